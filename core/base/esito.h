@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace vorkan::core {
+
+// Outcome of an operation the caller must act on: the Italian message for the user,
+// the details (usually the database's own text) and the statement shown for display.
+struct [[nodiscard]] Esito {
+    bool ok = true;
+    QString messaggio;
+    QString dettagli;
+    QString sql;
+
+    static Esito riuscito() { return {}; }
+    static Esito fallito(const QString &messaggio, const QString &dettagli = {}, const QString &sql = {})
+    {
+        return Esito{false, messaggio, dettagli, sql};
+    }
+    explicit operator bool() const { return ok; }
+};
+
+} // namespace vorkan::core

@@ -1,0 +1,39 @@
+#include "core/base/notificatore.h"
+
+#include <QDebug>
+
+namespace vorkan::core {
+
+namespace {
+
+class NotificatoreLog final : public Notificatore
+{
+public:
+    int MostraMessaggio(const QString &messaggio, const QList<int> &pulsanti, TipoMessaggio tipo,
+                        const QString &dettagli, bool) override
+    {
+        qInfo().noquote() << "[messaggio" << int(tipo) << "]" << messaggio << (dettagli.isEmpty() ? QString() : u" | "_qs + dettagli);
+        for (int p : pulsanti) {
+            if (p >= mbOk && p <= mbHelp)
+                return p;
+        }
+        return mbNessuno;
+    }
+};
+
+NotificatoreLog g_log;
+Notificatore *g_notificatore = nullptr;
+
+} // namespace
+
+void ImpostaNotificatore(Notificatore *notificatore) { g_notificatore = notificatore; }
+
+Notificatore *GetNotificatore() { return g_notificatore ? g_notificatore : &g_log; }
+
+int MostraMessaggio(const QString &messaggio, const QList<int> &pulsanti, TipoMessaggio tipo,
+                    const QString &dettagli, bool espandiDettagli)
+{
+    return GetNotificatore()->MostraMessaggio(messaggio, pulsanti, tipo, dettagli, espandiDettagli);
+}
+
+} // namespace vorkan::core

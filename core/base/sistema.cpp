@@ -1,0 +1,12 @@
+#include "core/base/sistema.h"
+
+#include <QSysInfo>
+
+namespace vorkan::core {
+
+QString GetNomeComputer()
+{
+    return QSysInfo::machineHostName();
+}
+
+} // namespace vorkan::core

@@ -1,0 +1,103 @@
+#include "core/base/cp1252.h"
+#include "core/base/date.h"
+#include "core/base/lettere.h"
+#include "core/base/listavalori.h"
+#include "core/base/testosql.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorkan::core;
+
+TEST(AccodaAnd, JoinsTermsWithAnd)
+{
+    QString t;
+    AccodaAnd(t, u" A = 1"_qs);
+    EXPECT_EQ(t, u" A = 1"_qs);
+    AccodaAnd(t, u" B = 2"_qs);
+    // The loaders' leading blank makes two blanks after AND.
+    EXPECT_EQ(t, u" A = 1 AND  B = 2"_qs);
+    QString o;
+    AccodaOr(o, u"X"_qs);
+    AccodaOr(o, u"Y"_qs);
+    EXPECT_EQ(o, u"X OR Y"_qs);
+}
+
+TEST(FormattaData, FormatsAndZeroDate)
+{
+    const QDate d(2024, 3, 5);
+    EXPECT_EQ(FormattaData(u"mm/dd/yyyy"_qs, false, d), u"03/05/2024"_qs);
+    EXPECT_EQ(FormattaData(u"dd/mm/yyyy"_qs, false, d), u"05/03/2024"_qs);
+    EXPECT_EQ(FormattaData(u"yyyy"_qs, false, d), u"2024"_qs);
+    EXPECT_EQ(FormattaData(u"ddmmyyyy"_qs, false, d), u"05032024"_qs);
+    EXPECT_EQ(FormattaData(u"d mmmm yyyy"_qs, false, d), u"5 marzo 2024"_qs);
+    EXPECT_EQ(FormattaData(u"mm/dd/yyyy"_qs, true, QDate()), QString());
+    EXPECT_EQ(FormattaData(u"mm/dd/yyyy"_qs, false, QDate()), u"12/30/1899"_qs);
+    EXPECT_EQ(FormattaData(u"mm/dd/yyyy"_qs, true, DataZero()), QString());
+    EXPECT_EQ(FormattaOraMillisecondi(QTime(9, 5, 7, 42)), u"09:05:07:042"_qs);
+    EXPECT_EQ(FormattaDataOra(u"dd/mm/yyyy hh:nn"_qs, false, QDateTime(d, QTime(14, 30))), u"05/03/2024 14:30"_qs);
+}
+
+TEST(CalcolaAnniTraDate, WholeYears)
+{
+    struct Caso {
+        QDate nascita, riferimento;
+        int anni;
+    } casi[] = {
+        {QDate(1980, 2, 29), QDate(2021, 2, 28), 40},
+        {QDate(1980, 2, 29), QDate(2021, 3, 1), 41},
+        {QDate(1990, 6, 15), QDate(2020, 6, 14), 29},
+        {QDate(1990, 6, 15), QDate(2020, 6, 15), 30},
+        {QDate(1990, 6, 15), QDate(2020, 5, 31), 29},
+        {QDate(2020, 1, 1), QDate(2020, 12, 31), 0}, // same year
+        {QDate(2021, 1, 1), QDate(2020, 12, 31), 0}, // later year
+        {QDate(), QDate(2020, 1, 1), 0},             // no birth date
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(CalcolaAnniTraDate(c.nascita, c.riferimento), c.anni) << c.nascita.toString().toStdString();
+    EXPECT_EQ(CalcolaAnniTraDate(QDate::currentDate().addYears(-30), QDate()), 30);
+}
+
+TEST(Lettere, TestsAndNormalisation)
+{
+    EXPECT_TRUE(IsLetteraMaiuscola(u"Abc"_qs));
+    EXPECT_FALSE(IsLetteraMaiuscola(u"abc"_qs));
+    EXPECT_FALSE(IsLetteraMaiuscola(QString()));
+    EXPECT_TRUE(IsVocale(u"E"_qs));
+    EXPECT_FALSE(IsVocale(u"e"_qs));
+    EXPECT_FALSE(IsVocale(u"B"_qs));
+    EXPECT_TRUE(IsConsonante(u"B"_qs));
+    EXPECT_FALSE(IsConsonante(u"A"_qs));
+    EXPECT_FALSE(IsConsonante(u"1"_qs));
+    EXPECT_FALSE(IsConsonante(QString()));
+    // Surname with an apostrophe and an accented final vowel.
+    EXPECT_EQ(NormalizzaLettere(u"D'ANNUNZIÒ"_qs), u"DANNUNZIO"_qs);
+    EXPECT_EQ(NormalizzaLettere(u"ÀÅàåÇçÈËèëÌÏìïÑñÒÖòöÙÜùüÝýÿ"_qs), u"AAAACCEEEEIIIINNOOOOUUUUYYY"_qs);
+    EXPECT_EQ(NormalizzaLettere(u"De Rossi 2"_qs), u"DR"_qs);
+    EXPECT_EQ(NormalizzaLettere(u"×Ø÷"_qs), QString());
+}
+
+TEST(Cp1252, RoundTrip)
+{
+    const QString testo = u"€ àèìòù “citazione” – …"_qs;
+    const QByteArray b = CodificaCp1252(testo);
+    EXPECT_EQ(b.at(0), char(0x80));
+    EXPECT_EQ(DecodificaCp1252(b), testo);
+    EXPECT_EQ(CodificaCp1252(u"Ω"_qs), QByteArray("?"));
+}
+
+TEST(ListaValori, NameValueLines)
+{
+    ListaValori l = ListaValori::DaRighe({u"NOME=Rossi"_qs, u"NOTE=a=b"_qs, u"VUOTO="_qs});
+    EXPECT_EQ(l.Valore(u"nome"_qs), u"Rossi"_qs);
+    EXPECT_EQ(l.Valore(u"NOTE"_qs), u"a=b"_qs);
+    EXPECT_TRUE(l.Contiene(u"VUOTO"_qs));
+    EXPECT_EQ(l.Valore(u"ASSENTE"_qs), QString());
+    l.ImpostaValore(u"NOME"_qs, u"Bianchi"_qs);
+    l.ImpostaValore(u"NUOVO"_qs, u"1"_qs);
+    EXPECT_EQ(l.Righe(), QStringList({u"NOME=Bianchi"_qs, u"NOTE=a=b"_qs, u"VUOTO="_qs, u"NUOVO=1"_qs}));
+}
+
+TEST(QuotaTesto, DoublesQuotes)
+{
+    EXPECT_EQ(QuotaTesto(u"L'Aquila"_qs), u"'L''Aquila'"_qs);
+}

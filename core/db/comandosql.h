@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/db/valore.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace vorkan::core {
+
+// A statement with its bound parameters, and beside it the same statement with the
+// values written as literals, which is what the system shows as "last statement".
+class ComandoSql
+{
+public:
+    ComandoSql() = default;
+    // A statement without parameters.
+    ComandoSql(const QString &sql) : m_sql(sql), m_letterale(sql) {}
+    ComandoSql(const char16_t *sql) : ComandoSql(QString::fromUtf16(sql)) {}
+
+    // Appends SQL text.
+    ComandoSql &Testo(const QString &frammento);
+    // Appends a parameter marker bound to the value.
+    ComandoSql &Parametro(const Valore &valore);
+    // Appends another statement fragment with its parameters.
+    ComandoSql &Accoda(const ComandoSql &altro);
+
+    const QString &sql() const { return m_sql; }
+    const std::vector<Valore> &parametri() const { return m_parametri; }
+    const QString &Letterale() const { return m_letterale; }
+    bool isEmpty() const { return m_sql.isEmpty(); }
+
+private:
+    QString m_sql;
+    QString m_letterale;
+    std::vector<Valore> m_parametri;
+};
+
+// Appends a term to a condition: the term alone when empty, else joined with " AND ".
+void AccodaAnd(ComandoSql &condizione, const ComandoSql &termine);
+void AccodaOr(ComandoSql &condizione, const ComandoSql &termine);
+
+} // namespace vorkan::core

@@ -1,0 +1,331 @@
+#include "core/db/database.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace vorkan::core {
+
+namespace {
+
+constexpr size_t kMassimoCache = 128;
+
+bool isCommit(const QString &sql)
+{
+    return sql.trimmed().compare(u"COMMIT"_qs, Qt::CaseInsensitive) == 0;
+}
+
+bool sembraLettura(const QString &sql)
+{
+    const QString t = sql.trimmed().left(6).toUpper();
+    return t.startsWith(u"SELECT"_qs) || t.startsWith(u"WITH"_qs);
+}
+
+} // namespace
+
+struct Database::Ambito {
+    fb::Transaction tr;
+    std::vector<UnitOfWork *> livelli;
+    bool fallito = false;
+    QString errore;
+};
+
+Database::Database() = default;
+
+Database::~Database() { Close(); }
+
+void Database::SetParametri(const fb::ParametriConnessione &parametri)
+{
+    if (IsOpen() && parametri.database != m_parametri.database)
+        Close();
+    m_parametri = parametri;
+}
+
+void Database::SetDatabaseName(const QString &nome)
+{
+    if (IsOpen())
+        Close();
+    m_parametri.database = nome;
+}
+
+bool Database::IsRemoto(const QString &nome)
+{
+    // A single letter before the colon is a drive, not a host.
+    static const QRegularExpression remoto(u"^[A-Za-z0-9_.\\-\\[\\]]{2,}(/[A-Za-z0-9_]+)?:.+"_qs);
+    return remoto.match(nome).hasMatch();
+}
+
+Esito Database::Open()
+{
+    Close();
+    const QString nome = m_parametri.database;
+    if (!IsRemoto(nome) && !QFile::exists(nome))
+        return Esito::fallito(u"File di database "_qs + nome + u" non esiste."_qs);
+    try {
+        m_attachment.attach(m_parametri);
+        if (m_charsetAutomatico && m_parametri.charset == fb::Charset::Utf8) {
+            const fb::ResultSet rs = Seleziona(u"SELECT RDB$CHARACTER_SET_NAME FROM RDB$DATABASE"_qs);
+            const QString cs = rs.ContaRighe() ? rs.valore(0, 0).toString().trimmed().toUpper() : QString();
+            if (!cs.isEmpty() && cs != u"UTF8"_qs && cs != u"UNICODE_FSS"_qs) {
+                // Older practice databases are WIN1252 (or NONE holding WIN1252 texts).
+                Close();
+                fb::ParametriConnessione p = m_parametri;
+                p.charset = fb::Charset::Win1252;
+                m_attachment.attach(p);
+            }
+        }
+    } catch (const fb::Error &e) {
+        Close();
+        return Esito::fallito(u"Impossibile connettersi al file di database "_qs + nome, e.messaggio());
+    }
+    return Esito::riuscito();
+}
+
+Esito Database::Create(int pageSize)
+{
+    Close();
+    try {
+        m_attachment.create(m_parametri, pageSize);
+    } catch (const fb::Error &e) {
+        return Esito::fallito(u"Impossibile creare il file di database "_qs + m_parametri.database, e.messaggio());
+    }
+    return Esito::riuscito();
+}
+
+void Database::Close()
+{
+    if (m_ambito) {
+        m_ambito->tr.rollback();
+        m_ambito->fallito = true;
+        m_ambito->errore = u"Connessione al database chiusa."_qs;
+    }
+    svuotaCache();
+    m_attachment.detach();
+}
+
+void Database::svuotaCache()
+{
+    m_indiceCache.clear();
+    m_cache.clear();
+}
+
+void Database::verificaAperto() const
+{
+    if (!IsOpen())
+        throw fb::Error(u"Il database non è aperto."_qs);
+}
+
+fb::Statement &Database::preparato(fb::Transaction &tr, const QString &sql, bool &ddl)
+{
+    ddl = false;
+    auto it = m_indiceCache.find(sql);
+    if (it != m_indiceCache.end()) {
+        m_cache.splice(m_cache.begin(), m_cache, it->second);
+        return *m_cache.front().second;
+    }
+    auto st = std::make_unique<fb::Statement>(m_attachment);
+    st->prepare(tr, sql);
+    if (st->isDdl()) {
+        // Schema changes must not meet statements prepared on the old schema.
+        ddl = true;
+        svuotaCache();
+    }
+    m_cache.emplace_front(sql, std::move(st));
+    if (!ddl)
+        m_indiceCache.emplace(sql, m_cache.begin());
+    fb::Statement &ref = *m_cache.front().second;
+    while (m_cache.size() > kMassimoCache) {
+        m_indiceCache.erase(m_cache.back().first);
+        m_cache.pop_back();
+    }
+    return ref;
+}
+
+void Database::eseguiIn(fb::Transaction &tr, fb::Statement &st, const ComandoSql &c, RisultatoComando &r,
+                        const OpzioniScrittura &o)
+{
+    if (st.isSelect()) {
+        r.select = true;
+        st.fetchAll(tr, c.parametri(), r.righe);
+        return;
+    }
+    st.execute(tr, c.parametri(), &r.ritorno);
+    if (st.isDml())
+        r.righeModificate = st.righeModificate();
+}
+
+void Database::fallimento(const fb::Error &e, const OpzioniScrittura &o, bool controllo)
+{
+    if (!m_ambito)
+        return;
+    if (!m_ambito->livelli.empty()) {
+        UnitOfWork *livello = m_ambito->livelli.back();
+        livello->m_fallita = true;
+        if (livello->m_errore.isEmpty())
+            livello->m_errore = e.messaggio();
+    }
+    const bool tollerato = !controllo
+        && (m_tolleranza > 0 || o.tolleranza == OpzioniScrittura::Tolleranza::Tutte
+            || (o.tolleranza == OpzioniScrittura::Tolleranza::Conflitti && e.isConflitto()));
+    if (tollerato)
+        return;
+    m_ambito->fallito = true;
+    m_ambito->errore = e.messaggio();
+    m_ambito->tr.rollback();
+}
+
+RisultatoComando Database::Esegui(const ComandoSql &comando, const OpzioniScrittura &opzioni)
+{
+    RisultatoComando r;
+    if (isCommit(comando.sql()))
+        return r;
+    verificaAperto();
+
+    if (m_ambito) {
+        if (m_ambito->fallito)
+            throw fb::Error(u"Operazione annullata per un errore precedente nella stessa transazione: "_qs
+                            + m_ambito->errore);
+        bool ddl = false;
+        bool controllo = false;
+        try {
+            fb::Statement &st = preparato(m_ambito->tr, comando.sql(), ddl);
+            eseguiIn(m_ambito->tr, st, comando, r, opzioni);
+            if (!r.select && opzioni.controlloRighe) {
+                const QString errore = opzioni.controlloRighe(r.righeModificate);
+                if (!errore.isEmpty()) {
+                    controllo = true;
+                    throw fb::Error(errore);
+                }
+            }
+        } catch (const fb::Error &e) {
+            // A failed read changes nothing; the caller decides what it means.
+            if (!r.select && !sembraLettura(comando.sql()))
+                fallimento(e, opzioni, controllo);
+            throw;
+        }
+        if (ddl)
+            svuotaCache();
+        return r;
+    }
+
+    // Outside a unit of work: a transaction of its own, ended at once.
+    const bool lettura = sembraLettura(comando.sql());
+    fb::Transaction tr;
+    tr.start(m_attachment, lettura ? fb::Transaction::Modo::Lettura : fb::Transaction::Modo::Scrittura);
+    bool ddl = false;
+    fb::Statement *st = &preparato(tr, comando.sql(), ddl);
+    if (lettura && !st->isSelect()) {
+        tr.commit();
+        tr.start(m_attachment, fb::Transaction::Modo::Scrittura);
+    }
+    eseguiIn(tr, *st, comando, r, opzioni);
+    if (!r.select && opzioni.controlloRighe) {
+        const QString errore = opzioni.controlloRighe(r.righeModificate);
+        if (!errore.isEmpty()) {
+            tr.rollback();
+            throw fb::Error(errore);
+        }
+    }
+    tr.commit();
+    if (ddl)
+        svuotaCache();
+    return r;
+}
+
+// ---------------------------------------------------------------- UnitOfWork
+
+UnitOfWork::UnitOfWork(Database *db)
+    : m_db(DatabaseOPredefinito(db))
+{
+    if (!m_db->m_ambito) {
+        m_esterna = true;
+        auto ambito = std::make_unique<Database::Ambito>();
+        try {
+            m_db->verificaAperto();
+            ambito->tr.start(m_db->m_attachment, fb::Transaction::Modo::Scrittura);
+        } catch (const fb::Error &e) {
+            ambito->fallito = true;
+            ambito->errore = e.messaggio();
+            m_fallita = true;
+            m_errore = e.messaggio();
+        }
+        m_db->m_ambito = std::move(ambito);
+    }
+    m_db->m_ambito->livelli.push_back(this);
+}
+
+UnitOfWork::~UnitOfWork()
+{
+    if (!m_chiusa)
+        Rollback();
+}
+
+void UnitOfWork::chiudi()
+{
+    m_chiusa = true;
+    auto &livelli = m_db->m_ambito->livelli;
+    livelli.erase(std::remove(livelli.begin(), livelli.end(), this), livelli.end());
+    if (m_esterna)
+        m_db->m_ambito.reset();
+}
+
+bool UnitOfWork::Commit()
+{
+    if (m_chiusa)
+        return !m_fallita;
+    Database::Ambito &a = *m_db->m_ambito;
+    bool ok = !m_fallita && !a.fallito;
+    if (!ok && m_errore.isEmpty())
+        m_errore = a.errore;
+    if (m_esterna) {
+        if (ok) {
+            try {
+                a.tr.commit();
+            } catch (const fb::Error &e) {
+                ok = false;
+                m_errore = e.messaggio();
+                a.tr.rollback();
+            }
+        } else {
+            a.tr.rollback();
+        }
+    }
+    m_fallita = !ok;
+    chiudi();
+    return ok;
+}
+
+void UnitOfWork::Rollback()
+{
+    if (m_chiusa)
+        return;
+    Database::Ambito &a = *m_db->m_ambito;
+    if (!m_esterna && m_db->m_tolleranza > 0) {
+        // A tolerated inner failure gives up this level only.
+        m_fallita = true;
+        chiudi();
+        return;
+    }
+    if (!a.fallito) {
+        a.fallito = true;
+        a.errore = m_errore.isEmpty() ? u"Operazione annullata."_qs : m_errore;
+    }
+    a.tr.rollback();
+    m_fallita = true;
+    chiudi();
+}
+
+bool UnitOfWork::Fallita() const
+{
+    if (m_fallita)
+        return true;
+    return !m_chiusa && m_db->m_ambito && m_db->m_ambito->fallito;
+}
+
+QString UnitOfWork::Errore() const
+{
+    if (!m_errore.isEmpty())
+        return m_errore;
+    return !m_chiusa && m_db->m_ambito ? m_db->m_ambito->errore : QString();
+}
+
+} // namespace vorkan::core

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "core/base/esito.h"
+#include "core/db/comandosql.h"
+#include "core/db/fbclient.h"
+
+#include <QString>
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+namespace vorkan::core {
+
+class UnitOfWork;
+
+// How a failed write inside a unit of work affects it.
+struct OpzioniScrittura {
+    enum class Tolleranza {
+        Nessuna,   // the unit of work fails and rolls back
+        Conflitti, // a unique violation or lock conflict leaves it usable (the caller retries)
+        Tutte,     // no failure of this statement fails the unit of work
+    };
+    Tolleranza tolleranza = Tolleranza::Nessuna;
+    // Checks the number of rows the statement touched: a non-empty text is the error
+    // and the statement is rolled back.
+    std::function<QString(qint64)> controlloRighe;
+};
+
+// What a statement gave back.
+struct RisultatoComando {
+    bool select = false;
+    fb::ResultSet righe;          // for a SELECT
+    qint64 righeModificate = 0;   // for INSERT, UPDATE, DELETE
+    std::vector<Valore> ritorno;  // INSERT ... RETURNING
+};
+
+// One connection to a practice database. Outside a unit of work every write runs in
+// its own transaction, committed at once, and every read in a short read-committed
+// read-only transaction; inside one, both run in the unit's transaction.
+class Database
+{
+public:
+    Database();
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    void SetParametri(const fb::ParametriConnessione &parametri);
+    const fb::ParametriConnessione &Parametri() const { return m_parametri; }
+    void SetDatabaseName(const QString &nome);
+    QString DatabaseName() const { return m_parametri.database; }
+    // When on (the default), a database whose default character set is not UTF8 is
+    // reopened with WIN1252.
+    void SetCharsetAutomatico(bool automatico) { m_charsetAutomatico = automatico; }
+
+    // Attaches to the database named by the parameters.
+    Esito Open();
+    // Creates the database file (dialect 1) and stays attached to it.
+    Esito Create(int pageSize = 8192);
+    void Close();
+    bool IsOpen() const { return m_attachment.isAttached(); }
+    fb::Charset Charset() const { return m_attachment.charset(); }
+    // True for host:path and host/port:path.
+    static bool IsRemoto(const QString &nome);
+
+    // Runs one statement. The text "COMMIT" is not sent: it does nothing. Throws fb::Error.
+    RisultatoComando Esegui(const ComandoSql &comando, const OpzioniScrittura &opzioni = {});
+    fb::ResultSet Seleziona(const ComandoSql &comando) { return Esegui(comando).righe; }
+
+    bool InUnitOfWork() const { return m_ambito != nullptr; }
+
+private:
+    friend class UnitOfWork;
+    friend class TolleranzaErrori;
+    struct Ambito;
+
+    void verificaAperto() const;
+    fb::Statement &preparato(fb::Transaction &tr, const QString &sql, bool &ddl);
+    void eseguiIn(fb::Transaction &tr, fb::Statement &st, const ComandoSql &c, RisultatoComando &r,
+                  const OpzioniScrittura &o);
+    void fallimento(const fb::Error &e, const OpzioniScrittura &o, bool controllo);
+    void svuotaCache();
+
+    fb::ParametriConnessione m_parametri;
+    bool m_charsetAutomatico = true;
+    fb::Attachment m_attachment;
+    std::unique_ptr<Ambito> m_ambito;
+    int m_tolleranza = 0;
+
+    // Prepared statements by text, most recent first.
+    std::list<std::pair<QString, std::unique_ptr<fb::Statement>>> m_cache;
+    std::unordered_map<QString, decltype(m_cache)::iterator> m_indiceCache;
+};
+
+// A scope in which every statement on the database runs in one transaction, committed
+// once at the end and rolled back at the first failure. A scope opened inside another
+// joins it: only the outermost commits, and a failure anywhere rolls the whole back.
+class [[nodiscard]] UnitOfWork
+{
+public:
+    // nullptr is the data module's database.
+    explicit UnitOfWork(Database *db = nullptr);
+    ~UnitOfWork();
+    UnitOfWork(const UnitOfWork &) = delete;
+    UnitOfWork &operator=(const UnitOfWork &) = delete;
+
+    // The outermost scope commits; an inner one reports whether all is still well.
+    [[nodiscard]] bool Commit();
+    // Gives up the whole work, also from an inner scope.
+    void Rollback();
+    bool Fallita() const;
+    QString Errore() const;
+    bool IsEsterna() const { return m_esterna; }
+    Database *database() const { return m_db; }
+
+private:
+    friend class Database;
+    void chiudi();
+
+    Database *m_db;
+    bool m_esterna = false;
+    bool m_chiusa = false;
+    bool m_fallita = false;
+    QString m_errore;
+};
+
+// While alive, failed statements on the database do not fail the unit of work they
+// run in (Firebird undoes the failed statement alone): for the journal and the slave
+// log, whose failure must never undo the operation they record.
+class TolleranzaErrori
+{
+public:
+    explicit TolleranzaErrori(Database *db) : m_db(db) { ++m_db->m_tolleranza; }
+    ~TolleranzaErrori() { --m_db->m_tolleranza; }
+    TolleranzaErrori(const TolleranzaErrori &) = delete;
+    TolleranzaErrori &operator=(const TolleranzaErrori &) = delete;
+
+private:
+    Database *m_db;
+};
+
+// The data module's database, or db when given.
+Database *DatabaseOPredefinito(Database *db);
+
+} // namespace vorkan::core

@@ -1,0 +1,687 @@
+#include "core/db/fbclient.h"
+
+#include "core/base/cp1252.h"
+
+#include <cstring>
+
+namespace vorkan::core::fb {
+
+namespace {
+
+constexpr unsigned short kDialetto = 1;
+constexpr short kOctets = 1;
+constexpr int kDataBaseJulian = 2400001; // julian day of the client's day 0 (17 Nov 1858)
+
+using Stato = ISC_STATUS_ARRAY;
+
+void verifica(const ISC_STATUS *stato, const QString &contesto = {})
+{
+    if (stato[0] == 1 && stato[1] != 0)
+        throw Error::DaStato(stato, contesto);
+}
+
+QByteArray codifica(const QString &s, Charset cs)
+{
+    return cs == Charset::Win1252 ? CodificaCp1252(s) : s.toUtf8();
+}
+
+QString decodifica(const char *p, qsizetype n, Charset cs)
+{
+    return cs == Charset::Win1252 ? DecodificaCp1252(p, n) : QString::fromUtf8(p, n);
+}
+
+// Database parameter block.
+class Dpb
+{
+public:
+    Dpb() { m_b.push_back(char(isc_dpb_version1)); }
+    void testo(char tag, const QByteArray &v)
+    {
+        m_b.push_back(tag);
+        m_b.push_back(char(v.size()));
+        m_b.insert(m_b.end(), v.begin(), v.end());
+    }
+    void intero(char tag, int v)
+    {
+        m_b.push_back(tag);
+        m_b.push_back(4);
+        for (int i = 0; i < 4; ++i)
+            m_b.push_back(char((v >> (8 * i)) & 0xFF));
+    }
+    const char *dati() const { return m_b.data(); }
+    short lunghezza() const { return short(m_b.size()); }
+
+private:
+    std::vector<char> m_b;
+};
+
+Dpb creaDpb(const ParametriConnessione &p)
+{
+    Dpb dpb;
+    dpb.testo(isc_dpb_user_name, p.utente.toUtf8());
+    if (!p.password.isEmpty())
+        dpb.testo(isc_dpb_password, p.password.toUtf8());
+    if (!p.ruolo.isEmpty())
+        dpb.testo(isc_dpb_sql_role_name, p.ruolo.toUtf8());
+    dpb.testo(isc_dpb_lc_ctype, p.charset == Charset::Win1252 ? QByteArray("WIN1252") : QByteArray("UTF8"));
+    dpb.intero(isc_dpb_sql_dialect, kDialetto);
+    return dpb;
+}
+
+qint64 potenza10(int n)
+{
+    qint64 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Error
+
+Error::Error(const QString &messaggio, std::vector<ISC_STATUS> codici, int sqlcode)
+    : std::runtime_error(messaggio.toStdString())
+    , m_messaggio(messaggio)
+    , m_codici(std::move(codici))
+    , m_sqlcode(sqlcode)
+{
+}
+
+Error Error::DaStato(const ISC_STATUS *stato, const QString &contesto)
+{
+    std::vector<ISC_STATUS> codici;
+    for (int i = 0; stato[i] != isc_arg_end;) {
+        const ISC_STATUS tipo = stato[i];
+        if (tipo == isc_arg_gds)
+            codici.push_back(stato[i + 1]);
+        i += tipo == isc_arg_cstring ? 3 : 2;
+    }
+    QStringList righe;
+    char buffer[1024];
+    const ISC_STATUS *p = stato;
+    while (fb_interpret(buffer, sizeof buffer, &p) > 0)
+        righe.append(QString::fromUtf8(buffer));
+    QString testo = righe.join(u'\n');
+    if (!contesto.isEmpty())
+        testo = contesto + u'\n' + testo;
+    return Error(testo, std::move(codici), int(isc_sqlcode(stato)));
+}
+
+bool Error::haCodice(ISC_STATUS codice) const
+{
+    return std::find(m_codici.begin(), m_codici.end(), codice) != m_codici.end();
+}
+
+bool Error::isViolazioneUnica() const
+{
+    return haCodice(isc_unique_key_violation) || haCodice(isc_no_dup);
+}
+
+bool Error::isConflitto() const
+{
+    return isViolazioneUnica() || haCodice(isc_lock_conflict) || haCodice(isc_deadlock)
+        || haCodice(isc_update_conflict) || haCodice(isc_lock_timeout);
+}
+
+// ---------------------------------------------------------------- Attachment
+
+Attachment::~Attachment() { detach(); }
+
+void Attachment::attach(const ParametriConnessione &p)
+{
+    detach();
+    Stato st;
+    const Dpb dpb = creaDpb(p);
+    const QByteArray nome = p.database.toUtf8();
+    isc_attach_database(st, short(nome.size()), nome.constData(), &m_handle, dpb.lunghezza(), dpb.dati());
+    if (st[0] == 1 && st[1] != 0) {
+        m_handle = 0;
+        throw Error::DaStato(st);
+    }
+    m_charset = p.charset;
+}
+
+void Attachment::create(const ParametriConnessione &p, int pageSize)
+{
+    detach();
+    Stato st;
+    Dpb dpb = creaDpb(p);
+    dpb.intero(isc_dpb_page_size, pageSize);
+    dpb.testo(isc_dpb_set_db_charset, p.charset == Charset::Win1252 ? QByteArray("WIN1252") : QByteArray("UTF8"));
+    dpb.intero(isc_dpb_force_write, p.forcedWrites ? 1 : 0);
+    const QByteArray nome = p.database.toUtf8();
+    isc_create_database(st, short(nome.size()), nome.constData(), &m_handle, dpb.lunghezza(), dpb.dati(), 0);
+    if (st[0] == 1 && st[1] != 0) {
+        m_handle = 0;
+        throw Error::DaStato(st);
+    }
+    m_charset = p.charset;
+}
+
+void Attachment::detach() noexcept
+{
+    if (!m_handle)
+        return;
+    Stato st;
+    isc_detach_database(st, &m_handle);
+    m_handle = 0;
+}
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::~Transaction() { rollback(); }
+
+void Transaction::start(Attachment &db, Modo modo, int timeoutSecondi)
+{
+    std::vector<char> tpb = {char(isc_tpb_version3), char(modo == Modo::Lettura ? isc_tpb_read : isc_tpb_write),
+                             char(isc_tpb_read_committed), char(isc_tpb_rec_version)};
+    if (modo == Modo::Scrittura) {
+        tpb.push_back(char(isc_tpb_wait));
+        tpb.push_back(char(isc_tpb_lock_timeout));
+        tpb.push_back(4);
+        for (int i = 0; i < 4; ++i)
+            tpb.push_back(char((timeoutSecondi >> (8 * i)) & 0xFF));
+    } else {
+        tpb.push_back(char(isc_tpb_nowait));
+    }
+    Stato st;
+    isc_start_transaction(st, &m_handle, 1, db.handle(), (unsigned short)tpb.size(), tpb.data());
+    if (st[0] == 1 && st[1] != 0) {
+        m_handle = 0;
+        throw Error::DaStato(st);
+    }
+}
+
+void Transaction::commit()
+{
+    Stato st;
+    isc_commit_transaction(st, &m_handle);
+    verifica(st);
+    m_handle = 0;
+}
+
+void Transaction::rollback() noexcept
+{
+    if (!m_handle)
+        return;
+    Stato st;
+    isc_rollback_transaction(st, &m_handle);
+    m_handle = 0;
+}
+
+// ---------------------------------------------------------------- ResultSet
+
+void ResultSet::ImpostaColonne(std::vector<Colonna> colonne)
+{
+    m_colonne = std::move(colonne);
+    m_indice.clear();
+    for (int i = 0; i < int(m_colonne.size()); ++i)
+        m_indice.insert(m_colonne[size_t(i)].nome.toUpper(), i);
+    m_valori.clear();
+}
+
+int ResultSet::IndiceColonna(const QString &nome) const
+{
+    auto it = m_indice.constFind(nome.toUpper());
+    return it == m_indice.cend() ? -1 : it.value();
+}
+
+// ---------------------------------------------------------------- Statement
+
+struct Statement::Xsqlda {
+    std::vector<char> memoria;
+    std::vector<char> dati;
+    std::vector<short> indicatori;
+    std::vector<XSQLVAR> descritte; // the types as the server described them
+
+    explicit Xsqlda(int n) { ridimensiona(n); }
+    void ridimensiona(int n)
+    {
+        memoria.assign(XSQLDA_LENGTH(n), 0);
+        da()->version = SQLDA_VERSION1;
+        da()->sqln = short(n);
+    }
+    XSQLDA *da() { return reinterpret_cast<XSQLDA *>(memoria.data()); }
+    XSQLVAR &var(int i) { return da()->sqlvar[i]; }
+    int conta() { return da()->sqld; }
+
+    // Buffers for the described types, for results.
+    void preparaBuffer()
+    {
+        const int n = conta();
+        descritte.assign(da()->sqlvar, da()->sqlvar + n);
+        size_t totale = 0;
+        std::vector<size_t> posizioni(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            XSQLVAR &v = var(i);
+            size_t len = size_t(v.sqllen);
+            if ((v.sqltype & ~1) == SQL_VARYING)
+                len += 2;
+            totale = (totale + 7) & ~size_t(7);
+            posizioni[size_t(i)] = totale;
+            totale += len;
+        }
+        dati.assign(totale + 8, 0);
+        indicatori.assign(size_t(n), 0);
+        for (int i = 0; i < n; ++i) {
+            var(i).sqldata = dati.data() + posizioni[size_t(i)];
+            var(i).sqlind = &indicatori[size_t(i)];
+        }
+    }
+};
+
+Statement::Statement(Attachment &db)
+    : m_db(db)
+{
+}
+
+Statement::~Statement()
+{
+    if (m_handle) {
+        Stato st;
+        isc_dsql_free_statement(st, &m_handle, DSQL_drop);
+    }
+}
+
+void Statement::prepare(Transaction &tr, const QString &sql)
+{
+    Stato st;
+    isc_dsql_allocate_statement(st, m_db.handle(), &m_handle);
+    verifica(st);
+    m_out = std::make_unique<Xsqlda>(16);
+    const QByteArray testo = codifica(sql, m_db.charset());
+    isc_dsql_prepare(st, tr.handle(), &m_handle, 0, testo.constData(), kDialetto, m_out->da());
+    verifica(st);
+    if (m_out->conta() > m_out->da()->sqln) {
+        m_out->ridimensiona(m_out->conta());
+        isc_dsql_describe(st, &m_handle, kDialetto, m_out->da());
+        verifica(st);
+    }
+    m_out->preparaBuffer();
+
+    m_in = std::make_unique<Xsqlda>(16);
+    isc_dsql_describe_bind(st, &m_handle, kDialetto, m_in->da());
+    verifica(st);
+    if (m_in->conta() > m_in->da()->sqln) {
+        m_in->ridimensiona(m_in->conta());
+        isc_dsql_describe_bind(st, &m_handle, kDialetto, m_in->da());
+        verifica(st);
+    }
+    m_in->descritte.assign(m_in->da()->sqlvar, m_in->da()->sqlvar + m_in->conta());
+
+    const char richiesta[] = {isc_info_sql_stmt_type};
+    char risposta[16];
+    isc_dsql_sql_info(st, &m_handle, sizeof richiesta, richiesta, sizeof risposta, risposta);
+    verifica(st);
+    if (risposta[0] == isc_info_sql_stmt_type) {
+        const short len = short(isc_vax_integer(risposta + 1, 2));
+        m_tipo = int(isc_vax_integer(risposta + 3, len));
+    }
+}
+
+bool Statement::isSelect() const
+{
+    return m_tipo == isc_info_sql_stmt_select || m_tipo == isc_info_sql_stmt_select_for_upd;
+}
+
+bool Statement::isDml() const
+{
+    return m_tipo == isc_info_sql_stmt_insert || m_tipo == isc_info_sql_stmt_update || m_tipo == isc_info_sql_stmt_delete
+        || m_tipo == isc_info_sql_stmt_exec_procedure;
+}
+
+int Statement::ContaColonne() const { return m_out ? m_out->da()->sqld : 0; }
+
+void Statement::bind(Transaction &tr, const std::vector<Valore> &parametri)
+{
+    const int n = m_in->conta();
+    if (int(parametri.size()) != n)
+        throw Error(u"Numero di parametri errato: attesi %1, dati %2"_qs.arg(n).arg(parametri.size()));
+
+    // Each parameter is sent in the type of its value; the server converts it to the
+    // column's type and refuses what does not fit.
+    std::vector<QByteArray> testi(static_cast<size_t>(n));
+    size_t totale = 0;
+    auto spazio = [&](size_t len) {
+        totale = (totale + 7) & ~size_t(7);
+        const size_t pos = totale;
+        totale += len;
+        return pos;
+    };
+    std::vector<size_t> posizioni(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const XSQLVAR &d = m_in->descritte[size_t(i)];
+        XSQLVAR &v = m_in->var(i);
+        v = d;
+        const Valore &p = parametri[size_t(i)];
+        const short tipoDescritto = short(d.sqltype & ~1);
+        if (p.isNull()) {
+            v.sqltype = short(tipoDescritto | 1);
+            posizioni[size_t(i)] = spazio(size_t(std::max<short>(d.sqllen, 8)) + 2);
+            continue;
+        }
+        if (tipoDescritto == SQL_BLOB) {
+            v.sqltype = SQL_BLOB + 1;
+            v.sqllen = sizeof(ISC_QUAD);
+            testi[size_t(i)] = p.tipo() == Valore::Tipo::Binario ? p.toBytes() : codifica(p.toString(), m_db.charset());
+            posizioni[size_t(i)] = spazio(sizeof(ISC_QUAD));
+            continue;
+        }
+        v.sqlscale = 0;
+        switch (p.tipo()) {
+        case Valore::Tipo::Intero:
+            v.sqltype = SQL_INT64 + 1;
+            v.sqllen = 8;
+            break;
+        case Valore::Tipo::Decimale:
+            v.sqltype = SQL_INT64 + 1;
+            v.sqllen = 8;
+            v.sqlscale = short(-std::get<Valore::Decimale>(p.variante()).scala);
+            break;
+        case Valore::Tipo::Importo:
+            v.sqltype = SQL_INT64 + 1;
+            v.sqllen = 8;
+            v.sqlscale = -4;
+            break;
+        case Valore::Tipo::Reale:
+            v.sqltype = SQL_DOUBLE + 1;
+            v.sqllen = 8;
+            break;
+        case Valore::Tipo::Data:
+        case Valore::Tipo::Momento:
+            v.sqltype = SQL_TIMESTAMP + 1;
+            v.sqllen = sizeof(ISC_TIMESTAMP);
+            break;
+        case Valore::Tipo::Binario:
+            testi[size_t(i)] = p.toBytes();
+            v.sqltype = SQL_TEXT + 1;
+            v.sqlsubtype = kOctets;
+            v.sqllen = short(testi[size_t(i)].size());
+            break;
+        default: {
+            testi[size_t(i)] = codifica(p.toString(), m_db.charset());
+            v.sqltype = SQL_TEXT + 1;
+            if (tipoDescritto != SQL_TEXT && tipoDescritto != SQL_VARYING)
+                v.sqlsubtype = 0;
+            if (testi[size_t(i)].size() > 32765)
+                throw Error(u"Testo troppo lungo per un parametro"_qs);
+            v.sqllen = short(testi[size_t(i)].size());
+            break;
+        }
+        }
+        posizioni[size_t(i)] = spazio(size_t(v.sqllen));
+    }
+    m_in->dati.assign(totale + 8, 0);
+    m_in->indicatori.assign(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        XSQLVAR &v = m_in->var(i);
+        char *dest = m_in->dati.data() + posizioni[size_t(i)];
+        v.sqldata = dest;
+        v.sqlind = &m_in->indicatori[size_t(i)];
+        const Valore &p = parametri[size_t(i)];
+        if (p.isNull()) {
+            m_in->indicatori[size_t(i)] = -1;
+            continue;
+        }
+        switch (v.sqltype & ~1) {
+        case SQL_BLOB: {
+            isc_blob_handle blob = 0;
+            ISC_QUAD id{};
+            Stato st;
+            isc_create_blob2(st, m_db.handle(), tr.handle(), &blob, &id, 0, nullptr);
+            verifica(st);
+            const QByteArray &t = testi[size_t(i)];
+            for (qsizetype pos = 0; pos < t.size(); pos += 32768) {
+                const auto len = (unsigned short)std::min<qsizetype>(32768, t.size() - pos);
+                isc_put_segment(st, &blob, len, t.constData() + pos);
+                if (st[0] == 1 && st[1] != 0) {
+                    Stato st2;
+                    isc_cancel_blob(st2, &blob);
+                    throw Error::DaStato(st);
+                }
+            }
+            isc_close_blob(st, &blob);
+            verifica(st);
+            std::memcpy(dest, &id, sizeof id);
+            break;
+        }
+        case SQL_INT64: {
+            qint64 x = 0;
+            if (p.tipo() == Valore::Tipo::Intero)
+                x = p.toInt64();
+            else if (p.tipo() == Valore::Tipo::Decimale)
+                x = std::get<Valore::Decimale>(p.variante()).unita;
+            else
+                x = p.toMoney().Units();
+            std::memcpy(dest, &x, 8);
+            break;
+        }
+        case SQL_DOUBLE: {
+            const double x = p.toDouble();
+            std::memcpy(dest, &x, 8);
+            break;
+        }
+        case SQL_TIMESTAMP: {
+            QDate d;
+            QTime t(0, 0);
+            if (const auto *m = std::get_if<Valore::Momento>(&p.variante())) {
+                d = m->data.isValid() ? m->data : QDate(1899, 12, 30);
+                if (m->ora.isValid())
+                    t = m->ora;
+            } else {
+                d = std::get<QDate>(p.variante());
+            }
+            ISC_TIMESTAMP ts;
+            ts.timestamp_date = ISC_DATE(d.toJulianDay() - kDataBaseJulian);
+            ts.timestamp_time = ISC_TIME(t.msecsSinceStartOfDay()) * 10;
+            std::memcpy(dest, &ts, sizeof ts);
+            break;
+        }
+        default: {
+            const QByteArray &t = testi[size_t(i)];
+            std::memcpy(dest, t.constData(), size_t(t.size()));
+            break;
+        }
+        }
+    }
+}
+
+Valore Statement::leggi(Transaction &tr, int i)
+{
+    XSQLVAR &v = m_out->var(i);
+    if ((v.sqltype & 1) && *v.sqlind < 0)
+        return {};
+    const char *p = v.sqldata;
+    switch (v.sqltype & ~1) {
+    case SQL_TEXT: {
+        qsizetype n = v.sqllen;
+        if ((v.sqlsubtype & 0xFF) == kOctets)
+            return Valore(QByteArray(p, n));
+        while (n > 0 && p[n - 1] == ' ')
+            --n;
+        return Valore(decodifica(p, n, m_db.charset()));
+    }
+    case SQL_VARYING: {
+        unsigned short n;
+        std::memcpy(&n, p, 2);
+        if ((v.sqlsubtype & 0xFF) == kOctets)
+            return Valore(QByteArray(p + 2, n));
+        return Valore(decodifica(p + 2, n, m_db.charset()));
+    }
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64: {
+        qint64 x = 0;
+        if ((v.sqltype & ~1) == SQL_SHORT) {
+            short s;
+            std::memcpy(&s, p, 2);
+            x = s;
+        } else if ((v.sqltype & ~1) == SQL_LONG) {
+            ISC_LONG l;
+            std::memcpy(&l, p, 4);
+            x = l;
+        } else {
+            std::memcpy(&x, p, 8);
+        }
+        if (v.sqlscale < 0)
+            return Valore(Valore::Decimale{x, -v.sqlscale});
+        if (v.sqlscale > 0)
+            return Valore(x * potenza10(v.sqlscale));
+        return Valore(x);
+    }
+    case SQL_FLOAT: {
+        float f;
+        std::memcpy(&f, p, 4);
+        return Valore(double(f));
+    }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
+        double d;
+        std::memcpy(&d, p, 8);
+        return Valore(d);
+    }
+    case SQL_TIMESTAMP: {
+        ISC_TIMESTAMP ts;
+        std::memcpy(&ts, p, sizeof ts);
+        return Valore(Valore::Momento{QDate::fromJulianDay(qint64(ts.timestamp_date) + kDataBaseJulian),
+                                      QTime::fromMSecsSinceStartOfDay(int(ts.timestamp_time / 10))});
+    }
+    case SQL_TYPE_DATE: {
+        ISC_DATE d;
+        std::memcpy(&d, p, sizeof d);
+        return Valore(QDate::fromJulianDay(qint64(d) + kDataBaseJulian));
+    }
+    case SQL_TYPE_TIME: {
+        ISC_TIME t;
+        std::memcpy(&t, p, sizeof t);
+        return Valore(Valore::Momento{QDate(1899, 12, 30), QTime::fromMSecsSinceStartOfDay(int(t / 10))});
+    }
+    case SQL_BOOLEAN:
+        return Valore(qint64(*reinterpret_cast<const unsigned char *>(p) ? 1 : 0));
+    case SQL_BLOB: {
+        ISC_QUAD id;
+        std::memcpy(&id, p, sizeof id);
+        isc_blob_handle blob = 0;
+        Stato st;
+        isc_open_blob2(st, m_db.handle(), tr.handle(), &blob, &id, 0, nullptr);
+        verifica(st);
+        QByteArray dati;
+        char buffer[32768];
+        for (;;) {
+            unsigned short letti = 0;
+            const ISC_STATUS r = isc_get_segment(st, &blob, &letti, sizeof buffer, buffer);
+            if (r == 0 || r == isc_segment) {
+                dati.append(buffer, letti);
+                continue;
+            }
+            if (r == isc_segstr_eof)
+                break;
+            Stato st2;
+            isc_close_blob(st2, &blob);
+            throw Error::DaStato(st);
+        }
+        isc_close_blob(st, &blob);
+        if (v.sqlsubtype == 1)
+            return Valore(decodifica(dati.constData(), dati.size(), m_db.charset()));
+        return Valore(dati);
+    }
+    default:
+        return {};
+    }
+}
+
+std::vector<Colonna> Statement::descriviColonne() const
+{
+    std::vector<Colonna> out;
+    const int n = m_out->da()->sqld;
+    out.reserve(size_t(n));
+    const int byteCarattere = m_db.charset() == Charset::Utf8 ? 4 : 1;
+    for (int i = 0; i < n; ++i) {
+        const XSQLVAR &v = m_out->da()->sqlvar[i];
+        Colonna c;
+        c.nome = QString::fromUtf8(v.aliasname, v.aliasname_length);
+        c.relazione = QString::fromUtf8(v.relname, v.relname_length);
+        c.sqltype = short(v.sqltype & ~1);
+        c.subtype = v.sqlsubtype;
+        c.scala = v.sqlscale;
+        const bool testo = c.sqltype == SQL_TEXT || c.sqltype == SQL_VARYING;
+        const bool ottetti = (v.sqlsubtype & 0xFF) == kOctets;
+        c.lunghezza = testo && !ottetti ? v.sqllen / byteCarattere : v.sqllen;
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+void Statement::execute(Transaction &tr, const std::vector<Valore> &parametri, std::vector<Valore> *ritorno)
+{
+    bind(tr, parametri);
+    Stato st;
+    XSQLDA *in = m_in->conta() > 0 ? m_in->da() : nullptr;
+    if (m_tipo == isc_info_sql_stmt_exec_procedure && m_out->conta() > 0) {
+        isc_dsql_execute2(st, tr.handle(), &m_handle, kDialetto, in, m_out->da());
+        verifica(st);
+        if (ritorno) {
+            ritorno->clear();
+            for (int i = 0; i < m_out->conta(); ++i)
+                ritorno->push_back(leggi(tr, i));
+        }
+        return;
+    }
+    isc_dsql_execute(st, tr.handle(), &m_handle, kDialetto, in);
+    verifica(st);
+}
+
+void Statement::fetchAll(Transaction &tr, const std::vector<Valore> &parametri, ResultSet &risultato)
+{
+    bind(tr, parametri);
+    Stato st;
+    XSQLDA *in = m_in->conta() > 0 ? m_in->da() : nullptr;
+    isc_dsql_execute(st, tr.handle(), &m_handle, kDialetto, in);
+    verifica(st);
+    risultato.ImpostaColonne(descriviColonne());
+    std::vector<Valore> &valori = risultato.valori();
+    const int n = m_out->conta();
+    try {
+        for (;;) {
+            const ISC_STATUS r = isc_dsql_fetch(st, &m_handle, kDialetto, m_out->da());
+            if (r == 100)
+                break;
+            verifica(st);
+            for (int i = 0; i < n; ++i)
+                valori.push_back(leggi(tr, i));
+        }
+    } catch (...) {
+        Stato st2;
+        isc_dsql_free_statement(st2, &m_handle, DSQL_close);
+        throw;
+    }
+    isc_dsql_free_statement(st, &m_handle, DSQL_close);
+    verifica(st);
+}
+
+qint64 Statement::righeModificate()
+{
+    const char richiesta[] = {isc_info_sql_records};
+    char risposta[64];
+    Stato st;
+    isc_dsql_sql_info(st, &m_handle, sizeof richiesta, richiesta, sizeof risposta, risposta);
+    verifica(st);
+    if (risposta[0] != isc_info_sql_records)
+        return 0;
+    qint64 totale = 0;
+    const char *p = risposta + 3;
+    const char *fine = risposta + sizeof risposta;
+    while (p < fine && *p != isc_info_end) {
+        const char voce = *p++;
+        const short len = short(isc_vax_integer(p, 2));
+        p += 2;
+        const qint64 v = isc_vax_integer(p, len);
+        p += len;
+        if (voce == isc_info_req_update_count || voce == isc_info_req_delete_count || voce == isc_info_req_insert_count)
+            totale += v;
+    }
+    return totale;
+}
+
+} // namespace vorkan::core::fb

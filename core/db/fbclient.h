@@ -1,0 +1,156 @@
+#pragma once
+
+#include "core/db/valore.h"
+
+#include <QHash>
+#include <QString>
+
+#include <ibase.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+// A thin layer over the Firebird client library: attachments, transactions, prepared
+// statements with bound parameters and buffered result sets. Everything here throws
+// fb::Error; the record layer above turns errors into values.
+namespace vorkan::core::fb {
+
+class Error : public std::runtime_error
+{
+public:
+    explicit Error(const QString &messaggio, std::vector<ISC_STATUS> codici = {}, int sqlcode = 0);
+    // Builds the error from a status vector.
+    static Error DaStato(const ISC_STATUS *stato, const QString &contesto = {});
+
+    const QString &messaggio() const { return m_messaggio; }
+    int sqlcode() const { return m_sqlcode; }
+    bool haCodice(ISC_STATUS codice) const;
+    // A unique or primary key violation.
+    bool isViolazioneUnica() const;
+    // A lock conflict, deadlock or update conflict with another transaction.
+    bool isConflitto() const;
+
+private:
+    QString m_messaggio;
+    std::vector<ISC_STATUS> m_codici;
+    int m_sqlcode = 0;
+};
+
+enum class Charset { Utf8, Win1252 };
+
+struct ParametriConnessione {
+    QString database;      // path, host:path or host/port:path
+    QString utente = u"SYSDBA"_qs;
+    QString password;      // empty for embedded
+    Charset charset = Charset::Utf8;
+    QString ruolo;
+    bool forcedWrites = true; // only used when creating
+};
+
+class Attachment
+{
+public:
+    Attachment() = default;
+    ~Attachment();
+    Attachment(const Attachment &) = delete;
+    Attachment &operator=(const Attachment &) = delete;
+
+    void attach(const ParametriConnessione &p);
+    // Creates the database file (dialect 1) and stays attached to it.
+    void create(const ParametriConnessione &p, int pageSize = 8192);
+    void detach() noexcept;
+    bool isAttached() const { return m_handle != 0; }
+    isc_db_handle *handle() { return &m_handle; }
+    Charset charset() const { return m_charset; }
+
+private:
+    isc_db_handle m_handle = 0;
+    Charset m_charset = Charset::Utf8;
+};
+
+class Transaction
+{
+public:
+    enum class Modo { Scrittura, Lettura };
+    Transaction() = default;
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    // Read committed, record versions, waiting for locks at most timeoutSecondi.
+    void start(Attachment &db, Modo modo, int timeoutSecondi = 30);
+    void commit();
+    void rollback() noexcept;
+    bool isActive() const { return m_handle != 0; }
+    isc_tr_handle *handle() { return &m_handle; }
+
+private:
+    isc_tr_handle m_handle = 0;
+};
+
+struct Colonna {
+    QString nome;      // alias name, as the query names the column
+    QString relazione;
+    short sqltype = 0; // without the nullable bit
+    short subtype = 0;
+    short scala = 0;
+    int lunghezza = 0; // characters for texts, bytes otherwise
+};
+
+// The rows of a query, fetched in full so that no transaction stays open behind them.
+class ResultSet
+{
+public:
+    int ContaColonne() const { return int(m_colonne.size()); }
+    int ContaRighe() const { return m_colonne.empty() ? 0 : int(m_valori.size() / m_colonne.size()); }
+    const Colonna &colonna(int i) const { return m_colonne[size_t(i)]; }
+    const std::vector<Colonna> &colonne() const { return m_colonne; }
+    // Index of a column by name (letter case ignored), -1 when missing.
+    int IndiceColonna(const QString &nome) const;
+    const Valore &valore(int riga, int colonna) const { return m_valori[size_t(riga) * m_colonne.size() + size_t(colonna)]; }
+
+    void ImpostaColonne(std::vector<Colonna> colonne);
+    std::vector<Valore> &valori() { return m_valori; }
+
+private:
+    std::vector<Colonna> m_colonne;
+    QHash<QString, int> m_indice;
+    std::vector<Valore> m_valori;
+};
+
+class Statement
+{
+public:
+    explicit Statement(Attachment &db);
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    void prepare(Transaction &tr, const QString &sql);
+    bool isSelect() const;
+    bool isDdl() const { return m_tipo == isc_info_sql_stmt_ddl; }
+    // INSERT, UPDATE, DELETE and INSERT ... RETURNING.
+    bool isDml() const;
+    // Executes a statement that returns no cursor; RETURNING values go to ritorno.
+    void execute(Transaction &tr, const std::vector<Valore> &parametri, std::vector<Valore> *ritorno = nullptr);
+    // Opens the cursor and fetches every row.
+    void fetchAll(Transaction &tr, const std::vector<Valore> &parametri, ResultSet &risultato);
+    // Rows inserted, updated or deleted by the last execute.
+    qint64 righeModificate();
+    int ContaColonne() const;
+
+private:
+    struct Xsqlda;
+    void bind(Transaction &tr, const std::vector<Valore> &parametri);
+    Valore leggi(Transaction &tr, int i);
+    std::vector<Colonna> descriviColonne() const;
+
+    Attachment &m_db;
+    isc_stmt_handle m_handle = 0;
+    int m_tipo = 0;
+    std::unique_ptr<Xsqlda> m_in;
+    std::unique_ptr<Xsqlda> m_out;
+};
+
+} // namespace vorkan::core::fb

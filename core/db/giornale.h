@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/db/myrecord.h"
+
+#include <QDate>
+#include <QString>
+
+namespace vorkan::core {
+
+// One row of the operations journal GIORNALE, keyed by user, day and time.
+class TR_Giornale : public TMyRecord
+{
+public:
+    // Always on the data module's connection; a new row takes the logged-in user,
+    // today, the current time and the computer's name.
+    explicit TR_Giornale(TStatoRecord stato);
+
+    void RiempiValori(bool mantieniChiave) override;
+    // Fills the fields and key lines from a loaded row.
+    void LeggiRiga(const Riga &riga);
+
+    QString GetPC_OPE() const { return m_PC_OPE; }
+    void SetPC_OPE(const QString &v) { m_PC_OPE = v; }
+    int GetTIP_OPE() const { return m_TIP_OPE; }
+    void SetTIP_OPE(int v) { m_TIP_OPE = quint8(v); }
+    QDate GetDAT_OPE() const { return m_DAT_OPE; }
+    void SetDAT_OPE(const QDate &v) { m_DAT_OPE = v; }
+    QString GetORA_OPE() const { return m_ORA_OPE; }
+    void SetORA_OPE(const QString &v) { m_ORA_OPE = v; }
+    QString GetNOM_UTE() const { return m_NOM_UTE; }
+    void SetNOM_UTE(const QString &v) { m_NOM_UTE = v; }
+    QString GetDES_OPE() const { return m_DES_OPE; }
+    void SetDES_OPE(const QString &v) { m_DES_OPE = v; }
+    QString GetDETAIL() const { return m_DETAIL; }
+    void SetDETAIL(const QString &v) { m_DETAIL = v; }
+
+private:
+    QString m_PC_OPE;
+    quint8 m_TIP_OPE = 0;
+    QDate m_DAT_OPE;
+    QString m_ORA_OPE;
+    QString m_NOM_UTE;
+    QString m_DES_OPE;
+    QString m_DETAIL;
+};
+
+// Writes one journal row (type 1 to 28, description, optional detail). It reports
+// nothing: a journal row that cannot be written never stops the operation it records.
+void ScriviGiornale(int tipo, const QString &descrizione, const QString &dettaglio = {});
+
+} // namespace vorkan::core

@@ -1,0 +1,357 @@
+#include "core/db/myrecord.h"
+
+#include "core/base/costanti.h"
+#include "core/base/globali.h"
+#include "core/base/testosql.h"
+#include "core/db/giornale.h"
+#include "core/db/ope_slave.h"
+
+namespace vorkan::core {
+
+TMyRecord::TMyRecord(TStatoRecord stato, Database *db)
+    : m_stato(stato)
+    , m_query(db)
+{
+}
+
+TMyRecord::~TMyRecord() = default;
+
+void TMyRecord::ImpostaChiave(const QString &nome, const Valore &valore)
+{
+    for (Campo &c : m_chiavi) {
+        if (c.nome == nome) {
+            c.valore = valore;
+            return;
+        }
+    }
+    m_chiavi.push_back({nome, valore});
+}
+
+Valore TMyRecord::ValoreChiave(const QString &nome) const
+{
+    for (const Campo &c : m_chiavi) {
+        if (c.nome.trimmed() == nome.trimmed())
+            return c.valore;
+    }
+    return {};
+}
+
+ComandoSql TMyRecord::condizioneChiave() const
+{
+    ComandoSql condizione;
+    for (const Campo &c : m_chiavi) {
+        ComandoSql termine;
+        termine.Testo(c.nome + u'=').Parametro(c.valore);
+        AccodaAnd(condizione, termine);
+    }
+    return condizione;
+}
+
+QString TMyRecord::descrizioneChiave() const { return condizioneChiave().Letterale(); }
+
+ComandoSql TMyRecord::GeneraInsert(bool mantieniChiave)
+{
+    RiempiValori(mantieniChiave);
+    QStringList nomi;
+    ComandoSql valori;
+    for (size_t i = 0; i < m_valori.size(); ++i) {
+        nomi.append(m_valori[i].nome);
+        if (i > 0)
+            valori.Testo(u","_qs);
+        valori.Parametro(m_valori[i].valore);
+    }
+    ComandoSql c;
+    c.Testo(u"INSERT INTO "_qs + m_tabella + u" ("_qs + nomi.join(u',') + u") VALUES ("_qs).Accoda(valori).Testo(u")"_qs);
+    return c;
+}
+
+ComandoSql TMyRecord::GeneraUpdate()
+{
+    RiempiValori(false);
+    ComandoSql c;
+    c.Testo(u"UPDATE "_qs + m_tabella + u" SET "_qs);
+    for (size_t i = 0; i < m_valori.size(); ++i) {
+        if (i > 0)
+            c.Testo(u","_qs);
+        c.Testo(m_valori[i].nome + u'=').Parametro(m_valori[i].valore);
+    }
+    if (!m_chiavi.empty())
+        c.Testo(u" WHERE "_qs).Accoda(condizioneChiave());
+    return c;
+}
+
+ComandoSql TMyRecord::GeneraDelete()
+{
+    if (m_chiavi.empty()) {
+        m_ultimoErrore = u"Non è possibile effettuare comandi di cancellazione senza la clausola WHERE impostata : "_qs + m_tabella;
+        return {};
+    }
+    ComandoSql c;
+    c.Testo(u"DELETE FROM "_qs + m_tabella + u" WHERE "_qs).Accoda(condizioneChiave());
+    return c;
+}
+
+void TMyRecord::CreaCopia(const TMyRecord &) {}
+
+bool TMyRecord::Cancella()
+{
+    if (m_stato != tstrDelete) {
+        m_ultimoErrore = u"Lo stato del record non è tstrDelete."_qs;
+        return false;
+    }
+    return Elimina(true);
+}
+
+bool TMyRecord::esegui(const ComandoSql &comando, const OpzioniScrittura &opzioni, bool *conflitto)
+{
+    m_ultimoSQL = comando.Letterale();
+    bool ok = true;
+    try {
+        m_query.SetSQL(comando);
+        m_query.Esegui(opzioni);
+    } catch (const fb::Error &e) {
+        m_ultimoErrore = e.messaggio();
+        if (conflitto)
+            *conflitto = e.isConflitto();
+        ok = false;
+    }
+    if (!ok)
+        m_query.Close();
+    return ok;
+}
+
+bool TMyRecord::EseguiSQL(const ComandoSql &comando)
+{
+    const bool ok = esegui(comando, {});
+    m_query.Close();
+    return ok;
+}
+
+void TMyRecord::Commit() {}
+
+qint64 TMyRecord::GetMaxChiave()
+{
+    if (m_chiavi.size() != 1)
+        throw fb::Error(u"Per la tabella "_qs + m_tabella
+                        + u" è stata impostata una chiave con più di 1 campo ed è stato chiesto di calcolare il MAX sul campo chiave!?"_qs);
+    const fb::ResultSet rs =
+        GetDatabase()->Seleziona(u"SELECT MAX("_qs + m_chiavi.front().nome + u") FROM "_qs + m_tabella);
+    return rs.ContaRighe() ? rs.valore(0, 0).toInt64() : 0;
+}
+
+qint64 TMyRecord::GetValoreGeneratore()
+{
+    if (m_generatore.isEmpty())
+        return 0;
+    const fb::ResultSet rs = GetDatabase()->Seleziona(u"SELECT GEN_ID("_qs + m_generatore + u",0) FROM RDB$DATABASE"_qs);
+    return rs.ContaRighe() ? rs.valore(0, 0).toInt64() : 0;
+}
+
+Valore TMyRecord::ValoreChiavePerStato(const Valore &chiavePropria, bool mantieniChiave)
+{
+    if (m_stato != tstrInsert || mantieniChiave)
+        return chiavePropria;
+    if (!m_generatore.isEmpty())
+        return Valore(qint64(0));
+    return Valore(GetMaxChiave() + 1);
+}
+
+bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
+{
+    Database *db = nullptr;
+    try {
+        db = GetDatabase();
+    } catch (const fb::Error &e) {
+        m_ultimoErrore = e.messaggio();
+        return false;
+    }
+    // The highest key is read in the insert's own transaction; when another
+    // workstation took the same key first, one retry reads it afresh.
+    const bool conGeneratore = !m_generatore.isEmpty() && !mantieniChiave && m_chiavi.size() == 1;
+    const bool maxPiuUno = m_generatore.isEmpty() && !mantieniChiave && m_chiavi.size() == 1;
+    const ListaCampi chiaviPrima = m_chiavi;
+    UnitOfWork uow(db);
+    bool ok = false;
+    for (int tentativo = 0; tentativo < 2 && !ok; ++tentativo) {
+        ComandoSql comando;
+        try {
+            comando = GeneraInsert(mantieniChiave);
+        } catch (const fb::Error &e) {
+            m_ultimoErrore = e.messaggio();
+            break;
+        }
+        if (conGeneratore)
+            comando.Testo(u" RETURNING "_qs + m_chiavi.front().nome);
+        OpzioniScrittura opzioni;
+        const bool riprova = maxPiuUno && tentativo == 0;
+        if (riprova)
+            opzioni.tolleranza = OpzioniScrittura::Tolleranza::Conflitti;
+        bool conflitto = false;
+        ok = esegui(comando, opzioni, &conflitto);
+        if (!ok && !(riprova && conflitto))
+            break;
+    }
+    if (!ok) {
+        uow.Rollback();
+        return false;
+    }
+    std::vector<Valore> ritorno = m_query.UltimoRisultato().ritorno;
+    m_query.Close();
+    m_stato = tstrUpdate;
+    for (const Campo &v : m_valori) {
+        for (Campo &k : m_chiavi) {
+            if (k.nome.trimmed() == v.nome.trimmed())
+                k.valore = v.valore;
+        }
+    }
+    if (conGeneratore && !ritorno.empty()) {
+        const qint64 chiave = ritorno.front().toInt64();
+        m_chiavi.front().valore = Valore(chiave);
+        ImpostaChiaveGenerata(chiave);
+    }
+    if (giornale)
+        RegistraGiornale(1);
+    if (ModalitaSlave)
+        RegistraOperazioneSlave(1);
+    if (!uow.Commit()) {
+        m_ultimoErrore = uow.Errore();
+        m_stato = tstrInsert;
+        m_chiavi = chiaviPrima;
+        return false;
+    }
+    return true;
+}
+
+bool TMyRecord::Aggiorna(bool giornale)
+{
+    Database *db = nullptr;
+    try {
+        db = GetDatabase();
+    } catch (const fb::Error &e) {
+        m_ultimoErrore = e.messaggio();
+        return false;
+    }
+    UnitOfWork uow(db);
+    ComandoSql comando;
+    try {
+        comando = GeneraUpdate();
+    } catch (const fb::Error &e) {
+        m_ultimoErrore = e.messaggio();
+        uow.Rollback();
+        return false;
+    }
+    OpzioniScrittura opzioni;
+    if (!m_chiavi.empty()) {
+        // An update by key must find its one row.
+        const QString tabella = m_tabella;
+        const QString chiave = descrizioneChiave();
+        opzioni.controlloRighe = [tabella, chiave](qint64 righe) -> QString {
+            if (righe == 0)
+                return u"Nessuna riga di "_qs + tabella + u" con chiave "_qs + chiave + u": aggiornamento non eseguito."_qs;
+            if (righe > 1)
+                return u"L'aggiornamento di "_qs + tabella + u" con chiave "_qs + chiave + u" riguarda "_qs
+                    + QString::number(righe) + u" righe: annullato."_qs;
+            return {};
+        };
+    }
+    if (!esegui(comando, opzioni)) {
+        uow.Rollback();
+        return false;
+    }
+    m_query.Close();
+    if (giornale)
+        RegistraGiornale(2);
+    if (!uow.Commit()) {
+        m_ultimoErrore = uow.Errore();
+        return false;
+    }
+    return true;
+}
+
+bool TMyRecord::Elimina(bool giornale)
+{
+    const ComandoSql comando = GeneraDelete();
+    if (comando.isEmpty())
+        return false;
+    Database *db = nullptr;
+    try {
+        db = GetDatabase();
+    } catch (const fb::Error &e) {
+        m_ultimoErrore = e.messaggio();
+        return false;
+    }
+    UnitOfWork uow(db);
+    OpzioniScrittura opzioni;
+    // A row already gone is fine; a key that matches several rows is not.
+    const QString tabella = m_tabella;
+    const QString chiave = descrizioneChiave();
+    opzioni.controlloRighe = [tabella, chiave](qint64 righe) -> QString {
+        if (righe > 1)
+            return u"La cancellazione di "_qs + tabella + u" con chiave "_qs + chiave + u" riguarda "_qs
+                + QString::number(righe) + u" righe: annullata."_qs;
+        return {};
+    };
+    if (!esegui(comando, opzioni)) {
+        uow.Rollback();
+        return false;
+    }
+    m_query.Close();
+    if (giornale)
+        RegistraGiornale(3);
+    if (!uow.Commit()) {
+        m_ultimoErrore = uow.Errore();
+        return false;
+    }
+    return true;
+}
+
+void TMyRecord::RegistraGiornale(int operazione)
+{
+    if (operazione < 1 || operazione > 3)
+        return;
+    int codice = 0;
+    QString descrizione;
+    try {
+        TolleranzaErrori tolleranza(GetDatabase());
+        if (!DatiGiornale(codice, descrizione))
+            return;
+    } catch (const fb::Error &) {
+        return;
+    }
+    const int tipo = codice + operazione - 1;
+    if (tipo < 1 || tipo >= int(TipiOperazioneGiornale.size()))
+        return;
+    ScriviGiornale(tipo, QString::fromUtf16(TipiOperazioneGiornale[size_t(tipo)]) + u" : "_qs + descrizione);
+}
+
+void TMyRecord::RegistraOperazioneSlave(int operazione)
+{
+    std::optional<QString> nota;
+    try {
+        TolleranzaErrori tolleranza(GetDatabase());
+        nota = NotaOperazioneSlave();
+    } catch (const fb::Error &) {
+        return;
+    }
+    if (!nota || m_chiavi.size() != 1)
+        return;
+    ScriviOperazioneSlave(operazione, m_tabella, m_chiavi.front().valore.toInt64(), *nota);
+}
+
+bool SalvaRecord(TMyRecord *record, bool mantieniChiave, bool giornale)
+{
+    if (!record)
+        return false;
+    switch (record->GetStato()) {
+    case tstrInsert:
+        return record->Inserisci(mantieniChiave, giornale);
+    case tstrUpdate:
+        return record->Aggiorna(giornale);
+    case tstrDelete:
+        return record->Elimina(giornale);
+    default:
+        return false;
+    }
+}
+
+} // namespace vorkan::core

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/db/comandosql.h"
+#include "core/db/database.h"
+#include "core/db/query.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace vorkan::core {
+
+enum TStatoRecord : quint8 {
+    tstrNessuno = 0, // saving does nothing
+    tstrInsert = 1,  // new: saving inserts
+    tstrUpdate = 2,  // loaded or saved: saving updates
+    tstrDelete = 3,  // saving deletes
+};
+
+// Base of the rows a list holds: records or generic rows.
+class ElementoLista
+{
+public:
+    virtual ~ElementoLista() = default;
+};
+
+// Base of every record class: one row of one table, which builds its own INSERT,
+// UPDATE and DELETE from its field list and runs them with bound parameters.
+class TMyRecord : public ElementoLista
+{
+public:
+    struct Campo {
+        QString nome;
+        Valore valore;
+    };
+    using ListaCampi = std::vector<Campo>;
+
+    // nullptr is the data module's database.
+    explicit TMyRecord(TStatoRecord stato, Database *db = nullptr);
+    ~TMyRecord() override;
+
+    QString GetTabella() const { return m_tabella; }
+    void SetTabella(const QString &tabella) { m_tabella = tabella; }
+    // The key lines: the WHERE of UPDATE and DELETE.
+    const ListaCampi &GetChiavi() const { return m_chiavi; }
+    // Adds a key line with its neutral value (constructors) or sets its value (loaders).
+    void ImpostaChiave(const QString &nome, const Valore &valore);
+    Valore ValoreChiave(const QString &nome) const;
+    void PulisciChiavi() { m_chiavi.clear(); }
+    QString GetGeneratore() const { return m_generatore; }
+    void SetGeneratore(const QString &generatore) { m_generatore = generatore; }
+    TStatoRecord GetStato() const { return m_stato; }
+    void SetStato(TStatoRecord stato) { m_stato = stato; }
+    QString GetUltimoErrore() const { return m_ultimoErrore; }
+    void SetUltimoErrore(const QString &errore) { m_ultimoErrore = errore; }
+    QString GetUltimoSQL() const { return m_ultimoSQL; }
+    void SetUltimoSQL(const QString &sql) { m_ultimoSQL = sql; }
+    Database *GetDatabase() const { return m_query.database(); }
+    // The value lines of the last statement built.
+    const ListaCampi &GetValori() const { return m_valori; }
+
+    // Fills the value list with one line per column (the key as ValoreChiavePerStato says).
+    virtual void RiempiValori(bool mantieniChiave) = 0;
+    virtual ComandoSql GeneraInsert(bool mantieniChiave);
+    virtual ComandoSql GeneraUpdate();
+    // Empty, with the refusal as last error, when the key list is empty.
+    virtual ComandoSql GeneraDelete();
+    // Copies the data fields of a record of the same class (the base copies nothing).
+    virtual void CreaCopia(const TMyRecord &sorgente);
+    // Deletes a record in state tstrDelete, with the journal.
+    virtual bool Cancella();
+
+    // Runs a statement and commits at once (or joins the unit of work); false keeps
+    // the database's message as last error.
+    bool EseguiSQL(const ComandoSql &comando);
+    // Kept for callers that ask for a commit: writes already commit, so it does nothing.
+    void Commit();
+    // Highest key of a one-key table (0 when empty). Throws fb::Error.
+    qint64 GetMaxChiave();
+    // Current value of the generator, 0 without one. Throws fb::Error.
+    qint64 GetValoreGeneratore();
+
+    bool Inserisci(bool mantieniChiave, bool giornale);
+    bool Aggiorna(bool giornale);
+    bool Elimina(bool giornale);
+    // Operation 1 insert, 2 update, 3 delete.
+    void RegistraGiornale(int operazione);
+    void RegistraOperazioneSlave(int operazione);
+
+protected:
+    void PulisciValori() { m_valori.clear(); }
+    void AggiungiValore(const QString &nome, const Valore &valore) { m_valori.push_back({nome, valore}); }
+    // The value of the key column for the current state: the own key on update and
+    // when kept; on a new row 0 for generator tables, else the highest key plus one.
+    Valore ValoreChiavePerStato(const Valore &chiavePropria, bool mantieniChiave);
+    // Receives the key the generator gave a new row.
+    virtual void ImpostaChiaveGenerata(qint64 chiave) {}
+    // For the journaled tables: the code of the insert (1, 4, 7, 10) and the description.
+    virtual bool DatiGiornale(int &codiceInserimento, QString &descrizione) { return false; }
+    // For the same tables: the note of the slave log; none for the other tables.
+    virtual std::optional<QString> NotaOperazioneSlave() { return std::nullopt; }
+
+private:
+    friend bool SalvaRecord(TMyRecord *, bool, bool);
+    bool esegui(const ComandoSql &comando, const OpzioniScrittura &opzioni, bool *conflitto = nullptr);
+    ComandoSql condizioneChiave() const;
+    QString descrizioneChiave() const;
+
+    QString m_tabella;
+    ListaCampi m_chiavi;
+    QString m_generatore;
+    TStatoRecord m_stato;
+    QString m_ultimoErrore;
+    QString m_ultimoSQL;
+    Query m_query;
+    ListaCampi m_valori;
+};
+
+// The one save entry: inserts, updates or deletes by the record's state.
+bool SalvaRecord(TMyRecord *record, bool mantieniChiave, bool giornale);
+
+} // namespace vorkan::core

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/base/listavalori.h"
+#include "core/db/myrecord.h"
+#include "core/db/query.h"
+
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
+
+namespace vorkan::core {
+
+// A row of the generic search: the result's columns as name=value lines.
+class RigaGenerica : public ElementoLista
+{
+public:
+    explicit RigaGenerica(ListaValori valori) : m_valori(std::move(valori)) {}
+    const ListaValori &Valori() const { return m_valori; }
+    QString Valore(const QString &nome) const { return m_valori.Valore(nome); }
+    QStringList Righe() const { return m_valori.Righe(); }
+
+private:
+    ListaValori m_valori;
+};
+
+// Base of every list class: runs one SELECT and keeps the rows it made, with a cursor.
+class TMyRecordList
+{
+public:
+    // nullptr is the data module's database.
+    explicit TMyRecordList(Database *db = nullptr);
+    virtual ~TMyRecordList();
+    TMyRecordList(const TMyRecordList &) = delete;
+    TMyRecordList &operator=(const TMyRecordList &) = delete;
+
+    // " ORDER BY " + column, or empty for an empty column.
+    virtual QString GeneraOrderBy(const QString &colonna);
+    // Opens the statement; acceptable when it gives exactly one row (with esattamenteUno)
+    // or at least one. The query stays on its first row.
+    virtual bool OpenQuery(const ComandoSql &comando, bool esattamenteUno);
+
+    // The row at the cursor; std::out_of_range outside the rows.
+    ElementoLista *GetCorrente() const;
+    template<class T>
+    T *Corrente() const { return static_cast<T *>(GetCorrente()); }
+    ElementoLista *Elemento(int indice) const { return m_righe.at(size_t(indice)).get(); }
+    int Aggiungi(std::unique_ptr<ElementoLista> riga);
+    void EliminaCorrente();
+    int Conta() const { return int(m_righe.size()); }
+    bool Fine() const { return m_righe.empty() || m_cursore == Conta(); }
+    void Primo() { if (!m_righe.empty()) m_cursore = 0; }
+    void Successivo() { ++m_cursore; }
+    void VaiAllaFine() { if (!m_righe.empty()) m_cursore = Conta(); }
+    int GetCursore() const { return m_cursore; }
+    void Svuota();
+
+    Query &GetQuery() { return m_query; }
+    Database *GetDatabase() const { return m_query.database(); }
+    QString GetUltimoErrore() const { return m_ultimoErrore; }
+    // Size of the column in the current result; 0 when there is none.
+    int GetDimensioneCampo(const QString &colonna) const { return m_query.DimensioneCampo(colonna); }
+
+    // Runs a statement: a write commits at once (or joins the unit of work), a SELECT
+    // leaves its rows in the query. "COMMIT" does nothing.
+    bool EseguiSQL(const ComandoSql &comando);
+    // One row of name=value lines per result row; false when not acceptable.
+    bool RicercaGenerica(const ComandoSql &comando, bool esattamenteUno);
+
+protected:
+    // "SELECT " + columns + " FROM " + table + condition + ordering.
+    ComandoSql GeneraSelect(const QString &tabella, const ComandoSql &condizione, const QString &ordine,
+                            const QString &colonne = u"*"_qs);
+    // The loader's last step: one record R in state tstrUpdate per row, filled by
+    // R::LeggiRiga (fields and key lines).
+    template<class R>
+    bool CaricaRecord(const ComandoSql &comando, bool esattamenteUno)
+    {
+        Svuota();
+        if (!OpenQuery(comando, esattamenteUno)) {
+            m_query.Close();
+            return false;
+        }
+        Database *db = GetDatabase();
+        const int n = m_query.RecordCount();
+        m_righe.reserve(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            std::unique_ptr<R> r;
+            if constexpr (std::is_constructible_v<R, TStatoRecord, Database *>)
+                r = std::make_unique<R>(tstrUpdate, db);
+            else
+                r = std::make_unique<R>(tstrUpdate);
+            r->LeggiRiga(m_query.RigaN(i));
+            m_righe.push_back(std::move(r));
+        }
+        m_query.Close();
+        Primo();
+        return true;
+    }
+
+    void SetUltimoErrore(const QString &errore) { m_ultimoErrore = errore; }
+
+private:
+    int m_cursore = 0;
+    std::vector<std::unique_ptr<ElementoLista>> m_righe;
+    Query m_query;
+    QString m_ultimoErrore;
+};
+
+// A list whose rows are records of one class.
+template<class R>
+class TMyRecordListOf : public TMyRecordList
+{
+public:
+    using TMyRecordList::TMyRecordList;
+    R *GetCorrente() const { return static_cast<R *>(TMyRecordList::GetCorrente()); }
+    R *Elemento(int indice) const { return static_cast<R *>(TMyRecordList::Elemento(indice)); }
+};
+
+} // namespace vorkan::core

@@ -1,0 +1,111 @@
+#include "tests/support/databasetemporaneo.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+namespace vorkan::test {
+
+QStringList DividiScript(const QString &script)
+{
+    QStringList out;
+    QString terminatore = u";"_qs;
+    QString corrente;
+    static const QRegularExpression setTerm(u"^\\s*SET\\s+TERM\\s+(\\S+)\\s*$"_qs, QRegularExpression::CaseInsensitiveOption);
+    const qsizetype n = script.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = script.at(i);
+        if (c == u'\'' || c == u'"') {
+            const qsizetype j = script.indexOf(c, i + 1);
+            const qsizetype fine = j < 0 ? n : j + 1;
+            corrente += script.mid(i, fine - i);
+            i = fine;
+            continue;
+        }
+        if (c == u'-' && i + 1 < n && script.at(i + 1) == u'-') {
+            const qsizetype j = script.indexOf(u'\n', i);
+            i = j < 0 ? n : j;
+            continue;
+        }
+        if (c == u'/' && i + 1 < n && script.at(i + 1) == u'*') {
+            const qsizetype j = script.indexOf(u"*/"_qs, i + 2);
+            i = j < 0 ? n : j + 2;
+            continue;
+        }
+        if (script.mid(i, terminatore.size()) == terminatore) {
+            const QString istruzione = corrente.trimmed();
+            corrente.clear();
+            i += terminatore.size();
+            const QRegularExpressionMatch m = setTerm.match(istruzione);
+            if (m.hasMatch())
+                terminatore = m.captured(1);
+            else if (!istruzione.isEmpty())
+                out.append(istruzione);
+            continue;
+        }
+        corrente += c;
+        ++i;
+    }
+    if (!corrente.trimmed().isEmpty())
+        out.append(corrente.trimmed());
+    return out;
+}
+
+DatabaseTemporaneo::DatabaseTemporaneo(const QString &script)
+{
+    m_percorso = m_cartella.filePath(u"test.fdb"_qs);
+    core::fb::ParametriConnessione p;
+    p.database = m_percorso;
+    p.forcedWrites = false;
+    m_db.SetParametri(p);
+    const core::Esito e = m_db.Create();
+    if (!e.ok)
+        ADD_FAILURE() << e.messaggio.toStdString() << "\n" << e.dettagli.toStdString();
+    if (!script.isEmpty())
+        Esegui(script);
+}
+
+DatabaseTemporaneo::~DatabaseTemporaneo() { m_db.Close(); }
+
+void DatabaseTemporaneo::Esegui(const QString &script)
+{
+    for (const QString &istruzione : DividiScript(script)) {
+        try {
+            (void)m_db.Esegui(istruzione);
+        } catch (const core::fb::Error &e) {
+            ADD_FAILURE() << "SQL: " << istruzione.toStdString() << "\n" << e.messaggio().toStdString();
+        }
+    }
+}
+
+core::Valore DatabaseTemporaneo::Scalare(const QString &sql)
+{
+    const core::fb::ResultSet rs = m_db.Seleziona(sql);
+    return rs.ContaRighe() && rs.ContaColonne() ? rs.valore(0, 0) : core::Valore();
+}
+
+qint64 DatabaseTemporaneo::Conta(const QString &tabella)
+{
+    return Scalare(u"SELECT COUNT(*) FROM "_qs + tabella).toInt64();
+}
+
+ModuloDatiDiTest::ModuloDatiDiTest(const QString &percorso)
+    : m_precedente(core::DM_Ostrel)
+{
+    core::DM_Ostrel = nullptr;
+    m_dm = std::make_unique<core::TDM_Ostrel>();
+    core::fb::ParametriConnessione p;
+    p.database = percorso;
+    m_dm->IBDB_Ostrel.SetParametri(p);
+    const core::Esito e = m_dm->IBDB_Ostrel.Open();
+    if (!e.ok)
+        ADD_FAILURE() << e.messaggio.toStdString() << "\n" << e.dettagli.toStdString();
+}
+
+ModuloDatiDiTest::~ModuloDatiDiTest()
+{
+    m_dm.reset();
+    core::DM_Ostrel = m_precedente;
+}
+
+} // namespace vorkan::test

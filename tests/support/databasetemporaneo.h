@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/db/database.h"
+#include "core/db/dm_ostrel.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace vorkan::test {
+
+// Splits an SQL script into statements: ';' ends a statement unless "SET TERM x ;"
+// changed the terminator (for triggers and procedures); quotes and comments are kept.
+QStringList DividiScript(const QString &script);
+
+// A fresh embedded Firebird database (dialect 1, UTF8) in a temporary folder, made
+// from SQL text. Forced writes are off: the tests do not need the disk flushed.
+class DatabaseTemporaneo
+{
+public:
+    explicit DatabaseTemporaneo(const QString &script = {});
+    ~DatabaseTemporaneo();
+
+    core::Database &db() { return m_db; }
+    QString Percorso() const { return m_percorso; }
+    QString Cartella() const { return m_cartella.path(); }
+    // Runs every statement of the script, each committed at once; fails the test on error.
+    void Esegui(const QString &script);
+    // First column of the first row of a query.
+    core::Valore Scalare(const QString &sql);
+    qint64 Conta(const QString &tabella);
+
+private:
+    QTemporaryDir m_cartella;
+    QString m_percorso;
+    core::Database m_db;
+};
+
+// A data module whose connection is the fixture's file, installed as DM_Ostrel for
+// the test's lifetime.
+class ModuloDatiDiTest
+{
+public:
+    explicit ModuloDatiDiTest(const QString &percorso);
+    ~ModuloDatiDiTest();
+    core::TDM_Ostrel &dm() { return *m_dm; }
+    core::Database &db() { return m_dm->IBDB_Ostrel; }
+
+private:
+    std::unique_ptr<core::TDM_Ostrel> m_dm;
+    core::TDM_Ostrel *m_precedente;
+};
+
+} // namespace vorkan::test
