@@ -157,15 +157,16 @@ void Database::fallimento(const fb::Error &e, const OpzioniScrittura &o, bool co
 {
     if (!m_ambito)
         return;
+    // A conflict the caller retries leaves the unit of work as it was.
+    if (!controllo && o.tolleranza == OpzioniScrittura::Tolleranza::Conflitti && e.isConflitto())
+        return;
     if (!m_ambito->livelli.empty()) {
         UnitOfWork *livello = m_ambito->livelli.back();
         livello->m_fallita = true;
         if (livello->m_errore.isEmpty())
             livello->m_errore = e.messaggio();
     }
-    const bool tollerato = !controllo
-        && (m_tolleranza > 0 || o.tolleranza == OpzioniScrittura::Tolleranza::Tutte
-            || (o.tolleranza == OpzioniScrittura::Tolleranza::Conflitti && e.isConflitto()));
+    const bool tollerato = !controllo && (m_tolleranza > 0 || o.tolleranza == OpzioniScrittura::Tolleranza::Tutte);
     if (tollerato)
         return;
     m_ambito->fallito = true;

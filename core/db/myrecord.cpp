@@ -170,6 +170,7 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
     const bool conGeneratore = !m_generatore.isEmpty() && !mantieniChiave && m_chiavi.size() == 1;
     const bool maxPiuUno = m_generatore.isEmpty() && !mantieniChiave && m_chiavi.size() == 1;
     const ListaCampi chiaviPrima = m_chiavi;
+    const QString errorePrima = m_ultimoErrore;
     UnitOfWork uow(db);
     bool ok = false;
     for (int tentativo = 0; tentativo < 2 && !ok; ++tentativo) {
@@ -190,6 +191,8 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
         ok = esegui(comando, opzioni, &conflitto);
         if (!ok && !(riprova && conflitto))
             break;
+        if (ok && tentativo > 0)
+            m_ultimoErrore = errorePrima; // the lost race is not this record's error
     }
     if (!ok) {
         uow.Rollback();

@@ -2,6 +2,7 @@
 
 #include "core/db/database.h"
 #include "core/db/dm_ostrel.h"
+#include "tests/support/stampaqt.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,0 +1,685 @@
+#include "bench/tabellaprova.h"
+
+#include <QStringList>
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+namespace vorkan::bench {
+
+using core::Valore;
+
+int RigheDaAmbiente(int predefinite)
+{
+    const char *v = std::getenv("VORKAN_BENCH_RIGHE");
+    const int n = v ? std::atoi(v) : 0;
+    return n > 0 ? n : predefinite;
+}
+
+bool ForcedWritesDaAmbiente()
+{
+    const char *v = std::getenv("VORKAN_BENCH_FORCED_WRITES");
+    return v && std::strcmp(v, "1") == 0;
+}
+
+// ---------------------------------------------------------------- record and list
+
+RecordDipendente::RecordDipendente(core::TStatoRecord stato, core::Database *db)
+    : TMyRecord(stato, db)
+{
+    SetTabella(kTabella);
+    SetGeneratore(kGeneratore);
+    ImpostaChiave(kChiave, Valore(qint64(0)));
+}
+
+void RecordDipendente::RiempiValori(bool mantieniChiave)
+{
+    PulisciValori();
+    AggiungiValore(kChiave, ValoreChiavePerStato(Valore(qint64(IdDipendente)), mantieniChiave));
+    AggiungiValore(u"ID_AZIENDA"_qs, IdAzienda);
+    AggiungiValore(u"ID_REPARTO"_qs, IdReparto);
+    AggiungiValore(u"ID_MANSIONE"_qs, IdMansione);
+    AggiungiValore(u"MATRICOLA"_qs, Matricola);
+    AggiungiValore(u"COGNOME"_qs, Cognome);
+    AggiungiValore(u"NOME"_qs, Nome);
+    AggiungiValore(u"SESSO"_qs, Sesso);
+    AggiungiValore(u"DATA_NASCITA"_qs, DataNascita);
+    AggiungiValore(u"LUOGO_NASCITA"_qs, LuogoNascita);
+    AggiungiValore(u"PROV_NASCITA"_qs, ProvNascita);
+    AggiungiValore(u"CODICE_FISCALE"_qs, CodiceFiscale);
+    AggiungiValore(u"INDIRIZZO"_qs, Indirizzo);
+    AggiungiValore(u"CAP"_qs, Cap);
+    AggiungiValore(u"CITTA"_qs, Citta);
+    AggiungiValore(u"PROVINCIA"_qs, Provincia);
+    AggiungiValore(u"TELEFONO"_qs, Telefono);
+    AggiungiValore(u"CELLULARE"_qs, Cellulare);
+    AggiungiValore(u"EMAIL"_qs, Email);
+    AggiungiValore(u"DATA_ASSUNZIONE"_qs, DataAssunzione);
+    AggiungiValore(u"DATA_CESSAZIONE"_qs, DataCessazione);
+    AggiungiValore(u"MANSIONE"_qs, Mansione);
+    AggiungiValore(u"REPARTO"_qs, Reparto);
+    AggiungiValore(u"LIVELLO"_qs, Livello);
+    AggiungiValore(u"TARIFFA"_qs, Tariffa);
+    AggiungiValore(u"PESO"_qs, Peso);
+    AggiungiValore(u"DATA_ULTIMA_VISITA"_qs, DataUltimaVisita);
+    AggiungiValore(u"DATA_PROSSIMA_VISITA"_qs, DataProssimaVisita);
+    AggiungiValore(u"PERIODICITA_MESI"_qs, PeriodicitaMesi);
+    AggiungiValore(u"GIUDIZIO"_qs, Giudizio);
+    AggiungiValore(u"PRESCRIZIONI"_qs, Prescrizioni);
+    AggiungiValore(u"NOTE"_qs, Note);
+    AggiungiValore(u"MEDICO"_qs, Medico);
+    AggiungiValore(u"FLAG_ATTIVO"_qs, Valore::Flag(Attivo));
+    AggiungiValore(u"FLAG_VDT"_qs, Valore::Flag(Videoterminalista));
+    AggiungiValore(u"FLAG_NOTTURNO"_qs, Valore::Flag(Notturno));
+    AggiungiValore(u"FLAG_PRIVACY"_qs, Valore::Flag(Privacy));
+    AggiungiValore(u"UTENTE_MODIFICA"_qs, UtenteModifica);
+    AggiungiValore(u"DATA_MODIFICA"_qs, DataModifica);
+    AggiungiValore(u"NUMERO_VISITE"_qs, NumeroVisite);
+}
+
+void RecordDipendente::LeggiRiga(const core::Riga &r)
+{
+    IdDipendente = int(r.Intero(kChiave));
+    ImpostaChiave(kChiave, Valore(qint64(IdDipendente)));
+    IdAzienda = int(r.Intero(u"ID_AZIENDA"_qs));
+    IdReparto = int(r.Intero(u"ID_REPARTO"_qs));
+    IdMansione = int(r.Intero(u"ID_MANSIONE"_qs));
+    Matricola = r.Testo(u"MATRICOLA"_qs);
+    Cognome = r.Testo(u"COGNOME"_qs);
+    Nome = r.Testo(u"NOME"_qs);
+    Sesso = r.Testo(u"SESSO"_qs);
+    DataNascita = r.Data(u"DATA_NASCITA"_qs);
+    LuogoNascita = r.Testo(u"LUOGO_NASCITA"_qs);
+    ProvNascita = r.Testo(u"PROV_NASCITA"_qs);
+    CodiceFiscale = r.Testo(u"CODICE_FISCALE"_qs);
+    Indirizzo = r.Testo(u"INDIRIZZO"_qs);
+    Cap = r.Testo(u"CAP"_qs);
+    Citta = r.Testo(u"CITTA"_qs);
+    Provincia = r.Testo(u"PROVINCIA"_qs);
+    Telefono = r.Testo(u"TELEFONO"_qs);
+    Cellulare = r.Testo(u"CELLULARE"_qs);
+    Email = r.Testo(u"EMAIL"_qs);
+    DataAssunzione = r.Data(u"DATA_ASSUNZIONE"_qs);
+    DataCessazione = r.Data(u"DATA_CESSAZIONE"_qs);
+    Mansione = r.Testo(u"MANSIONE"_qs);
+    Reparto = r.Testo(u"REPARTO"_qs);
+    Livello = r.Testo(u"LIVELLO"_qs);
+    Tariffa = r.Importo(u"TARIFFA"_qs);
+    Peso = r.Reale(u"PESO"_qs);
+    DataUltimaVisita = r.Data(u"DATA_ULTIMA_VISITA"_qs);
+    DataProssimaVisita = r.Data(u"DATA_PROSSIMA_VISITA"_qs);
+    PeriodicitaMesi = int(r.Intero(u"PERIODICITA_MESI"_qs));
+    Giudizio = r.Testo(u"GIUDIZIO"_qs);
+    Prescrizioni = r.Testo(u"PRESCRIZIONI"_qs);
+    Note = r.Testo(u"NOTE"_qs);
+    Medico = r.Testo(u"MEDICO"_qs);
+    Attivo = r.Flag(u"FLAG_ATTIVO"_qs);
+    Videoterminalista = r.Flag(u"FLAG_VDT"_qs);
+    Notturno = r.Flag(u"FLAG_NOTTURNO"_qs);
+    Privacy = r.Flag(u"FLAG_PRIVACY"_qs);
+    UtenteModifica = r.Testo(u"UTENTE_MODIFICA"_qs);
+    DataModifica = r.Momento(u"DATA_MODIFICA"_qs);
+    NumeroVisite = int(r.Intero(u"NUMERO_VISITE"_qs));
+}
+
+bool ListaDipendenti::CaricaTutti() { return CaricaRecord<RecordDipendente>(GeneraSelect(kTabella, {}, {}), false); }
+
+// ---------------------------------------------------------------- generated rows
+
+namespace {
+
+const char16_t *const kCognomi[] = {
+    u"Rossi", u"Russo", u"Ferrari", u"Esposito", u"Bianchi", u"Romano", u"Colombo", u"Ricci", u"Marino",
+    u"Greco", u"Bruno", u"Gallo", u"Conti", u"De Luca", u"Mancini", u"Costa", u"Giordano", u"Rizzo",
+    u"Lombardi", u"Moretti", u"Barbieri", u"Fontana", u"Santoro", u"Mariani", u"Rinaldi", u"Caruso",
+    u"Ferrara", u"Galli", u"Martini", u"Leone", u"Longo", u"Gentile", u"Martinelli", u"Vitale", u"D'Angelo",
+    u"Dell'Acqua", u"Parisi", u"Serra", u"Fabbri", u"Bernardi"};
+const char16_t *const kNomiM[] = {u"Marco", u"Luca", u"Alessandro", u"Andrea", u"Matteo", u"Davide",
+                                  u"Stefano", u"Paolo", u"Giuseppe", u"Francesco", u"Niccolò", u"Simone",
+                                  u"Lorenzo", u"Giovanni", u"Roberto", u"Fabrizio"};
+const char16_t *const kNomiF[] = {u"Giulia", u"Francesca", u"Chiara", u"Sara", u"Elena", u"Martina",
+                                  u"Federica", u"Valentina", u"Alessia", u"Silvia", u"Laura", u"Anna Maria",
+                                  u"Paola", u"Roberta", u"Ilaria", u"Lucrezia"};
+struct Comune {
+    const char16_t *nome;
+    const char16_t *provincia;
+    const char16_t *cap;
+    const char16_t *catastale;
+};
+const Comune kComuni[] = {
+    {u"Milano", u"MI", u"20121", u"F205"},   {u"Torino", u"TO", u"10121", u"L219"},
+    {u"Bologna", u"BO", u"40121", u"A944"},  {u"Firenze", u"FI", u"50121", u"D612"},
+    {u"Napoli", u"NA", u"80121", u"F839"},   {u"Bari", u"BA", u"70121", u"A662"},
+    {u"Verona", u"VR", u"37121", u"L781"},   {u"Padova", u"PD", u"35121", u"G224"},
+    {u"Brescia", u"BS", u"25121", u"B157"},  {u"Bergamo", u"BG", u"24121", u"A794"},
+    {u"Forlì", u"FC", u"47121", u"D704"},    {u"Cantù", u"CO", u"22063", u"B639"},
+    {u"Ragusa", u"RG", u"97100", u"H163"},   {u"Reggio nell'Emilia", u"RE", u"42121", u"H223"},
+    {u"Sant'Agata di Militello", u"ME", u"98076", u"I199"}, {u"Modena", u"MO", u"41121", u"F257"}};
+const char16_t *const kVie[] = {u"Via Roma", u"Via Giuseppe Garibaldi", u"Corso Italia", u"Piazza del Duomo",
+                                u"Viale Giuseppe Mazzini", u"Via Vittorio Emanuele II", u"Via della Libertà",
+                                u"Via Dante Alighieri", u"Largo San Giovanni", u"Via dell'Industria",
+                                u"Strada Provinciale per Cantù"};
+const char16_t *const kMansioni[] = {u"Impiegato amministrativo", u"Operaio metalmeccanico", u"Carrellista",
+                                     u"Saldatore", u"Magazziniere", u"Autista di mezzi pesanti",
+                                     u"Addetto alle pulizie", u"Tecnico di laboratorio", u"Infermiere professionale",
+                                     u"Muratore", u"Addetto al videoterminale", u"Verniciatore a spruzzo",
+                                     u"Operatore socio-sanitario", u"Cuoco"};
+const char16_t *const kReparti[] = {u"Amministrazione", u"Produzione", u"Magazzino", u"Logistica",
+                                    u"Ufficio tecnico", u"Manutenzione", u"Verniciatura", u"Qualità",
+                                    u"Mensa aziendale", u"Reparto saldatura"};
+const char16_t *const kLivelli[] = {u"1", u"2", u"3", u"3S", u"4", u"5", u"5S", u"6", u"Q", u"D1"};
+const char16_t *const kGiudizi[] = {u"Idoneo", u"Idoneo", u"Idoneo", u"Idoneo con prescrizioni",
+                                    u"Idoneo con limitazioni", u"Non idoneo temporaneamente"};
+const char16_t *const kFrasi[] = {
+    u"Evitare la movimentazione manuale di carichi superiori a 15 kg.",
+    u"Uso obbligatorio di otoprotettori nelle aree con rumore superiore a 85 dB(A).",
+    u"Pause di 15 minuti ogni 2 ore di lavoro al videoterminale.",
+    u"Utilizzo di guanti in nitrile e di occhiali protettivi.",
+    u"Non adibire a lavoro notturno fino alla prossima visita.",
+    u"Rivalutazione specialistica ortopedica entro sei mesi.",
+    u"Controllo dell'acuità visiva con correzione: già prescritta la visita oculistica.",
+    u"Lavoratore riferisce lombalgia ricorrente; si consiglia attività fisica regolare.",
+    u"Vaccinazione antitetanica da richiamare: ultima dose nel 2014.",
+    u"Esami ematochimici nella norma, glicemia lievemente elevata: ripetere tra tre mesi.",
+    u"Spirometria con lieve riduzione della capacità vitale, non fumatore da due anni.",
+    u"Audiometria: ipoacusia bilaterale lieve sulle frequenze acute, da monitorare.",
+    u"Il lavoratore è stato informato sui rischi specifici della mansione e sull'esito della visita."};
+const char16_t *const kMedici[] = {u"Dott. Giorgio Valli", u"Dott.ssa Maria Teresa Conti", u"Dott. Enrico Fumagalli",
+                                   u"Dott.ssa Beatrice Sala", u"Dott. Pierluigi D'Amico"};
+const char16_t *const kUtenti[] = {u"ADMIN", u"SEGRETERIA", u"MEDICO1", u"MEDICO2", u"INFERMIERE"};
+
+QString consonanti(const QString &s)
+{
+    QString out;
+    for (QChar c : s.toUpper()) {
+        if (c.isLetter() && !QStringView(u"AEIOUÀÈÉÌÒÙ").contains(c))
+            out += c;
+    }
+    return (out + u"XXX"_qs).left(3);
+}
+
+} // namespace
+
+void GeneratoreDipendenti::Riempi(RecordDipendente &r)
+{
+    const int n = ++m_progressivo;
+    const bool maschio = probabile(55);
+    const Comune &nascita = kComuni[size_t(tra(0, int(std::size(kComuni)) - 1))];
+    const Comune &residenza = kComuni[size_t(tra(0, int(std::size(kComuni)) - 1))];
+    r.IdAzienda = tra(1, 800);
+    r.IdReparto = tra(1, 5000);
+    r.IdMansione = tra(1, 300);
+    r.Matricola = u"M"_qs + QString::number(100000 + n);
+    r.Cognome = scegli(kCognomi);
+    if (probabile(8))
+        r.Cognome += u' ' + scegli(kCognomi);
+    r.Nome = maschio ? scegli(kNomiM) : scegli(kNomiF);
+    r.Sesso = maschio ? u"M"_qs : u"F"_qs;
+    r.DataNascita = QDate(1950, 1, 1).addDays(tra(0, 365 * 50));
+    r.LuogoNascita = QString::fromUtf16(nascita.nome);
+    r.ProvNascita = QString::fromUtf16(nascita.provincia);
+    static const char mesi[] = "ABCDEHLMPRST";
+    const int giorno = r.DataNascita.day() + (maschio ? 0 : 40);
+    r.CodiceFiscale = consonanti(r.Cognome) + consonanti(r.Nome)
+        + QString::number(r.DataNascita.year() % 100).rightJustified(2, u'0')
+        + QChar::fromLatin1(mesi[r.DataNascita.month() - 1]) + QString::number(giorno).rightJustified(2, u'0')
+        + QString::fromUtf16(nascita.catastale) + QChar(u'A' + tra(0, 25));
+    r.Indirizzo = scegli(kVie) + u", "_qs + QString::number(tra(1, 250));
+    if (probabile(15))
+        r.Indirizzo += u"/"_qs + QChar(u'A' + tra(0, 3));
+    r.Cap = QString::fromUtf16(residenza.cap);
+    r.Citta = QString::fromUtf16(residenza.nome);
+    r.Provincia = QString::fromUtf16(residenza.provincia);
+    r.Telefono = probabile(70) ? u"0"_qs + QString::number(tra(2, 99)) + u" "_qs + QString::number(tra(100000, 9999999)) : QString();
+    r.Cellulare = probabile(80) ? u"3"_qs + QString::number(tra(20, 99)) + u" "_qs + QString::number(tra(1000000, 9999999)) : QString();
+    QString locale = (r.Nome + u'.' + r.Cognome).toLower();
+    locale.remove(u' ');
+    locale.remove(u'\'');
+    locale.replace(u"ò"_qs, u"o"_qs);
+    r.Email = probabile(60) ? locale + u"@azienda"_qs + QString::number(r.IdAzienda) + u".it"_qs : QString();
+    r.DataAssunzione = QDate(1990, 1, 1).addDays(tra(0, 365 * 34));
+    r.DataCessazione = probabile(10) ? r.DataAssunzione.addDays(tra(30, 3000)) : QDate();
+    r.Mansione = scegli(kMansioni);
+    r.Reparto = scegli(kReparti);
+    r.Livello = scegli(kLivelli);
+    r.Tariffa = core::Money::FromUnits(qint64(tra(2500, 18000)) * 100); // whole cents
+    r.Peso = 48.0 + tra(0, 700) / 10.0;
+    r.DataUltimaVisita = QDate(2019, 1, 1).addDays(tra(0, 365 * 5));
+    r.PeriodicitaMesi = probabile(70) ? 12 : (probabile(50) ? 24 : 6);
+    r.DataProssimaVisita = r.DataUltimaVisita.addMonths(r.PeriodicitaMesi);
+    r.Giudizio = scegli(kGiudizi);
+    QStringList frasi;
+    for (int i = tra(0, 3); i > 0; --i)
+        frasi.append(scegli(kFrasi));
+    r.Prescrizioni = frasi.join(u' ');
+    frasi.clear();
+    for (int i = tra(0, 7); i > 0; --i)
+        frasi.append(scegli(kFrasi));
+    r.Note = frasi.join(u' ');
+    r.Medico = scegli(kMedici);
+    r.Attivo = probabile(90);
+    r.Videoterminalista = probabile(35);
+    r.Notturno = probabile(15);
+    r.Privacy = probabile(95);
+    r.UtenteModifica = scegli(kUtenti);
+    r.DataModifica = QDateTime(QDate(2024, 1, 1).addDays(tra(0, 200)), QTime(tra(7, 19), tra(0, 59), tra(0, 59)));
+    r.NumeroVisite = tra(0, 30);
+}
+
+// ---------------------------------------------------------------- database
+
+namespace {
+
+const char16_t *const kSchema[] = {
+    uR"(CREATE TABLE DIPENDENTI_PROVA (
+  ID_DIPENDENTE INTEGER NOT NULL PRIMARY KEY,
+  ID_AZIENDA INTEGER,
+  ID_REPARTO INTEGER,
+  ID_MANSIONE INTEGER,
+  MATRICOLA VARCHAR(20),
+  COGNOME VARCHAR(60),
+  NOME VARCHAR(60),
+  SESSO CHAR(1),
+  DATA_NASCITA DATE,
+  LUOGO_NASCITA VARCHAR(60),
+  PROV_NASCITA VARCHAR(2),
+  CODICE_FISCALE VARCHAR(16),
+  INDIRIZZO VARCHAR(100),
+  CAP VARCHAR(5),
+  CITTA VARCHAR(60),
+  PROVINCIA VARCHAR(2),
+  TELEFONO VARCHAR(30),
+  CELLULARE VARCHAR(30),
+  EMAIL VARCHAR(80),
+  DATA_ASSUNZIONE DATE,
+  DATA_CESSAZIONE DATE,
+  MANSIONE VARCHAR(80),
+  REPARTO VARCHAR(60),
+  LIVELLO VARCHAR(10),
+  TARIFFA NUMERIC(9,2),
+  PESO DOUBLE PRECISION,
+  DATA_ULTIMA_VISITA DATE,
+  DATA_PROSSIMA_VISITA DATE,
+  PERIODICITA_MESI INTEGER,
+  GIUDIZIO VARCHAR(60),
+  PRESCRIZIONI VARCHAR(250),
+  NOTE VARCHAR(1000),
+  MEDICO VARCHAR(60),
+  FLAG_ATTIVO CHAR(1),
+  FLAG_VDT CHAR(1),
+  FLAG_NOTTURNO CHAR(1),
+  FLAG_PRIVACY CHAR(1),
+  UTENTE_MODIFICA VARCHAR(20),
+  DATA_MODIFICA DATE,
+  NUMERO_VISITE INTEGER))",
+    u"CREATE GENERATOR GEN_DIPENDENTI_PROVA",
+    uR"(CREATE TRIGGER DIPENDENTI_PROVA_BI FOR DIPENDENTI_PROVA ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ID_DIPENDENTE IS NULL OR NEW.ID_DIPENDENTE = 0) THEN
+    NEW.ID_DIPENDENTE = GEN_ID(GEN_DIPENDENTI_PROVA, 1);
+END)"};
+
+} // namespace
+
+DatabaseProva::DatabaseProva(bool forcedWrites)
+{
+    if (!m_cartella.isValid())
+        throw std::runtime_error("cartella temporanea non creata");
+    m_percorso = m_cartella.filePath(u"bench.fdb"_qs);
+    core::fb::ParametriConnessione p;
+    p.database = m_percorso;
+    p.forcedWrites = forcedWrites;
+    m_db.SetParametri(p);
+    const core::Esito e = m_db.Create();
+    if (!e.ok)
+        throw std::runtime_error((e.messaggio + u'\n' + e.dettagli).toStdString());
+    for (const char16_t *istruzione : kSchema)
+        (void)m_db.Esegui(QString::fromUtf16(istruzione));
+}
+
+DatabaseProva::~DatabaseProva() { m_db.Close(); }
+
+QString TestoInsert()
+{
+    RecordDipendente r(core::tstrInsert);
+    const core::ComandoSql c = r.GeneraInsert(false);
+    return c.sql() + u" RETURNING "_qs + kChiave;
+}
+
+// ---------------------------------------------------------------- raw client
+
+namespace grezzo {
+
+namespace {
+
+constexpr unsigned short kDialetto = 1;
+constexpr int kGiornoZeroJulian = 2400001; // julian day of ISC day 0 (17 Nov 1858)
+
+void aggiungiTesto(std::vector<char> &b, char tag, const std::string &v)
+{
+    b.push_back(tag);
+    b.push_back(char(v.size()));
+    b.insert(b.end(), v.begin(), v.end());
+}
+
+XSQLDA *preparaDa(std::vector<char> &memoria, int n)
+{
+    memoria.assign(XSQLDA_LENGTH(n), 0);
+    auto *da = reinterpret_cast<XSQLDA *>(memoria.data());
+    da->version = SQLDA_VERSION1;
+    da->sqln = short(n);
+    return da;
+}
+
+// Buffers for the described output columns.
+void bufferUscita(XSQLDA *da, std::vector<char> &dati, std::vector<short> &indicatori)
+{
+    size_t totale = 0;
+    std::vector<size_t> posizioni(size_t(da->sqld));
+    for (int i = 0; i < da->sqld; ++i) {
+        const XSQLVAR &v = da->sqlvar[i];
+        totale = (totale + 7) & ~size_t(7);
+        posizioni[size_t(i)] = totale;
+        totale += size_t(v.sqllen) + ((v.sqltype & ~1) == SQL_VARYING ? 2 : 0);
+    }
+    dati.assign(totale + 8, 0);
+    indicatori.assign(size_t(da->sqld), 0);
+    for (int i = 0; i < da->sqld; ++i) {
+        da->sqlvar[i].sqldata = dati.data() + posizioni[size_t(i)];
+        da->sqlvar[i].sqlind = &indicatori[size_t(i)];
+    }
+}
+
+ISC_TIMESTAMP momento(const QDate &d, const QTime &t)
+{
+    ISC_TIMESTAMP ts;
+    ts.timestamp_date = ISC_DATE(d.toJulianDay() - kGiornoZeroJulian);
+    ts.timestamp_time = ISC_TIME(t.isValid() ? t.msecsSinceStartOfDay() * 10 : 0);
+    return ts;
+}
+
+void prepara(Connessione &c, isc_stmt_handle *h, const QString &sql, XSQLDA *out)
+{
+    ISC_STATUS_ARRAY st;
+    isc_dsql_allocate_statement(st, c.handle(), h);
+    Verifica(st, "allocate");
+    Transazione tr(c, false);
+    const QByteArray testo = sql.toUtf8();
+    isc_dsql_prepare(st, tr.handle(), h, 0, testo.constData(), kDialetto, out);
+    Verifica(st, "prepare");
+    tr.Conferma();
+}
+
+} // namespace
+
+void Verifica(const ISC_STATUS *stato, const char *dove)
+{
+    if (stato[0] != 1 || stato[1] == 0)
+        return;
+    std::string testo = dove;
+    char buffer[512];
+    const ISC_STATUS *p = stato;
+    while (fb_interpret(buffer, sizeof buffer, &p) > 0)
+        testo += std::string(": ") + buffer;
+    throw std::runtime_error(testo);
+}
+
+Connessione::Connessione(const QString &percorso)
+{
+    std::vector<char> dpb = {char(isc_dpb_version1)};
+    aggiungiTesto(dpb, isc_dpb_user_name, "SYSDBA");
+    aggiungiTesto(dpb, isc_dpb_lc_ctype, "UTF8");
+    dpb.insert(dpb.end(), {char(isc_dpb_sql_dialect), 4, char(kDialetto), 0, 0, 0});
+    const QByteArray nome = percorso.toUtf8();
+    ISC_STATUS_ARRAY st;
+    isc_attach_database(st, short(nome.size()), nome.constData(), &m_handle, short(dpb.size()), dpb.data());
+    Verifica(st, "attach");
+}
+
+Connessione::~Connessione()
+{
+    ISC_STATUS_ARRAY st;
+    if (m_handle)
+        isc_detach_database(st, &m_handle);
+}
+
+Transazione::Transazione(Connessione &c, bool scrittura)
+{
+    std::vector<char> tpb = {char(isc_tpb_version3), char(scrittura ? isc_tpb_write : isc_tpb_read),
+                             char(isc_tpb_read_committed), char(isc_tpb_rec_version)};
+    if (scrittura)
+        tpb.insert(tpb.end(), {char(isc_tpb_wait), char(isc_tpb_lock_timeout), 4, 30, 0, 0, 0});
+    else
+        tpb.push_back(char(isc_tpb_nowait));
+    ISC_STATUS_ARRAY st;
+    isc_start_transaction(st, &m_handle, 1, c.handle(), (unsigned short)tpb.size(), tpb.data());
+    Verifica(st, "start transaction");
+}
+
+Transazione::~Transazione()
+{
+    ISC_STATUS_ARRAY st;
+    if (m_handle)
+        isc_rollback_transaction(st, &m_handle);
+}
+
+void Transazione::Conferma()
+{
+    ISC_STATUS_ARRAY st;
+    isc_commit_transaction(st, &m_handle);
+    Verifica(st, "commit");
+    m_handle = 0;
+}
+
+Riga DaValori(const core::TMyRecord::ListaCampi &valori)
+{
+    Riga riga(valori.size());
+    for (size_t i = 0; i < valori.size(); ++i) {
+        const core::Valore &v = valori[i].valore;
+        Valore &g = riga[i];
+        switch (v.tipo()) {
+        case core::Valore::Tipo::Intero:
+            g.intero = v.toInt64();
+            break;
+        case core::Valore::Tipo::Importo:
+            // The table's only amount is a NUMERIC(9,2): cents.
+            g.intero = v.toMoney().Units() / (core::Money::kScala / 100);
+            break;
+        case core::Valore::Tipo::Reale:
+            g.reale = v.toDouble();
+            break;
+        case core::Valore::Tipo::Data:
+            g.momento = momento(std::get<QDate>(v.variante()), QTime());
+            break;
+        case core::Valore::Tipo::Momento: {
+            const auto &m = std::get<core::Valore::Momento>(v.variante());
+            g.momento = momento(m.data, m.ora);
+            break;
+        }
+        default:
+            g.testo = v.toString().toStdString();
+            break;
+        }
+    }
+    return riga;
+}
+
+// ---------------------------------------------------------------- raw insert
+
+Inserimento::Inserimento(Connessione &c, const QString &sql)
+    : m_conn(c)
+{
+    XSQLDA *o = preparaDa(m_out, 1);
+    prepara(c, &m_handle, sql, o);
+    if (o->sqld != 1)
+        throw std::runtime_error("RETURNING atteso con una colonna");
+    o->sqlvar[0].sqltype = SQL_LONG + 1;
+    o->sqlvar[0].sqldata = reinterpret_cast<char *>(&m_chiave);
+    o->sqlvar[0].sqlind = &m_indicatoreChiave;
+
+    XSQLDA *i = preparaDa(m_in, 64);
+    ISC_STATUS_ARRAY st;
+    isc_dsql_describe_bind(st, &m_handle, kDialetto, i);
+    Verifica(st, "describe bind");
+    if (i->sqld > i->sqln)
+        throw std::runtime_error("troppi parametri");
+    // Fixed-size values go to one buffer; texts are sent as CHAR of their own length,
+    // straight from the row's string.
+    m_dati.assign(size_t(i->sqld) * 16, 0);
+    m_indicatori.assign(size_t(i->sqld), 0);
+    for (int k = 0; k < i->sqld; ++k) {
+        XSQLVAR &v = i->sqlvar[k];
+        v.sqlind = &m_indicatori[size_t(k)];
+        switch (v.sqltype & ~1) {
+        case SQL_VARYING:
+        case SQL_TEXT:
+            v.sqltype = SQL_TEXT + 1;
+            break;
+        default:
+            v.sqldata = m_dati.data() + size_t(k) * 16;
+            break;
+        }
+    }
+}
+
+Inserimento::~Inserimento()
+{
+    ISC_STATUS_ARRAY st;
+    if (m_handle)
+        isc_dsql_free_statement(st, &m_handle, DSQL_drop);
+}
+
+qint64 Inserimento::Esegui(Transazione &tr, const Riga &riga)
+{
+    XSQLDA *i = in();
+    for (int k = 0; k < i->sqld; ++k) {
+        XSQLVAR &v = i->sqlvar[k];
+        const Valore &g = riga[size_t(k)];
+        switch (v.sqltype & ~1) {
+        case SQL_TEXT:
+            v.sqldata = const_cast<char *>(g.testo.data());
+            v.sqllen = short(g.testo.size());
+            break;
+        case SQL_SHORT: {
+            const short x = short(g.intero);
+            std::memcpy(v.sqldata, &x, sizeof x);
+            break;
+        }
+        case SQL_LONG: {
+            const ISC_LONG x = ISC_LONG(g.intero);
+            std::memcpy(v.sqldata, &x, sizeof x);
+            break;
+        }
+        case SQL_INT64:
+            std::memcpy(v.sqldata, &g.intero, sizeof g.intero);
+            break;
+        case SQL_DOUBLE:
+            std::memcpy(v.sqldata, &g.reale, sizeof g.reale);
+            break;
+        case SQL_TIMESTAMP:
+            std::memcpy(v.sqldata, &g.momento, sizeof g.momento);
+            break;
+        default:
+            throw std::runtime_error("tipo di parametro non previsto");
+        }
+    }
+    ISC_STATUS_ARRAY st;
+    isc_dsql_execute2(st, tr.handle(), &m_handle, kDialetto, i, out());
+    Verifica(st, "execute");
+    return m_chiave;
+}
+
+// ---------------------------------------------------------------- raw fetch
+
+Lettura::Lettura(Connessione &c, const QString &sql)
+{
+    XSQLDA *o = preparaDa(m_out, 64);
+    prepara(c, &m_handle, sql, o);
+    if (o->sqld > o->sqln)
+        throw std::runtime_error("troppe colonne");
+    bufferUscita(o, m_dati, m_indicatori);
+}
+
+Lettura::~Lettura()
+{
+    ISC_STATUS_ARRAY st;
+    if (m_handle)
+        isc_dsql_free_statement(st, &m_handle, DSQL_drop);
+}
+
+quint64 Lettura::LeggiTutto(Transazione &tr, int &righe)
+{
+    ISC_STATUS_ARRAY st;
+    isc_dsql_execute(st, tr.handle(), &m_handle, kDialetto, nullptr);
+    Verifica(st, "execute");
+    XSQLDA *o = out();
+    quint64 somma = 0;
+    righe = 0;
+    for (;;) {
+        if (isc_dsql_fetch(st, &m_handle, kDialetto, o) == 100)
+            break;
+        Verifica(st, "fetch");
+        ++righe;
+        for (int k = 0; k < o->sqld; ++k) {
+            const XSQLVAR &v = o->sqlvar[k];
+            if ((v.sqltype & 1) && *v.sqlind < 0)
+                continue;
+            const char *p = v.sqldata;
+            switch (v.sqltype & ~1) {
+            case SQL_VARYING: {
+                unsigned short n;
+                std::memcpy(&n, p, 2);
+                somma += n + (n ? quint8(p[2]) : 0);
+                break;
+            }
+            case SQL_TEXT:
+                somma += quint8(p[0]);
+                break;
+            case SQL_LONG: {
+                ISC_LONG x;
+                std::memcpy(&x, p, sizeof x);
+                somma += quint64(x);
+                break;
+            }
+            case SQL_DOUBLE: {
+                double x;
+                std::memcpy(&x, p, sizeof x);
+                somma += quint64(x);
+                break;
+            }
+            case SQL_TIMESTAMP: {
+                ISC_TIMESTAMP x;
+                std::memcpy(&x, p, sizeof x);
+                somma += quint64(x.timestamp_date) + x.timestamp_time;
+                break;
+            }
+            default:
+                somma += quint8(p[0]);
+                break;
+            }
+        }
+    }
+    isc_dsql_free_statement(st, &m_handle, DSQL_close);
+    Verifica(st, "close");
+    return somma;
+}
+
+} // namespace grezzo
+
+void RiempiTabella(DatabaseProva &prova, int n)
+{
+    grezzo::Connessione conn(prova.Percorso());
+    grezzo::Inserimento ins(conn, TestoInsert());
+    GeneratoreDipendenti gen;
+    RecordDipendente r(core::tstrInsert, &prova.db());
+    grezzo::Transazione tr(conn, true);
+    for (int i = 0; i < n; ++i) {
+        gen.Riempi(r);
+        r.RiempiValori(false);
+        ins.Esegui(tr, grezzo::DaValori(r.GetValori()));
+    }
+    tr.Conferma();
+}
+
+} // namespace vorkan::bench

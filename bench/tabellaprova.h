@@ -1,0 +1,220 @@
+#pragma once
+
+// Shared by the record-layer benchmarks: a 40-column practice table, its record and
+// list classes, generated Italian-looking rows, a fresh embedded database and the raw
+// client paths (plain <ibase.h>) the record layer is measured against.
+
+#include "core/base/money.h"
+#include "core/db/database.h"
+#include "core/db/myrecord.h"
+#include "core/db/myrecordlist.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <ibase.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace vorkan::bench {
+
+// Row count from VORKAN_BENCH_RIGHE, else the given default.
+int RigheDaAmbiente(int predefinite);
+// VORKAN_BENCH_FORCED_WRITES=1 creates the database with forced writes on.
+bool ForcedWritesDaAmbiente();
+
+inline const QString kTabella = u"DIPENDENTI_PROVA"_qs;
+inline const QString kGeneratore = u"GEN_DIPENDENTI_PROVA"_qs;
+inline const QString kChiave = u"ID_DIPENDENTE"_qs;
+
+// An employee of a client company, shaped like the practice tables.
+class RecordDipendente : public core::TMyRecord
+{
+public:
+    explicit RecordDipendente(core::TStatoRecord stato, core::Database *db = nullptr);
+
+    void RiempiValori(bool mantieniChiave) override;
+    void LeggiRiga(const core::Riga &r);
+
+    int IdDipendente = 0;
+    int IdAzienda = 0;
+    int IdReparto = 0;
+    int IdMansione = 0;
+    QString Matricola;
+    QString Cognome;
+    QString Nome;
+    QString Sesso;
+    QDate DataNascita;
+    QString LuogoNascita;
+    QString ProvNascita;
+    QString CodiceFiscale;
+    QString Indirizzo;
+    QString Cap;
+    QString Citta;
+    QString Provincia;
+    QString Telefono;
+    QString Cellulare;
+    QString Email;
+    QDate DataAssunzione;
+    QDate DataCessazione;
+    QString Mansione;
+    QString Reparto;
+    QString Livello;
+    core::Money Tariffa;
+    double Peso = 0;
+    QDate DataUltimaVisita;
+    QDate DataProssimaVisita;
+    int PeriodicitaMesi = 0;
+    QString Giudizio;
+    QString Prescrizioni;
+    QString Note;
+    QString Medico;
+    bool Attivo = true;
+    bool Videoterminalista = false;
+    bool Notturno = false;
+    bool Privacy = false;
+    QString UtenteModifica;
+    QDateTime DataModifica;
+    int NumeroVisite = 0;
+
+protected:
+    void ImpostaChiaveGenerata(qint64 chiave) override { IdDipendente = int(chiave); }
+};
+
+class ListaDipendenti : public core::TMyRecordListOf<RecordDipendente>
+{
+public:
+    using TMyRecordListOf::TMyRecordListOf;
+    // Every row, in storage order.
+    bool CaricaTutti();
+};
+
+// Deterministic rows: the same seed gives the same values to both paths.
+class GeneratoreDipendenti
+{
+public:
+    explicit GeneratoreDipendenti(quint32 seme = 20240611) : m_rng(seme) {}
+    void Riempi(RecordDipendente &r);
+
+private:
+    int tra(int min, int max) { return std::uniform_int_distribution<int>(min, max)(m_rng); }
+    bool probabile(int percento) { return tra(1, 100) <= percento; }
+    template<size_t N>
+    QString scegli(const char16_t *const (&lista)[N]) { return QString::fromUtf16(lista[size_t(tra(0, int(N) - 1))]); }
+
+    std::mt19937 m_rng;
+    int m_progressivo = 0;
+};
+
+// A fresh embedded database (dialect 1, UTF8) in a temporary folder holding the empty
+// table, its generator and its BEFORE INSERT trigger; the record layer stays attached.
+class DatabaseProva
+{
+public:
+    explicit DatabaseProva(bool forcedWrites);
+    ~DatabaseProva();
+    core::Database &db() { return m_db; }
+    QString Percorso() const { return m_percorso; }
+
+private:
+    QTemporaryDir m_cartella;
+    QString m_percorso;
+    core::Database m_db;
+};
+
+// The INSERT the record layer builds for the table, with the RETURNING it adds.
+QString TestoInsert();
+inline QString TestoSelect() { return u"SELECT * FROM "_qs + kTabella; }
+
+// The raw side: plain ISC calls, data kept in C types, no Qt types on the hot path.
+namespace grezzo {
+
+void Verifica(const ISC_STATUS *stato, const char *dove);
+
+class Connessione
+{
+public:
+    explicit Connessione(const QString &percorso);
+    ~Connessione();
+    isc_db_handle *handle() { return &m_handle; }
+
+private:
+    isc_db_handle m_handle = 0;
+};
+
+// The transaction parameters the record layer uses: read committed, record versions;
+// writes wait for locks, reads are read-only.
+class Transazione
+{
+public:
+    Transazione(Connessione &c, bool scrittura);
+    ~Transazione();
+    void Conferma();
+    isc_tr_handle *handle() { return &m_handle; }
+
+private:
+    isc_tr_handle m_handle = 0;
+};
+
+// One column value in the form a C program would hold it.
+struct Valore {
+    qint64 intero = 0;       // integers; NUMERIC(9,2) as cents
+    double reale = 0;
+    ISC_TIMESTAMP momento{}; // DATE of dialect 1
+    std::string testo;       // UTF-8
+};
+using Riga = std::vector<Valore>;
+
+// The record's own value list, turned into C values once before timing.
+Riga DaValori(const core::TMyRecord::ListaCampi &valori);
+
+// An INSERT prepared once; each call binds the row and executes it in the given transaction.
+class Inserimento
+{
+public:
+    Inserimento(Connessione &c, const QString &sql);
+    ~Inserimento();
+    // The key the RETURNING gave back.
+    qint64 Esegui(Transazione &tr, const Riga &riga);
+
+private:
+    Connessione &m_conn;
+    isc_stmt_handle m_handle = 0;
+    std::vector<char> m_in;
+    std::vector<char> m_out;
+    std::vector<char> m_dati;
+    std::vector<short> m_indicatori;
+    ISC_LONG m_chiave = 0;
+    short m_indicatoreChiave = 0;
+    XSQLDA *in() { return reinterpret_cast<XSQLDA *>(m_in.data()); }
+    XSQLDA *out() { return reinterpret_cast<XSQLDA *>(m_out.data()); }
+};
+
+// A SELECT prepared once; each call opens the cursor, fetches every row and reads the
+// buffers into a checksum.
+class Lettura
+{
+public:
+    Lettura(Connessione &c, const QString &sql);
+    ~Lettura();
+    quint64 LeggiTutto(Transazione &tr, int &righe);
+
+private:
+    isc_stmt_handle m_handle = 0;
+    std::vector<char> m_out;
+    std::vector<char> m_dati;
+    std::vector<short> m_indicatori;
+    XSQLDA *out() { return reinterpret_cast<XSQLDA *>(m_out.data()); }
+};
+
+} // namespace grezzo
+
+// Fills the table with n generated rows through the raw insert, in one transaction.
+void RiempiTabella(DatabaseProva &prova, int n);
+
+} // namespace vorkan::bench

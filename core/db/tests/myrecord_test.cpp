@@ -1,0 +1,305 @@
+#include "core/base/globali.h"
+#include "core/base/sistema.h"
+#include "core/db/giornale.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include "core/db/tests/recordditest.h"
+#include "tests/support/databasetemporaneo.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::core;
+using vorkan::test::TR_AziendaProva;
+using vorkan::test::TR_DipendenteProva;
+using vorkan::test::TR_PersonalizzazioniProva;
+using vorkan::test::TR_RepartoProva;
+using vorkan::test::TR_RepMansioneProva;
+using vorkan::test::TR_RubricaProva;
+using vorkan::test::TR_VisitaProva;
+
+namespace {
+
+class RecordTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ModalitaSlave = false;
+        UtenteCorrente = u"medico"_qs;
+    }
+    void TearDown() override { ModalitaSlave = false; }
+
+    test::DatabaseTemporaneo t{test::kSchemaRecord};
+    test::ModuloDatiDiTest modulo{t.Percorso()};
+};
+
+TEST_F(RecordTest, GeneratorKeyComesBackAndSecondSaveUpdates)
+{
+    TR_AziendaProva a(tstrInsert);
+    a.NOM_AZI = u"L'Edile Srl"_qs;
+    a.IMPORTO = Money::FromUnits(12345000);
+    ASSERT_TRUE(SalvaRecord(&a, false, false)) << a.GetUltimoErrore().toStdString();
+    EXPECT_EQ(a.GetStato(), tstrUpdate);
+    EXPECT_EQ(a.COD_AZI, 1);
+    EXPECT_EQ(a.ValoreChiave(u"COD_AZI"_qs).toInt64(), 1);
+    // Literals as the system writes them; the database got bound parameters.
+    EXPECT_EQ(a.GetUltimoSQL(), u"INSERT INTO AZIENDE (COD_AZI,NOM_AZI,IMPORTO,DAT_CON) VALUES "
+                                "(0,'L''Edile Srl',1234.5,'12/30/1899') RETURNING COD_AZI"_qs);
+
+    a.NOM_AZI = u"Edile Nuova"_qs;
+    ASSERT_TRUE(SalvaRecord(&a, false, false));
+    EXPECT_EQ(a.GetUltimoSQL(), u"UPDATE AZIENDE SET COD_AZI=1,NOM_AZI='Edile Nuova',IMPORTO=1234.5,"
+                                "DAT_CON='12/30/1899' WHERE COD_AZI=1"_qs);
+    EXPECT_EQ(t.Conta(u"AZIENDE"_qs), 1);
+    EXPECT_EQ(t.Scalare(u"SELECT NOM_AZI FROM AZIENDE WHERE COD_AZI = 1"_qs).toString(), u"Edile Nuova"_qs);
+
+    // The key is the new row's own, even when the generator moved on meanwhile.
+    t.Esegui(u"SET GENERATOR GEN_AZIENDA TO 40;"_qs);
+    TR_AziendaProva b(tstrInsert);
+    b.NOM_AZI = u"Seconda"_qs;
+    ASSERT_TRUE(SalvaRecord(&b, false, false));
+    EXPECT_EQ(b.COD_AZI, 41);
+}
+
+TEST_F(RecordTest, HighestKeyPlusOneAndOwnKey)
+{
+    TR_RubricaProva r1(tstrInsert);
+    r1.NOME = u"Primo"_qs;
+    ASSERT_TRUE(SalvaRecord(&r1, false, false)) << r1.GetUltimoErrore().toStdString();
+    EXPECT_EQ(r1.ValoreChiave(u"COD_RUB"_qs).toInt64(), 1);
+
+    TR_RubricaProva r2(tstrInsert);
+    r2.COD_RUB = 50;
+    ASSERT_TRUE(SalvaRecord(&r2, true, false));
+    EXPECT_EQ(r2.ValoreChiave(u"COD_RUB"_qs).toInt64(), 50);
+
+    TR_RubricaProva r3(tstrInsert);
+    ASSERT_TRUE(SalvaRecord(&r3, false, false));
+    EXPECT_EQ(r3.ValoreChiave(u"COD_RUB"_qs).toInt64(), 51);
+
+    // A kept key that is taken fails like any other statement, leaving the record new.
+    TR_RubricaProva doppio(tstrInsert);
+    doppio.COD_RUB = 50;
+    EXPECT_FALSE(SalvaRecord(&doppio, true, false));
+    EXPECT_EQ(doppio.GetStato(), tstrInsert);
+    EXPECT_FALSE(doppio.GetUltimoErrore().isEmpty());
+}
+
+TEST_F(RecordTest, RefusalsAndStates)
+{
+    TR_PersonalizzazioniProva senzaChiave(tstrDelete);
+    EXPECT_FALSE(SalvaRecord(&senzaChiave, false, false));
+    EXPECT_EQ(senzaChiave.GetUltimoErrore(),
+              u"Non è possibile effettuare comandi di cancellazione senza la clausola WHERE impostata : PERSONALIZZAZIONI"_qs);
+    EXPECT_TRUE(senzaChiave.GetUltimoSQL().isEmpty());
+
+    TR_AziendaProva a(tstrInsert);
+    EXPECT_FALSE(a.Cancella());
+    EXPECT_EQ(a.GetUltimoErrore(), u"Lo stato del record non è tstrDelete."_qs);
+
+    TR_AziendaProva nulla(tstrNessuno);
+    EXPECT_FALSE(SalvaRecord(&nulla, false, false));
+    EXPECT_TRUE(nulla.GetUltimoSQL().isEmpty());
+    EXPECT_EQ(t.Conta(u"AZIENDE"_qs), 0);
+
+    // MAX on a two-key table is refused before anything runs.
+    TR_RepMansioneProva due(tstrInsert);
+    EXPECT_THROW(due.GetMaxChiave(), fb::Error);
+}
+
+TEST_F(RecordTest, KeylessSingleRowUpdateRewritesTheRow)
+{
+    t.Esegui(u"INSERT INTO PERSONALIZZAZIONI (TITOLO, CONTATORE) VALUES ('vecchio', 1);"_qs);
+    TR_PersonalizzazioniProva p(tstrUpdate);
+    p.TITOLO = u"nuovo"_qs;
+    p.CONTATORE = 2;
+    ASSERT_TRUE(SalvaRecord(&p, false, false)) << p.GetUltimoErrore().toStdString();
+    EXPECT_EQ(p.GetUltimoSQL(), u"UPDATE PERSONALIZZAZIONI SET TITOLO='nuovo',CONTATORE=2"_qs);
+    EXPECT_EQ(t.Conta(u"PERSONALIZZAZIONI"_qs), 1);
+    EXPECT_EQ(t.Scalare(u"SELECT TITOLO FROM PERSONALIZZAZIONI"_qs).toString(), u"nuovo"_qs);
+}
+
+TEST_F(RecordTest, UpdateAndDeleteByKeyCheckTheRowCount)
+{
+    t.Esegui(u"INSERT INTO REP_MANSIONI VALUES (1, 1, 'a'); INSERT INTO REP_MANSIONI VALUES (1, 2, 'b');"_qs);
+
+    TR_RepMansioneProva manca(tstrUpdate);
+    manca.ImpostaChiave(u"COD_REP"_qs, qint64(9));
+    manca.ImpostaChiave(u"COD_MAN"_qs, qint64(9));
+    manca.COD_REP = 9;
+    manca.COD_MAN = 9;
+    EXPECT_FALSE(SalvaRecord(&manca, false, false));
+    EXPECT_TRUE(manca.GetUltimoErrore().contains(u"REP_MANSIONI"_qs));
+    EXPECT_TRUE(manca.GetUltimoErrore().contains(u"COD_REP=9 AND COD_MAN=9"_qs));
+
+    // A key that matches two rows touches neither.
+    TR_RepMansioneProva largo(tstrUpdate);
+    largo.PulisciChiavi();
+    largo.ImpostaChiave(u"COD_REP"_qs, qint64(1));
+    largo.COD_REP = 1;
+    largo.COD_MAN = 5;
+    largo.NOTE = u"x"_qs;
+    EXPECT_FALSE(SalvaRecord(&largo, false, false));
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM REP_MANSIONI WHERE NOTE = 'x'"_qs).toInt64(), 0);
+    largo.SetStato(tstrDelete);
+    EXPECT_FALSE(SalvaRecord(&largo, false, false));
+    EXPECT_EQ(t.Conta(u"REP_MANSIONI"_qs), 2);
+
+    // A row already gone is a successful delete.
+    manca.SetStato(tstrDelete);
+    EXPECT_TRUE(SalvaRecord(&manca, false, false)) << manca.GetUltimoErrore().toStdString();
+
+    TR_RepMansioneProva una(tstrUpdate);
+    una.ImpostaChiave(u"COD_REP"_qs, qint64(1));
+    una.ImpostaChiave(u"COD_MAN"_qs, qint64(2));
+    una.COD_REP = 1;
+    una.COD_MAN = 2;
+    una.NOTE = u"c"_qs;
+    EXPECT_TRUE(SalvaRecord(&una, false, false));
+    una.SetStato(tstrDelete);
+    EXPECT_TRUE(SalvaRecord(&una, false, false));
+    EXPECT_EQ(t.Conta(u"REP_MANSIONI"_qs), 1);
+}
+
+TEST_F(RecordTest, TooLongValueFailsAndLeavesTheRow)
+{
+    TR_AziendaProva a(tstrInsert);
+    a.NOM_AZI = u"Breve"_qs;
+    ASSERT_TRUE(SalvaRecord(&a, false, false));
+    a.NOM_AZI = QString(61, u'x');
+    EXPECT_FALSE(SalvaRecord(&a, false, false));
+    EXPECT_TRUE(a.GetUltimoErrore().contains(u"truncation"_qs, Qt::CaseInsensitive)) << a.GetUltimoErrore().toStdString();
+    EXPECT_EQ(t.Scalare(u"SELECT NOM_AZI FROM AZIENDE"_qs).toString(), u"Breve"_qs);
+}
+
+TEST_F(RecordTest, JournalRowsOfTheFourTables)
+{
+    TR_AziendaProva a(tstrInsert);
+    a.NOM_AZI = u"Acme"_qs;
+    ASSERT_TRUE(SalvaRecord(&a, false, true));
+    TR_RepartoProva r(tstrInsert);
+    r.COD_AZI = a.COD_AZI;
+    r.DES_REP = u"Magazzino"_qs;
+    ASSERT_TRUE(SalvaRecord(&r, false, true));
+    TR_DipendenteProva d(tstrInsert);
+    d.COD_AZI = a.COD_AZI;
+    d.NOM_DIP = u"ROSSI MARIO"_qs;
+    d.DAT_NAS = QDate(1970, 5, 3);
+    ASSERT_TRUE(SalvaRecord(&d, false, true));
+    TR_VisitaProva v(tstrInsert);
+    v.COD_AZI = a.COD_AZI;
+    v.COD_DIP = d.COD_DIP;
+    v.COD_ESA = 7;
+    v.DAT_VIS = QDate(2026, 1, 10);
+    ASSERT_TRUE(SalvaRecord(&v, false, true));
+    std::vector<TMyRecord *> records = {&a, &r, &d, &v};
+    for (TMyRecord *rec : records)
+        ASSERT_TRUE(SalvaRecord(rec, false, true)) << rec->GetUltimoErrore().toStdString();
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        (*it)->SetStato(tstrDelete);
+        ASSERT_TRUE(SalvaRecord(*it, false, true));
+    }
+    // Saving without the journal flag writes no row.
+    TR_AziendaProva muta(tstrInsert);
+    ASSERT_TRUE(SalvaRecord(&muta, false, false));
+
+    const fb::ResultSet rs = t.db().Seleziona(
+        u"SELECT TIP_OPE, DES_OPE, NOM_UTE, PC_OPE, ORA_OPE, DAT_OPE FROM GIORNALE ORDER BY DAT_OPE, ORA_OPE"_qs);
+    const QString azienda = u"Acme"_qs;
+    const QString reparto = u"Magazzino - Acme"_qs;
+    const QString dipendente = u"ROSSI MARIO"_qs;
+    const QString visita = u"VISITA MEDICA - ROSSI MARIO 03051970"_qs;
+    const std::vector<std::pair<int, QString>> attesi = {
+        {1, u"Inserimento Azienda : "_qs + azienda},       {4, u"Inserimento Reparto : "_qs + reparto},
+        {7, u"Inserimento Dipendente : "_qs + dipendente}, {10, u"Inserimento Visita : "_qs + visita},
+        {2, u"Aggiornamento Azienda : "_qs + azienda},     {5, u"Aggiornamento Reparto : "_qs + reparto},
+        {8, u"Aggiornamento Dipendente : "_qs + dipendente}, {11, u"Aggiornamento Visita : "_qs + visita},
+        {12, u"Cancellazione Visita : "_qs + visita},      {9, u"Cancellazione Dipendente : "_qs + dipendente},
+        {6, u"Cancellazione Reparto : "_qs + reparto},     {3, u"Cancellazione Azienda : "_qs + azienda},
+    };
+    ASSERT_EQ(rs.ContaRighe(), int(attesi.size()));
+    QSet<QString> ore;
+    for (int i = 0; i < rs.ContaRighe(); ++i) {
+        EXPECT_EQ(rs.valore(i, 0).toInt(), attesi[size_t(i)].first) << i;
+        EXPECT_EQ(rs.valore(i, 1).toString(), attesi[size_t(i)].second) << i;
+        EXPECT_EQ(rs.valore(i, 2).toString(), u"medico"_qs);
+        EXPECT_EQ(rs.valore(i, 3).toString(), GetNomeComputer().left(50));
+        EXPECT_TRUE(QRegularExpression(u"^\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d$"_qs).match(rs.valore(i, 4).toString()).hasMatch());
+        EXPECT_EQ(rs.valore(i, 5).toDate(), QDate::currentDate());
+        ore.insert(rs.valore(i, 4).toString());
+    }
+    // Rows written within one millisecond still get distinct keys.
+    EXPECT_EQ(ore.size(), rs.ContaRighe());
+}
+
+TEST_F(RecordTest, JournalDetailAndCutDescription)
+{
+    ScriviGiornale(23, QString(300, u'd'), u"testo dell'email"_qs);
+    ScriviGiornale(20, u"Backup : eseguito correttamente"_qs);
+    const fb::ResultSet rs = t.db().Seleziona(u"SELECT TIP_OPE, DES_OPE, DETAIL FROM GIORNALE ORDER BY TIP_OPE"_qs);
+    ASSERT_EQ(rs.ContaRighe(), 2);
+    EXPECT_EQ(rs.valore(0, 2).toString(), QString()); // no detail: an empty text
+    EXPECT_EQ(rs.valore(1, 1).toString().size(), 255);
+    EXPECT_EQ(rs.valore(1, 2).toString(), u"testo dell'email"_qs);
+    // A user name too long for the journal loses the row, silently.
+    UtenteCorrente = u"nome-troppo-lungo"_qs;
+    ScriviGiornale(24, u"Upload file"_qs);
+    EXPECT_EQ(t.Conta(u"GIORNALE"_qs), 2);
+}
+
+TEST_F(RecordTest, SlaveLogOnInsertOnly)
+{
+    t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, DAT_NAS) VALUES (5, 'BIANCHI ANNA', '02/01/1980');"_qs);
+    ModalitaSlave = true;
+    TR_VisitaProva v(tstrInsert);
+    v.COD_DIP = 5;
+    v.COD_ESA = 7;
+    v.NotaExtra = QString(300, u'n');
+    ASSERT_TRUE(SalvaRecord(&v, false, true));
+    v.DAT_VIS = QDate(2026, 2, 2);
+    ASSERT_TRUE(SalvaRecord(&v, false, true));
+    v.SetStato(tstrDelete);
+    ASSERT_TRUE(SalvaRecord(&v, false, true));
+
+    const fb::ResultSet rs = t.db().Seleziona(
+        u"SELECT TIP_OPE, NOME_TABELLA, KEY_SLAVE, NOTE, PC_SLAVE, KEY_SERVER, ESITO_ALLINEA, DT_OPER FROM OPE_SLAVE"_qs);
+    ASSERT_EQ(rs.ContaRighe(), 1);
+    EXPECT_EQ(rs.valore(0, 0).toString(), u"I"_qs);
+    EXPECT_EQ(rs.valore(0, 1).toString(), u"VISITE"_qs);
+    EXPECT_EQ(rs.valore(0, 2).toInt64(), v.COD_VIS);
+    EXPECT_EQ(rs.valore(0, 3).toString().size(), 255);
+    EXPECT_TRUE(rs.valore(0, 3).toString().startsWith(u"VISITA MEDICA - BIANCHI ANNA 01021980"_qs));
+    EXPECT_EQ(rs.valore(0, 4).toString(), GetNomeComputer().left(50));
+    EXPECT_EQ(rs.valore(0, 5).toInt64(), 0);
+    EXPECT_EQ(rs.valore(0, 6).toString(), QString());
+    EXPECT_EQ(rs.valore(0, 7).toDate(), QDate::currentDate());
+    EXPECT_EQ(t.Conta(u"GIORNALE"_qs), 3);
+
+    ModalitaSlave = false;
+    TR_AziendaProva a(tstrInsert);
+    ASSERT_TRUE(SalvaRecord(&a, false, false));
+    EXPECT_EQ(t.Conta(u"OPE_SLAVE"_qs), 1);
+}
+
+TEST_F(RecordTest, MissingLogTablesDoNotFailTheSave)
+{
+    t.Esegui(u"DROP TABLE OPE_SLAVE; DROP TABLE GIORNALE;"_qs);
+    ModalitaSlave = true;
+    TR_VisitaProva v(tstrInsert);
+    v.COD_ESA = 7;
+    ASSERT_TRUE(SalvaRecord(&v, false, true)) << v.GetUltimoErrore().toStdString();
+    {
+        UnitOfWork uow;
+        TR_VisitaProva w(tstrInsert);
+        ASSERT_TRUE(SalvaRecord(&w, false, true));
+        TR_AziendaProva a(tstrInsert);
+        ASSERT_TRUE(SalvaRecord(&a, false, true));
+        ASSERT_TRUE(uow.Commit()) << uow.Errore().toStdString();
+    }
+    EXPECT_EQ(t.Conta(u"VISITE"_qs), 2);
+    EXPECT_EQ(t.Conta(u"AZIENDE"_qs), 1);
+}
+
+} // namespace

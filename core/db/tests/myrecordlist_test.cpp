@@ -1,0 +1,89 @@
+#include "core/db/tests/recordditest.h"
+#include "tests/support/databasetemporaneo.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::core;
+
+namespace {
+
+class ListaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        t.Esegui(uR"(
+            INSERT INTO RUBRICA (COD_RUB, NOME, PESO, ALTEZZA, ORA) VALUES (1, 'Anna', 61.25, 1.68, '08:30:00:000');
+            INSERT INTO RUBRICA (COD_RUB, NOME, PESO, ALTEZZA, ORA) VALUES (2, 'Bruno', 80, 1.8, NULL);
+            INSERT INTO RUBRICA (COD_RUB, NOME, PESO, ALTEZZA, ORA) VALUES (3, 'Carla', NULL, NULL, NULL);
+        )"_qs);
+    }
+    test::DatabaseTemporaneo t{test::kSchemaRecord};
+    test::ModuloDatiDiTest modulo{t.Percorso()};
+};
+
+TEST_F(ListaTest, ExactlyOneRule)
+{
+    TMyRecordList l;
+    EXPECT_FALSE(l.OpenQuery(u"SELECT * FROM RUBRICA ORDER BY COD_RUB"_qs, true));
+    EXPECT_TRUE(l.OpenQuery(u"SELECT * FROM RUBRICA ORDER BY COD_RUB"_qs, false));
+    EXPECT_EQ(l.GetQuery().Corrente().Testo(u"NOME"_qs), u"Anna"_qs);
+    EXPECT_TRUE(l.OpenQuery(u"SELECT * FROM RUBRICA WHERE COD_RUB = 2"_qs, true));
+    EXPECT_FALSE(l.OpenQuery(u"SELECT * FROM RUBRICA WHERE COD_RUB = 9"_qs, false));
+    EXPECT_FALSE(l.OpenQuery(u"SELECT * FROM RUBRICA WHERE COD_RUB = 9"_qs, true));
+    EXPECT_FALSE(l.OpenQuery(u"SELECT NIENTE FROM RUBRICA"_qs, false));
+    EXPECT_TRUE(l.GetUltimoErrore().contains(u"NIENTE"_qs));
+}
+
+TEST_F(ListaTest, LoaderMakesLoadedRecordsWithTheirKeys)
+{
+    test::TRL_RubricaProva l;
+    ComandoSql condizione;
+    condizione.Testo(u"NOME LIKE "_qs).Parametro(u"%a%"_qs);
+    ASSERT_TRUE(l.Carica(condizione, u"COD_RUB"_qs, false));
+    ASSERT_EQ(l.Conta(), 2);
+    EXPECT_EQ(l.Elemento(0)->NOME, u"Anna"_qs);
+    EXPECT_EQ(l.Elemento(0)->PESO.Units(), 612500);
+    EXPECT_EQ(l.Elemento(1)->NOME, u"Carla"_qs);
+    EXPECT_EQ(l.Elemento(1)->GetStato(), tstrUpdate);
+    EXPECT_EQ(l.Elemento(1)->ValoreChiave(u"COD_RUB"_qs).toInt64(), 3);
+    EXPECT_FALSE(l.Carica(u"COD_RUB > 1"_qs, {}, true));
+    EXPECT_EQ(l.Conta(), 0);
+
+    // A loaded record saves back onto its own row.
+    ASSERT_TRUE(l.Carica(u"COD_RUB = 2"_qs, {}, true));
+    l.GetCorrente()->NOME = u"Bruna"_qs;
+    ASSERT_TRUE(SalvaRecord(l.GetCorrente(), false, false));
+    EXPECT_EQ(t.Scalare(u"SELECT NOME FROM RUBRICA WHERE COD_RUB = 2"_qs).toString(), u"Bruna"_qs);
+}
+
+TEST_F(ListaTest, Cursor)
+{
+    test::TRL_RubricaProva l;
+    EXPECT_TRUE(l.Fine());
+    l.Primo();
+    EXPECT_EQ(l.GetCursore(), 0);
+    EXPECT_THROW(l.GetCorrente(), std::out_of_range);
+    EXPECT_EQ(l.GeneraOrderBy({}), QString());
+    EXPECT_EQ(l.GeneraOrderBy(u"NOME"_qs), u" ORDER BY NOME"_qs);
+
+    ASSERT_TRUE(l.Carica({}, u"COD_RUB"_qs, false));
+    l.Aggiungi(std::make_unique<test::TR_RubricaProva>(tstrInsert));
+    ASSERT_EQ(l.Conta(), 4);
+    QStringList nomi;
+    for (l.Primo(); !l.Fine(); l.Successivo())
+        nomi.append(l.GetCorrente()->NOME);
+    EXPECT_EQ(nomi, QStringList({u"Anna"_qs, u"Bruno"_qs, u"Carla"_qs, QString()}));
+    l.VaiAllaFine();
+    EXPECT_TRUE(l.Fine());
+    EXPECT_THROW(l.GetCorrente(), std::out_of_range);
+    l.Primo();
+    l.Successivo();
+    l.EliminaCorrente();
+    EXPECT_EQ(l.Conta(), 3);
+    EXPECT_EQ(l.GetCursore(), 1);
+    EXPECT_EQ(l.GetCorrente()->NOME, u"Carla"_qs);
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// Several workstations on one server database. The database is created and used
+// through the server only: an embedded attachment to the same file would lock it.
+
+#include "core/db/tests/recordditest.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/serverditest.h"
+
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <set>
+#include <thread>
+
+using namespace vorkan;
+using namespace vorkan::core;
+
+namespace {
+
+// A database file of the test server, made with the record schema and dropped at the end.
+class DatabaseSulServer
+{
+public:
+    explicit DatabaseSulServer(const test::ServerDiTest &server)
+        : m_parametri(server.Parametri(QUuid::createUuid().toString(QUuid::WithoutBraces) + u".fdb"_qs))
+    {
+        Database db;
+        db.SetParametri(m_parametri);
+        const Esito e = db.Create();
+        if (!e.ok)
+            ADD_FAILURE() << e.messaggio.toStdString() << "\n" << e.dettagli.toStdString();
+        for (const QString &istruzione : test::DividiScript(test::kSchemaRecord))
+            db.Esegui(istruzione);
+    }
+    ~DatabaseSulServer()
+    {
+        QFile::remove(m_parametri.database.section(u':', 1));
+    }
+    // A new workstation: a connection of its own.
+    std::unique_ptr<Database> Postazione() const
+    {
+        auto db = std::make_unique<Database>();
+        db->SetParametri(m_parametri);
+        const Esito e = db->Open();
+        if (!e.ok)
+            ADD_FAILURE() << e.messaggio.toStdString() << "\n" << e.dettagli.toStdString();
+        return db;
+    }
+
+private:
+    fb::ParametriConnessione m_parametri;
+};
+
+TEST(Postazioni, GeneratorKeysAreOwnedByEachRecord)
+{
+    VORKAN_RICHIEDI_SERVER(server);
+    DatabaseSulServer archivio(server);
+    constexpr int kPerPostazione = 40;
+    std::vector<std::set<qint64>> chiavi(2);
+    std::atomic<int> pronte = 0;
+    auto lavoro = [&](int n) {
+        auto db = archivio.Postazione();
+        ++pronte;
+        while (pronte < 2)
+            std::this_thread::yield();
+        for (int i = 0; i < kPerPostazione; ++i) {
+            test::TR_AziendaProva a(tstrInsert, db.get());
+            a.NOM_AZI = u"Postazione %1"_qs.arg(n);
+            ASSERT_TRUE(SalvaRecord(&a, false, false)) << a.GetUltimoErrore().toStdString();
+            chiavi[size_t(n)].insert(a.COD_AZI);
+            // The key is this record's own row.
+            EXPECT_EQ(GetNomeAzienda(a.COD_AZI, db.get()), a.NOM_AZI);
+        }
+    };
+    std::thread uno(lavoro, 0), due(lavoro, 1);
+    uno.join();
+    due.join();
+    std::set<qint64> tutte = chiavi[0];
+    tutte.insert(chiavi[1].begin(), chiavi[1].end());
+    EXPECT_EQ(tutte.size(), size_t(2 * kPerPostazione));
+}
+
+TEST(Postazioni, HighestKeyPlusOneRetriesAfterTheOtherInsert)
+{
+    VORKAN_RICHIEDI_SERVER(server);
+    DatabaseSulServer archivio(server);
+    auto primo = archivio.Postazione();
+    auto secondo = archivio.Postazione();
+
+    // The first workstation inserts key 1 and keeps its transaction open...
+    auto uow = std::make_unique<UnitOfWork>(primo.get());
+    test::TR_RubricaProva a(tstrInsert, primo.get());
+    a.NOME = u"primo"_qs;
+    ASSERT_TRUE(SalvaRecord(&a, false, false));
+    ASSERT_EQ(a.ValoreChiave(u"COD_RUB"_qs).toInt64(), 1);
+
+    // ...while the second computes the same key and waits on it.
+    test::TR_RubricaProva b(tstrInsert, secondo.get());
+    b.NOME = u"secondo"_qs;
+    bool salvato = false;
+    std::thread altro([&] { salvato = SalvaRecord(&b, false, false); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(uow->Commit());
+    uow.reset();
+    altro.join();
+
+    EXPECT_TRUE(salvato) << b.GetUltimoErrore().toStdString();
+    EXPECT_EQ(b.ValoreChiave(u"COD_RUB"_qs).toInt64(), 2);
+    const fb::ResultSet rs = secondo->Seleziona(u"SELECT COD_RUB, NOME FROM RUBRICA ORDER BY COD_RUB"_qs);
+    ASSERT_EQ(rs.ContaRighe(), 2);
+    EXPECT_EQ(rs.valore(0, 1).toString(), u"primo"_qs);
+    EXPECT_EQ(rs.valore(1, 1).toString(), u"secondo"_qs);
+}
+
+} // namespace
