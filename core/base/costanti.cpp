@@ -23,6 +23,8 @@ const std::array<TPeriodicita, 18> ElencoPeriodicita = {{
     {u"DECENNALE", 3650, 120, u"CENTOVENTI"},
 }};
 
+const std::array<const char16_t *, 6> StatiDipendenteEsclusi = {u"LICENZ", u"SOSPES", u"PENS", u"DECED", u"DIMESSO", u"CESSATO"};
+
 const std::array<const char16_t *, 29> TipiOperazioneGiornale = {
     u"",
     u"Inserimento Azienda",

@@ -19,6 +19,9 @@ struct TPeriodicita {
 // The 18 periodicity names, in their stored order.
 extern const std::array<TPeriodicita, 18> ElencoPeriodicita;
 
+// Employee states that end the employment (the start of the state's description).
+extern const std::array<const char16_t *, 6> StatiDipendenteEsclusi;
+
 // Operation names of the journal, indexed by TIP_OPE (0 has no text).
 extern const std::array<const char16_t *, 29> TipiOperazioneGiornale;
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/db/comandosql.h"
+#include "tests/support/databasetemporaneo.h"
+
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace vorkan::test {
+
+// One row of a filter table: the condition a filter builds, run as
+// "<selezione> WHERE <condition>" against the fixture, and the keys it must return.
+struct CasoFiltro {
+    std::string nome;
+    QString selezione;
+    std::function<core::ComandoSql()> condizione;
+    QStringList attese;
+};
+
+// A condition made by a filter of type F that imposta fills in.
+template <typename F, typename Imposta>
+std::function<core::ComandoSql()> Con(Imposta imposta)
+{
+    return [imposta] {
+        F filtro;
+        imposta(filtro);
+        return CondizioneFiltro(filtro);
+    };
+}
+
+// Integer keys as the texts Chiavi returns.
+QStringList K(std::initializer_list<int> chiavi);
+
+// The first column of "<selezione> [WHERE <condizione>] ORDER BY 1", as texts.
+QStringList Chiavi(core::Database &db, const QString &selezione, const core::ComandoSql &condizione);
+
+// True when the SQL text carries no quoted literal besides '' and '\': every criterion
+// value must reach the database as a parameter.
+bool SoloParametri(const core::ComandoSql &comando);
+
+// Runs one case, traced by its name: the condition holds no literal values and returns
+// exactly the keys.
+void VerificaCaso(core::Database &db, const CasoFiltro &caso);
+
+// A text longer than any column of the fixtures.
+QString TestoLungo(QChar c = u'x');
+
+} // namespace vorkan::test
