@@ -1,72 +1,73 @@
 // Loading a 40-column table into record objects through a list loader (CaricaRecord),
-// against the same rows fetched raw through the Firebird client in the same run.
-// Target: the record layer takes at most 3 times the raw time.
+// against the same rows fetched raw through the Firebird client (ibase.h, buffers read
+// without conversions). Target: the record layer takes at most 3 times the raw time.
+// The two loads alternate within every iteration, so that both meet the same machine
+// load; the Time column is the record layer's, fbclient_ms the raw one, first_ratio the
+// ratio of the untimed first loads (fresh memory for the records).
 //
 //   build/bench/vorkan_bench_caricamento                          (100,000 rows)
 //   VORKAN_BENCH_RIGHE=10000 build/bench/vorkan_bench_caricamento (quick run)
 //   VORKAN_BENCH_FORCED_WRITES=1 ...                              (forced writes on)
 
+#include "bench/misura.h"
 #include "bench/tabellaprova.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 
 using namespace vorkan;
-using Orologio = std::chrono::steady_clock;
 
 namespace {
 
 constexpr double kObiettivo = 3.0;
-double g_grezzo = 0;  // seconds per load, raw
-double g_record = 0;  // seconds per load, record layer
 
-double secondi(Orologio::time_point da) { return std::chrono::duration<double>(Orologio::now() - da).count(); }
-
-void Grezzo(benchmark::State &state, bench::grezzo::Connessione &conn, int attese)
+void Caricamento(benchmark::State &state, bench::DatabaseProva &prova, int attese, bench::Misura &esito)
 {
+    bench::grezzo::Connessione conn(prova.Percorso());
     bench::grezzo::Lettura lettura(conn, bench::TestoSelect());
-    double totale = 0;
-    for (auto _ : state) {
-        const auto t0 = Orologio::now();
+    bench::Misura m;
+    auto grezzo = [&] {
+        const bench::Cronometro c;
         bench::grezzo::Transazione tr(conn, false);
         int righe = 0;
         benchmark::DoNotOptimize(lettura.LeggiTutto(tr, righe));
         tr.Conferma();
-        const double t = secondi(t0);
-        state.SetIterationTime(t);
-        totale += t;
+        m.Aggiungi(false, c);
         if (righe != attese)
             state.SkipWithError("righe lette diverse da quelle inserite");
-    }
-    g_grezzo = totale / double(state.iterations());
-    state.counters["righe"] = attese;
-}
-
-void Record(benchmark::State &state, core::Database &db, int attese)
-{
-    double totale = 0;
+    };
+    auto record = [&] {
+        bench::ListaDipendenti lista(&prova.db());
+        const bench::Cronometro c;
+        const bool ok = lista.CaricaTutti();
+        m.Aggiungi(true, c); // freeing the records is not part of the load
+        if (!ok || lista.Conta() != attese || lista.GetCorrente()->IdDipendente <= 0)
+            state.SkipWithError(("caricamento fallito: " + lista.GetUltimoErrore()).toStdString().c_str());
+    };
+    // The first loads prepare the statements and cache the pages, and the record layer
+    // meets fresh memory: reported apart as first_ratio, not in the timed figures.
+    grezzo();
+    record();
+    const bench::Misura prima = m;
+    m = {};
     for (auto _ : state) {
-        auto lista = std::make_unique<bench::ListaDipendenti>(&db);
-        const auto t0 = Orologio::now();
-        const bool ok = lista->CaricaTutti();
-        const double t = secondi(t0);
-        state.SetIterationTime(t);
-        totale += t;
-        if (!ok || lista->Conta() != attese || lista->GetCorrente()->IdDipendente <= 0)
-            state.SkipWithError(("caricamento fallito: " + lista->GetUltimoErrore()).toStdString().c_str());
-        // Freeing the records is not part of the load.
-        state.PauseTiming();
-        lista.reset();
-        state.ResumeTiming();
+        if (state.iterations() % 2) {
+            grezzo();
+            record();
+        } else {
+            record();
+            grezzo();
+        }
+        state.SetIterationTime(m.UltimoRecord());
     }
-    g_record = totale / double(state.iterations());
+    m.Riporta(state, 1e3, "fbclient_ms");
+    if (prima.Completa())
+        state.counters["first_ratio"] = prima.Media(true) / prima.Media(false);
     state.counters["righe"] = attese;
-    if (g_grezzo > 0)
-        state.counters["ratio"] = g_record / g_grezzo;
+    esito = m;
 }
 
 } // namespace
@@ -83,20 +84,12 @@ int main(int argc, char **argv)
     try {
         bench::DatabaseProva prova(forcedWrites);
         bench::RiempiTabella(prova, righe);
-        bench::grezzo::Connessione conn(prova.Percorso());
-        // Registered in this order so that the raw time is known when the ratio is computed.
-        benchmark::RegisterBenchmark("Caricamento/fbclient_grezzo",
-                                     [&](benchmark::State &s) { Grezzo(s, conn, righe); })
-            ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-        benchmark::RegisterBenchmark("Caricamento/CaricaRecord",
-                                     [&](benchmark::State &s) { Record(s, prova.db(), righe); })
-            ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+        bench::Misura esito;
+        benchmark::RegisterBenchmark("Caricamento/CaricaRecord_vs_fbclient",
+                                     [&](benchmark::State &s) { Caricamento(s, prova, righe, esito); })
+            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
         benchmark::RunSpecifiedBenchmarks();
-        if (g_grezzo > 0 && g_record > 0) {
-            std::printf("record layer %.1f ms, raw %.1f ms, ratio %.2f (target <= %.1f), %d rows, forced writes %s\n",
-                        g_record * 1e3, g_grezzo * 1e3, g_record / g_grezzo, kObiettivo, righe,
-                        forcedWrites ? "on" : "off");
-        }
+        esito.Stampa(1.0, kObiettivo, righe, forcedWrites);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         codice = 1;

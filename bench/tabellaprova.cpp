@@ -303,7 +303,7 @@ const char16_t *const kSchema[] = {
   DATA_PROSSIMA_VISITA DATE,
   PERIODICITA_MESI INTEGER,
   GIUDIZIO VARCHAR(60),
-  PRESCRIZIONI VARCHAR(250),
+  PRESCRIZIONI VARCHAR(400),
   NOTE VARCHAR(1000),
   MEDICO VARCHAR(60),
   FLAG_ATTIVO CHAR(1),
@@ -508,7 +508,6 @@ Riga DaValori(const core::TMyRecord::ListaCampi &valori)
 // ---------------------------------------------------------------- raw insert
 
 Inserimento::Inserimento(Connessione &c, const QString &sql)
-    : m_conn(c)
 {
     XSQLDA *o = preparaDa(m_out, 1);
     prepara(c, &m_handle, sql, o);

@@ -183,7 +183,6 @@ public:
     qint64 Esegui(Transazione &tr, const Riga &riga);
 
 private:
-    Connessione &m_conn;
     isc_stmt_handle m_handle = 0;
     std::vector<char> m_in;
     std::vector<char> m_out;

@@ -5,24 +5,56 @@ namespace vorkan::core {
 ComandoSql &ComandoSql::Testo(const QString &frammento)
 {
     m_sql += frammento;
-    m_letterale += frammento;
+    m_letteraleValido = false;
     return *this;
 }
 
 ComandoSql &ComandoSql::Parametro(const Valore &valore)
 {
+    m_posizioni.push_back(m_sql.size());
     m_sql += u'?';
-    m_letterale += valore.Letterale();
+    m_letteraleValido = false;
     m_parametri.push_back(valore);
     return *this;
 }
 
 ComandoSql &ComandoSql::Accoda(const ComandoSql &altro)
 {
+    for (qsizetype p : altro.m_posizioni)
+        m_posizioni.push_back(p + m_sql.size());
     m_sql += altro.m_sql;
-    m_letterale += altro.m_letterale;
+    m_letteraleValido = false;
     m_parametri.insert(m_parametri.end(), altro.m_parametri.begin(), altro.m_parametri.end());
     return *this;
+}
+
+ComandoSql ComandoSql::ConParametri(QString sql, std::vector<Valore> parametri)
+{
+    ComandoSql c;
+    c.m_sql = std::move(sql);
+    c.m_parametri = std::move(parametri);
+    c.m_posizioni.reserve(c.m_parametri.size());
+    for (qsizetype i = 0; i < c.m_sql.size(); ++i) {
+        if (c.m_sql.at(i) == u'?')
+            c.m_posizioni.push_back(i);
+    }
+    return c;
+}
+
+const QString &ComandoSql::Letterale() const
+{
+    if (!m_letteraleValido) {
+        m_letterale.clear();
+        qsizetype da = 0;
+        for (size_t i = 0; i < m_posizioni.size(); ++i) {
+            m_letterale += QStringView(m_sql).mid(da, m_posizioni[i] - da);
+            m_letterale += m_parametri[i].Letterale();
+            da = m_posizioni[i] + 1;
+        }
+        m_letterale += QStringView(m_sql).mid(da);
+        m_letteraleValido = true;
+    }
+    return m_letterale;
 }
 
 void AccodaAnd(ComandoSql &condizione, const ComandoSql &termine)

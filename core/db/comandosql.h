@@ -15,9 +15,11 @@ class ComandoSql
 public:
     ComandoSql() = default;
     // A statement without parameters.
-    ComandoSql(const QString &sql) : m_sql(sql), m_letterale(sql) {}
+    ComandoSql(const QString &sql) : m_sql(sql) {}
     ComandoSql(const char16_t *sql) : ComandoSql(QString::fromUtf16(sql)) {}
 
+    // Generated SQL whose '?' markers (none inside quotes) take the parameters in order.
+    static ComandoSql ConParametri(QString sql, std::vector<Valore> parametri);
     // Appends SQL text.
     ComandoSql &Testo(const QString &frammento);
     // Appends a parameter marker bound to the value.
@@ -27,13 +29,15 @@ public:
 
     const QString &sql() const { return m_sql; }
     const std::vector<Valore> &parametri() const { return m_parametri; }
-    const QString &Letterale() const { return m_letterale; }
+    const QString &Letterale() const;
     bool isEmpty() const { return m_sql.isEmpty(); }
 
 private:
     QString m_sql;
-    QString m_letterale;
     std::vector<Valore> m_parametri;
+    std::vector<qsizetype> m_posizioni;
+    mutable QString m_letterale;
+    mutable bool m_letteraleValido = false;
 };
 
 // Appends a term to a condition: the term alone when empty, else joined with " AND ".

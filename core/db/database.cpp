@@ -232,6 +232,32 @@ RisultatoComando Database::Esegui(const ComandoSql &comando, const OpzioniScritt
     return r;
 }
 
+int Database::SelezionaPerRiga(const ComandoSql &comando, const std::function<void(const fb::ResultSet &)> &perRiga)
+{
+    verificaAperto();
+    if (m_ambito && m_ambito->fallito)
+        throw fb::Error(u"Operazione annullata per un errore precedente nella stessa transazione: "_qs + m_ambito->errore);
+    fb::Transaction propria;
+    fb::Transaction &tr = m_ambito ? m_ambito->tr : propria;
+    if (!m_ambito)
+        tr.start(m_attachment, fb::Transaction::Modo::Lettura);
+    // A statement of its own, not the cache's: the callback may run other statements,
+    // which could reuse or evict a cached one while its cursor is open.
+    fb::Statement st(m_attachment);
+    st.prepare(tr, comando.sql());
+    if (!st.isSelect())
+        throw fb::Error(u"Non è una SELECT: "_qs + comando.sql());
+    fb::ResultSet riga;
+    int righe = 0;
+    st.fetchEach(tr, comando.parametri(), riga, [&] {
+        ++righe;
+        perRiga(riga);
+    });
+    if (!m_ambito)
+        tr.commit();
+    return righe;
+}
+
 // ---------------------------------------------------------------- UnitOfWork
 
 UnitOfWork::UnitOfWork(Database *db)

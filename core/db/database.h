@@ -69,6 +69,10 @@ public:
     RisultatoComando Esegui(const ComandoSql &comando, const OpzioniScrittura &opzioni = {});
     fb::ResultSet Seleziona(const ComandoSql &comando) { return Esegui(comando).righe; }
 
+    // Runs a SELECT and hands each row to perRiga as the only row of the result, valid
+    // during the call; gives the number of rows. Throws fb::Error.
+    int SelezionaPerRiga(const ComandoSql &comando, const std::function<void(const fb::ResultSet &)> &perRiga);
+
     bool InUnitOfWork() const { return m_ambito != nullptr; }
 
 private:

@@ -632,7 +632,8 @@ void Statement::execute(Transaction &tr, const std::vector<Valore> &parametri, s
     verifica(st);
 }
 
-void Statement::fetchAll(Transaction &tr, const std::vector<Valore> &parametri, ResultSet &risultato)
+void Statement::scorri(Transaction &tr, const std::vector<Valore> &parametri, ResultSet &risultato,
+                       const std::function<void()> &perRiga)
 {
     bind(tr, parametri);
     Stato st;
@@ -640,16 +641,13 @@ void Statement::fetchAll(Transaction &tr, const std::vector<Valore> &parametri, 
     isc_dsql_execute(st, tr.handle(), &m_handle, kDialetto, in);
     verifica(st);
     risultato.ImpostaColonne(descriviColonne());
-    std::vector<Valore> &valori = risultato.valori();
-    const int n = m_out->conta();
     try {
         for (;;) {
             const ISC_STATUS r = isc_dsql_fetch(st, &m_handle, kDialetto, m_out->da());
             if (r == 100)
                 break;
             verifica(st);
-            for (int i = 0; i < n; ++i)
-                valori.push_back(leggi(tr, i));
+            perRiga();
         }
     } catch (...) {
         Stato st2;
@@ -658,6 +656,28 @@ void Statement::fetchAll(Transaction &tr, const std::vector<Valore> &parametri, 
     }
     isc_dsql_free_statement(st, &m_handle, DSQL_close);
     verifica(st);
+}
+
+void Statement::fetchAll(Transaction &tr, const std::vector<Valore> &parametri, ResultSet &risultato)
+{
+    std::vector<Valore> &valori = risultato.valori();
+    scorri(tr, parametri, risultato, [&] {
+        for (int i = 0; i < m_out->conta(); ++i)
+            valori.push_back(leggi(tr, i));
+    });
+}
+
+void Statement::fetchEach(Transaction &tr, const std::vector<Valore> &parametri, ResultSet &riga,
+                          const std::function<void()> &perRiga)
+{
+    std::vector<Valore> &valori = riga.valori();
+    scorri(tr, parametri, riga, [&] {
+        valori.clear();
+        for (int i = 0; i < m_out->conta(); ++i)
+            valori.push_back(leggi(tr, i));
+        perRiga();
+    });
+    valori.clear();
 }
 
 qint64 Statement::righeModificate()

@@ -7,6 +7,7 @@
 
 #include <ibase.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -136,6 +137,9 @@ public:
     void execute(Transaction &tr, const std::vector<Valore> &parametri, std::vector<Valore> *ritorno = nullptr);
     // Opens the cursor and fetches every row.
     void fetchAll(Transaction &tr, const std::vector<Valore> &parametri, ResultSet &risultato);
+    // Opens the cursor and hands over each row as the only row of riga, reused from row to row.
+    void fetchEach(Transaction &tr, const std::vector<Valore> &parametri, ResultSet &riga,
+                   const std::function<void()> &perRiga);
     // Rows inserted, updated or deleted by the last execute.
     qint64 righeModificate();
     int ContaColonne() const;
@@ -145,6 +149,9 @@ private:
     void bind(Transaction &tr, const std::vector<Valore> &parametri);
     Valore leggi(Transaction &tr, int i);
     std::vector<Colonna> descriviColonne() const;
+    // Executes the SELECT and calls perRiga after each fetched row.
+    void scorri(Transaction &tr, const std::vector<Valore> &parametri, ResultSet &risultato,
+                const std::function<void()> &perRiga);
 
     Attachment &m_db;
     isc_stmt_handle m_handle = 0;

@@ -10,7 +10,7 @@ namespace vorkan::core {
 
 TMyRecord::TMyRecord(TStatoRecord stato, Database *db)
     : m_stato(stato)
-    , m_query(db)
+    , m_db(db)
 {
 }
 
@@ -52,17 +52,25 @@ QString TMyRecord::descrizioneChiave() const { return condizioneChiave().Lettera
 ComandoSql TMyRecord::GeneraInsert(bool mantieniChiave)
 {
     RiempiValori(mantieniChiave);
-    QStringList nomi;
-    ComandoSql valori;
-    for (size_t i = 0; i < m_valori.size(); ++i) {
-        nomi.append(m_valori[i].nome);
+    const size_t n = m_valori.size();
+    QString sql;
+    sql.reserve(qsizetype(32 + m_tabella.size() + n * 24));
+    sql += u"INSERT INTO "_qs;
+    sql += m_tabella;
+    sql += u" ("_qs;
+    std::vector<Valore> parametri;
+    parametri.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
         if (i > 0)
-            valori.Testo(u","_qs);
-        valori.Parametro(m_valori[i].valore);
+            sql += u',';
+        sql += m_valori[i].nome;
+        parametri.push_back(m_valori[i].valore);
     }
-    ComandoSql c;
-    c.Testo(u"INSERT INTO "_qs + m_tabella + u" ("_qs + nomi.join(u',') + u") VALUES ("_qs).Accoda(valori).Testo(u")"_qs);
-    return c;
+    sql += u") VALUES ("_qs;
+    for (size_t i = 0; i < n; ++i)
+        sql += i > 0 ? u",?"_qs : u"?"_qs;
+    sql += u')';
+    return ComandoSql::ConParametri(std::move(sql), std::move(parametri));
 }
 
 ComandoSql TMyRecord::GeneraUpdate()
@@ -104,11 +112,11 @@ bool TMyRecord::Cancella()
 
 bool TMyRecord::esegui(const ComandoSql &comando, const OpzioniScrittura &opzioni, bool *conflitto)
 {
-    m_ultimoSQL = comando.Letterale();
+    m_ultimoComando = comando;
     bool ok = true;
     try {
-        m_query.SetSQL(comando);
-        m_query.Esegui(opzioni);
+        query().SetSQL(comando);
+        query().Esegui(opzioni);
     } catch (const fb::Error &e) {
         m_ultimoErrore = e.messaggio();
         if (conflitto)
@@ -116,14 +124,14 @@ bool TMyRecord::esegui(const ComandoSql &comando, const OpzioniScrittura &opzion
         ok = false;
     }
     if (!ok)
-        m_query.Close();
+        query().Close();
     return ok;
 }
 
 bool TMyRecord::EseguiSQL(const ComandoSql &comando)
 {
     const bool ok = esegui(comando, {});
-    m_query.Close();
+    query().Close();
     return ok;
 }
 
@@ -198,8 +206,8 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
         uow.Rollback();
         return false;
     }
-    std::vector<Valore> ritorno = m_query.UltimoRisultato().ritorno;
-    m_query.Close();
+    std::vector<Valore> ritorno = query().UltimoRisultato().ritorno;
+    query().Close();
     m_stato = tstrUpdate;
     for (const Campo &v : m_valori) {
         for (Campo &k : m_chiavi) {
@@ -261,7 +269,7 @@ bool TMyRecord::Aggiorna(bool giornale)
         uow.Rollback();
         return false;
     }
-    m_query.Close();
+    query().Close();
     if (giornale)
         RegistraGiornale(2);
     if (!uow.Commit()) {
@@ -298,7 +306,7 @@ bool TMyRecord::Elimina(bool giornale)
         uow.Rollback();
         return false;
     }
-    m_query.Close();
+    query().Close();
     if (giornale)
         RegistraGiornale(3);
     if (!uow.Commit()) {

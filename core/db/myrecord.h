@@ -54,9 +54,9 @@ public:
     void SetStato(TStatoRecord stato) { m_stato = stato; }
     QString GetUltimoErrore() const { return m_ultimoErrore; }
     void SetUltimoErrore(const QString &errore) { m_ultimoErrore = errore; }
-    QString GetUltimoSQL() const { return m_ultimoSQL; }
-    void SetUltimoSQL(const QString &sql) { m_ultimoSQL = sql; }
-    Database *GetDatabase() const { return m_query.database(); }
+    QString GetUltimoSQL() const { return m_ultimoComando.Letterale(); }
+    void SetUltimoSQL(const QString &sql) { m_ultimoComando = ComandoSql(sql); }
+    Database *GetDatabase() const { return DatabaseOPredefinito(m_db); }
     // The value lines of the last statement built.
     const ListaCampi &GetValori() const { return m_valori; }
 
@@ -112,8 +112,11 @@ private:
     QString m_generatore;
     TStatoRecord m_stato;
     QString m_ultimoErrore;
-    QString m_ultimoSQL;
-    Query m_query;
+    ComandoSql m_ultimoComando;
+    // Made by the first statement: loaded records that are never saved do not carry one.
+    Query &query() { if (!m_query) m_query = std::make_unique<Query>(m_db); return *m_query; }
+    Database *m_db;
+    std::unique_ptr<Query> m_query;
     ListaCampi m_valori;
 };
 

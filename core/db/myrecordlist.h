@@ -77,23 +77,27 @@ protected:
     bool CaricaRecord(const ComandoSql &comando, bool esattamenteUno)
     {
         Svuota();
-        if (!OpenQuery(comando, esattamenteUno)) {
-            m_query.Close();
+        int righe = 0;
+        try {
+            Database *db = GetDatabase();
+            righe = db->SelezionaPerRiga(comando, [&](const fb::ResultSet &rs) {
+                std::unique_ptr<R> r;
+                if constexpr (std::is_constructible_v<R, TStatoRecord, Database *>)
+                    r = std::make_unique<R>(tstrUpdate, db);
+                else
+                    r = std::make_unique<R>(tstrUpdate);
+                r->LeggiRiga(Riga(&rs, 0));
+                m_righe.push_back(std::move(r));
+            });
+        } catch (const fb::Error &e) {
+            m_ultimoErrore = e.messaggio();
+            Svuota();
             return false;
         }
-        Database *db = GetDatabase();
-        const int n = m_query.RecordCount();
-        m_righe.reserve(size_t(n));
-        for (int i = 0; i < n; ++i) {
-            std::unique_ptr<R> r;
-            if constexpr (std::is_constructible_v<R, TStatoRecord, Database *>)
-                r = std::make_unique<R>(tstrUpdate, db);
-            else
-                r = std::make_unique<R>(tstrUpdate);
-            r->LeggiRiga(m_query.RigaN(i));
-            m_righe.push_back(std::move(r));
+        if (esattamenteUno ? righe != 1 : righe < 1) {
+            Svuota();
+            return false;
         }
-        m_query.Close();
         Primo();
         return true;
     }
