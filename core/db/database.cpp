@@ -153,6 +153,11 @@ void Database::eseguiIn(fb::Transaction &tr, fb::Statement &st, const ComandoSql
         r.righeModificate = st.righeModificate();
 }
 
+fb::Error Database::erroreAmbitoFallito() const
+{
+    return fb::Error(u"Operazione annullata per un errore precedente nella stessa transazione: "_qs + m_ambito->errore);
+}
+
 void Database::fallimento(const fb::Error &e, const OpzioniScrittura &o, bool controllo)
 {
     if (!m_ambito)
@@ -183,8 +188,7 @@ RisultatoComando Database::Esegui(const ComandoSql &comando, const OpzioniScritt
 
     if (m_ambito) {
         if (m_ambito->fallito)
-            throw fb::Error(u"Operazione annullata per un errore precedente nella stessa transazione: "_qs
-                            + m_ambito->errore);
+            throw erroreAmbitoFallito();
         bool ddl = false;
         bool controllo = false;
         try {
@@ -236,7 +240,7 @@ int Database::SelezionaPerRiga(const ComandoSql &comando, const std::function<vo
 {
     verificaAperto();
     if (m_ambito && m_ambito->fallito)
-        throw fb::Error(u"Operazione annullata per un errore precedente nella stessa transazione: "_qs + m_ambito->errore);
+        throw erroreAmbitoFallito();
     fb::Transaction propria;
     fb::Transaction &tr = m_ambito ? m_ambito->tr : propria;
     if (!m_ambito)

@@ -85,6 +85,7 @@ private:
     void eseguiIn(fb::Transaction &tr, fb::Statement &st, const ComandoSql &c, RisultatoComando &r,
                   const OpzioniScrittura &o);
     void fallimento(const fb::Error &e, const OpzioniScrittura &o, bool controllo);
+    fb::Error erroreAmbitoFallito() const;
     void svuotaCache();
 
     fb::ParametriConnessione m_parametri;
