@@ -1,5 +1,7 @@
 #include "core/base/date.h"
 
+#include <QRegularExpression>
+
 #include <array>
 
 namespace vorkan::core {
@@ -113,6 +115,53 @@ int CalcolaAnniTraDate(const QDate &nascita, const QDate &riferimento)
     if (nascita.month() > rif.month())
         return anni - 1;
     return rif.day() < nascita.day() ? anni - 1 : anni;
+}
+
+int CalcolaEta(const QDate &nascita, const QDate &riferimento) { return CalcolaAnniTraDate(nascita, riferimento); }
+
+namespace {
+QDate oZero(const QDate &d) { return d.isValid() ? d : DataZero(); }
+} // namespace
+
+int CalcolaGiorniTraDate(const QDateTime &inizio, const QDateTime &fine)
+{
+    // Wall-clock difference, as the stored values carry no time zone.
+    constexpr qint64 kGiorno = 86400000;
+    const QDate da = oZero(inizio.date());
+    const QDate a = oZero(fine.date());
+    const QTime oraDa = inizio.isValid() ? inizio.time() : QTime(0, 0);
+    const QTime oraA = fine.isValid() ? fine.time() : QTime(0, 0);
+    const qint64 ms = da.daysTo(a) * kGiorno + oraDa.msecsTo(oraA);
+    if (ms % kGiorno != 0)
+        return 0;
+    return int(ms / kGiorno);
+}
+
+int CalcolaGiorniTraDate(const QDate &inizio, const QDate &fine) { return int(oZero(inizio).daysTo(oZero(fine))); }
+
+int CalcolaMesiTraDate(const QDate &inizio, const QDate &fine)
+{
+    const QDate da = oZero(inizio);
+    const QDate a = oZero(fine);
+    return (a.year() - da.year()) * 12 + (a.month() - da.month());
+}
+
+AnniMesiGiorni ConvertiGiorniAnniMesiGiorni(int giorni)
+{
+    AnniMesiGiorni r;
+    r.anni = giorni / 365;
+    r.mesi = (giorni % 365) / 30;
+    r.giorni = (giorni % 365) % 30;
+    return r;
+}
+
+QDate ConvertiStringaData(const QString &testo)
+{
+    static const QRegularExpression forma(u"^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"_qs);
+    const QRegularExpressionMatch m = forma.match(testo);
+    if (!m.hasMatch())
+        return {};
+    return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
 }
 
 } // namespace vorkan::core

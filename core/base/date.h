@@ -22,5 +22,33 @@ QString FormattaOraMillisecondi(const QTime &ora);
 
 // Whole years from the birth date to the reference date (a null reference means today).
 int CalcolaAnniTraDate(const QDate &nascita, const QDate &riferimento);
+// The same, as the age at the reference date.
+int CalcolaEta(const QDate &nascita, const QDate &riferimento);
+
+// End minus start in whole days; 0 when the difference holds a fraction of a day (a time
+// of day on one side only). A null date counts as the zero date.
+int CalcolaGiorniTraDate(const QDateTime &inizio, const QDateTime &fine);
+int CalcolaGiorniTraDate(const QDate &inizio, const QDate &fine);
+// Months between the months of the two dates; the days play no part.
+int CalcolaMesiTraDate(const QDate &inizio, const QDate &fine);
+
+struct AnniMesiGiorni {
+    int anni = 0;
+    int mesi = 0;
+    int giorni = 0;
+};
+// Years of 365 days and months of 30 (364 days are 0 years, 12 months, 4 days).
+AnniMesiGiorni ConvertiGiorniAnniMesiGiorni(int giorni);
+
+inline int GetAnno(const QDate &d) { return d.year(); }
+inline int GetMese(const QDate &d) { return d.month(); }
+inline int GetGiorno(const QDate &d) { return d.day(); }
+inline int GetOra(const QDateTime &m) { return m.time().hour(); }
+inline int GetMinuti(const QDateTime &m) { return m.time().minute(); }
+inline int GetSecondi(const QDateTime &m) { return m.time().second(); }
+
+// The date of an Italian d/m/yyyy text, whatever the system locale; a null date when
+// the text is not a date. Never throws.
+QDate ConvertiStringaData(const QString &testo);
 
 } // namespace vorkan::core

@@ -50,4 +50,24 @@ QString NormalizzaLettere(const QString &testo)
     return out;
 }
 
+QString MaiuscoloAZ(const QString &testo)
+{
+    QString out = testo;
+    for (QChar &c : out) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    }
+    return out;
+}
+
+QString MinuscoloAZ(const QString &testo)
+{
+    QString out = testo;
+    for (QChar &c : out) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() - u'A' + u'a');
+    }
+    return out;
+}
+
 } // namespace vorkan::core

@@ -1,6 +1,7 @@
 #include "core/filters/filtri_tabelle_e_altri.h"
 
 #include "core/base/conversioni.h"
+#include "core/base/lettere.h"
 #include "core/filters/termini.h"
 
 namespace vorkan::core {
@@ -17,7 +18,7 @@ ComandoSql CondizioneFiltro(const TFiltroTabelle &filtro, const QString &tipoTab
     if (!descrizione.isEmpty()) {
         // Also compared upper-cased, a to z only, so that the case of the letters typed
         // does not matter.
-        const QString maiuscola = MaiuscoleAZ(descrizione);
+        const QString maiuscola = MaiuscoloAZ(descrizione);
         ComandoSql t;
         if (filtro.GetRicercaParziale()) {
             t.Testo(u"(DESCRIZ"_qs);

@@ -31,15 +31,6 @@ QString EscapeLike(const QString &testo)
     return out;
 }
 
-QString MaiuscoleAZ(const QString &testo)
-{
-    QString out = testo;
-    for (QChar &c : out)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    return out;
-}
-
 void AccodaLike(ComandoSql &comando, const QString &modello)
 {
     comando.Testo(u" LIKE "_qs).Accoda(Testo(modello)).Testo(u" ESCAPE '\\'"_qs);

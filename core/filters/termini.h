@@ -28,8 +28,6 @@ bool IsData(const QDate &data);
 bool IsIntervallo(const QDate &da, const QDate &a);
 // The text with '\', '%' and '_' escaped by '\', to match literally in a LIKE ... ESCAPE '\'.
 QString EscapeLike(const QString &testo);
-// The text with a to z upper-cased and every other character left alone.
-QString MaiuscoleAZ(const QString &testo);
 // Appends "LIKE <pattern> ESCAPE '\'" with the pattern as a widened parameter.
 void AccodaLike(ComandoSql &comando, const QString &modello);
 

@@ -1,0 +1,75 @@
+#include "core/base/conversioni_sicure.h"
+
+#include "core/base/lettere.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace vorkan::core {
+
+namespace {
+
+// Italian numbers as typed: a decimal comma and no thousands separators.
+bool leggiNumero(const QString &testo, double &valore)
+{
+    static const QLocale italiano = [] {
+        QLocale l(QLocale::Italian, QLocale::Italy);
+        l.setNumberOptions(QLocale::RejectGroupSeparator);
+        return l;
+    }();
+    bool ok = false;
+    const double v = italiano.toDouble(testo.trimmed(), &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    valore = v;
+    return true;
+}
+
+} // namespace
+
+int ConvertiStringaIntero(const QString &testo)
+{
+    static const QRegularExpression intero(u"^[+-]?[0-9]+$"_qs);
+    if (!intero.match(testo).hasMatch())
+        return 0;
+    bool ok = false;
+    const int v = testo.toInt(&ok, 10);
+    return ok ? v : 0;
+}
+
+double ConvertiStringaInFloat(const QString &testo)
+{
+    double v = 0;
+    return leggiNumero(testo, v) ? v : 0;
+}
+
+bool CalcolaPercentuale(const QString &numeratore, const QString &denominatore, double &valore)
+{
+    double n = 0;
+    double d = 0;
+    if (!leggiNumero(numeratore, n) || !leggiNumero(denominatore, d) || d == 0)
+        return false;
+    valore = n / d * 100;
+    return true;
+}
+
+int ConvertiEsitoEsame(const QString &esito)
+{
+    const QString t = esito.toUpper();
+    if (t.contains(u"EX"))
+        return 3;
+    if (t.contains(u"NO"))
+        return 2;
+    return esito.trimmed().isEmpty() ? 0 : 1;
+}
+
+QString FormattaMaiuscolaIniziale(const QString &testo)
+{
+    if (testo.isEmpty())
+        return {};
+    return MaiuscoloAZ(testo.left(1)) + MinuscoloAZ(testo.mid(1));
+}
+
+} // namespace vorkan::core

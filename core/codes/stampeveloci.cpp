@@ -1,0 +1,35 @@
+#include "core/codes/stampeveloci.h"
+
+#include "core/base/costanti.h"
+#include "core/db/database.h"
+
+namespace vorkan::core {
+
+namespace {
+
+// The practice setting, read by name until the settings record is in place; off when
+// it cannot be read.
+bool buprenorfina(Database *db)
+{
+    try {
+        const fb::ResultSet rs = DatabaseOPredefinito(db)->Seleziona(u"SELECT BUPRENORFINA FROM PERSONALIZZAZIONI"_qs);
+        return rs.ContaRighe() > 0 && rs.valore(0, 0).toFlag();
+    } catch (const fb::Error &) {
+        return false;
+    }
+}
+
+} // namespace
+
+QString GetFileStampaVeloce(int riga, int tipoVisita, Database *db)
+{
+    if (riga < 0 || riga >= int(StampeVeloci.size()))
+        return {};
+    if (riga == 2 || riga == 4)
+        return tipoVisita == 1 ? u"cartella sanitaria preventiva.fr3"_qs : u"cartella sanitaria periodica.fr3"_qs;
+    if (riga == 9 && buprenorfina(db))
+        return u"test droghe primo livello con buprenorfina.fr3"_qs;
+    return QString::fromUtf16(StampeVeloci[size_t(riga)].FileReport);
+}
+
+} // namespace vorkan::core

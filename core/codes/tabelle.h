@@ -1,0 +1,169 @@
+#pragma once
+
+#include "core/base/esito.h"
+#include "core/db/myrecord.h"
+#include "core/db/myrecordlist.h"
+#include "core/filters/filtri_tabelle_e_altri.h"
+
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <array>
+#include <optional>
+
+namespace vorkan::core {
+
+// The exam-module flags of the exam kind (24): column and XML element, in field order.
+#define VORKAN_FLAG_ESAME(X)                                                                                          \
+    X(TITMUS, "titmus")                                                                                               \
+    X(TEST_DROGHE, "testDroghe")                                                                                      \
+    X(VISMED_DROGHE, "visMesDroghe")                                                                                  \
+    X(VERBPRELLIQBIO, "verbPrelLiqBio")                                                                               \
+    X(AUDIT, "audit")                                                                                                 \
+    X(AUDITC, "auditC")                                                                                               \
+    X(QUEST_DIST_NASALI, "questDistNasali")                                                                           \
+    X(ALL3B_TEST_DROGHE, "all3BTestDroghe")                                                                           \
+    X(ALL3B_TEST_ALCOL, "all3BTestAlcol")                                                                             \
+    X(VISIOTEST, "visiotest")                                                                                         \
+    X(QUEST_VDT, "questVDT")                                                                                          \
+    X(RACHIDE, "rachide")                                                                                             \
+    X(ARTI_SUPERIORI, "artiSuperiori")                                                                                \
+    X(QUEST_AGE, "questAGE")                                                                                          \
+    X(VESTIBOLARE, "vestibolare")                                                                                     \
+    X(QUELAVNOT, "aueLavNot")                                                                                         \
+    X(AUDIO, "audiometria")                                                                                           \
+    X(QUEMUSSCH, "queMusSch")                                                                                         \
+    X(ECG, "ecg")                                                                                                     \
+    X(MATWES, "matriceWest")                                                                                          \
+    X(SONNO_OSAS, "sonnoOsas")                                                                                        \
+    X(RIE_TRA, "rieTra")                                                                                              \
+    X(CECA, "ceca")                                                                                                   \
+    X(MON_BIO, "monBio")                                                                                              \
+    X(COVID, "covid")                                                                                                 \
+    X(COV_TA, "covTA")                                                                                                \
+    X(ESAUS, "esameUrineSangue")
+
+enum class FlagEsame : int {
+#define VORKAN_ENUM(colonna, xml) colonna,
+    VORKAN_FLAG_ESAME(VORKAN_ENUM)
+#undef VORKAN_ENUM
+};
+inline constexpr int NumeroFlagEsame = 27;
+
+// Kind numbers the code-table layer itself needs.
+inline constexpr int TipoTabellaEsami = 24;
+inline constexpr int TipoTabellaMansioni = 33;
+inline constexpr int TipoTabellaRischiDipendente = 45;
+inline constexpr int TipoTabellaScadenze = 47;
+
+// The name TABELLE.TABELLA stores for a kind 1 to 79; empty for any other number.
+QString NomeTipoTabella(int tipo);
+
+// One entry of the practice's code tables (TABELLE): a kind, a code unique within the
+// kind, a description and a visibility flag; exam entries carry module flags as well.
+// A new entry takes its ID and CODICE inside the insert's transaction, and after the
+// insert its fields and key entry hold the stored values.
+class TR_Tabelle : public TMyRecord
+{
+public:
+    static constexpr int LunghezzaDescrizione = 255;
+
+    // nullptr is the data module's database.
+    TR_Tabelle(TStatoRecord stato, int tipoTabella, Database *db = nullptr);
+    // For list loaders: the kind comes from the row read.
+    TR_Tabelle(TStatoRecord stato, Database *db);
+
+    int GetID() const { return m_ID; }
+    void SetID(int id) { m_ID = id; }
+    int GetTipoTabella() const { return m_tipoTabella; }
+    void SetTipoTabella(int tipo) { m_tipoTabella = tipo; }
+    // On a new entry the code is 0 until the insert assigns the kind's next one; a code
+    // set before the insert is kept.
+    int GetCODICE() const { return m_CODICE; }
+    void SetCODICE(int codice);
+    QString GetDESCRIZ() const { return m_DESCRIZ; }
+    // Cuts the text to 255 characters.
+    void SetDESCRIZ(const QString &descrizione);
+    bool GetVISIBILE() const { return m_VISIBILE; }
+    void SetVISIBILE(bool visibile) { m_VISIBILE = visibile; }
+    int GetCOD_RIS_A3B09() const { return m_COD_RIS_A3B09; }
+    void SetCOD_RIS_A3B09(int codice) { m_COD_RIS_A3B09 = codice; }
+    bool GetFlag(FlagEsame flag) const { return m_flag[size_t(flag)]; }
+    void SetFlag(FlagEsame flag, bool valore) { m_flag[size_t(flag)] = valore; }
+#define VORKAN_ACCESSO(colonna, xml)                                                                                  \
+    bool Get##colonna() const { return GetFlag(FlagEsame::colonna); }                                                \
+    void Set##colonna(bool valore) { SetFlag(FlagEsame::colonna, valore); }
+    VORKAN_FLAG_ESAME(VORKAN_ACCESSO)
+#undef VORKAN_ACCESSO
+    bool GetRadiazioniIonizzanti() const { return m_RadiazioniIonizzanti; }
+    void SetRadiazioniIonizzanti(bool valore) { m_RadiazioniIonizzanti = valore; }
+    int GetCOD_RIS_89_99() const { return m_COD_RIS_89_99; }
+    void SetCOD_RIS_89_99(int codice) { m_COD_RIS_89_99 = codice; }
+    QString GetESA_COD() const { return m_ESA_COD; }
+    void SetESA_COD(const QString &codice) { m_ESA_COD = codice; }
+    QString GetDOC_QUELM() const { return m_DOC_QUELM; }
+    void SetDOC_QUELM(const QString &documento) { m_DOC_QUELM = documento; }
+
+    // Every column TABELLE has; the columns added after the base schema only where the
+    // table has them. Throws fb::Error when the table's columns cannot be read.
+    void RiempiValori(bool mantieniChiave) override;
+    // Fills the fields and the key entry from a row; columns the row lacks stay unset.
+    void LeggiRiga(const Riga &riga);
+
+    // The kind's highest code, 0 for an empty kind. Throws fb::Error.
+    int GetMaxCodice();
+    // Loads the entries of this kind that match and copies the first into this record
+    // (state unchanged); false, with the record unchanged, when the load fails.
+    bool Cerca(const TFiltroTabelle &filtro, bool unico, const QString &ordine);
+    // The code of the entry of this kind with that description in any letter case (of
+    // several, the one written alike, else the lowest code), inserting a visible one
+    // when there is none. Nothing when the kind is not 1 to 79 or the search or the
+    // insert fails; the error is then this record's last error.
+    [[nodiscard]] std::optional<int> CercaOInserisci(const QString &descrizione);
+    // The extended description of TABELLE2, empty when there is none. Throws fb::Error.
+    QString GetDETTAGLIO();
+    // Writes the entry as children of the node, in the exchange's element order.
+    void ScriviXML(pugi::xml_node nodo) const;
+
+private:
+    void copiaCampi(const TR_Tabelle &altro);
+
+    int m_ID = 0;
+    int m_tipoTabella = 0;
+    int m_CODICE = 0;
+    bool m_codiceDaAssegnare = false;
+    QString m_DESCRIZ;
+    bool m_VISIBILE = false;
+    int m_COD_RIS_A3B09 = 0;
+    std::array<bool, NumeroFlagEsame> m_flag{};
+    bool m_RadiazioniIonizzanti = false;
+    int m_COD_RIS_89_99 = 0;
+    QString m_ESA_COD;
+    QString m_DOC_QUELM;
+};
+
+// The entries of one kind (0: every kind), loaded through a code-table filter.
+class TRL_Tabelle : public TMyRecordListOf<TR_Tabelle>
+{
+public:
+    // nullptr is the data module's database.
+    explicit TRL_Tabelle(int tipoTabella, Database *db = nullptr);
+
+    int GetTipoTabella() const { return m_tipoTabella; }
+    // Loads the matching entries, ordered by the column when one is given; with unico
+    // exactly one must match, otherwise at least one. False keeps a query error as the
+    // list's last error.
+    bool Carica(const TFiltroTabelle &filtro, bool unico, const QString &ordine);
+    // Adds "tabelle" to the node with one "tabella" per entry of kinds 1 to 79, kind by
+    // kind, each kind by description.
+    [[nodiscard]] Esito ScriviXML(pugi::xml_node nodo);
+
+    // The kind 1 to 79 with exactly that name (case-sensitive); 0 when none.
+    static int TipoTabellaDaNome(const QString &nome);
+
+private:
+    int m_tipoTabella;
+};
+
+} // namespace vorkan::core

@@ -1,0 +1,448 @@
+#include "core/codes/stampeveloci.h"
+#include "core/codes/tabelle.h"
+#include "core/codes/tests/tabelleditest.h"
+#include "core/codes/tipitabella.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/serverditest.h"
+
+#include <QUuid>
+
+#include "core/base/testosql.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+using namespace vorkan;
+using namespace vorkan::core;
+
+namespace {
+
+const QString kRighe = uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, AUDIO, COVID, COD_RIS_89_99, ESA_COD)
+  VALUES (1, 'ESAMI', 1, 'VISITA MEDICA', 'S', 'N', 'N', 0, 'VM');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, AUDIO, COVID, COD_RIS_89_99, ESA_COD)
+  VALUES (2, 'ESAMI', 2, 'Audiometria tonale', 'S', 'S', 'N', 0, 'AUD');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, AUDIO, COVID, COD_RIS_89_99)
+  VALUES (3, 'ESAMI', 3, 'Tampone covid', 'N', 'N', 'S', 0);
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (4, 'SESSO', 0, 'VISITA MEDICA', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, COD_RIS_A3B09, COD_RIS_89_99, AUDIO)
+  VALUES (5, 'RISCHI DIPENDENTE', 7, 'Piombo', 'S', 3, 1, 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (6, 'esami', 9, 'minuscolo', 'S');
+)SQL"_qs;
+
+class TabelleTest : public ::testing::Test
+{
+protected:
+    test::DatabaseTemporaneo t{test::kSchemaTabelle + kRighe};
+    test::ModuloDatiDiTest modulo{t.Percorso()};
+
+    static QList<int> codici(const TRL_Tabelle &l)
+    {
+        QList<int> c;
+        for (int i = 0; i < l.Conta(); ++i)
+            c << l.Elemento(i)->GetCODICE();
+        return c;
+    }
+};
+
+TEST_F(TabelleTest, LoadBuildsTheFilterTerms)
+{
+    struct Caso {
+        const char *nome;
+        int tipo;
+        int codice = TFiltroTabelle::QualsiasiCodice;
+        QString descrizione;
+        bool parziale = false;
+        int visibile = 0;
+        int audio = 0;
+        QList<int> attesi;
+    } casi[] = {
+        {"whole kind by code", 24, TFiltroTabelle::QualsiasiCodice, {}, false, 0, 0, {1, 2, 3}},
+        {"exact description in another case", 24, TFiltroTabelle::QualsiasiCodice, u"visita medica"_qs, false, 0, 0, {1}},
+        {"exact is not partial", 24, TFiltroTabelle::QualsiasiCodice, u"visita"_qs, false, 0, 0, {}},
+        {"partial in any case", 24, TFiltroTabelle::QualsiasiCodice, u"TONAL"_qs, true, 0, 0, {2}},
+        {"visible", 24, TFiltroTabelle::QualsiasiCodice, {}, false, 1, 0, {1, 2}},
+        {"hidden", 24, TFiltroTabelle::QualsiasiCodice, {}, false, 2, 0, {3}},
+        {"audiometry", 24, TFiltroTabelle::QualsiasiCodice, {}, false, 0, 1, {2}},
+        {"not audiometry", 24, TFiltroTabelle::QualsiasiCodice, {}, false, 0, 2, {1, 3}},
+        {"code 0 is a code", 51, 0, {}, false, 0, 0, {0}},
+        {"every kind", 0, TFiltroTabelle::QualsiasiCodice, u"VISITA MEDICA"_qs, false, 0, 0, {0, 1}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        TFiltroTabelle f;
+        f.SetCODICE(c.codice);
+        f.SetDESCRIZ(c.descrizione);
+        f.SetRicercaParziale(c.parziale);
+        f.SetVISIBILE(c.visibile);
+        f.SetAUDIO(c.audio);
+        TRL_Tabelle l(c.tipo);
+        EXPECT_EQ(l.Carica(f, false, u"CODICE"_qs), !c.attesi.isEmpty());
+        EXPECT_EQ(codici(l), c.attesi);
+        EXPECT_TRUE(l.GetUltimoErrore().isEmpty());
+    }
+    // Exactly one: two matches fail, one succeeds.
+    TRL_Tabelle esami(24);
+    TFiltroTabelle visibili;
+    visibili.SetVISIBILE(1);
+    EXPECT_FALSE(esami.Carica(visibili, true, {}));
+    visibili.SetCODICE(2);
+    EXPECT_TRUE(esami.Carica(visibili, true, {}));
+    // A query error stays with the list.
+    EXPECT_FALSE(esami.Carica(TFiltroTabelle(), false, u"NON_ESISTE"_qs));
+    EXPECT_FALSE(esami.GetUltimoErrore().isEmpty());
+}
+
+TEST_F(TabelleTest, LoadedEntriesCarryTheirKindAndColumns)
+{
+    TRL_Tabelle tutte(0);
+    ASSERT_TRUE(tutte.Carica(TFiltroTabelle(), false, u"ID"_qs));
+    ASSERT_EQ(tutte.Conta(), 6);
+    const TR_Tabelle *audio = tutte.Elemento(1);
+    EXPECT_EQ(audio->GetTipoTabella(), 24);
+    EXPECT_EQ(audio->GetID(), 2);
+    EXPECT_EQ(audio->ValoreChiave(u"ID"_qs).toInt64(), 2);
+    EXPECT_EQ(audio->GetStato(), tstrUpdate);
+    EXPECT_TRUE(audio->GetAUDIO());
+    EXPECT_TRUE(audio->GetVISIBILE());
+    EXPECT_EQ(audio->GetESA_COD(), u"AUD"_qs);
+    EXPECT_TRUE(tutte.Elemento(2)->GetCOVID());
+    // Flags belong to exams only; the risk codes to the risk entries as well.
+    const TR_Tabelle *rischio = tutte.Elemento(4);
+    EXPECT_EQ(rischio->GetTipoTabella(), 45);
+    EXPECT_FALSE(rischio->GetAUDIO());
+    EXPECT_EQ(rischio->GetCOD_RIS_A3B09(), 3);
+    EXPECT_EQ(rischio->GetCOD_RIS_89_99(), 1);
+    // A kind name is matched exactly: "esami" is no kind.
+    EXPECT_EQ(tutte.Elemento(5)->GetTipoTabella(), 0);
+    EXPECT_EQ(TRL_Tabelle::TipoTabellaDaNome(u"esami"_qs), 0);
+    EXPECT_EQ(TRL_Tabelle::TipoTabellaDaNome(u"ESAMI"_qs), 24);
+    EXPECT_EQ(TRL_Tabelle::TipoTabellaDaNome(u"ESAMI "_qs), 0);
+
+    TR_Esame e(tstrUpdate);
+    TFiltroTabelle f;
+    f.SetCODICE(3);
+    ASSERT_TRUE(e.Cerca(f, true, u"DESCRIZ"_qs));
+    EXPECT_EQ(e.GetDESCRIZ(), u"Tampone covid"_qs);
+    EXPECT_EQ(e.ValoreChiave(u"ID"_qs).toInt64(), 3);
+    f.SetCODICE(99);
+    EXPECT_FALSE(e.Cerca(f, true, u"DESCRIZ"_qs));
+    EXPECT_EQ(e.GetDESCRIZ(), u"Tampone covid"_qs); // unchanged
+}
+
+TEST_F(TabelleTest, NewEntriesTakeKeyAndCodeWhenInserted)
+{
+    // Both made before either is saved: each gets its own code.
+    TR_Mansione a(tstrInsert);
+    TR_Mansione b(tstrInsert);
+    EXPECT_EQ(a.GetCODICE(), 0);
+    a.SetDESCRIZ(u"Saldatore"_qs);
+    b.SetDESCRIZ(u"Carrellista"_qs);
+    ASSERT_TRUE(SalvaRecord(&a, false, false)) << a.GetUltimoErrore().toStdString();
+    ASSERT_TRUE(SalvaRecord(&b, false, false)) << b.GetUltimoErrore().toStdString();
+    EXPECT_EQ(a.GetCODICE(), 1); // an empty kind starts at 1
+    EXPECT_EQ(b.GetCODICE(), 2);
+    EXPECT_EQ(a.GetID(), 7); // the table's highest ID plus one
+    EXPECT_EQ(b.GetID(), 8);
+    EXPECT_EQ(b.ValoreChiave(u"ID"_qs).toInt64(), 8);
+    EXPECT_EQ(t.Scalare(u"SELECT CODICE FROM TABELLE WHERE ID = 8"_qs).toInt64(), 2);
+
+    // The next code follows the kind's highest, whatever other kinds hold; the
+    // statement writes every column the table has.
+    TR_Esame e(tstrInsert);
+    e.SetDESCRIZ(u"L'esame \"speciale\""_qs);
+    e.SetECG(true);
+    e.SetESA_COD(u"X1"_qs);
+    ASSERT_TRUE(SalvaRecord(&e, false, false)) << e.GetUltimoErrore().toStdString();
+    EXPECT_EQ(e.GetCODICE(), 4);
+    EXPECT_EQ(e.GetID(), 9);
+    EXPECT_TRUE(e.GetUltimoSQL().startsWith(u"INSERT INTO TABELLE (ID,TABELLA,CODICE,DESCRIZ,VISIBILE,COD_RIS_A3B09,"
+                                             "TITMUS,TEST_DROGHE,VERBPRELLIQBIO,AUDIT,AUDITC,VISMED_DROGHE,"_qs))
+        << e.GetUltimoSQL().toStdString();
+    EXPECT_TRUE(e.GetUltimoSQL().contains(u"'L''esame \"speciale\"'"_qs));
+    EXPECT_TRUE(e.GetUltimoSQL().endsWith(u"'S','N','N','N','N','N','N','N','N','',0,'X1')"_qs))
+        << e.GetUltimoSQL().toStdString();
+
+    // A loaded entry saves as an update of its own row.
+    TRL_Esame esami;
+    TFiltroTabelle f;
+    f.SetCODICE(4);
+    ASSERT_TRUE(esami.Carica(f, true, {}));
+    TR_Tabelle *caricato = esami.GetCorrente();
+    EXPECT_TRUE(caricato->GetECG());
+    EXPECT_EQ(caricato->GetDESCRIZ(), u"L'esame \"speciale\""_qs);
+    caricato->SetDESCRIZ(QString(300, u'x'));
+    EXPECT_EQ(caricato->GetDESCRIZ().size(), 255); // cut on assignment
+    ASSERT_TRUE(SalvaRecord(caricato, false, false)) << caricato->GetUltimoErrore().toStdString();
+    EXPECT_EQ(t.Scalare(u"SELECT CHAR_LENGTH(DESCRIZ) FROM TABELLE WHERE ID = 9"_qs).toInt64(), 255);
+    EXPECT_EQ(t.Conta(u"TABELLE"_qs), 9);
+
+    // A code set before the insert is kept.
+    TR_Sesso s(tstrInsert);
+    s.SetCODICE(40);
+    s.SetDESCRIZ(u"X"_qs);
+    ASSERT_TRUE(SalvaRecord(&s, false, false));
+    EXPECT_EQ(t.Scalare(u"SELECT CODICE FROM TABELLE WHERE ID = 10"_qs).toInt64(), 40);
+}
+
+TEST_F(TabelleTest, SearchOrInsertByDescription)
+{
+    TR_Mansione m(tstrInsert);
+    const std::optional<int> primo = m.CercaOInserisci(u"Operaio dell'edilizia"_qs);
+    ASSERT_TRUE(primo.has_value()) << m.GetUltimoErrore().toStdString();
+    EXPECT_EQ(*primo, 1); // an empty kind
+    EXPECT_EQ(t.Scalare(u"SELECT DESCRIZ FROM TABELLE WHERE TABELLA = 'MANSIONI'"_qs).toString(),
+              u"Operaio dell'edilizia"_qs);
+    EXPECT_EQ(t.Scalare(u"SELECT VISIBILE FROM TABELLE WHERE TABELLA = 'MANSIONI'"_qs).toString(), u"S"_qs);
+    // Found again in any letter case, without a new row.
+    EXPECT_EQ(m.CercaOInserisci(u"OPERAIO DELL'EDILIZIA"_qs), std::optional<int>(1));
+    EXPECT_EQ(m.CercaOInserisci(u"operaio dell'edilizia"_qs), std::optional<int>(1));
+    EXPECT_EQ(m.CercaOInserisci(u"Impiegato"_qs), std::optional<int>(2));
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'MANSIONI'"_qs).toInt64(), 2);
+    // The calling record is left as it was.
+    EXPECT_EQ(m.GetStato(), tstrInsert);
+    EXPECT_EQ(m.GetDESCRIZ(), QString());
+
+    // Two entries differing in case: the one written alike, else the lowest code; no third.
+    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (50, 'MANSIONI', 8, 'Autista', 'S');"
+             "INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (51, 'MANSIONI', 5, 'AUTISTA', 'S');"_qs);
+    EXPECT_EQ(m.CercaOInserisci(u"Autista"_qs), std::optional<int>(8));
+    EXPECT_EQ(m.CercaOInserisci(u"autista"_qs), std::optional<int>(5));
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'MANSIONI'"_qs).toInt64(), 4);
+
+    // A description longer than the column finds the entry it made.
+    const QString lunga = QString(260, u'a');
+    const std::optional<int> l1 = m.CercaOInserisci(lunga);
+    ASSERT_TRUE(l1.has_value()) << m.GetUltimoErrore().toStdString();
+    EXPECT_EQ(m.CercaOInserisci(lunga), l1);
+
+    // A failed insert is a failure, not code 0.
+    t.Esegui(uR"SQL(
+CREATE EXCEPTION VIETATO 'descrizione vietata';
+SET TERM ^ ;
+CREATE TRIGGER TABELLE_VIETA FOR TABELLE BEFORE INSERT AS
+BEGIN
+  IF (NEW.DESCRIZ = 'Vietata') THEN EXCEPTION VIETATO;
+END^
+SET TERM ; ^
+)SQL"_qs);
+    TR_Tabelle senzaTipo(tstrUpdate, 0);
+    EXPECT_FALSE(senzaTipo.CercaOInserisci(u"Autista"_qs).has_value());
+    TR_Mansione v(tstrUpdate);
+    EXPECT_FALSE(v.CercaOInserisci(u"Vietata"_qs).has_value());
+    EXPECT_TRUE(v.GetUltimoErrore().contains(u"descrizione vietata"_qs)) << v.GetUltimoErrore().toStdString();
+}
+
+TEST_F(TabelleTest, ExtendedDescription)
+{
+    t.Esegui(u"INSERT INTO TABELLE2 (TABELLA, CODICE, DETTAGLIO) VALUES ('ESAMI', 2, 'Esame in cabina, 20 minuti');"
+             "INSERT INTO TABELLE2 (TABELLA, CODICE, DETTAGLIO) VALUES ('SESSO', 1, 'altro tipo');"_qs);
+    TR_Esame e(tstrUpdate);
+    TFiltroTabelle f;
+    f.SetCODICE(2);
+    ASSERT_TRUE(e.Cerca(f, true, {}));
+    EXPECT_EQ(e.GetDETTAGLIO(), u"Esame in cabina, 20 minuti"_qs);
+    f.SetCODICE(1);
+    ASSERT_TRUE(e.Cerca(f, true, {}));
+    EXPECT_EQ(e.GetDETTAGLIO(), QString()); // the row of code 1 belongs to another kind
+}
+
+TEST(TabelleSchemaVecchio, ColumnsTheDatabaseLacksAreLeftAlone)
+{
+    // An older layout: no exam flags from VISIOTEST on, no texts, no second risk code.
+    test::DatabaseTemporaneo t(uR"SQL(
+CREATE TABLE TABELLE (ID INTEGER NOT NULL PRIMARY KEY, TABELLA VARCHAR(20), CODICE INTEGER, DESCRIZ VARCHAR(255),
+  VISIBILE VARCHAR(1), COD_RIS_A3B09 INTEGER, TITMUS VARCHAR(1), TEST_DROGHE VARCHAR(1), VISMED_DROGHE VARCHAR(1),
+  VERBPRELLIQBIO VARCHAR(1), AUDIT VARCHAR(1), AUDITC VARCHAR(1), QUEST_DIST_NASALI VARCHAR(1),
+  ALL3B_TEST_DROGHE VARCHAR(1), ALL3B_TEST_ALCOL VARCHAR(1));
+INSERT INTO TABELLE VALUES (1, 'ESAMI', 1, 'Drug test', 'S', 0, 'N', 'S', 'N', 'N', 'N', 'N', 'N', 'S', 'N');
+)SQL"_qs);
+    test::ModuloDatiDiTest modulo(t.Percorso());
+    TRL_Esame l;
+    ASSERT_TRUE(l.Carica(TFiltroTabelle(), true, {})) << l.GetUltimoErrore().toStdString();
+    const TR_Tabelle *e = l.GetCorrente();
+    EXPECT_TRUE(e->GetTEST_DROGHE());
+    EXPECT_TRUE(e->GetALL3B_TEST_DROGHE());
+    EXPECT_FALSE(e->GetCOVID());
+    EXPECT_EQ(e->GetESA_COD(), QString());
+
+    TR_Esame nuovo(tstrInsert);
+    nuovo.SetDESCRIZ(u"Covid"_qs);
+    nuovo.SetCOVID(true);
+    ASSERT_TRUE(SalvaRecord(&nuovo, false, false)) << nuovo.GetUltimoErrore().toStdString();
+    EXPECT_FALSE(nuovo.GetUltimoSQL().contains(u"COVID"_qs));
+    EXPECT_EQ(nuovo.GetCODICE(), 2);
+    EXPECT_EQ(t.Conta(u"TABELLE"_qs), 2);
+}
+
+TEST_F(TabelleTest, XmlOfEveryKind)
+{
+    // One entry in every kind, in reverse order of kind, plus one of an unknown kind.
+    QString righe;
+    for (int tipo = 1; tipo <= 79; ++tipo) {
+        righe += u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (%1, %2, 1, 'Voce %3', 'N');"_qs.arg(
+            QString::number(200 - tipo), QuotaTesto(NomeTipoTabella(tipo)), QString::number(tipo));
+    }
+    t.Esegui(righe);
+    t.Esegui(u"UPDATE TABELLE SET QUELAVNOT = 'S', DOC_QUELM = 'doc.docx', COD_RIS_89_99 = 4 WHERE ID = 2;"_qs);
+
+    pugi::xml_document documento;
+    pugi::xml_node radice = documento.append_child("archivio");
+    TRL_Tabelle lista(0);
+    const Esito esito = lista.ScriviXML(radice);
+    ASSERT_TRUE(esito.ok) << esito.dettagli.toStdString();
+
+    std::ostringstream testo;
+    documento.save(testo);
+    pugi::xml_document letto;
+    ASSERT_TRUE(letto.load_string(testo.str().c_str()));
+    const pugi::xml_node tabelle = letto.child("archivio").child("tabelle");
+    ASSERT_TRUE(tabelle);
+
+    // Kind by kind, each by description; the "esami" row of no kind is left out.
+    QList<int> tipi;
+    QStringList esami;
+    for (pugi::xml_node r : tabelle.children("tabella")) {
+        tipi << r.child("tipoTabella").text().as_int();
+        if (tipi.last() == 24)
+            esami << QString::fromUtf8(r.child("descrizione").text().get());
+    }
+    QList<int> attesi;
+    for (int tipo = 1; tipo <= 79; ++tipo) {
+        attesi << tipo;
+        if (tipo == 24)
+            attesi << 24 << 24 << 24;
+        if (tipo == 45 || tipo == 51)
+            attesi << tipo;
+    }
+    EXPECT_EQ(tipi, attesi);
+    EXPECT_EQ(esami, (QStringList{u"Audiometria tonale"_qs, u"Tampone covid"_qs, u"VISITA MEDICA"_qs, u"Voce 24"_qs}));
+
+    // The elements of an entry, in order, with their values.
+    const QStringList nomi = {u"id"_qs, u"tipoTabella"_qs, u"codice"_qs, u"descrizione"_qs, u"visibile"_qs,
+                              u"codRisA3B09"_qs, u"titmus"_qs, u"testDroghe"_qs, u"visMesDroghe"_qs,
+                              u"verbPrelLiqBio"_qs, u"audit"_qs, u"auditC"_qs, u"questDistNasali"_qs,
+                              u"all3BTestDroghe"_qs, u"all3BTestAlcol"_qs, u"visiotest"_qs, u"questVDT"_qs,
+                              u"rachide"_qs, u"artiSuperiori"_qs, u"questAGE"_qs, u"vestibolare"_qs,
+                              u"aueLavNot"_qs, u"audiometria"_qs, u"queMusSch"_qs, u"ecg"_qs, u"matriceWest"_qs,
+                              u"sonnoOsas"_qs, u"rieTra"_qs, u"ceca"_qs, u"monBio"_qs, u"covid"_qs, u"covTA"_qs,
+                              u"esameUrineSangue"_qs, u"radiazioniIonizzanti"_qs, u"documentoQUELM"_qs,
+                              u"codRis89_99"_qs, u"esameCodice"_qs};
+    pugi::xml_node audiometria;
+    pugi::xml_node voce24;
+    for (pugi::xml_node r : tabelle.children("tabella")) {
+        if (r.child("id").text().as_int() == 2)
+            audiometria = r;
+        if (r.child("id").text().as_int() == 176)
+            voce24 = r;
+    }
+    ASSERT_TRUE(audiometria && voce24);
+    QStringList trovati;
+    for (pugi::xml_node c : audiometria.children())
+        trovati << QString::fromUtf8(c.name());
+    EXPECT_EQ(trovati, nomi);
+    auto valore = [](pugi::xml_node r, const char *nome) { return QString::fromUtf8(r.child(nome).text().get()); };
+    EXPECT_EQ(valore(audiometria, "codice"), u"2"_qs);
+    EXPECT_EQ(valore(audiometria, "visibile"), u"S"_qs);
+    EXPECT_EQ(valore(audiometria, "audiometria"), u"S"_qs);
+    EXPECT_EQ(valore(audiometria, "aueLavNot"), u"S"_qs);
+    EXPECT_EQ(valore(audiometria, "covid"), u"N"_qs);
+    EXPECT_EQ(valore(audiometria, "documentoQUELM"), u"doc.docx"_qs);
+    EXPECT_EQ(valore(audiometria, "codRis89_99"), u"4"_qs);
+    EXPECT_EQ(valore(audiometria, "esameCodice"), u"AUD"_qs);
+    EXPECT_EQ(valore(voce24, "visibile"), u"N"_qs);
+    EXPECT_EQ(valore(voce24, "esameCodice"), QString()); // an empty element
+    EXPECT_TRUE(voce24.child("esameCodice"));
+    // Entries of other kinds carry "N" in every flag.
+    for (pugi::xml_node r : tabelle.children("tabella")) {
+        if (r.child("tipoTabella").text().as_int() == 51) {
+            EXPECT_EQ(valore(r, "aueLavNot"), u"N"_qs);
+        }
+    }
+}
+
+TEST_F(TabelleTest, QuickPrintFiles)
+{
+    struct Caso {
+        int riga, tipoVisita;
+        bool buprenorfina;
+        QString file;
+    } casi[] = {
+        {1, 1, false, u"certificato idoneita.fr3"_qs},
+        {2, 1, false, u"cartella sanitaria preventiva.fr3"_qs},
+        {2, 2, false, u"cartella sanitaria periodica.fr3"_qs},
+        {4, 3, false, u"cartella sanitaria periodica.fr3"_qs},
+        {4, 1, false, u"cartella sanitaria preventiva.fr3"_qs},
+        {9, 1, false, u"test droghe primo livello.fr3"_qs},
+        {9, 1, true, u"test droghe primo livello con buprenorfina.fr3"_qs},
+        {24, 1, true, u"cartella sanitaria 3.fr3"_qs},
+        {0, 1, false, QString()},
+        {25, 1, false, QString()},
+    };
+    for (const Caso &c : casi) {
+        t.Esegui(u"DELETE FROM PERSONALIZZAZIONI; INSERT INTO PERSONALIZZAZIONI VALUES ('%1');"_qs.arg(
+            c.buprenorfina ? u"S"_qs : u"N"_qs));
+        EXPECT_EQ(GetFileStampaVeloce(c.riga, c.tipoVisita), c.file) << c.riga << "/" << c.tipoVisita;
+    }
+    // Without the settings row, or its table, the setting is off.
+    t.Esegui(u"DELETE FROM PERSONALIZZAZIONI;"_qs);
+    EXPECT_EQ(GetFileStampaVeloce(9, 1), u"test droghe primo livello.fr3"_qs);
+    test::DatabaseTemporaneo senza;
+    EXPECT_EQ(GetFileStampaVeloce(9, 1, &senza.db()), u"test droghe primo livello.fr3"_qs);
+}
+
+// Two workstations insert an entry of the same kind at the same moment.
+TEST(TabellePostazioni, UniqueViolationIsRetriedWithTheNextKeyAndCode)
+{
+    VORKAN_RICHIEDI_SERVER(server);
+    const fb::ParametriConnessione parametri =
+        server.Parametri(QUuid::createUuid().toString(QUuid::WithoutBraces) + u".fdb"_qs);
+    {
+        Database db;
+        db.SetParametri(parametri);
+        ASSERT_TRUE(db.Create().ok);
+        for (const QString &istruzione : test::DividiScript(test::kSchemaTabelle))
+            (void)db.Esegui(istruzione);
+        (void)db.Esegui(u"CREATE UNIQUE INDEX UNQ_TABELLE_TABELLA_CODICE ON TABELLE (TABELLA, CODICE)"_qs);
+    }
+    auto postazione = [&] {
+        auto db = std::make_unique<Database>();
+        db->SetParametri(parametri);
+        EXPECT_TRUE(db->Open().ok);
+        return db;
+    };
+    auto primo = postazione();
+    auto secondo = postazione();
+
+    // The first workstation inserts ID 1, code 1 and keeps its transaction open...
+    auto uow = std::make_unique<UnitOfWork>(primo.get());
+    TR_Mansione a(tstrInsert, primo.get());
+    a.SetDESCRIZ(u"primo"_qs);
+    ASSERT_TRUE(SalvaRecord(&a, false, false)) << a.GetUltimoErrore().toStdString();
+    // ...while the second computes the same and waits on them.
+    TR_Mansione b(tstrInsert, secondo.get());
+    b.SetDESCRIZ(u"secondo"_qs);
+    bool salvato = false;
+    std::thread altro([&] { salvato = SalvaRecord(&b, false, false); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(uow->Commit());
+    uow.reset();
+    altro.join();
+
+    EXPECT_TRUE(salvato) << b.GetUltimoErrore().toStdString();
+    EXPECT_EQ(b.GetID(), 2);
+    EXPECT_EQ(b.GetCODICE(), 2);
+    EXPECT_EQ(b.ValoreChiave(u"ID"_qs).toInt64(), 2);
+    const fb::ResultSet rs = secondo->Seleziona(u"SELECT ID, CODICE, DESCRIZ FROM TABELLE ORDER BY ID"_qs);
+    ASSERT_EQ(rs.ContaRighe(), 2);
+    EXPECT_EQ(rs.valore(1, 1).toInt64(), 2);
+    EXPECT_EQ(rs.valore(1, 2).toString(), u"secondo"_qs);
+    secondo.reset();
+    primo.reset();
+    QFile::remove(parametri.database.section(u':', 1));
+}
+
+} // namespace

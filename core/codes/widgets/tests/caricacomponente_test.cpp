@@ -1,0 +1,115 @@
+#include "core/codes/tests/tabelleditest.h"
+#include "core/codes/tipitabella.h"
+#include "core/codes/widgets/caricacomponente.h"
+#include "tests/support/databasetemporaneo.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::core;
+
+namespace {
+
+class CaricaComponenteTest : public ::testing::Test
+{
+protected:
+    test::DatabaseTemporaneo t{test::kSchemaTabelle + uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (1, 'MANSIONI', 0, '', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (2, 'MANSIONI', 1, 'Saldatore', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (3, 'MANSIONI', 2, 'Autista', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (4, 'MANSIONI', 3, 'Muratore', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (5, 'MANSIONI', 4, 'Nascosta', 'N');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (6, 'MANSIONI', 5, '', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (7, 'SESSO', 1, 'Maschio', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (8, 'NOTE IDONEITA''', 1, 'Nota', 'S');
+)SQL"_qs};
+    test::ModuloDatiDiTest modulo{t.Percorso()};
+
+    template<class W>
+    static QStringList testi(const W *w)
+    {
+        QStringList out;
+        for (int i = 0; i < w->count(); ++i)
+            out << w->itemText(i);
+        return out;
+    }
+    static QStringList testi(const QListWidget *w)
+    {
+        QStringList out;
+        for (int i = 0; i < w->count(); ++i)
+            out << w->item(i)->text();
+        return out;
+    }
+};
+
+TEST_F(CaricaComponenteTest, ComboShowsVisibleEntriesByDescriptionWithCodes)
+{
+    TRL_Mansione mansioni;
+    QComboBox combo;
+    combo.addItem(u"vecchia voce"_qs);
+    const Esito e = CaricaComponente(mansioni, &combo);
+    ASSERT_TRUE(e.ok) << e.messaggio.toStdString();
+    // Code 0 is kept even without a description; other empty ones are not.
+    EXPECT_EQ(testi(&combo), (QStringList{QString(), u"Autista"_qs, u"Muratore"_qs, u"Saldatore"_qs}));
+    EXPECT_EQ(combo.itemData(0, Qt::UserRole).toInt(), 0);
+    EXPECT_EQ(combo.itemData(1, Qt::UserRole).toInt(), 2);
+    EXPECT_EQ(combo.itemData(3, Qt::UserRole).toInt(), 1);
+
+    // Marked entries come first, in any letter case of the mark.
+    ASSERT_TRUE(CaricaComponente(mansioni, &combo, QStringList{u"saldatore"_qs, u"Muratore"_qs}).ok);
+    EXPECT_EQ(testi(&combo), (QStringList{QString(), u"(*) Muratore"_qs, u"(*) Saldatore"_qs, u"Autista"_qs}));
+    EXPECT_EQ(combo.itemData(1, Qt::UserRole).toInt(), 3);
+    EXPECT_EQ(combo.itemData(3, Qt::UserRole).toInt(), 2);
+}
+
+TEST_F(CaricaComponenteTest, ListsSkipEmptyDescriptions)
+{
+    TRL_Mansione mansioni;
+    QListWidget box;
+    ASSERT_TRUE(CaricaCheckListBox(mansioni, &box).ok);
+    EXPECT_EQ(testi(&box), (QStringList{u"Autista"_qs, u"Muratore"_qs, u"Saldatore"_qs}));
+    for (int i = 0; i < box.count(); ++i) {
+        EXPECT_TRUE(box.item(i)->flags() & Qt::ItemIsUserCheckable);
+        EXPECT_EQ(box.item(i)->checkState(), Qt::Unchecked);
+    }
+    EXPECT_EQ(box.item(2)->data(Qt::UserRole).toInt(), 1);
+
+    QListWidget vista;
+    ASSERT_TRUE(CaricaListView(mansioni, &vista).ok);
+    EXPECT_EQ(testi(&vista), (QStringList{u"Autista"_qs, u"Muratore"_qs, u"Saldatore"_qs}));
+    EXPECT_EQ(vista.item(0)->data(Qt::UserRole).toInt(), 2);
+    EXPECT_TRUE(vista.item(0)->icon().isNull());
+    EXPECT_FALSE(vista.item(0)->flags() & Qt::ItemIsUserCheckable);
+
+    // A list box through the generic entry.
+    QListWidget elenco;
+    TRL_Sesso sessi;
+    ASSERT_TRUE(CaricaComponente(sessi, &elenco, QStringList{u"Maschio"_qs}).ok);
+    EXPECT_EQ(testi(&elenco), QStringList{u"Maschio"_qs});
+}
+
+TEST_F(CaricaComponenteTest, UnsupportedKindOrControlFails)
+{
+    TRL_Note_Idoneita note;
+    QComboBox combo;
+    combo.addItem(u"resta?"_qs);
+    const Esito e = CaricaComponente(note, &combo);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.messaggio,
+              u"Il tipo di Tabella NOTE IDONEITA' non è stato gestito nella classe base TR_Tabelle nel metodo CaricaCombo."_qs);
+    EXPECT_EQ(combo.count(), 0);
+
+    TRL_Mansione mansioni;
+    QPlainTextEdit memo;
+    memo.setObjectName(u"MM_Note"_qs);
+    const Esito m = CaricaComponente(mansioni, &memo);
+    EXPECT_FALSE(m.ok);
+    EXPECT_EQ(m.messaggio,
+              u"Il tipo di Componente MM_Note non è stato gestito nella classe base TR_Tabelle nel metodo di Caricameno."_qs);
+}
+
+} // namespace
