@@ -1,0 +1,188 @@
+#include "core/files/cartelle.h"
+
+#include "core/db/database.h"
+#include "core/files/impostazioni.h"
+#include "core/files/letturapersonalizzazioni.h"
+#include "core/files/servizifile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vorkan::core {
+
+namespace {
+
+// One-level create, as the installation's getters do; a failure is not reported.
+QString CreaCartella(const QString &cartella)
+{
+    if (!QFileInfo(cartella).isDir())
+        QDir().mkdir(cartella);
+    return cartella;
+}
+
+QString BaseDocumentiPiu(const QString &sottocartella)
+{
+    return GetCartellaBaseDocumenti() + GetSottocartellaMultiAzienda() + sottocartella;
+}
+
+// A folder that only this user may enter: an existing one must be a real directory
+// (not a link) owned by the user; its mode is then narrowed to 0700.
+bool CartellaPrivata(const QString &cartella)
+{
+    const QByteArray p = QFile::encodeName(cartella);
+    if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st {};
+    if (::lstat(p.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return false;
+    return (st.st_mode & 0777) == 0700 || ::chmod(p.constData(), 0700) == 0;
+}
+
+QString g_cartellaPrivataRiserva;
+
+} // namespace
+
+QString AggiungiBackslash(const QString &percorso)
+{
+    return percorso.endsWith(u'/') ? percorso : percorso + u'/';
+}
+
+QString PercorsoDaImpostazione(const QString &valore)
+{
+    QString v = valore;
+    v.replace(u'\\', u'/');
+    return v;
+}
+
+QString GetPercorsoImpostazioni()
+{
+    const auto t = LeggiFileImpostazioni();
+    if (!t)
+        return {};
+    const QString root = t->GetRoot();
+    if (root == u".\\"_qs || root == u"./"_qs)
+        return GetCartellaProgramma();
+    return PercorsoDaImpostazione(root);
+}
+
+QString GetCartellaRoot() { return GetPercorsoImpostazioni(); }
+
+QString GetPercorsoDatabase()
+{
+    const auto t = LeggiFileImpostazioni();
+    if (!t)
+        return GetCartellaProgramma() + u"database/"_qs;
+    const QString db = t->GetDatabase();
+    // A server's own path stays as the server needs it.
+    return Database::IsRemoto(db) ? db : PercorsoDaImpostazione(db);
+}
+
+QString GetDocOnLine()
+{
+    const auto t = LeggiFileImpostazioni();
+    return t ? PercorsoDaImpostazione(t->GetDocOnLine()) : QString();
+}
+
+QString GetCartellaBaseDocumenti()
+{
+    const QString d = GetDocOnLine();
+    return d.isEmpty() ? GetCartellaRoot() : d;
+}
+
+QString GetSottocartellaMultiAzienda(Database *db)
+{
+    if (!InstallazioneMultiAzienda())
+        return {};
+    const QString nome = PulisciNomeFile(LeggiPersonalizzazione(u"CAR_MUL_AZI"_qs, db));
+    return nome.isEmpty() ? QString() : nome + u'/';
+}
+
+QString GetCartellaDocumenti(Database *db, const QString &base)
+{
+    return (base.isEmpty() ? GetCartellaBaseDocumenti() : base) + GetSottocartellaMultiAzienda(db)
+           + u"documenti/"_qs;
+}
+
+QString GetCartellaPrototipi() { return BaseDocumentiPiu(u"prototipi/"_qs); }
+QString GetCartellaPrototipiBackup() { return BaseDocumentiPiu(u"prototipiBackup/"_qs); }
+QString GetCartellaImmagini() { return BaseDocumentiPiu(u"immagini/"_qs); }
+QString GetCartellaImmaginiDrugTest() { return BaseDocumentiPiu(u"immagini_drugtest/"_qs); }
+QString GetCartellaModulistica() { return GetCartellaBaseDocumenti() + u"modulistica/"_qs; }
+QString GetCartellaDatabase() { return GetCartellaRoot() + u"database/"_qs; }
+QString GetCartellaUtility() { return GetCartellaRoot() + u"utility/"_qs; }
+QString GetCartellaTempRoot() { return CreaCartella(GetCartellaRoot() + u"temp/"_qs); }
+QString GetCartellaEsportazioni() { return CreaCartella(GetCartellaRoot() + u"esportazioni/"_qs); }
+QString GetCartellaModulisticaPersonale() { return CreaCartella(GetCartellaRoot() + u"modulistica personale/"_qs); }
+
+QString GetCartellaTemp()
+{
+    const QString c = AggiungiBackslash(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+                      + u"Orbeca/Vorkan/"_qs;
+    QDir().mkpath(c);
+    return c;
+}
+
+QString GetCartellaDesktop() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
+
+QString GetCartellaUtenteApplicazione()
+{
+    const QString c = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    return !c.isEmpty() && QDir().mkpath(c) ? AggiungiBackslash(c) : QString();
+}
+
+QString LeggiTitoloSopralluogo() { return LeggiPersonalizzazione(u"TIT_SOPR"_qs); }
+QString LeggiTitoloProtocolloSanitario() { return LeggiPersonalizzazione(u"TIT_PRO_SAN"_qs); }
+QString LeggiLetteraBackup() { return LeggiPersonalizzazione(u"LETTERA_BACKUP"_qs); }
+
+QString GetPercorsoImmagineAudiogramma() { return GetCartellaTemp() + u"audio.bmp"_qs; }
+
+namespace {
+
+NomeDocumentoTemporaneo NomeTemporaneo(const QString &cartella, bool pdf)
+{
+    NomeDocumentoTemporaneo n;
+    n.cartella = cartella;
+    n.nome = u"documento_temporaneo"_qs + QDateTime::currentDateTime().toString(u"yyyyMMddhhmmsszzz"_qs);
+    n.percorso = cartella + n.nome + (pdf ? u".PDF"_qs : GetEstensioneDocumento(0));
+    return n;
+}
+
+} // namespace
+
+NomeDocumentoTemporaneo GeneraNomeDocumentoTemporaneo(bool pdf) { return NomeTemporaneo(GetCartellaTemp(), pdf); }
+
+NomeDocumentoTemporaneo GeneraNomeDocumentoTemporaneoWindows(bool pdf)
+{
+    return NomeTemporaneo(GetCartellaTempWindows(), pdf);
+}
+
+QString GetCartellaTempWindows()
+{
+    const QString cartella = AggiungiBackslash(QDir::tempPath()) + u"vorkan-"_qs + QString::number(::getuid());
+    if (CartellaPrivata(cartella))
+        return cartella + u'/';
+    // Someone else holds that name: a fresh private folder for this run.
+    if (g_cartellaPrivataRiserva.isEmpty() || !CartellaPrivata(g_cartellaPrivataRiserva)) {
+        QByteArray modello = QFile::encodeName(cartella + u"-XXXXXX"_qs);
+        g_cartellaPrivataRiserva = ::mkdtemp(modello.data()) ? QFile::decodeName(modello) : QString();
+    }
+    return g_cartellaPrivataRiserva.isEmpty() ? QString() : AggiungiBackslash(g_cartellaPrivataRiserva);
+}
+
+void SvuotaCartellaTempWindows()
+{
+    QDir cartella(GetCartellaTempWindows());
+    for (const QFileInfo &fi : cartella.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        if (fi.isDir() && !fi.isSymLink())
+            QDir(fi.filePath()).removeRecursively();
+        else
+            QFile::remove(fi.filePath());
+    }
+}
+
+} // namespace vorkan::core

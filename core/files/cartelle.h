@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+
+// The installation's folders. Every getter returns a path ending with '/', so that
+// callers append file names directly; the settings file and the practice settings
+// row are read afresh on every call. Values of the settings file may hold Windows
+// separators: they are mapped to '/' here, where they become paths.
+namespace vorkan::core {
+
+class Database;
+
+// The path with '/' appended when it does not end with one.
+QString AggiungiBackslash(const QString &percorso);
+// A folder value of the settings: backslashes become '/'.
+QString PercorsoDaImpostazione(const QString &valore);
+
+// R: Root of the settings file; ".\" is the program folder and any other value is used
+// as stored. Empty when the settings file is missing.
+QString GetPercorsoImpostazioni();
+QString GetCartellaRoot();
+// Database of the settings file as stored (a local path with its separators mapped);
+// without the file, the program folder + "database/".
+QString GetPercorsoDatabase();
+// DocOnLine of the settings file; empty when missing.
+QString GetDocOnLine();
+// D: DocOnLine, or R when that is empty.
+QString GetCartellaBaseDocumenti();
+// M: CAR_MUL_AZI of that database (cleaned as a file name) + '/', when the installation
+// is multi-company; otherwise empty.
+QString GetSottocartellaMultiAzienda(Database *db = nullptr);
+// (base when given, else D) + M of that database + "documenti/".
+QString GetCartellaDocumenti(Database *db = nullptr, const QString &base = {});
+QString GetCartellaPrototipi();
+QString GetCartellaPrototipiBackup();
+QString GetCartellaImmagini();
+QString GetCartellaImmaginiDrugTest();
+// D + "modulistica/", never with M.
+QString GetCartellaModulistica();
+QString GetCartellaDatabase();
+QString GetCartellaUtility();
+// R + "temp/", R + "esportazioni/", R + "modulistica personale/"; each created (one
+// level) when missing.
+QString GetCartellaTempRoot();
+QString GetCartellaEsportazioni();
+QString GetCartellaModulisticaPersonale();
+// The program's temporary folder: the per-user cache folder, created when missing.
+QString GetCartellaTemp();
+// The user's desktop folder, without a trailing separator.
+QString GetCartellaDesktop();
+// The per-user folder of the application's own files (grid layouts), created when
+// missing; empty when it cannot be made.
+QString GetCartellaUtenteApplicazione();
+
+// Practice settings read afresh.
+QString LeggiTitoloSopralluogo();
+QString LeggiTitoloProtocolloSanitario();
+QString LeggiLetteraBackup();
+
+// GetCartellaTemp() + "audio.bmp".
+QString GetPercorsoImmagineAudiogramma();
+
+struct NomeDocumentoTemporaneo {
+    QString cartella;
+    QString nome;
+    QString percorso;
+};
+// "documento_temporaneo" + yyyymmddhhnnsszzz in the program's temporary folder, with
+// ".PDF" or the extension of generated documents.
+NomeDocumentoTemporaneo GeneraNomeDocumentoTemporaneo(bool pdf);
+// The same in the user's private temporary folder.
+NomeDocumentoTemporaneo GeneraNomeDocumentoTemporaneoWindows(bool pdf);
+// The user's private temporary folder (mode 0700, below the system's temporary folder),
+// created when missing; empty when no private folder can be made. Plain copies of
+// protected documents go there.
+QString GetCartellaTempWindows();
+// Removes everything inside the private temporary folder.
+void SvuotaCartellaTempWindows();
+
+} // namespace vorkan::core

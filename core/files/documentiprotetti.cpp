@@ -1,0 +1,326 @@
+#include "core/files/documentiprotetti.h"
+
+#include "core/base/notificatore.h"
+#include "core/files/cartelle.h"
+#include "core/files/impostazioni.h"
+#include "core/files/segreti.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <openssl/evp.h>
+#include <zip.h>
+
+#include <array>
+#include <memory>
+
+namespace vorkan::core {
+
+namespace {
+
+struct Coppia {
+    const char16_t *piana;
+    const char16_t *protetta;
+};
+
+constexpr std::array<Coppia, 13> kEstensioni{{
+    {u"RTF", u"RTFZS"}, {u"DOC", u"DOCZS"}, {u"PDF", u"PDFZS"}, {u"XLS", u"XLSZS"}, {u"JPG", u"JPGZS"},
+    {u"JPEG", u"JPEGZS"}, {u"BMP", u"BMPZS"}, {u"GIF", u"GIFZS"}, {u"TIF", u"TIFZS"}, {u"PNG", u"PNGZS"},
+    {u"TXT", u"TXTZS"}, {u"FDB", u"FDBZS"}, {u"ODT", u"ODTZS"},
+}};
+
+const QString kChiaveRegistro = u"PasswordDocumentiProtetti"_qs;
+RichiestaPassword g_richiesta;
+
+struct ChiudiZip {
+    void operator()(zip_t *z) const { zip_discard(z); }
+};
+using Zip = std::unique_ptr<zip_t, ChiudiZip>;
+
+QString ErroreZip(int codice)
+{
+    zip_error_t e;
+    zip_error_init_with_code(&e, codice);
+    const QString testo = QString::fromUtf8(zip_error_strerror(&e));
+    zip_error_fini(&e);
+    return testo;
+}
+
+Zip ApriZip(const QString &file, int modo, QString &errore)
+{
+    int codice = 0;
+    zip_t *z = zip_open(QFile::encodeName(file).constData(), modo, &codice);
+    if (!z)
+        errore = ErroreZip(codice);
+    return Zip(z);
+}
+
+// SHA-256 in steps (OpenSSL's, several times faster than a portable one).
+class Sha256
+{
+public:
+    Sha256() { EVP_DigestInit_ex(m_ctx, EVP_sha256(), nullptr); }
+    ~Sha256() { EVP_MD_CTX_free(m_ctx); }
+    Sha256(const Sha256 &) = delete;
+    Sha256 &operator=(const Sha256 &) = delete;
+    void Aggiungi(const char *dati, qint64 n) { EVP_DigestUpdate(m_ctx, dati, size_t(n)); }
+    QByteArray Risultato()
+    {
+        unsigned char h[EVP_MAX_MD_SIZE];
+        unsigned int n = 0;
+        EVP_DigestFinal_ex(m_ctx, h, &n);
+        return QByteArray(reinterpret_cast<const char *>(h), int(n));
+    }
+
+private:
+    EVP_MD_CTX *m_ctx = EVP_MD_CTX_new();
+};
+
+std::optional<QByteArray> HashFile(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    Sha256 h;
+    std::array<char, 1 << 16> blocco{};
+    for (;;) {
+        const qint64 n = f.read(blocco.data(), qint64(blocco.size()));
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return h.Risultato();
+        h.Aggiungi(blocco.data(), n);
+    }
+}
+
+// Reads entry indice decrypted and hands its bytes to scrivi; false on any error of the
+// archive (wrong password, damaged data, failed integrity check).
+bool LeggiVoce(zip_t *z, zip_uint64_t indice, const QByteArray &password,
+               const std::function<bool(const char *, qint64)> &scrivi, QString &errore)
+{
+    zip_file_t *f = zip_fopen_index_encrypted(z, indice, 0, password.constData());
+    if (!f) {
+        errore = QString::fromUtf8(zip_strerror(z));
+        return false;
+    }
+    std::array<char, 1 << 16> blocco{};
+    bool ok = true;
+    for (;;) {
+        const zip_int64_t n = zip_fread(f, blocco.data(), blocco.size());
+        if (n < 0) {
+            errore = QString::fromUtf8(zip_error_strerror(zip_file_get_error(f)));
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        if (!scrivi(blocco.data(), n)) {
+            ok = false;
+            break;
+        }
+    }
+    zip_fclose(f);
+    return ok;
+}
+
+bool VerificaArchivio(const QString &archivio, const QString &nomeVoce, const QByteArray &password,
+                      const QByteArray &hash)
+{
+    QString errore;
+    Zip z = ApriZip(archivio, ZIP_RDONLY | ZIP_CHECKCONS, errore);
+    if (!z || zip_get_num_entries(z.get(), 0) != 1)
+        return false;
+    const char *nome = zip_get_name(z.get(), 0, 0);
+    if (!nome || QString::fromUtf8(nome) != nomeVoce)
+        return false;
+    Sha256 h;
+    const bool letto = LeggiVoce(z.get(), 0, password, [&](const char *d, qint64 n) {
+        h.Aggiungi(d, n);
+        return true;
+    }, errore);
+    return letto && h.Risultato() == hash;
+}
+
+bool ContieneUna(const QString &file, std::initializer_list<const char16_t *> estensioni)
+{
+    const QString nome = file.toUpper();
+    return std::any_of(estensioni.begin(), estensioni.end(),
+                       [&](const char16_t *e) { return nome.contains(QString::fromUtf16(e)); });
+}
+
+} // namespace
+
+QString GetEstensioneProtetta(const QString &estensione)
+{
+    for (const Coppia &c : kEstensioni) {
+        if (estensione == QStringView(c.piana))
+            return QString::fromUtf16(c.protetta);
+    }
+    return {};
+}
+
+QString GetEstensioneNonProtetta(const QString &estensione)
+{
+    for (const Coppia &c : kEstensioni) {
+        if (estensione == QStringView(c.protetta))
+            return QString::fromUtf16(c.piana);
+    }
+    return {};
+}
+
+bool IsEstensioneProteggibile(const QString &file)
+{
+    return !GetEstensioneProtetta(QFileInfo(file).suffix()).isEmpty();
+}
+
+bool IsDocumentoProtetto(const QString &file)
+{
+    return !GetEstensioneNonProtetta(QFileInfo(file).suffix()).isEmpty();
+}
+
+bool ProteggiDocumento(QString &percorso)
+{
+    const QFileInfo documento(percorso);
+    // An extension without a protected form would give an archive named "name.".
+    const QString estensione = GetEstensioneProtetta(documento.suffix().toUpper());
+    if (!documento.isFile() || estensione.isEmpty())
+        return false;
+    const std::optional<QString> password = GetPasswordDocumentiProtetti();
+    const std::optional<QByteArray> hash = HashFile(percorso);
+    if (!password || !hash)
+        return false;
+    const QByteArray pwd = password->toUtf8();
+    const QString archivio = documento.path() + u'/' + documento.completeBaseName() + u'.' + estensione;
+    const QString nomeVoce = documento.fileName();
+    const QByteArray nomeVoceUtf8 = nomeVoce.toUtf8();
+
+    QString errore;
+    Zip z = ApriZip(archivio, ZIP_CREATE, errore);
+    if (!z)
+        return false;
+    zip_source_t *sorgente = zip_source_file(z.get(), QFile::encodeName(percorso).constData(), 0, -1);
+    if (!sorgente)
+        return false;
+    // A copy extracted with its extension in capitals goes back in place of its entry.
+    zip_int64_t indice = zip_name_locate(z.get(), nomeVoceUtf8.constData(), ZIP_FL_NOCASE);
+    if (indice >= 0) {
+        if (zip_file_replace(z.get(), zip_uint64_t(indice), sorgente, 0) != 0) {
+            zip_source_free(sorgente);
+            return false;
+        }
+        if (QString::fromUtf8(zip_get_name(z.get(), zip_uint64_t(indice), 0)) != nomeVoce
+            && zip_file_rename(z.get(), zip_uint64_t(indice), nomeVoceUtf8.constData(), ZIP_FL_ENC_UTF_8) != 0)
+            return false;
+    } else {
+        indice = zip_file_add(z.get(), nomeVoceUtf8.constData(), sorgente, ZIP_FL_ENC_UTF_8);
+        if (indice < 0) {
+            zip_source_free(sorgente);
+            return false;
+        }
+    }
+    if (zip_file_set_encryption(z.get(), zip_uint64_t(indice), ZIP_EM_AES_256, pwd.constData()) != 0
+        || zip_set_file_compression(z.get(), zip_uint64_t(indice), ZIP_CM_DEFLATE, 6) != 0)
+        return false;
+    // libzip writes a temporary file and renames it over the archive.
+    if (zip_close(z.get()) != 0)
+        return false;
+    z.release();
+
+    if (!VerificaArchivio(archivio, nomeVoce, pwd, *hash) || !QFile::remove(percorso))
+        return false;
+    percorso = archivio;
+    return true;
+}
+
+QString SproteggiDocumento(const QString &percorsoProtetto, bool nellaTemp, bool ricorda)
+{
+    const QFileInfo archivio(percorsoProtetto);
+    QString errore;
+    const auto fallito = [&] {
+        MostraMessaggio(u"File protetto non estrapolato correttamente."_qs + u"\r\n"_qs + percorsoProtetto, {mbOk},
+                        TipoMessaggio::Informazioni, errore);
+        return QString();
+    };
+    const QString cartella = nellaTemp ? GetCartellaTempWindows() : archivio.path() + u'/';
+    if (cartella.isEmpty())
+        return fallito();
+    const QString nomePiano = archivio.completeBaseName() + u'.' + GetEstensioneNonProtetta(archivio.suffix());
+    const std::optional<QString> password = GetPasswordDocumentiProtetti();
+    if (!password)
+        return fallito();
+    Zip z = ApriZip(percorsoProtetto, ZIP_RDONLY | ZIP_CHECKCONS, errore);
+    if (!z)
+        return fallito();
+    const zip_int64_t indice = zip_name_locate(z.get(), nomePiano.toUtf8().constData(), ZIP_FL_NOCASE);
+    if (indice < 0) {
+        errore = QString::fromUtf8(zip_strerror(z.get()));
+        return fallito();
+    }
+    const QString destinazione = cartella + nomePiano;
+    QSaveFile out(destinazione);
+    if (!out.open(QIODevice::WriteOnly)) {
+        errore = out.errorString();
+        return fallito();
+    }
+    const bool letto = LeggiVoce(z.get(), zip_uint64_t(indice), password->toUtf8(), [&](const char *d, qint64 n) {
+        return out.write(d, n) == n;
+    }, errore);
+    if (!letto || !out.commit()) {
+        if (errore.isEmpty())
+            errore = out.errorString();
+        out.cancelWriting();
+        return fallito();
+    }
+    if (ricorda && !DocumentiDaProteggere.contains(destinazione))
+        DocumentiDaProteggere.append(destinazione);
+    return destinazione;
+}
+
+bool IsFilePdf(const QString &file) { return ContieneUna(file, {u".PDF", u".PDFZS"}); }
+bool IsFileDoc(const QString &file) { return ContieneUna(file, {u".DOC", u".DOCZS"}); }
+bool IsFileImmagine(const QString &file)
+{
+    return ContieneUna(file, {u".JPG", u".JPGZS", u".JPEG", u".JPEGZS", u".BMP", u".BMPZS", u".GIF", u".GIFZS",
+                              u".TIF", u".TIFZS", u".PNG", u".PNGZS"});
+}
+bool IsFileXls(const QString &file) { return ContieneUna(file, {u".XLS", u".XLSZS"}); }
+bool IsFileRtf(const QString &file) { return ContieneUna(file, {u".RTF"}); }
+bool IsFileVisualizzabile(const QString &file)
+{
+    return IsFilePdf(file) || IsFileDoc(file) || IsFileImmagine(file) || IsFileXls(file) || IsFileRtf(file);
+}
+
+void ImpostaRichiestaPasswordDocumenti(RichiestaPassword richiesta) { g_richiesta = std::move(richiesta); }
+
+std::optional<QString> GetPasswordDocumentiProtetti()
+{
+    const QString cifrata = ApriRegistro()->value(kChiaveRegistro).toString();
+    if (!cifrata.isEmpty()) {
+        if (std::optional<QString> p = DecifraSegreto(cifrata))
+            return p;
+    }
+    if (!g_richiesta)
+        return std::nullopt;
+    std::optional<QString> p = g_richiesta();
+    if (!p || p->isEmpty() || !ImpostaPasswordDocumentiProtetti(*p))
+        return std::nullopt;
+    return p;
+}
+
+Esito ImpostaPasswordDocumentiProtetti(const QString &password)
+{
+    if (Esito e = CreaFileChiave(); !e)
+        return e;
+    const std::optional<QString> cifrata = CifraSegreto(password);
+    if (!cifrata)
+        return Esito::fallito(u"Impossibile cifrare la password con la chiave dell'installazione."_qs);
+    auto registro = ApriRegistro();
+    registro->setValue(kChiaveRegistro, *cifrata);
+    registro->sync();
+    if (registro->status() != QSettings::NoError)
+        return Esito::fallito(u"Impossibile salvare le impostazioni."_qs);
+    return Esito::riuscito();
+}
+
+} // namespace vorkan::core

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/base/esito.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Protected documents: a ZIP archive holding the document alone, under its plain name,
+// encrypted with WinZip AES-256 and the installation's password; its extension is the
+// plain one in capitals followed by "ZS" (CERTIFICATO.pdf -> CERTIFICATO.PDFZS).
+namespace vorkan::core {
+
+// Plain copies made while the program runs, protected again at shut-down.
+inline QStringList DocumentiDaProteggere;
+
+// The protected form of a plain extension without its point ("PDF" -> "PDFZS"), and
+// back; empty for an extension not in the table (the test is case-sensitive).
+QString GetEstensioneProtetta(const QString &estensione);
+QString GetEstensioneNonProtetta(const QString &estensione);
+// Whether the file's extension is one of the 13 plain, or protected, extensions.
+bool IsEstensioneProteggibile(const QString &file);
+bool IsDocumentoProtetto(const QString &file);
+
+// Protects the document beside itself (into its existing archive, when there is one).
+// The plain file is deleted only after the archive was read back with the password and
+// its only entry gave the same SHA-256 as the document. On success the path names the
+// archive; otherwise the document and the path stay as they were.
+bool ProteggiDocumento(QString &percorso);
+// Extracts the plain copy, named with the plain extension in capitals, beside its
+// archive or, with nellaTemp, into the private temporary folder; ricorda adds it to
+// DocumentiDaProteggere. A damaged archive or a wrong password shows "File protetto non
+// estrapolato correttamente." with the archive's name and gives an empty path; the
+// archive is kept.
+QString SproteggiDocumento(const QString &percorsoProtetto, bool nellaTemp, bool ricorda);
+
+// Kind of a file by its name, by containment after upper-casing both (so ".docx"
+// passes IsFileDoc).
+bool IsFilePdf(const QString &file);
+bool IsFileDoc(const QString &file);
+bool IsFileImmagine(const QString &file);
+bool IsFileXls(const QString &file);
+bool IsFileRtf(const QString &file);
+bool IsFileVisualizzabile(const QString &file);
+
+// The installation's password of protected documents, kept encrypted with the key file
+// (registry value PasswordDocumentiProtetti). When it is missing the installed request
+// asks the user for it and it is stored; nullopt when it is still missing.
+using RichiestaPassword = std::function<std::optional<QString>()>;
+void ImpostaRichiestaPasswordDocumenti(RichiestaPassword richiesta);
+std::optional<QString> GetPasswordDocumentiProtetti();
+// Stores the password encrypted, making the key file when it does not exist yet.
+Esito ImpostaPasswordDocumentiProtetti(const QString &password);
+
+} // namespace vorkan::core

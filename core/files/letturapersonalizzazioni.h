@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace vorkan::core {
+
+class Database;
+
+// The practice settings these services read, taken by column name from the one
+// PERSONALIZZAZIONI row afresh on every call, until the practice settings record
+// replaces this helper. A missing database, table, row or column, or more than one
+// row, reads as the empty text.
+QString LeggiPersonalizzazione(const QString &colonna, Database *db = nullptr);
+// A stored flag: true only for "S".
+bool LeggiFlagPersonalizzazione(const QString &colonna, Database *db = nullptr);
+// TIPO_OFFICE by its letter: 1 "M" (Microsoft Office), 2 "O" (OpenOffice), else 0.
+int LeggiTipoOffice(Database *db = nullptr);
+
+} // namespace vorkan::core

@@ -1,0 +1,158 @@
+#include "core/files/segreti.h"
+
+#include "core/files/cartelle.h"
+#include "core/files/impostazioni.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vorkan::core {
+
+namespace {
+
+constexpr int kLunghezzaChiave = 32;
+constexpr int kLunghezzaNonce = 12;
+constexpr int kLunghezzaTag = 16;
+const QString kPrefisso = u"aesgcm1:"_qs;
+const QString kChiaveRegistro = u"File_Chiave"_qs;
+
+struct Contesto {
+    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+    ~Contesto() { EVP_CIPHER_CTX_free(ctx); }
+};
+
+struct Descrittore {
+    int fd = -1;
+    ~Descrittore()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+std::optional<QByteArray> LeggiChiave()
+{
+    Descrittore f;
+    f.fd = ::open(QFile::encodeName(GetPercorsoFileChiave()).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (f.fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    // A copy brought from another workstation may have come with a wider mode.
+    if ((st.st_mode & 077) != 0 && st.st_uid == ::getuid())
+        ::fchmod(f.fd, 0600);
+    QByteArray chiave(kLunghezzaChiave, Qt::Uninitialized);
+    if (::read(f.fd, chiave.data(), kLunghezzaChiave) != kLunghezzaChiave)
+        return std::nullopt;
+    return chiave;
+}
+
+} // namespace
+
+QString GetPercorsoFileChiave()
+{
+    const QString registrato = PercorsoDaImpostazione(ApriRegistro()->value(kChiaveRegistro).toString());
+    if (!registrato.isEmpty())
+        return registrato;
+    return AggiungiBackslash(QFileInfo(GetPercorsoFileImpostazioni()).absolutePath()) + u"Vorkan.key"_qs;
+}
+
+Esito CreaFileChiave()
+{
+    const QString percorso = GetPercorsoFileChiave();
+    const auto registra = [&] {
+        auto registro = ApriRegistro();
+        if (registro->value(kChiaveRegistro).toString().isEmpty())
+            registro->setValue(kChiaveRegistro, percorso);
+        return Esito::riuscito();
+    };
+    if (QFileInfo::exists(percorso))
+        return registra();
+    QDir().mkpath(QFileInfo(percorso).absolutePath());
+    QByteArray chiave(kLunghezzaChiave, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(chiave.data()), kLunghezzaChiave) != 1)
+        return Esito::fallito(u"Impossibile generare la chiave dell'installazione."_qs);
+    Descrittore f;
+    f.fd = ::open(QFile::encodeName(percorso).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (f.fd < 0)
+        return Esito::fallito(u"Impossibile creare il file "_qs + percorso, QString::fromLocal8Bit(strerror(errno)));
+    const bool scritto = ::write(f.fd, chiave.constData(), kLunghezzaChiave) == kLunghezzaChiave && ::fsync(f.fd) == 0;
+    chiave.fill('\0');
+    if (!scritto) {
+        const QString errore = QString::fromLocal8Bit(strerror(errno));
+        ::close(f.fd);
+        f.fd = -1;
+        QFile::remove(percorso);
+        return Esito::fallito(u"Impossibile creare il file "_qs + percorso, errore);
+    }
+    return registra();
+}
+
+std::optional<QString> CifraSegreto(const QString &segreto)
+{
+    std::optional<QByteArray> chiave = LeggiChiave();
+    if (!chiave)
+        return std::nullopt;
+    const QByteArray chiaro = segreto.toUtf8();
+    QByteArray out(kLunghezzaNonce + chiaro.size() + kLunghezzaTag, Qt::Uninitialized);
+    auto *nonce = reinterpret_cast<unsigned char *>(out.data());
+    auto *cifrato = nonce + kLunghezzaNonce;
+    Contesto c;
+    int n = 0;
+    int fine = 0;
+    const bool ok = c.ctx && RAND_bytes(nonce, kLunghezzaNonce) == 1
+                    && EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr,
+                                          reinterpret_cast<const unsigned char *>(chiave->constData()), nonce) == 1
+                    && EVP_EncryptUpdate(c.ctx, cifrato, &n, reinterpret_cast<const unsigned char *>(chiaro.constData()),
+                                         int(chiaro.size())) == 1
+                    && EVP_EncryptFinal_ex(c.ctx, cifrato + n, &fine) == 1
+                    && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, kLunghezzaTag, cifrato + chiaro.size()) == 1;
+    chiave->fill('\0');
+    if (!ok)
+        return std::nullopt;
+    return kPrefisso + QString::fromLatin1(out.toBase64());
+}
+
+std::optional<QString> DecifraSegreto(const QString &cifrato)
+{
+    if (!cifrato.startsWith(kPrefisso))
+        return std::nullopt;
+    QByteArray dati = QByteArray::fromBase64(cifrato.mid(kPrefisso.size()).toLatin1());
+    if (dati.size() < kLunghezzaNonce + kLunghezzaTag)
+        return std::nullopt;
+    std::optional<QByteArray> chiave = LeggiChiave();
+    if (!chiave)
+        return std::nullopt;
+    const qsizetype lunghezza = dati.size() - kLunghezzaNonce - kLunghezzaTag;
+    auto *nonce = reinterpret_cast<unsigned char *>(dati.data());
+    auto *testo = nonce + kLunghezzaNonce;
+    auto *tag = testo + lunghezza;
+    QByteArray chiaro(lunghezza, Qt::Uninitialized);
+    Contesto c;
+    int n = 0;
+    int fine = 0;
+    const bool ok = c.ctx
+                    && EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr,
+                                          reinterpret_cast<const unsigned char *>(chiave->constData()), nonce) == 1
+                    && EVP_DecryptUpdate(c.ctx, reinterpret_cast<unsigned char *>(chiaro.data()), &n, testo,
+                                         int(lunghezza)) == 1
+                    && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, kLunghezzaTag, tag) == 1
+                    && EVP_DecryptFinal_ex(c.ctx, reinterpret_cast<unsigned char *>(chiaro.data()) + n, &fine) == 1;
+    chiave->fill('\0');
+    if (!ok)
+        return std::nullopt;
+    return QString::fromUtf8(chiaro);
+}
+
+} // namespace vorkan::core

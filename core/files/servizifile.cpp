@@ -1,0 +1,300 @@
+#include "core/files/servizifile.h"
+
+#include "core/base/notificatore.h"
+#include "core/files/cartelle.h"
+#include "core/files/impostazioni.h"
+#include "core/files/letturapersonalizzazioni.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace vorkan::core {
+
+namespace {
+
+const QString kCapo = u"\r\n"_qs;
+
+bool EntrataEsclusa(const QString &nome)
+{
+    return nome == u"Thumbs.db"_qs || nome.contains(u"~$"_qs);
+}
+
+// A name filter: plain containment, or the pattern "any+of/all*of" (the part before
+// '/' optional). Empty words impose nothing.
+bool CorrispondeFiltro(const QString &nome, const QString &filtro)
+{
+    if (nome.contains(filtro))
+        return true;
+    const qsizetype barra = filtro.indexOf(u'/');
+    const QString una = barra >= 0 ? filtro.left(barra) : QString();
+    const QString tutte = barra >= 0 ? filtro.mid(barra + 1) : filtro;
+    const QStringList alternative = una.split(u'+', Qt::SkipEmptyParts);
+    if (!alternative.isEmpty()
+        && std::none_of(alternative.begin(), alternative.end(), [&](const QString &p) { return nome.contains(p); }))
+        return false;
+    const QStringList richieste = tutte.split(u'*', Qt::SkipEmptyParts);
+    return std::all_of(richieste.begin(), richieste.end(), [&](const QString &p) { return nome.contains(p); });
+}
+
+bool CopiaCartella(const QString &origine, const QString &destinazione)
+{
+    if (!QDir().mkpath(destinazione))
+        return false;
+    const QDir o(origine);
+    for (const QFileInfo &fi : o.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const QString t = destinazione + u'/' + fi.fileName();
+        const bool ok = fi.isDir() && !fi.isSymLink() ? CopiaCartella(fi.filePath(), t) : QFile::copy(fi.filePath(), t);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+EsitoPrototipo CercaPrototipo(const QString &nomeFile)
+{
+    EsitoPrototipo e;
+    if (GetCartellaBaseDocumenti().trimmed().isEmpty()) {
+        e.errore = u"Percorso cartella prototipi non impostato."_qs + kCapo
+                   + u"Controllare che il percorso sia stato impostato nel registro."_qs;
+        return e;
+    }
+    const QString cartella = GetCartellaPrototipi();
+    const QString percorso = TrovaFile(cartella, nomeFile);
+    if (percorso.isEmpty() || !QFileInfo(percorso).isFile()) {
+        e.errore = u"Il file "_qs + cartella + nomeFile + u" non è stato trovato."_qs + kCapo
+                   + u"Controllare sia il percorso nel registro sia il fatto che il documento esista."_qs;
+        return e;
+    }
+    e.ok = true;
+    e.percorso = percorso;
+    return e;
+}
+
+QString GetEstensioneDocumento(int tipoOutput)
+{
+    const int tipo = tipoOutput == 0 ? LeggiTipoOffice() : tipoOutput;
+    return tipo == 1 ? u".DOCX"_qs : tipo == 2 ? u".ODT"_qs : QString();
+}
+
+QString PulisciNomeFile(const QString &testo)
+{
+    static const QString vietati = u"\\/:*?\"<>|"_qs;
+    QString s;
+    s.reserve(testo.size());
+    for (const QChar c : testo) {
+        if (!vietati.contains(c) && c.category() != QChar::Other_Control)
+            s.append(c);
+    }
+    qsizetype inizio = 0;
+    qsizetype fine = s.size();
+    const auto scartabile = [](QChar c) { return c == u'.' || c.isSpace(); };
+    while (inizio < fine && scartabile(s.at(inizio)))
+        ++inizio;
+    while (fine > inizio && scartabile(s.at(fine - 1)))
+        --fine;
+    return s.mid(inizio, fine - inizio);
+}
+
+bool DividiPercorsoFile(const QString &file, QString &cartella, QString &nome)
+{
+    const qsizetype i = file.lastIndexOf(u'/');
+    if (i < 0)
+        return false;
+    cartella = file.left(i + 1);
+    nome = file.mid(i + 1);
+    return !cartella.isEmpty() && !nome.isEmpty();
+}
+
+bool IsSottoRadice(const QString &radice, const QString &percorso)
+{
+    const QString r = QDir::cleanPath(QDir(radice).absolutePath());
+    const QString p = QDir::cleanPath(QDir(radice).absoluteFilePath(percorso));
+    const auto dentro = [](const QString &radice, const QString &p) {
+        return p.startsWith(AggiungiBackslash(radice)) && p.size() > AggiungiBackslash(radice).size();
+    };
+    if (!dentro(r, p))
+        return false;
+    const QString rc = QFileInfo(r).canonicalFilePath();
+    const QString pc = QFileInfo(p).canonicalFilePath();
+    return rc.isEmpty() || pc.isEmpty() || dentro(rc, pc);
+}
+
+QString TrovaFile(const QString &cartella, const QString &nome)
+{
+    if (nome.isEmpty() || !IsSottoRadice(cartella, nome))
+        return {};
+    const QString esatto = cartella + nome;
+    if (QFileInfo::exists(esatto))
+        return esatto;
+    const QFileInfo fi(esatto);
+    const QDir padre = fi.dir();
+    const QString cercato = fi.fileName();
+    for (const QString &voce : padre.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                               QDir::Name)) {
+        if (voce.compare(cercato, Qt::CaseInsensitive) == 0)
+            return padre.filePath(voce);
+    }
+    return esatto;
+}
+
+bool ElencaFileCartella(const QString &cartella, QStringList &elenco, const QStringList &esclusioni, bool pulisci,
+                        bool percorsoCompleto, bool sottocartelle, const QString &estensione, const QString &filtro1,
+                        const QString &filtro2, const QString &filtro3)
+{
+    if (pulisci)
+        elenco.clear();
+    const QString c = AggiungiBackslash(cartella);
+    const QDir dir(c);
+    if (!dir.exists())
+        return false;
+    bool trovato = false;
+    const QStringList voci = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    for (const QString &nome : voci) {
+        if (EntrataEsclusa(nome))
+            continue;
+        const qsizetype punto = nome.lastIndexOf(u'.');
+        if (!estensione.isEmpty() && (punto < 0 || !QStringView(nome).mid(punto).contains(estensione)))
+            continue;
+        if (punto < 0) {
+            if (!sottocartelle)
+                continue;
+            if (std::any_of(esclusioni.begin(), esclusioni.end(),
+                            [&](const QString &e) { return !e.isEmpty() && nome.contains(e); }))
+                continue;
+        }
+        trovato = true;
+        if (!filtro1.isEmpty() && !CorrispondeFiltro(nome, filtro1)
+            && (filtro2.isEmpty() || !CorrispondeFiltro(nome, filtro2))
+            && (filtro3.isEmpty() || !CorrispondeFiltro(nome, filtro3)))
+            continue;
+        elenco.append(percorsoCompleto ? c + nome : nome);
+    }
+    return trovato;
+}
+
+void ElencaCartella(const QString &cartella, QStringList &elenco)
+{
+    elenco.clear();
+    const QString c = AggiungiBackslash(cartella);
+    for (const QString &nome : QDir(c).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!EntrataEsclusa(nome))
+            elenco.append(c + nome);
+    }
+}
+
+bool ControllaFileInUso(const QString &file)
+{
+    const QFileInfo fi(file);
+    if (!fi.isFile() || !LeggiFlagPersonalizzazione(u"FILE_USE"_qs))
+        return false;
+    if (QFileInfo::exists(fi.dir().filePath(u".~lock."_qs + fi.fileName() + u'#')))
+        return true;
+    QFile f(file);
+    return !f.open(QIODevice::ReadWrite);
+}
+
+int ContaFileCartella(const QString &percorso, bool isCartella)
+{
+    const QString cartella = isCartella ? percorso : QFileInfo(percorso).path();
+    int n = 0;
+    for (const QFileInfo &fi : QDir(cartella).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        if (!fi.isDir())
+            ++n;
+    }
+    return n;
+}
+
+bool RinominaCartella(const QString &origine, const QString &destinazione)
+{
+    const QString o = QDir::cleanPath(origine);
+    const QString d = QDir::cleanPath(destinazione);
+    if (!QFileInfo(o).isDir() || QFileInfo::exists(d))
+        return false;
+    if (QDir().rename(o, d))
+        return true;
+    // Another file system: copy, then remove the source only when all arrived.
+    if (!CopiaCartella(o, d)) {
+        QDir(d).removeRecursively();
+        return false;
+    }
+    return QDir(o).removeRecursively();
+}
+
+void CopiaFileMancanti(const QString &origine, const QString &destinazione)
+{
+    const QString d = AggiungiBackslash(destinazione);
+    for (const QFileInfo &fi : QDir(origine).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!QFileInfo::exists(TrovaFile(d, fi.fileName())))
+            QFile::copy(fi.filePath(), d + fi.fileName());
+    }
+}
+
+bool SpostaNelCestino(const QString &file) { return QFile::moveToTrash(file); }
+
+bool CopiaFile(const QString &origine, const QString &destinazione, QStringList &log)
+{
+    const auto errore = [&](const QString &messaggio) {
+        log.append(u"Errore durante la copia del file sorgente "_qs + origine + u" nel file di destinazione "_qs
+                   + destinazione + u" : "_qs + messaggio);
+        return false;
+    };
+    QFile in(origine);
+    if (!in.open(QIODevice::ReadOnly))
+        return errore(in.errorString());
+    QSaveFile out(destinazione);
+    if (!out.open(QIODevice::WriteOnly))
+        return errore(out.errorString());
+    qint64 copiati = 0;
+    QByteArray blocco(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(blocco.data(), blocco.size());
+        if (n < 0) {
+            out.cancelWriting();
+            return errore(in.errorString());
+        }
+        if (n == 0)
+            break;
+        if (out.write(blocco.constData(), n) != n) {
+            const QString e = out.errorString();
+            out.cancelWriting();
+            return errore(e);
+        }
+        copiati += n;
+    }
+    if (!out.commit())
+        return errore(out.errorString());
+    return copiati > 0;
+}
+
+bool SalvaTestoSuFile(const QString &testo, const QString &file)
+{
+    QSaveFile f(file);
+    const QByteArray dati = testo.toUtf8();
+    if (f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size() && f.commit())
+        return true;
+    MostraMessaggio(u"Errori occorsi durante il salvataggio del file."_qs, {mbOk}, TipoMessaggio::Errore,
+                    f.errorString());
+    return false;
+}
+
+QStringList DividiTesto(QChar delimitatore, const QString &testo)
+{
+    return testo.isEmpty() ? QStringList() : testo.split(delimitatore);
+}
+
+QString GetFileLogo() { return TrovaFile(GetCartellaImmagini(), u"logo.bmp"_qs); }
+
+QString GetFileFirmaDottore(int codiceDottore)
+{
+    const QString nome = InstallazionePiuDottori() ? u"firma_"_qs + QString::number(codiceDottore) + u".jpg"_qs
+                                                   : u"firma_dottore.jpg"_qs;
+    return TrovaFile(GetCartellaImmagini(), nome);
+}
+
+QByteArray JpegDaTesto(const QString &testo) { return QByteArray::fromBase64(testo.toLatin1()); }
+
+} // namespace vorkan::core

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+// File-level services shared by the document and exchange code: templates, file names,
+// folder listings, copies and the images of the installation.
+namespace vorkan::core {
+
+struct EsitoPrototipo {
+    bool ok = false;
+    QString percorso;
+    QString errore;
+};
+// Finds a template in the templates folder, whatever the case of its name on disk.
+EsitoPrototipo CercaPrototipo(const QString &nomeFile);
+
+// ".DOCX" for 1 (documents are written as DOCX), ".ODT" for 2, else empty; 0 reads the
+// practice setting TIPO_OFFICE afresh.
+QString GetEstensioneDocumento(int tipoOutput);
+
+// The one cleaner of file and folder names: removes \ / : * ? " < > | and control
+// characters, then leading and trailing blanks and dots. Empty when nothing is left.
+QString PulisciNomeFile(const QString &testo);
+// Splits at the last '/': the folder with its '/' and the name; true only when both
+// are non-empty.
+bool DividiPercorsoFile(const QString &file, QString &cartella, QString &nome);
+// True when percorso, cleaned (and resolved, when both exist), lies inside radice.
+bool IsSottoRadice(const QString &radice, const QString &percorso);
+// The path of nome inside cartella: the entry on disk whose name matches whatever its
+// case, else cartella + nome. Empty when nome would lead out of cartella.
+QString TrovaFile(const QString &cartella, const QString &nome);
+
+// Lists a folder's entries with the filters of the document archive (hidden entries,
+// "Thumbs.db" and names holding "~$" left out): estensione must occur in the name's
+// extension (case-sensitive); names without a dot are kept only with sottocartelle and
+// then only when they hold no entry of esclusioni; with filtro1, a name must match one
+// of filtro1..3 by containment or by pattern ("A+B/C*D": A or B, and C and D). True
+// when some name passed the extension and dot tests.
+bool ElencaFileCartella(const QString &cartella, QStringList &elenco, const QStringList &esclusioni, bool pulisci,
+                        bool percorsoCompleto, bool sottocartelle, const QString &estensione = {},
+                        const QString &filtro1 = {}, const QString &filtro2 = {}, const QString &filtro3 = {});
+// The sub-folders of a folder as full paths (hidden ones, "Thumbs.db" and "~$" names
+// left out); the list is cleared first.
+void ElencaCartella(const QString &cartella, QStringList &elenco);
+// With FILE_USE on and the file present: true when LibreOffice's ".~lock.<name>#" lies
+// beside it or it cannot be opened for reading and writing. Otherwise false.
+bool ControllaFileInUso(const QString &file);
+// The entries that are not folders, in the folder (or in the path's own folder).
+int ContaFileCartella(const QString &percorso, bool isCartella);
+// Moves a folder, also to another file system.
+bool RinominaCartella(const QString &origine, const QString &destinazione);
+// Copies the files of origine that destinazione lacks (whatever the case of their name).
+void CopiaFileMancanti(const QString &origine, const QString &destinazione);
+// Moves the file to the desktop trash.
+bool SpostaNelCestino(const QString &file);
+// Copies the bytes; a failure adds "Errore durante la copia del file sorgente ..." to
+// log. True when bytes were copied.
+bool CopiaFile(const QString &origine, const QString &destinazione, QStringList &log);
+// Writes the text (UTF-8) as the file's content; a failure is shown.
+bool SalvaTestoSuFile(const QString &testo, const QString &file);
+// The parts of the text between delimiters (blanks do not split); empty text, no parts.
+QStringList DividiTesto(QChar delimitatore, const QString &testo);
+
+// Images folder + "logo.bmp".
+QString GetFileLogo();
+// Images folder + "firma_dottore.jpg", or "firma_" + code + ".jpg" with several doctors.
+QString GetFileFirmaDottore(int codiceDottore);
+// The JPEG bytes of a Base64 text.
+QByteArray JpegDaTesto(const QString &testo);
+
+} // namespace vorkan::core

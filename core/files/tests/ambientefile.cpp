@@ -1,0 +1,34 @@
+// Keeps every test of the file services away from the user's own folders: the XDG
+// config, data and cache folders and the temporary folder point into one temporary
+// folder for the whole run, set before anything reads them.
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+class AmbienteFile : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(m_dir->isValid());
+        for (const char *nome : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
+            const QString c = m_dir->filePath(QString::fromLatin1(nome).toLower());
+            QDir().mkpath(c);
+            ::setenv(nome, QFile::encodeName(c).constData(), 1);
+        }
+    }
+    void TearDown() override { m_dir.reset(); }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+const auto *g_ambiente = ::testing::AddGlobalTestEnvironment(new AmbienteFile);
+
+} // namespace

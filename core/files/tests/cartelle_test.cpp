@@ -1,0 +1,186 @@
+#include "core/files/cartelle.h"
+#include "core/files/tests/installazionediprova.h"
+#include "tests/support/databasetemporaneo.h"
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace vorkan;
+using namespace vorkan::core;
+using vorkan::test::InstallazioneDiProva;
+
+namespace {
+
+const QString kOpzioneMultiAzienda =
+    u"<Opzioni><InstallazioneMultiAzienda>true</InstallazioneMultiAzienda></Opzioni>"_qs;
+
+// A practice database with one settings row, as the data module's connection.
+struct StudioDiProva {
+    explicit StudioDiProva(const QString &valori = u"'STUDIO2', 'O', 'Sopralluogo', 'Protocollo', 'E'"_qs)
+        : db(u"CREATE TABLE PERSONALIZZAZIONI (CAR_MUL_AZI VARCHAR(40), TIPO_OFFICE CHAR(1), "
+             "TIT_SOPR VARCHAR(80), TIT_PRO_SAN VARCHAR(80), LETTERA_BACKUP CHAR(1));"_qs)
+    {
+        db.Esegui(u"INSERT INTO PERSONALIZZAZIONI VALUES ("_qs + valori + u");"_qs);
+        modulo = std::make_unique<test::ModuloDatiDiTest>(db.Percorso());
+    }
+    test::DatabaseTemporaneo db;
+    std::unique_ptr<test::ModuloDatiDiTest> modulo;
+};
+
+TEST(Cartelle, RootAndDocOnLineFoldersOfTheTree)
+{
+    InstallazioneDiProva inst;
+    const QString r = inst.Cartella() + u"radice/"_qs;
+    const QString d = inst.Cartella() + u"condivisa/"_qs;
+    QDir().mkpath(r);
+    for (const QString &docOnLine : {QString(), d}) {
+        inst.ImpostaRoot(r, docOnLine);
+        const QString base = docOnLine.isEmpty() ? r : d;
+        const std::pair<QString, QString> casi[] = {
+            {GetCartellaRoot(), r},
+            {GetCartellaDatabase(), r + u"database/"_qs},
+            {GetCartellaEsportazioni(), r + u"esportazioni/"_qs},
+            {GetCartellaTempRoot(), r + u"temp/"_qs},
+            {GetCartellaUtility(), r + u"utility/"_qs},
+            {GetCartellaModulisticaPersonale(), r + u"modulistica personale/"_qs},
+            {GetCartellaBaseDocumenti(), base},
+            {GetCartellaDocumenti(), base + u"documenti/"_qs},
+            {GetCartellaPrototipi(), base + u"prototipi/"_qs},
+            {GetCartellaPrototipiBackup(), base + u"prototipiBackup/"_qs},
+            {GetCartellaImmagini(), base + u"immagini/"_qs},
+            {GetCartellaImmaginiDrugTest(), base + u"immagini_drugtest/"_qs},
+            {GetCartellaModulistica(), base + u"modulistica/"_qs},
+            {GetCartellaDocumenti(nullptr, u"/altrove/"_qs), u"/altrove/documenti/"_qs},
+        };
+        for (const auto &[ottenuto, atteso] : casi)
+            EXPECT_EQ(ottenuto, atteso);
+    }
+    // The three working folders are made by their getters, the others are not.
+    for (const char16_t *c : {u"esportazioni", u"temp", u"modulistica personale"})
+        EXPECT_TRUE(QFileInfo(r + QString::fromUtf16(c)).isDir()) << QString::fromUtf16(c).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(r + u"database"_qs));
+}
+
+TEST(Cartelle, RootValuesAndWindowsSeparators)
+{
+    InstallazioneDiProva inst;
+    const std::pair<QString, QString> casi[] = {
+        {u".\\"_qs, inst.Programma()},
+        {u"./"_qs, inst.Programma()},
+        {u"."_qs, u"."_qs}, // used as stored: the system does not repair it
+        {u"\\\\server\\studio\\"_qs, u"//server/studio/"_qs},
+        {u"/srv/studio"_qs, u"/srv/studio"_qs},
+    };
+    for (const auto &[root, atteso] : casi) {
+        inst.ScriviImpostazioni({{u"Root"_qs, root}, {u"Database"_qs, u"D:\\dati\\"_qs}});
+        EXPECT_EQ(GetCartellaRoot(), atteso) << root.toStdString();
+    }
+    EXPECT_EQ(GetCartellaDatabase(), u"/srv/studiodatabase/"_qs);
+    EXPECT_EQ(GetPercorsoDatabase(), u"D:/dati/"_qs);
+    inst.ScriviImpostazioni({{u"Database"_qs, u"server:C:\\dati\\"_qs}});
+    EXPECT_EQ(GetPercorsoDatabase(), u"server:C:\\dati\\"_qs); // the server's own path
+
+    QFile::remove(inst.FileConfigurazione());
+    EXPECT_EQ(GetCartellaRoot(), QString());
+    EXPECT_EQ(GetCartellaDatabase(), u"database/"_qs);
+    EXPECT_EQ(GetDocOnLine(), QString());
+    EXPECT_EQ(GetPercorsoDatabase(), inst.Programma() + u"database/"_qs);
+}
+
+TEST(Cartelle, MultiCompanySubFolderComesFromTheDatabaseInUse)
+{
+    InstallazioneDiProva inst;
+    const QString d = inst.Cartella() + u"doc/"_qs;
+    StudioDiProva studio;
+    inst.ImpostaRoot(u"/r/"_qs, d, kOpzioneMultiAzienda);
+    EXPECT_EQ(GetSottocartellaMultiAzienda(), u"STUDIO2/"_qs);
+    EXPECT_EQ(GetCartellaDocumenti(), d + u"STUDIO2/documenti/"_qs);
+    EXPECT_EQ(GetCartellaPrototipi(), d + u"STUDIO2/prototipi/"_qs);
+    EXPECT_EQ(GetCartellaImmagini(), d + u"STUDIO2/immagini/"_qs);
+    EXPECT_EQ(GetCartellaModulistica(), d + u"modulistica/"_qs);
+    EXPECT_EQ(GetCartellaDocumenti(nullptr, u"/export/"_qs), u"/export/STUDIO2/documenti/"_qs);
+
+    // A second database passed in names its own sub-folder; a name cannot climb out.
+    test::DatabaseTemporaneo altro(u"CREATE TABLE PERSONALIZZAZIONI (CAR_MUL_AZI VARCHAR(40));"
+                                   "INSERT INTO PERSONALIZZAZIONI VALUES ('../../etc');"_qs);
+    EXPECT_EQ(GetSottocartellaMultiAzienda(&altro.db()), u"etc/"_qs);
+
+    inst.ImpostaRoot(u"/r/"_qs, d); // option off
+    EXPECT_EQ(GetCartellaDocumenti(), d + u"documenti/"_qs);
+    studio.db.Esegui(u"UPDATE PERSONALIZZAZIONI SET CAR_MUL_AZI = '';"_qs);
+    inst.ImpostaRoot(u"/r/"_qs, d, kOpzioneMultiAzienda);
+    EXPECT_EQ(GetCartellaPrototipi(), d + u"prototipi/"_qs);
+}
+
+TEST(Cartelle, PracticeSettingsAreReadAfreshAndNeutralWhenMissing)
+{
+    InstallazioneDiProva inst;
+    EXPECT_EQ(LeggiTitoloSopralluogo(), QString()); // no data module
+    StudioDiProva studio;
+    EXPECT_EQ(LeggiTitoloSopralluogo(), u"Sopralluogo"_qs);
+    EXPECT_EQ(LeggiTitoloProtocolloSanitario(), u"Protocollo"_qs);
+    EXPECT_EQ(LeggiLetteraBackup(), u"E"_qs);
+    studio.db.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIT_SOPR = 'Nuovo titolo';"_qs);
+    EXPECT_EQ(LeggiTitoloSopralluogo(), u"Nuovo titolo"_qs);
+    studio.db.Esegui(u"INSERT INTO PERSONALIZZAZIONI VALUES ('X', 'M', 'Altro', '', 'F');"_qs);
+    EXPECT_EQ(LeggiTitoloSopralluogo(), QString()); // two rows: no settings
+}
+
+TEST(Cartelle, TemporaryFoldersAndNames)
+{
+    InstallazioneDiProva inst;
+    const QString temp = GetCartellaTemp();
+    EXPECT_EQ(temp, QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u"/Orbeca/Vorkan/"_qs);
+    EXPECT_TRUE(QFileInfo(temp).isDir());
+    EXPECT_EQ(GetPercorsoImmagineAudiogramma(), temp + u"audio.bmp"_qs);
+
+    const NomeDocumentoTemporaneo pdf = GeneraNomeDocumentoTemporaneo(true);
+    EXPECT_EQ(pdf.cartella, temp);
+    EXPECT_TRUE(QRegularExpression(u"^documento_temporaneo\\d{17}$"_qs).match(pdf.nome).hasMatch()) << pdf.nome.toStdString();
+    EXPECT_EQ(pdf.percorso, temp + pdf.nome + u".PDF"_qs);
+    const NomeDocumentoTemporaneo senza = GeneraNomeDocumentoTemporaneo(false);
+    EXPECT_EQ(senza.percorso, senza.cartella + senza.nome); // no office suite set: no extension
+    {
+        StudioDiProva studio; // TIPO_OFFICE 'O'
+        EXPECT_TRUE(GeneraNomeDocumentoTemporaneo(false).percorso.endsWith(u".ODT"_qs));
+        const NomeDocumentoTemporaneo w = GeneraNomeDocumentoTemporaneoWindows(false);
+        EXPECT_EQ(w.cartella, GetCartellaTempWindows());
+        EXPECT_TRUE(w.percorso.endsWith(u".ODT"_qs));
+    }
+}
+
+TEST(Cartelle, PrivateTemporaryFolderIsTheUsersAloneAndCanBeEmptied)
+{
+    const QString attesa = QDir::tempPath() + u"/vorkan-"_qs + QString::number(::getuid()) + u'/';
+    QDir(attesa).removeRecursively();
+    QDir().mkdir(attesa);
+    ::chmod(QFile::encodeName(attesa).constData(), 0755);
+    EXPECT_EQ(GetCartellaTempWindows(), attesa);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(attesa).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    InstallazioneDiProva::ScriviFile(attesa + u"copia.pdf"_qs, "x");
+    QDir().mkpath(attesa + u"sotto/cartella"_qs);
+    SvuotaCartellaTempWindows();
+    EXPECT_TRUE(QDir(attesa).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+    // A link planted under that name is not followed: another private folder is used.
+    QDir(attesa).removeRecursively();
+    QTemporaryDir altrove;
+    ASSERT_TRUE(QFile::link(altrove.path(), attesa.chopped(1)));
+    const QString riserva = GetCartellaTempWindows();
+    EXPECT_NE(riserva, attesa);
+    EXPECT_FALSE(riserva.isEmpty());
+    ASSERT_EQ(::lstat(QFile::encodeName(riserva).constData(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    QFile::remove(attesa.chopped(1));
+}
+
+} // namespace

@@ -1,0 +1,300 @@
+#include "core/files/cartelle.h"
+#include "core/files/servizifile.h"
+#include "core/files/tests/installazionediprova.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/registratoremessaggi.h"
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStorageInfo>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace vorkan;
+using namespace vorkan::core;
+using vorkan::test::InstallazioneDiProva;
+
+namespace {
+
+void Tocca(const QString &file, const QByteArray &dati = "x") { InstallazioneDiProva::ScriviFile(file, dati); }
+
+struct ImpostazioniStudio {
+    explicit ImpostazioniStudio(const QString &valori)
+        : db(u"CREATE TABLE PERSONALIZZAZIONI (TIPO_OFFICE CHAR(1), FILE_USE CHAR(1));"_qs)
+    {
+        if (!valori.isEmpty())
+            db.Esegui(u"INSERT INTO PERSONALIZZAZIONI VALUES ("_qs + valori + u");"_qs);
+        modulo = std::make_unique<test::ModuloDatiDiTest>(db.Percorso());
+    }
+    test::DatabaseTemporaneo db;
+    std::unique_ptr<test::ModuloDatiDiTest> modulo;
+};
+
+TEST(ServiziFile, PulisciNomeFileIsTheOneSanitiser)
+{
+    const std::pair<QString, QString> casi[] = {
+        {u"A/B: C?."_qs, u"AB C"_qs},
+        {u"CERTIFICATO DI IDONEITA'"_qs, u"CERTIFICATO DI IDONEITA'"_qs},
+        {u"ROSSI S.R.L."_qs, u"ROSSI S.R.L"_qs},
+        {u"a\\b*c\"d<e>f|g"_qs, u"abcdefg"_qs},
+        {u"  .nome\t. "_qs, u"nome"_qs},
+        {u"ri\u0001ga\nnuova"_qs, u"riganuova"_qs},
+        {u".."_qs, QString()},
+        {u"."_qs, QString()},
+        {u"../../etc"_qs, u"etc"_qs},
+        {QString(), QString()},
+    };
+    for (const auto &[testo, atteso] : casi)
+        EXPECT_EQ(PulisciNomeFile(testo), atteso) << testo.toStdString();
+}
+
+TEST(ServiziFile, DividiPercorsoFileAndDividiTesto)
+{
+    QString cartella, nome;
+    EXPECT_TRUE(DividiPercorsoFile(u"/studio/doc/a.pdf"_qs, cartella, nome));
+    EXPECT_EQ(cartella, u"/studio/doc/"_qs);
+    EXPECT_EQ(nome, u"a.pdf"_qs);
+    EXPECT_FALSE(DividiPercorsoFile(u"/studio/"_qs, cartella, nome));
+    EXPECT_FALSE(DividiPercorsoFile(u"a.pdf"_qs, cartella, nome));
+
+    EXPECT_EQ(DividiTesto(u';', u"a b;c;;d"_qs), (QStringList{u"a b"_qs, u"c"_qs, u""_qs, u"d"_qs}));
+    EXPECT_EQ(DividiTesto(u';', QString()), QStringList());
+}
+
+class ElencaFileCartellaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char16_t *f : {u"a.pdf", u"b.PDF", u"ALFA REFERTO 2024 PDF.pdf", u"GAMMA 2024 PDF.pdf",
+                                  u"BETA 2023 PDF.pdf", u"Thumbs.db", u"~$bozza.doc", u".~lock.a.pdf#", u"LEGGIMI"})
+            Tocca(c + QString::fromUtf16(f));
+        QDir().mkpath(c + u"ROSSI MARIO"_qs);
+        QDir().mkpath(c + u"VECCHI"_qs);
+    }
+    QStringList Elenca(bool sottocartelle, const QString &estensione, const QString &f1 = {},
+                       const QString &f2 = {}, const QString &f3 = {}, bool *esito = nullptr)
+    {
+        QStringList elenco{u"prima"_qs};
+        const bool r = ElencaFileCartella(dir.path(), elenco, {u"VECCHI"_qs}, true, false, sottocartelle, estensione,
+                                          f1, f2, f3);
+        if (esito)
+            *esito = r;
+        return elenco;
+    }
+    QTemporaryDir dir;
+    QString c = dir.path() + u'/';
+};
+
+TEST_F(ElencaFileCartellaTest, ExtensionAndNameFilters)
+{
+    EXPECT_EQ(Elenca(false, u"pdf"_qs),
+              (QStringList{u"ALFA REFERTO 2024 PDF.pdf"_qs, u"BETA 2023 PDF.pdf"_qs, u"GAMMA 2024 PDF.pdf"_qs, u"a.pdf"_qs}));
+    EXPECT_EQ(Elenca(false, u"PDF"_qs), QStringList{u"b.PDF"_qs});
+    EXPECT_EQ(Elenca(false, u"pdf"_qs, u"ALFA+BETA/2024*PDF"_qs), QStringList{u"ALFA REFERTO 2024 PDF.pdf"_qs});
+    EXPECT_EQ(Elenca(false, u"pdf"_qs, u"ALFA+BETA/2024*PDF"_qs, u"a.p"_qs),
+              (QStringList{u"ALFA REFERTO 2024 PDF.pdf"_qs, u"a.pdf"_qs}));
+    EXPECT_EQ(Elenca(false, u"pdf"_qs, u"alfa"_qs), QStringList()); // filters are case-sensitive
+    EXPECT_EQ(Elenca(false, u"pdf"_qs, QString(), u"GAMMA"_qs).size(), 4); // filter 2 counts only with filter 1
+}
+
+TEST_F(ElencaFileCartellaTest, NamesWithoutADotAndTheResult)
+{
+    EXPECT_EQ(Elenca(true, {}).filter(u"."_qs, Qt::CaseSensitive).size(), 5);
+    EXPECT_EQ(Elenca(true, {}).filter(QRegularExpression(u"^[^.]*$"_qs)),
+              (QStringList{u"LEGGIMI"_qs, u"ROSSI MARIO"_qs})); // VECCHI is excluded
+    EXPECT_FALSE(Elenca(false, {}).contains(u"ROSSI MARIO"_qs));
+
+    bool esito = false;
+    EXPECT_EQ(Elenca(false, u"pdf"_qs, u"NESSUNO"_qs, {}, {}, &esito), QStringList());
+    EXPECT_TRUE(esito); // names passed the extension test, though none matched the filter
+    Elenca(false, u"xls"_qs, {}, {}, {}, &esito);
+    EXPECT_FALSE(esito);
+
+    QStringList elenco{u"prima"_qs};
+    EXPECT_TRUE(ElencaFileCartella(c, elenco, {}, false, true, false, u"PDF"_qs));
+    EXPECT_EQ(elenco, (QStringList{u"prima"_qs, c + u"b.PDF"_qs}));
+    EXPECT_FALSE(ElencaFileCartella(c + u"manca"_qs, elenco, {}, true, false, false));
+    EXPECT_TRUE(elenco.isEmpty());
+}
+
+TEST(ServiziFile, ElencaCartellaListsOnlySubFolders)
+{
+    QTemporaryDir dir;
+    const QString c = dir.path() + u'/';
+    QDir().mkpath(c + u"ROSSI S.R.L"_qs);
+    QDir().mkpath(c + u"~$temporanea"_qs);
+    Tocca(c + u"nota.txt"_qs);
+    Tocca(c + u"Thumbs.db"_qs);
+    Tocca(c + u"LEGGIMI"_qs);
+    QStringList elenco{u"vecchio"_qs};
+    ElencaCartella(dir.path(), elenco);
+    EXPECT_EQ(elenco, QStringList{c + u"ROSSI S.R.L"_qs});
+}
+
+TEST(ServiziFile, CercaPrototipoMessagesAndCaseOfTheNameOnDisk)
+{
+    InstallazioneDiProva inst;
+    EsitoPrototipo e = CercaPrototipo(u"certificato.docx"_qs);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.errore, u"Percorso cartella prototipi non impostato.\r\n"
+                        "Controllare che il percorso sia stato impostato nel registro."_qs);
+
+    const QString r = inst.Cartella();
+    inst.ImpostaRoot(r);
+    Tocca(r + u"prototipi/Certificato.DOCX"_qs);
+    Tocca(r + u"segreto.docx"_qs);
+    e = CercaPrototipo(u"certificato.docx"_qs);
+    EXPECT_TRUE(e.ok);
+    EXPECT_EQ(e.percorso, r + u"prototipi/Certificato.DOCX"_qs);
+    EXPECT_EQ(e.errore, QString());
+
+    e = CercaPrototipo(u"lettera.docx"_qs);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.percorso, QString());
+    EXPECT_EQ(e.errore, u"Il file "_qs + r + u"prototipi/lettera.docx non è stato trovato.\r\n"
+                        "Controllare sia il percorso nel registro sia il fatto che il documento esista."_qs);
+    EXPECT_FALSE(CercaPrototipo(u"../segreto.docx"_qs).ok); // stays inside the templates folder
+}
+
+TEST(ServiziFile, GetEstensioneDocumento)
+{
+    EXPECT_EQ(GetEstensioneDocumento(1), u".DOCX"_qs);
+    EXPECT_EQ(GetEstensioneDocumento(2), u".ODT"_qs);
+    EXPECT_EQ(GetEstensioneDocumento(3), QString());
+    EXPECT_EQ(GetEstensioneDocumento(0), QString()); // no database
+    const std::pair<QString, QString> casi[] = {
+        {u"'M', 'N'"_qs, u".DOCX"_qs}, {u"'O', 'N'"_qs, u".ODT"_qs}, {u"'', 'N'"_qs, QString()}, {QString(), QString()}};
+    for (const auto &[riga, atteso] : casi) {
+        ImpostazioniStudio studio(riga);
+        EXPECT_EQ(GetEstensioneDocumento(0), atteso) << riga.toStdString();
+    }
+}
+
+TEST(ServiziFile, ControllaFileInUso)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"lettera.odt"_qs);
+    const QString lock = dir.filePath(u".~lock.lettera.odt#"_qs);
+    Tocca(file);
+    {
+        ImpostazioniStudio studio(u"'O', 'S'"_qs);
+        EXPECT_FALSE(ControllaFileInUso(file));
+        Tocca(lock);
+        EXPECT_TRUE(ControllaFileInUso(file));
+        QFile::remove(lock);
+        EXPECT_FALSE(ControllaFileInUso(dir.filePath(u"manca.odt"_qs)));
+        if (::getuid() != 0) { // root opens any file for writing
+            QFile::setPermissions(file, QFile::ReadOwner);
+            EXPECT_TRUE(ControllaFileInUso(file));
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        }
+    }
+    Tocca(lock);
+    ImpostazioniStudio spento(u"'O', 'N'"_qs);
+    EXPECT_FALSE(ControllaFileInUso(file));
+}
+
+TEST(ServiziFile, CopiaFileLogsFailuresAndRefusesEmptyCopies)
+{
+    QTemporaryDir dir;
+    const QString sorgente = dir.filePath(u"origine.pdf"_qs);
+    QStringList log;
+    EXPECT_FALSE(CopiaFile(sorgente, dir.filePath(u"copia.pdf"_qs), log));
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log.first().startsWith(u"Errore durante la copia del file sorgente "_qs + sorgente
+                                       + u" nel file di destinazione "_qs + dir.filePath(u"copia.pdf"_qs) + u" : "_qs))
+        << log.first().toStdString();
+    EXPECT_GT(log.first().size(), log.first().lastIndexOf(u" : "_qs) + 3); // the reason follows
+
+    log.clear();
+    Tocca(sorgente, {});
+    EXPECT_FALSE(CopiaFile(sorgente, dir.filePath(u"vuota.pdf"_qs), log));
+    EXPECT_TRUE(log.isEmpty());
+
+    const QByteArray dati(3 << 20, 'z');
+    Tocca(sorgente, dati);
+    EXPECT_TRUE(CopiaFile(sorgente, dir.filePath(u"copia.pdf"_qs), log));
+    EXPECT_EQ(InstallazioneDiProva::LeggiFile(dir.filePath(u"copia.pdf"_qs)), dati);
+    EXPECT_FALSE(CopiaFile(sorgente, dir.filePath(u"manca/copia.pdf"_qs), log));
+    EXPECT_EQ(log.size(), 1);
+}
+
+TEST(ServiziFile, CopiaFileMancantiLeavesExistingFilesAlone)
+{
+    QTemporaryDir o, d;
+    Tocca(o.filePath(u"nuovo.docx"_qs), "nuovo");
+    Tocca(o.filePath(u"esistente.docx"_qs), "sorgente");
+    Tocca(o.filePath(u"lettera.docx"_qs), "sorgente");
+    QDir().mkpath(o.filePath(u"sotto"_qs));
+    Tocca(d.filePath(u"esistente.docx"_qs), "mio");
+    Tocca(d.filePath(u"LETTERA.DOCX"_qs), "mio");
+    CopiaFileMancanti(o.path(), d.path());
+    EXPECT_EQ(InstallazioneDiProva::LeggiFile(d.filePath(u"nuovo.docx"_qs)), "nuovo");
+    EXPECT_EQ(InstallazioneDiProva::LeggiFile(d.filePath(u"esistente.docx"_qs)), "mio");
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{u"LETTERA.DOCX"_qs, u"esistente.docx"_qs, u"nuovo.docx"_qs}));
+}
+
+TEST(ServiziFile, SalvaTestoSuFileAndItsFailure)
+{
+    QTemporaryDir dir;
+    test::RegistratoreMessaggi messaggi;
+    EXPECT_TRUE(SalvaTestoSuFile(u"perché"_qs, dir.filePath(u"testo.txt"_qs)));
+    EXPECT_EQ(InstallazioneDiProva::LeggiFile(dir.filePath(u"testo.txt"_qs)), u"perché"_qs.toUtf8());
+    EXPECT_FALSE(SalvaTestoSuFile(u"x"_qs, dir.filePath(u"manca/testo.txt"_qs)));
+    ASSERT_EQ(messaggi.Messaggi().size(), 1);
+    EXPECT_EQ(messaggi.Messaggi().first().testo, u"Errori occorsi durante il salvataggio del file."_qs);
+    EXPECT_EQ(messaggi.Messaggi().first().tipo, TipoMessaggio::Errore);
+    EXPECT_FALSE(messaggi.Messaggi().first().dettagli.isEmpty());
+}
+
+TEST(ServiziFile, SpostaNelCestinoUsesTheDesktopTrash)
+{
+    QTemporaryDir dir;
+    if (QStorageInfo(dir.path()) != QStorageInfo(QDir::home()))
+        GTEST_SKIP() << "the temporary folder is on another volume: its trash would be at that volume's top";
+    const QString file = dir.filePath(u"da cestinare.pdf"_qs);
+    Tocca(file);
+    EXPECT_TRUE(SpostaNelCestino(file));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    const QString cestino = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/Trash/files/"_qs;
+    EXPECT_TRUE(QFileInfo::exists(cestino + u"da cestinare.pdf"_qs)) << cestino.toStdString();
+    EXPECT_FALSE(SpostaNelCestino(file));
+}
+
+TEST(ServiziFile, FolderOperations)
+{
+    QTemporaryDir dir;
+    const QString c = dir.path() + u'/';
+    Tocca(c + u"a/uno.txt"_qs);
+    Tocca(c + u"a/due.txt"_qs);
+    QDir().mkpath(c + u"a/sotto"_qs);
+    EXPECT_EQ(ContaFileCartella(c + u"a"_qs, true), 2);
+    EXPECT_EQ(ContaFileCartella(c + u"a/uno.txt"_qs, false), 2);
+    EXPECT_TRUE(RinominaCartella(c + u"a"_qs, c + u"b"_qs));
+    EXPECT_TRUE(QFileInfo::exists(c + u"b/sotto"_qs));
+    EXPECT_FALSE(QFileInfo::exists(c + u"a"_qs));
+    EXPECT_FALSE(RinominaCartella(c + u"a"_qs, c + u"c"_qs));
+}
+
+TEST(ServiziFile, ImagesOfTheInstallation)
+{
+    InstallazioneDiProva inst;
+    const QString r = inst.Cartella();
+    inst.ImpostaRoot(r);
+    EXPECT_EQ(GetFileLogo(), r + u"immagini/logo.bmp"_qs);
+    Tocca(r + u"immagini/LOGO.BMP"_qs);
+    EXPECT_EQ(GetFileLogo(), r + u"immagini/LOGO.BMP"_qs);
+    EXPECT_EQ(GetFileFirmaDottore(12), r + u"immagini/firma_dottore.jpg"_qs);
+    inst.ImpostaRoot(r, {}, u"<Opzioni><InstallazionePiuDottori>true</InstallazionePiuDottori></Opzioni>"_qs);
+    EXPECT_EQ(GetFileFirmaDottore(12), r + u"immagini/firma_12.jpg"_qs);
+
+    const QByteArray jpeg = QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000ffd9");
+    EXPECT_EQ(JpegDaTesto(QString::fromLatin1(jpeg.toBase64())), jpeg);
+    EXPECT_EQ(JpegDaTesto(QString::fromLatin1(jpeg.toBase64()).insert(8, u"\r\n"_qs)), jpeg); // wrapped lines
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QImage;
+class QLineEdit;
+class QWidget;
+
+namespace vorkan::core {
+
+// The folder chosen in a folder dialog opened on cartella (when it exists); the given
+// folder when the user cancels. The dialogs are Qt's own, not the desktop's.
+QString ScegliCartella(QWidget *owner, const QString &titolo, const QString &cartella);
+// The same, starting from and writing back into the edit box.
+void ScegliCartellaInEdit(QWidget *form, const QString &titolo, QLineEdit *edit);
+// The file chosen in an open dialog with that folder and filter ("Descrizione|*.pdf;*.doc|..."
+// or Qt's own form); the given folder when the user cancels.
+QString ScegliFile(QWidget *owner, const QString &titolo, const QString &cartella, const QString &filtro);
+
+// Fills the combo with the database files of the database folder, shown without their
+// extension, the real file name as each item's data; the first is selected.
+void CaricaComboDatabase(QComboBox *combo);
+
+// The picture of a Base64 JPEG text; a null image when it is not one.
+QImage PictureDaTesto(const QString &testo);
+// A bitmap copy of JPEG bytes; a null image when the conversion fails.
+QImage BitmapDaJpeg(const QByteArray &jpeg);
+
+// Makes the password of protected documents, when missing, be asked in a dialog.
+void InstallaRichiestaPasswordDocumenti(QWidget *parent);
+
+} // namespace vorkan::core

@@ -1,0 +1,121 @@
+#include "core/files/documentiprotetti.h"
+#include "core/files/tests/installazionediprova.h"
+#include "core/files/widgets/sceltafile.h"
+#include "core/files/widgets/tests/dialoghimodali.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QImage>
+#include <QInputDialog>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::core;
+using vorkan::test::InstallazioneDiProva;
+using vorkan::test::QuandoModale;
+
+namespace {
+
+TEST(SceltaFile, CancelledChoosersGiveBackTheGivenFolder)
+{
+    QTemporaryDir dir;
+    QStringList filtri;
+    bool nonNativo = false;
+    {
+        const auto t = QuandoModale([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+        EXPECT_EQ(ScegliCartella(nullptr, u"Cartella"_qs, dir.path()), dir.path());
+    }
+    const auto t = QuandoModale([&](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        filtri = d->nameFilters();
+        nonNativo = d->testOption(QFileDialog::DontUseNativeDialog);
+        d->reject();
+    });
+    EXPECT_EQ(ScegliFile(nullptr, u"File"_qs, dir.path(), u"Documenti|*.pdf;*.docx|Tutti i file|*.*"_qs), dir.path());
+    EXPECT_EQ(filtri, (QStringList{u"Documenti (*.pdf *.docx)"_qs, u"Tutti i file (*)"_qs}));
+    EXPECT_TRUE(nonNativo);
+
+    QLineEdit edit(dir.path());
+    ScegliCartellaInEdit(nullptr, u"Cartella"_qs, &edit);
+    EXPECT_EQ(edit.text(), dir.path());
+}
+
+TEST(SceltaFile, ChosenFolderAndFile)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath(u"archivio"_qs));
+    InstallazioneDiProva::ScriviFile(dir.filePath(u"referto.pdf"_qs), "x");
+    QString scelta;
+    // Typed into the name box, as a user would: selectFile() waits for the dialog's
+    // model, which fills in the background.
+    const auto t = QuandoModale([&](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        auto *nome = d->findChild<QLineEdit *>(u"fileNameEdit"_qs);
+        ASSERT_NE(nome, nullptr);
+        nome->setText(scelta);
+        if (d->selectedFiles() == QStringList{scelta})
+            static_cast<QDialog *>(d)->accept();
+    });
+    scelta = dir.filePath(u"archivio"_qs);
+    EXPECT_EQ(ScegliCartella(nullptr, u"Cartella"_qs, dir.path()), scelta);
+    scelta = dir.filePath(u"referto.pdf"_qs);
+    EXPECT_EQ(ScegliFile(nullptr, u"File"_qs, dir.path(), u"*.pdf"_qs), scelta);
+}
+
+TEST(SceltaFile, DatabaseComboShowsNamesAndKeepsTheRealFile)
+{
+    InstallazioneDiProva inst;
+    inst.ImpostaRoot(inst.Cartella());
+    QComboBox combo;
+    combo.addItem(u"vecchio"_qs);
+    CaricaComboDatabase(&combo);
+    EXPECT_EQ(combo.count(), 0);
+    for (const char16_t *f : {u"Studio.fdb", u"ARCHIVIO.FDB", u"note.txt"})
+        InstallazioneDiProva::ScriviFile(inst.Cartella() + u"database/"_qs + QString::fromUtf16(f), "x");
+    CaricaComboDatabase(&combo);
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(0), u"ARCHIVIO"_qs);
+    EXPECT_EQ(combo.itemData(1).toString(), u"Studio.fdb"_qs);
+    EXPECT_EQ(combo.currentIndex(), 0);
+}
+
+TEST(SceltaFile, PicturesFromJpegText)
+{
+    QImage origine(8, 6, QImage::Format_RGB32);
+    origine.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(origine.save(&buffer, "JPEG"));
+    const QImage immagine = PictureDaTesto(QString::fromLatin1(jpeg.toBase64()));
+    EXPECT_EQ(immagine.size(), QSize(8, 6));
+    EXPECT_EQ(BitmapDaJpeg(jpeg).format(), QImage::Format_RGB32);
+    EXPECT_TRUE(BitmapDaJpeg("non un jpeg").isNull());
+}
+
+TEST(SceltaFile, MissingDocumentPasswordIsAskedInADialog)
+{
+    InstallazioneDiProva inst;
+    InstallaRichiestaPasswordDocumenti(nullptr);
+    {
+        const auto t = QuandoModale([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+        EXPECT_FALSE(GetPasswordDocumentiProtetti());
+    }
+    QLineEdit::EchoMode eco = QLineEdit::Normal;
+    const auto t = QuandoModale([&](QWidget *w) {
+        auto *d = qobject_cast<QInputDialog *>(w);
+        ASSERT_NE(d, nullptr);
+        eco = d->textEchoMode();
+        d->setTextValue(u"segreta"_qs);
+        d->accept();
+    });
+    EXPECT_EQ(GetPasswordDocumentiProtetti(), u"segreta"_qs);
+    EXPECT_EQ(eco, QLineEdit::Password);
+    EXPECT_EQ(GetPasswordDocumentiProtetti(), u"segreta"_qs); // stored: not asked again
+    ImpostaRichiestaPasswordDocumenti({});
+}
+
+} // namespace
