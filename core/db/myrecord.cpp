@@ -233,7 +233,8 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
     return true;
 }
 
-bool TMyRecord::Aggiorna(bool giornale)
+bool TMyRecord::scriviPerChiave(const ComandoSql &comando, const OpzioniScrittura &opzioni, int operazione,
+                                bool giornale)
 {
     Database *db = nullptr;
     try {
@@ -243,12 +244,27 @@ bool TMyRecord::Aggiorna(bool giornale)
         return false;
     }
     UnitOfWork uow(db);
+    if (!esegui(comando, opzioni)) {
+        uow.Rollback();
+        return false;
+    }
+    query().Close();
+    if (giornale)
+        RegistraGiornale(operazione);
+    if (!uow.Commit()) {
+        m_ultimoErrore = uow.Errore();
+        return false;
+    }
+    return true;
+}
+
+bool TMyRecord::Aggiorna(bool giornale)
+{
     ComandoSql comando;
     try {
         comando = GeneraUpdate();
     } catch (const fb::Error &e) {
         m_ultimoErrore = e.messaggio();
-        uow.Rollback();
         return false;
     }
     OpzioniScrittura opzioni;
@@ -265,18 +281,7 @@ bool TMyRecord::Aggiorna(bool giornale)
             return {};
         };
     }
-    if (!esegui(comando, opzioni)) {
-        uow.Rollback();
-        return false;
-    }
-    query().Close();
-    if (giornale)
-        RegistraGiornale(2);
-    if (!uow.Commit()) {
-        m_ultimoErrore = uow.Errore();
-        return false;
-    }
-    return true;
+    return scriviPerChiave(comando, opzioni, 2, giornale);
 }
 
 bool TMyRecord::Elimina(bool giornale)
@@ -284,14 +289,6 @@ bool TMyRecord::Elimina(bool giornale)
     const ComandoSql comando = GeneraDelete();
     if (comando.isEmpty())
         return false;
-    Database *db = nullptr;
-    try {
-        db = GetDatabase();
-    } catch (const fb::Error &e) {
-        m_ultimoErrore = e.messaggio();
-        return false;
-    }
-    UnitOfWork uow(db);
     OpzioniScrittura opzioni;
     // A row already gone is fine; a key that matches several rows is not.
     const QString tabella = m_tabella;
@@ -302,18 +299,7 @@ bool TMyRecord::Elimina(bool giornale)
                 + QString::number(righe) + u" righe: annullata."_qs;
         return {};
     };
-    if (!esegui(comando, opzioni)) {
-        uow.Rollback();
-        return false;
-    }
-    query().Close();
-    if (giornale)
-        RegistraGiornale(3);
-    if (!uow.Commit()) {
-        m_ultimoErrore = uow.Errore();
-        return false;
-    }
-    return true;
+    return scriviPerChiave(comando, opzioni, 3, giornale);
 }
 
 void TMyRecord::RegistraGiornale(int operazione)

@@ -104,6 +104,8 @@ protected:
 private:
     friend bool SalvaRecord(TMyRecord *, bool, bool);
     bool esegui(const ComandoSql &comando, const OpzioniScrittura &opzioni, bool *conflitto = nullptr);
+    // Runs an UPDATE or DELETE by key in a unit of work, with its journal row.
+    bool scriviPerChiave(const ComandoSql &comando, const OpzioniScrittura &opzioni, int operazione, bool giornale);
     ComandoSql condizioneChiave() const;
     QString descrizioneChiave() const;
 

@@ -45,6 +45,13 @@ void VerificaCaso(core::Database &db, const CasoFiltro &caso)
     }
 }
 
+void VerificaCasi(const QString &schema, std::span<const CasoFiltro> casi)
+{
+    DatabaseTemporaneo fixture(schema);
+    for (const CasoFiltro &caso : casi)
+        VerificaCaso(fixture.db(), caso);
+}
+
 QString TestoLungo(QChar c) { return QString(300, c); }
 
 } // namespace vorkan::test

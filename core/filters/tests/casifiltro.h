@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace vorkan::test {
@@ -49,6 +50,9 @@ bool SoloParametri(const core::ComandoSql &comando);
 // Runs one case, traced by its name: the condition holds no literal values and returns
 // exactly the keys.
 void VerificaCaso(core::Database &db, const CasoFiltro &caso);
+
+// Runs every case of the table on one fixture database made from the schema.
+void VerificaCasi(const QString &schema, std::span<const CasoFiltro> casi);
 
 // A text longer than any column of the fixtures.
 QString TestoLungo(QChar c = u'x');

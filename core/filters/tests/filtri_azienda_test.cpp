@@ -252,21 +252,10 @@ const CasoFiltro Casi[] = {
      }), K({1})},
 };
 
-class FiltriAzienda : public ::testing::Test
+// Each row of the table on one fixture database.
+TEST(FiltriAzienda, Casi)
 {
-protected:
-    static void SetUpTestSuite() { s_db = std::make_unique<test::DatabaseTemporaneo>(Schema); }
-    static void TearDownTestSuite() { s_db.reset(); }
-    static std::unique_ptr<test::DatabaseTemporaneo> s_db;
-};
-
-std::unique_ptr<test::DatabaseTemporaneo> FiltriAzienda::s_db;
-
-// Each row of the table on the shared fixture.
-TEST_F(FiltriAzienda, Casi)
-{
-    for (const CasoFiltro &caso : Casi)
-        test::VerificaCaso(s_db->db(), caso);
+    test::VerificaCasi(Schema, Casi);
 }
 
 } // namespace

@@ -313,21 +313,10 @@ const CasoFiltro Casi[] = {
      }, K({1})},
 };
 
-class FiltriTabelleEAltri : public ::testing::Test
+// Each row of the table on one fixture database.
+TEST(FiltriTabelleEAltri, Casi)
 {
-protected:
-    static void SetUpTestSuite() { s_db = std::make_unique<test::DatabaseTemporaneo>(Schema); }
-    static void TearDownTestSuite() { s_db.reset(); }
-    static std::unique_ptr<test::DatabaseTemporaneo> s_db;
-};
-
-std::unique_ptr<test::DatabaseTemporaneo> FiltriTabelleEAltri::s_db;
-
-// Each row of the table on the shared fixture.
-TEST_F(FiltriTabelleEAltri, Casi)
-{
-    for (const CasoFiltro &caso : Casi)
-        test::VerificaCaso(s_db->db(), caso);
+    test::VerificaCasi(Schema, Casi);
 }
 
 } // namespace

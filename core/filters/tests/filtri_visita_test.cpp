@@ -212,21 +212,10 @@ const CasoFiltro Casi[] = {
      }), {}},
 };
 
-class FiltriVisita : public ::testing::Test
+// Each row of the table on one fixture database.
+TEST(FiltriVisita, Casi)
 {
-protected:
-    static void SetUpTestSuite() { s_db = std::make_unique<test::DatabaseTemporaneo>(SchemaVisite); }
-    static void TearDownTestSuite() { s_db.reset(); }
-    static std::unique_ptr<test::DatabaseTemporaneo> s_db;
-};
-
-std::unique_ptr<test::DatabaseTemporaneo> FiltriVisita::s_db;
-
-// Each row of the table on the shared fixture.
-TEST_F(FiltriVisita, Casi)
-{
-    for (const CasoFiltro &caso : Casi)
-        test::VerificaCaso(s_db->db(), caso);
+    test::VerificaCasi(SchemaVisite, Casi);
 }
 
 // The deadline search finds what the deadline lists show: the due-date rule (add the
