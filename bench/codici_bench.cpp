@@ -32,38 +32,10 @@ constexpr double kObiettivo = 2.0;
 constexpr unsigned short kDialetto = 1;
 
 // A practice database holding only the code tables, with the indexes a current one has.
-class ArchivioTabelle
-{
-public:
-    explicit ArchivioTabelle(bool forcedWrites)
-    {
-        if (!m_cartella.isValid())
-            throw std::runtime_error("cartella temporanea non creata");
-        m_percorso = m_cartella.filePath(u"tabelle.fdb"_qs);
-        core::fb::ParametriConnessione p;
-        p.database = m_percorso;
-        p.forcedWrites = forcedWrites;
-        m_db.SetParametri(p);
-        const core::Esito e = m_db.Create();
-        if (!e.ok)
-            throw std::runtime_error((e.messaggio + u'\n' + e.dettagli).toStdString());
-        for (const QString &istruzione : test::kSchemaTabelle.split(u';', Qt::SkipEmptyParts)) {
-            if (!istruzione.trimmed().isEmpty())
-                (void)m_db.Esegui(istruzione.trimmed());
-        }
-    }
-    core::Database &db() { return m_db; }
-    QString Percorso() const { return m_percorso; }
-
-private:
-    QTemporaryDir m_cartella;
-    QString m_percorso;
-    core::Database m_db;
-};
 
 // n entries spread over the 79 kinds, with Italian-looking descriptions; exam entries
 // carry random module flags, risk entries their statutory codes.
-void Riempi(ArchivioTabelle &archivio, int n)
+void Riempi(bench::DatabaseProva &archivio, int n)
 {
     static const char16_t *const parole[] = {u"Visita",   u"Esame",    u"Controllo", u"Rischio",   u"Mansione",
                                              u"Operaio",  u"Addetto",  u"Cantiere",  u"Magazzino", u"Ufficio",
@@ -210,7 +182,7 @@ int contaRighe(const pugi::xml_document &d)
     return n;
 }
 
-void ScritturaXml(benchmark::State &state, ArchivioTabelle &archivio, int attese, bench::Misura &esito)
+void ScritturaXml(benchmark::State &state, bench::DatabaseProva &archivio, int attese, bench::Misura &esito)
 {
     bench::grezzo::Connessione conn(archivio.Percorso());
     XmlGrezzo grezzo(conn);
@@ -264,7 +236,7 @@ int main(int argc, char **argv)
     benchmark::AddCustomContext("righe", std::to_string(righe));
     int codice = 0;
     try {
-        ArchivioTabelle archivio(forcedWrites);
+        bench::DatabaseProva archivio(forcedWrites, test::kSchemaTabelle.split(u';', Qt::SkipEmptyParts));
         Riempi(archivio, righe);
         bench::Misura esito;
         benchmark::RegisterBenchmark("Tabelle/ScriviXML_vs_fbclient_pugixml",

@@ -323,6 +323,16 @@ END)"};
 } // namespace
 
 DatabaseProva::DatabaseProva(bool forcedWrites)
+    : DatabaseProva(forcedWrites, [] {
+        QStringList istruzioni;
+        for (const char16_t *istruzione : kSchema)
+            istruzioni.append(QString::fromUtf16(istruzione));
+        return istruzioni;
+    }())
+{
+}
+
+DatabaseProva::DatabaseProva(bool forcedWrites, const QStringList &istruzioni)
 {
     if (!m_cartella.isValid())
         throw std::runtime_error("cartella temporanea non creata");
@@ -334,8 +344,10 @@ DatabaseProva::DatabaseProva(bool forcedWrites)
     const core::Esito e = m_db.Create();
     if (!e.ok)
         throw std::runtime_error((e.messaggio + u'\n' + e.dettagli).toStdString());
-    for (const char16_t *istruzione : kSchema)
-        (void)m_db.Esegui(QString::fromUtf16(istruzione));
+    for (const QString &istruzione : istruzioni) {
+        if (!istruzione.trimmed().isEmpty())
+            (void)m_db.Esegui(istruzione.trimmed());
+    }
 }
 
 DatabaseProva::~DatabaseProva() { m_db.Close(); }

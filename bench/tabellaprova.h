@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <ibase.h>
@@ -112,11 +113,13 @@ private:
 };
 
 // A fresh embedded database (dialect 1, UTF8) in a temporary folder holding the empty
-// table, its generator and its BEFORE INSERT trigger; the record layer stays attached.
+// table, its generator and its BEFORE INSERT trigger (or the schema given); the record
+// layer stays attached.
 class DatabaseProva
 {
 public:
     explicit DatabaseProva(bool forcedWrites);
+    DatabaseProva(bool forcedWrites, const QStringList &istruzioni);
     ~DatabaseProva();
     core::Database &db() { return m_db; }
     QString Percorso() const { return m_percorso; }
