@@ -233,11 +233,7 @@ int main(int argc, char **argv)
 {
     // The benchmark's own installation: nothing of the user's folders is read or written.
     QTemporaryDir base;
-    for (const char *nome : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
-        const QString c = base.filePath(QString::fromLatin1(nome).toLower());
-        QDir().mkpath(c);
-        ::setenv(nome, QFile::encodeName(c).constData(), 1);
-    }
+    bench::IsolaCartelleUtente(base);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (!core::ImpostaPasswordDocumentiProtetti(QString::fromLatin1(kPassword))) {

@@ -4,10 +4,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace vorkan::bench {
 
@@ -80,5 +86,16 @@ private:
     long m_volte[2] = {};
     double m_ultimo[2] = {};
 };
+
+// Points the user's configuration, data, cache and temporary folders into `base`, so
+// that a benchmark reads and writes nothing of the user's own installation.
+inline void IsolaCartelleUtente(const QTemporaryDir &base)
+{
+    for (const char *nome : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
+        const QString c = base.filePath(QString::fromLatin1(nome).toLower());
+        QDir().mkpath(c);
+        ::setenv(nome, QFile::encodeName(c).constData(), 1);
+    }
+}
 
 } // namespace vorkan::bench

@@ -1,9 +1,146 @@
 #pragma once
 
-// Installation switches that select a practice's variants.
+#include <functional>
+
+// Installation switches that select a practice's variants. Lower layers call them
+// here; the identity layer answers them from the installation settings once it has
+// installed its provider at start-up. Until then every switch is off.
 namespace vorkan::core {
 
+enum class Interruttore {
+    ClienteTosvaniCognome,
+    ClienteTosvaniSocieta,
+    ClienteTosvani,
+    ClienteTosvaniVescolla,
+    ClienteAnamnesiFisiologica,
+    ClienteBortavia,
+    ClienteVarianteScadenze,
+    ClienteUniversita,
+    ClienteCorvasi,
+    ClientePervina,
+    ClienteVelmar,
+    ClienteClavernoBorvedaEsteso,
+    ClienteClavernoBorveda,
+    ClienteEsportazioneVisite,
+    ClienteVernaqua,            // IsClienteVernaqua(true): the owner test alone
+    ClienteVernaquaPiuDottori,  // IsClienteVernaqua(false): also more than one doctor
+    ClienteVernaquaStudio1,
+    ClienteVernaquaStudio2,
+    ClienteVernaquaStudio3,
+    ClienteVernaquaStudio4,
+    ClienteTarvessi,
+    ClienteVelmora,
+    ClienteDrovena,
+    ClienteVerdesca,
+    ClienteVarianteFattura,
+    ClienteOstrel,
+    ClienteConsegnaCartella1,
+    ClienteConsegnaCartella2,
+    ClienteConsegnaCartella,
+    ClienteVarnetti,
+    ClienteVarianteTesserino,
+    ClienteMorvella,
+    ClienteMurzetta,
+    ClienteSenzaFormaFemminile,
+    ClienteVarianteInventis,
+    ClienteVarianteEsameObiettivo,
+    ClienteVarianteIdoneita,
+    ClienteBrusenti,
+    ClienteTolsati,
+    ClienteTolsatiAmministratore,
+    ClienteDalvane,
+    ClienteDalvane1,
+    ClienteDalvane2,
+    ClienteSanDalmiro,
+    ClienteTramelva,
+    ClienteVarianteCertificato,
+    ClienteVarianteRelazione,
+    ClienteVarianteGiudizio,
+    ClienteOspedale,
+    ClienteVarianteEsportazione,
+    ClienteVarianteTitmus,
+    // Separators of the joined pick-list descriptions.
+    ClienteLobrisi,
+    // Document kinds offered or renamed for one practice.
+    ClienteAvvisoParcella,          // kind 4 named "Avviso parcella"
+    ClienteElencoAziendeDottore,    // kind 27 without several doctors
+    ClienteGiudiziIdoneitaSeparati, // kinds 42 and 44
+    ClienteRelazioneSanitariaPropria, // kind 47
+    ClienteComunicazioneMultipla,   // kind 53
+    ClienteIdoneitaPropria,         // kind 66
+    ClienteParereAddettiEmergenze,  // kind 89
+    // Permission to add code-table entries from the editing windows.
+    ModificaTabelleConsentita,
+    Conteggio // number of switches; not a switch
+};
+
+// Answers a switch. An empty provider (the state at start) answers false for all.
+using FornitoreInterruttori = std::function<bool(Interruttore)>;
+void ImpostaFornitoreInterruttori(FornitoreInterruttori fornitore);
+bool ValutaInterruttore(Interruttore interruttore);
+
+bool IsClienteTosvaniCognome();
+bool IsClienteTosvaniSocieta();
+bool IsClienteTosvani();
+bool IsClienteTosvaniVescolla();
+bool IsClienteAnamnesiFisiologica();
+bool IsClienteBortavia();
+bool IsClienteVarianteScadenze();
+bool IsClienteUniversita();
+bool IsClienteCorvasi();
+bool IsClientePervina();
+bool IsClienteVelmar();
+bool IsClienteClavernoBorvedaEsteso();
+bool IsClienteClavernoBorveda();
+bool IsClienteEsportazioneVisite();
+// With soloTitolare clear the practice must also have more than one doctor.
+bool IsClienteVernaqua(bool soloTitolare);
+bool IsClienteVernaquaStudio1();
+bool IsClienteVernaquaStudio2();
+bool IsClienteVernaquaStudio3();
+bool IsClienteVernaquaStudio4();
+bool IsClienteTarvessi();
+bool IsClienteVelmora();
+bool IsClienteDrovena();
+bool IsClienteVerdesca();
+bool IsClienteVarianteFattura();
+bool IsClienteOstrel();
+bool IsClienteConsegnaCartella1();
+bool IsClienteConsegnaCartella2();
+bool IsClienteConsegnaCartella();
+bool IsClienteVarnetti();
+bool IsClienteVarianteTesserino();
+bool IsClienteMorvella();
+bool IsClienteMurzetta();
 // The installation does not use the feminine wording of the fitness texts.
 bool IsClienteSenzaFormaFemminile();
+bool IsClienteVarianteInventis();
+bool IsClienteVarianteEsameObiettivo();
+bool IsClienteVarianteIdoneita();
+bool IsClienteBrusenti();
+bool IsClienteTolsati();
+bool IsClienteTolsatiAmministratore();
+bool IsClienteDalvane();
+bool IsClienteDalvane1();
+bool IsClienteDalvane2();
+bool IsClienteSanDalmiro();
+bool IsClienteTramelva();
+bool IsClienteVarianteCertificato();
+bool IsClienteVarianteRelazione();
+bool IsClienteVarianteGiudizio();
+bool IsClienteOspedale();
+bool IsClienteVarianteEsportazione();
+bool IsClienteVarianteTitmus();
+bool IsClienteLobrisi();
+bool IsClienteAvvisoParcella();
+bool IsClienteElencoAziendeDottore();
+bool IsClienteGiudiziIdoneitaSeparati();
+bool IsClienteRelazioneSanitariaPropria();
+bool IsClienteComunicazioneMultipla();
+bool IsClienteIdoneitaPropria();
+bool IsClienteParereAddettiEmergenze();
+// The editing windows may add code-table entries (off on a portable copy and for
+// one practice, unless its administrator is logged in). Off until installed.
+bool IsModificaTabelleConsentita();
 
 } // namespace vorkan::core

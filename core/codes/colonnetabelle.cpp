@@ -1,5 +1,6 @@
 #include "core/codes/colonnetabelle.h"
 
+#include "core/db/catalogo.h"
 #include "core/db/database.h"
 
 #include <mutex>
@@ -30,11 +31,7 @@ QSet<QString> ColonneTabelle(Database *db)
         if (it != g_letture.end() && it->second.database == nome)
             return it->second.colonne;
     }
-    const fb::ResultSet rs = db->Seleziona(
-        u"SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'TABELLE'"_qs);
-    QSet<QString> colonne;
-    for (int i = 0; i < rs.ContaRighe(); ++i)
-        colonne.insert(rs.valore(i, 0).toString().trimmed());
+    const QSet<QString> colonne = ColonneTabella(*db, u"TABELLE"_qs);
     const std::lock_guard<std::mutex> blocco(g_mutex);
     g_letture[db] = Lettura{nome, colonne};
     return colonne;

@@ -1,27 +1,18 @@
 #include "core/codes/schema_tabelle.h"
 
 #include "core/codes/colonnetabelle.h"
+#include "core/db/catalogo.h"
 #include "core/db/database.h"
 
 #include <QStringList>
 
 namespace vorkan::core {
 
-namespace {
-
-bool esiste(Database &db, const ComandoSql &sonda)
-{
-    const fb::ResultSet rs = db.Seleziona(sonda);
-    return rs.ContaRighe() > 0;
-}
-
-} // namespace
-
 Esito CreaIndiceUnivocoTabelle(Database &db)
 {
     const QString indice = QString::fromUtf16(IndiceUnivocoTabelle);
     try {
-        if (esiste(db, ComandoSql(u"SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = "_qs).Parametro(indice)))
+        if (EsisteIndice(db, indice))
             return Esito{true, u"Indice "_qs + indice + u" già presente."_qs, {}, {}};
         // Only keys wholly NULL never collide in a unique index; a NULL code of a kind does.
         const fb::ResultSet doppi = db.Seleziona(
@@ -52,20 +43,11 @@ Esito CreaIndiceUnivocoTabelle(Database &db)
 
 Esito AggiungiColonnaRadiazioniIonizzanti(Database &db)
 {
-    const QString colonna = QString::fromUtf16(ColonnaRadiazioniIonizzanti);
-    try {
-        ComandoSql sonda(u"SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'TABELLE'"
-                         " AND RDB$FIELD_NAME = "_qs);
-        sonda.Parametro(colonna);
-        if (esiste(db, sonda))
-            return Esito{true, u"Colonna TABELLE."_qs + colonna + u" già presente."_qs, {}, {}};
-        const QString sql = u"ALTER TABLE TABELLE ADD "_qs + colonna + u" VARCHAR(1)"_qs;
-        (void)db.Esegui(sql);
+    Esito esito = AggiungiColonnaSeManca(db, u"TABELLE"_qs, QString::fromUtf16(ColonnaRadiazioniIonizzanti),
+                                         u"VARCHAR(1)"_qs);
+    if (esito && !esito.sql.isEmpty())
         DimenticaColonneTabelle(&db);
-        return Esito{true, u"Colonna TABELLE."_qs + colonna + u" aggiunta."_qs, {}, sql};
-    } catch (const fb::Error &e) {
-        return Esito::fallito(u"Errore nell'aggiunta della colonna TABELLE."_qs + colonna + u'.', e.messaggio());
-    }
+    return esito;
 }
 
 } // namespace vorkan::core

@@ -91,6 +91,32 @@ QString TXMLImpostazioniType::TestoAnnidato(const QString &nome, const QString &
     return DaUtf8(Radice(m_doc).child(Utf8(nome).constData()).child(Utf8(figlio).constData()).text().get());
 }
 
+QList<std::pair<QString, QString>> TXMLImpostazioniType::FigliAnnidati(const QString &nome) const
+{
+    QList<std::pair<QString, QString>> figli;
+    for (pugi::xml_node n : Radice(m_doc).child(Utf8(nome).constData()).children()) {
+        if (n.type() == pugi::node_element)
+            figli.append({DaUtf8(n.name()), DaUtf8(n.text().get())});
+    }
+    return figli;
+}
+
+void TXMLImpostazioniType::ImpostaTestoAnnidato(const QString &nome, const QString &figlio, const QString &valore)
+{
+    pugi::xml_node radice = Radice(m_doc);
+    if (!radice)
+        return;
+    const QByteArray n = Utf8(nome);
+    const QByteArray f = Utf8(figlio);
+    pugi::xml_node elemento = radice.child(n.constData());
+    if (!elemento)
+        elemento = radice.append_child(n.constData());
+    pugi::xml_node nodo = elemento.child(f.constData());
+    if (!nodo)
+        nodo = elemento.append_child(f.constData());
+    nodo.text().set(Utf8(valore).constData());
+}
+
 Esito TXMLImpostazioniType::Salva(const QString &file) const
 {
     if (!m_doc)
@@ -234,6 +260,16 @@ bool LeggiOpzioneInstallazione(const QString &nome)
 {
     const auto t = LeggiFileImpostazioni();
     return t && t->TestoAnnidato(u"Opzioni"_qs, nome).trimmed().compare(u"true"_qs, Qt::CaseInsensitive) == 0;
+}
+
+Esito ImpostaOpzioneInstallazione(const QString &nome, bool valore)
+{
+    const QString file = GetPercorsoFileImpostazioni();
+    TXMLImpostazioniType t;
+    if (Esito e = CaricaImpostazioniXml(file, t); !e)
+        return e;
+    t.ImpostaTestoAnnidato(u"Opzioni"_qs, nome, valore ? u"true"_qs : u"false"_qs);
+    return t.Salva(file);
 }
 
 bool InstallazioneMultiAzienda() { return LeggiOpzioneInstallazione(u"InstallazioneMultiAzienda"_qs); }

@@ -2,6 +2,7 @@
 
 #include "core/base/esito.h"
 
+#include <QList>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,10 @@ public:
     QStringList NomiFigli() const;
     // The text of child figlio of the element nome; empty when either is missing.
     QString TestoAnnidato(const QString &nome, const QString &figlio) const;
+    // The name and text of every element child of the element nome, in document order.
+    QList<std::pair<QString, QString>> FigliAnnidati(const QString &nome) const;
+    // Sets the text of child figlio of the element nome, adding either when missing.
+    void ImpostaTestoAnnidato(const QString &nome, const QString &figlio, const QString &valore);
 
     // Writes the document to a temporary file beside the target, then renames it over.
     Esito Salva(const QString &file) const;
@@ -90,6 +95,9 @@ bool IsInstallazioneRemota();
 // Installation options kept under the element Opzioni of the settings file, one child
 // per option holding "true" or "false" (missing means off).
 bool LeggiOpzioneInstallazione(const QString &nome);
+// Writes the option into the settings file (an administrator's choice); the only
+// writer of Opzioni. Fails when the file is missing or cannot be read or saved.
+Esito ImpostaOpzioneInstallazione(const QString &nome, bool valore);
 // On when every practice database keeps its own sub-folder named by CAR_MUL_AZI.
 bool InstallazioneMultiAzienda();
 // On when the practice has several doctors.

@@ -1,0 +1,25 @@
+#include "core/base/avanzamento.h"
+
+namespace vorkan::core {
+
+namespace {
+
+class AvanzamentoNullo final : public Avanzamento
+{
+public:
+    void Apri(int, const QString &) override {}
+    void Aggiorna(int) override {}
+    void ImpostaTesti(const QString &, const QString &, const QString &) override {}
+    void Chiudi() override {}
+};
+
+AvanzamentoNullo g_nullo;
+Avanzamento *g_avanzamento = nullptr;
+
+} // namespace
+
+void ImpostaAvanzamento(Avanzamento *avanzamento) { g_avanzamento = avanzamento; }
+
+Avanzamento &GetAvanzamento() { return g_avanzamento ? *g_avanzamento : g_nullo; }
+
+} // namespace vorkan::core

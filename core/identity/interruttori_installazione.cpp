@@ -1,0 +1,295 @@
+#include "core/identity/interruttori_installazione.h"
+
+#include "core/base/globali.h"
+#include "core/db/database.h"
+#include "core/files/letturapersonalizzazioni.h"
+#include "core/identity/ricerche.h"
+#include "core/identity/utenti.h"
+
+#include <functional>
+
+namespace vorkan::core {
+
+namespace {
+
+using I = Interruttore;
+
+enum class Confronto {
+    Nessuno,         // made of other switches only
+    Contiene,        // the owner name in capitals contains the text in capitals
+    ContieneEsatto,  // the owner name contains the text as written
+    Uguale,          // the owner name equals the text
+};
+
+struct Definizione {
+    I id;
+    const char16_t *nome; // the option, and the name of its texts under Confronti
+    Confronto confronto;
+    // Also on when one of these is on (I::Conteggio: none).
+    I oppure[2] = {I::Conteggio, I::Conteggio};
+};
+
+constexpr Definizione kDefinizioni[] = {
+    {I::ClienteTosvaniCognome, u"IsClienteTosvaniCognome", Confronto::Contiene},
+    {I::ClienteTosvaniSocieta, u"IsClienteTosvaniSocieta", Confronto::Contiene},
+    {I::ClienteTosvani, u"IsClienteTosvani", Confronto::Nessuno, {I::ClienteTosvaniCognome, I::ClienteTosvaniSocieta}},
+    {I::ClienteTosvaniVescolla, u"IsClienteTosvaniVescolla", Confronto::Contiene, {I::ClienteTosvani}},
+    {I::ClienteAnamnesiFisiologica, u"IsClienteAnamnesiFisiologica", Confronto::Contiene},
+    {I::ClienteBortavia, u"IsClienteBortavia", Confronto::Contiene},
+    {I::ClienteVarianteScadenze, u"IsClienteVarianteScadenze", Confronto::Contiene},
+    {I::ClienteUniversita, u"IsClienteUniversita", Confronto::Contiene},
+    {I::ClienteCorvasi, u"IsClienteCorvasi", Confronto::Contiene},
+    {I::ClientePervina, u"IsClientePervina", Confronto::Contiene},
+    {I::ClienteVelmar, u"IsClienteVelmar", Confronto::Contiene},
+    {I::ClienteClavernoBorvedaEsteso, u"IsClienteClavernoBorvedaEsteso", Confronto::Contiene,
+     {I::ClienteClavernoBorveda}},
+    {I::ClienteClavernoBorveda, u"IsClienteClavernoBorveda", Confronto::Contiene},
+    {I::ClienteEsportazioneVisite, u"IsClienteEsportazioneVisite", Confronto::Contiene},
+    {I::ClienteVernaqua, u"IsClienteVernaqua", Confronto::Contiene},
+    {I::ClienteVernaquaPiuDottori, nullptr, Confronto::Nessuno, {I::ClienteVernaqua}},
+    {I::ClienteVernaquaStudio1, u"IsClienteVernaquaStudio1", Confronto::Nessuno, {I::ClienteVernaqua}},
+    {I::ClienteVernaquaStudio2, u"IsClienteVernaquaStudio2", Confronto::Nessuno, {I::ClienteVernaqua}},
+    {I::ClienteVernaquaStudio3, u"IsClienteVernaquaStudio3", Confronto::Nessuno, {I::ClienteVernaqua}},
+    {I::ClienteVernaquaStudio4, u"IsClienteVernaquaStudio4", Confronto::Nessuno, {I::ClienteVernaqua}},
+    {I::ClienteTarvessi, u"IsClienteTarvessi", Confronto::Contiene},
+    {I::ClienteVelmora, u"IsClienteVelmora", Confronto::Contiene},
+    {I::ClienteDrovena, u"IsClienteDrovena", Confronto::Contiene},
+    {I::ClienteVerdesca, u"IsClienteVerdesca", Confronto::Contiene},
+    {I::ClienteVarianteFattura, u"IsClienteVarianteFattura", Confronto::Contiene},
+    {I::ClienteOstrel, u"IsClienteOstrel", Confronto::Contiene},
+    {I::ClienteConsegnaCartella1, u"IsClienteConsegnaCartella1", Confronto::Contiene},
+    {I::ClienteConsegnaCartella2, u"IsClienteConsegnaCartella2", Confronto::Contiene},
+    {I::ClienteConsegnaCartella, u"IsClienteConsegnaCartella", Confronto::Nessuno,
+     {I::ClienteConsegnaCartella1, I::ClienteConsegnaCartella2}},
+    {I::ClienteVarnetti, u"IsClienteVarnetti", Confronto::Contiene},
+    {I::ClienteVarianteTesserino, u"IsClienteVarianteTesserino", Confronto::Contiene},
+    {I::ClienteMorvella, u"IsClienteMorvella", Confronto::Contiene},
+    {I::ClienteMurzetta, u"IsClienteMurzetta", Confronto::Contiene},
+    {I::ClienteSenzaFormaFemminile, u"IsClienteSenzaFormaFemminile", Confronto::Contiene},
+    {I::ClienteVarianteInventis, u"IsClienteVarianteInventis", Confronto::Contiene},
+    {I::ClienteVarianteEsameObiettivo, u"IsClienteVarianteEsameObiettivo", Confronto::Contiene},
+    {I::ClienteVarianteIdoneita, u"IsClienteVarianteIdoneita", Confronto::Contiene},
+    {I::ClienteBrusenti, u"IsClienteBrusenti", Confronto::Uguale},
+    {I::ClienteTolsati, u"IsClienteTolsati", Confronto::Uguale},
+    {I::ClienteTolsatiAmministratore, u"IsClienteTolsatiAmministratore", Confronto::Nessuno, {I::ClienteTolsati}},
+    {I::ClienteDalvane, u"IsClienteDalvane", Confronto::ContieneEsatto},
+    {I::ClienteDalvane1, u"IsClienteDalvane1", Confronto::ContieneEsatto},
+    {I::ClienteDalvane2, u"IsClienteDalvane2", Confronto::ContieneEsatto},
+    {I::ClienteSanDalmiro, u"IsClienteSanDalmiro", Confronto::Contiene},
+    {I::ClienteTramelva, u"IsClienteTramelva", Confronto::Contiene},
+    {I::ClienteVarianteCertificato, u"IsClienteVarianteCertificato", Confronto::Contiene},
+    {I::ClienteVarianteRelazione, u"IsClienteVarianteRelazione", Confronto::Contiene},
+    {I::ClienteVarianteGiudizio, u"IsClienteVarianteGiudizio", Confronto::Contiene},
+    {I::ClienteOspedale, u"IsClienteOspedale", Confronto::Contiene},
+    {I::ClienteVarianteEsportazione, u"IsClienteVarianteEsportazione", Confronto::Contiene},
+    {I::ClienteVarianteTitmus, u"IsClienteVarianteTitmus", Confronto::Contiene},
+    {I::ClienteLobrisi, u"IsClienteLobrisi", Confronto::Uguale},
+    {I::ClienteAvvisoParcella, u"IsClienteAvvisoParcella", Confronto::ContieneEsatto},
+    {I::ClienteElencoAziendeDottore, u"IsClienteElencoAziendeDottore", Confronto::Uguale},
+    {I::ClienteGiudiziIdoneitaSeparati, u"IsClienteGiudiziIdoneitaSeparati", Confronto::Uguale},
+    {I::ClienteRelazioneSanitariaPropria, u"IsClienteRelazioneSanitariaPropria", Confronto::Uguale},
+    {I::ClienteComunicazioneMultipla, u"IsClienteComunicazioneMultipla", Confronto::Uguale},
+    {I::ClienteIdoneitaPropria, u"IsClienteIdoneitaPropria", Confronto::Uguale},
+    {I::ClienteParereAddettiEmergenze, u"IsClienteParereAddettiEmergenze", Confronto::Contiene},
+    {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},
+};
+static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");
+
+constexpr bool InOrdine()
+{
+    for (size_t i = 0; i < std::size(kDefinizioni); ++i) {
+        if (size_t(kDefinizioni[i].id) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(InOrdine(), "definitions in the switches' order");
+
+const Definizione &Def(I i) { return kDefinizioni[size_t(i)]; }
+
+QString Nome(const Definizione &d) { return d.nome ? QString::fromUtf16(d.nome) : QString(); }
+
+bool Confronta(Confronto confronto, const QString &titolare, const QStringList &testi)
+{
+    for (const QString &t : testi) {
+        switch (confronto) {
+        case Confronto::Contiene:
+            if (titolare.toUpper().contains(t.toUpper()))
+                return true;
+            break;
+        case Confronto::ContieneEsatto:
+            if (titolare.contains(t))
+                return true;
+            break;
+        case Confronto::Uguale:
+            if (titolare == t)
+                return true;
+            break;
+        case Confronto::Nessuno:
+            break;
+        }
+    }
+    return false;
+}
+
+// The database to read, or null when there is none to read.
+Database *Disponibile(Database *db)
+{
+    try {
+        Database *d = DatabaseOPredefinito(db);
+        return d->IsOpen() ? d : nullptr;
+    } catch (const fb::Error &) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+QString NomeOpzione(Interruttore interruttore)
+{
+    if (interruttore < I(0) || interruttore >= I::Conteggio)
+        return {};
+    return Nome(Def(interruttore));
+}
+
+QStringList NomiOpzioniInterruttori()
+{
+    QStringList nomi;
+    for (const Definizione &d : kDefinizioni) {
+        if (d.nome)
+            nomi.append(Nome(d));
+    }
+    return nomi;
+}
+
+std::array<bool, size_t(I::Conteggio)> CalcolaTestInstallazione(const ImpostazioniInstallazione &impostazioni)
+{
+    std::array<std::optional<bool>, size_t(I::Conteggio)> memo{};
+    const std::function<bool(I)> test = [&](I i) -> bool {
+        std::optional<bool> &v = memo[size_t(i)];
+        if (v)
+            return *v;
+        const Definizione &d = Def(i);
+        const std::optional<bool> opzione = d.nome ? impostazioni.Opzione(Nome(d)) : std::nullopt;
+        if (opzione) {
+            v = *opzione;
+            return *v;
+        }
+        bool acceso = d.confronto != Confronto::Nessuno
+                      && Confronta(d.confronto, impostazioni.NomeTitolare(), impostazioni.Confronti(Nome(d)));
+        for (I altro : d.oppure) {
+            if (!acceso && altro != I::Conteggio)
+                acceso = test(altro);
+        }
+        v = acceso;
+        return acceso;
+    };
+    std::array<bool, size_t(I::Conteggio)> risultato{};
+    for (size_t i = 0; i < risultato.size(); ++i)
+        risultato[i] = test(I(i));
+    return risultato;
+}
+
+ContestoInterruttori::ContestoInterruttori(ImpostazioniInstallazione impostazioni, Database *db)
+    : m_impostazioni(std::move(impostazioni))
+    , m_db(db)
+{
+}
+
+bool ContestoInterruttori::Valuta(Interruttore interruttore)
+{
+    if (interruttore < I(0) || interruttore >= I::Conteggio)
+        return false;
+    std::optional<bool> &v = m_valori[size_t(interruttore)];
+    if (!v)
+        v = calcola(interruttore);
+    return *v;
+}
+
+const QStringList &ContestoInterruttori::dottori()
+{
+    if (!m_dottori) {
+        m_dottori.emplace();
+        if (Database *db = Disponibile(m_db)) {
+            try {
+                const fb::ResultSet rs = db->Seleziona(u"SELECT NOM_DOT FROM DOTTORI"_qs);
+                for (int i = 0; i < rs.ContaRighe(); ++i)
+                    m_dottori->append(rs.valore(i, 0).toString());
+            } catch (const fb::Error &) {
+                m_dottori->clear();
+            }
+        }
+    }
+    return *m_dottori;
+}
+
+bool ContestoInterruttori::calcola(Interruttore interruttore)
+{
+    if (interruttore == I::ModificaTabelleConsentita) {
+        bool offline = false;
+        if (Database *db = Disponibile(m_db))
+            offline = LeggiFlagPersonalizzazione(u"OFFLINE"_qs, db);
+        if (offline || Valuta(I::ClienteTolsati))
+            return Valuta(I::ClienteTolsatiAmministratore);
+        return true;
+    }
+
+    if (!m_impostazioni.TestInstallazione(interruttore))
+        return false;
+
+    switch (interruttore) {
+    case I::ClienteVernaquaPiuDottori:
+        return dottori().size() > 1;
+    case I::ClienteVernaquaStudio1:
+    case I::ClienteVernaquaStudio2:
+    case I::ClienteVernaquaStudio3:
+    case I::ClienteVernaquaStudio4: {
+        if (dottori().size() != 1)
+            return false;
+        const QString dottore = dottori().front().toUpper();
+        for (const QString &cognome : m_impostazioni.Confronti(Nome(Def(interruttore)))) {
+            if (dottore.contains(cognome.toUpper()))
+                return true;
+        }
+        return false;
+    }
+    case I::ClienteTolsatiAmministratore: {
+        Database *db = Disponibile(m_db);
+        return db && GetTipoUtente(UtenteCorrente, db) == tuAmministratore;
+    }
+    default:
+        return true;
+    }
+}
+
+bool ValutaInterruttoreInstallazione(Interruttore interruttore)
+{
+    ContestoInterruttori contesto;
+    return contesto.Valuta(interruttore);
+}
+
+void InstallaInterruttoriInstallazione() { ImpostaFornitoreInterruttori(&ValutaInterruttoreInstallazione); }
+
+QString CorreggiTitoloDottore(const QString &testo, ContestoInterruttori &contesto)
+{
+    if (!contesto.Valuta(I::ClienteUniversita))
+        return testo;
+    for (const QString &nome : contesto.Impostazioni().Confronti(u"CorreggiTitoloDottore"_qs)) {
+        if (testo.contains(nome)) {
+            QString corretto = testo;
+            const qsizetype i = corretto.indexOf(u"Dr."_qs);
+            if (i >= 0)
+                corretto.replace(i, 3, u"Prof."_qs);
+            return corretto;
+        }
+    }
+    return testo;
+}
+
+QString CorreggiTitoloDottore(const QString &testo)
+{
+    ContestoInterruttori contesto;
+    return CorreggiTitoloDottore(testo, contesto);
+}
+
+} // namespace vorkan::core

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/codes/tabelle.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace vorkan::core {
+
+class ContestoInterruttori;
+class Database;
+class ImpostazioniInstallazione;
+
+// Small lookups of one value of another record. Each loads what it needs and keeps
+// nothing; a value that is not found, or a query that fails, gives the empty text,
+// 0 or false, and nothing raises. nullptr is the data module's database.
+
+// Owner and practice.
+
+// The owner's letterhead lines, in the order the documents take them.
+struct DatiIntestatario {
+    QString nome;
+    QString qualifica;
+    QString secondaRiga;
+    QString cap;
+    QString indirizzo;
+    QString provincia;
+    QString comune;
+    QString telefono;
+    QString codiceFiscale;
+    QString partitaIva;
+    // Street address, CAP, town, each followed by a blank when set, then the province
+    // in parentheses when set.
+    QString rigaIndirizzo;
+};
+// One doctor: the name with "Dr. " before it when conTitolo is set, and the
+// qualification. Several doctors: the name alone, and the qualification only under
+// IsClienteDalvane.
+DatiIntestatario GetDatiIntestatario(bool conTitolo);
+DatiIntestatario GetDatiIntestatario(bool conTitolo, ContestoInterruttori &contesto);
+// Town and a blank, "(" province ") ", then the street address; each part only when set.
+QString GetIndirizzoIntestatario();
+QString GetIndirizzoIntestatario(const ImpostazioniInstallazione &impostazioni);
+QString GetRiferimentoNormativo(bool decreto31);
+
+// Companies, departments, sites, employees, visits.
+QString GetEmailAzienda(qint64 codiceAzienda, Database *db = nullptr);
+// EMAIL_ENT of the ENTI row of the company's COD_ASL.
+QString GetEmailASLAzienda(qint64 codiceAzienda, Database *db = nullptr);
+qint64 GetAziendaDipendente(qint64 codiceDipendente, Database *db = nullptr);
+struct AziendaDipendente {
+    qint64 codiceAzienda = 0;
+    qint64 codiceDipendente = 0;
+};
+AziendaDipendente GetAziendaDipendenteVisita(qint64 codiceVisita, Database *db = nullptr);
+QString GetNomeReparto(qint64 codiceAzienda, qint64 codiceReparto, Database *db = nullptr);
+// COD_STA of the one site of the company with that name; 0 unless there is exactly one.
+qint64 GetCodiceStabilimento(qint64 codiceAzienda, const QString &descrizione, Database *db = nullptr);
+// 1 male, 2 female (the employee's sex entry starts with "M" or "F"), 0 unknown.
+int GetSessoDipendente(qint64 codiceDipendente, Database *db = nullptr);
+// The exam description of each item of the employee's own surveillance programme.
+QStringList ElencoEsamiProgrammaDipendente(qint64 codiceDipendente, Database *db = nullptr);
+
+// Places (COMUNI, PROVINCE, NAZIONI); a value only when exactly one row matches.
+QString GetCodiceIstatComune(const QString &comune, Database *db = nullptr);
+struct Luogo {
+    bool trovato = false;
+    QString comune;
+    QString provincia; // SIGLA
+    QString cap;
+};
+Luogo GetProvinciaCapComune(const QString &comune, Database *db = nullptr);
+Luogo GetComuneDaCodiceCatastale(const QString &codiceCatastale, Database *db = nullptr);
+QString GetNazioneDaCodiceCatastale(const QString &codiceCatastale, Database *db = nullptr);
+
+// Code tables; a description must match exactly one entry.
+int GetCodiceEsame(const QString &descrizione, Database *db = nullptr);
+int GetCodiceEsameSpirometria(Database *db = nullptr);
+int GetCodiceEsameVisitaMedica(Database *db = nullptr);
+// The one exam with the audiometry flag; with none or several, the one flagged and
+// described "AUDIOMETRIA"; else 0.
+int GetCodiceEsameAudiometria(Database *db = nullptr);
+bool IsEsameAudiometria(int codiceEsame, Database *db = nullptr);
+QString GetDescrizioneEsame(int codiceEsame, Database *db = nullptr);
+int GetCodiceIdoneita(const QString &descrizione, Database *db = nullptr);
+int GetCodiceStatoDipendente(const QString &descrizione, Database *db = nullptr);
+QString GetDescrizioneMansione(int codiceMansione, Database *db = nullptr);
+int GetCodiceScadenza(const QString &descrizione, Database *db = nullptr);
+QString GetDescrizioneScadenza(int codiceScadenza, Database *db = nullptr);
+// The first exam, by description, with that module flag; else 0.
+int GetCodiceEsameConModulo(FlagEsame flag, Database *db = nullptr);
+// The four fitness choices of the fitness combos; the index is the attached number.
+QStringList ScelteIdoneita();
+
+// Users.
+// The kind (AMM_UTE) of the user of that name; 0 when no single user has it.
+int GetTipoUtente(const QString &nomeUtente, Database *db = nullptr);
+// With one doctor, always. With several: administrators and secretaries always,
+// a doctor only for a company that names that doctor (a DOTTORI row) in one of its five
+// doctor slots; anybody else never.
+bool UtentePuoAccedereAzienda(const QString &nomeUtente, qint64 codiceAzienda, Database *db = nullptr);
+bool UtentePuoAccedereAzienda(const QString &nomeUtente, qint64 codiceAzienda,
+                              const ImpostazioniInstallazione &impostazioni, Database *db = nullptr);
+
+} // namespace vorkan::core

@@ -1,0 +1,252 @@
+#include "core/base/conversioni_visita.h"
+#include "core/base/globali.h"
+#include "core/files/impostazioni.h"
+#include "core/identity/interruttori_installazione.h"
+#include "core/identity/tests/identitaditest.h"
+#include "tests/support/databasetemporaneo.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::core;
+using test::InstallazioneDiProva;
+using test::ScriviInstallazione;
+using I = Interruttore;
+
+namespace {
+
+class Interruttori : public ::testing::Test
+{
+protected:
+    void SetUp() override { ImpostaFornitoreInterruttori({}); }
+    void TearDown() override
+    {
+        ImpostaFornitoreInterruttori({});
+        UtenteCorrente.clear();
+    }
+    bool Valuta(I i)
+    {
+        ContestoInterruttori c(ImpostazioniInstallazione::Leggi(), &t.db());
+        return c.Valuta(i);
+    }
+    // The owner and one text for the option, no option set.
+    void Titolare(const QString &nome, const QString &opzione, const QString &testo)
+    {
+        ScriviInstallazione(inst, {{{u"Nome"_qs, nome}}, {}, {{opzione, testo}}});
+    }
+
+    InstallazioneDiProva inst;
+    test::DatabaseTemporaneo t{test::kSchemaUtenti + test::kSchemaPratica + test::kSchemaPersonalizzazioni};
+};
+
+TEST_F(Interruttori, EveryOptionTurnsItsSwitchOnAndOff)
+{
+    QStringList nomi = NomiOpzioniInterruttori();
+    EXPECT_EQ(nomi.size(), int(I::Conteggio) - 2);
+    EXPECT_EQ(nomi.removeDuplicates(), 0);
+    // Switches that also look at the doctors or the user: here one doctor of the
+    // studio's surname and an administrator logged in.
+    (void)t.db().Esegui(u"INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dr. Rossi')"_qs);
+    (void)t.db().Esegui(u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE) VALUES ('capo', 'S')"_qs);
+    UtenteCorrente = u"capo"_qs;
+    for (int i = 0; i < int(I::Conteggio); ++i) {
+        const QString nome = NomeOpzione(I(i));
+        if (nome.isEmpty())
+            continue;
+        QList<std::pair<QString, QString>> confronti;
+        if (nome.startsWith(u"IsClienteVernaquaStudio"_qs))
+            confronti.append({nome, u"rossi"_qs});
+        ScriviInstallazione(inst, {{}, {{nome, u"true"_qs}}, confronti});
+        EXPECT_TRUE(Valuta(I(i))) << nome.toStdString();
+        ScriviInstallazione(inst, {{}, {{nome, u"false"_qs}}, confronti});
+        EXPECT_FALSE(Valuta(I(i))) << nome.toStdString();
+    }
+    // With no option and no texts every switch is off, the permission on.
+    ScriviInstallazione(inst, {{{u"Nome"_qs, u"Studio qualsiasi"_qs}}, {}, {}});
+    for (int i = 0; i < int(I::Conteggio); ++i)
+        EXPECT_EQ(Valuta(I(i)), I(i) == I::ModificaTabelleConsentita) << i;
+}
+
+TEST_F(Interruttori, OwnerNameTestsWhenNoOptionIsSet)
+{
+    struct Caso {
+        const char *caso;
+        QString titolare;
+        QString opzione;
+        QString testo;
+        I interruttore;
+        bool atteso;
+    };
+    const Caso casi[] = {
+        {"contenuto_in_parola_piu_lunga", u"Poliambulatorio VELMARINO srl"_qs, u"IsClienteVelmar"_qs, u"Velmar"_qs,
+         I::ClienteVelmar, true},
+        {"contenuto_assente", u"Studio Rossi"_qs, u"IsClienteVelmar"_qs, u"Velmar"_qs, I::ClienteVelmar, false},
+        {"semplice_distingue_maiuscole", u"STUDIO DALVANE"_qs, u"IsClienteDalvane"_qs, u"Dalvane"_qs,
+         I::ClienteDalvane, false},
+        {"semplice_come_scritto", u"Studio Dalvane"_qs, u"IsClienteDalvane"_qs, u"Dalvane"_qs, I::ClienteDalvane, true},
+        {"uguale", u"Ginevra Tolsati"_qs, u"IsClienteTolsati"_qs, u"Ginevra Tolsati"_qs, I::ClienteTolsati, true},
+        {"uguale_con_spazio_finale", u"Ginevra Tolsati "_qs, u"IsClienteTolsati"_qs, u"Ginevra Tolsati"_qs,
+         I::ClienteTolsati, false},
+        {"testo_vuoto_non_vale", u"Studio"_qs, u"IsClienteVelmar"_qs, QString(), I::ClienteVelmar, false},
+        // Made of other switches.
+        {"composto", u"Centro Tosvani"_qs, u"IsClienteTosvaniCognome"_qs, u"tosvani"_qs, I::ClienteTosvani, true},
+        {"composto_di_composto", u"Centro Tosvani"_qs, u"IsClienteTosvaniCognome"_qs, u"tosvani"_qs,
+         I::ClienteTosvaniVescolla, true},
+        {"proprio_testo_del_composto", u"Vescolla spa"_qs, u"IsClienteTosvaniVescolla"_qs, u"Vescolla"_qs,
+         I::ClienteTosvaniVescolla, true},
+        {"non_risale", u"Vescolla spa"_qs, u"IsClienteTosvaniVescolla"_qs, u"Vescolla"_qs, I::ClienteTosvani, false},
+    };
+    for (const Caso &c : casi) {
+        Titolare(c.titolare, c.opzione, c.testo);
+        EXPECT_EQ(Valuta(c.interruttore), c.atteso) << c.caso;
+    }
+    // An option set to false wins over a matching name, also over the parts of a switch.
+    ScriviInstallazione(inst, {{{u"Nome"_qs, u"Centro Tosvani"_qs}},
+                               {{u"IsClienteTosvani"_qs, u"false"_qs}},
+                               {{u"IsClienteTosvaniCognome"_qs, u"Tosvani"_qs}}});
+    EXPECT_TRUE(Valuta(I::ClienteTosvaniCognome));
+    EXPECT_FALSE(Valuta(I::ClienteTosvani));
+}
+
+TEST_F(Interruttori, TablesMayBeChangedUnlessPortableOrTheOneInstallationWithoutItsAdministrator)
+{
+    (void)t.db().Esegui(u"INSERT INTO PERSONALIZZAZIONI (OFFLINE) VALUES ('N')"_qs);
+    (void)t.db().Esegui(u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE) VALUES ('capo', 'S')"_qs);
+    (void)t.db().Esegui(u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE) VALUES ('sara', 'N')"_qs);
+    struct Caso {
+        bool tolsati;
+        bool offline;
+        QString utente;
+        bool atteso;
+    };
+    const Caso casi[] = {
+        {false, false, u"sara"_qs, true},  {false, true, u"capo"_qs, false}, {true, false, u"sara"_qs, false},
+        {true, false, u"capo"_qs, true},   {true, true, u"capo"_qs, true},   {true, true, u"sara"_qs, false},
+        {true, false, QString(), false},
+    };
+    for (const Caso &c : casi) {
+        ScriviInstallazione(inst, {{}, {{u"IsClienteTolsati"_qs, c.tolsati ? u"true"_qs : u"false"_qs}}, {}});
+        (void)t.db().Esegui(c.offline ? u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S'"_qs
+                                      : u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'N'"_qs);
+        UtenteCorrente = c.utente;
+        EXPECT_EQ(Valuta(I::ModificaTabelleConsentita), c.atteso)
+            << c.tolsati << c.offline << c.utente.toStdString();
+    }
+}
+
+TEST_F(Interruttori, DoctorTitleCorrectedForTheUniversityDoctorsOnly)
+{
+    ScriviInstallazione(inst, {{},
+                               {{u"IsClienteUniversita"_qs, u"true"_qs}},
+                               {{u"CorreggiTitoloDottore"_qs, u"Lino Ferri"_qs},
+                                {u"CorreggiTitoloDottore"_qs, u"Ada Conti"_qs}}});
+    ContestoInterruttori c(ImpostazioniInstallazione::Leggi(), &t.db());
+    EXPECT_EQ(CorreggiTitoloDottore(u"Dr. Ada Conti, Dr. Bo"_qs, c), u"Prof. Ada Conti, Dr. Bo"_qs);
+    EXPECT_EQ(CorreggiTitoloDottore(u"Dr. Lino Ferri"_qs, c), u"Prof. Lino Ferri"_qs);
+    EXPECT_EQ(CorreggiTitoloDottore(u"Dr. Ugo Sala"_qs, c), u"Dr. Ugo Sala"_qs);
+    EXPECT_EQ(CorreggiTitoloDottore(u"Ada Conti"_qs, c), u"Ada Conti"_qs);
+    ScriviInstallazione(inst, {{},
+                               {{u"IsClienteUniversita"_qs, u"false"_qs}},
+                               {{u"CorreggiTitoloDottore"_qs, u"Ada Conti"_qs}}});
+    ContestoInterruttori spento(ImpostazioniInstallazione::Leggi(), &t.db());
+    EXPECT_EQ(CorreggiTitoloDottore(u"Dr. Ada Conti"_qs, spento), u"Dr. Ada Conti"_qs);
+}
+
+TEST_F(Interruttori, DoctorCountingSwitchWithAndWithoutItsFlag)
+{
+    ScriviInstallazione(inst, {{},
+                               {{u"IsClienteVernaqua"_qs, u"true"_qs}},
+                               {{u"IsClienteVernaquaStudio2"_qs, u"bassi"_qs}}});
+    test::ModuloDatiDiTest modulo(t.Percorso());
+    (void)t.db().Esegui(u"INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dr. Bassi')"_qs);
+    EXPECT_TRUE(Valuta(I::ClienteVernaqua));
+    EXPECT_FALSE(Valuta(I::ClienteVernaquaPiuDottori));
+    EXPECT_TRUE(Valuta(I::ClienteVernaquaStudio2));
+    EXPECT_FALSE(Valuta(I::ClienteVernaquaStudio1)); // no surname kept for it
+    (void)t.db().Esegui(u"INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dr. Conti')"_qs);
+    EXPECT_TRUE(Valuta(I::ClienteVernaqua));
+    EXPECT_TRUE(Valuta(I::ClienteVernaquaPiuDottori));
+    EXPECT_FALSE(Valuta(I::ClienteVernaquaStudio2)); // exactly one doctor
+
+    // The same through the switches of core/base.
+    InstallaInterruttoriInstallazione();
+    EXPECT_TRUE(IsClienteVernaqua(true));
+    EXPECT_TRUE(IsClienteVernaqua(false));
+    ScriviInstallazione(inst, {{}, {{u"IsClienteVernaqua"_qs, u"false"_qs}}, {}});
+    EXPECT_FALSE(IsClienteVernaqua(false));
+}
+
+TEST_F(Interruttori, LowerLayersSeeTheSwitchesOnlyOnceInstalled)
+{
+    const std::pair<QString, QString> testo{u"IsClienteSenzaFormaFemminile"_qs, u"ferri"_qs};
+    ScriviInstallazione(inst, {{{u"Nome"_qs, u"Studio Ferri"_qs}}, {}, {testo}});
+    EXPECT_FALSE(IsClienteSenzaFormaFemminile());
+    EXPECT_FALSE(IsModificaTabelleConsentita()); // a permission stays closed until answered
+    EXPECT_EQ(FormattaIdoneita(u"IDONEO"_qs, false, true, false), u"Idonea"_qs);
+    InstallaInterruttoriInstallazione();
+    EXPECT_TRUE(IsClienteSenzaFormaFemminile());
+    EXPECT_EQ(FormattaIdoneita(u"IDONEO"_qs, false, true, false), u"Idoneo"_qs);
+    // Read anew on every call.
+    ScriviInstallazione(inst, {{{u"Nome"_qs, u"Studio Neri"_qs}}, {}, {testo}});
+    EXPECT_FALSE(IsClienteSenzaFormaFemminile());
+}
+
+TEST_F(Interruttori, OptionsAreWrittenOnlyWhenSet)
+{
+    InstallaInterruttoriInstallazione();
+    ASSERT_TRUE(LeggiImpostazioni().ok);
+    ASSERT_TRUE(LeggiImpostazioni().ok);
+    for (int i = 0; i < int(I::Conteggio); ++i)
+        (void)ValutaInterruttore(I(i));
+    (void)InstallazionePiuDottori();
+    TXMLImpostazioniType xml;
+    ASSERT_TRUE(CaricaImpostazioniXml(inst.FileConfigurazione(), xml).ok);
+    EXPECT_EQ(xml.NomiFigli(), (QStringList{u"Database"_qs, u"Root"_qs, u"Remote"_qs}));
+
+    ASSERT_TRUE(ImpostaOpzioneInstallazione(u"IsClienteVelmora"_qs, true).ok);
+    ASSERT_TRUE(ImpostaOpzioneInstallazione(u"InstallazionePiuDottori"_qs, true).ok);
+    ASSERT_TRUE(ImpostaOpzioneInstallazione(u"IsClienteVelmora"_qs, false).ok);
+    ASSERT_TRUE(CaricaImpostazioniXml(inst.FileConfigurazione(), xml).ok);
+    EXPECT_EQ(xml.NomiFigli(), (QStringList{u"Database"_qs, u"Root"_qs, u"Remote"_qs, u"Opzioni"_qs}));
+    EXPECT_EQ(xml.FigliAnnidati(u"Opzioni"_qs),
+              (QList<std::pair<QString, QString>>{{u"IsClienteVelmora"_qs, u"false"_qs},
+                                                  {u"InstallazionePiuDottori"_qs, u"true"_qs}}));
+    EXPECT_FALSE(IsClienteVelmora());
+    EXPECT_TRUE(InstallazionePiuDottori());
+}
+
+TEST_F(Interruttori, ASettingsFileRewrittenInPlaceIsReadAgain)
+{
+    InstallaInterruttoriInstallazione();
+    // Same size, same file, within one tick of the file system's clock.
+    const auto scrivi = [&](const char *valore) {
+        InstallazioneDiProva::ScriviFile(inst.FileConfigurazione(),
+                                         QByteArray("<Impostazioni><Opzioni><IsClienteVelmar>") + valore
+                                             + "</IsClienteVelmar></Opzioni></Impostazioni>");
+    };
+    scrivi("true ");
+    EXPECT_TRUE(IsClienteVelmar());
+    scrivi("false");
+    EXPECT_FALSE(IsClienteVelmar());
+    // An old file is read once and then kept, until it changes.
+    QFile f(inst.FileConfigurazione());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_FALSE(IsClienteVelmar());
+    scrivi("true ");
+    EXPECT_TRUE(IsClienteVelmar());
+}
+
+TEST_F(Interruttori, AnUnreadableSettingsFileTurnsEveryOptionOff)
+{
+    InstallaInterruttoriInstallazione();
+    InstallazioneDiProva::ScriviFile(inst.FileConfigurazione(),
+                                     "<Impostazioni><Opzioni><IsClienteVelmar>true</IsClienteVelmar>");
+    EXPECT_FALSE(IsClienteVelmar());
+    EXPECT_FALSE(InstallazionePiuDottori());
+    EXPECT_TRUE(ImpostazioniInstallazione::Leggi().NomeTitolare().isEmpty());
+    EXPECT_FALSE(ImpostaOpzioneInstallazione(u"IsClienteVelmar"_qs, true).ok);
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/db/myrecord.h"
+#include "core/db/myrecordlist.h"
+#include "core/filters/filtri_tabelle_e_altri.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+namespace vorkan::core {
+
+// The column of UTENTI that holds the salted password hash (VARCHAR(200)): PSW_UTE is
+// too short for it. Older databases lack it until the start-up schema step adds it.
+inline constexpr auto ColonnaHashPassword = u"PSW_HASH";
+
+// User kinds (AMM_UTE "S", "D", "N"; anything else is kind 0).
+enum TipoUtente : quint8 {
+    tuNessuno = 0,
+    tuAmministratore = 1,
+    tuDottore = 2,
+    tuSegretaria = 3,
+};
+
+// One user of the practice database (UTENTI), keyed by its name, without a generator.
+class TR_Utenti : public TMyRecord
+{
+public:
+    static constexpr int LunghezzaNome = 10;
+    static constexpr int LunghezzaHashLegacy = 16;
+
+    // nullptr is the data module's database.
+    explicit TR_Utenti(TStatoRecord stato, Database *db = nullptr);
+
+    QString GetNOM_UTE() const { return m_NOM_UTE; }
+    // Cut to 10 characters.
+    void SetNOM_UTE(const QString &nome) { m_NOM_UTE = nome.left(LunghezzaNome); }
+    // The legacy hash; empty once the password is kept in PSW_HASH.
+    QString GetPSW_UTE() const { return m_PSW_UTE; }
+    // Cut to 16 characters.
+    void SetPSW_UTE(const QString &hash) { m_PSW_UTE = hash.left(LunghezzaHashLegacy); }
+    QString GetPSW_HASH() const { return m_PSW_HASH; }
+    void SetPSW_HASH(const QString &hash) { m_PSW_HASH = hash; }
+    quint8 GetAMM_UTE() const { return m_AMM_UTE; }
+    void SetAMM_UTE(quint8 tipo) { m_AMM_UTE = tipo; }
+    QDateTime GetMOD_PSW() const { return m_MOD_PSW; }
+    void SetMOD_PSW(const QDateTime &data) { m_MOD_PSW = data; }
+    int GetGG_PSW() const { return m_GG_PSW; }
+    void SetGG_PSW(int giorni) { m_GG_PSW = giorni; }
+    QString GetNOM_DOT() const { return m_NOM_DOT; }
+    void SetNOM_DOT(const QString &nome) { m_NOM_DOT = nome; }
+    bool GetATTIVO() const { return m_ATTIVO; }
+    void SetATTIVO(bool attivo) { m_ATTIVO = attivo; }
+
+    // Stores the salted hash of the password and clears the legacy hash; false (and
+    // nothing changed) when no hash could be made.
+    [[nodiscard]] bool ImpostaPassword(const QString &password);
+    enum class Verifica { Errata, Valida, ValidaLegacy };
+    // The salted hash when the user has one, otherwise the legacy hash of the
+    // password followed by the user name.
+    Verifica VerificaPassword(const QString &password) const;
+    // Remaining days of the password at that moment (see GiorniValiditaPassword).
+    int GetGiorniValiditaPassword(const QDateTime &adesso = QDateTime::currentDateTime()) const;
+
+    // The seven columns in their order, then PSW_HASH; NOM_DOT and PSW_HASH only where
+    // the table has them. Throws fb::Error when the columns cannot be read, or when a
+    // salted hash would be dropped because the table lacks its column.
+    void RiempiValori(bool mantieniChiave) override;
+    void LeggiRiga(const Riga &riga);
+    void CreaCopia(const TMyRecord &sorgente) override;
+
+private:
+    QString m_NOM_UTE;
+    QString m_PSW_UTE;
+    QString m_PSW_HASH;
+    quint8 m_AMM_UTE = tuNessuno;
+    QDateTime m_MOD_PSW;
+    int m_GG_PSW = 0;
+    QString m_NOM_DOT;
+    bool m_ATTIVO = false;
+};
+
+class TRL_Utenti : public TMyRecordListOf<TR_Utenti>
+{
+public:
+    using TMyRecordListOf::TMyRecordListOf;
+
+    // SELECT * FROM UTENTI with the filter's conditions, ordered by NOM_UTE.
+    bool Carica(const TFiltroUtenti &filtro, bool esattamenteUno);
+    // The user of exactly that name, also the empty one (a filter would list everybody).
+    bool CaricaPerNome(const QString &nome);
+};
+
+// Days left of a password changed at modifica and valid for giorni days: the whole
+// days of (modifica + giorni - adesso), truncated toward zero, plus one, counted on the
+// calendar as the clock reads. Above 0 the password is valid; 1 to 10 warn.
+int GiorniValiditaPassword(const QDateTime &modifica, int giorni,
+                           const QDateTime &adesso = QDateTime::currentDateTime());
+inline constexpr int GiorniAvvisoScadenzaPassword = 10;
+
+// The outcome of a login's credentials check.
+struct EsitoCredenziali {
+    // The user, when the name and the password match; null otherwise.
+    std::unique_ptr<TR_Utenti> utente;
+    // A failed load, or a legacy hash that could not be replaced (the login stands).
+    QString errore;
+};
+// Loads the user by name and checks the password. A legacy hash that matches is
+// replaced by the salted hash (when the table has its column) and PSW_UTE cleared.
+// An unknown name costs the same time as a wrong password.
+EsitoCredenziali VerificaCredenziali(const QString &nome, const QString &password, Database *db = nullptr);
+
+} // namespace vorkan::core

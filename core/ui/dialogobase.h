@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+#include <QList>
+
+class QKeyEvent;
+class QToolButton;
+
+namespace vorkan::core {
+
+// Base of the dialogs: the key releases of the controls given to InstradaTasti reach
+// CtrlPressUp, where the dialog passes them to GestisciTastoRapido. An Alt+letter that
+// is the accelerator of a visible, enabled button of the dialog is left to that button,
+// so that the command runs once.
+class DialogoBase : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit DialogoBase(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+
+protected:
+    void InstradaTasti(const QList<QWidget *> &controlli);
+    virtual void CtrlPressUp(QObject *sender, QKeyEvent *evento);
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+    // True when a visible, enabled button of the dialog has Alt + the key as accelerator.
+    bool HaAcceleratore(int tasto) const;
+};
+
+// A flat button in the manner of the windows' speed buttons: no focus (so that Enter and
+// Escape never press it), a hand cursor, the accelerator of its caption.
+QToolButton *CreaPulsanteRapido(QWidget *parent, const QString &nome, const QString &testo,
+                                const QIcon &icona = QIcon());
+
+} // namespace vorkan::core

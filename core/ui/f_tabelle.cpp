@@ -1,0 +1,609 @@
+#include "core/ui/f_tabelle.h"
+
+#include "core/base/costanti.h"
+#include "core/base/interruttori.h"
+#include "core/base/lettere.h"
+#include "core/base/notificatore.h"
+#include "core/codes/datiaggiuntivitabelle.h"
+#include "core/files/letturapersonalizzazioni.h"
+#include "core/ui/icone.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/tastirapidi.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+
+namespace vorkan::core {
+
+namespace {
+
+const QString kCapo = u"\r\n"_qs;
+constexpr int kAltezzaBottom = 40;
+constexpr int kLarghezzaProgetto = 890;
+constexpr int kTipoNoteIdoneita = 39;
+constexpr int kTipoServiziAzienda = 49;
+constexpr int kTipoEsamiUrineSangue = 79;
+
+struct Flag {
+    FlagEsame flag;
+    const char16_t *caption;
+};
+
+// Captions in the order of the check boxes.
+constexpr std::array<Flag, NumeroFlagEsame> kFlag = {{
+    {FlagEsame::TITMUS, u"Titmus"},
+    {FlagEsame::TEST_DROGHE, u"Test Droghe 1° Liv."},
+    {FlagEsame::VISMED_DROGHE, u"Visita Spec. Tossicologica"},
+    {FlagEsame::VERBPRELLIQBIO, u"Stampa Verbale Prelievo Liquidi Biologici"},
+    {FlagEsame::AUDIT, u"Audit"},
+    {FlagEsame::AUDITC, u"Audit-C"},
+    {FlagEsame::QUEST_DIST_NASALI, u"Questionario Disturbi Nasali"},
+    {FlagEsame::ALL3B_TEST_DROGHE, u"E' un Test Droghe"},
+    {FlagEsame::ALL3B_TEST_ALCOL, u"E' un Test Alcol"},
+    {FlagEsame::VISIOTEST, u"Visiotest"},
+    {FlagEsame::QUEST_VDT, u"Questionario Videoterminalisti"},
+    {FlagEsame::RACHIDE, u"Rachide"},
+    {FlagEsame::ARTI_SUPERIORI, u"Arti superiori"},
+    {FlagEsame::QUEST_AGE, u"Questionario addetti gestione emergenze"},
+    {FlagEsame::VESTIBOLARE, u"Vestibolare"},
+    {FlagEsame::QUELAVNOT, u"Questionario Lavoro Notturno"},
+    {FlagEsame::AUDIO, u"Audiometria"},
+    {FlagEsame::QUEMUSSCH, u"Questionario App. Muscholo-Scheletrico"},
+    {FlagEsame::ECG, u"Elettrocardiogramma"},
+    {FlagEsame::MATWES, u"Matrice di West"},
+    {FlagEsame::SONNO_OSAS, u"Sonno - OSAS"},
+    {FlagEsame::RIE_TRA, u"Rientro da trasferta estero"},
+    {FlagEsame::CECA, u"CECA"},
+    {FlagEsame::MON_BIO, u"Esegui Monitoraggio Biologico"},
+    {FlagEsame::COVID, u"Covid"},
+    {FlagEsame::COV_TA, u"Covid (Test Antigenico)"},
+    {FlagEsame::ESAUS, u"Esame urine / sangue"},
+}};
+
+constexpr const char16_t *kColonneFlag[NumeroFlagEsame] = {
+#define VORKAN_COLONNA(colonna, xml) u"" #colonna,
+    VORKAN_FLAG_ESAME(VORKAN_COLONNA)
+#undef VORKAN_COLONNA
+};
+
+bool isAllegato3B(FlagEsame f) { return f == FlagEsame::ALL3B_TEST_DROGHE || f == FlagEsame::ALL3B_TEST_ALCOL; }
+
+bool chiedeTipoTesto(int tipo)
+{
+    static constexpr std::array<int, 7> tipi = {4, 5, 6, 39, 41, 70, 78};
+    return std::find(tipi.begin(), tipi.end(), tipo) != tipi.end();
+}
+
+QLabel *etichetta(QWidget *parent, const QString &nome, const QString &testo, int x, int y)
+{
+    auto *l = new QLabel(testo, parent);
+    l->setObjectName(nome);
+    l->setGeometry(x, y, 100, 16);
+    return l;
+}
+
+template <typename T>
+T *controllo(QWidget *parent, const QString &nome)
+{
+    auto *c = new T(parent);
+    c->setObjectName(nome);
+    return c;
+}
+
+// The panel grid's cell editor: a drop-down that accepts only its items, reloaded
+// before each edit. A chosen item leaves its text and, as data, its code.
+class DelegatoPannello final : public QStyledItemDelegate
+{
+public:
+    DelegatoPannello(QObject *parent, std::function<const QList<VoceElenco> &()> voci)
+        : QStyledItemDelegate(parent), m_voci(std::move(voci))
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *c = new QComboBox(parent);
+        c->setObjectName(u"EditorPannello"_qs);
+        for (const VoceElenco &v : m_voci())
+            c->addItem(v.testo, v.oggetto);
+        return c;
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &indice) const override
+    {
+        auto *c = static_cast<QComboBox *>(editor);
+        c->setCurrentIndex(c->findText(indice.data(Qt::DisplayRole).toString()));
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *modello, const QModelIndex &indice) const override
+    {
+        auto *c = static_cast<QComboBox *>(editor);
+        if (c->currentIndex() < 0)
+            return;
+        modello->setData(indice, c->currentText(), Qt::DisplayRole);
+        modello->setData(indice, c->currentData(), Qt::UserRole);
+    }
+
+private:
+    std::function<const QList<VoceElenco> &()> m_voci;
+};
+
+} // namespace
+
+void Ui_F_Tabelle::setupUi(QWidget *f)
+{
+    P_Gestione = controllo<QWidget>(f, u"P_Gestione"_qs);
+    P_Bottom = controllo<QWidget>(f, u"P_Bottom"_qs);
+    QWidget *g = P_Gestione;
+
+    L_Descrizione = etichetta(g, u"L_Descrizione"_qs, u"Descrizione"_qs, 10, 13);
+    MLE_Descrizione = controllo<TML_Edit>(g, u"MLE_Descrizione"_qs);
+    MLE_Descrizione->setGeometry(113, 10, 430, 22);
+    MLChB_Visibile = new TML_CheckBox(u"Visibile"_qs, g);
+    MLChB_Visibile->setObjectName(u"MLChB_Visibile"_qs);
+    MLChB_Visibile->setGeometry(113, 36, 200, 20);
+
+    L_RischioAll3B = etichetta(g, u"L_RischioAll3B"_qs, u"Rischio All. 3B"_qs, 10, 66);
+    MLCB_RischioAll3B = controllo<TML_ComboBox>(g, u"MLCB_RischioAll3B"_qs);
+    MLCB_RischioAll3B->setGeometry(113, 62, 744, 22);
+    L_Rischi_D8999 = etichetta(g, u"L_Rischi_D8999"_qs, u"Rischi D.89/99"_qs, 10, 152);
+    MLCB_Rischi_D8999 = controllo<TML_ComboBox>(g, u"MLCB_Rischi_D8999"_qs);
+    MLCB_Rischi_D8999->setGeometry(113, 148, 744, 22);
+
+    L_Dettaglio = etichetta(g, u"L_Dettaglio"_qs, u"Desc. estesa per preventivi"_qs, 10, 66);
+    L_Dettaglio->setWordWrap(true);
+    L_Dettaglio->resize(100, 48);
+    M_Dettaglio = controllo<QPlainTextEdit>(g, u"M_Dettaglio"_qs);
+    M_Dettaglio->setGeometry(113, 60, 744, 110);
+
+    L_EsameCodice = etichetta(g, u"L_EsameCodice"_qs, u"Codice"_qs, 10, 181);
+    MLE_EsameCodice = controllo<TML_Edit>(g, u"MLE_EsameCodice"_qs);
+    MLE_EsameCodice->setGeometry(113, 178, 200, 22);
+    MLE_EsameCodice->ImpostaLunghezzaMassima(50);
+    L_DocQuelm = etichetta(g, u"L_DocQuelm"_qs, u"Doc. QUELM"_qs, 340, 181);
+    MLE_DocQuelm = controllo<TML_Edit>(g, u"MLE_DocQuelm"_qs);
+    MLE_DocQuelm->setGeometry(443, 178, 200, 22);
+    MLE_DocQuelm->ImpostaLunghezzaMassima(50);
+
+    P_Flag = controllo<QWidget>(g, u"P_Flag"_qs);
+    P_Flag->setGeometry(113, 208, 744, 222);
+    auto *griglia = new QGridLayout(P_Flag);
+    griglia->setContentsMargins(0, 0, 0, 0);
+    griglia->setVerticalSpacing(2);
+    GB_Allegato3B = new TML_GroupBox(u"Allegato 3B"_qs, g);
+    GB_Allegato3B->setObjectName(u"GB_Allegato3B"_qs);
+    GB_Allegato3B->setGeometry(113, 436, 400, 50);
+    auto *a3b = new QHBoxLayout(GB_Allegato3B);
+    int n = 0;
+    for (const Flag &fl : kFlag) {
+        const bool esaus = fl.flag == FlagEsame::ESAUS;
+        auto *c = new TML_CheckBox(QString::fromUtf16(fl.caption), isAllegato3B(fl.flag) ? GB_Allegato3B : P_Flag);
+        c->setObjectName(esaus ? u"MLChB_EsameUrineSangue"_qs
+                               : u"MLChB_"_qs + QString::fromUtf16(kColonneFlag[int(fl.flag)]));
+        MLChB_Flag[size_t(fl.flag)] = c;
+        if (isAllegato3B(fl.flag)) {
+            a3b->addWidget(c);
+        } else {
+            griglia->addWidget(c, n / 3, n % 3);
+            ++n;
+        }
+    }
+    MLChB_EsameUrineSangue = MLChB_Flag[size_t(FlagEsame::ESAUS)];
+    MLChB_RadiazioniIonizzanti = new TML_CheckBox(u"Radiazioni Ionizzanti"_qs, P_Flag);
+    MLChB_RadiazioniIonizzanti->setObjectName(u"MLChB_RadiazioniIonizzanti"_qs);
+    griglia->addWidget(MLChB_RadiazioniIonizzanti, n / 3, n % 3);
+
+    AdvStringGrid1 = controllo<QTableWidget>(g, u"AdvStringGrid1"_qs);
+    AdvStringGrid1->setGeometry(113, 494, 500, 130);
+    AdvStringGrid1->setColumnCount(1);
+    AdvStringGrid1->setRowCount(1);
+    AdvStringGrid1->setHorizontalHeaderLabels({u"Esami urine / sangue"_qs});
+    AdvStringGrid1->horizontalHeader()->setStretchLastSection(true);
+    AdvStringGrid1->verticalHeader()->hide();
+    AdvStringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    PSB_AddRow = CreaPulsanteRapido(g, u"PSB_AddRow"_qs, {}, IconaAggiungi());
+    PSB_AddRow->setGeometry(620, 494, 28, 26);
+    PSB_RemoveRow = CreaPulsanteRapido(g, u"PSB_RemoveRow"_qs, {}, IconaRimuovi());
+    PSB_RemoveRow->setGeometry(620, 524, 28, 26);
+    PSB_AddEsameUrineSangue = CreaPulsanteRapido(g, u"PSB_AddEsameUrineSangue"_qs, {}, IconaNuovo());
+    PSB_AddEsameUrineSangue->setGeometry(620, 554, 28, 26);
+
+    MLGB_TipoTesto = new TML_GroupBox(g);
+    MLGB_TipoTesto->setObjectName(u"MLGB_TipoTesto"_qs);
+    MLRB_Sostituisci = new TML_RadioButton(u"Sostituisci il testo precedentemente inserito"_qs, MLGB_TipoTesto);
+    MLRB_Sostituisci->setObjectName(u"MLRB_Sostituisci"_qs);
+    MLRB_Sostituisci->setGeometry(10, 14, 420, 20);
+    MLRB_Accoda = new TML_RadioButton(u"Accoda al testo precedentemente inserito"_qs, MLGB_TipoTesto);
+    MLRB_Accoda->setObjectName(u"MLRB_Accoda"_qs);
+    MLRB_Accoda->setGeometry(10, 36, 420, 20);
+    MLGB_TipoTesto->hide();
+
+    PSB_Salva = CreaPulsanteRapido(P_Bottom, u"PSB_Salva"_qs, u"&Conferma"_qs, IconaConferma());
+    PSB_Annulla = CreaPulsanteRapido(P_Bottom, u"PSB_Annulla"_qs, u"&Annulla"_qs, IconaAnnulla());
+}
+
+TF_Tabelle::TF_Tabelle(TR_Tabelle &voce, quint8 tipoTesto, int chiediTipoTesto, QWidget *parent)
+    : DialogoBase(parent)
+    , m_voce(voce)
+{
+    setObjectName(u"F_Tabelle"_qs);
+    setWindowTitle(u"Tabella: "_qs);
+    ui.setupUi(this);
+    ui.AdvStringGrid1->setItemDelegate(
+        new DelegatoPannello(this, [this]() -> const QList<VoceElenco> & { return caricaVociPannello(); }));
+    ui.AdvStringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                                       | QAbstractItemView::EditKeyPressed);
+
+    connect(ui.PSB_Salva, &QToolButton::clicked, this, &TF_Tabelle::I_ConfermaClick);
+    connect(ui.PSB_Annulla, &QToolButton::clicked, this, &TF_Tabelle::I_AnnullaClick);
+    connect(ui.MLChB_EsameUrineSangue, &QCheckBox::toggled, this, &TF_Tabelle::MLChB_EsameUrineSangueClick);
+    connect(ui.PSB_AddRow, &QToolButton::clicked, this, &TF_Tabelle::PSB_AddRowClick);
+    connect(ui.PSB_RemoveRow, &QToolButton::clicked, this, &TF_Tabelle::PSB_RemoveRowClick);
+    connect(ui.PSB_AddEsameUrineSangue, &QToolButton::clicked, this, &TF_Tabelle::PSB_AddEsameUrineSangueClick);
+
+    // Key releases of the edits, check boxes and combos; not the memo, grid or radio buttons.
+    QList<QWidget *> instradati{ui.MLE_Descrizione, ui.MLChB_Visibile, ui.MLCB_RischioAll3B, ui.MLCB_Rischi_D8999,
+                                ui.MLE_EsameCodice, ui.MLE_DocQuelm, ui.MLChB_RadiazioniIonizzanti};
+    for (TML_CheckBox *c : ui.MLChB_Flag)
+        instradati.append(c);
+    InstradaTasti(instradati);
+
+    // Without a settings row the San Marino layout is off.
+    try {
+        m_isRsm = LeggiFlagPersonalizzazione(u"IS_RSM"_qs, m_voce.GetDatabase());
+    } catch (const fb::Error &) {
+        m_isRsm = false;
+    }
+    disponiPerTipo(tipoTesto, chiediTipoTesto);
+    setWindowTitle(NomeTipoTabella(m_voce.GetTipoTabella()));
+    if (m_voce.GetStato() == tstrInsert)
+        ui.MLChB_Visibile->setChecked(true);
+    if (m_voce.GetStato() == tstrUpdate)
+        mostraVoce();
+}
+
+int TF_Tabelle::lunghezzaMassima() const
+{
+    const int tipo = m_voce.GetTipoTabella();
+    return tipo == kTipoNoteIdoneita || tipo == 70 || tipo == 78 ? 255 : 100;
+}
+
+void TF_Tabelle::disponiPerTipo(quint8 tipoTesto, int chiediTipoTesto)
+{
+    const int tipo = m_voce.GetTipoTabella();
+    const bool nuova = m_voce.GetStato() == tstrInsert;
+    m_descrizioneVuotaConsentita = !nuova && m_voce.GetDESCRIZ().isEmpty();
+
+    const bool abilitata = nuova || !m_voce.GetDESCRIZ().isEmpty();
+    ui.MLE_Descrizione->setEnabled(abilitata);
+    QPalette p = ui.MLE_Descrizione->palette();
+    p.setColor(QPalette::Base, abilitata ? QColor(Qt::white) : p.color(QPalette::Midlight));
+    ui.MLE_Descrizione->setPalette(p);
+    ui.MLE_Descrizione->ImpostaLunghezzaMassima(lunghezzaMassima());
+
+    const bool rischi = tipo == TipoTabellaRischiDipendente;
+    if (rischi) {
+        for (const TRecRischiAll3B2009 &r : RischiAllegato3B)
+            ui.MLCB_RischioAll3B->addItem(QString::fromUtf16(r.Testo), r.Codice);
+        for (const TRecRischiRsm89_99 &r : RischiRsm)
+            ui.MLCB_Rischi_D8999->addItem(QString::fromUtf16(r.Testo), r.Codice);
+        ui.MLCB_RischioAll3B->setCurrentIndex(-1);
+        ui.MLCB_Rischi_D8999->setCurrentIndex(-1);
+    }
+    ui.L_RischioAll3B->setVisible(rischi);
+    ui.MLCB_RischioAll3B->setVisible(rischi);
+    // The D.89/99 combo lies below the window unless the San Marino layout makes it taller.
+    ui.L_Rischi_D8999->setVisible(rischi && m_isRsm);
+    ui.MLCB_Rischi_D8999->setVisible(rischi && m_isRsm);
+
+    const bool esami = tipo == TipoTabellaEsami;
+    ui.P_Flag->setVisible(esami);
+    ui.GB_Allegato3B->setVisible(esami);
+    ui.L_EsameCodice->setVisible(esami);
+    ui.MLE_EsameCodice->setVisible(esami);
+    const bool docQuelm = esami && (IsClienteBortavia() || IsClienteMorvella());
+    ui.L_DocQuelm->setVisible(docQuelm);
+    ui.MLE_DocQuelm->setVisible(docQuelm);
+    if (IsClienteMorvella())
+        ui.L_DocQuelm->setText(u"Prototipo"_qs);
+
+    m_conGruppoTipoTesto = chiediTipoTesto == 1 && chiedeTipoTesto(tipo) && tipoTesto != 0;
+    ui.MLGB_TipoTesto->setVisible(m_conGruppoTipoTesto);
+    ui.MLGB_TipoTesto->setGeometry(ui.MLCB_RischioAll3B->x(), ui.MLCB_RischioAll3B->y(), 440, 62);
+    (tipoTesto < 2 ? ui.MLRB_Sostituisci : ui.MLRB_Accoda)->setChecked(true);
+
+    m_conDettaglio = esami || tipo == kTipoServiziAzienda;
+    ui.M_Dettaglio->setVisible(m_conDettaglio);
+    ui.L_Dettaglio->setVisible(m_conDettaglio);
+    ui.L_Dettaglio->move(ui.L_RischioAll3B->pos());
+    ui.M_Dettaglio->setGeometry(113, 60, 744, ui.M_Dettaglio->height());
+
+    const int alta = m_conGruppoTipoTesto ? 285 : 160;
+    if (esami) {
+        resize(kLarghezzaProgetto, 709);
+    } else if (tipo == kTipoNoteIdoneita) {
+        resize(kLarghezzaProgetto, alta);
+        ui.MLE_Descrizione->resize(753, ui.MLE_Descrizione->height());
+    } else if (rischi) {
+        resize(kLarghezzaProgetto, m_isRsm ? 212 : 189);
+    } else if (tipo == kTipoServiziAzienda) {
+        resize(kLarghezzaProgetto, 275);
+    } else {
+        resize(560, alta);
+    }
+
+    const bool pannello = esami && m_voce.GetESAUS();
+    ui.AdvStringGrid1->setVisible(pannello);
+    ui.PSB_AddRow->setVisible(pannello);
+    ui.PSB_RemoveRow->setVisible(pannello);
+    ui.PSB_AddEsameUrineSangue->setVisible(pannello);
+    if (pannello)
+        caricaVociPannello();
+    dispone();
+}
+
+void TF_Tabelle::mostraVoce()
+{
+    QSignalBlocker blocco(ui.MLChB_EsameUrineSangue);
+    ui.MLE_Descrizione->setText(m_voce.GetDESCRIZ());
+    ui.MLChB_Visibile->setChecked(m_voce.GetVISIBILE());
+    const int tipo = m_voce.GetTipoTabella();
+    if (tipo == TipoTabellaRischiDipendente) {
+        ui.MLCB_RischioAll3B->setCurrentIndex(CercaOggettoCombo(ui.MLCB_RischioAll3B, m_voce.GetCOD_RIS_A3B09()));
+        ui.MLCB_Rischi_D8999->setCurrentIndex(CercaOggettoCombo(ui.MLCB_Rischi_D8999, m_voce.GetCOD_RIS_89_99()));
+    }
+    try {
+        if (tipo == TipoTabellaEsami) {
+            for (const Flag &fl : kFlag)
+                ui.MLChB_Flag[size_t(fl.flag)]->setChecked(m_voce.GetFlag(fl.flag));
+            ui.MLChB_RadiazioniIonizzanti->setChecked(m_voce.GetRadiazioniIonizzanti());
+            ui.MLE_DocQuelm->setText(m_voce.GetDOC_QUELM());
+            ui.MLE_EsameCodice->setText(m_voce.GetESA_COD());
+            const std::vector<ComponenteEsame> componenti =
+                LeggiComponentiEsame(m_voce.GetCODICE(), m_voce.GetDatabase());
+            QTableWidget *g = ui.AdvStringGrid1;
+            // A panel without components still offers one row to fill.
+            g->setRowCount(std::max<int>(1, int(componenti.size())));
+            for (size_t i = 0; i < componenti.size(); ++i) {
+                auto *cella = new QTableWidgetItem(componenti[i].descrizione);
+                cella->setData(Qt::UserRole, componenti[i].codice);
+                g->setItem(int(i), 0, cella);
+            }
+        }
+        if (m_conDettaglio)
+            ui.M_Dettaglio->setPlainText(m_voce.GetDETTAGLIO());
+    } catch (const fb::Error &e) {
+        m_caricamento = Esito::fallito(u"Errore durante la lettura dei dati."_qs, e.messaggio());
+    }
+}
+
+void TF_Tabelle::resizeEvent(QResizeEvent *evento)
+{
+    DialogoBase::resizeEvent(evento);
+    dispone();
+}
+
+void TF_Tabelle::dispone()
+{
+    const int w = width();
+    const int h = height();
+    ui.P_Gestione->setGeometry(0, 0, w, h - kAltezzaBottom);
+    ui.P_Bottom->setGeometry(0, h - kAltezzaBottom, w, kAltezzaBottom);
+    ui.PSB_Salva->setGeometry(w / 2 - 10 - 110, 5, 110, 30);
+    ui.PSB_Annulla->setGeometry(w / 2 + 10, 5, 110, 30);
+}
+
+void TF_Tabelle::CtrlPressUp(QObject *sender, QKeyEvent *evento)
+{
+    ComandiRapidi comandi;
+    comandi.conferma = [this](QObject *) { I_ConfermaClick(); };
+    comandi.annulla = [this](QObject *) { I_AnnullaClick(); };
+    GestisciTastoRapido(sender, evento->key(), evento->modifiers(), comandi);
+}
+
+QString TF_Tabelle::Valida()
+{
+    QString messaggi;
+    const QString descrizione = ui.MLE_Descrizione->text();
+    if (descrizione.trimmed().isEmpty() && !m_descrizioneVuotaConsentita)
+        messaggi += u"Descrizione non impostata."_qs + kCapo;
+    const int limite = lunghezzaMassima();
+    if (descrizione.size() > limite)
+        messaggi += u"Lunghezza Descrizione maggiore di "_qs + QString::number(limite) + u" caratteri."_qs + kCapo
+            + u"La Descrizione verrà troncata."_qs + kCapo;
+    if (m_voce.GetStato() == tstrInsert && !descrizione.trimmed().isEmpty()) {
+        const QString maiuscola = MaiuscoloAZ(descrizione);
+        TFiltroTabelle filtro;
+        filtro.SetDESCRIZ(maiuscola);
+        TRL_Tabelle lista(m_voce.GetTipoTabella(), m_voce.GetDatabase());
+        if (lista.Carica(filtro, false, {}))
+            messaggi += maiuscola + u": Informazione già presente in archivio."_qs + kCapo;
+    }
+    return messaggi;
+}
+
+void TF_Tabelle::I_ConfermaClick()
+{
+    const QString messaggi = Valida();
+    if (!messaggi.isEmpty()) {
+        MostraMessaggio(messaggi, {mbOk}, TipoMessaggio::Informazioni);
+        return;
+    }
+    accept();
+}
+
+void TF_Tabelle::I_AnnullaClick() { reject(); }
+
+void TF_Tabelle::CopiaInVoce()
+{
+    m_voce.SetDESCRIZ(ui.MLE_Descrizione->text());
+    m_voce.SetVISIBILE(ui.MLChB_Visibile->isChecked());
+    const int tipo = m_voce.GetTipoTabella();
+    if (tipo == TipoTabellaRischiDipendente) {
+        m_voce.SetCOD_RIS_A3B09(GetOggettoSelezionato(ui.MLCB_RischioAll3B).toInt());
+        m_voce.SetCOD_RIS_89_99(GetOggettoSelezionato(ui.MLCB_Rischi_D8999).toInt());
+    } else {
+        m_voce.SetCOD_RIS_A3B09(0);
+        m_voce.SetCOD_RIS_89_99(0);
+    }
+    if (tipo == TipoTabellaEsami) {
+        for (const Flag &fl : kFlag)
+            m_voce.SetFlag(fl.flag, ui.MLChB_Flag[size_t(fl.flag)]->isChecked());
+        m_voce.SetRadiazioniIonizzanti(ui.MLChB_RadiazioniIonizzanti->isChecked());
+        m_voce.SetDOC_QUELM(ui.MLE_DocQuelm->text());
+        m_voce.SetESA_COD(ui.MLE_EsameCodice->text().trimmed());
+    }
+}
+
+std::vector<std::optional<int>> TF_Tabelle::righePannello()
+{
+    std::vector<std::optional<int>> righe;
+    QTableWidget *g = ui.AdvStringGrid1;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        const QTableWidgetItem *cella = g->item(r, 0);
+        const QString testo = cella ? cella->text() : QString();
+        std::optional<int> codice;
+        if (!testo.isEmpty()) {
+            if (cella->data(Qt::UserRole).isValid()) {
+                codice = cella->data(Qt::UserRole).toInt();
+            } else {
+                // A text written without the drop-down: the code of the item with that text.
+                for (const VoceElenco &v : caricaVociPannello()) {
+                    if (v.testo == testo) {
+                        codice = v.oggetto.toInt();
+                        break;
+                    }
+                }
+            }
+        }
+        righe.push_back(codice);
+    }
+    return righe;
+}
+
+Esito TF_Tabelle::Salva()
+{
+    const TStatoRecord stato = m_voce.GetStato();
+    std::vector<std::optional<int>> righe;
+    if (m_voce.GetESAUS())
+        righe = righePannello();
+    Database *db = nullptr;
+    try {
+        db = m_voce.GetDatabase();
+    } catch (const fb::Error &e) {
+        return Esito::fallito(u"Errore durante la memorizzazione dei dati."_qs, e.messaggio());
+    }
+    UnitOfWork uow(db);
+    bool ok = SalvaRecord(&m_voce, false, false);
+    QString errore = m_voce.GetUltimoErrore();
+    if (ok) {
+        try {
+            if (m_voce.GetESAUS())
+                ScriviComponentiEsame(m_voce.GetCODICE(), righe, db);
+            if (m_conDettaglio)
+                ScriviDettaglioTabella(m_voce.GetTipoTabella(), m_voce.GetCODICE(), ui.M_Dettaglio->toPlainText(), db);
+        } catch (const fb::Error &e) {
+            ok = false;
+            errore = e.messaggio();
+        }
+    }
+    if (ok && !uow.Commit()) {
+        ok = false;
+        errore = uow.Errore();
+    }
+    if (!ok) {
+        uow.Rollback();
+        // Nothing was written: a new entry stays new, and takes a fresh code next time.
+        m_voce.SetStato(stato);
+        return Esito::fallito(u"Errore durante la memorizzazione dei dati."_qs, errore);
+    }
+    return Esito::riuscito();
+}
+
+quint8 TF_Tabelle::TipoTestoScelto() const
+{
+    return m_conGruppoTipoTesto && ui.MLRB_Accoda->isChecked() ? 2 : 1;
+}
+
+const QList<VoceElenco> &TF_Tabelle::caricaVociPannello()
+{
+    TRL_Tabelle lista(kTipoEsamiUrineSangue, m_voce.GetDatabase());
+    QList<VoceElenco> voci;
+    if (lista.Carica(TFiltroTabelle(), false, u"DESCRIZ"_qs)) {
+        for (int i = 0; i < lista.Conta(); ++i)
+            voci.append({lista.Elemento(i)->GetDESCRIZ(), lista.Elemento(i)->GetCODICE()});
+    }
+    m_vociPannello = voci;
+    return m_vociPannello;
+}
+
+void TF_Tabelle::MLChB_EsameUrineSangueClick(bool spuntato)
+{
+    ui.AdvStringGrid1->setVisible(spuntato);
+    ui.PSB_AddRow->setVisible(spuntato);
+    ui.PSB_RemoveRow->setVisible(spuntato);
+    ui.PSB_AddEsameUrineSangue->setVisible(spuntato);
+    if (spuntato)
+        caricaVociPannello();
+}
+
+void TF_Tabelle::PSB_AddRowClick()
+{
+    QTableWidget *g = ui.AdvStringGrid1;
+    const int r = g->currentRow();
+    g->insertRow(r < 0 ? g->rowCount() : r);
+}
+
+void TF_Tabelle::PSB_RemoveRowClick()
+{
+    QTableWidget *g = ui.AdvStringGrid1;
+    const int r = g->currentRow();
+    if (r < 0)
+        return;
+    // The grid keeps one row to fill.
+    if (g->rowCount() == 1)
+        delete g->takeItem(0, 0);
+    else
+        g->removeRow(r);
+}
+
+void TF_Tabelle::PSB_AddEsameUrineSangueClick()
+{
+    TR_Tabelle nuova(tstrInsert, kTipoEsamiUrineSangue, m_voce.GetDatabase());
+    quint8 tipoTesto = 0;
+    if (ModificaTabella(nuova, tipoTesto, 1))
+        m_vociPannello.append({nuova.GetDESCRIZ(), nuova.GetCODICE()});
+}
+
+bool ModificaTabella(TR_Tabelle &voce, quint8 &tipoTesto, int chiediTipoTesto)
+{
+    TF_Tabelle finestra(voce, tipoTesto, chiediTipoTesto);
+    if (!finestra.EsitoCaricamento()) {
+        MostraMessaggio(finestra.EsitoCaricamento().messaggio, {mbOk}, TipoMessaggio::Errore,
+                        finestra.EsitoCaricamento().dettagli);
+        return false;
+    }
+    if (finestra.exec() != QDialog::Accepted)
+        return false;
+    finestra.CopiaInVoce();
+    const Esito esito = finestra.Salva();
+    if (!esito) {
+        MostraMessaggio(esito.messaggio, {mbOk}, TipoMessaggio::Errore, esito.dettagli);
+        return false;
+    }
+    tipoTesto = finestra.TipoTestoScelto();
+    return true;
+}
+
+} // namespace vorkan::core

@@ -1,0 +1,360 @@
+#include "core/ui/f_seleziona.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "tests/support/registratoremessaggi.h"
+#include "tests/support/stampaqt.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::core;
+using vorkan::test::RegistratoreMessaggi;
+
+namespace {
+
+void riempiElenco(QListWidget *l, const QStringList &testi, bool spuntabili)
+{
+    l->clear();
+    for (const QString &t : testi) {
+        auto *v = new QListWidgetItem(t, l);
+        if (spuntabili)
+            v->setCheckState(Qt::Unchecked);
+    }
+}
+
+void spunta(QListWidget *l, int quanti)
+{
+    for (int i = 0; i < l->count(); ++i)
+        l->item(i)->setCheckState(i < quanti ? Qt::Checked : Qt::Unchecked);
+}
+
+QStringList testi(const QListWidget *l)
+{
+    QStringList t;
+    for (int i = 0; i < l->count(); ++i)
+        t << l->item(i)->text();
+    return t;
+}
+
+// What a mode asks: S selected, T some ticked, U one ticked, V empty check list or one
+// ticked, E edit not empty, D date set, A always, N never.
+struct Modo {
+    int modalita;
+    char prova;
+    QString messaggio;
+};
+
+const QList<Modo> &modi()
+{
+    static const QList<Modo> m = {
+        {0, 'S', u"Selezionare un comune."_qs},
+        {1, 'S', u"Selezionare una provincia."_qs},
+        {2, 'S', u"Selezionare una nazione."_qs},
+        {3, 'S', u"Selezionare un documento."_qs},
+        {4, 'E', u"Impostare il nome del documento."_qs},
+        {5, 'S', u"Selezionare una tipologia di scadenze."_qs},
+        {6, 'S', u"Selezionare una tipologia di statistica."_qs},
+        {7, 'T', u"Selezionare una nota idoneità."_qs},
+        {8, 'S', u"Selezionare una sostanza cancerogena."_qs},
+        {9, 'S', u"Selezionare una nota."_qs},
+        {10, 'T', u"Selezionare un'azienda."_qs},
+        {11, 'V', u"Selezionare solo una malattia professionale."_qs},
+        {12, 'U', u"Selezionare solo un tipo di visita."_qs},
+        {13, 'U', u"Selezionare solo una motivazione."_qs},
+        {14, 'U', u"Selezionare solo un esame."_qs},
+        {15, 'U', u"Selezionare solo una periodicità."_qs},
+        {16, 'E', u"Impostare la descrizione."_qs},
+        {17, 'D', u"Data non impostata correttamente."_qs},
+        {18, 'T', u"Selezionare una amanesi intercorrente."_qs},
+        {19, 'T', u"Selezionare una amanesi familiare."_qs},
+        {20, 'T', u"Selezionare una amanesi patologica."_qs},
+        {21, 'T', u"Selezionare un mezzo di trasmissione idoneità."_qs},
+        {22, 'T', u"Selezionare una valutazione conclusive."_qs},
+        {23, 'T', u"Selezionare una ulteriore motivazione."_qs},
+        {24, 'U', u"Selezionare solo una conclusione."_qs},
+        {25, 'U', u"Selezionare solo un risultato."_qs},
+        {26, 'U', u"Selezionare solo una idoneità."_qs},
+        {27, 'U', u"Selezionare solo un giudizio"_qs},
+        {28, 'U', u"Selezionare solo un giudizio"_qs},
+        {29, 'T', u"Selezionare almeno un file"_qs},
+        {30, 'T', u"Selezionare almeno una patologia attuale."_qs},
+        {31, 'T', u"Selezionare almeno una diagnosi."_qs},
+        {32, 'T', u"Selezionare almeno un medico curante."_qs},
+        {33, 'T', u"Selezionare almeno una nota operativa."_qs},
+        {34, 'T', u"Selezionare almeno una conclusione."_qs},
+        {35, 'T', u"Selezionare almeno una note."_qs},
+        {36, 'T', u"Selezionare almeno un farmaco."_qs},
+        {37, 'T', u"Selezionare almeno uno stabilimento."_qs},
+        {38, 'T', u"Selezionare almeno uno valore rischio."_qs},
+        {39, 'T', u"Selezionare almeno un medico competente."_qs},
+        {40, 'T', u"Selezionare almeno una mansione."_qs},
+        {41, 'U', u"Selezionare almeno una tabella base."_qs},
+        {42, 'A', {}},
+        {43, 'T', u"Selezionare almeno un esame integrativo."_qs},
+        {44, 'T', u"Selezionare almeno una stampa."_qs},
+        {45, 'N', {}},
+        {46, 'S', u"Selezionare un Servizio"_qs},
+        {47, 'S', u"Selezionare una Mansione"_qs},
+        {48, 'S', u"Selezionare un Esame"_qs},
+        {49, 'T', u"Selezionare almeno un risultato audiometria."_qs},
+        {50, 'T', u"Selezionare almeno un risultato spirometria."_qs},
+        {51, 'N', {}},
+        {200, 'N', {}},
+    };
+    return m;
+}
+
+// A dialog in the mode, shown, with two entries in each list and nothing chosen.
+struct Dialogo {
+    explicit Dialogo(int modalita)
+    {
+        d.SetModalita(quint8(modalita));
+        d.show();
+        riempiElenco(d.ui.LB_Elenco, {u"PRIMO"_qs, u"SECONDO"_qs}, false);
+        riempiElenco(d.ui.ChLB_Elenco, {u"PRIMO"_qs, u"SECONDO"_qs}, true);
+    }
+    // Presses Conferma: true when the dialog closed with Ok.
+    bool conferma()
+    {
+        d.ui.PSB_Salva->click();
+        return !d.isVisible() && d.result() == QDialog::Accepted;
+    }
+    TF_Seleziona d;
+};
+
+TEST(Seleziona, EachModeConfirmsByItsRule)
+{
+    RegistratoreMessaggi messaggi;
+    for (const Modo &m : modi()) {
+        SCOPED_TRACE(m.modalita);
+        // The states that fail the mode's test, then one that passes it.
+        QList<std::function<void(TF_Seleziona &)>> falliscono;
+        std::function<void(TF_Seleziona &)> passa;
+        switch (m.prova) {
+        case 'S':
+            falliscono = {[](TF_Seleziona &) {}};
+            passa = [](TF_Seleziona &d) { d.ui.LB_Elenco->setCurrentRow(1); };
+            break;
+        case 'T':
+            falliscono = {[](TF_Seleziona &) {}};
+            passa = [](TF_Seleziona &d) { spunta(d.ui.ChLB_Elenco, 2); };
+            break;
+        case 'U':
+            falliscono = {[](TF_Seleziona &) {}, [](TF_Seleziona &d) { spunta(d.ui.ChLB_Elenco, 2); }};
+            passa = [](TF_Seleziona &d) { spunta(d.ui.ChLB_Elenco, 1); };
+            break;
+        case 'V':
+            falliscono = {[](TF_Seleziona &) {}, [](TF_Seleziona &d) { spunta(d.ui.ChLB_Elenco, 2); }};
+            passa = [](TF_Seleziona &d) { spunta(d.ui.ChLB_Elenco, 1); };
+            break;
+        case 'E':
+            falliscono = {[](TF_Seleziona &) {}};
+            passa = [](TF_Seleziona &d) { d.ui.MLE_Descrizione->setText(u"referto"_qs); };
+            break;
+        case 'D':
+            falliscono = {[](TF_Seleziona &) {}};
+            passa = [](TF_Seleziona &d) { d.ui.MLDT_Data->ImpostaData(QDate(2024, 5, 3)); };
+            break;
+        case 'A':
+            passa = [](TF_Seleziona &) {};
+            break;
+        case 'N':
+            // Everything chosen, and still nothing confirms.
+            falliscono = {[](TF_Seleziona &d) {
+                d.ui.LB_Elenco->setCurrentRow(0);
+                spunta(d.ui.ChLB_Elenco, 1);
+                d.ui.MLE_Descrizione->setText(u"X"_qs);
+                d.ui.MLDT_Data->ImpostaData(QDate(2024, 5, 3));
+            }};
+            break;
+        }
+        for (const auto &prepara : falliscono) {
+            Dialogo dlg(m.modalita);
+            prepara(dlg.d);
+            messaggi.Pulisci();
+            EXPECT_FALSE(dlg.conferma());
+            EXPECT_TRUE(dlg.d.isVisible());
+            EXPECT_EQ(messaggi.Testi(), m.messaggio.isEmpty() ? QStringList() : QStringList{m.messaggio});
+            if (!messaggi.Messaggi().isEmpty()) {
+                EXPECT_EQ(messaggi.Messaggi().first().tipo, TipoMessaggio::Informazioni);
+                EXPECT_EQ(messaggi.Messaggi().first().pulsanti, QList<int>{mbOk});
+            }
+        }
+        if (passa) {
+            Dialogo dlg(m.modalita);
+            passa(dlg.d);
+            messaggi.Pulisci();
+            EXPECT_TRUE(dlg.conferma());
+            EXPECT_TRUE(messaggi.Messaggi().isEmpty());
+        }
+    }
+    // Mode 11 also confirms with an empty check list.
+    Dialogo dlg(11);
+    dlg.d.ui.ChLB_Elenco->clear();
+    EXPECT_TRUE(dlg.conferma());
+}
+
+TEST(Seleziona, SearchByPrefixOrContainment)
+{
+    const QList<VoceElenco> elenco = {{u"ROMA"_qs, 1}, {u"ROVIGO"_qs, 2}, {u"MILANO"_qs, 3}, {u"FROSINONE"_qs, 4},
+                                      {u"roccaraso"_qs, 5}};
+    TF_Seleziona d;
+    d.SetElencoCompleto(elenco);
+    d.SetModalita(0);
+    d.show();
+    EXPECT_EQ(d.ui.LB_Elenco->count(), 0);
+    // Typing turns into capitals and the comparison is case-sensitive.
+    QTest::keyClick(d.ui.MLE_Descrizione, Qt::Key_R);
+    EXPECT_EQ(d.ui.MLE_Descrizione->text(), u"R"_qs);
+    EXPECT_EQ(testi(d.ui.LB_Elenco), (QStringList{u"ROMA"_qs, u"ROVIGO"_qs}));
+    EXPECT_EQ(d.ui.LB_Elenco->item(1)->data(Qt::UserRole).toInt(), 2);
+    QTest::keyClick(d.ui.MLE_Descrizione, Qt::Key_O);
+    QTest::keyClick(d.ui.MLE_Descrizione, Qt::Key_M);
+    EXPECT_EQ(testi(d.ui.LB_Elenco), QStringList{u"ROMA"_qs});
+    d.ui.MLE_Descrizione->clear();
+    EXPECT_EQ(d.ui.LB_Elenco->count(), 0);
+
+    d.SetModalita(8);
+    d.ui.MLE_Descrizione->setText(u"RO"_qs);
+    EXPECT_EQ(testi(d.ui.LB_Elenco), (QStringList{u"ROMA"_qs, u"ROVIGO"_qs, u"FROSINONE"_qs}));
+
+    // Modes 46 to 48 list everything while the search is empty.
+    TF_Seleziona servizi;
+    servizi.SetElencoCompleto(elenco);
+    servizi.SetModalita(46);
+    servizi.show();
+    EXPECT_EQ(servizi.ui.LB_Elenco->count(), 5);
+    servizi.ui.MLE_Descrizione->setText(u"MI"_qs);
+    EXPECT_EQ(testi(servizi.ui.LB_Elenco), QStringList{u"MILANO"_qs});
+    servizi.ui.MLE_Descrizione->clear();
+    EXPECT_EQ(servizi.ui.LB_Elenco->count(), 5);
+}
+
+TEST(Seleziona, WindowGrowsWithTheList)
+{
+    auto altezza = [](int voci, int modalita) {
+        TF_Seleziona d;
+        d.SetModalita(quint8(modalita));
+        d.ui.LB_Elenco->hide();
+        d.ui.ChLB_Elenco->show();
+        QStringList t;
+        for (int i = 0; i < voci; ++i)
+            t << QString::number(i);
+        riempiElenco(d.ui.ChLB_Elenco, t, true);
+        d.show();
+        return d.height();
+    };
+    const int base = altezza(20, 10);
+    EXPECT_EQ(altezza(5, 10), base);
+    EXPECT_EQ(altezza(24, 10) - base, 52);
+    EXPECT_EQ(altezza(27, 10) - base, 91);
+    EXPECT_EQ(altezza(40, 10) - base, 91);
+    // The text-mode group shows in mode 7 and the window keeps its room.
+    EXPECT_EQ(altezza(20, 7), TF_Seleziona::Altezza);
+    EXPECT_LT(base, TF_Seleziona::Altezza);
+}
+
+TEST(Seleziona, TextModeChoice)
+{
+    TF_Seleziona d;
+    d.SetModalita(7);
+    d.SetTipoTesto(2);
+    d.show();
+    EXPECT_TRUE(d.ui.MLGB_TipoTesto->isVisible());
+    EXPECT_TRUE(d.ui.MLRB_Accoda->isChecked());
+    EXPECT_EQ(d.TipoTestoScelto(), 2);
+    d.ui.MLRB_Sostituisci->setChecked(true);
+    EXPECT_EQ(d.TipoTestoScelto(), 1);
+
+    TF_Seleziona altro;
+    altro.SetModalita(10);
+    altro.SetTipoTesto(2);
+    altro.show();
+    EXPECT_FALSE(altro.ui.MLGB_TipoTesto->isVisible());
+    EXPECT_EQ(altro.TipoTestoScelto(), 1);
+    EXPECT_FALSE(altro.ui.PSB_SelectAll->isVisible());
+
+    TF_Seleziona file;
+    file.SetModalita(29);
+    file.show();
+    riempiElenco(file.ui.ChLB_Elenco, {u"a.pdf"_qs, u"b.pdf"_qs}, true);
+    ASSERT_TRUE(file.ui.PSB_SelectAll->isVisible());
+    file.ui.PSB_SelectAll->click();
+    EXPECT_EQ(ElementiSpuntati(file.ui.ChLB_Elenco).size(), 2);
+}
+
+TEST(Seleziona, SingleTickAndDoubleClickConfirm)
+{
+    RegistratoreMessaggi messaggi;
+    Dialogo dlg(51); // a mode that confirms nothing
+    dlg.d.SetSceltaSingola(true);
+    QListWidget *l = dlg.d.ui.ChLB_Elenco;
+    l->show();
+    l->item(0)->setCheckState(Qt::Checked);
+    l->item(1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(l->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(l->item(1)->checkState(), Qt::Checked);
+    emit l->itemDoubleClicked(l->item(0));
+    EXPECT_FALSE(dlg.d.isVisible());
+    EXPECT_EQ(dlg.d.result(), QDialog::Accepted);
+    EXPECT_EQ(ElementiSpuntati(l).size(), 1);
+    EXPECT_EQ(ElementiSpuntati(l).first().testo, u"PRIMO"_qs);
+    EXPECT_TRUE(messaggi.Messaggi().isEmpty());
+
+    // Without the single choice both stay ticked and a double click does nothing.
+    Dialogo multipla(10);
+    multipla.d.ui.ChLB_Elenco->item(0)->setCheckState(Qt::Checked);
+    multipla.d.ui.ChLB_Elenco->item(1)->setCheckState(Qt::Checked);
+    emit multipla.d.ui.ChLB_Elenco->itemDoubleClicked(multipla.d.ui.ChLB_Elenco->item(0));
+    EXPECT_TRUE(multipla.d.isVisible());
+    EXPECT_EQ(ElementiSpuntati(multipla.d.ui.ChLB_Elenco).size(), 2);
+}
+
+TEST(Seleziona, EnterConfirmsLikeConferma)
+{
+    RegistratoreMessaggi messaggi;
+    Dialogo dlg(3);
+    QTest::keyClick(dlg.d.ui.MLE_Descrizione, Qt::Key_Return);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Selezionare un documento."_qs});
+    EXPECT_TRUE(dlg.d.isVisible());
+    dlg.d.ui.LB_Elenco->setCurrentRow(0);
+    QTest::keyClick(dlg.d.ui.LB_Elenco, Qt::Key_Enter);
+    EXPECT_FALSE(dlg.d.isVisible());
+    EXPECT_EQ(dlg.d.result(), QDialog::Accepted);
+    EXPECT_EQ(messaggi.Messaggi().size(), 1);
+
+    // Alt+A reaches "&Annulla" once, through the button's accelerator.
+    Dialogo annulla(3);
+    QApplication::setActiveWindow(&annulla.d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&annulla.d));
+    QTest::keyClick(annulla.d.ui.LB_Elenco, Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !annulla.d.isVisible(); }));
+    EXPECT_EQ(annulla.d.result(), QDialog::Rejected);
+}
+
+TEST(Seleziona, TicksTodaysDocuments)
+{
+    const QDate oggi = QDate::currentDate();
+    const QString giorno = oggi.toString(u"ddMMyyyy"_qs);
+    Dialogo dlg(44);
+    riempiElenco(dlg.d.ui.ChLB_Elenco,
+                 {oggi.toString(u"yyyy_MM_dd"_qs) + u"_idoneita.pdf"_qs, u"Cartella DEL "_qs + giorno + u".pdf"_qs,
+                  u"Referto STAMPATO IL "_qs + giorno + u".pdf"_qs, oggi.addDays(-1).toString(u"yyyy_MM_dd"_qs) + u".pdf"_qs},
+                 true);
+    dlg.d.ui.ChLB_Elenco->item(3)->setCheckState(Qt::Checked);
+    dlg.d.ui.MLChB_SelezionaDocumentiDiOggi->setChecked(true);
+    const QList<VoceElenco> spuntati = ElementiSpuntati(dlg.d.ui.ChLB_Elenco);
+    ASSERT_EQ(spuntati.size(), 2);
+    EXPECT_TRUE(spuntati[0].testo.endsWith(u"_idoneita.pdf"_qs));
+    EXPECT_TRUE(spuntati[1].testo.startsWith(u"Cartella DEL"_qs));
+    dlg.d.ui.MLChB_SelezionaDocumentiDiOggi->setChecked(false);
+    EXPECT_TRUE(ElementiSpuntati(dlg.d.ui.ChLB_Elenco).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,387 @@
+#include "core/base/interruttori.h"
+#include "core/codes/tabelle.h"
+#include "core/codes/tests/tabelleditest.h"
+#include "core/files/widgets/tests/dialoghimodali.h"
+#include "core/ui/f_tabelle.h"
+#include "core/ui/ml_controlli.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/registratoremessaggi.h"
+#include "tests/support/stampaqt.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::core;
+using vorkan::test::QuandoModale;
+using vorkan::test::RegistratoreMessaggi;
+
+namespace {
+
+QString nome(int tipo) { return u"'"_qs + NomeTipoTabella(tipo) + u"'"_qs; }
+
+QString righe()
+{
+    QString s = u"ALTER TABLE PERSONALIZZAZIONI ADD IS_RSM VARCHAR(1);"_qs;
+    auto riga = [&](int id, int tipo, int codice, const QString &descrizione) {
+        s += u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (%1, %2, %3, '%4', 'S');"_qs.arg(id).arg(
+            nome(tipo)).arg(codice).arg(descrizione);
+    };
+    riga(1, 33, 1, u"MANSIONE A"_qs);
+    riga(2, 33, 2, u"Magazziniere"_qs);
+    riga(3, 33, 3, QString());
+    riga(4, 79, 1, u"GLICEMIA"_qs);
+    riga(5, 79, 2, u"AZOTEMIA"_qs);
+    riga(6, 79, 3, u"EMOCROMO"_qs);
+    riga(7, 33, 4, QString(120, u'X'));
+    return s;
+}
+
+class EditorTabelle : public ::testing::Test
+{
+protected:
+    void TearDown() override { ImpostaFornitoreInterruttori({}); }
+
+    // Runs ModificaTabella with azione on its window; the action ends by confirming or cancelling.
+    bool modifica(TR_Tabelle &voce, quint8 &tipoTesto, std::function<void(TF_Tabelle &)> azione)
+    {
+        auto fatto = std::make_shared<bool>(false);
+        const auto t = QuandoModale([&, fatto](QWidget *w) {
+            auto *f = qobject_cast<TF_Tabelle *>(w);
+            if (!f || *fatto)
+                return;
+            *fatto = true;
+            QApplication::setActiveWindow(f);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+            azione(*f);
+        });
+        return ModificaTabella(voce, tipoTesto, 1);
+    }
+
+    // A new entry of the kind saved with the description, through the window.
+    bool nuova(TR_Tabelle &voce, const QString &descrizione, std::function<void(TF_Tabelle &)> altro = {})
+    {
+        quint8 tipoTesto = 0;
+        return modifica(voce, tipoTesto, [&](TF_Tabelle &f) {
+            f.ui.MLE_Descrizione->setText(descrizione);
+            if (altro)
+                altro(f);
+            f.ui.PSB_Salva->click();
+        });
+    }
+
+    qint64 conta(const QString &sql) { return t.Scalare(u"SELECT COUNT(*) FROM "_qs + sql).toInt64(); }
+
+    test::DatabaseTemporaneo t{test::kSchemaTabelle + righe()};
+    test::ModuloDatiDiTest modulo{t.Percorso()};
+    RegistratoreMessaggi messaggi;
+};
+
+TEST_F(EditorTabelle, LayoutByKind)
+{
+    struct Caso {
+        int tipo;
+        quint8 tipoTesto;
+        bool rsm;
+        QSize dimensione;
+        bool esami, rischi, dettaglio, gruppo;
+        int larghezzaDescrizione;
+        int limite;
+    };
+    const QList<Caso> casi = {
+        {24, 0, false, {890, 709}, true, false, true, false, 430, 100},
+        {39, 2, false, {890, 285}, false, false, false, true, 753, 255},
+        {39, 0, false, {890, 160}, false, false, false, false, 753, 255},
+        {45, 0, false, {890, 189}, false, true, false, false, 430, 100},
+        {45, 0, true, {890, 212}, false, true, false, false, 430, 100},
+        {49, 0, false, {890, 275}, false, false, true, false, 430, 100},
+        {33, 2, false, {560, 160}, false, false, false, false, 430, 100},
+        {70, 2, false, {560, 285}, false, false, false, true, 430, 255},
+        {78, 0, false, {560, 160}, false, false, false, false, 430, 255},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.tipo);
+        t.Esegui(u"DELETE FROM PERSONALIZZAZIONI;"_qs);
+        if (c.rsm)
+            t.Esegui(u"INSERT INTO PERSONALIZZAZIONI (IS_RSM) VALUES ('S');"_qs);
+        TR_Tabelle voce(tstrInsert, c.tipo);
+        TF_Tabelle f(voce, c.tipoTesto, 1);
+        EXPECT_EQ(f.size(), c.dimensione);
+        EXPECT_EQ(f.windowTitle(), NomeTipoTabella(c.tipo));
+        EXPECT_TRUE(f.ui.MLChB_Visibile->isChecked());
+        EXPECT_EQ(!f.ui.P_Flag->isHidden(), c.esami);
+        EXPECT_EQ(!f.ui.GB_Allegato3B->isHidden(), c.esami);
+        EXPECT_EQ(!f.ui.MLE_EsameCodice->isHidden(), c.esami);
+        EXPECT_TRUE(f.ui.MLE_DocQuelm->isHidden());
+        EXPECT_EQ(!f.ui.MLCB_RischioAll3B->isHidden(), c.rischi);
+        EXPECT_EQ(!f.ui.MLCB_Rischi_D8999->isHidden(), c.rischi && c.rsm);
+        EXPECT_EQ(!f.ui.M_Dettaglio->isHidden(), c.dettaglio);
+        EXPECT_EQ(!f.ui.MLGB_TipoTesto->isHidden(), c.gruppo);
+        EXPECT_TRUE(f.ui.AdvStringGrid1->isHidden());
+        EXPECT_EQ(f.ui.MLE_Descrizione->width(), c.larghezzaDescrizione);
+        EXPECT_EQ(f.ui.MLE_Descrizione->LunghezzaMassima(), c.limite);
+        if (c.dettaglio) {
+            EXPECT_EQ(f.ui.M_Dettaglio->geometry().topLeft(), QPoint(113, 60));
+            EXPECT_EQ(f.ui.M_Dettaglio->width(), 744);
+            EXPECT_EQ(f.ui.L_Dettaglio->pos(), f.ui.L_RischioAll3B->pos());
+        }
+        if (c.rischi) {
+            EXPECT_EQ(f.ui.MLCB_RischioAll3B->count(), 27);
+            EXPECT_EQ(f.ui.MLCB_Rischi_D8999->count(), 87);
+            EXPECT_EQ(f.ui.MLCB_RischioAll3B->currentIndex(), -1);
+        }
+        if (c.gruppo) {
+            EXPECT_EQ(f.ui.MLGB_TipoTesto->pos(), f.ui.MLCB_RischioAll3B->pos());
+            EXPECT_TRUE(f.ui.MLRB_Accoda->isChecked());
+        }
+    }
+}
+
+TEST_F(EditorTabelle, TemplateFieldOfTheExamsFollowsTheSwitches)
+{
+    const QList<std::pair<Interruttore, QString>> casi = {{Interruttore::ClienteBortavia, u"Doc. QUELM"_qs},
+                                                          {Interruttore::ClienteMorvella, u"Prototipo"_qs}};
+    for (const auto &[interruttore, etichetta] : casi) {
+        ImpostaFornitoreInterruttori([i = interruttore](Interruttore x) { return x == i; });
+        TR_Tabelle esame(tstrInsert, 24);
+        TF_Tabelle f(esame, 0, 1);
+        EXPECT_FALSE(f.ui.MLE_DocQuelm->isHidden());
+        EXPECT_EQ(f.ui.L_DocQuelm->text(), etichetta);
+        TR_Tabelle altra(tstrInsert, 33);
+        TF_Tabelle g(altra, 0, 1);
+        EXPECT_TRUE(g.ui.MLE_DocQuelm->isHidden());
+    }
+}
+
+TEST_F(EditorTabelle, ValidationMessages)
+{
+    TRL_Tabelle mansioni(33);
+    ASSERT_TRUE(mansioni.Carica(TFiltroTabelle(), false, u"CODICE"_qs));
+    auto esistente = [&](int codice) {
+        for (int i = 0; i < mansioni.Conta(); ++i) {
+            if (mansioni.Elemento(i)->GetCODICE() == codice)
+                return mansioni.Elemento(i);
+        }
+        return static_cast<TR_Tabelle *>(nullptr);
+    };
+    {
+        // A new entry differing only in letter case is refused.
+        TR_Tabelle voce(tstrInsert, 33);
+        TF_Tabelle f(voce, 0, 1);
+        f.ui.MLE_Descrizione->setText(u"mansione a"_qs);
+        EXPECT_EQ(f.Valida(), u"MANSIONE A: Informazione già presente in archivio.\r\n"_qs);
+        f.ui.MLE_Descrizione->clear();
+        EXPECT_EQ(f.Valida(), u"Descrizione non impostata.\r\n"_qs);
+    }
+    {
+        // Renaming an existing entry to another's description is accepted.
+        TF_Tabelle f(*esistente(2), 0, 1);
+        EXPECT_EQ(f.ui.MLE_Descrizione->text(), u"Magazziniere"_qs);
+        f.ui.MLE_Descrizione->setText(u"MANSIONE A"_qs);
+        EXPECT_EQ(f.Valida(), QString());
+    }
+    {
+        // An existing entry without description: a disabled field, and no message.
+        TF_Tabelle f(*esistente(3), 0, 1);
+        EXPECT_FALSE(f.ui.MLE_Descrizione->isEnabled());
+        EXPECT_EQ(f.Valida(), QString());
+    }
+    {
+        TF_Tabelle f(*esistente(4), 0, 1);
+        EXPECT_EQ(f.ui.MLE_Descrizione->text().size(), 120);
+        EXPECT_EQ(f.Valida(),
+                  u"Lunghezza Descrizione maggiore di 100 caratteri.\r\nLa Descrizione verrà troncata.\r\n"_qs);
+    }
+}
+
+TEST_F(EditorTabelle, AltCConfirmsOnceAndSaves)
+{
+    // A duplicate: one confirmation means one message.
+    TR_Tabelle doppia(tstrInsert, 33);
+    quint8 tipoTesto = 0;
+    int messaggiDopoAltC = -1;
+    EXPECT_FALSE(modifica(doppia, tipoTesto, [&](TF_Tabelle &f) {
+        f.ui.MLE_Descrizione->setText(u"Mansione A"_qs);
+        QTest::keyClick(f.ui.MLE_Descrizione, Qt::Key_C, Qt::AltModifier);
+        // The button's accelerator clicks a moment later; the key release came before it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !messaggi.Messaggi().isEmpty(); }));
+        messaggiDopoAltC = int(messaggi.Messaggi().size());
+        QTest::keyClick(f.ui.MLE_Descrizione, Qt::Key_A, Qt::AltModifier);
+    }));
+    EXPECT_EQ(messaggiDopoAltC, 1);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"MANSIONE A: Informazione già presente in archivio.\r\n"_qs});
+    EXPECT_EQ(conta(u"TABELLE WHERE DESCRIZ = 'Mansione A'"_qs), 0);
+
+    TR_Tabelle voce(tstrInsert, 33);
+    tipoTesto = 2;
+    EXPECT_TRUE(modifica(voce, tipoTesto, [](TF_Tabelle &f) {
+        EXPECT_TRUE(f.ui.MLGB_TipoTesto->isHidden());
+        f.ui.MLE_Descrizione->setText(u"Carrellista"_qs);
+        QTest::keyClick(f.ui.MLE_Descrizione, Qt::Key_C, Qt::AltModifier);
+    }));
+    EXPECT_EQ(tipoTesto, 1);
+    EXPECT_EQ(voce.GetCODICE(), 5);
+    EXPECT_EQ(conta(u"TABELLE WHERE DESCRIZ = 'Carrellista' AND CODICE = 5 AND VISIBILE = 'S'"_qs), 1);
+}
+
+TEST_F(EditorTabelle, TextModeForTheFreeTextKinds)
+{
+    for (int tipo : {4, 5, 6, 39, 41, 70, 78}) {
+        SCOPED_TRACE(tipo);
+        for (auto [accoda, atteso] : {std::pair(true, quint8(2)), std::pair(false, quint8(1))}) {
+            TR_Tabelle voce(tstrInsert, tipo);
+            quint8 tipoTesto = 2;
+            EXPECT_TRUE(modifica(voce, tipoTesto, [&, accoda = accoda](TF_Tabelle &f) {
+                EXPECT_FALSE(f.ui.MLGB_TipoTesto->isHidden());
+                EXPECT_TRUE(f.ui.MLRB_Accoda->isChecked());
+                f.ui.MLE_Descrizione->setText(u"Nota %1"_qs.arg(accoda));
+                (accoda ? f.ui.MLRB_Accoda : f.ui.MLRB_Sostituisci)->setChecked(true);
+                f.ui.PSB_Salva->click();
+            }));
+            EXPECT_EQ(tipoTesto, atteso);
+        }
+    }
+    // Cancelling keeps the incoming mode; without a mode the group never shows.
+    TR_Tabelle voce(tstrInsert, 39);
+    quint8 tipoTesto = 2;
+    EXPECT_FALSE(modifica(voce, tipoTesto, [](TF_Tabelle &f) { f.ui.PSB_Annulla->click(); }));
+    EXPECT_EQ(tipoTesto, 2);
+    tipoTesto = 0;
+    EXPECT_TRUE(modifica(voce, tipoTesto, [](TF_Tabelle &f) {
+        EXPECT_TRUE(f.ui.MLGB_TipoTesto->isHidden());
+        f.ui.MLE_Descrizione->setText(u"Altra nota"_qs);
+        f.ui.PSB_Salva->click();
+    }));
+    EXPECT_EQ(tipoTesto, 1);
+}
+
+TEST_F(EditorTabelle, RiskCodesOfTheEmployeeRisks)
+{
+    TR_Tabelle senza(tstrInsert, 45);
+    ASSERT_TRUE(nuova(senza, u"Rumore"_qs));
+    EXPECT_EQ(senza.GetCOD_RIS_A3B09(), 0);
+    EXPECT_EQ(senza.GetCOD_RIS_89_99(), 0);
+
+    t.Esegui(u"INSERT INTO PERSONALIZZAZIONI (IS_RSM) VALUES ('S');"_qs);
+    TR_Tabelle con(tstrInsert, 45);
+    ASSERT_TRUE(nuova(con, u"Piombo"_qs, [](TF_Tabelle &f) {
+        f.ui.MLCB_RischioAll3B->setCurrentIndex(3);
+        f.ui.MLCB_Rischi_D8999->setCurrentIndex(2);
+    }));
+    EXPECT_EQ(t.Scalare(u"SELECT COD_RIS_A3B09 FROM TABELLE WHERE DESCRIZ = 'Piombo'"_qs).toInt64(), 3);
+    EXPECT_EQ(t.Scalare(u"SELECT COD_RIS_89_99 FROM TABELLE WHERE DESCRIZ = 'Piombo'"_qs).toInt64(), 2);
+
+    // Opened again, the entry shows its risks.
+    TR_Tabelle letta(tstrUpdate, 45);
+    TFiltroTabelle filtro;
+    filtro.SetDESCRIZ(u"Piombo"_qs);
+    ASSERT_TRUE(letta.Cerca(filtro, true, {}));
+    TF_Tabelle f(letta, 0, 1);
+    EXPECT_EQ(f.ui.MLCB_RischioAll3B->currentIndex(), 3);
+    EXPECT_EQ(f.ui.MLCB_Rischi_D8999->currentIndex(), 2);
+}
+
+TEST_F(EditorTabelle, ExamFlagsComponentsAndExtendedText)
+{
+    TR_Tabelle esame(tstrInsert, 24);
+    ASSERT_TRUE(nuova(esame, u"Esami ematici"_qs, [](TF_Tabelle &f) {
+        f.ui.MLChB_Flag[size_t(FlagEsame::AUDIO)]->setChecked(true);
+        f.ui.MLChB_Flag[size_t(FlagEsame::ALL3B_TEST_ALCOL)]->setChecked(true);
+        f.ui.MLE_EsameCodice->setText(u"  EE1 "_qs);
+        f.ui.M_Dettaglio->setPlainText(u"  Prelievo a digiuno \n"_qs);
+        ASSERT_TRUE(f.ui.AdvStringGrid1->isHidden());
+        f.ui.MLChB_EsameUrineSangue->setChecked(true);
+        QTableWidget *g = f.ui.AdvStringGrid1;
+        ASSERT_FALSE(g->isHidden());
+        // Three rows, the middle one empty.
+        g->setRowCount(3);
+        g->setItem(0, 0, new QTableWidgetItem(u"AZOTEMIA"_qs));
+        g->setItem(2, 0, new QTableWidgetItem(u"GLICEMIA"_qs));
+    }));
+    const QString dove = u" FROM TABELLE WHERE TABELLA = 'ESAMI' AND CODICE = "_qs + QString::number(esame.GetCODICE());
+    EXPECT_EQ(t.Scalare(u"SELECT AUDIO || ALL3B_TEST_ALCOL || ESAUS || TITMUS || ESA_COD"_qs + dove).toString(),
+              u"SSSNEE1"_qs);
+    EXPECT_EQ(conta(u"ESA_ESAUS WHERE COD_ESA = %1 AND COD_ESAUS = 2 AND PROGR = 1"_qs.arg(esame.GetCODICE())), 1);
+    EXPECT_EQ(conta(u"ESA_ESAUS WHERE COD_ESA = %1 AND COD_ESAUS = 1 AND PROGR = 3"_qs.arg(esame.GetCODICE())), 1);
+    EXPECT_EQ(conta(u"ESA_ESAUS"_qs), 2);
+    EXPECT_EQ(esame.GetDETTAGLIO(), u"Prelievo a digiuno"_qs);
+
+    // Opened again: the flags, the components in order and the text; clearing the text deletes it.
+    quint8 tipoTesto = 0;
+    EXPECT_TRUE(modifica(esame, tipoTesto, [](TF_Tabelle &f) {
+        EXPECT_TRUE(f.ui.MLChB_Flag[size_t(FlagEsame::AUDIO)]->isChecked());
+        EXPECT_FALSE(f.ui.MLChB_Flag[size_t(FlagEsame::TITMUS)]->isChecked());
+        EXPECT_EQ(f.ui.MLE_EsameCodice->text(), u"EE1"_qs);
+        QTableWidget *g = f.ui.AdvStringGrid1;
+        EXPECT_FALSE(g->isHidden());
+        ASSERT_EQ(g->rowCount(), 2);
+        EXPECT_EQ(g->item(0, 0)->text(), u"AZOTEMIA"_qs);
+        EXPECT_EQ(g->item(1, 0)->text(), u"GLICEMIA"_qs);
+        EXPECT_EQ(f.ui.M_Dettaglio->toPlainText(), u"Prelievo a digiuno"_qs);
+        f.ui.M_Dettaglio->setPlainText(u"   "_qs);
+        f.ui.PSB_Salva->click();
+    }));
+    EXPECT_EQ(conta(u"TABELLE2"_qs), 0);
+    EXPECT_EQ(conta(u"ESA_ESAUS"_qs), 2);
+}
+
+TEST_F(EditorTabelle, PanelRowsAndTheirDropDown)
+{
+    TR_Tabelle esame(tstrInsert, 24);
+    esame.SetESAUS(true);
+    TF_Tabelle f(esame, 0, 1);
+    f.show();
+    QTableWidget *g = f.ui.AdvStringGrid1;
+    ASSERT_TRUE(g->isVisible());
+    ASSERT_EQ(g->rowCount(), 1);
+    g->setCurrentCell(0, 0);
+    f.ui.PSB_AddRow->click();
+    EXPECT_EQ(g->rowCount(), 2);
+    f.ui.PSB_RemoveRow->click();
+    f.ui.PSB_RemoveRow->click();
+    EXPECT_EQ(g->rowCount(), 1);
+    // The editor lists every urine and blood exam by description and accepts only those.
+    g->setItem(0, 0, new QTableWidgetItem);
+    g->editItem(g->item(0, 0));
+    auto *editor = g->findChild<QComboBox *>(u"EditorPannello"_qs);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->isEditable());
+    QStringList voci;
+    for (int i = 0; i < editor->count(); ++i)
+        voci << editor->itemText(i);
+    EXPECT_EQ(voci, (QStringList{u"AZOTEMIA"_qs, u"EMOCROMO"_qs, u"GLICEMIA"_qs}));
+    editor->setCurrentIndex(1);
+    emit g->itemDelegate()->commitData(editor);
+    EXPECT_EQ(g->item(0, 0)->text(), u"EMOCROMO"_qs);
+    EXPECT_EQ(g->item(0, 0)->data(Qt::UserRole).toInt(), 3);
+}
+
+TEST_F(EditorTabelle, AFailedSaveWritesNothing)
+{
+    const qint64 prima = conta(u"TABELLE"_qs);
+    TR_Tabelle esame(tstrInsert, 24);
+    // The same component twice breaks the unique index of the panel.
+    EXPECT_FALSE(nuova(esame, u"Pannello doppio"_qs, [](TF_Tabelle &f) {
+        f.ui.M_Dettaglio->setPlainText(u"testo"_qs);
+        f.ui.MLChB_EsameUrineSangue->setChecked(true);
+        QTableWidget *g = f.ui.AdvStringGrid1;
+        g->setRowCount(2);
+        g->setItem(0, 0, new QTableWidgetItem(u"AZOTEMIA"_qs));
+        g->setItem(1, 0, new QTableWidgetItem(u"AZOTEMIA"_qs));
+    }));
+    ASSERT_EQ(messaggi.Testi(), QStringList{u"Errore durante la memorizzazione dei dati."_qs});
+    EXPECT_EQ(messaggi.Messaggi().first().tipo, TipoMessaggio::Errore);
+    EXPECT_FALSE(messaggi.Messaggi().first().dettagli.isEmpty());
+    EXPECT_EQ(conta(u"TABELLE"_qs), prima);
+    EXPECT_EQ(conta(u"ESA_ESAUS"_qs), 0);
+    EXPECT_EQ(conta(u"TABELLE2"_qs), 0);
+    EXPECT_EQ(esame.GetStato(), tstrInsert);
+}
+
+} // namespace
