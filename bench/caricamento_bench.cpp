@@ -53,16 +53,7 @@ void Caricamento(benchmark::State &state, bench::DatabaseProva &prova, int attes
     record();
     const bench::Misura prima = m;
     m = {};
-    for (auto _ : state) {
-        if (state.iterations() % 2) {
-            grezzo();
-            record();
-        } else {
-            record();
-            grezzo();
-        }
-        state.SetIterationTime(m.UltimoRecord());
-    }
+    bench::AlternaPercorsi(state, m, grezzo, record);
     m.Riporta(state, 1e3, "fbclient_ms");
     if (prima.Completa())
         state.counters["first_ratio"] = prima.Media(true) / prima.Media(false);

@@ -210,16 +210,7 @@ void ScritturaXml(benchmark::State &state, bench::DatabaseProva &archivio, int a
     passoGrezzo();
     passoRecord();
     m = {};
-    for (auto _ : state) {
-        if (state.iterations() % 2) {
-            passoGrezzo();
-            passoRecord();
-        } else {
-            passoRecord();
-            passoGrezzo();
-        }
-        state.SetIterationTime(m.UltimoRecord());
-    }
+    bench::AlternaPercorsi(state, m, passoGrezzo, passoRecord);
     m.Riporta(state, 1e3, "fbclient_ms");
     state.counters["righe"] = attese;
     esito = m;

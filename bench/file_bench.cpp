@@ -164,16 +164,7 @@ void Protezione(benchmark::State &state, const QString &base, int n, bench::Misu
         if (riusciti != n)
             state.SkipWithError("ciclo libzip non riuscito");
     };
-    for (auto _ : state) {
-        if (state.iterations() % 2) {
-            grezzo();
-            nostro();
-        } else {
-            nostro();
-            grezzo();
-        }
-        state.SetIterationTime(m.UltimoRecord());
-    }
+    bench::AlternaPercorsi(state, m, grezzo, nostro);
     QDir(cartella).removeRecursively();
     state.counters["libzip_ms"] = m.Media(false) * 1e3;
     state.counters["ratio"] = m.Media(true) / m.Media(false);
@@ -211,16 +202,7 @@ void Elenco(benchmark::State &state, const QString &base, int n, bench::Misura &
     nostro();
     grezzo(); // the first listings fill the caches
     m = {};
-    for (auto _ : state) {
-        if (state.iterations() % 2) {
-            grezzo();
-            nostro();
-        } else {
-            nostro();
-            grezzo();
-        }
-        state.SetIterationTime(m.UltimoRecord());
-    }
+    bench::AlternaPercorsi(state, m, grezzo, nostro);
     state.counters["entryInfoList_ms"] = m.Media(false) * 1e3;
     state.counters["ratio"] = m.Media(true) / m.Media(false);
     state.counters["trovati"] = trovati;

@@ -108,16 +108,7 @@ void Elenchi(benchmark::State &state, core::Database &db, int giri, bench::Misur
     grezzo();
     catalogo();
     m = {};
-    for (auto _ : state) {
-        if (state.iterations() % 2) {
-            grezzo();
-            catalogo();
-        } else {
-            catalogo();
-            grezzo();
-        }
-        state.SetIterationTime(m.UltimoRecord());
-    }
+    bench::AlternaPercorsi(state, m, grezzo, catalogo);
     benchmark::DoNotOptimize(righe);
     m.Riporta(state, 1e3, "raw_ms");
     esito = m;

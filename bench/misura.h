@@ -87,6 +87,24 @@ private:
     double m_ultimo[2] = {};
 };
 
+// The benchmark loop: each iteration runs both paths, their order swapped every time
+// so that neither always finds the caches the other warmed; the iteration's time is
+// the record layer's.
+template<class Grezzo, class Nostro>
+void AlternaPercorsi(benchmark::State &state, const Misura &m, Grezzo &&grezzo, Nostro &&nostro)
+{
+    for (auto _ : state) {
+        if (state.iterations() % 2) {
+            grezzo();
+            nostro();
+        } else {
+            nostro();
+            grezzo();
+        }
+        state.SetIterationTime(m.UltimoRecord());
+    }
+}
+
 // Points the user's configuration, data, cache and temporary folders into `base`, so
 // that a benchmark reads and writes nothing of the user's own installation.
 inline void IsolaCartelleUtente(const QTemporaryDir &base)

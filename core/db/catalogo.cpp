@@ -31,6 +31,108 @@ bool EsisteIndice(Database &db, const QString &indice)
     return db.Seleziona(sonda).ContaRighe() > 0;
 }
 
+namespace {
+
+// True when the one-parameter catalogue query gives a row.
+bool HaRighe(Database &db, const QString &sql, const QString &nome)
+{
+    ComandoSql sonda(sql);
+    sonda.Parametro(nome);
+    return db.Seleziona(sonda).ContaRighe() > 0;
+}
+
+} // namespace
+
+bool EsisteTabella(Database &db, const QString &tabella)
+{
+    return HaRighe(db, u"SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "_qs, tabella);
+}
+
+bool EsisteGeneratore(Database &db, const QString &generatore)
+{
+    return HaRighe(db, u"SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = "_qs, generatore);
+}
+
+bool EsisteTrigger(Database &db, const QString &trigger)
+{
+    return HaRighe(db, u"SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = "_qs, trigger);
+}
+
+bool EsisteIndiceSu(Database &db, const QString &tabella, const QString &indice)
+{
+    ComandoSql sonda(u"SELECT 1 FROM RDB$INDICES WHERE RDB$RELATION_NAME = "_qs);
+    sonda.Parametro(tabella);
+    sonda.Testo(u" AND RDB$INDEX_NAME = "_qs);
+    sonda.Parametro(indice);
+    return db.Seleziona(sonda).ContaRighe() > 0;
+}
+
+int LunghezzaColonna(Database &db, const QString &tabella, const QString &colonna)
+{
+    // 14 is CHAR, 37 VARCHAR.
+    ComandoSql sonda(u"SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F"
+                     u" ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE F.RDB$FIELD_TYPE IN (14, 37)"
+                     u" AND R.RDB$RELATION_NAME = "_qs);
+    sonda.Parametro(tabella);
+    sonda.Testo(u" AND R.RDB$FIELD_NAME = "_qs);
+    sonda.Parametro(colonna);
+    const fb::ResultSet rs = db.Seleziona(sonda);
+    return rs.ContaRighe() > 0 ? int(rs.valore(0, 0).toInt64()) : 0;
+}
+
+bool ColonnaNullabile(Database &db, const QString &tabella, const QString &colonna)
+{
+    // The flag sits on the column or, for a column of a domain, on the domain.
+    ComandoSql sonda(u"SELECT COALESCE(R.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS R"
+                     u" JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = "_qs);
+    sonda.Parametro(tabella);
+    sonda.Testo(u" AND R.RDB$FIELD_NAME = "_qs);
+    sonda.Parametro(colonna);
+    const fb::ResultSet rs = db.Seleziona(sonda);
+    return rs.ContaRighe() > 0 && rs.valore(0, 0).toInt64() == 0;
+}
+
+QString NomeChiavePrimaria(Database &db, const QString &tabella)
+{
+    ComandoSql sonda(u"SELECT RDB$CONSTRAINT_NAME FROM RDB$RELATION_CONSTRAINTS"
+                     u" WHERE RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND RDB$RELATION_NAME = "_qs);
+    sonda.Parametro(tabella);
+    const fb::ResultSet rs = db.Seleziona(sonda);
+    return rs.ContaRighe() > 0 ? rs.valore(0, 0).toString().trimmed() : QString();
+}
+
+QStringList ColonneChiavePrimaria(Database &db, const QString &tabella)
+{
+    ComandoSql sonda(u"SELECT S.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS C JOIN RDB$INDEX_SEGMENTS S"
+                     u" ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME WHERE C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"
+                     u" AND C.RDB$RELATION_NAME = "_qs);
+    sonda.Parametro(tabella);
+    sonda.Testo(u" ORDER BY S.RDB$FIELD_POSITION"_qs);
+    const fb::ResultSet rs = db.Seleziona(sonda);
+    QStringList colonne;
+    for (int i = 0; i < rs.ContaRighe(); ++i)
+        colonne << rs.valore(i, 0).toString().trimmed();
+    return colonne;
+}
+
+Esito AllargaColonnaSeCorta(Database &db, const QString &tabella, const QString &colonna, int lunghezza)
+{
+    const QString nome = tabella + u'.' + colonna;
+    try {
+        const int attuale = LunghezzaColonna(db, tabella, colonna);
+        if (attuale == 0)
+            return Esito::fallito(u"La colonna "_qs + nome + u" non esiste o non è un testo."_qs);
+        if (attuale >= lunghezza)
+            return Esito{true, u"Colonna "_qs + nome + u" già ampia."_qs, {}, {}};
+        const QString sql = u"ALTER TABLE "_qs + tabella + u" ALTER "_qs + colonna + u" TYPE VARCHAR("_qs
+                            + QString::number(lunghezza) + u')';
+        (void)db.Esegui(sql);
+        return Esito{true, u"Colonna "_qs + nome + u" allargata."_qs, {}, sql};
+    } catch (const fb::Error &e) {
+        return Esito::fallito(u"Errore nell'allargamento della colonna "_qs + nome + u'.', e.messaggio());
+    }
+}
+
 Esito AggiungiColonnaSeManca(Database &db, const QString &tabella, const QString &colonna, const QString &tipo)
 {
     const QString nome = tabella + u'.' + colonna;

@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace vorkan::core {
 
@@ -16,6 +17,27 @@ class Database;
 QSet<QString> ColonneTabella(Database &db, const QString &tabella);
 bool EsisteColonna(Database &db, const QString &tabella, const QString &colonna);
 bool EsisteIndice(Database &db, const QString &indice);
+
+bool EsisteTabella(Database &db, const QString &tabella);
+bool EsisteGeneratore(Database &db, const QString &generatore);
+bool EsisteTrigger(Database &db, const QString &trigger);
+// True when the index exists on that table.
+bool EsisteIndiceSu(Database &db, const QString &tabella, const QString &indice);
+
+// Declared length in characters of a CHAR or VARCHAR column (RDB$CHARACTER_LENGTH,
+// never the byte length, which is four times larger in a UTF8 database); 0 when the
+// column is missing or not a text.
+int LunghezzaColonna(Database &db, const QString &tabella, const QString &colonna);
+// True when the column exists and accepts NULL.
+bool ColonnaNullabile(Database &db, const QString &tabella, const QString &colonna);
+// Name of the table's primary-key constraint, empty when it has none.
+QString NomeChiavePrimaria(Database &db, const QString &tabella);
+// Columns of the table's primary key in key order, empty when it has none.
+QStringList ColonneChiavePrimaria(Database &db, const QString &tabella);
+
+// Widens a text column to VARCHAR(lunghezza) with ALTER ... TYPE when it is declared
+// shorter; a column already as wide or wider is left as it is.
+Esito AllargaColonnaSeCorta(Database &db, const QString &tabella, const QString &colonna, int lunghezza);
 
 // Adds `colonna` of `tipo` to `tabella` unless it is there; the outcome names the column
 // and holds the statement run, if any.

@@ -175,7 +175,9 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
     }
     // The highest key is read in the insert's own transaction; when another
     // workstation took the same key first, one retry reads it afresh.
-    const bool conGeneratore = !m_generatore.isEmpty() && !mantieniChiave && m_chiavi.size() == 1;
+    // A generator numbers the first key line; the others (the company of an employee)
+    // are the record's own.
+    const bool conGeneratore = !m_generatore.isEmpty() && !mantieniChiave && !m_chiavi.empty();
     const bool maxPiuUno = m_generatore.isEmpty() && !mantieniChiave && m_chiavi.size() == 1;
     const ListaCampi chiaviPrima = m_chiavi;
     const QString errorePrima = m_ultimoErrore;
@@ -330,7 +332,7 @@ void TMyRecord::RegistraOperazioneSlave(int operazione)
     } catch (const fb::Error &) {
         return;
     }
-    if (!nota || m_chiavi.size() != 1)
+    if (!nota || m_chiavi.empty())
         return;
     ScriviOperazioneSlave(operazione, m_tabella, m_chiavi.front().valore.toInt64(), *nota);
 }

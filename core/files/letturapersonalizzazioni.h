@@ -6,10 +6,10 @@ namespace vorkan::core {
 
 class Database;
 
-// The practice settings these services read, taken by column name from the one
-// PERSONALIZZAZIONI row afresh on every call, until the practice settings record
-// replaces this helper. A missing database, table, row or column, or more than one
-// row, reads as the empty text.
+// The practice settings the lower folders read, taken by column name from the one
+// PERSONALIZZAZIONI row afresh on every call. The settings record itself
+// (shell/settings) builds on these folders, so they cannot use it. A missing database,
+// table, row or column, or more than one row, reads as the empty text.
 QString LeggiPersonalizzazione(const QString &colonna, Database *db = nullptr);
 // A stored flag: true only for "S".
 bool LeggiFlagPersonalizzazione(const QString &colonna, Database *db = nullptr);

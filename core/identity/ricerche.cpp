@@ -185,18 +185,6 @@ qint64 GetCodiceStabilimento(qint64 codiceAzienda, const QString &descrizione, D
     return rs.ContaRighe() == 1 ? rs.valore(0, 0).toInt64() : 0;
 }
 
-int GetSessoDipendente(qint64 codiceDipendente, Database *db)
-{
-    ComandoSql c(u"SELECT TABELLE.DESCRIZ FROM DIPENDENTI INNER JOIN TABELLE ON TABELLE.TABELLA = 'SESSO'"
-                 " AND TABELLE.CODICE = DIPENDENTI.SESSO WHERE DIPENDENTI.COD_DIP = "_qs);
-    const QString sesso = Primo(db, c.Parametro(codiceDipendente)).toString();
-    if (sesso.startsWith(u'M'))
-        return 1;
-    if (sesso.startsWith(u'F'))
-        return 2;
-    return 0;
-}
-
 QStringList ElencoEsamiProgrammaDipendente(qint64 codiceDipendente, Database *db)
 {
     ComandoSql c(u"SELECT TABELLE.DESCRIZ FROM DIP_PRG_SRV_SAN LEFT OUTER JOIN TABELLE ON TABELLE.TABELLA = 'ESAMI'"

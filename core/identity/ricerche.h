@@ -56,8 +56,6 @@ AziendaDipendente GetAziendaDipendenteVisita(qint64 codiceVisita, Database *db =
 QString GetNomeReparto(qint64 codiceAzienda, qint64 codiceReparto, Database *db = nullptr);
 // COD_STA of the one site of the company with that name; 0 unless there is exactly one.
 qint64 GetCodiceStabilimento(qint64 codiceAzienda, const QString &descrizione, Database *db = nullptr);
-// 1 male, 2 female (the employee's sex entry starts with "M" or "F"), 0 unknown.
-int GetSessoDipendente(qint64 codiceDipendente, Database *db = nullptr);
 // The exam description of each item of the employee's own surveillance programme.
 QStringList ElencoEsamiProgrammaDipendente(qint64 codiceDipendente, Database *db = nullptr);
 

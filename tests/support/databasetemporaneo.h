@@ -2,6 +2,7 @@
 
 #include "core/db/database.h"
 #include "core/db/dm_ostrel.h"
+#include "core/db/script.h"
 #include "tests/support/stampaqt.h"
 
 #include <QString>
@@ -12,9 +13,7 @@
 
 namespace vorkan::test {
 
-// Splits an SQL script into statements: ';' ends a statement unless "SET TERM x ;"
-// changed the terminator (for triggers and procedures); quotes and comments are kept.
-QStringList DividiScript(const QString &script);
+using core::DividiScript;
 
 // A fresh embedded Firebird database (dialect 1, UTF8) in a temporary folder, made
 // from SQL text. Forced writes are off: the tests do not need the disk flushed.

@@ -139,7 +139,9 @@ public:
     {
         SetTabella(u"DIPENDENTI"_qs);
         SetGeneratore(u"GEN_DIPENDENTE"_qs);
+        // Two key lines, as the practice's employees have: the generator numbers the first.
         ImpostaChiave(u"COD_DIP"_qs, qint64(0));
+        ImpostaChiave(u"COD_AZI"_qs, qint64(0));
     }
     void RiempiValori(bool mantieni) override
     {

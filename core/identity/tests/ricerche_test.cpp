@@ -114,9 +114,6 @@ TEST_F(Ricerche, CompaniesEmployeesAndVisits)
     EXPECT_EQ(GetNomeReparto(1, 5, db), u"Officina"_qs);
     EXPECT_EQ(GetCodiceStabilimento(1, u"Sede"_qs, db), 10);
     EXPECT_EQ(GetCodiceStabilimento(1, u"Magazzino"_qs, db), 0); // two of that name
-    EXPECT_EQ(GetSessoDipendente(1, db), 1);
-    EXPECT_EQ(GetSessoDipendente(2, db), 2);
-    EXPECT_EQ(GetSessoDipendente(3, db), 0); // a code with no entry
     EXPECT_EQ(ElencoEsamiProgrammaDipendente(1, db), (QStringList{u"VISITA MEDICA"_qs, u"SPIROMETRIA"_qs}));
     EXPECT_TRUE(ElencoEsamiProgrammaDipendente(2, db).isEmpty());
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vorkan::core {
+
+// The records of a CSV text (',' separator, fields quoted only when needed with inner
+// quotes doubled, quoted fields may hold separators and line ends, CRLF or LF line
+// ends), the header row included. `chiuso` tells whether the last quoted field was closed.
+QList<QStringList> LeggiCsvTesto(const QString &testo, bool *chiuso = nullptr);
+// The same of a UTF-8 file; nothing, with the reason in `errore` naming the file, when it
+// cannot be read or a quoted field is not closed.
+std::optional<QList<QStringList>> LeggiCsv(const QString &percorso, QString &errore);
+
+} // namespace vorkan::core

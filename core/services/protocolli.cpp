@@ -1,0 +1,155 @@
+#include "core/services/protocolli.h"
+
+#include "core/base/conversioni.h"
+#include "core/services/scadenze.h"
+#include "records/company/mansioni.h"
+#include "records/company/mansionireparto.h"
+
+#include <algorithm>
+
+namespace vorkan::core {
+
+using namespace records;
+
+namespace {
+
+const QString kErroreLettura = u"Impossibile leggere i protocolli delle mansioni."_qs;
+
+// Loads the rows of each job role above 0, in order, and hands them to unisci. carica
+// fills the list for one job role and answers false when nothing was loaded; a list
+// that keeps an error then fails the merge.
+template<class Lista, class Carica, class Unisci>
+Esito perMansione(const MansioniDipendente &mansioni, Database *db, Carica carica, Unisci unisci)
+{
+    for (const int mansione : mansioni) {
+        if (mansione <= 0)
+            continue;
+        Lista lista(db);
+        if (!carica(lista, mansione)) {
+            if (!lista.GetUltimoErrore().isEmpty())
+                return Esito::fallito(kErroreLettura, lista.GetUltimoErrore());
+            continue;
+        }
+        for (int i = 0; i < lista.Conta(); ++i)
+            unisci(*lista.Elemento(i));
+    }
+    return Esito::riuscito();
+}
+
+// One protocol row into the programme: a new exam is appended, a known one takes the
+// row's rank and visit kind only when the rank is smaller.
+template<class R>
+void unisciEsame(R &riga, ProgrammaUnito &programma)
+{
+    const TR_Scadenza *scadenza = riga.GetScadenza();
+    const int rango = GetRangoPeriodicita(scadenza->GetMesi(), scadenza->GetDESCRIZ());
+    auto &esami = programma.esami;
+    const auto it = std::find_if(esami.begin(), esami.end(),
+                                 [&](const EsameProgramma &e) { return e.esame == riga.GetCOD_ESA(); });
+    if (it == esami.end()) {
+        if (rango == RangoNonClassificato)
+            programma.periodicitaNonClassificata = scadenza->GetDESCRIZ();
+        esami.push_back({riga.GetCOD_ESA(), rango, riga.GetTIP_VIM()});
+    } else if (rango < it->rango) {
+        it->rango = rango;
+        it->tipoVisita = riga.GetTIP_VIM();
+    }
+}
+
+void aggiungiRischio(RischiUniti &rischi, int codice, TInfoRis info)
+{
+    if (rischi.codici.contains(codice))
+        return;
+    rischi.codici.append(codice);
+    rischi.info.push_back(std::move(info));
+}
+
+} // namespace
+
+Esito UnisciProgrammiReparto(int reparto, const MansioniDipendente &mansioni, ProgrammaUnito &programma, Database *db)
+{
+    programma = {};
+    // Without a department the load would take every department's rows.
+    if (reparto <= 0)
+        return Esito::riuscito();
+    return perMansione<TRL_Rep_Man_Prg_Srv_San>(
+        mansioni, db,
+        [&](TRL_Rep_Man_Prg_Srv_San &lista, int mansione) {
+            TFiltroRepManPrgSrvSan filtro;
+            filtro.SetCOD_REP(reparto);
+            filtro.SetCOD_MAN(mansione);
+            return lista.Carica(filtro, false);
+        },
+        [&](TR_Rep_Man_Prg_Srv_San &riga) { unisciEsame(riga, programma); });
+}
+
+Esito UnisciProgrammiMansioni(const MansioniDipendente &mansioni, ProgrammaUnito &programma, Database *db)
+{
+    programma = {};
+    return perMansione<TRL_Mansioni_Esami_Scadenza>(
+        mansioni, db,
+        [&](TRL_Mansioni_Esami_Scadenza &lista, int mansione) {
+            TFiltroMansioniEsamiScadenze filtro;
+            filtro.SetCOD_MAN(mansione);
+            return lista.Carica(filtro, {}, false);
+        },
+        [&](TR_Mansioni_Esami_Scadenze &riga) { unisciEsame(riga, programma); });
+}
+
+Esito UnisciRischiReparto(int reparto, const MansioniDipendente &mansioni, RischiUniti &rischi, Database *db)
+{
+    rischi = {};
+    if (reparto <= 0)
+        return Esito::riuscito();
+    return perMansione<TRL_Rep_Man_Ris>(
+        mansioni, db,
+        [&](TRL_Rep_Man_Ris &lista, int mansione) {
+            TFiltroRepManRis filtro;
+            filtro.SetCOD_REP(reparto);
+            filtro.SetCOD_MAN(mansione);
+            return lista.Carica(filtro, false);
+        },
+        [&](const TR_Rep_Man_Ris &riga) {
+            aggiungiRischio(rischi, riga.GetCOD_RIS(),
+                            {riga.GetCOD_RIS(), riga.GetVAL_RIS(), riga.GetUMI_TEM(), riga.GetVAL_TEM(),
+                             riga.GetNOT_RIS()});
+        });
+}
+
+Esito UnisciRischiMansioni(const MansioniDipendente &mansioni, RischiUniti &rischi, Database *db)
+{
+    rischi = {};
+    return perMansione<TRL_Mansioni_Rischi>(
+        mansioni, db,
+        [&](TRL_Mansioni_Rischi &lista, int mansione) {
+            TFiltroMansioniRischi filtro;
+            filtro.SetCOD_MAN(mansione);
+            return lista.Carica(filtro, {}, false);
+        },
+        [&](const TR_Mansioni_Rischi &riga) { aggiungiRischio(rischi, riga.GetCOD_RIS(), {}); });
+}
+
+Esito UnisciVaccinazioniReparto(int reparto, const MansioniDipendente &mansioni, VaccinazioniUnite &vaccinazioni,
+                                Database *db)
+{
+    vaccinazioni = {};
+    if (reparto <= 0)
+        return Esito::riuscito();
+    return perMansione<TRL_Rep_Man_Vac>(
+        mansioni, db,
+        [&](TRL_Rep_Man_Vac &lista, int mansione) {
+            TFiltroRepManVac filtro;
+            filtro.SetCOD_REP(reparto);
+            filtro.SetCOD_MAN(mansione);
+            return lista.Carica(filtro, false);
+        },
+        [&](const TR_Rep_Man_Vac &riga) {
+            const QString vaccino = ConvertiVaccinazioneInCodice(riga.GetCOD_VAC());
+            if (vaccinazioni.vaccini.contains(vaccino))
+                return;
+            vaccinazioni.vaccini.append(vaccino);
+            vaccinazioni.obblighi.append(riga.GetTIP_OBB());
+        });
+}
+
+} // namespace vorkan::core

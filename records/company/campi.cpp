@@ -1,0 +1,104 @@
+#include "records/company/campi.h"
+
+#include "core/base/date.h"
+#include "core/base/interruttori.h"
+#include "core/files/letturapersonalizzazioni.h"
+
+namespace vorkan::records {
+
+using namespace core;
+
+QString TagliaTesto(const QString &testo, int larghezza)
+{
+    if (testo.size() <= larghezza)
+        return testo;
+    qsizetype n = larghezza;
+    if (n > 0 && testo.at(n - 1).isHighSurrogate())
+        --n;
+    return testo.left(n);
+}
+
+Database *DatabaseDi(const TMyRecord &record)
+{
+    try {
+        return record.GetDatabase();
+    } catch (const fb::Error &) {
+        return nullptr;
+    }
+}
+
+ComandoSql CondizioneChiaveConNulli(const TMyRecord::ListaCampi &chiavi)
+{
+    ComandoSql condizione;
+    for (const TMyRecord::Campo &c : chiavi) {
+        ComandoSql termine;
+        if (c.valore.isNull())
+            termine.Testo(c.nome + u" IS NULL"_qs);
+        else
+            termine.Testo(c.nome + u'=').Parametro(c.valore);
+        AccodaAnd(condizione, termine);
+    }
+    return condizione;
+}
+
+bool TimbroModificheAttivo(Database *db)
+{
+    if (IsClienteVerdesca())
+        return true;
+    try {
+        Database *d = DatabaseOPredefinito(db);
+        TolleranzaErrori tolleranza(d);
+        return LeggiFlagPersonalizzazione(u"OFFLINE"_qs, d);
+    } catch (const fb::Error &) {
+        return false;
+    }
+}
+
+QDateTime MomentoModifica(const QDate &data, const QString &ora)
+{
+    if (IsDataZero(data))
+        return {};
+    QTime t(0, 0);
+    if (ora.size() > 7) {
+        const QTime letta = QTime::fromString(ora.left(8), u"HH:mm:ss"_qs);
+        if (letta.isValid())
+            t = letta;
+    }
+    return QDateTime(data, t);
+}
+
+QDateTime MomentoUltimaEsportazione(Database *db)
+{
+    try {
+        Database *d = DatabaseOPredefinito(db);
+        TolleranzaErrori tolleranza(d);
+        const fb::ResultSet rs =
+            d->Seleziona(u"SELECT DAT_EXP, ORA_EXP FROM EXPORT ORDER BY DAT_EXP DESC, ORA_EXP DESC"_qs);
+        if (rs.ContaRighe() < 1)
+            return {};
+        const QDate data = rs.valore(0, 0).toDate();
+        if (!data.isValid())
+            return {};
+        const QString ora = rs.valore(0, 1).toString().trimmed();
+        QTime t(0, 0);
+        if (!ora.isEmpty()) {
+            t = QTime::fromString(ora.left(8), u"HH:mm:ss"_qs);
+            if (!t.isValid())
+                return {};
+        }
+        return QDateTime(data, t);
+    } catch (const fb::Error &) {
+        return {};
+    }
+}
+
+bool ModificatoDopoUltimaEsportazione(const QDate &data, const QString &ora, Database *db)
+{
+    const QDateTime modifica = MomentoModifica(data, ora);
+    if (!modifica.isValid())
+        return false;
+    const QDateTime esportazione = MomentoUltimaEsportazione(db);
+    return !esportazione.isValid() || modifica > esportazione;
+}
+
+} // namespace vorkan::records

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "core/codes/tipitabella.h"
+#include "core/db/myrecord.h"
+#include "core/db/myrecordlist.h"
+#include "core/filters/filtri_tabelle_e_altri.h"
+#include "records/company/campi.h"
+
+#include <QString>
+
+#include <memory>
+
+// The practice-wide defaults of a job role (a code of kind 33 "MANSIONI"): its risks
+// (MANSIONI_RISCHI), its surveillance protocol (MANSIONI_ESAMI_SCADENZE) and its
+// vaccinations (MANSIONI_VACCINAZIONI). Keys are set by the caller.
+namespace vorkan::records {
+
+// A default risk of a job role; key COD_MAN, COD_RIS.
+class TR_Mansioni_Rischi : public core::TMyRecord
+{
+public:
+    static constexpr auto Tabella = u"MANSIONI_RISCHI";
+    using Filtro = core::TFiltroMansioniRischi;
+
+    explicit TR_Mansioni_Rischi(core::TStatoRecord stato, core::Database *db = nullptr);
+    int GetCOD_MAN() const { return m_COD_MAN; }
+    void SetCOD_MAN(int v) { m_COD_MAN = v; }
+    int GetCOD_RIS() const { return m_COD_RIS; }
+    void SetCOD_RIS(int v) { m_COD_RIS = v; }
+    core::TR_RischioDipendente *GetRischio();
+
+    void RiempiValori(bool mantieniChiave) override;
+    void LeggiRiga(const core::Riga &riga);
+    void CreaCopia(const core::TMyRecord &sorgente) override;
+
+private:
+    int m_COD_MAN = 0;
+    int m_COD_RIS = 0;
+    std::unique_ptr<core::TR_RischioDipendente> m_rischio;
+};
+
+// A default exam of a job role with its periodicity and visit kind; key COD_MAN, COD_ESA.
+class TR_Mansioni_Esami_Scadenze : public core::TMyRecord
+{
+public:
+    static constexpr auto Tabella = u"MANSIONI_ESAMI_SCADENZE";
+    using Filtro = core::TFiltroMansioniEsamiScadenze;
+
+    explicit TR_Mansioni_Esami_Scadenze(core::TStatoRecord stato, core::Database *db = nullptr);
+    int GetCOD_MAN() const { return m_COD_MAN; }
+    void SetCOD_MAN(int v) { m_COD_MAN = v; }
+    int GetCOD_ESA() const { return m_COD_ESA; }
+    void SetCOD_ESA(int v) { m_COD_ESA = v; }
+    int GetCOD_SCA() const { return m_COD_SCA; }
+    void SetCOD_SCA(int v) { m_COD_SCA = v; }
+    // Visit kind: 0 any (stored empty), 1 "P", 2 "R", 3 "S".
+    int GetTIP_VIM() const { return m_TIP_VIM; }
+    void SetTIP_VIM(int v) { m_TIP_VIM = v; }
+    core::TR_Esame *GetEsame();
+    core::TR_Scadenza *GetScadenza();
+
+    void RiempiValori(bool mantieniChiave) override;
+    void LeggiRiga(const core::Riga &riga);
+    void CreaCopia(const core::TMyRecord &sorgente) override;
+
+private:
+    int m_COD_MAN = 0;
+    int m_COD_ESA = 0;
+    int m_COD_SCA = 0;
+    int m_TIP_VIM = 0;
+    std::unique_ptr<core::TR_Esame> m_esame;
+    std::unique_ptr<core::TR_Scadenza> m_scadenza;
+};
+
+// A default vaccination of a job role; key COD_MAN and COD_VAC, the vaccine's letter.
+class TR_Mansioni_Vaccinazioni : public core::TMyRecord
+{
+public:
+    static constexpr auto Tabella = u"MANSIONI_VACCINAZIONI";
+    using Filtro = core::TFiltroMansioniVaccinazioni;
+
+    explicit TR_Mansioni_Vaccinazioni(core::TStatoRecord stato, core::Database *db = nullptr);
+    int GetCOD_MAN() const { return m_COD_MAN; }
+    void SetCOD_MAN(int v) { m_COD_MAN = v; }
+    // Vaccine 1 to 10 (letters "T" ... "C"), 0 none.
+    int GetCOD_VAC() const { return m_COD_VAC; }
+    void SetCOD_VAC(int v) { m_COD_VAC = quint8(v); }
+    // Obligation 1 "O", 2 "R", 3 "C", 0 none.
+    int GetTIP_OBB() const { return m_TIP_OBB; }
+    void SetTIP_OBB(int v) { m_TIP_OBB = quint8(v); }
+
+    void RiempiValori(bool mantieniChiave) override;
+    void LeggiRiga(const core::Riga &riga);
+    void CreaCopia(const core::TMyRecord &sorgente) override;
+
+private:
+    int m_COD_MAN = 0;
+    quint8 m_COD_VAC = 0;
+    quint8 m_TIP_OBB = 0;
+};
+
+// The list of one job-role default table.
+template<class R>
+class TRL_DefaultMansione : public core::TMyRecordListOf<R>
+{
+public:
+    using core::TMyRecordListOf<R>::TMyRecordListOf;
+
+    // The rows matching the filter, ordered by the order text (none when empty).
+    bool Carica(const typename R::Filtro &filtro, const QString &ordine, bool unico)
+    {
+        this->SetUltimoErrore({});
+        return this->template CaricaRecord<R>(
+            this->GeneraSelect(QString::fromUtf16(R::Tabella), core::CondizioneFiltro(filtro), ordine), unico);
+    }
+    // Deletes the matching rows one by one (every row with an empty filter); the result
+    // of the last delete, false when nothing matched.
+    bool CancellaPerFiltro(const typename R::Filtro &filtro)
+    {
+        return Carica(filtro, {}, false) && EliminaRighe(*this);
+    }
+};
+
+class TRL_Mansioni_Rischi : public TRL_DefaultMansione<TR_Mansioni_Rischi>
+{
+public:
+    using TRL_DefaultMansione::TRL_DefaultMansione;
+};
+
+class TRL_Mansioni_Esami_Scadenza : public TRL_DefaultMansione<TR_Mansioni_Esami_Scadenze>
+{
+public:
+    using TRL_DefaultMansione::TRL_DefaultMansione;
+};
+
+class TRL_Mansioni_Vaccinazioni : public TRL_DefaultMansione<TR_Mansioni_Vaccinazioni>
+{
+public:
+    using TRL_DefaultMansione::TRL_DefaultMansione;
+};
+
+} // namespace vorkan::records

@@ -1,0 +1,270 @@
+#pragma once
+
+#include "core/codes/tipitabella.h"
+#include "core/db/myrecord.h"
+#include "core/db/myrecordlist.h"
+#include "core/filters/filtri_azienda.h"
+#include "records/company/campi.h"
+
+#include <QString>
+
+#include <memory>
+
+// The five tables of a department's job roles: the job roles themselves (REP_MANSIONI),
+// their further description (REP_MAN_DES), surveillance protocol (REP_MAN_PRG_SRV_SAN),
+// risks (REP_MAN_RIS) and vaccinations (REP_MAN_VAC). Every row carries the department,
+// the job role and the company; keys are set by the caller, there is no generator.
+namespace vorkan::records {
+
+// What the five rows share: department, job role, company and the job-role lookup.
+class TR_RigaMansioneReparto : public core::TMyRecord
+{
+public:
+    int GetCOD_REP() const { return m_COD_REP; }
+    void SetCOD_REP(int v) { m_COD_REP = v; }
+    int GetCOD_MAN() const { return m_COD_MAN; }
+    void SetCOD_MAN(int v) { m_COD_MAN = v; }
+    int GetCOD_AZI() const { return m_COD_AZI; }
+    void SetCOD_AZI(int v) { m_COD_AZI = v; }
+
+    // The job role's code-table entry, reloaded on every call (read its DESCRIZ).
+    core::TR_Mansione *GetMansione();
+
+protected:
+    TR_RigaMansioneReparto(core::TStatoRecord stato, core::Database *db, const QString &tabella);
+    // COD_REP in states 1 and 2 only, as the rows of this family write it.
+    void AggiungiReparto();
+    void LeggiCodici(const core::Riga &riga);
+    void CopiaCodici(const TR_RigaMansioneReparto &altro);
+
+    int m_COD_REP = 0;
+    int m_COD_MAN = 0;
+    int m_COD_AZI = 0;
+
+private:
+    std::unique_ptr<core::TR_Mansione> m_mansione;
+};
+
+// A job role of a department (REP_MANSIONI).
+class TR_Rep_Mansioni : public TR_RigaMansioneReparto
+{
+public:
+    static constexpr auto Tabella = u"REP_MANSIONI";
+    using Filtro = core::TFiltroRepMansioni;
+
+    explicit TR_Rep_Mansioni(core::TStatoRecord stato, core::Database *db = nullptr);
+    void RiempiValori(bool mantieniChiave) override;
+    void LeggiRiga(const core::Riga &riga);
+    void CreaCopia(const core::TMyRecord &sorgente) override;
+    bool Corrisponde(const Filtro &filtro) const;
+};
+
+// The further information on a department's job role (REP_MAN_DES).
+class TR_Rep_Man_Des : public TR_RigaMansioneReparto
+{
+public:
+    static constexpr auto Tabella = u"REP_MAN_DES";
+    using Filtro = core::TFiltroRepMansioni;
+
+    explicit TR_Rep_Man_Des(core::TStatoRecord stato, core::Database *db = nullptr);
+    QString GetDES_MAN() const { return m_DES_MAN; }
+    void SetDES_MAN(const QString &v) { m_DES_MAN = v; }
+
+    void RiempiValori(bool mantieniChiave) override;
+    void LeggiRiga(const core::Riga &riga);
+    void CreaCopia(const core::TMyRecord &sorgente) override;
+    bool Corrisponde(const Filtro &filtro) const;
+
+private:
+    QString m_DES_MAN;
+};
+
+// One exam of a department's job-role protocol with its periodicity (REP_MAN_PRG_SRV_SAN).
+class TR_Rep_Man_Prg_Srv_San : public TR_RigaMansioneReparto
+{
+public:
+    static constexpr auto Tabella = u"REP_MAN_PRG_SRV_SAN";
+    using Filtro = core::TFiltroRepManPrgSrvSan;
+
+    explicit TR_Rep_Man_Prg_Srv_San(core::TStatoRecord stato, core::Database *db = nullptr);
+    int GetCOD_ESA() const { return m_COD_ESA; }
+    void SetCOD_ESA(int v) { m_COD_ESA = v; }
+    int GetCOD_SCA() const { return m_COD_SCA; }
+    void SetCOD_SCA(int v) { m_COD_SCA = v; }
+    // Visit kind: 0 any, 1 "P", 2 "R", 3 "S".
+    int GetTIP_VIM() const { return m_TIP_VIM; }
+    void SetTIP_VIM(int v) { m_TIP_VIM = v; }
+
+    core::TR_Esame *GetEsame();
+    core::TR_Scadenza *GetScadenza();
+
+    void RiempiValori(bool mantieniChiave) override;
+    void LeggiRiga(const core::Riga &riga);
+    void CreaCopia(const core::TMyRecord &sorgente) override;
+    bool Corrisponde(const Filtro &filtro) const;
+
+private:
+    int m_COD_ESA = 0;
+    int m_COD_SCA = 0;
+    int m_TIP_VIM = 0;
+    std::unique_ptr<core::TR_Esame> m_esame;
+    std::unique_ptr<core::TR_Scadenza> m_scadenza;
+};
+
+// A risk of a department's job role with its exposure (REP_MAN_RIS).
+class TR_Rep_Man_Ris : public TR_RigaMansioneReparto
+{
+public:
+    static constexpr auto Tabella = u"REP_MAN_RIS";
+    using Filtro = core::TFiltroRepManRis;
+    static constexpr int LunghezzaVAL_RIS = 10;
+    static constexpr int LunghezzaNOT_RIS = 255;
+
+    explicit TR_Rep_Man_Ris(core::TStatoRecord stato, core::Database *db = nullptr);
+    int GetCOD_RIS() const { return m_COD_RIS; }
+    void SetCOD_RIS(int v) { m_COD_RIS = v; }
+    int GetUMI_RIS() const { return m_UMI_RIS; }
+    void SetUMI_RIS(int v) { m_UMI_RIS = v; }
+    QString GetVAL_RIS() const { return m_VAL_RIS; }
+    void SetVAL_RIS(const QString &v);
+    int GetUMI_TEM() const { return m_UMI_TEM; }
+    void SetUMI_TEM(int v) { m_UMI_TEM = v; }
+    int GetVAL_TEM() const { return m_VAL_TEM; }
+    void SetVAL_TEM(int v) { m_VAL_TEM = v; }
+    QString GetNOT_RIS() const { return m_NOT_RIS; }
+    void SetNOT_RIS(const QString &v);
+
+    core::TR_RischioDipendente *GetRischio();
+    core::TR_UnitaMisuraRischi *GetUnitaMisuraRischio();
+    core::TR_UnitaMisuraTempo *GetUnitaMisuraTempo();
+
+    void RiempiValori(bool mantieniChiave) override;
+    void LeggiRiga(const core::Riga &riga);
+    void CreaCopia(const core::TMyRecord &sorgente) override;
+    bool Corrisponde(const Filtro &filtro) const;
+
+private:
+    int m_COD_RIS = 0;
+    int m_UMI_RIS = 0;
+    QString m_VAL_RIS;
+    int m_UMI_TEM = 0;
+    int m_VAL_TEM = 0;
+    QString m_NOT_RIS;
+    std::unique_ptr<core::TR_RischioDipendente> m_rischio;
+    std::unique_ptr<core::TR_UnitaMisuraRischi> m_unitaRischio;
+    std::unique_ptr<core::TR_UnitaMisuraTempo> m_unitaTempo;
+};
+
+// A vaccination of a department's job role (REP_MAN_VAC). The vaccine (1 to 10) and
+// the obligation (1 "O", 2 "R", 3 "C") are stored as letters; the key holds the letter.
+class TR_Rep_Man_Vac : public TR_RigaMansioneReparto
+{
+public:
+    static constexpr auto Tabella = u"REP_MAN_VAC";
+    using Filtro = core::TFiltroRepManVac;
+
+    explicit TR_Rep_Man_Vac(core::TStatoRecord stato, core::Database *db = nullptr);
+    int GetCOD_VAC() const { return m_COD_VAC; }
+    void SetCOD_VAC(int v) { m_COD_VAC = v; }
+    int GetTIP_OBB() const { return m_TIP_OBB; }
+    void SetTIP_OBB(int v) { m_TIP_OBB = v; }
+
+    void RiempiValori(bool mantieniChiave) override;
+    void LeggiRiga(const core::Riga &riga);
+    void CreaCopia(const core::TMyRecord &sorgente) override;
+    bool Corrisponde(const Filtro &filtro) const;
+
+private:
+    int m_COD_VAC = 0;
+    int m_TIP_OBB = 0;
+};
+
+// The condition of the loaders by department: COD_REP from the filter's code, COD_AZI.
+core::ComandoSql CondizionePerReparto(const core::TFiltroReparto &filtro);
+
+// The list of one of the five tables, with the loaders and deletes they share.
+template<class R>
+class TRL_RigheMansioneReparto : public core::TMyRecordListOf<R>
+{
+public:
+    using core::TMyRecordListOf<R>::TMyRecordListOf;
+
+    // The rows matching the table's own filter, in the database's order. With unico,
+    // exactly one must match, otherwise at least one.
+    bool Carica(const typename R::Filtro &filtro, bool unico)
+    {
+        return carica(core::CondizioneFiltro(filtro), unico);
+    }
+    // All rows of a department (the filter's code) and company, of every job role.
+    bool CaricaPerReparto(const core::TFiltroReparto &filtro, bool unico)
+    {
+        return carica(CondizionePerReparto(filtro), unico);
+    }
+    // Deletes the department's rows one by one; the result of the last delete, false
+    // when there was nothing to delete or the filter names no department.
+    bool EliminaPerReparto(const core::TFiltroReparto &filtro)
+    {
+        // Without a department the load would give the rows of every department.
+        if (filtro.GetCodice() == 0) {
+            this->Svuota();
+            return false;
+        }
+        return CaricaPerReparto(filtro, false) && EliminaRighe(*this);
+    }
+    // The first loaded row whose key columns equal the filter's criteria (0 matches
+    // only 0), with the cursor on it; nullptr, with the cursor past the end, otherwise.
+    R *Cerca(const typename R::Filtro &filtro)
+    {
+        for (this->Primo(); !this->Fine(); this->Successivo()) {
+            if (this->GetCorrente()->Corrisponde(filtro))
+                return this->GetCorrente();
+        }
+        this->VaiAllaFine();
+        return nullptr;
+    }
+
+protected:
+    bool carica(const core::ComandoSql &condizione, bool unico)
+    {
+        this->SetUltimoErrore({});
+        return this->template CaricaRecord<R>(this->GeneraSelect(QString::fromUtf16(R::Tabella), condizione, {}),
+                                              unico);
+    }
+};
+
+class TRL_Rep_Mansioni : public TRL_RigheMansioneReparto<TR_Rep_Mansioni>
+{
+public:
+    using TRL_RigheMansioneReparto::TRL_RigheMansioneReparto;
+};
+
+class TRL_Rep_Man_Des : public TRL_RigheMansioneReparto<TR_Rep_Man_Des>
+{
+public:
+    using TRL_RigheMansioneReparto::TRL_RigheMansioneReparto;
+};
+
+class TRL_Rep_Man_Prg_Srv_San : public TRL_RigheMansioneReparto<TR_Rep_Man_Prg_Srv_San>
+{
+public:
+    using TRL_RigheMansioneReparto::TRL_RigheMansioneReparto;
+};
+
+class TRL_Rep_Man_Ris : public TRL_RigheMansioneReparto<TR_Rep_Man_Ris>
+{
+public:
+    using TRL_RigheMansioneReparto::TRL_RigheMansioneReparto;
+    // The risks of one job role of a department (department, company, job role).
+    bool CaricaPerMansione(const core::TFiltroRepMansioni &filtro, bool unico)
+    {
+        return carica(core::CondizioneFiltro(filtro), unico);
+    }
+};
+
+class TRL_Rep_Man_Vac : public TRL_RigheMansioneReparto<TR_Rep_Man_Vac>
+{
+public:
+    using TRL_RigheMansioneReparto::TRL_RigheMansioneReparto;
+};
+
+} // namespace vorkan::records

@@ -1,0 +1,40 @@
+#include "records/company/scritturaxml.h"
+
+#include "core/base/date.h"
+
+#include <QByteArray>
+#include <QLocale>
+
+namespace vorkan::records {
+
+using namespace core;
+
+void FiglioXML(pugi::xml_node nodo, const char *nome, const QString &testo)
+{
+    pugi::xml_node e = nodo.append_child(nome);
+    if (!testo.isEmpty())
+        e.text().set(testo.toUtf8().constData());
+}
+
+void FiglioXML(pugi::xml_node nodo, const char *nome, qint64 numero)
+{
+    nodo.append_child(nome).text().set(QByteArray::number(numero).constData());
+}
+
+void FiglioFlagXML(pugi::xml_node nodo, const char *nome, bool flag)
+{
+    nodo.append_child(nome).text().set(flag ? "S" : "N");
+}
+
+QString DecimaleXML(double valore)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(valore, 'g', 15);
+}
+
+QString DataXML(const QDate &data) { return FormattaData(u"dd/mm/yyyy"_qs, false, data.isValid() ? data : DataZero()); }
+
+void FiglioDataXML(pugi::xml_node nodo, const char *nome, const QDate &data) { FiglioXML(nodo, nome, DataXML(data)); }
+
+} // namespace vorkan::records

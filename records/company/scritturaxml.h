@@ -1,0 +1,24 @@
+#pragma once
+
+// Children of the exchange's XML elements, as every record writes them: texts as held
+// (an empty text gives an empty element), integers in decimal, flags "S"/"N", dates
+// "dd/mm/yyyy" with no date written as "30/12/1899".
+
+#include <QDate>
+#include <QString>
+
+#include <pugixml.hpp>
+
+namespace vorkan::records {
+
+void FiglioXML(pugi::xml_node nodo, const char *nome, const QString &testo);
+void FiglioXML(pugi::xml_node nodo, const char *nome, qint64 numero);
+inline void FiglioXML(pugi::xml_node nodo, const char *nome, int numero) { FiglioXML(nodo, nome, qint64(numero)); }
+void FiglioFlagXML(pugi::xml_node nodo, const char *nome, bool flag);
+void FiglioDataXML(pugi::xml_node nodo, const char *nome, const QDate &data);
+// A decimal as the exchange writes it: the local number format, no group separator.
+QString DecimaleXML(double valore);
+// The date as the exchange writes it.
+QString DataXML(const QDate &data);
+
+} // namespace vorkan::records

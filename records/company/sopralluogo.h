@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/base/money.h"
+#include "core/db/myrecord.h"
+#include "core/db/myrecordlist.h"
+#include "core/filters/filtri_azienda.h"
+#include "records/company/stabilimento.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+
+// Workplace inspections of a company (AZ_SOPRALLUOGHI): one per company, day and site,
+// keyed by the data themselves, with the due date of the next one and the invoicing.
+namespace vorkan::records {
+
+class TR_Azi_Sopralluogo : public core::TMyRecord
+{
+public:
+    static constexpr auto Tabella = u"AZ_SOPRALLUOGHI";
+
+    explicit TR_Azi_Sopralluogo(core::TStatoRecord stato, core::Database *db = nullptr);
+    ~TR_Azi_Sopralluogo() override;
+
+    int GetCOD_AZI() const { return m_COD_AZI; }
+    void SetCOD_AZI(int v) { m_COD_AZI = v; }
+    QDate GetDAT_SOP() const { return m_DAT_SOP; }
+    void SetDAT_SOP(const QDate &v) { m_DAT_SOP = v; }
+    int GetCOD_STA() const { return m_COD_STA; }
+    void SetCOD_STA(int v) { m_COD_STA = v; }
+    QString GetNOT_SOP() const { return m_NOT_SOP; }
+    void SetNOT_SOP(const QString &v) { m_NOT_SOP = v; }
+    QString GetLUOGO() const { return m_LUOGO; }
+    void SetLUOGO(const QString &v) { m_LUOGO = v; }
+    int GetANN_FAT() const { return m_ANN_FAT; }
+    void SetANN_FAT(int v) { m_ANN_FAT = qint16(v); }
+    bool GetFATTURA() const { return m_FATTURA; }
+    void SetFATTURA(bool v) { m_FATTURA = v; }
+    QString GetNUM_FAT() const { return m_NUM_FAT; }
+    void SetNUM_FAT(const QString &v) { m_NUM_FAT = v; }
+    core::Money GetPRZ_SOP() const { return m_PRZ_SOP; }
+    void SetPRZ_SOP(const core::Money &v) { m_PRZ_SOP = v; }
+    int GetIVA_SOP() const { return m_IVA_SOP; }
+    void SetIVA_SOP(int v) { m_IVA_SOP = qint16(v); }
+    // Due date of the next inspection; null when not set.
+    QDate GetDAT_SCA() const { return m_DAT_SCA; }
+    void SetDAT_SCA(const QDate &v) { m_DAT_SCA = v; }
+
+    // A copy of the inspection's site, owned by the inspection and replaced on every
+    // call; nullptr when no single site has the code.
+    TR_Azi_Stabilimento *GetStabilimento();
+
+    void RiempiValori(bool mantieniChiave) override;
+    // The WHERE matches a loaded row whose site is NULL too.
+    core::ComandoSql GeneraUpdate() override;
+    core::ComandoSql GeneraDelete() override;
+    void LeggiRiga(const core::Riga &riga);
+    // Copies the eleven columns (not the site copy).
+    void CreaCopia(const core::TMyRecord &sorgente) override;
+
+private:
+    std::unique_ptr<TR_Azi_Stabilimento> m_stabilimento;
+    int m_COD_AZI = 0;
+    QDate m_DAT_SOP;
+    int m_COD_STA = 0;
+    QString m_NOT_SOP;
+    QString m_LUOGO;
+    qint16 m_ANN_FAT = 0;
+    bool m_FATTURA = false;
+    QString m_NUM_FAT;
+    core::Money m_PRZ_SOP;
+    qint16 m_IVA_SOP = 0;
+    QDate m_DAT_SCA;
+};
+
+class TRL_Azi_Sopralluogo : public core::TMyRecordListOf<TR_Azi_Sopralluogo>
+{
+public:
+    using TMyRecordListOf::TMyRecordListOf;
+
+    // SELECT * FROM AZ_SOPRALLUOGHI with the filter's terms, newest first.
+    bool Carica(const core::TFiltroAziendaSopralluogo &filtro, bool unico);
+    // The inspections of the company of the filter's code, newest first.
+    bool CaricaPerAzienda(const core::TFiltroAzienda &filtro, bool unico);
+    // Deletes the company's inspections one by one; the result of the last delete,
+    // false when there was none or the filter names no company.
+    bool EliminaPerAzienda(const core::TFiltroAzienda &filtro);
+    // The first loaded inspection with the filter's company, day and site.
+    TR_Azi_Sopralluogo *Cerca(const core::TFiltroAziendaSopralluogo &filtro) const;
+};
+
+} // namespace vorkan::records

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/db/myrecord.h"
+#include "core/db/myrecordlist.h"
+#include "core/filters/filtri_azienda.h"
+
+#include <QString>
+#include <QStringList>
+
+// The sites of a company (AZ_STABILIMENTI): each department lies in one site and
+// inspections are made per site. New codes come from GEN_AZ_STABILIMENTI.
+namespace vorkan::records {
+
+class TR_Azi_Stabilimento : public core::TMyRecord
+{
+public:
+    static constexpr auto Tabella = u"AZ_STABILIMENTI";
+    // The name of the company's main site.
+    static constexpr auto NomeStabilimentoPrincipale = u"Stabilimento principale";
+
+    explicit TR_Azi_Stabilimento(core::TStatoRecord stato, core::Database *db = nullptr);
+
+    int GetCOD_STA() const { return m_COD_STA; }
+    // Also the key line: the site the record stands for.
+    void SetCOD_STA(int v);
+    QString GetDES_STA() const { return m_DES_STA; }
+    void SetDES_STA(const QString &v) { m_DES_STA = v; }
+    QString GetCOM_STA() const { return m_COM_STA; }
+    void SetCOM_STA(const QString &v) { m_COM_STA = v; }
+    QString GetPRO_STA() const { return m_PRO_STA; }
+    void SetPRO_STA(const QString &v) { m_PRO_STA = v; }
+    QString GetCAP_STA() const { return m_CAP_STA; }
+    void SetCAP_STA(const QString &v) { m_CAP_STA = v; }
+    QString GetIND_STA() const { return m_IND_STA; }
+    void SetIND_STA(const QString &v) { m_IND_STA = v; }
+    QString GetTEL_STA() const { return m_TEL_STA; }
+    void SetTEL_STA(const QString &v) { m_TEL_STA = v; }
+    int GetCOD_AZI() const { return m_COD_AZI; }
+    void SetCOD_AZI(int v) { m_COD_AZI = v; }
+
+    // DES_STA, " - ", COM_STA, " (", PRO_STA, ") ", IND_STA.
+    QString GetDescrizioneCompleta() const;
+    // Each word's first four characters after a blank (a shorter word brings the blank
+    // that ends it): " SEDE CENT" for SEDE CENTRALE; empty for an empty name.
+    QString GetDescrizioneAbbreviata() const;
+
+    // True when no other site of the company than codiceStabilimento carries the name.
+    static bool IsDescrizioneUnica(int codiceAzienda, const QString &nome, int codiceStabilimento,
+                                   core::Database *db = nullptr);
+    // Appends "Data sopralluogo dd/mm/yyyy" per inspection of the site and "Reparto "
+    // + name per department of the company on the site; true when none was appended.
+    static bool IsEliminabile(int codiceAzienda, int codiceStabilimento, QStringList &riferimenti,
+                              core::Database *db = nullptr);
+
+    // COD_STA (0 on a plain insert: the trigger numbers the site), the six texts, COD_AZI.
+    void RiempiValori(bool mantieniChiave) override;
+    void LeggiRiga(const core::Riga &riga);
+    void CreaCopia(const core::TMyRecord &sorgente) override;
+
+protected:
+    void ImpostaChiaveGenerata(qint64 chiave) override { m_COD_STA = int(chiave); }
+
+private:
+    int m_COD_STA = 0;
+    QString m_DES_STA;
+    QString m_COM_STA;
+    QString m_PRO_STA;
+    QString m_CAP_STA;
+    QString m_IND_STA;
+    QString m_TEL_STA;
+    int m_COD_AZI = 0;
+};
+
+class TRL_Azi_Stabilimento : public core::TMyRecordListOf<TR_Azi_Stabilimento>
+{
+public:
+    using TMyRecordListOf::TMyRecordListOf;
+
+    // SELECT * FROM AZ_STABILIMENTI with company, site and exact name, ordered by DES_STA.
+    bool Carica(const core::TFiltroAziendaStabilimento &filtro, bool unico);
+    // The sites of the company of the filter's code (every site when it is 0), by name.
+    bool CaricaPerAzienda(const core::TFiltroAzienda &filtro, bool unico);
+    // The first loaded site of the filter's company with exactly the filter's name.
+    TR_Azi_Stabilimento *Cerca(const core::TFiltroAziendaStabilimento &filtro) const;
+};
+
+} // namespace vorkan::records

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+namespace pugi {
+class xml_document;
+}
+
+namespace vorkan::core {
+class Database;
+}
+
+namespace vorkan::records {
+
+// The remembered choices of one print or window: a row of STAMPE_OPZIONI (NOME, and
+// OPZIONI as XML, one child of <stampa> per key). Subclasses fix the set name and add
+// their keys. Not a record of the record layer: it writes its own statements.
+class TR_Stampe_Opzioni
+{
+public:
+    // nullptr is the data module's database.
+    explicit TR_Stampe_Opzioni(core::Database *db = nullptr);
+    virtual ~TR_Stampe_Opzioni();
+    TR_Stampe_Opzioni(const TR_Stampe_Opzioni &) = delete;
+    TR_Stampe_Opzioni &operator=(const TR_Stampe_Opzioni &) = delete;
+
+    QString GetNome() const { return m_nome; }
+    void SetNome(const QString &nome) { m_nome = nome; }
+    QString GetOpzioni() const { return m_opzioni; }
+    void SetOpzioni(const QString &opzioni) { m_opzioni = opzioni; }
+
+    bool GetLogo() const { return m_logo; }
+    void SetLogo(bool v) { m_logo = v; }
+    bool GetFirma() const { return m_firma; }
+    void SetFirma(bool v) { m_firma = v; }
+    bool GetComuneEmissioneDottore() const { return m_comuneEmissioneDottore; }
+    void SetComuneEmissioneDottore(bool v) { m_comuneEmissioneDottore = v; }
+    bool GetRisparmioInchiostroNoGrassetto() const { return m_risparmioInchiostro; }
+    void SetRisparmioInchiostroNoGrassetto(bool v) { m_risparmioInchiostro = v; }
+    bool GetSalvaDocumento() const { return m_salvaDocumento; }
+    void SetSalvaDocumento(bool v) { m_salvaDocumento = v; }
+
+    // Loads the row of the set name and its values; true when the row exists.
+    bool Carica();
+    // Writes the values in memory to the row (UPDATE when it exists, else INSERT); true
+    // when the write succeeded.
+    bool Salva();
+
+    // The text of the first element of the key holding one text node; empty otherwise.
+    QString LeggiValore(const QString &chiave);
+    // Sets that element's text, or appends the element at the end.
+    void ScriviValore(const QString &chiave, const QString &valore);
+
+protected:
+    virtual void LeggiOpzioni();
+    virtual void ScriviOpzioni();
+    // Appends an empty element (a set without a stored text).
+    void AggiungiVuoto(const QString &chiave);
+    core::Database *db() const { return m_db; }
+
+private:
+    bool DocumentoVuoto() const;
+    void CaricaDocumento(const QString &testo);
+    QString TestoDocumento() const;
+
+    core::Database *m_db;
+    std::unique_ptr<pugi::xml_document> m_documento;
+    QString m_nome;
+    QString m_opzioni;
+    bool m_logo = false;
+    bool m_firma = false;
+    bool m_comuneEmissioneDottore = false;
+    bool m_risparmioInchiostro = false;
+    bool m_salvaDocumento = false;
+};
+
+// The order of the sections of the visit form for preventive visits ("TABSHEET VISITA
+// MEDICA"): each key is the 1-based position of its tab. A load that finds no row
+// stores the default positions 1 to 13.
+class TR_Tabsheet_Visita_Medica : public TR_Stampe_Opzioni
+{
+public:
+    explicit TR_Tabsheet_Visita_Medica(core::Database *db = nullptr);
+
+    static constexpr int NumeroSezioni = 13;
+    static const std::array<const char16_t *, NumeroSezioni> Chiavi;
+
+    int GetPosizione(int sezione) const { return m_posizioni[size_t(sezione)]; }
+    void SetPosizione(int sezione, int posizione) { m_posizioni[size_t(sezione)] = posizione; }
+    int GetDiagnosiPrincipale() const { return m_posizioni[NumeroSezioni - 1]; }
+    void SetDiagnosiPrincipale(int posizione) { m_posizioni[NumeroSezioni - 1] = posizione; }
+
+protected:
+    void LeggiOpzioni() override;
+    void ScriviOpzioni() override;
+
+private:
+    std::array<int, NumeroSezioni> m_posizioni{};
+};
+
+// The same for periodic visits ("TABSHEET VISITA MEDICA PERIODICA").
+class TR_Tabsheet_Visita_Medica_Periodica : public TR_Tabsheet_Visita_Medica
+{
+public:
+    explicit TR_Tabsheet_Visita_Medica_Periodica(core::Database *db = nullptr);
+};
+
+} // namespace vorkan::records

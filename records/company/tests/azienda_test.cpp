@@ -1,0 +1,316 @@
+#include "records/company/azienda.h"
+#include "records/company/tests/provaaziende.h"
+
+#include "core/files/cartelle.h"
+#include "core/files/segreti.h"
+#include "core/identity/tests/identitaditest.h"
+
+using namespace vorkan;
+using namespace vorkan::core;
+using namespace vorkan::records;
+
+namespace {
+
+class Aziende : public test::ProvaAziende
+{
+protected:
+    int azienda(const QString &nome, bool attiva = true, const QString &medico4 = {})
+    {
+        TR_Azienda a(tstrInsert, db());
+        a.SetNOM_AZI(nome);
+        a.SetATTIVA(attiva);
+        a.SetMED_LA4(medico4);
+        EXPECT_TRUE(SalvaRecord(&a, false, false)) << a.GetUltimoErrore().toStdString();
+        return a.GetCOD_AZI();
+    }
+    QStringList nomi(const TFiltroAzienda &filtro, bool unico = false, bool attivePrima = false)
+    {
+        TRL_Azienda lista(db());
+        QStringList n;
+        if (lista.Carica(filtro, unico, attivePrima)) {
+            for (int i = 0; i < lista.Conta(); ++i)
+                n << lista.Elemento(i)->GetNOM_AZI();
+        }
+        return n;
+    }
+};
+
+TEST_F(Aziende, NewRecordDefaults)
+{
+    TR_Azienda nuova(tstrInsert, db());
+    EXPECT_TRUE(nuova.GetATTIVA());
+    EXPECT_EQ(nuova.GetDAT_INS(), QDate::currentDate());
+    TR_Azienda caricata(tstrUpdate, db());
+    EXPECT_TRUE(caricata.GetATTIVA());
+    EXPECT_FALSE(caricata.GetDAT_INS().isValid());
+}
+
+TEST_F(Aziende, RoundTripOfEveryKindOfColumn)
+{
+    TR_Azienda a(tstrInsert, db());
+    a.SetCOD_AZI(40); // a plain insert lets the generator decide
+    a.SetNOM_AZI(u"Officine dell'Adriatico"_qs + QString(70, u'x'));
+    a.SetPRO_LEG(u"RNX"_qs);
+    a.SetALT_PAR(u"Ciclo produttivo\nsu più righe"_qs);
+    a.SetCON_CAR(2);
+    a.SetTP_VKN3(1);
+    a.SetFR_VKN3(true);
+    a.SetTIP_PAG(3);
+    a.SetDVR(2);
+    a.SetDAT_ULT_SCA_SOP(QDate(2025, 4, 30));
+    a.SetCOD_DES(u"ABCDEFG"_qs);
+    a.SetPOR_PSW(u"segreta"_qs);
+    a.SetOFFLINE(true);
+    ASSERT_TRUE(SalvaRecord(&a, false, false)) << a.GetUltimoErrore().toStdString();
+    EXPECT_EQ(a.GetCOD_AZI(), 1);
+    EXPECT_EQ(a.GetStato(), tstrUpdate);
+    EXPECT_EQ(t.Scalare(u"SELECT CON_CAR || TP_VKN3 || FR_VKN3 || TIP_PAG || DVR || OFFLINE || FR_VKN1 FROM AZIENDE"_qs)
+                  .toString(),
+              u"DCSINSN"_qs);
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZIENDE WHERE DNA_RAP = '12/30/1899'"_qs).toInt(), 1);
+    EXPECT_TRUE(t.Scalare(u"SELECT LAST_MODIFIED FROM AZIENDE"_qs).isNull());
+
+    TRL_Azienda lista(db());
+    TFiltroAzienda f;
+    f.SetCodice(1);
+    ASSERT_TRUE(lista.Carica(f, true));
+    TR_Azienda *l = lista.GetCorrente();
+    EXPECT_EQ(l->GetNOM_AZI().size(), 60);
+    EXPECT_TRUE(l->GetNOM_AZI().startsWith(u"Officine dell'Adriatico"_qs));
+    EXPECT_EQ(l->GetPRO_LEG(), u"RN"_qs);
+    EXPECT_EQ(l->GetALT_PAR(), u"Ciclo produttivo\nsu più righe"_qs);
+    EXPECT_EQ(l->GetCON_CAR(), 2);
+    EXPECT_EQ(l->GetTP_VKN3(), 1);
+    EXPECT_TRUE(l->GetFR_VKN3());
+    EXPECT_EQ(l->GetTIP_PAG(), 3);
+    EXPECT_EQ(l->GetDVR(), 2);
+    EXPECT_FALSE(l->GetDNA_RAP().isValid());
+    EXPECT_EQ(l->GetDAT_ULT_SCA_SOP(), QDate(2025, 4, 30));
+    EXPECT_EQ(l->GetCOD_DES(), u"ABCDEFG"_qs);
+    EXPECT_EQ(l->GetPOR_PSW(), u"segreta"_qs);
+    EXPECT_TRUE(l->GetOFFLINE());
+
+    // An insert that keeps its key writes the record's own code.
+    TR_Azienda copia(tstrInsert, db());
+    copia.CreaCopia(*l);
+    copia.SetCOD_AZI(40);
+    ASSERT_TRUE(SalvaRecord(&copia, true, false)) << copia.GetUltimoErrore().toStdString();
+    EXPECT_EQ(t.Scalare(u"SELECT ALT_PAR FROM AZIENDE WHERE COD_AZI = 40"_qs).toString(), l->GetALT_PAR());
+}
+
+TEST_F(Aziende, PortalPasswordStoredBeforeIsKept)
+{
+    t.Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, POR_PSW) VALUES (7, 'Vecchia', 'in chiaro')"_qs);
+    TRL_Azienda lista(db());
+    TFiltroAzienda f;
+    f.SetCodice(7);
+    ASSERT_TRUE(lista.Carica(f, true));
+    EXPECT_EQ(lista.GetCorrente()->GetPOR_PSW(), u"in chiaro"_qs);
+    lista.GetCorrente()->SetNOM_AZI(u"Rinominata"_qs);
+    ASSERT_TRUE(SalvaRecord(lista.GetCorrente(), false, false));
+    EXPECT_EQ(t.Scalare(u"SELECT POR_PSW FROM AZIENDE WHERE COD_AZI = 7"_qs).toString(), u"in chiaro"_qs);
+    t.Esegui(u"UPDATE AZIENDE SET POR_PSW = 'aesgcm1:illeggibile' WHERE COD_AZI = 7"_qs);
+    ASSERT_TRUE(lista.Carica(f, true));
+    EXPECT_EQ(lista.GetCorrente()->GetPOR_PSW(), u""_qs);
+    ASSERT_TRUE(SalvaRecord(lista.GetCorrente(), false, false));
+    EXPECT_EQ(t.Scalare(u"SELECT POR_PSW FROM AZIENDE WHERE COD_AZI = 7"_qs).toString(), u"aesgcm1:illeggibile"_qs);
+}
+
+TEST_F(Aziende, PortalPasswordIsStoredProtected)
+{
+    test::InstallazioneDiProva inst;
+    inst.ImpostaRoot(inst.Cartella());
+    ASSERT_TRUE(CreaFileChiave().ok);
+    TR_Azienda a(tstrInsert, db());
+    a.SetNOM_AZI(u"Portale"_qs);
+    a.SetPOR_PSW(u"pa$$word"_qs);
+    ASSERT_TRUE(SalvaRecord(&a, false, false)) << a.GetUltimoErrore().toStdString();
+    const QString memorizzata = t.Scalare(u"SELECT POR_PSW FROM AZIENDE"_qs).toString();
+    EXPECT_TRUE(memorizzata.startsWith(u"aesgcm1:"_qs));
+    EXPECT_FALSE(memorizzata.contains(u"pa$$word"_qs));
+    TRL_Azienda lista(db());
+    ASSERT_TRUE(lista.Carica(TFiltroAzienda(), true));
+    EXPECT_EQ(lista.GetCorrente()->GetPOR_PSW(), u"pa$$word"_qs);
+    ASSERT_TRUE(SalvaRecord(lista.GetCorrente(), false, false));
+    EXPECT_EQ(t.Scalare(u"SELECT POR_PSW FROM AZIENDE"_qs).toString(), memorizzata);
+}
+
+TEST_F(Aziende, StampOnlyOnThePortableCopy)
+{
+    const int codice = azienda(u"Uno"_qs);
+    TRL_Azienda lista(db());
+    TFiltroAzienda f;
+    f.SetCodice(codice);
+    ASSERT_TRUE(lista.Carica(f, true));
+    ASSERT_TRUE(SalvaRecord(lista.GetCorrente(), false, false));
+    EXPECT_TRUE(t.Scalare(u"SELECT LAST_MODIFIED_HOUR FROM AZIENDE"_qs).isNull());
+    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S'"_qs);
+    ASSERT_TRUE(SalvaRecord(lista.GetCorrente(), false, false));
+    EXPECT_EQ(t.Scalare(u"SELECT LAST_MODIFIED FROM AZIENDE"_qs).toDate(), QDate::currentDate());
+    EXPECT_EQ(t.Scalare(u"SELECT LAST_MODIFIED_HOUR FROM AZIENDE"_qs).toString().size(), 12);
+}
+
+TEST_F(Aziende, LoaderFiltersAndOrder)
+{
+    azienda(u"Beta"_qs, false);
+    azienda(u"Alfa"_qs, true, u"Dott. Bianchi"_qs);
+    azienda(u"Gamma d'Oro"_qs, true);
+    t.Esegui(u"UPDATE AZIENDE SET MED_LA5 = 'Dott. Verdi' WHERE NOM_AZI = 'Beta'"_qs);
+    EXPECT_EQ(nomi(TFiltroAzienda()), (QStringList{u"Alfa"_qs, u"Beta"_qs, u"Gamma d'Oro"_qs}));
+    EXPECT_EQ(nomi(TFiltroAzienda(), false, true), (QStringList{u"Alfa"_qs, u"Gamma d'Oro"_qs, u"Beta"_qs}));
+    TFiltroAzienda f;
+    f.SetMED_LAV(u"Dott. Bianchi"_qs);
+    EXPECT_EQ(nomi(f), QStringList{u"Alfa"_qs});
+    f.SetMED_LAV(u"Dott. Verdi"_qs);
+    EXPECT_EQ(nomi(f), QStringList{u"Beta"_qs});
+    TFiltroAzienda parte;
+    parte.SetNomeParziale(u"d'O"_qs);
+    EXPECT_EQ(nomi(parte), QStringList{u"Gamma d'Oro"_qs});
+    TFiltroAzienda attive;
+    attive.SetATTIVA(true);
+    EXPECT_TRUE(nomi(attive, true).isEmpty());
+    EXPECT_EQ(nomi(attive).size(), 2);
+    EXPECT_TRUE(QFile::exists(GetCartellaTemp() + u"Aziende.log"_qs));
+
+    EXPECT_EQ(TR_Azienda::NomeDaCodice(2, db()), u"Alfa"_qs);
+    EXPECT_EQ(TR_Azienda::NomeDaCodice(9, db()), u""_qs);
+}
+
+TEST_F(Aziende, RegisteredOffice)
+{
+    const struct {
+        QString comune, provincia, via, atteso;
+    } casi[] = {
+        {u"Rimini"_qs, u"RN"_qs, u"Via Roma 1"_qs, u"Rimini (RN) Via Roma 1"_qs},
+        {u"Rimini"_qs, u""_qs, u"Via Roma 1"_qs, u"Rimini Via Roma 1"_qs},
+        {u"Rimini"_qs, u"RN"_qs, u""_qs, u"Rimini (RN)"_qs},
+    };
+    for (const auto &c : casi) {
+        TR_Azienda a(tstrInsert, db());
+        a.SetCOM_LEG(c.comune);
+        a.SetPRO_LEG(c.provincia);
+        a.SetIND_LEG(c.via);
+        EXPECT_EQ(a.GetSedeLegale(), c.atteso);
+    }
+}
+
+TEST_F(Aziende, DatesOfVisitsAndInspections)
+{
+    const int codice = azienda(u"Uno"_qs);
+    const int altra = azienda(u"Due"_qs);
+    t.Esegui(uR"SQL(
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_ESA, DAT_VIS) VALUES (1, 1, 1, '03/01/2024');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_ESA, DAT_VIS) VALUES (2, 1, 2, '05/01/2024');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_ESA, DAT_VIS) VALUES (3, 2, 1, '06/01/2024');
+INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, DAT_SCA) VALUES (1, '02/01/2023', 0, '02/01/2025');
+INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, DAT_SCA) VALUES (1, '02/01/2024', 0, '02/01/2024');
+)SQL"_qs);
+    TRL_Azienda lista(db());
+    ASSERT_TRUE(lista.Carica(TFiltroAzienda(), false));
+    TR_Azienda *uno = lista.Elemento(1);
+    ASSERT_EQ(uno->GetCOD_AZI(), codice);
+    EXPECT_EQ(uno->CalcolaDataUltimaVisita(), QDate(2024, 3, 1));
+    EXPECT_EQ(uno->CalcolaDataUltimoSopralluogo(), QDate(2024, 2, 1));
+    EXPECT_EQ(uno->CalcolaDataUltimaScadenzaSopralluogo(), QDate(2025, 2, 1));
+    TR_Azienda *due = lista.Elemento(0);
+    ASSERT_EQ(due->GetCOD_AZI(), altra);
+    EXPECT_FALSE(due->CalcolaDataUltimoSopralluogo().isValid());
+
+    EXPECT_EQ(uno->GetSopralluogoAnno(2024)->GetDAT_SOP(), QDate(2024, 2, 1));
+    EXPECT_FALSE(uno->GetSopralluogoAnno(2022)->GetDAT_SOP().isValid());
+    EXPECT_NE(uno->GetSopralluogoData(QDate(2023, 2, 1)), nullptr);
+    EXPECT_EQ(uno->GetSopralluogoData(QDate(2023, 2, 2)), nullptr);
+}
+
+TEST_F(Aziende, ActiveEmployeeCount)
+{
+    const int codice = azienda(u"Uno"_qs);
+    t.Esegui(uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (20, 'STATO DEL DIPENDENTE', 1, 'ATTIVO', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (21, 'STATO DEL DIPENDENTE', 2, 'LICENZIATO', 'S');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, STATO) VALUES (0, 1, 1);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, STATO) VALUES (0, 1, 1);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, STATO) VALUES (0, 1, 2);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, STATO) VALUES (0, 2, 1);
+)SQL"_qs);
+    AggiornaDipendentiAttivi(codice, db());
+    EXPECT_EQ(t.Scalare(u"SELECT NR_DIP_A FROM AZIENDE"_qs).toInt(), 2);
+}
+
+TEST_F(Aziende, SitesOfTheCompany)
+{
+    const int codice = azienda(u"Uno"_qs);
+    t.Esegui(u"INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (1, 'Stabilimento principale', 'ROMA', 'RM', 1);\n"
+             "INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (0, 'Deposito', 'ROMA', 'RM', 1);\n"
+             "INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (0, 'Altrove', 'ROMA', 'RM', 2)"_qs);
+    TR_Azienda a(tstrUpdate, db());
+    a.SetCOD_AZI(codice);
+    EXPECT_EQ(a.GetStabilimenti()->Conta(), 2);
+    EXPECT_EQ(a.GetStabilimentoPrincipale()->GetCOD_STA(), 1);
+    EXPECT_EQ(a.GetStabilimento(1001)->GetDES_STA(), u"Deposito"_qs);
+    EXPECT_EQ(a.GetStabilimento(1002)->GetDES_STA(), u""_qs); // another company's site
+    EXPECT_FALSE(a.HaReparti());
+    TR_Azienda nuova(tstrInsert, db());
+    EXPECT_EQ(nuova.GetStabilimenti()->Conta(), 0);
+}
+
+TEST_F(Aziende, CascadeDeletesTheCompanysChildrenOnly)
+{
+    const int uno = azienda(u"Uno"_qs);
+    const int due = azienda(u"Due"_qs);
+    for (int a : {uno, due}) {
+        t.Esegui(u"INSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP) VALUES (0, %1, 'R');\n"
+                 "INSERT INTO REP_MANSIONI SELECT COD_REP, 1, COD_AZI FROM REPARTI WHERE COD_AZI = %1;\n"
+                 "INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA) VALUES (%1, '01/01/2024', 0);\n"
+                 "INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (0, 'S', 'R', 'RM', %1)"_qs
+                     .arg(a));
+    }
+    TR_Azienda nessuna(tstrDelete, db());
+    EXPECT_TRUE(nessuna.Cancella()); // no company 0: nothing else is touched
+    EXPECT_EQ(t.Conta(u"REPARTI"_qs), 2);
+
+    TR_Azienda a(tstrUpdate, db());
+    a.SetCOD_AZI(uno);
+    EXPECT_TRUE(a.HaReparti());
+    EXPECT_FALSE(a.Cancella());
+    a.SetStato(tstrDelete);
+    ASSERT_TRUE(a.Cancella()) << a.GetUltimoErrore().toStdString();
+    for (const char *tabella : {"AZIENDE", "REPARTI", "REP_MANSIONI", "AZ_SOPRALLUOGHI", "AZ_STABILIMENTI"})
+        EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 1) << tabella;
+    EXPECT_EQ(t.Scalare(u"SELECT COD_AZI FROM AZ_STABILIMENTI"_qs).toInt(), due);
+}
+
+TEST_F(Aziende, SigningDoctor)
+{
+    test::InstallazioneDiProva inst;
+    t.Esegui(u"INSERT INTO DOTTORI (NOM_DOT, TEL_DOT, SESSO, SPE_DOT) VALUES ('Dott. Uno', '111', 'M', 'Medicina del lavoro');\n"
+             "INSERT INTO DOTTORI (NOM_DOT, TEL_DOT, SESSO) VALUES ('Dott.ssa Tre', '333', 'F')"_qs);
+    TR_Azienda a(tstrInsert, db());
+    a.SetMED_LAV(u"Dott. Uno"_qs);
+    a.SetMED_LA3(u"Dott.ssa Tre"_qs);
+    a.SetMED_LA4(u"Dott. Quattro"_qs);
+    a.SetFR_VKN3(true);
+    a.SetFR_VKN4(true);
+    test::ScriviInstallazione(inst, {{{u"Nome"_qs, u"Studio Rossi"_qs}}, {}, {}});
+    EXPECT_EQ(a.GetDottoreFirmatario(), nullptr);
+    QString nome, secondo, telefono;
+    int sesso = 0;
+    a.GetDatiDottore(nome, secondo, telefono, sesso);
+    EXPECT_EQ(nome, u"Studio Rossi"_qs);
+
+    test::ScriviInstallazione(inst, {{}, {{u"InstallazionePiuDottori"_qs, u"true"_qs}}, {}});
+    ASSERT_NE(a.GetDottoreFirmatario(), nullptr);
+    EXPECT_EQ(a.GetDottoreFirmatario()->GetNOM_DOT(), u"Dott.ssa Tre"_qs);
+    a.GetDatiDottore(nome, secondo, telefono, sesso);
+    EXPECT_EQ(telefono, u"333"_qs);
+    EXPECT_EQ(sesso, 2);
+    a.SetFR_VKN3(false);
+    a.SetFR_VKN4(false);
+    EXPECT_EQ(a.GetDottoreFirmatario()->GetNOM_DOT(), u"Dott. Uno"_qs);
+    QString spe, spe2;
+    a.GetSpecializzazioniFirmatario(spe, spe2);
+    EXPECT_EQ(spe, u"Medicina del lavoro"_qs);
+    EXPECT_EQ(a.GetDottoreMED_LA4()->GetNOM_DOT(), u""_qs); // not in DOTTORI
+}
+
+} // namespace

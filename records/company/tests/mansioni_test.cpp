@@ -1,0 +1,90 @@
+#include "records/company/mansioni.h"
+#include "records/company/tests/provaaziende.h"
+
+using namespace vorkan;
+using namespace vorkan::core;
+using namespace vorkan::records;
+
+namespace {
+
+using MansioniDefault = test::ProvaAziende;
+
+TEST_F(MansioniDefault, ExamsReadVisitKindAndUpdateByJobRoleAndExam)
+{
+    t.Esegui(uR"SQL(
+INSERT INTO MANSIONI_ESAMI_SCADENZE VALUES (1, 1, 1, 'P');
+INSERT INTO MANSIONI_ESAMI_SCADENZE VALUES (1, 2, 2, '');
+INSERT INTO MANSIONI_ESAMI_SCADENZE VALUES (2, 1, 2, 'Z');
+)SQL"_qs);
+    TRL_Mansioni_Esami_Scadenza lista(db());
+    ASSERT_TRUE(lista.Carica(TFiltroMansioniEsamiScadenze(), u"COD_MAN, COD_ESA"_qs, false));
+    ASSERT_EQ(lista.Conta(), 3);
+    EXPECT_EQ(lista.Elemento(0)->GetTIP_VIM(), 1);
+    EXPECT_EQ(lista.Elemento(1)->GetTIP_VIM(), 0);
+    EXPECT_EQ(lista.Elemento(2)->GetTIP_VIM(), 0);
+    EXPECT_EQ(lista.Elemento(1)->GetScadenza()->GetDESCRIZ(), u"BIENNALE"_qs);
+
+    // A periodicity change rewrites the row found by job role and exam.
+    TR_Mansioni_Esami_Scadenze *z = lista.Elemento(2);
+    z->SetCOD_SCA(1);
+    ASSERT_TRUE(SalvaRecord(z, false, false)) << z->GetUltimoErrore().toStdString();
+    EXPECT_EQ(t.Scalare(u"SELECT COD_SCA FROM MANSIONI_ESAMI_SCADENZE WHERE COD_MAN = 2"_qs).toInt(), 1);
+    EXPECT_EQ(t.Scalare(u"SELECT TIP_VIM FROM MANSIONI_ESAMI_SCADENZE WHERE COD_MAN = 2"_qs).toString(), u""_qs);
+
+    // A periodicity with no code-table entry leaves the lookup as it was.
+    z->SetCOD_SCA(99);
+    EXPECT_EQ(z->GetScadenza()->GetDESCRIZ(), u""_qs);
+    TR_Mansioni_Esami_Scadenze nuovo(tstrInsert, db());
+    nuovo.CreaCopia(*lista.Elemento(0));
+    EXPECT_EQ(nuovo.GetTIP_VIM(), 1);
+    EXPECT_FALSE(SalvaRecord(&nuovo, false, false)); // the job role already has that exam
+}
+
+TEST_F(MansioniDefault, RisksDeletedByFilter)
+{
+    for (auto [man, ris] : {std::pair{1, 5}, {1, 6}, {2, 5}}) {
+        TR_Mansioni_Rischi r(tstrInsert, db());
+        r.SetCOD_MAN(man);
+        r.SetCOD_RIS(ris);
+        ASSERT_TRUE(SalvaRecord(&r, false, false));
+    }
+    TRL_Mansioni_Rischi lista(db());
+    TFiltroMansioniRischi filtro;
+    filtro.SetCOD_MAN(1);
+    ASSERT_TRUE(lista.Carica(filtro, u"COD_RIS"_qs, false));
+    EXPECT_EQ(lista.Conta(), 2);
+    EXPECT_EQ(lista.Elemento(0)->GetRischio()->GetDESCRIZ(), u"RUMORE"_qs);
+    EXPECT_TRUE(lista.CancellaPerFiltro(filtro));
+    EXPECT_EQ(t.Conta(u"MANSIONI_RISCHI"_qs), 1);
+    EXPECT_FALSE(lista.CancellaPerFiltro(filtro));
+    // An empty filter deletes the whole table.
+    EXPECT_TRUE(lista.CancellaPerFiltro(TFiltroMansioniRischi()));
+    EXPECT_EQ(t.Conta(u"MANSIONI_RISCHI"_qs), 0);
+}
+
+TEST_F(MansioniDefault, VaccinationsTravelAsLetters)
+{
+    TR_Mansioni_Vaccinazioni v(tstrInsert, db());
+    v.SetCOD_MAN(3);
+    v.SetCOD_VAC(10);
+    v.SetTIP_OBB(2);
+    ASSERT_TRUE(SalvaRecord(&v, false, false));
+    t.Esegui(u"INSERT INTO MANSIONI_VACCINAZIONI VALUES (3, 'Q', 'O')"_qs);
+    EXPECT_EQ(t.Scalare(u"SELECT TIP_OBB FROM MANSIONI_VACCINAZIONI WHERE COD_VAC = 'C'"_qs).toString(), u"R"_qs);
+
+    TRL_Mansioni_Vaccinazioni lista(db());
+    TFiltroMansioniVaccinazioni filtro;
+    filtro.SetCOD_VAC(10);
+    ASSERT_TRUE(lista.Carica(filtro, {}, true));
+    EXPECT_EQ(lista.GetCorrente()->GetTIP_OBB(), 2);
+    ASSERT_TRUE(lista.Carica(TFiltroMansioniVaccinazioni(), u"COD_VAC"_qs, false));
+    EXPECT_EQ(lista.Elemento(1)->GetCOD_VAC(), 0); // a letter outside the ten
+
+    TFiltroMansioniVaccinazioni perMansione;
+    perMansione.SetCOD_MAN(3);
+    perMansione.SetTIP_OBB(2);
+    EXPECT_TRUE(lista.CancellaPerFiltro(perMansione));
+    EXPECT_EQ(t.Conta(u"MANSIONI_VACCINAZIONI"_qs), 1);
+}
+
+} // namespace

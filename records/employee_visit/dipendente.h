@@ -1,0 +1,198 @@
+#pragma once
+
+// The employee record (DIPENDENTI) and its list.
+
+#include "core/codes/tipitabella.h"
+#include "core/db/myrecord.h"
+#include "core/db/myrecordlist.h"
+#include "core/filters/filtri_dipendente.h"
+#include "records/company/campi.h"
+#include "records/employee_visit/supporto_record.h"
+#include "records/company/dipstorico.h"
+#include "records/employee_visit/dipendente_sottorecord.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <pugixml.hpp>
+
+#include <memory>
+
+namespace vorkan::records {
+
+class TRL_Visita;
+
+// One employee of a company: the personal data that do not change over time. Keys
+// COD_DIP (drawn from GEN_DIPENDENTE by a plain insert) and COD_AZI. Lookups and lists
+// it hands out belong to it and are reloaded on every call.
+class TR_Dipendente : public TR_RecordNumerato
+{
+public:
+    static constexpr int LunghezzaNOM_DIP = 80;
+    static constexpr int LunghezzaCOGNOME = 40;
+    static constexpr int LunghezzaNOME = 39;
+
+    // nullptr is the data module's database. Every column empty or 0, SOR_SAN on.
+    explicit TR_Dipendente(core::TStatoRecord stato, core::Database *db = nullptr);
+    ~TR_Dipendente() override;
+
+    int GetCOD_DIP() const { return m_COD_DIP; }
+    void SetCOD_DIP(int v) { m_COD_DIP = v; }
+    QString GetNOM_DIP() const { return m_NOM_DIP; }
+    void SetNOM_DIP(const QString &v) { m_NOM_DIP = TagliaTesto(v, LunghezzaNOM_DIP); }
+    QString GetCOGNOME() const { return m_COGNOME; }
+    void SetCOGNOME(const QString &v) { m_COGNOME = TagliaTesto(v, LunghezzaCOGNOME); }
+    QString GetNOME() const { return m_NOME; }
+    void SetNOME(const QString &v) { m_NOME = TagliaTesto(v, LunghezzaNOME); }
+    int GetCOD_REP() const { return m_COD_REP; }
+    void SetCOD_REP(int v) { m_COD_REP = v; }
+    int GetSESSO() const { return m_SESSO; }
+    void SetSESSO(int v) { m_SESSO = v; }
+    QString GetCOM_NAS() const { return m_COM_NAS; }
+    void SetCOM_NAS(const QString &v) { m_COM_NAS = TagliaTesto(v, 60); }
+    QString GetPRO_NAS() const { return m_PRO_NAS; }
+    void SetPRO_NAS(const QString &v) { m_PRO_NAS = TagliaTesto(v, 2); }
+    QDate GetDAT_NAS() const { return m_DAT_NAS; }
+    void SetDAT_NAS(const QDate &v) { m_DAT_NAS = v; }
+    QString GetCOD_FIS() const { return m_COD_FIS; }
+    void SetCOD_FIS(const QString &v) { m_COD_FIS = TagliaTesto(v, 16); }
+    int GetRAZZA() const { return m_RAZZA; }
+    void SetRAZZA(int v) { m_RAZZA = v; }
+    int GetSTATO() const { return m_STATO; }
+    void SetSTATO(int v) { m_STATO = v; }
+    QDate GetDAT_ASS() const { return m_DAT_ASS; }
+    void SetDAT_ASS(const QDate &v) { m_DAT_ASS = v; }
+    bool GetASS_INV() const { return m_ASS_INV; }
+    void SetASS_INV(bool v) { m_ASS_INV = v; }
+    QDate GetDAT_LIC() const { return m_DAT_LIC; }
+    void SetDAT_LIC(const QDate &v) { m_DAT_LIC = v; }
+    QString GetNOT_DIP() const { return m_NOT_DIP; }
+    void SetNOT_DIP(const QString &v) { m_NOT_DIP = v; }
+    int GetSER_MIL() const { return m_SER_MIL; }
+    void SetSER_MIL(int v) { m_SER_MIL = v; }
+    bool GetSOR_SAN() const { return m_SOR_SAN; }
+    void SetSOR_SAN(bool v) { m_SOR_SAN = v; }
+    QString GetNAZIONALITA() const { return m_NAZIONALITA; }
+    void SetNAZIONALITA(const QString &v) { m_NAZIONALITA = v; }
+    bool GetDA_RIVIS() const { return m_DA_RIVIS; }
+    void SetDA_RIVIS(bool v) { m_DA_RIVIS = v; }
+    QDate GetDAT_SCAD_1V() const { return m_DAT_SCAD_1V; }
+    void SetDAT_SCAD_1V(const QDate &v) { m_DAT_SCAD_1V = v; }
+    QDate GetDAT_COC() const { return m_DAT_COC; }
+    void SetDAT_COC(const QDate &v) { m_DAT_COC = v; }
+    bool GetCON_PRI() const { return m_CON_PRI; }
+    void SetCON_PRI(bool v) { m_CON_PRI = v; }
+    QDate GetLAST_MODIFIED() const { return m_LAST_MODIFIED; }
+    void SetLAST_MODIFIED(const QDate &v) { m_LAST_MODIFIED = v; }
+    QString GetLAST_MODIFIED_HOUR() const { return m_LAST_MODIFIED_HOUR; }
+    void SetLAST_MODIFIED_HOUR(const QString &v) { m_LAST_MODIFIED_HOUR = v; }
+    int GetCOD_AZI() const { return m_COD_AZI; }
+    void SetCOD_AZI(int v) { m_COD_AZI = v; }
+
+    // The code-table entries of SESSO (51), STATO (57), RAZZA (42) and SER_MIL (50),
+    // re-read on every call; a code without an entry leaves the entry as it was.
+    core::TR_Sesso *GetSesso();
+    // The employee's state entry (TMyRecord::GetStato is the record's own state).
+    core::TR_StatoDipendente *GetStatoDipendente();
+    core::TR_Razza *GetRazza();
+    core::TR_ServizioMilitare *GetServizioMilitare();
+    // 1 when the sex entry's description starts with M, 2 with F, else 0.
+    int GetSessoMF();
+
+    // In service at the date: a suspended state (its description contains "SOSPES")
+    // gives seSospeso; a leaving state word with no leaving date, or one on or before
+    // the date, or a hiring date after the date, gives false.
+    bool IsAttivoAllaData(const QDate &data, bool seSospeso);
+    // True with a "VISITA MEDICA" in the year; suspended gives seSospeso; false when the
+    // employee left before the year began or was hired after it ended.
+    bool IsAttivoNellAnno(int anno, bool seSospeso);
+    // A "VISITA MEDICA" of the employee dated in the year. Throws fb::Error.
+    bool HaVisitaNellAnno(int anno);
+    // Any visit of the employee. Throws fb::Error.
+    bool HaVisite();
+
+    // The history row of the employee and company valid at the date (the latest DAT_STO
+    // on or before it; with no date, the only row): a copy that names the stored row;
+    // none or several give an empty row in the employee's state. Replaced on each call.
+    TR_Dip_Storico *GetStoricoAllaData(const QDate &data);
+    // Every history row of the employee (any company), newest first.
+    TRL_Dip_Storico *GetStorico();
+    // The employee's visits by COD_DIP, newest first when decrescente.
+    TRL_Visita *GetVisite(bool decrescente);
+    // The employee's own programme, risks and vaccinations, by COD_DIP.
+    TRL_Dip_Prg_Srv_San *GetPrgSrvSan();
+    TRL_Dip_Ris *GetRischi();
+    TRL_Dip_Vaccinazioni *GetVaccinazioni();
+
+    // Adds the employee's elements under the "dipendente" node; with conDettagli also
+    // its history ("dipendenteStorico", newest first), its risks ("dipendenteRischio"), programme ("dipendentePSS") and vaccinations
+    // ("dipendenteVac"); with conVisite one "esame" per visit, oldest first (on the
+    // portable copy only those changed since the last export). Attached files are not
+    // written. A failure adds one line to errori and the log and is not raised.
+    void ScriviXML(pugi::xml_node nodo, bool conDettagli, bool conVisite, bool conAllegati, QStringList &errori,
+                   QStringList *log = nullptr);
+
+    // Columns 2 to 23, the change stamp on the portable copy, COD_AZI; a plain insert
+    // draws COD_DIP from GEN_DIPENDENTE. Throws fb::Error when the key cannot be drawn.
+    void RiempiValori(bool mantieniChiave) override;
+    void LeggiRiga(const core::Riga &riga);
+
+protected:
+    bool DatiGiornale(int &codiceInserimento, QString &descrizione) override;
+    std::optional<QString> NotaOperazioneSlave() override;
+
+private:
+    void scriviElementi(pugi::xml_node nodo, bool offline);
+
+    int m_COD_DIP = 0;
+    QString m_NOM_DIP;
+    QString m_COGNOME;
+    QString m_NOME;
+    int m_COD_REP = 0;
+    int m_SESSO = 0;
+    QString m_COM_NAS;
+    QString m_PRO_NAS;
+    QDate m_DAT_NAS;
+    QString m_COD_FIS;
+    int m_RAZZA = 0;
+    int m_STATO = 0;
+    QDate m_DAT_ASS;
+    bool m_ASS_INV = false;
+    QDate m_DAT_LIC;
+    QString m_NOT_DIP;
+    int m_SER_MIL = 0;
+    bool m_SOR_SAN = false;
+    QString m_NAZIONALITA;
+    bool m_DA_RIVIS = false;
+    QDate m_DAT_SCAD_1V;
+    QDate m_DAT_COC;
+    bool m_CON_PRI = false;
+    QDate m_LAST_MODIFIED;
+    QString m_LAST_MODIFIED_HOUR;
+    int m_COD_AZI = 0;
+
+    std::unique_ptr<core::TR_Sesso> m_sesso;
+    std::unique_ptr<core::TR_StatoDipendente> m_statoDipendente;
+    std::unique_ptr<core::TR_Razza> m_razza;
+    std::unique_ptr<core::TR_ServizioMilitare> m_servizioMilitare;
+    std::unique_ptr<TR_Dip_Storico> m_storicoAllaData;
+    std::unique_ptr<TRL_Dip_Storico> m_storico;
+    std::unique_ptr<TRL_Visita> m_visite;
+    std::unique_ptr<TRL_Dip_Prg_Srv_San> m_prgSrvSan;
+    std::unique_ptr<TRL_Dip_Ris> m_rischi;
+    std::unique_ptr<TRL_Dip_Vaccinazioni> m_vaccinazioni;
+};
+
+// The employees of a filter.
+class TRL_Dipendente : public core::TMyRecordListOf<TR_Dipendente>
+{
+public:
+    using TMyRecordListOf::TMyRecordListOf;
+    // SELECT * FROM DIPENDENTI with the filter's conditions (none: every employee),
+    // ordered by the column list or by NOM_DIP; true when rows were found (exactly one
+    // with esattamenteUno). On false the list is empty.
+    bool Carica(const core::TFiltroDipendente &filtro, const QString &ordine, bool esattamenteUno);
+};
+
+} // namespace vorkan::records

@@ -1,0 +1,11 @@
+-- The practice's code tables before the exam flags and the wider description.
+
+CREATE TABLE TABELLE (
+  ID INTEGER NOT NULL,
+  TABELLA VARCHAR(20),
+  CODICE INTEGER,
+  DESCRIZ VARCHAR(100),
+  VISIBILE VARCHAR(1),
+  PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_TABELLE_1 ON TABELLE (CODICE, TABELLA);

@@ -1,0 +1,307 @@
+#include "shell/settings/personalizzazioni.h"
+#include "shell/settings/tests/schemapersonalizzazioni.h"
+
+#include "core/files/segreti.h"
+#include "core/identity/password.h"
+#include "tests/support/databasetemporaneo.h"
+
+#include <gtest/gtest.h>
+
+namespace vorkan::test {
+namespace {
+
+using shell::TR_Personalizzazioni;
+using shell::TRL_Personalizzazioni;
+
+const QString kRiga = u"INSERT INTO PERSONALIZZAZIONI (GESTISCI_IMC, TIPO_OFFICE, PDF_MODE, MARG_SUP, DIS_BOR_INT,"
+                      u" GG_PROX_VIS, NUM_FAT, TIT_SOPR) VALUES ('S', 'M', 'W', '1,00', '0,50', 30, 41, 'Sopralluogo');"_qs;
+
+std::unique_ptr<TRL_Personalizzazioni> Carica(DatabaseTemporaneo &db)
+{
+    auto lista = std::make_unique<TRL_Personalizzazioni>(&db.db());
+    EXPECT_TRUE(lista->Carica()) << lista->GetUltimoErrore().toStdString();
+    return lista;
+}
+
+TEST(Personalizzazioni, OnlyASingleRowLoads)
+{
+    DatabaseTemporaneo db(kPersonalizzazioniAttuale);
+    TRL_Personalizzazioni lista(&db.db());
+    EXPECT_FALSE(lista.Carica());
+    EXPECT_EQ(lista.RigheTrovate(), 0);
+    db.Esegui(kRiga + kRiga);
+    EXPECT_FALSE(lista.Carica()); // the first of two rows is not taken
+    EXPECT_EQ(lista.RigheTrovate(), 2);
+    EXPECT_EQ(lista.Conta(), 0);
+    EXPECT_FALSE(shell::CaricaPersonalizzazioni(&db.db()));
+    EXPECT_TRUE(lista.GetUltimoErrore().isEmpty());
+    db.Esegui(u"DELETE FROM PERSONALIZZAZIONI ROWS 1"_qs);
+    ASSERT_TRUE(lista.Carica());
+    EXPECT_EQ(lista.GetCorrente()->GetStato(), core::tstrUpdate);
+    EXPECT_EQ(lista.GetCorrente()->GetNUM_FAT(), 41);
+}
+
+TEST(Personalizzazioni, StoredFormsAreRead)
+{
+    struct Caso {
+        const char16_t *flag;
+        bool acceso;
+        const char16_t *office;
+        int tipoOffice;
+        const char16_t *pdf;
+        int modoPdf;
+        const char16_t *margine;
+        double centimetri;
+    };
+    const Caso casi[] = {
+        {u"'S'", true, u"'Microsoft'", 1, u"'P'", 2, u"'1,00'", 1.0},
+        {u"'s'", false, u"'m'", 0, u"'W'", 1, u"'1.00'", 1.0},
+        {u"' S'", false, u"'O'", 2, u"''", 0, u"'abc'", 0.0},
+        {u"NULL", false, u"NULL", 0, u"' P'", 0, u"'0,5'", 0.5},
+        {u"'N'", false, u"'X'", 0, u"NULL", 0, u"''", 0.0},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(QString::fromUtf16(c.flag).toStdString() + " " + QString::fromUtf16(c.margine).toStdString());
+        // Wider than the schema's VARCHAR(1), as an older program may have left it.
+        DatabaseTemporaneo db(kPersonalizzazioniAttuale);
+        for (const char16_t *colonna : {u"OFFLINE", u"FIR_WAW", u"TIPO_OFFICE", u"PDF_MODE"})
+            db.Esegui(u"ALTER TABLE PERSONALIZZAZIONI ALTER "_qs + QString::fromUtf16(colonna) + u" TYPE VARCHAR(10)"_qs);
+        db.Esegui(u"INSERT INTO PERSONALIZZAZIONI (OFFLINE, FIR_WAW, TIPO_OFFICE, PDF_MODE, MARG_SUP) VALUES ("_qs
+                  + QString::fromUtf16(c.flag) + u',' + QString::fromUtf16(c.flag) + u',' + QString::fromUtf16(c.office)
+                  + u',' + QString::fromUtf16(c.pdf) + u',' + QString::fromUtf16(c.margine) + u')');
+        auto lista = Carica(db);
+        const TR_Personalizzazioni *p = lista->GetCorrente();
+        EXPECT_EQ(p->GetOFFLINE(), c.acceso);
+        EXPECT_EQ(p->GetFIR_WAW(), c.acceso);
+        EXPECT_EQ(p->GetTIPO_OFFICE(), c.tipoOffice);
+        EXPECT_EQ(p->GetPDF_MODE(), c.modoPdf);
+        EXPECT_DOUBLE_EQ(p->GetMARG_SUP(), c.centimetri);
+        EXPECT_EQ(p->GetGG_PROX_VIS(), 0); // NULL
+        EXPECT_TRUE(p->GetTIT_SOPR().isEmpty());
+    }
+}
+
+TEST(Personalizzazioni, SaveWritesTheStoredFormsAndTextsSurvive)
+{
+    DatabaseTemporaneo db(kPersonalizzazioniAttuale + kRiga);
+    auto lista = Carica(db);
+    TR_Personalizzazioni *p = lista->GetCorrente();
+    p->SetTIT_SOPR(u"Sopralluogo all'unità \"B\""_qs);
+    p->SetPREV_DES_1_STAR(u"Voce con l'asterisco\nseconda riga"_qs);
+    p->SetTIPO_OFFICE(0);
+    p->SetPDF_MODE(2);
+    p->SetMARG_SUP(0.5);
+    p->SetDIS_BOR_INT(1.25);
+    p->SetGESTISCI_IMC(false);
+    p->SetSCANNER_DPIX(300);
+    p->SetOFFLINE(true);
+    ASSERT_TRUE(core::SalvaRecord(p, false, false)) << p->GetUltimoErrore().toStdString();
+    EXPECT_EQ(db.Scalare(u"SELECT TIPO_OFFICE FROM PERSONALIZZAZIONI"_qs).toString(), u""_qs);
+    EXPECT_EQ(db.Scalare(u"SELECT PDF_MODE FROM PERSONALIZZAZIONI"_qs).toString(), u"P"_qs);
+    EXPECT_EQ(db.Scalare(u"SELECT MARG_SUP FROM PERSONALIZZAZIONI"_qs).toString(), u"0,5"_qs);
+    EXPECT_EQ(db.Scalare(u"SELECT DIS_BOR_INT FROM PERSONALIZZAZIONI"_qs).toString(), u"1,25"_qs);
+    EXPECT_EQ(db.Scalare(u"SELECT GESTISCI_IMC FROM PERSONALIZZAZIONI"_qs).toString(), u"N"_qs);
+    EXPECT_EQ(db.Scalare(u"SELECT OFFLINE FROM PERSONALIZZAZIONI"_qs).toString(), u"S"_qs);
+    // Columns never set are written with their neutral form, not left NULL.
+    EXPECT_EQ(db.Scalare(u"SELECT GES_DIANA FROM PERSONALIZZAZIONI"_qs).toString(), u"N"_qs);
+
+    auto riletta = Carica(db);
+    const TR_Personalizzazioni *r = riletta->GetCorrente();
+    EXPECT_EQ(r->GetTIT_SOPR(), u"Sopralluogo all'unità \"B\""_qs);
+    EXPECT_EQ(r->GetPREV_DES_1_STAR(), u"Voce con l'asterisco\nseconda riga"_qs);
+    EXPECT_EQ(r->GetTIPO_OFFICE(), 0);
+    EXPECT_DOUBLE_EQ(r->GetMARG_SUP(), 0.5);
+    EXPECT_EQ(r->GetSCANNER_DPIX(), 300);
+    EXPECT_EQ(r->GetNUM_FAT(), 41);
+}
+
+TEST(Personalizzazioni, DeletingIsRefused)
+{
+    DatabaseTemporaneo db(kPersonalizzazioniAttuale + kRiga);
+    auto lista = Carica(db);
+    TR_Personalizzazioni *p = lista->GetCorrente();
+    p->SetStato(core::tstrDelete);
+    EXPECT_FALSE(core::SalvaRecord(p, false, false));
+    EXPECT_EQ(p->GetUltimoErrore(),
+              u"Non è possibile effettuare comandi di cancellazione senza la clausola WHERE impostata : PERSONALIZZAZIONI"_qs);
+    EXPECT_EQ(db.Conta(u"PERSONALIZZAZIONI"_qs), 1);
+}
+
+TEST(Personalizzazioni, OldestTableLoadsAndSavesWhatItHas)
+{
+    DatabaseTemporaneo db(kPersonalizzazioniMinima
+                          + u"INSERT INTO PERSONALIZZAZIONI (IS_RSM, TIPO_OFFICE, DES_VAL_CON) VALUES ('S', 'O', 'Idoneo');"_qs);
+    auto lista = Carica(db);
+    TR_Personalizzazioni *p = lista->GetCorrente();
+    EXPECT_TRUE(p->GetIS_RSM());
+    EXPECT_EQ(p->GetTIPO_OFFICE(), 2);
+    EXPECT_EQ(p->GetDES_VAL_CON(), u"Idoneo"_qs);
+    EXPECT_EQ(p->GetAPER_SCADENZE(), 0); // added later: initial value
+    EXPECT_FALSE(p->GetFILE_USE());
+    p->SetTIT_PRO_SAN(u"Protocollo"_qs);
+    p->SetGES_DIANA(true); // no column yet: not written
+    ASSERT_TRUE(core::SalvaRecord(p, false, false)) << p->GetUltimoErrore().toStdString();
+    p->SetTIT_SOPR(u"Sopralluogo"_qs);
+    ASSERT_TRUE(p->SalvaModifiche()) << p->GetUltimoErrore().toStdString();
+    EXPECT_EQ(db.Scalare(u"SELECT TIT_PRO_SAN || TIT_SOPR FROM PERSONALIZZAZIONI"_qs).toString(),
+              u"ProtocolloSopralluogo"_qs);
+
+    db.Esegui(u"ALTER TABLE PERSONALIZZAZIONI DROP DEF_MSG_ANAM_PAT"_qs);
+    TRL_Personalizzazioni senza(&db.db());
+    EXPECT_FALSE(senza.Carica());
+    EXPECT_TRUE(senza.GetUltimoErrore().contains(u"DEF_MSG_ANAM_PAT"_qs)) << senza.GetUltimoErrore().toStdString();
+}
+
+TEST(Personalizzazioni, DefaultResultIsOneOwnedObject)
+{
+    DatabaseTemporaneo db(kPersonalizzazioniAttuale + kTabelle + kRiga
+                          + u"INSERT INTO TABELLE VALUES (1, 'RISULTATI', 5, 'Nella norma', 'S');"
+                            u"INSERT INTO TABELLE VALUES (2, 'RISULTATI', 6, 'Alterato', 'S');"_qs);
+    auto lista = Carica(db);
+    TR_Personalizzazioni *p = lista->GetCorrente();
+    p->SetRIS_DEFAULT(5);
+    core::TR_Risultati *voce = p->GetRisultatoDefault();
+    EXPECT_EQ(voce->GetDESCRIZ(), u"Nella norma"_qs);
+    EXPECT_EQ(voce->GetStato(), core::tstrUpdate);
+    p->SetRIS_DEFAULT(6);
+    EXPECT_EQ(p->GetRisultatoDefault(), voce);
+    EXPECT_EQ(voce->GetDESCRIZ(), u"Alterato"_qs);
+    p->SetRIS_DEFAULT(99); // no such entry: the old content stays
+    EXPECT_EQ(p->GetRisultatoDefault()->GetDESCRIZ(), u"Alterato"_qs);
+    p->SetRIS_DEFAULT_AUSP(-2);
+    EXPECT_NE(p->GetRisultatoDefaultAudioSpiro(), voce);
+    EXPECT_TRUE(p->GetRisultatoDefaultAudioSpiro()->GetDESCRIZ().isEmpty());
+}
+
+TEST(Personalizzazioni, SavingChangesKeepsWhatAnotherCopyWrote)
+{
+    DatabaseTemporaneo db(kPersonalizzazioniAttuale + kRiga);
+    auto prima = shell::CaricaPersonalizzazioni(&db.db());
+    auto seconda = shell::CaricaPersonalizzazioni(&db.db());
+    ASSERT_TRUE(prima && seconda);
+    prima->SetLETTERA_BACKUP(u"/backup"_qs);
+    ASSERT_TRUE(prima->SalvaModifiche()) << prima->GetUltimoErrore().toStdString();
+    EXPECT_TRUE(prima->GetUltimoSQL().contains(u"LETTERA_BACKUP"_qs));
+    EXPECT_FALSE(prima->GetUltimoSQL().contains(u"TIT_SOPR"_qs));
+    seconda->SetGEST_DOC_CRY(true);
+    ASSERT_TRUE(seconda->SalvaModifiche()) << seconda->GetUltimoErrore().toStdString();
+    auto r = shell::CaricaPersonalizzazioni(&db.db());
+    EXPECT_EQ(r->GetLETTERA_BACKUP(), u"/backup"_qs);
+    EXPECT_TRUE(r->GetGEST_DOC_CRY());
+    EXPECT_EQ(r->GetTIT_SOPR(), u"Sopralluogo"_qs);
+
+    // A change that fails leaves nothing half written.
+    db.Esegui(kRiga);
+    r->SetTIT_SOPR(u"Altro"_qs);
+    EXPECT_FALSE(r->SalvaModifiche());
+    EXPECT_EQ(r->GetUltimoErrore(), shell::MessaggioPersonalizzazioniNonUnivoche);
+    EXPECT_EQ(db.Scalare(u"SELECT COUNT(*) FROM PERSONALIZZAZIONI WHERE TIT_SOPR = 'Altro'"_qs).toInt(), 0);
+}
+
+TEST(Personalizzazioni, InvoiceNumberIsTakenInTheDatabase)
+{
+    DatabaseTemporaneo db(kPersonalizzazioniAttuale + kRiga);
+    auto globale = shell::CaricaPersonalizzazioni(&db.db());
+    auto altra = shell::CaricaPersonalizzazioni(&db.db());
+    EXPECT_EQ(altra->IncrementaNUM_FAT(), 42);
+    EXPECT_EQ(globale->IncrementaNUM_FAT(), 43); // not the stale 41 + 1
+    EXPECT_EQ(globale->GetNUM_FAT(), 43);
+    altra->SetTIT_SOPR(u"Nuovo"_qs); // its NUM_FAT is stale: a change save leaves it alone
+    ASSERT_TRUE(altra->SalvaModifiche());
+    EXPECT_EQ(db.Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs).toInt(), 43);
+
+    db.Esegui(u"UPDATE PERSONALIZZAZIONI SET NUM_FAT = NULL"_qs);
+    EXPECT_EQ(globale->IncrementaNUM_FAT(), 1);
+    db.Esegui(kRiga);
+    EXPECT_FALSE(globale->IncrementaNUM_FAT());
+    EXPECT_FALSE(globale->GetUltimoErrore().isEmpty());
+    EXPECT_EQ(db.Scalare(u"SELECT MAX(NUM_FAT) FROM PERSONALIZZAZIONI"_qs).toInt(), 41);
+}
+
+TEST(Personalizzazioni, PortalPasswordsAreStoredEncrypted)
+{
+    ASSERT_TRUE(core::CreaFileChiave().ok);
+    const QString ftpComplementata = core::InvertiTestoCp1252(u"ftp-segreta"_qs);
+    const QString urlComplementata = core::InvertiTestoCp1252(u"https://portale.example"_qs);
+    DatabaseTemporaneo db(kPersonalizzazioniAttuale);
+    db.Esegui(u"INSERT INTO PERSONALIZZAZIONI (TIT_SOPR, POR_URL, POR_USR, POR_PSW, POR_PFT) VALUES ('S', '"_qs
+              + QString(urlComplementata).replace(u'\'', u"''"_qs) + u"', 'utente', 'vecchia-segreta', '"_qs
+              + QString(ftpComplementata).replace(u'\'', u"''"_qs) + u"')"_qs);
+    auto p = shell::CaricaPersonalizzazioni(&db.db());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->GetPOR_PSW(), u"vecchia-segreta"_qs);
+    EXPECT_EQ(p->GetPOR_PFT(), u"ftp-segreta"_qs);
+    EXPECT_EQ(p->GetPOR_URL(), urlComplementata); // kept as stored
+    EXPECT_EQ(core::InvertiTestoCp1252(p->GetPOR_URL()), u"https://portale.example"_qs);
+
+    // The next save protects the older values, whatever else it writes.
+    p->SetTIT_SOPR(u"T"_qs);
+    ASSERT_TRUE(p->SalvaModifiche()) << p->GetUltimoErrore().toStdString();
+    const QString psw = db.Scalare(u"SELECT POR_PSW FROM PERSONALIZZAZIONI"_qs).toString();
+    const QString pft = db.Scalare(u"SELECT POR_PFT FROM PERSONALIZZAZIONI"_qs).toString();
+    EXPECT_TRUE(psw.startsWith(u"aesgcm1:"_qs));
+    EXPECT_TRUE(pft.startsWith(u"aesgcm1:"_qs));
+    EXPECT_FALSE(p->GetUltimoSQL().contains(u"vecchia-segreta"_qs));
+    EXPECT_EQ(db.Scalare(u"SELECT POR_URL FROM PERSONALIZZAZIONI"_qs).toString(), urlComplementata);
+    EXPECT_EQ(db.Scalare(u"SELECT POR_USR FROM PERSONALIZZAZIONI"_qs).toString(), u"utente"_qs);
+    auto r = shell::CaricaPersonalizzazioni(&db.db());
+    EXPECT_EQ(r->GetPOR_PSW(), u"vecchia-segreta"_qs);
+    EXPECT_EQ(r->GetPOR_PFT(), u"ftp-segreta"_qs);
+
+    // An unchanged protected value is not rewritten; a full save keeps it too.
+    r->SetTIT_SOPR(u"U"_qs);
+    ASSERT_TRUE(r->SalvaModifiche());
+    EXPECT_EQ(db.Scalare(u"SELECT POR_PSW FROM PERSONALIZZAZIONI"_qs).toString(), psw);
+    ASSERT_TRUE(core::SalvaRecord(r.get(), false, false)) << r->GetUltimoErrore().toStdString();
+    EXPECT_EQ(db.Scalare(u"SELECT POR_PSW FROM PERSONALIZZAZIONI"_qs).toString(), psw);
+
+    // Too long for the column once encrypted: refused, never cut.
+    r->SetPOR_PSW(QString(60, u'x'));
+    EXPECT_FALSE(r->SalvaModifiche());
+    EXPECT_TRUE(r->GetUltimoErrore().contains(u"troppo lunga"_qs)) << r->GetUltimoErrore().toStdString();
+    EXPECT_FALSE(core::SalvaRecord(r.get(), false, false));
+    EXPECT_EQ(db.Scalare(u"SELECT POR_PSW FROM PERSONALIZZAZIONI"_qs).toString(), psw);
+    r->SetPOR_PSW(u"nuova"_qs);
+    ASSERT_TRUE(r->SalvaModifiche());
+    EXPECT_EQ(shell::CaricaPersonalizzazioni(&db.db())->GetPOR_PSW(), u"nuova"_qs);
+
+    // Without the key file a new password cannot be saved; other changes still can.
+    QFile::remove(core::GetPercorsoFileChiave());
+    auto senzaChiave = shell::CaricaPersonalizzazioni(&db.db());
+    EXPECT_TRUE(senzaChiave->GetPOR_PSW().isEmpty()); // cannot be read either
+    senzaChiave->SetTIT_SOPR(u"V"_qs);
+    ASSERT_TRUE(senzaChiave->SalvaModifiche()) << senzaChiave->GetUltimoErrore().toStdString();
+    ASSERT_TRUE(core::SalvaRecord(senzaChiave.get(), false, false));
+    EXPECT_TRUE(db.Scalare(u"SELECT POR_PSW FROM PERSONALIZZAZIONI"_qs).toString().startsWith(u"aesgcm1:"_qs));
+    senzaChiave->SetPOR_PFT(u"altra"_qs);
+    EXPECT_FALSE(senzaChiave->SalvaModifiche());
+    EXPECT_TRUE(senzaChiave->GetUltimoErrore().contains(u"chiave"_qs));
+}
+
+TEST(Personalizzazioni, StartInsertsTheDefaultRowOnceAndRefusesSeveral)
+{
+    DatabaseTemporaneo db(kPersonalizzazioniAttuale);
+    QString avviso;
+    ASSERT_TRUE(shell::AvviaPersonalizzazioni(&db.db(), &avviso).ok);
+    EXPECT_EQ(avviso, shell::MessaggioPersonalizzazioniCreate);
+    ASSERT_TRUE(shell::PersonalizzazioniCorrenti);
+    EXPECT_EQ(shell::PersonalizzazioniCorrenti->GetGG_PROX_VIS(), 30);
+    EXPECT_EQ(db.Scalare(u"SELECT TIPO_OFFICE || PDF_MODE || PDFCREATOR || MARG_SUP || '/' || DIS_BOR_INT"
+                         u" || OFFLINE || FILE_USE || RIS_DEFAULT_AUSP FROM PERSONALIZZAZIONI"_qs)
+                  .toString(),
+              u"MWPDFCreator1/0,5NS-1"_qs);
+
+    ASSERT_TRUE(shell::AvviaPersonalizzazioni(&db.db(), &avviso).ok);
+    EXPECT_TRUE(avviso.isEmpty());
+    EXPECT_EQ(db.Conta(u"PERSONALIZZAZIONI"_qs), 1);
+
+    db.Esegui(kRiga);
+    const core::Esito e = shell::AvviaPersonalizzazioni(&db.db(), &avviso);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.messaggio, u"Impostazioni dello studio non univoche: contattare l'amministratore."_qs);
+    EXPECT_FALSE(shell::PersonalizzazioniCorrenti);
+    EXPECT_EQ(db.Conta(u"PERSONALIZZAZIONI"_qs), 2);
+}
+
+} // namespace
+} // namespace vorkan::test

@@ -1,0 +1,265 @@
+#include "shell/start/f_main.h"
+
+#include "core/base/avanzamento.h"
+#include "core/base/globali.h"
+#include "core/base/interruttori.h"
+#include "core/base/notificatore.h"
+#include "core/db/dm_ostrel.h"
+#include "core/files/cartelle.h"
+#include "core/files/documentiprotetti.h"
+#include "core/files/impostazioni.h"
+#include "core/identity/ricerche.h"
+#include "core/identity/utenti.h"
+#include "records/company/azienda.h"
+#include "shell/settings/personalizzazioni.h"
+#include "shell/start/accesso.h"
+#include "shell/start/statoapplicazione.h"
+#include "shell/upgrade/aggiornamenti.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace vorkan::shell {
+
+namespace {
+
+RichiestaLogin g_login;
+EsecuzioneAggiornamenti g_aggiornamenti;
+
+const QString kTitolo = u"Vorkan"_qs;
+
+bool PortaleConfigurato(const TR_Personalizzazioni &p)
+{
+    return !p.GetPOR_URL().isEmpty() && !p.GetPOR_PAT().isEmpty() && !p.GetPOR_USR().isEmpty()
+           && !p.GetPOR_PSW().isEmpty();
+}
+
+// The active employees of every company counted again (the Velmora variant's exit).
+void RicontaDipendentiAttivi()
+{
+    records::TRL_Azienda aziende;
+    if (!aziende.Carica(core::TFiltroAzienda(), false))
+        return;
+    core::Avanzamento &avanzamento = core::GetAvanzamento();
+    avanzamento.Apri(aziende.Conta(), u"Aggiornamento nr. dipendenti attivi per aziende"_qs);
+    for (int i = 0; i < aziende.Conta(); ++i) {
+        records::AggiornaDipendentiAttivi(aziende.Elemento(i)->GetCOD_AZI());
+        avanzamento.Aggiorna(1);
+        QCoreApplication::processEvents();
+    }
+    avanzamento.Chiudi();
+}
+
+} // namespace
+
+void ImpostaRichiestaLogin(RichiestaLogin richiesta) { g_login = std::move(richiesta); }
+
+void ImpostaEsecuzioneAggiornamenti(EsecuzioneAggiornamenti esecuzione) { g_aggiornamenti = std::move(esecuzione); }
+
+TF_Main::TF_Main(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(u"F_Main"_qs);
+    setWindowTitle(kTitolo);
+    auto *centro = new QWidget(this);
+    PSB_Portatile = new QPushButton(u"Portatile"_qs, centro);
+    PSB_Portatile->setObjectName(u"PSB_Portatile"_qs);
+    PSB_UploadPortale = new QPushButton(u"Upload Portale"_qs, centro);
+    PSB_UploadPortale->setObjectName(u"PSB_UploadPortale"_qs);
+    PSB_ImportExport = new QPushButton(u"Preventivi"_qs, centro);
+    PSB_ImportExport->setObjectName(u"PSB_ImportExport"_qs);
+    PSB_ImportExport->hide();
+    L_Stato = new QLabel(centro);
+    L_Stato->setObjectName(u"L_Stato"_qs);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(PSB_Portatile);
+    pulsanti->addWidget(PSB_UploadPortale);
+    pulsanti->addWidget(PSB_ImportExport);
+    pulsanti->addStretch();
+    auto *layout = new QVBoxLayout(centro);
+    layout->addLayout(pulsanti);
+    layout->addWidget(L_Stato);
+    layout->addStretch();
+    setCentralWidget(centro);
+    resize(900, 600);
+}
+
+TF_Main::~TF_Main() = default;
+
+TR_Personalizzazioni *TF_Main::PersonalizzazioniLocali() const
+{
+    return m_listaPersonalizzazioni ? m_listaPersonalizzazioni->GetCorrente() : nullptr;
+}
+
+void TF_Main::AggiungiTraccia(const QString &etichetta)
+{
+    if (m_traccia)
+        m_traccia->append(RigaTraccia(etichetta, m_inizio));
+}
+
+void TF_Main::ScriviTracciaAvvio()
+{
+    if (!m_traccia)
+        return;
+    QSaveFile f(core::GetCartellaTemp() + QString::fromUtf16(NomeFileTracciaAvvio));
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(m_traccia->join(u"\r\n"_qs).toUtf8() + "\r\n");
+        (void)f.commit();
+    }
+    m_traccia.reset();
+}
+
+void TF_Main::FormCreate()
+{
+    m_traccia.reset();
+    m_controlliAvvio = false;
+    m_datiSensibili = false;
+    m_dataUltimaNuovaVisita = QDate::currentDate();
+    ProgrammaAvviato = false;
+
+    if (core::Esito e = core::LeggiImpostazioni(); !e) {
+        core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Informazioni);
+        return;
+    }
+    RisultatoLogin login;
+    if (!(g_login ? g_login(login) : ApriLogin(login)))
+        return;
+    try {
+        if (!avviaDopoLogin(login))
+            ProgrammaAvviato = false;
+    } catch (const std::exception &e) {
+        core::MostraMessaggio(QString::fromUtf8(e.what()), {core::mbOk}, core::TipoMessaggio::Errore);
+        ProgrammaAvviato = false;
+    }
+    AggiungiTraccia(u"Fine di FormCReaTe: "_qs);
+}
+
+bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
+{
+    m_inizio = QDateTime::currentDateTime();
+    m_traccia = QStringList{RigaInizioTraccia(m_inizio)};
+
+    const DatiInstallazione dati = LeggiDatiInstallazione();
+    NomeTitolare = dati.nomeTitolare;
+    StudioPiuDottori = core::InstallazionePiuDottori();
+    DatabaseCorrente = login.database;
+
+    ProgrammaAvviato = true;
+    ClienteVerdesca = core::IsClienteVerdesca();
+    core::UtenteCorrente = login.utente;
+    DottoreCorrente = login.dottore;
+    ContatoreImmagineDocOnLine = 1;
+    QString avviso;
+    if (core::Esito e = AvviaPersonalizzazioni(nullptr, &avviso); !e) {
+        core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, e.dettagli);
+        return false;
+    }
+    if (!avviso.isEmpty())
+        core::MostraMessaggio(avviso, {core::mbOk}, core::TipoMessaggio::Informazioni);
+
+    PSB_Portatile->setVisible(!PersonalizzazioniCorrenti->GetOFFLINE() && !core::ModalitaSlave);
+
+    AggiungiTraccia(u"Prima di Aggiornamenti : "_qs);
+    if (g_aggiornamenti)
+        g_aggiornamenti(*m_traccia, m_inizio);
+    else
+        EseguiAggiornamenti(*m_traccia, m_inizio);
+
+    AggiungiTraccia(u"Prima di Utente Slave : "_qs);
+    PSB_ImportExport->show();
+
+    AggiungiTraccia(u"Prima di GetOfficeVersione : "_qs);
+    VersioneOffice = 0;
+    AggiungiTraccia(u"Dopo di GetOfficeVersione : "_qs);
+    CartellaCopiaDocumenti.clear();
+
+    AggiungiTraccia(u"Prima di set CreaPDFCreator : "_qs);
+    CreaPDFCreator();
+
+    AggiungiTraccia(u"Prima di set TabVisible : "_qs);
+    const int tipo = core::GetTipoUtente(core::UtenteCorrente);
+    m_datiSensibili = tipo == core::tuAmministratore || tipo == core::tuDottore;
+    setWindowTitle(windowTitle() + u" ("_qs + DatabaseCorrente + u")"_qs);
+
+    AggiungiTraccia(u"Prima di set Relazione Sanitaria Rsm : "_qs);
+    m_listaPersonalizzazioni = std::make_unique<TRL_Personalizzazioni>();
+    if (!m_listaPersonalizzazioni->Carica()) {
+        core::MostraMessaggio(MessaggioPersonalizzazioniNonUnivoche, {core::mbOk}, core::TipoMessaggio::Errore,
+                              m_listaPersonalizzazioni->GetUltimoErrore());
+        return false;
+    }
+    if (PersonalizzazioniLocali()->GetOFFLINE())
+        setWindowTitle(windowTitle() + u" [ O F F L I N E ]"_qs);
+
+    m_controlliAvvio = false;
+    if (!PersonalizzazioniCorrenti->GetOFFLINE()) {
+        // The count of suspended fitness judgements comes with the main window's lists.
+        AggiungiTraccia(u"Prima di TThreadIdoneitaSospese.Create : "_qs);
+        AggiungiTraccia(u"Dopo TThreadIdoneitaSospese.Create : "_qs);
+    }
+    PSB_UploadPortale->setEnabled(PortaleConfigurato(*PersonalizzazioniCorrenti));
+    L_Stato->setText(u"Utente: "_qs + core::UtenteCorrente);
+    return true;
+}
+
+void TF_Main::proteggiDocumenti()
+{
+    if (core::DocumentiDaProteggere.isEmpty())
+        return;
+    core::MostraMessaggio(u"ATTENZIONE!!! Sono presenti documenti che necessitano di protezione!!!."_qs, {core::mbOk},
+                          core::TipoMessaggio::Informazioni);
+    core::Avanzamento &avanzamento = core::GetAvanzamento();
+    avanzamento.Apri(int(core::DocumentiDaProteggere.size()), u"Elaborazione in corso"_qs);
+    QStringList nonProtetti;
+    for (const QString &documento : std::as_const(core::DocumentiDaProteggere)) {
+        QString percorso = documento;
+        // A copy already gone (deleted or protected by hand) has nothing left to protect.
+        if (QFileInfo::exists(percorso) && !core::ProteggiDocumento(percorso))
+            nonProtetti.append(documento);
+        avanzamento.Aggiorna(1);
+    }
+    avanzamento.Chiudi();
+    core::DocumentiDaProteggere = nonProtetti;
+    SalvaDocumentiDaProteggere();
+    if (!nonProtetti.isEmpty())
+        core::MostraMessaggio(u"Impossibile proteggere i seguenti documenti:\r\n"_qs + nonProtetti.join(u"\r\n"_qs),
+                              {core::mbOk}, core::TipoMessaggio::Errore);
+}
+
+void TF_Main::closeEvent(QCloseEvent *evento)
+{
+    if (m_chiusa) {
+        evento->accept();
+        return;
+    }
+    proteggiDocumenti();
+    if (!ProgrammaAvviato) {
+        m_chiusa = true;
+        evento->accept();
+        return;
+    }
+    core::MostraMessaggio(u"ATTENZIONE!!! E' preferibile effettuare le COPIE DI SICUREZZA per salvare le modifiche "
+                          "apportate prima di uscire dal programma."_qs,
+                          {core::mbOk}, core::TipoMessaggio::Informazioni);
+    if (core::MostraMessaggio(u"Sei sicuro di voler uscire dal programma?"_qs, {core::mbNo, core::mbSi},
+                              core::TipoMessaggio::Domanda)
+        != core::mbSi) {
+        evento->ignore();
+        return;
+    }
+    (void)RegistraUscita();
+    m_listaPersonalizzazioni.reset();
+    if (core::IsClienteVelmora())
+        RicontaDipendentiAttivi();
+    RilasciaPDFCreator();
+    m_chiusa = true;
+    evento->accept();
+}
+
+} // namespace vorkan::shell

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/base/esito.h"
+
+#include <QString>
+
+namespace vorkan::shell {
+
+// What the new-archive dialog asks for.
+struct DatiNuovoArchivio {
+    QString nome;           // the file name without ".fdb"
+    QString cartella;       // the database folder, with its trailing '/'
+    QString titolare;       // the owner's name (FILEUTEN.NOM_UTE)
+    QString amministratore; // the first administrator's user name
+    QString password;
+    QString conferma;
+    // Where the base schema and the reference lists are read; empty means the
+    // installation's root + "schema/base" and root + "data".
+    QString cartellaSchema;
+    QString cartellaDati;
+};
+
+// The problems of the data, one line each; empty when the archive can be made.
+QStringList ProblemiNuovoArchivio(const DatiNuovoArchivio &dati);
+
+// Makes <cartella><nome>.fdb through the new-database path, then the practice settings
+// row with the values the schema upgrade gives its columns, the owner's name, the
+// NORMOPATOLOGIE row (where the table exists), the first administrator (kind 1, active)
+// and the installation's key file when it is missing. On any failure no file is left.
+core::Esito CreaNuovoArchivio(const DatiNuovoArchivio &dati);
+
+} // namespace vorkan::shell

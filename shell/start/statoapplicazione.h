@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/base/esito.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The process-wide values that describe the running program, set during the start-up
+// and read everywhere. UtenteCorrente and ModalitaSlave live in core/base/globali.h and
+// DocumentiDaProteggere in core/files/documentiprotetti.h, where the record layer and
+// the file services read them.
+namespace vorkan::shell {
+
+// Name of the database chosen at login (the file name without its extension).
+inline QString DatabaseCorrente;
+// NOM_DOT of the logged-in user in a practice with several doctors, else empty.
+inline QString DottoreCorrente;
+// The owner's name of the chosen database (FILEUTEN.NOM_UTE).
+inline QString NomeTitolare;
+// On for a practice with several doctors.
+inline bool StudioPiuDottori = false;
+// The login succeeded and the main window is in use; never turns back to false.
+inline bool ProgrammaAvviato = false;
+// Office-suite version code; 0 while not known.
+inline int VersioneOffice = 0;
+inline bool ClienteVerdesca = false;
+inline int ContatoreImmagineDocOnLine = 1;
+inline QString CartellaCopiaDocumenti;
+
+// "Versione " + version + " del " + release date.
+QString GetVersioneProgramma();
+
+// The start-up timing lines: "Inizio : " with the wall-clock time "hh:mm:ss:zzz", then
+// each step's label with the time elapsed since the start, "mm:ss:zzz" (whole hours
+// dropped).
+QString RigaInizioTraccia(const QDateTime &inizio);
+QString RigaTraccia(const QString &etichetta, const QDateTime &inizio,
+                    const QDateTime &adesso = QDateTime::currentDateTime());
+
+// The office-suite probe: the kept code when known; otherwise a fixed modern code when
+// LibreOffice answers "soffice --version", else the message and 0 (asked again next
+// time). It does not store the result.
+int GetOfficeVersione();
+inline constexpr int CodiceVersioneLibreOffice = 9;
+
+// The PDF printer object does not exist on this platform: PDFs are made through
+// LibreOffice. Both calls are kept for their callers and do nothing.
+void CreaPDFCreator();
+void RilasciaPDFCreator();
+
+// The start-up timing list is saved as this file in the program's temporary folder
+// after the first company-list load.
+inline constexpr auto NomeFileTracciaAvvio = u"Avvio.log";
+
+// DocumentiDaProteggere kept on disk in the user's data folder, so that documents left
+// unprotected by a crash are protected again at the next exit.
+QString GetPercorsoDocumentiDaProteggere();
+// Adds the files listed on disk (that still exist) to DocumentiDaProteggere.
+void RecuperaDocumentiDaProteggere();
+// Writes DocumentiDaProteggere to disk; an empty list removes the file.
+void SalvaDocumentiDaProteggere();
+
+// The Firebird server's password, an installation setting kept encrypted with the key
+// file (registry value PasswordServer). When missing, the installed request asks for it
+// and it is stored; nullopt when it is still missing.
+using RichiestaPasswordServer = std::function<std::optional<QString>()>;
+void ImpostaRichiestaPasswordServer(RichiestaPasswordServer richiesta);
+std::optional<QString> GetPasswordServer();
+core::Esito ImpostaPasswordServer(const QString &password);
+
+} // namespace vorkan::shell

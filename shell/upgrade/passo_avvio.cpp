@@ -1,0 +1,224 @@
+#include "shell/upgrade/passo_avvio.h"
+
+#include "core/codes/colonnetabelle.h"
+#include "core/codes/schema_tabelle.h"
+#include "core/db/catalogo.h"
+#include "core/db/database.h"
+#include "core/identity/schema_utenti.h"
+#include "core/identity/utenti.h"
+#include "shell/upgrade/aggiornamenti.h"
+#include "shell/upgrade/elenchi_riferimento.h"
+
+#include <QFile>
+
+namespace vorkan::shell {
+
+using core::ComandoSql;
+
+SchemaAvvio::SchemaAvvio(ContestoAggiornamento &ctx) : m_ctx(ctx) {}
+
+bool SchemaAvvio::Letto()
+{
+    if (m_letto)
+        return !m_fallito;
+    m_letto = true;
+    try {
+        core::Database &db = m_ctx.db();
+        const auto colonne = db.Seleziona(
+            u"SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE,"
+            " COALESCE(F.RDB$CHARACTER_LENGTH, 0) FROM RDB$RELATION_FIELDS RF"
+            " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE"
+            " WHERE COALESCE(RF.RDB$SYSTEM_FLAG, 0) = 0"_qs);
+        for (int r = 0; r < colonne.ContaRighe(); ++r)
+            m_colonne[colonne.valore(r, 0).toString()][colonne.valore(r, 1).toString()] =
+                Colonna{colonne.valore(r, 2).toInt(), colonne.valore(r, 3).toInt()};
+        const auto indici = db.Seleziona(u"SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$INDEX_NAME) FROM RDB$INDICES"
+                                         " WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_qs);
+        for (int r = 0; r < indici.ContaRighe(); ++r)
+            m_indici[indici.valore(r, 0).toString()].insert(indici.valore(r, 1).toString());
+    } catch (const core::fb::Error &) {
+        // The context's probes have their own fallback.
+        m_fallito = true;
+    }
+    return !m_fallito;
+}
+
+bool SchemaAvvio::Diretto(const QString &tabella) { return !Letto() || m_cambiate.contains(tabella); }
+
+bool SchemaAvvio::MancaTabella(const QString &tabella)
+{
+    if (Diretto(tabella))
+        return m_ctx.MancaTabella(tabella);
+    if (m_colonne.contains(tabella))
+        return false;
+    Cambiata(tabella);
+    return true;
+}
+
+bool SchemaAvvio::MancaColonna(const QString &tabella, const QString &colonna)
+{
+    if (Diretto(tabella))
+        return m_ctx.MancaColonna(tabella, colonna);
+    const auto t = m_colonne.constFind(tabella);
+    if (t == m_colonne.cend() || t->contains(colonna))
+        return false;
+    Cambiata(tabella);
+    return true;
+}
+
+bool SchemaAvvio::MancaIndice(const QString &tabella, const QString &indice)
+{
+    if (Diretto(tabella))
+        return m_ctx.MancaIndice(tabella, indice);
+    if (!m_colonne.contains(tabella) || m_indici.value(tabella).contains(indice))
+        return false;
+    Cambiata(tabella);
+    return true;
+}
+
+int SchemaAvvio::LunghezzaVarchar(const QString &tabella, const QString &colonna)
+{
+    constexpr int kVarchar = 37;
+    if (Diretto(tabella))
+        return m_ctx.Lunghezza(tabella, colonna);
+    const Colonna c = m_colonne.value(tabella).value(colonna);
+    return c.tipo == kVarchar ? c.lunghezza : 0;
+}
+
+int SchemaAvvio::TipoColonna(const QString &tabella, const QString &colonna)
+{
+    if (!Diretto(tabella))
+        return m_colonne.value(tabella).value(colonna).tipo;
+    const auto tipo = m_ctx.db().Seleziona(ComandoSql::ConParametri(
+        u"SELECT F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F"
+        " ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = ? AND RF.RDB$FIELD_NAME = ?"_qs,
+        {tabella, colonna}));
+    return tipo.ContaRighe() == 1 ? tipo.valore(0, 0).toInt() : 0;
+}
+
+bool SchemaAvvio::AggiungiCampo(const QString &tabella, const QString &colonna, const QString &tipo,
+                                const Riempimento &riempimento)
+{
+    return MancaColonna(tabella, colonna) && m_ctx.AggiungiCampo(tabella, colonna, tipo, riempimento);
+}
+
+bool SchemaAvvio::AggiungiCampi(const QString &tabella, const QList<CampoNuovo> &campi, const QString &prefisso)
+{
+    return !campi.isEmpty() && MancaColonna(tabella, campi.first().nome)
+           && shell::AggiungiCampi(m_ctx, tabella, campi, prefisso);
+}
+
+bool SchemaAvvio::CreaTabella(const QString &tabella, const QString &create, std::initializer_list<IndiceNuovo> indici)
+{
+    bool completa = !MancaTabella(tabella);
+    for (const IndiceNuovo &i : indici)
+        completa = completa && !MancaIndice(tabella, QString::fromUtf16(i.nome));
+    if (completa)
+        return true;
+    Cambiata(tabella);
+    return CreaTabellaConIndici(m_ctx, tabella, create, indici);
+}
+
+bool SchemaAvvio::AllargaVarchar(const QString &tabella, const QString &colonna, int da, int a)
+{
+    if (LunghezzaVarchar(tabella, colonna) != da)
+        return false;
+    Cambiata(tabella);
+    return m_ctx.EseguiMuto(u"ALTER TABLE "_qs + tabella + u" ALTER "_qs + colonna + u" TYPE VARCHAR("_qs
+                           + QString::number(a) + u')');
+}
+
+namespace {
+
+// An outcome of another area's schema item as one line of the collected errors.
+void Riporta(ContestoAggiornamento &ctx, const core::Esito &esito)
+{
+    if (esito)
+        return;
+    QString dettagli = esito.dettagli;
+    dettagli.replace(u'\n', u"; "_qs);
+    ctx.AggiungiErrore(esito.messaggio + u" : "_qs, dettagli);
+}
+
+// One lock per record: two workstations can both pass the test before inserting, and the
+// index refuses the second. Duplicates already there are listed and left alone.
+void IndiceUnivocoLock(ContestoAggiornamento &ctx, SchemaAvvio &schema)
+{
+    const QString indice = u"UNQ_TABELLA_LOCK_TABELLA_CODICE"_qs;
+    if (!schema.MancaIndice(u"TABELLA_LOCK"_qs, indice))
+        return;
+    const QString prefisso = u"Errori occorsi durante la creazione dell'indice "_qs + indice + u" : "_qs;
+    try {
+        const auto doppi = ctx.db().Seleziona(
+            u"SELECT TABELLA, CODICE, LIST(TRIM(UTENTE), ', ') FROM TABELLA_LOCK"
+            " GROUP BY TABELLA, CODICE HAVING COUNT(*) > 1 ORDER BY TABELLA, CODICE"_qs);
+        if (doppi.ContaRighe() > 0) {
+            QStringList righe;
+            for (int r = 0; r < doppi.ContaRighe(); ++r)
+                righe << u"%1 %2 (%3)"_qs.arg(doppi.valore(r, 0).toString().trimmed(),
+                                              QString::number(doppi.valore(r, 1).toInt64()),
+                                              doppi.valore(r, 2).toString());
+            ctx.AggiungiRiga(prefisso + u"record bloccati da più utenti: "_qs + righe.join(u"; "_qs));
+            return;
+        }
+    } catch (const core::fb::Error &e) {
+        ctx.AggiungiErrore(prefisso, e.messaggio());
+        return;
+    }
+    (void)ctx.Esegui(u"CREATE UNIQUE INDEX "_qs + indice + u" ON TABELLA_LOCK (TABELLA, CODICE)"_qs, prefisso);
+}
+
+// The list that step 1.1.4 could not load because its file was missing.
+void MalattieProfessionaliRinviate(ContestoAggiornamento &ctx, SchemaAvvio &schema)
+{
+    const QString tabella = u"MAL_PROF_DM_11_12_2011"_qs;
+    const QString percorso = PercorsoMalattieProfessionali();
+    if (schema.MancaTabella(tabella) || !QFile::exists(percorso))
+        return;
+    if (ctx.ContaRighe(u"SELECT FIRST 1 IDENT FROM MAL_PROF_DM_11_12_2011"_qs) != 0)
+        return;
+    QString errore;
+    const auto voci = LeggiMalattieProfessionali(percorso, errore);
+    if (!voci) {
+        ctx.Nota(u"Elenco delle malattie professionali non caricato: "_qs + errore);
+        return;
+    }
+    const core::Esito esito = CompletaMalattieProfessionali(ctx.db(), *voci);
+    if (!esito)
+        ctx.AggiungiErrore(esito.messaggio + u": "_qs, esito.dettagli);
+}
+
+} // namespace
+
+void AggiornamentoAvvio_Altri(ContestoAggiornamento &ctx, SchemaAvvio &schema)
+{
+    core::Database &db = ctx.db();
+    if (schema.MancaColonna(u"UTENTI"_qs, QString::fromUtf16(core::ColonnaHashPassword)))
+        Riporta(ctx, core::AggiungiColonnaHashPassword(db));
+    if (schema.MancaColonna(u"TABELLE"_qs, QString::fromUtf16(core::ColonnaRadiazioniIonizzanti)))
+        Riporta(ctx, core::AggiungiColonnaRadiazioniIonizzanti(db));
+    if (schema.MancaIndice(u"TABELLE"_qs, QString::fromUtf16(core::IndiceUnivocoTabelle)))
+        Riporta(ctx, core::CreaIndiceUnivocoTabelle(db));
+    IndiceUnivocoLock(ctx, schema);
+    MalattieProfessionaliRinviate(ctx, schema);
+    // The companies' portal password is kept encrypted with the installation's key file:
+    // the cipher text needs more room than the clear text had.
+    if (!schema.MancaColonna(u"AZIENDE"_qs, u"POR_PSW"_qs) && schema.LunghezzaVarchar(u"AZIENDE"_qs, u"POR_PSW"_qs) < 200)
+        Riporta(ctx, core::AllargaColonnaSeCorta(db, u"AZIENDE"_qs, u"POR_PSW"_qs, 200));
+    // The fiscal-code decoder looks birthplaces up by cadastral code.
+    if (schema.EsisteTabella(u"COMUNI"_qs) && schema.MancaIndice(u"COMUNI"_qs, u"IDX_COMUNI_COD_BEL"_qs))
+        (void)ctx.Esegui(u"CREATE INDEX IDX_COMUNI_COD_BEL ON COMUNI (COD_BEL)"_qs,
+                         u"Errori occorsi durante la creazione dell'indice IDX_COMUNI_COD_BEL : "_qs);
+}
+
+void AggiornamentoAvvio(ContestoAggiornamento &ctx)
+{
+    SchemaAvvio schema(ctx);
+    AggiornamentoAvvio_Impostazioni(ctx, schema);
+    AggiornamentoAvvio_Aziende(ctx, schema);
+    AggiornamentoAvvio_Preventivi(ctx, schema);
+    AggiornamentoAvvio_Email(ctx, schema);
+    AggiornamentoAvvio_Altri(ctx, schema);
+}
+
+} // namespace vorkan::shell

@@ -1,0 +1,56 @@
+#include "core/db/catalogo.h"
+#include "tests/support/databasetemporaneo.h"
+
+#include <gtest/gtest.h>
+
+namespace vorkan::test {
+namespace {
+
+const QString kSchema = uR"SQL(
+CREATE TABLE T (A INTEGER NOT NULL, B VARCHAR(14), C CHAR(3), D DATE, PRIMARY KEY (A, D));
+CREATE INDEX IDX_T_B ON T (B);
+CREATE GENERATOR GEN_T;
+SET TERM ^ ;
+CREATE TRIGGER TRG_T FOR T ACTIVE BEFORE INSERT POSITION 0 AS BEGIN NEW.A = GEN_ID(GEN_T, 1); END^
+SET TERM ; ^
+CREATE TABLE SENZA_CHIAVE (X INTEGER);
+)SQL"_qs;
+
+TEST(AggiornamentiCatalogo, ProbesReadTheCatalogue)
+{
+    DatabaseTemporaneo t(kSchema);
+    core::Database &db = t.db();
+    EXPECT_TRUE(core::EsisteTabella(db, u"T"_qs));
+    EXPECT_FALSE(core::EsisteTabella(db, u"U"_qs));
+    EXPECT_TRUE(core::EsisteGeneratore(db, u"GEN_T"_qs));
+    EXPECT_FALSE(core::EsisteGeneratore(db, u"GEN_U"_qs));
+    EXPECT_TRUE(core::EsisteTrigger(db, u"TRG_T"_qs));
+    EXPECT_TRUE(core::EsisteIndiceSu(db, u"T"_qs, u"IDX_T_B"_qs));
+    EXPECT_FALSE(core::EsisteIndiceSu(db, u"SENZA_CHIAVE"_qs, u"IDX_T_B"_qs));
+    // Characters, not bytes, in a UTF8 database.
+    EXPECT_EQ(core::LunghezzaColonna(db, u"T"_qs, u"B"_qs), 14);
+    EXPECT_EQ(core::LunghezzaColonna(db, u"T"_qs, u"C"_qs), 3);
+    EXPECT_EQ(core::LunghezzaColonna(db, u"T"_qs, u"D"_qs), 0);
+    EXPECT_EQ(core::LunghezzaColonna(db, u"T"_qs, u"Z"_qs), 0);
+    EXPECT_FALSE(core::ColonnaNullabile(db, u"T"_qs, u"A"_qs));
+    EXPECT_TRUE(core::ColonnaNullabile(db, u"T"_qs, u"B"_qs));
+    EXPECT_FALSE(core::NomeChiavePrimaria(db, u"T"_qs).isEmpty());
+    EXPECT_TRUE(core::NomeChiavePrimaria(db, u"SENZA_CHIAVE"_qs).isEmpty());
+    EXPECT_EQ(core::ColonneChiavePrimaria(db, u"T"_qs), (QStringList{u"A"_qs, u"D"_qs}));
+}
+
+TEST(AggiornamentiCatalogo, WidensOnlyShorterTextColumns)
+{
+    DatabaseTemporaneo t(kSchema + u"INSERT INTO T (A, B, D) VALUES (1, 'abc', '01/01/2020');"_qs);
+    EXPECT_TRUE(core::AllargaColonnaSeCorta(t.db(), u"T"_qs, u"B"_qs, 29).ok);
+    EXPECT_EQ(core::LunghezzaColonna(t.db(), u"T"_qs, u"B"_qs), 29);
+    const core::Esito gia = core::AllargaColonnaSeCorta(t.db(), u"T"_qs, u"B"_qs, 20);
+    EXPECT_TRUE(gia.ok);
+    EXPECT_TRUE(gia.sql.isEmpty());
+    EXPECT_EQ(core::LunghezzaColonna(t.db(), u"T"_qs, u"B"_qs), 29);
+    EXPECT_FALSE(core::AllargaColonnaSeCorta(t.db(), u"T"_qs, u"D"_qs, 20).ok);
+    EXPECT_EQ(t.Scalare(u"SELECT B FROM T"_qs).toString(), u"abc"_qs);
+}
+
+} // namespace
+} // namespace vorkan::test
