@@ -7,6 +7,7 @@
 //   build/bench/vorkan_bench_aggiornamento_1_3_8                            (20,000 employees)
 //   VORKAN_BENCH_RIGHE=2000 build/bench/vorkan_bench_aggiornamento_1_3_8    (quick run)
 
+#include "bench/aggiornamentoprova.h"
 #include "bench/misura.h"
 #include "bench/tabellaprova.h"
 #include "shell/upgrade/contesto.h"
@@ -32,15 +33,6 @@ namespace {
 constexpr double kObiettivo = 1.5;
 constexpr int kAziende = 50;
 
-void Apri(core::Database &db, const QString &percorso)
-{
-    core::fb::ParametriConnessione p;
-    p.database = percorso;
-    db.SetParametri(p);
-    if (!db.Open().ok)
-        throw std::runtime_error("open");
-}
-
 int AziendaVisita(int v, int dipendenti) { return (v % dipendenti + 1) % kAziende + 1; }
 
 // The oldest-release practice brought to 1.1.4 by its step alone.
@@ -48,17 +40,7 @@ void CreaA114(const QString &percorso, int dipendenti, bool forcedWrites)
 {
     {
         core::Database db;
-        core::fb::ParametriConnessione p;
-        p.database = percorso;
-        p.forcedWrites = forcedWrites;
-        db.SetParametri(p);
-        if (!db.Create().ok)
-            throw std::runtime_error("create");
-        const core::Esito schema = shell::EseguiSchemaBase(db, QString::fromUtf8(VORKAN_SCHEMA_BASE));
-        if (!schema.ok)
-            throw std::runtime_error(schema.dettagli.toStdString());
-        (void)db.Esegui(u"INSERT INTO FILEUTEN (NOM_UTE) VALUES ('Studio')"_qs);
-        (void)db.Esegui(u"INSERT INTO PERSONALIZZAZIONI (IS_RSM) VALUES ('N')"_qs);
+        bench::CreaDatabaseBase(db, percorso, forcedWrites);
         (void)db.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (1, 'ESAMI', 1, 'VISITA MEDICA', 'S')"_qs);
         core::UnitOfWork lavoro(&db);
         for (int a = 1; a <= kAziende; ++a) {
@@ -81,7 +63,7 @@ void CreaA114(const QString &percorso, int dipendenti, bool forcedWrites)
             throw std::runtime_error(lavoro.Errore().toStdString());
     }
     core::Database db;
-    Apri(db, percorso);
+    bench::ApriDatabase(db, percorso);
     QStringList tempi;
     shell::ContestoAggiornamento ctx(db, tempi, QDateTime::currentDateTime());
     shell::Aggiornamento_1_1_4(ctx);
@@ -199,7 +181,7 @@ void Aggiornamento(benchmark::State &state, const QString &base, const QStringLi
         }
         {
             core::Database db;
-            Apri(db, layer);
+            bench::ApriDatabase(db, layer);
             bench::Cronometro t;
             Passi(db, nullptr);
             misura.Aggiungi(true, t);
@@ -233,7 +215,7 @@ int main(int argc, char **argv)
             const QString prova = dir.filePath(u"prova.fdb"_qs);
             QFile::copy(base, prova);
             core::Database db;
-            Apri(db, prova);
+            bench::ApriDatabase(db, prova);
             Passi(db, &statementi);
             statementi.removeAll(u"COMMIT"_qs);
             db.Close();

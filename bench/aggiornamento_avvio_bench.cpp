@@ -5,6 +5,7 @@
 //
 //   build/bench/vorkan_bench_aggiornamento_avvio
 
+#include "bench/aggiornamentoprova.h"
 #include "bench/misura.h"
 #include "bench/tabellaprova.h"
 #include "shell/upgrade/aggiornamenti.h"
@@ -34,22 +35,12 @@ const QString kCatalogo = u"SELECT RF.RDB$RELATION_NAME, RF.RDB$FIELD_NAME, F.RD
 void CreaCorrente(const QString &percorso)
 {
     core::Database db;
-    core::fb::ParametriConnessione p;
-    p.database = percorso;
-    p.forcedWrites = false;
-    db.SetParametri(p);
-    if (!db.Create().ok)
-        throw std::runtime_error("create");
-    const core::Esito schema = shell::EseguiSchemaBase(db, QString::fromUtf8(VORKAN_SCHEMA_BASE));
-    if (!schema)
-        throw std::runtime_error(schema.dettagli.toStdString());
+    bench::CreaDatabaseBase(db, percorso, false);
     core::LuoghiDiRiferimento luoghi;
     if (const core::Esito letti = core::LeggiLuoghiDiRiferimento(QString::fromUtf8(VORKAN_DATA_DIR), luoghi); !letti)
         throw std::runtime_error(letti.messaggio.toStdString());
     if (const core::Esito scritti = core::InserisciLuoghiDiRiferimento(db, luoghi); !scritti)
         throw std::runtime_error(scritti.dettagli.toStdString());
-    (void)db.Esegui(u"INSERT INTO FILEUTEN (NOM_UTE) VALUES ('Studio')"_qs);
-    (void)db.Esegui(u"INSERT INTO PERSONALIZZAZIONI (IS_RSM) VALUES ('N')"_qs);
     for (int volta = 0; volta < 2; ++volta) {
         QStringList tempi;
         shell::EseguiAggiornamenti(tempi, QDateTime::currentDateTime(), &db);

@@ -8,6 +8,7 @@
 //   build/bench/vorkan_bench_aggiornamento                            (20,000 employees)
 //   VORKAN_BENCH_RIGHE=2000 build/bench/vorkan_bench_aggiornamento    (quick run)
 
+#include "bench/aggiornamentoprova.h"
 #include "bench/misura.h"
 #include "bench/tabellaprova.h"
 #include "shell/upgrade/aggiornamenti.h"
@@ -32,17 +33,7 @@ constexpr double kObiettivo = 1.5;
 void CreaBase(const QString &percorso, int dipendenti, bool forcedWrites)
 {
     core::Database db;
-    core::fb::ParametriConnessione p;
-    p.database = percorso;
-    p.forcedWrites = forcedWrites;
-    db.SetParametri(p);
-    if (!db.Create().ok)
-        throw std::runtime_error("create");
-    const core::Esito schema = shell::EseguiSchemaBase(db, QString::fromUtf8(VORKAN_SCHEMA_BASE));
-    if (!schema.ok)
-        throw std::runtime_error(schema.dettagli.toStdString());
-    (void)db.Esegui(u"INSERT INTO FILEUTEN (NOM_UTE) VALUES ('Studio')"_qs);
-    (void)db.Esegui(u"INSERT INTO PERSONALIZZAZIONI (IS_RSM) VALUES ('N')"_qs);
+    bench::CreaDatabaseBase(db, percorso, forcedWrites);
     (void)db.Esegui(u"INSERT INTO COMUNI (COD_PRV, COD_COM, DESCRIZ, CAP) VALUES (15, 146, 'MILANO', '20100')"_qs);
     core::UnitOfWork lavoro(&db);
     for (int a = 1; a <= 50; ++a)
@@ -66,15 +57,6 @@ void CreaBase(const QString &percorso, int dipendenti, bool forcedWrites)
     if (!lavoro.Commit())
         throw std::runtime_error(lavoro.Errore().toStdString());
     db.Close();
-}
-
-void Apri(core::Database &db, const QString &percorso)
-{
-    core::fb::ParametriConnessione p;
-    p.database = percorso;
-    db.SetParametri(p);
-    if (!db.Open().ok)
-        throw std::runtime_error("open");
 }
 
 void EseguiGrezzo(bench::grezzo::Connessione &c, const QString &sql)
@@ -142,10 +124,10 @@ void Aggiornamento(benchmark::State &state, const QString &base, const QStringLi
         }
         {
             core::Database db;
-            Apri(db, layer);
+            bench::ApriDatabase(db, layer);
             QStringList tempi;
             bench::Cronometro t;
-            shell::EseguiAggiornamenti(tempi, QDateTime::currentDateTime(), &db);
+            shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), tempi, QDateTime::currentDateTime(), &db);
             misura.Aggiungi(true, t);
             state.SetIterationTime(misura.UltimoRecord());
             db.Close();
@@ -177,9 +159,10 @@ int main(int argc, char **argv)
             const QString prova = dir.filePath(u"prova.fdb"_qs);
             QFile::copy(base, prova);
             core::Database db;
-            Apri(db, prova);
+            bench::ApriDatabase(db, prova);
             QStringList tempi;
-            shell::EseguiAggiornamenti(tempi, QDateTime::currentDateTime(), &db, &statementi);
+            shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), tempi, QDateTime::currentDateTime(), &db,
+                                           &statementi);
             statementi.removeAll(u"COMMIT"_qs);
             db.Close();
         }

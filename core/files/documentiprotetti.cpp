@@ -272,8 +272,11 @@ QString SproteggiDocumento(const QString &percorsoProtetto, bool nellaTemp, bool
         out.cancelWriting();
         return fallito();
     }
-    if (ricorda && !DocumentiDaProteggere.contains(destinazione))
+    if (ricorda && !DocumentiDaProteggere.contains(destinazione)) {
         DocumentiDaProteggere.append(destinazione);
+        // On disk at once: a crash must not leave the plain copy forgotten.
+        SalvaDocumentiDaProteggere();
+    }
     return destinazione;
 }
 
@@ -321,6 +324,40 @@ Esito ImpostaPasswordDocumentiProtetti(const QString &password)
     if (registro->status() != QSettings::NoError)
         return Esito::fallito(u"Impossibile salvare le impostazioni."_qs);
     return Esito::riuscito();
+}
+
+QString GetPercorsoDocumentiDaProteggere()
+{
+    const QString cartella = GetCartellaUtenteApplicazione();
+    return cartella.isEmpty() ? QString() : cartella + u"DocumentiDaProteggere.txt"_qs;
+}
+
+void RecuperaDocumentiDaProteggere()
+{
+    QFile f(GetPercorsoDocumentiDaProteggere());
+    if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly))
+        return;
+    for (const QString &riga : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        if (QFileInfo::exists(riga) && !DocumentiDaProteggere.contains(riga))
+            DocumentiDaProteggere.append(riga);
+    }
+}
+
+void SalvaDocumentiDaProteggere()
+{
+    const QString file = GetPercorsoDocumentiDaProteggere();
+    if (file.isEmpty())
+        return;
+    if (DocumentiDaProteggere.isEmpty()) {
+        QFile::remove(file);
+        return;
+    }
+    QSaveFile f(file);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    f.write(DocumentiDaProteggere.join(u'\n').toUtf8() + '\n');
+    (void)f.commit();
 }
 
 } // namespace vorkan::core

@@ -36,6 +36,14 @@ bool ProteggiDocumento(QString &percorso);
 // archive is kept.
 QString SproteggiDocumento(const QString &percorsoProtetto, bool nellaTemp, bool ricorda);
 
+// DocumentiDaProteggere kept on disk in the user's data folder, so that documents left
+// unprotected by a crash are protected again at the next exit.
+QString GetPercorsoDocumentiDaProteggere();
+// Adds the files listed on disk (that still exist) to DocumentiDaProteggere.
+void RecuperaDocumentiDaProteggere();
+// Writes DocumentiDaProteggere to disk; an empty list removes the file.
+void SalvaDocumentiDaProteggere();
+
 // Kind of a file by its name, by containment after upper-casing both (so ".docx"
 // passes IsFileDoc).
 bool IsFilePdf(const QString &file);

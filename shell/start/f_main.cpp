@@ -226,7 +226,7 @@ void TF_Main::proteggiDocumenti()
     }
     avanzamento.Chiudi();
     core::DocumentiDaProteggere = nonProtetti;
-    SalvaDocumentiDaProteggere();
+    core::SalvaDocumentiDaProteggere();
     if (!nonProtetti.isEmpty())
         core::MostraMessaggio(u"Impossibile proteggere i seguenti documenti:\r\n"_qs + nonProtetti.join(u"\r\n"_qs),
                               {core::mbOk}, core::TipoMessaggio::Errore);

@@ -1,6 +1,5 @@
 #include "shell/start/nuovoarchivio.h"
 
-#include "core/db/catalogo.h"
 #include "core/db/database.h"
 #include "core/files/cartelle.h"
 #include "core/files/segreti.h"
@@ -35,8 +34,8 @@ core::Esito CompletaArchivio(core::Database &db, const DatiNuovoArchivio &d)
         return core::Esito::fallito(impostazioni.GetUltimoErrore());
 
     core::UnitOfWork lavoro(&db);
-    if (core::EsisteTabella(db, u"NORMOPATOLOGIE"_qs)
-        && db.Seleziona(u"SELECT COUNT(*) FROM NORMOPATOLOGIE"_qs).valore(0, 0).toInt() == 0)
+    // The single row of the default normal findings.
+    if (db.Seleziona(u"SELECT COUNT(*) FROM NORMOPATOLOGIE"_qs).valore(0, 0).toInt() == 0)
         db.Esegui(u"INSERT INTO NORMOPATOLOGIE DEFAULT VALUES"_qs);
     core::TR_Utenti amministratore(core::tstrInsert, &db);
     amministratore.SetNOM_UTE(d.amministratore);

@@ -2,6 +2,7 @@
 
 #include "core/db/dm_ostrel.h"
 #include "core/files/cartelle.h"
+#include "core/files/documentiprotetti.h"
 #include "core/files/impostazioni.h"
 #include "core/files/widgets/sceltafile.h"
 #include "core/identity/interruttori_installazione.h"
@@ -76,7 +77,7 @@ int EseguiVorkan(int argc, char **argv)
         return dialogo.textValue();
     });
     core::SvuotaCartellaTempWindows();
-    RecuperaDocumentiDaProteggere();
+    core::RecuperaDocumentiDaProteggere();
 
     int codice = 0;
     {

@@ -57,40 +57,6 @@ void CreaPDFCreator() {}
 
 void RilasciaPDFCreator() {}
 
-QString GetPercorsoDocumentiDaProteggere()
-{
-    const QString cartella = core::GetCartellaUtenteApplicazione();
-    return cartella.isEmpty() ? QString() : cartella + u"DocumentiDaProteggere.txt"_qs;
-}
-
-void RecuperaDocumentiDaProteggere()
-{
-    QFile f(GetPercorsoDocumentiDaProteggere());
-    if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly))
-        return;
-    for (const QString &riga : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
-        if (QFileInfo::exists(riga) && !core::DocumentiDaProteggere.contains(riga))
-            core::DocumentiDaProteggere.append(riga);
-    }
-}
-
-void SalvaDocumentiDaProteggere()
-{
-    const QString file = GetPercorsoDocumentiDaProteggere();
-    if (file.isEmpty())
-        return;
-    if (core::DocumentiDaProteggere.isEmpty()) {
-        QFile::remove(file);
-        return;
-    }
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly))
-        return;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(core::DocumentiDaProteggere.join(u'\n').toUtf8() + '\n');
-    (void)f.commit();
-}
-
 void ImpostaRichiestaPasswordServer(RichiestaPasswordServer richiesta) { g_richiestaServer = std::move(richiesta); }
 
 std::optional<QString> GetPasswordServer()

@@ -56,13 +56,6 @@ void RilasciaPDFCreator();
 // after the first company-list load.
 inline constexpr auto NomeFileTracciaAvvio = u"Avvio.log";
 
-// DocumentiDaProteggere kept on disk in the user's data folder, so that documents left
-// unprotected by a crash are protected again at the next exit.
-QString GetPercorsoDocumentiDaProteggere();
-// Adds the files listed on disk (that still exist) to DocumentiDaProteggere.
-void RecuperaDocumentiDaProteggere();
-// Writes DocumentiDaProteggere to disk; an empty list removes the file.
-void SalvaDocumentiDaProteggere();
 
 // The Firebird server's password, an installation setting kept encrypted with the key
 // file (registry value PasswordServer). When missing, the installed request asks for it

@@ -37,10 +37,11 @@ void Preventivi(ContestoAggiornamento &ctx, SchemaAvvio &s)
                         {{u"IDX_PREVENTIVI_1", u"ANNO, NUMERO", true}});
     (void)s.AggiungiCampo(u"PREVENTIVI"_qs, u"NOTE"_qs, u"BLOB"_qs);
     ctx.Tempo(u"Prima di PREV_PRES : "_qs);
+    // The price is an amount: fixed point, stored as DOUBLE PRECISION in dialect 1.
     (void)s.CreaTabella(u"PREV_PRES"_qs,
                         u"CREATE TABLE PREV_PRES (ANNO SMALLINT NOT NULL, NUMERO INTEGER NOT NULL,"
                         " NR_RIGA INTEGER NOT NULL, TIP_PRE CHAR(1) NOT NULL, COD_SER_ESA INTEGER NOT NULL,"
-                        " PREZZO FLOAT, PERIODICITA CHAR(1))"_qs,
+                        " PREZZO NUMERIC(18,4), PERIODICITA CHAR(1))"_qs,
                         {{u"IDX_PREV_PRES_1", u"ANNO, NUMERO, NR_RIGA", true}, {u"IDX_PREV_PRES_2", u"ANNO, NUMERO"}});
     (void)s.AggiungiCampi(u"PREV_PRES"_qs, {{u"UNO"_qs, u"CHAR(1)"_qs}, {u"DUE"_qs, u"CHAR(1)"_qs}},
                           u"Errori occorsi durante la creazione del campo PREV_PRES.UNO e DUE : "_qs);

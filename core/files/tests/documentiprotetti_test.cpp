@@ -138,6 +138,10 @@ TEST_F(DocumentiProtettiTest, UnprotectBesideAndProtectAgainIntoTheSameArchive)
     EXPECT_EQ(InstallazioneDiProva::LeggiFile(piano), contenuto);
     EXPECT_TRUE(QFileInfo::exists(archivio));
     EXPECT_EQ(DocumentiDaProteggere, QStringList{piano});
+    // Listed on disk at once, for the next start after a crash.
+    DocumentiDaProteggere.clear();
+    RecuperaDocumentiDaProteggere();
+    EXPECT_EQ(DocumentiDaProteggere, QStringList{piano});
 
     InstallazioneDiProva::ScriviFile(piano, "modificato");
     ASSERT_TRUE(ProteggiDocumento(piano));

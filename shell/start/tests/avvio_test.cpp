@@ -294,7 +294,7 @@ TEST(Avvio, ShutDownProtectsDocumentsAsksTwiceAndStampsTheExit)
     const QString documento = a.Root() + u"CERTIFICATO.PDF"_qs;
     InstallazioneDiProva::ScriviFile(documento, "%PDF-1.4 prova");
     core::DocumentiDaProteggere = {documento};
-    shell::SalvaDocumentiDaProteggere();
+    core::SalvaDocumentiDaProteggere();
 
     AccediCome(kAdmin.nome);
     SenzaAggiornamenti();
@@ -320,7 +320,7 @@ TEST(Avvio, ShutDownProtectsDocumentsAsksTwiceAndStampsTheExit)
     EXPECT_FALSE(QFileInfo::exists(documento));
     EXPECT_TRUE(QFileInfo::exists(a.Root() + u"CERTIFICATO.PDFZS"_qs));
     EXPECT_TRUE(core::DocumentiDaProteggere.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(shell::GetPercorsoDocumentiDaProteggere()));
+    EXPECT_FALSE(QFileInfo::exists(core::GetPercorsoDocumentiDaProteggere()));
     ASSERT_FALSE(avanzamento.Chiamate().isEmpty());
     EXPECT_EQ(avanzamento.Chiamate().first().testi, QStringList{u"Elaborazione in corso"_qs});
     EXPECT_EQ(avanzamento.Chiamate().first().numero, 1);
@@ -345,12 +345,12 @@ TEST(Avvio, ALeftoverListOfDocumentsIsTakenBackAtTheNextStart)
     const QString documento = a.Root() + u"REFERTO.PDF"_qs;
     InstallazioneDiProva::ScriviFile(documento, "%PDF-1.4");
     core::DocumentiDaProteggere = {documento, a.Root() + u"sparito.pdf"_qs};
-    shell::SalvaDocumentiDaProteggere();
+    core::SalvaDocumentiDaProteggere();
     core::DocumentiDaProteggere.clear();
-    shell::RecuperaDocumentiDaProteggere();
+    core::RecuperaDocumentiDaProteggere();
     EXPECT_EQ(core::DocumentiDaProteggere, QStringList{documento});
     core::DocumentiDaProteggere.clear();
-    shell::SalvaDocumentiDaProteggere();
+    core::SalvaDocumentiDaProteggere();
 }
 
 TEST(Avvio, ExitWithoutASingleOwnerRowWritesNothing)

@@ -81,9 +81,7 @@ TEST(NuovoArchivio, TheLoginDialogMakesAnArchiveWhoseAdministratorLogsIn)
         EXPECT_EQ(impostazioni->GetRIS_DEFAULT_AUSP(), attese.GetRIS_DEFAULT_AUSP());
         EXPECT_EQ(impostazioni->GetPDFCREATOR(), attese.GetPDFCREATOR());
         EXPECT_EQ(impostazioni->GetFILE_USE(), attese.GetFILE_USE());
-        if (core::EsisteTabella(*db, u"NORMOPATOLOGIE"_qs)) {
-            EXPECT_EQ(db->Seleziona(u"SELECT COUNT(*) FROM NORMOPATOLOGIE"_qs).valore(0, 0).toInt(), 1);
-        }
+        EXPECT_EQ(db->Seleziona(u"SELECT COUNT(*) FROM NORMOPATOLOGIE"_qs).valore(0, 0).toInt(), 1);
     }
     ASSERT_TRUE(QFileInfo::exists(core::GetPercorsoFileChiave()));
     const QFileDevice::Permissions permessi = QFileInfo(core::GetPercorsoFileChiave()).permissions();

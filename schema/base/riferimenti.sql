@@ -1,0 +1,16 @@
+-- Reference tables of the visit, as the oldest supported release had them.
+
+-- The default normal findings of a visit, one text per apparatus: a single row.
+CREATE TABLE NORMOPATOLOGIE (
+  APP_CAR BLOB SUB_TYPE 1,
+  APP_RES BLOB SUB_TYPE 1,
+  APP_OST BLOB SUB_TYPE 1,
+  APP_URO BLOB SUB_TYPE 1,
+  APP_VIS BLOB SUB_TYPE 1,
+  APP_UDI BLOB SUB_TYPE 1,
+  APP_NER BLOB SUB_TYPE 1,
+  APP_END BLOB SUB_TYPE 1,
+  APP_CUT BLOB SUB_TYPE 1,
+  APP_IPO BLOB SUB_TYPE 1,
+  ALTRO BLOB SUB_TYPE 1
+);
