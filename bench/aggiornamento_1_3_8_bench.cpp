@@ -92,16 +92,6 @@ void Passi(core::Database &db, QStringList *registro)
         throw std::runtime_error(ctx.Errori().toStdString());
 }
 
-void EseguiGrezzo(bench::grezzo::Connessione &c, const QString &sql)
-{
-    const QByteArray testo = sql.toUtf8();
-    bench::grezzo::Transazione tr(c, true);
-    ISC_STATUS_ARRAY st;
-    isc_dsql_execute_immediate(st, c.handle(), tr.handle(), 0, testo.constData(), 1, nullptr);
-    bench::grezzo::Verifica(st, testo.constData());
-    tr.Conferma();
-}
-
 // One row UPDATE of a repair, prepared once, with integer parameters.
 void AggiornaRighe(bench::grezzo::Connessione &c, const char *sql, const std::vector<std::vector<ISC_LONG>> &righe)
 {
@@ -163,33 +153,17 @@ void RiparazioniGrezze(bench::grezzo::Connessione &c, int dipendenti)
 void Aggiornamento(benchmark::State &state, const QString &base, const QStringList &statementi, int dipendenti,
                    bench::Misura &misura)
 {
-    for (auto _ : state) {
-        QTemporaryDir dir;
-        const QString grezzo = dir.filePath(u"grezzo.fdb"_qs), layer = dir.filePath(u"layer.fdb"_qs);
-        QFile::copy(base, grezzo);
-        QFile::copy(base, layer);
-        {
-            bench::grezzo::Connessione c(grezzo);
-            bench::Cronometro t;
+    bench::MisuraSuCopie(
+        state, base, misura,
+        [&](bench::grezzo::Connessione &c) {
             for (const QString &sql : statementi) {
-                EseguiGrezzo(c, sql);
+                bench::EseguiGrezzo(c, sql);
                 // The repairs follow the columns they fill.
                 if (sql.startsWith(u"ALTER TABLE AZIENDE ADD DAT_ULT_SOP"_qs))
                     RiparazioniGrezze(c, dipendenti);
             }
-            misura.Aggiungi(false, t);
-        }
-        {
-            core::Database db;
-            bench::ApriDatabase(db, layer);
-            bench::Cronometro t;
-            Passi(db, nullptr);
-            misura.Aggiungi(true, t);
-            state.SetIterationTime(misura.UltimoRecord());
-            db.Close();
-        }
-    }
-    misura.Riporta(state, 1e3, "fbclient_ms");
+        },
+        [](core::Database &db) { Passi(db, nullptr); });
 }
 
 } // namespace

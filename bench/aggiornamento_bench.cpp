@@ -59,16 +59,6 @@ void CreaBase(const QString &percorso, int dipendenti, bool forcedWrites)
     db.Close();
 }
 
-void EseguiGrezzo(bench::grezzo::Connessione &c, const QString &sql)
-{
-    const QByteArray testo = sql.toUtf8();
-    bench::grezzo::Transazione tr(c, true);
-    ISC_STATUS_ARRAY st;
-    isc_dsql_execute_immediate(st, c.handle(), tr.handle(), 0, testo.constData(), 1, nullptr);
-    bench::grezzo::Verifica(st, testo.constData());
-    tr.Conferma();
-}
-
 // The ATECO rows through one prepared INSERT with two text parameters.
 void AtecoGrezzo(bench::grezzo::Connessione &c, const QList<shell::VoceAteco> &voci)
 {
@@ -109,31 +99,18 @@ void AtecoGrezzo(bench::grezzo::Connessione &c, const QList<shell::VoceAteco> &v
 void Aggiornamento(benchmark::State &state, const QString &base, const QStringList &statementi,
                    const QList<shell::VoceAteco> &ateco, bench::Misura &misura)
 {
-    for (auto _ : state) {
-        QTemporaryDir dir;
-        const QString grezzo = dir.filePath(u"grezzo.fdb"_qs), layer = dir.filePath(u"layer.fdb"_qs);
-        QFile::copy(base, grezzo);
-        QFile::copy(base, layer);
-        {
-            bench::grezzo::Connessione c(grezzo);
-            bench::Cronometro t;
+    bench::MisuraSuCopie(
+        state, base, misura,
+        [&](bench::grezzo::Connessione &c) {
             for (const QString &sql : statementi)
-                EseguiGrezzo(c, sql);
+                bench::EseguiGrezzo(c, sql);
             AtecoGrezzo(c, ateco);
-            misura.Aggiungi(false, t);
-        }
-        {
-            core::Database db;
-            bench::ApriDatabase(db, layer);
+        },
+        [](core::Database &db) {
             QStringList tempi;
-            bench::Cronometro t;
-            shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), tempi, QDateTime::currentDateTime(), &db);
-            misura.Aggiungi(true, t);
-            state.SetIterationTime(misura.UltimoRecord());
-            db.Close();
-        }
-    }
-    misura.Riporta(state, 1e3, "fbclient_ms");
+            shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), tempi, QDateTime::currentDateTime(),
+                                           &db);
+        });
 }
 
 } // namespace

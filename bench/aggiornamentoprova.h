@@ -2,10 +2,14 @@
 
 // Shared by the schema-upgrade benchmarks: the oldest-release database they start from.
 
+#include "bench/misura.h"
+#include "bench/tabellaprova.h"
 #include "core/db/database.h"
 #include "shell/upgrade/schemabase.h"
 
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 
@@ -35,6 +39,46 @@ inline void CreaDatabaseBase(core::Database &db, const QString &percorso, bool f
         throw std::runtime_error(schema.dettagli.toStdString());
     (void)db.Esegui(u"INSERT INTO FILEUTEN (NOM_UTE) VALUES ('Studio')"_qs);
     (void)db.Esegui(u"INSERT INTO PERSONALIZZAZIONI (IS_RSM) VALUES ('N')"_qs);
+}
+
+// One statement in a transaction of its own, as the upgrade runs them.
+inline void EseguiGrezzo(grezzo::Connessione &c, const QString &sql)
+{
+    const QByteArray testo = sql.toUtf8();
+    grezzo::Transazione tr(c, true);
+    ISC_STATUS_ARRAY st;
+    isc_dsql_execute_immediate(st, c.handle(), tr.handle(), 0, testo.constData(), 1, nullptr);
+    grezzo::Verifica(st, testo.constData());
+    tr.Conferma();
+}
+
+// The benchmark loop of a schema step: each iteration runs the raw side and ours on two
+// fresh copies of `base`; the iteration's time is ours.
+template<class Grezzo, class Nostro>
+void MisuraSuCopie(benchmark::State &state, const QString &base, Misura &misura, Grezzo &&grezzo, Nostro &&nostro)
+{
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        const QString copiaGrezzo = dir.filePath(u"grezzo.fdb"_qs), copiaNostra = dir.filePath(u"layer.fdb"_qs);
+        QFile::copy(base, copiaGrezzo);
+        QFile::copy(base, copiaNostra);
+        {
+            grezzo::Connessione c(copiaGrezzo);
+            Cronometro t;
+            grezzo(c);
+            misura.Aggiungi(false, t);
+        }
+        {
+            core::Database db;
+            ApriDatabase(db, copiaNostra);
+            Cronometro t;
+            nostro(db);
+            misura.Aggiungi(true, t);
+            state.SetIterationTime(misura.UltimoRecord());
+            db.Close();
+        }
+    }
+    misura.Riporta(state, 1e3, "fbclient_ms");
 }
 
 } // namespace vorkan::bench

@@ -18,6 +18,13 @@ QString TagliaTesto(const QString &testo, int larghezza)
     return testo.left(n);
 }
 
+void RileggiVoce(TR_Tabelle &voce, int codice)
+{
+    TFiltroTabelle filtro;
+    filtro.SetCODICE(codice);
+    (void)voce.Cerca(filtro, true, u"DESCRIZ"_qs);
+}
+
 Database *DatabaseDi(const TMyRecord &record)
 {
     try {

@@ -17,6 +17,10 @@ QString TagliaTesto(const QString &testo, int larghezza);
 // The record's database, or nullptr (the data module's) when it cannot be told.
 core::Database *DatabaseDi(const core::TMyRecord &record);
 
+// Reads the entry of the code (of the entry's kind) into it: exactly one row, by
+// description; without one the entry keeps what it held.
+void RileggiVoce(core::TR_Tabelle &voce, int codice);
+
 // Reloads a code-table lookup by code (exactly one entry, ordered by DESCRIZ), creating
 // it on the first call in the owner's state and database. When no single entry has the
 // code the lookup keeps what it held (empty after its creation).
@@ -25,9 +29,7 @@ T *CaricaVoce(std::unique_ptr<T> &voce, const core::TMyRecord &proprietario, int
 {
     if (!voce)
         voce = std::make_unique<T>(proprietario.GetStato(), DatabaseDi(proprietario));
-    core::TFiltroTabelle filtro;
-    filtro.SetCODICE(codice);
-    (void)voce->Cerca(filtro, true, u"DESCRIZ"_qs);
+    RileggiVoce(*voce, codice);
     return voce.get();
 }
 

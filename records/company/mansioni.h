@@ -5,6 +5,7 @@
 #include "core/db/myrecordlist.h"
 #include "core/filters/filtri_tabelle_e_altri.h"
 #include "records/company/campi.h"
+#include "records/company/tabellebase.h"
 
 #include <QString>
 
@@ -99,44 +100,23 @@ private:
     quint8 m_TIP_OBB = 0;
 };
 
-// The list of one job-role default table.
-template<class R>
-class TRL_DefaultMansione : public core::TMyRecordListOf<R>
+// The lists of the three tables: filtered loads and deletes by filter.
+class TRL_Mansioni_Rischi : public TRL_TabellaBase<TR_Mansioni_Rischi>
 {
 public:
-    using core::TMyRecordListOf<R>::TMyRecordListOf;
-
-    // The rows matching the filter, ordered by the order text (none when empty).
-    bool Carica(const typename R::Filtro &filtro, const QString &ordine, bool unico)
-    {
-        this->SetUltimoErrore({});
-        return this->template CaricaRecord<R>(
-            this->GeneraSelect(QString::fromUtf16(R::Tabella), core::CondizioneFiltro(filtro), ordine), unico);
-    }
-    // Deletes the matching rows one by one (every row with an empty filter); the result
-    // of the last delete, false when nothing matched.
-    bool CancellaPerFiltro(const typename R::Filtro &filtro)
-    {
-        return Carica(filtro, {}, false) && EliminaRighe(*this);
-    }
+    using TRL_TabellaBase::TRL_TabellaBase;
 };
 
-class TRL_Mansioni_Rischi : public TRL_DefaultMansione<TR_Mansioni_Rischi>
+class TRL_Mansioni_Esami_Scadenza : public TRL_TabellaBase<TR_Mansioni_Esami_Scadenze>
 {
 public:
-    using TRL_DefaultMansione::TRL_DefaultMansione;
+    using TRL_TabellaBase::TRL_TabellaBase;
 };
 
-class TRL_Mansioni_Esami_Scadenza : public TRL_DefaultMansione<TR_Mansioni_Esami_Scadenze>
+class TRL_Mansioni_Vaccinazioni : public TRL_TabellaBase<TR_Mansioni_Vaccinazioni>
 {
 public:
-    using TRL_DefaultMansione::TRL_DefaultMansione;
-};
-
-class TRL_Mansioni_Vaccinazioni : public TRL_DefaultMansione<TR_Mansioni_Vaccinazioni>
-{
-public:
-    using TRL_DefaultMansione::TRL_DefaultMansione;
+    using TRL_TabellaBase::TRL_TabellaBase;
 };
 
 } // namespace vorkan::records

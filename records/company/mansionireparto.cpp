@@ -193,7 +193,7 @@ bool TR_Rep_Man_Prg_Srv_San::Corrisponde(const Filtro &f) const
 // ---------------------------------------------------------------- REP_MAN_RIS
 
 TR_Rep_Man_Ris::TR_Rep_Man_Ris(TStatoRecord stato, Database *db)
-    : TR_RigaMansioneReparto(stato, db, QString::fromUtf16(Tabella))
+    : ConEsposizione(stato, db, QString::fromUtf16(Tabella))
 {
     ImpostaChiave(kCOD_REP, 0);
     ImpostaChiave(kCOD_MAN, 0);
@@ -201,41 +201,21 @@ TR_Rep_Man_Ris::TR_Rep_Man_Ris(TStatoRecord stato, Database *db)
     ImpostaChiave(kCOD_AZI, 0);
 }
 
-void TR_Rep_Man_Ris::SetVAL_RIS(const QString &v) { m_VAL_RIS = TagliaTesto(v, LunghezzaVAL_RIS); }
-
-void TR_Rep_Man_Ris::SetNOT_RIS(const QString &v) { m_NOT_RIS = TagliaTesto(v, LunghezzaNOT_RIS); }
-
-TR_RischioDipendente *TR_Rep_Man_Ris::GetRischio() { return CaricaVoce(m_rischio, *this, m_COD_RIS); }
-
-TR_UnitaMisuraRischi *TR_Rep_Man_Ris::GetUnitaMisuraRischio() { return CaricaVoce(m_unitaRischio, *this, m_UMI_RIS); }
-
-TR_UnitaMisuraTempo *TR_Rep_Man_Ris::GetUnitaMisuraTempo() { return CaricaVoce(m_unitaTempo, *this, m_UMI_TEM); }
-
 void TR_Rep_Man_Ris::RiempiValori(bool)
 {
     AggiungiReparto();
     AggiungiValore(kCOD_MAN, m_COD_MAN);
-    AggiungiValore(kCOD_RIS, m_COD_RIS);
-    AggiungiValore(u"UMI_RIS"_qs, m_UMI_RIS);
-    AggiungiValore(u"VAL_RIS"_qs, m_VAL_RIS);
-    AggiungiValore(u"UMI_TEM"_qs, m_UMI_TEM);
-    AggiungiValore(u"VAL_TEM"_qs, m_VAL_TEM);
-    AggiungiValore(u"NOT_RIS"_qs, m_NOT_RIS);
+    AggiungiValoriEsposizione();
     AggiungiValore(kCOD_AZI, m_COD_AZI);
 }
 
 void TR_Rep_Man_Ris::LeggiRiga(const Riga &r)
 {
     LeggiCodici(r);
-    m_COD_RIS = int(r.Intero(kCOD_RIS));
-    m_UMI_RIS = int(r.Intero(u"UMI_RIS"_qs));
-    SetVAL_RIS(r.Testo(u"VAL_RIS"_qs));
-    m_UMI_TEM = int(r.Intero(u"UMI_TEM"_qs));
-    m_VAL_TEM = int(r.Intero(u"VAL_TEM"_qs));
-    SetNOT_RIS(r.Testo(u"NOT_RIS"_qs));
+    LeggiEsposizione(r);
     ImpostaChiave(kCOD_REP, m_COD_REP);
     ImpostaChiave(kCOD_MAN, m_COD_MAN);
-    ImpostaChiave(kCOD_RIS, m_COD_RIS);
+    ImpostaChiave(kCOD_RIS, GetCOD_RIS());
     ImpostaChiave(kCOD_AZI, m_COD_AZI);
 }
 
@@ -243,18 +223,13 @@ void TR_Rep_Man_Ris::CreaCopia(const TMyRecord &sorgente)
 {
     if (const auto *s = dynamic_cast<const TR_Rep_Man_Ris *>(&sorgente)) {
         CopiaCodici(*s);
-        m_COD_RIS = s->m_COD_RIS;
-        m_UMI_RIS = s->m_UMI_RIS;
-        m_VAL_RIS = s->m_VAL_RIS;
-        m_UMI_TEM = s->m_UMI_TEM;
-        m_VAL_TEM = s->m_VAL_TEM;
-        m_NOT_RIS = s->m_NOT_RIS;
+        CopiaEsposizione(*s);
     }
 }
 
 bool TR_Rep_Man_Ris::Corrisponde(const Filtro &f) const
 {
-    return m_COD_REP == f.GetCOD_REP() && m_COD_MAN == f.GetCOD_MAN() && m_COD_RIS == f.GetCOD_RIS()
+    return m_COD_REP == f.GetCOD_REP() && m_COD_MAN == f.GetCOD_MAN() && GetCOD_RIS() == f.GetCOD_RIS()
            && m_COD_AZI == f.GetCOD_AZI();
 }
 

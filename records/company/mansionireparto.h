@@ -5,6 +5,7 @@
 #include "core/db/myrecordlist.h"
 #include "core/filters/filtri_azienda.h"
 #include "records/company/campi.h"
+#include "records/company/esposizione.h"
 
 #include <QString>
 
@@ -112,47 +113,17 @@ private:
 };
 
 // A risk of a department's job role with its exposure (REP_MAN_RIS).
-class TR_Rep_Man_Ris : public TR_RigaMansioneReparto
+class TR_Rep_Man_Ris : public ConEsposizione<TR_RigaMansioneReparto>
 {
 public:
     static constexpr auto Tabella = u"REP_MAN_RIS";
     using Filtro = core::TFiltroRepManRis;
-    static constexpr int LunghezzaVAL_RIS = 10;
-    static constexpr int LunghezzaNOT_RIS = 255;
-
     explicit TR_Rep_Man_Ris(core::TStatoRecord stato, core::Database *db = nullptr);
-    int GetCOD_RIS() const { return m_COD_RIS; }
-    void SetCOD_RIS(int v) { m_COD_RIS = v; }
-    int GetUMI_RIS() const { return m_UMI_RIS; }
-    void SetUMI_RIS(int v) { m_UMI_RIS = v; }
-    QString GetVAL_RIS() const { return m_VAL_RIS; }
-    void SetVAL_RIS(const QString &v);
-    int GetUMI_TEM() const { return m_UMI_TEM; }
-    void SetUMI_TEM(int v) { m_UMI_TEM = v; }
-    int GetVAL_TEM() const { return m_VAL_TEM; }
-    void SetVAL_TEM(int v) { m_VAL_TEM = v; }
-    QString GetNOT_RIS() const { return m_NOT_RIS; }
-    void SetNOT_RIS(const QString &v);
-
-    core::TR_RischioDipendente *GetRischio();
-    core::TR_UnitaMisuraRischi *GetUnitaMisuraRischio();
-    core::TR_UnitaMisuraTempo *GetUnitaMisuraTempo();
 
     void RiempiValori(bool mantieniChiave) override;
     void LeggiRiga(const core::Riga &riga);
     void CreaCopia(const core::TMyRecord &sorgente) override;
     bool Corrisponde(const Filtro &filtro) const;
-
-private:
-    int m_COD_RIS = 0;
-    int m_UMI_RIS = 0;
-    QString m_VAL_RIS;
-    int m_UMI_TEM = 0;
-    int m_VAL_TEM = 0;
-    QString m_NOT_RIS;
-    std::unique_ptr<core::TR_RischioDipendente> m_rischio;
-    std::unique_ptr<core::TR_UnitaMisuraRischi> m_unitaRischio;
-    std::unique_ptr<core::TR_UnitaMisuraTempo> m_unitaTempo;
 };
 
 // A vaccination of a department's job role (REP_MAN_VAC). The vaccine (1 to 10) and

@@ -43,18 +43,18 @@ TR_Dipendente::TR_Dipendente(TStatoRecord stato, Database *db)
 
 TR_Dipendente::~TR_Dipendente() = default;
 
-TR_Sesso *TR_Dipendente::GetSesso() { return CercaVoce(m_sesso, m_SESSO, GetStato(), GetDatabase()); }
+TR_Sesso *TR_Dipendente::GetSesso() { return CaricaVoce(m_sesso, *this, m_SESSO); }
 
 TR_StatoDipendente *TR_Dipendente::GetStatoDipendente()
 {
-    return CercaVoce(m_statoDipendente, m_STATO, GetStato(), GetDatabase());
+    return CaricaVoce(m_statoDipendente, *this, m_STATO);
 }
 
-TR_Razza *TR_Dipendente::GetRazza() { return CercaVoce(m_razza, m_RAZZA, GetStato(), GetDatabase()); }
+TR_Razza *TR_Dipendente::GetRazza() { return CaricaVoce(m_razza, *this, m_RAZZA); }
 
 TR_ServizioMilitare *TR_Dipendente::GetServizioMilitare()
 {
-    return CercaVoce(m_servizioMilitare, m_SER_MIL, GetStato(), GetDatabase());
+    return CaricaVoce(m_servizioMilitare, *this, m_SER_MIL);
 }
 
 int TR_Dipendente::GetSessoMF()

@@ -20,7 +20,7 @@ const QString kCOD_AZI = u"COD_AZI"_qs;
 // ---------------------------------------------------------------- TR_Dip_Ris
 
 TR_Dip_Ris::TR_Dip_Ris(TStatoRecord stato, Database *db)
-    : TMyRecord(stato, db)
+    : ConEsposizione(stato, db)
 {
     SetTabella(kDipRis);
     ImpostaChiave(kCOD_DIP, 0);
@@ -33,27 +33,17 @@ void TR_Dip_Ris::RiempiValori(bool)
     PulisciValori();
     if (ScriveChiaveProprietario(GetStato()))
         AggiungiValore(kCOD_DIP, m_COD_DIP);
-    AggiungiValore(u"COD_RIS"_qs, m_COD_RIS);
-    AggiungiValore(u"UMI_RIS"_qs, m_UMI_RIS);
-    AggiungiValore(u"VAL_RIS"_qs, m_VAL_RIS);
-    AggiungiValore(u"UMI_TEM"_qs, m_UMI_TEM);
-    AggiungiValore(u"VAL_TEM"_qs, m_VAL_TEM);
-    AggiungiValore(u"NOT_RIS"_qs, m_NOT_RIS);
+    AggiungiValoriEsposizione();
     AggiungiValore(kCOD_AZI, m_COD_AZI);
 }
 
 void TR_Dip_Ris::LeggiRiga(const Riga &r)
 {
     m_COD_DIP = int(r.Intero(kCOD_DIP));
-    m_COD_RIS = int(r.Intero(u"COD_RIS"_qs));
-    m_UMI_RIS = int(r.Intero(u"UMI_RIS"_qs));
-    SetVAL_RIS(r.Testo(u"VAL_RIS"_qs));
-    m_UMI_TEM = int(r.Intero(u"UMI_TEM"_qs));
-    m_VAL_TEM = int(r.Intero(u"VAL_TEM"_qs));
-    SetNOT_RIS(r.Testo(u"NOT_RIS"_qs));
+    LeggiEsposizione(r);
     m_COD_AZI = int(r.Intero(kCOD_AZI));
     ImpostaChiave(kCOD_DIP, m_COD_DIP);
-    ImpostaChiave(u"COD_RIS"_qs, m_COD_RIS);
+    ImpostaChiave(u"COD_RIS"_qs, GetCOD_RIS());
     ImpostaChiave(kCOD_AZI, m_COD_AZI);
 }
 
@@ -63,19 +53,13 @@ void TR_Dip_Ris::CreaCopia(const TMyRecord &sorgente)
     if (!s)
         return;
     m_COD_DIP = s->m_COD_DIP;
-    m_COD_RIS = s->m_COD_RIS;
-    m_UMI_RIS = s->m_UMI_RIS;
-    m_VAL_RIS = s->m_VAL_RIS;
-    m_UMI_TEM = s->m_UMI_TEM;
-    m_VAL_TEM = s->m_VAL_TEM;
-    m_NOT_RIS = s->m_NOT_RIS;
+    CopiaEsposizione(*s);
     m_COD_AZI = s->m_COD_AZI;
 }
 
 void TR_Dip_Ris::ScriviXML(pugi::xml_node nodo)
 {
-    ScriviEsposizioneXML(nodo, m_voci, GetStato(), GetDatabase(), m_COD_RIS, m_UMI_RIS, m_VAL_RIS, m_UMI_TEM, m_VAL_TEM,
-                         m_NOT_RIS);
+    ScriviEsposizioneXML(nodo);
 }
 
 bool TRL_Dip_Ris::CaricaPerDipendente(const TFiltroDipendente &filtro, bool esattamenteUno)
@@ -102,9 +86,9 @@ TR_Dip_Prg_Srv_San::TR_Dip_Prg_Srv_San(TStatoRecord stato, Database *db)
 
 TR_Dip_Prg_Srv_San::~TR_Dip_Prg_Srv_San() = default;
 
-TR_Esame *TR_Dip_Prg_Srv_San::GetEsame() { return CercaVoce(m_esame, m_COD_ESA, GetStato(), GetDatabase()); }
+TR_Esame *TR_Dip_Prg_Srv_San::GetEsame() { return CaricaVoce(m_esame, *this, m_COD_ESA); }
 
-TR_Scadenza *TR_Dip_Prg_Srv_San::GetScadenza() { return CercaVoce(m_scadenza, m_COD_SCA, GetStato(), GetDatabase()); }
+TR_Scadenza *TR_Dip_Prg_Srv_San::GetScadenza() { return CaricaVoce(m_scadenza, *this, m_COD_SCA); }
 
 void TR_Dip_Prg_Srv_San::RiempiValori(bool)
 {

@@ -19,39 +19,16 @@
 namespace vorkan::records {
 
 // One own risk of an employee: keys COD_DIP, COD_RIS, COD_AZI.
-class TR_Dip_Ris : public core::TMyRecord
+class TR_Dip_Ris : public ConEsposizione<core::TMyRecord>
 {
 public:
-    static constexpr int LunghezzaVAL_RIS = 10;
-    static constexpr int LunghezzaNOT_RIS = 255;
-
     // nullptr is the data module's database.
     explicit TR_Dip_Ris(core::TStatoRecord stato, core::Database *db = nullptr);
 
     int GetCOD_DIP() const { return m_COD_DIP; }
     void SetCOD_DIP(int v) { m_COD_DIP = v; }
-    int GetCOD_RIS() const { return m_COD_RIS; }
-    void SetCOD_RIS(int v) { m_COD_RIS = v; }
-    int GetUMI_RIS() const { return m_UMI_RIS; }
-    void SetUMI_RIS(int v) { m_UMI_RIS = v; }
-    QString GetVAL_RIS() const { return m_VAL_RIS; }
-    void SetVAL_RIS(const QString &v) { m_VAL_RIS = TagliaTesto(v, LunghezzaVAL_RIS); }
-    int GetUMI_TEM() const { return m_UMI_TEM; }
-    void SetUMI_TEM(int v) { m_UMI_TEM = v; }
-    int GetVAL_TEM() const { return m_VAL_TEM; }
-    void SetVAL_TEM(int v) { m_VAL_TEM = v; }
-    QString GetNOT_RIS() const { return m_NOT_RIS; }
-    void SetNOT_RIS(const QString &v) { m_NOT_RIS = TagliaTesto(v, LunghezzaNOT_RIS); }
     int GetCOD_AZI() const { return m_COD_AZI; }
     void SetCOD_AZI(int v) { m_COD_AZI = v; }
-
-    // The entries of the codes (kinds 45, 66, 67), re-read on every call.
-    core::TR_RischioDipendente *GetRischio() { return m_voci.Rischio(m_COD_RIS, GetStato(), GetDatabase()); }
-    core::TR_UnitaMisuraRischi *GetUnitaMisuraRischio()
-    {
-        return m_voci.UnitaRischio(m_UMI_RIS, GetStato(), GetDatabase());
-    }
-    core::TR_UnitaMisuraTempo *GetUnitaMisuraTempo() { return m_voci.UnitaTempo(m_UMI_TEM, GetStato(), GetDatabase()); }
 
     void RiempiValori(bool mantieniChiave) override;
     void LeggiRiga(const core::Riga &riga);
@@ -62,14 +39,7 @@ public:
 
 private:
     int m_COD_DIP = 0;
-    int m_COD_RIS = 0;
-    int m_UMI_RIS = 0;
-    QString m_VAL_RIS;
-    int m_UMI_TEM = 0;
-    int m_VAL_TEM = 0;
-    QString m_NOT_RIS;
     int m_COD_AZI = 0;
-    VociEsposizione m_voci;
 };
 
 class TRL_Dip_Ris : public TRL_SottoRecord<TR_Dip_Ris>

@@ -10,13 +10,6 @@ namespace vorkan::records {
 
 using namespace core;
 
-void RileggiVoce(TR_Tabelle &voce, int codice)
-{
-    TFiltroTabelle filtro;
-    filtro.SetCODICE(codice);
-    (void)voce.Cerca(filtro, true, u"DESCRIZ"_qs);
-}
-
 QString LeggiMemo(const Riga &riga, const QString &colonna, Database *db)
 {
     const Valore &v = riga.Campo(colonna);
@@ -70,35 +63,5 @@ QString MessaggioEccezione(const std::exception &e)
 namespace vorkan::records {
 
 using namespace core;
-
-VociEsposizione::VociEsposizione() = default;
-VociEsposizione::~VociEsposizione() = default;
-
-TR_RischioDipendente *VociEsposizione::Rischio(int codice, TStatoRecord stato, Database *db)
-{
-    return CercaVoce(m_rischio, codice, stato, db);
-}
-
-TR_UnitaMisuraRischi *VociEsposizione::UnitaRischio(int codice, TStatoRecord stato, Database *db)
-{
-    return CercaVoce(m_unitaRischio, codice, stato, db);
-}
-
-TR_UnitaMisuraTempo *VociEsposizione::UnitaTempo(int codice, TStatoRecord stato, Database *db)
-{
-    return CercaVoce(m_unitaTempo, codice, stato, db);
-}
-
-void ScriviEsposizioneXML(pugi::xml_node nodo, VociEsposizione &voci, TStatoRecord stato, Database *db,
-                          int codiceRischio, int unitaRischio, const QString &valore, int unitaTempo, int tempo,
-                          const QString &note)
-{
-    FiglioXML(nodo, "descrizione", voci.Rischio(codiceRischio, stato, db)->GetDESCRIZ());
-    FiglioXML(nodo, "UMiRis", voci.UnitaRischio(unitaRischio, stato, db)->GetDESCRIZ());
-    FiglioXML(nodo, "ValRis", valore);
-    FiglioXML(nodo, "UMiTem", voci.UnitaTempo(unitaTempo, stato, db)->GetDESCRIZ());
-    FiglioXML(nodo, "ValTem", tempo);
-    FiglioXML(nodo, "NotRis", note);
-}
 
 } // namespace vorkan::records

@@ -7,6 +7,7 @@
 #include "core/db/myrecordlist.h"
 #include "core/db/query.h"
 #include "records/company/campi.h"
+#include "records/company/esposizione.h"
 #include "records/company/scritturaxml.h"
 
 #include <QDate>
@@ -57,43 +58,6 @@ protected:
         return this->template CaricaRecord<R>(this->GeneraSelect(tabella, condizione, {}), esattamenteUno);
     }
 };
-
-// Reads the entry of the code (of the entry's kind) into it: exactly one row, by
-// description; without one the entry keeps what it held.
-void RileggiVoce(core::TR_Tabelle &voce, int codice);
-
-// Re-reads the code-table entry of the code into the slot, created in the owner's state
-// on first use; a code without an entry leaves the slot's previous content.
-template<class T>
-T *CercaVoce(std::unique_ptr<T> &voce, int codice, core::TStatoRecord stato, core::Database *db)
-{
-    if (!voce)
-        voce = std::make_unique<T>(stato, db);
-    RileggiVoce(*voce, codice);
-    return voce.get();
-}
-
-// The three entries of an exposure: the risk (kind 45), the unit of its value (66) and
-// the unit of its time (67), shared by the employee's and the visit's risks.
-class VociEsposizione
-{
-public:
-    VociEsposizione();
-    ~VociEsposizione();
-    core::TR_RischioDipendente *Rischio(int codice, core::TStatoRecord stato, core::Database *db);
-    core::TR_UnitaMisuraRischi *UnitaRischio(int codice, core::TStatoRecord stato, core::Database *db);
-    core::TR_UnitaMisuraTempo *UnitaTempo(int codice, core::TStatoRecord stato, core::Database *db);
-
-private:
-    std::unique_ptr<core::TR_RischioDipendente> m_rischio;
-    std::unique_ptr<core::TR_UnitaMisuraRischi> m_unitaRischio;
-    std::unique_ptr<core::TR_UnitaMisuraTempo> m_unitaTempo;
-};
-
-// The six children an exposure writes: descrizione, UMiRis, ValRis, UMiTem, ValTem, NotRis.
-void ScriviEsposizioneXML(pugi::xml_node nodo, VociEsposizione &voci, core::TStatoRecord stato, core::Database *db,
-                          int codiceRischio, int unitaRischio, const QString &valore, int unitaTempo, int tempo,
-                          const QString &note);
 
 // The text of a memo column: a binary blob holds it in the database's own character set.
 QString LeggiMemo(const core::Riga &riga, const QString &colonna, core::Database *db);

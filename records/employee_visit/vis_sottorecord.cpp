@@ -23,7 +23,7 @@ const QString kVisMalPro = u"VIS_MAL_PRO"_qs;
 // ---------------------------------------------------------------- TR_Vis_Rischio
 
 TR_Vis_Rischio::TR_Vis_Rischio(TStatoRecord stato, Database *db)
-    : TMyRecord(stato, db)
+    : ConEsposizione(stato, db)
 {
     SetTabella(kVisRischi);
     ImpostaChiave(kCOD_VIS, 0);
@@ -38,12 +38,7 @@ void TR_Vis_Rischio::RiempiValori(bool)
     PulisciValori();
     if (ScriveChiaveProprietario(GetStato()))
         AggiungiValore(kCOD_VIS, m_COD_VIS);
-    AggiungiValore(u"COD_RIS"_qs, m_COD_RIS);
-    AggiungiValore(u"UMI_RIS"_qs, m_UMI_RIS);
-    AggiungiValore(u"VAL_RIS"_qs, m_VAL_RIS);
-    AggiungiValore(u"UMI_TEM"_qs, m_UMI_TEM);
-    AggiungiValore(u"VAL_TEM"_qs, m_VAL_TEM);
-    AggiungiValore(u"NOT_RIS"_qs, m_NOT_RIS);
+    AggiungiValoriEsposizione();
     AggiungiValore(u"IDO_PRZ"_qs, Valore::Flag(m_IDO_PRZ));
     AggiungiValore(u"NON_IDO"_qs, Valore::Flag(m_NON_IDO));
     AggiungiValore(kCOD_AZI, m_COD_AZI);
@@ -53,17 +48,12 @@ void TR_Vis_Rischio::LeggiRiga(const Riga &r)
 {
     m_COD_VIS = int(r.Intero(kCOD_VIS));
     m_COD_AZI = int(r.Intero(kCOD_AZI));
-    m_COD_RIS = int(r.Intero(u"COD_RIS"_qs));
-    m_UMI_RIS = int(r.Intero(u"UMI_RIS"_qs));
-    SetVAL_RIS(r.Testo(u"VAL_RIS"_qs));
-    m_UMI_TEM = int(r.Intero(u"UMI_TEM"_qs));
-    m_VAL_TEM = int(r.Intero(u"VAL_TEM"_qs));
-    SetNOT_RIS(r.Testo(u"NOT_RIS"_qs));
+    LeggiEsposizione(r);
     m_IDO_PRZ = r.Flag(u"IDO_PRZ"_qs);
     m_NON_IDO = r.Flag(u"NON_IDO"_qs);
     ImpostaChiave(kCOD_VIS, m_COD_VIS);
     ImpostaChiave(kCOD_AZI, m_COD_AZI);
-    ImpostaChiave(u"COD_RIS"_qs, m_COD_RIS);
+    ImpostaChiave(u"COD_RIS"_qs, GetCOD_RIS());
 }
 
 void TR_Vis_Rischio::CreaCopia(const TMyRecord &sorgente)
@@ -73,20 +63,14 @@ void TR_Vis_Rischio::CreaCopia(const TMyRecord &sorgente)
         return;
     m_COD_VIS = s->m_COD_VIS;
     m_COD_AZI = s->m_COD_AZI;
-    m_COD_RIS = s->m_COD_RIS;
-    m_UMI_RIS = s->m_UMI_RIS;
-    m_VAL_RIS = s->m_VAL_RIS;
-    m_UMI_TEM = s->m_UMI_TEM;
-    m_VAL_TEM = s->m_VAL_TEM;
-    m_NOT_RIS = s->m_NOT_RIS;
+    CopiaEsposizione(*s);
     m_IDO_PRZ = s->m_IDO_PRZ;
     m_NON_IDO = s->m_NON_IDO;
 }
 
 void TR_Vis_Rischio::ScriviXML(pugi::xml_node nodo)
 {
-    ScriviEsposizioneXML(nodo, m_voci, GetStato(), GetDatabase(), m_COD_RIS, m_UMI_RIS, m_VAL_RIS, m_UMI_TEM, m_VAL_TEM,
-                         m_NOT_RIS);
+    ScriviEsposizioneXML(nodo);
     FiglioFlagXML(nodo, "IdoPrz", m_IDO_PRZ);
     FiglioFlagXML(nodo, "NonIdo", m_NON_IDO);
 }
@@ -115,9 +99,9 @@ TR_Vis_Prg_Srv_San::TR_Vis_Prg_Srv_San(TStatoRecord stato, Database *db)
 
 TR_Vis_Prg_Srv_San::~TR_Vis_Prg_Srv_San() = default;
 
-TR_Esame *TR_Vis_Prg_Srv_San::GetEsame() { return CercaVoce(m_esame, m_COD_ESA, GetStato(), GetDatabase()); }
+TR_Esame *TR_Vis_Prg_Srv_San::GetEsame() { return CaricaVoce(m_esame, *this, m_COD_ESA); }
 
-TR_Scadenza *TR_Vis_Prg_Srv_San::GetScadenza() { return CercaVoce(m_scadenza, m_COD_SCA, GetStato(), GetDatabase()); }
+TR_Scadenza *TR_Vis_Prg_Srv_San::GetScadenza() { return CaricaVoce(m_scadenza, *this, m_COD_SCA); }
 
 void TR_Vis_Prg_Srv_San::RiempiValori(bool)
 {
@@ -184,7 +168,7 @@ TR_Vis_Vaccinazione::~TR_Vis_Vaccinazione() = default;
 
 TR_Vaccinazione *TR_Vis_Vaccinazione::GetVaccinazione()
 {
-    return CercaVoce(m_vaccinazione, m_COD_VAC, GetStato(), GetDatabase());
+    return CaricaVoce(m_vaccinazione, *this, m_COD_VAC);
 }
 
 void TR_Vis_Vaccinazione::RiempiValori(bool)

@@ -24,12 +24,9 @@ namespace vorkan::records {
 
 // ---------------------------------------------------------------- risks
 
-class TR_Vis_Rischio : public core::TMyRecord
+class TR_Vis_Rischio : public ConEsposizione<core::TMyRecord>
 {
 public:
-    static constexpr int LunghezzaVAL_RIS = 10;
-    static constexpr int LunghezzaNOT_RIS = 255;
-
     // nullptr is the data module's database. Keys COD_VIS, COD_AZI, COD_RIS.
     explicit TR_Vis_Rischio(core::TStatoRecord stato, core::Database *db = nullptr);
 
@@ -37,18 +34,6 @@ public:
     void SetCOD_VIS(int v) { m_COD_VIS = v; }
     int GetCOD_AZI() const { return m_COD_AZI; }
     void SetCOD_AZI(int v) { m_COD_AZI = v; }
-    int GetCOD_RIS() const { return m_COD_RIS; }
-    void SetCOD_RIS(int v) { m_COD_RIS = v; }
-    int GetUMI_RIS() const { return m_UMI_RIS; }
-    void SetUMI_RIS(int v) { m_UMI_RIS = v; }
-    QString GetVAL_RIS() const { return m_VAL_RIS; }
-    void SetVAL_RIS(const QString &v) { m_VAL_RIS = TagliaTesto(v, LunghezzaVAL_RIS); }
-    int GetUMI_TEM() const { return m_UMI_TEM; }
-    void SetUMI_TEM(int v) { m_UMI_TEM = v; }
-    int GetVAL_TEM() const { return m_VAL_TEM; }
-    void SetVAL_TEM(int v) { m_VAL_TEM = v; }
-    QString GetNOT_RIS() const { return m_NOT_RIS; }
-    void SetNOT_RIS(const QString &v) { m_NOT_RIS = TagliaTesto(v, LunghezzaNOT_RIS); }
     // Fit with limitations for this risk.
     bool GetIDO_PRZ() const { return m_IDO_PRZ; }
     void SetIDO_PRZ(bool v) { m_IDO_PRZ = v; }
@@ -56,13 +41,6 @@ public:
     bool GetNON_IDO() const { return m_NON_IDO; }
     void SetNON_IDO(bool v) { m_NON_IDO = v; }
 
-    // The entries of the codes, re-read on every call.
-    core::TR_RischioDipendente *GetRischio() { return m_voci.Rischio(m_COD_RIS, GetStato(), GetDatabase()); }
-    core::TR_UnitaMisuraRischi *GetUnitaMisuraRischio()
-    {
-        return m_voci.UnitaRischio(m_UMI_RIS, GetStato(), GetDatabase());
-    }
-    core::TR_UnitaMisuraTempo *GetUnitaMisuraTempo() { return m_voci.UnitaTempo(m_UMI_TEM, GetStato(), GetDatabase()); }
     // The risk's description, upper-cased, contains "RUMORE".
     bool IsRischioRumore();
 
@@ -75,15 +53,8 @@ public:
 private:
     int m_COD_VIS = 0;
     int m_COD_AZI = 0;
-    int m_COD_RIS = 0;
-    int m_UMI_RIS = 0;
-    QString m_VAL_RIS;
-    int m_UMI_TEM = 0;
-    int m_VAL_TEM = 0;
-    QString m_NOT_RIS;
     bool m_IDO_PRZ = false;
     bool m_NON_IDO = false;
-    VociEsposizione m_voci;
 };
 
 class TRL_Vis_Rischio : public TRL_SottoRecord<TR_Vis_Rischio>

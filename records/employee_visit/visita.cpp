@@ -46,13 +46,13 @@ QString TR_Visita::GetFIRMA()
     return nome;
 }
 
-TR_Esame *TR_Visita::GetEsame() { return CercaVoce(m_esame, m_COD_ESA, GetStato(), GetDatabase()); }
-TR_Mansione *TR_Visita::GetMansione() { return CercaVoce(m_mansione, m_COD_MAN, GetStato(), GetDatabase()); }
-TR_Mansione *TR_Visita::GetMansioneS1() { return CercaVoce(m_mansioneS1, m_COD_MA1, GetStato(), GetDatabase()); }
-TR_Mansione *TR_Visita::GetMansioneS2() { return CercaVoce(m_mansioneS2, m_COD_MA2, GetStato(), GetDatabase()); }
-TR_Scadenza *TR_Visita::GetScadenza() { return CercaVoce(m_scadenza, m_COD_SCA, GetStato(), GetDatabase()); }
-TR_Risultati *TR_Visita::GetRisultato() { return CercaVoce(m_risultato, m_COD_RIS, GetStato(), GetDatabase()); }
-TR_Idoneita *TR_Visita::GetIdoneita() { return CercaVoce(m_idoneita, m_IDONEIT, GetStato(), GetDatabase()); }
+TR_Esame *TR_Visita::GetEsame() { return CaricaVoce(m_esame, *this, m_COD_ESA); }
+TR_Mansione *TR_Visita::GetMansione() { return CaricaVoce(m_mansione, *this, m_COD_MAN); }
+TR_Mansione *TR_Visita::GetMansioneS1() { return CaricaVoce(m_mansioneS1, *this, m_COD_MA1); }
+TR_Mansione *TR_Visita::GetMansioneS2() { return CaricaVoce(m_mansioneS2, *this, m_COD_MA2); }
+TR_Scadenza *TR_Visita::GetScadenza() { return CaricaVoce(m_scadenza, *this, m_COD_SCA); }
+TR_Risultati *TR_Visita::GetRisultato() { return CaricaVoce(m_risultato, *this, m_COD_RIS); }
+TR_Idoneita *TR_Visita::GetIdoneita() { return CaricaVoce(m_idoneita, *this, m_IDONEIT); }
 
 bool TR_Visita::IsVisitaMedica() { return GetEsame()->GetDESCRIZ() == u"VISITA MEDICA"_qs; }
 
