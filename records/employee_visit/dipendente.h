@@ -141,6 +141,7 @@ public:
 protected:
     bool DatiGiornale(int &codiceInserimento, QString &descrizione) override;
     std::optional<QString> NotaOperazioneSlave() override;
+    void ImpostaChiaveGenerata(qint64 chiave) override { m_COD_DIP = int(chiave); }
 
 private:
     void scriviElementi(pugi::xml_node nodo, bool offline);

@@ -21,15 +21,10 @@ QString LeggiMemo(const Riga &riga, const QString &colonna, Database *db)
 bool IsInstallazioneOffline(Database *db) { return LeggiFlagPersonalizzazione(u"OFFLINE"_qs, db); }
 
 
-void TR_RecordNumerato::AggiungiChiaveNumerata(const QString &colonna, int &codice, bool mantieniChiave)
+void TR_RecordNumerato::AggiungiChiaveNumerata(const QString &colonna, int codice, bool mantieniChiave)
 {
-    if (GetStato() == tstrInsert) {
-        if (!mantieniChiave)
-            codice = int(ProssimoValoreGeneratore(GetDatabase(), GetGeneratore()));
-        AggiungiValore(colonna, codice);
-    } else if (GetStato() == tstrUpdate) {
-        AggiungiValore(colonna, codice);
-    }
+    if (GetStato() == tstrInsert || GetStato() == tstrUpdate)
+        AggiungiValore(colonna, ValoreChiavePerStato(codice, mantieniChiave));
 }
 
 void TR_RecordNumerato::AggiungiUltimaModifica(QDate &data, QString &ora)
@@ -43,12 +38,6 @@ void TR_RecordNumerato::AggiungiUltimaModifica(QDate &data, QString &ora)
     AggiungiValore(u"LAST_MODIFIED_HOUR"_qs, ora);
 }
 
-qint64 ProssimoValoreGeneratore(Database *db, const QString &generatore)
-{
-    // The generator's name is one of the records' own constants, never outside input.
-    const fb::ResultSet rs = db->Seleziona(u"SELECT GEN_ID("_qs + generatore + u", 1) FROM RDB$DATABASE"_qs);
-    return rs.ContaRighe() ? rs.valore(0, 0).toInt64() : 0;
-}
 
 QString MessaggioEccezione(const std::exception &e)
 {

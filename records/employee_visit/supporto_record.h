@@ -26,10 +26,10 @@ class TR_RecordNumerato : public core::TMyRecord
 {
 protected:
     using TMyRecord::TMyRecord;
-    // The code's key line for the state (none on a delete). A plain insert draws the
-    // code from the generator first, so that the record learns it: the table's trigger
-    // keeps a code that is not 0. Throws fb::Error.
-    void AggiungiChiaveNumerata(const QString &colonna, int &codice, bool mantieniChiave);
+    // The code's key line for the state (none on a delete): a plain insert writes 0, the
+    // table's trigger numbers the row and the record learns its code back
+    // (ImpostaChiaveGenerata).
+    void AggiungiChiaveNumerata(const QString &colonna, int codice, bool mantieniChiave);
     // LAST_MODIFIED and LAST_MODIFIED_HOUR (now) for an insert or update when the saves
     // are stamped (TimbroModificheAttivo); the two fields take the values written.
     void AggiungiUltimaModifica(QDate &data, QString &ora);
@@ -68,8 +68,6 @@ inline QString LeggiCarattere(const core::Riga &riga, const QString &colonna) { 
 bool IsInstallazioneOffline(core::Database *db);
 
 
-// The next value of the generator (GEN_ID(generatore, 1)). Throws fb::Error.
-qint64 ProssimoValoreGeneratore(core::Database *db, const QString &generatore);
 // The message of an exception, the database's own text for an fb::Error.
 QString MessaggioEccezione(const std::exception &e);
 

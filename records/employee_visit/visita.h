@@ -195,6 +195,7 @@ public:
 protected:
     bool DatiGiornale(int &codiceInserimento, QString &descrizione) override;
     std::optional<QString> NotaOperazioneSlave() override;
+    void ImpostaChiaveGenerata(qint64 chiave) override { m_COD_VIS = int(chiave); }
 
 private:
     QString testoGiornale();
