@@ -13,7 +13,7 @@
 #include "core/base/costanti.h"
 #include "core/codes/tests/tabelleditest.h"
 #include "core/db/database.h"
-#include "core/services/bonifiche.h"
+#include "services/bonifiche.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -284,7 +284,7 @@ void Bonifica(benchmark::State &state, bench::DatabaseProva &archivio, int attes
     };
     auto passoRecord = [&] {
         const bench::Cronometro c;
-        const core::EsitoBonifica e = core::BonificaDataScadenzaVisite(&archivio.db());
+        const services::EsitoBonifica e = services::BonificaDataScadenzaVisite(&archivio.db());
         m.Aggiungi(true, c);
         if (!e.ok || e.righe != attese || e.righeFallite != 0)
             state.SkipWithError(("bonifica fallita: " + e.errore).toStdString().c_str());

@@ -2,7 +2,7 @@
 
 #include "core/base/date.h"
 #include "core/base/interruttori.h"
-#include "core/files/letturapersonalizzazioni.h"
+#include "records/settings/personalizzazioni.h"
 
 namespace vorkan::records {
 
@@ -55,7 +55,7 @@ bool TimbroModificheAttivo(Database *db)
     try {
         Database *d = DatabaseOPredefinito(db);
         TolleranzaErrori tolleranza(d);
-        return LeggiFlagPersonalizzazione(u"OFFLINE"_qs, d);
+        return IsInstallazioneOffline(d);
     } catch (const fb::Error &) {
         return false;
     }

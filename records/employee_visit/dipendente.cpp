@@ -7,6 +7,7 @@
 #include "core/filters/termini.h"
 #include "core/identity/ricerche.h"
 #include "records/employee_visit/supporto_record.h"
+#include "records/settings/personalizzazioni.h"
 #include "records/employee_visit/visita.h"
 
 

@@ -3,7 +3,6 @@
 #include "core/base/cp1252.h"
 #include "core/base/date.h"
 #include "core/base/interruttori.h"
-#include "core/files/letturapersonalizzazioni.h"
 
 
 namespace vorkan::records {
@@ -17,8 +16,6 @@ QString LeggiMemo(const Riga &riga, const QString &colonna, Database *db)
         return DecodificaCp1252(v.toBytes());
     return v.toString();
 }
-
-bool IsInstallazioneOffline(Database *db) { return LeggiFlagPersonalizzazione(u"OFFLINE"_qs, db); }
 
 
 void TR_RecordNumerato::AggiungiChiaveNumerata(const QString &colonna, int codice, bool mantieniChiave)

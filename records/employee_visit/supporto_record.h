@@ -64,9 +64,6 @@ QString LeggiMemo(const core::Riga &riga, const QString &colonna, core::Database
 // A CHAR column read without its padding.
 inline QString LeggiCarattere(const core::Riga &riga, const QString &colonna) { return riga.Testo(colonna).trimmed(); }
 
-// True when the practice setting OFFLINE is on.
-bool IsInstallazioneOffline(core::Database *db);
-
 
 // The message of an exception, the database's own text for an fb::Error.
 QString MessaggioEccezione(const std::exception &e);

@@ -6,6 +6,7 @@
 #include "core/db/nomi.h"
 #include "records/company/azienda.h"
 #include "records/employee_visit/supporto_record.h"
+#include "records/settings/personalizzazioni.h"
 #include "records/employee_visit/vis_anam_per.h"
 
 #include <QDateTime>

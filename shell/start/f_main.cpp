@@ -11,7 +11,7 @@
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
 #include "records/company/azienda.h"
-#include "shell/settings/personalizzazioni.h"
+#include "records/settings/personalizzazioni.h"
 #include "shell/start/accesso.h"
 #include "shell/start/statoapplicazione.h"
 #include "shell/upgrade/aggiornamenti.h"
@@ -26,6 +26,8 @@
 #include <QVBoxLayout>
 
 namespace vorkan::shell {
+
+using namespace records;
 
 namespace {
 

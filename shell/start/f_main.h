@@ -13,10 +13,15 @@
 class QPushButton;
 class QLabel;
 
-namespace vorkan::shell {
-
+namespace vorkan::records {
 class TR_Personalizzazioni;
 class TRL_Personalizzazioni;
+} // namespace vorkan::records
+
+namespace vorkan::shell {
+
+using records::TR_Personalizzazioni;
+using records::TRL_Personalizzazioni;
 
 // How the start-up asks for the login and runs the schema upgrade; tests install
 // their own. Empty restores ApriLogin and EseguiAggiornamenti.

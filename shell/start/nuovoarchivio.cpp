@@ -4,7 +4,6 @@
 #include "core/files/cartelle.h"
 #include "core/files/segreti.h"
 #include "core/identity/utenti.h"
-#include "shell/settings/personalizzazioni.h"
 #include "shell/upgrade/nuovodatabase.h"
 
 #include <QDir>
@@ -23,20 +22,10 @@ QString PercorsoArchivio(const DatiNuovoArchivio &d)
     return core::AggiungiBackslash(d.cartella) + d.nome + u".fdb"_qs;
 }
 
+// The first administrator and the installation's key file.
 core::Esito CompletaArchivio(core::Database &db, const DatiNuovoArchivio &d)
 {
-    TRL_Personalizzazioni lista(&db);
-    if (!lista.Carica())
-        return core::Esito::fallito(MessaggioPersonalizzazioniNonUnivoche, lista.GetUltimoErrore());
-    TR_Personalizzazioni &impostazioni = *lista.GetCorrente();
-    impostazioni.ImpostaValoriIniziali();
-    if (!impostazioni.SalvaModifiche())
-        return core::Esito::fallito(impostazioni.GetUltimoErrore());
-
     core::UnitOfWork lavoro(&db);
-    // The single row of the default normal findings.
-    if (db.Seleziona(u"SELECT COUNT(*) FROM NORMOPATOLOGIE"_qs).valore(0, 0).toInt() == 0)
-        db.Esegui(u"INSERT INTO NORMOPATOLOGIE DEFAULT VALUES"_qs);
     core::TR_Utenti amministratore(core::tstrInsert, &db);
     amministratore.SetNOM_UTE(d.amministratore);
     if (!amministratore.ImpostaPassword(d.password))

@@ -23,10 +23,9 @@ struct DatiNuovoArchivio {
 // The problems of the data, one line each; empty when the archive can be made.
 QStringList ProblemiNuovoArchivio(const DatiNuovoArchivio &dati);
 
-// Makes <cartella><nome>.fdb through the new-database path, then the practice settings
-// row with the values the schema upgrade gives its columns, the owner's name, the
-// NORMOPATOLOGIE row (where the table exists), the first administrator (kind 1, active)
-// and the installation's key file when it is missing. On any failure no file is left.
+// Makes <cartella><nome>.fdb through the new-database path (which writes the owner's
+// name and the seed rows), then the first administrator (kind 1, active) and the
+// installation's key file when it is missing. On any failure no file is left.
 core::Esito CreaNuovoArchivio(const DatiNuovoArchivio &dati);
 
 } // namespace vorkan::shell

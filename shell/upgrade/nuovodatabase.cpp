@@ -1,8 +1,9 @@
 #include "shell/upgrade/nuovodatabase.h"
 
 #include "core/db/database.h"
-#include "shell/upgrade/aggiornamenti.h"
 #include "core/files/luoghi.h"
+#include "records/settings/personalizzazioni.h"
+#include "shell/upgrade/aggiornamenti.h"
 #include "shell/upgrade/elenchi_riferimento.h"
 #include "shell/upgrade/schemabase.h"
 
@@ -36,6 +37,22 @@ void InserisciImpostazioniEmail(core::Database &db)
         return;
     (void)db.Esegui(u"INSERT INTO SETTING_EMAIL (NOM_MIT, EMA_MIT, UTENTE, PASSWOR, TIP_AUT, SV_SMTP, PO_SMTP,"
                     " USA_SSL, USA_ELH, MOD_EML_DIP, MOD_EML_AZI) VALUES ('', '', '', '', 0, '', 25, 'N', 'N', 'N', 'N')"_qs);
+}
+
+// The practice settings take the values the upgrade gives the columns it adds, and the
+// default normal findings get their single row.
+Esito CompletaImpostazioni(core::Database &db)
+{
+    records::TRL_Personalizzazioni lista(&db);
+    if (!lista.Carica())
+        return Esito::fallito(records::MessaggioPersonalizzazioniNonUnivoche, lista.GetUltimoErrore());
+    records::TR_Personalizzazioni &impostazioni = *lista.GetCorrente();
+    impostazioni.ImpostaValoriIniziali();
+    if (!impostazioni.SalvaModifiche())
+        return Esito::fallito(u"Impossibile scrivere le impostazioni dello studio."_qs, impostazioni.GetUltimoErrore());
+    if (db.Seleziona(u"SELECT COUNT(*) FROM NORMOPATOLOGIE"_qs).valore(0, 0).toInt() == 0)
+        (void)db.Esegui(u"INSERT INTO NORMOPATOLOGIE DEFAULT VALUES"_qs);
+    return Esito::riuscito();
 }
 
 } // namespace
@@ -98,6 +115,12 @@ Esito CreaNuovoDatabase(const QString &percorso, const OpzioniNuovoDatabase &opz
         InserisciImpostazioniEmail(db);
     } catch (const core::fb::Error &e) {
         return abbandona(Esito::fallito(u"Impossibile scrivere le impostazioni e-mail."_qs, e.messaggio()));
+    }
+    try {
+        if (Esito impostazioni = CompletaImpostazioni(db); !impostazioni)
+            return abbandona(impostazioni);
+    } catch (const core::fb::Error &e) {
+        return abbandona(Esito::fallito(u"Impossibile scrivere le impostazioni dello studio."_qs, e.messaggio()));
     }
     db.Close();
     return Esito::riuscito();

@@ -1,5 +1,5 @@
 #include "core/db/database.h"
-#include "core/files/letturapersonalizzazioni.h"
+#include "records/settings/personalizzazioni.h"
 #include "shell/upgrade/contesto.h"
 #include "shell/upgrade/elenchi_riferimento.h"
 #include "shell/upgrade/passo_1_1_4.h"
@@ -14,19 +14,23 @@ const QString kP = u"PERSONALIZZAZIONI"_qs;
 // Three free-text settings of old become the first entry of their kind.
 void VociDaImpostazioni(ContestoAggiornamento &ctx)
 {
+    using records::TR_Personalizzazioni;
     struct Coppia {
         const char16_t *tipo;
-        const char16_t *impostazione;
+        QString (TR_Personalizzazioni::*impostazione)() const;
         const char16_t *etichetta;
     };
     static const Coppia kCoppie[] = {
-        {u"ANAMNESI PATOLOGICA", u"DEF_MSG_ANAM_PAT", u"ANAMNESI PATOLOGICA"},
-        {u"MEZZI TRASM IDONEITA", u"DEFAULT_MEZ_TRA_IDO", u"MEZZI TRASMISSIONE IDONEITA'"},
-        {u"VALUTAZIONI CONCLUSI", u"DES_VAL_CON", u"VALUTAZIONI CONCLUSIVE"},
+        {u"ANAMNESI PATOLOGICA", &TR_Personalizzazioni::GetDEF_MSG_ANAM_PAT, u"ANAMNESI PATOLOGICA"},
+        {u"MEZZI TRASM IDONEITA", &TR_Personalizzazioni::GetDEFAULT_MEZ_TRA_IDO, u"MEZZI TRASMISSIONE IDONEITA'"},
+        {u"VALUTAZIONI CONCLUSI", &TR_Personalizzazioni::GetDES_VAL_CON, u"VALUTAZIONI CONCLUSIVE"},
     };
+    // Nothing is added when the settings row cannot be read.
+    const std::unique_ptr<TR_Personalizzazioni> impostazioni = records::CaricaPersonalizzazioni(&ctx.db());
+    if (!impostazioni)
+        return;
     for (const Coppia &c : kCoppie) {
-        // Empty also when the settings row cannot be read: nothing is added then.
-        const QString testo = core::LeggiPersonalizzazione(QString::fromUtf16(c.impostazione), &ctx.db()).trimmed();
+        const QString testo = (impostazioni.get()->*c.impostazione)().trimmed();
         const QString tipo = QString::fromUtf16(c.tipo);
         if (testo.isEmpty() || !TipoSenzaVoci(ctx, tipo))
             continue;

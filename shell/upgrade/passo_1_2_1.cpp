@@ -1,6 +1,6 @@
 #include "shell/upgrade/passo_1_2_1.h"
 
-#include "core/services/bonifiche.h"
+#include "services/bonifiche.h"
 #include "shell/upgrade/contesto.h"
 
 namespace vorkan::shell {
@@ -13,11 +13,11 @@ const QString kMisure = u"UMI_RIS SMALLINT, VAL_RIS VARCHAR(10), UMI_TEM SMALLIN
 // A derived date column: when it is added now, the repair computes it over the whole
 // database.
 void ColonnaCalcolata(ContestoAggiornamento &ctx, const QString &tabella, const QString &colonna,
-                      core::EsitoBonifica (*bonifica)(core::Database *))
+                      services::EsitoBonifica (*bonifica)(core::Database *))
 {
     if (!ctx.AggiungiCampo(tabella, colonna, u"DATE"_qs))
         return;
-    const core::EsitoBonifica esito = bonifica(&ctx.db());
+    const services::EsitoBonifica esito = bonifica(&ctx.db());
     NotaBonifica(ctx, tabella + u'.' + colonna, esito.ok, esito.errore);
 }
 
@@ -61,8 +61,8 @@ void Aggiornamento_1_2_1(ContestoAggiornamento &ctx)
     (void)ctx.AggiungiCampo(u"FILEUTEN"_qs, u"ULT_USC"_qs, u"VARCHAR(19)"_qs);
     (void)ctx.AggiungiCampo(kP, u"VIS_MED_PER_IDO_MAN"_qs, u"VARCHAR(1)"_qs, Riempimento::Muto(u"'S'"_qs));
     (void)ctx.AggiungiCampo(kP, u"APER_SCADENZE"_qs, u"INTEGER"_qs, Riempimento::Muto(u"-1"_qs));
-    ColonnaCalcolata(ctx, u"VISITE"_qs, u"DAT_SCAD"_qs, &core::BonificaDataScadenzaVisite);
-    ColonnaCalcolata(ctx, u"AZIENDE"_qs, u"DAT_ULT_VIS"_qs, &core::BonificaDataUltimaVisitaAziende);
+    ColonnaCalcolata(ctx, u"VISITE"_qs, u"DAT_SCAD"_qs, &services::BonificaDataScadenzaVisite);
+    ColonnaCalcolata(ctx, u"AZIENDE"_qs, u"DAT_ULT_VIS"_qs, &services::BonificaDataUltimaVisitaAziende);
     ChiaveNumeroDipendenti(ctx);
 }
 

@@ -1,6 +1,6 @@
 #include "shell/upgrade/passo_1_2_9.h"
 
-#include "core/services/bonifiche.h"
+#include "services/bonifiche.h"
 #include "shell/upgrade/contesto.h"
 
 namespace vorkan::shell {
@@ -70,7 +70,7 @@ void MansioneLavoriPrecedenti(ContestoAggiornamento &ctx)
     if (!ctx.Esegui(u"UPDATE VIS_LAV_PREC SET MAN_DES = ''"_qs,
                     u"Errori occorsi durante impostazione campo VIS_LAV_PREC.MAN_DES a vuoto : "_qs))
         return;
-    const core::EsitoBonifica esito = core::BonificaMansioneAnamnesiLavorativa(&ctx.db());
+    const services::EsitoBonifica esito = services::BonificaMansioneAnamnesiLavorativa(&ctx.db());
     NotaBonifica(ctx, u"VIS_LAV_PREC.MAN_DES"_qs, esito.ok, esito.errore);
 }
 

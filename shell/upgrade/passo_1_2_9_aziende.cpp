@@ -1,4 +1,4 @@
-#include "core/services/bonifiche.h"
+#include "services/bonifiche.h"
 #include "shell/upgrade/contesto.h"
 #include "shell/upgrade/passo_1_2_9.h"
 #include "shell/upgrade/voci_tabelle.h"
@@ -209,7 +209,7 @@ void Aggiornamento_1_2_9_Aziende(ContestoAggiornamento &ctx)
     (void)ctx.AggiungiCampo(u"TABELLE"_qs, u"QUEST_VDT"_qs, u"VARCHAR(1)"_qs, Riempimento::Coda(u"'N'"_qs, u"ad N"_qs));
     Campo(ctx, u"DIPENDENTI"_qs, u"DAT_SCAD_1V"_qs, u"DATE"_qs);
     if (ctx.AggiungiCampo(kAziende, u"DAT_ULT_SOP"_qs, u"DATE"_qs)) {
-        const core::EsitoBonifica esito = core::BonificaDataUltimoSopralluogo(&ctx.db());
+        const services::EsitoBonifica esito = services::BonificaDataUltimoSopralluogo(&ctx.db());
         NotaBonifica(ctx, u"AZIENDE.DAT_ULT_SOP"_qs, esito.ok, esito.errore);
     }
     VisQueVdt(ctx);

@@ -1,4 +1,4 @@
-#include "core/services/bonifiche.h"
+#include "services/bonifiche.h"
 #include "shell/upgrade/passo_avvio.h"
 
 namespace vorkan::shell {
@@ -34,7 +34,7 @@ void ScadenzaSopralluogo(ContestoAggiornamento &ctx, SchemaAvvio &s)
                  > 0;
     if (!ripara)
         return;
-    const core::EsitoBonifica esito = core::BonificaDataScadenzaSopralluogo(&ctx.db());
+    const services::EsitoBonifica esito = services::BonificaDataScadenzaSopralluogo(&ctx.db());
     if (!esito.ok)
         ctx.AggiungiErrore(u"Errori occorsi durante l'aggiornamento del campo AZIENDE.DAT_ULT_SCA_SOP : "_qs, esito.errore);
 }

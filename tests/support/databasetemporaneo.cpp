@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace vorkan::test {
@@ -18,6 +19,22 @@ DatabaseTemporaneo::DatabaseTemporaneo(const QString &script)
         ADD_FAILURE() << e.messaggio.toStdString() << "\n" << e.dettagli.toStdString();
     if (!script.isEmpty())
         Esegui(script);
+}
+
+DatabaseTemporaneo::DatabaseTemporaneo(const CopiaDi &copia)
+{
+    m_percorso = m_cartella.filePath(u"test.fdb"_qs);
+    if (!QFile::copy(copia.origine, m_percorso)) {
+        ADD_FAILURE() << "Impossibile copiare " << copia.origine.toStdString() << " in " << m_percorso.toStdString();
+        return;
+    }
+    QFile::setPermissions(m_percorso, QFile::ReadOwner | QFile::WriteOwner);
+    core::fb::ParametriConnessione p;
+    p.database = m_percorso;
+    m_db.SetParametri(p);
+    const core::Esito e = m_db.Open();
+    if (!e.ok)
+        ADD_FAILURE() << e.messaggio.toStdString() << "\n" << e.dettagli.toStdString();
 }
 
 DatabaseTemporaneo::~DatabaseTemporaneo() { m_db.Close(); }
@@ -43,6 +60,8 @@ qint64 DatabaseTemporaneo::Conta(const QString &tabella)
 {
     return Scalare(u"SELECT COUNT(*) FROM "_qs + tabella).toInt64();
 }
+
+QString PercorsoArchivioModello() { return QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO); }
 
 ModuloDatiDiTest::ModuloDatiDiTest(const QString &percorso)
     : m_precedente(core::DM_Ostrel)

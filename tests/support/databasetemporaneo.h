@@ -21,6 +21,11 @@ class DatabaseTemporaneo
 {
 public:
     explicit DatabaseTemporaneo(const QString &script = {});
+    // A copy of an existing database file, opened.
+    struct CopiaDi {
+        QString origine;
+    };
+    explicit DatabaseTemporaneo(const CopiaDi &copia);
     ~DatabaseTemporaneo();
 
     core::Database &db() { return m_db; }
@@ -36,6 +41,19 @@ private:
     QTemporaryDir m_cartella;
     QString m_percorso;
     core::Database m_db;
+};
+
+// The template database of the tests: the base schema, the whole upgrade chain and the
+// seed rows of a new archive, built once by the build (tests/support/archiviomodello.cpp).
+QString PercorsoArchivioModello();
+
+// A copy of the template database for one test, opened: a practice database as every
+// user has it (the place lists, one FILEUTEN row, the settings row with its initial
+// values, the code-table entries the upgrade writes).
+class ArchivioDiTest : public DatabaseTemporaneo
+{
+public:
+    ArchivioDiTest() : DatabaseTemporaneo(CopiaDi{PercorsoArchivioModello()}) {}
 };
 
 // A data module whose connection is the fixture's file, installed as DM_Ostrel for

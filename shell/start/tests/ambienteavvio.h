@@ -9,8 +9,8 @@
 #include "core/files/tests/installazionediprova.h"
 #include "core/identity/tests/identitaditest.h"
 #include "core/identity/utenti.h"
-#include "shell/settings/personalizzazioni.h"
-#include "shell/settings/tests/schemapersonalizzazioni.h"
+#include "records/settings/personalizzazioni.h"
+#include "records/settings/tests/schemapersonalizzazioni.h"
 #include "shell/start/f_login.h"
 #include "shell/start/f_main.h"
 #include "shell/start/statoapplicazione.h"
@@ -65,7 +65,7 @@ public:
 
     static void Azzera()
     {
-        shell::PersonalizzazioniCorrenti.reset();
+        records::PersonalizzazioniCorrenti.reset();
         shell::ProgrammaAvviato = false;
         shell::DatabaseCorrente.clear();
         shell::DottoreCorrente.clear();

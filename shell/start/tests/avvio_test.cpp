@@ -181,7 +181,7 @@ TEST(Avvio, TheStartUpFillsTheGlobalStateInOrderWithItsTimingLines)
     shell::ImpostaEsecuzioneAggiornamenti([&](QStringList &tempi, const QDateTime &inizio) {
         statoAllAggiornamento = {core::UtenteCorrente, shell::DottoreCorrente, shell::DatabaseCorrente,
                                  shell::NomeTitolare};
-        impostazioni = shell::PersonalizzazioniCorrenti != nullptr;
+        impostazioni = records::PersonalizzazioniCorrenti != nullptr;
         EXPECT_TRUE(shell::ProgrammaAvviato);
         EXPECT_FALSE(main->DatiSensibiliAbilitati());
         EXPECT_EQ(&tempi, &*main->TracciaAvvio());
@@ -280,7 +280,7 @@ TEST(Avvio, TwoPracticeSettingsRowsEndTheStart)
     shell::Programma programma;
     EXPECT_FALSE(programma.Avvia());
     EXPECT_FALSE(aggiornato);
-    EXPECT_EQ(a.Messaggi().Testi(), QStringList{shell::MessaggioPersonalizzazioniNonUnivoche});
+    EXPECT_EQ(a.Messaggi().Testi(), QStringList{records::MessaggioPersonalizzazioniNonUnivoche});
     a.Messaggi().Pulisci();
     EXPECT_TRUE(programma.Main()->close());
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());

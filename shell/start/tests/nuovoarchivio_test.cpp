@@ -73,9 +73,9 @@ TEST(NuovoArchivio, TheLoginDialogMakesAnArchiveWhoseAdministratorLogsIn)
         ASSERT_EQ(utenti.ContaRighe(), 1);
         EXPECT_EQ(utenti.valore(0, 0).toString(), u"capo"_qs);
         EXPECT_EQ(utenti.valore(0, 2).toString(), u"S"_qs);
-        auto impostazioni = shell::CaricaPersonalizzazioni(db.get());
+        auto impostazioni = records::CaricaPersonalizzazioni(db.get());
         ASSERT_NE(impostazioni, nullptr);
-        shell::TR_Personalizzazioni attese(core::tstrNessuno, db.get());
+        records::TR_Personalizzazioni attese(core::tstrNessuno, db.get());
         attese.ImpostaValoriIniziali();
         EXPECT_EQ(impostazioni->GetGG_PROX_VIS(), attese.GetGG_PROX_VIS());
         EXPECT_EQ(impostazioni->GetRIS_DEFAULT_AUSP(), attese.GetRIS_DEFAULT_AUSP());

@@ -6,8 +6,12 @@
 #include <QStringList>
 
 namespace vorkan::core {
-
 class Database;
+}
+
+namespace vorkan::services {
+
+using core::Database;
 
 // Small lookups on employees. Each loads the records it needs and keeps nothing; a
 // record that is not found, or a load that fails, gives the result stated and nothing
@@ -54,4 +58,4 @@ double CalcolaSomiglianzaTesti(const QString &primo, const QString &secondo);
 // The male/female reading of the entry is TR_Dipendente::GetSessoMF.
 int GetSessoDipendente(int codiceDipendente, Database *db = nullptr);
 
-} // namespace vorkan::core
+} // namespace vorkan::services

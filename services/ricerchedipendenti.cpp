@@ -1,4 +1,4 @@
-#include "core/services/ricerchedipendenti.h"
+#include "services/ricerchedipendenti.h"
 
 #include "core/base/avanzamento.h"
 #include "core/base/date.h"
@@ -22,7 +22,9 @@
 #include <array>
 #include <memory>
 
-namespace vorkan::core {
+namespace vorkan::services {
+
+using namespace core;
 
 namespace {
 
@@ -208,4 +210,4 @@ int GetSessoDipendente(int codiceDipendente, Database *db)
     return d ? d->GetSESSO() : 1;
 }
 
-} // namespace vorkan::core
+} // namespace vorkan::services

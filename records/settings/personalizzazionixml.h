@@ -2,7 +2,7 @@
 
 #include <pugixml.hpp>
 
-namespace vorkan::shell {
+namespace vorkan::records {
 
 class TR_Personalizzazioni;
 class TRL_Personalizzazioni;
@@ -14,4 +14,4 @@ void PersonalizzazioniXml(const TR_Personalizzazioni &personalizzazioni, pugi::x
 // settings that do not load write nothing.
 void EsportaPersonalizzazioniXml(TRL_Personalizzazioni &lista, pugi::xml_node padre);
 
-} // namespace vorkan::shell
+} // namespace vorkan::records

@@ -1,7 +1,7 @@
 #include "core/base/costanti.h"
 #include "core/codes/tests/tabelleditest.h"
 #include "core/db/database.h"
-#include "core/services/bonifiche.h"
+#include "services/bonifiche.h"
 #include "tests/support/aziendeditest.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dipendentiditest.h"
@@ -17,6 +17,7 @@
 
 using namespace vorkan;
 using namespace vorkan::core;
+using namespace vorkan::services;
 using Operazione = test::RegistratoreAvanzamento::Operazione;
 
 namespace {

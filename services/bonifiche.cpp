@@ -1,14 +1,14 @@
-#include "core/services/bonifiche.h"
+#include "services/bonifiche.h"
 
 #include "core/base/avanzamento.h"
 #include "core/base/date.h"
 #include "core/db/database.h"
 #include "core/db/myrecordlist.h"
 #include "core/db/query.h"
-#include "core/files/letturapersonalizzazioni.h"
 #include "core/identity/ricerche.h"
 #include "core/services/scadenze.h"
 #include "records/company/azienda.h"
+#include "records/settings/personalizzazioni.h"
 
 #include <QHash>
 
@@ -21,7 +21,9 @@
 #include <variant>
 #include <vector>
 
-namespace vorkan::core {
+namespace vorkan::services {
+
+using namespace core;
 
 using records::TR_Azienda;
 
@@ -189,7 +191,8 @@ EsitoBonifica BonificaDataScadenzaVisite(Database *database)
     std::vector<VisitaBonifica> visite;
     const auto prepara = [&](const fb::ResultSet &righe) {
         Database *db = DatabaseOPredefinito(database);
-        const bool daPrecedente = LeggiFlagPersonalizzazione(u"DUP_DAT_VIS_1T"_qs, db);
+        const std::unique_ptr<records::TR_Personalizzazioni> impostazioni = records::CaricaPersonalizzazioni(db);
+        const bool daPrecedente = impostazioni && impostazioni->GetDUP_DAT_VIS_1T();
         const int visitaMedica = daPrecedente ? GetCodiceEsameVisitaMedica(db) : 0;
         // Few distinct periodicity texts: look each up once.
         QHash<QString, int> mesi;
@@ -274,4 +277,4 @@ EsitoBonifica BonificaMansioneAnamnesiLavorativa(Database *database)
                   });
 }
 
-} // namespace vorkan::core
+} // namespace vorkan::services

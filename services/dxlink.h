@@ -5,8 +5,12 @@
 // Pick-up of the newest report of the DxLink drug-test reader into an employee's
 // documents.
 namespace vorkan::core {
-
 class Database;
+}
+
+namespace vorkan::services {
+
+using core::Database;
 
 struct [[nodiscard]] EsitoRefertoDxLink {
     enum Stato { Copiato, Rifiutato, Errore };
@@ -26,4 +30,4 @@ QString GetCartellaRefertiDxLink(Database *db = nullptr);
 // overwritten). Rifiutato when the user answers no: nothing is copied.
 EsitoRefertoDxLink PrelevaRefertoDxLink(const QString &destinazione, Database *db = nullptr);
 
-} // namespace vorkan::core
+} // namespace vorkan::services

@@ -1,4 +1,4 @@
-#include "core/services/protocolli.h"
+#include "services/protocolli.h"
 
 #include "core/base/conversioni.h"
 #include "core/services/scadenze.h"
@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
-namespace vorkan::core {
+namespace vorkan::services {
+
+using namespace core;
 
 using namespace records;
 
@@ -152,4 +154,4 @@ Esito UnisciVaccinazioniReparto(int reparto, const MansioniDipendente &mansioni,
         });
 }
 
-} // namespace vorkan::core
+} // namespace vorkan::services

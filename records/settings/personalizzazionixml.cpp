@@ -1,8 +1,8 @@
-#include "shell/settings/personalizzazionixml.h"
+#include "records/settings/personalizzazionixml.h"
 
-#include "shell/settings/personalizzazioni.h"
+#include "records/settings/personalizzazioni.h"
 
-namespace vorkan::shell {
+namespace vorkan::records {
 
 namespace {
 
@@ -138,4 +138,4 @@ void EsportaPersonalizzazioniXml(TRL_Personalizzazioni &lista, pugi::xml_node pa
         PersonalizzazioniXml(*lista.GetCorrente(), padre);
 }
 
-} // namespace vorkan::shell
+} // namespace vorkan::records

@@ -3,8 +3,12 @@
 #include <QString>
 
 namespace vorkan::core {
-
 class Database;
+}
+
+namespace vorkan::services {
+
+using core::Database;
 
 // What a repair did. Each repair runs in one transaction committed at the end: when ok
 // is false (the source rows could not be read, a lookup or the commit failed, or an
@@ -35,4 +39,4 @@ EsitoBonifica BonificaDataUltimaVisitaAziende(Database *db = nullptr);
 // description (empty when the code is not in the table).
 EsitoBonifica BonificaMansioneAnamnesiLavorativa(Database *db = nullptr);
 
-} // namespace vorkan::core
+} // namespace vorkan::services

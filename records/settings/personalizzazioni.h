@@ -172,7 +172,7 @@
 #define VORKAN_PERS_TIPO_TESTO QString
 #define VORKAN_PERS_TIPO_SEGRETO QString
 
-namespace vorkan::shell {
+namespace vorkan::records {
 
 inline constexpr int NumeroColonnePersonalizzazioni = 142;
 
@@ -278,6 +278,10 @@ private:
 // hold exactly one row or cannot be read. nullptr is the data module's database.
 std::unique_ptr<TR_Personalizzazioni> CaricaPersonalizzazioni(core::Database *db = nullptr);
 
+// OFFLINE of the settings row, read afresh: true on the portable copy. False when the
+// table does not hold exactly one row or cannot be read.
+bool IsInstallazioneOffline(core::Database *db = nullptr);
+
 // The settings row loaded at start-up, kept for the whole run; nullptr before that.
 extern std::unique_ptr<TR_Personalizzazioni> PersonalizzazioniCorrenti;
 
@@ -289,4 +293,4 @@ core::Esito InserisciPersonalizzazioniPredefinite(core::Database *db = nullptr);
 // two or more rows, or when the row cannot be read, it fails and the start must end.
 core::Esito AvviaPersonalizzazioni(core::Database *db, QString *avviso);
 
-} // namespace vorkan::shell
+} // namespace vorkan::records

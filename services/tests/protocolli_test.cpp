@@ -1,5 +1,5 @@
 #include "core/codes/tests/tabelleditest.h"
-#include "core/services/protocolli.h"
+#include "services/protocolli.h"
 #include "tests/support/aziendeditest.h"
 #include "tests/support/databasetemporaneo.h"
 
@@ -9,6 +9,7 @@
 
 using namespace vorkan;
 using namespace vorkan::core;
+using namespace vorkan::services;
 
 namespace {
 

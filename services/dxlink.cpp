@@ -1,15 +1,17 @@
-#include "core/services/dxlink.h"
+#include "services/dxlink.h"
 
 #include "core/base/notificatore.h"
 #include "core/files/cartelle.h"
-#include "core/files/letturapersonalizzazioni.h"
 #include "core/files/servizifile.h"
 #include "core/services/routine.h"
+#include "records/settings/personalizzazioni.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace vorkan::core {
+namespace vorkan::services {
+
+using namespace core;
 
 namespace {
 
@@ -29,7 +31,9 @@ EsitoRefertoDxLink Errore(const QString &messaggio, const QString &referto = {},
 
 QString GetCartellaRefertiDxLink(Database *db)
 {
-    const QString impostata = PercorsoDaImpostazione(LeggiPersonalizzazione(u"PATH_REF_DXL"_qs, db).trimmed());
+    const std::unique_ptr<records::TR_Personalizzazioni> impostazioni = records::CaricaPersonalizzazioni(db);
+    const QString impostata =
+        impostazioni ? PercorsoDaImpostazione(impostazioni->GetPATH_REF_DXL().trimmed()) : QString();
     if (!impostata.isEmpty())
         return impostata;
     for (const QString &variabile : {u"TEMP"_qs, u"TMP"_qs, u"TMPDIR"_qs}) {
@@ -84,4 +88,4 @@ EsitoRefertoDxLink PrelevaRefertoDxLink(const QString &destinazione, Database *d
     return esito;
 }
 
-} // namespace vorkan::core
+} // namespace vorkan::services

@@ -14,8 +14,13 @@
 // below are skipped. The out lists are cleared first; a load that fails gives a failed
 // outcome with the database's text as details.
 namespace vorkan::core {
-
 class Database;
+}
+
+namespace vorkan::services {
+
+using core::Database;
+using core::Esito;
 
 // The main job role and the two further ones.
 using MansioniDipendente = std::array<int, 3>;
@@ -70,4 +75,4 @@ Esito UnisciRischiMansioni(const MansioniDipendente &mansioni, RischiUniti &risc
 Esito UnisciVaccinazioniReparto(int reparto, const MansioniDipendente &mansioni, VaccinazioniUnite &vaccinazioni,
                                 Database *db = nullptr);
 
-} // namespace vorkan::core
+} // namespace vorkan::services

@@ -1,4 +1,4 @@
-#include "shell/settings/personalizzazioni.h"
+#include "records/settings/personalizzazioni.h"
 
 #include "core/base/conversioni.h"
 #include "core/db/catalogo.h"
@@ -7,7 +7,7 @@
 
 #include <QLocale>
 
-namespace vorkan::shell {
+namespace vorkan::records {
 
 using namespace core;
 
@@ -376,6 +376,12 @@ std::unique_ptr<TR_Personalizzazioni> CaricaPersonalizzazioni(Database *db)
     }
 }
 
+bool IsInstallazioneOffline(Database *db)
+{
+    const std::unique_ptr<TR_Personalizzazioni> p = CaricaPersonalizzazioni(db);
+    return p && p->GetOFFLINE();
+}
+
 Esito InserisciPersonalizzazioniPredefinite(Database *db)
 {
     try {
@@ -420,4 +426,4 @@ Esito AvviaPersonalizzazioni(Database *db, QString *avviso)
     return Esito::riuscito();
 }
 
-} // namespace vorkan::shell
+} // namespace vorkan::records

@@ -1,5 +1,5 @@
-#include "shell/settings/personalizzazioni.h"
-#include "shell/settings/tests/schemapersonalizzazioni.h"
+#include "records/settings/personalizzazioni.h"
+#include "records/settings/tests/schemapersonalizzazioni.h"
 
 #include "core/files/segreti.h"
 #include "core/identity/password.h"
@@ -10,8 +10,8 @@
 namespace vorkan::test {
 namespace {
 
-using shell::TR_Personalizzazioni;
-using shell::TRL_Personalizzazioni;
+using records::TR_Personalizzazioni;
+using records::TRL_Personalizzazioni;
 
 const QString kRiga = u"INSERT INTO PERSONALIZZAZIONI (GESTISCI_IMC, TIPO_OFFICE, PDF_MODE, MARG_SUP, DIS_BOR_INT,"
                       u" GG_PROX_VIS, NUM_FAT, TIT_SOPR) VALUES ('S', 'M', 'W', '1,00', '0,50', 30, 41, 'Sopralluogo');"_qs;
@@ -33,7 +33,7 @@ TEST(Personalizzazioni, OnlyASingleRowLoads)
     EXPECT_FALSE(lista.Carica()); // the first of two rows is not taken
     EXPECT_EQ(lista.RigheTrovate(), 2);
     EXPECT_EQ(lista.Conta(), 0);
-    EXPECT_FALSE(shell::CaricaPersonalizzazioni(&db.db()));
+    EXPECT_FALSE(records::CaricaPersonalizzazioni(&db.db()));
     EXPECT_TRUE(lista.GetUltimoErrore().isEmpty());
     db.Esegui(u"DELETE FROM PERSONALIZZAZIONI ROWS 1"_qs);
     ASSERT_TRUE(lista.Carica());
@@ -176,8 +176,8 @@ TEST(Personalizzazioni, DefaultResultIsOneOwnedObject)
 TEST(Personalizzazioni, SavingChangesKeepsWhatAnotherCopyWrote)
 {
     DatabaseTemporaneo db(kPersonalizzazioniAttuale + kRiga);
-    auto prima = shell::CaricaPersonalizzazioni(&db.db());
-    auto seconda = shell::CaricaPersonalizzazioni(&db.db());
+    auto prima = records::CaricaPersonalizzazioni(&db.db());
+    auto seconda = records::CaricaPersonalizzazioni(&db.db());
     ASSERT_TRUE(prima && seconda);
     prima->SetLETTERA_BACKUP(u"/backup"_qs);
     ASSERT_TRUE(prima->SalvaModifiche()) << prima->GetUltimoErrore().toStdString();
@@ -185,7 +185,7 @@ TEST(Personalizzazioni, SavingChangesKeepsWhatAnotherCopyWrote)
     EXPECT_FALSE(prima->GetUltimoSQL().contains(u"TIT_SOPR"_qs));
     seconda->SetGEST_DOC_CRY(true);
     ASSERT_TRUE(seconda->SalvaModifiche()) << seconda->GetUltimoErrore().toStdString();
-    auto r = shell::CaricaPersonalizzazioni(&db.db());
+    auto r = records::CaricaPersonalizzazioni(&db.db());
     EXPECT_EQ(r->GetLETTERA_BACKUP(), u"/backup"_qs);
     EXPECT_TRUE(r->GetGEST_DOC_CRY());
     EXPECT_EQ(r->GetTIT_SOPR(), u"Sopralluogo"_qs);
@@ -194,15 +194,15 @@ TEST(Personalizzazioni, SavingChangesKeepsWhatAnotherCopyWrote)
     db.Esegui(kRiga);
     r->SetTIT_SOPR(u"Altro"_qs);
     EXPECT_FALSE(r->SalvaModifiche());
-    EXPECT_EQ(r->GetUltimoErrore(), shell::MessaggioPersonalizzazioniNonUnivoche);
+    EXPECT_EQ(r->GetUltimoErrore(), records::MessaggioPersonalizzazioniNonUnivoche);
     EXPECT_EQ(db.Scalare(u"SELECT COUNT(*) FROM PERSONALIZZAZIONI WHERE TIT_SOPR = 'Altro'"_qs).toInt(), 0);
 }
 
 TEST(Personalizzazioni, InvoiceNumberIsTakenInTheDatabase)
 {
     DatabaseTemporaneo db(kPersonalizzazioniAttuale + kRiga);
-    auto globale = shell::CaricaPersonalizzazioni(&db.db());
-    auto altra = shell::CaricaPersonalizzazioni(&db.db());
+    auto globale = records::CaricaPersonalizzazioni(&db.db());
+    auto altra = records::CaricaPersonalizzazioni(&db.db());
     EXPECT_EQ(altra->IncrementaNUM_FAT(), 42);
     EXPECT_EQ(globale->IncrementaNUM_FAT(), 43); // not the stale 41 + 1
     EXPECT_EQ(globale->GetNUM_FAT(), 43);
@@ -227,7 +227,7 @@ TEST(Personalizzazioni, PortalPasswordsAreStoredEncrypted)
     db.Esegui(u"INSERT INTO PERSONALIZZAZIONI (TIT_SOPR, POR_URL, POR_USR, POR_PSW, POR_PFT) VALUES ('S', '"_qs
               + QString(urlComplementata).replace(u'\'', u"''"_qs) + u"', 'utente', 'vecchia-segreta', '"_qs
               + QString(ftpComplementata).replace(u'\'', u"''"_qs) + u"')"_qs);
-    auto p = shell::CaricaPersonalizzazioni(&db.db());
+    auto p = records::CaricaPersonalizzazioni(&db.db());
     ASSERT_TRUE(p);
     EXPECT_EQ(p->GetPOR_PSW(), u"vecchia-segreta"_qs);
     EXPECT_EQ(p->GetPOR_PFT(), u"ftp-segreta"_qs);
@@ -244,7 +244,7 @@ TEST(Personalizzazioni, PortalPasswordsAreStoredEncrypted)
     EXPECT_FALSE(p->GetUltimoSQL().contains(u"vecchia-segreta"_qs));
     EXPECT_EQ(db.Scalare(u"SELECT POR_URL FROM PERSONALIZZAZIONI"_qs).toString(), urlComplementata);
     EXPECT_EQ(db.Scalare(u"SELECT POR_USR FROM PERSONALIZZAZIONI"_qs).toString(), u"utente"_qs);
-    auto r = shell::CaricaPersonalizzazioni(&db.db());
+    auto r = records::CaricaPersonalizzazioni(&db.db());
     EXPECT_EQ(r->GetPOR_PSW(), u"vecchia-segreta"_qs);
     EXPECT_EQ(r->GetPOR_PFT(), u"ftp-segreta"_qs);
 
@@ -263,11 +263,11 @@ TEST(Personalizzazioni, PortalPasswordsAreStoredEncrypted)
     EXPECT_EQ(db.Scalare(u"SELECT POR_PSW FROM PERSONALIZZAZIONI"_qs).toString(), psw);
     r->SetPOR_PSW(u"nuova"_qs);
     ASSERT_TRUE(r->SalvaModifiche());
-    EXPECT_EQ(shell::CaricaPersonalizzazioni(&db.db())->GetPOR_PSW(), u"nuova"_qs);
+    EXPECT_EQ(records::CaricaPersonalizzazioni(&db.db())->GetPOR_PSW(), u"nuova"_qs);
 
     // Without the key file a new password cannot be saved; other changes still can.
     QFile::remove(core::GetPercorsoFileChiave());
-    auto senzaChiave = shell::CaricaPersonalizzazioni(&db.db());
+    auto senzaChiave = records::CaricaPersonalizzazioni(&db.db());
     EXPECT_TRUE(senzaChiave->GetPOR_PSW().isEmpty()); // cannot be read either
     senzaChiave->SetTIT_SOPR(u"V"_qs);
     ASSERT_TRUE(senzaChiave->SalvaModifiche()) << senzaChiave->GetUltimoErrore().toStdString();
@@ -282,24 +282,24 @@ TEST(Personalizzazioni, StartInsertsTheDefaultRowOnceAndRefusesSeveral)
 {
     DatabaseTemporaneo db(kPersonalizzazioniAttuale);
     QString avviso;
-    ASSERT_TRUE(shell::AvviaPersonalizzazioni(&db.db(), &avviso).ok);
-    EXPECT_EQ(avviso, shell::MessaggioPersonalizzazioniCreate);
-    ASSERT_TRUE(shell::PersonalizzazioniCorrenti);
-    EXPECT_EQ(shell::PersonalizzazioniCorrenti->GetGG_PROX_VIS(), 30);
+    ASSERT_TRUE(records::AvviaPersonalizzazioni(&db.db(), &avviso).ok);
+    EXPECT_EQ(avviso, records::MessaggioPersonalizzazioniCreate);
+    ASSERT_TRUE(records::PersonalizzazioniCorrenti);
+    EXPECT_EQ(records::PersonalizzazioniCorrenti->GetGG_PROX_VIS(), 30);
     EXPECT_EQ(db.Scalare(u"SELECT TIPO_OFFICE || PDF_MODE || PDFCREATOR || MARG_SUP || '/' || DIS_BOR_INT"
                          u" || OFFLINE || FILE_USE || RIS_DEFAULT_AUSP FROM PERSONALIZZAZIONI"_qs)
                   .toString(),
               u"MWPDFCreator1/0,5NS-1"_qs);
 
-    ASSERT_TRUE(shell::AvviaPersonalizzazioni(&db.db(), &avviso).ok);
+    ASSERT_TRUE(records::AvviaPersonalizzazioni(&db.db(), &avviso).ok);
     EXPECT_TRUE(avviso.isEmpty());
     EXPECT_EQ(db.Conta(u"PERSONALIZZAZIONI"_qs), 1);
 
     db.Esegui(kRiga);
-    const core::Esito e = shell::AvviaPersonalizzazioni(&db.db(), &avviso);
+    const core::Esito e = records::AvviaPersonalizzazioni(&db.db(), &avviso);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.messaggio, u"Impostazioni dello studio non univoche: contattare l'amministratore."_qs);
-    EXPECT_FALSE(shell::PersonalizzazioniCorrenti);
+    EXPECT_FALSE(records::PersonalizzazioniCorrenti);
     EXPECT_EQ(db.Conta(u"PERSONALIZZAZIONI"_qs), 2);
 }
 

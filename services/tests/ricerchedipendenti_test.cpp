@@ -1,4 +1,4 @@
-#include "core/services/ricerchedipendenti.h"
+#include "services/ricerchedipendenti.h"
 #include "records/employee_visit/tests/dipendentivisiteditest.h"
 #include "tests/support/registratoreavanzamento.h"
 #include "tests/support/registratoremessaggi.h"
@@ -14,6 +14,7 @@
 
 using namespace vorkan;
 using namespace vorkan::core;
+using namespace vorkan::services;
 
 namespace {
 

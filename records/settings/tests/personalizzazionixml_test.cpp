@@ -1,6 +1,6 @@
-#include "shell/settings/personalizzazioni.h"
-#include "shell/settings/personalizzazionixml.h"
-#include "shell/settings/tests/schemapersonalizzazioni.h"
+#include "records/settings/personalizzazioni.h"
+#include "records/settings/personalizzazionixml.h"
+#include "records/settings/tests/schemapersonalizzazioni.h"
 
 #include "tests/support/databasetemporaneo.h"
 
@@ -13,8 +13,8 @@
 namespace vorkan::test {
 namespace {
 
-using shell::TR_Personalizzazioni;
-using shell::TRL_Personalizzazioni;
+using records::TR_Personalizzazioni;
+using records::TRL_Personalizzazioni;
 
 std::string Xml(const pugi::xml_document &doc)
 {
@@ -51,7 +51,7 @@ TEST(PersonalizzazioniXml, WritesTheChildrenInOrderWithTheirForms)
     pugi::xml_document doc;
     pugi::xml_node radice = doc.append_child("esportazione");
     radice.append_child("azienda");
-    shell::PersonalizzazioniXml(p, radice);
+    records::PersonalizzazioniXml(p, radice);
     ASSERT_EQ(std::string(radice.last_child().name()), "personalizzazioni");
 
     std::vector<std::string> nomi;
@@ -87,7 +87,7 @@ TEST(PersonalizzazioniXml, WritesTheChildrenInOrderWithTheirForms)
 
     p.SetNOM_FIL_DAT(false);
     pugi::xml_document altro;
-    shell::PersonalizzazioniXml(p, altro);
+    records::PersonalizzazioniXml(p, altro);
     EXPECT_EQ(std::string(altro.child("personalizzazioni").child("nomeFileData").text().get()), "False");
 }
 
@@ -96,10 +96,10 @@ TEST(PersonalizzazioniXml, SettingsThatDoNotLoadWriteNothing)
     DatabaseTemporaneo db(kPersonalizzazioniAttuale);
     TRL_Personalizzazioni lista(&db.db());
     pugi::xml_document doc;
-    shell::EsportaPersonalizzazioniXml(lista, doc);
+    records::EsportaPersonalizzazioniXml(lista, doc);
     EXPECT_FALSE(doc.first_child());
     db.Esegui(u"INSERT INTO PERSONALIZZAZIONI (TIT_SOPR) VALUES ('Uno')"_qs);
-    shell::EsportaPersonalizzazioniXml(lista, doc);
+    records::EsportaPersonalizzazioniXml(lista, doc);
     EXPECT_EQ(std::string(doc.child("personalizzazioni").child("titoloSopralluoghi").text().get()), "Uno");
 }
 

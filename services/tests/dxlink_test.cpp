@@ -1,5 +1,5 @@
 #include "core/base/notificatore.h"
-#include "core/services/dxlink.h"
+#include "services/dxlink.h"
 #include "core/services/routine.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
@@ -11,6 +11,7 @@
 
 using namespace vorkan;
 using namespace vorkan::core;
+using namespace vorkan::services;
 
 namespace {
 
