@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 namespace vorkan::test {
@@ -69,6 +71,16 @@ public:
 private:
     std::unique_ptr<core::TDM_Ostrel> m_dm;
     core::TDM_Ostrel *m_precedente;
+};
+
+// A test on its own copy of the template database, with the data module on it: what
+// record, service and start-up tests derive from.
+class ProvaSuArchivio : public ::testing::Test
+{
+protected:
+    ArchivioDiTest t;
+    ModuloDatiDiTest modulo{t.Percorso()};
+    core::Database *db() { return &modulo.db(); }
 };
 
 } // namespace vorkan::test
