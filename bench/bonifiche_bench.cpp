@@ -11,7 +11,7 @@
 #include "bench/misura.h"
 #include "bench/tabellaprova.h"
 #include "core/base/costanti.h"
-#include "core/codes/tests/tabelleditest.h"
+#include "bench/schematabelle.h"
 #include "core/db/database.h"
 #include "services/bonifiche.h"
 

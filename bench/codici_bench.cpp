@@ -13,7 +13,7 @@
 #include "core/base/costanti.h"
 #include "core/codes/schema_tabelle.h"
 #include "core/codes/tabelle.h"
-#include "core/codes/tests/tabelleditest.h"
+#include "bench/schematabelle.h"
 
 #include <QCoreApplication>
 

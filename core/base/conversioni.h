@@ -204,7 +204,7 @@ int ConvertiCodiceInValutazioneClinicaFunzionale(const QString &testo);
 QString ConvertiPalpazioneRachideInCodice(int codice);
 int ConvertiCodiceInPalpazioneRachide(const QString &testo);
 
-// TP_VKN1 to TP_VKN5 of AZIENDE.
+// TP_MDL1 to TP_MDL5 of AZIENDE.
 QString ConvertiRuoloMedicoInCodice(int codice);
 int ConvertiCodiceInRuoloMedico(const QString &testo);
 QString GetDescrizioneRuoloMedico(int codice);

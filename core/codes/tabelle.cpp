@@ -117,7 +117,7 @@ void TR_Tabelle::RiempiValori(bool)
         // keep-key flag is not consulted: a new entry always takes the next ID.
         m_ID = int(ValoreChiavePerStato(Valore(qint64(m_ID)), false).toInt64());
         if (m_codiceDaAssegnare)
-            m_CODICE = GetMaxCodice() + 1;
+            m_CODICE = int(NumeroSuccessivo(u"CODICE"_qs, GetMaxCodice()));
         AggiungiValore(kID, m_ID);
     } else {
         m_codiceDaAssegnare = false;
@@ -197,6 +197,12 @@ void TR_Tabelle::copiaCampi(const TR_Tabelle &altro)
     m_COD_RIS_89_99 = altro.m_COD_RIS_89_99;
     m_ESA_COD = altro.m_ESA_COD;
     m_DOC_QUELM = altro.m_DOC_QUELM;
+}
+
+void TR_Tabelle::CreaCopia(const TMyRecord &sorgente)
+{
+    if (const auto *altro = dynamic_cast<const TR_Tabelle *>(&sorgente))
+        copiaCampi(*altro);
 }
 
 bool TR_Tabelle::Cerca(const TFiltroTabelle &filtro, bool unico, const QString &ordine)

@@ -110,6 +110,8 @@ public:
     void RiempiValori(bool mantieniChiave) override;
     // Fills the fields and the key entry from a row; columns the row lacks stay unset.
     void LeggiRiga(const Riga &riga);
+    // Every field of another entry, its kind included (not the key entry).
+    void CreaCopia(const TMyRecord &sorgente) override;
 
     // The kind's highest code, 0 for an empty kind. Throws fb::Error.
     int GetMaxCodice();

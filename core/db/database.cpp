@@ -264,7 +264,7 @@ int Database::SelezionaPerRiga(const ComandoSql &comando, const std::function<vo
 
 // ---------------------------------------------------------------- UnitOfWork
 
-UnitOfWork::UnitOfWork(Database *db)
+UnitOfWork::UnitOfWork(Database *db, bool attendiBlocchi)
     : m_db(DatabaseOPredefinito(db))
 {
     if (!m_db->m_ambito) {
@@ -272,7 +272,8 @@ UnitOfWork::UnitOfWork(Database *db)
         auto ambito = std::make_unique<Database::Ambito>();
         try {
             m_db->verificaAperto();
-            ambito->tr.start(m_db->m_attachment, fb::Transaction::Modo::Scrittura);
+            ambito->tr.start(m_db->m_attachment, fb::Transaction::Modo::Scrittura,
+                            attendiBlocchi ? fb::AttesaBlocchiSecondi : 0);
         } catch (const fb::Error &e) {
             ambito->fallito = true;
             ambito->errore = e.messaggio();

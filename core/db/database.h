@@ -105,8 +105,10 @@ private:
 class [[nodiscard]] UnitOfWork
 {
 public:
-    // nullptr is the data module's database.
-    explicit UnitOfWork(Database *db = nullptr);
+    // nullptr is the data module's database. Without attendiBlocchi an outermost unit
+    // does not wait for rows another transaction holds: the statement fails at once with
+    // a conflict, for callers that retry conflicts (a unit joined keeps the outer mode).
+    explicit UnitOfWork(Database *db = nullptr, bool attendiBlocchi = true);
     ~UnitOfWork();
     UnitOfWork(const UnitOfWork &) = delete;
     UnitOfWork &operator=(const UnitOfWork &) = delete;

@@ -70,6 +70,9 @@ private:
     Charset m_charset = Charset::Utf8;
 };
 
+// How long a write transaction waits for a row that another one holds.
+inline constexpr int AttesaBlocchiSecondi = 30;
+
 class Transaction
 {
 public:
@@ -79,8 +82,9 @@ public:
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
 
-    // Read committed, record versions, waiting for locks at most timeoutSecondi.
-    void start(Attachment &db, Modo modo, int timeoutSecondi = 30);
+    // Read committed, record versions, waiting for locks at most timeoutSecondi; with 0
+    // a statement that meets a row another transaction holds fails at once.
+    void start(Attachment &db, Modo modo, int timeoutSecondi = AttesaBlocchiSecondi);
     void commit();
     void rollback() noexcept;
     bool isActive() const { return m_handle != 0; }

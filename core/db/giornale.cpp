@@ -16,7 +16,8 @@ constexpr int kLunghezzaDescrizione = 255;
 constexpr int kLunghezzaComputer = 50;
 
 // The journal's key holds the time to the millisecond: a row never takes a moment
-// at or before the previous one, so two rows of one user never collide here.
+// at or before the previous one, so two rows of one user never collide within one
+// program (another workstation of the same user can still take the same moment).
 QDateTime momentoSuccessivo()
 {
     static QDateTime ultimo;
@@ -56,6 +57,13 @@ void TR_Giornale::RiempiValori(bool)
     AggiungiValore(u"DETAIL"_qs, m_DETAIL);
 }
 
+void TR_Giornale::RinnovaChiave()
+{
+    const QDateTime momento = momentoSuccessivo();
+    m_DAT_OPE = momento.date();
+    m_ORA_OPE = FormattaOraMillisecondi(momento.time());
+}
+
 void TR_Giornale::LeggiRiga(const Riga &riga)
 {
     m_NOM_UTE = riga.Testo(u"NOM_UTE"_qs);
@@ -77,7 +85,8 @@ void ScriviGiornale(int tipo, const QString &descrizione, const QString &dettagl
         if (!db->IsOpen())
             return;
         TolleranzaErrori tolleranza(db);
-        UnitOfWork uow(db);
+        // A moment another workstation holds is retried with the next: no waiting for it.
+        UnitOfWork uow(db, false);
         TR_Giornale riga(tstrInsert);
         const QDateTime momento = momentoSuccessivo();
         riga.SetDAT_OPE(momento.date());

@@ -34,6 +34,11 @@ public:
     QString GetDETAIL() const { return m_DETAIL; }
     void SetDETAIL(const QString &v) { m_DETAIL = v; }
 
+protected:
+    // Workstations of one user can stamp the same millisecond: the retry takes the next.
+    bool ChiaveRinnovabile() const override { return true; }
+    void RinnovaChiave() override;
+
 private:
     QString m_PC_OPE;
     quint8 m_TIP_OPE = 0;

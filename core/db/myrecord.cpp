@@ -6,7 +6,26 @@
 #include "core/db/giornale.h"
 #include "core/db/ope_slave.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
+
 namespace vorkan::core {
+
+namespace {
+
+// Once an insert's attempts have taken this many milliseconds, the next is the last.
+constexpr qint64 kDurataMassimaTentativi = 60'000;
+
+// Workstations that met on one key and all retry at once would meet again on the
+// next: each waits a random while, longer as its attempts mount (up to 64 ms).
+void pausaCasuale(int tentativo)
+{
+    const int limite = 4 << std::min(tentativo, 4);
+    QThread::msleep(ulong(1 + QRandomGenerator::global()->bounded(limite)));
+}
+
+} // namespace
 
 TMyRecord::TMyRecord(TStatoRecord stato, Database *db)
     : m_stato(stato)
@@ -161,7 +180,35 @@ Valore TMyRecord::ValoreChiavePerStato(const Valore &chiavePropria, bool mantien
         return chiavePropria;
     if (!m_generatore.isEmpty())
         return Valore(qint64(0));
-    return Valore(GetMaxChiave() + 1);
+    const qint64 massimo = GetMaxChiave();
+    return Valore(NumeroSuccessivo(m_chiavi.front().nome, massimo));
+}
+
+qint64 TMyRecord::NumeroSuccessivo(const QString &contatore, qint64 massimo)
+{
+    m_chiaveCalcolata = true;
+    qint64 numero = massimo + 1;
+    auto tentato = std::find_if(m_numeriTentati.begin(), m_numeriTentati.end(),
+                                [&](const auto &n) { return n.first == contatore; });
+    if (m_tentativo > 1 && tentato != m_numeriTentati.end()) {
+        // The number refused may belong to a transaction still open, which the highest
+        // committed value does not show. From the third attempt on, a random step keeps
+        // apart the workstations that keep meeting on the same next number.
+        const int passo = 1 << std::clamp(m_tentativo - 2, 0, 3);
+        numero = std::max(numero, tentato->second + 1) + QRandomGenerator::global()->bounded(passo);
+    }
+    if (m_tentativo > 0) {
+        if (tentato != m_numeriTentati.end())
+            tentato->second = numero;
+        else
+            m_numeriTentati.emplace_back(contatore, numero);
+    }
+    return numero;
+}
+
+bool TMyRecord::tentativoRipetibile(bool mantieniChiave) const
+{
+    return m_tentativo < TentativiInserimento && (m_chiaveCalcolata || (!mantieniChiave && ChiaveRinnovabile()));
 }
 
 bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
@@ -173,19 +220,29 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
         m_ultimoErrore = e.messaggio();
         return false;
     }
-    // The highest key is read in the insert's own transaction; when another
-    // workstation took the same key first, one retry reads it afresh.
     // A generator numbers the first key line; the others (the company of an employee)
     // are the record's own.
     const bool conGeneratore = !m_generatore.isEmpty() && !mantieniChiave && !m_chiavi.empty();
-    const bool maxPiuUno = m_generatore.isEmpty() && !mantieniChiave && m_chiavi.size() == 1;
     const ListaCampi chiaviPrima = m_chiavi;
     const QString errorePrima = m_ultimoErrore;
-    UnitOfWork uow(db);
+    // A key the record may choose itself (the highest plus one of a one-key table, or a
+    // renewable one) is tried again after a conflict, so the insert's own transaction
+    // does not wait for rows other transactions hold: two workstations inserting the
+    // same key at the same instant would each wait for the other, which Firebird does
+    // not take for a deadlock, until the lock time-out.
+    const bool chiaveScelta =
+        !mantieniChiave && ((m_generatore.isEmpty() && m_chiavi.size() == 1) || ChiaveRinnovabile());
+    UnitOfWork uow(db, !chiaveScelta);
     bool ok = false;
-    for (int tentativo = 0; tentativo < 2 && !ok; ++tentativo) {
+    QElapsedTimer durata;
+    durata.start();
+    m_numeriTentati.clear();
+    for (m_tentativo = 1;; ++m_tentativo) {
+        m_chiaveCalcolata = false;
         ComandoSql comando;
         try {
+            // The highest key is read here, in the insert's transaction: read committed,
+            // so a retry sees the row another workstation committed meanwhile.
             comando = GeneraInsert(mantieniChiave);
         } catch (const fb::Error &e) {
             m_ultimoErrore = e.messaggio();
@@ -193,21 +250,32 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
         }
         if (conGeneratore)
             comando.Testo(u" RETURNING "_qs + m_chiavi.front().nome);
+        // A conflict that will be tried again leaves the unit of work usable (Firebird
+        // undoes the failed statement alone, and the writes before it in an outer unit
+        // stay); the last attempt fails it as any failed write does. An attempt can wait
+        // the whole lock time-out on a transaction that stays open, so once the attempts
+        // have taken a minute the next one is the last.
+        const bool ripetibile =
+            tentativoRipetibile(mantieniChiave) && durata.elapsed() < kDurataMassimaTentativi;
         OpzioniScrittura opzioni;
-        const bool riprova = maxPiuUno && tentativo == 0;
-        if (riprova)
+        if (ripetibile)
             opzioni.tolleranza = OpzioniScrittura::Tolleranza::Conflitti;
         bool conflitto = false;
         ok = esegui(comando, opzioni, &conflitto);
-        if (!ok && !(riprova && conflitto))
+        if (ok || !ripetibile || !conflitto)
             break;
-        if (ok && tentativo > 0)
-            m_ultimoErrore = errorePrima; // the lost race is not this record's error
+        if (!m_chiaveCalcolata)
+            RinnovaChiave();
+        pausaCasuale(m_tentativo);
     }
+    const int tentativi = m_tentativo;
+    m_tentativo = 0;
     if (!ok) {
         uow.Rollback();
         return false;
     }
+    if (tentativi > 1)
+        m_ultimoErrore = errorePrima; // the lost races are not this record's error
     std::vector<Valore> ritorno = query().UltimoRisultato().ritorno;
     query().Close();
     m_stato = tstrUpdate;

@@ -81,6 +81,9 @@ public:
     // Current value of the generator, 0 without one. Throws fb::Error.
     qint64 GetValoreGeneratore();
 
+    // A new row that meets a unique violation or a lock conflict, whose key the record
+    // chose (the highest plus one, or a key the record can move on), is tried again
+    // after a short random pause, up to TentativiInserimento times.
     bool Inserisci(bool mantieniChiave, bool giornale);
     bool Aggiorna(bool giornale);
     bool Elimina(bool giornale);
@@ -92,8 +95,19 @@ protected:
     void PulisciValori() { m_valori.clear(); }
     void AggiungiValore(const QString &nome, const Valore &valore) { m_valori.push_back({nome, valore}); }
     // The value of the key column for the current state: the own key on update and
-    // when kept; on a new row 0 for generator tables, else the highest key plus one.
+    // when kept; on a new row 0 for generator tables, else NumeroSuccessivo of the
+    // highest key.
     Valore ValoreChiavePerStato(const Valore &chiavePropria, bool mantieniChiave);
+    // The next value of a counter the record numbers itself (a key, a code), from its
+    // highest value read in the insert's transaction: that plus one, and on a retry
+    // after a conflict also above the value refused, by a small random step, so that
+    // the workstations refused together do not meet again. A conflict after it is retried.
+    qint64 NumeroSuccessivo(const QString &contatore, qint64 massimo);
+    // For a record whose new key is a value it takes itself (a moment), not the highest
+    // plus one: true when it can take another after a conflict, which RinnovaChiave
+    // does. The base has no such key.
+    virtual bool ChiaveRinnovabile() const { return false; }
+    virtual void RinnovaChiave() {}
     // Receives the key the generator gave a new row.
     virtual void ImpostaChiaveGenerata(qint64 chiave) {}
     // For the journaled tables: the code of the insert (1, 4, 7, 10) and the description.
@@ -104,6 +118,8 @@ protected:
 private:
     friend bool SalvaRecord(TMyRecord *, bool, bool);
     bool esegui(const ComandoSql &comando, const OpzioniScrittura &opzioni, bool *conflitto = nullptr);
+    // Whether the attempt of Inserisci under way can be tried again after a conflict.
+    bool tentativoRipetibile(bool mantieniChiave) const;
     // Runs an UPDATE or DELETE by key in a unit of work, with its journal row.
     bool scriviPerChiave(const ComandoSql &comando, const OpzioniScrittura &opzioni, int operazione, bool giornale);
     ComandoSql condizioneChiave() const;
@@ -120,7 +136,15 @@ private:
     Database *m_db;
     std::unique_ptr<Query> m_query;
     ListaCampi m_valori;
+    // The attempt of Inserisci under way (0 outside it), the numbers its counters took
+    // and whether this attempt took any.
+    int m_tentativo = 0;
+    std::vector<std::pair<QString, qint64>> m_numeriTentati;
+    bool m_chiaveCalcolata = false;
 };
+
+// Attempts of an insert that meets unique violations or lock conflicts.
+inline constexpr int TentativiInserimento = 20;
 
 // The one save entry: inserts, updates or deletes by the record's state.
 bool SalvaRecord(TMyRecord *record, bool mantieniChiave, bool giornale);

@@ -174,4 +174,17 @@ bool ImpostazioniInstallazione::TestInstallazione(Interruttore interruttore) con
 
 QString NomeTitolare() { return ImpostazioniInstallazione::Leggi().NomeTitolare(); }
 
+Esito ImpostaNomeTitolareSeAssente(const QString &nome)
+{
+    const QString file = GetPercorsoFileImpostazioni();
+    TXMLImpostazioniType xml;
+    if (Esito e = CaricaImpostazioniXml(file, xml); !e)
+        return e;
+    // The element the readers take: the first Nome of the first Titolare.
+    if (!xml.TestoAnnidato(u"Titolare"_qs, u"Nome"_qs).trimmed().isEmpty())
+        return Esito::riuscito();
+    xml.ImpostaTestoAnnidato(u"Titolare"_qs, u"Nome"_qs, nome);
+    return xml.Salva(file);
+}
+
 } // namespace vorkan::core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/esito.h"
 #include "core/base/interruttori.h"
 
 #include <QHash>
@@ -78,5 +79,9 @@ private:
 
 // NomeTitolare of the settings file.
 QString NomeTitolare();
+// Writes the owner's name (Titolare, Nome) into the settings file when it holds none
+// (empty or blank); a name already there is kept. Fails when the file is missing or
+// cannot be read or saved.
+Esito ImpostaNomeTitolareSeAssente(const QString &nome);
 
 } // namespace vorkan::core

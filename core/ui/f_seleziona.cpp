@@ -12,11 +12,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace vorkan::core {
 
@@ -126,6 +129,31 @@ QListWidgetItem *nuovaVoce(QListWidget *l, const QString &testo, const QVariant 
     return v;
 }
 
+// Draws and edits the check list's entries; in a single choice the user cannot untick the
+// ticked entry: a click on its box leaves it ticked, so the choice is never left empty.
+class DelegatoSpunte : public QStyledItemDelegate
+{
+public:
+    DelegatoSpunte(std::function<bool()> sceltaSingola, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_sceltaSingola(std::move(sceltaSingola))
+    {
+    }
+
+    bool editorEvent(QEvent *evento, QAbstractItemModel *modello, const QStyleOptionViewItem &opzione,
+                     const QModelIndex &indice) override
+    {
+        const bool eraSpuntato = indice.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        const bool gestito = QStyledItemDelegate::editorEvent(evento, modello, opzione, indice);
+        if (gestito && eraSpuntato && m_sceltaSingola() && indice.data(Qt::CheckStateRole).toInt() != Qt::Checked)
+            modello->setData(indice, Qt::Checked, Qt::CheckStateRole);
+        return gestito;
+    }
+
+private:
+    std::function<bool()> m_sceltaSingola;
+};
+
 QLabel *etichetta(QWidget *parent, const QString &nome, const QString &testo)
 {
     auto *l = new QLabel(testo, parent);
@@ -195,6 +223,7 @@ TF_Seleziona::TF_Seleziona(QWidget *parent)
     setPalette(p);
     setAutoFillBackground(true);
     ui.setupUi(this);
+    ui.ChLB_Elenco->setItemDelegate(new DelegatoSpunte([this] { return m_sceltaSingola; }, ui.ChLB_Elenco));
     resize(Larghezza, Altezza);
 
     connect(ui.PSB_Salva, &QToolButton::clicked, this, &TF_Seleziona::I_ConfermaClick);

@@ -62,7 +62,8 @@ public:
     // The full list the search filters (modes 0, 1, 2, 8, 46, 47, 48).
     const QList<VoceElenco> &GetElencoCompleto() const { return m_elencoCompleto; }
     void SetElencoCompleto(const QList<VoceElenco> &elenco) { m_elencoCompleto = elenco; }
-    // In the check list, ticking an entry unticks the others.
+    // In the check list, ticking an entry unticks the others and clicking the ticked one
+    // leaves it ticked.
     bool GetSceltaSingola() const { return m_sceltaSingola; }
     void SetSceltaSingola(bool singola) { m_sceltaSingola = singola; }
     // 1 replace, 2 append: 1 also when the choice is not shown.

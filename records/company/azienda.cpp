@@ -172,9 +172,9 @@ TR_Dottore *TR_Azienda::GetDottoreFirmatario()
 {
     if (!InstallazionePiuDottori())
         return nullptr;
-    if (m_FR_VKN1)
+    if (m_FR_MDL1)
         return GetDottore(1);
-    const bool firme[] = {m_FR_VKN2, m_FR_VKN3, m_FR_VKN4, m_FR_VKN5};
+    const bool firme[] = {m_FR_MDL2, m_FR_MDL3, m_FR_MDL4, m_FR_MDL5};
     for (int i = 0; i < 4; ++i) {
         if (firme[i])
             return GetDottore(i + 2);

@@ -29,11 +29,11 @@ namespace vorkan::records {
     F(ATTIVA) E(CON_CAR, ConvertiConservazioneCartelleInCodice, ConvertiCodiceInConservazioneCartelle)                 \
     T(COD_DES, 0) T(PEC, 0) D(PRS_VIS) D(PRS_VIS_2) D(PRS_VIS_3) D(PRS_VIS_4) T(BANCA_NOME, 100)                      \
     T(BANCA_FIL, 100) T(BANCA_IBAN, 27) D(DAT_ULT_VIS) D(DAT_ULT_SOP)                                                 \
-    E(TP_VKN1, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico) F(FR_VKN1) T(MED_LA2, 70)                    \
-    E(TP_VKN2, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico) F(FR_VKN2) T(MED_LA3, 70)                    \
-    E(TP_VKN3, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico) F(FR_VKN3) T(MED_LA4, 70)                    \
-    E(TP_VKN4, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico) F(FR_VKN4) T(MED_LA5, 70)                    \
-    E(TP_VKN5, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico) F(FR_VKN5) I(COD_REF) I(NR_DIP_A)            \
+    E(TP_MDL1, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico) F(FR_MDL1) T(MED_LA2, 70)                    \
+    E(TP_MDL2, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico) F(FR_MDL2) T(MED_LA3, 70)                    \
+    E(TP_MDL3, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico) F(FR_MDL3) T(MED_LA4, 70)                    \
+    E(TP_MDL4, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico) F(FR_MDL4) T(MED_LA5, 70)                    \
+    E(TP_MDL5, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico) F(FR_MDL5) I(COD_REF) I(NR_DIP_A)            \
     T(POR_NOM, 0) P(POR_PSW) I(POR_ID) E(TIP_PAG, ConvertiModalitaPagamentoInCodice, ConvertiCodiceInModalitaPagamento) \
     T(ABI, 0) T(CAB, 0) E(DVR, ConvertiTriStatoInSN, ConvertiSNInTriStato) D(DAT_ULT_SCA_SOP)
 
@@ -107,7 +107,7 @@ public:
     TR_Dottore *GetDottoreMED_LA4() { return GetDottore(4); }
     TR_Dottore *GetDottoreMED_LA5() { return GetDottore(5); }
     // The doctor who signs the company's documents: nullptr in a practice with one doctor;
-    // else slot 1 when FR_VKN1 is set, otherwise the first of slots 2 to 5 whose flag is
+    // else slot 1 when FR_MDL1 is set, otherwise the first of slots 2 to 5 whose flag is
     // set, otherwise slot 1.
     TR_Dottore *GetDottoreFirmatario();
     // Name, second name, telephone and sex of the signing doctor for documents (the

@@ -22,7 +22,11 @@ void RileggiVoce(TR_Tabelle &voce, int codice)
 {
     TFiltroTabelle filtro;
     filtro.SetCODICE(codice);
-    (void)voce.Cerca(filtro, true, u"DESCRIZ"_qs);
+    if (voce.Cerca(filtro, true, u"DESCRIZ"_qs))
+        return;
+    // A record must not show the description of the code it held before.
+    voce.CreaCopia(TR_Tabelle(voce.GetStato(), voce.GetTipoTabella(), DatabaseDi(voce)));
+    voce.ImpostaChiave(u"ID"_qs, qint64(0));
 }
 
 Database *DatabaseDi(const TMyRecord &record)

@@ -18,12 +18,12 @@ QString TagliaTesto(const QString &testo, int larghezza);
 core::Database *DatabaseDi(const core::TMyRecord &record);
 
 // Reads the entry of the code (of the entry's kind) into it: exactly one row, by
-// description; without one the entry keeps what it held.
+// description. Without one (no entry, several, or a failed read) the entry is emptied:
+// it never keeps the entry of the code read before.
 void RileggiVoce(core::TR_Tabelle &voce, int codice);
 
-// Reloads a code-table lookup by code (exactly one entry, ordered by DESCRIZ), creating
-// it on the first call in the owner's state and database. When no single entry has the
-// code the lookup keeps what it held (empty after its creation).
+// Reloads a code-table lookup by code as RileggiVoce does, creating it on the first call
+// in the owner's state and database.
 template<class T>
 T *CaricaVoce(std::unique_ptr<T> &voce, const core::TMyRecord &proprietario, int codice)
 {

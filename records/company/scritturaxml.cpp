@@ -28,9 +28,10 @@ void FiglioFlagXML(pugi::xml_node nodo, const char *nome, bool flag)
 
 QString DecimaleXML(double valore)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(valore, 'g', 15);
+    // The C locale fixes the digits; the comma is the exchange's, not the machine's.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::OmitGroupSeparator);
+    return c.toString(valore, 'g', 15).replace(u'.', u',');
 }
 
 QString DataXML(const QDate &data) { return FormattaData(u"dd/mm/yyyy"_qs, false, data.isValid() ? data : DataZero()); }

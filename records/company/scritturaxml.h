@@ -16,7 +16,8 @@ void FiglioXML(pugi::xml_node nodo, const char *nome, qint64 numero);
 inline void FiglioXML(pugi::xml_node nodo, const char *nome, int numero) { FiglioXML(nodo, nome, qint64(numero)); }
 void FiglioFlagXML(pugi::xml_node nodo, const char *nome, bool flag);
 void FiglioDataXML(pugi::xml_node nodo, const char *nome, const QDate &data);
-// A decimal as the exchange writes it: the local number format, no group separator.
+// A decimal as the exchange writes it, whatever the machine's locale: up to 15
+// significant digits, a decimal comma, no group separator ("0,5", "1234,25").
 QString DecimaleXML(double valore);
 // The date as the exchange writes it.
 QString DataXML(const QDate &data);

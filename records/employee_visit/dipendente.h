@@ -91,7 +91,7 @@ public:
     void SetCOD_AZI(int v) { m_COD_AZI = v; }
 
     // The code-table entries of SESSO (51), STATO (57), RAZZA (42) and SER_MIL (50),
-    // re-read on every call; a code without an entry leaves the entry as it was.
+    // re-read on every call; a code without an entry gives an empty entry.
     core::TR_Sesso *GetSesso();
     // The employee's state entry (TMyRecord::GetStato is the record's own state).
     core::TR_StatoDipendente *GetStatoDipendente();

@@ -145,7 +145,7 @@ public:
     QString GetFIRMA();
 
     // The code-table entries of the codes, re-read on every call; a code without an
-    // entry leaves the entry as it was (empty on first use).
+    // entry gives an empty entry.
     core::TR_Esame *GetEsame();
     core::TR_Mansione *GetMansione();
     core::TR_Mansione *GetMansioneS1();

@@ -1,4 +1,5 @@
--- Companies, their inspections and departments, as the oldest supported release had them.
+-- Companies with their inspections, departments, services, prices and safety roles, and
+-- the job-role defaults, as the oldest supported release had them.
 -- The site columns of AZIENDE and NASCOSTA are dropped by later upgrade steps.
 
 CREATE GENERATOR GEN_AZIENDA;
@@ -106,12 +107,40 @@ CREATE TABLE AZ_SERVIZI (
   PRIMARY KEY (COD_AZI, COD_SER, DAT_SER)
 );
 
+-- A company's own prices: of an exam ("E"), a company service ("S") or the vaccination
+-- ("V"), the item being the code of its code-table entry.
+CREATE TABLE AZ_PREZZIARIO (
+  COD_AZI INTEGER NOT NULL,
+  CODICE INTEGER NOT NULL,
+  TIPO CHAR(1) NOT NULL,
+  PREZZO NUMERIC(18,4),
+  IVA SMALLINT,
+  PRIMARY KEY (COD_AZI, CODICE, TIPO)
+);
+
+-- The company's safety roles and who holds them; no key, several persons may hold one role.
+CREATE TABLE AZ_PERSONE (
+  COD_AZI INTEGER NOT NULL,
+  TIP_PRS VARCHAR(2),
+  NOME VARCHAR(100),
+  DT_INIT DATE,
+  DT_AGGTO DATE,
+  ATTIVO CHAR(1)
+);
+
 -- A job role's default protocol: exams and their periodicity, before the visit kind.
 CREATE TABLE MANSIONI_ESAMI_SCADENZE (
   COD_MAN INTEGER NOT NULL,
   COD_ESA INTEGER NOT NULL,
   COD_SCA INTEGER,
   PRIMARY KEY (COD_MAN, COD_ESA)
+);
+
+-- The risks a job role implies by default.
+CREATE TABLE MANSIONI_RISCHI (
+  COD_MAN INTEGER NOT NULL,
+  COD_RIS INTEGER NOT NULL,
+  PRIMARY KEY (COD_MAN, COD_RIS)
 );
 
 -- Named texts of the practice (ready-made inspection texts among them).

@@ -14,3 +14,11 @@ CREATE TABLE NORMOPATOLOGIE (
   APP_IPO BLOB SUB_TYPE 1,
   ALTRO BLOB SUB_TYPE 1
 );
+
+-- The practice's carcinogenic substances with their CAS number; keys are the highest plus one.
+CREATE TABLE CANCEROGENI (
+  COD_SOS INTEGER NOT NULL,
+  DESCRIZ VARCHAR(255),
+  CAS VARCHAR(20),
+  PRIMARY KEY (COD_SOS)
+);

@@ -1,10 +1,7 @@
 #include "core/base/costanti.h"
-#include "core/codes/tests/tabelleditest.h"
 #include "core/db/database.h"
 #include "services/bonifiche.h"
-#include "tests/support/aziendeditest.h"
 #include "tests/support/databasetemporaneo.h"
-#include "tests/support/dipendentiditest.h"
 #include "tests/support/registratoreavanzamento.h"
 
 #include <gtest/gtest.h>
@@ -74,27 +71,27 @@ class Bonifiche : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_db = std::make_unique<test::DatabaseTemporaneo>(test::kSchemaTabelle + test::SchemaAziendeDiTest()
-                                                          + test::SchemaDipendentiVisiteDiTest());
+        s_db = std::make_unique<test::ArchivioDiTest>();
+        // The settings the repairs read, and code-table entries above the template's own IDs.
         QString script = uR"SQL(
-ALTER TABLE PERSONALIZZAZIONI ADD DUP_DAT_VIS_1T VARCHAR(1);
-INSERT INTO PERSONALIZZAZIONI (BUPRENORFINA, DUP_DAT_VIS_1T) VALUES ('N', 'N');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (1, 'ESAMI', 1, 'VISITA MEDICA');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (2, 'ESAMI', 2, 'AUDIOMETRIA');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (3, 'ESAMI', 21, 'ANNUALE');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (4, 'SCADENZE', 19, 'A CHIAMATA');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (5, 'SCADENZE', 20, 'BIENNALE/QUINQUENNALE');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (6, 'MANSIONI', 1, 'Saldatore');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (7, 'MANSIONI', 2, 'Addetto all''imballaggio');
+UPDATE PERSONALIZZAZIONI SET BUPRENORFINA = 'N', DUP_DAT_VIS_1T = 'N';
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10001, 'ESAMI', 1, 'VISITA MEDICA');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10002, 'ESAMI', 2, 'AUDIOMETRIA');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10003, 'ESAMI', 21, 'ANNUALE');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10004, 'SCADENZE', 19, 'A CHIAMATA');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10005, 'SCADENZE', 20, 'BIENNALE/QUINQUENNALE');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10006, 'MANSIONI', 1, 'Saldatore');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10007, 'MANSIONI', 2, 'Addetto all''imballaggio');
 CREATE EXCEPTION E_BLOCCATA 'riga bloccata';
 )SQL"_qs;
         for (size_t i = 0; i < ElencoPeriodicita.size(); ++i)
             script += u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (%1, 'SCADENZE', %2, '%3');\n"_qs
-                          .arg(100 + i)
+                          .arg(10100 + i)
                           .arg(i + 1)
                           .arg(NomePeriodicita(i));
         for (int a = 1; a <= 7; ++a)
             script += u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (%1, 'Azienda %1');\n"_qs.arg(a);
+        // The visit that refuses a new deadline, as a lock or a trigger of the practice would.
         script += uR"SQL(
 SET TERM ^ ;
 CREATE TRIGGER VISITE_BLOCCATA FOR VISITE BEFORE UPDATE AS
@@ -202,11 +199,11 @@ SET TERM ; ^
         EXPECT_EQ(p.Conta(Operazione::Aggiorna), righe);
     }
 
-    static std::unique_ptr<test::DatabaseTemporaneo> s_db;
+    static std::unique_ptr<test::ArchivioDiTest> s_db;
     static std::vector<Visita> s_visite;
 };
 
-std::unique_ptr<test::DatabaseTemporaneo> Bonifiche::s_db;
+std::unique_ptr<test::ArchivioDiTest> Bonifiche::s_db;
 std::vector<Visita> Bonifiche::s_visite;
 
 const QString kDidascaliaScadenze = u"Agg.to della data scadenza visite in corso"_qs;
@@ -335,8 +332,8 @@ TEST_F(Bonifiche, AnExceptionOrAReadErrorUndoesEverything)
               int(s_visite.size()));
     EXPECT_FALSE(s_db->db().InUnitOfWork());
 
-    // Source rows that cannot be read.
-    test::DatabaseTemporaneo vuoto(test::kSchemaTabelle);
+    // Source rows that cannot be read: a database without tables.
+    test::DatabaseTemporaneo vuoto;
     test::RegistratoreAvanzamento progresso;
     for (const auto &bonifica : {BonificaDataScadenzaVisite, BonificaDataUltimoSopralluogo,
                                  BonificaDataScadenzaSopralluogo, BonificaDataUltimaVisitaAziende,
@@ -349,9 +346,10 @@ TEST_F(Bonifiche, AnExceptionOrAReadErrorUndoesEverything)
     EXPECT_EQ(progresso.Conta(Operazione::Apri), 0);
 
     // Companies without the tables of their dates: the dates are not overwritten with NULL.
-    test::DatabaseTemporaneo aziende(u"CREATE TABLE AZIENDE (COD_AZI INTEGER, DAT_ULT_SOP DATE,"
-                                     " DAT_ULT_SCA_SOP DATE, DAT_ULT_VIS DATE);"
-                                     "INSERT INTO AZIENDE VALUES (1, NULL, NULL, '01/01/2020');"_qs);
+    test::ArchivioDiTest aziende;
+    aziende.Esegui(u"DROP TABLE AZ_SOPRALLUOGHI;"
+                   "DROP TABLE VISITE;"
+                   "INSERT INTO AZIENDE (COD_AZI, DAT_ULT_VIS) VALUES (1, '01/01/2020');"_qs);
     for (const auto &bonifica :
          {BonificaDataUltimoSopralluogo, BonificaDataScadenzaSopralluogo, BonificaDataUltimaVisitaAziende}) {
         const EsitoBonifica esito = bonifica(&aziende.db());
@@ -441,22 +439,22 @@ TEST_F(Bonifiche, CompanyLastMedicalVisit)
 
 TEST_F(Bonifiche, JobRoleTextsThroughTheDataModule)
 {
-    // Rows with and without dates, two identical rows, a code missing from the table and
-    // code 0, which keeps its text.
+    // Rows with and without dates (the zero date), two rows of one visit that differ in
+    // their period alone, a code missing from the table and code 0, which keeps its text.
     s_db->Esegui(uR"SQL(
 DELETE FROM VIS_LAV_PREC;
 INSERT INTO VIS_LAV_PREC (COD_VIS, COD_AZI, DAT_INI, DAT_FIN, PERIODO, COD_MAN, MAN_DES)
   VALUES (1, 1, '01/01/2010', '12/31/2015', '', 1, 'vecchio');
 INSERT INTO VIS_LAV_PREC (COD_VIS, COD_AZI, DAT_INI, DAT_FIN, PERIODO, COD_MAN, MAN_DES)
-  VALUES (1, 1, NULL, NULL, '2016-2018', 2, '');
+  VALUES (1, 1, '12/30/1899', '12/30/1899', '2016-2018', 2, '');
 INSERT INTO VIS_LAV_PREC (COD_VIS, COD_AZI, DAT_INI, DAT_FIN, PERIODO, COD_MAN, MAN_DES)
-  VALUES (2, 1, NULL, NULL, NULL, 2, NULL);
+  VALUES (2, 1, '12/30/1899', '12/30/1899', '', 2, NULL);
 INSERT INTO VIS_LAV_PREC (COD_VIS, COD_AZI, DAT_INI, DAT_FIN, PERIODO, COD_MAN, MAN_DES)
-  VALUES (2, 1, NULL, NULL, NULL, 2, NULL);
+  VALUES (2, 1, '12/30/1899', '12/30/1899', '2019', 2, NULL);
 INSERT INTO VIS_LAV_PREC (COD_VIS, COD_AZI, DAT_INI, DAT_FIN, PERIODO, COD_MAN, MAN_DES)
-  VALUES (3, 2, '03/01/2019', NULL, NULL, 77, 'sparita');
+  VALUES (3, 2, '03/01/2019', '12/30/1899', '', 77, 'sparita');
 INSERT INTO VIS_LAV_PREC (COD_VIS, COD_AZI, DAT_INI, DAT_FIN, PERIODO, COD_MAN, MAN_DES)
-  VALUES (4, 2, NULL, NULL, NULL, 0, 'a mano');
+  VALUES (4, 2, '12/30/1899', '12/30/1899', '', 0, 'a mano');
 )SQL"_qs);
     test::ModuloDatiDiTest modulo(s_db->Percorso());
     test::RegistratoreAvanzamento progresso;

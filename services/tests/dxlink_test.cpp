@@ -93,8 +93,7 @@ class DxLinkTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_db = new test::DatabaseTemporaneo(u"CREATE TABLE PERSONALIZZAZIONI (PATH_REF_DXL VARCHAR(255));"
-                                            u"INSERT INTO PERSONALIZZAZIONI VALUES ('');"_qs);
+        s_db = new test::ArchivioDiTest();
     }
     static void TearDownTestSuite()
     {
@@ -114,14 +113,14 @@ protected:
     QString Referto(const char16_t *nome) const { return m_referti.filePath(QString::fromUtf16(nome)); }
     EsitoRefertoDxLink Preleva() { return PrelevaRefertoDxLink(m_destinazione, &s_db->db()); }
 
-    static test::DatabaseTemporaneo *s_db;
+    static test::ArchivioDiTest *s_db;
     QTemporaryDir m_referti;
     QTemporaryDir m_documenti;
     QString m_destinazione = m_documenti.filePath(u"drug_test.pdf"_qs);
     test::RegistratoreMessaggi m_messaggi;
 };
 
-test::DatabaseTemporaneo *DxLinkTest::s_db = nullptr;
+test::ArchivioDiTest *DxLinkTest::s_db = nullptr;
 
 TEST_F(DxLinkTest, NewestRecentReportIsCopiedAfterConfirmation)
 {

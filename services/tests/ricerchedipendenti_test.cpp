@@ -1,5 +1,5 @@
 #include "services/ricerchedipendenti.h"
-#include "records/employee_visit/tests/dipendentivisiteditest.h"
+#include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoreavanzamento.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -18,7 +18,22 @@ using namespace vorkan::services;
 
 namespace {
 
+// Two companies with sites and departments, four employees (three namesakes) with their
+// history and visits; the code-table entries above the template's own IDs.
 const QString kDati = uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (10001, 'SESSO', 1, 'Maschio', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (10002, 'SESSO', 2, 'FEMMINA', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (10010, 'STATO DEL DIPENDENTE', 1, 'ATTIVO', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE)
+  VALUES (10011, 'STATO DEL DIPENDENTE', 2, 'LICENZIATO', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (10012, 'STATO DEL DIPENDENTE', 3, 'SOSPESO', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE)
+  VALUES (10013, 'STATO DEL DIPENDENTE', 4, 'PENSIONATO', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (10020, 'ESAMI', 1, 'VISITA MEDICA', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (10041, 'MANSIONI', 1, 'SALDATORE', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (10042, 'MANSIONI', 2, 'MAGAZZINIERE', 'S');
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'Officine Sarde');
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (2, 'Altra Srl');
 INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (10, 'Sede', 'CAGLIARI', 'CA', 1);
 INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (11, 'Magazzino', 'ASSEMINI', 'CA', 1);
 INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI, COD_STA) VALUES (5, 'Officina', 1, 11);
@@ -38,7 +53,7 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (100, 1,
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (101, 1, 99, 1, '06/15/2023');
 )SQL"_qs;
 
-class RicercheDipendenti : public test::DipendentiVisiteTest
+class RicercheDipendenti : public test::ProvaSuArchivio
 {
 protected:
     void SetUp() override { t.Esegui(kDati); }
@@ -88,11 +103,11 @@ TEST_F(RicercheDipendenti, LastExportAndChangeTime)
 {
     const QDateTime zero(QDate(1899, 12, 30), QTime(0, 0));
     EXPECT_EQ(GetDataUltimaEsportazione(), zero);
-    t.Esegui(u"INSERT INTO EXPORT VALUES ('03/01/2024', '09:00:00');"
-             "INSERT INTO EXPORT VALUES ('03/01/2024', '10:20:30:900');"
-             "INSERT INTO EXPORT VALUES ('02/01/2024', '23:00:00');"_qs);
+    t.Esegui(u"INSERT INTO EXPORT (DAT_EXP, ORA_EXP) VALUES ('03/01/2024', '09:00:00');"
+             "INSERT INTO EXPORT (DAT_EXP, ORA_EXP) VALUES ('03/01/2024', '10:20:30:900');"
+             "INSERT INTO EXPORT (DAT_EXP, ORA_EXP) VALUES ('02/01/2024', '23:00:00');"_qs);
     EXPECT_EQ(GetDataUltimaEsportazione(), QDateTime(QDate(2024, 3, 1), QTime(10, 20, 30)));
-    t.Esegui(u"INSERT INTO EXPORT VALUES ('03/02/2024', 'ieri');"_qs);
+    t.Esegui(u"INSERT INTO EXPORT (DAT_EXP, ORA_EXP) VALUES ('03/02/2024', 'ieri');"_qs);
     EXPECT_EQ(GetDataUltimaEsportazione(), zero);
 
     const QDate d(2024, 3, 1);

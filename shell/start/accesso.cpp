@@ -27,7 +27,6 @@ DatiInstallazione LeggiDatiInstallazione(core::Database *db)
         if (!lista.Carica({}, true))
             return dati;
         dati.letti = true;
-        dati.nomeTitolare = lista.GetCorrente()->GetNOM_UTE();
         dati.ultimaUscita = lista.GetCorrente()->GetULT_USC();
     } catch (const core::fb::Error &) {
         dati = {};

@@ -13,10 +13,10 @@
 // What the login and the password change do, apart from their windows.
 namespace vorkan::shell {
 
-// The owner data of a database as the login and the start-up read them (FILEUTEN).
+// The owner row of a database as the login reads it (FILEUTEN). The owner's name that
+// the switches and headers use is the installation setting (core::NomeTitolare).
 struct DatiInstallazione {
     bool letti = false; // exactly one row
-    QString nomeTitolare;
     QString ultimaUscita; // ULT_USC, "dd/mm/yyyy hh:mm:ss"; empty when not known
 };
 // Reads them on the database (opened when closed); nullptr is the data module's.

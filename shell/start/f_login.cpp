@@ -96,9 +96,9 @@ TF_Login::TF_Login(QWidget *parent)
     layout->addWidget(L_StatusBar);
     setMinimumWidth(380);
 
+    // Enter in the edits reaches the dialog, which clicks its default button: one
+    // attempt per key press, so the edits' own returnPressed stays unconnected.
     connect(P_SAP, &QPushButton::clicked, this, &TF_Login::Accedi);
-    connect(E_User, &QLineEdit::returnPressed, this, &TF_Login::Accedi);
-    connect(E_Password, &QLineEdit::returnPressed, this, &TF_Login::Accedi);
     connect(I_Close, &QToolButton::clicked, this, &QDialog::reject);
     connect(PSB_MostraPassword, &QToolButton::clicked, this, &TF_Login::AlternaMostraPassword);
     connect(PSB_NuovoArchivio, &QPushButton::clicked, this, &TF_Login::NuovoArchivio);
@@ -128,7 +128,6 @@ void TF_Login::SelezionaDatabase()
         return;
     ImpostaDatabaseCorrente(CB_Database->currentData().toString());
     const DatiInstallazione dati = LeggiDatiInstallazione();
-    NomeTitolare = dati.nomeTitolare;
     if (!dati.ultimaUscita.isEmpty())
         L_StatusBar->setText(u"Orbeca - Ult. chiusura: "_qs + dati.ultimaUscita);
 }

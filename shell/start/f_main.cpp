@@ -147,8 +147,11 @@ bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
     m_inizio = QDateTime::currentDateTime();
     m_traccia = QStringList{RigaInizioTraccia(m_inizio)};
 
-    const DatiInstallazione dati = LeggiDatiInstallazione();
-    NomeTitolare = dati.nomeTitolare;
+    // The login dialog leaves the chosen database open; an installed login request need not.
+    if (core::Esito e = ApriDatabaseCorrente(); !e) {
+        core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, e.dettagli);
+        return false;
+    }
     StudioPiuDottori = core::InstallazionePiuDottori();
     DatabaseCorrente = login.database;
 

@@ -3,6 +3,7 @@
 #include "core/db/database.h"
 #include "core/files/cartelle.h"
 #include "core/files/segreti.h"
+#include "core/identity/impostazioni_installazione.h"
 #include "core/identity/utenti.h"
 #include "shell/upgrade/nuovodatabase.h"
 
@@ -94,6 +95,9 @@ core::Esito CreaNuovoArchivio(const DatiNuovoArchivio &d)
             }
         }
     }
+    // The switches and the headers read the owner from the installation's settings.
+    if (esito)
+        esito = core::ImpostaNomeTitolareSeAssente(opzioni.nomeStudio);
     if (!esito) {
         QFile::remove(percorso);
         return core::Esito::fallito(u"Errori occorsi durante la creazione dell'archivio:\r\n"_qs + esito.messaggio,

@@ -10,7 +10,7 @@ namespace vorkan::shell {
 struct DatiNuovoArchivio {
     QString nome;           // the file name without ".fdb"
     QString cartella;       // the database folder, with its trailing '/'
-    QString titolare;       // the owner's name (FILEUTEN.NOM_UTE)
+    QString titolare;       // the owner's name (FILEUTEN.NOM_UTE, settings Titolare/Nome)
     QString amministratore; // the first administrator's user name
     QString password;
     QString conferma;
@@ -24,8 +24,9 @@ struct DatiNuovoArchivio {
 QStringList ProblemiNuovoArchivio(const DatiNuovoArchivio &dati);
 
 // Makes <cartella><nome>.fdb through the new-database path (which writes the owner's
-// name and the seed rows), then the first administrator (kind 1, active) and the
-// installation's key file when it is missing. On any failure no file is left.
+// name and the seed rows), then the first administrator (kind 1, active), the
+// installation's key file when it is missing and the owner's name in the installation
+// settings when they hold none. On any failure no database file is left.
 core::Esito CreaNuovoArchivio(const DatiNuovoArchivio &dati);
 
 } // namespace vorkan::shell

@@ -19,8 +19,6 @@ namespace vorkan::shell {
 inline QString DatabaseCorrente;
 // NOM_DOT of the logged-in user in a practice with several doctors, else empty.
 inline QString DottoreCorrente;
-// The owner's name of the chosen database (FILEUTEN.NOM_UTE).
-inline QString NomeTitolare;
 // On for a practice with several doctors.
 inline bool StudioPiuDottori = false;
 // The login succeeded and the main window is in use; never turns back to false.

@@ -1,6 +1,5 @@
 #include "core/codes/schema_tabelle.h"
 #include "core/codes/tabelle.h"
-#include "core/codes/tests/tabelleditest.h"
 #include "core/codes/tipitabella.h"
 #include "tests/support/databasetemporaneo.h"
 
@@ -11,7 +10,11 @@ using namespace vorkan::core;
 
 namespace {
 
+// A database from before the start-up step added the unique key of kind and code, its
+// entries replaced by the cases' own.
 const QString kRighe = uR"SQL(
+DROP INDEX UNQ_TABELLE_TABELLA_CODICE;
+DELETE FROM TABELLE;
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (1, 'ESAMI', 1, 'A', 'S');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (2, 'SESSO', 1, 'M', 'S');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (3, NULL, NULL, 'senza tipo', 'S');
@@ -19,14 +22,15 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (4, NULL, NU
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (5, 'ESAMI', NULL, 'senza codice', 'S');
 )SQL"_qs;
 
-qint64 indici(test::DatabaseTemporaneo &t)
+qint64 indici(test::ArchivioDiTest &t)
 {
     return t.Scalare(u"SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UNQ_TABELLE_TABELLA_CODICE'"_qs).toInt64();
 }
 
 TEST(SchemaTabelle, UniqueIndexWhereTheCodesAllow)
 {
-    test::DatabaseTemporaneo t(test::kSchemaTabelle + kRighe);
+    test::ArchivioDiTest t;
+    t.Esegui(kRighe);
     const Esito e = CreaIndiceUnivocoTabelle(t.db());
     ASSERT_TRUE(e.ok) << e.dettagli.toStdString();
     EXPECT_EQ(e.messaggio, u"Indice UNQ_TABELLE_TABELLA_CODICE creato."_qs);
@@ -43,7 +47,8 @@ TEST(SchemaTabelle, UniqueIndexWhereTheCodesAllow)
 
 TEST(SchemaTabelle, DuplicatesAreListedAndNothingChanges)
 {
-    test::DatabaseTemporaneo t(test::kSchemaTabelle + kRighe + uR"SQL(
+    test::ArchivioDiTest t;
+    t.Esegui(kRighe + uR"SQL(
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (7, 'ESAMI', 1, 'A bis', 'S');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (8, 'MANSIONI', 4, 'x', 'S');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9, 'MANSIONI', 4, 'y', 'S');
@@ -67,7 +72,9 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (11, 'ESAMI'
 
 TEST(SchemaTabelle, RadiationColumnAddedOnceAndThenWrittenAndRead)
 {
-    test::DatabaseTemporaneo t(test::kSchemaTabelle);
+    // A database from before the start-up step added the column.
+    test::ArchivioDiTest t;
+    t.Esegui(u"ALTER TABLE TABELLE DROP RAD_ION;"_qs);
     test::ModuloDatiDiTest modulo(t.Percorso());
     // Before the column exists the flag is neither written nor read.
     TR_Esame prima(tstrInsert);

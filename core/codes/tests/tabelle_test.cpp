@@ -1,10 +1,10 @@
 #include "core/codes/stampeveloci.h"
 #include "core/codes/tabelle.h"
-#include "core/codes/tests/tabelleditest.h"
 #include "core/codes/tipitabella.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/serverditest.h"
 
+#include <QDir>
 #include <QUuid>
 
 #include "core/base/testosql.h"
@@ -20,7 +20,10 @@ using namespace vorkan::core;
 
 namespace {
 
+// The cases count the entries of every kind and the keys the table hands out: the
+// entries the upgrade writes are taken out first.
 const QString kRighe = uR"SQL(
+DELETE FROM TABELLE;
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, AUDIO, COVID, COD_RIS_89_99, ESA_COD)
   VALUES (1, 'ESAMI', 1, 'VISITA MEDICA', 'S', 'N', 'N', 0, 'VM');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, AUDIO, COVID, COD_RIS_89_99, ESA_COD)
@@ -33,11 +36,10 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, COD_RIS_A3B09, COD_
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (6, 'esami', 9, 'minuscolo', 'S');
 )SQL"_qs;
 
-class TabelleTest : public ::testing::Test
+class TabelleTest : public test::ProvaSuArchivio
 {
 protected:
-    test::DatabaseTemporaneo t{test::kSchemaTabelle + kRighe};
-    test::ModuloDatiDiTest modulo{t.Percorso()};
+    void SetUp() override { t.Esegui(kRighe); }
 
     static QList<int> codici(const TRL_Tabelle &l)
     {
@@ -163,7 +165,7 @@ TEST_F(TabelleTest, NewEntriesTakeKeyAndCodeWhenInserted)
                                              "TITMUS,TEST_DROGHE,VERBPRELLIQBIO,AUDIT,AUDITC,VISMED_DROGHE,"_qs))
         << e.GetUltimoSQL().toStdString();
     EXPECT_TRUE(e.GetUltimoSQL().contains(u"'L''esame \"speciale\"'"_qs));
-    EXPECT_TRUE(e.GetUltimoSQL().endsWith(u"'S','N','N','N','N','N','N','N','N','',0,'X1')"_qs))
+    EXPECT_TRUE(e.GetUltimoSQL().endsWith(u"'S','N','N','N','N','N','N','N','N','',0,'X1','N')"_qs))
         << e.GetUltimoSQL().toStdString();
 
     // A loaded entry saves as an update of its own row.
@@ -253,12 +255,16 @@ TEST_F(TabelleTest, ExtendedDescription)
 TEST(TabelleSchemaVecchio, ColumnsTheDatabaseLacksAreLeftAlone)
 {
     // An older layout: no exam flags from VISIOTEST on, no texts, no second risk code.
-    test::DatabaseTemporaneo t(uR"SQL(
-CREATE TABLE TABELLE (ID INTEGER NOT NULL PRIMARY KEY, TABELLA VARCHAR(20), CODICE INTEGER, DESCRIZ VARCHAR(255),
-  VISIBILE VARCHAR(1), COD_RIS_A3B09 INTEGER, TITMUS VARCHAR(1), TEST_DROGHE VARCHAR(1), VISMED_DROGHE VARCHAR(1),
-  VERBPRELLIQBIO VARCHAR(1), AUDIT VARCHAR(1), AUDITC VARCHAR(1), QUEST_DIST_NASALI VARCHAR(1),
-  ALL3B_TEST_DROGHE VARCHAR(1), ALL3B_TEST_ALCOL VARCHAR(1));
-INSERT INTO TABELLE VALUES (1, 'ESAMI', 1, 'Drug test', 'S', 0, 'N', 'S', 'N', 'N', 'N', 'N', 'N', 'S', 'N');
+    test::ArchivioDiTest t;
+    for (const QString &colonna : u"VISIOTEST QUEST_VDT RACHIDE ARTI_SUPERIORI QUEST_AGE VESTIBOLARE QUELAVNOT AUDIO "
+                                  "QUEMUSSCH ECG MATWES SONNO_OSAS RIE_TRA CECA MON_BIO COVID COV_TA ESAUS RAD_ION "
+                                  "DOC_QUELM COD_RIS_89_99 ESA_COD"_qs.split(u' '))
+        t.Esegui(u"ALTER TABLE TABELLE DROP "_qs + colonna);
+    t.Esegui(uR"SQL(
+DELETE FROM TABELLE;
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, COD_RIS_A3B09, TITMUS, TEST_DROGHE, VISMED_DROGHE,
+  VERBPRELLIQBIO, AUDIT, AUDITC, QUEST_DIST_NASALI, ALL3B_TEST_DROGHE, ALL3B_TEST_ALCOL)
+  VALUES (1, 'ESAMI', 1, 'Drug test', 'S', 0, 'N', 'S', 'N', 'N', 'N', 'N', 'N', 'S', 'N');
 )SQL"_qs);
     test::ModuloDatiDiTest modulo(t.Percorso());
     TRL_Esame l;
@@ -280,10 +286,11 @@ INSERT INTO TABELLE VALUES (1, 'ESAMI', 1, 'Drug test', 'S', 0, 'N', 'S', 'N', '
 
 TEST_F(TabelleTest, XmlOfEveryKind)
 {
-    // One entry in every kind, in reverse order of kind, plus one of an unknown kind.
+    // One entry in every kind, in reverse order of kind, plus one of an unknown kind; code
+    // 100 is free in every kind.
     QString righe;
     for (int tipo = 1; tipo <= 79; ++tipo) {
-        righe += u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (%1, %2, 1, 'Voce %3', 'N');"_qs.arg(
+        righe += u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (%1, %2, 100, 'Voce %3', 'N');"_qs.arg(
             QString::number(200 - tipo), QuotaTesto(NomeTipoTabella(tipo)), QString::number(tipo));
     }
     t.Esegui(righe);
@@ -383,7 +390,7 @@ TEST_F(TabelleTest, QuickPrintFiles)
         {25, 1, false, QString()},
     };
     for (const Caso &c : casi) {
-        t.Esegui(u"DELETE FROM PERSONALIZZAZIONI; INSERT INTO PERSONALIZZAZIONI VALUES ('%1');"_qs.arg(
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET BUPRENORFINA = '%1';"_qs.arg(
             c.buprenorfina ? u"S"_qs : u"N"_qs));
         EXPECT_EQ(GetFileStampaVeloce(c.riga, c.tipoVisita), c.file) << c.riga << "/" << c.tipoVisita;
     }
@@ -398,15 +405,18 @@ TEST_F(TabelleTest, QuickPrintFiles)
 TEST(TabellePostazioni, UniqueViolationIsRetriedWithTheNextKeyAndCode)
 {
     VORKAN_RICHIEDI_SERVER(server);
-    const fb::ParametriConnessione parametri =
-        server.Parametri(QUuid::createUuid().toString(QUuid::WithoutBraces) + u".fdb"_qs);
+    // A copy of the template database in the server's folder, with the unique key of
+    // kind and code, and no entries.
+    const QString nome = QUuid::createUuid().toString(QUuid::WithoutBraces) + u".fdb"_qs;
+    const QString file = QDir(server.cartella).filePath(nome);
+    ASSERT_TRUE(QFile::copy(test::PercorsoArchivioModello(), file));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    const fb::ParametriConnessione parametri = server.Parametri(nome);
     {
         Database db;
         db.SetParametri(parametri);
-        ASSERT_TRUE(db.Create().ok);
-        for (const QString &istruzione : test::DividiScript(test::kSchemaTabelle))
-            (void)db.Esegui(istruzione);
-        (void)db.Esegui(u"CREATE UNIQUE INDEX UNQ_TABELLE_TABELLA_CODICE ON TABELLE (TABELLA, CODICE)"_qs);
+        ASSERT_TRUE(db.Open().ok);
+        (void)db.Esegui(u"DELETE FROM TABELLE"_qs);
     }
     auto postazione = [&] {
         auto db = std::make_unique<Database>();
@@ -442,7 +452,7 @@ TEST(TabellePostazioni, UniqueViolationIsRetriedWithTheNextKeyAndCode)
     EXPECT_EQ(rs.valore(1, 2).toString(), u"secondo"_qs);
     secondo.reset();
     primo.reset();
-    QFile::remove(parametri.database.section(u':', 1));
+    QFile::remove(file);
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "core/codes/tests/tabelleditest.h"
 #include "core/codes/tipitabella.h"
 #include "tests/support/databasetemporaneo.h"
 
@@ -54,26 +53,28 @@ TEST(TipiTabella, ClassesFixTheirKind)
     EXPECT_FALSE(HaControlloRiferimenti(39));
 }
 
-class RiferimentiTest : public ::testing::Test
+class RiferimentiTest : public test::ProvaSuArchivio
 {
 protected:
-    test::DatabaseTemporaneo t{test::kSchemaTabelle + test::kSchemaRiferimenti + uR"SQL(
-INSERT INTO AZIENDE VALUES (1, 'Edile Srl', 0);
-INSERT INTO AZIENDE VALUES (2, 'Trasporti Spa', 2);
-INSERT INTO DIPENDENTI VALUES (10, 1, 'ROSSI MARIO', 1, 0, 0, 0);
-INSERT INTO DIPENDENTI VALUES (11, 2, 'VERDI ANNA', 2, 0, 0, 0);
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (1, 'MANSIONI', 5, 'Muratore', 'S');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (2, 'MANSIONI', 6, 'Impiegato', 'S');
+    void SetUp() override
+    {
+        t.Esegui(uR"SQL(
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI, LAV_MIN) VALUES (1, 'Edile Srl', 0);
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI, LAV_MIN) VALUES (2, 'Trasporti Spa', 2);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, SER_MIL, RAZZA, STATO) VALUES (10, 1, 'ROSSI MARIO', 1, 0, 0, 0);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, SER_MIL, RAZZA, STATO) VALUES (11, 2, 'VERDI ANNA', 2, 0, 0, 0);
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (101, 'MANSIONI', 5, 'Muratore', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (102, 'MANSIONI', 6, 'Impiegato', 'S');
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_MAN) VALUES (100, 1, 10, 5);
-INSERT INTO REPARTI VALUES (20, 1, 'Cantiere');
-INSERT INTO REP_MANSIONI VALUES (20, 1, 5);
-INSERT INTO MANSIONI_ESAMI_SCADENZE VALUES (1, 5, 3, 4);
-INSERT INTO MANSIONI_ESAMI_SCADENZE VALUES (2, 5, 7, 4);
-INSERT INTO VIS_ANAM_PER VALUES (100, 1, 0, 3);
-INSERT INTO AZ_SERVIZI VALUES (2, 8);
-INSERT INTO DIP_STORICO VALUES (11, 1, 0, 4);
-)SQL"_qs};
-    test::ModuloDatiDiTest modulo{t.Percorso()};
+INSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP) VALUES (20, 1, 'Cantiere');
+INSERT INTO REP_MANSIONI (COD_REP, COD_AZI, COD_MAN) VALUES (20, 1, 5);
+INSERT INTO MANSIONI_ESAMI_SCADENZE (COD_MAN, COD_ESA, COD_SCA) VALUES (5, 3, 4);
+INSERT INTO MANSIONI_ESAMI_SCADENZE (COD_MAN, COD_ESA, COD_SCA) VALUES (5, 7, 4);
+INSERT INTO VIS_ANAM_PER (COD_VIS, COD_AZI, ABORT_S, ABORT_V) VALUES (100, 1, 0, 3);
+INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (2, 8, '03/01/2024');
+INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION, STA_CIV) VALUES (11, 1, '03/01/2024', 0, 4);
+)SQL"_qs);
+    }
 };
 
 TEST_F(RiferimentiTest, JobRoleInUseGivesOneLinePerRow)
@@ -90,7 +91,10 @@ TEST_F(RiferimentiTest, JobRoleInUseGivesOneLinePerRow)
 
 TEST_F(RiferimentiTest, PatternsOfTheOtherKinds)
 {
-    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (3, 'MANSIONI', 5, 'Doppione', 'S');"_qs);
+    // A second job role of code 5: an archive whose duplicate codes kept the start-up step
+    // from adding the unique key.
+    t.Esegui(u"DROP INDEX UNQ_TABELLE_TABELLA_CODICE;"
+             "INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (103, 'MANSIONI', 5, 'Doppione', 'S');"_qs);
     struct Caso {
         const char *nome;
         std::function<bool(QStringList &)> controllo;
@@ -122,6 +126,7 @@ TEST_F(RiferimentiTest, PatternsOfTheOtherKinds)
 TEST_F(RiferimentiTest, FailedQueryRefusesTheDeletion)
 {
     // VIS_ALLERGIE is missing from this database.
+    t.Esegui(u"DROP TABLE VIS_ALLERGIE;"_qs);
     QStringList righe;
     EXPECT_FALSE(TR_Allergia::ControllaRiferimenti(1, righe));
     ASSERT_EQ(righe.size(), 1);

@@ -87,6 +87,106 @@ TEST_F(RecordTest, HighestKeyPlusOneAndOwnKey)
     EXPECT_FALSE(doppio.GetUltimoErrore().isEmpty());
 }
 
+// A record whose new key is a value it sets itself, like the journal's moment: after a
+// conflict it takes the free key only from the given renewal on.
+class TR_ChiavePropriaProva : public TR_RubricaProva
+{
+public:
+    TR_ChiavePropriaProva(int rinnovoLibero, qint64 chiaveLibera)
+        : TR_RubricaProva(tstrInsert)
+        , m_rinnovoLibero(rinnovoLibero)
+        , m_chiaveLibera(chiaveLibera)
+    {
+    }
+    void RiempiValori(bool) override
+    {
+        PulisciValori();
+        AggiungiValore(u"COD_RUB"_qs, COD_RUB);
+        AggiungiValore(u"NOME"_qs, NOME);
+    }
+    int rinnovi = 0;
+
+protected:
+    bool ChiaveRinnovabile() const override { return true; }
+    void RinnovaChiave() override
+    {
+        if (++rinnovi == m_rinnovoLibero)
+            COD_RUB = m_chiaveLibera;
+    }
+
+private:
+    int m_rinnovoLibero;
+    qint64 m_chiaveLibera;
+};
+
+TEST_F(RecordTest, InsertRetriesAConflictWithinItsUnitOfWorkUpToTheBound)
+{
+    struct Caso {
+        const char *nome;
+        bool mantieniChiave;
+        int rinnovoLibero; // 0: the key never frees
+        bool salvato;
+        int rinnovi;
+    };
+    const Caso casi[] = {
+        {"free at the fifth attempt", false, 4, true, 4},
+        {"never free: the last attempt's error", false, 0, false, TentativiInserimento - 1},
+        {"a kept key is not renewed", true, 1, false, 0},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        t.Esegui(u"DELETE FROM RUBRICA; DELETE FROM AZIENDE; INSERT INTO RUBRICA (COD_RUB, NOME) VALUES (7, 'altra');"_qs);
+        // The insert runs inside an outer unit that already wrote a company.
+        UnitOfWork uow;
+        TR_AziendaProva a(tstrInsert);
+        a.NOM_AZI = u"Prima"_qs;
+        ASSERT_TRUE(SalvaRecord(&a, false, false));
+        TR_ChiavePropriaProva r(c.rinnovoLibero, 8);
+        r.COD_RUB = 7;
+        r.NOME = u"nuova"_qs;
+        EXPECT_EQ(SalvaRecord(&r, c.mantieniChiave, false), c.salvato);
+        EXPECT_EQ(r.rinnovi, c.rinnovi);
+        const bool commit = uow.Commit();
+        EXPECT_EQ(commit, c.salvato);
+        if (c.salvato) {
+            EXPECT_TRUE(r.GetUltimoErrore().isEmpty()) << r.GetUltimoErrore().toStdString();
+            EXPECT_EQ(r.ValoreChiave(u"COD_RUB"_qs).toInt64(), 8);
+            EXPECT_EQ(t.Scalare(u"SELECT NOME FROM RUBRICA WHERE COD_RUB = 8"_qs).toString(), u"nuova"_qs);
+            EXPECT_EQ(t.Conta(u"AZIENDE"_qs), 1);
+        } else {
+            // As any failed write: the unit of work fails with the database's message.
+            EXPECT_TRUE(r.GetUltimoErrore().contains(u"PRIMARY or UNIQUE KEY"_qs)) << r.GetUltimoErrore().toStdString();
+            EXPECT_TRUE(uow.Errore().contains(u"PRIMARY or UNIQUE KEY"_qs)) << uow.Errore().toStdString();
+            EXPECT_EQ(r.GetStato(), tstrInsert);
+            EXPECT_EQ(t.Conta(u"AZIENDE"_qs), 0);
+            EXPECT_EQ(t.Conta(u"RUBRICA"_qs), 1);
+        }
+    }
+}
+
+TEST_F(RecordTest, JournalRowTakesTheNextMomentWhenAnotherWorkstationHasIt)
+{
+    // Another workstation of the same user wrote its row at this very moment.
+    const QDate oggi = QDate::currentDate();
+    const QString ora = u"23:59:59:999"_qs;
+    ComandoSql altra(u"INSERT INTO GIORNALE (NOM_UTE, DAT_OPE, ORA_OPE, TIP_OPE, DES_OPE, PC_OPE) VALUES ('medico', "_qs);
+    altra.Parametro(oggi).Testo(u", "_qs).Parametro(ora).Testo(u", 20, 'altra postazione', 'PC2')"_qs);
+    (void)t.db().Esegui(altra);
+
+    TR_Giornale riga(tstrInsert);
+    riga.SetDAT_OPE(oggi);
+    riga.SetORA_OPE(ora);
+    riga.SetTIP_OPE(21);
+    riga.SetDES_OPE(u"questa postazione"_qs);
+    ASSERT_TRUE(SalvaRecord(&riga, false, false)) << riga.GetUltimoErrore().toStdString();
+    EXPECT_NE(riga.GetORA_OPE(), ora);
+    EXPECT_EQ(riga.ValoreChiave(u"ORA_OPE"_qs).toString(), riga.GetORA_OPE());
+    ComandoSql propria(u"SELECT DES_OPE FROM GIORNALE WHERE ORA_OPE = "_qs);
+    propria.Parametro(riga.GetORA_OPE());
+    EXPECT_EQ(t.db().Seleziona(propria).valore(0, 0).toString(), u"questa postazione"_qs);
+    EXPECT_EQ(t.Conta(u"GIORNALE"_qs), 2);
+}
+
 TEST_F(RecordTest, RefusalsAndStates)
 {
     TR_PersonalizzazioniProva senzaChiave(tstrDelete);

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -85,33 +86,58 @@ TEST(Postazioni, GeneratorKeysAreOwnedByEachRecord)
 TEST(Postazioni, HighestKeyPlusOneRetriesAfterTheOtherInsert)
 {
     VORKAN_RICHIEDI_SERVER(server);
-    DatabaseSulServer archivio(server);
-    auto primo = archivio.Postazione();
-    auto secondo = archivio.Postazione();
+    struct Caso {
+        const char *nome;
+        bool unitaEsterna; // the second saves inside a unit that wrote a company first
+    };
+    for (const Caso &c : {Caso{"on its own", false}, Caso{"inside an outer unit of work", true}}) {
+        SCOPED_TRACE(c.nome);
+        DatabaseSulServer archivio(server);
+        auto primo = archivio.Postazione();
+        auto secondo = archivio.Postazione();
 
-    // The first workstation inserts key 1 and keeps its transaction open...
-    auto uow = std::make_unique<UnitOfWork>(primo.get());
-    test::TR_RubricaProva a(tstrInsert, primo.get());
-    a.NOME = u"primo"_qs;
-    ASSERT_TRUE(SalvaRecord(&a, false, false));
-    ASSERT_EQ(a.ValoreChiave(u"COD_RUB"_qs).toInt64(), 1);
+        // The first workstation inserts key 1 and keeps its transaction open...
+        auto uow = std::make_unique<UnitOfWork>(primo.get());
+        test::TR_RubricaProva a(tstrInsert, primo.get());
+        a.NOME = u"primo"_qs;
+        ASSERT_TRUE(SalvaRecord(&a, false, false));
+        ASSERT_EQ(a.ValoreChiave(u"COD_RUB"_qs).toInt64(), 1);
 
-    // ...while the second computes the same key and waits on it.
-    test::TR_RubricaProva b(tstrInsert, secondo.get());
-    b.NOME = u"secondo"_qs;
-    bool salvato = false;
-    std::thread altro([&] { salvato = SalvaRecord(&b, false, false); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    ASSERT_TRUE(uow->Commit());
-    uow.reset();
-    altro.join();
+        // ...while the second computes the same key: on its own it is refused at once and
+        // takes the next; an outer unit waits for the first and retries where it stands,
+        // keeping what it wrote before.
+        test::TR_RubricaProva b(tstrInsert, secondo.get());
+        b.NOME = u"secondo"_qs;
+        test::TR_AziendaProva azienda(tstrInsert, secondo.get());
+        azienda.NOM_AZI = u"Seconda"_qs;
+        bool salvato = false;
+        bool commit = false;
+        std::thread altro([&] {
+            std::optional<UnitOfWork> esterna;
+            if (c.unitaEsterna) {
+                esterna.emplace(secondo.get());
+                if (!SalvaRecord(&azienda, false, false))
+                    return;
+            }
+            salvato = SalvaRecord(&b, false, false);
+            commit = !esterna || esterna->Commit();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(uow->Commit());
+        uow.reset();
+        altro.join();
 
-    EXPECT_TRUE(salvato) << b.GetUltimoErrore().toStdString();
-    EXPECT_EQ(b.ValoreChiave(u"COD_RUB"_qs).toInt64(), 2);
-    const fb::ResultSet rs = secondo->Seleziona(u"SELECT COD_RUB, NOME FROM RUBRICA ORDER BY COD_RUB"_qs);
-    ASSERT_EQ(rs.ContaRighe(), 2);
-    EXPECT_EQ(rs.valore(0, 1).toString(), u"primo"_qs);
-    EXPECT_EQ(rs.valore(1, 1).toString(), u"secondo"_qs);
+        EXPECT_TRUE(salvato) << b.GetUltimoErrore().toStdString();
+        EXPECT_TRUE(commit);
+        EXPECT_EQ(b.ValoreChiave(u"COD_RUB"_qs).toInt64(), 2);
+        const fb::ResultSet rs = secondo->Seleziona(u"SELECT COD_RUB, NOME FROM RUBRICA ORDER BY COD_RUB"_qs);
+        ASSERT_EQ(rs.ContaRighe(), 2);
+        EXPECT_EQ(rs.valore(0, 1).toString(), u"primo"_qs);
+        EXPECT_EQ(rs.valore(1, 1).toString(), u"secondo"_qs);
+        if (c.unitaEsterna) {
+            EXPECT_EQ(GetNomeAzienda(azienda.COD_AZI, primo.get()), u"Seconda"_qs);
+        }
+    }
 }
 
 } // namespace

@@ -19,16 +19,18 @@ namespace {
 const QString kOpzioneMultiAzienda =
     u"<Opzioni><InstallazioneMultiAzienda>true</InstallazioneMultiAzienda></Opzioni>"_qs;
 
-// A practice database with one settings row, as the data module's connection.
+const QString kColonneStudio = u"CAR_MUL_AZI, TIPO_OFFICE, TIT_SOPR, TIT_PRO_SAN, LETTERA_BACKUP"_qs;
+
+// A practice database whose settings row names a sub-folder, the office suite, the two
+// titles and the backup letter, as the data module's connection.
 struct StudioDiProva {
-    explicit StudioDiProva(const QString &valori = u"'STUDIO2', 'O', 'Sopralluogo', 'Protocollo', 'E'"_qs)
-        : db(u"CREATE TABLE PERSONALIZZAZIONI (CAR_MUL_AZI VARCHAR(40), TIPO_OFFICE CHAR(1), "
-             "TIT_SOPR VARCHAR(80), TIT_PRO_SAN VARCHAR(80), LETTERA_BACKUP CHAR(1));"_qs)
+    StudioDiProva()
     {
-        db.Esegui(u"INSERT INTO PERSONALIZZAZIONI VALUES ("_qs + valori + u");"_qs);
+        db.Esegui(u"UPDATE PERSONALIZZAZIONI SET CAR_MUL_AZI = 'STUDIO2', TIPO_OFFICE = 'O', TIT_SOPR = 'Sopralluogo',"
+                  " TIT_PRO_SAN = 'Protocollo', LETTERA_BACKUP = 'E';"_qs);
         modulo = std::make_unique<test::ModuloDatiDiTest>(db.Percorso());
     }
-    test::DatabaseTemporaneo db;
+    test::ArchivioDiTest db;
     std::unique_ptr<test::ModuloDatiDiTest> modulo;
 };
 
@@ -106,8 +108,8 @@ TEST(Cartelle, MultiCompanySubFolderComesFromTheDatabaseInUse)
     EXPECT_EQ(GetCartellaDocumenti(nullptr, u"/export/"_qs), u"/export/STUDIO2/documenti/"_qs);
 
     // A second database passed in names its own sub-folder; a name cannot climb out.
-    test::DatabaseTemporaneo altro(u"CREATE TABLE PERSONALIZZAZIONI (CAR_MUL_AZI VARCHAR(40));"
-                                   "INSERT INTO PERSONALIZZAZIONI VALUES ('../../etc');"_qs);
+    test::ArchivioDiTest altro;
+    altro.Esegui(u"UPDATE PERSONALIZZAZIONI SET CAR_MUL_AZI = '../../etc';"_qs);
     EXPECT_EQ(GetSottocartellaMultiAzienda(&altro.db()), u"etc/"_qs);
 
     inst.ImpostaRoot(u"/r/"_qs, d); // option off
@@ -127,7 +129,7 @@ TEST(Cartelle, PracticeSettingsAreReadAfreshAndNeutralWhenMissing)
     EXPECT_EQ(LeggiLetteraBackup(), u"E"_qs);
     studio.db.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIT_SOPR = 'Nuovo titolo';"_qs);
     EXPECT_EQ(LeggiTitoloSopralluogo(), u"Nuovo titolo"_qs);
-    studio.db.Esegui(u"INSERT INTO PERSONALIZZAZIONI VALUES ('X', 'M', 'Altro', '', 'F');"_qs);
+    studio.db.Esegui(u"INSERT INTO PERSONALIZZAZIONI ("_qs + kColonneStudio + u") VALUES ('X', 'M', 'Altro', '', 'F');"_qs);
     EXPECT_EQ(LeggiTitoloSopralluogo(), QString()); // two rows: no settings
 }
 

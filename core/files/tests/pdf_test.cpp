@@ -31,15 +31,15 @@ std::pair<int, QString> Esegui(const QString &programma, const QStringList &argo
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput())};
 }
 
+// The data module on a practice database whose settings give the PDF mode.
 struct ModoPdf {
     explicit ModoPdf(const QString &modo)
-        : db(u"CREATE TABLE PERSONALIZZAZIONI (PDF_MODE CHAR(1), PDFCREATOR VARCHAR(80));"
-             "INSERT INTO PERSONALIZZAZIONI VALUES ('"_qs + modo + u"', 'PDFCreator');"_qs),
-          modulo(db.Percorso())
     {
+        db.Esegui(u"UPDATE PERSONALIZZAZIONI SET PDF_MODE = '"_qs + modo + u"', PDFCREATOR = 'PDFCreator';"_qs);
+        modulo = std::make_unique<test::ModuloDatiDiTest>(db.Percorso());
     }
-    test::DatabaseTemporaneo db;
-    test::ModuloDatiDiTest modulo;
+    test::ArchivioDiTest db;
+    std::unique_ptr<test::ModuloDatiDiTest> modulo;
 };
 
 TEST(Pdf, ModeOfThePracticeSettings)

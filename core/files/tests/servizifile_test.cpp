@@ -20,15 +20,18 @@ namespace {
 
 void Tocca(const QString &file, const QByteArray &dati = "x") { InstallazioneDiProva::ScriviFile(file, dati); }
 
+// The data module on a practice database whose settings row has the office suite and the
+// file-in-use check set (office letter, "S" or "N"), or that has no settings row when the
+// office letter is nullptr.
 struct ImpostazioniStudio {
-    explicit ImpostazioniStudio(const QString &valori)
-        : db(u"CREATE TABLE PERSONALIZZAZIONI (TIPO_OFFICE CHAR(1), FILE_USE CHAR(1));"_qs)
+    ImpostazioniStudio(const char16_t *tipoOffice, const char16_t *fileInUso)
     {
-        if (!valori.isEmpty())
-            db.Esegui(u"INSERT INTO PERSONALIZZAZIONI VALUES ("_qs + valori + u");"_qs);
+        db.Esegui(!tipoOffice ? u"DELETE FROM PERSONALIZZAZIONI;"_qs
+                              : u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = '%1', FILE_USE = '%2';"_qs.arg(
+                                    QString::fromUtf16(tipoOffice), QString::fromUtf16(fileInUso)));
         modulo = std::make_unique<test::ModuloDatiDiTest>(db.Percorso());
     }
-    test::DatabaseTemporaneo db;
+    test::ArchivioDiTest db;
     std::unique_ptr<test::ModuloDatiDiTest> modulo;
 };
 
@@ -165,11 +168,11 @@ TEST(ServiziFile, GetEstensioneDocumento)
     EXPECT_EQ(GetEstensioneDocumento(2), u".ODT"_qs);
     EXPECT_EQ(GetEstensioneDocumento(3), QString());
     EXPECT_EQ(GetEstensioneDocumento(0), QString()); // no database
-    const std::pair<QString, QString> casi[] = {
-        {u"'M', 'N'"_qs, u".DOCX"_qs}, {u"'O', 'N'"_qs, u".ODT"_qs}, {u"'', 'N'"_qs, QString()}, {QString(), QString()}};
-    for (const auto &[riga, atteso] : casi) {
-        ImpostazioniStudio studio(riga);
-        EXPECT_EQ(GetEstensioneDocumento(0), atteso) << riga.toStdString();
+    const std::pair<const char16_t *, QString> casi[] = {
+        {u"M", u".DOCX"_qs}, {u"O", u".ODT"_qs}, {u"", QString()}, {nullptr, QString()}};
+    for (const auto &[tipoOffice, atteso] : casi) {
+        ImpostazioniStudio studio(tipoOffice, u"N");
+        EXPECT_EQ(GetEstensioneDocumento(0), atteso) << (tipoOffice ? QString::fromUtf16(tipoOffice).toStdString() : "-");
     }
 }
 
@@ -180,7 +183,7 @@ TEST(ServiziFile, ControllaFileInUso)
     const QString lock = dir.filePath(u".~lock.lettera.odt#"_qs);
     Tocca(file);
     {
-        ImpostazioniStudio studio(u"'O', 'S'"_qs);
+        ImpostazioniStudio studio(u"O", u"S");
         EXPECT_FALSE(ControllaFileInUso(file));
         Tocca(lock);
         EXPECT_TRUE(ControllaFileInUso(file));
@@ -193,7 +196,7 @@ TEST(ServiziFile, ControllaFileInUso)
         }
     }
     Tocca(lock);
-    ImpostazioniStudio spento(u"'O', 'N'"_qs);
+    ImpostazioniStudio spento(u"O", u"N");
     EXPECT_FALSE(ControllaFileInUso(file));
 }
 

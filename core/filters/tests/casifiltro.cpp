@@ -12,6 +12,15 @@ QStringList K(std::initializer_list<int> chiavi)
     return out;
 }
 
+QStringList TabellaChiavi::operator()(std::initializer_list<int> righe) const
+{
+    QStringList out;
+    for (int r : righe)
+        out.append(chiavi.at(r - 1));
+    out.sort();
+    return out;
+}
+
 QStringList Chiavi(core::Database &db, const QString &selezione, const core::ComandoSql &condizione)
 {
     core::ComandoSql c(selezione);
@@ -45,11 +54,27 @@ void VerificaCaso(core::Database &db, const CasoFiltro &caso)
     }
 }
 
-void VerificaCasi(const QString &schema, std::span<const CasoFiltro> casi)
+namespace {
+
+void verificaTutti(DatabaseTemporaneo &fixture, std::span<const CasoFiltro> casi)
 {
-    DatabaseTemporaneo fixture(schema);
     for (const CasoFiltro &caso : casi)
         VerificaCaso(fixture.db(), caso);
+}
+
+} // namespace
+
+void VerificaCasi(const QString &righe, std::span<const CasoFiltro> casi)
+{
+    ArchivioDiTest fixture;
+    fixture.Esegui(righe);
+    verificaTutti(fixture, casi);
+}
+
+void VerificaCasiSuSchema(const QString &schema, std::span<const CasoFiltro> casi)
+{
+    DatabaseTemporaneo fixture(schema);
+    verificaTutti(fixture, casi);
 }
 
 QString TestoLungo(QChar c) { return QString(300, c); }

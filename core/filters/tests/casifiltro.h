@@ -40,6 +40,15 @@ std::function<core::ComandoSql()> Con(Imposta imposta)
 // Integer keys as the texts Chiavi returns.
 QStringList K(std::initializer_list<int> chiavi);
 
+// A table without a one-column key, read by a text that tells its fixture rows apart (a
+// column, or several joined): the selection, and that text of each row in insert order.
+struct TabellaChiavi {
+    QString selezione;
+    QStringList chiavi;
+    // The keys of the rows numbered from 1, in the order Chiavi returns them.
+    QStringList operator()(std::initializer_list<int> righe) const;
+};
+
 // The first column of "<selezione> [WHERE <condizione>] ORDER BY 1", as texts.
 QStringList Chiavi(core::Database &db, const QString &selezione, const core::ComandoSql &condizione);
 
@@ -51,8 +60,13 @@ bool SoloParametri(const core::ComandoSql &comando);
 // exactly the keys.
 void VerificaCaso(core::Database &db, const CasoFiltro &caso);
 
-// Runs every case of the table on one fixture database made from the schema.
-void VerificaCasi(const QString &schema, std::span<const CasoFiltro> casi);
+// Runs every case of the table on one copy of the template database filled with the
+// rows of the script (INSERT, UPDATE and DELETE of data only).
+void VerificaCasi(const QString &righe, std::span<const CasoFiltro> casi);
+
+// Runs every case of the table on one fresh database made from the script alone: for the
+// tables that the schema path does not make yet.
+void VerificaCasiSuSchema(const QString &schema, std::span<const CasoFiltro> casi);
 
 // A text longer than any column of the fixtures.
 QString TestoLungo(QChar c = u'x');

@@ -12,68 +12,79 @@ using test::K;
 namespace {
 
 // Employee states: the six words that end the employment, and states that only look like
-// them. Code 2 of another kind says "ATTIVO": the state's kind must count.
-const QString Schema = uR"(
-CREATE TABLE TABELLE (ID INTEGER, TABELLA VARCHAR(20), CODICE INTEGER, DESCRIZ VARCHAR(255));
-INSERT INTO TABELLE VALUES (1, 'STATO DEL DIPENDENTE', 1, 'ATTIVO');
-INSERT INTO TABELLE VALUES (2, 'STATO DEL DIPENDENTE', 2, 'LICENZIATO');
-INSERT INTO TABELLE VALUES (3, 'STATO DEL DIPENDENTE', 3, 'SOSPESO');
-INSERT INTO TABELLE VALUES (4, 'STATO DEL DIPENDENTE', 4, 'PENSIONATO');
-INSERT INTO TABELLE VALUES (5, 'STATO DEL DIPENDENTE', 5, 'DECEDUTO');
-INSERT INTO TABELLE VALUES (6, 'STATO DEL DIPENDENTE', 6, 'DIMESSO');
-INSERT INTO TABELLE VALUES (7, 'STATO DEL DIPENDENTE', 7, 'CESSATO');
-INSERT INTO TABELLE VALUES (8, 'STATO DEL DIPENDENTE', 8, 'IN FORZA');
-INSERT INTO TABELLE VALUES (9, 'STATO DEL DIPENDENTE', 9, 'ATTIVO PENSIONANDO');
-INSERT INTO TABELLE VALUES (10, 'SESSO', 2, 'ATTIVO');
-INSERT INTO TABELLE VALUES (11, 'SESSO', 10, 'ATTIVO');
+// them. Code 2 of another kind says "ATTIVO": the state's kind must count. Rows on the
+// template database, whose own code-table entries are of other kinds; tables without a
+// one-column key are read by columns that tell these rows apart.
+const QString Righe = uR"(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10001, 'STATO DEL DIPENDENTE', 1, 'ATTIVO');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10002, 'STATO DEL DIPENDENTE', 2, 'LICENZIATO');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10003, 'STATO DEL DIPENDENTE', 3, 'SOSPESO');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10004, 'STATO DEL DIPENDENTE', 4, 'PENSIONATO');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10005, 'STATO DEL DIPENDENTE', 5, 'DECEDUTO');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10006, 'STATO DEL DIPENDENTE', 6, 'DIMESSO');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10007, 'STATO DEL DIPENDENTE', 7, 'CESSATO');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10008, 'STATO DEL DIPENDENTE', 8, 'IN FORZA');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10009, 'STATO DEL DIPENDENTE', 9, 'ATTIVO PENSIONANDO');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10010, 'SESSO', 2, 'ATTIVO');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10011, 'SESSO', 10, 'ATTIVO');
 
-CREATE TABLE REPARTI (COD_REP INTEGER, COD_AZI INTEGER, COD_STA INTEGER);
-INSERT INTO REPARTI VALUES (1, 1, 1);
-INSERT INTO REPARTI VALUES (2, 1, 2);
-INSERT INTO REPARTI VALUES (3, 2, 3);
+INSERT INTO REPARTI (COD_REP, COD_AZI, COD_STA) VALUES (1, 1, 1);
+INSERT INTO REPARTI (COD_REP, COD_AZI, COD_STA) VALUES (2, 1, 2);
+INSERT INTO REPARTI (COD_REP, COD_AZI, COD_STA) VALUES (3, 2, 3);
 
-CREATE TABLE DIPENDENTI (COD_DIP INTEGER, COD_AZI INTEGER, COD_REP INTEGER, NOM_DIP VARCHAR(80), STATO INTEGER,
-  DAT_NAS DATE, DAT_SCAD_1V DATE, COD_FIS VARCHAR(16));
-INSERT INTO DIPENDENTI VALUES (1, 1, 1, 'ROSSI MARIO', 1, '05/10/1980 08:00:00', '03/15/2024', 'RSSMRA80E10H501X');
-INSERT INTO DIPENDENTI VALUES (2, 1, 2, 'BIANCHI ANNA', 2, '01/01/1990', NULL, '');
-INSERT INTO DIPENDENTI VALUES (3, 1, 1, 'VERDI LUCA', 3, NULL, NULL, '');
-INSERT INTO DIPENDENTI VALUES (4, 1, 2, 'NERI PIA', 4, NULL, '02/29/2024', '');
-INSERT INTO DIPENDENTI VALUES (5, 1, 1, 'GIALLI UGO', 5, NULL, NULL, '');
-INSERT INTO DIPENDENTI VALUES (6, 1, 1, 'BLU ADA', 6, NULL, NULL, '');
-INSERT INTO DIPENDENTI VALUES (7, 1, 1, 'ROSA EVA', 7, NULL, NULL, '');
-INSERT INTO DIPENDENTI VALUES (8, 1, 2, 'VIOLA IDA', 8, NULL, '03/31/2024 18:00:00', '');
-INSERT INTO DIPENDENTI VALUES (9, 2, 3, 'ARANCIO ELIO', 1, NULL, '03/20/2024', '');
-INSERT INTO DIPENDENTI VALUES (10, 1, 1, 'MARRONE SARA', 9, NULL, NULL, '');
-INSERT INTO DIPENDENTI VALUES (11, 1, 1, 'GRIGIO LEO', 10, NULL, NULL, '');
-INSERT INTO DIPENDENTI VALUES (12, 2, 3, 'BIANCO NINO', 1, NULL, NULL, '');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO, DAT_NAS, DAT_SCAD_1V, COD_FIS)
+  VALUES (1, 1, 1, 'ROSSI MARIO', 1, '05/10/1980 08:00:00', '03/15/2024', 'RSSMRA80E10H501X');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO, DAT_NAS, DAT_SCAD_1V, COD_FIS)
+  VALUES (2, 1, 2, 'BIANCHI ANNA', 2, '01/01/1990', NULL, '');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO, DAT_NAS, DAT_SCAD_1V, COD_FIS)
+  VALUES (3, 1, 1, 'VERDI LUCA', 3, NULL, NULL, '');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO, DAT_NAS, DAT_SCAD_1V, COD_FIS)
+  VALUES (4, 1, 2, 'NERI PIA', 4, NULL, '02/29/2024', '');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO, DAT_NAS, DAT_SCAD_1V, COD_FIS)
+  VALUES (5, 1, 1, 'GIALLI UGO', 5, NULL, NULL, '');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO, DAT_NAS, DAT_SCAD_1V, COD_FIS)
+  VALUES (6, 1, 1, 'BLU ADA', 6, NULL, NULL, '');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO, DAT_NAS, DAT_SCAD_1V, COD_FIS)
+  VALUES (7, 1, 1, 'ROSA EVA', 7, NULL, NULL, '');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO, DAT_NAS, DAT_SCAD_1V, COD_FIS)
+  VALUES (8, 1, 2, 'VIOLA IDA', 8, NULL, '03/31/2024 18:00:00', '');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO, DAT_NAS, DAT_SCAD_1V, COD_FIS)
+  VALUES (9, 2, 3, 'ARANCIO ELIO', 1, NULL, '03/20/2024', '');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO, DAT_NAS, DAT_SCAD_1V, COD_FIS)
+  VALUES (10, 1, 1, 'MARRONE SARA', 9, NULL, NULL, '');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO, DAT_NAS, DAT_SCAD_1V, COD_FIS)
+  VALUES (11, 1, 1, 'GRIGIO LEO', 10, NULL, NULL, '');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, STATO, DAT_NAS, DAT_SCAD_1V, COD_FIS)
+  VALUES (12, 2, 3, 'BIANCO NINO', 1, NULL, NULL, '');
 
-CREATE TABLE VISITE (COD_VIS INTEGER, COD_DIP INTEGER);
-INSERT INTO VISITE VALUES (1, 9);
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP) VALUES (1, 2, 9);
 
-CREATE TABLE DIP_STORICO (ID INTEGER, COD_DIP INTEGER, COD_AZI INTEGER, DAT_STO DATE);
-INSERT INTO DIP_STORICO VALUES (1, 1, 1, '01/01/2020');
-INSERT INTO DIP_STORICO VALUES (2, 1, 1, '06/01/2022 10:00:00');
-INSERT INTO DIP_STORICO VALUES (3, 1, 1, '01/01/2024');
-INSERT INTO DIP_STORICO VALUES (4, 2, 1, '03/01/2023');
-INSERT INTO DIP_STORICO VALUES (5, 1, 2, '01/01/2021');
+INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO) VALUES (1, 1, '01/01/2020');
+INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO) VALUES (1, 1, '06/01/2022 10:00:00');
+INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO) VALUES (1, 1, '01/01/2024');
+INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO) VALUES (2, 1, '03/01/2023');
+INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO) VALUES (1, 2, '01/01/2021');
 
-CREATE TABLE DIP_RIS (ID INTEGER, COD_DIP INTEGER, COD_AZI INTEGER, COD_RIS INTEGER);
-INSERT INTO DIP_RIS VALUES (1, 1, 1, 7);
-INSERT INTO DIP_RIS VALUES (2, 1, 1, 8);
-INSERT INTO DIP_RIS VALUES (3, 1, 2, 7);
-INSERT INTO DIP_RIS VALUES (4, 2, 1, 7);
+INSERT INTO DIP_RIS (COD_DIP, COD_AZI, COD_RIS) VALUES (1, 1, 7);
+INSERT INTO DIP_RIS (COD_DIP, COD_AZI, COD_RIS) VALUES (1, 1, 8);
+INSERT INTO DIP_RIS (COD_DIP, COD_AZI, COD_RIS) VALUES (1, 2, 7);
+INSERT INTO DIP_RIS (COD_DIP, COD_AZI, COD_RIS) VALUES (2, 1, 7);
 
-CREATE TABLE DIP_PRG_SRV_SAN (ID INTEGER, COD_DIP INTEGER, COD_AZI INTEGER, COD_ESA INTEGER);
-INSERT INTO DIP_PRG_SRV_SAN VALUES (1, 1, 1, 100);
-INSERT INTO DIP_PRG_SRV_SAN VALUES (2, 1, 1, 101);
+INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_AZI, COD_ESA, COD_SCA) VALUES (1, 1, 100, 5);
+INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_AZI, COD_ESA, COD_SCA) VALUES (1, 1, 101, 6);
 
-CREATE TABLE DIP_VAC (ID INTEGER, COD_DIP INTEGER, COD_AZI INTEGER, COD_VAC CHAR(1));
-INSERT INTO DIP_VAC VALUES (1, 1, 1, 'T');
-INSERT INTO DIP_VAC VALUES (2, 1, 1, 'B');
+INSERT INTO DIP_VAC (COD_DIP, COD_AZI, COD_VAC, TIP_OBB) VALUES (1, 1, 'T', 'O');
+INSERT INTO DIP_VAC (COD_DIP, COD_AZI, COD_VAC, TIP_OBB) VALUES (1, 1, 'B', 'O');
 )"_qs;
 
 const QString Dipendenti = u"SELECT COD_DIP FROM DIPENDENTI"_qs;
-const QString Storico = u"SELECT ID FROM DIP_STORICO"_qs;
+const test::TabellaChiavi Storico{
+    u"SELECT COD_DIP || '/' || COD_AZI || '/' || EXTRACT(YEAR FROM DAT_STO) FROM DIP_STORICO"_qs,
+    {u"1/1/2020"_qs, u"1/1/2022"_qs, u"1/1/2024"_qs, u"2/1/2023"_qs, u"1/2/2021"_qs}};
+const test::TabellaChiavi Rischi{u"SELECT COD_DIP || '/' || COD_AZI || '/' || COD_RIS FROM DIP_RIS"_qs,
+                                 {u"1/1/7"_qs, u"1/1/8"_qs, u"1/2/7"_qs, u"2/1/7"_qs}};
+const QString Programma = u"SELECT COD_ESA FROM DIP_PRG_SRV_SAN"_qs;
+const test::TabellaChiavi Vaccinazioni{u"SELECT COD_VAC FROM DIP_VAC"_qs, {u"T"_qs, u"B"_qs}};
 
 QDate D(int g, int m, int a) { return QDate(a, m, g); }
 
@@ -125,43 +136,46 @@ const CasoFiltro Casi[] = {
      }), K({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})},
 
     // History: the exact day, and the rows valid on a day (one per employee and company).
-    {"storico_giorno", Storico, Storia([](auto &f) { f.SetDAT_STO(D(1, 6, 2022)); }), K({2})},
-    {"storico_valido_al", Storico, Storia([](auto &f) { f.SetDataValidita(D(1, 6, 2022)); }), K({2, 5})},
-    {"storico_valido_al_per_dipendente_e_azienda", Storico, Storia([](auto &f) {
+    {"storico_giorno", Storico.selezione, Storia([](auto &f) { f.SetDAT_STO(D(1, 6, 2022)); }), Storico({2})},
+    {"storico_valido_al", Storico.selezione, Storia([](auto &f) { f.SetDataValidita(D(1, 6, 2022)); }),
+     Storico({2, 5})},
+    {"storico_valido_al_per_dipendente_e_azienda", Storico.selezione, Storia([](auto &f) {
          f.SetCodice(1);
          f.SetCOD_AZI(1);
          f.SetDataValidita(D(31, 12, 2023));
-     }), K({2})},
-    {"storico_valido_oggi", Storico, Storia([](auto &f) { f.SetDataValidita(D(1, 1, 2025)); }), K({3, 4, 5})},
+     }), Storico({2})},
+    {"storico_valido_oggi", Storico.selezione, Storia([](auto &f) { f.SetDataValidita(D(1, 1, 2025)); }),
+     Storico({3, 4, 5})},
 
     // Sub-records: the employee comes from Codice; the filters' own COD_DIP is for searches.
-    {"sotto_record", u"SELECT ID FROM DIP_RIS"_qs, [] {
+    {"sotto_record", Rischi.selezione, [] {
          TFiltroDipendente f;
          f.SetCodice(1);
          f.SetCOD_AZI(1);
          return CondizioneSottoRecordDipendente(f);
-     }, K({1, 2})},
-    {"rischio", u"SELECT ID FROM DIP_RIS"_qs, Con<TFiltroDipendenteRischio>([](auto &f) {
+     }, Rischi({1, 2})},
+    {"rischio", Rischi.selezione, Con<TFiltroDipendenteRischio>([](auto &f) {
          f.SetCodice(1);
          f.SetCOD_RIS(7);
-     }), K({1, 3})},
-    {"rischio_dipendente_per_ricerche", u"SELECT ID FROM DIP_RIS"_qs,
-     Con<TFiltroDipendenteRischio>([](auto &f) { f.SetCOD_DIP(2); }), K({1, 2, 3, 4})},
-    {"pss", u"SELECT ID FROM DIP_PRG_SRV_SAN"_qs, Con<TFiltroDipendentePSS>([](auto &f) {
+     }), Rischi({1, 3})},
+    {"rischio_dipendente_per_ricerche", Rischi.selezione,
+     Con<TFiltroDipendenteRischio>([](auto &f) { f.SetCOD_DIP(2); }), Rischi({1, 2, 3, 4})},
+    // The rows' periodicities are not 9: the programme filter has no periodicity criterion.
+    {"pss", Programma, Con<TFiltroDipendentePSS>([](auto &f) {
          f.SetCOD_AZI(1);
          f.SetCOD_ESA(101);
          f.SetCOD_SCA(9);
-     }), K({2})},
-    {"vaccinazione_lettera", u"SELECT ID FROM DIP_VAC"_qs, Con<TFiltroDipendenteVaccinazione>([](auto &f) {
+     }), K({101})},
+    {"vaccinazione_lettera", Vaccinazioni.selezione, Con<TFiltroDipendenteVaccinazione>([](auto &f) {
          f.SetCodice(1);
          f.SetCOD_VAC(3);
-     }), K({2})},
+     }), Vaccinazioni({2})},
 };
 
-// Each row of the table on one fixture database.
+// Each row of the table on one copy of the template database.
 TEST(FiltriDipendente, Casi)
 {
-    test::VerificaCasi(Schema, Casi);
+    test::VerificaCasi(Righe, Casi);
 }
 
 } // namespace

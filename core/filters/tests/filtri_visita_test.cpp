@@ -12,74 +12,80 @@ using test::K;
 
 namespace {
 
-// Visits of three employees: 4 and 5 are on the same latest day, 7 is older than 6.
-const QString SchemaVisite = uR"(
-CREATE TABLE REPARTI (COD_REP INTEGER, COD_AZI INTEGER, COD_STA INTEGER);
-INSERT INTO REPARTI VALUES (1, 1, 1);
-INSERT INTO REPARTI VALUES (2, 1, 2);
-INSERT INTO REPARTI VALUES (3, 2, 3);
+// Visits of three employees: 4 and 5 are on the same latest day, 7 is older than 6. Rows
+// on the template database; tables without a one-column key are read by columns that tell
+// these rows apart.
+const QString RigheVisite = uR"(
+INSERT INTO REPARTI (COD_REP, COD_AZI, COD_STA) VALUES (1, 1, 1);
+INSERT INTO REPARTI (COD_REP, COD_AZI, COD_STA) VALUES (2, 1, 2);
+INSERT INTO REPARTI (COD_REP, COD_AZI, COD_STA) VALUES (3, 2, 3);
 
-CREATE TABLE DIPENDENTI (COD_DIP INTEGER, COD_REP INTEGER);
-INSERT INTO DIPENDENTI VALUES (1, 1);
-INSERT INTO DIPENDENTI VALUES (2, 2);
-INSERT INTO DIPENDENTI VALUES (3, 3);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP) VALUES (1, 1, 1);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP) VALUES (2, 1, 2);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP) VALUES (3, 2, 3);
 
-CREATE TABLE TABELLE (ID INTEGER, TABELLA VARCHAR(20), CODICE INTEGER, DESCRIZ VARCHAR(255));
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_ESA, COD_AZI, DAT_VIS, COD_SCA, FATTURA, NUM_FAT, ANN_FAT, FIRMA)
+  VALUES (1, 1, 10, 1, '01/10/2023 09:00:00', 0, 'S', '5', 2023, 'Dr Bianchi');
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_ESA, COD_AZI, DAT_VIS, COD_SCA, FATTURA, NUM_FAT, ANN_FAT, FIRMA)
+  VALUES (2, 1, 10, 1, '03/31/2023 16:00:00', 0, 'N', '', 0, 'Dr Neri');
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_ESA, COD_AZI, DAT_VIS, COD_SCA, FATTURA, NUM_FAT, ANN_FAT, FIRMA)
+  VALUES (3, 1, 11, 1, '02/15/2023', 0, 'S', NULL, NULL, 'Dr O''Brien');
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_ESA, COD_AZI, DAT_VIS, COD_SCA, FATTURA, NUM_FAT, ANN_FAT, FIRMA)
+  VALUES (4, 2, 10, 1, '03/31/2023 08:00:00', 0, 'N', '', 0, 'Dr 100% sano');
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_ESA, COD_AZI, DAT_VIS, COD_SCA, FATTURA, NUM_FAT, ANN_FAT, FIRMA)
+  VALUES (5, 2, 10, 1, '03/31/2023 18:00:00', 0, 'N', '', 0, 'Dr 1000');
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_ESA, COD_AZI, DAT_VIS, COD_SCA, FATTURA, NUM_FAT, ANN_FAT, FIRMA)
+  VALUES (6, 3, 10, 2, '01/05/2023', 0, 'S', '5', 2024, 'Dr_Rossi');
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_ESA, COD_AZI, DAT_VIS, COD_SCA, FATTURA, NUM_FAT, ANN_FAT, FIRMA)
+  VALUES (7, 3, 10, 2, '12/01/2022', 0, 'N', NULL, NULL, 'Dr Rossi');
 
-CREATE TABLE VISITE (COD_VIS INTEGER, COD_DIP INTEGER, COD_ESA INTEGER, COD_AZI INTEGER, DAT_VIS DATE,
-  COD_SCA INTEGER, FATTURA CHAR(1), NUM_FAT VARCHAR(10), ANN_FAT INTEGER, FIRMA VARCHAR(40));
-INSERT INTO VISITE VALUES (1, 1, 10, 1, '01/10/2023 09:00:00', 0, 'S', '5', 2023, 'Dr Bianchi');
-INSERT INTO VISITE VALUES (2, 1, 10, 1, '03/31/2023 16:00:00', 0, 'N', '', 0, 'Dr Neri');
-INSERT INTO VISITE VALUES (3, 1, 11, 1, '02/15/2023', 0, 'S', NULL, NULL, 'Dr O''Brien');
-INSERT INTO VISITE VALUES (4, 2, 10, 1, '03/31/2023 08:00:00', 0, 'N', '', 0, 'Dr 100% sano');
-INSERT INTO VISITE VALUES (5, 2, 10, 1, '03/31/2023 18:00:00', 0, 'N', '', 0, 'Dr 1000');
-INSERT INTO VISITE VALUES (6, 3, 10, 2, '01/05/2023', 0, 'S', '5', 2024, 'Dr_Rossi');
-INSERT INTO VISITE VALUES (7, 3, 10, 2, '12/01/2022', 0, 'N', NULL, NULL, 'Dr Rossi');
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (1, 1, 7);
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (1, 1, 8);
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (2, 1, 7);
+INSERT INTO VIS_PROTEZIONI (COD_VIS, COD_AZI, COD_PRO) VALUES (1, 1, 3);
+INSERT INTO VIS_PROTEZIONI (COD_VIS, COD_AZI, COD_PRO) VALUES (1, 1, 4);
+INSERT INTO VIS_CANCEROGENI (COD_VIS, COD_AZI, COD_SOS) VALUES (1, 1, 3);
+INSERT INTO VIS_CANCEROGENI (COD_VIS, COD_AZI, COD_SOS) VALUES (2, 1, 3);
+INSERT INTO VIS_ALLERGIE (COD_VIS, COD_AZI, COD_ALL) VALUES (1, 1, 3);
+INSERT INTO VIS_ALLERGIE (COD_VIS, COD_AZI, COD_ALL) VALUES (1, 1, 4);
+INSERT INTO VIS_SOST_STUP (COD_VIS, COD_AZI, COD_SOS) VALUES (1, 1, 3);
+INSERT INTO VIS_SOST_STUP (COD_VIS, COD_AZI, COD_SOS) VALUES (1, 2, 3);
+INSERT INTO VIS_PRG_SRV_SAN (COD_VIS, COD_AZI, COD_ESA, COD_SCA) VALUES (1, 1, 100, 5);
+INSERT INTO VIS_PRG_SRV_SAN (COD_VIS, COD_AZI, COD_ESA, COD_SCA) VALUES (1, 1, 100, 6);
+INSERT INTO VIS_INFORTUNI (COD_VIS, COD_AZI, DAT_INF, DES_INF) VALUES (1, 1, '04/02/2021 11:00:00', 'Caduta');
+INSERT INTO VIS_INFORTUNI (COD_VIS, COD_AZI, DAT_INF, DES_INF) VALUES (1, 1, '04/02/2021', 'Taglio');
+INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DES_MAL, DAT_MAL, IDENT) VALUES (1, 1, 'Ipoacusia', '05/05/2020', 'I.2.01');
+INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DES_MAL, DAT_MAL, IDENT) VALUES (1, 1, 'Ipoacusia', '06/06/2020', 'I.2.02');
+INSERT INTO VIS_LAV_PREC (COD_VIS, COD_AZI, DAT_INI, DAT_FIN, PERIODO) VALUES (1, 1, '01/01/2010', '12/31/2015', '');
+INSERT INTO VIS_LAV_PREC (COD_VIS, COD_AZI, DAT_INI, DAT_FIN, PERIODO)
+  VALUES (1, 1, '12/30/1899', '12/30/1899', 'dal 2000 al 2005');
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, DAT_SCA, PER_VAC, FATTUR, NUM_FAT, ANN_FAT)
+  VALUES (1, 1, 3, '03/15/2023 10:00:00', '03/15/2024', 'I dose', 'S', '4', 2023);
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, DAT_SCA, PER_VAC, FATTUR, NUM_FAT, ANN_FAT)
+  VALUES (1, 1, 3, '04/15/2023', '12/30/1899', 'II dose', 'N', '', 0);
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, DAT_SCA, PER_VAC, FATTUR, NUM_FAT, ANN_FAT)
+  VALUES (2, 1, 4, '03/20/2023', '03/20/2033', 'Richiamo', 'S', NULL, NULL);
 
-CREATE TABLE VIS_RISCHI (ID INTEGER, COD_VIS INTEGER, COD_AZI INTEGER, COD_RIS INTEGER);
-INSERT INTO VIS_RISCHI VALUES (1, 1, 1, 7);
-INSERT INTO VIS_RISCHI VALUES (2, 1, 1, 8);
-INSERT INTO VIS_RISCHI VALUES (3, 2, 1, 7);
-CREATE TABLE VIS_PROTEZIONI (ID INTEGER, COD_VIS INTEGER, COD_AZI INTEGER, COD_PRO INTEGER);
-INSERT INTO VIS_PROTEZIONI VALUES (1, 1, 1, 3);
-INSERT INTO VIS_PROTEZIONI VALUES (2, 1, 1, 4);
-CREATE TABLE VIS_CANCEROGENI (ID INTEGER, COD_VIS INTEGER, COD_AZI INTEGER, COD_SOS INTEGER);
-INSERT INTO VIS_CANCEROGENI VALUES (1, 1, 1, 3);
-INSERT INTO VIS_CANCEROGENI VALUES (2, 2, 1, 3);
-CREATE TABLE VIS_ALLERGIE (ID INTEGER, COD_VIS INTEGER, COD_AZI INTEGER, COD_ALL INTEGER);
-INSERT INTO VIS_ALLERGIE VALUES (1, 1, 1, 3);
-INSERT INTO VIS_ALLERGIE VALUES (2, 1, 1, 4);
-CREATE TABLE VIS_SOST_STUP (ID INTEGER, COD_VIS INTEGER, COD_AZI INTEGER, COD_SOS INTEGER);
-INSERT INTO VIS_SOST_STUP VALUES (1, 1, 1, 3);
-INSERT INTO VIS_SOST_STUP VALUES (2, 1, 2, 3);
-CREATE TABLE VIS_PRG_SRV_SAN (ID INTEGER, COD_VIS INTEGER, COD_AZI INTEGER, COD_ESA INTEGER, COD_SCA INTEGER);
-INSERT INTO VIS_PRG_SRV_SAN VALUES (1, 1, 1, 100, 5);
-INSERT INTO VIS_PRG_SRV_SAN VALUES (2, 1, 1, 100, 6);
-CREATE TABLE VIS_INFORTUNI (ID INTEGER, COD_VIS INTEGER, COD_AZI INTEGER, DAT_INF DATE, DES_INF VARCHAR(100));
-INSERT INTO VIS_INFORTUNI VALUES (1, 1, 1, '04/02/2021 11:00:00', 'Caduta');
-INSERT INTO VIS_INFORTUNI VALUES (2, 1, 1, '04/02/2021', 'Taglio');
-CREATE TABLE VIS_MAL_PRO (ID INTEGER, COD_VIS INTEGER, COD_AZI INTEGER, DES_MAL VARCHAR(100), DAT_MAL DATE,
-  IDENT VARCHAR(30));
-INSERT INTO VIS_MAL_PRO VALUES (1, 1, 1, 'Ipoacusia', '05/05/2020', 'I.2.01');
-INSERT INTO VIS_MAL_PRO VALUES (2, 1, 1, 'Ipoacusia', '06/06/2020', 'I.2.02');
-CREATE TABLE VIS_LAV_PREC (ID INTEGER, COD_VIS INTEGER, COD_AZI INTEGER, DAT_INI DATE, DAT_FIN DATE,
-  PERIODO VARCHAR(50));
-INSERT INTO VIS_LAV_PREC VALUES (1, 1, 1, '01/01/2010', '12/31/2015', '');
-INSERT INTO VIS_LAV_PREC VALUES (2, 1, 1, '12/30/1899', '12/30/1899', 'dal 2000 al 2005');
-CREATE TABLE VIS_VACCINAZIONI (ID INTEGER, COD_VIS INTEGER, COD_AZI INTEGER, COD_VAC INTEGER, DAT_VAC DATE,
-  DAT_SCA DATE, PER_VAC VARCHAR(20), FATTUR CHAR(1), NUM_FAT VARCHAR(10), ANN_FAT SMALLINT);
-INSERT INTO VIS_VACCINAZIONI VALUES (1, 1, 1, 3, '03/15/2023 10:00:00', '03/15/2024', 'I dose', 'S', '4', 2023);
-INSERT INTO VIS_VACCINAZIONI VALUES (2, 1, 1, 3, '04/15/2023', '12/30/1899', 'II dose', 'N', '', 0);
-INSERT INTO VIS_VACCINAZIONI VALUES (3, 2, 1, 4, '03/20/2023', '03/20/2033', 'Richiamo', 'S', NULL, NULL);
-
-CREATE TABLE VIS_ESITI_A3B (COD_VIS INTEGER, COD_AZI INTEGER, DRO_ESITO VARCHAR(1), ALC_MAN_NID VARCHAR(50));
-INSERT INTO VIS_ESITI_A3B VALUES (1, 1, 'P', '');
-INSERT INTO VIS_ESITI_A3B VALUES (2, 1, 'N', 'Non idoneo alla guida');
-INSERT INTO VIS_ESITI_A3B VALUES (3, 1, 'N', NULL);
-INSERT INTO VIS_ESITI_A3B VALUES (4, 2, '', '');
+INSERT INTO VIS_ESITI_A3B (COD_VIS, COD_AZI, DRO_ESITO, ALC_MAN_NID) VALUES (1, 1, 'P', '');
+INSERT INTO VIS_ESITI_A3B (COD_VIS, COD_AZI, DRO_ESITO, ALC_MAN_NID) VALUES (2, 1, 'N', 'Non idoneo alla guida');
+INSERT INTO VIS_ESITI_A3B (COD_VIS, COD_AZI, DRO_ESITO, ALC_MAN_NID) VALUES (3, 1, 'N', NULL);
+INSERT INTO VIS_ESITI_A3B (COD_VIS, COD_AZI, DRO_ESITO, ALC_MAN_NID) VALUES (4, 2, '', '');
 )"_qs;
 
 const QString Visite = u"SELECT COD_VIS FROM VISITE"_qs;
+const test::TabellaChiavi Rischi{u"SELECT COD_VIS || '/' || COD_RIS FROM VIS_RISCHI"_qs,
+                                 {u"1/7"_qs, u"1/8"_qs, u"2/7"_qs}};
+const QString Protezioni = u"SELECT COD_PRO FROM VIS_PROTEZIONI"_qs;
+const QString Cancerogeni = u"SELECT COD_VIS FROM VIS_CANCEROGENI"_qs;
+const QString Allergie = u"SELECT COD_ALL FROM VIS_ALLERGIE"_qs;
+const QString Sostanze = u"SELECT COD_AZI FROM VIS_SOST_STUP"_qs;
+const QString Programma = u"SELECT COD_SCA FROM VIS_PRG_SRV_SAN"_qs;
+const test::TabellaChiavi Infortuni{u"SELECT DES_INF FROM VIS_INFORTUNI"_qs, {u"Caduta"_qs, u"Taglio"_qs}};
+const test::TabellaChiavi Malattie{u"SELECT IDENT FROM VIS_MAL_PRO"_qs, {u"I.2.01"_qs, u"I.2.02"_qs}};
+const test::TabellaChiavi LavoriPrecedenti{u"SELECT EXTRACT(YEAR FROM DAT_INI) FROM VIS_LAV_PREC"_qs,
+                                           {u"2010"_qs, u"1899"_qs}};
+const test::TabellaChiavi Vaccinazioni{u"SELECT PER_VAC FROM VIS_VACCINAZIONI"_qs,
+                                       {u"I dose"_qs, u"II dose"_qs, u"Richiamo"_qs}};
 
 QDate D(int g, int m, int a) { return QDate(a, m, g); }
 
@@ -124,85 +130,86 @@ const CasoFiltro Casi[] = {
      }), K({1, 2, 3, 4, 5, 6, 7})},
 
     // Sub-records. The keyed filters take the visit from Codice, except vaccinations.
-    {"sotto_record", u"SELECT ID FROM VIS_RISCHI"_qs, [] {
+    {"sotto_record", Rischi.selezione, [] {
          TFiltroVisita f;
          f.SetCodice(1);
          f.SetCOD_AZI(1);
          f.SetCOD_DIP(99);
          return CondizioneSottoRecordVisita(f);
-     }, K({1, 2})},
-    {"rischio", u"SELECT ID FROM VIS_RISCHI"_qs, Con<TFiltroVisitaRischio>([](auto &f) {
+     }, Rischi({1, 2})},
+    {"rischio", Rischi.selezione, Con<TFiltroVisitaRischio>([](auto &f) {
          f.SetCodice(1);
          f.SetCOD_RIS(7);
-     }), K({1})},
-    {"rischio_visita_per_ricerche", u"SELECT ID FROM VIS_RISCHI"_qs, Con<TFiltroVisitaRischio>([](auto &f) {
+     }), Rischi({1})},
+    {"rischio_visita_per_ricerche", Rischi.selezione, Con<TFiltroVisitaRischio>([](auto &f) {
          f.SetCOD_VIS(2);
-     }), K({1, 2, 3})},
-    {"protezione", u"SELECT ID FROM VIS_PROTEZIONI"_qs, Con<TFiltroVisitaProtezione>([](auto &f) {
+     }), Rischi({1, 2, 3})},
+    {"protezione", Protezioni, Con<TFiltroVisitaProtezione>([](auto &f) {
          f.SetCodice(1);
          f.SetCOD_AZI(1);
          f.SetCOD_PRO(4);
-     }), K({2})},
-    {"cancerogeni", u"SELECT ID FROM VIS_CANCEROGENI"_qs, Con<TFiltroVisitaCancerogeni>([](auto &f) {
+     }), K({4})},
+    {"cancerogeni", Cancerogeni, Con<TFiltroVisitaCancerogeni>([](auto &f) {
          f.SetCodice(2);
          f.SetCOD_SOS(3);
      }), K({2})},
-    {"allergia", u"SELECT ID FROM VIS_ALLERGIE"_qs, Con<TFiltroVisitaAllergia>([](auto &f) { f.SetCOD_ALL(3); }), K({1})},
-    {"sostanze", u"SELECT ID FROM VIS_SOST_STUP"_qs, Con<TFiltroVisitaSostStup>([](auto &f) {
+    {"allergia", Allergie, Con<TFiltroVisitaAllergia>([](auto &f) { f.SetCOD_ALL(3); }), K({3})},
+    {"sostanze", Sostanze, Con<TFiltroVisitaSostStup>([](auto &f) {
          f.SetCOD_AZI(2);
          f.SetCOD_SOS(3);
      }), K({2})},
-    {"programma", u"SELECT ID FROM VIS_PRG_SRV_SAN"_qs, Con<TFiltroVisitaPrgSrvSan>([](auto &f) {
+    {"programma", Programma, Con<TFiltroVisitaPrgSrvSan>([](auto &f) {
          f.SetCOD_ESA(100);
          f.SetCOD_SCA(6);
-     }), K({2})},
-    {"infortunio_giorno_e_descrizione", u"SELECT ID FROM VIS_INFORTUNI"_qs, Con<TFiltroVisitaInfortunio>([](auto &f) {
+     }), K({6})},
+    {"infortunio_giorno_e_descrizione", Infortuni.selezione, Con<TFiltroVisitaInfortunio>([](auto &f) {
          f.SetDAT_INF(D(2, 4, 2021));
          f.SetDES_INF(u"Caduta"_qs);
          f.SetPER_INF(u"non usato"_qs);
-     }), K({1})},
-    {"malattia", u"SELECT ID FROM VIS_MAL_PRO"_qs, Con<TFiltroVisitaMalattiaProfessionale>([](auto &f) {
+     }), Infortuni({1})},
+    {"malattia", Malattie.selezione, Con<TFiltroVisitaMalattiaProfessionale>([](auto &f) {
          f.SetDES_MAL(u"Ipoacusia"_qs);
          f.SetIDENT(u"I.2.02"_qs);
-     }), K({2})},
-    {"malattia_giorno", u"SELECT ID FROM VIS_MAL_PRO"_qs, Con<TFiltroVisitaMalattiaProfessionale>([](auto &f) {
+     }), Malattie({2})},
+    {"malattia_giorno", Malattie.selezione, Con<TFiltroVisitaMalattiaProfessionale>([](auto &f) {
          f.SetDAT_MAL(D(5, 5, 2020));
-     }), K({1})},
-    {"lavoro_precedente_date", u"SELECT ID FROM VIS_LAV_PREC"_qs, Con<TFiltroVisitaLavoroPrecedente>([](auto &f) {
+     }), Malattie({1})},
+    {"lavoro_precedente_date", LavoriPrecedenti.selezione, Con<TFiltroVisitaLavoroPrecedente>([](auto &f) {
          f.SetDAT_INI(D(1, 1, 2010));
          f.SetDAT_FIN(D(31, 12, 2015));
          f.SetAZIENDA(u"non usato"_qs);
-     }), K({1})},
-    {"lavoro_precedente_periodo", u"SELECT ID FROM VIS_LAV_PREC"_qs, Con<TFiltroVisitaLavoroPrecedente>([](auto &f) {
+     }), LavoriPrecedenti({1})},
+    {"lavoro_precedente_periodo", LavoriPrecedenti.selezione, Con<TFiltroVisitaLavoroPrecedente>([](auto &f) {
          f.SetPERIODO(u"dal 2000 al 2005"_qs);
-     }), K({2})},
-    {"vaccinazione_visita_propria", u"SELECT ID FROM VIS_VACCINAZIONI"_qs, Con<TFiltroVisitaVaccinazione>([](auto &f) {
+     }), LavoriPrecedenti({2})},
+    {"vaccinazione_visita_propria", Vaccinazioni.selezione, Con<TFiltroVisitaVaccinazione>([](auto &f) {
          f.SetCOD_VIS(2);
          f.SetCodice(1);
-     }), K({3})},
-    {"vaccinazione_vaccino_e_giorno", u"SELECT ID FROM VIS_VACCINAZIONI"_qs, Con<TFiltroVisitaVaccinazione>([](auto &f) {
+     }), Vaccinazioni({3})},
+    {"vaccinazione_vaccino_e_giorno", Vaccinazioni.selezione, Con<TFiltroVisitaVaccinazione>([](auto &f) {
          f.SetCOD_VAC(3);
          f.SetDAT_VAC(D(15, 3, 2023));
-     }), K({1})},
-    {"vaccinazione_date", u"SELECT ID FROM VIS_VACCINAZIONI"_qs, Con<TFiltroVisitaVaccinazione>([](auto &f) {
+     }), Vaccinazioni({1})},
+    {"vaccinazione_date", Vaccinazioni.selezione, Con<TFiltroVisitaVaccinazione>([](auto &f) {
          f.SetDAT_VAC_DA(D(15, 3, 2023));
          f.SetDAT_VAC_A(D(20, 3, 2023));
-     }), K({1, 3})},
-    {"vaccinazione_scadenze", u"SELECT ID FROM VIS_VACCINAZIONI"_qs, Con<TFiltroVisitaVaccinazione>([](auto &f) {
+     }), Vaccinazioni({1, 3})},
+    {"vaccinazione_scadenze", Vaccinazioni.selezione, Con<TFiltroVisitaVaccinazione>([](auto &f) {
          f.SetDAT_SCA_DA(D(1, 1, 2024));
          f.SetDAT_SCA_A(D(31, 12, 2040));
-     }), K({1, 3})},
-    {"vaccinazione_periodo", u"SELECT ID FROM VIS_VACCINAZIONI"_qs, Con<TFiltroVisitaVaccinazione>([](auto &f) {
+     }), Vaccinazioni({1, 3})},
+    {"vaccinazione_periodo", Vaccinazioni.selezione, Con<TFiltroVisitaVaccinazione>([](auto &f) {
          f.SetPER_VAC(u"II dose"_qs);
-     }), K({2})},
-    {"vaccinazione_fatturabili_non_fatturate", u"SELECT ID FROM VIS_VACCINAZIONI"_qs,
+     }), Vaccinazioni({2})},
+    {"vaccinazione_fatturabili_non_fatturate", Vaccinazioni.selezione,
      Con<TFiltroVisitaVaccinazione>([](auto &f) {
          f.SetFATTUR(1);
          f.SetStatoFatturazione(1);
-     }), K({3})},
+     }), Vaccinazioni({3})},
 
     // Allegato 3B outcomes: a NULL alcohol text counts only through the drug outcome.
-    {"esiti_azienda", u"SELECT COD_VIS FROM VIS_ESITI_A3B"_qs, Con<TFiltro_Esiti_All_3B>([](auto &f) { f.SetCOD_AZI(1); }),
+    {"esiti_azienda", u"SELECT COD_VIS FROM VIS_ESITI_A3B"_qs,
+     Con<TFiltro_Esiti_All_3B>([](auto &f) { f.SetCOD_AZI(1); }),
      K({1, 2, 3})},
     {"esiti_positivi", u"SELECT COD_VIS FROM VIS_ESITI_A3B"_qs,
      Con<TFiltro_Esiti_All_3B>([](auto &f) { f.SetSoloPositivi(true); }), K({1, 2})},
@@ -212,10 +219,10 @@ const CasoFiltro Casi[] = {
      }), {}},
 };
 
-// Each row of the table on one fixture database.
+// Each row of the table on one copy of the template database.
 TEST(FiltriVisita, Casi)
 {
-    test::VerificaCasi(SchemaVisite, Casi);
+    test::VerificaCasi(RigheVisite, Casi);
 }
 
 // The deadline search finds what the deadline lists show: the due-date rule (add the
@@ -228,21 +235,24 @@ protected:
     // they are compared upper-cased.
     static void SetUpTestSuite()
     {
-        s_db = std::make_unique<test::DatabaseTemporaneo>(SchemaVisite);
-        s_db->Esegui(u"DELETE FROM VISITE;"_qs);
+        s_db = std::make_unique<test::ArchivioDiTest>();
+        s_db->Esegui(RigheVisite + u"DELETE FROM VISITE;"_qs);
+        // Code-table entries above the template's own IDs.
         for (size_t i = 0; i < ElencoPeriodicita.size(); ++i) {
             QString nome = QString::fromUtf16(ElencoPeriodicita[i].Descrizione);
             if (i > 0)
                 nome = nome.toLower();
-            s_db->Esegui(u"INSERT INTO TABELLE VALUES (%1, 'SCADENZE', %1, '%2');"
+            s_db->Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (%1, 'SCADENZE', %2, '%3');"
                          "INSERT INTO VISITE (COD_VIS, COD_DIP, COD_ESA, COD_AZI, DAT_VIS, COD_SCA)"
-                         " VALUES (%1, 1, 10, 1, '01/31/2023 10:30:00', %1);"_qs.arg(i + 1).arg(nome));
+                         " VALUES (%2, 1, 10, 1, '01/31/2023 10:30:00', %2);"_qs.arg(10000 + i + 1)
+                             .arg(i + 1)
+                             .arg(nome));
         }
         // A code of another kind, and a periodicity that is not one of the list.
         s_db->Esegui(uR"(
-INSERT INTO TABELLE VALUES (100, 'ESAMI', 50, 'ANNUALE');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10100, 'ESAMI', 50, 'ANNUALE');
 INSERT INTO VISITE (COD_VIS, COD_DIP, COD_ESA, COD_AZI, DAT_VIS, COD_SCA) VALUES (50, 1, 10, 1, '01/31/2023', 50);
-INSERT INTO TABELLE VALUES (101, 'SCADENZE', 60, 'A CHIAMATA');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10101, 'SCADENZE', 60, 'A CHIAMATA');
 INSERT INTO VISITE (COD_VIS, COD_DIP, COD_ESA, COD_AZI, DAT_VIS, COD_SCA) VALUES (60, 1, 10, 1, '01/31/2023', 60);
 )"_qs);
     }
@@ -256,10 +266,10 @@ INSERT INTO VISITE (COD_VIS, COD_DIP, COD_ESA, COD_AZI, DAT_VIS, COD_SCA) VALUES
         return test::Chiavi(s_db->db(), Visite, CondizioneFiltro(f));
     }
 
-    static std::unique_ptr<test::DatabaseTemporaneo> s_db;
+    static std::unique_ptr<test::ArchivioDiTest> s_db;
 };
 
-std::unique_ptr<test::DatabaseTemporaneo> ScadenzeVisite::s_db;
+std::unique_ptr<test::ArchivioDiTest> ScadenzeVisite::s_db;
 
 TEST_F(ScadenzeVisite, OgniPeriodicitaSegueLaRegolaDellaScadenza)
 {
@@ -302,18 +312,14 @@ class FiltriNormopatologie : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        QString colonne;
-        for (const ColonnaNormopatologia &c : ColonneNormopatologie)
-            colonne += u", "_qs + QString::fromUtf16(c.nome.data(), qsizetype(c.nome.size()))
-                       + (c.lato ? u" VARCHAR(2)"_qs : u" VARCHAR(1)"_qs);
-        s_db = std::make_unique<test::DatabaseTemporaneo>(
-            u"CREATE TABLE VIS_NORMOPATOLOGIE (COD_VIS INTEGER, COD_AZI INTEGER"_qs + colonne + u");"
-            "CREATE TABLE REPARTI (COD_REP INTEGER, COD_AZI INTEGER);"
-            "INSERT INTO REPARTI VALUES (3, 2);"
-            "INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART, ASMA, TUN_CAR) VALUES (1, 1, 'S', 'S', 'D');"
-            "INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART, TUN_CAR) VALUES (2, 1, 'S', 'DS');"
-            "INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, ASMA, COLON_IRR) VALUES (3, 2, 'S', 'S');"
-            "INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART, ASMA) VALUES (4, 1, 'N', 's');"_qs);
+        s_db = std::make_unique<test::ArchivioDiTest>();
+        s_db->Esegui(uR"(
+INSERT INTO REPARTI (COD_REP, COD_AZI) VALUES (3, 2);
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART, ASMA, TUN_CAR) VALUES (1, 1, 'S', 'S', 'D');
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART, TUN_CAR) VALUES (2, 1, 'S', 'DS');
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, ASMA, COLON_IRR) VALUES (3, 2, 'S', 'S');
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART, ASMA) VALUES (4, 1, 'N', 's');
+)"_qs);
         for (size_t i = 0; i < ColonneNormopatologie.size(); ++i) {
             const ColonnaNormopatologia &c = ColonneNormopatologie[i];
             s_db->Esegui(u"INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, %1) VALUES (%2, 9, 'S');"_qs
@@ -328,10 +334,10 @@ protected:
         return test::Chiavi(s_db->db(), u"SELECT COD_VIS FROM VIS_NORMOPATOLOGIE"_qs, CondizioneFiltro(f));
     }
 
-    static std::unique_ptr<test::DatabaseTemporaneo> s_db;
+    static std::unique_ptr<test::ArchivioDiTest> s_db;
 };
 
-std::unique_ptr<test::DatabaseTemporaneo> FiltriNormopatologie::s_db;
+std::unique_ptr<test::ArchivioDiTest> FiltriNormopatologie::s_db;
 
 TEST_F(FiltriNormopatologie, OgniColonnaChiedeIlSuoValore)
 {

@@ -344,9 +344,9 @@ TEST(ElencoTipiSuDatabase, OneSettingsReadAndAnUnreadableRowFallsBack)
 {
     InstallazioneDiProva inst;
     ScriviInstallazione(inst, {});
-    test::DatabaseTemporaneo t(test::kSchemaPersonalizzazioni + uR"SQL(
-INSERT INTO PERSONALIZZAZIONI (TIT_SOPR, TIT_PRO_SAN, STM_SPIRO_PROTOTIPO, IS_RSM) VALUES ('Sopralluogo nostro', 'Protocollo nostro', 'S', 'S');
-)SQL"_qs);
+    test::ArchivioDiTest t;
+    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIT_SOPR = 'Sopralluogo nostro', TIT_PRO_SAN = 'Protocollo nostro',"
+             " STM_SPIRO_PROTOTIPO = 'S', IS_RSM = 'S';"_qs);
     test::ModuloDatiDiTest modulo(t.Percorso());
     const PersonalizzazioniDocumenti p = LeggiPersonalizzazioniDocumenti();
     EXPECT_EQ(p.titoloSopralluogo, u"Sopralluogo nostro"_qs);

@@ -36,7 +36,7 @@ protected:
     }
 
     InstallazioneDiProva inst;
-    test::DatabaseTemporaneo t{test::kSchemaUtenti + test::kSchemaPratica + test::kSchemaPersonalizzazioni};
+    test::ArchivioDiTest t;
 };
 
 TEST_F(Interruttori, EveryOptionTurnsItsSwitchOnAndOff)
@@ -110,7 +110,6 @@ TEST_F(Interruttori, OwnerNameTestsWhenNoOptionIsSet)
 
 TEST_F(Interruttori, TablesMayBeChangedUnlessPortableOrTheOneInstallationWithoutItsAdministrator)
 {
-    (void)t.db().Esegui(u"INSERT INTO PERSONALIZZAZIONI (OFFLINE) VALUES ('N')"_qs);
     (void)t.db().Esegui(u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE) VALUES ('capo', 'S')"_qs);
     (void)t.db().Esegui(u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE) VALUES ('sara', 'N')"_qs);
     struct Caso {

@@ -46,16 +46,18 @@ TEST(Password, ComplementedSettingsRoundTripThroughTheDatabase)
     EXPECT_NE(memorizzato, chiaro);
     EXPECT_EQ(InvertiTestoCp1252(memorizzato), chiaro);
     for (const fb::Charset charset : {fb::Charset::Utf8, fb::Charset::Win1252}) {
-        QTemporaryDir cartella;
+        test::ArchivioDiTest t;
+        // An old archive holds its texts in WIN1252 and is opened with that character set.
+        if (charset == fb::Charset::Win1252)
+            t.Esegui(u"ALTER TABLE PERSONALIZZAZIONI DROP POR_SFT;"
+                     "ALTER TABLE PERSONALIZZAZIONI ADD POR_SFT VARCHAR(100) CHARACTER SET WIN1252;"_qs);
         fb::ParametriConnessione p;
-        p.database = cartella.filePath(u"impostazioni.fdb"_qs);
+        p.database = t.Percorso();
         p.charset = charset;
-        p.forcedWrites = false;
         Database db;
         db.SetParametri(p);
-        ASSERT_TRUE(db.Create().ok);
-        (void)db.Esegui(u"CREATE TABLE PERSONALIZZAZIONI (POR_SFT VARCHAR(100))"_qs);
-        (void)db.Esegui(ComandoSql(u"INSERT INTO PERSONALIZZAZIONI VALUES ("_qs).Parametro(memorizzato).Testo(u")"_qs));
+        ASSERT_TRUE(db.Open().ok);
+        (void)db.Esegui(ComandoSql(u"UPDATE PERSONALIZZAZIONI SET POR_SFT = "_qs).Parametro(memorizzato));
         const QString letto = db.Seleziona(u"SELECT POR_SFT FROM PERSONALIZZAZIONI"_qs).valore(0, 0).toString();
         EXPECT_EQ(CodificaCp1252(letto), CodificaCp1252(memorizzato)) << int(charset);
         EXPECT_EQ(InvertiTestoCp1252(letto), chiaro) << int(charset);

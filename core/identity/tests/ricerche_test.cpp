@@ -1,4 +1,3 @@
-#include "core/codes/tests/tabelleditest.h"
 #include "core/files/impostazioni.h"
 #include "core/identity/interruttori_installazione.h"
 #include "core/identity/ricerche.h"
@@ -63,41 +62,43 @@ TEST(Intestatario, LinesForOneAndForSeveralDoctors)
     EXPECT_EQ(GetRiferimentoNormativo(false), u"D.Lgs. 81/2008 e succ. modifiche"_qs);
 }
 
+// The place lists are the template's own; the fitness judgements add to the entries the
+// upgrade writes (codes 1 to 3).
 class Ricerche : public ::testing::Test
 {
 protected:
-    test::DatabaseTemporaneo t{test::kSchemaTabelle + test::kSchemaUtenti + test::kSchemaPratica + uR"SQL(
-INSERT INTO PROVINCE VALUES (1, 'BO');
-INSERT INTO PROVINCE VALUES (2, 'MO');
-INSERT INTO COMUNI VALUES (1, 1, 'Bologna', '40100', '037006', 'A944');
-INSERT INTO COMUNI VALUES (2, 1, 'San Giorgio', '40016', '037052', 'H896');
-INSERT INTO COMUNI VALUES (3, 2, 'San Giorgio', '41030', '036099', 'Z999');
-INSERT INTO COMUNI VALUES (4, NULL, 'Senzaprovincia', '00000', '999999', 'Q111');
-INSERT INTO NAZIONI VALUES (1, 'FRANCIA', 'Z110');
-INSERT INTO ENTI VALUES (7, 'AUSL Bologna', 'ausl@bo.it');
+    void SetUp() override
+    {
+        t.Esegui(uR"SQL(
+INSERT INTO COMUNI (COD_PRV, COD_COM, COD_IST, CAP, DESCRIZ, COD_BEL) VALUES (999, 1, '9999999', '00000', 'Senzaprovincia', 'Q111');
+INSERT INTO ENTI (COD_ENT, TIP_ENT, DES_ENT, COM_ENT, PRO_ENT, IND_ENT, EMAIL_ENT)
+  VALUES (7, 'AS', 'AUSL Bologna', 'BOLOGNA', 'BO', 'Via Castiglione 29', 'ausl@bo.it');
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI, EMAIL, COD_ASL) VALUES (1, 'Alfa', 'alfa@ditta.it', 7);
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI, EMAIL) VALUES (2, 'Beta', 'beta@ditta.it');
-INSERT INTO AZ_STABILIMENTI VALUES (1, 10, 'Sede');
-INSERT INTO AZ_STABILIMENTI VALUES (1, 11, 'Magazzino');
-INSERT INTO AZ_STABILIMENTI VALUES (1, 12, 'Magazzino');
-INSERT INTO REPARTI VALUES (1, 5, 'Officina');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (1, 'SESSO', 1, 'Maschio');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (2, 'SESSO', 2, 'Femmina');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, TITMUS) VALUES (3, 'ESAMI', 1, 'VISITA MEDICA', 'N');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, TITMUS) VALUES (4, 'ESAMI', 2, 'SPIROMETRIA', 'N');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, TITMUS) VALUES (5, 'ESAMI', 3, 'Visiotest', 'S');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, TITMUS) VALUES (6, 'ESAMI', 4, 'Titmus', 'S');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (7, 'IDONEITA'' DIPENDENTE', 3, 'IDONEO');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (8, 'STATO DEL DIPENDENTE', 2, 'ATTIVO');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (9, 'MANSIONI', 6, 'Saldatore');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10, 'SCADENZE', 12, '12 MESI');
-INSERT INTO DIPENDENTI VALUES (1, 1, 'ROSSI MARIO', 1);
-INSERT INTO DIPENDENTI VALUES (2, 1, 'BIANCHI ANNA', 2);
-INSERT INTO DIPENDENTI VALUES (3, 2, 'NERI ALEX', 9);
-INSERT INTO DIP_PRG_SRV_SAN VALUES (1, 1, 12, 1);
-INSERT INTO DIP_PRG_SRV_SAN VALUES (1, 2, 12, 1);
-INSERT INTO VISITE VALUES (100, 1, 2);
-)SQL"_qs};
+INSERT INTO AZ_STABILIMENTI (COD_AZI, COD_STA, DES_STA, COM_STA, PRO_STA) VALUES (1, 10, 'Sede', 'BOLOGNA', 'BO');
+INSERT INTO AZ_STABILIMENTI (COD_AZI, COD_STA, DES_STA, COM_STA, PRO_STA) VALUES (1, 11, 'Magazzino', 'BOLOGNA', 'BO');
+INSERT INTO AZ_STABILIMENTI (COD_AZI, COD_STA, DES_STA, COM_STA, PRO_STA) VALUES (1, 12, 'Magazzino', 'BOLOGNA', 'BO');
+INSERT INTO REPARTI (COD_AZI, COD_REP, DES_REP) VALUES (1, 5, 'Officina');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (101, 'SESSO', 1, 'Maschio');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (102, 'SESSO', 2, 'Femmina');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, TITMUS) VALUES (103, 'ESAMI', 1, 'VISITA MEDICA', 'N');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, TITMUS) VALUES (104, 'ESAMI', 2, 'SPIROMETRIA', 'N');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, TITMUS) VALUES (105, 'ESAMI', 3, 'Visiotest', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, TITMUS) VALUES (106, 'ESAMI', 4, 'Titmus', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (107, 'IDONEITA'' DIPENDENTE', 4, 'IDONEO');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (108, 'STATO DEL DIPENDENTE', 2, 'ATTIVO');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (109, 'MANSIONI', 6, 'Saldatore');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (110, 'SCADENZE', 12, '12 MESI');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO) VALUES (1, 1, 'ROSSI MARIO', 1);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO) VALUES (2, 1, 'BIANCHI ANNA', 2);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO) VALUES (3, 2, 'NERI ALEX', 9);
+INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_ESA, COD_SCA, COD_AZI) VALUES (1, 1, 12, 1);
+INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_ESA, COD_SCA, COD_AZI) VALUES (1, 2, 12, 1);
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP) VALUES (100, 1, 2);
+)SQL"_qs);
+    }
+
+    test::ArchivioDiTest t;
 };
 
 TEST_F(Ricerche, CompaniesEmployeesAndVisits)
@@ -121,22 +122,24 @@ TEST_F(Ricerche, CompaniesEmployeesAndVisits)
 TEST_F(Ricerche, PlacesOnlyForExactlyOneRow)
 {
     Database *db = &t.db();
-    Luogo l = GetProvinciaCapComune(u"Bologna"_qs, db);
+    // One BOLOGNA; a CASTRO in Bergamo and one in Lecce; names compare as written.
+    Luogo l = GetProvinciaCapComune(u"BOLOGNA"_qs, db);
     EXPECT_TRUE(l.trovato);
     EXPECT_EQ(l.provincia, u"BO"_qs);
-    EXPECT_EQ(l.cap, u"40100"_qs);
-    l = GetProvinciaCapComune(u"San Giorgio"_qs, db);
+    EXPECT_EQ(l.cap, u"40121"_qs);
+    EXPECT_FALSE(GetProvinciaCapComune(u"Bologna"_qs, db).trovato);
+    l = GetProvinciaCapComune(u"CASTRO"_qs, db);
     EXPECT_FALSE(l.trovato);
     EXPECT_TRUE(l.provincia.isEmpty());
     EXPECT_TRUE(l.cap.isEmpty());
     EXPECT_EQ(GetProvinciaCapComune(u"Senzaprovincia"_qs, db).cap, u"00000"_qs);
-    EXPECT_EQ(GetCodiceIstatComune(u"Bologna"_qs, db), u"037006"_qs);
-    EXPECT_EQ(GetCodiceIstatComune(u"San Giorgio"_qs, db), QString());
+    EXPECT_EQ(GetCodiceIstatComune(u"BOLOGNA"_qs, db), u"0037006"_qs);
+    EXPECT_EQ(GetCodiceIstatComune(u"CASTRO"_qs, db), QString());
     l = GetComuneDaCodiceCatastale(u"H896"_qs, db);
-    EXPECT_EQ(l.comune, u"San Giorgio"_qs);
+    EXPECT_EQ(l.comune, u"SAN GIORGIO DI PIANO"_qs);
     EXPECT_EQ(l.provincia, u"BO"_qs);
     EXPECT_EQ(GetNazioneDaCodiceCatastale(u"Z110"_qs, db), u"FRANCIA"_qs);
-    EXPECT_EQ(GetNazioneDaCodiceCatastale(u"Z111"_qs, db), QString());
+    EXPECT_EQ(GetNazioneDaCodiceCatastale(u"Z999"_qs, db), QString());
     // A text longer than the column finds nothing instead of failing.
     EXPECT_FALSE(GetProvinciaCapComune(QString(200, u'x'), db).trovato);
 }
@@ -149,7 +152,7 @@ TEST_F(Ricerche, CodeTableLookups)
     EXPECT_EQ(GetCodiceEsame(u"visita medica"_qs, db), 1); // the filter compares in capitals too
     EXPECT_EQ(GetCodiceEsame(QString(), db), 0);
     EXPECT_EQ(GetDescrizioneEsame(3, db), u"Visiotest"_qs);
-    EXPECT_EQ(GetCodiceIdoneita(u"IDONEO"_qs, db), 3);
+    EXPECT_EQ(GetCodiceIdoneita(u"IDONEO"_qs, db), 4);
     EXPECT_EQ(GetCodiceStatoDipendente(u"ATTIVO"_qs, db), 2);
     EXPECT_EQ(GetDescrizioneMansione(6, db), u"Saldatore"_qs);
     EXPECT_EQ(GetCodiceScadenza(u"12 MESI"_qs, db), 12);
@@ -174,10 +177,10 @@ TEST(RicercheAudiometria, TheOneFlaggedExamElseTheFlaggedOneNamedAudiometria)
         {"due_marcati_nessuno_audiometria", {u"5, 'A', 'S'"_qs, u"6, 'B', 'S'"_qs}, 0},
     };
     for (const Caso &c : casi) {
-        test::DatabaseTemporaneo t(test::kSchemaTabelle);
+        test::ArchivioDiTest t;
         for (int i = 0; i < c.esami.size(); ++i)
             t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, AUDIO) VALUES (%1, 'ESAMI', %2)"_qs.arg(
-                QString::number(i + 1), c.esami[i]));
+                QString::number(101 + i), c.esami[i]));
         EXPECT_EQ(GetCodiceEsameAudiometria(&t.db()), c.atteso) << c.caso;
         EXPECT_EQ(IsEsameAudiometria(5, &t.db()), c.esami[0].endsWith(u"'S'"_qs)) << c.caso;
     }
@@ -186,8 +189,8 @@ TEST(RicercheAudiometria, TheOneFlaggedExamElseTheFlaggedOneNamedAudiometria)
 TEST_F(Ricerche, DoctorUsersOpenOnlyTheirCompanies)
 {
     t.Esegui(uR"SQL(
-INSERT INTO DOTTORI VALUES ('Dr. Verdi');
-INSERT INTO DOTTORI VALUES ('Dr. Gialli');
+INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dr. Verdi');
+INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dr. Gialli');
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI, MED_LAV, MED_LA5) VALUES (3, 'Gamma', 'Dr. Gialli', 'Dr. Verdi');
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI, MED_LAV) VALUES (4, 'Delta', 'Dr. Bianchi');
 INSERT INTO UTENTI (NOM_UTE, AMM_UTE, NOM_DOT) VALUES ('verdi', 'D', 'Dr. Verdi');

@@ -2,7 +2,6 @@
 #include "core/identity/password.h"
 #include "core/identity/ricerche.h"
 #include "core/identity/schema_utenti.h"
-#include "core/identity/tests/identitaditest.h"
 #include "core/identity/utenti.h"
 #include "tests/support/databasetemporaneo.h"
 
@@ -26,11 +25,13 @@ QString Righe()
              " VALUES ('bea', '', 'D', NULL, 0, 'S');\n"_qs;
 }
 
-class Utenti : public ::testing::Test
+// UTENTI as the base schema has it, before the doctor's name and the salted hash.
+const QString kUtentiVecchi = u"ALTER TABLE UTENTI DROP NOM_DOT; ALTER TABLE UTENTI DROP PSW_HASH;"_qs;
+
+class Utenti : public test::ProvaSuArchivio
 {
 protected:
-    test::DatabaseTemporaneo t{test::kSchemaUtenti + Righe()};
-    test::ModuloDatiDiTest modulo{t.Percorso()};
+    void SetUp() override { t.Esegui(Righe()); }
 };
 
 TEST_F(Utenti, SavedUserLoadsBackByNameAndHash)
@@ -82,7 +83,8 @@ TEST_F(Utenti, KindsDecodeFromTheirLettersAndAnEmptyFilterListsEverybody)
 
 TEST(UtentiDatabaseVecchio, LoadsWithoutTheLaterColumnsAndSavesWithoutThem)
 {
-    test::DatabaseTemporaneo t(test::kSchemaUtentiBase + Righe());
+    test::ArchivioDiTest t;
+    t.Esegui(kUtentiVecchi + Righe());
     test::ModuloDatiDiTest modulo(t.Percorso());
     TRL_Utenti l;
     ASSERT_TRUE(l.Carica(TFiltroUtenti(), false)) << l.GetUltimoErrore().toStdString();
@@ -103,7 +105,8 @@ TEST(UtentiDatabaseVecchio, LoadsWithoutTheLaterColumnsAndSavesWithoutThem)
 
 TEST(UtentiDatabaseVecchio, SchemaItemAddsTheHashColumnOnce)
 {
-    test::DatabaseTemporaneo t(test::kSchemaUtentiBase + Righe());
+    test::ArchivioDiTest t;
+    t.Esegui(kUtentiVecchi + Righe());
     test::ModuloDatiDiTest modulo(t.Percorso());
     const Esito e = AggiungiColonnaHashPassword(t.db());
     ASSERT_TRUE(e.ok) << e.dettagli.toStdString();
@@ -152,14 +155,16 @@ TEST_F(Utenti, UnknownOrEmptyNamesFindNobody)
     EXPECT_FALSE(VerificaCredenziali(u"ignoto"_qs, u"password"_qs).utente);
     // bea has no password at all: the empty one does not open it.
     EXPECT_FALSE(VerificaCredenziali(u"bea"_qs, QString()).utente);
-    test::DatabaseTemporaneo solo(test::kSchemaUtenti + u"INSERT INTO UTENTI (NOM_UTE, PSW_UTE) VALUES ('unico', '"_qs
-                                  + CalcolaHashPassword(u"unico"_qs) + u"');"_qs);
+    test::ArchivioDiTest solo;
+    solo.Esegui(u"INSERT INTO UTENTI (NOM_UTE, PSW_UTE) VALUES ('unico', '"_qs + CalcolaHashPassword(u"unico"_qs)
+                + u"');"_qs);
     EXPECT_FALSE(VerificaCredenziali(QString(), u"unico"_qs, &solo.db()).utente);
 }
 
 TEST(UtentiDatabaseVecchio, LegacyLoginWithoutTheHashColumnChangesNothing)
 {
-    test::DatabaseTemporaneo t(test::kSchemaUtentiBase + Righe());
+    test::ArchivioDiTest t;
+    t.Esegui(kUtentiVecchi + Righe());
     EsitoCredenziali e = VerificaCredenziali(u"anna"_qs, u"x"_qs, &t.db());
     ASSERT_TRUE(e.utente);
     EXPECT_TRUE(e.errore.isEmpty());

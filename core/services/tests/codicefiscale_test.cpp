@@ -2,7 +2,6 @@
 #include "core/identity/ricerche.h"
 #include "core/services/codicefiscale.h"
 #include "tests/support/databasetemporaneo.h"
-#include "tests/support/luoghiditest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +13,17 @@ using namespace vorkan::core;
 
 namespace {
 
-// The fixture places, loaded once for the whole suite.
+// The places of a new archive, one copy for the whole suite.
 class CodiceFiscaleLuoghi : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_t = std::make_unique<test::DatabaseTemporaneo>();
-        s_conti = test::CreaECaricaLuoghi(*s_t);
-        // Thousands of decodes below: without it each one reads the whole table.
-        s_t->Esegui(u"CREATE INDEX IDX_COMUNI_COD_BEL ON COMUNI (COD_BEL)"_qs);
-    }
+    static void SetUpTestSuite() { s_t = std::make_unique<test::ArchivioDiTest>(); }
     static void TearDownTestSuite() { s_t.reset(); }
     static Database *db() { return &s_t->db(); }
 
-    static std::unique_ptr<test::DatabaseTemporaneo> s_t;
-    static test::ContiLuoghi s_conti;
+    static std::unique_ptr<test::ArchivioDiTest> s_t;
 };
-std::unique_ptr<test::DatabaseTemporaneo> CodiceFiscaleLuoghi::s_t;
-test::ContiLuoghi CodiceFiscaleLuoghi::s_conti;
+std::unique_ptr<test::ArchivioDiTest> CodiceFiscaleLuoghi::s_t;
 
 struct Caso {
     const char16_t *nome;
@@ -86,11 +77,7 @@ TEST(CodiceFiscale, ComputesThePublishedRule)
 
 TEST(CodiceFiscale, DecodesDateSexAndOmocodia)
 {
-    test::DatabaseTemporaneo t(test::SchemaLuoghi() + uR"SQL(
-INSERT INTO PROVINCE VALUES (58, 'Roma', 'RM', '12');
-INSERT INTO COMUNI VALUES (58, 91, '0058091', '00118', 'ROMA', 'H501', '12');
-INSERT INTO NAZIONI VALUES (1, 'STATI UNITI D''AMERICA', 'US', 'X', '', 'Z404', '536');
-)SQL"_qs);
+    test::ArchivioDiTest t;
     Database *db = &t.db();
 
     DatiCodiceFiscale d = DecodificaCodiceFiscale(u"RSSMRA80A01H501U"_qs, db);
@@ -133,7 +120,7 @@ INSERT INTO NAZIONI VALUES (1, 'STATI UNITI D''AMERICA', 'US', 'X', '', 'Z404', 
               (anno + 1) % 100 + 1900);
 
     // An unknown place still gives the date.
-    d = DecodificaCodiceFiscale(u"RSSMRA80A01F205X"_qs, db);
+    d = DecodificaCodiceFiscale(u"RSSMRA80A01Z999X"_qs, db);
     EXPECT_TRUE(d.valido);
     EXPECT_FALSE(d.luogo.trovato);
 }
@@ -152,10 +139,12 @@ TEST(CodiceFiscale, BadCodesGiveNoDate)
 
 TEST_F(CodiceFiscaleLuoghi, FixtureHoldsTheCurrentPlaces)
 {
-    EXPECT_EQ(s_conti.comuni, 7901);
-    EXPECT_EQ(s_conti.nazioni, 224);
-    EXPECT_EQ(s_conti.province, 115); // FO and PS gave their codes to FC and PU
-    test::DatabaseTemporaneo &t = *s_t;
+    test::ArchivioDiTest &t = *s_t;
+    EXPECT_EQ(t.Conta(u"COMUNI"_qs), 7901);
+    // The list's 224 countries with a cadastral code and SERBIA, which step 1.1.4 adds
+    // beside the list's SERBIA E MONTENEGRO of the same code.
+    EXPECT_EQ(t.Conta(u"NAZIONI"_qs), 225);
+    EXPECT_EQ(t.Conta(u"PROVINCE"_qs), 115); // FO and PS gave their codes to FC and PU
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(DISTINCT COD_BEL) FROM COMUNI"_qs).toInt(), 7901);
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM COMUNI C LEFT JOIN PROVINCE P ON P.COD_PRV = C.COD_PRV"
                         " WHERE P.COD_PRV IS NULL"_qs).toInt(), 0);
@@ -175,8 +164,7 @@ TEST_F(CodiceFiscaleLuoghi, FixtureHoldsTheCurrentPlaces)
 
 TEST_F(CodiceFiscaleLuoghi, SecondRowForANameHidesIt)
 {
-    test::DatabaseTemporaneo t;
-    test::CreaECaricaLuoghi(t);
+    test::ArchivioDiTest t;
     EXPECT_EQ(GetCodiceIstatComune(u"CORNATE D'ADDA"_qs, &t.db()), u"0108053"_qs);
     t.Esegui(u"INSERT INTO COMUNI (COD_PRV, COD_COM, COD_IST, CAP, DESCRIZ, COD_BEL, COD_REG)"
              " VALUES (999, 1, '0999001', '00000', 'CORNATE D''ADDA', 'Q999', '03')"_qs);
@@ -210,7 +198,10 @@ TEST_F(CodiceFiscaleLuoghi, RoundTripOverGeneratedPeople)
     for (int i = 0; i < comuni.ContaRighe(); ++i)
         luoghi.append({comuni.valore(i, 0).toString(), comuni.valore(i, 1).toString(), comuni.valore(i, 2).toString(), {}});
     const qsizetype italiani = luoghi.size();
-    const fb::ResultSet nazioni = db()->Seleziona(u"SELECT COD_BEL, DESCRIZ FROM NAZIONI"_qs);
+    // A code that two countries share (Z157) decodes to one of them: such codes are left out.
+    const fb::ResultSet nazioni =
+        db()->Seleziona(u"SELECT N.COD_BEL, N.DESCRIZ FROM NAZIONI N"
+                        " WHERE (SELECT COUNT(*) FROM NAZIONI M WHERE M.COD_BEL = N.COD_BEL) = 1"_qs);
     for (int i = 0; i < nazioni.ContaRighe(); ++i)
         luoghi.append({nazioni.valore(i, 0).toString(), {}, {}, nazioni.valore(i, 1).toString()});
     ASSERT_GT(italiani, 7000);

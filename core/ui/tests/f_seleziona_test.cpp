@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolButton>
 
@@ -314,6 +315,51 @@ TEST(Seleziona, SingleTickAndDoubleClickConfirm)
     emit multipla.d.ui.ChLB_Elenco->itemDoubleClicked(multipla.d.ui.ChLB_Elenco->item(0));
     EXPECT_TRUE(multipla.d.isVisible());
     EXPECT_EQ(ElementiSpuntati(multipla.d.ui.ChLB_Elenco).size(), 2);
+}
+
+// Clicks the tick box of an entry of the check list, as the user does.
+void cliccaSpunta(QListWidget *l, int riga)
+{
+    QStyleOptionViewItem opzione;
+    opzione.initFrom(l->viewport());
+    opzione.rect = l->visualItemRect(l->item(riga));
+    opzione.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect casella = l->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opzione, l);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, casella.center());
+}
+
+TEST(Seleziona, SingleChoiceKeepsTheClickedEntryTicked)
+{
+    RegistratoreMessaggi messaggi;
+    Dialogo dlg(12); // one ticked entry confirms
+    dlg.d.SetSceltaSingola(true);
+    QListWidget *l = dlg.d.ui.ChLB_Elenco;
+    l->show();
+    cliccaSpunta(l, 0);
+    EXPECT_EQ(l->item(0)->checkState(), Qt::Checked);
+    // A second click on the ticked entry leaves it ticked: the choice is never empty.
+    cliccaSpunta(l, 0);
+    EXPECT_EQ(l->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(l->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(dlg.d.isVisible());
+    EXPECT_TRUE(dlg.conferma());
+    EXPECT_TRUE(messaggi.Messaggi().isEmpty());
+    ASSERT_EQ(ElementiSpuntati(l).size(), 1);
+    EXPECT_EQ(ElementiSpuntati(l).first().testo, u"PRIMO"_qs);
+
+    // Clicking the other entry moves the tick; without the single choice a click unticks.
+    Dialogo altra(12);
+    altra.d.SetSceltaSingola(true);
+    altra.d.ui.ChLB_Elenco->show();
+    cliccaSpunta(altra.d.ui.ChLB_Elenco, 0);
+    cliccaSpunta(altra.d.ui.ChLB_Elenco, 1);
+    EXPECT_EQ(altra.d.ui.ChLB_Elenco->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(altra.d.ui.ChLB_Elenco->item(1)->checkState(), Qt::Checked);
+    Dialogo multipla(10);
+    multipla.d.ui.ChLB_Elenco->show();
+    cliccaSpunta(multipla.d.ui.ChLB_Elenco, 0);
+    cliccaSpunta(multipla.d.ui.ChLB_Elenco, 0);
+    EXPECT_EQ(multipla.d.ui.ChLB_Elenco->item(0)->checkState(), Qt::Unchecked);
 }
 
 TEST(Seleziona, EnterConfirmsLikeConferma)

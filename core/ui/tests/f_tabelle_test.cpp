@@ -1,6 +1,5 @@
 #include "core/base/interruttori.h"
 #include "core/codes/tabelle.h"
-#include "core/codes/tests/tabelleditest.h"
 #include "core/files/widgets/tests/dialoghimodali.h"
 #include "core/ui/f_tabelle.h"
 #include "core/ui/ml_controlli.h"
@@ -28,18 +27,18 @@ QString nome(int tipo) { return u"'"_qs + NomeTipoTabella(tipo) + u"'"_qs; }
 
 QString righe()
 {
-    QString s = u"ALTER TABLE PERSONALIZZAZIONI ADD IS_RSM VARCHAR(1);"_qs;
+    QString s;
     auto riga = [&](int id, int tipo, int codice, const QString &descrizione) {
         s += u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (%1, %2, %3, '%4', 'S');"_qs.arg(id).arg(
             nome(tipo)).arg(codice).arg(descrizione);
     };
-    riga(1, 33, 1, u"MANSIONE A"_qs);
-    riga(2, 33, 2, u"Magazziniere"_qs);
-    riga(3, 33, 3, QString());
-    riga(4, 79, 1, u"GLICEMIA"_qs);
-    riga(5, 79, 2, u"AZOTEMIA"_qs);
-    riga(6, 79, 3, u"EMOCROMO"_qs);
-    riga(7, 33, 4, QString(120, u'X'));
+    riga(101, 33, 1, u"MANSIONE A"_qs);
+    riga(102, 33, 2, u"Magazziniere"_qs);
+    riga(103, 33, 3, QString());
+    riga(104, 79, 1, u"GLICEMIA"_qs);
+    riga(105, 79, 2, u"AZOTEMIA"_qs);
+    riga(106, 79, 3, u"EMOCROMO"_qs);
+    riga(107, 33, 4, QString(120, u'X'));
     return s;
 }
 
@@ -78,7 +77,9 @@ protected:
 
     qint64 conta(const QString &sql) { return t.Scalare(u"SELECT COUNT(*) FROM "_qs + sql).toInt64(); }
 
-    test::DatabaseTemporaneo t{test::kSchemaTabelle + righe()};
+    void SetUp() override { t.Esegui(righe()); }
+
+    test::ArchivioDiTest t;
     test::ModuloDatiDiTest modulo{t.Percorso()};
     RegistratoreMessaggi messaggi;
 };
@@ -107,9 +108,7 @@ TEST_F(EditorTabelle, LayoutByKind)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.tipo);
-        t.Esegui(u"DELETE FROM PERSONALIZZAZIONI;"_qs);
-        if (c.rsm)
-            t.Esegui(u"INSERT INTO PERSONALIZZAZIONI (IS_RSM) VALUES ('S');"_qs);
+        t.Esegui(c.rsm ? u"UPDATE PERSONALIZZAZIONI SET IS_RSM = 'S';"_qs : u"UPDATE PERSONALIZZAZIONI SET IS_RSM = 'N';"_qs);
         TR_Tabelle voce(tstrInsert, c.tipo);
         TF_Tabelle f(voce, c.tipoTesto, 1);
         EXPECT_EQ(f.size(), c.dimensione);
@@ -268,7 +267,7 @@ TEST_F(EditorTabelle, RiskCodesOfTheEmployeeRisks)
     EXPECT_EQ(senza.GetCOD_RIS_A3B09(), 0);
     EXPECT_EQ(senza.GetCOD_RIS_89_99(), 0);
 
-    t.Esegui(u"INSERT INTO PERSONALIZZAZIONI (IS_RSM) VALUES ('S');"_qs);
+    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET IS_RSM = 'S';"_qs);
     TR_Tabelle con(tstrInsert, 45);
     ASSERT_TRUE(nuova(con, u"Piombo"_qs, [](TF_Tabelle &f) {
         f.ui.MLCB_RischioAll3B->setCurrentIndex(3);

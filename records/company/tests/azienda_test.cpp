@@ -53,8 +53,8 @@ TEST_F(Aziende, RoundTripOfEveryKindOfColumn)
     a.SetPRO_LEG(u"RNX"_qs);
     a.SetALT_PAR(u"Ciclo produttivo\nsu più righe"_qs);
     a.SetCON_CAR(2);
-    a.SetTP_VKN3(1);
-    a.SetFR_VKN3(true);
+    a.SetTP_MDL3(1);
+    a.SetFR_MDL3(true);
     a.SetTIP_PAG(3);
     a.SetDVR(2);
     a.SetDAT_ULT_SCA_SOP(QDate(2025, 4, 30));
@@ -64,7 +64,7 @@ TEST_F(Aziende, RoundTripOfEveryKindOfColumn)
     ASSERT_TRUE(SalvaRecord(&a, false, false)) << a.GetUltimoErrore().toStdString();
     EXPECT_EQ(a.GetCOD_AZI(), 1);
     EXPECT_EQ(a.GetStato(), tstrUpdate);
-    EXPECT_EQ(t.Scalare(u"SELECT CON_CAR || TP_VKN3 || FR_VKN3 || TIP_PAG || DVR || OFFLINE || FR_VKN1 FROM AZIENDE"_qs)
+    EXPECT_EQ(t.Scalare(u"SELECT CON_CAR || TP_MDL3 || FR_MDL3 || TIP_PAG || DVR || OFFLINE || FR_MDL1 FROM AZIENDE"_qs)
                   .toString(),
               u"DCSINSN"_qs);
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZIENDE WHERE DNA_RAP = '12/30/1899'"_qs).toInt(), 1);
@@ -80,8 +80,8 @@ TEST_F(Aziende, RoundTripOfEveryKindOfColumn)
     EXPECT_EQ(l->GetPRO_LEG(), u"RN"_qs);
     EXPECT_EQ(l->GetALT_PAR(), u"Ciclo produttivo\nsu più righe"_qs);
     EXPECT_EQ(l->GetCON_CAR(), 2);
-    EXPECT_EQ(l->GetTP_VKN3(), 1);
-    EXPECT_TRUE(l->GetFR_VKN3());
+    EXPECT_EQ(l->GetTP_MDL3(), 1);
+    EXPECT_TRUE(l->GetFR_MDL3());
     EXPECT_EQ(l->GetTIP_PAG(), 3);
     EXPECT_EQ(l->GetDVR(), 2);
     EXPECT_FALSE(l->GetDNA_RAP().isValid());
@@ -262,7 +262,11 @@ TEST_F(Aziende, CascadeDeletesTheCompanysChildrenOnly)
         t.Esegui(u"INSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP) VALUES (0, %1, 'R');\n"
                  "INSERT INTO REP_MANSIONI SELECT COD_REP, 1, COD_AZI FROM REPARTI WHERE COD_AZI = %1;\n"
                  "INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA) VALUES (%1, '01/01/2024', 0);\n"
-                 "INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (0, 'S', 'R', 'RM', %1)"_qs
+                 "INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (0, 'S', 'R', 'RM', %1);\n"
+                 "INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 1, '01/01/2024');\n"
+                 "INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO, PREZZO, IVA) VALUES (%1, 1, 'E', 50, 22);\n"
+                 "INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (%1, 'PP', 'Rossi', 'S');\n"
+                 "INSERT INTO AZ_NR_DIP (COD_AZI, ANNO) VALUES (%1, 2024)"_qs
                      .arg(a));
     }
     TR_Azienda nessuna(tstrDelete, db());
@@ -275,8 +279,11 @@ TEST_F(Aziende, CascadeDeletesTheCompanysChildrenOnly)
     EXPECT_FALSE(a.Cancella());
     a.SetStato(tstrDelete);
     ASSERT_TRUE(a.Cancella()) << a.GetUltimoErrore().toStdString();
-    for (const char *tabella : {"AZIENDE", "REPARTI", "REP_MANSIONI", "AZ_SOPRALLUOGHI", "AZ_STABILIMENTI"})
+    for (const char *tabella : {"AZIENDE", "REPARTI", "REP_MANSIONI", "AZ_SOPRALLUOGHI", "AZ_STABILIMENTI", "AZ_SERVIZI",
+                                "AZ_PREZZIARIO", "AZ_PERSONE"})
         EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 1) << tabella;
+    // The employee counts stay with the deleted company.
+    EXPECT_EQ(t.Conta(u"AZ_NR_DIP"_qs), 2);
     EXPECT_EQ(t.Scalare(u"SELECT COD_AZI FROM AZ_STABILIMENTI"_qs).toInt(), due);
 }
 
@@ -289,8 +296,8 @@ TEST_F(Aziende, SigningDoctor)
     a.SetMED_LAV(u"Dott. Uno"_qs);
     a.SetMED_LA3(u"Dott.ssa Tre"_qs);
     a.SetMED_LA4(u"Dott. Quattro"_qs);
-    a.SetFR_VKN3(true);
-    a.SetFR_VKN4(true);
+    a.SetFR_MDL3(true);
+    a.SetFR_MDL4(true);
     test::ScriviInstallazione(inst, {{{u"Nome"_qs, u"Studio Rossi"_qs}}, {}, {}});
     EXPECT_EQ(a.GetDottoreFirmatario(), nullptr);
     QString nome, secondo, telefono;
@@ -304,8 +311,8 @@ TEST_F(Aziende, SigningDoctor)
     a.GetDatiDottore(nome, secondo, telefono, sesso);
     EXPECT_EQ(telefono, u"333"_qs);
     EXPECT_EQ(sesso, 2);
-    a.SetFR_VKN3(false);
-    a.SetFR_VKN4(false);
+    a.SetFR_MDL3(false);
+    a.SetFR_MDL4(false);
     EXPECT_EQ(a.GetDottoreFirmatario()->GetNOM_DOT(), u"Dott. Uno"_qs);
     QString spe, spe2;
     a.GetSpecializzazioniFirmatario(spe, spe2);

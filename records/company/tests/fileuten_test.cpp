@@ -1,5 +1,5 @@
 #include "records/company/fileuten.h"
-#include "tests/support/databasetemporaneo.h"
+#include "records/company/tests/provaaziende.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,22 @@ namespace {
 using records::TR_FileUten;
 using records::TRL_FileUten;
 
-const QString kVecchia = uR"SQL(
-CREATE TABLE FILEUTEN (NOM_UTE VARCHAR(100) NOT NULL PRIMARY KEY, SPE_UTE VARCHAR(100), SEC_UTE VARCHAR(100),
-  IND_UTE VARCHAR(100), COM_UTE VARCHAR(60), PRO_UTE VARCHAR(2), CAP_UTE VARCHAR(5), TEL_UTE VARCHAR(30),
-  FAX_UTE VARCHAR(30), EMA_UTE VARCHAR(100), SIT_UTE VARCHAR(100), COF_UTE VARCHAR(16), PIV_UTE VARCHAR(16));
-INSERT INTO FILEUTEN (NOM_UTE, SPE_UTE, COM_UTE) VALUES ('Studio D''Amico', 'Medicina del lavoro', 'MILANO');
-)SQL"_qs;
+// A database of the oldest release (its owner table without the later columns), with
+// the owner's row.
+class ArchivioVecchio : public DatabaseTemporaneo
+{
+public:
+    ArchivioVecchio()
+        : DatabaseTemporaneo(SchemaBase(u"impostazioni.sql"_qs)
+                             + u"INSERT INTO FILEUTEN (NOM_UTE, SPE_UTE, COM_UTE)"
+                               " VALUES ('Studio D''Amico', 'Medicina del lavoro', 'MILANO');"_qs)
+    {
+    }
+};
 
 TEST(FileUten, OldTableLoadsWithoutTheLaterColumns)
 {
-    DatabaseTemporaneo db(kVecchia);
+    ArchivioVecchio db;
     TRL_FileUten lista(&db.db());
     ASSERT_TRUE(lista.Carica({}, true)) << lista.GetUltimoErrore().toStdString();
     const TR_FileUten *r = lista.GetCorrente();
@@ -30,29 +36,43 @@ TEST(FileUten, OldTableLoadsWithoutTheLaterColumns)
     EXPECT_FALSE(r->GetSLAVE());
 }
 
+// The later columns are written where the table has them and left out where it has not;
+// the save succeeds either way.
 TEST(FileUten, SavesOnlyTheColumnsTheTableHas)
 {
-    DatabaseTemporaneo db(kVecchia + u"ALTER TABLE FILEUTEN ADD VER_DB VARCHAR(15);"
-                                     u"ALTER TABLE FILEUTEN ADD COM_NAS VARCHAR(50); ALTER TABLE FILEUTEN ADD DAT_NAS DATE;"_qs);
-    TRL_FileUten lista(&db.db());
-    ASSERT_TRUE(lista.Carica({}, true));
-    TR_FileUten *r = lista.GetCorrente();
-    r->SetVER_DB(u"1.1.4"_qs);
-    r->SetCOM_NAS(u"ROMA"_qs);
-    r->SetDAT_NAS(QDate(1970, 5, 3));
-    r->SetIBAN(u"IT00"_qs); // no column yet: not written
-    ASSERT_TRUE(core::SalvaRecord(r, false, false)) << r->GetUltimoErrore().toStdString();
-    TRL_FileUten riletta(&db.db());
-    ASSERT_TRUE(riletta.Carica({}, true));
-    EXPECT_EQ(riletta.GetCorrente()->GetVER_DB(), u"1.1.4"_qs);
-    EXPECT_EQ(riletta.GetCorrente()->GetCOM_NAS(), u"ROMA"_qs);
-    EXPECT_EQ(riletta.GetCorrente()->GetDAT_NAS(), QDate(1970, 5, 3));
-    EXPECT_EQ(riletta.GetCorrente()->GetSPE_UTE(), u"Medicina del lavoro"_qs);
+    ArchivioVecchio vecchio;
+    ArchivioDiTest attuale;
+    attuale.Esegui(u"UPDATE FILEUTEN SET SPE_UTE = 'Medicina del lavoro'"_qs);
+    const struct {
+        const char *nome;
+        DatabaseTemporaneo *db;
+        bool colonne;
+    } casi[] = {{"oldest release", &vecchio, false}, {"template", &attuale, true}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        TRL_FileUten lista(&c.db->db());
+        ASSERT_TRUE(lista.Carica({}, true));
+        TR_FileUten *r = lista.GetCorrente();
+        r->SetVER_DB(u"1.1.4"_qs);
+        r->SetCOM_NAS(u"ROMA"_qs);
+        r->SetDAT_NAS(QDate(1970, 5, 3));
+        r->SetIBAN(u"IT00"_qs);
+        ASSERT_TRUE(core::SalvaRecord(r, false, false)) << r->GetUltimoErrore().toStdString();
+        TRL_FileUten riletta(&c.db->db());
+        ASSERT_TRUE(riletta.Carica({}, true));
+        const TR_FileUten *l = riletta.GetCorrente();
+        EXPECT_EQ(l->GetVER_DB(), c.colonne ? u"1.1.4"_qs : QString());
+        EXPECT_EQ(l->GetCOM_NAS(), c.colonne ? u"ROMA"_qs : QString());
+        EXPECT_EQ(l->GetDAT_NAS(), c.colonne ? QDate(1970, 5, 3) : QDate());
+        EXPECT_EQ(l->GetIBAN(), c.colonne ? u"IT00"_qs : QString());
+        EXPECT_EQ(l->GetSPE_UTE(), u"Medicina del lavoro"_qs);
+    }
 }
 
 TEST(FileUten, ExactlyOneRowIsRequiredWhenAsked)
 {
-    DatabaseTemporaneo db(kVecchia + u"INSERT INTO FILEUTEN (NOM_UTE) VALUES ('Altro');"_qs);
+    ArchivioDiTest db;
+    db.Esegui(u"INSERT INTO FILEUTEN (NOM_UTE) VALUES ('Altro')"_qs);
     TRL_FileUten lista(&db.db());
     EXPECT_FALSE(lista.Carica({}, true));
     EXPECT_TRUE(lista.Carica(u"NOM_UTE"_qs, false));

@@ -12,9 +12,9 @@ using MansioniDefault = test::ProvaAziende;
 TEST_F(MansioniDefault, ExamsReadVisitKindAndUpdateByJobRoleAndExam)
 {
     t.Esegui(uR"SQL(
-INSERT INTO MANSIONI_ESAMI_SCADENZE VALUES (1, 1, 1, 'P');
-INSERT INTO MANSIONI_ESAMI_SCADENZE VALUES (1, 2, 2, '');
-INSERT INTO MANSIONI_ESAMI_SCADENZE VALUES (2, 1, 2, 'Z');
+INSERT INTO MANSIONI_ESAMI_SCADENZE (COD_MAN, COD_ESA, COD_SCA, TIP_VIM) VALUES (1, 1, 1, 'P');
+INSERT INTO MANSIONI_ESAMI_SCADENZE (COD_MAN, COD_ESA, COD_SCA, TIP_VIM) VALUES (1, 2, 2, '');
+INSERT INTO MANSIONI_ESAMI_SCADENZE (COD_MAN, COD_ESA, COD_SCA, TIP_VIM) VALUES (2, 1, 2, 'Z');
 )SQL"_qs);
     TRL_Mansioni_Esami_Scadenza lista(db());
     ASSERT_TRUE(lista.Carica(TFiltroMansioniEsamiScadenze(), u"COD_MAN, COD_ESA"_qs, false));
@@ -31,7 +31,8 @@ INSERT INTO MANSIONI_ESAMI_SCADENZE VALUES (2, 1, 2, 'Z');
     EXPECT_EQ(t.Scalare(u"SELECT COD_SCA FROM MANSIONI_ESAMI_SCADENZE WHERE COD_MAN = 2"_qs).toInt(), 1);
     EXPECT_EQ(t.Scalare(u"SELECT TIP_VIM FROM MANSIONI_ESAMI_SCADENZE WHERE COD_MAN = 2"_qs).toString(), u""_qs);
 
-    // A periodicity with no code-table entry leaves the lookup as it was.
+    // A periodicity with no code-table entry empties the lookup read before.
+    EXPECT_EQ(z->GetScadenza()->GetDESCRIZ(), u"ANNUALE"_qs);
     z->SetCOD_SCA(99);
     EXPECT_EQ(z->GetScadenza()->GetDESCRIZ(), u""_qs);
     TR_Mansioni_Esami_Scadenze nuovo(tstrInsert, db());
@@ -69,7 +70,7 @@ TEST_F(MansioniDefault, VaccinationsTravelAsLetters)
     v.SetCOD_VAC(10);
     v.SetTIP_OBB(2);
     ASSERT_TRUE(SalvaRecord(&v, false, false));
-    t.Esegui(u"INSERT INTO MANSIONI_VACCINAZIONI VALUES (3, 'Q', 'O')"_qs);
+    t.Esegui(u"INSERT INTO MANSIONI_VACCINAZIONI (COD_MAN, COD_VAC, TIP_OBB) VALUES (3, 'Q', 'O')"_qs);
     EXPECT_EQ(t.Scalare(u"SELECT TIP_OBB FROM MANSIONI_VACCINAZIONI WHERE COD_VAC = 'C'"_qs).toString(), u"R"_qs);
 
     TRL_Mansioni_Vaccinazioni lista(db());

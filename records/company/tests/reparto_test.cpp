@@ -106,7 +106,7 @@ TEST_F(Reparti, ModifiedAfterExportToTheSecond)
     r.SetLAST_MODIFIED(QDate(2024, 3, 1));
     r.SetLAST_MODIFIED_HOUR(u"10:20:30:500"_qs);
     EXPECT_TRUE(r.ModificatoDopoEsportazione()); // nothing exported yet
-    t.Esegui(u"INSERT INTO EXPORT VALUES ('03/01/2024', '10:20:30:900')"_qs);
+    t.Esegui(u"INSERT INTO EXPORT (DAT_EXP, ORA_EXP) VALUES ('03/01/2024', '10:20:30:900')"_qs);
     EXPECT_FALSE(r.ModificatoDopoEsportazione());
     r.SetLAST_MODIFIED_HOUR(u"10:20:31:000"_qs);
     EXPECT_TRUE(r.ModificatoDopoEsportazione());
@@ -117,11 +117,11 @@ TEST_F(Reparti, CascadeDeletesJobRoleRowsAndEmployees)
     const int codice = reparto(1, u"Officina"_qs, 5);
     const int altro = reparto(1, u"Uffici"_qs, 5);
     for (int rep : {codice, altro}) {
-        t.Esegui(u"INSERT INTO REP_MANSIONI VALUES (%1, 1, 1);\n"
-                 "INSERT INTO REP_MAN_PRG_SRV_SAN VALUES (%1, 1, 1, 1, 1, 'P');\n"
+        t.Esegui(u"INSERT INTO REP_MANSIONI (COD_REP, COD_MAN, COD_AZI) VALUES (%1, 1, 1);\n"
+                 "INSERT INTO REP_MAN_PRG_SRV_SAN (COD_REP, COD_MAN, COD_ESA, COD_SCA, COD_AZI, TIP_VIM) VALUES (%1, 1, 1, 1, 1, 'P');\n"
                  "INSERT INTO REP_MAN_RIS (COD_REP, COD_MAN, COD_RIS, COD_AZI) VALUES (%1, 1, 5, 1);\n"
-                 "INSERT INTO REP_MAN_VAC VALUES (%1, 1, 'T', 'O', 1);\n"
-                 "INSERT INTO REP_MAN_DES VALUES (%1, 1, 1, 'Tornio');\n"
+                 "INSERT INTO REP_MAN_VAC (COD_REP, COD_MAN, COD_VAC, TIP_OBB, COD_AZI) VALUES (%1, 1, 'T', 'O', 1);\n"
+                 "INSERT INTO REP_MAN_DES (COD_REP, COD_MAN, COD_AZI, DES_MAN) VALUES (%1, 1, 1, 'Tornio');\n"
                  "INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP) VALUES (0, 1, %1, 'ROSSI')"_qs.arg(rep));
     }
     TRL_Reparto lista(db());

@@ -1,14 +1,14 @@
-#include "tests/support/aziendeditest.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <gtest/gtest.h>
 
-using vorkan::test::DatabaseTemporaneo;
+using vorkan::test::ArchivioDiTest;
 
-// The shared fixture builds, and its triggers number only rows that come without a key.
+// What the company records count on in every practice database: the key triggers number
+// only rows that come without a key, sites from 1001 on, and the tables start empty.
 TEST(SchemaAziende, TriggersNumberOnlyRowsWithoutKey)
 {
-    DatabaseTemporaneo db(vorkan::test::SchemaAziendeDiTest());
+    ArchivioDiTest db;
     db.Esegui(uR"SQL(
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (0, 'A');
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (50, 'B');

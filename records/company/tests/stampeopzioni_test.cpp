@@ -15,11 +15,6 @@ using records::TR_Tabsheet_Visita_Medica_Periodica;
 class StampeOpzioniTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        (void)m_db.db().Esegui(u"CREATE TABLE STAMPE_OPZIONI (NOME VARCHAR(50) NOT NULL, OPZIONI BLOB NOT NULL,"
-                               u" PRIMARY KEY (NOME))"_qs);
-    }
     QString Opzioni(const QString &nome)
     {
         core::ComandoSql select(u"SELECT OPZIONI FROM STAMPE_OPZIONI WHERE NOME = "_qs);
@@ -31,7 +26,7 @@ protected:
     {
         return m_db.db().Seleziona(u"SELECT COUNT(*) FROM STAMPE_OPZIONI"_qs).valore(0, 0).toInt64();
     }
-    DatabaseTemporaneo m_db;
+    ArchivioDiTest m_db;
 };
 
 TEST_F(StampeOpzioniTest, SaveWithoutLoadStoresTheFlagsAndUpdatesInPlace)

@@ -1,6 +1,6 @@
 #include "records/company/fileuten.h"
 #include "records/company/tabellebase.h"
-#include "tests/support/databasetemporaneo.h"
+#include "records/company/tests/provaaziende.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,8 @@ private:
     QString m_DESCRIZ;
 };
 
-// A table that refuses inserts and has no filter, whose order argument is ignored.
+// A table that refuses inserts and has no filter, whose order argument is ignored; it
+// declares no key and writes a column that is no key of the table.
 class TR_ProvaProvincia : public core::TMyRecord
 {
 public:
@@ -75,24 +76,22 @@ public:
     {
         RifiutaInserimento(GetStato(), u"Non è possibile inserire Province."_qs);
         PulisciValori();
-        AggiungiValore(u"COD_PRV"_qs, m_COD_PRV);
+        AggiungiValore(u"SIGLA"_qs, m_SIGLA);
     }
-    void LeggiRiga(const core::Riga &r) { m_COD_PRV = int(r.Intero(u"COD_PRV"_qs)); }
+    void LeggiRiga(const core::Riga &r)
+    {
+        m_COD_PRV = int(r.Intero(u"COD_PRV"_qs));
+        m_SIGLA = r.Testo(u"SIGLA"_qs);
+    }
 
 private:
     int m_COD_PRV = 0;
+    QString m_SIGLA;
 };
-
-const QString kSchema = uR"SQL(
-CREATE TABLE CANCEROGENI (COD_SOS INTEGER NOT NULL PRIMARY KEY, DESCRIZ VARCHAR(20));
-CREATE TABLE PROVINCE (COD_PRV INTEGER);
-INSERT INTO PROVINCE VALUES (41);
-INSERT INTO PROVINCE VALUES (99);
-)SQL"_qs;
 
 TEST(TabelleBase, MaxPlusOneKeysAndTheLoaderRules)
 {
-    DatabaseTemporaneo db(kSchema);
+    ArchivioDiTest db;
     ModuloDatiDiTest dm(db.Percorso());
     TR_ProvaSostanza prima(tstrInsert);
     EXPECT_EQ(prima.GetCOD_SOS(), 1); // empty table
@@ -137,7 +136,8 @@ TEST(TabelleBase, MaxPlusOneKeysAndTheLoaderRules)
 
 TEST(TabelleBase, RefusedInsertsAndTablesWithoutKey)
 {
-    DatabaseTemporaneo db(kSchema);
+    ArchivioDiTest db;
+    db.Esegui(u"DELETE FROM PROVINCE WHERE COD_PRV NOT IN (41, 99)"_qs);
     ModuloDatiDiTest dm(db.Percorso());
     EXPECT_THROW(TR_ProvaProvincia{tstrInsert}, ErroreInserimentoRifiutato);
     TRL_TabellaBase<TR_ProvaProvincia> lista;
@@ -152,18 +152,14 @@ TEST(TabelleBase, RefusedInsertsAndTablesWithoutKey)
     EXPECT_EQ(p->GetUltimoErrore(),
               u"Non è possibile effettuare comandi di cancellazione senza la clausola WHERE impostata : PROVINCE"_qs);
     p->SetStato(tstrUpdate); // no key: the update rewrites every row
-    ASSERT_TRUE(core::SalvaRecord(p, false, false));
-    EXPECT_EQ(db.Scalare(u"SELECT COUNT(*) FROM PROVINCE WHERE COD_PRV = 41"_qs).toInt(), 2);
+    ASSERT_TRUE(core::SalvaRecord(p, false, false)) << p->GetUltimoErrore().toStdString();
+    EXPECT_EQ(db.Scalare(u"SELECT COUNT(*) FROM PROVINCE WHERE SIGLA = 'PU'"_qs).toInt(), 2);
 }
-
-const QString kFileUten = uR"SQL(
-CREATE TABLE FILEUTEN (NOM_UTE VARCHAR(100) NOT NULL PRIMARY KEY, SPE_UTE VARCHAR(100), ULT_USC VARCHAR(20));
-INSERT INTO FILEUTEN (NOM_UTE, SPE_UTE) VALUES ('Studio D''Amico', 'Medicina del lavoro');
-)SQL"_qs;
 
 TEST(FileUtenUscita, ExitTimeIsWrittenDayFirstIntoTheOneRow)
 {
-    DatabaseTemporaneo db(kFileUten);
+    ArchivioDiTest db;
+    db.Esegui(u"UPDATE FILEUTEN SET SPE_UTE = 'Medicina del lavoro'"_qs);
     const QDateTime momento(QDate(2024, 3, 5), QTime(18, 7, 9));
     EXPECT_EQ(TestoUltimaUscita(momento), u"05/03/2024 18:07:09"_qs);
     QString errore;
@@ -180,8 +176,9 @@ TEST(FileUtenUscita, ExitTimeIsWrittenDayFirstIntoTheOneRow)
     db.Esegui(u"DELETE FROM FILEUTEN"_qs);
     EXPECT_FALSE(ScriviUltimaUscita(momento, &db.db(), &errore));
 
-    DatabaseTemporaneo senzaColonna(u"CREATE TABLE FILEUTEN (NOM_UTE VARCHAR(100) NOT NULL PRIMARY KEY);"
-                                    u"INSERT INTO FILEUTEN VALUES ('Studio');"_qs);
+    // The oldest release's owner table has no ULT_USC.
+    DatabaseTemporaneo senzaColonna(SchemaBase(u"impostazioni.sql"_qs)
+                                    + u"INSERT INTO FILEUTEN (NOM_UTE) VALUES ('Studio');"_qs);
     EXPECT_FALSE(ScriviUltimaUscita(momento, &senzaColonna.db(), &errore));
 }
 

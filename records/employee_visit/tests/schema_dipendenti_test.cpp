@@ -1,6 +1,4 @@
-#include "core/codes/tests/tabelleditest.h"
 #include "tests/support/databasetemporaneo.h"
-#include "tests/support/dipendentiditest.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +6,11 @@ using namespace vorkan;
 
 namespace {
 
+// The insert triggers of the schema path draw a key only for a row without one, so that a
+// copied or imported row keeps its own code, and write nothing else.
 TEST(SchemaDipendentiTest, TriggersDrawKeysOnlyForZeroOrNull)
 {
-    test::DatabaseTemporaneo t(test::kSchemaTabelle + test::SchemaDipendentiVisiteDiTest());
+    test::ArchivioDiTest t;
     t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (0, 1, 'A');"
              "INSERT INTO DIPENDENTI (COD_AZI, NOM_DIP) VALUES (1, 'B');"
              "INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (500, 1, 'C');"
@@ -21,8 +21,11 @@ TEST(SchemaDipendentiTest, TriggersDrawKeysOnlyForZeroOrNull)
     EXPECT_EQ(t.Scalare(u"SELECT COD_DIP FROM DIPENDENTI WHERE NOM_DIP = 'C'"_qs).toInt(), 500);
     EXPECT_EQ(t.Scalare(u"SELECT MIN(COD_VIS) FROM VISITE"_qs).toInt(), 1);
     EXPECT_EQ(t.Scalare(u"SELECT MAX(COD_VIS) FROM VISITE"_qs).toInt(), 77);
-    for (const char *tabella : {"DIP_RIS", "DIP_PRG_SRV_SAN", "DIP_VAC", "VIS_RISCHI", "VIS_PRG_SRV_SAN",
-                                "VIS_VACCINAZIONI", "VIS_LAV_PREC", "VIS_MAL_PRO", "VIS_ANAM_PER"})
+    // A kept code leaves the generator where it was.
+    EXPECT_EQ(t.Scalare(u"SELECT GEN_ID(GEN_DIPENDENTE, 0) FROM RDB$DATABASE"_qs).toInt(), 2);
+    EXPECT_EQ(t.Scalare(u"SELECT GEN_ID(GEN_VISITA, 0) FROM RDB$DATABASE"_qs).toInt(), 1);
+    for (const char *tabella : {"DIP_STORICO", "DIP_RIS", "DIP_PRG_SRV_SAN", "DIP_VAC", "VIS_RISCHI", "VIS_PRG_SRV_SAN",
+                                "VIS_VACCINAZIONI", "VIS_LAV_PREC", "VIS_MAL_PRO", "VIS_ANAM_PER", "GIORNALE", "OPE_SLAVE"})
         EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 0) << tabella;
 }
 

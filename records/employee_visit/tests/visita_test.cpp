@@ -57,52 +57,7 @@ TEST_F(VisitaTest, InsertTakesKeysFromTheGeneratorAndLoadsBackEveryColumn)
     TR_Visita v(tstrInsert);
     EXPECT_TRUE(v.GetFATTURA());
     EXPECT_EQ(v.GetAPE_CHI(), 2);
-    v.SetCOD_AZI(1);
-    v.SetCOD_DIP(1);
-    v.SetCOD_ESA(kEsameVisitaMedica);
-    v.SetCOD_MAN(1);
-    v.SetCOD_MA1(2);
-    v.SetDAT_VIS(QDate(2023, 6, 15));
-    v.SetCOD_SCA(1);
-    v.SetCOD_RIS(1);
-    v.SetCOD_ESI(4);
-    v.SetVAL_RIS(u"nella norma"_qs);
-    v.SetNOTE(u"note\r\ndella visita"_qs);
-    v.SetIDONEIT(1);
-    v.SetNOT_IDO(u"mai scritta"_qs);
-    v.SetNOT_IDO_NEW(u"idoneo con prescrizioni: è così"_qs);
-    v.SetPESO(80);
-    v.SetFREQUENZA(70);
-    v.SetPRESS_MIN(80);
-    v.SetPRESS_MAX(120);
-    v.SetPAT_ATT(u"nessuna"_qs);
-    v.SetTIP_VIS(2);
-    v.SetTIP_PER(1);
-    v.SetMOT_PER(u"periodica"_qs);
-    v.SetVAL_CON(u"valutazioni"_qs);
-    v.SetDAT_TID(QDate(2023, 6, 16));
-    v.SetTIP_TID(u"brevi manu"_qs);
-    v.SetANA_INT(u"intercorrente"_qs);
-    v.SetCON_ESP(true);
-    v.SetNOT_COE(u"esposizione"_qs);
-    v.SetGG_IDO(30);
-    v.SetESP_PRE(true);
-    v.SetIDO_LVN(2);
-    v.SetFATTURA(false);
-    v.SetDAT_ESP_IDO(QDate(2023, 6, 15));
-    v.SetDAT_TI_DIP(QDate(2023, 6, 17));
-    v.SetTIP_TI_DIP(u"e-mail"_qs);
-    v.SetORA_VIS(u"09:30"_qs);
-    v.SetDAT_SCAD(QDate(2024, 6, 14));
-    v.SetNO_SCAD(true);
-    v.SetIS_ALTE(true);
-    v.SetNO_AL3B(true);
-    v.SetNUM_FAT(u"12/A"_qs);
-    v.SetANN_FAT(2023);
-    v.SetFIRMA(u"Dott. Pinna"_qs);
-    v.SetDAT_SCA_FORCED(QDate(2024, 1, 31));
-    v.SetAPE_CHI(1);
-    v.SetDES_MAC(u"riaperta"_qs);
+    RiempiVisita(v);
     ASSERT_TRUE(SalvaRecord(&v, false, false)) << v.GetUltimoErrore().toStdString();
     EXPECT_EQ(v.GetCOD_VIS(), 1);
     EXPECT_EQ(v.ValoreChiave(u"COD_VIS"_qs).toInt(), 1);
@@ -245,7 +200,7 @@ TEST_F(VisitaTest, LookupsAndExamTests)
     v.SetCOD_MAN(1);
     v.SetCOD_MA2(2);
     v.SetCOD_SCA(1);
-    v.SetIDONEIT(1);
+    v.SetIDONEIT(kIdoneo);
     v.SetCOD_RIS(1);
     EXPECT_TRUE(v.IsVisitaMedica());
     EXPECT_FALSE(v.IsSpirometria());
@@ -266,9 +221,10 @@ TEST_F(VisitaTest, LookupsAndExamTests)
     EXPECT_FALSE(v.EsamePrevedeVISIOTEST());
     v.SetCOD_ESA(kEsameSpirometria);
     EXPECT_TRUE(v.IsSpirometria());
-    // A code without an entry leaves the entry as it was.
+    // A code without an entry empties the entry: never the previous exam's.
     v.SetCOD_ESA(77);
-    EXPECT_EQ(v.GetEsame()->GetDESCRIZ(), u"SPIROMETRIA"_qs);
+    EXPECT_EQ(v.GetEsame()->GetDESCRIZ(), QString());
+    EXPECT_FALSE(v.IsSpirometria());
     TR_Visita nuova(tstrInsert);
     nuova.SetCOD_ESA(77);
     EXPECT_EQ(nuova.GetEsame()->GetDESCRIZ(), QString());
@@ -419,9 +375,10 @@ TEST_F(VisitaTest, PersonalAnamnesisOfAMedicalVisitSavesItsPregnancies)
 TEST_F(VisitaTest, WritesTheVisitElementWithItsDetails)
 {
     const int codice = NuovaVisita(1, kEsameVisitaMedica, QDate(2023, 6, 15));
+    // Units of the risk: 4 dB(A), 3 ORE (kUnitaDecibel, kUnitaOre).
     t.Esegui(u"UPDATE VISITE SET COD_SCA = 1, APE_CHI = 'C', IDO_LVN = 1, COD_MAN = 99 WHERE COD_VIS = %1;"
              "INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, UMI_RIS, VAL_RIS, UMI_TEM, VAL_TEM, NOT_RIS, IDO_PRZ, NON_IDO)"
-             " VALUES (%1, 1, 7, 1, '85', 1, 8, 'cuffie', 'S', 'N');"
+             " VALUES (%1, 1, 7, 4, '85', 3, 8, 'cuffie', 'S', 'N');"
              "INSERT INTO VIS_PRG_SRV_SAN (COD_VIS, COD_AZI, COD_ESA, COD_SCA) VALUES (%1, 1, 2, 1);"
              "INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, FATTUR) VALUES (%1, 1, 1, '03/04/2023', 'S');"
              "INSERT INTO VIS_LAV_PREC (COD_VIS, COD_AZI, DAT_INI, DAT_FIN, PERIODO, AZIENDA, DESCRIZ)"
@@ -493,7 +450,7 @@ TEST_F(VisitaTest, EmployeeElementNestsHistoryRisksAndVisits)
              "INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (1, 1, '01/01/2020', 1);"
              "INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (1, 1, '01/01/2022', 2);"
              "INSERT INTO DIP_RIS (COD_DIP, COD_AZI, COD_RIS, UMI_RIS, VAL_RIS, UMI_TEM, VAL_TEM, NOT_RIS)"
-             " VALUES (1, 1, 7, 1, '85', 1, 8, 'cuffie');"
+             " VALUES (1, 1, 7, 4, '85', 3, 8, 'cuffie');"
              "INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_AZI, COD_ESA, COD_SCA, TIP_VIM) VALUES (1, 1, 1, 1, 'S');"
              "INSERT INTO DIP_VAC (COD_DIP, COD_AZI, COD_VAC, TIP_OBB) VALUES (1, 1, 'C', 'O');"_qs);
     const int recente = NuovaVisita(1, kEsameVisitaMedica, QDate(2023, 6, 15));

@@ -1,11 +1,13 @@
 #include "records/settings/personalizzazioni.h"
-#include "records/settings/tests/schemapersonalizzazioni.h"
 
+#include "core/db/catalogo.h"
 #include "core/files/segreti.h"
 #include "core/identity/password.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace vorkan::test {
 namespace {
@@ -15,6 +17,34 @@ using records::TRL_Personalizzazioni;
 
 const QString kRiga = u"INSERT INTO PERSONALIZZAZIONI (GESTISCI_IMC, TIPO_OFFICE, PDF_MODE, MARG_SUP, DIS_BOR_INT,"
                       u" GG_PROX_VIS, NUM_FAT, TIT_SOPR) VALUES ('S', 'M', 'W', '1,00', '0,50', 30, 41, 'Sopralluogo');"_qs;
+// The template's own row goes: the tests shape the table's content themselves.
+const QString kSenzaRighe = u"DELETE FROM PERSONALIZZAZIONI;"_qs;
+// The row above as the only one.
+const QString kSoloRiga = kSenzaRighe + kRiga;
+
+// The columns the row cannot load without: the oldest table the record reads.
+const QStringList kColonneRichieste = {
+    u"GESTISCI_IMC"_qs, u"DEFAULT_IDONEITA"_qs, u"MAN_DAT_ULT_VIS"_qs, u"RIS_DEFAULT"_qs, u"GG_PROX_VIS"_qs,
+    u"BUPRENORFINA"_qs, u"DES_VAL_CON"_qs, u"DEFAULT_MEZ_TRA_IDO"_qs, u"DEF_MSG_ANAM_PAT"_qs, u"IS_RSM"_qs,
+    u"STAMPA_PROTEZIONI_VUOTE"_qs, u"DEF_FIN_IDONEITA"_qs, u"SFONDO_TITOLO"_qs, u"TIT_SOPR"_qs, u"TIT_PRO_SAN"_qs,
+    u"MARG_SUP"_qs, u"DIS_BOR_INT"_qs, u"TIPO_OFFICE"_qs, u"PDF_MODE"_qs, u"PDFCREATOR"_qs, u"PATH_DIP_IN_AZI"_qs,
+    u"CAR_MUL_AZI"_qs, u"CAR_AZI_ATT"_qs, u"NON_CANC_AZI_CON_DIP"_qs, u"NON_CANC_REP_CON_DIP"_qs,
+    u"NON_CANC_DIP_CON_VIS"_qs, u"INST_RETE"_qs, u"OFFLINE"_qs, u"LETTERA_BACKUP"_qs, u"GES_RITENUTA_ACCONTO"_qs,
+    u"GEST_SPIRO2000"_qs, u"PATH_SPIRO2000"_qs, u"SESSOM_SPIRO2000"_qs, u"SESSOF_SPIRO2000"_qs,
+    u"GEST_WINSPIROPRO"_qs, u"GES_AUDIOMETRIA"_qs, u"GEST_AUDIOCONSOLE"_qs, u"PATH_AUDIOCONSOLE_APPL"_qs,
+    u"PATH_AUDIOCONSOLE_XML"_qs, u"PATH_AUDIOCONSOLE_DB"_qs};
+
+// Drops every later column of the copy, in one statement (one format of the table).
+void TogliColonneSuccessive(DatabaseTemporaneo &db)
+{
+    QStringList drop;
+    for (const QString &c : core::ColonneTabella(db.db(), u"PERSONALIZZAZIONI"_qs))
+        if (!kColonneRichieste.contains(c))
+            drop << u"DROP "_qs + c;
+    ASSERT_FALSE(drop.isEmpty());
+    db.Esegui(u"ALTER TABLE PERSONALIZZAZIONI "_qs + drop.join(u", "_qs));
+    ASSERT_EQ(core::ColonneTabella(db.db(), u"PERSONALIZZAZIONI"_qs).size(), kColonneRichieste.size());
+}
 
 std::unique_ptr<TRL_Personalizzazioni> Carica(DatabaseTemporaneo &db)
 {
@@ -25,7 +55,8 @@ std::unique_ptr<TRL_Personalizzazioni> Carica(DatabaseTemporaneo &db)
 
 TEST(Personalizzazioni, OnlyASingleRowLoads)
 {
-    DatabaseTemporaneo db(kPersonalizzazioniAttuale);
+    ArchivioDiTest db;
+    db.Esegui(kSenzaRighe);
     TRL_Personalizzazioni lista(&db.db());
     EXPECT_FALSE(lista.Carica());
     EXPECT_EQ(lista.RigheTrovate(), 0);
@@ -39,6 +70,73 @@ TEST(Personalizzazioni, OnlyASingleRowLoads)
     ASSERT_TRUE(lista.Carica());
     EXPECT_EQ(lista.GetCorrente()->GetStato(), core::tstrUpdate);
     EXPECT_EQ(lista.GetCorrente()->GetNUM_FAT(), 41);
+}
+
+// The record inserts the row where there is none, loads it back whole, updates it and
+// refuses to delete it; every column it knows is a column of the table the schema makes.
+TEST(Personalizzazioni, InsertUpdateLoadAndDeleteOnTheTemplate)
+{
+    ArchivioDiTest db;
+    const QSet<QString> presenti = core::ColonneTabella(db.db(), u"PERSONALIZZAZIONI"_qs);
+    EXPECT_EQ(presenti.size(), records::NumeroColonnePersonalizzazioni);
+    TR_Personalizzazioni nuovo(core::tstrInsert, &db.db());
+    nuovo.ImpostaValoriIniziali();
+    QStringList colonne = nuovo.ValoriComeTesto().keys();
+    colonne << u"POR_PSW"_qs << u"POR_PFT"_qs;
+    for (const QString &c : colonne)
+        EXPECT_TRUE(presenti.contains(c)) << "no column " << c.toStdString();
+
+    struct Caso {
+        const char *colonna;
+        std::function<void(TR_Personalizzazioni &)> inserita, aggiornata;
+        const char16_t *memorizzataInserita, *memorizzataAggiornata;
+    };
+    const Caso casi[] = {
+        {"GESTISCI_IMC", [](auto &p) { p.SetGESTISCI_IMC(true); }, [](auto &p) { p.SetGESTISCI_IMC(false); }, u"S", u"N"},
+        {"MAN_DAT_ULT_VIS", [](auto &p) { p.SetMAN_DAT_ULT_VIS(true); }, [](auto &p) { p.SetMAN_DAT_ULT_VIS(false); },
+         u"S", u"N"},
+        {"RIS_DEFAULT_AUSP", [](auto &p) { p.SetRIS_DEFAULT_AUSP(7); }, [](auto &p) { p.SetRIS_DEFAULT_AUSP(-2); }, u"7",
+         u"-2"},
+        {"ANN_FAT", [](auto &p) { p.SetANN_FAT(2024); }, [](auto &p) { p.SetANN_FAT(2025); }, u"2024", u"2025"},
+        {"SCANNER_DPIY", [](auto &p) { p.SetSCANNER_DPIY(300); }, [](auto &p) { p.SetSCANNER_DPIY(600); }, u"300",
+         u"600"},
+        {"MARG_SUP", [](auto &p) { p.SetMARG_SUP(1.5); }, [](auto &p) { p.SetMARG_SUP(0.25); }, u"1,5", u"0,25"},
+        {"PDF_MODE", [](auto &p) { p.SetPDF_MODE(2); }, [](auto &p) { p.SetPDF_MODE(0); }, u"P", u""},
+        {"PDFCREATOR", [](auto &p) { p.SetPDFCREATOR(u"Stampa d'ufficio"_qs); },
+         [](auto &p) { p.SetPDFCREATOR(u"PDF"_qs); }, u"Stampa d'ufficio", u"PDF"},
+        {"MAESTRO_TYPE", [](auto &p) { p.SetMAESTRO_TYPE(u"X"_qs); }, [](auto &p) { p.SetMAESTRO_TYPE(u"P"_qs); }, u"X",
+         u"P"},
+        {"PREV_DES_2_STAR", [](auto &p) { p.SetPREV_DES_2_STAR(u"riga\nseconda è"_qs); },
+         [](auto &p) { p.SetPREV_DES_2_STAR(u"altra"_qs); }, u"riga\nseconda è", u"altra"},
+    };
+    const auto memorizzata = [&db](const char *colonna) {
+        return db.Scalare(u"SELECT "_qs + QString::fromLatin1(colonna) + u" FROM PERSONALIZZAZIONI"_qs).toString();
+    };
+
+    db.Esegui(kSenzaRighe);
+    for (const Caso &c : casi)
+        c.inserita(nuovo);
+    ASSERT_TRUE(core::SalvaRecord(&nuovo, false, false)) << nuovo.GetUltimoErrore().toStdString();
+    ASSERT_EQ(db.Conta(u"PERSONALIZZAZIONI"_qs), 1);
+    for (const Caso &c : casi)
+        EXPECT_EQ(memorizzata(c.colonna), QString::fromUtf16(c.memorizzataInserita)) << c.colonna;
+    auto lista = Carica(db);
+    TR_Personalizzazioni *letto = lista->GetCorrente();
+    EXPECT_EQ(letto->ValoriComeTesto(), nuovo.ValoriComeTesto());
+
+    for (const Caso &c : casi)
+        c.aggiornata(*letto);
+    ASSERT_TRUE(core::SalvaRecord(letto, false, false)) << letto->GetUltimoErrore().toStdString();
+    for (const Caso &c : casi)
+        EXPECT_EQ(memorizzata(c.colonna), QString::fromUtf16(c.memorizzataAggiornata)) << c.colonna;
+    auto riletta = Carica(db);
+    TR_Personalizzazioni *r = riletta->GetCorrente();
+    EXPECT_EQ(r->ValoriComeTesto(), letto->ValoriComeTesto());
+    EXPECT_NE(r->ValoriComeTesto(), nuovo.ValoriComeTesto());
+
+    r->SetStato(core::tstrDelete);
+    EXPECT_FALSE(core::SalvaRecord(r, false, false));
+    EXPECT_EQ(db.Conta(u"PERSONALIZZAZIONI"_qs), 1);
 }
 
 TEST(Personalizzazioni, StoredFormsAreRead)
@@ -63,9 +161,10 @@ TEST(Personalizzazioni, StoredFormsAreRead)
     for (const Caso &c : casi) {
         SCOPED_TRACE(QString::fromUtf16(c.flag).toStdString() + " " + QString::fromUtf16(c.margine).toStdString());
         // Wider than the schema's VARCHAR(1), as an older program may have left it.
-        DatabaseTemporaneo db(kPersonalizzazioniAttuale);
+        ArchivioDiTest db;
         for (const char16_t *colonna : {u"OFFLINE", u"FIR_WAW", u"TIPO_OFFICE", u"PDF_MODE"})
             db.Esegui(u"ALTER TABLE PERSONALIZZAZIONI ALTER "_qs + QString::fromUtf16(colonna) + u" TYPE VARCHAR(10)"_qs);
+        db.Esegui(kSenzaRighe);
         db.Esegui(u"INSERT INTO PERSONALIZZAZIONI (OFFLINE, FIR_WAW, TIPO_OFFICE, PDF_MODE, MARG_SUP) VALUES ("_qs
                   + QString::fromUtf16(c.flag) + u',' + QString::fromUtf16(c.flag) + u',' + QString::fromUtf16(c.office)
                   + u',' + QString::fromUtf16(c.pdf) + u',' + QString::fromUtf16(c.margine) + u')');
@@ -83,7 +182,8 @@ TEST(Personalizzazioni, StoredFormsAreRead)
 
 TEST(Personalizzazioni, SaveWritesTheStoredFormsAndTextsSurvive)
 {
-    DatabaseTemporaneo db(kPersonalizzazioniAttuale + kRiga);
+    ArchivioDiTest db;
+    db.Esegui(kSoloRiga);
     auto lista = Carica(db);
     TR_Personalizzazioni *p = lista->GetCorrente();
     p->SetTIT_SOPR(u"Sopralluogo all'unità \"B\""_qs);
@@ -117,7 +217,8 @@ TEST(Personalizzazioni, SaveWritesTheStoredFormsAndTextsSurvive)
 
 TEST(Personalizzazioni, DeletingIsRefused)
 {
-    DatabaseTemporaneo db(kPersonalizzazioniAttuale + kRiga);
+    ArchivioDiTest db;
+    db.Esegui(kSoloRiga);
     auto lista = Carica(db);
     TR_Personalizzazioni *p = lista->GetCorrente();
     p->SetStato(core::tstrDelete);
@@ -129,8 +230,10 @@ TEST(Personalizzazioni, DeletingIsRefused)
 
 TEST(Personalizzazioni, OldestTableLoadsAndSavesWhatItHas)
 {
-    DatabaseTemporaneo db(kPersonalizzazioniMinima
-                          + u"INSERT INTO PERSONALIZZAZIONI (IS_RSM, TIPO_OFFICE, DES_VAL_CON) VALUES ('S', 'O', 'Idoneo');"_qs);
+    ArchivioDiTest db;
+    TogliColonneSuccessive(db);
+    db.Esegui(kSenzaRighe);
+    db.Esegui(u"INSERT INTO PERSONALIZZAZIONI (IS_RSM, TIPO_OFFICE, DES_VAL_CON) VALUES ('S', 'O', 'Idoneo');"_qs);
     auto lista = Carica(db);
     TR_Personalizzazioni *p = lista->GetCorrente();
     EXPECT_TRUE(p->GetIS_RSM());
@@ -154,9 +257,10 @@ TEST(Personalizzazioni, OldestTableLoadsAndSavesWhatItHas)
 
 TEST(Personalizzazioni, DefaultResultIsOneOwnedObject)
 {
-    DatabaseTemporaneo db(kPersonalizzazioniAttuale + kTabelle + kRiga
-                          + u"INSERT INTO TABELLE VALUES (1, 'RISULTATI', 5, 'Nella norma', 'S');"
-                            u"INSERT INTO TABELLE VALUES (2, 'RISULTATI', 6, 'Alterato', 'S');"_qs);
+    ArchivioDiTest db;
+    db.Esegui(kSoloRiga
+              + u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9001, 'RISULTATI', 5, 'Nella norma', 'S');"
+                u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9002, 'RISULTATI', 6, 'Alterato', 'S');"_qs);
     auto lista = Carica(db);
     TR_Personalizzazioni *p = lista->GetCorrente();
     p->SetRIS_DEFAULT(5);
@@ -175,7 +279,8 @@ TEST(Personalizzazioni, DefaultResultIsOneOwnedObject)
 
 TEST(Personalizzazioni, SavingChangesKeepsWhatAnotherCopyWrote)
 {
-    DatabaseTemporaneo db(kPersonalizzazioniAttuale + kRiga);
+    ArchivioDiTest db;
+    db.Esegui(kSoloRiga);
     auto prima = records::CaricaPersonalizzazioni(&db.db());
     auto seconda = records::CaricaPersonalizzazioni(&db.db());
     ASSERT_TRUE(prima && seconda);
@@ -200,7 +305,8 @@ TEST(Personalizzazioni, SavingChangesKeepsWhatAnotherCopyWrote)
 
 TEST(Personalizzazioni, InvoiceNumberIsTakenInTheDatabase)
 {
-    DatabaseTemporaneo db(kPersonalizzazioniAttuale + kRiga);
+    ArchivioDiTest db;
+    db.Esegui(kSoloRiga);
     auto globale = records::CaricaPersonalizzazioni(&db.db());
     auto altra = records::CaricaPersonalizzazioni(&db.db());
     EXPECT_EQ(altra->IncrementaNUM_FAT(), 42);
@@ -223,7 +329,8 @@ TEST(Personalizzazioni, PortalPasswordsAreStoredEncrypted)
     ASSERT_TRUE(core::CreaFileChiave().ok);
     const QString ftpComplementata = core::InvertiTestoCp1252(u"ftp-segreta"_qs);
     const QString urlComplementata = core::InvertiTestoCp1252(u"https://portale.example"_qs);
-    DatabaseTemporaneo db(kPersonalizzazioniAttuale);
+    ArchivioDiTest db;
+    db.Esegui(kSenzaRighe);
     db.Esegui(u"INSERT INTO PERSONALIZZAZIONI (TIT_SOPR, POR_URL, POR_USR, POR_PSW, POR_PFT) VALUES ('S', '"_qs
               + QString(urlComplementata).replace(u'\'', u"''"_qs) + u"', 'utente', 'vecchia-segreta', '"_qs
               + QString(ftpComplementata).replace(u'\'', u"''"_qs) + u"')"_qs);
@@ -280,7 +387,8 @@ TEST(Personalizzazioni, PortalPasswordsAreStoredEncrypted)
 
 TEST(Personalizzazioni, StartInsertsTheDefaultRowOnceAndRefusesSeveral)
 {
-    DatabaseTemporaneo db(kPersonalizzazioniAttuale);
+    ArchivioDiTest db;
+    db.Esegui(kSenzaRighe);
     QString avviso;
     ASSERT_TRUE(records::AvviaPersonalizzazioni(&db.db(), &avviso).ok);
     EXPECT_EQ(avviso, records::MessaggioPersonalizzazioniCreate);

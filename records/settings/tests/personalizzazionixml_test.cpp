@@ -1,6 +1,5 @@
 #include "records/settings/personalizzazioni.h"
 #include "records/settings/personalizzazionixml.h"
-#include "records/settings/tests/schemapersonalizzazioni.h"
 
 #include "tests/support/databasetemporaneo.h"
 
@@ -93,7 +92,8 @@ TEST(PersonalizzazioniXml, WritesTheChildrenInOrderWithTheirForms)
 
 TEST(PersonalizzazioniXml, SettingsThatDoNotLoadWriteNothing)
 {
-    DatabaseTemporaneo db(kPersonalizzazioniAttuale);
+    ArchivioDiTest db;
+    db.Esegui(u"DELETE FROM PERSONALIZZAZIONI"_qs);
     TRL_Personalizzazioni lista(&db.db());
     pugi::xml_document doc;
     records::EsportaPersonalizzazioniXml(lista, doc);

@@ -1,16 +1,14 @@
 #pragma once
 
 // An installation for the start-up tests: settings file, root with its database folder,
-// the data module, the message recorder, and database files of the practice made from
-// the tables the start-up reads.
+// the data module, the message recorder, and practice databases of the database folder
+// copied from the template database.
 
 #include "core/base/globali.h"
 #include "core/db/dm_ostrel.h"
 #include "core/files/tests/installazionediprova.h"
-#include "core/identity/tests/identitaditest.h"
 #include "core/identity/utenti.h"
 #include "records/settings/personalizzazioni.h"
-#include "records/settings/tests/schemapersonalizzazioni.h"
 #include "shell/start/f_login.h"
 #include "shell/start/f_main.h"
 #include "shell/start/statoapplicazione.h"
@@ -18,15 +16,11 @@
 #include "tests/support/registratoremessaggi.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
 namespace vorkan::test {
-
-inline const QString kSchemaAvvio = kSchemaUtenti + kSchemaPratica + kPersonalizzazioniAttuale + uR"SQL(
-CREATE TABLE FILEUTEN (NOM_UTE VARCHAR(100) NOT NULL PRIMARY KEY, SPE_UTE VARCHAR(100), VER_DB VARCHAR(15),
-  ULT_USC VARCHAR(19));
-)SQL"_qs;
 
 struct Utente {
     Utente(QString n, QString p, quint8 t = core::tuAmministratore, bool a = true, int modifica = 0,
@@ -69,7 +63,6 @@ public:
         shell::ProgrammaAvviato = false;
         shell::DatabaseCorrente.clear();
         shell::DottoreCorrente.clear();
-        shell::NomeTitolare.clear();
         core::UtenteCorrente.clear();
         core::ModalitaSlave = false;
     }
@@ -88,23 +81,23 @@ public:
         m_inst.ScriviImpostazioni(figli, extra);
     }
 
-    // A database file of the database folder with the start-up's tables, the owner's
-    // row, one settings row (its columns given) and the users.
+    // A copy of the template database in the database folder, its settings row changed
+    // by the UPDATE given, the last exit stamped when given, and the users.
     void CreaArchivio(const QString &file, const QList<Utente> &utenti, const QString &impostazioni = {},
                       const QString &ultimaUscita = {})
     {
+        const QString percorso = CartellaDatabase() + file;
+        ASSERT_TRUE(QFile::copy(PercorsoArchivioModello(), percorso)) << percorso.toStdString();
+        QFile::setPermissions(percorso, QFile::ReadOwner | QFile::WriteOwner);
         core::Database db;
         core::fb::ParametriConnessione p;
-        p.database = CartellaDatabase() + file;
-        p.forcedWrites = false;
+        p.database = percorso;
         db.SetParametri(p);
-        ASSERT_TRUE(db.Create()) << file.toStdString();
-        for (const QString &s : DividiScript(kSchemaAvvio))
-            db.Esegui(s);
-        core::ComandoSql fileuten(u"INSERT INTO FILEUTEN (NOM_UTE, VER_DB, ULT_USC) VALUES ("_qs);
-        fileuten.Parametro(u"Studio Medico Rossi"_qs).Testo(u", '1.3.8', "_qs).Parametro(ultimaUscita).Testo(u")"_qs);
-        db.Esegui(fileuten);
-        db.Esegui(impostazioni.isEmpty() ? u"INSERT INTO PERSONALIZZAZIONI (OFFLINE) VALUES ('N')"_qs : impostazioni);
+        ASSERT_TRUE(db.Open()) << file.toStdString();
+        if (!ultimaUscita.isEmpty())
+            db.Esegui(core::ComandoSql::ConParametri(u"UPDATE FILEUTEN SET ULT_USC = ?"_qs, {ultimaUscita}));
+        if (!impostazioni.isEmpty())
+            db.Esegui(impostazioni);
         for (const Utente &u : utenti) {
             core::TR_Utenti r(core::tstrInsert, &db);
             r.SetNOM_UTE(u.nome);

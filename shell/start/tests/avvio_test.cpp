@@ -8,6 +8,7 @@
 #include "core/files/cartelle.h"
 #include "core/files/documentiprotetti.h"
 #include "core/files/impostazioni.h"
+#include "core/identity/impostazioni_installazione.h"
 #include "tests/support/registratoreavanzamento.h"
 
 #include <QApplication>
@@ -121,7 +122,7 @@ TEST(Avvio, SlaveAndRemoteSwitchesDecideTheWindows)
     for (const Caso &c : casi) {
         SCOPED_TRACE((c.slave + u'|' + c.remote).toStdString());
         AmbienteAvvio a;
-        a.CreaArchivio(u"Studio.fdb"_qs, {kAdmin}, u"INSERT INTO PERSONALIZZAZIONI (OFFLINE) VALUES ('N')"_qs);
+        a.CreaArchivio(u"Studio.fdb"_qs, {kAdmin});
         a.Db().Close();
         {
             core::Database db;
@@ -173,6 +174,7 @@ TEST(Avvio, SlaveAndRemoteSwitchesDecideTheWindows)
 TEST(Avvio, TheStartUpFillsTheGlobalStateInOrderWithItsTimingLines)
 {
     AmbienteAvvio a;
+    a.ScriviImpostazioni({}, u"<Titolare><Nome>Studio Medico Rossi</Nome></Titolare>"_qs);
     a.CreaArchivio(u"Studio.fdb"_qs, {{u"dott"_qs, u"pw"_qs, core::tuDottore, true, 0, 365, u"Dr. Bianchi"_qs}});
     AccediCome(u"dott"_qs, u"Studio"_qs, u"Dr. Bianchi"_qs);
     QStringList statoAllAggiornamento;
@@ -180,7 +182,7 @@ TEST(Avvio, TheStartUpFillsTheGlobalStateInOrderWithItsTimingLines)
     shell::TF_Main *main = nullptr;
     shell::ImpostaEsecuzioneAggiornamenti([&](QStringList &tempi, const QDateTime &inizio) {
         statoAllAggiornamento = {core::UtenteCorrente, shell::DottoreCorrente, shell::DatabaseCorrente,
-                                 shell::NomeTitolare};
+                                 core::NomeTitolare()};
         impostazioni = records::PersonalizzazioniCorrenti != nullptr;
         EXPECT_TRUE(shell::ProgrammaAvviato);
         EXPECT_FALSE(main->DatiSensibiliAbilitati());
@@ -234,11 +236,11 @@ TEST(Avvio, TheWindowFollowsThePracticeSettingsAndTheUsersKind)
         bool portatile;
         bool portale;
     };
-    const QString porTre = u"INSERT INTO PERSONALIZZAZIONI (OFFLINE, POR_URL, POR_PAT, POR_USR) VALUES "_qs;
     const QList<Caso> casi{
-        {u"INSERT INTO PERSONALIZZAZIONI (OFFLINE) VALUES ('S')"_qs, core::tuAmministratore, true,
+        {u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S'"_qs, core::tuAmministratore, true,
          u"Vorkan (Studio) [ O F F L I N E ]"_qs, false, false},
-        {porTre + u"('N', 'u', 'p', 'x')"_qs, core::tuSegretaria, false, u"Vorkan (Studio)"_qs, true, false},
+        {u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'N', POR_URL = 'u', POR_PAT = 'p', POR_USR = 'x'"_qs,
+         core::tuSegretaria, false, u"Vorkan (Studio)"_qs, true, false},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.impostazioni.toStdString());

@@ -104,6 +104,45 @@ TEST(Login, RefusalsKeepTheDialogOpen)
     }
 }
 
+TEST(Login, OneEnterInAnEditIsOneAttempt)
+{
+    AmbienteAvvio a;
+    a.CreaArchivio(u"Studio.fdb"_qs, {kAdmin, {u"scaduta"_qs, u"pw"_qs, core::tuAmministratore, true, 5, 3}});
+    int domande = 0;
+    shell::ImpostaSceltaMessaggio([&](const QString &, core::TipoMessaggio, const QStringList &) {
+        ++domande;
+        return core::PrimaScelta + 1; // "&Esci"
+    });
+    struct Caso {
+        QString utente;
+        QString password;
+        QLineEdit *shell::TF_Login::*campo;
+        QStringList messaggi;
+        int domande;
+        bool accettato;
+    };
+    const QList<Caso> casi{
+        {kAdmin.nome, u"sbagliata"_qs, &shell::TF_Login::E_Password, {shell::MessaggioCredenzialiErrate}, 0, false},
+        {kAdmin.nome, u"sbagliata"_qs, &shell::TF_Login::E_User, {shell::MessaggioCredenzialiErrate}, 0, false},
+        {u"scaduta"_qs, u"pw"_qs, &shell::TF_Login::E_Password, {}, 1, false},
+        {kAdmin.nome, kAdmin.password, &shell::TF_Login::E_Password, {}, 0, true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE((c.utente + u'|' + c.password).toStdString());
+        a.Messaggi().Pulisci();
+        domande = 0;
+        shell::TF_Login login;
+        login.CaricaDatabase();
+        Compila(login, c.utente, c.password);
+        // The dialog's default button answers Enter only while it is shown.
+        login.show();
+        QTest::keyClick(login.*c.campo, Qt::Key_Return);
+        EXPECT_EQ(login.result() == QDialog::Accepted, c.accettato);
+        EXPECT_EQ(a.Messaggi().Testi(), c.messaggi);
+        EXPECT_EQ(domande, c.domande);
+    }
+}
+
 TEST(Login, AMissingDatabaseFolderIsReportedWithTheFolder)
 {
     AmbienteAvvio a;

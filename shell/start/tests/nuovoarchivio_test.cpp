@@ -5,7 +5,9 @@
 #include "shell/start/tests/ambienteavvio.h"
 
 #include "core/db/catalogo.h"
+#include "core/files/impostazioni.h"
 #include "core/files/segreti.h"
+#include "core/identity/impostazioni_installazione.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -83,6 +85,8 @@ TEST(NuovoArchivio, TheLoginDialogMakesAnArchiveWhoseAdministratorLogsIn)
         EXPECT_EQ(impostazioni->GetFILE_USE(), attese.GetFILE_USE());
         EXPECT_EQ(db->Seleziona(u"SELECT COUNT(*) FROM NORMOPATOLOGIE"_qs).valore(0, 0).toInt(), 1);
     }
+    // The installation had no owner: the one typed becomes the owner of its settings.
+    EXPECT_EQ(core::NomeTitolare(), u"Studio D'Amico"_qs);
     ASSERT_TRUE(QFileInfo::exists(core::GetPercorsoFileChiave()));
     const QFileDevice::Permissions permessi = QFileInfo(core::GetPercorsoFileChiave()).permissions();
     EXPECT_TRUE(permessi.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
@@ -113,4 +117,64 @@ TEST(NuovoArchivio, ProblemsAreListedBeforeAnythingIsMade)
                            u"* La password non corrisponde a quella della conferma."_qs}));
     EXPECT_FALSE(shell::CreaNuovoArchivio(d));
     EXPECT_TRUE(QDir(a.CartellaDatabase()).isEmpty());
+}
+
+TEST(NuovoArchivio, AnOwnerAlreadyInTheSettingsIsKept)
+{
+    AmbienteAvvio a;
+    a.ScriviImpostazioni({{u"Remote"_qs, QString()}},
+                         u"<Titolare><Nome>Studio Bianchi</Nome><Qualifica>Medico</Qualifica></Titolare>"_qs);
+    const shell::DatiNuovoArchivio d{u"Studio"_qs, a.CartellaDatabase(), u"Studio D'Amico"_qs, u"capo"_qs, u"pw"_qs,
+                                     u"pw"_qs, QStringLiteral(VORKAN_SCHEMA_BASE), QStringLiteral(VORKAN_DATA_DIR)};
+    const QByteArray prima = InstallazioneDiProva::LeggiFile(a.Installazione().FileConfigurazione());
+    const core::Esito e = shell::CreaNuovoArchivio(d);
+    ASSERT_TRUE(e) << e.messaggio.toStdString();
+    EXPECT_EQ(core::NomeTitolare(), u"Studio Bianchi"_qs);
+    EXPECT_EQ(InstallazioneDiProva::LeggiFile(a.Installazione().FileConfigurazione()), prima);
+    // The archive's own owner row holds the name typed.
+    EXPECT_EQ(a.Apri(u"Studio.fdb"_qs)->Seleziona(u"SELECT NOM_UTE FROM FILEUTEN"_qs).valore(0, 0).toString(),
+              u"Studio D'Amico"_qs);
+}
+
+TEST(NuovoArchivio, TheSettingsTakeTheOwnerOnlyWhenTheyHaveNone)
+{
+    struct Caso {
+        QString titolare; // the Titolare element of the settings
+        QString nome;     // its Nome afterwards
+        QList<std::pair<QString, QString>> figli; // its children afterwards
+    };
+    const QString nuovo = u"Studio D'Amico"_qs;
+    const QList<Caso> casi{
+        {QString(), nuovo, {{u"Nome"_qs, nuovo}}},
+        {u"<Titolare><Qualifica>Medico</Qualifica></Titolare>"_qs, nuovo,
+         {{u"Qualifica"_qs, u"Medico"_qs}, {u"Nome"_qs, nuovo}}},
+        {u"<Titolare><Nome> </Nome><Qualifica>Medico</Qualifica></Titolare>"_qs, nuovo,
+         {{u"Nome"_qs, nuovo}, {u"Qualifica"_qs, u"Medico"_qs}}},
+        {u"<Titolare><Nome>Studio Bianchi</Nome></Titolare>"_qs, u"Studio Bianchi"_qs,
+         {{u"Nome"_qs, u"Studio Bianchi"_qs}}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.titolare.toStdString());
+        AmbienteAvvio a;
+        a.ScriviImpostazioni({{u"Remote"_qs, QString()}}, u"<Opzioni><InstallazionePiuDottori>true"
+                                                          "</InstallazionePiuDottori></Opzioni>"_qs
+                                                              + c.titolare);
+        ASSERT_TRUE(core::ImpostaNomeTitolareSeAssente(nuovo));
+        EXPECT_EQ(core::NomeTitolare(), c.nome);
+        core::TXMLImpostazioniType t;
+        ASSERT_TRUE(core::CaricaImpostazioniXml(a.Installazione().FileConfigurazione(), t));
+        EXPECT_EQ(t.NomiFigli(),
+                  (QStringList{u"Database"_qs, u"Root"_qs, u"Remote"_qs, u"Opzioni"_qs, u"Titolare"_qs}));
+        EXPECT_EQ(t.FigliAnnidati(u"Titolare"_qs), c.figli);
+        EXPECT_EQ(t.GetDatabase(), a.CartellaDatabase());
+        EXPECT_TRUE(core::InstallazionePiuDottori());
+    }
+
+    // Without a settings file nothing is written.
+    AmbienteAvvio a;
+    ASSERT_TRUE(QFile::remove(a.Installazione().FileConfigurazione()));
+    const core::Esito e = core::ImpostaNomeTitolareSeAssente(nuovo);
+    EXPECT_FALSE(e);
+    EXPECT_TRUE(e.messaggio.contains(u"Impostazioni.xml"_qs)) << e.messaggio.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(a.Installazione().FileConfigurazione()));
 }

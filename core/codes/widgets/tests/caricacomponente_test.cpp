@@ -1,4 +1,3 @@
-#include "core/codes/tests/tabelleditest.h"
 #include "core/codes/tipitabella.h"
 #include "core/codes/widgets/caricacomponente.h"
 #include "tests/support/databasetemporaneo.h"
@@ -14,20 +13,22 @@ using namespace vorkan::core;
 
 namespace {
 
-class CaricaComponenteTest : public ::testing::Test
+class CaricaComponenteTest : public test::ProvaSuArchivio
 {
 protected:
-    test::DatabaseTemporaneo t{test::kSchemaTabelle + uR"SQL(
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (1, 'MANSIONI', 0, '', 'S');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (2, 'MANSIONI', 1, 'Saldatore', 'S');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (3, 'MANSIONI', 2, 'Autista', 'S');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (4, 'MANSIONI', 3, 'Muratore', 'S');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (5, 'MANSIONI', 4, 'Nascosta', 'N');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (6, 'MANSIONI', 5, '', 'S');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (7, 'SESSO', 1, 'Maschio', 'S');
-INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (8, 'NOTE IDONEITA''', 1, 'Nota', 'S');
-)SQL"_qs};
-    test::ModuloDatiDiTest modulo{t.Percorso()};
+    void SetUp() override
+    {
+        t.Esegui(uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (101, 'MANSIONI', 0, '', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (102, 'MANSIONI', 1, 'Saldatore', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (103, 'MANSIONI', 2, 'Autista', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (104, 'MANSIONI', 3, 'Muratore', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (105, 'MANSIONI', 4, 'Nascosta', 'N');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (106, 'MANSIONI', 5, '', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (107, 'SESSO', 1, 'Maschio', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (108, 'NOTE IDONEITA''', 1, 'Nota', 'S');
+)SQL"_qs);
+    }
 
     template<class W>
     static QStringList testi(const W *w)

@@ -1,0 +1,375 @@
+// Every record class of the folder inserts, updates, loads (through its list class) and
+// deletes one row on the template database: a column the schema path does not make, or
+// a value that does not come back as written, fails here.
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/tests/dipendentivisiteditest.h"
+#include "records/employee_visit/vis_anam_per.h"
+#include "records/employee_visit/visita.h"
+
+#include "core/db/catalogo.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace vorkan;
+using namespace vorkan::core;
+using namespace vorkan::records;
+using namespace vorkan::test;
+
+namespace {
+
+constexpr int kDipendente = 41;
+constexpr int kVisita = 51;
+constexpr int kAzienda = 1;
+
+// The value lines the record writes on an update, as "COLUMN=literal".
+QStringList Colonne(TMyRecord &r)
+{
+    const TStatoRecord stato = r.GetStato();
+    r.SetStato(tstrUpdate);
+    r.RiempiValori(true);
+    r.SetStato(stato);
+    QStringList righe;
+    for (const TMyRecord::Campo &c : r.GetValori())
+        righe << c.nome + u'=' + c.valore.Letterale();
+    return righe;
+}
+
+struct Caso {
+    const char *nome;
+    // A record in the insert state with every column set.
+    std::function<std::unique_ptr<TMyRecord>()> nuovo;
+    // Changes columns of a loaded record.
+    std::function<void(TMyRecord &)> modifica;
+    // Loads the row of the saved record through the list class.
+    std::function<std::unique_ptr<TMyRecordList>(const TMyRecord &)> carica;
+};
+
+template<class R, class L>
+Caso CasoDi(const char *nome, std::function<void(R &)> riempi, std::function<void(R &)> modifica,
+            std::function<bool(L &, const R &)> carica)
+{
+    return Caso{nome,
+                [riempi] {
+                    auto r = std::make_unique<R>(tstrInsert);
+                    riempi(*r);
+                    return std::unique_ptr<TMyRecord>(std::move(r));
+                },
+                [modifica](TMyRecord &r) { modifica(dynamic_cast<R &>(r)); },
+                [carica](const TMyRecord &r) {
+                    auto lista = std::make_unique<L>();
+                    (void)carica(*lista, dynamic_cast<const R &>(r));
+                    return std::unique_ptr<TMyRecordList>(std::move(lista));
+                }};
+}
+
+TFiltroDipendente PerDipendente(int codice, int azienda)
+{
+    TFiltroDipendente f;
+    f.SetCodice(codice);
+    f.SetCOD_AZI(azienda);
+    return f;
+}
+
+TFiltroVisita PerVisita(int codice, int azienda)
+{
+    TFiltroVisita f;
+    f.SetCodice(codice);
+    f.SetCOD_AZI(azienda);
+    return f;
+}
+
+// Texts longer than any column: bounded setters cut them to the width they write.
+const QString kLungo = QString(300, u'x');
+
+std::vector<Caso> Casi()
+{
+    std::vector<Caso> casi;
+    casi.push_back(CasoDi<TR_Dipendente, TRL_Dipendente>(
+        "DIPENDENTI",
+        [](TR_Dipendente &d) {
+            RiempiDipendente(d);
+            d.SetNOM_DIP(kLungo);
+            d.SetCOGNOME(kLungo);
+            d.SetNOME(kLungo);
+            d.SetCOM_NAS(kLungo);
+            d.SetDAT_NAS(QDate(1980, 1, 1));
+            d.SetDAT_LIC(QDate(2030, 1, 1));
+        },
+        [](TR_Dipendente &d) {
+            d.SetNOM_DIP(u"Rossi Mario"_qs);
+            d.SetDAT_LIC(QDate(2020, 12, 31));
+            d.SetSOR_SAN(true);
+        },
+        [](TRL_Dipendente &l, const TR_Dipendente &d) {
+            return l.Carica(PerDipendente(d.GetCOD_DIP(), d.GetCOD_AZI()), {}, true);
+        }));
+    casi.push_back(CasoDi<TR_Dip_Ris, TRL_Dip_Ris>(
+        "DIP_RIS",
+        [](TR_Dip_Ris &r) {
+            r.SetCOD_DIP(kDipendente);
+            r.SetCOD_AZI(kAzienda);
+            r.SetCOD_RIS(7);
+            r.SetUMI_RIS(kUnitaDecibel);
+            r.SetVAL_RIS(kLungo);
+            r.SetUMI_TEM(kUnitaOre);
+            r.SetVAL_TEM(8);
+            r.SetNOT_RIS(kLungo);
+        },
+        [](TR_Dip_Ris &r) {
+            r.SetVAL_RIS(u"85"_qs);
+            r.SetNOT_RIS(u"cuffie"_qs);
+        },
+        [](TRL_Dip_Ris &l, const TR_Dip_Ris &r) {
+            return l.CaricaPerDipendente(PerDipendente(r.GetCOD_DIP(), r.GetCOD_AZI()), true);
+        }));
+    casi.push_back(CasoDi<TR_Dip_Prg_Srv_San, TRL_Dip_Prg_Srv_San>(
+        "DIP_PRG_SRV_SAN",
+        [](TR_Dip_Prg_Srv_San &r) {
+            r.SetCOD_DIP(kDipendente);
+            r.SetCOD_AZI(kAzienda);
+            r.SetCOD_ESA(kEsameAudiometria);
+            r.SetCOD_SCA(1);
+            r.SetTIP_VIM(2);
+        },
+        [](TR_Dip_Prg_Srv_San &r) { r.SetTIP_VIM(3); },
+        [](TRL_Dip_Prg_Srv_San &l, const TR_Dip_Prg_Srv_San &r) {
+            return l.CaricaPerDipendente(PerDipendente(r.GetCOD_DIP(), r.GetCOD_AZI()), true);
+        }));
+    casi.push_back(CasoDi<TR_Dip_Vaccinazioni, TRL_Dip_Vaccinazioni>(
+        "DIP_VAC",
+        [](TR_Dip_Vaccinazioni &r) {
+            r.SetCOD_DIP(kDipendente);
+            r.SetCOD_AZI(kAzienda);
+            r.SetCOD_VAC(10);
+            r.SetTIP_OBB(1);
+        },
+        [](TR_Dip_Vaccinazioni &r) { r.SetTIP_OBB(3); },
+        [](TRL_Dip_Vaccinazioni &l, const TR_Dip_Vaccinazioni &r) {
+            return l.CaricaPerDipendente(PerDipendente(r.GetCOD_DIP(), r.GetCOD_AZI()), true);
+        }));
+    casi.push_back(CasoDi<TR_Visita, TRL_Visita>(
+        "VISITE",
+        [](TR_Visita &v) {
+            RiempiVisita(v);
+            v.SetCOD_DIP(kDipendente);
+            v.SetCOD_MA2(1);
+            v.SetVAL_RIS(kLungo);
+            v.SetMOT_PER(kLungo);
+            v.SetTIP_TID(kLungo);
+            v.SetTIP_TI_DIP(kLungo);
+            v.SetORA_VIS(u"09:30:00:000"_qs);
+            v.SetNUM_FAT(kLungo);
+            v.SetFIRMA(kLungo);
+            v.SetDES_MAC(kLungo);
+            v.SetDAT_EXP(QDate(2023, 7, 1));
+        },
+        [](TR_Visita &v) {
+            v.SetNOTE(u"cambiata"_qs);
+            v.SetAPE_CHI(2);
+            v.SetFIRMA(u"Dott. Pinna"_qs);
+        },
+        [](TRL_Visita &l, const TR_Visita &v) {
+            return l.Carica(PerVisita(v.GetCOD_VIS(), v.GetCOD_AZI()), {}, false, true);
+        }));
+    casi.push_back(CasoDi<TR_Vis_Rischio, TRL_Vis_Rischio>(
+        "VIS_RISCHI",
+        [](TR_Vis_Rischio &r) {
+            r.SetCOD_VIS(kVisita);
+            r.SetCOD_AZI(kAzienda);
+            r.SetCOD_RIS(8);
+            r.SetUMI_RIS(kUnitaDecibel);
+            r.SetVAL_RIS(kLungo);
+            r.SetUMI_TEM(kUnitaOre);
+            r.SetVAL_TEM(6);
+            r.SetNOT_RIS(kLungo);
+            r.SetIDO_PRZ(true);
+            r.SetNON_IDO(false);
+        },
+        [](TR_Vis_Rischio &r) {
+            r.SetIDO_PRZ(false);
+            r.SetNON_IDO(true);
+        },
+        [](TRL_Vis_Rischio &l, const TR_Vis_Rischio &r) {
+            return l.CaricaPerVisita(PerVisita(r.GetCOD_VIS(), r.GetCOD_AZI()), true);
+        }));
+    casi.push_back(CasoDi<TR_Vis_Prg_Srv_San, TRL_Vis_Prg_Srv_San>(
+        "VIS_PRG_SRV_SAN",
+        [](TR_Vis_Prg_Srv_San &r) {
+            r.SetCOD_VIS(kVisita);
+            r.SetCOD_AZI(kAzienda);
+            r.SetCOD_ESA(kEsameSpirometria);
+            r.SetCOD_SCA(1);
+        },
+        // Every column is a key: the update moves the row to another periodicity.
+        [](TR_Vis_Prg_Srv_San &r) { r.SetCOD_SCA(2); },
+        [](TRL_Vis_Prg_Srv_San &l, const TR_Vis_Prg_Srv_San &r) {
+            return l.CaricaPerVisita(PerVisita(r.GetCOD_VIS(), r.GetCOD_AZI()), true);
+        }));
+    casi.push_back(CasoDi<TR_Vis_Vaccinazione, TRL_Vis_Vaccinazione>(
+        "VIS_VACCINAZIONI",
+        [](TR_Vis_Vaccinazione &r) {
+            r.SetCOD_VIS(kVisita);
+            r.SetCOD_AZI(kAzienda);
+            r.SetCOD_VAC(1);
+            r.SetDAT_VAC(QDate(2023, 5, 1));
+            r.SetPER_VAC(u"richiamo"_qs);
+            r.SetNOT_VAC(u"braccio\r\nsinistro"_qs);
+            r.SetDAT_SCA(QDate(2033, 5, 1));
+            r.SetFATTUR(true);
+            r.SetNUM_FAT(u"12/A"_qs);
+            r.SetANN_FAT(2023);
+        },
+        [](TR_Vis_Vaccinazione &r) {
+            r.SetNOT_VAC(u"destro"_qs);
+            r.SetFATTUR(false);
+            r.SetDAT_SCA(QDate());
+        },
+        [](TRL_Vis_Vaccinazione &l, const TR_Vis_Vaccinazione &r) {
+            return l.CaricaPerVisita(PerVisita(r.GetCOD_VIS(), r.GetCOD_AZI()), true);
+        }));
+    casi.push_back(CasoDi<TR_Vis_Lav_Prec, TRL_Vis_Lav_Prec>(
+        "VIS_LAV_PREC",
+        [](TR_Vis_Lav_Prec &r) {
+            r.SetCOD_VIS(kVisita);
+            r.SetCOD_AZI(kAzienda);
+            r.SetDAT_INI(QDate(1990, 1, 1));
+            r.SetDAT_FIN(QDate(1995, 12, 31));
+            r.SetPERIODO(kLungo);
+            r.SetAZIENDA(kLungo);
+            r.SetCOD_MAN(1);
+            r.SetMAN_DES(kLungo);
+            r.SetRISCHI(kLungo);
+            r.SetREPARTO(kLungo);
+            r.SetCONTRATTO(kLungo);
+            r.SetDESCRIZ(u"descrizione\r\ncompleta"_qs);
+        },
+        [](TR_Vis_Lav_Prec &r) {
+            r.SetAZIENDA(u"Cantiere"_qs);
+            r.SetCOD_MAN(2);
+            r.SetDESCRIZ(QString());
+        },
+        [](TRL_Vis_Lav_Prec &l, const TR_Vis_Lav_Prec &r) {
+            return l.CaricaPerVisita(PerVisita(r.GetCOD_VIS(), r.GetCOD_AZI()), true);
+        }));
+    casi.push_back(CasoDi<TR_Vis_Mal_Pro, TRL_Vis_Mal_Pro>(
+        "VIS_MAL_PRO",
+        [](TR_Vis_Mal_Pro &r) {
+            r.SetCOD_VIS(kVisita);
+            r.SetCOD_AZI(kAzienda);
+            r.SetDES_MAL(kLungo);
+            r.SetDAT_MAL(QDate(2023, 2, 3));
+            r.SetIDENT(kLungo);
+            r.SetRIC_INA(1);
+            r.SetPUN_INV(12);
+        },
+        [](TR_Vis_Mal_Pro &r) {
+            r.SetIDENT(u"I.1.05.H83.3"_qs);
+            r.SetRIC_INA(2);
+        },
+        [](TRL_Vis_Mal_Pro &l, const TR_Vis_Mal_Pro &r) {
+            return l.CaricaPerVisita(PerVisita(r.GetCOD_VIS(), r.GetCOD_AZI()), true);
+        }));
+    casi.push_back(CasoDi<TR_Vis_Anam_Per, TRL_Vis_Anam_Per>(
+        "VIS_ANAM_PER",
+        [](TR_Vis_Anam_Per &r) {
+            r.SetCOD_VIS(kVisita);
+            r.SetCOD_AZI(kAzienda);
+            r.SetPARTO(1);
+            r.SetSVI_PSI(2);
+            r.SetATT_FIS(3);
+            r.SetATT_MOT(2.5);
+            r.SetFOR_MAN(4);
+            r.SetPOR_FRV(5);
+            r.SetCAFFE(6);
+            r.SetBEVIT(7);
+            r.SetFUMAT(1);
+            r.SetALV_REG(8);
+            r.SetHOBBY(kLungo);
+            r.SetGRUPPO(9);
+            r.SetRH(10);
+            r.SetAVIS(1);
+            r.SetDIU_REG(11);
+            r.SetSONNO(12);
+            r.SetUSO_FAR(13);
+            r.SetMENAR(14);
+            r.SetMENOP(15);
+            r.SetABORT_S(16);
+            r.SetMESTR(17);
+            r.SetGRAVI(2);
+            r.SetABORT_V(18);
+            r.SetCONTR(19);
+            r.SetCON_GEN(20);
+            r.SetSTR_SCH(21);
+            r.SetSTATURA(178);
+            r.SetUNI_ALC(3);
+            r.SetFARMACI(u"nessuno\r\nmai"_qs);
+            r.SetPAR_TER(1);
+            r.SetPAR_PRE(2);
+            r.SetFIG_VIV(3);
+            r.SetDIGEST(2);
+            r.SetUSO_DRO(2);
+            r.SetASMIGE(1);
+            r.SetRINOC(2);
+            r.SetDERMA(1);
+            r.SetDET_DRO(u"nessuna"_qs);
+            r.SetDIS_ELE(1);
+            r.SetDES_DIS(u"pacemaker"_qs);
+        },
+        [](TR_Vis_Anam_Per &r) {
+            r.SetGRAVI(0);
+            r.SetAVIS(0);
+            r.SetHOBBY(u"vela"_qs);
+            r.SetATT_MOT(0.75);
+        },
+        [](TRL_Vis_Anam_Per &l, const TR_Vis_Anam_Per &r) {
+            return l.CaricaPerVisita(PerVisita(r.GetCOD_VIS(), r.GetCOD_AZI()), true);
+        }));
+    return casi;
+}
+
+class SalvataggioTest : public test::DipendentiVisiteTest
+{
+};
+
+TEST_F(SalvataggioTest, EveryRecordInsertsUpdatesLoadsAndDeletesItsRow)
+{
+    for (const Caso &c : Casi()) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<TMyRecord> nuovo = c.nuovo();
+        ASSERT_EQ(nuovo->GetTabella(), QString::fromLatin1(c.nome));
+        const QSet<QString> presenti = ColonneTabella(modulo.db(), nuovo->GetTabella());
+        ASSERT_FALSE(presenti.isEmpty()) << "no table " << c.nome;
+        (void)Colonne(*nuovo);
+        for (const TMyRecord::Campo &campo : nuovo->GetValori())
+            EXPECT_TRUE(presenti.contains(campo.nome)) << "no column " << campo.nome.toStdString();
+
+        ASSERT_TRUE(SalvaRecord(nuovo.get(), false, false))
+            << nuovo->GetUltimoErrore().toStdString() << "\n" << nuovo->GetUltimoSQL().toStdString();
+        const QStringList scritte = Colonne(*nuovo);
+        std::unique_ptr<TMyRecordList> lista = c.carica(*nuovo);
+        ASSERT_EQ(lista->Conta(), 1) << lista->GetUltimoErrore().toStdString();
+        auto *letto = dynamic_cast<TMyRecord *>(lista->GetCorrente());
+        ASSERT_TRUE(letto);
+        EXPECT_EQ(letto->GetStato(), tstrUpdate);
+        EXPECT_EQ(Colonne(*letto), scritte);
+
+        c.modifica(*letto);
+        ASSERT_TRUE(SalvaRecord(letto, false, false))
+            << letto->GetUltimoErrore().toStdString() << "\n" << letto->GetUltimoSQL().toStdString();
+        const QStringList aggiornate = Colonne(*letto);
+        EXPECT_NE(aggiornate, scritte);
+        lista = c.carica(*letto);
+        ASSERT_EQ(lista->Conta(), 1) << lista->GetUltimoErrore().toStdString();
+        auto *riletto = dynamic_cast<TMyRecord *>(lista->GetCorrente());
+        EXPECT_EQ(Colonne(*riletto), aggiornate);
+
+        riletto->SetStato(tstrDelete);
+        ASSERT_TRUE(SalvaRecord(riletto, false, false)) << riletto->GetUltimoErrore().toStdString();
+        EXPECT_EQ(t.Conta(QString::fromLatin1(c.nome)), 0);
+        EXPECT_EQ(c.carica(*nuovo)->Conta(), 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+// One workstation of the concurrency tests, as a process of its own with its own
+// connection, like a computer of the practice:
+//
+//   vorkan_postazione_di_prova tabelle|aziende <database file> <saves> <workstation>
+//
+// It opens the file of the test server's folder as its data module, writes "pronto",
+// waits for a line on its standard input and then saves: new exam entries of the code
+// tables, or new companies with their journal rows (and slave-log rows). Each save
+// writes "ok <n> <keys>" or "errore <n> <message>".
+
+#include "core/base/globali.h"
+#include "core/codes/tabelle.h"
+#include "core/db/dm_ostrel.h"
+#include "records/company/azienda.h"
+#include "tests/support/serverditest.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+using namespace vorkan;
+
+namespace {
+
+void scrivi(const QString &riga)
+{
+    std::fputs(riga.toUtf8().append('\n').constData(), stdout);
+    std::fflush(stdout);
+}
+
+QString suUnaRiga(QString testo) { return testo.replace(u'\n', u" | "_qs); }
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList argomenti = app.arguments();
+    bool numeri = argomenti.size() == 5;
+    const int salvataggi = numeri ? argomenti[3].toInt(&numeri) : 0;
+    const QString &modo = numeri ? argomenti[1] : QString();
+    if (!numeri || (modo != u"tabelle"_qs && modo != u"aziende"_qs)) {
+        std::fputs("uso: vorkan_postazione_di_prova tabelle|aziende <file> <salvataggi> <postazione>\n", stderr);
+        return 2;
+    }
+    const QString postazione = argomenti[4];
+    const auto server = test::TrovaServerDiTest();
+    if (!server) {
+        std::fputs("Nessun server Firebird di test.\n", stderr);
+        return 2;
+    }
+    core::TDM_Ostrel modulo;
+    modulo.IBDB_Ostrel.SetParametri(server->Parametri(argomenti[2]));
+    if (const core::Esito e = modulo.IBDB_Ostrel.Open(); !e.ok) {
+        std::fputs(suUnaRiga(e.messaggio + u": "_qs + e.dettagli).toUtf8().append('\n').constData(), stderr);
+        return 3;
+    }
+    // One login on every workstation, so that their journal rows can meet on a moment.
+    core::UtenteCorrente = u"studio"_qs;
+    core::ModalitaSlave = modo == u"aziende"_qs;
+
+    scrivi(u"pronto"_qs);
+    std::string via;
+    std::getline(std::cin, via);
+
+    for (int n = 1; n <= salvataggi; ++n) {
+        const QString nome = u"Postazione %1 n. %2"_qs.arg(postazione).arg(n);
+        if (modo == u"tabelle"_qs) {
+            core::TR_Tabelle voce(core::tstrInsert, core::TipoTabellaEsami);
+            voce.SetDESCRIZ(nome);
+            voce.SetVISIBILE(true);
+            if (core::SalvaRecord(&voce, false, false))
+                scrivi(u"ok %1 %2 %3"_qs.arg(n).arg(voce.ValoreChiave(u"ID"_qs).toInt64()).arg(voce.GetCODICE()));
+            else
+                scrivi(u"errore %1 %2"_qs.arg(n).arg(suUnaRiga(voce.GetUltimoErrore())));
+        } else {
+            records::TR_Azienda azienda(core::tstrInsert);
+            azienda.SetNOM_AZI(nome);
+            // As the company window saves: the key from the generator, with the journal.
+            if (core::SalvaRecord(&azienda, false, true))
+                scrivi(u"ok %1 %2"_qs.arg(n).arg(azienda.GetCOD_AZI()));
+            else
+                scrivi(u"errore %1 %2"_qs.arg(n).arg(suUnaRiga(azienda.GetUltimoErrore())));
+        }
+    }
+    return 0;
+}

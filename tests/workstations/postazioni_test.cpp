@@ -1,0 +1,236 @@
+// Eight workstations save at once on one server database, each a process with its own
+// connection (postazionediprova.cpp): every save goes through, each with keys of its
+// own, and the tables hold exactly the rows saved. The database is a copy of the
+// template in the server's folder, reached through the server only: an embedded
+// attachment to the same file would lock it.
+
+#include "core/db/database.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/serverditest.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace vorkan;
+using namespace vorkan::core;
+
+namespace {
+
+constexpr int kPostazioni = 8;
+constexpr int kSalvataggi = 100;
+constexpr int kAttesaMs = 180'000;
+
+// A copy of the template database in the server's folder, removed at the end.
+class ArchivioSulServer
+{
+public:
+    explicit ArchivioSulServer(const test::ServerDiTest &server)
+        : m_file(QUuid::createUuid().toString(QUuid::WithoutBraces) + u".fdb"_qs)
+        , m_percorso(QDir(server.cartella).filePath(m_file))
+    {
+        if (!QFile::copy(test::PercorsoArchivioModello(), m_percorso))
+            ADD_FAILURE() << "Impossibile copiare l'archivio modello in " << m_percorso.toStdString();
+        QFile::setPermissions(m_percorso, QFile::ReadOwner | QFile::WriteOwner);
+        m_db.SetParametri(server.Parametri(m_file));
+        const Esito e = m_db.Open();
+        if (!e.ok)
+            ADD_FAILURE() << e.messaggio.toStdString() << "\n" << e.dettagli.toStdString();
+    }
+    ~ArchivioSulServer()
+    {
+        m_db.Close();
+        QFile::remove(m_percorso);
+    }
+    const QString &file() const { return m_file; }
+    Database &db() { return m_db; }
+    qint64 Conta(const QString &sql) { return m_db.Seleziona(sql).valore(0, 0).toInt64(); }
+
+private:
+    QString m_file;
+    QString m_percorso;
+    Database m_db;
+};
+
+// What one save of one workstation gave: its keys, or the error.
+struct Salvataggio {
+    int postazione = 0;
+    int numero = 0;
+    bool salvato = false;
+    std::vector<qint64> chiavi;
+    QString errore;
+    QString nome() const { return u"Postazione %1 n. %2"_qs.arg(postazione).arg(numero); }
+};
+
+// Starts the workstations, lets them save together once all are connected, and
+// gathers what each save gave.
+std::vector<Salvataggio> SalvaInsieme(const QString &modo, const QString &file)
+{
+    std::vector<std::unique_ptr<QProcess>> postazioni;
+    for (int p = 1; p <= kPostazioni; ++p) {
+        auto processo = std::make_unique<QProcess>();
+        processo->setProgram(QString::fromUtf8(VORKAN_POSTAZIONE_DI_PROVA));
+        processo->setArguments({modo, file, QString::number(kSalvataggi), QString::number(p)});
+        processo->start();
+        postazioni.push_back(std::move(processo));
+    }
+    for (auto &processo : postazioni) {
+        while (!processo->canReadLine() && processo->state() != QProcess::NotRunning)
+            processo->waitForReadyRead(kAttesaMs);
+        const QByteArray pronto = processo->readLine().trimmed();
+        EXPECT_EQ(pronto, "pronto") << processo->readAllStandardError().toStdString();
+    }
+    // Without an event loop a QProcess hands its buffer to the pipe only when told to:
+    // every workstation gets the start before any is waited for.
+    for (auto &processo : postazioni) {
+        processo->write("via\n");
+        processo->closeWriteChannel();
+    }
+    for (auto &processo : postazioni)
+        EXPECT_TRUE(processo->waitForBytesWritten(kAttesaMs) || processo->bytesToWrite() == 0);
+
+    std::vector<Salvataggio> salvataggi;
+    for (int p = 1; p <= kPostazioni; ++p) {
+        QProcess &processo = *postazioni[size_t(p - 1)];
+        EXPECT_TRUE(processo.waitForFinished(kAttesaMs)) << "postazione " << p;
+        EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().toStdString();
+        const QList<QByteArray> righe = processo.readAllStandardOutput().split('\n');
+        for (const QByteArray &r : righe) {
+            const QString riga = QString::fromUtf8(r);
+            if (riga.isEmpty())
+                continue;
+            const QStringList parti = riga.split(u' ');
+            Salvataggio s;
+            s.postazione = p;
+            s.numero = parti.value(1).toInt();
+            s.salvato = parti.front() == u"ok"_qs;
+            if (s.salvato) {
+                for (qsizetype i = 2; i < parti.size(); ++i)
+                    s.chiavi.push_back(parti[i].toLongLong());
+            } else {
+                s.errore = riga.section(u' ', 2);
+            }
+            salvataggi.push_back(std::move(s));
+        }
+    }
+    return salvataggi;
+}
+
+// Every workstation saved all it had to; prints the share refused.
+void VerificaTuttiSalvati(const std::vector<Salvataggio> &salvataggi)
+{
+    ASSERT_EQ(salvataggi.size(), size_t(kPostazioni * kSalvataggi));
+    std::vector<const Salvataggio *> rifiutati;
+    for (const Salvataggio &s : salvataggi) {
+        if (!s.salvato)
+            rifiutati.push_back(&s);
+    }
+    std::cout << rifiutati.size() << " salvataggi rifiutati su " << salvataggi.size() << " ("
+              << 100.0 * double(rifiutati.size()) / double(salvataggi.size()) << " %)\n";
+    for (size_t i = 0; i < rifiutati.size() && i < 3; ++i)
+        ADD_FAILURE() << rifiutati[i]->nome().toStdString() << ": " << rifiutati[i]->errore.toStdString();
+    EXPECT_TRUE(rifiutati.empty());
+}
+
+TEST(Postazioni, EightWorkstationsAddEntriesOfOneKind)
+{
+    VORKAN_RICHIEDI_SERVER(server);
+    ArchivioSulServer archivio(server);
+    const QString righeProva = u" FROM TABELLE WHERE DESCRIZ LIKE 'Postazione %'"_qs;
+    const qint64 esamiPrima = archivio.Conta(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'ESAMI'"_qs);
+    const qint64 righePrima = archivio.Conta(u"SELECT COUNT(*) FROM TABELLE"_qs);
+
+    QElapsedTimer tempo;
+    tempo.start();
+    const std::vector<Salvataggio> salvataggi = SalvaInsieme(u"tabelle"_qs, archivio.file());
+    std::cout << "Voci salvate in " << tempo.elapsed() << " ms\n";
+    VerificaTuttiSalvati(salvataggi);
+
+    // Each record holds the ID and code of its own row: no two share either.
+    std::map<qint64, std::pair<qint64, QString>> perId;
+    std::set<qint64> codici;
+    for (const Salvataggio &s : salvataggi) {
+        if (s.chiavi.size() != 2)
+            continue;
+        EXPECT_TRUE(perId.emplace(s.chiavi[0], std::make_pair(s.chiavi[1], s.nome())).second)
+            << "ID " << s.chiavi[0] << " dato due volte";
+        EXPECT_TRUE(codici.insert(s.chiavi[1]).second) << "codice " << s.chiavi[1] << " dato due volte";
+    }
+    const fb::ResultSet righe = archivio.db().Seleziona(u"SELECT ID, CODICE, DESCRIZ, TABELLA"_qs + righeProva);
+    ASSERT_EQ(righe.ContaRighe(), kPostazioni * kSalvataggi);
+    for (int i = 0; i < righe.ContaRighe(); ++i) {
+        const auto it = perId.find(righe.valore(i, 0).toInt64());
+        ASSERT_NE(it, perId.end()) << "riga senza record: ID " << righe.valore(i, 0).toInt64();
+        EXPECT_EQ(righe.valore(i, 1).toInt64(), it->second.first);
+        EXPECT_EQ(righe.valore(i, 2).toString(), it->second.second);
+        EXPECT_EQ(righe.valore(i, 3).toString(), u"ESAMI"_qs);
+    }
+    EXPECT_EQ(archivio.Conta(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'ESAMI'"_qs),
+              esamiPrima + kPostazioni * kSalvataggi);
+    EXPECT_EQ(archivio.Conta(u"SELECT COUNT(*) FROM TABELLE"_qs), righePrima + kPostazioni * kSalvataggi);
+    EXPECT_EQ(archivio.Conta(u"SELECT COUNT(DISTINCT CODICE) FROM TABELLE WHERE TABELLA = 'ESAMI'"_qs),
+              esamiPrima + kPostazioni * kSalvataggi);
+}
+
+TEST(Postazioni, EightWorkstationsAddCompaniesWithTheirJournal)
+{
+    VORKAN_RICHIEDI_SERVER(server);
+    ArchivioSulServer archivio(server);
+    const qint64 aziendePrima = archivio.Conta(u"SELECT COUNT(*) FROM AZIENDE"_qs);
+    const qint64 giornalePrima = archivio.Conta(u"SELECT COUNT(*) FROM GIORNALE"_qs);
+    const qint64 slavePrima = archivio.Conta(u"SELECT COUNT(*) FROM OPE_SLAVE"_qs);
+
+    QElapsedTimer tempo;
+    tempo.start();
+    const std::vector<Salvataggio> salvataggi = SalvaInsieme(u"aziende"_qs, archivio.file());
+    std::cout << "Aziende salvate in " << tempo.elapsed() << " ms\n";
+    VerificaTuttiSalvati(salvataggi);
+
+    std::map<qint64, QString> perCodice;
+    for (const Salvataggio &s : salvataggi) {
+        if (s.chiavi.size() != 1)
+            continue;
+        EXPECT_TRUE(perCodice.emplace(s.chiavi[0], s.nome()).second) << "COD_AZI " << s.chiavi[0] << " dato due volte";
+    }
+    EXPECT_EQ(archivio.Conta(u"SELECT COUNT(*) FROM AZIENDE"_qs), aziendePrima + kPostazioni * kSalvataggi);
+    const fb::ResultSet aziende =
+        archivio.db().Seleziona(u"SELECT COD_AZI, NOM_AZI FROM AZIENDE WHERE NOM_AZI LIKE 'Postazione %'"_qs);
+    ASSERT_EQ(aziende.ContaRighe(), kPostazioni * kSalvataggi);
+    for (int i = 0; i < aziende.ContaRighe(); ++i) {
+        const auto it = perCodice.find(aziende.valore(i, 0).toInt64());
+        ASSERT_NE(it, perCodice.end()) << "azienda senza record: " << aziende.valore(i, 0).toInt64();
+        EXPECT_EQ(aziende.valore(i, 1).toString(), it->second);
+    }
+
+    // One journal row per company, though every workstation logs in as the same user
+    // and their rows are keyed by the millisecond; one slave-log row per company too.
+    const fb::ResultSet giornale = archivio.db().Seleziona(
+        u"SELECT DES_OPE, COUNT(*) FROM GIORNALE WHERE NOM_UTE = 'studio' AND TIP_OPE = 1 GROUP BY DES_OPE"_qs);
+    std::set<QString> attesi;
+    for (const auto &[codice, nome] : perCodice)
+        attesi.insert(u"Inserimento Azienda : "_qs + nome);
+    for (int i = 0; i < giornale.ContaRighe(); ++i) {
+        EXPECT_EQ(giornale.valore(i, 1).toInt64(), 1) << giornale.valore(i, 0).toString().toStdString();
+        EXPECT_EQ(attesi.erase(giornale.valore(i, 0).toString()), 1u) << giornale.valore(i, 0).toString().toStdString();
+    }
+    EXPECT_TRUE(attesi.empty()) << attesi.size() << " aziende senza la riga del giornale, tra cui "
+                                << attesi.begin()->toStdString();
+    EXPECT_EQ(archivio.Conta(u"SELECT COUNT(*) FROM GIORNALE"_qs), giornalePrima + kPostazioni * kSalvataggi);
+
+    const fb::ResultSet slave = archivio.db().Seleziona(
+        u"SELECT KEY_SLAVE, NOTE FROM OPE_SLAVE WHERE NOME_TABELLA = 'AZIENDE' AND TIP_OPE = 'I'"_qs);
+    std::map<qint64, QString> perChiaveSlave;
+    for (int i = 0; i < slave.ContaRighe(); ++i)
+        EXPECT_TRUE(perChiaveSlave.emplace(slave.valore(i, 0).toInt64(), slave.valore(i, 1).toString()).second);
+    EXPECT_EQ(perChiaveSlave, perCodice);
+    EXPECT_EQ(archivio.Conta(u"SELECT COUNT(*) FROM OPE_SLAVE"_qs), slavePrima + kPostazioni * kSalvataggi);
+}
+
+} // namespace
