@@ -260,42 +260,51 @@ TEST(FiltriAzienda, Casi)
     test::VerificaCasi(Righe, Casi);
 }
 
-// The company's persons and price list: their tables arrive with their records.
-const QString SchemaSenzaArchivio = uR"(
-CREATE TABLE AZ_PERSONE (ID INTEGER, COD_AZI INTEGER, TIP_PRS VARCHAR(2), NOME VARCHAR(50), ATTIVO CHAR(1));
-INSERT INTO AZ_PERSONE VALUES (1, 1, 'PP', 'Mario', 'S');
-INSERT INTO AZ_PERSONE VALUES (2, 1, 'AN', 'Luigi', 'N');
-INSERT INTO AZ_PERSONE VALUES (3, 2, 'SL', 'Mario', 'S');
+// The company's persons and price list.
+const QString RighePersonePrezzi = uR"(
+INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (1, 'PP', 'Mario', 'S');
+INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (1, 'AN', 'Luigi', 'N');
+INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (2, 'SL', 'Mario', 'S');
 
-CREATE TABLE AZ_PREZZIARIO (ID INTEGER, COD_AZI INTEGER, CODICE INTEGER, TIPO CHAR(1));
-INSERT INTO AZ_PREZZIARIO VALUES (1, 1, 10, 'E');
-INSERT INTO AZ_PREZZIARIO VALUES (2, 1, 10, 'S');
-INSERT INTO AZ_PREZZIARIO VALUES (3, 2, 11, 'V');
+INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO) VALUES (1, 10, 'E');
+INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO) VALUES (1, 10, 'S');
+INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO) VALUES (2, 11, 'V');
 )"_qs;
 
-const QString Persone = u"SELECT ID FROM AZ_PERSONE"_qs;
-const QString Prezziario = u"SELECT ID FROM AZ_PREZZIARIO"_qs;
+const test::TabellaChiavi Persone{u"SELECT COD_AZI || '/' || TIP_PRS FROM AZ_PERSONE"_qs,
+                                  {u"1/PP"_qs, u"1/AN"_qs, u"2/SL"_qs}};
+const test::TabellaChiavi Prezziario{u"SELECT COD_AZI || '/' || CODICE || '/' || TIPO FROM AZ_PREZZIARIO"_qs,
+                                     {u"1/10/E"_qs, u"1/10/S"_qs, u"2/11/V"_qs}};
 
-const CasoFiltro CasiSenzaArchivio[] = {
+const CasoFiltro CasiPersonePrezzi[] = {
     // Persons: the kind travels as its stored code.
-    {"persone_azienda", Persone, Con<TFiltroAziendaPersone>([](auto &f) { f.SetCOD_AZI(1); }), K({1, 2})},
-    {"persone_tipo_primo", Persone, Con<TFiltroAziendaPersone>([](auto &f) { f.SetTIP_PRS(1); }), K({1})},
-    {"persone_tipo_ultimo", Persone, Con<TFiltroAziendaPersone>([](auto &f) { f.SetTIP_PRS(7); }), K({3})},
-    {"persone_nome", Persone, Con<TFiltroAziendaPersone>([](auto &f) { f.SetNOME(u"Mario"_qs); }), K({1, 3})},
-    {"persone_attivo", Persone, Con<TFiltroAziendaPersone>([](auto &f) { f.SetATTIVO(u"N"_qs); }), K({2})},
+    {"persone_azienda", Persone.selezione, Con<TFiltroAziendaPersone>([](auto &f) { f.SetCOD_AZI(1); }),
+     Persone({1, 2})},
+    {"persone_tipo_primo", Persone.selezione, Con<TFiltroAziendaPersone>([](auto &f) { f.SetTIP_PRS(1); }),
+     Persone({1})},
+    {"persone_tipo_ultimo", Persone.selezione, Con<TFiltroAziendaPersone>([](auto &f) { f.SetTIP_PRS(7); }),
+     Persone({3})},
+    {"persone_nome", Persone.selezione, Con<TFiltroAziendaPersone>([](auto &f) { f.SetNOME(u"Mario"_qs); }),
+     Persone({1, 3})},
+    {"persone_attivo", Persone.selezione, Con<TFiltroAziendaPersone>([](auto &f) { f.SetATTIVO(u"N"_qs); }),
+     Persone({2})},
 
     // Prices: the kind is the item's code-table kind.
-    {"prezziario_codice", Prezziario, Con<TFiltroAziendaPrezziario>([](auto &f) { f.SetCODICE(10); }), K({1, 2})},
-    {"prezziario_esami", Prezziario, Con<TFiltroAziendaPrezziario>([](auto &f) { f.SetTIPO(24); }), K({1})},
-    {"prezziario_servizi", Prezziario, Con<TFiltroAziendaPrezziario>([](auto &f) { f.SetTIPO(49); }), K({2})},
-    {"prezziario_vaccinazioni", Prezziario, Con<TFiltroAziendaPrezziario>([](auto &f) { f.SetTIPO(69); }), K({3})},
-    {"prezziario_tipo_sconosciuto", Prezziario, Con<TFiltroAziendaPrezziario>([](auto &f) { f.SetTIPO(2); }),
-     K({1, 2, 3})},
+    {"prezziario_codice", Prezziario.selezione, Con<TFiltroAziendaPrezziario>([](auto &f) { f.SetCODICE(10); }),
+     Prezziario({1, 2})},
+    {"prezziario_esami", Prezziario.selezione, Con<TFiltroAziendaPrezziario>([](auto &f) { f.SetTIPO(24); }),
+     Prezziario({1})},
+    {"prezziario_servizi", Prezziario.selezione, Con<TFiltroAziendaPrezziario>([](auto &f) { f.SetTIPO(49); }),
+     Prezziario({2})},
+    {"prezziario_vaccinazioni", Prezziario.selezione, Con<TFiltroAziendaPrezziario>([](auto &f) { f.SetTIPO(69); }),
+     Prezziario({3})},
+    {"prezziario_tipo_sconosciuto", Prezziario.selezione, Con<TFiltroAziendaPrezziario>([](auto &f) { f.SetTIPO(2); }),
+     Prezziario({1, 2, 3})},
 };
 
-TEST(FiltriAzienda, CasiSenzaArchivio)
+TEST(FiltriAzienda, PersoneEPrezzi)
 {
-    test::VerificaCasiSuSchema(SchemaSenzaArchivio, CasiSenzaArchivio);
+    test::VerificaCasi(RighePersonePrezzi, CasiPersonePrezzi);
 }
 
 } // namespace

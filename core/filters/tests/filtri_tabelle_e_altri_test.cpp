@@ -101,9 +101,10 @@ INSERT INTO GIORNALE (NOM_UTE, DAT_OPE, ORA_OPE, TIP_OPE, DES_OPE, PC_OPE)
   VALUES ('bruno', '05/12/2024', '08:00:00:000', 1, '', 'PC');
 INSERT INTO PSS_STANDARD (CODICE, ESAME_1, SCADE_1) VALUES (1, 100, 5);
 INSERT INTO PSS_STANDARD (CODICE, ESAME_1, SCADE_1) VALUES (2, 101, 6);
+INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ) VALUES (1, 'Benzene');
+INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ) VALUES (2, 'Amianto');
 )"_qs;
 
-// The carcinogens, the vaccination deadlines with the tetanus one, the address book and
 const QString Tabelle = u"SELECT ID FROM TABELLE"_qs;
 const QString Comuni = u"SELECT COD_COM FROM COMUNI"_qs;
 const QString Nazioni = u"SELECT COD_NAZ FROM NAZIONI"_qs;
@@ -133,6 +134,12 @@ std::function<ComandoSql()> DiTabella(Imposta imposta, const QString &tipo = {})
 }
 
 const CasoFiltro Casi[] = {
+    {"cancerogeni", u"SELECT COD_SOS FROM CANCEROGENI"_qs, Con<TFiltroCancerogeni>([](auto &f) {
+         f.SetDESCRIZ(u"Amianto"_qs);
+     }), K({2})},
+    {"cancerogeni_codice", u"SELECT COD_SOS FROM CANCEROGENI"_qs,
+     Con<TFiltroCancerogeni>([](auto &f) { f.SetCOD_SOS(1); }),
+     K({1})},
     // Code tables. 0 is a valid code: the unset code is -2, also after Pulisci.
     {"tabelle_nuovo_filtro_ogni_codice", Tabelle, DiTabella([](auto &) {}), K({1, 2, 3, 4, 5, 6, 7})},
     {"tabelle_codice_zero", Tabelle, DiTabella([](auto &f) { f.SetCODICE(0); }), K({1})},
@@ -325,11 +332,9 @@ TEST(FiltriTabelleEAltri, Casi)
     test::VerificaCasi(Righe, Casi);
 }
 
-// the notes: their tables arrive with their records.
+// The vaccination deadlines, the address book and the notes: their tables arrive with
+// their records.
 const QString SchemaSenzaArchivio = uR"(
-CREATE TABLE CANCEROGENI (COD_SOS INTEGER, DESCRIZ VARCHAR(100));
-INSERT INTO CANCEROGENI VALUES (1, 'Benzene');
-INSERT INTO CANCEROGENI VALUES (2, 'Amianto');
 CREATE TABLE VAC_SCADENZE (COD_VAC INTEGER);
 INSERT INTO VAC_SCADENZE VALUES (1);
 INSERT INTO VAC_SCADENZE VALUES (2);
@@ -342,12 +347,6 @@ INSERT INTO NOTE VALUES (2);
 )"_qs;
 
 const CasoFiltro CasiSenzaArchivio[] = {
-    {"cancerogeni", u"SELECT COD_SOS FROM CANCEROGENI"_qs, Con<TFiltroCancerogeni>([](auto &f) {
-         f.SetDESCRIZ(u"Amianto"_qs);
-     }), K({2})},
-    {"cancerogeni_codice", u"SELECT COD_SOS FROM CANCEROGENI"_qs,
-     Con<TFiltroCancerogeni>([](auto &f) { f.SetCOD_SOS(1); }),
-     K({1})},
     {"vaccinazioni_scadenze", u"SELECT COD_VAC FROM VAC_SCADENZE"_qs,
      Con<TFiltroVaccinazioniScadenze>([](auto &f) { f.SetCOD_VAC(2); }), K({2})},
     {"rubrica", u"SELECT COD_RUB FROM RUBRICA"_qs, Con<TFiltroRubrica>([](auto &f) { f.SetCOD_RUB(2); }), K({2})},
