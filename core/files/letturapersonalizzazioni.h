@@ -8,8 +8,9 @@ class Database;
 
 // The practice settings the lower folders read, taken by column name from the one
 // PERSONALIZZAZIONI row afresh on every call. The settings record itself
-// (shell/settings) builds on these folders, so they cannot use it. A missing database,
-// table, row or column, or more than one row, reads as the empty text.
+// (records/settings) builds on these folders, so they cannot use it; nothing above
+// them reads the settings this way. A missing database, table, row or column, or more
+// than one row, reads as the empty text.
 QString LeggiPersonalizzazione(const QString &colonna, Database *db = nullptr);
 // A stored flag: true only for "S".
 bool LeggiFlagPersonalizzazione(const QString &colonna, Database *db = nullptr);
