@@ -465,7 +465,7 @@ Transazione::Transazione(Connessione &c, bool scrittura)
     else
         tpb.push_back(char(isc_tpb_nowait));
     ISC_STATUS_ARRAY st;
-    isc_start_transaction(st, &m_handle, 1, c.handle(), (unsigned short)tpb.size(), tpb.data());
+    isc_start_transaction(st, &m_handle, 1, c.handle(), static_cast<unsigned short>(tpb.size()), tpb.data());
     Verifica(st, "start transaction");
 }
 

@@ -2,7 +2,30 @@
 # and one set of precompiled headers reused by all targets.
 include(GoogleTest)
 
-set(VORKAN_COMPILE_OPTIONS -Wall -Wextra -Wno-unused-parameter)
+# Warnings of our own targets; Qt and the other libraries come in as system headers.
+set(VORKAN_COMPILE_OPTIONS -Wall -Wextra -Wno-unused-parameter -Wshadow -Wpedantic -Wold-style-cast -Wconversion)
+if(VORKAN_WERROR)
+  list(APPEND VORKAN_COMPILE_OPTIONS -Werror)
+endif()
+
+# Address and undefined-behaviour checks for every target, the precompiled headers too.
+if(VORKAN_SANITIZE)
+  set(VORKAN_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_compile_options(${VORKAN_SANITIZER_FLAGS})
+  add_link_options(${VORKAN_SANITIZER_FLAGS})
+  # Leaks fail a test, but for what Qt, fontconfig and Firebird keep until exit by design.
+  set(VORKAN_SANITIZER_ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/sanitizer/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
+# Prefix of the commands that run a program of ours during the build or the tests: it
+# gives them the sanitizers' options, and is empty in a normal build.
+if(VORKAN_SANITIZE)
+  set(VORKAN_LANCIO ${CMAKE_COMMAND} -E env ${VORKAN_SANITIZER_ENVIRONMENT})
+else()
+  set(VORKAN_LANCIO "")
+endif()
 
 # Precompiled headers: one for QtCore code, one for window code.
 file(WRITE ${CMAKE_BINARY_DIR}/pch_dummy.cpp "")
@@ -52,12 +75,33 @@ function(vorkan_test name)
   else()
     target_link_libraries(${name} PRIVATE vorkan_test_main)
   endif()
-  target_compile_definitions(${name} PRIVATE VORKAN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  # Only where there is a data folder: an absolute path on every compile line would keep
+  # ccache from sharing objects between clones at different paths.
+  if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/data)
+    target_compile_definitions(${name} PRIVATE VORKAN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  endif()
   # Tests copy the template database; it is built before they run.
   add_dependencies(${name} vorkan_archivio_modello_file)
   if(NOT A_WIDGETS)
     target_precompile_headers(${name} REUSE_FROM vorkan_pch_test)
   endif()
+  # The launcher rather than ENVIRONMENT, so that the discovery's listing run has it too.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${VORKAN_LANCIO}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# vorkan_benchmark(<name> LINK ... [SCHEMA])
+# The benchmark program vorkan_bench_<name> from <name>_bench.cpp of the current folder;
+# SCHEMA gives it the repository's base schema and reference lists.
+function(vorkan_benchmark name)
+  cmake_parse_arguments(A "SCHEMA" "" "LINK" ${ARGN})
+  set(bersaglio vorkan_bench_${name})
+  add_executable(${bersaglio} ${CMAKE_CURRENT_SOURCE_DIR}/${name}_bench.cpp)
+  target_compile_options(${bersaglio} PRIVATE ${VORKAN_COMPILE_OPTIONS})
+  target_link_libraries(${bersaglio} PRIVATE ${A_LINK} benchmark::benchmark Qt6::Core)
+  if(A_SCHEMA)
+    target_compile_definitions(${bersaglio} PRIVATE
+      VORKAN_SCHEMA_BASE="${PROJECT_SOURCE_DIR}/schema/base" VORKAN_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+  endif()
 endfunction()

@@ -1,6 +1,7 @@
 #include "services/bonifiche.h"
 
 #include "core/base/avanzamento.h"
+#include "core/base/codici.h"
 #include "core/base/date.h"
 #include "core/db/database.h"
 #include "core/db/myrecordlist.h"
@@ -184,9 +185,10 @@ void scadenzeDaPrecedenti(std::vector<VisitaBonifica> &visite, std::vector<int> 
 
 EsitoBonifica BonificaDataScadenzaVisite(Database *database)
 {
-    const ComandoSql lettura(
+    const ComandoSql lettura = ComandoSql::ConParametri(
         u"SELECT COD_VIS, DAT_VIS, SCADENZA.DESCRIZ, COD_DIP, COD_AZI, COD_ESA FROM VISITE LEFT OUTER JOIN TABELLE"
-        " SCADENZA ON (VISITE.COD_SCA = SCADENZA.CODICE AND SCADENZA.TABELLA = 'SCADENZE')"_qs);
+        " SCADENZA ON (VISITE.COD_SCA = SCADENZA.CODICE AND SCADENZA.TABELLA = ?)"_qs,
+        {NomeTipoTabella(TipoTabella::Scadenza)});
     const QString update = u"UPDATE VISITE SET DAT_SCAD = ? WHERE COD_VIS = ? AND COD_AZI = ?"_qs;
     std::vector<VisitaBonifica> visite;
     const auto prepara = [&](const fb::ResultSet &righe) {

@@ -44,7 +44,7 @@ QString GetPercorsoDipendentiXml();
 // there was no error.
 bool EstraiDipendentiXml(int codiceAzienda, int codiceReparto, int codiceDipendente, Database *db = nullptr);
 
-// The time of the newest row of EXPORT; the zero moment (12/30/1899 00:00) when there
+// The time of the newest row of EXPORT; the zero moment (DataZero() at 00:00) when there
 // is none or its date and time do not read.
 QDateTime GetDataUltimaEsportazione(Database *db = nullptr);
 // The date plus the time of the first 8 characters of the text ("hh:nn:ss"); the date

@@ -16,7 +16,7 @@ const std::array<const char16_t *, 7> kGiorni = {u"lunedì", u"martedì", u"merc
 QString dueCifre(int n) { return QString::number(n).rightJustified(2, u'0'); }
 
 // Counts how many times the character c repeats from position i (case-insensitive).
-int ripetizioni(const QString &f, int i, QChar c)
+int ripetizioni(const QString &f, qsizetype i, QChar c)
 {
     int n = 0;
     while (i + n < f.size() && f.at(i + n).toLower() == c)
@@ -28,11 +28,11 @@ QString formatta(const QString &formato, const QDate &d, const QTime &t)
 {
     QString out;
     bool dopoOra = false; // "m" right after an hour means minutes, as in the original notation
-    for (int i = 0; i < formato.size();) {
+    for (qsizetype i = 0; i < formato.size();) {
         const QChar c = formato.at(i).toLower();
         if (formato.at(i) == u'\'' || formato.at(i) == u'"') {
             const QChar q = formato.at(i);
-            int j = formato.indexOf(q, i + 1);
+            qsizetype j = formato.indexOf(q, i + 1);
             if (j < 0)
                 j = formato.size();
             out += formato.mid(i + 1, j - i - 1);

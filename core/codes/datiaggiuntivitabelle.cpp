@@ -9,7 +9,7 @@ std::vector<ComponenteEsame> LeggiComponentiEsame(int codiceEsame, Database *db)
 {
     ComandoSql c(u"SELECT ESA_ESAUS.COD_ESAUS, ESA_ESAUS.PROGR, TABELLE.DESCRIZ FROM ESA_ESAUS INNER JOIN TABELLE"
                  " ON (ESA_ESAUS.COD_ESAUS = TABELLE.CODICE AND TABELLE.TABELLA = "_qs);
-    c.Parametro(NomeTipoTabella(79)).Testo(u") WHERE COD_ESA = "_qs).Parametro(codiceEsame);
+    c.Parametro(NomeTipoTabella(TipoTabella::EsamiUrineSangue)).Testo(u") WHERE COD_ESA = "_qs).Parametro(codiceEsame);
     c.Testo(u" ORDER BY PROGR"_qs);
     const fb::ResultSet rs = DatabaseOPredefinito(db)->Seleziona(c);
     std::vector<ComponenteEsame> componenti;

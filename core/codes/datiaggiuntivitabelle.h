@@ -13,7 +13,7 @@ class Database;
 // (ESA_ESAUS) and the extended description (TABELLE2). Run inside the caller's unit of
 // work, so that the entry and these rows are written together.
 
-// One component of a panel exam: a kind-79 entry at its position.
+// One component of a panel exam: a urine/blood exam entry at its position.
 struct ComponenteEsame {
     int codice = 0;
     int progr = 0;

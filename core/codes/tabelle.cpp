@@ -76,13 +76,6 @@ void figlio(pugi::xml_node nodo, const char *nome, bool flag) { nodo.append_chil
 
 } // namespace
 
-QString NomeTipoTabella(int tipo)
-{
-    if (tipo < 1 || tipo >= int(NomiTipiTabella.size()))
-        return {};
-    return QString::fromUtf16(NomiTipiTabella[size_t(tipo)]);
-}
-
 // ---------------------------------------------------------------- TR_Tabelle
 
 TR_Tabelle::TR_Tabelle(TStatoRecord stato, int tipoTabella, Database *db)
@@ -153,10 +146,10 @@ void TR_Tabelle::LeggiRiga(const Riga &r)
     static const QString k8999 = u"COD_RIS_89_99"_qs;
     if (r.Ha(kA3B))
         m_COD_RIS_A3B09 = int(r.Intero(kA3B));
-    // Read for every kind: the risk entries (kind 45) carry it, not only the exams.
+    // Read for every kind: the risk entries carry it, not only the exams.
     if (r.Ha(k8999))
         m_COD_RIS_89_99 = int(r.Intero(k8999));
-    if (m_tipoTabella == TipoTabellaEsami) {
+    if (m_tipoTabella == int(TipoTabella::Esame)) {
         for (int i = 0; i < NumeroFlagEsame; ++i) {
             const QString &colonna = nomiFlag()[size_t(i)];
             if (r.Ha(colonna))

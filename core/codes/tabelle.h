@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/codici.h"
 #include "core/base/esito.h"
 #include "core/db/myrecord.h"
 #include "core/db/myrecordlist.h"
@@ -14,7 +15,7 @@
 
 namespace vorkan::core {
 
-// The exam-module flags of the exam kind (24): column and XML element, in field order.
+// The exam-module flags of the exam kind: column and XML element, in field order.
 #define VORKAN_FLAG_ESAME(X)                                                                                          \
     X(TITMUS, "titmus")                                                                                               \
     X(TEST_DROGHE, "testDroghe")                                                                                      \
@@ -51,14 +52,9 @@ enum class FlagEsame : int {
 };
 inline constexpr int NumeroFlagEsame = 27;
 
-// Kind numbers the code-table layer itself needs.
-inline constexpr int TipoTabellaEsami = 24;
-inline constexpr int TipoTabellaMansioni = 33;
-inline constexpr int TipoTabellaRischiDipendente = 45;
-inline constexpr int TipoTabellaScadenze = 47;
-
-// The name TABELLE.TABELLA stores for a kind 1 to 79; empty for any other number.
-QString NomeTipoTabella(int tipo);
+// Two kinds as plain numbers, for comparing with GetTipoTabella.
+inline constexpr int TipoTabellaEsami = int(TipoTabella::Esame);
+inline constexpr int TipoTabellaRischiDipendente = int(TipoTabella::RischioDipendente);
 
 // One entry of the practice's code tables (TABELLE): a kind, a code unique within the
 // kind, a description and a visibility flag; exam entries carry module flags as well.
@@ -71,6 +67,7 @@ public:
 
     // nullptr is the data module's database.
     TR_Tabelle(TStatoRecord stato, int tipoTabella, Database *db = nullptr);
+    TR_Tabelle(TStatoRecord stato, TipoTabella tipo, Database *db = nullptr) : TR_Tabelle(stato, int(tipo), db) {}
     // For list loaders: the kind comes from the row read.
     TR_Tabelle(TStatoRecord stato, Database *db);
 
@@ -151,6 +148,7 @@ class TRL_Tabelle : public TMyRecordListOf<TR_Tabelle>
 public:
     // nullptr is the data module's database.
     explicit TRL_Tabelle(int tipoTabella, Database *db = nullptr);
+    explicit TRL_Tabelle(TipoTabella tipo, Database *db = nullptr) : TRL_Tabelle(int(tipo), db) {}
 
     int GetTipoTabella() const { return m_tipoTabella; }
     // Loads the matching entries, ordered by the column when one is given; with unico

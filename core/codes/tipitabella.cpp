@@ -33,7 +33,7 @@ struct Controllo {
 };
 
 struct ControlliTipo {
-    int tipo;
+    TipoTabella tipo;
     std::span<const Controllo> controlli;
 };
 
@@ -42,28 +42,28 @@ constexpr auto kAnamnesi = u"VIS_ANAM_PER";
 #define VISITA(tabella, colonna) {Modo::Visita, tabella, colonna}
 #define ANAMNESI(colonna) {Modo::Visita, kAnamnesi, colonna}
 
-constexpr Controllo k1[] = {{Modo::Visita, kAnamnesi, u"ABORT_S", u"ABORT_V"}};
-constexpr Controllo k2[] = {VISITA(u"VIS_ALLERGIE", u"COD_ALL")};
-constexpr Controllo k3[] = {ANAMNESI(u"ALV_REG")};
-constexpr Controllo k7[] = {ANAMNESI(u"ATT_FIS")};
-constexpr Controllo k9[] = {VISITA(u"VIS_INVALIDITA", u"AUTONOMIA")};
-constexpr Controllo k10[] = {ANAMNESI(u"BEVIT")};
-constexpr Controllo k11[] = {ANAMNESI(u"CAFFE")};
-constexpr Controllo k19[] = {ANAMNESI(u"CON_GEN")};
-constexpr Controllo k20[] = {ANAMNESI(u"CONTR")};
-constexpr Controllo k21[] = {{Modo::StoricoAzienda, u"DIP_STORICO", u"DET_TIP_LAV"}};
-constexpr Controllo k22[] = {ANAMNESI(u"DIGEST")};
-constexpr Controllo k23[] = {ANAMNESI(u"DIU_REG")};
-constexpr Controllo k24[] = {{Modo::ColonnaVisita, u"VISITE", u"COD_ESA"},
-                             VISITA(u"VIS_PRG_SRV_SAN", u"COD_ESA"),
-                             {Modo::MansioneProtocollo, u"MANSIONI_ESAMI_SCADENZE", u"COD_ESA"}};
-constexpr Controllo k27[] = {ANAMNESI(u"FUMAT")};
-constexpr Controllo k28[] = {ANAMNESI(u"GRAVI")};
-constexpr Controllo k29[] = {ANAMNESI(u"GRUPPO")};
-constexpr Controllo k30[] = {{Modo::ColonnaVisita, u"VISITE", u"IDONEIT"}};
-constexpr Controllo k31[] = {{Modo::Azienda, u"AZIENDE", u"LAV_MIN"}};
-constexpr Controllo k32[] = {ANAMNESI(u"FOR_MAN")};
-constexpr Controllo k33[] = {
+constexpr Controllo kAborti[] = {{Modo::Visita, kAnamnesi, u"ABORT_S", u"ABORT_V"}};
+constexpr Controllo kAllergia[] = {VISITA(u"VIS_ALLERGIE", u"COD_ALL")};
+constexpr Controllo kAlvoRegolare[] = {ANAMNESI(u"ALV_REG")};
+constexpr Controllo kAttivitaFisica[] = {ANAMNESI(u"ATT_FIS")};
+constexpr Controllo kAutonomia[] = {VISITA(u"VIS_INVALIDITA", u"AUTONOMIA")};
+constexpr Controllo kBevitore[] = {ANAMNESI(u"BEVIT")};
+constexpr Controllo kCaffe[] = {ANAMNESI(u"CAFFE")};
+constexpr Controllo kCondizioniGenerali[] = {ANAMNESI(u"CON_GEN")};
+constexpr Controllo kUsoContraccettivi[] = {ANAMNESI(u"CONTR")};
+constexpr Controllo kDettaglioTipoLavoro[] = {{Modo::StoricoAzienda, u"DIP_STORICO", u"DET_TIP_LAV"}};
+constexpr Controllo kDigestione[] = {ANAMNESI(u"DIGEST")};
+constexpr Controllo kDiuresi[] = {ANAMNESI(u"DIU_REG")};
+constexpr Controllo kEsame[] = {{Modo::ColonnaVisita, u"VISITE", u"COD_ESA"},
+                                VISITA(u"VIS_PRG_SRV_SAN", u"COD_ESA"),
+                                {Modo::MansioneProtocollo, u"MANSIONI_ESAMI_SCADENZE", u"COD_ESA"}};
+constexpr Controllo kFumatore[] = {ANAMNESI(u"FUMAT")};
+constexpr Controllo kGravidanza[] = {ANAMNESI(u"GRAVI")};
+constexpr Controllo kGruppoSanguigno[] = {ANAMNESI(u"GRUPPO")};
+constexpr Controllo kIdoneita[] = {{Modo::ColonnaVisita, u"VISITE", u"IDONEIT"}};
+constexpr Controllo kLavoroMinorile[] = {{Modo::Azienda, u"AZIENDE", u"LAV_MIN"}};
+constexpr Controllo kMangiatore[] = {ANAMNESI(u"FOR_MAN")};
+constexpr Controllo kMansione[] = {
     {Modo::ColonnaVisita, u"VISITE", u"COD_MAN"},
     VISITA(u"VIS_LAV_PREC", u"COD_MAN"),
     {Modo::StoricoAzienda, u"DIP_STORICO", u"MANSION"},
@@ -73,58 +73,100 @@ constexpr Controllo k33[] = {
     {Modo::Impostazione, u"MANSIONI_RISCHI", u"COD_MAN", nullptr, u"Referenziato in Mansioni -> Rischi"},
     {Modo::Impostazione, u"MANSIONI_VACCINAZIONI", u"COD_MAN", nullptr, u"Referenziato in Mansioni -> Vaccinazioni"},
 };
-constexpr Controllo k34[] = {ANAMNESI(u"MENAR")};
-constexpr Controllo k35[] = {ANAMNESI(u"MENOP")};
-constexpr Controllo k36[] = {ANAMNESI(u"MESTR")};
-constexpr Controllo k37[] = {VISITA(u"VIS_PROTEZIONI", u"COD_PRO")};
-constexpr Controllo k40[] = {ANAMNESI(u"PARTO")};
-constexpr Controllo k42[] = {{Modo::Dipendente, u"DIPENDENTI", u"RAZZA"}};
-constexpr Controllo k43[] = {ANAMNESI(u"RH")};
-constexpr Controllo k45[] = {
+constexpr Controllo kMenarca[] = {ANAMNESI(u"MENAR")};
+constexpr Controllo kMenopausa[] = {ANAMNESI(u"MENOP")};
+constexpr Controllo kMestruazioni[] = {ANAMNESI(u"MESTR")};
+constexpr Controllo kMezzoProtezione[] = {VISITA(u"VIS_PROTEZIONI", u"COD_PRO")};
+constexpr Controllo kParto[] = {ANAMNESI(u"PARTO")};
+constexpr Controllo kRazza[] = {{Modo::Dipendente, u"DIPENDENTI", u"RAZZA"}};
+constexpr Controllo kRH[] = {ANAMNESI(u"RH")};
+constexpr Controllo kRischioDipendente[] = {
     VISITA(u"VIS_RISCHI", u"COD_RIS"),
     {Modo::Impostazione, u"MANSIONI_RISCHI", u"COD_RIS", nullptr, u"Referenziato in Mansioni -> Rischi"},
 };
-constexpr Controllo k46[] = {{Modo::ColonnaVisita, u"VISITE", u"COD_RIS"}};
-constexpr Controllo k47[] = {{Modo::ColonnaVisita, u"VISITE", u"COD_SCA"},
-                             VISITA(u"VIS_PRG_SRV_SAN", u"COD_SCA"),
-                             {Modo::MansioneProtocollo, u"MANSIONI_ESAMI_SCADENZE", u"COD_SCA"}};
-constexpr Controllo k49[] = {{Modo::ServizioAzienda, u"AZ_SERVIZI", u"COD_SER"}};
-constexpr Controllo k50[] = {{Modo::SoloDipendente, u"DIPENDENTI", u"SER_MIL"}};
-constexpr Controllo k51[] = {{Modo::SoloDipendente, u"DIPENDENTI", u"SESSO"}};
-constexpr Controllo k53[] = {ANAMNESI(u"SONNO")};
-constexpr Controllo k54[] = {VISITA(u"VIS_SPIRO", u"ESITO"), {Modo::ColonnaVisita, u"VISITE", u"COD_ESI"}};
-constexpr Controllo k56[] = {{Modo::StoricoDipendente, u"DIP_STORICO", u"STA_CIV"}};
-constexpr Controllo k57[] = {{Modo::Dipendente, u"DIPENDENTI", u"STATO"}};
-constexpr Controllo k58[] = {ANAMNESI(u"STR_SCH")};
-constexpr Controllo k59[] = {VISITA(u"VIS_SOST_STUP", u"COD_SOS")};
-constexpr Controllo k60[] = {ANAMNESI(u"SVI_PSI")};
-constexpr Controllo k62[] = {{Modo::StoricoAzienda, u"DIP_STORICO", u"TIP_LAV"}};
-constexpr Controllo k63[] = {{Modo::StoricoDipendente, u"DIP_STORICO", u"TIP_DOC"}};
-constexpr Controllo k66[] = {VISITA(u"VIS_RISCHI", u"UMI_RIS")};
-constexpr Controllo k67[] = {VISITA(u"VIS_RISCHI", u"UNI_TEM")};
-constexpr Controllo k68[] = {ANAMNESI(u"USO_FAR")};
-constexpr Controllo k69[] = {
+constexpr Controllo kRisultati[] = {{Modo::ColonnaVisita, u"VISITE", u"COD_RIS"}};
+constexpr Controllo kScadenza[] = {{Modo::ColonnaVisita, u"VISITE", u"COD_SCA"},
+                                   VISITA(u"VIS_PRG_SRV_SAN", u"COD_SCA"),
+                                   {Modo::MansioneProtocollo, u"MANSIONI_ESAMI_SCADENZE", u"COD_SCA"}};
+constexpr Controllo kServizioAzienda[] = {{Modo::ServizioAzienda, u"AZ_SERVIZI", u"COD_SER"}};
+constexpr Controllo kServizioMilitare[] = {{Modo::SoloDipendente, u"DIPENDENTI", u"SER_MIL"}};
+constexpr Controllo kSesso[] = {{Modo::SoloDipendente, u"DIPENDENTI", u"SESSO"}};
+constexpr Controllo kSonno[] = {ANAMNESI(u"SONNO")};
+constexpr Controllo kSpirometria[] = {VISITA(u"VIS_SPIRO", u"ESITO"), {Modo::ColonnaVisita, u"VISITE", u"COD_ESI"}};
+constexpr Controllo kStatoCivile[] = {{Modo::StoricoDipendente, u"DIP_STORICO", u"STA_CIV"}};
+constexpr Controllo kStatoDipendente[] = {{Modo::Dipendente, u"DIPENDENTI", u"STATO"}};
+constexpr Controllo kStrutturaScheletrica[] = {ANAMNESI(u"STR_SCH")};
+constexpr Controllo kStupefacente[] = {VISITA(u"VIS_SOST_STUP", u"COD_SOS")};
+constexpr Controllo kSviluppoPsicofisico[] = {ANAMNESI(u"SVI_PSI")};
+constexpr Controllo kTipoLavoro[] = {{Modo::StoricoAzienda, u"DIP_STORICO", u"TIP_LAV"}};
+constexpr Controllo kTipoDocumento[] = {{Modo::StoricoDipendente, u"DIP_STORICO", u"TIP_DOC"}};
+constexpr Controllo kUnitaMisuraRischi[] = {VISITA(u"VIS_RISCHI", u"UMI_RIS")};
+constexpr Controllo kUnitaMisuraTempo[] = {VISITA(u"VIS_RISCHI", u"UNI_TEM")};
+constexpr Controllo kUsoFarmaci[] = {ANAMNESI(u"USO_FAR")};
+constexpr Controllo kVaccinazione[] = {
     VISITA(u"VIS_VACCINAZIONI", u"COD_VAC"),
     {Modo::Impostazione, u"VAC_SCADENZE", u"COD_VAC", nullptr,
      u"Vaccinazione referenziata in VACCINAZIONI -> SCADENZE"},
 };
-constexpr Controllo k77[] = {VISITA(u"VIS_TEST_DROGHE", u"MAN_DRO")};
+constexpr Controllo kMansioneDroghe[] = {VISITA(u"VIS_TEST_DROGHE", u"MAN_DRO")};
 
 #undef VISITA
 #undef ANAMNESI
 
 constexpr ControlliTipo kControlli[] = {
-    {1, k1},   {2, k2},   {3, k3},   {7, k7},   {9, k9},   {10, k10}, {11, k11}, {19, k19}, {20, k20}, {21, k21},
-    {22, k22}, {23, k23}, {24, k24}, {27, k27}, {28, k28}, {29, k29}, {30, k30}, {31, k31}, {32, k32}, {33, k33},
-    {34, k34}, {35, k35}, {36, k36}, {37, k37}, {40, k40}, {42, k42}, {43, k43}, {45, k45}, {46, k46}, {47, k47},
-    {49, k49}, {50, k50}, {51, k51}, {53, k53}, {54, k54}, {56, k56}, {57, k57}, {58, k58}, {59, k59}, {60, k60},
-    {62, k62}, {63, k63}, {66, k66}, {67, k67}, {68, k68}, {69, k69}, {77, k77},
+    {TipoTabella::Aborti, kAborti},
+    {TipoTabella::Allergia, kAllergia},
+    {TipoTabella::AlvoRegolare, kAlvoRegolare},
+    {TipoTabella::AttivitaFisica, kAttivitaFisica},
+    {TipoTabella::Autonomia, kAutonomia},
+    {TipoTabella::Bevitore, kBevitore},
+    {TipoTabella::Caffe, kCaffe},
+    {TipoTabella::CondizioniGenerali, kCondizioniGenerali},
+    {TipoTabella::UsoContraccettivi, kUsoContraccettivi},
+    {TipoTabella::DettaglioTipoLavoro, kDettaglioTipoLavoro},
+    {TipoTabella::Digestione, kDigestione},
+    {TipoTabella::Diuresi, kDiuresi},
+    {TipoTabella::Esame, kEsame},
+    {TipoTabella::Fumatore, kFumatore},
+    {TipoTabella::Gravidanza, kGravidanza},
+    {TipoTabella::GruppoSanguigno, kGruppoSanguigno},
+    {TipoTabella::Idoneita, kIdoneita},
+    {TipoTabella::LavoroMinorile, kLavoroMinorile},
+    {TipoTabella::Mangiatore, kMangiatore},
+    {TipoTabella::Mansione, kMansione},
+    {TipoTabella::Menarca, kMenarca},
+    {TipoTabella::Menopausa, kMenopausa},
+    {TipoTabella::Mestruazioni, kMestruazioni},
+    {TipoTabella::MezzoProtezione, kMezzoProtezione},
+    {TipoTabella::Parto, kParto},
+    {TipoTabella::Razza, kRazza},
+    {TipoTabella::RH, kRH},
+    {TipoTabella::RischioDipendente, kRischioDipendente},
+    {TipoTabella::Risultati, kRisultati},
+    {TipoTabella::Scadenza, kScadenza},
+    {TipoTabella::ServizioAzienda, kServizioAzienda},
+    {TipoTabella::ServizioMilitare, kServizioMilitare},
+    {TipoTabella::Sesso, kSesso},
+    {TipoTabella::Sonno, kSonno},
+    {TipoTabella::Spirometria, kSpirometria},
+    {TipoTabella::StatoCivile, kStatoCivile},
+    {TipoTabella::StatoDipendente, kStatoDipendente},
+    {TipoTabella::StrutturaScheletrica, kStrutturaScheletrica},
+    {TipoTabella::Stupefacente, kStupefacente},
+    {TipoTabella::SviluppoPsicofisico, kSviluppoPsicofisico},
+    {TipoTabella::TipoLavoro, kTipoLavoro},
+    {TipoTabella::TipoDocumento, kTipoDocumento},
+    {TipoTabella::UnitaMisuraRischi, kUnitaMisuraRischi},
+    {TipoTabella::UnitaMisuraTempo, kUnitaMisuraTempo},
+    {TipoTabella::UsoFarmaci, kUsoFarmaci},
+    {TipoTabella::Vaccinazione, kVaccinazione},
+    {TipoTabella::MansioneDroghe, kMansioneDroghe},
 };
 
 const ControlliTipo *controlliDi(int tipo)
 {
     for (const ControlliTipo &c : kControlli) {
-        if (c.tipo == tipo)
+        if (int(c.tipo) == tipo)
             return &c;
     }
     return nullptr;
@@ -196,7 +238,7 @@ ComandoSql istruzione(const Controllo &c, int codice)
         s.Testo(u"SELECT TABELLE.DESCRIZ FROM MANSIONI_ESAMI_SCADENZE, TABELLE WHERE "_qs)
             .Accoda(condizioneCodice(c, codice));
         s.Testo(u" AND MANSIONI_ESAMI_SCADENZE.COD_MAN = TABELLE.CODICE AND TABELLE.TABELLA = "_qs);
-        s.Parametro(NomeTipoTabella(TipoTabellaMansioni));
+        s.Parametro(NomeTipoTabella(TipoTabella::Mansione));
         break;
     }
     return s;

@@ -20,7 +20,7 @@ bool HaControlloRiferimenti(int tipo);
     class Classe : public TR_Tabelle                                                                                  \
     {                                                                                                                 \
     public:                                                                                                           \
-        static constexpr int Tipo = tipo;                                                                             \
+        static constexpr int Tipo = int(TipoTabella::tipo);                                                           \
         explicit Classe(TStatoRecord stato, Database *db = nullptr) : TR_Tabelle(stato, Tipo, db) {}                  \
     };
 
@@ -34,7 +34,7 @@ bool HaControlloRiferimenti(int tipo);
     class Classe : public TR_Tabelle                                                                                  \
     {                                                                                                                 \
     public:                                                                                                           \
-        static constexpr int Tipo = tipo;                                                                             \
+        static constexpr int Tipo = int(TipoTabella::tipo);                                                           \
         explicit Classe(TStatoRecord stato, Database *db = nullptr) : TR_Tabelle(stato, Tipo, db) {}                  \
         VORKAN_CONTROLLO_RIFERIMENTI                                                                                  \
     };
@@ -43,147 +43,147 @@ bool HaControlloRiferimenti(int tipo);
     class Classe : public TRL_Tabelle                                                                                 \
     {                                                                                                                 \
     public:                                                                                                           \
-        static constexpr int Tipo = tipo;                                                                             \
+        static constexpr int Tipo = int(TipoTabella::tipo);                                                           \
         explicit Classe(Database *db = nullptr) : TRL_Tabelle(Tipo, db) {}                                            \
     };
 
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Aborti, 1)
-VORKAN_LISTA_TABELLA(TRL_Aborti, 1)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Allergia, 2)
-VORKAN_LISTA_TABELLA(TRL_Allergia, 2)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_AlvoRegolare, 3)
-VORKAN_LISTA_TABELLA(TRL_AlvoRegolare, 3)
-VORKAN_LISTA_TABELLA(TRL_Anamnesi_Familiare, 4)
-VORKAN_LISTA_TABELLA(TRL_Anamnesi_Intercorrente, 5)
-VORKAN_RECORD_TABELLA(TR_Anamnesi_Patologica, 6)
-VORKAN_LISTA_TABELLA(TRL_Anamnesi_Patologica, 6)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_AttivitaFisica, 7)
-VORKAN_LISTA_TABELLA(TRL_AttivitaFisica, 7)
-VORKAN_LISTA_TABELLA(TRL_AudiometriaRisultati, 8)
-VORKAN_LISTA_TABELLA(TRL_Autonomia, 9)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Aborti, Aborti)
+VORKAN_LISTA_TABELLA(TRL_Aborti, Aborti)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Allergia, Allergia)
+VORKAN_LISTA_TABELLA(TRL_Allergia, Allergia)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_AlvoRegolare, AlvoRegolare)
+VORKAN_LISTA_TABELLA(TRL_AlvoRegolare, AlvoRegolare)
+VORKAN_LISTA_TABELLA(TRL_Anamnesi_Familiare, AnamnesiFamiliare)
+VORKAN_LISTA_TABELLA(TRL_Anamnesi_Intercorrente, AnamnesiIntercorrente)
+VORKAN_RECORD_TABELLA(TR_Anamnesi_Patologica, AnamnesiPatologica)
+VORKAN_LISTA_TABELLA(TRL_Anamnesi_Patologica, AnamnesiPatologica)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_AttivitaFisica, AttivitaFisica)
+VORKAN_LISTA_TABELLA(TRL_AttivitaFisica, AttivitaFisica)
+VORKAN_LISTA_TABELLA(TRL_AudiometriaRisultati, AudiometriaRisultati)
+VORKAN_LISTA_TABELLA(TRL_Autonomia, Autonomia)
 // TR_Autonomia: below.
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Bevitore, 10)
-VORKAN_LISTA_TABELLA(TRL_Bevitore, 10)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Caffe, 11)
-VORKAN_LISTA_TABELLA(TRL_Caffe, 11)
-// Kind 12 "CATEGORIA" has no classes.
-// Kind 13 "CLASSIF. MERLUZZI" has no classes.
-// Kind 14 "COMPARTO" has no classes.
-VORKAN_LISTA_TABELLA(TRL_ConclusioniVisiotest, 15)
-VORKAN_LISTA_TABELLA(TRL_GiudiziRachide1, 16)
-VORKAN_LISTA_TABELLA(TRL_GiudiziRachide2, 17)
-VORKAN_LISTA_TABELLA(TRL_Conclusioni_Arti_Superiori, 18)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_CondizioniGenerali, 19)
-VORKAN_LISTA_TABELLA(TRL_CondizioniGenerali, 19)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_UsoContraccettivi, 20)
-VORKAN_LISTA_TABELLA(TRL_UsoContraccettivi, 20)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_DettaglioTipoLavoro, 21)
-VORKAN_LISTA_TABELLA(TRL_DettaglioTipoLavoro, 21)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Digestione, 22)
-VORKAN_LISTA_TABELLA(TRL_Digestione, 22)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Diuresi, 23)
-VORKAN_LISTA_TABELLA(TRL_Diuresi, 23)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Esame, 24)
-VORKAN_LISTA_TABELLA(TRL_Esame, 24)
-// Kind 25 "ESIT INCARICO" has no classes.
-VORKAN_LISTA_TABELLA(TRL_Farmaci, 26)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Fumatore, 27)
-VORKAN_LISTA_TABELLA(TRL_Fumatore, 27)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Gravidanza, 28)
-VORKAN_LISTA_TABELLA(TRL_Gravidanza, 28)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_GruppoSanguigno, 29)
-VORKAN_LISTA_TABELLA(TRL_GruppoSanguigno, 29)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Idoneita, 30)
-VORKAN_LISTA_TABELLA(TRL_Idoneita, 30)
-VORKAN_LISTA_TABELLA(TRL_LavoroMinorile, 31)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Bevitore, Bevitore)
+VORKAN_LISTA_TABELLA(TRL_Bevitore, Bevitore)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Caffe, Caffe)
+VORKAN_LISTA_TABELLA(TRL_Caffe, Caffe)
+// Categoria ("CATEGORIA") has no classes.
+// ClassificazioneMerluzzi ("CLASSIF. MERLUZZI") has no classes.
+// Comparto ("COMPARTO") has no classes.
+VORKAN_LISTA_TABELLA(TRL_ConclusioniVisiotest, ConclusioniVisiotest)
+VORKAN_LISTA_TABELLA(TRL_GiudiziRachide1, GiudiziRachide1)
+VORKAN_LISTA_TABELLA(TRL_GiudiziRachide2, GiudiziRachide2)
+VORKAN_LISTA_TABELLA(TRL_Conclusioni_Arti_Superiori, ConclusioniArtiSuperiori)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_CondizioniGenerali, CondizioniGenerali)
+VORKAN_LISTA_TABELLA(TRL_CondizioniGenerali, CondizioniGenerali)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_UsoContraccettivi, UsoContraccettivi)
+VORKAN_LISTA_TABELLA(TRL_UsoContraccettivi, UsoContraccettivi)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_DettaglioTipoLavoro, DettaglioTipoLavoro)
+VORKAN_LISTA_TABELLA(TRL_DettaglioTipoLavoro, DettaglioTipoLavoro)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Digestione, Digestione)
+VORKAN_LISTA_TABELLA(TRL_Digestione, Digestione)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Diuresi, Diuresi)
+VORKAN_LISTA_TABELLA(TRL_Diuresi, Diuresi)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Esame, Esame)
+VORKAN_LISTA_TABELLA(TRL_Esame, Esame)
+// EsitoIncarico ("ESIT INCARICO") has no classes.
+VORKAN_LISTA_TABELLA(TRL_Farmaci, Farmaci)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Fumatore, Fumatore)
+VORKAN_LISTA_TABELLA(TRL_Fumatore, Fumatore)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Gravidanza, Gravidanza)
+VORKAN_LISTA_TABELLA(TRL_Gravidanza, Gravidanza)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_GruppoSanguigno, GruppoSanguigno)
+VORKAN_LISTA_TABELLA(TRL_GruppoSanguigno, GruppoSanguigno)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Idoneita, Idoneita)
+VORKAN_LISTA_TABELLA(TRL_Idoneita, Idoneita)
+VORKAN_LISTA_TABELLA(TRL_LavoroMinorile, LavoroMinorile)
 // TR_LavoroMinorile: below.
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Mangiatore, 32)
-VORKAN_LISTA_TABELLA(TRL_Mangiatore, 32)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Mansione, 33)
-VORKAN_LISTA_TABELLA(TRL_Mansione, 33)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Menarca, 34)
-VORKAN_LISTA_TABELLA(TRL_Menarca, 34)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Menopausa, 35)
-VORKAN_LISTA_TABELLA(TRL_Menopausa, 35)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Mestruazioni, 36)
-VORKAN_LISTA_TABELLA(TRL_Mestruazioni, 36)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_MezzoProtezione, 37)
-VORKAN_LISTA_TABELLA(TRL_MezzoProtezione, 37)
-VORKAN_RECORD_TABELLA(TR_Mezzo_Trasmissione_Idoneita, 38)
-VORKAN_LISTA_TABELLA(TRL_Mezzo_Trasmissione_Idoneita, 38)
-VORKAN_LISTA_TABELLA(TRL_Note_Idoneita, 39)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Parto, 40)
-VORKAN_LISTA_TABELLA(TRL_Parto, 40)
-VORKAN_LISTA_TABELLA(TRL_Patologie_Attuali, 41)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Razza, 42)
-VORKAN_LISTA_TABELLA(TRL_Razza, 42)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_RH, 43)
-VORKAN_LISTA_TABELLA(TRL_RH, 43)
-// Kind 44 "RISCHI" has no classes.
-VORKAN_LISTA_TABELLA(TRL_RischioDipendente, 45)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Mangiatore, Mangiatore)
+VORKAN_LISTA_TABELLA(TRL_Mangiatore, Mangiatore)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Mansione, Mansione)
+VORKAN_LISTA_TABELLA(TRL_Mansione, Mansione)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Menarca, Menarca)
+VORKAN_LISTA_TABELLA(TRL_Menarca, Menarca)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Menopausa, Menopausa)
+VORKAN_LISTA_TABELLA(TRL_Menopausa, Menopausa)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Mestruazioni, Mestruazioni)
+VORKAN_LISTA_TABELLA(TRL_Mestruazioni, Mestruazioni)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_MezzoProtezione, MezzoProtezione)
+VORKAN_LISTA_TABELLA(TRL_MezzoProtezione, MezzoProtezione)
+VORKAN_RECORD_TABELLA(TR_Mezzo_Trasmissione_Idoneita, MezzoTrasmissioneIdoneita)
+VORKAN_LISTA_TABELLA(TRL_Mezzo_Trasmissione_Idoneita, MezzoTrasmissioneIdoneita)
+VORKAN_LISTA_TABELLA(TRL_Note_Idoneita, NoteIdoneita)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Parto, Parto)
+VORKAN_LISTA_TABELLA(TRL_Parto, Parto)
+VORKAN_LISTA_TABELLA(TRL_Patologie_Attuali, PatologieAttuali)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Razza, Razza)
+VORKAN_LISTA_TABELLA(TRL_Razza, Razza)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_RH, RH)
+VORKAN_LISTA_TABELLA(TRL_RH, RH)
+// Rischi ("RISCHI") has no classes.
+VORKAN_LISTA_TABELLA(TRL_RischioDipendente, RischioDipendente)
 // TR_RischioDipendente: below.
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Risultati, 46)
-VORKAN_LISTA_TABELLA(TRL_Risultati, 46)
-VORKAN_LISTA_TABELLA(TRL_Scadenza, 47)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Risultati, Risultati)
+VORKAN_LISTA_TABELLA(TRL_Risultati, Risultati)
+VORKAN_LISTA_TABELLA(TRL_Scadenza, Scadenza)
 // TR_Scadenza: below.
-// Kind 48 "SELEZIONE SCADENZE" has no classes.
-VORKAN_RECORD_TABELLA_RIFERITA(TR_ServizioAzienda, 49)
-VORKAN_LISTA_TABELLA(TRL_ServizioAzienda, 49)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_ServizioMilitare, 50)
-VORKAN_LISTA_TABELLA(TRL_ServizioMilitare, 50)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Sesso, 51)
-VORKAN_LISTA_TABELLA(TRL_Sesso, 51)
-// Kind 52 "SETTORI APPARTENENZA" has no classes.
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Sonno, 53)
-VORKAN_LISTA_TABELLA(TRL_Sonno, 53)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Spirometria, 54)
-VORKAN_LISTA_TABELLA(TRL_Spirometria, 54)
-VORKAN_LISTA_TABELLA(TRL_SpirometriaRisultati, 55)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_StatoCivile, 56)
-VORKAN_LISTA_TABELLA(TRL_StatoCivile, 56)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_StatoDipendente, 57)
-VORKAN_LISTA_TABELLA(TRL_StatoDipendente, 57)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_StrutturaScheletrica, 58)
-VORKAN_LISTA_TABELLA(TRL_StrutturaScheletrica, 58)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Stupefacente, 59)
-VORKAN_LISTA_TABELLA(TRL_Stupefacente, 59)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_SviluppoPsicofisico, 60)
-VORKAN_LISTA_TABELLA(TRL_SviluppoPsicofisico, 60)
-// Kind 61 "TIPI DI CAMPO" has no classes.
-VORKAN_RECORD_TABELLA_RIFERITA(TR_TipoLavoro, 62)
-VORKAN_LISTA_TABELLA(TRL_TipoLavoro, 62)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_TipoDocumento, 63)
-VORKAN_LISTA_TABELLA(TRL_TipoDocumento, 63)
-// Kind 64 "TIPO INCARICO" has no classes.
-VORKAN_LISTA_TABELLA(TRL_Ulteriori_Motivazioni_Visita_Medica, 65)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_UnitaMisuraRischi, 66)
-VORKAN_LISTA_TABELLA(TRL_UnitaMisuraRischi, 66)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_UnitaMisuraTempo, 67)
-VORKAN_LISTA_TABELLA(TRL_UnitaMisuraTempo, 67)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_UsoFarmaci, 68)
-VORKAN_LISTA_TABELLA(TRL_UsoFarmaci, 68)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Vaccinazione, 69)
-VORKAN_LISTA_TABELLA(TRL_Vaccinazione, 69)
-VORKAN_RECORD_TABELLA(TR_Valutazioni_Conclusive, 70)
-VORKAN_LISTA_TABELLA(TRL_Valutazioni_Conclusive, 70)
-VORKAN_LISTA_TABELLA(TRL_Diagnosi_Audio, 71)
-VORKAN_LISTA_TABELLA(TRL_Medico_Curante, 72)
-VORKAN_RECORD_TABELLA(TR_Note_Operative, 73)
-VORKAN_LISTA_TABELLA(TRL_Note_Operative, 73)
-VORKAN_LISTA_TABELLA(TRL_Note_QDN, 74)
-VORKAN_LISTA_TABELLA(TRL_Valore_Rischi, 75)
-VORKAN_LISTA_TABELLA(TRL_Diagnosi_Principali, 76)
-VORKAN_RECORD_TABELLA_RIFERITA(TR_Mansione_Droghe, 77)
-VORKAN_LISTA_TABELLA(TRL_Mansione_Droghe, 77)
-VORKAN_LISTA_TABELLA(TRL_Esami_Integrativi, 78)
-VORKAN_RECORD_TABELLA(TR_Esami_UrineSangue, 79)
-VORKAN_LISTA_TABELLA(TRL_Esami_UrineSangue, 79)
+// SelezioneScadenze ("SELEZIONE SCADENZE") has no classes.
+VORKAN_RECORD_TABELLA_RIFERITA(TR_ServizioAzienda, ServizioAzienda)
+VORKAN_LISTA_TABELLA(TRL_ServizioAzienda, ServizioAzienda)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_ServizioMilitare, ServizioMilitare)
+VORKAN_LISTA_TABELLA(TRL_ServizioMilitare, ServizioMilitare)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Sesso, Sesso)
+VORKAN_LISTA_TABELLA(TRL_Sesso, Sesso)
+// SettoriAppartenenza ("SETTORI APPARTENENZA") has no classes.
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Sonno, Sonno)
+VORKAN_LISTA_TABELLA(TRL_Sonno, Sonno)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Spirometria, Spirometria)
+VORKAN_LISTA_TABELLA(TRL_Spirometria, Spirometria)
+VORKAN_LISTA_TABELLA(TRL_SpirometriaRisultati, SpirometriaRisultati)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_StatoCivile, StatoCivile)
+VORKAN_LISTA_TABELLA(TRL_StatoCivile, StatoCivile)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_StatoDipendente, StatoDipendente)
+VORKAN_LISTA_TABELLA(TRL_StatoDipendente, StatoDipendente)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_StrutturaScheletrica, StrutturaScheletrica)
+VORKAN_LISTA_TABELLA(TRL_StrutturaScheletrica, StrutturaScheletrica)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Stupefacente, Stupefacente)
+VORKAN_LISTA_TABELLA(TRL_Stupefacente, Stupefacente)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_SviluppoPsicofisico, SviluppoPsicofisico)
+VORKAN_LISTA_TABELLA(TRL_SviluppoPsicofisico, SviluppoPsicofisico)
+// TipiDiCampo ("TIPI DI CAMPO") has no classes.
+VORKAN_RECORD_TABELLA_RIFERITA(TR_TipoLavoro, TipoLavoro)
+VORKAN_LISTA_TABELLA(TRL_TipoLavoro, TipoLavoro)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_TipoDocumento, TipoDocumento)
+VORKAN_LISTA_TABELLA(TRL_TipoDocumento, TipoDocumento)
+// TipoIncarico ("TIPO INCARICO") has no classes.
+VORKAN_LISTA_TABELLA(TRL_Ulteriori_Motivazioni_Visita_Medica, UlterioriMotivazioniVisitaMedica)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_UnitaMisuraRischi, UnitaMisuraRischi)
+VORKAN_LISTA_TABELLA(TRL_UnitaMisuraRischi, UnitaMisuraRischi)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_UnitaMisuraTempo, UnitaMisuraTempo)
+VORKAN_LISTA_TABELLA(TRL_UnitaMisuraTempo, UnitaMisuraTempo)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_UsoFarmaci, UsoFarmaci)
+VORKAN_LISTA_TABELLA(TRL_UsoFarmaci, UsoFarmaci)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Vaccinazione, Vaccinazione)
+VORKAN_LISTA_TABELLA(TRL_Vaccinazione, Vaccinazione)
+VORKAN_RECORD_TABELLA(TR_Valutazioni_Conclusive, ValutazioniConclusive)
+VORKAN_LISTA_TABELLA(TRL_Valutazioni_Conclusive, ValutazioniConclusive)
+VORKAN_LISTA_TABELLA(TRL_Diagnosi_Audio, DiagnosiAudio)
+VORKAN_LISTA_TABELLA(TRL_Medico_Curante, MedicoCurante)
+VORKAN_RECORD_TABELLA(TR_Note_Operative, NoteOperative)
+VORKAN_LISTA_TABELLA(TRL_Note_Operative, NoteOperative)
+VORKAN_LISTA_TABELLA(TRL_Note_QDN, NoteQDN)
+VORKAN_LISTA_TABELLA(TRL_Valore_Rischi, ValoreRischi)
+VORKAN_LISTA_TABELLA(TRL_Diagnosi_Principali, DiagnosiPrincipali)
+VORKAN_RECORD_TABELLA_RIFERITA(TR_Mansione_Droghe, MansioneDroghe)
+VORKAN_LISTA_TABELLA(TRL_Mansione_Droghe, MansioneDroghe)
+VORKAN_LISTA_TABELLA(TRL_Esami_Integrativi, EsamiIntegrativi)
+VORKAN_RECORD_TABELLA(TR_Esami_UrineSangue, EsamiUrineSangue)
+VORKAN_LISTA_TABELLA(TRL_Esami_UrineSangue, EsamiUrineSangue)
 
-// Kinds 9 and 31: entries are made with TR_Tabelle's own constructor and the kind.
+// Autonomia and LavoroMinorile: entries are made with TR_Tabelle's own constructor and the kind.
 class TR_Autonomia : public TR_Tabelle
 {
 public:
-    static constexpr int Tipo = 9;
+    static constexpr int Tipo = int(TipoTabella::Autonomia);
     using TR_Tabelle::TR_Tabelle;
     VORKAN_CONTROLLO_RIFERIMENTI
 };
@@ -191,7 +191,7 @@ public:
 class TR_LavoroMinorile : public TR_Tabelle
 {
 public:
-    static constexpr int Tipo = 31;
+    static constexpr int Tipo = int(TipoTabella::LavoroMinorile);
     using TR_Tabelle::TR_Tabelle;
     VORKAN_CONTROLLO_RIFERIMENTI
 };
@@ -200,7 +200,7 @@ public:
 class TR_Scadenza : public TR_Tabelle
 {
 public:
-    static constexpr int Tipo = TipoTabellaScadenze;
+    static constexpr int Tipo = int(TipoTabella::Scadenza);
     explicit TR_Scadenza(TStatoRecord stato, Database *db = nullptr) : TR_Tabelle(stato, Tipo, db) {}
     VORKAN_CONTROLLO_RIFERIMENTI
 
@@ -215,7 +215,7 @@ public:
 class TR_RischioDipendente : public TR_Tabelle
 {
 public:
-    static constexpr int Tipo = TipoTabellaRischiDipendente;
+    static constexpr int Tipo = int(TipoTabella::RischioDipendente);
     explicit TR_RischioDipendente(TStatoRecord stato, Database *db = nullptr) : TR_Tabelle(stato, Tipo, db) {}
     VORKAN_CONTROLLO_RIFERIMENTI
 

@@ -1,6 +1,7 @@
 #include "core/db/catalogo.h"
 
 #include "core/db/database.h"
+#include "core/db/registro.h"
 
 namespace vorkan::core {
 
@@ -129,6 +130,7 @@ Esito AllargaColonnaSeCorta(Database &db, const QString &tabella, const QString 
         (void)db.Esegui(sql);
         return Esito{true, u"Colonna "_qs + nome + u" allargata."_qs, {}, sql};
     } catch (const fb::Error &e) {
+        qCWarning(registroDb).noquote() << "Colonna" << nome << "non allargata:" << e.messaggio();
         return Esito::fallito(u"Errore nell'allargamento della colonna "_qs + nome + u'.', e.messaggio());
     }
 }
@@ -143,6 +145,7 @@ Esito AggiungiColonnaSeManca(Database &db, const QString &tabella, const QString
         (void)db.Esegui(sql);
         return Esito{true, u"Colonna "_qs + nome + u" aggiunta."_qs, {}, sql};
     } catch (const fb::Error &e) {
+        qCWarning(registroDb).noquote() << "Colonna" << nome << "non aggiunta:" << e.messaggio();
         return Esito::fallito(u"Errore nell'aggiunta della colonna "_qs + nome + u'.', e.messaggio());
     }
 }

@@ -1,5 +1,7 @@
 #include "core/db/database.h"
 
+#include "core/db/registro.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -75,6 +77,7 @@ Esito Database::Open()
         }
     } catch (const fb::Error &e) {
         Close();
+        qCWarning(registroDb).noquote() << "Connessione a" << nome << "non riuscita:" << e.messaggio();
         return Esito::fallito(u"Impossibile connettersi al file di database "_qs + nome, e.messaggio());
     }
     return Esito::riuscito();
@@ -86,6 +89,7 @@ Esito Database::Create(int pageSize)
     try {
         m_attachment.create(m_parametri, pageSize);
     } catch (const fb::Error &e) {
+        qCWarning(registroDb).noquote() << "Creazione di" << m_parametri.database << "non riuscita:" << e.messaggio();
         return Esito::fallito(u"Impossibile creare il file di database "_qs + m_parametri.database, e.messaggio());
     }
     return Esito::riuscito();
@@ -275,6 +279,8 @@ UnitOfWork::UnitOfWork(Database *db, bool attendiBlocchi)
             ambito->tr.start(m_db->m_attachment, fb::Transaction::Modo::Scrittura,
                             attendiBlocchi ? fb::AttesaBlocchiSecondi : 0);
         } catch (const fb::Error &e) {
+            // The unit of work is failed from the start: every statement in it and its Commit say so.
+            qCWarning(registroDb).noquote() << "Transazione non avviata:" << e.messaggio();
             ambito->fallito = true;
             ambito->errore = e.messaggio();
             m_fallita = true;
@@ -313,6 +319,7 @@ bool UnitOfWork::Commit()
             try {
                 a.tr.commit();
             } catch (const fb::Error &e) {
+                qCWarning(registroDb).noquote() << "Conferma della transazione non riuscita:" << e.messaggio();
                 ok = false;
                 m_errore = e.messaggio();
                 a.tr.rollback();

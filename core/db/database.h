@@ -1,5 +1,16 @@
 #pragma once
 
+// How failures travel from the database to the window:
+// - core/db throws fb::Error; above it, every public call that can fail returns bool
+//   with a last error, or an Esito, and is [[nodiscard]].
+// - No catch returns "nothing" silently: a failure is never read as "none found", 0 or
+//   an empty list. It is logged under its folder's logging category (here vorkan.db,
+//   core/db/registro.h) with the database's message, and reported to the caller.
+// - Where the safe answer is "no" (a right, a lock) a failure stays "no", and is logged.
+// - The journal and the slave log never stop the operation they record: their failures
+//   are logged only.
+// - A dialog that can be cancelled tells a cancel from a failure.
+
 #include "core/base/esito.h"
 #include "core/db/comandosql.h"
 #include "core/db/fbclient.h"

@@ -2,9 +2,15 @@
 
 #include "core/base/cp1252.h"
 
+#include <ibase.h>
+
+#include <algorithm>
 #include <cstring>
 
 namespace vorkan::core::fb {
+
+static_assert(std::is_same_v<Maniglia, FB_API_HANDLE>, "fb::Maniglia must be the client's handle type");
+static_assert(std::is_same_v<ParolaStato, ISC_STATUS>, "fb::ParolaStato must be the client's status word");
 
 namespace {
 
@@ -80,7 +86,7 @@ qint64 potenza10(int n)
 
 // ---------------------------------------------------------------- Error
 
-Error::Error(const QString &messaggio, std::vector<ISC_STATUS> codici, int sqlcode)
+Error::Error(const QString &messaggio, std::vector<ParolaStato> codici, int sqlcode)
     : std::runtime_error(messaggio.toStdString())
     , m_messaggio(messaggio)
     , m_codici(std::move(codici))
@@ -88,7 +94,7 @@ Error::Error(const QString &messaggio, std::vector<ISC_STATUS> codici, int sqlco
 {
 }
 
-Error Error::DaStato(const ISC_STATUS *stato, const QString &contesto)
+Error Error::DaStato(const ParolaStato *stato, const QString &contesto)
 {
     std::vector<ISC_STATUS> codici;
     for (int i = 0; stato[i] != isc_arg_end;) {
@@ -108,7 +114,7 @@ Error Error::DaStato(const ISC_STATUS *stato, const QString &contesto)
     return Error(testo, std::move(codici), int(isc_sqlcode(stato)));
 }
 
-bool Error::haCodice(ISC_STATUS codice) const
+bool Error::haCodice(ParolaStato codice) const
 {
     return std::find(m_codici.begin(), m_codici.end(), codice) != m_codici.end();
 }
@@ -186,7 +192,7 @@ void Transaction::start(Attachment &db, Modo modo, int timeoutSecondi)
         tpb.push_back(char(isc_tpb_nowait));
     }
     Stato st;
-    isc_start_transaction(st, &m_handle, 1, db.handle(), (unsigned short)tpb.size(), tpb.data());
+    isc_start_transaction(st, &m_handle, 1, &db.m_handle, static_cast<unsigned short>(tpb.size()), tpb.data());
     if (st[0] == 1 && st[1] != 0) {
         m_handle = 0;
         throw Error::DaStato(st);
@@ -287,11 +293,11 @@ Statement::~Statement()
 void Statement::prepare(Transaction &tr, const QString &sql)
 {
     Stato st;
-    isc_dsql_allocate_statement(st, m_db.handle(), &m_handle);
+    isc_dsql_allocate_statement(st, &m_db.m_handle, &m_handle);
     verifica(st);
     m_out = std::make_unique<Xsqlda>(16);
     const QByteArray testo = codifica(sql, m_db.charset());
-    isc_dsql_prepare(st, tr.handle(), &m_handle, 0, testo.constData(), kDialetto, m_out->da());
+    isc_dsql_prepare(st, &tr.m_handle, &m_handle, 0, testo.constData(), kDialetto, m_out->da());
     verifica(st);
     if (m_out->conta() > m_out->da()->sqln) {
         m_out->ridimensiona(m_out->conta());
@@ -319,6 +325,8 @@ void Statement::prepare(Transaction &tr, const QString &sql)
         m_tipo = int(isc_vax_integer(risposta + 3, len));
     }
 }
+
+bool Statement::isDdl() const { return m_tipo == isc_info_sql_stmt_ddl; }
 
 bool Statement::isSelect() const
 {
@@ -429,11 +437,11 @@ void Statement::bind(Transaction &tr, const std::vector<Valore> &parametri)
             isc_blob_handle blob = 0;
             ISC_QUAD id{};
             Stato st;
-            isc_create_blob2(st, m_db.handle(), tr.handle(), &blob, &id, 0, nullptr);
+            isc_create_blob2(st, &m_db.m_handle, &tr.m_handle, &blob, &id, 0, nullptr);
             verifica(st);
             const QByteArray &t = testi[size_t(i)];
             for (qsizetype pos = 0; pos < t.size(); pos += 32768) {
-                const auto len = (unsigned short)std::min<qsizetype>(32768, t.size() - pos);
+                const auto len = static_cast<unsigned short>(std::min<qsizetype>(32768, t.size() - pos));
                 isc_put_segment(st, &blob, len, t.constData() + pos);
                 if (st[0] == 1 && st[1] != 0) {
                     Stato st2;
@@ -564,7 +572,7 @@ Valore Statement::leggi(Transaction &tr, int i)
         std::memcpy(&id, p, sizeof id);
         isc_blob_handle blob = 0;
         Stato st;
-        isc_open_blob2(st, m_db.handle(), tr.handle(), &blob, &id, 0, nullptr);
+        isc_open_blob2(st, &m_db.m_handle, &tr.m_handle, &blob, &id, 0, nullptr);
         verifica(st);
         QByteArray dati;
         char buffer[32768];
@@ -619,7 +627,7 @@ void Statement::execute(Transaction &tr, const std::vector<Valore> &parametri, s
     Stato st;
     XSQLDA *in = m_in->conta() > 0 ? m_in->da() : nullptr;
     if (m_tipo == isc_info_sql_stmt_exec_procedure && m_out->conta() > 0) {
-        isc_dsql_execute2(st, tr.handle(), &m_handle, kDialetto, in, m_out->da());
+        isc_dsql_execute2(st, &tr.m_handle, &m_handle, kDialetto, in, m_out->da());
         verifica(st);
         if (ritorno) {
             ritorno->clear();
@@ -628,7 +636,7 @@ void Statement::execute(Transaction &tr, const std::vector<Valore> &parametri, s
         }
         return;
     }
-    isc_dsql_execute(st, tr.handle(), &m_handle, kDialetto, in);
+    isc_dsql_execute(st, &tr.m_handle, &m_handle, kDialetto, in);
     verifica(st);
 }
 
@@ -638,7 +646,7 @@ void Statement::scorri(Transaction &tr, const std::vector<Valore> &parametri, Re
     bind(tr, parametri);
     Stato st;
     XSQLDA *in = m_in->conta() > 0 ? m_in->da() : nullptr;
-    isc_dsql_execute(st, tr.handle(), &m_handle, kDialetto, in);
+    isc_dsql_execute(st, &tr.m_handle, &m_handle, kDialetto, in);
     verifica(st);
     risultato.ImpostaColonne(descriviColonne());
     try {

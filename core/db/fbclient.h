@@ -5,28 +5,36 @@
 #include <QHash>
 #include <QString>
 
-#include <ibase.h>
-
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 // A thin layer over the Firebird client library: attachments, transactions, prepared
 // statements with bound parameters and buffered result sets. Everything here throws
-// fb::Error; the record layer above turns errors into values.
+// fb::Error; the record layer above turns errors into values. The client's own header
+// (thousands of macros) is read by fbclient.cpp alone: here its handles and status
+// words are named as plain types, which fbclient.cpp checks against the client's.
 namespace vorkan::core::fb {
+
+// A client handle (FB_API_HANDLE): an unsigned int on 64-bit platforms, a pointer on others.
+using Maniglia = std::conditional_t<sizeof(void *) == 8, unsigned int, void *>;
+// One word of a client status vector (ISC_STATUS).
+using ParolaStato = std::intptr_t;
 
 class Error : public std::runtime_error
 {
 public:
-    explicit Error(const QString &messaggio, std::vector<ISC_STATUS> codici = {}, int sqlcode = 0);
+    explicit Error(const QString &messaggio, std::vector<ParolaStato> codici = {}, int sqlcode = 0);
     // Builds the error from a status vector.
-    static Error DaStato(const ISC_STATUS *stato, const QString &contesto = {});
+    static Error DaStato(const ParolaStato *stato, const QString &contesto = {});
 
     const QString &messaggio() const { return m_messaggio; }
     int sqlcode() const { return m_sqlcode; }
-    bool haCodice(ISC_STATUS codice) const;
+    // Whether the status vector held this client error code (isc_...).
+    bool haCodice(ParolaStato codice) const;
     // A unique or primary key violation.
     bool isViolazioneUnica() const;
     // A lock conflict, deadlock or update conflict with another transaction.
@@ -34,7 +42,7 @@ public:
 
 private:
     QString m_messaggio;
-    std::vector<ISC_STATUS> m_codici;
+    std::vector<ParolaStato> m_codici;
     int m_sqlcode = 0;
 };
 
@@ -61,12 +69,13 @@ public:
     // Creates the database file (dialect 1) and stays attached to it.
     void create(const ParametriConnessione &p, int pageSize = 8192);
     void detach() noexcept;
-    bool isAttached() const { return m_handle != 0; }
-    isc_db_handle *handle() { return &m_handle; }
+    bool isAttached() const { return m_handle != Maniglia{}; }
     Charset charset() const { return m_charset; }
 
 private:
-    isc_db_handle m_handle = 0;
+    friend class Transaction;
+    friend class Statement;
+    Maniglia m_handle{};
     Charset m_charset = Charset::Utf8;
 };
 
@@ -87,17 +96,17 @@ public:
     void start(Attachment &db, Modo modo, int timeoutSecondi = AttesaBlocchiSecondi);
     void commit();
     void rollback() noexcept;
-    bool isActive() const { return m_handle != 0; }
-    isc_tr_handle *handle() { return &m_handle; }
+    bool isActive() const { return m_handle != Maniglia{}; }
 
 private:
-    isc_tr_handle m_handle = 0;
+    friend class Statement;
+    Maniglia m_handle{};
 };
 
 struct Colonna {
     QString nome;      // alias name, as the query names the column
     QString relazione;
-    short sqltype = 0; // without the nullable bit
+    short sqltype = 0; // the client's SQL_... code, without the nullable bit
     short subtype = 0;
     short scala = 0;
     int lunghezza = 0; // characters for texts, bytes otherwise
@@ -134,7 +143,7 @@ public:
 
     void prepare(Transaction &tr, const QString &sql);
     bool isSelect() const;
-    bool isDdl() const { return m_tipo == isc_info_sql_stmt_ddl; }
+    bool isDdl() const;
     // INSERT, UPDATE, DELETE and INSERT ... RETURNING.
     bool isDml() const;
     // Executes a statement that returns no cursor; RETURNING values go to ritorno.
@@ -158,7 +167,7 @@ private:
                 const std::function<void()> &perRiga);
 
     Attachment &m_db;
-    isc_stmt_handle m_handle = 0;
+    Maniglia m_handle{};
     int m_tipo = 0;
     std::unique_ptr<Xsqlda> m_in;
     std::unique_ptr<Xsqlda> m_out;

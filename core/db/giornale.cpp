@@ -5,6 +5,7 @@
 #include "core/base/sistema.h"
 #include "core/db/dm_ostrel.h"
 #include "core/db/myrecordlist.h"
+#include "core/db/registro.h"
 
 #include <QDateTime>
 
@@ -78,12 +79,17 @@ void TR_Giornale::LeggiRiga(const Riga &riga)
     ImpostaChiave(u"ORA_OPE"_qs, m_ORA_OPE);
 }
 
-void ScriviGiornale(int tipo, const QString &descrizione, const QString &dettaglio)
+void ScriviGiornale(OperazioneGiornale tipo, const QString &descrizione, const QString &dettaglio)
 {
+    const auto perso = [&](const QString &motivo) {
+        qCWarning(registroDb).noquote() << "Riga del giornale" << int(tipo) << "non scritta:" << motivo;
+    };
     try {
         Database *db = DatabaseOPredefinito(nullptr);
-        if (!db->IsOpen())
+        if (!db->IsOpen()) {
+            perso(u"database non aperto"_qs);
             return;
+        }
         TolleranzaErrori tolleranza(db);
         // A moment another workstation holds is retried with the next: no waiting for it.
         UnitOfWork uow(db, false);
@@ -91,10 +97,11 @@ void ScriviGiornale(int tipo, const QString &descrizione, const QString &dettagl
         const QDateTime momento = momentoSuccessivo();
         riga.SetDAT_OPE(momento.date());
         riga.SetORA_OPE(FormattaOraMillisecondi(momento.time()));
-        riga.SetTIP_OPE(tipo);
+        riga.SetTIP_OPE(int(tipo));
         riga.SetDES_OPE(descrizione);
         riga.SetPC_OPE(GetNomeComputer().left(kLunghezzaComputer));
         if (!SalvaRecord(&riga, false, false)) {
+            perso(riga.GetUltimoErrore());
             uow.Rollback();
             return;
         }
@@ -110,13 +117,16 @@ void ScriviGiornale(int tipo, const QString &descrizione, const QString &dettagl
                 .Testo(u" AND ORA_OPE = "_qs)
                 .Parametro(riga.GetORA_OPE());
             if (!lista.EseguiSQL(update) || !lista.EseguiSQL(u"COMMIT"_qs)) {
+                perso(lista.GetUltimoErrore());
                 uow.Rollback();
                 return;
             }
         }
-        (void)uow.Commit();
-    } catch (const fb::Error &) {
+        if (!uow.Commit())
+            perso(uow.Errore());
+    } catch (const fb::Error &e) {
         // No data module: nothing to write to.
+        perso(e.messaggio());
     }
 }
 

@@ -49,8 +49,9 @@ private:
     QString m_DETAIL;
 };
 
-// Writes one journal row (type 1 to 28, description, optional detail). It reports
-// nothing: a journal row that cannot be written never stops the operation it records.
-void ScriviGiornale(int tipo, const QString &descrizione, const QString &dettaglio = {});
+// Writes one journal row (its kind, description, optional detail). It reports nothing:
+// a journal row that cannot be written never stops the operation it records, and is
+// logged instead.
+void ScriviGiornale(OperazioneGiornale tipo, const QString &descrizione, const QString &dettaglio = {});
 
 } // namespace vorkan::core

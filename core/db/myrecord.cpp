@@ -5,6 +5,7 @@
 #include "core/base/testosql.h"
 #include "core/db/giornale.h"
 #include "core/db/ope_slave.h"
+#include "core/db/registro.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -23,6 +24,13 @@ void pausaCasuale(int tentativo)
 {
     const int limite = 4 << std::min(tentativo, 4);
     QThread::msleep(ulong(1 + QRandomGenerator::global()->bounded(limite)));
+}
+
+// A write of the table that failed, with the database's message; its values stay out of
+// the log (they may hold secrets).
+void registraFallimento(const QString &tabella, const QString &errore)
+{
+    qCWarning(registroDb).noquote() << "Scrittura su" << tabella << "non riuscita:" << errore;
 }
 
 } // namespace
@@ -140,6 +148,9 @@ bool TMyRecord::esegui(const ComandoSql &comando, const OpzioniScrittura &opzion
         m_ultimoErrore = e.messaggio();
         if (conflitto)
             *conflitto = e.isConflitto();
+        // A conflict the insert may retry is logged by the insert if it gives up.
+        if (!conflitto || !*conflitto)
+            registraFallimento(m_tabella, m_ultimoErrore);
         ok = false;
     }
     if (!ok)
@@ -218,6 +229,7 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
         db = GetDatabase();
     } catch (const fb::Error &e) {
         m_ultimoErrore = e.messaggio();
+        registraFallimento(m_tabella, m_ultimoErrore);
         return false;
     }
     // A generator numbers the first key line; the others (the company of an employee)
@@ -246,6 +258,7 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
             comando = GeneraInsert(mantieniChiave);
         } catch (const fb::Error &e) {
             m_ultimoErrore = e.messaggio();
+            registraFallimento(m_tabella, m_ultimoErrore);
             break;
         }
         if (conGeneratore)
@@ -262,6 +275,8 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
             opzioni.tolleranza = OpzioniScrittura::Tolleranza::Conflitti;
         bool conflitto = false;
         ok = esegui(comando, opzioni, &conflitto);
+        if (!ok && conflitto && !ripetibile)
+            registraFallimento(m_tabella, m_ultimoErrore);
         if (ok || !ripetibile || !conflitto)
             break;
         if (!m_chiaveCalcolata)
@@ -291,11 +306,12 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
         ImpostaChiaveGenerata(chiave);
     }
     if (giornale)
-        RegistraGiornale(1);
+        RegistraGiornale(OperazioneRecord::Inserimento);
     if (ModalitaSlave)
-        RegistraOperazioneSlave(1);
+        RegistraOperazioneSlave(OperazioneRecord::Inserimento);
     if (!uow.Commit()) {
         m_ultimoErrore = uow.Errore();
+        registraFallimento(m_tabella, m_ultimoErrore);
         m_stato = tstrInsert;
         m_chiavi = chiaviPrima;
         return false;
@@ -303,14 +319,15 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
     return true;
 }
 
-bool TMyRecord::scriviPerChiave(const ComandoSql &comando, const OpzioniScrittura &opzioni, int operazione,
-                                bool giornale)
+bool TMyRecord::scriviPerChiave(const ComandoSql &comando, const OpzioniScrittura &opzioni,
+                                OperazioneRecord operazione, bool giornale)
 {
     Database *db = nullptr;
     try {
         db = GetDatabase();
     } catch (const fb::Error &e) {
         m_ultimoErrore = e.messaggio();
+        registraFallimento(m_tabella, m_ultimoErrore);
         return false;
     }
     UnitOfWork uow(db);
@@ -323,6 +340,7 @@ bool TMyRecord::scriviPerChiave(const ComandoSql &comando, const OpzioniScrittur
         RegistraGiornale(operazione);
     if (!uow.Commit()) {
         m_ultimoErrore = uow.Errore();
+        registraFallimento(m_tabella, m_ultimoErrore);
         return false;
     }
     return true;
@@ -335,6 +353,7 @@ bool TMyRecord::Aggiorna(bool giornale)
         comando = GeneraUpdate();
     } catch (const fb::Error &e) {
         m_ultimoErrore = e.messaggio();
+        registraFallimento(m_tabella, m_ultimoErrore);
         return false;
     }
     OpzioniScrittura opzioni;
@@ -351,7 +370,7 @@ bool TMyRecord::Aggiorna(bool giornale)
             return {};
         };
     }
-    return scriviPerChiave(comando, opzioni, 2, giornale);
+    return scriviPerChiave(comando, opzioni, OperazioneRecord::Aggiornamento, giornale);
 }
 
 bool TMyRecord::Elimina(bool giornale)
@@ -369,35 +388,40 @@ bool TMyRecord::Elimina(bool giornale)
                 + QString::number(righe) + u" righe: annullata."_qs;
         return {};
     };
-    return scriviPerChiave(comando, opzioni, 3, giornale);
+    return scriviPerChiave(comando, opzioni, OperazioneRecord::Cancellazione, giornale);
 }
 
-void TMyRecord::RegistraGiornale(int operazione)
+void TMyRecord::RegistraGiornale(OperazioneRecord operazione)
 {
-    if (operazione < 1 || operazione > 3)
-        return;
-    int codice = 0;
+    OperazioneGiornale codice = OperazioneGiornale::Nessuna;
     QString descrizione;
     try {
         TolleranzaErrori tolleranza(GetDatabase());
         if (!DatiGiornale(codice, descrizione))
             return;
-    } catch (const fb::Error &) {
+    } catch (const fb::Error &e) {
+        // The write stands without its journal row.
+        qCWarning(registroDb).noquote() << "Riga del giornale di" << m_tabella << "non scritta:" << e.messaggio();
         return;
     }
-    const int tipo = codice + operazione - 1;
-    if (tipo < 1 || tipo >= int(TipiOperazioneGiornale.size()))
+    const int tipo = int(codice) + int(operazione) - 1;
+    if (codice == OperazioneGiornale::Nessuna || tipo >= int(TipiOperazioneGiornale.size())) {
+        qCWarning(registroDb) << "Riga del giornale di" << m_tabella << "non scritta: tipo" << tipo << "non previsto";
         return;
-    ScriviGiornale(tipo, QString::fromUtf16(TipiOperazioneGiornale[size_t(tipo)]) + u" : "_qs + descrizione);
+    }
+    ScriviGiornale(OperazioneGiornale(tipo),
+                   QString::fromUtf16(TipiOperazioneGiornale[size_t(tipo)]) + u" : "_qs + descrizione);
 }
 
-void TMyRecord::RegistraOperazioneSlave(int operazione)
+void TMyRecord::RegistraOperazioneSlave(OperazioneRecord operazione)
 {
     std::optional<QString> nota;
     try {
         TolleranzaErrori tolleranza(GetDatabase());
         nota = NotaOperazioneSlave();
-    } catch (const fb::Error &) {
+    } catch (const fb::Error &e) {
+        // The write stands without its slave-log row.
+        qCWarning(registroDb).noquote() << "Riga di OPE_SLAVE di" << m_tabella << "non scritta:" << e.messaggio();
         return;
     }
     if (!nota || m_chiavi.empty())

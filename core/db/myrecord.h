@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/codici.h"
 #include "core/db/comandosql.h"
 #include "core/db/database.h"
 #include "core/db/query.h"
@@ -69,11 +70,11 @@ public:
     // Copies the data fields of a record of the same class (the base copies nothing).
     virtual void CreaCopia(const TMyRecord &sorgente);
     // Deletes a record in state tstrDelete, with the journal.
-    virtual bool Cancella();
+    [[nodiscard]] virtual bool Cancella();
 
     // Runs a statement and commits at once (or joins the unit of work); false keeps
     // the database's message as last error.
-    bool EseguiSQL(const ComandoSql &comando);
+    [[nodiscard]] bool EseguiSQL(const ComandoSql &comando);
     // Kept for callers that ask for a commit: writes already commit, so it does nothing.
     void Commit();
     // Highest key of a one-key table (0 when empty). Throws fb::Error.
@@ -84,12 +85,12 @@ public:
     // A new row that meets a unique violation or a lock conflict, whose key the record
     // chose (the highest plus one, or a key the record can move on), is tried again
     // after a short random pause, up to TentativiInserimento times.
-    bool Inserisci(bool mantieniChiave, bool giornale);
-    bool Aggiorna(bool giornale);
-    bool Elimina(bool giornale);
-    // Operation 1 insert, 2 update, 3 delete.
-    void RegistraGiornale(int operazione);
-    void RegistraOperazioneSlave(int operazione);
+    [[nodiscard]] bool Inserisci(bool mantieniChiave, bool giornale);
+    [[nodiscard]] bool Aggiorna(bool giornale);
+    [[nodiscard]] bool Elimina(bool giornale);
+    // The journal row and the slave-log row of a write; neither ever fails the write.
+    void RegistraGiornale(OperazioneRecord operazione);
+    void RegistraOperazioneSlave(OperazioneRecord operazione);
 
 protected:
     void PulisciValori() { m_valori.clear(); }
@@ -110,8 +111,9 @@ protected:
     virtual void RinnovaChiave() {}
     // Receives the key the generator gave a new row.
     virtual void ImpostaChiaveGenerata(qint64 chiave) {}
-    // For the journaled tables: the code of the insert (1, 4, 7, 10) and the description.
-    virtual bool DatiGiornale(int &codiceInserimento, QString &descrizione) { return false; }
+    // For the journaled tables: the code of the insert (InserimentoAzienda, ...Reparto,
+    // ...Dipendente, ...Visita; update and delete follow it) and the description.
+    virtual bool DatiGiornale(OperazioneGiornale &codiceInserimento, QString &descrizione) { return false; }
     // For the same tables: the note of the slave log; none for the other tables.
     virtual std::optional<QString> NotaOperazioneSlave() { return std::nullopt; }
 
@@ -121,7 +123,8 @@ private:
     // Whether the attempt of Inserisci under way can be tried again after a conflict.
     bool tentativoRipetibile(bool mantieniChiave) const;
     // Runs an UPDATE or DELETE by key in a unit of work, with its journal row.
-    bool scriviPerChiave(const ComandoSql &comando, const OpzioniScrittura &opzioni, int operazione, bool giornale);
+    bool scriviPerChiave(const ComandoSql &comando, const OpzioniScrittura &opzioni, OperazioneRecord operazione,
+                         bool giornale);
     ComandoSql condizioneChiave() const;
     QString descrizioneChiave() const;
 
@@ -146,7 +149,9 @@ private:
 // Attempts of an insert that meets unique violations or lock conflicts.
 inline constexpr int TentativiInserimento = 20;
 
-// The one save entry: inserts, updates or deletes by the record's state.
-bool SalvaRecord(TMyRecord *record, bool mantieniChiave, bool giornale);
+// The one save entry: inserts, updates or deletes by the record's state. False when
+// nothing was written (no record, state tstrNessuno) or the write failed, whose reason
+// is then the record's last error.
+[[nodiscard]] bool SalvaRecord(TMyRecord *record, bool mantieniChiave, bool giornale);
 
 } // namespace vorkan::core

@@ -1,5 +1,7 @@
 #include "core/db/myrecordlist.h"
 
+#include "core/db/registro.h"
+
 namespace vorkan::core {
 
 TMyRecordList::TMyRecordList(Database *db)
@@ -14,13 +16,20 @@ QString TMyRecordList::GeneraOrderBy(const QString &colonna)
     return colonna.isEmpty() ? QString() : u" ORDER BY "_qs + colonna;
 }
 
+void TMyRecordList::registraFallimento(const QString &errore)
+{
+    qCWarning(registroDb).noquote() << "Istruzione non riuscita:" << errore;
+}
+
 bool TMyRecordList::OpenQuery(const ComandoSql &comando, bool esattamenteUno)
 {
+    m_ultimoErrore.clear();
     try {
         m_query.SetSQL(comando);
         m_query.Open();
     } catch (const fb::Error &e) {
         m_ultimoErrore = e.messaggio();
+        registraFallimento(m_ultimoErrore);
         m_query.Close();
         return false;
     }
@@ -61,6 +70,7 @@ bool TMyRecordList::EseguiSQL(const ComandoSql &comando)
         m_query.Esegui();
     } catch (const fb::Error &e) {
         m_ultimoErrore = e.messaggio();
+        registraFallimento(m_ultimoErrore);
         m_query.Close();
         return false;
     }

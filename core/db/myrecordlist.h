@@ -37,8 +37,10 @@ public:
     // " ORDER BY " + column, or empty for an empty column.
     virtual QString GeneraOrderBy(const QString &colonna);
     // Opens the statement; acceptable when it gives exactly one row (with esattamenteUno)
-    // or at least one. The query stays on its first row.
-    virtual bool OpenQuery(const ComandoSql &comando, bool esattamenteUno);
+    // or at least one. The query stays on its first row. A failed statement is false
+    // with the database's message as last error; false with no last error is a count
+    // of rows that is not acceptable.
+    [[nodiscard]] virtual bool OpenQuery(const ComandoSql &comando, bool esattamenteUno);
 
     // The row at the cursor; std::out_of_range outside the rows.
     ElementoLista *GetCorrente() const;
@@ -57,26 +59,31 @@ public:
 
     Query &GetQuery() { return m_query; }
     Database *GetDatabase() const { return m_query.database(); }
+    // The failure of the last OpenQuery, EseguiSQL, RicercaGenerica or load; empty after one
+    // that ran, whatever it found.
     QString GetUltimoErrore() const { return m_ultimoErrore; }
     // Size of the column in the current result; 0 when there is none.
     int GetDimensioneCampo(const QString &colonna) const { return m_query.DimensioneCampo(colonna); }
 
     // Runs a statement: a write commits at once (or joins the unit of work), a SELECT
     // leaves its rows in the query. "COMMIT" does nothing.
-    bool EseguiSQL(const ComandoSql &comando);
-    // One row of name=value lines per result row; false when not acceptable.
-    bool RicercaGenerica(const ComandoSql &comando, bool esattamenteUno);
+    [[nodiscard]] bool EseguiSQL(const ComandoSql &comando);
+    // One row of name=value lines per result row; false when not acceptable or failed,
+    // as OpenQuery tells them apart.
+    [[nodiscard]] bool RicercaGenerica(const ComandoSql &comando, bool esattamenteUno);
 
 protected:
     // "SELECT " + columns + " FROM " + table + condition + ordering.
     ComandoSql GeneraSelect(const QString &tabella, const ComandoSql &condizione, const QString &ordine,
                             const QString &colonne = u"*"_qs);
     // The loader's last step: one record R in state tstrUpdate per row, filled by
-    // R::LeggiRiga (fields and key lines).
+    // R::LeggiRiga (fields and key lines). A failed load is false with the database's
+    // message as last error, never an empty list read as "none found".
     template<class R>
-    bool CaricaRecord(const ComandoSql &comando, bool esattamenteUno)
+    [[nodiscard]] bool CaricaRecord(const ComandoSql &comando, bool esattamenteUno)
     {
         Svuota();
+        m_ultimoErrore.clear();
         int righe = 0;
         try {
             Database *db = GetDatabase();
@@ -91,6 +98,7 @@ protected:
             });
         } catch (const fb::Error &e) {
             m_ultimoErrore = e.messaggio();
+            registraFallimento(m_ultimoErrore);
             Svuota();
             return false;
         }
@@ -105,6 +113,9 @@ protected:
     void SetUltimoErrore(const QString &errore) { m_ultimoErrore = errore; }
 
 private:
+    // Logs a failed statement or load with the database's message.
+    static void registraFallimento(const QString &errore);
+
     int m_cursore = 0;
     std::vector<std::unique_ptr<ElementoLista>> m_righe;
     Query m_query;

@@ -4,6 +4,7 @@
 #include "core/base/date.h"
 #include "core/base/sistema.h"
 #include "core/db/dm_ostrel.h"
+#include "core/db/registro.h"
 
 namespace vorkan::core {
 
@@ -50,12 +51,17 @@ void TR_Ope_Slave::RiempiValori(bool)
     AggiungiValore(u"NOTE_ALLINEA"_qs, m_NOTE_ALLINEA);
 }
 
-void ScriviOperazioneSlave(int operazione, const QString &tabella, qint64 chiave, const QString &nota)
+void ScriviOperazioneSlave(OperazioneRecord operazione, const QString &tabella, qint64 chiave, const QString &nota)
 {
+    const auto perso = [&](const QString &motivo) {
+        qCWarning(registroDb).noquote() << "Riga di OPE_SLAVE di" << tabella << chiave << "non scritta:" << motivo;
+    };
     try {
         Database *db = DatabaseOPredefinito(nullptr);
-        if (!db->IsOpen())
+        if (!db->IsOpen()) {
+            perso(u"database non aperto"_qs);
             return;
+        }
         TolleranzaErrori tolleranza(db);
         TR_Ope_Slave riga(tstrInsert);
         riga.SetNOME_TABELLA(tabella);
@@ -66,8 +72,10 @@ void ScriviOperazioneSlave(int operazione, const QString &tabella, qint64 chiave
         riga.SetTIP_OPE(quint8(operazione));
         riga.SetNOTE(nota);
         riga.SetPC_SLAVE(GetNomeComputer());
-        (void)SalvaRecord(&riga, false, false);
-    } catch (const fb::Error &) {
+        if (!SalvaRecord(&riga, false, false))
+            perso(riga.GetUltimoErrore());
+    } catch (const fb::Error &e) {
+        perso(e.messaggio());
     }
 }
 

@@ -60,7 +60,7 @@ private:
     qint64 m_KEY_SERVER = 0;
 };
 
-// Writes one slave-log row; a failure is silent.
-void ScriviOperazioneSlave(int operazione, const QString &tabella, qint64 chiave, const QString &nota);
+// Writes one slave-log row. A failure never stops the write it records: it is logged.
+void ScriviOperazioneSlave(OperazioneRecord operazione, const QString &tabella, qint64 chiave, const QString &nota);
 
 } // namespace vorkan::core

@@ -155,4 +155,35 @@ std::optional<QString> DecifraSegreto(const QString &cifrato)
     return QString::fromUtf8(chiaro);
 }
 
+Segreto::Segreto(const QString &memorizzato, FormaPrecedente precedente)
+    : m_memorizzato(memorizzato)
+    , m_cifrato(memorizzato.startsWith(kPrefisso))
+{
+    if (m_cifrato)
+        m_inChiaro = DecifraSegreto(memorizzato).value_or(QString());
+    else
+        m_inChiaro = precedente ? precedente(memorizzato) : memorizzato;
+}
+
+Segreto Segreto::Scritto(const QString &inChiaro, const QString &memorizzato)
+{
+    Segreto s;
+    s.m_memorizzato = memorizzato;
+    s.m_inChiaro = inChiaro;
+    s.m_cifrato = memorizzato.startsWith(kPrefisso);
+    return s;
+}
+
+bool Segreto::PuoRestare(const QString &inChiaro) const
+{
+    return !IsCambiato(inChiaro) && (m_cifrato || m_memorizzato.isEmpty());
+}
+
+std::optional<QString> Segreto::DaMemorizzare(const QString &inChiaro)
+{
+    if (inChiaro.isEmpty())
+        return QString();
+    return CifraSegreto(inChiaro);
+}
+
 } // namespace vorkan::core

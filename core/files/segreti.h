@@ -21,4 +21,35 @@ std::optional<QString> CifraSegreto(const QString &segreto);
 // nullopt when the key file is missing or the text was not made with its key.
 std::optional<QString> DecifraSegreto(const QString &cifrato);
 
+// A secret column of a record: the text the row holds and the clear text read from it.
+// A stored text without the prefix comes from an older version: plain, or in the
+// column's older form when one is given.
+class Segreto
+{
+public:
+    // The older form of a column: turns the stored text into the clear one.
+    using FormaPrecedente = QString (*)(const QString &);
+
+    Segreto() = default;
+    // An encrypted text that this installation's key does not open reads as empty.
+    explicit Segreto(const QString &memorizzato, FormaPrecedente precedente = nullptr);
+    // The state after a write that stored memorizzato for inChiaro.
+    static Segreto Scritto(const QString &inChiaro, const QString &memorizzato);
+
+    const QString &InChiaro() const { return m_inChiaro; }
+    const QString &Memorizzato() const { return m_memorizzato; }
+    bool IsCifrato() const { return m_cifrato; }
+    bool IsCambiato(const QString &inChiaro) const { return inChiaro != m_inChiaro; }
+    // The stored text serves that clear text as it is: unchanged, and protected or empty.
+    bool PuoRestare(const QString &inChiaro) const;
+    // The text to store for a clear text: empty for an empty one, otherwise encrypted;
+    // nullopt without a usable key file.
+    static std::optional<QString> DaMemorizzare(const QString &inChiaro);
+
+private:
+    QString m_memorizzato;
+    QString m_inChiaro;
+    bool m_cifrato = false;
+};
+
 } // namespace vorkan::core

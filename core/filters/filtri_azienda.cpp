@@ -1,5 +1,6 @@
 #include "core/filters/filtri_azienda.h"
 
+#include "core/base/codici.h"
 #include "core/base/conversioni.h"
 #include "core/filters/termini.h"
 
@@ -9,16 +10,16 @@ using namespace termini;
 
 namespace {
 
-// Price-list items are kept by the code-table kind they price: exams (24), company
-// services (49) and vaccinations (69).
+// Price-list items are kept by the code-table kind they price: exams, company services
+// and vaccinations.
 QString tipoPrezziario(int tipoTabella)
 {
-    switch (tipoTabella) {
-    case 24:
+    switch (TipoTabella(tipoTabella)) {
+    case TipoTabella::Esame:
         return u"E"_qs;
-    case 49:
+    case TipoTabella::ServizioAzienda:
         return u"S"_qs;
-    case 69:
+    case TipoTabella::Vaccinazione:
         return u"V"_qs;
     default:
         return {};

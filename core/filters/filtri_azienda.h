@@ -89,7 +89,7 @@ public:
 
     VORKAN_CRITERIO(int, COD_AZI)
     VORKAN_CRITERIO(int, CODICE)
-    VORKAN_CRITERIO(int, TIPO) // the item's code-table kind: 24 exam, 49 service, 69 vaccination
+    VORKAN_CRITERIO(int, TIPO) // the item's code-table kind (TipoTabella): exam, service or vaccination
 
 private:
     struct Criteri {

@@ -1,5 +1,6 @@
 #include "core/filters/filtri_dipendente.h"
 
+#include "core/base/codici.h"
 #include "core/base/conversioni.h"
 #include "core/base/costanti.h"
 #include "core/filters/termini.h"
@@ -7,13 +8,6 @@
 namespace vorkan::core {
 
 using namespace termini;
-
-namespace {
-
-// Code-table kind of the employee states.
-constexpr auto TipoStatoDipendente = u"STATO DEL DIPENDENTE";
-
-} // namespace
 
 ComandoSql CondizioneFiltro(const TFiltroDipendente &filtro)
 {
@@ -34,7 +28,7 @@ ComandoSql CondizioneFiltro(const TFiltroDipendente &filtro)
         // The state's code-table entry must exist and not begin with a word that ends
         // the employment.
         ComandoSql t(u"EXISTS (SELECT * FROM TABELLE FT WHERE FT.CODICE = DIPENDENTI.STATO AND FT.TABELLA = "_qs);
-        t.Accoda(Testo(QString::fromUtf16(TipoStatoDipendente))).Testo(u" AND NOT ("_qs);
+        t.Accoda(Testo(NomeTipoTabella(TipoTabella::StatoDipendente))).Testo(u" AND NOT ("_qs);
         bool primo = true;
         for (const char16_t *parola : StatiDipendenteEsclusi) {
             if (!primo)

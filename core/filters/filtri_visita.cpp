@@ -1,5 +1,6 @@
 #include "core/filters/filtri_visita.h"
 
+#include "core/base/codici.h"
 #include "core/base/costanti.h"
 #include "core/base/conversioni.h"
 #include "core/filters/termini.h"
@@ -10,16 +11,13 @@ using namespace termini;
 
 namespace {
 
-// Code-table kind of the periodicities that COD_SCA refers to.
-constexpr auto TipoScadenze = u"SCADENZE";
-
 // The visit's deadline falls in [da, a] by the due-date rule of its periodicity: add the
 // months (DATEADD clamps to the month's end), take one day off. The periodicity is the
 // upper-cased description of its code-table entry; an unlisted one never falls due.
 ComandoSql termineScadenza(const QDate &da, const QDate &a)
 {
     ComandoSql t(u"EXISTS (SELECT * FROM TABELLE FT WHERE FT.CODICE = VISITE.COD_SCA AND FT.TABELLA = "_qs);
-    t.Accoda(Testo(QString::fromUtf16(TipoScadenze))).Testo(u" AND ("_qs);
+    t.Accoda(Testo(NomeTipoTabella(TipoTabella::Scadenza))).Testo(u" AND ("_qs);
     bool primo = true;
     for (const TPeriodicita &p : ElencoPeriodicita) {
         if (!primo)

@@ -31,7 +31,7 @@ Valore Primo(Database *db, const ComandoSql &comando)
 }
 
 // The one entry of the kind that the filter matches, handed to leggi; false otherwise.
-bool VoceUnica(int tipo, const TFiltroTabelle &filtro, Database *db,
+bool VoceUnica(TipoTabella tipo, const TFiltroTabelle &filtro, Database *db,
                const std::function<void(const TR_Tabelle &)> &leggi)
 {
     try {
@@ -45,7 +45,7 @@ bool VoceUnica(int tipo, const TFiltroTabelle &filtro, Database *db,
     }
 }
 
-int CodiceDaDescrizione(int tipo, const QString &descrizione, Database *db)
+int CodiceDaDescrizione(TipoTabella tipo, const QString &descrizione, Database *db)
 {
     // An empty description is no criterion: it would match the whole kind.
     if (descrizione.isEmpty())
@@ -57,7 +57,7 @@ int CodiceDaDescrizione(int tipo, const QString &descrizione, Database *db)
     return codice;
 }
 
-QString DescrizioneDaCodice(int tipo, int codice, Database *db)
+QString DescrizioneDaCodice(TipoTabella tipo, int codice, Database *db)
 {
     TFiltroTabelle filtro;
     filtro.SetCODICE(codice);
@@ -65,9 +65,6 @@ QString DescrizioneDaCodice(int tipo, int codice, Database *db)
     VoceUnica(tipo, filtro, db, [&](const TR_Tabelle &t) { descrizione = t.GetDESCRIZ(); });
     return descrizione;
 }
-
-constexpr int kTipoIdoneita = 30;
-constexpr int kTipoStatoDipendente = 57;
 
 const QString kSelectLuogo = u"SELECT COMUNI.DESCRIZ, COMUNI.CAP, PROVINCE.SIGLA FROM COMUNI"
                              " LEFT OUTER JOIN PROVINCE ON COMUNI.COD_PRV = PROVINCE.COD_PRV"_qs;
@@ -187,8 +184,9 @@ qint64 GetCodiceStabilimento(qint64 codiceAzienda, const QString &descrizione, D
 
 QStringList ElencoEsamiProgrammaDipendente(qint64 codiceDipendente, Database *db)
 {
-    ComandoSql c(u"SELECT TABELLE.DESCRIZ FROM DIP_PRG_SRV_SAN LEFT OUTER JOIN TABELLE ON TABELLE.TABELLA = 'ESAMI'"
-                 " AND TABELLE.CODICE = DIP_PRG_SRV_SAN.COD_ESA WHERE DIP_PRG_SRV_SAN.COD_DIP = "_qs);
+    ComandoSql c(u"SELECT TABELLE.DESCRIZ FROM DIP_PRG_SRV_SAN LEFT OUTER JOIN TABELLE ON TABELLE.TABELLA = "_qs);
+    c.Parametro(NomeTipoTabella(TipoTabella::Esame));
+    c.Testo(u" AND TABELLE.CODICE = DIP_PRG_SRV_SAN.COD_ESA WHERE DIP_PRG_SRV_SAN.COD_DIP = "_qs);
     const fb::ResultSet rs = Seleziona(db, c.Parametro(codiceDipendente));
     QStringList esami;
     for (int i = 0; i < rs.ContaRighe(); ++i)
@@ -222,7 +220,7 @@ QString GetNazioneDaCodiceCatastale(const QString &codiceCatastale, Database *db
 
 int GetCodiceEsame(const QString &descrizione, Database *db)
 {
-    return CodiceDaDescrizione(TipoTabellaEsami, descrizione, db);
+    return CodiceDaDescrizione(TipoTabella::Esame, descrizione, db);
 }
 
 int GetCodiceEsameSpirometria(Database *db) { return GetCodiceEsame(u"SPIROMETRIA"_qs, db); }
@@ -235,10 +233,10 @@ int GetCodiceEsameAudiometria(Database *db)
     filtro.SetAUDIO(1);
     int codice = 0;
     const auto leggi = [&](const TR_Tabelle &t) { codice = t.GetCODICE(); };
-    if (VoceUnica(TipoTabellaEsami, filtro, db, leggi))
+    if (VoceUnica(TipoTabella::Esame, filtro, db, leggi))
         return codice;
     filtro.SetDESCRIZ(u"AUDIOMETRIA"_qs);
-    VoceUnica(TipoTabellaEsami, filtro, db, leggi);
+    VoceUnica(TipoTabella::Esame, filtro, db, leggi);
     return codice;
 }
 
@@ -247,44 +245,44 @@ bool IsEsameAudiometria(int codiceEsame, Database *db)
     TFiltroTabelle filtro;
     filtro.SetCODICE(codiceEsame);
     bool audio = false;
-    VoceUnica(TipoTabellaEsami, filtro, db, [&](const TR_Tabelle &t) { audio = t.GetAUDIO(); });
+    VoceUnica(TipoTabella::Esame, filtro, db, [&](const TR_Tabelle &t) { audio = t.GetAUDIO(); });
     return audio;
 }
 
 QString GetDescrizioneEsame(int codiceEsame, Database *db)
 {
-    return DescrizioneDaCodice(TipoTabellaEsami, codiceEsame, db);
+    return DescrizioneDaCodice(TipoTabella::Esame, codiceEsame, db);
 }
 
 int GetCodiceIdoneita(const QString &descrizione, Database *db)
 {
-    return CodiceDaDescrizione(kTipoIdoneita, descrizione, db);
+    return CodiceDaDescrizione(TipoTabella::Idoneita, descrizione, db);
 }
 
 int GetCodiceStatoDipendente(const QString &descrizione, Database *db)
 {
-    return CodiceDaDescrizione(kTipoStatoDipendente, descrizione, db);
+    return CodiceDaDescrizione(TipoTabella::StatoDipendente, descrizione, db);
 }
 
 QString GetDescrizioneMansione(int codiceMansione, Database *db)
 {
-    return DescrizioneDaCodice(TipoTabellaMansioni, codiceMansione, db);
+    return DescrizioneDaCodice(TipoTabella::Mansione, codiceMansione, db);
 }
 
 int GetCodiceScadenza(const QString &descrizione, Database *db)
 {
-    return CodiceDaDescrizione(TipoTabellaScadenze, descrizione, db);
+    return CodiceDaDescrizione(TipoTabella::Scadenza, descrizione, db);
 }
 
 QString GetDescrizioneScadenza(int codiceScadenza, Database *db)
 {
-    return DescrizioneDaCodice(TipoTabellaScadenze, codiceScadenza, db);
+    return DescrizioneDaCodice(TipoTabella::Scadenza, codiceScadenza, db);
 }
 
 int GetCodiceEsameConModulo(FlagEsame flag, Database *db)
 {
     try {
-        TRL_Tabelle lista(TipoTabellaEsami, db);
+        TRL_Tabelle lista(TipoTabella::Esame, db);
         if (!lista.Carica(TFiltroTabelle(), false, u"DESCRIZ"_qs))
             return 0;
         for (int i = 0; i < lista.Conta(); ++i) {

@@ -1,8 +1,14 @@
 #include "core/ui/dialogobase.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vorkan::core {
 
@@ -57,6 +63,77 @@ QToolButton *CreaPulsanteRapido(QWidget *parent, const QString &nome, const QStr
     b->setFocusPolicy(Qt::NoFocus);
     b->setCursor(Qt::PointingHandCursor);
     return b;
+}
+
+void ImpostaMinimo(QWidget *controllo, const QSize &progetto)
+{
+    const QSize contenuto = controllo->minimumSizeHint();
+    if (progetto.width() > 0)
+        controllo->setMinimumWidth(std::max(progetto.width(), contenuto.width()));
+    if (progetto.height() > 0)
+        controllo->setMinimumHeight(std::max(progetto.height(), contenuto.height()));
+}
+
+void DisponiSuPulsanti(QWidget *finestra, QWidget *controlli, QWidget *fondo, QAbstractButton *conferma,
+                       QAbstractButton *annulla, int sopra, int sotto)
+{
+    auto *pulsanti = new QDialogButtonBox(fondo);
+    pulsanti->setObjectName(u"BB_Pulsanti"_qs);
+    pulsanti->setCenterButtons(true);
+    pulsanti->addButton(conferma, QDialogButtonBox::AcceptRole);
+    pulsanti->addButton(annulla, QDialogButtonBox::RejectRole);
+    auto *riga = new QHBoxLayout(fondo);
+    riga->setContentsMargins(0, sopra, 0, sotto);
+    riga->addWidget(pulsanti);
+
+    auto *colonna = new QVBoxLayout(finestra);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->setSpacing(0);
+    colonna->addWidget(controlli, 1);
+    colonna->addWidget(fondo);
+}
+
+namespace {
+
+QList<QWidget *> figliVisibili(QWidget *w)
+{
+    QList<QWidget *> figli;
+    for (QObject *o : w->children()) {
+        auto *c = qobject_cast<QWidget *>(o);
+        if (c && !c->isWindow() && !c->isHidden())
+            figli.append(c);
+    }
+    return figli;
+}
+
+// The least sizes, from the innermost panels out: each layout passes its own to its panel.
+void calcolaMinimi(QWidget *w)
+{
+    for (QWidget *c : figliVisibili(w))
+        calcolaMinimi(c);
+    if (QLayout *l = w->layout()) {
+        l->invalidate();
+        l->activate();
+    }
+}
+
+// The geometry, from the window in: each layout places its controls in its panel.
+void posiziona(QWidget *w)
+{
+    if (QLayout *l = w->layout())
+        l->setGeometry(w->contentsRect());
+    for (QWidget *c : figliVisibili(w))
+        posiziona(c);
+}
+
+} // namespace
+
+void DisponiOra(QWidget *finestra)
+{
+    // A hidden panel lays its controls out only on its first resize event, which waits for
+    // the show: here every layout runs at once.
+    calcolaMinimi(finestra);
+    posiziona(finestra);
 }
 
 } // namespace vorkan::core

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QList>
 
+class QAbstractButton;
 class QKeyEvent;
 class QToolButton;
 
@@ -31,5 +32,16 @@ protected:
 // Escape never press it), a hand cursor, the accelerator of its caption.
 QToolButton *CreaPulsanteRapido(QWidget *parent, const QString &nome, const QString &testo,
                                 const QIcon &icona = QIcon());
+
+// The least size of a control: the design's, or what its content needs in the present font
+// when that is more. A dimension given as 0 is left to the control.
+void ImpostaMinimo(QWidget *controllo, const QSize &progetto);
+// Lays a dialog out as its panel of controls over its bottom panel, where the confirm and
+// cancel buttons sit centred in a button box, the bottom panel's margins above and below.
+void DisponiSuPulsanti(QWidget *finestra, QWidget *controlli, QWidget *fondo, QAbstractButton *conferma,
+                       QAbstractButton *annulla, int sopra, int sotto);
+// Lays the window out at once, the panels inside it too, so that a window not shown yet
+// reports the geometry of its controls.
+void DisponiOra(QWidget *finestra);
 
 } // namespace vorkan::core

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vorkan::core {
 
 namespace {
@@ -30,7 +32,6 @@ TDialogCaricamentoInCorso::TDialogCaricamentoInCorso()
     : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(u"DialogoCaricamentoInCorso"_qs);
-    setFixedSize(384, 206);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
@@ -61,6 +62,18 @@ TDialogCaricamentoInCorso::TDialogCaricamentoInCorso()
     l->addWidget(m_record);
     l->addWidget(m_tempo);
     l->addStretch();
+    adatta();
+}
+
+void TDialogCaricamentoInCorso::adatta()
+{
+    // The design's size, or more for a long text; the user does not resize the window.
+    QLayout *l = layout();
+    l->invalidate();
+    QSize dimensione = QSize(384, 206).expandedTo(l->totalMinimumSize());
+    if (l->hasHeightForWidth())
+        dimensione.setHeight(std::max(dimensione.height(), l->totalHeightForWidth(dimensione.width())));
+    setFixedSize(dimensione);
 }
 
 void TDialogCaricamentoInCorso::Apri(int totale, const QString &testo)
@@ -79,6 +92,7 @@ void TDialogCaricamentoInCorso::Apri(int totale, const QString &testo)
     d->m_trascorso.start();
     if (!testo.isEmpty())
         d->m_caricamento->setText(testo);
+    d->adatta();
     if (const QScreen *schermo = d->screen())
         d->move(schermo->availableGeometry().center() - d->rect().center());
     d->show();
@@ -116,6 +130,7 @@ void TDialogCaricamentoInCorso::ImpostaTesti(const QString &testo, const QString
     g_aperta->m_tempo->setVisible(!testoTempo.isEmpty());
     if (!testoTempo.isEmpty())
         g_aperta->m_tempo->setText(testoTempo);
+    g_aperta->adatta();
     elaboraEventi();
 }
 

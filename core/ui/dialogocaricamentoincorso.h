@@ -32,6 +32,8 @@ public:
 private:
     TDialogCaricamentoInCorso();
     void aggiorna(int passi);
+    // Fixes the window at the design's size, or larger when its texts need it.
+    void adatta();
 
     int m_totale = 0;
     int m_corrente = 0;

@@ -1,20 +1,30 @@
 #include "core/ui/f_dlgerrmsg.h"
 
+#include "core/ui/dialogobase.h"
 #include "core/ui/icone.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vorkan::core {
 
 namespace {
 
 constexpr int kNumeroPulsanti = 5;
+// The message label of the design is 150 high; it is as wide as the buttons' column leaves.
+constexpr int kLarghezzaMessaggio = 353;
+constexpr int kAltezzaMessaggio = 150;
+constexpr int kLarghezzaPulsante = 112;
+constexpr int kAltezzaPulsante = 30;
 constexpr int kTagDettagli = -1;
 
 const QString kApriDettagli = u"&Dettagli >>"_qs;
@@ -103,25 +113,27 @@ TF_DlgErrMsg::TF_DlgErrMsg(QWidget *parent)
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     setAutoFillBackground(true);
-    setFixedSize(Larghezza, AltezzaChiusa);
 
     auto *pannello = new QWidget(this);
     pannello->setObjectName(u"P_Messaggio"_qs);
-    pannello->setGeometry(0, 0, 546, 219);
     m_icona = new QLabel(pannello);
     m_icona->setObjectName(u"I_IconaMsg"_qs);
-    m_icona->setGeometry(8, 8, 48, 48);
+    m_icona->setMinimumSize(48, 48);
+    m_icona->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_messaggio = new QLabel(pannello);
     m_messaggio->setObjectName(u"L_Msg"_qs);
-    m_messaggio->setGeometry(64, 8, 363, 150);
+    m_messaggio->setMinimumSize(kLarghezzaMessaggio, kAltezzaMessaggio);
     m_messaggio->setWordWrap(true);
     m_messaggio->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_messaggio->setTextFormat(Qt::PlainText);
     m_messaggio->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *colonna = new QVBoxLayout;
+    colonna->setSpacing(4);
     for (int i = 0; i < kNumeroPulsanti; ++i) {
         auto *b = new QToolButton(pannello);
         b->setObjectName(u"SB_"_qs + QString::number(i + 1));
-        b->setGeometry(546 - 112 - 8, 8 + i * 34, 112, 30);
+        b->setMinimumSize(kLarghezzaPulsante, kAltezzaPulsante);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         b->setAutoRaise(true);
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setIconSize(QSize(24, 24));
@@ -131,15 +143,45 @@ TF_DlgErrMsg::TF_DlgErrMsg(QWidget *parent)
         b->hide();
         connect(b, &QToolButton::clicked, this, [this, b] { Btn_Click(b); });
         m_pulsanti.append(b);
+        // The details button, the fifth, stays the lowest.
+        if (i == kNumeroPulsanti - 1)
+            colonna->addStretch();
+        colonna->addWidget(b);
     }
+    auto *riga = new QHBoxLayout(pannello);
+    riga->setContentsMargins(1, 0, 0, 0);
+    riga->setSpacing(8);
+    riga->addWidget(m_icona, 0, Qt::AlignTop);
+    riga->addWidget(m_messaggio, 1);
+    riga->addLayout(colonna);
+    // The panel is as high as the five buttons' column of the design, however many show.
+    riga->addSpacerItem(new QSpacerItem(0, kNumeroPulsanti * kAltezzaPulsante + (kNumeroPulsanti - 1) * 4,
+                                        QSizePolicy::Fixed, QSizePolicy::Fixed));
+
     m_dettagli = new QPlainTextEdit(this);
     m_dettagli->setObjectName(u"ME_Dettagli"_qs);
     m_dettagli->setReadOnly(true);
     m_dettagli->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_dettagli->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_dettagli->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_dettagli->setGeometry(7, 182, 530, 334);
     m_dettagli->hide();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(7, 8, 15, 34);
+    layout->setSpacing(8);
+    layout->addWidget(pannello);
+    layout->addWidget(m_dettagli, 1);
+    dimensiona(AltezzaChiusa);
+}
+
+void TF_DlgErrMsg::dimensiona(int altezza)
+{
+    // The design's size, or more when the texts and buttons need it; the user does not
+    // resize the dialog.
+    layout()->invalidate();
+    const QSize dimensione = QSize(Larghezza, altezza).expandedTo(layout()->totalMinimumSize());
+    setFixedSize(dimensione);
+    layout()->activate();
 }
 
 int TF_DlgErrMsg::Mostra(const QString &messaggio, const QList<int> &pulsanti, TipoMessaggio tipo,
@@ -171,6 +213,7 @@ void TF_DlgErrMsg::posiziona(int indice, const QString &caption, int tag)
     QToolButton *b = m_pulsanti[indice];
     b->setText(caption);
     b->setProperty("tag", tag);
+    ImpostaMinimo(b, {kLarghezzaPulsante, kAltezzaPulsante});
     b->show();
 }
 
@@ -213,24 +256,25 @@ void TF_DlgErrMsg::ImpostaTesti(const QString &messaggio, const QString &dettagl
 {
     m_messaggio->setText(messaggio);
     m_dettagli->setPlainText(dettagli);
+    // A message longer than the label's design height makes the dialog taller.
+    m_messaggio->setMinimumHeight(std::max(kAltezzaMessaggio, m_messaggio->heightForWidth(kLarghezzaMessaggio)));
+    dimensiona(DettagliAperti() ? AltezzaAperta : AltezzaChiusa);
 }
 
-bool TF_DlgErrMsg::DettagliAperti() const { return height() != AltezzaChiusa; }
+bool TF_DlgErrMsg::DettagliAperti() const { return !m_dettagli->isHidden(); }
 
 void TF_DlgErrMsg::AlternaDettagli()
 {
     QToolButton *b = m_pulsanti[kNumeroPulsanti - 1];
-    if (height() == AltezzaChiusa) {
-        m_dettagli->setGeometry(7, 182, 530, 334);
+    if (!DettagliAperti()) {
         m_dettagli->show();
-        m_dettagli->raise();
-        setFixedSize(Larghezza, AltezzaAperta);
+        dimensiona(AltezzaAperta);
         b->setText(kChiudiDettagli);
     } else {
         setWindowState(Qt::WindowNoState);
-        setFixedSize(Larghezza, AltezzaChiusa);
-        b->setText(kApriDettagli);
         m_dettagli->hide();
+        dimensiona(AltezzaChiusa);
+        b->setText(kApriDettagli);
     }
 }
 

@@ -43,7 +43,8 @@ public:
     // Places the captions from SB_1 with the results 9, 10, ... under the same limit.
     void ImpostaPulsantiLiberi(const QStringList &captions, bool conDettagli);
     void ImpostaTesti(const QString &messaggio, const QString &dettagli);
-    // Unfolds or folds the details.
+    // Unfolds or folds the details: AltezzaAperta or AltezzaChiusa high, or taller when a
+    // long message needs it.
     void AlternaDettagli();
     bool DettagliAperti() const;
     // 0 while no button was pressed.
@@ -62,6 +63,9 @@ public slots:
 private:
     void Btn_Click(QToolButton *pulsante);
     void posiziona(int indice, const QString &caption, int tag);
+    // Fixes the dialog at the design's width and the height given, or larger where the
+    // layout needs more.
+    void dimensiona(int altezza);
     // A dialog that no button could close gets "&Ok".
     void garantisciChiusura(bool conDettagli, int posati);
 

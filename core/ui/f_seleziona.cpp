@@ -9,11 +9,13 @@
 #include "core/ui/tastirapidi.h"
 
 #include <QDate>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -25,7 +27,6 @@ namespace vorkan::core {
 
 namespace {
 
-constexpr int kAltezzaGestione = 45;
 constexpr int kAltezzaGruppo = 62;
 constexpr int kTipoDiagnosiPrincipali = 76;
 
@@ -161,6 +162,46 @@ QLabel *etichetta(QWidget *parent, const QString &nome, const QString &testo)
     return l;
 }
 
+// The search field or the date above the list, the list's own buttons beside its label,
+// the list box or the check list (one of them shows), the day's-documents box and the
+// text-mode group below, the buttons at the bottom.
+void disponi(Ui_F_Seleziona &ui, QWidget *f)
+{
+    auto *tipoTesto = new QVBoxLayout(ui.MLGB_TipoTesto);
+    tipoTesto->setContentsMargins(10, 4, 10, 4);
+    tipoTesto->addWidget(ui.MLRB_Sostituisci);
+    tipoTesto->addWidget(ui.MLRB_Accoda);
+    const std::pair<QWidget *, QSize> minimi[] = {
+        {ui.MLGB_TipoTesto, {0, kAltezzaGruppo}}, {ui.MLDT_Data, {100, 0}},     {ui.SB_AddDiaPri, {24, 22}},
+        {ui.PSB_AddDiaPri, {60, 22}},             {ui.PSB_SelectAll, {120, 22}}, {ui.PSB_Salva, {110, 30}},
+        {ui.PSB_Annulla, {110, 30}},
+    };
+    for (const auto &[controllo, progetto] : minimi)
+        ImpostaMinimo(controllo, progetto);
+
+    auto *ricerca = new QHBoxLayout;
+    ricerca->addWidget(ui.MLE_Descrizione, 1);
+    ricerca->addWidget(ui.MLDT_Data, 0, Qt::AlignLeft);
+    auto *intestazione = new QHBoxLayout;
+    intestazione->setSpacing(4);
+    intestazione->addWidget(ui.L_Elenco, 1);
+    intestazione->addWidget(ui.SB_AddDiaPri);
+    intestazione->addWidget(ui.PSB_AddDiaPri);
+    intestazione->addWidget(ui.PSB_SelectAll);
+    auto *pannello = new QVBoxLayout(ui.Panel1);
+    pannello->setContentsMargins(10, 6, 10, 8);
+    pannello->setSpacing(4);
+    pannello->addWidget(ui.L_Descrizione);
+    pannello->addLayout(ricerca);
+    pannello->addLayout(intestazione);
+    pannello->addWidget(ui.LB_Elenco, 1);
+    pannello->addWidget(ui.ChLB_Elenco, 1);
+    pannello->addWidget(ui.MLChB_SelezionaDocumentiDiOggi);
+    pannello->addWidget(ui.MLGB_TipoTesto);
+
+    DisponiSuPulsanti(f, ui.Panel1, ui.P_Gestione, ui.PSB_Salva, ui.PSB_Annulla, 7, 8);
+}
+
 } // namespace
 
 void Ui_F_Seleziona::setupUi(QWidget *f)
@@ -183,34 +224,32 @@ void Ui_F_Seleziona::setupUi(QWidget *f)
     LB_Elenco->setSelectionMode(QAbstractItemView::SingleSelection);
     ChLB_Elenco = new QListWidget(Panel1);
     ChLB_Elenco->setObjectName(u"ChLB_Elenco"_qs);
-    ChLB_Elenco->hide();
     MLDT_Data = new TML_DTEdit(Panel1);
     MLDT_Data->setObjectName(u"MLDT_Data"_qs);
     MLDT_Data->SetConDateNulle(true);
     MLDT_Data->SetMax_Anni_Futuro(15);
     MLDT_Data->SetCheck_Data_Massima(false);
-    MLDT_Data->hide();
     MLChB_SelezionaDocumentiDiOggi = new TML_CheckBox(u"Seleziona documenti di oggi"_qs, Panel1);
     MLChB_SelezionaDocumentiDiOggi->setObjectName(u"MLChB_SelezionaDocumentiDiOggi"_qs);
-    MLChB_SelezionaDocumentiDiOggi->hide();
     MLGB_TipoTesto = new TML_GroupBox(Panel1);
     MLGB_TipoTesto->setObjectName(u"MLGB_TipoTesto"_qs);
-    MLGB_TipoTesto->hide();
     MLRB_Sostituisci = new TML_RadioButton(u"Sostituisci il testo precedentemente inserito"_qs, MLGB_TipoTesto);
     MLRB_Sostituisci->setObjectName(u"MLRB_Sostituisci"_qs);
-    MLRB_Sostituisci->setGeometry(10, 14, 500, 20);
     MLRB_Sostituisci->setChecked(true);
     MLRB_Accoda = new TML_RadioButton(u"Accoda al testo precedentemente inserito"_qs, MLGB_TipoTesto);
     MLRB_Accoda->setObjectName(u"MLRB_Accoda"_qs);
-    MLRB_Accoda->setGeometry(10, 36, 500, 20);
     SB_AddDiaPri = CreaPulsanteRapido(Panel1, u"SB_AddDiaPri"_qs, u"+"_qs);
     SB_AddDiaPri->setToolTip(u"Inserisce nuova Diagnosi Principale"_qs);
-    SB_AddDiaPri->hide();
     PSB_AddDiaPri = CreaPulsanteRapido(Panel1, u"PSB_AddDiaPri"_qs, {}, IconaNuovo());
     PSB_AddDiaPri->setToolTip(u"Inserisce nuova Diagnosi Principale"_qs);
-    PSB_AddDiaPri->hide();
     PSB_SelectAll = CreaPulsanteRapido(Panel1, u"PSB_SelectAll"_qs, u"Seleziona tutti"_qs);
-    PSB_SelectAll->hide();
+
+    disponi(*this, f);
+
+    // What the entry routines show when their mode needs it.
+    for (QWidget *w : std::initializer_list<QWidget *>{ChLB_Elenco, MLDT_Data, MLChB_SelezionaDocumentiDiOggi,
+                                                       MLGB_TipoTesto, SB_AddDiaPri, PSB_AddDiaPri, PSB_SelectAll})
+        w->hide();
 }
 
 TF_Seleziona::TF_Seleziona(QWidget *parent)
@@ -263,14 +302,18 @@ void TF_Seleziona::showEvent(QShowEvent *evento)
     }
     if (!ui.MLDT_Data->isHidden())
         ui.MLDT_Data->setFocus();
-    const bool gruppo = conGruppoTipoTesto(m_modalita);
-    ui.MLGB_TipoTesto->setVisible(gruppo);
-    if (gruppo)
+    mostraPerModalita();
+    if (conGruppoTipoTesto(m_modalita))
         (m_tipoTesto == 2 ? ui.MLRB_Accoda : ui.MLRB_Sostituisci)->setChecked(true);
     // The search lists follow their rule from the start: empty, or everything in 46 to 48.
     if (filtraPerInizio(m_modalita) || m_modalita == 8)
         MLE_DescrizioneChange();
     dimensionaAllaLista();
+}
+
+void TF_Seleziona::mostraPerModalita()
+{
+    ui.MLGB_TipoTesto->setVisible(conGruppoTipoTesto(m_modalita));
     ui.PSB_SelectAll->setVisible(m_modalita == 29);
 }
 
@@ -287,40 +330,6 @@ void TF_Seleziona::dimensionaAllaLista()
     if (ui.MLGB_TipoTesto->isHidden())
         altezza -= kAltezzaGruppo;
     resize(Larghezza, altezza);
-    dispone();
-}
-
-void TF_Seleziona::resizeEvent(QResizeEvent *evento)
-{
-    DialogoBase::resizeEvent(evento);
-    dispone();
-}
-
-void TF_Seleziona::dispone()
-{
-    const int w = width();
-    const int pannello = height() - kAltezzaGestione;
-    ui.P_Gestione->setGeometry(0, pannello, w, kAltezzaGestione);
-    ui.PSB_Salva->setGeometry(w / 2 - 10 - 110, 7, 110, 30);
-    ui.PSB_Annulla->setGeometry(w / 2 + 10, 7, 110, 30);
-    ui.Panel1->setGeometry(0, 0, w, pannello);
-    ui.L_Descrizione->setGeometry(10, 6, 200, 16);
-    ui.MLE_Descrizione->setGeometry(10, 22, w - 20, 22);
-    ui.MLDT_Data->setGeometry(10, 22, 100, 22);
-    ui.L_Elenco->setGeometry(10, 50, 200, 16);
-    ui.PSB_SelectAll->setGeometry(w - 10 - 120, 46, 120, 22);
-    ui.PSB_AddDiaPri->setGeometry(w - 10 - 60, 46, 60, 22);
-    ui.SB_AddDiaPri->setGeometry(w - 10 - 60 - 4 - 24, 46, 24, 22);
-    int fondo = pannello - 8;
-    // Without the text-mode group the lists take its place.
-    if (!ui.MLGB_TipoTesto->isHidden()) {
-        ui.MLGB_TipoTesto->setGeometry(10, fondo - kAltezzaGruppo, w - 20, kAltezzaGruppo);
-        fondo -= kAltezzaGruppo + 6;
-    }
-    ui.MLChB_SelezionaDocumentiDiOggi->setGeometry(10, fondo - 22, w - 20, 22);
-    fondo -= 28;
-    ui.LB_Elenco->setGeometry(10, 68, w - 20, fondo - 68);
-    ui.ChLB_Elenco->setGeometry(10, 68, w - 20, fondo - 68);
 }
 
 void TF_Seleziona::CtrlPressUp(QObject *sender, QKeyEvent *evento)
@@ -433,7 +442,8 @@ void TF_Seleziona::SB_AddDiaPriClick()
 {
     TR_Tabelle voce(tstrInsert, kTipoDiagnosiPrincipali);
     quint8 tipoTesto = 0;
-    if (!ModificaTabella(voce, tipoTesto, 1))
+    // A failed save has been shown by the editor: the list stays as it is.
+    if (ModificaTabella(voce, tipoTesto, 1) != EsitoDialogo::Confermato)
         return;
     QListWidgetItem *v = nuovaVoce(ui.ChLB_Elenco, voce.GetDESCRIZ(), voce.GetCODICE());
     v->setFlags(v->flags() | Qt::ItemIsUserCheckable);

@@ -39,6 +39,8 @@ struct Ui_F_Seleziona {
     QToolButton *PSB_AddDiaPri;
     QToolButton *PSB_SelectAll;
 
+    // Creates the controls and lays all of them out; the controls that only some modes use
+    // start hidden.
     void setupUi(QWidget *finestra);
 };
 
@@ -80,7 +82,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *evento) override;
-    void resizeEvent(QResizeEvent *evento) override;
     void CtrlPressUp(QObject *sender, QKeyEvent *evento) override;
 
 private:
@@ -91,8 +92,10 @@ private:
     void PSB_SelectAllClick();
     void MLChB_SelezionaDocumentiDiOggiClick(bool spuntato);
     void SB_AddDiaPriClick();
+    // What the mode itself shows: the text-mode group and "Seleziona tutti".
+    void mostraPerModalita();
+    // The window's height by the number of entries in the shown list.
     void dimensionaAllaLista();
-    void dispone();
     void spuntaSolo(QListWidgetItem *voce);
 
     quint8 m_tipoTesto = 0;

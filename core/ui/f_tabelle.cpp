@@ -8,6 +8,7 @@
 #include "core/files/letturapersonalizzazioni.h"
 #include "core/ui/icone.h"
 #include "core/ui/ml_controlli.h"
+#include "core/ui/registro.h"
 #include "core/ui/tastirapidi.h"
 
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
@@ -29,8 +31,17 @@ namespace vorkan::core {
 namespace {
 
 const QString kCapo = u"\r\n"_qs;
-constexpr int kAltezzaBottom = 40;
+const QString kErroreLettura = u"Errore durante la lettura dei dati."_qs;
+const QString kErroreMemorizzazione = u"Errore durante la memorizzazione dei dati."_qs;
 constexpr int kLarghezzaProgetto = 890;
+// The design's widths, kept as the controls' least widths.
+constexpr int kLarghezzaEtichette = 100;
+constexpr int kLarghezzaDescrizione = 430;
+constexpr int kLarghezzaDescrizioneNote = 753;
+constexpr int kLarghezzaCampi = 744;
+// Two columns of exam flags: three of the longer captions side by side are wider than the
+// field column in the platform's fonts.
+constexpr int kColonneFlagEsame = 2;
 constexpr int kTipoNoteIdoneita = 39;
 constexpr int kTipoServiziAzienda = 49;
 constexpr int kTipoEsamiUrineSangue = 79;
@@ -85,11 +96,10 @@ bool chiedeTipoTesto(int tipo)
     return std::find(tipi.begin(), tipi.end(), tipo) != tipi.end();
 }
 
-QLabel *etichetta(QWidget *parent, const QString &nome, const QString &testo, int x, int y)
+QLabel *etichetta(QWidget *parent, const QString &nome, const QString &testo)
 {
     auto *l = new QLabel(testo, parent);
     l->setObjectName(nome);
-    l->setGeometry(x, y, 100, 16);
     return l;
 }
 
@@ -139,6 +149,93 @@ private:
     std::function<const QList<VoceElenco> &()> m_voci;
 };
 
+// The label column, the field column and the rows of every kind; the combo of the
+// Allegato 3B risks, the extended description and the text-mode group share one place,
+// as no kind shows two of them.
+void disponi(Ui_F_Tabelle &ui, QWidget *f)
+{
+    auto *tipoTesto = new QVBoxLayout(ui.MLGB_TipoTesto);
+    tipoTesto->setContentsMargins(10, 4, 10, 4);
+    tipoTesto->addWidget(ui.MLRB_Sostituisci);
+    tipoTesto->addWidget(ui.MLRB_Accoda);
+    // Combos as wide as the field column, whatever the length of their items.
+    for (TML_ComboBox *c : {ui.MLCB_RischioAll3B, ui.MLCB_Rischi_D8999})
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The long caption wraps within the label column.
+    ui.L_Dettaglio->setMaximumWidth(kLarghezzaEtichette);
+    for (QLabel *l :
+         {ui.L_Descrizione, ui.L_RischioAll3B, ui.L_Rischi_D8999, ui.L_Dettaglio, ui.L_EsameCodice, ui.L_DocQuelm})
+        ImpostaMinimo(l, {kLarghezzaEtichette, 0});
+    const std::pair<QWidget *, QSize> minimi[] = {
+        {ui.MLCB_RischioAll3B, {kLarghezzaCampi, 0}},
+        {ui.MLCB_Rischi_D8999, {kLarghezzaCampi, 0}},
+        {ui.MLE_Descrizione, {kLarghezzaDescrizione, 0}},
+        {ui.M_Dettaglio, {kLarghezzaCampi, 110}},
+        {ui.MLE_EsameCodice, {200, 0}},
+        {ui.MLE_DocQuelm, {200, 0}},
+        {ui.P_Flag, {kLarghezzaCampi, 0}},
+        {ui.GB_Allegato3B, {400, 0}},
+        {ui.AdvStringGrid1, {500, 130}},
+        {ui.PSB_AddRow, {28, 26}},
+        {ui.PSB_RemoveRow, {28, 26}},
+        {ui.PSB_AddEsameUrineSangue, {28, 26}},
+        {ui.MLGB_TipoTesto, {440, 62}},
+        {ui.PSB_Salva, {110, 30}},
+        {ui.PSB_Annulla, {110, 30}},
+    };
+    for (const auto &[controllo, progetto] : minimi)
+        ImpostaMinimo(controllo, progetto);
+
+    auto *g = new QGridLayout(ui.P_Gestione);
+    g->setContentsMargins(10, 10, 7, 6);
+    g->setHorizontalSpacing(3);
+    g->setVerticalSpacing(4);
+    g->setColumnStretch(1, 1);
+    const Qt::Alignment sinistra = Qt::AlignLeft;
+    const Qt::Alignment inAlto = Qt::AlignLeft | Qt::AlignTop;
+    g->addWidget(ui.L_Descrizione, 0, 0);
+    g->addWidget(ui.MLE_Descrizione, 0, 1, sinistra);
+    g->addWidget(ui.MLChB_Visibile, 1, 1, sinistra);
+    g->addWidget(ui.L_RischioAll3B, 2, 0);
+    g->addWidget(ui.L_Dettaglio, 2, 0, Qt::AlignTop);
+    g->addWidget(ui.MLCB_RischioAll3B, 2, 1, inAlto);
+    g->addWidget(ui.M_Dettaglio, 2, 1, sinistra);
+    g->addWidget(ui.MLGB_TipoTesto, 2, 1, inAlto);
+    g->addWidget(ui.L_Rischi_D8999, 3, 0);
+    g->addWidget(ui.MLCB_Rischi_D8999, 3, 1, sinistra);
+    auto *codici = new QHBoxLayout;
+    codici->setSpacing(0);
+    codici->addWidget(ui.MLE_EsameCodice);
+    codici->addSpacing(27);
+    codici->addWidget(ui.L_DocQuelm);
+    codici->addSpacing(3);
+    codici->addWidget(ui.MLE_DocQuelm);
+    codici->addStretch();
+    g->addWidget(ui.L_EsameCodice, 4, 0);
+    g->addLayout(codici, 4, 1);
+    g->addWidget(ui.P_Flag, 5, 1, sinistra);
+    g->addWidget(ui.GB_Allegato3B, 6, 1, sinistra);
+    auto *pulsantiPannello = new QVBoxLayout;
+    pulsantiPannello->setSpacing(4);
+    pulsantiPannello->addWidget(ui.PSB_AddRow);
+    pulsantiPannello->addWidget(ui.PSB_RemoveRow);
+    pulsantiPannello->addWidget(ui.PSB_AddEsameUrineSangue);
+    pulsantiPannello->addStretch();
+    auto *pannello = new QHBoxLayout;
+    pannello->setSpacing(7);
+    pannello->addWidget(ui.AdvStringGrid1);
+    pannello->addLayout(pulsantiPannello);
+    pannello->addStretch();
+    g->addLayout(pannello, 7, 1);
+    // What the fields leave of the height stays below them.
+    g->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 8, 1);
+
+    DisponiSuPulsanti(f, ui.P_Gestione, ui.P_Bottom, ui.PSB_Salva, ui.PSB_Annulla, 5, 5);
+    // Every control takes its place once, so that one a kind hides still tells where it
+    // stands: the controls that share a place report the same position.
+    DisponiOra(f);
+}
+
 } // namespace
 
 void Ui_F_Tabelle::setupUi(QWidget *f)
@@ -147,43 +244,33 @@ void Ui_F_Tabelle::setupUi(QWidget *f)
     P_Bottom = controllo<QWidget>(f, u"P_Bottom"_qs);
     QWidget *g = P_Gestione;
 
-    L_Descrizione = etichetta(g, u"L_Descrizione"_qs, u"Descrizione"_qs, 10, 13);
+    L_Descrizione = etichetta(g, u"L_Descrizione"_qs, u"Descrizione"_qs);
     MLE_Descrizione = controllo<TML_Edit>(g, u"MLE_Descrizione"_qs);
-    MLE_Descrizione->setGeometry(113, 10, 430, 22);
     MLChB_Visibile = new TML_CheckBox(u"Visibile"_qs, g);
     MLChB_Visibile->setObjectName(u"MLChB_Visibile"_qs);
-    MLChB_Visibile->setGeometry(113, 36, 200, 20);
 
-    L_RischioAll3B = etichetta(g, u"L_RischioAll3B"_qs, u"Rischio All. 3B"_qs, 10, 66);
+    L_RischioAll3B = etichetta(g, u"L_RischioAll3B"_qs, u"Rischio All. 3B"_qs);
     MLCB_RischioAll3B = controllo<TML_ComboBox>(g, u"MLCB_RischioAll3B"_qs);
-    MLCB_RischioAll3B->setGeometry(113, 62, 744, 22);
-    L_Rischi_D8999 = etichetta(g, u"L_Rischi_D8999"_qs, u"Rischi D.89/99"_qs, 10, 152);
+    L_Rischi_D8999 = etichetta(g, u"L_Rischi_D8999"_qs, u"Rischi D.89/99"_qs);
     MLCB_Rischi_D8999 = controllo<TML_ComboBox>(g, u"MLCB_Rischi_D8999"_qs);
-    MLCB_Rischi_D8999->setGeometry(113, 148, 744, 22);
 
-    L_Dettaglio = etichetta(g, u"L_Dettaglio"_qs, u"Desc. estesa per preventivi"_qs, 10, 66);
+    L_Dettaglio = etichetta(g, u"L_Dettaglio"_qs, u"Desc. estesa per preventivi"_qs);
     L_Dettaglio->setWordWrap(true);
-    L_Dettaglio->resize(100, 48);
     M_Dettaglio = controllo<QPlainTextEdit>(g, u"M_Dettaglio"_qs);
-    M_Dettaglio->setGeometry(113, 60, 744, 110);
 
-    L_EsameCodice = etichetta(g, u"L_EsameCodice"_qs, u"Codice"_qs, 10, 181);
+    L_EsameCodice = etichetta(g, u"L_EsameCodice"_qs, u"Codice"_qs);
     MLE_EsameCodice = controllo<TML_Edit>(g, u"MLE_EsameCodice"_qs);
-    MLE_EsameCodice->setGeometry(113, 178, 200, 22);
     MLE_EsameCodice->ImpostaLunghezzaMassima(50);
-    L_DocQuelm = etichetta(g, u"L_DocQuelm"_qs, u"Doc. QUELM"_qs, 340, 181);
+    L_DocQuelm = etichetta(g, u"L_DocQuelm"_qs, u"Doc. QUELM"_qs);
     MLE_DocQuelm = controllo<TML_Edit>(g, u"MLE_DocQuelm"_qs);
-    MLE_DocQuelm->setGeometry(443, 178, 200, 22);
     MLE_DocQuelm->ImpostaLunghezzaMassima(50);
 
     P_Flag = controllo<QWidget>(g, u"P_Flag"_qs);
-    P_Flag->setGeometry(113, 208, 744, 222);
-    auto *griglia = new QGridLayout(P_Flag);
-    griglia->setContentsMargins(0, 0, 0, 0);
-    griglia->setVerticalSpacing(2);
+    auto *flag = new QGridLayout(P_Flag);
+    flag->setContentsMargins(0, 0, 0, 0);
+    flag->setVerticalSpacing(2);
     GB_Allegato3B = new TML_GroupBox(u"Allegato 3B"_qs, g);
     GB_Allegato3B->setObjectName(u"GB_Allegato3B"_qs);
-    GB_Allegato3B->setGeometry(113, 436, 400, 50);
     auto *a3b = new QHBoxLayout(GB_Allegato3B);
     int n = 0;
     for (const Flag &fl : kFlag) {
@@ -195,17 +282,16 @@ void Ui_F_Tabelle::setupUi(QWidget *f)
         if (isAllegato3B(fl.flag)) {
             a3b->addWidget(c);
         } else {
-            griglia->addWidget(c, n / 3, n % 3);
+            flag->addWidget(c, n / kColonneFlagEsame, n % kColonneFlagEsame);
             ++n;
         }
     }
     MLChB_EsameUrineSangue = MLChB_Flag[size_t(FlagEsame::ESAUS)];
     MLChB_RadiazioniIonizzanti = new TML_CheckBox(u"Radiazioni Ionizzanti"_qs, P_Flag);
     MLChB_RadiazioniIonizzanti->setObjectName(u"MLChB_RadiazioniIonizzanti"_qs);
-    griglia->addWidget(MLChB_RadiazioniIonizzanti, n / 3, n % 3);
+    flag->addWidget(MLChB_RadiazioniIonizzanti, n / kColonneFlagEsame, n % kColonneFlagEsame);
 
     AdvStringGrid1 = controllo<QTableWidget>(g, u"AdvStringGrid1"_qs);
-    AdvStringGrid1->setGeometry(113, 494, 500, 130);
     AdvStringGrid1->setColumnCount(1);
     AdvStringGrid1->setRowCount(1);
     AdvStringGrid1->setHorizontalHeaderLabels({u"Esami urine / sangue"_qs});
@@ -213,24 +299,20 @@ void Ui_F_Tabelle::setupUi(QWidget *f)
     AdvStringGrid1->verticalHeader()->hide();
     AdvStringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     PSB_AddRow = CreaPulsanteRapido(g, u"PSB_AddRow"_qs, {}, IconaAggiungi());
-    PSB_AddRow->setGeometry(620, 494, 28, 26);
     PSB_RemoveRow = CreaPulsanteRapido(g, u"PSB_RemoveRow"_qs, {}, IconaRimuovi());
-    PSB_RemoveRow->setGeometry(620, 524, 28, 26);
     PSB_AddEsameUrineSangue = CreaPulsanteRapido(g, u"PSB_AddEsameUrineSangue"_qs, {}, IconaNuovo());
-    PSB_AddEsameUrineSangue->setGeometry(620, 554, 28, 26);
 
     MLGB_TipoTesto = new TML_GroupBox(g);
     MLGB_TipoTesto->setObjectName(u"MLGB_TipoTesto"_qs);
     MLRB_Sostituisci = new TML_RadioButton(u"Sostituisci il testo precedentemente inserito"_qs, MLGB_TipoTesto);
     MLRB_Sostituisci->setObjectName(u"MLRB_Sostituisci"_qs);
-    MLRB_Sostituisci->setGeometry(10, 14, 420, 20);
     MLRB_Accoda = new TML_RadioButton(u"Accoda al testo precedentemente inserito"_qs, MLGB_TipoTesto);
     MLRB_Accoda->setObjectName(u"MLRB_Accoda"_qs);
-    MLRB_Accoda->setGeometry(10, 36, 420, 20);
-    MLGB_TipoTesto->hide();
 
     PSB_Salva = CreaPulsanteRapido(P_Bottom, u"PSB_Salva"_qs, u"&Conferma"_qs, IconaConferma());
     PSB_Annulla = CreaPulsanteRapido(P_Bottom, u"PSB_Annulla"_qs, u"&Annulla"_qs, IconaAnnulla());
+
+    disponi(*this, f);
 }
 
 TF_Tabelle::TF_Tabelle(TR_Tabelle &voce, quint8 tipoTesto, int chiediTipoTesto, QWidget *parent)
@@ -241,7 +323,7 @@ TF_Tabelle::TF_Tabelle(TR_Tabelle &voce, quint8 tipoTesto, int chiediTipoTesto, 
     setWindowTitle(u"Tabella: "_qs);
     ui.setupUi(this);
     ui.AdvStringGrid1->setItemDelegate(
-        new DelegatoPannello(this, [this]() -> const QList<VoceElenco> & { return caricaVociPannello(); }));
+        new DelegatoPannello(this, [this]() -> const QList<VoceElenco> & { return vociPerEditor(); }));
     ui.AdvStringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                        | QAbstractItemView::EditKeyPressed);
 
@@ -259,10 +341,12 @@ TF_Tabelle::TF_Tabelle(TR_Tabelle &voce, quint8 tipoTesto, int chiediTipoTesto, 
         instradati.append(c);
     InstradaTasti(instradati);
 
-    // Without a settings row the San Marino layout is off.
+    // Settings that cannot be read leave the San Marino layout off.
     try {
         m_isRsm = LeggiFlagPersonalizzazione(u"IS_RSM"_qs, m_voce.GetDatabase());
-    } catch (const fb::Error &) {
+    } catch (const fb::Error &e) {
+        qCWarning(registroUi).noquote() << "F_Tabelle: IS_RSM not read, the San Marino layout stays off:"
+                                        << e.messaggio();
         m_isRsm = false;
     }
     disponiPerTipo(tipoTesto, chiediTipoTesto);
@@ -291,6 +375,8 @@ void TF_Tabelle::disponiPerTipo(quint8 tipoTesto, int chiediTipoTesto)
     p.setColor(QPalette::Base, abilitata ? QColor(Qt::white) : p.color(QPalette::Midlight));
     ui.MLE_Descrizione->setPalette(p);
     ui.MLE_Descrizione->ImpostaLunghezzaMassima(lunghezzaMassima());
+    ImpostaMinimo(ui.MLE_Descrizione,
+                  {tipo == kTipoNoteIdoneita ? kLarghezzaDescrizioneNote : kLarghezzaDescrizione, 0});
 
     const bool rischi = tipo == TipoTabellaRischiDipendente;
     if (rischi) {
@@ -303,7 +389,7 @@ void TF_Tabelle::disponiPerTipo(quint8 tipoTesto, int chiediTipoTesto)
     }
     ui.L_RischioAll3B->setVisible(rischi);
     ui.MLCB_RischioAll3B->setVisible(rischi);
-    // The D.89/99 combo lies below the window unless the San Marino layout makes it taller.
+    // The D.89/99 risks are San Marino's.
     ui.L_Rischi_D8999->setVisible(rischi && m_isRsm);
     ui.MLCB_Rischi_D8999->setVisible(rischi && m_isRsm);
 
@@ -315,42 +401,49 @@ void TF_Tabelle::disponiPerTipo(quint8 tipoTesto, int chiediTipoTesto)
     const bool docQuelm = esami && (IsClienteBortavia() || IsClienteMorvella());
     ui.L_DocQuelm->setVisible(docQuelm);
     ui.MLE_DocQuelm->setVisible(docQuelm);
-    if (IsClienteMorvella())
+    if (IsClienteMorvella()) {
         ui.L_DocQuelm->setText(u"Prototipo"_qs);
+        ImpostaMinimo(ui.L_DocQuelm, {kLarghezzaEtichette, 0});
+    }
 
     m_conGruppoTipoTesto = chiediTipoTesto == 1 && chiedeTipoTesto(tipo) && tipoTesto != 0;
     ui.MLGB_TipoTesto->setVisible(m_conGruppoTipoTesto);
-    ui.MLGB_TipoTesto->setGeometry(ui.MLCB_RischioAll3B->x(), ui.MLCB_RischioAll3B->y(), 440, 62);
     (tipoTesto < 2 ? ui.MLRB_Sostituisci : ui.MLRB_Accoda)->setChecked(true);
 
     m_conDettaglio = esami || tipo == kTipoServiziAzienda;
     ui.M_Dettaglio->setVisible(m_conDettaglio);
     ui.L_Dettaglio->setVisible(m_conDettaglio);
-    ui.L_Dettaglio->move(ui.L_RischioAll3B->pos());
-    ui.M_Dettaglio->setGeometry(113, 60, 744, ui.M_Dettaglio->height());
-
-    const int alta = m_conGruppoTipoTesto ? 285 : 160;
-    if (esami) {
-        resize(kLarghezzaProgetto, 709);
-    } else if (tipo == kTipoNoteIdoneita) {
-        resize(kLarghezzaProgetto, alta);
-        ui.MLE_Descrizione->resize(753, ui.MLE_Descrizione->height());
-    } else if (rischi) {
-        resize(kLarghezzaProgetto, m_isRsm ? 212 : 189);
-    } else if (tipo == kTipoServiziAzienda) {
-        resize(kLarghezzaProgetto, 275);
-    } else {
-        resize(560, alta);
-    }
 
     const bool pannello = esami && m_voce.GetESAUS();
-    ui.AdvStringGrid1->setVisible(pannello);
-    ui.PSB_AddRow->setVisible(pannello);
-    ui.PSB_RemoveRow->setVisible(pannello);
-    ui.PSB_AddEsameUrineSangue->setVisible(pannello);
-    if (pannello)
-        caricaVociPannello();
-    dispone();
+    mostraPannello(pannello);
+    if (pannello) {
+        if (Esito e = caricaVociPannello(); !e)
+            m_caricamento = e;
+    }
+
+    // The kind's least size first, then the design's size (or that least size when larger),
+    // laid out at once so that the controls have their geometry before the window shows.
+    DisponiOra(this);
+    const int alta = m_conGruppoTipoTesto ? 285 : 160;
+    if (esami)
+        resize(kLarghezzaProgetto, 709);
+    else if (tipo == kTipoNoteIdoneita)
+        resize(kLarghezzaProgetto, alta);
+    else if (rischi)
+        resize(kLarghezzaProgetto, m_isRsm ? 212 : 189);
+    else if (tipo == kTipoServiziAzienda)
+        resize(kLarghezzaProgetto, 275);
+    else
+        resize(560, alta);
+    DisponiOra(this);
+}
+
+void TF_Tabelle::mostraPannello(bool visibile)
+{
+    ui.AdvStringGrid1->setVisible(visibile);
+    ui.PSB_AddRow->setVisible(visibile);
+    ui.PSB_RemoveRow->setVisible(visibile);
+    ui.PSB_AddEsameUrineSangue->setVisible(visibile);
 }
 
 void TF_Tabelle::mostraVoce()
@@ -384,24 +477,10 @@ void TF_Tabelle::mostraVoce()
         if (m_conDettaglio)
             ui.M_Dettaglio->setPlainText(m_voce.GetDETTAGLIO());
     } catch (const fb::Error &e) {
-        m_caricamento = Esito::fallito(u"Errore durante la lettura dei dati."_qs, e.messaggio());
+        qCWarning(registroUi).noquote() << "F_Tabelle: entry" << m_voce.GetCODICE() << "of kind" << tipo
+                                        << "not read:" << e.messaggio();
+        m_caricamento = Esito::fallito(kErroreLettura, e.messaggio());
     }
-}
-
-void TF_Tabelle::resizeEvent(QResizeEvent *evento)
-{
-    DialogoBase::resizeEvent(evento);
-    dispone();
-}
-
-void TF_Tabelle::dispone()
-{
-    const int w = width();
-    const int h = height();
-    ui.P_Gestione->setGeometry(0, 0, w, h - kAltezzaBottom);
-    ui.P_Bottom->setGeometry(0, h - kAltezzaBottom, w, kAltezzaBottom);
-    ui.PSB_Salva->setGeometry(w / 2 - 10 - 110, 5, 110, 30);
-    ui.PSB_Annulla->setGeometry(w / 2 + 10, 5, 110, 30);
 }
 
 void TF_Tabelle::CtrlPressUp(QObject *sender, QKeyEvent *evento)
@@ -427,8 +506,14 @@ QString TF_Tabelle::Valida()
         TFiltroTabelle filtro;
         filtro.SetDESCRIZ(maiuscola);
         TRL_Tabelle lista(m_voce.GetTipoTabella(), m_voce.GetDatabase());
-        if (lista.Carica(filtro, false, {}))
+        if (lista.Carica(filtro, false, {})) {
             messaggi += maiuscola + u": Informazione già presente in archivio."_qs + kCapo;
+        } else if (!lista.GetUltimoErrore().isEmpty()) {
+            // A duplicate that cannot be ruled out is not saved.
+            qCWarning(registroUi).noquote() << "F_Tabelle: duplicate check of" << maiuscola << "failed:"
+                                            << lista.GetUltimoErrore();
+            messaggi += kErroreLettura + kCapo + lista.GetUltimoErrore() + kCapo;
+        }
     }
     return messaggi;
 }
@@ -466,10 +551,11 @@ void TF_Tabelle::CopiaInVoce()
     }
 }
 
-std::vector<std::optional<int>> TF_Tabelle::righePannello()
+std::optional<std::vector<std::optional<int>>> TF_Tabelle::righePannello(Esito &esito)
 {
     std::vector<std::optional<int>> righe;
     QTableWidget *g = ui.AdvStringGrid1;
+    bool vociCaricate = false;
     for (int r = 0; r < g->rowCount(); ++r) {
         const QTableWidgetItem *cella = g->item(r, 0);
         const QString testo = cella ? cella->text() : QString();
@@ -479,7 +565,13 @@ std::vector<std::optional<int>> TF_Tabelle::righePannello()
                 codice = cella->data(Qt::UserRole).toInt();
             } else {
                 // A text written without the drop-down: the code of the item with that text.
-                for (const VoceElenco &v : caricaVociPannello()) {
+                if (!vociCaricate) {
+                    esito = caricaVociPannello();
+                    if (!esito)
+                        return std::nullopt;
+                    vociCaricate = true;
+                }
+                for (const VoceElenco &v : std::as_const(m_vociPannello)) {
                     if (v.testo == testo) {
                         codice = v.oggetto.toInt();
                         break;
@@ -496,13 +588,19 @@ Esito TF_Tabelle::Salva()
 {
     const TStatoRecord stato = m_voce.GetStato();
     std::vector<std::optional<int>> righe;
-    if (m_voce.GetESAUS())
-        righe = righePannello();
+    if (m_voce.GetESAUS()) {
+        Esito lettura;
+        auto lette = righePannello(lettura);
+        if (!lette)
+            return Esito::fallito(kErroreMemorizzazione, lettura.dettagli);
+        righe = std::move(*lette);
+    }
     Database *db = nullptr;
     try {
         db = m_voce.GetDatabase();
     } catch (const fb::Error &e) {
-        return Esito::fallito(u"Errore durante la memorizzazione dei dati."_qs, e.messaggio());
+        qCWarning(registroUi).noquote() << "F_Tabelle: no database to save into:" << e.messaggio();
+        return Esito::fallito(kErroreMemorizzazione, e.messaggio());
     }
     UnitOfWork uow(db);
     bool ok = SalvaRecord(&m_voce, false, false);
@@ -526,7 +624,9 @@ Esito TF_Tabelle::Salva()
         uow.Rollback();
         // Nothing was written: a new entry stays new, and takes a fresh code next time.
         m_voce.SetStato(stato);
-        return Esito::fallito(u"Errore durante la memorizzazione dei dati."_qs, errore);
+        qCWarning(registroUi).noquote() << "F_Tabelle: entry of kind" << m_voce.GetTipoTabella()
+                                        << "not saved:" << errore;
+        return Esito::fallito(kErroreMemorizzazione, errore);
     }
     return Esito::riuscito();
 }
@@ -536,26 +636,38 @@ quint8 TF_Tabelle::TipoTestoScelto() const
     return m_conGruppoTipoTesto && ui.MLRB_Accoda->isChecked() ? 2 : 1;
 }
 
-const QList<VoceElenco> &TF_Tabelle::caricaVociPannello()
+Esito TF_Tabelle::caricaVociPannello()
 {
+    m_vociPannello.clear();
     TRL_Tabelle lista(kTipoEsamiUrineSangue, m_voce.GetDatabase());
-    QList<VoceElenco> voci;
     if (lista.Carica(TFiltroTabelle(), false, u"DESCRIZ"_qs)) {
         for (int i = 0; i < lista.Conta(); ++i)
-            voci.append({lista.Elemento(i)->GetDESCRIZ(), lista.Elemento(i)->GetCODICE()});
+            m_vociPannello.append({lista.Elemento(i)->GetDESCRIZ(), lista.Elemento(i)->GetCODICE()});
+    } else if (!lista.GetUltimoErrore().isEmpty()) {
+        qCWarning(registroUi).noquote() << "F_Tabelle: urine/blood exams not read:" << lista.GetUltimoErrore();
+        return Esito::fallito(kErroreLettura, lista.GetUltimoErrore());
     }
-    m_vociPannello = voci;
+    return Esito::riuscito();
+}
+
+const QList<VoceElenco> &TF_Tabelle::vociPerEditor()
+{
+    if (Esito e = caricaVociPannello(); !e) {
+        // Not while the view opens its editor: the message waits for the event loop.
+        QMetaObject::invokeMethod(
+            this, [e] { MostraMessaggio(e.messaggio, {mbOk}, TipoMessaggio::Errore, e.dettagli); },
+            Qt::QueuedConnection);
+    }
     return m_vociPannello;
 }
 
 void TF_Tabelle::MLChB_EsameUrineSangueClick(bool spuntato)
 {
-    ui.AdvStringGrid1->setVisible(spuntato);
-    ui.PSB_AddRow->setVisible(spuntato);
-    ui.PSB_RemoveRow->setVisible(spuntato);
-    ui.PSB_AddEsameUrineSangue->setVisible(spuntato);
-    if (spuntato)
-        caricaVociPannello();
+    mostraPannello(spuntato);
+    if (!spuntato)
+        return;
+    if (Esito e = caricaVociPannello(); !e)
+        MostraMessaggio(e.messaggio, {mbOk}, TipoMessaggio::Errore, e.dettagli);
 }
 
 void TF_Tabelle::PSB_AddRowClick()
@@ -582,28 +694,35 @@ void TF_Tabelle::PSB_AddEsameUrineSangueClick()
 {
     TR_Tabelle nuova(tstrInsert, kTipoEsamiUrineSangue, m_voce.GetDatabase());
     quint8 tipoTesto = 0;
-    if (ModificaTabella(nuova, tipoTesto, 1))
+    // A failure has been shown by the editor; the drop-down keeps its items.
+    if (ModificaTabella(nuova, tipoTesto, 1) == EsitoDialogo::Confermato)
         m_vociPannello.append({nuova.GetDESCRIZ(), nuova.GetCODICE()});
 }
 
-bool ModificaTabella(TR_Tabelle &voce, quint8 &tipoTesto, int chiediTipoTesto)
+namespace {
+
+EsitoDialogo riportaFallimento(TR_Tabelle &voce, const Esito &esito)
+{
+    voce.SetUltimoErrore(esito.dettagli.isEmpty() ? esito.messaggio : esito.dettagli);
+    MostraMessaggio(esito.messaggio, {mbOk}, TipoMessaggio::Errore, esito.dettagli);
+    return EsitoDialogo::Fallito;
+}
+
+} // namespace
+
+EsitoDialogo ModificaTabella(TR_Tabelle &voce, quint8 &tipoTesto, int chiediTipoTesto)
 {
     TF_Tabelle finestra(voce, tipoTesto, chiediTipoTesto);
-    if (!finestra.EsitoCaricamento()) {
-        MostraMessaggio(finestra.EsitoCaricamento().messaggio, {mbOk}, TipoMessaggio::Errore,
-                        finestra.EsitoCaricamento().dettagli);
-        return false;
-    }
+    if (!finestra.EsitoCaricamento())
+        return riportaFallimento(voce, finestra.EsitoCaricamento());
     if (finestra.exec() != QDialog::Accepted)
-        return false;
+        return EsitoDialogo::Annullato;
     finestra.CopiaInVoce();
     const Esito esito = finestra.Salva();
-    if (!esito) {
-        MostraMessaggio(esito.messaggio, {mbOk}, TipoMessaggio::Errore, esito.dettagli);
-        return false;
-    }
+    if (!esito)
+        return riportaFallimento(voce, esito);
     tipoTesto = finestra.TipoTestoScelto();
-    return true;
+    return EsitoDialogo::Confermato;
 }
 
 } // namespace vorkan::core

@@ -4,6 +4,7 @@
 #include "core/codes/tabelle.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/dialogobase.h"
+#include "core/ui/esitodialogo.h"
 
 #include <QList>
 
@@ -56,6 +57,8 @@ struct Ui_F_Tabelle {
     QToolButton *PSB_Salva;
     QToolButton *PSB_Annulla;
 
+    // Creates the controls in their tab order and lays every one of them out; which of them
+    // a kind shows is the window's choice.
     void setupUi(QWidget *finestra);
 };
 
@@ -69,7 +72,8 @@ public:
     // caller's. tipoTesto is the incoming text mode (0 none, 1 replace, 2 append).
     TF_Tabelle(TR_Tabelle &voce, quint8 tipoTesto, int chiediTipoTesto, QWidget *parent = nullptr);
 
-    // A failure to read the entry's components or extended description.
+    // A failure to read the entry's components, its extended description or the panel's
+    // drop-down items.
     const Esito &EsitoCaricamento() const { return m_caricamento; }
     // The messages of the confirmation checks, each followed by a line break; empty
     // when the entry may be saved.
@@ -88,20 +92,26 @@ public:
     Ui_F_Tabelle ui;
 
 protected:
-    void resizeEvent(QResizeEvent *evento) override;
     void CtrlPressUp(QObject *sender, QKeyEvent *evento) override;
 
 private:
+    // What the entry's kind shows, the field limits and the window's size.
     void disponiPerTipo(quint8 tipoTesto, int chiediTipoTesto);
+    void mostraPannello(bool visibile);
     void mostraVoce();
-    void dispone();
     void MLChB_EsameUrineSangueClick(bool spuntato);
     void PSB_AddRowClick();
     void PSB_RemoveRowClick();
     void PSB_AddEsameUrineSangueClick();
-    // Every kind-79 entry, visible or not, by description: the panel's drop-down items.
-    const QList<VoceElenco> &caricaVociPannello();
-    std::vector<std::optional<int>> righePannello();
+    // Every kind-79 entry, visible or not, by description: the panel's drop-down items,
+    // loaded again into m_vociPannello. A failure is logged and leaves the list empty.
+    Esito caricaVociPannello();
+    // The panel's drop-down items for the cell editor; a failure to load them is shown once
+    // the editor is open.
+    const QList<VoceElenco> &vociPerEditor();
+    // The component code of every grid row; nothing when the items for a typed text
+    // cannot be loaded.
+    std::optional<std::vector<std::optional<int>>> righePannello(Esito &esito);
     int lunghezzaMassima() const;
 
     TR_Tabelle &m_voce;
@@ -113,11 +123,13 @@ private:
     Esito m_caricamento;
 };
 
-// Opens the editor modally on the entry. True when the user confirmed and the entry
+// Opens the editor modally on the entry. Confermato when the user confirmed and the entry
 // was saved; then the entry holds the shown values, its code included, and tipoTesto
-// the chosen text mode (1 replace, 2 append). A failed save shows "Errore durante la
-// memorizzazione dei dati." with the database's error, writes nothing and gives false;
-// on cancel tipoTesto keeps its value.
-bool ModificaTabella(TR_Tabelle &voce, quint8 &tipoTesto, int chiediTipoTesto = 1);
+// the chosen text mode (1 replace, 2 append). Annullato when the user cancelled: nothing
+// is written and tipoTesto keeps its value. Fallito when the entry could not be read or
+// saved: the message ("Errore durante la memorizzazione dei dati." for a save, with the
+// database's error) has been shown and logged, nothing is written, tipoTesto keeps its
+// value and the entry's GetUltimoErrore() holds the database's error.
+[[nodiscard]] EsitoDialogo ModificaTabella(TR_Tabelle &voce, quint8 &tipoTesto, int chiediTipoTesto = 1);
 
 } // namespace vorkan::core

@@ -5,7 +5,12 @@
 #include "core/ui/ml_controlli.h"
 
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace vorkan::core {
 
@@ -61,17 +66,17 @@ void TML_DTEdit::SetText(const QString &testo)
     setText(nuovo);
 }
 
-void TML_DTEdit::ImpostaData(const QDate &data)
+void TML_DTEdit::ImpostaData(const QDate &giorno)
 {
     m_notificaCambio = false;
-    setText(IsDataZero(data) ? QString() : data.toString(kFormato));
+    setText(IsDataZero(giorno) ? QString() : giorno.toString(kFormato));
     m_notificaCambio = true;
 }
 
-void TML_DTEdit::scriviData(const QDate &data)
+void TML_DTEdit::scriviData(const QDate &giorno)
 {
     m_notificaCambio = false;
-    setText(data.toString(kFormato));
+    setText(giorno.toString(kFormato));
     m_notificaCambio = true;
 }
 
@@ -93,7 +98,7 @@ void TML_DTEdit::testoCambiato()
     if (m_forzaMaschera) {
         setModified(true);
         if (inputMask() != m_maschera) {
-            setFixedWidth(65);
+            setFixedWidth(larghezzaData());
             m_conDateNulle = true;
             m_silenzio = true;
             setInputMask(kMaschera);
@@ -101,6 +106,18 @@ void TML_DTEdit::testoCambiato()
         }
     }
     emit Cambiato();
+}
+
+int TML_DTEdit::larghezzaData() const
+{
+    // A whole date in the edit's own font and frame, and never below the design's 65 pixels.
+    const QFontMetrics fm = fontMetrics();
+    const QMargins margini = textMargins();
+    const QSize testo(fm.horizontalAdvance(u"00/00/0000"_qs) + 4 + margini.left() + margini.right(),
+                      fm.height() + margini.top() + margini.bottom());
+    QStyleOptionFrame opzioni;
+    initStyleOption(&opzioni);
+    return std::max(65, style()->sizeFromContents(QStyle::CT_LineEdit, &opzioni, testo, this).width());
 }
 
 QDate TML_DTEdit::dataDelTesto(bool *annoQuattroCifre) const
@@ -142,11 +159,11 @@ void TML_DTEdit::ValidaData(bool riformatta, bool mostraErrori)
         scriviData(n);
 }
 
-QDate TML_DTEdit::ControllaData(bool forza, const QDate &data, bool annoQuattroCifre)
+QDate TML_DTEdit::ControllaData(bool forza, const QDate &giorno, bool annoQuattroCifre)
 {
-    QDate n = data;
+    QDate n = giorno;
     // The zero date stays as it is.
-    if (!IsDataZero(data) && data < QDate(1900, 1, 1))
+    if (!IsDataZero(giorno) && giorno < QDate(1900, 1, 1))
         n = QDate(1900, 1, 1);
     if (forza || annoQuattroCifre)
         ControllaAnniFuturo(n);
@@ -155,16 +172,16 @@ QDate TML_DTEdit::ControllaData(bool forza, const QDate &data, bool annoQuattroC
     return n;
 }
 
-void TML_DTEdit::ControllaAnniFuturo(const QDate &data)
+void TML_DTEdit::ControllaAnniFuturo(const QDate &giorno)
 {
     if (!m_checkDataMassima || m_maxAnniFuturo <= 0)
         return;
     const int annoCorrente = QDate::currentDate().year();
-    if (data.year() > annoCorrente + m_maxAnniFuturo) {
+    if (giorno.year() > annoCorrente + m_maxAnniFuturo) {
         if (!m_avvisoMostrato) {
             m_avvisoMostrato = true;
             messaggioDiSistema(u"ATTENZIONE! La data impostata supera di %1 anni la data odierna."_qs.arg(
-                data.year() - annoCorrente));
+                giorno.year() - annoCorrente));
         }
     } else {
         m_avvisoMostrato = false;

@@ -42,7 +42,7 @@ public:
     void SetCheck_Data_Massima(bool attivo) { m_checkDataMassima = attivo; }
 
     // Shows the date (the empty mask for a null or zero date) without calling OnChanging.
-    void ImpostaData(const QDate &data);
+    void ImpostaData(const QDate &giorno);
     // The date of the text, a null date when it is none. Without ConDateNulle an empty
     // text first becomes today, with its message.
     QDate LeggiData();
@@ -58,11 +58,13 @@ protected:
 
 private:
     // Writes a date of the control's own, without OnChanging.
-    void scriviData(const QDate &data);
+    void scriviData(const QDate &giorno);
     void testoCambiato();
     void ValidaData(bool riformatta, bool mostraErrori);
-    QDate ControllaData(bool forza, const QDate &data, bool annoQuattroCifre);
-    void ControllaAnniFuturo(const QDate &data);
+    QDate ControllaData(bool forza, const QDate &giorno, bool annoQuattroCifre);
+    void ControllaAnniFuturo(const QDate &giorno);
+    // The width of a whole date; the edit narrows to it when its mask is put back.
+    int larghezzaData() const;
     // The date of the day, month and year fields, two- and three-digit years completed.
     QDate dataDelTesto(bool *annoQuattroCifre = nullptr) const;
 

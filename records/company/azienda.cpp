@@ -1,5 +1,6 @@
 #include "records/company/azienda.h"
 
+#include "core/base/codici.h"
 #include "core/base/conversioni.h"
 #include "core/base/date.h"
 #include "core/files/cartelle.h"
@@ -7,6 +8,7 @@
 #include "core/files/segreti.h"
 #include "core/identity/impostazioni_installazione.h"
 #include "records/company/campi.h"
+#include "records/company/registro.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,46 +21,116 @@ using namespace core;
 
 namespace {
 
-const QString kCOD_AZI = u"COD_AZI"_qs;
-const QString kNOM_AZI = u"NOM_AZI"_qs;
-const QString kLAST_MODIFIED = u"LAST_MODIFIED"_qs;
-const QString kLAST_MODIFIED_HOUR = u"LAST_MODIFIED_HOUR"_qs;
-const QString kOFFLINE = u"OFFLINE"_qs;
-const QString kPrefissoCifrato = u"aesgcm1:"_qs;
-
 QString adesso() { return FormattaOraMillisecondi(QTime::currentTime()); }
-
-// The query's single value as a date; null when empty or on failure.
-QDate primaData(Database *db, const ComandoSql &c)
-{
-    try {
-        const fb::ResultSet rs = DatabaseOPredefinito(db)->Seleziona(c);
-        return rs.ContaRighe() > 0 ? rs.valore(0, 0).toDate() : QDate();
-    } catch (const fb::Error &) {
-        return {};
-    }
-}
-
-// Deletes the company's rows of a child table that has no records of its own here;
-// such rows hang from nothing else, so one statement does what row deletes would.
-void eliminaFigli(Database *db, const QString &tabella, int codiceAzienda)
-{
-    try {
-        (void)DatabaseOPredefinito(db)->Esegui(
-            ComandoSql(u"DELETE FROM "_qs + tabella + u" WHERE COD_AZI = "_qs).Parametro(codiceAzienda));
-    } catch (const fb::Error &) {
-        // Like the other children of the cascade, a failure does not stop it.
-    }
-}
 
 } // namespace
 
+const TabellaColonne<TR_Azienda> &TR_Azienda::Colonne()
+{
+    using T = TabellaColonne<TR_Azienda>;
+    using A = TR_Azienda;
+    static const T colonne = {
+        T::Intero("COD_AZI", &A::m_COD_AZI).Numerata(),
+        T::Testo("NOM_AZI", &A::m_NOM_AZI, 60),
+        T::Testo("TEL_AZI", &A::m_TEL_AZI, 16),
+        T::Testo("FAX_AZI", &A::m_FAX_AZI, 16),
+        T::Data("DAT_INS", &A::m_DAT_INS),
+        T::Testo("EMAIL", &A::m_EMAIL, 100),
+        T::Testo("PAR_IVA", &A::m_PAR_IVA, 16),
+        T::Testo("ATT_ESE2", &A::m_ATT_ESE2, 255),
+        T::Testo("COM_LEG", &A::m_COM_LEG, 60),
+        T::Testo("PRO_LEG", &A::m_PRO_LEG, 2),
+        T::Testo("CAP_LEG", &A::m_CAP_LEG, 5),
+        T::Testo("IND_LEG", &A::m_IND_LEG, 40),
+        T::Testo("NOM_RAP", &A::m_NOM_RAP, 30),
+        T::Testo("LNA_RAP", &A::m_LNA_RAP, 60),
+        T::Data("DNA_RAP", &A::m_DNA_RAP),
+        T::Testo("LRE_RAP", &A::m_LRE_RAP, 100),
+        T::Testo("TEL_RAP", &A::m_TEL_RAP, 16),
+        T::Testo("CEL_RAP", &A::m_CEL_RAP, 16),
+        T::Testo("EMAIL_RAP", &A::m_EMAIL_RAP, 50),
+        T::Intero("LAV_MIN", &A::m_LAV_MIN),
+        T::Testo("ORA_LAV", &A::m_ORA_LAV, 50),
+        T::Testo("MED_LAV", &A::m_MED_LAV, 70),
+        T::Testo("ALT_PAR", &A::m_ALT_PAR),
+        T::Testo("NOM_PRS", &A::m_NOM_PRS, 255),
+        T::Data("DAT_PRS", &A::m_DAT_PRS),
+        T::Data("DAT_PRS_AGG", &A::m_DAT_PRS_AGG),
+        T::Testo("NOM_ANT", &A::m_NOM_ANT, 255),
+        T::Data("DAT_ANT", &A::m_DAT_ANT),
+        T::Data("DAT_ANT_AGG", &A::m_DAT_ANT_AGG),
+        T::Testo("NOM_RIS", &A::m_NOM_RIS, 255),
+        T::Data("DAT_RIS", &A::m_DAT_RIS),
+        T::Testo("NOM_RUM", &A::m_NOM_RUM, 255),
+        T::Data("DAT_RUM", &A::m_DAT_RUM),
+        T::Testo("NOM_VIB", &A::m_NOM_VIB, 255),
+        T::Data("DAT_VIB", &A::m_DAT_VIB),
+        T::Testo("NOM_RSP", &A::m_NOM_RSP, 255),
+        T::Data("DAT_RSP", &A::m_DAT_RSP),
+        T::Testo("NOM_RSL", &A::m_NOM_RSL, 255),
+        T::Data("DAT_RSL", &A::m_DAT_RSL),
+        T::Testo("AZI_NOT", &A::m_AZI_NOT),
+        T::Testo("ATECO", &A::m_ATECO, 8),
+        T::Testo("DES_ATECO", &A::m_DES_ATECO, 255),
+        T::Testo("COD_FIS", &A::m_COD_FIS, 16),
+        T::Intero("COD_ASL", &A::m_COD_ASL),
+        T::Intero("COD_SERT", &A::m_COD_SERT),
+        T::Flag("ATTIVA", &A::m_ATTIVA),
+        T::Codice("CON_CAR", &A::m_CON_CAR, ConvertiConservazioneCartelleInCodice, ConvertiCodiceInConservazioneCartelle),
+        T::Testo("COD_DES", &A::m_COD_DES),
+        T::Testo("PEC", &A::m_PEC),
+        T::Data("PRS_VIS", &A::m_PRS_VIS),
+        T::Data("PRS_VIS_2", &A::m_PRS_VIS_2),
+        T::Data("PRS_VIS_3", &A::m_PRS_VIS_3),
+        T::Data("PRS_VIS_4", &A::m_PRS_VIS_4),
+        T::Testo("BANCA_NOME", &A::m_BANCA_NOME, 100),
+        T::Testo("BANCA_FIL", &A::m_BANCA_FIL, 100),
+        T::Testo("BANCA_IBAN", &A::m_BANCA_IBAN, 27),
+        T::Data("DAT_ULT_VIS", &A::m_DAT_ULT_VIS),
+        T::Data("DAT_ULT_SOP", &A::m_DAT_ULT_SOP),
+        T::Codice("TP_MDL1", &A::m_TP_MDL1, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico),
+        T::Flag("FR_MDL1", &A::m_FR_MDL1),
+        T::Testo("MED_LA2", &A::m_MED_LA2, 70),
+        T::Codice("TP_MDL2", &A::m_TP_MDL2, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico),
+        T::Flag("FR_MDL2", &A::m_FR_MDL2),
+        T::Testo("MED_LA3", &A::m_MED_LA3, 70),
+        T::Codice("TP_MDL3", &A::m_TP_MDL3, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico),
+        T::Flag("FR_MDL3", &A::m_FR_MDL3),
+        T::Testo("MED_LA4", &A::m_MED_LA4, 70),
+        T::Codice("TP_MDL4", &A::m_TP_MDL4, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico),
+        T::Flag("FR_MDL4", &A::m_FR_MDL4),
+        T::Testo("MED_LA5", &A::m_MED_LA5, 70),
+        T::Codice("TP_MDL5", &A::m_TP_MDL5, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico),
+        T::Flag("FR_MDL5", &A::m_FR_MDL5),
+        T::Intero("COD_REF", &A::m_COD_REF),
+        T::Intero("NR_DIP_A", &A::m_NR_DIP_A),
+        T::Testo("POR_NOM", &A::m_POR_NOM),
+        // Stored protected: an unchanged password goes back as it was stored.
+        T::Testo("POR_PSW", &A::m_POR_PSW)
+            .Conversione([](const A &a) { return Valore(a.porPswMemorizzata()); },
+                         [](A &a, const Valore &v) {
+                             a.m_porPsw = Segreto(v.toString());
+                             a.m_POR_PSW = a.m_porPsw.InChiaro();
+                         }),
+        T::Intero("POR_ID", &A::m_POR_ID),
+        T::Codice("TIP_PAG", &A::m_TIP_PAG, ConvertiModalitaPagamentoInCodice, ConvertiCodiceInModalitaPagamento),
+        T::Testo("ABI", &A::m_ABI),
+        T::Testo("CAB", &A::m_CAB),
+        T::Codice("DVR", &A::m_DVR, ConvertiTriStatoInSN, ConvertiSNInTriStato),
+        T::Data("DAT_ULT_SCA_SOP", &A::m_DAT_ULT_SCA_SOP),
+        T::Flag("OFFLINE", &A::m_OFFLINE),
+        T::Data("LAST_MODIFIED", &A::m_LAST_MODIFIED).SoloLettura(),
+        T::Testo("LAST_MODIFIED_HOUR", &A::m_LAST_MODIFIED_HOUR).SoloLettura(),
+    };
+    return colonne;
+}
+
 TR_Azienda::TR_Azienda(TStatoRecord stato, Database *db)
-    : TMyRecord(stato, db)
+    : RecordConColonne(stato, db)
 {
     SetTabella(QString::fromUtf16(Tabella));
     SetGeneratore(u"GEN_AZIENDA"_qs);
-    ImpostaChiave(kCOD_AZI, 0);
+    DichiaraChiavi();
     m_ATTIVA = true;
     if (stato == tstrInsert)
         m_DAT_INS = QDate::currentDate();
@@ -69,14 +141,8 @@ TR_Azienda::~TR_Azienda() = default;
 void TR_Azienda::SetCOD_AZI(int v)
 {
     m_COD_AZI = v;
-    ImpostaChiave(kCOD_AZI, v);
+    ImpostaChiaviDaColonne();
 }
-
-#define VORKAN_SET_T(nome, larghezza)                                                                                 \
-    void TR_Azienda::Set##nome(const QString &v) { m_##nome = larghezza > 0 ? TagliaTesto(v, larghezza) : v; }
-#define VORKAN_NIENTE(...)
-VORKAN_COLONNE_AZIENDA(VORKAN_SET_T, VORKAN_NIENTE, VORKAN_NIENTE, VORKAN_NIENTE, VORKAN_NIENTE, VORKAN_NIENTE)
-#undef VORKAN_SET_T
 
 // ---------------------------------------------------------------- child lists and lookups
 
@@ -135,6 +201,7 @@ TR_Azi_Sopralluogo *TR_Azienda::GetSopralluogoAnno(int anno)
         m_sopralluogo = std::make_unique<TR_Azi_Sopralluogo>(tstrInsert, DatabaseDi(*this));
         m_sopralluogo->CreaCopia(*lista.Elemento(0));
     } else {
+        CaricamentoFallito(lista, "inspections of a year", this);
         m_sopralluogo = std::make_unique<TR_Azi_Sopralluogo>(GetStato(), DatabaseDi(*this));
     }
     return m_sopralluogo.get();
@@ -146,8 +213,10 @@ TR_Azi_Sopralluogo *TR_Azienda::GetSopralluogoData(const QDate &data)
     filtro.SetCOD_AZI(m_COD_AZI);
     filtro.SetDAT_SOP(data);
     TRL_Azi_Sopralluogo lista(DatabaseDi(*this));
-    if (m_COD_AZI == 0 || IsDataZero(data) || !lista.Carica(filtro, false))
+    if (m_COD_AZI == 0 || IsDataZero(data) || !lista.Carica(filtro, false)) {
+        CaricamentoFallito(lista, "inspection of a day", this);
         return nullptr;
+    }
     m_sopralluogo = std::make_unique<TR_Azi_Sopralluogo>(tstrInsert, DatabaseDi(*this));
     m_sopralluogo->CreaCopia(*lista.Elemento(0));
     return m_sopralluogo.get();
@@ -227,7 +296,9 @@ bool TR_Azienda::HaReparti()
                                      ->Seleziona(ComandoSql(u"SELECT COUNT(*) CONTA FROM REPARTI WHERE COD_AZI = "_qs)
                                                      .Parametro(m_COD_AZI));
         return rs.ContaRighe() > 0 && rs.valore(0, 0).toInt64() > 0;
-    } catch (const fb::Error &) {
+    } catch (const fb::Error &e) {
+        qCWarning(registroAziende).noquote() << "departments of company" << m_COD_AZI << "not counted:" << e.messaggio();
+        SetUltimoErrore(e.messaggio());
         return false;
     }
 }
@@ -237,27 +308,37 @@ bool TR_Azienda::ModificataDopoEsportazione()
     return ModificatoDopoUltimaEsportazione(m_LAST_MODIFIED, m_LAST_MODIFIED_HOUR, DatabaseDi(*this));
 }
 
-QDate TR_Azienda::dataDaQuery(const QString &sql)
+QDate TR_Azienda::dataDaQuery(ComandoSql comando)
 {
-    return primaData(DatabaseDi(*this), ComandoSql(sql).Parametro(m_COD_AZI));
+    try {
+        const fb::ResultSet rs = DatabaseOPredefinito(DatabaseDi(*this))->Seleziona(comando.Parametro(m_COD_AZI));
+        return rs.ContaRighe() > 0 ? rs.valore(0, 0).toDate() : QDate();
+    } catch (const fb::Error &e) {
+        qCWarning(registroAziende).noquote() << "date of company" << m_COD_AZI << "not read:" << e.messaggio();
+        SetUltimoErrore(e.messaggio());
+        return {};
+    }
 }
 
 QDate TR_Azienda::CalcolaDataUltimaVisita()
 {
-    return dataDaQuery(u"SELECT MAX(DAT_VIS) AS DAT_ULT_VIS FROM VISITE, TABELLE WHERE VISITE.COD_ESA = TABELLE.CODICE"
-                       " AND TABELLE.TABELLA = 'ESAMI' AND TABELLE.DESCRIZ = 'VISITA MEDICA' AND VISITE.COD_AZI = "_qs);
+    return dataDaQuery(
+        ComandoSql(u"SELECT MAX(DAT_VIS) AS DAT_ULT_VIS FROM VISITE, TABELLE WHERE VISITE.COD_ESA = TABELLE.CODICE"
+                   " AND TABELLE.TABELLA = "_qs)
+            .Parametro(NomeTipoTabella(TipoTabella::Esame))
+            .Testo(u" AND TABELLE.DESCRIZ = 'VISITA MEDICA' AND VISITE.COD_AZI = "_qs));
 }
 
 QDate TR_Azienda::CalcolaDataUltimoSopralluogo()
 {
     return dataDaQuery(
-        u"SELECT MAX(DAT_SOP) AS DAT_ULT_SOP FROM AZ_SOPRALLUOGHI WHERE AZ_SOPRALLUOGHI.COD_AZI = "_qs);
+        ComandoSql(u"SELECT MAX(DAT_SOP) AS DAT_ULT_SOP FROM AZ_SOPRALLUOGHI WHERE AZ_SOPRALLUOGHI.COD_AZI = "_qs));
 }
 
 QDate TR_Azienda::CalcolaDataUltimaScadenzaSopralluogo()
 {
     return dataDaQuery(
-        u"SELECT MAX(DAT_SCA) AS DAT_ULT_SCA_SOP FROM AZ_SOPRALLUOGHI WHERE AZ_SOPRALLUOGHI.COD_AZI = "_qs);
+        ComandoSql(u"SELECT MAX(DAT_SCA) AS DAT_ULT_SCA_SOP FROM AZ_SOPRALLUOGHI WHERE AZ_SOPRALLUOGHI.COD_AZI = "_qs));
 }
 
 QString TR_Azienda::NomeDaCodice(int codiceAzienda, Database *db)
@@ -265,28 +346,43 @@ QString TR_Azienda::NomeDaCodice(int codiceAzienda, Database *db)
     TFiltroAzienda filtro;
     filtro.SetCodice(codiceAzienda);
     TRL_Azienda lista(db);
-    if (codiceAzienda == 0 || !lista.Carica(filtro, true))
+    if (codiceAzienda == 0 || !lista.Carica(filtro, true)) {
+        CaricamentoFallito(lista, "name of a company");
         return {};
+    }
     return lista.Elemento(0)->GetNOM_AZI();
 }
 
 // ---------------------------------------------------------------- cascade
 
+bool TR_Azienda::eliminaRigheDi(const QString &tabella)
+{
+    // Such rows hang from nothing else, so one statement does what row deletes would.
+    try {
+        (void)DatabaseOPredefinito(DatabaseDi(*this))
+            ->Esegui(ComandoSql(u"DELETE FROM "_qs + tabella + u" WHERE COD_AZI = "_qs).Parametro(m_COD_AZI));
+        return true;
+    } catch (const fb::Error &e) {
+        qCWarning(registroAziende).noquote() << tabella << "of company" << m_COD_AZI << "not deleted:" << e.messaggio();
+        SetUltimoErrore(e.messaggio());
+        return false;
+    }
+}
+
 bool TR_Azienda::Cancella()
 {
     if (GetStato() != tstrDelete)
-        return false;
+        return TMyRecord::Cancella();
+    SetUltimoErrore({});
+    // The company goes with all its children or not at all.
+    UnitOfWork lavoro(DatabaseDi(*this));
     // A company without a code would select the children of every company.
-    if (m_COD_AZI != 0) {
-        Database *db = DatabaseDi(*this);
-        (void)EliminaRighe(*GetReparti());
-        (void)EliminaRighe(*GetSopralluoghi());
-        eliminaFigli(db, u"AZ_SERVIZI"_qs, m_COD_AZI);
-        eliminaFigli(db, u"AZ_PREZZIARIO"_qs, m_COD_AZI);
-        (void)EliminaRighe(*GetStabilimenti());
-        eliminaFigli(db, u"AZ_PERSONE"_qs, m_COD_AZI);
-    }
-    return TMyRecord::Cancella();
+    if (m_COD_AZI != 0
+        && (!EliminaFigli(*this, *GetReparti()) || !EliminaFigli(*this, *GetSopralluoghi())
+            || !eliminaRigheDi(u"AZ_SERVIZI"_qs) || !eliminaRigheDi(u"AZ_PREZZIARIO"_qs)
+            || !EliminaFigli(*this, *GetStabilimenti()) || !eliminaRigheDi(u"AZ_PERSONE"_qs)))
+        return false;
+    return ConcludiCancellazione(*this, lavoro);
 }
 
 // ---------------------------------------------------------------- value list and loading
@@ -295,88 +391,31 @@ QString TR_Azienda::porPswMemorizzata() const
 {
     // An unchanged password goes back as it was stored, also when this workstation
     // cannot read it.
-    if (!m_porPswMemorizzata.isEmpty() && m_POR_PSW == m_porPswLetta)
-        return m_porPswMemorizzata;
-    if (m_POR_PSW.isEmpty())
-        return {};
+    if (!m_porPsw.IsCambiato(m_POR_PSW))
+        return m_porPsw.Memorizzato();
     // Without the installation's key file the password stays readable as before.
-    return CifraSegreto(m_POR_PSW).value_or(m_POR_PSW);
+    return Segreto::DaMemorizzare(m_POR_PSW).value_or(m_POR_PSW);
 }
 
 void TR_Azienda::RiempiValori(bool mantieniChiave)
 {
-    PulisciValori();
-    AggiungiValore(kCOD_AZI, ValoreChiavePerStato(m_COD_AZI, mantieniChiave));
-#define VORKAN_VAL_T(nome, larghezza) AggiungiValore(QString::fromLatin1(#nome), m_##nome);
-#define VORKAN_VAL_D(nome) AggiungiValore(QString::fromLatin1(#nome), m_##nome);
-#define VORKAN_VAL_I(nome) AggiungiValore(QString::fromLatin1(#nome), m_##nome);
-#define VORKAN_VAL_F(nome) AggiungiValore(QString::fromLatin1(#nome), Valore::Flag(m_##nome));
-#define VORKAN_VAL_E(nome, scrivi, leggi) AggiungiValore(QString::fromLatin1(#nome), scrivi(m_##nome));
-#define VORKAN_VAL_P(nome) AggiungiValore(QString::fromLatin1(#nome), porPswMemorizzata());
-    VORKAN_COLONNE_AZIENDA(VORKAN_VAL_T, VORKAN_VAL_D, VORKAN_VAL_I, VORKAN_VAL_F, VORKAN_VAL_E, VORKAN_VAL_P)
-#undef VORKAN_VAL_T
-#undef VORKAN_VAL_D
-#undef VORKAN_VAL_I
-#undef VORKAN_VAL_F
-#undef VORKAN_VAL_E
-#undef VORKAN_VAL_P
-    const TStatoRecord stato = GetStato();
-    if ((stato == tstrInsert || stato == tstrUpdate) && TimbroModificheAttivo(DatabaseDi(*this))) {
-        AggiungiValore(kLAST_MODIFIED, QDate::currentDate());
-        AggiungiValore(kLAST_MODIFIED_HOUR, adesso());
+    RecordConColonne::RiempiValori(mantieniChiave);
+    if (const std::optional<TimbroModifiche> timbro = TimbroDiScrittura(*this)) {
+        AggiungiValore(u"LAST_MODIFIED"_qs, timbro->data);
+        AggiungiValore(u"LAST_MODIFIED_HOUR"_qs, timbro->ora);
     }
-    AggiungiValore(kOFFLINE, Valore::Flag(m_OFFLINE));
-}
-
-void TR_Azienda::LeggiRiga(const Riga &r)
-{
-    m_COD_AZI = int(r.Intero(kCOD_AZI));
-#define VORKAN_LEGGI_T(nome, larghezza) Set##nome(r.Testo(QString::fromLatin1(#nome)));
-#define VORKAN_LEGGI_D(nome) m_##nome = r.Data(QString::fromLatin1(#nome));
-#define VORKAN_LEGGI_I(nome) m_##nome = int(r.Intero(QString::fromLatin1(#nome)));
-#define VORKAN_LEGGI_F(nome) m_##nome = r.Flag(QString::fromLatin1(#nome));
-#define VORKAN_LEGGI_E(nome, scrivi, leggi) m_##nome = leggi(r.Testo(QString::fromLatin1(#nome)).trimmed());
-#define VORKAN_LEGGI_P(nome) m_porPswMemorizzata = r.Testo(QString::fromLatin1(#nome));
-    VORKAN_COLONNE_AZIENDA(VORKAN_LEGGI_T, VORKAN_LEGGI_D, VORKAN_LEGGI_I, VORKAN_LEGGI_F, VORKAN_LEGGI_E,
-                           VORKAN_LEGGI_P)
-#undef VORKAN_LEGGI_T
-#undef VORKAN_LEGGI_D
-#undef VORKAN_LEGGI_I
-#undef VORKAN_LEGGI_F
-#undef VORKAN_LEGGI_E
-#undef VORKAN_LEGGI_P
-    if (m_porPswMemorizzata.startsWith(kPrefissoCifrato))
-        m_POR_PSW = DecifraSegreto(m_porPswMemorizzata).value_or(QString());
-    else
-        m_POR_PSW = m_porPswMemorizzata;
-    m_porPswLetta = m_POR_PSW;
-    m_LAST_MODIFIED = r.Data(kLAST_MODIFIED);
-    m_LAST_MODIFIED_HOUR = r.Testo(kLAST_MODIFIED_HOUR);
-    m_OFFLINE = r.Flag(kOFFLINE);
-    ImpostaChiave(kCOD_AZI, m_COD_AZI);
 }
 
 void TR_Azienda::CreaCopia(const TMyRecord &sorgente)
 {
-    const auto *s = dynamic_cast<const TR_Azienda *>(&sorgente);
-    if (!s)
-        return;
-    m_COD_AZI = s->m_COD_AZI;
-#define VORKAN_COPIA_T(nome, ...) m_##nome = s->m_##nome;
-#define VORKAN_COPIA(nome, ...) m_##nome = s->m_##nome;
-    VORKAN_COLONNE_AZIENDA(VORKAN_COPIA_T, VORKAN_COPIA, VORKAN_COPIA, VORKAN_COPIA, VORKAN_COPIA, VORKAN_COPIA)
-#undef VORKAN_COPIA_T
-#undef VORKAN_COPIA
-    m_LAST_MODIFIED = s->m_LAST_MODIFIED;
-    m_LAST_MODIFIED_HOUR = s->m_LAST_MODIFIED_HOUR;
-    m_OFFLINE = s->m_OFFLINE;
-    m_porPswMemorizzata = s->m_porPswMemorizzata;
-    m_porPswLetta = s->m_porPswLetta;
+    RecordConColonne::CreaCopia(sorgente);
+    if (const auto *s = dynamic_cast<const TR_Azienda *>(&sorgente))
+        m_porPsw = s->m_porPsw;
 }
 
-bool TR_Azienda::DatiGiornale(int &codiceInserimento, QString &descrizione)
+bool TR_Azienda::DatiGiornale(OperazioneGiornale &codiceInserimento, QString &descrizione)
 {
-    codiceInserimento = 1;
+    codiceInserimento = OperazioneGiornale::InserimentoAzienda;
     descrizione = m_NOM_AZI;
     return true;
 }
@@ -387,7 +426,7 @@ bool TRL_Azienda::Carica(const TFiltroAzienda &filtro, bool unico, bool attivePr
 {
     QStringList tempi{u"Inizio : "_qs + adesso()};
     SetUltimoErrore({});
-    const QString ordine = attivePrima ? u"ATTIVA DESC, NOM_AZI"_qs : kNOM_AZI;
+    const QString ordine = attivePrima ? u"ATTIVA DESC, NOM_AZI"_qs : u"NOM_AZI"_qs;
     tempi << u"Prima di OpenQuery : "_qs + adesso();
     const bool ok =
         CaricaRecord<TR_Azienda>(GeneraSelect(QString::fromUtf16(TR_Azienda::Tabella), CondizioneFiltro(filtro), ordine),
@@ -414,25 +453,31 @@ void CaricaDatiDottoreAzienda(int codiceAzienda, QString &nome, QString &secondo
     TRL_Azienda lista(db);
     if (codiceAzienda != 0 && lista.Carica(filtro, true))
         lista.Elemento(0)->GetDatiDottore(nome, secondoNome, telefono, sesso);
+    else
+        CaricamentoFallito(lista, "signing doctor of a company");
 }
 
-void AggiornaDipendentiAttivi(int codiceAzienda, Database *db)
+bool AggiornaDipendentiAttivi(int codiceAzienda, Database *db)
 {
     try {
         Database *d = DatabaseOPredefinito(db);
         ComandoSql conta(u"SELECT COUNT(*) CONTA FROM DIPENDENTI INNER JOIN TABELLE ON (DIPENDENTI.STATO = TABELLE.CODICE"
-                         " AND TABELLE.TABELLA = 'STATO DEL DIPENDENTE' AND TABELLE.DESCRIZ = 'ATTIVO')"
-                         " WHERE DIPENDENTI.COD_AZI = "_qs);
-        conta.Parametro(codiceAzienda);
+                         " AND TABELLE.TABELLA = "_qs);
+        conta.Parametro(NomeTipoTabella(TipoTabella::StatoDipendente))
+            .Testo(u" AND TABELLE.DESCRIZ = 'ATTIVO') WHERE DIPENDENTI.COD_AZI = "_qs)
+            .Parametro(codiceAzienda);
         const fb::ResultSet rs = d->Seleziona(conta);
         if (rs.ContaRighe() < 1)
-            return;
+            return false;
         (void)d->Esegui(ComandoSql(u"UPDATE AZIENDE SET NR_DIP_A = "_qs)
                             .Parametro(rs.valore(0, 0).toInt64())
                             .Testo(u" WHERE COD_AZI = "_qs)
                             .Parametro(codiceAzienda));
-    } catch (const fb::Error &) {
-        // The count stays as it was.
+        return true;
+    } catch (const fb::Error &e) {
+        qCWarning(registroAziende).noquote() << "active employees of company" << codiceAzienda
+                                             << "not counted:" << e.messaggio();
+        return false;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/db/myrecord.h"
+#include "core/db/colonne.h"
 #include "core/db/myrecordlist.h"
+#include "core/files/segreti.h"
 #include "core/filters/filtri_azienda.h"
 #include "records/company/dottore.h"
 #include "records/company/reparto.h"
@@ -17,30 +18,13 @@
 // The companies served by the practice (AZIENDE), numbered by GEN_AZIENDA.
 namespace vorkan::records {
 
-// Columns 2 to 82 of AZIENDE in value-list order: T text (width kept, 0 whole), D date,
-// I integer, F flag "S"/"N", E letter code (writer, reader), P the portal password.
-#define VORKAN_COLONNE_AZIENDA(T, D, I, F, E, P)                                                                      \
-    T(NOM_AZI, 60) T(TEL_AZI, 16) T(FAX_AZI, 16) D(DAT_INS) T(EMAIL, 100) T(PAR_IVA, 16) T(ATT_ESE2, 255)             \
-    T(COM_LEG, 60) T(PRO_LEG, 2) T(CAP_LEG, 5) T(IND_LEG, 40) T(NOM_RAP, 30) T(LNA_RAP, 60) D(DNA_RAP)                \
-    T(LRE_RAP, 100) T(TEL_RAP, 16) T(CEL_RAP, 16) T(EMAIL_RAP, 50) I(LAV_MIN) T(ORA_LAV, 50) T(MED_LAV, 70)           \
-    T(ALT_PAR, 0) T(NOM_PRS, 255) D(DAT_PRS) D(DAT_PRS_AGG) T(NOM_ANT, 255) D(DAT_ANT) D(DAT_ANT_AGG)                 \
-    T(NOM_RIS, 255) D(DAT_RIS) T(NOM_RUM, 255) D(DAT_RUM) T(NOM_VIB, 255) D(DAT_VIB) T(NOM_RSP, 255) D(DAT_RSP)       \
-    T(NOM_RSL, 255) D(DAT_RSL) T(AZI_NOT, 0) T(ATECO, 8) T(DES_ATECO, 255) T(COD_FIS, 16) I(COD_ASL) I(COD_SERT)      \
-    F(ATTIVA) E(CON_CAR, ConvertiConservazioneCartelleInCodice, ConvertiCodiceInConservazioneCartelle)                 \
-    T(COD_DES, 0) T(PEC, 0) D(PRS_VIS) D(PRS_VIS_2) D(PRS_VIS_3) D(PRS_VIS_4) T(BANCA_NOME, 100)                      \
-    T(BANCA_FIL, 100) T(BANCA_IBAN, 27) D(DAT_ULT_VIS) D(DAT_ULT_SOP)                                                 \
-    E(TP_MDL1, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico) F(FR_MDL1) T(MED_LA2, 70)                    \
-    E(TP_MDL2, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico) F(FR_MDL2) T(MED_LA3, 70)                    \
-    E(TP_MDL3, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico) F(FR_MDL3) T(MED_LA4, 70)                    \
-    E(TP_MDL4, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico) F(FR_MDL4) T(MED_LA5, 70)                    \
-    E(TP_MDL5, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico) F(FR_MDL5) I(COD_REF) I(NR_DIP_A)            \
-    T(POR_NOM, 0) P(POR_PSW) I(POR_ID) E(TIP_PAG, ConvertiModalitaPagamentoInCodice, ConvertiCodiceInModalitaPagamento) \
-    T(ABI, 0) T(CAB, 0) E(DVR, ConvertiTriStatoInSN, ConvertiSNInTriStato) D(DAT_ULT_SCA_SOP)
-
-class TR_Azienda : public core::TMyRecord
+class TR_Azienda : public core::RecordConColonne<TR_Azienda>
 {
 public:
     static constexpr auto Tabella = u"AZIENDE";
+    // POR_PSW goes through its stored form (see porPswMemorizzata); the change stamp is
+    // read and copied, and a write carries a fresh one where stamps are kept.
+    static const core::TabellaColonne<TR_Azienda> &Colonne();
 
     // A new company (state 1) is active and entered today; in the other states only
     // active. nullptr is the data module's database.
@@ -51,29 +35,111 @@ public:
     // Also the key line: the company the record stands for.
     void SetCOD_AZI(int v);
 
-#define VORKAN_ACC_T(nome, larghezza)                                                                                 \
+#define VORKAN_TESTO_AZIENDA(nome)                                                                                    \
     QString Get##nome() const { return m_##nome; }                                                                    \
-    void Set##nome(const QString &v);
-#define VORKAN_ACC_D(nome)                                                                                            \
+    void Set##nome(const QString &v) { m_##nome = Taglia(&TR_Azienda::m_##nome, v); }
+#define VORKAN_DATA_AZIENDA(nome)                                                                                     \
     QDate Get##nome() const { return m_##nome; }                                                                      \
     void Set##nome(const QDate &v) { m_##nome = v; }
-#define VORKAN_ACC_I(nome)                                                                                            \
+#define VORKAN_INTERO_AZIENDA(nome)                                                                                   \
     int Get##nome() const { return m_##nome; }                                                                        \
     void Set##nome(int v) { m_##nome = v; }
-#define VORKAN_ACC_F(nome)                                                                                            \
+#define VORKAN_FLAG_AZIENDA(nome)                                                                                     \
     bool Get##nome() const { return m_##nome; }                                                                       \
     void Set##nome(bool v) { m_##nome = v; }
-#define VORKAN_ACC_E(nome, scrivi, leggi) VORKAN_ACC_I(nome)
-#define VORKAN_ACC_P(nome)                                                                                            \
-    QString Get##nome() const { return m_##nome; }                                                                    \
-    void Set##nome(const QString &v) { m_##nome = v; }
-    VORKAN_COLONNE_AZIENDA(VORKAN_ACC_T, VORKAN_ACC_D, VORKAN_ACC_I, VORKAN_ACC_F, VORKAN_ACC_E, VORKAN_ACC_P)
-#undef VORKAN_ACC_T
-#undef VORKAN_ACC_D
-#undef VORKAN_ACC_I
-#undef VORKAN_ACC_F
-#undef VORKAN_ACC_E
-#undef VORKAN_ACC_P
+    VORKAN_TESTO_AZIENDA(NOM_AZI)
+    VORKAN_TESTO_AZIENDA(TEL_AZI)
+    VORKAN_TESTO_AZIENDA(FAX_AZI)
+    VORKAN_DATA_AZIENDA(DAT_INS)
+    VORKAN_TESTO_AZIENDA(EMAIL)
+    VORKAN_TESTO_AZIENDA(PAR_IVA)
+    VORKAN_TESTO_AZIENDA(ATT_ESE2)
+    VORKAN_TESTO_AZIENDA(COM_LEG)
+    VORKAN_TESTO_AZIENDA(PRO_LEG)
+    VORKAN_TESTO_AZIENDA(CAP_LEG)
+    VORKAN_TESTO_AZIENDA(IND_LEG)
+    VORKAN_TESTO_AZIENDA(NOM_RAP)
+    VORKAN_TESTO_AZIENDA(LNA_RAP)
+    VORKAN_DATA_AZIENDA(DNA_RAP)
+    VORKAN_TESTO_AZIENDA(LRE_RAP)
+    VORKAN_TESTO_AZIENDA(TEL_RAP)
+    VORKAN_TESTO_AZIENDA(CEL_RAP)
+    VORKAN_TESTO_AZIENDA(EMAIL_RAP)
+    VORKAN_INTERO_AZIENDA(LAV_MIN)
+    VORKAN_TESTO_AZIENDA(ORA_LAV)
+    VORKAN_TESTO_AZIENDA(MED_LAV)
+    VORKAN_TESTO_AZIENDA(ALT_PAR)
+    VORKAN_TESTO_AZIENDA(NOM_PRS)
+    VORKAN_DATA_AZIENDA(DAT_PRS)
+    VORKAN_DATA_AZIENDA(DAT_PRS_AGG)
+    VORKAN_TESTO_AZIENDA(NOM_ANT)
+    VORKAN_DATA_AZIENDA(DAT_ANT)
+    VORKAN_DATA_AZIENDA(DAT_ANT_AGG)
+    VORKAN_TESTO_AZIENDA(NOM_RIS)
+    VORKAN_DATA_AZIENDA(DAT_RIS)
+    VORKAN_TESTO_AZIENDA(NOM_RUM)
+    VORKAN_DATA_AZIENDA(DAT_RUM)
+    VORKAN_TESTO_AZIENDA(NOM_VIB)
+    VORKAN_DATA_AZIENDA(DAT_VIB)
+    VORKAN_TESTO_AZIENDA(NOM_RSP)
+    VORKAN_DATA_AZIENDA(DAT_RSP)
+    VORKAN_TESTO_AZIENDA(NOM_RSL)
+    VORKAN_DATA_AZIENDA(DAT_RSL)
+    VORKAN_TESTO_AZIENDA(AZI_NOT)
+    VORKAN_TESTO_AZIENDA(ATECO)
+    VORKAN_TESTO_AZIENDA(DES_ATECO)
+    VORKAN_TESTO_AZIENDA(COD_FIS)
+    VORKAN_INTERO_AZIENDA(COD_ASL)
+    VORKAN_INTERO_AZIENDA(COD_SERT)
+    VORKAN_FLAG_AZIENDA(ATTIVA)
+    // Keeping of the medical records: the code of ConvertiConservazioneCartelleInCodice.
+    VORKAN_INTERO_AZIENDA(CON_CAR)
+    VORKAN_TESTO_AZIENDA(COD_DES)
+    VORKAN_TESTO_AZIENDA(PEC)
+    VORKAN_DATA_AZIENDA(PRS_VIS)
+    VORKAN_DATA_AZIENDA(PRS_VIS_2)
+    VORKAN_DATA_AZIENDA(PRS_VIS_3)
+    VORKAN_DATA_AZIENDA(PRS_VIS_4)
+    VORKAN_TESTO_AZIENDA(BANCA_NOME)
+    VORKAN_TESTO_AZIENDA(BANCA_FIL)
+    VORKAN_TESTO_AZIENDA(BANCA_IBAN)
+    VORKAN_DATA_AZIENDA(DAT_ULT_VIS)
+    VORKAN_DATA_AZIENDA(DAT_ULT_SOP)
+    // The five doctor slots: each slot's role (the code of ConvertiRuoloMedicoInCodice) and
+    // whether its doctor signs; MED_LAV names the first slot's doctor, MED_LA2 to MED_LA5
+    // the others'.
+    VORKAN_INTERO_AZIENDA(TP_MDL1)
+    VORKAN_FLAG_AZIENDA(FR_MDL1)
+    VORKAN_TESTO_AZIENDA(MED_LA2)
+    VORKAN_INTERO_AZIENDA(TP_MDL2)
+    VORKAN_FLAG_AZIENDA(FR_MDL2)
+    VORKAN_TESTO_AZIENDA(MED_LA3)
+    VORKAN_INTERO_AZIENDA(TP_MDL3)
+    VORKAN_FLAG_AZIENDA(FR_MDL3)
+    VORKAN_TESTO_AZIENDA(MED_LA4)
+    VORKAN_INTERO_AZIENDA(TP_MDL4)
+    VORKAN_FLAG_AZIENDA(FR_MDL4)
+    VORKAN_TESTO_AZIENDA(MED_LA5)
+    VORKAN_INTERO_AZIENDA(TP_MDL5)
+    VORKAN_FLAG_AZIENDA(FR_MDL5)
+    VORKAN_INTERO_AZIENDA(COD_REF)
+    VORKAN_INTERO_AZIENDA(NR_DIP_A)
+    VORKAN_TESTO_AZIENDA(POR_NOM)
+    // The portal password in clear.
+    QString GetPOR_PSW() const { return m_POR_PSW; }
+    void SetPOR_PSW(const QString &v) { m_POR_PSW = v; }
+    VORKAN_INTERO_AZIENDA(POR_ID)
+    // Payment mode: the code of ConvertiModalitaPagamentoInCodice.
+    VORKAN_INTERO_AZIENDA(TIP_PAG)
+    VORKAN_TESTO_AZIENDA(ABI)
+    VORKAN_TESTO_AZIENDA(CAB)
+    // Risk assessment document: the three-state code of ConvertiTriStatoInSN.
+    VORKAN_INTERO_AZIENDA(DVR)
+    VORKAN_DATA_AZIENDA(DAT_ULT_SCA_SOP)
+#undef VORKAN_TESTO_AZIENDA
+#undef VORKAN_DATA_AZIENDA
+#undef VORKAN_INTERO_AZIENDA
+#undef VORKAN_FLAG_AZIENDA
     // The last change on a portable copy, as loaded; saving writes a fresh stamp only
     // into the statement, and only where stamps are kept.
     QDate GetLAST_MODIFIED() const { return m_LAST_MODIFIED; }
@@ -118,36 +184,44 @@ public:
 
     // COM_LEG, " (" PRO_LEG ")" when set, a blank and IND_LEG when set.
     QString GetSedeLegale() const;
-    // True when the company has at least one department.
+    // True when the company has at least one department; false, with the reason as last
+    // error, also when that cannot be read.
     bool HaReparti();
     // True when the change stamp (to the second) is later than the last export.
     bool ModificataDopoEsportazione();
     // Latest medical visit (exam 'VISITA MEDICA'), latest inspection and latest
-    // inspection deadline of the company; a null date when there is none or the query fails.
+    // inspection deadline of the company; a null date when there is none, and when the
+    // query fails, whose reason is then the last error.
     QDate CalcolaDataUltimaVisita();
     QDate CalcolaDataUltimoSopralluogo();
     QDate CalcolaDataUltimaScadenzaSopralluogo();
 
-    // NOM_AZI of the company, empty unless exactly one has the code.
+    // NOM_AZI of the company, empty unless exactly one has the code (a failed read logged).
     static QString NomeDaCodice(int codiceAzienda, core::Database *db = nullptr);
 
     // In state 3: deletes the departments (with their employees and job-role rows),
     // inspections, services, price list, sites and persons, then the company with its
-    // journal row, whose delete is the result. Employee counts and invoices stay.
-    bool Cancella() override;
+    // journal row, all in one unit of work: any failure undoes the whole, with its reason
+    // as last error. Employee counts and invoices stay. False in any other state.
+    [[nodiscard]] bool Cancella() override;
 
+    // The columns, then the change stamp where one is kept.
     void RiempiValori(bool mantieniChiave) override;
-    void LeggiRiga(const core::Riga &riga);
-    // Every column of another company, its code included.
+    // Every column of another company, its code and the stored form of its portal
+    // password included.
     void CreaCopia(const core::TMyRecord &sorgente) override;
 
 protected:
     void ImpostaChiaveGenerata(qint64 chiave) override { m_COD_AZI = int(chiave); }
-    bool DatiGiornale(int &codiceInserimento, QString &descrizione) override;
+    bool DatiGiornale(core::OperazioneGiornale &codiceInserimento, QString &descrizione) override;
     std::optional<QString> NotaOperazioneSlave() override { return m_NOM_AZI; }
 
 private:
-    QDate dataDaQuery(const QString &sql);
+    // The single date the query gives for the company's code, appended as its last parameter.
+    QDate dataDaQuery(core::ComandoSql comando);
+    // Deletes the company's rows of a child table that has no records of its own here.
+    bool eliminaRigheDi(const QString &tabella);
+    // POR_PSW to store for the clear password.
     QString porPswMemorizzata() const;
 
     std::unique_ptr<TRL_Reparto> m_reparti;
@@ -158,26 +232,23 @@ private:
     std::array<std::unique_ptr<TR_Dottore>, 5> m_dottori;
 
     int m_COD_AZI = 0;
-#define VORKAN_MEM_T(nome, larghezza) QString m_##nome;
-#define VORKAN_MEM_D(nome) QDate m_##nome;
-#define VORKAN_MEM_I(nome) int m_##nome = 0;
-#define VORKAN_MEM_F(nome) bool m_##nome = false;
-#define VORKAN_MEM_E(nome, scrivi, leggi) int m_##nome = 0;
-#define VORKAN_MEM_P(nome) QString m_##nome;
-    VORKAN_COLONNE_AZIENDA(VORKAN_MEM_T, VORKAN_MEM_D, VORKAN_MEM_I, VORKAN_MEM_F, VORKAN_MEM_E, VORKAN_MEM_P)
-#undef VORKAN_MEM_T
-#undef VORKAN_MEM_D
-#undef VORKAN_MEM_I
-#undef VORKAN_MEM_F
-#undef VORKAN_MEM_E
-#undef VORKAN_MEM_P
+    QString m_NOM_AZI, m_TEL_AZI, m_FAX_AZI, m_EMAIL, m_PAR_IVA, m_ATT_ESE2, m_COM_LEG, m_PRO_LEG, m_CAP_LEG, m_IND_LEG,
+        m_NOM_RAP, m_LNA_RAP, m_LRE_RAP, m_TEL_RAP, m_CEL_RAP, m_EMAIL_RAP, m_ORA_LAV, m_MED_LAV, m_ALT_PAR, m_NOM_PRS,
+        m_NOM_ANT, m_NOM_RIS, m_NOM_RUM, m_NOM_VIB, m_NOM_RSP, m_NOM_RSL, m_AZI_NOT, m_ATECO, m_DES_ATECO, m_COD_FIS,
+        m_COD_DES, m_PEC, m_BANCA_NOME, m_BANCA_FIL, m_BANCA_IBAN, m_MED_LA2, m_MED_LA3, m_MED_LA4, m_MED_LA5, m_POR_NOM,
+        m_POR_PSW, m_ABI, m_CAB;
+    QDate m_DAT_INS, m_DNA_RAP, m_DAT_PRS, m_DAT_PRS_AGG, m_DAT_ANT, m_DAT_ANT_AGG, m_DAT_RIS, m_DAT_RUM, m_DAT_VIB,
+        m_DAT_RSP, m_DAT_RSL, m_PRS_VIS, m_PRS_VIS_2, m_PRS_VIS_3, m_PRS_VIS_4, m_DAT_ULT_VIS, m_DAT_ULT_SOP,
+        m_DAT_ULT_SCA_SOP;
+    int m_LAV_MIN = 0, m_COD_ASL = 0, m_COD_SERT = 0, m_CON_CAR = 0, m_TP_MDL1 = 0, m_TP_MDL2 = 0, m_TP_MDL3 = 0,
+        m_TP_MDL4 = 0, m_TP_MDL5 = 0, m_COD_REF = 0, m_NR_DIP_A = 0, m_POR_ID = 0, m_TIP_PAG = 0, m_DVR = 0;
+    bool m_ATTIVA = false, m_FR_MDL1 = false, m_FR_MDL2 = false, m_FR_MDL3 = false, m_FR_MDL4 = false, m_FR_MDL5 = false;
     QDate m_LAST_MODIFIED;
     QString m_LAST_MODIFIED_HOUR;
     bool m_OFFLINE = false;
     // POR_PSW as stored (protected, or plain from earlier versions) and the password it
     // gave: an unchanged password is written back as it was stored.
-    QString m_porPswMemorizzata;
-    QString m_porPswLetta;
+    core::Segreto m_porPsw;
 };
 
 class TRL_Azienda : public core::TMyRecordListOf<TR_Azienda>
@@ -188,16 +259,16 @@ public:
     // SELECT * FROM AZIENDE with the filter's terms, ordered by NOM_AZI (active companies
     // first when asked). With unico exactly one must match, otherwise at least one.
     // The timing of the load goes to "Aziende.log" in the program's temporary folder.
-    bool Carica(const core::TFiltroAzienda &filtro, bool unico, bool attivePrima = false);
+    [[nodiscard]] bool Carica(const core::TFiltroAzienda &filtro, bool unico, bool attivePrima = false);
 };
 
 // Name, second name, telephone and sex of the signing doctor of the company with that
-// code; the outputs stay untouched when it is not found.
+// code; the outputs stay untouched when it is not found (a failed read logged).
 void CaricaDatiDottoreAzienda(int codiceAzienda, QString &nome, QString &secondoNome, QString &telefono, int &sesso,
                               core::Database *db = nullptr);
 
-// Counts the company's employees in the state "ATTIVO" and writes NR_DIP_A; unchanged
-// when the count cannot be read.
-void AggiornaDipendentiAttivi(int codiceAzienda, core::Database *db = nullptr);
+// Counts the company's employees in the state "ATTIVO" and writes NR_DIP_A; false, with
+// NR_DIP_A unchanged and the failure logged, when the count cannot be read or written.
+[[nodiscard]] bool AggiornaDipendentiAttivi(int codiceAzienda, core::Database *db = nullptr);
 
 } // namespace vorkan::records

@@ -2,21 +2,12 @@
 
 #include "core/base/date.h"
 #include "core/base/interruttori.h"
+#include "records/company/registro.h"
 #include "records/settings/personalizzazioni.h"
 
 namespace vorkan::records {
 
 using namespace core;
-
-QString TagliaTesto(const QString &testo, int larghezza)
-{
-    if (testo.size() <= larghezza)
-        return testo;
-    qsizetype n = larghezza;
-    if (n > 0 && testo.at(n - 1).isHighSurrogate())
-        --n;
-    return testo.left(n);
-}
 
 void RileggiVoce(TR_Tabelle &voce, int codice)
 {
@@ -33,7 +24,9 @@ Database *DatabaseDi(const TMyRecord &record)
 {
     try {
         return record.GetDatabase();
-    } catch (const fb::Error &) {
+    } catch (const fb::Error &e) {
+        // No database of its own and no data module: whoever uses nullptr meets the same.
+        qCWarning(registroAziende).noquote() << "database of a" << record.GetTabella() << "record:" << e.messaggio();
         return nullptr;
     }
 }
@@ -52,6 +45,18 @@ ComandoSql CondizioneChiaveConNulli(const TMyRecord::ListaCampi &chiavi)
     return condizione;
 }
 
+bool ConcludiCancellazione(TMyRecord &record, UnitOfWork &lavoro)
+{
+    if (!record.TMyRecord::Cancella())
+        return false;
+    if (!lavoro.Commit()) {
+        qCWarning(registroAziende).noquote() << "delete of a" << record.GetTabella() << "row undone:" << lavoro.Errore();
+        record.SetUltimoErrore(lavoro.Errore());
+        return false;
+    }
+    return true;
+}
+
 bool TimbroModificheAttivo(Database *db)
 {
     if (IsClienteVerdesca())
@@ -60,9 +65,20 @@ bool TimbroModificheAttivo(Database *db)
         Database *d = DatabaseOPredefinito(db);
         TolleranzaErrori tolleranza(d);
         return IsInstallazioneOffline(d);
-    } catch (const fb::Error &) {
+    } catch (const fb::Error &e) {
+        // The write goes on without the stamp.
+        qCWarning(registroAziende).noquote() << "portable-copy setting not read, no change stamp:" << e.messaggio();
         return false;
     }
+}
+
+std::optional<TimbroModifiche> TimbroDiScrittura(const TMyRecord &record)
+{
+    const TStatoRecord stato = record.GetStato();
+    if ((stato != tstrInsert && stato != tstrUpdate) || !TimbroModificheAttivo(DatabaseDi(record)))
+        return std::nullopt;
+    const QDateTime adesso = QDateTime::currentDateTime();
+    return TimbroModifiche{adesso.date(), FormattaOraMillisecondi(adesso.time())};
 }
 
 QDateTime MomentoModifica(const QDate &data, const QString &ora)
@@ -98,7 +114,9 @@ QDateTime MomentoUltimaEsportazione(Database *db)
                 return {};
         }
         return QDateTime(data, t);
-    } catch (const fb::Error &) {
+    } catch (const fb::Error &e) {
+        // As if nothing was exported: every stamped change counts as new, the safe side.
+        qCWarning(registroAziende).noquote() << "last export not read:" << e.messaggio();
         return {};
     }
 }

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "core/codes/tabelle.h"
+#include "core/db/colonne.h"
 #include "core/db/myrecord.h"
 
 #include <QDate>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // Small helpers the company-side records share when they hold and write their columns.
 namespace vorkan::records {
 
-// The text cut to at most `larghezza` characters, never inside a surrogate pair.
-QString TagliaTesto(const QString &testo, int larghezza);
+using core::TagliaTesto;
 
 // The record's database, or nullptr (the data module's) when it cannot be told.
 core::Database *DatabaseDi(const core::TMyRecord &record);
@@ -39,7 +40,8 @@ core::ComandoSql CondizioneChiaveConNulli(const core::TMyRecord::ListaCampi &chi
 
 // A child list of a record, created on the first call on the record's database and
 // reloaded by `carica` on every call; emptied instead while the owner has no code (a
-// load without the owner's code would give the rows of every owner).
+// load without the owner's code would give the rows of every owner). A load that fails
+// is told by the list's last error.
 template<class L, class Carica>
 L *RicaricaLista(std::unique_ptr<L> &lista, const core::TMyRecord &proprietario, int codice, Carica carica)
 {
@@ -48,14 +50,14 @@ L *RicaricaLista(std::unique_ptr<L> &lista, const core::TMyRecord &proprietario,
     if (codice == 0)
         lista->Svuota();
     else
-        (void)carica(*lista);
+        (void)carica(*lista); // a failed load leaves the list empty, with the reason as its last error
     return lista.get();
 }
 
 // Deletes every row a list holds, each by its own Cancella in state 3, in list order;
 // the result of the last delete, false for an empty list.
 template<class L>
-bool EliminaRighe(L &lista)
+[[nodiscard]] bool EliminaRighe(L &lista)
 {
     bool esito = false;
     for (int i = 0; i < lista.Conta(); ++i) {
@@ -66,17 +68,53 @@ bool EliminaRighe(L &lista)
     return esito;
 }
 
+// The rows of a child list of the owner deleted one by one (see EliminaRighe): true when
+// the list loaded and every row went, also for none; otherwise false at the first failure,
+// with its reason as the owner's last error.
+template<class L>
+[[nodiscard]] bool EliminaFigli(core::TMyRecord &proprietario, L &lista)
+{
+    if (!lista.GetUltimoErrore().isEmpty()) {
+        proprietario.SetUltimoErrore(lista.GetUltimoErrore());
+        return false;
+    }
+    for (int i = 0; i < lista.Conta(); ++i) {
+        auto *r = lista.Elemento(i);
+        r->SetStato(core::tstrDelete);
+        if (!r->Cancella()) {
+            proprietario.SetUltimoErrore(r->GetUltimoErrore());
+            return false;
+        }
+    }
+    return true;
+}
+
+// The last step of a cascade delete run in `lavoro`: the record's own row with its
+// journal, then the commit; false, with the reason as the record's last error, when
+// either fails (the unit of work then undoes the cascade).
+[[nodiscard]] bool ConcludiCancellazione(core::TMyRecord &record, core::UnitOfWork &lavoro);
+
 // Whether inserts and updates of companies and departments stamp LAST_MODIFIED and
 // LAST_MODIFIED_HOUR: on the portable copy (practice setting OFFLINE) and where the
 // installation switch asks for it. Safe inside a unit of work: a failed read is no
-// failure of the write it belongs to.
+// failure of the write it belongs to (it is logged, and gives no stamp).
 bool TimbroModificheAttivo(core::Database *db);
+
+// The change stamp of a write: the day and the time to the millisecond.
+struct TimbroModifiche {
+    QDate data;
+    QString ora;
+};
+// The stamp the insert or update of the record carries now; none in the other states and
+// where stamps are not kept.
+std::optional<TimbroModifiche> TimbroDiScrittura(const core::TMyRecord &record);
 
 // LAST_MODIFIED plus, when LAST_MODIFIED_HOUR has more than 7 characters, the time of
 // its first 8 ("HH:NN:SS"); null when there is no date.
 QDateTime MomentoModifica(const QDate &data, const QString &ora);
 // The newest row of EXPORT (DAT_EXP, then ORA_EXP); null when there is none or it does
-// not read as a date and time.
+// not read as a date and time, and (logged) when EXPORT cannot be read: every stamped
+// change then counts as made after it.
 QDateTime MomentoUltimaEsportazione(core::Database *db);
 // True when the change stamp is later than the last export (any stamp counts when
 // nothing was ever exported; no stamp never does).

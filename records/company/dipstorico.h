@@ -1,58 +1,29 @@
 #pragma once
 
 #include "core/codes/tipitabella.h"
-#include "core/db/myrecord.h"
+#include "core/db/colonne.h"
 #include "core/db/myrecordlist.h"
 #include "core/filters/filtri_dipendente.h"
 
 #include <QDate>
 #include <QString>
 
-#include <pugixml.hpp>
-
 #include <memory>
+
+namespace pugi {
+class xml_node;
+}
 
 // The dated history of an employee (DIP_STORICO): each row holds the personal data that
 // change over time, valid from DAT_STO until the employee's next row. Keyed by employee,
 // company and day, set by the caller.
 namespace vorkan::records {
 
-// Text columns with the width the record keeps (0: unbounded), in value-list order.
-#define VORKAN_TESTI_STORICO(X)                                                                                       \
-    X(IND_DIP, 50)                                                                                                    \
-    X(COM_DIP, 60)                                                                                                    \
-    X(PRO_DIP, 2)                                                                                                     \
-    X(CAP_DIP, 5)                                                                                                     \
-    X(NUM_DOC, 20)                                                                                                    \
-    X(TELEFON, 15)                                                                                                    \
-    X(MED_CUR, 50)                                                                                                    \
-    X(MED_COM, 30)                                                                                                    \
-    X(MED_PRV, 2)                                                                                                     \
-    X(MED_VIA, 30)                                                                                                    \
-    X(MED_TEL, 15)                                                                                                    \
-    X(EMAIL, 255)                                                                                                     \
-    X(ULT_DES_MAN, 255)                                                                                               \
-    X(ULT_DES_MAN_2, 255)                                                                                             \
-    X(IND_DOM, 0)                                                                                                     \
-    X(COM_DOM, 0)                                                                                                     \
-    X(PRO_DOM, 0)                                                                                                     \
-    X(CAP_DOM, 0)                                                                                                     \
-    X(DOC_RIL_DA, 0)
-
-// Coded columns (code-table codes) and job roles.
-#define VORKAN_CODICI_STORICO(X)                                                                                      \
-    X(TIP_DOC)                                                                                                        \
-    X(STA_CIV)                                                                                                        \
-    X(TIP_LAV)                                                                                                        \
-    X(DET_TIP_LAV)                                                                                                    \
-    X(MANSION)                                                                                                        \
-    X(MANSION1)                                                                                                       \
-    X(MANSION2)
-
-class TR_Dip_Storico : public core::TMyRecord
+class TR_Dip_Storico : public core::RecordConColonne<TR_Dip_Storico>
 {
 public:
     static constexpr auto Tabella = u"DIP_STORICO";
+    static const core::TabellaColonne<TR_Dip_Storico> &Colonne();
 
     explicit TR_Dip_Storico(core::TStatoRecord stato, core::Database *db = nullptr);
     ~TR_Dip_Storico() override;
@@ -67,16 +38,42 @@ public:
     void SetDOC_DT_RIL(const QDate &v) { m_DOC_DT_RIL = v; }
     QDate GetDOC_DT_SCAD() const { return m_DOC_DT_SCAD; }
     void SetDOC_DT_SCAD(const QDate &v) { m_DOC_DT_SCAD = v; }
-#define VORKAN_ACCESSO_TESTO(nome, larghezza)                                                                         \
+#define VORKAN_TESTO_STORICO(nome)                                                                                    \
     QString Get##nome() const { return m_##nome; }                                                                    \
-    void Set##nome(const QString &v);
-    VORKAN_TESTI_STORICO(VORKAN_ACCESSO_TESTO)
-#undef VORKAN_ACCESSO_TESTO
-#define VORKAN_ACCESSO_CODICE(nome)                                                                                   \
+    void Set##nome(const QString &v) { m_##nome = Taglia(&TR_Dip_Storico::m_##nome, v); }
+    VORKAN_TESTO_STORICO(IND_DIP)
+    VORKAN_TESTO_STORICO(COM_DIP)
+    VORKAN_TESTO_STORICO(PRO_DIP)
+    VORKAN_TESTO_STORICO(CAP_DIP)
+    VORKAN_TESTO_STORICO(NUM_DOC)
+    VORKAN_TESTO_STORICO(TELEFON)
+    VORKAN_TESTO_STORICO(MED_CUR)
+    VORKAN_TESTO_STORICO(MED_COM)
+    VORKAN_TESTO_STORICO(MED_PRV)
+    VORKAN_TESTO_STORICO(MED_VIA)
+    VORKAN_TESTO_STORICO(MED_TEL)
+    VORKAN_TESTO_STORICO(EMAIL)
+    VORKAN_TESTO_STORICO(ULT_DES_MAN)
+    VORKAN_TESTO_STORICO(ULT_DES_MAN_2)
+    VORKAN_TESTO_STORICO(IND_DOM)
+    VORKAN_TESTO_STORICO(COM_DOM)
+    VORKAN_TESTO_STORICO(PRO_DOM)
+    VORKAN_TESTO_STORICO(CAP_DOM)
+    VORKAN_TESTO_STORICO(DOC_RIL_DA)
+#undef VORKAN_TESTO_STORICO
+    // Code-table codes: document kind, marital status, contract and its detail, and the
+    // main, second and third job roles.
+#define VORKAN_CODICE_STORICO(nome)                                                                                   \
     int Get##nome() const { return m_##nome; }                                                                        \
     void Set##nome(int v) { m_##nome = v; }
-    VORKAN_CODICI_STORICO(VORKAN_ACCESSO_CODICE)
-#undef VORKAN_ACCESSO_CODICE
+    VORKAN_CODICE_STORICO(TIP_DOC)
+    VORKAN_CODICE_STORICO(STA_CIV)
+    VORKAN_CODICE_STORICO(TIP_LAV)
+    VORKAN_CODICE_STORICO(DET_TIP_LAV)
+    VORKAN_CODICE_STORICO(MANSION)
+    VORKAN_CODICE_STORICO(MANSION1)
+    VORKAN_CODICE_STORICO(MANSION2)
+#undef VORKAN_CODICE_STORICO
 
     // Code-table lookups, reloaded on every call (read their DESCRIZ).
     core::TR_TipoDocumento *GetTipoDocumento();
@@ -93,10 +90,8 @@ public:
     // ("30/12/1899" when not set), coded columns by their descriptions.
     void EsportaXML(pugi::xml_node elemento);
 
-    // The thirty-one columns; COD_DIP in states 1 and 2 only.
-    void RiempiValori(bool mantieniChiave) override;
+    // The thirty-one columns, with the stored day as the DAT_STO key line.
     void LeggiRiga(const core::Riga &riga);
-    void CreaCopia(const core::TMyRecord &sorgente) override;
 
 private:
     std::unique_ptr<core::TR_TipoDocumento> m_tipoDocumento;
@@ -112,12 +107,9 @@ private:
     int m_COD_AZI = 0;
     QDate m_DOC_DT_RIL;
     QDate m_DOC_DT_SCAD;
-#define VORKAN_MEMBRO_TESTO(nome, larghezza) QString m_##nome;
-    VORKAN_TESTI_STORICO(VORKAN_MEMBRO_TESTO)
-#undef VORKAN_MEMBRO_TESTO
-#define VORKAN_MEMBRO_CODICE(nome) int m_##nome = 0;
-    VORKAN_CODICI_STORICO(VORKAN_MEMBRO_CODICE)
-#undef VORKAN_MEMBRO_CODICE
+    QString m_IND_DIP, m_COM_DIP, m_PRO_DIP, m_CAP_DIP, m_NUM_DOC, m_TELEFON, m_MED_CUR, m_MED_COM, m_MED_PRV, m_MED_VIA,
+        m_MED_TEL, m_EMAIL, m_ULT_DES_MAN, m_ULT_DES_MAN_2, m_IND_DOM, m_COM_DOM, m_PRO_DOM, m_CAP_DOM, m_DOC_RIL_DA;
+    int m_TIP_DOC = 0, m_STA_CIV = 0, m_TIP_LAV = 0, m_DET_TIP_LAV = 0, m_MANSION = 0, m_MANSION1 = 0, m_MANSION2 = 0;
 };
 
 class TRL_Dip_Storico : public core::TMyRecordListOf<TR_Dip_Storico>
@@ -127,10 +119,10 @@ public:
 
     // The employee's (filter's code), the company's, the exact day's and the rows valid
     // at the filter's validity day, newest first.
-    bool Carica(const core::TFiltroDipendente &filtro, bool unico);
+    [[nodiscard]] bool Carica(const core::TFiltroDipendente &filtro, bool unico);
     // Deletes the loaded rows one by one; the result of the last delete, false when
     // nothing matched or the filter names neither employee nor company.
-    bool EliminaPerFiltro(const core::TFiltroDipendente &filtro);
+    [[nodiscard]] bool EliminaPerFiltro(const core::TFiltroDipendente &filtro);
     // The first loaded row of the filter's company, employee and day.
     TR_Dip_Storico *Cerca(const core::TFiltroDipStorico &filtro);
 };

@@ -8,17 +8,40 @@ namespace vorkan::records {
 
 using namespace core;
 
-namespace {
-
-const QString kNOM_DOT = u"NOM_DOT"_qs;
-
-} // namespace
+const TabellaColonne<TR_Dottore> &TR_Dottore::Colonne()
+{
+    using T = TabellaColonne<TR_Dottore>;
+    static const T colonne = {
+        T::Testo("NOM_DOT", &TR_Dottore::m_NOM_DOT).Chiave(),
+        T::Testo("SPE_DOT", &TR_Dottore::m_SPE_DOT),
+        T::Testo("SPE_DOT_2", &TR_Dottore::m_SPE_DOT_2),
+        T::Testo("IND_DOT", &TR_Dottore::m_IND_DOT),
+        T::Testo("COM_DOT", &TR_Dottore::m_COM_DOT),
+        T::Testo("PRO_DOT", &TR_Dottore::m_PRO_DOT),
+        T::Testo("CAP_DOT", &TR_Dottore::m_CAP_DOT),
+        T::Testo("TEL_DOT", &TR_Dottore::m_TEL_DOT),
+        T::Testo("CEL_DOT", &TR_Dottore::m_CEL_DOT),
+        T::Testo("FAX_DOT", &TR_Dottore::m_FAX_DOT),
+        T::Testo("EMA_DOT", &TR_Dottore::m_EMA_DOT),
+        T::Testo("SIT_DOT", &TR_Dottore::m_SIT_DOT),
+        T::Intero("CODICE", &TR_Dottore::m_CODICE),
+        T::Testo("COD_FIS", &TR_Dottore::m_COD_FIS),
+        T::Testo("NUM_RSM", &TR_Dottore::m_NUM_RSM),
+        T::Testo("COM_NAS", &TR_Dottore::m_COM_NAS),
+        T::Testo("PRO_NAS", &TR_Dottore::m_PRO_NAS),
+        T::Data("DAT_NAS", &TR_Dottore::m_DAT_NAS),
+        T::Testo("COG_ALL_3B", &TR_Dottore::m_COG_ALL_3B),
+        T::Testo("NOM_ALL_3B", &TR_Dottore::m_NOM_ALL_3B),
+        T::Codice("SESSO", &TR_Dottore::m_SESSO, ConvertiSessoInCodice, ConvertiCodiceInSesso),
+    };
+    return colonne;
+}
 
 TR_Dottore::TR_Dottore(TStatoRecord stato, Database *db)
-    : TMyRecord(stato, db)
+    : RecordConColonne(stato, db)
 {
     SetTabella(QString::fromUtf16(Tabella));
-    ImpostaChiave(kNOM_DOT, QString());
+    DichiaraChiavi();
 }
 
 bool TR_Dottore::Carica(const TFiltroDottori &filtro)
@@ -30,7 +53,7 @@ bool TR_Dottore::Carica(const TFiltroDottori &filtro)
         return false;
     }
     CreaCopia(*lista.Elemento(0));
-    ImpostaChiave(kNOM_DOT, m_NOM_DOT);
+    ImpostaChiaviDaColonne();
     return true;
 }
 
@@ -46,47 +69,6 @@ bool TR_Dottore::ControllaReferenze(const QString &nome, QStringList &aziende, D
         aziende.append(e.messaggio());
     }
     return aziende.isEmpty();
-}
-
-void TR_Dottore::RiempiValori(bool)
-{
-    PulisciValori();
-#define VORKAN_VALORE_DOTTORE(nome) AggiungiValore(QString::fromLatin1(#nome), m_##nome);
-    VORKAN_TESTI_DOTTORE_1(VORKAN_VALORE_DOTTORE)
-    AggiungiValore(u"CODICE"_qs, m_CODICE);
-    VORKAN_TESTI_DOTTORE_2(VORKAN_VALORE_DOTTORE)
-    AggiungiValore(u"DAT_NAS"_qs, m_DAT_NAS);
-    VORKAN_TESTI_DOTTORE_3(VORKAN_VALORE_DOTTORE)
-#undef VORKAN_VALORE_DOTTORE
-    AggiungiValore(u"SESSO"_qs, ConvertiSessoInCodice(m_SESSO));
-}
-
-void TR_Dottore::LeggiRiga(const Riga &r)
-{
-#define VORKAN_LEGGI_DOTTORE(nome) m_##nome = r.Testo(QString::fromLatin1(#nome));
-    VORKAN_TESTI_DOTTORE_1(VORKAN_LEGGI_DOTTORE)
-    VORKAN_TESTI_DOTTORE_2(VORKAN_LEGGI_DOTTORE)
-    VORKAN_TESTI_DOTTORE_3(VORKAN_LEGGI_DOTTORE)
-#undef VORKAN_LEGGI_DOTTORE
-    m_CODICE = int(r.Intero(u"CODICE"_qs));
-    m_DAT_NAS = r.Data(u"DAT_NAS"_qs);
-    m_SESSO = ConvertiCodiceInSesso(r.Testo(u"SESSO"_qs).trimmed());
-    ImpostaChiave(kNOM_DOT, m_NOM_DOT);
-}
-
-void TR_Dottore::CreaCopia(const TMyRecord &sorgente)
-{
-    const auto *s = dynamic_cast<const TR_Dottore *>(&sorgente);
-    if (!s)
-        return;
-#define VORKAN_COPIA_DOTTORE(nome) m_##nome = s->m_##nome;
-    VORKAN_TESTI_DOTTORE_1(VORKAN_COPIA_DOTTORE)
-    VORKAN_TESTI_DOTTORE_2(VORKAN_COPIA_DOTTORE)
-    VORKAN_TESTI_DOTTORE_3(VORKAN_COPIA_DOTTORE)
-#undef VORKAN_COPIA_DOTTORE
-    m_CODICE = s->m_CODICE;
-    m_DAT_NAS = s->m_DAT_NAS;
-    m_SESSO = s->m_SESSO;
 }
 
 bool TRL_Dottori::Carica(const TFiltroDottori &filtro, const QString &ordine, bool unico)

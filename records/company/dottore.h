@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/myrecord.h"
+#include "core/db/colonne.h"
 #include "core/db/myrecordlist.h"
 #include "core/filters/filtri_tabelle_e_altri.h"
 
@@ -12,25 +12,36 @@
 // companies' doctor slots store.
 namespace vorkan::records {
 
-// The text columns before CODICE and after it, in field-list order.
-#define VORKAN_TESTI_DOTTORE_1(X) X(NOM_DOT) X(SPE_DOT) X(SPE_DOT_2) X(IND_DOT) X(COM_DOT) X(PRO_DOT) X(CAP_DOT) \
-    X(TEL_DOT) X(CEL_DOT) X(FAX_DOT) X(EMA_DOT) X(SIT_DOT)
-#define VORKAN_TESTI_DOTTORE_2(X) X(COD_FIS) X(NUM_RSM) X(COM_NAS) X(PRO_NAS)
-#define VORKAN_TESTI_DOTTORE_3(X) X(COG_ALL_3B) X(NOM_ALL_3B)
-
-class TR_Dottore : public core::TMyRecord
+class TR_Dottore : public core::RecordConColonne<TR_Dottore>
 {
 public:
     static constexpr auto Tabella = u"DOTTORI";
+    // Keyed by NOM_DOT, also in the SET of an update, so that a loaded doctor can be renamed.
+    static const core::TabellaColonne<TR_Dottore> &Colonne();
 
     explicit TR_Dottore(core::TStatoRecord stato, core::Database *db = nullptr);
 
 #define VORKAN_ACCESSO_DOTTORE(nome)                                                                                  \
     QString Get##nome() const { return m_##nome; }                                                                    \
     void Set##nome(const QString &v) { m_##nome = v; }
-    VORKAN_TESTI_DOTTORE_1(VORKAN_ACCESSO_DOTTORE)
-    VORKAN_TESTI_DOTTORE_2(VORKAN_ACCESSO_DOTTORE)
-    VORKAN_TESTI_DOTTORE_3(VORKAN_ACCESSO_DOTTORE)
+    VORKAN_ACCESSO_DOTTORE(NOM_DOT)
+    VORKAN_ACCESSO_DOTTORE(SPE_DOT)
+    VORKAN_ACCESSO_DOTTORE(SPE_DOT_2)
+    VORKAN_ACCESSO_DOTTORE(IND_DOT)
+    VORKAN_ACCESSO_DOTTORE(COM_DOT)
+    VORKAN_ACCESSO_DOTTORE(PRO_DOT)
+    VORKAN_ACCESSO_DOTTORE(CAP_DOT)
+    VORKAN_ACCESSO_DOTTORE(TEL_DOT)
+    VORKAN_ACCESSO_DOTTORE(CEL_DOT)
+    VORKAN_ACCESSO_DOTTORE(FAX_DOT)
+    VORKAN_ACCESSO_DOTTORE(EMA_DOT)
+    VORKAN_ACCESSO_DOTTORE(SIT_DOT)
+    VORKAN_ACCESSO_DOTTORE(COD_FIS)
+    VORKAN_ACCESSO_DOTTORE(NUM_RSM)
+    VORKAN_ACCESSO_DOTTORE(COM_NAS)
+    VORKAN_ACCESSO_DOTTORE(PRO_NAS)
+    VORKAN_ACCESSO_DOTTORE(COG_ALL_3B)
+    VORKAN_ACCESSO_DOTTORE(NOM_ALL_3B)
 #undef VORKAN_ACCESSO_DOTTORE
     int GetCODICE() const { return m_CODICE; }
     void SetCODICE(int v) { m_CODICE = v; }
@@ -42,23 +53,14 @@ public:
 
     // Loads the one doctor of the filter into this record (state unchanged); false,
     // with the record unchanged, when none or several match.
-    bool Carica(const core::TFiltroDottori &filtro);
+    [[nodiscard]] bool Carica(const core::TFiltroDottori &filtro);
     // Appends the companies whose first doctor slot (MED_LAV) names the doctor; true
     // when none does.
     static bool ControllaReferenze(const QString &nome, QStringList &aziende, core::Database *db = nullptr);
 
-    // The twenty-one columns in every state; NOM_DOT also in the SET of an update, so
-    // that a loaded doctor can be renamed.
-    void RiempiValori(bool mantieniChiave) override;
-    void LeggiRiga(const core::Riga &riga);
-    void CreaCopia(const core::TMyRecord &sorgente) override;
-
 private:
-#define VORKAN_MEMBRO_DOTTORE(nome) QString m_##nome;
-    VORKAN_TESTI_DOTTORE_1(VORKAN_MEMBRO_DOTTORE)
-    VORKAN_TESTI_DOTTORE_2(VORKAN_MEMBRO_DOTTORE)
-    VORKAN_TESTI_DOTTORE_3(VORKAN_MEMBRO_DOTTORE)
-#undef VORKAN_MEMBRO_DOTTORE
+    QString m_NOM_DOT, m_SPE_DOT, m_SPE_DOT_2, m_IND_DOT, m_COM_DOT, m_PRO_DOT, m_CAP_DOT, m_TEL_DOT, m_CEL_DOT,
+        m_FAX_DOT, m_EMA_DOT, m_SIT_DOT, m_COD_FIS, m_NUM_RSM, m_COM_NAS, m_PRO_NAS, m_COG_ALL_3B, m_NOM_ALL_3B;
     int m_CODICE = 0;
     QDate m_DAT_NAS;
     int m_SESSO = 0;

@@ -6,18 +6,33 @@
 // children. Base is the record base the table's class builds on.
 
 #include "core/codes/tipitabella.h"
-#include "core/db/myrecord.h"
+#include "core/db/colonne.h"
 #include "records/company/campi.h"
-#include "records/company/scritturaxml.h"
 
 #include <QString>
 
-#include <pugixml.hpp>
-
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <utility>
 
+namespace pugi {
+class xml_node;
+}
+
 namespace vorkan::records {
+
+// The exposure as its XML children show it: the risk and the two units by description.
+struct FigliEsposizione {
+    QString rischio;
+    QString unitaRischio;
+    QString valoreRischio;
+    QString unitaTempo;
+    int valoreTempo = 0;
+    QString note;
+};
+// The six children: descrizione, UMiRis, ValRis, UMiTem, ValTem, NotRis.
+void ScriviFigliEsposizioneXML(const pugi::xml_node &nodo, const FigliEsposizione &figli);
 
 template<class Base>
 class ConEsposizione : public Base
@@ -43,49 +58,30 @@ public:
     core::TR_UnitaMisuraRischi *GetUnitaMisuraRischio() { return CaricaVoce(m_unitaRischio, *this, m_UMI_RIS); }
     core::TR_UnitaMisuraTempo *GetUnitaMisuraTempo() { return CaricaVoce(m_unitaTempo, *this, m_UMI_TEM); }
 
-protected:
-    template<class... Argomenti>
-    explicit ConEsposizione(Argomenti &&...argomenti) : Base(std::forward<Argomenti>(argomenti)...)
+    // The six columns in the table of R (a class built on this one): COD_RIS (a key
+    // line), UMI_RIS, VAL_RIS, UMI_TEM, VAL_TEM, NOT_RIS, in this order.
+    template<class R>
+    static std::array<typename core::TabellaColonne<R>::Colonna, 6> ColonneEsposizione()
     {
+        using T = core::TabellaColonne<R>;
+        return {
+            T::Intero("COD_RIS", &ConEsposizione::m_COD_RIS).Chiave(),
+            T::Intero("UMI_RIS", &ConEsposizione::m_UMI_RIS),
+            T::Testo("VAL_RIS", &ConEsposizione::m_VAL_RIS, LunghezzaVAL_RIS),
+            T::Intero("UMI_TEM", &ConEsposizione::m_UMI_TEM),
+            T::Intero("VAL_TEM", &ConEsposizione::m_VAL_TEM),
+            T::Testo("NOT_RIS", &ConEsposizione::m_NOT_RIS, LunghezzaNOT_RIS),
+        };
     }
 
-    // COD_RIS, UMI_RIS, VAL_RIS, UMI_TEM, VAL_TEM, NOT_RIS, in this order.
-    void AggiungiValoriEsposizione()
+protected:
+    using Base::Base;
+
+    // The six XML children, from the entries and the values.
+    void ScriviEsposizioneXML(const pugi::xml_node &nodo)
     {
-        this->AggiungiValore(u"COD_RIS"_qs, m_COD_RIS);
-        this->AggiungiValore(u"UMI_RIS"_qs, m_UMI_RIS);
-        this->AggiungiValore(u"VAL_RIS"_qs, m_VAL_RIS);
-        this->AggiungiValore(u"UMI_TEM"_qs, m_UMI_TEM);
-        this->AggiungiValore(u"VAL_TEM"_qs, m_VAL_TEM);
-        this->AggiungiValore(u"NOT_RIS"_qs, m_NOT_RIS);
-    }
-    void LeggiEsposizione(const core::Riga &r)
-    {
-        m_COD_RIS = int(r.Intero(u"COD_RIS"_qs));
-        m_UMI_RIS = int(r.Intero(u"UMI_RIS"_qs));
-        SetVAL_RIS(r.Testo(u"VAL_RIS"_qs));
-        m_UMI_TEM = int(r.Intero(u"UMI_TEM"_qs));
-        m_VAL_TEM = int(r.Intero(u"VAL_TEM"_qs));
-        SetNOT_RIS(r.Testo(u"NOT_RIS"_qs));
-    }
-    void CopiaEsposizione(const ConEsposizione &s)
-    {
-        m_COD_RIS = s.m_COD_RIS;
-        m_UMI_RIS = s.m_UMI_RIS;
-        m_VAL_RIS = s.m_VAL_RIS;
-        m_UMI_TEM = s.m_UMI_TEM;
-        m_VAL_TEM = s.m_VAL_TEM;
-        m_NOT_RIS = s.m_NOT_RIS;
-    }
-    // The six children: descrizione, UMiRis, ValRis, UMiTem, ValTem, NotRis.
-    void ScriviEsposizioneXML(pugi::xml_node nodo)
-    {
-        FiglioXML(nodo, "descrizione", GetRischio()->GetDESCRIZ());
-        FiglioXML(nodo, "UMiRis", GetUnitaMisuraRischio()->GetDESCRIZ());
-        FiglioXML(nodo, "ValRis", m_VAL_RIS);
-        FiglioXML(nodo, "UMiTem", GetUnitaMisuraTempo()->GetDESCRIZ());
-        FiglioXML(nodo, "ValTem", m_VAL_TEM);
-        FiglioXML(nodo, "NotRis", m_NOT_RIS);
+        ScriviFigliEsposizioneXML(nodo, {GetRischio()->GetDESCRIZ(), GetUnitaMisuraRischio()->GetDESCRIZ(), m_VAL_RIS,
+                                         GetUnitaMisuraTempo()->GetDESCRIZ(), m_VAL_TEM, m_NOT_RIS});
     }
 
 private:
@@ -99,5 +95,26 @@ private:
     std::unique_ptr<core::TR_UnitaMisuraRischi> m_unitaRischio;
     std::unique_ptr<core::TR_UnitaMisuraTempo> m_unitaTempo;
 };
+
+namespace dettaglio {
+
+template<class R, class C, std::size_t... I, std::size_t... J, std::size_t... K>
+core::TabellaColonne<R> UnisciColonne(const C *prima, const std::array<C, 6> &esposizione, const C *dopo,
+                                      std::index_sequence<I...>, std::index_sequence<J...>, std::index_sequence<K...>)
+{
+    return {prima[I]..., esposizione[J]..., dopo[K]...};
+}
+
+} // namespace dettaglio
+
+// The column table of R, a record of a risk: the columns before the exposure, its six
+// columns, then the columns after it.
+template<class R, std::size_t N, std::size_t M>
+core::TabellaColonne<R> TabellaConEsposizione(const typename core::TabellaColonne<R>::Colonna (&prima)[N],
+                                              const typename core::TabellaColonne<R>::Colonna (&dopo)[M])
+{
+    return dettaglio::UnisciColonne<R>(prima, R::template ColonneEsposizione<R>(), dopo, std::make_index_sequence<N>(),
+                                       std::make_index_sequence<6>(), std::make_index_sequence<M>());
+}
 
 } // namespace vorkan::records

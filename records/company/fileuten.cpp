@@ -1,75 +1,61 @@
 #include "records/company/fileuten.h"
 
-#include "core/db/catalogo.h"
+#include "records/company/registro.h"
 
 namespace vorkan::records {
 
 using namespace vorkan::core;
 
-namespace {
-
-const QString kTabella = u"FILEUTEN"_qs;
-const QString kNOM_UTE = u"NOM_UTE"_qs;
-
-// Columns in field-list order; the later ones are written only where the table has them.
-const QStringList kColonne = {
-    u"NOM_UTE"_qs, u"COG_ALL_3B"_qs, u"NOM_ALL_3B"_qs, u"SPE_UTE"_qs, u"SEC_UTE"_qs, u"IND_UTE"_qs,
-    u"COM_UTE"_qs, u"PRO_UTE"_qs,    u"CAP_UTE"_qs,    u"TEL_UTE"_qs, u"FAX_UTE"_qs, u"EMA_UTE"_qs,
-    u"SIT_UTE"_qs, u"COF_UTE"_qs,    u"PIV_UTE"_qs,    u"NOM_BAN"_qs, u"IBAN"_qs,    u"IND_STU"_qs,
-    u"COM_STU"_qs, u"PRO_STU"_qs,    u"CAP_STU"_qs,    u"COM_NAS"_qs, u"PRO_NAS"_qs, u"DAT_NAS"_qs,
-    u"VER_DB"_qs,  u"ULT_USC"_qs,    u"REG_FIS"_qs,    u"TIP_RA"_qs,  u"CAU_RA"_qs,  u"SLAVE"_qs,
-};
-
-} // namespace
+const TabellaColonne<TR_FileUten> &TR_FileUten::Colonne()
+{
+    using T = TabellaColonne<TR_FileUten>;
+    using F = TR_FileUten;
+    static const T colonne = {
+        T::Testo("NOM_UTE", &F::m_NOM_UTE).Chiave(),
+        T::Testo("COG_ALL_3B", &F::m_COG_ALL_3B).Successiva(),
+        T::Testo("NOM_ALL_3B", &F::m_NOM_ALL_3B).Successiva(),
+        T::Testo("SPE_UTE", &F::m_SPE_UTE),
+        T::Testo("SEC_UTE", &F::m_SEC_UTE),
+        T::Testo("IND_UTE", &F::m_IND_UTE),
+        T::Testo("COM_UTE", &F::m_COM_UTE),
+        T::Testo("PRO_UTE", &F::m_PRO_UTE),
+        T::Testo("CAP_UTE", &F::m_CAP_UTE),
+        T::Testo("TEL_UTE", &F::m_TEL_UTE),
+        T::Testo("FAX_UTE", &F::m_FAX_UTE),
+        T::Testo("EMA_UTE", &F::m_EMA_UTE),
+        T::Testo("SIT_UTE", &F::m_SIT_UTE),
+        T::Testo("COF_UTE", &F::m_COF_UTE),
+        T::Testo("PIV_UTE", &F::m_PIV_UTE),
+        T::Testo("NOM_BAN", &F::m_NOM_BAN).Successiva(),
+        T::Testo("IBAN", &F::m_IBAN).Successiva(),
+        T::Testo("IND_STU", &F::m_IND_STU).Successiva(),
+        T::Testo("COM_STU", &F::m_COM_STU).Successiva(),
+        T::Testo("PRO_STU", &F::m_PRO_STU).Successiva(),
+        T::Testo("CAP_STU", &F::m_CAP_STU).Successiva(),
+        T::Testo("COM_NAS", &F::m_COM_NAS).Successiva(),
+        T::Testo("PRO_NAS", &F::m_PRO_NAS).Successiva(),
+        T::Data("DAT_NAS", &F::m_DAT_NAS).Successiva(),
+        T::Testo("VER_DB", &F::m_VER_DB).Successiva(),
+        T::Testo("ULT_USC", &F::m_ULT_USC).Successiva(),
+        T::Testo("REG_FIS", &F::m_REG_FIS).Successiva(),
+        T::Testo("TIP_RA", &F::m_TIP_RA).Successiva(),
+        T::Testo("CAU_RA", &F::m_CAU_RA).Successiva(),
+        T::Flag("SLAVE", &F::m_SLAVE).Successiva(),
+    };
+    return colonne;
+}
 
 TR_FileUten::TR_FileUten(TStatoRecord stato, Database *db)
-    : TMyRecord(stato, db)
+    : RecordConColonne(stato, db)
 {
-    SetTabella(kTabella);
-    ImpostaChiave(kNOM_UTE, QString());
-}
-
-void TR_FileUten::RiempiValori(bool)
-{
-    const QSet<QString> presenti = ColonneTabella(*GetDatabase(), kTabella);
-    const QHash<QString, Valore> valori = {
-#define VORKAN_VALORE(colonna) {QString::fromLatin1(#colonna), m_##colonna},
-        VORKAN_TESTO_FILEUTEN(VORKAN_VALORE)
-#undef VORKAN_VALORE
-        {u"DAT_NAS"_qs, Valore(m_DAT_NAS)},
-        {u"SLAVE"_qs, Valore::Flag(m_SLAVE)},
-    };
-    PulisciValori();
-    for (const QString &colonna : kColonne)
-        if (presenti.contains(colonna))
-            AggiungiValore(colonna, valori.value(colonna));
-}
-
-void TR_FileUten::LeggiRiga(const Riga &r)
-{
-    const auto testo = [&r](const QString &colonna) { return r.Ha(colonna) ? r.Testo(colonna) : QString(); };
-#define VORKAN_LEGGI(colonna) m_##colonna = testo(QString::fromLatin1(#colonna));
-    VORKAN_TESTO_FILEUTEN(VORKAN_LEGGI)
-#undef VORKAN_LEGGI
-    m_DAT_NAS = r.Ha(u"DAT_NAS"_qs) ? r.Data(u"DAT_NAS"_qs) : QDate();
-    m_SLAVE = r.Ha(u"SLAVE"_qs) && r.Flag(u"SLAVE"_qs);
-    ImpostaChiave(kNOM_UTE, m_NOM_UTE);
-}
-
-void TR_FileUten::CreaCopia(const TMyRecord &sorgente)
-{
-    const auto &altro = static_cast<const TR_FileUten &>(sorgente);
-#define VORKAN_COPIA(colonna) m_##colonna = altro.m_##colonna;
-    VORKAN_TESTO_FILEUTEN(VORKAN_COPIA)
-#undef VORKAN_COPIA
-    m_DAT_NAS = altro.m_DAT_NAS;
-    m_SLAVE = altro.m_SLAVE;
+    SetTabella(QString::fromUtf16(Tabella));
+    DichiaraChiavi();
 }
 
 bool TRL_FileUten::Carica(const QString &ordine, bool esattamenteUno)
 {
     SetUltimoErrore({});
-    return CaricaRecord<TR_FileUten>(GeneraSelect(kTabella, {}, ordine), esattamenteUno);
+    return CaricaRecord<TR_FileUten>(GeneraSelect(QString::fromUtf16(TR_FileUten::Tabella), {}, ordine), esattamenteUno);
 }
 
 QString TestoUltimaUscita(const QDateTime &momento) { return momento.toString(u"dd/MM/yyyy HH:mm:ss"_qs); }
@@ -87,11 +73,13 @@ bool ScriviUltimaUscita(const QDateTime &momento, Database *db, QString *errore)
         UnitOfWork uow(d);
         d->Esegui(comando, opzioni);
         if (!uow.Commit()) {
+            qCWarning(registroAziende).noquote() << "exit time not written:" << uow.Errore();
             if (errore)
                 *errore = uow.Errore();
             return false;
         }
     } catch (const fb::Error &e) {
+        qCWarning(registroAziende).noquote() << "exit time not written:" << e.messaggio();
         if (errore)
             *errore = e.messaggio();
         return false;

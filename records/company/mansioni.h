@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/codes/tipitabella.h"
-#include "core/db/myrecord.h"
+#include "core/db/colonne.h"
 #include "core/db/myrecordlist.h"
 #include "core/filters/filtri_tabelle_e_altri.h"
 #include "records/company/campi.h"
@@ -17,11 +17,12 @@
 namespace vorkan::records {
 
 // A default risk of a job role; key COD_MAN, COD_RIS.
-class TR_Mansioni_Rischi : public core::TMyRecord
+class TR_Mansioni_Rischi : public core::RecordConColonne<TR_Mansioni_Rischi>
 {
 public:
     static constexpr auto Tabella = u"MANSIONI_RISCHI";
     using Filtro = core::TFiltroMansioniRischi;
+    static const core::TabellaColonne<TR_Mansioni_Rischi> &Colonne();
 
     explicit TR_Mansioni_Rischi(core::TStatoRecord stato, core::Database *db = nullptr);
     int GetCOD_MAN() const { return m_COD_MAN; }
@@ -30,10 +31,6 @@ public:
     void SetCOD_RIS(int v) { m_COD_RIS = v; }
     core::TR_RischioDipendente *GetRischio();
 
-    void RiempiValori(bool mantieniChiave) override;
-    void LeggiRiga(const core::Riga &riga);
-    void CreaCopia(const core::TMyRecord &sorgente) override;
-
 private:
     int m_COD_MAN = 0;
     int m_COD_RIS = 0;
@@ -41,11 +38,12 @@ private:
 };
 
 // A default exam of a job role with its periodicity and visit kind; key COD_MAN, COD_ESA.
-class TR_Mansioni_Esami_Scadenze : public core::TMyRecord
+class TR_Mansioni_Esami_Scadenze : public core::RecordConColonne<TR_Mansioni_Esami_Scadenze>
 {
 public:
     static constexpr auto Tabella = u"MANSIONI_ESAMI_SCADENZE";
     using Filtro = core::TFiltroMansioniEsamiScadenze;
+    static const core::TabellaColonne<TR_Mansioni_Esami_Scadenze> &Colonne();
 
     explicit TR_Mansioni_Esami_Scadenze(core::TStatoRecord stato, core::Database *db = nullptr);
     int GetCOD_MAN() const { return m_COD_MAN; }
@@ -60,10 +58,6 @@ public:
     core::TR_Esame *GetEsame();
     core::TR_Scadenza *GetScadenza();
 
-    void RiempiValori(bool mantieniChiave) override;
-    void LeggiRiga(const core::Riga &riga);
-    void CreaCopia(const core::TMyRecord &sorgente) override;
-
 private:
     int m_COD_MAN = 0;
     int m_COD_ESA = 0;
@@ -74,30 +68,30 @@ private:
 };
 
 // A default vaccination of a job role; key COD_MAN and COD_VAC, the vaccine's letter.
-class TR_Mansioni_Vaccinazioni : public core::TMyRecord
+class TR_Mansioni_Vaccinazioni : public core::RecordConColonne<TR_Mansioni_Vaccinazioni>
 {
 public:
     static constexpr auto Tabella = u"MANSIONI_VACCINAZIONI";
     using Filtro = core::TFiltroMansioniVaccinazioni;
+    static const core::TabellaColonne<TR_Mansioni_Vaccinazioni> &Colonne();
 
     explicit TR_Mansioni_Vaccinazioni(core::TStatoRecord stato, core::Database *db = nullptr);
     int GetCOD_MAN() const { return m_COD_MAN; }
     void SetCOD_MAN(int v) { m_COD_MAN = v; }
     // Vaccine 1 to 10 (letters "T" ... "C"), 0 none.
     int GetCOD_VAC() const { return m_COD_VAC; }
-    void SetCOD_VAC(int v) { m_COD_VAC = quint8(v); }
+    void SetCOD_VAC(int v) { m_COD_VAC = v; }
     // Obligation 1 "O", 2 "R", 3 "C", 0 none.
     int GetTIP_OBB() const { return m_TIP_OBB; }
-    void SetTIP_OBB(int v) { m_TIP_OBB = quint8(v); }
+    void SetTIP_OBB(int v) { m_TIP_OBB = v; }
 
-    void RiempiValori(bool mantieniChiave) override;
+    // The columns, with the stored letter of COD_VAC as its key line.
     void LeggiRiga(const core::Riga &riga);
-    void CreaCopia(const core::TMyRecord &sorgente) override;
 
 private:
     int m_COD_MAN = 0;
-    quint8 m_COD_VAC = 0;
-    quint8 m_TIP_OBB = 0;
+    int m_COD_VAC = 0;
+    int m_TIP_OBB = 0;
 };
 
 // The lists of the three tables: filtered loads and deletes by filter.

@@ -8,23 +8,11 @@ namespace vorkan::records {
 
 using namespace core;
 
-namespace {
-
-const QString kCOD_REP = u"COD_REP"_qs;
-const QString kCOD_MAN = u"COD_MAN"_qs;
-const QString kCOD_AZI = u"COD_AZI"_qs;
-const QString kCOD_ESA = u"COD_ESA"_qs;
-const QString kCOD_SCA = u"COD_SCA"_qs;
-const QString kCOD_RIS = u"COD_RIS"_qs;
-const QString kCOD_VAC = u"COD_VAC"_qs;
-
-} // namespace
-
 ComandoSql CondizionePerReparto(const TFiltroReparto &filtro)
 {
     ComandoSql c;
-    termini::AggiungiCodice(c, kCOD_REP, filtro.GetCodice());
-    termini::AggiungiCodice(c, kCOD_AZI, filtro.GetCOD_AZI());
+    termini::AggiungiCodice(c, u"COD_REP"_qs, filtro.GetCodice());
+    termini::AggiungiCodice(c, u"COD_AZI"_qs, filtro.GetCOD_AZI());
     return c;
 }
 
@@ -38,56 +26,23 @@ TR_RigaMansioneReparto::TR_RigaMansioneReparto(TStatoRecord stato, Database *db,
 
 TR_Mansione *TR_RigaMansioneReparto::GetMansione() { return CaricaVoce(m_mansione, *this, m_COD_MAN); }
 
-void TR_RigaMansioneReparto::AggiungiReparto()
-{
-    PulisciValori();
-    if (GetStato() == tstrInsert || GetStato() == tstrUpdate)
-        AggiungiValore(kCOD_REP, m_COD_REP);
-}
-
-void TR_RigaMansioneReparto::LeggiCodici(const Riga &r)
-{
-    m_COD_REP = int(r.Intero(kCOD_REP));
-    m_COD_MAN = int(r.Intero(kCOD_MAN));
-    m_COD_AZI = int(r.Intero(kCOD_AZI));
-}
-
-void TR_RigaMansioneReparto::CopiaCodici(const TR_RigaMansioneReparto &altro)
-{
-    m_COD_REP = altro.m_COD_REP;
-    m_COD_MAN = altro.m_COD_MAN;
-    m_COD_AZI = altro.m_COD_AZI;
-}
-
 // ---------------------------------------------------------------- REP_MANSIONI
 
+const TabellaColonne<TR_Rep_Mansioni> &TR_Rep_Mansioni::Colonne()
+{
+    using T = TabellaColonne<TR_Rep_Mansioni>;
+    static const T colonne = {
+        T::Intero("COD_REP", &TR_Rep_Mansioni::m_COD_REP).Chiave(),
+        T::Intero("COD_MAN", &TR_Rep_Mansioni::m_COD_MAN).Chiave(),
+        T::Intero("COD_AZI", &TR_Rep_Mansioni::m_COD_AZI).Chiave(),
+    };
+    return colonne;
+}
+
 TR_Rep_Mansioni::TR_Rep_Mansioni(TStatoRecord stato, Database *db)
-    : TR_RigaMansioneReparto(stato, db, QString::fromUtf16(Tabella))
+    : RecordConColonne(stato, db, QString::fromUtf16(Tabella))
 {
-    ImpostaChiave(kCOD_REP, 0);
-    ImpostaChiave(kCOD_MAN, 0);
-    ImpostaChiave(kCOD_AZI, 0);
-}
-
-void TR_Rep_Mansioni::RiempiValori(bool)
-{
-    AggiungiReparto();
-    AggiungiValore(kCOD_MAN, m_COD_MAN);
-    AggiungiValore(kCOD_AZI, m_COD_AZI);
-}
-
-void TR_Rep_Mansioni::LeggiRiga(const Riga &r)
-{
-    LeggiCodici(r);
-    ImpostaChiave(kCOD_REP, m_COD_REP);
-    ImpostaChiave(kCOD_MAN, m_COD_MAN);
-    ImpostaChiave(kCOD_AZI, m_COD_AZI);
-}
-
-void TR_Rep_Mansioni::CreaCopia(const TMyRecord &sorgente)
-{
-    if (const auto *s = dynamic_cast<const TR_Rep_Mansioni *>(&sorgente))
-        CopiaCodici(*s);
+    DichiaraChiavi();
 }
 
 bool TR_Rep_Mansioni::Corrisponde(const Filtro &f) const
@@ -97,37 +52,22 @@ bool TR_Rep_Mansioni::Corrisponde(const Filtro &f) const
 
 // ---------------------------------------------------------------- REP_MAN_DES
 
+const TabellaColonne<TR_Rep_Man_Des> &TR_Rep_Man_Des::Colonne()
+{
+    using T = TabellaColonne<TR_Rep_Man_Des>;
+    static const T colonne = {
+        T::Intero("COD_REP", &TR_Rep_Man_Des::m_COD_REP).Chiave(),
+        T::Intero("COD_MAN", &TR_Rep_Man_Des::m_COD_MAN).Chiave(),
+        T::Intero("COD_AZI", &TR_Rep_Man_Des::m_COD_AZI).Chiave(),
+        T::Testo("DES_MAN", &TR_Rep_Man_Des::m_DES_MAN),
+    };
+    return colonne;
+}
+
 TR_Rep_Man_Des::TR_Rep_Man_Des(TStatoRecord stato, Database *db)
-    : TR_RigaMansioneReparto(stato, db, QString::fromUtf16(Tabella))
+    : RecordConColonne(stato, db, QString::fromUtf16(Tabella))
 {
-    ImpostaChiave(kCOD_REP, 0);
-    ImpostaChiave(kCOD_MAN, 0);
-    ImpostaChiave(kCOD_AZI, 0);
-}
-
-void TR_Rep_Man_Des::RiempiValori(bool)
-{
-    AggiungiReparto();
-    AggiungiValore(kCOD_MAN, m_COD_MAN);
-    AggiungiValore(kCOD_AZI, m_COD_AZI);
-    AggiungiValore(u"DES_MAN"_qs, m_DES_MAN);
-}
-
-void TR_Rep_Man_Des::LeggiRiga(const Riga &r)
-{
-    LeggiCodici(r);
-    m_DES_MAN = r.Testo(u"DES_MAN"_qs);
-    ImpostaChiave(kCOD_REP, m_COD_REP);
-    ImpostaChiave(kCOD_MAN, m_COD_MAN);
-    ImpostaChiave(kCOD_AZI, m_COD_AZI);
-}
-
-void TR_Rep_Man_Des::CreaCopia(const TMyRecord &sorgente)
-{
-    if (const auto *s = dynamic_cast<const TR_Rep_Man_Des *>(&sorgente)) {
-        CopiaCodici(*s);
-        m_DES_MAN = s->m_DES_MAN;
-    }
+    DichiaraChiavi();
 }
 
 bool TR_Rep_Man_Des::Corrisponde(const Filtro &f) const
@@ -137,52 +77,30 @@ bool TR_Rep_Man_Des::Corrisponde(const Filtro &f) const
 
 // ---------------------------------------------------------------- REP_MAN_PRG_SRV_SAN
 
-TR_Rep_Man_Prg_Srv_San::TR_Rep_Man_Prg_Srv_San(TStatoRecord stato, Database *db)
-    : TR_RigaMansioneReparto(stato, db, QString::fromUtf16(Tabella))
+const TabellaColonne<TR_Rep_Man_Prg_Srv_San> &TR_Rep_Man_Prg_Srv_San::Colonne()
 {
-    ImpostaChiave(kCOD_REP, 0);
-    ImpostaChiave(kCOD_MAN, 0);
-    ImpostaChiave(kCOD_ESA, 0);
-    ImpostaChiave(kCOD_SCA, 0);
-    ImpostaChiave(kCOD_AZI, 0);
+    using T = TabellaColonne<TR_Rep_Man_Prg_Srv_San>;
+    static const T colonne = {
+        T::Intero("COD_REP", &TR_Rep_Man_Prg_Srv_San::m_COD_REP).Chiave(),
+        T::Intero("COD_MAN", &TR_Rep_Man_Prg_Srv_San::m_COD_MAN).Chiave(),
+        T::Intero("COD_ESA", &TR_Rep_Man_Prg_Srv_San::m_COD_ESA).Chiave(),
+        T::Intero("COD_SCA", &TR_Rep_Man_Prg_Srv_San::m_COD_SCA).Chiave(),
+        T::Codice("TIP_VIM", &TR_Rep_Man_Prg_Srv_San::m_TIP_VIM, ConvertiTipoVisitaProtocolloInCodice,
+                  ConvertiCodiceTipoVisita),
+        T::Intero("COD_AZI", &TR_Rep_Man_Prg_Srv_San::m_COD_AZI).Chiave(),
+    };
+    return colonne;
+}
+
+TR_Rep_Man_Prg_Srv_San::TR_Rep_Man_Prg_Srv_San(TStatoRecord stato, Database *db)
+    : RecordConColonne(stato, db, QString::fromUtf16(Tabella))
+{
+    DichiaraChiavi();
 }
 
 TR_Esame *TR_Rep_Man_Prg_Srv_San::GetEsame() { return CaricaVoce(m_esame, *this, m_COD_ESA); }
 
 TR_Scadenza *TR_Rep_Man_Prg_Srv_San::GetScadenza() { return CaricaVoce(m_scadenza, *this, m_COD_SCA); }
-
-void TR_Rep_Man_Prg_Srv_San::RiempiValori(bool)
-{
-    AggiungiReparto();
-    AggiungiValore(kCOD_MAN, m_COD_MAN);
-    AggiungiValore(kCOD_ESA, m_COD_ESA);
-    AggiungiValore(kCOD_SCA, m_COD_SCA);
-    AggiungiValore(u"TIP_VIM"_qs, ConvertiTipoVisitaProtocolloInCodice(m_TIP_VIM));
-    AggiungiValore(kCOD_AZI, m_COD_AZI);
-}
-
-void TR_Rep_Man_Prg_Srv_San::LeggiRiga(const Riga &r)
-{
-    LeggiCodici(r);
-    m_COD_ESA = int(r.Intero(kCOD_ESA));
-    m_COD_SCA = int(r.Intero(kCOD_SCA));
-    m_TIP_VIM = ConvertiCodiceTipoVisita(r.Testo(u"TIP_VIM"_qs).trimmed());
-    ImpostaChiave(kCOD_REP, m_COD_REP);
-    ImpostaChiave(kCOD_MAN, m_COD_MAN);
-    ImpostaChiave(kCOD_ESA, m_COD_ESA);
-    ImpostaChiave(kCOD_SCA, m_COD_SCA);
-    ImpostaChiave(kCOD_AZI, m_COD_AZI);
-}
-
-void TR_Rep_Man_Prg_Srv_San::CreaCopia(const TMyRecord &sorgente)
-{
-    if (const auto *s = dynamic_cast<const TR_Rep_Man_Prg_Srv_San *>(&sorgente)) {
-        CopiaCodici(*s);
-        m_COD_ESA = s->m_COD_ESA;
-        m_COD_SCA = s->m_COD_SCA;
-        m_TIP_VIM = s->m_TIP_VIM;
-    }
-}
 
 bool TR_Rep_Man_Prg_Srv_San::Corrisponde(const Filtro &f) const
 {
@@ -192,39 +110,22 @@ bool TR_Rep_Man_Prg_Srv_San::Corrisponde(const Filtro &f) const
 
 // ---------------------------------------------------------------- REP_MAN_RIS
 
+const TabellaColonne<TR_Rep_Man_Ris> &TR_Rep_Man_Ris::Colonne()
+{
+    using T = TabellaColonne<TR_Rep_Man_Ris>;
+    static const T colonne = TabellaConEsposizione<TR_Rep_Man_Ris>(
+        {
+            T::Intero("COD_REP", &TR_Rep_Man_Ris::m_COD_REP).Chiave(),
+            T::Intero("COD_MAN", &TR_Rep_Man_Ris::m_COD_MAN).Chiave(),
+        },
+        {T::Intero("COD_AZI", &TR_Rep_Man_Ris::m_COD_AZI).Chiave()});
+    return colonne;
+}
+
 TR_Rep_Man_Ris::TR_Rep_Man_Ris(TStatoRecord stato, Database *db)
-    : ConEsposizione(stato, db, QString::fromUtf16(Tabella))
+    : RecordConColonne(stato, db, QString::fromUtf16(Tabella))
 {
-    ImpostaChiave(kCOD_REP, 0);
-    ImpostaChiave(kCOD_MAN, 0);
-    ImpostaChiave(kCOD_RIS, 0);
-    ImpostaChiave(kCOD_AZI, 0);
-}
-
-void TR_Rep_Man_Ris::RiempiValori(bool)
-{
-    AggiungiReparto();
-    AggiungiValore(kCOD_MAN, m_COD_MAN);
-    AggiungiValoriEsposizione();
-    AggiungiValore(kCOD_AZI, m_COD_AZI);
-}
-
-void TR_Rep_Man_Ris::LeggiRiga(const Riga &r)
-{
-    LeggiCodici(r);
-    LeggiEsposizione(r);
-    ImpostaChiave(kCOD_REP, m_COD_REP);
-    ImpostaChiave(kCOD_MAN, m_COD_MAN);
-    ImpostaChiave(kCOD_RIS, GetCOD_RIS());
-    ImpostaChiave(kCOD_AZI, m_COD_AZI);
-}
-
-void TR_Rep_Man_Ris::CreaCopia(const TMyRecord &sorgente)
-{
-    if (const auto *s = dynamic_cast<const TR_Rep_Man_Ris *>(&sorgente)) {
-        CopiaCodici(*s);
-        CopiaEsposizione(*s);
-    }
+    DichiaraChiavi();
 }
 
 bool TR_Rep_Man_Ris::Corrisponde(const Filtro &f) const
@@ -235,44 +136,32 @@ bool TR_Rep_Man_Ris::Corrisponde(const Filtro &f) const
 
 // ---------------------------------------------------------------- REP_MAN_VAC
 
-TR_Rep_Man_Vac::TR_Rep_Man_Vac(TStatoRecord stato, Database *db)
-    : TR_RigaMansioneReparto(stato, db, QString::fromUtf16(Tabella))
+const TabellaColonne<TR_Rep_Man_Vac> &TR_Rep_Man_Vac::Colonne()
 {
-    ImpostaChiave(kCOD_REP, 0);
-    ImpostaChiave(kCOD_MAN, 0);
-    ImpostaChiave(kCOD_VAC, QString());
-    ImpostaChiave(kCOD_AZI, 0);
+    using T = TabellaColonne<TR_Rep_Man_Vac>;
+    static const T colonne = {
+        T::Intero("COD_REP", &TR_Rep_Man_Vac::m_COD_REP).Chiave(),
+        T::Intero("COD_MAN", &TR_Rep_Man_Vac::m_COD_MAN).Chiave(),
+        T::Codice("COD_VAC", &TR_Rep_Man_Vac::m_COD_VAC, ConvertiVaccinazioneInCodice, ConvertiCodiceInVaccinazione)
+            .Chiave(),
+        T::Codice("TIP_OBB", &TR_Rep_Man_Vac::m_TIP_OBB, ConvertiObbligoVaccinaleInCodice,
+                  ConvertiCodiceInObbligoVaccinale),
+        T::Intero("COD_AZI", &TR_Rep_Man_Vac::m_COD_AZI).Chiave(),
+    };
+    return colonne;
 }
 
-void TR_Rep_Man_Vac::RiempiValori(bool)
+TR_Rep_Man_Vac::TR_Rep_Man_Vac(TStatoRecord stato, Database *db)
+    : RecordConColonne(stato, db, QString::fromUtf16(Tabella))
 {
-    AggiungiReparto();
-    AggiungiValore(kCOD_MAN, m_COD_MAN);
-    AggiungiValore(kCOD_VAC, ConvertiVaccinazioneInCodice(m_COD_VAC));
-    AggiungiValore(u"TIP_OBB"_qs, ConvertiObbligoVaccinaleInCodice(m_TIP_OBB));
-    AggiungiValore(kCOD_AZI, m_COD_AZI);
+    DichiaraChiavi();
 }
 
 void TR_Rep_Man_Vac::LeggiRiga(const Riga &r)
 {
-    LeggiCodici(r);
-    const QString lettera = r.Testo(kCOD_VAC).trimmed();
-    m_COD_VAC = ConvertiCodiceInVaccinazione(lettera);
-    m_TIP_OBB = ConvertiCodiceInObbligoVaccinale(r.Testo(u"TIP_OBB"_qs).trimmed());
-    ImpostaChiave(kCOD_REP, m_COD_REP);
-    ImpostaChiave(kCOD_MAN, m_COD_MAN);
+    RecordConColonne::LeggiRiga(r);
     // The stored letter, as the WHERE of update and delete must match it.
-    ImpostaChiave(kCOD_VAC, r.Testo(kCOD_VAC));
-    ImpostaChiave(kCOD_AZI, m_COD_AZI);
-}
-
-void TR_Rep_Man_Vac::CreaCopia(const TMyRecord &sorgente)
-{
-    if (const auto *s = dynamic_cast<const TR_Rep_Man_Vac *>(&sorgente)) {
-        CopiaCodici(*s);
-        m_COD_VAC = s->m_COD_VAC;
-        m_TIP_OBB = s->m_TIP_OBB;
-    }
+    ImpostaChiave(u"COD_VAC"_qs, r.Testo(u"COD_VAC"_qs));
 }
 
 bool TR_Rep_Man_Vac::Corrisponde(const Filtro &f) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/codes/tipitabella.h"
-#include "core/db/myrecord.h"
+#include "core/db/colonne.h"
 #include "core/db/myrecordlist.h"
 #include "core/filters/filtri_azienda.h"
 #include "records/company/campi.h"
@@ -18,6 +18,7 @@
 namespace vorkan::records {
 
 // What the five rows share: department, job role, company and the job-role lookup.
+// Each row class lists the three codes in its own column table.
 class TR_RigaMansioneReparto : public core::TMyRecord
 {
 public:
@@ -33,10 +34,6 @@ public:
 
 protected:
     TR_RigaMansioneReparto(core::TStatoRecord stato, core::Database *db, const QString &tabella);
-    // COD_REP in states 1 and 2 only, as the rows of this family write it.
-    void AggiungiReparto();
-    void LeggiCodici(const core::Riga &riga);
-    void CopiaCodici(const TR_RigaMansioneReparto &altro);
 
     int m_COD_REP = 0;
     int m_COD_MAN = 0;
@@ -47,33 +44,29 @@ private:
 };
 
 // A job role of a department (REP_MANSIONI).
-class TR_Rep_Mansioni : public TR_RigaMansioneReparto
+class TR_Rep_Mansioni : public core::RecordConColonne<TR_Rep_Mansioni, TR_RigaMansioneReparto>
 {
 public:
     static constexpr auto Tabella = u"REP_MANSIONI";
     using Filtro = core::TFiltroRepMansioni;
+    static const core::TabellaColonne<TR_Rep_Mansioni> &Colonne();
 
     explicit TR_Rep_Mansioni(core::TStatoRecord stato, core::Database *db = nullptr);
-    void RiempiValori(bool mantieniChiave) override;
-    void LeggiRiga(const core::Riga &riga);
-    void CreaCopia(const core::TMyRecord &sorgente) override;
     bool Corrisponde(const Filtro &filtro) const;
 };
 
 // The further information on a department's job role (REP_MAN_DES).
-class TR_Rep_Man_Des : public TR_RigaMansioneReparto
+class TR_Rep_Man_Des : public core::RecordConColonne<TR_Rep_Man_Des, TR_RigaMansioneReparto>
 {
 public:
     static constexpr auto Tabella = u"REP_MAN_DES";
     using Filtro = core::TFiltroRepMansioni;
+    static const core::TabellaColonne<TR_Rep_Man_Des> &Colonne();
 
     explicit TR_Rep_Man_Des(core::TStatoRecord stato, core::Database *db = nullptr);
     QString GetDES_MAN() const { return m_DES_MAN; }
     void SetDES_MAN(const QString &v) { m_DES_MAN = v; }
 
-    void RiempiValori(bool mantieniChiave) override;
-    void LeggiRiga(const core::Riga &riga);
-    void CreaCopia(const core::TMyRecord &sorgente) override;
     bool Corrisponde(const Filtro &filtro) const;
 
 private:
@@ -81,11 +74,12 @@ private:
 };
 
 // One exam of a department's job-role protocol with its periodicity (REP_MAN_PRG_SRV_SAN).
-class TR_Rep_Man_Prg_Srv_San : public TR_RigaMansioneReparto
+class TR_Rep_Man_Prg_Srv_San : public core::RecordConColonne<TR_Rep_Man_Prg_Srv_San, TR_RigaMansioneReparto>
 {
 public:
     static constexpr auto Tabella = u"REP_MAN_PRG_SRV_SAN";
     using Filtro = core::TFiltroRepManPrgSrvSan;
+    static const core::TabellaColonne<TR_Rep_Man_Prg_Srv_San> &Colonne();
 
     explicit TR_Rep_Man_Prg_Srv_San(core::TStatoRecord stato, core::Database *db = nullptr);
     int GetCOD_ESA() const { return m_COD_ESA; }
@@ -99,9 +93,6 @@ public:
     core::TR_Esame *GetEsame();
     core::TR_Scadenza *GetScadenza();
 
-    void RiempiValori(bool mantieniChiave) override;
-    void LeggiRiga(const core::Riga &riga);
-    void CreaCopia(const core::TMyRecord &sorgente) override;
     bool Corrisponde(const Filtro &filtro) const;
 
 private:
@@ -113,26 +104,25 @@ private:
 };
 
 // A risk of a department's job role with its exposure (REP_MAN_RIS).
-class TR_Rep_Man_Ris : public ConEsposizione<TR_RigaMansioneReparto>
+class TR_Rep_Man_Ris : public core::RecordConColonne<TR_Rep_Man_Ris, ConEsposizione<TR_RigaMansioneReparto>>
 {
 public:
     static constexpr auto Tabella = u"REP_MAN_RIS";
     using Filtro = core::TFiltroRepManRis;
-    explicit TR_Rep_Man_Ris(core::TStatoRecord stato, core::Database *db = nullptr);
+    static const core::TabellaColonne<TR_Rep_Man_Ris> &Colonne();
 
-    void RiempiValori(bool mantieniChiave) override;
-    void LeggiRiga(const core::Riga &riga);
-    void CreaCopia(const core::TMyRecord &sorgente) override;
+    explicit TR_Rep_Man_Ris(core::TStatoRecord stato, core::Database *db = nullptr);
     bool Corrisponde(const Filtro &filtro) const;
 };
 
 // A vaccination of a department's job role (REP_MAN_VAC). The vaccine (1 to 10) and
 // the obligation (1 "O", 2 "R", 3 "C") are stored as letters; the key holds the letter.
-class TR_Rep_Man_Vac : public TR_RigaMansioneReparto
+class TR_Rep_Man_Vac : public core::RecordConColonne<TR_Rep_Man_Vac, TR_RigaMansioneReparto>
 {
 public:
     static constexpr auto Tabella = u"REP_MAN_VAC";
     using Filtro = core::TFiltroRepManVac;
+    static const core::TabellaColonne<TR_Rep_Man_Vac> &Colonne();
 
     explicit TR_Rep_Man_Vac(core::TStatoRecord stato, core::Database *db = nullptr);
     int GetCOD_VAC() const { return m_COD_VAC; }
@@ -140,9 +130,8 @@ public:
     int GetTIP_OBB() const { return m_TIP_OBB; }
     void SetTIP_OBB(int v) { m_TIP_OBB = v; }
 
-    void RiempiValori(bool mantieniChiave) override;
+    // The columns, with the stored letter of COD_VAC as its key line.
     void LeggiRiga(const core::Riga &riga);
-    void CreaCopia(const core::TMyRecord &sorgente) override;
     bool Corrisponde(const Filtro &filtro) const;
 
 private:
@@ -162,18 +151,18 @@ public:
 
     // The rows matching the table's own filter, in the database's order. With unico,
     // exactly one must match, otherwise at least one.
-    bool Carica(const typename R::Filtro &filtro, bool unico)
+    [[nodiscard]] bool Carica(const typename R::Filtro &filtro, bool unico)
     {
         return carica(core::CondizioneFiltro(filtro), unico);
     }
     // All rows of a department (the filter's code) and company, of every job role.
-    bool CaricaPerReparto(const core::TFiltroReparto &filtro, bool unico)
+    [[nodiscard]] bool CaricaPerReparto(const core::TFiltroReparto &filtro, bool unico)
     {
         return carica(CondizionePerReparto(filtro), unico);
     }
     // Deletes the department's rows one by one; the result of the last delete, false
     // when there was nothing to delete or the filter names no department.
-    bool EliminaPerReparto(const core::TFiltroReparto &filtro)
+    [[nodiscard]] bool EliminaPerReparto(const core::TFiltroReparto &filtro)
     {
         // Without a department the load would give the rows of every department.
         if (filtro.GetCodice() == 0) {
@@ -226,7 +215,7 @@ class TRL_Rep_Man_Ris : public TRL_RigheMansioneReparto<TR_Rep_Man_Ris>
 public:
     using TRL_RigheMansioneReparto::TRL_RigheMansioneReparto;
     // The risks of one job role of a department (department, company, job role).
-    bool CaricaPerMansione(const core::TFiltroRepMansioni &filtro, bool unico)
+    [[nodiscard]] bool CaricaPerMansione(const core::TFiltroRepMansioni &filtro, bool unico)
     {
         return carica(core::CondizioneFiltro(filtro), unico);
     }

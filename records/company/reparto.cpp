@@ -3,6 +3,7 @@
 #include "core/base/date.h"
 #include "core/db/nomi.h"
 #include "records/company/campi.h"
+#include "records/company/registro.h"
 #include "records/company/stabilimento.h"
 
 namespace vorkan::records {
@@ -10,13 +11,6 @@ namespace vorkan::records {
 using namespace core;
 
 namespace {
-
-const QString kCOD_REP = u"COD_REP"_qs;
-const QString kCOD_AZI = u"COD_AZI"_qs;
-const QString kDES_REP = u"DES_REP"_qs;
-const QString kCOD_STA = u"COD_STA"_qs;
-const QString kLAST_MODIFIED = u"LAST_MODIFIED"_qs;
-const QString kLAST_MODIFIED_HOUR = u"LAST_MODIFIED_HOUR"_qs;
 
 EliminazioneDipendentiReparto &eliminazioneDipendenti()
 {
@@ -37,12 +31,39 @@ void ImpostaEliminazioneDipendentiReparto(EliminazioneDipendentiReparto eliminaz
     eliminazioneDipendenti() = std::move(eliminazione);
 }
 
+const TabellaColonne<TR_Reparto> &TR_Reparto::Colonne()
+{
+    using T = TabellaColonne<TR_Reparto>;
+    static const T colonne = {
+        T::Intero("COD_REP", &TR_Reparto::m_COD_REP).Numerata(),
+        T::Testo("DES_REP", &TR_Reparto::m_DES_REP, 58),
+        T::Intero("COD_AZI", &TR_Reparto::m_COD_AZI),
+        T::Testo("MAN_REP", &TR_Reparto::m_MAN_REP, 58),
+        T::Testo("DES_MAC", &TR_Reparto::m_DES_MAC, 58),
+        T::Testo("MIS_PRE", &TR_Reparto::m_MIS_PRE, 58),
+        T::Testo("MAT_UTI", &TR_Reparto::m_MAT_UTI, 58),
+        T::Testo("RIS_REP", &TR_Reparto::m_RIS_REP, 120),
+        T::Testo("RIS_RUM", &TR_Reparto::m_RIS_RUM, 12),
+        T::Testo("MIS_ADO", &TR_Reparto::m_MIS_ADO, 58),
+        T::Testo("SCADENZA", &TR_Reparto::m_SCADENZA, 50),
+        T::Testo("RIL_RIS", &TR_Reparto::m_RIL_RIS, 58),
+        T::Testo("DEF_VAL_RUM", &TR_Reparto::m_DEF_VAL_RUM, 10),
+        T::Testo("DEF_VAL_VCI", &TR_Reparto::m_DEF_VAL_VCI),
+        T::Testo("DEF_VAL_VMB", &TR_Reparto::m_DEF_VAL_VMB),
+        T::Testo("REP_NOT", &TR_Reparto::m_REP_NOT),
+        T::Intero("COD_STA", &TR_Reparto::m_COD_STA),
+        T::Data("LAST_MODIFIED", &TR_Reparto::m_LAST_MODIFIED).SoloLettura(),
+        T::Testo("LAST_MODIFIED_HOUR", &TR_Reparto::m_LAST_MODIFIED_HOUR).SoloLettura(),
+    };
+    return colonne;
+}
+
 TR_Reparto::TR_Reparto(TStatoRecord stato, Database *db)
-    : TMyRecord(stato, db)
+    : RecordConColonne(stato, db)
 {
     SetTabella(QString::fromUtf16(Tabella));
     SetGeneratore(u"GEN_REPARTO"_qs);
-    ImpostaChiave(kCOD_REP, 0);
+    DichiaraChiavi();
 }
 
 TR_Reparto::~TR_Reparto() = default;
@@ -50,20 +71,8 @@ TR_Reparto::~TR_Reparto() = default;
 void TR_Reparto::SetCOD_REP(int v)
 {
     m_COD_REP = v;
-    ImpostaChiave(kCOD_REP, v);
+    ImpostaChiaviDaColonne();
 }
-
-void TR_Reparto::SetDES_REP(const QString &v) { m_DES_REP = TagliaTesto(v, 58); }
-void TR_Reparto::SetMAN_REP(const QString &v) { m_MAN_REP = TagliaTesto(v, 58); }
-void TR_Reparto::SetDES_MAC(const QString &v) { m_DES_MAC = TagliaTesto(v, 58); }
-void TR_Reparto::SetMIS_PRE(const QString &v) { m_MIS_PRE = TagliaTesto(v, 58); }
-void TR_Reparto::SetMAT_UTI(const QString &v) { m_MAT_UTI = TagliaTesto(v, 58); }
-void TR_Reparto::SetRIS_REP(const QString &v) { m_RIS_REP = TagliaTesto(v, 120); }
-void TR_Reparto::SetRIS_RUM(const QString &v) { m_RIS_RUM = TagliaTesto(v, 12); }
-void TR_Reparto::SetMIS_ADO(const QString &v) { m_MIS_ADO = TagliaTesto(v, 58); }
-void TR_Reparto::SetSCADENZA(const QString &v) { m_SCADENZA = TagliaTesto(v, 50); }
-void TR_Reparto::SetRIL_RIS(const QString &v) { m_RIL_RIS = TagliaTesto(v, 58); }
-void TR_Reparto::SetDEF_VAL_RUM(const QString &v) { m_DEF_VAL_RUM = TagliaTesto(v, 10); }
 
 TFiltroReparto TR_Reparto::filtroReparto() const
 {
@@ -96,6 +105,7 @@ TR_Rep_Man_Des *TR_Reparto::GetUlterioreInformazioneMansione(int codiceMansione)
         m_descrizione = std::make_unique<TR_Rep_Man_Des>(tstrInsert, DatabaseDi(*this));
         m_descrizione->CreaCopia(*lista.Elemento(0));
     } else {
+        CaricamentoFallito(lista, "description of a job role", this);
         m_descrizione = std::make_unique<TR_Rep_Man_Des>(GetStato(), DatabaseDi(*this));
     }
     return m_descrizione.get();
@@ -112,6 +122,7 @@ TR_Rep_Man_Vac *TR_Reparto::GetVaccinazioneMansione(int codiceMansione, int codi
         m_vaccinazione = std::make_unique<TR_Rep_Man_Vac>(tstrInsert, DatabaseDi(*this));
         m_vaccinazione->CreaCopia(*lista.Elemento(0));
     } else {
+        CaricamentoFallito(lista, "vaccination of a job role", this);
         m_vaccinazione = std::make_unique<TR_Rep_Man_Vac>(GetStato(), DatabaseDi(*this));
     }
     return m_vaccinazione.get();
@@ -123,8 +134,10 @@ QString TR_Reparto::GetDescrizioneStabilimento()
     filtro.SetCOD_AZI(m_COD_AZI);
     filtro.SetCOD_STA(m_COD_STA);
     TRL_Azi_Stabilimento lista(DatabaseDi(*this));
-    if (m_COD_STA == 0 || !lista.Carica(filtro, true))
+    if (m_COD_STA == 0 || !lista.Carica(filtro, true)) {
+        CaricamentoFallito(lista, "site of a department", this);
         return {};
+    }
     return lista.Elemento(0)->GetDES_STA();
 }
 
@@ -136,6 +149,7 @@ bool TR_Reparto::HaDipendenti()
             db->Seleziona(ComandoSql(u"SELECT COUNT(*) CONTA FROM DIPENDENTI WHERE COD_REP = "_qs).Parametro(m_COD_REP));
         return rs.ContaRighe() > 0 && rs.valore(0, 0).toInt64() > 0;
     } catch (const fb::Error &e) {
+        qCWarning(registroAziende).noquote() << "employees of department" << m_COD_REP << "not counted:" << e.messaggio();
         SetUltimoErrore(e.messaggio());
         return false;
     }
@@ -151,108 +165,51 @@ bool TR_Reparto::ModificatoDopoEsportazione()
 bool TR_Reparto::Cancella()
 {
     if (GetStato() != tstrDelete)
-        return false;
+        return TMyRecord::Cancella();
+    SetUltimoErrore({});
+    // The employees, the job-role rows and the department go together or not at all.
+    UnitOfWork lavoro(DatabaseDi(*this));
     // A department without a code would select the rows of every department.
     if (m_COD_REP != 0) {
-        if (HaDipendenti()) {
+        const bool dipendenti = HaDipendenti();
+        if (!GetUltimoErrore().isEmpty())
+            return false;
+        if (dipendenti) {
             if (!eliminazioneDipendenti()) {
                 SetUltimoErrore(u"Impossibile cancellare il reparto "_qs + m_DES_REP
                                 + u": la cancellazione dei dipendenti non è disponibile."_qs);
                 return false;
             }
-            eliminazioneDipendenti()(m_COD_REP, DatabaseDi(*this));
+            try {
+                // A failed statement of theirs also fails the unit of work.
+                eliminazioneDipendenti()(m_COD_REP, DatabaseDi(*this));
+            } catch (const fb::Error &e) {
+                qCWarning(registroAziende).noquote() << "employees of department" << m_COD_REP
+                                                     << "not deleted:" << e.messaggio();
+                SetUltimoErrore(e.messaggio());
+                return false;
+            }
         }
-        (void)EliminaRighe(*GetMansioni());
-        (void)EliminaRighe(*GetProgrammaSorveglianza());
-        (void)EliminaRighe(*GetRischi());
-        (void)EliminaRighe(*GetVaccinazioni());
-        (void)EliminaRighe(*GetUlterioriInformazioni());
+        if (!EliminaFigli(*this, *GetMansioni()) || !EliminaFigli(*this, *GetProgrammaSorveglianza())
+            || !EliminaFigli(*this, *GetRischi()) || !EliminaFigli(*this, *GetVaccinazioni())
+            || !EliminaFigli(*this, *GetUlterioriInformazioni()))
+            return false;
     }
-    return TMyRecord::Cancella();
+    return ConcludiCancellazione(*this, lavoro);
 }
 
 void TR_Reparto::RiempiValori(bool mantieniChiave)
 {
-    PulisciValori();
-    const TStatoRecord stato = GetStato();
-    if (stato == tstrInsert || stato == tstrUpdate)
-        AggiungiValore(kCOD_REP, ValoreChiavePerStato(m_COD_REP, mantieniChiave));
-    AggiungiValore(kDES_REP, m_DES_REP);
-    AggiungiValore(kCOD_AZI, m_COD_AZI);
-    AggiungiValore(u"MAN_REP"_qs, m_MAN_REP);
-    AggiungiValore(u"DES_MAC"_qs, m_DES_MAC);
-    AggiungiValore(u"MIS_PRE"_qs, m_MIS_PRE);
-    AggiungiValore(u"MAT_UTI"_qs, m_MAT_UTI);
-    AggiungiValore(u"RIS_REP"_qs, m_RIS_REP);
-    AggiungiValore(u"RIS_RUM"_qs, m_RIS_RUM);
-    AggiungiValore(u"MIS_ADO"_qs, m_MIS_ADO);
-    AggiungiValore(u"SCADENZA"_qs, m_SCADENZA);
-    AggiungiValore(u"RIL_RIS"_qs, m_RIL_RIS);
-    AggiungiValore(u"DEF_VAL_RUM"_qs, m_DEF_VAL_RUM);
-    AggiungiValore(u"DEF_VAL_VCI"_qs, m_DEF_VAL_VCI);
-    AggiungiValore(u"DEF_VAL_VMB"_qs, m_DEF_VAL_VMB);
-    AggiungiValore(u"REP_NOT"_qs, m_REP_NOT);
-    AggiungiValore(kCOD_STA, m_COD_STA);
-    if ((stato == tstrInsert || stato == tstrUpdate) && TimbroModificheAttivo(DatabaseDi(*this))) {
-        const QDateTime adesso = QDateTime::currentDateTime();
-        AggiungiValore(kLAST_MODIFIED, adesso.date());
-        AggiungiValore(kLAST_MODIFIED_HOUR, FormattaOraMillisecondi(adesso.time()));
+    RecordConColonne::RiempiValori(mantieniChiave);
+    if (const std::optional<TimbroModifiche> timbro = TimbroDiScrittura(*this)) {
+        AggiungiValore(u"LAST_MODIFIED"_qs, timbro->data);
+        AggiungiValore(u"LAST_MODIFIED_HOUR"_qs, timbro->ora);
     }
 }
 
-void TR_Reparto::LeggiRiga(const Riga &r)
+bool TR_Reparto::DatiGiornale(OperazioneGiornale &codiceInserimento, QString &descrizione)
 {
-    m_COD_REP = int(r.Intero(kCOD_REP));
-    SetDES_REP(r.Testo(kDES_REP));
-    m_COD_AZI = int(r.Intero(kCOD_AZI));
-    SetMAN_REP(r.Testo(u"MAN_REP"_qs));
-    SetDES_MAC(r.Testo(u"DES_MAC"_qs));
-    SetMIS_PRE(r.Testo(u"MIS_PRE"_qs));
-    SetMAT_UTI(r.Testo(u"MAT_UTI"_qs));
-    SetRIS_REP(r.Testo(u"RIS_REP"_qs));
-    SetRIS_RUM(r.Testo(u"RIS_RUM"_qs));
-    SetMIS_ADO(r.Testo(u"MIS_ADO"_qs));
-    SetSCADENZA(r.Testo(u"SCADENZA"_qs));
-    SetRIL_RIS(r.Testo(u"RIL_RIS"_qs));
-    SetDEF_VAL_RUM(r.Testo(u"DEF_VAL_RUM"_qs));
-    m_REP_NOT = r.Testo(u"REP_NOT"_qs);
-    m_COD_STA = int(r.Intero(kCOD_STA));
-    m_DEF_VAL_VCI = r.Testo(u"DEF_VAL_VCI"_qs);
-    m_DEF_VAL_VMB = r.Testo(u"DEF_VAL_VMB"_qs);
-    m_LAST_MODIFIED = r.Data(kLAST_MODIFIED);
-    m_LAST_MODIFIED_HOUR = r.Testo(kLAST_MODIFIED_HOUR);
-    ImpostaChiave(kCOD_REP, m_COD_REP);
-}
-
-void TR_Reparto::CreaCopia(const TMyRecord &sorgente)
-{
-    const auto *s = dynamic_cast<const TR_Reparto *>(&sorgente);
-    if (!s)
-        return;
-    m_COD_REP = s->m_COD_REP;
-    m_DES_REP = s->m_DES_REP;
-    m_COD_AZI = s->m_COD_AZI;
-    m_MAN_REP = s->m_MAN_REP;
-    m_DES_MAC = s->m_DES_MAC;
-    m_MIS_PRE = s->m_MIS_PRE;
-    m_MAT_UTI = s->m_MAT_UTI;
-    m_RIS_REP = s->m_RIS_REP;
-    m_RIS_RUM = s->m_RIS_RUM;
-    m_MIS_ADO = s->m_MIS_ADO;
-    m_SCADENZA = s->m_SCADENZA;
-    m_RIL_RIS = s->m_RIL_RIS;
-    m_DEF_VAL_RUM = s->m_DEF_VAL_RUM;
-    m_REP_NOT = s->m_REP_NOT;
-    m_COD_STA = s->m_COD_STA;
-    m_DEF_VAL_VCI = s->m_DEF_VAL_VCI;
-    m_DEF_VAL_VMB = s->m_DEF_VAL_VMB;
-    m_LAST_MODIFIED = s->m_LAST_MODIFIED;
-    m_LAST_MODIFIED_HOUR = s->m_LAST_MODIFIED_HOUR;
-}
-
-bool TR_Reparto::DatiGiornale(int &codiceInserimento, QString &descrizione)
-{
-    codiceInserimento = 4;
+    codiceInserimento = OperazioneGiornale::InserimentoReparto;
     descrizione = m_DES_REP + u" - "_qs + GetNomeAzienda(m_COD_AZI, GetDatabase());
     return true;
 }
@@ -261,7 +218,7 @@ bool TRL_Reparto::Carica(const TFiltroReparto &filtro, bool unico)
 {
     SetUltimoErrore({});
     return CaricaRecord<TR_Reparto>(
-        GeneraSelect(QString::fromUtf16(TR_Reparto::Tabella), CondizioneFiltro(filtro), kDES_REP), unico);
+        GeneraSelect(QString::fromUtf16(TR_Reparto::Tabella), CondizioneFiltro(filtro), u"DES_REP"_qs), unico);
 }
 
 } // namespace vorkan::records

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/myrecord.h"
+#include "core/db/colonne.h"
 #include "core/db/myrecordlist.h"
 #include "core/filters/filtri_azienda.h"
 #include "records/company/mansionireparto.h"
@@ -20,10 +20,12 @@ namespace vorkan::records {
 using EliminazioneDipendentiReparto = std::function<void(int codiceReparto, core::Database *db)>;
 void ImpostaEliminazioneDipendentiReparto(EliminazioneDipendentiReparto eliminazione);
 
-class TR_Reparto : public core::TMyRecord
+class TR_Reparto : public core::RecordConColonne<TR_Reparto>
 {
 public:
     static constexpr auto Tabella = u"REPARTI";
+    // The change stamp is read and copied; a write carries a fresh one where stamps are kept.
+    static const core::TabellaColonne<TR_Reparto> &Colonne();
 
     explicit TR_Reparto(core::TStatoRecord stato, core::Database *db = nullptr);
     ~TR_Reparto() override;
@@ -31,38 +33,28 @@ public:
     int GetCOD_REP() const { return m_COD_REP; }
     // Also the key line: the department the record stands for.
     void SetCOD_REP(int v);
-    QString GetDES_REP() const { return m_DES_REP; }
-    void SetDES_REP(const QString &v);
+#define VORKAN_TESTO_REPARTO(nome)                                                                                    \
+    QString Get##nome() const { return m_##nome; }                                                                    \
+    void Set##nome(const QString &v) { m_##nome = Taglia(&TR_Reparto::m_##nome, v); }
+    VORKAN_TESTO_REPARTO(DES_REP)
+    VORKAN_TESTO_REPARTO(MAN_REP)
+    VORKAN_TESTO_REPARTO(DES_MAC)
+    VORKAN_TESTO_REPARTO(MIS_PRE)
+    VORKAN_TESTO_REPARTO(MAT_UTI)
+    VORKAN_TESTO_REPARTO(RIS_REP)
+    VORKAN_TESTO_REPARTO(RIS_RUM)
+    VORKAN_TESTO_REPARTO(MIS_ADO)
+    VORKAN_TESTO_REPARTO(SCADENZA)
+    VORKAN_TESTO_REPARTO(RIL_RIS)
+    VORKAN_TESTO_REPARTO(DEF_VAL_RUM)
+    VORKAN_TESTO_REPARTO(REP_NOT)
+    VORKAN_TESTO_REPARTO(DEF_VAL_VCI)
+    VORKAN_TESTO_REPARTO(DEF_VAL_VMB)
+#undef VORKAN_TESTO_REPARTO
     int GetCOD_AZI() const { return m_COD_AZI; }
     void SetCOD_AZI(int v) { m_COD_AZI = v; }
-    QString GetMAN_REP() const { return m_MAN_REP; }
-    void SetMAN_REP(const QString &v);
-    QString GetDES_MAC() const { return m_DES_MAC; }
-    void SetDES_MAC(const QString &v);
-    QString GetMIS_PRE() const { return m_MIS_PRE; }
-    void SetMIS_PRE(const QString &v);
-    QString GetMAT_UTI() const { return m_MAT_UTI; }
-    void SetMAT_UTI(const QString &v);
-    QString GetRIS_REP() const { return m_RIS_REP; }
-    void SetRIS_REP(const QString &v);
-    QString GetRIS_RUM() const { return m_RIS_RUM; }
-    void SetRIS_RUM(const QString &v);
-    QString GetMIS_ADO() const { return m_MIS_ADO; }
-    void SetMIS_ADO(const QString &v);
-    QString GetSCADENZA() const { return m_SCADENZA; }
-    void SetSCADENZA(const QString &v);
-    QString GetRIL_RIS() const { return m_RIL_RIS; }
-    void SetRIL_RIS(const QString &v);
-    QString GetDEF_VAL_RUM() const { return m_DEF_VAL_RUM; }
-    void SetDEF_VAL_RUM(const QString &v);
-    QString GetREP_NOT() const { return m_REP_NOT; }
-    void SetREP_NOT(const QString &v) { m_REP_NOT = v; }
     int GetCOD_STA() const { return m_COD_STA; }
     void SetCOD_STA(int v) { m_COD_STA = v; }
-    QString GetDEF_VAL_VCI() const { return m_DEF_VAL_VCI; }
-    void SetDEF_VAL_VCI(const QString &v) { m_DEF_VAL_VCI = v; }
-    QString GetDEF_VAL_VMB() const { return m_DEF_VAL_VMB; }
-    void SetDEF_VAL_VMB(const QString &v) { m_DEF_VAL_VMB = v; }
     // The change stamp as loaded; saving writes a fresh stamp only into the statement.
     QDate GetLAST_MODIFIED() const { return m_LAST_MODIFIED; }
     void SetLAST_MODIFIED(const QDate &v) { m_LAST_MODIFIED = v; }
@@ -85,7 +77,8 @@ public:
     TR_Rep_Man_Vac *GetVaccinazioneMansione(int codiceMansione, int codiceVaccinazione);
     // DES_STA of the department's site; empty when not found.
     QString GetDescrizioneStabilimento();
-    // True when at least one employee is in the department.
+    // True when at least one employee is in the department; false, with the reason as
+    // last error, also when that cannot be read.
     bool HaDipendenti();
     // True when the upper-cased name contains "LICENZIATI".
     bool IsRepartoLicenziati() const;
@@ -93,17 +86,17 @@ public:
     bool ModificatoDopoEsportazione();
 
     // In state 3: deletes the employees, then the job roles with their protocol, risks,
-    // vaccinations and descriptions, then the department with its journal row; the
-    // result is the department's own delete. False in any other state.
-    bool Cancella() override;
+    // vaccinations and descriptions, then the department with its journal row, all in one
+    // unit of work: any failure undoes the whole, with its reason as last error. False in
+    // any other state.
+    [[nodiscard]] bool Cancella() override;
 
+    // The columns, then the change stamp where one is kept.
     void RiempiValori(bool mantieniChiave) override;
-    void LeggiRiga(const core::Riga &riga);
-    void CreaCopia(const core::TMyRecord &sorgente) override;
 
 protected:
     void ImpostaChiaveGenerata(qint64 chiave) override { m_COD_REP = int(chiave); }
-    bool DatiGiornale(int &codiceInserimento, QString &descrizione) override;
+    bool DatiGiornale(core::OperazioneGiornale &codiceInserimento, QString &descrizione) override;
     std::optional<QString> NotaOperazioneSlave() override { return m_DES_REP; }
 
 private:
@@ -118,22 +111,10 @@ private:
     std::unique_ptr<TR_Rep_Man_Des> m_descrizione;
 
     int m_COD_REP = 0;
-    QString m_DES_REP;
     int m_COD_AZI = 0;
-    QString m_MAN_REP;
-    QString m_DES_MAC;
-    QString m_MIS_PRE;
-    QString m_MAT_UTI;
-    QString m_RIS_REP;
-    QString m_RIS_RUM;
-    QString m_MIS_ADO;
-    QString m_SCADENZA;
-    QString m_RIL_RIS;
-    QString m_DEF_VAL_RUM;
-    QString m_REP_NOT;
     int m_COD_STA = 0;
-    QString m_DEF_VAL_VCI;
-    QString m_DEF_VAL_VMB;
+    QString m_DES_REP, m_MAN_REP, m_DES_MAC, m_MIS_PRE, m_MAT_UTI, m_RIS_REP, m_RIS_RUM, m_MIS_ADO, m_SCADENZA, m_RIL_RIS,
+        m_DEF_VAL_RUM, m_REP_NOT, m_DEF_VAL_VCI, m_DEF_VAL_VMB;
     QDate m_LAST_MODIFIED;
     QString m_LAST_MODIFIED_HOUR;
 };
@@ -145,7 +126,7 @@ public:
 
     // SELECT * FROM REPARTI with code, exact name, company, site and list of sites,
     // ordered by DES_REP.
-    bool Carica(const core::TFiltroReparto &filtro, bool unico);
+    [[nodiscard]] bool Carica(const core::TFiltroReparto &filtro, bool unico);
 };
 
 } // namespace vorkan::records

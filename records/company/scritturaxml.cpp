@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QLocale>
 
+#include <pugixml.hpp>
+
 namespace vorkan::records {
 
 using namespace core;
@@ -20,6 +22,8 @@ void FiglioXML(pugi::xml_node nodo, const char *nome, qint64 numero)
 {
     nodo.append_child(nome).text().set(QByteArray::number(numero).constData());
 }
+
+void FiglioXML(pugi::xml_node nodo, const char *nome, int numero) { FiglioXML(nodo, nome, qint64(numero)); }
 
 void FiglioFlagXML(pugi::xml_node nodo, const char *nome, bool flag)
 {

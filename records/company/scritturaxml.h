@@ -7,13 +7,15 @@
 #include <QDate>
 #include <QString>
 
-#include <pugixml.hpp>
+namespace pugi {
+class xml_node;
+}
 
 namespace vorkan::records {
 
 void FiglioXML(pugi::xml_node nodo, const char *nome, const QString &testo);
 void FiglioXML(pugi::xml_node nodo, const char *nome, qint64 numero);
-inline void FiglioXML(pugi::xml_node nodo, const char *nome, int numero) { FiglioXML(nodo, nome, qint64(numero)); }
+void FiglioXML(pugi::xml_node nodo, const char *nome, int numero);
 void FiglioFlagXML(pugi::xml_node nodo, const char *nome, bool flag);
 void FiglioDataXML(pugi::xml_node nodo, const char *nome, const QDate &data);
 // A decimal as the exchange writes it, whatever the machine's locale: up to 15

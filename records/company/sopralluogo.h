@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/base/money.h"
-#include "core/db/myrecord.h"
+#include "core/db/colonne.h"
 #include "core/db/myrecordlist.h"
 #include "core/filters/filtri_azienda.h"
 #include "records/company/stabilimento.h"
@@ -15,10 +15,11 @@
 // keyed by the data themselves, with the due date of the next one and the invoicing.
 namespace vorkan::records {
 
-class TR_Azi_Sopralluogo : public core::TMyRecord
+class TR_Azi_Sopralluogo : public core::RecordConColonne<TR_Azi_Sopralluogo>
 {
 public:
     static constexpr auto Tabella = u"AZ_SOPRALLUOGHI";
+    static const core::TabellaColonne<TR_Azi_Sopralluogo> &Colonne();
 
     explicit TR_Azi_Sopralluogo(core::TStatoRecord stato, core::Database *db = nullptr);
     ~TR_Azi_Sopralluogo() override;
@@ -34,7 +35,7 @@ public:
     QString GetLUOGO() const { return m_LUOGO; }
     void SetLUOGO(const QString &v) { m_LUOGO = v; }
     int GetANN_FAT() const { return m_ANN_FAT; }
-    void SetANN_FAT(int v) { m_ANN_FAT = qint16(v); }
+    void SetANN_FAT(int v) { m_ANN_FAT = v; }
     bool GetFATTURA() const { return m_FATTURA; }
     void SetFATTURA(bool v) { m_FATTURA = v; }
     QString GetNUM_FAT() const { return m_NUM_FAT; }
@@ -42,7 +43,7 @@ public:
     core::Money GetPRZ_SOP() const { return m_PRZ_SOP; }
     void SetPRZ_SOP(const core::Money &v) { m_PRZ_SOP = v; }
     int GetIVA_SOP() const { return m_IVA_SOP; }
-    void SetIVA_SOP(int v) { m_IVA_SOP = qint16(v); }
+    void SetIVA_SOP(int v) { m_IVA_SOP = v; }
     // Due date of the next inspection; null when not set.
     QDate GetDAT_SCA() const { return m_DAT_SCA; }
     void SetDAT_SCA(const QDate &v) { m_DAT_SCA = v; }
@@ -51,13 +52,11 @@ public:
     // call; nullptr when no single site has the code.
     TR_Azi_Stabilimento *GetStabilimento();
 
-    void RiempiValori(bool mantieniChiave) override;
     // The WHERE matches a loaded row whose site is NULL too.
     core::ComandoSql GeneraUpdate() override;
     core::ComandoSql GeneraDelete() override;
+    // The columns, with the stored values of the three keys as key lines.
     void LeggiRiga(const core::Riga &riga);
-    // Copies the eleven columns (not the site copy).
-    void CreaCopia(const core::TMyRecord &sorgente) override;
 
 private:
     std::unique_ptr<TR_Azi_Stabilimento> m_stabilimento;
@@ -66,11 +65,11 @@ private:
     int m_COD_STA = 0;
     QString m_NOT_SOP;
     QString m_LUOGO;
-    qint16 m_ANN_FAT = 0;
+    int m_ANN_FAT = 0;
     bool m_FATTURA = false;
     QString m_NUM_FAT;
     core::Money m_PRZ_SOP;
-    qint16 m_IVA_SOP = 0;
+    int m_IVA_SOP = 0;
     QDate m_DAT_SCA;
 };
 
@@ -80,12 +79,12 @@ public:
     using TMyRecordListOf::TMyRecordListOf;
 
     // SELECT * FROM AZ_SOPRALLUOGHI with the filter's terms, newest first.
-    bool Carica(const core::TFiltroAziendaSopralluogo &filtro, bool unico);
+    [[nodiscard]] bool Carica(const core::TFiltroAziendaSopralluogo &filtro, bool unico);
     // The inspections of the company of the filter's code, newest first.
-    bool CaricaPerAzienda(const core::TFiltroAzienda &filtro, bool unico);
+    [[nodiscard]] bool CaricaPerAzienda(const core::TFiltroAzienda &filtro, bool unico);
     // Deletes the company's inspections one by one; the result of the last delete,
     // false when there was none or the filter names no company.
-    bool EliminaPerAzienda(const core::TFiltroAzienda &filtro);
+    [[nodiscard]] bool EliminaPerAzienda(const core::TFiltroAzienda &filtro);
     // The first loaded inspection with the filter's company, day and site.
     TR_Azi_Sopralluogo *Cerca(const core::TFiltroAziendaSopralluogo &filtro) const;
 };

@@ -1,6 +1,7 @@
 #include "records/company/stabilimento.h"
 
 #include "core/base/date.h"
+#include "records/company/registro.h"
 #include "records/company/reparto.h"
 #include "records/company/sopralluogo.h"
 
@@ -8,26 +9,34 @@ namespace vorkan::records {
 
 using namespace core;
 
-namespace {
-
-const QString kCOD_STA = u"COD_STA"_qs;
-const QString kCOD_AZI = u"COD_AZI"_qs;
-const QString kDES_STA = u"DES_STA"_qs;
-
-} // namespace
+const TabellaColonne<TR_Azi_Stabilimento> &TR_Azi_Stabilimento::Colonne()
+{
+    using T = TabellaColonne<TR_Azi_Stabilimento>;
+    static const T colonne = {
+        T::Intero("COD_STA", &TR_Azi_Stabilimento::m_COD_STA).Numerata(),
+        T::Testo("DES_STA", &TR_Azi_Stabilimento::m_DES_STA),
+        T::Testo("COM_STA", &TR_Azi_Stabilimento::m_COM_STA),
+        T::Testo("PRO_STA", &TR_Azi_Stabilimento::m_PRO_STA),
+        T::Testo("CAP_STA", &TR_Azi_Stabilimento::m_CAP_STA),
+        T::Testo("IND_STA", &TR_Azi_Stabilimento::m_IND_STA),
+        T::Testo("TEL_STA", &TR_Azi_Stabilimento::m_TEL_STA),
+        T::Intero("COD_AZI", &TR_Azi_Stabilimento::m_COD_AZI),
+    };
+    return colonne;
+}
 
 TR_Azi_Stabilimento::TR_Azi_Stabilimento(TStatoRecord stato, Database *db)
-    : TMyRecord(stato, db)
+    : RecordConColonne(stato, db)
 {
     SetTabella(QString::fromUtf16(Tabella));
     SetGeneratore(u"GEN_AZ_STABILIMENTI"_qs);
-    ImpostaChiave(kCOD_STA, 0);
+    DichiaraChiavi();
 }
 
 void TR_Azi_Stabilimento::SetCOD_STA(int v)
 {
     m_COD_STA = v;
-    ImpostaChiave(kCOD_STA, v);
+    ImpostaChiaviDaColonne();
 }
 
 QString TR_Azi_Stabilimento::GetDescrizioneCompleta() const
@@ -63,7 +72,7 @@ bool TR_Azi_Stabilimento::IsDescrizioneUnica(int codiceAzienda, const QString &n
     filtro.SetDES_STA(nome);
     TRL_Azi_Stabilimento lista(db);
     if (!lista.Carica(filtro, false))
-        return true;
+        return !CaricamentoFallito(lista, "sites of a company");
     for (int i = 0; i < lista.Conta(); ++i) {
         if (lista.Elemento(i)->GetCOD_STA() != codiceStabilimento)
             return false;
@@ -81,6 +90,8 @@ bool TR_Azi_Stabilimento::IsEliminabile(int codiceAzienda, int codiceStabiliment
         for (int i = 0; i < sopralluoghi.Conta(); ++i)
             riferimenti.append(u"Data sopralluogo "_qs
                                + FormattaData(u"dd/mm/yyyy"_qs, false, sopralluoghi.Elemento(i)->GetDAT_SOP()));
+    } else if (CaricamentoFallito(sopralluoghi, "inspections of a site")) {
+        riferimenti.append(sopralluoghi.GetUltimoErrore());
     }
     TFiltroReparto filtroReparti;
     filtroReparti.SetCOD_AZI(codiceAzienda);
@@ -90,56 +101,17 @@ bool TR_Azi_Stabilimento::IsEliminabile(int codiceAzienda, int codiceStabiliment
             if (reparti.Elemento(i)->GetCOD_STA() == codiceStabilimento)
                 riferimenti.append(u"Reparto "_qs + reparti.Elemento(i)->GetDES_REP());
         }
+    } else if (CaricamentoFallito(reparti, "departments of a company")) {
+        riferimenti.append(reparti.GetUltimoErrore());
     }
     return riferimenti.isEmpty();
-}
-
-void TR_Azi_Stabilimento::RiempiValori(bool mantieniChiave)
-{
-    PulisciValori();
-    AggiungiValore(kCOD_STA, ValoreChiavePerStato(m_COD_STA, mantieniChiave));
-    AggiungiValore(kDES_STA, m_DES_STA);
-    AggiungiValore(u"COM_STA"_qs, m_COM_STA);
-    AggiungiValore(u"PRO_STA"_qs, m_PRO_STA);
-    AggiungiValore(u"CAP_STA"_qs, m_CAP_STA);
-    AggiungiValore(u"IND_STA"_qs, m_IND_STA);
-    AggiungiValore(u"TEL_STA"_qs, m_TEL_STA);
-    AggiungiValore(kCOD_AZI, m_COD_AZI);
-}
-
-void TR_Azi_Stabilimento::LeggiRiga(const Riga &r)
-{
-    m_COD_STA = int(r.Intero(kCOD_STA));
-    m_DES_STA = r.Testo(kDES_STA);
-    m_COM_STA = r.Testo(u"COM_STA"_qs);
-    m_PRO_STA = r.Testo(u"PRO_STA"_qs);
-    m_CAP_STA = r.Testo(u"CAP_STA"_qs);
-    m_IND_STA = r.Testo(u"IND_STA"_qs);
-    m_TEL_STA = r.Testo(u"TEL_STA"_qs);
-    m_COD_AZI = int(r.Intero(kCOD_AZI));
-    ImpostaChiave(kCOD_STA, m_COD_STA);
-}
-
-void TR_Azi_Stabilimento::CreaCopia(const TMyRecord &sorgente)
-{
-    const auto *s = dynamic_cast<const TR_Azi_Stabilimento *>(&sorgente);
-    if (!s)
-        return;
-    m_COD_STA = s->m_COD_STA;
-    m_DES_STA = s->m_DES_STA;
-    m_COM_STA = s->m_COM_STA;
-    m_PRO_STA = s->m_PRO_STA;
-    m_CAP_STA = s->m_CAP_STA;
-    m_IND_STA = s->m_IND_STA;
-    m_TEL_STA = s->m_TEL_STA;
-    m_COD_AZI = s->m_COD_AZI;
 }
 
 bool TRL_Azi_Stabilimento::Carica(const TFiltroAziendaStabilimento &filtro, bool unico)
 {
     SetUltimoErrore({});
     return CaricaRecord<TR_Azi_Stabilimento>(
-        GeneraSelect(QString::fromUtf16(TR_Azi_Stabilimento::Tabella), CondizioneFiltro(filtro), kDES_STA), unico);
+        GeneraSelect(QString::fromUtf16(TR_Azi_Stabilimento::Tabella), CondizioneFiltro(filtro), u"DES_STA"_qs), unico);
 }
 
 bool TRL_Azi_Stabilimento::CaricaPerAzienda(const TFiltroAzienda &filtro, bool unico)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/myrecord.h"
+#include "core/db/colonne.h"
 #include "core/db/myrecordlist.h"
 #include "core/filters/filtri_azienda.h"
 
@@ -11,10 +11,12 @@
 // inspections are made per site. New codes come from GEN_AZ_STABILIMENTI.
 namespace vorkan::records {
 
-class TR_Azi_Stabilimento : public core::TMyRecord
+class TR_Azi_Stabilimento : public core::RecordConColonne<TR_Azi_Stabilimento>
 {
 public:
     static constexpr auto Tabella = u"AZ_STABILIMENTI";
+    // COD_STA (0 on a plain insert: the trigger numbers the site), the six texts, COD_AZI.
+    static const core::TabellaColonne<TR_Azi_Stabilimento> &Colonne();
     // The name of the company's main site.
     static constexpr auto NomeStabilimentoPrincipale = u"Stabilimento principale";
 
@@ -44,18 +46,15 @@ public:
     // that ends it): " SEDE CENT" for SEDE CENTRALE; empty for an empty name.
     QString GetDescrizioneAbbreviata() const;
 
-    // True when no other site of the company than codiceStabilimento carries the name.
+    // True when no other site of the company than codiceStabilimento carries the name;
+    // false, logged, when the sites cannot be read.
     static bool IsDescrizioneUnica(int codiceAzienda, const QString &nome, int codiceStabilimento,
                                    core::Database *db = nullptr);
     // Appends "Data sopralluogo dd/mm/yyyy" per inspection of the site and "Reparto "
     // + name per department of the company on the site; true when none was appended.
+    // A read that fails appends the database's message: the site is then not deletable.
     static bool IsEliminabile(int codiceAzienda, int codiceStabilimento, QStringList &riferimenti,
                               core::Database *db = nullptr);
-
-    // COD_STA (0 on a plain insert: the trigger numbers the site), the six texts, COD_AZI.
-    void RiempiValori(bool mantieniChiave) override;
-    void LeggiRiga(const core::Riga &riga);
-    void CreaCopia(const core::TMyRecord &sorgente) override;
 
 protected:
     void ImpostaChiaveGenerata(qint64 chiave) override { m_COD_STA = int(chiave); }
@@ -77,9 +76,9 @@ public:
     using TMyRecordListOf::TMyRecordListOf;
 
     // SELECT * FROM AZ_STABILIMENTI with company, site and exact name, ordered by DES_STA.
-    bool Carica(const core::TFiltroAziendaStabilimento &filtro, bool unico);
+    [[nodiscard]] bool Carica(const core::TFiltroAziendaStabilimento &filtro, bool unico);
     // The sites of the company of the filter's code (every site when it is 0), by name.
-    bool CaricaPerAzienda(const core::TFiltroAzienda &filtro, bool unico);
+    [[nodiscard]] bool CaricaPerAzienda(const core::TFiltroAzienda &filtro, bool unico);
     // The first loaded site of the filter's company with exactly the filter's name.
     TR_Azi_Stabilimento *Cerca(const core::TFiltroAziendaStabilimento &filtro) const;
 };

@@ -2,7 +2,7 @@
 
 #include "core/base/conversioni_sicure.h"
 #include "core/db/database.h"
-#include "core/db/myrecordlist.h"
+#include "records/company/registro.h"
 
 #include <pugixml.hpp>
 
@@ -10,7 +10,7 @@
 
 namespace vorkan::records {
 
-using core::ComandoSql;
+using namespace core;
 
 namespace {
 
@@ -45,9 +45,21 @@ ComandoSql SelezionaSet(const QString &nome)
 
 } // namespace
 
-TR_Stampe_Opzioni::TR_Stampe_Opzioni(core::Database *db)
-    : m_db(db), m_documento(std::make_unique<pugi::xml_document>())
+const TabellaColonne<TR_Stampe_Opzioni> &TR_Stampe_Opzioni::Colonne()
 {
+    using T = TabellaColonne<TR_Stampe_Opzioni>;
+    static const T colonne = {
+        T::Testo("NOME", &TR_Stampe_Opzioni::m_nome).Chiave(),
+        T::Testo("OPZIONI", &TR_Stampe_Opzioni::m_opzioni),
+    };
+    return colonne;
+}
+
+TR_Stampe_Opzioni::TR_Stampe_Opzioni(Database *db)
+    : RecordConColonne(tstrInsert, db), m_documento(std::make_unique<pugi::xml_document>())
+{
+    SetTabella(QString::fromUtf16(Tabella));
+    DichiaraChiavi();
 }
 
 TR_Stampe_Opzioni::~TR_Stampe_Opzioni() = default;
@@ -125,17 +137,21 @@ void TR_Stampe_Opzioni::ScriviOpzioni()
 
 bool TR_Stampe_Opzioni::Carica()
 {
+    SetUltimoErrore({});
+    m_letturaFallita = false;
     bool trovato = false;
     try {
-        const auto rs = core::DatabaseOPredefinito(m_db)->Seleziona(SelezionaSet(m_nome));
+        const fb::ResultSet rs = GetDatabase()->Seleziona(SelezionaSet(m_nome));
         if (rs.ContaRighe() == 1) {
-            const core::Riga riga(&rs, 0);
-            m_nome = riga.Testo(u"NOME"_qs);
-            m_opzioni = riga.Testo(u"OPZIONI"_qs);
+            LeggiRiga(Riga(&rs, 0));
+            SetStato(tstrUpdate);
             trovato = true;
         }
-    } catch (const core::fb::Error &) {
-        // As for a missing row: the values keep their defaults.
+    } catch (const fb::Error &e) {
+        // The values keep their defaults, as for a set never stored.
+        qCWarning(registroAziende).noquote() << "options" << m_nome << "not read:" << e.messaggio();
+        SetUltimoErrore(e.messaggio());
+        m_letturaFallita = true;
     }
     LeggiOpzioni();
     return trovato;
@@ -144,12 +160,17 @@ bool TR_Stampe_Opzioni::Carica()
 bool TR_Stampe_Opzioni::Salva()
 {
     ScriviOpzioni();
-    core::TMyRecordList lista(m_db);
-    const bool esiste = lista.RicercaGenerica(SelezionaSet(m_nome), true);
-    const ComandoSql scrittura =
-        esiste ? ComandoSql::ConParametri(u"UPDATE STAMPE_OPZIONI SET OPZIONI = ? WHERE NOME = ?"_qs, {m_opzioni, m_nome})
-               : ComandoSql::ConParametri(u"INSERT INTO STAMPE_OPZIONI (NOME, OPZIONI) VALUES (?, ?)"_qs, {m_nome, m_opzioni});
-    return lista.EseguiSQL(scrittura);
+    SetUltimoErrore({});
+    try {
+        const bool esiste = GetDatabase()->Seleziona(SelezionaSet(m_nome)).ContaRighe() == 1;
+        SetStato(esiste ? tstrUpdate : tstrInsert);
+    } catch (const fb::Error &e) {
+        qCWarning(registroAziende).noquote() << "options" << m_nome << "not saved:" << e.messaggio();
+        SetUltimoErrore(e.messaggio());
+        return false;
+    }
+    ImpostaChiaviDaColonne();
+    return SalvaRecord(this, false, false);
 }
 
 const std::array<const char16_t *, TR_Tabsheet_Visita_Medica::NumeroSezioni> TR_Tabsheet_Visita_Medica::Chiavi = {
@@ -159,7 +180,7 @@ const std::array<const char16_t *, TR_Tabsheet_Visita_Medica::NumeroSezioni> TR_
     u"diagnosi_principale",
 };
 
-TR_Tabsheet_Visita_Medica::TR_Tabsheet_Visita_Medica(core::Database *db) : TR_Stampe_Opzioni(db)
+TR_Tabsheet_Visita_Medica::TR_Tabsheet_Visita_Medica(Database *db) : TR_Stampe_Opzioni(db)
 {
     SetNome(u"TABSHEET VISITA MEDICA"_qs);
 }
@@ -168,14 +189,16 @@ void TR_Tabsheet_Visita_Medica::LeggiOpzioni()
 {
     TR_Stampe_Opzioni::LeggiOpzioni();
     if (GetOpzioni().isEmpty()) {
-        // A set never stored starts from the form's own order and is stored at once.
+        // A set never stored starts from the form's own order and is stored at once; not
+        // after a failed read, which must not overwrite a stored order.
         for (int i = 0; i < NumeroSezioni; ++i)
             m_posizioni[size_t(i)] = i + 1;
-        (void)Salva();
+        if (!LetturaFallita() && !Salva())
+            qCWarning(registroAziende).noquote() << "default order of" << GetNome() << "not stored:" << GetUltimoErrore();
         return;
     }
     for (int i = 0; i < NumeroSezioni; ++i)
-        m_posizioni[size_t(i)] = core::ConvertiStringaIntero(LeggiValore(QString::fromUtf16(Chiavi[size_t(i)])));
+        m_posizioni[size_t(i)] = ConvertiStringaIntero(LeggiValore(QString::fromUtf16(Chiavi[size_t(i)])));
 }
 
 void TR_Tabsheet_Visita_Medica::ScriviOpzioni()
@@ -185,7 +208,7 @@ void TR_Tabsheet_Visita_Medica::ScriviOpzioni()
     TR_Stampe_Opzioni::ScriviOpzioni();
 }
 
-TR_Tabsheet_Visita_Medica_Periodica::TR_Tabsheet_Visita_Medica_Periodica(core::Database *db)
+TR_Tabsheet_Visita_Medica_Periodica::TR_Tabsheet_Visita_Medica_Periodica(Database *db)
     : TR_Tabsheet_Visita_Medica(db)
 {
     SetNome(u"TABSHEET VISITA MEDICA PERIODICA"_qs);

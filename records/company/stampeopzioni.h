@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/colonne.h"
+
 #include <QString>
 
 #include <array>
@@ -9,23 +11,21 @@ namespace pugi {
 class xml_document;
 }
 
-namespace vorkan::core {
-class Database;
-}
-
 namespace vorkan::records {
 
 // The remembered choices of one print or window: a row of STAMPE_OPZIONI (NOME, and
 // OPZIONI as XML, one child of <stampa> per key). Subclasses fix the set name and add
-// their keys. Not a record of the record layer: it writes its own statements.
-class TR_Stampe_Opzioni
+// their keys.
+class TR_Stampe_Opzioni : public core::RecordConColonne<TR_Stampe_Opzioni>
 {
 public:
-    // nullptr is the data module's database.
+    static constexpr auto Tabella = u"STAMPE_OPZIONI";
+    // Keyed by NOME, also in the SET of an update.
+    static const core::TabellaColonne<TR_Stampe_Opzioni> &Colonne();
+
+    // A set not loaded yet; nullptr is the data module's database.
     explicit TR_Stampe_Opzioni(core::Database *db = nullptr);
-    virtual ~TR_Stampe_Opzioni();
-    TR_Stampe_Opzioni(const TR_Stampe_Opzioni &) = delete;
-    TR_Stampe_Opzioni &operator=(const TR_Stampe_Opzioni &) = delete;
+    ~TR_Stampe_Opzioni() override;
 
     QString GetNome() const { return m_nome; }
     void SetNome(const QString &nome) { m_nome = nome; }
@@ -43,11 +43,12 @@ public:
     bool GetSalvaDocumento() const { return m_salvaDocumento; }
     void SetSalvaDocumento(bool v) { m_salvaDocumento = v; }
 
-    // Loads the row of the set name and its values; true when the row exists.
-    bool Carica();
+    // Loads the row of the set name and its values; true when the row exists. A read
+    // that fails leaves the values at their defaults, with the reason as last error.
+    [[nodiscard]] bool Carica();
     // Writes the values in memory to the row (UPDATE when it exists, else INSERT); true
-    // when the write succeeded.
-    bool Salva();
+    // when the write succeeded, else the reason is the last error.
+    [[nodiscard]] bool Salva();
 
     // The text of the first element of the key holding one text node; empty otherwise.
     QString LeggiValore(const QString &chiave);
@@ -59,15 +60,16 @@ protected:
     virtual void ScriviOpzioni();
     // Appends an empty element (a set without a stored text).
     void AggiungiVuoto(const QString &chiave);
-    core::Database *db() const { return m_db; }
+    // Whether the last Carica could not read the table (rather than find no row).
+    bool LetturaFallita() const { return m_letturaFallita; }
 
 private:
     bool DocumentoVuoto() const;
     void CaricaDocumento(const QString &testo);
     QString TestoDocumento() const;
 
-    core::Database *m_db;
     std::unique_ptr<pugi::xml_document> m_documento;
+    bool m_letturaFallita = false;
     QString m_nome;
     QString m_opzioni;
     bool m_logo = false;

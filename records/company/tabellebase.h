@@ -33,8 +33,8 @@ inline void RifiutaInserimento(core::TStatoRecord stato, const QString &messaggi
 }
 
 // A table with the MAX+1 key rule shows its prospective key as soon as it is made
-// new: the highest key plus one (1 on an empty table); 0 when it cannot be read. The
-// INSERT computes it again.
+// new: the highest key plus one (1 on an empty table); 0 when it cannot be read, with
+// the reason as the record's last error. The INSERT computes it again.
 qint64 ChiaveProposta(core::TMyRecord &record);
 
 // The list class of a reference table.
@@ -48,17 +48,17 @@ public:
     // order; with unico exactly one must match, otherwise at least one. False leaves the
     // list empty, with a query error as last error.
     template<class F>
-    bool Carica(const F &filtro, const QString &ordine, bool unico)
+    [[nodiscard]] bool Carica(const F &filtro, const QString &ordine, bool unico)
     {
         return carica(core::CondizioneFiltro(filtro), ordine, unico);
     }
     // For the tables without a filter.
-    bool CaricaTutti(const QString &ordine, bool unico) { return carica({}, ordine, unico); }
+    [[nodiscard]] bool CaricaTutti(const QString &ordine, bool unico) { return carica({}, ordine, unico); }
 
     // Deletes the matching rows one by one, each in state tstrDelete; the result of the
     // last delete, false when nothing matched.
     template<class F>
-    bool CancellaPerFiltro(const F &filtro)
+    [[nodiscard]] bool CancellaPerFiltro(const F &filtro)
     {
         return Carica(filtro, {}, false) && EliminaRighe(*this);
     }
@@ -86,7 +86,7 @@ private:
 // record's state stays as it is. False, with the record unchanged, when none or several
 // rows match.
 template<class R>
-bool CaricaNelRecord(R &record, const typename R::Filtro &filtro)
+[[nodiscard]] bool CaricaNelRecord(R &record, const typename R::Filtro &filtro)
 {
     TRL_TabellaBase<R> lista(DatabaseDi(record));
     if (!lista.Carica(filtro, {}, true))

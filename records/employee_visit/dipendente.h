@@ -3,21 +3,22 @@
 // The employee record (DIPENDENTI) and its list.
 
 #include "core/codes/tipitabella.h"
-#include "core/db/myrecord.h"
-#include "core/db/myrecordlist.h"
+#include "core/db/colonne.h"
 #include "core/filters/filtri_dipendente.h"
 #include "records/company/campi.h"
-#include "records/employee_visit/supporto_record.h"
 #include "records/company/dipstorico.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
+#include "records/employee_visit/supporto_record.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
-#include <pugixml.hpp>
-
 #include <memory>
+
+namespace pugi {
+class xml_node;
+}
 
 namespace vorkan::records {
 
@@ -26,12 +27,16 @@ class TRL_Visita;
 // One employee of a company: the personal data that do not change over time. Keys
 // COD_DIP (drawn from GEN_DIPENDENTE by a plain insert) and COD_AZI. Lookups and lists
 // it hands out belong to it and are reloaded on every call.
-class TR_Dipendente : public TR_RecordNumerato
+class TR_Dipendente : public TR_RecordNumerato<TR_Dipendente>
 {
 public:
     static constexpr int LunghezzaNOM_DIP = 80;
     static constexpr int LunghezzaCOGNOME = 40;
     static constexpr int LunghezzaNOME = 39;
+
+    // COD_DIP (numbered), the personal data, COD_AZI; LAST_MODIFIED and
+    // LAST_MODIFIED_HOUR are read, and written only as the change stamp.
+    static const core::TabellaColonne<TR_Dipendente> &Colonne();
 
     // nullptr is the data module's database. Every column empty or 0, SOR_SAN on.
     explicit TR_Dipendente(core::TStatoRecord stato, core::Database *db = nullptr);
@@ -40,23 +45,23 @@ public:
     int GetCOD_DIP() const { return m_COD_DIP; }
     void SetCOD_DIP(int v) { m_COD_DIP = v; }
     QString GetNOM_DIP() const { return m_NOM_DIP; }
-    void SetNOM_DIP(const QString &v) { m_NOM_DIP = TagliaTesto(v, LunghezzaNOM_DIP); }
+    void SetNOM_DIP(const QString &v) { m_NOM_DIP = Taglia(&TR_Dipendente::m_NOM_DIP, v); }
     QString GetCOGNOME() const { return m_COGNOME; }
-    void SetCOGNOME(const QString &v) { m_COGNOME = TagliaTesto(v, LunghezzaCOGNOME); }
+    void SetCOGNOME(const QString &v) { m_COGNOME = Taglia(&TR_Dipendente::m_COGNOME, v); }
     QString GetNOME() const { return m_NOME; }
-    void SetNOME(const QString &v) { m_NOME = TagliaTesto(v, LunghezzaNOME); }
+    void SetNOME(const QString &v) { m_NOME = Taglia(&TR_Dipendente::m_NOME, v); }
     int GetCOD_REP() const { return m_COD_REP; }
     void SetCOD_REP(int v) { m_COD_REP = v; }
     int GetSESSO() const { return m_SESSO; }
     void SetSESSO(int v) { m_SESSO = v; }
     QString GetCOM_NAS() const { return m_COM_NAS; }
-    void SetCOM_NAS(const QString &v) { m_COM_NAS = TagliaTesto(v, 60); }
+    void SetCOM_NAS(const QString &v) { m_COM_NAS = Taglia(&TR_Dipendente::m_COM_NAS, v); }
     QString GetPRO_NAS() const { return m_PRO_NAS; }
-    void SetPRO_NAS(const QString &v) { m_PRO_NAS = TagliaTesto(v, 2); }
+    void SetPRO_NAS(const QString &v) { m_PRO_NAS = Taglia(&TR_Dipendente::m_PRO_NAS, v); }
     QDate GetDAT_NAS() const { return m_DAT_NAS; }
     void SetDAT_NAS(const QDate &v) { m_DAT_NAS = v; }
     QString GetCOD_FIS() const { return m_COD_FIS; }
-    void SetCOD_FIS(const QString &v) { m_COD_FIS = TagliaTesto(v, 16); }
+    void SetCOD_FIS(const QString &v) { m_COD_FIS = Taglia(&TR_Dipendente::m_COD_FIS, v); }
     int GetRAZZA() const { return m_RAZZA; }
     void SetRAZZA(int v) { m_RAZZA = v; }
     int GetSTATO() const { return m_STATO; }
@@ -107,15 +112,20 @@ public:
     // True with a "VISITA MEDICA" in the year; suspended gives seSospeso; false when the
     // employee left before the year began or was hired after it ended.
     bool IsAttivoNellAnno(int anno, bool seSospeso);
-    // A "VISITA MEDICA" of the employee dated in the year. Throws fb::Error.
+    // A "VISITA MEDICA" of the employee dated in the year. When the visits cannot be read
+    // the answer is yes, with the reason logged and as last error.
     bool HaVisitaNellAnno(int anno);
-    // Any visit of the employee. Throws fb::Error.
+    // Any visit of the employee; yes when the visits cannot be read (logged, last error),
+    // so that an employee who may have visits is never taken for one without.
     bool HaVisite();
 
     // The history row of the employee and company valid at the date (the latest DAT_STO
     // on or before it; with no date, the only row): a copy that names the stored row;
-    // none or several give an empty row in the employee's state. Replaced on each call.
+    // none or several give an empty row in the employee's state (a failed read too, with
+    // its reason as last error). Replaced on each call.
     TR_Dip_Storico *GetStoricoAllaData(const QDate &data);
+    // The lists below are reloaded on every call; one that cannot be read is empty, with
+    // its reason (logged) as the list's and the record's last error.
     // Every history row of the employee (any company), newest first.
     TRL_Dip_Storico *GetStorico();
     // The employee's visits by COD_DIP, newest first when decrescente.
@@ -126,24 +136,23 @@ public:
     TRL_Dip_Vaccinazioni *GetVaccinazioni();
 
     // Adds the employee's elements under the "dipendente" node; with conDettagli also
-    // its history ("dipendenteStorico", newest first), its risks ("dipendenteRischio"), programme ("dipendentePSS") and vaccinations
-    // ("dipendenteVac"); with conVisite one "esame" per visit, oldest first (on the
+    // its history ("dipendenteStorico", newest first), its risks ("dipendenteRischio"),
+    // programme ("dipendentePSS") and vaccinations ("dipendenteVac"); with conVisite one "esame" per visit, oldest first (on the
     // portable copy only those changed since the last export). Attached files are not
-    // written. A failure adds one line to errori and the log and is not raised.
+    // written. A failure (a list of details that cannot be read too) adds one line to
+    // errori and the log and is not raised.
     void ScriviXML(pugi::xml_node nodo, bool conDettagli, bool conVisite, bool conAllegati, QStringList &errori,
                    QStringList *log = nullptr);
 
-    // Columns 2 to 23, the change stamp on the portable copy, COD_AZI; a plain insert
-    // draws COD_DIP from GEN_DIPENDENTE. Throws fb::Error when the key cannot be drawn.
-    void RiempiValori(bool mantieniChiave) override;
-    void LeggiRiga(const core::Riga &riga);
-
 protected:
-    bool DatiGiornale(int &codiceInserimento, QString &descrizione) override;
+    bool DatiGiornale(core::OperazioneGiornale &codiceInserimento, QString &descrizione) override;
     std::optional<QString> NotaOperazioneSlave() override;
     void ImpostaChiaveGenerata(qint64 chiave) override { m_COD_DIP = int(chiave); }
 
 private:
+    // Whether the count of the statement is above 0; yes when it cannot be read (logged
+    // under what was counted, last error).
+    bool haRighe(const core::ComandoSql &conteggio, const char *cosa);
     void scriviElementi(pugi::xml_node nodo, bool offline);
 
     int m_COD_DIP = 0;
@@ -193,7 +202,7 @@ public:
     // SELECT * FROM DIPENDENTI with the filter's conditions (none: every employee),
     // ordered by the column list or by NOM_DIP; true when rows were found (exactly one
     // with esattamenteUno). On false the list is empty.
-    bool Carica(const core::TFiltroDipendente &filtro, const QString &ordine, bool esattamenteUno);
+    [[nodiscard]] bool Carica(const core::TFiltroDipendente &filtro, const QString &ordine, bool esattamenteUno);
 };
 
 } // namespace vorkan::records

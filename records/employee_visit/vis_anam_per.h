@@ -3,28 +3,31 @@
 // The personal, physiological anamnesis of a visit (VIS_ANAM_PER): one row per visit.
 
 #include "core/codes/tipitabella.h"
-#include "core/db/myrecord.h"
-#include "core/db/myrecordlist.h"
+#include "core/db/colonne.h"
 #include "core/filters/filtri_visita.h"
 #include "records/company/campi.h"
 #include "records/employee_visit/supporto_record.h"
 
 #include <QString>
 
-#include <pugixml.hpp>
-
 #include <array>
 #include <memory>
+
+namespace pugi {
+class xml_node;
+}
 
 namespace vorkan::records {
 
 // Keys COD_VIS and COD_AZI. Most columns are codes of the practice's code tables, each
 // with the accessor of its entry; AVIS, USO_DRO, ASMIGE, RINOC, DERMA and DIS_ELE are
 // three-state flags (0 not set, 1 yes, 2 no).
-class TR_Vis_Anam_Per : public core::TMyRecord
+class TR_Vis_Anam_Per : public core::RecordConColonne<TR_Vis_Anam_Per>
 {
 public:
     static constexpr int LunghezzaHOBBY = 100;
+
+    static const core::TabellaColonne<TR_Vis_Anam_Per> &Colonne();
 
     // nullptr is the data module's database.
     explicit TR_Vis_Anam_Per(core::TStatoRecord stato, core::Database *db = nullptr);
@@ -53,7 +56,7 @@ public:
     int GetALV_REG() const { return m_ALV_REG; }
     void SetALV_REG(int v) { m_ALV_REG = v; }
     QString GetHOBBY() const { return m_HOBBY; }
-    void SetHOBBY(const QString &v) { m_HOBBY = TagliaTesto(v, LunghezzaHOBBY); }
+    void SetHOBBY(const QString &v) { m_HOBBY = Taglia(&TR_Vis_Anam_Per::m_HOBBY, v); }
     int GetGRUPPO() const { return m_GRUPPO; }
     void SetGRUPPO(int v) { m_GRUPPO = v; }
     int GetRH() const { return m_RH; }
@@ -139,12 +142,8 @@ public:
     core::TR_StrutturaScheletrica *GetStrutturaScheletrica() { return voce<core::TR_StrutturaScheletrica>(21, m_STR_SCH); }
     core::TR_Digestione *GetDigestione() { return voce<core::TR_Digestione>(22, m_DIGEST); }
 
-    void RiempiValori(bool mantieniChiave) override;
-    void LeggiRiga(const core::Riga &riga);
-    // Copies every column of a TR_Vis_Anam_Per (not its lookups).
-    void CreaCopia(const core::TMyRecord &sorgente) override;
     // The children of "anamnesiPersonale": codes as their entries' descriptions, the
-    // motor activity in the local number format.
+    // motor activity with a decimal comma.
     void ScriviXML(pugi::xml_node nodo);
 
 private:
@@ -213,7 +212,7 @@ class TRL_Vis_Anam_Per : public TRL_SottoRecord<TR_Vis_Anam_Per>
 public:
     using TRL_SottoRecord::TRL_SottoRecord;
     // The rows of the filter's visit (its code) and company.
-    bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
+    [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
 };
 
 } // namespace vorkan::records

@@ -7,27 +7,32 @@
 // the constructor's keys and saves as a new row.
 
 #include "core/codes/tipitabella.h"
-#include "core/db/myrecord.h"
-#include "core/db/myrecordlist.h"
+#include "core/db/colonne.h"
 #include "core/filters/filtri_visita.h"
 #include "records/company/campi.h"
+#include "records/company/esposizione.h"
 #include "records/employee_visit/supporto_record.h"
 
 #include <QDate>
 #include <QString>
 
-#include <pugixml.hpp>
-
 #include <memory>
+
+namespace pugi {
+class xml_node;
+}
 
 namespace vorkan::records {
 
 // ---------------------------------------------------------------- risks
 
-class TR_Vis_Rischio : public ConEsposizione<core::TMyRecord>
+class TR_Vis_Rischio : public core::RecordConColonne<TR_Vis_Rischio, ConEsposizione<core::TMyRecord>>
 {
 public:
-    // nullptr is the data module's database. Keys COD_VIS, COD_AZI, COD_RIS.
+    // COD_VIS, the exposure, IDO_PRZ, NON_IDO, COD_AZI; keys COD_VIS, COD_RIS, COD_AZI.
+    static const core::TabellaColonne<TR_Vis_Rischio> &Colonne();
+
+    // nullptr is the data module's database.
     explicit TR_Vis_Rischio(core::TStatoRecord stato, core::Database *db = nullptr);
 
     int GetCOD_VIS() const { return m_COD_VIS; }
@@ -44,9 +49,6 @@ public:
     // The risk's description, upper-cased, contains "RUMORE".
     bool IsRischioRumore();
 
-    void RiempiValori(bool mantieniChiave) override;
-    void LeggiRiga(const core::Riga &riga);
-    void CreaCopia(const core::TMyRecord &sorgente) override;
     // The children of "rischio".
     void ScriviXML(pugi::xml_node nodo);
 
@@ -62,17 +64,19 @@ class TRL_Vis_Rischio : public TRL_SottoRecord<TR_Vis_Rischio>
 public:
     using TRL_SottoRecord::TRL_SottoRecord;
     // The rows of the filter's visit (its code) and company, in the database's order.
-    bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
+    [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
     // The rows of the visit (the filter's code), company and risk, each when not 0.
-    bool CaricaPerChiave(const core::TFiltroVisitaRischio &filtro, bool esattamenteUno);
+    [[nodiscard]] bool CaricaPerChiave(const core::TFiltroVisitaRischio &filtro, bool esattamenteUno);
 };
 
 // ---------------------------------------------------------------- programme
 
-class TR_Vis_Prg_Srv_San : public core::TMyRecord
+class TR_Vis_Prg_Srv_San : public core::RecordConColonne<TR_Vis_Prg_Srv_San>
 {
 public:
-    // Keys COD_VIS, COD_AZI, COD_ESA, COD_SCA.
+    // COD_VIS, COD_ESA, COD_SCA, COD_AZI: every column a key.
+    static const core::TabellaColonne<TR_Vis_Prg_Srv_San> &Colonne();
+
     explicit TR_Vis_Prg_Srv_San(core::TStatoRecord stato, core::Database *db = nullptr);
     ~TR_Vis_Prg_Srv_San() override;
 
@@ -88,9 +92,6 @@ public:
     core::TR_Esame *GetEsame();
     core::TR_Scadenza *GetScadenza();
 
-    void RiempiValori(bool mantieniChiave) override;
-    void LeggiRiga(const core::Riga &riga);
-    void CreaCopia(const core::TMyRecord &sorgente) override;
     // The children of "programmaSorveglianzaSanitaria".
     void ScriviXML(pugi::xml_node nodo);
 
@@ -107,16 +108,18 @@ class TRL_Vis_Prg_Srv_San : public TRL_SottoRecord<TR_Vis_Prg_Srv_San>
 {
 public:
     using TRL_SottoRecord::TRL_SottoRecord;
-    bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
-    bool CaricaPerChiave(const core::TFiltroVisitaPrgSrvSan &filtro, bool esattamenteUno);
+    [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
+    [[nodiscard]] bool CaricaPerChiave(const core::TFiltroVisitaPrgSrvSan &filtro, bool esattamenteUno);
 };
 
 // ---------------------------------------------------------------- vaccinations
 
-class TR_Vis_Vaccinazione : public core::TMyRecord
+class TR_Vis_Vaccinazione : public core::RecordConColonne<TR_Vis_Vaccinazione>
 {
 public:
-    // Keys COD_VIS, COD_AZI, COD_VAC, DAT_VAC.
+    // Keys COD_VIS, COD_VAC, DAT_VAC, COD_AZI.
+    static const core::TabellaColonne<TR_Vis_Vaccinazione> &Colonne();
+
     explicit TR_Vis_Vaccinazione(core::TStatoRecord stato, core::Database *db = nullptr);
     ~TR_Vis_Vaccinazione() override;
 
@@ -147,9 +150,9 @@ public:
     // The vaccine's entry (its description is the vaccine's name), re-read on every call.
     core::TR_Vaccinazione *GetVaccinazione();
 
-    void RiempiValori(bool mantieniChiave) override;
+    // The columns, with the stored moment of DAT_VAC as its key line: a date that carries
+    // a time of day still finds its row.
     void LeggiRiga(const core::Riga &riga);
-    void CreaCopia(const core::TMyRecord &sorgente) override;
     // The children of "vaccinazione".
     void ScriviXML(pugi::xml_node nodo);
 
@@ -175,15 +178,15 @@ public:
     QString GeneraOrderBy(const QString &colonna) override;
     // The visit's (its code) and company's rows; with an invoice number and year in the
     // filter, only the vaccinations of that invoice.
-    bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
+    [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
     // Visit (COD_VIS of the filter), company, vaccine, day, date and expiry ranges,
     // period, billable and invoicing state.
-    bool CaricaPerFiltro(const core::TFiltroVisitaVaccinazione &filtro, bool esattamenteUno);
+    [[nodiscard]] bool CaricaPerFiltro(const core::TFiltroVisitaVaccinazione &filtro, bool esattamenteUno);
 };
 
 // ---------------------------------------------------------------- previous jobs
 
-class TR_Vis_Lav_Prec : public core::TMyRecord
+class TR_Vis_Lav_Prec : public core::RecordConColonne<TR_Vis_Lav_Prec>
 {
 public:
     static constexpr int LunghezzaPERIODO = 50;
@@ -193,7 +196,9 @@ public:
     static constexpr int LunghezzaREPARTO = 50;
     static constexpr int LunghezzaCONTRATTO = 50;
 
-    // Keys COD_VIS, COD_AZI, DAT_INI, DAT_FIN, PERIODO.
+    // Keys COD_VIS, DAT_INI, DAT_FIN, PERIODO, COD_AZI.
+    static const core::TabellaColonne<TR_Vis_Lav_Prec> &Colonne();
+
     explicit TR_Vis_Lav_Prec(core::TStatoRecord stato, core::Database *db = nullptr);
 
     int GetCOD_VIS() const { return m_COD_VIS; }
@@ -205,26 +210,27 @@ public:
     QDate GetDAT_FIN() const { return m_DAT_FIN; }
     void SetDAT_FIN(const QDate &v) { m_DAT_FIN = v; }
     QString GetPERIODO() const { return m_PERIODO; }
-    void SetPERIODO(const QString &v) { m_PERIODO = TagliaTesto(v, LunghezzaPERIODO); }
+    void SetPERIODO(const QString &v) { m_PERIODO = Taglia(&TR_Vis_Lav_Prec::m_PERIODO, v); }
     QString GetAZIENDA() const { return m_AZIENDA; }
-    void SetAZIENDA(const QString &v) { m_AZIENDA = TagliaTesto(v, LunghezzaAZIENDA); }
+    void SetAZIENDA(const QString &v) { m_AZIENDA = Taglia(&TR_Vis_Lav_Prec::m_AZIENDA, v); }
     int GetCOD_MAN() const { return m_COD_MAN; }
     void SetCOD_MAN(int v) { m_COD_MAN = v; }
     QString GetMAN_DES() const { return m_MAN_DES; }
-    void SetMAN_DES(const QString &v) { m_MAN_DES = TagliaTesto(v, LunghezzaMAN_DES); }
+    void SetMAN_DES(const QString &v) { m_MAN_DES = Taglia(&TR_Vis_Lav_Prec::m_MAN_DES, v); }
     QString GetRISCHI() const { return m_RISCHI; }
-    void SetRISCHI(const QString &v) { m_RISCHI = TagliaTesto(v, LunghezzaRISCHI); }
+    void SetRISCHI(const QString &v) { m_RISCHI = Taglia(&TR_Vis_Lav_Prec::m_RISCHI, v); }
     QString GetREPARTO() const { return m_REPARTO; }
-    void SetREPARTO(const QString &v) { m_REPARTO = TagliaTesto(v, LunghezzaREPARTO); }
+    void SetREPARTO(const QString &v) { m_REPARTO = Taglia(&TR_Vis_Lav_Prec::m_REPARTO, v); }
     QString GetCONTRATTO() const { return m_CONTRATTO; }
-    void SetCONTRATTO(const QString &v) { m_CONTRATTO = TagliaTesto(v, LunghezzaCONTRATTO); }
+    void SetCONTRATTO(const QString &v) { m_CONTRATTO = Taglia(&TR_Vis_Lav_Prec::m_CONTRATTO, v); }
     QString GetDESCRIZ() const { return m_DESCRIZ; }
     void SetDESCRIZ(const QString &v) { m_DESCRIZ = v; }
 
-    void RiempiValori(bool mantieniChiave) override;
+    // The columns, with the stored values of DAT_INI, DAT_FIN and PERIODO as their key
+    // lines, so that the row is found as it is stored.
     void LeggiRiga(const core::Riga &riga);
-    void CreaCopia(const core::TMyRecord &sorgente) override;
-    // The children of "anamnesiLavorativa" (the job-role code does not travel).
+    // The children of "anamnesiLavorativa", one per column but the codes (the job-role
+    // code does not travel).
     void ScriviXML(pugi::xml_node nodo) const;
 
 private:
@@ -246,19 +252,21 @@ class TRL_Vis_Lav_Prec : public TRL_SottoRecord<TR_Vis_Lav_Prec>
 {
 public:
     using TRL_SottoRecord::TRL_SottoRecord;
-    bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
-    bool CaricaPerChiave(const core::TFiltroVisitaLavoroPrecedente &filtro, bool esattamenteUno);
+    [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
+    [[nodiscard]] bool CaricaPerChiave(const core::TFiltroVisitaLavoroPrecedente &filtro, bool esattamenteUno);
 };
 
 // ---------------------------------------------------------------- occupational diseases
 
-class TR_Vis_Mal_Pro : public core::TMyRecord
+class TR_Vis_Mal_Pro : public core::RecordConColonne<TR_Vis_Mal_Pro>
 {
 public:
     static constexpr int LunghezzaDES_MAL = 255;
     static constexpr int LunghezzaIDENT = 30;
 
-    // Keys COD_VIS, COD_AZI, DAT_MAL.
+    // Keys COD_VIS, DAT_MAL, COD_AZI.
+    static const core::TabellaColonne<TR_Vis_Mal_Pro> &Colonne();
+
     explicit TR_Vis_Mal_Pro(core::TStatoRecord stato, core::Database *db = nullptr);
 
     int GetCOD_VIS() const { return m_COD_VIS; }
@@ -266,22 +274,21 @@ public:
     int GetCOD_AZI() const { return m_COD_AZI; }
     void SetCOD_AZI(int v) { m_COD_AZI = v; }
     QString GetDES_MAL() const { return m_DES_MAL; }
-    void SetDES_MAL(const QString &v) { m_DES_MAL = TagliaTesto(v, LunghezzaDES_MAL); }
+    void SetDES_MAL(const QString &v) { m_DES_MAL = Taglia(&TR_Vis_Mal_Pro::m_DES_MAL, v); }
     QDate GetDAT_MAL() const { return m_DAT_MAL; }
     void SetDAT_MAL(const QDate &v) { m_DAT_MAL = v; }
     // Identifier of the disease in the official list (for example I.1.05.J45.0).
     QString GetIDENT() const { return m_IDENT; }
-    void SetIDENT(const QString &v) { m_IDENT = TagliaTesto(v, LunghezzaIDENT); }
+    void SetIDENT(const QString &v) { m_IDENT = Taglia(&TR_Vis_Mal_Pro::m_IDENT, v); }
     // Recognised by INAIL: 0 not given, 1 yes, 2 no.
     int GetRIC_INA() const { return m_RIC_INA; }
     void SetRIC_INA(int v) { m_RIC_INA = v; }
     int GetPUN_INV() const { return m_PUN_INV; }
     void SetPUN_INV(int v) { m_PUN_INV = v; }
 
-    void RiempiValori(bool mantieniChiave) override;
+    // The columns, with the stored moment of DAT_MAL as its key line.
     void LeggiRiga(const core::Riga &riga);
-    void CreaCopia(const core::TMyRecord &sorgente) override;
-    // The children of "malattieProfessionali".
+    // The children of "malattieProfessionali", one per column but the keys COD_VIS and COD_AZI.
     void ScriviXML(pugi::xml_node nodo) const;
 
 private:
@@ -300,8 +307,8 @@ public:
     using TRL_SottoRecord::TRL_SottoRecord;
     // The rows of the visit (the filter's code; every visit when 0) and company; with a
     // list of sites, only those of visits whose employee's department is on one of them.
-    bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
-    bool CaricaPerChiave(const core::TFiltroVisitaMalattiaProfessionale &filtro, bool esattamenteUno);
+    [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
+    [[nodiscard]] bool CaricaPerChiave(const core::TFiltroVisitaMalattiaProfessionale &filtro, bool esattamenteUno);
 };
 
 } // namespace vorkan::records

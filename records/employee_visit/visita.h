@@ -3,8 +3,7 @@
 // The visit record (VISITE) and its list.
 
 #include "core/codes/tipitabella.h"
-#include "core/db/myrecord.h"
-#include "core/db/myrecordlist.h"
+#include "core/db/colonne.h"
 #include "core/filters/filtri_visita.h"
 #include "records/company/campi.h"
 #include "records/employee_visit/supporto_record.h"
@@ -14,9 +13,11 @@
 #include <QString>
 #include <QStringList>
 
-#include <pugixml.hpp>
-
 #include <memory>
+
+namespace pugi {
+class xml_node;
+}
 
 namespace vorkan::records {
 
@@ -25,9 +26,15 @@ class TR_Vis_Anam_Per;
 // One dated examination of an employee: the medical visit proper ("VISITA MEDICA") or an
 // instrumental or questionnaire exam, by its exam type. Keys COD_VIS (drawn from
 // GEN_VISITA by a plain insert) and COD_AZI. Lookups and lists it hands out belong to it.
-class TR_Visita : public TR_RecordNumerato
+class TR_Visita : public TR_RecordNumerato<TR_Visita>
 {
 public:
+    // COD_VIS (numbered: a plain insert leaves it to the trigger), the visit's data,
+    // COD_AZI; NOT_IDO and NOT_IDO_2 are read but never written; FIRMA is written as
+    // GetFIRMA gives it; IDO_LVN is written and read 0 unless 1 or 2; LAST_MODIFIED and
+    // LAST_MODIFIED_HOUR are read, and written only as the change stamp.
+    static const core::TabellaColonne<TR_Visita> &Colonne();
+
     // nullptr is the data module's database. Every column 0 or empty, except FATTURA
     // on and APE_CHI closed (2).
     explicit TR_Visita(core::TStatoRecord stato, core::Database *db = nullptr);
@@ -35,8 +42,7 @@ public:
 
     // The columns. TIP_VIS: 1 "Preventiva", 2 "Periodica", 3 "Straordinaria"; TIP_PER the
     // reason's index in the list of the kind; IDO_LVN 0 not stated, 1 fit, 2 unfit for
-    // night work; APE_CHI 0 none, 1 open, 2 closed. NOT_IDO and NOT_IDO_2 are read but
-    // never written.
+    // night work; APE_CHI 0 none, 1 open, 2 closed.
     int GetCOD_VIS() const { return m_COD_VIS; }
     void SetCOD_VIS(int v) { m_COD_VIS = v; }
     int GetCOD_ESA() const { return m_COD_ESA; }
@@ -58,15 +64,15 @@ public:
     int GetCOD_ESI() const { return m_COD_ESI; }
     void SetCOD_ESI(int v) { m_COD_ESI = v; }
     QString GetVAL_RIS() const { return m_VAL_RIS; }
-    void SetVAL_RIS(const QString &v) { m_VAL_RIS = TagliaTesto(v, 255); }
+    void SetVAL_RIS(const QString &v) { m_VAL_RIS = Taglia(&TR_Visita::m_VAL_RIS, v); }
     QString GetNOTE() const { return m_NOTE; }
     void SetNOTE(const QString &v) { m_NOTE = v; }
     int GetIDONEIT() const { return m_IDONEIT; }
     void SetIDONEIT(int v) { m_IDONEIT = v; }
     QString GetNOT_IDO() const { return m_NOT_IDO; }
-    void SetNOT_IDO(const QString &v) { m_NOT_IDO = TagliaTesto(v, 255); }
+    void SetNOT_IDO(const QString &v) { m_NOT_IDO = Taglia(&TR_Visita::m_NOT_IDO, v); }
     QString GetNOT_IDO_2() const { return m_NOT_IDO_2; }
-    void SetNOT_IDO_2(const QString &v) { m_NOT_IDO_2 = TagliaTesto(v, 255); }
+    void SetNOT_IDO_2(const QString &v) { m_NOT_IDO_2 = Taglia(&TR_Visita::m_NOT_IDO_2, v); }
     QString GetNOT_IDO_NEW() const { return m_NOT_IDO_NEW; }
     void SetNOT_IDO_NEW(const QString &v) { m_NOT_IDO_NEW = v; }
     int GetPESO() const { return m_PESO; }
@@ -84,13 +90,13 @@ public:
     int GetTIP_PER() const { return m_TIP_PER; }
     void SetTIP_PER(int v) { m_TIP_PER = v; }
     QString GetMOT_PER() const { return m_MOT_PER; }
-    void SetMOT_PER(const QString &v) { m_MOT_PER = TagliaTesto(v, 100); }
+    void SetMOT_PER(const QString &v) { m_MOT_PER = Taglia(&TR_Visita::m_MOT_PER, v); }
     QString GetVAL_CON() const { return m_VAL_CON; }
     void SetVAL_CON(const QString &v) { m_VAL_CON = v; }
     QDate GetDAT_TID() const { return m_DAT_TID; }
     void SetDAT_TID(const QDate &v) { m_DAT_TID = v; }
     QString GetTIP_TID() const { return m_TIP_TID; }
-    void SetTIP_TID(const QString &v) { m_TIP_TID = TagliaTesto(v, 25); }
+    void SetTIP_TID(const QString &v) { m_TIP_TID = Taglia(&TR_Visita::m_TIP_TID, v); }
     QString GetANA_INT() const { return m_ANA_INT; }
     void SetANA_INT(const QString &v) { m_ANA_INT = v; }
     bool GetCON_ESP() const { return m_CON_ESP; }
@@ -110,9 +116,9 @@ public:
     QDate GetDAT_TI_DIP() const { return m_DAT_TI_DIP; }
     void SetDAT_TI_DIP(const QDate &v) { m_DAT_TI_DIP = v; }
     QString GetTIP_TI_DIP() const { return m_TIP_TI_DIP; }
-    void SetTIP_TI_DIP(const QString &v) { m_TIP_TI_DIP = TagliaTesto(v, 25); }
+    void SetTIP_TI_DIP(const QString &v) { m_TIP_TI_DIP = Taglia(&TR_Visita::m_TIP_TI_DIP, v); }
     QString GetORA_VIS() const { return m_ORA_VIS; }
-    void SetORA_VIS(const QString &v) { m_ORA_VIS = TagliaTesto(v, 8); }
+    void SetORA_VIS(const QString &v) { m_ORA_VIS = Taglia(&TR_Visita::m_ORA_VIS, v); }
     QDate GetDAT_SCAD() const { return m_DAT_SCAD; }
     void SetDAT_SCAD(const QDate &v) { m_DAT_SCAD = v; }
     bool GetNO_SCAD() const { return m_NO_SCAD; }
@@ -122,22 +128,25 @@ public:
     bool GetNO_AL3B() const { return m_NO_AL3B; }
     void SetNO_AL3B(bool v) { m_NO_AL3B = v; }
     QString GetNUM_FAT() const { return m_NUM_FAT; }
-    void SetNUM_FAT(const QString &v) { m_NUM_FAT = TagliaTesto(v, 10); }
+    void SetNUM_FAT(const QString &v) { m_NUM_FAT = Taglia(&TR_Visita::m_NUM_FAT, v); }
     int GetANN_FAT() const { return m_ANN_FAT; }
     void SetANN_FAT(int v) { m_ANN_FAT = v; }
-    void SetFIRMA(const QString &v) { m_FIRMA = TagliaTesto(v, 70); }
+    void SetFIRMA(const QString &v) { m_FIRMA = Taglia(&TR_Visita::m_FIRMA, v); }
     QDate GetDAT_SCA_FORCED() const { return m_DAT_SCA_FORCED; }
     void SetDAT_SCA_FORCED(const QDate &v) { m_DAT_SCA_FORCED = v; }
     int GetAPE_CHI() const { return m_APE_CHI; }
     void SetAPE_CHI(int v) { m_APE_CHI = v; }
     QString GetDES_MAC() const { return m_DES_MAC; }
-    void SetDES_MAC(const QString &v) { m_DES_MAC = TagliaTesto(v, 100); }
+    void SetDES_MAC(const QString &v) { m_DES_MAC = Taglia(&TR_Visita::m_DES_MAC, v); }
     QDate GetDAT_EXP() const { return m_DAT_EXP; }
     void SetDAT_EXP(const QDate &v) { m_DAT_EXP = v; }
     QDate GetLAST_MODIFIED() const { return m_LAST_MODIFIED; }
     void SetLAST_MODIFIED(const QDate &v) { m_LAST_MODIFIED = v; }
     QString GetLAST_MODIFIED_HOUR() const { return m_LAST_MODIFIED_HOUR; }
-    void SetLAST_MODIFIED_HOUR(const QString &v) { m_LAST_MODIFIED_HOUR = TagliaTesto(v, 12); }
+    void SetLAST_MODIFIED_HOUR(const QString &v)
+    {
+        m_LAST_MODIFIED_HOUR = Taglia(&TR_Visita::m_LAST_MODIFIED_HOUR, v);
+    }
     int GetCOD_AZI() const { return m_COD_AZI; }
     void SetCOD_AZI(int v) { m_COD_AZI = v; }
 
@@ -165,7 +174,8 @@ public:
 #undef VORKAN_PREVEDE
 
     // The visit's rows, reloaded by its code and company when it is a "VISITA MEDICA";
-    // otherwise the list as last loaded (empty at first).
+    // otherwise the list as last loaded (empty at first). A list that cannot be read is
+    // empty, with its reason (logged) as the list's and the visit's last error.
     TRL_Vis_Rischio *GetRischi();
     TRL_Vis_Prg_Srv_San *GetPrgSrvSan();
     TRL_Vis_Vaccinazione *GetVaccinazioni();
@@ -173,7 +183,8 @@ public:
     TRL_Vis_Lav_Prec *GetLavoriPrecedenti();
     // The visit's personal anamnesis, loaded afresh for a "VISITA MEDICA": a copy of its
     // row whose keys name that row, so that saving it in state tstrUpdate rewrites it;
-    // otherwise (or without a row) an empty record keyed COD_VIS=0, COD_AZI=0.
+    // otherwise (or without a row, or when it cannot be read: logged, last error) an empty
+    // record keyed COD_VIS=0, COD_AZI=0.
     TR_Vis_Anam_Per *GetAnamPer();
 
     // The visit changed (LAST_MODIFIED and LAST_MODIFIED_HOUR) after the newest export of
@@ -183,21 +194,18 @@ public:
     // Adds one "esame" element under the parent: the visit's columns (codiceAzienda and
     // codiceDipendente with conCodici) and, with conDettagli and for a "VISITA MEDICA",
     // its personal anamnesis, previous jobs, occupational diseases, programme, risks and
-    // vaccinations. A failure adds one line to errori and the log and is not raised.
+    // vaccinations. A failure (a list of details that cannot be read too) adds one line
+    // to errori and the log and is not raised.
     void ScriviXML(pugi::xml_node padre, QStringList &errori, bool conCodici, bool conDettagli,
                    QStringList *log = nullptr);
 
-    // The columns in their order (FIRMA as GetFIRMA, the change stamp on the portable
-    // copy); a plain insert draws COD_VIS from GEN_VISITA. Throws fb::Error.
-    void RiempiValori(bool mantieniChiave) override;
-    void LeggiRiga(const core::Riga &riga);
-
 protected:
-    bool DatiGiornale(int &codiceInserimento, QString &descrizione) override;
+    bool DatiGiornale(core::OperazioneGiornale &codiceInserimento, QString &descrizione) override;
     std::optional<QString> NotaOperazioneSlave() override;
     void ImpostaChiaveGenerata(qint64 chiave) override { m_COD_VIS = int(chiave); }
 
 private:
+    QString firma() const;
     QString testoGiornale();
     void scriviColonne(pugi::xml_node esame, bool conCodici, bool offline);
     void scriviDettagli(pugi::xml_node esame);
@@ -278,7 +286,8 @@ public:
     // SELECT VISITE.* with the filter's conditions and the order (a column list, or
     // none); perNomeDipendente orders by the employee's name first. True when rows were
     // found (exactly one with esattamenteUno); on false the list is empty.
-    bool Carica(const core::TFiltroVisita &filtro, const QString &ordine, bool perNomeDipendente, bool esattamenteUno);
+    [[nodiscard]] bool Carica(const core::TFiltroVisita &filtro, const QString &ordine, bool perNomeDipendente,
+                              bool esattamenteUno);
 };
 
 } // namespace vorkan::records

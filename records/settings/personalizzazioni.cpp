@@ -24,7 +24,6 @@ namespace {
 const QString kTabella = QString::fromUtf16(TR_Personalizzazioni::Tabella);
 const QString kPOR_PSW = u"POR_PSW"_qs;
 const QString kPOR_PFT = u"POR_PFT"_qs;
-const QString kPrefissoCifrato = u"aesgcm1:"_qs;
 
 enum class Tipo { FLAG, INT, SMALL, DEC, CODICE, TESTO, SEGRETO };
 
@@ -36,6 +35,10 @@ struct Colonna {
 
 #define VORKAN_PERS_R true
 #define VORKAN_PERS_O false
+
+#define VORKAN_CONTA(tipo, colonna, richiesta, iniziale) +1
+static_assert(NumeroColonnePersonalizzazioni == 0 VORKAN_COLONNE_PERSONALIZZAZIONI(VORKAN_CONTA));
+#undef VORKAN_CONTA
 
 const std::vector<Colonna> &Colonne()
 {
@@ -120,34 +123,25 @@ QHash<QString, QString> TR_Personalizzazioni::ValoriComeTesto() const
     return testi;
 }
 
-TR_Personalizzazioni::StatoSegreto &TR_Personalizzazioni::statoSegreto(const QString &colonna)
+Segreto &TR_Personalizzazioni::segreto(const QString &colonna)
 {
-    return colonna == kPOR_PSW ? m_statoPOR_PSW : m_statoPOR_PFT;
+    return colonna == kPOR_PSW ? m_segretoPOR_PSW : m_segretoPOR_PFT;
 }
 
 void TR_Personalizzazioni::leggiSegreto(const QString &colonna, const QString &memorizzato, QString &inChiaro)
 {
-    StatoSegreto &s = statoSegreto(colonna);
-    s.memorizzato = memorizzato;
-    s.cifrato = memorizzato.startsWith(kPrefissoCifrato);
-    if (s.cifrato)
-        s.letto = DecifraSegreto(memorizzato).value_or(QString());
-    else if (colonna == kPOR_PFT)
-        s.letto = InvertiTestoCp1252(memorizzato); // older versions kept it complemented
-    else
-        s.letto = memorizzato; // older versions kept it plain
-    inChiaro = s.letto;
+    // Older versions kept POR_PFT complemented, POR_PSW plain.
+    segreto(colonna) = Segreto(memorizzato, colonna == kPOR_PFT ? &InvertiTestoCp1252 : nullptr);
+    inChiaro = segreto(colonna).InChiaro();
 }
 
 std::optional<Valore> TR_Personalizzazioni::valoreSegreto(const QString &colonna, const QString &inChiaro)
 {
-    const StatoSegreto &s = statoSegreto(colonna);
-    const bool invariato = inChiaro == s.letto;
-    if (invariato && (s.cifrato || s.memorizzato.isEmpty()))
+    const Segreto &s = segreto(colonna);
+    if (s.PuoRestare(inChiaro))
         return std::nullopt;
-    if (inChiaro.isEmpty())
-        return Valore(QString());
-    const std::optional<QString> cifrato = CifraSegreto(inChiaro);
+    const bool invariato = !s.IsCambiato(inChiaro);
+    const std::optional<QString> cifrato = Segreto::DaMemorizzare(inChiaro);
     // An older value that cannot be protected now stays as it is until it can.
     if (!cifrato) {
         if (invariato)
@@ -161,21 +155,16 @@ std::optional<Valore> TR_Personalizzazioni::valoreSegreto(const QString &colonna
             return std::nullopt;
         throw fb::Error(u"La password "_qs + colonna + u" è troppo lunga per essere salvata."_qs);
     }
+    m_segretiInScrittura.insert(colonna, Segreto::Scritto(inChiaro, *cifrato));
     return Valore(*cifrato);
 }
 
 void TR_Personalizzazioni::segretiSalvati()
 {
-    for (const QString &colonna : {kPOR_PSW, kPOR_PFT}) {
-        StatoSegreto &s = statoSegreto(colonna);
-        const QString inChiaro = colonna == kPOR_PSW ? m_POR_PSW : m_POR_PFT;
-        if (inChiaro == s.letto && (s.cifrato || s.memorizzato.isEmpty()))
-            continue;
-        // The stored text is not kept: only whether it is protected matters from now on.
-        s.memorizzato = inChiaro.isEmpty() ? QString() : kPrefissoCifrato;
-        s.cifrato = !inChiaro.isEmpty();
-        s.letto = inChiaro;
-    }
+    // A password left as stored keeps its state: an older form is protected by a later save.
+    for (auto i = m_segretiInScrittura.cbegin(); i != m_segretiInScrittura.cend(); ++i)
+        segreto(i.key()) = i.value();
+    m_segretiInScrittura.clear();
 }
 
 void TR_Personalizzazioni::RiempiValori(bool)
@@ -184,6 +173,7 @@ void TR_Personalizzazioni::RiempiValori(bool)
     const std::vector<Valore> valori = valoriInChiaro();
     const std::vector<Colonna> &colonne = Colonne();
     PulisciValori();
+    m_segretiInScrittura.clear();
     for (size_t i = 0; i < colonne.size(); ++i) {
         const Colonna &c = colonne[i];
         if (!presenti.contains(c.nome))
@@ -230,8 +220,8 @@ void TR_Personalizzazioni::CreaCopia(const TMyRecord &sorgente)
 #define VORKAN_COPIA(tipo, colonna, richiesta, iniziale) m_##colonna = s->m_##colonna;
     VORKAN_COLONNE_PERSONALIZZAZIONI(VORKAN_COPIA)
 #undef VORKAN_COPIA
-    m_statoPOR_PSW = s->m_statoPOR_PSW;
-    m_statoPOR_PFT = s->m_statoPOR_PFT;
+    m_segretoPOR_PSW = s->m_segretoPOR_PSW;
+    m_segretoPOR_PFT = s->m_segretoPOR_PFT;
     m_letti = s->m_letti;
 }
 
@@ -292,6 +282,7 @@ bool TR_Personalizzazioni::SalvaModifiche()
     const std::vector<Valore> valori = valoriInChiaro();
     const std::vector<Colonna> &colonne = Colonne();
     ComandoSql comando;
+    m_segretiInScrittura.clear();
     try {
         const QSet<QString> presenti = ColonneTabella(*GetDatabase(), kTabella);
         int n = 0;

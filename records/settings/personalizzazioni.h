@@ -4,6 +4,7 @@
 #include "core/codes/tipitabella.h"
 #include "core/db/myrecord.h"
 #include "core/db/myrecordlist.h"
+#include "core/files/segreti.h"
 
 #include <QHash>
 #include <QString>
@@ -230,16 +231,11 @@ public:
     std::optional<int> IncrementaNUM_FAT();
 
 private:
-    struct StatoSegreto {
-        QString memorizzato; // as the row holds it
-        QString letto;       // the clear text read from it
-        bool cifrato = false;
-    };
-
     // The columns' values in statement order, the passwords in clear: for comparing.
     std::vector<core::Valore> valoriInChiaro() const;
-    StatoSegreto &statoSegreto(const QString &colonna);
-    // The value to write for a password, or nothing when it is to be left as stored.
+    core::Segreto &segreto(const QString &colonna);
+    // The value to write for a password, or nothing when it is to be left as stored; a
+    // value is remembered until segretiSalvati takes it as stored.
     std::optional<core::Valore> valoreSegreto(const QString &colonna, const QString &inChiaro);
     void leggiSegreto(const QString &colonna, const QString &memorizzato, QString &inChiaro);
     void segretiSalvati();
@@ -251,8 +247,10 @@ private:
     VORKAN_COLONNE_PERSONALIZZAZIONI(VORKAN_MEMBRO)
 #undef VORKAN_MEMBRO
 
-    StatoSegreto m_statoPOR_PSW;
-    StatoSegreto m_statoPOR_PFT;
+    core::Segreto m_segretoPOR_PSW;
+    core::Segreto m_segretoPOR_PFT;
+    // What the statement being built writes for each password, by column.
+    QHash<QString, core::Segreto> m_segretiInScrittura;
     // The values as loaded or last saved by SalvaModifiche; empty on a new record.
     std::vector<core::Valore> m_letti;
     std::unique_ptr<core::TR_Risultati> m_risultatoDefault;

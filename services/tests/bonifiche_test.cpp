@@ -1,6 +1,7 @@
 #include "core/base/costanti.h"
 #include "core/db/database.h"
 #include "services/bonifiche.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoreavanzamento.h"
 
@@ -213,7 +214,7 @@ TEST_F(Bonifiche, VisitDeadlinesFromPeriodicity)
     ImpostaDuplica(false);
     test::RegistratoreAvanzamento progresso;
     const EsitoBonifica esito = BonificaDataScadenzaVisite(&s_db->db());
-    ASSERT_TRUE(esito.ok) << esito.errore.toStdString();
+    VORKAN_ASSERT_OK(esito);
     EXPECT_EQ(esito.righe, int(s_visite.size()));
     // The refusing visit is skipped, counted and left as it was.
     EXPECT_EQ(esito.righeFallite, 1);
@@ -246,7 +247,7 @@ TEST_F(Bonifiche, VisitDeadlinesFromThePreviousMedicalVisit)
     ImpostaDuplica(true);
     test::RegistratoreAvanzamento progresso;
     const EsitoBonifica esito = BonificaDataScadenzaVisite(&s_db->db());
-    ASSERT_TRUE(esito.ok) << esito.errore.toStdString();
+    VORKAN_ASSERT_OK(esito);
     EXPECT_EQ(esito.righeFallite, 1);
     VerificaAvanzamento(progresso, kDidascaliaScadenze, int(s_visite.size()));
     const std::map<int, QDate> s = Scadenze();
@@ -385,7 +386,7 @@ INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, DAT_SCA) VALUES (6, '07/
     {
         test::RegistratoreAvanzamento progresso;
         const EsitoBonifica esito = BonificaDataUltimoSopralluogo(&s_db->db());
-        ASSERT_TRUE(esito.ok) << esito.errore.toStdString();
+        VORKAN_ASSERT_OK(esito);
         EXPECT_EQ(esito.righeFallite, 0);
         VerificaAvanzamento(progresso, u"Agg.to della data ultimo sopralluogo per aziende in corso"_qs, 7);
     }
@@ -400,7 +401,7 @@ INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, DAT_SCA) VALUES (6, '07/
     {
         test::RegistratoreAvanzamento progresso;
         const EsitoBonifica esito = BonificaDataScadenzaSopralluogo(&s_db->db());
-        ASSERT_TRUE(esito.ok) << esito.errore.toStdString();
+        VORKAN_ASSERT_OK(esito);
         VerificaAvanzamento(progresso, u"Agg.to della data ultima scadenza sopralluogo per aziende in corso"_qs, 7);
     }
     const std::map<int, QDate> scadenza = date(u"DAT_ULT_SCA_SOP"_qs);
@@ -422,7 +423,7 @@ TEST_F(Bonifiche, CompanyLastMedicalVisit)
     }
     test::RegistratoreAvanzamento progresso;
     const EsitoBonifica esito = BonificaDataUltimaVisitaAziende(&s_db->db());
-    ASSERT_TRUE(esito.ok) << esito.errore.toStdString();
+    VORKAN_ASSERT_OK(esito);
     VerificaAvanzamento(progresso, u"Agg.to della data ultima visita per aziende in corso"_qs, 7);
     const fb::ResultSet rs = s_db->db().Seleziona(u"SELECT COD_AZI, DAT_ULT_VIS FROM AZIENDE ORDER BY COD_AZI"_qs);
     ASSERT_EQ(rs.ContaRighe(), 7);
@@ -459,7 +460,7 @@ INSERT INTO VIS_LAV_PREC (COD_VIS, COD_AZI, DAT_INI, DAT_FIN, PERIODO, COD_MAN, 
     test::ModuloDatiDiTest modulo(s_db->Percorso());
     test::RegistratoreAvanzamento progresso;
     const EsitoBonifica esito = BonificaMansioneAnamnesiLavorativa();
-    ASSERT_TRUE(esito.ok) << esito.errore.toStdString();
+    VORKAN_ASSERT_OK(esito);
     EXPECT_EQ(esito.righeFallite, 0);
     VerificaAvanzamento(progresso, u"Agg.to mansione nell'anamnesi lavorativa in corso"_qs, 5);
     const fb::ResultSet rs =

@@ -1,4 +1,5 @@
 #include "services/protocolli.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ std::unique_ptr<test::ArchivioDiTest> Protocolli::s_db;
 TEST_F(Protocolli, DepartmentExamsTakeTheShortestPeriodicity)
 {
     ProgrammaUnito p;
-    ASSERT_TRUE(UnisciProgrammiReparto(10, {1, 2, 0}, p, &s_db->db()).ok);
+    VORKAN_ASSERT_OK(UnisciProgrammiReparto(10, {1, 2, 0}, p, &s_db->db()));
     // 100: ANNUALE beats BIENNALE and keeps job role 1's kind. 200: TRIENNALE (36) beats
     // BIENNALE/QUINQUENNALE (42) and takes job role 2's kind. 700: a tie keeps the first.
     // The text holds the later of the two unranked periodicities.
@@ -107,36 +108,36 @@ TEST_F(Protocolli, DepartmentExamsTakeTheShortestPeriodicity)
     EXPECT_EQ(p.periodicitaNonClassificata, u"SU INDICAZIONE DEL MEDICO"_qs);
 
     // A job role 0 in second place is skipped, the third is still used.
-    ASSERT_TRUE(UnisciProgrammiReparto(10, {1, 0, 3}, p, &s_db->db()).ok);
+    VORKAN_ASSERT_OK(UnisciProgrammiReparto(10, {1, 0, 3}, p, &s_db->db()));
     EXPECT_EQ(Voci(p), (std::vector<Voce>{{100, 6, R}, {200, 42, R}, {300, 999, P}, {700, 12, P}, {600, 12, S}}));
     EXPECT_EQ(p.periodicitaNonClassificata, u"A CHIAMATA"_qs);
 
     // Another department's rows never mix in; no department or no job role gives nothing.
-    ASSERT_TRUE(UnisciProgrammiReparto(20, {1, 0, 0}, p, &s_db->db()).ok);
+    VORKAN_ASSERT_OK(UnisciProgrammiReparto(20, {1, 0, 0}, p, &s_db->db()));
     EXPECT_EQ(Voci(p), (std::vector<Voce>{{100, 6, S}, {800, 12, S}}));
     EXPECT_TRUE(p.periodicitaNonClassificata.isEmpty());
-    ASSERT_TRUE(UnisciProgrammiReparto(0, {1, 2, 3}, p, &s_db->db()).ok);
+    VORKAN_ASSERT_OK(UnisciProgrammiReparto(0, {1, 2, 3}, p, &s_db->db()));
     EXPECT_TRUE(p.esami.empty());
-    ASSERT_TRUE(UnisciProgrammiReparto(10, {0, -1, 0}, p, &s_db->db()).ok);
+    VORKAN_ASSERT_OK(UnisciProgrammiReparto(10, {0, -1, 0}, p, &s_db->db()));
     EXPECT_TRUE(p.esami.empty());
 }
 
 TEST_F(Protocolli, JobRoleDefaultExams)
 {
     ProgrammaUnito p;
-    ASSERT_TRUE(UnisciProgrammiMansioni({1, 2, 0}, p, &s_db->db()).ok);
+    VORKAN_ASSERT_OK(UnisciProgrammiMansioni({1, 2, 0}, p, &s_db->db()));
     EXPECT_EQ(Voci(p), (std::vector<Voce>{{100, 12, P}, {200, 36, S}}));
-    ASSERT_TRUE(UnisciProgrammiMansioni({1, 0, 3}, p, &s_db->db()).ok);
+    VORKAN_ASSERT_OK(UnisciProgrammiMansioni({1, 0, 3}, p, &s_db->db()));
     EXPECT_EQ(Voci(p), (std::vector<Voce>{{100, 6, R}, {200, 42, R}}));
     // A job role without defaults adds nothing.
-    ASSERT_TRUE(UnisciProgrammiMansioni({9, 0, 2}, p, &s_db->db()).ok);
+    VORKAN_ASSERT_OK(UnisciProgrammiMansioni({9, 0, 2}, p, &s_db->db()));
     EXPECT_EQ(Voci(p), (std::vector<Voce>{{100, 24, S}, {200, 36, S}}));
 }
 
 TEST_F(Protocolli, RisksAndVaccinationsKeepTheFirstOccurrence)
 {
     RischiUniti r;
-    ASSERT_TRUE(UnisciRischiReparto(10, {1, 2, 3}, r, &s_db->db()).ok);
+    VORKAN_ASSERT_OK(UnisciRischiReparto(10, {1, 2, 3}, r, &s_db->db()));
     EXPECT_EQ(r.codici, (QList<int>{5, 6, 7, 8}));
     ASSERT_EQ(r.info.size(), size_t(4));
     EXPECT_EQ(r.info[0].codiceRischio, 5);
@@ -145,22 +146,22 @@ TEST_F(Protocolli, RisksAndVaccinationsKeepTheFirstOccurrence)
     EXPECT_EQ(r.info[0].tempo, 4);
     EXPECT_EQ(r.info[0].nota, u"rumore"_qs);
     EXPECT_EQ(r.info[3].nota, u"polveri"_qs);
-    ASSERT_TRUE(UnisciRischiReparto(10, {1, 0, 3}, r, &s_db->db()).ok);
+    VORKAN_ASSERT_OK(UnisciRischiReparto(10, {1, 0, 3}, r, &s_db->db()));
     EXPECT_EQ(r.codici, (QList<int>{5, 6, 8}));
 
-    ASSERT_TRUE(UnisciRischiMansioni({1, 0, 3}, r, &s_db->db()).ok);
+    VORKAN_ASSERT_OK(UnisciRischiMansioni({1, 0, 3}, r, &s_db->db()));
     EXPECT_EQ(r.codici, (QList<int>{5, 6, 9}));
     ASSERT_EQ(r.info.size(), size_t(3));
     EXPECT_EQ(r.info[0].codiceRischio, 0);
     EXPECT_TRUE(r.info[0].valore.isEmpty());
-    ASSERT_TRUE(UnisciRischiMansioni({1, 2, 0}, r, &s_db->db()).ok);
+    VORKAN_ASSERT_OK(UnisciRischiMansioni({1, 2, 0}, r, &s_db->db()));
     EXPECT_EQ(r.codici, (QList<int>{5, 6, 7}));
 
     VaccinazioniUnite v;
-    ASSERT_TRUE(UnisciVaccinazioniReparto(10, {1, 2, 3}, v, &s_db->db()).ok);
+    VORKAN_ASSERT_OK(UnisciVaccinazioniReparto(10, {1, 2, 3}, v, &s_db->db()));
     EXPECT_EQ(v.vaccini, (QStringList{u"T"_qs, u"B"_qs, u"A"_qs, u"C"_qs}));
     EXPECT_EQ(v.obblighi, (QList<int>{1, 2, 3, 2}));
-    ASSERT_TRUE(UnisciVaccinazioniReparto(10, {1, 0, 3}, v, &s_db->db()).ok);
+    VORKAN_ASSERT_OK(UnisciVaccinazioniReparto(10, {1, 0, 3}, v, &s_db->db()));
     EXPECT_EQ(v.vaccini, (QStringList{u"T"_qs, u"B"_qs, u"C"_qs}));
     EXPECT_EQ(v.obblighi, (QList<int>{1, 2, 2}));
 }

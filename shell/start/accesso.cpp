@@ -3,6 +3,7 @@
 #include "core/db/dm_ostrel.h"
 #include "core/files/cartelle.h"
 #include "records/company/fileuten.h"
+#include "shell/start/registro.h"
 #include "shell/start/statoapplicazione.h"
 
 namespace vorkan::shell {
@@ -21,14 +22,21 @@ DatiInstallazione LeggiDatiInstallazione(core::Database *db)
     DatiInstallazione dati;
     try {
         core::Database *d = core::DatabaseOPredefinito(db);
-        if (!Apri(*d))
+        if (const core::Esito aperto = Apri(*d); !aperto) {
+            qCWarning(registroAvvio).noquote() << "Installation data not read:" << aperto.messaggio << aperto.dettagli;
             return dati;
+        }
         records::TRL_FileUten lista(d);
-        if (!lista.Carica({}, true))
+        if (!lista.Carica({}, true)) {
+            if (!lista.GetUltimoErrore().isEmpty())
+                qCWarning(registroAvvio).noquote() << "Installation data not read:" << lista.GetUltimoErrore();
             return dati;
+        }
         dati.letti = true;
         dati.ultimaUscita = lista.GetCorrente()->GetULT_USC();
-    } catch (const core::fb::Error &) {
+    } catch (const core::fb::Error &e) {
+        // The login shows no last exit: the database's failure comes with the login attempt.
+        qCWarning(registroAvvio).noquote() << "Installation data not read:" << e.messaggio();
         dati = {};
     }
     return dati;

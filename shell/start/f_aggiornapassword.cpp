@@ -4,8 +4,8 @@
 #include "core/ui/tastirapidi.h"
 #include "shell/start/accesso.h"
 
+#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,13 +37,12 @@ TF_AggiornaPassword::TF_AggiornaPassword(const QString &nomeUtente, QWidget *par
     campi->addRow(u"Vecchia Password"_qs, ME_VecchiaPassword);
     campi->addRow(u"Nuova Password"_qs, ME_NuovaPassword);
     campi->addRow(u"Conferma nuova Password"_qs, ME_ConfermaPassword);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(BT_Conferma);
-    pulsanti->addWidget(BT_Annulla);
+    auto *pulsanti = new QDialogButtonBox(this);
+    pulsanti->addButton(BT_Conferma, QDialogButtonBox::AcceptRole);
+    pulsanti->addButton(BT_Annulla, QDialogButtonBox::RejectRole);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(campi);
-    layout->addLayout(pulsanti);
+    layout->addWidget(pulsanti);
 
     connect(BT_Conferma, &QPushButton::clicked, this, &TF_AggiornaPassword::Conferma);
     connect(BT_Annulla, &QPushButton::clicked, this, &QDialog::reject);

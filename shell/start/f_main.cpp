@@ -13,6 +13,7 @@
 #include "records/company/azienda.h"
 #include "records/settings/personalizzazioni.h"
 #include "shell/start/accesso.h"
+#include "shell/start/registro.h"
 #include "shell/start/statoapplicazione.h"
 #include "shell/upgrade/aggiornamenti.h"
 
@@ -46,16 +47,32 @@ bool PortaleConfigurato(const TR_Personalizzazioni &p)
 void RicontaDipendentiAttivi()
 {
     records::TRL_Azienda aziende;
-    if (!aziende.Carica(core::TFiltroAzienda(), false))
+    if (!aziende.Carica(core::TFiltroAzienda(), false)) {
+        // No company is nothing to count; a failed read is told.
+        if (!aziende.GetUltimoErrore().isEmpty()) {
+            qCWarning(registroAvvio).noquote() << "Companies not read for the count of active employees:"
+                                               << aziende.GetUltimoErrore();
+            core::MostraMessaggio(u"Errore durante la lettura dei dati."_qs, {core::mbOk}, core::TipoMessaggio::Errore,
+                                  aziende.GetUltimoErrore());
+        }
         return;
+    }
     core::Avanzamento &avanzamento = core::GetAvanzamento();
     avanzamento.Apri(aziende.Conta(), u"Aggiornamento nr. dipendenti attivi per aziende"_qs);
+    QStringList nonAggiornate;
     for (int i = 0; i < aziende.Conta(); ++i) {
-        records::AggiornaDipendentiAttivi(aziende.Elemento(i)->GetCOD_AZI());
+        const records::TR_Azienda *azienda = aziende.Elemento(i);
+        if (!records::AggiornaDipendentiAttivi(azienda->GetCOD_AZI())) {
+            qCWarning(registroAvvio) << "Active employees of company" << azienda->GetCOD_AZI() << "not counted";
+            nonAggiornate.append(QString::number(azienda->GetCOD_AZI()));
+        }
         avanzamento.Aggiorna(1);
         QCoreApplication::processEvents();
     }
     avanzamento.Chiudi();
+    if (!nonAggiornate.isEmpty())
+        core::MostraMessaggio(u"Errore durante la memorizzazione dei dati."_qs, {core::mbOk},
+                              core::TipoMessaggio::Errore, u"Aziende: "_qs + nonAggiornate.join(u", "_qs));
 }
 
 } // namespace
@@ -110,10 +127,11 @@ void TF_Main::ScriviTracciaAvvio()
     if (!m_traccia)
         return;
     QSaveFile f(core::GetCartellaTemp() + QString::fromUtf16(NomeFileTracciaAvvio));
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(m_traccia->join(u"\r\n"_qs).toUtf8() + "\r\n");
-        (void)f.commit();
-    }
+    // The timing list is for the support: a file that cannot be written is only logged.
+    if (!f.open(QIODevice::WriteOnly) || f.write(m_traccia->join(u"\r\n"_qs).toUtf8() + "\r\n") < 0
+        || !f.commit())
+        qCWarning(registroAvvio).noquote() << "Start-up timing not written to" << f.fileName() << ":"
+                                           << f.errorString();
     m_traccia.reset();
 }
 
@@ -258,7 +276,11 @@ void TF_Main::closeEvent(QCloseEvent *evento)
         evento->ignore();
         return;
     }
-    (void)RegistraUscita();
+    if (const core::Esito uscita = RegistraUscita(); !uscita) {
+        qCWarning(registroAvvio).noquote() << "Exit time not recorded:" << uscita.messaggio;
+        core::MostraMessaggio(u"Errore durante la memorizzazione dei dati."_qs, {core::mbOk},
+                              core::TipoMessaggio::Errore, uscita.messaggio);
+    }
     m_listaPersonalizzazioni.reset();
     if (core::IsClienteVelmora())
         RicontaDipendentiAttivi();

@@ -6,6 +6,7 @@
 #include "core/files/widgets/sceltafile.h"
 #include "shell/start/nuovoarchivio.h"
 
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -51,13 +52,12 @@ TF_NuovoArchivio::TF_NuovoArchivio(QWidget *parent)
     campi->addRow(u"Amministratore"_qs, E_Amministratore);
     campi->addRow(u"Password"_qs, E_Password);
     campi->addRow(u"Conferma password"_qs, E_Conferma);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(BT_Conferma);
-    pulsanti->addWidget(BT_Annulla);
+    auto *pulsanti = new QDialogButtonBox(this);
+    pulsanti->addButton(BT_Conferma, QDialogButtonBox::AcceptRole);
+    pulsanti->addButton(BT_Annulla, QDialogButtonBox::RejectRole);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(campi);
-    layout->addLayout(pulsanti);
+    layout->addWidget(pulsanti);
 
     connect(BT_Cartella, &QPushButton::clicked, this,
             [this] { core::ScegliCartellaInEdit(this, u"Cartella dell'archivio"_qs, E_Cartella); });

@@ -16,14 +16,15 @@ void VociDaImpostazioni(ContestoAggiornamento &ctx)
 {
     using records::TR_Personalizzazioni;
     struct Coppia {
-        const char16_t *tipo;
+        core::TipoTabella tipo;
         QString (TR_Personalizzazioni::*impostazione)() const;
         const char16_t *etichetta;
     };
     static const Coppia kCoppie[] = {
-        {u"ANAMNESI PATOLOGICA", &TR_Personalizzazioni::GetDEF_MSG_ANAM_PAT, u"ANAMNESI PATOLOGICA"},
-        {u"MEZZI TRASM IDONEITA", &TR_Personalizzazioni::GetDEFAULT_MEZ_TRA_IDO, u"MEZZI TRASMISSIONE IDONEITA'"},
-        {u"VALUTAZIONI CONCLUSI", &TR_Personalizzazioni::GetDES_VAL_CON, u"VALUTAZIONI CONCLUSIVE"},
+        {core::TipoTabella::AnamnesiPatologica, &TR_Personalizzazioni::GetDEF_MSG_ANAM_PAT, u"ANAMNESI PATOLOGICA"},
+        {core::TipoTabella::MezzoTrasmissioneIdoneita, &TR_Personalizzazioni::GetDEFAULT_MEZ_TRA_IDO,
+         u"MEZZI TRASMISSIONE IDONEITA'"},
+        {core::TipoTabella::ValutazioniConclusive, &TR_Personalizzazioni::GetDES_VAL_CON, u"VALUTAZIONI CONCLUSIVE"},
     };
     // Nothing is added when the settings row cannot be read.
     const std::unique_ptr<TR_Personalizzazioni> impostazioni = records::CaricaPersonalizzazioni(&ctx.db());
@@ -31,10 +32,9 @@ void VociDaImpostazioni(ContestoAggiornamento &ctx)
         return;
     for (const Coppia &c : kCoppie) {
         const QString testo = (impostazioni.get()->*c.impostazione)().trimmed();
-        const QString tipo = QString::fromUtf16(c.tipo);
-        if (testo.isEmpty() || !TipoSenzaVoci(ctx, tipo))
+        if (testo.isEmpty() || !TipoSenzaVoci(ctx, c.tipo))
             continue;
-        InserisciVoce(ctx, tipo, testo,
+        InserisciVoce(ctx, c.tipo, testo,
                       u"Errori occorsi durante l'inserimento del record in TABELLE su "_qs + QString::fromUtf16(c.etichetta)
                           + u" da Personalizzazioni: "_qs);
     }
@@ -139,7 +139,7 @@ void Aggiornamento_1_1_4_Elenchi(ContestoAggiornamento &ctx)
     (void)ctx.CreaTabella(u"AZ_NR_DIP"_qs, u"CREATE TABLE AZ_NR_DIP (COD_AZI INTEGER NOT NULL, ANNO INTEGER NOT NULL,"
                                            u" M_30_06 INTEGER, M_31_12 INTEGER, F_30_06 INTEGER, F_31_12 INTEGER,"
                                            u" PRIMARY KEY (COD_AZI, ANNO))"_qs);
-    InserisciVoceSeManca(ctx, u"IDONEITA' DIPENDENTE"_qs, u"Sospensione del giudizio di idoneità"_qs,
+    InserisciVoceSeManca(ctx, core::TipoTabella::Idoneita, u"Sospensione del giudizio di idoneità"_qs,
                          RigaPopolamento(u"IDONIETA' DIPENDENTE"_qs, u"Sospensione del giudizio di idoneità"_qs));
     MalattieProfessionali(ctx);
     (void)ctx.AllargaCampo(u"VISITE"_qs, u"VAL_RIS"_qs, 70, 255,

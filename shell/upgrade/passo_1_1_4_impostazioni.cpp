@@ -59,21 +59,21 @@ void TabelleMansioni(ContestoAggiornamento &ctx)
 void UnitaMisura(ContestoAggiornamento &ctx)
 {
     struct Voce {
-        const char16_t *tipo;
+        core::TipoTabella tipo;
         const char16_t *etichetta;
         const char16_t *descrizione;
         bool spazio;
     };
     static const Voce kVoci[] = {
-        {u"UNITA MISURA RISCHI", u"UNITA' DI MISURA RISCHI", u"m/sec2", true},
-        {u"UNITA MISURA RISCHI", u"UNITA' DI MISURA RISCHI", u"Lex dB(A)", false},
-        {u"UNITA MISURA RISCHI", u"UNITA' DI MISURA RISCHI", u"mg/m3", false},
-        {u"UNITA MISURA TEMPO", u"UNITA' DI MISURA TEMPO", u"ore/settimana", false},
-        {u"UNITA MISURA TEMPO", u"UNITA' DI MISURA TEMPO", u"gg/anno", false},
+        {core::TipoTabella::UnitaMisuraRischi, u"UNITA' DI MISURA RISCHI", u"m/sec2", true},
+        {core::TipoTabella::UnitaMisuraRischi, u"UNITA' DI MISURA RISCHI", u"Lex dB(A)", false},
+        {core::TipoTabella::UnitaMisuraRischi, u"UNITA' DI MISURA RISCHI", u"mg/m3", false},
+        {core::TipoTabella::UnitaMisuraTempo, u"UNITA' DI MISURA TEMPO", u"ore/settimana", false},
+        {core::TipoTabella::UnitaMisuraTempo, u"UNITA' DI MISURA TEMPO", u"gg/anno", false},
     };
     for (const Voce &v : kVoci) {
         const QString descrizione = QString::fromUtf16(v.descrizione);
-        InserisciVoceSeManca(ctx, QString::fromUtf16(v.tipo), descrizione,
+        InserisciVoceSeManca(ctx, v.tipo, descrizione,
                              RigaPopolamento(QString::fromUtf16(v.etichetta), descrizione, v.spazio));
     }
 }

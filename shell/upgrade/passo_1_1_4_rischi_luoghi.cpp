@@ -1,3 +1,4 @@
+#include "core/base/date.h"
 #include "core/db/catalogo.h"
 #include "shell/upgrade/contesto.h"
 #include "shell/upgrade/indici_visita.h"
@@ -41,7 +42,7 @@ void Idoneita(ContestoAggiornamento &ctx)
 {
     for (const char16_t *voce : {u"Idoneo parzialmente temporaneamente", u"Idoneo parzialmente permanentemente"}) {
         const QString descrizione = QString::fromUtf16(voce);
-        InserisciVoceSeManca(ctx, u"IDONEITA' DIPENDENTE"_qs, descrizione,
+        InserisciVoceSeManca(ctx, core::TipoTabella::Idoneita, descrizione,
                              RigaPopolamento(u"IDONIETA' DIPENDENTE"_qs, descrizione));
     }
 }
@@ -111,9 +112,11 @@ void CorrezioniDati(ContestoAggiornamento &ctx)
         update.Parametro(vecchia);
         (void)ctx.Esegui(update, u"Errori occorsi durante l'aggiornamento della nazione STATI UNITI D'AMERICA : "_qs);
     }
-    if (ctx.ContaRighe(u"SELECT * FROM AZIENDE WHERE DAT_INS = '12/30/1899'"_qs) > 0)
-        (void)ctx.Esegui(u"UPDATE AZIENDE SET DAT_INS = (SELECT MIN(DAT_VIS) FROM VISITE WHERE VISITE.COD_AZI ="
-                         u" AZIENDE.COD_AZI AND VISITE.DAT_VIS IS NOT NULL) WHERE AZIENDE.DAT_INS = '12/30/1899'"_qs,
+    if (ctx.ContaRighe(ComandoSql::ConParametri(u"SELECT * FROM AZIENDE WHERE DAT_INS = ?"_qs, {core::DataZero()})) > 0)
+        (void)ctx.Esegui(ComandoSql::ConParametri(u"UPDATE AZIENDE SET DAT_INS = (SELECT MIN(DAT_VIS) FROM VISITE"
+                                                  u" WHERE VISITE.COD_AZI = AZIENDE.COD_AZI AND VISITE.DAT_VIS IS NOT NULL)"
+                                                  u" WHERE AZIENDE.DAT_INS = ?"_qs,
+                                                  {core::DataZero()}),
                          u"Errori occorsi durante l'aggiornamento della DATA INSERIMENTO AZIENDA : "_qs);
 }
 

@@ -156,12 +156,13 @@ void VisTitmus(ContestoAggiornamento &ctx)
 
 void Digestione(ContestoAggiornamento &ctx)
 {
-    const QString tipo = u"DIGESTIONE"_qs;
+    constexpr core::TipoTabella tipo = core::TipoTabella::Digestione;
+    const QString nome = core::NomeTipoTabella(tipo);
     if (TipoSenzaVoci(ctx, tipo))
-        InserisciVoce(ctx, tipo, {}, RigaPopolamento(tipo, {}), 0);
+        InserisciVoce(ctx, tipo, {}, RigaPopolamento(nome, {}), 0);
     for (const char16_t *voce : {u"normale", u"lenta", u"irregolare"}) {
         const QString descrizione = QString::fromUtf16(voce);
-        InserisciVoceSeManca(ctx, tipo, descrizione, RigaPopolamento(tipo, descrizione));
+        InserisciVoceSeManca(ctx, tipo, descrizione, RigaPopolamento(nome, descrizione));
     }
 }
 

@@ -88,7 +88,8 @@ void VisArtSup(ContestoAggiornamento &ctx)
     if (!ctx.CreaIndice(t, u"IDX_VIS_ARS_ON_COD_VIS"_qs, u"COD_VIS"_qs, false,
                         u"Errori occorsi durante la creazione dell'indice IDX_VIS_ARS_ON_COD_VIS sulla tabella VIS_ART_SUP : "_qs))
         return;
-    const QString tipo = u"NOTE OPERATIVE"_qs;
+    constexpr core::TipoTabella tipo = core::TipoTabella::NoteOperative;
+    const QString nome = core::NomeTipoTabella(tipo);
     const std::pair<int, const char16_t *> kNote[] = {
         {1, u"Convocare subito per visita"},
         {2, u"Chiedere di portare i referti di esami già eseguiti"},
@@ -96,7 +97,7 @@ void VisArtSup(ContestoAggiornamento &ctx)
     };
     for (const auto &[codice, testo] : kNote) {
         const QString descrizione = QString::fromUtf16(testo);
-        InserisciVoceSeManca(ctx, tipo, descrizione, RigaPopolamento(tipo, descrizione), codice);
+        InserisciVoceSeManca(ctx, tipo, descrizione, RigaPopolamento(nome, descrizione), codice);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/base/date.h"
 #include "services/bonifiche.h"
 #include "shell/upgrade/passo_avvio.h"
 
@@ -29,8 +30,9 @@ void ScadenzaSopralluogo(ContestoAggiornamento &ctx, SchemaAvvio &s)
     if (s.MancaColonna(kAziende, colonna))
         ripara = ctx.AggiungiCampo(kAziende, colonna, u"DATE"_qs);
     else if (s.EsisteTabella(kAziende))
-        ripara = ctx.ContaRighe(u"SELECT FIRST 1 COD_AZI FROM AZIENDE"
-                                " WHERE DAT_ULT_SCA_SOP IS NULL OR DAT_ULT_SCA_SOP = '12/30/1899'"_qs)
+        ripara = ctx.ContaRighe(core::ComandoSql::ConParametri(u"SELECT FIRST 1 COD_AZI FROM AZIENDE"
+                                                               " WHERE DAT_ULT_SCA_SOP IS NULL OR DAT_ULT_SCA_SOP = ?"_qs,
+                                                               {core::DataZero()}))
                  > 0;
     if (!ripara)
         return;

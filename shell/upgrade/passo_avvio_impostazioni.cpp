@@ -1,3 +1,4 @@
+#include "core/base/date.h"
 #include "core/db/database.h"
 #include "shell/upgrade/passo_avvio.h"
 
@@ -82,7 +83,7 @@ int CopiaGiornale(ContestoAggiornamento &ctx)
     for (int r = 0; r < righe.ContaRighe(); ++r) {
         QDate data = DataDelGiornale(testo(r, cDat));
         if (!data.isValid()) {
-            data = QDate(1899, 12, 30);
+            data = core::DataZero();
             ++nonDate;
         }
         const core::Valore dettaglio = cDet < 0 ? core::Valore() : righe.valore(r, cDet);

@@ -94,7 +94,7 @@ void FlagVisite(ContestoAggiornamento &ctx, SchemaAvvio &s)
 
     if (s.AggiungiCampi(u"VIS_TEST_DROGHE"_qs, {{u"MAN_DRO"_qs, u"SMALLINT"_qs}},
                         u"Errori occorsi durante aggiunta campi in VIS_TEST_DROGHE \"MAN_DRO\" : "_qs))
-        InserisciVoce(ctx, u"MANSIONE DROGHE"_qs, QString(),
+        InserisciVoce(ctx, core::TipoTabella::MansioneDroghe, QString(),
                       u"Errori occorsi durante inserimento MANSIONE DROGHE con descrizione vuota : "_qs, 0);
 
     (void)s.AggiungiCampi(u"VIS_RISCHI"_qs,

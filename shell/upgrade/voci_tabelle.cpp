@@ -14,18 +14,18 @@ QString RigaPopolamento(const QString &etichetta, const QString &valore, bool sp
            + (spazioPrimaDeiDuePunti ? u") : "_qs : u"): "_qs);
 }
 
-bool TipoSenzaVoci(ContestoAggiornamento &ctx, const QString &tipo)
+bool TipoSenzaVoci(ContestoAggiornamento &ctx, TipoTabella tipo)
 {
-    TRL_Tabelle lista(TRL_Tabelle::TipoTabellaDaNome(tipo), &ctx.db());
+    TRL_Tabelle lista(tipo, &ctx.db());
     return !lista.Carica(TFiltroTabelle(), false, {}) && lista.GetUltimoErrore().isEmpty();
 }
 
-void InserisciVoce(ContestoAggiornamento &ctx, const QString &tipo, const QString &descrizione,
+void InserisciVoce(ContestoAggiornamento &ctx, TipoTabella tipo, const QString &descrizione,
                    const QString &prefisso, std::optional<int> codice)
 {
     // Earlier items of the step may have added columns to TABELLE.
     DimenticaColonneTabelle(&ctx.db());
-    TR_Tabelle voce(tstrInsert, TRL_Tabelle::TipoTabellaDaNome(tipo), &ctx.db());
+    TR_Tabelle voce(tstrInsert, tipo, &ctx.db());
     voce.SetDESCRIZ(descrizione);
     voce.SetVISIBILE(true);
     if (codice)
@@ -34,10 +34,10 @@ void InserisciVoce(ContestoAggiornamento &ctx, const QString &tipo, const QStrin
         ctx.AggiungiErrore(prefisso, voce.GetUltimoErrore());
 }
 
-void InserisciVoceSeManca(ContestoAggiornamento &ctx, const QString &tipo, const QString &descrizione,
+void InserisciVoceSeManca(ContestoAggiornamento &ctx, TipoTabella tipo, const QString &descrizione,
                           const QString &prefisso, std::optional<int> codice)
 {
-    TRL_Tabelle lista(TRL_Tabelle::TipoTabellaDaNome(tipo), &ctx.db());
+    TRL_Tabelle lista(tipo, &ctx.db());
     TFiltroTabelle filtro;
     filtro.SetDESCRIZ(descrizione);
     if (lista.Carica(filtro, false, u"DESCRIZ"_qs))

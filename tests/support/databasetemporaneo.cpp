@@ -1,5 +1,7 @@
 #include "tests/support/databasetemporaneo.h"
 
+#include "tests/support/attese.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -14,9 +16,7 @@ DatabaseTemporaneo::DatabaseTemporaneo(const QString &script)
     p.database = m_percorso;
     p.forcedWrites = false;
     m_db.SetParametri(p);
-    const core::Esito e = m_db.Create();
-    if (!e.ok)
-        ADD_FAILURE() << e.messaggio.toStdString() << "\n" << e.dettagli.toStdString();
+    VORKAN_EXPECT_OK(m_db.Create());
     if (!script.isEmpty())
         Esegui(script);
 }
@@ -32,9 +32,7 @@ DatabaseTemporaneo::DatabaseTemporaneo(const CopiaDi &copia)
     core::fb::ParametriConnessione p;
     p.database = m_percorso;
     m_db.SetParametri(p);
-    const core::Esito e = m_db.Open();
-    if (!e.ok)
-        ADD_FAILURE() << e.messaggio.toStdString() << "\n" << e.dettagli.toStdString();
+    VORKAN_EXPECT_OK(m_db.Open());
 }
 
 DatabaseTemporaneo::~DatabaseTemporaneo() { m_db.Close(); }
@@ -71,9 +69,7 @@ ModuloDatiDiTest::ModuloDatiDiTest(const QString &percorso)
     core::fb::ParametriConnessione p;
     p.database = percorso;
     m_dm->IBDB_Ostrel.SetParametri(p);
-    const core::Esito e = m_dm->IBDB_Ostrel.Open();
-    if (!e.ok)
-        ADD_FAILURE() << e.messaggio.toStdString() << "\n" << e.dettagli.toStdString();
+    VORKAN_EXPECT_OK(m_dm->IBDB_Ostrel.Open());
 }
 
 ModuloDatiDiTest::~ModuloDatiDiTest()

@@ -5,6 +5,7 @@
 // attachment to the same file would lock it.
 
 #include "core/db/database.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/serverditest.h"
 
@@ -39,9 +40,7 @@ public:
             ADD_FAILURE() << "Impossibile copiare l'archivio modello in " << m_percorso.toStdString();
         QFile::setPermissions(m_percorso, QFile::ReadOwner | QFile::WriteOwner);
         m_db.SetParametri(server.Parametri(m_file));
-        const Esito e = m_db.Open();
-        if (!e.ok)
-            ADD_FAILURE() << e.messaggio.toStdString() << "\n" << e.dettagli.toStdString();
+        VORKAN_EXPECT_OK(m_db.Open());
     }
     ~ArchivioSulServer()
     {

@@ -1,6 +1,7 @@
 #include "core/codes/schema_tabelle.h"
 #include "core/codes/tabelle.h"
 #include "core/codes/tipitabella.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +33,12 @@ TEST(SchemaTabelle, UniqueIndexWhereTheCodesAllow)
     test::ArchivioDiTest t;
     t.Esegui(kRighe);
     const Esito e = CreaIndiceUnivocoTabelle(t.db());
-    ASSERT_TRUE(e.ok) << e.dettagli.toStdString();
+    VORKAN_ASSERT_OK(e);
     EXPECT_EQ(e.messaggio, u"Indice UNQ_TABELLE_TABELLA_CODICE creato."_qs);
     EXPECT_EQ(indici(t), 1);
     // A second run finds it.
     const Esito ancora = CreaIndiceUnivocoTabelle(t.db());
-    EXPECT_TRUE(ancora.ok);
+    VORKAN_EXPECT_OK(ancora);
     EXPECT_EQ(ancora.messaggio, u"Indice UNQ_TABELLE_TABELLA_CODICE già presente."_qs);
     // The index now refuses a second code 1 of the same kind.
     EXPECT_THROW((void)t.db().Esegui(
@@ -80,18 +81,18 @@ TEST(SchemaTabelle, RadiationColumnAddedOnceAndThenWrittenAndRead)
     TR_Esame prima(tstrInsert);
     prima.SetDESCRIZ(u"Prima"_qs);
     prima.SetRadiazioniIonizzanti(true);
-    ASSERT_TRUE(SalvaRecord(&prima, false, false)) << prima.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&prima, false, false), prima);
     EXPECT_FALSE(prima.GetUltimoSQL().contains(u"RAD_ION"_qs));
 
     const Esito e = AggiungiColonnaRadiazioniIonizzanti(modulo.db());
-    ASSERT_TRUE(e.ok) << e.dettagli.toStdString();
+    VORKAN_ASSERT_OK(e);
     EXPECT_EQ(e.messaggio, u"Colonna TABELLE.RAD_ION aggiunta."_qs);
     EXPECT_EQ(AggiungiColonnaRadiazioniIonizzanti(modulo.db()).messaggio, u"Colonna TABELLE.RAD_ION già presente."_qs);
 
     TR_Esame dopo(tstrInsert);
     dopo.SetDESCRIZ(u"Dopo"_qs);
     dopo.SetRadiazioniIonizzanti(true);
-    ASSERT_TRUE(SalvaRecord(&dopo, false, false)) << dopo.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&dopo, false, false), dopo);
     EXPECT_TRUE(dopo.GetUltimoSQL().contains(u"RAD_ION"_qs));
     TRL_Esame l;
     ASSERT_TRUE(l.Carica(TFiltroTabelle(), false, u"CODICE"_qs));

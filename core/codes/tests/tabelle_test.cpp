@@ -8,6 +8,7 @@
 #include <QUuid>
 
 #include "core/base/testosql.h"
+#include "tests/support/attese.h"
 
 #include <gtest/gtest.h>
 
@@ -143,8 +144,8 @@ TEST_F(TabelleTest, NewEntriesTakeKeyAndCodeWhenInserted)
     EXPECT_EQ(a.GetCODICE(), 0);
     a.SetDESCRIZ(u"Saldatore"_qs);
     b.SetDESCRIZ(u"Carrellista"_qs);
-    ASSERT_TRUE(SalvaRecord(&a, false, false)) << a.GetUltimoErrore().toStdString();
-    ASSERT_TRUE(SalvaRecord(&b, false, false)) << b.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&a, false, false), a);
+    VORKAN_ASSERT_OK(SalvaRecord(&b, false, false), b);
     EXPECT_EQ(a.GetCODICE(), 1); // an empty kind starts at 1
     EXPECT_EQ(b.GetCODICE(), 2);
     EXPECT_EQ(a.GetID(), 7); // the table's highest ID plus one
@@ -158,7 +159,7 @@ TEST_F(TabelleTest, NewEntriesTakeKeyAndCodeWhenInserted)
     e.SetDESCRIZ(u"L'esame \"speciale\""_qs);
     e.SetECG(true);
     e.SetESA_COD(u"X1"_qs);
-    ASSERT_TRUE(SalvaRecord(&e, false, false)) << e.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&e, false, false), e);
     EXPECT_EQ(e.GetCODICE(), 4);
     EXPECT_EQ(e.GetID(), 9);
     EXPECT_TRUE(e.GetUltimoSQL().startsWith(u"INSERT INTO TABELLE (ID,TABELLA,CODICE,DESCRIZ,VISIBILE,COD_RIS_A3B09,"
@@ -178,7 +179,7 @@ TEST_F(TabelleTest, NewEntriesTakeKeyAndCodeWhenInserted)
     EXPECT_EQ(caricato->GetDESCRIZ(), u"L'esame \"speciale\""_qs);
     caricato->SetDESCRIZ(QString(300, u'x'));
     EXPECT_EQ(caricato->GetDESCRIZ().size(), 255); // cut on assignment
-    ASSERT_TRUE(SalvaRecord(caricato, false, false)) << caricato->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(caricato, false, false), caricato);
     EXPECT_EQ(t.Scalare(u"SELECT CHAR_LENGTH(DESCRIZ) FROM TABELLE WHERE ID = 9"_qs).toInt64(), 255);
     EXPECT_EQ(t.Conta(u"TABELLE"_qs), 9);
 
@@ -194,7 +195,7 @@ TEST_F(TabelleTest, SearchOrInsertByDescription)
 {
     TR_Mansione m(tstrInsert);
     const std::optional<int> primo = m.CercaOInserisci(u"Operaio dell'edilizia"_qs);
-    ASSERT_TRUE(primo.has_value()) << m.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(primo.has_value(), m);
     EXPECT_EQ(*primo, 1); // an empty kind
     EXPECT_EQ(t.Scalare(u"SELECT DESCRIZ FROM TABELLE WHERE TABELLA = 'MANSIONI'"_qs).toString(),
               u"Operaio dell'edilizia"_qs);
@@ -218,7 +219,7 @@ TEST_F(TabelleTest, SearchOrInsertByDescription)
     // A description longer than the column finds the entry it made.
     const QString lunga = QString(260, u'a');
     const std::optional<int> l1 = m.CercaOInserisci(lunga);
-    ASSERT_TRUE(l1.has_value()) << m.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(l1.has_value(), m);
     EXPECT_EQ(m.CercaOInserisci(lunga), l1);
 
     // A failed insert is a failure, not code 0.
@@ -268,7 +269,7 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, COD_RIS_A3B09, TITM
 )SQL"_qs);
     test::ModuloDatiDiTest modulo(t.Percorso());
     TRL_Esame l;
-    ASSERT_TRUE(l.Carica(TFiltroTabelle(), true, {})) << l.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(l.Carica(TFiltroTabelle(), true, {}), l);
     const TR_Tabelle *e = l.GetCorrente();
     EXPECT_TRUE(e->GetTEST_DROGHE());
     EXPECT_TRUE(e->GetALL3B_TEST_DROGHE());
@@ -278,7 +279,7 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, COD_RIS_A3B09, TITM
     TR_Esame nuovo(tstrInsert);
     nuovo.SetDESCRIZ(u"Covid"_qs);
     nuovo.SetCOVID(true);
-    ASSERT_TRUE(SalvaRecord(&nuovo, false, false)) << nuovo.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&nuovo, false, false), nuovo);
     EXPECT_FALSE(nuovo.GetUltimoSQL().contains(u"COVID"_qs));
     EXPECT_EQ(nuovo.GetCODICE(), 2);
     EXPECT_EQ(t.Conta(u"TABELLE"_qs), 2);
@@ -300,7 +301,7 @@ TEST_F(TabelleTest, XmlOfEveryKind)
     pugi::xml_node radice = documento.append_child("archivio");
     TRL_Tabelle lista(0);
     const Esito esito = lista.ScriviXML(radice);
-    ASSERT_TRUE(esito.ok) << esito.dettagli.toStdString();
+    VORKAN_ASSERT_OK(esito);
 
     std::ostringstream testo;
     documento.save(testo);
@@ -415,13 +416,13 @@ TEST(TabellePostazioni, UniqueViolationIsRetriedWithTheNextKeyAndCode)
     {
         Database db;
         db.SetParametri(parametri);
-        ASSERT_TRUE(db.Open().ok);
+        VORKAN_ASSERT_OK(db.Open());
         (void)db.Esegui(u"DELETE FROM TABELLE"_qs);
     }
     auto postazione = [&] {
         auto db = std::make_unique<Database>();
         db->SetParametri(parametri);
-        EXPECT_TRUE(db->Open().ok);
+        VORKAN_EXPECT_OK(db->Open());
         return db;
     };
     auto primo = postazione();
@@ -431,7 +432,7 @@ TEST(TabellePostazioni, UniqueViolationIsRetriedWithTheNextKeyAndCode)
     auto uow = std::make_unique<UnitOfWork>(primo.get());
     TR_Mansione a(tstrInsert, primo.get());
     a.SetDESCRIZ(u"primo"_qs);
-    ASSERT_TRUE(SalvaRecord(&a, false, false)) << a.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&a, false, false), a);
     // ...while the second computes the same and waits on them.
     TR_Mansione b(tstrInsert, secondo.get());
     b.SetDESCRIZ(u"secondo"_qs);
@@ -442,7 +443,7 @@ TEST(TabellePostazioni, UniqueViolationIsRetriedWithTheNextKeyAndCode)
     uow.reset();
     altro.join();
 
-    EXPECT_TRUE(salvato) << b.GetUltimoErrore().toStdString();
+    VORKAN_EXPECT_OK(salvato, b);
     EXPECT_EQ(b.GetID(), 2);
     EXPECT_EQ(b.GetCODICE(), 2);
     EXPECT_EQ(b.ValoreChiave(u"ID"_qs).toInt64(), 2);

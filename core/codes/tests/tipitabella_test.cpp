@@ -53,6 +53,27 @@ TEST(TipiTabella, ClassesFixTheirKind)
     EXPECT_FALSE(HaControlloRiferimenti(39));
 }
 
+// The kinds that no class stands for have their names too, and a kind given by its name
+// makes the same entry and list as its number.
+TEST(TipiTabella, KindsWithoutClassesAreNamed)
+{
+    const std::pair<TipoTabella, const char16_t *> casi[] = {
+        {TipoTabella::Categoria, u"CATEGORIA"},
+        {TipoTabella::ClassificazioneMerluzzi, u"CLASSIF. MERLUZZI"},
+        {TipoTabella::Comparto, u"COMPARTO"},
+        {TipoTabella::EsitoIncarico, u"ESIT INCARICO"},
+        {TipoTabella::Rischi, u"RISCHI"},
+        {TipoTabella::SelezioneScadenze, u"SELEZIONE SCADENZE"},
+        {TipoTabella::SettoriAppartenenza, u"SETTORI APPARTENENZA"},
+        {TipoTabella::TipiDiCampo, u"TIPI DI CAMPO"},
+        {TipoTabella::TipoIncarico, u"TIPO INCARICO"},
+    };
+    for (const auto &[tipo, nome] : casi)
+        EXPECT_EQ(NomeTipoTabella(tipo), QString::fromUtf16(nome)) << int(tipo);
+    EXPECT_EQ(TR_Tabelle(tstrInsert, TipoTabella::Esame).GetTipoTabella(), 24);
+    EXPECT_EQ(TRL_Tabelle(TipoTabella::EsamiUrineSangue).GetTipoTabella(), 79);
+}
+
 class RiferimentiTest : public test::ProvaSuArchivio
 {
 protected:

@@ -1,5 +1,6 @@
 #include "core/db/myrecordlist.h"
 #include "core/db/tests/recordditest.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <QLocale>
@@ -46,7 +47,7 @@ TEST(Database, DataModuleNamesTheDatabaseFromFolderAndChoice)
     test::DatabaseTemporaneo t;
     TDM_Ostrel dm;
     dm.IBDB_Ostrel.SetParametri(t.db().Parametri());
-    ASSERT_TRUE(dm.IBDB_Ostrel.Open().ok);
+    VORKAN_ASSERT_OK(dm.IBDB_Ostrel.Open());
     dm.ImpostaDatabase(u"/dati/database/"_qs, u"Studio"_qs);
     EXPECT_FALSE(dm.IBDB_Ostrel.IsOpen()); // closed before the name changes
     EXPECT_EQ(dm.IBDB_Ostrel.DatabaseName(), u"/dati/database/Studio.FDB"_qs);
@@ -133,7 +134,7 @@ TEST(Database, Win1252DatabaseIsReopenedWithItsCharset)
     {
         Database db;
         db.SetParametri(p);
-        ASSERT_TRUE(db.Create().ok);
+        VORKAN_ASSERT_OK(db.Create());
         db.Esegui(u"CREATE TABLE T (NOME VARCHAR(20))"_qs);
         ComandoSql c;
         c.Testo(u"INSERT INTO T VALUES ("_qs).Parametro(u"Niccolò €"_qs).Testo(u")"_qs);
@@ -142,7 +143,7 @@ TEST(Database, Win1252DatabaseIsReopenedWithItsCharset)
     Database db;
     p.charset = fb::Charset::Utf8;
     db.SetParametri(p);
-    ASSERT_TRUE(db.Open().ok);
+    VORKAN_ASSERT_OK(db.Open());
     EXPECT_EQ(db.Charset(), fb::Charset::Win1252);
     EXPECT_EQ(db.Seleziona(u"SELECT NOME FROM T"_qs).valore(0, 0).toString(), u"Niccolò €"_qs);
 }

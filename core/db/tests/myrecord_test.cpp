@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include "core/db/tests/recordditest.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ TEST_F(RecordTest, GeneratorKeyComesBackAndSecondSaveUpdates)
     TR_AziendaProva a(tstrInsert);
     a.NOM_AZI = u"L'Edile Srl"_qs;
     a.IMPORTO = Money::FromUnits(12345000);
-    ASSERT_TRUE(SalvaRecord(&a, false, false)) << a.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&a, false, false), a);
     EXPECT_EQ(a.GetStato(), tstrUpdate);
     EXPECT_EQ(a.COD_AZI, 1);
     EXPECT_EQ(a.ValoreChiave(u"COD_AZI"_qs).toInt64(), 1);
@@ -67,7 +68,7 @@ TEST_F(RecordTest, HighestKeyPlusOneAndOwnKey)
 {
     TR_RubricaProva r1(tstrInsert);
     r1.NOME = u"Primo"_qs;
-    ASSERT_TRUE(SalvaRecord(&r1, false, false)) << r1.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&r1, false, false), r1);
     EXPECT_EQ(r1.ValoreChiave(u"COD_RUB"_qs).toInt64(), 1);
 
     TR_RubricaProva r2(tstrInsert);
@@ -178,7 +179,7 @@ TEST_F(RecordTest, JournalRowTakesTheNextMomentWhenAnotherWorkstationHasIt)
     riga.SetORA_OPE(ora);
     riga.SetTIP_OPE(21);
     riga.SetDES_OPE(u"questa postazione"_qs);
-    ASSERT_TRUE(SalvaRecord(&riga, false, false)) << riga.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&riga, false, false), riga);
     EXPECT_NE(riga.GetORA_OPE(), ora);
     EXPECT_EQ(riga.ValoreChiave(u"ORA_OPE"_qs).toString(), riga.GetORA_OPE());
     ComandoSql propria(u"SELECT DES_OPE FROM GIORNALE WHERE ORA_OPE = "_qs);
@@ -215,7 +216,7 @@ TEST_F(RecordTest, KeylessSingleRowUpdateRewritesTheRow)
     TR_PersonalizzazioniProva p(tstrUpdate);
     p.TITOLO = u"nuovo"_qs;
     p.CONTATORE = 2;
-    ASSERT_TRUE(SalvaRecord(&p, false, false)) << p.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&p, false, false), p);
     EXPECT_EQ(p.GetUltimoSQL(), u"UPDATE PERSONALIZZAZIONI SET TITOLO='nuovo',CONTATORE=2"_qs);
     EXPECT_EQ(t.Conta(u"PERSONALIZZAZIONI"_qs), 1);
     EXPECT_EQ(t.Scalare(u"SELECT TITOLO FROM PERSONALIZZAZIONI"_qs).toString(), u"nuovo"_qs);
@@ -249,7 +250,7 @@ TEST_F(RecordTest, UpdateAndDeleteByKeyCheckTheRowCount)
 
     // A row already gone is a successful delete.
     manca.SetStato(tstrDelete);
-    EXPECT_TRUE(SalvaRecord(&manca, false, false)) << manca.GetUltimoErrore().toStdString();
+    VORKAN_EXPECT_OK(SalvaRecord(&manca, false, false), manca);
 
     TR_RepMansioneProva una(tstrUpdate);
     una.ImpostaChiave(u"COD_REP"_qs, qint64(1));
@@ -296,7 +297,7 @@ TEST_F(RecordTest, JournalRowsOfTheFourTables)
     ASSERT_TRUE(SalvaRecord(&v, false, true));
     std::vector<TMyRecord *> records = {&a, &r, &d, &v};
     for (TMyRecord *rec : records)
-        ASSERT_TRUE(SalvaRecord(rec, false, true)) << rec->GetUltimoErrore().toStdString();
+        VORKAN_ASSERT_OK(SalvaRecord(rec, false, true), rec);
     for (auto it = records.rbegin(); it != records.rend(); ++it) {
         (*it)->SetStato(tstrDelete);
         ASSERT_TRUE(SalvaRecord(*it, false, true));
@@ -336,17 +337,20 @@ TEST_F(RecordTest, JournalRowsOfTheFourTables)
 
 TEST_F(RecordTest, JournalDetailAndCutDescription)
 {
-    ScriviGiornale(23, QString(300, u'd'), u"testo dell'email"_qs);
-    ScriviGiornale(20, u"Backup : eseguito correttamente"_qs);
+    ScriviGiornale(OperazioneGiornale::InvioEmail, QString(300, u'd'), u"testo dell'email"_qs);
+    ScriviGiornale(OperazioneGiornale::Backup, u"Backup : eseguito correttamente"_qs);
     const fb::ResultSet rs = t.db().Seleziona(u"SELECT TIP_OPE, DES_OPE, DETAIL FROM GIORNALE ORDER BY TIP_OPE"_qs);
     ASSERT_EQ(rs.ContaRighe(), 2);
     EXPECT_EQ(rs.valore(0, 2).toString(), QString()); // no detail: an empty text
     EXPECT_EQ(rs.valore(1, 1).toString().size(), 255);
     EXPECT_EQ(rs.valore(1, 2).toString(), u"testo dell'email"_qs);
-    // A user name too long for the journal loses the row, silently.
+    // A user name too long for the journal loses the row: logged, never reported.
+    test::RegistroDiTest registro;
     UtenteCorrente = u"nome-troppo-lungo"_qs;
-    ScriviGiornale(24, u"Upload file"_qs);
+    ScriviGiornale(OperazioneGiornale::UploadFile, u"Upload file"_qs);
     EXPECT_EQ(t.Conta(u"GIORNALE"_qs), 2);
+    EXPECT_TRUE(registro.Contiene(u"Riga del giornale 24 non scritta"_qs)) << registro.Righe().join(u'\n').toStdString();
+    EXPECT_TRUE(registro.Contiene(u"truncation"_qs)) << registro.Righe().join(u'\n').toStdString();
 }
 
 TEST_F(RecordTest, SlaveLogOnInsertOnly)
@@ -387,9 +391,14 @@ TEST_F(RecordTest, MissingLogTablesDoNotFailTheSave)
 {
     t.Esegui(u"DROP TABLE OPE_SLAVE; DROP TABLE GIORNALE;"_qs);
     ModalitaSlave = true;
+    test::RegistroDiTest registro;
     TR_VisitaProva v(tstrInsert);
     v.COD_ESA = 7;
-    ASSERT_TRUE(SalvaRecord(&v, false, true)) << v.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&v, false, true), v);
+    // The rows lost are logged with the database's message.
+    EXPECT_TRUE(registro.Contiene(u"Riga del giornale 10 non scritta"_qs)) << registro.Righe().join(u'\n').toStdString();
+    EXPECT_TRUE(registro.Contiene(u"Riga di OPE_SLAVE di VISITE"_qs)) << registro.Righe().join(u'\n').toStdString();
+    EXPECT_TRUE(registro.Contiene(u"Table unknown"_qs)) << registro.Righe().join(u'\n').toStdString();
     {
         UnitOfWork uow;
         TR_VisitaProva w(tstrInsert);

@@ -23,17 +23,54 @@ protected:
     test::ModuloDatiDiTest modulo{t.Percorso()};
 };
 
-TEST_F(ListaTest, ExactlyOneRule)
+TEST_F(ListaTest, ExactlyOneRuleAndAFailureToldFromNone)
 {
+    struct Caso {
+        const char16_t *sql;
+        bool esattamenteUno;
+        bool accettato;
+        bool fallito; // the database refused the statement
+    };
+    // In this order: each case after a failure shows the failure does not linger.
+    const Caso casi[] = {
+        {u"SELECT * FROM RUBRICA ORDER BY COD_RUB", true, false, false},
+        {u"SELECT * FROM RUBRICA ORDER BY COD_RUB", false, true, false},
+        {u"SELECT NIENTE FROM RUBRICA", false, false, true},
+        {u"SELECT * FROM RUBRICA WHERE COD_RUB = 9", false, false, false},
+        {u"SELECT NIENTE FROM RUBRICA", true, false, true},
+        {u"SELECT * FROM RUBRICA WHERE COD_RUB = 9", true, false, false},
+        {u"SELECT NIENTE FROM RUBRICA", true, false, true},
+        {u"SELECT * FROM RUBRICA WHERE COD_RUB = 2", true, true, false},
+    };
     TMyRecordList l;
-    EXPECT_FALSE(l.OpenQuery(u"SELECT * FROM RUBRICA ORDER BY COD_RUB"_qs, true));
-    EXPECT_TRUE(l.OpenQuery(u"SELECT * FROM RUBRICA ORDER BY COD_RUB"_qs, false));
-    EXPECT_EQ(l.GetQuery().Corrente().Testo(u"NOME"_qs), u"Anna"_qs);
-    EXPECT_TRUE(l.OpenQuery(u"SELECT * FROM RUBRICA WHERE COD_RUB = 2"_qs, true));
-    EXPECT_FALSE(l.OpenQuery(u"SELECT * FROM RUBRICA WHERE COD_RUB = 9"_qs, false));
-    EXPECT_FALSE(l.OpenQuery(u"SELECT * FROM RUBRICA WHERE COD_RUB = 9"_qs, true));
-    EXPECT_FALSE(l.OpenQuery(u"SELECT NIENTE FROM RUBRICA"_qs, false));
-    EXPECT_TRUE(l.GetUltimoErrore().contains(u"NIENTE"_qs));
+    for (const Caso &c : casi) {
+        const QString sql = QString::fromUtf16(c.sql);
+        SCOPED_TRACE(sql.toStdString() + (c.esattamenteUno ? " (exactly one)" : ""));
+        EXPECT_EQ(l.OpenQuery(sql, c.esattamenteUno), c.accettato);
+        EXPECT_EQ(!l.GetUltimoErrore().isEmpty(), c.fallito) << l.GetUltimoErrore().toStdString();
+        if (c.fallito) {
+            EXPECT_TRUE(l.GetUltimoErrore().contains(u"NIENTE"_qs)) << l.GetUltimoErrore().toStdString();
+        }
+        EXPECT_EQ(l.RicercaGenerica(sql, c.esattamenteUno), c.accettato);
+        EXPECT_EQ(!l.GetUltimoErrore().isEmpty(), c.fallito);
+    }
+    EXPECT_EQ(l.GetQuery().Corrente().Testo(u"NOME"_qs), u"Bruno"_qs);
+}
+
+TEST_F(ListaTest, AFailedLoadIsAFailureNotAnEmptyList)
+{
+    test::RegistroDiTest registro;
+    test::TRL_RubricaProva l;
+    EXPECT_FALSE(l.Carica(u"NIENTE = 1"_qs, {}, false));
+    EXPECT_EQ(l.Conta(), 0);
+    EXPECT_TRUE(l.GetUltimoErrore().contains(u"NIENTE"_qs)) << l.GetUltimoErrore().toStdString();
+    EXPECT_TRUE(registro.Contiene(u"NIENTE"_qs)) << registro.Righe().join(u'\n').toStdString();
+
+    // Found none, after the failure: no error left behind.
+    EXPECT_FALSE(l.Carica(u"COD_RUB = 9"_qs, {}, false));
+    EXPECT_TRUE(l.GetUltimoErrore().isEmpty()) << l.GetUltimoErrore().toStdString();
+    EXPECT_TRUE(l.Carica(u"COD_RUB = 1"_qs, {}, true));
+    EXPECT_TRUE(l.GetUltimoErrore().isEmpty());
 }
 
 TEST_F(ListaTest, LoaderMakesLoadedRecordsWithTheirKeys)

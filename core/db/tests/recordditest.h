@@ -8,7 +8,47 @@
 #include "core/db/myrecordlist.h"
 #include "core/db/nomi.h"
 
+#include <QStringList>
+#include <QtGlobal>
+
+#include <algorithm>
+
 namespace vorkan::test {
+
+// Records what the database layer logs (category vorkan.db) while alive; other
+// messages go on to the handler before it.
+class RegistroDiTest
+{
+public:
+    RegistroDiTest() : m_precedente(qInstallMessageHandler(&gestore)) { s_attivo = this; }
+    ~RegistroDiTest()
+    {
+        s_attivo = nullptr;
+        qInstallMessageHandler(m_precedente);
+    }
+    RegistroDiTest(const RegistroDiTest &) = delete;
+    RegistroDiTest &operator=(const RegistroDiTest &) = delete;
+
+    const QStringList &Righe() const { return m_righe; }
+    bool Contiene(const QString &testo) const
+    {
+        return std::any_of(m_righe.begin(), m_righe.end(), [&](const QString &r) { return r.contains(testo); });
+    }
+
+private:
+    static void gestore(QtMsgType tipo, const QMessageLogContext &contesto, const QString &messaggio)
+    {
+        RegistroDiTest *r = s_attivo;
+        if (r && contesto.category && qstrcmp(contesto.category, "vorkan.db") == 0)
+            r->m_righe.append(messaggio);
+        else if (r && r->m_precedente)
+            r->m_precedente(tipo, contesto, messaggio);
+    }
+
+    inline static RegistroDiTest *s_attivo = nullptr;
+    QtMessageHandler m_precedente;
+    QStringList m_righe;
+};
 
 inline const QString kSchemaRecord = uR"SQL(
 CREATE GENERATOR GEN_AZIENDA;
@@ -89,9 +129,9 @@ public:
 
 protected:
     void ImpostaChiaveGenerata(qint64 chiave) override { COD_AZI = chiave; }
-    bool DatiGiornale(int &codice, QString &descrizione) override
+    bool DatiGiornale(core::OperazioneGiornale &codice, QString &descrizione) override
     {
-        codice = 1;
+        codice = core::OperazioneGiornale::InserimentoAzienda;
         descrizione = NOM_AZI;
         return true;
     }
@@ -122,9 +162,9 @@ public:
 
 protected:
     void ImpostaChiaveGenerata(qint64 chiave) override { COD_REP = chiave; }
-    bool DatiGiornale(int &codice, QString &descrizione) override
+    bool DatiGiornale(core::OperazioneGiornale &codice, QString &descrizione) override
     {
-        codice = 4;
+        codice = core::OperazioneGiornale::InserimentoReparto;
         descrizione = DES_REP + u" - "_qs + core::GetNomeAzienda(COD_AZI, GetDatabase());
         return true;
     }
@@ -158,9 +198,9 @@ public:
 
 protected:
     void ImpostaChiaveGenerata(qint64 chiave) override { COD_DIP = chiave; }
-    bool DatiGiornale(int &codice, QString &descrizione) override
+    bool DatiGiornale(core::OperazioneGiornale &codice, QString &descrizione) override
     {
-        codice = 7;
+        codice = core::OperazioneGiornale::InserimentoDipendente;
         descrizione = NOM_DIP;
         return true;
     }
@@ -204,9 +244,9 @@ protected:
         const QString esame = rs.ContaRighe() ? rs.valore(0, 0).toString() : QString();
         return esame + u" - "_qs + core::GetNomeDipendenteDataNascita(COD_DIP, GetDatabase()) + NotaExtra;
     }
-    bool DatiGiornale(int &codice, QString &descrizione) override
+    bool DatiGiornale(core::OperazioneGiornale &codice, QString &descrizione) override
     {
-        codice = 10;
+        codice = core::OperazioneGiornale::InserimentoVisita;
         descrizione = testo();
         return true;
     }

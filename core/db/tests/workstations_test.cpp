@@ -2,6 +2,7 @@
 // through the server only: an embedded attachment to the same file would lock it.
 
 #include "core/db/tests/recordditest.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/serverditest.h"
 
@@ -29,9 +30,7 @@ public:
     {
         Database db;
         db.SetParametri(m_parametri);
-        const Esito e = db.Create();
-        if (!e.ok)
-            ADD_FAILURE() << e.messaggio.toStdString() << "\n" << e.dettagli.toStdString();
+        VORKAN_EXPECT_OK(db.Create());
         for (const QString &istruzione : test::DividiScript(test::kSchemaRecord))
             db.Esegui(istruzione);
     }
@@ -44,9 +43,7 @@ public:
     {
         auto db = std::make_unique<Database>();
         db->SetParametri(m_parametri);
-        const Esito e = db->Open();
-        if (!e.ok)
-            ADD_FAILURE() << e.messaggio.toStdString() << "\n" << e.dettagli.toStdString();
+        VORKAN_EXPECT_OK(db->Open());
         return db;
     }
 
@@ -69,7 +66,7 @@ TEST(Postazioni, GeneratorKeysAreOwnedByEachRecord)
         for (int i = 0; i < kPerPostazione; ++i) {
             test::TR_AziendaProva a(tstrInsert, db.get());
             a.NOM_AZI = u"Postazione %1"_qs.arg(n);
-            ASSERT_TRUE(SalvaRecord(&a, false, false)) << a.GetUltimoErrore().toStdString();
+            VORKAN_ASSERT_OK(SalvaRecord(&a, false, false), a);
             chiavi[size_t(n)].insert(a.COD_AZI);
             // The key is this record's own row.
             EXPECT_EQ(GetNomeAzienda(a.COD_AZI, db.get()), a.NOM_AZI);
@@ -127,7 +124,7 @@ TEST(Postazioni, HighestKeyPlusOneRetriesAfterTheOtherInsert)
         uow.reset();
         altro.join();
 
-        EXPECT_TRUE(salvato) << b.GetUltimoErrore().toStdString();
+        VORKAN_EXPECT_OK(salvato, b);
         EXPECT_TRUE(commit);
         EXPECT_EQ(b.ValoreChiave(u"COD_RUB"_qs).toInt64(), 2);
         const fb::ResultSet rs = secondo->Seleziona(u"SELECT COD_RUB, NOME FROM RUBRICA ORDER BY COD_RUB"_qs);

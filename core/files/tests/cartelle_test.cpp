@@ -1,6 +1,6 @@
 #include "core/files/cartelle.h"
-#include "core/files/tests/installazionediprova.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/installazionediprova.h"
 
 #include <QRegularExpression>
 #include <QStandardPaths>

@@ -1,13 +1,16 @@
 #include "core/files/cartelle.h"
 #include "core/files/documentiprotetti.h"
 #include "core/files/segreti.h"
-#include "core/files/tests/installazionediprova.h"
+#include "tests/support/attese.h"
+#include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -56,7 +59,7 @@ protected:
     void SetUp() override
     {
         ImpostaRichiestaPasswordDocumenti({});
-        ASSERT_TRUE(ImpostaPasswordDocumentiProtetti(kPassword).ok);
+        VORKAN_ASSERT_OK(ImpostaPasswordDocumentiProtetti(kPassword));
     }
     void TearDown() override
     {
@@ -176,7 +179,7 @@ TEST_F(DocumentiProtettiTest, WrongPasswordOrDamagedArchiveIsReportedAndKept)
     test::RegistratoreMessaggi messaggi;
     QString archivio = Documento(u"idoneita.pdf"_qs, contenuto);
     ASSERT_TRUE(ProteggiDocumento(archivio));
-    ASSERT_TRUE(ImpostaPasswordDocumentiProtetti(u"un'altra"_qs).ok);
+    VORKAN_ASSERT_OK(ImpostaPasswordDocumentiProtetti(u"un'altra"_qs));
     const QString danneggiato = Documento(u"rotto.PDFZS"_qs, "non un archivio");
     for (const QString &a : {archivio, danneggiato}) {
         messaggi.Pulisci();
@@ -240,7 +243,7 @@ TEST(Segreti, KeyFileIsPrivateAndSecretsOpenOnlyWithIt)
 {
     InstallazioneDiProva inst;
     EXPECT_FALSE(CifraSegreto(u"x"_qs)); // no key file yet
-    ASSERT_TRUE(CreaFileChiave().ok);
+    VORKAN_ASSERT_OK(CreaFileChiave());
     const QString chiave = GetPercorsoFileChiave();
     EXPECT_EQ(chiave, GetCartellaConfigurazione() + u"Vorkan.key"_qs);
     EXPECT_EQ(ApriRegistro()->value(u"File_Chiave"_qs).toString(), chiave);
@@ -250,7 +253,7 @@ TEST(Segreti, KeyFileIsPrivateAndSecretsOpenOnlyWithIt)
     EXPECT_EQ(st.st_size, 32);
 
     const QByteArray prima = InstallazioneDiProva::LeggiFile(chiave);
-    ASSERT_TRUE(CreaFileChiave().ok); // an existing key is kept
+    VORKAN_ASSERT_OK(CreaFileChiave()); // an existing key is kept
     EXPECT_EQ(InstallazioneDiProva::LeggiFile(chiave), prima);
 
     const std::optional<QString> cifrato = CifraSegreto(u"segreto è"_qs);
@@ -264,8 +267,58 @@ TEST(Segreti, KeyFileIsPrivateAndSecretsOpenOnlyWithIt)
 
     // Another installation's key does not open it.
     QFile::remove(chiave);
-    ASSERT_TRUE(CreaFileChiave().ok);
+    VORKAN_ASSERT_OK(CreaFileChiave());
     EXPECT_FALSE(DecifraSegreto(*cifrato));
+}
+
+TEST(Segreti, StoredColumnReadsEveryFormAndSaysWhatToStore)
+{
+    InstallazioneDiProva inst;
+    VORKAN_ASSERT_OK(CreaFileChiave());
+    const QString cifrato = *CifraSegreto(u"segreta"_qs);
+    const auto rovescia = [](const QString &t) {
+        QString r = t;
+        std::reverse(r.begin(), r.end());
+        return r;
+    };
+    const struct {
+        const char *caso;
+        QString memorizzato;
+        Segreto::FormaPrecedente precedente;
+        QString inChiaro;
+        bool cifrato;
+    } casi[] = {
+        {"vuoto", QString(), nullptr, QString(), false},
+        {"in_chiaro", u"vecchia"_qs, nullptr, u"vecchia"_qs, false},
+        {"forma_precedente", u"aihccev"_qs, rovescia, u"vecchia"_qs, false},
+        {"cifrato_non_passa_dalla_forma_precedente", cifrato, rovescia, u"segreta"_qs, true},
+        {"cifrato_illeggibile", u"aesgcm1:illeggibile"_qs, nullptr, QString(), true},
+    };
+    for (const auto &c : casi) {
+        const Segreto s(c.memorizzato, c.precedente);
+        EXPECT_EQ(s.InChiaro(), c.inChiaro) << c.caso;
+        EXPECT_EQ(s.Memorizzato(), c.memorizzato) << c.caso;
+        EXPECT_EQ(s.IsCifrato(), c.cifrato) << c.caso;
+        EXPECT_FALSE(s.IsCambiato(c.inChiaro)) << c.caso;
+        // Only a protected or empty stored text may stay; an older form is to be protected.
+        EXPECT_EQ(s.PuoRestare(c.inChiaro), c.cifrato || c.memorizzato.isEmpty()) << c.caso;
+        EXPECT_FALSE(s.PuoRestare(c.inChiaro + u'x')) << c.caso;
+    }
+
+    EXPECT_EQ(Segreto::DaMemorizzare(QString()), QString());
+    const std::optional<QString> nuovo = Segreto::DaMemorizzare(u"nuova"_qs);
+    ASSERT_TRUE(nuovo);
+    EXPECT_EQ(Segreto(*nuovo).InChiaro(), u"nuova"_qs);
+    const Segreto scritto = Segreto::Scritto(u"nuova"_qs, *nuovo);
+    EXPECT_TRUE(scritto.IsCifrato());
+    EXPECT_TRUE(scritto.PuoRestare(u"nuova"_qs));
+    EXPECT_FALSE(Segreto::Scritto(u"nuova"_qs, u"nuova"_qs).PuoRestare(u"nuova"_qs)); // written plain
+
+    // Without the key file nothing can be protected, but an empty text can still be stored.
+    QFile::remove(GetPercorsoFileChiave());
+    EXPECT_FALSE(Segreto::DaMemorizzare(u"nuova"_qs));
+    EXPECT_EQ(Segreto::DaMemorizzare(QString()), QString());
+    EXPECT_EQ(Segreto(cifrato).InChiaro(), QString());
 }
 
 } // namespace

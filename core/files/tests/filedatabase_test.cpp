@@ -1,6 +1,7 @@
 #include "core/files/filedatabase.h"
-#include "core/files/tests/installazionediprova.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <gtest/gtest.h>
@@ -66,11 +67,11 @@ TEST_F(AziendeTest, CompaniesOfAnotherDatabaseFile)
     const QString file = altro.Percorso();
     altro.db().Close(); // the file is opened by its own connection
     QList<AziendaDatabase> elenco;
-    ASSERT_TRUE(ElencoAziendeDatabase(file, elenco).ok);
+    VORKAN_ASSERT_OK(ElencoAziendeDatabase(file, elenco));
     EXPECT_EQ(Nomi(elenco), (QStringList{u"Bianchi Reparti=2"_qs, u"Colombo Dipendenti=3"_qs, u"Dalla Visite=4"_qs,
                                          u"Esposito Ferma=5"_qs, u"Ferri Costruzioni=1"_qs}));
 
-    ASSERT_TRUE(AziendeModificateDopoEsportazione(file, elenco).ok);
+    VORKAN_ASSERT_OK(AziendeModificateDopoEsportazione(file, elenco));
     QStringList modificate = Nomi(elenco);
     modificate.sort();
     EXPECT_EQ(modificate, (QStringList{u"Bianchi Reparti=2"_qs, u"Colombo Dipendenti=3"_qs, u"Dalla Visite=4"_qs,

@@ -1,6 +1,7 @@
 #include "core/base/globali.h"
 #include "core/files/impostazioni.h"
-#include "core/files/tests/installazionediprova.h"
+#include "tests/support/attese.h"
+#include "tests/support/installazionediprova.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace {
 QStringList Figli(const QString &file)
 {
     TXMLImpostazioniType t;
-    EXPECT_TRUE(CaricaImpostazioniXml(file, t).ok);
+    VORKAN_EXPECT_OK(CaricaImpostazioniXml(file, t));
     return t.NomiFigli();
 }
 
@@ -25,19 +26,19 @@ TEST(Impostazioni, FirstStartCreatesTheFileFromTheRegistryAndTheSecondReadAppend
     registro->setValue(u"Dir_Root"_qs, u"/srv/studio/"_qs);
     registro->sync();
 
-    ASSERT_TRUE(LeggiImpostazioni().ok);
+    VORKAN_ASSERT_OK(LeggiImpostazioni());
     const QString file = inst.FileConfigurazione();
     EXPECT_EQ(GetPercorsoFileImpostazioni(), file);
     EXPECT_EQ(Figli(file), (QStringList{u"Database"_qs, u"Root"_qs}));
     TXMLImpostazioniType t;
-    ASSERT_TRUE(CaricaImpostazioniXml(file, t).ok);
+    VORKAN_ASSERT_OK(CaricaImpostazioniXml(file, t));
     EXPECT_EQ(t.GetDatabase(), u"/srv/studio/db/"_qs);
     EXPECT_EQ(t.GetRoot(), u"/srv/studio/"_qs);
 
-    ASSERT_TRUE(LeggiImpostazioni().ok);
+    VORKAN_ASSERT_OK(LeggiImpostazioni());
     EXPECT_EQ(Figli(file), (QStringList{u"Database"_qs, u"Root"_qs, u"Remote"_qs}));
     const QByteArray dopo = InstallazioneDiProva::LeggiFile(file);
-    ASSERT_TRUE(LeggiImpostazioni().ok);
+    VORKAN_ASSERT_OK(LeggiImpostazioni());
     EXPECT_EQ(InstallazioneDiProva::LeggiFile(file), dopo); // later starts change nothing
     EXPECT_FALSE(ModalitaSlave);
     EXPECT_FALSE(IsInstallazioneRemota());
@@ -46,9 +47,9 @@ TEST(Impostazioni, FirstStartCreatesTheFileFromTheRegistryAndTheSecondReadAppend
 TEST(Impostazioni, WithoutRegistryValuesTheProgramFolderIsUsed)
 {
     InstallazioneDiProva inst;
-    ASSERT_TRUE(LeggiImpostazioni().ok);
+    VORKAN_ASSERT_OK(LeggiImpostazioni());
     TXMLImpostazioniType t;
-    ASSERT_TRUE(CaricaImpostazioniXml(inst.FileConfigurazione(), t).ok);
+    VORKAN_ASSERT_OK(CaricaImpostazioniXml(inst.FileConfigurazione(), t));
     EXPECT_EQ(t.GetDatabase(), inst.Programma() + u"database/"_qs);
     EXPECT_EQ(t.GetRoot(), inst.Programma());
 }
@@ -59,7 +60,7 @@ TEST(Impostazioni, AFileBesideTheProgramWinsOverTheConfigFolder)
     inst.ScriviImpostazioni({{u"Root"_qs, u"/configurazione/"_qs}});
     inst.ScriviImpostazioni({{u"Root"_qs, u"/portatile/"_qs}}, {}, true);
     EXPECT_EQ(GetPercorsoFileImpostazioni(), inst.Programma() + u"Impostazioni.xml"_qs);
-    ASSERT_TRUE(LeggiImpostazioni().ok);
+    VORKAN_ASSERT_OK(LeggiImpostazioni());
     EXPECT_EQ(Figli(inst.Programma() + u"Impostazioni.xml"_qs), (QStringList{u"Root"_qs, u"Remote"_qs}));
     EXPECT_EQ(Figli(inst.FileConfigurazione()), QStringList{u"Root"_qs}); // untouched
 }
@@ -84,7 +85,7 @@ TEST(Impostazioni, SlaveAndRemoteSwitches)
             figli.append({elemento, QString::fromUtf16(c.valore)});
         inst.ScriviImpostazioni(figli);
         ModalitaSlave = !c.attivo;
-        ASSERT_TRUE(LeggiImpostazioni().ok);
+        VORKAN_ASSERT_OK(LeggiImpostazioni());
         const bool letto = elemento == u"Slave"_qs ? ModalitaSlave : IsInstallazioneRemota();
         EXPECT_EQ(letto, c.attivo) << elemento.toStdString() << " = " << (c.valore ? QString::fromUtf16(c.valore).toStdString() : "(missing)");
     }
@@ -101,12 +102,12 @@ TEST(Impostazioni, ChildrenInAnyOrderAmongOtherElementsReadTheSameAndReadsAddNot
                              {u"Database"_qs, u"server:/db/"_qs}});
     const QByteArray prima = InstallazioneDiProva::LeggiFile(inst.FileConfigurazione());
     TXMLImpostazioniType t;
-    ASSERT_TRUE(CaricaImpostazioniXml(inst.FileConfigurazione(), t).ok);
+    VORKAN_ASSERT_OK(CaricaImpostazioniXml(inst.FileConfigurazione(), t));
     EXPECT_EQ(t.GetRoot(), u"/radice/"_qs);
     EXPECT_EQ(t.GetDatabase(), u"server:/db/"_qs);
     EXPECT_EQ(t.GetDocOnLine(), QString());
     EXPECT_EQ(t.NomiFigli().size(), 5); // the read of DocOnLine added nothing
-    ASSERT_TRUE(LeggiImpostazioni().ok);
+    VORKAN_ASSERT_OK(LeggiImpostazioni());
     EXPECT_TRUE(ModalitaSlave);
     EXPECT_EQ(InstallazioneDiProva::LeggiFile(inst.FileConfigurazione()), prima);
     ModalitaSlave = false;
@@ -133,11 +134,11 @@ TEST(Impostazioni, NewDocumentSavesThroughATemporaryFileAndReloads)
     TXMLImpostazioniType t = NuoveImpostazioniXml();
     t.SetRoot(u"/è/qui/"_qs);
     t.SetDocOnLine(u"/doc/"_qs);
-    ASSERT_TRUE(t.Salva(file).ok);
+    VORKAN_ASSERT_OK(t.Salva(file));
     EXPECT_TRUE(InstallazioneDiProva::LeggiFile(file).startsWith("<?xml version=\"1.0\""));
     EXPECT_EQ(QDir(inst.Cartella()).entryList(QDir::Files), QStringList{u"nuove.xml"_qs}); // no temporary left
     TXMLImpostazioniType letto;
-    ASSERT_TRUE(CaricaImpostazioniXml(file, letto).ok);
+    VORKAN_ASSERT_OK(CaricaImpostazioniXml(file, letto));
     EXPECT_EQ(letto.GetRoot(), u"/è/qui/"_qs);
     EXPECT_EQ(letto.NomiFigli(), (QStringList{u"Root"_qs, u"DocOnLine"_qs}));
 

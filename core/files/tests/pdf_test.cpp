@@ -1,6 +1,6 @@
 #include "core/files/pdf.h"
-#include "core/files/tests/installazionediprova.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QProcess>

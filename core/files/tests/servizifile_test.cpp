@@ -1,7 +1,8 @@
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
-#include "core/files/tests/installazionediprova.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QRegularExpression>
@@ -150,7 +151,7 @@ TEST(ServiziFile, CercaPrototipoMessagesAndCaseOfTheNameOnDisk)
     Tocca(r + u"prototipi/Certificato.DOCX"_qs);
     Tocca(r + u"segreto.docx"_qs);
     e = CercaPrototipo(u"certificato.docx"_qs);
-    EXPECT_TRUE(e.ok);
+    VORKAN_EXPECT_OK(e);
     EXPECT_EQ(e.percorso, r + u"prototipi/Certificato.DOCX"_qs);
     EXPECT_EQ(e.errore, QString());
 

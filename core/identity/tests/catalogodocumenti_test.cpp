@@ -1,7 +1,7 @@
 #include "core/identity/catalogodocumenti.h"
 #include "core/identity/interruttori_installazione.h"
-#include "core/identity/tests/identitaditest.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/identitaditest.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,9 @@
 #include "core/base/globali.h"
 #include "core/files/impostazioni.h"
 #include "core/identity/interruttori_installazione.h"
-#include "core/identity/tests/identitaditest.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/identitaditest.h"
 
 #include <gtest/gtest.h>
 
@@ -193,19 +194,19 @@ TEST_F(Interruttori, LowerLayersSeeTheSwitchesOnlyOnceInstalled)
 TEST_F(Interruttori, OptionsAreWrittenOnlyWhenSet)
 {
     InstallaInterruttoriInstallazione();
-    ASSERT_TRUE(LeggiImpostazioni().ok);
-    ASSERT_TRUE(LeggiImpostazioni().ok);
+    VORKAN_ASSERT_OK(LeggiImpostazioni());
+    VORKAN_ASSERT_OK(LeggiImpostazioni());
     for (int i = 0; i < int(I::Conteggio); ++i)
         (void)ValutaInterruttore(I(i));
     (void)InstallazionePiuDottori();
     TXMLImpostazioniType xml;
-    ASSERT_TRUE(CaricaImpostazioniXml(inst.FileConfigurazione(), xml).ok);
+    VORKAN_ASSERT_OK(CaricaImpostazioniXml(inst.FileConfigurazione(), xml));
     EXPECT_EQ(xml.NomiFigli(), (QStringList{u"Database"_qs, u"Root"_qs, u"Remote"_qs}));
 
-    ASSERT_TRUE(ImpostaOpzioneInstallazione(u"IsClienteVelmora"_qs, true).ok);
-    ASSERT_TRUE(ImpostaOpzioneInstallazione(u"InstallazionePiuDottori"_qs, true).ok);
-    ASSERT_TRUE(ImpostaOpzioneInstallazione(u"IsClienteVelmora"_qs, false).ok);
-    ASSERT_TRUE(CaricaImpostazioniXml(inst.FileConfigurazione(), xml).ok);
+    VORKAN_ASSERT_OK(ImpostaOpzioneInstallazione(u"IsClienteVelmora"_qs, true));
+    VORKAN_ASSERT_OK(ImpostaOpzioneInstallazione(u"InstallazionePiuDottori"_qs, true));
+    VORKAN_ASSERT_OK(ImpostaOpzioneInstallazione(u"IsClienteVelmora"_qs, false));
+    VORKAN_ASSERT_OK(CaricaImpostazioniXml(inst.FileConfigurazione(), xml));
     EXPECT_EQ(xml.NomiFigli(), (QStringList{u"Database"_qs, u"Root"_qs, u"Remote"_qs, u"Opzioni"_qs}));
     EXPECT_EQ(xml.FigliAnnidati(u"Opzioni"_qs),
               (QList<std::pair<QString, QString>>{{u"IsClienteVelmora"_qs, u"false"_qs},

@@ -1,5 +1,6 @@
 #include "core/base/cp1252.h"
 #include "core/identity/password.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST(Password, ComplementedSettingsRoundTripThroughTheDatabase)
         p.charset = charset;
         Database db;
         db.SetParametri(p);
-        ASSERT_TRUE(db.Open().ok);
+        VORKAN_ASSERT_OK(db.Open());
         (void)db.Esegui(ComandoSql(u"UPDATE PERSONALIZZAZIONI SET POR_SFT = "_qs).Parametro(memorizzato));
         const QString letto = db.Seleziona(u"SELECT POR_SFT FROM PERSONALIZZAZIONI"_qs).valore(0, 0).toString();
         EXPECT_EQ(CodificaCp1252(letto), CodificaCp1252(memorizzato)) << int(charset);

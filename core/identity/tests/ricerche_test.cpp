@@ -1,8 +1,8 @@
 #include "core/files/impostazioni.h"
 #include "core/identity/interruttori_installazione.h"
 #include "core/identity/ricerche.h"
-#include "core/identity/tests/identitaditest.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/identitaditest.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "core/identity/ricerche.h"
 #include "core/identity/schema_utenti.h"
 #include "core/identity/utenti.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <gtest/gtest.h>
@@ -44,14 +45,14 @@ TEST_F(Utenti, SavedUserLoadsBackByNameAndHash)
     u.SetGG_PSW(90);
     u.SetNOM_DOT(u"Dr. O'Neri"_qs);
     u.SetATTIVO(true);
-    ASSERT_TRUE(SalvaRecord(&u, false, false)) << u.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&u, false, false), u);
     EXPECT_EQ(u.GetValori().size(), 8u);
 
     TFiltroUtenti f;
     f.SetNOM_UTE(u"gianfrance"_qs);
     f.SetPSW_UTE(CalcolaHashPassword(u"pwgianfrance"_qs));
     TRL_Utenti l;
-    ASSERT_TRUE(l.Carica(f, true)) << l.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(l.Carica(f, true), l);
     const TR_Utenti *r = l.GetCorrente();
     EXPECT_EQ(r->GetNOM_UTE(), u"gianfrance"_qs);
     EXPECT_EQ(r->GetAMM_UTE(), tuSegretaria);
@@ -87,14 +88,14 @@ TEST(UtentiDatabaseVecchio, LoadsWithoutTheLaterColumnsAndSavesWithoutThem)
     t.Esegui(kUtentiVecchi + Righe());
     test::ModuloDatiDiTest modulo(t.Percorso());
     TRL_Utenti l;
-    ASSERT_TRUE(l.Carica(TFiltroUtenti(), false)) << l.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(l.Carica(TFiltroUtenti(), false), l);
     EXPECT_EQ(l.Conta(), 3);
     EXPECT_TRUE(l.Elemento(2)->GetNOM_DOT().isEmpty());
 
     TR_Utenti u(tstrInsert);
     u.SetNOM_UTE(u"nuovo"_qs);
     u.SetPSW_UTE(CalcolaHashPassword(u"pwnuovo"_qs));
-    ASSERT_TRUE(SalvaRecord(&u, false, false)) << u.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&u, false, false), u);
     // A salted hash is refused rather than dropped: the legacy hash would be lost too.
     ASSERT_TRUE(u.ImpostaPassword(u"pw"_qs));
     EXPECT_FALSE(SalvaRecord(&u, false, false));
@@ -109,10 +110,10 @@ TEST(UtentiDatabaseVecchio, SchemaItemAddsTheHashColumnOnce)
     t.Esegui(kUtentiVecchi + Righe());
     test::ModuloDatiDiTest modulo(t.Percorso());
     const Esito e = AggiungiColonnaHashPassword(t.db());
-    ASSERT_TRUE(e.ok) << e.dettagli.toStdString();
+    VORKAN_ASSERT_OK(e);
     EXPECT_EQ(e.messaggio, u"Colonna UTENTI.PSW_HASH aggiunta."_qs);
     const Esito ancora = AggiungiColonnaHashPassword(t.db());
-    EXPECT_TRUE(ancora.ok);
+    VORKAN_EXPECT_OK(ancora);
     EXPECT_EQ(ancora.messaggio, u"Colonna UTENTI.PSW_HASH già presente."_qs);
     EXPECT_EQ(t.Scalare(u"SELECT RDB$FIELD_LENGTH FROM RDB$FIELDS F JOIN RDB$RELATION_FIELDS R ON"
                         " R.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME WHERE R.RDB$RELATION_NAME = 'UTENTI'"
@@ -124,7 +125,7 @@ TEST(UtentiDatabaseVecchio, SchemaItemAddsTheHashColumnOnce)
     ASSERT_TRUE(l.CaricaPerNome(u"mario"_qs));
     TR_Utenti *u = l.GetCorrente();
     ASSERT_TRUE(u->ImpostaPassword(u"nuova"_qs));
-    ASSERT_TRUE(SalvaRecord(u, false, false)) << u->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(u, false, false), u);
     const QString hash = t.Scalare(u"SELECT PSW_HASH FROM UTENTI WHERE NOM_UTE = 'mario'"_qs).toString();
     EXPECT_TRUE(VerificaHashPasswordSicuro(u"nuova"_qs, hash)) << hash.toStdString();
 }

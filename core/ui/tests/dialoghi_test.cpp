@@ -1,7 +1,7 @@
 #include "core/base/avanzamento.h"
-#include "core/files/widgets/tests/dialoghimodali.h"
 #include "core/ui/dialogocaricamentoincorso.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoreavanzamento.h"
 #include "tests/support/stampaqt.h"
 

@@ -1,9 +1,9 @@
 #include "core/base/interruttori.h"
 #include "core/codes/tabelle.h"
-#include "core/files/widgets/tests/dialoghimodali.h"
 #include "core/ui/f_tabelle.h"
 #include "core/ui/ml_controlli.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/stampaqt.h"
 
@@ -21,7 +21,42 @@ using namespace vorkan::core;
 using vorkan::test::QuandoModale;
 using vorkan::test::RegistratoreMessaggi;
 
+namespace vorkan::core {
+inline void PrintTo(EsitoDialogo e, std::ostream *os)
+{
+    *os << (e == EsitoDialogo::Confermato ? "Confermato" : e == EsitoDialogo::Annullato ? "Annullato" : "Fallito");
+}
+} // namespace vorkan::core
+
 namespace {
+
+// The warnings logged under vorkan.ui while it lives.
+class RegistroUi
+{
+public:
+    RegistroUi()
+    {
+        s_attivo = this;
+        m_precedente = qInstallMessageHandler(&RegistroUi::gestore);
+    }
+    ~RegistroUi()
+    {
+        qInstallMessageHandler(m_precedente);
+        s_attivo = nullptr;
+    }
+    QString Testo() const { return m_righe.join(u'\n'); }
+    bool Vuoto() const { return m_righe.isEmpty(); }
+
+private:
+    static void gestore(QtMsgType tipo, const QMessageLogContext &contesto, const QString &testo)
+    {
+        if (s_attivo && tipo == QtWarningMsg && qstrcmp(contesto.category, "vorkan.ui") == 0)
+            s_attivo->m_righe << testo;
+    }
+    static inline RegistroUi *s_attivo = nullptr;
+    QtMessageHandler m_precedente;
+    QStringList m_righe;
+};
 
 QString nome(int tipo) { return u"'"_qs + NomeTipoTabella(tipo) + u"'"_qs; }
 
@@ -48,10 +83,10 @@ protected:
     void TearDown() override { ImpostaFornitoreInterruttori({}); }
 
     // Runs ModificaTabella with azione on its window; the action ends by confirming or cancelling.
-    bool modifica(TR_Tabelle &voce, quint8 &tipoTesto, std::function<void(TF_Tabelle &)> azione)
+    EsitoDialogo modifica(TR_Tabelle &voce, quint8 &tipoTesto, std::function<void(TF_Tabelle &)> azione)
     {
         auto fatto = std::make_shared<bool>(false);
-        const auto t = QuandoModale([&, fatto](QWidget *w) {
+        const auto timer = QuandoModale([&, fatto](QWidget *w) {
             auto *f = qobject_cast<TF_Tabelle *>(w);
             if (!f || *fatto)
                 return;
@@ -64,7 +99,7 @@ protected:
     }
 
     // A new entry of the kind saved with the description, through the window.
-    bool nuova(TR_Tabelle &voce, const QString &descrizione, std::function<void(TF_Tabelle &)> altro = {})
+    EsitoDialogo nuova(TR_Tabelle &voce, const QString &descrizione, std::function<void(TF_Tabelle &)> altro = {})
     {
         quint8 tipoTesto = 0;
         return modifica(voce, tipoTesto, [&](TF_Tabelle &f) {
@@ -205,25 +240,25 @@ TEST_F(EditorTabelle, AltCConfirmsOnceAndSaves)
     TR_Tabelle doppia(tstrInsert, 33);
     quint8 tipoTesto = 0;
     int messaggiDopoAltC = -1;
-    EXPECT_FALSE(modifica(doppia, tipoTesto, [&](TF_Tabelle &f) {
+    EXPECT_EQ(modifica(doppia, tipoTesto, [&](TF_Tabelle &f) {
         f.ui.MLE_Descrizione->setText(u"Mansione A"_qs);
         QTest::keyClick(f.ui.MLE_Descrizione, Qt::Key_C, Qt::AltModifier);
         // The button's accelerator clicks a moment later; the key release came before it.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !messaggi.Messaggi().isEmpty(); }));
         messaggiDopoAltC = int(messaggi.Messaggi().size());
         QTest::keyClick(f.ui.MLE_Descrizione, Qt::Key_A, Qt::AltModifier);
-    }));
+    }), EsitoDialogo::Annullato);
     EXPECT_EQ(messaggiDopoAltC, 1);
     EXPECT_EQ(messaggi.Testi(), QStringList{u"MANSIONE A: Informazione già presente in archivio.\r\n"_qs});
     EXPECT_EQ(conta(u"TABELLE WHERE DESCRIZ = 'Mansione A'"_qs), 0);
 
     TR_Tabelle voce(tstrInsert, 33);
     tipoTesto = 2;
-    EXPECT_TRUE(modifica(voce, tipoTesto, [](TF_Tabelle &f) {
+    EXPECT_EQ(modifica(voce, tipoTesto, [](TF_Tabelle &f) {
         EXPECT_TRUE(f.ui.MLGB_TipoTesto->isHidden());
         f.ui.MLE_Descrizione->setText(u"Carrellista"_qs);
         QTest::keyClick(f.ui.MLE_Descrizione, Qt::Key_C, Qt::AltModifier);
-    }));
+    }), EsitoDialogo::Confermato);
     EXPECT_EQ(tipoTesto, 1);
     EXPECT_EQ(voce.GetCODICE(), 5);
     EXPECT_EQ(conta(u"TABELLE WHERE DESCRIZ = 'Carrellista' AND CODICE = 5 AND VISIBILE = 'S'"_qs), 1);
@@ -236,43 +271,43 @@ TEST_F(EditorTabelle, TextModeForTheFreeTextKinds)
         for (auto [accoda, atteso] : {std::pair(true, quint8(2)), std::pair(false, quint8(1))}) {
             TR_Tabelle voce(tstrInsert, tipo);
             quint8 tipoTesto = 2;
-            EXPECT_TRUE(modifica(voce, tipoTesto, [&, accoda = accoda](TF_Tabelle &f) {
+            EXPECT_EQ(modifica(voce, tipoTesto, [&, accoda = accoda](TF_Tabelle &f) {
                 EXPECT_FALSE(f.ui.MLGB_TipoTesto->isHidden());
                 EXPECT_TRUE(f.ui.MLRB_Accoda->isChecked());
                 f.ui.MLE_Descrizione->setText(u"Nota %1"_qs.arg(accoda));
                 (accoda ? f.ui.MLRB_Accoda : f.ui.MLRB_Sostituisci)->setChecked(true);
                 f.ui.PSB_Salva->click();
-            }));
+            }), EsitoDialogo::Confermato);
             EXPECT_EQ(tipoTesto, atteso);
         }
     }
     // Cancelling keeps the incoming mode; without a mode the group never shows.
     TR_Tabelle voce(tstrInsert, 39);
     quint8 tipoTesto = 2;
-    EXPECT_FALSE(modifica(voce, tipoTesto, [](TF_Tabelle &f) { f.ui.PSB_Annulla->click(); }));
+    EXPECT_EQ(modifica(voce, tipoTesto, [](TF_Tabelle &f) { f.ui.PSB_Annulla->click(); }), EsitoDialogo::Annullato);
     EXPECT_EQ(tipoTesto, 2);
     tipoTesto = 0;
-    EXPECT_TRUE(modifica(voce, tipoTesto, [](TF_Tabelle &f) {
+    EXPECT_EQ(modifica(voce, tipoTesto, [](TF_Tabelle &f) {
         EXPECT_TRUE(f.ui.MLGB_TipoTesto->isHidden());
         f.ui.MLE_Descrizione->setText(u"Altra nota"_qs);
         f.ui.PSB_Salva->click();
-    }));
+    }), EsitoDialogo::Confermato);
     EXPECT_EQ(tipoTesto, 1);
 }
 
 TEST_F(EditorTabelle, RiskCodesOfTheEmployeeRisks)
 {
     TR_Tabelle senza(tstrInsert, 45);
-    ASSERT_TRUE(nuova(senza, u"Rumore"_qs));
+    ASSERT_EQ(nuova(senza, u"Rumore"_qs), EsitoDialogo::Confermato);
     EXPECT_EQ(senza.GetCOD_RIS_A3B09(), 0);
     EXPECT_EQ(senza.GetCOD_RIS_89_99(), 0);
 
     t.Esegui(u"UPDATE PERSONALIZZAZIONI SET IS_RSM = 'S';"_qs);
     TR_Tabelle con(tstrInsert, 45);
-    ASSERT_TRUE(nuova(con, u"Piombo"_qs, [](TF_Tabelle &f) {
+    ASSERT_EQ(nuova(con, u"Piombo"_qs, [](TF_Tabelle &f) {
         f.ui.MLCB_RischioAll3B->setCurrentIndex(3);
         f.ui.MLCB_Rischi_D8999->setCurrentIndex(2);
-    }));
+    }), EsitoDialogo::Confermato);
     EXPECT_EQ(t.Scalare(u"SELECT COD_RIS_A3B09 FROM TABELLE WHERE DESCRIZ = 'Piombo'"_qs).toInt64(), 3);
     EXPECT_EQ(t.Scalare(u"SELECT COD_RIS_89_99 FROM TABELLE WHERE DESCRIZ = 'Piombo'"_qs).toInt64(), 2);
 
@@ -289,7 +324,7 @@ TEST_F(EditorTabelle, RiskCodesOfTheEmployeeRisks)
 TEST_F(EditorTabelle, ExamFlagsComponentsAndExtendedText)
 {
     TR_Tabelle esame(tstrInsert, 24);
-    ASSERT_TRUE(nuova(esame, u"Esami ematici"_qs, [](TF_Tabelle &f) {
+    ASSERT_EQ(nuova(esame, u"Esami ematici"_qs, [](TF_Tabelle &f) {
         f.ui.MLChB_Flag[size_t(FlagEsame::AUDIO)]->setChecked(true);
         f.ui.MLChB_Flag[size_t(FlagEsame::ALL3B_TEST_ALCOL)]->setChecked(true);
         f.ui.MLE_EsameCodice->setText(u"  EE1 "_qs);
@@ -302,7 +337,7 @@ TEST_F(EditorTabelle, ExamFlagsComponentsAndExtendedText)
         g->setRowCount(3);
         g->setItem(0, 0, new QTableWidgetItem(u"AZOTEMIA"_qs));
         g->setItem(2, 0, new QTableWidgetItem(u"GLICEMIA"_qs));
-    }));
+    }), EsitoDialogo::Confermato);
     const QString dove = u" FROM TABELLE WHERE TABELLA = 'ESAMI' AND CODICE = "_qs + QString::number(esame.GetCODICE());
     EXPECT_EQ(t.Scalare(u"SELECT AUDIO || ALL3B_TEST_ALCOL || ESAUS || TITMUS || ESA_COD"_qs + dove).toString(),
               u"SSSNEE1"_qs);
@@ -313,7 +348,7 @@ TEST_F(EditorTabelle, ExamFlagsComponentsAndExtendedText)
 
     // Opened again: the flags, the components in order and the text; clearing the text deletes it.
     quint8 tipoTesto = 0;
-    EXPECT_TRUE(modifica(esame, tipoTesto, [](TF_Tabelle &f) {
+    EXPECT_EQ(modifica(esame, tipoTesto, [](TF_Tabelle &f) {
         EXPECT_TRUE(f.ui.MLChB_Flag[size_t(FlagEsame::AUDIO)]->isChecked());
         EXPECT_FALSE(f.ui.MLChB_Flag[size_t(FlagEsame::TITMUS)]->isChecked());
         EXPECT_EQ(f.ui.MLE_EsameCodice->text(), u"EE1"_qs);
@@ -325,7 +360,7 @@ TEST_F(EditorTabelle, ExamFlagsComponentsAndExtendedText)
         EXPECT_EQ(f.ui.M_Dettaglio->toPlainText(), u"Prelievo a digiuno"_qs);
         f.ui.M_Dettaglio->setPlainText(u"   "_qs);
         f.ui.PSB_Salva->click();
-    }));
+    }), EsitoDialogo::Confermato);
     EXPECT_EQ(conta(u"TABELLE2"_qs), 0);
     EXPECT_EQ(conta(u"ESA_ESAUS"_qs), 2);
 }
@@ -366,14 +401,14 @@ TEST_F(EditorTabelle, AFailedSaveWritesNothing)
     const qint64 prima = conta(u"TABELLE"_qs);
     TR_Tabelle esame(tstrInsert, 24);
     // The same component twice breaks the unique index of the panel.
-    EXPECT_FALSE(nuova(esame, u"Pannello doppio"_qs, [](TF_Tabelle &f) {
+    EXPECT_EQ(nuova(esame, u"Pannello doppio"_qs, [](TF_Tabelle &f) {
         f.ui.M_Dettaglio->setPlainText(u"testo"_qs);
         f.ui.MLChB_EsameUrineSangue->setChecked(true);
         QTableWidget *g = f.ui.AdvStringGrid1;
         g->setRowCount(2);
         g->setItem(0, 0, new QTableWidgetItem(u"AZOTEMIA"_qs));
         g->setItem(1, 0, new QTableWidgetItem(u"AZOTEMIA"_qs));
-    }));
+    }), EsitoDialogo::Fallito);
     ASSERT_EQ(messaggi.Testi(), QStringList{u"Errore durante la memorizzazione dei dati."_qs});
     EXPECT_EQ(messaggi.Messaggi().first().tipo, TipoMessaggio::Errore);
     EXPECT_FALSE(messaggi.Messaggi().first().dettagli.isEmpty());
@@ -381,6 +416,99 @@ TEST_F(EditorTabelle, AFailedSaveWritesNothing)
     EXPECT_EQ(conta(u"ESA_ESAUS"_qs), 0);
     EXPECT_EQ(conta(u"TABELLE2"_qs), 0);
     EXPECT_EQ(esame.GetStato(), tstrInsert);
+}
+
+TEST_F(EditorTabelle, CancelFailureAndSuccessAreToldApart)
+{
+    struct Caso {
+        const char *nome;
+        bool nuova;             // a new entry, else the existing "Magazziniere" (code 2)
+        bool chiudeDatabase;    // the connection goes before the confirmation
+        EsitoDialogo atteso;
+        QString messaggio;      // the one message shown, empty for none
+        QString registrato;     // a fragment of what is logged, empty for nothing
+        QString descrizione2;   // the description of code 2 afterwards
+    };
+    const QList<Caso> casi = {
+        {"cancelled", false, false, EsitoDialogo::Annullato, {}, {}, u"Magazziniere"_qs},
+        {"save on a closed database", false, true, EsitoDialogo::Fallito,
+         u"Errore durante la memorizzazione dei dati."_qs, u"not saved"_qs, u"Magazziniere"_qs},
+        // The duplicate check cannot run: the entry is not saved, the window stays open.
+        {"duplicate check on a closed database", true, true, EsitoDialogo::Annullato,
+         u"Errore durante la lettura dei dati."_qs, u"duplicate check"_qs, u"Magazziniere"_qs},
+        {"confirmed", false, false, EsitoDialogo::Confermato, {}, {}, u"Carrellista"_qs},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        messaggi.Pulisci();
+        TFiltroTabelle filtro;
+        filtro.SetDESCRIZ(u"Magazziniere"_qs);
+        TR_Tabelle esistente(tstrUpdate, 33);
+        ASSERT_TRUE(esistente.Cerca(filtro, true, {}));
+        TR_Tabelle nuova(tstrInsert, 33);
+        TR_Tabelle &voce = c.nuova ? nuova : esistente;
+        quint8 tipoTesto = 0;
+        RegistroUi registro;
+        const EsitoDialogo esito = modifica(voce, tipoTesto, [&](TF_Tabelle &f) {
+            f.ui.MLE_Descrizione->setText(u"Carrellista"_qs);
+            if (c.chiudeDatabase)
+                modulo.db().Close();
+            (c.atteso == EsitoDialogo::Annullato && !c.chiudeDatabase ? f.ui.PSB_Annulla : f.ui.PSB_Salva)->click();
+            if (f.isVisible())
+                f.ui.PSB_Annulla->click();
+        });
+        if (c.chiudeDatabase) {
+            ASSERT_TRUE(modulo.db().Open());
+        }
+        EXPECT_EQ(esito, c.atteso);
+        EXPECT_EQ(tipoTesto, c.atteso == EsitoDialogo::Confermato ? 1 : 0);
+        if (c.messaggio.isEmpty()) {
+            EXPECT_TRUE(messaggi.Messaggi().isEmpty());
+        } else {
+            ASSERT_EQ(messaggi.Messaggi().size(), 1);
+            EXPECT_TRUE(messaggi.Messaggi().first().testo.startsWith(c.messaggio));
+        }
+        if (c.atteso == EsitoDialogo::Fallito) {
+            // The database's own error: shown as the details and kept as the entry's last error.
+            EXPECT_EQ(messaggi.Messaggi().first().tipo, TipoMessaggio::Errore);
+            EXPECT_FALSE(messaggi.Messaggi().first().dettagli.isEmpty());
+            EXPECT_EQ(voce.GetUltimoErrore(), messaggi.Messaggi().first().dettagli);
+            EXPECT_EQ(voce.GetStato(), tstrUpdate);
+        }
+        if (c.registrato.isEmpty()) {
+            EXPECT_TRUE(registro.Vuoto()) << registro.Testo().toStdString();
+        } else {
+            EXPECT_TRUE(registro.Testo().contains(c.registrato)) << registro.Testo().toStdString();
+        }
+        EXPECT_EQ(t.Scalare(u"SELECT DESCRIZ FROM TABELLE WHERE CODICE = 2 AND TABELLA = "_qs + nome(33)).toString(),
+                  c.descrizione2);
+        EXPECT_EQ(conta(u"TABELLE WHERE DESCRIZ = 'Carrellista'"_qs), c.atteso == EsitoDialogo::Confermato ? 1 : 0);
+    }
+}
+
+TEST_F(EditorTabelle, AnEntryThatCannotBeReadIsReportedWithoutOpening)
+{
+    TR_Tabelle esame(tstrInsert, 24);
+    ASSERT_EQ(nuova(esame, u"Spirometria"_qs), EsitoDialogo::Confermato);
+    messaggi.Pulisci();
+    modulo.db().Close();
+    bool aperta = false;
+    const auto timer = QuandoModale([&](QWidget *w) {
+        if (auto *f = qobject_cast<TF_Tabelle *>(w)) {
+            aperta = true;
+            f->ui.PSB_Annulla->click();
+        }
+    });
+    RegistroUi registro;
+    quint8 tipoTesto = 2;
+    EXPECT_EQ(ModificaTabella(esame, tipoTesto, 1), EsitoDialogo::Fallito);
+    EXPECT_FALSE(aperta);
+    EXPECT_EQ(tipoTesto, 2);
+    ASSERT_EQ(messaggi.Testi(), QStringList{u"Errore durante la lettura dei dati."_qs});
+    EXPECT_EQ(messaggi.Messaggi().first().tipo, TipoMessaggio::Errore);
+    EXPECT_EQ(esame.GetUltimoErrore(), messaggi.Messaggi().first().dettagli);
+    EXPECT_TRUE(registro.Testo().contains(u"not read"_qs)) << registro.Testo().toStdString();
+    ASSERT_TRUE(modulo.db().Open());
 }
 
 } // namespace

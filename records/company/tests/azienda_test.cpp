@@ -3,7 +3,8 @@
 
 #include "core/files/cartelle.h"
 #include "core/files/segreti.h"
-#include "core/identity/tests/identitaditest.h"
+#include "tests/support/attese.h"
+#include "tests/support/identitaditest.h"
 
 using namespace vorkan;
 using namespace vorkan::core;
@@ -20,7 +21,7 @@ protected:
         a.SetNOM_AZI(nome);
         a.SetATTIVA(attiva);
         a.SetMED_LA4(medico4);
-        EXPECT_TRUE(SalvaRecord(&a, false, false)) << a.GetUltimoErrore().toStdString();
+        VORKAN_EXPECT_OK(SalvaRecord(&a, false, false), a);
         return a.GetCOD_AZI();
     }
     QStringList nomi(const TFiltroAzienda &filtro, bool unico = false, bool attivePrima = false)
@@ -61,7 +62,7 @@ TEST_F(Aziende, RoundTripOfEveryKindOfColumn)
     a.SetCOD_DES(u"ABCDEFG"_qs);
     a.SetPOR_PSW(u"segreta"_qs);
     a.SetOFFLINE(true);
-    ASSERT_TRUE(SalvaRecord(&a, false, false)) << a.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&a, false, false), a);
     EXPECT_EQ(a.GetCOD_AZI(), 1);
     EXPECT_EQ(a.GetStato(), tstrUpdate);
     EXPECT_EQ(t.Scalare(u"SELECT CON_CAR || TP_MDL3 || FR_MDL3 || TIP_PAG || DVR || OFFLINE || FR_MDL1 FROM AZIENDE"_qs)
@@ -94,7 +95,7 @@ TEST_F(Aziende, RoundTripOfEveryKindOfColumn)
     TR_Azienda copia(tstrInsert, db());
     copia.CreaCopia(*l);
     copia.SetCOD_AZI(40);
-    ASSERT_TRUE(SalvaRecord(&copia, true, false)) << copia.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&copia, true, false), copia);
     EXPECT_EQ(t.Scalare(u"SELECT ALT_PAR FROM AZIENDE WHERE COD_AZI = 40"_qs).toString(), l->GetALT_PAR());
 }
 
@@ -120,11 +121,11 @@ TEST_F(Aziende, PortalPasswordIsStoredProtected)
 {
     test::InstallazioneDiProva inst;
     inst.ImpostaRoot(inst.Cartella());
-    ASSERT_TRUE(CreaFileChiave().ok);
+    VORKAN_ASSERT_OK(CreaFileChiave());
     TR_Azienda a(tstrInsert, db());
     a.SetNOM_AZI(u"Portale"_qs);
     a.SetPOR_PSW(u"pa$$word"_qs);
-    ASSERT_TRUE(SalvaRecord(&a, false, false)) << a.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&a, false, false), a);
     const QString memorizzata = t.Scalare(u"SELECT POR_PSW FROM AZIENDE"_qs).toString();
     EXPECT_TRUE(memorizzata.startsWith(u"aesgcm1:"_qs));
     EXPECT_FALSE(memorizzata.contains(u"pa$$word"_qs));
@@ -233,7 +234,7 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, STATO) VALUES (0, 1, 1);
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, STATO) VALUES (0, 1, 2);
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, STATO) VALUES (0, 2, 1);
 )SQL"_qs);
-    AggiornaDipendentiAttivi(codice, db());
+    EXPECT_TRUE(AggiornaDipendentiAttivi(codice, db()));
     EXPECT_EQ(t.Scalare(u"SELECT NR_DIP_A FROM AZIENDE"_qs).toInt(), 2);
 }
 
@@ -278,13 +279,30 @@ TEST_F(Aziende, CascadeDeletesTheCompanysChildrenOnly)
     EXPECT_TRUE(a.HaReparti());
     EXPECT_FALSE(a.Cancella());
     a.SetStato(tstrDelete);
-    ASSERT_TRUE(a.Cancella()) << a.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(a.Cancella(), a);
     for (const char *tabella : {"AZIENDE", "REPARTI", "REP_MANSIONI", "AZ_SOPRALLUOGHI", "AZ_STABILIMENTI", "AZ_SERVIZI",
                                 "AZ_PREZZIARIO", "AZ_PERSONE"})
         EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 1) << tabella;
     // The employee counts stay with the deleted company.
     EXPECT_EQ(t.Conta(u"AZ_NR_DIP"_qs), 2);
     EXPECT_EQ(t.Scalare(u"SELECT COD_AZI FROM AZ_STABILIMENTI"_qs).toInt(), due);
+}
+
+// A department that cannot be deleted (its employees and nobody to delete them) keeps
+// the whole company: nothing of the cascade stays deleted.
+TEST_F(Aziende, CascadeIsAllOrNothing)
+{
+    const int codice = azienda(u"Uno"_qs);
+    t.Esegui(u"INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA) VALUES (1, '01/01/2024', 0);\n"
+             "INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (1, 1, '01/01/2024');\n"
+             "INSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP) VALUES (0, 1, 'Officina');\n"
+             "INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP) VALUES (0, 1, 1, 'ROSSI')"_qs);
+    TR_Azienda a(tstrDelete, db());
+    a.SetCOD_AZI(codice);
+    EXPECT_FALSE(a.Cancella());
+    EXPECT_TRUE(a.GetUltimoErrore().contains(u"Officina"_qs)) << a.GetUltimoErrore().toStdString();
+    for (const char *tabella : {"AZIENDE", "AZ_SOPRALLUOGHI", "AZ_SERVIZI", "REPARTI", "DIPENDENTI"})
+        EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 1) << tabella;
 }
 
 TEST_F(Aziende, SigningDoctor)

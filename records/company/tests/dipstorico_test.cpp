@@ -1,5 +1,8 @@
 #include "records/company/dipstorico.h"
 #include "records/company/tests/provaaziende.h"
+#include "tests/support/attese.h"
+
+#include <pugixml.hpp>
 
 using namespace vorkan;
 using namespace vorkan::core;
@@ -18,7 +21,7 @@ protected:
         s.SetDAT_STO(data);
         s.SetMANSION(mansione);
         s.SetCOM_DIP(u"Sant'Agata"_qs);
-        ASSERT_TRUE(SalvaRecord(&s, false, false)) << s.GetUltimoErrore().toStdString();
+        VORKAN_ASSERT_OK(SalvaRecord(&s, false, false), s);
     }
     QList<QDate> date(const TFiltroDipendente &filtro)
     {
@@ -85,7 +88,7 @@ TEST_F(StoricoDipendente, ZeroDatesKeysAndJobRoleNames)
     // Changing the day of a loaded row moves it.
     s->SetDAT_STO(QDate(2020, 2, 1));
     s->SetTELEFON(u"333 1234567 e oltre"_qs);
-    ASSERT_TRUE(SalvaRecord(s, false, false)) << s->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(s, false, false), s);
     EXPECT_EQ(t.Scalare(u"SELECT DAT_STO FROM DIP_STORICO"_qs).toDate(), QDate(2020, 2, 1));
     EXPECT_EQ(t.Scalare(u"SELECT TELEFON FROM DIP_STORICO"_qs).toString(), u"333 1234567 e o"_qs);
 

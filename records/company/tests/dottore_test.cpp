@@ -1,5 +1,6 @@
 #include "records/company/dottore.h"
 #include "records/company/tests/provaaziende.h"
+#include "tests/support/attese.h"
 
 using namespace vorkan;
 using namespace vorkan::core;
@@ -16,7 +17,7 @@ TEST_F(Dottori, ApostropheRenameAndReferences)
     d.SetSPE_DOT(u"Medicina del lavoro"_qs);
     d.SetCODICE(12);
     d.SetSESSO(2);
-    ASSERT_TRUE(SalvaRecord(&d, false, false)) << d.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&d, false, false), d);
     EXPECT_EQ(t.Scalare(u"SELECT SESSO FROM DOTTORI"_qs).toString(), u"F"_qs);
 
     TR_Dottore letto(tstrUpdate, db());
@@ -27,7 +28,7 @@ TEST_F(Dottori, ApostropheRenameAndReferences)
     EXPECT_EQ(letto.GetSESSO(), 2);
     EXPECT_FALSE(letto.GetDAT_NAS().isValid());
     letto.SetNOM_DOT(u"Dott.ssa D'Amico"_qs);
-    ASSERT_TRUE(SalvaRecord(&letto, false, false)) << letto.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&letto, false, false), letto);
     EXPECT_EQ(t.Conta(u"DOTTORI"_qs), 1);
     EXPECT_EQ(t.Scalare(u"SELECT NOM_DOT FROM DOTTORI"_qs).toString(), u"Dott.ssa D'Amico"_qs);
     EXPECT_FALSE(letto.Carica(filtro));

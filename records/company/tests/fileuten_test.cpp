@@ -1,5 +1,6 @@
 #include "records/company/fileuten.h"
 #include "records/company/tests/provaaziende.h"
+#include "tests/support/attese.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ TEST(FileUten, OldTableLoadsWithoutTheLaterColumns)
 {
     ArchivioVecchio db;
     TRL_FileUten lista(&db.db());
-    ASSERT_TRUE(lista.Carica({}, true)) << lista.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(lista.Carica({}, true), lista);
     const TR_FileUten *r = lista.GetCorrente();
     EXPECT_EQ(r->GetNOM_UTE(), u"Studio D'Amico"_qs);
     EXPECT_EQ(r->GetSPE_UTE(), u"Medicina del lavoro"_qs);
@@ -57,7 +58,7 @@ TEST(FileUten, SavesOnlyTheColumnsTheTableHas)
         r->SetCOM_NAS(u"ROMA"_qs);
         r->SetDAT_NAS(QDate(1970, 5, 3));
         r->SetIBAN(u"IT00"_qs);
-        ASSERT_TRUE(core::SalvaRecord(r, false, false)) << r->GetUltimoErrore().toStdString();
+        VORKAN_ASSERT_OK(core::SalvaRecord(r, false, false), r);
         TRL_FileUten riletta(&c.db->db());
         ASSERT_TRUE(riletta.Carica({}, true));
         const TR_FileUten *l = riletta.GetCorrente();

@@ -1,5 +1,6 @@
 #include "records/company/mansioni.h"
 #include "records/company/tests/provaaziende.h"
+#include "tests/support/attese.h"
 
 using namespace vorkan;
 using namespace vorkan::core;
@@ -27,7 +28,7 @@ INSERT INTO MANSIONI_ESAMI_SCADENZE (COD_MAN, COD_ESA, COD_SCA, TIP_VIM) VALUES 
     // A periodicity change rewrites the row found by job role and exam.
     TR_Mansioni_Esami_Scadenze *z = lista.Elemento(2);
     z->SetCOD_SCA(1);
-    ASSERT_TRUE(SalvaRecord(z, false, false)) << z->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(z, false, false), z);
     EXPECT_EQ(t.Scalare(u"SELECT COD_SCA FROM MANSIONI_ESAMI_SCADENZE WHERE COD_MAN = 2"_qs).toInt(), 1);
     EXPECT_EQ(t.Scalare(u"SELECT TIP_VIM FROM MANSIONI_ESAMI_SCADENZE WHERE COD_MAN = 2"_qs).toString(), u""_qs);
 

@@ -1,5 +1,6 @@
 #include "records/company/mansionireparto.h"
 #include "records/company/tests/provaaziende.h"
+#include "tests/support/attese.h"
 
 #include <QMap>
 
@@ -23,7 +24,7 @@ protected:
         r.SetCOD_SCA(sca);
         r.SetCOD_AZI(1);
         r.SetTIP_VIM(tipVim);
-        ASSERT_TRUE(SalvaRecord(&r, false, false)) << r.GetUltimoErrore().toStdString();
+        VORKAN_ASSERT_OK(SalvaRecord(&r, false, false), r);
     }
     void vaccinazione(int rep, int man, int vac, int obb)
     {
@@ -33,7 +34,7 @@ protected:
         v.SetCOD_VAC(vac);
         v.SetTIP_OBB(obb);
         v.SetCOD_AZI(1);
-        ASSERT_TRUE(SalvaRecord(&v, false, false)) << v.GetUltimoErrore().toStdString();
+        VORKAN_ASSERT_OK(SalvaRecord(&v, false, false), v);
     }
 };
 
@@ -98,7 +99,7 @@ TEST_F(MansioniReparto, VaccinationLettersAndUpdateByLoadedLetter)
     EXPECT_EQ(v->ValoreChiave(u"COD_VAC"_qs).toString(), u"C"_qs);
     v->SetCOD_VAC(5);
     v->SetTIP_OBB(1);
-    ASSERT_TRUE(SalvaRecord(v, false, false)) << v->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(v, false, false), v);
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM REP_MAN_VAC WHERE COD_VAC = 'C'"_qs).toInt(), 0);
     EXPECT_EQ(t.Scalare(u"SELECT TIP_OBB FROM REP_MAN_VAC WHERE COD_VAC = 'R'"_qs).toString(), u"O"_qs);
     EXPECT_EQ(t.Conta(u"REP_MAN_VAC"_qs), 3);
@@ -115,7 +116,7 @@ TEST_F(MansioniReparto, RisksByJobRoleAndDepartment)
         r.SetVAL_RIS(u"85,5 dB(A) oltre"_qs);
         r.SetNOT_RIS(u"l'uso di cuffie"_qs);
         r.SetVAL_TEM(4);
-        ASSERT_TRUE(SalvaRecord(&r, false, false)) << r.GetUltimoErrore().toStdString();
+        VORKAN_ASSERT_OK(SalvaRecord(&r, false, false), r);
     }
     TRL_Rep_Man_Ris lista(db());
     TFiltroRepMansioni perMansione;
@@ -170,7 +171,7 @@ TEST_F(MansioniReparto, JobRolesAndDescriptions)
     d.SetCOD_MAN(2);
     d.SetCOD_AZI(1);
     d.SetDES_MAN(testo);
-    ASSERT_TRUE(SalvaRecord(&d, false, false)) << d.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&d, false, false), d);
     ASSERT_TRUE(descrizioni.CaricaPerReparto(reparto, true));
     EXPECT_EQ(descrizioni.GetCorrente()->GetDES_MAN(), testo);
 

@@ -2,6 +2,7 @@
 #include "records/company/tests/provaaziende.h"
 
 #include "core/base/globali.h"
+#include "tests/support/attese.h"
 
 using namespace vorkan;
 using namespace vorkan::core;
@@ -20,7 +21,7 @@ protected:
         r.SetCOD_AZI(azienda);
         r.SetDES_REP(nome);
         r.SetCOD_STA(sito);
-        EXPECT_TRUE(SalvaRecord(&r, false, false)) << r.GetUltimoErrore().toStdString();
+        VORKAN_EXPECT_OK(SalvaRecord(&r, false, false), r);
         return r.GetCOD_REP();
     }
     QStringList nomi(const TFiltroReparto &filtro, bool unico = false)
@@ -63,7 +64,7 @@ TEST_F(Reparti, InsertLoadAndFilters)
     TR_Reparto *r = lista.GetCorrente();
     r->SetREP_NOT(u"Note 'lunghe'\nsu righe"_qs);
     r->SetDEF_VAL_VCI(u"0,5"_qs);
-    ASSERT_TRUE(SalvaRecord(r, false, false)) << r->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(r, false, false), r);
     ASSERT_TRUE(lista.Carica(uno, true));
     EXPECT_EQ(lista.GetCorrente()->GetREP_NOT(), u"Note 'lunghe'\nsu righe"_qs);
     EXPECT_EQ(lista.GetCorrente()->GetDEF_VAL_VCI(), u"0,5"_qs);
@@ -146,12 +147,30 @@ TEST_F(Reparti, CascadeDeletesJobRoleRowsAndEmployees)
         chiesti << reparto;
         (void)d->Esegui(ComandoSql(u"DELETE FROM DIPENDENTI WHERE COD_REP = "_qs).Parametro(reparto));
     });
-    ASSERT_TRUE(r->Cancella()) << r->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(r->Cancella(), r);
     EXPECT_EQ(chiesti, QList<int>{codice});
     for (const char *tabella : {"REPARTI", "REP_MANSIONI", "REP_MAN_PRG_SRV_SAN", "REP_MAN_RIS", "REP_MAN_VAC",
                                 "REP_MAN_DES", "DIPENDENTI"})
         EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 1) << tabella;
     EXPECT_EQ(t.Scalare(u"SELECT COD_REP FROM REP_MAN_VAC"_qs).toInt(), altro);
+}
+
+// The employees' delete failing half-way undoes what the cascade did before it.
+TEST_F(Reparti, CascadeIsUndoneWhenTheEmployeesCannotBeDeleted)
+{
+    const int codice = reparto(1, u"Officina"_qs);
+    t.Esegui(u"INSERT INTO REP_MANSIONI (COD_REP, COD_MAN, COD_AZI) VALUES (1, 1, 1);\n"
+             "INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP) VALUES (0, 1, 1, 'ROSSI')"_qs);
+    ImpostaEliminazioneDipendentiReparto([](int r, Database *d) {
+        (void)d->Esegui(ComandoSql(u"DELETE FROM DIPENDENTI WHERE COD_REP = "_qs).Parametro(r));
+        (void)d->Esegui(ComandoSql(u"DELETE FROM DIP_NON_ESISTE WHERE COD_REP = "_qs).Parametro(r));
+    });
+    TR_Reparto r(tstrDelete, db());
+    r.SetCOD_REP(codice);
+    EXPECT_FALSE(r.Cancella());
+    EXPECT_FALSE(r.GetUltimoErrore().isEmpty());
+    for (const char *tabella : {"REPARTI", "REP_MANSIONI", "DIPENDENTI"})
+        EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 1) << tabella;
 }
 
 TEST_F(Reparti, JournalRowNamesTheCompanyAndSiteName)

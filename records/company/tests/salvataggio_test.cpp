@@ -1,8 +1,7 @@
-// Every record class of the company side on the template database, through its own list
-// class: insert, load, update, load again, delete. Every column gets a value of its own,
-// texts as wide as the record keeps them, so a column the schema does not make, or makes
-// narrower, fails the statement, and a column read under another name than it is written
-// fails the comparison of the value lists.
+// Every record class of the company side makes the round trip on the template database.
+// Every column gets a value of its own, texts as wide as the record keeps them, so a
+// column the schema does not make, or makes narrower, fails the statement, and a column
+// read under another name than it is written fails the comparison of the value lines.
 #include "records/company/azienda.h"
 #include "records/company/dipstorico.h"
 #include "records/company/dottore.h"
@@ -10,9 +9,7 @@
 #include "records/company/mansioni.h"
 #include "records/company/mansionireparto.h"
 #include "records/company/tests/provaaziende.h"
-
-#include <functional>
-#include <memory>
+#include "tests/support/salvataggioditest.h"
 
 using namespace vorkan;
 using namespace vorkan::core;
@@ -20,111 +17,32 @@ using namespace vorkan::records;
 
 namespace {
 
-// The record's value list as it would write it, one "COLUMN=literal" line per column.
-QStringList Valori(TMyRecord &r)
-{
-    r.RiempiValori(true);
-    QStringList righe;
-    for (const TMyRecord::Campo &c : r.GetValori())
-        righe << c.nome + u'=' + c.valore.Letterale();
-    return righe;
-}
-
-// Distinct values, one per column: a text fills the given width (accented, so that
-// widths count characters); without a width it is a short number any column holds.
-struct Riempimento {
-    int n = 0;
-    QString Testo(int larghezza = 0)
-    {
-        const QString numero = QString::number(++n);
-        return larghezza > 0 ? (numero + QString(larghezza, u'à')).left(larghezza) : numero;
-    }
-    QDate Giorno() { return QDate(2001, 1, 1).addDays(++n); }
-    int Intero() { return ++n; }
-    bool Flag() { return ++n % 2 == 0; }
-};
-
-// The one row the list loaded; null unless exactly one.
-template<class L>
-auto *Unica(L &lista, bool caricata)
-{
-    return caricata && lista.Conta() == 1 ? lista.GetCorrente() : nullptr;
-}
-
-struct Caso {
-    const char *nome;
-    QString tabella;
-    std::function<std::unique_ptr<TMyRecord>(Database *)> nuovo;
-    // Changes a column; a key column only where every column is a key.
-    std::function<void(TMyRecord &)> modifica;
-    // The row of the record's key columns, loaded through the list class and kept alive
-    // with it; null when it is not there.
-    std::function<std::shared_ptr<TMyRecord>(Database *, TMyRecord &)> carica;
-};
-
-template<class R, class L>
-Caso CasoDi(const char *nome, const QString &tabella, std::function<void(R &)> riempi, std::function<void(R &)> modifica,
-            std::function<R *(L &, const R &)> carica)
-{
-    return Caso{nome, tabella,
-                [riempi](Database *db) {
-                    auto r = std::make_unique<R>(tstrInsert, db);
-                    riempi(*r);
-                    return std::unique_ptr<TMyRecord>(std::move(r));
-                },
-                [modifica](TMyRecord &r) { modifica(dynamic_cast<R &>(r)); },
-                [carica](Database *db, TMyRecord &r) -> std::shared_ptr<TMyRecord> {
-                    auto lista = std::make_shared<L>(db);
-                    R *trovato = carica(*lista, dynamic_cast<const R &>(r));
-                    return trovato ? std::shared_ptr<TMyRecord>(lista, trovato) : nullptr;
-                }};
-}
+using test::CasoDi;
+using test::Riempimento;
 
 void RiempiAzienda(TR_Azienda &a)
 {
     Riempimento v;
-#define VORKAN_PROVA_T(nome, larghezza) a.Set##nome(v.Testo(larghezza));
-#define VORKAN_PROVA_D(nome) a.Set##nome(v.Giorno());
-#define VORKAN_PROVA_I(nome) a.Set##nome(v.Intero());
-#define VORKAN_PROVA_F(nome) a.Set##nome(v.Flag());
-#define VORKAN_PROVA_E(nome, scrivi, leggi) a.Set##nome(1 + v.Intero() % 2);
-// The portal password is stored protected where a key file exists: its own tests.
-#define VORKAN_PROVA_P(nome)
-    VORKAN_COLONNE_AZIENDA(VORKAN_PROVA_T, VORKAN_PROVA_D, VORKAN_PROVA_I, VORKAN_PROVA_F, VORKAN_PROVA_E,
-                           VORKAN_PROVA_P)
-#undef VORKAN_PROVA_T
-#undef VORKAN_PROVA_D
-#undef VORKAN_PROVA_I
-#undef VORKAN_PROVA_F
-#undef VORKAN_PROVA_E
-#undef VORKAN_PROVA_P
-    a.SetOFFLINE(true);
+    test::RiempiColonne(a, v);
 }
 
 void RiempiStorico(TR_Dip_Storico &s)
 {
     Riempimento v;
+    test::RiempiColonne(s, v);
     s.SetCOD_DIP(3);
     s.SetCOD_AZI(1);
-    s.SetDAT_STO(v.Giorno());
-    s.SetDOC_DT_RIL(v.Giorno());
-    s.SetDOC_DT_SCAD(v.Giorno());
-#define VORKAN_PROVA_TESTO(nome, larghezza) s.Set##nome(v.Testo(larghezza));
-    VORKAN_TESTI_STORICO(VORKAN_PROVA_TESTO)
-#undef VORKAN_PROVA_TESTO
-#define VORKAN_PROVA_CODICE(nome) s.Set##nome(v.Intero());
-    VORKAN_CODICI_STORICO(VORKAN_PROVA_CODICE)
-#undef VORKAN_PROVA_CODICE
 }
 
 void RiempiDottore(TR_Dottore &d)
 {
     Riempimento v;
-#define VORKAN_PROVA_TESTO(nome) d.Set##nome(v.Testo());
-    VORKAN_TESTI_DOTTORE_1(VORKAN_PROVA_TESTO)
-    VORKAN_TESTI_DOTTORE_2(VORKAN_PROVA_TESTO)
-    VORKAN_TESTI_DOTTORE_3(VORKAN_PROVA_TESTO)
-#undef VORKAN_PROVA_TESTO
+    for (auto set : {&TR_Dottore::SetSPE_DOT, &TR_Dottore::SetSPE_DOT_2, &TR_Dottore::SetIND_DOT,
+                     &TR_Dottore::SetCOM_DOT, &TR_Dottore::SetPRO_DOT, &TR_Dottore::SetCAP_DOT, &TR_Dottore::SetTEL_DOT,
+                     &TR_Dottore::SetCEL_DOT, &TR_Dottore::SetFAX_DOT, &TR_Dottore::SetEMA_DOT, &TR_Dottore::SetSIT_DOT,
+                     &TR_Dottore::SetCOD_FIS, &TR_Dottore::SetNUM_RSM, &TR_Dottore::SetCOM_NAS, &TR_Dottore::SetPRO_NAS,
+                     &TR_Dottore::SetCOG_ALL_3B, &TR_Dottore::SetNOM_ALL_3B})
+        (d.*set)(v.Testo());
     d.SetNOM_DOT(u"Dott.ssa Nuova"_qs);
     d.SetCODICE(v.Intero());
     d.SetDAT_NAS(v.Giorno());
@@ -135,12 +53,8 @@ void RiempiTitolare(TR_FileUten &f)
 {
     Riempimento v;
     // One character: some of the owner's columns hold no more.
-#define VORKAN_PROVA_TESTO(nome) f.Set##nome(v.Testo(1));
-    VORKAN_TESTO_FILEUTEN(VORKAN_PROVA_TESTO)
-#undef VORKAN_PROVA_TESTO
+    test::RiempiColonne(f, v, 1);
     f.SetNOM_UTE(u"Studio nuovo"_qs);
-    f.SetDAT_NAS(v.Giorno());
-    f.SetSLAVE(true);
 }
 
 // The job-role rows of a department: department 7, job role 1, company 1.
@@ -162,13 +76,13 @@ F FiltroDiReparto(const R &r)
     return f;
 }
 
-const Caso kCasi[] = {
+const test::CasoSalvataggio kCasi[] = {
     CasoDi<TR_Azienda, TRL_Azienda>(
         "TR_Azienda", u"AZIENDE"_qs, RiempiAzienda, [](TR_Azienda &a) { a.SetNOM_AZI(u"Rinominata"_qs); },
         [](TRL_Azienda &l, const TR_Azienda &a) {
             TFiltroAzienda f;
             f.SetCodice(a.GetCOD_AZI());
-            return Unica(l, l.Carica(f, true));
+            return l.Carica(f, true);
         }),
     CasoDi<TR_Azi_Stabilimento, TRL_Azi_Stabilimento>(
         "TR_Azi_Stabilimento", u"AZ_STABILIMENTI"_qs,
@@ -187,7 +101,7 @@ const Caso kCasi[] = {
             TFiltroAziendaStabilimento f;
             f.SetCOD_AZI(s.GetCOD_AZI());
             f.SetCOD_STA(s.GetCOD_STA());
-            return Unica(l, l.Carica(f, true));
+            return l.Carica(f, true);
         }),
     CasoDi<TR_Azi_Sopralluogo, TRL_Azi_Sopralluogo>(
         "TR_Azi_Sopralluogo", u"AZ_SOPRALLUOGHI"_qs,
@@ -211,7 +125,7 @@ const Caso kCasi[] = {
             f.SetCOD_AZI(s.GetCOD_AZI());
             f.SetDAT_SOP(s.GetDAT_SOP());
             f.SetCOD_STA(s.GetCOD_STA());
-            return Unica(l, l.Carica(f, true));
+            return l.Carica(f, true);
         }),
     CasoDi<TR_Reparto, TRL_Reparto>(
         "TR_Reparto", u"REPARTI"_qs,
@@ -238,13 +152,13 @@ const Caso kCasi[] = {
         [](TRL_Reparto &l, const TR_Reparto &r) {
             TFiltroReparto f;
             f.SetCodice(r.GetCOD_REP());
-            return Unica(l, l.Carica(f, true));
+            return l.Carica(f, true);
         }),
     CasoDi<TR_Rep_Mansioni, TRL_Rep_Mansioni>(
         "TR_Rep_Mansioni", u"REP_MANSIONI"_qs, RigaDiReparto<TR_Rep_Mansioni>,
         [](TR_Rep_Mansioni &m) { m.SetCOD_MAN(2); },
         [](TRL_Rep_Mansioni &l, const TR_Rep_Mansioni &m) {
-            return Unica(l, l.Carica(FiltroDiReparto<TFiltroRepMansioni>(m), true));
+            return l.Carica(FiltroDiReparto<TFiltroRepMansioni>(m), true);
         }),
     CasoDi<TR_Rep_Man_Des, TRL_Rep_Man_Des>(
         "TR_Rep_Man_Des", u"REP_MAN_DES"_qs,
@@ -254,7 +168,7 @@ const Caso kCasi[] = {
         },
         [](TR_Rep_Man_Des &d) { d.SetDES_MAN(u"Solo di giorno"_qs); },
         [](TRL_Rep_Man_Des &l, const TR_Rep_Man_Des &d) {
-            return Unica(l, l.Carica(FiltroDiReparto<TFiltroRepMansioni>(d), true));
+            return l.Carica(FiltroDiReparto<TFiltroRepMansioni>(d), true);
         }),
     CasoDi<TR_Rep_Man_Prg_Srv_San, TRL_Rep_Man_Prg_Srv_San>(
         "TR_Rep_Man_Prg_Srv_San", u"REP_MAN_PRG_SRV_SAN"_qs,
@@ -269,7 +183,7 @@ const Caso kCasi[] = {
             auto f = FiltroDiReparto<TFiltroRepManPrgSrvSan>(p);
             f.SetCOD_ESA(p.GetCOD_ESA());
             f.SetCOD_SCA(p.GetCOD_SCA());
-            return Unica(l, l.Carica(f, true));
+            return l.Carica(f, true);
         }),
     CasoDi<TR_Rep_Man_Ris, TRL_Rep_Man_Ris>(
         "TR_Rep_Man_Ris", u"REP_MAN_RIS"_qs,
@@ -287,7 +201,7 @@ const Caso kCasi[] = {
         [](TRL_Rep_Man_Ris &l, const TR_Rep_Man_Ris &r) {
             auto f = FiltroDiReparto<TFiltroRepManRis>(r);
             f.SetCOD_RIS(r.GetCOD_RIS());
-            return Unica(l, l.Carica(f, true));
+            return l.Carica(f, true);
         }),
     CasoDi<TR_Rep_Man_Vac, TRL_Rep_Man_Vac>(
         "TR_Rep_Man_Vac", u"REP_MAN_VAC"_qs,
@@ -300,7 +214,7 @@ const Caso kCasi[] = {
         [](TRL_Rep_Man_Vac &l, const TR_Rep_Man_Vac &v) {
             auto f = FiltroDiReparto<TFiltroRepManVac>(v);
             f.SetCOD_VAC(v.GetCOD_VAC());
-            return Unica(l, l.Carica(f, true));
+            return l.Carica(f, true);
         }),
     CasoDi<TR_Dip_Storico, TRL_Dip_Storico>(
         "TR_Dip_Storico", u"DIP_STORICO"_qs, RiempiStorico, [](TR_Dip_Storico &s) { s.SetTELEFON(u"0541 000"_qs); },
@@ -309,7 +223,7 @@ const Caso kCasi[] = {
             f.SetCodice(s.GetCOD_DIP());
             f.SetCOD_AZI(s.GetCOD_AZI());
             f.SetDAT_STO(s.GetDAT_STO());
-            return Unica(l, l.Carica(f, true));
+            return l.Carica(f, true);
         }),
     CasoDi<TR_Mansioni_Rischi, TRL_Mansioni_Rischi>(
         "TR_Mansioni_Rischi", u"MANSIONI_RISCHI"_qs,
@@ -322,7 +236,7 @@ const Caso kCasi[] = {
             TFiltroMansioniRischi f;
             f.SetCOD_MAN(m.GetCOD_MAN());
             f.SetCOD_RIS(m.GetCOD_RIS());
-            return Unica(l, l.Carica(f, {}, true));
+            return l.Carica(f, {}, true);
         }),
     CasoDi<TR_Mansioni_Esami_Scadenze, TRL_Mansioni_Esami_Scadenza>(
         "TR_Mansioni_Esami_Scadenze", u"MANSIONI_ESAMI_SCADENZE"_qs,
@@ -337,7 +251,7 @@ const Caso kCasi[] = {
             TFiltroMansioniEsamiScadenze f;
             f.SetCOD_MAN(m.GetCOD_MAN());
             f.SetCOD_ESA(m.GetCOD_ESA());
-            return Unica(l, l.Carica(f, {}, true));
+            return l.Carica(f, {}, true);
         }),
     CasoDi<TR_Mansioni_Vaccinazioni, TRL_Mansioni_Vaccinazioni>(
         "TR_Mansioni_Vaccinazioni", u"MANSIONI_VACCINAZIONI"_qs,
@@ -351,59 +265,29 @@ const Caso kCasi[] = {
             TFiltroMansioniVaccinazioni f;
             f.SetCOD_MAN(m.GetCOD_MAN());
             f.SetCOD_VAC(m.GetCOD_VAC());
-            return Unica(l, l.Carica(f, {}, true));
+            return l.Carica(f, {}, true);
         }),
     CasoDi<TR_Dottore, TRL_Dottori>(
         "TR_Dottore", u"DOTTORI"_qs, RiempiDottore, [](TR_Dottore &d) { d.SetSPE_DOT(u"Medicina del lavoro"_qs); },
         [](TRL_Dottori &l, const TR_Dottore &d) {
             TFiltroDottori f;
             f.SetNOM_DOT(d.GetNOM_DOT());
-            return Unica(l, l.Carica(f, {}, true));
+            return l.Carica(f, {}, true);
         }),
     CasoDi<TR_FileUten, TRL_FileUten>(
         "TR_FileUten", u"FILEUTEN"_qs, RiempiTitolare,
         [](TR_FileUten &f) { f.SetSPE_UTE(u"Medicina del lavoro"_qs); },
-        [](TRL_FileUten &l, const TR_FileUten &f) -> TR_FileUten * {
-            // No filter: the row of the name among the practice's rows.
-            if (l.Carica(u"NOM_UTE"_qs, false)) {
-                for (int i = 0; i < l.Conta(); ++i) {
-                    if (l.Elemento(i)->GetNOM_UTE() == f.GetNOM_UTE())
-                        return l.Elemento(i);
-                }
-            }
-            return nullptr;
-        }),
+        // No filter: the practice's rows, of which the one of the name.
+        [](TRL_FileUten &l, const TR_FileUten &) { return l.Carica(u"NOM_UTE"_qs, false); },
+        [](const TR_FileUten &riga, const TR_FileUten &f) { return riga.GetNOM_UTE() == f.GetNOM_UTE(); }),
 };
 
 using Salvataggio = test::ProvaAziende;
 
 TEST_F(Salvataggio, EveryRecordClassInsertsLoadsUpdatesAndDeletesItsRow)
 {
-    for (const Caso &c : kCasi) {
-        SCOPED_TRACE(c.nome);
-        const qint64 prima = t.Conta(c.tabella);
-        std::unique_ptr<TMyRecord> nuovo = c.nuovo(db());
-        ASSERT_TRUE(SalvaRecord(nuovo.get(), false, false)) << nuovo->GetUltimoErrore().toStdString();
-        EXPECT_EQ(t.Conta(c.tabella), prima + 1);
-
-        const std::shared_ptr<TMyRecord> letto = c.carica(db(), *nuovo);
-        ASSERT_TRUE(letto);
-        EXPECT_EQ(letto->GetStato(), tstrUpdate);
-        EXPECT_EQ(Valori(*letto), Valori(*nuovo));
-
-        c.modifica(*letto);
-        ASSERT_TRUE(SalvaRecord(letto.get(), false, false)) << letto->GetUltimoErrore().toStdString();
-        const std::shared_ptr<TMyRecord> riletto = c.carica(db(), *letto);
-        ASSERT_TRUE(riletto);
-        EXPECT_EQ(Valori(*riletto), Valori(*letto));
-        EXPECT_NE(Valori(*riletto), Valori(*nuovo));
-        EXPECT_EQ(t.Conta(c.tabella), prima + 1);
-
-        riletto->SetStato(tstrDelete);
-        ASSERT_TRUE(SalvaRecord(riletto.get(), false, false)) << riletto->GetUltimoErrore().toStdString();
-        EXPECT_EQ(t.Conta(c.tabella), prima);
-        EXPECT_FALSE(c.carica(db(), *letto));
-    }
+    for (const test::CasoSalvataggio &c : kCasi)
+        test::ProvaSalvataggio(c, t, db());
 }
 
 } // namespace

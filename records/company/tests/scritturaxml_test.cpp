@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <sstream>
 

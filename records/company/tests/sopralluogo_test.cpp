@@ -1,5 +1,6 @@
 #include "records/company/sopralluogo.h"
 #include "records/company/tests/provaaziende.h"
+#include "tests/support/attese.h"
 
 using namespace vorkan;
 using namespace vorkan::core;
@@ -62,7 +63,7 @@ TEST_F(Sopralluoghi, RoundTripUpdateAndDeleteByKey)
     s.SetFATTURA(true);
     s.SetPRZ_SOP(Money::FromUnits(1505000)); // 150.50
     s.SetIVA_SOP(22);
-    ASSERT_TRUE(SalvaRecord(&s, false, false)) << s.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&s, false, false), s);
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZ_SOPRALLUOGHI WHERE COD_AZI = 3 AND DAT_SCA = '12/30/1899'"_qs).toInt(), 1);
 
     TRL_Azi_Sopralluogo lista(db());
@@ -89,7 +90,7 @@ TEST_F(Sopralluoghi, RoundTripUpdateAndDeleteByKey)
     prima.SetCodice(1);
     ASSERT_TRUE(lista.CaricaPerAzienda(prima, false));
     lista.Elemento(1)->SetLUOGO(u"Uffici"_qs);
-    ASSERT_TRUE(SalvaRecord(lista.Elemento(1), false, false)) << lista.Elemento(1)->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(lista.Elemento(1), false, false), lista.Elemento(1));
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZ_SOPRALLUOGHI WHERE LUOGO = 'Uffici'"_qs).toInt(), 1);
     EXPECT_TRUE(lista.EliminaPerAzienda(prima));
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZ_SOPRALLUOGHI WHERE COD_AZI = 1"_qs).toInt(), 0);
@@ -107,7 +108,7 @@ TEST_F(Sopralluoghi, RowWithoutSiteIsStillFoundByKey)
     EXPECT_EQ(s->GetCOD_STA(), 0);
     EXPECT_EQ(s->GetStabilimento(), nullptr);
     s->SetLUOGO(u"Cortile"_qs);
-    ASSERT_TRUE(SalvaRecord(s, false, false)) << s->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(s, false, false), s);
     EXPECT_EQ(t.Scalare(u"SELECT LUOGO FROM AZ_SOPRALLUOGHI WHERE COD_AZI = 2"_qs).toString(), u"Cortile"_qs);
 
     ASSERT_TRUE(lista.CaricaPerAzienda(azienda, true));

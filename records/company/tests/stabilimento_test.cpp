@@ -1,5 +1,6 @@
 #include "records/company/stabilimento.h"
 #include "records/company/tests/provaaziende.h"
+#include "tests/support/attese.h"
 
 using namespace vorkan;
 using namespace vorkan::core;
@@ -19,7 +20,7 @@ protected:
         s.SetCOM_STA(u"SANT'AGATA FELTRIA"_qs);
         s.SetPRO_STA(u"RN"_qs);
         s.SetIND_STA(u"Via Roma 1"_qs);
-        EXPECT_TRUE(SalvaRecord(&s, false, false)) << s.GetUltimoErrore().toStdString();
+        VORKAN_EXPECT_OK(SalvaRecord(&s, false, false), s);
         return s.GetCOD_STA();
     }
 };

@@ -1,6 +1,7 @@
 #include "records/company/fileuten.h"
 #include "records/company/tabellebase.h"
 #include "records/company/tests/provaaziende.h"
+#include "tests/support/attese.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ TEST(TabelleBase, MaxPlusOneKeysAndTheLoaderRules)
     EXPECT_EQ(prima.GetCOD_SOS(), 1); // empty table
     prima.SetDESCRIZ(u"SANT'AGATA FELTRIA E DINTORNI"_qs);
     EXPECT_EQ(prima.GetDESCRIZ(), u"SANT'AGATA FELTRIA E"_qs); // cut to its capacity
-    ASSERT_TRUE(core::SalvaRecord(&prima, false, false)) << prima.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(core::SalvaRecord(&prima, false, false), prima);
     TR_ProvaSostanza seconda(tstrInsert);
     EXPECT_EQ(seconda.GetCOD_SOS(), 2);
     seconda.SetDESCRIZ(u"AMIANTO"_qs);
@@ -125,7 +126,7 @@ TEST(TabelleBase, MaxPlusOneKeysAndTheLoaderRules)
     auto copia = CopiaNuova(trovata);
     EXPECT_EQ(copia->GetStato(), tstrInsert);
     EXPECT_EQ(copia->ValoreChiave(u"COD_SOS"_qs).toInt(), 0);
-    ASSERT_TRUE(core::SalvaRecord(copia.get(), false, false)) << copia->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(core::SalvaRecord(copia.get(), false, false), copia);
     EXPECT_EQ(db.Conta(u"CANCEROGENI"_qs), 3);
 
     TRL_TabellaBase<TR_ProvaSostanza> cancellazione;
@@ -152,7 +153,7 @@ TEST(TabelleBase, RefusedInsertsAndTablesWithoutKey)
     EXPECT_EQ(p->GetUltimoErrore(),
               u"Non è possibile effettuare comandi di cancellazione senza la clausola WHERE impostata : PROVINCE"_qs);
     p->SetStato(tstrUpdate); // no key: the update rewrites every row
-    ASSERT_TRUE(core::SalvaRecord(p, false, false)) << p->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(core::SalvaRecord(p, false, false), p);
     EXPECT_EQ(db.Scalare(u"SELECT COUNT(*) FROM PROVINCE WHERE SIGLA = 'PU'"_qs).toInt(), 2);
 }
 

@@ -3,8 +3,11 @@
 #include "records/employee_visit/visita.h"
 
 #include "core/base/globali.h"
+#include "tests/support/attese.h"
 
 #include <gtest/gtest.h>
+
+#include <pugixml.hpp>
 
 using namespace vorkan;
 using namespace vorkan::core;
@@ -25,7 +28,7 @@ protected:
         d.SetSTATO(stato);
         d.SetDAT_ASS(assunzione);
         d.SetDAT_LIC(licenziamento);
-        EXPECT_TRUE(SalvaRecord(&d, false, false)) << d.GetUltimoErrore().toStdString();
+        VORKAN_EXPECT_OK(SalvaRecord(&d, false, false), d);
         return d.GetCOD_DIP();
     }
 
@@ -34,7 +37,7 @@ protected:
         auto lista = std::make_unique<TRL_Dipendente>();
         TFiltroDipendente f;
         f.SetCodice(codice);
-        EXPECT_TRUE(lista->Carica(f, {}, true)) << lista->GetUltimoErrore().toStdString();
+        VORKAN_EXPECT_OK(lista->Carica(f, {}, true), lista);
         return lista;
     }
 
@@ -52,7 +55,7 @@ TEST_F(DipendenteTest, InsertTakesKeysFromTheGeneratorAndLoadsBackEveryColumn)
     TR_Dipendente d(tstrInsert);
     EXPECT_TRUE(d.GetSOR_SAN());
     test::RiempiDipendente(d);
-    ASSERT_TRUE(SalvaRecord(&d, false, false)) << d.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&d, false, false), d);
     EXPECT_EQ(d.GetCOD_DIP(), 1);
     EXPECT_EQ(d.ValoreChiave(u"COD_DIP"_qs).toInt(), 1);
     EXPECT_EQ(d.ValoreChiave(u"COD_AZI"_qs).toInt(), 1);
@@ -92,7 +95,7 @@ TEST_F(DipendenteTest, InsertTakesKeysFromTheGeneratorAndLoadsBackEveryColumn)
     // A loaded employee updates its own row.
     TR_Dipendente *caricato = lista->GetCorrente();
     caricato->SetDAT_LIC(QDate(2020, 12, 31));
-    ASSERT_TRUE(SalvaRecord(caricato, false, false)) << caricato->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(caricato, false, false), caricato);
     EXPECT_EQ(Carica(1)->GetCorrente()->GetDAT_LIC(), QDate(2020, 12, 31));
 
     // The next insert takes the next key; with the keep-key flag the own key stays.
@@ -120,7 +123,7 @@ TEST_F(DipendenteTest, NameSettersCutToTheColumnWidths)
     EXPECT_EQ(d.GetNOME(), QString(38, u'a'));
     d.SetNOME(lungo);
     d.SetCOD_AZI(1);
-    ASSERT_TRUE(SalvaRecord(&d, false, false)) << d.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&d, false, false), d);
     EXPECT_EQ(Carica(d.GetCOD_DIP())->GetCorrente()->GetNOME(), QString(39, u'x'));
 }
 
@@ -227,7 +230,7 @@ TEST_F(DipendenteTest, HistoryValidAtADate)
     // The row handed out names the stored row: saving it updates that row.
     TR_Dip_Storico *valido = d->GetStoricoAllaData(QDate(2021, 5, 5));
     valido->SetMANSION(9);
-    ASSERT_TRUE(SalvaRecord(valido, false, false)) << valido->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(valido, false, false), valido);
     EXPECT_EQ(t.Scalare(u"SELECT MANSION FROM DIP_STORICO WHERE COD_DIP = %1 AND DAT_STO = '01/01/2020'"_qs.arg(codice))
                   .toInt(),
               9);
@@ -290,7 +293,7 @@ TEST_F(DipendenteTest, JournalAndSlaveLogCarryTheEmployee)
     d.SetCOD_AZI(1);
     const bool ok = SalvaRecord(&d, false, true);
     ModalitaSlave = false;
-    ASSERT_TRUE(ok) << d.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(ok, d);
     EXPECT_EQ(t.Scalare(u"SELECT DES_OPE FROM GIORNALE"_qs).toString(), u"Inserimento Dipendente : SCHIAVO UGO"_qs);
     EXPECT_EQ(t.Conta(u"OPE_SLAVE"_qs), 1);
     EXPECT_EQ(t.Scalare(u"SELECT KEY_SLAVE FROM OPE_SLAVE"_qs).toInt(), d.GetCOD_DIP());
@@ -310,7 +313,7 @@ TEST_F(DipendenteTest, OwnRisksProgrammeAndVaccinationsRoundTrip)
     rischio.SetVAL_TEM(8);
     rischio.SetNOT_RIS(u"cuffie"_qs);
     EXPECT_EQ(rischio.GetVAL_RIS(), u"87,5 e olt"_qs);
-    ASSERT_TRUE(SalvaRecord(&rischio, false, false)) << rischio.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&rischio, false, false), rischio);
     const struct {
         int tipVim;
         const char *memorizzato;
@@ -322,7 +325,7 @@ TEST_F(DipendenteTest, OwnRisksProgrammeAndVaccinationsRoundTrip)
         riga.SetCOD_ESA(p.tipVim + 1);
         riga.SetCOD_SCA(1);
         riga.SetTIP_VIM(p.tipVim);
-        ASSERT_TRUE(SalvaRecord(&riga, false, false)) << riga.GetUltimoErrore().toStdString();
+        VORKAN_ASSERT_OK(SalvaRecord(&riga, false, false), riga);
         EXPECT_EQ(t.Scalare(u"SELECT TIP_VIM FROM DIP_PRG_SRV_SAN WHERE COD_ESA = %1"_qs.arg(p.tipVim + 1))
                       .toString()
                       .trimmed(),
@@ -334,7 +337,7 @@ TEST_F(DipendenteTest, OwnRisksProgrammeAndVaccinationsRoundTrip)
         v.SetCOD_AZI(1);
         v.SetCOD_VAC(vaccino);
         v.SetTIP_OBB(vaccino == 1 ? 1 : 3);
-        ASSERT_TRUE(SalvaRecord(&v, false, false)) << v.GetUltimoErrore().toStdString();
+        VORKAN_ASSERT_OK(SalvaRecord(&v, false, false), v);
     }
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM DIP_VAC WHERE COD_VAC = 'C' AND TIP_OBB = 'C'"_qs).toInt(), 1);
 
@@ -362,9 +365,51 @@ TEST_F(DipendenteTest, OwnRisksProgrammeAndVaccinationsRoundTrip)
     EXPECT_EQ(antitetanica->GetCOD_VAC(), 1);
     EXPECT_EQ(antitetanica->GetTIP_OBB(), 1);
     antitetanica->SetTIP_OBB(2);
-    ASSERT_TRUE(SalvaRecord(antitetanica, false, false)) << antitetanica->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(antitetanica, false, false), antitetanica);
     EXPECT_EQ(t.Scalare(u"SELECT TIP_OBB FROM DIP_VAC WHERE COD_VAC = 'T'"_qs).toString(), u"R"_qs);
     EXPECT_EQ(d->GetVaccinazioni()->Conta(), 2);
+
+    // A letter outside the table still names its own row.
+    t.Esegui(u"INSERT INTO DIP_VAC (COD_DIP, COD_AZI, COD_VAC, TIP_OBB) VALUES (%1, 1, 'Z', 'O');"_qs.arg(codice));
+    TRL_Dip_Vaccinazioni *tutte = d->GetVaccinazioni();
+    ASSERT_EQ(tutte->Conta(), 3);
+    for (int i = 0; i < tutte->Conta(); ++i) {
+        TR_Dip_Vaccinazioni *v = tutte->Elemento(i);
+        if (v->ValoreChiave(u"COD_VAC"_qs).toString() != u"Z"_qs)
+            continue;
+        v->SetTIP_OBB(3);
+        VORKAN_ASSERT_OK(SalvaRecord(v, false, false), v);
+    }
+    EXPECT_EQ(t.Scalare(u"SELECT TIP_OBB FROM DIP_VAC WHERE COD_VAC = 'Z'"_qs).toString(), u"C"_qs);
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM DIP_VAC WHERE TIP_OBB = 'C'"_qs).toInt(), 2);
+}
+
+TEST_F(DipendenteTest, ReadsThatFailAreReportedNotTakenForNone)
+{
+    // A database that was never opened: every read fails.
+    Database chiuso;
+    TR_Dipendente d(tstrUpdate, &chiuso);
+    d.SetCOD_DIP(1);
+    d.SetCOD_AZI(1);
+    d.SetNOM_DIP(u"ROSSI MARIO"_qs);
+    // Unknown visits count as visits: an employee who may have some is kept.
+    EXPECT_TRUE(d.HaVisite());
+    EXPECT_FALSE(d.GetUltimoErrore().isEmpty());
+    EXPECT_TRUE(d.IsAttivoNellAnno(2022, false));
+
+    d.SetUltimoErrore({});
+    TRL_Dip_Ris *rischi = d.GetRischi();
+    EXPECT_EQ(rischi->Conta(), 0);
+    EXPECT_FALSE(rischi->GetUltimoErrore().isEmpty());
+    EXPECT_EQ(d.GetUltimoErrore(), rischi->GetUltimoErrore());
+
+    pugi::xml_document doc;
+    QStringList errori, log;
+    d.ScriviXML(doc.append_child("dipendente"), true, true, false, errori, &log);
+    ASSERT_EQ(errori.size(), 1) << errori.join(u'\n').toStdString();
+    EXPECT_TRUE(errori.front().startsWith(u"Dipendente \"ROSSI MARIO\" occorso il seguente errore: "_qs)) << errori.front().toStdString();
+    EXPECT_EQ(log.size(), 1);
+    EXPECT_TRUE(log.front().startsWith(u"Dipendente ROSSI MARIO esportazione => ERRORI : "_qs)) << log.front().toStdString();
 }
 
 } // namespace

@@ -1,16 +1,13 @@
-// Every record class of the folder inserts, updates, loads (through its list class) and
-// deletes one row on the template database: a column the schema path does not make, or
-// a value that does not come back as written, fails here.
+// Every record class of the folder makes the round trip on the template database: a
+// column the schema path does not make, or a value that does not come back as written,
+// fails here.
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/tests/dipendentivisiteditest.h"
 #include "records/employee_visit/vis_anam_per.h"
 #include "records/employee_visit/visita.h"
-
-#include "core/db/catalogo.h"
+#include "tests/support/salvataggioditest.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace vorkan;
 using namespace vorkan::core;
@@ -22,47 +19,6 @@ namespace {
 constexpr int kDipendente = 41;
 constexpr int kVisita = 51;
 constexpr int kAzienda = 1;
-
-// The value lines the record writes on an update, as "COLUMN=literal".
-QStringList Colonne(TMyRecord &r)
-{
-    const TStatoRecord stato = r.GetStato();
-    r.SetStato(tstrUpdate);
-    r.RiempiValori(true);
-    r.SetStato(stato);
-    QStringList righe;
-    for (const TMyRecord::Campo &c : r.GetValori())
-        righe << c.nome + u'=' + c.valore.Letterale();
-    return righe;
-}
-
-struct Caso {
-    const char *nome;
-    // A record in the insert state with every column set.
-    std::function<std::unique_ptr<TMyRecord>()> nuovo;
-    // Changes columns of a loaded record.
-    std::function<void(TMyRecord &)> modifica;
-    // Loads the row of the saved record through the list class.
-    std::function<std::unique_ptr<TMyRecordList>(const TMyRecord &)> carica;
-};
-
-template<class R, class L>
-Caso CasoDi(const char *nome, std::function<void(R &)> riempi, std::function<void(R &)> modifica,
-            std::function<bool(L &, const R &)> carica)
-{
-    return Caso{nome,
-                [riempi] {
-                    auto r = std::make_unique<R>(tstrInsert);
-                    riempi(*r);
-                    return std::unique_ptr<TMyRecord>(std::move(r));
-                },
-                [modifica](TMyRecord &r) { modifica(dynamic_cast<R &>(r)); },
-                [carica](const TMyRecord &r) {
-                    auto lista = std::make_unique<L>();
-                    (void)carica(*lista, dynamic_cast<const R &>(r));
-                    return std::unique_ptr<TMyRecordList>(std::move(lista));
-                }};
-}
 
 TFiltroDipendente PerDipendente(int codice, int azienda)
 {
@@ -83,11 +39,11 @@ TFiltroVisita PerVisita(int codice, int azienda)
 // Texts longer than any column: bounded setters cut them to the width they write.
 const QString kLungo = QString(300, u'x');
 
-std::vector<Caso> Casi()
+std::vector<test::CasoSalvataggio> Casi()
 {
-    std::vector<Caso> casi;
+    std::vector<test::CasoSalvataggio> casi;
     casi.push_back(CasoDi<TR_Dipendente, TRL_Dipendente>(
-        "DIPENDENTI",
+        "TR_Dipendente", u"DIPENDENTI"_qs,
         [](TR_Dipendente &d) {
             RiempiDipendente(d);
             d.SetNOM_DIP(kLungo);
@@ -106,7 +62,7 @@ std::vector<Caso> Casi()
             return l.Carica(PerDipendente(d.GetCOD_DIP(), d.GetCOD_AZI()), {}, true);
         }));
     casi.push_back(CasoDi<TR_Dip_Ris, TRL_Dip_Ris>(
-        "DIP_RIS",
+        "TR_Dip_Ris", u"DIP_RIS"_qs,
         [](TR_Dip_Ris &r) {
             r.SetCOD_DIP(kDipendente);
             r.SetCOD_AZI(kAzienda);
@@ -125,7 +81,7 @@ std::vector<Caso> Casi()
             return l.CaricaPerDipendente(PerDipendente(r.GetCOD_DIP(), r.GetCOD_AZI()), true);
         }));
     casi.push_back(CasoDi<TR_Dip_Prg_Srv_San, TRL_Dip_Prg_Srv_San>(
-        "DIP_PRG_SRV_SAN",
+        "TR_Dip_Prg_Srv_San", u"DIP_PRG_SRV_SAN"_qs,
         [](TR_Dip_Prg_Srv_San &r) {
             r.SetCOD_DIP(kDipendente);
             r.SetCOD_AZI(kAzienda);
@@ -138,7 +94,7 @@ std::vector<Caso> Casi()
             return l.CaricaPerDipendente(PerDipendente(r.GetCOD_DIP(), r.GetCOD_AZI()), true);
         }));
     casi.push_back(CasoDi<TR_Dip_Vaccinazioni, TRL_Dip_Vaccinazioni>(
-        "DIP_VAC",
+        "TR_Dip_Vaccinazioni", u"DIP_VAC"_qs,
         [](TR_Dip_Vaccinazioni &r) {
             r.SetCOD_DIP(kDipendente);
             r.SetCOD_AZI(kAzienda);
@@ -150,7 +106,7 @@ std::vector<Caso> Casi()
             return l.CaricaPerDipendente(PerDipendente(r.GetCOD_DIP(), r.GetCOD_AZI()), true);
         }));
     casi.push_back(CasoDi<TR_Visita, TRL_Visita>(
-        "VISITE",
+        "TR_Visita", u"VISITE"_qs,
         [](TR_Visita &v) {
             RiempiVisita(v);
             v.SetCOD_DIP(kDipendente);
@@ -174,7 +130,7 @@ std::vector<Caso> Casi()
             return l.Carica(PerVisita(v.GetCOD_VIS(), v.GetCOD_AZI()), {}, false, true);
         }));
     casi.push_back(CasoDi<TR_Vis_Rischio, TRL_Vis_Rischio>(
-        "VIS_RISCHI",
+        "TR_Vis_Rischio", u"VIS_RISCHI"_qs,
         [](TR_Vis_Rischio &r) {
             r.SetCOD_VIS(kVisita);
             r.SetCOD_AZI(kAzienda);
@@ -195,7 +151,7 @@ std::vector<Caso> Casi()
             return l.CaricaPerVisita(PerVisita(r.GetCOD_VIS(), r.GetCOD_AZI()), true);
         }));
     casi.push_back(CasoDi<TR_Vis_Prg_Srv_San, TRL_Vis_Prg_Srv_San>(
-        "VIS_PRG_SRV_SAN",
+        "TR_Vis_Prg_Srv_San", u"VIS_PRG_SRV_SAN"_qs,
         [](TR_Vis_Prg_Srv_San &r) {
             r.SetCOD_VIS(kVisita);
             r.SetCOD_AZI(kAzienda);
@@ -208,7 +164,7 @@ std::vector<Caso> Casi()
             return l.CaricaPerVisita(PerVisita(r.GetCOD_VIS(), r.GetCOD_AZI()), true);
         }));
     casi.push_back(CasoDi<TR_Vis_Vaccinazione, TRL_Vis_Vaccinazione>(
-        "VIS_VACCINAZIONI",
+        "TR_Vis_Vaccinazione", u"VIS_VACCINAZIONI"_qs,
         [](TR_Vis_Vaccinazione &r) {
             r.SetCOD_VIS(kVisita);
             r.SetCOD_AZI(kAzienda);
@@ -230,7 +186,7 @@ std::vector<Caso> Casi()
             return l.CaricaPerVisita(PerVisita(r.GetCOD_VIS(), r.GetCOD_AZI()), true);
         }));
     casi.push_back(CasoDi<TR_Vis_Lav_Prec, TRL_Vis_Lav_Prec>(
-        "VIS_LAV_PREC",
+        "TR_Vis_Lav_Prec", u"VIS_LAV_PREC"_qs,
         [](TR_Vis_Lav_Prec &r) {
             r.SetCOD_VIS(kVisita);
             r.SetCOD_AZI(kAzienda);
@@ -254,7 +210,7 @@ std::vector<Caso> Casi()
             return l.CaricaPerVisita(PerVisita(r.GetCOD_VIS(), r.GetCOD_AZI()), true);
         }));
     casi.push_back(CasoDi<TR_Vis_Mal_Pro, TRL_Vis_Mal_Pro>(
-        "VIS_MAL_PRO",
+        "TR_Vis_Mal_Pro", u"VIS_MAL_PRO"_qs,
         [](TR_Vis_Mal_Pro &r) {
             r.SetCOD_VIS(kVisita);
             r.SetCOD_AZI(kAzienda);
@@ -272,7 +228,7 @@ std::vector<Caso> Casi()
             return l.CaricaPerVisita(PerVisita(r.GetCOD_VIS(), r.GetCOD_AZI()), true);
         }));
     casi.push_back(CasoDi<TR_Vis_Anam_Per, TRL_Vis_Anam_Per>(
-        "VIS_ANAM_PER",
+        "TR_Vis_Anam_Per", u"VIS_ANAM_PER"_qs,
         [](TR_Vis_Anam_Per &r) {
             r.SetCOD_VIS(kVisita);
             r.SetCOD_AZI(kAzienda);
@@ -329,47 +285,12 @@ std::vector<Caso> Casi()
     return casi;
 }
 
-class SalvataggioTest : public test::DipendentiVisiteTest
-{
-};
+using SalvataggioTest = test::DipendentiVisiteTest;
 
 TEST_F(SalvataggioTest, EveryRecordInsertsUpdatesLoadsAndDeletesItsRow)
 {
-    for (const Caso &c : Casi()) {
-        SCOPED_TRACE(c.nome);
-        std::unique_ptr<TMyRecord> nuovo = c.nuovo();
-        ASSERT_EQ(nuovo->GetTabella(), QString::fromLatin1(c.nome));
-        const QSet<QString> presenti = ColonneTabella(modulo.db(), nuovo->GetTabella());
-        ASSERT_FALSE(presenti.isEmpty()) << "no table " << c.nome;
-        (void)Colonne(*nuovo);
-        for (const TMyRecord::Campo &campo : nuovo->GetValori())
-            EXPECT_TRUE(presenti.contains(campo.nome)) << "no column " << campo.nome.toStdString();
-
-        ASSERT_TRUE(SalvaRecord(nuovo.get(), false, false))
-            << nuovo->GetUltimoErrore().toStdString() << "\n" << nuovo->GetUltimoSQL().toStdString();
-        const QStringList scritte = Colonne(*nuovo);
-        std::unique_ptr<TMyRecordList> lista = c.carica(*nuovo);
-        ASSERT_EQ(lista->Conta(), 1) << lista->GetUltimoErrore().toStdString();
-        auto *letto = dynamic_cast<TMyRecord *>(lista->GetCorrente());
-        ASSERT_TRUE(letto);
-        EXPECT_EQ(letto->GetStato(), tstrUpdate);
-        EXPECT_EQ(Colonne(*letto), scritte);
-
-        c.modifica(*letto);
-        ASSERT_TRUE(SalvaRecord(letto, false, false))
-            << letto->GetUltimoErrore().toStdString() << "\n" << letto->GetUltimoSQL().toStdString();
-        const QStringList aggiornate = Colonne(*letto);
-        EXPECT_NE(aggiornate, scritte);
-        lista = c.carica(*letto);
-        ASSERT_EQ(lista->Conta(), 1) << lista->GetUltimoErrore().toStdString();
-        auto *riletto = dynamic_cast<TMyRecord *>(lista->GetCorrente());
-        EXPECT_EQ(Colonne(*riletto), aggiornate);
-
-        riletto->SetStato(tstrDelete);
-        ASSERT_TRUE(SalvaRecord(riletto, false, false)) << riletto->GetUltimoErrore().toStdString();
-        EXPECT_EQ(t.Conta(QString::fromLatin1(c.nome)), 0);
-        EXPECT_EQ(c.carica(*nuovo)->Conta(), 0);
-    }
+    for (const test::CasoSalvataggio &c : Casi())
+        test::ProvaSalvataggio(c, t, db());
 }
 
 } // namespace

@@ -4,8 +4,12 @@
 #include "records/employee_visit/visita.h"
 
 #include "core/base/globali.h"
+#include "tests/support/attese.h"
+#include "tests/support/installazionediprova.h"
 
 #include <gtest/gtest.h>
+
+#include <pugixml.hpp>
 
 using namespace vorkan;
 using namespace vorkan::core;
@@ -30,7 +34,7 @@ protected:
         v.SetCOD_DIP(dipendente);
         v.SetCOD_ESA(esame);
         v.SetDAT_VIS(data);
-        EXPECT_TRUE(SalvaRecord(&v, false, false)) << v.GetUltimoErrore().toStdString();
+        VORKAN_EXPECT_OK(SalvaRecord(&v, false, false), v);
         return v.GetCOD_VIS();
     }
 
@@ -39,7 +43,7 @@ protected:
         auto lista = std::make_unique<TRL_Visita>();
         TFiltroVisita f;
         f.SetCodice(codice);
-        EXPECT_TRUE(lista->Carica(f, {}, false, true)) << lista->GetUltimoErrore().toStdString();
+        VORKAN_EXPECT_OK(lista->Carica(f, {}, false, true), lista);
         return lista;
     }
 
@@ -58,7 +62,7 @@ TEST_F(VisitaTest, InsertTakesKeysFromTheGeneratorAndLoadsBackEveryColumn)
     EXPECT_TRUE(v.GetFATTURA());
     EXPECT_EQ(v.GetAPE_CHI(), 2);
     RiempiVisita(v);
-    ASSERT_TRUE(SalvaRecord(&v, false, false)) << v.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&v, false, false), v);
     EXPECT_EQ(v.GetCOD_VIS(), 1);
     EXPECT_EQ(v.ValoreChiave(u"COD_VIS"_qs).toInt(), 1);
     EXPECT_FALSE(v.GetUltimoSQL().contains(u"NOT_IDO,"_qs));
@@ -123,7 +127,7 @@ TEST_F(VisitaTest, InsertTakesKeysFromTheGeneratorAndLoadsBackEveryColumn)
     // The update writes back neither of the older fitness notes.
     l->SetNOT_IDO(u"cambiata"_qs);
     l->SetAPE_CHI(0);
-    ASSERT_TRUE(SalvaRecord(l, false, false)) << l->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(l, false, false), l);
     EXPECT_EQ(t.Scalare(u"SELECT NOT_IDO FROM VISITE"_qs).toString(), u"vecchie note"_qs);
     EXPECT_EQ(Carica(1)->GetCorrente()->GetAPE_CHI(), 0);
 
@@ -240,7 +244,7 @@ TEST_F(VisitaTest, RisksDiseasesAndJobsOfAMedicalVisit)
         r.SetCOD_AZI(1);
         r.SetCOD_RIS(7);
         r.SetIDO_PRZ(true);
-        ASSERT_TRUE(SalvaRecord(&r, false, false)) << r.GetUltimoErrore().toStdString();
+        VORKAN_ASSERT_OK(SalvaRecord(&r, false, false), r);
     }
     TR_Vis_Rischio piombo(tstrInsert);
     piombo.SetCOD_VIS(medica);
@@ -307,7 +311,7 @@ TEST_F(VisitaTest, VaccinationsLoadByFilterAndByInvoice)
         v.SetFATTUR(r.fatturabile);
         v.SetNUM_FAT(QString::fromLatin1(r.numero));
         v.SetANN_FAT(*r.numero ? 2023 : 0);
-        ASSERT_TRUE(SalvaRecord(&v, false, false)) << v.GetUltimoErrore().toStdString();
+        VORKAN_ASSERT_OK(SalvaRecord(&v, false, false), v);
     }
     auto lista = Carica(visita);
     TRL_Vis_Vaccinazione *vaccinazioni = lista->GetCorrente()->GetVaccinazioni();
@@ -337,7 +341,7 @@ TEST_F(VisitaTest, VaccinationsLoadByFilterAndByInvoice)
     // A loaded row updates by its key.
     TR_Vis_Vaccinazione *riga = filtrate.GetCorrente();
     riga->SetNOT_VAC(u"braccio sinistro"_qs);
-    ASSERT_TRUE(SalvaRecord(riga, false, false)) << riga->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(riga, false, false), riga);
     EXPECT_EQ(t.Scalare(u"SELECT NOT_VAC FROM VIS_VACCINAZIONI WHERE NUM_FAT = '7'"_qs).toString(), u"braccio sinistro"_qs);
 }
 
@@ -358,7 +362,7 @@ TEST_F(VisitaTest, PersonalAnamnesisOfAMedicalVisitSavesItsPregnancies)
     EXPECT_EQ(anamnesi->GetFumatore()->GetDESCRIZ(), u"NON FUMATORE"_qs);
     anamnesi->SetGRAVI(0);
     anamnesi->SetStato(tstrUpdate);
-    ASSERT_TRUE(SalvaRecord(anamnesi, false, false)) << anamnesi->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(anamnesi, false, false), anamnesi);
     EXPECT_EQ(t.Scalare(u"SELECT GRAVI FROM VIS_ANAM_PER WHERE COD_VIS = %1"_qs.arg(medica)).toInt(), 0);
     EXPECT_EQ(t.Scalare(u"SELECT HOBBY FROM VIS_ANAM_PER WHERE COD_VIS = %1"_qs.arg(medica)).toString(), u"vela"_qs);
 
@@ -433,6 +437,18 @@ TEST_F(VisitaTest, WritesTheVisitElementWithItsDetails)
     EXPECT_STREQ(esame.child("malattieProfessionali").child_value("RicIna"), "");
     EXPECT_STREQ(esame.child("anamnesiPersonale").child_value("Gravi"), "DUE");
     EXPECT_TRUE(esame.child("anamnesiPersonale").child("AttMot"));
+    // The elements written from the columns: every column but the codes, in table order.
+    const auto figli = [](const pugi::xml_node &n) {
+        QStringList elementi;
+        for (pugi::xml_node f : n.children())
+            elementi << QString::fromUtf8(f.name());
+        return elementi;
+    };
+    EXPECT_EQ(figli(esame.child("anamnesiLavorativa")),
+              (QStringList{u"DatIni"_qs, u"DatFin"_qs, u"Periodo"_qs, u"AziendaLP"_qs, u"DescrizioneMansione"_qs,
+                           u"Rischi"_qs, u"Reparto"_qs, u"Contratto"_qs, u"DescrizioneCompleta"_qs}));
+    EXPECT_EQ(figli(esame.child("malattieProfessionali")),
+              (QStringList{u"DesMal"_qs, u"DatMal"_qs, u"Identificativo"_qs, u"RicIna"_qs, u"PunInv"_qs}));
 
     // Another exam with details writes no nested element; without codes no codes.
     const int audio = NuovaVisita(1, kEsameAudiometria, {});
@@ -527,6 +543,71 @@ TEST_F(VisitaTest, PortableCopyWritesOnlyVisitsChangedAfterTheLastExport)
     EXPECT_STREQ(nodo.child("esame").child_value("lastModifiedOffLineHour"), "18:00:00:000");
 }
 
+TEST_F(VisitaTest, SignerAndNightWorkFitnessAreWrittenAsTheVisitShowsThem)
+{
+    test::InstallazioneDiProva installazione;
+    installazione.ScriviImpostazioni({}, u"<Titolare><Nome>Studio Medico Rossi</Nome></Titolare>"_qs);
+    TR_Visita v(tstrInsert);
+    v.SetCOD_AZI(1);
+    v.SetCOD_DIP(1);
+    v.SetCOD_ESA(kEsameVisitaMedica);
+    v.SetIDO_LVN(7);
+    VORKAN_ASSERT_OK(SalvaRecord(&v, false, false), v);
+    const auto memorizzato = [&](const char *colonna) {
+        return t.Scalare(u"SELECT %1 FROM VISITE WHERE COD_VIS = %2"_qs.arg(QString::fromLatin1(colonna)).arg(v.GetCOD_VIS()));
+    };
+    // No signer of its own: the company's doctor signs. A fitness outside 1 and 2 is none.
+    EXPECT_EQ(memorizzato("FIRMA").toString(), u"Studio Medico Rossi"_qs);
+    EXPECT_EQ(memorizzato("IDO_LVN").toInt(), 0);
+    // The visit keeps what it was given.
+    EXPECT_EQ(v.GetIDO_LVN(), 7);
+
+    v.SetFIRMA(u"Dott. Pinna"_qs);
+    v.SetIDO_LVN(1);
+    VORKAN_ASSERT_OK(SalvaRecord(&v, false, false), v);
+    EXPECT_EQ(memorizzato("FIRMA").toString(), u"Dott. Pinna"_qs);
+    EXPECT_EQ(memorizzato("IDO_LVN").toInt(), 1);
+
+    t.Esegui(u"UPDATE VISITE SET IDO_LVN = 5"_qs);
+    EXPECT_EQ(Carica(v.GetCOD_VIS())->GetCorrente()->GetIDO_LVN(), 0);
+}
+
+TEST_F(VisitaTest, LoadedRowsUpdateTheRowByTheKeysAsStored)
+{
+    // A DATE of dialect 1 carries a time of day: the key lines hold the stored moment.
+    const int visita = NuovaVisita(1, kEsameVisitaMedica, QDate(2023, 6, 15));
+    t.Esegui(u"INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, PER_VAC)"
+             " VALUES (%1, 1, 1, '05/01/2023 10:30', 'prima');"
+             "INSERT INTO VIS_LAV_PREC (COD_VIS, COD_AZI, DAT_INI, DAT_FIN, PERIODO, AZIENDA)"
+             " VALUES (%1, 1, '01/01/1990 08:00', '12/31/1995 17:00', '1990-1995', 'prima');"
+             "INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DES_MAL, DAT_MAL) VALUES (%1, 1, 'prima', '02/03/2023 09:15');"_qs
+                 .arg(visita));
+    auto lista = Carica(visita);
+    TR_Visita *v = lista->GetCorrente();
+    ASSERT_EQ(v->GetVaccinazioni()->Conta(), 1);
+    ASSERT_EQ(v->GetLavoriPrecedenti()->Conta(), 1);
+    ASSERT_EQ(v->GetMalattieProfessionali()->Conta(), 1);
+    TR_Vis_Vaccinazione *vaccinazione = v->GetVaccinazioni()->Elemento(0);
+    TR_Vis_Lav_Prec *lavoro = v->GetLavoriPrecedenti()->Elemento(0);
+    TR_Vis_Mal_Pro *malattia = v->GetMalattieProfessionali()->Elemento(0);
+    EXPECT_EQ(vaccinazione->GetDAT_VAC(), QDate(2023, 5, 1));
+    vaccinazione->SetPER_VAC(u"dopo"_qs);
+    lavoro->SetAZIENDA(u"dopo"_qs);
+    malattia->SetDES_MAL(u"dopo"_qs);
+    const struct {
+        TMyRecord *riga;
+        const char *lettura;
+    } casi[] = {
+        {vaccinazione, "SELECT PER_VAC FROM VIS_VACCINAZIONI"},
+        {lavoro, "SELECT AZIENDA FROM VIS_LAV_PREC"},
+        {malattia, "SELECT DES_MAL FROM VIS_MAL_PRO"},
+    };
+    for (const auto &c : casi) {
+        VORKAN_EXPECT_OK(SalvaRecord(c.riga, false, false), *c.riga) << c.lettura;
+        EXPECT_EQ(t.Scalare(QString::fromLatin1(c.lettura)).toString(), u"dopo"_qs) << c.lettura;
+    }
+}
+
 TEST_F(VisitaTest, JournalNamesTheExamAndTheEmployee)
 {
     UtenteCorrente = u"ADMIN"_qs;
@@ -534,7 +615,7 @@ TEST_F(VisitaTest, JournalNamesTheExamAndTheEmployee)
     v.SetCOD_AZI(1);
     v.SetCOD_DIP(1);
     v.SetCOD_ESA(kEsameVisitaMedica);
-    ASSERT_TRUE(SalvaRecord(&v, false, true)) << v.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(SalvaRecord(&v, false, true), v);
     EXPECT_EQ(t.Scalare(u"SELECT DES_OPE FROM GIORNALE"_qs).toString(),
               u"Inserimento Visita : VISITA MEDICA - ROSSI MARIO 04051980"_qs);
 }

@@ -3,6 +3,7 @@
 #include "core/db/catalogo.h"
 #include "core/files/segreti.h"
 #include "core/identity/password.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ void TogliColonneSuccessive(DatabaseTemporaneo &db)
 std::unique_ptr<TRL_Personalizzazioni> Carica(DatabaseTemporaneo &db)
 {
     auto lista = std::make_unique<TRL_Personalizzazioni>(&db.db());
-    EXPECT_TRUE(lista->Carica()) << lista->GetUltimoErrore().toStdString();
+    VORKAN_EXPECT_OK(lista->Carica(), lista);
     return lista;
 }
 
@@ -116,7 +117,7 @@ TEST(Personalizzazioni, InsertUpdateLoadAndDeleteOnTheTemplate)
     db.Esegui(kSenzaRighe);
     for (const Caso &c : casi)
         c.inserita(nuovo);
-    ASSERT_TRUE(core::SalvaRecord(&nuovo, false, false)) << nuovo.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(core::SalvaRecord(&nuovo, false, false), nuovo);
     ASSERT_EQ(db.Conta(u"PERSONALIZZAZIONI"_qs), 1);
     for (const Caso &c : casi)
         EXPECT_EQ(memorizzata(c.colonna), QString::fromUtf16(c.memorizzataInserita)) << c.colonna;
@@ -126,7 +127,7 @@ TEST(Personalizzazioni, InsertUpdateLoadAndDeleteOnTheTemplate)
 
     for (const Caso &c : casi)
         c.aggiornata(*letto);
-    ASSERT_TRUE(core::SalvaRecord(letto, false, false)) << letto->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(core::SalvaRecord(letto, false, false), letto);
     for (const Caso &c : casi)
         EXPECT_EQ(memorizzata(c.colonna), QString::fromUtf16(c.memorizzataAggiornata)) << c.colonna;
     auto riletta = Carica(db);
@@ -195,7 +196,7 @@ TEST(Personalizzazioni, SaveWritesTheStoredFormsAndTextsSurvive)
     p->SetGESTISCI_IMC(false);
     p->SetSCANNER_DPIX(300);
     p->SetOFFLINE(true);
-    ASSERT_TRUE(core::SalvaRecord(p, false, false)) << p->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(core::SalvaRecord(p, false, false), p);
     EXPECT_EQ(db.Scalare(u"SELECT TIPO_OFFICE FROM PERSONALIZZAZIONI"_qs).toString(), u""_qs);
     EXPECT_EQ(db.Scalare(u"SELECT PDF_MODE FROM PERSONALIZZAZIONI"_qs).toString(), u"P"_qs);
     EXPECT_EQ(db.Scalare(u"SELECT MARG_SUP FROM PERSONALIZZAZIONI"_qs).toString(), u"0,5"_qs);
@@ -243,9 +244,9 @@ TEST(Personalizzazioni, OldestTableLoadsAndSavesWhatItHas)
     EXPECT_FALSE(p->GetFILE_USE());
     p->SetTIT_PRO_SAN(u"Protocollo"_qs);
     p->SetGES_DIANA(true); // no column yet: not written
-    ASSERT_TRUE(core::SalvaRecord(p, false, false)) << p->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(core::SalvaRecord(p, false, false), p);
     p->SetTIT_SOPR(u"Sopralluogo"_qs);
-    ASSERT_TRUE(p->SalvaModifiche()) << p->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(p->SalvaModifiche(), p);
     EXPECT_EQ(db.Scalare(u"SELECT TIT_PRO_SAN || TIT_SOPR FROM PERSONALIZZAZIONI"_qs).toString(),
               u"ProtocolloSopralluogo"_qs);
 
@@ -285,11 +286,11 @@ TEST(Personalizzazioni, SavingChangesKeepsWhatAnotherCopyWrote)
     auto seconda = records::CaricaPersonalizzazioni(&db.db());
     ASSERT_TRUE(prima && seconda);
     prima->SetLETTERA_BACKUP(u"/backup"_qs);
-    ASSERT_TRUE(prima->SalvaModifiche()) << prima->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(prima->SalvaModifiche(), prima);
     EXPECT_TRUE(prima->GetUltimoSQL().contains(u"LETTERA_BACKUP"_qs));
     EXPECT_FALSE(prima->GetUltimoSQL().contains(u"TIT_SOPR"_qs));
     seconda->SetGEST_DOC_CRY(true);
-    ASSERT_TRUE(seconda->SalvaModifiche()) << seconda->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(seconda->SalvaModifiche(), seconda);
     auto r = records::CaricaPersonalizzazioni(&db.db());
     EXPECT_EQ(r->GetLETTERA_BACKUP(), u"/backup"_qs);
     EXPECT_TRUE(r->GetGEST_DOC_CRY());
@@ -326,7 +327,7 @@ TEST(Personalizzazioni, InvoiceNumberIsTakenInTheDatabase)
 
 TEST(Personalizzazioni, PortalPasswordsAreStoredEncrypted)
 {
-    ASSERT_TRUE(core::CreaFileChiave().ok);
+    VORKAN_ASSERT_OK(core::CreaFileChiave());
     const QString ftpComplementata = core::InvertiTestoCp1252(u"ftp-segreta"_qs);
     const QString urlComplementata = core::InvertiTestoCp1252(u"https://portale.example"_qs);
     ArchivioDiTest db;
@@ -343,7 +344,7 @@ TEST(Personalizzazioni, PortalPasswordsAreStoredEncrypted)
 
     // The next save protects the older values, whatever else it writes.
     p->SetTIT_SOPR(u"T"_qs);
-    ASSERT_TRUE(p->SalvaModifiche()) << p->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(p->SalvaModifiche(), p);
     const QString psw = db.Scalare(u"SELECT POR_PSW FROM PERSONALIZZAZIONI"_qs).toString();
     const QString pft = db.Scalare(u"SELECT POR_PFT FROM PERSONALIZZAZIONI"_qs).toString();
     EXPECT_TRUE(psw.startsWith(u"aesgcm1:"_qs));
@@ -359,7 +360,7 @@ TEST(Personalizzazioni, PortalPasswordsAreStoredEncrypted)
     r->SetTIT_SOPR(u"U"_qs);
     ASSERT_TRUE(r->SalvaModifiche());
     EXPECT_EQ(db.Scalare(u"SELECT POR_PSW FROM PERSONALIZZAZIONI"_qs).toString(), psw);
-    ASSERT_TRUE(core::SalvaRecord(r.get(), false, false)) << r->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(core::SalvaRecord(r.get(), false, false), r);
     EXPECT_EQ(db.Scalare(u"SELECT POR_PSW FROM PERSONALIZZAZIONI"_qs).toString(), psw);
 
     // Too long for the column once encrypted: refused, never cut.
@@ -377,7 +378,7 @@ TEST(Personalizzazioni, PortalPasswordsAreStoredEncrypted)
     auto senzaChiave = records::CaricaPersonalizzazioni(&db.db());
     EXPECT_TRUE(senzaChiave->GetPOR_PSW().isEmpty()); // cannot be read either
     senzaChiave->SetTIT_SOPR(u"V"_qs);
-    ASSERT_TRUE(senzaChiave->SalvaModifiche()) << senzaChiave->GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(senzaChiave->SalvaModifiche(), senzaChiave);
     ASSERT_TRUE(core::SalvaRecord(senzaChiave.get(), false, false));
     EXPECT_TRUE(db.Scalare(u"SELECT POR_PSW FROM PERSONALIZZAZIONI"_qs).toString().startsWith(u"aesgcm1:"_qs));
     senzaChiave->SetPOR_PFT(u"altra"_qs);
@@ -385,12 +386,34 @@ TEST(Personalizzazioni, PortalPasswordsAreStoredEncrypted)
     EXPECT_TRUE(senzaChiave->GetUltimoErrore().contains(u"chiave"_qs));
 }
 
+// A password an older version kept plain stays so while there is no key file, and the
+// first save after the key file is made protects it.
+TEST(Personalizzazioni, OlderPasswordIsProtectedOnceTheKeyFileIsThere)
+{
+    QFile::remove(core::GetPercorsoFileChiave());
+    ArchivioDiTest db;
+    db.Esegui(kSenzaRighe);
+    db.Esegui(u"INSERT INTO PERSONALIZZAZIONI (TIT_SOPR, POR_PSW) VALUES ('S', 'vecchia-segreta')"_qs);
+    auto p = records::CaricaPersonalizzazioni(&db.db());
+    ASSERT_TRUE(p);
+    p->SetTIT_SOPR(u"T"_qs);
+    VORKAN_ASSERT_OK(p->SalvaModifiche(), p);
+    EXPECT_EQ(db.Scalare(u"SELECT POR_PSW FROM PERSONALIZZAZIONI"_qs).toString(), u"vecchia-segreta"_qs);
+
+    VORKAN_ASSERT_OK(core::CreaFileChiave());
+    p->SetTIT_SOPR(u"U"_qs);
+    VORKAN_ASSERT_OK(p->SalvaModifiche(), p);
+    EXPECT_TRUE(db.Scalare(u"SELECT POR_PSW FROM PERSONALIZZAZIONI"_qs).toString().startsWith(u"aesgcm1:"_qs));
+    EXPECT_EQ(records::CaricaPersonalizzazioni(&db.db())->GetPOR_PSW(), u"vecchia-segreta"_qs);
+    QFile::remove(core::GetPercorsoFileChiave());
+}
+
 TEST(Personalizzazioni, StartInsertsTheDefaultRowOnceAndRefusesSeveral)
 {
     ArchivioDiTest db;
     db.Esegui(kSenzaRighe);
     QString avviso;
-    ASSERT_TRUE(records::AvviaPersonalizzazioni(&db.db(), &avviso).ok);
+    VORKAN_ASSERT_OK(records::AvviaPersonalizzazioni(&db.db(), &avviso));
     EXPECT_EQ(avviso, records::MessaggioPersonalizzazioniCreate);
     ASSERT_TRUE(records::PersonalizzazioniCorrenti);
     EXPECT_EQ(records::PersonalizzazioniCorrenti->GetGG_PROX_VIS(), 30);
@@ -399,7 +422,7 @@ TEST(Personalizzazioni, StartInsertsTheDefaultRowOnceAndRefusesSeveral)
                   .toString(),
               u"MWPDFCreator1/0,5NS-1"_qs);
 
-    ASSERT_TRUE(records::AvviaPersonalizzazioni(&db.db(), &avviso).ok);
+    VORKAN_ASSERT_OK(records::AvviaPersonalizzazioni(&db.db(), &avviso));
     EXPECT_TRUE(avviso.isEmpty());
     EXPECT_EQ(db.Conta(u"PERSONALIZZAZIONI"_qs), 1);
 

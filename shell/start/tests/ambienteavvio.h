@@ -6,13 +6,13 @@
 
 #include "core/base/globali.h"
 #include "core/db/dm_ostrel.h"
-#include "core/files/tests/installazionediprova.h"
 #include "core/identity/utenti.h"
 #include "records/settings/personalizzazioni.h"
 #include "shell/start/f_login.h"
 #include "shell/start/f_main.h"
 #include "shell/start/statoapplicazione.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QDir>

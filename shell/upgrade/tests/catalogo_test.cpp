@@ -1,4 +1,5 @@
 #include "core/db/catalogo.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <gtest/gtest.h>
@@ -42,10 +43,10 @@ TEST(AggiornamentiCatalogo, ProbesReadTheCatalogue)
 TEST(AggiornamentiCatalogo, WidensOnlyShorterTextColumns)
 {
     DatabaseTemporaneo t(kSchema + u"INSERT INTO T (A, B, D) VALUES (1, 'abc', '01/01/2020');"_qs);
-    EXPECT_TRUE(core::AllargaColonnaSeCorta(t.db(), u"T"_qs, u"B"_qs, 29).ok);
+    VORKAN_EXPECT_OK(core::AllargaColonnaSeCorta(t.db(), u"T"_qs, u"B"_qs, 29));
     EXPECT_EQ(core::LunghezzaColonna(t.db(), u"T"_qs, u"B"_qs), 29);
     const core::Esito gia = core::AllargaColonnaSeCorta(t.db(), u"T"_qs, u"B"_qs, 20);
-    EXPECT_TRUE(gia.ok);
+    VORKAN_EXPECT_OK(gia);
     EXPECT_TRUE(gia.sql.isEmpty());
     EXPECT_EQ(core::LunghezzaColonna(t.db(), u"T"_qs, u"B"_qs), 29);
     EXPECT_FALSE(core::AllargaColonnaSeCorta(t.db(), u"T"_qs, u"D"_qs, 20).ok);

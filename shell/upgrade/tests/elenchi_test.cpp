@@ -1,7 +1,8 @@
-#include "shell/upgrade/aggiornamenti.h"
 #include "core/files/csv.h"
+#include "shell/upgrade/aggiornamenti.h"
 #include "shell/upgrade/elenchi_riferimento.h"
 #include "shell/upgrade/tests/fixturebase.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -68,9 +69,9 @@ TEST(AggiornamentiElenchi, DiseaseListIsCompletedWhenTheTableHoldsFewerRows)
                           + u"INSERT INTO MAL_PROF_DM_11_12_2011 VALUES ('I.2.01.H83.3', 'I', 'x', 2, 'y', '01', 'z',"
                             u" 'IPOACUSIA DA RUMORE');"_qs);
     const core::Esito esito = shell::CompletaMalattieProfessionali(db.db(), *voci);
-    EXPECT_TRUE(esito.ok) << esito.dettagli.toStdString();
+    VORKAN_EXPECT_OK(esito);
     EXPECT_EQ(db.Conta(u"MAL_PROF_DM_11_12_2011"_qs), 4);
-    EXPECT_TRUE(shell::CompletaMalattieProfessionali(db.db(), *voci).ok);
+    VORKAN_EXPECT_OK(shell::CompletaMalattieProfessionali(db.db(), *voci));
     EXPECT_EQ(db.Conta(u"MAL_PROF_DM_11_12_2011"_qs), 4);
 }
 

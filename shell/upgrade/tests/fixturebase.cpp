@@ -2,6 +2,7 @@
 
 #include "shell/upgrade/elenchi_riferimento.h"
 #include "shell/upgrade/schemabase.h"
+#include "tests/support/attese.h"
 
 #include <gtest/gtest.h>
 
@@ -53,10 +54,9 @@ void CreaDatabaseBase(const QString &percorso, core::fb::Charset charset, const 
     p.forcedWrites = false;
     db.SetParametri(p);
     const core::Esito creato = db.Create();
-    ASSERT_TRUE(creato.ok) << creato.messaggio.toStdString() << creato.dettagli.toStdString();
+    VORKAN_ASSERT_OK(creato);
     const core::Esito schema = shell::EseguiSchemaBase(db, QString::fromUtf8(VORKAN_SCHEMA_BASE));
-    ASSERT_TRUE(schema.ok) << schema.messaggio.toStdString() << "\n" << schema.dettagli.toStdString() << "\n"
-                           << schema.sql.toStdString();
+    VORKAN_ASSERT_OK(schema);
     for (const QString &sql : core::DividiScript(righe)) {
         try {
             (void)db.Esegui(sql);
@@ -76,7 +76,7 @@ CopiaDatabase::CopiaDatabase(const QString &origine)
     p.database = m_percorso;
     m_db.SetParametri(p);
     const core::Esito aperto = m_db.Open();
-    EXPECT_TRUE(aperto.ok) << aperto.messaggio.toStdString() << aperto.dettagli.toStdString();
+    VORKAN_EXPECT_OK(aperto);
 }
 
 CopiaDatabase::~CopiaDatabase() { m_db.Close(); }

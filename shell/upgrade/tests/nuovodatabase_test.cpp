@@ -3,6 +3,7 @@
 #include "shell/upgrade/aggiornamenti.h"
 #include "shell/upgrade/nuovodatabase.h"
 #include "shell/upgrade/tests/fixturebase.h"
+#include "tests/support/attese.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +52,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(s_esito.ok) << s_esito.messaggio.toStdString() << "\n" << s_esito.dettagli.toStdString() << "\n"
-                                << s_dettagli.join(u'\n').toStdString();
+        VORKAN_ASSERT_OK(s_esito) << s_dettagli.join(u'\n').toStdString();
         m_db = std::make_unique<CopiaDatabase>(s_nuovo);
     }
 
@@ -129,7 +129,7 @@ TEST_F(NuovoDatabaseTest, RecordClassesLoadAndSaveTheirRows)
     core::TR_Tabelle voce(core::tstrInsert, core::TRL_Tabelle::TipoTabellaDaNome(u"MANSIONI"_qs), &m_db->db());
     voce.SetDESCRIZ(u"Saldatore"_qs);
     voce.SetVISIBILE(true);
-    ASSERT_TRUE(core::SalvaRecord(&voce, false, false)) << voce.GetUltimoErrore().toStdString();
+    VORKAN_ASSERT_OK(core::SalvaRecord(&voce, false, false), voce);
     EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'MANSIONI' AND DESCRIZ = 'Saldatore'"_qs), 1);
 }
 

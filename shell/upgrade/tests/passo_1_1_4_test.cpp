@@ -1,5 +1,6 @@
 #include "shell/upgrade/aggiornamenti.h"
 #include "shell/upgrade/tests/fixturebase.h"
+#include "tests/support/attese.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <gtest/gtest.h>
@@ -392,7 +393,7 @@ TEST_F(Passo114Test, ReadOnlyDatabaseIsRefusedBeforeAnyChange)
     core::fb::ParametriConnessione p;
     p.database = percorso;
     db.SetParametri(p);
-    ASSERT_TRUE(db.Open().ok);
+    VORKAN_ASSERT_OK(db.Open());
     const qint64 colonne = db.Seleziona(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS"_qs).valore(0, 0).toInt64();
     RegistratoreMessaggi messaggi;
     QStringList tempi;

@@ -1,5 +1,6 @@
 #include "shell/upgrade/schemabase.h"
 #include "shell/upgrade/tests/fixturebase.h"
+#include "tests/support/attese.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST(AggiornamentiSchemaBase, MissingFolderOrBadStatementIsReported)
     p.database = dir.filePath(u"x.fdb"_qs);
     p.forcedWrites = false;
     db.SetParametri(p);
-    ASSERT_TRUE(db.Create().ok);
+    VORKAN_ASSERT_OK(db.Create());
     EXPECT_FALSE(shell::EseguiSchemaBase(db, dir.filePath(u"manca"_qs)).ok);
     QDir(dir.path()).mkdir(u"schema"_qs);
     QFile f(dir.filePath(u"schema/a.sql"_qs));

@@ -1,7 +1,7 @@
 #include "core/files/documentiprotetti.h"
-#include "core/files/tests/installazionediprova.h"
 #include "core/files/widgets/sceltafile.h"
-#include "core/files/widgets/tests/dialoghimodali.h"
+#include "tests/support/dialoghimodali.h"
+#include "tests/support/installazionediprova.h"
 
 #include <QBuffer>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-// Keeps every test of the file services away from the user's own folders: the XDG
+// Keeps the tests of a program that links it away from the user's own folders: the XDG
 // config, data and cache folders and the temporary folder point into one temporary
 // folder for the whole run, set before anything reads them.
 #include <QDir>
@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
-namespace {
+namespace vorkan::test {
 
 class AmbienteFile : public ::testing::Environment
 {
@@ -29,6 +30,10 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-const auto *g_ambiente = ::testing::AddGlobalTestEnvironment(new AmbienteFile);
+} // namespace vorkan::test
+
+namespace {
+
+const auto *g_ambiente = ::testing::AddGlobalTestEnvironment(new vorkan::test::AmbienteFile);
 
 } // namespace

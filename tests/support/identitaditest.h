@@ -2,7 +2,7 @@
 
 // An installation whose settings file holds owner data, options and texts.
 
-#include "core/files/tests/installazionediprova.h"
+#include "tests/support/installazionediprova.h"
 
 #include <QList>
 #include <QString>

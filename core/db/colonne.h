@@ -1,0 +1,311 @@
+#pragma once
+
+#include "core/base/money.h"
+#include "core/db/catalogo.h"
+#include "core/db/myrecord.h"
+#include "core/db/query.h"
+#include "core/db/valore.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QSet>
+#include <QString>
+
+#include <initializer_list>
+#include <variant>
+#include <vector>
+
+// A record's columns, declared once: the name, the kind, the width of a text, whether it
+// is a key line, the member it maps to, and whether only later releases have it. From
+// that one table the record fills the values of its inserts and updates, reads a row,
+// copies another record, cuts texts to their width and lists its XML children.
+namespace vorkan::core {
+
+enum class TipoColonna : quint8 {
+    Testo,   // QString, written as held
+    Memo,    // QString in a text blob: read as Windows-1252 on such a database
+    Intero,  // int or qint64
+    Importo, // Money
+    Reale,   // double
+    Data,    // QDate; no date is stored as the zero date
+    Momento, // QDateTime
+    Flag,    // bool, stored "S"/"N"
+    Blob,    // QByteArray
+    Codice,  // int held, stored as the text its two converters give
+};
+
+// How a coded column travels: the number held and the text stored.
+struct ConversioneCodice {
+    QString (*scrivi)(int) = nullptr;
+    int (*leggi)(const QString &) = nullptr;
+};
+
+// The part of a column that does not depend on the record class.
+struct DefinizioneColonna {
+    QString nome;
+    TipoColonna tipo = TipoColonna::Testo;
+    // Texts: the width kept (0: whole).
+    int larghezza = 0;
+    // A key line: the WHERE of updates and deletes, set by every load.
+    bool chiave = false;
+    // A key the record numbers itself on insert (generator or highest plus one).
+    bool numerata = false;
+    // Only later releases have the column: read and written only where the table has it.
+    bool successiva = false;
+    // Read by loads and copies, never written.
+    bool soloLettura = false;
+    ConversioneCodice codice;
+    // The child of the record's XML element; null when the column has none.
+    const char *xml = nullptr;
+};
+
+// A text blob's value as text: bytes of a Windows-1252 database decoded, else as read.
+QString TestoMemo(const Valore &valore, Database *db);
+// The text cut to at most `larghezza` characters (0: whole), never inside a surrogate pair.
+QString TagliaTesto(const QString &testo, int larghezza);
+
+template<class R>
+class TabellaColonne
+{
+public:
+    using Membro = std::variant<QString R::*, int R::*, qint64 R::*, double R::*, Money R::*, QDate R::*,
+                                QDateTime R::*, bool R::*, QByteArray R::*>;
+
+    // One column, built by the functions below and refined by the modifiers.
+    struct Colonna {
+        DefinizioneColonna def;
+        Membro membro;
+        // A column stored in another form than the member's (a number kept as text, ...):
+        // both ways or neither.
+        Valore (*scrivi)(const R &) = nullptr;
+        void (*leggi)(R &, const Valore &) = nullptr;
+        // The value a new row starts with (and that the upgrade writes when it adds the
+        // column); null: the member's own initial value.
+        Valore iniziale;
+
+        Colonna Chiave() const { Colonna c = *this; c.def.chiave = true; return c; }
+        Colonna Numerata() const { Colonna c = *this; c.def.chiave = c.def.numerata = true; return c; }
+        Colonna Successiva() const { Colonna c = *this; c.def.successiva = true; return c; }
+        Colonna SoloLettura() const { Colonna c = *this; c.def.soloLettura = true; return c; }
+        Colonna Xml(const char *figlio) const { Colonna c = *this; c.def.xml = figlio; return c; }
+        Colonna Conversione(Valore (*s)(const R &), void (*l)(R &, const Valore &)) const
+        {
+            Colonna c = *this;
+            c.scrivi = s;
+            c.leggi = l;
+            return c;
+        }
+        Colonna Iniziale(const Valore &v) const { Colonna c = *this; c.iniziale = v; return c; }
+    };
+
+    static Colonna Testo(const char *nome, QString R::*m, int larghezza = 0)
+    {
+        return fai(nome, TipoColonna::Testo, m, larghezza);
+    }
+    static Colonna Memo(const char *nome, QString R::*m) { return fai(nome, TipoColonna::Memo, m); }
+    static Colonna Intero(const char *nome, int R::*m) { return fai(nome, TipoColonna::Intero, m); }
+    static Colonna Intero(const char *nome, qint64 R::*m) { return fai(nome, TipoColonna::Intero, m); }
+    static Colonna Importo(const char *nome, Money R::*m) { return fai(nome, TipoColonna::Importo, m); }
+    static Colonna Reale(const char *nome, double R::*m) { return fai(nome, TipoColonna::Reale, m); }
+    static Colonna Data(const char *nome, QDate R::*m) { return fai(nome, TipoColonna::Data, m); }
+    static Colonna Momento(const char *nome, QDateTime R::*m)
+    {
+        return fai(nome, TipoColonna::Momento, m);
+    }
+    static Colonna Flag(const char *nome, bool R::*m) { return fai(nome, TipoColonna::Flag, m); }
+    static Colonna Blob(const char *nome, QByteArray R::*m) { return fai(nome, TipoColonna::Blob, m); }
+    static Colonna Codice(const char *nome, int R::*m, QString (*scrivi)(int), int (*leggi)(const QString &))
+    {
+        Colonna c = fai(nome, TipoColonna::Codice, m);
+        c.def.codice = {scrivi, leggi};
+        return c;
+    }
+
+    TabellaColonne(std::initializer_list<Colonna> colonne) : m_colonne(colonne)
+    {
+        for (const Colonna &c : m_colonne)
+            if (c.def.successiva)
+                m_conSuccessive = true;
+    }
+
+    const std::vector<Colonna> &Colonne() const { return m_colonne; }
+    int Conta() const { return int(m_colonne.size()); }
+    bool HaSuccessive() const { return m_conSuccessive; }
+    const Colonna *Trova(const QString &nome) const
+    {
+        for (const Colonna &c : m_colonne)
+            if (c.def.nome == nome)
+                return &c;
+        return nullptr;
+    }
+
+    // The value the column stores for the record's member.
+    static Valore ValoreDi(const R &r, const Colonna &c)
+    {
+        if (c.scrivi)
+            return c.scrivi(r);
+        return std::visit([&](auto m) { return valoreMembro(r.*m, c.def); }, c.membro);
+    }
+    // Sets the member from a row's value (a missing column reads as null: neutral).
+    static void Leggi(R &r, const Colonna &c, const Valore &v, Database *db)
+    {
+        if (c.leggi)
+            return c.leggi(r, v);
+        std::visit([&](auto m) { leggiMembro(r.*m, c.def, v, db); }, c.membro);
+    }
+    static void Copia(R &destinazione, const R &sorgente, const Colonna &c)
+    {
+        std::visit([&](auto m) { destinazione.*m = sorgente.*m; }, c.membro);
+    }
+
+    // The width of the text column held in that member (0: whole or not a text).
+    int Larghezza(QString R::*m) const
+    {
+        for (const Colonna &c : m_colonne)
+            if (const auto *p = std::get_if<QString R::*>(&c.membro); p && *p == m)
+                return c.def.larghezza;
+        return 0;
+    }
+
+private:
+    static Colonna fai(const char *nome, TipoColonna tipo, Membro membro, int larghezza = 0)
+    {
+        Colonna c;
+        c.def.nome = QString::fromLatin1(nome);
+        c.def.tipo = tipo;
+        c.def.larghezza = larghezza;
+        c.membro = membro;
+        return c;
+    }
+
+    static Valore valoreMembro(const QString &v, const DefinizioneColonna &) { return Valore(v); }
+    static Valore valoreMembro(int v, const DefinizioneColonna &d)
+    {
+        return d.tipo == TipoColonna::Codice ? Valore(d.codice.scrivi(v)) : Valore(v);
+    }
+    static Valore valoreMembro(qint64 v, const DefinizioneColonna &) { return Valore(v); }
+    static Valore valoreMembro(double v, const DefinizioneColonna &) { return Valore(v); }
+    static Valore valoreMembro(const Money &v, const DefinizioneColonna &) { return Valore(v); }
+    static Valore valoreMembro(const QDate &v, const DefinizioneColonna &) { return Valore(v); }
+    static Valore valoreMembro(const QDateTime &v, const DefinizioneColonna &) { return Valore(v); }
+    static Valore valoreMembro(bool v, const DefinizioneColonna &) { return Valore::Flag(v); }
+    static Valore valoreMembro(const QByteArray &v, const DefinizioneColonna &) { return Valore(v); }
+
+    static void leggiMembro(QString &m, const DefinizioneColonna &d, const Valore &v, Database *db)
+    {
+        m = d.tipo == TipoColonna::Memo ? TestoMemo(v, db) : v.toString();
+    }
+    static void leggiMembro(int &m, const DefinizioneColonna &d, const Valore &v, Database *)
+    {
+        m = d.tipo == TipoColonna::Codice ? d.codice.leggi(v.toString().trimmed()) : v.toInt();
+    }
+    static void leggiMembro(qint64 &m, const DefinizioneColonna &, const Valore &v, Database *) { m = v.toInt64(); }
+    static void leggiMembro(double &m, const DefinizioneColonna &, const Valore &v, Database *) { m = v.toDouble(); }
+    static void leggiMembro(Money &m, const DefinizioneColonna &, const Valore &v, Database *) { m = v.toMoney(); }
+    static void leggiMembro(QDate &m, const DefinizioneColonna &, const Valore &v, Database *) { m = v.toDate(); }
+    static void leggiMembro(QDateTime &m, const DefinizioneColonna &, const Valore &v, Database *)
+    {
+        m = v.toDateTime();
+    }
+    static void leggiMembro(bool &m, const DefinizioneColonna &, const Valore &v, Database *) { m = v.toFlag(); }
+    static void leggiMembro(QByteArray &m, const DefinizioneColonna &, const Valore &v, Database *)
+    {
+        m = v.toBytes();
+    }
+
+    std::vector<Colonna> m_colonne;
+    bool m_conSuccessive = false;
+};
+
+// The record base over a column table. R declares
+//     static const core::TabellaColonne<R> &Colonne();
+// (defined in its .cpp, where its private members can be named) and derives from
+// RecordConColonne<R> (or RecordConColonne<R, B> over another record base B).
+template<class R, class B = TMyRecord>
+class RecordConColonne : public B
+{
+public:
+    using B::B;
+
+    // Every writable column in table order; a numbered key as the state says; columns of
+    // later releases only where the table has them.
+    void RiempiValori(bool mantieniChiave) override
+    {
+        this->PulisciValori();
+        ScriviColonne(mantieniChiave);
+    }
+    // Every column the row has, then the key lines.
+    void LeggiRiga(const Riga &riga)
+    {
+        Database *db = this->GetDatabase();
+        const auto &t = R::Colonne();
+        R &r = self();
+        for (const auto &c : t.Colonne()) {
+            if (c.def.successiva && !riga.Ha(c.def.nome))
+                continue;
+            t.Leggi(r, c, riga.Campo(c.def.nome), db);
+        }
+        ImpostaChiaviDaColonne();
+    }
+    // The columns of another record of the same class (the key lines stay).
+    void CreaCopia(const TMyRecord &sorgente) override
+    {
+        const auto *s = dynamic_cast<const R *>(&sorgente);
+        if (!s)
+            return;
+        const auto &t = R::Colonne();
+        for (const auto &c : t.Colonne())
+            t.Copia(self(), *s, c);
+    }
+
+protected:
+    // Appends the columns' values to the value list (RiempiValori without clearing, for
+    // records that add lines of their own before or after).
+    void ScriviColonne(bool mantieniChiave)
+    {
+        const auto &t = R::Colonne();
+        const R &r = self();
+        QSet<QString> presenti;
+        if (t.HaSuccessive())
+            presenti = ColonneTabella(*this->GetDatabase(), this->GetTabella());
+        for (const auto &c : t.Colonne()) {
+            if (c.def.soloLettura || (c.def.successiva && !presenti.contains(c.def.nome)))
+                continue;
+            Valore v = t.ValoreDi(r, c);
+            if (c.def.numerata)
+                v = this->ValoreChiavePerStato(v, mantieniChiave);
+            this->AggiungiValore(c.def.nome, v);
+        }
+    }
+    // Adds the key lines with their neutral values (constructors).
+    void DichiaraChiavi()
+    {
+        const auto &t = R::Colonne();
+        for (const auto &c : t.Colonne())
+            if (c.def.chiave)
+                this->ImpostaChiave(c.def.nome, t.ValoreDi(self(), c));
+    }
+    // Every column with an initial value takes it (new rows).
+    void ImpostaValoriIniziali()
+    {
+        const auto &t = R::Colonne();
+        Database *db = nullptr;
+        for (const auto &c : t.Colonne())
+            if (!c.iniziale.isNull())
+                t.Leggi(self(), c, c.iniziale, db);
+    }
+    // Sets the key lines from the members.
+    void ImpostaChiaviDaColonne() { DichiaraChiavi(); }
+    // The text cut to the width the table gives its member.
+    static QString Taglia(QString R::*membro, const QString &testo)
+    {
+        return TagliaTesto(testo, R::Colonne().Larghezza(membro));
+    }
+
+private:
+    R &self() { return static_cast<R &>(*this); }
+    const R &self() const { return static_cast<const R &>(*this); }
+};
+
+} // namespace vorkan::core

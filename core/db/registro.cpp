@@ -1,0 +1,7 @@
+#include "core/db/registro.h"
+
+namespace vorkan::core {
+
+Q_LOGGING_CATEGORY(registroDb, "vorkan.db")
+
+} // namespace vorkan::core

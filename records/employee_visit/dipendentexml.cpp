@@ -1,0 +1,93 @@
+#include "core/base/conversioni.h"
+#include "core/base/interruttori.h"
+#include "records/company/scritturaxml.h"
+#include "records/employee_visit/colonnexml.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/registro.h"
+#include "records/employee_visit/visita.h"
+#include "records/settings/personalizzazioni.h"
+
+#include <pugixml.hpp>
+
+namespace vorkan::records {
+
+using namespace core;
+
+void TR_Dipendente::scriviElementi(pugi::xml_node nodo, bool offline)
+{
+    // Not the columns one by one: the sex as its letter, two codes by their entries.
+    FiglioXML(nodo, "codice", m_COD_DIP);
+    FiglioXML(nodo, "nominativo", m_NOM_DIP);
+    FiglioXML(nodo, "cognome", m_COGNOME);
+    FiglioXML(nodo, "nome", m_NOME);
+    FiglioXML(nodo, "sesso", ConvertiSessoInCodice(m_SESSO));
+    FiglioXML(nodo, "comuneNascita", m_COM_NAS);
+    FiglioXML(nodo, "provinciaNascita", m_PRO_NAS);
+    FiglioDataXML(nodo, "dataNascita", m_DAT_NAS);
+    FiglioXML(nodo, "codiceFiscale", m_COD_FIS);
+    FiglioXML(nodo, "razza", m_RAZZA);
+    FiglioXML(nodo, "statoDipendente", GetStatoDipendente()->GetDESCRIZ());
+    FiglioDataXML(nodo, "dataAssunzione", m_DAT_ASS);
+    FiglioFlagXML(nodo, "assuntoInvalido", m_ASS_INV);
+    FiglioDataXML(nodo, "dataLicenziamento", m_DAT_LIC);
+    FiglioXML(nodo, "noteDipendente", m_NOT_DIP);
+    FiglioXML(nodo, "servizioMilitare", GetServizioMilitare()->GetDESCRIZ());
+    FiglioFlagXML(nodo, "sorveglianzaSanitaria", m_SOR_SAN);
+    FiglioXML(nodo, "nazionalita", m_NAZIONALITA);
+    FiglioFlagXML(nodo, "daRivisitare", m_DA_RIVIS);
+    FiglioDataXML(nodo, "dataScadenza1Visita", m_DAT_SCAD_1V);
+    FiglioDataXML(nodo, "dataConsegnaCartella", m_DAT_COC);
+    FiglioFlagXML(nodo, "consegnataPrivacy", m_CON_PRI);
+    if (offline) {
+        FiglioDataXML(nodo, "lastModifiedOffLine", m_LAST_MODIFIED);
+        FiglioXML(nodo, "lastModifiedOffLineHour", m_LAST_MODIFIED_HOUR);
+    }
+}
+
+void TR_Dipendente::ScriviXML(pugi::xml_node nodo, bool conDettagli, bool conVisite, bool conAllegati,
+                              QStringList &errori, QStringList *log)
+{
+    // Attached files need the employee's document folder, which this layer does not
+    // know; every export of the system asks for none.
+    (void)conAllegati;
+    // The lists below leave their reason as last error when they cannot be read.
+    SetUltimoErrore({});
+    QString errore;
+    try {
+        const bool offline = IsInstallazioneOffline(GetDatabase());
+        scriviElementi(nodo, offline);
+        if (conDettagli) {
+            TRL_Dip_Storico *storico = GetStorico();
+            for (int i = 0; i < storico->Conta(); ++i)
+                storico->Elemento(i)->EsportaXML(nodo.append_child("dipendenteStorico"));
+            ScriviRigheXML(nodo, "dipendenteRischio", *GetRischi());
+            ScriviRigheXML(nodo, "dipendentePSS", *GetPrgSrvSan());
+            ScriviRigheXML(nodo, "dipendenteVac", *GetVaccinazioni());
+        }
+        // Details that could not be read fail the export: they are not "none".
+        errore = GetUltimoErrore();
+        if (errore.isEmpty()) {
+            AggiungiLog(log, u"Dipendente "_qs + m_NOM_DIP + u" esportazione => OK"_qs);
+            if (conVisite) {
+                const bool soloModificate = offline || IsClienteVerdesca();
+                TRL_Visita *visite = GetVisite(false);
+                errore = GetUltimoErrore();
+                for (int i = 0; i < visite->Conta(); ++i) {
+                    TR_Visita *visita = visite->Elemento(i);
+                    if (soloModificate && !visita->ModificataDopoEsportazione())
+                        continue;
+                    visita->ScriviXML(nodo, errori, false, true, log);
+                }
+            }
+        }
+    } catch (const std::exception &e) {
+        errore = MessaggioEccezione(e);
+    }
+    if (errore.isEmpty())
+        return;
+    qCWarning(registroDipendentiVisite).noquote() << "employee" << m_COD_DIP << "not exported:" << errore;
+    errori.append(u"Dipendente \""_qs + m_NOM_DIP + u"\" occorso il seguente errore: "_qs + errore);
+    AggiungiLog(log, u"Dipendente "_qs + m_NOM_DIP + u" esportazione => ERRORI : "_qs + errore);
+}
+
+} // namespace vorkan::records

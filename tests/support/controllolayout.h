@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace vorkan::test {
+
+// The faults of a shown window's layout, one line each: a visible control that overlaps a
+// visible sibling, one that reaches outside its parent's contents rectangle, one laid out
+// smaller than its minimum size (its text or frame cut). The parts of composite controls
+// (a combo's edit, a list's scroll bars) are the control's own business and not looked at.
+QStringList DifettiLayout(const QWidget *finestra);
+
+// The device pixel ratio the run renders at: VORKAN_RAPPORTO_PIXEL when set (the second
+// run of the layout tests sets it beside QT_SCALE_FACTOR), else 1.
+qreal RapportoPixelAtteso();
+
+// Shows the window, lets it lay out and paint, renders it and checks it: the rendering's
+// device pixel ratio is the expected one and DifettiLayout finds nothing.
+::testing::AssertionResult LayoutCorretto(QWidget *finestra);
+
+// A window in one of its variants, for the table of a folder's layout test: crea builds it
+// as the variant has it, and the result frees (or closes) it when the last copy goes.
+struct VarianteFinestra {
+    QString nome;
+    std::function<std::shared_ptr<QWidget>()> crea;
+};
+
+} // namespace vorkan::test
