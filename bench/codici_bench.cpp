@@ -52,8 +52,8 @@ void Riempi(bench::DatabaseProva &archivio, int n)
     core::UnitOfWork uow(&archivio.db());
     for (int i = 0; i < n; ++i) {
         const int tipo = i % 79 + 1;
-        const bool esame = tipo == core::TipoTabellaEsami;
-        const bool rischio = tipo == core::TipoTabellaRischiDipendente;
+        const bool esame = tipo == int(core::TipoTabella::Esame);
+        const bool rischio = tipo == int(core::TipoTabella::RischioDipendente);
         std::vector<core::Valore> v;
         v.emplace_back(i + 1);
         v.emplace_back(core::NomeTipoTabella(tipo));

@@ -1,14 +1,26 @@
 # cmake -DSORGENTI=<source root> -DWIDGETS=<QtWidgets include folder> -P ControllaInclusioni.cmake
 # Fails when a file includes a header of a higher layer, or when code without windows
-# includes a widget header (a project window header or one of QtWidgets).
+# includes a widget header (a project window header or one of QtWidgets), or when the
+# Firebird client's header reaches past the one file that wraps it.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Strati.cmake)
 
 file(GLOB nomiWidgets RELATIVE ${WIDGETS} ${WIDGETS}/Q*)
 file(GLOB_RECURSE file RELATIVE ${SORGENTI} ${SORGENTI}/*.h ${SORGENTI}/*.cpp)
 set(errori "")
+# The raw client: its wrapper, and the benchmarks' baseline that times it.
+set(conIbase core/db/fbclient.cpp bench/tabellaprova.h)
 foreach(f IN LISTS file)
-  if(f MATCHES "^(build|tests)/" OR f MATCHES "^build")
+  if(f MATCHES "^build")
+    continue()
+  endif()
+  if(NOT f IN_LIST conIbase)
+    file(STRINGS ${SORGENTI}/${f} ibase REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]ibase\\.h[>\"]")
+    if(ibase)
+      string(APPEND errori "  ${f} includes ibase.h, which only core/db/fbclient.cpp may\n")
+    endif()
+  endif()
+  if(f MATCHES "^tests/")
     continue()
   endif()
   vorkan_rango_strato(rango ${f})

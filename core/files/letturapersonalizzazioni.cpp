@@ -2,6 +2,7 @@
 
 #include "core/base/conversioni.h"
 #include "core/db/dm_ostrel.h"
+#include "core/files/registro.h"
 
 namespace vorkan::core {
 
@@ -18,7 +19,9 @@ QString LeggiPersonalizzazione(const QString &colonna, Database *db)
         if (rs.ContaRighe() != 1 || i < 0)
             return {};
         return rs.valore(0, i).toString();
-    } catch (const fb::Error &) {
+    } catch (const fb::Error &e) {
+        // The lower folders take an unreadable setting as its default, the empty text.
+        qCWarning(registroFile).noquote() << "Impostazione" << colonna << "non letta:" << e.messaggio();
         return {};
     }
 }

@@ -10,7 +10,7 @@ class Database;
 // PERSONALIZZAZIONI row afresh on every call. The settings record itself
 // (records/settings) builds on these folders, so they cannot use it; nothing above
 // them reads the settings this way. A missing database, table, row or column, or more
-// than one row, reads as the empty text.
+// than one row, reads as the empty text; a database error as well, logged.
 QString LeggiPersonalizzazione(const QString &colonna, Database *db = nullptr);
 // A stored flag: true only for "S".
 bool LeggiFlagPersonalizzazione(const QString &colonna, Database *db = nullptr);

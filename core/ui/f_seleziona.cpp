@@ -28,7 +28,6 @@ namespace vorkan::core {
 namespace {
 
 constexpr int kAltezzaGruppo = 62;
-constexpr int kTipoDiagnosiPrincipali = 76;
 
 // What a mode asks before it confirms.
 enum class Prova {
@@ -440,7 +439,7 @@ void TF_Seleziona::MLChB_SelezionaDocumentiDiOggiClick(bool spuntato)
 
 void TF_Seleziona::SB_AddDiaPriClick()
 {
-    TR_Tabelle voce(tstrInsert, kTipoDiagnosiPrincipali);
+    TR_Tabelle voce(tstrInsert, int(TipoTabella::DiagnosiPrincipali));
     quint8 tipoTesto = 0;
     // A failed save has been shown by the editor: the list stays as it is.
     if (ModificaTabella(voce, tipoTesto, 1) != EsitoDialogo::Confermato)

@@ -42,9 +42,6 @@ constexpr int kLarghezzaCampi = 744;
 // Two columns of exam flags: three of the longer captions side by side are wider than the
 // field column in the platform's fonts.
 constexpr int kColonneFlagEsame = 2;
-constexpr int kTipoNoteIdoneita = 39;
-constexpr int kTipoServiziAzienda = 49;
-constexpr int kTipoEsamiUrineSangue = 79;
 
 struct Flag {
     FlagEsame flag;
@@ -90,9 +87,12 @@ constexpr const char16_t *kColonneFlag[NumeroFlagEsame] = {
 
 bool isAllegato3B(FlagEsame f) { return f == FlagEsame::ALL3B_TEST_DROGHE || f == FlagEsame::ALL3B_TEST_ALCOL; }
 
-bool chiedeTipoTesto(int tipo)
+bool chiedeTipoTesto(TipoTabella tipo)
 {
-    static constexpr std::array<int, 7> tipi = {4, 5, 6, 39, 41, 70, 78};
+    static constexpr std::array tipi = {TipoTabella::AnamnesiFamiliare,     TipoTabella::AnamnesiIntercorrente,
+                                        TipoTabella::AnamnesiPatologica,    TipoTabella::NoteIdoneita,
+                                        TipoTabella::PatologieAttuali,      TipoTabella::ValutazioniConclusive,
+                                        TipoTabella::EsamiIntegrativi};
     return std::find(tipi.begin(), tipi.end(), tipo) != tipi.end();
 }
 
@@ -359,13 +359,16 @@ TF_Tabelle::TF_Tabelle(TR_Tabelle &voce, quint8 tipoTesto, int chiediTipoTesto, 
 
 int TF_Tabelle::lunghezzaMassima() const
 {
-    const int tipo = m_voce.GetTipoTabella();
-    return tipo == kTipoNoteIdoneita || tipo == 70 || tipo == 78 ? 255 : 100;
+    const auto tipo = TipoTabella(m_voce.GetTipoTabella());
+    return tipo == TipoTabella::NoteIdoneita || tipo == TipoTabella::ValutazioniConclusive
+                   || tipo == TipoTabella::EsamiIntegrativi
+               ? 255
+               : 100;
 }
 
 void TF_Tabelle::disponiPerTipo(quint8 tipoTesto, int chiediTipoTesto)
 {
-    const int tipo = m_voce.GetTipoTabella();
+    const auto tipo = TipoTabella(m_voce.GetTipoTabella());
     const bool nuova = m_voce.GetStato() == tstrInsert;
     m_descrizioneVuotaConsentita = !nuova && m_voce.GetDESCRIZ().isEmpty();
 
@@ -376,9 +379,9 @@ void TF_Tabelle::disponiPerTipo(quint8 tipoTesto, int chiediTipoTesto)
     ui.MLE_Descrizione->setPalette(p);
     ui.MLE_Descrizione->ImpostaLunghezzaMassima(lunghezzaMassima());
     ImpostaMinimo(ui.MLE_Descrizione,
-                  {tipo == kTipoNoteIdoneita ? kLarghezzaDescrizioneNote : kLarghezzaDescrizione, 0});
+                  {tipo == TipoTabella::NoteIdoneita ? kLarghezzaDescrizioneNote : kLarghezzaDescrizione, 0});
 
-    const bool rischi = tipo == TipoTabellaRischiDipendente;
+    const bool rischi = tipo == TipoTabella::RischioDipendente;
     if (rischi) {
         for (const TRecRischiAll3B2009 &r : RischiAllegato3B)
             ui.MLCB_RischioAll3B->addItem(QString::fromUtf16(r.Testo), r.Codice);
@@ -393,7 +396,7 @@ void TF_Tabelle::disponiPerTipo(quint8 tipoTesto, int chiediTipoTesto)
     ui.L_Rischi_D8999->setVisible(rischi && m_isRsm);
     ui.MLCB_Rischi_D8999->setVisible(rischi && m_isRsm);
 
-    const bool esami = tipo == TipoTabellaEsami;
+    const bool esami = tipo == TipoTabella::Esame;
     ui.P_Flag->setVisible(esami);
     ui.GB_Allegato3B->setVisible(esami);
     ui.L_EsameCodice->setVisible(esami);
@@ -410,7 +413,7 @@ void TF_Tabelle::disponiPerTipo(quint8 tipoTesto, int chiediTipoTesto)
     ui.MLGB_TipoTesto->setVisible(m_conGruppoTipoTesto);
     (tipoTesto < 2 ? ui.MLRB_Sostituisci : ui.MLRB_Accoda)->setChecked(true);
 
-    m_conDettaglio = esami || tipo == kTipoServiziAzienda;
+    m_conDettaglio = esami || tipo == TipoTabella::ServizioAzienda;
     ui.M_Dettaglio->setVisible(m_conDettaglio);
     ui.L_Dettaglio->setVisible(m_conDettaglio);
 
@@ -427,11 +430,11 @@ void TF_Tabelle::disponiPerTipo(quint8 tipoTesto, int chiediTipoTesto)
     const int alta = m_conGruppoTipoTesto ? 285 : 160;
     if (esami)
         resize(kLarghezzaProgetto, 709);
-    else if (tipo == kTipoNoteIdoneita)
+    else if (tipo == TipoTabella::NoteIdoneita)
         resize(kLarghezzaProgetto, alta);
     else if (rischi)
         resize(kLarghezzaProgetto, m_isRsm ? 212 : 189);
-    else if (tipo == kTipoServiziAzienda)
+    else if (tipo == TipoTabella::ServizioAzienda)
         resize(kLarghezzaProgetto, 275);
     else
         resize(560, alta);
@@ -451,13 +454,13 @@ void TF_Tabelle::mostraVoce()
     QSignalBlocker blocco(ui.MLChB_EsameUrineSangue);
     ui.MLE_Descrizione->setText(m_voce.GetDESCRIZ());
     ui.MLChB_Visibile->setChecked(m_voce.GetVISIBILE());
-    const int tipo = m_voce.GetTipoTabella();
-    if (tipo == TipoTabellaRischiDipendente) {
+    const auto tipo = TipoTabella(m_voce.GetTipoTabella());
+    if (tipo == TipoTabella::RischioDipendente) {
         ui.MLCB_RischioAll3B->setCurrentIndex(CercaOggettoCombo(ui.MLCB_RischioAll3B, m_voce.GetCOD_RIS_A3B09()));
         ui.MLCB_Rischi_D8999->setCurrentIndex(CercaOggettoCombo(ui.MLCB_Rischi_D8999, m_voce.GetCOD_RIS_89_99()));
     }
     try {
-        if (tipo == TipoTabellaEsami) {
+        if (tipo == TipoTabella::Esame) {
             for (const Flag &fl : kFlag)
                 ui.MLChB_Flag[size_t(fl.flag)]->setChecked(m_voce.GetFlag(fl.flag));
             ui.MLChB_RadiazioniIonizzanti->setChecked(m_voce.GetRadiazioniIonizzanti());
@@ -477,7 +480,7 @@ void TF_Tabelle::mostraVoce()
         if (m_conDettaglio)
             ui.M_Dettaglio->setPlainText(m_voce.GetDETTAGLIO());
     } catch (const fb::Error &e) {
-        qCWarning(registroUi).noquote() << "F_Tabelle: entry" << m_voce.GetCODICE() << "of kind" << tipo
+        qCWarning(registroUi).noquote() << "F_Tabelle: entry" << m_voce.GetCODICE() << "of kind" << int(tipo)
                                         << "not read:" << e.messaggio();
         m_caricamento = Esito::fallito(kErroreLettura, e.messaggio());
     }
@@ -534,15 +537,15 @@ void TF_Tabelle::CopiaInVoce()
 {
     m_voce.SetDESCRIZ(ui.MLE_Descrizione->text());
     m_voce.SetVISIBILE(ui.MLChB_Visibile->isChecked());
-    const int tipo = m_voce.GetTipoTabella();
-    if (tipo == TipoTabellaRischiDipendente) {
+    const auto tipo = TipoTabella(m_voce.GetTipoTabella());
+    if (tipo == TipoTabella::RischioDipendente) {
         m_voce.SetCOD_RIS_A3B09(GetOggettoSelezionato(ui.MLCB_RischioAll3B).toInt());
         m_voce.SetCOD_RIS_89_99(GetOggettoSelezionato(ui.MLCB_Rischi_D8999).toInt());
     } else {
         m_voce.SetCOD_RIS_A3B09(0);
         m_voce.SetCOD_RIS_89_99(0);
     }
-    if (tipo == TipoTabellaEsami) {
+    if (tipo == TipoTabella::Esame) {
         for (const Flag &fl : kFlag)
             m_voce.SetFlag(fl.flag, ui.MLChB_Flag[size_t(fl.flag)]->isChecked());
         m_voce.SetRadiazioniIonizzanti(ui.MLChB_RadiazioniIonizzanti->isChecked());
@@ -639,7 +642,7 @@ quint8 TF_Tabelle::TipoTestoScelto() const
 Esito TF_Tabelle::caricaVociPannello()
 {
     m_vociPannello.clear();
-    TRL_Tabelle lista(kTipoEsamiUrineSangue, m_voce.GetDatabase());
+    TRL_Tabelle lista(int(TipoTabella::EsamiUrineSangue), m_voce.GetDatabase());
     if (lista.Carica(TFiltroTabelle(), false, u"DESCRIZ"_qs)) {
         for (int i = 0; i < lista.Conta(); ++i)
             m_vociPannello.append({lista.Elemento(i)->GetDESCRIZ(), lista.Elemento(i)->GetCODICE()});
@@ -692,7 +695,7 @@ void TF_Tabelle::PSB_RemoveRowClick()
 
 void TF_Tabelle::PSB_AddEsameUrineSangueClick()
 {
-    TR_Tabelle nuova(tstrInsert, kTipoEsamiUrineSangue, m_voce.GetDatabase());
+    TR_Tabelle nuova(tstrInsert, int(TipoTabella::EsamiUrineSangue), m_voce.GetDatabase());
     quint8 tipoTesto = 0;
     // A failure has been shown by the editor; the drop-down keeps its items.
     if (ModificaTabella(nuova, tipoTesto, 1) == EsitoDialogo::Confermato)

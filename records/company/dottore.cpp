@@ -3,6 +3,7 @@
 #include "core/base/conversioni.h"
 #include "core/filters/termini.h"
 #include "records/company/campi.h"
+#include "records/company/registro.h"
 
 namespace vorkan::records {
 
@@ -66,7 +67,9 @@ bool TR_Dottore::ControllaReferenze(const QString &nome, QStringList &aziende, D
         for (int i = 0; i < rs.ContaRighe(); ++i)
             aziende.append(rs.valore(i, 0).toString());
     } catch (const fb::Error &e) {
-        aziende.append(e.messaggio());
+        // Unread references are no proof that there are none.
+        qCWarning(registroAziende).noquote() << "Aziende del medico" << nome << "non lette:" << e.messaggio();
+        return false;
     }
     return aziende.isEmpty();
 }

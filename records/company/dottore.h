@@ -55,8 +55,8 @@ public:
     // with the record unchanged, when none or several match.
     [[nodiscard]] bool Carica(const core::TFiltroDottori &filtro);
     // Appends the companies whose first doctor slot (MED_LAV) names the doctor; true
-    // when none does.
-    static bool ControllaReferenze(const QString &nome, QStringList &aziende, core::Database *db = nullptr);
+    // when none does. False, logged and with the list as it was, when they cannot be read.
+    [[nodiscard]] static bool ControllaReferenze(const QString &nome, QStringList &aziende, core::Database *db = nullptr);
 
 private:
     QString m_NOM_DOT, m_SPE_DOT, m_SPE_DOT_2, m_IND_DOT, m_COM_DOT, m_PRO_DOT, m_CAP_DOT, m_TEL_DOT, m_CEL_DOT,

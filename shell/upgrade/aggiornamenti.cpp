@@ -3,6 +3,7 @@
 #include "core/base/avanzamento.h"
 #include "core/base/conversioni_sicure.h"
 #include "core/base/notificatore.h"
+#include "core/db/catalogo.h"
 #include "core/db/database.h"
 #include "records/company/fileuten.h"
 #include "shell/upgrade/contesto.h"
@@ -12,6 +13,7 @@
 #include "shell/upgrade/passo_1_2_9.h"
 #include "shell/upgrade/passo_1_3_3.h"
 #include "shell/upgrade/passo_1_3_8.h"
+#include "shell/upgrade/registro.h"
 
 #include <QFileInfo>
 
@@ -146,9 +148,14 @@ VersioneDB VersioneProgramma()
 
 VersioneDB LeggiVersioneDB(Database &db)
 {
-    core::TMyRecordList sonda(&db);
-    if (!sonda.RicercaGenerica(u"SELECT VER_DB FROM FILEUTEN"_qs, false))
+    // The oldest databases have no VER_DB: asked of the catalogue, not by a failing select.
+    try {
+        if (!core::EsisteColonna(db, u"FILEUTEN"_qs, u"VER_DB"_qs))
+            return {};
+    } catch (const core::fb::Error &e) {
+        qCWarning(registroAggiornamento).noquote() << "Versione dell'archivio non letta:" << e.messaggio();
         return {};
+    }
     records::TRL_FileUten righe(&db);
     if (!righe.Carica({}, true))
         return {};

@@ -68,7 +68,7 @@ int main(int argc, char **argv)
     for (int n = 1; n <= salvataggi; ++n) {
         const QString nome = u"Postazione %1 n. %2"_qs.arg(postazione).arg(n);
         if (modo == u"tabelle"_qs) {
-            core::TR_Tabelle voce(core::tstrInsert, core::TipoTabellaEsami);
+            core::TR_Tabelle voce(core::tstrInsert, int(core::TipoTabella::Esame));
             voce.SetDESCRIZ(nome);
             voce.SetVISIBILE(true);
             if (core::SalvaRecord(&voce, false, false))

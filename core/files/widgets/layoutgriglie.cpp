@@ -2,6 +2,7 @@
 
 #include "core/base/notificatore.h"
 #include "core/files/cartelle.h"
+#include "core/files/registro.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -95,11 +96,11 @@ void ScriviImpostazioneGriglia(const QString &file, const QString &stato)
 {
     if (file.isEmpty())
         return;
+    // Column widths are a convenience: a file that cannot be written is logged, not shown.
     QSaveFile f(file);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write((kSezione + u"\r\n"_qs + kChiave + stato + u"\r\n"_qs).toUtf8());
-        f.commit();
-    }
+    if (!f.open(QIODevice::WriteOnly) || f.write((kSezione + u"\r\n"_qs + kChiave + stato + u"\r\n"_qs).toUtf8()) < 0
+        || !f.commit())
+        qCWarning(registroFile).noquote() << "Larghezze delle colonne non salvate in" << file << ":" << f.errorString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A database of the oldest release lacks the tables and columns the later steps add, so
 // every read of them fails: the records must say so, never answer as if nothing was there.
 #include "records/company/azienda.h"
+#include "records/company/dottore.h"
 #include "records/company/reparto.h"
 #include "records/company/stabilimento.h"
 #include "records/company/stampeopzioni.h"
@@ -75,6 +76,14 @@ TEST(LettureFallite, AFailedReadIsReportedAndNeverTakenForNone)
          },
          true},
     };
+    // No companies table at all: the doctor is not told free, and no message stands in
+    // for a company's name.
+    {
+        test::DatabaseTemporaneo vuoto;
+        QStringList aziende{u"gia' presente"_qs};
+        EXPECT_FALSE(TR_Dottore::ControllaReferenze(u"Dott. Rossi"_qs, aziende, &vuoto.db()));
+        EXPECT_EQ(aziende, QStringList{u"gia' presente"_qs});
+    }
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
         QString errore;

@@ -11,6 +11,7 @@
 #include "shell/start/f_login.h"
 #include "shell/start/f_main.h"
 #include "shell/start/statoapplicazione.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
@@ -107,7 +108,7 @@ public:
             r.SetMOD_PSW(QDate::currentDate().addDays(-u.giorniDallaModifica).startOfDay());
             r.SetGG_PSW(u.giorniValidita);
             r.SetNOM_DOT(u.dottore);
-            ASSERT_TRUE(core::SalvaRecord(&r, true, false)) << r.GetUltimoErrore().toStdString();
+            VORKAN_ASSERT_OK(core::SalvaRecord(&r, true, false), r);
         }
         db.Close();
     }

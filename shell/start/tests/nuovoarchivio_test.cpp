@@ -128,7 +128,7 @@ TEST(NuovoArchivio, AnOwnerAlreadyInTheSettingsIsKept)
                                      u"pw"_qs, QStringLiteral(VORKAN_SCHEMA_BASE), QStringLiteral(VORKAN_DATA_DIR)};
     const QByteArray prima = InstallazioneDiProva::LeggiFile(a.Installazione().FileConfigurazione());
     const core::Esito e = shell::CreaNuovoArchivio(d);
-    ASSERT_TRUE(e) << e.messaggio.toStdString();
+    VORKAN_ASSERT_OK(e);
     EXPECT_EQ(core::NomeTitolare(), u"Studio Bianchi"_qs);
     EXPECT_EQ(InstallazioneDiProva::LeggiFile(a.Installazione().FileConfigurazione()), prima);
     // The archive's own owner row holds the name typed.

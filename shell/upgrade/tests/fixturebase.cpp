@@ -10,7 +10,9 @@
 
 namespace vorkan::test {
 
-const QString kRigheBase = uR"SQL(
+const QString &RigheBase()
+{
+    static const QString righe = uR"SQL(
 INSERT INTO FILEUTEN (NOM_UTE, SPE_UTE, COM_UTE) VALUES ('Studio Medico Rossi', 'Medicina del lavoro', 'MILANO');
 INSERT INTO PERSONALIZZAZIONI (GESTISCI_IMC, DES_VAL_CON, DEFAULT_MEZ_TRA_IDO, IS_RSM) VALUES ('S', 'Nulla da segnalare', 'brevi manu', 'N');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (1, 'UNITA MISURA RISCHI', 1, 'MG/M3', 'S');
@@ -39,6 +41,8 @@ INSERT INTO VIS_INFORTUNI (COD_VIS, COD_AZI, DAT_INF, DES_INF) VALUES (1000, 2, 
 INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DES_MAL, DAT_MAL) VALUES (1000, 2, 'IPOACUSIA', '01/01/2009');
 INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART) VALUES (1000, 2, 'S');
 )SQL"_qs;
+    return righe;
+}
 
 void CreaDatabaseBase(const QString &percorso, const QString &righe)
 {

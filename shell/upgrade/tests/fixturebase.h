@@ -8,14 +8,15 @@
 
 namespace vorkan::test {
 
-// The rows an "oldest release" practice database holds in the tests.
-extern const QString kRigheBase;
+// The rows an "oldest release" practice database holds in the tests. A function: other
+// files' constants are built from it before main.
+const QString &RigheBase();
 
 // Creates a database file from the base schema (and the rows, when given).
-void CreaDatabaseBase(const QString &percorso, const QString &righe = kRigheBase);
+void CreaDatabaseBase(const QString &percorso, const QString &righe = RigheBase());
 // The same in a database of the given default character set (old customer databases
 // are WIN1252).
-void CreaDatabaseBase(const QString &percorso, core::fb::Charset charset, const QString &righe = kRigheBase);
+void CreaDatabaseBase(const QString &percorso, core::fb::Charset charset, const QString &righe = RigheBase());
 
 // A copy of a database file in a folder of its own, opened.
 class CopiaDatabase

@@ -56,7 +56,7 @@ protected:
         s_aggiornato = s_cartella->filePath(u"aggiornato.fdb"_qs);
         s_da114 = s_cartella->filePath(u"da114.fdb"_qs);
         s_a114 = s_cartella->filePath(u"a114.fdb"_qs);
-        CreaDatabaseBase(s_base, kRigheBase + kRighe138);
+        CreaDatabaseBase(s_base, RigheBase() + kRighe138);
         ImpostaElenchiDiTest();
         {
             // Step 1.1.4 alone, with a tab layout stored by the visit form (the periodic

@@ -16,7 +16,7 @@ namespace {
 // What older customer databases hold besides the base tables: a journal whose day is a
 // text, the sent-mail store with one code column, quotes that name their service by
 // code, and visit notes in the two old columns.
-const QString kRigheVecchie = kRigheBase + uR"SQL(
+const QString kRigheVecchie = RigheBase() + uR"SQL(
 CREATE TABLE GIORNALE (NOM_UTE VARCHAR(10), DAT_OPE CHAR(10), ORA_OPE CHAR(12), TIP_OPE INTEGER,
   DES_OPE VARCHAR(255), PC_OPE VARCHAR(50));
 CREATE INDEX IDX_GIORNALE_VECCHIO ON GIORNALE (DAT_OPE);
