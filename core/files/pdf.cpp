@@ -151,7 +151,9 @@ bool UnisciPdf(const QStringList &file, const QString &destinazione, QString *er
             }
             sorgenti.push_back(std::move(q));
         }
-        QPDFWriter w(*sorgenti.front(), QFile::encodeName(temporaneo.fileName()).constData());
+        // The writer keeps the name's pointer until write(): the bytes must outlive it.
+        const QByteArray nomeRisultato = QFile::encodeName(temporaneo.fileName());
+        QPDFWriter w(*sorgenti.front(), nomeRisultato.constData());
         w.write();
     } catch (const std::exception &e) {
         return fallito(QString::fromLocal8Bit(e.what()));
