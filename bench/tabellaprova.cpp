@@ -25,102 +25,60 @@ bool ForcedWritesDaAmbiente()
 
 // ---------------------------------------------------------------- record and list
 
+const core::TabellaColonne<RecordDipendente> &RecordDipendente::Colonne()
+{
+    using T = core::TabellaColonne<RecordDipendente>;
+    static const T colonne = {
+        T::Intero("ID_DIPENDENTE", &RecordDipendente::IdDipendente).Numerata(),
+        T::Intero("ID_AZIENDA", &RecordDipendente::IdAzienda),
+        T::Intero("ID_REPARTO", &RecordDipendente::IdReparto),
+        T::Intero("ID_MANSIONE", &RecordDipendente::IdMansione),
+        T::Testo("MATRICOLA", &RecordDipendente::Matricola),
+        T::Testo("COGNOME", &RecordDipendente::Cognome),
+        T::Testo("NOME", &RecordDipendente::Nome),
+        T::Testo("SESSO", &RecordDipendente::Sesso),
+        T::Data("DATA_NASCITA", &RecordDipendente::DataNascita),
+        T::Testo("LUOGO_NASCITA", &RecordDipendente::LuogoNascita),
+        T::Testo("PROV_NASCITA", &RecordDipendente::ProvNascita),
+        T::Testo("CODICE_FISCALE", &RecordDipendente::CodiceFiscale),
+        T::Testo("INDIRIZZO", &RecordDipendente::Indirizzo),
+        T::Testo("CAP", &RecordDipendente::Cap),
+        T::Testo("CITTA", &RecordDipendente::Citta),
+        T::Testo("PROVINCIA", &RecordDipendente::Provincia),
+        T::Testo("TELEFONO", &RecordDipendente::Telefono),
+        T::Testo("CELLULARE", &RecordDipendente::Cellulare),
+        T::Testo("EMAIL", &RecordDipendente::Email),
+        T::Data("DATA_ASSUNZIONE", &RecordDipendente::DataAssunzione),
+        T::Data("DATA_CESSAZIONE", &RecordDipendente::DataCessazione),
+        T::Testo("MANSIONE", &RecordDipendente::Mansione),
+        T::Testo("REPARTO", &RecordDipendente::Reparto),
+        T::Testo("LIVELLO", &RecordDipendente::Livello),
+        T::Importo("TARIFFA", &RecordDipendente::Tariffa),
+        T::Reale("PESO", &RecordDipendente::Peso),
+        T::Data("DATA_ULTIMA_VISITA", &RecordDipendente::DataUltimaVisita),
+        T::Data("DATA_PROSSIMA_VISITA", &RecordDipendente::DataProssimaVisita),
+        T::Intero("PERIODICITA_MESI", &RecordDipendente::PeriodicitaMesi),
+        T::Testo("GIUDIZIO", &RecordDipendente::Giudizio),
+        T::Testo("PRESCRIZIONI", &RecordDipendente::Prescrizioni),
+        T::Testo("NOTE", &RecordDipendente::Note),
+        T::Testo("MEDICO", &RecordDipendente::Medico),
+        T::Flag("FLAG_ATTIVO", &RecordDipendente::Attivo),
+        T::Flag("FLAG_VDT", &RecordDipendente::Videoterminalista),
+        T::Flag("FLAG_NOTTURNO", &RecordDipendente::Notturno),
+        T::Flag("FLAG_PRIVACY", &RecordDipendente::Privacy),
+        T::Testo("UTENTE_MODIFICA", &RecordDipendente::UtenteModifica),
+        T::Momento("DATA_MODIFICA", &RecordDipendente::DataModifica),
+        T::Intero("NUMERO_VISITE", &RecordDipendente::NumeroVisite),
+    };
+    return colonne;
+}
+
 RecordDipendente::RecordDipendente(core::TStatoRecord stato, core::Database *db)
-    : TMyRecord(stato, db)
+    : RecordConColonne(stato, db)
 {
     SetTabella(kTabella);
     SetGeneratore(kGeneratore);
-    ImpostaChiave(kChiave, Valore(qint64(0)));
-}
-
-void RecordDipendente::RiempiValori(bool mantieniChiave)
-{
-    PulisciValori();
-    AggiungiValore(kChiave, ValoreChiavePerStato(Valore(qint64(IdDipendente)), mantieniChiave));
-    AggiungiValore(u"ID_AZIENDA"_qs, IdAzienda);
-    AggiungiValore(u"ID_REPARTO"_qs, IdReparto);
-    AggiungiValore(u"ID_MANSIONE"_qs, IdMansione);
-    AggiungiValore(u"MATRICOLA"_qs, Matricola);
-    AggiungiValore(u"COGNOME"_qs, Cognome);
-    AggiungiValore(u"NOME"_qs, Nome);
-    AggiungiValore(u"SESSO"_qs, Sesso);
-    AggiungiValore(u"DATA_NASCITA"_qs, DataNascita);
-    AggiungiValore(u"LUOGO_NASCITA"_qs, LuogoNascita);
-    AggiungiValore(u"PROV_NASCITA"_qs, ProvNascita);
-    AggiungiValore(u"CODICE_FISCALE"_qs, CodiceFiscale);
-    AggiungiValore(u"INDIRIZZO"_qs, Indirizzo);
-    AggiungiValore(u"CAP"_qs, Cap);
-    AggiungiValore(u"CITTA"_qs, Citta);
-    AggiungiValore(u"PROVINCIA"_qs, Provincia);
-    AggiungiValore(u"TELEFONO"_qs, Telefono);
-    AggiungiValore(u"CELLULARE"_qs, Cellulare);
-    AggiungiValore(u"EMAIL"_qs, Email);
-    AggiungiValore(u"DATA_ASSUNZIONE"_qs, DataAssunzione);
-    AggiungiValore(u"DATA_CESSAZIONE"_qs, DataCessazione);
-    AggiungiValore(u"MANSIONE"_qs, Mansione);
-    AggiungiValore(u"REPARTO"_qs, Reparto);
-    AggiungiValore(u"LIVELLO"_qs, Livello);
-    AggiungiValore(u"TARIFFA"_qs, Tariffa);
-    AggiungiValore(u"PESO"_qs, Peso);
-    AggiungiValore(u"DATA_ULTIMA_VISITA"_qs, DataUltimaVisita);
-    AggiungiValore(u"DATA_PROSSIMA_VISITA"_qs, DataProssimaVisita);
-    AggiungiValore(u"PERIODICITA_MESI"_qs, PeriodicitaMesi);
-    AggiungiValore(u"GIUDIZIO"_qs, Giudizio);
-    AggiungiValore(u"PRESCRIZIONI"_qs, Prescrizioni);
-    AggiungiValore(u"NOTE"_qs, Note);
-    AggiungiValore(u"MEDICO"_qs, Medico);
-    AggiungiValore(u"FLAG_ATTIVO"_qs, Valore::Flag(Attivo));
-    AggiungiValore(u"FLAG_VDT"_qs, Valore::Flag(Videoterminalista));
-    AggiungiValore(u"FLAG_NOTTURNO"_qs, Valore::Flag(Notturno));
-    AggiungiValore(u"FLAG_PRIVACY"_qs, Valore::Flag(Privacy));
-    AggiungiValore(u"UTENTE_MODIFICA"_qs, UtenteModifica);
-    AggiungiValore(u"DATA_MODIFICA"_qs, DataModifica);
-    AggiungiValore(u"NUMERO_VISITE"_qs, NumeroVisite);
-}
-
-void RecordDipendente::LeggiRiga(const core::Riga &r)
-{
-    IdDipendente = int(r.Intero(kChiave));
-    ImpostaChiave(kChiave, Valore(qint64(IdDipendente)));
-    IdAzienda = int(r.Intero(u"ID_AZIENDA"_qs));
-    IdReparto = int(r.Intero(u"ID_REPARTO"_qs));
-    IdMansione = int(r.Intero(u"ID_MANSIONE"_qs));
-    Matricola = r.Testo(u"MATRICOLA"_qs);
-    Cognome = r.Testo(u"COGNOME"_qs);
-    Nome = r.Testo(u"NOME"_qs);
-    Sesso = r.Testo(u"SESSO"_qs);
-    DataNascita = r.Data(u"DATA_NASCITA"_qs);
-    LuogoNascita = r.Testo(u"LUOGO_NASCITA"_qs);
-    ProvNascita = r.Testo(u"PROV_NASCITA"_qs);
-    CodiceFiscale = r.Testo(u"CODICE_FISCALE"_qs);
-    Indirizzo = r.Testo(u"INDIRIZZO"_qs);
-    Cap = r.Testo(u"CAP"_qs);
-    Citta = r.Testo(u"CITTA"_qs);
-    Provincia = r.Testo(u"PROVINCIA"_qs);
-    Telefono = r.Testo(u"TELEFONO"_qs);
-    Cellulare = r.Testo(u"CELLULARE"_qs);
-    Email = r.Testo(u"EMAIL"_qs);
-    DataAssunzione = r.Data(u"DATA_ASSUNZIONE"_qs);
-    DataCessazione = r.Data(u"DATA_CESSAZIONE"_qs);
-    Mansione = r.Testo(u"MANSIONE"_qs);
-    Reparto = r.Testo(u"REPARTO"_qs);
-    Livello = r.Testo(u"LIVELLO"_qs);
-    Tariffa = r.Importo(u"TARIFFA"_qs);
-    Peso = r.Reale(u"PESO"_qs);
-    DataUltimaVisita = r.Data(u"DATA_ULTIMA_VISITA"_qs);
-    DataProssimaVisita = r.Data(u"DATA_PROSSIMA_VISITA"_qs);
-    PeriodicitaMesi = int(r.Intero(u"PERIODICITA_MESI"_qs));
-    Giudizio = r.Testo(u"GIUDIZIO"_qs);
-    Prescrizioni = r.Testo(u"PRESCRIZIONI"_qs);
-    Note = r.Testo(u"NOTE"_qs);
-    Medico = r.Testo(u"MEDICO"_qs);
-    Attivo = r.Flag(u"FLAG_ATTIVO"_qs);
-    Videoterminalista = r.Flag(u"FLAG_VDT"_qs);
-    Notturno = r.Flag(u"FLAG_NOTTURNO"_qs);
-    Privacy = r.Flag(u"FLAG_PRIVACY"_qs);
-    UtenteModifica = r.Testo(u"UTENTE_MODIFICA"_qs);
-    DataModifica = r.Momento(u"DATA_MODIFICA"_qs);
-    NumeroVisite = int(r.Intero(u"NUMERO_VISITE"_qs));
+    DichiaraChiavi();
 }
 
 bool ListaDipendenti::CaricaTutti() { return CaricaRecord<RecordDipendente>(GeneraSelect(kTabella, {}, {}), false); }

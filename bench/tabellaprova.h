@@ -5,8 +5,8 @@
 // client paths (plain <ibase.h>) the record layer is measured against.
 
 #include "core/base/money.h"
+#include "core/db/colonne.h"
 #include "core/db/database.h"
-#include "core/db/myrecord.h"
 #include "core/db/myrecordlist.h"
 
 #include <QDate>
@@ -33,14 +33,14 @@ inline const QString kTabella = u"DIPENDENTI_PROVA"_qs;
 inline const QString kGeneratore = u"GEN_DIPENDENTI_PROVA"_qs;
 inline const QString kChiave = u"ID_DIPENDENTE"_qs;
 
-// An employee of a client company, shaped like the practice tables.
-class RecordDipendente : public core::TMyRecord
+// An employee of a client company, shaped like the practice tables, declared by its
+// column table as the practice records are.
+class RecordDipendente : public core::RecordConColonne<RecordDipendente>
 {
 public:
-    explicit RecordDipendente(core::TStatoRecord stato, core::Database *db = nullptr);
+    static const core::TabellaColonne<RecordDipendente> &Colonne();
 
-    void RiempiValori(bool mantieniChiave) override;
-    void LeggiRiga(const core::Riga &r);
+    explicit RecordDipendente(core::TStatoRecord stato, core::Database *db = nullptr);
 
     int IdDipendente = 0;
     int IdAzienda = 0;

@@ -1,6 +1,5 @@
 #include "core/codes/schema_tabelle.h"
 
-#include "core/codes/colonnetabelle.h"
 #include "core/db/catalogo.h"
 #include "core/db/database.h"
 
@@ -43,11 +42,7 @@ Esito CreaIndiceUnivocoTabelle(Database &db)
 
 Esito AggiungiColonnaRadiazioniIonizzanti(Database &db)
 {
-    Esito esito = AggiungiColonnaSeManca(db, u"TABELLE"_qs, QString::fromUtf16(ColonnaRadiazioniIonizzanti),
-                                         u"VARCHAR(1)"_qs);
-    if (esito && !esito.sql.isEmpty())
-        DimenticaColonneTabelle(&db);
-    return esito;
+    return AggiungiColonnaSeManca(db, u"TABELLE"_qs, QString::fromUtf16(ColonnaRadiazioniIonizzanti), u"VARCHAR(1)"_qs);
 }
 
 } // namespace vorkan::core

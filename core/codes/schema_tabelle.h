@@ -16,6 +16,8 @@ inline constexpr auto IndiceUnivocoTabelle = u"UNQ_TABELLE_TABELLA_CODICE";
 // Otherwise changes nothing and fails, listing each duplicated code in the details.
 Esito CreaIndiceUnivocoTabelle(Database &db);
 
+// The column of TABELLE that holds the exam entries' "Radiazioni Ionizzanti" flag.
+inline constexpr auto ColonnaRadiazioniIonizzanti = u"RAD_ION";
 // Adds the column of the exam entries' "Radiazioni Ionizzanti" flag (VARCHAR(1)).
 Esito AggiungiColonnaRadiazioniIonizzanti(Database &db);
 

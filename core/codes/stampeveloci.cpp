@@ -1,6 +1,7 @@
 #include "core/codes/stampeveloci.h"
 
 #include "core/base/costanti.h"
+#include "core/codes/registro.h"
 #include "core/db/database.h"
 
 namespace vorkan::core {
@@ -14,7 +15,8 @@ bool buprenorfina(Database *db)
     try {
         const fb::ResultSet rs = DatabaseOPredefinito(db)->Seleziona(u"SELECT BUPRENORFINA FROM PERSONALIZZAZIONI"_qs);
         return rs.ContaRighe() > 0 && rs.valore(0, 0).toFlag();
-    } catch (const fb::Error &) {
+    } catch (const fb::Error &e) {
+        qCWarning(registroCodici).noquote() << "buprenorphine setting not read:" << e.messaggio();
         return false;
     }
 }

@@ -2,20 +2,23 @@
 
 #include "core/base/codici.h"
 #include "core/base/esito.h"
-#include "core/db/myrecord.h"
+#include "core/db/colonne.h"
 #include "core/db/myrecordlist.h"
 #include "core/filters/filtri_tabelle_e_altri.h"
 
 #include <QString>
 
-#include <pugixml.hpp>
-
 #include <array>
 #include <optional>
 
+namespace pugi {
+class xml_node;
+}
+
 namespace vorkan::core {
 
-// The exam-module flags of the exam kind: column and XML element, in field order.
+// The exam-module flags of the exam kind, by column and XML element, in the order of the
+// exchange's elements (the column table lists them in the order the statements write them).
 #define VORKAN_FLAG_ESAME(X)                                                                                          \
     X(TITMUS, "titmus")                                                                                               \
     X(TEST_DROGHE, "testDroghe")                                                                                      \
@@ -50,20 +53,18 @@ enum class FlagEsame : int {
     VORKAN_FLAG_ESAME(VORKAN_ENUM)
 #undef VORKAN_ENUM
 };
-inline constexpr int NumeroFlagEsame = 27;
-
-// Two kinds as plain numbers, for comparing with GetTipoTabella.
-inline constexpr int TipoTabellaEsami = int(TipoTabella::Esame);
-inline constexpr int TipoTabellaRischiDipendente = int(TipoTabella::RischioDipendente);
+inline constexpr int NumeroFlagEsame = int(FlagEsame::ESAUS) + 1;
 
 // One entry of the practice's code tables (TABELLE): a kind, a code unique within the
 // kind, a description and a visibility flag; exam entries carry module flags as well.
 // A new entry takes its ID and CODICE inside the insert's transaction, and after the
 // insert its fields and key entry hold the stored values.
-class TR_Tabelle : public TMyRecord
+class TR_Tabelle : public RecordConColonne<TR_Tabelle>
 {
 public:
     static constexpr int LunghezzaDescrizione = 255;
+    // The columns after COD_RIS_A3B09 only where the table has them.
+    static const TabellaColonne<TR_Tabelle> &Colonne();
 
     // nullptr is the data module's database.
     TR_Tabelle(TStatoRecord stato, int tipoTabella, Database *db = nullptr);
@@ -86,11 +87,11 @@ public:
     void SetVISIBILE(bool visibile) { m_VISIBILE = visibile; }
     int GetCOD_RIS_A3B09() const { return m_COD_RIS_A3B09; }
     void SetCOD_RIS_A3B09(int codice) { m_COD_RIS_A3B09 = codice; }
-    bool GetFlag(FlagEsame flag) const { return m_flag[size_t(flag)]; }
-    void SetFlag(FlagEsame flag, bool valore) { m_flag[size_t(flag)] = valore; }
+    bool GetFlag(FlagEsame flag) const { return this->*membriFlag()[size_t(flag)]; }
+    void SetFlag(FlagEsame flag, bool valore) { this->*membriFlag()[size_t(flag)] = valore; }
 #define VORKAN_ACCESSO(colonna, xml)                                                                                  \
-    bool Get##colonna() const { return GetFlag(FlagEsame::colonna); }                                                \
-    void Set##colonna(bool valore) { SetFlag(FlagEsame::colonna, valore); }
+    bool Get##colonna() const { return m_##colonna; }                                                                 \
+    void Set##colonna(bool valore) { m_##colonna = valore; }
     VORKAN_FLAG_ESAME(VORKAN_ACCESSO)
 #undef VORKAN_ACCESSO
     bool GetRadiazioniIonizzanti() const { return m_RadiazioniIonizzanti; }
@@ -102,10 +103,11 @@ public:
     QString GetDOC_QUELM() const { return m_DOC_QUELM; }
     void SetDOC_QUELM(const QString &documento) { m_DOC_QUELM = documento; }
 
-    // Every column TABELLE has; the columns added after the base schema only where the
-    // table has them. Throws fb::Error when the table's columns cannot be read.
+    // The columns in table order, a new entry's ID and code numbered first. Throws
+    // fb::Error when the table's columns or the highest key or code cannot be read.
     void RiempiValori(bool mantieniChiave) override;
-    // Fills the fields and the key entry from a row; columns the row lacks stay unset.
+    // Fills the fields and the key entry from a row; the columns the row lacks keep their
+    // values, and the exam flags and texts are read for exam entries only.
     void LeggiRiga(const Riga &riga);
     // Every field of another entry, its kind included (not the key entry).
     void CreaCopia(const TMyRecord &sorgente) override;
@@ -114,7 +116,7 @@ public:
     int GetMaxCodice();
     // Loads the entries of this kind that match and copies the first into this record
     // (state unchanged); false, with the record unchanged, when the load fails.
-    bool Cerca(const TFiltroTabelle &filtro, bool unico, const QString &ordine);
+    [[nodiscard]] bool Cerca(const TFiltroTabelle &filtro, bool unico, const QString &ordine);
     // The code of the entry of this kind with that description in any letter case (of
     // several, the one written alike, else the lowest code), inserting a visible one
     // when there is none. Nothing when the kind is not 1 to 79 or the search or the
@@ -126,7 +128,9 @@ public:
     void ScriviXML(pugi::xml_node nodo) const;
 
 private:
-    void copiaCampi(const TR_Tabelle &altro);
+    using MembroFlag = bool TR_Tabelle::*;
+    // The flags' members in FlagEsame order.
+    static const std::array<MembroFlag, NumeroFlagEsame> &membriFlag();
 
     int m_ID = 0;
     int m_tipoTabella = 0;
@@ -135,7 +139,9 @@ private:
     QString m_DESCRIZ;
     bool m_VISIBILE = false;
     int m_COD_RIS_A3B09 = 0;
-    std::array<bool, NumeroFlagEsame> m_flag{};
+#define VORKAN_MEMBRO(colonna, xml) bool m_##colonna = false;
+    VORKAN_FLAG_ESAME(VORKAN_MEMBRO)
+#undef VORKAN_MEMBRO
     bool m_RadiazioniIonizzanti = false;
     int m_COD_RIS_89_99 = 0;
     QString m_ESA_COD;
@@ -154,7 +160,7 @@ public:
     // Loads the matching entries, ordered by the column when one is given; with unico
     // exactly one must match, otherwise at least one. False keeps a query error as the
     // list's last error.
-    bool Carica(const TFiltroTabelle &filtro, bool unico, const QString &ordine);
+    [[nodiscard]] bool Carica(const TFiltroTabelle &filtro, bool unico, const QString &ordine);
     // Adds "tabelle" to the node with one "tabella" per entry of kinds 1 to 79, kind by
     // kind, each kind by description.
     [[nodiscard]] Esito ScriviXML(pugi::xml_node nodo);

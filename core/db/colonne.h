@@ -56,6 +56,9 @@ struct DefinizioneColonna {
     // Read by loads and copies, never written.
     bool soloLettura = false;
     ConversioneCodice codice;
+    // A code read by the first character as stored (a leading blank is no letter) instead
+    // of by the whole text trimmed.
+    bool primaLettera = false;
     // The child of the record's XML element; null when the column has none.
     const char *xml = nullptr;
 };
@@ -88,6 +91,7 @@ public:
         Colonna Numerata() const { Colonna c = *this; c.def.chiave = c.def.numerata = true; return c; }
         Colonna Successiva() const { Colonna c = *this; c.def.successiva = true; return c; }
         Colonna SoloLettura() const { Colonna c = *this; c.def.soloLettura = true; return c; }
+        Colonna PrimaLettera() const { Colonna c = *this; c.def.primaLettera = true; return c; }
         Colonna Xml(const char *figlio) const { Colonna c = *this; c.def.xml = figlio; return c; }
         Colonna Conversione(Valore (*s)(const R &), void (*l)(R &, const Valore &)) const
         {
@@ -124,14 +128,19 @@ public:
 
     TabellaColonne(std::initializer_list<Colonna> colonne) : m_colonne(colonne)
     {
-        for (const Colonna &c : m_colonne)
-            if (c.def.successiva)
+        for (size_t i = 0; i < m_colonne.size(); ++i) {
+            if (m_colonne[i].def.successiva)
                 m_conSuccessive = true;
+            if (m_colonne[i].def.chiave)
+                m_chiavi.push_back(i);
+        }
     }
 
     const std::vector<Colonna> &Colonne() const { return m_colonne; }
     int Conta() const { return int(m_colonne.size()); }
     bool HaSuccessive() const { return m_conSuccessive; }
+    // Positions of the key columns: every record sets its key lines twice per row read.
+    const std::vector<size_t> &Chiavi() const { return m_chiavi; }
     const Colonna *Trova(const QString &nome) const
     {
         for (const Colonna &c : m_colonne)
@@ -198,7 +207,12 @@ private:
     }
     static void leggiMembro(int &m, const DefinizioneColonna &d, const Valore &v, Database *)
     {
-        m = d.tipo == TipoColonna::Codice ? d.codice.leggi(v.toString().trimmed()) : v.toInt();
+        if (d.tipo != TipoColonna::Codice) {
+            m = v.toInt();
+            return;
+        }
+        const QString testo = v.toString();
+        m = d.codice.leggi(d.primaLettera ? testo.left(1) : testo.trimmed());
     }
     static void leggiMembro(qint64 &m, const DefinizioneColonna &, const Valore &v, Database *) { m = v.toInt64(); }
     static void leggiMembro(double &m, const DefinizioneColonna &, const Valore &v, Database *) { m = v.toDouble(); }
@@ -215,6 +229,7 @@ private:
     }
 
     std::vector<Colonna> m_colonne;
+    std::vector<size_t> m_chiavi;
     bool m_conSuccessive = false;
 };
 
@@ -282,9 +297,10 @@ protected:
     void DichiaraChiavi()
     {
         const auto &t = R::Colonne();
-        for (const auto &c : t.Colonne())
-            if (c.def.chiave)
-                this->ImpostaChiave(c.def.nome, t.ValoreDi(self(), c));
+        for (size_t i : t.Chiavi()) {
+            const auto &c = t.Colonne()[i];
+            this->ImpostaChiave(c.def.nome, t.ValoreDi(self(), c));
+        }
     }
     // Every column with an initial value takes it (new rows).
     void ImpostaValoriIniziali()

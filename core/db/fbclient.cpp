@@ -1,6 +1,7 @@
 #include "core/db/fbclient.h"
 
 #include "core/base/cp1252.h"
+#include "core/base/date.h"
 
 #include <ibase.h>
 
@@ -474,7 +475,7 @@ void Statement::bind(Transaction &tr, const std::vector<Valore> &parametri)
             QDate d;
             QTime t(0, 0);
             if (const auto *m = std::get_if<Valore::Momento>(&p.variante())) {
-                d = m->data.isValid() ? m->data : QDate(1899, 12, 30);
+                d = m->data.isValid() ? m->data : DataZero();
                 if (m->ora.isValid())
                     t = m->ora;
             } else {
@@ -563,7 +564,7 @@ Valore Statement::leggi(Transaction &tr, int i)
     case SQL_TYPE_TIME: {
         ISC_TIME t;
         std::memcpy(&t, p, sizeof t);
-        return Valore(Valore::Momento{QDate(1899, 12, 30), QTime::fromMSecsSinceStartOfDay(int(t / 10))});
+        return Valore(Valore::Momento{DataZero(), QTime::fromMSecsSinceStartOfDay(int(t / 10))});
     }
     case SQL_BOOLEAN:
         return Valore(qint64(*reinterpret_cast<const unsigned char *>(p) ? 1 : 0));

@@ -13,9 +13,6 @@ namespace vorkan::core {
 
 namespace {
 
-constexpr int kLunghezzaDescrizione = 255;
-constexpr int kLunghezzaComputer = 50;
-
 // The journal's key holds the time to the millisecond: a row never takes a moment
 // at or before the previous one, so two rows of one user never collide within one
 // program (another workstation of the same user can still take the same moment).
@@ -31,31 +28,31 @@ QDateTime momentoSuccessivo()
 
 } // namespace
 
+const TabellaColonne<TR_Giornale> &TR_Giornale::Colonne()
+{
+    using T = TabellaColonne<TR_Giornale>;
+    static const T colonne = {
+        T::Testo("NOM_UTE", &TR_Giornale::m_NOM_UTE).Chiave(),
+        T::Data("DAT_OPE", &TR_Giornale::m_DAT_OPE).Chiave(),
+        T::Testo("ORA_OPE", &TR_Giornale::m_ORA_OPE).Chiave(),
+        T::Intero("TIP_OPE", &TR_Giornale::m_TIP_OPE),
+        T::Testo("DES_OPE", &TR_Giornale::m_DES_OPE, 255),
+        T::Testo("PC_OPE", &TR_Giornale::m_PC_OPE, 50),
+        T::Memo("DETAIL", &TR_Giornale::m_DETAIL),
+    };
+    return colonne;
+}
+
 TR_Giornale::TR_Giornale(TStatoRecord stato)
-    : TMyRecord(stato, nullptr)
+    : RecordConColonne(stato, nullptr)
 {
     SetTabella(u"GIORNALE"_qs);
-    ImpostaChiave(u"NOM_UTE"_qs, Valore(QString()));
-    ImpostaChiave(u"DAT_OPE"_qs, Valore(QString()));
-    ImpostaChiave(u"ORA_OPE"_qs, Valore(QString()));
+    DichiaraChiavi();
     const QDateTime adesso = QDateTime::currentDateTime();
     m_NOM_UTE = stato == tstrInsert ? UtenteCorrente : QString();
     m_DAT_OPE = adesso.date();
     m_ORA_OPE = FormattaOraMillisecondi(adesso.time());
-    m_PC_OPE = GetNomeComputer().left(kLunghezzaComputer);
-}
-
-void TR_Giornale::RiempiValori(bool)
-{
-    PulisciValori();
-    if (GetStato() == tstrInsert || GetStato() == tstrUpdate)
-        AggiungiValore(u"NOM_UTE"_qs, m_NOM_UTE);
-    AggiungiValore(u"DAT_OPE"_qs, m_DAT_OPE);
-    AggiungiValore(u"ORA_OPE"_qs, m_ORA_OPE);
-    AggiungiValore(u"TIP_OPE"_qs, int(m_TIP_OPE));
-    AggiungiValore(u"DES_OPE"_qs, m_DES_OPE.left(kLunghezzaDescrizione));
-    AggiungiValore(u"PC_OPE"_qs, m_PC_OPE);
-    AggiungiValore(u"DETAIL"_qs, m_DETAIL);
+    SetPC_OPE(GetNomeComputer());
 }
 
 void TR_Giornale::RinnovaChiave()
@@ -63,20 +60,6 @@ void TR_Giornale::RinnovaChiave()
     const QDateTime momento = momentoSuccessivo();
     m_DAT_OPE = momento.date();
     m_ORA_OPE = FormattaOraMillisecondi(momento.time());
-}
-
-void TR_Giornale::LeggiRiga(const Riga &riga)
-{
-    m_NOM_UTE = riga.Testo(u"NOM_UTE"_qs);
-    m_DAT_OPE = riga.Data(u"DAT_OPE"_qs);
-    m_ORA_OPE = riga.Testo(u"ORA_OPE"_qs);
-    m_TIP_OPE = quint8(riga.Intero(u"TIP_OPE"_qs));
-    m_DES_OPE = riga.Testo(u"DES_OPE"_qs);
-    m_PC_OPE = riga.Testo(u"PC_OPE"_qs);
-    m_DETAIL = riga.Testo(u"DETAIL"_qs);
-    ImpostaChiave(u"NOM_UTE"_qs, m_NOM_UTE);
-    ImpostaChiave(u"DAT_OPE"_qs, m_DAT_OPE);
-    ImpostaChiave(u"ORA_OPE"_qs, m_ORA_OPE);
 }
 
 void ScriviGiornale(OperazioneGiornale tipo, const QString &descrizione, const QString &dettaglio)
@@ -99,7 +82,6 @@ void ScriviGiornale(OperazioneGiornale tipo, const QString &descrizione, const Q
         riga.SetORA_OPE(FormattaOraMillisecondi(momento.time()));
         riga.SetTIP_OPE(int(tipo));
         riga.SetDES_OPE(descrizione);
-        riga.SetPC_OPE(GetNomeComputer().left(kLunghezzaComputer));
         if (!SalvaRecord(&riga, false, false)) {
             perso(riga.GetUltimoErrore());
             uow.Rollback();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/myrecord.h"
+#include "core/db/colonne.h"
 
 #include <QDate>
 #include <QString>
@@ -8,21 +8,19 @@
 namespace vorkan::core {
 
 // One row of the operations journal GIORNALE, keyed by user, day and time.
-class TR_Giornale : public TMyRecord
+class TR_Giornale : public RecordConColonne<TR_Giornale>
 {
 public:
+    static const TabellaColonne<TR_Giornale> &Colonne();
+
     // Always on the data module's connection; a new row takes the logged-in user,
     // today, the current time and the computer's name.
     explicit TR_Giornale(TStatoRecord stato);
 
-    void RiempiValori(bool mantieniChiave) override;
-    // Fills the fields and key lines from a loaded row.
-    void LeggiRiga(const Riga &riga);
-
     QString GetPC_OPE() const { return m_PC_OPE; }
-    void SetPC_OPE(const QString &v) { m_PC_OPE = v; }
+    void SetPC_OPE(const QString &v) { m_PC_OPE = Taglia(&TR_Giornale::m_PC_OPE, v); }
     int GetTIP_OPE() const { return m_TIP_OPE; }
-    void SetTIP_OPE(int v) { m_TIP_OPE = quint8(v); }
+    void SetTIP_OPE(int v) { m_TIP_OPE = v; }
     QDate GetDAT_OPE() const { return m_DAT_OPE; }
     void SetDAT_OPE(const QDate &v) { m_DAT_OPE = v; }
     QString GetORA_OPE() const { return m_ORA_OPE; }
@@ -30,7 +28,7 @@ public:
     QString GetNOM_UTE() const { return m_NOM_UTE; }
     void SetNOM_UTE(const QString &v) { m_NOM_UTE = v; }
     QString GetDES_OPE() const { return m_DES_OPE; }
-    void SetDES_OPE(const QString &v) { m_DES_OPE = v; }
+    void SetDES_OPE(const QString &v) { m_DES_OPE = Taglia(&TR_Giornale::m_DES_OPE, v); }
     QString GetDETAIL() const { return m_DETAIL; }
     void SetDETAIL(const QString &v) { m_DETAIL = v; }
 
@@ -41,7 +39,7 @@ protected:
 
 private:
     QString m_PC_OPE;
-    quint8 m_TIP_OPE = 0;
+    int m_TIP_OPE = 0;
     QDate m_DAT_OPE;
     QString m_ORA_OPE;
     QString m_NOM_UTE;

@@ -10,45 +10,60 @@ namespace vorkan::core {
 
 namespace {
 
-constexpr int kLunghezzaNota = 255;
-constexpr int kLunghezzaComputer = 50;
+// The one-letter codes of the kinds and the outcomes: index 0 is the empty text.
+using Lettere = std::array<const char16_t *, 4>;
 
-QString lettera(const std::array<const char16_t *, 4> &tabella, quint8 indice)
+template<const Lettere &lettere>
+QString lettera(int indice)
 {
-    return indice < tabella.size() ? QString::fromUtf16(tabella[indice]) : QString();
+    return indice >= 0 && size_t(indice) < lettere.size() ? QString::fromUtf16(lettere[size_t(indice)]) : QString();
+}
+
+template<const Lettere &lettere>
+int indiceLettera(const QString &testo)
+{
+    for (size_t i = 1; i < lettere.size(); ++i)
+        if (testo == QStringView(lettere[i]))
+            return int(i);
+    return 0;
 }
 
 } // namespace
 
-TR_Ope_Slave::TR_Ope_Slave(TStatoRecord stato)
-    : TMyRecord(stato, nullptr)
+const TabellaColonne<TR_Ope_Slave> &TR_Ope_Slave::Colonne()
 {
-    SetTabella(u"OPE_SLAVE"_qs);
-    ImpostaChiave(u"NOME_TABELLA"_qs, Valore(QString()));
-    ImpostaChiave(u"KEY_SLAVE"_qs, Valore(qint64(0)));
-    ImpostaChiave(u"DT_OPER"_qs, Valore(QString()));
-    ImpostaChiave(u"ORA_OPE"_qs, Valore(QString()));
-    m_DT_OPER = QDateTime::currentDateTime();
-    m_ORA_OPE = FormattaOraMillisecondi(m_DT_OPER.time());
-    m_PC_SLAVE = GetNomeComputer().left(256);
+    using T = TabellaColonne<TR_Ope_Slave>;
+    static const T colonne = {
+        T::Testo("NOME_TABELLA", &TR_Ope_Slave::m_NOME_TABELLA).Chiave(),
+        T::Intero("KEY_SLAVE", &TR_Ope_Slave::m_KEY_SLAVE).Chiave(),
+        // The day of the operation alone: its time is ORA_OPE.
+        T::Momento("DT_OPER", &TR_Ope_Slave::m_DT_OPER)
+            .Chiave()
+            .Conversione([](const TR_Ope_Slave &r) { return Valore(r.m_DT_OPER.date()); },
+                         [](TR_Ope_Slave &r, const Valore &v) { r.m_DT_OPER = v.toDateTime(); }),
+        T::Testo("ORA_OPE", &TR_Ope_Slave::m_ORA_OPE).Chiave(),
+        T::Codice("TIP_OPE", &TR_Ope_Slave::m_TIP_OPE, lettera<TipiOperazioneSlave>,
+                  indiceLettera<TipiOperazioneSlave>),
+        T::Testo("NOTE", &TR_Ope_Slave::m_NOTE, 255),
+        T::Testo("PC_SLAVE", &TR_Ope_Slave::m_PC_SLAVE, 50),
+        T::Intero("KEY_SERVER", &TR_Ope_Slave::m_KEY_SERVER),
+        T::Data("DT_ALLINEA", &TR_Ope_Slave::m_DT_ALLINEA),
+        T::Testo("ORA_ALLINEA", &TR_Ope_Slave::m_ORA_ALLINEA),
+        T::Codice("ESITO_ALLINEA", &TR_Ope_Slave::m_ESITO_ALLINEA, lettera<EsitiAllineamento>,
+                  indiceLettera<EsitiAllineamento>),
+        T::Testo("NOTE_ALLINEA", &TR_Ope_Slave::m_NOTE_ALLINEA),
+    };
+    return colonne;
 }
 
-void TR_Ope_Slave::RiempiValori(bool)
+TR_Ope_Slave::TR_Ope_Slave(TStatoRecord stato)
+    : RecordConColonne(stato, nullptr)
 {
-    PulisciValori();
-    if (GetStato() == tstrInsert || GetStato() == tstrUpdate)
-        AggiungiValore(u"NOME_TABELLA"_qs, m_NOME_TABELLA);
-    AggiungiValore(u"KEY_SLAVE"_qs, m_KEY_SLAVE);
-    AggiungiValore(u"DT_OPER"_qs, m_DT_OPER.date());
-    AggiungiValore(u"ORA_OPE"_qs, m_ORA_OPE);
-    AggiungiValore(u"TIP_OPE"_qs, lettera(TipiOperazioneSlave, m_TIP_OPE));
-    AggiungiValore(u"NOTE"_qs, m_NOTE.left(kLunghezzaNota));
-    AggiungiValore(u"PC_SLAVE"_qs, m_PC_SLAVE.left(kLunghezzaComputer));
-    AggiungiValore(u"KEY_SERVER"_qs, m_KEY_SERVER);
-    AggiungiValore(u"DT_ALLINEA"_qs, m_DT_ALLINEA);
-    AggiungiValore(u"ORA_ALLINEA"_qs, m_ORA_ALLINEA);
-    AggiungiValore(u"ESITO_ALLINEA"_qs, lettera(EsitiAllineamento, m_ESITO_ALLINEA));
-    AggiungiValore(u"NOTE_ALLINEA"_qs, m_NOTE_ALLINEA);
+    SetTabella(u"OPE_SLAVE"_qs);
+    DichiaraChiavi();
+    m_DT_OPER = QDateTime::currentDateTime();
+    m_ORA_OPE = FormattaOraMillisecondi(m_DT_OPER.time());
+    SetPC_SLAVE(GetNomeComputer());
 }
 
 void ScriviOperazioneSlave(OperazioneRecord operazione, const QString &tabella, qint64 chiave, const QString &nota)
@@ -71,7 +86,6 @@ void ScriviOperazioneSlave(OperazioneRecord operazione, const QString &tabella, 
         riga.SetORA_OPE(FormattaOraMillisecondi(adesso.time()));
         riga.SetTIP_OPE(quint8(operazione));
         riga.SetNOTE(nota);
-        riga.SetPC_SLAVE(GetNomeComputer());
         if (!SalvaRecord(&riga, false, false))
             perso(riga.GetUltimoErrore());
     } catch (const fb::Error &e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/date.h"
 #include "core/base/money.h"
 
 #include <QByteArray>
@@ -42,7 +43,7 @@ public:
     Valore(QString &&v) : m_v(std::move(v)) {}
     Valore(const char16_t *v) : m_v(QString::fromUtf16(v)) {}
     // A null date is the zero date (12/30/1899).
-    Valore(const QDate &v) : m_v(v.isValid() ? v : QDate(1899, 12, 30)) {}
+    Valore(const QDate &v) : m_v(v.isValid() ? v : DataZero()) {}
     Valore(Momento v) : m_v(v) {}
     Valore(const QDateTime &v) : m_v(Momento{v.date(), v.time()}) {}
     Valore(const QByteArray &v) : m_v(v) {}

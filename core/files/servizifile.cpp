@@ -113,8 +113,8 @@ bool IsSottoRadice(const QString &radice, const QString &percorso)
 {
     const QString r = QDir::cleanPath(QDir(radice).absolutePath());
     const QString p = QDir::cleanPath(QDir(radice).absoluteFilePath(percorso));
-    const auto dentro = [](const QString &radice, const QString &p) {
-        return p.startsWith(AggiungiBackslash(radice)) && p.size() > AggiungiBackslash(radice).size();
+    const auto dentro = [](const QString &cartella, const QString &file) {
+        return file.startsWith(AggiungiBackslash(cartella)) && file.size() > AggiungiBackslash(cartella).size();
     };
     if (!dentro(r, p))
         return false;

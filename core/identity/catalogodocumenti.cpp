@@ -2,6 +2,7 @@
 
 #include "core/db/database.h"
 #include "core/identity/interruttori_installazione.h"
+#include "core/identity/registro.h"
 
 #include <algorithm>
 
@@ -225,7 +226,8 @@ PersonalizzazioniDocumenti LeggiPersonalizzazioniDocumenti(Database *db)
         p.titoloProtocolloSanitario = testo(u"TIT_PRO_SAN"_qs);
         p.spirometriaDaPrototipo = testo(u"STM_SPIRO_PROTOTIPO"_qs) == u"S"_qs;
         p.sanMarino = testo(u"IS_RSM"_qs) == u"S"_qs;
-    } catch (const fb::Error &) {
+    } catch (const fb::Error &e) {
+        qCWarning(registroIdentita).noquote() << "document settings not read:" << e.messaggio();
         return {};
     }
     return p;

@@ -4,6 +4,7 @@
 #include "core/db/database.h"
 #include "core/files/letturapersonalizzazioni.h"
 #include "core/identity/ricerche.h"
+#include "core/identity/registro.h"
 #include "core/identity/utenti.h"
 
 #include <functional>
@@ -138,7 +139,8 @@ Database *Disponibile(Database *db)
     try {
         Database *d = DatabaseOPredefinito(db);
         return d->IsOpen() ? d : nullptr;
-    } catch (const fb::Error &) {
+    } catch (const fb::Error &e) {
+        qCInfo(registroIdentita).noquote() << "switches without a database:" << e.messaggio();
         return nullptr;
     }
 }
@@ -215,7 +217,8 @@ const QStringList &ContestoInterruttori::dottori()
                 const fb::ResultSet rs = db->Seleziona(u"SELECT NOM_DOT FROM DOTTORI"_qs);
                 for (int i = 0; i < rs.ContaRighe(); ++i)
                     m_dottori->append(rs.valore(i, 0).toString());
-            } catch (const fb::Error &) {
+            } catch (const fb::Error &e) {
+                qCWarning(registroIdentita).noquote() << "doctors not read for the switches:" << e.messaggio();
                 m_dottori->clear();
             }
         }

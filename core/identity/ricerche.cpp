@@ -4,6 +4,7 @@
 #include "core/filters/termini.h"
 #include "core/identity/impostazioni_installazione.h"
 #include "core/identity/interruttori_installazione.h"
+#include "core/identity/registro.h"
 #include "core/identity/utenti.h"
 
 #include <functional>
@@ -19,7 +20,8 @@ fb::ResultSet Seleziona(Database *db, const ComandoSql &comando)
 {
     try {
         return DatabaseOPredefinito(db)->Seleziona(comando);
-    } catch (const fb::Error &) {
+    } catch (const fb::Error &e) {
+        qCWarning(registroIdentita).noquote() << "lookup failed:" << e.messaggio();
         return {};
     }
 }
@@ -40,7 +42,8 @@ bool VoceUnica(TipoTabella tipo, const TFiltroTabelle &filtro, Database *db,
             return false;
         leggi(*lista.GetCorrente());
         return true;
-    } catch (const fb::Error &) {
+    } catch (const fb::Error &e) {
+        qCWarning(registroIdentita).noquote() << "entry of" << NomeTipoTabella(tipo) << "not read:" << e.messaggio();
         return false;
     }
 }
@@ -289,7 +292,8 @@ int GetCodiceEsameConModulo(FlagEsame flag, Database *db)
             if (lista.Elemento(i)->GetFlag(flag))
                 return lista.Elemento(i)->GetCODICE();
         }
-    } catch (const fb::Error &) {
+    } catch (const fb::Error &e) {
+        qCWarning(registroIdentita).noquote() << "exams not read:" << e.messaggio();
     }
     return 0;
 }
@@ -304,7 +308,8 @@ int GetTipoUtente(const QString &nomeUtente, Database *db)
     try {
         TRL_Utenti lista(db);
         return lista.CaricaPerNome(nomeUtente) ? int(lista.GetCorrente()->GetAMM_UTE()) : int(tuNessuno);
-    } catch (const fb::Error &) {
+    } catch (const fb::Error &e) {
+        qCWarning(registroIdentita).noquote() << "kind of user not read:" << e.messaggio();
         return tuNessuno;
     }
 }
@@ -330,7 +335,8 @@ bool UtentePuoAccedereAzienda(const QString &nomeUtente, qint64 codiceAzienda,
         if (u->GetAMM_UTE() != tuDottore)
             return false;
         dottore = u->GetNOM_DOT();
-    } catch (const fb::Error &) {
+    } catch (const fb::Error &e) {
+        qCWarning(registroIdentita).noquote() << "user's companies not read:" << e.messaggio();
         return false;
     }
     if (dottore.isEmpty())

@@ -4,7 +4,6 @@
 #include "core/db/catalogo.h"
 #include "core/identity/password.h"
 
-#include <QSet>
 #include <QTimeZone>
 
 namespace vorkan::core {
@@ -13,9 +12,8 @@ namespace {
 
 const QString kTabella = u"UTENTI"_qs;
 const QString kNOM_UTE = u"NOM_UTE"_qs;
-const QString kNOM_DOT = u"NOM_DOT"_qs;
 
-QSet<QString> ColonneUtenti(Database *db) { return ColonneTabella(*db, kTabella); }
+bool HaColonnaHash(Database &db) { return EsisteColonna(db, kTabella, QString::fromUtf16(ColonnaHashPassword)); }
 
 // The wall-clock reading as a fixed time line: a day is always 24 hours, as the
 // system's own date arithmetic counts them.
@@ -23,11 +21,31 @@ QDateTime Orologio(const QDateTime &t) { return QDateTime(t.date(), t.time(), QT
 
 } // namespace
 
+const TabellaColonne<TR_Utenti> &TR_Utenti::Colonne()
+{
+    using T = TabellaColonne<TR_Utenti>;
+    using U = TR_Utenti;
+    static const T colonne = {
+        T::Testo("NOM_UTE", &U::m_NOM_UTE, LunghezzaNome).Chiave(),
+        T::Testo("PSW_UTE", &U::m_PSW_UTE, LunghezzaHashLegacy),
+        T::Codice("AMM_UTE", &U::m_AMM_UTE, ConvertiTipoUtenteInCodice, ConvertiCodiceInTipoUtente),
+        // A DATE column: only the day is stored.
+        T::Momento("MOD_PSW", &U::m_MOD_PSW)
+            .Conversione([](const U &u) { return Valore(u.m_MOD_PSW.date()); },
+                         [](U &u, const Valore &v) { u.m_MOD_PSW = v.toDateTime(); }),
+        T::Intero("GG_PSW", &U::m_GG_PSW),
+        T::Testo("NOM_DOT", &U::m_NOM_DOT).Successiva(),
+        T::Flag("ATTIVO", &U::m_ATTIVO),
+        T::Testo("PSW_HASH", &U::m_PSW_HASH).Successiva(),
+    };
+    return colonne;
+}
+
 TR_Utenti::TR_Utenti(TStatoRecord stato, Database *db)
-    : TMyRecord(stato, db)
+    : RecordConColonne(stato, db)
 {
     SetTabella(kTabella);
-    ImpostaChiave(kNOM_UTE, QString());
+    DichiaraChiavi();
 }
 
 bool TR_Utenti::ImpostaPassword(const QString &password)
@@ -52,54 +70,20 @@ int TR_Utenti::GetGiorniValiditaPassword(const QDateTime &adesso) const
     return GiorniValiditaPassword(m_MOD_PSW, m_GG_PSW, adesso);
 }
 
-void TR_Utenti::RiempiValori(bool)
+void TR_Utenti::RiempiValori(bool mantieniChiave)
 {
-    const QSet<QString> colonne = ColonneUtenti(GetDatabase());
-    const QString hash = QString::fromUtf16(ColonnaHashPassword);
-    if (!colonne.contains(hash) && !m_PSW_HASH.isEmpty())
-        throw fb::Error(u"La password non può essere salvata: la tabella UTENTI non ha ancora la colonna "_qs + hash
-                        + u'.');
-    PulisciValori();
-    AggiungiValore(kNOM_UTE, m_NOM_UTE);
-    AggiungiValore(u"PSW_UTE"_qs, m_PSW_UTE);
-    AggiungiValore(u"AMM_UTE"_qs, ConvertiTipoUtenteInCodice(m_AMM_UTE));
-    // Only the day is stored.
-    AggiungiValore(u"MOD_PSW"_qs, m_MOD_PSW.date());
-    AggiungiValore(u"GG_PSW"_qs, m_GG_PSW);
-    if (colonne.contains(kNOM_DOT))
-        AggiungiValore(kNOM_DOT, m_NOM_DOT);
-    AggiungiValore(u"ATTIVO"_qs, Valore::Flag(m_ATTIVO));
-    if (colonne.contains(hash))
-        AggiungiValore(hash, m_PSW_HASH);
+    // Saving without the column would keep neither hash: the legacy one is cleared.
+    if (!m_PSW_HASH.isEmpty() && !HaColonnaHash(*GetDatabase()))
+        throw fb::Error(u"La password non può essere salvata: la tabella UTENTI non ha ancora la colonna "_qs
+                        + QString::fromUtf16(ColonnaHashPassword) + u'.');
+    RecordConColonne::RiempiValori(mantieniChiave);
 }
 
-void TR_Utenti::LeggiRiga(const Riga &r)
+void TR_Utenti::LeggiRiga(const Riga &riga)
 {
-    m_NOM_UTE = r.Testo(kNOM_UTE);
-    m_PSW_UTE = r.Testo(u"PSW_UTE"_qs).trimmed();
-    m_AMM_UTE = quint8(ConvertiCodiceInTipoUtente(r.Testo(u"AMM_UTE"_qs).trimmed()));
-    m_MOD_PSW = r.Momento(u"MOD_PSW"_qs);
-    m_GG_PSW = int(r.Intero(u"GG_PSW"_qs));
-    m_NOM_DOT = r.Ha(kNOM_DOT) ? r.Testo(kNOM_DOT) : QString();
-    m_ATTIVO = r.Flag(u"ATTIVO"_qs);
-    static const QString kHash = QString::fromUtf16(ColonnaHashPassword);
-    m_PSW_HASH = r.Ha(kHash) ? r.Testo(kHash).trimmed() : QString();
-    ImpostaChiave(kNOM_UTE, m_NOM_UTE);
-}
-
-void TR_Utenti::CreaCopia(const TMyRecord &sorgente)
-{
-    const auto *u = dynamic_cast<const TR_Utenti *>(&sorgente);
-    if (!u)
-        return;
-    m_NOM_UTE = u->m_NOM_UTE;
-    m_PSW_UTE = u->m_PSW_UTE;
-    m_PSW_HASH = u->m_PSW_HASH;
-    m_AMM_UTE = u->m_AMM_UTE;
-    m_MOD_PSW = u->m_MOD_PSW;
-    m_GG_PSW = u->m_GG_PSW;
-    m_NOM_DOT = u->m_NOM_DOT;
-    m_ATTIVO = u->m_ATTIVO;
+    RecordConColonne::LeggiRiga(riga);
+    m_PSW_UTE = m_PSW_UTE.trimmed();
+    m_PSW_HASH = m_PSW_HASH.trimmed();
 }
 
 bool TRL_Utenti::Carica(const TFiltroUtenti &filtro, bool esattamenteUno)
@@ -148,7 +132,7 @@ EsitoCredenziali VerificaCredenziali(const QString &nome, const QString &passwor
         return esito;
     try {
         // Without the column the legacy hash stays until the schema step has run.
-        if (!ColonneUtenti(lista.GetDatabase()).contains(QString::fromUtf16(ColonnaHashPassword)))
+        if (!HaColonnaHash(*lista.GetDatabase()))
             return esito;
     } catch (const fb::Error &e) {
         esito.errore = e.messaggio();

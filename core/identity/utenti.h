@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/myrecord.h"
+#include "core/db/colonne.h"
 #include "core/db/myrecordlist.h"
 #include "core/filters/filtri_tabelle_e_altri.h"
 
@@ -24,25 +24,27 @@ enum TipoUtente : quint8 {
 };
 
 // One user of the practice database (UTENTI), keyed by its name, without a generator.
-class TR_Utenti : public TMyRecord
+class TR_Utenti : public RecordConColonne<TR_Utenti>
 {
 public:
     static constexpr int LunghezzaNome = 10;
     static constexpr int LunghezzaHashLegacy = 16;
+    // NOM_DOT and PSW_HASH only where the table has them.
+    static const TabellaColonne<TR_Utenti> &Colonne();
 
     // nullptr is the data module's database.
     explicit TR_Utenti(TStatoRecord stato, Database *db = nullptr);
 
     QString GetNOM_UTE() const { return m_NOM_UTE; }
     // Cut to 10 characters.
-    void SetNOM_UTE(const QString &nome) { m_NOM_UTE = nome.left(LunghezzaNome); }
+    void SetNOM_UTE(const QString &nome) { m_NOM_UTE = Taglia(&TR_Utenti::m_NOM_UTE, nome); }
     // The legacy hash; empty once the password is kept in PSW_HASH.
     QString GetPSW_UTE() const { return m_PSW_UTE; }
     // Cut to 16 characters.
-    void SetPSW_UTE(const QString &hash) { m_PSW_UTE = hash.left(LunghezzaHashLegacy); }
+    void SetPSW_UTE(const QString &hash) { m_PSW_UTE = Taglia(&TR_Utenti::m_PSW_UTE, hash); }
     QString GetPSW_HASH() const { return m_PSW_HASH; }
     void SetPSW_HASH(const QString &hash) { m_PSW_HASH = hash; }
-    quint8 GetAMM_UTE() const { return m_AMM_UTE; }
+    quint8 GetAMM_UTE() const { return quint8(m_AMM_UTE); }
     void SetAMM_UTE(quint8 tipo) { m_AMM_UTE = tipo; }
     QDateTime GetMOD_PSW() const { return m_MOD_PSW; }
     void SetMOD_PSW(const QDateTime &data) { m_MOD_PSW = data; }
@@ -63,18 +65,17 @@ public:
     // Remaining days of the password at that moment (see GiorniValiditaPassword).
     int GetGiorniValiditaPassword(const QDateTime &adesso = QDateTime::currentDateTime()) const;
 
-    // The seven columns in their order, then PSW_HASH; NOM_DOT and PSW_HASH only where
-    // the table has them. Throws fb::Error when the columns cannot be read, or when a
-    // salted hash would be dropped because the table lacks its column.
+    // The columns in table order. Throws fb::Error when the columns cannot be read, or
+    // when a salted hash would be dropped because the table lacks its column.
     void RiempiValori(bool mantieniChiave) override;
+    // The hashes are read without the padding an older file may have left.
     void LeggiRiga(const Riga &riga);
-    void CreaCopia(const TMyRecord &sorgente) override;
 
 private:
     QString m_NOM_UTE;
     QString m_PSW_UTE;
     QString m_PSW_HASH;
-    quint8 m_AMM_UTE = tuNessuno;
+    int m_AMM_UTE = tuNessuno;
     QDateTime m_MOD_PSW;
     int m_GG_PSW = 0;
     QString m_NOM_DOT;
@@ -87,9 +88,9 @@ public:
     using TMyRecordListOf::TMyRecordListOf;
 
     // SELECT * FROM UTENTI with the filter's conditions, ordered by NOM_UTE.
-    bool Carica(const TFiltroUtenti &filtro, bool esattamenteUno);
+    [[nodiscard]] bool Carica(const TFiltroUtenti &filtro, bool esattamenteUno);
     // The user of exactly that name, also the empty one (a filter would list everybody).
-    bool CaricaPerNome(const QString &nome);
+    [[nodiscard]] bool CaricaPerNome(const QString &nome);
 };
 
 // Days left of a password changed at modifica and valid for giorni days: the whole

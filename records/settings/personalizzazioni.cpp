@@ -4,6 +4,7 @@
 #include "core/db/catalogo.h"
 #include "core/files/segreti.h"
 #include "core/identity/password.h"
+#include "records/settings/registro.h"
 
 #include <QLocale>
 
@@ -22,34 +23,6 @@ std::unique_ptr<TR_Personalizzazioni> PersonalizzazioniCorrenti;
 namespace {
 
 const QString kTabella = QString::fromUtf16(TR_Personalizzazioni::Tabella);
-const QString kPOR_PSW = u"POR_PSW"_qs;
-const QString kPOR_PFT = u"POR_PFT"_qs;
-
-enum class Tipo { FLAG, INT, SMALL, DEC, CODICE, TESTO, SEGRETO };
-
-struct Colonna {
-    QString nome;
-    Tipo tipo;
-    bool richiesta;
-};
-
-#define VORKAN_PERS_R true
-#define VORKAN_PERS_O false
-
-#define VORKAN_CONTA(tipo, colonna, richiesta, iniziale) +1
-static_assert(NumeroColonnePersonalizzazioni == 0 VORKAN_COLONNE_PERSONALIZZAZIONI(VORKAN_CONTA));
-#undef VORKAN_CONTA
-
-const std::vector<Colonna> &Colonne()
-{
-    static const std::vector<Colonna> colonne = {
-#define VORKAN_COLONNA(tipo, colonna, richiesta, iniziale)                                                            \
-    {QString::fromLatin1(#colonna), Tipo::tipo, VORKAN_PERS_##richiesta},
-        VORKAN_COLONNE_PERSONALIZZAZIONI(VORKAN_COLONNA)
-#undef VORKAN_COLONNA
-    };
-    return colonne;
-}
 
 // The shortest decimal form with the system's decimal separator: 1 and 0,5.
 QString TestoDecimale(double valore)
@@ -65,79 +38,123 @@ double LeggiDecimale(const QString &testo)
     return ok ? v : 0.0;
 }
 
-QString LetteraCodice(const QString &colonna, int codice)
+// A number of the member m kept as decimal text.
+template<double TR_Personalizzazioni::*m>
+Valore DecimaleScritto(const TR_Personalizzazioni &p)
 {
-    return colonna == u"TIPO_OFFICE"_qs ? ConvertiTipoOfficeInCodice(codice) : ConvertiModalitaPdfInCodice(codice);
+    return Valore(TestoDecimale(p.*m));
+}
+template<double TR_Personalizzazioni::*m>
+void DecimaleLetto(TR_Personalizzazioni &p, const Valore &v)
+{
+    p.*m = LeggiDecimale(v.toString());
 }
 
-// By the first character only.
-int CodiceLettera(const QString &colonna, const QString &testo)
-{
-    const QString lettera = testo.left(1);
-    return colonna == u"TIPO_OFFICE"_qs ? ConvertiCodiceInTipoOffice(lettera) : ConvertiCodiceInModalitaPdf(lettera);
-}
+// The letter codes' converters, named after their columns.
+const ConversioneCodice kCodiceTIPO_OFFICE{ConvertiTipoOfficeInCodice, ConvertiCodiceInTipoOffice};
+const ConversioneCodice kCodicePDF_MODE{ConvertiModalitaPdfInCodice, ConvertiCodiceInModalitaPdf};
+
+#define VORKAN_CONTA(tipo, colonna, richiesta, iniziale) +1
+static_assert(NumeroColonnePersonalizzazioni == 0 VORKAN_COLONNE_PERSONALIZZAZIONI(VORKAN_CONTA));
+#undef VORKAN_CONTA
 
 } // namespace
 
+// A portal password: its column, the member that holds it in clear, its state as stored
+// and the form older versions kept it in.
+struct TR_Personalizzazioni::Password {
+    QString colonna;
+    QString TR_Personalizzazioni::*inChiaro;
+    Segreto TR_Personalizzazioni::*memorizzata;
+    Segreto::FormaPrecedente precedente;
+};
+
+const TabellaColonne<TR_Personalizzazioni> &TR_Personalizzazioni::Colonne()
+{
+    using T = TabellaColonne<TR_Personalizzazioni>;
+    using P = TR_Personalizzazioni;
+#define VORKAN_PERS_COLONNA_FLAG(c) T::Flag(#c, &P::m_##c)
+#define VORKAN_PERS_COLONNA_INT(c) T::Intero(#c, &P::m_##c)
+#define VORKAN_PERS_COLONNA_SMALL(c) T::Intero(#c, &P::m_##c)
+#define VORKAN_PERS_COLONNA_DEC(c)                                                                                    \
+    T::Reale(#c, &P::m_##c).Conversione(&DecimaleScritto<&P::m_##c>, &DecimaleLetto<&P::m_##c>)
+#define VORKAN_PERS_COLONNA_CODICE(c) T::Codice(#c, &P::m_##c, kCodice##c.scrivi, kCodice##c.leggi).PrimaLettera()
+#define VORKAN_PERS_COLONNA_TESTO(c) T::Testo(#c, &P::m_##c)
+#define VORKAN_PERS_COLONNA_MEMO(c) T::Memo(#c, &P::m_##c)
+// Read as stored (LeggiRiga then holds it in clear) and written by righeDaScrivere.
+#define VORKAN_PERS_COLONNA_SEGRETO(c) T::Testo(#c, &P::m_##c)
+#define VORKAN_PERS_R(...) __VA_ARGS__
+#define VORKAN_PERS_O(...) __VA_ARGS__.Successiva()
+#define VORKAN_COLONNA(tipo, colonna, richiesta, iniziale)                                                            \
+    VORKAN_PERS_##richiesta(VORKAN_PERS_COLONNA_##tipo(colonna).Iniziale(Valore iniziale)),
+    static const T colonne = {VORKAN_COLONNE_PERSONALIZZAZIONI(VORKAN_COLONNA)};
+#undef VORKAN_COLONNA
+#undef VORKAN_PERS_O
+#undef VORKAN_PERS_R
+#undef VORKAN_PERS_COLONNA_SEGRETO
+#undef VORKAN_PERS_COLONNA_MEMO
+#undef VORKAN_PERS_COLONNA_TESTO
+#undef VORKAN_PERS_COLONNA_CODICE
+#undef VORKAN_PERS_COLONNA_DEC
+#undef VORKAN_PERS_COLONNA_SMALL
+#undef VORKAN_PERS_COLONNA_INT
+#undef VORKAN_PERS_COLONNA_FLAG
+    return colonne;
+}
+
+const TR_Personalizzazioni::Password *TR_Personalizzazioni::password(const QString &colonna)
+{
+    using P = TR_Personalizzazioni;
+    // Older versions kept POR_PSW plain and POR_PFT complemented.
+    static const Password passwords[] = {
+        {u"POR_PSW"_qs, &P::m_POR_PSW, &P::m_segretoPOR_PSW, nullptr},
+        {u"POR_PFT"_qs, &P::m_POR_PFT, &P::m_segretoPOR_PFT, &InvertiTestoCp1252},
+    };
+    for (const Password &p : passwords)
+        if (p.colonna == colonna)
+            return &p;
+    return nullptr;
+}
+
 TR_Personalizzazioni::TR_Personalizzazioni(TStatoRecord stato, Database *db)
-    : TMyRecord(stato, db)
+    : RecordConColonne(stato, db)
 {
     SetTabella(kTabella);
 }
 
 TR_Personalizzazioni::~TR_Personalizzazioni() = default;
 
-void TR_Personalizzazioni::ImpostaValoriIniziali()
+void TR_Personalizzazioni::fallito(const char *cosa, const QString &errore)
 {
-#define VORKAN_INIZIALE(tipo, colonna, richiesta, iniziale) m_##colonna = iniziale;
-    VORKAN_COLONNE_PERSONALIZZAZIONI(VORKAN_INIZIALE)
-#undef VORKAN_INIZIALE
+    SetUltimoErrore(errore);
+    qCWarning(registroImpostazioni).noquote() << cosa << "failed:" << errore;
 }
 
 std::vector<Valore> TR_Personalizzazioni::valoriInChiaro() const
 {
-#define VORKAN_SCRIVI_FLAG(colonna) Valore::Flag(m_##colonna)
-#define VORKAN_SCRIVI_INT(colonna) Valore(m_##colonna)
-#define VORKAN_SCRIVI_SMALL(colonna) Valore(int(m_##colonna))
-#define VORKAN_SCRIVI_DEC(colonna) Valore(TestoDecimale(m_##colonna))
-#define VORKAN_SCRIVI_CODICE(colonna) Valore(LetteraCodice(QString::fromLatin1(#colonna), m_##colonna))
-#define VORKAN_SCRIVI_TESTO(colonna) Valore(m_##colonna)
-#define VORKAN_SCRIVI_SEGRETO(colonna) Valore(m_##colonna)
-#define VORKAN_SCRIVI(tipo, colonna, richiesta, iniziale) valori.push_back(VORKAN_SCRIVI_##tipo(colonna));
+    const auto &t = Colonne();
     std::vector<Valore> valori;
-    valori.reserve(NumeroColonnePersonalizzazioni);
-    VORKAN_COLONNE_PERSONALIZZAZIONI(VORKAN_SCRIVI)
+    valori.reserve(size_t(t.Conta()));
+    for (const auto &c : t.Colonne())
+        valori.push_back(t.ValoreDi(*this, c));
     return valori;
-#undef VORKAN_SCRIVI
 }
 
 QHash<QString, QString> TR_Personalizzazioni::ValoriComeTesto() const
 {
-    const std::vector<Valore> valori = valoriInChiaro();
-    const std::vector<Colonna> &colonne = Colonne();
+    const auto &t = Colonne();
     QHash<QString, QString> testi;
-    testi.reserve(qsizetype(colonne.size()));
-    for (size_t i = 0; i < colonne.size(); ++i)
-        if (colonne[i].tipo != Tipo::SEGRETO)
-            testi.insert(colonne[i].nome, valori[i].toString());
+    testi.reserve(t.Conta());
+    for (const auto &c : t.Colonne())
+        if (!password(c.def.nome))
+            testi.insert(c.def.nome, t.ValoreDi(*this, c).toString());
     return testi;
 }
 
-Segreto &TR_Personalizzazioni::segreto(const QString &colonna)
+std::optional<Valore> TR_Personalizzazioni::valoreSegreto(const Password &p)
 {
-    return colonna == kPOR_PSW ? m_segretoPOR_PSW : m_segretoPOR_PFT;
-}
-
-void TR_Personalizzazioni::leggiSegreto(const QString &colonna, const QString &memorizzato, QString &inChiaro)
-{
-    // Older versions kept POR_PFT complemented, POR_PSW plain.
-    segreto(colonna) = Segreto(memorizzato, colonna == kPOR_PFT ? &InvertiTestoCp1252 : nullptr);
-    inChiaro = segreto(colonna).InChiaro();
-}
-
-std::optional<Valore> TR_Personalizzazioni::valoreSegreto(const QString &colonna, const QString &inChiaro)
-{
-    const Segreto &s = segreto(colonna);
+    const QString &inChiaro = this->*p.inChiaro;
+    const Segreto &s = this->*p.memorizzata;
     if (s.PuoRestare(inChiaro))
         return std::nullopt;
     const bool invariato = !s.IsCambiato(inChiaro);
@@ -146,16 +163,16 @@ std::optional<Valore> TR_Personalizzazioni::valoreSegreto(const QString &colonna
     if (!cifrato) {
         if (invariato)
             return std::nullopt;
-        throw fb::Error(u"La password "_qs + colonna
+        throw fb::Error(u"La password "_qs + p.colonna
                         + u" non può essere salvata: manca il file della chiave dell'installazione."_qs);
     }
-    const int larghezza = LunghezzaColonna(*GetDatabase(), kTabella, colonna);
+    const int larghezza = LunghezzaColonna(*GetDatabase(), kTabella, p.colonna);
     if (larghezza > 0 && cifrato->size() > larghezza) {
         if (invariato)
             return std::nullopt;
-        throw fb::Error(u"La password "_qs + colonna + u" è troppo lunga per essere salvata."_qs);
+        throw fb::Error(u"La password "_qs + p.colonna + u" è troppo lunga per essere salvata."_qs);
     }
-    m_segretiInScrittura.insert(colonna, Segreto::Scritto(inChiaro, *cifrato));
+    m_segretiInScrittura.insert(p.colonna, Segreto::Scritto(inChiaro, *cifrato));
     return Valore(*cifrato);
 }
 
@@ -163,63 +180,67 @@ void TR_Personalizzazioni::segretiSalvati()
 {
     // A password left as stored keeps its state: an older form is protected by a later save.
     for (auto i = m_segretiInScrittura.cbegin(); i != m_segretiInScrittura.cend(); ++i)
-        segreto(i.key()) = i.value();
+        this->*password(i.key())->memorizzata = i.value();
     m_segretiInScrittura.clear();
+}
+
+TMyRecord::ListaCampi TR_Personalizzazioni::righeDaScrivere(const std::vector<Valore> *letti)
+{
+    const auto &colonne = Colonne().Colonne();
+    const QSet<QString> presenti = ColonneTabella(*GetDatabase(), kTabella);
+    const std::vector<Valore> valori = valoriInChiaro();
+    m_segretiInScrittura.clear();
+    ListaCampi righe;
+    for (size_t i = 0; i < colonne.size(); ++i) {
+        const QString &nome = colonne[i].def.nome;
+        if (!presenti.contains(nome))
+            continue;
+        std::optional<Valore> v;
+        if (const Password *p = password(nome))
+            v = valoreSegreto(*p);
+        else if (!letti || valori[i] != (*letti)[i])
+            v = valori[i];
+        if (v)
+            righe.push_back({nome, *v});
+    }
+    return righe;
 }
 
 void TR_Personalizzazioni::RiempiValori(bool)
 {
-    const QSet<QString> presenti = ColonneTabella(*GetDatabase(), kTabella);
-    const std::vector<Valore> valori = valoriInChiaro();
-    const std::vector<Colonna> &colonne = Colonne();
+    const ListaCampi righe = righeDaScrivere(nullptr);
     PulisciValori();
-    m_segretiInScrittura.clear();
-    for (size_t i = 0; i < colonne.size(); ++i) {
-        const Colonna &c = colonne[i];
-        if (!presenti.contains(c.nome))
-            continue;
-        if (c.tipo == Tipo::SEGRETO) {
-            if (const std::optional<Valore> v = valoreSegreto(c.nome, valori[i].toString()))
-                AggiungiValore(c.nome, *v);
-        } else {
-            AggiungiValore(c.nome, valori[i]);
-        }
-    }
+    for (const Campo &c : righe)
+        AggiungiValore(c.nome, c.valore);
 }
 
 ComandoSql TR_Personalizzazioni::GeneraInsert(bool) { return TMyRecord::GeneraInsert(false); }
 
-void TR_Personalizzazioni::LeggiRiga(const Riga &r)
+void TR_Personalizzazioni::LeggiRiga(const Riga &riga)
 {
-#define VORKAN_LEGGI_FLAG(colonna) m_##colonna = r.Flag(c);
-#define VORKAN_LEGGI_INT(colonna) m_##colonna = int(r.Intero(c));
-#define VORKAN_LEGGI_SMALL(colonna) m_##colonna = qint16(r.Intero(c));
-#define VORKAN_LEGGI_DEC(colonna) m_##colonna = LeggiDecimale(r.Testo(c));
-#define VORKAN_LEGGI_CODICE(colonna) m_##colonna = CodiceLettera(c, r.Testo(c));
-#define VORKAN_LEGGI_TESTO(colonna) m_##colonna = r.Testo(c);
-#define VORKAN_LEGGI_SEGRETO(colonna) leggiSegreto(c, r.Testo(c), m_##colonna);
-#define VORKAN_LEGGI(tipo, colonna, richiesta, iniziale)                                                              \
-    {                                                                                                                 \
-        const QString c = QString::fromLatin1(#colonna);                                                              \
-        if (r.Ha(c)) {                                                                                                \
-            VORKAN_LEGGI_##tipo(colonna)                                                                              \
-        } else if (VORKAN_PERS_##richiesta) {                                                                         \
-            throw fb::Error(u"Campo "_qs + c + u" non trovato in "_qs + kTabella + u'.');                             \
-        }                                                                                                             \
+    const auto &colonne = Colonne().Colonne();
+    for (const auto &c : colonne)
+        if (!c.def.successiva && !riga.Ha(c.def.nome))
+            throw fb::Error(u"Campo "_qs + c.def.nome + u" non trovato in "_qs + kTabella + u'.');
+    RecordConColonne::LeggiRiga(riga);
+    // The passwords came as stored: that is their state, and they are held in clear.
+    for (const auto &c : colonne) {
+        const Password *p = password(c.def.nome);
+        if (!p || !riga.Ha(c.def.nome))
+            continue;
+        Segreto &s = this->*p->memorizzata;
+        s = Segreto(this->*p->inChiaro, p->precedente);
+        this->*p->inChiaro = s.InChiaro();
     }
-    VORKAN_COLONNE_PERSONALIZZAZIONI(VORKAN_LEGGI)
-#undef VORKAN_LEGGI
     m_letti = valoriInChiaro();
 }
 
 void TR_Personalizzazioni::CreaCopia(const TMyRecord &sorgente)
 {
+    RecordConColonne::CreaCopia(sorgente);
     const auto *s = dynamic_cast<const TR_Personalizzazioni *>(&sorgente);
     if (!s)
         return;
-#define VORKAN_COPIA(tipo, colonna, richiesta, iniziale) m_##colonna = s->m_##colonna;
-    VORKAN_COLONNE_PERSONALIZZAZIONI(VORKAN_COPIA)
-#undef VORKAN_COPIA
     m_segretoPOR_PSW = s->m_segretoPOR_PSW;
     m_segretoPOR_PFT = s->m_segretoPOR_PFT;
     m_letti = s->m_letti;
@@ -231,13 +252,18 @@ TR_Risultati *TR_Personalizzazioni::cercaRisultato(std::unique_ptr<TR_Risultati>
         Database *db = nullptr;
         try {
             db = GetDatabase();
-        } catch (const fb::Error &) {
+        } catch (const fb::Error &e) {
+            // The entry then searches the data module's database, and tells its own failure.
+            qCWarning(registroImpostazioni).noquote() << "database of the settings:" << e.messaggio();
         }
         voce = std::make_unique<TR_Risultati>(GetStato(), db);
     }
     TFiltroTabelle filtro;
     filtro.SetCODICE(codice);
-    (void)voce->Cerca(filtro, true, u"DESCRIZ"_qs);
+    voce->SetUltimoErrore({});
+    // Not found keeps what the entry held; a failed search does too, and is logged.
+    if (!voce->Cerca(filtro, true, u"DESCRIZ"_qs) && !voce->GetUltimoErrore().isEmpty())
+        qCWarning(registroImpostazioni).noquote() << "result" << codice << "not read:" << voce->GetUltimoErrore();
     return voce.get();
 }
 
@@ -260,55 +286,43 @@ std::optional<RisultatoComando> TR_Personalizzazioni::scriviRigaUnica(const Coma
         };
         RisultatoComando r = db->Esegui(comando, opzioni);
         if (!uow.Commit()) {
-            SetUltimoErrore(uow.Errore());
+            fallito("settings write", uow.Errore());
             return std::nullopt;
         }
         return r;
     } catch (const fb::Error &e) {
-        SetUltimoErrore(e.messaggio());
+        fallito("settings write", e.messaggio());
         return std::nullopt;
     }
 }
 
 bool TR_Personalizzazioni::SalvaModifiche()
 {
-    if (GetStato() != tstrUpdate || m_letti.size() != size_t(NumeroColonnePersonalizzazioni)) {
-        if (!SalvaRecord(this, false, false))
+    if (GetStato() != tstrUpdate || m_letti.size() != size_t(Colonne().Conta())) {
+        if (!SalvaRecord(this, false, false)) {
+            fallito("settings save", GetUltimoErrore());
             return false;
+        }
         m_letti = valoriInChiaro();
         segretiSalvati();
         return true;
     }
-    const std::vector<Valore> valori = valoriInChiaro();
-    const std::vector<Colonna> &colonne = Colonne();
     ComandoSql comando;
-    m_segretiInScrittura.clear();
     try {
-        const QSet<QString> presenti = ColonneTabella(*GetDatabase(), kTabella);
         int n = 0;
-        for (size_t i = 0; i < colonne.size(); ++i) {
-            const Colonna &c = colonne[i];
-            if (!presenti.contains(c.nome))
-                continue;
-            std::optional<Valore> v;
-            if (c.tipo == Tipo::SEGRETO)
-                v = valoreSegreto(c.nome, valori[i].toString());
-            else if (valori[i] != m_letti[i])
-                v = valori[i];
-            if (!v)
-                continue;
+        for (const Campo &c : righeDaScrivere(&m_letti)) {
             comando.Testo(n++ == 0 ? u"UPDATE "_qs + kTabella + u" SET "_qs : u","_qs);
-            comando.Testo(c.nome + u'=').Parametro(*v);
+            comando.Testo(c.nome + u'=').Parametro(c.valore);
         }
     } catch (const fb::Error &e) {
-        SetUltimoErrore(e.messaggio());
+        fallito("settings save", e.messaggio());
         return false;
     }
     if (comando.isEmpty())
         return true;
     if (!scriviRigaUnica(comando))
         return false;
-    m_letti = valori;
+    m_letti = valoriInChiaro();
     segretiSalvati();
     return true;
 }
@@ -320,12 +334,12 @@ std::optional<int> TR_Personalizzazioni::IncrementaNUM_FAT()
     if (!r)
         return std::nullopt;
     if (r->ritorno.empty()) {
-        SetUltimoErrore(MessaggioPersonalizzazioniNonUnivoche);
+        fallito("invoice number", MessaggioPersonalizzazioniNonUnivoche);
         return std::nullopt;
     }
     m_NUM_FAT = r->ritorno.front().toInt();
     // The number is saved already: a later save of the changed fields must not write it.
-    if (m_letti.size() == size_t(NumeroColonnePersonalizzazioni))
+    if (m_letti.size() == size_t(Colonne().Conta()))
         m_letti = valoriInChiaro();
     return m_NUM_FAT;
 }
@@ -345,6 +359,7 @@ bool TRL_Personalizzazioni::Carica()
         r->LeggiRiga(Riga(&rs, 0));
         Aggiungi(std::move(r));
     } catch (const fb::Error &e) {
+        qCWarning(registroImpostazioni).noquote() << "settings not read:" << e.messaggio();
         SetUltimoErrore(e.messaggio());
         Svuota();
         return false;
@@ -357,12 +372,17 @@ std::unique_ptr<TR_Personalizzazioni> CaricaPersonalizzazioni(Database *db)
 {
     try {
         TRL_Personalizzazioni lista(db);
-        if (!lista.Carica())
+        if (!lista.Carica()) {
+            // A failed read is logged by the load; a table without exactly one row here.
+            if (lista.GetUltimoErrore().isEmpty())
+                qCWarning(registroImpostazioni) << "settings not loaded:" << lista.RigheTrovate() << "rows";
             return nullptr;
+        }
         auto r = std::make_unique<TR_Personalizzazioni>(tstrUpdate, lista.GetDatabase());
         r->CreaCopia(*lista.GetCorrente());
         return r;
-    } catch (const fb::Error &) {
+    } catch (const fb::Error &e) {
+        qCWarning(registroImpostazioni).noquote() << "settings not loaded:" << e.messaggio();
         return nullptr;
     }
 }
@@ -375,15 +395,17 @@ bool IsInstallazioneOffline(Database *db)
 
 Esito InserisciPersonalizzazioniPredefinite(Database *db)
 {
+    const QString errore = u"Errori occorsi durante l'inserimento delle impostazioni dello studio."_qs;
     try {
         TR_Personalizzazioni r(tstrInsert, DatabaseOPredefinito(db));
         r.ImpostaValoriIniziali();
-        if (!SalvaRecord(&r, false, false))
-            return Esito::fallito(u"Errori occorsi durante l'inserimento delle impostazioni dello studio."_qs,
-                                  r.GetUltimoErrore(), r.GetUltimoSQL());
+        if (!SalvaRecord(&r, false, false)) {
+            qCWarning(registroImpostazioni).noquote() << "default settings not inserted:" << r.GetUltimoErrore();
+            return Esito::fallito(errore, r.GetUltimoErrore(), r.GetUltimoSQL());
+        }
     } catch (const fb::Error &e) {
-        return Esito::fallito(u"Errori occorsi durante l'inserimento delle impostazioni dello studio."_qs,
-                              e.messaggio());
+        qCWarning(registroImpostazioni).noquote() << "default settings not inserted:" << e.messaggio();
+        return Esito::fallito(errore, e.messaggio());
     }
     return Esito::riuscito();
 }
@@ -412,6 +434,7 @@ Esito AvviaPersonalizzazioni(Database *db, QString *avviso)
         PersonalizzazioniCorrenti = std::make_unique<TR_Personalizzazioni>(tstrUpdate, d);
         PersonalizzazioniCorrenti->CreaCopia(*lista.GetCorrente());
     } catch (const fb::Error &e) {
+        qCWarning(registroImpostazioni).noquote() << "settings not started:" << e.messaggio();
         return Esito::fallito(errore, e.messaggio());
     }
     return Esito::riuscito();

@@ -1,6 +1,5 @@
 #include "shell/upgrade/passo_avvio.h"
 
-#include "core/codes/colonnetabelle.h"
 #include "core/codes/schema_tabelle.h"
 #include "core/db/catalogo.h"
 #include "core/db/database.h"

@@ -1,6 +1,5 @@
 #include "shell/upgrade/voci_tabelle.h"
 
-#include "core/codes/colonnetabelle.h"
 #include "core/codes/tabelle.h"
 #include "shell/upgrade/contesto.h"
 
@@ -23,8 +22,6 @@ bool TipoSenzaVoci(ContestoAggiornamento &ctx, TipoTabella tipo)
 void InserisciVoce(ContestoAggiornamento &ctx, TipoTabella tipo, const QString &descrizione,
                    const QString &prefisso, std::optional<int> codice)
 {
-    // Earlier items of the step may have added columns to TABELLE.
-    DimenticaColonneTabelle(&ctx.db());
     TR_Tabelle voce(tstrInsert, tipo, &ctx.db());
     voce.SetDESCRIZ(descrizione);
     voce.SetVISIBILE(true);

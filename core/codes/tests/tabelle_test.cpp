@@ -1,16 +1,16 @@
+#include "core/base/testosql.h"
 #include "core/codes/stampeveloci.h"
 #include "core/codes/tabelle.h"
 #include "core/codes/tipitabella.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/serverditest.h"
 
 #include <QDir>
 #include <QUuid>
 
-#include "core/base/testosql.h"
-#include "tests/support/attese.h"
-
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <chrono>
 #include <sstream>
@@ -63,15 +63,15 @@ TEST_F(TabelleTest, LoadBuildsTheFilterTerms)
         int audio = 0;
         QList<int> attesi;
     } casi[] = {
-        {"whole kind by code", 24, TFiltroTabelle::QualsiasiCodice, {}, false, 0, 0, {1, 2, 3}},
-        {"exact description in another case", 24, TFiltroTabelle::QualsiasiCodice, u"visita medica"_qs, false, 0, 0, {1}},
-        {"exact is not partial", 24, TFiltroTabelle::QualsiasiCodice, u"visita"_qs, false, 0, 0, {}},
-        {"partial in any case", 24, TFiltroTabelle::QualsiasiCodice, u"TONAL"_qs, true, 0, 0, {2}},
-        {"visible", 24, TFiltroTabelle::QualsiasiCodice, {}, false, 1, 0, {1, 2}},
-        {"hidden", 24, TFiltroTabelle::QualsiasiCodice, {}, false, 2, 0, {3}},
-        {"audiometry", 24, TFiltroTabelle::QualsiasiCodice, {}, false, 0, 1, {2}},
-        {"not audiometry", 24, TFiltroTabelle::QualsiasiCodice, {}, false, 0, 2, {1, 3}},
-        {"code 0 is a code", 51, 0, {}, false, 0, 0, {0}},
+        {"whole kind by code", TR_Esame::Tipo, TFiltroTabelle::QualsiasiCodice, {}, false, 0, 0, {1, 2, 3}},
+        {"exact description in another case", TR_Esame::Tipo, TFiltroTabelle::QualsiasiCodice, u"visita medica"_qs, false, 0, 0, {1}},
+        {"exact is not partial", TR_Esame::Tipo, TFiltroTabelle::QualsiasiCodice, u"visita"_qs, false, 0, 0, {}},
+        {"partial in any case", TR_Esame::Tipo, TFiltroTabelle::QualsiasiCodice, u"TONAL"_qs, true, 0, 0, {2}},
+        {"visible", TR_Esame::Tipo, TFiltroTabelle::QualsiasiCodice, {}, false, 1, 0, {1, 2}},
+        {"hidden", TR_Esame::Tipo, TFiltroTabelle::QualsiasiCodice, {}, false, 2, 0, {3}},
+        {"audiometry", TR_Esame::Tipo, TFiltroTabelle::QualsiasiCodice, {}, false, 0, 1, {2}},
+        {"not audiometry", TR_Esame::Tipo, TFiltroTabelle::QualsiasiCodice, {}, false, 0, 2, {1, 3}},
+        {"code 0 is a code", TR_Sesso::Tipo, 0, {}, false, 0, 0, {0}},
         {"every kind", 0, TFiltroTabelle::QualsiasiCodice, u"VISITA MEDICA"_qs, false, 0, 0, {0, 1}},
     };
     for (const Caso &c : casi) {
@@ -88,7 +88,7 @@ TEST_F(TabelleTest, LoadBuildsTheFilterTerms)
         EXPECT_TRUE(l.GetUltimoErrore().isEmpty());
     }
     // Exactly one: two matches fail, one succeeds.
-    TRL_Tabelle esami(24);
+    TRL_Tabelle esami(TR_Esame::Tipo);
     TFiltroTabelle visibili;
     visibili.SetVISIBILE(1);
     EXPECT_FALSE(esami.Carica(visibili, true, {}));
@@ -105,7 +105,7 @@ TEST_F(TabelleTest, LoadedEntriesCarryTheirKindAndColumns)
     ASSERT_TRUE(tutte.Carica(TFiltroTabelle(), false, u"ID"_qs));
     ASSERT_EQ(tutte.Conta(), 6);
     const TR_Tabelle *audio = tutte.Elemento(1);
-    EXPECT_EQ(audio->GetTipoTabella(), 24);
+    EXPECT_EQ(audio->GetTipoTabella(), TR_Esame::Tipo);
     EXPECT_EQ(audio->GetID(), 2);
     EXPECT_EQ(audio->ValoreChiave(u"ID"_qs).toInt64(), 2);
     EXPECT_EQ(audio->GetStato(), tstrUpdate);
@@ -115,14 +115,14 @@ TEST_F(TabelleTest, LoadedEntriesCarryTheirKindAndColumns)
     EXPECT_TRUE(tutte.Elemento(2)->GetCOVID());
     // Flags belong to exams only; the risk codes to the risk entries as well.
     const TR_Tabelle *rischio = tutte.Elemento(4);
-    EXPECT_EQ(rischio->GetTipoTabella(), 45);
+    EXPECT_EQ(rischio->GetTipoTabella(), TR_RischioDipendente::Tipo);
     EXPECT_FALSE(rischio->GetAUDIO());
     EXPECT_EQ(rischio->GetCOD_RIS_A3B09(), 3);
     EXPECT_EQ(rischio->GetCOD_RIS_89_99(), 1);
     // A kind name is matched exactly: "esami" is no kind.
     EXPECT_EQ(tutte.Elemento(5)->GetTipoTabella(), 0);
     EXPECT_EQ(TRL_Tabelle::TipoTabellaDaNome(u"esami"_qs), 0);
-    EXPECT_EQ(TRL_Tabelle::TipoTabellaDaNome(u"ESAMI"_qs), 24);
+    EXPECT_EQ(TRL_Tabelle::TipoTabellaDaNome(u"ESAMI"_qs), TR_Esame::Tipo);
     EXPECT_EQ(TRL_Tabelle::TipoTabellaDaNome(u"ESAMI "_qs), 0);
 
     TR_Esame e(tstrUpdate);
@@ -239,6 +239,33 @@ SET TERM ; ^
     EXPECT_TRUE(v.GetUltimoErrore().contains(u"descrizione vietata"_qs)) << v.GetUltimoErrore().toStdString();
 }
 
+TEST_F(TabelleTest, EachExamFlagIsStoredInItsOwnColumn)
+{
+    const char *const colonne[NumeroFlagEsame] = {
+#define VORKAN_COLONNA(colonna, xml) #colonna,
+        VORKAN_FLAG_ESAME(VORKAN_COLONNA)
+#undef VORKAN_COLONNA
+    };
+    for (int i = 0; i < NumeroFlagEsame; ++i) {
+        const QString colonna = QString::fromLatin1(colonne[i]);
+        SCOPED_TRACE(colonne[i]);
+        TR_Esame e(tstrInsert);
+        e.SetDESCRIZ(colonna);
+        e.SetFlag(FlagEsame(i), true);
+        VORKAN_ASSERT_OK(SalvaRecord(&e, false, false), e);
+        EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM TABELLE WHERE ID = %1 AND %2 = 'S'"_qs.arg(e.GetID()).arg(colonna))
+                      .toInt64(),
+                  1);
+
+        TRL_Esame l;
+        TFiltroTabelle f;
+        f.SetCODICE(e.GetCODICE());
+        VORKAN_ASSERT_OK(l.Carica(f, true, {}), l);
+        for (int j = 0; j < NumeroFlagEsame; ++j)
+            EXPECT_EQ(l.GetCorrente()->GetFlag(FlagEsame(j)), i == j) << colonne[j];
+    }
+}
+
 TEST_F(TabelleTest, ExtendedDescription)
 {
     t.Esegui(u"INSERT INTO TABELLE2 (TABELLA, CODICE, DETTAGLIO) VALUES ('ESAMI', 2, 'Esame in cabina, 20 minuti');"
@@ -315,15 +342,15 @@ TEST_F(TabelleTest, XmlOfEveryKind)
     QStringList esami;
     for (pugi::xml_node r : tabelle.children("tabella")) {
         tipi << r.child("tipoTabella").text().as_int();
-        if (tipi.last() == 24)
+        if (tipi.last() == TR_Esame::Tipo)
             esami << QString::fromUtf8(r.child("descrizione").text().get());
     }
     QList<int> attesi;
     for (int tipo = 1; tipo <= 79; ++tipo) {
         attesi << tipo;
-        if (tipo == 24)
-            attesi << 24 << 24 << 24;
-        if (tipo == 45 || tipo == 51)
+        if (tipo == TR_Esame::Tipo)
+            attesi << TR_Esame::Tipo << TR_Esame::Tipo << TR_Esame::Tipo;
+        if (tipo == TR_RischioDipendente::Tipo || tipo == TR_Sesso::Tipo)
             attesi << tipo;
     }
     EXPECT_EQ(tipi, attesi);
@@ -366,7 +393,7 @@ TEST_F(TabelleTest, XmlOfEveryKind)
     EXPECT_TRUE(voce24.child("esameCodice"));
     // Entries of other kinds carry "N" in every flag.
     for (pugi::xml_node r : tabelle.children("tabella")) {
-        if (r.child("tipoTabella").text().as_int() == 51) {
+        if (r.child("tipoTabella").text().as_int() == TR_Sesso::Tipo) {
             EXPECT_EQ(valore(r, "aueLavNot"), u"N"_qs);
         }
     }

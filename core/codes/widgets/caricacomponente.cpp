@@ -6,7 +6,8 @@
 #include <QListWidget>
 
 #include <algorithm>
-#include <array>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace vorkan::core {
@@ -15,16 +16,26 @@ namespace {
 
 enum class Forma { Combo, ListBox, CheckList, ListView };
 
-// The kinds whose entries fill the controls of the windows.
-constexpr std::array<std::pair<int, int>, 11> kTipiCaricabili = {{
-    {1, 3},   {7, 11},  {19, 24}, {27, 37}, {40, 47}, {49, 51}, {53, 60}, {62, 63}, {66, 69}, {77, 77},
-    {79, 79},
-}};
+// The kinds whose entries fill the controls of the windows, as runs of consecutive kinds.
+using T = TipoTabella;
+constexpr std::pair<TipoTabella, TipoTabella> kTipiCaricabili[] = {
+    {T::Aborti, T::AlvoRegolare},
+    {T::AttivitaFisica, T::Caffe},
+    {T::CondizioniGenerali, T::Esame},
+    {T::Fumatore, T::MezzoProtezione},
+    {T::Parto, T::Scadenza},
+    {T::ServizioAzienda, T::Sesso},
+    {T::Sonno, T::SviluppoPsicofisico},
+    {T::TipoLavoro, T::TipoDocumento},
+    {T::UnitaMisuraRischi, T::Vaccinazione},
+    {T::MansioneDroghe, T::MansioneDroghe},
+    {T::EsamiUrineSangue, T::EsamiUrineSangue},
+};
 
 bool caricabile(int tipo)
 {
-    return std::any_of(kTipiCaricabili.begin(), kTipiCaricabili.end(),
-                       [tipo](const auto &r) { return tipo >= r.first && tipo <= r.second; });
+    return std::any_of(std::begin(kTipiCaricabili), std::end(kTipiCaricabili),
+                       [tipo](const auto &r) { return tipo >= int(r.first) && tipo <= int(r.second); });
 }
 
 struct Voce {

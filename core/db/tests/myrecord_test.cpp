@@ -1,6 +1,8 @@
 #include "core/base/globali.h"
 #include "core/base/sistema.h"
 #include "core/db/giornale.h"
+#include "core/db/myrecordlist.h"
+#include "core/db/ope_slave.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -409,6 +411,82 @@ TEST_F(RecordTest, MissingLogTablesDoNotFailTheSave)
     }
     EXPECT_EQ(t.Conta(u"VISITE"_qs), 2);
     EXPECT_EQ(t.Conta(u"AZIENDE"_qs), 1);
+}
+
+// The journal and the slave log as the practice database has them, read back by their
+// records and rewritten by their keys (the alignment records its outcome this way).
+template<class R>
+class ListaRegistro : public TMyRecordListOf<R>
+{
+public:
+    using TMyRecordListOf<R>::TMyRecordListOf;
+    bool Carica(const QString &sql) { return this->template CaricaRecord<R>(sql, true); }
+};
+
+class RegistriSuArchivio : public test::ProvaSuArchivio
+{
+protected:
+    void SetUp() override
+    {
+        ModalitaSlave = false;
+        UtenteCorrente = u"medico"_qs;
+    }
+};
+
+TEST_F(RegistriSuArchivio, JournalRowReadsBackAndUpdatesByItsKey)
+{
+    ScriviGiornale(OperazioneGiornale::InvioEmail, u"Invio email"_qs, u"Oggetto: più righe\nseconda"_qs);
+    const QString righe = u"SELECT * FROM GIORNALE WHERE NOM_UTE = 'medico' AND TIP_OPE = 23"_qs;
+    ListaRegistro<TR_Giornale> lista(db());
+    VORKAN_ASSERT_OK(lista.Carica(righe), lista);
+    TR_Giornale *r = lista.GetCorrente();
+    EXPECT_EQ(r->GetTIP_OPE(), 23);
+    EXPECT_EQ(r->GetDES_OPE(), u"Invio email"_qs);
+    EXPECT_EQ(r->GetDETAIL(), u"Oggetto: più righe\nseconda"_qs);
+    EXPECT_EQ(r->GetPC_OPE(), GetNomeComputer().left(50));
+    EXPECT_EQ(r->GetDAT_OPE(), QDate::currentDate());
+    EXPECT_EQ(r->ValoreChiave(u"ORA_OPE"_qs).toString(), r->GetORA_OPE());
+
+    r->SetDES_OPE(u"Invio email : corretto"_qs);
+    VORKAN_ASSERT_OK(SalvaRecord(r, false, false), r);
+    ListaRegistro<TR_Giornale> dopo(db());
+    VORKAN_ASSERT_OK(dopo.Carica(righe), dopo);
+    EXPECT_EQ(dopo.GetCorrente()->GetDES_OPE(), u"Invio email : corretto"_qs);
+    EXPECT_EQ(dopo.GetCorrente()->GetDETAIL(), u"Oggetto: più righe\nseconda"_qs);
+}
+
+TEST_F(RegistriSuArchivio, SlaveLogRowReadsItsLettersBackAndStoresTheOutcome)
+{
+    ScriviOperazioneSlave(OperazioneRecord::Inserimento, u"VISITE"_qs, 42, u"VISITA MEDICA - ROSSI MARIO"_qs);
+    const QString righe = u"SELECT * FROM OPE_SLAVE WHERE NOME_TABELLA = 'VISITE' AND KEY_SLAVE = 42"_qs;
+    ListaRegistro<TR_Ope_Slave> lista(db());
+    VORKAN_ASSERT_OK(lista.Carica(righe), lista);
+    TR_Ope_Slave *s = lista.GetCorrente();
+    EXPECT_EQ(s->GetTIP_OPE(), 1);
+    EXPECT_EQ(s->GetESITO_ALLINEA(), 0);
+    EXPECT_EQ(s->GetKEY_SLAVE(), 42);
+    EXPECT_EQ(s->GetNOTE(), u"VISITA MEDICA - ROSSI MARIO"_qs);
+    EXPECT_EQ(s->GetDT_OPER().date(), QDate::currentDate());
+    EXPECT_EQ(s->ValoreChiave(u"ORA_OPE"_qs).toString(), s->GetORA_OPE());
+
+    // The outcome "W" of the alignment, written by the row's four key lines.
+    s->SetESITO_ALLINEA(3);
+    s->SetDT_ALLINEA(QDate(2026, 3, 2));
+    s->SetNOTE_ALLINEA(u"azienda assente sul master"_qs);
+    s->SetKEY_SERVER(9001);
+    VORKAN_ASSERT_OK(SalvaRecord(s, false, false), s);
+    const fb::ResultSet rs = db()->Seleziona(u"SELECT TIP_OPE, ESITO_ALLINEA, KEY_SERVER, DT_OPER FROM OPE_SLAVE"_qs);
+    ASSERT_EQ(rs.ContaRighe(), 1);
+    EXPECT_EQ(rs.valore(0, 0).toString(), u"I"_qs);
+    EXPECT_EQ(rs.valore(0, 1).toString(), u"W"_qs);
+    EXPECT_EQ(rs.valore(0, 2).toInt64(), 9001);
+    // The day alone: the time of the operation is ORA_OPE.
+    EXPECT_EQ(rs.valore(0, 3).toDateTime(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    ListaRegistro<TR_Ope_Slave> dopo(db());
+    VORKAN_ASSERT_OK(dopo.Carica(righe), dopo);
+    EXPECT_EQ(dopo.GetCorrente()->GetESITO_ALLINEA(), 3);
+    EXPECT_EQ(dopo.GetCorrente()->GetDT_ALLINEA(), QDate(2026, 3, 2));
+    EXPECT_EQ(dopo.GetCorrente()->GetNOTE_ALLINEA(), u"azienda assente sul master"_qs);
 }
 
 } // namespace

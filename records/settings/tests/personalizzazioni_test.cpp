@@ -140,6 +140,36 @@ TEST(Personalizzazioni, InsertUpdateLoadAndDeleteOnTheTemplate)
     EXPECT_EQ(db.Conta(u"PERSONALIZZAZIONI"_qs), 1);
 }
 
+// The starting values go through each column's stored form; a column without one keeps
+// what the record holds.
+TEST(Personalizzazioni, StartingValuesReachOnlyTheColumnsThatHaveOne)
+{
+    ArchivioDiTest db;
+    db.Esegui(kSoloRiga);
+    auto p = records::CaricaPersonalizzazioni(&db.db());
+    ASSERT_TRUE(p);
+    p->SetTIPO_OFFICE(0);
+    p->SetPDF_MODE(2);
+    p->SetMARG_SUP(3.5);
+    p->SetFILE_USE(false);
+    p->SetCAR_MUL_AZI(u"Dottori"_qs);
+    p->SetRIS_DEFAULT(4);
+    p->SetSCANNER_DPIX(300);
+    p->ImpostaValoriIniziali();
+    EXPECT_EQ(p->GetTIPO_OFFICE(), 1);
+    EXPECT_EQ(p->GetPDF_MODE(), 1);
+    EXPECT_DOUBLE_EQ(p->GetMARG_SUP(), 1.0);
+    EXPECT_DOUBLE_EQ(p->GetDIS_BOR_INT(), 0.5);
+    EXPECT_TRUE(p->GetFILE_USE());
+    EXPECT_TRUE(p->GetCAR_MUL_AZI().isEmpty());
+    EXPECT_EQ(p->GetNUM_FAT(), 0);
+    // None of their own: as loaded or set.
+    EXPECT_TRUE(p->GetGESTISCI_IMC());
+    EXPECT_EQ(p->GetTIT_SOPR(), u"Sopralluogo"_qs);
+    EXPECT_EQ(p->GetRIS_DEFAULT(), 4);
+    EXPECT_EQ(p->GetSCANNER_DPIX(), 300);
+}
+
 TEST(Personalizzazioni, StoredFormsAreRead)
 {
     struct Caso {

@@ -1,5 +1,6 @@
 #include "core/codes/tipitabella.h"
 #include "core/codes/widgets/caricacomponente.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <QComboBox>
@@ -52,8 +53,7 @@ TEST_F(CaricaComponenteTest, ComboShowsVisibleEntriesByDescriptionWithCodes)
     TRL_Mansione mansioni;
     QComboBox combo;
     combo.addItem(u"vecchia voce"_qs);
-    const Esito e = CaricaComponente(mansioni, &combo);
-    ASSERT_TRUE(e.ok) << e.messaggio.toStdString();
+    VORKAN_ASSERT_OK(CaricaComponente(mansioni, &combo));
     // Code 0 is kept even without a description; other empty ones are not.
     EXPECT_EQ(testi(&combo), (QStringList{QString(), u"Autista"_qs, u"Muratore"_qs, u"Saldatore"_qs}));
     EXPECT_EQ(combo.itemData(0, Qt::UserRole).toInt(), 0);
@@ -61,7 +61,7 @@ TEST_F(CaricaComponenteTest, ComboShowsVisibleEntriesByDescriptionWithCodes)
     EXPECT_EQ(combo.itemData(3, Qt::UserRole).toInt(), 1);
 
     // Marked entries come first, in any letter case of the mark.
-    ASSERT_TRUE(CaricaComponente(mansioni, &combo, QStringList{u"saldatore"_qs, u"Muratore"_qs}).ok);
+    VORKAN_ASSERT_OK(CaricaComponente(mansioni, &combo, QStringList{u"saldatore"_qs, u"Muratore"_qs}));
     EXPECT_EQ(testi(&combo), (QStringList{QString(), u"(*) Muratore"_qs, u"(*) Saldatore"_qs, u"Autista"_qs}));
     EXPECT_EQ(combo.itemData(1, Qt::UserRole).toInt(), 3);
     EXPECT_EQ(combo.itemData(3, Qt::UserRole).toInt(), 2);
@@ -71,7 +71,7 @@ TEST_F(CaricaComponenteTest, ListsSkipEmptyDescriptions)
 {
     TRL_Mansione mansioni;
     QListWidget box;
-    ASSERT_TRUE(CaricaCheckListBox(mansioni, &box).ok);
+    VORKAN_ASSERT_OK(CaricaCheckListBox(mansioni, &box));
     EXPECT_EQ(testi(&box), (QStringList{u"Autista"_qs, u"Muratore"_qs, u"Saldatore"_qs}));
     for (int i = 0; i < box.count(); ++i) {
         EXPECT_TRUE(box.item(i)->flags() & Qt::ItemIsUserCheckable);
@@ -80,7 +80,7 @@ TEST_F(CaricaComponenteTest, ListsSkipEmptyDescriptions)
     EXPECT_EQ(box.item(2)->data(Qt::UserRole).toInt(), 1);
 
     QListWidget vista;
-    ASSERT_TRUE(CaricaListView(mansioni, &vista).ok);
+    VORKAN_ASSERT_OK(CaricaListView(mansioni, &vista));
     EXPECT_EQ(testi(&vista), (QStringList{u"Autista"_qs, u"Muratore"_qs, u"Saldatore"_qs}));
     EXPECT_EQ(vista.item(0)->data(Qt::UserRole).toInt(), 2);
     EXPECT_TRUE(vista.item(0)->icon().isNull());
@@ -89,7 +89,7 @@ TEST_F(CaricaComponenteTest, ListsSkipEmptyDescriptions)
     // A list box through the generic entry.
     QListWidget elenco;
     TRL_Sesso sessi;
-    ASSERT_TRUE(CaricaComponente(sessi, &elenco, QStringList{u"Maschio"_qs}).ok);
+    VORKAN_ASSERT_OK(CaricaComponente(sessi, &elenco, QStringList{u"Maschio"_qs}));
     EXPECT_EQ(testi(&elenco), QStringList{u"Maschio"_qs});
 }
 

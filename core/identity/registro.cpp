@@ -1,0 +1,7 @@
+#include "core/identity/registro.h"
+
+namespace vorkan::core {
+
+Q_LOGGING_CATEGORY(registroIdentita, "vorkan.identity")
+
+} // namespace vorkan::core
