@@ -41,12 +41,13 @@ void CreaA114(const QString &percorso, int dipendenti, bool forcedWrites)
     {
         core::Database db;
         bench::CreaDatabaseBase(db, percorso, forcedWrites);
-        (void)db.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (1, 'ESAMI', 1, 'VISITA MEDICA', 'S')"_qs);
+        (void)db.Esegui(
+            u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (1, 'ESAMI', 1, 'VISITA MEDICA', 'S')"_qs);
         core::UnitOfWork lavoro(&db);
         for (int a = 1; a <= kAziende; ++a) {
-            (void)db.Esegui(core::ComandoSql::ConParametri(
-                u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, DAT_INS) VALUES (?, ?, ?)"_qs,
-                {a, u"Azienda "_qs + QString::number(a), QDate(2005, 1, 1)}));
+            (void)db.Esegui(
+                core::ComandoSql::ConParametri(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, DAT_INS) VALUES (?, ?, ?)"_qs,
+                                               {a, u"Azienda "_qs + QString::number(a), QDate(2005, 1, 1)}));
             (void)db.Esegui(core::ComandoSql::ConParametri(
                 u"INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP) VALUES (?, ?)"_qs, {a, QDate(2010, 1, 1).addDays(a)}));
         }
@@ -144,10 +145,14 @@ void RiparazioniGrezze(bench::grezzo::Connessione &c, int dipendenti)
     std::vector<std::vector<ISC_LONG>> aziende;
     for (int a = 1; a <= kAziende; ++a)
         aziende.push_back({a});
-    AggiornaRighe(c, "UPDATE AZIENDE SET DAT_ULT_VIS = (SELECT MAX(DAT_VIS) FROM VISITE WHERE COD_AZI = AZIENDE.COD_AZI"
-                     " AND COD_ESA = 1) WHERE COD_AZI = ?", aziende);
-    AggiornaRighe(c, "UPDATE AZIENDE SET DAT_ULT_SOP = (SELECT MAX(DAT_SOP) FROM AZ_SOPRALLUOGHI WHERE"
-                     " COD_AZI = AZIENDE.COD_AZI) WHERE COD_AZI = ?", aziende);
+    AggiornaRighe(c,
+                  "UPDATE AZIENDE SET DAT_ULT_VIS = (SELECT MAX(DAT_VIS) FROM VISITE WHERE COD_AZI = AZIENDE.COD_AZI"
+                  " AND COD_ESA = 1) WHERE COD_AZI = ?",
+                  aziende);
+    AggiornaRighe(c,
+                  "UPDATE AZIENDE SET DAT_ULT_SOP = (SELECT MAX(DAT_SOP) FROM AZ_SOPRALLUOGHI WHERE"
+                  " COD_AZI = AZIENDE.COD_AZI) WHERE COD_AZI = ?",
+                  aziende);
 }
 
 void Aggiornamento(benchmark::State &state, const QString &base, const QStringList &statementi, int dipendenti,
@@ -195,9 +200,12 @@ int main(int argc, char **argv)
             db.Close();
         }
         bench::Misura esito;
-        benchmark::RegisterBenchmark("Aggiornamento/1.2.0-1.3.8_vs_fbclient", [&](benchmark::State &s) {
-            Aggiornamento(s, base, statementi, dipendenti, esito);
-        })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+        benchmark::RegisterBenchmark(
+            "Aggiornamento/1.2.0-1.3.8_vs_fbclient",
+            [&](benchmark::State &s) { Aggiornamento(s, base, statementi, dipendenti, esito); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
         benchmark::RunSpecifiedBenchmarks();
         std::printf("%lld statements replayed raw\n", static_cast<long long>(statementi.size()));
         esito.Stampa(1.0, kObiettivo, dipendenti, forcedWrites);

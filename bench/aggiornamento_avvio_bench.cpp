@@ -98,9 +98,11 @@ int main(int argc, char **argv)
         const QString percorso = dir.filePath(u"corrente.fdb"_qs);
         CreaCorrente(percorso);
         bench::Misura esito;
-        benchmark::RegisterBenchmark("AggiornamentoAvvio/current_vs_catalogue_query", [&](benchmark::State &s) {
-            Avvio(s, percorso, esito);
-        })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+        benchmark::RegisterBenchmark("AggiornamentoAvvio/current_vs_catalogue_query",
+                                     [&](benchmark::State &s) { Avvio(s, percorso, esito); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
         benchmark::RunSpecifiedBenchmarks();
         esito.Stampa(1.0, kObiettivo, 0, false);
     } catch (const std::exception &e) {

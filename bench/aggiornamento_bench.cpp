@@ -108,8 +108,8 @@ void Aggiornamento(benchmark::State &state, const QString &base, const QStringLi
         },
         [](core::Database &db) {
             QStringList tempi;
-            shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), tempi, QDateTime::currentDateTime(),
-                                           &db);
+            shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), tempi,
+                                            QDateTime::currentDateTime(), &db);
         });
 }
 
@@ -138,8 +138,8 @@ int main(int argc, char **argv)
             core::Database db;
             bench::ApriDatabase(db, prova);
             QStringList tempi;
-            shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), tempi, QDateTime::currentDateTime(), &db,
-                                           &statementi);
+            shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), tempi,
+                                            QDateTime::currentDateTime(), &db, &statementi);
             statementi.removeAll(u"COMMIT"_qs);
             db.Close();
         }
@@ -148,9 +148,11 @@ int main(int argc, char **argv)
         if (!ateco)
             throw std::runtime_error(errore.toStdString());
         bench::Misura esito;
-        benchmark::RegisterBenchmark("Aggiornamento/1.1.4_vs_fbclient", [&](benchmark::State &s) {
-            Aggiornamento(s, base, statementi, *ateco, esito);
-        })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+        benchmark::RegisterBenchmark("Aggiornamento/1.1.4_vs_fbclient",
+                                     [&](benchmark::State &s) { Aggiornamento(s, base, statementi, *ateco, esito); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
         benchmark::RunSpecifiedBenchmarks();
         std::printf("%lld statements replayed raw\n", static_cast<long long>(statementi.size()));
         esito.Stampa(1.0, kObiettivo, dipendenti, forcedWrites);

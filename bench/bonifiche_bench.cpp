@@ -9,9 +9,9 @@
 //   VORKAN_BENCH_RIGHE=5000 build/bench/vorkan_bench_bonifiche  (quick run)
 
 #include "bench/misura.h"
+#include "bench/schematabelle.h"
 #include "bench/tabellaprova.h"
 #include "core/base/costanti.h"
-#include "bench/schematabelle.h"
 #include "core/db/database.h"
 #include "services/bonifiche.h"
 
@@ -80,9 +80,9 @@ void Riempi(bench::DatabaseProva &archivio, int n)
         const int dipendente = tra(1, 10000);
         const QDateTime data(QDate(2018, 1, 1).addDays(tra(0, 7 * 365)), QTime(tra(8, 18), tra(0, 59)));
         const int scadenza = tra(0, 21);
-        (void)db.Esegui(core::ComandoSql::ConParametri(
-            sql, {i, 1 + dipendente % 200, dipendente, tra(1, 5), scadenza ? core::Valore(scadenza) : core::Valore(),
-                  data}));
+        (void)db.Esegui(core::ComandoSql::ConParametri(sql,
+                                                       {i, 1 + dipendente % 200, dipendente, tra(1, 5),
+                                                        scadenza ? core::Valore(scadenza) : core::Valore(), data}));
     }
     if (!uow.Commit())
         throw std::runtime_error(uow.Errore().toStdString());
@@ -313,13 +313,14 @@ int main(int argc, char **argv)
     benchmark::AddCustomContext("righe", std::to_string(righe));
     int codice = 0;
     try {
-        bench::DatabaseProva archivio(forcedWrites,
-                                      (test::kSchemaTabelle + kVisite).split(u';', Qt::SkipEmptyParts));
+        bench::DatabaseProva archivio(forcedWrites, (test::kSchemaTabelle + kVisite).split(u';', Qt::SkipEmptyParts));
         Riempi(archivio, righe);
         bench::Misura esito;
         benchmark::RegisterBenchmark("Bonifiche/DataScadenzaVisite_vs_fbclient",
                                      [&](benchmark::State &s) { Bonifica(s, archivio, righe, esito); })
-            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
         benchmark::RunSpecifiedBenchmarks();
         esito.Stampa(1.0, kObiettivo, righe, forcedWrites);
     } catch (const std::exception &e) {

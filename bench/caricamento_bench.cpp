@@ -78,7 +78,9 @@ int main(int argc, char **argv)
         bench::Misura esito;
         benchmark::RegisterBenchmark("Caricamento/CaricaRecord_vs_fbclient",
                                      [&](benchmark::State &s) { Caricamento(s, prova, righe, esito); })
-            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
         benchmark::RunSpecifiedBenchmarks();
         esito.Stampa(1.0, kObiettivo, righe, forcedWrites);
     } catch (const std::exception &e) {

@@ -9,11 +9,11 @@
 //   VORKAN_BENCH_RIGHE=2000 build/bench/vorkan_bench_codici  (quick run)
 
 #include "bench/misura.h"
+#include "bench/schematabelle.h"
 #include "bench/tabellaprova.h"
 #include "core/base/costanti.h"
 #include "core/codes/schema_tabelle.h"
 #include "core/codes/tabelle.h"
-#include "bench/schematabelle.h"
 
 #include <QCoreApplication>
 
@@ -37,13 +37,14 @@ constexpr unsigned short kDialetto = 1;
 // carry random module flags, risk entries their statutory codes.
 void Riempi(bench::DatabaseProva &archivio, int n)
 {
-    static const char16_t *const parole[] = {u"Visita",   u"Esame",    u"Controllo", u"Rischio",   u"Mansione",
-                                             u"Operaio",  u"Addetto",  u"Cantiere",  u"Magazzino", u"Ufficio",
-                                             u"Saldatura", u"Rumore",  u"Polveri",   u"Notturno",  u"Carrellista",
-                                             u"Autista",  u"Impiegato", u"Tecnico",  u"Muratore",  u"Verniciatore"};
+    static const char16_t *const parole[] = {u"Visita",    u"Esame",     u"Controllo", u"Rischio",   u"Mansione",
+                                             u"Operaio",   u"Addetto",   u"Cantiere",  u"Magazzino", u"Ufficio",
+                                             u"Saldatura", u"Rumore",    u"Polveri",   u"Notturno",  u"Carrellista",
+                                             u"Autista",   u"Impiegato", u"Tecnico",   u"Muratore",  u"Verniciatore"};
     std::mt19937 rng(20240611);
     auto tra = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
-    QString sql = u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, COD_RIS_A3B09, COD_RIS_89_99, ESA_COD, DOC_QUELM"_qs;
+    QString sql =
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, COD_RIS_A3B09, COD_RIS_89_99, ESA_COD, DOC_QUELM"_qs;
 #define VORKAN_COLONNA(colonna, xml) sql += u"," #colonna ""_qs;
     VORKAN_FLAG_ESAME(VORKAN_COLONNA)
 #undef VORKAN_COLONNA
@@ -232,7 +233,9 @@ int main(int argc, char **argv)
         bench::Misura esito;
         benchmark::RegisterBenchmark("Tabelle/ScriviXML_vs_fbclient_pugixml",
                                      [&](benchmark::State &s) { ScritturaXml(s, archivio, righe, esito); })
-            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
         benchmark::RunSpecifiedBenchmarks();
         esito.Stampa(1.0, kObiettivo, righe, forcedWrites);
     } catch (const std::exception &e) {

@@ -50,8 +50,8 @@ int FileDaAmbiente(int predefiniti)
 // Document-like bytes: words and numbers, compressible as text is.
 QByteArray Contenuto()
 {
-    static const char *const parole[] = {"visita ",  "idoneita ", "mansione ", "rischio ", "rumore ",
-                                         "audiometria ", "spirometria ", "giudizio ", "ROSSI ", "2024 "};
+    static const char *const parole[] = {"visita ",      "idoneita ",    "mansione ", "rischio ", "rumore ",
+                                         "audiometria ", "spirometria ", "giudizio ", "ROSSI ",   "2024 "};
     std::mt19937 gen(42);
     QByteArray b;
     b.reserve(kDimensione);
@@ -179,8 +179,8 @@ void Elenco(benchmark::State &state, const QString &base, int n, bench::Misura &
                                            u"IDONEITA ALLA MANSIONE", u"LETTERA"};
     static const char16_t *const estensioni[] = {u".pdf", u".DOCX", u".PDFZS", u".odt"};
     for (int i = 0; i < n; ++i) {
-        QFile f(cartella + u'/' + QString::fromUtf16(tipi[i % 5]) + u" DEL "_qs + QString::number(2018 + i % 7)
-                + u' ' + QString::number(i) + QString::fromUtf16(estensioni[i % 4]));
+        QFile f(cartella + u'/' + QString::fromUtf16(tipi[i % 5]) + u" DEL "_qs + QString::number(2018 + i % 7) + u' '
+                + QString::number(i) + QString::fromUtf16(estensioni[i % 4]));
         f.open(QIODevice::WriteOnly);
     }
     bench::Misura m;
@@ -228,10 +228,14 @@ int main(int argc, char **argv)
     bench::Misura protezione, elenco;
     benchmark::RegisterBenchmark("File/ProteggiDocumento_vs_libzip",
                                  [&](benchmark::State &s) { Protezione(s, base.path(), documenti, protezione); })
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     benchmark::RegisterBenchmark("File/ElencaFileCartella_vs_entryInfoList",
                                  [&](benchmark::State &s) { Elenco(s, base.path(), elencati, elenco); })
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20);
     benchmark::RunSpecifiedBenchmarks();
     if (protezione.Completa())
         std::printf("ProteggiDocumento %.0f ms, raw libzip %.0f ms, ratio %.2f (target <= %.1f), %d files of %d KB\n",

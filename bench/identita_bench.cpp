@@ -44,17 +44,24 @@ int GiriDaAmbiente(int predefiniti)
 QByteArray FileImpostazioni(const QString &root)
 {
     QString xml = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Impostazioni><Database>"_qs + root
-                  + u"database/</Database><Root>"_qs + root
-                  + u"</Root><Remote/><Titolare><Nome>Poliambulatorio San Luca Srl</Nome>"
-                    "<Qualifica>Medicina del lavoro</Qualifica><Indirizzo>Via Emilia 12</Indirizzo><Cap>40100</Cap>"
-                    "<Comune>Bologna</Comune><Provincia>BO</Provincia></Titolare>"
-                    "<Opzioni><InstallazionePiuDottori>true</InstallazionePiuDottori>"
-                    "<IsClienteVelmora>false</IsClienteVelmora></Opzioni><Confronti>"_qs;
-    const char16_t *const testi[] = {u"Tosvani", u"Vescolla", u"Velmar", u"Morvella", u"Poliambulatorio Drovena Srl",
-                                     u"Dalvane", u"UNIVERSITA", u"Tarvessi", u"Verdesca", u"Varnetti"};
-    const char16_t *const opzioni[] = {u"IsClienteTosvaniCognome", u"IsClienteTosvaniVescolla", u"IsClienteVelmar",
-                                       u"IsClienteMorvella", u"IsClienteDrovena", u"IsClienteAvvisoParcella",
-                                       u"IsClienteParereAddettiEmergenze", u"IsClienteTarvessi", u"IsClienteVerdesca",
+        + u"database/</Database><Root>"_qs + root
+        + u"</Root><Remote/><Titolare><Nome>Poliambulatorio San Luca Srl</Nome>"
+          "<Qualifica>Medicina del lavoro</Qualifica><Indirizzo>Via Emilia 12</Indirizzo><Cap>40100</Cap>"
+          "<Comune>Bologna</Comune><Provincia>BO</Provincia></Titolare>"
+          "<Opzioni><InstallazionePiuDottori>true</InstallazionePiuDottori>"
+          "<IsClienteVelmora>false</IsClienteVelmora></Opzioni><Confronti>"_qs;
+    const char16_t *const testi[] = {
+        u"Tosvani", u"Vescolla",   u"Velmar",   u"Morvella", u"Poliambulatorio Drovena Srl",
+        u"Dalvane", u"UNIVERSITA", u"Tarvessi", u"Verdesca", u"Varnetti"};
+    const char16_t *const opzioni[] = {u"IsClienteTosvaniCognome",
+                                       u"IsClienteTosvaniVescolla",
+                                       u"IsClienteVelmar",
+                                       u"IsClienteMorvella",
+                                       u"IsClienteDrovena",
+                                       u"IsClienteAvvisoParcella",
+                                       u"IsClienteParereAddettiEmergenze",
+                                       u"IsClienteTarvessi",
+                                       u"IsClienteVerdesca",
                                        u"IsClienteVarnetti"};
     for (size_t i = 0; i < std::size(testi); ++i) {
         const QString o = QString::fromUtf16(opzioni[i]);
@@ -75,9 +82,8 @@ void ElencoGrezzo(core::Database &db, int categoria, QList<core::VoceTipoDocumen
         if (d.Categoria == categoria)
             elenco.append({QString::fromUtf16(d.VoceMenu), k});
     }
-    std::stable_sort(elenco.begin(), elenco.end(), [](const auto &a, const auto &b) {
-        return a.voce.compare(b.voce, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(elenco.begin(), elenco.end(),
+                     [](const auto &a, const auto &b) { return a.voce.compare(b.voce, Qt::CaseInsensitive) < 0; });
 }
 
 void Elenchi(benchmark::State &state, core::Database &db, int giri, bench::Misura &esito)
@@ -157,7 +163,9 @@ int main(int argc, char **argv)
         bench::Misura esito;
         benchmark::RegisterBenchmark("ElencaTipiDocumento/32_categorie_vs_tabella",
                                      [&](benchmark::State &s) { Elenchi(s, dm.IBDB_Ostrel, giri, esito); })
-            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
         benchmark::RunSpecifiedBenchmarks();
         if (esito.Completa())
             std::printf("ElencaTipiDocumento %.1f ms, raw walk %.1f ms, ratio %.2f (target <= %.1f), %d x 32 lists\n",

@@ -112,7 +112,9 @@ int main(int argc, char **argv)
         // One iteration per row: exactly the requested number of inserts.
         benchmark::RegisterBenchmark("Inserimento/SalvaRecord_vs_fbclient",
                                      [&](benchmark::State &s) { Inserimento(s, forcedWrites, righe, esito); })
-            ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(righe);
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(righe);
         benchmark::RunSpecifiedBenchmarks();
         esito.Stampa(righe, kObiettivo, righe, forcedWrites);
     } catch (const std::exception &e) {

@@ -29,8 +29,14 @@ inline long PagineFinora()
 class Cronometro
 {
 public:
-    Cronometro() : m_pagine(PagineFinora()), m_inizio(std::chrono::steady_clock::now()) {}
-    double Secondi() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_inizio).count(); }
+    Cronometro()
+        : m_pagine(PagineFinora())
+        , m_inizio(std::chrono::steady_clock::now())
+    { }
+    double Secondi() const
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_inizio).count();
+    }
     long Pagine() const { return PagineFinora() - m_pagine; }
 
 private:
@@ -76,8 +82,8 @@ public:
         if (!Completa())
             return;
         std::printf("record layer %.1f ms, raw %.1f ms, ratio %.2f (target <= %.1f), %d rows, forced writes %s\n",
-                    Media(true) * volte * 1e3, Media(false) * volte * 1e3, Media(true) / Media(false), obiettivo,
-                    righe, forcedWrites ? "on" : "off");
+                    Media(true) * volte * 1e3, Media(false) * volte * 1e3, Media(true) / Media(false), obiettivo, righe,
+                    forcedWrites ? "on" : "off");
     }
 
 private:

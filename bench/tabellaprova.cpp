@@ -88,47 +88,67 @@ bool ListaDipendenti::CaricaTutti() { return CaricaRecord<RecordDipendente>(Gene
 namespace {
 
 const char16_t *const kCognomi[] = {
-    u"Rossi", u"Russo", u"Ferrari", u"Esposito", u"Bianchi", u"Romano", u"Colombo", u"Ricci", u"Marino",
-    u"Greco", u"Bruno", u"Gallo", u"Conti", u"De Luca", u"Mancini", u"Costa", u"Giordano", u"Rizzo",
-    u"Lombardi", u"Moretti", u"Barbieri", u"Fontana", u"Santoro", u"Mariani", u"Rinaldi", u"Caruso",
-    u"Ferrara", u"Galli", u"Martini", u"Leone", u"Longo", u"Gentile", u"Martinelli", u"Vitale", u"D'Angelo",
-    u"Dell'Acqua", u"Parisi", u"Serra", u"Fabbri", u"Bernardi"};
-const char16_t *const kNomiM[] = {u"Marco", u"Luca", u"Alessandro", u"Andrea", u"Matteo", u"Davide",
-                                  u"Stefano", u"Paolo", u"Giuseppe", u"Francesco", u"Niccolò", u"Simone",
-                                  u"Lorenzo", u"Giovanni", u"Roberto", u"Fabrizio"};
-const char16_t *const kNomiF[] = {u"Giulia", u"Francesca", u"Chiara", u"Sara", u"Elena", u"Martina",
-                                  u"Federica", u"Valentina", u"Alessia", u"Silvia", u"Laura", u"Anna Maria",
-                                  u"Paola", u"Roberta", u"Ilaria", u"Lucrezia"};
+    u"Rossi",      u"Russo",  u"Ferrari",  u"Esposito",   u"Bianchi",  u"Romano",  u"Colombo", u"Ricci",
+    u"Marino",     u"Greco",  u"Bruno",    u"Gallo",      u"Conti",    u"De Luca", u"Mancini", u"Costa",
+    u"Giordano",   u"Rizzo",  u"Lombardi", u"Moretti",    u"Barbieri", u"Fontana", u"Santoro", u"Mariani",
+    u"Rinaldi",    u"Caruso", u"Ferrara",  u"Galli",      u"Martini",  u"Leone",   u"Longo",   u"Gentile",
+    u"Martinelli", u"Vitale", u"D'Angelo", u"Dell'Acqua", u"Parisi",   u"Serra",   u"Fabbri",  u"Bernardi"};
+const char16_t *const kNomiM[] = {u"Marco",   u"Luca",     u"Alessandro", u"Andrea",    u"Matteo",  u"Davide",
+                                  u"Stefano", u"Paolo",    u"Giuseppe",   u"Francesco", u"Niccolò", u"Simone",
+                                  u"Lorenzo", u"Giovanni", u"Roberto",    u"Fabrizio"};
+const char16_t *const kNomiF[] = {u"Giulia",   u"Francesca", u"Chiara",  u"Sara",    u"Elena", u"Martina",
+                                  u"Federica", u"Valentina", u"Alessia", u"Silvia",  u"Laura", u"Anna Maria",
+                                  u"Paola",    u"Roberta",   u"Ilaria",  u"Lucrezia"};
 struct Comune {
     const char16_t *nome;
     const char16_t *provincia;
     const char16_t *cap;
     const char16_t *catastale;
 };
-const Comune kComuni[] = {
-    {u"Milano", u"MI", u"20121", u"F205"},   {u"Torino", u"TO", u"10121", u"L219"},
-    {u"Bologna", u"BO", u"40121", u"A944"},  {u"Firenze", u"FI", u"50121", u"D612"},
-    {u"Napoli", u"NA", u"80121", u"F839"},   {u"Bari", u"BA", u"70121", u"A662"},
-    {u"Verona", u"VR", u"37121", u"L781"},   {u"Padova", u"PD", u"35121", u"G224"},
-    {u"Brescia", u"BS", u"25121", u"B157"},  {u"Bergamo", u"BG", u"24121", u"A794"},
-    {u"Forlì", u"FC", u"47121", u"D704"},    {u"Cantù", u"CO", u"22063", u"B639"},
-    {u"Ragusa", u"RG", u"97100", u"H163"},   {u"Reggio nell'Emilia", u"RE", u"42121", u"H223"},
-    {u"Sant'Agata di Militello", u"ME", u"98076", u"I199"}, {u"Modena", u"MO", u"41121", u"F257"}};
-const char16_t *const kVie[] = {u"Via Roma", u"Via Giuseppe Garibaldi", u"Corso Italia", u"Piazza del Duomo",
-                                u"Viale Giuseppe Mazzini", u"Via Vittorio Emanuele II", u"Via della Libertà",
-                                u"Via Dante Alighieri", u"Largo San Giovanni", u"Via dell'Industria",
-                                u"Strada Provinciale per Cantù"};
-const char16_t *const kMansioni[] = {u"Impiegato amministrativo", u"Operaio metalmeccanico", u"Carrellista",
-                                     u"Saldatore", u"Magazziniere", u"Autista di mezzi pesanti",
-                                     u"Addetto alle pulizie", u"Tecnico di laboratorio", u"Infermiere professionale",
-                                     u"Muratore", u"Addetto al videoterminale", u"Verniciatore a spruzzo",
-                                     u"Operatore socio-sanitario", u"Cuoco"};
-const char16_t *const kReparti[] = {u"Amministrazione", u"Produzione", u"Magazzino", u"Logistica",
-                                    u"Ufficio tecnico", u"Manutenzione", u"Verniciatura", u"Qualità",
+const Comune kComuni[] = {{u"Milano", u"MI", u"20121", u"F205"},
+                          {u"Torino", u"TO", u"10121", u"L219"},
+                          {u"Bologna", u"BO", u"40121", u"A944"},
+                          {u"Firenze", u"FI", u"50121", u"D612"},
+                          {u"Napoli", u"NA", u"80121", u"F839"},
+                          {u"Bari", u"BA", u"70121", u"A662"},
+                          {u"Verona", u"VR", u"37121", u"L781"},
+                          {u"Padova", u"PD", u"35121", u"G224"},
+                          {u"Brescia", u"BS", u"25121", u"B157"},
+                          {u"Bergamo", u"BG", u"24121", u"A794"},
+                          {u"Forlì", u"FC", u"47121", u"D704"},
+                          {u"Cantù", u"CO", u"22063", u"B639"},
+                          {u"Ragusa", u"RG", u"97100", u"H163"},
+                          {u"Reggio nell'Emilia", u"RE", u"42121", u"H223"},
+                          {u"Sant'Agata di Militello", u"ME", u"98076", u"I199"},
+                          {u"Modena", u"MO", u"41121", u"F257"}};
+const char16_t *const kVie[] = {u"Via Roma",           u"Via Giuseppe Garibaldi",      u"Corso Italia",
+                                u"Piazza del Duomo",   u"Viale Giuseppe Mazzini",      u"Via Vittorio Emanuele II",
+                                u"Via della Libertà",  u"Via Dante Alighieri",         u"Largo San Giovanni",
+                                u"Via dell'Industria", u"Strada Provinciale per Cantù"};
+const char16_t *const kMansioni[] = {u"Impiegato amministrativo",
+                                     u"Operaio metalmeccanico",
+                                     u"Carrellista",
+                                     u"Saldatore",
+                                     u"Magazziniere",
+                                     u"Autista di mezzi pesanti",
+                                     u"Addetto alle pulizie",
+                                     u"Tecnico di laboratorio",
+                                     u"Infermiere professionale",
+                                     u"Muratore",
+                                     u"Addetto al videoterminale",
+                                     u"Verniciatore a spruzzo",
+                                     u"Operatore socio-sanitario",
+                                     u"Cuoco"};
+const char16_t *const kReparti[] = {u"Amministrazione", u"Produzione",       u"Magazzino",    u"Logistica",
+                                    u"Ufficio tecnico", u"Manutenzione",     u"Verniciatura", u"Qualità",
                                     u"Mensa aziendale", u"Reparto saldatura"};
 const char16_t *const kLivelli[] = {u"1", u"2", u"3", u"3S", u"4", u"5", u"5S", u"6", u"Q", u"D1"};
-const char16_t *const kGiudizi[] = {u"Idoneo", u"Idoneo", u"Idoneo", u"Idoneo con prescrizioni",
-                                    u"Idoneo con limitazioni", u"Non idoneo temporaneamente"};
+const char16_t *const kGiudizi[] = {u"Idoneo",
+                                    u"Idoneo",
+                                    u"Idoneo",
+                                    u"Idoneo con prescrizioni",
+                                    u"Idoneo con limitazioni",
+                                    u"Non idoneo temporaneamente"};
 const char16_t *const kFrasi[] = {
     u"Evitare la movimentazione manuale di carichi superiori a 15 kg.",
     u"Uso obbligatorio di otoprotettori nelle aree con rumore superiore a 85 dB(A).",
@@ -189,8 +209,11 @@ void GeneratoreDipendenti::Riempi(RecordDipendente &r)
     r.Cap = QString::fromUtf16(residenza.cap);
     r.Citta = QString::fromUtf16(residenza.nome);
     r.Provincia = QString::fromUtf16(residenza.provincia);
-    r.Telefono = probabile(70) ? u"0"_qs + QString::number(tra(2, 99)) + u" "_qs + QString::number(tra(100000, 9999999)) : QString();
-    r.Cellulare = probabile(80) ? u"3"_qs + QString::number(tra(20, 99)) + u" "_qs + QString::number(tra(1000000, 9999999)) : QString();
+    r.Telefono = probabile(70) ? u"0"_qs + QString::number(tra(2, 99)) + u" "_qs + QString::number(tra(100000, 9999999))
+                               : QString();
+    r.Cellulare = probabile(80)
+        ? u"3"_qs + QString::number(tra(20, 99)) + u" "_qs + QString::number(tra(1000000, 9999999))
+        : QString();
     QString locale = (r.Nome + u'.' + r.Cognome).toLower();
     locale.remove(u' ');
     locale.remove(u'\'');
@@ -287,8 +310,7 @@ DatabaseProva::DatabaseProva(bool forcedWrites)
             istruzioni.append(QString::fromUtf16(istruzione));
         return istruzioni;
     }())
-{
-}
+{ }
 
 DatabaseProva::DatabaseProva(bool forcedWrites, const QStringList &istruzioni)
 {

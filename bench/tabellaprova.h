@@ -99,14 +99,18 @@ public:
 class GeneratoreDipendenti
 {
 public:
-    explicit GeneratoreDipendenti(quint32 seme = 20240611) : m_rng(seme) {}
+    explicit GeneratoreDipendenti(quint32 seme = 20240611)
+        : m_rng(seme)
+    { }
     void Riempi(RecordDipendente &r);
 
 private:
     int tra(int min, int max) { return std::uniform_int_distribution<int>(min, max)(m_rng); }
     bool probabile(int percento) { return tra(1, 100) <= percento; }
-    template<size_t N>
-    QString scegli(const char16_t *const (&lista)[N]) { return QString::fromUtf16(lista[size_t(tra(0, int(N) - 1))]); }
+    template<size_t N> QString scegli(const char16_t *const (&lista)[N])
+    {
+        return QString::fromUtf16(lista[size_t(tra(0, int(N) - 1))]);
+    }
 
     std::mt19937 m_rng;
     int m_progressivo = 0;
@@ -166,7 +170,7 @@ private:
 
 // One column value in the form a C program would hold it.
 struct Valore {
-    qint64 intero = 0;       // integers; NUMERIC(9,2) as cents
+    qint64 intero = 0; // integers; NUMERIC(9,2) as cents
     double reale = 0;
     ISC_TIMESTAMP momento{}; // DATE of dialect 1
     std::string testo;       // UTF-8

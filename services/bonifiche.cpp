@@ -165,9 +165,9 @@ void scadenzeDaPrecedenti(std::vector<VisitaBonifica> &visite, std::vector<int> 
         const VisitaBonifica &x = visite[size_t(a)];
         const VisitaBonifica &y = visite[size_t(b)];
         return std::tuple(x.azienda, x.dipendente, x.giorno, x.ora, x.visita)
-               < std::tuple(y.azienda, y.dipendente, y.giorno, y.ora, y.visita);
+            < std::tuple(y.azienda, y.dipendente, y.giorno, y.ora, y.visita);
     });
-    QDate precedente;     // of the latest visit of an earlier day
+    QDate precedente;      // of the latest visit of an earlier day
     QDate ultimaDelGiorno; // of the latest visit so far of the current day
     for (size_t k = 0; k < mediche.size(); ++k) {
         VisitaBonifica &v = visite[size_t(mediche[k])];
@@ -223,8 +223,8 @@ EsitoBonifica BonificaDataScadenzaVisite(Database *database)
         scadenzeDaPrecedenti(visite, std::move(mediche));
     };
     const auto aggiorna = [&](const Riga &r, int i) -> std::optional<ComandoSql> {
-        return ComandoSql::ConParametri(update, {dataONull(visite[size_t(i)].scadenza), r.Campo(kCOD_VIS),
-                                                 r.Campo(kCOD_AZI)});
+        return ComandoSql::ConParametri(update,
+                                        {dataONull(visite[size_t(i)].scadenza), r.Campo(kCOD_VIS), r.Campo(kCOD_AZI)});
     };
     return esegui(database, u"Agg.to della data scadenza visite in corso"_qs, lettura, aggiorna, prepara);
 }
@@ -251,8 +251,8 @@ EsitoBonifica BonificaDataScadenzaSopralluogo(Database *database)
 
 EsitoBonifica BonificaDataUltimaVisitaAziende(Database *database)
 {
-    return bonificaDataAzienda(database, u"Agg.to della data ultima visita per aziende in corso"_qs,
-                               u"DAT_ULT_VIS"_qs, false,
+    return bonificaDataAzienda(database, u"Agg.to della data ultima visita per aziende in corso"_qs, u"DAT_ULT_VIS"_qs,
+                               false,
                                u"SELECT VISITE.COD_AZI, VISITE.COD_ESA, VISITE.DAT_VIS, TABELLE.TABELLA,"
                                " TABELLE.CODICE, TABELLE.DESCRIZ FROM VISITE, TABELLE"_qs,
                                [](TR_Azienda &a) { return a.CalcolaDataUltimaVisita(); });

@@ -32,8 +32,8 @@ EsitoRefertoDxLink Errore(const QString &messaggio, const QString &referto = {},
 QString GetCartellaRefertiDxLink(Database *db)
 {
     const std::unique_ptr<records::TR_Personalizzazioni> impostazioni = records::CaricaPersonalizzazioni(db);
-    const QString impostata =
-        impostazioni ? PercorsoDaImpostazione(impostazioni->GetPATH_REF_DXL().trimmed()) : QString();
+    const QString impostata = impostazioni ? PercorsoDaImpostazione(impostazioni->GetPATH_REF_DXL().trimmed())
+                                           : QString();
     if (!impostata.isEmpty())
         return impostata;
     for (const QString &variabile : {u"TEMP"_qs, u"TMP"_qs, u"TMPDIR"_qs}) {
@@ -73,7 +73,7 @@ EsitoRefertoDxLink PrelevaRefertoDxLink(const QString &destinazione, Database *d
     EsitoRefertoDxLink esito;
     esito.referto = referto;
     const QString domanda = u"Prelevare il referto DxLink "_qs + QFileInfo(referto).fileName() + u" generato il "_qs
-                            + tempiReferto.testoCreazione + u" ?"_qs;
+        + tempiReferto.testoCreazione + u" ?"_qs;
     if (MostraMessaggio(domanda, {mbSi, mbNo}, TipoMessaggio::Domanda) != mbSi) {
         esito.stato = EsitoRefertoDxLink::Rifiutato;
         return esito;

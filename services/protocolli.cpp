@@ -40,8 +40,7 @@ Esito perMansione(const MansioniDipendente &mansioni, Database *db, Carica caric
 
 // One protocol row into the programme: a new exam is appended, a known one takes the
 // row's rank and visit kind only when the rank is smaller.
-template<class R>
-void unisciEsame(R &riga, ProgrammaUnito &programma)
+template<class R> void unisciEsame(R &riga, ProgrammaUnito &programma)
 {
     const TR_Scadenza *scadenza = riga.GetScadenza();
     const int rango = GetRangoPeriodicita(scadenza->GetMesi(), scadenza->GetDESCRIZ());
@@ -112,9 +111,9 @@ Esito UnisciRischiReparto(int reparto, const MansioniDipendente &mansioni, Risch
             return lista.Carica(filtro, false);
         },
         [&](const TR_Rep_Man_Ris &riga) {
-            aggiungiRischio(rischi, riga.GetCOD_RIS(),
-                            {riga.GetCOD_RIS(), riga.GetVAL_RIS(), riga.GetUMI_TEM(), riga.GetVAL_TEM(),
-                             riga.GetNOT_RIS()});
+            aggiungiRischio(
+                rischi, riga.GetCOD_RIS(),
+                {riga.GetCOD_RIS(), riga.GetVAL_RIS(), riga.GetUMI_TEM(), riga.GetVAL_TEM(), riga.GetNOT_RIS()});
         });
 }
 

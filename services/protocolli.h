@@ -42,11 +42,11 @@ struct ProgrammaUnito {
 
 // A risk with its exposure.
 struct TInfoRis {
-    int codiceRischio = 0;   // COD_RIS
-    QString valore;          // VAL_RIS
-    int unitaTempo = 0;      // UMI_TEM
-    int tempo = 0;           // VAL_TEM
-    QString nota;            // NOT_RIS
+    int codiceRischio = 0; // COD_RIS
+    QString valore;        // VAL_RIS
+    int unitaTempo = 0;    // UMI_TEM
+    int tempo = 0;         // VAL_TEM
+    QString nota;          // NOT_RIS
 };
 
 // Parallel lists; the first occurrence of a risk wins.

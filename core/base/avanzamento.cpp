@@ -7,10 +7,10 @@ namespace {
 class AvanzamentoNullo final : public Avanzamento
 {
 public:
-    void Apri(int, const QString &) override {}
-    void Aggiorna(int) override {}
-    void ImpostaTesti(const QString &, const QString &, const QString &) override {}
-    void Chiudi() override {}
+    void Apri(int, const QString &) override { }
+    void Aggiorna(int) override { }
+    void ImpostaTesti(const QString &, const QString &, const QString &) override { }
+    void Chiudi() override { }
 };
 
 AvanzamentoNullo g_nullo;

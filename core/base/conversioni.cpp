@@ -54,8 +54,7 @@ int codiceDaDescrizione(std::span<const Voce> voci, const QString &d)
 }
 
 // A text of a fixed list by index, empty outside it.
-template<size_t N>
-QString voceLista(const char16_t *const (&lista)[N], int indice)
+template<size_t N> QString voceLista(const char16_t *const (&lista)[N], int indice)
 {
     return indice >= 0 && indice < int(N) ? QString::fromUtf16(lista[indice]) : QString();
 }
@@ -65,18 +64,23 @@ constexpr Voce kLatoNormopatologia[] = {{u"D", u"Dx"}, {u"S", u"Sx"}, {u"DS", u"
 constexpr Voce kTipoVisitaProtocollo[] = {{u"P", nullptr}, {u"R", nullptr}, {u"S", nullptr}};
 constexpr Voce kSesso[] = {{u"M", u"Maschio"}, {u"F", u"Femmina"}};
 constexpr Voce kTipoPersona[] = {
-    {u"PP", u"Resp. Prevenzione Protezione"}, {u"AN", u"Antincendio"}, {u"RI", u"Rilevazione Rischi"},
-    {u"RU", u"Rilevazione Rumore"}, {u"VI", u"Rilevazione Vibrazioni"}, {u"PR", u"Primo Soccorso"},
+    {u"PP", u"Resp. Prevenzione Protezione"}, {u"AN", u"Antincendio"},
+    {u"RI", u"Rilevazione Rischi"},           {u"RU", u"Rilevazione Rumore"},
+    {u"VI", u"Rilevazione Vibrazioni"},       {u"PR", u"Primo Soccorso"},
     {u"SL", u"Resp. Sicurezza Lavoratori"},
 };
 constexpr Voce kTipoEnte[] = {{u"AS", u"ASL"}, {u"SE", u"SERT"}};
 constexpr Voce kDifettoVisivo[] = {
-    {u"M", u"Miopia"}, {u"A", u"Astigmatismo"}, {u"P", u"Presbiopia"}, {u"I", u"Ipermetropia"}, {u"L", u"Altro"},
-    {u"X", u"Miopia - Astig."}, {u"Y", u"Miopia - Presb."}, {u"Z", u"Presb. - Astig."}, {u"D", u"Cecità OD"},
-    {u"S", u"Cecità OS"}, {u"C", u"Cheracotono"}, {u"K", u"Ipovisione OD"}, {u"J", u"Ipovisione OS"},
+    {u"M", u"Miopia"},        {u"A", u"Astigmatismo"},    {u"P", u"Presbiopia"},      {u"I", u"Ipermetropia"},
+    {u"L", u"Altro"},         {u"X", u"Miopia - Astig."}, {u"Y", u"Miopia - Presb."}, {u"Z", u"Presb. - Astig."},
+    {u"D", u"Cecità OD"},     {u"S", u"Cecità OS"},       {u"C", u"Cheracotono"},     {u"K", u"Ipovisione OD"},
+    {u"J", u"Ipovisione OS"},
 };
 constexpr Voce kTipoLenti[] = {
-    {u"M", u"Monofocali"}, {u"B", u"Bifocali"}, {u"C", u"A Contatto"}, {u"P", u"Progressive"},
+    {u"M", u"Monofocali"},
+    {u"B", u"Bifocali"},
+    {u"C", u"A Contatto"},
+    {u"P", u"Progressive"},
 };
 constexpr Voce kCorrezione[] = {{u"L", nullptr}, {u"V", nullptr}, {u"E", nullptr}};
 constexpr Voce kVisione[] = {{u"N", nullptr}, {u"A", nullptr}};
@@ -87,8 +91,8 @@ constexpr Voce kTipoOffice[] = {{u"M", u"Microsoft Office"}, {u"O", u"Open Offic
 constexpr Voce kModalitaPdf[] = {{u"W", nullptr}, {u"P", nullptr}};
 constexpr Voce kConservazioneCartelle[] = {{u"A", u"Sede dell'azienda"}, {u"D", u"Studio medico"}};
 constexpr Voce kTipoAccertamentoDroghe[] = {
-    {u"P", u"Preventivo"}, {u"E", u"Periodico"}, {u"R", u"Ragionevole dubbio"}, {u"I", u"Dopo incidente"},
-    {u"F", u"Follow up"}, {u"O", u"Post sospensione"},
+    {u"P", u"Preventivo"},     {u"E", u"Periodico"}, {u"R", u"Ragionevole dubbio"},
+    {u"I", u"Dopo incidente"}, {u"F", u"Follow up"}, {u"O", u"Post sospensione"},
 };
 constexpr Voce kRiflessoPupillare[] = {{u"P", u"Presenti"}, {u"A", u"Assenti"}, {u"D", u"Deboli"}};
 constexpr Voce kRomberg[] = {{u"N", u"Negativo"}, {u"P", u"Positivo"}};
@@ -103,8 +107,10 @@ constexpr Voce kEsitoDrogheAllegato3B[] = {{u"P", u"Positivo"}, {u"N", u"Negativ
 constexpr Voce kTipoUtente[] = {{u"S", u"Amministratore"}, {u"D", u"Dottore"}, {u"N", u"Segretaria"}};
 constexpr Voce kLato[] = {{u"D", nullptr}, {u"S", nullptr}, {u"E", nullptr}, {u"R", nullptr}};
 constexpr Voce kRisultatoAudiometriaRsm[] = {
-    {u"N", u"nella norma"}, {u"A", u"deficit uditivo di tipo acustico"},
-    {u"T", u"deficit uditivo di tipo trasmissivo"}, {u"M", u"deficit di tipo misto"},
+    {u"N", u"nella norma"},
+    {u"A", u"deficit uditivo di tipo acustico"},
+    {u"T", u"deficit uditivo di tipo trasmissivo"},
+    {u"M", u"deficit di tipo misto"},
 };
 constexpr Voce kTipoInfortunio[] = {{u"L", u"Lavorativo"}, {u"X", u"Extra Lavorativo"}};
 constexpr Voce kObesitaRachide[] = {{u"S", nullptr}, {u"N", nullptr}, {u"P", nullptr}};
@@ -118,7 +124,7 @@ constexpr Voce kPalpazioneRachide[] = {{u"N", nullptr}, {u"I", nullptr}, {u"A", 
 constexpr Voce kRuoloMedico[] = {{u"C", u"M.Coordinatore"}, {u"O", u"M.Comp.Coordinato"}};
 constexpr Voce kVaccinazione[] = {
     {u"T", u"Antitetanica"}, {u"A", u"AntiEpatite A"}, {u"B", u"AntiEpatite B"}, {u"F", u"AntiTifica"},
-    {u"R", u"AntiRosolia"}, {u"M", u"AntiMorbillo"}, {u"D", u"AntiDifterite"}, {u"V", u"AntiVaricella"},
+    {u"R", u"AntiRosolia"},  {u"M", u"AntiMorbillo"},  {u"D", u"AntiDifterite"}, {u"V", u"AntiVaricella"},
     {u"P", u"AntiParotite"}, {u"C", u"AntiCOVID-19"},
 };
 constexpr Voce kObbligoVaccinale[] = {{u"O", u"Obbligatoria"}, {u"R", u"Raccomandata"}, {u"C", u"Consigliata"}};
@@ -128,24 +134,36 @@ constexpr Voce kCaloInsorgenza[] = {{u"L", nullptr}, {u"B", nullptr}};
 constexpr Voce kRonzioQualita[] = {{u"F", nullptr}, {u"D", nullptr}, {u"S", nullptr}};
 constexpr Voce kStatoPagamento[] = {{u"N", u"Non Pagata"}, {u"P", u"Pagata"}, {u"A", u"Acconto"}};
 constexpr Voce kTipoPagamento[] = {
-    {u"B", u"Bonifico"}, {u"C", u"Contanti"}, {u"A", u"Assegno"}, {u"D", u"Carta di Credito"},
+    {u"B", u"Bonifico"},
+    {u"C", u"Contanti"},
+    {u"A", u"Assegno"},
+    {u"D", u"Carta di Credito"},
 };
 constexpr Voce kModalitaPagamento[] = {{u"B", u"Bonifico bancario"}, {u"R", u"Rimessa diretta"}, {u"I", u"RIBA"}};
 constexpr Voce kTipoAttivita[] = {{u"E", u"Email"}, {u"T", u"Telefonata"}, {u"S", u"SMS"}};
 constexpr Voce kStatoVisita[] = {{u"A", nullptr}, {u"C", nullptr}};
 constexpr Voce kIdoneitaRadiazioni[] = {
-    {u"I", u"Idoneo"}, {u"C", u"Idoneo con le seguenti condizioni"}, {u"N", u"Non idoneo"},
+    {u"I", u"Idoneo"},
+    {u"C", u"Idoneo con le seguenti condizioni"},
+    {u"N", u"Non idoneo"},
 };
 
-constexpr const char16_t *kMesi[] = {u"",        u"Gennaio",  u"Febbraio", u"Marzo",    u"Aprile",
-                                     u"Maggio",  u"Giugno",   u"Luglio",   u"Agosto",   u"Settembre",
+constexpr const char16_t *kMesi[] = {u"",        u"Gennaio",  u"Febbraio", u"Marzo",  u"Aprile",
+                                     u"Maggio",  u"Giugno",   u"Luglio",   u"Agosto", u"Settembre",
                                      u"Ottobre", u"Novembre", u"Dicembre"};
 constexpr const char16_t *kTipiCancerogeno[] = {u"", u"Sostanza", u"Preparato", u"Processo all. VIII 626/94"};
 constexpr const char16_t *kLentiTitmus[] = {u"", u"Bifocali", u"Trifocali", u"Speciali", u"Progressivo", u"Presbiopia"};
 constexpr const char16_t *kTipiFile[] = {u"", u"DOC", u"ODT", u"PDF"};
-constexpr const char16_t *kVersioniOffice[] = {u"",           u"Office 97",   u"Office 2000", u"Office XP",
-                                               u"Office 2003", u"Office 2007", u"Office 2010", u"Office 2013",
-                                               u"Office 2016", u"Office 2019"};
+constexpr const char16_t *kVersioniOffice[] = {u"",
+                                               u"Office 97",
+                                               u"Office 2000",
+                                               u"Office XP",
+                                               u"Office 2003",
+                                               u"Office 2007",
+                                               u"Office 2010",
+                                               u"Office 2013",
+                                               u"Office 2016",
+                                               u"Office 2019"};
 constexpr const char16_t *kFiltriVaccinazioni[] = {
     u"Tutti", u"Solo dipendenti con vaccinazione presente in scheda Reparto o scheda Dipendente"};
 constexpr const char16_t *kIdoLvn[] = {u"", u"Idoneo al lavoro notturno", u"Non Idoneo al lavoro notturno"};

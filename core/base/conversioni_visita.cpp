@@ -10,14 +10,12 @@ namespace vorkan::core {
 
 namespace {
 
-template<size_t N>
-QString riga(const std::array<const char16_t *, N> &lista, int indice)
+template<size_t N> QString riga(const std::array<const char16_t *, N> &lista, int indice)
 {
     return indice >= 0 && indice < int(N) ? QString::fromUtf16(lista[size_t(indice)]) : QString();
 }
 
-template<size_t N>
-int indiceDi(const std::array<const char16_t *, N> &lista, const QString &testo)
+template<size_t N> int indiceDi(const std::array<const char16_t *, N> &lista, const QString &testo)
 {
     for (size_t i = 0; i < N; ++i) {
         if (testo == QStringView(lista[i]))
@@ -140,10 +138,10 @@ QString FormattaIdoneita(const QString &testo, bool maiuscolo, bool femminile, b
     return t;
 }
 
-#define VORKAN_VOCE_AUDIT(X, voce)                                                                                    \
-    int Converti##X##InCodice(int c) { return voce.InCodice(c); }                                                    \
-    int ConvertiCodice##X(int m) { return voce.InCodice(m); }                                                        \
-    QString GetDescrizione##X(int c) { return voce.Descrizione(c); }                                                 \
+#define VORKAN_VOCE_AUDIT(X, voce)                                                                                     \
+    int Converti##X##InCodice(int c) { return voce.InCodice(c); }                                                      \
+    int ConvertiCodice##X(int m) { return voce.InCodice(m); }                                                          \
+    QString GetDescrizione##X(int c) { return voce.Descrizione(c); }                                                   \
     int CalcolaPunteggio##X(int c) { return voce.Punteggio(c); }
 
 VORKAN_VOCE_AUDIT(FrqCon, kAuditFrqCon)

@@ -26,10 +26,10 @@ QString FormattaIdoneita(const QString &testo, bool maiuscolo, bool femminile, b
 
 // AUDIT questionnaire items. Each stores its answer number; InCodice keeps a listed
 // answer (else 0), Codice reads a stored value back (0 when not listed).
-#define VORKAN_VOCE_AUDIT(X)                                                                                          \
-    int Converti##X##InCodice(int codice);                                                                            \
-    int ConvertiCodice##X(int memorizzato);                                                                           \
-    QString GetDescrizione##X(int codice);                                                                            \
+#define VORKAN_VOCE_AUDIT(X)                                                                                           \
+    int Converti##X##InCodice(int codice);                                                                             \
+    int ConvertiCodice##X(int memorizzato);                                                                            \
+    QString GetDescrizione##X(int codice);                                                                             \
     int CalcolaPunteggio##X(int codice);
 
 VORKAN_VOCE_AUDIT(FrqCon)

@@ -25,7 +25,8 @@ const std::array<TPeriodicita, 18> ElencoPeriodicita = {{
     {u"DECENNALE", 3650, 120, u"CENTOVENTI"},
 }};
 
-const std::array<const char16_t *, 6> StatiDipendenteEsclusi = {u"LICENZ", u"SOSPES", u"PENS", u"DECED", u"DIMESSO", u"CESSATO"};
+const std::array<const char16_t *, 6> StatiDipendenteEsclusi = {u"LICENZ", u"SOSPES",  u"PENS",
+                                                                u"DECED",  u"DIMESSO", u"CESSATO"};
 
 const std::array<const char16_t *, 29> TipiOperazioneGiornale = {
     u"",
@@ -138,13 +139,13 @@ const std::array<const char16_t *, 6> TabelleReparto = {u"REPARTI",     u"REP_MA
 const std::array<const char16_t *, 6> TabelleDipendente = {u"DIPENDENTI",  u"DIP_PRG_SRV_SAN", u"DIP_RIS",
                                                            u"DIP_STORICO", u"DIP_VAC",         u"VISITE"};
 const std::array<const char16_t *, 33> TabelleVisita = {
-    u"VISITE",          u"VIS_ACC_INT",       u"VIS_ALLERGIE",    u"VIS_ANAM_FAM",   u"VIS_ANAM_PAT",
-    u"VIS_ANAM_PER",    u"VIS_ART_SUP",       u"VIS_AUDIO",       u"VIS_AUDIT",      u"VIS_CANCEROGENI",
-    u"VIS_DIS_NAS",     u"VIS_ESITI_A3B",     u"VIS_INFORTUNI",   u"VIS_INVALIDITA", u"VIS_LAV_PREC",
+    u"VISITE",          u"VIS_ACC_INT",        u"VIS_ALLERGIE",    u"VIS_ANAM_FAM",   u"VIS_ANAM_PAT",
+    u"VIS_ANAM_PER",    u"VIS_ART_SUP",        u"VIS_AUDIO",       u"VIS_AUDIT",      u"VIS_CANCEROGENI",
+    u"VIS_DIS_NAS",     u"VIS_ESITI_A3B",      u"VIS_INFORTUNI",   u"VIS_INVALIDITA", u"VIS_LAV_PREC",
     u"VIS_MAL_PRO",     u"VIS_NORMOPATOLOGIE", u"VIS_PRG_SRV_SAN", u"VIS_PROTEZIONI", u"VIS_QUE_AGE",
-    u"VIS_QUE_MUS_SCH", u"VIS_QUE_NOT",       u"VIS_QUE_VDT",     u"VIS_RACHIDE",    u"VIS_RISCHI",
-    u"VIS_SOST_STUP",   u"VIS_SPIRO",         u"VIS_TEST_DROGHE", u"VIS_TITMUS",     u"VIS_VACCINAZIONI",
-    u"VIS_VEST",        u"VIS_VISIOTEST",     u"VIS_VM_DROGHE",
+    u"VIS_QUE_MUS_SCH", u"VIS_QUE_NOT",        u"VIS_QUE_VDT",     u"VIS_RACHIDE",    u"VIS_RISCHI",
+    u"VIS_SOST_STUP",   u"VIS_SPIRO",          u"VIS_TEST_DROGHE", u"VIS_TITMUS",     u"VIS_VACCINAZIONI",
+    u"VIS_VEST",        u"VIS_VISIOTEST",      u"VIS_VM_DROGHE",
 };
 
 const std::array<const char16_t *, 11> TipiScadenza = {
@@ -261,10 +262,12 @@ const std::array<TRecRischiRsm89_99, 87> RischiRsm = {{
     {49, u"41.00 - Degli Esteri dell\u2019Acido nitrico"},
     {50, u"42.00 - Chinoni e derivati"},
     {51, u"43.00 - Fenoli, tiofenoli, naftoli e loro omologhi"},
-    {52, u"44.00 - Amine aromatiche primarie, secondarie, terziarie ed eterocicliche e loro derivati alogenati, "
-         u"fenolici, nitrosi, nitrati e solfonati"},
-    {53, u"45.00 - Amine aromatiche primarie, secondarie, terziarie ed terocicliche e loro derivati fenolici, "
-         u"nitrosi, nitrati e solfonati."},
+    {52,
+     u"44.00 - Amine aromatiche primarie, secondarie, terziarie ed eterocicliche e loro derivati alogenati, "
+     u"fenolici, nitrosi, nitrati e solfonati"},
+    {53,
+     u"45.00 - Amine aromatiche primarie, secondarie, terziarie ed terocicliche e loro derivati fenolici, "
+     u"nitrosi, nitrati e solfonati."},
     {54, u"46.00 - Idrazine aromatiche e loro derivati alogenati, fenolici, nitrosi, nitrati e solfonati"},
     {55, u"47.00 - Derivati alogenati, nitrici, solfonici degli idrocarburi aromatici mononucleari e polinucleari"},
     {56, u"48.00 - Derivati alogenati, nitrici, solfonici dei fenoli, tiofenoli, naftoli e loro omologhi"},
@@ -285,8 +288,9 @@ const std::array<TRecRischiRsm89_99, 87> RischiRsm = {{
     {71, u"62.00 - Inalazione di polveri di metalli duri e carburi metallici sinterizzati"},
     {72, u"63.00 - Inalazione di ossidi di ferro"},
     {73, u"64.00 - Inalazione di fibre tessili vegetali ed animali"},
-    {74, u"65.00 - Inalazione di polveri e/o irritanti, indicate specificatamente (scavo marino nel sottosuolo, "
-         u"soda caustica, potassa caustica, calce viva, cemento sfuso, fusione vetro)"},
+    {74,
+     u"65.00 - Inalazione di polveri e/o irritanti, indicate specificatamente (scavo marino nel sottosuolo, "
+     u"soda caustica, potassa caustica, calce viva, cemento sfuso, fusione vetro)"},
     {75, u"66.00 - Rumore"},
     {76, u"67.00 - Laser e onde elettromagnetiche"},
     {77, u"68.00 - Scuotimenti e vibrazioni meccaniche"},
@@ -296,8 +300,9 @@ const std::array<TRecRischiRsm89_99, 87> RischiRsm = {{
     {81, u"72.00 - Attività lavorative che comportano l\u2019utilizzo di attrezzature munite di videoterminale"},
     {82, u"73.00 - Attività che comportano movimentazione manuale di carichi"},
     {83, u"74.00 - Attività che comportano movimenti ripetitivi degli arti superiori"},
-    {84, u"75.00 - Attività nelle quali i lavoratori sono o possono essere esposti ad agenti cancerogeni non "
-         u"compresi in altre voci"},
+    {84,
+     u"75.00 - Attività nelle quali i lavoratori sono o possono essere esposti ad agenti cancerogeni non "
+     u"compresi in altre voci"},
     {85, u"76.00 - Attività lavorative nelle quali vi è il rischio di esposizioni ad agenti biologici"},
     {86, u"77.00 - Attività che comportano l\u2019esposizione a Radiazioni Ionizzanti"},
 }};
@@ -329,10 +334,9 @@ const std::array<TRec_DocumentoVeloce, 25> StampeVeloci = {{
     {u"Certificato di idoneità MULTIPLA", u"", u"certificato idoneita.fr3", categorie({1}), 1},
     {u"Cartella sanitaria MULTIPLA", u"", u"cartella sanitaria.fr3", categorie({1}), 1},
     {u"Audit C", u"", u"audit c.fr3", categorie({6, 13}), 1},
-    {u"Informativa privacy GDPR 2016/679", u"", u"informativa GDPR 2016 679 per dipendenti.fr3",
-     categorie({4, 6}), 1},
-    {u"Informativa firma elettronica avanzata", u"", u"informativa firma elettronica avanzata.fr3",
-     categorie({4, 6}), 1},
+    {u"Informativa privacy GDPR 2016/679", u"", u"informativa GDPR 2016 679 per dipendenti.fr3", categorie({4, 6}), 1},
+    {u"Informativa firma elettronica avanzata", u"", u"informativa firma elettronica avanzata.fr3", categorie({4, 6}),
+     1},
     {u"Verbale prelievo consenso liquidi biologici", u"", u"verbale prelievo consenso informato.fr3",
      categorie({6, 10}), 1},
     {u"Test droghe primo livello", u"", u"test droghe primo livello.fr3", categorie({6, 10}), 1},

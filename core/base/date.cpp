@@ -8,10 +8,11 @@ namespace vorkan::core {
 
 namespace {
 
-const std::array<const char16_t *, 12> kMesi = {u"gennaio", u"febbraio", u"marzo", u"aprile", u"maggio", u"giugno",
-                                                u"luglio", u"agosto", u"settembre", u"ottobre", u"novembre", u"dicembre"};
-const std::array<const char16_t *, 7> kGiorni = {u"lunedì", u"martedì", u"mercoledì", u"giovedì", u"venerdì", u"sabato",
-                                                 u"domenica"};
+const std::array<const char16_t *, 12> kMesi = {u"gennaio",   u"febbraio", u"marzo",    u"aprile",
+                                                u"maggio",    u"giugno",   u"luglio",   u"agosto",
+                                                u"settembre", u"ottobre",  u"novembre", u"dicembre"};
+const std::array<const char16_t *, 7> kGiorni = {u"lunedì",  u"martedì", u"mercoledì", u"giovedì",
+                                                 u"venerdì", u"sabato",  u"domenica"};
 
 QString dueCifre(int n) { return QString::number(n).rightJustified(2, u'0'); }
 
@@ -95,10 +96,7 @@ QString FormattaDataOra(const QString &formato, bool zeroComeVuoto, const QDateT
     return formatta(formato, momento.date(), momento.time());
 }
 
-QString FormattaOraMillisecondi(const QTime &ora)
-{
-    return formatta(u"hh:nn:ss:zzz"_qs, DataZero(), ora);
-}
+QString FormattaOraMillisecondi(const QTime &ora) { return formatta(u"hh:nn:ss:zzz"_qs, DataZero(), ora); }
 
 int CalcolaAnniTraDate(const QDate &nascita, const QDate &riferimento)
 {

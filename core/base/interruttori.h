@@ -22,8 +22,8 @@ enum class Interruttore {
     ClienteClavernoBorvedaEsteso,
     ClienteClavernoBorveda,
     ClienteEsportazioneVisite,
-    ClienteVernaqua,            // IsClienteVernaqua(true): the owner test alone
-    ClienteVernaquaPiuDottori,  // IsClienteVernaqua(false): also more than one doctor
+    ClienteVernaqua,           // IsClienteVernaqua(true): the owner test alone
+    ClienteVernaquaPiuDottori, // IsClienteVernaqua(false): also more than one doctor
     ClienteVernaquaStudio1,
     ClienteVernaquaStudio2,
     ClienteVernaquaStudio3,
@@ -62,13 +62,13 @@ enum class Interruttore {
     // Separators of the joined pick-list descriptions.
     ClienteLobrisi,
     // Document kinds offered or renamed for one practice.
-    ClienteAvvisoParcella,          // kind 4 named "Avviso parcella"
-    ClienteElencoAziendeDottore,    // kind 27 without several doctors
-    ClienteGiudiziIdoneitaSeparati, // kinds 42 and 44
+    ClienteAvvisoParcella,            // kind 4 named "Avviso parcella"
+    ClienteElencoAziendeDottore,      // kind 27 without several doctors
+    ClienteGiudiziIdoneitaSeparati,   // kinds 42 and 44
     ClienteRelazioneSanitariaPropria, // kind 47
-    ClienteComunicazioneMultipla,   // kind 53
-    ClienteIdoneitaPropria,         // kind 66
-    ClienteParereAddettiEmergenze,  // kind 89
+    ClienteComunicazioneMultipla,     // kind 53
+    ClienteIdoneitaPropria,           // kind 66
+    ClienteParereAddettiEmergenze,    // kind 89
     // Permission to add code-table entries from the editing windows.
     ModificaTabelleConsentita,
     Conteggio // number of switches; not a switch

@@ -42,10 +42,7 @@ QString testoBreve(qint64 unita, QChar separatore)
 
 } // namespace
 
-Money Money::FromDoubleRounded(double valore)
-{
-    return FromUnits(qint64(std::llround(valore * kScala)));
-}
+Money Money::FromDoubleRounded(double valore) { return FromUnits(qint64(std::llround(valore * kScala))); }
 
 Money Money::FromScaled(qint64 valore, int scala)
 {

@@ -16,7 +16,12 @@ public:
     static constexpr qint64 kScala = 10000;
 
     constexpr Money() = default;
-    static constexpr Money FromUnits(qint64 unita) { Money m; m.m_unita = unita; return m; }
+    static constexpr Money FromUnits(qint64 unita)
+    {
+        Money m;
+        m.m_unita = unita;
+        return m;
+    }
     // Rounds half away from zero to four decimals.
     static Money FromDoubleRounded(double valore);
     // A scaled integer (value * 10^-scale, scale >= 0), rounded to four decimals.
@@ -37,8 +42,16 @@ public:
     constexpr Money operator+(Money o) const { return FromUnits(m_unita + o.m_unita); }
     constexpr Money operator-(Money o) const { return FromUnits(m_unita - o.m_unita); }
     constexpr Money operator-() const { return FromUnits(-m_unita); }
-    Money &operator+=(Money o) { m_unita += o.m_unita; return *this; }
-    Money &operator-=(Money o) { m_unita -= o.m_unita; return *this; }
+    Money &operator+=(Money o)
+    {
+        m_unita += o.m_unita;
+        return *this;
+    }
+    Money &operator-=(Money o)
+    {
+        m_unita -= o.m_unita;
+        return *this;
+    }
     constexpr auto operator<=>(const Money &) const = default;
 
 private:

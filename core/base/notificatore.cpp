@@ -12,7 +12,8 @@ public:
     int MostraMessaggio(const QString &messaggio, const QList<int> &pulsanti, TipoMessaggio tipo,
                         const QString &dettagli, bool) override
     {
-        qInfo().noquote() << "[messaggio" << int(tipo) << "]" << messaggio << (dettagli.isEmpty() ? QString() : u" | "_qs + dettagli);
+        qInfo().noquote() << "[messaggio" << int(tipo) << "]" << messaggio
+                          << (dettagli.isEmpty() ? QString() : u" | "_qs + dettagli);
         for (int p : pulsanti) {
             if (p >= mbOk && p <= mbHelp)
                 return p;
@@ -30,8 +31,8 @@ void ImpostaNotificatore(Notificatore *notificatore) { g_notificatore = notifica
 
 Notificatore *GetNotificatore() { return g_notificatore ? g_notificatore : &g_log; }
 
-int MostraMessaggio(const QString &messaggio, const QList<int> &pulsanti, TipoMessaggio tipo,
-                    const QString &dettagli, bool espandiDettagli)
+int MostraMessaggio(const QString &messaggio, const QList<int> &pulsanti, TipoMessaggio tipo, const QString &dettagli,
+                    bool espandiDettagli)
 {
     return GetNotificatore()->MostraMessaggio(messaggio, pulsanti, tipo, dettagli, espandiDettagli);
 }

@@ -4,9 +4,6 @@
 
 namespace vorkan::core {
 
-QString GetNomeComputer()
-{
-    return QSysInfo::machineHostName();
-}
+QString GetNomeComputer() { return QSysInfo::machineHostName(); }
 
 } // namespace vorkan::core

@@ -14,7 +14,8 @@ std::vector<ComponenteEsame> LeggiComponentiEsame(int codiceEsame, Database *db)
     const fb::ResultSet rs = DatabaseOPredefinito(db)->Seleziona(c);
     std::vector<ComponenteEsame> componenti;
     for (int i = 0; i < rs.ContaRighe(); ++i)
-        componenti.push_back({int(rs.valore(i, 0).toInt64()), int(rs.valore(i, 1).toInt64()), rs.valore(i, 2).toString()});
+        componenti.push_back(
+            {int(rs.valore(i, 0).toInt64()), int(rs.valore(i, 1).toInt64()), rs.valore(i, 2).toString()});
     return componenti;
 }
 

@@ -22,14 +22,13 @@ Esito CreaIndiceUnivocoTabelle(Database &db)
             QStringList righe;
             for (int i = 0; i < doppi.ContaRighe(); ++i) {
                 const Valore &codice = doppi.valore(i, 1);
-                righe << u"%1, codice %2: %3 righe (ID %4)"_qs.arg(doppi.valore(i, 0).toString(),
-                                                                   codice.isNull() ? u"NULL"_qs
-                                                                                   : QString::number(codice.toInt64()),
-                                                                   QString::number(doppi.valore(i, 2).toInt64()),
-                                                                   doppi.valore(i, 3).toString());
+                righe << u"%1, codice %2: %3 righe (ID %4)"_qs.arg(
+                    doppi.valore(i, 0).toString(), codice.isNull() ? u"NULL"_qs : QString::number(codice.toInt64()),
+                    QString::number(doppi.valore(i, 2).toInt64()), doppi.valore(i, 3).toString());
             }
-            return Esito::fallito(u"Indice "_qs + indice + u" non creato: in TABELLE lo stesso codice compare più volte"
-                                                          " nella stessa tabella."_qs,
+            return Esito::fallito(u"Indice "_qs + indice
+                                      + u" non creato: in TABELLE lo stesso codice compare più volte"
+                                        " nella stessa tabella."_qs,
                                   righe.join(u'\n'));
         }
         const QString sql = u"CREATE UNIQUE INDEX "_qs + indice + u" ON TABELLE (TABELLA, CODICE)"_qs;

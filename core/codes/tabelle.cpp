@@ -83,8 +83,7 @@ TR_Tabelle::TR_Tabelle(TStatoRecord stato, int tipoTabella, Database *db)
 
 TR_Tabelle::TR_Tabelle(TStatoRecord stato, Database *db)
     : TR_Tabelle(stato, 0, db)
-{
-}
+{ }
 
 void TR_Tabelle::SetCODICE(int codice)
 {
@@ -221,8 +220,7 @@ QString TR_Tabelle::GetDETTAGLIO()
 TRL_Tabelle::TRL_Tabelle(int tipoTabella, Database *db)
     : TMyRecordListOf(db)
     , m_tipoTabella(tipoTabella)
-{
-}
+{ }
 
 bool TRL_Tabelle::Carica(const TFiltroTabelle &filtro, bool unico, const QString &ordine)
 {

@@ -19,33 +19,33 @@ namespace vorkan::core {
 
 // The exam-module flags of the exam kind, by column and XML element, in the order of the
 // exchange's elements (the column table lists them in the order the statements write them).
-#define VORKAN_FLAG_ESAME(X)                                                                                          \
-    X(TITMUS, "titmus")                                                                                               \
-    X(TEST_DROGHE, "testDroghe")                                                                                      \
-    X(VISMED_DROGHE, "visMesDroghe")                                                                                  \
-    X(VERBPRELLIQBIO, "verbPrelLiqBio")                                                                               \
-    X(AUDIT, "audit")                                                                                                 \
-    X(AUDITC, "auditC")                                                                                               \
-    X(QUEST_DIST_NASALI, "questDistNasali")                                                                           \
-    X(ALL3B_TEST_DROGHE, "all3BTestDroghe")                                                                           \
-    X(ALL3B_TEST_ALCOL, "all3BTestAlcol")                                                                             \
-    X(VISIOTEST, "visiotest")                                                                                         \
-    X(QUEST_VDT, "questVDT")                                                                                          \
-    X(RACHIDE, "rachide")                                                                                             \
-    X(ARTI_SUPERIORI, "artiSuperiori")                                                                                \
-    X(QUEST_AGE, "questAGE")                                                                                          \
-    X(VESTIBOLARE, "vestibolare")                                                                                     \
-    X(QUELAVNOT, "aueLavNot")                                                                                         \
-    X(AUDIO, "audiometria")                                                                                           \
-    X(QUEMUSSCH, "queMusSch")                                                                                         \
-    X(ECG, "ecg")                                                                                                     \
-    X(MATWES, "matriceWest")                                                                                          \
-    X(SONNO_OSAS, "sonnoOsas")                                                                                        \
-    X(RIE_TRA, "rieTra")                                                                                              \
-    X(CECA, "ceca")                                                                                                   \
-    X(MON_BIO, "monBio")                                                                                              \
-    X(COVID, "covid")                                                                                                 \
-    X(COV_TA, "covTA")                                                                                                \
+#define VORKAN_FLAG_ESAME(X)                                                                                           \
+    X(TITMUS, "titmus")                                                                                                \
+    X(TEST_DROGHE, "testDroghe")                                                                                       \
+    X(VISMED_DROGHE, "visMesDroghe")                                                                                   \
+    X(VERBPRELLIQBIO, "verbPrelLiqBio")                                                                                \
+    X(AUDIT, "audit")                                                                                                  \
+    X(AUDITC, "auditC")                                                                                                \
+    X(QUEST_DIST_NASALI, "questDistNasali")                                                                            \
+    X(ALL3B_TEST_DROGHE, "all3BTestDroghe")                                                                            \
+    X(ALL3B_TEST_ALCOL, "all3BTestAlcol")                                                                              \
+    X(VISIOTEST, "visiotest")                                                                                          \
+    X(QUEST_VDT, "questVDT")                                                                                           \
+    X(RACHIDE, "rachide")                                                                                              \
+    X(ARTI_SUPERIORI, "artiSuperiori")                                                                                 \
+    X(QUEST_AGE, "questAGE")                                                                                           \
+    X(VESTIBOLARE, "vestibolare")                                                                                      \
+    X(QUELAVNOT, "aueLavNot")                                                                                          \
+    X(AUDIO, "audiometria")                                                                                            \
+    X(QUEMUSSCH, "queMusSch")                                                                                          \
+    X(ECG, "ecg")                                                                                                      \
+    X(MATWES, "matriceWest")                                                                                           \
+    X(SONNO_OSAS, "sonnoOsas")                                                                                         \
+    X(RIE_TRA, "rieTra")                                                                                               \
+    X(CECA, "ceca")                                                                                                    \
+    X(MON_BIO, "monBio")                                                                                               \
+    X(COVID, "covid")                                                                                                  \
+    X(COV_TA, "covTA")                                                                                                 \
     X(ESAUS, "esameUrineSangue")
 
 enum class FlagEsame : int {
@@ -68,7 +68,9 @@ public:
 
     // nullptr is the data module's database.
     TR_Tabelle(TStatoRecord stato, int tipoTabella, Database *db = nullptr);
-    TR_Tabelle(TStatoRecord stato, TipoTabella tipo, Database *db = nullptr) : TR_Tabelle(stato, int(tipo), db) {}
+    TR_Tabelle(TStatoRecord stato, TipoTabella tipo, Database *db = nullptr)
+        : TR_Tabelle(stato, int(tipo), db)
+    { }
     // For list loaders: the kind comes from the row read.
     TR_Tabelle(TStatoRecord stato, Database *db);
 
@@ -89,8 +91,8 @@ public:
     void SetCOD_RIS_A3B09(int codice) { m_COD_RIS_A3B09 = codice; }
     bool GetFlag(FlagEsame flag) const { return this->*membriFlag()[size_t(flag)]; }
     void SetFlag(FlagEsame flag, bool valore) { this->*membriFlag()[size_t(flag)] = valore; }
-#define VORKAN_ACCESSO(colonna, xml)                                                                                  \
-    bool Get##colonna() const { return m_##colonna; }                                                                 \
+#define VORKAN_ACCESSO(colonna, xml)                                                                                   \
+    bool Get##colonna() const { return m_##colonna; }                                                                  \
     void Set##colonna(bool valore) { m_##colonna = valore; }
     VORKAN_FLAG_ESAME(VORKAN_ACCESSO)
 #undef VORKAN_ACCESSO
@@ -154,7 +156,9 @@ class TRL_Tabelle : public TMyRecordListOf<TR_Tabelle>
 public:
     // nullptr is the data module's database.
     explicit TRL_Tabelle(int tipoTabella, Database *db = nullptr);
-    explicit TRL_Tabelle(TipoTabella tipo, Database *db = nullptr) : TRL_Tabelle(int(tipo), db) {}
+    explicit TRL_Tabelle(TipoTabella tipo, Database *db = nullptr)
+        : TRL_Tabelle(int(tipo), db)
+    { }
 
     int GetTipoTabella() const { return m_tipoTabella; }
     // Loads the matching entries, ordered by the column when one is given; with unico

@@ -39,8 +39,14 @@ struct ControlliTipo {
 
 constexpr auto kAnamnesi = u"VIS_ANAM_PER";
 
-#define VISITA(tabella, colonna) {Modo::Visita, tabella, colonna}
-#define ANAMNESI(colonna) {Modo::Visita, kAnamnesi, colonna}
+#define VISITA(tabella, colonna)                                                                                       \
+    {                                                                                                                  \
+        Modo::Visita, tabella, colonna                                                                                 \
+    }
+#define ANAMNESI(colonna)                                                                                              \
+    {                                                                                                                  \
+        Modo::Visita, kAnamnesi, colonna                                                                               \
+    }
 
 constexpr Controllo kAborti[] = {{Modo::Visita, kAnamnesi, u"ABORT_S", u"ABORT_V"}};
 constexpr Controllo kAllergia[] = {VISITA(u"VIS_ALLERGIE", u"COD_ALL")};

@@ -16,35 +16,41 @@ namespace vorkan::core {
 // True when the kind has a reference check.
 bool HaControlloRiferimenti(int tipo);
 
-#define VORKAN_RECORD_TABELLA(Classe, tipo)                                                                           \
-    class Classe : public TR_Tabelle                                                                                  \
-    {                                                                                                                 \
-    public:                                                                                                           \
-        static constexpr int Tipo = int(TipoTabella::tipo);                                                           \
-        explicit Classe(TStatoRecord stato, Database *db = nullptr) : TR_Tabelle(stato, Tipo, db) {}                  \
+#define VORKAN_RECORD_TABELLA(Classe, tipo)                                                                            \
+    class Classe : public TR_Tabelle                                                                                   \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        static constexpr int Tipo = int(TipoTabella::tipo);                                                            \
+        explicit Classe(TStatoRecord stato, Database *db = nullptr)                                                    \
+            : TR_Tabelle(stato, Tipo, db)                                                                              \
+        { }                                                                                                            \
     };
 
-#define VORKAN_CONTROLLO_RIFERIMENTI                                                                                  \
-    [[nodiscard]] static bool ControllaRiferimenti(int codice, QStringList &righe, Database *db = nullptr)            \
-    {                                                                                                                 \
-        return ControllaRiferimentiTipo(Tipo, codice, righe, db);                                                     \
+#define VORKAN_CONTROLLO_RIFERIMENTI                                                                                   \
+    [[nodiscard]] static bool ControllaRiferimenti(int codice, QStringList &righe, Database *db = nullptr)             \
+    {                                                                                                                  \
+        return ControllaRiferimentiTipo(Tipo, codice, righe, db);                                                      \
     }
 
-#define VORKAN_RECORD_TABELLA_RIFERITA(Classe, tipo)                                                                  \
-    class Classe : public TR_Tabelle                                                                                  \
-    {                                                                                                                 \
-    public:                                                                                                           \
-        static constexpr int Tipo = int(TipoTabella::tipo);                                                           \
-        explicit Classe(TStatoRecord stato, Database *db = nullptr) : TR_Tabelle(stato, Tipo, db) {}                  \
-        VORKAN_CONTROLLO_RIFERIMENTI                                                                                  \
+#define VORKAN_RECORD_TABELLA_RIFERITA(Classe, tipo)                                                                   \
+    class Classe : public TR_Tabelle                                                                                   \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        static constexpr int Tipo = int(TipoTabella::tipo);                                                            \
+        explicit Classe(TStatoRecord stato, Database *db = nullptr)                                                    \
+            : TR_Tabelle(stato, Tipo, db)                                                                              \
+        { }                                                                                                            \
+        VORKAN_CONTROLLO_RIFERIMENTI                                                                                   \
     };
 
-#define VORKAN_LISTA_TABELLA(Classe, tipo)                                                                            \
-    class Classe : public TRL_Tabelle                                                                                 \
-    {                                                                                                                 \
-    public:                                                                                                           \
-        static constexpr int Tipo = int(TipoTabella::tipo);                                                           \
-        explicit Classe(Database *db = nullptr) : TRL_Tabelle(Tipo, db) {}                                            \
+#define VORKAN_LISTA_TABELLA(Classe, tipo)                                                                             \
+    class Classe : public TRL_Tabelle                                                                                  \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        static constexpr int Tipo = int(TipoTabella::tipo);                                                            \
+        explicit Classe(Database *db = nullptr)                                                                        \
+            : TRL_Tabelle(Tipo, db)                                                                                    \
+        { }                                                                                                            \
     };
 
 VORKAN_RECORD_TABELLA_RIFERITA(TR_Aborti, Aborti)
@@ -201,7 +207,9 @@ class TR_Scadenza : public TR_Tabelle
 {
 public:
     static constexpr int Tipo = int(TipoTabella::Scadenza);
-    explicit TR_Scadenza(TStatoRecord stato, Database *db = nullptr) : TR_Tabelle(stato, Tipo, db) {}
+    explicit TR_Scadenza(TStatoRecord stato, Database *db = nullptr)
+        : TR_Tabelle(stato, Tipo, db)
+    { }
     VORKAN_CONTROLLO_RIFERIMENTI
 
     // Days, months and months in words of the periodicity the description names
@@ -216,7 +224,9 @@ class TR_RischioDipendente : public TR_Tabelle
 {
 public:
     static constexpr int Tipo = int(TipoTabella::RischioDipendente);
-    explicit TR_RischioDipendente(TStatoRecord stato, Database *db = nullptr) : TR_Tabelle(stato, Tipo, db) {}
+    explicit TR_RischioDipendente(TStatoRecord stato, Database *db = nullptr)
+        : TR_Tabelle(stato, Tipo, db)
+    { }
     VORKAN_CONTROLLO_RIFERIMENTI
 
     // The entry's San Marino risk: its whole text, else its item number, else its

@@ -126,7 +126,7 @@ Esito AllargaColonnaSeCorta(Database &db, const QString &tabella, const QString 
         if (attuale >= lunghezza)
             return Esito{true, u"Colonna "_qs + nome + u" già ampia."_qs, {}, {}};
         const QString sql = u"ALTER TABLE "_qs + tabella + u" ALTER "_qs + colonna + u" TYPE VARCHAR("_qs
-                            + QString::number(lunghezza) + u')';
+            + QString::number(lunghezza) + u')';
         (void)db.Esegui(sql);
         return Esito{true, u"Colonna "_qs + nome + u" allargata."_qs, {}, sql};
     } catch (const fb::Error &e) {

@@ -68,8 +68,7 @@ QString TestoMemo(const Valore &valore, Database *db);
 // The text cut to at most `larghezza` characters (0: whole), never inside a surrogate pair.
 QString TagliaTesto(const QString &testo, int larghezza);
 
-template<class R>
-class TabellaColonne
+template<class R> class TabellaColonne
 {
 public:
     using Membro = std::variant<QString R::*, int R::*, qint64 R::*, double R::*, Money R::*, QDate R::*,
@@ -87,12 +86,42 @@ public:
         // column); null: the member's own initial value.
         Valore iniziale;
 
-        Colonna Chiave() const { Colonna c = *this; c.def.chiave = true; return c; }
-        Colonna Numerata() const { Colonna c = *this; c.def.chiave = c.def.numerata = true; return c; }
-        Colonna Successiva() const { Colonna c = *this; c.def.successiva = true; return c; }
-        Colonna SoloLettura() const { Colonna c = *this; c.def.soloLettura = true; return c; }
-        Colonna PrimaLettera() const { Colonna c = *this; c.def.primaLettera = true; return c; }
-        Colonna Xml(const char *figlio) const { Colonna c = *this; c.def.xml = figlio; return c; }
+        Colonna Chiave() const
+        {
+            Colonna c = *this;
+            c.def.chiave = true;
+            return c;
+        }
+        Colonna Numerata() const
+        {
+            Colonna c = *this;
+            c.def.chiave = c.def.numerata = true;
+            return c;
+        }
+        Colonna Successiva() const
+        {
+            Colonna c = *this;
+            c.def.successiva = true;
+            return c;
+        }
+        Colonna SoloLettura() const
+        {
+            Colonna c = *this;
+            c.def.soloLettura = true;
+            return c;
+        }
+        Colonna PrimaLettera() const
+        {
+            Colonna c = *this;
+            c.def.primaLettera = true;
+            return c;
+        }
+        Colonna Xml(const char *figlio) const
+        {
+            Colonna c = *this;
+            c.def.xml = figlio;
+            return c;
+        }
         Colonna Conversione(Valore (*s)(const R &), void (*l)(R &, const Valore &)) const
         {
             Colonna c = *this;
@@ -100,7 +129,12 @@ public:
             c.leggi = l;
             return c;
         }
-        Colonna Iniziale(const Valore &v) const { Colonna c = *this; c.iniziale = v; return c; }
+        Colonna Iniziale(const Valore &v) const
+        {
+            Colonna c = *this;
+            c.iniziale = v;
+            return c;
+        }
     };
 
     static Colonna Testo(const char *nome, QString R::*m, int larghezza = 0)
@@ -113,10 +147,7 @@ public:
     static Colonna Importo(const char *nome, Money R::*m) { return fai(nome, TipoColonna::Importo, m); }
     static Colonna Reale(const char *nome, double R::*m) { return fai(nome, TipoColonna::Reale, m); }
     static Colonna Data(const char *nome, QDate R::*m) { return fai(nome, TipoColonna::Data, m); }
-    static Colonna Momento(const char *nome, QDateTime R::*m)
-    {
-        return fai(nome, TipoColonna::Momento, m);
-    }
+    static Colonna Momento(const char *nome, QDateTime R::*m) { return fai(nome, TipoColonna::Momento, m); }
     static Colonna Flag(const char *nome, bool R::*m) { return fai(nome, TipoColonna::Flag, m); }
     static Colonna Blob(const char *nome, QByteArray R::*m) { return fai(nome, TipoColonna::Blob, m); }
     static Colonna Codice(const char *nome, int R::*m, QString (*scrivi)(int), int (*leggi)(const QString &))
@@ -126,7 +157,8 @@ public:
         return c;
     }
 
-    TabellaColonne(std::initializer_list<Colonna> colonne) : m_colonne(colonne)
+    TabellaColonne(std::initializer_list<Colonna> colonne)
+        : m_colonne(colonne)
     {
         for (size_t i = 0; i < m_colonne.size(); ++i) {
             if (m_colonne[i].def.successiva)
@@ -223,10 +255,7 @@ private:
         m = v.toDateTime();
     }
     static void leggiMembro(bool &m, const DefinizioneColonna &, const Valore &v, Database *) { m = v.toFlag(); }
-    static void leggiMembro(QByteArray &m, const DefinizioneColonna &, const Valore &v, Database *)
-    {
-        m = v.toBytes();
-    }
+    static void leggiMembro(QByteArray &m, const DefinizioneColonna &, const Valore &v, Database *) { m = v.toBytes(); }
 
     std::vector<Colonna> m_colonne;
     std::vector<size_t> m_chiavi;
@@ -237,8 +266,7 @@ private:
 //     static const core::TabellaColonne<R> &Colonne();
 // (defined in its .cpp, where its private members can be named) and derives from
 // RecordConColonne<R> (or RecordConColonne<R, B> over another record base B).
-template<class R, class B = TMyRecord>
-class RecordConColonne : public B
+template<class R, class B = TMyRecord> class RecordConColonne : public B
 {
 public:
     using B::B;

@@ -15,8 +15,12 @@ class ComandoSql
 public:
     ComandoSql() = default;
     // A statement without parameters.
-    ComandoSql(const QString &sql) : m_sql(sql) {}
-    ComandoSql(const char16_t *sql) : ComandoSql(QString::fromUtf16(sql)) {}
+    ComandoSql(const QString &sql)
+        : m_sql(sql)
+    { }
+    ComandoSql(const char16_t *sql)
+        : ComandoSql(QString::fromUtf16(sql))
+    { }
 
     // Generated SQL whose '?' markers (none inside quotes) take the parameters in order.
     static ComandoSql ConParametri(QString sql, std::vector<Valore> parametri);

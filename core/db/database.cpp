@@ -11,10 +11,7 @@ namespace {
 
 constexpr size_t kMassimoCache = 128;
 
-bool isCommit(const QString &sql)
-{
-    return sql.trimmed().compare(u"COMMIT"_qs, Qt::CaseInsensitive) == 0;
-}
+bool isCommit(const QString &sql) { return sql.trimmed().compare(u"COMMIT"_qs, Qt::CaseInsensitive) == 0; }
 
 bool sembraLettura(const QString &sql)
 {
@@ -277,7 +274,7 @@ UnitOfWork::UnitOfWork(Database *db, bool attendiBlocchi)
         try {
             m_db->verificaAperto();
             ambito->tr.start(m_db->m_attachment, fb::Transaction::Modo::Scrittura,
-                            attendiBlocchi ? fb::AttesaBlocchiSecondi : 0);
+                             attendiBlocchi ? fb::AttesaBlocchiSecondi : 0);
         } catch (const fb::Error &e) {
             // The unit of work is failed from the start: every statement in it and its Commit say so.
             qCWarning(registroDb).noquote() << "Transazione non avviata:" << e.messaggio();

@@ -42,9 +42,9 @@ struct OpzioniScrittura {
 // What a statement gave back.
 struct RisultatoComando {
     bool select = false;
-    fb::ResultSet righe;          // for a SELECT
-    qint64 righeModificate = 0;   // for INSERT, UPDATE, DELETE
-    std::vector<Valore> ritorno;  // INSERT ... RETURNING
+    fb::ResultSet righe;         // for a SELECT
+    qint64 righeModificate = 0;  // for INSERT, UPDATE, DELETE
+    std::vector<Valore> ritorno; // INSERT ... RETURNING
 };
 
 // One connection to a practice database. Outside a unit of work every write runs in
@@ -150,7 +150,11 @@ private:
 class TolleranzaErrori
 {
 public:
-    explicit TolleranzaErrori(Database *db) : m_db(db) { ++m_db->m_tolleranza; }
+    explicit TolleranzaErrori(Database *db)
+        : m_db(db)
+    {
+        ++m_db->m_tolleranza;
+    }
     ~TolleranzaErrori() { --m_db->m_tolleranza; }
     TolleranzaErrori(const TolleranzaErrori &) = delete;
     TolleranzaErrori &operator=(const TolleranzaErrori &) = delete;

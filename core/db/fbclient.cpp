@@ -27,10 +27,7 @@ void verifica(const ISC_STATUS *stato, const QString &contesto = {})
         throw Error::DaStato(stato, contesto);
 }
 
-QByteArray codifica(const QString &s, Charset cs)
-{
-    return cs == Charset::Win1252 ? CodificaCp1252(s) : s.toUtf8();
-}
+QByteArray codifica(const QString &s, Charset cs) { return cs == Charset::Win1252 ? CodificaCp1252(s) : s.toUtf8(); }
 
 QString decodifica(const char *p, qsizetype n, Charset cs)
 {
@@ -92,8 +89,7 @@ Error::Error(const QString &messaggio, std::vector<ParolaStato> codici, int sqlc
     , m_messaggio(messaggio)
     , m_codici(std::move(codici))
     , m_sqlcode(sqlcode)
-{
-}
+{ }
 
 Error Error::DaStato(const ParolaStato *stato, const QString &contesto)
 {
@@ -120,15 +116,12 @@ bool Error::haCodice(ParolaStato codice) const
     return std::find(m_codici.begin(), m_codici.end(), codice) != m_codici.end();
 }
 
-bool Error::isViolazioneUnica() const
-{
-    return haCodice(isc_unique_key_violation) || haCodice(isc_no_dup);
-}
+bool Error::isViolazioneUnica() const { return haCodice(isc_unique_key_violation) || haCodice(isc_no_dup); }
 
 bool Error::isConflitto() const
 {
-    return isViolazioneUnica() || haCodice(isc_lock_conflict) || haCodice(isc_deadlock)
-        || haCodice(isc_update_conflict) || haCodice(isc_lock_timeout);
+    return isViolazioneUnica() || haCodice(isc_lock_conflict) || haCodice(isc_deadlock) || haCodice(isc_update_conflict)
+        || haCodice(isc_lock_timeout);
 }
 
 // ---------------------------------------------------------------- Attachment
@@ -280,8 +273,7 @@ struct Statement::Xsqlda {
 
 Statement::Statement(Attachment &db)
     : m_db(db)
-{
-}
+{ }
 
 Statement::~Statement()
 {
@@ -336,8 +328,8 @@ bool Statement::isSelect() const
 
 bool Statement::isDml() const
 {
-    return m_tipo == isc_info_sql_stmt_insert || m_tipo == isc_info_sql_stmt_update || m_tipo == isc_info_sql_stmt_delete
-        || m_tipo == isc_info_sql_stmt_exec_procedure;
+    return m_tipo == isc_info_sql_stmt_insert || m_tipo == isc_info_sql_stmt_update
+        || m_tipo == isc_info_sql_stmt_delete || m_tipo == isc_info_sql_stmt_exec_procedure;
 }
 
 int Statement::ContaColonne() const { return m_out ? m_out->da()->sqld : 0; }

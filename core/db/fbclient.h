@@ -49,9 +49,9 @@ private:
 enum class Charset { Utf8, Win1252 };
 
 struct ParametriConnessione {
-    QString database;      // path, host:path or host/port:path
+    QString database; // path, host:path or host/port:path
     QString utente = u"SYSDBA"_qs;
-    QString password;      // empty for embedded
+    QString password; // empty for embedded
     Charset charset = Charset::Utf8;
     QString ruolo;
     bool forcedWrites = true; // only used when creating
@@ -104,7 +104,7 @@ private:
 };
 
 struct Colonna {
-    QString nome;      // alias name, as the query names the column
+    QString nome; // alias name, as the query names the column
     QString relazione;
     short sqltype = 0; // the client's SQL_... code, without the nullable bit
     short subtype = 0;
@@ -122,7 +122,10 @@ public:
     const std::vector<Colonna> &colonne() const { return m_colonne; }
     // Index of a column by name (letter case ignored), -1 when missing.
     int IndiceColonna(const QString &nome) const;
-    const Valore &valore(int riga, int colonna) const { return m_valori[size_t(riga) * m_colonne.size() + size_t(colonna)]; }
+    const Valore &valore(int riga, int colonna) const
+    {
+        return m_valori[size_t(riga) * m_colonne.size() + size_t(colonna)];
+    }
 
     void ImpostaColonne(std::vector<Colonna> colonne);
     std::vector<Valore> &valori() { return m_valori; }

@@ -38,8 +38,7 @@ void registraFallimento(const QString &tabella, const QString &errore)
 TMyRecord::TMyRecord(TStatoRecord stato, Database *db)
     : m_stato(stato)
     , m_db(db)
-{
-}
+{ }
 
 TMyRecord::~TMyRecord() = default;
 
@@ -118,7 +117,8 @@ ComandoSql TMyRecord::GeneraUpdate()
 ComandoSql TMyRecord::GeneraDelete()
 {
     if (m_chiavi.empty()) {
-        m_ultimoErrore = u"Non è possibile effettuare comandi di cancellazione senza la clausola WHERE impostata : "_qs + m_tabella;
+        m_ultimoErrore = u"Non è possibile effettuare comandi di cancellazione senza la clausola WHERE impostata : "_qs
+            + m_tabella;
         return {};
     }
     ComandoSql c;
@@ -126,7 +126,7 @@ ComandoSql TMyRecord::GeneraDelete()
     return c;
 }
 
-void TMyRecord::CreaCopia(const TMyRecord &) {}
+void TMyRecord::CreaCopia(const TMyRecord &) { }
 
 bool TMyRecord::Cancella()
 {
@@ -165,15 +165,16 @@ bool TMyRecord::EseguiSQL(const ComandoSql &comando)
     return ok;
 }
 
-void TMyRecord::Commit() {}
+void TMyRecord::Commit() { }
 
 qint64 TMyRecord::GetMaxChiave()
 {
     if (m_chiavi.size() != 1)
-        throw fb::Error(u"Per la tabella "_qs + m_tabella
-                        + u" è stata impostata una chiave con più di 1 campo ed è stato chiesto di calcolare il MAX sul campo chiave!?"_qs);
-    const fb::ResultSet rs =
-        GetDatabase()->Seleziona(u"SELECT MAX("_qs + m_chiavi.front().nome + u") FROM "_qs + m_tabella);
+        throw fb::Error(
+            u"Per la tabella "_qs + m_tabella
+            + u" è stata impostata una chiave con più di 1 campo ed è stato chiesto di calcolare il MAX sul campo chiave!?"_qs);
+    const fb::ResultSet rs = GetDatabase()->Seleziona(u"SELECT MAX("_qs + m_chiavi.front().nome + u") FROM "_qs
+                                                      + m_tabella);
     return rs.ContaRighe() ? rs.valore(0, 0).toInt64() : 0;
 }
 
@@ -181,7 +182,8 @@ qint64 TMyRecord::GetValoreGeneratore()
 {
     if (m_generatore.isEmpty())
         return 0;
-    const fb::ResultSet rs = GetDatabase()->Seleziona(u"SELECT GEN_ID("_qs + m_generatore + u",0) FROM RDB$DATABASE"_qs);
+    const fb::ResultSet rs = GetDatabase()->Seleziona(u"SELECT GEN_ID("_qs + m_generatore
+                                                      + u",0) FROM RDB$DATABASE"_qs);
     return rs.ContaRighe() ? rs.valore(0, 0).toInt64() : 0;
 }
 
@@ -242,8 +244,8 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
     // does not wait for rows other transactions hold: two workstations inserting the
     // same key at the same instant would each wait for the other, which Firebird does
     // not take for a deadlock, until the lock time-out.
-    const bool chiaveScelta =
-        !mantieniChiave && ((m_generatore.isEmpty() && m_chiavi.size() == 1) || ChiaveRinnovabile());
+    const bool chiaveScelta = !mantieniChiave
+        && ((m_generatore.isEmpty() && m_chiavi.size() == 1) || ChiaveRinnovabile());
     UnitOfWork uow(db, !chiaveScelta);
     bool ok = false;
     QElapsedTimer durata;
@@ -268,8 +270,7 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
         // stay); the last attempt fails it as any failed write does. An attempt can wait
         // the whole lock time-out on a transaction that stays open, so once the attempts
         // have taken a minute the next one is the last.
-        const bool ripetibile =
-            tentativoRipetibile(mantieniChiave) && durata.elapsed() < kDurataMassimaTentativi;
+        const bool ripetibile = tentativoRipetibile(mantieniChiave) && durata.elapsed() < kDurataMassimaTentativi;
         OpzioniScrittura opzioni;
         if (ripetibile)
             opzioni.tolleranza = OpzioniScrittura::Tolleranza::Conflitti;
@@ -319,8 +320,8 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
     return true;
 }
 
-bool TMyRecord::scriviPerChiave(const ComandoSql &comando, const OpzioniScrittura &opzioni,
-                                OperazioneRecord operazione, bool giornale)
+bool TMyRecord::scriviPerChiave(const ComandoSql &comando, const OpzioniScrittura &opzioni, OperazioneRecord operazione,
+                                bool giornale)
 {
     Database *db = nullptr;
     try {
@@ -363,7 +364,8 @@ bool TMyRecord::Aggiorna(bool giornale)
         const QString chiave = descrizioneChiave();
         opzioni.controlloRighe = [tabella, chiave](qint64 righe) -> QString {
             if (righe == 0)
-                return u"Nessuna riga di "_qs + tabella + u" con chiave "_qs + chiave + u": aggiornamento non eseguito."_qs;
+                return u"Nessuna riga di "_qs + tabella + u" con chiave "_qs + chiave
+                    + u": aggiornamento non eseguito."_qs;
             if (righe > 1)
                 return u"L'aggiornamento di "_qs + tabella + u" con chiave "_qs + chiave + u" riguarda "_qs
                     + QString::number(righe) + u" righe: annullato."_qs;

@@ -108,9 +108,9 @@ protected:
     // plus one: true when it can take another after a conflict, which RinnovaChiave
     // does. The base has no such key.
     virtual bool ChiaveRinnovabile() const { return false; }
-    virtual void RinnovaChiave() {}
+    virtual void RinnovaChiave() { }
     // Receives the key the generator gave a new row.
-    virtual void ImpostaChiaveGenerata(qint64 chiave) {}
+    virtual void ImpostaChiaveGenerata(qint64 chiave) { }
     // For the journaled tables: the code of the insert (InserimentoAzienda, ...Reparto,
     // ...Dipendente, ...Visita; update and delete follow it) and the description.
     virtual bool DatiGiornale(OperazioneGiornale &codiceInserimento, QString &descrizione) { return false; }
@@ -135,7 +135,12 @@ private:
     QString m_ultimoErrore;
     ComandoSql m_ultimoComando;
     // Made by the first statement: loaded records that are never saved do not carry one.
-    Query &query() { if (!m_query) m_query = std::make_unique<Query>(m_db); return *m_query; }
+    Query &query()
+    {
+        if (!m_query)
+            m_query = std::make_unique<Query>(m_db);
+        return *m_query;
+    }
     Database *m_db;
     std::unique_ptr<Query> m_query;
     ListaCampi m_valori;

@@ -6,8 +6,7 @@ namespace vorkan::core {
 
 TMyRecordList::TMyRecordList(Database *db)
     : m_query(db)
-{
-}
+{ }
 
 TMyRecordList::~TMyRecordList() = default;
 

@@ -15,7 +15,9 @@ namespace vorkan::core {
 class RigaGenerica : public ElementoLista
 {
 public:
-    explicit RigaGenerica(ListaValori valori) : m_valori(std::move(valori)) {}
+    explicit RigaGenerica(ListaValori valori)
+        : m_valori(std::move(valori))
+    { }
     const ListaValori &Valori() const { return m_valori; }
     QString Valore(const QString &nome) const { return m_valori.Valore(nome); }
     QStringList Righe() const { return m_valori.Righe(); }
@@ -44,16 +46,23 @@ public:
 
     // The row at the cursor; std::out_of_range outside the rows.
     ElementoLista *GetCorrente() const;
-    template<class T>
-    T *Corrente() const { return static_cast<T *>(GetCorrente()); }
+    template<class T> T *Corrente() const { return static_cast<T *>(GetCorrente()); }
     ElementoLista *Elemento(int indice) const { return m_righe.at(size_t(indice)).get(); }
     int Aggiungi(std::unique_ptr<ElementoLista> riga);
     void EliminaCorrente();
     int Conta() const { return int(m_righe.size()); }
     bool Fine() const { return m_righe.empty() || m_cursore == Conta(); }
-    void Primo() { if (!m_righe.empty()) m_cursore = 0; }
+    void Primo()
+    {
+        if (!m_righe.empty())
+            m_cursore = 0;
+    }
     void Successivo() { ++m_cursore; }
-    void VaiAllaFine() { if (!m_righe.empty()) m_cursore = Conta(); }
+    void VaiAllaFine()
+    {
+        if (!m_righe.empty())
+            m_cursore = Conta();
+    }
     int GetCursore() const { return m_cursore; }
     void Svuota();
 
@@ -79,8 +88,7 @@ protected:
     // The loader's last step: one record R in state tstrUpdate per row, filled by
     // R::LeggiRiga (fields and key lines). A failed load is false with the database's
     // message as last error, never an empty list read as "none found".
-    template<class R>
-    [[nodiscard]] bool CaricaRecord(const ComandoSql &comando, bool esattamenteUno)
+    template<class R> [[nodiscard]] bool CaricaRecord(const ComandoSql &comando, bool esattamenteUno)
     {
         Svuota();
         m_ultimoErrore.clear();
@@ -123,8 +131,7 @@ private:
 };
 
 // A list whose rows are records of one class.
-template<class R>
-class TMyRecordListOf : public TMyRecordList
+template<class R> class TMyRecordListOf : public TMyRecordList
 {
 public:
     using TMyRecordList::TMyRecordList;

@@ -13,14 +13,12 @@ namespace {
 // The one-letter codes of the kinds and the outcomes: index 0 is the empty text.
 using Lettere = std::array<const char16_t *, 4>;
 
-template<const Lettere &lettere>
-QString lettera(int indice)
+template<const Lettere &lettere> QString lettera(int indice)
 {
     return indice >= 0 && size_t(indice) < lettere.size() ? QString::fromUtf16(lettere[size_t(indice)]) : QString();
 }
 
-template<const Lettere &lettere>
-int indiceLettera(const QString &testo)
+template<const Lettere &lettere> int indiceLettera(const QString &testo)
 {
     for (size_t i = 1; i < lettere.size(); ++i)
         if (testo == QStringView(lettere[i]))

@@ -9,7 +9,10 @@ class Riga
 {
 public:
     Riga() = default;
-    Riga(const fb::ResultSet *rs, int riga) : m_rs(rs), m_riga(riga) {}
+    Riga(const fb::ResultSet *rs, int riga)
+        : m_rs(rs)
+        , m_riga(riga)
+    { }
 
     bool isValida() const { return m_rs && m_riga >= 0 && m_riga < m_rs->ContaRighe(); }
     int ContaColonne() const { return m_rs ? m_rs->ContaColonne() : 0; }
@@ -43,10 +46,16 @@ class Query
 {
 public:
     // nullptr is the data module's database, taken when the query runs.
-    explicit Query(Database *db = nullptr) : m_db(db) {}
+    explicit Query(Database *db = nullptr)
+        : m_db(db)
+    { }
 
     Database *database() const { return DatabaseOPredefinito(m_db); }
-    void SetSQL(const ComandoSql &comando) { Close(); m_comando = comando; }
+    void SetSQL(const ComandoSql &comando)
+    {
+        Close();
+        m_comando = comando;
+    }
     const ComandoSql &SQL() const { return m_comando; }
 
     // Runs the statement; a SELECT leaves its rows with the cursor on the first. Throws fb::Error.

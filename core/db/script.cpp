@@ -9,7 +9,8 @@ QStringList DividiScript(const QString &script)
     QStringList out;
     QString terminatore = u";"_qs;
     QString corrente;
-    static const QRegularExpression setTerm(u"^\\s*SET\\s+TERM\\s+(\\S+)\\s*$"_qs, QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression setTerm(u"^\\s*SET\\s+TERM\\s+(\\S+)\\s*$"_qs,
+                                            QRegularExpression::CaseInsensitiveOption);
     const qsizetype n = script.size();
     for (qsizetype i = 0; i < n;) {
         const QChar c = script.at(i);

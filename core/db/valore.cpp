@@ -9,8 +9,7 @@ namespace vorkan::core {
 
 namespace {
 
-template<class... F>
-struct Visitatore : F... {
+template<class... F> struct Visitatore : F... {
     using F::operator()...;
 };
 
@@ -131,7 +130,8 @@ QDateTime Valore::toDateTime() const
     if (const auto *d = std::get_if<QDate>(&m_v))
         return IsDataZero(*d) ? QDateTime() : QDateTime(*d, QTime(0, 0));
     if (const auto *m = std::get_if<Momento>(&m_v))
-        return IsDataZero(m->data) && (!m->ora.isValid() || m->ora == QTime(0, 0)) ? QDateTime() : QDateTime(m->data, m->ora);
+        return IsDataZero(m->data) && (!m->ora.isValid() || m->ora == QTime(0, 0)) ? QDateTime()
+                                                                                   : QDateTime(m->data, m->ora);
     return {};
 }
 

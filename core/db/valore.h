@@ -34,19 +34,43 @@ public:
     enum class Tipo { Nullo, Intero, Reale, Decimale, Importo, Testo, Data, Momento, Binario };
 
     Valore() = default;
-    Valore(int v) : m_v(qint64(v)) {}
-    Valore(qint64 v) : m_v(v) {}
-    Valore(double v) : m_v(v) {}
-    Valore(Decimale v) : m_v(v) {}
-    Valore(Money v) : m_v(v) {}
-    Valore(const QString &v) : m_v(v) {}
-    Valore(QString &&v) : m_v(std::move(v)) {}
-    Valore(const char16_t *v) : m_v(QString::fromUtf16(v)) {}
+    Valore(int v)
+        : m_v(qint64(v))
+    { }
+    Valore(qint64 v)
+        : m_v(v)
+    { }
+    Valore(double v)
+        : m_v(v)
+    { }
+    Valore(Decimale v)
+        : m_v(v)
+    { }
+    Valore(Money v)
+        : m_v(v)
+    { }
+    Valore(const QString &v)
+        : m_v(v)
+    { }
+    Valore(QString &&v)
+        : m_v(std::move(v))
+    { }
+    Valore(const char16_t *v)
+        : m_v(QString::fromUtf16(v))
+    { }
     // A null date is the zero date (12/30/1899).
-    Valore(const QDate &v) : m_v(v.isValid() ? v : DataZero()) {}
-    Valore(Momento v) : m_v(v) {}
-    Valore(const QDateTime &v) : m_v(Momento{v.date(), v.time()}) {}
-    Valore(const QByteArray &v) : m_v(v) {}
+    Valore(const QDate &v)
+        : m_v(v.isValid() ? v : DataZero())
+    { }
+    Valore(Momento v)
+        : m_v(v)
+    { }
+    Valore(const QDateTime &v)
+        : m_v(Momento{v.date(), v.time()})
+    { }
+    Valore(const QByteArray &v)
+        : m_v(v)
+    { }
     Valore(bool) = delete; // flags are written as 'S'/'N' texts: use Flag()
 
     static Valore Flag(bool v) { return Valore(v ? u"S"_qs : u"N"_qs); }

@@ -37,7 +37,7 @@ bool CartellaPrivata(const QString &cartella)
     const QByteArray p = QFile::encodeName(cartella);
     if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST)
         return false;
-    struct stat st {};
+    struct stat st { };
     if (::lstat(p.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
         return false;
     return (st.st_mode & 0777) == 0700 || ::chmod(p.constData(), 0700) == 0;
@@ -47,10 +47,7 @@ QString g_cartellaPrivataRiserva;
 
 } // namespace
 
-QString AggiungiBackslash(const QString &percorso)
-{
-    return percorso.endsWith(u'/') ? percorso : percorso + u'/';
-}
+QString AggiungiBackslash(const QString &percorso) { return percorso.endsWith(u'/') ? percorso : percorso + u'/'; }
 
 QString PercorsoDaImpostazione(const QString &valore)
 {
@@ -104,8 +101,7 @@ QString GetSottocartellaMultiAzienda(Database *db)
 
 QString GetCartellaDocumenti(Database *db, const QString &base)
 {
-    return (base.isEmpty() ? GetCartellaBaseDocumenti() : base) + GetSottocartellaMultiAzienda(db)
-           + u"documenti/"_qs;
+    return (base.isEmpty() ? GetCartellaBaseDocumenti() : base) + GetSottocartellaMultiAzienda(db) + u"documenti/"_qs;
 }
 
 QString GetCartellaPrototipi() { return BaseDocumentiPiu(u"prototipi/"_qs); }
@@ -122,7 +118,7 @@ QString GetCartellaModulisticaPersonale() { return CreaCartella(GetCartellaRoot(
 QString GetCartellaTemp()
 {
     const QString c = AggiungiBackslash(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
-                      + u"Orbeca/Vorkan/"_qs;
+        + u"Orbeca/Vorkan/"_qs;
     QDir().mkpath(c);
     return c;
 }
@@ -177,7 +173,8 @@ QString GetCartellaTempWindows()
 void SvuotaCartellaTempWindows()
 {
     QDir cartella(GetCartellaTempWindows());
-    for (const QFileInfo &fi : cartella.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    for (const QFileInfo &fi :
+         cartella.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         if (fi.isDir() && !fi.isSymLink())
             QDir(fi.filePath()).removeRecursively();
         else

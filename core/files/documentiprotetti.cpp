@@ -25,9 +25,19 @@ struct Coppia {
 };
 
 constexpr std::array<Coppia, 13> kEstensioni{{
-    {u"RTF", u"RTFZS"}, {u"DOC", u"DOCZS"}, {u"PDF", u"PDFZS"}, {u"XLS", u"XLSZS"}, {u"JPG", u"JPGZS"},
-    {u"JPEG", u"JPEGZS"}, {u"BMP", u"BMPZS"}, {u"GIF", u"GIFZS"}, {u"TIF", u"TIFZS"}, {u"PNG", u"PNGZS"},
-    {u"TXT", u"TXTZS"}, {u"FDB", u"FDBZS"}, {u"ODT", u"ODTZS"},
+    {u"RTF", u"RTFZS"},
+    {u"DOC", u"DOCZS"},
+    {u"PDF", u"PDFZS"},
+    {u"XLS", u"XLSZS"},
+    {u"JPG", u"JPGZS"},
+    {u"JPEG", u"JPEGZS"},
+    {u"BMP", u"BMPZS"},
+    {u"GIF", u"GIFZS"},
+    {u"TIF", u"TIFZS"},
+    {u"PNG", u"PNGZS"},
+    {u"TXT", u"TXTZS"},
+    {u"FDB", u"FDBZS"},
+    {u"ODT", u"ODTZS"},
 }};
 
 const QString kChiaveRegistro = u"PasswordDocumentiProtetti"_qs;
@@ -135,10 +145,13 @@ bool VerificaArchivio(const QString &archivio, const QString &nomeVoce, const QB
     if (!nome || QString::fromUtf8(nome) != nomeVoce)
         return false;
     Sha256 h;
-    const bool letto = LeggiVoce(z.get(), 0, password, [&](const char *d, qint64 n) {
-        h.Aggiungi(d, n);
-        return true;
-    }, errore);
+    const bool letto = LeggiVoce(
+        z.get(), 0, password,
+        [&](const char *d, qint64 n) {
+            h.Aggiungi(d, n);
+            return true;
+        },
+        errore);
     return letto && h.Risultato() == hash;
 }
 
@@ -174,10 +187,7 @@ bool IsEstensioneProteggibile(const QString &file)
     return !GetEstensioneProtetta(QFileInfo(file).suffix()).isEmpty();
 }
 
-bool IsDocumentoProtetto(const QString &file)
-{
-    return !GetEstensioneNonProtetta(QFileInfo(file).suffix()).isEmpty();
-}
+bool IsDocumentoProtetto(const QString &file) { return !GetEstensioneNonProtetta(QFileInfo(file).suffix()).isEmpty(); }
 
 bool ProteggiDocumento(QString &percorso)
 {
@@ -263,9 +273,9 @@ QString SproteggiDocumento(const QString &percorsoProtetto, bool nellaTemp, bool
         errore = out.errorString();
         return fallito();
     }
-    const bool letto = LeggiVoce(z.get(), zip_uint64_t(indice), password->toUtf8(), [&](const char *d, qint64 n) {
-        return out.write(d, n) == n;
-    }, errore);
+    const bool letto = LeggiVoce(
+        z.get(), zip_uint64_t(indice), password->toUtf8(),
+        [&](const char *d, qint64 n) { return out.write(d, n) == n; }, errore);
     if (!letto || !out.commit()) {
         if (errore.isEmpty())
             errore = out.errorString();
@@ -284,8 +294,9 @@ bool IsFilePdf(const QString &file) { return ContieneUna(file, {u".PDF", u".PDFZ
 bool IsFileDoc(const QString &file) { return ContieneUna(file, {u".DOC", u".DOCZS"}); }
 bool IsFileImmagine(const QString &file)
 {
-    return ContieneUna(file, {u".JPG", u".JPGZS", u".JPEG", u".JPEGZS", u".BMP", u".BMPZS", u".GIF", u".GIFZS",
-                              u".TIF", u".TIFZS", u".PNG", u".PNGZS"});
+    return ContieneUna(file,
+                       {u".JPG", u".JPGZS", u".JPEG", u".JPEGZS", u".BMP", u".BMPZS", u".GIF", u".GIFZS", u".TIF",
+                        u".TIFZS", u".PNG", u".PNGZS"});
 }
 bool IsFileXls(const QString &file) { return ContieneUna(file, {u".XLS", u".XLSZS"}); }
 bool IsFileRtf(const QString &file) { return ContieneUna(file, {u".RTF"}); }

@@ -178,7 +178,7 @@ void ImpostaCartellaProgramma(const QString &cartella) { g_cartellaProgramma = c
 QString GetCartellaConfigurazione()
 {
     return AggiungiBackslash(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-           + u"Orbeca/Vorkan/"_qs;
+        + u"Orbeca/Vorkan/"_qs;
 }
 
 QString GetPercorsoFileImpostazioni()

@@ -13,26 +13,16 @@ namespace {
 
 // ISTAT region codes by the region names of the lists.
 const QHash<QString, QString> kRegioni = {
-    {u"Piemonte"_qs, u"01"_qs},
-    {u"Valle d'Aosta/Vallée d'Aoste"_qs, u"02"_qs},
-    {u"Lombardia"_qs, u"03"_qs},
-    {u"Trentino-Alto Adige/Südtirol"_qs, u"04"_qs},
-    {u"Veneto"_qs, u"05"_qs},
-    {u"Friuli-Venezia Giulia"_qs, u"06"_qs},
-    {u"Liguria"_qs, u"07"_qs},
-    {u"Emilia-Romagna"_qs, u"08"_qs},
-    {u"Toscana"_qs, u"09"_qs},
-    {u"Umbria"_qs, u"10"_qs},
-    {u"Marche"_qs, u"11"_qs},
-    {u"Lazio"_qs, u"12"_qs},
-    {u"Abruzzo"_qs, u"13"_qs},
-    {u"Molise"_qs, u"14"_qs},
-    {u"Campania"_qs, u"15"_qs},
-    {u"Puglia"_qs, u"16"_qs},
-    {u"Basilicata"_qs, u"17"_qs},
-    {u"Calabria"_qs, u"18"_qs},
-    {u"Sicilia"_qs, u"19"_qs},
-    {u"Sardegna"_qs, u"20"_qs},
+    {u"Piemonte"_qs, u"01"_qs},   {u"Valle d'Aosta/Vallée d'Aoste"_qs, u"02"_qs},
+    {u"Lombardia"_qs, u"03"_qs},  {u"Trentino-Alto Adige/Südtirol"_qs, u"04"_qs},
+    {u"Veneto"_qs, u"05"_qs},     {u"Friuli-Venezia Giulia"_qs, u"06"_qs},
+    {u"Liguria"_qs, u"07"_qs},    {u"Emilia-Romagna"_qs, u"08"_qs},
+    {u"Toscana"_qs, u"09"_qs},    {u"Umbria"_qs, u"10"_qs},
+    {u"Marche"_qs, u"11"_qs},     {u"Lazio"_qs, u"12"_qs},
+    {u"Abruzzo"_qs, u"13"_qs},    {u"Molise"_qs, u"14"_qs},
+    {u"Campania"_qs, u"15"_qs},   {u"Puglia"_qs, u"16"_qs},
+    {u"Basilicata"_qs, u"17"_qs}, {u"Calabria"_qs, u"18"_qs},
+    {u"Sicilia"_qs, u"19"_qs},    {u"Sardegna"_qs, u"20"_qs},
 };
 
 // Member states of the European Union, by ISO alpha-2.
@@ -68,7 +58,7 @@ public:
         for (qsizetype r = 1; r < righe->size(); ++r) {
             if (righe->at(r).size() != intestazione.size()) {
                 errore = u"Il file "_qs + percorso + u" è danneggiato: la riga "_qs + QString::number(r + 1)
-                         + u" non ha "_qs + QString::number(intestazione.size()) + u" campi."_qs;
+                    + u" non ha "_qs + QString::number(intestazione.size()) + u" campi."_qs;
                 return;
             }
             m_righe << righe->at(r);
@@ -104,7 +94,8 @@ Esito LeggiLuoghiDiRiferimento(const QString &cartella, LuoghiDiRiferimento &luo
     const QDir dir(cartella);
     QString errore;
     const QString fileProvince = dir.filePath(QString::fromUtf16(FileProvince));
-    const Elenco province(fileProvince, {u"sigla"_qs, u"name"_qs, u"istat_code"_qs, u"region"_qs, u"status"_qs}, errore);
+    const Elenco province(fileProvince, {u"sigla"_qs, u"name"_qs, u"istat_code"_qs, u"region"_qs, u"status"_qs},
+                          errore);
     if (!province.Valido())
         return Esito::fallito(errore);
     const QString fileComuni = dir.filePath(QString::fromUtf16(FileComuni));
@@ -180,7 +171,8 @@ Esito InserisciLuoghiDiRiferimento(Database &db, const LuoghiDiRiferimento &luog
         const QString sqlNazione = u"INSERT INTO NAZIONI (DESCRIZ, SIGLA, EUR_EXT, DES_CIT, COD_BEL, COD_IST)"
                                    " VALUES (?, ?, ?, '', ?, ?)"_qs;
         for (const auto &n : luoghi.nazioni)
-            (void)db.Esegui(ComandoSql::ConParametri(sqlNazione, {n.descrizione, n.sigla, n.euExtra, n.belfiore, n.istat}));
+            (void)db.Esegui(
+                ComandoSql::ConParametri(sqlNazione, {n.descrizione, n.sigla, n.euExtra, n.belfiore, n.istat}));
         if (!lavoro.Commit())
             return Esito::fallito(u"Impossibile inserire gli elenchi dei luoghi."_qs, lavoro.Errore());
     } catch (const fb::Error &e) {

@@ -83,10 +83,11 @@ Esito ConvertiDocumento(const QString &documento, const QString &destinazione, c
     QProcess processo;
     processo.setProcessChannelMode(QProcess::MergedChannels);
     processo.setChildProcessModifier([] { ::setpgid(0, 0); });
-    processo.start(programma, {u"--headless"_qs, u"--norestore"_qs,
-                               u"-env:UserInstallation="_qs
-                                   + QUrl::fromLocalFile(lavoro.filePath(u"profilo"_qs)).toString(QUrl::FullyEncoded),
-                               u"--convert-to"_qs, formato, u"--outdir"_qs, uscita, sorgente.absoluteFilePath()});
+    processo.start(programma,
+                   {u"--headless"_qs, u"--norestore"_qs,
+                    u"-env:UserInstallation="_qs
+                        + QUrl::fromLocalFile(lavoro.filePath(u"profilo"_qs)).toString(QUrl::FullyEncoded),
+                    u"--convert-to"_qs, formato, u"--outdir"_qs, uscita, sorgente.absoluteFilePath()});
     if (!processo.waitForStarted(30000)) {
         TerminaGruppo(processo);
         return Esito::fallito(processo.errorString());

@@ -46,7 +46,7 @@ std::optional<QByteArray> LeggiChiave()
     f.fd = ::open(QFile::encodeName(GetPercorsoFileChiave()).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (f.fd < 0)
         return std::nullopt;
-    struct stat st {};
+    struct stat st { };
     if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     // A copy brought from another workstation may have come with a wider mode.
@@ -112,12 +112,14 @@ std::optional<QString> CifraSegreto(const QString &segreto)
     int n = 0;
     int fine = 0;
     const bool ok = c.ctx && RAND_bytes(nonce, kLunghezzaNonce) == 1
-                    && EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr,
-                                          reinterpret_cast<const unsigned char *>(chiave->constData()), nonce) == 1
-                    && EVP_EncryptUpdate(c.ctx, cifrato, &n, reinterpret_cast<const unsigned char *>(chiaro.constData()),
-                                         int(chiaro.size())) == 1
-                    && EVP_EncryptFinal_ex(c.ctx, cifrato + n, &fine) == 1
-                    && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, kLunghezzaTag, cifrato + chiaro.size()) == 1;
+        && EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr,
+                              reinterpret_cast<const unsigned char *>(chiave->constData()), nonce)
+            == 1
+        && EVP_EncryptUpdate(c.ctx, cifrato, &n, reinterpret_cast<const unsigned char *>(chiaro.constData()),
+                             int(chiaro.size()))
+            == 1
+        && EVP_EncryptFinal_ex(c.ctx, cifrato + n, &fine) == 1
+        && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, kLunghezzaTag, cifrato + chiaro.size()) == 1;
     chiave->fill('\0');
     if (!ok)
         return std::nullopt;
@@ -143,12 +145,12 @@ std::optional<QString> DecifraSegreto(const QString &cifrato)
     int n = 0;
     int fine = 0;
     const bool ok = c.ctx
-                    && EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr,
-                                          reinterpret_cast<const unsigned char *>(chiave->constData()), nonce) == 1
-                    && EVP_DecryptUpdate(c.ctx, reinterpret_cast<unsigned char *>(chiaro.data()), &n, testo,
-                                         int(lunghezza)) == 1
-                    && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, kLunghezzaTag, tag) == 1
-                    && EVP_DecryptFinal_ex(c.ctx, reinterpret_cast<unsigned char *>(chiaro.data()) + n, &fine) == 1;
+        && EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr,
+                              reinterpret_cast<const unsigned char *>(chiave->constData()), nonce)
+            == 1
+        && EVP_DecryptUpdate(c.ctx, reinterpret_cast<unsigned char *>(chiaro.data()), &n, testo, int(lunghezza)) == 1
+        && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, kLunghezzaTag, tag) == 1
+        && EVP_DecryptFinal_ex(c.ctx, reinterpret_cast<unsigned char *>(chiaro.data()) + n, &fine) == 1;
     chiave->fill('\0');
     if (!ok)
         return std::nullopt;

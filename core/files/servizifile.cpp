@@ -16,10 +16,7 @@ namespace {
 
 const QString kCapo = u"\r\n"_qs;
 
-bool EntrataEsclusa(const QString &nome)
-{
-    return nome == u"Thumbs.db"_qs || nome.contains(u"~$"_qs);
-}
+bool EntrataEsclusa(const QString &nome) { return nome == u"Thumbs.db"_qs || nome.contains(u"~$"_qs); }
 
 // A name filter: plain containment, or the pattern "any+of/all*of" (the part before
 // '/' optional). Empty words impose nothing.
@@ -59,14 +56,14 @@ EsitoPrototipo CercaPrototipo(const QString &nomeFile)
     EsitoPrototipo e;
     if (GetCartellaBaseDocumenti().trimmed().isEmpty()) {
         e.errore = u"Percorso cartella prototipi non impostato."_qs + kCapo
-                   + u"Controllare che il percorso sia stato impostato nel registro."_qs;
+            + u"Controllare che il percorso sia stato impostato nel registro."_qs;
         return e;
     }
     const QString cartella = GetCartellaPrototipi();
     const QString percorso = TrovaFile(cartella, nomeFile);
     if (percorso.isEmpty() || !QFileInfo(percorso).isFile()) {
         e.errore = u"Il file "_qs + cartella + nomeFile + u" non è stato trovato."_qs + kCapo
-                   + u"Controllare sia il percorso nel registro sia il fatto che il documento esista."_qs;
+            + u"Controllare sia il percorso nel registro sia il fatto che il documento esista."_qs;
         return e;
     }
     e.ok = true;
@@ -133,8 +130,8 @@ QString TrovaFile(const QString &cartella, const QString &nome)
     const QFileInfo fi(esatto);
     const QDir padre = fi.dir();
     const QString cercato = fi.fileName();
-    for (const QString &voce : padre.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                               QDir::Name)) {
+    for (const QString &voce :
+         padre.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
         if (voce.compare(cercato, Qt::CaseInsensitive) == 0)
             return padre.filePath(voce);
     }
@@ -201,7 +198,8 @@ int ContaFileCartella(const QString &percorso, bool isCartella)
 {
     const QString cartella = isCartella ? percorso : QFileInfo(percorso).path();
     int n = 0;
-    for (const QFileInfo &fi : QDir(cartella).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    for (const QFileInfo &fi :
+         QDir(cartella).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         if (!fi.isDir())
             ++n;
     }

@@ -103,10 +103,11 @@ ComandoSql CondizioneFiltro(const TFiltroAziendaSopralluogo &filtro)
     AggiungiCodice(c, u"COD_STA"_qs, filtro.GetCOD_STA());
     if (filtro.GetAnno() != 0) {
         const int anno = filtro.GetAnno();
-        AccodaAnd(c, ComandoSql(u"DAT_SOP BETWEEN "_qs)
-                         .Parametro(InizioGiorno(QDate(anno, 1, 1)))
-                         .Testo(u" AND "_qs)
-                         .Parametro(FineGiorno(QDate(anno, 12, 31))));
+        AccodaAnd(c,
+                  ComandoSql(u"DAT_SOP BETWEEN "_qs)
+                      .Parametro(InizioGiorno(QDate(anno, 1, 1)))
+                      .Testo(u" AND "_qs)
+                      .Parametro(FineGiorno(QDate(anno, 12, 31))));
     }
     AggiungiGiorno(c, u"DAT_SOP"_qs, filtro.GetDAT_SOP());
     AggiungiIntervallo(c, u"DAT_SOP"_qs, filtro.GetDAT_SOP_DA(), filtro.GetDAT_SOP_A());

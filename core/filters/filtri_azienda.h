@@ -18,12 +18,16 @@ class TFiltroAzienda : public TFiltroBase
 {
 public:
     TFiltroAzienda() { TFiltroAzienda::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(QString, NomeParziale) // part of NOM_AZI
     VORKAN_CRITERIO(bool, ATTIVA)
-    VORKAN_CRITERIO(bool, OFFLINE)         // exported to the portable copy
-    VORKAN_CRITERIO(QString, MED_LAV)      // a doctor in any of the five doctor slots
+    VORKAN_CRITERIO(bool, OFFLINE)    // exported to the portable copy
+    VORKAN_CRITERIO(QString, MED_LAV) // a doctor in any of the five doctor slots
     VORKAN_CRITERIO(QString, COD_FIS)
     VORKAN_CRITERIO(QString, PAR_IVA)
     VORKAN_CRITERIO(QString, COM_LEG)
@@ -45,7 +49,11 @@ class TFiltroAziendaStabilimento : public TFiltroBase
 {
 public:
     TFiltroAziendaStabilimento() { TFiltroAziendaStabilimento::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_AZI)
     VORKAN_CRITERIO(int, COD_STA)
@@ -64,10 +72,14 @@ class TFiltroAziendaPersone : public TFiltroBase
 {
 public:
     TFiltroAziendaPersone() { TFiltroAziendaPersone::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_AZI)
-    VORKAN_CRITERIO(int, TIP_PRS)    // person kind 1 to 7
+    VORKAN_CRITERIO(int, TIP_PRS) // person kind 1 to 7
     VORKAN_CRITERIO(QString, NOME)
     VORKAN_CRITERIO(QString, ATTIVO) // the stored letter as given
 
@@ -85,7 +97,11 @@ class TFiltroAziendaPrezziario : public TFiltroBase
 {
 public:
     TFiltroAziendaPrezziario() { TFiltroAziendaPrezziario::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_AZI)
     VORKAN_CRITERIO(int, CODICE)
@@ -104,7 +120,11 @@ class TFiltroAziendaServizi : public TFiltroBase
 {
 public:
     TFiltroAziendaServizi() { TFiltroAziendaServizi::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_AZI)
     VORKAN_CRITERIO(int, COD_SER)
@@ -135,7 +155,11 @@ class TFiltroAziendaSopralluogo : public TFiltroBase
 {
 public:
     TFiltroAziendaSopralluogo() { TFiltroAziendaSopralluogo::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_AZI)
     VORKAN_CRITERIO(int, COD_STA)
@@ -166,7 +190,11 @@ class TFiltroAziendaFatt : public TFiltroBase
 {
 public:
     TFiltroAziendaFatt() { TFiltroAziendaFatt::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_AZI)
     VORKAN_CRITERIO(QString, NUM_FAT)
@@ -191,7 +219,11 @@ class TFiltroAziendaNrDip : public TFiltroBase
 {
 public:
     TFiltroAziendaNrDip() { TFiltroAziendaNrDip::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_AZI)
     VORKAN_CRITERIO(int, ANNO)
@@ -217,7 +249,11 @@ class TFiltroReparto : public TFiltroBase
 {
 public:
     TFiltroReparto() { TFiltroReparto::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_AZI)
     VORKAN_CRITERIO(int, COD_STA)
@@ -236,7 +272,11 @@ class TFiltroRepMansioni : public TFiltroBase
 {
 public:
     TFiltroRepMansioni() { TFiltroRepMansioni::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_REP)
     VORKAN_CRITERIO(int, COD_AZI)
@@ -255,7 +295,11 @@ class TFiltroRepManPrgSrvSan : public TFiltroBase
 {
 public:
     TFiltroRepManPrgSrvSan() { TFiltroRepManPrgSrvSan::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_REP)
     VORKAN_CRITERIO(int, COD_MAN)
@@ -278,7 +322,11 @@ class TFiltroRepManRis : public TFiltroBase
 {
 public:
     TFiltroRepManRis() { TFiltroRepManRis::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_REP)
     VORKAN_CRITERIO(int, COD_MAN)
@@ -299,7 +347,11 @@ class TFiltroRepManVac : public TFiltroBase
 {
 public:
     TFiltroRepManVac() { TFiltroRepManVac::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_REP)
     VORKAN_CRITERIO(int, COD_MAN)

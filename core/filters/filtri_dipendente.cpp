@@ -63,7 +63,9 @@ ComandoSql CondizioneStoricoDipendente(const TFiltroDipendente &filtro)
         // The latest row of each employee and company that starts on or before the day.
         const Valore fine = FineGiorno(filtro.GetDataValidita());
         ComandoSql t(u"DIP_STORICO.DAT_STO <= "_qs);
-        t.Parametro(fine).Testo(u" AND NOT EXISTS (SELECT * FROM DIP_STORICO DS2 WHERE DS2.DAT_STO <= "_qs).Parametro(fine);
+        t.Parametro(fine)
+            .Testo(u" AND NOT EXISTS (SELECT * FROM DIP_STORICO DS2 WHERE DS2.DAT_STO <= "_qs)
+            .Parametro(fine);
         t.Testo(u" AND DS2.COD_DIP = DIP_STORICO.COD_DIP AND DS2.COD_AZI = DIP_STORICO.COD_AZI"
                 " AND DS2.DAT_STO > DIP_STORICO.DAT_STO)"_qs);
         AccodaAnd(c, t);

@@ -18,21 +18,25 @@ class TFiltroDipendente : public TFiltroBase
 {
 public:
     TFiltroDipendente() { TFiltroDipendente::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_AZI)
     VORKAN_CRITERIO(int, COD_REP)
-    VORKAN_CRITERIO(int, COD_STA)                // the employee's department is on that site
-    VORKAN_CRITERIO(QList<int>, ListaCOD_STA)    // ... on one of these sites
-    VORKAN_CRITERIO(bool, SoloAttivi)            // only employees still working
+    VORKAN_CRITERIO(int, COD_STA)             // the employee's department is on that site
+    VORKAN_CRITERIO(QList<int>, ListaCOD_STA) // ... on one of these sites
+    VORKAN_CRITERIO(bool, SoloAttivi)         // only employees still working
     VORKAN_CRITERIO(QDate, DAT_NAS)
-    VORKAN_CRITERIO(QDate, DAT_SCAD_1V_DA)       // first-visit deadline range, employees
-    VORKAN_CRITERIO(QDate, DAT_SCAD_1V_A)        // without any visit
+    VORKAN_CRITERIO(QDate, DAT_SCAD_1V_DA) // first-visit deadline range, employees
+    VORKAN_CRITERIO(QDate, DAT_SCAD_1V_A)  // without any visit
     VORKAN_CRITERIO(QString, COD_FIS)
     VORKAN_CRITERIO(QList<int>, ListaCOD_DIP)
-    VORKAN_CRITERIO(QString, NOM_DIP_DA)         // names from this one on
-    VORKAN_CRITERIO(QDate, DAT_STO)              // history: the exact history day
-    VORKAN_CRITERIO(QDate, DataValidita)         // history: the rows valid on that day
+    VORKAN_CRITERIO(QString, NOM_DIP_DA) // names from this one on
+    VORKAN_CRITERIO(QDate, DAT_STO)      // history: the exact history day
+    VORKAN_CRITERIO(QDate, DataValidita) // history: the rows valid on that day
 
 private:
     struct Criteri {
@@ -57,7 +61,11 @@ class TFiltroDipStorico : public TFiltroBase
 {
 public:
     TFiltroDipStorico() { TFiltroDipStorico::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_DIP)
     VORKAN_CRITERIO(int, COD_AZI)
@@ -77,7 +85,11 @@ class TFiltroDipendenteRischio : public TFiltroBase
 {
 public:
     TFiltroDipendenteRischio() { TFiltroDipendenteRischio::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_DIP)
     VORKAN_CRITERIO(int, COD_AZI)
@@ -96,7 +108,11 @@ class TFiltroDipendentePSS : public TFiltroBase
 {
 public:
     TFiltroDipendentePSS() { TFiltroDipendentePSS::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_DIP)
     VORKAN_CRITERIO(int, COD_AZI)
@@ -117,7 +133,11 @@ class TFiltroDipendenteVaccinazione : public TFiltroBase
 {
 public:
     TFiltroDipendenteVaccinazione() { TFiltroDipendenteVaccinazione::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_DIP)
     VORKAN_CRITERIO(int, COD_AZI)

@@ -233,11 +233,12 @@ ComandoSql CondizioneFiltro(const TFiltroGiornale &filtro)
     AggiungiTesto(c, u"NOM_UTE"_qs, filtro.GetNOM_UTE());
     AggiungiIntervallo(c, u"DAT_OPE"_qs, filtro.GetDAT_OPE_DA(), filtro.GetDAT_OPE_A());
     if (!filtro.GetORA_OPE_DA().isEmpty() && !filtro.GetORA_OPE_A().isEmpty()) {
-        AccodaAnd(c, ComandoSql(u"(ORA_OPE >= "_qs)
-                         .Accoda(Testo(filtro.GetORA_OPE_DA()))
-                         .Testo(u" AND ORA_OPE <= "_qs)
-                         .Accoda(Testo(filtro.GetORA_OPE_A()))
-                         .Testo(u")"_qs));
+        AccodaAnd(c,
+                  ComandoSql(u"(ORA_OPE >= "_qs)
+                      .Accoda(Testo(filtro.GetORA_OPE_DA()))
+                      .Testo(u" AND ORA_OPE <= "_qs)
+                      .Accoda(Testo(filtro.GetORA_OPE_A()))
+                      .Testo(u")"_qs));
     }
     AggiungiCodice(c, u"TIP_OPE"_qs, filtro.GetTIP_OPE());
     return c;

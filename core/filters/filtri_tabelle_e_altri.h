@@ -23,10 +23,10 @@ public:
     void Pulisci() { m_criteri = {}; }
 
     VORKAN_CRITERIO(int, CODICE)
-    VORKAN_CRITERIO(QString, DESCRIZ)     // equal, or upper-cased equal
+    VORKAN_CRITERIO(QString, DESCRIZ)      // equal, or upper-cased equal
     VORKAN_CRITERIO(bool, RicercaParziale) // DESCRIZ contained instead of equal
-    VORKAN_CRITERIO(int, VISIBILE)        // 0 any, 1 'S', 2 'N'
-    VORKAN_CRITERIO(int, AUDIO)           // 0 any, 1 'S', 2 'N'
+    VORKAN_CRITERIO(int, VISIBILE)         // 0 any, 1 'S', 2 'N'
+    VORKAN_CRITERIO(int, AUDIO)            // 0 any, 1 'S', 2 'N'
 
 private:
     struct Criteri {
@@ -43,7 +43,11 @@ class TFiltroComune : public TFiltroBase
 {
 public:
     TFiltroComune() { TFiltroComune::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(QString, COD_IST)
     VORKAN_CRITERIO(QString, InizioNome) // DESCRIZ begins with it
@@ -69,7 +73,11 @@ class TFiltroNazione : public TFiltroBase
 {
 public:
     TFiltroNazione() { TFiltroNazione::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(QString, InizioNome) // DESCRIZ begins with it
     VORKAN_CRITERIO(QString, COD_BEL)
@@ -86,7 +94,11 @@ class TFiltroCancerogeni : public TFiltroBase
 {
 public:
     TFiltroCancerogeni() { TFiltroCancerogeni::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_SOS)
     VORKAN_CRITERIO(QString, DESCRIZ)
@@ -103,7 +115,11 @@ class TFiltroVaccinazioniScadenze : public TFiltroBase
 {
 public:
     TFiltroVaccinazioniScadenze() { TFiltroVaccinazioniScadenze::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_VAC) // code of the vaccinations code table
 
@@ -118,7 +134,11 @@ class TFiltroMansioniVaccinazioni : public TFiltroBase
 {
 public:
     TFiltroMansioniVaccinazioni() { TFiltroMansioniVaccinazioni::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_MAN)
     VORKAN_CRITERIO(int, COD_VAC) // vaccine 1 to 10
@@ -137,7 +157,11 @@ class TFiltroMansioniRischi : public TFiltroBase
 {
 public:
     TFiltroMansioniRischi() { TFiltroMansioniRischi::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_MAN)
     VORKAN_CRITERIO(int, COD_RIS)
@@ -154,7 +178,11 @@ class TFiltroMansioniEsamiScadenze : public TFiltroBase
 {
 public:
     TFiltroMansioniEsamiScadenze() { TFiltroMansioniEsamiScadenze::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_MAN)
     VORKAN_CRITERIO(int, COD_ESA)
@@ -173,7 +201,11 @@ class TFiltroDefVisMul : public TFiltroBase
 {
 public:
     TFiltroDefVisMul() { TFiltroDefVisMul::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_ESA)
 
@@ -188,7 +220,11 @@ class TFiltroDottori : public TFiltroBase
 {
 public:
     TFiltroDottori() { TFiltroDottori::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(QString, NOM_DOT)
 
@@ -203,7 +239,11 @@ class TFiltroUtenti : public TFiltroBase
 {
 public:
     TFiltroUtenti() { TFiltroUtenti::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(QString, NOM_UTE)
     VORKAN_CRITERIO(QString, PSW_UTE) // the stored password hash
@@ -220,7 +260,11 @@ class TFiltroLock : public TFiltroBase
 {
 public:
     TFiltroLock() { TFiltroLock::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(QString, TABELLA)
     VORKAN_CRITERIO(int, CODICE)
@@ -241,7 +285,11 @@ class TFiltroRubrica : public TFiltroBase
 {
 public:
     TFiltroRubrica() { TFiltroRubrica::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_RUB)
 
@@ -256,7 +304,11 @@ class TFiltroAppunti : public TFiltroBase
 {
 public:
     TFiltroAppunti() { TFiltroAppunti::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_NOT)
 
@@ -271,7 +323,11 @@ class TFiltroAppuntamenti : public TFiltroBase
 {
 public:
     TFiltroAppuntamenti() { TFiltroAppuntamenti::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_APP)
 
@@ -286,7 +342,11 @@ class TFiltroNoteGeneriche : public TFiltroBase
 {
 public:
     TFiltroNoteGeneriche() { TFiltroNoteGeneriche::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_NOT)
     VORKAN_CRITERIO(int, TIP_NOT) // note kind, 1 inspections
@@ -303,7 +363,11 @@ class TFiltroEnti : public TFiltroBase
 {
 public:
     TFiltroEnti() { TFiltroEnti::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_ENT)
     VORKAN_CRITERIO(int, TIP_ENT) // body kind, 1 ASL, 2 SERT
@@ -322,7 +386,11 @@ class TFiltroMalattieProfessionali : public TFiltroBase
 {
 public:
     TFiltroMalattieProfessionali() { TFiltroMalattieProfessionali::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(QString, DES_AGE)
     VORKAN_CRITERIO(QString, DES_MAL)
@@ -339,7 +407,11 @@ class TFiltroAteco2007 : public TFiltroBase
 {
 public:
     TFiltroAteco2007() { TFiltroAteco2007::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(QString, COD_ATE)
     VORKAN_CRITERIO(QString, DESCRIZ)
@@ -356,7 +428,11 @@ class TFiltroScadenze : public TFiltroBase
 {
 public:
     TFiltroScadenze() { TFiltroScadenze::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, ID)
     VORKAN_CRITERIO(int, COD_AZI)
@@ -379,7 +455,11 @@ class TFiltroScadenzeDettaglio : public TFiltroBase
 {
 public:
     TFiltroScadenzeDettaglio() { TFiltroScadenzeDettaglio::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, ID)
 
@@ -394,7 +474,11 @@ class TFiltroScadenzeAttivita : public TFiltroBase
 {
 public:
     TFiltroScadenzeAttivita() { TFiltroScadenzeAttivita::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, ID)
     VORKAN_CRITERIO(QDate, DAT_ATT)
@@ -413,7 +497,11 @@ class TFiltroGiornale : public TFiltroBase
 {
 public:
     TFiltroGiornale() { TFiltroGiornale::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(QString, NOM_UTE)
     VORKAN_CRITERIO(QDate, DAT_OPE_DA)

@@ -1,8 +1,8 @@
 #include "core/filters/filtri_visita.h"
 
 #include "core/base/codici.h"
-#include "core/base/costanti.h"
 #include "core/base/conversioni.h"
+#include "core/base/costanti.h"
 #include "core/filters/termini.h"
 
 namespace vorkan::core {
@@ -50,9 +50,11 @@ ComandoSql CondizioneFiltro(const TFiltroVisita &filtro)
     AggiungiCodice(c, u"VISITE.COD_AZI"_qs, filtro.GetCOD_AZI());
     AggiungiIntervallo(c, u"VISITE.DAT_VIS"_qs, filtro.GetDAT_VIS_DA(), filtro.GetDAT_VIS_A());
     if (filtro.GetCOD_REP() != 0) {
-        AccodaAnd(c, ComandoSql(u"EXISTS (SELECT * FROM DIPENDENTI FD WHERE FD.COD_DIP = VISITE.COD_DIP AND FD.COD_REP = "_qs)
-                         .Parametro(filtro.GetCOD_REP())
-                         .Testo(u")"_qs));
+        AccodaAnd(
+            c,
+            ComandoSql(u"EXISTS (SELECT * FROM DIPENDENTI FD WHERE FD.COD_DIP = VISITE.COD_DIP AND FD.COD_REP = "_qs)
+                .Parametro(filtro.GetCOD_REP())
+                .Testo(u")"_qs));
     }
     const QString sito = u"EXISTS (SELECT * FROM DIPENDENTI FD, REPARTI FR WHERE FD.COD_DIP = VISITE.COD_DIP"
                          " AND FD.COD_REP = FR.COD_REP AND "_qs;
@@ -67,8 +69,9 @@ ComandoSql CondizioneFiltro(const TFiltroVisita &filtro)
         AccodaAnd(c, termineScadenza(filtro.GetScadenzaDa(), filtro.GetScadenzaA()));
     if (filtro.GetSoloUltima()) {
         // Days, not instants: two visits on the latest day are both the latest.
-        AccodaAnd(c, ComandoSql(u"NOT EXISTS (SELECT * FROM VISITE FV WHERE FV.COD_DIP = VISITE.COD_DIP"
-                                " AND FV.COD_ESA = VISITE.COD_ESA AND DATEDIFF(DAY, VISITE.DAT_VIS, FV.DAT_VIS) > 0)"_qs));
+        AccodaAnd(c,
+                  ComandoSql(u"NOT EXISTS (SELECT * FROM VISITE FV WHERE FV.COD_DIP = VISITE.COD_DIP"
+                             " AND FV.COD_ESA = VISITE.COD_ESA AND DATEDIFF(DAY, VISITE.DAT_VIS, FV.DAT_VIS) > 0)"_qs));
     }
     AggiungiTriStato(c, u"VISITE.FATTURA"_qs, filtro.GetFATTURA());
     AggiungiFattura(c, filtro.GetNUM_FAT(), filtro.GetANN_FAT(), u"VISITE."_qs);
@@ -168,10 +171,11 @@ ComandoSql CondizioneFiltro(const TFiltroVisitaNormopatologie &filtro)
 {
     ComandoSql c = chiaveVisita(filtro.GetCOD_VIS(), filtro.GetCOD_AZI());
     if (filtro.GetCOD_REP() != 0) {
-        AccodaAnd(c, ComandoSql(u"EXISTS (SELECT * FROM REPARTI FR WHERE FR.COD_AZI = VIS_NORMOPATOLOGIE.COD_AZI"
-                                " AND FR.COD_REP = "_qs)
-                         .Parametro(filtro.GetCOD_REP())
-                         .Testo(u")"_qs));
+        AccodaAnd(c,
+                  ComandoSql(u"EXISTS (SELECT * FROM REPARTI FR WHERE FR.COD_AZI = VIS_NORMOPATOLOGIE.COD_AZI"
+                             " AND FR.COD_REP = "_qs)
+                      .Parametro(filtro.GetCOD_REP())
+                      .Testo(u")"_qs));
     }
     for (int i = 0; i < int(ColonneNormopatologie.size()); ++i) {
         const ColonnaNormopatologia &colonna = ColonneNormopatologie[size_t(i)];
@@ -191,9 +195,10 @@ ComandoSql CondizioneFiltro(const TFiltro_Esiti_All_3B &filtro)
     AggiungiCodice(c, u"COD_AZI"_qs, filtro.GetCOD_AZI());
     if (filtro.GetSoloPositivi()) {
         // A NULL alcohol text counts only through the drug outcome.
-        AccodaAnd(c, ComandoSql(u"(DRO_ESITO = "_qs)
-                         .Parametro(u"P"_qs) // the positive outcome
-                         .Testo(u" OR ALC_MAN_NID <> '')"_qs));
+        AccodaAnd(c,
+                  ComandoSql(u"(DRO_ESITO = "_qs)
+                      .Parametro(u"P"_qs) // the positive outcome
+                      .Testo(u" OR ALC_MAN_NID <> '')"_qs));
     }
     return c;
 }

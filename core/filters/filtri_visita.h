@@ -20,28 +20,32 @@ class TFiltroVisita : public TFiltroBase
 {
 public:
     TFiltroVisita() { TFiltroVisita::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_DIP)
     VORKAN_CRITERIO(int, COD_ESA)
     VORKAN_CRITERIO(int, COD_AZI)
     VORKAN_CRITERIO(QDate, DAT_VIS_DA)
     VORKAN_CRITERIO(QDate, DAT_VIS_A)
-    VORKAN_CRITERIO(int, COD_REP)              // the visit's employee is in that department
-    VORKAN_CRITERIO(int, COD_STA)              // ... whose department is on that site
-    VORKAN_CRITERIO(QList<int>, ListaCOD_STA)  // ... on one of these sites
-    VORKAN_CRITERIO(QDate, ScadenzaDa)         // the visit falls due in this range, by the
-    VORKAN_CRITERIO(QDate, ScadenzaA)          // periodicity of its COD_SCA
-    VORKAN_CRITERIO(bool, SoloUltima)          // no later visit of the employee with that exam
-    VORKAN_CRITERIO(int, FATTURA)              // billable: 0 any, 1 yes, 2 no
+    VORKAN_CRITERIO(int, COD_REP)             // the visit's employee is in that department
+    VORKAN_CRITERIO(int, COD_STA)             // ... whose department is on that site
+    VORKAN_CRITERIO(QList<int>, ListaCOD_STA) // ... on one of these sites
+    VORKAN_CRITERIO(QDate, ScadenzaDa)        // the visit falls due in this range, by the
+    VORKAN_CRITERIO(QDate, ScadenzaA)         // periodicity of its COD_SCA
+    VORKAN_CRITERIO(bool, SoloUltima)         // no later visit of the employee with that exam
+    VORKAN_CRITERIO(int, FATTURA)             // billable: 0 any, 1 yes, 2 no
     VORKAN_CRITERIO(QString, NUM_FAT)
     VORKAN_CRITERIO(int, ANN_FAT)
-    VORKAN_CRITERIO(int, StatoFatturazione)    // 0 any, 1 not invoiced, 2 invoiced
-    VORKAN_CRITERIO(QString, FIRMA)            // the signing doctor's name begins with it
+    VORKAN_CRITERIO(int, StatoFatturazione) // 0 any, 1 not invoiced, 2 invoiced
+    VORKAN_CRITERIO(QString, FIRMA)         // the signing doctor's name begins with it
     // Read by single sub-record lists, not by the visit builder.
-    VORKAN_CRITERIO(int, COD_VIS_DA)           // visit-code range (normopathology list)
+    VORKAN_CRITERIO(int, COD_VIS_DA) // visit-code range (normopathology list)
     VORKAN_CRITERIO(int, COD_VIS_A)
-    VORKAN_CRITERIO(bool, ConDiagnosi)         // only diagnoses with a text (diagnoses list)
+    VORKAN_CRITERIO(bool, ConDiagnosi) // only diagnoses with a text (diagnoses list)
 
 private:
     struct Criteri {
@@ -73,7 +77,11 @@ class TFiltroChiaveVisita : public TFiltroBase
 {
 public:
     TFiltroChiaveVisita() { TFiltroChiaveVisita::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_chiave = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_chiave = {};
+    }
 
     int GetCOD_VIS() const { return m_chiave.COD_VIS; }
     void SetCOD_VIS(int codice) { m_chiave.COD_VIS = codice; }
@@ -92,7 +100,11 @@ class TFiltroVisitaRischio : public TFiltroChiaveVisita
 {
 public:
     TFiltroVisitaRischio() { TFiltroVisitaRischio::Pulisci(); }
-    void Pulisci() override { TFiltroChiaveVisita::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroChiaveVisita::Pulisci();
+        m_criteri = {};
+    }
     VORKAN_CRITERIO(int, COD_RIS)
 
 private:
@@ -106,7 +118,11 @@ class TFiltroVisitaProtezione : public TFiltroChiaveVisita
 {
 public:
     TFiltroVisitaProtezione() { TFiltroVisitaProtezione::Pulisci(); }
-    void Pulisci() override { TFiltroChiaveVisita::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroChiaveVisita::Pulisci();
+        m_criteri = {};
+    }
     VORKAN_CRITERIO(int, COD_PRO)
 
 private:
@@ -120,7 +136,11 @@ class TFiltroVisitaCancerogeni : public TFiltroChiaveVisita
 {
 public:
     TFiltroVisitaCancerogeni() { TFiltroVisitaCancerogeni::Pulisci(); }
-    void Pulisci() override { TFiltroChiaveVisita::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroChiaveVisita::Pulisci();
+        m_criteri = {};
+    }
     VORKAN_CRITERIO(int, COD_SOS)
 
 private:
@@ -134,7 +154,11 @@ class TFiltroVisitaAllergia : public TFiltroChiaveVisita
 {
 public:
     TFiltroVisitaAllergia() { TFiltroVisitaAllergia::Pulisci(); }
-    void Pulisci() override { TFiltroChiaveVisita::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroChiaveVisita::Pulisci();
+        m_criteri = {};
+    }
     VORKAN_CRITERIO(int, COD_ALL)
 
 private:
@@ -148,7 +172,11 @@ class TFiltroVisitaSostStup : public TFiltroChiaveVisita
 {
 public:
     TFiltroVisitaSostStup() { TFiltroVisitaSostStup::Pulisci(); }
-    void Pulisci() override { TFiltroChiaveVisita::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroChiaveVisita::Pulisci();
+        m_criteri = {};
+    }
     VORKAN_CRITERIO(int, COD_SOS)
 
 private:
@@ -162,7 +190,11 @@ class TFiltroVisitaPrgSrvSan : public TFiltroChiaveVisita
 {
 public:
     TFiltroVisitaPrgSrvSan() { TFiltroVisitaPrgSrvSan::Pulisci(); }
-    void Pulisci() override { TFiltroChiaveVisita::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroChiaveVisita::Pulisci();
+        m_criteri = {};
+    }
     VORKAN_CRITERIO(int, COD_ESA)
     VORKAN_CRITERIO(int, COD_SCA)
 
@@ -178,7 +210,11 @@ class TFiltroVisitaInfortunio : public TFiltroChiaveVisita
 {
 public:
     TFiltroVisitaInfortunio() { TFiltroVisitaInfortunio::Pulisci(); }
-    void Pulisci() override { TFiltroChiaveVisita::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroChiaveVisita::Pulisci();
+        m_criteri = {};
+    }
     VORKAN_CRITERIO(QDate, DAT_INF)
     VORKAN_CRITERIO(QString, DES_INF)
     VORKAN_CRITERIO(QString, PER_INF) // for searches in a loaded list only
@@ -198,7 +234,11 @@ class TFiltroVisitaMalattiaProfessionale : public TFiltroChiaveVisita
 {
 public:
     TFiltroVisitaMalattiaProfessionale() { TFiltroVisitaMalattiaProfessionale::Pulisci(); }
-    void Pulisci() override { TFiltroChiaveVisita::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroChiaveVisita::Pulisci();
+        m_criteri = {};
+    }
     VORKAN_CRITERIO(QString, DES_MAL)
     VORKAN_CRITERIO(QDate, DAT_MAL)
     VORKAN_CRITERIO(QString, IDENT)
@@ -216,7 +256,11 @@ class TFiltroVisitaLavoroPrecedente : public TFiltroChiaveVisita
 {
 public:
     TFiltroVisitaLavoroPrecedente() { TFiltroVisitaLavoroPrecedente::Pulisci(); }
-    void Pulisci() override { TFiltroChiaveVisita::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroChiaveVisita::Pulisci();
+        m_criteri = {};
+    }
     VORKAN_CRITERIO(QDate, DAT_INI)
     VORKAN_CRITERIO(QDate, DAT_FIN)
     VORKAN_CRITERIO(QString, PERIODO)
@@ -247,8 +291,12 @@ class TFiltroVisitaVaccinazione : public TFiltroChiaveVisita
 {
 public:
     TFiltroVisitaVaccinazione() { TFiltroVisitaVaccinazione::Pulisci(); }
-    void Pulisci() override { TFiltroChiaveVisita::Pulisci(); m_criteri = {}; }
-    VORKAN_CRITERIO(int, COD_VAC)   // code of the vaccinations code table
+    void Pulisci() override
+    {
+        TFiltroChiaveVisita::Pulisci();
+        m_criteri = {};
+    }
+    VORKAN_CRITERIO(int, COD_VAC) // code of the vaccinations code table
     VORKAN_CRITERIO(QDate, DAT_VAC)
     VORKAN_CRITERIO(QDate, DAT_VAC_DA)
     VORKAN_CRITERIO(QDate, DAT_VAC_A)
@@ -281,19 +329,19 @@ struct ColonnaNormopatologia {
 
 // The 53 filterable columns of VIS_NORMOPATOLOGIE, in the table's order.
 inline constexpr std::array<ColonnaNormopatologia, 53> ColonneNormopatologie = {{
-    {u"IPE_ART", false},     {u"CAR_ISC", false},     {u"VALVULO", false},   {u"FIB_A_C", false},
-    {u"INS_VEN_ART_INF", false}, {u"ASO_TSA", false}, {u"ASO_ART_INF", false}, {u"ASMA", false},
-    {u"BRO_CRO", false},     {u"BCPO", false},        {u"RIN_ALL", false},   {u"ER_RA_C", false},
-    {u"ER_RA_L", false},     {u"SCOLIOS", false},     {u"SPONDIL", false},   {u"TUN_CAR", true},
-    {u"MENISCE", true},      {u"CUF_ROT", true},      {u"EPICON", true},     {u"PAR_ART_SUP", true},
-    {u"PAR_ART_INF", true},  {u"CAL_REN", false},     {u"IPOTIRO", false},   {u"IPERTIR", false},
-    {u"DIA_MEL", false},     {u"DIA_INS", false},     {u"MIOPIA", false},    {u"ASTIGMA", false},
-    {u"PRESBIO", false},     {u"ASTENOPIA", false},   {u"IPO_TEC", false},   {u"IPO_N_T", false},
-    {u"OTOSCLE", false},     {u"DER_ALL", false},     {u"DER_IRR", false},   {u"ECZEMA", false},
-    {u"PSORIAS", false},     {u"DIIP_PP", false},     {u"DER_SEB", false},   {u"ACNE", false},
-    {u"EPILESS", false},     {u"VERTIGI", false},     {u"ANS_DEP", false},   {u"ALT_PSI", false},
-    {u"ULC_GAS", false},     {u"ERN_JAT", false},     {u"EPA_INF", false},   {u"EPA_ALC", false},
-    {u"LIT_BIL", false},     {u"RET_ULC", false},     {u"GASTRITE", false},  {u"MAL_REF_GAS", false},
+    {u"IPE_ART", false},         {u"CAR_ISC", false},   {u"VALVULO", false},     {u"FIB_A_C", false},
+    {u"INS_VEN_ART_INF", false}, {u"ASO_TSA", false},   {u"ASO_ART_INF", false}, {u"ASMA", false},
+    {u"BRO_CRO", false},         {u"BCPO", false},      {u"RIN_ALL", false},     {u"ER_RA_C", false},
+    {u"ER_RA_L", false},         {u"SCOLIOS", false},   {u"SPONDIL", false},     {u"TUN_CAR", true},
+    {u"MENISCE", true},          {u"CUF_ROT", true},    {u"EPICON", true},       {u"PAR_ART_SUP", true},
+    {u"PAR_ART_INF", true},      {u"CAL_REN", false},   {u"IPOTIRO", false},     {u"IPERTIR", false},
+    {u"DIA_MEL", false},         {u"DIA_INS", false},   {u"MIOPIA", false},      {u"ASTIGMA", false},
+    {u"PRESBIO", false},         {u"ASTENOPIA", false}, {u"IPO_TEC", false},     {u"IPO_N_T", false},
+    {u"OTOSCLE", false},         {u"DER_ALL", false},   {u"DER_IRR", false},     {u"ECZEMA", false},
+    {u"PSORIAS", false},         {u"DIIP_PP", false},   {u"DER_SEB", false},     {u"ACNE", false},
+    {u"EPILESS", false},         {u"VERTIGI", false},   {u"ANS_DEP", false},     {u"ALT_PSI", false},
+    {u"ULC_GAS", false},         {u"ERN_JAT", false},   {u"EPA_INF", false},     {u"EPA_ALC", false},
+    {u"LIT_BIL", false},         {u"RET_ULC", false},   {u"GASTRITE", false},    {u"MAL_REF_GAS", false},
     {u"COLON_IRR", false},
 }};
 static_assert(!ColonneNormopatologie.back().nome.empty(), "53 columns");
@@ -327,11 +375,11 @@ consteval int IndiceLato(std::u16string_view nome)
 } // namespace normopatologie_detail
 
 // A named flag or side criterion of TFiltroVisitaNormopatologie.
-#define VORKAN_NORMO_FLAG(Nome)                                                                                       \
-    bool Get##Nome() const { return GetCriterio(normopatologie_detail::IndiceFlag(u"" #Nome)) != 0; }                                       \
+#define VORKAN_NORMO_FLAG(Nome)                                                                                        \
+    bool Get##Nome() const { return GetCriterio(normopatologie_detail::IndiceFlag(u"" #Nome)) != 0; }                  \
     void Set##Nome(bool valore) { SetCriterio(normopatologie_detail::IndiceFlag(u"" #Nome), valore ? 1 : 0); }
-#define VORKAN_NORMO_LATO(Nome)                                                                                       \
-    int Get##Nome() const { return GetCriterio(normopatologie_detail::IndiceLato(u"" #Nome)); }                                             \
+#define VORKAN_NORMO_LATO(Nome)                                                                                        \
+    int Get##Nome() const { return GetCriterio(normopatologie_detail::IndiceLato(u"" #Nome)); }                        \
     void Set##Nome(int lato) { SetCriterio(normopatologie_detail::IndiceLato(u"" #Nome), lato); }
 
 // Normopathology checklists (VIS_NORMOPATOLOGIE) and their statistics: every flag set asks
@@ -340,7 +388,11 @@ class TFiltroVisitaNormopatologie : public TFiltroBase
 {
 public:
     TFiltroVisitaNormopatologie() { TFiltroVisitaNormopatologie::Pulisci(); }
-    void Pulisci() override { TFiltroBase::Pulisci(); m_criteri = {}; }
+    void Pulisci() override
+    {
+        TFiltroBase::Pulisci();
+        m_criteri = {};
+    }
 
     VORKAN_CRITERIO(int, COD_VIS)
     VORKAN_CRITERIO(int, COD_AZI)
@@ -350,24 +402,33 @@ public:
     int GetCriterio(int i) const { return m_criteri.valori.at(size_t(i)); }
     void SetCriterio(int i, int valore) { m_criteri.valori.at(size_t(i)) = valore; }
 
-    VORKAN_NORMO_FLAG(IPE_ART) VORKAN_NORMO_FLAG(CAR_ISC) VORKAN_NORMO_FLAG(VALVULO) VORKAN_NORMO_FLAG(FIB_A_C)
-    VORKAN_NORMO_FLAG(INS_VEN_ART_INF) VORKAN_NORMO_FLAG(ASO_TSA) VORKAN_NORMO_FLAG(ASO_ART_INF)
-    VORKAN_NORMO_FLAG(ASMA) VORKAN_NORMO_FLAG(BRO_CRO) VORKAN_NORMO_FLAG(BCPO) VORKAN_NORMO_FLAG(RIN_ALL)
-    VORKAN_NORMO_FLAG(ER_RA_C) VORKAN_NORMO_FLAG(ER_RA_L) VORKAN_NORMO_FLAG(SCOLIOS) VORKAN_NORMO_FLAG(SPONDIL)
-    VORKAN_NORMO_LATO(TUN_CAR) VORKAN_NORMO_LATO(MENISCE) VORKAN_NORMO_LATO(CUF_ROT) VORKAN_NORMO_LATO(EPICON)
-    VORKAN_NORMO_LATO(PAR_ART_SUP) VORKAN_NORMO_LATO(PAR_ART_INF)
-    VORKAN_NORMO_FLAG(CAL_REN) VORKAN_NORMO_FLAG(IPOTIRO) VORKAN_NORMO_FLAG(IPERTIR) VORKAN_NORMO_FLAG(DIA_MEL)
-    VORKAN_NORMO_FLAG(DIA_INS) VORKAN_NORMO_FLAG(MIOPIA) VORKAN_NORMO_FLAG(ASTIGMA) VORKAN_NORMO_FLAG(PRESBIO)
-    VORKAN_NORMO_FLAG(ASTENOPIA) VORKAN_NORMO_FLAG(IPO_TEC) VORKAN_NORMO_FLAG(IPO_N_T) VORKAN_NORMO_FLAG(OTOSCLE)
-    VORKAN_NORMO_FLAG(DER_ALL) VORKAN_NORMO_FLAG(DER_IRR) VORKAN_NORMO_FLAG(ECZEMA) VORKAN_NORMO_FLAG(PSORIAS)
-    VORKAN_NORMO_FLAG(DIIP_PP) VORKAN_NORMO_FLAG(DER_SEB) VORKAN_NORMO_FLAG(ACNE) VORKAN_NORMO_FLAG(EPILESS)
-    VORKAN_NORMO_FLAG(VERTIGI) VORKAN_NORMO_FLAG(ANS_DEP) VORKAN_NORMO_FLAG(ALT_PSI) VORKAN_NORMO_FLAG(ULC_GAS)
-    VORKAN_NORMO_FLAG(ERN_JAT) VORKAN_NORMO_FLAG(EPA_INF) VORKAN_NORMO_FLAG(EPA_ALC) VORKAN_NORMO_FLAG(LIT_BIL)
-    VORKAN_NORMO_FLAG(RET_ULC) VORKAN_NORMO_FLAG(GASTRITE) VORKAN_NORMO_FLAG(MAL_REF_GAS)
-    VORKAN_NORMO_FLAG(COLON_IRR)
+    VORKAN_NORMO_FLAG(IPE_ART)
+    VORKAN_NORMO_FLAG(CAR_ISC) VORKAN_NORMO_FLAG(VALVULO) VORKAN_NORMO_FLAG(FIB_A_C) VORKAN_NORMO_FLAG(INS_VEN_ART_INF)
+        VORKAN_NORMO_FLAG(ASO_TSA) VORKAN_NORMO_FLAG(ASO_ART_INF) VORKAN_NORMO_FLAG(ASMA) VORKAN_NORMO_FLAG(BRO_CRO)
+            VORKAN_NORMO_FLAG(BCPO) VORKAN_NORMO_FLAG(RIN_ALL) VORKAN_NORMO_FLAG(ER_RA_C) VORKAN_NORMO_FLAG(ER_RA_L)
+                VORKAN_NORMO_FLAG(SCOLIOS) VORKAN_NORMO_FLAG(SPONDIL) VORKAN_NORMO_LATO(TUN_CAR)
+                    VORKAN_NORMO_LATO(MENISCE) VORKAN_NORMO_LATO(CUF_ROT) VORKAN_NORMO_LATO(EPICON)
+                        VORKAN_NORMO_LATO(PAR_ART_SUP) VORKAN_NORMO_LATO(PAR_ART_INF) VORKAN_NORMO_FLAG(CAL_REN)
+                            VORKAN_NORMO_FLAG(IPOTIRO) VORKAN_NORMO_FLAG(IPERTIR) VORKAN_NORMO_FLAG(DIA_MEL)
+                                VORKAN_NORMO_FLAG(DIA_INS) VORKAN_NORMO_FLAG(MIOPIA) VORKAN_NORMO_FLAG(ASTIGMA)
+                                    VORKAN_NORMO_FLAG(PRESBIO) VORKAN_NORMO_FLAG(ASTENOPIA) VORKAN_NORMO_FLAG(IPO_TEC)
+                                        VORKAN_NORMO_FLAG(IPO_N_T) VORKAN_NORMO_FLAG(OTOSCLE) VORKAN_NORMO_FLAG(DER_ALL)
+                                            VORKAN_NORMO_FLAG(DER_IRR) VORKAN_NORMO_FLAG(ECZEMA)
+                                                VORKAN_NORMO_FLAG(PSORIAS) VORKAN_NORMO_FLAG(DIIP_PP)
+                                                    VORKAN_NORMO_FLAG(DER_SEB) VORKAN_NORMO_FLAG(ACNE)
+                                                        VORKAN_NORMO_FLAG(EPILESS) VORKAN_NORMO_FLAG(VERTIGI)
+                                                            VORKAN_NORMO_FLAG(ANS_DEP) VORKAN_NORMO_FLAG(ALT_PSI)
+                                                                VORKAN_NORMO_FLAG(ULC_GAS) VORKAN_NORMO_FLAG(ERN_JAT)
+                                                                    VORKAN_NORMO_FLAG(EPA_INF)
+                                                                        VORKAN_NORMO_FLAG(EPA_ALC)
+                                                                            VORKAN_NORMO_FLAG(LIT_BIL)
+                                                                                VORKAN_NORMO_FLAG(RET_ULC)
+                                                                                    VORKAN_NORMO_FLAG(GASTRITE)
+                                                                                        VORKAN_NORMO_FLAG(MAL_REF_GAS)
+                                                                                            VORKAN_NORMO_FLAG(COLON_IRR)
 
-private:
-    struct Criteri {
+                                                                                                private
+        : struct Criteri {
         int COD_VIS = 0;
         int COD_AZI = 0;
         int COD_REP = 0;

@@ -4,8 +4,8 @@
 
 // Declares the getter and the setter of one criterion kept in the class's m_criteri,
 // named after the criterion (GetCOD_AZI / SetCOD_AZI).
-#define VORKAN_CRITERIO(Tipo, Nome)                                                                                   \
-    Tipo Get##Nome() const { return m_criteri.Nome; }                                                                \
+#define VORKAN_CRITERIO(Tipo, Nome)                                                                                    \
+    Tipo Get##Nome() const { return m_criteri.Nome; }                                                                  \
     void Set##Nome(const Tipo &valore) { m_criteri.Nome = valore; }
 
 namespace vorkan::core {

@@ -78,7 +78,10 @@ void AggiungiIntervallo(ComandoSql &condizione, const QString &colonna, const QD
     if (!IsIntervallo(da, a))
         return;
     ComandoSql t;
-    t.Testo(u"("_qs + colonna + u" BETWEEN "_qs).Parametro(InizioGiorno(da)).Testo(u" AND "_qs).Parametro(FineGiorno(a));
+    t.Testo(u"("_qs + colonna + u" BETWEEN "_qs)
+        .Parametro(InizioGiorno(da))
+        .Testo(u" AND "_qs)
+        .Parametro(FineGiorno(a));
     AccodaAnd(condizione, t.Testo(u")"_qs));
 }
 

@@ -8,6 +8,8 @@
 
 namespace vorkan::core {
 
+// One entry per line, numbered: the document kinds are looked up by these numbers.
+// clang-format off
 const std::array<TRec_DocumentoAttivazione, NumeroTipiDocumento + 1> CatalogoDocumenti = {{
     {u"", u"", u"", 0, false}, // empty
     {u"Documento generico", u"", u"DOCUMENTO GENERICO", 5, true}, // 1
@@ -129,6 +131,7 @@ const std::array<TRec_DocumentoAttivazione, NumeroTipiDocumento + 1> CatalogoDoc
     {u"Maternità interdizione anticipata", u"MATERNITA' INTERDIZIONE ANTICIPATA", u"MATERNITA' INTERDIZIONE ANTICIPATA", 6, true}, // 117
     {u"Cartella Radiazioni Ionizzanti", u"CARTELLA RADIAZIONI IONIZZANTI", u"CARTELLA RADIAZIONI IONIZZANTI", 6, true}, // 118
 }};
+// clang-format on
 
 namespace {
 
@@ -145,7 +148,18 @@ bool AvvisoParcella(int tipo, ContestoInterruttori &contesto)
 bool IsTipoRiservato(int tipo)
 {
     switch (tipo) {
-    case 42: case 44: case 47: case 53: case 66: case 73: case 74: case 77: case 89: case 95: case 99: case 110:
+    case 42:
+    case 44:
+    case 47:
+    case 53:
+    case 66:
+    case 73:
+    case 74:
+    case 77:
+    case 89:
+    case 95:
+    case 99:
+    case 110:
     case 111:
         return true;
     default:
@@ -156,7 +170,8 @@ bool IsTipoRiservato(int tipo)
 bool CondizioneRiservato(int tipo, const PersonalizzazioniDocumenti &p, ContestoInterruttori &c)
 {
     switch (tipo) {
-    case 42: case 44:
+    case 42:
+    case 44:
         return c.Valuta(I::ClienteGiudiziIdoneitaSeparati);
     case 66:
         return c.Valuta(I::ClienteIdoneitaPropria);
@@ -168,9 +183,12 @@ bool CondizioneRiservato(int tipo, const PersonalizzazioniDocumenti &p, Contesto
         return c.Valuta(I::ClienteParereAddettiEmergenze);
     case 99:
         return c.Valuta(I::ClienteDrovena);
-    case 110: case 111:
+    case 110:
+    case 111:
         return c.Valuta(I::ClienteMorvella);
-    case 74: case 77: case 95:
+    case 74:
+    case 77:
+    case 95:
         return c.Valuta(I::ClienteTosvaniVescolla);
     case 73:
         return p.sanMarino;
@@ -278,8 +296,8 @@ void ElencaTipiDocumento(quint32 categorie, QList<VoceTipoDocumento> &elenco)
     ElencaTipiDocumento(categorie, elenco, p, contesto);
 }
 
-void ElencaTipiDocumento(quint32 categorie, QList<VoceTipoDocumento> &elenco,
-                         const PersonalizzazioniDocumenti &p, ContestoInterruttori &contesto)
+void ElencaTipiDocumento(quint32 categorie, QList<VoceTipoDocumento> &elenco, const PersonalizzazioniDocumenti &p,
+                         ContestoInterruttori &contesto)
 {
     elenco.clear();
     const bool tosvaniVescolla = contesto.Valuta(I::ClienteTosvaniVescolla);
@@ -296,8 +314,7 @@ void ElencaTipiDocumento(quint32 categorie, QList<VoceTipoDocumento> &elenco,
             const int tipo = TipoOfferto(k, n, tosvaniVescolla, p, contesto);
             if (tipo == 0 || presente[size_t(tipo)])
                 continue;
-            if (tipo == 27 && !contesto.Impostazioni().PiuDottori()
-                && !contesto.Valuta(I::ClienteElencoAziendeDottore))
+            if (tipo == 27 && !contesto.Impostazioni().PiuDottori() && !contesto.Valuta(I::ClienteElencoAziendeDottore))
                 continue;
             presente[size_t(tipo)] = true;
             elenco.append({GetTitoloDocumento(tipo, true, false, 0, false, p, contesto), tipo});

@@ -28,8 +28,8 @@ extern const std::array<TRec_DocumentoAttivazione, NumeroTipiDocumento + 1> Cata
 // The practice settings the document texts and lists read, in one load of the settings
 // row. A row that cannot be read gives empty titles and cleared flags.
 struct PersonalizzazioniDocumenti {
-    QString titoloSopralluogo;          // TIT_SOPR
-    QString titoloProtocolloSanitario;  // TIT_PRO_SAN
+    QString titoloSopralluogo;           // TIT_SOPR
+    QString titoloProtocolloSanitario;   // TIT_PRO_SAN
     bool spirometriaDaPrototipo = false; // STM_SPIRO_PROTOTIPO
     bool sanMarino = false;              // IS_RSM
 };

@@ -43,7 +43,7 @@ Identita IdentitaFile(const QString &percorso, PercorsoCodificato &cache)
     }
     Identita id;
     id.percorso = percorso;
-    struct stat st {};
+    struct stat st { };
     if (::stat(codificato.constData(), &st) != 0)
         return id;
     id.esiste = true;
@@ -62,7 +62,7 @@ constexpr qint64 kMargineNs = qint64(2) * 1000000000;
 
 qint64 AdessoNs()
 {
-    timespec t {};
+    timespec t{};
     clock_gettime(CLOCK_REALTIME, &t);
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
@@ -169,7 +169,7 @@ std::optional<bool> ImpostazioniInstallazione::Opzione(const QString &nome) cons
 bool ImpostazioniInstallazione::TestInstallazione(Interruttore interruttore) const
 {
     return interruttore >= Interruttore(0) && interruttore < Interruttore::Conteggio
-           && m_dati->test[size_t(interruttore)];
+        && m_dati->test[size_t(interruttore)];
 }
 
 QString NomeTitolare() { return ImpostazioniInstallazione::Leggi().NomeTitolare(); }

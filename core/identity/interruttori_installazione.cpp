@@ -3,8 +3,8 @@
 #include "core/base/globali.h"
 #include "core/db/database.h"
 #include "core/files/letturapersonalizzazioni.h"
-#include "core/identity/ricerche.h"
 #include "core/identity/registro.h"
+#include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
 
 #include <functional>
@@ -16,10 +16,10 @@ namespace {
 using I = Interruttore;
 
 enum class Confronto {
-    Nessuno,         // made of other switches only
-    Contiene,        // the owner name in capitals contains the text in capitals
-    ContieneEsatto,  // the owner name contains the text as written
-    Uguale,          // the owner name equals the text
+    Nessuno,        // made of other switches only
+    Contiene,       // the owner name in capitals contains the text in capitals
+    ContieneEsatto, // the owner name contains the text as written
+    Uguale,         // the owner name equals the text
 };
 
 struct Definizione {
@@ -42,7 +42,9 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteCorvasi, u"IsClienteCorvasi", Confronto::Contiene},
     {I::ClientePervina, u"IsClientePervina", Confronto::Contiene},
     {I::ClienteVelmar, u"IsClienteVelmar", Confronto::Contiene},
-    {I::ClienteClavernoBorvedaEsteso, u"IsClienteClavernoBorvedaEsteso", Confronto::Contiene,
+    {I::ClienteClavernoBorvedaEsteso,
+     u"IsClienteClavernoBorvedaEsteso",
+     Confronto::Contiene,
      {I::ClienteClavernoBorveda}},
     {I::ClienteClavernoBorveda, u"IsClienteClavernoBorveda", Confronto::Contiene},
     {I::ClienteEsportazioneVisite, u"IsClienteEsportazioneVisite", Confronto::Contiene},
@@ -60,7 +62,9 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteOstrel, u"IsClienteOstrel", Confronto::Contiene},
     {I::ClienteConsegnaCartella1, u"IsClienteConsegnaCartella1", Confronto::Contiene},
     {I::ClienteConsegnaCartella2, u"IsClienteConsegnaCartella2", Confronto::Contiene},
-    {I::ClienteConsegnaCartella, u"IsClienteConsegnaCartella", Confronto::Nessuno,
+    {I::ClienteConsegnaCartella,
+     u"IsClienteConsegnaCartella",
+     Confronto::Nessuno,
      {I::ClienteConsegnaCartella1, I::ClienteConsegnaCartella2}},
     {I::ClienteVarnetti, u"IsClienteVarnetti", Confronto::Contiene},
     {I::ClienteVarianteTesserino, u"IsClienteVarianteTesserino", Confronto::Contiene},
@@ -178,7 +182,7 @@ std::array<bool, size_t(I::Conteggio)> CalcolaTestInstallazione(const Impostazio
             return *v;
         }
         bool acceso = d.confronto != Confronto::Nessuno
-                      && Confronta(d.confronto, impostazioni.NomeTitolare(), impostazioni.Confronti(Nome(d)));
+            && Confronta(d.confronto, impostazioni.NomeTitolare(), impostazioni.Confronti(Nome(d)));
         for (I altro : d.oppure) {
             if (!acceso && altro != I::Conteggio)
                 acceso = test(altro);
@@ -195,8 +199,7 @@ std::array<bool, size_t(I::Conteggio)> CalcolaTestInstallazione(const Impostazio
 ContestoInterruttori::ContestoInterruttori(ImpostazioniInstallazione impostazioni, Database *db)
     : m_impostazioni(std::move(impostazioni))
     , m_db(db)
-{
-}
+{ }
 
 bool ContestoInterruttori::Valuta(Interruttore interruttore)
 {

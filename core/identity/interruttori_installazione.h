@@ -35,8 +35,8 @@ QStringList NomiOpzioniInterruttori();
 
 // Every switch's test of the installation (option, else owner name and parts), without
 // what the switches ask of the doctors and the user; ImpostazioniInstallazione keeps it.
-std::array<bool, size_t(Interruttore::Conteggio)>
-CalcolaTestInstallazione(const ImpostazioniInstallazione &impostazioni);
+std::array<bool, size_t(Interruttore::Conteggio)> CalcolaTestInstallazione(
+    const ImpostazioniInstallazione &impostazioni);
 
 // The switches of one operation over one reading of the settings file; the doctors,
 // the user's kind and the practice settings are read from the database at first need.

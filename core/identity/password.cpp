@@ -28,7 +28,7 @@ bool Pbkdf2(const QByteArray &password, const QByteArray &sale, int iterazioni, 
     return PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
                              reinterpret_cast<const unsigned char *>(sale.constData()), int(sale.size()), iterazioni,
                              EVP_sha256(), int(hash.size()), reinterpret_cast<unsigned char *>(hash.data()))
-           == 1;
+        == 1;
 }
 
 bool UgualiTempoCostante(const QByteArray &a, const QByteArray &b)
@@ -97,7 +97,7 @@ QString CalcolaHashPasswordSicuro(const QString &password)
     if (!Pbkdf2(password.toUtf8(), sale, IterazioniHashPassword, hash))
         return {};
     return QString::fromUtf16(kPrefisso) + u'$' + QString::number(IterazioniHashPassword) + u'$'
-           + QString::fromLatin1(sale.toBase64()) + u'$' + QString::fromLatin1(hash.toBase64());
+        + QString::fromLatin1(sale.toBase64()) + u'$' + QString::fromLatin1(hash.toBase64());
 }
 
 bool VerificaHashPasswordSicuro(const QString &password, const QString &memorizzato)

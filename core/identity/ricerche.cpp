@@ -163,8 +163,8 @@ qint64 GetAziendaDipendente(qint64 codiceDipendente, Database *db)
 
 AziendaDipendente GetAziendaDipendenteVisita(qint64 codiceVisita, Database *db)
 {
-    const fb::ResultSet rs =
-        Seleziona(db, ComandoSql(u"SELECT COD_AZI, COD_DIP FROM VISITE WHERE COD_VIS = "_qs).Parametro(codiceVisita));
+    const fb::ResultSet rs = Seleziona(
+        db, ComandoSql(u"SELECT COD_AZI, COD_DIP FROM VISITE WHERE COD_VIS = "_qs).Parametro(codiceVisita));
     if (rs.ContaRighe() == 0)
         return {};
     return {rs.valore(0, 0).toInt64(), rs.valore(0, 1).toInt64()};
@@ -199,8 +199,8 @@ QStringList ElencoEsamiProgrammaDipendente(qint64 codiceDipendente, Database *db
 
 QString GetCodiceIstatComune(const QString &comune, Database *db)
 {
-    const fb::ResultSet rs =
-        Seleziona(db, ComandoSql(u"SELECT COD_IST FROM COMUNI WHERE DESCRIZ = "_qs).Accoda(Testo(comune)));
+    const fb::ResultSet rs = Seleziona(
+        db, ComandoSql(u"SELECT COD_IST FROM COMUNI WHERE DESCRIZ = "_qs).Accoda(Testo(comune)));
     return rs.ContaRighe() == 1 ? rs.valore(0, 0).toString() : QString();
 }
 
@@ -216,8 +216,8 @@ Luogo GetComuneDaCodiceCatastale(const QString &codiceCatastale, Database *db)
 
 QString GetNazioneDaCodiceCatastale(const QString &codiceCatastale, Database *db)
 {
-    const fb::ResultSet rs =
-        Seleziona(db, ComandoSql(u"SELECT DESCRIZ FROM NAZIONI WHERE COD_BEL = "_qs).Accoda(Testo(codiceCatastale)));
+    const fb::ResultSet rs = Seleziona(
+        db, ComandoSql(u"SELECT DESCRIZ FROM NAZIONI WHERE COD_BEL = "_qs).Accoda(Testo(codiceCatastale)));
     return rs.ContaRighe() == 1 ? rs.valore(0, 0).toString() : QString();
 }
 

@@ -115,8 +115,8 @@ EsitoCredenziali VerificaCredenziali(const QString &nome, const QString &passwor
         esito.errore = lista.GetUltimoErrore();
         // The same work as for a known user, so that the time does not tell names apart.
         static const QString kFinto = u"pbkdf2-sha256$"_qs + QString::number(IterazioniHashPassword) + u'$'
-                                      + QString::fromLatin1(QByteArray(16, '\0').toBase64()) + u'$'
-                                      + QString::fromLatin1(QByteArray(32, '\0').toBase64());
+            + QString::fromLatin1(QByteArray(16, '\0').toBase64()) + u'$'
+            + QString::fromLatin1(QByteArray(32, '\0').toBase64());
         (void)VerificaHashPasswordSicuro(password, kFinto);
         return esito;
     }

@@ -42,7 +42,7 @@ LuogoNascita GetLuogoNascitaDaCodice(const QString &codiceCatastale, Database *d
 struct DatiCodiceFiscale {
     bool valido = false; // a readable birth date
     QDate dataNascita;
-    QString sesso; // "M" or "F"
+    QString sesso;       // "M" or "F"
     QString codiceLuogo; // the four place characters, omocodia letters read back
     LuogoNascita luogo;
 };

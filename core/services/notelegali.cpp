@@ -29,7 +29,8 @@ QString NoteItalia()
         u"concernente \"La protezione dei dati\", esprime il suo consenso e autorizza al trattamento dei dati "
         u"personali, esclusivamente ai fini di diagnosi e cura, il Medico Competente e riceve copia della "
         u"documentazione sanitaria."_qs,
-    }.join(CrLf());
+    }
+        .join(CrLf());
 }
 
 QString RicorsoSanMarino()
@@ -49,14 +50,14 @@ QString GetNoteLegaliIdoneita(bool sanMarino, bool conNotaInidoneita)
         s += u"\"Nel caso di conferma del giudizio di inidoneità totale o permanente, in presenza dei requisiti "
              u"previsti nell’allegato A della Legge n.73/2010, il lavoratore potrà accedere ai benefici "
              u"dell’art.9 della L. n.118/2014.\""_qs
-             + CrLf();
+            + CrLf();
     s += CrLf() + u" Il lavoratore dichiara:"_qs;
     s += CrLf() + u" - di essere stato informato sui rischi della mansione specifica, sul"_qs
-         + u" significato della Sorveglianza Sanitaria, degli accertamenti eseguiti"_qs + u" e sul loro risultato."_qs;
+        + u" significato della Sorveglianza Sanitaria, degli accertamenti eseguiti"_qs + u" e sul loro risultato."_qs;
     s += CrLf() + u" - che quanto riferito al Medico e riportato nella cartella sanitaria e"_qs
-         + u" di rischio risponde a verità. E' consapevole inoltre di essere tenuto"_qs
-         + u" ad informare il Medico su ogni variazione significativa del proprio"_qs
-         + u" stato di salute, specie se in relazione allo svolgimento dell'attività lavorativa."_qs;
+        + u" di rischio risponde a verità. E' consapevole inoltre di essere tenuto"_qs
+        + u" ad informare il Medico su ogni variazione significativa del proprio"_qs
+        + u" stato di salute, specie se in relazione allo svolgimento dell'attività lavorativa."_qs;
     s += CrLf() + u" Il lavoratore esprime il suo consenso e autorizza al trattamento dei"_qs + u" dati personali."_qs;
     return s;
 }
@@ -76,7 +77,8 @@ QString GetNoteLegaliCartella(bool sanMarino)
         u"salute risponde a verità. E' consapevole inoltre di essere tenuto ad informare il Medico su ogni "
         u"variazione significativa del proprio stato di salute, specie se in relazione allo svolgimento "
         u"dell'attività lavorativa."_qs,
-    }.join(CrLf());
+    }
+        .join(CrLf());
 }
 
 } // namespace vorkan::core

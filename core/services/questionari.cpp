@@ -54,10 +54,7 @@ int CalcolaPunteggioMWSigarette(bool casella1, bool casella2, bool casella3)
 
 QString GetLivelloDipendenza(int totale) { return Livello(totale, 3, 6); }
 
-int CalcolaPunteggioMWPiacere(bool casella1, bool casella2)
-{
-    return std::max(PrimaCasella({casella1, casella2}), 0);
-}
+int CalcolaPunteggioMWPiacere(bool casella1, bool casella2) { return std::max(PrimaCasella({casella1, casella2}), 0); }
 
 int CalcolaPunteggioMWInteresse(bool casella1, bool casella2, bool casella3, bool casella4)
 {

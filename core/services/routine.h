@@ -25,10 +25,10 @@ QString GeneraNomeTemporaneoWindows(const QString &suffisso);
 
 // What IsFileRecente measured.
 struct TempiFile {
-    QDateTime creazione;      // local time
-    QString testoCreazione;   // "dd/mm/yyyy hh:nn:ss"
-    QString testoAdesso;      // "dd/mm/yyyy hh:nn:ss"
-    qint64 secondi = 0;       // whole seconds between the two
+    QDateTime creazione;    // local time
+    QString testoCreazione; // "dd/mm/yyyy hh:nn:ss"
+    QString testoAdesso;    // "dd/mm/yyyy hh:nn:ss"
+    qint64 secondi = 0;     // whole seconds between the two
 };
 // True when the file was created at most secondi whole seconds from now. The creation
 // time is the file's birth time where the file system keeps one, else its modification

@@ -82,8 +82,7 @@ int GetCodiceScadenzaDaRango(int rango, const QString &descrizione, Database *db
             if (trovata)
                 return t.GetCODICE();
         }
-    } catch (const fb::Error &) {
-    }
+    } catch (const fb::Error &) { }
     return 0;
 }
 

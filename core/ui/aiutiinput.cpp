@@ -30,7 +30,10 @@ bool controlla(QChar &carattere, bool virgola, bool duePunti)
 class FiltroTastiEvento final : public QObject
 {
 public:
-    FiltroTastiEvento(QObject *parent, FiltroTasti filtro) : QObject(parent), m_filtro(filtro) {}
+    FiltroTastiEvento(QObject *parent, FiltroTasti filtro)
+        : QObject(parent)
+        , m_filtro(filtro)
+    { }
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override

@@ -14,8 +14,7 @@ namespace vorkan::core {
 
 DialogoBase::DialogoBase(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
-{
-}
+{ }
 
 void DialogoBase::InstradaTasti(const QList<QWidget *> &controlli)
 {
@@ -23,7 +22,7 @@ void DialogoBase::InstradaTasti(const QList<QWidget *> &controlli)
         c->installEventFilter(this);
 }
 
-void DialogoBase::CtrlPressUp(QObject *, QKeyEvent *) {}
+void DialogoBase::CtrlPressUp(QObject *, QKeyEvent *) { }
 
 bool DialogoBase::HaAcceleratore(int tasto) const
 {
@@ -42,8 +41,8 @@ bool DialogoBase::eventFilter(QObject *oggetto, QEvent *evento)
         auto *tasto = static_cast<QKeyEvent *>(evento);
         if (tasto->isAutoRepeat())
             return false;
-        const Qt::KeyboardModifiers tenuti =
-            tasto->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        const Qt::KeyboardModifiers tenuti = tasto->modifiers()
+            & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         // The accelerator fires only in the active window; elsewhere the routine is the one path.
         if (tenuti == Qt::AltModifier && isActiveWindow() && HaAcceleratore(tasto->key()))
             return false;

@@ -119,7 +119,7 @@ void TDialogCaricamentoInCorso::aggiorna(int passi)
 }
 
 void TDialogCaricamentoInCorso::ImpostaTesti(const QString &testo, const QString &testoConteggio,
-                                            const QString &testoTempo)
+                                             const QString &testoTempo)
 {
     if (!g_aperta)
         return;

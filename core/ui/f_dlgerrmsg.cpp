@@ -33,26 +33,40 @@ const QString kChiudiDettagli = u"&Dettagli <<"_qs;
 QString captionTipo(int tipo)
 {
     switch (tipo) {
-    case mbOk: return u"&Ok"_qs;
-    case mbAnnulla: return u"&Annulla"_qs;
-    case mbSi: return u"&Sì"_qs;
-    case mbNo: return u"&No"_qs;
-    case mbSiTutti: return u"Sì &tutti"_qs;
-    case mbNoTutti: return u"No t&utti"_qs;
-    case mbIgnora: return u"&Ignora"_qs;
-    case mbHelp: return u"&Help"_qs;
-    default: return {};
+    case mbOk:
+        return u"&Ok"_qs;
+    case mbAnnulla:
+        return u"&Annulla"_qs;
+    case mbSi:
+        return u"&Sì"_qs;
+    case mbNo:
+        return u"&No"_qs;
+    case mbSiTutti:
+        return u"Sì &tutti"_qs;
+    case mbNoTutti:
+        return u"No t&utti"_qs;
+    case mbIgnora:
+        return u"&Ignora"_qs;
+    case mbHelp:
+        return u"&Help"_qs;
+    default:
+        return {};
     }
 }
 
 QString titoloTipo(int tipo)
 {
     switch (tipo) {
-    case 0: return u"Informazioni"_qs;
-    case 1: return u"Errore"_qs;
-    case 2: return u"Rispondi alla domanda"_qs;
-    case 3: return u"Messaggio di sistema"_qs;
-    default: return {};
+    case 0:
+        return u"Informazioni"_qs;
+    case 1:
+        return u"Errore"_qs;
+    case 2:
+        return u"Rispondi alla domanda"_qs;
+    case 3:
+        return u"Messaggio di sistema"_qs;
+    default:
+        return {};
     }
 }
 

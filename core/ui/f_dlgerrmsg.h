@@ -32,8 +32,8 @@ public:
 
     // Shows the message modally and returns the pressed button kind: what the program's
     // notifier does for MostraMessaggio.
-    static int Mostra(const QString &messaggio, const QList<int> &pulsanti, TipoMessaggio tipo,
-                      const QString &dettagli, bool espandiDettagli);
+    static int Mostra(const QString &messaggio, const QList<int> &pulsanti, TipoMessaggio tipo, const QString &dettagli,
+                      bool espandiDettagli);
 
     // Title, icon and, when asked, the type's sound; a type outside 0 to 3 changes nothing.
     void ImpostaTipo(TipoMessaggio tipo, bool suono);

@@ -42,12 +42,18 @@ QColor ColoreBGR(quint32 bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 
 std::span<const quint32> PaletteGrafico(int tipo)
 {
     switch (tipo) {
-    case 1: return kPalette1;
-    case 2: return kPalette2;
-    case 3: return kPalette3;
-    case 4: return kPalette4;
-    case 5: return kPalette5;
-    default: return kPalette0;
+    case 1:
+        return kPalette1;
+    case 2:
+        return kPalette2;
+    case 3:
+        return kPalette3;
+    case 4:
+        return kPalette4;
+    case 5:
+        return kPalette5;
+    default:
+        return kPalette0;
     }
 }
 

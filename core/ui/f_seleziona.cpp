@@ -102,7 +102,8 @@ constexpr std::array<Regola, 50> kRegole = {{
 
 const Regola *regola(int modalita)
 {
-    const auto r = std::find_if(kRegole.begin(), kRegole.end(), [&](const Regola &x) { return x.modalita == modalita; });
+    const auto r = std::find_if(kRegole.begin(), kRegole.end(),
+                                [&](const Regola &x) { return x.modalita == modalita; });
     return r == kRegole.end() ? nullptr : &*r;
 }
 
@@ -137,8 +138,7 @@ public:
     DelegatoSpunte(std::function<bool()> sceltaSingola, QObject *parent)
         : QStyledItemDelegate(parent)
         , m_sceltaSingola(std::move(sceltaSingola))
-    {
-    }
+    { }
 
     bool editorEvent(QEvent *evento, QAbstractItemModel *modello, const QStyleOptionViewItem &opzione,
                      const QModelIndex &indice) override
@@ -171,8 +171,12 @@ void disponi(Ui_F_Seleziona &ui, QWidget *f)
     tipoTesto->addWidget(ui.MLRB_Sostituisci);
     tipoTesto->addWidget(ui.MLRB_Accoda);
     const std::pair<QWidget *, QSize> minimi[] = {
-        {ui.MLGB_TipoTesto, {0, kAltezzaGruppo}}, {ui.MLDT_Data, {100, 0}},     {ui.SB_AddDiaPri, {24, 22}},
-        {ui.PSB_AddDiaPri, {60, 22}},             {ui.PSB_SelectAll, {120, 22}}, {ui.PSB_Salva, {110, 30}},
+        {ui.MLGB_TipoTesto, {0, kAltezzaGruppo}},
+        {ui.MLDT_Data, {100, 0}},
+        {ui.SB_AddDiaPri, {24, 22}},
+        {ui.PSB_AddDiaPri, {60, 22}},
+        {ui.PSB_SelectAll, {120, 22}},
+        {ui.PSB_Salva, {110, 30}},
         {ui.PSB_Annulla, {110, 30}},
     };
     for (const auto &[controllo, progetto] : minimi)
@@ -350,13 +354,27 @@ void TF_Seleziona::I_ConfermaClick()
         return;
     bool valido = false;
     switch (r->prova) {
-    case Prova::Selezionato: valido = IndiceSelezionato() >= 0; break;
-    case Prova::AlcuniSpuntati: valido = spuntati(ui.ChLB_Elenco) > 0; break;
-    case Prova::UnoSpuntato: valido = spuntati(ui.ChLB_Elenco) == 1; break;
-    case Prova::VuotoOUnoSpuntato: valido = ui.ChLB_Elenco->count() == 0 || spuntati(ui.ChLB_Elenco) == 1; break;
-    case Prova::Testo: valido = !ui.MLE_Descrizione->text().isEmpty(); break;
-    case Prova::Data: valido = ui.MLDT_Data->LeggiData().isValid(); break;
-    case Prova::Sempre: valido = true; break;
+    case Prova::Selezionato:
+        valido = IndiceSelezionato() >= 0;
+        break;
+    case Prova::AlcuniSpuntati:
+        valido = spuntati(ui.ChLB_Elenco) > 0;
+        break;
+    case Prova::UnoSpuntato:
+        valido = spuntati(ui.ChLB_Elenco) == 1;
+        break;
+    case Prova::VuotoOUnoSpuntato:
+        valido = ui.ChLB_Elenco->count() == 0 || spuntati(ui.ChLB_Elenco) == 1;
+        break;
+    case Prova::Testo:
+        valido = !ui.MLE_Descrizione->text().isEmpty();
+        break;
+    case Prova::Data:
+        valido = ui.MLDT_Data->LeggiData().isValid();
+        break;
+    case Prova::Sempre:
+        valido = true;
+        break;
     }
     if (!valido) {
         MostraMessaggio(QString::fromUtf16(r->messaggio), {mbOk}, TipoMessaggio::Informazioni);

@@ -89,9 +89,9 @@ bool isAllegato3B(FlagEsame f) { return f == FlagEsame::ALL3B_TEST_DROGHE || f =
 
 bool chiedeTipoTesto(TipoTabella tipo)
 {
-    static constexpr std::array tipi = {TipoTabella::AnamnesiFamiliare,     TipoTabella::AnamnesiIntercorrente,
-                                        TipoTabella::AnamnesiPatologica,    TipoTabella::NoteIdoneita,
-                                        TipoTabella::PatologieAttuali,      TipoTabella::ValutazioniConclusive,
+    static constexpr std::array tipi = {TipoTabella::AnamnesiFamiliare,  TipoTabella::AnamnesiIntercorrente,
+                                        TipoTabella::AnamnesiPatologica, TipoTabella::NoteIdoneita,
+                                        TipoTabella::PatologieAttuali,   TipoTabella::ValutazioniConclusive,
                                         TipoTabella::EsamiIntegrativi};
     return std::find(tipi.begin(), tipi.end(), tipo) != tipi.end();
 }
@@ -103,8 +103,7 @@ QLabel *etichetta(QWidget *parent, const QString &nome, const QString &testo)
     return l;
 }
 
-template <typename T>
-T *controllo(QWidget *parent, const QString &nome)
+template<typename T> T *controllo(QWidget *parent, const QString &nome)
 {
     auto *c = new T(parent);
     c->setObjectName(nome);
@@ -117,9 +116,9 @@ class DelegatoPannello final : public QStyledItemDelegate
 {
 public:
     DelegatoPannello(QObject *parent, std::function<const QList<VoceElenco> &()> voci)
-        : QStyledItemDelegate(parent), m_voci(std::move(voci))
-    {
-    }
+        : QStyledItemDelegate(parent)
+        , m_voci(std::move(voci))
+    { }
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
@@ -335,8 +334,9 @@ TF_Tabelle::TF_Tabelle(TR_Tabelle &voce, quint8 tipoTesto, int chiediTipoTesto, 
     connect(ui.PSB_AddEsameUrineSangue, &QToolButton::clicked, this, &TF_Tabelle::PSB_AddEsameUrineSangueClick);
 
     // Key releases of the edits, check boxes and combos; not the memo, grid or radio buttons.
-    QList<QWidget *> instradati{ui.MLE_Descrizione, ui.MLChB_Visibile, ui.MLCB_RischioAll3B, ui.MLCB_Rischi_D8999,
-                                ui.MLE_EsameCodice, ui.MLE_DocQuelm, ui.MLChB_RadiazioniIonizzanti};
+    QList<QWidget *> instradati{ui.MLE_Descrizione,           ui.MLChB_Visibile,  ui.MLCB_RischioAll3B,
+                                ui.MLCB_Rischi_D8999,         ui.MLE_EsameCodice, ui.MLE_DocQuelm,
+                                ui.MLChB_RadiazioniIonizzanti};
     for (TML_CheckBox *c : ui.MLChB_Flag)
         instradati.append(c);
     InstradaTasti(instradati);
@@ -361,9 +361,9 @@ int TF_Tabelle::lunghezzaMassima() const
 {
     const auto tipo = TipoTabella(m_voce.GetTipoTabella());
     return tipo == TipoTabella::NoteIdoneita || tipo == TipoTabella::ValutazioniConclusive
-                   || tipo == TipoTabella::EsamiIntegrativi
-               ? 255
-               : 100;
+            || tipo == TipoTabella::EsamiIntegrativi
+        ? 255
+        : 100;
 }
 
 void TF_Tabelle::disponiPerTipo(quint8 tipoTesto, int chiediTipoTesto)
@@ -466,8 +466,8 @@ void TF_Tabelle::mostraVoce()
             ui.MLChB_RadiazioniIonizzanti->setChecked(m_voce.GetRadiazioniIonizzanti());
             ui.MLE_DocQuelm->setText(m_voce.GetDOC_QUELM());
             ui.MLE_EsameCodice->setText(m_voce.GetESA_COD());
-            const std::vector<ComponenteEsame> componenti =
-                LeggiComponentiEsame(m_voce.GetCODICE(), m_voce.GetDatabase());
+            const std::vector<ComponenteEsame> componenti = LeggiComponentiEsame(m_voce.GetCODICE(),
+                                                                                 m_voce.GetDatabase());
             QTableWidget *g = ui.AdvStringGrid1;
             // A panel without components still offers one row to fill.
             g->setRowCount(std::max<int>(1, int(componenti.size())));
@@ -513,8 +513,8 @@ QString TF_Tabelle::Valida()
             messaggi += maiuscola + u": Informazione già presente in archivio."_qs + kCapo;
         } else if (!lista.GetUltimoErrore().isEmpty()) {
             // A duplicate that cannot be ruled out is not saved.
-            qCWarning(registroUi).noquote() << "F_Tabelle: duplicate check of" << maiuscola << "failed:"
-                                            << lista.GetUltimoErrore();
+            qCWarning(registroUi).noquote()
+                << "F_Tabelle: duplicate check of" << maiuscola << "failed:" << lista.GetUltimoErrore();
             messaggi += kErroreLettura + kCapo + lista.GetUltimoErrore() + kCapo;
         }
     }
@@ -634,10 +634,7 @@ Esito TF_Tabelle::Salva()
     return Esito::riuscito();
 }
 
-quint8 TF_Tabelle::TipoTestoScelto() const
-{
-    return m_conGruppoTipoTesto && ui.MLRB_Accoda->isChecked() ? 2 : 1;
-}
+quint8 TF_Tabelle::TipoTestoScelto() const { return m_conGruppoTipoTesto && ui.MLRB_Accoda->isChecked() ? 2 : 1; }
 
 Esito TF_Tabelle::caricaVociPannello()
 {

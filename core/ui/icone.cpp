@@ -58,11 +58,20 @@ QPixmap IconaTipoMessaggio(int tipo)
 {
     QStyle::StandardPixmap s;
     switch (tipo) {
-    case 0: s = QStyle::SP_MessageBoxInformation; break;
-    case 1: s = QStyle::SP_MessageBoxCritical; break;
-    case 2: s = QStyle::SP_MessageBoxQuestion; break;
-    case 3: s = QStyle::SP_MessageBoxWarning; break;
-    default: return {};
+    case 0:
+        s = QStyle::SP_MessageBoxInformation;
+        break;
+    case 1:
+        s = QStyle::SP_MessageBoxCritical;
+        break;
+    case 2:
+        s = QStyle::SP_MessageBoxQuestion;
+        break;
+    case 3:
+        s = QStyle::SP_MessageBoxWarning;
+        break;
+    default:
+        return {};
     }
     return QApplication::style()->standardIcon(s).pixmap(48, 48);
 }
@@ -108,9 +117,6 @@ QIcon IconaAggiungi() { return segno(true); }
 
 QIcon IconaRimuovi() { return segno(false); }
 
-QPixmap ImmagineCaricamento()
-{
-    return QApplication::style()->standardIcon(QStyle::SP_BrowserReload).pixmap(48, 48);
-}
+QPixmap ImmagineCaricamento() { return QApplication::style()->standardIcon(QStyle::SP_BrowserReload).pixmap(48, 48); }
 
 } // namespace vorkan::core

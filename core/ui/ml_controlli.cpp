@@ -57,7 +57,10 @@ void impostaTitolo(QWidget *w)
 class ValidatoreEdit final : public QValidator
 {
 public:
-    explicit ValidatoreEdit(TML_Edit *edit) : QValidator(edit), m_edit(edit) {}
+    explicit ValidatoreEdit(TML_Edit *edit)
+        : QValidator(edit)
+        , m_edit(edit)
+    { }
     State validate(QString &testo, int &) const override { return m_edit->valida(testo) ? Acceptable : Invalid; }
 
 private:
@@ -230,8 +233,7 @@ void TML_ComboBox::keyPressEvent(QKeyEvent *evento)
 
 TML_GroupBox::TML_GroupBox(QWidget *parent)
     : TML_GroupBox(QString(), parent)
-{
-}
+{ }
 
 TML_GroupBox::TML_GroupBox(const QString &titolo, QWidget *parent)
     : QGroupBox(titolo, parent)
@@ -259,8 +261,7 @@ void TML_GroupBox::fuocoCambiato(QWidget *prima, QWidget *dopo)
 
 TML_CheckBox::TML_CheckBox(QWidget *parent)
     : TML_CheckBox(QString(), parent)
-{
-}
+{ }
 
 TML_CheckBox::TML_CheckBox(const QString &testo, QWidget *parent)
     : QCheckBox(testo, parent)
@@ -270,8 +271,7 @@ TML_CheckBox::TML_CheckBox(const QString &testo, QWidget *parent)
 
 TML_RadioButton::TML_RadioButton(QWidget *parent)
     : TML_RadioButton(QString(), parent)
-{
-}
+{ }
 
 TML_RadioButton::TML_RadioButton(const QString &testo, QWidget *parent)
     : QRadioButton(testo, parent)

@@ -12,8 +12,8 @@ namespace vorkan::core {
 
 // The input controls every window builds its forms from. The field with the focus
 // turns light blue and bold, and white and normal again when the focus leaves.
-QColor ColoreFuoco();          // red 114, green 196, blue 243
-QColor ColoreFuocoGruppo();    // red 241, green 245, blue 250
+QColor ColoreFuoco();       // red 114, green 196, blue 243
+QColor ColoreFuocoGruppo(); // red 241, green 245, blue 250
 // Gives the field the focus look or the normal one.
 void ImpostaAspettoFuoco(QWidget *campo, bool fuoco);
 // True when the focus moves because the window or a popup is activated: the field

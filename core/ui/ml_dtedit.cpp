@@ -207,8 +207,8 @@ void TML_DTEdit::focusOutEvent(QFocusEvent *evento)
 
 void TML_DTEdit::keyPressEvent(QKeyEvent *evento)
 {
-    const Qt::KeyboardModifiers tenuti =
-        evento->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers tenuti = evento->modifiers()
+        & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (evento->key() == Qt::Key_F7 && tenuti == Qt::NoModifier) {
         SetText(QDate::currentDate().toString(kFormato));
         QLineEdit::keyPressEvent(evento);

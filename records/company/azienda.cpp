@@ -76,7 +76,8 @@ const TabellaColonne<TR_Azienda> &TR_Azienda::Colonne()
         T::Intero("COD_ASL", &A::m_COD_ASL),
         T::Intero("COD_SERT", &A::m_COD_SERT),
         T::Flag("ATTIVA", &A::m_ATTIVA),
-        T::Codice("CON_CAR", &A::m_CON_CAR, ConvertiConservazioneCartelleInCodice, ConvertiCodiceInConservazioneCartelle),
+        T::Codice("CON_CAR", &A::m_CON_CAR, ConvertiConservazioneCartelleInCodice,
+                  ConvertiCodiceInConservazioneCartelle),
         T::Testo("COD_DES", &A::m_COD_DES),
         T::Testo("PEC", &A::m_PEC),
         T::Data("PRS_VIS", &A::m_PRS_VIS),
@@ -292,12 +293,13 @@ QString TR_Azienda::GetSedeLegale() const
 bool TR_Azienda::HaReparti()
 {
     try {
-        const fb::ResultSet rs = DatabaseOPredefinito(DatabaseDi(*this))
-                                     ->Seleziona(ComandoSql(u"SELECT COUNT(*) CONTA FROM REPARTI WHERE COD_AZI = "_qs)
-                                                     .Parametro(m_COD_AZI));
+        const fb::ResultSet rs =
+            DatabaseOPredefinito(DatabaseDi(*this))
+                ->Seleziona(ComandoSql(u"SELECT COUNT(*) CONTA FROM REPARTI WHERE COD_AZI = "_qs).Parametro(m_COD_AZI));
         return rs.ContaRighe() > 0 && rs.valore(0, 0).toInt64() > 0;
     } catch (const fb::Error &e) {
-        qCWarning(registroAziende).noquote() << "departments of company" << m_COD_AZI << "not counted:" << e.messaggio();
+        qCWarning(registroAziende).noquote()
+            << "departments of company" << m_COD_AZI << "not counted:" << e.messaggio();
         SetUltimoErrore(e.messaggio());
         return false;
     }
@@ -428,9 +430,8 @@ bool TRL_Azienda::Carica(const TFiltroAzienda &filtro, bool unico, bool attivePr
     SetUltimoErrore({});
     const QString ordine = attivePrima ? u"ATTIVA DESC, NOM_AZI"_qs : u"NOM_AZI"_qs;
     tempi << u"Prima di OpenQuery : "_qs + adesso();
-    const bool ok =
-        CaricaRecord<TR_Azienda>(GeneraSelect(QString::fromUtf16(TR_Azienda::Tabella), CondizioneFiltro(filtro), ordine),
-                                 unico);
+    const bool ok = CaricaRecord<TR_Azienda>(
+        GeneraSelect(QString::fromUtf16(TR_Azienda::Tabella), CondizioneFiltro(filtro), ordine), unico);
     if (ok)
         tempi << u"Dopo di OpenQuery : "_qs + adesso() << u"Dopo di ciclo m_IBQuery : "_qs + adesso();
     tempi << u"Dopo di Close : "_qs + adesso() << u"Dopo di First : "_qs + adesso();
@@ -461,8 +462,9 @@ bool AggiornaDipendentiAttivi(int codiceAzienda, Database *db)
 {
     try {
         Database *d = DatabaseOPredefinito(db);
-        ComandoSql conta(u"SELECT COUNT(*) CONTA FROM DIPENDENTI INNER JOIN TABELLE ON (DIPENDENTI.STATO = TABELLE.CODICE"
-                         " AND TABELLE.TABELLA = "_qs);
+        ComandoSql conta(
+            u"SELECT COUNT(*) CONTA FROM DIPENDENTI INNER JOIN TABELLE ON (DIPENDENTI.STATO = TABELLE.CODICE"
+            " AND TABELLE.TABELLA = "_qs);
         conta.Parametro(NomeTipoTabella(TipoTabella::StatoDipendente))
             .Testo(u" AND TABELLE.DESCRIZ = 'ATTIVO') WHERE DIPENDENTI.COD_AZI = "_qs)
             .Parametro(codiceAzienda);
@@ -475,8 +477,8 @@ bool AggiornaDipendentiAttivi(int codiceAzienda, Database *db)
                             .Parametro(codiceAzienda));
         return true;
     } catch (const fb::Error &e) {
-        qCWarning(registroAziende).noquote() << "active employees of company" << codiceAzienda
-                                             << "not counted:" << e.messaggio();
+        qCWarning(registroAziende).noquote()
+            << "active employees of company" << codiceAzienda << "not counted:" << e.messaggio();
         return false;
     }
 }

@@ -35,17 +35,17 @@ public:
     // Also the key line: the company the record stands for.
     void SetCOD_AZI(int v);
 
-#define VORKAN_TESTO_AZIENDA(nome)                                                                                    \
-    QString Get##nome() const { return m_##nome; }                                                                    \
+#define VORKAN_TESTO_AZIENDA(nome)                                                                                     \
+    QString Get##nome() const { return m_##nome; }                                                                     \
     void Set##nome(const QString &v) { m_##nome = Taglia(&TR_Azienda::m_##nome, v); }
-#define VORKAN_DATA_AZIENDA(nome)                                                                                     \
-    QDate Get##nome() const { return m_##nome; }                                                                      \
+#define VORKAN_DATA_AZIENDA(nome)                                                                                      \
+    QDate Get##nome() const { return m_##nome; }                                                                       \
     void Set##nome(const QDate &v) { m_##nome = v; }
-#define VORKAN_INTERO_AZIENDA(nome)                                                                                   \
-    int Get##nome() const { return m_##nome; }                                                                        \
+#define VORKAN_INTERO_AZIENDA(nome)                                                                                    \
+    int Get##nome() const { return m_##nome; }                                                                         \
     void Set##nome(int v) { m_##nome = v; }
-#define VORKAN_FLAG_AZIENDA(nome)                                                                                     \
-    bool Get##nome() const { return m_##nome; }                                                                       \
+#define VORKAN_FLAG_AZIENDA(nome)                                                                                      \
+    bool Get##nome() const { return m_##nome; }                                                                        \
     void Set##nome(bool v) { m_##nome = v; }
     VORKAN_TESTO_AZIENDA(NOM_AZI)
     VORKAN_TESTO_AZIENDA(TEL_AZI)
@@ -235,14 +235,15 @@ private:
     QString m_NOM_AZI, m_TEL_AZI, m_FAX_AZI, m_EMAIL, m_PAR_IVA, m_ATT_ESE2, m_COM_LEG, m_PRO_LEG, m_CAP_LEG, m_IND_LEG,
         m_NOM_RAP, m_LNA_RAP, m_LRE_RAP, m_TEL_RAP, m_CEL_RAP, m_EMAIL_RAP, m_ORA_LAV, m_MED_LAV, m_ALT_PAR, m_NOM_PRS,
         m_NOM_ANT, m_NOM_RIS, m_NOM_RUM, m_NOM_VIB, m_NOM_RSP, m_NOM_RSL, m_AZI_NOT, m_ATECO, m_DES_ATECO, m_COD_FIS,
-        m_COD_DES, m_PEC, m_BANCA_NOME, m_BANCA_FIL, m_BANCA_IBAN, m_MED_LA2, m_MED_LA3, m_MED_LA4, m_MED_LA5, m_POR_NOM,
-        m_POR_PSW, m_ABI, m_CAB;
+        m_COD_DES, m_PEC, m_BANCA_NOME, m_BANCA_FIL, m_BANCA_IBAN, m_MED_LA2, m_MED_LA3, m_MED_LA4, m_MED_LA5,
+        m_POR_NOM, m_POR_PSW, m_ABI, m_CAB;
     QDate m_DAT_INS, m_DNA_RAP, m_DAT_PRS, m_DAT_PRS_AGG, m_DAT_ANT, m_DAT_ANT_AGG, m_DAT_RIS, m_DAT_RUM, m_DAT_VIB,
         m_DAT_RSP, m_DAT_RSL, m_PRS_VIS, m_PRS_VIS_2, m_PRS_VIS_3, m_PRS_VIS_4, m_DAT_ULT_VIS, m_DAT_ULT_SOP,
         m_DAT_ULT_SCA_SOP;
     int m_LAV_MIN = 0, m_COD_ASL = 0, m_COD_SERT = 0, m_CON_CAR = 0, m_TP_MDL1 = 0, m_TP_MDL2 = 0, m_TP_MDL3 = 0,
         m_TP_MDL4 = 0, m_TP_MDL5 = 0, m_COD_REF = 0, m_NR_DIP_A = 0, m_POR_ID = 0, m_TIP_PAG = 0, m_DVR = 0;
-    bool m_ATTIVA = false, m_FR_MDL1 = false, m_FR_MDL2 = false, m_FR_MDL3 = false, m_FR_MDL4 = false, m_FR_MDL5 = false;
+    bool m_ATTIVA = false, m_FR_MDL1 = false, m_FR_MDL2 = false, m_FR_MDL3 = false, m_FR_MDL4 = false,
+         m_FR_MDL5 = false;
     QDate m_LAST_MODIFIED;
     QString m_LAST_MODIFIED_HOUR;
     bool m_OFFLINE = false;

@@ -50,7 +50,8 @@ bool ConcludiCancellazione(TMyRecord &record, UnitOfWork &lavoro)
     if (!record.TMyRecord::Cancella())
         return false;
     if (!lavoro.Commit()) {
-        qCWarning(registroAziende).noquote() << "delete of a" << record.GetTabella() << "row undone:" << lavoro.Errore();
+        qCWarning(registroAziende).noquote()
+            << "delete of a" << record.GetTabella() << "row undone:" << lavoro.Errore();
         record.SetUltimoErrore(lavoro.Errore());
         return false;
     }
@@ -99,8 +100,8 @@ QDateTime MomentoUltimaEsportazione(Database *db)
     try {
         Database *d = DatabaseOPredefinito(db);
         TolleranzaErrori tolleranza(d);
-        const fb::ResultSet rs =
-            d->Seleziona(u"SELECT DAT_EXP, ORA_EXP FROM EXPORT ORDER BY DAT_EXP DESC, ORA_EXP DESC"_qs);
+        const fb::ResultSet rs = d->Seleziona(
+            u"SELECT DAT_EXP, ORA_EXP FROM EXPORT ORDER BY DAT_EXP DESC, ORA_EXP DESC"_qs);
         if (rs.ContaRighe() < 1)
             return {};
         const QDate data = rs.valore(0, 0).toDate();

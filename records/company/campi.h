@@ -25,8 +25,7 @@ void RileggiVoce(core::TR_Tabelle &voce, int codice);
 
 // Reloads a code-table lookup by code as RileggiVoce does, creating it on the first call
 // in the owner's state and database.
-template<class T>
-T *CaricaVoce(std::unique_ptr<T> &voce, const core::TMyRecord &proprietario, int codice)
+template<class T> T *CaricaVoce(std::unique_ptr<T> &voce, const core::TMyRecord &proprietario, int codice)
 {
     if (!voce)
         voce = std::make_unique<T>(proprietario.GetStato(), DatabaseDi(proprietario));
@@ -56,8 +55,7 @@ L *RicaricaLista(std::unique_ptr<L> &lista, const core::TMyRecord &proprietario,
 
 // Deletes every row a list holds, each by its own Cancella in state 3, in list order;
 // the result of the last delete, false for an empty list.
-template<class L>
-[[nodiscard]] bool EliminaRighe(L &lista)
+template<class L> [[nodiscard]] bool EliminaRighe(L &lista)
 {
     bool esito = false;
     for (int i = 0; i < lista.Conta(); ++i) {
@@ -71,8 +69,7 @@ template<class L>
 // The rows of a child list of the owner deleted one by one (see EliminaRighe): true when
 // the list loaded and every row went, also for none; otherwise false at the first failure,
 // with its reason as the owner's last error.
-template<class L>
-[[nodiscard]] bool EliminaFigli(core::TMyRecord &proprietario, L &lista)
+template<class L> [[nodiscard]] bool EliminaFigli(core::TMyRecord &proprietario, L &lista)
 {
     if (!lista.GetUltimoErrore().isEmpty()) {
         proprietario.SetUltimoErrore(lista.GetUltimoErrore());

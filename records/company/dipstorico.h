@@ -38,8 +38,8 @@ public:
     void SetDOC_DT_RIL(const QDate &v) { m_DOC_DT_RIL = v; }
     QDate GetDOC_DT_SCAD() const { return m_DOC_DT_SCAD; }
     void SetDOC_DT_SCAD(const QDate &v) { m_DOC_DT_SCAD = v; }
-#define VORKAN_TESTO_STORICO(nome)                                                                                    \
-    QString Get##nome() const { return m_##nome; }                                                                    \
+#define VORKAN_TESTO_STORICO(nome)                                                                                     \
+    QString Get##nome() const { return m_##nome; }                                                                     \
     void Set##nome(const QString &v) { m_##nome = Taglia(&TR_Dip_Storico::m_##nome, v); }
     VORKAN_TESTO_STORICO(IND_DIP)
     VORKAN_TESTO_STORICO(COM_DIP)
@@ -63,8 +63,8 @@ public:
 #undef VORKAN_TESTO_STORICO
     // Code-table codes: document kind, marital status, contract and its detail, and the
     // main, second and third job roles.
-#define VORKAN_CODICE_STORICO(nome)                                                                                   \
-    int Get##nome() const { return m_##nome; }                                                                        \
+#define VORKAN_CODICE_STORICO(nome)                                                                                    \
+    int Get##nome() const { return m_##nome; }                                                                         \
     void Set##nome(int v) { m_##nome = v; }
     VORKAN_CODICE_STORICO(TIP_DOC)
     VORKAN_CODICE_STORICO(STA_CIV)
@@ -107,8 +107,9 @@ private:
     int m_COD_AZI = 0;
     QDate m_DOC_DT_RIL;
     QDate m_DOC_DT_SCAD;
-    QString m_IND_DIP, m_COM_DIP, m_PRO_DIP, m_CAP_DIP, m_NUM_DOC, m_TELEFON, m_MED_CUR, m_MED_COM, m_MED_PRV, m_MED_VIA,
-        m_MED_TEL, m_EMAIL, m_ULT_DES_MAN, m_ULT_DES_MAN_2, m_IND_DOM, m_COM_DOM, m_PRO_DOM, m_CAP_DOM, m_DOC_RIL_DA;
+    QString m_IND_DIP, m_COM_DIP, m_PRO_DIP, m_CAP_DIP, m_NUM_DOC, m_TELEFON, m_MED_CUR, m_MED_COM, m_MED_PRV,
+        m_MED_VIA, m_MED_TEL, m_EMAIL, m_ULT_DES_MAN, m_ULT_DES_MAN_2, m_IND_DOM, m_COM_DOM, m_PRO_DOM, m_CAP_DOM,
+        m_DOC_RIL_DA;
     int m_TIP_DOC = 0, m_STA_CIV = 0, m_TIP_LAV = 0, m_DET_TIP_LAV = 0, m_MANSION = 0, m_MANSION1 = 0, m_MANSION2 = 0;
 };
 

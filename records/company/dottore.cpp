@@ -77,8 +77,8 @@ bool TR_Dottore::ControllaReferenze(const QString &nome, QStringList &aziende, D
 bool TRL_Dottori::Carica(const TFiltroDottori &filtro, const QString &ordine, bool unico)
 {
     SetUltimoErrore({});
-    return CaricaRecord<TR_Dottore>(GeneraSelect(QString::fromUtf16(TR_Dottore::Tabella), CondizioneFiltro(filtro), ordine),
-                                    unico);
+    return CaricaRecord<TR_Dottore>(
+        GeneraSelect(QString::fromUtf16(TR_Dottore::Tabella), CondizioneFiltro(filtro), ordine), unico);
 }
 
 } // namespace vorkan::records

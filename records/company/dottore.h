@@ -21,8 +21,8 @@ public:
 
     explicit TR_Dottore(core::TStatoRecord stato, core::Database *db = nullptr);
 
-#define VORKAN_ACCESSO_DOTTORE(nome)                                                                                  \
-    QString Get##nome() const { return m_##nome; }                                                                    \
+#define VORKAN_ACCESSO_DOTTORE(nome)                                                                                   \
+    QString Get##nome() const { return m_##nome; }                                                                     \
     void Set##nome(const QString &v) { m_##nome = v; }
     VORKAN_ACCESSO_DOTTORE(NOM_DOT)
     VORKAN_ACCESSO_DOTTORE(SPE_DOT)
@@ -56,7 +56,8 @@ public:
     [[nodiscard]] bool Carica(const core::TFiltroDottori &filtro);
     // Appends the companies whose first doctor slot (MED_LAV) names the doctor; true
     // when none does. False, logged and with the list as it was, when they cannot be read.
-    [[nodiscard]] static bool ControllaReferenze(const QString &nome, QStringList &aziende, core::Database *db = nullptr);
+    [[nodiscard]] static bool ControllaReferenze(const QString &nome, QStringList &aziende,
+                                                 core::Database *db = nullptr);
 
 private:
     QString m_NOM_DOT, m_SPE_DOT, m_SPE_DOT_2, m_IND_DOT, m_COM_DOT, m_PRO_DOT, m_CAP_DOT, m_TEL_DOT, m_CEL_DOT,

@@ -34,8 +34,7 @@ struct FigliEsposizione {
 // The six children: descrizione, UMiRis, ValRis, UMiTem, ValTem, NotRis.
 void ScriviFigliEsposizioneXML(const pugi::xml_node &nodo, const FigliEsposizione &figli);
 
-template<class Base>
-class ConEsposizione : public Base
+template<class Base> class ConEsposizione : public Base
 {
 public:
     static constexpr int LunghezzaVAL_RIS = 10;
@@ -60,8 +59,7 @@ public:
 
     // The six columns in the table of R (a class built on this one): COD_RIS (a key
     // line), UMI_RIS, VAL_RIS, UMI_TEM, VAL_TEM, NOT_RIS, in this order.
-    template<class R>
-    static std::array<typename core::TabellaColonne<R>::Colonna, 6> ColonneEsposizione()
+    template<class R> static std::array<typename core::TabellaColonne<R>::Colonna, 6> ColonneEsposizione()
     {
         using T = core::TabellaColonne<R>;
         return {
@@ -80,8 +78,9 @@ protected:
     // The six XML children, from the entries and the values.
     void ScriviEsposizioneXML(const pugi::xml_node &nodo)
     {
-        ScriviFigliEsposizioneXML(nodo, {GetRischio()->GetDESCRIZ(), GetUnitaMisuraRischio()->GetDESCRIZ(), m_VAL_RIS,
-                                         GetUnitaMisuraTempo()->GetDESCRIZ(), m_VAL_TEM, m_NOT_RIS});
+        ScriviFigliEsposizioneXML(nodo,
+                                  {GetRischio()->GetDESCRIZ(), GetUnitaMisuraRischio()->GetDESCRIZ(), m_VAL_RIS,
+                                   GetUnitaMisuraTempo()->GetDESCRIZ(), m_VAL_TEM, m_NOT_RIS});
     }
 
 private:

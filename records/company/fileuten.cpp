@@ -55,7 +55,8 @@ TR_FileUten::TR_FileUten(TStatoRecord stato, Database *db)
 bool TRL_FileUten::Carica(const QString &ordine, bool esattamenteUno)
 {
     SetUltimoErrore({});
-    return CaricaRecord<TR_FileUten>(GeneraSelect(QString::fromUtf16(TR_FileUten::Tabella), {}, ordine), esattamenteUno);
+    return CaricaRecord<TR_FileUten>(GeneraSelect(QString::fromUtf16(TR_FileUten::Tabella), {}, ordine),
+                                     esattamenteUno);
 }
 
 QString TestoUltimaUscita(const QDateTime &momento) { return momento.toString(u"dd/MM/yyyy HH:mm:ss"_qs); }

@@ -24,8 +24,8 @@ public:
     // nullptr is the data module's database.
     explicit TR_FileUten(core::TStatoRecord stato, core::Database *db = nullptr);
 
-#define VORKAN_TESTO_FILEUTEN(colonna)                                                                                \
-    QString Get##colonna() const { return m_##colonna; }                                                             \
+#define VORKAN_TESTO_FILEUTEN(colonna)                                                                                 \
+    QString Get##colonna() const { return m_##colonna; }                                                               \
     void Set##colonna(const QString &valore) { m_##colonna = valore; }
     VORKAN_TESTO_FILEUTEN(NOM_UTE)
     VORKAN_TESTO_FILEUTEN(COG_ALL_3B)
@@ -83,6 +83,7 @@ QString TestoUltimaUscita(const QDateTime &momento);
 // Stores the exit time in ULT_USC of the one owner row with an UPDATE of that column
 // alone. Nothing is written, and false comes back with the reason in `errore`, when the
 // table holds no row or several, lacks the column, or the write fails.
-[[nodiscard]] bool ScriviUltimaUscita(const QDateTime &momento, core::Database *db = nullptr, QString *errore = nullptr);
+[[nodiscard]] bool ScriviUltimaUscita(const QDateTime &momento, core::Database *db = nullptr,
+                                      QString *errore = nullptr);
 
 } // namespace vorkan::records

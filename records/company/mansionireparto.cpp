@@ -105,7 +105,7 @@ TR_Scadenza *TR_Rep_Man_Prg_Srv_San::GetScadenza() { return CaricaVoce(m_scadenz
 bool TR_Rep_Man_Prg_Srv_San::Corrisponde(const Filtro &f) const
 {
     return m_COD_REP == f.GetCOD_REP() && m_COD_MAN == f.GetCOD_MAN() && m_COD_ESA == f.GetCOD_ESA()
-           && m_COD_SCA == f.GetCOD_SCA() && m_COD_AZI == f.GetCOD_AZI();
+        && m_COD_SCA == f.GetCOD_SCA() && m_COD_AZI == f.GetCOD_AZI();
 }
 
 // ---------------------------------------------------------------- REP_MAN_RIS
@@ -131,7 +131,7 @@ TR_Rep_Man_Ris::TR_Rep_Man_Ris(TStatoRecord stato, Database *db)
 bool TR_Rep_Man_Ris::Corrisponde(const Filtro &f) const
 {
     return m_COD_REP == f.GetCOD_REP() && m_COD_MAN == f.GetCOD_MAN() && GetCOD_RIS() == f.GetCOD_RIS()
-           && m_COD_AZI == f.GetCOD_AZI();
+        && m_COD_AZI == f.GetCOD_AZI();
 }
 
 // ---------------------------------------------------------------- REP_MAN_VAC
@@ -167,7 +167,7 @@ void TR_Rep_Man_Vac::LeggiRiga(const Riga &r)
 bool TR_Rep_Man_Vac::Corrisponde(const Filtro &f) const
 {
     return m_COD_REP == f.GetCOD_REP() && m_COD_MAN == f.GetCOD_MAN() && m_COD_VAC == f.GetCOD_VAC()
-           && m_TIP_OBB == f.GetTIP_OBB() && m_COD_AZI == f.GetCOD_AZI();
+        && m_TIP_OBB == f.GetTIP_OBB() && m_COD_AZI == f.GetCOD_AZI();
 }
 
 } // namespace vorkan::records

@@ -143,8 +143,7 @@ private:
 core::ComandoSql CondizionePerReparto(const core::TFiltroReparto &filtro);
 
 // The list of one of the five tables, with the loaders and deletes they share.
-template<class R>
-class TRL_RigheMansioneReparto : public core::TMyRecordListOf<R>
+template<class R> class TRL_RigheMansioneReparto : public core::TMyRecordListOf<R>
 {
 public:
     using core::TMyRecordListOf<R>::TMyRecordListOf;

@@ -5,7 +5,7 @@
 namespace vorkan::core {
 class TMyRecord;
 class TMyRecordList;
-}
+} // namespace vorkan::core
 
 namespace vorkan::records {
 

@@ -18,8 +18,7 @@ EliminazioneDipendentiReparto &eliminazioneDipendenti()
     return eliminazione;
 }
 
-template<class L>
-L *ricarica(std::unique_ptr<L> &lista, const TMyRecord &reparto, const TFiltroReparto &filtro)
+template<class L> L *ricarica(std::unique_ptr<L> &lista, const TMyRecord &reparto, const TFiltroReparto &filtro)
 {
     return RicaricaLista(lista, reparto, filtro.GetCodice(), [&](L &l) { return l.CaricaPerReparto(filtro, false); });
 }
@@ -145,11 +144,12 @@ bool TR_Reparto::HaDipendenti()
 {
     try {
         Database *db = GetDatabase();
-        const fb::ResultSet rs =
-            db->Seleziona(ComandoSql(u"SELECT COUNT(*) CONTA FROM DIPENDENTI WHERE COD_REP = "_qs).Parametro(m_COD_REP));
+        const fb::ResultSet rs = db->Seleziona(
+            ComandoSql(u"SELECT COUNT(*) CONTA FROM DIPENDENTI WHERE COD_REP = "_qs).Parametro(m_COD_REP));
         return rs.ContaRighe() > 0 && rs.valore(0, 0).toInt64() > 0;
     } catch (const fb::Error &e) {
-        qCWarning(registroAziende).noquote() << "employees of department" << m_COD_REP << "not counted:" << e.messaggio();
+        qCWarning(registroAziende).noquote()
+            << "employees of department" << m_COD_REP << "not counted:" << e.messaggio();
         SetUltimoErrore(e.messaggio());
         return false;
     }
@@ -184,8 +184,8 @@ bool TR_Reparto::Cancella()
                 // A failed statement of theirs also fails the unit of work.
                 eliminazioneDipendenti()(m_COD_REP, DatabaseDi(*this));
             } catch (const fb::Error &e) {
-                qCWarning(registroAziende).noquote() << "employees of department" << m_COD_REP
-                                                     << "not deleted:" << e.messaggio();
+                qCWarning(registroAziende).noquote()
+                    << "employees of department" << m_COD_REP << "not deleted:" << e.messaggio();
                 SetUltimoErrore(e.messaggio());
                 return false;
             }

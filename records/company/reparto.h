@@ -33,8 +33,8 @@ public:
     int GetCOD_REP() const { return m_COD_REP; }
     // Also the key line: the department the record stands for.
     void SetCOD_REP(int v);
-#define VORKAN_TESTO_REPARTO(nome)                                                                                    \
-    QString Get##nome() const { return m_##nome; }                                                                    \
+#define VORKAN_TESTO_REPARTO(nome)                                                                                     \
+    QString Get##nome() const { return m_##nome; }                                                                     \
     void Set##nome(const QString &v) { m_##nome = Taglia(&TR_Reparto::m_##nome, v); }
     VORKAN_TESTO_REPARTO(DES_REP)
     VORKAN_TESTO_REPARTO(MAN_REP)
@@ -113,8 +113,8 @@ private:
     int m_COD_REP = 0;
     int m_COD_AZI = 0;
     int m_COD_STA = 0;
-    QString m_DES_REP, m_MAN_REP, m_DES_MAC, m_MIS_PRE, m_MAT_UTI, m_RIS_REP, m_RIS_RUM, m_MIS_ADO, m_SCADENZA, m_RIL_RIS,
-        m_DEF_VAL_RUM, m_REP_NOT, m_DEF_VAL_VCI, m_DEF_VAL_VMB;
+    QString m_DES_REP, m_MAN_REP, m_DES_MAC, m_MIS_PRE, m_MAT_UTI, m_RIS_REP, m_RIS_RUM, m_MIS_ADO, m_SCADENZA,
+        m_RIL_RIS, m_DEF_VAL_RUM, m_REP_NOT, m_DEF_VAL_VCI, m_DEF_VAL_VMB;
     QDate m_LAST_MODIFIED;
     QString m_LAST_MODIFIED_HOUR;
 };

@@ -25,7 +25,8 @@ bool ElementoSemplice(const pugi::xml_node &n)
     if (n.type() != pugi::node_element)
         return false;
     const pugi::xml_node figlio = n.first_child();
-    return figlio && !figlio.next_sibling() && (figlio.type() == pugi::node_pcdata || figlio.type() == pugi::node_cdata);
+    return figlio && !figlio.next_sibling()
+        && (figlio.type() == pugi::node_pcdata || figlio.type() == pugi::node_cdata);
 }
 
 pugi::xml_node CercaChiave(pugi::xml_document &doc, const QByteArray &chiave)
@@ -56,7 +57,8 @@ const TabellaColonne<TR_Stampe_Opzioni> &TR_Stampe_Opzioni::Colonne()
 }
 
 TR_Stampe_Opzioni::TR_Stampe_Opzioni(Database *db)
-    : RecordConColonne(tstrInsert, db), m_documento(std::make_unique<pugi::xml_document>())
+    : RecordConColonne(tstrInsert, db)
+    , m_documento(std::make_unique<pugi::xml_document>())
 {
     SetTabella(QString::fromUtf16(Tabella));
     DichiaraChiavi();
@@ -174,13 +176,23 @@ bool TR_Stampe_Opzioni::Salva()
 }
 
 const std::array<const char16_t *, TR_Tabsheet_Visita_Medica::NumeroSezioni> TR_Tabsheet_Visita_Medica::Chiavi = {
-    u"dati_generali_visita_medica", u"rischi_protezioni", u"anamnesi_personale", u"sostanze_stupefacenti",
-    u"esame_obiettivo", u"vaccinazioni", u"malattie_professionali", u"anamnesi_lavorativa", u"infortuni_traumi",
-    u"anamnesi_patologica_familiare", u"programma_sorveglianza_sanitaria", u"anamnesi_familiare",
+    u"dati_generali_visita_medica",
+    u"rischi_protezioni",
+    u"anamnesi_personale",
+    u"sostanze_stupefacenti",
+    u"esame_obiettivo",
+    u"vaccinazioni",
+    u"malattie_professionali",
+    u"anamnesi_lavorativa",
+    u"infortuni_traumi",
+    u"anamnesi_patologica_familiare",
+    u"programma_sorveglianza_sanitaria",
+    u"anamnesi_familiare",
     u"diagnosi_principale",
 };
 
-TR_Tabsheet_Visita_Medica::TR_Tabsheet_Visita_Medica(Database *db) : TR_Stampe_Opzioni(db)
+TR_Tabsheet_Visita_Medica::TR_Tabsheet_Visita_Medica(Database *db)
+    : TR_Stampe_Opzioni(db)
 {
     SetNome(u"TABSHEET VISITA MEDICA"_qs);
 }
@@ -194,7 +206,8 @@ void TR_Tabsheet_Visita_Medica::LeggiOpzioni()
         for (int i = 0; i < NumeroSezioni; ++i)
             m_posizioni[size_t(i)] = i + 1;
         if (!LetturaFallita() && !Salva())
-            qCWarning(registroAziende).noquote() << "default order of" << GetNome() << "not stored:" << GetUltimoErrore();
+            qCWarning(registroAziende).noquote()
+                << "default order of" << GetNome() << "not stored:" << GetUltimoErrore();
         return;
     }
     for (int i = 0; i < NumeroSezioni; ++i)

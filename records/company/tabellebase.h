@@ -38,8 +38,7 @@ inline void RifiutaInserimento(core::TStatoRecord stato, const QString &messaggi
 qint64 ChiaveProposta(core::TMyRecord &record);
 
 // The list class of a reference table.
-template<class R>
-class TRL_TabellaBase : public core::TMyRecordListOf<R>
+template<class R> class TRL_TabellaBase : public core::TMyRecordListOf<R>
 {
 public:
     using core::TMyRecordListOf<R>::TMyRecordListOf;
@@ -47,8 +46,7 @@ public:
     // The rows matching the filter (every row with no criterion set), in the table's
     // order; with unico exactly one must match, otherwise at least one. False leaves the
     // list empty, with a query error as last error.
-    template<class F>
-    [[nodiscard]] bool Carica(const F &filtro, const QString &ordine, bool unico)
+    template<class F> [[nodiscard]] bool Carica(const F &filtro, const QString &ordine, bool unico)
     {
         return carica(core::CondizioneFiltro(filtro), ordine, unico);
     }
@@ -57,8 +55,7 @@ public:
 
     // Deletes the matching rows one by one, each in state tstrDelete; the result of the
     // last delete, false when nothing matched.
-    template<class F>
-    [[nodiscard]] bool CancellaPerFiltro(const F &filtro)
+    template<class F> [[nodiscard]] bool CancellaPerFiltro(const F &filtro)
     {
         return Carica(filtro, {}, false) && EliminaRighe(*this);
     }
@@ -85,8 +82,7 @@ private:
 // Loads the one row of the filter into the record: its columns and its key lines; the
 // record's state stays as it is. False, with the record unchanged, when none or several
 // rows match.
-template<class R>
-[[nodiscard]] bool CaricaNelRecord(R &record, const typename R::Filtro &filtro)
+template<class R> [[nodiscard]] bool CaricaNelRecord(R &record, const typename R::Filtro &filtro)
 {
     TRL_TabellaBase<R> lista(DatabaseDi(record));
     if (!lista.Carica(filtro, {}, true))
@@ -99,8 +95,7 @@ template<class R>
 }
 
 // A new record with the source's columns and neutral key lines: saving it inserts a row.
-template<class R>
-std::unique_ptr<R> CopiaNuova(const R &sorgente)
+template<class R> std::unique_ptr<R> CopiaNuova(const R &sorgente)
 {
     auto copia = std::make_unique<R>(core::tstrInsert);
     copia->CreaCopia(sorgente);

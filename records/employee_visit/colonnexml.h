@@ -17,8 +17,7 @@ void FiglioColonnaXML(pugi::xml_node &nodo, const core::DefinizioneColonna &colo
 
 // The children of a record whose element follows its columns one by one: the columns of
 // its table that name a child (.Xml), in table order.
-template<class R>
-void ScriviColonneXML(pugi::xml_node &nodo, const R &record)
+template<class R> void ScriviColonneXML(pugi::xml_node &nodo, const R &record)
 {
     const auto &tabella = R::Colonne();
     for (const auto &c : tabella.Colonne())
@@ -27,8 +26,7 @@ void ScriviColonneXML(pugi::xml_node &nodo, const R &record)
 }
 
 // One child of the node per row of the list, filled by the row's ScriviXML.
-template<class Nodo, class L>
-void ScriviRigheXML(Nodo &nodo, const char *nome, L &lista)
+template<class Nodo, class L> void ScriviRigheXML(Nodo &nodo, const char *nome, L &lista)
 {
     for (int i = 0; i < lista.Conta(); ++i)
         lista.Elemento(i)->ScriviXML(nodo.append_child(nome));

@@ -69,17 +69,11 @@ TR_Dipendente::~TR_Dipendente() = default;
 
 TR_Sesso *TR_Dipendente::GetSesso() { return CaricaVoce(m_sesso, *this, m_SESSO); }
 
-TR_StatoDipendente *TR_Dipendente::GetStatoDipendente()
-{
-    return CaricaVoce(m_statoDipendente, *this, m_STATO);
-}
+TR_StatoDipendente *TR_Dipendente::GetStatoDipendente() { return CaricaVoce(m_statoDipendente, *this, m_STATO); }
 
 TR_Razza *TR_Dipendente::GetRazza() { return CaricaVoce(m_razza, *this, m_RAZZA); }
 
-TR_ServizioMilitare *TR_Dipendente::GetServizioMilitare()
-{
-    return CaricaVoce(m_servizioMilitare, *this, m_SER_MIL);
-}
+TR_ServizioMilitare *TR_Dipendente::GetServizioMilitare() { return CaricaVoce(m_servizioMilitare, *this, m_SER_MIL); }
 
 int TR_Dipendente::GetSessoMF()
 {
@@ -129,7 +123,8 @@ bool TR_Dipendente::haRighe(const ComandoSql &conteggio, const char *cosa)
         const fb::ResultSet rs = GetDatabase()->Seleziona(conteggio);
         return rs.ContaRighe() && rs.valore(0, 0).toInt64() > 0;
     } catch (const fb::Error &e) {
-        qCWarning(registroDipendentiVisite).noquote() << cosa << "of employee" << m_COD_DIP << "not read:" << e.messaggio();
+        qCWarning(registroDipendentiVisite).noquote()
+            << cosa << "of employee" << m_COD_DIP << "not read:" << e.messaggio();
         SetUltimoErrore(e.messaggio());
         return true;
     }
@@ -187,8 +182,7 @@ L *CaricaLista(std::unique_ptr<L> &lista, TR_Dipendente &dipendente, const char 
     return lista.get();
 }
 
-template<class L>
-L *CaricaListaPropria(std::unique_ptr<L> &lista, TR_Dipendente &dipendente, const char *cosa)
+template<class L> L *CaricaListaPropria(std::unique_ptr<L> &lista, TR_Dipendente &dipendente, const char *cosa)
 {
     return CaricaLista(lista, dipendente, cosa, [&](L &l) {
         TFiltroDipendente filtro;
@@ -241,8 +235,8 @@ std::optional<QString> TR_Dipendente::NotaOperazioneSlave() { return m_NOM_DIP; 
 bool TRL_Dipendente::Carica(const TFiltroDipendente &filtro, const QString &ordine, bool esattamenteUno)
 {
     SetUltimoErrore({});
-    return CaricaRecord<TR_Dipendente>(GeneraSelect(kTabella, CondizioneFiltro(filtro), ordine.isEmpty() ? kNOM_DIP : ordine),
-                                       esattamenteUno);
+    return CaricaRecord<TR_Dipendente>(
+        GeneraSelect(kTabella, CondizioneFiltro(filtro), ordine.isEmpty() ? kNOM_DIP : ordine), esattamenteUno);
 }
 
 } // namespace vorkan::records

@@ -89,8 +89,9 @@ const TabellaColonne<TR_Dip_Vaccinazioni> &TR_Dip_Vaccinazioni::Colonne()
     static const T colonne = {
         T::Intero("COD_DIP", &V::m_COD_DIP).Chiave(),
         T::Codice("COD_VAC", &V::m_COD_VAC, ConvertiVaccinazioneInCodice, ConvertiCodiceInVaccinazione)
-            .Conversione(&V::letteraVaccino,
-                         [](V &v, const Valore &x) { v.m_COD_VAC = ConvertiCodiceInVaccinazione(x.toString().trimmed()); })
+            .Conversione(
+                &V::letteraVaccino,
+                [](V &v, const Valore &x) { v.m_COD_VAC = ConvertiCodiceInVaccinazione(x.toString().trimmed()); })
             .Chiave()
             .Xml("Vaccinazione"),
         T::Codice("TIP_OBB", &V::m_TIP_OBB, ConvertiObbligoVaccinaleInCodice, ConvertiCodiceInObbligoVaccinale)

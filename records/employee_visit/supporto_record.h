@@ -18,8 +18,7 @@ namespace vorkan::records {
 // Base of the employee and visit records (R): keyed by a code the table's trigger draws
 // from a generator (the table's numbered key) and the company, stamped with the moment of
 // the change on the portable copy.
-template<class R>
-class TR_RecordNumerato : public core::RecordConColonne<R>
+template<class R> class TR_RecordNumerato : public core::RecordConColonne<R>
 {
 public:
     // The columns; an insert or update that is stamped (TimbroDiScrittura) then writes
@@ -41,8 +40,7 @@ protected:
 };
 
 // A list of one table's records loaded by a condition.
-template<class R>
-class TRL_SottoRecord : public core::TMyRecordListOf<R>
+template<class R> class TRL_SottoRecord : public core::TMyRecordListOf<R>
 {
 public:
     using core::TMyRecordListOf<R>::TMyRecordListOf;

@@ -139,7 +139,10 @@ public:
     core::TR_Aborti *GetAbortiVolontari() { return voce<core::TR_Aborti>(18, m_ABORT_V); }
     core::TR_UsoContraccettivi *GetUsoContraccettivi() { return voce<core::TR_UsoContraccettivi>(19, m_CONTR); }
     core::TR_CondizioniGenerali *GetCondizioniGenerali() { return voce<core::TR_CondizioniGenerali>(20, m_CON_GEN); }
-    core::TR_StrutturaScheletrica *GetStrutturaScheletrica() { return voce<core::TR_StrutturaScheletrica>(21, m_STR_SCH); }
+    core::TR_StrutturaScheletrica *GetStrutturaScheletrica()
+    {
+        return voce<core::TR_StrutturaScheletrica>(21, m_STR_SCH);
+    }
     core::TR_Digestione *GetDigestione() { return voce<core::TR_Digestione>(22, m_DIGEST); }
 
     // The children of "anamnesiPersonale": codes as their entries' descriptions, the
@@ -148,8 +151,7 @@ public:
 
 private:
     // The entry of the i-th code column, re-read for its current code.
-    template<class T>
-    T *voce(size_t i, int codice);
+    template<class T> T *voce(size_t i, int codice);
 
     int m_COD_VIS = 0;
     int m_PARTO = 0;
@@ -196,8 +198,7 @@ private:
     std::array<std::unique_ptr<core::TR_Tabelle>, 23> m_voci;
 };
 
-template<class T>
-T *TR_Vis_Anam_Per::voce(size_t i, int codice)
+template<class T> T *TR_Vis_Anam_Per::voce(size_t i, int codice)
 {
     auto &slot = m_voci.at(i);
     if (!slot)

@@ -117,10 +117,7 @@ TR_Vis_Vaccinazione::TR_Vis_Vaccinazione(TStatoRecord stato, Database *db)
 
 TR_Vis_Vaccinazione::~TR_Vis_Vaccinazione() = default;
 
-TR_Vaccinazione *TR_Vis_Vaccinazione::GetVaccinazione()
-{
-    return CaricaVoce(m_vaccinazione, *this, m_COD_VAC);
-}
+TR_Vaccinazione *TR_Vis_Vaccinazione::GetVaccinazione() { return CaricaVoce(m_vaccinazione, *this, m_COD_VAC); }
 
 void TR_Vis_Vaccinazione::LeggiRiga(const Riga &riga)
 {
@@ -225,9 +222,10 @@ bool TRL_Vis_Mal_Pro::CaricaPerVisita(const TFiltroVisita &filtro, bool esattame
     ComandoSql condizione = CondizioneSottoRecordVisita(filtro);
     if (!filtro.GetListaCOD_STA().isEmpty()) {
         // The sites of the employees' current departments.
-        ComandoSql t(u"EXISTS (SELECT * FROM VISITE MV, DIPENDENTI MD, REPARTI MR WHERE MV.COD_VIS = VIS_MAL_PRO.COD_VIS"
-                     " AND MV.COD_AZI = VIS_MAL_PRO.COD_AZI AND MD.COD_DIP = MV.COD_DIP AND MD.COD_AZI = MV.COD_AZI"
-                     " AND MD.COD_REP = MR.COD_REP AND "_qs);
+        ComandoSql t(
+            u"EXISTS (SELECT * FROM VISITE MV, DIPENDENTI MD, REPARTI MR WHERE MV.COD_VIS = VIS_MAL_PRO.COD_VIS"
+            " AND MV.COD_AZI = VIS_MAL_PRO.COD_AZI AND MD.COD_DIP = MV.COD_DIP AND MD.COD_AZI = MV.COD_AZI"
+            " AND MD.COD_REP = MR.COD_REP AND "_qs);
         ComandoSql siti;
         termini::AggiungiLista(siti, u"MR.COD_STA"_qs, filtro.GetListaCOD_STA());
         AccodaAnd(condizione, t.Accoda(siti).Testo(u")"_qs));

@@ -125,8 +125,7 @@ namespace {
 
 // A child list of a medical visit: kept, and reloaded by the visit's code and company
 // only when the visit is a "VISITA MEDICA"; a failed load becomes the visit's last error.
-template<class L>
-L *ListaVisita(std::unique_ptr<L> &lista, TR_Visita &visita, const char *cosa)
+template<class L> L *ListaVisita(std::unique_ptr<L> &lista, TR_Visita &visita, const char *cosa)
 {
     if (!lista)
         lista = std::make_unique<L>(visita.GetDatabase());
@@ -213,8 +212,9 @@ bool TRL_Visita::Carica(const TFiltroVisita &filtro, const QString &ordine, bool
     if (!perNomeDipendente)
         return CaricaRecord<TR_Visita>(GeneraSelect(kTabella, condizione, ordine), esattamenteUno);
     // The visit's employee is the row of its own company.
-    const QString tabelle = kTabella + u" INNER JOIN DIPENDENTI ON (DIPENDENTI.COD_DIP = VISITE.COD_DIP"
-                                       " AND DIPENDENTI.COD_AZI = VISITE.COD_AZI)"_qs;
+    const QString tabelle = kTabella
+        + u" INNER JOIN DIPENDENTI ON (DIPENDENTI.COD_DIP = VISITE.COD_DIP"
+          " AND DIPENDENTI.COD_AZI = VISITE.COD_AZI)"_qs;
     const QString ordinePerNome = ordine.isEmpty() ? u"DIPENDENTI.NOM_DIP"_qs : u"DIPENDENTI.NOM_DIP, "_qs + ordine;
     return CaricaRecord<TR_Visita>(GeneraSelect(tabelle, condizione, ordinePerNome, u"VISITE.*, DIPENDENTI.NOM_DIP"_qs),
                                    esattamenteUno);

@@ -143,10 +143,7 @@ public:
     QDate GetLAST_MODIFIED() const { return m_LAST_MODIFIED; }
     void SetLAST_MODIFIED(const QDate &v) { m_LAST_MODIFIED = v; }
     QString GetLAST_MODIFIED_HOUR() const { return m_LAST_MODIFIED_HOUR; }
-    void SetLAST_MODIFIED_HOUR(const QString &v)
-    {
-        m_LAST_MODIFIED_HOUR = Taglia(&TR_Visita::m_LAST_MODIFIED_HOUR, v);
-    }
+    void SetLAST_MODIFIED_HOUR(const QString &v) { m_LAST_MODIFIED_HOUR = Taglia(&TR_Visita::m_LAST_MODIFIED_HOUR, v); }
     int GetCOD_AZI() const { return m_COD_AZI; }
     void SetCOD_AZI(int v) { m_COD_AZI = v; }
 
@@ -168,7 +165,7 @@ public:
     bool IsSpirometria();
     // The exam type carries the module flag.
     bool EsamePrevede(core::FlagEsame flag);
-#define VORKAN_PREVEDE(colonna, xml)                                                                                  \
+#define VORKAN_PREVEDE(colonna, xml)                                                                                   \
     bool EsamePrevede##colonna() { return EsamePrevede(core::FlagEsame::colonna); }
     VORKAN_FLAG_ESAME(VORKAN_PREVEDE)
 #undef VORKAN_PREVEDE

@@ -39,13 +39,11 @@ double LeggiDecimale(const QString &testo)
 }
 
 // A number of the member m kept as decimal text.
-template<double TR_Personalizzazioni::*m>
-Valore DecimaleScritto(const TR_Personalizzazioni &p)
+template<double TR_Personalizzazioni::*m> Valore DecimaleScritto(const TR_Personalizzazioni &p)
 {
     return Valore(TestoDecimale(p.*m));
 }
-template<double TR_Personalizzazioni::*m>
-void DecimaleLetto(TR_Personalizzazioni &p, const Valore &v)
+template<double TR_Personalizzazioni::*m> void DecimaleLetto(TR_Personalizzazioni &p, const Valore &v)
 {
     p.*m = LeggiDecimale(v.toString());
 }
@@ -76,7 +74,7 @@ const TabellaColonne<TR_Personalizzazioni> &TR_Personalizzazioni::Colonne()
 #define VORKAN_PERS_COLONNA_FLAG(c) T::Flag(#c, &P::m_##c)
 #define VORKAN_PERS_COLONNA_INT(c) T::Intero(#c, &P::m_##c)
 #define VORKAN_PERS_COLONNA_SMALL(c) T::Intero(#c, &P::m_##c)
-#define VORKAN_PERS_COLONNA_DEC(c)                                                                                    \
+#define VORKAN_PERS_COLONNA_DEC(c)                                                                                     \
     T::Reale(#c, &P::m_##c).Conversione(&DecimaleScritto<&P::m_##c>, &DecimaleLetto<&P::m_##c>)
 #define VORKAN_PERS_COLONNA_CODICE(c) T::Codice(#c, &P::m_##c, kCodice##c.scrivi, kCodice##c.leggi).PrimaLettera()
 #define VORKAN_PERS_COLONNA_TESTO(c) T::Testo(#c, &P::m_##c)
@@ -85,7 +83,7 @@ const TabellaColonne<TR_Personalizzazioni> &TR_Personalizzazioni::Colonne()
 #define VORKAN_PERS_COLONNA_SEGRETO(c) T::Testo(#c, &P::m_##c)
 #define VORKAN_PERS_R(...) __VA_ARGS__
 #define VORKAN_PERS_O(...) __VA_ARGS__.Successiva()
-#define VORKAN_COLONNA(tipo, colonna, richiesta, iniziale)                                                            \
+#define VORKAN_COLONNA(tipo, colonna, richiesta, iniziale)                                                             \
     VORKAN_PERS_##richiesta(VORKAN_PERS_COLONNA_##tipo(colonna).Iniziale(Valore iniziale)),
     static const T colonne = {VORKAN_COLONNE_PERSONALIZZAZIONI(VORKAN_COLONNA)};
 #undef VORKAN_COLONNA

@@ -36,7 +36,8 @@ const QDate kScadenzaIniziale(2000, 1, 1);
 QDate ScadenzaAttesa(const QDate &d, int mesi)
 {
     using namespace std::chrono;
-    year_month_day t = year_month_day{year{d.year()}, month{unsigned(d.month())}, day{unsigned(d.day())}} + months{mesi};
+    year_month_day t = year_month_day{year{d.year()}, month{unsigned(d.month())}, day{unsigned(d.day())}}
+        + months{mesi};
     if (!t.ok())
         t = year_month_day{year_month_day_last{t.year(), month_day_last{t.month()}}};
     const year_month_day r{sys_days{t} - days{1}};
@@ -131,7 +132,8 @@ SET TERM ; ^
             }
             QDate giorno(tra(2018, 2024), tra(1, 12), 1);
             // Month ends matter most.
-            giorno = giorno.addDays(tra(1, 3) == 1 ? giorno.daysInMonth() - tra(1, 4) : tra(0, giorno.daysInMonth() - 1));
+            giorno = giorno.addDays(tra(1, 3) == 1 ? giorno.daysInMonth() - tra(1, 4)
+                                                   : tra(0, giorno.daysInMonth() - 1));
             QTime ora = tra(1, 5) == 1 ? QTime(0, 0) : QTime(tra(8, 18), tra(0, 59));
             // Some visits on the same day as the employee's last one.
             if (ultima.count(v.dipendente) && tra(1, 8) == 1) {
@@ -160,8 +162,9 @@ SET TERM ; ^
         UnitOfWork uow(&s_db->db());
         for (const Visita &v : s_visite) {
             (void)s_db->db().Esegui(ComandoSql::ConParametri(
-                sql, {v.codice, v.azienda, v.dipendente, v.esame, v.scadenza ? Valore(v.scadenza) : Valore(),
-                      v.data.isValid() ? Valore(v.data) : Valore(), kScadenzaIniziale}));
+                sql,
+                {v.codice, v.azienda, v.dipendente, v.esame, v.scadenza ? Valore(v.scadenza) : Valore(),
+                 v.data.isValid() ? Valore(v.data) : Valore(), kScadenzaIniziale}));
         }
         ASSERT_TRUE(uow.Commit()) << uow.Errore().toStdString();
     }
@@ -281,8 +284,7 @@ TEST_F(Bonifiche, VisitDeadlinesFromThePreviousMedicalVisit)
         }
         const Visita *prima = nullptr;
         for (const Visita &w : s_visite) {
-            if (w.esame != kVisitaMedica || w.azienda != v.azienda || w.dipendente != v.dipendente
-                || !w.data.isValid())
+            if (w.esame != kVisitaMedica || w.azienda != v.azienda || w.dipendente != v.dipendente || !w.data.isValid())
                 continue;
             if (w.data.date() == v.data.date() && w.codice != v.codice)
                 ++stessoGiorno;
@@ -336,9 +338,9 @@ TEST_F(Bonifiche, AnExceptionOrAReadErrorUndoesEverything)
     // Source rows that cannot be read: a database without tables.
     test::DatabaseTemporaneo vuoto;
     test::RegistratoreAvanzamento progresso;
-    for (const auto &bonifica : {BonificaDataScadenzaVisite, BonificaDataUltimoSopralluogo,
-                                 BonificaDataScadenzaSopralluogo, BonificaDataUltimaVisitaAziende,
-                                 BonificaMansioneAnamnesiLavorativa}) {
+    for (const auto &bonifica :
+         {BonificaDataScadenzaVisite, BonificaDataUltimoSopralluogo, BonificaDataScadenzaSopralluogo,
+          BonificaDataUltimaVisitaAziende, BonificaMansioneAnamnesiLavorativa}) {
         const EsitoBonifica esito = bonifica(&vuoto.db());
         EXPECT_FALSE(esito.ok);
         EXPECT_FALSE(esito.errore.isEmpty());
@@ -463,14 +465,15 @@ INSERT INTO VIS_LAV_PREC (COD_VIS, COD_AZI, DAT_INI, DAT_FIN, PERIODO, COD_MAN, 
     VORKAN_ASSERT_OK(esito);
     EXPECT_EQ(esito.righeFallite, 0);
     VerificaAvanzamento(progresso, u"Agg.to mansione nell'anamnesi lavorativa in corso"_qs, 5);
-    const fb::ResultSet rs =
-        s_db->db().Seleziona(u"SELECT COD_VIS, COD_MAN, MAN_DES FROM VIS_LAV_PREC ORDER BY COD_VIS, COD_MAN"_qs);
+    const fb::ResultSet rs = s_db->db().Seleziona(
+        u"SELECT COD_VIS, COD_MAN, MAN_DES FROM VIS_LAV_PREC ORDER BY COD_VIS, COD_MAN"_qs);
     QStringList righe;
     for (int i = 0; i < rs.ContaRighe(); ++i)
-        righe.append(rs.valore(i, 0).toString() + u'/' + rs.valore(i, 1).toString() + u'/' + rs.valore(i, 2).toString());
-    EXPECT_EQ(righe, (QStringList{u"1/1/Saldatore"_qs, u"1/2/Addetto all'imballaggio"_qs,
-                                  u"2/2/Addetto all'imballaggio"_qs, u"2/2/Addetto all'imballaggio"_qs, u"3/77/"_qs,
-                                  u"4/0/a mano"_qs}));
+        righe.append(rs.valore(i, 0).toString() + u'/' + rs.valore(i, 1).toString() + u'/'
+                     + rs.valore(i, 2).toString());
+    EXPECT_EQ(righe,
+              (QStringList{u"1/1/Saldatore"_qs, u"1/2/Addetto all'imballaggio"_qs, u"2/2/Addetto all'imballaggio"_qs,
+                           u"2/2/Addetto all'imballaggio"_qs, u"3/77/"_qs, u"4/0/a mano"_qs}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "core/base/notificatore.h"
-#include "services/dxlink.h"
 #include "core/services/routine.h"
+#include "services/dxlink.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -91,10 +91,7 @@ TEST(DxLinkFileRecente, MeasuresFromTheCreationTime)
 class DxLinkTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_db = new test::ArchivioDiTest();
-    }
+    static void SetUpTestSuite() { s_db = new test::ArchivioDiTest(); }
     static void TearDownTestSuite()
     {
         delete s_db;
@@ -193,8 +190,9 @@ TEST_F(DxLinkTest, FailedCopyNamesSourceAndTarget)
 
     const EsitoRefertoDxLink esito = PrelevaRefertoDxLink(destinazione, &s_db->db());
     EXPECT_EQ(esito.stato, EsitoRefertoDxLink::Errore);
-    EXPECT_EQ(esito.errore, u"Errori occorsi nella copia del file "_qs + Referto(u"nuovo.pdf")
-                                + u" nei documenti del dipendente, file "_qs + destinazione);
+    EXPECT_EQ(esito.errore,
+              u"Errori occorsi nella copia del file "_qs + Referto(u"nuovo.pdf")
+                  + u" nei documenti del dipendente, file "_qs + destinazione);
     EXPECT_FALSE(esito.dettagli.isEmpty());
     EXPECT_FALSE(QFile::exists(destinazione));
 }

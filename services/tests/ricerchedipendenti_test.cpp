@@ -92,8 +92,9 @@ TEST_F(RicercheDipendenti, NamesakesByFiscalCode)
 {
     QStringList omonimi = ElencaOmonimi(u"RSSMRA80A01H501U"_qs, 1);
     omonimi.sort();
-    EXPECT_EQ(omonimi, (QStringList{u"ROSSI MARIO Azienda Altra Srl Reparto Uffici (LICENZIATO)"_qs,
-                                    u"ROSSI MARIO Azienda Officine Sarde Reparto Cantiere (PENSIONATO)"_qs}));
+    EXPECT_EQ(omonimi,
+              (QStringList{u"ROSSI MARIO Azienda Altra Srl Reparto Uffici (LICENZIATO)"_qs,
+                           u"ROSSI MARIO Azienda Officine Sarde Reparto Cantiere (PENSIONATO)"_qs}));
     EXPECT_EQ(ElencaOmonimi(u"RSSMRA80A01H501U"_qs, 0).size(), 3);
     EXPECT_TRUE(ElencaOmonimi(u"BNCNNA85M41B354X"_qs, 3).isEmpty());
     EXPECT_TRUE(ElencaOmonimi(QString(), 1).isEmpty());
@@ -129,7 +130,9 @@ TEST(RicercheDipendentiTesti, Similarity)
 class AvanzamentoCheFallisce : public test::RegistratoreAvanzamento
 {
 public:
-    explicit AvanzamentoCheFallisce(int passo) : m_passo(passo) {}
+    explicit AvanzamentoCheFallisce(int passo)
+        : m_passo(passo)
+    { }
     void Aggiorna(int passi) override
     {
         RegistratoreAvanzamento::Aggiorna(passi);
@@ -222,8 +225,9 @@ TEST_F(RicercheDipendentiXml, FailingEmployeeIsListedAndTheOthersWritten)
     AvanzamentoCheFallisce avanzamento(2);
     EXPECT_FALSE(EstraiDipendentiXml(1, 0, 0));
     ASSERT_EQ(messaggi.Messaggi().size(), 1);
-    EXPECT_EQ(messaggi.Messaggi().front().testo,
-              u"Estrazione dati ultimata con ERRORI : Dipendente \"ROSSI MARIO\" occorso il seguente errore: disco pieno"_qs);
+    EXPECT_EQ(
+        messaggi.Messaggi().front().testo,
+        u"Estrazione dati ultimata con ERRORI : Dipendente \"ROSSI MARIO\" occorso il seguente errore: disco pieno"_qs);
     EXPECT_EQ(messaggi.Messaggi().front().tipo, TipoMessaggio::Errore);
     EXPECT_FALSE(avanzamento.Aperto());
 

@@ -10,10 +10,7 @@ namespace vorkan::shell {
 
 namespace {
 
-core::Esito Apri(core::Database &db)
-{
-    return db.IsOpen() ? core::Esito::riuscito() : db.Open();
-}
+core::Esito Apri(core::Database &db) { return db.IsOpen() ? core::Esito::riuscito() : db.Open(); }
 
 } // namespace
 
@@ -100,11 +97,11 @@ QString MessaggioPasswordInScadenza(int giorniRimasti)
     if (giorniRimasti < 1 || giorniRimasti > core::GiorniAvvisoScadenzaPassword)
         return {};
     return u"ATTENZIONE!!! LA PASSWORD STA PER SCADERE.\r\nMancano ancora "_qs + QString::number(giorniRimasti)
-           + u" gg."_qs;
+        + u" gg."_qs;
 }
 
-QStringList ProblemiAggiornamentoPassword(const core::TR_Utenti &utente, const QString &vecchia,
-                                          const QString &nuova, const QString &conferma)
+QStringList ProblemiAggiornamentoPassword(const core::TR_Utenti &utente, const QString &vecchia, const QString &nuova,
+                                          const QString &conferma)
 {
     QStringList problemi;
     if (utente.VerificaPassword(vecchia) == core::TR_Utenti::Verifica::Errata)
@@ -118,8 +115,8 @@ QStringList ProblemiAggiornamentoPassword(const core::TR_Utenti &utente, const Q
     return problemi;
 }
 
-core::Esito AggiornaPassword(const QString &nome, const QString &vecchia, const QString &nuova,
-                             const QString &conferma, const QDate &oggi, core::Database *db)
+core::Esito AggiornaPassword(const QString &nome, const QString &vecchia, const QString &nuova, const QString &conferma,
+                             const QDate &oggi, core::Database *db)
 {
     try {
         if (core::Esito e = Apri(*core::DatabaseOPredefinito(db)); !e)

@@ -16,7 +16,7 @@ namespace vorkan::shell {
 // The owner row of a database as the login reads it (FILEUTEN). The owner's name that
 // the switches and headers use is the installation setting (core::NomeTitolare).
 struct DatiInstallazione {
-    bool letti = false; // exactly one row
+    bool letti = false;   // exactly one row
     QString ultimaUscita; // ULT_USC, "dd/mm/yyyy hh:mm:ss"; empty when not known
 };
 // Reads them on the database (opened when closed); nullptr is the data module's.
@@ -34,7 +34,7 @@ enum class EsitoAccesso {
     Disattivato, // ATTIVO "N"
     Scaduta,     // 0 days left or fewer
     Valido,
-    Errore,      // the database could not be read
+    Errore, // the database could not be read
 };
 struct ControlloAccesso {
     EsitoAccesso esito = EsitoAccesso::NonValido;
@@ -45,8 +45,7 @@ struct ControlloAccesso {
 // Checks the credentials on the database (opened when closed), then the user's state and
 // the password's remaining days at that moment.
 ControlloAccesso ControllaAccesso(const QString &nome, const QString &password,
-                                  const QDateTime &adesso = QDateTime::currentDateTime(),
-                                  core::Database *db = nullptr);
+                                  const QDateTime &adesso = QDateTime::currentDateTime(), core::Database *db = nullptr);
 
 inline const QString MessaggioCredenzialiErrate = u"Il nome utente o la password non sono corretti."_qs;
 inline const QString MessaggioUtenteDisattivato = u"L'utente indicato è disattivato."_qs;
@@ -55,15 +54,14 @@ inline const QString MessaggioPasswordScaduta = u"La password è scaduta."_qs;
 QString MessaggioPasswordInScadenza(int giorniRimasti);
 
 // The problems of a password change, each as one line, in the order they are checked.
-QStringList ProblemiAggiornamentoPassword(const core::TR_Utenti &utente, const QString &vecchia,
-                                          const QString &nuova, const QString &conferma);
+QStringList ProblemiAggiornamentoPassword(const core::TR_Utenti &utente, const QString &vecchia, const QString &nuova,
+                                          const QString &conferma);
 // Changes the password of the user of that name: refused with the collected problems
 // ("La nuova password non può essere salvata, ..."), or saved with MOD_PSW set to
 // oggi; a failed save gives "Errori occorsi durante l'aggiornamento della password:"
 // and the record's error. An unknown user fails with an empty message.
-core::Esito AggiornaPassword(const QString &nome, const QString &vecchia, const QString &nuova,
-                             const QString &conferma, const QDate &oggi = QDate::currentDate(),
-                             core::Database *db = nullptr);
+core::Esito AggiornaPassword(const QString &nome, const QString &vecchia, const QString &nuova, const QString &conferma,
+                             const QDate &oggi = QDate::currentDate(), core::Database *db = nullptr);
 
 // Stamps the exit time into the one FILEUTEN row with a single-column UPDATE; nothing
 // when the table does not hold exactly one row. The failure stays unreported to the

@@ -152,8 +152,7 @@ void TF_Login::Accedi()
         core::MostraMessaggio(MessaggioUtenteDisattivato, {core::mbOk}, core::TipoMessaggio::Informazioni);
         return;
     case EsitoAccesso::Scaduta:
-        if (ChiediScelta(MessaggioPasswordScaduta, core::TipoMessaggio::Domanda,
-                         {u"&Cambia password"_qs, u"&Esci"_qs})
+        if (ChiediScelta(MessaggioPasswordScaduta, core::TipoMessaggio::Domanda, {u"&Cambia password"_qs, u"&Esci"_qs})
                 != core::PrimaScelta
             || !ApriAggiornaPassword(controllo.utente->GetNOM_UTE(), this))
             return;

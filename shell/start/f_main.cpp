@@ -40,7 +40,7 @@ const QString kTitolo = u"Vorkan"_qs;
 bool PortaleConfigurato(const TR_Personalizzazioni &p)
 {
     return !p.GetPOR_URL().isEmpty() && !p.GetPOR_PAT().isEmpty() && !p.GetPOR_USR().isEmpty()
-           && !p.GetPOR_PSW().isEmpty();
+        && !p.GetPOR_PSW().isEmpty();
 }
 
 // The active employees of every company counted again (the Velmora variant's exit).
@@ -50,8 +50,8 @@ void RicontaDipendentiAttivi()
     if (!aziende.Carica(core::TFiltroAzienda(), false)) {
         // No company is nothing to count; a failed read is told.
         if (!aziende.GetUltimoErrore().isEmpty()) {
-            qCWarning(registroAvvio).noquote() << "Companies not read for the count of active employees:"
-                                               << aziende.GetUltimoErrore();
+            qCWarning(registroAvvio).noquote()
+                << "Companies not read for the count of active employees:" << aziende.GetUltimoErrore();
             core::MostraMessaggio(u"Errore durante la lettura dei dati."_qs, {core::mbOk}, core::TipoMessaggio::Errore,
                                   aziende.GetUltimoErrore());
         }
@@ -128,10 +128,9 @@ void TF_Main::ScriviTracciaAvvio()
         return;
     QSaveFile f(core::GetCartellaTemp() + QString::fromUtf16(NomeFileTracciaAvvio));
     // The timing list is for the support: a file that cannot be written is only logged.
-    if (!f.open(QIODevice::WriteOnly) || f.write(m_traccia->join(u"\r\n"_qs).toUtf8() + "\r\n") < 0
-        || !f.commit())
-        qCWarning(registroAvvio).noquote() << "Start-up timing not written to" << f.fileName() << ":"
-                                           << f.errorString();
+    if (!f.open(QIODevice::WriteOnly) || f.write(m_traccia->join(u"\r\n"_qs).toUtf8() + "\r\n") < 0 || !f.commit())
+        qCWarning(registroAvvio).noquote()
+            << "Start-up timing not written to" << f.fileName() << ":" << f.errorString();
     m_traccia.reset();
 }
 

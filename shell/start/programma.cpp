@@ -22,8 +22,7 @@ namespace vorkan::shell {
 
 Programma::Programma()
     : m_dm(std::make_unique<core::TDM_Ostrel>())
-{
-}
+{ }
 
 Programma::~Programma()
 {

@@ -44,8 +44,9 @@ int GetOfficeVersione()
     if (soffice.waitForStarted(10000) && soffice.waitForFinished(30000) && soffice.exitStatus() == QProcess::NormalExit
         && soffice.exitCode() == 0)
         return CodiceVersioneLibreOffice;
-    const QString errore = soffice.error() == QProcess::FailedToStart ? soffice.errorString()
-                                                                       : QString::fromLocal8Bit(soffice.readAllStandardError());
+    const QString errore = soffice.error() == QProcess::FailedToStart
+        ? soffice.errorString()
+        : QString::fromLocal8Bit(soffice.readAllStandardError());
     core::MostraMessaggio(u"Errore occorso durante il reperimento della versione di LibreOffice. Probabilmente "
                           "LibreOffice non è installato su questo pc. : \r\n"_qs
                               + errore,
@@ -53,9 +54,9 @@ int GetOfficeVersione()
     return 0;
 }
 
-void CreaPDFCreator() {}
+void CreaPDFCreator() { }
 
-void RilasciaPDFCreator() {}
+void RilasciaPDFCreator() { }
 
 void ImpostaRichiestaPasswordServer(RichiestaPasswordServer richiesta) { g_richiestaServer = std::move(richiesta); }
 

@@ -54,7 +54,6 @@ void RilasciaPDFCreator();
 // after the first company-list load.
 inline constexpr auto NomeFileTracciaAvvio = u"Avvio.log";
 
-
 // The Firebird server's password, an installation setting kept encrypted with the key
 // file (registry value PasswordServer). When missing, the installed request asks for it
 // and it is stored; nullopt when it is still missing.

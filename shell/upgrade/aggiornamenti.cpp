@@ -94,8 +94,8 @@ void EseguiPassi(ContestoAggiornamento &ctx, const std::optional<VersioneDB> &fi
     if (memorizzata > programma) {
         // Never downgraded: only the start-up step runs.
         const QString avviso = u"La versione del database ("_qs + memorizzata.Testo()
-                               + u") è successiva a quella gestita da questo programma ("_qs + programma.Testo()
-                               + u"): lo schema non viene riportato alla versione del programma."_qs;
+            + u") è successiva a quella gestita da questo programma ("_qs + programma.Testo()
+            + u"): lo schema non viene riportato alla versione del programma."_qs;
         ctx.Nota(avviso);
         core::MostraMessaggio(avviso, {core::mbOk}, core::TipoMessaggio::Informazioni);
     }
@@ -136,15 +136,9 @@ VersioneDB VersioneDB::DaTesto(const QString &testo)
     return v;
 }
 
-QString VersioneDB::Testo() const
-{
-    return QString::number(a) + u'.' + QString::number(b) + u'.' + QString::number(c);
-}
+QString VersioneDB::Testo() const { return QString::number(a) + u'.' + QString::number(b) + u'.' + QString::number(c); }
 
-VersioneDB VersioneProgramma()
-{
-    return VersioneDB::DaTesto(QString::fromUtf16(kPassi.back().versione));
-}
+VersioneDB VersioneProgramma() { return VersioneDB::DaTesto(QString::fromUtf16(kPassi.back().versione)); }
 
 VersioneDB LeggiVersioneDB(Database &db)
 {

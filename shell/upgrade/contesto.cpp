@@ -21,9 +21,11 @@ QString Letterale(const QString &testo)
 }
 
 ContestoAggiornamento::ContestoAggiornamento(core::Database &db, QStringList &tempi, const QDateTime &inizio)
-    : m_db(db), m_esecutore(&db), m_tempi(tempi), m_inizio(inizio)
-{
-}
+    : m_db(db)
+    , m_esecutore(&db)
+    , m_tempi(tempi)
+    , m_inizio(inizio)
+{ }
 
 void ContestoAggiornamento::AggiungiErrore(const QString &prefisso, const QString &errore)
 {
@@ -45,10 +47,7 @@ QString ContestoAggiornamento::Trascorso() const
         .arg(ms % 1000, 3, 10, QChar(u'0'));
 }
 
-void ContestoAggiornamento::Tempo(const QString &etichetta)
-{
-    m_tempi << etichetta + Trascorso();
-}
+void ContestoAggiornamento::Tempo(const QString &etichetta) { m_tempi << etichetta + Trascorso(); }
 
 bool ContestoAggiornamento::Esegui(const ComandoSql &comando, const QString &prefisso)
 {
@@ -126,7 +125,7 @@ int ContestoAggiornamento::ContaRighe(const ComandoSql &select)
 }
 
 bool ContestoAggiornamento::AggiungiCampo(const QString &tabella, const QString &colonna, const QString &tipo,
-                                         const Riempimento &riempimento)
+                                          const Riempimento &riempimento)
 {
     if (!MancaColonna(tabella, colonna))
         return false;
@@ -146,19 +145,19 @@ bool ContestoAggiornamento::CreaTabella(const QString &tabella, const QString &c
 }
 
 bool ContestoAggiornamento::CreaIndice(const QString &tabella, const QString &indice, const QString &colonne,
-                                      bool unico, const QString &prefisso, bool senzaTesto)
+                                       bool unico, const QString &prefisso, bool senzaTesto)
 {
     if (!MancaIndice(tabella, indice))
         return false;
-    const ComandoSql create((unico ? u"CREATE UNIQUE INDEX "_qs : u"CREATE INDEX "_qs) + indice + u" ON "_qs
-                            + tabella + u'(' + colonne + u')');
+    const ComandoSql create((unico ? u"CREATE UNIQUE INDEX "_qs : u"CREATE INDEX "_qs) + indice + u" ON "_qs + tabella
+                            + u'(' + colonne + u')');
     if (prefisso.isEmpty())
         return EseguiMuto(create);
     return senzaTesto ? EseguiSenzaTesto(create, prefisso) : Esegui(create, prefisso);
 }
 
 bool ContestoAggiornamento::CreaGeneratore(const QString &generatore, qint64 restart, const QString &riga,
-                                          const QString &rigaRestart)
+                                           const QString &rigaRestart)
 {
     try {
         if (core::EsisteGeneratore(m_db, generatore))
@@ -176,7 +175,7 @@ bool ContestoAggiornamento::CreaGeneratore(const QString &generatore, qint64 res
 }
 
 bool ContestoAggiornamento::CreaTriggerChiave(const QString &trigger, const QString &tabella, const QString &colonna,
-                                             const QString &generatore, const QString &riga)
+                                              const QString &generatore, const QString &riga)
 {
     try {
         if (core::EsisteTrigger(m_db, trigger))
@@ -188,13 +187,13 @@ bool ContestoAggiornamento::CreaTriggerChiave(const QString &trigger, const QStr
     // A key given by the caller (an import, the main site) is kept.
     return EseguiSenzaTesto(u"CREATE OR ALTER TRIGGER "_qs + trigger + u" FOR "_qs + tabella
                                 + u" ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW."_qs + colonna
-                                + u" IS NULL OR NEW."_qs + colonna + u" = 0) THEN NEW."_qs + colonna
-                                + u" = GEN_ID("_qs + generatore + u", 1); END"_qs,
+                                + u" IS NULL OR NEW."_qs + colonna + u" = 0) THEN NEW."_qs + colonna + u" = GEN_ID("_qs
+                                + generatore + u", 1); END"_qs,
                             riga);
 }
 
 bool ContestoAggiornamento::AllargaCampo(const QString &tabella, const QString &colonna, int da, int a,
-                                        const QString &prefisso)
+                                         const QString &prefisso)
 {
     // Gated on the declared length only: an empty table is widened like a filled one.
     if (Lunghezza(tabella, colonna) != da)
@@ -250,8 +249,9 @@ void RiempiCampo(ContestoAggiornamento &ctx, const QString &tabella, const QStri
         (void)ctx.EseguiMuto(update);
         break;
     case Riempimento::Rapporto::Coda:
-        (void)ctx.Esegui(update, u"Errori occorsi durante impostazione campo "_qs + tabella + u'.' + colonna + u' '
-                                     + riempimento.testo + u" : "_qs);
+        (void)ctx.Esegui(update,
+                         u"Errori occorsi durante impostazione campo "_qs + tabella + u'.' + colonna + u' '
+                             + riempimento.testo + u" : "_qs);
         break;
     case Riempimento::Rapporto::Riga:
         (void)ctx.Esegui(update, riempimento.testo);
@@ -267,9 +267,9 @@ bool AggiungiCampi(ContestoAggiornamento &ctx, const QString &tabella, const QLi
     QStringList aggiunte;
     for (const CampoNuovo &c : campi)
         aggiunte << u"ADD "_qs + c.nome + u' ' + c.tipo;
-    const QString riga = prefisso.isEmpty() ? u"Errori occorsi durante la creazione del campo "_qs + tabella + u'.'
-                                                  + campi.first().nome + u" : "_qs
-                                            : prefisso;
+    const QString riga = prefisso.isEmpty()
+        ? u"Errori occorsi durante la creazione del campo "_qs + tabella + u'.' + campi.first().nome + u" : "_qs
+        : prefisso;
     if (!ctx.Esegui(u"ALTER TABLE "_qs + tabella + u' ' + aggiunte.join(u", "_qs), riga))
         return false;
     for (const CampoNuovo &c : campi)
@@ -300,9 +300,9 @@ QStringList AggiungiCampiMancanti(ContestoAggiornamento &ctx, const QString &tab
     QStringList aggiunte;
     for (const CampoNuovo &c : mancanti)
         aggiunte << u"ADD "_qs + c.nome + u' ' + c.tipo;
-    const QString riga = prefisso.isEmpty() ? u"Errori occorsi durante la creazione del campo "_qs + tabella + u'.'
-                                                  + campi.first().nome + u" : "_qs
-                                            : prefisso;
+    const QString riga = prefisso.isEmpty()
+        ? u"Errori occorsi durante la creazione del campo "_qs + tabella + u'.' + campi.first().nome + u" : "_qs
+        : prefisso;
     if (!ctx.Esegui(u"ALTER TABLE "_qs + tabella + u' ' + aggiunte.join(u", "_qs), riga))
         return {};
     QStringList nomi;
@@ -343,8 +343,7 @@ std::optional<core::Valore> Scalare(ContestoAggiornamento &ctx, const core::Coma
         const auto rs = ctx.db().Seleziona(select);
         if (rs.ContaRighe() > 0)
             return rs.valore(0, 0);
-    } catch (const core::fb::Error &) {
-    }
+    } catch (const core::fb::Error &) { }
     return std::nullopt;
 }
 

@@ -31,7 +31,10 @@ struct Riempimento {
     static Riempimento Nessuno() { return {}; }
     static Riempimento Muto(const QString &valore) { return {valore, Rapporto::Nessuno, {}}; }
     static Riempimento Coda(const QString &valore, const QString &coda) { return {valore, Rapporto::Coda, coda}; }
-    static Riempimento Riga(const QString &valore, const QString &prefisso) { return {valore, Rapporto::Riga, prefisso}; }
+    static Riempimento Riga(const QString &valore, const QString &prefisso)
+    {
+        return {valore, Rapporto::Riga, prefisso};
+    }
 };
 
 // What one run of the upgrade shares among its steps: the statement runner on the

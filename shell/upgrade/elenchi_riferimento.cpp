@@ -44,10 +44,7 @@ Esito InserisciTutte(Database &db, const QList<Voce> &voci, const QString &elenc
 
 } // namespace
 
-QString PercorsoAteco()
-{
-    return g_ateco.isEmpty() ? NelleCartellaDati(FileAteco) : g_ateco;
-}
+QString PercorsoAteco() { return g_ateco.isEmpty() ? NelleCartellaDati(FileAteco) : g_ateco; }
 
 QString PercorsoMalattieProfessionali()
 {
@@ -162,8 +159,9 @@ Esito CompletaMalattieProfessionali(Database &db, const QList<MalattiaProfession
                 mancanti << v;
         }
         return InserisciTutte(db, mancanti, u"delle malattie professionali"_qs, [](const MalattiaProfessionale &v) {
-            ComandoSql insert(u"INSERT INTO MAL_PROF_DM_11_12_2011 (COD_LIS, DES_LIS, COD_GRP, DES_GRP, COD_AGE, DES_AGE,"
-                              u" DES_MAL, IDENT) VALUES ("_qs);
+            ComandoSql insert(
+                u"INSERT INTO MAL_PROF_DM_11_12_2011 (COD_LIS, DES_LIS, COD_GRP, DES_GRP, COD_AGE, DES_AGE,"
+                u" DES_MAL, IDENT) VALUES ("_qs);
             insert.Parametro(v.COD_LIS).Testo(u", "_qs).Parametro(v.DES_LIS).Testo(u", "_qs).Parametro(v.COD_GRP);
             insert.Testo(u", "_qs).Parametro(v.DES_GRP).Testo(u", "_qs).Parametro(v.COD_AGE).Testo(u", "_qs);
             insert.Parametro(v.DES_AGE).Testo(u", "_qs).Parametro(v.DES_MAL).Testo(u", "_qs).Parametro(v.IDENT);

@@ -35,8 +35,9 @@ void InserisciImpostazioniEmail(core::Database &db)
 {
     if (db.Seleziona(u"SELECT FIRST 1 NOM_MIT FROM SETTING_EMAIL"_qs).ContaRighe() > 0)
         return;
-    (void)db.Esegui(u"INSERT INTO SETTING_EMAIL (NOM_MIT, EMA_MIT, UTENTE, PASSWOR, TIP_AUT, SV_SMTP, PO_SMTP,"
-                    " USA_SSL, USA_ELH, MOD_EML_DIP, MOD_EML_AZI) VALUES ('', '', '', '', 0, '', 25, 'N', 'N', 'N', 'N')"_qs);
+    (void)db.Esegui(
+        u"INSERT INTO SETTING_EMAIL (NOM_MIT, EMA_MIT, UTENTE, PASSWOR, TIP_AUT, SV_SMTP, PO_SMTP,"
+        " USA_SSL, USA_ELH, MOD_EML_DIP, MOD_EML_AZI) VALUES ('', '', '', '', 0, '', 25, 'N', 'N', 'N', 'N')"_qs);
 }
 
 // The practice settings take the values the upgrade gives the columns it adds, and the

@@ -35,8 +35,8 @@ void VociDaImpostazioni(ContestoAggiornamento &ctx)
         if (testo.isEmpty() || !TipoSenzaVoci(ctx, c.tipo))
             continue;
         InserisciVoce(ctx, c.tipo, testo,
-                      u"Errori occorsi durante l'inserimento del record in TABELLE su "_qs + QString::fromUtf16(c.etichetta)
-                          + u" da Personalizzazioni: "_qs);
+                      u"Errori occorsi durante l'inserimento del record in TABELLE su "_qs
+                          + QString::fromUtf16(c.etichetta) + u" da Personalizzazioni: "_qs);
     }
 }
 
@@ -62,9 +62,11 @@ void DatiNascita(ContestoAggiornamento &ctx, const QString &tabella)
 void MalattieProfessionali(ContestoAggiornamento &ctx)
 {
     const QString t = u"MAL_PROF_DM_11_12_2011"_qs;
-    (void)ctx.CreaTabella(t, u"CREATE TABLE MAL_PROF_DM_11_12_2011 (IDENT VARCHAR(30) NOT NULL, COD_LIS VARCHAR(3) NOT NULL,"
-                             u" DES_LIS VARCHAR(255) NOT NULL, COD_GRP SMALLINT NOT NULL, DES_GRP VARCHAR(255) NOT NULL,"
-                             u" COD_AGE VARCHAR(10) NOT NULL, DES_AGE BLOB NOT NULL, DES_MAL VARCHAR(150) NOT NULL)"_qs);
+    (void)ctx.CreaTabella(
+        t,
+        u"CREATE TABLE MAL_PROF_DM_11_12_2011 (IDENT VARCHAR(30) NOT NULL, COD_LIS VARCHAR(3) NOT NULL,"
+        u" DES_LIS VARCHAR(255) NOT NULL, COD_GRP SMALLINT NOT NULL, DES_GRP VARCHAR(255) NOT NULL,"
+        u" COD_AGE VARCHAR(10) NOT NULL, DES_AGE BLOB NOT NULL, DES_MAL VARCHAR(150) NOT NULL)"_qs);
     if (!ctx.EsisteTabella(t))
         return;
     // No index can be made on the BLOB DES_AGE, so IDX_MAL_PROF_2 is not tried.
@@ -86,8 +88,9 @@ void MalattieProfessionali(ContestoAggiornamento &ctx)
 
 void Ateco(ContestoAggiornamento &ctx)
 {
-    (void)ctx.CreaTabella(u"ATECO_2007"_qs, u"CREATE TABLE ATECO_2007 (COD_ATE VARCHAR(10) NOT NULL,"
-                                            u" DESCRIZ VARCHAR(255) NOT NULL, PRIMARY KEY (COD_ATE))"_qs);
+    (void)ctx.CreaTabella(u"ATECO_2007"_qs,
+                          u"CREATE TABLE ATECO_2007 (COD_ATE VARCHAR(10) NOT NULL,"
+                          u" DESCRIZ VARCHAR(255) NOT NULL, PRIMARY KEY (COD_ATE))"_qs);
     if (!ctx.EsisteTabella(u"ATECO_2007"_qs))
         return;
     QString errore;
@@ -108,13 +111,14 @@ void Aggiornamento_1_1_4_Elenchi(ContestoAggiornamento &ctx)
     VociDaImpostazioni(ctx);
     // A new column is NULL already: a fill with NULL would only rewrite every row.
     (void)ctx.AggiungiCampo(u"AZIENDE"_qs, u"PRS_VIS"_qs, u"DATE"_qs);
-    if (ctx.CreaTabella(u"VIS_DIS_NAS"_qs,
-                        u"CREATE TABLE VIS_DIS_NAS (COD_VIS INTEGER NOT NULL, COD_AZI INTEGER, INT_CHI_NAS CHAR(1),"
-                        u" INT_CHI_ANN INTEGER, TRA_NAS_INT CHAR(1), TRA_NAS_ANN INTEGER, UTI_FAR_NAS CHAR(1),"
-                        u" UTI_FAR_TEM VARCHAR(255), PER_SAN_NAS CHAR(1), PER_SAN_TEM VARCHAR(255), RES_BEN_NAS CHAR(1),"
-                        u" RES_BEN_TEM VARCHAR(255), SEN_MEN_ODO CHAR(1), SEN_MEN_TEM VARCHAR(255), SEN_FORMICO CHAR(1),"
-                        u" SEN_FOR_TEM VARCHAR(255), TUM_GEN_SUP CHAR(1), TUM_GEN_TEM VARCHAR(255), MAL_TES_FRO CHAR(1),"
-                        u" MAL_TES_TEM VARCHAR(255), PRIMARY KEY (COD_VIS))"_qs)
+    if (ctx.CreaTabella(
+            u"VIS_DIS_NAS"_qs,
+            u"CREATE TABLE VIS_DIS_NAS (COD_VIS INTEGER NOT NULL, COD_AZI INTEGER, INT_CHI_NAS CHAR(1),"
+            u" INT_CHI_ANN INTEGER, TRA_NAS_INT CHAR(1), TRA_NAS_ANN INTEGER, UTI_FAR_NAS CHAR(1),"
+            u" UTI_FAR_TEM VARCHAR(255), PER_SAN_NAS CHAR(1), PER_SAN_TEM VARCHAR(255), RES_BEN_NAS CHAR(1),"
+            u" RES_BEN_TEM VARCHAR(255), SEN_MEN_ODO CHAR(1), SEN_MEN_TEM VARCHAR(255), SEN_FORMICO CHAR(1),"
+            u" SEN_FOR_TEM VARCHAR(255), TUM_GEN_SUP CHAR(1), TUM_GEN_TEM VARCHAR(255), MAL_TES_FRO CHAR(1),"
+            u" MAL_TES_TEM VARCHAR(255), PRIMARY KEY (COD_VIS))"_qs)
         || ctx.EsisteTabella(u"VIS_DIS_NAS"_qs))
         (void)ctx.CreaIndice(u"VIS_DIS_NAS"_qs, u"IDX_VIS_DIS_NAS_1"_qs, u"COD_VIS, COD_AZI"_qs, false,
                              u"Errori occorsi durante la creazione dell'indice IDX_VIS_DIS_NAS_1 : "_qs);
@@ -136,9 +140,10 @@ void Aggiornamento_1_1_4_Elenchi(ContestoAggiornamento &ctx)
                           u"CREATE TABLE VIS_ESITI_A3B (COD_VIS INTEGER NOT NULL, COD_AZI INTEGER NOT NULL,"
                           u" DRO_DAT_LAB DATE, DRO_LABORAT VARCHAR(50), DRO_ESITO VARCHAR(1), ALC_MAN_NID VARCHAR(50),"
                           u" PRIMARY KEY (COD_VIS))"_qs);
-    (void)ctx.CreaTabella(u"AZ_NR_DIP"_qs, u"CREATE TABLE AZ_NR_DIP (COD_AZI INTEGER NOT NULL, ANNO INTEGER NOT NULL,"
-                                           u" M_30_06 INTEGER, M_31_12 INTEGER, F_30_06 INTEGER, F_31_12 INTEGER,"
-                                           u" PRIMARY KEY (COD_AZI, ANNO))"_qs);
+    (void)ctx.CreaTabella(u"AZ_NR_DIP"_qs,
+                          u"CREATE TABLE AZ_NR_DIP (COD_AZI INTEGER NOT NULL, ANNO INTEGER NOT NULL,"
+                          u" M_30_06 INTEGER, M_31_12 INTEGER, F_30_06 INTEGER, F_31_12 INTEGER,"
+                          u" PRIMARY KEY (COD_AZI, ANNO))"_qs);
     InserisciVoceSeManca(ctx, core::TipoTabella::Idoneita, u"Sospensione del giudizio di idoneità"_qs,
                          RigaPopolamento(u"IDONIETA' DIPENDENTE"_qs, u"Sospensione del giudizio di idoneità"_qs));
     MalattieProfessionali(ctx);
@@ -151,14 +156,16 @@ void Aggiornamento_1_1_4_Elenchi(ContestoAggiornamento &ctx)
     (void)ctx.AggiungiCampo(u"VISITE"_qs, u"NOT_IDO_2"_qs, u"VARCHAR(255)"_qs);
     (void)ctx.AggiungiCampo(u"VIS_TEST_DROGHE"_qs, u"T_BUP"_qs, u"VARCHAR(1)"_qs);
     (void)ctx.AggiungiCampo(u"VIS_AUDIO"_qs, u"RIP_ACU"_qs, u"VARCHAR(1)"_qs);
-    (void)ctx.AggiungiCampo(u"VIS_AUDIO"_qs, u"ORE_RIP_ACU"_qs, u"INTEGER"_qs, Riempimento::Coda(u"0"_qs, u"ad NULL"_qs));
+    (void)ctx.AggiungiCampo(u"VIS_AUDIO"_qs, u"ORE_RIP_ACU"_qs, u"INTEGER"_qs,
+                            Riempimento::Coda(u"0"_qs, u"ad NULL"_qs));
     (void)ctx.AggiungiCampo(u"VIS_AUDIO"_qs, u"VA_VO"_qs, u"VARCHAR(1)"_qs);
     (void)ctx.AggiungiCampo(u"DIP_STORICO"_qs, u"ULT_DES_MAN"_qs, u"VARCHAR(255)"_qs);
     (void)ctx.AggiungiCampo(u"VISITE"_qs, u"ORA_VIS"_qs, u"VARCHAR(8)"_qs);
     (void)ctx.AggiungiCampo(u"FILEUTEN"_qs, u"VER_DB"_qs, u"VARCHAR(15)"_qs, Riempimento::Muto(u"''"_qs));
-    (void)ctx.CreaTabella(u"DEF_MUL_VIS"_qs, u"CREATE TABLE DEF_MUL_VIS (COD_ESA INTEGER NOT NULL, COD_SCA INTEGER NOT NULL,"
-                                             u" TIP_VIS INTEGER, TIP_PER INTEGER, MOT_PER VARCHAR(100),"
-                                             u" PRIMARY KEY (COD_ESA))"_qs);
+    (void)ctx.CreaTabella(u"DEF_MUL_VIS"_qs,
+                          u"CREATE TABLE DEF_MUL_VIS (COD_ESA INTEGER NOT NULL, COD_SCA INTEGER NOT NULL,"
+                          u" TIP_VIS INTEGER, TIP_PER INTEGER, MOT_PER VARCHAR(100),"
+                          u" PRIMARY KEY (COD_ESA))"_qs);
 }
 
 } // namespace vorkan::shell

@@ -16,14 +16,22 @@ void ImpostazioniStrumenti(ContestoAggiornamento &ctx)
         const char16_t *valore;
     };
     static const Colonna kColonne[] = {
-        {u"GEST_AUDIOCONSOLE", u"VARCHAR(1)", u"''"},     {u"PATH_AUDIOCONSOLE_XML", u"VARCHAR(225)", u"''"},
-        {u"PATH_AUDIOCONSOLE_APPL", u"VARCHAR(225)", u"''"}, {u"PATH_AUDIOCONSOLE_DB", u"VARCHAR(225)", u"''"},
-        {u"GEST_WINSPIROPRO", u"VARCHAR(1)", u"''"},      {u"SESSOF_SPIRO2000", u"INTEGER", u"0"},
-        {u"SESSOM_SPIRO2000", u"INTEGER", u"1"},          {u"GEST_SPIRO2000", u"VARCHAR(1)", u"''"},
-        {u"PATH_SPIRO2000", u"VARCHAR(225)", u"''"},      {u"CAR_MUL_AZI", u"VARCHAR(25)", u"''"},
-        {u"CAR_AZI_ATT", u"VARCHAR(1)", u"'N'"},          {u"BUPRENORFINA", u"VARCHAR(1)", u"'N'"},
-        {u"PDF_MODE", u"VARCHAR(1)", u"'W'"},             {u"PDFCREATOR", u"VARCHAR(20)", u"'PDFCreator'"},
-        {u"GG_PROX_VIS", u"INTEGER", u"30"},              {u"RIS_DEFAULT", u"INTEGER", nullptr},
+        {u"GEST_AUDIOCONSOLE", u"VARCHAR(1)", u"''"},
+        {u"PATH_AUDIOCONSOLE_XML", u"VARCHAR(225)", u"''"},
+        {u"PATH_AUDIOCONSOLE_APPL", u"VARCHAR(225)", u"''"},
+        {u"PATH_AUDIOCONSOLE_DB", u"VARCHAR(225)", u"''"},
+        {u"GEST_WINSPIROPRO", u"VARCHAR(1)", u"''"},
+        {u"SESSOF_SPIRO2000", u"INTEGER", u"0"},
+        {u"SESSOM_SPIRO2000", u"INTEGER", u"1"},
+        {u"GEST_SPIRO2000", u"VARCHAR(1)", u"''"},
+        {u"PATH_SPIRO2000", u"VARCHAR(225)", u"''"},
+        {u"CAR_MUL_AZI", u"VARCHAR(25)", u"''"},
+        {u"CAR_AZI_ATT", u"VARCHAR(1)", u"'N'"},
+        {u"BUPRENORFINA", u"VARCHAR(1)", u"'N'"},
+        {u"PDF_MODE", u"VARCHAR(1)", u"'W'"},
+        {u"PDFCREATOR", u"VARCHAR(20)", u"'PDFCreator'"},
+        {u"GG_PROX_VIS", u"INTEGER", u"30"},
+        {u"RIS_DEFAULT", u"INTEGER", nullptr},
     };
     for (const Colonna &c : kColonne)
         (void)ctx.AggiungiCampo(kP, QString::fromUtf16(c.nome), QString::fromUtf16(c.tipo),
@@ -32,8 +40,8 @@ void ImpostazioniStrumenti(ContestoAggiornamento &ctx)
 
 void FlagEsami(ContestoAggiornamento &ctx)
 {
-    for (const char16_t *flag : {u"ALL3B_TEST_DROGHE", u"ALL3B_TEST_ALCOL", u"TITMUS", u"TEST_DROGHE", u"VERBPRELLIQBIO",
-                                 u"AUDIT", u"AUDITC", u"VISMED_DROGHE", u"QUEST_DIST_NASALI"})
+    for (const char16_t *flag : {u"ALL3B_TEST_DROGHE", u"ALL3B_TEST_ALCOL", u"TITMUS", u"TEST_DROGHE",
+                                 u"VERBPRELLIQBIO", u"AUDIT", u"AUDITC", u"VISMED_DROGHE", u"QUEST_DIST_NASALI"})
         (void)ctx.AggiungiCampo(u"TABELLE"_qs, QString::fromUtf16(flag), u"VARCHAR(1)"_qs,
                                 Riempimento::Coda(u"'N'"_qs, u"ad N"_qs));
 }

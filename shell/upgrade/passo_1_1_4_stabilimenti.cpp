@@ -33,10 +33,11 @@ void Stabilimenti(ContestoAggiornamento &ctx)
     const bool tmp = ctx.EseguiSenzaTesto(
         u"CREATE TABLE AZ_SOP_TMP (COD_AZI INTEGER, DAT_SOP DATE, NOT_SOP BLOB, COD_STA INTEGER)"_qs,
         u"Errori occorsi durante la creazione della tabella AZ_SOP_TMP"_qs);
-    const bool copia = tmp && ctx.EseguiSenzaTesto(
-        u"INSERT INTO AZ_SOP_TMP (COD_AZI, DAT_SOP, NOT_SOP, COD_STA) SELECT COD_AZI, DAT_SOP, NOT_SOP, COD_AZI"
-        u" FROM AZ_SOPRALLUOGHI"_qs,
-        u"Errori occorsi durante il popolamento della tabella AZ_SOP_TMP"_qs);
+    const bool copia = tmp
+        && ctx.EseguiSenzaTesto(
+            u"INSERT INTO AZ_SOP_TMP (COD_AZI, DAT_SOP, NOT_SOP, COD_STA) SELECT COD_AZI, DAT_SOP, NOT_SOP, COD_AZI"
+            u" FROM AZ_SOPRALLUOGHI"_qs,
+            u"Errori occorsi durante il popolamento della tabella AZ_SOP_TMP"_qs);
     if (copia
         && ctx.EseguiSenzaTesto(u"DROP TABLE AZ_SOPRALLUOGHI"_qs,
                                 u"Errori occorsi durante il drop della tabella AZ_SOPRALLUOGHI"_qs)) {
@@ -67,8 +68,8 @@ void Stabilimenti(ContestoAggiornamento &ctx)
     (void)ctx.CreaGeneratore(u"GEN_AZ_STABILIMENTI"_qs, 1000,
                              u"Errori occorsi durante la creazione della sequenza GEN_AZ_STABILIMENTI"_qs,
                              u"Errori occorsi durante l'impostazione del generatore GEN_AZ_STABILIMENTI a 1000"_qs);
-    (void)ctx.CreaTriggerChiave(u"GEN_COD_AZI_STAB"_qs, u"AZ_STABILIMENTI"_qs, u"COD_STA"_qs,
-                                u"GEN_AZ_STABILIMENTI"_qs, u"Errori occorsi la creazione del trigger GEN_COD_AZI_STAB"_qs);
+    (void)ctx.CreaTriggerChiave(u"GEN_COD_AZI_STAB"_qs, u"AZ_STABILIMENTI"_qs, u"COD_STA"_qs, u"GEN_AZ_STABILIMENTI"_qs,
+                                u"Errori occorsi la creazione del trigger GEN_COD_AZI_STAB"_qs);
     if (popolata)
         (void)ctx.EseguiSenzaTesto(
             u"ALTER TABLE AZIENDE DROP COM_STA, DROP PRO_STA, DROP IND_STA, DROP CAP_STA, DROP TEL_STA"_qs,
@@ -87,8 +88,8 @@ bool Allarga(ContestoAggiornamento &ctx, const QString &tabella, const QString &
     const int attuale = ctx.Lunghezza(tabella, colonna);
     if (attuale == 0 || attuale >= n)
         return attuale != 0;
-    return ctx.Esegui(u"ALTER TABLE "_qs + tabella + u" ALTER "_qs + colonna + u" TYPE VARCHAR("_qs
-                          + QString::number(n) + u')',
+    return ctx.Esegui(u"ALTER TABLE "_qs + tabella + u" ALTER "_qs + colonna + u" TYPE VARCHAR("_qs + QString::number(n)
+                          + u')',
                       RigaTrasformazione(tabella, colonna));
 }
 
@@ -111,11 +112,12 @@ void NomiDipendenti(ContestoAggiornamento &ctx)
 
 void Enti(ContestoAggiornamento &ctx)
 {
-    (void)ctx.CreaTabella(u"ENTI"_qs,
-                          u"CREATE TABLE ENTI (COD_ENT INTEGER NOT NULL, TIP_ENT VARCHAR(2) NOT NULL,"
-                          u" DES_ENT VARCHAR(50) NOT NULL, COM_ENT VARCHAR(50) NOT NULL, PRO_ENT VARCHAR(2) NOT NULL,"
-                          u" IND_ENT VARCHAR(50) NOT NULL, CAP_ENT VARCHAR(5), TEL_ENT VARCHAR(16), FAX_ENT VARCHAR(16),"
-                          u" EMAIL_ENT VARCHAR(50), REF_ENT VARCHAR(50), PRIMARY KEY (COD_ENT))"_qs);
+    (void)ctx.CreaTabella(
+        u"ENTI"_qs,
+        u"CREATE TABLE ENTI (COD_ENT INTEGER NOT NULL, TIP_ENT VARCHAR(2) NOT NULL,"
+        u" DES_ENT VARCHAR(50) NOT NULL, COM_ENT VARCHAR(50) NOT NULL, PRO_ENT VARCHAR(2) NOT NULL,"
+        u" IND_ENT VARCHAR(50) NOT NULL, CAP_ENT VARCHAR(5), TEL_ENT VARCHAR(16), FAX_ENT VARCHAR(16),"
+        u" EMAIL_ENT VARCHAR(50), REF_ENT VARCHAR(50), PRIMARY KEY (COD_ENT))"_qs);
     if (!ctx.EsisteTabella(u"ENTI"_qs))
         return;
     (void)ctx.CreaIndice(u"ENTI"_qs, u"IDX_ENT_1"_qs, u"TIP_ENT,DES_ENT"_qs, true,
@@ -236,16 +238,19 @@ void Aggiornamento_1_1_4_Stabilimenti(ContestoAggiornamento &ctx)
     Digestione(ctx);
     ChiaveVaccinazioni(ctx);
     ChiaveInfortuni(ctx);
-    (void)ctx.CreaTabella(u"VIS_TEST_DROGHE"_qs,
-                          u"CREATE TABLE VIS_TEST_DROGHE (COD_VIS INTEGER NOT NULL, COD_AZI INTEGER NOT NULL,"
-                          u" QT_URINA SMALLINT, T_MDMA VARCHAR(1), T_OPI VARCHAR(1), T_MTD VARCHAR(1), T_MET VARCHAR(1),"
-                          u" T_AMP VARCHAR(1), T_COC VARCHAR(1), T_THC VARCHAR(1), FARMACI VARCHAR(255),"
-                          u" DICHIAR VARCHAR(255), PRIMARY KEY (COD_VIS, COD_AZI))"_qs);
+    (void)ctx.CreaTabella(
+        u"VIS_TEST_DROGHE"_qs,
+        u"CREATE TABLE VIS_TEST_DROGHE (COD_VIS INTEGER NOT NULL, COD_AZI INTEGER NOT NULL,"
+        u" QT_URINA SMALLINT, T_MDMA VARCHAR(1), T_OPI VARCHAR(1), T_MTD VARCHAR(1), T_MET VARCHAR(1),"
+        u" T_AMP VARCHAR(1), T_COC VARCHAR(1), T_THC VARCHAR(1), FARMACI VARCHAR(255),"
+        u" DICHIAR VARCHAR(255), PRIMARY KEY (COD_VIS, COD_AZI))"_qs);
     (void)ctx.AggiungiCampo(kP, u"TIT_SOPR"_qs, u"VARCHAR(50)"_qs);
     (void)ctx.AggiungiCampo(kP, u"SFONDO_TITOLO"_qs, u"VARCHAR(1)"_qs);
-    (void)ctx.CreaTabella(u"STAMPE_OPZIONI"_qs, u"CREATE TABLE STAMPE_OPZIONI (NOME VARCHAR(50) NOT NULL,"
-                                                u" OPZIONI BLOB NOT NULL, PRIMARY KEY (NOME))"_qs);
-    (void)ctx.AllargaCampo(u"DIP_STORICO"_qs, u"MED_CUR"_qs, 20, 50, RigaTrasformazione(u"DIP_STORICO"_qs, u"MED_CUR"_qs));
+    (void)ctx.CreaTabella(u"STAMPE_OPZIONI"_qs,
+                          u"CREATE TABLE STAMPE_OPZIONI (NOME VARCHAR(50) NOT NULL,"
+                          u" OPZIONI BLOB NOT NULL, PRIMARY KEY (NOME))"_qs);
+    (void)ctx.AllargaCampo(u"DIP_STORICO"_qs, u"MED_CUR"_qs, 20, 50,
+                           RigaTrasformazione(u"DIP_STORICO"_qs, u"MED_CUR"_qs));
     ChiaveMalattieProfessionali(ctx);
 }
 

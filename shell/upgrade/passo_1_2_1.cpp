@@ -8,7 +8,8 @@ namespace vorkan::shell {
 namespace {
 
 const QString kP = u"PERSONALIZZAZIONI"_qs;
-const QString kMisure = u"UMI_RIS SMALLINT, VAL_RIS VARCHAR(10), UMI_TEM SMALLINT, VAL_TEM SMALLINT, NOT_RIS VARCHAR(255)"_qs;
+const QString kMisure =
+    u"UMI_RIS SMALLINT, VAL_RIS VARCHAR(10), UMI_TEM SMALLINT, VAL_TEM SMALLINT, NOT_RIS VARCHAR(255)"_qs;
 
 // A derived date column: when it is added now, the repair computes it over the whole
 // database.
@@ -32,8 +33,9 @@ void ChiaveNumeroDipendenti(ContestoAggiornamento &ctx)
         return;
     if (!ctx.EliminaChiavePrimaria(t))
         return;
-    (void)ctx.CreaIndice(t, indice, u"COD_AZI, ANNO, COD_STAB"_qs, true,
-                         u"Errori occorsi durante la creazione della chiave unica IDX_AZ_NR_DIP_1 sulla tabella AZ_NR_DIP : "_qs);
+    (void)ctx.CreaIndice(
+        t, indice, u"COD_AZI, ANNO, COD_STAB"_qs, true,
+        u"Errori occorsi durante la creazione della chiave unica IDX_AZ_NR_DIP_1 sulla tabella AZ_NR_DIP : "_qs);
 }
 
 } // namespace
@@ -43,7 +45,8 @@ void Aggiornamento_1_2_1(ContestoAggiornamento &ctx)
     (void)ctx.AggiungiCampo(kP, u"PDF_COSMED"_qs, u"VARCHAR(1)"_qs, Riempimento::Muto(u"'S'"_qs));
     (void)ctx.AggiungiCampo(kP, u"LAV_PREC_DESCRIZ"_qs, u"VARCHAR(1)"_qs, Riempimento::Muto(u"'N'"_qs));
     (void)ctx.AggiungiCampo(kP, u"STM_SOPR_PROTOTIPO"_qs, u"VARCHAR(1)"_qs, Riempimento::Muto(u"'N'"_qs));
-    (void)ctx.AggiungiCampo(u"UTENTI"_qs, u"NOM_DOT"_qs, u"VARCHAR(100)"_qs, Riempimento::Coda(u"''"_qs, u"ad NULL"_qs));
+    (void)ctx.AggiungiCampo(u"UTENTI"_qs, u"NOM_DOT"_qs, u"VARCHAR(100)"_qs,
+                            Riempimento::Coda(u"''"_qs, u"ad NULL"_qs));
     (void)ctx.AggiungiCampo(u"TABELLE"_qs, u"COD_RIS_89_99"_qs, u"INTEGER"_qs, Riempimento::Coda(u"'0'"_qs, u"a 0"_qs));
     (void)AggiungiCampiMancanti(ctx, u"REP_MAN_RIS"_qs, CampiDa(kMisure),
                                 u"Errori occorsi durante la creazione del campo REP_MAN_RIS.UMI_RIS ed altri : "_qs);
@@ -52,12 +55,13 @@ void Aggiornamento_1_2_1(ContestoAggiornamento &ctx)
     (void)ctx.AggiungiCampo(u"VIS_LAV_PREC"_qs, u"DESCRIZ"_qs, u"BLOB"_qs);
     (void)ctx.AllargaCampo(u"TABELLE"_qs, u"DESCRIZ"_qs, 100, 255,
                            u"Errori occorsi durante la creazione del campo TABELLE.DESCRIZ da 255 caratteri : "_qs);
-    (void)ctx.CreaTabella(u"DEF_ANAM_PER"_qs,
-                          u"CREATE TABLE DEF_ANAM_PER (CON_GEN INTEGER, STR_SCH INTEGER, PARTO INTEGER, SVI_PSI INTEGER,"
-                          u" ATT_FIS INTEGER, FOR_MAN INTEGER, DIGEST INTEGER, CAFFE INTEGER, BEVIT INTEGER, FUMAT INTEGER,"
-                          u" ALV_REG INTEGER, GRUPPO INTEGER, RH INTEGER, AVIS VARCHAR(1), DIU_REG INTEGER, SONNO INTEGER,"
-                          u" USO_FAR INTEGER, MENAR INTEGER, MENOP INTEGER, ABORT_S INTEGER, ABORT_V INTEGER, MESTR INTEGER,"
-                          u" GRAVI INTEGER, CONTR INTEGER)"_qs);
+    (void)ctx.CreaTabella(
+        u"DEF_ANAM_PER"_qs,
+        u"CREATE TABLE DEF_ANAM_PER (CON_GEN INTEGER, STR_SCH INTEGER, PARTO INTEGER, SVI_PSI INTEGER,"
+        u" ATT_FIS INTEGER, FOR_MAN INTEGER, DIGEST INTEGER, CAFFE INTEGER, BEVIT INTEGER, FUMAT INTEGER,"
+        u" ALV_REG INTEGER, GRUPPO INTEGER, RH INTEGER, AVIS VARCHAR(1), DIU_REG INTEGER, SONNO INTEGER,"
+        u" USO_FAR INTEGER, MENAR INTEGER, MENOP INTEGER, ABORT_S INTEGER, ABORT_V INTEGER, MESTR INTEGER,"
+        u" GRAVI INTEGER, CONTR INTEGER)"_qs);
     (void)ctx.AggiungiCampo(u"FILEUTEN"_qs, u"ULT_USC"_qs, u"VARCHAR(19)"_qs);
     (void)ctx.AggiungiCampo(kP, u"VIS_MED_PER_IDO_MAN"_qs, u"VARCHAR(1)"_qs, Riempimento::Muto(u"'S'"_qs));
     (void)ctx.AggiungiCampo(kP, u"APER_SCADENZE"_qs, u"INTEGER"_qs, Riempimento::Muto(u"-1"_qs));

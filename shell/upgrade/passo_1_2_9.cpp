@@ -85,7 +85,8 @@ void Referenti(ContestoAggiornamento &ctx)
         return;
     (void)ctx.CreaIndice(u"REFERENTI"_qs, u"IDX_REF_1"_qs, u"NOM_REF"_qs, true, {});
     // The first referent gets 1001.
-    (void)ctx.CreaGeneratore(u"GEN_REFERENTI"_qs, 1000, u"Errori occorsi durante la creazione della sequenza GEN_REFERENTI"_qs,
+    (void)ctx.CreaGeneratore(u"GEN_REFERENTI"_qs, 1000,
+                             u"Errori occorsi durante la creazione della sequenza GEN_REFERENTI"_qs,
                              u"Errori occorsi durante l'impostazione del generatore GEN_REFERENTI a 1000"_qs);
     (void)ctx.CreaTriggerChiave(u"GEN_COD_REFERENTI"_qs, u"REFERENTI"_qs, u"COD_REF"_qs, u"GEN_REFERENTI"_qs,
                                 u"Errori occorsi la creazione del trigger GEN_COD_REFERENTI"_qs);
@@ -95,10 +96,11 @@ void VisAudio(ContestoAggiornamento &ctx)
 {
     (void)AggiungiCampiMancanti(
         ctx, u"VIS_AUDIO"_qs,
-        CampiDa(u"ESP_FRU CHAR(1), SOF_OTI CHAR(1), SOT_DOV CHAR(1), SOT_ETA SMALLINT, INT_CHI CHAR(1), TRA_CRA CHAR(1),"
-                u" MAL_ORE CHAR(1), MAL_QUA BLOB, UFD_STR CHAR(1), UFD_CHI CHAR(1), UFD_AAM CHAR(1), UFD_SAL CHAR(1),"
-                u" UFD_DIU CHAR(1), ESP_AGO CHAR(1), AGO_QUA BLOB, USA_INS CHAR(1), USA_CUF CHAR(1), SEC_UDI CHAR(1),"
-                u" TEM_CAL VARCHAR(50), CAL_INS CHAR(1), RON_SIB CHAR(1), RON_QUA CHAR(1), ALT_DIS BLOB, NOT_SCA BLOB"_qs),
+        CampiDa(
+            u"ESP_FRU CHAR(1), SOF_OTI CHAR(1), SOT_DOV CHAR(1), SOT_ETA SMALLINT, INT_CHI CHAR(1), TRA_CRA CHAR(1),"
+            u" MAL_ORE CHAR(1), MAL_QUA BLOB, UFD_STR CHAR(1), UFD_CHI CHAR(1), UFD_AAM CHAR(1), UFD_SAL CHAR(1),"
+            u" UFD_DIU CHAR(1), ESP_AGO CHAR(1), AGO_QUA BLOB, USA_INS CHAR(1), USA_CUF CHAR(1), SEC_UDI CHAR(1),"
+            u" TEM_CAL VARCHAR(50), CAL_INS CHAR(1), RON_SIB CHAR(1), RON_QUA CHAR(1), ALT_DIS BLOB, NOT_SCA BLOB"_qs),
         u"Errori occorsi durante la creazione dei nuovi campi VIS_AUDIO : "_qs);
 }
 
@@ -106,15 +108,19 @@ void VisQueAge(ContestoAggiornamento &ctx)
 {
     const QString t = u"VIS_QUE_AGE"_qs;
     // Key columns NOT NULL: a primary key needs them.
-    if (ctx.CreaTabella(t, u"CREATE TABLE VIS_QUE_AGE (COD_AZI INTEGER NOT NULL, COD_VIS INTEGER NOT NULL, MAI_SVE CHAR(1),"
-                           u" PRO_VSA CHAR(1), PRE_EMA CHAR(1), PRO_EMA CHAR(1), DES_PEA BLOB, PRIMARY KEY (COD_AZI, COD_VIS))"_qs))
-        (void)ctx.CreaIndice(t, u"IDX_VIS_AGE_ON_COD_VIS"_qs, u"COD_VIS"_qs, false,
-                             u"Errori occorsi durante la creazione dell'indice IDX_VIS_AGE_ON_COD_VIS sulla tabella VIS_QUE_AGE : "_qs);
+    if (ctx.CreaTabella(
+            t,
+            u"CREATE TABLE VIS_QUE_AGE (COD_AZI INTEGER NOT NULL, COD_VIS INTEGER NOT NULL, MAI_SVE CHAR(1),"
+            u" PRO_VSA CHAR(1), PRE_EMA CHAR(1), PRO_EMA CHAR(1), DES_PEA BLOB, PRIMARY KEY (COD_AZI, COD_VIS))"_qs))
+        (void)ctx.CreaIndice(
+            t, u"IDX_VIS_AGE_ON_COD_VIS"_qs, u"COD_VIS"_qs, false,
+            u"Errori occorsi durante la creazione dell'indice IDX_VIS_AGE_ON_COD_VIS sulla tabella VIS_QUE_AGE : "_qs);
     const QString riga = u"Errori occorsi durante la modifica della tabella VIS_QUE_AGE : "_qs;
-    (void)AggiungiCampiMancanti(ctx, t,
-                                CampiDa(u"ALTEZZA SMALLINT, PESO SMALLINT, PRE_MIN SMALLINT, PRE_MAX SMALLINT, ANAMNESI BLOB,"
-                                        u" ECG BLOB, GLICEMIA SMALLINT, IDONEO CHAR(1)"_qs),
-                                riga);
+    (void)AggiungiCampiMancanti(
+        ctx, t,
+        CampiDa(u"ALTEZZA SMALLINT, PESO SMALLINT, PRE_MIN SMALLINT, PRE_MAX SMALLINT, ANAMNESI BLOB,"
+                u" ECG BLOB, GLICEMIA SMALLINT, IDONEO CHAR(1)"_qs),
+        riga);
     (void)AggiungiCampiMancanti(ctx, t, CampiDa(u"FREQUENZA SMALLINT, NOT_GLICE BLOB"_qs), riga);
 }
 
@@ -125,10 +131,11 @@ void Normopatologie(ContestoAggiornamento &ctx)
                                 u"Errori occorsi durante aggiunta campi in VIS_NORMOPATOLOGIE \"2\" : "_qs);
     (void)AggiungiCampiMancanti(
         ctx, t,
-        CampiDa(u"ASM_ALL CHAR(1), CIFOSI CHAR(1), ERN_DOR CHAR(1), CONDROP VARCHAR(2), COXARTR VARCHAR(2), STC VARCHAR(2),"
-                u" DIT_SCA CHAR(1), SIN_VER CHAR(1), CATARAT CHAR(1), GLAUCOM CHAR(1), RETINOP CHAR(1), LIT_REN CHAR(1),"
-                u" CISTITE CHAR(1), PCO CHAR(1), PSICOSI CHAR(1), MOR_CEL CHAR(1), MAL_CRO CHAR(1), MAL_AUT CHAR(1),"
-                u" NEOPLAS CHAR(1)"_qs),
+        CampiDa(
+            u"ASM_ALL CHAR(1), CIFOSI CHAR(1), ERN_DOR CHAR(1), CONDROP VARCHAR(2), COXARTR VARCHAR(2), STC VARCHAR(2),"
+            u" DIT_SCA CHAR(1), SIN_VER CHAR(1), CATARAT CHAR(1), GLAUCOM CHAR(1), RETINOP CHAR(1), LIT_REN CHAR(1),"
+            u" CISTITE CHAR(1), PCO CHAR(1), PSICOSI CHAR(1), MOR_CEL CHAR(1), MAL_CRO CHAR(1), MAL_AUT CHAR(1),"
+            u" NEOPLAS CHAR(1)"_qs),
         u"Errori occorsi durante aggiunta campi in VIS_NORMOPATOLOGIE : "_qs);
 }
 
@@ -145,10 +152,11 @@ void CampiVisRachide(ContestoAggiornamento &ctx)
 void CampiAzFatt(ContestoAggiornamento &ctx)
 {
     // Amounts in fixed point (stored as DOUBLE PRECISION in dialect 1).
-    (void)AggiungiCampiMancanti(ctx, u"AZ_FATT"_qs,
-                                CampiDa(u"IMP_FAT NUMERIC(18,4), COD_REF INTEGER, DAT_PA1 DATE, IMP_PA1 NUMERIC(18,4),"
-                                        u" TIP_PA1 CHAR(1), DAT_PA2 DATE, IMP_PA2 NUMERIC(18,4), TIP_PA2 CHAR(1), STATO CHAR(1)"_qs),
-                                u"Errori occorsi durante la creazione del nuovi campi AZ_FATT : "_qs);
+    (void)AggiungiCampiMancanti(
+        ctx, u"AZ_FATT"_qs,
+        CampiDa(u"IMP_FAT NUMERIC(18,4), COD_REF INTEGER, DAT_PA1 DATE, IMP_PA1 NUMERIC(18,4),"
+                u" TIP_PA1 CHAR(1), DAT_PA2 DATE, IMP_PA2 NUMERIC(18,4), TIP_PA2 CHAR(1), STATO CHAR(1)"_qs),
+        u"Errori occorsi durante la creazione del nuovi campi AZ_FATT : "_qs);
 }
 
 void CampiVisQueVdt(ContestoAggiornamento &ctx)
@@ -177,7 +185,8 @@ void Aggiornamento_1_2_9_Impostazioni(ContestoAggiornamento &ctx)
     (void)AggiungiCampiMancanti(ctx, u"VIS_ANAM_PER"_qs, CampiDa(u"DIS_ELE CHAR(1), DES_DIS VARCHAR(255)"_qs),
                                 u"Errori occorsi durante la creazione dei campi VIS_ANAM_PER DIS_ELE e DES_DIS : "_qs);
     MansioneLavoriPrecedenti(ctx);
-    (void)ctx.AggiungiCampo(u"DOTTORI"_qs, u"SPE_DOT_2"_qs, u"VARCHAR(80)"_qs, Riempimento::Coda(u"''"_qs, u"ad NULL"_qs));
+    (void)ctx.AggiungiCampo(u"DOTTORI"_qs, u"SPE_DOT_2"_qs, u"VARCHAR(80)"_qs,
+                            Riempimento::Coda(u"''"_qs, u"ad NULL"_qs));
     (void)ctx.AggiungiCampo(u"AZIENDE"_qs, u"COD_REF"_qs, u"INTEGER"_qs);
     Referenti(ctx);
     (void)AggiungiCampiMancanti(ctx, u"VIS_ESITI_A3B"_qs,
@@ -187,16 +196,19 @@ void Aggiornamento_1_2_9_Impostazioni(ContestoAggiornamento &ctx)
     CampiAzFatt(ctx);
     (void)AggiungiCampiMancanti(ctx, u"AZ_SERVIZI"_qs, CampiDa(u"ORE_SER NUMERIC(18,4)"_qs),
                                 u"Errori occorsi durante la creazione del nuovo campo AZ_SERVIZI.ORE_SER : "_qs);
-    (void)ctx.AggiungiCampo(u"TABELLE"_qs, u"VESTIBOLARE"_qs, u"VARCHAR(1)"_qs, Riempimento::Coda(u"'N'"_qs, u"ad N"_qs));
-    (void)ctx.CreaTabella(u"VIS_VEST"_qs,
-                          u"CREATE TABLE VIS_VEST (COD_VIS INTEGER NOT NULL, COD_AZI INTEGER NOT NULL, ANA_VES BLOB,"
-                          u" NIS_SPO BLOB, NIS_POS BLOB, DEV_INN BLOB, ROMBERG BLOB, INDICAZ BLOB, MARCIA BLOB, MAN_HAL BLOB,"
-                          u" TES_FUK BLOB, CONCLUS BLOB, PRIMARY KEY (COD_VIS, COD_AZI))"_qs);
+    (void)ctx.AggiungiCampo(u"TABELLE"_qs, u"VESTIBOLARE"_qs, u"VARCHAR(1)"_qs,
+                            Riempimento::Coda(u"'N'"_qs, u"ad N"_qs));
+    (void)ctx.CreaTabella(
+        u"VIS_VEST"_qs,
+        u"CREATE TABLE VIS_VEST (COD_VIS INTEGER NOT NULL, COD_AZI INTEGER NOT NULL, ANA_VES BLOB,"
+        u" NIS_SPO BLOB, NIS_POS BLOB, DEV_INN BLOB, ROMBERG BLOB, INDICAZ BLOB, MARCIA BLOB, MAN_HAL BLOB,"
+        u" TES_FUK BLOB, CONCLUS BLOB, PRIMARY KEY (COD_VIS, COD_AZI))"_qs);
     (void)AggiungiCampiMancanti(ctx, u"TABELLE"_qs, CampiDa(u"ESA_COD VARCHAR(50)"_qs),
                                 u"Errori occorsi durante la creazione del nuovo campo TABELLE.ESA_COD : "_qs);
-    (void)ctx.CreaTabella(u"REP_MAN_DES"_qs,
-                          u"CREATE TABLE REP_MAN_DES (COD_REP INTEGER NOT NULL, COD_MAN INTEGER NOT NULL,"
-                          u" COD_AZI INTEGER NOT NULL, DES_MAN BLOB NOT NULL, PRIMARY KEY (COD_REP, COD_MAN, COD_AZI))"_qs);
+    (void)ctx.CreaTabella(
+        u"REP_MAN_DES"_qs,
+        u"CREATE TABLE REP_MAN_DES (COD_REP INTEGER NOT NULL, COD_MAN INTEGER NOT NULL,"
+        u" COD_AZI INTEGER NOT NULL, DES_MAN BLOB NOT NULL, PRIMARY KEY (COD_REP, COD_MAN, COD_AZI))"_qs);
     (void)AggiungiCampiMancanti(ctx, u"REPARTI"_qs, CampiDa(u"DEF_VAL_VCI VARCHAR(10), DEF_VAL_VMB VARCHAR(10)"_qs),
                                 u"Errori occorsi durante la creazione dei nuovi campi REPARTI : "_qs);
     VisAudio(ctx);

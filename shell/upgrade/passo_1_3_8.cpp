@@ -13,10 +13,7 @@ namespace {
 const QString kP = u"PERSONALIZZAZIONI"_qs;
 const QString kSop = u"AZ_SOPRALLUOGHI"_qs;
 
-void Prima(ContestoAggiornamento &ctx, const QString &etichetta)
-{
-    ctx.Tempo(u"Prima di "_qs + etichetta);
-}
+void Prima(ContestoAggiornamento &ctx, const QString &etichetta) { ctx.Tempo(u"Prima di "_qs + etichetta); }
 
 QString Aggiunta(const QString &tabella, const QString &nomi)
 {
@@ -69,9 +66,10 @@ void Impostazioni(ContestoAggiornamento &ctx)
     const Riempimento n = Riempimento::Muto(u"'N'"_qs);
     (void)Voce(ctx, u"FIR_WAW : "_qs, kP, u"FIR_WAW VARCHAR(1)"_qs, n);
     (void)Voce(ctx, u"BCK_ZIM : "_qs, kP, u"BCK_ZIM VARCHAR(1)"_qs, n);
-    (void)Voce(ctx, u"PORTALE : "_qs, kP,
-               u"POR_URL VARCHAR(100), POR_PAT VARCHAR(50), POR_USR VARCHAR(50), POR_PSW VARCHAR(100), POR_IDU VARCHAR(50),"
-               u" POR_CAR VARCHAR(50), POR_SFT VARCHAR(100), POR_UFT VARCHAR(100), POR_PFT VARCHAR(100), POR_CFT VARCHAR(100)"_qs);
+    (void)Voce(
+        ctx, u"PORTALE : "_qs, kP,
+        u"POR_URL VARCHAR(100), POR_PAT VARCHAR(50), POR_USR VARCHAR(50), POR_PSW VARCHAR(100), POR_IDU VARCHAR(50),"
+        u" POR_CAR VARCHAR(50), POR_SFT VARCHAR(100), POR_UFT VARCHAR(100), POR_PFT VARCHAR(100), POR_CFT VARCHAR(100)"_qs);
     (void)Voce(ctx, u"FILE_USE : "_qs, kP, u"FILE_USE VARCHAR(1)"_qs, Riempimento::Muto(u"'S'"_qs));
     (void)Voce(ctx, u"BCK_BLOCKS : "_qs, kP, u"BCK_BLOCKS VARCHAR(1)"_qs, n);
     (void)Voce(ctx, u"DEL_ORIG : "_qs, kP, u"DEL_ORIG VARCHAR(1)"_qs, n);
@@ -81,10 +79,11 @@ void Impostazioni(ContestoAggiornamento &ctx)
     // Widened only when shorter; a failure is not reported.
     (void)core::AllargaColonnaSeCorta(ctx.db(), kP, u"LETTERA_BACKUP"_qs, 100);
     (void)Voce(ctx, u"GEST_TESSAN : "_qs, kP, u"GEST_TESSAN VARCHAR(1)"_qs, n);
-    (void)Voce(ctx, u"GEST_TOUCHECG : "_qs, kP,
-               u"GEST_TOUCHECG VARCHAR(1), PATH_TOUCHECG_APPLICATION VARCHAR(255), PATH_TOUCHECG_PATIENT_GDT VARCHAR(255),"
-               u" PATH_TOUCHECG_EXAM_PDF VARCHAR(255)"_qs,
-               Riempimento::Muto(u"''"_qs));
+    (void)Voce(
+        ctx, u"GEST_TOUCHECG : "_qs, kP,
+        u"GEST_TOUCHECG VARCHAR(1), PATH_TOUCHECG_APPLICATION VARCHAR(255), PATH_TOUCHECG_PATIENT_GDT VARCHAR(255),"
+        u" PATH_TOUCHECG_EXAM_PDF VARCHAR(255)"_qs,
+        Riempimento::Muto(u"''"_qs));
 }
 
 void FlagEsami(ContestoAggiornamento &ctx)
@@ -105,7 +104,8 @@ void DiagnosiPrincipale(ContestoAggiornamento &ctx)
 {
     records::TR_Tabsheet_Visita_Medica preventiva(&ctx.db());
     records::TR_Tabsheet_Visita_Medica_Periodica periodica(&ctx.db());
-    for (records::TR_Tabsheet_Visita_Medica *t : {&preventiva, static_cast<records::TR_Tabsheet_Visita_Medica *>(&periodica)}) {
+    for (records::TR_Tabsheet_Visita_Medica *t :
+         {&preventiva, static_cast<records::TR_Tabsheet_Visita_Medica *>(&periodica)}) {
         ComandoSql conta(u"SELECT COUNT(*) FROM STAMPE_OPZIONI WHERE NOME = "_qs);
         conta.Parametro(t->GetNome());
         const auto righe = Scalare(ctx, conta);
@@ -119,14 +119,16 @@ void DiagnosiPrincipale(ContestoAggiornamento &ctx)
 
 void TabelleEsami(ContestoAggiornamento &ctx)
 {
-    const QString ceca =
-        u"CREATE TABLE VIS_CECA (COD_AZI INTEGER NOT NULL, COD_VIS INTEGER NOT NULL"_qs
+    const QString ceca = u"CREATE TABLE VIS_CECA (COD_AZI INTEGER NOT NULL, COD_VIS INTEGER NOT NULL"_qs
         + ColonneDelTipo({u"TOS_ALZ", u"TOS_GIN", u"TOS_TGN"}, u"CHAR(1)"_qs) + u", TOS_ETA SMALLINT"_qs
         + ColonneDelTipo({u"ESP_ALZ", u"ESP_GIN", u"ESP_TGN"}, u"CHAR(1)"_qs) + u", ESP_ETA SMALLINT"_qs
         + ColonneDelTipo({u"TSE_I3A", u"DIS_PRC", u"DIS_SRS", u"DIS_CAP", u"DIS_FRF", u"DIS_RVS"}, u"CHAR(1)"_qs)
-        + u", DIS_ETA SMALLINT"_qs + ColonneDelTipo({u"SIB_MAI", u"SIB_MSO", u"ASM_GRI", u"ASM_DSF", u"ASM_SVE", u"ASM_MED"}, u"CHAR(1)"_qs)
-        + ColonneDelTipo({u"ASM_PCR", u"ASM_UCR"}, u"SMALLINT"_qs) + ColonneDelTipo({u"ASM_PAR", u"FUM_ABI"}, u"CHAR(1)"_qs)
-        + ColonneDelTipo({u"FUM_NSI", u"FUM_ETA", u"FUM_SME"}, u"SMALLINT"_qs) + u", NOT_CEC BLOB, PRIMARY KEY (COD_VIS, COD_AZI))"_qs;
+        + u", DIS_ETA SMALLINT"_qs
+        + ColonneDelTipo({u"SIB_MAI", u"SIB_MSO", u"ASM_GRI", u"ASM_DSF", u"ASM_SVE", u"ASM_MED"}, u"CHAR(1)"_qs)
+        + ColonneDelTipo({u"ASM_PCR", u"ASM_UCR"}, u"SMALLINT"_qs)
+        + ColonneDelTipo({u"ASM_PAR", u"FUM_ABI"}, u"CHAR(1)"_qs)
+        + ColonneDelTipo({u"FUM_NSI", u"FUM_ETA", u"FUM_SME"}, u"SMALLINT"_qs)
+        + u", NOT_CEC BLOB, PRIMARY KEY (COD_VIS, COD_AZI))"_qs;
     (void)Tabella(ctx, u"VIS_CECA : "_qs, u"VIS_CECA"_qs, ceca,
                   {{u"IDX_VIS_CEC_PRI_1", u"COD_AZI"}, {u"IDX_VIS_CEC_PRI_2", u"COD_VIS"}});
     (void)Tabella(ctx, u"VIS_RIE_TRA : "_qs, u"VIS_RIE_TRA"_qs,
@@ -153,8 +155,8 @@ void DatiFiscaliEPortale(ContestoAggiornamento &ctx)
 void DocumentiEScadenze(ContestoAggiornamento &ctx)
 {
     const QString ds = u"DIP_STORICO"_qs;
-    (void)Voce(ctx, u"DOC_RIL_DA DIP_STORICO: "_qs, ds, u"DOC_RIL_DA VARCHAR(75), DOC_DT_RIL DATE, DOC_DT_SCAD DATE"_qs, {},
-               Aggiunta(ds, u"\"DOC_RIL_DA\", \"DOC_DT_RIL\", \"DOC_DT_SCAD\""_qs));
+    (void)Voce(ctx, u"DOC_RIL_DA DIP_STORICO: "_qs, ds, u"DOC_RIL_DA VARCHAR(75), DOC_DT_RIL DATE, DOC_DT_SCAD DATE"_qs,
+               {}, Aggiunta(ds, u"\"DOC_RIL_DA\", \"DOC_DT_RIL\", \"DOC_DT_SCAD\""_qs));
     (void)Voce(ctx, u"ULT_DES_MAN_2 DIP_STORICO: "_qs, ds, u"ULT_DES_MAN_2 VARCHAR(255)"_qs, {},
                Aggiunta(ds, u"\"ULT_DES_MAN_2\""_qs));
     (void)Voce(ctx, u"COD_DES AZIENDE: "_qs, u"AZIENDE"_qs, u"COD_DES VARCHAR(7)"_qs, {},
@@ -174,8 +176,9 @@ void DocumentiEScadenze(ContestoAggiornamento &ctx)
                Riempimento::Riga(u"'N'"_qs, u"Errori occorsi durante impostazione campo VISITE.NO_SCAD : "_qs));
     (void)Tabella(ctx, u"VIS_SON_OSAS : "_qs, u"VIS_SON_OSAS"_qs,
                   u"CREATE TABLE VIS_SON_OSAS (COD_AZI INTEGER NOT NULL, COD_VIS INTEGER NOT NULL"_qs
-                      + ColonneDelTipo({u"SED_LEG", u"GUAR_TV", u"SED_IPU", u"AUT_PAS", u"POM_RIP", u"SED_PAR", u"SED_DPR", u"AUT_TRA"},
-                                u"SMALLINT NOT NULL"_qs)
+                      + ColonneDelTipo({u"SED_LEG", u"GUAR_TV", u"SED_IPU", u"AUT_PAS", u"POM_RIP", u"SED_PAR",
+                                        u"SED_DPR", u"AUT_TRA"},
+                                       u"SMALLINT NOT NULL"_qs)
                       + u", PRIMARY KEY (COD_VIS))"_qs,
                   {{u"IDX_VIS_SON_OSAS_1", u"COD_AZI"}});
 }
@@ -207,9 +210,10 @@ void SitoSopralluogoFacoltativo(ContestoAggiornamento &ctx)
     if (chiave.contains(u"COD_STA"_qs)) {
         if (!ctx.EliminaChiavePrimaria(kSop))
             return;
-        if (!ctx.CreaIndice(kSop, u"IDX_AZ_SOPRALLUOGHI_1"_qs, chiave.join(u", "_qs), true,
-                            u"Errori occorsi durante la creazione della chiave unica IDX_AZ_SOPRALLUOGHI_1 sulla tabella"
-                            u" AZ_SOPRALLUOGHI : "_qs))
+        if (!ctx.CreaIndice(
+                kSop, u"IDX_AZ_SOPRALLUOGHI_1"_qs, chiave.join(u", "_qs), true,
+                u"Errori occorsi durante la creazione della chiave unica IDX_AZ_SOPRALLUOGHI_1 sulla tabella"
+                u" AZ_SOPRALLUOGHI : "_qs))
             return;
     }
     (void)ctx.Esegui(u"ALTER TABLE AZ_SOPRALLUOGHI ALTER COD_STA DROP NOT NULL"_qs, riga);
@@ -218,23 +222,28 @@ void SitoSopralluogoFacoltativo(ContestoAggiornamento &ctx)
 void Sopralluoghi(ContestoAggiornamento &ctx)
 {
     // The price is an amount: fixed point, stored as DOUBLE PRECISION in dialect 1.
-    const QStringList aggiunte =
-        Voce(ctx, u"FATTURA AZ_SOPRALLUOGHI : "_qs, kSop,
-             u"FATTURA CHAR(1), NUM_FAT VARCHAR(10), ANN_FAT SMALLINT, PRZ_SOP NUMERIC(18,4), IVA_SOP SMALLINT"_qs);
+    const QStringList aggiunte = Voce(
+        ctx, u"FATTURA AZ_SOPRALLUOGHI : "_qs, kSop,
+        u"FATTURA CHAR(1), NUM_FAT VARCHAR(10), ANN_FAT SMALLINT, PRZ_SOP NUMERIC(18,4), IVA_SOP SMALLINT"_qs);
     RiempiAggiunte(ctx, kSop, aggiunte,
-                   {{u"FATTURA"_qs, u"'N'"_qs}, {u"NUM_FAT"_qs, u"''"_qs}, {u"ANN_FAT"_qs, u"0"_qs},
-                    {u"PRZ_SOP"_qs, u"0"_qs}, {u"IVA_SOP"_qs, u"0"_qs}},
+                   {{u"FATTURA"_qs, u"'N'"_qs},
+                    {u"NUM_FAT"_qs, u"''"_qs},
+                    {u"ANN_FAT"_qs, u"0"_qs},
+                    {u"PRZ_SOP"_qs, u"0"_qs},
+                    {u"IVA_SOP"_qs, u"0"_qs}},
                    u"Errori occorsi durante impostazione campo AZ_SOPRALLUOGHI.FATTURA : "_qs);
     SitoSopralluogoFacoltativo(ctx);
-    (void)Voce(ctx, u"LUOGO  : "_qs, kSop, u"LUOGO VARCHAR(255)"_qs,
-               Riempimento::Riga(u"''"_qs, u"Errori occorsi durante impostazione campo AZ_SOPRALLUOGHI.LUOGO ad 0 : "_qs));
+    (void)Voce(
+        ctx, u"LUOGO  : "_qs, kSop, u"LUOGO VARCHAR(255)"_qs,
+        Riempimento::Riga(u"''"_qs, u"Errori occorsi durante impostazione campo AZ_SOPRALLUOGHI.LUOGO ad 0 : "_qs));
 }
 
 void TabelleEsamiFinali(ContestoAggiornamento &ctx)
 {
     (void)Tabella(ctx, u"VIS_MAT_WEST  : "_qs, u"VIS_MAT_WEST"_qs,
                   u"CREATE TABLE VIS_MAT_WEST (COD_AZI INTEGER NOT NULL, COD_VIS INTEGER NOT NULL"_qs
-                      + ColonneDelTipo({u"MIN_RIS", u"SIG_GIO", u"PIA_SME", u"INT_SME", u"PRO_SME", u"SME_NFU"}, u"SMALLINT NOT NULL"_qs)
+                      + ColonneDelTipo({u"MIN_RIS", u"SIG_GIO", u"PIA_SME", u"INT_SME", u"PRO_SME", u"SME_NFU"},
+                                       u"SMALLINT NOT NULL"_qs)
                       + u", PRIMARY KEY (COD_VIS))"_qs,
                   {{u"IDX_VIS_MAT_WES_1", u"COD_AZI"}});
     (void)Tabella(ctx, u"VIS_RAD_ION  : "_qs, u"VIS_RAD_ION"_qs,
@@ -251,9 +260,9 @@ void TabelleEsamiFinali(ContestoAggiornamento &ctx)
         zeri.insert(u"ESAME_%1"_qs.arg(i), u"0"_qs);
         zeri.insert(u"SCADE_%1"_qs.arg(i), u"0"_qs);
     }
-    const QStringList aggiunte =
-        Voce(ctx, u"ESAME_11 : "_qs, u"PSS_STANDARD"_qs, esami, {},
-             u"Errori occorsi durante la creazione del campo PSS_STANDARD.ESAME_11,12,13,14,15 : "_qs);
+    const QStringList aggiunte = Voce(
+        ctx, u"ESAME_11 : "_qs, u"PSS_STANDARD"_qs, esami, {},
+        u"Errori occorsi durante la creazione del campo PSS_STANDARD.ESAME_11,12,13,14,15 : "_qs);
     RiempiAggiunte(ctx, u"PSS_STANDARD"_qs, aggiunte, zeri,
                    u"Errori occorsi durante impostazione campo PSS_STANDARD.ESAME_11,12,13,14,15 a 0 : "_qs);
     (void)Voce(ctx, u"NR_DIP_A : "_qs, u"AZIENDE"_qs, u"NR_DIP_A INTEGER"_qs, Riempimento::Coda(u"0"_qs, u"ad 0"_qs));
@@ -280,8 +289,8 @@ void CapComuni(ContestoAggiornamento &ctx)
     };
     for (const Brianza &b : kBrianza)
         (void)ctx.EseguiMuto(ComandoSql::ConParametri(
-            u"UPDATE COMUNI SET CAP = ?, COD_IST = ?, COD_PRV = 108, COD_COM = ? WHERE "_qs + QString::fromUtf16(b.condizione)
-                + u" AND COD_PRV = 15"_qs,
+            u"UPDATE COMUNI SET CAP = ?, COD_IST = ?, COD_PRV = 108, COD_COM = ? WHERE "_qs
+                + QString::fromUtf16(b.condizione) + u" AND COD_PRV = 15"_qs,
             {QString::fromUtf16(b.cap), QString::fromUtf16(b.istat), b.comune, QString::fromUtf16(b.nome)}));
     static const std::pair<const char16_t *, const char16_t *> kRoma[] = {
         {u"POMEZIA", u"00071"}, {u"ARICCIA", u"00072"},       {u"LANUVIO", u"00075"},

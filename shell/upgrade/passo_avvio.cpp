@@ -14,7 +14,9 @@ namespace vorkan::shell {
 
 using core::ComandoSql;
 
-SchemaAvvio::SchemaAvvio(ContestoAggiornamento &ctx) : m_ctx(ctx) {}
+SchemaAvvio::SchemaAvvio(ContestoAggiornamento &ctx)
+    : m_ctx(ctx)
+{ }
 
 bool SchemaAvvio::Letto()
 {
@@ -29,8 +31,8 @@ bool SchemaAvvio::Letto()
             " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE"
             " WHERE COALESCE(RF.RDB$SYSTEM_FLAG, 0) = 0"_qs);
         for (int r = 0; r < colonne.ContaRighe(); ++r)
-            m_colonne[colonne.valore(r, 0).toString()][colonne.valore(r, 1).toString()] =
-                Colonna{colonne.valore(r, 2).toInt(), colonne.valore(r, 3).toInt()};
+            m_colonne[colonne.valore(r, 0).toString()][colonne.valore(r, 1).toString()] = Colonna{
+                colonne.valore(r, 2).toInt(), colonne.valore(r, 3).toInt()};
         const auto indici = db.Seleziona(u"SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$INDEX_NAME) FROM RDB$INDICES"
                                          " WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_qs);
         for (int r = 0; r < indici.ContaRighe(); ++r)
@@ -104,7 +106,7 @@ bool SchemaAvvio::AggiungiCampo(const QString &tabella, const QString &colonna, 
 bool SchemaAvvio::AggiungiCampi(const QString &tabella, const QList<CampoNuovo> &campi, const QString &prefisso)
 {
     return !campi.isEmpty() && MancaColonna(tabella, campi.first().nome)
-           && shell::AggiungiCampi(m_ctx, tabella, campi, prefisso);
+        && shell::AggiungiCampi(m_ctx, tabella, campi, prefisso);
 }
 
 bool SchemaAvvio::CreaTabella(const QString &tabella, const QString &create, std::initializer_list<IndiceNuovo> indici)
@@ -124,7 +126,7 @@ bool SchemaAvvio::AllargaVarchar(const QString &tabella, const QString &colonna,
         return false;
     Cambiata(tabella);
     return m_ctx.EseguiMuto(u"ALTER TABLE "_qs + tabella + u" ALTER "_qs + colonna + u" TYPE VARCHAR("_qs
-                           + QString::number(a) + u')');
+                            + QString::number(a) + u')');
 }
 
 namespace {
@@ -202,7 +204,8 @@ void AggiornamentoAvvio_Altri(ContestoAggiornamento &ctx, SchemaAvvio &schema)
     MalattieProfessionaliRinviate(ctx, schema);
     // The companies' portal password is kept encrypted with the installation's key file:
     // the cipher text needs more room than the clear text had.
-    if (!schema.MancaColonna(u"AZIENDE"_qs, u"POR_PSW"_qs) && schema.LunghezzaVarchar(u"AZIENDE"_qs, u"POR_PSW"_qs) < 200)
+    if (!schema.MancaColonna(u"AZIENDE"_qs, u"POR_PSW"_qs)
+        && schema.LunghezzaVarchar(u"AZIENDE"_qs, u"POR_PSW"_qs) < 200)
         Riporta(ctx, core::AllargaColonnaSeCorta(db, u"AZIENDE"_qs, u"POR_PSW"_qs, 200));
     // The fiscal-code decoder looks birthplaces up by cadastral code.
     if (schema.EsisteTabella(u"COMUNI"_qs) && schema.MancaIndice(u"COMUNI"_qs, u"IDX_COMUNI_COD_BEL"_qs))

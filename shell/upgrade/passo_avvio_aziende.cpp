@@ -30,15 +30,17 @@ void ScadenzaSopralluogo(ContestoAggiornamento &ctx, SchemaAvvio &s)
     if (s.MancaColonna(kAziende, colonna))
         ripara = ctx.AggiungiCampo(kAziende, colonna, u"DATE"_qs);
     else if (s.EsisteTabella(kAziende))
-        ripara = ctx.ContaRighe(core::ComandoSql::ConParametri(u"SELECT FIRST 1 COD_AZI FROM AZIENDE"
-                                                               " WHERE DAT_ULT_SCA_SOP IS NULL OR DAT_ULT_SCA_SOP = ?"_qs,
-                                                               {core::DataZero()}))
-                 > 0;
+        ripara = ctx.ContaRighe(
+                     core::ComandoSql::ConParametri(u"SELECT FIRST 1 COD_AZI FROM AZIENDE"
+                                                    " WHERE DAT_ULT_SCA_SOP IS NULL OR DAT_ULT_SCA_SOP = ?"_qs,
+                                                    {core::DataZero()}))
+            > 0;
     if (!ripara)
         return;
     const services::EsitoBonifica esito = services::BonificaDataScadenzaSopralluogo(&ctx.db());
     if (!esito.ok)
-        ctx.AggiungiErrore(u"Errori occorsi durante l'aggiornamento del campo AZIENDE.DAT_ULT_SCA_SOP : "_qs, esito.errore);
+        ctx.AggiungiErrore(u"Errori occorsi durante l'aggiornamento del campo AZIENDE.DAT_ULT_SCA_SOP : "_qs,
+                           esito.errore);
 }
 
 void RadiazioniDiagnosi(ContestoAggiornamento &ctx, SchemaAvvio &s)
@@ -73,13 +75,14 @@ void PrimeTabelle(ContestoAggiornamento &ctx, SchemaAvvio &s)
                         u"CREATE TABLE USER_AZI_OFFLINE (NOM_UTE VARCHAR(10) NOT NULL, COD_AZI INTEGER NOT NULL)"_qs,
                         {{u"IDX_USER_AZI_OFFLINE_1", u"NOM_UTE"}});
     ctx.Tempo(u"Prima di INVII_VELTRA : "_qs);
-    (void)s.CreaTabella(u"INVII_VELTRA"_qs,
-                        u"CREATE TABLE INVII_VELTRA (DAT_INVIO DATE NOT NULL, ORA_INVIO CHAR(8) NOT NULL,"
-                        " NOM_AZI VARCHAR(60) NOT NULL, COD_FIS CHAR(16) NOT NULL, COGNOME VARCHAR(40) NOT NULL,"
-                        " NOME VARCHAR(39) NOT NULL, TIP_VIS VARCHAR(100) NOT NULL, DAT_VIS DATE NOT NULL,"
-                        " ESITO VARCHAR(50) NOT NULL, CAT_LIM1 VARCHAR(100), CAT_LIM2 VARCHAR(100),"
-                        " CAT_LIM3 VARCHAR(100), NOT_LIM BLOB, DAT_SCAD DATE)"_qs,
-                        {{u"IDX_INVII_VELTRA_1", u"DAT_INVIO"}, {u"IDX_INVII_VELTRA_2", u"NOM_AZI, COD_FIS, DAT_INVIO"}});
+    (void)s.CreaTabella(
+        u"INVII_VELTRA"_qs,
+        u"CREATE TABLE INVII_VELTRA (DAT_INVIO DATE NOT NULL, ORA_INVIO CHAR(8) NOT NULL,"
+        " NOM_AZI VARCHAR(60) NOT NULL, COD_FIS CHAR(16) NOT NULL, COGNOME VARCHAR(40) NOT NULL,"
+        " NOME VARCHAR(39) NOT NULL, TIP_VIS VARCHAR(100) NOT NULL, DAT_VIS DATE NOT NULL,"
+        " ESITO VARCHAR(50) NOT NULL, CAT_LIM1 VARCHAR(100), CAT_LIM2 VARCHAR(100),"
+        " CAT_LIM3 VARCHAR(100), NOT_LIM BLOB, DAT_SCAD DATE)"_qs,
+        {{u"IDX_INVII_VELTRA_1", u"DAT_INVIO"}, {u"IDX_INVII_VELTRA_2", u"NOM_AZI, COD_FIS, DAT_INVIO"}});
 }
 
 void Questionari(ContestoAggiornamento &ctx, SchemaAvvio &s)
@@ -94,8 +97,12 @@ void Questionari(ContestoAggiornamento &ctx, SchemaAvvio &s)
     ctx.Tempo(u"Prima di ASTIG, AMSLER VIS_QUE_VDT: "_qs);
     (void)s.AggiungiCampi(u"VIS_QUE_VDT"_qs, {{u"ASTIG"_qs, u"VARCHAR(255)"_qs}, {u"AMSLER"_qs, u"VARCHAR(255)"_qs}});
     ctx.Tempo(u"Prima di TP_MDL4, TP_MDL5 AZIENDE: "_qs);
-    for (const auto &[c, tipo] : {std::pair{u"MED_LA4", u"VARCHAR(70)"}, {u"TP_MDL4", u"CHAR(1)"}, {u"FR_MDL4", u"CHAR(1)"},
-                                  {u"MED_LA5", u"VARCHAR(70)"}, {u"TP_MDL5", u"CHAR(1)"}, {u"FR_MDL5", u"CHAR(1)"}})
+    for (const auto &[c, tipo] : {std::pair{u"MED_LA4", u"VARCHAR(70)"},
+                                  {u"TP_MDL4", u"CHAR(1)"},
+                                  {u"FR_MDL4", u"CHAR(1)"},
+                                  {u"MED_LA5", u"VARCHAR(70)"},
+                                  {u"TP_MDL5", u"CHAR(1)"},
+                                  {u"FR_MDL5", u"CHAR(1)"}})
         (void)s.AggiungiCampo(kAziende, QString::fromUtf16(c), QString::fromUtf16(tipo));
 }
 
@@ -109,8 +116,8 @@ void MarcheModifica(ContestoAggiornamento &ctx, SchemaAvvio &s)
         bool ora;
     };
     static const Marca kMarche[] = {
-        {u"AZIENDE", u"AZI", false}, {u"AZIENDE", u"AZI", true},     {u"REPARTI", u"REP", false},
-        {u"DIPENDENTI", u"DIP", false}, {u"VISITE", u"VIS", false},  {u"REPARTI", u"REP", true},
+        {u"AZIENDE", u"AZI", false},    {u"AZIENDE", u"AZI", true}, {u"REPARTI", u"REP", false},
+        {u"DIPENDENTI", u"DIP", false}, {u"VISITE", u"VIS", false}, {u"REPARTI", u"REP", true},
         {u"DIPENDENTI", u"DIP", true},  {u"VISITE", u"VIS", true},
     };
     for (const Marca &m : kMarche) {

@@ -63,7 +63,7 @@ bool AggiungiObbligatorio(ContestoAggiornamento &ctx, const QString &colonna, co
     return ctx.Esegui(u"UPDATE EMAILS SET "_qs + colonna + u" = "_qs + riempimento + u" WHERE "_qs + colonna
                           + u" IS NULL"_qs,
                       kRigaEmails)
-           && ctx.Esegui(u"ALTER TABLE EMAILS ALTER "_qs + colonna + u" SET NOT NULL"_qs, kRigaEmails);
+        && ctx.Esegui(u"ALTER TABLE EMAILS ALTER "_qs + colonna + u" SET NOT NULL"_qs, kRigaEmails);
 }
 
 // Item 69, the store of sent e-mails. The older layout kept one code whose meaning
@@ -83,10 +83,10 @@ void Emails(ContestoAggiornamento &ctx, SchemaAvvio &s)
     }
     if (!s.MancaColonna(kEmails, u"CODICE"_qs)) {
         s.Cambiata(kEmails);
-        const bool convertita =
-            AggiungiObbligatorio(ctx, u"COD_AZI"_qs, u"INTEGER"_qs,
-                                 u"CASE WHEN TIP_DST = 'A' THEN COALESCE(CODICE, 0) ELSE COALESCE((SELECT FIRST 1"
-                                 " D.COD_AZI FROM DIPENDENTI D WHERE D.COD_DIP = EMAILS.CODICE), 0) END"_qs)
+        const bool convertita = AggiungiObbligatorio(
+                                    ctx, u"COD_AZI"_qs, u"INTEGER"_qs,
+                                    u"CASE WHEN TIP_DST = 'A' THEN COALESCE(CODICE, 0) ELSE COALESCE((SELECT FIRST 1"
+                                    " D.COD_AZI FROM DIPENDENTI D WHERE D.COD_DIP = EMAILS.CODICE), 0) END"_qs)
             && AggiungiObbligatorio(ctx, u"COD_DIP"_qs, u"INTEGER"_qs,
                                     u"CASE WHEN TIP_DST = 'D' THEN COALESCE(CODICE, 0) ELSE 0 END"_qs)
             && AggiungiObbligatorio(ctx, u"FOR_EMA"_qs, u"CHAR(1)"_qs, u"'E'"_qs);
@@ -122,14 +122,15 @@ void TabelleEsami(ContestoAggiornamento &ctx, SchemaAvvio &s)
     (void)s.AggiungiCampi(u"VISITE"_qs, {{u"COD_MA1"_qs, u"INTEGER"_qs}, {u"COD_MA2"_qs, u"INTEGER"_qs}},
                           u"Errori occorsi durante aggiunta campi in VISITE campi COD_MA1, COD_MA2 : "_qs);
     ctx.Tempo(u"Prima di TIP_PAG, ABI, CAB AZIENDE: "_qs);
-    (void)s.AggiungiCampi(u"AZIENDE"_qs,
-                          {{u"TIP_PAG"_qs, u"CHAR(1)"_qs}, {u"ABI"_qs, u"VARCHAR(5)"_qs}, {u"CAB"_qs, u"VARCHAR(5)"_qs}},
-                          u"Errori occorsi durante aggiunta campi in AZIENDE \"TIP_PAG\", \"ABI\", \"CAB\" : "_qs);
+    (void)s.AggiungiCampi(
+        u"AZIENDE"_qs, {{u"TIP_PAG"_qs, u"CHAR(1)"_qs}, {u"ABI"_qs, u"VARCHAR(5)"_qs}, {u"CAB"_qs, u"VARCHAR(5)"_qs}},
+        u"Errori occorsi durante aggiunta campi in AZIENDE \"TIP_PAG\", \"ABI\", \"CAB\" : "_qs);
     ctx.Tempo(u"Prima di VIS_TOX_ALC : "_qs);
-    (void)s.CreaTabella(u"VIS_TOX_ALC"_qs,
-                        u"CREATE TABLE VIS_TOX_ALC (COD_AZI INTEGER NOT NULL, COD_VIS INTEGER NOT NULL, ACC_TOX CHAR(1),"
-                        " IDO_TOX CHAR(1), GG_NOIT SMALLINT, ACC_ALC CHAR(1), IDO_ALC CHAR(1))"_qs,
-                        {{u"IDX_VIS_TOX_ALC_1", u"COD_AZI, COD_VIS"}, {u"IDX_VIS_TOX_ALC_2", u"COD_AZI"}});
+    (void)s.CreaTabella(
+        u"VIS_TOX_ALC"_qs,
+        u"CREATE TABLE VIS_TOX_ALC (COD_AZI INTEGER NOT NULL, COD_VIS INTEGER NOT NULL, ACC_TOX CHAR(1),"
+        " IDO_TOX CHAR(1), GG_NOIT SMALLINT, ACC_ALC CHAR(1), IDO_ALC CHAR(1))"_qs,
+        {{u"IDX_VIS_TOX_ALC_1", u"COD_AZI, COD_VIS"}, {u"IDX_VIS_TOX_ALC_2", u"COD_AZI"}});
     ctx.Tempo(u"Prima di ESA_ESAUS : "_qs);
     (void)s.CreaTabella(u"ESA_ESAUS"_qs,
                         u"CREATE TABLE ESA_ESAUS (COD_ESA INTEGER NOT NULL, COD_ESAUS INTEGER NOT NULL)"_qs,

@@ -14,7 +14,8 @@ const QString kP = u"PERSONALIZZAZIONI"_qs;
 const QString kGiornale = u"GIORNALE"_qs;
 // Where the rows of a journal wait while the table is made again.
 const QString kGiornaleAppoggio = u"GIORNALE_CONV"_qs;
-const QString kRigaGiornale = u"Errori occorsi durante la modifica del campo GIORNALE \"DAT_OPE\" da VARCHAR a DATE: "_qs;
+const QString kRigaGiornale =
+    u"Errori occorsi durante la modifica del campo GIORNALE \"DAT_OPE\" da VARCHAR a DATE: "_qs;
 const QString kColonneGiornale = u"NOM_UTE, DAT_OPE, ORA_OPE, TIP_OPE, DES_OPE, PC_OPE, DETAIL"_qs;
 
 Riempimento Muto(const char16_t *valore) { return Riempimento::Muto(QString::fromUtf16(valore)); }
@@ -23,34 +24,41 @@ void Impostazioni(SchemaAvvio &s)
 {
     (void)s.AggiungiCampo(kP, u"NOT_DIP_LIC"_qs, u"CHAR(1)"_qs);
     (void)s.AggiungiCampo(kP, u"PATH_ALL_SURESTEP"_qs, u"VARCHAR(255)"_qs);
-    (void)s.AggiungiCampi(kP, {{u"MAESTRO_VERS"_qs, u"SMALLINT"_qs, Muto(u"0")},
-                               {u"MAESTRO_SUBVERS"_qs, u"SMALLINT"_qs, Muto(u"0")}});
     (void)s.AggiungiCampi(
-        kP, {{u"GES_MIRSPIRO"_qs, u"VARCHAR(1)"_qs,
-              Riempimento::Riga(u"'N'"_qs, u"Errori occorsi durante l' aggiornamento PERSONALIZZAZIONI.GES_MIRSPIRO : "_qs)},
-             {u"MIRSPIRO_PDF"_qs, u"CHAR(1)"_qs,
-              Riempimento::Riga(u"'N'"_qs, u"Errori occorsi durante l' aggiornamento PERSONALIZZAZIONI.MIRSPIRO_PDF : "_qs)}});
+        kP, {{u"MAESTRO_VERS"_qs, u"SMALLINT"_qs, Muto(u"0")}, {u"MAESTRO_SUBVERS"_qs, u"SMALLINT"_qs, Muto(u"0")}});
+    (void)s.AggiungiCampi(
+        kP,
+        {{u"GES_MIRSPIRO"_qs, u"VARCHAR(1)"_qs,
+          Riempimento::Riga(u"'N'"_qs,
+                            u"Errori occorsi durante l' aggiornamento PERSONALIZZAZIONI.GES_MIRSPIRO : "_qs)},
+         {u"MIRSPIRO_PDF"_qs, u"CHAR(1)"_qs,
+          Riempimento::Riga(u"'N'"_qs,
+                            u"Errori occorsi durante l' aggiornamento PERSONALIZZAZIONI.MIRSPIRO_PDF : "_qs)}});
     // The install path comes only together with the switch.
     if (s.MancaColonna(kP, u"GES_DIANA"_qs)) {
-        (void)s.AggiungiCampo(kP, u"GES_DIANA"_qs, u"VARCHAR(1)"_qs,
-                              Riempimento::Riga(u"'N'"_qs, u"Errori occorsi durante l' aggiornamento PERSONALIZZAZIONI.GES_DIANA : "_qs));
+        (void)s.AggiungiCampo(
+            kP, u"GES_DIANA"_qs, u"VARCHAR(1)"_qs,
+            Riempimento::Riga(u"'N'"_qs, u"Errori occorsi durante l' aggiornamento PERSONALIZZAZIONI.GES_DIANA : "_qs));
         (void)s.AggiungiCampo(
             kP, u"DIANA_PATH_INSTALL"_qs, u"VARCHAR(255)"_qs,
-            Riempimento::Riga(u"''"_qs, u"Errori occorsi durante l' aggiornamento PERSONALIZZAZIONI.DIANA_PATH_INSTALL : "_qs));
+            Riempimento::Riga(u"''"_qs,
+                              u"Errori occorsi durante l' aggiornamento PERSONALIZZAZIONI.DIANA_PATH_INSTALL : "_qs));
     }
 }
 
 void Firme(ContestoAggiornamento &ctx, SchemaAvvio &s)
 {
     ctx.Tempo(u"Prima di FIRMACERTA_CERT : "_qs);
-    (void)s.AggiungiCampi(kP, {{u"FIRMACERTA_CERT"_qs, u"VARCHAR(255)"_qs, Muto(u"''")},
-                               {u"FIRMACERTA_PEM"_qs, u"VARCHAR(255)"_qs, Muto(u"''")}});
+    (void)s.AggiungiCampi(kP,
+                          {{u"FIRMACERTA_CERT"_qs, u"VARCHAR(255)"_qs, Muto(u"''")},
+                           {u"FIRMACERTA_PEM"_qs, u"VARCHAR(255)"_qs, Muto(u"''")}});
     ctx.Tempo(u"Prima di PREV_DES_1_STAR : "_qs);
-    (void)s.AggiungiCampi(kP, {{u"PREV_DES_1_STAR"_qs, u"BLOB"_qs, Muto(u"''")},
-                               {u"PREV_DES_2_STAR"_qs, u"BLOB"_qs, Muto(u"''")}});
+    (void)s.AggiungiCampi(
+        kP, {{u"PREV_DES_1_STAR"_qs, u"BLOB"_qs, Muto(u"''")}, {u"PREV_DES_2_STAR"_qs, u"BLOB"_qs, Muto(u"''")}});
     ctx.Tempo(u"Prima di GES_FIRMACERTA : "_qs);
-    (void)s.AggiungiCampi(kP, {{u"GES_FIRMACERTA"_qs, u"CHAR(1)"_qs, Muto(u"'N'")},
-                               {u"PAT_FIRMACERTA"_qs, u"VARCHAR(100)"_qs, Muto(u"''")}});
+    (void)s.AggiungiCampi(
+        kP,
+        {{u"GES_FIRMACERTA"_qs, u"CHAR(1)"_qs, Muto(u"'N'")}, {u"PAT_FIRMACERTA"_qs, u"VARCHAR(100)"_qs, Muto(u"''")}});
 }
 
 QDate DataDelGiornale(const QString &testo)
@@ -79,7 +87,7 @@ int CopiaGiornale(ContestoAggiornamento &ctx)
     const auto testo = [&](int r, int c) { return c < 0 ? QString() : righe.valore(r, c).toString(); };
     int nonDate = 0;
     const QString insert = u"INSERT INTO "_qs + kGiornaleAppoggio + u" ("_qs + kColonneGiornale
-                           + u") VALUES (?, ?, ?, ?, ?, ?, ?)"_qs;
+        + u") VALUES (?, ?, ?, ?, ?, ?, ?)"_qs;
     for (int r = 0; r < righe.ContaRighe(); ++r) {
         QDate data = DataDelGiornale(testo(r, cDat));
         if (!data.isValid()) {
@@ -87,9 +95,10 @@ int CopiaGiornale(ContestoAggiornamento &ctx)
             ++nonDate;
         }
         const core::Valore dettaglio = cDet < 0 ? core::Valore() : righe.valore(r, cDet);
-        (void)db.Esegui(ComandoSql::ConParametri(
-            insert, {testo(r, cUte), data, testo(r, cOra), cTip < 0 ? 0 : righe.valore(r, cTip).toInt64(),
-                     testo(r, cDes), testo(r, cPc), dettaglio}));
+        (void)db.Esegui(ComandoSql::ConParametri(insert,
+                                                 {testo(r, cUte), data, testo(r, cOra),
+                                                  cTip < 0 ? 0 : righe.valore(r, cTip).toInt64(), testo(r, cDes),
+                                                  testo(r, cPc), dettaglio}));
     }
     if (!lavoro.Commit())
         throw core::fb::Error(lavoro.Errore());
@@ -163,16 +172,18 @@ void AltreImpostazioni(ContestoAggiornamento &ctx, SchemaAvvio &s)
     ctx.Tempo(u"Prima di PAT_LAB_ANA : "_qs);
     (void)s.AggiungiCampo(kP, u"PAT_LAB_ANA"_qs, u"VARCHAR(100)"_qs, Muto(u"''"));
     ctx.Tempo(u"Prima di TER_SER : "_qs);
-    (void)s.AggiungiCampi(kP, {{u"TER_SER"_qs, u"VARCHAR(1)"_qs, Muto(u"'N'")},
-                               {u"PATH_WACOM_TER_SER"_qs, u"VARCHAR(100)"_qs, Muto(u"''")}});
+    (void)s.AggiungiCampi(
+        kP,
+        {{u"TER_SER"_qs, u"VARCHAR(1)"_qs, Muto(u"'N'")}, {u"PATH_WACOM_TER_SER"_qs, u"VARCHAR(100)"_qs, Muto(u"''")}});
     ctx.Tempo(u"Prima di GEST_CASSA_PREV : "_qs);
-    (void)s.AggiungiCampi(kP, {{u"GEST_CASSA_PREV"_qs, u"VARCHAR(1)"_qs, Muto(u"''")},
-                               {u"PERC_CASSA_PREV"_qs, u"VARCHAR(4)"_qs}});
+    (void)s.AggiungiCampi(
+        kP, {{u"GEST_CASSA_PREV"_qs, u"VARCHAR(1)"_qs, Muto(u"''")}, {u"PERC_CASSA_PREV"_qs, u"VARCHAR(4)"_qs}});
     ctx.Tempo(u"Prima di GEST_TOUCHECG : "_qs);
-    (void)s.AggiungiCampi(kP, {{u"GEST_EDANECG"_qs, u"VARCHAR(1)"_qs, Muto(u"''")},
-                               {u"PATH_EDANECG_FILE_GDT_DIP"_qs, u"VARCHAR(255)"_qs},
-                               {u"PATH_EDANECG_PATH_PDF"_qs, u"VARCHAR(255)"_qs},
-                               {u"PATH_TOUCHECG_PDF_REGEX"_qs, u"VARCHAR(255)"_qs}});
+    (void)s.AggiungiCampi(kP,
+                          {{u"GEST_EDANECG"_qs, u"VARCHAR(1)"_qs, Muto(u"''")},
+                           {u"PATH_EDANECG_FILE_GDT_DIP"_qs, u"VARCHAR(255)"_qs},
+                           {u"PATH_EDANECG_PATH_PDF"_qs, u"VARCHAR(255)"_qs},
+                           {u"PATH_TOUCHECG_PDF_REGEX"_qs, u"VARCHAR(255)"_qs}});
     for (const char16_t *flag : {u"ESAUS", u"COV_TA", u"COVID", u"MON_BIO"}) {
         const QString nome = QString::fromUtf16(flag);
         ctx.Tempo(u"Prima di "_qs + nome + u" : "_qs);

@@ -46,20 +46,22 @@ void Preventivi(ContestoAggiornamento &ctx, SchemaAvvio &s)
     (void)s.AggiungiCampi(u"PREV_PRES"_qs, {{u"UNO"_qs, u"CHAR(1)"_qs}, {u"DUE"_qs, u"CHAR(1)"_qs}},
                           u"Errori occorsi durante la creazione del campo PREV_PRES.UNO e DUE : "_qs);
     ctx.Tempo(u"Prima di TABELLE2 : "_qs);
-    (void)s.CreaTabella(u"TABELLE2"_qs,
-                        u"CREATE TABLE TABELLE2 (TABELLA VARCHAR(20) NOT NULL, CODICE INTEGER NOT NULL, DETTAGLIO BLOB)"_qs,
-                        {{u"IDX_TABELLE2_1", u"TABELLA, CODICE", true}});
+    (void)s.CreaTabella(
+        u"TABELLE2"_qs,
+        u"CREATE TABLE TABELLE2 (TABELLA VARCHAR(20) NOT NULL, CODICE INTEGER NOT NULL, DETTAGLIO BLOB)"_qs,
+        {{u"IDX_TABELLE2_1", u"TABELLA, CODICE", true}});
     PrestazioniPreventivi(ctx, s);
 }
 
 void Scadenze(ContestoAggiornamento &ctx, SchemaAvvio &s)
 {
     ctx.Tempo(u"Prima di SCADENZE : "_qs);
-    (void)s.CreaTabella(u"SCADENZE"_qs,
-                        u"CREATE TABLE SCADENZE (ID INTEGER NOT NULL, COD_AZI INTEGER NOT NULL, DAT_INI_SCA DATE NOT NULL,"
-                        " DAT_FIN_SCA DATE NOT NULL, DAT_CREA DATE NOT NULL, DOTTORE VARCHAR(100),"
-                        " CHIUSA CHAR(1) NOT NULL, PRIMARY KEY (ID))"_qs,
-                        {{u"IDX_SCADENZE_1", u"COD_AZI"}});
+    (void)s.CreaTabella(
+        u"SCADENZE"_qs,
+        u"CREATE TABLE SCADENZE (ID INTEGER NOT NULL, COD_AZI INTEGER NOT NULL, DAT_INI_SCA DATE NOT NULL,"
+        " DAT_FIN_SCA DATE NOT NULL, DAT_CREA DATE NOT NULL, DOTTORE VARCHAR(100),"
+        " CHIUSA CHAR(1) NOT NULL, PRIMARY KEY (ID))"_qs,
+        {{u"IDX_SCADENZE_1", u"COD_AZI"}});
     ctx.Tempo(u"Prima di SCADENZE_DETT : "_qs);
     (void)s.CreaTabella(u"SCADENZE_DETT"_qs,
                         u"CREATE TABLE SCADENZE_DETT (ID INTEGER NOT NULL, NOM_DIP VARCHAR(60) NOT NULL,"
@@ -67,10 +69,11 @@ void Scadenze(ContestoAggiornamento &ctx, SchemaAvvio &s)
                         " DT_SCAD DATE NOT NULL, PRIMARY KEY (ID, NOM_DIP, DES_ESA, DAT_VIS))"_qs,
                         {{u"IDX_SCADENZE_DETT_1", u"ID, NOM_DIP"}, {u"IDX_SCADENZE_DETT_2", u"NOM_DIP"}});
     ctx.Tempo(u"Prima di SCADENZE_ATT : "_qs);
-    (void)s.CreaTabella(u"SCADENZE_ATT"_qs,
-                        u"CREATE TABLE SCADENZE_ATT (ID INTEGER NOT NULL, TIP_ATT CHAR(1) NOT NULL, DAT_ATT DATE NOT NULL,"
-                        " ID_EMAIL INTEGER, ID_SMS INTEGER, PRIMARY KEY (ID, TIP_ATT, DAT_ATT))"_qs,
-                        {{u"IDX_SCADENZE_ATT_1", u"ID, TIP_ATT"}, {u"IDX_SCADENZE_ATT_2", u"ID, DAT_ATT"}});
+    (void)s.CreaTabella(
+        u"SCADENZE_ATT"_qs,
+        u"CREATE TABLE SCADENZE_ATT (ID INTEGER NOT NULL, TIP_ATT CHAR(1) NOT NULL, DAT_ATT DATE NOT NULL,"
+        " ID_EMAIL INTEGER, ID_SMS INTEGER, PRIMARY KEY (ID, TIP_ATT, DAT_ATT))"_qs,
+        {{u"IDX_SCADENZE_ATT_1", u"ID, TIP_ATT"}, {u"IDX_SCADENZE_ATT_2", u"ID, DAT_ATT"}});
     ctx.Tempo(u"Prima di SCADENZE_ATT.NOTE : "_qs);
     (void)s.AggiungiCampo(u"SCADENZE_ATT"_qs, u"NOTE"_qs, u"VARCHAR(255)"_qs);
     ctx.Tempo(u"Prima di SETTING_EMAIL : "_qs);
@@ -102,11 +105,13 @@ void FlagVisite(ContestoAggiornamento &ctx, SchemaAvvio &s)
                            {u"NON_IDO"_qs, u"CHAR(1)"_qs, Riempimento::Muto(u"'N'"_qs)}},
                           u"Errori occorsi durante aggiunta campi in VIS_RISCHI \"IDO_PRZ, NON_IDO\" : "_qs);
     ctx.Tempo(u"Prima di IS_ALTE VISITE : "_qs);
-    (void)s.AggiungiCampo(u"VISITE"_qs, u"IS_ALTE"_qs, u"CHAR(1)"_qs,
-                          Riempimento::Riga(u"'N'"_qs, u"Errori occorsi durante impostazione campo VISITE.IS_ALTE : "_qs));
+    (void)s.AggiungiCampo(
+        u"VISITE"_qs, u"IS_ALTE"_qs, u"CHAR(1)"_qs,
+        Riempimento::Riga(u"'N'"_qs, u"Errori occorsi durante impostazione campo VISITE.IS_ALTE : "_qs));
     ctx.Tempo(u"Prima di NO_AL3B VISITE : "_qs);
-    (void)s.AggiungiCampo(u"VISITE"_qs, u"NO_AL3B"_qs, u"CHAR(1)"_qs,
-                          Riempimento::Riga(u"'N'"_qs, u"Errori occorsi durante impostazione campo VISITE.NO_AL3B : "_qs));
+    (void)s.AggiungiCampo(
+        u"VISITE"_qs, u"NO_AL3B"_qs, u"CHAR(1)"_qs,
+        Riempimento::Riga(u"'N'"_qs, u"Errori occorsi durante impostazione campo VISITE.NO_AL3B : "_qs));
     ctx.Tempo(u"Prima di VIS_COVID : "_qs);
     (void)s.CreaTabella(u"VIS_COVID"_qs,
                         u"CREATE TABLE VIS_COVID (COD_AZI INTEGER NOT NULL, COD_VIS INTEGER NOT NULL, IGG CHAR(1),"
@@ -126,11 +131,12 @@ void FlagVisite(ContestoAggiornamento &ctx, SchemaAvvio &s)
 
 bool CreaTabellaGiornale(ContestoAggiornamento &ctx)
 {
-    return CreaTabellaConIndici(ctx, u"GIORNALE"_qs,
-                                u"CREATE TABLE GIORNALE (NOM_UTE VARCHAR(10) NOT NULL, DAT_OPE DATE NOT NULL,"
-                                " ORA_OPE CHAR(12) NOT NULL, TIP_OPE INTEGER NOT NULL, DES_OPE VARCHAR(255) NOT NULL,"
-                                " PC_OPE VARCHAR(50) NOT NULL, DETAIL BLOB, PRIMARY KEY (NOM_UTE, DAT_OPE, ORA_OPE))"_qs,
-                                {{u"IDX_GIORNALE_1", u"NOM_UTE"}, {u"IDX_GIORNALE_2", u"DAT_OPE"}});
+    return CreaTabellaConIndici(
+        ctx, u"GIORNALE"_qs,
+        u"CREATE TABLE GIORNALE (NOM_UTE VARCHAR(10) NOT NULL, DAT_OPE DATE NOT NULL,"
+        " ORA_OPE CHAR(12) NOT NULL, TIP_OPE INTEGER NOT NULL, DES_OPE VARCHAR(255) NOT NULL,"
+        " PC_OPE VARCHAR(50) NOT NULL, DETAIL BLOB, PRIMARY KEY (NOM_UTE, DAT_OPE, ORA_OPE))"_qs,
+        {{u"IDX_GIORNALE_1", u"NOM_UTE"}, {u"IDX_GIORNALE_2", u"DAT_OPE"}});
 }
 
 void AggiornamentoAvvio_Preventivi(ContestoAggiornamento &ctx, SchemaAvvio &schema)

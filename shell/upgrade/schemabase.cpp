@@ -17,12 +17,14 @@ core::Esito EseguiSchemaBase(core::Database &db, const QString &cartella)
     for (const QString &nome : files) {
         QFile file(dir.filePath(nome));
         if (!file.open(QIODevice::ReadOnly))
-            return core::Esito::fallito(u"Impossibile leggere il file "_qs + file.fileName() + u'.', file.errorString());
+            return core::Esito::fallito(u"Impossibile leggere il file "_qs + file.fileName() + u'.',
+                                        file.errorString());
         for (const QString &sql : core::DividiScript(QString::fromUtf8(file.readAll()))) {
             try {
                 (void)db.Esegui(sql);
             } catch (const core::fb::Error &e) {
-                return core::Esito::fallito(u"Errore nel file "_qs + nome + u" dello schema di base."_qs, e.messaggio(), sql);
+                return core::Esito::fallito(u"Errore nel file "_qs + nome + u" dello schema di base."_qs, e.messaggio(),
+                                            sql);
             }
         }
     }

@@ -10,7 +10,7 @@ using namespace vorkan::core;
 QString RigaPopolamento(const QString &etichetta, const QString &valore, bool spazioPrimaDeiDuePunti)
 {
     return u"Errori occorsi durante il popolamento di TABELLA \""_qs + etichetta + u"\" ("_qs + valore
-           + (spazioPrimaDeiDuePunti ? u") : "_qs : u"): "_qs);
+        + (spazioPrimaDeiDuePunti ? u") : "_qs : u"): "_qs);
 }
 
 bool TipoSenzaVoci(ContestoAggiornamento &ctx, TipoTabella tipo)
@@ -19,8 +19,8 @@ bool TipoSenzaVoci(ContestoAggiornamento &ctx, TipoTabella tipo)
     return !lista.Carica(TFiltroTabelle(), false, {}) && lista.GetUltimoErrore().isEmpty();
 }
 
-void InserisciVoce(ContestoAggiornamento &ctx, TipoTabella tipo, const QString &descrizione,
-                   const QString &prefisso, std::optional<int> codice)
+void InserisciVoce(ContestoAggiornamento &ctx, TipoTabella tipo, const QString &descrizione, const QString &prefisso,
+                   std::optional<int> codice)
 {
     TR_Tabelle voce(tstrInsert, tipo, &ctx.db());
     voce.SetDESCRIZ(descrizione);

@@ -20,26 +20,46 @@ namespace vorkan::test {
 namespace dettaglio {
 
 template<class T>
-concept ConUltimoErrore = requires(const T &o) {
-    { o.GetUltimoErrore() } -> std::convertible_to<QString>;
+concept ConUltimoErrore = requires(const T &o)
+{
+    {
+        o.GetUltimoErrore()
+        } -> std::convertible_to<QString>;
 };
 template<class T>
-concept ConUltimoSQL = requires(const T &o) {
-    { o.GetUltimoSQL() } -> std::convertible_to<QString>;
+concept ConUltimoSQL = requires(const T &o)
+{
+    {
+        o.GetUltimoSQL()
+        } -> std::convertible_to<QString>;
 };
 // core::Esito: the message for the user, the database's text and the statement.
 template<class T>
-concept EsitoConMessaggio = requires(const T &e) {
-    { e.ok } -> std::convertible_to<bool>;
-    { e.messaggio } -> std::convertible_to<QString>;
-    { e.dettagli } -> std::convertible_to<QString>;
-    { e.sql } -> std::convertible_to<QString>;
+concept EsitoConMessaggio = requires(const T &e)
+{
+    {
+        e.ok
+        } -> std::convertible_to<bool>;
+    {
+        e.messaggio
+        } -> std::convertible_to<QString>;
+    {
+        e.dettagli
+        } -> std::convertible_to<QString>;
+    {
+        e.sql
+        } -> std::convertible_to<QString>;
 };
 // The outcomes of the services that carry one error text (repairs, template lookups).
 template<class T>
-concept EsitoConErrore = requires(const T &e) {
-    { e.ok } -> std::convertible_to<bool>;
-    { e.errore } -> std::convertible_to<QString>;
+concept EsitoConErrore = requires(const T &e)
+{
+    {
+        e.ok
+        } -> std::convertible_to<bool>;
+    {
+        e.errore
+        } -> std::convertible_to<QString>;
 };
 
 // Adds a line to the reason of a failure; an empty part adds nothing.
@@ -53,31 +73,11 @@ inline void Aggiungi(std::string &testo, const QString &parte, const char *prefi
     testo += parte.toStdString();
 }
 
-template<class T>
-const T &Oggetto(const T &o)
-{
-    return o;
-}
-template<class T>
-const T &Oggetto(const T *o)
-{
-    return *o;
-}
-template<class T>
-const T &Oggetto(T *o)
-{
-    return *o;
-}
-template<class T, class D>
-const T &Oggetto(const std::unique_ptr<T, D> &o)
-{
-    return *o;
-}
-template<class T>
-const T &Oggetto(const std::shared_ptr<T> &o)
-{
-    return *o;
-}
+template<class T> const T &Oggetto(const T &o) { return o; }
+template<class T> const T &Oggetto(const T *o) { return *o; }
+template<class T> const T &Oggetto(T *o) { return *o; }
+template<class T, class D> const T &Oggetto(const std::unique_ptr<T, D> &o) { return *o; }
+template<class T> const T &Oggetto(const std::shared_ptr<T> &o) { return *o; }
 
 inline ::testing::AssertionResult Fallito(const std::string &motivo)
 {
@@ -87,11 +87,11 @@ inline ::testing::AssertionResult Fallito(const std::string &motivo)
 } // namespace dettaglio
 
 // Success of a bool call; on failure the last error (and statement) of the object.
-template<class O>
-::testing::AssertionResult Riuscito(bool riuscito, const O &oggetto)
+template<class O>::testing::AssertionResult Riuscito(bool riuscito, const O &oggetto)
 {
     using Tipo = std::remove_cvref_t<decltype(dettaglio::Oggetto(oggetto))>;
-    static_assert(dettaglio::ConUltimoErrore<Tipo>, "the second argument tells why the call failed: a record or a list");
+    static_assert(dettaglio::ConUltimoErrore<Tipo>,
+                  "the second argument tells why the call failed: a record or a list");
     if (riuscito)
         return ::testing::AssertionSuccess();
     const Tipo &o = dettaglio::Oggetto(oggetto);
@@ -104,8 +104,8 @@ template<class O>
 
 // Success of an outcome; on failure its messages.
 template<class E>
-::testing::AssertionResult Riuscito(const E &esito)
-    requires dettaglio::EsitoConMessaggio<E> || dettaglio::EsitoConErrore<E>
+::testing::AssertionResult Riuscito(
+    const E &esito) requires dettaglio::EsitoConMessaggio<E> || dettaglio::EsitoConErrore<E>
 {
     if (esito.ok)
         return ::testing::AssertionSuccess();

@@ -6,8 +6,8 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPixmap>
@@ -27,11 +27,11 @@ namespace {
 bool composto(const QWidget *w)
 {
     return qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QComboBox *>(w)
-           || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QLineEdit *>(w)
-           || qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLabel *>(w)
-           || qobject_cast<const QTabBar *>(w) || qobject_cast<const QAbstractSlider *>(w)
-           || qobject_cast<const QProgressBar *>(w) || qobject_cast<const QStatusBar *>(w)
-           || qobject_cast<const QMenuBar *>(w) || qobject_cast<const QToolBar *>(w);
+        || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QLineEdit *>(w)
+        || qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLabel *>(w)
+        || qobject_cast<const QTabBar *>(w) || qobject_cast<const QAbstractSlider *>(w)
+        || qobject_cast<const QProgressBar *>(w) || qobject_cast<const QStatusBar *>(w)
+        || qobject_cast<const QMenuBar *>(w) || qobject_cast<const QToolBar *>(w);
 }
 
 QString descrivi(const QWidget *w)
@@ -55,10 +55,10 @@ QSize minimoRichiesto(const QWidget *w)
     QSize s(0, 0);
     if (politica.horizontalPolicy() != QSizePolicy::Ignored)
         s.setWidth(politica.horizontalPolicy() & QSizePolicy::ShrinkFlag ? minimoHint.width()
-                                                                          : qMax(hint.width(), minimoHint.width()));
+                                                                         : qMax(hint.width(), minimoHint.width()));
     if (politica.verticalPolicy() != QSizePolicy::Ignored)
         s.setHeight(politica.verticalPolicy() & QSizePolicy::ShrinkFlag ? minimoHint.height()
-                                                                         : qMax(hint.height(), minimoHint.height()));
+                                                                        : qMax(hint.height(), minimoHint.height()));
     s = s.boundedTo(w->maximumSize());
     if (w->minimumWidth() > 0)
         s.setWidth(w->minimumWidth());
@@ -66,8 +66,8 @@ QSize minimoRichiesto(const QWidget *w)
         s.setHeight(w->minimumHeight());
     if (w->hasHeightForWidth() && politica.verticalPolicy() != QSizePolicy::Ignored) {
         const QLayout *l = w->layout();
-        const int perLarghezza =
-            l ? l->minimumHeightForWidth(w->contentsRect().width()) : w->heightForWidth(w->width());
+        const int perLarghezza = l ? l->minimumHeightForWidth(w->contentsRect().width())
+                                   : w->heightForWidth(w->width());
         s.setHeight(qMax(s.height(), perLarghezza));
     }
     return s.expandedTo(QSize(0, 0));
@@ -86,14 +86,14 @@ void controlla(const QWidget *genitore, QStringList &difetti)
         const QWidget *w = figli[i];
         const QRect g = w->geometry();
         if (!contenuto.contains(g))
-            difetti << descrivi(w) + u" esce dal contenuto del genitore [%1,%2 %3x%4]"_qs.arg(contenuto.x())
-                                         .arg(contenuto.y())
-                                         .arg(contenuto.width())
-                                         .arg(contenuto.height());
+            difetti << descrivi(w)
+                    + u" esce dal contenuto del genitore [%1,%2 %3x%4]"_qs.arg(contenuto.x())
+                          .arg(contenuto.y())
+                          .arg(contenuto.width())
+                          .arg(contenuto.height());
         const QSize minimo = minimoRichiesto(w);
         if (g.width() < minimo.width() || g.height() < minimo.height())
-            difetti << descrivi(w)
-                           + u" è più piccolo del suo minimo %1x%2"_qs.arg(minimo.width()).arg(minimo.height());
+            difetti << descrivi(w) + u" è più piccolo del suo minimo %1x%2"_qs.arg(minimo.width()).arg(minimo.height());
         for (qsizetype j = i + 1; j < figli.size(); ++j) {
             if (g.intersects(figli[j]->geometry()))
                 difetti << descrivi(w) + u" si sovrappone a "_qs + descrivi(figli[j]);
@@ -137,9 +137,9 @@ qreal RapportoPixelAtteso()
     const qreal atteso = RapportoPixelAtteso();
     if (std::abs(immagine.devicePixelRatio() - atteso) > 0.01
         || std::abs(finestra->devicePixelRatioF() - atteso) > 0.01)
-        return ::testing::AssertionFailure() << "rendered at device pixel ratio " << immagine.devicePixelRatio()
-                                             << " (window " << finestra->devicePixelRatioF() << "), expected "
-                                             << atteso;
+        return ::testing::AssertionFailure()
+            << "rendered at device pixel ratio " << immagine.devicePixelRatio() << " (window "
+            << finestra->devicePixelRatioF() << "), expected " << atteso;
     const QStringList difetti = DifettiLayout(finestra);
     if (!difetti.isEmpty())
         return ::testing::AssertionFailure() << difetti.join(u'\n').toStdString();

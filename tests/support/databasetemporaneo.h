@@ -55,7 +55,9 @@ QString PercorsoArchivioModello();
 class ArchivioDiTest : public DatabaseTemporaneo
 {
 public:
-    ArchivioDiTest() : DatabaseTemporaneo(CopiaDi{PercorsoArchivioModello()}) {}
+    ArchivioDiTest()
+        : DatabaseTemporaneo(CopiaDi{PercorsoArchivioModello()})
+    { }
 };
 
 // A data module whose connection is the fixture's file, installed as DM_Ostrel for

@@ -13,8 +13,8 @@ namespace vorkan::test {
 
 // What the settings file of a test installation holds besides Database and Root.
 struct Installazione {
-    QList<std::pair<QString, QString>> titolare; // children of Titolare
-    QList<std::pair<QString, QString>> opzioni;  // children of Opzioni
+    QList<std::pair<QString, QString>> titolare;  // children of Titolare
+    QList<std::pair<QString, QString>> opzioni;   // children of Opzioni
     QList<std::pair<QString, QString>> confronti; // children of Confronti
 };
 

@@ -16,8 +16,8 @@ public:
     enum class Operazione { Apri, Aggiorna, ImpostaTesti, Chiudi };
     struct Chiamata {
         Operazione operazione;
-        int numero = 0;     // the total of Apri, the steps of Aggiorna
-        QStringList testi;  // the text of Apri, the three texts of ImpostaTesti
+        int numero = 0;    // the total of Apri, the steps of Aggiorna
+        QStringList testi; // the text of Apri, the three texts of ImpostaTesti
     };
 
     RegistratoreAvanzamento();

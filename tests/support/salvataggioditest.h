@@ -64,27 +64,26 @@ CasoSalvataggio CasoDi(std::string nome, QString tabella, std::function<void(R &
                        std::function<void(R &)> modifica, std::function<bool(L &, const R &)> carica,
                        std::function<bool(const R &riga, const R &record)> scegli = {})
 {
-    return CasoSalvataggio{
-        std::move(nome), std::move(tabella),
-        [riempi](core::Database *db) {
-            auto r = std::make_unique<R>(core::tstrInsert, db);
-            riempi(*r);
-            return std::unique_ptr<core::TMyRecord>(std::move(r));
-        },
-        [modifica](core::TMyRecord &r) { modifica(dynamic_cast<R &>(r)); },
-        [carica, scegli](core::Database *db, const core::TMyRecord &r) {
-            const R &record = dynamic_cast<const R &>(r);
-            auto lista = std::make_shared<L>(db);
-            RigheCaricate caricate;
-            caricate.caricata = carica(*lista, record);
-            for (int i = 0; i < lista->Conta(); ++i) {
-                R *riga = lista->Elemento(i);
-                if (!scegli || scegli(*riga, record))
-                    caricate.righe.push_back(riga);
-            }
-            caricate.lista = std::move(lista);
-            return caricate;
-        }};
+    return CasoSalvataggio{std::move(nome), std::move(tabella),
+                           [riempi](core::Database *db) {
+                               auto r = std::make_unique<R>(core::tstrInsert, db);
+                               riempi(*r);
+                               return std::unique_ptr<core::TMyRecord>(std::move(r));
+                           },
+                           [modifica](core::TMyRecord &r) { modifica(dynamic_cast<R &>(r)); },
+                           [carica, scegli](core::Database *db, const core::TMyRecord &r) {
+                               const R &record = dynamic_cast<const R &>(r);
+                               auto lista = std::make_shared<L>(db);
+                               RigheCaricate caricate;
+                               caricate.caricata = carica(*lista, record);
+                               for (int i = 0; i < lista->Conta(); ++i) {
+                                   R *riga = lista->Elemento(i);
+                                   if (!scegli || scegli(*riga, record))
+                                       caricate.righe.push_back(riga);
+                               }
+                               caricate.lista = std::move(lista);
+                               return caricate;
+                           }};
 }
 
 // Runs the round trip of the case on the test's database: every column the record

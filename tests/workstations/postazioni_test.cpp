@@ -199,8 +199,8 @@ TEST(Postazioni, EightWorkstationsAddCompaniesWithTheirJournal)
         EXPECT_TRUE(perCodice.emplace(s.chiavi[0], s.nome()).second) << "COD_AZI " << s.chiavi[0] << " dato due volte";
     }
     EXPECT_EQ(archivio.Conta(u"SELECT COUNT(*) FROM AZIENDE"_qs), aziendePrima + kPostazioni * kSalvataggi);
-    const fb::ResultSet aziende =
-        archivio.db().Seleziona(u"SELECT COD_AZI, NOM_AZI FROM AZIENDE WHERE NOM_AZI LIKE 'Postazione %'"_qs);
+    const fb::ResultSet aziende = archivio.db().Seleziona(
+        u"SELECT COD_AZI, NOM_AZI FROM AZIENDE WHERE NOM_AZI LIKE 'Postazione %'"_qs);
     ASSERT_EQ(aziende.ContaRighe(), kPostazioni * kSalvataggi);
     for (int i = 0; i < aziende.ContaRighe(); ++i) {
         const auto it = perCodice.find(aziende.valore(i, 0).toInt64());

@@ -51,7 +51,8 @@ TEST(Date, DifferencesAndParts)
     EXPECT_EQ(CalcolaGiorniTraDate(mezzanotte, QDateTime(decimo, QTime(8, 30))), 0);
     EXPECT_EQ(CalcolaGiorniTraDate(QDateTime(primo, QTime(8, 30)), QDateTime(decimo, QTime(8, 30))), 10);
     // Across the change to summer time a day is still a day.
-    EXPECT_EQ(CalcolaGiorniTraDate(QDateTime(QDate(2024, 3, 30), QTime(0, 0)), QDateTime(QDate(2024, 4, 1), QTime(0, 0))), 2);
+    EXPECT_EQ(
+        CalcolaGiorniTraDate(QDateTime(QDate(2024, 3, 30), QTime(0, 0)), QDateTime(QDate(2024, 4, 1), QTime(0, 0))), 2);
 
     EXPECT_EQ(CalcolaMesiTraDate(QDate(2020, 3, 15), QDate(2021, 4, 14)), 13);
     EXPECT_EQ(CalcolaMesiTraDate(QDate(2024, 1, 31), QDate(2024, 2, 1)), 1);
@@ -90,8 +91,8 @@ TEST_F(ConversioniSicure, NumbersAndDatesNeverThrow)
     struct CasoIntero {
         QString testo;
         int valore;
-    } interi[] = {{u"42"_qs, 42},  {u"-7"_qs, -7}, {u"+3"_qs, 3},          {u"12a"_qs, 0}, {QString(), 0},
-                  {u"1,5"_qs, 0},  {u" 4"_qs, 0},  {u"99999999999"_qs, 0}, {u"0x1F"_qs, 0}, {u"-"_qs, 0}};
+    } interi[] = {{u"42"_qs, 42}, {u"-7"_qs, -7}, {u"+3"_qs, 3},          {u"12a"_qs, 0},  {QString(), 0},
+                  {u"1,5"_qs, 0}, {u" 4"_qs, 0},  {u"99999999999"_qs, 0}, {u"0x1F"_qs, 0}, {u"-"_qs, 0}};
     for (const CasoIntero &c : interi)
         EXPECT_EQ(ConvertiStringaIntero(c.testo), c.valore) << c.testo.toStdString();
 
@@ -117,7 +118,10 @@ TEST_F(ConversioniSicure, PercentageOutcomeAndInitial)
     EXPECT_TRUE(CalcolaPercentuale(u"1,5"_qs, u"3"_qs, v));
     EXPECT_DOUBLE_EQ(v, 50);
     v = -1;
-    for (auto [n, d] : {std::pair{u""_qs, u"4"_qs}, {u"1"_qs, u""_qs}, {u"x"_qs, u"4"_qs}, {u"1"_qs, u"0"_qs},
+    for (auto [n, d] : {std::pair{u""_qs, u"4"_qs},
+                        {u"1"_qs, u""_qs},
+                        {u"x"_qs, u"4"_qs},
+                        {u"1"_qs, u"0"_qs},
                         {u"1"_qs, u"0,0"_qs}}) {
         EXPECT_FALSE(CalcolaPercentuale(n, d, v)) << n.toStdString() << "/" << d.toStdString();
         EXPECT_EQ(v, -1);
@@ -126,8 +130,8 @@ TEST_F(ConversioniSicure, PercentageOutcomeAndInitial)
     struct Caso {
         QString esito;
         int codice;
-    } esiti[] = {{u"Normale"_qs, 2},       {u"nella norma"_qs, 2}, {u"Alterato"_qs, 1},
-                 {u"extrasistoli nella norma"_qs, 3}, {u"   "_qs, 0}, {QString(), 0}};
+    } esiti[] = {{u"Normale"_qs, 2}, {u"nella norma"_qs, 2}, {u"Alterato"_qs, 1}, {u"extrasistoli nella norma"_qs, 3},
+                 {u"   "_qs, 0},     {QString(), 0}};
     for (const Caso &c : esiti)
         EXPECT_EQ(ConvertiEsitoEsame(c.esito), c.codice) << c.esito.toStdString();
 

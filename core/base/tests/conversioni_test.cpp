@@ -18,13 +18,20 @@ struct Enumerazione {
     const char16_t *mostrato;
 };
 
-#define VOCE(W, n, c, m, d) {#W, Converti##W##InCodice, ConvertiCodiceIn##W, GetDescrizione##W, n, c, m, d}
-#define VOCE_SOLO(W, n, c, m) {#W, Converti##W##InCodice, ConvertiCodiceIn##W, nullptr, n, c, m, nullptr}
+#define VOCE(W, n, c, m, d)                                                                                            \
+    {                                                                                                                  \
+#W, Converti##W##InCodice, ConvertiCodiceIn##W, GetDescrizione##W, n, c, m, d                                  \
+    }
+#define VOCE_SOLO(W, n, c, m)                                                                                          \
+    {                                                                                                                  \
+#W, Converti##W##InCodice, ConvertiCodiceIn##W, nullptr, n, c, m, nullptr                                      \
+    }
 
 const Enumerazione kEnumerazioni[] = {
     {"TriStato", ConvertiTriStatoInSN, ConvertiSNInTriStato, GetDescrizioneTriStato, 2, 1, u"S", u"Sì"},
     VOCE(LatoNormopatologia, 3, 3, u"DS", u"Dx/Sx"),
-    {"TipoVisitaProtocollo", ConvertiTipoVisitaProtocolloInCodice, ConvertiCodiceTipoVisita, nullptr, 3, 2, u"R", nullptr},
+    {"TipoVisitaProtocollo", ConvertiTipoVisitaProtocolloInCodice, ConvertiCodiceTipoVisita, nullptr, 3, 2, u"R",
+     nullptr},
     VOCE(Sesso, 2, 2, u"F", u"Femmina"),
     VOCE(TipoPersona, 7, 7, u"SL", u"Resp. Sicurezza Lavoratori"),
     VOCE(TipoEnte, 2, 2, u"SE", u"SERT"),
@@ -164,30 +171,102 @@ TEST(Conversioni, AuditAnswersAndScores)
         int risposta;
         const char16_t *testo;
     } casi[] = {
-        {"FrqCon", ConvertiFrqConInCodice, ConvertiCodiceFrqCon, GetDescrizioneFrqCon, CalcolaPunteggioFrqCon,
-         {0, 1, 2, 3, 4}, 5, u"4 o più volte alla settimana"},
-        {"FrqGio", ConvertiFrqGioInCodice, ConvertiCodiceFrqGio, GetDescrizioneFrqGio, CalcolaPunteggioFrqGio,
-         {0, 1, 2, 3, 4}, 4, u"7 o 9"},
-        {"FrqSei", ConvertiFrqSeiInCodice, ConvertiCodiceFrqSei, GetDescrizioneFrqSei, CalcolaPunteggioFrqSei,
-         {0, 1, 2, 3, 4}, 2, u"Meno di una volta al mese"},
-        {"FrqNonSme", ConvertiFrqNonSmeInCodice, ConvertiCodiceFrqNonSme, GetDescrizioneFrqNonSme,
-         CalcolaPunteggioFrqNonSme, {0, 1, 2, 3, 4}, 5, u"Quotidianamente o quasi"},
-        {"FrqNonNor", ConvertiFrqNonNorInCodice, ConvertiCodiceFrqNonNor, GetDescrizioneFrqNonNor,
-         CalcolaPunteggioFrqNonNor, {0, 1, 2, 3, 4}, 1, u"Mai"},
-        {"FrqBerMat", ConvertiFrqBerMatInCodice, ConvertiCodiceFrqBerMat, GetDescrizioneFrqBerMat,
-         CalcolaPunteggioFrqBerMat, {0, 1, 2, 3, 4}, 3, u"Una volta al mese"},
-        {"FrqSenCol", ConvertiFrqSenColInCodice, ConvertiCodiceFrqSenCol, GetDescrizioneFrqSenCol,
-         CalcolaPunteggioFrqSenCol, {0, 1, 2, 3, 4}, 4, u"Una volta alla settimana"},
-        {"FrqNonRic", ConvertiFrqNonRicInCodice, ConvertiCodiceFrqNonRic, GetDescrizioneFrqNonRic,
-         CalcolaPunteggioFrqNonRic, {0, 1, 2, 3, 4}, 1, u"Mai"},
-        {"FatMal", ConvertiFatMalInCodice, ConvertiCodiceFatMal, GetDescrizioneFatMal, CalcolaPunteggioFatMal,
-         {0, 2, 4}, 2, u"Sì, ma non durante l'ultimo anno"},
-        {"SugSmt", ConvertiSugSmtInCodice, ConvertiCodiceSugSmt, GetDescrizioneSugSmt, CalcolaPunteggioSugSmt,
-         {0, 2, 4}, 3, u"Sì, durante l'ultimo anno"},
-        {"LivGam", ConvertiLivGamInCodice, ConvertiCodiceLivGam, GetDescrizioneLivGam, CalcolaPunteggioLivGam,
-         {0, 3}, 2, u"Doppio del Normale"},
-        {"SegnoClinico", ConvertiSegnoClinicoInCodice, ConvertiCodiceSegnoClinico, GetDescrizioneSegnoClinico,
-         CalcolaPunteggioSegnoClinico, {0, 1, 2, 3}, 4, u"Severo"},
+        {"FrqCon",
+         ConvertiFrqConInCodice,
+         ConvertiCodiceFrqCon,
+         GetDescrizioneFrqCon,
+         CalcolaPunteggioFrqCon,
+         {0, 1, 2, 3, 4},
+         5,
+         u"4 o più volte alla settimana"},
+        {"FrqGio",
+         ConvertiFrqGioInCodice,
+         ConvertiCodiceFrqGio,
+         GetDescrizioneFrqGio,
+         CalcolaPunteggioFrqGio,
+         {0, 1, 2, 3, 4},
+         4,
+         u"7 o 9"},
+        {"FrqSei",
+         ConvertiFrqSeiInCodice,
+         ConvertiCodiceFrqSei,
+         GetDescrizioneFrqSei,
+         CalcolaPunteggioFrqSei,
+         {0, 1, 2, 3, 4},
+         2,
+         u"Meno di una volta al mese"},
+        {"FrqNonSme",
+         ConvertiFrqNonSmeInCodice,
+         ConvertiCodiceFrqNonSme,
+         GetDescrizioneFrqNonSme,
+         CalcolaPunteggioFrqNonSme,
+         {0, 1, 2, 3, 4},
+         5,
+         u"Quotidianamente o quasi"},
+        {"FrqNonNor",
+         ConvertiFrqNonNorInCodice,
+         ConvertiCodiceFrqNonNor,
+         GetDescrizioneFrqNonNor,
+         CalcolaPunteggioFrqNonNor,
+         {0, 1, 2, 3, 4},
+         1,
+         u"Mai"},
+        {"FrqBerMat",
+         ConvertiFrqBerMatInCodice,
+         ConvertiCodiceFrqBerMat,
+         GetDescrizioneFrqBerMat,
+         CalcolaPunteggioFrqBerMat,
+         {0, 1, 2, 3, 4},
+         3,
+         u"Una volta al mese"},
+        {"FrqSenCol",
+         ConvertiFrqSenColInCodice,
+         ConvertiCodiceFrqSenCol,
+         GetDescrizioneFrqSenCol,
+         CalcolaPunteggioFrqSenCol,
+         {0, 1, 2, 3, 4},
+         4,
+         u"Una volta alla settimana"},
+        {"FrqNonRic",
+         ConvertiFrqNonRicInCodice,
+         ConvertiCodiceFrqNonRic,
+         GetDescrizioneFrqNonRic,
+         CalcolaPunteggioFrqNonRic,
+         {0, 1, 2, 3, 4},
+         1,
+         u"Mai"},
+        {"FatMal",
+         ConvertiFatMalInCodice,
+         ConvertiCodiceFatMal,
+         GetDescrizioneFatMal,
+         CalcolaPunteggioFatMal,
+         {0, 2, 4},
+         2,
+         u"Sì, ma non durante l'ultimo anno"},
+        {"SugSmt",
+         ConvertiSugSmtInCodice,
+         ConvertiCodiceSugSmt,
+         GetDescrizioneSugSmt,
+         CalcolaPunteggioSugSmt,
+         {0, 2, 4},
+         3,
+         u"Sì, durante l'ultimo anno"},
+        {"LivGam",
+         ConvertiLivGamInCodice,
+         ConvertiCodiceLivGam,
+         GetDescrizioneLivGam,
+         CalcolaPunteggioLivGam,
+         {0, 3},
+         2,
+         u"Doppio del Normale"},
+        {"SegnoClinico",
+         ConvertiSegnoClinicoInCodice,
+         ConvertiCodiceSegnoClinico,
+         GetDescrizioneSegnoClinico,
+         CalcolaPunteggioSegnoClinico,
+         {0, 1, 2, 3},
+         4,
+         u"Severo"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.voce);
@@ -214,8 +293,11 @@ TEST(Conversioni, VisitKindAndReason)
     EXPECT_EQ(GetDescrizioneTipoVisita(4), QString());
     EXPECT_EQ(ConvertiDescrizioneTipoVisita(u"Straordinaria"_qs), 3);
     EXPECT_EQ(ConvertiDescrizioneTipoVisita(u"straordinaria"_qs), 0);
-    EXPECT_EQ(ConvertiMotivoVisitaPeriodica(u"ripresa lavoro dopo assenza per motivi di salute superiore ai 60 gg."_qs), 9);
-    EXPECT_EQ(ConvertiMotivoVisitaStraordinaria(u"ripresa lavoro dopo assenza per motivi di salute superiore ai 60 gg."_qs), 7);
+    EXPECT_EQ(ConvertiMotivoVisitaPeriodica(u"ripresa lavoro dopo assenza per motivi di salute superiore ai 60 gg."_qs),
+              9);
+    EXPECT_EQ(
+        ConvertiMotivoVisitaStraordinaria(u"ripresa lavoro dopo assenza per motivi di salute superiore ai 60 gg."_qs),
+        7);
     EXPECT_EQ(ConvertiMotivoVisitaPreventiva(u"su richiesta"_qs), 0);
 
     struct Caso {

@@ -8,8 +8,7 @@ using namespace vorkan::core;
 
 namespace {
 
-template<size_t N>
-QStringList testi(const std::array<const char16_t *, N> &tabella)
+template<size_t N> QStringList testi(const std::array<const char16_t *, N> &tabella)
 {
     QStringList out;
     for (const char16_t *t : tabella)
@@ -52,7 +51,8 @@ TEST(Costanti, TextTablesHaveTheirRowsAndWording)
         {"EsitiAllineamento", testi(EsitiAllineamento), 4, 3, u"W"_qs},
         {"TipiOperazioneGiornale", testi(TipiOperazioneGiornale), 29, 0, QString()},
         {"TipiOperazioneGiornale", testi(TipiOperazioneGiornale), 29, 1, u"Inserimento Azienda"_qs},
-        {"TipiOperazioneGiornale", testi(TipiOperazioneGiornale), 29, 21, u"Esportazione aziende da Fisso a Portatile"_qs},
+        {"TipiOperazioneGiornale", testi(TipiOperazioneGiornale), 29, 21,
+         u"Esportazione aziende da Fisso a Portatile"_qs},
         {"TipiOperazioneGiornale", testi(TipiOperazioneGiornale), 29, 28, u"Cancellazione cartelle dipendente"_qs},
         {"TipiScadenza", testi(TipiScadenza), 11, 10, u"Controllo - Attività su Scadenze Visite"_qs},
         {"TipiStatistica", testi(TipiStatistica), 13, 0, u"Risultati delle Visite effettuate"_qs},
@@ -89,7 +89,7 @@ TEST(Costanti, PeriodicitiesInStoredOrder)
         size_t indice;
         int giorni, mesi;
         const char16_t *lettere;
-    } casi[] = {{0, 30, 1, u"UNO"}, {4, 365, 12, u"DODICI"}, {5, 730, 24, u"VENTIQUATTRO"},
+    } casi[] = {{0, 30, 1, u"UNO"},      {4, 365, 12, u"DODICI"},        {5, 730, 24, u"VENTIQUATTRO"},
                 {9, 120, 4, u"QUATTRO"}, {16, 2190, 72, u"SETTANTADUE"}, {17, 3650, 120, u"CENTOVENTI"}};
     for (const Caso &c : casi) {
         const TPeriodicita &p = ElencoPeriodicita[c.indice];
@@ -118,7 +118,8 @@ TEST(Costanti, RiskListsAreIndexedByCode)
         const QString t = QString::fromUtf16(RischiRsm[i].Testo);
         EXPECT_TRUE(t.contains(QChar(0x2019)) && !t.contains(u'\'')) << i;
     }
-    EXPECT_EQ(QStringView(RischiRsm[86].Testo), u"77.00 - Attività che comportano l\u2019esposizione a Radiazioni Ionizzanti");
+    EXPECT_EQ(QStringView(RischiRsm[86].Testo),
+              u"77.00 - Attività che comportano l\u2019esposizione a Radiazioni Ionizzanti");
 }
 
 TEST(Costanti, KeyedAndRecordTables)

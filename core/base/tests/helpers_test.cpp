@@ -97,7 +97,4 @@ TEST(ListaValori, NameValueLines)
     EXPECT_EQ(l.Righe(), QStringList({u"NOME=Bianchi"_qs, u"NOTE=a=b"_qs, u"VUOTO="_qs, u"NUOVO=1"_qs}));
 }
 
-TEST(QuotaTesto, DoublesQuotes)
-{
-    EXPECT_EQ(QuotaTesto(u"L'Aquila"_qs), u"'L''Aquila'"_qs);
-}
+TEST(QuotaTesto, DoublesQuotes) { EXPECT_EQ(QuotaTesto(u"L'Aquila"_qs), u"'L''Aquila'"_qs); }

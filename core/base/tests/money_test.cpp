@@ -29,9 +29,11 @@ TEST(Money, Parses)
         bool ok;
         qint64 unita;
     } casi[] = {
-        {u"1234,56", true, 12345600}, {u"1.234,56", true, 12345600}, {u"1234.56", true, 12345600},
-        {u"-0,5", true, -5000},       {u" 7 ", true, 70000},         {u"1,23456", true, 12346},
-        {u"abc", false, 0},           {u"", false, 0},               {u"1,2,3", false, 0},
+        {u"1234,56", true, 12345600}, {u"1.234,56", true, 12345600},
+        {u"1234.56", true, 12345600}, {u"-0,5", true, -5000},
+        {u" 7 ", true, 70000},        {u"1,23456", true, 12346},
+        {u"abc", false, 0},           {u"", false, 0},
+        {u"1,2,3", false, 0},
     };
     for (const Caso &c : casi) {
         Money m;

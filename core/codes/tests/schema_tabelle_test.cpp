@@ -25,7 +25,8 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (5, 'ESAMI',
 
 qint64 indici(test::ArchivioDiTest &t)
 {
-    return t.Scalare(u"SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UNQ_TABELLE_TABELLA_CODICE'"_qs).toInt64();
+    return t.Scalare(u"SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'UNQ_TABELLE_TABELLA_CODICE'"_qs)
+        .toInt64();
 }
 
 TEST(SchemaTabelle, UniqueIndexWhereTheCodesAllow)
@@ -41,9 +42,9 @@ TEST(SchemaTabelle, UniqueIndexWhereTheCodesAllow)
     VORKAN_EXPECT_OK(ancora);
     EXPECT_EQ(ancora.messaggio, u"Indice UNQ_TABELLE_TABELLA_CODICE già presente."_qs);
     // The index now refuses a second code 1 of the same kind.
-    EXPECT_THROW((void)t.db().Esegui(
-                     u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (9, 'ESAMI', 1, 'doppio')"_qs),
-                 fb::Error);
+    EXPECT_THROW(
+        (void)t.db().Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (9, 'ESAMI', 1, 'doppio')"_qs),
+        fb::Error);
 }
 
 TEST(SchemaTabelle, DuplicatesAreListedAndNothingChanges)
@@ -58,7 +59,8 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (11, 'ESAMI'
 )SQL"_qs);
     const Esito e = CreaIndiceUnivocoTabelle(t.db());
     EXPECT_FALSE(e.ok);
-    EXPECT_TRUE(e.messaggio.startsWith(u"Indice UNQ_TABELLE_TABELLA_CODICE non creato"_qs)) << e.messaggio.toStdString();
+    EXPECT_TRUE(e.messaggio.startsWith(u"Indice UNQ_TABELLE_TABELLA_CODICE non creato"_qs))
+        << e.messaggio.toStdString();
     QStringList righe = e.dettagli.split(u'\n');
     // A kind with no code twice collides too; rows with neither kind nor code do not.
     righe.sort();

@@ -64,7 +64,14 @@ TEST_F(TabelleTest, LoadBuildsTheFilterTerms)
         QList<int> attesi;
     } casi[] = {
         {"whole kind by code", TR_Esame::Tipo, TFiltroTabelle::QualsiasiCodice, {}, false, 0, 0, {1, 2, 3}},
-        {"exact description in another case", TR_Esame::Tipo, TFiltroTabelle::QualsiasiCodice, u"visita medica"_qs, false, 0, 0, {1}},
+        {"exact description in another case",
+         TR_Esame::Tipo,
+         TFiltroTabelle::QualsiasiCodice,
+         u"visita medica"_qs,
+         false,
+         0,
+         0,
+         {1}},
         {"exact is not partial", TR_Esame::Tipo, TFiltroTabelle::QualsiasiCodice, u"visita"_qs, false, 0, 0, {}},
         {"partial in any case", TR_Esame::Tipo, TFiltroTabelle::QualsiasiCodice, u"TONAL"_qs, true, 0, 0, {2}},
         {"visible", TR_Esame::Tipo, TFiltroTabelle::QualsiasiCodice, {}, false, 1, 0, {1, 2}},
@@ -163,7 +170,7 @@ TEST_F(TabelleTest, NewEntriesTakeKeyAndCodeWhenInserted)
     EXPECT_EQ(e.GetCODICE(), 4);
     EXPECT_EQ(e.GetID(), 9);
     EXPECT_TRUE(e.GetUltimoSQL().startsWith(u"INSERT INTO TABELLE (ID,TABELLA,CODICE,DESCRIZ,VISIBILE,COD_RIS_A3B09,"
-                                             "TITMUS,TEST_DROGHE,VERBPRELLIQBIO,AUDIT,AUDITC,VISMED_DROGHE,"_qs))
+                                            "TITMUS,TEST_DROGHE,VERBPRELLIQBIO,AUDIT,AUDITC,VISMED_DROGHE,"_qs))
         << e.GetUltimoSQL().toStdString();
     EXPECT_TRUE(e.GetUltimoSQL().contains(u"'L''esame \"speciale\"'"_qs));
     EXPECT_TRUE(e.GetUltimoSQL().endsWith(u"'S','N','N','N','N','N','N','N','N','',0,'X1','N')"_qs))
@@ -210,8 +217,9 @@ TEST_F(TabelleTest, SearchOrInsertByDescription)
     EXPECT_EQ(m.GetDESCRIZ(), QString());
 
     // Two entries differing in case: the one written alike, else the lowest code; no third.
-    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (50, 'MANSIONI', 8, 'Autista', 'S');"
-             "INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (51, 'MANSIONI', 5, 'AUTISTA', 'S');"_qs);
+    t.Esegui(
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (50, 'MANSIONI', 8, 'Autista', 'S');"
+        "INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (51, 'MANSIONI', 5, 'AUTISTA', 'S');"_qs);
     EXPECT_EQ(m.CercaOInserisci(u"Autista"_qs), std::optional<int>(8));
     EXPECT_EQ(m.CercaOInserisci(u"autista"_qs), std::optional<int>(5));
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'MANSIONI'"_qs).toInt64(), 4);
@@ -318,8 +326,9 @@ TEST_F(TabelleTest, XmlOfEveryKind)
     // 100 is free in every kind.
     QString righe;
     for (int tipo = 1; tipo <= 79; ++tipo) {
-        righe += u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (%1, %2, 100, 'Voce %3', 'N');"_qs.arg(
-            QString::number(200 - tipo), QuotaTesto(NomeTipoTabella(tipo)), QString::number(tipo));
+        righe +=
+            u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (%1, %2, 100, 'Voce %3', 'N');"_qs
+                .arg(QString::number(200 - tipo), QuotaTesto(NomeTipoTabella(tipo)), QString::number(tipo));
     }
     t.Esegui(righe);
     t.Esegui(u"UPDATE TABELLE SET QUELAVNOT = 'S', DOC_QUELM = 'doc.docx', COD_RIS_89_99 = 4 WHERE ID = 2;"_qs);
@@ -357,15 +366,43 @@ TEST_F(TabelleTest, XmlOfEveryKind)
     EXPECT_EQ(esami, (QStringList{u"Audiometria tonale"_qs, u"Tampone covid"_qs, u"VISITA MEDICA"_qs, u"Voce 24"_qs}));
 
     // The elements of an entry, in order, with their values.
-    const QStringList nomi = {u"id"_qs, u"tipoTabella"_qs, u"codice"_qs, u"descrizione"_qs, u"visibile"_qs,
-                              u"codRisA3B09"_qs, u"titmus"_qs, u"testDroghe"_qs, u"visMesDroghe"_qs,
-                              u"verbPrelLiqBio"_qs, u"audit"_qs, u"auditC"_qs, u"questDistNasali"_qs,
-                              u"all3BTestDroghe"_qs, u"all3BTestAlcol"_qs, u"visiotest"_qs, u"questVDT"_qs,
-                              u"rachide"_qs, u"artiSuperiori"_qs, u"questAGE"_qs, u"vestibolare"_qs,
-                              u"aueLavNot"_qs, u"audiometria"_qs, u"queMusSch"_qs, u"ecg"_qs, u"matriceWest"_qs,
-                              u"sonnoOsas"_qs, u"rieTra"_qs, u"ceca"_qs, u"monBio"_qs, u"covid"_qs, u"covTA"_qs,
-                              u"esameUrineSangue"_qs, u"radiazioniIonizzanti"_qs, u"documentoQUELM"_qs,
-                              u"codRis89_99"_qs, u"esameCodice"_qs};
+    const QStringList nomi = {u"id"_qs,
+                              u"tipoTabella"_qs,
+                              u"codice"_qs,
+                              u"descrizione"_qs,
+                              u"visibile"_qs,
+                              u"codRisA3B09"_qs,
+                              u"titmus"_qs,
+                              u"testDroghe"_qs,
+                              u"visMesDroghe"_qs,
+                              u"verbPrelLiqBio"_qs,
+                              u"audit"_qs,
+                              u"auditC"_qs,
+                              u"questDistNasali"_qs,
+                              u"all3BTestDroghe"_qs,
+                              u"all3BTestAlcol"_qs,
+                              u"visiotest"_qs,
+                              u"questVDT"_qs,
+                              u"rachide"_qs,
+                              u"artiSuperiori"_qs,
+                              u"questAGE"_qs,
+                              u"vestibolare"_qs,
+                              u"aueLavNot"_qs,
+                              u"audiometria"_qs,
+                              u"queMusSch"_qs,
+                              u"ecg"_qs,
+                              u"matriceWest"_qs,
+                              u"sonnoOsas"_qs,
+                              u"rieTra"_qs,
+                              u"ceca"_qs,
+                              u"monBio"_qs,
+                              u"covid"_qs,
+                              u"covTA"_qs,
+                              u"esameUrineSangue"_qs,
+                              u"radiazioniIonizzanti"_qs,
+                              u"documentoQUELM"_qs,
+                              u"codRis89_99"_qs,
+                              u"esameCodice"_qs};
     pugi::xml_node audiometria;
     pugi::xml_node voce24;
     for (pugi::xml_node r : tabelle.children("tabella")) {
@@ -418,8 +455,7 @@ TEST_F(TabelleTest, QuickPrintFiles)
         {25, 1, false, QString()},
     };
     for (const Caso &c : casi) {
-        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET BUPRENORFINA = '%1';"_qs.arg(
-            c.buprenorfina ? u"S"_qs : u"N"_qs));
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET BUPRENORFINA = '%1';"_qs.arg(c.buprenorfina ? u"S"_qs : u"N"_qs));
         EXPECT_EQ(GetFileStampaVeloce(c.riga, c.tipoVisita), c.file) << c.riga << "/" << c.tipoVisita;
     }
     // Without the settings row, or its table, the setting is off.

@@ -102,9 +102,11 @@ TEST_F(RiferimentiTest, JobRoleInUseGivesOneLinePerRow)
 {
     QStringList righe;
     EXPECT_FALSE(TR_Mansione::ControllaRiferimenti(5, righe));
-    EXPECT_EQ(righe, (QStringList{u"Edile Srl - ROSSI MARIO"_qs, u"Referenziato in Reparti -> Mansioni (Edile Srl - Cantiere)"_qs,
-                                  u"Referenziato in Mansioni -> Esami / Scadenze"_qs,
-                                  u"Referenziato in Mansioni -> Esami / Scadenze"_qs}));
+    EXPECT_EQ(
+        righe,
+        (QStringList{u"Edile Srl - ROSSI MARIO"_qs, u"Referenziato in Reparti -> Mansioni (Edile Srl - Cantiere)"_qs,
+                     u"Referenziato in Mansioni -> Esami / Scadenze"_qs,
+                     u"Referenziato in Mansioni -> Esami / Scadenze"_qs}));
     QStringList nessuna;
     EXPECT_TRUE(TR_Mansione::ControllaRiferimenti(6, nessuna));
     EXPECT_TRUE(nessuna.isEmpty());
@@ -114,24 +116,32 @@ TEST_F(RiferimentiTest, PatternsOfTheOtherKinds)
 {
     // A second job role of code 5: an archive whose duplicate codes kept the start-up step
     // from adding the unique key.
-    t.Esegui(u"DROP INDEX UNQ_TABELLE_TABELLA_CODICE;"
-             "INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (103, 'MANSIONI', 5, 'Doppione', 'S');"_qs);
+    t.Esegui(
+        u"DROP INDEX UNQ_TABELLE_TABELLA_CODICE;"
+        "INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (103, 'MANSIONI', 5, 'Doppione', 'S');"_qs);
     struct Caso {
         const char *nome;
         std::function<bool(QStringList &)> controllo;
         QStringList righe;
     } casi[] = {
         // Either of the two abortion columns.
-        {"abortions", [](QStringList &r) { return TR_Aborti::ControllaRiferimenti(3, r); }, {u"Edile Srl - ROSSI MARIO"_qs}},
+        {"abortions",
+         [](QStringList &r) { return TR_Aborti::ControllaRiferimenti(3, r); },
+         {u"Edile Srl - ROSSI MARIO"_qs}},
         {"employees only", [](QStringList &r) { return TR_Sesso::ControllaRiferimenti(2, r); }, {u"VERDI ANNA"_qs}},
-        {"companies", [](QStringList &r) { return TR_LavoroMinorile::ControllaRiferimenti(2, r); }, {u"Trasporti Spa"_qs}},
-        {"company services", [](QStringList &r) { return TR_ServizioAzienda::ControllaRiferimenti(8, r); },
+        {"companies",
+         [](QStringList &r) { return TR_LavoroMinorile::ControllaRiferimenti(2, r); },
+         {u"Trasporti Spa"_qs}},
+        {"company services",
+         [](QStringList &r) { return TR_ServizioAzienda::ControllaRiferimenti(8, r); },
          {u"Trasporti Spa"_qs}},
         // Marital status goes through the employee's own company, not the history's.
-        {"history by employee", [](QStringList &r) { return TR_StatoCivile::ControllaRiferimenti(4, r); },
+        {"history by employee",
+         [](QStringList &r) { return TR_StatoCivile::ControllaRiferimenti(4, r); },
          {u"Trasporti Spa - VERDI ANNA"_qs}},
         // The protocol lines name the job roles by description, one per matching entry.
-        {"protocol", [](QStringList &r) { return TR_Scadenza::ControllaRiferimenti(4, r); },
+        {"protocol",
+         [](QStringList &r) { return TR_Scadenza::ControllaRiferimenti(4, r); },
          {u"Mansione: Muratore"_qs, u"Mansione: Doppione"_qs, u"Mansione: Muratore"_qs, u"Mansione: Doppione"_qs}},
     };
     for (Caso &c : casi) {
@@ -195,7 +205,8 @@ TEST(TR_RischioDipendente, SanMarinoRiskText)
     EXPECT_EQ(r.GetTestoRischio8999(true, true, false), u"01.01"_qs);
     EXPECT_EQ(r.GetTestoRischio8999(false, false, false), QString());
     r.SetCOD_RIS_89_99(86);
-    EXPECT_EQ(r.GetTestoRischio8999(false, true, false), u"Attività che comportano l\u2019esposizione a Radiazioni Ionizzanti"_qs);
+    EXPECT_EQ(r.GetTestoRischio8999(false, true, false),
+              u"Attività che comportano l\u2019esposizione a Radiazioni Ionizzanti"_qs);
     for (int codice : {0, 87, -1}) {
         r.SetCOD_RIS_89_99(codice);
         EXPECT_EQ(r.GetTestoRischio8999(false, false, true), QString()) << codice;

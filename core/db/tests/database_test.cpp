@@ -35,8 +35,9 @@ TEST(Database, OpenReportsMissingFileAndUnreachableServer)
 TEST(Database, RemoteNames)
 {
     const std::pair<const char16_t *, bool> casi[] = {
-        {u"/home/studio/pratica.fdb", false}, {u"pratica.fdb", false},          {u"C:\\dati\\pratica.fdb", false},
-        {u"server:/dati/pratica.fdb", true},  {u"10.0.0.5/3051:/dati/p.fdb", true}, {u"localhost:C:\\dati\\p.fdb", true},
+        {u"/home/studio/pratica.fdb", false}, {u"pratica.fdb", false},
+        {u"C:\\dati\\pratica.fdb", false},    {u"server:/dati/pratica.fdb", true},
+        {u"10.0.0.5/3051:/dati/p.fdb", true}, {u"localhost:C:\\dati\\p.fdb", true},
     };
     for (const auto &[nome, remoto] : casi)
         EXPECT_EQ(Database::IsRemoto(QString::fromUtf16(nome)), remoto) << QString::fromUtf16(nome).toStdString();
@@ -102,13 +103,20 @@ TEST_F(ValoriTest, ParametersReachTheColumnsTyped)
 {
     ComandoSql c;
     c.Testo(u"INSERT INTO V (ID, TESTO, PICCOLO, GRANDE, REALE, GIORNO, NOTA) VALUES ("_qs)
-        .Parametro(3).Testo(u","_qs)
-        .Parametro(u"O'Neil 100% _x_"_qs).Testo(u","_qs)
-        .Parametro(Money::FromUnits(99999)).Testo(u","_qs)
-        .Parametro(Money::FromUnits(123456789)).Testo(u","_qs)
-        .Parametro(0.5).Testo(u","_qs)
-        .Parametro(QDate(2025, 12, 31)).Testo(u","_qs)
-        .Parametro(QString(70000, u'è')).Testo(u")"_qs);
+        .Parametro(3)
+        .Testo(u","_qs)
+        .Parametro(u"O'Neil 100% _x_"_qs)
+        .Testo(u","_qs)
+        .Parametro(Money::FromUnits(99999))
+        .Testo(u","_qs)
+        .Parametro(Money::FromUnits(123456789))
+        .Testo(u","_qs)
+        .Parametro(0.5)
+        .Testo(u","_qs)
+        .Parametro(QDate(2025, 12, 31))
+        .Testo(u","_qs)
+        .Parametro(QString(70000, u'è'))
+        .Testo(u")"_qs);
     EXPECT_TRUE(c.Letterale().startsWith(
         u"INSERT INTO V (ID, TESTO, PICCOLO, GRANDE, REALE, GIORNO, NOTA) VALUES (3,'O''Neil 100% _x_',9.9999,12345.6789,0.5,'12/31/2025','"_qs));
     t.db().Esegui(c);
@@ -117,7 +125,7 @@ TEST_F(ValoriTest, ParametersReachTheColumnsTyped)
     const fb::ResultSet rs = t.db().Seleziona(s);
     ASSERT_EQ(rs.ContaRighe(), 1);
     EXPECT_EQ(rs.valore(0, 0).toString(), u"O'Neil 100% _x_"_qs);
-    EXPECT_EQ(rs.valore(0, 1).toMoney().Units(), 100000); // 9.9999 rounded to the column's 2 decimals
+    EXPECT_EQ(rs.valore(0, 1).toMoney().Units(), 100000);    // 9.9999 rounded to the column's 2 decimals
     EXPECT_EQ(rs.valore(0, 2).toMoney().Units(), 123456789); // wide NUMERIC is a double in dialect 1
     EXPECT_DOUBLE_EQ(rs.valore(0, 3).toDouble(), 0.5);
     EXPECT_EQ(rs.valore(0, 4).toDate(), QDate(2025, 12, 31));
@@ -227,7 +235,8 @@ TEST_F(UnitOfWorkTest, InnerScopeJoinsAndItsFailureRollsTheOuterBack)
         ASSERT_TRUE(l.EseguiSQL(u"DELETE FROM RUBRICA"_qs));
         {
             UnitOfWork interna;
-            EXPECT_FALSE(l.EseguiSQL(u"INSERT INTO RUBRICA (COD_RUB, NOME) VALUES (1, 'un nome davvero troppo lungo per la colonna NOME')"_qs));
+            EXPECT_FALSE(l.EseguiSQL(
+                u"INSERT INTO RUBRICA (COD_RUB, NOME) VALUES (1, 'un nome davvero troppo lungo per la colonna NOME')"_qs));
             EXPECT_FALSE(interna.Commit());
         }
         EXPECT_FALSE(esterna.Commit());

@@ -4,11 +4,11 @@
 #include "core/db/myrecordlist.h"
 #include "core/db/ope_slave.h"
 
-#include <QRegularExpression>
-#include <QSet>
 #include "core/db/tests/recordditest.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -48,13 +48,15 @@ TEST_F(RecordTest, GeneratorKeyComesBackAndSecondSaveUpdates)
     EXPECT_EQ(a.COD_AZI, 1);
     EXPECT_EQ(a.ValoreChiave(u"COD_AZI"_qs).toInt64(), 1);
     // Literals as the system writes them; the database got bound parameters.
-    EXPECT_EQ(a.GetUltimoSQL(), u"INSERT INTO AZIENDE (COD_AZI,NOM_AZI,IMPORTO,DAT_CON) VALUES "
-                                "(0,'L''Edile Srl',1234.5,'12/30/1899') RETURNING COD_AZI"_qs);
+    EXPECT_EQ(a.GetUltimoSQL(),
+              u"INSERT INTO AZIENDE (COD_AZI,NOM_AZI,IMPORTO,DAT_CON) VALUES "
+              "(0,'L''Edile Srl',1234.5,'12/30/1899') RETURNING COD_AZI"_qs);
 
     a.NOM_AZI = u"Edile Nuova"_qs;
     ASSERT_TRUE(SalvaRecord(&a, false, false));
-    EXPECT_EQ(a.GetUltimoSQL(), u"UPDATE AZIENDE SET COD_AZI=1,NOM_AZI='Edile Nuova',IMPORTO=1234.5,"
-                                "DAT_CON='12/30/1899' WHERE COD_AZI=1"_qs);
+    EXPECT_EQ(a.GetUltimoSQL(),
+              u"UPDATE AZIENDE SET COD_AZI=1,NOM_AZI='Edile Nuova',IMPORTO=1234.5,"
+              "DAT_CON='12/30/1899' WHERE COD_AZI=1"_qs);
     EXPECT_EQ(t.Conta(u"AZIENDE"_qs), 1);
     EXPECT_EQ(t.Scalare(u"SELECT NOM_AZI FROM AZIENDE WHERE COD_AZI = 1"_qs).toString(), u"Edile Nuova"_qs);
 
@@ -99,8 +101,7 @@ public:
         : TR_RubricaProva(tstrInsert)
         , m_rinnovoLibero(rinnovoLibero)
         , m_chiaveLibera(chiaveLibera)
-    {
-    }
+    { }
     void RiempiValori(bool) override
     {
         PulisciValori();
@@ -138,7 +139,8 @@ TEST_F(RecordTest, InsertRetriesAConflictWithinItsUnitOfWorkUpToTheBound)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
-        t.Esegui(u"DELETE FROM RUBRICA; DELETE FROM AZIENDE; INSERT INTO RUBRICA (COD_RUB, NOME) VALUES (7, 'altra');"_qs);
+        t.Esegui(
+            u"DELETE FROM RUBRICA; DELETE FROM AZIENDE; INSERT INTO RUBRICA (COD_RUB, NOME) VALUES (7, 'altra');"_qs);
         // The insert runs inside an outer unit that already wrote a company.
         UnitOfWork uow;
         TR_AziendaProva a(tstrInsert);
@@ -172,7 +174,8 @@ TEST_F(RecordTest, JournalRowTakesTheNextMomentWhenAnotherWorkstationHasIt)
     // Another workstation of the same user wrote its row at this very moment.
     const QDate oggi = QDate::currentDate();
     const QString ora = u"23:59:59:999"_qs;
-    ComandoSql altra(u"INSERT INTO GIORNALE (NOM_UTE, DAT_OPE, ORA_OPE, TIP_OPE, DES_OPE, PC_OPE) VALUES ('medico', "_qs);
+    ComandoSql altra(
+        u"INSERT INTO GIORNALE (NOM_UTE, DAT_OPE, ORA_OPE, TIP_OPE, DES_OPE, PC_OPE) VALUES ('medico', "_qs);
     altra.Parametro(oggi).Testo(u", "_qs).Parametro(ora).Testo(u", 20, 'altra postazione', 'PC2')"_qs);
     (void)t.db().Esegui(altra);
 
@@ -194,8 +197,9 @@ TEST_F(RecordTest, RefusalsAndStates)
 {
     TR_PersonalizzazioniProva senzaChiave(tstrDelete);
     EXPECT_FALSE(SalvaRecord(&senzaChiave, false, false));
-    EXPECT_EQ(senzaChiave.GetUltimoErrore(),
-              u"Non è possibile effettuare comandi di cancellazione senza la clausola WHERE impostata : PERSONALIZZAZIONI"_qs);
+    EXPECT_EQ(
+        senzaChiave.GetUltimoErrore(),
+        u"Non è possibile effettuare comandi di cancellazione senza la clausola WHERE impostata : PERSONALIZZAZIONI"_qs);
     EXPECT_TRUE(senzaChiave.GetUltimoSQL().isEmpty());
 
     TR_AziendaProva a(tstrInsert);
@@ -273,7 +277,8 @@ TEST_F(RecordTest, TooLongValueFailsAndLeavesTheRow)
     ASSERT_TRUE(SalvaRecord(&a, false, false));
     a.NOM_AZI = QString(61, u'x');
     EXPECT_FALSE(SalvaRecord(&a, false, false));
-    EXPECT_TRUE(a.GetUltimoErrore().contains(u"truncation"_qs, Qt::CaseInsensitive)) << a.GetUltimoErrore().toStdString();
+    EXPECT_TRUE(a.GetUltimoErrore().contains(u"truncation"_qs, Qt::CaseInsensitive))
+        << a.GetUltimoErrore().toStdString();
     EXPECT_EQ(t.Scalare(u"SELECT NOM_AZI FROM AZIENDE"_qs).toString(), u"Breve"_qs);
 }
 
@@ -315,12 +320,12 @@ TEST_F(RecordTest, JournalRowsOfTheFourTables)
     const QString dipendente = u"ROSSI MARIO"_qs;
     const QString visita = u"VISITA MEDICA - ROSSI MARIO 03051970"_qs;
     const std::vector<std::pair<int, QString>> attesi = {
-        {1, u"Inserimento Azienda : "_qs + azienda},       {4, u"Inserimento Reparto : "_qs + reparto},
-        {7, u"Inserimento Dipendente : "_qs + dipendente}, {10, u"Inserimento Visita : "_qs + visita},
-        {2, u"Aggiornamento Azienda : "_qs + azienda},     {5, u"Aggiornamento Reparto : "_qs + reparto},
+        {1, u"Inserimento Azienda : "_qs + azienda},         {4, u"Inserimento Reparto : "_qs + reparto},
+        {7, u"Inserimento Dipendente : "_qs + dipendente},   {10, u"Inserimento Visita : "_qs + visita},
+        {2, u"Aggiornamento Azienda : "_qs + azienda},       {5, u"Aggiornamento Reparto : "_qs + reparto},
         {8, u"Aggiornamento Dipendente : "_qs + dipendente}, {11, u"Aggiornamento Visita : "_qs + visita},
-        {12, u"Cancellazione Visita : "_qs + visita},      {9, u"Cancellazione Dipendente : "_qs + dipendente},
-        {6, u"Cancellazione Reparto : "_qs + reparto},     {3, u"Cancellazione Azienda : "_qs + azienda},
+        {12, u"Cancellazione Visita : "_qs + visita},        {9, u"Cancellazione Dipendente : "_qs + dipendente},
+        {6, u"Cancellazione Reparto : "_qs + reparto},       {3, u"Cancellazione Azienda : "_qs + azienda},
     };
     ASSERT_EQ(rs.ContaRighe(), int(attesi.size()));
     QSet<QString> ore;
@@ -329,7 +334,8 @@ TEST_F(RecordTest, JournalRowsOfTheFourTables)
         EXPECT_EQ(rs.valore(i, 1).toString(), attesi[size_t(i)].second) << i;
         EXPECT_EQ(rs.valore(i, 2).toString(), u"medico"_qs);
         EXPECT_EQ(rs.valore(i, 3).toString(), GetNomeComputer().left(50));
-        EXPECT_TRUE(QRegularExpression(u"^\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d$"_qs).match(rs.valore(i, 4).toString()).hasMatch());
+        EXPECT_TRUE(
+            QRegularExpression(u"^\\d\\d:\\d\\d:\\d\\d:\\d\\d\\d$"_qs).match(rs.valore(i, 4).toString()).hasMatch());
         EXPECT_EQ(rs.valore(i, 5).toDate(), QDate::currentDate());
         ore.insert(rs.valore(i, 4).toString());
     }
@@ -351,7 +357,8 @@ TEST_F(RecordTest, JournalDetailAndCutDescription)
     UtenteCorrente = u"nome-troppo-lungo"_qs;
     ScriviGiornale(OperazioneGiornale::UploadFile, u"Upload file"_qs);
     EXPECT_EQ(t.Conta(u"GIORNALE"_qs), 2);
-    EXPECT_TRUE(registro.Contiene(u"Riga del giornale 24 non scritta"_qs)) << registro.Righe().join(u'\n').toStdString();
+    EXPECT_TRUE(registro.Contiene(u"Riga del giornale 24 non scritta"_qs))
+        << registro.Righe().join(u'\n').toStdString();
     EXPECT_TRUE(registro.Contiene(u"truncation"_qs)) << registro.Righe().join(u'\n').toStdString();
 }
 
@@ -398,7 +405,8 @@ TEST_F(RecordTest, MissingLogTablesDoNotFailTheSave)
     v.COD_ESA = 7;
     VORKAN_ASSERT_OK(SalvaRecord(&v, false, true), v);
     // The rows lost are logged with the database's message.
-    EXPECT_TRUE(registro.Contiene(u"Riga del giornale 10 non scritta"_qs)) << registro.Righe().join(u'\n').toStdString();
+    EXPECT_TRUE(registro.Contiene(u"Riga del giornale 10 non scritta"_qs))
+        << registro.Righe().join(u'\n').toStdString();
     EXPECT_TRUE(registro.Contiene(u"Riga di OPE_SLAVE di VISITE"_qs)) << registro.Righe().join(u'\n').toStdString();
     EXPECT_TRUE(registro.Contiene(u"Table unknown"_qs)) << registro.Righe().join(u'\n').toStdString();
     {
@@ -415,8 +423,7 @@ TEST_F(RecordTest, MissingLogTablesDoNotFailTheSave)
 
 // The journal and the slave log as the practice database has them, read back by their
 // records and rewritten by their keys (the alignment records its outcome this way).
-template<class R>
-class ListaRegistro : public TMyRecordListOf<R>
+template<class R> class ListaRegistro : public TMyRecordListOf<R>
 {
 public:
     using TMyRecordListOf<R>::TMyRecordListOf;

@@ -20,7 +20,11 @@ namespace vorkan::test {
 class RegistroDiTest
 {
 public:
-    RegistroDiTest() : m_precedente(qInstallMessageHandler(&gestore)) { s_attivo = this; }
+    RegistroDiTest()
+        : m_precedente(qInstallMessageHandler(&gestore))
+    {
+        s_attivo = this;
+    }
     ~RegistroDiTest()
     {
         s_attivo = nullptr;

@@ -34,10 +34,7 @@ public:
         for (const QString &istruzione : test::DividiScript(test::kSchemaRecord))
             db.Esegui(istruzione);
     }
-    ~DatabaseSulServer()
-    {
-        QFile::remove(m_parametri.database.section(u':', 1));
-    }
+    ~DatabaseSulServer() { QFile::remove(m_parametri.database.section(u':', 1)); }
     // A new workstation: a connection of its own.
     std::unique_ptr<Database> Postazione() const
     {

@@ -129,7 +129,8 @@ TEST(Cartelle, PracticeSettingsAreReadAfreshAndNeutralWhenMissing)
     EXPECT_EQ(LeggiLetteraBackup(), u"E"_qs);
     studio.db.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIT_SOPR = 'Nuovo titolo';"_qs);
     EXPECT_EQ(LeggiTitoloSopralluogo(), u"Nuovo titolo"_qs);
-    studio.db.Esegui(u"INSERT INTO PERSONALIZZAZIONI ("_qs + kColonneStudio + u") VALUES ('X', 'M', 'Altro', '', 'F');"_qs);
+    studio.db.Esegui(u"INSERT INTO PERSONALIZZAZIONI ("_qs + kColonneStudio
+                     + u") VALUES ('X', 'M', 'Altro', '', 'F');"_qs);
     EXPECT_EQ(LeggiTitoloSopralluogo(), QString()); // two rows: no settings
 }
 
@@ -143,7 +144,8 @@ TEST(Cartelle, TemporaryFoldersAndNames)
 
     const NomeDocumentoTemporaneo pdf = GeneraNomeDocumentoTemporaneo(true);
     EXPECT_EQ(pdf.cartella, temp);
-    EXPECT_TRUE(QRegularExpression(u"^documento_temporaneo\\d{17}$"_qs).match(pdf.nome).hasMatch()) << pdf.nome.toStdString();
+    EXPECT_TRUE(QRegularExpression(u"^documento_temporaneo\\d{17}$"_qs).match(pdf.nome).hasMatch())
+        << pdf.nome.toStdString();
     EXPECT_EQ(pdf.percorso, temp + pdf.nome + u".PDF"_qs);
     const NomeDocumentoTemporaneo senza = GeneraNomeDocumentoTemporaneo(false);
     EXPECT_EQ(senza.percorso, senza.cartella + senza.nome); // no office suite set: no extension
@@ -163,7 +165,7 @@ TEST(Cartelle, PrivateTemporaryFolderIsTheUsersAloneAndCanBeEmptied)
     QDir().mkdir(attesa);
     ::chmod(QFile::encodeName(attesa).constData(), 0755);
     EXPECT_EQ(GetCartellaTempWindows(), attesa);
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat(QFile::encodeName(attesa).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 

@@ -81,9 +81,9 @@ protected:
 TEST(EstensioniProtette, MapAndKindTests)
 {
     const std::pair<const char16_t *, const char16_t *> mappa[] = {
-        {u"RTF", u"RTFZS"}, {u"DOC", u"DOCZS"}, {u"PDF", u"PDFZS"},   {u"XLS", u"XLSZS"}, {u"JPG", u"JPGZS"},
+        {u"RTF", u"RTFZS"},   {u"DOC", u"DOCZS"}, {u"PDF", u"PDFZS"}, {u"XLS", u"XLSZS"}, {u"JPG", u"JPGZS"},
         {u"JPEG", u"JPEGZS"}, {u"BMP", u"BMPZS"}, {u"GIF", u"GIFZS"}, {u"TIF", u"TIFZS"}, {u"PNG", u"PNGZS"},
-        {u"TXT", u"TXTZS"}, {u"FDB", u"FDBZS"}, {u"ODT", u"ODTZS"},
+        {u"TXT", u"TXTZS"},   {u"FDB", u"FDBZS"}, {u"ODT", u"ODTZS"},
     };
     for (const auto &[piana, protetta] : mappa) {
         EXPECT_EQ(GetEstensioneProtetta(QString::fromUtf16(piana)), QString::fromUtf16(protetta));
@@ -167,7 +167,7 @@ TEST_F(DocumentiProtettiTest, UnprotectIntoThePrivateTemporaryFolder)
     const QString piano = SproteggiDocumento(archivio, true, false);
     EXPECT_EQ(piano, GetCartellaTempWindows() + u"cartella sanitaria.ODT"_qs);
     EXPECT_EQ(InstallazioneDiProva::LeggiFile(piano), "riservato");
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat(QFile::encodeName(GetCartellaTempWindows()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_TRUE(DocumentiDaProteggere.isEmpty());
@@ -247,7 +247,7 @@ TEST(Segreti, KeyFileIsPrivateAndSecretsOpenOnlyWithIt)
     const QString chiave = GetPercorsoFileChiave();
     EXPECT_EQ(chiave, GetCartellaConfigurazione() + u"Vorkan.key"_qs);
     EXPECT_EQ(ApriRegistro()->value(u"File_Chiave"_qs).toString(), chiave);
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat(QFile::encodeName(chiave).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(st.st_size, 32);

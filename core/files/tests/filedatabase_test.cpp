@@ -68,14 +68,16 @@ TEST_F(AziendeTest, CompaniesOfAnotherDatabaseFile)
     altro.db().Close(); // the file is opened by its own connection
     QList<AziendaDatabase> elenco;
     VORKAN_ASSERT_OK(ElencoAziendeDatabase(file, elenco));
-    EXPECT_EQ(Nomi(elenco), (QStringList{u"Bianchi Reparti=2"_qs, u"Colombo Dipendenti=3"_qs, u"Dalla Visite=4"_qs,
-                                         u"Esposito Ferma=5"_qs, u"Ferri Costruzioni=1"_qs}));
+    EXPECT_EQ(Nomi(elenco),
+              (QStringList{u"Bianchi Reparti=2"_qs, u"Colombo Dipendenti=3"_qs, u"Dalla Visite=4"_qs,
+                           u"Esposito Ferma=5"_qs, u"Ferri Costruzioni=1"_qs}));
 
     VORKAN_ASSERT_OK(AziendeModificateDopoEsportazione(file, elenco));
     QStringList modificate = Nomi(elenco);
     modificate.sort();
-    EXPECT_EQ(modificate, (QStringList{u"Bianchi Reparti=2"_qs, u"Colombo Dipendenti=3"_qs, u"Dalla Visite=4"_qs,
-                                       u"Ferri Costruzioni=1"_qs}));
+    EXPECT_EQ(modificate,
+              (QStringList{u"Bianchi Reparti=2"_qs, u"Colombo Dipendenti=3"_qs, u"Dalla Visite=4"_qs,
+                           u"Ferri Costruzioni=1"_qs}));
 }
 
 TEST_F(AziendeTest, FilesThatCannotBeOpened)

@@ -73,10 +73,10 @@ TEST(Impostazioni, SlaveAndRemoteSwitches)
         const char16_t *valore; // nullptr: the element is missing
         bool attivo;
     } casi[] = {
-        {u"Slave", u"true", true},    {u"Slave", u"True", true},   {u"Slave", u"TRUE", true},
-        {u"Slave", u"YES", false},    {u"Slave", u"1", false},     {u"Slave", u"", false},
-        {u"Slave", nullptr, false},   {u"Remote", u"True", true},  {u"Remote", u"true", false},
-        {u"Remote", u" True", false}, {u"Remote", u"", false},     {u"Remote", nullptr, false},
+        {u"Slave", u"true", true},    {u"Slave", u"True", true},  {u"Slave", u"TRUE", true},
+        {u"Slave", u"YES", false},    {u"Slave", u"1", false},    {u"Slave", u"", false},
+        {u"Slave", nullptr, false},   {u"Remote", u"True", true}, {u"Remote", u"true", false},
+        {u"Remote", u" True", false}, {u"Remote", u"", false},    {u"Remote", nullptr, false},
     };
     for (const auto &c : casi) {
         const QString elemento = QString::fromUtf16(c.elemento);
@@ -87,7 +87,8 @@ TEST(Impostazioni, SlaveAndRemoteSwitches)
         ModalitaSlave = !c.attivo;
         VORKAN_ASSERT_OK(LeggiImpostazioni());
         const bool letto = elemento == u"Slave"_qs ? ModalitaSlave : IsInstallazioneRemota();
-        EXPECT_EQ(letto, c.attivo) << elemento.toStdString() << " = " << (c.valore ? QString::fromUtf16(c.valore).toStdString() : "(missing)");
+        EXPECT_EQ(letto, c.attivo) << elemento.toStdString() << " = "
+                                   << (c.valore ? QString::fromUtf16(c.valore).toStdString() : "(missing)");
     }
     ModalitaSlave = false;
 }

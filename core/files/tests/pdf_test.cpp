@@ -69,7 +69,8 @@ TEST(Pdf, GeneraPDFConvertsDocxAndOdtWithLibreOffice)
         test::RegistratoreMessaggi messaggi;
         const QString destinazione = dir.filePath(QString::fromUtf16(c.fixture) + u".pdf"_qs);
         InstallazioneDiProva::ScriviFile(destinazione, "vecchio");
-        ASSERT_TRUE(GeneraPDF(kDati + QString::fromUtf16(c.fixture), destinazione)) << messaggi.Testi().join(u'\n').toStdString();
+        ASSERT_TRUE(GeneraPDF(kDati + QString::fromUtf16(c.fixture), destinazione))
+            << messaggi.Testi().join(u'\n').toStdString();
         EXPECT_TRUE(messaggi.Messaggi().isEmpty());
         const auto [codice, testo] = Esegui(u"pdftotext"_qs, {destinazione, u"-"_qs});
         EXPECT_EQ(codice, 0);

@@ -29,7 +29,7 @@ struct ImpostazioniStudio {
     {
         db.Esegui(!tipoOffice ? u"DELETE FROM PERSONALIZZAZIONI;"_qs
                               : u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = '%1', FILE_USE = '%2';"_qs.arg(
-                                    QString::fromUtf16(tipoOffice), QString::fromUtf16(fileInUso)));
+                                  QString::fromUtf16(tipoOffice), QString::fromUtf16(fileInUso)));
         modulo = std::make_unique<test::ModuloDatiDiTest>(db.Percorso());
     }
     test::ArchivioDiTest db;
@@ -78,8 +78,8 @@ protected:
         QDir().mkpath(c + u"ROSSI MARIO"_qs);
         QDir().mkpath(c + u"VECCHI"_qs);
     }
-    QStringList Elenca(bool sottocartelle, const QString &estensione, const QString &f1 = {},
-                       const QString &f2 = {}, const QString &f3 = {}, bool *esito = nullptr)
+    QStringList Elenca(bool sottocartelle, const QString &estensione, const QString &f1 = {}, const QString &f2 = {},
+                       const QString &f3 = {}, bool *esito = nullptr)
     {
         QStringList elenco{u"prima"_qs};
         const bool r = ElencaFileCartella(dir.path(), elenco, {u"VECCHI"_qs}, true, false, sottocartelle, estensione,
@@ -94,13 +94,14 @@ protected:
 
 TEST_F(ElencaFileCartellaTest, ExtensionAndNameFilters)
 {
-    EXPECT_EQ(Elenca(false, u"pdf"_qs),
-              (QStringList{u"ALFA REFERTO 2024 PDF.pdf"_qs, u"BETA 2023 PDF.pdf"_qs, u"GAMMA 2024 PDF.pdf"_qs, u"a.pdf"_qs}));
+    EXPECT_EQ(
+        Elenca(false, u"pdf"_qs),
+        (QStringList{u"ALFA REFERTO 2024 PDF.pdf"_qs, u"BETA 2023 PDF.pdf"_qs, u"GAMMA 2024 PDF.pdf"_qs, u"a.pdf"_qs}));
     EXPECT_EQ(Elenca(false, u"PDF"_qs), QStringList{u"b.PDF"_qs});
     EXPECT_EQ(Elenca(false, u"pdf"_qs, u"ALFA+BETA/2024*PDF"_qs), QStringList{u"ALFA REFERTO 2024 PDF.pdf"_qs});
     EXPECT_EQ(Elenca(false, u"pdf"_qs, u"ALFA+BETA/2024*PDF"_qs, u"a.p"_qs),
               (QStringList{u"ALFA REFERTO 2024 PDF.pdf"_qs, u"a.pdf"_qs}));
-    EXPECT_EQ(Elenca(false, u"pdf"_qs, u"alfa"_qs), QStringList()); // filters are case-sensitive
+    EXPECT_EQ(Elenca(false, u"pdf"_qs, u"alfa"_qs), QStringList());        // filters are case-sensitive
     EXPECT_EQ(Elenca(false, u"pdf"_qs, QString(), u"GAMMA"_qs).size(), 4); // filter 2 counts only with filter 1
 }
 
@@ -143,8 +144,9 @@ TEST(ServiziFile, CercaPrototipoMessagesAndCaseOfTheNameOnDisk)
     InstallazioneDiProva inst;
     EsitoPrototipo e = CercaPrototipo(u"certificato.docx"_qs);
     EXPECT_FALSE(e.ok);
-    EXPECT_EQ(e.errore, u"Percorso cartella prototipi non impostato.\r\n"
-                        "Controllare che il percorso sia stato impostato nel registro."_qs);
+    EXPECT_EQ(e.errore,
+              u"Percorso cartella prototipi non impostato.\r\n"
+              "Controllare che il percorso sia stato impostato nel registro."_qs);
 
     const QString r = inst.Cartella();
     inst.ImpostaRoot(r);
@@ -158,8 +160,10 @@ TEST(ServiziFile, CercaPrototipoMessagesAndCaseOfTheNameOnDisk)
     e = CercaPrototipo(u"lettera.docx"_qs);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.percorso, QString());
-    EXPECT_EQ(e.errore, u"Il file "_qs + r + u"prototipi/lettera.docx non è stato trovato.\r\n"
-                        "Controllare sia il percorso nel registro sia il fatto che il documento esista."_qs);
+    EXPECT_EQ(e.errore,
+              u"Il file "_qs + r
+                  + u"prototipi/lettera.docx non è stato trovato.\r\n"
+                    "Controllare sia il percorso nel registro sia il fatto che il documento esista."_qs);
     EXPECT_FALSE(CercaPrototipo(u"../segreto.docx"_qs).ok); // stays inside the templates folder
 }
 
@@ -173,7 +177,8 @@ TEST(ServiziFile, GetEstensioneDocumento)
         {u"M", u".DOCX"_qs}, {u"O", u".ODT"_qs}, {u"", QString()}, {nullptr, QString()}};
     for (const auto &[tipoOffice, atteso] : casi) {
         ImpostazioniStudio studio(tipoOffice, u"N");
-        EXPECT_EQ(GetEstensioneDocumento(0), atteso) << (tipoOffice ? QString::fromUtf16(tipoOffice).toStdString() : "-");
+        EXPECT_EQ(GetEstensioneDocumento(0), atteso)
+            << (tipoOffice ? QString::fromUtf16(tipoOffice).toStdString() : "-");
     }
 }
 

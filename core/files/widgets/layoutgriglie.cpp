@@ -135,7 +135,8 @@ bool ApplicaStatoColonne(QHeaderView *intestazione, const QString &stato)
     const int n = std::min(l->colonne, intestazione->count());
     std::vector<int> ordine(static_cast<size_t>(n));
     std::iota(ordine.begin(), ordine.end(), 0);
-    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) { return l->posizioni[size_t(a)] < l->posizioni[size_t(b)]; });
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [&](int a, int b) { return l->posizioni[size_t(a)] < l->posizioni[size_t(b)]; });
     for (int k = 0; k < n; ++k)
         intestazione->moveSection(intestazione->visualIndex(ordine[size_t(k)]), k);
     for (int i = 0; i < n; ++i) {
@@ -149,20 +150,23 @@ bool ApplicaStatoColonne(QHeaderView *intestazione, const QString &stato)
 void SalvaLarghezzaColonne(const QTableView *aziende, const QTableView *reparti, const QTableView *dipendenti,
                            const QTableView *esami)
 {
-    const std::pair<const QTableView *, const char16_t *> griglie[] = {
-        {aziende, u"GrigliaAziende.ini"}, {reparti, u"GrigliaReparti.ini"},
-        {dipendenti, u"GrigliaDipendenti.ini"}, {esami, u"GrigliaEsami.ini"}};
+    const std::pair<const QTableView *, const char16_t *> griglie[] = {{aziende, u"GrigliaAziende.ini"},
+                                                                       {reparti, u"GrigliaReparti.ini"},
+                                                                       {dipendenti, u"GrigliaDipendenti.ini"},
+                                                                       {esami, u"GrigliaEsami.ini"}};
     for (const auto &[griglia, nome] : griglie) {
         if (griglia)
-            ScriviImpostazioneGriglia(FileGriglia(QString::fromUtf16(nome)), GetStatoColonne(griglia->horizontalHeader()));
+            ScriviImpostazioneGriglia(FileGriglia(QString::fromUtf16(nome)),
+                                      GetStatoColonne(griglia->horizontalHeader()));
     }
 }
 
 bool CaricaLarghezzaColonne(QTableView *aziende, QTableView *reparti, QTableView *dipendenti, QTableView *esami)
 {
-    const std::pair<QTableView *, const char16_t *> griglie[] = {
-        {aziende, u"GrigliaAziende.ini"}, {reparti, u"GrigliaReparti.ini"},
-        {dipendenti, u"GrigliaDipendenti.ini"}, {esami, u"GrigliaEsami.ini"}};
+    const std::pair<QTableView *, const char16_t *> griglie[] = {{aziende, u"GrigliaAziende.ini"},
+                                                                 {reparti, u"GrigliaReparti.ini"},
+                                                                 {dipendenti, u"GrigliaDipendenti.ini"},
+                                                                 {esami, u"GrigliaEsami.ini"}};
     bool applicato = false;
     for (int i = 0; i < 4; ++i) {
         const auto &[griglia, nome] = griglie[i];

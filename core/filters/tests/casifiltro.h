@@ -27,8 +27,7 @@ struct CasoFiltro {
 };
 
 // A condition made by a filter of type F that imposta fills in.
-template <typename F, typename Imposta>
-std::function<core::ComandoSql()> Con(Imposta imposta)
+template<typename F, typename Imposta> std::function<core::ComandoSql()> Con(Imposta imposta)
 {
     return [imposta] {
         F filtro;

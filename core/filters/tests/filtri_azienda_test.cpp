@@ -103,28 +103,35 @@ const CasoFiltro Casi[] = {
     {"azienda_codice_zero", Aziende, Con<TFiltroAzienda>([](auto &f) {
          f.SetCodice(3);
          f.SetCodice(0);
-     }), K({1, 2, 3, 4, 5, 6, 7, 8})},
+     }),
+     K({1, 2, 3, 4, 5, 6, 7, 8})},
     {"azienda_nome_esatto", Aziende, Con<TFiltroAzienda>([](auto &f) { f.SetDescrizione(u"VERDI SPA"_qs); }), K({2})},
     {"azienda_nome_vuoto", Aziende, Con<TFiltroAzienda>([](auto &f) {
          f.SetDescrizione(u"VERDI SPA"_qs);
          f.SetDescrizione({});
-     }), K({1, 2, 3, 4, 5, 6, 7, 8})},
+     }),
+     K({1, 2, 3, 4, 5, 6, 7, 8})},
     {"azienda_nome_parziale", Aziende, Con<TFiltroAzienda>([](auto &f) { f.SetNomeParziale(u"ROSSI"_qs); }), K({1, 3})},
     {"azienda_parziale_percento", Aziende, Con<TFiltroAzienda>([](auto &f) { f.SetNomeParziale(u"100%"_qs); }), K({4})},
     {"azienda_parziale_trattino_basso", Aziende, Con<TFiltroAzienda>([](auto &f) { f.SetNomeParziale(u"O_I"_qs); }),
      K({5})},
     {"azienda_parziale_apostrofo", Aziende, Con<TFiltroAzienda>([](auto &f) { f.SetNomeParziale(u"L'OFF"_qs); }),
      K({6})},
-    {"azienda_parziale_lungo", Aziende, Con<TFiltroAzienda>([](auto &f) { f.SetNomeParziale(test::TestoLungo()); }),
+    {"azienda_parziale_lungo",
+     Aziende,
+     Con<TFiltroAzienda>([](auto &f) { f.SetNomeParziale(test::TestoLungo()); }),
      {}},
-    {"azienda_nome_esatto_lungo", Aziende, Con<TFiltroAzienda>([](auto &f) { f.SetDescrizione(test::TestoLungo()); }),
+    {"azienda_nome_esatto_lungo",
+     Aziende,
+     Con<TFiltroAzienda>([](auto &f) { f.SetDescrizione(test::TestoLungo()); }),
      {}},
     {"azienda_attiva", Aziende, Con<TFiltroAzienda>([](auto &f) { f.SetATTIVA(true); }), K({1, 4, 5, 6, 7, 8})},
     {"azienda_offline", Aziende, Con<TFiltroAzienda>([](auto &f) { f.SetOFFLINE(true); }), K({2, 3})},
     {"azienda_attiva_e_nome", Aziende, Con<TFiltroAzienda>([](auto &f) {
          f.SetATTIVA(true);
          f.SetNomeParziale(u"ROSSI"_qs);
-     }), K({1})},
+     }),
+     K({1})},
     {"azienda_medico_primo_e_quinto_posto", Aziende,
      Con<TFiltroAzienda>([](auto &f) { f.SetMED_LAV(u"Dr Bianchi"_qs); }), K({1, 2})},
     {"azienda_medico_secondo_e_terzo_posto", Aziende, Con<TFiltroAzienda>([](auto &f) { f.SetMED_LAV(u"Dr Neri"_qs); }),
@@ -141,7 +148,8 @@ const CasoFiltro Casi[] = {
     {"stabilimento_nome_e_azienda", Stabilimenti, Con<TFiltroAziendaStabilimento>([](auto &f) {
          f.SetCOD_AZI(1);
          f.SetDES_STA(u"SEDE"_qs);
-     }), K({1})},
+     }),
+     K({1})},
 
     // Services.
     {"servizi_azienda", Servizi.selezione, Con<TFiltroAziendaServizi>([](auto &f) { f.SetCOD_AZI(1); }),
@@ -153,32 +161,33 @@ const CasoFiltro Casi[] = {
     {"servizi_intervallo_fino_a_sera", Servizi.selezione, Con<TFiltroAziendaServizi>([](auto &f) {
          f.SetDAT_SER_DA(D(1, 3, 2023));
          f.SetDAT_SER_A(D(31, 3, 2023));
-     }), Servizi({1, 2})},
+     }),
+     Servizi({1, 2})},
     {"servizi_intervallo_un_estremo", Servizi.selezione,
-     Con<TFiltroAziendaServizi>([](auto &f) { f.SetDAT_SER_DA(D(1, 4, 2023)); }),
-     Servizi({1, 2, 3})},
+     Con<TFiltroAziendaServizi>([](auto &f) { f.SetDAT_SER_DA(D(1, 4, 2023)); }), Servizi({1, 2, 3})},
     {"servizi_intervallo_rovesciato", Servizi.selezione, Con<TFiltroAziendaServizi>([](auto &f) {
          f.SetDAT_SER_DA(D(1, 4, 2023));
          f.SetDAT_SER_A(D(1, 3, 2023));
-     }), Servizi({1, 2, 3})},
+     }),
+     Servizi({1, 2, 3})},
     {"servizi_fattura", Servizi.selezione, Con<TFiltroAziendaServizi>([](auto &f) {
          f.SetNUM_FAT(u"12"_qs);
          f.SetANN_FAT(2023);
-     }), Servizi({1})},
+     }),
+     Servizi({1})},
     {"servizi_fattura_senza_anno", Servizi.selezione,
-     Con<TFiltroAziendaServizi>([](auto &f) { f.SetNUM_FAT(u"12"_qs); }),
-     Servizi({1, 2, 3})},
+     Con<TFiltroAziendaServizi>([](auto &f) { f.SetNUM_FAT(u"12"_qs); }), Servizi({1, 2, 3})},
     {"servizi_non_fatturati", Servizi.selezione, Con<TFiltroAziendaServizi>([](auto &f) { f.SetStatoFatturazione(1); }),
      Servizi({2, 3})},
     {"servizi_fatturati", Servizi.selezione, Con<TFiltroAziendaServizi>([](auto &f) { f.SetStatoFatturazione(2); }),
      Servizi({1})},
     // The signer's pattern is the caller's: its wildcards stay wildcards.
     {"servizi_firma_modello_del_chiamante", Servizi.selezione,
-     Con<TFiltroAziendaServizi>([](auto &f) { f.SetFIRMA(u"Dr B_anchi"_qs); }),
-     Servizi({1, 2})},
+     Con<TFiltroAziendaServizi>([](auto &f) { f.SetFIRMA(u"Dr B_anchi"_qs); }), Servizi({1, 2})},
     {"servizi_firma_esatta", Servizi.selezione, Con<TFiltroAziendaServizi>([](auto &f) { f.SetFIRMA(u"Dr Neri"_qs); }),
      Servizi({3})},
-    {"servizi_firma_lunga", Servizi.selezione,
+    {"servizi_firma_lunga",
+     Servizi.selezione,
      Con<TFiltroAziendaServizi>([](auto &f) { f.SetFIRMA(test::TestoLungo()); }),
      {}},
 
@@ -187,21 +196,21 @@ const CasoFiltro Casi[] = {
      K({1})},
     {"sopralluoghi_anno", Sopralluoghi, Con<TFiltroAziendaSopralluogo>([](auto &f) { f.SetAnno(2023); }), K({2, 3})},
     {"sopralluoghi_giorno_con_ora", Sopralluoghi,
-     Con<TFiltroAziendaSopralluogo>([](auto &f) { f.SetDAT_SOP(D(15, 6, 2023)); }),
-     K({3})},
+     Con<TFiltroAziendaSopralluogo>([](auto &f) { f.SetDAT_SOP(D(15, 6, 2023)); }), K({3})},
     {"sopralluoghi_intervallo", Sopralluoghi, Con<TFiltroAziendaSopralluogo>([](auto &f) {
          f.SetDAT_SOP_DA(D(31, 12, 2022));
          f.SetDAT_SOP_A(D(1, 1, 2023));
-     }), K({1, 2})},
+     }),
+     K({1, 2})},
     {"sopralluoghi_stabilimento", Sopralluoghi, Con<TFiltroAziendaSopralluogo>([](auto &f) { f.SetCOD_STA(2); }),
      K({2})},
     {"sopralluoghi_fattura", Sopralluoghi, Con<TFiltroAziendaSopralluogo>([](auto &f) {
          f.SetNUM_FAT(u"7"_qs);
          f.SetANN_FAT(2023);
-     }), K({2})},
+     }),
+     K({2})},
     {"sopralluoghi_non_fatturati", Sopralluoghi,
-     Con<TFiltroAziendaSopralluogo>([](auto &f) { f.SetStatoFatturazione(1); }),
-     K({1, 3})},
+     Con<TFiltroAziendaSopralluogo>([](auto &f) { f.SetStatoFatturazione(1); }), K({1, 3})},
 
     // Invoices.
     {"fatture_numero", Fatture.selezione, Con<TFiltroAziendaFatt>([](auto &f) { f.SetNUM_FAT(u"1"_qs); }),
@@ -210,7 +219,8 @@ const CasoFiltro Casi[] = {
     {"fatture_intervallo", Fatture.selezione, Con<TFiltroAziendaFatt>([](auto &f) {
          f.SetDAT_FAT_DA(D(1, 1, 2023));
          f.SetDAT_FAT_A(D(31, 1, 2024));
-     }), Fatture({1, 2, 3})},
+     }),
+     Fatture({1, 2, 3})},
     {"fatture_pagate", Fatture.selezione, Con<TFiltroAziendaFatt>([](auto &f) { f.SetSTATO(2); }), Fatture({2})},
     {"fatture_acconto", Fatture.selezione, Con<TFiltroAziendaFatt>([](auto &f) { f.SetSTATO(3); }), Fatture({3})},
 
@@ -225,25 +235,29 @@ const CasoFiltro Casi[] = {
     {"reparti_lista_stabilimenti_e_azienda", Reparti, Con<TFiltroReparto>([](auto &f) {
          f.SetCOD_AZI(1);
          f.SetListaCOD_STA({1, 3});
-     }), K({1})},
+     }),
+     K({1})},
 
     // Department job roles and their protocol rows.
     {"rep_mansioni", RepMansioni.selezione, Con<TFiltroRepMansioni>([](auto &f) {
          f.SetCOD_MAN(10);
          f.SetCOD_AZI(2);
-     }), RepMansioni({3})},
+     }),
+     RepMansioni({3})},
     {"rep_mansioni_reparto", RepMansioni.selezione, Con<TFiltroRepMansioni>([](auto &f) { f.SetCOD_REP(1); }),
      RepMansioni({1, 2})},
     {"rep_man_prg_srv_san", RepManPrgSrvSan.selezione, Con<TFiltroRepManPrgSrvSan>([](auto &f) {
          f.SetCOD_ESA(100);
          f.SetCOD_AZI(1);
-     }), RepManPrgSrvSan({1})},
+     }),
+     RepManPrgSrvSan({1})},
     {"rep_man_prg_srv_san_periodicita", RepManPrgSrvSan.selezione,
      Con<TFiltroRepManPrgSrvSan>([](auto &f) { f.SetCOD_SCA(6); }), RepManPrgSrvSan({2, 3})},
     {"rep_man_ris", RepManRis.selezione, Con<TFiltroRepManRis>([](auto &f) {
          f.SetCOD_RIS(7);
          f.SetCOD_REP(3);
-     }), RepManRis({2})},
+     }),
+     RepManRis({2})},
     {"rep_man_vac_vaccino", RepManVac.selezione, Con<TFiltroRepManVac>([](auto &f) { f.SetCOD_VAC(10); }),
      RepManVac({2})},
     {"rep_man_vac_obbligo", RepManVac.selezione, Con<TFiltroRepManVac>([](auto &f) { f.SetTIP_OBB(3); }),
@@ -251,14 +265,12 @@ const CasoFiltro Casi[] = {
     {"rep_man_vac_mansione_e_antitetanica", RepManVac.selezione, Con<TFiltroRepManVac>([](auto &f) {
          f.SetCOD_MAN(10);
          f.SetCOD_VAC(1);
-     }), RepManVac({1})},
+     }),
+     RepManVac({1})},
 };
 
 // Each row of the table on one copy of the template database.
-TEST(FiltriAzienda, Casi)
-{
-    test::VerificaCasi(Righe, Casi);
-}
+TEST(FiltriAzienda, Casi) { test::VerificaCasi(Righe, Casi); }
 
 // The company's persons and price list.
 const QString RighePersonePrezzi = uR"(
@@ -302,9 +314,6 @@ const CasoFiltro CasiPersonePrezzi[] = {
      Prezziario({1, 2, 3})},
 };
 
-TEST(FiltriAzienda, PersoneEPrezzi)
-{
-    test::VerificaCasi(RighePersonePrezzi, CasiPersonePrezzi);
-}
+TEST(FiltriAzienda, PersoneEPrezzi) { test::VerificaCasi(RighePersonePrezzi, CasiPersonePrezzi); }
 
 } // namespace

@@ -89,8 +89,7 @@ const test::TabellaChiavi Vaccinazioni{u"SELECT COD_VAC FROM DIP_VAC"_qs, {u"T"_
 QDate D(int g, int m, int a) { return QDate(a, m, g); }
 
 // A history condition of a filter that imposta fills in.
-template <typename Imposta>
-std::function<ComandoSql()> Storia(Imposta imposta)
+template<typename Imposta> std::function<ComandoSql()> Storia(Imposta imposta)
 {
     return [imposta] {
         TFiltroDipendente f;
@@ -173,9 +172,6 @@ const CasoFiltro Casi[] = {
 };
 
 // Each row of the table on one copy of the template database.
-TEST(FiltriDipendente, Casi)
-{
-    test::VerificaCasi(Righe, Casi);
-}
+TEST(FiltriDipendente, Casi) { test::VerificaCasi(Righe, Casi); }
 
 } // namespace

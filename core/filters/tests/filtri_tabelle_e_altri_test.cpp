@@ -123,8 +123,7 @@ const test::TabellaChiavi Giornale{u"SELECT NOM_UTE || '/' || TIP_OPE FROM GIORN
 QDate D(int g, int m, int a) { return QDate(a, m, g); }
 
 // A code-table condition of a filter that imposta fills in, on the kind given.
-template <typename Imposta>
-std::function<ComandoSql()> DiTabella(Imposta imposta, const QString &tipo = {})
+template<typename Imposta> std::function<ComandoSql()> DiTabella(Imposta imposta, const QString &tipo = {})
 {
     return [imposta, tipo] {
         TFiltroTabelle f;
@@ -327,10 +326,7 @@ const CasoFiltro Casi[] = {
 };
 
 // Each row of the table on one copy of the template database.
-TEST(FiltriTabelleEAltri, Casi)
-{
-    test::VerificaCasi(Righe, Casi);
-}
+TEST(FiltriTabelleEAltri, Casi) { test::VerificaCasi(Righe, Casi); }
 
 // The vaccination deadlines, the address book and the notes: their tables arrive with
 // their records.
@@ -353,9 +349,6 @@ const CasoFiltro CasiSenzaArchivio[] = {
     {"appunti", u"SELECT COD_NOT FROM NOTE"_qs, Con<TFiltroAppunti>([](auto &f) { f.SetCOD_NOT(2); }), K({2})},
 };
 
-TEST(FiltriTabelleEAltri, CasiSenzaArchivio)
-{
-    test::VerificaCasiSuSchema(SchemaSenzaArchivio, CasiSenzaArchivio);
-}
+TEST(FiltriTabelleEAltri, CasiSenzaArchivio) { test::VerificaCasiSuSchema(SchemaSenzaArchivio, CasiSenzaArchivio); }
 
 } // namespace

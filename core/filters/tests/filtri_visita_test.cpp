@@ -220,10 +220,7 @@ const CasoFiltro Casi[] = {
 };
 
 // Each row of the table on one copy of the template database.
-TEST(FiltriVisita, Casi)
-{
-    test::VerificaCasi(RigheVisite, Casi);
-}
+TEST(FiltriVisita, Casi) { test::VerificaCasi(RigheVisite, Casi); }
 
 // The deadline search finds what the deadline lists show: the due-date rule (add the
 // months, clamp to the month's end, take one day off), not the visit date plus days.

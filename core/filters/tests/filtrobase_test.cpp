@@ -10,8 +10,7 @@ namespace {
 
 // A new filter has no condition; the criteria imposta sets give one; Pulisci, called
 // through the base for the TFiltroBase family, leaves none again.
-template <typename F, typename Imposta>
-void VerificaPulizia(const char *nome, Imposta imposta)
+template<typename F, typename Imposta> void VerificaPulizia(const char *nome, Imposta imposta)
 {
     SCOPED_TRACE(nome);
     F filtro;
@@ -75,7 +74,8 @@ TEST(Pulisci, OgniFiltroTornaSenzaCriteri)
     VerificaPulizia<TFiltroVisitaInfortunio>("TFiltroVisitaInfortunio", [](auto &f) { f.SetDAT_INF(Giorno); });
     VerificaPulizia<TFiltroVisitaMalattiaProfessionale>("TFiltroVisitaMalattiaProfessionale",
                                                         [](auto &f) { f.SetIDENT(u"I"_qs); });
-    VerificaPulizia<TFiltroVisitaLavoroPrecedente>("TFiltroVisitaLavoroPrecedente", [](auto &f) { f.SetPERIODO(u"P"_qs); });
+    VerificaPulizia<TFiltroVisitaLavoroPrecedente>("TFiltroVisitaLavoroPrecedente",
+                                                   [](auto &f) { f.SetPERIODO(u"P"_qs); });
     VerificaPulizia<TFiltroVisitaVaccinazione>("TFiltroVisitaVaccinazione", [](auto &f) {
         f.SetCOD_VIS(1);
         f.SetFATTUR(2);
@@ -108,7 +108,8 @@ TEST(Pulisci, OgniFiltroTornaSenzaCriteri)
     VerificaPulizia<TFiltroAppuntamenti>("TFiltroAppuntamenti", [](auto &f) { f.SetCOD_APP(1); });
     VerificaPulizia<TFiltroNoteGeneriche>("TFiltroNoteGeneriche", [](auto &f) { f.SetTIP_NOT(1); });
     VerificaPulizia<TFiltroEnti>("TFiltroEnti", [](auto &f) { f.SetTIP_ENT(2); });
-    VerificaPulizia<TFiltroMalattieProfessionali>("TFiltroMalattieProfessionali", [](auto &f) { f.SetDES_MAL(u"M"_qs); });
+    VerificaPulizia<TFiltroMalattieProfessionali>("TFiltroMalattieProfessionali",
+                                                  [](auto &f) { f.SetDES_MAL(u"M"_qs); });
     VerificaPulizia<TFiltroAteco2007>("TFiltroAteco2007", [](auto &f) { f.SetDESCRIZ(u"D"_qs); });
     VerificaPulizia<TFiltroScadenze>("TFiltroScadenze", [](auto &f) {
         f.SetPeriodoDa(Giorno);

@@ -210,7 +210,8 @@ TEST_F(TitoliDocumento, PracticeTitlesReplaceKindsFiveAndThree)
     ScriviInstallazione(inst, {});
     p.titoloSopralluogo = u"Verbale di sopralluogo"_qs;
     p.titoloProtocolloSanitario = u"Piano sanitario"_qs;
-    for (const auto &[menu, titolo, file] : {std::tuple{true, false, false}, {false, true, false}, {false, false, true}}) {
+    for (const auto &[menu, titolo, file] :
+         {std::tuple{true, false, false}, {false, true, false}, {false, false, true}}) {
         EXPECT_EQ(Titolo(5, menu, titolo, 0, file), u"Verbale di sopralluogo"_qs);
         EXPECT_NE(Titolo(60, menu, titolo, 0, file), u"Verbale di sopralluogo"_qs);
     }
@@ -224,13 +225,15 @@ TEST_F(TitoliDocumento, PracticeTitlesReplaceKindsFiveAndThree)
 
 TEST_F(TitoliDocumento, InvoiceNoticeUnderItsOption)
 {
-    ScriviInstallazione(inst, {{{u"Nome"_qs, u"Studio Dalvane"_qs}}, {}, {{u"IsClienteAvvisoParcella"_qs, u"Dalvane"_qs}}});
+    ScriviInstallazione(inst,
+                        {{{u"Nome"_qs, u"Studio Dalvane"_qs}}, {}, {{u"IsClienteAvvisoParcella"_qs, u"Dalvane"_qs}}});
     EXPECT_EQ(Titolo(4, true, false, 0, false), u"Avviso parcella"_qs);
     EXPECT_EQ(Titolo(4, false, true, 0, false), u"AVVISO PARCELLA"_qs);
     EXPECT_EQ(Titolo(4, false, false, 0, true), u"AVVISO PARCELLA"_qs);
     EXPECT_EQ(Titolo(85, true, false, 0, false), u"Fattura (da prototipo)"_qs);
     // Plain containment: the name in capitals does not match.
-    ScriviInstallazione(inst, {{{u"Nome"_qs, u"STUDIO DALVANE"_qs}}, {}, {{u"IsClienteAvvisoParcella"_qs, u"Dalvane"_qs}}});
+    ScriviInstallazione(inst,
+                        {{{u"Nome"_qs, u"STUDIO DALVANE"_qs}}, {}, {{u"IsClienteAvvisoParcella"_qs, u"Dalvane"_qs}}});
     EXPECT_EQ(Titolo(4, false, true, 0, false), u"FATTURA"_qs);
 }
 
@@ -267,7 +270,7 @@ protected:
 TEST_F(ElencoTipi, OffersOfTheCategories)
 {
     ScriviInstallazione(inst, {});
-    EXPECT_EQ(Insieme(Elenca(Bit(6))), (std::set<int>{1,  8,  9,  10, 14, 18, 21, 22, 23,  24,  28,  33, 37,
+    EXPECT_EQ(Insieme(Elenca(Bit(6))), (std::set<int>{1,  8,  9,  10, 14, 18, 21, 22, 23, 24,  28,  33,  37,
                                                       38, 41, 43, 54, 57, 71, 72, 75, 91, 103, 114, 117, 118}));
     EXPECT_EQ(Insieme(Elenca(Bit(7))), (std::set<int>{12, 82, 13, 41, 71}));
     EXPECT_EQ(Insieme(Elenca(Bit(8))), (std::set<int>{46, 11}));
@@ -312,11 +315,16 @@ TEST_F(ElencoTipi, RestrictedKindsFollowTheirConditions)
         QList<int> tipi;
     };
     const Caso casi[] = {
-        {u"IsClienteGiudiziIdoneitaSeparati"_qs, 6, {42, 44}}, {u"IsClienteIdoneitaPropria"_qs, 6, {66}},
-        {u"IsClienteRelazioneSanitariaPropria"_qs, 1, {47}},   {u"IsClienteComunicazioneMultipla"_qs, 1, {53}},
-        {u"IsClienteParereAddettiEmergenze"_qs, 6, {89}},      {u"IsClienteDrovena"_qs, 10, {99}},
-        {u"IsClienteMorvella"_qs, 6, {110, 111}},              {u"IsClienteTosvaniVescolla"_qs, 6, {74}},
-        {u"IsClienteTosvaniVescolla"_qs, 18, {95}},            {u"IsClienteTosvaniVescolla"_qs, 1, {77}},
+        {u"IsClienteGiudiziIdoneitaSeparati"_qs, 6, {42, 44}},
+        {u"IsClienteIdoneitaPropria"_qs, 6, {66}},
+        {u"IsClienteRelazioneSanitariaPropria"_qs, 1, {47}},
+        {u"IsClienteComunicazioneMultipla"_qs, 1, {53}},
+        {u"IsClienteParereAddettiEmergenze"_qs, 6, {89}},
+        {u"IsClienteDrovena"_qs, 10, {99}},
+        {u"IsClienteMorvella"_qs, 6, {110, 111}},
+        {u"IsClienteTosvaniVescolla"_qs, 6, {74}},
+        {u"IsClienteTosvaniVescolla"_qs, 18, {95}},
+        {u"IsClienteTosvaniVescolla"_qs, 1, {77}},
     };
     for (const Caso &c : casi) {
         ScriviInstallazione(inst, {});

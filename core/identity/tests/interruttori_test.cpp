@@ -82,8 +82,8 @@ TEST_F(Interruttori, OwnerNameTestsWhenNoOptionIsSet)
         {"contenuto_in_parola_piu_lunga", u"Poliambulatorio VELMARINO srl"_qs, u"IsClienteVelmar"_qs, u"Velmar"_qs,
          I::ClienteVelmar, true},
         {"contenuto_assente", u"Studio Rossi"_qs, u"IsClienteVelmar"_qs, u"Velmar"_qs, I::ClienteVelmar, false},
-        {"semplice_distingue_maiuscole", u"STUDIO DALVANE"_qs, u"IsClienteDalvane"_qs, u"Dalvane"_qs,
-         I::ClienteDalvane, false},
+        {"semplice_distingue_maiuscole", u"STUDIO DALVANE"_qs, u"IsClienteDalvane"_qs, u"Dalvane"_qs, I::ClienteDalvane,
+         false},
         {"semplice_come_scritto", u"Studio Dalvane"_qs, u"IsClienteDalvane"_qs, u"Dalvane"_qs, I::ClienteDalvane, true},
         {"uguale", u"Ginevra Tolsati"_qs, u"IsClienteTolsati"_qs, u"Ginevra Tolsati"_qs, I::ClienteTolsati, true},
         {"uguale_con_spazio_finale", u"Ginevra Tolsati "_qs, u"IsClienteTolsati"_qs, u"Ginevra Tolsati"_qs,
@@ -102,9 +102,10 @@ TEST_F(Interruttori, OwnerNameTestsWhenNoOptionIsSet)
         EXPECT_EQ(Valuta(c.interruttore), c.atteso) << c.caso;
     }
     // An option set to false wins over a matching name, also over the parts of a switch.
-    ScriviInstallazione(inst, {{{u"Nome"_qs, u"Centro Tosvani"_qs}},
-                               {{u"IsClienteTosvani"_qs, u"false"_qs}},
-                               {{u"IsClienteTosvaniCognome"_qs, u"Tosvani"_qs}}});
+    ScriviInstallazione(inst,
+                        {{{u"Nome"_qs, u"Centro Tosvani"_qs}},
+                         {{u"IsClienteTosvani"_qs, u"false"_qs}},
+                         {{u"IsClienteTosvaniCognome"_qs, u"Tosvani"_qs}}});
     EXPECT_TRUE(Valuta(I::ClienteTosvaniCognome));
     EXPECT_FALSE(Valuta(I::ClienteTosvani));
 }
@@ -120,8 +121,8 @@ TEST_F(Interruttori, TablesMayBeChangedUnlessPortableOrTheOneInstallationWithout
         bool atteso;
     };
     const Caso casi[] = {
-        {false, false, u"sara"_qs, true},  {false, true, u"capo"_qs, false}, {true, false, u"sara"_qs, false},
-        {true, false, u"capo"_qs, true},   {true, true, u"capo"_qs, true},   {true, true, u"sara"_qs, false},
+        {false, false, u"sara"_qs, true}, {false, true, u"capo"_qs, false}, {true, false, u"sara"_qs, false},
+        {true, false, u"capo"_qs, true},  {true, true, u"capo"_qs, true},   {true, true, u"sara"_qs, false},
         {true, false, QString(), false},
     };
     for (const Caso &c : casi) {
@@ -129,34 +130,32 @@ TEST_F(Interruttori, TablesMayBeChangedUnlessPortableOrTheOneInstallationWithout
         (void)t.db().Esegui(c.offline ? u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S'"_qs
                                       : u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'N'"_qs);
         UtenteCorrente = c.utente;
-        EXPECT_EQ(Valuta(I::ModificaTabelleConsentita), c.atteso)
-            << c.tolsati << c.offline << c.utente.toStdString();
+        EXPECT_EQ(Valuta(I::ModificaTabelleConsentita), c.atteso) << c.tolsati << c.offline << c.utente.toStdString();
     }
 }
 
 TEST_F(Interruttori, DoctorTitleCorrectedForTheUniversityDoctorsOnly)
 {
-    ScriviInstallazione(inst, {{},
-                               {{u"IsClienteUniversita"_qs, u"true"_qs}},
-                               {{u"CorreggiTitoloDottore"_qs, u"Lino Ferri"_qs},
-                                {u"CorreggiTitoloDottore"_qs, u"Ada Conti"_qs}}});
+    ScriviInstallazione(
+        inst,
+        {{},
+         {{u"IsClienteUniversita"_qs, u"true"_qs}},
+         {{u"CorreggiTitoloDottore"_qs, u"Lino Ferri"_qs}, {u"CorreggiTitoloDottore"_qs, u"Ada Conti"_qs}}});
     ContestoInterruttori c(ImpostazioniInstallazione::Leggi(), &t.db());
     EXPECT_EQ(CorreggiTitoloDottore(u"Dr. Ada Conti, Dr. Bo"_qs, c), u"Prof. Ada Conti, Dr. Bo"_qs);
     EXPECT_EQ(CorreggiTitoloDottore(u"Dr. Lino Ferri"_qs, c), u"Prof. Lino Ferri"_qs);
     EXPECT_EQ(CorreggiTitoloDottore(u"Dr. Ugo Sala"_qs, c), u"Dr. Ugo Sala"_qs);
     EXPECT_EQ(CorreggiTitoloDottore(u"Ada Conti"_qs, c), u"Ada Conti"_qs);
-    ScriviInstallazione(inst, {{},
-                               {{u"IsClienteUniversita"_qs, u"false"_qs}},
-                               {{u"CorreggiTitoloDottore"_qs, u"Ada Conti"_qs}}});
+    ScriviInstallazione(
+        inst, {{}, {{u"IsClienteUniversita"_qs, u"false"_qs}}, {{u"CorreggiTitoloDottore"_qs, u"Ada Conti"_qs}}});
     ContestoInterruttori spento(ImpostazioniInstallazione::Leggi(), &t.db());
     EXPECT_EQ(CorreggiTitoloDottore(u"Dr. Ada Conti"_qs, spento), u"Dr. Ada Conti"_qs);
 }
 
 TEST_F(Interruttori, DoctorCountingSwitchWithAndWithoutItsFlag)
 {
-    ScriviInstallazione(inst, {{},
-                               {{u"IsClienteVernaqua"_qs, u"true"_qs}},
-                               {{u"IsClienteVernaquaStudio2"_qs, u"bassi"_qs}}});
+    ScriviInstallazione(inst,
+                        {{}, {{u"IsClienteVernaqua"_qs, u"true"_qs}}, {{u"IsClienteVernaquaStudio2"_qs, u"bassi"_qs}}});
     test::ModuloDatiDiTest modulo(t.Percorso());
     (void)t.db().Esegui(u"INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dr. Bassi')"_qs);
     EXPECT_TRUE(Valuta(I::ClienteVernaqua));

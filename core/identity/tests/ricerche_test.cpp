@@ -14,11 +14,16 @@ using test::ScriviInstallazione;
 namespace {
 
 const QList<std::pair<QString, QString>> kTitolare = {
-    {u"Nome"_qs, u"Lia Dalvane"_qs},    {u"Qualifica"_qs, u"Specialista in Medicina del Lavoro"_qs},
-    {u"SecondaRiga"_qs, u"Studio medico"_qs}, {u"Indirizzo"_qs, u"Via Roma 1"_qs},
-    {u"Cap"_qs, u"40100"_qs},           {u"Comune"_qs, u"Bologna"_qs},
-    {u"Provincia"_qs, u"BO"_qs},        {u"Telefono"_qs, u"051 1"_qs},
-    {u"CodiceFiscale"_qs, u"DLVLIA70A41A944X"_qs}, {u"PartitaIva"_qs, u"01234567890"_qs},
+    {u"Nome"_qs, u"Lia Dalvane"_qs},
+    {u"Qualifica"_qs, u"Specialista in Medicina del Lavoro"_qs},
+    {u"SecondaRiga"_qs, u"Studio medico"_qs},
+    {u"Indirizzo"_qs, u"Via Roma 1"_qs},
+    {u"Cap"_qs, u"40100"_qs},
+    {u"Comune"_qs, u"Bologna"_qs},
+    {u"Provincia"_qs, u"BO"_qs},
+    {u"Telefono"_qs, u"051 1"_qs},
+    {u"CodiceFiscale"_qs, u"DLVLIA70A41A944X"_qs},
+    {u"PartitaIva"_qs, u"01234567890"_qs},
 };
 
 DatiIntestatario Intestatario(bool conTitolo)
@@ -46,9 +51,8 @@ TEST(Intestatario, LinesForOneAndForSeveralDoctors)
     d = Intestatario(true);
     EXPECT_EQ(d.nome, u"Lia Dalvane"_qs);
     EXPECT_TRUE(d.qualifica.isEmpty());
-    ScriviInstallazione(inst, {kTitolare,
-                               {{u"InstallazionePiuDottori"_qs, u"true"_qs}},
-                               {{u"IsClienteDalvane"_qs, u"Dalvane"_qs}}});
+    ScriviInstallazione(
+        inst, {kTitolare, {{u"InstallazionePiuDottori"_qs, u"true"_qs}}, {{u"IsClienteDalvane"_qs, u"Dalvane"_qs}}});
     EXPECT_EQ(Intestatario(true).qualifica, u"Specialista in Medicina del Lavoro"_qs);
 
     // Without a province the line ends with the town and a blank.
@@ -209,7 +213,7 @@ INSERT INTO UTENTI (NOM_UTE, AMM_UTE) VALUES ('ospite', '');
         bool atteso;
     };
     const Caso casi[] = {
-        {"verdi", 3, true},      // named only in MED_LA5
+        {"verdi", 3, true},                             // named only in MED_LA5
         {"verdi", 1, false},     {"bianchi", 4, false}, // a slot naming no DOTTORI row
         {"senzanome", 1, false}, {"capo", 1, true},     {"sara", 4, true},
         {"ospite", 3, false},    {"ignoto", 3, false},  {"verdi", 99, false},

@@ -17,13 +17,13 @@ namespace {
 QString Righe()
 {
     return u"INSERT INTO UTENTI (NOM_UTE, PSW_UTE, AMM_UTE, MOD_PSW, GG_PSW, ATTIVO) VALUES ('mario', '"_qs
-           + CalcolaHashPassword(u"passwordmario"_qs)
-           + u"', 'S', '01/15/2025', 180, 'S');\n"
-             "INSERT INTO UTENTI (NOM_UTE, PSW_UTE, AMM_UTE, MOD_PSW, GG_PSW, ATTIVO) VALUES ('anna', '"_qs
-           + CalcolaHashPassword(u"xanna"_qs)
-           + u"', 'X', '01/15/2025', 30, 'N');\n"
-             "INSERT INTO UTENTI (NOM_UTE, PSW_UTE, AMM_UTE, MOD_PSW, GG_PSW, ATTIVO)"
-             " VALUES ('bea', '', 'D', NULL, 0, 'S');\n"_qs;
+        + CalcolaHashPassword(u"passwordmario"_qs)
+        + u"', 'S', '01/15/2025', 180, 'S');\n"
+          "INSERT INTO UTENTI (NOM_UTE, PSW_UTE, AMM_UTE, MOD_PSW, GG_PSW, ATTIVO) VALUES ('anna', '"_qs
+        + CalcolaHashPassword(u"xanna"_qs)
+        + u"', 'X', '01/15/2025', 30, 'N');\n"
+          "INSERT INTO UTENTI (NOM_UTE, PSW_UTE, AMM_UTE, MOD_PSW, GG_PSW, ATTIVO)"
+          " VALUES ('bea', '', 'D', NULL, 0, 'S');\n"_qs;
 }
 
 // UTENTI as the base schema has it, before the doctor's name and the salted hash.
@@ -118,7 +118,8 @@ TEST(UtentiDatabaseVecchio, SchemaItemAddsTheHashColumnOnce)
     EXPECT_EQ(t.Scalare(u"SELECT RDB$FIELD_LENGTH FROM RDB$FIELDS F JOIN RDB$RELATION_FIELDS R ON"
                         " R.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME WHERE R.RDB$RELATION_NAME = 'UTENTI'"
                         " AND R.RDB$FIELD_NAME = 'PSW_HASH'"_qs)
-                  .toInt64() / 4, // UTF8 bytes per character
+                      .toInt64()
+                  / 4, // UTF8 bytes per character
               200);
 
     TRL_Utenti l(&modulo.db());
@@ -178,15 +179,11 @@ TEST(ValiditaPassword, ThirtyDaysFromTheFirstOfJanuaryLastThroughTheThirtyFirst)
 {
     const QDateTime modifica(QDate(2025, 1, 1), QTime(0, 0));
     const std::pair<QDateTime, int> casi[] = {
-        {QDateTime(QDate(2025, 1, 20), QTime(12, 0)), 11},
-        {QDateTime(QDate(2025, 1, 21), QTime(0, 0)), 11},
+        {QDateTime(QDate(2025, 1, 20), QTime(12, 0)), 11}, {QDateTime(QDate(2025, 1, 21), QTime(0, 0)), 11},
         {QDateTime(QDate(2025, 1, 21), QTime(0, 1)), 10}, // the first warning day
-        {QDateTime(QDate(2025, 1, 30), QTime(10, 0)), 1},
-        {QDateTime(QDate(2025, 1, 31), QTime(0, 0)), 1},
-        {QDateTime(QDate(2025, 1, 31), QTime(23, 59)), 1},
-        {QDateTime(QDate(2025, 2, 1), QTime(0, 0)), 0},
-        {QDateTime(QDate(2025, 2, 1), QTime(10, 0)), 0},
-        {QDateTime(QDate(2025, 2, 3), QTime(10, 0)), -2},
+        {QDateTime(QDate(2025, 1, 30), QTime(10, 0)), 1},  {QDateTime(QDate(2025, 1, 31), QTime(0, 0)), 1},
+        {QDateTime(QDate(2025, 1, 31), QTime(23, 59)), 1}, {QDateTime(QDate(2025, 2, 1), QTime(0, 0)), 0},
+        {QDateTime(QDate(2025, 2, 1), QTime(10, 0)), 0},   {QDateTime(QDate(2025, 2, 3), QTime(10, 0)), -2},
     };
     for (const auto &[adesso, giorni] : casi)
         EXPECT_EQ(GiorniValiditaPassword(modifica, 30, adesso), giorni) << adesso.toString().toStdString();

@@ -63,10 +63,9 @@ TEST(CodiceFiscale, ComputesThePublishedRule)
         {u"Mario", u"Rossi", u"M", {1980, 1, 1}, u"", u"RSSMRA80A01", u"RSSMRA80A01****A", AvvisoSenzaLuogo},
     };
     for (const Caso &c : casi) {
-        const CodiceFiscaleCalcolato r = CalcolaCodiceFiscale(QString::fromUtf16(c.nome), QString::fromUtf16(c.cognome),
-                                                              QString::fromUtf16(c.sesso),
-                                                              QString::fromUtf16(c.codiceAttuale), c.nascita,
-                                                              QString::fromUtf16(c.luogo));
+        const CodiceFiscaleCalcolato r = CalcolaCodiceFiscale(
+            QString::fromUtf16(c.nome), QString::fromUtf16(c.cognome), QString::fromUtf16(c.sesso),
+            QString::fromUtf16(c.codiceAttuale), c.nascita, QString::fromUtf16(c.luogo));
         QString atteso = QString::fromUtf16(c.atteso);
         if (atteso.size() == 15)
             atteso += CarattereControlloCodiceFiscale(atteso);
@@ -127,9 +126,9 @@ TEST(CodiceFiscale, DecodesDateSexAndOmocodia)
 
 TEST(CodiceFiscale, BadCodesGiveNoDate)
 {
-    for (const QString &codice : {u""_qs, u"RSSMRA80A01H501"_qs, u"RSSMRA80F01H501U"_qs, u"RSSMRA80I01H501U"_qs,
-                                  u"RSSMRA8XA01H501U"_qs, u"RSSMRA80B30H501U"_qs, u"RSSMRA80A00H501U"_qs,
-                                  u"RSSMRA80A72H501U"_qs, u"RSSMRA******H501"_qs}) {
+    for (const QString &codice :
+         {u""_qs, u"RSSMRA80A01H501"_qs, u"RSSMRA80F01H501U"_qs, u"RSSMRA80I01H501U"_qs, u"RSSMRA8XA01H501U"_qs,
+          u"RSSMRA80B30H501U"_qs, u"RSSMRA80A00H501U"_qs, u"RSSMRA80A72H501U"_qs, u"RSSMRA******H501"_qs}) {
         const DatiCodiceFiscale d = DecodificaCodiceFiscale(codice, nullptr);
         EXPECT_FALSE(d.valido) << codice.toStdString();
         EXPECT_FALSE(d.dataNascita.isValid()) << codice.toStdString();
@@ -147,11 +146,15 @@ TEST_F(CodiceFiscaleLuoghi, FixtureHoldsTheCurrentPlaces)
     EXPECT_EQ(t.Conta(u"PROVINCE"_qs), 115); // FO and PS gave their codes to FC and PU
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(DISTINCT COD_BEL) FROM COMUNI"_qs).toInt(), 7901);
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM COMUNI C LEFT JOIN PROVINCE P ON P.COD_PRV = C.COD_PRV"
-                        " WHERE P.COD_PRV IS NULL"_qs).toInt(), 0);
-    EXPECT_EQ(t.Scalare(u"SELECT COD_IST || '|' || CAP || '|' || COD_REG FROM COMUNI WHERE COD_BEL = 'H501'"_qs)
-                  .toString(), u"0058091|00118|12"_qs);
+                        " WHERE P.COD_PRV IS NULL"_qs)
+                  .toInt(),
+              0);
+    EXPECT_EQ(
+        t.Scalare(u"SELECT COD_IST || '|' || CAP || '|' || COD_REG FROM COMUNI WHERE COD_BEL = 'H501'"_qs).toString(),
+        u"0058091|00118|12"_qs);
     EXPECT_EQ(t.Scalare(u"SELECT DESCRIZ || '|' || SIGLA || '|' || EUR_EXT FROM NAZIONI WHERE COD_BEL = 'Z112'"_qs)
-                  .toString(), u"GERMANIA|DE|E"_qs);
+                  .toString(),
+              u"GERMANIA|DE|E"_qs);
     EXPECT_EQ(t.Scalare(u"SELECT DESCRIZ FROM COMUNI WHERE COD_BEL = 'C933'"_qs).toString(), u"COMO"_qs);
 
     // Names in force twice (CASTRO, LIVO, ...) make the exactly-one lookups find nothing.
@@ -196,21 +199,24 @@ TEST_F(CodiceFiscaleLuoghi, RoundTripOverGeneratedPeople)
     const fb::ResultSet comuni = db()->Seleziona(u"SELECT C.COD_BEL, C.DESCRIZ, P.SIGLA FROM COMUNI C"
                                                  " INNER JOIN PROVINCE P ON P.COD_PRV = C.COD_PRV"_qs);
     for (int i = 0; i < comuni.ContaRighe(); ++i)
-        luoghi.append({comuni.valore(i, 0).toString(), comuni.valore(i, 1).toString(), comuni.valore(i, 2).toString(), {}});
+        luoghi.append(
+            {comuni.valore(i, 0).toString(), comuni.valore(i, 1).toString(), comuni.valore(i, 2).toString(), {}});
     const qsizetype italiani = luoghi.size();
     // A code that two countries share (Z157) decodes to one of them: such codes are left out.
-    const fb::ResultSet nazioni =
-        db()->Seleziona(u"SELECT N.COD_BEL, N.DESCRIZ FROM NAZIONI N"
-                        " WHERE (SELECT COUNT(*) FROM NAZIONI M WHERE M.COD_BEL = N.COD_BEL) = 1"_qs);
+    const fb::ResultSet nazioni = db()->Seleziona(
+        u"SELECT N.COD_BEL, N.DESCRIZ FROM NAZIONI N"
+        " WHERE (SELECT COUNT(*) FROM NAZIONI M WHERE M.COD_BEL = N.COD_BEL) = 1"_qs);
     for (int i = 0; i < nazioni.ContaRighe(); ++i)
         luoghi.append({nazioni.valore(i, 0).toString(), {}, {}, nazioni.valore(i, 1).toString()});
     ASSERT_GT(italiani, 7000);
     ASSERT_GT(luoghi.size() - italiani, 200);
 
-    const QStringList nomi = {u"Mario"_qs, u"Niccolò"_qs, u"Zoe"_qs, u"Ugo"_qs, u"Bo"_qs, u"Ai"_qs, u"Gianfranco"_qs,
-                              u"Anna Maria"_qs, u"José"_qs, u"Ève"_qs, u"Nguyễn"_qs, u"Lu"_qs, u"Pierpaolo"_qs};
-    const QStringList cognomi = {u"Rossi"_qs, u"D'Amico"_qs, u"Fo"_qs, u"Dell'Olio"_qs, u"Lì"_qs, u"O"_qs,
-                                 u"De Santis"_qs, u"Çelik"_qs, u"Müller"_qs, u"Xu"_qs, u"Sant'Angelo"_qs};
+    const QStringList nomi = {u"Mario"_qs,  u"Niccolò"_qs,    u"Zoe"_qs,        u"Ugo"_qs,  u"Bo"_qs,
+                              u"Ai"_qs,     u"Gianfranco"_qs, u"Anna Maria"_qs, u"José"_qs, u"Ève"_qs,
+                              u"Nguyễn"_qs, u"Lu"_qs,         u"Pierpaolo"_qs};
+    const QStringList cognomi = {u"Rossi"_qs,  u"D'Amico"_qs, u"Fo"_qs,         u"Dell'Olio"_qs,
+                                 u"Lì"_qs,     u"O"_qs,       u"De Santis"_qs,  u"Çelik"_qs,
+                                 u"Müller"_qs, u"Xu"_qs,      u"Sant'Angelo"_qs};
     const QString omocodia = u"LMNPQRSTUV"_qs;
     const int posizioni[] = {6, 7, 9, 10, 12, 13, 14};
     std::mt19937 gen(20101);
@@ -227,9 +233,9 @@ TEST_F(CodiceFiscaleLuoghi, RoundTripOverGeneratedPeople)
         const Luogo &l = caso(gen) % 4 == 0 ? luoghi.at(italiani + caso(gen) % (luoghi.size() - italiani))
                                             : luoghi.at(caso(gen) % italiani);
         esteri += l.comune.isEmpty();
-        const CodiceFiscaleCalcolato cf =
-            CalcolaCodiceFiscale(nomi.at(caso(gen) % nomi.size()), cognomi.at(caso(gen) % cognomi.size()),
-                                 donna ? u"F"_qs : u"m"_qs, {}, nascita, l.codice);
+        const CodiceFiscaleCalcolato cf = CalcolaCodiceFiscale(nomi.at(caso(gen) % nomi.size()),
+                                                               cognomi.at(caso(gen) % cognomi.size()),
+                                                               donna ? u"F"_qs : u"m"_qs, {}, nascita, l.codice);
         ASSERT_EQ(cf.avvisi, 0);
         ASSERT_EQ(cf.codice.size(), 16) << cf.codice.toStdString();
 

@@ -58,8 +58,10 @@ TEST(NoteLegali, SanMarinoHealthRecord)
 TEST(NoteLegali, TypographicApostropheIsUtf8RightSingleQuotationMark)
 {
     const QByteArray utf8 = GetNoteLegaliIdoneita(true, true).toUtf8();
-    EXPECT_TRUE(utf8.contains("nell\xE2\x80\x99" "allegato A"));
-    EXPECT_TRUE(utf8.contains("dell\xE2\x80\x99" "art.9"));
+    EXPECT_TRUE(utf8.contains("nell\xE2\x80\x99"
+                              "allegato A"));
+    EXPECT_TRUE(utf8.contains("dell\xE2\x80\x99"
+                              "art.9"));
     EXPECT_FALSE(utf8.contains('\x92'));
     EXPECT_EQ(GetNoteLegaliIdoneita(true, true).count(QChar(0x2019)), 2);
     EXPECT_EQ(GetNoteLegaliIdoneita(true, false).count(QChar(0x2019)), 0);

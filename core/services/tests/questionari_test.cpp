@@ -53,13 +53,13 @@ TEST(QuestionariWest, MotivationItemsFirstCheckedBoxDecides)
 
 TEST(QuestionariWest, LevelsAndTheirEdges)
 {
-    const CasoLivello dipendenza[] = {{-1, {}},         {0, u"BASSA"_qs}, {3, u"BASSA"_qs},
+    const CasoLivello dipendenza[] = {{-1, {}},        {0, u"BASSA"_qs}, {3, u"BASSA"_qs},
                                       {4, u"ALTA"_qs}, {6, u"ALTA"_qs},  {7, {}}};
     for (const auto &c : dipendenza)
         EXPECT_EQ(GetLivelloDipendenza(c.totale), c.atteso) << c.totale;
 
-    const CasoLivello motivazione[] = {{-1, {}},          {0, u"BASSA"_qs}, {5, u"BASSA"_qs},
-                                       {6, u"ALTA"_qs},  {10, u"ALTA"_qs}, {11, {}}};
+    const CasoLivello motivazione[] = {{-1, {}},        {0, u"BASSA"_qs}, {5, u"BASSA"_qs},
+                                       {6, u"ALTA"_qs}, {10, u"ALTA"_qs}, {11, {}}};
     for (const auto &c : motivazione)
         EXPECT_EQ(GetLivelloMotivazione(c.totale), c.atteso) << c.totale;
 }
@@ -67,7 +67,7 @@ TEST(QuestionariWest, LevelsAndTheirEdges)
 TEST(QuestionariSonnolenza, ItemScoreAndJudgement)
 {
     const CasoCaselle casi[] = {
-        {false, false, false, false, 0}, {true, true, true, true, 0}, {false, true, true, false, 1},
+        {false, false, false, false, 0}, {true, true, true, true, 0},    {false, true, true, false, 1},
         {false, false, true, true, 2},   {false, false, false, true, 3},
     };
     for (const auto &c : casi)

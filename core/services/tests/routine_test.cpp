@@ -46,12 +46,8 @@ TEST(Routine, DividiStringaPieces)
 TEST(Routine, ConvertiFineRigaOnlyJoinsCrLfPairs)
 {
     const std::pair<QString, QString> casi[] = {
-        {u"a\r\nb\r\n"_qs, u"a\nb\n"_qs},
-        {u"a\rb"_qs, u"a\rb"_qs},
-        {u"a\nb"_qs, u"a\nb"_qs},
-        {u"a\n\rb"_qs, u"a\n\rb"_qs},
-        {u"a\r\r\nb"_qs, u"a\r\nb"_qs},
-        {QString(), QString()},
+        {u"a\r\nb\r\n"_qs, u"a\nb\n"_qs}, {u"a\rb"_qs, u"a\rb"_qs},       {u"a\nb"_qs, u"a\nb"_qs},
+        {u"a\n\rb"_qs, u"a\n\rb"_qs},     {u"a\r\r\nb"_qs, u"a\r\nb"_qs}, {QString(), QString()},
     };
     for (const auto &[testo, atteso] : casi)
         EXPECT_EQ(ConvertiFineRiga(testo), atteso) << testo.toStdString();
@@ -95,8 +91,9 @@ TEST(RoutineImmagini, GetDimensioniImmagineByExtension)
         QFile f(dir.filePath(nome));
         return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size();
     };
-    ASSERT_TRUE(scrivi(u"f.gif"_qs, QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000"
-                                                      "010001000002024401003b")));
+    ASSERT_TRUE(scrivi(u"f.gif"_qs,
+                       QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000"
+                                           "010001000002024401003b")));
     ASSERT_TRUE(scrivi(u"g.png"_qs, "non è un png"));
 
     const struct {
@@ -104,7 +101,7 @@ TEST(RoutineImmagini, GetDimensioniImmagineByExtension)
         QSize dimensioni;
         bool ok;
     } casi[] = {
-        {u"a.png", {7, 3}, true}, {u"b.Png", {7, 3}, true}, {u"c.jpg", {7, 3}, true}, {u"d.JPEG", {7, 3}, true},
+        {u"a.png", {7, 3}, true}, {u"b.Png", {7, 3}, true}, {u"c.jpg", {7, 3}, true},  {u"d.JPEG", {7, 3}, true},
         {u"e.bmp", {7, 3}, true}, {u"f.gif", {0, 0}, true}, {u"g.png", {0, 0}, false},
     };
     for (const auto &c : casi) {

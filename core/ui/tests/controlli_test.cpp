@@ -1,8 +1,8 @@
+#include "core/base/date.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/tastirapidi.h"
-#include "core/base/date.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/stampaqt.h"
 
@@ -39,10 +39,9 @@ TEST(GestisciTastoRapido, MapsAltLettersToTheirCommands)
                         comando(u"esci"_qs),     comando(u"genera"_qs),  comando(u"nuovo"_qs),
                         comando(u"pdf"_qs),      comando(u"stampa"_qs),  comando(u"esegui"_qs)};
     const QList<std::pair<int, QString>> casi = {
-        {Qt::Key_C, u"conferma"_qs}, {Qt::Key_A, u"annulla"_qs}, {Qt::Key_S, u"salva"_qs},
-        {Qt::Key_E, u"esci"_qs},     {Qt::Key_G, u"genera"_qs},  {Qt::Key_N, u"nuovo"_qs},
-        {Qt::Key_W, u"nuovo"_qs},    {Qt::Key_P, u"pdf"_qs},     {Qt::Key_T, u"stampa"_qs},
-        {Qt::Key_L, u"esegui"_qs},   {Qt::Key_X, QString()},     {Qt::Key_Return, QString()},
+        {Qt::Key_C, u"conferma"_qs}, {Qt::Key_A, u"annulla"_qs}, {Qt::Key_S, u"salva"_qs}, {Qt::Key_E, u"esci"_qs},
+        {Qt::Key_G, u"genera"_qs},   {Qt::Key_N, u"nuovo"_qs},   {Qt::Key_W, u"nuovo"_qs}, {Qt::Key_P, u"pdf"_qs},
+        {Qt::Key_T, u"stampa"_qs},   {Qt::Key_L, u"esegui"_qs},  {Qt::Key_X, QString()},   {Qt::Key_Return, QString()},
     };
     for (const auto &[tasto, atteso] : casi) {
         chiamati.clear();
@@ -78,10 +77,10 @@ TEST(FiltriTasti, AllowedCharacters)
         bool intero, virgola, ora;
     };
     const QList<Caso> casi = {
-        {u'0', true, true, true},   {u'9', true, true, true},  {8, true, true, true},
-        {13, true, true, true},     {u',', false, true, false}, {u':', false, false, true},
+        {u'0', true, true, true},    {u'9', true, true, true},    {8, true, true, true},
+        {13, true, true, true},      {u',', false, true, false},  {u':', false, false, true},
         {u'.', false, false, false}, {u'-', false, false, false}, {u'a', false, false, false},
-        {22, false, false, false},  {u' ', false, false, false},
+        {22, false, false, false},   {u' ', false, false, false},
     };
     for (const Caso &k : casi) {
         QChar a(k.c), b(k.c), c(k.c);
@@ -193,12 +192,9 @@ TEST_F(DataEdit, LeavingCompletesAndNormalisesTheDate)
     const QString aa = u"%1"_qs.arg(anno % 100, 2, 10, QChar(u'0'));
     const QString dopo = u"%1"_qs.arg((anno + 1) % 100, 2, 10, QChar(u'0'));
     const QList<std::pair<QString, QString>> casi = {
-        {u"010205"_qs, u"01/02/2005"_qs},
-        {u"0102"_qs + aa, u"01/02/20"_qs + aa},
-        {u"0102"_qs + dopo, u"01/02/19"_qs + dopo},
-        {u"01021850"_qs, u"01/01/1900"_qs},
-        {u"3112150"_qs, u"01/01/1900"_qs},
-        {u"29022024"_qs, u"29/02/2024"_qs},
+        {u"010205"_qs, u"01/02/2005"_qs},           {u"0102"_qs + aa, u"01/02/20"_qs + aa},
+        {u"0102"_qs + dopo, u"01/02/19"_qs + dopo}, {u"01021850"_qs, u"01/01/1900"_qs},
+        {u"3112150"_qs, u"01/01/1900"_qs},          {u"29022024"_qs, u"29/02/2024"_qs},
         {QString(), TML_DTEdit::DataVuota},
     };
     for (const auto &[cifre, atteso] : casi) {

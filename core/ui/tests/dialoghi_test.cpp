@@ -172,9 +172,9 @@ TEST_F(DialogoMessaggi, FreeCaptionsAndOutputKinds)
             sopra = d->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
             pulsante(d, 2)->click();
         });
-        EXPECT_EQ(MostraMessaggioScelte(u"Quale?"_qs, TipoMessaggio::Domanda,
-                                        {u"&Prima"_qs, u"&Seconda"_qs, u"&Terza"_qs}),
-                  10);
+        EXPECT_EQ(
+            MostraMessaggioScelte(u"Quale?"_qs, TipoMessaggio::Domanda, {u"&Prima"_qs, u"&Seconda"_qs, u"&Terza"_qs}),
+            10);
         EXPECT_EQ(viste, (QStringList{u"&Prima"_qs, u"&Seconda"_qs, u"&Terza"_qs}));
         EXPECT_FALSE(sopra);
     }

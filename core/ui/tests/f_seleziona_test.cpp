@@ -203,8 +203,8 @@ TEST(Seleziona, EachModeConfirmsByItsRule)
 
 TEST(Seleziona, SearchByPrefixOrContainment)
 {
-    const QList<VoceElenco> elenco = {{u"ROMA"_qs, 1}, {u"ROVIGO"_qs, 2}, {u"MILANO"_qs, 3}, {u"FROSINONE"_qs, 4},
-                                      {u"roccaraso"_qs, 5}};
+    const QList<VoceElenco> elenco = {
+        {u"ROMA"_qs, 1}, {u"ROVIGO"_qs, 2}, {u"MILANO"_qs, 3}, {u"FROSINONE"_qs, 4}, {u"roccaraso"_qs, 5}};
     TF_Seleziona d;
     d.SetElencoCompleto(elenco);
     d.SetModalita(0);
@@ -391,7 +391,8 @@ TEST(Seleziona, TicksTodaysDocuments)
     Dialogo dlg(44);
     riempiElenco(dlg.d.ui.ChLB_Elenco,
                  {oggi.toString(u"yyyy_MM_dd"_qs) + u"_idoneita.pdf"_qs, u"Cartella DEL "_qs + giorno + u".pdf"_qs,
-                  u"Referto STAMPATO IL "_qs + giorno + u".pdf"_qs, oggi.addDays(-1).toString(u"yyyy_MM_dd"_qs) + u".pdf"_qs},
+                  u"Referto STAMPATO IL "_qs + giorno + u".pdf"_qs,
+                  oggi.addDays(-1).toString(u"yyyy_MM_dd"_qs) + u".pdf"_qs},
                  true);
     dlg.d.ui.ChLB_Elenco->item(3)->setCheckState(Qt::Checked);
     dlg.d.ui.MLChB_SelezionaDocumentiDiOggi->setChecked(true);

@@ -64,8 +64,10 @@ QString righe()
 {
     QString s;
     auto riga = [&](int id, int tipo, int codice, const QString &descrizione) {
-        s += u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (%1, %2, %3, '%4', 'S');"_qs.arg(id).arg(
-            nome(tipo)).arg(codice).arg(descrizione);
+        s += u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (%1, %2, %3, '%4', 'S');"_qs.arg(id)
+                 .arg(nome(tipo))
+                 .arg(codice)
+                 .arg(descrizione);
     };
     riga(101, 33, 1, u"MANSIONE A"_qs);
     riga(102, 33, 2, u"Magazziniere"_qs);
@@ -143,7 +145,8 @@ TEST_F(EditorTabelle, LayoutByKind)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.tipo);
-        t.Esegui(c.rsm ? u"UPDATE PERSONALIZZAZIONI SET IS_RSM = 'S';"_qs : u"UPDATE PERSONALIZZAZIONI SET IS_RSM = 'N';"_qs);
+        t.Esegui(c.rsm ? u"UPDATE PERSONALIZZAZIONI SET IS_RSM = 'S';"_qs
+                       : u"UPDATE PERSONALIZZAZIONI SET IS_RSM = 'N';"_qs);
         TR_Tabelle voce(tstrInsert, c.tipo);
         TF_Tabelle f(voce, c.tipoTesto, 1);
         EXPECT_EQ(f.size(), c.dimensione);
@@ -240,25 +243,29 @@ TEST_F(EditorTabelle, AltCConfirmsOnceAndSaves)
     TR_Tabelle doppia(tstrInsert, 33);
     quint8 tipoTesto = 0;
     int messaggiDopoAltC = -1;
-    EXPECT_EQ(modifica(doppia, tipoTesto, [&](TF_Tabelle &f) {
-        f.ui.MLE_Descrizione->setText(u"Mansione A"_qs);
-        QTest::keyClick(f.ui.MLE_Descrizione, Qt::Key_C, Qt::AltModifier);
-        // The button's accelerator clicks a moment later; the key release came before it.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !messaggi.Messaggi().isEmpty(); }));
-        messaggiDopoAltC = int(messaggi.Messaggi().size());
-        QTest::keyClick(f.ui.MLE_Descrizione, Qt::Key_A, Qt::AltModifier);
-    }), EsitoDialogo::Annullato);
+    EXPECT_EQ(modifica(doppia, tipoTesto,
+                       [&](TF_Tabelle &f) {
+                           f.ui.MLE_Descrizione->setText(u"Mansione A"_qs);
+                           QTest::keyClick(f.ui.MLE_Descrizione, Qt::Key_C, Qt::AltModifier);
+                           // The button's accelerator clicks a moment later; the key release came before it.
+                           EXPECT_TRUE(QTest::qWaitFor([&] { return !messaggi.Messaggi().isEmpty(); }));
+                           messaggiDopoAltC = int(messaggi.Messaggi().size());
+                           QTest::keyClick(f.ui.MLE_Descrizione, Qt::Key_A, Qt::AltModifier);
+                       }),
+              EsitoDialogo::Annullato);
     EXPECT_EQ(messaggiDopoAltC, 1);
     EXPECT_EQ(messaggi.Testi(), QStringList{u"MANSIONE A: Informazione già presente in archivio.\r\n"_qs});
     EXPECT_EQ(conta(u"TABELLE WHERE DESCRIZ = 'Mansione A'"_qs), 0);
 
     TR_Tabelle voce(tstrInsert, 33);
     tipoTesto = 2;
-    EXPECT_EQ(modifica(voce, tipoTesto, [](TF_Tabelle &f) {
-        EXPECT_TRUE(f.ui.MLGB_TipoTesto->isHidden());
-        f.ui.MLE_Descrizione->setText(u"Carrellista"_qs);
-        QTest::keyClick(f.ui.MLE_Descrizione, Qt::Key_C, Qt::AltModifier);
-    }), EsitoDialogo::Confermato);
+    EXPECT_EQ(modifica(voce, tipoTesto,
+                       [](TF_Tabelle &f) {
+                           EXPECT_TRUE(f.ui.MLGB_TipoTesto->isHidden());
+                           f.ui.MLE_Descrizione->setText(u"Carrellista"_qs);
+                           QTest::keyClick(f.ui.MLE_Descrizione, Qt::Key_C, Qt::AltModifier);
+                       }),
+              EsitoDialogo::Confermato);
     EXPECT_EQ(tipoTesto, 1);
     EXPECT_EQ(voce.GetCODICE(), 5);
     EXPECT_EQ(conta(u"TABELLE WHERE DESCRIZ = 'Carrellista' AND CODICE = 5 AND VISIBILE = 'S'"_qs), 1);
@@ -271,13 +278,15 @@ TEST_F(EditorTabelle, TextModeForTheFreeTextKinds)
         for (auto [accoda, atteso] : {std::pair(true, quint8(2)), std::pair(false, quint8(1))}) {
             TR_Tabelle voce(tstrInsert, tipo);
             quint8 tipoTesto = 2;
-            EXPECT_EQ(modifica(voce, tipoTesto, [&, accoda = accoda](TF_Tabelle &f) {
-                EXPECT_FALSE(f.ui.MLGB_TipoTesto->isHidden());
-                EXPECT_TRUE(f.ui.MLRB_Accoda->isChecked());
-                f.ui.MLE_Descrizione->setText(u"Nota %1"_qs.arg(accoda));
-                (accoda ? f.ui.MLRB_Accoda : f.ui.MLRB_Sostituisci)->setChecked(true);
-                f.ui.PSB_Salva->click();
-            }), EsitoDialogo::Confermato);
+            EXPECT_EQ(modifica(voce, tipoTesto,
+                               [&, accoda = accoda](TF_Tabelle &f) {
+                                   EXPECT_FALSE(f.ui.MLGB_TipoTesto->isHidden());
+                                   EXPECT_TRUE(f.ui.MLRB_Accoda->isChecked());
+                                   f.ui.MLE_Descrizione->setText(u"Nota %1"_qs.arg(accoda));
+                                   (accoda ? f.ui.MLRB_Accoda : f.ui.MLRB_Sostituisci)->setChecked(true);
+                                   f.ui.PSB_Salva->click();
+                               }),
+                      EsitoDialogo::Confermato);
             EXPECT_EQ(tipoTesto, atteso);
         }
     }
@@ -287,11 +296,13 @@ TEST_F(EditorTabelle, TextModeForTheFreeTextKinds)
     EXPECT_EQ(modifica(voce, tipoTesto, [](TF_Tabelle &f) { f.ui.PSB_Annulla->click(); }), EsitoDialogo::Annullato);
     EXPECT_EQ(tipoTesto, 2);
     tipoTesto = 0;
-    EXPECT_EQ(modifica(voce, tipoTesto, [](TF_Tabelle &f) {
-        EXPECT_TRUE(f.ui.MLGB_TipoTesto->isHidden());
-        f.ui.MLE_Descrizione->setText(u"Altra nota"_qs);
-        f.ui.PSB_Salva->click();
-    }), EsitoDialogo::Confermato);
+    EXPECT_EQ(modifica(voce, tipoTesto,
+                       [](TF_Tabelle &f) {
+                           EXPECT_TRUE(f.ui.MLGB_TipoTesto->isHidden());
+                           f.ui.MLE_Descrizione->setText(u"Altra nota"_qs);
+                           f.ui.PSB_Salva->click();
+                       }),
+              EsitoDialogo::Confermato);
     EXPECT_EQ(tipoTesto, 1);
 }
 
@@ -304,10 +315,12 @@ TEST_F(EditorTabelle, RiskCodesOfTheEmployeeRisks)
 
     t.Esegui(u"UPDATE PERSONALIZZAZIONI SET IS_RSM = 'S';"_qs);
     TR_Tabelle con(tstrInsert, 45);
-    ASSERT_EQ(nuova(con, u"Piombo"_qs, [](TF_Tabelle &f) {
-        f.ui.MLCB_RischioAll3B->setCurrentIndex(3);
-        f.ui.MLCB_Rischi_D8999->setCurrentIndex(2);
-    }), EsitoDialogo::Confermato);
+    ASSERT_EQ(nuova(con, u"Piombo"_qs,
+                    [](TF_Tabelle &f) {
+                        f.ui.MLCB_RischioAll3B->setCurrentIndex(3);
+                        f.ui.MLCB_Rischi_D8999->setCurrentIndex(2);
+                    }),
+              EsitoDialogo::Confermato);
     EXPECT_EQ(t.Scalare(u"SELECT COD_RIS_A3B09 FROM TABELLE WHERE DESCRIZ = 'Piombo'"_qs).toInt64(), 3);
     EXPECT_EQ(t.Scalare(u"SELECT COD_RIS_89_99 FROM TABELLE WHERE DESCRIZ = 'Piombo'"_qs).toInt64(), 2);
 
@@ -324,20 +337,22 @@ TEST_F(EditorTabelle, RiskCodesOfTheEmployeeRisks)
 TEST_F(EditorTabelle, ExamFlagsComponentsAndExtendedText)
 {
     TR_Tabelle esame(tstrInsert, 24);
-    ASSERT_EQ(nuova(esame, u"Esami ematici"_qs, [](TF_Tabelle &f) {
-        f.ui.MLChB_Flag[size_t(FlagEsame::AUDIO)]->setChecked(true);
-        f.ui.MLChB_Flag[size_t(FlagEsame::ALL3B_TEST_ALCOL)]->setChecked(true);
-        f.ui.MLE_EsameCodice->setText(u"  EE1 "_qs);
-        f.ui.M_Dettaglio->setPlainText(u"  Prelievo a digiuno \n"_qs);
-        ASSERT_TRUE(f.ui.AdvStringGrid1->isHidden());
-        f.ui.MLChB_EsameUrineSangue->setChecked(true);
-        QTableWidget *g = f.ui.AdvStringGrid1;
-        ASSERT_FALSE(g->isHidden());
-        // Three rows, the middle one empty.
-        g->setRowCount(3);
-        g->setItem(0, 0, new QTableWidgetItem(u"AZOTEMIA"_qs));
-        g->setItem(2, 0, new QTableWidgetItem(u"GLICEMIA"_qs));
-    }), EsitoDialogo::Confermato);
+    ASSERT_EQ(nuova(esame, u"Esami ematici"_qs,
+                    [](TF_Tabelle &f) {
+                        f.ui.MLChB_Flag[size_t(FlagEsame::AUDIO)]->setChecked(true);
+                        f.ui.MLChB_Flag[size_t(FlagEsame::ALL3B_TEST_ALCOL)]->setChecked(true);
+                        f.ui.MLE_EsameCodice->setText(u"  EE1 "_qs);
+                        f.ui.M_Dettaglio->setPlainText(u"  Prelievo a digiuno \n"_qs);
+                        ASSERT_TRUE(f.ui.AdvStringGrid1->isHidden());
+                        f.ui.MLChB_EsameUrineSangue->setChecked(true);
+                        QTableWidget *g = f.ui.AdvStringGrid1;
+                        ASSERT_FALSE(g->isHidden());
+                        // Three rows, the middle one empty.
+                        g->setRowCount(3);
+                        g->setItem(0, 0, new QTableWidgetItem(u"AZOTEMIA"_qs));
+                        g->setItem(2, 0, new QTableWidgetItem(u"GLICEMIA"_qs));
+                    }),
+              EsitoDialogo::Confermato);
     const QString dove = u" FROM TABELLE WHERE TABELLA = 'ESAMI' AND CODICE = "_qs + QString::number(esame.GetCODICE());
     EXPECT_EQ(t.Scalare(u"SELECT AUDIO || ALL3B_TEST_ALCOL || ESAUS || TITMUS || ESA_COD"_qs + dove).toString(),
               u"SSSNEE1"_qs);
@@ -348,19 +363,21 @@ TEST_F(EditorTabelle, ExamFlagsComponentsAndExtendedText)
 
     // Opened again: the flags, the components in order and the text; clearing the text deletes it.
     quint8 tipoTesto = 0;
-    EXPECT_EQ(modifica(esame, tipoTesto, [](TF_Tabelle &f) {
-        EXPECT_TRUE(f.ui.MLChB_Flag[size_t(FlagEsame::AUDIO)]->isChecked());
-        EXPECT_FALSE(f.ui.MLChB_Flag[size_t(FlagEsame::TITMUS)]->isChecked());
-        EXPECT_EQ(f.ui.MLE_EsameCodice->text(), u"EE1"_qs);
-        QTableWidget *g = f.ui.AdvStringGrid1;
-        EXPECT_FALSE(g->isHidden());
-        ASSERT_EQ(g->rowCount(), 2);
-        EXPECT_EQ(g->item(0, 0)->text(), u"AZOTEMIA"_qs);
-        EXPECT_EQ(g->item(1, 0)->text(), u"GLICEMIA"_qs);
-        EXPECT_EQ(f.ui.M_Dettaglio->toPlainText(), u"Prelievo a digiuno"_qs);
-        f.ui.M_Dettaglio->setPlainText(u"   "_qs);
-        f.ui.PSB_Salva->click();
-    }), EsitoDialogo::Confermato);
+    EXPECT_EQ(modifica(esame, tipoTesto,
+                       [](TF_Tabelle &f) {
+                           EXPECT_TRUE(f.ui.MLChB_Flag[size_t(FlagEsame::AUDIO)]->isChecked());
+                           EXPECT_FALSE(f.ui.MLChB_Flag[size_t(FlagEsame::TITMUS)]->isChecked());
+                           EXPECT_EQ(f.ui.MLE_EsameCodice->text(), u"EE1"_qs);
+                           QTableWidget *g = f.ui.AdvStringGrid1;
+                           EXPECT_FALSE(g->isHidden());
+                           ASSERT_EQ(g->rowCount(), 2);
+                           EXPECT_EQ(g->item(0, 0)->text(), u"AZOTEMIA"_qs);
+                           EXPECT_EQ(g->item(1, 0)->text(), u"GLICEMIA"_qs);
+                           EXPECT_EQ(f.ui.M_Dettaglio->toPlainText(), u"Prelievo a digiuno"_qs);
+                           f.ui.M_Dettaglio->setPlainText(u"   "_qs);
+                           f.ui.PSB_Salva->click();
+                       }),
+              EsitoDialogo::Confermato);
     EXPECT_EQ(conta(u"TABELLE2"_qs), 0);
     EXPECT_EQ(conta(u"ESA_ESAUS"_qs), 2);
 }
@@ -401,14 +418,16 @@ TEST_F(EditorTabelle, AFailedSaveWritesNothing)
     const qint64 prima = conta(u"TABELLE"_qs);
     TR_Tabelle esame(tstrInsert, 24);
     // The same component twice breaks the unique index of the panel.
-    EXPECT_EQ(nuova(esame, u"Pannello doppio"_qs, [](TF_Tabelle &f) {
-        f.ui.M_Dettaglio->setPlainText(u"testo"_qs);
-        f.ui.MLChB_EsameUrineSangue->setChecked(true);
-        QTableWidget *g = f.ui.AdvStringGrid1;
-        g->setRowCount(2);
-        g->setItem(0, 0, new QTableWidgetItem(u"AZOTEMIA"_qs));
-        g->setItem(1, 0, new QTableWidgetItem(u"AZOTEMIA"_qs));
-    }), EsitoDialogo::Fallito);
+    EXPECT_EQ(nuova(esame, u"Pannello doppio"_qs,
+                    [](TF_Tabelle &f) {
+                        f.ui.M_Dettaglio->setPlainText(u"testo"_qs);
+                        f.ui.MLChB_EsameUrineSangue->setChecked(true);
+                        QTableWidget *g = f.ui.AdvStringGrid1;
+                        g->setRowCount(2);
+                        g->setItem(0, 0, new QTableWidgetItem(u"AZOTEMIA"_qs));
+                        g->setItem(1, 0, new QTableWidgetItem(u"AZOTEMIA"_qs));
+                    }),
+              EsitoDialogo::Fallito);
     ASSERT_EQ(messaggi.Testi(), QStringList{u"Errore durante la memorizzazione dei dati."_qs});
     EXPECT_EQ(messaggi.Messaggi().first().tipo, TipoMessaggio::Errore);
     EXPECT_FALSE(messaggi.Messaggi().first().dettagli.isEmpty());
@@ -422,12 +441,12 @@ TEST_F(EditorTabelle, CancelFailureAndSuccessAreToldApart)
 {
     struct Caso {
         const char *nome;
-        bool nuova;             // a new entry, else the existing "Magazziniere" (code 2)
-        bool chiudeDatabase;    // the connection goes before the confirmation
+        bool nuova;          // a new entry, else the existing "Magazziniere" (code 2)
+        bool chiudeDatabase; // the connection goes before the confirmation
         EsitoDialogo atteso;
-        QString messaggio;      // the one message shown, empty for none
-        QString registrato;     // a fragment of what is logged, empty for nothing
-        QString descrizione2;   // the description of code 2 afterwards
+        QString messaggio;    // the one message shown, empty for none
+        QString registrato;   // a fragment of what is logged, empty for nothing
+        QString descrizione2; // the description of code 2 afterwards
     };
     const QList<Caso> casi = {
         {"cancelled", false, false, EsitoDialogo::Annullato, {}, {}, u"Magazziniere"_qs},

@@ -146,12 +146,21 @@ protected:
             {u"F_Seleziona elenco lungo"_qs, [] { return seleziona(10, spunte, 40); }},
             {u"F_DlgErrMsg un pulsante"_qs, [] { return messaggio({mbOk}, u"Operazione completata."_qs, {}, false); }},
             {u"F_DlgErrMsg cinque pulsanti"_qs,
-             [] { return messaggio({mbOk, mbAnnulla, mbSi, mbNo, mbSiTutti}, u"Continuare?"_qs, {}, false); }},
+             [] {
+                 return messaggio({mbOk, mbAnnulla, mbSi, mbNo, mbSiTutti}, u"Continuare?"_qs, {}, false);
+             }},
             {u"F_DlgErrMsg dettagli chiusi"_qs,
-             [] { return messaggio({mbOk, mbAnnulla}, u"Errore di scrittura."_qs, u"ISC ERROR 335544344"_qs, false); }},
+             [] {
+                 return messaggio({mbOk, mbAnnulla}, u"Errore di scrittura."_qs, u"ISC ERROR 335544344"_qs, false);
+             }},
             {u"F_DlgErrMsg dettagli aperti"_qs,
-             [] { return messaggio({mbOk, mbAnnulla}, u"Errore di scrittura."_qs, u"ISC ERROR 335544344"_qs, true); }},
-            {u"F_DlgErrMsg messaggio lungo"_qs, [lungo] { return messaggio({mbSi, mbNo}, lungo, {}, false); }},
+             [] {
+                 return messaggio({mbOk, mbAnnulla}, u"Errore di scrittura."_qs, u"ISC ERROR 335544344"_qs, true);
+             }},
+            {u"F_DlgErrMsg messaggio lungo"_qs,
+             [lungo] {
+                 return messaggio({mbSi, mbNo}, lungo, {}, false);
+             }},
             {u"F_DlgErrMsg scelte libere"_qs,
              [] {
                  auto d = std::make_shared<TF_DlgErrMsg>();

@@ -241,9 +241,10 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, STATO) VALUES (0, 2, 1);
 TEST_F(Aziende, SitesOfTheCompany)
 {
     const int codice = azienda(u"Uno"_qs);
-    t.Esegui(u"INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (1, 'Stabilimento principale', 'ROMA', 'RM', 1);\n"
-             "INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (0, 'Deposito', 'ROMA', 'RM', 1);\n"
-             "INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (0, 'Altrove', 'ROMA', 'RM', 2)"_qs);
+    t.Esegui(
+        u"INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (1, 'Stabilimento principale', 'ROMA', 'RM', 1);\n"
+        "INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (0, 'Deposito', 'ROMA', 'RM', 1);\n"
+        "INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (0, 'Altrove', 'ROMA', 'RM', 2)"_qs);
     TR_Azienda a(tstrUpdate, db());
     a.SetCOD_AZI(codice);
     EXPECT_EQ(a.GetStabilimenti()->Conta(), 2);
@@ -260,15 +261,15 @@ TEST_F(Aziende, CascadeDeletesTheCompanysChildrenOnly)
     const int uno = azienda(u"Uno"_qs);
     const int due = azienda(u"Due"_qs);
     for (int a : {uno, due}) {
-        t.Esegui(u"INSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP) VALUES (0, %1, 'R');\n"
-                 "INSERT INTO REP_MANSIONI SELECT COD_REP, 1, COD_AZI FROM REPARTI WHERE COD_AZI = %1;\n"
-                 "INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA) VALUES (%1, '01/01/2024', 0);\n"
-                 "INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (0, 'S', 'R', 'RM', %1);\n"
-                 "INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 1, '01/01/2024');\n"
-                 "INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO, PREZZO, IVA) VALUES (%1, 1, 'E', 50, 22);\n"
-                 "INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (%1, 'PP', 'Rossi', 'S');\n"
-                 "INSERT INTO AZ_NR_DIP (COD_AZI, ANNO) VALUES (%1, 2024)"_qs
-                     .arg(a));
+        t.Esegui(
+            u"INSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP) VALUES (0, %1, 'R');\n"
+            "INSERT INTO REP_MANSIONI SELECT COD_REP, 1, COD_AZI FROM REPARTI WHERE COD_AZI = %1;\n"
+            "INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA) VALUES (%1, '01/01/2024', 0);\n"
+            "INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (0, 'S', 'R', 'RM', %1);\n"
+            "INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 1, '01/01/2024');\n"
+            "INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO, PREZZO, IVA) VALUES (%1, 1, 'E', 50, 22);\n"
+            "INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (%1, 'PP', 'Rossi', 'S');\n"
+            "INSERT INTO AZ_NR_DIP (COD_AZI, ANNO) VALUES (%1, 2024)"_qs.arg(a));
     }
     TR_Azienda nessuna(tstrDelete, db());
     EXPECT_TRUE(nessuna.Cancella()); // no company 0: nothing else is touched
@@ -280,8 +281,8 @@ TEST_F(Aziende, CascadeDeletesTheCompanysChildrenOnly)
     EXPECT_FALSE(a.Cancella());
     a.SetStato(tstrDelete);
     VORKAN_ASSERT_OK(a.Cancella(), a);
-    for (const char *tabella : {"AZIENDE", "REPARTI", "REP_MANSIONI", "AZ_SOPRALLUOGHI", "AZ_STABILIMENTI", "AZ_SERVIZI",
-                                "AZ_PREZZIARIO", "AZ_PERSONE"})
+    for (const char *tabella : {"AZIENDE", "REPARTI", "REP_MANSIONI", "AZ_SOPRALLUOGHI", "AZ_STABILIMENTI",
+                                "AZ_SERVIZI", "AZ_PREZZIARIO", "AZ_PERSONE"})
         EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 1) << tabella;
     // The employee counts stay with the deleted company.
     EXPECT_EQ(t.Conta(u"AZ_NR_DIP"_qs), 2);
@@ -308,8 +309,9 @@ TEST_F(Aziende, CascadeIsAllOrNothing)
 TEST_F(Aziende, SigningDoctor)
 {
     test::InstallazioneDiProva inst;
-    t.Esegui(u"INSERT INTO DOTTORI (NOM_DOT, TEL_DOT, SESSO, SPE_DOT) VALUES ('Dott. Uno', '111', 'M', 'Medicina del lavoro');\n"
-             "INSERT INTO DOTTORI (NOM_DOT, TEL_DOT, SESSO) VALUES ('Dott.ssa Tre', '333', 'F')"_qs);
+    t.Esegui(
+        u"INSERT INTO DOTTORI (NOM_DOT, TEL_DOT, SESSO, SPE_DOT) VALUES ('Dott. Uno', '111', 'M', 'Medicina del lavoro');\n"
+        "INSERT INTO DOTTORI (NOM_DOT, TEL_DOT, SESSO) VALUES ('Dott.ssa Tre', '333', 'F')"_qs);
     TR_Azienda a(tstrInsert, db());
     a.SetMED_LAV(u"Dott. Uno"_qs);
     a.SetMED_LA3(u"Dott.ssa Tre"_qs);

@@ -24,12 +24,9 @@ TEST_F(Voci, ACodeWithoutItsOwnEntryEmptiesTheEntry)
         QString descrizione;
         int id;
     } casi[] = {
-        {1, u"MAGAZZINIERE"_qs, 105},
-        {9, u""_qs, 0}, // no entry
-        {2, u"CARRELLISTA"_qs, 106},
-        {5, u""_qs, 0}, // an entry of another kind only
-        {3, u"IMPIEGATO"_qs, 107},
-        {0, u""_qs, 0}, // no code
+        {1, u"MAGAZZINIERE"_qs, 105}, {9, u""_qs, 0}, // no entry
+        {2, u"CARRELLISTA"_qs, 106},  {5, u""_qs, 0}, // an entry of another kind only
+        {3, u"IMPIEGATO"_qs, 107},    {0, u""_qs, 0}, // no code
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.codice);
@@ -60,10 +57,10 @@ TEST_F(Voci, RecordLookupsShowNothingForACodeWithoutEntry)
     } casi[] = {
         {"main job role of the history", [&](int c) { storico.SetMANSION(c); },
          [&] { return storico.GetMansione()->GetDESCRIZ(); }, 2, u"CARRELLISTA"_qs},
-        {"marital status", [&](int c) { storico.SetSTA_CIV(c); }, [&] { return storico.GetStatoCivile()->GetDESCRIZ(); },
-         1, u"CELIBE"_qs},
-        {"risk of a job role", [&](int c) { rischio.SetCOD_RIS(c); }, [&] { return rischio.GetRischio()->GetDESCRIZ(); }, 5,
-         u"RUMORE"_qs},
+        {"marital status", [&](int c) { storico.SetSTA_CIV(c); },
+         [&] { return storico.GetStatoCivile()->GetDESCRIZ(); }, 1, u"CELIBE"_qs},
+        {"risk of a job role", [&](int c) { rischio.SetCOD_RIS(c); },
+         [&] { return rischio.GetRischio()->GetDESCRIZ(); }, 5, u"RUMORE"_qs},
         {"unit of the exposure", [&](int c) { rischio.SetUMI_RIS(c); },
          [&] { return rischio.GetUnitaMisuraRischio()->GetDESCRIZ(); }, 1,
          t.Scalare(u"SELECT DESCRIZ FROM TABELLE WHERE TABELLA = 'UNITA MISURA RISCHI' AND CODICE = 1"_qs).toString()},

@@ -69,9 +69,10 @@ TEST_F(StoricoDipendente, RowValidAtADay)
 TEST_F(StoricoDipendente, ZeroDatesKeysAndJobRoleNames)
 {
     riga(1, QDate(2020, 1, 1));
-    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM DIP_STORICO WHERE DOC_DT_RIL = '12/30/1899' AND DOC_DT_SCAD = '12/30/1899'"_qs)
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        t.Scalare(u"SELECT COUNT(*) FROM DIP_STORICO WHERE DOC_DT_RIL = '12/30/1899' AND DOC_DT_SCAD = '12/30/1899'"_qs)
+            .toInt(),
+        1);
     TRL_Dip_Storico lista(db());
     TFiltroDipendente f;
     f.SetCodice(1);

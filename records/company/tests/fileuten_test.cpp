@@ -19,8 +19,7 @@ public:
         : DatabaseTemporaneo(SchemaBase(u"impostazioni.sql"_qs)
                              + u"INSERT INTO FILEUTEN (NOM_UTE, SPE_UTE, COM_UTE)"
                                " VALUES ('Studio D''Amico', 'Medicina del lavoro', 'MILANO');"_qs)
-    {
-    }
+    { }
 };
 
 TEST(FileUten, OldTableLoadsWithoutTheLaterColumns)

@@ -44,7 +44,8 @@ TEST_F(MansioniReparto, ProtocolKeepsVisitKindAndBothPeriodicities)
     protocollo(10, 1, 2, 2, 2);
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM REP_MAN_PRG_SRV_SAN WHERE TIP_VIM = '' AND COD_SCA = 1"_qs).toInt(), 1);
     EXPECT_EQ(t.Scalare(u"SELECT TIP_VIM FROM REP_MAN_PRG_SRV_SAN WHERE COD_SCA = 2"_qs).toString(), u"R"_qs);
-    t.Esegui(u"INSERT INTO REP_MAN_PRG_SRV_SAN (COD_REP, COD_MAN, COD_ESA, COD_SCA, COD_AZI, TIP_VIM) VALUES (10, 3, 2, 1, 1, 'X')"_qs);
+    t.Esegui(
+        u"INSERT INTO REP_MAN_PRG_SRV_SAN (COD_REP, COD_MAN, COD_ESA, COD_SCA, COD_AZI, TIP_VIM) VALUES (10, 3, 2, 1, 1, 'X')"_qs);
 
     TRL_Rep_Man_Prg_Srv_San lista(db());
     TFiltroRepManPrgSrvSan filtro;

@@ -49,8 +49,7 @@ inline QString SchemaBase(const QString &file)
 // Gives every column of the record's table a value of its own (see Riempimento): texts
 // as wide as the table keeps them (whole texts `testoIntero` wide), codes 1 or 2. Not the
 // numbered key, the columns only read, nor those stored in another form (their own tests).
-template<class R>
-void RiempiColonne(R &r, Riempimento &v, int testoIntero = 0)
+template<class R> void RiempiColonne(R &r, Riempimento &v, int testoIntero = 0)
 {
     using core::TipoColonna;
     using core::Valore;

@@ -118,12 +118,13 @@ TEST_F(Reparti, CascadeDeletesJobRoleRowsAndEmployees)
     const int codice = reparto(1, u"Officina"_qs, 5);
     const int altro = reparto(1, u"Uffici"_qs, 5);
     for (int rep : {codice, altro}) {
-        t.Esegui(u"INSERT INTO REP_MANSIONI (COD_REP, COD_MAN, COD_AZI) VALUES (%1, 1, 1);\n"
-                 "INSERT INTO REP_MAN_PRG_SRV_SAN (COD_REP, COD_MAN, COD_ESA, COD_SCA, COD_AZI, TIP_VIM) VALUES (%1, 1, 1, 1, 1, 'P');\n"
-                 "INSERT INTO REP_MAN_RIS (COD_REP, COD_MAN, COD_RIS, COD_AZI) VALUES (%1, 1, 5, 1);\n"
-                 "INSERT INTO REP_MAN_VAC (COD_REP, COD_MAN, COD_VAC, TIP_OBB, COD_AZI) VALUES (%1, 1, 'T', 'O', 1);\n"
-                 "INSERT INTO REP_MAN_DES (COD_REP, COD_MAN, COD_AZI, DES_MAN) VALUES (%1, 1, 1, 'Tornio');\n"
-                 "INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP) VALUES (0, 1, %1, 'ROSSI')"_qs.arg(rep));
+        t.Esegui(
+            u"INSERT INTO REP_MANSIONI (COD_REP, COD_MAN, COD_AZI) VALUES (%1, 1, 1);\n"
+            "INSERT INTO REP_MAN_PRG_SRV_SAN (COD_REP, COD_MAN, COD_ESA, COD_SCA, COD_AZI, TIP_VIM) VALUES (%1, 1, 1, 1, 1, 'P');\n"
+            "INSERT INTO REP_MAN_RIS (COD_REP, COD_MAN, COD_RIS, COD_AZI) VALUES (%1, 1, 5, 1);\n"
+            "INSERT INTO REP_MAN_VAC (COD_REP, COD_MAN, COD_VAC, TIP_OBB, COD_AZI) VALUES (%1, 1, 'T', 'O', 1);\n"
+            "INSERT INTO REP_MAN_DES (COD_REP, COD_MAN, COD_AZI, DES_MAN) VALUES (%1, 1, 1, 'Tornio');\n"
+            "INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP) VALUES (0, 1, %1, 'ROSSI')"_qs.arg(rep));
     }
     TRL_Reparto lista(db());
     TFiltroReparto f;
@@ -149,8 +150,8 @@ TEST_F(Reparti, CascadeDeletesJobRoleRowsAndEmployees)
     });
     VORKAN_ASSERT_OK(r->Cancella(), r);
     EXPECT_EQ(chiesti, QList<int>{codice});
-    for (const char *tabella : {"REPARTI", "REP_MANSIONI", "REP_MAN_PRG_SRV_SAN", "REP_MAN_RIS", "REP_MAN_VAC",
-                                "REP_MAN_DES", "DIPENDENTI"})
+    for (const char *tabella :
+         {"REPARTI", "REP_MANSIONI", "REP_MAN_PRG_SRV_SAN", "REP_MAN_RIS", "REP_MAN_VAC", "REP_MAN_DES", "DIPENDENTI"})
         EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 1) << tabella;
     EXPECT_EQ(t.Scalare(u"SELECT COD_REP FROM REP_MAN_VAC"_qs).toInt(), altro);
 }
@@ -175,8 +176,9 @@ TEST_F(Reparti, CascadeIsUndoneWhenTheEmployeesCannotBeDeleted)
 
 TEST_F(Reparti, JournalRowNamesTheCompanyAndSiteName)
 {
-    t.Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ACME');\n"
-             "INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (5, 'Sede', 'ROMA', 'RM', 1)"_qs);
+    t.Esegui(
+        u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ACME');\n"
+        "INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (5, 'Sede', 'ROMA', 'RM', 1)"_qs);
     UtenteCorrente = u"prova"_qs;
     TR_Reparto r(tstrInsert, db());
     r.SetCOD_AZI(1);

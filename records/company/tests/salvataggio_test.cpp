@@ -58,16 +58,14 @@ void RiempiTitolare(TR_FileUten &f)
 }
 
 // The job-role rows of a department: department 7, job role 1, company 1.
-template<class R>
-void RigaDiReparto(R &r)
+template<class R> void RigaDiReparto(R &r)
 {
     r.SetCOD_REP(7);
     r.SetCOD_MAN(1);
     r.SetCOD_AZI(1);
 }
 
-template<class F, class R>
-F FiltroDiReparto(const R &r)
+template<class F, class R> F FiltroDiReparto(const R &r)
 {
     F f;
     f.SetCOD_REP(r.GetCOD_REP());
@@ -275,8 +273,7 @@ const test::CasoSalvataggio kCasi[] = {
             return l.Carica(f, {}, true);
         }),
     CasoDi<TR_FileUten, TRL_FileUten>(
-        "TR_FileUten", u"FILEUTEN"_qs, RiempiTitolare,
-        [](TR_FileUten &f) { f.SetSPE_UTE(u"Medicina del lavoro"_qs); },
+        "TR_FileUten", u"FILEUTEN"_qs, RiempiTitolare, [](TR_FileUten &f) { f.SetSPE_UTE(u"Medicina del lavoro"_qs); },
         // No filter: the practice's rows, of which the one of the name.
         [](TRL_FileUten &l, const TR_FileUten &) { return l.Carica(u"NOM_UTE"_qs, false); },
         [](const TR_FileUten &riga, const TR_FileUten &f) { return riga.GetNOM_UTE() == f.GetNOM_UTE(); }),

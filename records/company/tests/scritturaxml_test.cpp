@@ -23,7 +23,8 @@ private:
 };
 
 const QLocale kLocali[] = {QLocale::c(), QLocale(QLocale::Italian, QLocale::Italy),
-                           QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)};
+                           QLocale(QLocale::English, QLocale::UnitedStates),
+                           QLocale(QLocale::German, QLocale::Germany)};
 
 TEST(ScritturaXML, DecimalsCarryACommaWhateverTheLocale)
 {
@@ -31,14 +32,16 @@ TEST(ScritturaXML, DecimalsCarryACommaWhateverTheLocale)
         double valore;
         const char *atteso;
     } casi[] = {
-        {0.5, "0,5"},         {1234.25, "1234,25"}, {-3.75, "-3,75"}, {100, "100"},
-        {1234567.125, "1234567,125"}, {0.1 + 0.2, "0,3"},   {0, "0"},
+        {0.5, "0,5"}, {1234.25, "1234,25"},         {-3.75, "-3,75"},
+        {100, "100"}, {1234567.125, "1234567,125"}, {0.1 + 0.2, "0,3"},
+        {0, "0"},
     };
     LocaleDellaMacchina macchina;
     for (const QLocale &locale : kLocali) {
         macchina.Imposta(locale);
         for (const auto &c : casi)
-            EXPECT_EQ(DecimaleXML(c.valore), QString::fromLatin1(c.atteso)) << locale.name().toStdString() << " " << c.valore;
+            EXPECT_EQ(DecimaleXML(c.valore), QString::fromLatin1(c.atteso))
+                << locale.name().toStdString() << " " << c.valore;
     }
 }
 

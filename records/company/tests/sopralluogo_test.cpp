@@ -64,7 +64,8 @@ TEST_F(Sopralluoghi, RoundTripUpdateAndDeleteByKey)
     s.SetPRZ_SOP(Money::FromUnits(1505000)); // 150.50
     s.SetIVA_SOP(22);
     VORKAN_ASSERT_OK(SalvaRecord(&s, false, false), s);
-    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZ_SOPRALLUOGHI WHERE COD_AZI = 3 AND DAT_SCA = '12/30/1899'"_qs).toInt(), 1);
+    EXPECT_EQ(
+        t.Scalare(u"SELECT COUNT(*) FROM AZ_SOPRALLUOGHI WHERE COD_AZI = 3 AND DAT_SCA = '12/30/1899'"_qs).toInt(), 1);
 
     TRL_Azi_Sopralluogo lista(db());
     TFiltroAzienda azienda;

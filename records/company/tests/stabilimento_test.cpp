@@ -90,7 +90,8 @@ TEST_F(Stabilimenti, UniqueNameAndReferences)
     EXPECT_TRUE(TR_Azi_Stabilimento::IsDescrizioneUnica(2, u"Sede"_qs, 0, db()));
 
     t.Esegui(u"INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA) VALUES (1, '03/15/2024', "_qs
-             + QString::number(b) + u");\nINSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP, COD_STA) VALUES (0, 1, 'Linea', "_qs
+             + QString::number(b)
+             + u");\nINSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP, COD_STA) VALUES (0, 1, 'Linea', "_qs
              + QString::number(b) + u")"_qs);
     QStringList righe;
     EXPECT_FALSE(TR_Azi_Stabilimento::IsEliminabile(1, b, righe, db()));

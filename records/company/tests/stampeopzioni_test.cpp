@@ -22,10 +22,7 @@ protected:
         const auto rs = m_db.db().Seleziona(select);
         return rs.ContaRighe() ? rs.valore(0, 0).toString() : QString();
     }
-    qint64 Righe()
-    {
-        return m_db.db().Seleziona(u"SELECT COUNT(*) FROM STAMPE_OPZIONI"_qs).valore(0, 0).toInt64();
-    }
+    qint64 Righe() { return m_db.db().Seleziona(u"SELECT COUNT(*) FROM STAMPE_OPZIONI"_qs).valore(0, 0).toInt64(); }
     ArchivioDiTest m_db;
 };
 
@@ -36,10 +33,11 @@ TEST_F(StampeOpzioniTest, SaveWithoutLoadStoresTheFlagsAndUpdatesInPlace)
     o.SetLogo(true);
     o.SetSalvaDocumento(true);
     ASSERT_TRUE(o.Salva());
-    EXPECT_TRUE(Opzioni(u"IDONEITA'"_qs).endsWith(
-              u"<stampa><logo>S</logo><firma>N</firma><comune_emissione_dottore>N</comune_emissione_dottore>"
-              u"<risparmio_inchiostro_no_grassetto>N</risparmio_inchiostro_no_grassetto>"
-              u"<salva_documento>S</salva_documento></stampa>"_qs))
+    EXPECT_TRUE(
+        Opzioni(u"IDONEITA'"_qs)
+            .endsWith(u"<stampa><logo>S</logo><firma>N</firma><comune_emissione_dottore>N</comune_emissione_dottore>"
+                      u"<risparmio_inchiostro_no_grassetto>N</risparmio_inchiostro_no_grassetto>"
+                      u"<salva_documento>S</salva_documento></stampa>"_qs))
         << Opzioni(u"IDONEITA'"_qs).toStdString();
     TR_Stampe_Opzioni letto(&m_db.db());
     letto.SetNome(u"IDONEITA'"_qs);
@@ -81,7 +79,8 @@ TEST_F(StampeOpzioniTest, TabLayoutIsStoredAtFirstLoadAndKeepsItsPositions)
     EXPECT_FALSE(periodica.Carica());
     EXPECT_EQ(periodica.GetDiagnosiPrincipale(), 13);
     EXPECT_EQ(periodica.GetPosizione(0), 1);
-    EXPECT_TRUE(Opzioni(u"TABSHEET VISITA MEDICA PERIODICA"_qs).contains(u"<diagnosi_principale>13</diagnosi_principale>"_qs));
+    EXPECT_TRUE(
+        Opzioni(u"TABSHEET VISITA MEDICA PERIODICA"_qs).contains(u"<diagnosi_principale>13</diagnosi_principale>"_qs));
 
     (void)m_db.db().Esegui(u"INSERT INTO STAMPE_OPZIONI (NOME, OPZIONI) VALUES ('TABSHEET VISITA MEDICA',"
                            u" '<stampa><rischi_protezioni>1</rischi_protezioni><dati_generali_visita_medica>2"

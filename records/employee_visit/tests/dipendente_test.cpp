@@ -183,10 +183,11 @@ TEST_F(DipendenteTest, ActiveInAYearByMedicalVisitStateAndDates)
     const int visitato = NuovoDipendente(u"Visitato"_qs, 1, 2, {}, QDate(2020, 1, 1));
     const int nelAnno = NuovoDipendente(u"Nell'anno"_qs, 1, 1, QDate(2022, 12, 31), QDate(2022, 1, 1));
     // Only a medical visit counts, late in the last day too.
-    t.Esegui(u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (0, 1, %1, 1, '12/31/2022 18:30');"
-             "INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (0, 1, %2, 2, '06/01/2022');"_qs
-                 .arg(visitato)
-                 .arg(lasciato));
+    t.Esegui(
+        u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (0, 1, %1, 1, '12/31/2022 18:30');"
+        "INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (0, 1, %2, 2, '06/01/2022');"_qs
+            .arg(visitato)
+            .arg(lasciato));
     const struct {
         int codice;
         bool seSospeso;
@@ -207,12 +208,12 @@ TEST_F(DipendenteTest, HistoryValidAtADate)
 {
     const int codice = NuovoDipendente(u"Storico"_qs, 1);
     const int altro = NuovoDipendente(u"Due righe"_qs, 1);
-    t.Esegui(u"INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (%1, 1, '01/01/2020', 1);"
-             "INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (%1, 1, '06/01/2022', 2);"
-             "INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (%1, 2, '01/01/2021', 7);"
-             "INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (%2, 1, '01/01/2020', 1);"_qs
-                 .arg(codice)
-                 .arg(altro));
+    t.Esegui(
+        u"INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (%1, 1, '01/01/2020', 1);"
+        "INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (%1, 1, '06/01/2022', 2);"
+        "INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (%1, 2, '01/01/2021', 7);"
+        "INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (%2, 1, '01/01/2020', 1);"_qs.arg(codice)
+            .arg(altro));
     auto lista = Carica(codice);
     TR_Dipendente *d = lista->GetCorrente();
     EXPECT_EQ(d->GetStoricoAllaData(QDate(2021, 5, 5))->GetMANSION(), 1);
@@ -407,9 +408,11 @@ TEST_F(DipendenteTest, ReadsThatFailAreReportedNotTakenForNone)
     QStringList errori, log;
     d.ScriviXML(doc.append_child("dipendente"), true, true, false, errori, &log);
     ASSERT_EQ(errori.size(), 1) << errori.join(u'\n').toStdString();
-    EXPECT_TRUE(errori.front().startsWith(u"Dipendente \"ROSSI MARIO\" occorso il seguente errore: "_qs)) << errori.front().toStdString();
+    EXPECT_TRUE(errori.front().startsWith(u"Dipendente \"ROSSI MARIO\" occorso il seguente errore: "_qs))
+        << errori.front().toStdString();
     EXPECT_EQ(log.size(), 1);
-    EXPECT_TRUE(log.front().startsWith(u"Dipendente ROSSI MARIO esportazione => ERRORI : "_qs)) << log.front().toStdString();
+    EXPECT_TRUE(log.front().startsWith(u"Dipendente ROSSI MARIO esportazione => ERRORI : "_qs))
+        << log.front().toStdString();
 }
 
 } // namespace

@@ -139,7 +139,8 @@ protected:
     // The practice setting of the portable copy.
     void ImpostaOffline(bool offline)
     {
-        t.Esegui(offline ? u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S';"_qs : u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'N';"_qs);
+        t.Esegui(offline ? u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S';"_qs
+                         : u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'N';"_qs);
     }
 };
 

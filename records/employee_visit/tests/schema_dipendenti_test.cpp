@@ -24,8 +24,9 @@ TEST(SchemaDipendentiTest, TriggersDrawKeysOnlyForZeroOrNull)
     // A kept code leaves the generator where it was.
     EXPECT_EQ(t.Scalare(u"SELECT GEN_ID(GEN_DIPENDENTE, 0) FROM RDB$DATABASE"_qs).toInt(), 2);
     EXPECT_EQ(t.Scalare(u"SELECT GEN_ID(GEN_VISITA, 0) FROM RDB$DATABASE"_qs).toInt(), 1);
-    for (const char *tabella : {"DIP_STORICO", "DIP_RIS", "DIP_PRG_SRV_SAN", "DIP_VAC", "VIS_RISCHI", "VIS_PRG_SRV_SAN",
-                                "VIS_VACCINAZIONI", "VIS_LAV_PREC", "VIS_MAL_PRO", "VIS_ANAM_PER", "GIORNALE", "OPE_SLAVE"})
+    for (const char *tabella :
+         {"DIP_STORICO", "DIP_RIS", "DIP_PRG_SRV_SAN", "DIP_VAC", "VIS_RISCHI", "VIS_PRG_SRV_SAN", "VIS_VACCINAZIONI",
+          "VIS_LAV_PREC", "VIS_MAL_PRO", "VIS_ANAM_PER", "GIORNALE", "OPE_SLAVE"})
         EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 0) << tabella;
 }
 

@@ -23,8 +23,9 @@ class VisitaTest : public test::DipendentiVisiteTest
 protected:
     void SetUp() override
     {
-        t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS, COD_REP) VALUES (0, 1, 'ROSSI MARIO', '05/04/1980', 1);"
-                 "INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COD_REP) VALUES (0, 1, 'BIANCHI ANNA', 2);"_qs);
+        t.Esegui(
+            u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS, COD_REP) VALUES (0, 1, 'ROSSI MARIO', '05/04/1980', 1);"
+            "INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COD_REP) VALUES (0, 1, 'BIANCHI ANNA', 2);"_qs);
     }
 
     int NuovaVisita(int dipendente, int esame, const QDate &data, int azienda = 1)
@@ -252,12 +253,12 @@ TEST_F(VisitaTest, RisksDiseasesAndJobsOfAMedicalVisit)
     piombo.SetCOD_RIS(8);
     piombo.SetNON_IDO(true);
     ASSERT_TRUE(SalvaRecord(&piombo, false, false));
-    t.Esegui(u"INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DES_MAL, DAT_MAL, IDENT, RIC_INA, PUN_INV)"
-             " VALUES (%1, 1, 'Ipoacusia', '02/03/2023', 'I.1.05.H83.3', 'S', 12);"
-             "INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DES_MAL, DAT_MAL, RIC_INA) VALUES (%2, 1, 'Altra', '12/30/1899', ' ');"
-             "INSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP, COD_STA) VALUES (1, 1, 'Officina', 3);"_qs
-                 .arg(medica)
-                 .arg(audio));
+    t.Esegui(
+        u"INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DES_MAL, DAT_MAL, IDENT, RIC_INA, PUN_INV)"
+        " VALUES (%1, 1, 'Ipoacusia', '02/03/2023', 'I.1.05.H83.3', 'S', 12);"
+        "INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DES_MAL, DAT_MAL, RIC_INA) VALUES (%2, 1, 'Altra', '12/30/1899', ' ');"
+        "INSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP, COD_STA) VALUES (1, 1, 'Officina', 3);"_qs.arg(medica)
+            .arg(audio));
 
     auto lista = Carica(medica);
     TR_Visita *v = lista->GetCorrente();
@@ -342,17 +343,18 @@ TEST_F(VisitaTest, VaccinationsLoadByFilterAndByInvoice)
     TR_Vis_Vaccinazione *riga = filtrate.GetCorrente();
     riga->SetNOT_VAC(u"braccio sinistro"_qs);
     VORKAN_ASSERT_OK(SalvaRecord(riga, false, false), riga);
-    EXPECT_EQ(t.Scalare(u"SELECT NOT_VAC FROM VIS_VACCINAZIONI WHERE NUM_FAT = '7'"_qs).toString(), u"braccio sinistro"_qs);
+    EXPECT_EQ(t.Scalare(u"SELECT NOT_VAC FROM VIS_VACCINAZIONI WHERE NUM_FAT = '7'"_qs).toString(),
+              u"braccio sinistro"_qs);
 }
 
 TEST_F(VisitaTest, PersonalAnamnesisOfAMedicalVisitSavesItsPregnancies)
 {
     const int medica = NuovaVisita(1, kEsameVisitaMedica, QDate(2023, 6, 15));
     const int audio = NuovaVisita(1, kEsameAudiometria, QDate(2023, 6, 15));
-    t.Esegui(u"INSERT INTO VIS_ANAM_PER (COD_VIS, COD_AZI, GRAVI, HOBBY, AVIS, FUMAT) VALUES (%1, 1, 2, 'vela', 'N', 1);"
-             "INSERT INTO VIS_ANAM_PER (COD_VIS, COD_AZI, GRAVI) VALUES (%2, 1, 2);"_qs
-                 .arg(medica)
-                 .arg(audio));
+    t.Esegui(
+        u"INSERT INTO VIS_ANAM_PER (COD_VIS, COD_AZI, GRAVI, HOBBY, AVIS, FUMAT) VALUES (%1, 1, 2, 'vela', 'N', 1);"
+        "INSERT INTO VIS_ANAM_PER (COD_VIS, COD_AZI, GRAVI) VALUES (%2, 1, 2);"_qs.arg(medica)
+            .arg(audio));
     auto lista = Carica(medica);
     TR_Vis_Anam_Per *anamnesi = lista->GetCorrente()->GetAnamPer();
     EXPECT_EQ(anamnesi->GetGRAVI(), 2);
@@ -380,15 +382,16 @@ TEST_F(VisitaTest, WritesTheVisitElementWithItsDetails)
 {
     const int codice = NuovaVisita(1, kEsameVisitaMedica, QDate(2023, 6, 15));
     // Units of the risk: 4 dB(A), 3 ORE (kUnitaDecibel, kUnitaOre).
-    t.Esegui(u"UPDATE VISITE SET COD_SCA = 1, APE_CHI = 'C', IDO_LVN = 1, COD_MAN = 99 WHERE COD_VIS = %1;"
-             "INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, UMI_RIS, VAL_RIS, UMI_TEM, VAL_TEM, NOT_RIS, IDO_PRZ, NON_IDO)"
-             " VALUES (%1, 1, 7, 4, '85', 3, 8, 'cuffie', 'S', 'N');"
-             "INSERT INTO VIS_PRG_SRV_SAN (COD_VIS, COD_AZI, COD_ESA, COD_SCA) VALUES (%1, 1, 2, 1);"
-             "INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, FATTUR) VALUES (%1, 1, 1, '03/04/2023', 'S');"
-             "INSERT INTO VIS_LAV_PREC (COD_VIS, COD_AZI, DAT_INI, DAT_FIN, PERIODO, AZIENDA, DESCRIZ)"
-             " VALUES (%1, 1, '12/30/1899', '12/30/1899', '1990-1995', 'Cantiere', 'descrizione');"
-             "INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DES_MAL, DAT_MAL, RIC_INA) VALUES (%1, 1, 'Ipoacusia', '02/03/2023', '');"
-             "INSERT INTO VIS_ANAM_PER (COD_VIS, COD_AZI, GRAVI, ATT_MOT) VALUES (%1, 1, 2, 2.5);"_qs.arg(codice));
+    t.Esegui(
+        u"UPDATE VISITE SET COD_SCA = 1, APE_CHI = 'C', IDO_LVN = 1, COD_MAN = 99 WHERE COD_VIS = %1;"
+        "INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, UMI_RIS, VAL_RIS, UMI_TEM, VAL_TEM, NOT_RIS, IDO_PRZ, NON_IDO)"
+        " VALUES (%1, 1, 7, 4, '85', 3, 8, 'cuffie', 'S', 'N');"
+        "INSERT INTO VIS_PRG_SRV_SAN (COD_VIS, COD_AZI, COD_ESA, COD_SCA) VALUES (%1, 1, 2, 1);"
+        "INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, FATTUR) VALUES (%1, 1, 1, '03/04/2023', 'S');"
+        "INSERT INTO VIS_LAV_PREC (COD_VIS, COD_AZI, DAT_INI, DAT_FIN, PERIODO, AZIENDA, DESCRIZ)"
+        " VALUES (%1, 1, '12/30/1899', '12/30/1899', '1990-1995', 'Cantiere', 'descrizione');"
+        "INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DES_MAL, DAT_MAL, RIC_INA) VALUES (%1, 1, 'Ipoacusia', '02/03/2023', '');"
+        "INSERT INTO VIS_ANAM_PER (COD_VIS, COD_AZI, GRAVI, ATT_MOT) VALUES (%1, 1, 2, 2.5);"_qs.arg(codice));
     auto lista = Carica(codice);
     TR_Visita *v = lista->GetCorrente();
     pugi::xml_document doc;
@@ -402,11 +405,13 @@ TEST_F(VisitaTest, WritesTheVisitElementWithItsDetails)
     QStringList nomi;
     for (pugi::xml_node n : esame.children())
         nomi << QString::fromUtf8(n.name());
-    EXPECT_EQ(nomi.mid(0, 6), (QStringList{u"codiceAzienda"_qs, u"codiceDipendente"_qs, u"codice"_qs, u"dataVisita"_qs,
-                                           u"tipoEsame"_qs, u"mansione"_qs}));
+    EXPECT_EQ(nomi.mid(0, 6),
+              (QStringList{u"codiceAzienda"_qs, u"codiceDipendente"_qs, u"codice"_qs, u"dataVisita"_qs, u"tipoEsame"_qs,
+                           u"mansione"_qs}));
     EXPECT_EQ(nomi.indexOf(u"dataEsportazione"_qs), 49);
-    EXPECT_EQ(nomi.mid(50), (QStringList{u"anamnesiPersonale"_qs, u"anamnesiLavorativa"_qs, u"malattieProfessionali"_qs,
-                                         u"programmaSorveglianzaSanitaria"_qs, u"rischio"_qs, u"vaccinazione"_qs}));
+    EXPECT_EQ(nomi.mid(50),
+              (QStringList{u"anamnesiPersonale"_qs, u"anamnesiLavorativa"_qs, u"malattieProfessionali"_qs,
+                           u"programmaSorveglianzaSanitaria"_qs, u"rischio"_qs, u"vaccinazione"_qs}));
     EXPECT_FALSE(esame.child("lastModifiedOffLine"));
     EXPECT_STREQ(esame.child_value("codice"), QByteArray::number(codice).constData());
     EXPECT_STREQ(esame.child_value("dataVisita"), "15/06/2023");
@@ -490,8 +495,9 @@ TEST_F(VisitaTest, EmployeeElementNestsHistoryRisksAndVisits)
         nomi << QString::fromUtf8(n.name());
     EXPECT_EQ(nomi.mid(0, 4), (QStringList{u"codice"_qs, u"nominativo"_qs, u"cognome"_qs, u"nome"_qs}));
     EXPECT_EQ(nomi.at(21), u"consegnataPrivacy"_qs);
-    EXPECT_EQ(nomi.mid(22), (QStringList{u"dipendenteStorico"_qs, u"dipendenteStorico"_qs, u"dipendenteRischio"_qs,
-                                         u"dipendentePSS"_qs, u"dipendenteVac"_qs, u"esame"_qs, u"esame"_qs}));
+    EXPECT_EQ(nomi.mid(22),
+              (QStringList{u"dipendenteStorico"_qs, u"dipendenteStorico"_qs, u"dipendenteRischio"_qs,
+                           u"dipendentePSS"_qs, u"dipendenteVac"_qs, u"esame"_qs, u"esame"_qs}));
     EXPECT_STREQ(nodo.child_value("sesso"), "F");
     EXPECT_STREQ(nodo.child_value("dataNascita"), "04/05/1980");
     EXPECT_STREQ(nodo.child_value("dataLicenziamento"), "30/12/1899");
@@ -514,7 +520,8 @@ TEST_F(VisitaTest, EmployeeElementNestsHistoryRisksAndVisits)
     // Without details and visits: only the columns.
     pugi::xml_document solo;
     d->ScriviXML(solo.append_child("dipendente"), false, false, false, errori, nullptr);
-    EXPECT_EQ(std::distance(solo.child("dipendente").children().begin(), solo.child("dipendente").children().end()), 22);
+    EXPECT_EQ(std::distance(solo.child("dipendente").children().begin(), solo.child("dipendente").children().end()),
+              22);
 }
 
 TEST_F(VisitaTest, PortableCopyWritesOnlyVisitsChangedAfterTheLastExport)
@@ -525,8 +532,7 @@ TEST_F(VisitaTest, PortableCopyWritesOnlyVisitsChangedAfterTheLastExport)
     t.Esegui(u"UPDATE VISITE SET LAST_MODIFIED = '01/10/2024', LAST_MODIFIED_HOUR = '08:00:00:000' WHERE COD_VIS = %1;"
              "UPDATE VISITE SET LAST_MODIFIED = '01/10/2024', LAST_MODIFIED_HOUR = '18:00:00:000' WHERE COD_VIS = %2;"
              "INSERT INTO EXPORT (DAT_EXP, ORA_EXP) VALUES ('01/10/2024', '12:00:00');"
-             "INSERT INTO EXPORT (DAT_EXP, ORA_EXP) VALUES ('01/09/2024', '23:00:00');"_qs
-                 .arg(prima)
+             "INSERT INTO EXPORT (DAT_EXP, ORA_EXP) VALUES ('01/09/2024', '23:00:00');"_qs.arg(prima)
                  .arg(dopo));
     TRL_Dipendente lista;
     TFiltroDipendente f;
@@ -554,7 +560,8 @@ TEST_F(VisitaTest, SignerAndNightWorkFitnessAreWrittenAsTheVisitShowsThem)
     v.SetIDO_LVN(7);
     VORKAN_ASSERT_OK(SalvaRecord(&v, false, false), v);
     const auto memorizzato = [&](const char *colonna) {
-        return t.Scalare(u"SELECT %1 FROM VISITE WHERE COD_VIS = %2"_qs.arg(QString::fromLatin1(colonna)).arg(v.GetCOD_VIS()));
+        return t.Scalare(
+            u"SELECT %1 FROM VISITE WHERE COD_VIS = %2"_qs.arg(QString::fromLatin1(colonna)).arg(v.GetCOD_VIS()));
     };
     // No signer of its own: the company's doctor signs. A fitness outside 1 and 2 is none.
     EXPECT_EQ(memorizzato("FIRMA").toString(), u"Studio Medico Rossi"_qs);
@@ -576,12 +583,13 @@ TEST_F(VisitaTest, LoadedRowsUpdateTheRowByTheKeysAsStored)
 {
     // A DATE of dialect 1 carries a time of day: the key lines hold the stored moment.
     const int visita = NuovaVisita(1, kEsameVisitaMedica, QDate(2023, 6, 15));
-    t.Esegui(u"INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, PER_VAC)"
-             " VALUES (%1, 1, 1, '05/01/2023 10:30', 'prima');"
-             "INSERT INTO VIS_LAV_PREC (COD_VIS, COD_AZI, DAT_INI, DAT_FIN, PERIODO, AZIENDA)"
-             " VALUES (%1, 1, '01/01/1990 08:00', '12/31/1995 17:00', '1990-1995', 'prima');"
-             "INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DES_MAL, DAT_MAL) VALUES (%1, 1, 'prima', '02/03/2023 09:15');"_qs
-                 .arg(visita));
+    t.Esegui(
+        u"INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, PER_VAC)"
+        " VALUES (%1, 1, 1, '05/01/2023 10:30', 'prima');"
+        "INSERT INTO VIS_LAV_PREC (COD_VIS, COD_AZI, DAT_INI, DAT_FIN, PERIODO, AZIENDA)"
+        " VALUES (%1, 1, '01/01/1990 08:00', '12/31/1995 17:00', '1990-1995', 'prima');"
+        "INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DES_MAL, DAT_MAL) VALUES (%1, 1, 'prima', '02/03/2023 09:15');"_qs
+            .arg(visita));
     auto lista = Carica(visita);
     TR_Visita *v = lista->GetCorrente();
     ASSERT_EQ(v->GetVaccinazioni()->Conta(), 1);

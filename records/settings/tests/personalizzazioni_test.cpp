@@ -16,24 +16,55 @@ namespace {
 using records::TR_Personalizzazioni;
 using records::TRL_Personalizzazioni;
 
-const QString kRiga = u"INSERT INTO PERSONALIZZAZIONI (GESTISCI_IMC, TIPO_OFFICE, PDF_MODE, MARG_SUP, DIS_BOR_INT,"
-                      u" GG_PROX_VIS, NUM_FAT, TIT_SOPR) VALUES ('S', 'M', 'W', '1,00', '0,50', 30, 41, 'Sopralluogo');"_qs;
+const QString kRiga =
+    u"INSERT INTO PERSONALIZZAZIONI (GESTISCI_IMC, TIPO_OFFICE, PDF_MODE, MARG_SUP, DIS_BOR_INT,"
+    u" GG_PROX_VIS, NUM_FAT, TIT_SOPR) VALUES ('S', 'M', 'W', '1,00', '0,50', 30, 41, 'Sopralluogo');"_qs;
 // The template's own row goes: the tests shape the table's content themselves.
 const QString kSenzaRighe = u"DELETE FROM PERSONALIZZAZIONI;"_qs;
 // The row above as the only one.
 const QString kSoloRiga = kSenzaRighe + kRiga;
 
 // The columns the row cannot load without: the oldest table the record reads.
-const QStringList kColonneRichieste = {
-    u"GESTISCI_IMC"_qs, u"DEFAULT_IDONEITA"_qs, u"MAN_DAT_ULT_VIS"_qs, u"RIS_DEFAULT"_qs, u"GG_PROX_VIS"_qs,
-    u"BUPRENORFINA"_qs, u"DES_VAL_CON"_qs, u"DEFAULT_MEZ_TRA_IDO"_qs, u"DEF_MSG_ANAM_PAT"_qs, u"IS_RSM"_qs,
-    u"STAMPA_PROTEZIONI_VUOTE"_qs, u"DEF_FIN_IDONEITA"_qs, u"SFONDO_TITOLO"_qs, u"TIT_SOPR"_qs, u"TIT_PRO_SAN"_qs,
-    u"MARG_SUP"_qs, u"DIS_BOR_INT"_qs, u"TIPO_OFFICE"_qs, u"PDF_MODE"_qs, u"PDFCREATOR"_qs, u"PATH_DIP_IN_AZI"_qs,
-    u"CAR_MUL_AZI"_qs, u"CAR_AZI_ATT"_qs, u"NON_CANC_AZI_CON_DIP"_qs, u"NON_CANC_REP_CON_DIP"_qs,
-    u"NON_CANC_DIP_CON_VIS"_qs, u"INST_RETE"_qs, u"OFFLINE"_qs, u"LETTERA_BACKUP"_qs, u"GES_RITENUTA_ACCONTO"_qs,
-    u"GEST_SPIRO2000"_qs, u"PATH_SPIRO2000"_qs, u"SESSOM_SPIRO2000"_qs, u"SESSOF_SPIRO2000"_qs,
-    u"GEST_WINSPIROPRO"_qs, u"GES_AUDIOMETRIA"_qs, u"GEST_AUDIOCONSOLE"_qs, u"PATH_AUDIOCONSOLE_APPL"_qs,
-    u"PATH_AUDIOCONSOLE_XML"_qs, u"PATH_AUDIOCONSOLE_DB"_qs};
+const QStringList kColonneRichieste = {u"GESTISCI_IMC"_qs,
+                                       u"DEFAULT_IDONEITA"_qs,
+                                       u"MAN_DAT_ULT_VIS"_qs,
+                                       u"RIS_DEFAULT"_qs,
+                                       u"GG_PROX_VIS"_qs,
+                                       u"BUPRENORFINA"_qs,
+                                       u"DES_VAL_CON"_qs,
+                                       u"DEFAULT_MEZ_TRA_IDO"_qs,
+                                       u"DEF_MSG_ANAM_PAT"_qs,
+                                       u"IS_RSM"_qs,
+                                       u"STAMPA_PROTEZIONI_VUOTE"_qs,
+                                       u"DEF_FIN_IDONEITA"_qs,
+                                       u"SFONDO_TITOLO"_qs,
+                                       u"TIT_SOPR"_qs,
+                                       u"TIT_PRO_SAN"_qs,
+                                       u"MARG_SUP"_qs,
+                                       u"DIS_BOR_INT"_qs,
+                                       u"TIPO_OFFICE"_qs,
+                                       u"PDF_MODE"_qs,
+                                       u"PDFCREATOR"_qs,
+                                       u"PATH_DIP_IN_AZI"_qs,
+                                       u"CAR_MUL_AZI"_qs,
+                                       u"CAR_AZI_ATT"_qs,
+                                       u"NON_CANC_AZI_CON_DIP"_qs,
+                                       u"NON_CANC_REP_CON_DIP"_qs,
+                                       u"NON_CANC_DIP_CON_VIS"_qs,
+                                       u"INST_RETE"_qs,
+                                       u"OFFLINE"_qs,
+                                       u"LETTERA_BACKUP"_qs,
+                                       u"GES_RITENUTA_ACCONTO"_qs,
+                                       u"GEST_SPIRO2000"_qs,
+                                       u"PATH_SPIRO2000"_qs,
+                                       u"SESSOM_SPIRO2000"_qs,
+                                       u"SESSOF_SPIRO2000"_qs,
+                                       u"GEST_WINSPIROPRO"_qs,
+                                       u"GES_AUDIOMETRIA"_qs,
+                                       u"GEST_AUDIOCONSOLE"_qs,
+                                       u"PATH_AUDIOCONSOLE_APPL"_qs,
+                                       u"PATH_AUDIOCONSOLE_XML"_qs,
+                                       u"PATH_AUDIOCONSOLE_DB"_qs};
 
 // Drops every later column of the copy, in one statement (one format of the table).
 void TogliColonneSuccessive(DatabaseTemporaneo &db)
@@ -93,11 +124,12 @@ TEST(Personalizzazioni, InsertUpdateLoadAndDeleteOnTheTemplate)
         const char16_t *memorizzataInserita, *memorizzataAggiornata;
     };
     const Caso casi[] = {
-        {"GESTISCI_IMC", [](auto &p) { p.SetGESTISCI_IMC(true); }, [](auto &p) { p.SetGESTISCI_IMC(false); }, u"S", u"N"},
+        {"GESTISCI_IMC", [](auto &p) { p.SetGESTISCI_IMC(true); }, [](auto &p) { p.SetGESTISCI_IMC(false); }, u"S",
+         u"N"},
         {"MAN_DAT_ULT_VIS", [](auto &p) { p.SetMAN_DAT_ULT_VIS(true); }, [](auto &p) { p.SetMAN_DAT_ULT_VIS(false); },
          u"S", u"N"},
-        {"RIS_DEFAULT_AUSP", [](auto &p) { p.SetRIS_DEFAULT_AUSP(7); }, [](auto &p) { p.SetRIS_DEFAULT_AUSP(-2); }, u"7",
-         u"-2"},
+        {"RIS_DEFAULT_AUSP", [](auto &p) { p.SetRIS_DEFAULT_AUSP(7); }, [](auto &p) { p.SetRIS_DEFAULT_AUSP(-2); },
+         u"7", u"-2"},
         {"ANN_FAT", [](auto &p) { p.SetANN_FAT(2024); }, [](auto &p) { p.SetANN_FAT(2025); }, u"2024", u"2025"},
         {"SCANNER_DPIY", [](auto &p) { p.SetSCANNER_DPIY(300); }, [](auto &p) { p.SetSCANNER_DPIY(600); }, u"300",
          u"600"},
@@ -194,7 +226,8 @@ TEST(Personalizzazioni, StoredFormsAreRead)
         // Wider than the schema's VARCHAR(1), as an older program may have left it.
         ArchivioDiTest db;
         for (const char16_t *colonna : {u"OFFLINE", u"FIR_WAW", u"TIPO_OFFICE", u"PDF_MODE"})
-            db.Esegui(u"ALTER TABLE PERSONALIZZAZIONI ALTER "_qs + QString::fromUtf16(colonna) + u" TYPE VARCHAR(10)"_qs);
+            db.Esegui(u"ALTER TABLE PERSONALIZZAZIONI ALTER "_qs + QString::fromUtf16(colonna)
+                      + u" TYPE VARCHAR(10)"_qs);
         db.Esegui(kSenzaRighe);
         db.Esegui(u"INSERT INTO PERSONALIZZAZIONI (OFFLINE, FIR_WAW, TIPO_OFFICE, PDF_MODE, MARG_SUP) VALUES ("_qs
                   + QString::fromUtf16(c.flag) + u',' + QString::fromUtf16(c.flag) + u',' + QString::fromUtf16(c.office)
@@ -254,8 +287,9 @@ TEST(Personalizzazioni, DeletingIsRefused)
     TR_Personalizzazioni *p = lista->GetCorrente();
     p->SetStato(core::tstrDelete);
     EXPECT_FALSE(core::SalvaRecord(p, false, false));
-    EXPECT_EQ(p->GetUltimoErrore(),
-              u"Non è possibile effettuare comandi di cancellazione senza la clausola WHERE impostata : PERSONALIZZAZIONI"_qs);
+    EXPECT_EQ(
+        p->GetUltimoErrore(),
+        u"Non è possibile effettuare comandi di cancellazione senza la clausola WHERE impostata : PERSONALIZZAZIONI"_qs);
     EXPECT_EQ(db.Conta(u"PERSONALIZZAZIONI"_qs), 1);
 }
 
@@ -289,9 +323,10 @@ TEST(Personalizzazioni, OldestTableLoadsAndSavesWhatItHas)
 TEST(Personalizzazioni, DefaultResultIsOneOwnedObject)
 {
     ArchivioDiTest db;
-    db.Esegui(kSoloRiga
-              + u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9001, 'RISULTATI', 5, 'Nella norma', 'S');"
-                u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9002, 'RISULTATI', 6, 'Alterato', 'S');"_qs);
+    db.Esegui(
+        kSoloRiga
+        + u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9001, 'RISULTATI', 5, 'Nella norma', 'S');"
+          u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9002, 'RISULTATI', 6, 'Alterato', 'S');"_qs);
     auto lista = Carica(db);
     TR_Personalizzazioni *p = lista->GetCorrente();
     p->SetRIS_DEFAULT(5);

@@ -24,12 +24,16 @@
 namespace vorkan::test {
 
 struct Utente {
-    Utente(QString n, QString p, quint8 t = core::tuAmministratore, bool a = true, int modifica = 0,
-           int validita = 365, QString d = {})
-        : nome(std::move(n)), password(std::move(p)), tipo(t), attivo(a), giorniDallaModifica(modifica),
-          giorniValidita(validita), dottore(std::move(d))
-    {
-    }
+    Utente(QString n, QString p, quint8 t = core::tuAmministratore, bool a = true, int modifica = 0, int validita = 365,
+           QString d = {})
+        : nome(std::move(n))
+        , password(std::move(p))
+        , tipo(t)
+        , attivo(a)
+        , giorniDallaModifica(modifica)
+        , giorniValidita(validita)
+        , dottore(std::move(d))
+    { }
     QString nome;
     QString password;
     quint8 tipo;

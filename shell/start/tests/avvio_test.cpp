@@ -115,7 +115,7 @@ TEST(Avvio, SlaveAndRemoteSwitchesDecideTheWindows)
         bool remota;
     };
     const QList<Caso> casi{
-        {u"true"_qs, u"True"_qs, true, true},  {u"True"_qs, u"true"_qs, true, false},
+        {u"true"_qs, u"True"_qs, true, true},   {u"True"_qs, u"true"_qs, true, false},
         {u"TRUE"_qs, u" True"_qs, true, false}, {u"1"_qs, QString(), false, false},
         {QString(), u"TRUE"_qs, false, false},
     };
@@ -214,12 +214,13 @@ TEST(Avvio, TheStartUpFillsTheGlobalStateInOrderWithItsTimingLines)
         EXPECT_TRUE(m.hasMatch()) << r.toStdString();
         etichette.append(m.captured(1));
     }
-    EXPECT_EQ(etichette, (QStringList{u"Prima di Aggiornamenti : "_qs, u"Aggiornamento : "_qs,
-                                      u"Prima di Utente Slave : "_qs, u"Prima di GetOfficeVersione : "_qs,
-                                      u"Dopo di GetOfficeVersione : "_qs, u"Prima di set CreaPDFCreator : "_qs,
-                                      u"Prima di set TabVisible : "_qs, u"Prima di set Relazione Sanitaria Rsm : "_qs,
-                                      u"Prima di TThreadIdoneitaSospese.Create : "_qs,
-                                      u"Dopo TThreadIdoneitaSospese.Create : "_qs, u"Fine di FormCReaTe: "_qs}));
+    EXPECT_EQ(
+        etichette,
+        (QStringList{u"Prima di Aggiornamenti : "_qs, u"Aggiornamento : "_qs, u"Prima di Utente Slave : "_qs,
+                     u"Prima di GetOfficeVersione : "_qs, u"Dopo di GetOfficeVersione : "_qs,
+                     u"Prima di set CreaPDFCreator : "_qs, u"Prima di set TabVisible : "_qs,
+                     u"Prima di set Relazione Sanitaria Rsm : "_qs, u"Prima di TThreadIdoneitaSospese.Create : "_qs,
+                     u"Dopo TThreadIdoneitaSospese.Create : "_qs, u"Fine di FormCReaTe: "_qs}));
 
     finestra.ScriviTracciaAvvio();
     EXPECT_FALSE(finestra.TracciaAvvio().has_value());

@@ -25,8 +25,7 @@ namespace {
 const Utente kAdmin{u"admin"_qs, u"segreta1"_qs};
 
 // Runs azione on the next modal dialog of class T once it is shown.
-template<class T>
-void AlProssimoDialogo(std::function<void(T *)> azione)
+template<class T> void AlProssimoDialogo(std::function<void(T *)> azione)
 {
     QTimer::singleShot(0, [azione] {
         for (int i = 0; i < 200; ++i) {
@@ -152,7 +151,8 @@ TEST(Login, AMissingDatabaseFolderIsReportedWithTheFolder)
     ASSERT_EQ(a.Messaggi().Messaggi().size(), 1);
     EXPECT_EQ(a.Messaggi().Messaggi()[0].testo,
               u"Il percorso per il database non è specificato correttamente. Controllare le impostazioni nel "
-              "registro.\r\n"_qs + a.CartellaDatabase());
+              "registro.\r\n"_qs
+                  + a.CartellaDatabase());
 }
 
 TEST(Login, PasswordExpiryCountsWholeDaysPlusOne)
@@ -166,9 +166,9 @@ TEST(Login, PasswordExpiryCountsWholeDaysPlusOne)
         int attesi;
     };
     for (const Caso &c : {Caso{0, 0, 1}, Caso{1, 0, 0}, Caso{0, 10, 10}, Caso{0, 11, 11}, Caso{5, 3, -1}}) {
-        EXPECT_EQ(core::GiorniValiditaPassword(oggi.date().addDays(-c.giorniDallaModifica).startOfDay(), c.validita,
-                                               oggi),
-                  c.attesi)
+        EXPECT_EQ(
+            core::GiorniValiditaPassword(oggi.date().addDays(-c.giorniDallaModifica).startOfDay(), c.validita, oggi),
+            c.attesi)
             << c.giorniDallaModifica << " " << c.validita;
     }
 
@@ -181,10 +181,14 @@ TEST(Login, PasswordExpiryCountsWholeDaysPlusOne)
     };
     const QList<CasoLogin> casi{
         {{u"zero"_qs, u"pw"_qs, core::tuAmministratore, true, 0, 0},
-         {u"ATTENZIONE!!! LA PASSWORD STA PER SCADERE.\r\nMancano ancora 1 gg."_qs}, {}, true},
+         {u"ATTENZIONE!!! LA PASSWORD STA PER SCADERE.\r\nMancano ancora 1 gg."_qs},
+         {},
+         true},
         {{u"ieri"_qs, u"pw"_qs, core::tuAmministratore, true, 1, 0}, {}, {shell::MessaggioPasswordScaduta}, false},
         {{u"dieci"_qs, u"pw"_qs, core::tuAmministratore, true, 0, 10},
-         {u"ATTENZIONE!!! LA PASSWORD STA PER SCADERE.\r\nMancano ancora 10 gg."_qs}, {}, true},
+         {u"ATTENZIONE!!! LA PASSWORD STA PER SCADERE.\r\nMancano ancora 10 gg."_qs},
+         {},
+         true},
         {{u"undici"_qs, u"pw"_qs, core::tuAmministratore, true, 0, 11}, {}, {}, true},
         {{u"scaduta"_qs, u"pw"_qs, core::tuAmministratore, true, 5, 3}, {}, {shell::MessaggioPasswordScaduta}, false},
     };
@@ -248,9 +252,11 @@ TEST(Login, PasswordChangeCollectsTheProblemsInOrderAndStampsToday)
 
     core::Esito e = shell::AggiornaPassword(u"mario"_qs, u"sbagliata"_qs, QString(), u"x"_qs);
     EXPECT_FALSE(e);
-    EXPECT_EQ(e.messaggio, intestazione + u"* La vecchia password non è stata inserita correttamente.\r\n"
-                                          "* Impostare sia la nuova password che la conferma.\r\n"
-                                          "* La nuova password non corrisponde a quella della conferma.\r\n"_qs);
+    EXPECT_EQ(e.messaggio,
+              intestazione
+                  + u"* La vecchia password non è stata inserita correttamente.\r\n"
+                    "* Impostare sia la nuova password che la conferma.\r\n"
+                    "* La nuova password non corrisponde a quella della conferma.\r\n"_qs);
 
     e = shell::AggiornaPassword(u"mario"_qs, u"vecchia"_qs, u"vecchia"_qs, u"vecchia"_qs);
     EXPECT_EQ(e.messaggio, intestazione + u"* La nuova password non può essere identica alla vecchia password.\r\n"_qs);
@@ -280,8 +286,9 @@ TEST(Login, SeveralDoctorsGiveTheUsersDoctor)
     AmbienteAvvio a;
     a.CreaArchivio(u"Studio.fdb"_qs, {{u"dott"_qs, u"pw"_qs, core::tuDottore, true, 0, 365, u"Dr. Bianchi"_qs}});
     for (const bool piuDottori : {false, true}) {
-        a.ScriviImpostazioni({}, u"<Opzioni><InstallazionePiuDottori>"_qs + (piuDottori ? u"true"_qs : u"false"_qs)
-                                     + u"</InstallazionePiuDottori></Opzioni>"_qs);
+        a.ScriviImpostazioni({},
+                             u"<Opzioni><InstallazionePiuDottori>"_qs + (piuDottori ? u"true"_qs : u"false"_qs)
+                                 + u"</InstallazionePiuDottori></Opzioni>"_qs);
         shell::TF_Login login;
         login.CaricaDatabase();
         Compila(login, u"dott"_qs, u"pw"_qs);

@@ -90,8 +90,9 @@ TEST(NuovoArchivio, TheLoginDialogMakesAnArchiveWhoseAdministratorLogsIn)
     ASSERT_TRUE(QFileInfo::exists(core::GetPercorsoFileChiave()));
     const QFileDevice::Permissions permessi = QFileInfo(core::GetPercorsoFileChiave()).permissions();
     EXPECT_TRUE(permessi.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    EXPECT_FALSE(permessi & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                             | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    EXPECT_FALSE(permessi
+                 & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                    | QFileDevice::WriteOther | QFileDevice::ExeOther));
 
     login.E_User->setText(u"capo"_qs);
     login.E_Password->setText(u"prima password"_qs);
@@ -108,7 +109,8 @@ TEST(NuovoArchivio, TheLoginDialogMakesAnArchiveWhoseAdministratorLogsIn)
 TEST(NuovoArchivio, ProblemsAreListedBeforeAnythingIsMade)
 {
     AmbienteAvvio a;
-    const shell::DatiNuovoArchivio d{u"../fuori"_qs, a.CartellaDatabase(), u" "_qs, QString(), u"a"_qs, u"b"_qs, {}, {}};
+    const shell::DatiNuovoArchivio d{
+        u"../fuori"_qs, a.CartellaDatabase(), u" "_qs, QString(), u"a"_qs, u"b"_qs, {}, {}};
     EXPECT_EQ(shell::ProblemiNuovoArchivio(d),
               (QStringList{u"* Il nome dell'archivio può contenere solo lettere, cifre, spazi, punti, trattini e "
                            "sottolineature."_qs,
@@ -124,8 +126,14 @@ TEST(NuovoArchivio, AnOwnerAlreadyInTheSettingsIsKept)
     AmbienteAvvio a;
     a.ScriviImpostazioni({{u"Remote"_qs, QString()}},
                          u"<Titolare><Nome>Studio Bianchi</Nome><Qualifica>Medico</Qualifica></Titolare>"_qs);
-    const shell::DatiNuovoArchivio d{u"Studio"_qs, a.CartellaDatabase(), u"Studio D'Amico"_qs, u"capo"_qs, u"pw"_qs,
-                                     u"pw"_qs, QStringLiteral(VORKAN_SCHEMA_BASE), QStringLiteral(VORKAN_DATA_DIR)};
+    const shell::DatiNuovoArchivio d{u"Studio"_qs,
+                                     a.CartellaDatabase(),
+                                     u"Studio D'Amico"_qs,
+                                     u"capo"_qs,
+                                     u"pw"_qs,
+                                     u"pw"_qs,
+                                     QStringLiteral(VORKAN_SCHEMA_BASE),
+                                     QStringLiteral(VORKAN_DATA_DIR)};
     const QByteArray prima = InstallazioneDiProva::LeggiFile(a.Installazione().FileConfigurazione());
     const core::Esito e = shell::CreaNuovoArchivio(d);
     VORKAN_ASSERT_OK(e);
@@ -139,26 +147,30 @@ TEST(NuovoArchivio, AnOwnerAlreadyInTheSettingsIsKept)
 TEST(NuovoArchivio, TheSettingsTakeTheOwnerOnlyWhenTheyHaveNone)
 {
     struct Caso {
-        QString titolare; // the Titolare element of the settings
-        QString nome;     // its Nome afterwards
+        QString titolare;                         // the Titolare element of the settings
+        QString nome;                             // its Nome afterwards
         QList<std::pair<QString, QString>> figli; // its children afterwards
     };
     const QString nuovo = u"Studio D'Amico"_qs;
     const QList<Caso> casi{
         {QString(), nuovo, {{u"Nome"_qs, nuovo}}},
-        {u"<Titolare><Qualifica>Medico</Qualifica></Titolare>"_qs, nuovo,
+        {u"<Titolare><Qualifica>Medico</Qualifica></Titolare>"_qs,
+         nuovo,
          {{u"Qualifica"_qs, u"Medico"_qs}, {u"Nome"_qs, nuovo}}},
-        {u"<Titolare><Nome> </Nome><Qualifica>Medico</Qualifica></Titolare>"_qs, nuovo,
+        {u"<Titolare><Nome> </Nome><Qualifica>Medico</Qualifica></Titolare>"_qs,
+         nuovo,
          {{u"Nome"_qs, nuovo}, {u"Qualifica"_qs, u"Medico"_qs}}},
-        {u"<Titolare><Nome>Studio Bianchi</Nome></Titolare>"_qs, u"Studio Bianchi"_qs,
+        {u"<Titolare><Nome>Studio Bianchi</Nome></Titolare>"_qs,
+         u"Studio Bianchi"_qs,
          {{u"Nome"_qs, u"Studio Bianchi"_qs}}},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.titolare.toStdString());
         AmbienteAvvio a;
-        a.ScriviImpostazioni({{u"Remote"_qs, QString()}}, u"<Opzioni><InstallazionePiuDottori>true"
-                                                          "</InstallazionePiuDottori></Opzioni>"_qs
-                                                              + c.titolare);
+        a.ScriviImpostazioni({{u"Remote"_qs, QString()}},
+                             u"<Opzioni><InstallazionePiuDottori>true"
+                             "</InstallazionePiuDottori></Opzioni>"_qs
+                                 + c.titolare);
         ASSERT_TRUE(core::ImpostaNomeTitolareSeAssente(nuovo));
         EXPECT_EQ(core::NomeTitolare(), c.nome);
         core::TXMLImpostazioniType t;

@@ -52,14 +52,16 @@ TEST(AggiornamentiElenchi, AtecoListHasTheLevelSixRowsInCapitals)
         EXPECT_EQ(v.descrizione, v.descrizione.toUpper());
 }
 
-const QString kTabellaMalattie = u"CREATE TABLE MAL_PROF_DM_11_12_2011 (IDENT VARCHAR(30) NOT NULL, COD_LIS VARCHAR(3) NOT NULL,"
-                                 u" DES_LIS VARCHAR(255) NOT NULL, COD_GRP SMALLINT NOT NULL, DES_GRP VARCHAR(255) NOT NULL,"
-                                 u" COD_AGE VARCHAR(10) NOT NULL, DES_AGE BLOB NOT NULL, DES_MAL VARCHAR(150) NOT NULL);"_qs;
+const QString kTabellaMalattie =
+    u"CREATE TABLE MAL_PROF_DM_11_12_2011 (IDENT VARCHAR(30) NOT NULL, COD_LIS VARCHAR(3) NOT NULL,"
+    u" DES_LIS VARCHAR(255) NOT NULL, COD_GRP SMALLINT NOT NULL, DES_GRP VARCHAR(255) NOT NULL,"
+    u" COD_AGE VARCHAR(10) NOT NULL, DES_AGE BLOB NOT NULL, DES_MAL VARCHAR(150) NOT NULL);"_qs;
 
 TEST(AggiornamentiElenchi, DiseaseListIsCompletedWhenTheTableHoldsFewerRows)
 {
     QString errore;
-    const auto voci = shell::LeggiMalattieProfessionali(QString::fromUtf8(VORKAN_UPGRADE_TEST_DATA "/malattie_professionali.csv"), errore);
+    const auto voci = shell::LeggiMalattieProfessionali(
+        QString::fromUtf8(VORKAN_UPGRADE_TEST_DATA "/malattie_professionali.csv"), errore);
     ASSERT_TRUE(voci) << errore.toStdString();
     ASSERT_EQ(voci->size(), 4);
     EXPECT_EQ(voci->at(1).DES_AGE, u"RUMORE otolesivo, esposizione a"_qs);
@@ -108,7 +110,8 @@ TEST(AggiornamentiElenchi, MissingDiseaseFileIsANoticeNotAnError)
     CopiaDatabase copia(base);
     RegistratoreMessaggi messaggi;
     QStringList tempi;
-    shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), tempi, QDateTime::currentDateTime(), &copia.db());
+    shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), tempi, QDateTime::currentDateTime(),
+                                    &copia.db());
     ImpostaElenchiDiTest();
     EXPECT_TRUE(messaggi.Messaggi().isEmpty());
     EXPECT_EQ(tempi.filter(u"Elenco delle malattie professionali non caricato"_qs).size(), 1);

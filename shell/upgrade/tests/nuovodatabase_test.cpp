@@ -76,9 +76,11 @@ TEST_F(NuovoDatabaseTest, HoldsTheSeedRowsAndTheReferenceLists)
     EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM FILEUTEN"_qs), 1);
     EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM PERSONALIZZAZIONI"_qs), 1);
     // The values the chain's fills give.
-    EXPECT_EQ(Testo(u"SELECT PDF_MODE || '/' || GG_PROX_VIS || '/' || GES_MIRSPIRO FROM PERSONALIZZAZIONI"_qs), u"W/30/N"_qs);
+    EXPECT_EQ(Testo(u"SELECT PDF_MODE || '/' || GG_PROX_VIS || '/' || GES_MIRSPIRO FROM PERSONALIZZAZIONI"_qs),
+              u"W/30/N"_qs);
     EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM SETTING_EMAIL"_qs), 1);
-    EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'UNITA MISURA RISCHI' AND DESCRIZ = 'm/sec2'"_qs), 1);
+    EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'UNITA MISURA RISCHI' AND DESCRIZ = 'm/sec2'"_qs),
+              1);
     EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM ATECO_2007"_qs), 1239);
     EXPECT_GE(Intero(u"SELECT COUNT(*) FROM COMUNI"_qs), 7900);
     EXPECT_GE(Intero(u"SELECT COUNT(*) FROM PROVINCE"_qs), 107);
@@ -116,8 +118,9 @@ TEST_F(NuovoDatabaseTest, SameCatalogueAsAnUpgradedOldDatabase)
         if (!nuovo.contains(r))
             soloVecchio << r;
     EXPECT_TRUE(soloNuovo.isEmpty() && soloVecchio.isEmpty())
-        << "only in the new database:\n" << soloNuovo.join(u'\n').toStdString()
-        << "\nonly in the upgraded one:\n" << soloVecchio.join(u'\n').toStdString();
+        << "only in the new database:\n"
+        << soloNuovo.join(u'\n').toStdString() << "\nonly in the upgraded one:\n"
+        << soloVecchio.join(u'\n').toStdString();
     EXPECT_GT(nuovo.size(), 500);
 }
 
@@ -176,8 +179,8 @@ TEST(NuovoDatabaseRiferimenti, FailureAfterTheFileIsMadeRemovesIt)
     sql.write("CREATE TABLE FILEUTEN (NOM_UTE VARCHAR(100));\nCREATE TABLE ROTTA (;\n");
     sql.close();
     const QString percorso = cartella.filePath(u"nuovo.fdb"_qs);
-    const core::Esito esito =
-        shell::CreaNuovoDatabase(percorso, Opzioni(QString::fromUtf8(VORKAN_DATA_DIR), cartella.filePath(u"schema"_qs)));
+    const core::Esito esito = shell::CreaNuovoDatabase(
+        percorso, Opzioni(QString::fromUtf8(VORKAN_DATA_DIR), cartella.filePath(u"schema"_qs)));
     EXPECT_FALSE(esito.ok);
     EXPECT_TRUE(esito.messaggio.contains(u"a.sql"_qs)) << esito.messaggio.toStdString();
     EXPECT_FALSE(QFile::exists(percorso));

@@ -30,7 +30,8 @@ protected:
         CopiaDatabase copia(s_base);
         RegistratoreMessaggi messaggi;
         s_tempi = {};
-        shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), s_tempi, QDateTime::currentDateTime(), &copia.db());
+        shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), s_tempi, QDateTime::currentDateTime(),
+                                        &copia.db());
         s_messaggi = messaggi.Messaggi();
         copia.db().Close();
         QFile::remove(s_aggiornato);
@@ -184,11 +185,12 @@ MAL_PROF_DM_11_12_2011.DES_AGE BLOB
 
 TEST_F(Passo114Test, AddsEveryColumnWithItsType)
 {
-    const QString sql = u"SELECT CASE F.RDB$FIELD_TYPE WHEN 7 THEN 'SMALLINT' WHEN 8 THEN 'INTEGER' WHEN 12 THEN 'DATE' WHEN 35 THEN 'DATE'"
-                        u" WHEN 14 THEN 'CHAR(' || F.RDB$CHARACTER_LENGTH || ')' WHEN 37 THEN 'VARCHAR('"
-                        u" || F.RDB$CHARACTER_LENGTH || ')' WHEN 261 THEN 'BLOB' ELSE 'ALTRO' END"
-                        u" FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
-                        u" WHERE R.RDB$RELATION_NAME = '%1' AND R.RDB$FIELD_NAME = '%2'"_qs;
+    const QString sql =
+        u"SELECT CASE F.RDB$FIELD_TYPE WHEN 7 THEN 'SMALLINT' WHEN 8 THEN 'INTEGER' WHEN 12 THEN 'DATE' WHEN 35 THEN 'DATE'"
+        u" WHEN 14 THEN 'CHAR(' || F.RDB$CHARACTER_LENGTH || ')' WHEN 37 THEN 'VARCHAR('"
+        u" || F.RDB$CHARACTER_LENGTH || ')' WHEN 261 THEN 'BLOB' ELSE 'ALTRO' END"
+        u" FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+        u" WHERE R.RDB$RELATION_NAME = '%1' AND R.RDB$FIELD_NAME = '%2'"_qs;
     const QStringList righe = QString::fromUtf8(kColonneAttese).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GT(righe.size(), 100);
     for (const QString &riga : righe) {
@@ -203,14 +205,22 @@ TEST_F(Passo114Test, AddsEveryColumnWithItsType)
 
 TEST_F(Passo114Test, CreatesTablesGeneratorsAndTriggers)
 {
-    for (const char16_t *t : {u"APPUNTAMENTI", u"REP_MANSIONI", u"REP_MAN_PRG_SRV_SAN", u"REP_MAN_RIS", u"TABELLA_LOCK",
-                              u"AZ_STABILIMENTI", u"ENTI", u"VIS_TITMUS", u"VIS_TEST_DROGHE", u"STAMPE_OPZIONI", u"DIP_RIS",
-                              u"DIP_PRG_SRV_SAN", u"VIS_AUDIT", u"VIS_VM_DROGHE", u"VIS_DIS_NAS", u"VIS_ESITI_A3B",
-                              u"AZ_NR_DIP", u"MAL_PROF_DM_11_12_2011", u"ATECO_2007", u"DEF_MUL_VIS"})
-        EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'"_qs.arg(QString::fromUtf16(t))), 1)
+    for (const char16_t *t : {u"APPUNTAMENTI",   u"REP_MANSIONI",  u"REP_MAN_PRG_SRV_SAN",
+                              u"REP_MAN_RIS",    u"TABELLA_LOCK",  u"AZ_STABILIMENTI",
+                              u"ENTI",           u"VIS_TITMUS",    u"VIS_TEST_DROGHE",
+                              u"STAMPE_OPZIONI", u"DIP_RIS",       u"DIP_PRG_SRV_SAN",
+                              u"VIS_AUDIT",      u"VIS_VM_DROGHE", u"VIS_DIS_NAS",
+                              u"VIS_ESITI_A3B",  u"AZ_NR_DIP",     u"MAL_PROF_DM_11_12_2011",
+                              u"ATECO_2007",     u"DEF_MUL_VIS"})
+        EXPECT_EQ(
+            Intero(u"SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'"_qs.arg(QString::fromUtf16(t))),
+            1)
             << QString::fromUtf16(t).toStdString();
     EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'AZ_SOP_TMP'"_qs), 0);
-    EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME IN ('GEN_AZ_STABILIMENTI', 'GEN_ENTI')"_qs), 2);
+    EXPECT_EQ(
+        Intero(
+            u"SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME IN ('GEN_AZ_STABILIMENTI', 'GEN_ENTI')"_qs),
+        2);
     EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN ('GEN_COD_AZI_STAB', 'GEN_COD_ENTI')"
                      u" AND RDB$TRIGGER_INACTIVE = 0 AND RDB$TRIGGER_TYPE = 1"_qs),
               2);
@@ -219,8 +229,10 @@ TEST_F(Passo114Test, CreatesTablesGeneratorsAndTriggers)
                      u" AND RDB$FIELD_NAME = 'COD_VIS'"_qs),
               1);
     // The trigger of ENTI numbers a new row and keeps a given key.
-    m_db->Esegui(u"INSERT INTO ENTI (COD_ENT, TIP_ENT, DES_ENT, COM_ENT, PRO_ENT, IND_ENT) VALUES (0, '1', 'ASL', 'X', 'MI', 'Y')"_qs);
-    m_db->Esegui(u"INSERT INTO ENTI (COD_ENT, TIP_ENT, DES_ENT, COM_ENT, PRO_ENT, IND_ENT) VALUES (50, '2', 'SERT', 'X', 'MI', 'Y')"_qs);
+    m_db->Esegui(
+        u"INSERT INTO ENTI (COD_ENT, TIP_ENT, DES_ENT, COM_ENT, PRO_ENT, IND_ENT) VALUES (0, '1', 'ASL', 'X', 'MI', 'Y')"_qs);
+    m_db->Esegui(
+        u"INSERT INTO ENTI (COD_ENT, TIP_ENT, DES_ENT, COM_ENT, PRO_ENT, IND_ENT) VALUES (50, '2', 'SERT', 'X', 'MI', 'Y')"_qs);
     EXPECT_EQ(Intero(u"SELECT COD_ENT FROM ENTI WHERE DES_ENT = 'ASL'"_qs), 1);
     EXPECT_EQ(Intero(u"SELECT COD_ENT FROM ENTI WHERE DES_ENT = 'SERT'"_qs), 50);
 }
@@ -228,13 +240,18 @@ TEST_F(Passo114Test, CreatesTablesGeneratorsAndTriggers)
 TEST_F(Passo114Test, SplitsCompanySitesIntoTheirTable)
 {
     EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM AZ_STABILIMENTI"_qs), 3);
-    EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM AZ_STABILIMENTI WHERE COD_STA = COD_AZI AND DES_STA = 'Stabilimento principale'"_qs), 3);
+    EXPECT_EQ(
+        Intero(
+            u"SELECT COUNT(*) FROM AZ_STABILIMENTI WHERE COD_STA = COD_AZI AND DES_STA = 'Stabilimento principale'"_qs),
+        3);
     EXPECT_EQ(Testo(u"SELECT IND_STA || '|' || COM_STA || '|' || TEL_STA FROM AZ_STABILIMENTI WHERE COD_AZI = 1"_qs),
               u"Via Po 2|MILANO|02123456"_qs);
-    EXPECT_EQ(Testo(u"SELECT COD_STA || '|' || DAT_SOP || '|' || NOT_SOP FROM AZ_SOPRALLUOGHI"_qs).section(u'|', 0, 0), u"1"_qs);
+    EXPECT_EQ(Testo(u"SELECT COD_STA || '|' || DAT_SOP || '|' || NOT_SOP FROM AZ_SOPRALLUOGHI"_qs).section(u'|', 0, 0),
+              u"1"_qs);
     EXPECT_EQ(Testo(u"SELECT NOT_SOP FROM AZ_SOPRALLUOGHI WHERE COD_AZI = 1"_qs), u"Reparto verniciatura"_qs);
     EXPECT_EQ(Intero(u"SELECT COD_STA FROM REPARTI WHERE COD_REP = 10"_qs), 1);
-    m_db->Esegui(u"INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (0, 'Magazzino', 'MILANO', 'MI', 1)"_qs);
+    m_db->Esegui(
+        u"INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (0, 'Magazzino', 'MILANO', 'MI', 1)"_qs);
     EXPECT_GE(Intero(u"SELECT COD_STA FROM AZ_STABILIMENTI WHERE DES_STA = 'Magazzino'"_qs), 1001);
     EXPECT_EQ(Colonne(u"SELECT S.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS C JOIN RDB$INDEX_SEGMENTS S ON"
                       u" S.RDB$INDEX_NAME = C.RDB$INDEX_NAME WHERE C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND"
@@ -264,7 +281,8 @@ TEST_F(Passo114Test, ReplacesVisitKeysByIndexes)
                       u" C.RDB$RELATION_NAME = 'VIS_TITMUS' ORDER BY S.RDB$FIELD_POSITION"_qs),
               (QStringList{u"COD_VIS"_qs, u"COD_AZI"_qs}));
     // Two vaccinations of one kind on one day now fit, in different periods.
-    m_db->Esegui(u"INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, PER_VAC) VALUES (1000, 2, 3, '01/01/2011', 'II dose')"_qs);
+    m_db->Esegui(
+        u"INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, PER_VAC) VALUES (1000, 2, 3, '01/01/2011', 'II dose')"_qs);
     EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM VIS_VACCINAZIONI"_qs), 2);
 }
 
@@ -272,9 +290,15 @@ TEST_F(Passo114Test, FillsCodeTablesAndReferenceLists)
 {
     const QString voci = u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = '%1' AND DESCRIZ = '%2' AND VISIBILE = 'S'"_qs;
     const std::pair<const char16_t *, const char16_t *> attese[] = {
-        {u"UNITA MISURA RISCHI", u"m/sec2"}, {u"UNITA MISURA RISCHI", u"Lex dB(A)"}, {u"UNITA MISURA TEMPO", u"ore/settimana"},
-        {u"UNITA MISURA TEMPO", u"gg/anno"}, {u"DIGESTIONE", u"normale"}, {u"DIGESTIONE", u"lenta"},
-        {u"DIGESTIONE", u"irregolare"}, {u"DIGESTIONE", u""}, {u"IDONEITA'' DIPENDENTE", u"Idoneo parzialmente temporaneamente"},
+        {u"UNITA MISURA RISCHI", u"m/sec2"},
+        {u"UNITA MISURA RISCHI", u"Lex dB(A)"},
+        {u"UNITA MISURA TEMPO", u"ore/settimana"},
+        {u"UNITA MISURA TEMPO", u"gg/anno"},
+        {u"DIGESTIONE", u"normale"},
+        {u"DIGESTIONE", u"lenta"},
+        {u"DIGESTIONE", u"irregolare"},
+        {u"DIGESTIONE", u""},
+        {u"IDONEITA'' DIPENDENTE", u"Idoneo parzialmente temporaneamente"},
         {u"IDONEITA'' DIPENDENTE", u"Idoneo parzialmente permanentemente"},
         {u"IDONEITA'' DIPENDENTE", u"Sospensione del giudizio di idoneità"},
         {u"VALUTAZIONI CONCLUSI", u"Nulla da segnalare"},
@@ -283,13 +307,16 @@ TEST_F(Passo114Test, FillsCodeTablesAndReferenceLists)
         EXPECT_EQ(Intero(voci.arg(QString::fromUtf16(tipo), QString::fromUtf16(descrizione))), 1)
             << QString::fromUtf16(descrizione).toStdString();
     // An entry matching "mg/m3" was there, and a kind with entries takes none from the settings.
-    EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'UNITA MISURA RISCHI' AND UPPER(DESCRIZ) = 'MG/M3'"_qs), 1);
+    EXPECT_EQ(
+        Intero(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'UNITA MISURA RISCHI' AND UPPER(DESCRIZ) = 'MG/M3'"_qs),
+        1);
     EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'MEZZI TRASM IDONEITA'"_qs), 1);
     EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'ANAMNESI PATOLOGICA'"_qs), 0);
     EXPECT_EQ(Intero(u"SELECT CODICE FROM TABELLE WHERE TABELLA = 'DIGESTIONE' AND DESCRIZ = ''"_qs), 0);
 
     EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM ATECO_2007"_qs), 1239);
-    EXPECT_EQ(Testo(u"SELECT DESCRIZ FROM ATECO_2007 WHERE COD_ATE = '01.11.30'"_qs), u"COLTIVAZIONE DI LEGUMI DA GRANELLA"_qs);
+    EXPECT_EQ(Testo(u"SELECT DESCRIZ FROM ATECO_2007 WHERE COD_ATE = '01.11.30'"_qs),
+              u"COLTIVAZIONE DI LEGUMI DA GRANELLA"_qs);
     EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM ATECO_2007 WHERE COD_ATE IN ('01.11.10', '01.11.20')"_qs), 0);
     EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM MAL_PROF_DM_11_12_2011"_qs), 4);
     EXPECT_EQ(Testo(u"SELECT DES_AGE FROM MAL_PROF_DM_11_12_2011 WHERE IDENT = 'II.1.02.J45.0'"_qs),
@@ -298,8 +325,10 @@ TEST_F(Passo114Test, FillsCodeTablesAndReferenceLists)
 
 TEST_F(Passo114Test, CorrectsPlacesAndCompanyData)
 {
-    EXPECT_EQ(Testo(u"SELECT COD_PRV || '|' || COD_COM || '|' || COD_IST || '|' || CAP FROM COMUNI WHERE DESCRIZ = 'CASTELDELCI'"_qs),
-              u"99|21|0099021|47861"_qs);
+    EXPECT_EQ(
+        Testo(
+            u"SELECT COD_PRV || '|' || COD_COM || '|' || COD_IST || '|' || CAP FROM COMUNI WHERE DESCRIZ = 'CASTELDELCI'"_qs),
+        u"99|21|0099021|47861"_qs);
     EXPECT_EQ(Testo(u"SELECT CAP_LEG || PRO_LEG FROM AZIENDE WHERE COD_AZI = 1"_qs), u"47863PU"_qs);
     EXPECT_EQ(Testo(u"SELECT CAP_STA || PRO_STA FROM AZ_STABILIMENTI WHERE COD_AZI = 2"_qs), u"47862PU"_qs);
     EXPECT_EQ(Testo(u"SELECT PRO_NAS FROM DIPENDENTI WHERE COD_DIP = 102"_qs), u"PU"_qs);
@@ -314,10 +343,13 @@ TEST_F(Passo114Test, CorrectsPlacesAndCompanyData)
     EXPECT_TRUE(m_db->Scalare(u"SELECT DAT_INS FROM AZIENDE WHERE COD_AZI = 3"_qs).isNull());
     EXPECT_EQ(Testo(u"SELECT NAZIONALITA FROM DIPENDENTI WHERE COD_DIP = 100"_qs), u"ITALIANA"_qs);
     EXPECT_EQ(Testo(u"SELECT NAZIONALITA FROM DIPENDENTI WHERE COD_DIP = 101"_qs), u"GERMANIA"_qs);
-    EXPECT_EQ(Testo(u"SELECT SOR_SAN || ATTIVA FROM DIPENDENTI, AZIENDE WHERE COD_DIP = 100 AND AZIENDE.COD_AZI = 1"_qs), u"SS"_qs);
+    EXPECT_EQ(
+        Testo(u"SELECT SOR_SAN || ATTIVA FROM DIPENDENTI, AZIENDE WHERE COD_DIP = 100 AND AZIENDE.COD_AZI = 1"_qs),
+        u"SS"_qs);
     EXPECT_EQ(Testo(u"SELECT NOM_DIP FROM DIPENDENTI WHERE COD_DIP = 100"_qs), u"ROSSI MARIO"_qs);
     EXPECT_EQ(Testo(u"SELECT VAL_RIS FROM VISITE WHERE COD_VIS = 1000"_qs), u"Nella norma"_qs);
-    EXPECT_EQ(Testo(u"SELECT MARG_SUP || DIS_BOR_INT || TIPO_OFFICE || PDF_MODE FROM PERSONALIZZAZIONI"_qs), u"1,000,50MW"_qs);
+    EXPECT_EQ(Testo(u"SELECT MARG_SUP || DIS_BOR_INT || TIPO_OFFICE || PDF_MODE FROM PERSONALIZZAZIONI"_qs),
+              u"1,000,50MW"_qs);
     EXPECT_EQ(Testo(u"SELECT FATTURA FROM VISITE WHERE COD_VIS = 1000"_qs), u"S"_qs);
 }
 
@@ -330,17 +362,21 @@ TEST_F(Passo114Test, WritesVersionAndTimingLinesWithoutMessage)
     EXPECT_TRUE(s_tempi[1].startsWith(u"Prima di aggiornamento 1.1.4 : "_qs));
     EXPECT_TRUE(s_tempi[2].startsWith(u"Dopo aggiornamento 1.1.4 : "_qs));
     EXPECT_TRUE(s_tempi.last().startsWith(u"Uscita effettiva Aggiornamenti : "_qs));
-    EXPECT_TRUE(QRegularExpression(u"^Dopo Commit : \\d\\d:\\d\\d:\\d\\d\\d$"_qs).match(s_tempi[s_tempi.size() - 2]).hasMatch());
+    EXPECT_TRUE(QRegularExpression(u"^Dopo Commit : \\d\\d:\\d\\d:\\d\\d\\d$"_qs)
+                    .match(s_tempi[s_tempi.size() - 2])
+                    .hasMatch());
 }
 
 TEST_F(Passo114Test, SecondStartAddsNothingAndShowsNoMessage)
 {
-    const QString conta = u"SELECT (SELECT COUNT(*) FROM RDB$RELATION_FIELDS) || '/' || (SELECT COUNT(*) FROM RDB$INDICES)"
-                          u" || '/' || (SELECT COUNT(*) FROM TABELLE) || '/' || (SELECT COUNT(*) FROM NAZIONI) FROM RDB$DATABASE"_qs;
+    const QString conta =
+        u"SELECT (SELECT COUNT(*) FROM RDB$RELATION_FIELDS) || '/' || (SELECT COUNT(*) FROM RDB$INDICES)"
+        u" || '/' || (SELECT COUNT(*) FROM TABELLE) || '/' || (SELECT COUNT(*) FROM NAZIONI) FROM RDB$DATABASE"_qs;
     const QString prima = Testo(conta);
     RegistratoreMessaggi messaggi;
     QStringList tempi;
-    shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), tempi, QDateTime::currentDateTime(), &m_db->db());
+    shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), tempi, QDateTime::currentDateTime(),
+                                    &m_db->db());
     EXPECT_TRUE(messaggi.Messaggi().isEmpty());
     EXPECT_EQ(Testo(conta), prima);
     EXPECT_EQ(tempi.value(0), u"Versione 1.1.4"_qs);
@@ -355,7 +391,8 @@ TEST_F(Passo114Test, ConflictingColumnShowsOneMessageAndHoldsTheVersion)
     base.Esegui(u"ALTER TABLE REPARTI ADD COD_STA DATE"_qs);
     RegistratoreMessaggi messaggi;
     QStringList tempi;
-    shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), tempi, QDateTime::currentDateTime(), &base.db());
+    shell::EseguiAggiornamentiFinoA(shell::VersioneDB::DaTesto(u"1.1.4"_qs), tempi, QDateTime::currentDateTime(),
+                                    &base.db());
     ASSERT_EQ(messaggi.Messaggi().size(), 1);
     const auto &m = messaggi.Messaggi().first();
     EXPECT_EQ(m.testo, u"ATTENZIONE! Sono occorsi errori durante l'aggiornamento."_qs);

@@ -67,18 +67,21 @@ protected:
             shell::Aggiornamento_1_1_4(ctx);
             ASSERT_TRUE(ctx.Errori().isEmpty()) << ctx.Errori().toStdString();
             ASSERT_TRUE(ctx.ScriviVersione(u"1.1.4"_qs));
-            copia.Esegui(u"INSERT INTO STAMPE_OPZIONI (NOME, OPZIONI) VALUES ('TABSHEET VISITA MEDICA', '<?xml version=\"1.0\""
-                         u" encoding=\"iso-8859-1\"?><stampa><dati_generali_visita_medica>2</dati_generali_visita_medica>"
-                         u"<rischi_protezioni>1</rischi_protezioni><diagnosi_principale>5</diagnosi_principale></stampa>')"_qs);
+            copia.Esegui(
+                u"INSERT INTO STAMPE_OPZIONI (NOME, OPZIONI) VALUES ('TABSHEET VISITA MEDICA', '<?xml version=\"1.0\""
+                u" encoding=\"iso-8859-1\"?><stampa><dati_generali_visita_medica>2</dati_generali_visita_medica>"
+                u"<rischi_protezioni>1</rischi_protezioni><diagnosi_principale>5</diagnosi_principale></stampa>')"_qs);
             copia.db().Close();
             ASSERT_TRUE(QFile::copy(copia.Percorso(), s_a114));
         }
         {
             CopiaDatabase copia(s_base);
-            copia.Esegui(u"CREATE TABLE STAMPE_OPZIONI (NOME VARCHAR(50) NOT NULL, OPZIONI BLOB NOT NULL, PRIMARY KEY (NOME))"_qs);
-            copia.Esegui(u"INSERT INTO STAMPE_OPZIONI (NOME, OPZIONI) VALUES ('TABSHEET VISITA MEDICA', '<?xml version=\"1.0\""
-                         u" encoding=\"iso-8859-1\"?><stampa><dati_generali_visita_medica>2</dati_generali_visita_medica>"
-                         u"<rischi_protezioni>1</rischi_protezioni><diagnosi_principale>5</diagnosi_principale></stampa>')"_qs);
+            copia.Esegui(
+                u"CREATE TABLE STAMPE_OPZIONI (NOME VARCHAR(50) NOT NULL, OPZIONI BLOB NOT NULL, PRIMARY KEY (NOME))"_qs);
+            copia.Esegui(
+                u"INSERT INTO STAMPE_OPZIONI (NOME, OPZIONI) VALUES ('TABSHEET VISITA MEDICA', '<?xml version=\"1.0\""
+                u" encoding=\"iso-8859-1\"?><stampa><dati_generali_visita_medica>2</dati_generali_visita_medica>"
+                u"<rischi_protezioni>1</rischi_protezioni><diagnosi_principale>5</diagnosi_principale></stampa>')"_qs);
             RegistratoreMessaggi messaggi;
             shell::EseguiAggiornamenti(s_tempi, QDateTime::currentDateTime(), &copia.db());
             s_messaggi = messaggi.Messaggi();
@@ -1032,8 +1035,9 @@ TEST_F(Passi12a138Test, EveryColumnHasItsType)
             << colonna.toStdString();
     }
     const std::pair<const char16_t *, int> colonnePerTabella[] = {
-        {u"VIS_VISIOTEST", 51}, {u"VIS_ART_SUP", 149}, {u"VIS_RACHIDE", 89}, {u"VIS_QUE_VDT", 124},
-        {u"VIS_QUE_MUS_SCH", 30}, {u"PSS_STANDARD", 31}, {u"VIS_QUE_NOT", 36}, {u"VIS_CECA", 31}, {u"AZ_FATT", 14},
+        {u"VIS_VISIOTEST", 51}, {u"VIS_ART_SUP", 149},    {u"VIS_RACHIDE", 89},
+        {u"VIS_QUE_VDT", 124},  {u"VIS_QUE_MUS_SCH", 30}, {u"PSS_STANDARD", 31},
+        {u"VIS_QUE_NOT", 36},   {u"VIS_CECA", 31},        {u"AZ_FATT", 14},
     };
     for (const auto &[tabella, n] : colonnePerTabella)
         EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '%1'"_qs.arg(
@@ -1050,19 +1054,30 @@ TEST_F(Passi12a138Test, EveryColumnHasItsType)
 
 TEST_F(Passi12a138Test, IndexesGeneratorsAndKeys)
 {
-    const QString indice = u"SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = '%1' AND RDB$RELATION_NAME = '%2'"_qs;
+    const QString indice =
+        u"SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = '%1' AND RDB$RELATION_NAME = '%2'"_qs;
     for (const shell::IndiceVisita &v : shell::IndiciPerVisita)
         EXPECT_EQ(Intero(indice.arg(QString::fromUtf16(v.indice), QString::fromUtf16(v.tabella))), 1)
             << QString::fromUtf16(v.indice).toStdString();
     const std::pair<const char16_t *, const char16_t *> altri[] = {
-        {u"IDX_VIS_AGE_ON_COD_VIS", u"VIS_QUE_AGE"}, {u"IDX_VIS_ARS_ON_COD_VIS", u"VIS_ART_SUP"},
-        {u"IDX_MOD_PRES_ON_DES_PER", u"MOD_PERS"}, {u"IDX_MANSIONI_VACCINAZIONI_1", u"MANSIONI_VACCINAZIONI"},
-        {u"IDX_REP_MAN_VAC_1", u"REP_MAN_VAC"}, {u"IDX_VIS_NOT_ON_COD_VIS", u"VIS_QUE_NOT"},
-        {u"IDX_TABELLE_1", u"TABELLE"}, {u"IDX_REF_1", u"REFERENTI"}, {u"IDX_AZ_NR_DIP_1", u"AZ_NR_DIP"},
-        {u"IDX_VIS_CEC_PRI_1", u"VIS_CECA"}, {u"IDX_VIS_CEC_PRI_2", u"VIS_CECA"}, {u"IDX_VIS_RIE_TRA_1", u"VIS_RIE_TRA"},
-        {u"IDX_VIS_RIE_TRA_2", u"VIS_RIE_TRA"}, {u"IDX_VIS_DIA_PRI_1", u"VIS_DIA_PRI"},
-        {u"IDX_VIS_DIA_PRI_2", u"VIS_DIA_PRI"}, {u"IDX_VIS_SON_OSAS_1", u"VIS_SON_OSAS"},
-        {u"IDX_VIS_MAT_WES_1", u"VIS_MAT_WEST"}, {u"IDX_VIS_RAD_ION_1", u"VIS_RAD_ION"},
+        {u"IDX_VIS_AGE_ON_COD_VIS", u"VIS_QUE_AGE"},
+        {u"IDX_VIS_ARS_ON_COD_VIS", u"VIS_ART_SUP"},
+        {u"IDX_MOD_PRES_ON_DES_PER", u"MOD_PERS"},
+        {u"IDX_MANSIONI_VACCINAZIONI_1", u"MANSIONI_VACCINAZIONI"},
+        {u"IDX_REP_MAN_VAC_1", u"REP_MAN_VAC"},
+        {u"IDX_VIS_NOT_ON_COD_VIS", u"VIS_QUE_NOT"},
+        {u"IDX_TABELLE_1", u"TABELLE"},
+        {u"IDX_REF_1", u"REFERENTI"},
+        {u"IDX_AZ_NR_DIP_1", u"AZ_NR_DIP"},
+        {u"IDX_VIS_CEC_PRI_1", u"VIS_CECA"},
+        {u"IDX_VIS_CEC_PRI_2", u"VIS_CECA"},
+        {u"IDX_VIS_RIE_TRA_1", u"VIS_RIE_TRA"},
+        {u"IDX_VIS_RIE_TRA_2", u"VIS_RIE_TRA"},
+        {u"IDX_VIS_DIA_PRI_1", u"VIS_DIA_PRI"},
+        {u"IDX_VIS_DIA_PRI_2", u"VIS_DIA_PRI"},
+        {u"IDX_VIS_SON_OSAS_1", u"VIS_SON_OSAS"},
+        {u"IDX_VIS_MAT_WES_1", u"VIS_MAT_WEST"},
+        {u"IDX_VIS_RAD_ION_1", u"VIS_RAD_ION"},
         {u"IDX_AZ_SOPRALLUOGHI_1", u"AZ_SOPRALLUOGHI"},
     };
     for (const auto &[nome, tabella] : altri)
@@ -1097,9 +1112,10 @@ TEST_F(Passi12a138Test, InspectionSiteBecomesOptional)
     EXPECT_THROW((void)m_db->db().Esegui(u"INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA)"
                                          u" VALUES (1, '03/15/2010', 1)"_qs),
                  core::fb::Error);
-    EXPECT_EQ(Testo(u"SELECT FATTURA || '|' || NUM_FAT || '|' || ANN_FAT || '|' || CAST(PRZ_SOP AS INTEGER) || '|' || IVA_SOP"
-                    u" || '|' || LUOGO || '|' FROM AZ_SOPRALLUOGHI WHERE COD_AZI = 1"_qs),
-              u"N||0|0|0||"_qs);
+    EXPECT_EQ(
+        Testo(u"SELECT FATTURA || '|' || NUM_FAT || '|' || ANN_FAT || '|' || CAST(PRZ_SOP AS INTEGER) || '|' || IVA_SOP"
+              u" || '|' || LUOGO || '|' FROM AZ_SOPRALLUOGHI WHERE COD_AZI = 1"_qs),
+        u"N||0|0|0||"_qs);
 }
 
 TEST_F(Passi12a138Test, PlacesAndCodeTables)
@@ -1113,8 +1129,10 @@ TEST_F(Passi12a138Test, PlacesAndCodeTables)
     EXPECT_EQ(Testo(u"SELECT CAP FROM COMUNI WHERE DESCRIZ = 'FERMO' AND COD_PRV = 109"_qs), u"63900"_qs);
     EXPECT_EQ(Testo(u"SELECT CAP FROM COMUNI WHERE DESCRIZ = 'FERMO' AND COD_PRV = 15"_qs), u"20040"_qs);
     EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM COMUNI WHERE DESCRIZ = 'JESOLO'"_qs), 1);
-    EXPECT_EQ(Testo(u"SELECT CAP || '|' || COD_IST || '|' || COD_PRV || '|' || COD_COM FROM COMUNI WHERE DESCRIZ = 'BUSNAGO'"_qs),
-              u"20874|0108051|108|51"_qs);
+    EXPECT_EQ(
+        Testo(
+            u"SELECT CAP || '|' || COD_IST || '|' || COD_PRV || '|' || COD_COM FROM COMUNI WHERE DESCRIZ = 'BUSNAGO'"_qs),
+        u"20874|0108051|108|51"_qs);
     EXPECT_EQ(Testo(u"SELECT CAP || '|' || COD_PRV FROM COMUNI WHERE DESCRIZ = 'CORNATE D''ADDA'"_qs), u"20872|108"_qs);
     EXPECT_EQ(Testo(u"SELECT CAP FROM COMUNI WHERE DESCRIZ = 'POMEZIA'"_qs), u"00071"_qs);
     EXPECT_EQ(Testo(u"SELECT CAP FROM COMUNI WHERE DESCRIZ = 'ROCCA PRIORA'"_qs), u"00079"_qs);
@@ -1163,12 +1181,14 @@ TEST_F(Passi12a138Test, DefaultNoteAndTabLayout)
     EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM NOTE_GENERICHE WHERE NOM_NOT = 'SOPRALLUOGO 4'"_qs), 1);
     EXPECT_EQ(Intero(u"SELECT COD_NOT FROM NOTE_GENERICHE WHERE NOM_NOT = 'SOPRALLUOGO 4'"_qs), 8);
     EXPECT_EQ(Testo(u"SELECT TIP_NOT FROM NOTE_GENERICHE WHERE NOM_NOT = 'SOPRALLUOGO 4'"_qs), u"S"_qs);
-    const QString nota = m_db->Scalare(u"SELECT NOTE FROM NOTE_GENERICHE WHERE NOM_NOT = 'SOPRALLUOGO 4'"_qs).toString();
+    const QString nota =
+        m_db->Scalare(u"SELECT NOTE FROM NOTE_GENERICHE WHERE NOM_NOT = 'SOPRALLUOGO 4'"_qs).toString();
     EXPECT_EQ(nota, shell::TestoSopralluogo4());
-    for (const char16_t *t : {u"Alla Direzione Aziendale\r\n", u"SEDE DEL SOPRALLUOGO", u"SOGGETTI PRESENTI",
-                              u"RISULTANZE DEL SOPRALLUOGO E OSSERVAZIONI DA PARTE DEL MEDICO COMPETENTE:", u"OSSERVAZIONI:",
-                              u"Norme per l'Igiene del Lavoro e per la prevenzione infortuni sul lavoro",
-                              u"Firma delle persone presenti", u"Timbro e Firma Medico Competente"})
+    for (const char16_t *t :
+         {u"Alla Direzione Aziendale\r\n", u"SEDE DEL SOPRALLUOGO", u"SOGGETTI PRESENTI",
+          u"RISULTANZE DEL SOPRALLUOGO E OSSERVAZIONI DA PARTE DEL MEDICO COMPETENTE:", u"OSSERVAZIONI:",
+          u"Norme per l'Igiene del Lavoro e per la prevenzione infortuni sul lavoro", u"Firma delle persone presenti",
+          u"Timbro e Firma Medico Competente"})
         EXPECT_TRUE(nota.contains(QString::fromUtf16(t))) << QString::fromUtf16(t).toStdString();
     EXPECT_FALSE(nota.contains(QRegularExpression(u"[^\r]\n"_qs)));
 
@@ -1178,9 +1198,10 @@ TEST_F(Passi12a138Test, DefaultNoteAndTabLayout)
             copia.Scalare(u"SELECT OPZIONI FROM STAMPE_OPZIONI WHERE NOME = 'TABSHEET VISITA MEDICA'"_qs).toString();
         EXPECT_TRUE(opzioni.contains(u"<diagnosi_principale>13</diagnosi_principale>"_qs)) << opzioni.toStdString();
         EXPECT_TRUE(opzioni.contains(u"<dati_generali_visita_medica>2</dati_generali_visita_medica>"_qs));
-        EXPECT_EQ(copia.Scalare(u"SELECT COUNT(*) FROM STAMPE_OPZIONI WHERE NOME = 'TABSHEET VISITA MEDICA PERIODICA'"_qs)
-                      .toInt64(),
-                  0);
+        EXPECT_EQ(
+            copia.Scalare(u"SELECT COUNT(*) FROM STAMPE_OPZIONI WHERE NOME = 'TABSHEET VISITA MEDICA PERIODICA'"_qs)
+                .toInt64(),
+            0);
     }
 }
 
@@ -1192,8 +1213,9 @@ TEST_F(Passi12a138Test, WritesVersionAndTimingLinesWithoutMessage)
     for (const char16_t *e : {u"1.1.4", u"1.2.0", u"1.2.1", u"1.2.2", u"1.3.0", u"1.3.8"})
         EXPECT_TRUE(tempi.contains(u"Dopo aggiornamento "_qs + QString::fromUtf16(e) + u" : "_qs))
             << QString::fromUtf16(e).toStdString();
-    for (const char16_t *l : {u"Prima di FIR_WAW : ", u"Prima di LUOGO  : ", u"Prima di SELECT RDB$NULL_FLAG AS FLAG : ",
-                              u"Prima di UPDATE COMUNI CAP : ", u"Dopo di UPDATE COMUNI CAP : "})
+    for (const char16_t *l :
+         {u"Prima di FIR_WAW : ", u"Prima di LUOGO  : ", u"Prima di SELECT RDB$NULL_FLAG AS FLAG : ",
+          u"Prima di UPDATE COMUNI CAP : ", u"Dopo di UPDATE COMUNI CAP : "})
         EXPECT_TRUE(tempi.contains(QString::fromUtf16(l))) << QString::fromUtf16(l).toStdString();
 }
 
@@ -1203,14 +1225,16 @@ TEST_F(Passi12a138Test, FromStepOneOneFourGivesTheSameSchema)
     EXPECT_EQ(s_tempiDa114.value(0), u"Versione 1.1.4"_qs);
     EXPECT_FALSE(s_tempiDa114.join(u'\n').contains(u"aggiornamento 1.1.4"_qs));
     CopiaDatabase da114(s_da114);
-    const QString colonne = u"SELECT LIST(T, ';') FROM (SELECT TRIM(R.RDB$RELATION_NAME) || '.' || TRIM(R.RDB$FIELD_NAME)"
-                            u" || ':' || F.RDB$FIELD_TYPE || ':' || COALESCE(F.RDB$CHARACTER_LENGTH, 0) AS T"
-                            u" FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
-                            u" WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1)"_qs;
+    const QString colonne =
+        u"SELECT LIST(T, ';') FROM (SELECT TRIM(R.RDB$RELATION_NAME) || '.' || TRIM(R.RDB$FIELD_NAME)"
+        u" || ':' || F.RDB$FIELD_TYPE || ':' || COALESCE(F.RDB$CHARACTER_LENGTH, 0) AS T"
+        u" FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+        u" WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1)"_qs;
     EXPECT_EQ(da114.Scalare(colonne).toString(), m_db->Scalare(colonne).toString());
     // The group that an older release left half added is completed.
-    EXPECT_EQ(da114.Scalare(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PERSONALIZZAZIONI'"
-                            u" AND RDB$FIELD_NAME IN ('DIA_PATH_INSTALL', 'DIA_PDF', 'DAISY_PDF')"_qs)
+    EXPECT_EQ(da114
+                  .Scalare(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PERSONALIZZAZIONI'"
+                           u" AND RDB$FIELD_NAME IN ('DIA_PATH_INSTALL', 'DIA_PDF', 'DAISY_PDF')"_qs)
                   .toInt64(),
               3);
     EXPECT_EQ(da114.Scalare(u"SELECT VER_DB FROM FILEUTEN"_qs).toString(), u"1.3.8"_qs);
@@ -1218,12 +1242,13 @@ TEST_F(Passi12a138Test, FromStepOneOneFourGivesTheSameSchema)
 
 TEST_F(Passi12a138Test, SecondStartChangesNothing)
 {
-    const QString stato = u"SELECT (SELECT COUNT(*) FROM RDB$RELATION_FIELDS) || '/' || (SELECT COUNT(*) FROM RDB$INDICES)"
-                          u" || '/' || (SELECT COUNT(*) FROM TABELLE) || '/' || (SELECT COUNT(*) FROM NOTE_GENERICHE)"
-                          u" || '/' || (SELECT LIST(CAP) FROM COMUNI) || '/' || (SELECT LIST(AUDIO) FROM TABELLE)"
-                          u" || '/' || (SELECT LIST(DAT_SCAD) FROM VISITE) || '/' || (SELECT LIST(LETTERA_BACKUP) FROM"
-                          u" PERSONALIZZAZIONI) || '/' || (SELECT LIST(CAST(OPZIONI AS VARCHAR(2000))) FROM STAMPE_OPZIONI)"
-                          u" FROM RDB$DATABASE"_qs;
+    const QString stato =
+        u"SELECT (SELECT COUNT(*) FROM RDB$RELATION_FIELDS) || '/' || (SELECT COUNT(*) FROM RDB$INDICES)"
+        u" || '/' || (SELECT COUNT(*) FROM TABELLE) || '/' || (SELECT COUNT(*) FROM NOTE_GENERICHE)"
+        u" || '/' || (SELECT LIST(CAP) FROM COMUNI) || '/' || (SELECT LIST(AUDIO) FROM TABELLE)"
+        u" || '/' || (SELECT LIST(DAT_SCAD) FROM VISITE) || '/' || (SELECT LIST(LETTERA_BACKUP) FROM"
+        u" PERSONALIZZAZIONI) || '/' || (SELECT LIST(CAST(OPZIONI AS VARCHAR(2000))) FROM STAMPE_OPZIONI)"
+        u" FROM RDB$DATABASE"_qs;
     const QString prima = Testo(stato);
     // Every version step again (as after a held-back version), then a plain start.
     m_db->Esegui(u"UPDATE FILEUTEN SET VER_DB = '1.1.4'"_qs);
@@ -1251,28 +1276,33 @@ TEST_F(Passi12a138Test, FailedItemHoldsTheVersionAndTheRestGoesOn)
         << dettagli.toStdString();
     EXPECT_EQ(dettagli.count(u"\r\n"_qs), 1) << dettagli.toStdString();
     EXPECT_EQ(copia.Scalare(u"SELECT VER_DB FROM FILEUTEN"_qs).toString(), u"1.1.4"_qs);
-    EXPECT_EQ(copia.Scalare(u"SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'VIS_RAD_ION'"_qs).toInt64(), 1);
+    EXPECT_EQ(copia.Scalare(u"SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'VIS_RAD_ION'"_qs).toInt64(),
+              1);
 }
 
 TEST_F(Passi12a138Test, ExistingNoteTablesAndGuardsAreLeftAlone)
 {
     CopiaDatabase copia(s_a114);
-    copia.Esegui(u"INSERT INTO NOTE_GENERICHE (COD_NOT, TIP_NOT, NOM_NOT, NOTE) VALUES (20, 'S', 'SOPRALLUOGO 4', 'Mia')"_qs);
+    copia.Esegui(
+        u"INSERT INTO NOTE_GENERICHE (COD_NOT, TIP_NOT, NOM_NOT, NOTE) VALUES (20, 'S', 'SOPRALLUOGO 4', 'Mia')"_qs);
     copia.Esegui(u"UPDATE COMUNI SET CAP = '20864' WHERE DESCRIZ = 'AGRATE BRIANZA'"_qs);
     copia.Esegui(u"CREATE TABLE VIS_RAD_ION (COD_VIS INTEGER)"_qs);
     RegistratoreMessaggi messaggi;
     QStringList tempi;
     shell::EseguiAggiornamenti(tempi, QDateTime::currentDateTime(), &copia.db());
     EXPECT_TRUE(messaggi.Messaggi().isEmpty()) << Dettagli(messaggi.Messaggi()).toStdString();
-    EXPECT_EQ(copia.Scalare(u"SELECT LIST(NOTE) FROM NOTE_GENERICHE WHERE NOM_NOT = 'SOPRALLUOGO 4'"_qs).toString(), u"Mia"_qs);
+    EXPECT_EQ(copia.Scalare(u"SELECT LIST(NOTE) FROM NOTE_GENERICHE WHERE NOM_NOT = 'SOPRALLUOGO 4'"_qs).toString(),
+              u"Mia"_qs);
     // Without the old code in the guard row none of the postal codes changes.
     EXPECT_EQ(copia.Scalare(u"SELECT CAP FROM COMUNI WHERE DESCRIZ = 'MONZA'"_qs).toString(), u"20052"_qs);
     // An existing exam table is not made again and gets no index.
-    EXPECT_EQ(copia.Scalare(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'VIS_RAD_ION'"
-                            u" AND RDB$FIELD_NAME = 'DOS_EFF_IMV'"_qs)
+    EXPECT_EQ(copia
+                  .Scalare(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'VIS_RAD_ION'"
+                           u" AND RDB$FIELD_NAME = 'DOS_EFF_IMV'"_qs)
                   .toInt64(),
               0);
-    EXPECT_EQ(copia.Scalare(u"SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_VIS_RAD_ION_1'"_qs).toInt64(), 0);
+    EXPECT_EQ(
+        copia.Scalare(u"SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_VIS_RAD_ION_1'"_qs).toInt64(), 0);
 }
 
 } // namespace

@@ -91,19 +91,39 @@ protected:
 
 TEST_F(PassoAvvioTest, AddsTheSettingsColumnsWithTheirValues)
 {
-    for (const char16_t *c : {u"NOT_DIP_LIC", u"PATH_ALL_SURESTEP", u"MAESTRO_VERS", u"MAESTRO_SUBVERS", u"GES_MIRSPIRO",
-                              u"MIRSPIRO_PDF", u"GES_DIANA", u"DIANA_PATH_INSTALL", u"FIRMACERTA_CERT", u"FIRMACERTA_PEM",
-                              u"PREV_DES_1_STAR", u"PREV_DES_2_STAR", u"GES_FIRMACERTA", u"PAT_FIRMACERTA",
-                              u"PAT_LAB_ANA", u"TER_SER", u"PATH_WACOM_TER_SER", u"GEST_CASSA_PREV", u"PERC_CASSA_PREV",
-                              u"GEST_EDANECG", u"PATH_EDANECG_FILE_GDT_DIP", u"PATH_EDANECG_PATH_PDF",
+    for (const char16_t *c : {u"NOT_DIP_LIC",
+                              u"PATH_ALL_SURESTEP",
+                              u"MAESTRO_VERS",
+                              u"MAESTRO_SUBVERS",
+                              u"GES_MIRSPIRO",
+                              u"MIRSPIRO_PDF",
+                              u"GES_DIANA",
+                              u"DIANA_PATH_INSTALL",
+                              u"FIRMACERTA_CERT",
+                              u"FIRMACERTA_PEM",
+                              u"PREV_DES_1_STAR",
+                              u"PREV_DES_2_STAR",
+                              u"GES_FIRMACERTA",
+                              u"PAT_FIRMACERTA",
+                              u"PAT_LAB_ANA",
+                              u"TER_SER",
+                              u"PATH_WACOM_TER_SER",
+                              u"GEST_CASSA_PREV",
+                              u"PERC_CASSA_PREV",
+                              u"GEST_EDANECG",
+                              u"PATH_EDANECG_FILE_GDT_DIP",
+                              u"PATH_EDANECG_PATH_PDF",
                               u"PATH_TOUCHECG_PDF_REGEX"})
         EXPECT_TRUE(Colonna(u"PERSONALIZZAZIONI"_qs, QString::fromUtf16(c))) << QString::fromUtf16(c).toStdString();
-    EXPECT_EQ(Testo(u"SELECT GES_MIRSPIRO || MIRSPIRO_PDF || GES_DIANA || GES_FIRMACERTA || TER_SER FROM PERSONALIZZAZIONI"_qs),
-              u"NNNNN"_qs);
+    EXPECT_EQ(
+        Testo(
+            u"SELECT GES_MIRSPIRO || MIRSPIRO_PDF || GES_DIANA || GES_FIRMACERTA || TER_SER FROM PERSONALIZZAZIONI"_qs),
+        u"NNNNN"_qs);
     EXPECT_EQ(Intero(u"SELECT MAESTRO_VERS + MAESTRO_SUBVERS FROM PERSONALIZZAZIONI"_qs), 0);
     EXPECT_EQ(Lunghezza(u"PERSONALIZZAZIONI"_qs, u"PERC_CASSA_PREV"_qs), 4);
-    EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM TABELLE WHERE ESAUS = 'N' AND COV_TA = 'N' AND COVID = 'N' AND MON_BIO = 'N'"_qs),
-              Intero(u"SELECT COUNT(*) FROM TABELLE"_qs));
+    EXPECT_EQ(
+        Intero(u"SELECT COUNT(*) FROM TABELLE WHERE ESAUS = 'N' AND COV_TA = 'N' AND COVID = 'N' AND MON_BIO = 'N'"_qs),
+        Intero(u"SELECT COUNT(*) FROM TABELLE"_qs));
 }
 
 TEST_F(PassoAvvioTest, JournalWithTextDaysGetsTheDateLayoutKeepingEveryRow)
@@ -117,7 +137,8 @@ TEST_F(PassoAvvioTest, JournalWithTextDaysGetsTheDateLayoutKeepingEveryRow)
     EXPECT_EQ(Testo(u"SELECT DES_OPE FROM GIORNALE WHERE DAT_OPE = '03/16/2012'"_qs), u"Uscita"_qs);
     // A text that is no date takes the zero date; a NULL computer becomes empty.
     EXPECT_EQ(Testo(u"SELECT DES_OPE || '/' || PC_OPE FROM GIORNALE WHERE DAT_OPE = '12/30/1899'"_qs), u"Stampa/"_qs);
-    EXPECT_EQ(core::ColonneChiavePrimaria(m_db->db(), u"GIORNALE"_qs), (QStringList{u"NOM_UTE"_qs, u"DAT_OPE"_qs, u"ORA_OPE"_qs}));
+    EXPECT_EQ(core::ColonneChiavePrimaria(m_db->db(), u"GIORNALE"_qs),
+              (QStringList{u"NOM_UTE"_qs, u"DAT_OPE"_qs, u"ORA_OPE"_qs}));
     EXPECT_TRUE(Indice(u"GIORNALE"_qs, u"IDX_GIORNALE_1"_qs));
     EXPECT_TRUE(Indice(u"GIORNALE"_qs, u"IDX_GIORNALE_2"_qs));
     EXPECT_FALSE(core::ColonnaNullabile(m_db->db(), u"GIORNALE"_qs, u"DAT_OPE"_qs));
@@ -125,14 +146,17 @@ TEST_F(PassoAvvioTest, JournalWithTextDaysGetsTheDateLayoutKeepingEveryRow)
     // The one line of the first start: the day that could not be read.
     const QStringList righe = s_erroriPrimo.split(u"\r\n"_qs, Qt::SkipEmptyParts);
     ASSERT_EQ(righe.size(), 1) << s_erroriPrimo.toStdString();
-    EXPECT_TRUE(righe.first().contains(u"da VARCHAR a DATE: 1 righe con una data non valida"_qs)) << s_erroriPrimo.toStdString();
+    EXPECT_TRUE(righe.first().contains(u"da VARCHAR a DATE: 1 righe con una data non valida"_qs))
+        << s_erroriPrimo.toStdString();
 }
 
 TEST_F(PassoAvvioTest, InsertsTheNineteenMunicipalitiesOnce)
 {
-    EXPECT_EQ(Intero(u"SELECT COUNT(*) FROM COMUNI WHERE COD_BEL IN ('M318', 'M382', 'M380', 'M413', 'M379', 'M331',"
-                     " 'M369', 'M320', 'M323', 'M410', 'M381', 'M409', 'M386', 'M367', 'M325', 'M411', 'M364', 'M368', 'M324')"_qs),
-              19);
+    EXPECT_EQ(
+        Intero(
+            u"SELECT COUNT(*) FROM COMUNI WHERE COD_BEL IN ('M318', 'M382', 'M380', 'M413', 'M379', 'M331',"
+            " 'M369', 'M320', 'M323', 'M410', 'M381', 'M409', 'M386', 'M367', 'M325', 'M411', 'M364', 'M368', 'M324')"_qs),
+        19);
     EXPECT_EQ(Testo(u"SELECT DESCRIZ FROM COMUNI WHERE COD_BEL = 'M386'"_qs), u"ALTA  VAL TIDONE"_qs);
 
     // The marker alone keeps the list out.
@@ -147,13 +171,14 @@ TEST_F(PassoAvvioTest, InsertsTheNineteenMunicipalitiesOnce)
 
 TEST_F(PassoAvvioTest, AddsChangeMarksTablesAndTheirIndexes)
 {
-    for (const auto &[t, sigla] : {std::pair{u"AZIENDE", u"AZI"}, {u"REPARTI", u"REP"}, {u"DIPENDENTI", u"DIP"},
-                                   {u"VISITE", u"VIS"}}) {
+    for (const auto &[t, sigla] :
+         {std::pair{u"AZIENDE", u"AZI"}, {u"REPARTI", u"REP"}, {u"DIPENDENTI", u"DIP"}, {u"VISITE", u"VIS"}}) {
         const QString tabella = QString::fromUtf16(t);
         EXPECT_TRUE(Colonna(tabella, u"LAST_MODIFIED"_qs)) << tabella.toStdString();
         EXPECT_EQ(Lunghezza(tabella, u"LAST_MODIFIED_HOUR"_qs), 12) << tabella.toStdString();
         for (const char16_t *n : {u"1", u"2"})
-            EXPECT_TRUE(Indice(tabella, u"I_"_qs + QString::fromUtf16(sigla) + u"_LAST_MODIFIED_"_qs + QString::fromUtf16(n)))
+            EXPECT_TRUE(
+                Indice(tabella, u"I_"_qs + QString::fromUtf16(sigla) + u"_LAST_MODIFIED_"_qs + QString::fromUtf16(n)))
                 << tabella.toStdString();
     }
     const struct {
@@ -215,8 +240,10 @@ TEST_F(PassoAvvioTest, KeepsOldDataWhereColumnsAreReplaced)
     // The sent-mail store: the one code becomes the company and employee codes.
     EXPECT_FALSE(Colonna(u"EMAILS"_qs, u"CODICE"_qs));
     EXPECT_FALSE(Indice(u"EMAILS"_qs, u"IDX_EMAILS_1"_qs));
-    EXPECT_EQ(Testo(u"SELECT COD_AZI || '/' || COD_DIP || '/' || FOR_EMA FROM EMAILS WHERE TIP_DST = 'A'"_qs), u"1/0/E"_qs);
-    EXPECT_EQ(Testo(u"SELECT COD_AZI || '/' || COD_DIP || '/' || FOR_EMA FROM EMAILS WHERE TIP_DST = 'D'"_qs), u"1/101/E"_qs);
+    EXPECT_EQ(Testo(u"SELECT COD_AZI || '/' || COD_DIP || '/' || FOR_EMA FROM EMAILS WHERE TIP_DST = 'A'"_qs),
+              u"1/0/E"_qs);
+    EXPECT_EQ(Testo(u"SELECT COD_AZI || '/' || COD_DIP || '/' || FOR_EMA FROM EMAILS WHERE TIP_DST = 'D'"_qs),
+              u"1/101/E"_qs);
     EXPECT_EQ(Testo(u"SELECT TESTO FROM EMAILS WHERE TIP_DST = 'A'"_qs), u"Testo scadenze"_qs);
     for (const char16_t *c : {u"COD_AZI", u"COD_DIP", u"FOR_EMA"})
         EXPECT_FALSE(core::ColonnaNullabile(m_db->db(), u"EMAILS"_qs, QString::fromUtf16(c)));

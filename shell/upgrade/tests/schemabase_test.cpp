@@ -30,20 +30,27 @@ TEST(AggiornamentiSchemaBase, BuildsTheOldestReleaseWithItsOldWidths)
         const char16_t *tabella, *colonna;
         int lunghezza;
     } attese[] = {
-        {u"DIPENDENTI", u"COGNOME", 15}, {u"DIPENDENTI", u"NOME", 14}, {u"DIPENDENTI", u"NOM_DIP", 45},
-        {u"DIP_STORICO", u"MED_CUR", 20}, {u"VISITE", u"VAL_RIS", 70}, {u"AZIENDE", u"MED_LAV", 30},
-        {u"TABELLE", u"DESCRIZ", 100}, {u"AZIENDE", u"IND_LEG", 30}, {u"AZIENDE", u"EMAIL", 50},
+        {u"DIPENDENTI", u"COGNOME", 15},  {u"DIPENDENTI", u"NOME", 14}, {u"DIPENDENTI", u"NOM_DIP", 45},
+        {u"DIP_STORICO", u"MED_CUR", 20}, {u"VISITE", u"VAL_RIS", 70},  {u"AZIENDE", u"MED_LAV", 30},
+        {u"TABELLE", u"DESCRIZ", 100},    {u"AZIENDE", u"IND_LEG", 30}, {u"AZIENDE", u"EMAIL", 50},
         {u"DIP_STORICO", u"IND_DIP", 30}, {u"AZIENDE", u"COM_STA", 60},
     };
     for (const auto &a : attese)
-        EXPECT_EQ(db.Scalare(lunghezza.arg(QString::fromUtf16(a.tabella), QString::fromUtf16(a.colonna))).toInt64(), a.lunghezza)
+        EXPECT_EQ(db.Scalare(lunghezza.arg(QString::fromUtf16(a.tabella), QString::fromUtf16(a.colonna))).toInt64(),
+                  a.lunghezza)
             << QString::fromUtf16(a.colonna).toStdString();
-    EXPECT_EQ(db.Scalare(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PERSONALIZZAZIONI'"_qs).toInt64(), 10);
+    EXPECT_EQ(db.Scalare(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PERSONALIZZAZIONI'"_qs)
+                  .toInt64(),
+              10);
     EXPECT_EQ(db.Scalare(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME = 'VER_DB'"_qs).toInt64(), 0);
     EXPECT_EQ(db.Scalare(u"SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'AZ_SOPRALLUOGHI'"
-                         u" AND RDB$FIELD_NAME = 'COD_STA'"_qs).toInt64(), 0);
+                         u" AND RDB$FIELD_NAME = 'COD_STA'"_qs)
+                  .toInt64(),
+              0);
     EXPECT_EQ(db.Scalare(u"SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"
-                         u" AND RDB$RELATION_NAME IN ('VIS_VACCINAZIONI', 'VIS_INFORTUNI', 'VIS_MAL_PRO')"_qs).toInt64(), 3);
+                         u" AND RDB$RELATION_NAME IN ('VIS_VACCINAZIONI', 'VIS_INFORTUNI', 'VIS_MAL_PRO')"_qs)
+                  .toInt64(),
+              3);
     EXPECT_EQ(db.Scalare(u"SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_DIP_1'"_qs).toInt64(), 1);
 }
 

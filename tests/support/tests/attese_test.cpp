@@ -62,9 +62,14 @@ TEST(Attese, AFailedOutcomeSaysItsMessages)
         {"message, details and statement",
          [] { VORKAN_EXPECT_OK(core::Esito::fallito(u"Errore di lettura"_qs, u"lock conflict"_qs, u"SELECT 1"_qs)); },
          {"Errore di lettura\nlock conflict\nSQL: SELECT 1"}},
-        {"message only", [] { VORKAN_EXPECT_OK(core::Esito::fallito(u"Archivio non trovato"_qs)); },
+        {"message only",
+         [] { VORKAN_EXPECT_OK(core::Esito::fallito(u"Archivio non trovato"_qs)); },
          {"Archivio non trovato"}},
-        {"one error text", [] { VORKAN_EXPECT_OK(EsitoSemplice{false, u"E_BLOCCATA"_qs}); }, {"E_BLOCCATA"}},
+        {"one error text",
+         [] {
+             VORKAN_EXPECT_OK(EsitoSemplice{false, u"E_BLOCCATA"_qs});
+         },
+         {"E_BLOCCATA"}},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.caso);

@@ -13,7 +13,8 @@ namespace vorkan::test {
 namespace {
 
 // A table of the test's own, not one of the practice.
-const QString kTabella = u"CREATE TABLE PROVA_GIRO (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20), NOTA VARCHAR(20));"_qs;
+const QString kTabella =
+    u"CREATE TABLE PROVA_GIRO (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20), NOTA VARCHAR(20));"_qs;
 
 // How the record below gets its column names wrong.
 struct Colonne {
@@ -24,7 +25,8 @@ struct Colonne {
 class TR_Giro : public core::TMyRecord
 {
 public:
-    explicit TR_Giro(core::TStatoRecord stato, core::Database *db = nullptr) : TMyRecord(stato, db)
+    explicit TR_Giro(core::TStatoRecord stato, core::Database *db = nullptr)
+        : TMyRecord(stato, db)
     {
         SetTabella(u"PROVA_GIRO"_qs);
         ImpostaChiave(u"COD"_qs, qint64(0));
@@ -95,8 +97,8 @@ TEST(ProvaSalvataggio, FailsTheFaultsItIsThereFor)
             EXPECT_EQ(t.Conta(u"PROVA_GIRO"_qs), 0);
             continue;
         }
-        const bool trovato =
-            std::any_of(f.begin(), f.end(), [&](const Fallimento &e) { return e.messaggio.find(c.atteso) != std::string::npos; });
+        const bool trovato = std::any_of(
+            f.begin(), f.end(), [&](const Fallimento &e) { return e.messaggio.find(c.atteso) != std::string::npos; });
         EXPECT_TRUE(trovato) << c.atteso;
     }
     TR_Giro::s_colonne = {};

@@ -31,8 +31,7 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (108, 'NOTE 
 )SQL"_qs);
     }
 
-    template<class W>
-    static QStringList testi(const W *w)
+    template<class W> static QStringList testi(const W *w)
     {
         QStringList out;
         for (int i = 0; i < w->count(); ++i)
@@ -100,8 +99,9 @@ TEST_F(CaricaComponenteTest, UnsupportedKindOrControlFails)
     combo.addItem(u"resta?"_qs);
     const Esito e = CaricaComponente(note, &combo);
     EXPECT_FALSE(e.ok);
-    EXPECT_EQ(e.messaggio,
-              u"Il tipo di Tabella NOTE IDONEITA' non è stato gestito nella classe base TR_Tabelle nel metodo CaricaCombo."_qs);
+    EXPECT_EQ(
+        e.messaggio,
+        u"Il tipo di Tabella NOTE IDONEITA' non è stato gestito nella classe base TR_Tabelle nel metodo CaricaCombo."_qs);
     EXPECT_EQ(combo.count(), 0);
 
     TRL_Mansione mansioni;
@@ -109,8 +109,9 @@ TEST_F(CaricaComponenteTest, UnsupportedKindOrControlFails)
     memo.setObjectName(u"MM_Note"_qs);
     const Esito m = CaricaComponente(mansioni, &memo);
     EXPECT_FALSE(m.ok);
-    EXPECT_EQ(m.messaggio,
-              u"Il tipo di Componente MM_Note non è stato gestito nella classe base TR_Tabelle nel metodo di Caricameno."_qs);
+    EXPECT_EQ(
+        m.messaggio,
+        u"Il tipo di Componente MM_Note non è stato gestito nella classe base TR_Tabelle nel metodo di Caricameno."_qs);
 }
 
 } // namespace
