@@ -16,7 +16,7 @@ if(VORKAN_SANITIZE)
   # Leaks fail a test, but for what Qt, fontconfig and Firebird keep until exit by design.
   set(VORKAN_SANITIZER_ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1"
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/sanitizer/lsan.supp:print_suppressions=0"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/sanitizer/lsan.supp:print_suppressions=0:use_tls=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
 # Prefix of the commands that run a program of ours during the build or the tests: it
