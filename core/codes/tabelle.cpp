@@ -147,14 +147,7 @@ bool TR_Tabelle::Cerca(const TFiltroTabelle &filtro, bool unico, const QString &
         return false;
     }
     TRL_Tabelle lista(m_tipoTabella, db);
-    if (!lista.Carica(filtro, unico, ordine)) {
-        if (!lista.GetUltimoErrore().isEmpty())
-            SetUltimoErrore(lista.GetUltimoErrore());
-        return false;
-    }
-    CreaCopia(*lista.Elemento(0));
-    ImpostaChiaviDaColonne();
-    return true;
+    return PrendiDaLista(lista, lista.Carica(filtro, unico, ordine));
 }
 
 std::optional<int> TR_Tabelle::CercaOInserisci(const QString &descrizione)

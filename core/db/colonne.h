@@ -341,6 +341,20 @@ protected:
     }
     // Sets the key lines from the members.
     void ImpostaChiaviDaColonne() { DichiaraChiavi(); }
+    // Takes the first row of a list the caller loaded (caricata: the loader's answer):
+    // its columns and key lines. False, the record unchanged, when nothing was loaded, with
+    // the list's error as last error when the load failed.
+    template<class L> bool PrendiDaLista(const L &lista, bool caricata)
+    {
+        if (!caricata) {
+            if (!lista.GetUltimoErrore().isEmpty())
+                this->SetUltimoErrore(lista.GetUltimoErrore());
+            return false;
+        }
+        CreaCopia(*lista.Elemento(0));
+        ImpostaChiaviDaColonne();
+        return true;
+    }
     // The text cut to the width the table gives its member.
     static QString Taglia(QString R::*membro, const QString &testo)
     {

@@ -43,8 +43,8 @@ const TabellaColonne<TR_Giornale> &TR_Giornale::Colonne()
     return colonne;
 }
 
-TR_Giornale::TR_Giornale(TStatoRecord stato)
-    : RecordConColonne(stato, nullptr)
+TR_Giornale::TR_Giornale(TStatoRecord stato, Database *db)
+    : RecordConColonne(stato, db)
 {
     SetTabella(u"GIORNALE"_qs);
     DichiaraChiavi();
@@ -62,13 +62,13 @@ void TR_Giornale::RinnovaChiave()
     m_ORA_OPE = FormattaOraMillisecondi(momento.time());
 }
 
-void ScriviGiornale(OperazioneGiornale tipo, const QString &descrizione, const QString &dettaglio)
+void ScriviGiornale(OperazioneGiornale tipo, const QString &descrizione, const QString &dettaglio, Database *database)
 {
     const auto perso = [&](const QString &motivo) {
-        qCWarning(registroDb).noquote() << "Riga del giornale" << int(tipo) << "non scritta:" << motivo;
+        qCWarning(registroDb).noquote() << "Riga del giornale" << int(tipo) << "non scritta:" << SenzaValori(motivo);
     };
     try {
-        Database *db = DatabaseOPredefinito(nullptr);
+        Database *db = DatabaseOPredefinito(database);
         if (!db->IsOpen()) {
             perso(u"database non aperto"_qs);
             return;
@@ -76,7 +76,7 @@ void ScriviGiornale(OperazioneGiornale tipo, const QString &descrizione, const Q
         TolleranzaErrori tolleranza(db);
         // A moment another workstation holds is retried with the next: no waiting for it.
         UnitOfWork uow(db, false);
-        TR_Giornale riga(tstrInsert);
+        TR_Giornale riga(tstrInsert, db);
         const QDateTime momento = momentoSuccessivo();
         riga.SetDAT_OPE(momento.date());
         riga.SetORA_OPE(FormattaOraMillisecondi(momento.time()));

@@ -13,9 +13,9 @@ class TR_Giornale : public RecordConColonne<TR_Giornale>
 public:
     static const TabellaColonne<TR_Giornale> &Colonne();
 
-    // Always on the data module's connection; a new row takes the logged-in user,
-    // today, the current time and the computer's name.
-    explicit TR_Giornale(TStatoRecord stato);
+    // On the given database (nullptr is the data module's); a new row takes the
+    // logged-in user, today, the current time and the computer's name.
+    explicit TR_Giornale(TStatoRecord stato, Database *db = nullptr);
 
     QString GetPC_OPE() const { return m_PC_OPE; }
     void SetPC_OPE(const QString &v) { m_PC_OPE = Taglia(&TR_Giornale::m_PC_OPE, v); }
@@ -47,9 +47,11 @@ private:
     QString m_DETAIL;
 };
 
-// Writes one journal row (its kind, description, optional detail). It reports nothing:
-// a journal row that cannot be written never stops the operation it records, and is
-// logged instead.
-void ScriviGiornale(OperazioneGiornale tipo, const QString &descrizione, const QString &dettaglio = {});
+// Writes one journal row (its kind, description, optional detail) on the database of the
+// operation it records (nullptr is the data module's); inside a unit of work open there
+// it joins it. It reports nothing: a journal row that cannot be written never stops the
+// operation it records, and is logged instead.
+void ScriviGiornale(OperazioneGiornale tipo, const QString &descrizione, const QString &dettaglio = {},
+                    Database *db = nullptr);
 
 } // namespace vorkan::core

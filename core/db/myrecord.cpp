@@ -30,7 +30,7 @@ void pausaCasuale(int tentativo)
 // the log (they may hold secrets).
 void registraFallimento(const QString &tabella, const QString &errore)
 {
-    qCWarning(registroDb).noquote() << "Scrittura su" << tabella << "non riuscita:" << errore;
+    qCWarning(registroDb).noquote() << "Scrittura su" << tabella << "non riuscita:" << SenzaValori(errore);
 }
 
 } // namespace
@@ -333,6 +333,10 @@ bool TMyRecord::scriviPerChiave(const ComandoSql &comando, const OpzioniScrittur
     }
     UnitOfWork uow(db);
     if (!esegui(comando, opzioni)) {
+        // The row-count check names the key by its columns; its values go into the
+        // record's own error alone, never into the log or the unit of work's error.
+        if (!m_chiavi.empty())
+            m_ultimoErrore.replace(condizioneChiave().sql(), descrizioneChiave());
         uow.Rollback();
         return false;
     }
@@ -361,7 +365,7 @@ bool TMyRecord::Aggiorna(bool giornale)
     if (!m_chiavi.empty()) {
         // An update by key must find its one row.
         const QString tabella = m_tabella;
-        const QString chiave = descrizioneChiave();
+        const QString chiave = condizioneChiave().sql();
         opzioni.controlloRighe = [tabella, chiave](qint64 righe) -> QString {
             if (righe == 0)
                 return u"Nessuna riga di "_qs + tabella + u" con chiave "_qs + chiave
@@ -383,7 +387,7 @@ bool TMyRecord::Elimina(bool giornale)
     OpzioniScrittura opzioni;
     // A row already gone is fine; a key that matches several rows is not.
     const QString tabella = m_tabella;
-    const QString chiave = descrizioneChiave();
+    const QString chiave = condizioneChiave().sql();
     opzioni.controlloRighe = [tabella, chiave](qint64 righe) -> QString {
         if (righe > 1)
             return u"La cancellazione di "_qs + tabella + u" con chiave "_qs + chiave + u" riguarda "_qs
@@ -397,13 +401,16 @@ void TMyRecord::RegistraGiornale(OperazioneRecord operazione)
 {
     OperazioneGiornale codice = OperazioneGiornale::Nessuna;
     QString descrizione;
+    Database *db = nullptr;
     try {
-        TolleranzaErrori tolleranza(GetDatabase());
+        db = GetDatabase();
+        TolleranzaErrori tolleranza(db);
         if (!DatiGiornale(codice, descrizione))
             return;
     } catch (const fb::Error &e) {
         // The write stands without its journal row.
-        qCWarning(registroDb).noquote() << "Riga del giornale di" << m_tabella << "non scritta:" << e.messaggio();
+        qCWarning(registroDb).noquote() << "Riga del giornale di" << m_tabella
+                                        << "non scritta:" << SenzaValori(e.messaggio());
         return;
     }
     const int tipo = int(codice) + int(operazione) - 1;
@@ -411,8 +418,9 @@ void TMyRecord::RegistraGiornale(OperazioneRecord operazione)
         qCWarning(registroDb) << "Riga del giornale di" << m_tabella << "non scritta: tipo" << tipo << "non previsto";
         return;
     }
+    // On the record's own database, in the unit of work of its write.
     ScriviGiornale(OperazioneGiornale(tipo),
-                   QString::fromUtf16(TipiOperazioneGiornale[size_t(tipo)]) + u" : "_qs + descrizione);
+                   QString::fromUtf16(TipiOperazioneGiornale[size_t(tipo)]) + u" : "_qs + descrizione, {}, db);
 }
 
 void TMyRecord::RegistraOperazioneSlave(OperazioneRecord operazione)
@@ -423,7 +431,8 @@ void TMyRecord::RegistraOperazioneSlave(OperazioneRecord operazione)
         nota = NotaOperazioneSlave();
     } catch (const fb::Error &e) {
         // The write stands without its slave-log row.
-        qCWarning(registroDb).noquote() << "Riga di OPE_SLAVE di" << m_tabella << "non scritta:" << e.messaggio();
+        qCWarning(registroDb).noquote() << "Riga di OPE_SLAVE di" << m_tabella
+                                        << "non scritta:" << SenzaValori(e.messaggio());
         return;
     }
     if (!nota || m_chiavi.empty())

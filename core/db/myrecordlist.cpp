@@ -17,7 +17,7 @@ QString TMyRecordList::GeneraOrderBy(const QString &colonna)
 
 void TMyRecordList::registraFallimento(const QString &errore)
 {
-    qCWarning(registroDb).noquote() << "Istruzione non riuscita:" << errore;
+    qCWarning(registroDb).noquote() << "Istruzione non riuscita:" << SenzaValori(errore);
 }
 
 bool TMyRecordList::OpenQuery(const ComandoSql &comando, bool esattamenteUno)

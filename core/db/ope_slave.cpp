@@ -67,7 +67,8 @@ TR_Ope_Slave::TR_Ope_Slave(TStatoRecord stato)
 void ScriviOperazioneSlave(OperazioneRecord operazione, const QString &tabella, qint64 chiave, const QString &nota)
 {
     const auto perso = [&](const QString &motivo) {
-        qCWarning(registroDb).noquote() << "Riga di OPE_SLAVE di" << tabella << chiave << "non scritta:" << motivo;
+        qCWarning(registroDb).noquote() << "Riga di OPE_SLAVE di" << tabella << chiave
+                                        << "non scritta:" << SenzaValori(motivo);
     };
     try {
         Database *db = DatabaseOPredefinito(nullptr);

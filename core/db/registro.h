@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLoggingCategory>
+#include <QString>
 
 namespace vorkan::core {
 
@@ -8,5 +9,10 @@ namespace vorkan::core {
 // value, or swallows because the operation it serves must go on, with the database's
 // own message.
 Q_DECLARE_LOGGING_CATEGORY(registroDb)
+
+// The database's message as the log may keep it: messages, never values. Firebird quotes
+// some values back (the key of a unique or foreign-key violation, the text of a failed
+// conversion, the value a check refused), and any of them may be a secret.
+QString SenzaValori(const QString &messaggio);
 
 } // namespace vorkan::core

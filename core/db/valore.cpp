@@ -144,6 +144,8 @@ QByteArray Valore::toBytes() const
 
 QString Valore::Letterale() const
 {
+    if (m_riservato)
+        return u"'***'"_qs;
     return std::visit(Visitatore{
                           [](std::monostate) { return u"NULL"_qs; },
                           [](qint64 v) { return QString::number(v); },
@@ -165,6 +167,8 @@ QString Valore::Letterale() const
 
 QString Valore::TestoGenerico() const
 {
+    if (m_riservato)
+        return u"***"_qs;
     return std::visit(Visitatore{
                           [](std::monostate) { return QString(); },
                           [](qint64 v) { return QString::number(v); },

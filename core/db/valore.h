@@ -74,6 +74,14 @@ public:
     Valore(bool) = delete; // flags are written as 'S'/'N' texts: use Flag()
 
     static Valore Flag(bool v) { return Valore(v ? u"S"_qs : u"N"_qs); }
+    // A stored secret (an encrypted password): bound as the text itself, but written as
+    // '***' wherever it is shown (the last statement a record keeps, an error report).
+    static Valore Riservato(const QString &testo)
+    {
+        Valore v(testo);
+        v.m_riservato = true;
+        return v;
+    }
 
     Tipo tipo() const { return Tipo(m_v.index()); }
     bool isNull() const { return tipo() == Tipo::Nullo; }
@@ -100,10 +108,12 @@ public:
     QString TestoGenerico() const;
 
     const auto &variante() const { return m_v; }
-    bool operator==(const Valore &) const = default;
+    // The values alone: a reserved text equals the same text read back.
+    bool operator==(const Valore &altro) const { return m_v == altro.m_v; }
 
 private:
     std::variant<std::monostate, qint64, double, Decimale, Money, QString, QDate, Momento, QByteArray> m_v;
+    bool m_riservato = false;
 };
 
 } // namespace vorkan::core

@@ -286,12 +286,21 @@ QStringList DividiTesto(QChar delimitatore, const QString &testo)
 
 QString GetFileLogo() { return TrovaFile(GetCartellaImmagini(), u"logo.bmp"_qs); }
 
-QString GetFileFirmaDottore(int codiceDottore)
+namespace {
+
+// The signature file of a doctor known to a practice with several doctors as chi.
+QString fileFirma(const QString &chi)
 {
-    const QString nome = InstallazionePiuDottori() ? u"firma_"_qs + QString::number(codiceDottore) + u".jpg"_qs
-                                                   : u"firma_dottore.jpg"_qs;
-    return TrovaFile(GetCartellaImmagini(), nome);
+    if (!InstallazionePiuDottori())
+        return TrovaFile(GetCartellaImmagini(), u"firma_dottore.jpg"_qs);
+    return chi.isEmpty() ? QString() : TrovaFile(GetCartellaImmagini(), u"firma_"_qs + chi + u".jpg"_qs);
 }
+
+} // namespace
+
+QString GetFileFirmaDottore(int codiceDottore) { return fileFirma(QString::number(codiceDottore)); }
+
+QString GetFileFirmaDottore(const QString &dottore) { return fileFirma(PulisciNomeFile(dottore)); }
 
 QByteArray JpegDaTesto(const QString &testo) { return QByteArray::fromBase64(testo.toLatin1()); }
 

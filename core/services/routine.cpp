@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace vorkan::core {
@@ -21,6 +22,36 @@ QString ConvertiFineRiga(const QString &testo)
 {
     QString s = testo;
     return s.replace(u"\r\n"_qs, u"\n"_qs);
+}
+
+void SeparaIndirizzo(const QString &indirizzo, QString &via, QString &civico, QString &esponente)
+{
+    // A copy: an output may be the input itself.
+    const QString testo = indirizzo;
+    const auto cifra = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype n = testo.size();
+    qsizetype inizio = std::max<qsizetype>(0, n - 7);
+    while (inizio < n && !cifra(testo.at(inizio)))
+        ++inizio;
+    if (inizio == n) {
+        via = testo;
+        civico.clear();
+        esponente.clear();
+        return;
+    }
+    via = testo.left(inizio).remove(u',').trimmed();
+    qsizetype fine = inizio;
+    while (fine < n && cifra(testo.at(fine)))
+        ++fine;
+    civico = testo.mid(inizio, fine - inizio);
+    esponente.clear();
+    for (qsizetype i = fine; i < n; ++i) {
+        const QChar c = testo.at(i);
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) {
+            esponente = c.toUpper();
+            break;
+        }
+    }
 }
 
 QString GetEtichettaPartitaIva(bool sanMarino) { return sanMarino ? u"C.O.E."_qs : u"Partita IVA"_qs; }

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// Small shared routines: texts, the VAT-number label, the environment, temporary
-// names and the age of a file.
+// Small shared routines: texts, addresses, the VAT-number label, the environment,
+// temporary names and the age of a file.
 namespace vorkan::core {
 
 // Sets pezzi to the parts of testo between occurrences of separatore: two separators
@@ -15,6 +15,12 @@ namespace vorkan::core {
 void DividiStringa(const QString &testo, QChar separatore, QStringList &pezzi);
 // The text with every CR LF pair replaced by LF; lone CRs and LFs stay.
 QString ConvertiFineRiga(const QString &testo);
+// Splits an address into street, house number and letter. The number must start among
+// the last seven characters: via is what stands before its first digit there (commas
+// removed, trimmed), civico the digits from there, esponente the first letter A-Z after
+// them, upper-cased. Without a digit there the whole address is the street and the
+// other two are empty.
+void SeparaIndirizzo(const QString &indirizzo, QString &via, QString &civico, QString &esponente);
 // "C.O.E." under the San Marino rules, else "Partita IVA".
 QString GetEtichettaPartitaIva(bool sanMarino);
 // The value of an environment variable; empty when it is not set.

@@ -3,6 +3,8 @@
 #include "core/base/codici.h"
 #include "core/base/conversioni.h"
 #include "core/base/date.h"
+#include "core/base/interruttori.h"
+#include "core/db/catalogo.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
 #include "core/files/segreti.h"
@@ -106,13 +108,17 @@ const TabellaColonne<TR_Azienda> &TR_Azienda::Colonne()
         T::Intero("COD_REF", &A::m_COD_REF),
         T::Intero("NR_DIP_A", &A::m_NR_DIP_A),
         T::Testo("POR_NOM", &A::m_POR_NOM),
-        // Stored protected: an unchanged password goes back as it was stored.
+        // Stored protected, and never shown in a statement's text.
         T::Testo("POR_PSW", &A::m_POR_PSW)
-            .Conversione([](const A &a) { return Valore(a.porPswMemorizzata()); },
-                         [](A &a, const Valore &v) {
-                             a.m_porPsw = Segreto(v.toString());
-                             a.m_POR_PSW = a.m_porPsw.InChiaro();
-                         }),
+            .Conversione(
+                [](const A &a) {
+                    return Valore::Riservato(a.m_porPswDaScrivere ? *a.m_porPswDaScrivere
+                                                                  : a.porPswMemorizzata().value_or(QString()));
+                },
+                [](A &a, const Valore &v) {
+                    a.m_porPsw = Segreto(v.toString());
+                    a.m_POR_PSW = a.m_porPsw.InChiaro();
+                }),
         T::Intero("POR_ID", &A::m_POR_ID),
         T::Codice("TIP_PAG", &A::m_TIP_PAG, ConvertiModalitaPagamentoInCodice, ConvertiCodiceInModalitaPagamento),
         T::Testo("ABI", &A::m_ABI),
@@ -260,14 +266,13 @@ void TR_Azienda::GetDatiDottore(QString &nome, QString &secondoNome, QString &te
         sesso = d->GetSESSO();
         return;
     }
-    const QString titolare = NomeTitolare();
-    if (titolare.contains(u"Varnetti"_qs) && m_NOM_AZI.toUpper().contains(u"FORNASELLA"_qs)) {
+    if (IsClienteVarnetti() && m_NOM_AZI.toUpper().contains(u"FORNASELLA"_qs)) {
         const qsizetype virgola = m_MED_LAV.indexOf(u',');
         nome = (virgola < 0 ? m_MED_LAV : m_MED_LAV.left(virgola)).trimmed();
         secondoNome = virgola < 0 ? QString() : m_MED_LAV.mid(virgola + 1).trimmed();
         return;
     }
-    nome = titolare;
+    nome = NomeTitolare();
 }
 
 void TR_Azienda::GetSpecializzazioniFirmatario(QString &specializzazione, QString &specializzazione2)
@@ -278,6 +283,22 @@ void TR_Azienda::GetSpecializzazioniFirmatario(QString &specializzazione, QStrin
         specializzazione = d->GetSPE_DOT();
         specializzazione2 = d->GetSPE_DOT_2();
     }
+}
+
+TR_Enti *TR_Azienda::GetEnteASL()
+{
+    constexpr int asl = 1;
+    m_enteASL = std::make_unique<TR_Enti>(GetStato(), asl, DatabaseDi(*this));
+    TFiltroEnti filtro;
+    filtro.SetCOD_ENT(m_COD_ASL);
+    filtro.SetTIP_ENT(asl);
+    if (m_COD_ASL == 0 || !m_enteASL->Carica(filtro)) {
+        if (!m_enteASL->GetUltimoErrore().isEmpty())
+            qCWarning(registroAziende).noquote()
+                << "health body of company" << m_COD_AZI << "not read:" << m_enteASL->GetUltimoErrore();
+        m_enteASL = std::make_unique<TR_Enti>(GetStato(), asl, DatabaseDi(*this));
+    }
+    return m_enteASL.get();
 }
 
 QString TR_Azienda::GetSedeLegale() const
@@ -360,15 +381,7 @@ QString TR_Azienda::NomeDaCodice(int codiceAzienda, Database *db)
 bool TR_Azienda::eliminaRigheDi(const QString &tabella)
 {
     // Such rows hang from nothing else, so one statement does what row deletes would.
-    try {
-        (void)DatabaseOPredefinito(DatabaseDi(*this))
-            ->Esegui(ComandoSql(u"DELETE FROM "_qs + tabella + u" WHERE COD_AZI = "_qs).Parametro(m_COD_AZI));
-        return true;
-    } catch (const fb::Error &e) {
-        qCWarning(registroAziende).noquote() << tabella << "of company" << m_COD_AZI << "not deleted:" << e.messaggio();
-        SetUltimoErrore(e.messaggio());
-        return false;
-    }
+    return EliminaRigheTabella(*this, tabella, ComandoSql(u"COD_AZI = "_qs).Parametro(m_COD_AZI));
 }
 
 bool TR_Azienda::Cancella()
@@ -389,19 +402,42 @@ bool TR_Azienda::Cancella()
 
 // ---------------------------------------------------------------- value list and loading
 
-QString TR_Azienda::porPswMemorizzata() const
+std::optional<QString> TR_Azienda::porPswMemorizzata() const
 {
-    // An unchanged password goes back as it was stored, also when this workstation
-    // cannot read it.
+    // A protected password goes back as it was stored, also when this workstation cannot
+    // read it.
+    if (m_porPsw.PuoRestare(m_POR_PSW))
+        return m_porPsw.Memorizzato();
+    if (std::optional<QString> cifrata = Segreto::DaMemorizzare(m_POR_PSW))
+        return cifrata;
+    // Without the key file an older plain password stays as it was until it can be
+    // protected; a new one is not written in the clear.
     if (!m_porPsw.IsCambiato(m_POR_PSW))
         return m_porPsw.Memorizzato();
-    // Without the installation's key file the password stays readable as before.
-    return Segreto::DaMemorizzare(m_POR_PSW).value_or(m_POR_PSW);
+    return std::nullopt;
 }
 
 void TR_Azienda::RiempiValori(bool mantieniChiave)
 {
+    if (GetStato() == tstrDelete) {
+        RecordConColonne::RiempiValori(mantieniChiave);
+        return;
+    }
+    const std::optional<QString> porPsw = porPswMemorizzata();
+    if (!porPsw)
+        throw fb::Error(
+            u"La password POR_PSW non può essere salvata: manca il file della chiave dell'installazione."_qs);
+    if (*porPsw != m_porPsw.Memorizzato()) {
+        const int larghezza = LunghezzaColonna(*GetDatabase(), QString::fromUtf16(Tabella), u"POR_PSW"_qs);
+        if (larghezza > 0 && porPsw->size() > larghezza)
+            throw fb::Error(u"La password POR_PSW è troppo lunga per essere salvata."_qs);
+    }
+    m_porPswDaScrivere = porPsw;
     RecordConColonne::RiempiValori(mantieniChiave);
+    m_porPswDaScrivere.reset();
+    // Taken as written: were the write to fail, the next one writes the same protected
+    // form of the same password, which is as right.
+    m_porPsw = Segreto::Scritto(m_POR_PSW, *porPsw);
     if (const std::optional<TimbroModifiche> timbro = TimbroDiScrittura(*this)) {
         AggiungiValore(u"LAST_MODIFIED"_qs, timbro->data);
         AggiungiValore(u"LAST_MODIFIED_HOUR"_qs, timbro->ora);

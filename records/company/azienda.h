@@ -5,6 +5,7 @@
 #include "core/files/segreti.h"
 #include "core/filters/filtri_azienda.h"
 #include "records/company/dottore.h"
+#include "records/company/enti.h"
 #include "records/company/reparto.h"
 #include "records/company/sopralluogo.h"
 #include "records/company/stabilimento.h"
@@ -125,7 +126,8 @@ public:
     VORKAN_INTERO_AZIENDA(COD_REF)
     VORKAN_INTERO_AZIENDA(NR_DIP_A)
     VORKAN_TESTO_AZIENDA(POR_NOM)
-    // The portal password in clear.
+    // The portal password in clear. Saving stores it encrypted with the installation's key
+    // file (an older plain one too); without the key file a new or changed one is refused.
     QString GetPOR_PSW() const { return m_POR_PSW; }
     void SetPOR_PSW(const QString &v) { m_POR_PSW = v; }
     VORKAN_INTERO_AZIENDA(POR_ID)
@@ -182,6 +184,10 @@ public:
     // SPE_DOT and SPE_DOT_2 of the signing doctor; empty in a practice with one doctor.
     void GetSpecializzazioniFirmatario(QString &specializzazione, QString &specializzazione2);
 
+    // The local health authority of COD_ASL (a body of kind 1), reloaded on every call;
+    // an empty body kept by the company when there is none.
+    TR_Enti *GetEnteASL();
+
     // COM_LEG, " (" PRO_LEG ")" when set, a blank and IND_LEG when set.
     QString GetSedeLegale() const;
     // True when the company has at least one department; false, with the reason as last
@@ -221,8 +227,9 @@ private:
     QDate dataDaQuery(core::ComandoSql comando);
     // Deletes the company's rows of a child table that has no records of its own here.
     bool eliminaRigheDi(const QString &tabella);
-    // POR_PSW to store for the clear password.
-    QString porPswMemorizzata() const;
+    // POR_PSW to store for the clear password: as stored when that can stay, else
+    // protected; nullopt for a changed password that cannot be protected here.
+    std::optional<QString> porPswMemorizzata() const;
 
     std::unique_ptr<TRL_Reparto> m_reparti;
     std::unique_ptr<TRL_Azi_Sopralluogo> m_sopralluoghi;
@@ -230,6 +237,7 @@ private:
     std::unique_ptr<TR_Azi_Stabilimento> m_stabilimentoVuoto;
     std::unique_ptr<TR_Azi_Sopralluogo> m_sopralluogo;
     std::array<std::unique_ptr<TR_Dottore>, 5> m_dottori;
+    std::unique_ptr<TR_Enti> m_enteASL;
 
     int m_COD_AZI = 0;
     QString m_NOM_AZI, m_TEL_AZI, m_FAX_AZI, m_EMAIL, m_PAR_IVA, m_ATT_ESE2, m_COM_LEG, m_PRO_LEG, m_CAP_LEG, m_IND_LEG,
@@ -250,6 +258,8 @@ private:
     // POR_PSW as stored (protected, or plain from earlier versions) and the password it
     // gave: an unchanged password is written back as it was stored.
     core::Segreto m_porPsw;
+    // The stored form the statement being built carries.
+    std::optional<QString> m_porPswDaScrivere;
 };
 
 class TRL_Azienda : public core::TMyRecordListOf<TR_Azienda>

@@ -45,6 +45,20 @@ ComandoSql CondizioneChiaveConNulli(const TMyRecord::ListaCampi &chiavi)
     return condizione;
 }
 
+bool EliminaRigheTabella(TMyRecord &proprietario, const QString &tabella, const ComandoSql &condizione)
+{
+    try {
+        (void)DatabaseOPredefinito(DatabaseDi(proprietario))
+            ->Esegui(ComandoSql(u"DELETE FROM "_qs + tabella + u" WHERE "_qs).Accoda(condizione));
+        return true;
+    } catch (const fb::Error &e) {
+        qCWarning(registroAziende).noquote()
+            << tabella << "rows of a" << proprietario.GetTabella() << "row not deleted:" << e.messaggio();
+        proprietario.SetUltimoErrore(e.messaggio());
+        return false;
+    }
+}
+
 bool ConcludiCancellazione(TMyRecord &record, UnitOfWork &lavoro)
 {
     if (!record.TMyRecord::Cancella())

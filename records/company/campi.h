@@ -86,6 +86,12 @@ template<class L> [[nodiscard]] bool EliminaFigli(core::TMyRecord &proprietario,
     return true;
 }
 
+// Deletes in one statement the rows of a child table that match the condition (rows with
+// no journal and no record logic of their own): true when the statement ran, also when it
+// found none; otherwise false with the database's message as the owner's last error.
+[[nodiscard]] bool EliminaRigheTabella(core::TMyRecord &proprietario, const QString &tabella,
+                                       const core::ComandoSql &condizione);
+
 // The last step of a cascade delete run in `lavoro`: the record's own row with its
 // journal, then the commit; false, with the reason as the record's last error, when
 // either fails (the unit of work then undoes the cascade).

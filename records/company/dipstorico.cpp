@@ -1,5 +1,6 @@
 #include "records/company/dipstorico.h"
 
+#include "core/services/routine.h"
 #include "records/company/campi.h"
 
 namespace vorkan::records {
@@ -65,6 +66,27 @@ TR_StatoCivile *TR_Dip_Storico::GetStatoCivile() { return CaricaVoce(m_statoCivi
 TR_Mansione *TR_Dip_Storico::GetMansione() { return CaricaVoce(m_mansione, *this, m_MANSION); }
 TR_Mansione *TR_Dip_Storico::GetMansioneSec1() { return CaricaVoce(m_mansione1, *this, m_MANSION1); }
 TR_Mansione *TR_Dip_Storico::GetMansioneSec2() { return CaricaVoce(m_mansione2, *this, m_MANSION2); }
+
+namespace {
+
+struct IndirizzoSeparato {
+    QString via, civico, esponente;
+};
+
+IndirizzoSeparato separa(const QString &indirizzo)
+{
+    IndirizzoSeparato r;
+    SeparaIndirizzo(indirizzo, r.via, r.civico, r.esponente);
+    return r;
+}
+
+} // namespace
+
+QString TR_Dip_Storico::GetViaResidenza() const { return separa(m_IND_DIP).via; }
+
+QString TR_Dip_Storico::GetCivicoResidenza() const { return separa(m_IND_DIP).civico; }
+
+QString TR_Dip_Storico::GetEsponenteResidenza() const { return separa(m_IND_DIP).esponente; }
 
 QString TR_Dip_Storico::GetDescrizioniMansioni()
 {

@@ -85,6 +85,11 @@ public:
     core::TR_Mansione *GetMansioneSec2();
     // The main job role's name, then ", " and the names of the second and third when set.
     QString GetDescrizioniMansioni();
+    // The street, house number and upper-cased letter after it of IND_DIP, as the exports
+    // that want the residence in parts need it (SeparaIndirizzo).
+    QString GetViaResidenza() const;
+    QString GetCivicoResidenza() const;
+    QString GetEsponenteResidenza() const;
 
     // Adds the children of a "dipendenteStorico" element: dates dd/mm/yyyy
     // ("30/12/1899" when not set), coded columns by their descriptions.

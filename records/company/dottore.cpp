@@ -1,9 +1,11 @@
 #include "records/company/dottore.h"
 
 #include "core/base/conversioni.h"
-#include "core/filters/termini.h"
+#include "core/files/servizifile.h"
 #include "records/company/campi.h"
 #include "records/company/registro.h"
+
+#include <QFile>
 
 namespace vorkan::records {
 
@@ -48,30 +50,40 @@ TR_Dottore::TR_Dottore(TStatoRecord stato, Database *db)
 bool TR_Dottore::Carica(const TFiltroDottori &filtro)
 {
     TRL_Dottori lista(DatabaseDi(*this));
-    if (!lista.Carica(filtro, {}, true)) {
-        if (!lista.GetUltimoErrore().isEmpty())
-            SetUltimoErrore(lista.GetUltimoErrore());
-        return false;
-    }
-    CreaCopia(*lista.Elemento(0));
-    ImpostaChiaviDaColonne();
-    return true;
+    return PrendiDaLista(lista, lista.Carica(filtro, {}, true));
 }
 
 bool TR_Dottore::ControllaReferenze(const QString &nome, QStringList &aziende, Database *db)
 {
-    ComandoSql c(u"SELECT AZIENDE.NOM_AZI FROM AZIENDE WHERE AZIENDE.MED_LAV = "_qs);
-    c.Accoda(termini::Testo(nome));
+    // Every slot counts: a doctor named in a later slot still signs that company's papers.
+    ComandoSql c(u"SELECT NOM_AZI FROM AZIENDE WHERE "_qs);
+    const char16_t *slot[] = {u"MED_LAV", u"MED_LA2", u"MED_LA3", u"MED_LA4", u"MED_LA5"};
+    ComandoSql termini;
+    for (const char16_t *colonna : slot)
+        AccodaOr(termini, ComandoSql(QString::fromUtf16(colonna) + u" = "_qs).Parametro(nome));
+    c.Accoda(termini).Testo(u" ORDER BY NOM_AZI"_qs);
     try {
-        const fb::ResultSet rs = DatabaseOPredefinito(db)->Seleziona(c);
+        Database *d = DatabaseOPredefinito(db);
+        const fb::ResultSet rs = d->Seleziona(c);
+        const fb::ResultSet utenti = d->Seleziona(ComandoSql(u"SELECT NOM_UTE FROM UTENTI WHERE NOM_DOT = "_qs)
+                                                      .Parametro(nome)
+                                                      .Testo(u" ORDER BY NOM_UTE"_qs));
         for (int i = 0; i < rs.ContaRighe(); ++i)
             aziende.append(rs.valore(i, 0).toString());
+        for (int i = 0; i < utenti.ContaRighe(); ++i)
+            aziende.append(u"Utente "_qs + utenti.valore(i, 0).toString().trimmed());
     } catch (const fb::Error &e) {
         // Unread references are no proof that there are none.
         qCWarning(registroAziende).noquote() << "Aziende del medico" << nome << "non lette:" << e.messaggio();
         return false;
     }
     return aziende.isEmpty();
+}
+
+bool TR_Dottore::EsisteFileFirma() const
+{
+    const QString file = GetFileFirmaDottore(m_NOM_DOT);
+    return !file.isEmpty() && QFile::exists(file);
 }
 
 bool TRL_Dottori::Carica(const TFiltroDottori &filtro, const QString &ordine, bool unico)

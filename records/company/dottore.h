@@ -51,11 +51,15 @@ public:
     int GetSESSO() const { return m_SESSO; }
     void SetSESSO(int v) { m_SESSO = v; }
 
+    // Whether the doctor's signature image (GetFileFirmaDottore) exists.
+    bool EsisteFileFirma() const;
+
     // Loads the one doctor of the filter into this record (state unchanged); false,
     // with the record unchanged, when none or several match.
     [[nodiscard]] bool Carica(const core::TFiltroDottori &filtro);
-    // Appends the companies whose first doctor slot (MED_LAV) names the doctor; true
-    // when none does. False, logged and with the list as it was, when they cannot be read.
+    // Appends the companies whose doctor slots (MED_LAV, MED_LA2 to MED_LA5) name the
+    // doctor, then "Utente " + the name of each user who is that doctor; true when none
+    // does. False, logged and with the list as it was, when they cannot be read.
     [[nodiscard]] static bool ControllaReferenze(const QString &nome, QStringList &aziende,
                                                  core::Database *db = nullptr);
 

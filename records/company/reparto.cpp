@@ -180,20 +180,29 @@ bool TR_Reparto::Cancella()
                                 + u": la cancellazione dei dipendenti non è disponibile."_qs);
                 return false;
             }
+            bool eliminati = false;
             try {
                 // A failed statement of theirs also fails the unit of work.
-                eliminazioneDipendenti()(m_COD_REP, DatabaseDi(*this));
+                eliminati = eliminazioneDipendenti()(m_COD_REP, DatabaseDi(*this));
             } catch (const fb::Error &e) {
                 qCWarning(registroAziende).noquote()
                     << "employees of department" << m_COD_REP << "not deleted:" << e.messaggio();
                 SetUltimoErrore(e.messaggio());
                 return false;
             }
+            if (!eliminati) {
+                SetUltimoErrore(u"Impossibile cancellare il reparto "_qs + m_DES_REP
+                                + u": non è stato possibile cancellare i suoi dipendenti."_qs);
+                return false;
+            }
         }
-        if (!EliminaFigli(*this, *GetMansioni()) || !EliminaFigli(*this, *GetProgrammaSorveglianza())
-            || !EliminaFigli(*this, *GetRischi()) || !EliminaFigli(*this, *GetVaccinazioni())
-            || !EliminaFigli(*this, *GetUlterioriInformazioni()))
-            return false;
+        // The job-role rows have no journal and nothing hangs from them.
+        const ComandoSql delReparto = CondizionePerReparto(filtroReparto());
+        for (const char16_t *tabella : {TR_Rep_Mansioni::Tabella, TR_Rep_Man_Prg_Srv_San::Tabella,
+                                        TR_Rep_Man_Ris::Tabella, TR_Rep_Man_Vac::Tabella, TR_Rep_Man_Des::Tabella}) {
+            if (!EliminaRigheTabella(*this, QString::fromUtf16(tabella), delReparto))
+                return false;
+        }
     }
     return ConcludiCancellazione(*this, lavoro);
 }

@@ -15,9 +15,10 @@
 // carries job roles with their protocol, risks, vaccinations and descriptions.
 namespace vorkan::records {
 
-// Deletes the employees of a department with everything of theirs. The employee
-// records install it: this layer cannot reach them.
-using EliminazioneDipendentiReparto = std::function<void(int codiceReparto, core::Database *db)>;
+// Deletes the employees of a department with everything of theirs, on the department's
+// database and inside its unit of work; false when any of them could not be deleted. The
+// employee records install it: this layer cannot reach them.
+using EliminazioneDipendentiReparto = std::function<bool(int codiceReparto, core::Database *db)>;
 void ImpostaEliminazioneDipendentiReparto(EliminazioneDipendentiReparto eliminazione);
 
 class TR_Reparto : public core::RecordConColonne<TR_Reparto>
@@ -86,7 +87,7 @@ public:
     bool ModificatoDopoEsportazione();
 
     // In state 3: deletes the employees, then the job roles with their protocol, risks,
-    // vaccinations and descriptions, then the department with its journal row, all in one
+    // vaccinations and descriptions (one statement per table), then the department with its journal row, all in one
     // unit of work: any failure undoes the whole, with its reason as last error. False in
     // any other state.
     [[nodiscard]] bool Cancella() override;

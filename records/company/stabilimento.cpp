@@ -83,7 +83,9 @@ bool TR_Azi_Stabilimento::IsDescrizioneUnica(int codiceAzienda, const QString &n
 bool TR_Azi_Stabilimento::IsEliminabile(int codiceAzienda, int codiceStabilimento, QStringList &riferimenti,
                                         Database *db)
 {
+    // Site codes are unique only per company: the main site has the company's own code.
     TFiltroAziendaSopralluogo filtroSopralluoghi;
+    filtroSopralluoghi.SetCOD_AZI(codiceAzienda);
     filtroSopralluoghi.SetCOD_STA(codiceStabilimento);
     TRL_Azi_Sopralluogo sopralluoghi(db);
     if (sopralluoghi.Carica(filtroSopralluoghi, false)) {

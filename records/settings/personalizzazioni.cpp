@@ -171,7 +171,7 @@ std::optional<Valore> TR_Personalizzazioni::valoreSegreto(const Password &p)
         throw fb::Error(u"La password "_qs + p.colonna + u" è troppo lunga per essere salvata."_qs);
     }
     m_segretiInScrittura.insert(p.colonna, Segreto::Scritto(inChiaro, *cifrato));
-    return Valore(*cifrato);
+    return Valore::Riservato(*cifrato);
 }
 
 void TR_Personalizzazioni::segretiSalvati()

@@ -20,6 +20,18 @@ QString Letterale(const QString &testo)
     return u'\'' + t + u'\'';
 }
 
+QString TriggerChiave::Corpo() const
+{
+    return u"AS BEGIN IF (NEW."_qs + colonna + u" IS NULL OR NEW."_qs + colonna + u" = 0) THEN NEW."_qs + colonna
+        + u" = GEN_ID("_qs + generatore + u", 1); END"_qs;
+}
+
+QString TriggerChiave::Istruzione(bool attivo) const
+{
+    return u"CREATE OR ALTER TRIGGER "_qs + trigger + u" FOR "_qs + tabella + (attivo ? u" ACTIVE"_qs : u" INACTIVE"_qs)
+        + u" BEFORE INSERT POSITION 0 "_qs + Corpo();
+}
+
 ContestoAggiornamento::ContestoAggiornamento(core::Database &db, QStringList &tempi, const QDateTime &inizio)
     : m_db(db)
     , m_esecutore(&db)
@@ -184,12 +196,7 @@ bool ContestoAggiornamento::CreaTriggerChiave(const QString &trigger, const QStr
         AggiungiErrore(riga + u" : "_qs, e.messaggio());
         return false;
     }
-    // A key given by the caller (an import, the main site) is kept.
-    return EseguiSenzaTesto(u"CREATE OR ALTER TRIGGER "_qs + trigger + u" FOR "_qs + tabella
-                                + u" ACTIVE BEFORE INSERT POSITION 0 AS BEGIN IF (NEW."_qs + colonna
-                                + u" IS NULL OR NEW."_qs + colonna + u" = 0) THEN NEW."_qs + colonna + u" = GEN_ID("_qs
-                                + generatore + u", 1); END"_qs,
-                            riga);
+    return EseguiSenzaTesto(TriggerChiave{trigger, tabella, colonna, generatore}.Istruzione(), riga);
 }
 
 bool ContestoAggiornamento::AllargaCampo(const QString &tabella, const QString &colonna, int da, int a,

@@ -97,8 +97,8 @@ public:
     // Creates the generator when missing; restart is the value set right after it is made
     // (negative: none).
     bool CreaGeneratore(const QString &generatore, qint64 restart, const QString &riga, const QString &rigaRestart);
-    // Creates or replaces the before-insert trigger that numbers `colonna` from the
-    // generator, only for a new key that is NULL or 0.
+    // Creates the key trigger (TriggerChiave) when missing; one that exists is left as it
+    // is (the start-up step brings the older unconditional ones to this form).
     bool CreaTriggerChiave(const QString &trigger, const QString &tabella, const QString &colonna,
                            const QString &generatore, const QString &riga);
     // Widens a text column declared `da` characters long to VARCHAR(a); the prefix is
@@ -132,6 +132,20 @@ private:
 // The SQL text of a quoted literal, with inner quotes doubled (for the few constant
 // texts written into DDL, never for outside input).
 QString Letterale(const QString &testo);
+
+// The before-insert trigger that numbers a key column from a generator, only for a new
+// key that is NULL or 0: a key the caller gives (an import's, the main site's) is kept.
+struct TriggerChiave {
+    QString trigger;
+    QString tabella;
+    QString colonna;
+    QString generatore;
+
+    // From "AS" on: what the catalogue keeps as the trigger's source (RDB$TRIGGER_SOURCE).
+    QString Corpo() const;
+    // CREATE OR ALTER TRIGGER, before insert at position 0, in the given state.
+    QString Istruzione(bool attivo = true) const;
+};
 
 // One column of an ALTER TABLE that adds several.
 struct CampoNuovo {

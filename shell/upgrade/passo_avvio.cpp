@@ -7,6 +7,7 @@
 #include "core/identity/utenti.h"
 #include "shell/upgrade/aggiornamenti.h"
 #include "shell/upgrade/elenchi_riferimento.h"
+#include "shell/upgrade/registro.h"
 
 #include <QFile>
 
@@ -189,6 +190,48 @@ void MalattieProfessionaliRinviate(ContestoAggiornamento &ctx, SchemaAvvio &sche
         ctx.AggiungiErrore(esito.messaggio + u": "_qs, esito.dettagli);
 }
 
+// Older databases number these keys with a trigger that overwrites any key given, so an
+// import or the main site could not keep its own: each is rewritten in the guarded form
+// where its table exists. A trigger already in that form is left alone (this runs at every
+// start), and one the exchange has switched off stays off.
+void TriggerChiaveCondizionati(ContestoAggiornamento &ctx, SchemaAvvio &schema)
+{
+    static const TriggerChiave triggers[] = {
+        {u"GEN_COD_AZIENDA"_qs, u"AZIENDE"_qs, u"COD_AZI"_qs, u"GEN_AZIENDA"_qs},
+        {u"GEN_COD_REPARTO"_qs, u"REPARTI"_qs, u"COD_REP"_qs, u"GEN_REPARTO"_qs},
+        {u"GEN_COD_AZI_STAB"_qs, u"AZ_STABILIMENTI"_qs, u"COD_STA"_qs, u"GEN_AZ_STABILIMENTI"_qs},
+        {u"GEN_COD_ENTI"_qs, u"ENTI"_qs, u"COD_ENT"_qs, u"GEN_ENTI"_qs},
+        {u"GEN_COD_REFERENTI"_qs, u"REFERENTI"_qs, u"COD_REF"_qs, u"GEN_REFERENTI"_qs},
+    };
+    struct Stato {
+        QString corpo;
+        bool attivo = true;
+    };
+    QHash<QString, Stato> stati;
+    try {
+        const auto righe = ctx.db().Seleziona(
+            u"SELECT TRIM(RDB$TRIGGER_NAME), RDB$TRIGGER_SOURCE, COALESCE(RDB$TRIGGER_INACTIVE, 0) FROM RDB$TRIGGERS"
+            " WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$TRIGGER_NAME STARTING WITH 'GEN_COD_'"_qs);
+        for (int r = 0; r < righe.ContaRighe(); ++r)
+            stati.insert(righe.valore(r, 0).toString(),
+                         Stato{righe.valore(r, 1).toString().simplified(), righe.valore(r, 2).toInt() == 0});
+    } catch (const core::fb::Error &e) {
+        // Without the catalogue every trigger is rewritten, active.
+        qCWarning(registroAggiornamento).noquote() << "Trigger delle chiavi non letti:" << e.messaggio();
+        stati.clear();
+    }
+    for (const TriggerChiave &t : triggers) {
+        if (!schema.EsisteTabella(t.tabella))
+            continue;
+        const auto stato = stati.constFind(t.trigger);
+        const bool attivo = stato == stati.cend() || stato->attivo;
+        if (stato != stati.cend() && stato->corpo.compare(t.Corpo(), Qt::CaseInsensitive) == 0)
+            continue;
+        (void)ctx.Esegui(t.Istruzione(attivo),
+                         u"Errori occorsi durante la riscrittura del trigger "_qs + t.trigger + u" : "_qs);
+    }
+}
+
 } // namespace
 
 void AggiornamentoAvvio_Altri(ContestoAggiornamento &ctx, SchemaAvvio &schema)
@@ -221,6 +264,7 @@ void AggiornamentoAvvio(ContestoAggiornamento &ctx)
     AggiornamentoAvvio_Preventivi(ctx, schema);
     AggiornamentoAvvio_Email(ctx, schema);
     AggiornamentoAvvio_Altri(ctx, schema);
+    TriggerChiaveCondizionati(ctx, schema);
 }
 
 } // namespace vorkan::shell

@@ -132,6 +132,33 @@ TEST_F(ValoriTest, ParametersReachTheColumnsTyped)
     EXPECT_EQ(rs.valore(0, 5).toString(), QString(70000, u'è'));
 }
 
+// A stored secret travels as its own text and is shown as stars, in a statement's literal
+// as in a generic display; for comparisons it is the text it holds.
+TEST(Valore, ReservedTextIsBoundAsItselfAndShownAsStars)
+{
+    const QString cifrato = u"aesgcm1:Qk'x=="_qs;
+    const Valore riservato = Valore::Riservato(cifrato);
+    EXPECT_EQ(riservato.tipo(), Valore::Tipo::Testo);
+    EXPECT_EQ(std::get<QString>(riservato.variante()), cifrato);
+    EXPECT_EQ(riservato.toString(), cifrato);
+    EXPECT_EQ(riservato.Letterale(), u"'***'"_qs);
+    EXPECT_EQ(riservato.TestoGenerico(), u"***"_qs);
+    EXPECT_EQ(riservato, Valore(cifrato));
+    EXPECT_EQ(Valore::Riservato(QString()).Letterale(), u"'***'"_qs);
+
+    ComandoSql c;
+    c.Testo(u"UPDATE PERSONALIZZAZIONI SET POR_USR = "_qs)
+        .Parametro(u"utente"_qs)
+        .Testo(u", POR_PSW = "_qs)
+        .Parametro(riservato);
+    EXPECT_EQ(c.Letterale(), u"UPDATE PERSONALIZZAZIONI SET POR_USR = 'utente', POR_PSW = '***'"_qs);
+    ASSERT_EQ(c.parametri().size(), 2u);
+    EXPECT_EQ(std::get<QString>(c.parametri()[1].variante()), cifrato);
+    // A copy keeps the reservation: records copy their value lines into their key lines.
+    const ComandoSql copia = ComandoSql::ConParametri(u"UPDATE T SET P = ?"_qs, {c.parametri()[1]});
+    EXPECT_EQ(copia.Letterale(), u"UPDATE T SET P = '***'"_qs);
+}
+
 TEST(Database, Win1252DatabaseIsReopenedWithItsCharset)
 {
     QTemporaryDir cartella;

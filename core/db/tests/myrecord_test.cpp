@@ -3,12 +3,15 @@
 #include "core/db/giornale.h"
 #include "core/db/myrecordlist.h"
 #include "core/db/ope_slave.h"
+#include "core/db/registro.h"
 
 #include "core/db/tests/recordditest.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 #include <QRegularExpression>
 #include <QSet>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -362,6 +365,76 @@ TEST_F(RecordTest, JournalDetailAndCutDescription)
     EXPECT_TRUE(registro.Contiene(u"truncation"_qs)) << registro.Righe().join(u'\n').toStdString();
 }
 
+// The log keeps the database's messages without the values they quote: the key of a
+// unique violation, the text of a failed conversion, the key of a row-count refusal.
+// The record's own error keeps them for the user.
+TEST_F(RecordTest, LogLinesCarryMessagesNeverValues)
+{
+    t.Esegui(u"INSERT INTO RUBRICA (COD_RUB, NOME) VALUES (734101, 'a');"_qs);
+    const struct {
+        const char *caso;
+        QString valore;
+        std::function<QString()> fallisce; // gives the error the caller sees
+    } casi[] = {
+        {"unique violation", u"734101"_qs,
+         [] {
+             TR_RubricaProva r(tstrInsert);
+             r.COD_RUB = 734101;
+             EXPECT_FALSE(SalvaRecord(&r, true, false));
+             return r.GetUltimoErrore();
+         }},
+        {"conversion of a record's statement", u"segreto-734102"_qs,
+         [] {
+             TR_RubricaProva r(tstrUpdate);
+             ComandoSql c(u"UPDATE RUBRICA SET COD_RUB = "_qs);
+             c.Parametro(u"segreto-734102"_qs);
+             EXPECT_FALSE(r.EseguiSQL(c));
+             return r.GetUltimoErrore();
+         }},
+        {"conversion of a list's statement", u"segreto-734103"_qs,
+         [] {
+             TMyRecordList l;
+             ComandoSql c(u"SELECT NOME FROM RUBRICA WHERE COD_RUB = "_qs);
+             c.Parametro(u"segreto-734103"_qs);
+             EXPECT_FALSE(l.RicercaGenerica(c, false));
+             return l.GetUltimoErrore();
+         }},
+        {"row-count refusal", u"COD_REP=734104 AND COD_MAN=734105"_qs,
+         [] {
+             TR_RepMansioneProva r(tstrUpdate);
+             r.ImpostaChiave(u"COD_REP"_qs, qint64(734104));
+             r.ImpostaChiave(u"COD_MAN"_qs, qint64(734105));
+             EXPECT_FALSE(SalvaRecord(&r, false, false));
+             return r.GetUltimoErrore();
+         }},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        test::RegistroDiTest registro;
+        const QString errore = c.fallisce();
+        EXPECT_TRUE(errore.contains(c.valore)) << errore.toStdString();
+        ASSERT_FALSE(registro.Righe().isEmpty());
+        for (const char16_t *parte : {u"734101", u"segreto", u"734104", u"734105"})
+            EXPECT_FALSE(registro.Contiene(QString::fromUtf16(parte))) << registro.Righe().join(u'\n').toStdString();
+    }
+    // What the log keeps instead: a quoted value runs to its line's end, whatever it holds.
+    const std::pair<QString, QString> messaggi[] = {
+        {u"violation of PRIMARY or UNIQUE KEY constraint \"PK\" on table \"T\"\n"
+         "Problematic key value is (\"NOME\" = 'a)\nb', \"ID\" = 2)"_qs,
+         u"violation of PRIMARY or UNIQUE KEY constraint \"PK\" on table \"T\"\nProblematic key value is (...)"_qs},
+        {u"conversion error from string \"x\"y\"\nAt block line: 1, col: 5"_qs,
+         u"conversion error from string \"...\"\nAt block line: 1, col: 5"_qs},
+        {u"validation error for column \"T\".\"C\", value \"segreto\""_qs,
+         u"validation error for column \"T\".\"C\", value \"...\""_qs},
+        {u"validation error for column \"T\".\"ID\", value \"*** null ***\""_qs,
+         u"validation error for column \"T\".\"ID\", value \"*** null ***\""_qs},
+        {u"string right truncation\nexpected length 10, actual 17"_qs,
+         u"string right truncation\nexpected length 10, actual 17"_qs},
+    };
+    for (const auto &[messaggio, registrato] : messaggi)
+        EXPECT_EQ(SenzaValori(messaggio), registrato);
+}
+
 TEST_F(RecordTest, SlaveLogOnInsertOnly)
 {
     t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, DAT_NAS) VALUES (5, 'BIANCHI ANNA', '02/01/1980');"_qs);
@@ -460,6 +533,61 @@ TEST_F(RegistriSuArchivio, JournalRowReadsBackAndUpdatesByItsKey)
     VORKAN_ASSERT_OK(dopo.Carica(righe), dopo);
     EXPECT_EQ(dopo.GetCorrente()->GetDES_OPE(), u"Invio email : corretto"_qs);
     EXPECT_EQ(dopo.GetCorrente()->GetDETAIL(), u"Oggetto: più righe\nseconda"_qs);
+}
+
+// A company on the practice's own columns.
+class TR_AziendaArchivio : public TR_AziendaProva
+{
+public:
+    using TR_AziendaProva::TR_AziendaProva;
+    void RiempiValori(bool mantieni) override
+    {
+        PulisciValori();
+        AggiungiValore(u"COD_AZI"_qs, ValoreChiavePerStato(COD_AZI, mantieni));
+        AggiungiValore(u"NOM_AZI"_qs, NOM_AZI);
+    }
+};
+
+// A record saved into another database (an exchange round trip, an import) is journalled
+// there, in the unit of work of its write: committed with it, undone with it.
+TEST_F(RegistriSuArchivio, JournalRowGoesToTheRecordsOwnDatabase)
+{
+    test::ArchivioDiTest altro;
+    const QString righe = u"SELECT TIP_OPE, DES_OPE FROM GIORNALE ORDER BY DAT_OPE, ORA_OPE"_qs;
+    TR_AziendaArchivio a(tstrInsert, &altro.db());
+    a.NOM_AZI = u"Importata Srl"_qs;
+    VORKAN_ASSERT_OK(SalvaRecord(&a, false, true), a);
+    a.NOM_AZI = u"Importata Spa"_qs;
+    VORKAN_ASSERT_OK(SalvaRecord(&a, false, true), a);
+    {
+        UnitOfWork uow(&altro.db());
+        TR_AziendaArchivio b(tstrInsert, &altro.db());
+        b.NOM_AZI = u"Annullata"_qs;
+        ASSERT_TRUE(SalvaRecord(&b, false, true));
+        EXPECT_EQ(altro.db().Seleziona(righe).ContaRighe(), 3); // seen inside the unit
+        uow.Rollback();
+    }
+    {
+        UnitOfWork uow(&altro.db());
+        a.SetStato(tstrDelete);
+        ASSERT_TRUE(SalvaRecord(&a, false, true));
+        ASSERT_TRUE(uow.Commit()) << uow.Errore().toStdString();
+    }
+    const fb::ResultSet rs = altro.db().Seleziona(righe);
+    ASSERT_EQ(rs.ContaRighe(), 3);
+    EXPECT_EQ(rs.valore(0, 1).toString(), u"Inserimento Azienda : Importata Srl"_qs);
+    EXPECT_EQ(rs.valore(1, 1).toString(), u"Aggiornamento Azienda : Importata Spa"_qs);
+    EXPECT_EQ(rs.valore(2, 1).toString(), u"Cancellazione Azienda : Importata Spa"_qs);
+    EXPECT_EQ(altro.Conta(u"AZIENDE"_qs), 0);
+    EXPECT_EQ(t.Conta(u"GIORNALE"_qs), 0);
+    EXPECT_EQ(t.Conta(u"AZIENDE"_qs), 0);
+
+    // A record on the data module is journalled there, as before.
+    TR_AziendaArchivio d(tstrInsert);
+    d.NOM_AZI = u"Locale"_qs;
+    VORKAN_ASSERT_OK(SalvaRecord(&d, false, true), d);
+    EXPECT_EQ(t.Conta(u"GIORNALE"_qs), 1);
+    EXPECT_EQ(altro.Conta(u"GIORNALE"_qs), 3);
 }
 
 TEST_F(RegistriSuArchivio, SlaveLogRowReadsItsLettersBackAndStoresTheOutcome)

@@ -297,9 +297,25 @@ TEST(ServiziFile, ImagesOfTheInstallation)
     EXPECT_EQ(GetFileLogo(), r + u"immagini/logo.bmp"_qs);
     Tocca(r + u"immagini/LOGO.BMP"_qs);
     EXPECT_EQ(GetFileLogo(), r + u"immagini/LOGO.BMP"_qs);
+    // One doctor: every doctor shares the one signature.
     EXPECT_EQ(GetFileFirmaDottore(12), r + u"immagini/firma_dottore.jpg"_qs);
+    EXPECT_EQ(GetFileFirmaDottore(u"Dott. Rossi"_qs), r + u"immagini/firma_dottore.jpg"_qs);
     inst.ImpostaRoot(r, {}, u"<Opzioni><InstallazionePiuDottori>true</InstallazionePiuDottori></Opzioni>"_qs);
     EXPECT_EQ(GetFileFirmaDottore(12), r + u"immagini/firma_12.jpg"_qs);
+    // Several doctors: the file named after the doctor, as a file name can hold it.
+    const std::pair<QString, QString> dottori[] = {
+        {u"Dott. Rossi"_qs, u"firma_Dott. Rossi.jpg"_qs}, {u"Dott.ssa D'Amico"_qs, u"firma_Dott.ssa D'Amico.jpg"_qs},
+        {u"Bianchi M."_qs, u"firma_Bianchi M.jpg"_qs},    {u"Verdi/Neri: \"A\"?"_qs, u"firma_VerdiNeri A.jpg"_qs},
+        {u"../Esterno"_qs, u"firma_Esterno.jpg"_qs},
+    };
+    for (const auto &[dottore, file] : dottori)
+        EXPECT_EQ(GetFileFirmaDottore(dottore), r + u"immagini/"_qs + file) << dottore.toStdString();
+    // Nothing of the name left: no file, rather than one shared by every such doctor.
+    EXPECT_EQ(GetFileFirmaDottore(u" ./ "_qs), QString());
+    EXPECT_EQ(GetFileFirmaDottore(QString()), QString());
+    // The file on disk, whatever the case of its name.
+    Tocca(r + u"immagini/FIRMA_Dott. Rossi.JPG"_qs);
+    EXPECT_EQ(GetFileFirmaDottore(u"Dott. Rossi"_qs), r + u"immagini/FIRMA_Dott. Rossi.JPG"_qs);
 
     const QByteArray jpeg = QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000ffd9");
     EXPECT_EQ(JpegDaTesto(QString::fromLatin1(jpeg.toBase64())), jpeg);

@@ -53,6 +53,46 @@ TEST(Routine, ConvertiFineRigaOnlyJoinsCrLfPairs)
         EXPECT_EQ(ConvertiFineRiga(testo), atteso) << testo.toStdString();
 }
 
+TEST(Routine, SeparaIndirizzoTakesTheNumberFromTheLastSevenCharacters)
+{
+    const struct {
+        QString indirizzo, via, civico, esponente;
+    } casi[] = {
+        {u"VIA ROMA 12"_qs, u"VIA ROMA"_qs, u"12"_qs, {}},
+        {u"Via Roma, 12/b"_qs, u"Via Roma"_qs, u"12"_qs, u"B"_qs},
+        {u"VIA ROMA 12 B"_qs, u"VIA ROMA"_qs, u"12"_qs, u"B"_qs},
+        {u"Via Roma 12bis"_qs, u"Via Roma"_qs, u"12"_qs, u"B"_qs},
+        {u"CORSO ITALIA 3"_qs, u"CORSO ITALIA"_qs, u"3"_qs, {}},
+        {u"Via Roma, angolo Verdi,5"_qs, u"Via Roma angolo Verdi"_qs, u"5"_qs, {}},
+        // The 1 is the eighth character from the end: no number.
+        {u"Piazza 1 Maggio"_qs, u"Piazza 1 Maggio"_qs, {}, {}},
+        {u"Piazza 1 Maggio 5"_qs, u"Piazza 1 Maggio"_qs, u"5"_qs, {}},
+        {u"VIALE DEI MILLE SENZA NUMERO"_qs, u"VIALE DEI MILLE SENZA NUMERO"_qs, {}, {}},
+        {u"VIA 4 NOVEMBRE SNC"_qs, u"VIA 4 NOVEMBRE SNC"_qs, {}, {}},
+        // The number starts at the first digit among the last seven, not before.
+        {u"CASCINA 12345678"_qs, u"CASCINA 1"_qs, u"2345678"_qs, {}},
+        // Only the letters A to Z count as the letter.
+        {u"Via 3 \u00e8b"_qs, u"Via"_qs, u"3"_qs, u"B"_qs},
+        {u"Via 3 /"_qs, u"Via"_qs, u"3"_qs, {}},
+        {u"123"_qs, {}, u"123"_qs, {}},
+        {u"7"_qs, {}, u"7"_qs, {}},
+        {QString(), {}, {}, {}},
+    };
+    for (const auto &c : casi) {
+        QString via = u"x"_qs, civico = u"x"_qs, esponente = u"x"_qs;
+        SeparaIndirizzo(c.indirizzo, via, civico, esponente);
+        EXPECT_EQ(via, c.via) << c.indirizzo.toStdString();
+        EXPECT_EQ(civico, c.civico) << c.indirizzo.toStdString();
+        EXPECT_EQ(esponente, c.esponente) << c.indirizzo.toStdString();
+    }
+    // The street may be written over the address itself.
+    QString indirizzo = u"Via Roma, 12/b"_qs, civico, esponente;
+    SeparaIndirizzo(indirizzo, indirizzo, civico, esponente);
+    EXPECT_EQ(indirizzo, u"Via Roma"_qs);
+    EXPECT_EQ(civico, u"12"_qs);
+    EXPECT_EQ(esponente, u"B"_qs);
+}
+
 TEST(Routine, EtichettaPartitaIvaAndEnvironment)
 {
     EXPECT_EQ(GetEtichettaPartitaIva(true), u"C.O.E."_qs);

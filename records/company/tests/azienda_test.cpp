@@ -1,6 +1,7 @@
 #include "records/company/azienda.h"
 #include "records/company/tests/provaaziende.h"
 
+#include "core/base/interruttori.h"
 #include "core/files/cartelle.h"
 #include "core/files/segreti.h"
 #include "tests/support/attese.h"
@@ -48,6 +49,10 @@ TEST_F(Aziende, NewRecordDefaults)
 
 TEST_F(Aziende, RoundTripOfEveryKindOfColumn)
 {
+    // The portal password is stored only where it can be protected.
+    test::InstallazioneDiProva inst;
+    inst.ImpostaRoot(inst.Cartella());
+    VORKAN_ASSERT_OK(CreaFileChiave());
     TR_Azienda a(tstrInsert, db());
     a.SetCOD_AZI(40); // a plain insert lets the generator decide
     a.SetNOM_AZI(u"Officine dell'Adriatico"_qs + QString(70, u'x'));
@@ -99,22 +104,36 @@ TEST_F(Aziende, RoundTripOfEveryKindOfColumn)
     EXPECT_EQ(t.Scalare(u"SELECT ALT_PAR FROM AZIENDE WHERE COD_AZI = 40"_qs).toString(), l->GetALT_PAR());
 }
 
-TEST_F(Aziende, PortalPasswordStoredBeforeIsKept)
+// Without the installation's key file nothing is written in the clear: an older plain
+// password stays as it was, a new one is refused, one this key cannot open is kept.
+TEST_F(Aziende, PortalPasswordWithoutTheKeyFile)
 {
     t.Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, POR_PSW) VALUES (7, 'Vecchia', 'in chiaro')"_qs);
+    const auto memorizzata = [&] { return t.Scalare(u"SELECT POR_PSW FROM AZIENDE WHERE COD_AZI = 7"_qs).toString(); };
     TRL_Azienda lista(db());
     TFiltroAzienda f;
     f.SetCodice(7);
     ASSERT_TRUE(lista.Carica(f, true));
-    EXPECT_EQ(lista.GetCorrente()->GetPOR_PSW(), u"in chiaro"_qs);
-    lista.GetCorrente()->SetNOM_AZI(u"Rinominata"_qs);
-    ASSERT_TRUE(SalvaRecord(lista.GetCorrente(), false, false));
-    EXPECT_EQ(t.Scalare(u"SELECT POR_PSW FROM AZIENDE WHERE COD_AZI = 7"_qs).toString(), u"in chiaro"_qs);
+    TR_Azienda *a = lista.GetCorrente();
+    EXPECT_EQ(a->GetPOR_PSW(), u"in chiaro"_qs);
+    a->SetNOM_AZI(u"Rinominata"_qs);
+    VORKAN_ASSERT_OK(SalvaRecord(a, false, false), *a);
+    EXPECT_EQ(memorizzata(), u"in chiaro"_qs);
+    EXPECT_FALSE(a->GetUltimoSQL().contains(u"in chiaro"_qs)) << a->GetUltimoSQL().toStdString();
+
+    a->SetPOR_PSW(u"nuova"_qs);
+    a->SetNOM_AZI(u"Ancora"_qs);
+    EXPECT_FALSE(SalvaRecord(a, false, false));
+    EXPECT_EQ(a->GetUltimoErrore(),
+              u"La password POR_PSW non può essere salvata: manca il file della chiave dell'installazione."_qs);
+    EXPECT_EQ(memorizzata(), u"in chiaro"_qs);
+    EXPECT_EQ(t.Scalare(u"SELECT NOM_AZI FROM AZIENDE WHERE COD_AZI = 7"_qs).toString(), u"Rinominata"_qs);
+
     t.Esegui(u"UPDATE AZIENDE SET POR_PSW = 'aesgcm1:illeggibile' WHERE COD_AZI = 7"_qs);
     ASSERT_TRUE(lista.Carica(f, true));
     EXPECT_EQ(lista.GetCorrente()->GetPOR_PSW(), u""_qs);
     ASSERT_TRUE(SalvaRecord(lista.GetCorrente(), false, false));
-    EXPECT_EQ(t.Scalare(u"SELECT POR_PSW FROM AZIENDE WHERE COD_AZI = 7"_qs).toString(), u"aesgcm1:illeggibile"_qs);
+    EXPECT_EQ(memorizzata(), u"aesgcm1:illeggibile"_qs);
 }
 
 TEST_F(Aziende, PortalPasswordIsStoredProtected)
@@ -134,6 +153,17 @@ TEST_F(Aziende, PortalPasswordIsStoredProtected)
     EXPECT_EQ(lista.GetCorrente()->GetPOR_PSW(), u"pa$$word"_qs);
     ASSERT_TRUE(SalvaRecord(lista.GetCorrente(), false, false));
     EXPECT_EQ(t.Scalare(u"SELECT POR_PSW FROM AZIENDE"_qs).toString(), memorizzata);
+    // Neither the password nor its stored form is in the statement kept for display.
+    EXPECT_FALSE(a.GetUltimoSQL().contains(u"pa$$word"_qs));
+    EXPECT_FALSE(a.GetUltimoSQL().contains(memorizzata));
+
+    // An older plain password is protected at the next save.
+    t.Esegui(u"UPDATE AZIENDE SET POR_PSW = 'in chiaro'"_qs);
+    ASSERT_TRUE(lista.Carica(TFiltroAzienda(), true));
+    VORKAN_ASSERT_OK(SalvaRecord(lista.GetCorrente(), false, false), *lista.GetCorrente());
+    const QString protetta = t.Scalare(u"SELECT POR_PSW FROM AZIENDE"_qs).toString();
+    EXPECT_TRUE(protetta.startsWith(u"aesgcm1:"_qs));
+    EXPECT_EQ(DecifraSegreto(protetta), std::optional<QString>(u"in chiaro"_qs));
 }
 
 TEST_F(Aziende, StampOnlyOnThePortableCopy)
@@ -269,7 +299,8 @@ TEST_F(Aziende, CascadeDeletesTheCompanysChildrenOnly)
             "INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 1, '01/01/2024');\n"
             "INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO, PREZZO, IVA) VALUES (%1, 1, 'E', 50, 22);\n"
             "INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (%1, 'PP', 'Rossi', 'S');\n"
-            "INSERT INTO AZ_NR_DIP (COD_AZI, ANNO) VALUES (%1, 2024)"_qs.arg(a));
+            "INSERT INTO AZ_NR_DIP (COD_AZI, ANNO) VALUES (%1, 2024);\n"
+            "INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, 1, 2024, '02/01/2024')"_qs.arg(a));
     }
     TR_Azienda nessuna(tstrDelete, db());
     EXPECT_TRUE(nessuna.Cancella()); // no company 0: nothing else is touched
@@ -284,8 +315,9 @@ TEST_F(Aziende, CascadeDeletesTheCompanysChildrenOnly)
     for (const char *tabella : {"AZIENDE", "REPARTI", "REP_MANSIONI", "AZ_SOPRALLUOGHI", "AZ_STABILIMENTI",
                                 "AZ_SERVIZI", "AZ_PREZZIARIO", "AZ_PERSONE"})
         EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 1) << tabella;
-    // The employee counts stay with the deleted company.
+    // The employee counts and the invoices stay with the deleted company.
     EXPECT_EQ(t.Conta(u"AZ_NR_DIP"_qs), 2);
+    EXPECT_EQ(t.Conta(u"AZ_FATT"_qs), 2);
     EXPECT_EQ(t.Scalare(u"SELECT COD_AZI FROM AZ_STABILIMENTI"_qs).toInt(), due);
 }
 
@@ -304,6 +336,42 @@ TEST_F(Aziende, CascadeIsAllOrNothing)
     EXPECT_TRUE(a.GetUltimoErrore().contains(u"Officina"_qs)) << a.GetUltimoErrore().toStdString();
     for (const char *tabella : {"AZIENDE", "AZ_SOPRALLUOGHI", "AZ_SERVIZI", "REPARTI", "DIPENDENTI"})
         EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 1) << tabella;
+}
+
+// A child that fails to delete (here a trigger refuses the persons' delete) undoes the
+// departments and inspections deleted before it, and the company stays.
+TEST_F(Aziende, CascadeUndoneByAFailingChild)
+{
+    const int codice = azienda(u"Uno"_qs);
+    t.Esegui(
+        u"INSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP) VALUES (0, %1, 'Officina');\n"
+        "INSERT INTO REP_MANSIONI SELECT COD_REP, 1, COD_AZI FROM REPARTI;\n"
+        "INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA) VALUES (%1, '01/01/2024', 0);\n"
+        "INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (%1, 'PP', 'Rossi', 'S');\n"
+        "CREATE EXCEPTION PERSONA_BLOCCATA 'persona bloccata';\n"
+        "SET TERM ^;\n"
+        "CREATE TRIGGER AZ_PERSONE_BLOCCATE FOR AZ_PERSONE BEFORE DELETE AS BEGIN EXCEPTION PERSONA_BLOCCATA; END^"_qs
+            .arg(codice));
+    TR_Azienda a(tstrDelete, db());
+    a.SetCOD_AZI(codice);
+    EXPECT_FALSE(a.Cancella());
+    EXPECT_TRUE(a.GetUltimoErrore().contains(u"persona bloccata"_qs)) << a.GetUltimoErrore().toStdString();
+    for (const char *tabella : {"AZIENDE", "REPARTI", "REP_MANSIONI", "AZ_SOPRALLUOGHI", "AZ_PERSONE"})
+        EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 1) << tabella;
+}
+
+TEST_F(Aziende, LocalHealthAuthority)
+{
+    t.Esegui(
+        u"INSERT INTO ENTI (COD_ENT, TIP_ENT, DES_ENT, COM_ENT, PRO_ENT, IND_ENT) VALUES (4, 'AS', 'ASL DI MILANO', 'MILANO', 'MI', 'Via A');\n"
+        "INSERT INTO ENTI (COD_ENT, TIP_ENT, DES_ENT, COM_ENT, PRO_ENT, IND_ENT) VALUES (5, 'SE', 'SERT DI MILANO', 'MILANO', 'MI', 'Via B')"_qs);
+    TR_Azienda a(tstrInsert, db());
+    a.SetCOD_ASL(4);
+    EXPECT_EQ(a.GetEnteASL()->GetDescrizioneCompleta(), u"ASL DI MILANO - MILANO (MI)"_qs);
+    a.SetCOD_ASL(5); // an addiction service is no health authority
+    EXPECT_EQ(a.GetEnteASL()->GetCOD_ENT(), 0);
+    a.SetCOD_ASL(0);
+    EXPECT_EQ(a.GetEnteASL()->GetDES_ENT(), u""_qs);
 }
 
 TEST_F(Aziende, SigningDoctor)
@@ -338,6 +406,17 @@ TEST_F(Aziende, SigningDoctor)
     a.GetSpecializzazioniFirmatario(spe, spe2);
     EXPECT_EQ(spe, u"Medicina del lavoro"_qs);
     EXPECT_EQ(a.GetDottoreMED_LA4()->GetNOM_DOT(), u""_qs); // not in DOTTORI
+
+    // One installation reads the two doctors of one company from its first slot.
+    test::ScriviInstallazione(inst, {{{u"Nome"_qs, u"Studio Rossi"_qs}}, {}, {}});
+    ImpostaFornitoreInterruttori([](Interruttore i) { return i == Interruttore::ClienteVarnetti; });
+    a.SetNOM_AZI(u"Fornasella Spa"_qs);
+    a.SetMED_LAV(u" Dott. Uno , Dott. Due "_qs);
+    secondo.clear();
+    a.GetDatiDottore(nome, secondo, telefono, sesso);
+    ImpostaFornitoreInterruttori({});
+    EXPECT_EQ(nome, u"Dott. Uno"_qs);
+    EXPECT_EQ(secondo, u"Dott. Due"_qs);
 }
 
 } // namespace

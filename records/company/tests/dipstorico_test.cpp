@@ -141,3 +141,27 @@ TEST_F(StoricoDipendente, HistoryXml)
 }
 
 } // namespace
+
+namespace {
+
+// The residence address in parts; no digit among the last seven characters leaves it whole.
+TEST(StoricoIndirizzo, ResidenceInParts)
+{
+    struct Caso {
+        const char16_t *indirizzo, *via, *civico, *esponente;
+    };
+    const Caso casi[] = {
+        {u"Via Roma, 12/b", u"Via Roma", u"12", u"B"},
+        {u"VIA GARIBALDI 7", u"VIA GARIBALDI", u"7", u""},
+        {u"LOCALITA' PRATI ALTI SENZA NUMERO", u"LOCALITA' PRATI ALTI SENZA NUMERO", u"", u""},
+    };
+    for (const Caso &c : casi) {
+        TR_Dip_Storico s(tstrInsert);
+        s.SetIND_DIP(QString::fromUtf16(c.indirizzo));
+        EXPECT_EQ(s.GetViaResidenza(), QString::fromUtf16(c.via)) << s.GetIND_DIP().toStdString();
+        EXPECT_EQ(s.GetCivicoResidenza(), QString::fromUtf16(c.civico)) << s.GetIND_DIP().toStdString();
+        EXPECT_EQ(s.GetEsponenteResidenza(), QString::fromUtf16(c.esponente)) << s.GetIND_DIP().toStdString();
+    }
+}
+
+} // namespace

@@ -33,12 +33,15 @@ TEST_F(Dottori, ApostropheRenameAndReferences)
     EXPECT_EQ(t.Scalare(u"SELECT NOM_DOT FROM DOTTORI"_qs).toString(), u"Dott.ssa D'Amico"_qs);
     EXPECT_FALSE(letto.Carica(filtro));
 
-    t.Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, MED_LA2) VALUES (1, 'Seconda', 'Dott.ssa D''Amico')"_qs);
+    // Any doctor slot and any user who is the doctor refer to him.
     QStringList aziende;
     EXPECT_TRUE(TR_Dottore::ControllaReferenze(u"Dott.ssa D'Amico"_qs, aziende, db()));
-    t.Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, MED_LAV) VALUES (2, 'Prima', 'Dott.ssa D''Amico')"_qs);
+    t.Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, MED_LA5) VALUES (1, 'Quinta', 'Dott.ssa D''Amico');\n"
+             "INSERT INTO AZIENDE (COD_AZI, NOM_AZI, MED_LAV) VALUES (2, 'Prima', 'Dott.ssa D''Amico');\n"
+             "INSERT INTO AZIENDE (COD_AZI, NOM_AZI, MED_LA2) VALUES (3, 'Altra', 'Dott. Rossi');\n"
+             "INSERT INTO UTENTI (NOM_UTE, NOM_DOT) VALUES ('damico', 'Dott.ssa D''Amico')"_qs);
     EXPECT_FALSE(TR_Dottore::ControllaReferenze(u"Dott.ssa D'Amico"_qs, aziende, db()));
-    EXPECT_EQ(aziende, QStringList{u"Prima"_qs});
+    EXPECT_EQ(aziende, (QStringList{u"Prima"_qs, u"Quinta"_qs, u"Utente damico"_qs}));
 
     TRL_Dottori lista(db());
     ASSERT_TRUE(lista.Carica(TFiltroDottori(), u"NOM_DOT"_qs, true));

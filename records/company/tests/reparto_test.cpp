@@ -147,6 +147,7 @@ TEST_F(Reparti, CascadeDeletesJobRoleRowsAndEmployees)
     ImpostaEliminazioneDipendentiReparto([&](int reparto, Database *d) {
         chiesti << reparto;
         (void)d->Esegui(ComandoSql(u"DELETE FROM DIPENDENTI WHERE COD_REP = "_qs).Parametro(reparto));
+        return true;
     });
     VORKAN_ASSERT_OK(r->Cancella(), r);
     EXPECT_EQ(chiesti, QList<int>{codice});
@@ -156,22 +157,31 @@ TEST_F(Reparti, CascadeDeletesJobRoleRowsAndEmployees)
     EXPECT_EQ(t.Scalare(u"SELECT COD_REP FROM REP_MAN_VAC"_qs).toInt(), altro);
 }
 
-// The employees' delete failing half-way undoes what the cascade did before it.
+// The employees' delete failing half-way, by a statement or by its answer, undoes what
+// the cascade did before it.
 TEST_F(Reparti, CascadeIsUndoneWhenTheEmployeesCannotBeDeleted)
 {
     const int codice = reparto(1, u"Officina"_qs);
     t.Esegui(u"INSERT INTO REP_MANSIONI (COD_REP, COD_MAN, COD_AZI) VALUES (1, 1, 1);\n"
              "INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP) VALUES (0, 1, 1, 'ROSSI')"_qs);
-    ImpostaEliminazioneDipendentiReparto([](int r, Database *d) {
-        (void)d->Esegui(ComandoSql(u"DELETE FROM DIPENDENTI WHERE COD_REP = "_qs).Parametro(r));
-        (void)d->Esegui(ComandoSql(u"DELETE FROM DIP_NON_ESISTE WHERE COD_REP = "_qs).Parametro(r));
-    });
-    TR_Reparto r(tstrDelete, db());
-    r.SetCOD_REP(codice);
-    EXPECT_FALSE(r.Cancella());
-    EXPECT_FALSE(r.GetUltimoErrore().isEmpty());
-    for (const char *tabella : {"REPARTI", "REP_MANSIONI", "DIPENDENTI"})
-        EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 1) << tabella;
+    for (const bool lancia : {true, false}) {
+        ImpostaEliminazioneDipendentiReparto([lancia](int r, Database *d) {
+            (void)d->Esegui(ComandoSql(u"DELETE FROM DIPENDENTI WHERE COD_REP = "_qs).Parametro(r));
+            if (lancia)
+                (void)d->Esegui(ComandoSql(u"DELETE FROM DIP_NON_ESISTE WHERE COD_REP = "_qs).Parametro(r));
+            return false;
+        });
+        TR_Reparto r(tstrDelete, db());
+        r.SetCOD_REP(codice);
+        r.SetDES_REP(u"Officina"_qs);
+        EXPECT_FALSE(r.Cancella()) << lancia;
+        EXPECT_FALSE(r.GetUltimoErrore().isEmpty()) << lancia;
+        if (!lancia) {
+            EXPECT_TRUE(r.GetUltimoErrore().contains(u"Officina"_qs)) << r.GetUltimoErrore().toStdString();
+        }
+        for (const char *tabella : {"REPARTI", "REP_MANSIONI", "DIPENDENTI"})
+            EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 1) << tabella << lancia;
+    }
 }
 
 TEST_F(Reparti, JournalRowNamesTheCompanyAndSiteName)

@@ -5,6 +5,7 @@
 #include "records/company/azienda.h"
 #include "records/company/dipstorico.h"
 #include "records/company/dottore.h"
+#include "records/company/enti.h"
 #include "records/company/fileuten.h"
 #include "records/company/mansioni.h"
 #include "records/company/mansionireparto.h"
@@ -100,6 +101,27 @@ const test::CasoSalvataggio kCasi[] = {
             f.SetCOD_AZI(s.GetCOD_AZI());
             f.SetCOD_STA(s.GetCOD_STA());
             return l.Carica(f, true);
+        }),
+    CasoDi<TR_Enti, TRL_Enti>(
+        "TR_Enti", u"ENTI"_qs,
+        [](TR_Enti &e) {
+            Riempimento v;
+            e.SetTIP_ENT(2);
+            e.SetDES_ENT(v.Testo(50));
+            e.SetCOM_ENT(v.Testo(50));
+            e.SetPRO_ENT(v.Testo(2));
+            e.SetIND_ENT(v.Testo(50));
+            e.SetCAP_ENT(v.Testo(5));
+            e.SetTEL_ENT(v.Testo(16));
+            e.SetFAX_ENT(v.Testo(16));
+            e.SetEMAIL_ENT(v.Testo(50));
+            e.SetREF_ENT(v.Testo(50));
+        },
+        [](TR_Enti &e) { e.SetTEL_ENT(u"02 000"_qs); },
+        [](TRL_Enti &l, const TR_Enti &e) {
+            TFiltroEnti f;
+            f.SetCOD_ENT(e.GetCOD_ENT());
+            return l.Carica(f, {}, true);
         }),
     CasoDi<TR_Azi_Sopralluogo, TRL_Azi_Sopralluogo>(
         "TR_Azi_Sopralluogo", u"AZ_SOPRALLUOGHI"_qs,

@@ -98,6 +98,11 @@ TEST_F(Stabilimenti, UniqueNameAndReferences)
     EXPECT_EQ(righe, (QStringList{u"Data sopralluogo 15/03/2024"_qs, u"Reparto Linea"_qs}));
     QStringList nessuna;
     EXPECT_TRUE(TR_Azi_Stabilimento::IsEliminabile(1, c, nessuna, db()));
+    // Site codes repeat across companies (each main site has its company's code): an
+    // inspection of another company's site of that code is no reference.
+    t.Esegui(u"INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA) VALUES (2, '03/16/2024', "_qs
+             + QString::number(c) + u')');
+    EXPECT_TRUE(TR_Azi_Stabilimento::IsEliminabile(1, c, nessuna, db())) << nessuna.join(u", "_qs).toStdString();
 }
 
 } // namespace

@@ -415,6 +415,7 @@ TEST(Personalizzazioni, PortalPasswordsAreStoredEncrypted)
     EXPECT_TRUE(psw.startsWith(u"aesgcm1:"_qs));
     EXPECT_TRUE(pft.startsWith(u"aesgcm1:"_qs));
     EXPECT_FALSE(p->GetUltimoSQL().contains(u"vecchia-segreta"_qs));
+    EXPECT_FALSE(p->GetUltimoSQL().contains(psw) || p->GetUltimoSQL().contains(pft)) << p->GetUltimoSQL().toStdString();
     EXPECT_EQ(db.Scalare(u"SELECT POR_URL FROM PERSONALIZZAZIONI"_qs).toString(), urlComplementata);
     EXPECT_EQ(db.Scalare(u"SELECT POR_USR FROM PERSONALIZZAZIONI"_qs).toString(), u"utente"_qs);
     auto r = records::CaricaPersonalizzazioni(&db.db());

@@ -1,6 +1,7 @@
 #include "core/db/catalogo.h"
 #include "shell/upgrade/aggiornamenti.h"
 #include "shell/upgrade/tests/fixturebase.h"
+#include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <gtest/gtest.h>
@@ -324,6 +325,81 @@ TEST_F(PassoAvvioTest, LockIndexOnlyWithoutDuplicates)
     EXPECT_TRUE(righe.first().contains(u"AZIENDE 5 (anna, bruno)"_qs)) << righe.first().toStdString();
     EXPECT_FALSE(core::EsisteIndiceSu(copia.db(), u"TABELLA_LOCK"_qs, indice));
     EXPECT_EQ(copia.Scalare(u"SELECT COUNT(*) FROM TABELLA_LOCK"_qs).toInt64(), 3);
+}
+
+// Older databases number these keys with triggers that overwrite any key given: the
+// start-up step rewrites them so that a kept key stays and a key 0 is numbered, once.
+TEST(TriggerChiaveAvvio, UnconditionalKeyTriggersAreRewrittenGuarded)
+{
+    const struct {
+        const char16_t *trigger, *tabella, *colonna, *generatore;
+        const char16_t *colonne; // the other columns a row needs
+        const char16_t *valori;  // their values; %1 tells the rows apart
+    } casi[] = {
+        {u"GEN_COD_AZIENDA", u"AZIENDE", u"COD_AZI", u"GEN_AZIENDA", u"NOM_AZI", u"'Azienda %1'"},
+        {u"GEN_COD_REPARTO", u"REPARTI", u"COD_REP", u"GEN_REPARTO", u"COD_AZI, DES_REP", u"1, 'Reparto %1'"},
+        {u"GEN_COD_AZI_STAB", u"AZ_STABILIMENTI", u"COD_STA", u"GEN_AZ_STABILIMENTI",
+         u"DES_STA, COM_STA, PRO_STA, COD_AZI", u"'Sede %1', 'ROMA', 'RM', 1"},
+        {u"GEN_COD_ENTI", u"ENTI", u"COD_ENT", u"GEN_ENTI", u"TIP_ENT, DES_ENT, COM_ENT, PRO_ENT, IND_ENT",
+         u"'1', 'ASL %1', 'ROMA', 'RM', 'Via %1'"},
+        {u"GEN_COD_REFERENTI", u"REFERENTI", u"COD_REF", u"GEN_REFERENTI", u"NOM_REF", u"'Referente %1'"},
+    };
+    ArchivioDiTest t;
+    const auto testo = [](const char16_t *s) { return QString::fromUtf16(s); };
+    // Inserts a row with the key given; the key stored.
+    const auto inserisci = [&](const auto &c, qint64 chiave, const QString &riga) {
+        core::ComandoSql insert(u"INSERT INTO "_qs + testo(c.tabella) + u" ("_qs + testo(c.colonna) + u", "_qs
+                                + testo(c.colonne) + u") VALUES ("_qs);
+        insert.Parametro(chiave).Testo(u", "_qs + testo(c.valori).arg(riga) + u") RETURNING "_qs + testo(c.colonna));
+        return t.db().Esegui(insert).ritorno.at(0).toInt64();
+    };
+    const auto generatore = [&](const auto &c) {
+        return t.Scalare(u"SELECT GEN_ID("_qs + testo(c.generatore) + u", 0) FROM RDB$DATABASE"_qs).toInt64();
+    };
+    const auto incondizionato = [&](const auto &c, const QString &stato) {
+        t.db().Esegui(u"CREATE OR ALTER TRIGGER "_qs + testo(c.trigger) + u" FOR "_qs + testo(c.tabella) + u' ' + stato
+                      + u" BEFORE INSERT POSITION 0 AS BEGIN NEW."_qs + testo(c.colonna) + u" = GEN_ID("_qs
+                      + testo(c.generatore) + u", 1); END"_qs);
+    };
+    const auto avvia = [&] {
+        RegistratoreMessaggi messaggi;
+        QStringList tempi;
+        QStringList registro;
+        shell::EseguiAggiornamenti(tempi, QDateTime::currentDateTime(), &t.db(), &registro);
+        for (const auto &m : messaggi.Messaggi())
+            ADD_FAILURE() << m.testo.toStdString() << '\n' << m.dettagli.toStdString();
+        return registro.filter(u"CREATE OR ALTER TRIGGER"_qs).size();
+    };
+
+    for (const auto &c : casi) {
+        incondizionato(c, u"ACTIVE"_qs);
+        // As the customer's database has it: the key given is lost.
+        const qint64 perso = inserisci(c, 900001, u"a"_qs);
+        EXPECT_EQ(perso, generatore(c)) << testo(c.tabella).toStdString();
+    }
+    EXPECT_EQ(avvia(), 5);
+    for (const auto &c : casi) {
+        SCOPED_TRACE(testo(c.tabella).toStdString());
+        EXPECT_EQ(inserisci(c, 900002, u"b"_qs), 900002);
+        const qint64 nuovo = inserisci(c, 0, u"c"_qs);
+        EXPECT_GT(nuovo, 0);
+        EXPECT_EQ(nuovo, generatore(c));
+        EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM "_qs + testo(c.tabella) + u" WHERE "_qs + testo(c.colonna)
+                            + u" = 900002"_qs)
+                      .toInt64(),
+                  1);
+    }
+    // Every later start finds them guarded and leaves them alone.
+    EXPECT_EQ(avvia(), 0);
+
+    // One the exchange has switched off is rewritten switched off.
+    incondizionato(casi[3], u"INACTIVE"_qs);
+    EXPECT_EQ(avvia(), 1);
+    EXPECT_EQ(t.Scalare(u"SELECT RDB$TRIGGER_INACTIVE FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'GEN_COD_ENTI'"_qs)
+                  .toInt64(),
+              1);
+    t.Esegui(u"ALTER TRIGGER GEN_COD_ENTI ACTIVE"_qs);
+    EXPECT_EQ(inserisci(casi[3], 900003, u"d"_qs), 900003);
 }
 
 } // namespace
