@@ -79,15 +79,6 @@ const Comune kComuni[] = {
     {u"Urbino", u"PU", u"61029"}, {u"Bologna", u"BO", u"40121"},  {u"Imola", u"BO", u"40026"},
     {u"Modena", u"MO", u"41121"}, {u"Ancona", u"AN", u"60121"},   {u"Cattolica", u"RN", u"47841"},
 };
-const char16_t *const kCognomi[] = {
-    u"Rossi",  u"Bianchi",  u"Ferrari", u"Esposito", u"Romano",  u"Colombo", u"Ricci",   u"Marino",
-    u"Greco",  u"Bruno",    u"Gallo",   u"Conti",    u"De Luca", u"Mancini", u"Costa",   u"Giordano",
-    u"Rizzo",  u"Lombardi", u"Moretti", u"Barbieri", u"Fontana", u"Santoro", u"Mariani", u"Rinaldi",
-    u"Caruso", u"D'Angelo", u"Galli",   u"Martini",  u"Leone",   u"Longo",   u"Sartori", u"Pagliarani",
-};
-const char16_t *const kNomi[] = {u"Mario", u"Luca",    u"Giuseppe", u"Francesca", u"Giulia", u"Marco",
-                                 u"Anna",  u"Paolo",   u"Laura",    u"Stefano",   u"Chiara", u"Andrea",
-                                 u"Elena", u"Roberto", u"Silvia",   u"Nicolò"};
 struct Settore {
     const char16_t *ragione;
     const char16_t *ateco;
@@ -167,7 +158,7 @@ public:
     {
         QStringList p;
         for (int i = 0; i < n; ++i)
-            p << scegli(kCognomi) + u' ' + scegli(kNomi);
+            p << scegli(bench::kCognomi) + u' ' + (i % 2 ? scegli(bench::kNomiF) : scegli(bench::kNomiM));
         return p.join(u", "_qs);
     }
     QString telefono(bool cellulare)
@@ -209,13 +200,13 @@ void GeneratoreAziende::Riempi(records::TR_Azienda &a)
     const Settore &settore = kSettori[size_t(g.tra(0, int(std::size(kSettori)) - 1))];
     const Comune &sede = kComuni[size_t(g.tra(0, int(std::size(kComuni)) - 1))];
     const Comune &nascita = kComuni[size_t(g.tra(0, int(std::size(kComuni)) - 1))];
-    const QString cognome = g.scegli(kCognomi);
+    const QString cognome = g.scegli(bench::kCognomi);
     const QString ragione = QString::fromUtf16(settore.ragione);
     QString sigla = (ragione.section(u' ', 0, 0) + cognome).toLower();
     sigla.remove(u' ');
     sigla.remove(u'\'');
     const QString iva = g.cifre(11);
-    const QString rappresentante = g.scegli(kNomi) + u' ' + cognome;
+    const QString rappresentante = g.scegli(bench::kNomiM) + u' ' + cognome;
 
     a.SetCOD_AZI(++m_progressivo);
     a.SetNOM_AZI(ragione + u' ' + cognome + u' ' + g.scegli(kForme));
@@ -249,9 +240,9 @@ void GeneratoreAziende::Riempi(records::TR_Azienda &a)
     a.SetDAT_ANT_AGG(a.GetDAT_ANT().addYears(5));
     a.SetNOM_RIS(g.persone(1));
     a.SetDAT_RIS(g.data(2018, 2024));
-    a.SetNOM_RUM(u"Studio Acustica "_qs + g.scegli(kCognomi));
+    a.SetNOM_RUM(u"Studio Acustica "_qs + g.scegli(bench::kCognomi));
     a.SetDAT_RUM(g.data(2018, 2024));
-    a.SetNOM_VIB(u"Studio Acustica "_qs + g.scegli(kCognomi));
+    a.SetNOM_VIB(u"Studio Acustica "_qs + g.scegli(bench::kCognomi));
     a.SetDAT_VIB(g.data(2018, 2024));
     a.SetNOM_RSP(g.persone(1));
     a.SetDAT_RSP(g.data(2010, 2024));

@@ -87,18 +87,6 @@ bool ListaDipendenti::CaricaTutti() { return CaricaRecord<RecordDipendente>(Gene
 
 namespace {
 
-const char16_t *const kCognomi[] = {
-    u"Rossi",      u"Russo",  u"Ferrari",  u"Esposito",   u"Bianchi",  u"Romano",  u"Colombo", u"Ricci",
-    u"Marino",     u"Greco",  u"Bruno",    u"Gallo",      u"Conti",    u"De Luca", u"Mancini", u"Costa",
-    u"Giordano",   u"Rizzo",  u"Lombardi", u"Moretti",    u"Barbieri", u"Fontana", u"Santoro", u"Mariani",
-    u"Rinaldi",    u"Caruso", u"Ferrara",  u"Galli",      u"Martini",  u"Leone",   u"Longo",   u"Gentile",
-    u"Martinelli", u"Vitale", u"D'Angelo", u"Dell'Acqua", u"Parisi",   u"Serra",   u"Fabbri",  u"Bernardi"};
-const char16_t *const kNomiM[] = {u"Marco",   u"Luca",     u"Alessandro", u"Andrea",    u"Matteo",  u"Davide",
-                                  u"Stefano", u"Paolo",    u"Giuseppe",   u"Francesco", u"Niccolò", u"Simone",
-                                  u"Lorenzo", u"Giovanni", u"Roberto",    u"Fabrizio"};
-const char16_t *const kNomiF[] = {u"Giulia",   u"Francesca", u"Chiara",  u"Sara",    u"Elena", u"Martina",
-                                  u"Federica", u"Valentina", u"Alessia", u"Silvia",  u"Laura", u"Anna Maria",
-                                  u"Paola",    u"Roberta",   u"Ilaria",  u"Lucrezia"};
 struct Comune {
     const char16_t *nome;
     const char16_t *provincia;

@@ -16,7 +16,8 @@ namespace vorkan::core {
 // True when the kind has a reference check.
 bool HaControlloRiferimenti(int tipo);
 
-#define VORKAN_RECORD_TABELLA(Classe, tipo)                                                                            \
+// A record class of one kind; the extra arguments are further members.
+#define VORKAN_CLASSE_RECORD_TABELLA(Classe, tipo, ...)                                                                \
     class Classe : public TR_Tabelle                                                                                   \
     {                                                                                                                  \
     public:                                                                                                            \
@@ -24,6 +25,7 @@ bool HaControlloRiferimenti(int tipo);
         explicit Classe(TStatoRecord stato, Database *db = nullptr)                                                    \
             : TR_Tabelle(stato, Tipo, db)                                                                              \
         { }                                                                                                            \
+        __VA_ARGS__                                                                                                    \
     };
 
 #define VORKAN_CONTROLLO_RIFERIMENTI                                                                                   \
@@ -32,16 +34,9 @@ bool HaControlloRiferimenti(int tipo);
         return ControllaRiferimentiTipo(Tipo, codice, righe, db);                                                      \
     }
 
+#define VORKAN_RECORD_TABELLA(Classe, tipo) VORKAN_CLASSE_RECORD_TABELLA(Classe, tipo)
 #define VORKAN_RECORD_TABELLA_RIFERITA(Classe, tipo)                                                                   \
-    class Classe : public TR_Tabelle                                                                                   \
-    {                                                                                                                  \
-    public:                                                                                                            \
-        static constexpr int Tipo = int(TipoTabella::tipo);                                                            \
-        explicit Classe(TStatoRecord stato, Database *db = nullptr)                                                    \
-            : TR_Tabelle(stato, Tipo, db)                                                                              \
-        { }                                                                                                            \
-        VORKAN_CONTROLLO_RIFERIMENTI                                                                                   \
-    };
+    VORKAN_CLASSE_RECORD_TABELLA(Classe, tipo, VORKAN_CONTROLLO_RIFERIMENTI)
 
 #define VORKAN_LISTA_TABELLA(Classe, tipo)                                                                             \
     class Classe : public TRL_Tabelle                                                                                  \
@@ -235,6 +230,7 @@ public:
 };
 
 #undef VORKAN_RECORD_TABELLA
+#undef VORKAN_CLASSE_RECORD_TABELLA
 #undef VORKAN_RECORD_TABELLA_RIFERITA
 #undef VORKAN_CONTROLLO_RIFERIMENTI
 #undef VORKAN_LISTA_TABELLA

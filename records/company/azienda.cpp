@@ -292,11 +292,11 @@ TR_Enti *TR_Azienda::GetEnteASL()
     TFiltroEnti filtro;
     filtro.SetCOD_ENT(m_COD_ASL);
     filtro.SetTIP_ENT(asl);
-    if (m_COD_ASL == 0 || !m_enteASL->Carica(filtro)) {
-        if (!m_enteASL->GetUltimoErrore().isEmpty())
-            qCWarning(registroAziende).noquote()
-                << "health body of company" << m_COD_AZI << "not read:" << m_enteASL->GetUltimoErrore();
-        m_enteASL = std::make_unique<TR_Enti>(GetStato(), asl, DatabaseDi(*this));
+    // A body not found leaves the record empty; one that cannot be read too, logged.
+    if (m_COD_ASL != 0 && !m_enteASL->Carica(filtro) && !m_enteASL->GetUltimoErrore().isEmpty()) {
+        qCWarning(registroAziende).noquote()
+            << "health body of company" << m_COD_AZI << "not read:" << m_enteASL->GetUltimoErrore();
+        m_enteASL->SetUltimoErrore({});
     }
     return m_enteASL.get();
 }
