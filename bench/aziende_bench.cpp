@@ -449,21 +449,6 @@ qint64 RigheRimaste(core::Database &db)
         .toInt64();
 }
 
-// A fresh copy of the template database of the tests, opened in db.
-void ApriCopiaModello(core::Database &db, const QString &percorso)
-{
-    const QString modello = QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO);
-    if (!QFile::copy(modello, percorso))
-        throw std::runtime_error("copia di " + modello.toStdString() + " non riuscita");
-    QFile::setPermissions(percorso, QFile::ReadOwner | QFile::WriteOwner);
-    core::fb::ParametriConnessione p;
-    p.database = percorso;
-    db.SetParametri(p);
-    const core::Esito e = db.Open();
-    if (!e.ok)
-        throw std::runtime_error((e.messaggio + u'\n' + e.dettagli).toStdString());
-}
-
 // ---------------------------------------------------------------- raw client
 
 XSQLDA *PreparaDa(std::vector<char> &memoria, int n)
@@ -766,11 +751,11 @@ int main(int argc, char **argv)
         // journal rows go to.
         core::Database elenco;
         const QString percorsoElenco = base.filePath(u"aziende.fdb"_qs);
-        ApriCopiaModello(elenco, percorsoElenco);
+        bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), elenco, percorsoElenco);
         EseguiInUnaTransazione(elenco, RigheAziende(elenco, aziende));
         core::TDM_Ostrel dm;
         const QString percorsoCascata = base.filePath(u"cascata.fdb"_qs);
-        ApriCopiaModello(dm.IBDB_Ostrel, percorsoCascata);
+        bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), dm.IBDB_Ostrel, percorsoCascata);
         const std::vector<core::ComandoSql> righe = RigheCascata(dm.IBDB_Ostrel);
 
         bench::Misura carica, cancella;

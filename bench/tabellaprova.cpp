@@ -1,5 +1,6 @@
 #include "bench/tabellaprova.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <cstdlib>
@@ -659,6 +660,19 @@ void RiempiTabella(DatabaseProva &prova, int n)
         ins.Esegui(tr, grezzo::DaValori(r.GetValori()));
     }
     tr.Conferma();
+}
+
+void ApriCopiaModello(const QString &modello, core::Database &db, const QString &percorso)
+{
+    if (!QFile::copy(modello, percorso))
+        throw std::runtime_error("copia di " + modello.toStdString() + " non riuscita");
+    QFile::setPermissions(percorso, QFile::ReadOwner | QFile::WriteOwner);
+    core::fb::ParametriConnessione p;
+    p.database = percorso;
+    db.SetParametri(p);
+    const core::Esito e = db.Open();
+    if (!e.ok)
+        throw std::runtime_error((e.messaggio + u'\n' + e.dettagli).toStdString());
 }
 
 } // namespace vorkan::bench

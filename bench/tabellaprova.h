@@ -148,6 +148,10 @@ private:
     core::Database m_db;
 };
 
+// A fresh copy of the template database of the tests at percorso, opened in db. Throws
+// std::runtime_error.
+void ApriCopiaModello(const QString &modello, core::Database &db, const QString &percorso);
+
 // The INSERT the record layer builds for the table, with the RETURNING it adds.
 QString TestoInsert();
 inline QString TestoSelect() { return u"SELECT * FROM "_qs + kTabella; }

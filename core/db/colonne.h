@@ -303,6 +303,27 @@ public:
     }
 
 protected:
+    // The key the generator gave a new row goes into the numbered column's member.
+    void ImpostaChiaveGenerata(qint64 chiave) override
+    {
+        const auto &t = R::Colonne();
+        for (const auto &c : t.Colonne())
+            if (c.def.numerata)
+                return t.Leggi(self(), c, Valore(chiave), nullptr);
+    }
+    // The numbered key written by the insert, the highest plus one computed there, is the
+    // member's value from now on.
+    void ImpostaNumeriScritti() override
+    {
+        const auto &t = R::Colonne();
+        for (const auto &c : t.Colonne()) {
+            if (!c.def.numerata)
+                continue;
+            for (const auto &v : this->GetValori())
+                if (v.nome == c.def.nome)
+                    t.Leggi(self(), c, v.valore, nullptr);
+        }
+    }
     // Appends the columns' values to the value list (RiempiValori without clearing, for
     // records that add lines of their own before or after).
     void ScriviColonne(bool mantieniChiave)

@@ -306,6 +306,8 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
         m_chiavi.front().valore = Valore(chiave);
         ImpostaChiaveGenerata(chiave);
     }
+    if (m_generatore.isEmpty())
+        ImpostaNumeriScritti();
     if (giornale)
         RegistraGiornale(OperazioneRecord::Inserimento);
     if (ModalitaSlave)
@@ -366,11 +368,12 @@ bool TMyRecord::Aggiorna(bool giornale)
         // An update by key must find its one row.
         const QString tabella = m_tabella;
         const QString chiave = condizioneChiave().sql();
-        opzioni.controlloRighe = [tabella, chiave](qint64 righe) -> QString {
+        const bool unaRiga = ChiaveDiUnaRiga();
+        opzioni.controlloRighe = [tabella, chiave, unaRiga](qint64 righe) -> QString {
             if (righe == 0)
                 return u"Nessuna riga di "_qs + tabella + u" con chiave "_qs + chiave
                     + u": aggiornamento non eseguito."_qs;
-            if (righe > 1)
+            if (righe > 1 && unaRiga)
                 return u"L'aggiornamento di "_qs + tabella + u" con chiave "_qs + chiave + u" riguarda "_qs
                     + QString::number(righe) + u" righe: annullato."_qs;
             return {};
@@ -388,8 +391,9 @@ bool TMyRecord::Elimina(bool giornale)
     // A row already gone is fine; a key that matches several rows is not.
     const QString tabella = m_tabella;
     const QString chiave = condizioneChiave().sql();
-    opzioni.controlloRighe = [tabella, chiave](qint64 righe) -> QString {
-        if (righe > 1)
+    const bool unaRiga = ChiaveDiUnaRiga();
+    opzioni.controlloRighe = [tabella, chiave, unaRiga](qint64 righe) -> QString {
+        if (righe > 1 && unaRiga)
             return u"La cancellazione di "_qs + tabella + u" con chiave "_qs + chiave + u" riguarda "_qs
                 + QString::number(righe) + u" righe: annullata."_qs;
         return {};

@@ -108,9 +108,17 @@ protected:
     // plus one: true when it can take another after a conflict, which RinnovaChiave
     // does. The base has no such key.
     virtual bool ChiaveRinnovabile() const { return false; }
+    // Whether the key lines name one row at most, so that an update or delete that touches
+    // several is refused; false for a table whose rows the key cannot tell apart (the
+    // user's forms by description), where it acts on all of them.
+    virtual bool ChiaveDiUnaRiga() const { return true; }
     virtual void RinnovaChiave() { }
     // Receives the key the generator gave a new row.
     virtual void ImpostaChiaveGenerata(qint64 chiave) { }
+    // After an insert without a generator: the record takes the values it numbered itself
+    // (the highest plus one) as written, so that it holds the row's key, not the one it
+    // showed before. The base numbers nothing of its own.
+    virtual void ImpostaNumeriScritti() { }
     // For the journaled tables: the code of the insert (InserimentoAzienda, ...Reparto,
     // ...Dipendente, ...Visita; update and delete follow it) and the description.
     virtual bool DatiGiornale(OperazioneGiornale &codiceInserimento, QString &descrizione) { return false; }

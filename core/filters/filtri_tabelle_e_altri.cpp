@@ -178,16 +178,16 @@ ComandoSql CondizioneFiltro(const TFiltroEnti &filtro)
 ComandoSql CondizioneFiltro(const TFiltroMalattieProfessionali &filtro)
 {
     ComandoSql c;
-    AggiungiContiene(c, u"DES_AGE"_qs, filtro.GetDES_AGE());
-    AggiungiContiene(c, u"DES_MAL"_qs, filtro.GetDES_MAL());
+    AggiungiContieneConJolly(c, u"DES_AGE"_qs, filtro.GetDES_AGE());
+    AggiungiContieneConJolly(c, u"DES_MAL"_qs, filtro.GetDES_MAL());
     return c;
 }
 
 ComandoSql CondizioneFiltro(const TFiltroAteco2007 &filtro)
 {
     ComandoSql c;
-    AggiungiContiene(c, u"COD_ATE"_qs, filtro.GetCOD_ATE());
-    AggiungiContiene(c, u"DESCRIZ"_qs, filtro.GetDESCRIZ());
+    AggiungiContieneConJolly(c, u"COD_ATE"_qs, filtro.GetCOD_ATE());
+    AggiungiContieneConJolly(c, u"DESCRIZ"_qs, filtro.GetDESCRIZ());
     return c;
 }
 

@@ -381,7 +381,8 @@ private:
     } m_criteri;
 };
 
-// Occupational-disease list (MAL_PROF_DM_11_12_2011): both texts are searched as contained.
+// Occupational-disease list (MAL_PROF_DM_11_12_2011): both texts are searched as contained,
+// a "%" or "_" in them acting as a wildcard.
 class TFiltroMalattieProfessionali : public TFiltroBase
 {
 public:
@@ -402,7 +403,8 @@ private:
     } m_criteri;
 };
 
-// Activity codes (ATECO_2007): both texts are searched as contained.
+// Activity codes (ATECO_2007): both texts are searched as contained, a "%" or "_" in them
+// acting as a wildcard.
 class TFiltroAteco2007 : public TFiltroBase
 {
 public:

@@ -94,6 +94,16 @@ void AggiungiContiene(ComandoSql &condizione, const QString &colonna, const QStr
     AccodaAnd(condizione, t);
 }
 
+void AggiungiContieneConJolly(ComandoSql &condizione, const QString &colonna, const QString &testo)
+{
+    if (testo.isEmpty())
+        return;
+    // No ESCAPE clause: a backslash is then an ordinary character too.
+    ComandoSql t(colonna);
+    t.Testo(u" LIKE "_qs).Accoda(Testo(u'%' + testo + u'%'));
+    AccodaAnd(condizione, t);
+}
+
 void AggiungiIniziaCon(ComandoSql &condizione, const QString &colonna, const QString &testo)
 {
     if (testo.isEmpty())

@@ -45,6 +45,10 @@ void AggiungiGiorno(ComandoSql &condizione, const QString &colonna, const QDate 
 void AggiungiIntervallo(ComandoSql &condizione, const QString &colonna, const QDate &da, const QDate &a);
 // "colonna LIKE '%text%'" with the text matched literally.
 void AggiungiContiene(ComandoSql &condizione, const QString &colonna, const QString &testo);
+// "colonna LIKE '%text%'" where a "%" or "_" of the text is a LIKE wildcard. For the
+// published lists alone (occupational diseases, ATECO codes), whose searches take
+// wildcards on purpose; every other search matches its text literally.
+void AggiungiContieneConJolly(ComandoSql &condizione, const QString &colonna, const QString &testo);
 // "colonna LIKE 'text%'" with the text matched literally.
 void AggiungiIniziaCon(ComandoSql &condizione, const QString &colonna, const QString &testo);
 // "colonna IN (?, ...)" for a non-empty list.

@@ -94,7 +94,9 @@ private:
     int m_TIP_OBB = 0;
 };
 
-// The lists of the three tables: filtered loads and deletes by filter.
+// The lists of the three tables: filtered loads and deletes by filter. The windows
+// replace a job role's defaults with SostituisciPerFiltro and the job-role criterion
+// alone: its rows go and the new ones come in one unit of work, or nothing changes.
 class TRL_Mansioni_Rischi : public TRL_TabellaBase<TR_Mansioni_Rischi>
 {
 public:

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <variant>
 
 // What the small reference tables (geography, doctors, agenda, bodies, ...) share: one
 // record class and one list class per table, all built the same way. A record class R
@@ -15,6 +16,7 @@
 //   using Filtro = <filter class>;   searched through core::CondizioneFiltro(Filtro)
 //   static constexpr auto OrdinePredefinito = u"...";  the order of an empty order text
 //   static constexpr auto OrdineFisso = u"...";        the order always used ("" none)
+//   static core::ComandoSql CondizioneDi(const Filtro &);  for a filter of another table
 // and gives LeggiRiga(const core::Riga &) for the loader.
 namespace vorkan::records {
 
@@ -37,6 +39,40 @@ inline void RifiutaInserimento(core::TStatoRecord stato, const QString &messaggi
 // the reason as the record's last error. The INSERT computes it again.
 qint64 ChiaveProposta(core::TMyRecord &record);
 
+// For the constructors of the tables with the MAX+1 key: a new record shows its
+// prospective key (ChiaveProposta) in its numbered column; the insert takes it again and
+// the record then holds the key written.
+template<class R> void MostraChiaveProposta(R &record)
+{
+    if (record.GetStato() != core::tstrInsert)
+        return;
+    const auto &t = R::Colonne();
+    for (const auto &c : t.Colonne())
+        if (c.def.numerata)
+            return t.Leggi(record, c, core::Valore(ChiaveProposta(record)), nullptr);
+}
+
+// Cuts every bounded text of the record to its column's width: a loaded value as much as
+// a set one, so a stored value wider than the record's column ("SRB" in a width of 2)
+// reads, and is written back, cut.
+template<class R> void TagliaTestiLetti(R &record)
+{
+    for (const auto &c : R::Colonne().Colonne()) {
+        if (c.def.larghezza <= 0)
+            continue;
+        if (const auto *membro = std::get_if<QString R::*>(&c.membro); membro) {
+            QString &testo = record.**membro;
+            if (testo.size() > c.def.larghezza)
+                testo = core::TagliaTesto(testo, c.def.larghezza);
+        }
+    }
+}
+
+// Declares Get<COLUMN> and a Set<COLUMN> that cuts the text to its width.
+#define VORKAN_TESTO_LIMITATO(Classe, nome)                                                                            \
+    QString Get##nome() const { return m_##nome; }                                                                     \
+    void Set##nome(const QString &v) { m_##nome = Taglia(&Classe::m_##nome, v); }
+
 // The list class of a reference table.
 template<class R> class TRL_TabellaBase : public core::TMyRecordListOf<R>
 {
@@ -48,16 +84,63 @@ public:
     // list empty, with a query error as last error.
     template<class F> [[nodiscard]] bool Carica(const F &filtro, const QString &ordine, bool unico)
     {
-        return carica(core::CondizioneFiltro(filtro), ordine, unico);
+        return carica(Condizione(filtro), ordine, unico);
     }
     // For the tables without a filter.
     [[nodiscard]] bool CaricaTutti(const QString &ordine, bool unico) { return carica({}, ordine, unico); }
 
-    // Deletes the matching rows one by one, each in state tstrDelete; the result of the
-    // last delete, false when nothing matched.
+    // Deletes the matching rows one by one, each in state tstrDelete. False when nothing
+    // matched (no last error) and when the load or a delete failed (its reason as last
+    // error, the rows after it left). A filter with no criterion is refused: it would
+    // empty the table (CancellaTutti does that on purpose).
     template<class F> [[nodiscard]] bool CancellaPerFiltro(const F &filtro)
     {
-        return Carica(filtro, {}, false) && EliminaRighe(*this);
+        const core::ComandoSql condizione = Condizione(filtro);
+        if (condizione.isEmpty()) {
+            this->Svuota();
+            this->SetUltimoErrore(
+                u"Non è possibile effettuare comandi di cancellazione senza la clausola WHERE impostata : "_qs
+                + QString::fromUtf16(R::Tabella));
+            return false;
+        }
+        if (!carica(condizione, {}, false))
+            return false;
+        for (int i = 0; i < this->Conta(); ++i) {
+            R *r = this->Elemento(i);
+            r->SetStato(core::tstrDelete);
+            if (!r->Cancella()) {
+                this->SetUltimoErrore(r->GetUltimoErrore());
+                return false;
+            }
+        }
+        return true;
+    }
+    // Deletes every row of the table in one statement (the editors that save a table
+    // whole): true also when it was empty; false with the reason as last error.
+    [[nodiscard]] bool CancellaTutti()
+    {
+        this->SetUltimoErrore({});
+        try {
+            (void)this->GetDatabase()->Esegui(core::ComandoSql(u"DELETE FROM "_qs + QString::fromUtf16(R::Tabella)));
+            return true;
+        } catch (const core::fb::Error &e) {
+            this->SetUltimoErrore(e.messaggio());
+            return false;
+        }
+    }
+
+    // The editors' whole saves, in one unit of work on the list's database: the rows of
+    // the filter (SostituisciPerFiltro) or all of them (SostituisciTutti) go, then every
+    // record in `nuovi` is inserted as it is (keys given or numbered by the record). A
+    // delete that finds nothing is no failure. Any failure undoes the whole, leaving the
+    // old rows, and is false with its reason as the list's last error.
+    template<class F> [[nodiscard]] bool SostituisciPerFiltro(const F &filtro, const std::vector<R *> &nuovi)
+    {
+        return sostituisci([&] { return CancellaPerFiltro(filtro) || this->GetUltimoErrore().isEmpty(); }, nuovi);
+    }
+    [[nodiscard]] bool SostituisciTutti(const std::vector<R *> &nuovi)
+    {
+        return sostituisci([&] { return CancellaTutti(); }, nuovi);
     }
 
     static QString Ordine(const QString &ordine)
@@ -71,11 +154,41 @@ public:
     }
 
 private:
+    template<class F> static core::ComandoSql Condizione(const F &filtro)
+    {
+        if constexpr (requires { R::CondizioneDi(filtro); })
+            return R::CondizioneDi(filtro);
+        else
+            return core::CondizioneFiltro(filtro);
+    }
     bool carica(const core::ComandoSql &condizione, const QString &ordine, bool unico)
     {
         this->SetUltimoErrore({});
         return this->template CaricaRecord<R>(
             this->GeneraSelect(QString::fromUtf16(R::Tabella), condizione, Ordine(ordine)), unico);
+    }
+    template<class Cancella> bool sostituisci(Cancella cancella, const std::vector<R *> &nuovi)
+    {
+        core::UnitOfWork lavoro(this->GetDatabase());
+        // Undone, the records are new rows again, to be saved once more.
+        auto fallita = [&](const QString &errore) {
+            lavoro.Rollback();
+            for (R *r : nuovi)
+                r->SetStato(core::tstrInsert);
+            this->SetUltimoErrore(errore);
+            return false;
+        };
+        if (!cancella())
+            return fallita(this->GetUltimoErrore());
+        for (R *r : nuovi) {
+            r->SetStato(core::tstrInsert);
+            if (!core::SalvaRecord(r, false, false))
+                return fallita(r->GetUltimoErrore());
+        }
+        if (!lavoro.Commit())
+            return fallita(lavoro.Errore());
+        this->SetUltimoErrore({});
+        return true;
     }
 };
 

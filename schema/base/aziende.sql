@@ -1,5 +1,5 @@
--- Companies with their inspections, departments, services, prices and safety roles, and
--- the job-role defaults, as the oldest supported release had them.
+-- Companies with their inspections, departments, services, prices and safety roles, the
+-- job-role defaults and the agenda, as the oldest supported release had them.
 -- The site columns of AZIENDE and NASCOSTA are dropped by later upgrade steps.
 
 CREATE GENERATOR GEN_AZIENDA;
@@ -149,5 +149,25 @@ CREATE TABLE NOTE_GENERICHE (
   TIP_NOT VARCHAR(1),
   NOM_NOT VARCHAR(100),
   NOTE BLOB SUB_TYPE 1,
+  PRIMARY KEY (COD_NOT)
+);
+
+-- The address book. The widths are those of the entry dialog's fields.
+CREATE TABLE RUBRICA (
+  COD_RUB INTEGER NOT NULL,
+  NOMINATIVO VARCHAR(40),
+  TELEFONO VARCHAR(16),
+  FAX VARCHAR(16),
+  EMAIL VARCHAR(60),
+  PRIMARY KEY (COD_RUB)
+);
+
+-- Dated memos. The widths are those of the entry dialog's fields.
+CREATE TABLE NOTE (
+  COD_NOT INTEGER NOT NULL,
+  DAT_NOT DATE,
+  NOTE BLOB SUB_TYPE 1,
+  NOME VARCHAR(255),
+  DESCRIZIONE VARCHAR(255),
   PRIMARY KEY (COD_NOT)
 );

@@ -22,3 +22,12 @@ CREATE TABLE CANCEROGENI (
   CAS VARCHAR(20),
   PRIMARY KEY (COD_SOS)
 );
+
+-- The tetanus course: the vaccinations (code-table kind 69) in their order of priority,
+-- each with the days after which it falls due.
+CREATE TABLE VAC_SCADENZE (
+  PRIORITA INTEGER,
+  COD_VAC INTEGER NOT NULL,
+  GG_SCAD INTEGER,
+  PRIMARY KEY (COD_VAC)
+);

@@ -232,6 +232,29 @@ void TriggerChiaveCondizionati(ContestoAggiornamento &ctx, SchemaAvvio &schema)
     }
 }
 
+// The countries come with codes of their own (the new-archive list, the upgrade's
+// additions), which the generator numbering new countries must stay above: otherwise a
+// country added later meets a code already taken.
+void GeneratoreNazioni(ContestoAggiornamento &ctx, SchemaAvvio &schema)
+{
+    if (!schema.EsisteTabella(u"NAZIONI"_qs))
+        return;
+    try {
+        core::Database &db = ctx.db();
+        if (!core::EsisteGeneratore(db, u"GEN_NAZIONI"_qs))
+            return;
+        const auto righe = db.Seleziona(
+            u"SELECT GEN_ID(GEN_NAZIONI, 0), (SELECT MAX(COD_NAZ) FROM NAZIONI) FROM RDB$DATABASE"_qs);
+        const qint64 passo = righe.valore(0, 1).toInt64() - righe.valore(0, 0).toInt64();
+        if (passo > 0)
+            (void)db.Esegui(core::ComandoSql(u"SELECT GEN_ID(GEN_NAZIONI, CAST("_qs)
+                                .Parametro(int(passo))
+                                .Testo(u" AS INTEGER)) FROM RDB$DATABASE"_qs));
+    } catch (const core::fb::Error &e) {
+        ctx.AggiungiErrore(u"Errori occorsi durante l'allineamento del generatore GEN_NAZIONI : "_qs, e.messaggio());
+    }
+}
+
 } // namespace
 
 void AggiornamentoAvvio_Altri(ContestoAggiornamento &ctx, SchemaAvvio &schema)
@@ -254,6 +277,7 @@ void AggiornamentoAvvio_Altri(ContestoAggiornamento &ctx, SchemaAvvio &schema)
     if (schema.EsisteTabella(u"COMUNI"_qs) && schema.MancaIndice(u"COMUNI"_qs, u"IDX_COMUNI_COD_BEL"_qs))
         (void)ctx.Esegui(u"CREATE INDEX IDX_COMUNI_COD_BEL ON COMUNI (COD_BEL)"_qs,
                          u"Errori occorsi durante la creazione dell'indice IDX_COMUNI_COD_BEL : "_qs);
+    GeneratoreNazioni(ctx, schema);
 }
 
 void AggiornamentoAvvio(ContestoAggiornamento &ctx)

@@ -247,8 +247,11 @@ const CasoFiltro Casi[] = {
     {"malattie_agente", Malattie.selezione, Con<TFiltroMalattieProfessionali>([](auto &f) {
          f.SetDES_AGE(u"umor"_qs);
      }), Malattie({1})},
-    {"malattie_agente_trattino_basso", Malattie.selezione,
-     Con<TFiltroMalattieProfessionali>([](auto &f) { f.SetDES_AGE(u"i_m"_qs); }), Malattie({2})},
+    // The published lists take "%" and "_" as wildcards, unlike every other search.
+    {"malattie_agente_trattino_basso_jolly", Malattie.selezione,
+     Con<TFiltroMalattieProfessionali>([](auto &f) { f.SetDES_AGE(u"i_m"_qs); }), Malattie({2, 3})},
+    {"malattie_malattia_percento_jolly", Malattie.selezione,
+     Con<TFiltroMalattieProfessionali>([](auto &f) { f.SetDES_MAL(u"Ipo%rumore"_qs); }), Malattie({1})},
     {"malattie_agente_e_malattia", Malattie.selezione, Con<TFiltroMalattieProfessionali>([](auto &f) {
          f.SetDES_AGE(u"Vibrazioni"_qs);
          f.SetDES_MAL(u"Raynaud"_qs);
@@ -260,6 +263,10 @@ const CasoFiltro Casi[] = {
          f.SetCOD_ATE(u"01."_qs);
          f.SetDESCRIZ(u"semi"_qs);
      }), {u"01.11.20"_qs}},
+    {"ateco_codice_percento_jolly", u"SELECT COD_ATE FROM ATECO_2007"_qs,
+     Con<TFiltroAteco2007>([](auto &f) { f.SetCOD_ATE(u"01.%.20"_qs); }), {u"01.11.20"_qs}},
+    {"ateco_descrizione_trattino_basso_jolly", u"SELECT COD_ATE FROM ATECO_2007"_qs,
+     Con<TFiltroAteco2007>([](auto &f) { f.SetDESCRIZ(u"di _emi"_qs); }), {u"01.11.20"_qs}},
     {"ateco_codice_lungo", u"SELECT COD_ATE FROM ATECO_2007"_qs,
      Con<TFiltroAteco2007>([](auto &f) { f.SetCOD_ATE(test::TestoLungo()); }), {}},
 

@@ -59,9 +59,59 @@ TEST_F(MansioniDefault, RisksDeletedByFilter)
     EXPECT_TRUE(lista.CancellaPerFiltro(filtro));
     EXPECT_EQ(t.Conta(u"MANSIONI_RISCHI"_qs), 1);
     EXPECT_FALSE(lista.CancellaPerFiltro(filtro));
-    // An empty filter deletes the whole table.
-    EXPECT_TRUE(lista.CancellaPerFiltro(TFiltroMansioniRischi()));
-    EXPECT_EQ(t.Conta(u"MANSIONI_RISCHI"_qs), 0);
+    // An empty filter would empty the table: it is refused and deletes nothing.
+    EXPECT_FALSE(lista.CancellaPerFiltro(TFiltroMansioniRischi()));
+    EXPECT_EQ(
+        lista.GetUltimoErrore(),
+        u"Non è possibile effettuare comandi di cancellazione senza la clausola WHERE impostata : MANSIONI_RISCHI"_qs);
+    EXPECT_EQ(t.Conta(u"MANSIONI_RISCHI"_qs), 1);
+}
+
+// A job role's protocol as the windows replace it: its rows go, the new ones come.
+std::unique_ptr<TR_Mansioni_Esami_Scadenze> EsameDiMansione(Database *db, int mansione, int esame, int periodicita)
+{
+    auto r = std::make_unique<TR_Mansioni_Esami_Scadenze>(tstrInsert, db);
+    r->SetCOD_MAN(mansione);
+    r->SetCOD_ESA(esame);
+    r->SetCOD_SCA(periodicita);
+    return r;
+}
+
+TEST_F(MansioniDefault, AJobRoleProtocolIsReplacedWholeOrNotAtAll)
+{
+    t.Esegui(uR"SQL(
+INSERT INTO MANSIONI_ESAMI_SCADENZE (COD_MAN, COD_ESA, COD_SCA, TIP_VIM) VALUES (1, 1, 1, 'P');
+INSERT INTO MANSIONI_ESAMI_SCADENZE (COD_MAN, COD_ESA, COD_SCA, TIP_VIM) VALUES (1, 2, 1, '');
+INSERT INTO MANSIONI_ESAMI_SCADENZE (COD_MAN, COD_ESA, COD_SCA, TIP_VIM) VALUES (2, 1, 2, '');
+)SQL"_qs);
+    const QString righe = u"SELECT LIST(COD_MAN || ':' || COD_ESA || ':' || COD_SCA) FROM"
+                          u" (SELECT * FROM MANSIONI_ESAMI_SCADENZE ORDER BY COD_MAN, COD_ESA)"_qs;
+    TRL_Mansioni_Esami_Scadenza lista(db());
+    TFiltroMansioniEsamiScadenze magazziniere;
+    magazziniere.SetCOD_MAN(1);
+
+    // The same exam twice: the second insert fails, the job role keeps its old exams.
+    auto visita = EsameDiMansione(db(), 1, 1, 2);
+    auto doppia = EsameDiMansione(db(), 1, 1, 1);
+    EXPECT_FALSE(lista.SostituisciPerFiltro(magazziniere, {visita.get(), doppia.get()}));
+    EXPECT_TRUE(lista.GetUltimoErrore().contains(u"PRIMARY"_qs)) << lista.GetUltimoErrore().toStdString();
+    EXPECT_EQ(t.Scalare(righe).toString(), u"1:1:1,1:2:1,2:1:2"_qs);
+
+    // The other job roles' rows stay.
+    VORKAN_ASSERT_OK(lista.SostituisciPerFiltro(magazziniere, {visita.get()}), lista);
+    EXPECT_EQ(t.Scalare(righe).toString(), u"1:1:2,2:1:2"_qs);
+
+    // A job role without defaults has nothing to delete: the inserts go on.
+    TFiltroMansioniEsamiScadenze impiegato;
+    impiegato.SetCOD_MAN(3);
+    auto audiometria = EsameDiMansione(db(), 3, 2, 2);
+    VORKAN_ASSERT_OK(lista.SostituisciPerFiltro(impiegato, {audiometria.get()}), lista);
+    EXPECT_EQ(t.Scalare(righe).toString(), u"1:1:2,2:1:2,3:2:2"_qs);
+
+    // An empty filter is refused before anything is written.
+    auto altra = EsameDiMansione(db(), 4, 1, 1);
+    EXPECT_FALSE(lista.SostituisciPerFiltro(TFiltroMansioniEsamiScadenze(), {altra.get()}));
+    EXPECT_EQ(t.Conta(u"MANSIONI_ESAMI_SCADENZE"_qs), 3);
 }
 
 TEST_F(MansioniDefault, VaccinationsTravelAsLetters)

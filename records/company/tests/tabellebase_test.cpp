@@ -135,6 +135,54 @@ TEST(TabelleBase, MaxPlusOneKeysAndTheLoaderRules)
     EXPECT_FALSE(cancellazione.CancellaPerFiltro(filtro)); // nothing left to match
 }
 
+std::unique_ptr<TR_ProvaSostanza> Sostanza(const QString &nome)
+{
+    auto r = std::make_unique<TR_ProvaSostanza>(tstrInsert);
+    r->SetDESCRIZ(nome);
+    return r;
+}
+
+TEST(TabelleBase, DeletesByFilterNeverEmptyTheTableAndTellNothingFromFailure)
+{
+    ArchivioDiTest db;
+    db.Esegui(u"INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ) VALUES (1, 'AMIANTO');"
+              u"INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ) VALUES (2, 'BENZENE')"_qs);
+    ModuloDatiDiTest dm(db.Percorso());
+    TRL_TabellaBase<TR_ProvaSostanza> lista;
+    EXPECT_FALSE(lista.CancellaPerFiltro(core::TFiltroCancerogeni()));
+    EXPECT_EQ(
+        lista.GetUltimoErrore(),
+        u"Non è possibile effettuare comandi di cancellazione senza la clausola WHERE impostata : CANCEROGENI"_qs);
+    EXPECT_EQ(db.Conta(u"CANCEROGENI"_qs), 2);
+
+    core::TFiltroCancerogeni nessuna;
+    nessuna.SetCOD_SOS(9);
+    EXPECT_FALSE(lista.CancellaPerFiltro(nessuna));
+    EXPECT_TRUE(lista.GetUltimoErrore().isEmpty()); // nothing matched is no failure
+
+    // The whole-table saves: the old rows go and the new ones come, or nothing changes.
+    std::vector<std::unique_ptr<TR_ProvaSostanza>> nuove;
+    nuove.push_back(Sostanza(u"CROMO"_qs));
+    nuove.push_back(Sostanza(u"NICHEL"_qs));
+    std::vector<TR_ProvaSostanza *> righe = {nuove[0].get(), nuove[1].get()};
+    VORKAN_ASSERT_OK(lista.SostituisciPerFiltro(nessuna, righe), lista); // nothing to delete: inserts go on
+    EXPECT_EQ(db.Conta(u"CANCEROGENI"_qs), 4);
+
+    nuove.push_back(Sostanza(u"CADMIO"_qs));
+    righe = {nuove[2].get()};
+    VORKAN_ASSERT_OK(lista.SostituisciTutti(righe), lista);
+    EXPECT_EQ(db.Scalare(u"SELECT LIST(DESCRIZ) FROM CANCEROGENI"_qs).toString(), u"CADMIO"_qs);
+
+    // A failed insert undoes the delete before it.
+    const auto province = db.Conta(u"PROVINCE"_qs);
+    TRL_TabellaBase<TR_ProvaProvincia> elenco;
+    ASSERT_TRUE(elenco.CaricaTutti({}, false));
+    TR_ProvaProvincia rifiutata(tstrUpdate);
+    EXPECT_FALSE(elenco.SostituisciTutti({&rifiutata}));
+    EXPECT_EQ(elenco.GetUltimoErrore(), u"Non è possibile inserire Province."_qs);
+    EXPECT_EQ(db.Conta(u"PROVINCE"_qs), province);
+}
+
 TEST(TabelleBase, RefusedInsertsAndTablesWithoutKey)
 {
     ArchivioDiTest db;

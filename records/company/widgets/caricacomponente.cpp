@@ -1,6 +1,7 @@
 #include "records/company/widgets/caricacomponente.h"
 
 #include "records/company/azienda.h"
+#include "records/company/cancerogeni.h"
 #include "records/company/dottore.h"
 #include "records/company/enti.h"
 #include "records/company/reparto.h"
@@ -177,6 +178,21 @@ Esito CaricaComponenteEnti(QWidget *controllo, int tipo, core::Database *db)
     return aggiungiRighe(lista, caricata, QString::fromUtf16(TR_Enti::Tabella), [&](const TR_Enti &e) {
         if (!e.GetDES_ENT().isEmpty())
             elenco.Aggiungi(e.GetDescrizioneCompleta(), e.GetCOD_ENT());
+    });
+}
+
+Esito CaricaComponenteCancerogeni(QComboBox *combo, core::Database *db)
+{
+    Elenco elenco(combo);
+    if (!elenco.Valido())
+        return elenco.NonGestito(u"TRL_Cancerogeni"_qs);
+    elenco.Svuota();
+    TRL_Cancerogeni lista(db);
+    const bool caricata = lista.Carica(core::TFiltroCancerogeni(), u"DESCRIZ"_qs, false);
+    return aggiungiRighe(lista, caricata, QString::fromUtf16(TR_Cancerogeni::Tabella), [&](const TR_Cancerogeni &c) {
+        // A row with no code is listed even without a name.
+        if (c.GetCOD_SOS() == 0 || !c.GetDESCRIZ().isEmpty())
+            elenco.Aggiungi(c.GetDESCRIZ(), c.GetCOD_SOS());
     });
 }
 

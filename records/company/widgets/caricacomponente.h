@@ -11,8 +11,8 @@ namespace vorkan::core {
 class Database;
 }
 
-// The fillers of the pick lists of companies, sites, departments, doctors and public
-// health bodies. Each loads its list afresh (nullptr is the data module's database) and
+// The fillers of the pick lists of companies, sites, departments, doctors, public health
+// bodies and carcinogens. Each loads its list afresh (nullptr is the data module's database) and
 // gives every item its key as Qt::UserRole data. A failed load fails with the list's
 // error as details and leaves the control empty, but for a combo's first empty item.
 namespace vorkan::records {
@@ -41,5 +41,8 @@ core::Esito CaricaComponenteDottori(QWidget *controllo, core::Database *db = nul
 // (PRO_ENT)" with COD_ENT as data, but for those without a name, into a QComboBox (after
 // an empty item) or a check list. Any other control fails, its items untouched.
 core::Esito CaricaComponenteEnti(QWidget *controllo, int tipo, core::Database *db = nullptr);
+// The carcinogenic substances by name with COD_SOS as data, no empty item, but for those
+// with a code and no name; a name held twice is listed twice. An empty table is no failure.
+core::Esito CaricaComponenteCancerogeni(QComboBox *combo, core::Database *db = nullptr);
 
 } // namespace vorkan::records

@@ -295,15 +295,20 @@ TEST_F(PassoAvvioTest, RunsTheItemsOfOtherAreas)
     EXPECT_EQ(Lunghezza(u"UTENTI"_qs, u"PSW_HASH"_qs), 200);
     EXPECT_EQ(Lunghezza(u"AZIENDE"_qs, u"POR_PSW"_qs), 200);
     EXPECT_TRUE(Indice(u"COMUNI"_qs, u"IDX_COMUNI_COD_BEL"_qs));
+    const auto nazioni = u"SELECT GEN_ID(GEN_NAZIONI, 0) - MAX(COD_NAZ) FROM NAZIONI"_qs;
+    EXPECT_EQ(Intero(nazioni), 0); // above the codes the upgrade gave
 
-    // The disease list is loaded once its table is found empty and the file is there.
+    // The disease list is loaded once its table is found empty and the file is there; a
+    // country generator left behind the codes is moved past them.
     CopiaDatabase copia(s_primo);
     copia.Esegui(u"DELETE FROM MAL_PROF_DM_11_12_2011"_qs);
+    copia.Esegui(u"SET GENERATOR GEN_NAZIONI TO 10"_qs);
     RegistratoreMessaggi messaggi;
     QStringList tempi;
     shell::EseguiAggiornamenti(tempi, QDateTime::currentDateTime(), &copia.db());
     EXPECT_TRUE(messaggi.Messaggi().isEmpty());
     EXPECT_GT(copia.Scalare(u"SELECT COUNT(*) FROM MAL_PROF_DM_11_12_2011"_qs).toInt64(), 0);
+    EXPECT_EQ(copia.Scalare(nazioni).toInt64(), 0);
 }
 
 TEST_F(PassoAvvioTest, LockIndexOnlyWithoutDuplicates)

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <functional>
 
 using namespace vorkan;
@@ -228,6 +229,43 @@ TEST_F(CaricaComponenteAziende, UnsupportedControlFailsUntouched)
         EXPECT_EQ(memo.toPlainText(), u"resta"_qs);
         EXPECT_FALSE(c.riempi(nullptr).ok);
     }
+}
+
+TEST_F(CaricaComponenteAziende, CarcinogensByNameWithTheirCodes)
+{
+    // An empty table: no item, not even an empty one, and no failure.
+    QComboBox combo;
+    Sporca(combo);
+    VORKAN_ASSERT_OK(CaricaComponenteCancerogeni(&combo));
+    EXPECT_EQ(combo.count(), 0);
+
+    t.Esegui(uR"SQL(
+INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ, CAS) VALUES (1, 'BENZENE', '71-43-2');
+INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ, CAS) VALUES (2, 'AMIANTO', '1332-21-4');
+INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ, CAS) VALUES (3, '', '7440-43-9');
+INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ, CAS) VALUES (4, 'BENZENE', '71-43-2');
+INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ, CAS) VALUES (5, 'OLIO D''ANTRACENE', '90640-80-5');
+INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ, CAS) VALUES (0, NULL, '');
+)SQL"_qs);
+    Sporca(combo);
+    VORKAN_ASSERT_OK(CaricaComponenteCancerogeni(&combo));
+    // Code 3 has no name; the row without a code is kept, name or not; both BENZENE stay.
+    const Voci attese{
+        {QString(), 0}, {u"AMIANTO"_qs, 2}, {u"BENZENE"_qs, 1}, {u"BENZENE"_qs, 4}, {u"OLIO D'ANTRACENE"_qs, 5}};
+    Voci lette = voci(combo);
+    ASSERT_EQ(lette.size(), attese.size());
+    // Rows of the same name come in no fixed order.
+    std::sort(lette.begin() + 2, lette.begin() + 4,
+              [](const auto &a, const auto &b) { return a.second.toInt() < b.second.toInt(); });
+    EXPECT_EQ(lette, attese);
+
+    EXPECT_FALSE(CaricaComponenteCancerogeni(nullptr).ok);
+    // A failed load is reported, the combo left empty.
+    test::DatabaseTemporaneo vuoto;
+    const Esito e = CaricaComponenteCancerogeni(&combo, &vuoto.db());
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.messaggio, u"Impossibile leggere la tabella CANCEROGENI."_qs);
+    EXPECT_EQ(combo.count(), 0);
 }
 
 // A database without the tables: every filler fails with the database's message and
