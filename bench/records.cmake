@@ -9,3 +9,13 @@ add_dependencies(vorkan_bench_aziende vorkan_archivio_modello_file)
 vorkan_benchmark(luoghi LINK vorkan_bench_support vorkan_records_company)
 target_compile_definitions(vorkan_bench_luoghi PRIVATE VORKAN_ARCHIVIO_MODELLO="${modello}")
 add_dependencies(vorkan_bench_luoghi vorkan_archivio_modello_file)
+
+# The company's services replaced as a whole, against raw deletes and batched inserts.
+vorkan_benchmark(servizi LINK vorkan_bench_support vorkan_records_company)
+target_compile_definitions(vorkan_bench_servizi PRIVATE VORKAN_ARCHIVIO_MODELLO="${modello}")
+add_dependencies(vorkan_bench_servizi vorkan_archivio_modello_file)
+
+# The active-employee recount of every company, against one raw set-based UPDATE.
+vorkan_benchmark(dipendentiattivi LINK vorkan_bench_support vorkan_records_company)
+target_compile_definitions(vorkan_bench_dipendentiattivi PRIVATE VORKAN_ARCHIVIO_MODELLO="${modello}")
+add_dependencies(vorkan_bench_dipendentiattivi vorkan_archivio_modello_file)

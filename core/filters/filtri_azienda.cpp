@@ -8,11 +8,7 @@ namespace vorkan::core {
 
 using namespace termini;
 
-namespace {
-
-// Price-list items are kept by the code-table kind they price: exams, company services
-// and vaccinations.
-QString tipoPrezziario(int tipoTabella)
+QString LetteraTipoPrezziario(int tipoTabella)
 {
     switch (TipoTabella(tipoTabella)) {
     case TipoTabella::Esame:
@@ -25,8 +21,6 @@ QString tipoPrezziario(int tipoTabella)
         return {};
     }
 }
-
-} // namespace
 
 ComandoSql CondizioneFiltro(const TFiltroAzienda &filtro)
 {
@@ -77,7 +71,7 @@ ComandoSql CondizioneFiltro(const TFiltroAziendaPrezziario &filtro)
     ComandoSql c;
     AggiungiCodice(c, u"COD_AZI"_qs, filtro.GetCOD_AZI());
     AggiungiCodice(c, u"CODICE"_qs, filtro.GetCODICE());
-    AggiungiTesto(c, u"TIPO"_qs, tipoPrezziario(filtro.GetTIPO()));
+    AggiungiTesto(c, u"TIPO"_qs, LetteraTipoPrezziario(filtro.GetTIPO()));
     return c;
 }
 

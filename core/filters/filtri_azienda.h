@@ -92,6 +92,10 @@ private:
     } m_criteri;
 };
 
+// The letter AZ_PREZZIARIO.TIPO stores for a code-table kind of the price list ("E"
+// exams, "S" company services, "V" vaccinations); empty for any other kind.
+QString LetteraTipoPrezziario(int tipoTabella);
+
 // Company price list (AZ_PREZZIARIO).
 class TFiltroAziendaPrezziario : public TFiltroBase
 {

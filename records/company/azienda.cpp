@@ -494,7 +494,7 @@ void CaricaDatiDottoreAzienda(int codiceAzienda, QString &nome, QString &secondo
         CaricamentoFallito(lista, "signing doctor of a company");
 }
 
-bool AggiornaDipendentiAttivi(int codiceAzienda, Database *db)
+bool RicalcolaDipendentiAttiviAzienda(int codiceAzienda, Database *db)
 {
     try {
         Database *d = DatabaseOPredefinito(db);

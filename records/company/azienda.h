@@ -280,6 +280,6 @@ void CaricaDatiDottoreAzienda(int codiceAzienda, QString &nome, QString &secondo
 
 // Counts the company's employees in the state "ATTIVO" and writes NR_DIP_A; false, with
 // NR_DIP_A unchanged and the failure logged, when the count cannot be read or written.
-[[nodiscard]] bool AggiornaDipendentiAttivi(int codiceAzienda, core::Database *db = nullptr);
+[[nodiscard]] bool RicalcolaDipendentiAttiviAzienda(int codiceAzienda, core::Database *db = nullptr);
 
 } // namespace vorkan::records

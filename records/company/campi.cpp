@@ -20,6 +20,20 @@ void RileggiVoce(TR_Tabelle &voce, int codice)
     voce.ImpostaChiave(u"ID"_qs, qint64(0));
 }
 
+std::optional<QString> DescrizioneVoce(int tipoTabella, int codice, Database *db, QString &errore)
+{
+    TFiltroTabelle filtro;
+    filtro.SetCODICE(codice);
+    TRL_Tabelle lista(tipoTabella, db);
+    if (lista.Carica(filtro, true, u"DESCRIZ"_qs))
+        return lista.Elemento(0)->GetDESCRIZ();
+    if (!lista.GetUltimoErrore().isEmpty()) {
+        errore = lista.GetUltimoErrore();
+        return std::nullopt;
+    }
+    return QString();
+}
+
 Database *DatabaseDi(const TMyRecord &record)
 {
     try {

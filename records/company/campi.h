@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 // Small helpers the company-side records share when they hold and write their columns.
 namespace vorkan::records {
@@ -22,6 +23,11 @@ core::Database *DatabaseDi(const core::TMyRecord &record);
 // description. Without one (no entry, several, or a failed read) the entry is emptied:
 // it never keeps the entry of the code read before.
 void RileggiVoce(core::TR_Tabelle &voce, int codice);
+
+// The description of the code in the code table of that kind, for the exchange, which
+// sends entries by description: empty when no single entry has the code; nothing, with
+// the database's message in `errore`, when the table cannot be read.
+std::optional<QString> DescrizioneVoce(int tipoTabella, int codice, core::Database *db, QString &errore);
 
 // Reloads a code-table lookup by code as RileggiVoce does, creating it on the first call
 // in the owner's state and database.
@@ -83,6 +89,35 @@ template<class L> [[nodiscard]] bool EliminaFigli(core::TMyRecord &proprietario,
             return false;
         }
     }
+    return true;
+}
+
+// The whole save of a child list (the company window's save of its services, prices,
+// ...): in one unit of work on `db`, `elimina(errore)` removes the old rows (false, with
+// the reason in `errore`, only when it fails), then every record of `nuovi` is inserted
+// as a new row. Any failure undoes both, so the old rows stay, leaves the records new (to
+// be saved again) and is false with its reason in `errore`.
+template<class R, class Elimina>
+[[nodiscard]] bool SostituisciRighe(core::Database *db, Elimina elimina, const std::vector<R *> &nuovi, QString &errore)
+{
+    errore.clear();
+    core::UnitOfWork lavoro(db);
+    auto fallita = [&](const QString &motivo) {
+        lavoro.Rollback();
+        for (R *r : nuovi)
+            r->SetStato(core::tstrInsert);
+        errore = motivo;
+        return false;
+    };
+    if (!elimina(errore))
+        return fallita(errore);
+    for (R *r : nuovi) {
+        r->SetStato(core::tstrInsert);
+        if (!core::SalvaRecord(r, false, false))
+            return fallita(r->GetUltimoErrore());
+    }
+    if (!lavoro.Commit())
+        return fallita(lavoro.Errore());
     return true;
 }
 

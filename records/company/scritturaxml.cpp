@@ -42,4 +42,35 @@ QString DataXML(const QDate &data) { return FormattaData(u"dd/mm/yyyy"_qs, false
 
 void FiglioDataXML(pugi::xml_node nodo, const char *nome, const QDate &data) { FiglioXML(nodo, nome, DataXML(data)); }
 
+QString TestoFiglioXML(pugi::xml_node nodo, const char *nome)
+{
+    return QString::fromUtf8(nodo.child(nome).text().get());
+}
+
+int InteroFiglioXML(pugi::xml_node nodo, const char *nome)
+{
+    bool ok = false;
+    const int n = TestoFiglioXML(nodo, nome).trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+QDate DataFiglioXML(pugi::xml_node nodo, const char *nome)
+{
+    const QString testo = TestoFiglioXML(nodo, nome).trimmed();
+    QDate data = ConvertiStringaData(testo);
+    if (!data.isValid())
+        data = QDate::fromString(testo, Qt::ISODate);
+    return IsDataZero(data) ? QDate() : data;
+}
+
+double DecimaleFiglioXML(pugi::xml_node nodo, const char *nome)
+{
+    // Decimals only: a point is never a group separator in the exchange.
+    QString testo = TestoFiglioXML(nodo, nome).trimmed();
+    testo.replace(u',', u'.');
+    bool ok = false;
+    const double n = QLocale::c().toDouble(testo, &ok);
+    return ok ? n : 0.0;
+}
+
 } // namespace vorkan::records

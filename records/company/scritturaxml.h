@@ -24,4 +24,15 @@ QString DecimaleXML(double valore);
 // The date as the exchange writes it.
 QString DataXML(const QDate &data);
 
+// Reading a child of an element, the forms of both the writers above and older peers.
+// The child's text; empty when there is no such child.
+QString TestoFiglioXML(pugi::xml_node nodo, const char *nome);
+// The child as an integer; 0 when it is missing or not a whole number.
+int InteroFiglioXML(pugi::xml_node nodo, const char *nome);
+// The child as a date, dd/mm/yyyy or yyyy-mm-dd; a null date when empty, "30/12/1899"
+// or not a date.
+QDate DataFiglioXML(pugi::xml_node nodo, const char *nome);
+// The child as an amount, with a decimal comma or point; 0 when it is not a number.
+double DecimaleFiglioXML(pugi::xml_node nodo, const char *nome);
+
 } // namespace vorkan::records

@@ -1,8 +1,12 @@
 #include "records/company/sopralluogo.h"
 
 #include "core/base/date.h"
+#include "core/services/routine.h"
 #include "records/company/campi.h"
 #include "records/company/registro.h"
+#include "records/company/scritturaxml.h"
+
+#include <pugixml.hpp>
 
 namespace vorkan::records {
 
@@ -15,10 +19,10 @@ const TabellaColonne<TR_Azi_Sopralluogo> &TR_Azi_Sopralluogo::Colonne()
         T::Intero("COD_AZI", &TR_Azi_Sopralluogo::m_COD_AZI).Chiave(),
         T::Data("DAT_SOP", &TR_Azi_Sopralluogo::m_DAT_SOP).Chiave(),
         T::Intero("COD_STA", &TR_Azi_Sopralluogo::m_COD_STA).Chiave(),
-        T::Testo("LUOGO", &TR_Azi_Sopralluogo::m_LUOGO),
+        T::Testo("LUOGO", &TR_Azi_Sopralluogo::m_LUOGO, 255),
         T::Testo("NOT_SOP", &TR_Azi_Sopralluogo::m_NOT_SOP),
         T::Flag("FATTURA", &TR_Azi_Sopralluogo::m_FATTURA),
-        T::Testo("NUM_FAT", &TR_Azi_Sopralluogo::m_NUM_FAT),
+        T::Testo("NUM_FAT", &TR_Azi_Sopralluogo::m_NUM_FAT, 10),
         T::Intero("ANN_FAT", &TR_Azi_Sopralluogo::m_ANN_FAT),
         T::Importo("PRZ_SOP", &TR_Azi_Sopralluogo::m_PRZ_SOP),
         T::Intero("IVA_SOP", &TR_Azi_Sopralluogo::m_IVA_SOP),
@@ -49,6 +53,82 @@ TR_Azi_Stabilimento *TR_Azi_Sopralluogo::GetStabilimento()
     m_stabilimento = std::make_unique<TR_Azi_Stabilimento>(tstrInsert, DatabaseDi(*this));
     m_stabilimento->CreaCopia(*lista.Elemento(0));
     return m_stabilimento.get();
+}
+
+bool TR_Azi_Sopralluogo::ScriviXML(pugi::xml_node e)
+{
+    SetUltimoErrore({});
+    const TR_Azi_Stabilimento *stabilimento = GetStabilimento();
+    if (!GetUltimoErrore().isEmpty())
+        return false;
+    FiglioXML(e, "datSop", DataXML(m_DAT_SOP));
+    FiglioXML(e, "stabilimento", stabilimento ? stabilimento->GetDES_STA() : QString());
+    FiglioXML(e, "luogo", m_LUOGO);
+    FiglioXML(e, "notSop", m_NOT_SOP);
+    FiglioFlagXML(e, "fatturabile", m_FATTURA);
+    FiglioXML(e, "numeroFattura", m_NUM_FAT);
+    FiglioXML(e, "annoFattura", m_ANN_FAT);
+    FiglioXML(e, "prezzo", DecimaleXML(m_PRZ_SOP.ToDouble()));
+    FiglioXML(e, "iva", m_IVA_SOP);
+    FiglioXML(e, "datScadenza", DataXML(m_DAT_SCA));
+    return true;
+}
+
+std::unique_ptr<TR_Azi_Sopralluogo> TR_Azi_Sopralluogo::LeggiXML(const pugi::xml_node &e, int codiceAzienda,
+                                                                 Database *db)
+{
+    auto s = std::make_unique<TR_Azi_Sopralluogo>(tstrInsert, db);
+    s->m_COD_AZI = codiceAzienda;
+    s->m_DAT_SOP = DataFiglioXML(e, "datSop");
+    // An empty name would be no criterion: every site of the company.
+    const QString sito = TestoFiglioXML(e, "stabilimento");
+    if (!sito.isEmpty()) {
+        TFiltroAziendaStabilimento filtro;
+        filtro.SetCOD_AZI(codiceAzienda);
+        filtro.SetDES_STA(sito);
+        TRL_Azi_Stabilimento siti(db);
+        if (codiceAzienda != 0 && siti.Carica(filtro, true))
+            s->m_COD_STA = siti.Elemento(0)->GetCOD_STA();
+        else
+            CaricamentoFallito(siti, "site of an imported inspection", s.get());
+    }
+    s->m_LUOGO = Taglia(&TR_Azi_Sopralluogo::m_LUOGO, TestoFiglioXML(e, "luogo"));
+    s->m_NOT_SOP = TestoFiglioXML(e, "notSop");
+    s->m_FATTURA = TestoFiglioXML(e, "fatturabile") == u"S"_qs;
+    s->m_NUM_FAT = Taglia(&TR_Azi_Sopralluogo::m_NUM_FAT, TestoFiglioXML(e, "numeroFattura"));
+    s->m_ANN_FAT = InteroFiglioXML(e, "annoFattura");
+    s->m_PRZ_SOP = Money::FromDoubleRounded(DecimaleFiglioXML(e, "prezzo"));
+    s->m_IVA_SOP = InteroFiglioXML(e, "iva");
+    s->m_DAT_SCA = DataFiglioXML(e, "datScadenza");
+    return s;
+}
+
+int TR_Azi_Sopralluogo::ConfrontaImportazione(TR_Azi_Sopralluogo &m, const TR_Azi_Sopralluogo &i, QStringList *righe)
+{
+    bool cambiato = false;
+    auto confronta = [&](auto TR_Azi_Sopralluogo::*campo, const char *riga, auto uguali) {
+        if (uguali(m.*campo, i.*campo))
+            return;
+        m.*campo = i.*campo;
+        cambiato = true;
+        if (righe)
+            righe->append(QString::fromUtf8(riga));
+    };
+    const auto stessi = [](const auto &a, const auto &b) { return a == b; };
+    // No date and the zero date are the same day.
+    const auto stessaData = [](const QDate &a, const QDate &b) { return IsDataZero(a) ? IsDataZero(b) : a == b; };
+    const auto stesseNote = [](const QString &a, const QString &b) { return ConvertiFineRiga(a) == b; };
+    confronta(&TR_Azi_Sopralluogo::m_DAT_SOP, "Sopralluogo - Data sopralluogo modificata", stessaData);
+    confronta(&TR_Azi_Sopralluogo::m_COD_STA, "Sopralluogo - Stabilimento modificato", stessi);
+    confronta(&TR_Azi_Sopralluogo::m_NOT_SOP, "Sopralluogo - Note modificate", stesseNote);
+    confronta(&TR_Azi_Sopralluogo::m_LUOGO, "Sopralluogo - Luogo modificato", stessi);
+    confronta(&TR_Azi_Sopralluogo::m_ANN_FAT, "Sopralluogo - Anno fattura modificato", stessi);
+    confronta(&TR_Azi_Sopralluogo::m_FATTURA, "Sopralluogo - Fatturabile modificato", stessi);
+    confronta(&TR_Azi_Sopralluogo::m_NUM_FAT, "Sopralluogo - Numero fattura modificato", stessi);
+    confronta(&TR_Azi_Sopralluogo::m_PRZ_SOP, "Sopralluogo - Prezzo modificato", stessi);
+    confronta(&TR_Azi_Sopralluogo::m_IVA_SOP, "Sopralluogo - IVA modificata", stessi);
+    confronta(&TR_Azi_Sopralluogo::m_DAT_SCA, "Sopralluogo - Data scadenza modificata", stessaData);
+    return cambiato ? 2 : 1;
 }
 
 ComandoSql TR_Azi_Sopralluogo::GeneraUpdate()

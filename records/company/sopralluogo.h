@@ -8,8 +8,13 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+
+namespace pugi {
+class xml_node;
+}
 
 // Workplace inspections of a company (AZ_SOPRALLUOGHI): one per company, day and site,
 // keyed by the data themselves, with the due date of the next one and the invoicing.
@@ -51,6 +56,23 @@ public:
     // A copy of the inspection's site, owned by the inspection and replaced on every
     // call; nullptr when no single site has the code.
     TR_Azi_Stabilimento *GetStabilimento();
+
+    // Adds the children of the exchange's `sopralluogo` element to it, in their order: the
+    // site by name (empty when it does not exist), the price with a decimal comma, dates
+    // dd/mm/yyyy. False, with nothing added and the reason as last error, when the site
+    // cannot be read.
+    [[nodiscard]] bool ScriviXML(pugi::xml_node elemento);
+    // A new inspection (state 1) of the company from its element. The site is the
+    // company's one with exactly that name (0 when none or several; a failed read is the
+    // new record's last error); empty, "30/12/1899" or a text that is not a date is no
+    // date, and a number that does not read is 0.
+    static std::unique_ptr<TR_Azi_Sopralluogo> LeggiXML(const pugi::xml_node &elemento, int codiceAzienda,
+                                                        core::Database *db = nullptr);
+    // Copies into `memorizzato` every field of `importato` that differs, with one line per
+    // change (when righe is given); 2 when something changed, 1 otherwise. Stored CR LF
+    // line ends equal the LF of incoming notes.
+    static int ConfrontaImportazione(TR_Azi_Sopralluogo &memorizzato, const TR_Azi_Sopralluogo &importato,
+                                     QStringList *righe);
 
     // The WHERE matches a loaded row whose site is NULL too.
     core::ComandoSql GeneraUpdate() override;

@@ -169,26 +169,18 @@ private:
     }
     template<class Cancella> bool sostituisci(Cancella cancella, const std::vector<R *> &nuovi)
     {
-        core::UnitOfWork lavoro(this->GetDatabase());
-        // Undone, the records are new rows again, to be saved once more.
-        auto fallita = [&](const QString &errore) {
-            lavoro.Rollback();
-            for (R *r : nuovi)
-                r->SetStato(core::tstrInsert);
-            this->SetUltimoErrore(errore);
-            return false;
-        };
-        if (!cancella())
-            return fallita(this->GetUltimoErrore());
-        for (R *r : nuovi) {
-            r->SetStato(core::tstrInsert);
-            if (!core::SalvaRecord(r, false, false))
-                return fallita(r->GetUltimoErrore());
-        }
-        if (!lavoro.Commit())
-            return fallita(lavoro.Errore());
-        this->SetUltimoErrore({});
-        return true;
+        QString errore;
+        const bool ok = SostituisciRighe(
+            this->GetDatabase(),
+            [&](QString &motivo) {
+                if (cancella())
+                    return true;
+                motivo = this->GetUltimoErrore();
+                return false;
+            },
+            nuovi, errore);
+        this->SetUltimoErrore(errore);
+        return ok;
     }
 };
 

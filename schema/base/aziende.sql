@@ -108,7 +108,9 @@ CREATE TABLE AZ_SERVIZI (
 );
 
 -- A company's own prices: of an exam ("E"), a company service ("S") or the vaccination
--- ("V"), the item being the code of its code-table entry.
+-- ("V"), the item being the code of its code-table entry. Widths chosen here: codes
+-- INTEGER, the kind one letter, the price NUMERIC(18,4) like every amount (a double in
+-- dialect 1), the VAT rate in whole percent SMALLINT.
 CREATE TABLE AZ_PREZZIARIO (
   COD_AZI INTEGER NOT NULL,
   CODICE INTEGER NOT NULL,

@@ -11,6 +11,7 @@
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
 #include "records/company/azienda.h"
+#include "records/company/riepilogoazienda.h"
 #include "records/settings/personalizzazioni.h"
 #include "shell/start/accesso.h"
 #include "shell/start/registro.h"
@@ -43,36 +44,18 @@ bool PortaleConfigurato(const TR_Personalizzazioni &p)
         && !p.GetPOR_PSW().isEmpty();
 }
 
-// The active employees of every company counted again (the Velmora variant's exit).
+// The active employees of every company counted again (the Velmora variant's exit), in
+// one statement: the progress shows it running.
 void RicontaDipendentiAttivi()
 {
-    records::TRL_Azienda aziende;
-    if (!aziende.Carica(core::TFiltroAzienda(), false)) {
-        // No company is nothing to count; a failed read is told.
-        if (!aziende.GetUltimoErrore().isEmpty()) {
-            qCWarning(registroAvvio).noquote()
-                << "Companies not read for the count of active employees:" << aziende.GetUltimoErrore();
-            core::MostraMessaggio(u"Errore durante la lettura dei dati."_qs, {core::mbOk}, core::TipoMessaggio::Errore,
-                                  aziende.GetUltimoErrore());
-        }
-        return;
-    }
     core::Avanzamento &avanzamento = core::GetAvanzamento();
-    avanzamento.Apri(aziende.Conta(), u"Aggiornamento nr. dipendenti attivi per aziende"_qs);
-    QStringList nonAggiornate;
-    for (int i = 0; i < aziende.Conta(); ++i) {
-        const records::TR_Azienda *azienda = aziende.Elemento(i);
-        if (!records::AggiornaDipendentiAttivi(azienda->GetCOD_AZI())) {
-            qCWarning(registroAvvio) << "Active employees of company" << azienda->GetCOD_AZI() << "not counted";
-            nonAggiornate.append(QString::number(azienda->GetCOD_AZI()));
-        }
-        avanzamento.Aggiorna(1);
-        QCoreApplication::processEvents();
-    }
+    avanzamento.Apri(1, u"Aggiornamento nr. dipendenti attivi per aziende"_qs);
+    QCoreApplication::processEvents();
+    const core::Esito esito = records::RicalcolaDipendentiAttiviAziende();
+    avanzamento.Aggiorna(1);
     avanzamento.Chiudi();
-    if (!nonAggiornate.isEmpty())
-        core::MostraMessaggio(u"Errore durante la memorizzazione dei dati."_qs, {core::mbOk},
-                              core::TipoMessaggio::Errore, u"Aziende: "_qs + nonAggiornate.join(u", "_qs));
+    if (!esito)
+        core::MostraMessaggio(esito.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, esito.dettagli);
 }
 
 } // namespace

@@ -264,7 +264,7 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, STATO) VALUES (0, 1, 1);
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, STATO) VALUES (0, 1, 2);
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, STATO) VALUES (0, 2, 1);
 )SQL"_qs);
-    EXPECT_TRUE(AggiornaDipendentiAttivi(codice, db()));
+    EXPECT_TRUE(RicalcolaDipendentiAttiviAzienda(codice, db()));
     EXPECT_EQ(t.Scalare(u"SELECT NR_DIP_A FROM AZIENDE"_qs).toInt(), 2);
 }
 

@@ -37,7 +37,8 @@ TEST(LettureFallite, AFailedReadIsReportedAndNeverTakenForNone)
          true},
         {"a site name cannot be told unique",
          [&](QString &) { return TR_Azi_Stabilimento::IsDescrizioneUnica(1, u"Sede"_qs, 0, db); }, false},
-        {"the active employees are not counted", [&](QString &) { return AggiornaDipendentiAttivi(1, db); }, false},
+        {"the active employees are not counted", [&](QString &) { return RicalcolaDipendentiAttiviAzienda(1, db); },
+         false},
         {"the latest visit is no date",
          [&](QString &errore) {
              TR_Azienda a(tstrUpdate, db);

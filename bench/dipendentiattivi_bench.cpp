@@ -1,0 +1,157 @@
+// The active-employee recount of every company on a copy of the template database,
+// against the raw Firebird client (ibase.h) in the same run:
+// - DipendentiAttivi/Ricalcola_vs_fbclient: RicalcolaDipendentiAttiviAziende on 2,000
+//   companies with 100,000 employees in four states, against the same set-based
+//   statements run raw with isc_dsql_execute_immediate in one transaction. Target: at most
+//   1.5 times the raw time.
+// The two paths alternate within every iteration; the Time column is the record layer's,
+// fbclient_ms the raw one.
+//
+//   build/bench/vorkan_bench_dipendentiattivi
+//   VORKAN_BENCH_RIGHE=20000 build/bench/vorkan_bench_dipendentiattivi   (employees; quick run)
+
+#include "bench/misura.h"
+#include "bench/tabellaprova.h"
+#include "core/db/database.h"
+#include "records/company/riepilogoazienda.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+using namespace vorkan;
+using bench::grezzo::Connessione;
+using bench::grezzo::Transazione;
+using bench::grezzo::Verifica;
+
+namespace {
+
+constexpr double kObiettivo = 1.5;
+constexpr int kAziende = 2000;
+constexpr unsigned short kDialetto = 1;
+
+// The same set-based statements as the routine, their values written in.
+const char *const kAggiornaGrezzo[] = {
+    "UPDATE AZIENDE SET NR_DIP_A = 0 WHERE NR_DIP_A IS DISTINCT FROM 0",
+    "MERGE INTO AZIENDE USING (SELECT DIPENDENTI.COD_AZI, COUNT(*) AS CONTA FROM DIPENDENTI"
+    " INNER JOIN TABELLE ON (DIPENDENTI.STATO = TABELLE.CODICE AND TABELLE.TABELLA = 'STATO DEL DIPENDENTE'"
+    " AND TABELLE.DESCRIZ = 'ATTIVO') GROUP BY DIPENDENTI.COD_AZI) CONTEGGI"
+    " ON AZIENDE.COD_AZI = CONTEGGI.COD_AZI WHEN MATCHED THEN UPDATE SET NR_DIP_A = CONTEGGI.CONTA"};
+
+const char16_t *const kStati[] = {u"ATTIVO", u"LICENZIATO", u"SOSPESO", u"PENSIONATO"};
+
+// Companies, the four employee states and the employees, with bound parameters in one
+// transaction; three employees in four are active.
+void Riempi(core::Database &db, int dipendenti)
+{
+    core::UnitOfWork lavoro(&db);
+    const int base = db.Seleziona(core::ComandoSql(u"SELECT COALESCE(MAX(ID), 0) FROM TABELLE"_qs)).valore(0, 0).toInt();
+    for (int s = 0; s < 4; ++s)
+        (void)db.Esegui(core::ComandoSql(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES ("_qs)
+                            .Parametro(base + 1 + s)
+                            .Testo(u", 'STATO DEL DIPENDENTE', "_qs)
+                            .Parametro(s + 1)
+                            .Testo(u", "_qs)
+                            .Parametro(QString::fromUtf16(kStati[s]))
+                            .Testo(u", 'S')"_qs));
+    for (int a = 1; a <= kAziende; ++a)
+        (void)db.Esegui(core::ComandoSql(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, NR_DIP_A) VALUES ("_qs)
+                            .Parametro(a)
+                            .Testo(u", "_qs)
+                            .Parametro(u"Azienda "_qs + QString::number(a))
+                            .Testo(u", 0)"_qs));
+    for (int i = 0; i < dipendenti; ++i)
+        (void)db.Esegui(core::ComandoSql(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, STATO, COGNOME, NOME) VALUES (0, "_qs)
+                            .Parametro(i % kAziende + 1)
+                            .Testo(u", "_qs)
+                            .Parametro(i % 4 == 3 ? 2 + (i / 4) % 3 : 1)
+                            .Testo(u", "_qs)
+                            .Parametro(QString::fromUtf16(bench::kCognomi[i % 40]))
+                            .Testo(u", "_qs)
+                            .Parametro(QString::fromUtf16(bench::kNomiM[i % 16]))
+                            .Testo(u")"_qs));
+    if (!lavoro.Commit())
+        throw std::runtime_error(lavoro.Errore().toStdString());
+}
+
+void Ricalcolo(benchmark::State &state, core::Database &db, const QString &percorso, int attivi, bench::Misura &esito)
+{
+    Connessione conn(percorso);
+    const QString somma = u"SELECT SUM(NR_DIP_A) FROM AZIENDE"_qs;
+    auto azzera = [&] { (void)db.Esegui(core::ComandoSql(u"UPDATE AZIENDE SET NR_DIP_A = 0"_qs)); };
+    auto verifica = [&] {
+        if (db.Seleziona(core::ComandoSql(somma)).valore(0, 0).toInt() != attivi)
+            state.SkipWithError("conteggio dei dipendenti attivi diverso da quello atteso");
+    };
+    bench::Misura m;
+    auto grezzo = [&] {
+        azzera();
+        const bench::Cronometro c;
+        Transazione tr(conn, true);
+        for (const char *sql : kAggiornaGrezzo) {
+            ISC_STATUS_ARRAY st;
+            isc_dsql_execute_immediate(st, conn.handle(), tr.handle(), 0, sql, kDialetto, nullptr);
+            Verifica(st, "update");
+        }
+        tr.Conferma();
+        m.Aggiungi(false, c);
+        verifica();
+    };
+    auto record = [&] {
+        azzera();
+        const bench::Cronometro c;
+        const core::Esito e = records::RicalcolaDipendentiAttiviAziende(&db);
+        m.Aggiungi(true, c);
+        if (!e.ok)
+            state.SkipWithError(("ricalcolo fallito: " + e.dettagli).toStdString().c_str());
+        verifica();
+    };
+    // The first runs prepare the statements and cache the pages: not timed.
+    grezzo();
+    record();
+    m = {};
+    bench::AlternaPercorsi(state, m, grezzo, record);
+    m.Riporta(state, 1e3, "fbclient_ms");
+    state.counters["aziende"] = kAziende;
+    esito = m;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir base;
+    bench::IsolaCartelleUtente(base);
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    const int dipendenti = bench::RigheDaAmbiente(100000);
+    benchmark::AddCustomContext("dipendenti", std::to_string(dipendenti));
+    int codice = 0;
+    try {
+        core::Database db;
+        const QString percorso = base.filePath(u"dipendenti.fdb"_qs);
+        bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
+        Riempi(db, dipendenti);
+        const int attivi = dipendenti - (dipendenti + 1) / 4;
+        bench::Misura misura;
+        benchmark::RegisterBenchmark(
+            "DipendentiAttivi/Ricalcola_vs_fbclient",
+            [&](benchmark::State &s) { Ricalcolo(s, db, percorso, attivi, misura); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+        benchmark::RunSpecifiedBenchmarks();
+        if (misura.Completa())
+            misura.Stampa(1.0, kObiettivo, dipendenti, false);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        codice = 1;
+    }
+    benchmark::Shutdown();
+    return codice;
+}
