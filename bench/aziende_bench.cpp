@@ -667,12 +667,7 @@ void Caricamento(benchmark::State &state, core::Database &db, const QString &per
         if (!ok || lista.Conta() != attese || lista.GetCorrente()->GetPOR_PSW().isEmpty())
             state.SkipWithError(("caricamento fallito: " + lista.GetUltimoErrore()).toStdString().c_str());
     };
-    // The first loads prepare the statements and cache the pages: not timed.
-    grezzo();
-    record();
-    m = {};
-    bench::AlternaPercorsi(state, m, grezzo, record);
-    m.Riporta(state, 1e3, "fbclient_ms");
+    bench::ConfrontaPercorsi(state, m, grezzo, record);
     state.counters["aziende"] = attese;
     esito = m;
 }
@@ -722,11 +717,7 @@ void Cascata(benchmark::State &state, core::Database &db, const QString &percors
             state.SkipWithError(("cancellazione fallita: " + a->GetUltimoErrore()).toStdString().c_str());
         verifica();
     };
-    grezzo();
-    record();
-    m = {};
-    bench::AlternaPercorsi(state, m, grezzo, record);
-    m.Riporta(state, 1e3, "fbclient_ms");
+    bench::ConfrontaPercorsi(state, m, grezzo, record);
     state.counters["righe"] = double(attese);
     esito = m;
 }

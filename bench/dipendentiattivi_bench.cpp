@@ -50,7 +50,8 @@ const char16_t *const kStati[] = {u"ATTIVO", u"LICENZIATO", u"SOSPESO", u"PENSIO
 void Riempi(core::Database &db, int dipendenti)
 {
     core::UnitOfWork lavoro(&db);
-    const int base = db.Seleziona(core::ComandoSql(u"SELECT COALESCE(MAX(ID), 0) FROM TABELLE"_qs)).valore(0, 0).toInt();
+    const int base =
+        db.Seleziona(core::ComandoSql(u"SELECT COALESCE(MAX(ID), 0) FROM TABELLE"_qs)).valore(0, 0).toInt();
     for (int s = 0; s < 4; ++s)
         (void)db.Esegui(core::ComandoSql(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES ("_qs)
                             .Parametro(base + 1 + s)
@@ -66,15 +67,16 @@ void Riempi(core::Database &db, int dipendenti)
                             .Parametro(u"Azienda "_qs + QString::number(a))
                             .Testo(u", 0)"_qs));
     for (int i = 0; i < dipendenti; ++i)
-        (void)db.Esegui(core::ComandoSql(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, STATO, COGNOME, NOME) VALUES (0, "_qs)
-                            .Parametro(i % kAziende + 1)
-                            .Testo(u", "_qs)
-                            .Parametro(i % 4 == 3 ? 2 + (i / 4) % 3 : 1)
-                            .Testo(u", "_qs)
-                            .Parametro(QString::fromUtf16(bench::kCognomi[i % 40]))
-                            .Testo(u", "_qs)
-                            .Parametro(QString::fromUtf16(bench::kNomiM[i % 16]))
-                            .Testo(u")"_qs));
+        (void)db.Esegui(
+            core::ComandoSql(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, STATO, COGNOME, NOME) VALUES (0, "_qs)
+                .Parametro(i % kAziende + 1)
+                .Testo(u", "_qs)
+                .Parametro(i % 4 == 3 ? 2 + (i / 4) % 3 : 1)
+                .Testo(u", "_qs)
+                .Parametro(QString::fromUtf16(bench::kCognomi[i % 40]))
+                .Testo(u", "_qs)
+                .Parametro(QString::fromUtf16(bench::kNomiM[i % 16]))
+                .Testo(u")"_qs));
     if (!lavoro.Commit())
         throw std::runtime_error(lavoro.Errore().toStdString());
 }
@@ -111,12 +113,7 @@ void Ricalcolo(benchmark::State &state, core::Database &db, const QString &perco
             state.SkipWithError(("ricalcolo fallito: " + e.dettagli).toStdString().c_str());
         verifica();
     };
-    // The first runs prepare the statements and cache the pages: not timed.
-    grezzo();
-    record();
-    m = {};
-    bench::AlternaPercorsi(state, m, grezzo, record);
-    m.Riporta(state, 1e3, "fbclient_ms");
+    bench::ConfrontaPercorsi(state, m, grezzo, record);
     state.counters["aziende"] = kAziende;
     esito = m;
 }
@@ -139,9 +136,8 @@ int main(int argc, char **argv)
         Riempi(db, dipendenti);
         const int attivi = dipendenti - (dipendenti + 1) / 4;
         bench::Misura misura;
-        benchmark::RegisterBenchmark(
-            "DipendentiAttivi/Ricalcola_vs_fbclient",
-            [&](benchmark::State &s) { Ricalcolo(s, db, percorso, attivi, misura); })
+        benchmark::RegisterBenchmark("DipendentiAttivi/Ricalcola_vs_fbclient",
+                                     [&](benchmark::State &s) { Ricalcolo(s, db, percorso, attivi, misura); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);

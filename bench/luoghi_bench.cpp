@@ -86,12 +86,7 @@ void Caricamento(benchmark::State &state, core::Database &db, const QString &per
         if (!ok || lista.Conta() != attese || lista.GetCorrente()->GetDESCRIZ().isEmpty())
             state.SkipWithError(("caricamento fallito: " + lista.GetUltimoErrore()).toStdString().c_str());
     };
-    // The first loads prepare the statements and cache the pages: not timed.
-    grezzo();
-    record();
-    m = {};
-    bench::AlternaPercorsi(state, m, grezzo, record);
-    m.Riporta(state, 1e3, "fbclient_ms");
+    bench::ConfrontaPercorsi(state, m, grezzo, record);
     state.counters["comuni"] = attese;
     esito = m;
 }

@@ -111,6 +111,18 @@ void AlternaPercorsi(benchmark::State &state, const Misura &m, Grezzo &&grezzo, 
     }
 }
 
+// The whole comparison: one untimed run of each path (statements prepared, pages
+// cached), the loop of AlternaPercorsi, then the raw time reported as fbclient_ms.
+template<class Grezzo, class Nostro>
+void ConfrontaPercorsi(benchmark::State &state, Misura &m, Grezzo &&grezzo, Nostro &&nostro)
+{
+    grezzo();
+    nostro();
+    m = {};
+    AlternaPercorsi(state, m, grezzo, nostro);
+    m.Riporta(state, 1e3, "fbclient_ms");
+}
+
 // Points the user's configuration, data, cache and temporary folders into `base`, so
 // that a benchmark reads and writes nothing of the user's own installation.
 inline void IsolaCartelleUtente(const QTemporaryDir &base)

@@ -218,7 +218,6 @@ public:
     void CreaCopia(const core::TMyRecord &sorgente) override;
 
 protected:
-    void ImpostaChiaveGenerata(qint64 chiave) override { m_COD_AZI = int(chiave); }
     bool DatiGiornale(core::OperazioneGiornale &codiceInserimento, QString &descrizione) override;
     std::optional<QString> NotaOperazioneSlave() override { return m_NOM_AZI; }
 

@@ -55,9 +55,6 @@ public:
     [[nodiscard]] static bool ControllaReferenze(int codice, int tipo, QStringList &aziende,
                                                  core::Database *db = nullptr);
 
-protected:
-    void ImpostaChiaveGenerata(qint64 chiave) override { m_COD_ENT = int(chiave); }
-
 private:
     int m_COD_ENT = 0;
     int m_TIP_ENT = 0;

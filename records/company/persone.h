@@ -70,8 +70,8 @@ public:
 // The company window's save of a child list: the company's rows go and the records in
 // `nuovi`, given the company's code, are inserted, all in one unit of work (see
 // TRL_TabellaBase::SostituisciPerFiltro). Refused without a company.
-template<class L, class R> [[nodiscard]] bool SostituisciRigheAzienda(L &lista, int codiceAzienda,
-                                                                     const std::vector<R *> &nuovi)
+template<class L, class R>
+[[nodiscard]] bool SostituisciRigheAzienda(L &lista, int codiceAzienda, const std::vector<R *> &nuovi)
 {
     if (codiceAzienda == 0) {
         lista.Svuota();

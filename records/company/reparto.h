@@ -96,7 +96,6 @@ public:
     void RiempiValori(bool mantieniChiave) override;
 
 protected:
-    void ImpostaChiaveGenerata(qint64 chiave) override { m_COD_REP = int(chiave); }
     bool DatiGiornale(core::OperazioneGiornale &codiceInserimento, QString &descrizione) override;
     std::optional<QString> NotaOperazioneSlave() override { return m_DES_REP; }
 

@@ -76,8 +76,7 @@ public:
     // Copies into `memorizzato` every field of `importato` that differs, with its line
     // (when righe is given); 2 when something changed, 1 otherwise. Notes count as equal
     // whatever their line ends (CR LF or LF).
-    static int ConfrontaImportazione(TR_Azi_Servizi &memorizzato, const TR_Azi_Servizi &importato,
-                                     QStringList *righe);
+    static int ConfrontaImportazione(TR_Azi_Servizi &memorizzato, const TR_Azi_Servizi &importato, QStringList *righe);
 
 private:
     std::unique_ptr<core::TR_ServizioAzienda> m_servizio;

@@ -56,9 +56,6 @@ public:
     static bool IsEliminabile(int codiceAzienda, int codiceStabilimento, QStringList &riferimenti,
                               core::Database *db = nullptr);
 
-protected:
-    void ImpostaChiaveGenerata(qint64 chiave) override { m_COD_STA = int(chiave); }
-
 private:
     int m_COD_STA = 0;
     QString m_DES_STA;

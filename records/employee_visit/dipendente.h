@@ -147,7 +147,6 @@ public:
 protected:
     bool DatiGiornale(core::OperazioneGiornale &codiceInserimento, QString &descrizione) override;
     std::optional<QString> NotaOperazioneSlave() override;
-    void ImpostaChiaveGenerata(qint64 chiave) override { m_COD_DIP = int(chiave); }
 
 private:
     // Whether the count of the statement is above 0; yes when it cannot be read (logged

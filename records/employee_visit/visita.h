@@ -199,7 +199,6 @@ public:
 protected:
     bool DatiGiornale(core::OperazioneGiornale &codiceInserimento, QString &descrizione) override;
     std::optional<QString> NotaOperazioneSlave() override;
-    void ImpostaChiaveGenerata(qint64 chiave) override { m_COD_VIS = int(chiave); }
 
 private:
     QString firma() const;
