@@ -2,7 +2,7 @@
 // against the raw Firebird client (ibase.h) in the same run:
 // - DipendentiAttivi/Ricalcola_vs_fbclient: RicalcolaDipendentiAttiviAziende on 2,000
 //   companies with 100,000 employees in four states, against the same set-based
-//   statements run raw with isc_dsql_execute_immediate in one transaction. Target: at most
+//   statement run raw with isc_dsql_execute_immediate in one transaction. Target: at most
 //   1.5 times the raw time.
 // The two paths alternate within every iteration; the Time column is the record layer's,
 // fbclient_ms the raw one.
@@ -35,13 +35,11 @@ constexpr double kObiettivo = 1.5;
 constexpr int kAziende = 2000;
 constexpr unsigned short kDialetto = 1;
 
-// The same set-based statements as the routine, their values written in.
-const char *const kAggiornaGrezzo[] = {
-    "UPDATE AZIENDE SET NR_DIP_A = 0 WHERE NR_DIP_A IS DISTINCT FROM 0",
-    "MERGE INTO AZIENDE USING (SELECT DIPENDENTI.COD_AZI, COUNT(*) AS CONTA FROM DIPENDENTI"
-    " INNER JOIN TABELLE ON (DIPENDENTI.STATO = TABELLE.CODICE AND TABELLE.TABELLA = 'STATO DEL DIPENDENTE'"
-    " AND TABELLE.DESCRIZ = 'ATTIVO') GROUP BY DIPENDENTI.COD_AZI) CONTEGGI"
-    " ON AZIENDE.COD_AZI = CONTEGGI.COD_AZI WHEN MATCHED THEN UPDATE SET NR_DIP_A = CONTEGGI.CONTA"};
+// The routine's one set-based statement, its value written in.
+const char *const kAggiornaGrezzo =
+    "UPDATE AZIENDE SET NR_DIP_A = (SELECT COUNT(*) FROM DIPENDENTI INNER JOIN TABELLE"
+    " ON (DIPENDENTI.STATO = TABELLE.CODICE AND TABELLE.TABELLA = 'STATO DEL DIPENDENTE'"
+    " AND TABELLE.DESCRIZ = 'ATTIVO') WHERE DIPENDENTI.COD_AZI = AZIENDE.COD_AZI)";
 
 const char16_t *const kStati[] = {u"ATTIVO", u"LICENZIATO", u"SOSPESO", u"PENSIONATO"};
 
@@ -95,11 +93,9 @@ void Ricalcolo(benchmark::State &state, core::Database &db, const QString &perco
         azzera();
         const bench::Cronometro c;
         Transazione tr(conn, true);
-        for (const char *sql : kAggiornaGrezzo) {
-            ISC_STATUS_ARRAY st;
-            isc_dsql_execute_immediate(st, conn.handle(), tr.handle(), 0, sql, kDialetto, nullptr);
-            Verifica(st, "update");
-        }
+        ISC_STATUS_ARRAY st;
+        isc_dsql_execute_immediate(st, conn.handle(), tr.handle(), 0, kAggiornaGrezzo, kDialetto, nullptr);
+        Verifica(st, "update");
         tr.Conferma();
         m.Aggiungi(false, c);
         verifica();

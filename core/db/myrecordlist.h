@@ -71,6 +71,9 @@ public:
     // The failure of the last OpenQuery, EseguiSQL, RicercaGenerica or load; empty after one
     // that ran, whatever it found.
     QString GetUltimoErrore() const { return m_ultimoErrore; }
+    // Set by the loaders, and by the list operations that go on past a failed row (deletes
+    // by filter) so that their callers can tell it.
+    void SetUltimoErrore(const QString &errore) { m_ultimoErrore = errore; }
     // Size of the column in the current result; 0 when there is none.
     int GetDimensioneCampo(const QString &colonna) const { return m_query.DimensioneCampo(colonna); }
 
@@ -117,8 +120,6 @@ protected:
         Primo();
         return true;
     }
-
-    void SetUltimoErrore(const QString &errore) { m_ultimoErrore = errore; }
 
 private:
     // Logs a failed statement or load with the database's message.

@@ -10,7 +10,13 @@
 #include "core/files/segreti.h"
 #include "core/identity/impostazioni_installazione.h"
 #include "records/company/campi.h"
+#include "records/company/fatture.h"
+#include "records/company/numerodipendenti.h"
+#include "records/company/persone.h"
+#include "records/company/prezziario.h"
+#include "records/company/referenti.h"
 #include "records/company/registro.h"
+#include "records/company/servizi.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +30,32 @@ using namespace core;
 namespace {
 
 QString adesso() { return FormattaOraMillisecondi(QTime::currentTime()); }
+
+TFiltroAzienda FiltroDellAzienda(int codiceAzienda)
+{
+    TFiltroAzienda filtro;
+    filtro.SetCodice(codiceAzienda);
+    return filtro;
+}
+
+// A child list's delete by company within the cascade: true when every row went (also
+// when there was none); false at a failed load or delete, with its reason as the
+// company's last error. The list's own result is that of its last delete only.
+template<class L> bool EliminaNellaCascata(TR_Azienda &azienda, L &lista)
+{
+    lista.SetUltimoErrore({});
+    if constexpr (requires { lista.EliminaPerAzienda(TFiltroAzienda()); }) {
+        (void)lista.EliminaPerAzienda(FiltroDellAzienda(azienda.GetCOD_AZI()));
+    } else {
+        TFiltroAziendaPrezziario filtro;
+        filtro.SetCOD_AZI(azienda.GetCOD_AZI());
+        (void)lista.EliminaPerFiltro(filtro);
+    }
+    if (lista.GetUltimoErrore().isEmpty())
+        return true;
+    azienda.SetUltimoErrore(lista.GetUltimoErrore());
+    return false;
+}
 
 } // namespace
 
@@ -160,20 +192,48 @@ TRL_Reparto *TR_Azienda::GetReparti()
     return RicaricaLista(m_reparti, *this, m_COD_AZI, [&](TRL_Reparto &l) { return l.Carica(filtro, false); });
 }
 
-TRL_Azi_Sopralluogo *TR_Azienda::GetSopralluoghi()
+template<class L> L *TR_Azienda::listaDellAzienda(std::unique_ptr<L> &lista)
 {
-    TFiltroAzienda filtro;
-    filtro.SetCodice(m_COD_AZI);
-    return RicaricaLista(m_sopralluoghi, *this, m_COD_AZI,
-                         [&](TRL_Azi_Sopralluogo &l) { return l.CaricaPerAzienda(filtro, false); });
+    return RicaricaLista(lista, *this, m_COD_AZI,
+                         [&](L &l) { return l.CaricaPerAzienda(FiltroDellAzienda(m_COD_AZI), false); });
 }
 
-TRL_Azi_Stabilimento *TR_Azienda::GetStabilimenti()
+TRL_Azi_Sopralluogo *TR_Azienda::GetSopralluoghi() { return listaDellAzienda(m_sopralluoghi); }
+
+TRL_Azi_Stabilimento *TR_Azienda::GetStabilimenti() { return listaDellAzienda(m_stabilimenti); }
+
+TRL_Azi_Prezziario *TR_Azienda::GetPrezziario() { return listaDellAzienda(m_prezziario); }
+
+TRL_Azi_Servizi *TR_Azienda::GetServizi() { return listaDellAzienda(m_servizi); }
+
+TRL_Azi_Nr_Dip *TR_Azienda::GetNumeroDipendenti() { return listaDellAzienda(m_numeroDipendenti); }
+
+TRL_Azi_Fattura *TR_Azienda::GetFatture() { return listaDellAzienda(m_fatture); }
+
+TRL_Azi_Persone *TR_Azienda::GetPersone(int tipo, bool attivo)
 {
-    TFiltroAzienda filtro;
-    filtro.SetCodice(m_COD_AZI);
-    return RicaricaLista(m_stabilimenti, *this, m_COD_AZI,
-                         [&](TRL_Azi_Stabilimento &l) { return l.CaricaPerAzienda(filtro, false); });
+    TFiltroAziendaPersone filtro;
+    filtro.SetCOD_AZI(m_COD_AZI);
+    filtro.SetTIP_PRS(tipo);
+    filtro.SetATTIVO(attivo ? u"S"_qs : u"N"_qs);
+    return RicaricaLista(m_persone, *this, m_COD_AZI, [&](TRL_Azi_Persone &l) { return l.Carica(filtro, false); });
+}
+
+TR_Referente *TR_Azienda::GetReferente()
+{
+    m_referente = std::make_unique<TR_Referente>(GetStato(), DatabaseDi(*this));
+    if (m_COD_REF <= 0)
+        return m_referente.get();
+    TFiltroReferente filtro;
+    filtro.SetCodice(m_COD_REF);
+    // A contact not found gives an empty record; one that cannot be read too, logged.
+    if (!m_referente->Carica(filtro)) {
+        if (!m_referente->GetUltimoErrore().isEmpty())
+            qCWarning(registroAziende).noquote()
+                << "billing contact of company" << m_COD_AZI << "not read:" << m_referente->GetUltimoErrore();
+        m_referente = std::make_unique<TR_Referente>(GetStato(), DatabaseDi(*this));
+    }
+    return m_referente.get();
 }
 
 TR_Azi_Stabilimento *TR_Azienda::GetStabilimento(int codiceStabilimento)
@@ -366,23 +426,31 @@ QDate TR_Azienda::CalcolaDataUltimaScadenzaSopralluogo()
 
 QString TR_Azienda::NomeDaCodice(int codiceAzienda, Database *db)
 {
-    TFiltroAzienda filtro;
-    filtro.SetCodice(codiceAzienda);
     TRL_Azienda lista(db);
-    if (codiceAzienda == 0 || !lista.Carica(filtro, true)) {
+    if (codiceAzienda == 0 || !lista.Carica(FiltroDellAzienda(codiceAzienda), true)) {
         CaricamentoFallito(lista, "name of a company");
         return {};
     }
     return lista.Elemento(0)->GetNOM_AZI();
 }
 
-// ---------------------------------------------------------------- cascade
-
-bool TR_Azienda::eliminaRigheDi(const QString &tabella)
+QDate TR_Azienda::GetDataUltimaFattura(int codiceAzienda, Database *db)
 {
-    // Such rows hang from nothing else, so one statement does what row deletes would.
-    return EliminaRigheTabella(*this, tabella, ComandoSql(u"COD_AZI = "_qs).Parametro(m_COD_AZI));
+    TRL_Azi_Fattura fatture(db);
+    if (codiceAzienda == 0 || !fatture.CaricaPerAzienda(FiltroDellAzienda(codiceAzienda), false)) {
+        CaricamentoFallito(fatture, "invoices of a company");
+        return {};
+    }
+    QDate ultima;
+    for (int i = 0; i < fatture.Conta(); ++i) {
+        const QDate data = fatture.Elemento(i)->GetDAT_FAT();
+        if (!IsDataZero(data) && (!ultima.isValid() || data > ultima))
+            ultima = data;
+    }
+    return ultima;
 }
+
+// ---------------------------------------------------------------- cascade
 
 bool TR_Azienda::Cancella()
 {
@@ -392,11 +460,16 @@ bool TR_Azienda::Cancella()
     // The company goes with all its children or not at all.
     UnitOfWork lavoro(DatabaseDi(*this));
     // A company without a code would select the children of every company.
-    if (m_COD_AZI != 0
-        && (!EliminaFigli(*this, *GetReparti()) || !EliminaFigli(*this, *GetSopralluoghi())
-            || !eliminaRigheDi(u"AZ_SERVIZI"_qs) || !eliminaRigheDi(u"AZ_PREZZIARIO"_qs)
-            || !EliminaFigli(*this, *GetStabilimenti()) || !eliminaRigheDi(u"AZ_PERSONE"_qs)))
-        return false;
+    if (m_COD_AZI != 0) {
+        Database *db = DatabaseDi(*this);
+        TRL_Azi_Servizi servizi(db);
+        TRL_Azi_Prezziario prezzi(db);
+        TRL_Azi_Persone persone(db);
+        if (!EliminaFigli(*this, *GetReparti()) || !EliminaFigli(*this, *GetSopralluoghi())
+            || !EliminaNellaCascata(*this, servizi) || !EliminaNellaCascata(*this, prezzi)
+            || !EliminaFigli(*this, *GetStabilimenti()) || !EliminaNellaCascata(*this, persone))
+            return false;
+    }
     return ConcludiCancellazione(*this, lavoro);
 }
 
@@ -485,10 +558,8 @@ bool TRL_Azienda::Carica(const TFiltroAzienda &filtro, bool unico, bool attivePr
 void CaricaDatiDottoreAzienda(int codiceAzienda, QString &nome, QString &secondoNome, QString &telefono, int &sesso,
                               Database *db)
 {
-    TFiltroAzienda filtro;
-    filtro.SetCodice(codiceAzienda);
     TRL_Azienda lista(db);
-    if (codiceAzienda != 0 && lista.Carica(filtro, true))
+    if (codiceAzienda != 0 && lista.Carica(FiltroDellAzienda(codiceAzienda), true))
         lista.Elemento(0)->GetDatiDottore(nome, secondoNome, telefono, sesso);
     else
         CaricamentoFallito(lista, "signing doctor of a company");

@@ -19,6 +19,13 @@
 // The companies served by the practice (AZIENDE), numbered by GEN_AZIENDA.
 namespace vorkan::records {
 
+class TRL_Azi_Fattura;
+class TRL_Azi_Nr_Dip;
+class TRL_Azi_Persone;
+class TRL_Azi_Prezziario;
+class TRL_Azi_Servizi;
+class TR_Referente;
+
 class TR_Azienda : public core::RecordConColonne<TR_Azienda>
 {
 public:
@@ -157,6 +164,17 @@ public:
     TRL_Reparto *GetReparti();
     TRL_Azi_Sopralluogo *GetSopralluoghi();
     TRL_Azi_Stabilimento *GetStabilimenti();
+    // The company's price list, services, employee counts (by year) and invoices (by
+    // date), likewise reloaded on every call and owned by the company.
+    TRL_Azi_Prezziario *GetPrezziario();
+    TRL_Azi_Servizi *GetServizi();
+    TRL_Azi_Nr_Dip *GetNumeroDipendenti();
+    TRL_Azi_Fattura *GetFatture();
+    // The company's persons of that role (0 any role) that are active, or those that are
+    // not; reloaded on every call.
+    TRL_Azi_Persone *GetPersone(int tipo, bool attivo);
+    // A copy of the billing contact of COD_REF, or an empty contact; kept by the company.
+    TR_Referente *GetReferente();
     // The site with that code, or an empty site kept by the company.
     TR_Azi_Stabilimento *GetStabilimento(int codiceStabilimento);
     // The first site named "Stabilimento principale", or an empty site kept by the company.
@@ -204,6 +222,9 @@ public:
 
     // NOM_AZI of the company, empty unless exactly one has the code (a failed read logged).
     static QString NomeDaCodice(int codiceAzienda, core::Database *db = nullptr);
+    // The latest DAT_FAT among the company's invoices; a null date when it has none (and
+    // when they cannot be read, which is logged).
+    static QDate GetDataUltimaFattura(int codiceAzienda, core::Database *db = nullptr);
 
     // In state 3: deletes the departments (with their employees and job-role rows),
     // inspections, services, price list, sites and persons, then the company with its
@@ -222,10 +243,10 @@ protected:
     std::optional<QString> NotaOperazioneSlave() override { return m_NOM_AZI; }
 
 private:
+    // A child list loaded by its CaricaPerAzienda with the company's code (see RicaricaLista).
+    template<class L> L *listaDellAzienda(std::unique_ptr<L> &lista);
     // The single date the query gives for the company's code, appended as its last parameter.
     QDate dataDaQuery(core::ComandoSql comando);
-    // Deletes the company's rows of a child table that has no records of its own here.
-    bool eliminaRigheDi(const QString &tabella);
     // POR_PSW to store for the clear password: as stored when that can stay, else
     // protected; nullopt for a changed password that cannot be protected here.
     std::optional<QString> porPswMemorizzata() const;
@@ -233,6 +254,12 @@ private:
     std::unique_ptr<TRL_Reparto> m_reparti;
     std::unique_ptr<TRL_Azi_Sopralluogo> m_sopralluoghi;
     std::unique_ptr<TRL_Azi_Stabilimento> m_stabilimenti;
+    std::unique_ptr<TRL_Azi_Prezziario> m_prezziario;
+    std::unique_ptr<TRL_Azi_Servizi> m_servizi;
+    std::unique_ptr<TRL_Azi_Persone> m_persone;
+    std::unique_ptr<TRL_Azi_Nr_Dip> m_numeroDipendenti;
+    std::unique_ptr<TRL_Azi_Fattura> m_fatture;
+    std::unique_ptr<TR_Referente> m_referente;
     std::unique_ptr<TR_Azi_Stabilimento> m_stabilimentoVuoto;
     std::unique_ptr<TR_Azi_Sopralluogo> m_sopralluogo;
     std::array<std::unique_ptr<TR_Dottore>, 5> m_dottori;

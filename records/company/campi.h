@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 // Small helpers the company-side records share when they hold and write their columns.
@@ -60,15 +61,22 @@ L *RicaricaLista(std::unique_ptr<L> &lista, const core::TMyRecord &proprietario,
 }
 
 // Deletes every row a list holds, each by its own Cancella in state 3, in list order;
-// the result of the last delete, false for an empty list.
+// the result of the last delete, false for an empty list. The reason of the first delete
+// that failed becomes the list's last error (cleared when none failed), so that a caller
+// that must know tells it from the result of the last row.
 template<class L> [[nodiscard]] bool EliminaRighe(L &lista)
 {
     bool esito = false;
+    QString primoErrore;
     for (int i = 0; i < lista.Conta(); ++i) {
         auto *r = lista.Elemento(i);
         r->SetStato(core::tstrDelete);
         esito = r->Cancella();
+        if (!esito && primoErrore.isEmpty())
+            primoErrore = r->GetUltimoErrore().isEmpty() ? u"Eliminazione non riuscita: "_qs + r->GetTabella()
+                                                         : r->GetUltimoErrore();
     }
+    lista.SetUltimoErrore(primoErrore);
     return esito;
 }
 
@@ -119,6 +127,46 @@ template<class R, class Elimina>
     if (!lavoro.Commit())
         return fallita(lavoro.Errore());
     return true;
+}
+
+// The company window's save of a child list whose rows keep no journal and no logic of
+// their own (services, inspections): in one unit of work on the list's database the
+// company's stored rows of `tabella` go in one statement and every row of the list is
+// inserted for the company (see SostituisciRighe). Refused without a company, with
+// `senzaAzienda` as the list's last error; any other failure leaves the stored rows as
+// they were and is false with its reason as the list's last error.
+template<class L>
+[[nodiscard]] bool SalvaRigheAzienda(L &lista, const QString &tabella, int codiceAzienda, const QString &senzaAzienda)
+{
+    lista.SetUltimoErrore({});
+    if (codiceAzienda == 0) {
+        lista.SetUltimoErrore(senzaAzienda);
+        return false;
+    }
+    using R = std::remove_pointer_t<decltype(lista.Elemento(0))>;
+    std::vector<R *> righe;
+    righe.reserve(size_t(lista.Conta()));
+    for (int i = 0; i < lista.Conta(); ++i) {
+        lista.Elemento(i)->SetCOD_AZI(codiceAzienda);
+        righe.push_back(lista.Elemento(i));
+    }
+    core::Database *db = lista.GetDatabase();
+    QString errore;
+    const bool ok = SostituisciRighe(
+        db,
+        [&](QString &motivo) {
+            try {
+                (void)db->Esegui(
+                    core::ComandoSql(u"DELETE FROM "_qs + tabella + u" WHERE COD_AZI = "_qs).Parametro(codiceAzienda));
+                return true;
+            } catch (const core::fb::Error &e) {
+                motivo = e.messaggio();
+                return false;
+            }
+        },
+        righe, errore);
+    lista.SetUltimoErrore(errore);
+    return ok;
 }
 
 // Deletes in one statement the rows of a child table that match the condition (rows with

@@ -30,8 +30,7 @@ DataRiepilogo fallita(int codiceAzienda, const DataAzienda &d, const QString &er
     return DataRiepilogo{false, {}, errore};
 }
 
-DataRiepilogo aggiornaData(int codiceAzienda, bool ricalcola, const QDate &data, const DataAzienda &d,
-                           Database *db)
+DataRiepilogo aggiornaData(int codiceAzienda, bool ricalcola, const QDate &data, const DataAzienda &d, Database *db)
 {
     const QString colonna = QString::fromUtf16(d.colonna);
     try {
@@ -81,8 +80,7 @@ DataRiepilogo AggiornaDataUltimaVisitaAzienda(int codiceAzienda, bool ricalcola,
     return aggiornaData(codiceAzienda, ricalcola, data, kUltimaVisita, db);
 }
 
-DataRiepilogo AggiornaDataUltimoSopralluogoAzienda(int codiceAzienda, bool ricalcola, const QDate &data,
-                                                   Database *db)
+DataRiepilogo AggiornaDataUltimoSopralluogoAzienda(int codiceAzienda, bool ricalcola, const QDate &data, Database *db)
 {
     return aggiornaData(codiceAzienda, ricalcola, data, kUltimoSopralluogo, db);
 }
@@ -101,16 +99,13 @@ Esito RicalcolaDipendentiAttiviAziende(Database *db)
         // Without waiting: a company row another workstation holds fails the recount at
         // once instead of holding up the shut-down.
         UnitOfWork lavoro(archivio, false);
-        // DIPENDENTI has no index on COD_AZI: a count per company would read every
-        // employee once per company. The counts are made in one pass instead, grouped,
-        // and laid over a zero for all.
-        (void)archivio->Esegui(ComandoSql(u"UPDATE AZIENDE SET NR_DIP_A = 0 WHERE NR_DIP_A IS DISTINCT FROM 0"_qs));
+        // One statement: a company without active employees gets 0. The start-up step
+        // indexes DIPENDENTI by COD_AZI, so each count reads only its company's rows.
         (void)archivio->Esegui(
-            ComandoSql(u"MERGE INTO AZIENDE USING (SELECT DIPENDENTI.COD_AZI, COUNT(*) AS CONTA FROM DIPENDENTI"
-                       " INNER JOIN TABELLE ON (DIPENDENTI.STATO = TABELLE.CODICE AND TABELLE.TABELLA = "_qs)
+            ComandoSql(u"UPDATE AZIENDE SET NR_DIP_A = (SELECT COUNT(*) FROM DIPENDENTI INNER JOIN TABELLE"
+                       " ON (DIPENDENTI.STATO = TABELLE.CODICE AND TABELLE.TABELLA = "_qs)
                 .Parametro(NomeTipoTabella(TipoTabella::StatoDipendente))
-                .Testo(u" AND TABELLE.DESCRIZ = 'ATTIVO') GROUP BY DIPENDENTI.COD_AZI) CONTEGGI"
-                       " ON AZIENDE.COD_AZI = CONTEGGI.COD_AZI WHEN MATCHED THEN UPDATE SET NR_DIP_A = CONTEGGI.CONTA"_qs));
+                .Testo(u" AND TABELLE.DESCRIZ = 'ATTIVO') WHERE DIPENDENTI.COD_AZI = AZIENDE.COD_AZI)"_qs));
         if (lavoro.Commit())
             return Esito::riuscito();
         errore = lavoro.Errore();

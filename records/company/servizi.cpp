@@ -45,8 +45,8 @@ TR_ServizioAzienda *TR_Azi_Servizi::GetServizio() { return CaricaVoce(m_servizio
 bool TR_Azi_Servizi::ScriviXML(pugi::xml_node elemento)
 {
     QString errore;
-    const std::optional<QString> nome =
-        DescrizioneVoce(int(TipoTabella::ServizioAzienda), m_COD_SER, DatabaseDi(*this), errore);
+    const std::optional<QString> nome = DescrizioneVoce(int(TipoTabella::ServizioAzienda), m_COD_SER, DatabaseDi(*this),
+                                                        errore);
     if (!nome) {
         SetUltimoErrore(errore);
         return false;
@@ -101,16 +101,11 @@ struct VoceConfronto {
 };
 
 constexpr VoceConfronto kConfronto[] = {
-    {"COD_SER", u"Servizi - servizio modificato"},
-    {"DAT_SER", u"Servizi - data servizio modificato"},
-    {"NUM_SER", u"Servizi - quantità modificata"},
-    {"ORE_SER", u"Servizi - ore modificato"},
-    {"PRZ_SER", u"Servizi - prezzo modificato"},
-    {"IVA_SER", u"Servizi - iva modificata"},
-    {"NOT_SER", u"Servizi - note modificate"},
-    {"NUM_FAT", u"Servizi - numero fattura modificato"},
-    {"ANN_FAT", u"Servizi - anno fattura modificato"},
-    {"DAT_SCA", u"Servizi - data scadenza modificata"},
+    {"COD_SER", u"Servizi - servizio modificato"},     {"DAT_SER", u"Servizi - data servizio modificato"},
+    {"NUM_SER", u"Servizi - quantità modificata"},     {"ORE_SER", u"Servizi - ore modificato"},
+    {"PRZ_SER", u"Servizi - prezzo modificato"},       {"IVA_SER", u"Servizi - iva modificata"},
+    {"NOT_SER", u"Servizi - note modificate"},         {"NUM_FAT", u"Servizi - numero fattura modificato"},
+    {"ANN_FAT", u"Servizi - anno fattura modificato"}, {"DAT_SCA", u"Servizi - data scadenza modificata"},
     {"FIRMA", u"Servizi - firma modificata"},
 };
 
@@ -169,34 +164,8 @@ bool TRL_Azi_Servizi::EliminaPerAzienda(const TFiltroAzienda &filtro)
 
 bool TRL_Azi_Servizi::SalvaPerAzienda(int codiceAzienda)
 {
-    SetUltimoErrore({});
-    if (codiceAzienda == 0) {
-        SetUltimoErrore(u"Servizi: azienda non indicata, servizi non salvati."_qs);
-        return false;
-    }
-    std::vector<TR_Azi_Servizi *> righe;
-    righe.reserve(size_t(Conta()));
-    for (int i = 0; i < Conta(); ++i) {
-        Elemento(i)->SetCOD_AZI(codiceAzienda);
-        righe.push_back(Elemento(i));
-    }
-    Database *db = GetDatabase();
-    QString errore;
-    // Services keep no journal and no logic of their own: one statement removes them.
-    const bool ok = SostituisciRighe(
-        db,
-        [&](QString &motivo) {
-            try {
-                (void)db->Esegui(ComandoSql(u"DELETE FROM AZ_SERVIZI WHERE COD_AZI = "_qs).Parametro(codiceAzienda));
-                return true;
-            } catch (const fb::Error &e) {
-                motivo = e.messaggio();
-                return false;
-            }
-        },
-        righe, errore);
-    SetUltimoErrore(errore);
-    return ok;
+    return SalvaRigheAzienda(*this, QString::fromUtf16(TR_Azi_Servizi::Tabella), codiceAzienda,
+                             u"Servizi: azienda non indicata, servizi non salvati."_qs);
 }
 
 TR_Azi_Servizi *TRL_Azi_Servizi::Cerca(const TFiltroAziendaServizi &filtro) const

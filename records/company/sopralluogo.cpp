@@ -187,6 +187,12 @@ bool TRL_Azi_Sopralluogo::EliminaPerAzienda(const TFiltroAzienda &filtro)
     return CaricaPerAzienda(filtro, false) && EliminaRighe(*this);
 }
 
+bool TRL_Azi_Sopralluogo::SalvaPerAzienda(int codiceAzienda)
+{
+    return SalvaRigheAzienda(*this, QString::fromUtf16(TR_Azi_Sopralluogo::Tabella), codiceAzienda,
+                             u"Sopralluoghi: azienda non indicata, sopralluoghi non salvati."_qs);
+}
+
 TR_Azi_Sopralluogo *TRL_Azi_Sopralluogo::Cerca(const TFiltroAziendaSopralluogo &filtro) const
 {
     for (int i = 0; i < Conta(); ++i) {

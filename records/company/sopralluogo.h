@@ -107,6 +107,10 @@ public:
     // Deletes the company's inspections one by one; the result of the last delete,
     // false when there was none or the filter names no company.
     [[nodiscard]] bool EliminaPerAzienda(const core::TFiltroAzienda &filtro);
+    // The company window's save: in one unit of work the company's stored inspections go
+    // and every row of this list is inserted for the company. Any failure leaves the
+    // stored rows as they were, and is false with its reason as last error.
+    [[nodiscard]] bool SalvaPerAzienda(int codiceAzienda);
     // The first loaded inspection with the filter's company, day and site.
     TR_Azi_Sopralluogo *Cerca(const core::TFiltroAziendaSopralluogo &filtro) const;
 };

@@ -277,6 +277,11 @@ void AggiornamentoAvvio_Altri(ContestoAggiornamento &ctx, SchemaAvvio &schema)
     if (schema.EsisteTabella(u"COMUNI"_qs) && schema.MancaIndice(u"COMUNI"_qs, u"IDX_COMUNI_COD_BEL"_qs))
         (void)ctx.Esegui(u"CREATE INDEX IDX_COMUNI_COD_BEL ON COMUNI (COD_BEL)"_qs,
                          u"Errori occorsi durante la creazione dell'indice IDX_COMUNI_COD_BEL : "_qs);
+    // The head count of every company and the employee lists of a company find the
+    // employees by company.
+    if (schema.EsisteTabella(u"DIPENDENTI"_qs) && schema.MancaIndice(u"DIPENDENTI"_qs, u"IDX_DIP_COD_AZI"_qs))
+        (void)ctx.Esegui(u"CREATE INDEX IDX_DIP_COD_AZI ON DIPENDENTI (COD_AZI)"_qs,
+                         u"Errori occorsi durante la creazione dell'indice IDX_DIP_COD_AZI : "_qs);
     GeneratoreNazioni(ctx, schema);
 }
 

@@ -1,4 +1,10 @@
 #include "records/company/azienda.h"
+#include "records/company/fatture.h"
+#include "records/company/numerodipendenti.h"
+#include "records/company/persone.h"
+#include "records/company/prezziario.h"
+#include "records/company/referenti.h"
+#include "records/company/servizi.h"
 #include "records/company/tests/provaaziende.h"
 
 #include "core/base/interruttori.h"
@@ -358,6 +364,91 @@ TEST_F(Aziende, CascadeUndoneByAFailingChild)
     EXPECT_TRUE(a.GetUltimoErrore().contains(u"persona bloccata"_qs)) << a.GetUltimoErrore().toStdString();
     for (const char *tabella : {"AZIENDE", "REPARTI", "REP_MANSIONI", "AZ_SOPRALLUOGHI", "AZ_PERSONE"})
         EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 1) << tabella;
+}
+
+// A services delete that fails on a row before the last one fails the cascade too: the
+// list's own result is only that of its last row.
+TEST_F(Aziende, CascadeUndoneByAServiceThatFailsBeforeTheLast)
+{
+    const int codice = azienda(u"Uno"_qs);
+    t.Esegui(u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 1, '01/01/2024');\n"
+             "INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 2, '01/01/2024');\n"
+             "INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 3, '01/01/2024');\n"
+             "INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO, PREZZO, IVA) VALUES (%1, 1, 'E', 50, 22);\n"
+             "CREATE EXCEPTION SERVIZIO_BLOCCATO 'servizio bloccato';\n"
+             "SET TERM ^;\n"
+             "CREATE TRIGGER AZ_SERVIZI_BLOCCATI FOR AZ_SERVIZI BEFORE DELETE AS BEGIN"
+             " IF (OLD.COD_SER = 2) THEN EXCEPTION SERVIZIO_BLOCCATO; END^"_qs.arg(codice));
+    TR_Azienda a(tstrDelete, db());
+    a.SetCOD_AZI(codice);
+    EXPECT_FALSE(a.Cancella());
+    EXPECT_TRUE(a.GetUltimoErrore().contains(u"servizio bloccato"_qs)) << a.GetUltimoErrore().toStdString();
+    EXPECT_EQ(t.Conta(u"AZIENDE"_qs), 1);
+    EXPECT_EQ(t.Conta(u"AZ_SERVIZI"_qs), 3);
+    EXPECT_EQ(t.Conta(u"AZ_PREZZIARIO"_qs), 1);
+}
+
+TEST_F(Aziende, ChildListsAndLookupsReloadedOnEveryCall)
+{
+    const int uno = azienda(u"Uno"_qs);
+    const int due = azienda(u"Due"_qs);
+    for (int a : {uno, due})
+        t.Esegui(
+            u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 1, '01/01/2024');\n"
+            "INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO, PREZZO, IVA) VALUES (%1, 1, 'E', 50, 22);\n"
+            "INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO, PREZZO, IVA) VALUES (%1, 1, 'S', 70, 22);\n"
+            "INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (%1, 'PP', 'Rossi', 'S');\n"
+            "INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (%1, 'AN', 'Bianchi', 'S');\n"
+            "INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (%1, 'PP', 'Verdi', 'N');\n"
+            "INSERT INTO AZ_NR_DIP (COD_AZI, ANNO) VALUES (%1, 2024);\n"
+            "INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, 2, 2024, '03/01/2024');\n"
+            "INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, 1, 2024, '01/15/2024')"_qs.arg(a));
+    t.Esegui(
+        u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, 3, 2025, '02/01/2025')"_qs.arg(due));
+    TR_Azienda a(tstrUpdate, db());
+    a.SetCOD_AZI(uno);
+    EXPECT_EQ(a.GetServizi()->Conta(), 1);
+    EXPECT_EQ(a.GetPrezziario()->Conta(), 2);
+    EXPECT_EQ(a.GetNumeroDipendenti()->Conta(), 1);
+    ASSERT_EQ(a.GetFatture()->Conta(), 2);
+    EXPECT_EQ(a.GetFatture()->Elemento(0)->GetDAT_FAT(), QDate(2024, 1, 15)); // by date
+    // Persons by role and active flag; role 0 is any role.
+    const auto persone = [&](int tipo, bool attivo) {
+        QStringList n;
+        TRL_Azi_Persone *l = a.GetPersone(tipo, attivo);
+        for (int i = 0; i < l->Conta(); ++i)
+            n << l->Elemento(i)->GetNOME();
+        n.sort();
+        return n;
+    };
+    EXPECT_EQ(persone(0, true), (QStringList{u"Bianchi"_qs, u"Rossi"_qs}));
+    EXPECT_EQ(persone(0, false), QStringList{u"Verdi"_qs});
+    EXPECT_EQ(persone(1, true), QStringList{u"Rossi"_qs});   // "PP"
+    EXPECT_EQ(persone(2, true), QStringList{u"Bianchi"_qs}); // "AN"
+    EXPECT_TRUE(persone(2, false).isEmpty());
+    // The same list object, reloaded: a row added meanwhile is there.
+    TRL_Azi_Servizi *servizi = a.GetServizi();
+    t.Esegui(u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 2, '01/01/2024')"_qs.arg(uno));
+    EXPECT_EQ(a.GetServizi(), servizi);
+    EXPECT_EQ(servizi->Conta(), 2);
+    // A company without a code has no rows, not every company's.
+    TR_Azienda nuova(tstrInsert, db());
+    EXPECT_EQ(nuova.GetFatture()->Conta(), 0);
+    EXPECT_EQ(nuova.GetPersone(0, true)->Conta(), 0);
+
+    EXPECT_EQ(TR_Azienda::GetDataUltimaFattura(uno, db()), QDate(2024, 3, 1));
+    EXPECT_EQ(TR_Azienda::GetDataUltimaFattura(due, db()), QDate(2025, 2, 1));
+    EXPECT_FALSE(TR_Azienda::GetDataUltimaFattura(99, db()).isValid());
+
+    // The billing contact: a copy of the row, or an empty contact.
+    TR_Referente r(tstrInsert, db());
+    r.SetNOM_REF(u"Studio Contabile"_qs);
+    VORKAN_ASSERT_OK(SalvaRecord(&r, false, false), r);
+    a.SetCOD_REF(r.GetCOD_REF());
+    EXPECT_EQ(a.GetReferente()->GetNOM_REF(), u"Studio Contabile"_qs);
+    a.SetCOD_REF(r.GetCOD_REF() + 1);
+    EXPECT_TRUE(a.GetReferente()->GetNOM_REF().isEmpty());
+    EXPECT_EQ(a.GetReferente()->GetCOD_REF(), 0);
 }
 
 TEST_F(Aziende, LocalHealthAuthority)

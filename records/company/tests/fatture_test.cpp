@@ -1,6 +1,7 @@
 #include "records/company/fatture.h"
 #include "records/company/tests/provaaziende.h"
 #include "tests/support/attese.h"
+#include "tests/support/localediprova.h"
 
 #include <pugixml.hpp>
 
@@ -55,14 +56,15 @@ TEST_F(Fatture, RoundTrip)
 
 TEST_F(Fatture, OrderByYearThenNumberAndLetters)
 {
-    for (const auto &[n, anno] : {std::pair{"2", 2024}, {"10", 2024}, {"B", 2024}, {"9", 2024}, {"A1", 2024}, {"1", 2025}}) {
+    for (const auto &[n, anno] :
+         {std::pair{"2", 2024}, {"10", 2024}, {"B", 2024}, {"9", 2024}, {"A1", 2024}, {"1", 2025}}) {
         auto f = fattura(QString::fromLatin1(n), anno);
         VORKAN_ASSERT_OK(SalvaRecord(f.get(), false, false), *f);
     }
     TFiltroAziendaFatt f;
     f.SetCOD_AZI(1);
-    EXPECT_EQ(numeri(f), (QStringList{u"2/2024"_qs, u"9/2024"_qs, u"10/2024"_qs, u"A1/2024"_qs, u"B/2024"_qs,
-                                      u"1/2025"_qs}));
+    EXPECT_EQ(numeri(f),
+              (QStringList{u"2/2024"_qs, u"9/2024"_qs, u"10/2024"_qs, u"A1/2024"_qs, u"B/2024"_qs, u"1/2025"_qs}));
     f.SetDAT_FAT_DA(QDate(2025, 1, 1)); // only the from-date: no date term
     EXPECT_EQ(numeri(f).size(), 6);
     f.SetDAT_FAT_A(QDate(2025, 12, 31));
@@ -105,7 +107,11 @@ TEST_F(Fatture, WholeSaveIsAllOrNothing)
     EXPECT_EQ(numeri(f), QStringList{u"5/2024"_qs});
 }
 
-TEST_F(Fatture, XmlWithContactByName)
+// The exchange reads and writes the same in every locale.
+using FattureXml = test::InOgniLocale<Fatture>;
+VORKAN_IN_OGNI_LOCALE(FattureXml);
+
+TEST_P(FattureXml, XmlWithContactByName)
 {
     t.Esegui(u"INSERT INTO REFERENTI (COD_REF, NOM_REF) VALUES (0, 'Paga Srl')"_qs);
     auto f = fattura(u"12"_qs, 2024);
@@ -119,9 +125,10 @@ TEST_F(Fatture, XmlWithContactByName)
     std::string figli;
     for (pugi::xml_node n : e.children())
         figli += std::string(n.name()) + "=" + n.text().get() + ";";
-    EXPECT_EQ(figli, "numero=12;anno=2024;dataFat=01/03/2024;importo=123,45;referente=Paga Srl;"
-                     "dataPagamento1=30/12/1899;importoPagato1=0;tipoPagamento1=;dataPagamento2=30/12/1899;"
-                     "importoPagato2=0;tipoPagamento2=Contanti;statoFattura=Pagata;dettagli=N;");
+    EXPECT_EQ(figli,
+              "numero=12;anno=2024;dataFat=01/03/2024;importo=123,45;referente=Paga Srl;"
+              "dataPagamento1=30/12/1899;importoPagato1=0;tipoPagamento1=;dataPagamento2=30/12/1899;"
+              "importoPagato2=0;tipoPagamento2=Contanti;statoFattura=Pagata;dettagli=N;");
     auto letta = TR_Azi_Fattura::LeggiXML(e, 3, db());
     EXPECT_EQ(letta->GetCOD_AZI(), 3);
     EXPECT_EQ(letta->GetCOD_REF(), 1001);

@@ -1,6 +1,7 @@
 #include "records/company/numerodipendenti.h"
 #include "records/company/tests/provaaziende.h"
 #include "tests/support/attese.h"
+#include "tests/support/localediprova.h"
 
 #include <pugixml.hpp>
 
@@ -119,7 +120,11 @@ TEST_F(NumeroDipendenti, WholeSaveIsAllOrNothing)
     EXPECT_EQ(righe(1), (QStringList{u"2024/1:5"_qs, u"2024/5:6"_qs}));
 }
 
-TEST_F(NumeroDipendenti, XmlSiteByName)
+// The exchange reads and writes the same in every locale.
+using NumeroDipendentiXml = test::InOgniLocale<NumeroDipendenti>;
+VORKAN_IN_OGNI_LOCALE(NumeroDipendentiXml);
+
+TEST_P(NumeroDipendentiXml, XmlSiteByName)
 {
     struct Caso {
         int sito;
@@ -139,8 +144,8 @@ TEST_F(NumeroDipendenti, XmlSiteByName)
         std::string figli;
         for (pugi::xml_node n : e.children())
             figli += std::string(n.name()) + "=" + n.text().get() + ";";
-        EXPECT_EQ(figli, std::string("anno=2023;m_30_06=12;m_31_12=13;f_30_06=14;f_31_12=15;stabilimento=") + c.nome
-                      + ";");
+        EXPECT_EQ(figli,
+                  std::string("anno=2023;m_30_06=12;m_31_12=13;f_30_06=14;f_31_12=15;stabilimento=") + c.nome + ";");
         auto letta = TR_Azi_Nr_Dip::LeggiXML(e, 1, db());
         EXPECT_EQ(letta->GetCOD_STAB(), c.riletto);
         EXPECT_EQ(letta->GetF_31_12(), 15);

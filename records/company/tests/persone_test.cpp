@@ -1,6 +1,7 @@
 #include "records/company/persone.h"
 #include "records/company/tests/provaaziende.h"
 #include "tests/support/attese.h"
+#include "tests/support/localediprova.h"
 
 #include <pugixml.hpp>
 
@@ -35,28 +36,27 @@ protected:
 
 TEST_F(Persone, RoundTrip)
 {
-    test::ProvaSalvataggio(
-        test::CasoDi<TR_Azi_Persone, TRL_Azi_Persone>(
-            "TR_Azi_Persone", u"AZ_PERSONE"_qs,
-            [](TR_Azi_Persone &p) {
-                test::Riempimento v;
-                p.SetCOD_AZI(4);
-                p.SetTIP_PRS(6);
-                p.SetNOME(v.Testo(100));
-                p.SetDT_INIT(v.Giorno());
-                p.SetDT_AGGTO(v.Giorno());
-                p.SetATTIVO(false);
-            },
-            [](TR_Azi_Persone &p) { p.SetDT_AGGTO(QDate(2025, 3, 1)); },
-            [](TRL_Azi_Persone &l, const TR_Azi_Persone &p) {
-                TFiltroAziendaPersone f;
-                f.SetCOD_AZI(p.GetCOD_AZI());
-                f.SetTIP_PRS(p.GetTIP_PRS());
-                f.SetNOME(p.GetNOME());
-                f.SetATTIVO(u"N"_qs);
-                return l.Carica(f, true);
-            }),
-        t, db());
+    test::ProvaSalvataggio(test::CasoDi<TR_Azi_Persone, TRL_Azi_Persone>(
+                               "TR_Azi_Persone", u"AZ_PERSONE"_qs,
+                               [](TR_Azi_Persone &p) {
+                                   test::Riempimento v;
+                                   p.SetCOD_AZI(4);
+                                   p.SetTIP_PRS(6);
+                                   p.SetNOME(v.Testo(100));
+                                   p.SetDT_INIT(v.Giorno());
+                                   p.SetDT_AGGTO(v.Giorno());
+                                   p.SetATTIVO(false);
+                               },
+                               [](TR_Azi_Persone &p) { p.SetDT_AGGTO(QDate(2025, 3, 1)); },
+                               [](TRL_Azi_Persone &l, const TR_Azi_Persone &p) {
+                                   TFiltroAziendaPersone f;
+                                   f.SetCOD_AZI(p.GetCOD_AZI());
+                                   f.SetTIP_PRS(p.GetTIP_PRS());
+                                   f.SetNOME(p.GetNOME());
+                                   f.SetATTIVO(u"N"_qs);
+                                   return l.Carica(f, true);
+                               }),
+                           t, db());
 }
 
 TEST_F(Persone, StoredCodeNewPersonAndUnknownCode)
@@ -169,7 +169,11 @@ TEST_F(Persone, WholeSaveReplacesTheCompanysRowsOrNone)
     EXPECT_EQ(t.Conta(u"AZ_PERSONE"_qs), 4);
 }
 
-TEST_F(Persone, XmlWrittenAndRead)
+// The exchange reads and writes the same in every locale.
+using PersoneXml = test::InOgniLocale<Persone>;
+VORKAN_IN_OGNI_LOCALE(PersoneXml);
+
+TEST_P(PersoneXml, XmlWrittenAndRead)
 {
     TR_Azi_Persone p(tstrInsert, 6, db());
     p.SetNOME(u"Sàra Lòi"_qs);
@@ -180,8 +184,9 @@ TEST_F(Persone, XmlWrittenAndRead)
     std::vector<std::string> figli;
     for (pugi::xml_node n : e.children())
         figli.push_back(std::string(n.name()) + "=" + n.text().get());
-    EXPECT_EQ(figli, (std::vector<std::string>{"tipoPersopna=Primo Soccorso", "nome=Sàra Lòi", "dataInizio=01/02/2023",
-                                               "dataAggiornamento=30/12/1899", "attivo=S"}));
+    EXPECT_EQ(figli,
+              (std::vector<std::string>{"tipoPersopna=Primo Soccorso", "nome=Sàra Lòi", "dataInizio=01/02/2023",
+                                        "dataAggiornamento=30/12/1899", "attivo=S"}));
 
     auto letta = TR_Azi_Persone::LeggiXML(e, 9, db());
     EXPECT_EQ(letta->GetStato(), tstrInsert);

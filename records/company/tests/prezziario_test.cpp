@@ -1,6 +1,7 @@
 #include "records/company/prezziario.h"
 #include "records/company/tests/provaaziende.h"
 #include "tests/support/attese.h"
+#include "tests/support/localediprova.h"
 
 #include <pugixml.hpp>
 
@@ -137,9 +138,9 @@ TEST_F(Prezziario, StoredLetterOfNoKindLoadsAsZeroAndIsUpdatedAndDeletedByIt)
     const QString sql = x->GetUltimoSQL();
     EXPECT_FALSE(sql.left(sql.indexOf(u" WHERE "_qs)).contains(u"TIPO"_qs)) << sql.toStdString();
     EXPECT_EQ(t.Scalare(u"SELECT PREZZO FROM AZ_PREZZIARIO WHERE TIPO = 'X'"_qs).toDouble(), 7.0);
-    EXPECT_EQ(t.Scalare(u"SELECT PREZZO FROM AZ_PREZZIARIO WHERE COD_AZI = 1 AND CODICE = 1 AND TIPO = 'E'"_qs)
-                  .toDouble(),
-              40.0);
+    EXPECT_EQ(
+        t.Scalare(u"SELECT PREZZO FROM AZ_PREZZIARIO WHERE COD_AZI = 1 AND CODICE = 1 AND TIPO = 'E'"_qs).toDouble(),
+        40.0);
 
     x->SetStato(tstrDelete);
     VORKAN_ASSERT_OK(SalvaRecord(x, false, false), x);
@@ -223,7 +224,11 @@ TEST_F(Prezziario, SaveFailingHalfWayLeavesTheOldRows)
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZ_PREZZIARIO WHERE COD_AZI = 1 AND TIPO = 'E'"_qs).toInt(), 2);
 }
 
-TEST_F(Prezziario, XmlCarriesTheItemByDescriptionAndCreatesMissingEntries)
+// The exchange reads and writes the same in every locale.
+using PrezziarioXml = test::InOgniLocale<Prezziario>;
+VORKAN_IN_OGNI_LOCALE(PrezziarioXml);
+
+TEST_P(PrezziarioXml, XmlCarriesTheItemByDescriptionAndCreatesMissingEntries)
 {
     TFiltroAziendaPrezziario f;
     f.SetCOD_AZI(1);
@@ -243,15 +248,17 @@ TEST_F(Prezziario, XmlCarriesTheItemByDescriptionAndCreatesMissingEntries)
 
     // The other archive has no AUDIOMETRIA: it is added to its exams first.
     test::ArchivioDiTest altro;
-    altro.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (900, 'ESAMI', 4, 'SPIROMETRIA', 'S')"_qs);
+    altro.Esegui(
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (900, 'ESAMI', 4, 'SPIROMETRIA', 'S')"_qs);
     std::unique_ptr<TR_Azi_Prezziario> letto = TR_Azi_Prezziario::LeggiXML(e, 8, &altro.db());
     EXPECT_TRUE(letto->GetUltimoErrore().isEmpty()) << letto->GetUltimoErrore().toStdString();
     EXPECT_EQ(letto->GetStato(), tstrInsert);
     EXPECT_EQ(letto->GetCOD_AZI(), 8);
     EXPECT_EQ(letto->GetTIPO(), 24);
     EXPECT_EQ(letto->GetPREZZO(), Money::FromUnits(125000));
-    EXPECT_EQ(altro.Scalare(u"SELECT DESCRIZ FROM TABELLE WHERE TABELLA = 'ESAMI' AND CODICE = "_qs
-                            + QString::number(letto->GetCODICE()))
+    EXPECT_EQ(altro
+                  .Scalare(u"SELECT DESCRIZ FROM TABELLE WHERE TABELLA = 'ESAMI' AND CODICE = "_qs
+                           + QString::number(letto->GetCODICE()))
                   .toString(),
               u"AUDIOMETRIA"_qs);
     VORKAN_ASSERT_OK(SalvaRecord(letto.get(), false, false), letto);
@@ -267,7 +274,7 @@ TEST_F(Prezziario, XmlCarriesTheItemByDescriptionAndCreatesMissingEntries)
     EXPECT_EQ(TR_Azi_Prezziario::LeggiXML(senza, 8, &altro.db())->GetCODICE(), 0);
 }
 
-TEST_F(Prezziario, XmlValuesThatDoNotReadAreZero)
+TEST_P(PrezziarioXml, XmlValuesThatDoNotReadAreZero)
 {
     const struct {
         const char *tipo;

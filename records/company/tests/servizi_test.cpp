@@ -1,6 +1,7 @@
 #include "records/company/servizi.h"
 #include "records/company/tests/provaaziende.h"
 #include "tests/support/attese.h"
+#include "tests/support/localediprova.h"
 
 #include <functional>
 
@@ -128,8 +129,9 @@ TEST_F(Servizi, RoundTripAndUpdateOfOneRowByItsKey)
     marzo->SetDAT_SER(QDate(2024, 3, 2));
     marzo->SetDAT_SCA(QDate(2025, 3, 1));
     VORKAN_ASSERT_OK(SalvaRecord(marzo, false, false), marzo);
-    EXPECT_EQ(tutte(), (QStringList{u"1 1 2024-03-02"_qs, u"1 1 2024-09-15"_qs, u"1 2 2024-03-01"_qs,
-                                    u"2 1 2024-05-05"_qs, u"3 2 2024-04-10"_qs}));
+    EXPECT_EQ(tutte(),
+              (QStringList{u"1 1 2024-03-02"_qs, u"1 1 2024-09-15"_qs, u"1 2 2024-03-01"_qs, u"2 1 2024-05-05"_qs,
+                           u"3 2 2024-04-10"_qs}));
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZ_SERVIZI WHERE DAT_SCA = '03/01/2025'"_qs).toInt(), 1);
     chiave.SetDAT_SER(QDate(2024, 3, 3));
     EXPECT_EQ(prima.Cerca(chiave), nullptr);
@@ -163,8 +165,8 @@ TEST_F(Servizi, WholeListSaveReplacesTheCompanysRows)
     lista.Aggiungi(nuovo(2, QDate(2024, 10, 1)));
 
     VORKAN_ASSERT_OK(lista.SalvaPerAzienda(1), lista);
-    EXPECT_EQ(tutte(), (QStringList{u"1 1 2024-03-01"_qs, u"1 1 2024-09-15"_qs, u"1 2 2024-10-01"_qs,
-                                    u"2 1 2024-05-05"_qs}));
+    EXPECT_EQ(tutte(),
+              (QStringList{u"1 1 2024-03-01"_qs, u"1 1 2024-09-15"_qs, u"1 2 2024-10-01"_qs, u"2 1 2024-05-05"_qs}));
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZ_SERVIZI WHERE NUM_SER = 9"_qs).toInt(), 1);
     for (int i = 0; i < lista.Conta(); ++i)
         EXPECT_EQ(lista.Elemento(i)->GetStato(), tstrUpdate);
@@ -186,7 +188,11 @@ TEST_F(Servizi, WholeListSaveFailingHalfWayLeavesTheOldRows)
     EXPECT_EQ(lista.Elemento(0)->GetStato(), tstrInsert);
 }
 
-TEST_F(Servizi, XmlCarriesTheServiceByNameAndCreatesMissingEntries)
+// The exchange reads and writes the same in every locale.
+using ServiziXml = test::InOgniLocale<Servizi>;
+VORKAN_IN_OGNI_LOCALE(ServiziXml);
+
+TEST_P(ServiziXml, XmlCarriesTheServiceByNameAndCreatesMissingEntries)
 {
     t.Esegui(u"UPDATE AZ_SERVIZI SET ORE_SER = 1.5, IVA_SER = 22, NOT_SER = 'Prima riga' || ASCII_CHAR(10) || 'è qui',"
              " DAT_SCA = '09/15/2025' WHERE COD_AZI = 1 AND DAT_SER = '09/15/2024'"_qs);
@@ -203,13 +209,15 @@ TEST_F(Servizi, XmlCarriesTheServiceByNameAndCreatesMissingEntries)
     QStringList figli;
     for (pugi::xml_node c : e.children())
         figli << QString::fromUtf8(c.name()) + u'=' + QString::fromUtf8(c.child_value());
-    EXPECT_EQ(figli, (QStringList{u"servizio=SOPRALLUOGO"_qs, u"dataServizio=15/09/2024"_qs, u"numeroServizio=1"_qs,
-                                  u"oreServizio=1,5"_qs, u"prezzo=100"_qs, u"iva=22"_qs,
-                                  u"note=Prima riga\nè qui"_qs, u"numeroFattura=12"_qs, u"annoFattura=2024"_qs,
-                                  u"dataScadenza=15/09/2025"_qs, u"firma=Dott. Rossi"_qs}));
+    EXPECT_EQ(figli,
+              (QStringList{u"servizio=SOPRALLUOGO"_qs, u"dataServizio=15/09/2024"_qs, u"numeroServizio=1"_qs,
+                           u"oreServizio=1,5"_qs, u"prezzo=100"_qs, u"iva=22"_qs, u"note=Prima riga\nè qui"_qs,
+                           u"numeroFattura=12"_qs, u"annoFattura=2024"_qs, u"dataScadenza=15/09/2025"_qs,
+                           u"firma=Dott. Rossi"_qs}));
 
     test::ArchivioDiTest altro;
-    altro.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (900, 'SERVIZIO AZIENDA', 3, 'FORMAZIONE', 'S')"_qs);
+    altro.Esegui(
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (900, 'SERVIZIO AZIENDA', 3, 'FORMAZIONE', 'S')"_qs);
     std::unique_ptr<TR_Azi_Servizi> letto = TR_Azi_Servizi::LeggiXML(e, 6, &altro.db());
     EXPECT_TRUE(letto->GetUltimoErrore().isEmpty()) << letto->GetUltimoErrore().toStdString();
     EXPECT_EQ(letto->GetStato(), tstrInsert);
@@ -224,13 +232,13 @@ TEST_F(Servizi, XmlCarriesTheServiceByNameAndCreatesMissingEntries)
     EXPECT_EQ(letto->GetDAT_SCA(), QDate(2025, 9, 15));
     EXPECT_EQ(letto->GetFIRMA(), u"Dott. Rossi"_qs);
     VORKAN_ASSERT_OK(SalvaRecord(letto.get(), false, false), letto);
-    EXPECT_EQ(altro.Scalare(u"SELECT DESCRIZ FROM TABELLE WHERE TABELLA = 'SERVIZIO AZIENDA' AND CODICE = 4"_qs)
-                  .toString(),
-              u"SOPRALLUOGO"_qs);
+    EXPECT_EQ(
+        altro.Scalare(u"SELECT DESCRIZ FROM TABELLE WHERE TABELLA = 'SERVIZIO AZIENDA' AND CODICE = 4"_qs).toString(),
+        u"SOPRALLUOGO"_qs);
     EXPECT_EQ(TR_Azi_Servizi::LeggiXML(e, 6, &altro.db())->GetCOD_SER(), 4);
 }
 
-TEST_F(Servizi, XmlValuesThatDoNotReadAreZeroOrNoDate)
+TEST_P(ServiziXml, XmlValuesThatDoNotReadAreZeroOrNoDate)
 {
     const struct {
         const char *figlio;

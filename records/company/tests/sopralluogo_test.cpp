@@ -1,6 +1,7 @@
 #include "records/company/sopralluogo.h"
 #include "records/company/tests/provaaziende.h"
 #include "tests/support/attese.h"
+#include "tests/support/localediprova.h"
 
 #include <functional>
 
@@ -123,7 +124,47 @@ TEST_F(Sopralluoghi, RowWithoutSiteIsStillFoundByKey)
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZ_SOPRALLUOGHI WHERE COD_AZI = 2"_qs).toInt(), 0);
 }
 
-TEST_F(Sopralluoghi, XmlWrittenInTheExchangeOrderAndReadIntoAnotherArchive)
+TEST_F(Sopralluoghi, WholeListSaveReplacesTheCompanysRowsOrNone)
+{
+    const auto date = [&](int azienda) {
+        TFiltroAziendaSopralluogo f;
+        f.SetCOD_AZI(azienda);
+        return this->date(f);
+    };
+    TFiltroAzienda azienda;
+    azienda.SetCodice(1);
+    TRL_Azi_Sopralluogo lista(db());
+    ASSERT_TRUE(lista.CaricaPerAzienda(azienda, false));
+    // The window drops the newest, edits one and adds one.
+    lista.Primo();
+    lista.EliminaCorrente();
+    lista.Elemento(0)->SetLUOGO(u"Reparto verniciatura"_qs);
+    auto nuovo = std::make_unique<TR_Azi_Sopralluogo>(tstrInsert, db());
+    nuovo->SetDAT_SOP(QDate(2025, 3, 3));
+    nuovo->SetCOD_STA(5);
+    lista.Aggiungi(std::move(nuovo));
+    VORKAN_ASSERT_OK(lista.SalvaPerAzienda(1), lista);
+    EXPECT_EQ(date(1), (QList<QDate>{QDate(2025, 3, 3), QDate(2024, 1, 1), QDate(2023, 12, 31)}));
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZ_SOPRALLUOGHI WHERE LUOGO = 'Reparto verniciatura'"_qs).toInt(), 1);
+    EXPECT_EQ(date(2).size(), 1); // another company's stay
+
+    // The same day and site twice: the insert fails half-way and the stored rows stay.
+    auto doppio = std::make_unique<TR_Azi_Sopralluogo>(tstrInsert, db());
+    doppio->SetDAT_SOP(QDate(2025, 3, 3));
+    doppio->SetCOD_STA(5);
+    lista.Aggiungi(std::move(doppio));
+    EXPECT_FALSE(lista.SalvaPerAzienda(1));
+    EXPECT_FALSE(lista.GetUltimoErrore().isEmpty());
+    EXPECT_EQ(date(1).size(), 3);
+    EXPECT_FALSE(lista.SalvaPerAzienda(0));
+    EXPECT_EQ(date(2).size(), 1);
+}
+
+// The exchange reads and writes the same in every locale.
+using SopralluoghiXml = test::InOgniLocale<Sopralluoghi>;
+VORKAN_IN_OGNI_LOCALE(SopralluoghiXml);
+
+TEST_P(SopralluoghiXml, XmlWrittenInTheExchangeOrderAndReadIntoAnotherArchive)
 {
     TRL_Azi_Sopralluogo lista(db());
     TFiltroAzienda azienda;
@@ -141,10 +182,10 @@ TEST_F(Sopralluoghi, XmlWrittenInTheExchangeOrderAndReadIntoAnotherArchive)
     QStringList figli;
     for (pugi::xml_node f : e.children())
         figli << QString::fromUtf8(f.name()) + u'=' + QString::fromUtf8(f.child_value());
-    EXPECT_EQ(figli, (QStringList{u"datSop=31/12/2024"_qs, u"stabilimento=Sede"_qs, u"luogo=Magazzino"_qs,
-                                  u"notSop=Prima riga\nseconda è qui"_qs, u"fatturabile=S"_qs, u"numeroFattura=7"_qs,
-                                  u"annoFattura=2025"_qs, u"prezzo=150,5"_qs, u"iva=22"_qs,
-                                  u"datScadenza=30/12/1899"_qs}));
+    EXPECT_EQ(figli,
+              (QStringList{u"datSop=31/12/2024"_qs, u"stabilimento=Sede"_qs, u"luogo=Magazzino"_qs,
+                           u"notSop=Prima riga\nseconda è qui"_qs, u"fatturabile=S"_qs, u"numeroFattura=7"_qs,
+                           u"annoFattura=2025"_qs, u"prezzo=150,5"_qs, u"iva=22"_qs, u"datScadenza=30/12/1899"_qs}));
     // A site that does not exist goes out empty.
     s->SetCOD_STA(77);
     pugi::xml_node senza = doc.append_child("sopralluogo");
@@ -179,7 +220,7 @@ INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES
     EXPECT_EQ(TR_Azi_Sopralluogo::LeggiXML(senza, 6, &altro.db())->GetCOD_STA(), 0);
 }
 
-TEST_F(Sopralluoghi, XmlValuesThatDoNotReadAreZeroOrNoDate)
+TEST_P(SopralluoghiXml, XmlValuesThatDoNotReadAreZeroOrNoDate)
 {
     const struct {
         const char *figlio;
@@ -270,9 +311,11 @@ TEST_F(Sopralluoghi, MergeCopiesEachChangedFieldWithItsLine)
     ASSERT_EQ(TR_Azi_Sopralluogo::ConfrontaImportazione(*stored, *importato, &righe), 2);
     EXPECT_EQ(righe.size(), 2);
     VORKAN_ASSERT_OK(SalvaRecord(stored, false, false), stored);
-    EXPECT_EQ(t.Scalare(u"SELECT LUOGO || '/' || IVA_SOP FROM AZ_SOPRALLUOGHI WHERE COD_AZI = 1 AND DAT_SOP = '01/01/2024'"_qs)
-                  .toString(),
-              u"Reparto verniciatura/4"_qs);
+    EXPECT_EQ(
+        t.Scalare(
+             u"SELECT LUOGO || '/' || IVA_SOP FROM AZ_SOPRALLUOGHI WHERE COD_AZI = 1 AND DAT_SOP = '01/01/2024'"_qs)
+            .toString(),
+        u"Reparto verniciatura/4"_qs);
 }
 
 } // namespace
