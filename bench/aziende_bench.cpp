@@ -43,6 +43,7 @@
 
 using namespace vorkan;
 using bench::grezzo::Connessione;
+using bench::grezzo::Lettura;
 using bench::grezzo::Transazione;
 using bench::grezzo::Verifica;
 
@@ -480,127 +481,6 @@ void Libera(isc_stmt_handle &h)
         isc_dsql_free_statement(st, &h, DSQL_drop);
 }
 
-// The SELECT prepared once; each pass fetches every row into C buffers and reads every
-// column into a checksum, the text blobs segment by segment.
-class LetturaAziende
-{
-public:
-    LetturaAziende(Connessione &c, const char *sql)
-        : m_conn(c)
-    {
-        XSQLDA *o = PreparaDa(m_out, 128);
-        m_handle = Prepara(c, sql, o);
-        if (o->sqld > o->sqln)
-            throw std::runtime_error("troppe colonne");
-        m_colonne = o->sqld;
-        size_t totale = 0;
-        std::vector<size_t> posizioni;
-        for (int k = 0; k < o->sqld; ++k) {
-            totale = (totale + 7) & ~size_t(7);
-            posizioni.push_back(totale);
-            totale += size_t(o->sqlvar[k].sqllen) + 2;
-        }
-        m_dati.assign(totale + 8, 0);
-        m_indicatori.assign(size_t(o->sqld), 0);
-        for (int k = 0; k < o->sqld; ++k) {
-            o->sqlvar[k].sqldata = m_dati.data() + posizioni[size_t(k)];
-            o->sqlvar[k].sqlind = &m_indicatori[size_t(k)];
-        }
-        m_segmento.assign(16384, 0);
-    }
-    ~LetturaAziende() { Libera(m_handle); }
-    int Colonne() const { return m_colonne; }
-
-    quint64 LeggiTutto(Transazione &tr, int &righe)
-    {
-        ISC_STATUS_ARRAY st;
-        isc_dsql_execute(st, tr.handle(), &m_handle, kDialetto, nullptr);
-        Verifica(st, "execute");
-        XSQLDA *o = reinterpret_cast<XSQLDA *>(m_out.data());
-        quint64 somma = 0;
-        righe = 0;
-        while (isc_dsql_fetch(st, &m_handle, kDialetto, o) != 100) {
-            Verifica(st, "fetch");
-            ++righe;
-            for (int k = 0; k < o->sqld; ++k) {
-                const XSQLVAR &v = o->sqlvar[k];
-                if ((v.sqltype & 1) && *v.sqlind < 0)
-                    continue;
-                somma += valore(tr, v);
-            }
-        }
-        isc_dsql_free_statement(st, &m_handle, DSQL_close);
-        Verifica(st, "close");
-        return somma;
-    }
-
-private:
-    quint64 valore(Transazione &tr, const XSQLVAR &v)
-    {
-        const char *p = v.sqldata;
-        switch (v.sqltype & ~1) {
-        case SQL_VARYING: {
-            unsigned short n;
-            std::memcpy(&n, p, 2);
-            return n + (n ? quint8(p[2 + n - 1]) : 0);
-        }
-        case SQL_TEXT:
-            return quint8(p[0]) + quint8(p[v.sqllen - 1]);
-        case SQL_SHORT: {
-            short x;
-            std::memcpy(&x, p, sizeof x);
-            return quint64(x);
-        }
-        case SQL_LONG: {
-            ISC_LONG x;
-            std::memcpy(&x, p, sizeof x);
-            return quint64(x);
-        }
-        case SQL_TIMESTAMP: {
-            ISC_TIMESTAMP x;
-            std::memcpy(&x, p, sizeof x);
-            return quint64(x.timestamp_date) + x.timestamp_time;
-        }
-        case SQL_BLOB:
-            return blob(tr, p);
-        default:
-            throw std::runtime_error("tipo di colonna non previsto");
-        }
-    }
-
-    quint64 blob(Transazione &tr, const char *id)
-    {
-        ISC_QUAD quad;
-        std::memcpy(&quad, id, sizeof quad);
-        isc_blob_handle b = 0;
-        ISC_STATUS_ARRAY st;
-        isc_open_blob2(st, m_conn.handle(), tr.handle(), &b, &quad, 0, nullptr);
-        Verifica(st, "open blob");
-        quint64 somma = 0;
-        for (;;) {
-            unsigned short letti = 0;
-            const ISC_STATUS r = isc_get_segment(st, &b, &letti, static_cast<unsigned short>(m_segmento.size()),
-                                                 m_segmento.data());
-            if (r == isc_segstr_eof)
-                break;
-            if (r != 0 && r != isc_segment)
-                Verifica(st, "get segment");
-            somma += letti + (letti ? quint8(m_segmento[letti - 1u]) : 0);
-        }
-        isc_close_blob(st, &b);
-        Verifica(st, "close blob");
-        return somma;
-    }
-
-    Connessione &m_conn;
-    isc_stmt_handle m_handle = 0;
-    int m_colonne = 0;
-    std::vector<char> m_out;
-    std::vector<char> m_dati;
-    std::vector<short> m_indicatori;
-    std::vector<char> m_segmento;
-};
-
 // One DELETE ... WHERE COD_AZI = ? per table of the cascade, prepared once, all bound to
 // the same company code.
 class CancellazioneGrezza
@@ -645,20 +525,11 @@ const char *const kSelectAziende = "SELECT * FROM AZIENDE ORDER BY NOM_AZI";
 void Caricamento(benchmark::State &state, core::Database &db, const QString &percorso, int attese, bench::Misura &esito)
 {
     Connessione conn(percorso);
-    LetturaAziende lettura(conn, kSelectAziende);
+    Lettura lettura(conn, QString::fromLatin1(kSelectAziende));
     if (lettura.Colonne() != kColonneAziende)
         state.SkipWithError("colonne di AZIENDE diverse da quelle attese");
     bench::Misura m;
-    auto grezzo = [&] {
-        const bench::Cronometro c;
-        Transazione tr(conn, false);
-        int righe = 0;
-        benchmark::DoNotOptimize(lettura.LeggiTutto(tr, righe));
-        tr.Conferma();
-        m.Aggiungi(false, c);
-        if (righe != attese)
-            state.SkipWithError("righe lette diverse da quelle inserite");
-    };
+    auto grezzo = [&] { bench::LetturaGrezza(state, m, conn, lettura, attese); };
     auto record = [&] {
         records::TRL_Azienda lista(&db);
         const bench::Cronometro c;

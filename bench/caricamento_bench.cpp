@@ -29,16 +29,7 @@ void Caricamento(benchmark::State &state, bench::DatabaseProva &prova, int attes
     bench::grezzo::Connessione conn(prova.Percorso());
     bench::grezzo::Lettura lettura(conn, bench::TestoSelect());
     bench::Misura m;
-    auto grezzo = [&] {
-        const bench::Cronometro c;
-        bench::grezzo::Transazione tr(conn, false);
-        int righe = 0;
-        benchmark::DoNotOptimize(lettura.LeggiTutto(tr, righe));
-        tr.Conferma();
-        m.Aggiungi(false, c);
-        if (righe != attese)
-            state.SkipWithError("righe lette diverse da quelle inserite");
-    };
+    auto grezzo = [&] { bench::LetturaGrezza(state, m, conn, lettura, attese); };
     auto record = [&] {
         bench::ListaDipendenti lista(&prova.db());
         const bench::Cronometro c;

@@ -68,16 +68,7 @@ void Caricamento(benchmark::State &state, core::Database &db, const QString &per
     Connessione conn(percorso);
     Lettura lettura(conn, u"SELECT * FROM COMUNI ORDER BY DESCRIZ"_qs);
     bench::Misura m;
-    auto grezzo = [&] {
-        const bench::Cronometro c;
-        Transazione tr(conn, false);
-        int righe = 0;
-        benchmark::DoNotOptimize(lettura.LeggiTutto(tr, righe));
-        tr.Conferma();
-        m.Aggiungi(false, c);
-        if (righe != attese)
-            state.SkipWithError("righe lette diverse da quelle attese");
-    };
+    auto grezzo = [&] { bench::LetturaGrezza(state, m, conn, lettura, attese); };
     auto record = [&] {
         records::TRL_Comune lista(&db);
         const bench::Cronometro c;

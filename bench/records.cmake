@@ -19,3 +19,8 @@ add_dependencies(vorkan_bench_servizi vorkan_archivio_modello_file)
 vorkan_benchmark(dipendentiattivi LINK vorkan_bench_support vorkan_records_company)
 target_compile_definitions(vorkan_bench_dipendentiattivi PRIVATE VORKAN_ARCHIVIO_MODELLO="${modello}")
 add_dependencies(vorkan_bench_dipendentiattivi vorkan_archivio_modello_file)
+
+# The visit loader and the personal anamneses written to XML, against core/db and the raw client.
+vorkan_benchmark(visite LINK vorkan_bench_support vorkan_records_employee_visit)
+target_compile_definitions(vorkan_bench_visite PRIVATE VORKAN_ARCHIVIO_MODELLO="${modello}")
+add_dependencies(vorkan_bench_visite vorkan_archivio_modello_file)

@@ -573,12 +573,14 @@ qint64 Inserimento::Esegui(Transazione &tr, const Riga &riga)
 // ---------------------------------------------------------------- raw fetch
 
 Lettura::Lettura(Connessione &c, const QString &sql)
+    : m_conn(c)
 {
-    XSQLDA *o = preparaDa(m_out, 64);
+    XSQLDA *o = preparaDa(m_out, 128);
     prepara(c, &m_handle, sql, o);
     if (o->sqld > o->sqln)
         throw std::runtime_error("troppe colonne");
     bufferUscita(o, m_dati, m_indicatori);
+    m_segmento.assign(16384, 0);
 }
 
 Lettura::~Lettura()
@@ -587,6 +589,8 @@ Lettura::~Lettura()
     if (m_handle)
         isc_dsql_free_statement(st, &m_handle, DSQL_drop);
 }
+
+int Lettura::Colonne() const { return reinterpret_cast<const XSQLDA *>(m_out.data())->sqld; }
 
 quint64 Lettura::LeggiTutto(Transazione &tr, int &righe)
 {
@@ -610,12 +614,18 @@ quint64 Lettura::LeggiTutto(Transazione &tr, int &righe)
             case SQL_VARYING: {
                 unsigned short n;
                 std::memcpy(&n, p, 2);
-                somma += n + (n ? quint8(p[2]) : 0);
+                somma += n + (n ? quint8(p[2 + n - 1]) : 0);
                 break;
             }
             case SQL_TEXT:
-                somma += quint8(p[0]);
+                somma += quint8(p[0]) + quint8(p[v.sqllen - 1]);
                 break;
+            case SQL_SHORT: {
+                short x;
+                std::memcpy(&x, p, sizeof x);
+                somma += quint64(x);
+                break;
+            }
             case SQL_LONG: {
                 ISC_LONG x;
                 std::memcpy(&x, p, sizeof x);
@@ -634,6 +644,9 @@ quint64 Lettura::LeggiTutto(Transazione &tr, int &righe)
                 somma += quint64(x.timestamp_date) + x.timestamp_time;
                 break;
             }
+            case SQL_BLOB:
+                somma += blob(tr, p);
+                break;
             default:
                 somma += quint8(p[0]);
                 break;
@@ -642,6 +655,30 @@ quint64 Lettura::LeggiTutto(Transazione &tr, int &righe)
     }
     isc_dsql_free_statement(st, &m_handle, DSQL_close);
     Verifica(st, "close");
+    return somma;
+}
+
+quint64 Lettura::blob(Transazione &tr, const char *id)
+{
+    ISC_QUAD quad;
+    std::memcpy(&quad, id, sizeof quad);
+    isc_blob_handle b = 0;
+    ISC_STATUS_ARRAY st;
+    isc_open_blob2(st, m_conn.handle(), tr.handle(), &b, &quad, 0, nullptr);
+    Verifica(st, "open blob");
+    quint64 somma = 0;
+    for (;;) {
+        unsigned short letti = 0;
+        const ISC_STATUS r = isc_get_segment(st, &b, &letti, static_cast<unsigned short>(m_segmento.size()),
+                                             m_segmento.data());
+        if (r == isc_segstr_eof)
+            break;
+        if (r != 0 && r != isc_segment)
+            Verifica(st, "get segment");
+        somma += letti + (letti ? quint8(m_segmento[letti - 1u]) : 0);
+    }
+    isc_close_blob(st, &b);
+    Verifica(st, "close blob");
     return somma;
 }
 

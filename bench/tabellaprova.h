@@ -4,6 +4,7 @@
 // list classes, generated Italian-looking rows, a fresh embedded database and the raw
 // client paths (plain <ibase.h>) the record layer is measured against.
 
+#include "bench/misura.h"
 #include "core/base/money.h"
 #include "core/db/colonne.h"
 #include "core/db/database.h"
@@ -221,22 +222,44 @@ private:
 
 // A SELECT prepared once; each call opens the cursor, fetches every row and reads the
 // buffers into a checksum.
+// A SELECT prepared once; each pass fetches every row into C buffers and reads every
+// column into a checksum, text blobs segment by segment to their last one.
 class Lettura
 {
 public:
     Lettura(Connessione &c, const QString &sql);
     ~Lettura();
+    int Colonne() const;
     quint64 LeggiTutto(Transazione &tr, int &righe);
 
 private:
+    quint64 blob(Transazione &tr, const char *id);
+
+    Connessione &m_conn;
     isc_stmt_handle m_handle = 0;
     std::vector<char> m_out;
     std::vector<char> m_dati;
     std::vector<short> m_indicatori;
+    std::vector<char> m_segmento;
     XSQLDA *out() { return reinterpret_cast<XSQLDA *>(m_out.data()); }
 };
 
 } // namespace grezzo
+
+// One timed pass of the raw side: the prepared SELECT read to the end in a read-only
+// transaction; a row count other than `attese` skips the benchmark.
+inline void LetturaGrezza(benchmark::State &state, Misura &m, grezzo::Connessione &conn, grezzo::Lettura &lettura,
+                          int attese)
+{
+    const Cronometro c;
+    grezzo::Transazione tr(conn, false);
+    int righe = 0;
+    benchmark::DoNotOptimize(lettura.LeggiTutto(tr, righe));
+    tr.Conferma();
+    m.Aggiungi(false, c);
+    if (righe != attese)
+        state.SkipWithError("righe lette diverse da quelle attese");
+}
 
 // Fills the table with n generated rows through the raw insert, in one transaction.
 void RiempiTabella(DatabaseProva &prova, int n);

@@ -238,4 +238,16 @@ int TRL_Tabelle::TipoTabellaDaNome(const QString &nome)
     return tipi.value(nome, 0);
 }
 
+std::optional<int> RicercaInserisciCodiceTabella(int tipoTabella, const QString &descrizione, QString &log,
+                                                 Database *db)
+{
+    if (tipoTabella == 0 || descrizione.isEmpty())
+        return 0;
+    TR_Tabelle voce(tstrInsert, tipoTabella, db);
+    if (const std::optional<int> codice = voce.CercaOInserisci(descrizione))
+        return codice;
+    log += u"Informazione \""_qs + descrizione + u"\" non inserita in archivio : "_qs + voce.GetUltimoErrore();
+    return std::nullopt;
+}
+
 } // namespace vorkan::core

@@ -176,4 +176,13 @@ private:
     int m_tipoTabella;
 };
 
+// The exchange's description of a code-table entry turned into this archive's code of the
+// kind (1 to 79), found or inserted as CercaOInserisci does. 0, with no database access,
+// for kind 0 or an empty description. nullopt when the search or the insert fails, after
+// "Informazione "<description>" non inserita in archivio : " and the reason were appended
+// to `log` (no line break), so that a reader can abort. Runs in the caller's unit of work
+// on `db` (nullptr: the data module's).
+[[nodiscard]] std::optional<int> RicercaInserisciCodiceTabella(int tipoTabella, const QString &descrizione,
+                                                               QString &log, Database *db = nullptr);
+
 } // namespace vorkan::core

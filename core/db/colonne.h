@@ -61,6 +61,15 @@ struct DefinizioneColonna {
     bool primaLettera = false;
     // The child of the record's XML element; null when the column has none.
     const char *xml = nullptr;
+    // A code of that code-table kind (1 to 79): the exchange carries the entry's
+    // description instead of the number. 0: not a code-table code.
+    int tipoTabella = 0;
+    // The line of an import merge when the column differs; null: not compared.
+    const char *riga = nullptr;
+    // Compared whatever the line ends (a stored CR LF equals an incoming LF).
+    bool righeLibere = false;
+    // Compared without leading and trailing blanks (a CHAR column comes back padded).
+    bool senzaSpazi = false;
 };
 
 // A text blob's value as text: bytes of a Windows-1252 database decoded, else as read.
@@ -120,6 +129,22 @@ public:
         {
             Colonna c = *this;
             c.def.xml = figlio;
+            return c;
+        }
+        // A code-table code of that kind in the exchange (see DefinizioneColonna).
+        Colonna Voce(int tipo) const
+        {
+            Colonna c = *this;
+            c.def.tipoTabella = tipo;
+            return c;
+        }
+        // Compared by the import merge, with its line; memos whatever their line ends.
+        Colonna Confronto(const char *riga, bool righeLibere = false, bool senzaSpazi = false) const
+        {
+            Colonna c = *this;
+            c.def.riga = riga;
+            c.def.righeLibere = righeLibere || c.def.tipo == TipoColonna::Memo;
+            c.def.senzaSpazi = senzaSpazi;
             return c;
         }
         Colonna Conversione(Valore (*s)(const R &), void (*l)(R &, const Valore &)) const

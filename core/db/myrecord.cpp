@@ -295,12 +295,7 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
     std::vector<Valore> ritorno = query().UltimoRisultato().ritorno;
     query().Close();
     m_stato = tstrUpdate;
-    for (const Campo &v : m_valori) {
-        for (Campo &k : m_chiavi) {
-            if (k.nome.trimmed() == v.nome.trimmed())
-                k.valore = v.valore;
-        }
-    }
+    chiaviDaiValoriScritti();
     if (conGeneratore && !ritorno.empty()) {
         const qint64 chiave = ritorno.front().toInt64();
         m_chiavi.front().valore = Valore(chiave);
@@ -379,7 +374,22 @@ bool TMyRecord::Aggiorna(bool giornale)
             return {};
         };
     }
-    return scriviPerChiave(comando, opzioni, OperazioneRecord::Aggiornamento, giornale);
+    if (!scriviPerChiave(comando, opzioni, OperazioneRecord::Aggiornamento, giornale))
+        return false;
+    // The row now holds the values written: a key column the update changed must find
+    // it at the next save.
+    chiaviDaiValoriScritti();
+    return true;
+}
+
+void TMyRecord::chiaviDaiValoriScritti()
+{
+    for (const Campo &v : m_valori) {
+        for (Campo &k : m_chiavi) {
+            if (k.nome.trimmed() == v.nome.trimmed())
+                k.valore = v.valore;
+        }
+    }
 }
 
 bool TMyRecord::Elimina(bool giornale)

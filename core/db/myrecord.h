@@ -135,6 +135,8 @@ private:
                          bool giornale);
     ComandoSql condizioneChiave() const;
     QString descrizioneChiave() const;
+    // After a write: each key line takes the value the statement wrote into its column.
+    void chiaviDaiValoriScritti();
 
     QString m_tabella;
     ListaCampi m_chiavi;

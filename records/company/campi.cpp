@@ -5,6 +5,8 @@
 #include "records/company/registro.h"
 #include "records/settings/personalizzazioni.h"
 
+#include <QSet>
+
 namespace vorkan::records {
 
 using namespace core;
@@ -32,6 +34,46 @@ std::optional<QString> DescrizioneVoce(int tipoTabella, int codice, Database *db
         return std::nullopt;
     }
     return QString();
+}
+
+CacheVoci::CacheVoci(Database *db)
+    : m_db(db)
+{ }
+
+std::optional<QString> CacheVoci::Descrizione(int tipoTabella, int codice, QString &errore)
+{
+    if (codice == 0)
+        return QString();
+    if (!m_caricata) {
+        // The whole code table at once: an export meets most kinds, and one query costs
+        // less than one per kind.
+        try {
+            const fb::ResultSet rs = DatabaseOPredefinito(m_db)->Seleziona(
+                ComandoSql(u"SELECT TABELLA, CODICE, DESCRIZ FROM TABELLE"_qs));
+            QHash<int, QSet<int>> doppi;
+            for (int r = 0; r < rs.ContaRighe(); ++r) {
+                const int tipo = TRL_Tabelle::TipoTabellaDaNome(rs.valore(r, 0).toString());
+                if (tipo == 0)
+                    continue;
+                const int c = rs.valore(r, 1).toInt();
+                QHash<int, QString> &voci = m_tipi[tipo];
+                if (voci.contains(c))
+                    doppi[tipo].insert(c);
+                voci.insert(c, rs.valore(r, 2).toString());
+            }
+            // A code that several entries share has no single description.
+            for (auto d = doppi.cbegin(); d != doppi.cend(); ++d)
+                for (int c : d.value())
+                    m_tipi[d.key()].insert(c, QString());
+        } catch (const fb::Error &e) {
+            m_tipi.clear();
+            errore = e.messaggio();
+            return std::nullopt;
+        }
+        m_caricata = true;
+    }
+    const auto tipo = m_tipi.constFind(tipoTabella);
+    return tipo == m_tipi.cend() ? QString() : tipo->value(codice);
 }
 
 Database *DatabaseDi(const TMyRecord &record)

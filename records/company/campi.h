@@ -5,6 +5,7 @@
 #include "core/db/myrecord.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -29,6 +30,26 @@ void RileggiVoce(core::TR_Tabelle &voce, int codice);
 // sends entries by description: empty when no single entry has the code; nothing, with
 // the database's message in `errore`, when the table cannot be read.
 std::optional<QString> DescrizioneVoce(int tipoTabella, int codice, core::Database *db, QString &errore);
+
+// The descriptions of code-table entries for the length of one export: the code table is
+// read once, at the first lookup, so that writing many records costs one query. A writer
+// is given one (or none: it then reads its entries as it goes).
+class CacheVoci
+{
+public:
+    // nullptr is the data module's database.
+    explicit CacheVoci(core::Database *db = nullptr);
+    // As DescrizioneVoce: the description of the code, empty when no single entry of the
+    // kind has it (and for code 0); nothing, with the reason in `errore`, when the code
+    // table cannot be read.
+    std::optional<QString> Descrizione(int tipoTabella, int codice, QString &errore);
+
+private:
+    core::Database *m_db;
+    bool m_caricata = false;
+    // Per kind: code -> description, an empty text for a code that several entries share.
+    QHash<int, QHash<int, QString>> m_tipi;
+};
 
 // Reloads a code-table lookup by code as RileggiVoce does, creating it on the first call
 // in the owner's state and database.

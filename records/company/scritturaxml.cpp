@@ -5,22 +5,51 @@
 #include <QByteArray>
 #include <QLocale>
 
+#include <array>
+#include <charconv>
+
 #include <pugixml.hpp>
 
 namespace vorkan::records {
 
 using namespace core;
 
+namespace {
+
+// The text in UTF-8, NUL-terminated, in the buffer when it fits: exports write hundreds of
+// thousands of short children, and a heap copy each would cost more than the child.
+const char *Utf8(const QString &testo, std::array<char, 256> &buffer, QByteArray &grande)
+{
+    size_t n = 0;
+    for (QChar c : testo) {
+        if (c.unicode() >= 0x80 || n + 1 >= buffer.size()) {
+            grande = testo.toUtf8();
+            return grande.constData();
+        }
+        buffer[n++] = char(c.unicode());
+    }
+    buffer[n] = 0;
+    return buffer.data();
+}
+
+} // namespace
+
 void FiglioXML(pugi::xml_node nodo, const char *nome, const QString &testo)
 {
     pugi::xml_node e = nodo.append_child(nome);
-    if (!testo.isEmpty())
-        e.text().set(testo.toUtf8().constData());
+    if (testo.isEmpty())
+        return;
+    std::array<char, 256> buffer;
+    QByteArray grande;
+    e.text().set(Utf8(testo, buffer, grande));
 }
 
 void FiglioXML(pugi::xml_node nodo, const char *nome, qint64 numero)
 {
-    nodo.append_child(nome).text().set(QByteArray::number(numero).constData());
+    std::array<char, 24> buffer{};
+    const auto fine = std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, numero);
+    *fine.ptr = 0;
+    nodo.append_child(nome).text().set(buffer.data());
 }
 
 void FiglioXML(pugi::xml_node nodo, const char *nome, int numero) { FiglioXML(nodo, nome, qint64(numero)); }

@@ -1,5 +1,9 @@
 #include "records/employee_visit/colonnexml.h"
 
+#include "core/base/date.h"
+#include "core/codes/tabelle.h"
+#include "core/codes/tipitabella.h"
+#include "core/services/routine.h"
 #include "records/company/scritturaxml.h"
 
 #include <pugixml.hpp>
@@ -23,11 +27,63 @@ void FiglioColonnaXML(pugi::xml_node &nodo, const DefinizioneColonna &colonna, c
     case TipoColonna::Reale:
         FiglioXML(nodo, colonna.xml, DecimaleXML(valore.toDouble()));
         break;
+    case TipoColonna::Importo:
+        FiglioXML(nodo, colonna.xml, DecimaleXML(valore.toMoney().ToDouble()));
+        break;
     default:
         // Texts, memos and codes: the text the row stores.
         FiglioXML(nodo, colonna.xml, valore.toString());
         break;
     }
+}
+
+void FiglioTestoXML(pugi::xml_node &nodo, const char *nome, const QString &testo) { FiglioXML(nodo, nome, testo); }
+
+void RimuoviUltimiFigli(pugi::xml_node &nodo, int n)
+{
+    for (int i = 0; i < n && nodo.last_child(); ++i)
+        nodo.remove_child(nodo.last_child());
+}
+
+QString TestoFiglio(const pugi::xml_node &nodo, const char *nome) { return TestoFiglioXML(nodo, nome); }
+
+Valore ValoreFiglioXML(const pugi::xml_node &nodo, const DefinizioneColonna &colonna)
+{
+    switch (colonna.tipo) {
+    case TipoColonna::Intero:
+        return Valore(InteroFiglioXML(nodo, colonna.xml));
+    case TipoColonna::Reale:
+        return Valore(DecimaleFiglioXML(nodo, colonna.xml));
+    case TipoColonna::Importo:
+        return Valore(Money::FromDoubleRounded(DecimaleFiglioXML(nodo, colonna.xml)));
+    case TipoColonna::Data:
+        return Valore(DataFiglioXML(nodo, colonna.xml));
+    case TipoColonna::Flag:
+        return Valore::Flag(TestoFiglioXML(nodo, colonna.xml) == u"S"_qs);
+    default:
+        // Texts, memos and letter codes (read by the column's converter).
+        return Valore(TagliaTesto(TestoFiglioXML(nodo, colonna.xml), colonna.larghezza));
+    }
+}
+
+std::optional<int> CodiceDaDescrizione(int tipoTabella, const QString &descrizione, Database *db, QString &errore)
+{
+    QString riga;
+    const std::optional<int> codice = RicercaInserisciCodiceTabella(tipoTabella, descrizione, riga, db);
+    if (!codice)
+        errore = riga + u" (tabella "_qs + NomeTipoTabella(tipoTabella) + u')';
+    return codice;
+}
+
+bool StessoValoreImportato(const DefinizioneColonna &colonna, const Valore &memorizzato, const Valore &importato)
+{
+    if (colonna.righeLibere)
+        return ConvertiFineRiga(memorizzato.toString()) == importato.toString();
+    if (colonna.tipo == TipoColonna::Data && IsDataZero(memorizzato.toDate()))
+        return IsDataZero(importato.toDate()); // no date either way
+    if (colonna.senzaSpazi)
+        return memorizzato.toString().trimmed() == importato.toString().trimmed();
+    return memorizzato == importato;
 }
 
 } // namespace vorkan::records

@@ -1,8 +1,15 @@
 #pragma once
 
-// XML children written from a record's column table and from a list of records.
+// XML children written from a record's column table and from a list of records, read
+// back into a record, and the import merge of two records of one table.
 
 #include "core/db/colonne.h"
+#include "records/company/campi.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace pugi {
 class xml_node;
@@ -15,14 +22,108 @@ namespace vorkan::records {
 // decimal comma.
 void FiglioColonnaXML(pugi::xml_node &nodo, const core::DefinizioneColonna &colonna, const core::Valore &valore);
 
+// The child's text as the value of a column of that kind: integers and decimals 0 when
+// not numbers, dates dd/mm/yyyy (or yyyy-mm-dd) with empty, "30/12/1899" or not a date
+// as no date, flags on for "S" only, codes through the column's converter, texts cut to
+// the column's width. A code-table code (tipoTabella) is not read here.
+core::Valore ValoreFiglioXML(const pugi::xml_node &nodo, const core::DefinizioneColonna &colonna);
+
+// A text child (the description of a code).
+void FiglioTestoXML(pugi::xml_node &nodo, const char *nome, const QString &testo);
+// Removes the node's last n children (a write that failed half-way).
+void RimuoviUltimiFigli(pugi::xml_node &nodo, int n);
+
+// The text of the element's child of that name; empty when there is none.
+QString TestoFiglio(const pugi::xml_node &nodo, const char *nome);
+
+// The exchange's description of a code of that kind turned into this archive's code,
+// found or inserted (RicercaInserisciCodiceTabella); nothing, with the reason naming the
+// description and the kind in `errore`, when the entry can be neither found nor added.
+std::optional<int> CodiceDaDescrizione(int tipoTabella, const QString &descrizione, core::Database *db,
+                                       QString &errore);
+
 // The children of a record whose element follows its columns one by one: the columns of
-// its table that name a child (.Xml), in table order.
-template<class R> void ScriviColonneXML(pugi::xml_node &nodo, const R &record)
+// its table that name a child (.Xml), in table order; code-table codes (.Voce) as their
+// entries' descriptions, from the cache when one is given (else read now). False, with
+// nothing written and the reason in `errore`, when a code table cannot be read.
+template<class R>
+[[nodiscard]] bool ScriviColonneXML(pugi::xml_node &nodo, const R &record, CacheVoci *cache, QString &errore)
 {
     const auto &tabella = R::Colonne();
-    for (const auto &c : tabella.Colonne())
-        if (c.def.xml)
+    std::optional<CacheVoci> propria;
+    int scritti = 0;
+    for (const auto &c : tabella.Colonne()) {
+        if (!c.def.xml)
+            continue;
+        if (c.def.tipoTabella == 0) {
             FiglioColonnaXML(nodo, c.def, tabella.ValoreDi(record, c));
+        } else {
+            if (!cache)
+                cache = &propria.emplace(DatabaseDi(record));
+            const std::optional<QString> descrizione = cache->Descrizione(c.def.tipoTabella,
+                                                                          tabella.ValoreDi(record, c).toInt(), errore);
+            if (!descrizione) {
+                RimuoviUltimiFigli(nodo, scritti);
+                return false;
+            }
+            FiglioTestoXML(nodo, c.def.xml, *descrizione);
+        }
+        ++scritti;
+    }
+    return true;
+}
+template<class R> void ScriviColonneXML(pugi::xml_node &nodo, const R &record)
+{
+    QString errore;
+    (void)ScriviColonneXML(nodo, record, nullptr, errore);
+}
+
+// Sets the record's columns that name a child (.Xml) from the element's children, found
+// by name (a missing one reads as empty: 0, no date, empty); code-table codes from their
+// descriptions, the entry inserted when new. False, with the reason in `errore`, at the
+// first entry that can be neither found nor added.
+template<class R> [[nodiscard]] bool LeggiColonneXML(const pugi::xml_node &nodo, R &record, QString &errore)
+{
+    const auto &tabella = R::Colonne();
+    core::Database *db = DatabaseDi(record);
+    for (const auto &c : tabella.Colonne()) {
+        if (!c.def.xml)
+            continue;
+        if (c.def.tipoTabella == 0) {
+            tabella.Leggi(record, c, ValoreFiglioXML(nodo, c.def), db);
+            continue;
+        }
+        const std::optional<int> codice = CodiceDaDescrizione(c.def.tipoTabella, TestoFiglio(nodo, c.def.xml), db,
+                                                              errore);
+        if (!codice)
+            return false;
+        tabella.Leggi(record, c, core::Valore(*codice), db);
+    }
+    return true;
+}
+
+// Whether two values of a compared column are the same: texts whose line ends are free
+// are compared after the stored CR LF pairs became LF, as the exchange carries them.
+bool StessoValoreImportato(const core::DefinizioneColonna &colonna, const core::Valore &memorizzato,
+                           const core::Valore &importato);
+
+// The import merge: copies into `memorizzato` every compared column (.Confronto) of
+// `importato` that differs, in table order, adding its line to the log when one is given;
+// 2 when a column differed, 1 otherwise.
+template<class R> int ConfrontaColonne(R &memorizzato, const R &importato, QStringList *log)
+{
+    const auto &tabella = R::Colonne();
+    int esito = 1;
+    for (const auto &c : tabella.Colonne()) {
+        if (!c.def.riga
+            || StessoValoreImportato(c.def, tabella.ValoreDi(memorizzato, c), tabella.ValoreDi(importato, c)))
+            continue;
+        tabella.Copia(memorizzato, importato, c);
+        if (log)
+            log->append(QString::fromUtf8(c.def.riga));
+        esito = 2;
+    }
+    return esito;
 }
 
 // One child of the node per row of the list, filled by the row's ScriviXML.

@@ -5,6 +5,7 @@
 
 #include "core/db/colonne.h"
 #include "core/db/myrecordlist.h"
+#include "core/filters/filtri_visita.h"
 #include "records/company/campi.h"
 
 #include <QString>
@@ -52,6 +53,22 @@ protected:
     {
         this->SetUltimoErrore({});
         return this->template CaricaRecord<R>(this->GeneraSelect(tabella, condizione, {}), esattamenteUno);
+    }
+    // The rows of a visit before they are written again: loaded by the filter's visit
+    // code and company, then deleted one by one, the result that of the last delete (false
+    // when there was none). A delete that fails leaves its reason as the list's last
+    // error, the others going on. Refused, with a last error and nothing loaded, unless
+    // the filter names both the visit and its company: without them the load would reach
+    // other visits' rows.
+    [[nodiscard]] bool CancellaRigheVisita(const QString &tabella, const core::TFiltroVisita &filtro)
+    {
+        if (filtro.GetCodice() == 0 || filtro.GetCOD_AZI() == 0) {
+            this->Svuota();
+            this->SetUltimoErrore(u"Cancellazione delle righe di "_qs + tabella
+                                  + u" rifiutata: visita o azienda non indicate."_qs);
+            return false;
+        }
+        return CaricaCondizione(tabella, core::CondizioneSottoRecordVisita(filtro), false) && EliminaRighe(*this);
     }
 };
 

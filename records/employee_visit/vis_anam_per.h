@@ -9,6 +9,7 @@
 #include "records/employee_visit/supporto_record.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -19,7 +20,8 @@ class xml_node;
 
 namespace vorkan::records {
 
-// Keys COD_VIS and COD_AZI. Most columns are codes of the practice's code tables, each
+// Keys COD_VIS and COD_AZI. A new record (state 1) takes the 25 presets of the
+// practice's single DEF_ANAM_PER row (none with zero or several rows). Most columns are codes of the practice's code tables, each
 // with the accessor of its entry; AVIS, USO_DRO, ASMIGE, RINOC, DERMA and DIS_ELE are
 // three-state flags (0 not set, 1 yes, 2 no).
 class TR_Vis_Anam_Per : public core::RecordConColonne<TR_Vis_Anam_Per>
@@ -145,11 +147,24 @@ public:
     }
     core::TR_Digestione *GetDigestione() { return voce<core::TR_Digestione>(22, m_DIGEST); }
 
-    // The children of "anamnesiPersonale": codes as their entries' descriptions, the
-    // motor activity with a decimal comma.
-    void ScriviXML(pugi::xml_node nodo);
+    // The children of "anamnesiPersonale" in column order: codes as their entries'
+    // descriptions (from the cache when one is given), the motor activity with a decimal
+    // comma. False, with nothing written and the reason as last error, when a code table
+    // cannot be read.
+    [[nodiscard]] bool ScriviXML(pugi::xml_node nodo, CacheVoci *cache = nullptr);
+    // A new record (state 1) of the visit and company from its element: descriptions
+    // become this archive's codes, an entry inserted when new. An entry that can be
+    // neither found nor added is the new record's last error (the import then stops).
+    static std::unique_ptr<TR_Vis_Anam_Per> LeggiXML(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
+                                                     core::Database *db = nullptr);
+    // Copies into this stored record every column of the imported one that differs, with
+    // its line in the log; 2 when one differed, 1 otherwise. FARMACI whatever its line ends.
+    int ConfrontaImportazione(const TR_Vis_Anam_Per &importato, QStringList *log);
 
 private:
+    // A new row starts from the practice's preset personal anamnesis (DEF_ANAM_PER),
+    // when it holds exactly one row.
+    void prendiPredefiniti();
     // The entry of the i-th code column, re-read for its current code.
     template<class T> T *voce(size_t i, int codice);
 
@@ -213,7 +228,15 @@ class TRL_Vis_Anam_Per : public TRL_SottoRecord<TR_Vis_Anam_Per>
 public:
     using TRL_SottoRecord::TRL_SottoRecord;
     // The rows of the filter's visit (its code) and company.
-    [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
+    [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno)
+    {
+        return CaricaCondizione(u"VIS_ANAM_PER"_qs, core::CondizioneSottoRecordVisita(filtro), esattamenteUno);
+    }
+    // Deletes the rows of the filter's visit and company (both required, see CancellaRigheVisita).
+    [[nodiscard]] bool CancellaPerVisita(const core::TFiltroVisita &filtro)
+    {
+        return CancellaRigheVisita(u"VIS_ANAM_PER"_qs, filtro);
+    }
 };
 
 } // namespace vorkan::records

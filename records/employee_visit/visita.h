@@ -21,6 +21,8 @@ class xml_node;
 
 namespace vorkan::records {
 
+class TR_Dip_Storico;
+class TR_Dottore;
 class TR_Vis_Anam_Per;
 
 // One dated examination of an employee: the medical visit proper ("VISITA MEDICA") or an
@@ -149,6 +151,21 @@ public:
 
     // The signing doctor: FIRMA, or when it is empty the name of the company's signing doctor.
     QString GetFIRMA();
+    // The DOTTORI row named by GetFIRMA (without its blanks); nullptr when there is none.
+    std::unique_ptr<TR_Dottore> GetDottore();
+    // The main job role's description, then ", " and those of the second and third when set.
+    QString GetDescrizioneMansioni();
+    // The employee's history row valid at the date (a copy); an empty record in the
+    // visit's state when there is none.
+    std::unique_ptr<TR_Dip_Storico> GetStoricoDipendente(const QDate &data);
+    // The visit ends the employment: a periodic visit for reason 4, an extraordinary one
+    // for reason 3 ("fine rapporto di lavoro"); never a preventive one.
+    bool IsFineRapporto() const;
+    // Copies into this stored visit every compared column of the imported one that
+    // differs, with its line in the log; 2 when one differed, 1 otherwise. Not compared:
+    // COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS and the change stamp. Multi-line texts
+    // count as equal whatever their line ends, FIRMA without its blanks.
+    int ConfrontaImportazione(const TR_Visita &importata, QStringList *log);
 
     // The code-table entries of the codes, re-read on every call; a code without an
     // entry gives an empty entry.

@@ -78,7 +78,9 @@ void TR_Visita::scriviDettagli(pugi::xml_node esame)
     // The sub-records of a medical visit that this layer holds, in the element's order.
     if (!IsVisitaMedica())
         return;
-    GetAnamPer()->ScriviXML(esame.append_child("anamnesiPersonale"));
+    TR_Vis_Anam_Per *anamnesi = GetAnamPer();
+    if (!anamnesi->ScriviXML(esame.append_child("anamnesiPersonale")))
+        SetUltimoErrore(anamnesi->GetUltimoErrore());
     ScriviRigheXML(esame, "anamnesiLavorativa", *GetLavoriPrecedenti());
     ScriviRigheXML(esame, "malattieProfessionali", *GetMalattieProfessionali());
     ScriviRigheXML(esame, "programmaSorveglianzaSanitaria", *GetPrgSrvSan());

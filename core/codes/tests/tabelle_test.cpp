@@ -7,6 +7,7 @@
 #include "tests/support/serverditest.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -245,6 +246,54 @@ SET TERM ; ^
     TR_Mansione v(tstrUpdate);
     EXPECT_FALSE(v.CercaOInserisci(u"Vietata"_qs).has_value());
     EXPECT_TRUE(v.GetUltimoErrore().contains(u"descrizione vietata"_qs)) << v.GetUltimoErrore().toStdString();
+}
+
+// What the exchange's readers add to the search: kind 0 or no text is 0 without the
+// database, and a failure is told apart from code 0 with its line in the log.
+TEST_F(TabelleTest, ExchangeDescriptionToCode)
+{
+    QString log;
+    Database chiuso;
+    EXPECT_EQ(RicercaInserisciCodiceTabella(0, u"Autista"_qs, log, &chiuso), std::optional<int>(0));
+    EXPECT_EQ(RicercaInserisciCodiceTabella(int(TipoTabella::Mansione), QString(), log, &chiuso),
+              std::optional<int>(0));
+    EXPECT_TRUE(log.isEmpty());
+
+    const int mansione = int(TipoTabella::Mansione);
+    t.Esegui(
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (50, 'MANSIONI', 4, 'Autista', 'N');"_qs);
+    // A hidden entry matches in any letter case; a new one is visible, and found the next time.
+    EXPECT_EQ(RicercaInserisciCodiceTabella(mansione, u"AUTISTA"_qs, log, db()), std::optional<int>(4));
+    EXPECT_EQ(RicercaInserisciCodiceTabella(mansione, u"Saldatore"_qs, log, db()), std::optional<int>(5));
+    EXPECT_EQ(RicercaInserisciCodiceTabella(mansione, u"Saldatore"_qs, log, db()), std::optional<int>(5));
+    EXPECT_EQ(t.Scalare(u"SELECT VISIBILE FROM TABELLE WHERE TABELLA = 'MANSIONI' AND CODICE = 5"_qs).toString(),
+              u"S"_qs);
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'MANSIONI'"_qs).toInt64(), 2);
+    EXPECT_TRUE(log.isEmpty());
+
+    t.Esegui(uR"SQL(
+CREATE EXCEPTION VIETATO 'descrizione vietata';
+SET TERM ^ ;
+CREATE TRIGGER TABELLE_VIETA FOR TABELLE BEFORE INSERT AS
+BEGIN
+  IF (NEW.DESCRIZ STARTING WITH 'Vietata') THEN EXCEPTION VIETATO;
+END^
+SET TERM ; ^
+)SQL"_qs);
+    EXPECT_EQ(RicercaInserisciCodiceTabella(mansione, u"Vietata 1"_qs, log, db()), std::nullopt);
+    EXPECT_EQ(RicercaInserisciCodiceTabella(mansione, u"Vietata 2"_qs, log, db()), std::nullopt);
+    // Back to back, with no separator.
+    EXPECT_TRUE(log.startsWith(u"Informazione \"Vietata 1\" non inserita in archivio : "_qs)) << log.toStdString();
+    EXPECT_TRUE(log.contains(QRegularExpression(u"\\SInformazione \"Vietata 2\" non inserita in archivio : "_qs)))
+        << log.toStdString();
+
+    // Within a unit of work that is undone, the entry it inserted goes too.
+    {
+        UnitOfWork lavoro(db());
+        EXPECT_EQ(RicercaInserisciCodiceTabella(mansione, u"Gruista"_qs, log, db()), std::optional<int>(6));
+        lavoro.Rollback();
+    }
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM TABELLE WHERE DESCRIZ = 'Gruista'"_qs).toInt64(), 0);
 }
 
 TEST_F(TabelleTest, EachExamFlagIsStoredInItsOwnColumn)

@@ -273,6 +273,30 @@ TEST_F(RecordTest, UpdateAndDeleteByKeyCheckTheRowCount)
     EXPECT_EQ(t.Conta(u"REP_MANSIONI"_qs), 1);
 }
 
+// An update that changes a key column addresses the loaded row; the next save finds the
+// row under its new key.
+TEST_F(RecordTest, KeyChangedByAnUpdateIsTheKeyOfTheNextSave)
+{
+    t.Esegui(u"INSERT INTO REP_MANSIONI VALUES (1, 1, 'a'); INSERT INTO REP_MANSIONI VALUES (1, 2, 'b');"_qs);
+    TR_RepMansioneProva r(tstrUpdate);
+    r.ImpostaChiave(u"COD_REP"_qs, qint64(1));
+    r.ImpostaChiave(u"COD_MAN"_qs, qint64(2));
+    r.COD_REP = 1;
+    r.COD_MAN = 7;
+    r.NOTE = u"b"_qs;
+    VORKAN_ASSERT_OK(SalvaRecord(&r, false, false), r);
+    EXPECT_EQ(r.ValoreChiave(u"COD_MAN"_qs).toInt64(), 7);
+    r.NOTE = u"c"_qs;
+    VORKAN_ASSERT_OK(SalvaRecord(&r, false, false), r);
+    EXPECT_EQ(t.Scalare(u"SELECT NOTE FROM REP_MANSIONI WHERE COD_REP = 1 AND COD_MAN = 7"_qs).toString(), u"c"_qs);
+    EXPECT_EQ(t.Scalare(u"SELECT NOTE FROM REP_MANSIONI WHERE COD_REP = 1 AND COD_MAN = 1"_qs).toString(), u"a"_qs);
+    EXPECT_EQ(t.Conta(u"REP_MANSIONI"_qs), 2);
+    // A failed update leaves the key lines as they were.
+    r.COD_MAN = 1; // taken
+    EXPECT_FALSE(SalvaRecord(&r, false, false));
+    EXPECT_EQ(r.ValoreChiave(u"COD_MAN"_qs).toInt64(), 7);
+}
+
 TEST_F(RecordTest, TooLongValueFailsAndLeavesTheRow)
 {
     TR_AziendaProva a(tstrInsert);

@@ -1,3 +1,5 @@
+#include "records/company/dipstorico.h"
+#include "records/company/dottore.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/tests/dipendentivisiteditest.h"
 #include "records/employee_visit/vis_anam_per.h"
@@ -8,6 +10,8 @@
 #include "tests/support/installazionediprova.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <pugixml.hpp>
 
@@ -140,7 +144,15 @@ TEST_F(VisitaTest, InsertTakesKeysFromTheGeneratorAndLoadsBackEveryColumn)
 
 TEST_F(VisitaTest, PortableCopyStampsInsertsAndUpdates)
 {
+    // The value list: 48 lines, and the two stamps on the portable copy.
+    ImpostaOffline(false);
+    TR_Visita righe(tstrUpdate);
+    righe.RiempiValori(false);
+    EXPECT_EQ(righe.GetValori().size(), 48u);
     ImpostaOffline(true);
+    righe.RiempiValori(false);
+    EXPECT_EQ(righe.GetValori().size(), 50u);
+
     const int codice = NuovaVisita(1, kEsameVisitaMedica, QDate(2023, 1, 2));
     auto lista = Carica(codice);
     TR_Visita *v = lista->GetCorrente();
@@ -233,6 +245,103 @@ TEST_F(VisitaTest, LookupsAndExamTests)
     TR_Visita nuova(tstrInsert);
     nuova.SetCOD_ESA(77);
     EXPECT_EQ(nuova.GetEsame()->GetDESCRIZ(), QString());
+}
+
+TEST_F(VisitaTest, JobRolesTextSigningDoctorAndHistoryAtADay)
+{
+    t.Esegui(u"INSERT INTO DOTTORI (NOM_DOT, SPE_DOT) VALUES ('Dott. Pinna', 'Medicina del lavoro');"
+             "INSERT INTO DIP_STORICO (COD_DIP, DAT_STO, COD_AZI, COM_DIP) VALUES (1, '01/01/2020', 1, 'CAGLIARI');"
+             "INSERT INTO DIP_STORICO (COD_DIP, DAT_STO, COD_AZI, COM_DIP) VALUES (1, '01/01/2023', 1, 'SASSARI');"_qs);
+    TR_Visita v(tstrUpdate);
+    v.SetCOD_AZI(1);
+    v.SetCOD_DIP(1);
+    v.SetCOD_MAN(1);
+    EXPECT_EQ(v.GetDescrizioneMansioni(), u"SALDATORE"_qs);
+    v.SetCOD_MA2(2);
+    EXPECT_EQ(v.GetDescrizioneMansioni(), u"SALDATORE, MAGAZZINIERE"_qs);
+
+    v.SetFIRMA(u"  Dott. Pinna  "_qs);
+    const std::unique_ptr<TR_Dottore> dottore = v.GetDottore();
+    ASSERT_NE(dottore, nullptr);
+    EXPECT_EQ(dottore->GetSPE_DOT(), u"Medicina del lavoro"_qs);
+    v.SetFIRMA(u"Dott. Nessuno"_qs);
+    EXPECT_EQ(v.GetDottore(), nullptr);
+
+    EXPECT_EQ(v.GetStoricoDipendente(QDate(2022, 6, 1))->GetCOM_DIP(), u"CAGLIARI"_qs);
+    EXPECT_EQ(v.GetStoricoDipendente(QDate(2024, 6, 1))->GetCOM_DIP(), u"SASSARI"_qs);
+    EXPECT_TRUE(v.GetStoricoDipendente(QDate(2019, 6, 1))->GetCOM_DIP().isEmpty());
+}
+
+TEST_F(VisitaTest, EndOfEmploymentByKindAndReason)
+{
+    const struct {
+        int tipo, motivo;
+        bool fine;
+    } casi[] = {
+        {2, 4, true},  {3, 3, true},   {1, 4, false},  {1, 3, false}, {2, 3, false},
+        {3, 4, false}, {2, 99, false}, {3, -1, false}, {0, 0, false},
+    };
+    for (const auto &c : casi) {
+        TR_Visita v(tstrInsert);
+        v.SetTIP_VIS(c.tipo);
+        v.SetTIP_PER(c.motivo);
+        EXPECT_EQ(v.IsFineRapporto(), c.fine) << c.tipo << " " << c.motivo;
+    }
+}
+
+TEST_F(VisitaTest, MergeOfOneDifferingColumnGivesItsLine)
+{
+    // Stored texts end their lines with CR LF, those of the exchange with LF.
+    const auto visita = [](bool importata = false) {
+        const QString fine = importata ? u"\n"_qs : u"\r\n"_qs;
+        auto v = std::make_unique<TR_Visita>(tstrUpdate);
+        v->SetCOD_AZI(1);
+        v->SetCOD_MAN(1);
+        v->SetNOTE(u"prima riga"_qs + fine + u"seconda"_qs);
+        v->SetNOT_IDO_NEW(u"limitazioni"_qs + fine + u"nei carichi"_qs);
+        v->SetFIRMA(u"Dott. Pinna"_qs);
+        v->SetDAT_SCAD(QDate(2025, 6, 30));
+        v->SetIDO_LVN(1);
+        return v;
+    };
+    const struct {
+        const char *riga;
+        std::function<void(TR_Visita &)> cambia;
+    } casi[] = {
+        {"Visita - Mansione modificata", [](auto &v) { v.SetCOD_MAN(2); }},
+        {"Visita - Note modificate", [](auto &v) { v.SetNOTE(u"altro"_qs); }},
+        {"Visita - Note Idoneità New modificate", [](auto &v) { v.SetNOT_IDO_NEW(u"nessuna"_qs); }},
+        {"Visita - Patologie attuali modificathe", [](auto &v) { v.SetPAT_ATT(u"ipertensione"_qs); }},
+        {"Visita - Ioneità lavoro notturno modificato", [](auto &v) { v.SetIDO_LVN(2); }},
+        {"Visita - Fatturabile modificata", [](auto &v) { v.SetFATTURA(false); }},
+        {"Visita - Data scadenza modificata", [](auto &v) { v.SetDAT_SCAD(QDate(2026, 6, 30)); }},
+        {"Visita - Firma dottore modificata", [](auto &v) { v.SetFIRMA(u"Dott. Serra"_qs); }},
+        {"Visita - stato visita aperta chiusa forzata modificata", [](auto &v) { v.SetAPE_CHI(1); }},
+        {"Visita - Data esportazione modificata", [](auto &v) { v.SetDAT_EXP(QDate(2025, 1, 2)); }},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.riga);
+        auto memorizzata = visita();
+        auto importata = visita(true);
+        c.cambia(*importata);
+        QStringList log;
+        EXPECT_EQ(memorizzata->ConfrontaImportazione(*importata, &log), 2);
+        EXPECT_EQ(log, QStringList{QString::fromUtf8(c.riga)});
+        EXPECT_EQ(memorizzata->ConfrontaImportazione(*importata, nullptr), 1);
+    }
+    // The exchange's LF, a stored signer padded to its CHAR width, no date either way and
+    // the columns that are not compared: nothing changed.
+    auto memorizzata = visita();
+    memorizzata->SetFIRMA(u"Dott. Pinna   "_qs);
+    memorizzata->SetDAT_TID(DataZero());
+    auto importata = visita(true);
+    importata->SetCOD_DIP(8);
+    importata->SetCOD_ESA(kEsameAudiometria);
+    importata->SetDAT_VIS(QDate(2024, 1, 1));
+    importata->SetCOD_VIS(77);
+    QStringList log;
+    EXPECT_EQ(memorizzata->ConfrontaImportazione(*importata, &log), 1);
+    EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
 }
 
 TEST_F(VisitaTest, RisksDiseasesAndJobsOfAMedicalVisit)
