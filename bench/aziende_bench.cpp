@@ -598,15 +598,8 @@ void Cascata(benchmark::State &state, core::Database &db, const QString &percors
 int main(int argc, char **argv)
 {
     // The benchmark's own installation: key file, settings and temporary folder.
-    QTemporaryDir base;
-    bench::IsolaCartelleUtente(base);
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const int aziende = bench::RigheDaAmbiente(5000);
-    benchmark::AddCustomContext("aziende", std::to_string(aziende));
-    benchmark::AddCustomContext("forced_writes", "off");
-    int codice = 0;
-    try {
+    return bench::Programma(argc, argv, "aziende", 5000, [](const QTemporaryDir &base, int aziende) {
+        benchmark::AddCustomContext("forced_writes", "off");
         if (const core::Esito e = core::CreaFileChiave(); !e.ok)
             throw std::runtime_error(e.messaggio.toStdString());
         // The load on a database of its own; the cascade on the data module's, which its
@@ -621,31 +614,13 @@ int main(int argc, char **argv)
         const std::vector<core::ComandoSql> righe = RigheCascata(dm.IBDB_Ostrel);
 
         bench::Misura carica, cancella;
-        benchmark::RegisterBenchmark(
-            "Aziende/Carica_vs_fbclient",
-            [&](benchmark::State &s) { Caricamento(s, elenco, percorsoElenco, aziende, carica); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(5);
-        benchmark::RegisterBenchmark(
-            "Aziende/Cancella_vs_fbclient",
-            [&](benchmark::State &s) { Cascata(s, dm.IBDB_Ostrel, percorsoCascata, righe, cancella); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(5);
+        bench::RegistraConfronto("Aziende/Carica_vs_fbclient", 5,
+                                 [&](benchmark::State &s) { Caricamento(s, elenco, percorsoElenco, aziende, carica); });
+        bench::RegistraConfronto("Aziende/Cancella_vs_fbclient", 5, [&](benchmark::State &s) {
+            Cascata(s, dm.IBDB_Ostrel, percorsoCascata, righe, cancella);
+        });
         benchmark::RunSpecifiedBenchmarks();
-        if (carica.Completa()) {
-            std::printf("Carica: ");
-            carica.Stampa(1.0, kObiettivoCarica, aziende, false);
-        }
-        if (cancella.Completa()) {
-            std::printf("Cancella: ");
-            cancella.Stampa(1.0, kObiettivoCancella, int(righe.size()), false);
-        }
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        codice = 1;
-    }
-    benchmark::Shutdown();
-    return codice;
+        bench::StampaConfronto("Carica", carica, kObiettivoCarica, aziende);
+        bench::StampaConfronto("Cancella", cancella, kObiettivoCancella, int(righe.size()));
+    });
 }

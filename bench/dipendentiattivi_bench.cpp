@@ -118,32 +118,16 @@ void Ricalcolo(benchmark::State &state, core::Database &db, const QString &perco
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir base;
-    bench::IsolaCartelleUtente(base);
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const int dipendenti = bench::RigheDaAmbiente(100000);
-    benchmark::AddCustomContext("dipendenti", std::to_string(dipendenti));
-    int codice = 0;
-    try {
+    return bench::Programma(argc, argv, "dipendenti", 100000, [](const QTemporaryDir &base, int dipendenti) {
         core::Database db;
         const QString percorso = base.filePath(u"dipendenti.fdb"_qs);
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
         Riempi(db, dipendenti);
         const int attivi = dipendenti - (dipendenti + 1) / 4;
         bench::Misura misura;
-        benchmark::RegisterBenchmark("DipendentiAttivi/Ricalcola_vs_fbclient",
-                                     [&](benchmark::State &s) { Ricalcolo(s, db, percorso, attivi, misura); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(5);
+        bench::RegistraConfronto("DipendentiAttivi/Ricalcola_vs_fbclient", 5,
+                                 [&](benchmark::State &s) { Ricalcolo(s, db, percorso, attivi, misura); });
         benchmark::RunSpecifiedBenchmarks();
-        if (misura.Completa())
-            misura.Stampa(1.0, kObiettivo, dipendenti, false);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        codice = 1;
-    }
-    benchmark::Shutdown();
-    return codice;
+        bench::StampaConfronto(nullptr, misura, kObiettivo, dipendenti);
+    });
 }

@@ -86,36 +86,17 @@ void Caricamento(benchmark::State &state, core::Database &db, const QString &per
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir base;
-    bench::IsolaCartelleUtente(base);
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const int comuni = bench::RigheDaAmbiente(8000);
-    benchmark::AddCustomContext("comuni", std::to_string(comuni));
-    int codice = 0;
-    try {
+    return bench::Programma(argc, argv, "comuni", 8000, [](const QTemporaryDir &base, int comuni) {
         core::Database db;
         const QString percorso = base.filePath(u"luoghi.fdb"_qs);
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
         if (ContaComuni(db) > comuni)
             throw std::runtime_error("il modello ha più comuni di quelli chiesti");
         PortaComuniA(db, comuni);
-
         bench::Misura carica;
-        benchmark::RegisterBenchmark("Comuni/Carica_vs_fbclient",
-                                     [&](benchmark::State &s) { Caricamento(s, db, percorso, comuni, carica); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(10);
+        bench::RegistraConfronto("Comuni/Carica_vs_fbclient", 10,
+                                 [&](benchmark::State &s) { Caricamento(s, db, percorso, comuni, carica); });
         benchmark::RunSpecifiedBenchmarks();
-        if (carica.Completa()) {
-            std::printf("Carica: ");
-            carica.Stampa(1.0, kObiettivo, comuni, false);
-        }
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        codice = 1;
-    }
-    benchmark::Shutdown();
-    return codice;
+        bench::StampaConfronto("Carica", carica, kObiettivo, comuni);
+    });
 }

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace vorkan::bench {
 
@@ -121,6 +122,25 @@ void ConfrontaPercorsi(benchmark::State &state, Misura &m, Grezzo &&grezzo, Nost
     m = {};
     AlternaPercorsi(state, m, grezzo, nostro);
     m.Riporta(state, 1e3, "fbclient_ms");
+}
+
+// A comparison timed by hand, in milliseconds, over a fixed number of iterations.
+template<class F> void RegistraConfronto(const char *nome, int iterazioni, F &&f)
+{
+    benchmark::RegisterBenchmark(nome, std::forward<F>(f))
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iterazioni);
+}
+
+// The summary line of a comparison that ran, after "etichetta: " when one is given.
+inline void StampaConfronto(const char *etichetta, const Misura &m, double obiettivo, int righe)
+{
+    if (!m.Completa())
+        return;
+    if (etichetta)
+        std::printf("%s: ", etichetta);
+    m.Stampa(1.0, obiettivo, righe, false);
 }
 
 // Points the user's configuration, data, cache and temporary folders into `base`, so

@@ -245,32 +245,14 @@ void Salvataggio(benchmark::State &state, core::Database &db, const QString &per
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir base;
-    bench::IsolaCartelleUtente(base);
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const int servizi = bench::RigheDaAmbiente(1000);
-    benchmark::AddCustomContext("servizi", std::to_string(servizi));
-    int codice = 0;
-    try {
+    return bench::Programma(argc, argv, "servizi", 1000, [](const QTemporaryDir &base, int servizi) {
         core::Database db;
         const QString percorso = base.filePath(u"servizi.fdb"_qs);
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
         bench::Misura salva;
-        benchmark::RegisterBenchmark("Servizi/SalvaPerAzienda_vs_fbclient",
-                                     [&](benchmark::State &s) { Salvataggio(s, db, percorso, servizi, salva); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(10);
+        bench::RegistraConfronto("Servizi/SalvaPerAzienda_vs_fbclient", 10,
+                                 [&](benchmark::State &s) { Salvataggio(s, db, percorso, servizi, salva); });
         benchmark::RunSpecifiedBenchmarks();
-        if (salva.Completa()) {
-            std::printf("SalvaPerAzienda: ");
-            salva.Stampa(1.0, kObiettivo, servizi, false);
-        }
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        codice = 1;
-    }
-    benchmark::Shutdown();
-    return codice;
+        bench::StampaConfronto("SalvaPerAzienda", salva, kObiettivo, servizi);
+    });
 }

@@ -10,6 +10,7 @@
 #include "core/db/database.h"
 #include "core/db/myrecordlist.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -18,6 +19,8 @@
 
 #include <ibase.h>
 
+#include <cstdio>
+#include <exception>
 #include <memory>
 #include <random>
 #include <string>
@@ -41,6 +44,29 @@ inline constexpr const char16_t *kNomiF[] = {u"Giulia",   u"Francesca", u"Chiara
 
 // Row count from VORKAN_BENCH_RIGHE, else the given default.
 int RigheDaAmbiente(int predefinite);
+
+// The frame of a benchmark program: the user's folders moved into a temporary base, the
+// Qt application, Google Benchmark's options, the row count (RigheDaAmbiente) in the
+// context under `nome`; then corpo(base, righe) prepares, registers and runs. Exit code 1,
+// with the message on standard error, when corpo throws.
+template<class Corpo> int Programma(int argc, char **argv, const char *nome, int predefinite, Corpo &&corpo)
+{
+    QTemporaryDir base;
+    IsolaCartelleUtente(base);
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    const int righe = RigheDaAmbiente(predefinite);
+    benchmark::AddCustomContext(nome, std::to_string(righe));
+    int codice = 0;
+    try {
+        corpo(base, righe);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        codice = 1;
+    }
+    benchmark::Shutdown();
+    return codice;
+}
 // VORKAN_BENCH_FORCED_WRITES=1 creates the database with forced writes on.
 bool ForcedWritesDaAmbiente();
 

@@ -188,44 +188,19 @@ void ScriviAnamnesi(benchmark::State &state, core::Database &db, const QString &
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir base;
-    bench::IsolaCartelleUtente(base);
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    const int visite = std::max(bench::RigheDaAmbiente(20000), kAnamnesi);
-    benchmark::AddCustomContext("visite", std::to_string(visite));
-    int codice = 0;
-    try {
+    return bench::Programma(argc, argv, "visite", 20000, [](const QTemporaryDir &base, int richieste) {
+        const int visite = std::max(richieste, kAnamnesi);
         core::Database db;
         const QString percorso = base.filePath(u"visite.fdb"_qs);
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
         Riempi(db, visite);
-
-        bench::Misura carica;
-        bench::Misura xml;
-        benchmark::RegisterBenchmark("Visite/Carica_vs_core",
-                                     [&](benchmark::State &s) { Carica(s, db, visite, carica); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(5);
-        benchmark::RegisterBenchmark("Anamnesi/ScriviXML_vs_fbclient",
-                                     [&](benchmark::State &s) { ScriviAnamnesi(s, db, percorso, xml); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(10);
+        bench::Misura carica, xml;
+        bench::RegistraConfronto("Visite/Carica_vs_core", 5,
+                                 [&](benchmark::State &s) { Carica(s, db, visite, carica); });
+        bench::RegistraConfronto("Anamnesi/ScriviXML_vs_fbclient", 10,
+                                 [&](benchmark::State &s) { ScriviAnamnesi(s, db, percorso, xml); });
         benchmark::RunSpecifiedBenchmarks();
-        if (carica.Completa()) {
-            std::printf("Carica: ");
-            carica.Stampa(1.0, kObiettivoCarica, visite, false);
-        }
-        if (xml.Completa()) {
-            std::printf("ScriviXML: ");
-            xml.Stampa(1.0, kObiettivoXml, kAnamnesi, false);
-        }
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        codice = 1;
-    }
-    benchmark::Shutdown();
-    return codice;
+        bench::StampaConfronto("Carica", carica, kObiettivoCarica, visite);
+        bench::StampaConfronto("ScriviXML", xml, kObiettivoXml, kAnamnesi);
+    });
 }

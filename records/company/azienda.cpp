@@ -16,6 +16,7 @@
 #include "records/company/prezziario.h"
 #include "records/company/referenti.h"
 #include "records/company/registro.h"
+#include "records/company/riepilogoazienda.h"
 #include "records/company/servizi.h"
 
 #include <QDir>
@@ -44,13 +45,7 @@ TFiltroAzienda FiltroDellAzienda(int codiceAzienda)
 template<class L> bool EliminaNellaCascata(TR_Azienda &azienda, L &lista)
 {
     lista.SetUltimoErrore({});
-    if constexpr (requires { lista.EliminaPerAzienda(TFiltroAzienda()); }) {
-        (void)lista.EliminaPerAzienda(FiltroDellAzienda(azienda.GetCOD_AZI()));
-    } else {
-        TFiltroAziendaPrezziario filtro;
-        filtro.SetCOD_AZI(azienda.GetCOD_AZI());
-        (void)lista.EliminaPerFiltro(filtro);
-    }
+    (void)lista.EliminaPerAzienda(FiltroDellAzienda(azienda.GetCOD_AZI()));
     if (lista.GetUltimoErrore().isEmpty())
         return true;
     azienda.SetUltimoErrore(lista.GetUltimoErrore());
@@ -436,18 +431,17 @@ QString TR_Azienda::NomeDaCodice(int codiceAzienda, Database *db)
 
 QDate TR_Azienda::GetDataUltimaFattura(int codiceAzienda, Database *db)
 {
-    TRL_Azi_Fattura fatture(db);
-    if (codiceAzienda == 0 || !fatture.CaricaPerAzienda(FiltroDellAzienda(codiceAzienda), false)) {
-        CaricamentoFallito(fatture, "invoices of a company");
+    if (codiceAzienda == 0)
+        return {};
+    try {
+        const fb::ResultSet rs = DatabaseOPredefinito(db)->Seleziona(
+            ComandoSql(u"SELECT MAX(DAT_FAT) FROM AZ_FATT WHERE COD_AZI = "_qs).Parametro(codiceAzienda));
+        const QDate ultima = rs.ContaRighe() > 0 ? rs.valore(0, 0).toDate() : QDate();
+        return IsDataZero(ultima) ? QDate() : ultima;
+    } catch (const fb::Error &e) {
+        qCWarning(registroAziende).noquote() << "invoices of company" << codiceAzienda << "not read:" << e.messaggio();
         return {};
     }
-    QDate ultima;
-    for (int i = 0; i < fatture.Conta(); ++i) {
-        const QDate data = fatture.Elemento(i)->GetDAT_FAT();
-        if (!IsDataZero(data) && (!ultima.isValid() || data > ultima))
-            ultima = data;
-    }
-    return ultima;
 }
 
 // ---------------------------------------------------------------- cascade
@@ -569,13 +563,7 @@ bool RicalcolaDipendentiAttiviAzienda(int codiceAzienda, Database *db)
 {
     try {
         Database *d = DatabaseOPredefinito(db);
-        ComandoSql conta(
-            u"SELECT COUNT(*) CONTA FROM DIPENDENTI INNER JOIN TABELLE ON (DIPENDENTI.STATO = TABELLE.CODICE"
-            " AND TABELLE.TABELLA = "_qs);
-        conta.Parametro(NomeTipoTabella(TipoTabella::StatoDipendente))
-            .Testo(u" AND TABELLE.DESCRIZ = 'ATTIVO') WHERE DIPENDENTI.COD_AZI = "_qs)
-            .Parametro(codiceAzienda);
-        const fb::ResultSet rs = d->Seleziona(conta);
+        const fb::ResultSet rs = d->Seleziona(ConteggioDipendentiAttivi().Parametro(codiceAzienda));
         if (rs.ContaRighe() < 1)
             return false;
         (void)d->Esegui(ComandoSql(u"UPDATE AZIENDE SET NR_DIP_A = "_qs)

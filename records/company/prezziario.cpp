@@ -124,6 +124,13 @@ bool TRL_Azi_Prezziario::CaricaPerAzienda(const TFiltroAzienda &filtro, bool uni
 
 bool TRL_Azi_Prezziario::EliminaPerFiltro(const TFiltroAziendaPrezziario &filtro) { return CancellaPerFiltro(filtro); }
 
+bool TRL_Azi_Prezziario::EliminaPerAzienda(const TFiltroAzienda &filtro)
+{
+    TFiltroAziendaPrezziario perAzienda;
+    perAzienda.SetCOD_AZI(filtro.GetCodice());
+    return EliminaPerFiltro(perAzienda);
+}
+
 bool TRL_Azi_Prezziario::SalvaTipo(int codiceAzienda, int tipoTabella)
 {
     SetUltimoErrore({});

@@ -89,6 +89,9 @@ public:
     // Deletes the matching rows one by one: false when none matched (no last error) or a
     // delete failed (its reason as last error). A filter with no criterion is refused.
     [[nodiscard]] bool EliminaPerFiltro(const core::TFiltroAziendaPrezziario &filtro);
+    // EliminaPerFiltro with the company of the filter's code alone (every kind): what the
+    // company's delete uses. Refused without a company.
+    [[nodiscard]] bool EliminaPerAzienda(const core::TFiltroAzienda &filtro);
     // The price editors' save: in one unit of work the company's stored prices of that
     // kind go (EliminaPerFiltro) and the rows of this list of that kind are inserted for
     // the company; the other kinds stay as stored. Any failure leaves the stored rows as

@@ -91,6 +91,14 @@ DataRiepilogo AggiornaDataUltimaScadenzaSopralluogoAzienda(int codiceAzienda, bo
     return aggiornaData(codiceAzienda, ricalcola, data, kUltimaScadenza, db);
 }
 
+ComandoSql ConteggioDipendentiAttivi()
+{
+    return ComandoSql(u"SELECT COUNT(*) FROM DIPENDENTI INNER JOIN TABELLE ON (DIPENDENTI.STATO = TABELLE.CODICE"
+                      " AND TABELLE.TABELLA = "_qs)
+        .Parametro(NomeTipoTabella(TipoTabella::StatoDipendente))
+        .Testo(u" AND TABELLE.DESCRIZ = 'ATTIVO') WHERE DIPENDENTI.COD_AZI = "_qs);
+}
+
 Esito RicalcolaDipendentiAttiviAziende(Database *db)
 {
     QString errore;
@@ -101,11 +109,9 @@ Esito RicalcolaDipendentiAttiviAziende(Database *db)
         UnitOfWork lavoro(archivio, false);
         // One statement: a company without active employees gets 0. The start-up step
         // indexes DIPENDENTI by COD_AZI, so each count reads only its company's rows.
-        (void)archivio->Esegui(
-            ComandoSql(u"UPDATE AZIENDE SET NR_DIP_A = (SELECT COUNT(*) FROM DIPENDENTI INNER JOIN TABELLE"
-                       " ON (DIPENDENTI.STATO = TABELLE.CODICE AND TABELLE.TABELLA = "_qs)
-                .Parametro(NomeTipoTabella(TipoTabella::StatoDipendente))
-                .Testo(u" AND TABELLE.DESCRIZ = 'ATTIVO') WHERE DIPENDENTI.COD_AZI = AZIENDE.COD_AZI)"_qs));
+        (void)archivio->Esegui(ComandoSql(u"UPDATE AZIENDE SET NR_DIP_A = ("_qs)
+                                   .Accoda(ConteggioDipendentiAttivi().Testo(u"AZIENDE.COD_AZI"_qs))
+                                   .Testo(u")"_qs));
         if (lavoro.Commit())
             return Esito::riuscito();
         errore = lavoro.Errore();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/esito.h"
+#include "core/db/comandosql.h"
 
 #include <QDate>
 #include <QString>
@@ -37,6 +38,10 @@ DataRiepilogo AggiornaDataUltimoSopralluogoAzienda(int codiceAzienda, bool rical
                                                    core::Database *db = nullptr);
 DataRiepilogo AggiornaDataUltimaScadenzaSopralluogoAzienda(int codiceAzienda, bool ricalcola, const QDate &data,
                                                            core::Database *db = nullptr);
+
+// The count of a company's employees in the state 'ATTIVO', up to
+// "WHERE DIPENDENTI.COD_AZI = ": the caller appends the company.
+core::ComandoSql ConteggioDipendentiAttivi();
 
 // NR_DIP_A of every company set to its employees in the state 'ATTIVO', set-based in one
 // unit of work committed at once; a failure (also a company row another transaction

@@ -37,15 +37,11 @@ void FiglioColonnaXML(pugi::xml_node &nodo, const DefinizioneColonna &colonna, c
     }
 }
 
-void FiglioTestoXML(pugi::xml_node &nodo, const char *nome, const QString &testo) { FiglioXML(nodo, nome, testo); }
-
 void RimuoviUltimiFigli(pugi::xml_node &nodo, int n)
 {
     for (int i = 0; i < n && nodo.last_child(); ++i)
         nodo.remove_child(nodo.last_child());
 }
-
-QString TestoFiglio(const pugi::xml_node &nodo, const char *nome) { return TestoFiglioXML(nodo, nome); }
 
 Valore ValoreFiglioXML(const pugi::xml_node &nodo, const DefinizioneColonna &colonna)
 {

@@ -5,6 +5,7 @@
 
 #include "core/db/colonne.h"
 #include "records/company/campi.h"
+#include "records/company/scritturaxml.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,13 +29,8 @@ void FiglioColonnaXML(pugi::xml_node &nodo, const core::DefinizioneColonna &colo
 // the column's width. A code-table code (tipoTabella) is not read here.
 core::Valore ValoreFiglioXML(const pugi::xml_node &nodo, const core::DefinizioneColonna &colonna);
 
-// A text child (the description of a code).
-void FiglioTestoXML(pugi::xml_node &nodo, const char *nome, const QString &testo);
 // Removes the node's last n children (a write that failed half-way).
 void RimuoviUltimiFigli(pugi::xml_node &nodo, int n);
-
-// The text of the element's child of that name; empty when there is none.
-QString TestoFiglio(const pugi::xml_node &nodo, const char *nome);
 
 // The exchange's description of a code of that kind turned into this archive's code,
 // found or inserted (RicercaInserisciCodiceTabella); nothing, with the reason naming the
@@ -44,13 +40,12 @@ std::optional<int> CodiceDaDescrizione(int tipoTabella, const QString &descrizio
 
 // The children of a record whose element follows its columns one by one: the columns of
 // its table that name a child (.Xml), in table order; code-table codes (.Voce) as their
-// entries' descriptions, from the cache when one is given (else read now). False, with
+// entries' descriptions, from the cache when one is given (else read one by one). False, with
 // nothing written and the reason in `errore`, when a code table cannot be read.
 template<class R>
 [[nodiscard]] bool ScriviColonneXML(pugi::xml_node &nodo, const R &record, CacheVoci *cache, QString &errore)
 {
     const auto &tabella = R::Colonne();
-    std::optional<CacheVoci> propria;
     int scritti = 0;
     for (const auto &c : tabella.Colonne()) {
         if (!c.def.xml)
@@ -58,20 +53,24 @@ template<class R>
         if (c.def.tipoTabella == 0) {
             FiglioColonnaXML(nodo, c.def, tabella.ValoreDi(record, c));
         } else {
-            if (!cache)
-                cache = &propria.emplace(DatabaseDi(record));
-            const std::optional<QString> descrizione = cache->Descrizione(c.def.tipoTabella,
-                                                                          tabella.ValoreDi(record, c).toInt(), errore);
+            // Without a cache each entry is read as it comes: one row, not the whole table.
+            const int codice = tabella.ValoreDi(record, c).toInt();
+            const std::optional<QString> descrizione = cache
+                ? cache->Descrizione(c.def.tipoTabella, codice, errore)
+                : DescrizioneVoce(c.def.tipoTabella, codice, DatabaseDi(record), errore);
             if (!descrizione) {
                 RimuoviUltimiFigli(nodo, scritti);
                 return false;
             }
-            FiglioTestoXML(nodo, c.def.xml, *descrizione);
+            FiglioXML(nodo, c.def.xml, *descrizione);
         }
         ++scritti;
     }
     return true;
 }
+
+// The same for a record whose table has no code-table code (.Voce): nothing it writes
+// reads the database, so nothing can fail.
 template<class R> void ScriviColonneXML(pugi::xml_node &nodo, const R &record)
 {
     QString errore;
@@ -93,7 +92,7 @@ template<class R> [[nodiscard]] bool LeggiColonneXML(const pugi::xml_node &nodo,
             tabella.Leggi(record, c, ValoreFiglioXML(nodo, c.def), db);
             continue;
         }
-        const std::optional<int> codice = CodiceDaDescrizione(c.def.tipoTabella, TestoFiglio(nodo, c.def.xml), db,
+        const std::optional<int> codice = CodiceDaDescrizione(c.def.tipoTabella, TestoFiglioXML(nodo, c.def.xml), db,
                                                               errore);
         if (!codice)
             return false;

@@ -210,7 +210,9 @@ bool TR_Vis_Anam_Per::ScriviXML(pugi::xml_node nodo, CacheVoci *cache)
 std::unique_ptr<TR_Vis_Anam_Per> TR_Vis_Anam_Per::LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
                                                            int codiceVisita, Database *db)
 {
-    auto r = std::make_unique<TR_Vis_Anam_Per>(tstrInsert, db);
+    // Every column comes from the element: the presets a new row would read are not needed.
+    auto r = std::make_unique<TR_Vis_Anam_Per>(tstrUpdate, db);
+    r->SetStato(tstrInsert);
     r->m_COD_AZI = codiceAzienda;
     r->m_COD_VIS = codiceVisita;
     QString errore;

@@ -252,8 +252,10 @@ TR_Vis_Anam_Per *TR_Visita::GetAnamPer()
         return m_anamPer.get();
     }
     const TR_Vis_Anam_Per *letta = lista.GetCorrente();
-    m_anamPer = std::make_unique<TR_Vis_Anam_Per>(tstrInsert, db);
+    // Built as a stored row, so as not to read the presets its columns then replace.
+    m_anamPer = std::make_unique<TR_Vis_Anam_Per>(tstrUpdate, db);
     m_anamPer->CreaCopia(*letta);
+    m_anamPer->SetStato(tstrInsert);
     // The copy names the stored row, so that an update of it reaches that row.
     for (const Campo &chiave : letta->GetChiavi())
         m_anamPer->ImpostaChiave(chiave.nome, chiave.valore);
