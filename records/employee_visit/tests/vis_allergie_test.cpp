@@ -1,0 +1,3 @@
+#include "records/employee_visit/vis_allergie.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,1 @@
+#include "records/employee_visit/vis_radion.h"
