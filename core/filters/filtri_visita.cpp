@@ -85,6 +85,19 @@ ComandoSql CondizioneSottoRecordVisita(const TFiltroVisita &filtro)
     return chiaveVisita(filtro.GetCodice(), filtro.GetCOD_AZI());
 }
 
+ComandoSql CondizioneNormopatologieVisita(const TFiltroVisita &filtro)
+{
+    ComandoSql c = chiaveVisita(filtro.GetCodice(), filtro.GetCOD_AZI());
+    if (filtro.GetCOD_VIS_DA() != 0 && filtro.GetCOD_VIS_A() != 0) {
+        AccodaAnd(c,
+                  ComandoSql(u"COD_VIS >= "_qs)
+                      .Parametro(filtro.GetCOD_VIS_DA())
+                      .Testo(u" AND COD_VIS <= "_qs)
+                      .Parametro(filtro.GetCOD_VIS_A()));
+    }
+    return c;
+}
+
 ComandoSql CondizioneFiltro(const TFiltroVisitaRischio &filtro)
 {
     ComandoSql c = chiaveVisita(filtro.GetCodice(), filtro.GetCOD_AZI());
@@ -171,11 +184,15 @@ ComandoSql CondizioneFiltro(const TFiltroVisitaNormopatologie &filtro)
 {
     ComandoSql c = chiaveVisita(filtro.GetCOD_VIS(), filtro.GetCOD_AZI());
     if (filtro.GetCOD_REP() != 0) {
-        AccodaAnd(c,
-                  ComandoSql(u"EXISTS (SELECT * FROM REPARTI FR WHERE FR.COD_AZI = VIS_NORMOPATOLOGIE.COD_AZI"
-                             " AND FR.COD_REP = "_qs)
-                      .Parametro(filtro.GetCOD_REP())
-                      .Testo(u")"_qs));
+        // The department of the visit's employee: the department's company alone would
+        // select every checklist of that company.
+        AccodaAnd(
+            c,
+            ComandoSql(u"EXISTS (SELECT * FROM VISITE FV, DIPENDENTI FD"
+                       " WHERE FV.COD_VIS = VIS_NORMOPATOLOGIE.COD_VIS AND FV.COD_AZI = VIS_NORMOPATOLOGIE.COD_AZI"
+                       " AND FD.COD_DIP = FV.COD_DIP AND FD.COD_AZI = FV.COD_AZI AND FD.COD_REP = "_qs)
+                .Parametro(filtro.GetCOD_REP())
+                .Testo(u")"_qs));
     }
     for (int i = 0; i < int(ColonneNormopatologie.size()); ++i) {
         const ColonnaNormopatologia &colonna = ColonneNormopatologie[size_t(i)];

@@ -396,39 +396,70 @@ public:
 
     VORKAN_CRITERIO(int, COD_VIS)
     VORKAN_CRITERIO(int, COD_AZI)
-    VORKAN_CRITERIO(int, COD_REP) // checklists of the company that owns the department
+    VORKAN_CRITERIO(int, COD_REP) // checklists of visits whose employee is in that department
 
     // The criterion of column i of ColonneNormopatologie: 0/1 for a flag, 0..3 for a side.
     int GetCriterio(int i) const { return m_criteri.valori.at(size_t(i)); }
     void SetCriterio(int i, int valore) { m_criteri.valori.at(size_t(i)) = valore; }
 
+    // clang-format off
     VORKAN_NORMO_FLAG(IPE_ART)
-    VORKAN_NORMO_FLAG(CAR_ISC) VORKAN_NORMO_FLAG(VALVULO) VORKAN_NORMO_FLAG(FIB_A_C) VORKAN_NORMO_FLAG(INS_VEN_ART_INF)
-        VORKAN_NORMO_FLAG(ASO_TSA) VORKAN_NORMO_FLAG(ASO_ART_INF) VORKAN_NORMO_FLAG(ASMA) VORKAN_NORMO_FLAG(BRO_CRO)
-            VORKAN_NORMO_FLAG(BCPO) VORKAN_NORMO_FLAG(RIN_ALL) VORKAN_NORMO_FLAG(ER_RA_C) VORKAN_NORMO_FLAG(ER_RA_L)
-                VORKAN_NORMO_FLAG(SCOLIOS) VORKAN_NORMO_FLAG(SPONDIL) VORKAN_NORMO_LATO(TUN_CAR)
-                    VORKAN_NORMO_LATO(MENISCE) VORKAN_NORMO_LATO(CUF_ROT) VORKAN_NORMO_LATO(EPICON)
-                        VORKAN_NORMO_LATO(PAR_ART_SUP) VORKAN_NORMO_LATO(PAR_ART_INF) VORKAN_NORMO_FLAG(CAL_REN)
-                            VORKAN_NORMO_FLAG(IPOTIRO) VORKAN_NORMO_FLAG(IPERTIR) VORKAN_NORMO_FLAG(DIA_MEL)
-                                VORKAN_NORMO_FLAG(DIA_INS) VORKAN_NORMO_FLAG(MIOPIA) VORKAN_NORMO_FLAG(ASTIGMA)
-                                    VORKAN_NORMO_FLAG(PRESBIO) VORKAN_NORMO_FLAG(ASTENOPIA) VORKAN_NORMO_FLAG(IPO_TEC)
-                                        VORKAN_NORMO_FLAG(IPO_N_T) VORKAN_NORMO_FLAG(OTOSCLE) VORKAN_NORMO_FLAG(DER_ALL)
-                                            VORKAN_NORMO_FLAG(DER_IRR) VORKAN_NORMO_FLAG(ECZEMA)
-                                                VORKAN_NORMO_FLAG(PSORIAS) VORKAN_NORMO_FLAG(DIIP_PP)
-                                                    VORKAN_NORMO_FLAG(DER_SEB) VORKAN_NORMO_FLAG(ACNE)
-                                                        VORKAN_NORMO_FLAG(EPILESS) VORKAN_NORMO_FLAG(VERTIGI)
-                                                            VORKAN_NORMO_FLAG(ANS_DEP) VORKAN_NORMO_FLAG(ALT_PSI)
-                                                                VORKAN_NORMO_FLAG(ULC_GAS) VORKAN_NORMO_FLAG(ERN_JAT)
-                                                                    VORKAN_NORMO_FLAG(EPA_INF)
-                                                                        VORKAN_NORMO_FLAG(EPA_ALC)
-                                                                            VORKAN_NORMO_FLAG(LIT_BIL)
-                                                                                VORKAN_NORMO_FLAG(RET_ULC)
-                                                                                    VORKAN_NORMO_FLAG(GASTRITE)
-                                                                                        VORKAN_NORMO_FLAG(MAL_REF_GAS)
-                                                                                            VORKAN_NORMO_FLAG(COLON_IRR)
+    VORKAN_NORMO_FLAG(CAR_ISC)
+    VORKAN_NORMO_FLAG(VALVULO)
+    VORKAN_NORMO_FLAG(FIB_A_C)
+    VORKAN_NORMO_FLAG(INS_VEN_ART_INF)
+    VORKAN_NORMO_FLAG(ASO_TSA)
+    VORKAN_NORMO_FLAG(ASO_ART_INF)
+    VORKAN_NORMO_FLAG(ASMA)
+    VORKAN_NORMO_FLAG(BRO_CRO)
+    VORKAN_NORMO_FLAG(BCPO)
+    VORKAN_NORMO_FLAG(RIN_ALL)
+    VORKAN_NORMO_FLAG(ER_RA_C)
+    VORKAN_NORMO_FLAG(ER_RA_L)
+    VORKAN_NORMO_FLAG(SCOLIOS)
+    VORKAN_NORMO_FLAG(SPONDIL)
+    VORKAN_NORMO_LATO(TUN_CAR)
+    VORKAN_NORMO_LATO(MENISCE)
+    VORKAN_NORMO_LATO(CUF_ROT)
+    VORKAN_NORMO_LATO(EPICON)
+    VORKAN_NORMO_LATO(PAR_ART_SUP)
+    VORKAN_NORMO_LATO(PAR_ART_INF)
+    VORKAN_NORMO_FLAG(CAL_REN)
+    VORKAN_NORMO_FLAG(IPOTIRO)
+    VORKAN_NORMO_FLAG(IPERTIR)
+    VORKAN_NORMO_FLAG(DIA_MEL)
+    VORKAN_NORMO_FLAG(DIA_INS)
+    VORKAN_NORMO_FLAG(MIOPIA)
+    VORKAN_NORMO_FLAG(ASTIGMA)
+    VORKAN_NORMO_FLAG(PRESBIO)
+    VORKAN_NORMO_FLAG(ASTENOPIA)
+    VORKAN_NORMO_FLAG(IPO_TEC)
+    VORKAN_NORMO_FLAG(IPO_N_T)
+    VORKAN_NORMO_FLAG(OTOSCLE)
+    VORKAN_NORMO_FLAG(DER_ALL)
+    VORKAN_NORMO_FLAG(DER_IRR)
+    VORKAN_NORMO_FLAG(ECZEMA)
+    VORKAN_NORMO_FLAG(PSORIAS)
+    VORKAN_NORMO_FLAG(DIIP_PP)
+    VORKAN_NORMO_FLAG(DER_SEB)
+    VORKAN_NORMO_FLAG(ACNE)
+    VORKAN_NORMO_FLAG(EPILESS)
+    VORKAN_NORMO_FLAG(VERTIGI)
+    VORKAN_NORMO_FLAG(ANS_DEP)
+    VORKAN_NORMO_FLAG(ALT_PSI)
+    VORKAN_NORMO_FLAG(ULC_GAS)
+    VORKAN_NORMO_FLAG(ERN_JAT)
+    VORKAN_NORMO_FLAG(EPA_INF)
+    VORKAN_NORMO_FLAG(EPA_ALC)
+    VORKAN_NORMO_FLAG(LIT_BIL)
+    VORKAN_NORMO_FLAG(RET_ULC)
+    VORKAN_NORMO_FLAG(GASTRITE)
+    VORKAN_NORMO_FLAG(MAL_REF_GAS)
+    VORKAN_NORMO_FLAG(COLON_IRR)
+    // clang-format on
 
-                                                                                                private
-        : struct Criteri {
+private:
+    struct Criteri {
         int COD_VIS = 0;
         int COD_AZI = 0;
         int COD_REP = 0;
@@ -461,6 +492,9 @@ private:
 ComandoSql CondizioneFiltro(const TFiltroVisita &filtro);
 // A visit's one-row sub-records (VIS_AUDIO, VIS_NORMOPATOLOGIE ...): COD_VIS from Codice, COD_AZI.
 ComandoSql CondizioneSottoRecordVisita(const TFiltroVisita &filtro);
+// Normopathology checklists of a visit: COD_VIS from Codice, COD_AZI, and the visit-code
+// range when both bounds are set.
+ComandoSql CondizioneNormopatologieVisita(const TFiltroVisita &filtro);
 // Visit risks: Codice as COD_VIS, company, risk.
 ComandoSql CondizioneFiltro(const TFiltroVisitaRischio &filtro);
 // Visit protections: Codice as COD_VIS, company, protection.
@@ -482,7 +516,8 @@ ComandoSql CondizioneFiltro(const TFiltroVisitaLavoroPrecedente &filtro);
 // Visit vaccinations: COD_VIS, company, vaccine, day, vaccination and expiry ranges, period,
 // billable, invoicing state.
 ComandoSql CondizioneFiltro(const TFiltroVisitaVaccinazione &filtro);
-// Normopathology checklists: visit, company, department's company, the flags and sides set.
+// Normopathology checklists: visit, company, department of the visit's employee, the flags
+// and sides set.
 ComandoSql CondizioneFiltro(const TFiltroVisitaNormopatologie &filtro);
 // Allegato 3B outcomes: company, positives only.
 ComandoSql CondizioneFiltro(const TFiltro_Esiti_All_3B &filtro);

@@ -312,10 +312,16 @@ protected:
         s_db = std::make_unique<test::ArchivioDiTest>();
         s_db->Esegui(uR"(
 INSERT INTO REPARTI (COD_REP, COD_AZI) VALUES (3, 2);
+INSERT INTO REPARTI (COD_REP, COD_AZI) VALUES (4, 2);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP) VALUES (30, 2, 3);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP) VALUES (31, 2, 4);
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI) VALUES (3, 30, 2);
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI) VALUES (5, 31, 2);
 INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART, ASMA, TUN_CAR) VALUES (1, 1, 'S', 'S', 'D');
 INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART, TUN_CAR) VALUES (2, 1, 'S', 'DS');
 INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, ASMA, COLON_IRR) VALUES (3, 2, 'S', 'S');
 INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART, ASMA) VALUES (4, 1, 'N', 's');
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI) VALUES (5, 2);
 )"_qs);
         for (size_t i = 0; i < ColonneNormopatologie.size(); ++i) {
             const ColonnaNormopatologia &c = ColonneNormopatologie[i];
@@ -366,11 +372,14 @@ TEST_F(FiltriNormopatologie, CriteriCombinati)
     f.SetTUN_CAR(3);
     EXPECT_EQ(Righe(f), K({2}));
 
-    // The department selects every checklist of the company that owns it.
+    // The department selects the checklists of visits whose employee is in it, not every
+    // checklist of the company that owns it.
     f.Pulisci();
     f.SetCOD_REP(3);
     EXPECT_EQ(Righe(f), K({3}));
-    f.SetCOD_VIS(1);
+    f.SetCOD_REP(4);
+    EXPECT_EQ(Righe(f), K({5}));
+    f.SetCOD_VIS(3);
     EXPECT_TRUE(Righe(f).isEmpty());
 }
 
