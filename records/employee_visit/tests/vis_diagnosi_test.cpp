@@ -55,29 +55,30 @@ protected:
 
 TEST_F(Diagnosi, EachRecordFillsItsColumnsInOrderAndMakesTheRoundTrip)
 {
-    TR_Vis_Dia_Pri d(tstrInsert, db());
-    d.SetCOD_VIS(5);
-    d.SetCOD_AZI(1);
-    d.SetDIA_PRI(u"l'ipoacusia"_qs);
-    EXPECT_EQ(test::ValoriScritti(d), QStringList({u"COD_VIS=5"_qs, u"COD_AZI=1"_qs, u"DIA_PRI='l''ipoacusia'"_qs}));
+    TR_Vis_Dia_Pri diagnosi(tstrInsert, db());
+    diagnosi.SetCOD_VIS(5);
+    diagnosi.SetCOD_AZI(1);
+    diagnosi.SetDIA_PRI(u"l'ipoacusia"_qs);
+    EXPECT_EQ(test::ValoriScritti(diagnosi),
+              QStringList({u"COD_VIS=5"_qs, u"COD_AZI=1"_qs, u"DIA_PRI='l''ipoacusia'"_qs}));
 
-    TR_Vis_Rie_Tra r(tstrInsert, db());
-    r.SetCOD_VIS(5);
-    r.SetCOD_AZI(1);
-    r.SetNAZIONE(QString(60, u'N')); // cut to the column's 50
-    r.SetDT_INIZ(QDate(2023, 1, 2));
-    r.SetNOTE(u"note"_qs);
-    EXPECT_EQ(test::ValoriScritti(r),
+    TR_Vis_Rie_Tra rientro(tstrInsert, db());
+    rientro.SetCOD_VIS(5);
+    rientro.SetCOD_AZI(1);
+    rientro.SetNAZIONE(QString(60, u'N')); // cut to the column's 50
+    rientro.SetDT_INIZ(QDate(2023, 1, 2));
+    rientro.SetNOTE(u"note"_qs);
+    EXPECT_EQ(test::ValoriScritti(rientro),
               QStringList({u"COD_VIS=5"_qs, u"COD_AZI=1"_qs, u"NAZIONE='"_qs + QString(50, u'N') + u"'"_qs,
                            u"DT_INIZ='01/02/2023'"_qs, u"DT_FINE='12/30/1899'"_qs, u"NOTE='note'"_qs}));
 
-    TR_Vis_Esa_Int e(tstrInsert, db());
-    e.SetCOD_VIS(5);
-    e.SetCOD_AZI(1);
-    e.SetESA_INT(u"emocromo"_qs);
+    TR_Vis_Esa_Int esami(tstrInsert, db());
+    esami.SetCOD_VIS(5);
+    esami.SetCOD_AZI(1);
+    esami.SetESA_INT(u"emocromo"_qs);
     for (const auto &[eseguito, scritto] : {std::pair{0, "''"}, {1, "'S'"}, {2, "'N'"}}) {
-        e.SetESEGUIT(eseguito);
-        EXPECT_EQ(test::ValoriScritti(e),
+        esami.SetESEGUIT(eseguito);
+        EXPECT_EQ(test::ValoriScritti(esami),
                   QStringList({u"COD_VIS=5"_qs, u"COD_AZI=1"_qs, u"ESA_INT='emocromo'"_qs, u"DT_SCAD='12/30/1899'"_qs,
                                u"ESEGUIT="_qs + QString::fromLatin1(scritto)}));
     }

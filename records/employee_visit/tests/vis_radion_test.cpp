@@ -60,10 +60,10 @@ using RadIon = test::DipendentiVisiteTest;
 
 TEST_F(RadIon, FillsItsColumnsInOrderAndMakesTheRoundTrip)
 {
-    TR_Vis_RadIon r(tstrInsert, db());
-    Riempi(r);
-    r.SetMEZ_TRS_GIU_RAD_ION(QString(60, u'm')); // cut to the column's 50
-    EXPECT_EQ(test::ValoriScritti(r),
+    TR_Vis_RadIon record(tstrInsert, db());
+    Riempi(record);
+    record.SetMEZ_TRS_GIU_RAD_ION(QString(60, u'm')); // cut to the column's 50
+    EXPECT_EQ(test::ValoriScritti(record),
               QStringList({u"COD_VIS=61"_qs,
                            u"COD_AZI=1"_qs,
                            u"IRR_EXT='S'"_qs,
