@@ -235,11 +235,15 @@ TEST_F(Diagnosi, ReplacementIsWholeAndLeavesTheOldRowsOnAnyRefusal)
 {
     t.Esegui(kVisiteConDiagnosi);
     TRL_Vis_Dia_Pri lista(db());
-    ASSERT_TRUE(lista.SostituisciPerVisita(PerVisita(71, 1), {u"otite"_qs, QString(255, u'è')}))
+    ASSERT_TRUE(lista.SostituisciPerVisita(PerVisita(71, 1), {u"otite"_qs, QString(), QString(255, u'è')}))
         << lista.GetUltimoErrore().toStdString();
-    EXPECT_EQ(Testi(lista), QStringList({u"1/71 otite"_qs, u"1/71 "_qs + QString(255, u'è')}));
+    EXPECT_EQ(Testi(lista), QStringList({u"1/71 otite"_qs, u"1/71 "_qs, u"1/71 "_qs + QString(255, u'è')}));
     EXPECT_EQ(lista.GetCorrente()->GetStato(), tstrUpdate);
-    EXPECT_EQ(Memorizzate(71, 1), QStringList({u"1/71 otite"_qs, u"1/71 "_qs + QString(255, u'è')}));
+    EXPECT_EQ(Memorizzate(71, 1), QStringList({u"1/71 "_qs, u"1/71 otite"_qs, u"1/71 "_qs + QString(255, u'è')}));
+    // The empty one as an empty text, not as null.
+    EXPECT_EQ(
+        t.Scalare(u"SELECT COUNT(*) FROM VIS_DIA_PRI WHERE COD_VIS = 71 AND COD_AZI = 1 AND DIA_PRI = ''"_qs).toInt(),
+        1);
     EXPECT_EQ(Memorizzate(71, 2), QStringList({u"2/71 asma"_qs}));
 
     // A text over the column's width: refused before anything is deleted.
