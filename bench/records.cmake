@@ -24,3 +24,8 @@ add_dependencies(vorkan_bench_dipendentiattivi vorkan_archivio_modello_file)
 vorkan_benchmark(visite LINK vorkan_bench_support vorkan_records_employee_visit)
 target_compile_definitions(vorkan_bench_visite PRIVATE VORKAN_ARCHIVIO_MODELLO="${modello}")
 add_dependencies(vorkan_bench_visite vorkan_archivio_modello_file)
+
+# The vaccination deadlines of 10,000 vaccinations through their list, against the raw rows and rule tables.
+vorkan_benchmark(vaccinazioni LINK vorkan_bench_support vorkan_records_employee_visit)
+target_compile_definitions(vorkan_bench_vaccinazioni PRIVATE VORKAN_ARCHIVIO_MODELLO="${modello}")
+add_dependencies(vorkan_bench_vaccinazioni vorkan_archivio_modello_file)

@@ -1,28 +1,47 @@
 #pragma once
 
-// Visit sub-records that travel with the visit: risks (VIS_RISCHI), surveillance
-// programme (VIS_PRG_SRV_SAN), vaccinations (VIS_VACCINAZIONI), previous jobs
-// (VIS_LAV_PREC) and occupational diseases (VIS_MAL_PRO). Each is keyed by the visit
-// and the company and loads by a visit filter; a record copied with CreaCopia keeps
-// the constructor's keys and saves as a new row.
+// Visit sub-records that travel with the visit: risks (VIS_RISCHI), protective equipment
+// (VIS_PROTEZIONI), surveillance programme (VIS_PRG_SRV_SAN), vaccinations
+// (VIS_VACCINAZIONI), previous jobs (VIS_LAV_PREC) and occupational diseases (VIS_MAL_PRO).
+// Each is keyed by the visit and the company and loads by a visit filter; a record copied
+// with CreaCopia keeps the constructor's keys and saves as a new row. Each is read back
+// from its XML element by LeggiXML (a new row of the given company and visit, whose last
+// error tells a code-table entry that could be neither found nor added) and merged into
+// the stored row by ConfrontaImportazione (2 when the stored record took a value, 1
+// otherwise). CancellaPerVisita deletes a visit's rows in one statement.
 
 #include "core/codes/tipitabella.h"
 #include "core/db/colonne.h"
 #include "core/filters/filtri_visita.h"
 #include "records/company/campi.h"
 #include "records/company/esposizione.h"
+#include "records/company/persone.h"
 #include "records/employee_visit/supporto_record.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace pugi {
 class xml_node;
 }
 
 namespace vorkan::records {
+
+class TR_Vaccinazioni_Scadenze;
+class TR_Vaccinazioni_Scadenze_No_Tetan;
+
+// Deletes the rows of the filter's visit and company from the table in one statement, in
+// the unit of work of the list's database (the rows of a visit as a whole, exact
+// duplicates too): true when it deleted any, false when there was none. Refused without
+// the visit or the company; a refusal or a failure is false with its reason as the list's
+// last error. The list is emptied.
+[[nodiscard]] bool CancellaRigheDellaVisita(core::TMyRecordList &lista, const QString &tabella,
+                                            const core::TFiltroVisita &filtro);
 
 // ---------------------------------------------------------------- risks
 
@@ -51,6 +70,10 @@ public:
 
     // The children of "rischio".
     void ScriviXML(pugi::xml_node nodo);
+    static std::unique_ptr<TR_Vis_Rischio> LeggiXML(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
+                                                    core::Database *db = nullptr);
+    // Another risk (COD_RIS) is another row: 1 at once.
+    int ConfrontaImportazione(const TR_Vis_Rischio &importato, QStringList *log);
 
 private:
     int m_COD_VIS = 0;
@@ -67,6 +90,57 @@ public:
     [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
     // The rows of the visit (the filter's code), company and risk, each when not 0.
     [[nodiscard]] bool CaricaPerChiave(const core::TFiltroVisitaRischio &filtro, bool esattamenteUno);
+    [[nodiscard]] bool CancellaPerVisita(const core::TFiltroVisita &filtro);
+    // The first loaded row of the filter's company, own visit field (COD_VIS) and risk, the
+    // cursor left on it; nullptr, the cursor past the end, when none.
+    TR_Vis_Rischio *Trova(const core::TFiltroVisitaRischio &filtro);
+};
+
+// ---------------------------------------------------------------- protections
+
+class TR_Vis_Protezione : public core::RecordConColonne<TR_Vis_Protezione>
+{
+public:
+    // COD_VIS, COD_PRO, COD_AZI: every column a key.
+    static const core::TabellaColonne<TR_Vis_Protezione> &Colonne();
+
+    explicit TR_Vis_Protezione(core::TStatoRecord stato, core::Database *db = nullptr);
+    ~TR_Vis_Protezione() override;
+
+    int GetCOD_VIS() const { return m_COD_VIS; }
+    void SetCOD_VIS(int v) { m_COD_VIS = v; }
+    int GetCOD_AZI() const { return m_COD_AZI; }
+    void SetCOD_AZI(int v) { m_COD_AZI = v; }
+    // Code of the protective-equipment code table (kind 37).
+    int GetCOD_PRO() const { return m_COD_PRO; }
+    void SetCOD_PRO(int v) { m_COD_PRO = v; }
+
+    core::TR_MezzoProtezione *GetMezzoProtezione();
+
+    // The one child "descrizione": the equipment's description.
+    void ScriviXML(pugi::xml_node nodo);
+    static std::unique_ptr<TR_Vis_Protezione> LeggiXML(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
+                                                       core::Database *db = nullptr);
+    // Always 1: the row has nothing but its key.
+    int ConfrontaImportazione(const TR_Vis_Protezione &importato, QStringList *log);
+
+private:
+    int m_COD_VIS = 0;
+    int m_COD_AZI = 0;
+    int m_COD_PRO = 0;
+    std::unique_ptr<core::TR_MezzoProtezione> m_mezzoProtezione;
+};
+
+class TRL_Vis_Protezione : public TRL_SottoRecord<TR_Vis_Protezione>
+{
+public:
+    using TRL_SottoRecord::TRL_SottoRecord;
+    [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
+    // The rows of the visit (the filter's code), company and equipment, each when not 0.
+    [[nodiscard]] bool CaricaPerChiave(const core::TFiltroVisitaProtezione &filtro, bool esattamenteUno);
+    [[nodiscard]] bool CancellaPerVisita(const core::TFiltroVisita &filtro);
+    // As TRL_Vis_Rischio::Trova, by COD_PRO.
+    TR_Vis_Protezione *Trova(const core::TFiltroVisitaProtezione &filtro);
 };
 
 // ---------------------------------------------------------------- programme
@@ -94,6 +168,11 @@ public:
 
     // The children of "programmaSorveglianzaSanitaria".
     void ScriviXML(pugi::xml_node nodo);
+    static std::unique_ptr<TR_Vis_Prg_Srv_San> LeggiXML(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
+                                                        core::Database *db = nullptr);
+    // Of the same exam, the imported periodicity when it differs: the save then moves the
+    // stored row to it (its key lines keep the periodicity loaded). 1 for another exam.
+    int ConfrontaImportazione(const TR_Vis_Prg_Srv_San &importato, QStringList *log);
 
 private:
     int m_COD_VIS = 0;
@@ -110,14 +189,51 @@ public:
     using TRL_SottoRecord::TRL_SottoRecord;
     [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
     [[nodiscard]] bool CaricaPerChiave(const core::TFiltroVisitaPrgSrvSan &filtro, bool esattamenteUno);
+    [[nodiscard]] bool CancellaPerVisita(const core::TFiltroVisita &filtro);
+    // As TRL_Vis_Rischio::Trova, by COD_ESA and COD_SCA.
+    TR_Vis_Prg_Srv_San *Trova(const core::TFiltroVisitaPrgSrvSan &filtro);
 };
 
 // ---------------------------------------------------------------- vaccinations
 
-class TR_Vis_Vaccinazione : public core::RecordConColonne<TR_Vis_Vaccinazione>
+// The day a vaccination given on `data` falls due: with a days rule (GG_SCAD) of 30, 180,
+// 365 or 3650 that many calendar months later (1, 6, 12, 120; the month's last day when it
+// is shorter), with another days rule that many days later; else with a months rule
+// (NR_MESI) that many calendar months later; else, and for a vaccination without a date,
+// no date. No day is taken off.
+QDate ScadenzaVaccinazione(const QDate &data, std::optional<int> giorni, std::optional<int> mesi);
+
+// The vaccines' deadline rules for the rows of one load: VAC_SCADENZE and
+// VAC_SCADENZE_NO_TETAN read whole at the first question, then answered from memory.
+class RegoleScadenzaVaccinazioni
 {
 public:
-    // Keys COD_VIS, COD_VAC, DAT_VAC, COD_AZI.
+    // nullptr is the data module's database.
+    explicit RegoleScadenzaVaccinazioni(core::Database *db = nullptr)
+        : m_db(db)
+    { }
+    // GG_SCAD of the vaccine's VAC_SCADENZE row; none without one row (none or several).
+    std::optional<int> Giorni(int codiceVaccino);
+    // NR_MESI of the vaccine's VAC_SCADENZE_NO_TETAN row, on the same rule.
+    std::optional<int> Mesi(int codiceVaccino);
+
+private:
+    // False, logged, when a table cannot be read: every rule then counts as none, and the
+    // next question reads again.
+    bool carica();
+
+    core::Database *m_db;
+    bool m_caricate = false;
+    // Per vaccine the value, none when several rows have it.
+    QHash<int, std::optional<int>> m_giorni;
+    QHash<int, std::optional<int>> m_mesi;
+};
+
+class TR_Vis_Vaccinazione : public RecordChiaviDallaRiga<TR_Vis_Vaccinazione>
+{
+public:
+    // Keys COD_VIS, COD_VAC, DAT_VAC, PER_VAC, COD_AZI: rows of one vaccine and day
+    // differ by their period.
     static const core::TabellaColonne<TR_Vis_Vaccinazione> &Colonne();
 
     explicit TR_Vis_Vaccinazione(core::TStatoRecord stato, core::Database *db = nullptr);
@@ -149,12 +265,31 @@ public:
 
     // The vaccine's entry (its description is the vaccine's name), re-read on every call.
     core::TR_Vaccinazione *GetVaccinazione();
+    // The vaccine's VAC_SCADENZE row, read on every call (exactly one row); nullptr when
+    // it has none, also after a vaccine that had one.
+    TR_Vaccinazioni_Scadenze *GetRegolaScadenza();
+    // The same over VAC_SCADENZE_NO_TETAN.
+    TR_Vaccinazioni_Scadenze_No_Tetan *GetRegolaScadenzaNoTetan();
+    // GG_SCAD and NR_MESI of the vaccine's rules, 0 without one: from the rules of the
+    // record's list when it has them, else read now.
+    int GetGiorniScadenza();
+    int GetMesiScadenza();
+    // The expiry: DAT_SCA when set, else computed from the vaccine's rules
+    // (ScadenzaVaccinazione); no date when none applies. Never fails: a rule that cannot
+    // be read counts as none.
+    QDate DataScadenzaVaccinazione();
+    // The rules this record answers from instead of reading its own (the list's loads
+    // give theirs to their rows); nullptr reads them per call.
+    void UsaRegoleScadenza(std::shared_ptr<RegoleScadenzaVaccinazioni> regole) { m_regole = std::move(regole); }
 
-    // The columns, with the stored moment of DAT_VAC as its key line: a date that carries
-    // a time of day still finds its row.
-    void LeggiRiga(const core::Riga &riga);
     // The children of "vaccinazione".
     void ScriviXML(pugi::xml_node nodo);
+    // The vaccine from DesVac, found or added; CodVac is not read (codes differ between
+    // archives).
+    static std::unique_ptr<TR_Vis_Vaccinazione> LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
+                                                         int codiceVisita, core::Database *db = nullptr);
+    // Another vaccine (COD_VAC) is another row: 1 at once.
+    int ConfrontaImportazione(const TR_Vis_Vaccinazione &importato, QStringList *log);
 
 private:
     int m_COD_VIS = 0;
@@ -168,9 +303,13 @@ private:
     QString m_NUM_FAT;
     int m_ANN_FAT = 0;
     std::unique_ptr<core::TR_Vaccinazione> m_vaccinazione;
+    std::unique_ptr<TR_Vaccinazioni_Scadenze> m_regola;
+    std::unique_ptr<TR_Vaccinazioni_Scadenze_No_Tetan> m_regolaNoTetan;
+    std::shared_ptr<RegoleScadenzaVaccinazioni> m_regole;
 };
 
-// Every load is ordered by DAT_VAC.
+// Every load is ordered by DAT_VAC. The rows of one load share one reading of the
+// deadline rules, made at their first expiry.
 class TRL_Vis_Vaccinazione : public TRL_SottoRecord<TR_Vis_Vaccinazione>
 {
 public:
@@ -182,11 +321,20 @@ public:
     // Visit (COD_VIS of the filter), company, vaccine, day, date and expiry ranges,
     // period, billable and invoicing state.
     [[nodiscard]] bool CaricaPerFiltro(const core::TFiltroVisitaVaccinazione &filtro, bool esattamenteUno);
+    [[nodiscard]] bool CancellaPerVisita(const core::TFiltroVisita &filtro);
+    // The first loaded row of the filter's company, visit (COD_VIS) and vaccine that has
+    // the filter's day when one is set, else its period when one is set, else any; the
+    // cursor left on it; nullptr, the cursor past the end, when none.
+    TR_Vis_Vaccinazione *Trova(const core::TFiltroVisitaVaccinazione &filtro);
+
+private:
+    // The loaded rows take one shared set of rules.
+    bool conRegole(bool caricata);
 };
 
 // ---------------------------------------------------------------- previous jobs
 
-class TR_Vis_Lav_Prec : public core::RecordConColonne<TR_Vis_Lav_Prec>
+class TR_Vis_Lav_Prec : public RecordChiaviDallaRiga<TR_Vis_Lav_Prec>
 {
 public:
     static constexpr int LunghezzaPERIODO = 50;
@@ -196,7 +344,8 @@ public:
     static constexpr int LunghezzaREPARTO = 50;
     static constexpr int LunghezzaCONTRATTO = 50;
 
-    // Keys COD_VIS, DAT_INI, DAT_FIN, PERIODO, COD_AZI.
+    // Keys COD_VIS, DAT_INI, DAT_FIN, PERIODO, AZIENDA, MAN_DES, COD_AZI: jobs given by
+    // employer and role only differ by those.
     static const core::TabellaColonne<TR_Vis_Lav_Prec> &Colonne();
 
     explicit TR_Vis_Lav_Prec(core::TStatoRecord stato, core::Database *db = nullptr);
@@ -226,12 +375,15 @@ public:
     QString GetDESCRIZ() const { return m_DESCRIZ; }
     void SetDESCRIZ(const QString &v) { m_DESCRIZ = v; }
 
-    // The columns, with the stored values of DAT_INI, DAT_FIN and PERIODO as their key
-    // lines, so that the row is found as it is stored.
-    void LeggiRiga(const core::Riga &riga);
     // The children of "anamnesiLavorativa", one per column but the codes (the job-role
     // code does not travel).
     void ScriviXML(pugi::xml_node nodo) const;
+    // A job read back has no job-role code.
+    static std::unique_ptr<TR_Vis_Lav_Prec> LeggiXML(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
+                                                     core::Database *db = nullptr);
+    // Other dates or another period are another job: 1 at once. The texts are compared
+    // whatever their line ends; COD_MAN is left alone.
+    int ConfrontaImportazione(const TR_Vis_Lav_Prec &importato, QStringList *log);
 
 private:
     int m_COD_VIS = 0;
@@ -254,17 +406,23 @@ public:
     using TRL_SottoRecord::TRL_SottoRecord;
     [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
     [[nodiscard]] bool CaricaPerChiave(const core::TFiltroVisitaLavoroPrecedente &filtro, bool esattamenteUno);
+    [[nodiscard]] bool CancellaPerVisita(const core::TFiltroVisita &filtro);
+    // The first loaded row of the filter's company and own visit field (COD_VIS) whose
+    // dates and texts (PERIODO to DESCRIZ, exactly) are the filter's; COD_MAN is not
+    // compared. The cursor as TRL_Vis_Rischio::Trova leaves it.
+    TR_Vis_Lav_Prec *Trova(const core::TFiltroVisitaLavoroPrecedente &filtro);
 };
 
 // ---------------------------------------------------------------- occupational diseases
 
-class TR_Vis_Mal_Pro : public core::RecordConColonne<TR_Vis_Mal_Pro>
+class TR_Vis_Mal_Pro : public RecordChiaviDallaRiga<TR_Vis_Mal_Pro>
 {
 public:
     static constexpr int LunghezzaDES_MAL = 255;
     static constexpr int LunghezzaIDENT = 30;
 
-    // Keys COD_VIS, DAT_MAL, COD_AZI.
+    // Keys COD_VIS, DES_MAL, DAT_MAL, COD_AZI, IDENT: diseases of one day (or of none)
+    // differ by those.
     static const core::TabellaColonne<TR_Vis_Mal_Pro> &Colonne();
 
     explicit TR_Vis_Mal_Pro(core::TStatoRecord stato, core::Database *db = nullptr);
@@ -286,10 +444,12 @@ public:
     int GetPUN_INV() const { return m_PUN_INV; }
     void SetPUN_INV(int v) { m_PUN_INV = v; }
 
-    // The columns, with the stored moment of DAT_MAL as its key line.
-    void LeggiRiga(const core::Riga &riga);
     // The children of "malattieProfessionali", one per column but the keys COD_VIS and COD_AZI.
     void ScriviXML(pugi::xml_node nodo) const;
+    static std::unique_ptr<TR_Vis_Mal_Pro> LeggiXML(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
+                                                    core::Database *db = nullptr);
+    // Every column but the keys COD_VIS and COD_AZI, with no identity test.
+    int ConfrontaImportazione(const TR_Vis_Mal_Pro &importato, QStringList *log);
 
 private:
     int m_COD_VIS = 0;
@@ -309,6 +469,10 @@ public:
     // list of sites, only those of visits whose employee's department is on one of them.
     [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
     [[nodiscard]] bool CaricaPerChiave(const core::TFiltroVisitaMalattiaProfessionale &filtro, bool esattamenteUno);
+    [[nodiscard]] bool CancellaPerVisita(const core::TFiltroVisita &filtro);
+    // The first loaded row of the filter's company and own visit field (COD_VIS) with its
+    // DES_MAL, DAT_MAL and IDENT. The cursor as TRL_Vis_Rischio::Trova leaves it.
+    TR_Vis_Mal_Pro *Trova(const core::TFiltroVisitaMalattiaProfessionale &filtro);
 };
 
 } // namespace vorkan::records

@@ -6,6 +6,25 @@
 
 namespace vorkan::records {
 
+namespace {
+
+// A new row of the company and visit from the element's children; a code-table entry that
+// can be neither found nor added leaves its reason as the record's last error.
+template<class R>
+std::unique_ptr<R> LeggiSottoRecordXML(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
+                                       core::Database *db)
+{
+    auto r = std::make_unique<R>(core::tstrInsert, db);
+    r->SetCOD_AZI(codiceAzienda);
+    r->SetCOD_VIS(codiceVisita);
+    QString errore;
+    if (!LeggiColonneXML(nodo, *r, errore))
+        r->SetUltimoErrore(errore);
+    return r;
+}
+
+} // namespace
+
 void TR_Vis_Rischio::ScriviXML(pugi::xml_node nodo)
 {
     ScriviEsposizioneXML(nodo);
@@ -13,10 +32,33 @@ void TR_Vis_Rischio::ScriviXML(pugi::xml_node nodo)
     FiglioFlagXML(nodo, "NonIdo", m_NON_IDO);
 }
 
+std::unique_ptr<TR_Vis_Rischio> TR_Vis_Rischio::LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
+                                                         int codiceVisita, core::Database *db)
+{
+    return LeggiSottoRecordXML<TR_Vis_Rischio>(nodo, codiceAzienda, codiceVisita, db);
+}
+
+void TR_Vis_Protezione::ScriviXML(pugi::xml_node nodo)
+{
+    FiglioXML(nodo, "descrizione", GetMezzoProtezione()->GetDESCRIZ());
+}
+
+std::unique_ptr<TR_Vis_Protezione> TR_Vis_Protezione::LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
+                                                               int codiceVisita, core::Database *db)
+{
+    return LeggiSottoRecordXML<TR_Vis_Protezione>(nodo, codiceAzienda, codiceVisita, db);
+}
+
 void TR_Vis_Prg_Srv_San::ScriviXML(pugi::xml_node nodo)
 {
     FiglioXML(nodo, "esame", GetEsame()->GetDESCRIZ());
     FiglioXML(nodo, "scadenza", GetScadenza()->GetDESCRIZ());
+}
+
+std::unique_ptr<TR_Vis_Prg_Srv_San> TR_Vis_Prg_Srv_San::LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
+                                                                 int codiceVisita, core::Database *db)
+{
+    return LeggiSottoRecordXML<TR_Vis_Prg_Srv_San>(nodo, codiceAzienda, codiceVisita, db);
 }
 
 void TR_Vis_Vaccinazione::ScriviXML(pugi::xml_node nodo)
@@ -33,8 +75,26 @@ void TR_Vis_Vaccinazione::ScriviXML(pugi::xml_node nodo)
     FiglioXML(nodo, "AnnoFattura", m_ANN_FAT);
 }
 
+std::unique_ptr<TR_Vis_Vaccinazione> TR_Vis_Vaccinazione::LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
+                                                                   int codiceVisita, core::Database *db)
+{
+    return LeggiSottoRecordXML<TR_Vis_Vaccinazione>(nodo, codiceAzienda, codiceVisita, db);
+}
+
 void TR_Vis_Lav_Prec::ScriviXML(pugi::xml_node nodo) const { ScriviColonneXML(nodo, *this); }
 
+std::unique_ptr<TR_Vis_Lav_Prec> TR_Vis_Lav_Prec::LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
+                                                           int codiceVisita, core::Database *db)
+{
+    return LeggiSottoRecordXML<TR_Vis_Lav_Prec>(nodo, codiceAzienda, codiceVisita, db);
+}
+
 void TR_Vis_Mal_Pro::ScriviXML(pugi::xml_node nodo) const { ScriviColonneXML(nodo, *this); }
+
+std::unique_ptr<TR_Vis_Mal_Pro> TR_Vis_Mal_Pro::LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
+                                                         int codiceVisita, core::Database *db)
+{
+    return LeggiSottoRecordXML<TR_Vis_Mal_Pro>(nodo, codiceAzienda, codiceVisita, db);
+}
 
 } // namespace vorkan::records

@@ -150,6 +150,18 @@ std::vector<test::CasoSalvataggio> Casi()
         [](TRL_Vis_Rischio &l, const TR_Vis_Rischio &r) {
             return l.CaricaPerVisita(PerVisita(r.GetCOD_VIS(), r.GetCOD_AZI()), true);
         }));
+    casi.push_back(CasoDi<TR_Vis_Protezione, TRL_Vis_Protezione>(
+        "TR_Vis_Protezione", u"VIS_PROTEZIONI"_qs,
+        [](TR_Vis_Protezione &r) {
+            r.SetCOD_VIS(kVisita);
+            r.SetCOD_AZI(kAzienda);
+            r.SetCOD_PRO(1);
+        },
+        // Every column is a key: the update moves the row to other equipment.
+        [](TR_Vis_Protezione &r) { r.SetCOD_PRO(2); },
+        [](TRL_Vis_Protezione &l, const TR_Vis_Protezione &r) {
+            return l.CaricaPerVisita(PerVisita(r.GetCOD_VIS(), r.GetCOD_AZI()), true);
+        }));
     casi.push_back(CasoDi<TR_Vis_Prg_Srv_San, TRL_Vis_Prg_Srv_San>(
         "TR_Vis_Prg_Srv_San", u"VIS_PRG_SRV_SAN"_qs,
         [](TR_Vis_Prg_Srv_San &r) {
