@@ -61,6 +61,7 @@ template<size_t N> QString voceLista(const char16_t *const (&lista)[N], int indi
 
 constexpr Voce kTriStato[] = {{u"S", u"Sì"}, {u"N", u"No"}};
 constexpr Voce kLatoNormopatologia[] = {{u"D", u"Dx"}, {u"S", u"Sx"}, {u"DS", u"Dx/Sx"}};
+constexpr Voce kGiudizioRI[] = {{u"I", nullptr}, {u"C", nullptr}, {u"N", nullptr}};
 constexpr Voce kTipoVisitaProtocollo[] = {{u"P", nullptr}, {u"R", nullptr}, {u"S", nullptr}};
 constexpr Voce kSesso[] = {{u"M", u"Maschio"}, {u"F", u"Femmina"}};
 constexpr Voce kTipoPersona[] = {
@@ -201,6 +202,7 @@ int ConvertiBooleanoInTriStato(bool valore) { return valore ? 1 : 2; }
 QString ConvertiLatoNormopatologiaInCodice(int c) { return memorizzato(kLatoNormopatologia, c); }
 int ConvertiCodiceInLatoNormopatologia(const QString &t) { return codice(kLatoNormopatologia, t); }
 QString GetDescrizioneLatoNormopatologia(int c) { return descrizione(kLatoNormopatologia, c); }
+int ConvertiCodiceInGiudizioRI(const QString &t) { return codice(kGiudizioRI, t); }
 QString ConvertiTipoVisitaProtocolloInCodice(int c) { return memorizzato(kTipoVisitaProtocollo, c); }
 int ConvertiCodiceTipoVisita(const QString &t) { return codice(kTipoVisitaProtocollo, t); }
 QString ConvertiSessoInCodice(int c) { return memorizzato(kSesso, c); }

@@ -31,6 +31,10 @@ QString ConvertiLatoNormopatologiaInCodice(int codice);
 int ConvertiCodiceInLatoNormopatologia(const QString &testo);
 QString GetDescrizioneLatoNormopatologia(int codice);
 
+// IDONEITA of VIS_RAD_ION, the ionising-radiation judgement: "I" 1 fit, "C" 2 fit with
+// conditions, "N" 3 unfit, anything else (lower case too) 0.
+int ConvertiCodiceInGiudizioRI(const QString &testo);
+
 // TIP_VIM of the protocol tables: the visit kind a protocol exam applies to.
 QString ConvertiTipoVisitaProtocolloInCodice(int codice);
 int ConvertiCodiceTipoVisita(const QString &testo);

@@ -40,6 +40,30 @@ protected:
     using core::RecordConColonne<R>::RecordConColonne;
 };
 
+// Whether the filter names both the visit (its code) and the company; without them a
+// delete by visit would reach other visits' rows, so it is refused with a last error.
+bool VisitaEAziendaIndicate(core::TMyRecordList &lista, const QString &tabella, const core::TFiltroVisita &filtro);
+
+// Deletes the rows of `tabella` of the filter's visit and company in one statement, in the
+// unit of work of the list's database (joined when one is open): the rows of a visit as a
+// whole, exact duplicates too, which a delete by key refuses. True when rows went; false
+// when there were none (no last error), when the visit or the company is missing or when
+// the statement failed, both with the reason as the list's last error. The list's rows are
+// left as they are: they may be the records a replacement is about to insert.
+[[nodiscard]] bool CancellaRigheVisita(core::TMyRecordList &lista, const QString &tabella,
+                                       const core::TFiltroVisita &filtro);
+
+// The first row of the list for which `corrisponde` holds, the cursor left on it; nullptr,
+// the cursor past the end, when none (the lists' Trova).
+template<class L, class Corrisponde> auto TrovaRiga(L &lista, Corrisponde corrisponde)
+{
+    for (lista.Primo(); !lista.Fine(); lista.Successivo())
+        if (corrisponde(*lista.GetCorrente()))
+            return lista.GetCorrente();
+    lista.VaiAllaFine();
+    return decltype(lista.GetCorrente())(nullptr);
+}
+
 // A list of one table's records loaded by a condition.
 template<class R> class TRL_SottoRecord : public core::TMyRecordListOf<R>
 {
@@ -54,21 +78,12 @@ protected:
         this->SetUltimoErrore({});
         return this->template CaricaRecord<R>(this->GeneraSelect(tabella, condizione, {}), esattamenteUno);
     }
-    // The rows of a visit before they are written again: loaded by the filter's visit
-    // code and company, then deleted one by one, the result that of the last delete (false
-    // when there was none). A delete that fails leaves its reason as the list's last
-    // error, the others going on. Refused, with a last error and nothing loaded, unless
-    // the filter names both the visit and its company: without them the load would reach
-    // other visits' rows.
+    // The rows of the filter's visit and company deleted in one statement (see the free
+    // CancellaRigheVisita), the list emptied: its rows are gone.
     [[nodiscard]] bool CancellaRigheVisita(const QString &tabella, const core::TFiltroVisita &filtro)
     {
-        if (filtro.GetCodice() == 0 || filtro.GetCOD_AZI() == 0) {
-            this->Svuota();
-            this->SetUltimoErrore(u"Cancellazione delle righe di "_qs + tabella
-                                  + u" rifiutata: visita o azienda non indicate."_qs);
-            return false;
-        }
-        return CaricaCondizione(tabella, core::CondizioneSottoRecordVisita(filtro), false) && EliminaRighe(*this);
+        this->Svuota();
+        return records::CancellaRigheVisita(*this, tabella, filtro);
     }
 };
 

@@ -16,34 +16,6 @@ const QString kVisCancerogeni = u"VIS_CANCEROGENI"_qs;
 
 } // namespace
 
-bool CancellaRigheVisitaInBlocco(TMyRecordList &lista, const QString &tabella, const TFiltroVisita &filtro)
-{
-    lista.Svuota();
-    lista.SetUltimoErrore({});
-    if (filtro.GetCodice() == 0 || filtro.GetCOD_AZI() == 0) {
-        lista.SetUltimoErrore(u"Cancellazione delle righe di "_qs + tabella
-                              + u" rifiutata: visita o azienda non indicate."_qs);
-        return false;
-    }
-    Database *db = lista.GetDatabase();
-    try {
-        UnitOfWork lavoro(db);
-        const qint64 righe =
-            db->Esegui(
-                  ComandoSql(u"DELETE FROM "_qs + tabella + u" WHERE "_qs).Accoda(CondizioneSottoRecordVisita(filtro)))
-                .righeModificate;
-        if (!lavoro.Commit()) {
-            lista.SetUltimoErrore(lavoro.Errore());
-            return false;
-        }
-        return righe > 0;
-    } catch (const fb::Error &e) {
-        qCWarning(registroDipendentiVisite).noquote() << "rows of" << tabella << "not deleted:" << e.messaggio();
-        lista.SetUltimoErrore(e.messaggio());
-        return false;
-    }
-}
-
 // ---------------------------------------------------------------- TR_Vis_Allergia
 
 const TabellaColonne<TR_Vis_Allergia> &TR_Vis_Allergia::Colonne()
@@ -114,7 +86,7 @@ bool TRL_Vis_Allergie::CaricaPerChiave(const TFiltroVisitaAllergia &filtro, bool
 
 bool TRL_Vis_Allergie::CancellaPerVisita(const TFiltroVisita &filtro)
 {
-    return CancellaRigheVisitaInBlocco(*this, kVisAllergie, filtro);
+    return CancellaRigheVisita(kVisAllergie, filtro);
 }
 
 TR_Vis_Allergia *TRL_Vis_Allergie::Trova(const TFiltroVisitaAllergia &filtro)
@@ -227,7 +199,7 @@ bool TRL_Vis_Cancerogeni::CaricaPerChiave(const TFiltroVisitaCancerogeni &filtro
 
 bool TRL_Vis_Cancerogeni::CancellaPerVisita(const TFiltroVisita &filtro)
 {
-    return CancellaRigheVisitaInBlocco(*this, kVisCancerogeni, filtro);
+    return CancellaRigheVisita(kVisCancerogeni, filtro);
 }
 
 TR_Vis_Cancerogeni *TRL_Vis_Cancerogeni::Trova(const TFiltroVisitaCancerogeni &filtro)

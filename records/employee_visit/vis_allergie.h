@@ -22,26 +22,6 @@ class xml_node;
 
 namespace vorkan::records {
 
-// Deletes the rows of `tabella` of the filter's visit (its code) and company in one
-// statement, in the unit of work of the list's database (joined when one is open): rows
-// that share their key, which a delete by key refuses, go as well. True when rows went;
-// false when there were none (no last error), when the visit or the company is missing
-// (refused: the statement would reach other visits) or when the statement failed, both
-// with the reason as the list's last error. The list is left empty.
-[[nodiscard]] bool CancellaRigheVisitaInBlocco(core::TMyRecordList &lista, const QString &tabella,
-                                               const core::TFiltroVisita &filtro);
-
-// The first row of the list for which `uguale` holds, the cursor left on it; nullptr, the
-// cursor past the end, when none (the lists' Trova).
-template<class L, class Uguale> auto TrovaRiga(L &lista, Uguale uguale) -> decltype(lista.Elemento(0))
-{
-    lista.Primo();
-    for (; !lista.Fine(); lista.Successivo())
-        if (uguale(*lista.GetCorrente()))
-            return lista.GetCorrente();
-    return nullptr;
-}
-
 // ---------------------------------------------------------------- allergies
 
 // Keys COD_VIS, COD_ALL, COD_AZI; the allergy is a code of the code table of kind 2.
@@ -97,7 +77,7 @@ public:
     [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
     // The rows of the visit (the filter's code), company and allergy, each when not 0.
     [[nodiscard]] bool CaricaPerChiave(const core::TFiltroVisitaAllergia &filtro, bool esattamenteUno);
-    // Deletes the visit's rows in one statement (see CancellaRigheVisitaInBlocco).
+    // Deletes the visit's rows in one statement (see CancellaRigheVisita).
     [[nodiscard]] bool CancellaPerVisita(const core::TFiltroVisita &filtro);
     // The first loaded row of the filter's company, own visit (COD_VIS, not the code) and
     // allergy, the cursor left on it; nullptr, the cursor past the end, when none.
@@ -177,7 +157,7 @@ public:
     [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
     // The rows of the visit (the filter's code), company and agent, each when not 0.
     [[nodiscard]] bool CaricaPerChiave(const core::TFiltroVisitaCancerogeni &filtro, bool esattamenteUno);
-    // Deletes the visit's rows in one statement (see CancellaRigheVisitaInBlocco).
+    // Deletes the visit's rows in one statement (see CancellaRigheVisita).
     [[nodiscard]] bool CancellaPerVisita(const core::TFiltroVisita &filtro);
     // As TRL_Vis_Allergie::Trova, by agent.
     TR_Vis_Cancerogeni *Trova(const core::TFiltroVisitaCancerogeni &filtro);

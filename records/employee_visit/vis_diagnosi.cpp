@@ -20,38 +20,7 @@ const QString kVisDiaPri = u"VIS_DIA_PRI"_qs;
 const QString kVisRieTra = u"VIS_RIE_TRA"_qs;
 const QString kVisEsaInt = u"VIS_ESA_INT"_qs;
 
-bool VisitaEAziendaIndicate(TMyRecordList &lista, const QString &tabella, const TFiltroVisita &filtro)
-{
-    if (filtro.GetCodice() != 0 && filtro.GetCOD_AZI() != 0)
-        return true;
-    lista.SetUltimoErrore(u"Cancellazione delle righe di "_qs + tabella
-                          + u" rifiutata: visita o azienda non indicate."_qs);
-    return false;
-}
-
-// The statement of EliminaRigheVisita; throws fb::Error.
-qint64 EseguiEliminazione(Database *db, const QString &tabella, const TFiltroVisita &filtro)
-{
-    return db
-        ->Esegui(ComandoSql(u"DELETE FROM "_qs + tabella + u" WHERE "_qs).Accoda(CondizioneSottoRecordVisita(filtro)))
-        .righeModificate;
-}
-
 } // namespace
-
-bool EliminaRigheVisita(TMyRecordList &lista, const QString &tabella, const TFiltroVisita &filtro)
-{
-    lista.SetUltimoErrore({});
-    if (!VisitaEAziendaIndicate(lista, tabella, filtro))
-        return false;
-    try {
-        return EseguiEliminazione(lista.GetDatabase(), tabella, filtro) > 0;
-    } catch (const fb::Error &e) {
-        qCWarning(registroDipendentiVisite).noquote() << tabella << "rows of a visit not deleted:" << e.messaggio();
-        lista.SetUltimoErrore(e.messaggio());
-        return false;
-    }
-}
 
 // ---------------------------------------------------------------- TR_Vis_Dia_Pri
 
@@ -93,10 +62,7 @@ bool TRL_Vis_Dia_Pri::CaricaPerVisita(const TFiltroVisita &filtro, const QString
     return CaricaRecord<TR_Vis_Dia_Pri>(GeneraSelect(kVisDiaPri, condizione, ordine), esattamenteUno);
 }
 
-bool TRL_Vis_Dia_Pri::CancellaPerVisita(const TFiltroVisita &filtro)
-{
-    return EliminaRigheVisita(*this, kVisDiaPri, filtro);
-}
+bool TRL_Vis_Dia_Pri::CancellaPerVisita(const TFiltroVisita &filtro) { return CancellaRigheVisita(kVisDiaPri, filtro); }
 
 bool TRL_Vis_Dia_Pri::SostituisciPerVisita(const TFiltroVisita &filtro, const QStringList &diagnosi)
 {
@@ -126,13 +92,11 @@ bool TRL_Vis_Dia_Pri::SostituisciPerVisita(const TFiltroVisita &filtro, const QS
     const bool ok = SostituisciRighe(
         db,
         [&](QString &motivo) {
-            try {
-                (void)EseguiEliminazione(db, kVisDiaPri, filtro);
+            // Nothing to delete is no failure: a visit may have no diagnoses yet.
+            if (records::CancellaRigheVisita(*this, kVisDiaPri, filtro) || GetUltimoErrore().isEmpty())
                 return true;
-            } catch (const fb::Error &e) {
-                motivo = e.messaggio();
-                return false;
-            }
+            motivo = GetUltimoErrore();
+            return false;
         },
         righe, errore);
     if (!ok) {
@@ -201,9 +165,6 @@ bool TRL_Vis_Esa_Int::CaricaPerVisita(const TFiltroVisita &filtro, bool esattame
     return CaricaCondizione(kVisEsaInt, CondizioneSottoRecordVisita(filtro), esattamenteUno);
 }
 
-bool TRL_Vis_Esa_Int::CancellaPerVisita(const TFiltroVisita &filtro)
-{
-    return EliminaRigheVisita(*this, kVisEsaInt, filtro);
-}
+bool TRL_Vis_Esa_Int::CancellaPerVisita(const TFiltroVisita &filtro) { return CancellaRigheVisita(kVisEsaInt, filtro); }
 
 } // namespace vorkan::records

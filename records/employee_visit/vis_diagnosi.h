@@ -19,15 +19,6 @@ class xml_node;
 
 namespace vorkan::records {
 
-// Deletes in one statement, in the unit of work under way if any, every row of `tabella`
-// of the filter's visit and company, for tables whose key lines name the whole visit.
-// True when it deleted at least one row; false when there was none, or the statement
-// failed (the database's message as the list's last error), or the filter lacks the visit
-// or the company (refused with a last error: the rows of other visits would go too).
-// The list's rows are left as they are: they may be the records about to be inserted.
-[[nodiscard]] bool EliminaRigheVisita(core::TMyRecordList &lista, const QString &tabella,
-                                      const core::TFiltroVisita &filtro);
-
 // ---------------------------------------------------------------- principal diagnoses
 
 class TR_Vis_Dia_Pri : public core::RecordConColonne<TR_Vis_Dia_Pri>
@@ -72,7 +63,7 @@ public:
     // the lower) only those of visits of that period. Ordered by `ordine` (columns of an
     // ORDER BY; none: the database's order).
     [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, const QString &ordine, bool esattamenteUno);
-    // Deletes every diagnosis of the filter's visit and company (see EliminaRigheVisita).
+    // Deletes every diagnosis of the filter's visit and company (see CancellaRigheVisita).
     [[nodiscard]] bool CancellaPerVisita(const core::TFiltroVisita &filtro);
     // The diagnoses of the filter's visit and company replaced by `diagnosi`, in one unit
     // of work: the old rows go and one row per text is inserted. Refused before anything is
@@ -165,7 +156,7 @@ public:
     using TRL_SottoRecord::TRL_SottoRecord;
     // The rows of the filter's visit (its code) and company, each when not 0.
     [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
-    // Deletes the rows of the filter's visit and company (see EliminaRigheVisita).
+    // Deletes the rows of the filter's visit and company (see CancellaRigheVisita).
     [[nodiscard]] bool CancellaPerVisita(const core::TFiltroVisita &filtro);
 };
 

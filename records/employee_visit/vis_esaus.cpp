@@ -53,10 +53,7 @@ bool TRL_Vis_Esaus::Carica(const TFiltroVisita &filtro, bool esattamenteUno)
     return CaricaCondizione(kVisEsaus, CondizioneSottoRecordVisita(filtro), esattamenteUno);
 }
 
-bool TRL_Vis_Esaus::EliminaPerVisita(const TFiltroVisita &filtro)
-{
-    return EliminaRigheVisita(*this, kVisEsaus, filtro);
-}
+bool TRL_Vis_Esaus::EliminaPerVisita(const TFiltroVisita &filtro) { return CancellaRigheVisita(kVisEsaus, filtro); }
 
 bool TRL_Vis_Esaus::SostituisciPerVisita(const TFiltroVisita &filtro, const std::vector<TR_Vis_Esaus *> &righe)
 {
@@ -74,7 +71,7 @@ bool TRL_Vis_Esaus::SostituisciPerVisita(const TFiltroVisita &filtro, const std:
         GetDatabase(),
         [&](QString &motivo) {
             // Nothing to delete is no failure: a new visit has no rows yet.
-            if (EliminaRigheVisita(*this, kVisEsaus, filtro) || GetUltimoErrore().isEmpty())
+            if (records::CancellaRigheVisita(*this, kVisEsaus, filtro) || GetUltimoErrore().isEmpty())
                 return true;
             motivo = GetUltimoErrore();
             return false;
@@ -117,9 +114,6 @@ bool TRL_Vis_Tox_Alc::Carica(const TFiltroVisita &filtro, bool esattamenteUno)
     return CaricaCondizione(kVisToxAlc, CondizioneSottoRecordVisita(filtro), esattamenteUno);
 }
 
-bool TRL_Vis_Tox_Alc::EliminaPerVisita(const TFiltroVisita &filtro)
-{
-    return EliminaRigheVisita(*this, kVisToxAlc, filtro);
-}
+bool TRL_Vis_Tox_Alc::EliminaPerVisita(const TFiltroVisita &filtro) { return CancellaRigheVisita(kVisToxAlc, filtro); }
 
 } // namespace vorkan::records

@@ -77,7 +77,7 @@ public:
     // database's order (callers sort by PROG).
     [[nodiscard]] bool Carica(const core::TFiltroVisita &filtro, bool esattamenteUno);
     // Deletes the rows of the filter's visit and company in one statement; false when
-    // there was none (see EliminaRigheVisita).
+    // there was none (see CancellaRigheVisita).
     [[nodiscard]] bool EliminaPerVisita(const core::TFiltroVisita &filtro);
     // The rows of the filter's visit and company replaced by `righe`, in one unit of work:
     // the old rows go, each record takes the visit and the company and is inserted as a
@@ -140,7 +140,7 @@ public:
     // The rows of the filter's visit (its code) and company, each when not 0.
     [[nodiscard]] bool Carica(const core::TFiltroVisita &filtro, bool esattamenteUno);
     // Deletes the rows of the filter's visit and company in one statement; false when
-    // there was none (see EliminaRigheVisita).
+    // there was none (see CancellaRigheVisita).
     [[nodiscard]] bool EliminaPerVisita(const core::TFiltroVisita &filtro);
 };
 

@@ -4,7 +4,6 @@
 #include "core/base/date.h"
 #include "records/company/scritturaxml.h"
 #include "records/employee_visit/colonnexml.h"
-#include "records/employee_visit/vis_allergie.h"
 
 #include <pugixml.hpp>
 
@@ -102,7 +101,7 @@ bool TRL_Vis_Infortunio::CaricaPerChiave(const TFiltroVisitaInfortunio &filtro, 
 
 bool TRL_Vis_Infortunio::CancellaPerVisita(const TFiltroVisita &filtro)
 {
-    return CancellaRigheVisitaInBlocco(*this, kVisInfortuni, filtro);
+    return CancellaRigheVisita(kVisInfortuni, filtro);
 }
 
 TR_Vis_Infortunio *TRL_Vis_Infortunio::Trova(const TFiltroVisitaInfortunio &filtro)
@@ -169,7 +168,7 @@ bool TRL_Vis_Invalidita::CaricaPerVisita(const TFiltroVisita &filtro, bool esatt
 
 bool TRL_Vis_Invalidita::CancellaPerVisita(const TFiltroVisita &filtro)
 {
-    return CancellaRigheVisitaInBlocco(*this, kVisInvalidita, filtro);
+    return CancellaRigheVisita(kVisInvalidita, filtro);
 }
 
 // ---------------------------------------------------------------- TR_Vis_Sostanza_Stupefacente
@@ -231,7 +230,7 @@ bool TRL_Vis_Sostanza_Stupefacente::CaricaPerChiave(const TFiltroVisitaSostStup 
 
 bool TRL_Vis_Sostanza_Stupefacente::CancellaPerVisita(const TFiltroVisita &filtro)
 {
-    return CancellaRigheVisitaInBlocco(*this, kVisSostStup, filtro);
+    return CancellaRigheVisita(kVisSostStup, filtro);
 }
 
 TR_Vis_Sostanza_Stupefacente *TRL_Vis_Sostanza_Stupefacente::Trova(const TFiltroVisitaSostStup &filtro)

@@ -89,7 +89,7 @@ public:
     // The rows of the visit (the filter's code), company, day and description, each when
     // set; period and year are not used here.
     [[nodiscard]] bool CaricaPerChiave(const core::TFiltroVisitaInfortunio &filtro, bool esattamenteUno);
-    // Deletes the visit's rows in one statement (see CancellaRigheVisitaInBlocco).
+    // Deletes the visit's rows in one statement (see CancellaRigheVisita).
     [[nodiscard]] bool CancellaPerVisita(const core::TFiltroVisita &filtro);
     // The first loaded row of the filter's company, own visit (COD_VIS) and description
     // that has the filter's date; without a date, its period and year (both set); with
@@ -152,7 +152,7 @@ class TRL_Vis_Invalidita : public TRL_SottoRecord<TR_Vis_Invalidita>
 public:
     using TRL_SottoRecord::TRL_SottoRecord;
     [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
-    // Deletes the visit's rows in one statement (see CancellaRigheVisitaInBlocco).
+    // Deletes the visit's rows in one statement (see CancellaRigheVisita).
     [[nodiscard]] bool CancellaPerVisita(const core::TFiltroVisita &filtro);
 };
 
@@ -210,7 +210,7 @@ public:
     [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno);
     // The rows of the visit (the filter's code), company and substance, each when not 0.
     [[nodiscard]] bool CaricaPerChiave(const core::TFiltroVisitaSostStup &filtro, bool esattamenteUno);
-    // Deletes the visit's rows in one statement (see CancellaRigheVisitaInBlocco).
+    // Deletes the visit's rows in one statement (see CancellaRigheVisita).
     [[nodiscard]] bool CancellaPerVisita(const core::TFiltroVisita &filtro);
     // The first loaded row of the filter's company, own visit (COD_VIS) and substance,
     // the cursor left on it; nullptr, the cursor past the end, when none.

@@ -41,17 +41,6 @@ void Linea(QStringList &righe, const QString &nome, const QString &valore) { rig
 
 } // namespace
 
-int ConvertiCodiceInGiudizioRI(const QString &testo)
-{
-    if (testo == u"I"_qs)
-        return 1;
-    if (testo == u"C"_qs)
-        return 2;
-    if (testo == u"N"_qs)
-        return 3;
-    return 0;
-}
-
 const TabellaColonne<TR_Vis_RadIon> &TR_Vis_RadIon::Colonne()
 {
     using T = TabellaColonne<TR_Vis_RadIon>;

@@ -15,10 +15,6 @@
 
 namespace vorkan::records {
 
-// The fitness letter of the ionising-radiation judgement as a number: "I" 1, "C" 2,
-// "N" 3, anything else (lower case and the empty text included) 0.
-int ConvertiCodiceInGiudizioRI(const QString &testo);
-
 class TR_Vis_RadIon : public core::RecordConColonne<TR_Vis_RadIon>
 {
 public:

@@ -22,45 +22,7 @@ const QString kVisMalPro = u"VIS_MAL_PRO"_qs;
 // Dates of a row and of a filter are the same when both are no date or the same day.
 bool StessaData(const QDate &a, const QDate &b) { return IsDataZero(a) ? IsDataZero(b) : a == b; }
 
-// The first row of the list that matches, the cursor left on it (past the end when none).
-template<class L, class Corrisponde> auto TrovaRiga(L &lista, Corrisponde corrisponde)
-{
-    for (lista.Primo(); !lista.Fine(); lista.Successivo())
-        if (corrisponde(*lista.GetCorrente()))
-            return lista.GetCorrente();
-    lista.VaiAllaFine();
-    return decltype(lista.GetCorrente())(nullptr);
-}
-
 } // namespace
-
-bool CancellaRigheDellaVisita(TMyRecordList &lista, const QString &tabella, const TFiltroVisita &filtro)
-{
-    lista.Svuota();
-    lista.SetUltimoErrore({});
-    if (filtro.GetCodice() == 0 || filtro.GetCOD_AZI() == 0) {
-        lista.SetUltimoErrore(u"Cancellazione delle righe di "_qs + tabella
-                              + u" rifiutata: visita o azienda non indicate."_qs);
-        return false;
-    }
-    Database *db = lista.GetDatabase();
-    try {
-        UnitOfWork lavoro(db);
-        const RisultatoComando esito = db->Esegui(
-            ComandoSql(u"DELETE FROM "_qs + tabella + u" WHERE "_qs).Accoda(CondizioneSottoRecordVisita(filtro)));
-        if (!lavoro.Commit()) {
-            lista.SetUltimoErrore(lavoro.Errore());
-            qCWarning(registroDipendentiVisite).noquote()
-                << tabella << "rows of a visit not deleted:" << lavoro.Errore();
-            return false;
-        }
-        return esito.righeModificate > 0;
-    } catch (const fb::Error &e) {
-        lista.SetUltimoErrore(e.messaggio());
-        qCWarning(registroDipendentiVisite).noquote() << tabella << "rows of a visit not deleted:" << e.messaggio();
-        return false;
-    }
-}
 
 // ---------------------------------------------------------------- TR_Vis_Rischio
 
@@ -105,10 +67,7 @@ bool TRL_Vis_Rischio::CaricaPerChiave(const TFiltroVisitaRischio &filtro, bool e
     return CaricaCondizione(kVisRischi, CondizioneFiltro(filtro), esattamenteUno);
 }
 
-bool TRL_Vis_Rischio::CancellaPerVisita(const TFiltroVisita &filtro)
-{
-    return CancellaRigheDellaVisita(*this, kVisRischi, filtro);
-}
+bool TRL_Vis_Rischio::CancellaPerVisita(const TFiltroVisita &filtro) { return CancellaRigheVisita(kVisRischi, filtro); }
 
 TR_Vis_Rischio *TRL_Vis_Rischio::Trova(const TFiltroVisitaRischio &filtro)
 {
@@ -157,7 +116,7 @@ bool TRL_Vis_Protezione::CaricaPerChiave(const TFiltroVisitaProtezione &filtro, 
 
 bool TRL_Vis_Protezione::CancellaPerVisita(const TFiltroVisita &filtro)
 {
-    return CancellaRigheDellaVisita(*this, kVisProtezioni, filtro);
+    return CancellaRigheVisita(kVisProtezioni, filtro);
 }
 
 TR_Vis_Protezione *TRL_Vis_Protezione::Trova(const TFiltroVisitaProtezione &filtro)
@@ -207,7 +166,7 @@ bool TRL_Vis_Prg_Srv_San::CaricaPerChiave(const TFiltroVisitaPrgSrvSan &filtro, 
 
 bool TRL_Vis_Prg_Srv_San::CancellaPerVisita(const TFiltroVisita &filtro)
 {
-    return CancellaRigheDellaVisita(*this, kVisPrgSrvSan, filtro);
+    return CancellaRigheVisita(kVisPrgSrvSan, filtro);
 }
 
 TR_Vis_Prg_Srv_San *TRL_Vis_Prg_Srv_San::Trova(const TFiltroVisitaPrgSrvSan &filtro)
@@ -277,7 +236,7 @@ bool TRL_Vis_Vaccinazione::conRegole(bool caricata)
 
 bool TRL_Vis_Vaccinazione::CancellaPerVisita(const TFiltroVisita &filtro)
 {
-    return CancellaRigheDellaVisita(*this, kVisVaccinazioni, filtro);
+    return CancellaRigheVisita(kVisVaccinazioni, filtro);
 }
 
 TR_Vis_Vaccinazione *TRL_Vis_Vaccinazione::Trova(const TFiltroVisitaVaccinazione &filtro)
@@ -350,7 +309,7 @@ bool TRL_Vis_Lav_Prec::CaricaPerChiave(const TFiltroVisitaLavoroPrecedente &filt
 
 bool TRL_Vis_Lav_Prec::CancellaPerVisita(const TFiltroVisita &filtro)
 {
-    return CancellaRigheDellaVisita(*this, kVisLavPrec, filtro);
+    return CancellaRigheVisita(kVisLavPrec, filtro);
 }
 
 TR_Vis_Lav_Prec *TRL_Vis_Lav_Prec::Trova(const TFiltroVisitaLavoroPrecedente &filtro)
@@ -419,10 +378,7 @@ bool TRL_Vis_Mal_Pro::CaricaPerChiave(const TFiltroVisitaMalattiaProfessionale &
     return CaricaCondizione(kVisMalPro, CondizioneFiltro(filtro), esattamenteUno);
 }
 
-bool TRL_Vis_Mal_Pro::CancellaPerVisita(const TFiltroVisita &filtro)
-{
-    return CancellaRigheDellaVisita(*this, kVisMalPro, filtro);
-}
+bool TRL_Vis_Mal_Pro::CancellaPerVisita(const TFiltroVisita &filtro) { return CancellaRigheVisita(kVisMalPro, filtro); }
 
 TR_Vis_Mal_Pro *TRL_Vis_Mal_Pro::Trova(const TFiltroVisitaMalattiaProfessionale &filtro)
 {

@@ -35,14 +35,6 @@ namespace vorkan::records {
 class TR_Vaccinazioni_Scadenze;
 class TR_Vaccinazioni_Scadenze_No_Tetan;
 
-// Deletes the rows of the filter's visit and company from the table in one statement, in
-// the unit of work of the list's database (the rows of a visit as a whole, exact
-// duplicates too): true when it deleted any, false when there was none. Refused without
-// the visit or the company; a refusal or a failure is false with its reason as the list's
-// last error. The list is emptied.
-[[nodiscard]] bool CancellaRigheDellaVisita(core::TMyRecordList &lista, const QString &tabella,
-                                            const core::TFiltroVisita &filtro);
-
 // ---------------------------------------------------------------- risks
 
 class TR_Vis_Rischio : public core::RecordConColonne<TR_Vis_Rischio, ConEsposizione<core::TMyRecord>>

@@ -1,6 +1,7 @@
 // When a visit's vaccination falls due: the vaccine's deadline rules, read per record or
 // once for the rows of a list.
 #include "core/base/date.h"
+#include "core/services/scadenze.h"
 #include "records/company/vaccinazioni.h"
 #include "records/employee_visit/registro.h"
 #include "records/employee_visit/vis_sottorecord.h"
@@ -10,23 +11,6 @@ namespace vorkan::records {
 using namespace core;
 
 namespace {
-
-// The days rules that are whole months.
-int MesiDaGiorni(int giorni)
-{
-    switch (giorni) {
-    case 30:
-        return 1;
-    case 180:
-        return 6;
-    case 365:
-        return 12;
-    case 3650:
-        return 120;
-    default:
-        return 0;
-    }
-}
 
 // The rule row of the vaccine into `regola`: kept when the table has exactly one for it,
 // dropped otherwise (none, several, or a read that failed, which is logged).
@@ -78,7 +62,7 @@ QDate ScadenzaVaccinazione(const QDate &data, std::optional<int> giorni, std::op
     if (IsDataZero(data))
         return {};
     if (giorni) {
-        const int mesiInteri = MesiDaGiorni(*giorni);
+        const int mesiInteri = GiorniInMesi(*giorni);
         return mesiInteri > 0 ? data.addMonths(mesiInteri) : data.addDays(*giorni);
     }
     if (mesi)
