@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace pugi {
@@ -99,6 +100,22 @@ template<class R> [[nodiscard]] bool LeggiColonneXML(const pugi::xml_node &nodo,
         tabella.Leggi(record, c, core::Valore(*codice), db);
     }
     return true;
+}
+
+// A new row (state insert) of the company and visit from the element's children (see
+// LeggiColonneXML); a code-table entry that can be neither found nor added leaves its
+// reason as the record's last error.
+template<class R>
+std::unique_ptr<R> LeggiSottoRecordXML(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
+                                       core::Database *db)
+{
+    auto r = std::make_unique<R>(core::tstrInsert, db);
+    r->SetCOD_AZI(codiceAzienda);
+    r->SetCOD_VIS(codiceVisita);
+    QString errore;
+    if (!LeggiColonneXML(nodo, *r, errore))
+        r->SetUltimoErrore(errore);
+    return r;
 }
 
 // Whether two values of a compared column are the same: texts whose line ends are free

@@ -60,13 +60,7 @@ bool TR_Vis_Allergia::ScriviXML(pugi::xml_node nodo, CacheVoci *cache)
 std::unique_ptr<TR_Vis_Allergia> TR_Vis_Allergia::LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
                                                            int codiceVisita, Database *db)
 {
-    auto r = std::make_unique<TR_Vis_Allergia>(tstrInsert, db);
-    r->m_COD_AZI = codiceAzienda;
-    r->m_COD_VIS = codiceVisita;
-    QString errore;
-    if (!LeggiColonneXML(nodo, *r, errore))
-        r->SetUltimoErrore(errore);
-    return r;
+    return LeggiSottoRecordXML<TR_Vis_Allergia>(nodo, codiceAzienda, codiceVisita, db);
 }
 
 int TR_Vis_Allergia::ConfrontaImportazione(const TR_Vis_Allergia &importato, QStringList *log)
@@ -171,13 +165,7 @@ bool TR_Vis_Cancerogeni::ScriviXML(pugi::xml_node nodo, CacheVoci *cache)
 std::unique_ptr<TR_Vis_Cancerogeni> TR_Vis_Cancerogeni::LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
                                                                  int codiceVisita, Database *db)
 {
-    auto r = std::make_unique<TR_Vis_Cancerogeni>(tstrInsert, db);
-    r->m_COD_AZI = codiceAzienda;
-    r->m_COD_VIS = codiceVisita;
-    QString errore;
-    if (!LeggiColonneXML(nodo, *r, errore))
-        r->SetUltimoErrore(errore);
-    return r;
+    return LeggiSottoRecordXML<TR_Vis_Cancerogeni>(nodo, codiceAzienda, codiceVisita, db);
 }
 
 int TR_Vis_Cancerogeni::ConfrontaImportazione(const TR_Vis_Cancerogeni &importato, QStringList *log)

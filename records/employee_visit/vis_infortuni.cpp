@@ -17,19 +17,6 @@ const QString kVisInfortuni = u"VIS_INFORTUNI"_qs;
 const QString kVisInvalidita = u"VIS_INVALIDITA"_qs;
 const QString kVisSostStup = u"VIS_SOST_STUP"_qs;
 
-// A new record of the visit and company with the columns that name a child read from the
-// element (none of these records has a code-table column, so nothing can fail).
-template<class R>
-std::unique_ptr<R> LeggiRecordXML(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita, Database *db)
-{
-    auto r = std::make_unique<R>(tstrInsert, db);
-    r->SetCOD_AZI(codiceAzienda);
-    r->SetCOD_VIS(codiceVisita);
-    QString errore;
-    (void)LeggiColonneXML(nodo, *r, errore);
-    return r;
-}
-
 bool StessaData(const QDate &a, const QDate &b) { return IsDataZero(a) ? IsDataZero(b) : a == b; }
 
 } // namespace
@@ -76,7 +63,7 @@ void TR_Vis_Infortunio::ScriviXML(pugi::xml_node nodo) const
 std::unique_ptr<TR_Vis_Infortunio> TR_Vis_Infortunio::LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
                                                                int codiceVisita, Database *db)
 {
-    auto r = LeggiRecordXML<TR_Vis_Infortunio>(nodo, codiceAzienda, codiceVisita, db);
+    auto r = LeggiSottoRecordXML<TR_Vis_Infortunio>(nodo, codiceAzienda, codiceVisita, db);
     r->m_TIP_INF = InteroFiglioXML(nodo, "TipInf");
     return r;
 }
@@ -153,7 +140,7 @@ void TR_Vis_Invalidita::ScriviXML(pugi::xml_node nodo) const { ScriviColonneXML(
 std::unique_ptr<TR_Vis_Invalidita> TR_Vis_Invalidita::LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
                                                                int codiceVisita, Database *db)
 {
-    return LeggiRecordXML<TR_Vis_Invalidita>(nodo, codiceAzienda, codiceVisita, db);
+    return LeggiSottoRecordXML<TR_Vis_Invalidita>(nodo, codiceAzienda, codiceVisita, db);
 }
 
 int TR_Vis_Invalidita::ConfrontaImportazione(const TR_Vis_Invalidita &importato, QStringList *log)
@@ -208,7 +195,7 @@ std::unique_ptr<TR_Vis_Sostanza_Stupefacente> TR_Vis_Sostanza_Stupefacente::Legg
                                                                                      int codiceAzienda,
                                                                                      int codiceVisita, Database *db)
 {
-    return LeggiRecordXML<TR_Vis_Sostanza_Stupefacente>(nodo, codiceAzienda, codiceVisita, db);
+    return LeggiSottoRecordXML<TR_Vis_Sostanza_Stupefacente>(nodo, codiceAzienda, codiceVisita, db);
 }
 
 int TR_Vis_Sostanza_Stupefacente::ConfrontaImportazione(const TR_Vis_Sostanza_Stupefacente &importato, QStringList *log)

@@ -9,7 +9,29 @@
 
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
+#include <QStringList>
+
 namespace vorkan::test {
+
+// The filter of one visit of one company, as the sub-record lists load and delete by it.
+inline core::TFiltroVisita PerVisita(int codice, int azienda)
+{
+    core::TFiltroVisita f;
+    f.SetCodice(codice);
+    f.SetCOD_AZI(azienda);
+    return f;
+}
+
+// An element's children as name=text, in order.
+inline QStringList Figli(const pugi::xml_node &nodo)
+{
+    QStringList figli;
+    for (const pugi::xml_node f : nodo.children())
+        figli << QString::fromUtf8(f.name()) + u'=' + QString::fromUtf8(f.child_value());
+    return figli;
+}
 
 // Code-table entries: ID, kind, code, description (and the flags of the exams). IDs are
 // far above those of the template; the kinds the template already fills (units, fitness)

@@ -28,14 +28,6 @@ TFiltroDipendente PerDipendente(int codice, int azienda)
     return f;
 }
 
-TFiltroVisita PerVisita(int codice, int azienda)
-{
-    TFiltroVisita f;
-    f.SetCodice(codice);
-    f.SetCOD_AZI(azienda);
-    return f;
-}
-
 // Texts longer than any column: bounded setters cut them to the width they write.
 const QString kLungo = QString(300, u'x');
 

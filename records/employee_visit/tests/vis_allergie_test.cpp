@@ -14,6 +14,8 @@
 using namespace vorkan;
 using namespace vorkan::core;
 using namespace vorkan::records;
+using test::Figli;
+using test::PerVisita;
 
 namespace {
 
@@ -29,22 +31,6 @@ INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ, CAS) VALUES (7, 'Benzene', '71-43-2')
 )SQL"_qs;
 
 const QString kLungo = QString(300, u'x');
-
-TFiltroVisita PerVisita(int codice, int azienda)
-{
-    TFiltroVisita f;
-    f.SetCodice(codice);
-    f.SetCOD_AZI(azienda);
-    return f;
-}
-
-QStringList Figli(const pugi::xml_node &nodo)
-{
-    QStringList figli;
-    for (pugi::xml_node f : nodo.children())
-        figli << QString::fromUtf8(f.name()) + u'=' + QString::fromUtf8(f.child_value());
-    return figli;
-}
 
 void RiempiCancerogeno(TR_Vis_Cancerogeni &c)
 {

@@ -11,16 +11,9 @@
 using namespace vorkan;
 using namespace vorkan::core;
 using namespace vorkan::records;
+using test::PerVisita;
 
 namespace {
-
-TFiltroVisita PerVisita(int codice, int azienda)
-{
-    TFiltroVisita f;
-    f.SetCodice(codice);
-    f.SetCOD_AZI(azienda);
-    return f;
-}
 
 // Visits 71 (15/06/2023) and 72 (10/01/2024) of company 1, and visit 71 of company 2
 // (01/03/2020), each with diagnoses; one of them empty.

@@ -15,16 +15,9 @@
 using namespace vorkan;
 using namespace vorkan::core;
 using namespace vorkan::records;
+using test::PerVisita;
 
 namespace {
-
-TFiltroVisita PerVisita(int codice, int azienda)
-{
-    TFiltroVisita f;
-    f.SetCodice(codice);
-    f.SetCOD_AZI(azienda);
-    return f;
-}
 
 // Three exams of visit 101 of company 1 and one of visit 102.
 const QString kRigheEsaus = uR"SQL(

@@ -14,6 +14,8 @@
 using namespace vorkan;
 using namespace vorkan::core;
 using namespace vorkan::records;
+using test::Figli;
+using test::PerVisita;
 
 namespace {
 
@@ -21,22 +23,6 @@ constexpr int kVisita = 51;
 constexpr int kAzienda = 1;
 
 const QString kLungo = QString(300, u'x');
-
-TFiltroVisita PerVisita(int codice, int azienda)
-{
-    TFiltroVisita f;
-    f.SetCodice(codice);
-    f.SetCOD_AZI(azienda);
-    return f;
-}
-
-QStringList Figli(const pugi::xml_node &nodo)
-{
-    QStringList figli;
-    for (pugi::xml_node f : nodo.children())
-        figli << QString::fromUtf8(f.name()) + u'=' + QString::fromUtf8(f.child_value());
-    return figli;
-}
 
 // An accident of the visit known by its period and year only.
 std::unique_ptr<TR_Vis_Infortunio> PerPeriodo(Database *db, const QString &periodo, int anno)

@@ -18,6 +18,8 @@
 using namespace vorkan;
 using namespace vorkan::core;
 using namespace vorkan::records;
+using test::Figli;
+using test::PerVisita;
 
 namespace {
 
@@ -159,22 +161,6 @@ std::unique_ptr<TR_Vis_Normopatologia> Piena(Database *db)
 #undef PROVA_L
 #undef PROVA_T
     return r;
-}
-
-QStringList Figli(const pugi::xml_node &nodo)
-{
-    QStringList figli;
-    for (const pugi::xml_node f : nodo.children())
-        figli << QString::fromUtf8(f.name()) + u'=' + QString::fromUtf8(f.child_value());
-    return figli;
-}
-
-TFiltroVisita PerVisita(int codice, int azienda)
-{
-    TFiltroVisita f;
-    f.SetCodice(codice);
-    f.SetCOD_AZI(azienda);
-    return f;
 }
 
 QStringList Visite(const TRL_Vis_Normopatologia &lista)

@@ -12,16 +12,9 @@
 using namespace vorkan;
 using namespace vorkan::core;
 using namespace vorkan::records;
+using test::PerVisita;
 
 namespace {
-
-TFiltroVisita PerVisita(int codice, int azienda)
-{
-    TFiltroVisita f;
-    f.SetCodice(codice);
-    f.SetCOD_AZI(azienda);
-    return f;
-}
 
 void Riempi(TR_Vis_RadIon &r)
 {

@@ -17,6 +17,8 @@
 using namespace vorkan;
 using namespace vorkan::core;
 using namespace vorkan::records;
+using test::Figli;
+using test::PerVisita;
 
 namespace {
 
@@ -30,14 +32,6 @@ class VisSottoRecord : public test::DipendentiVisiteTest
 {
 protected:
     void SetUp() override { t.Esegui(kVociSottoRecord); }
-
-    static TFiltroVisita Visita(int codice, int azienda)
-    {
-        TFiltroVisita f;
-        f.SetCodice(codice);
-        f.SetCOD_AZI(azienda);
-        return f;
-    }
 
     // Records of visit 5 of company 1 with a value in every column, the lines of their
     // texts ended by `acapo` (stored rows CR LF, the exchange's LF).
@@ -188,9 +182,11 @@ TEST_F(VisSottoRecord, VaccinationExpiryFromTheRulesReadPerRecordOrOncePerLoad)
     // The loaded rows keep the rules their load read; a record of its own and the next
     // load read them again.
     t.Esegui(u"DELETE FROM VAC_SCADENZE; DELETE FROM VAC_SCADENZE_NO_TETAN;"_qs);
-    for (int i = 0; i < lista.Conta(); ++i)
-        if (lista.Elemento(i)->GetCOD_VAC() == 17)
+    for (int i = 0; i < lista.Conta(); ++i) {
+        if (lista.Elemento(i)->GetCOD_VAC() == 17) {
             EXPECT_EQ(lista.Elemento(i)->DataScadenzaVaccinazione(), QDate(2024, 9, 15));
+        }
+    }
     filtro.SetCOD_VAC(17);
     ASSERT_TRUE(lista.CaricaPerFiltro(filtro, true));
     EXPECT_EQ(lista.GetCorrente()->DataScadenzaVaccinazione(), QDate());
@@ -320,7 +316,7 @@ TEST_F(VisSottoRecord, ExactDuplicatesRefuseASingleRowWriteButGoWithTheirVisit)
         "INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DES_MAL, DAT_MAL, PUN_INV) VALUES (5, 2, 'asma', '12/30/1899', 1);"
         "INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DES_MAL, DAT_MAL, PUN_INV) VALUES (6, 1, 'asma', '12/30/1899', 1);"_qs);
     TRL_Vis_Mal_Pro lista(db());
-    ASSERT_TRUE(lista.CaricaPerVisita(Visita(5, 1), false));
+    ASSERT_TRUE(lista.CaricaPerVisita(PerVisita(5, 1), false));
     ASSERT_EQ(lista.Conta(), 2);
     TR_Vis_Mal_Pro *r = lista.Elemento(0);
     r->SetPUN_INV(9);
@@ -332,7 +328,7 @@ TEST_F(VisSottoRecord, ExactDuplicatesRefuseASingleRowWriteButGoWithTheirVisit)
     EXPECT_EQ(t.Conta(u"VIS_MAL_PRO"_qs), 4);
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM VIS_MAL_PRO WHERE PUN_INV = 9"_qs).toInt(), 0);
 
-    VORKAN_EXPECT_OK(lista.CancellaPerVisita(Visita(5, 1)), lista);
+    VORKAN_EXPECT_OK(lista.CancellaPerVisita(PerVisita(5, 1)), lista);
     EXPECT_EQ(t.Conta(u"VIS_MAL_PRO"_qs), 2);
 }
 
@@ -388,7 +384,7 @@ TEST_F(VisSottoRecord, DeleteByVisitIsUndoneWithTheUnitOfWorkItRunsIn)
     TRL_Vis_Rischio lista(db());
     {
         UnitOfWork lavoro(db());
-        VORKAN_ASSERT_OK(lista.CancellaPerVisita(Visita(5, 1)), lista);
+        VORKAN_ASSERT_OK(lista.CancellaPerVisita(PerVisita(5, 1)), lista);
         lavoro.Rollback();
     }
     EXPECT_EQ(t.Conta(u"VIS_RISCHI"_qs), 2);
@@ -403,7 +399,7 @@ TEST_F(VisSottoRecord, VaccinationFoundByDateByPeriodOrFirstOfItsVaccine)
         "INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, PER_VAC) VALUES (5, 1, 1, '02/02/2022', 'I dose');"
         "INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, PER_VAC) VALUES (5, 1, 2, '01/01/2021', 'I dose');"_qs);
     TRL_Vis_Vaccinazione lista(db());
-    ASSERT_TRUE(lista.CaricaPerVisita(Visita(5, 1), false));
+    ASSERT_TRUE(lista.CaricaPerVisita(PerVisita(5, 1), false));
     const struct {
         const char *caso;
         int visita;
@@ -452,7 +448,7 @@ TEST_F(VisSottoRecord, KeyedFindersReadTheFiltersOwnVisitAndEveryText)
         "INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DES_MAL, DAT_MAL, IDENT) VALUES (5, 1, 'asma', '12/30/1899', 'I.1');"_qs);
 
     TRL_Vis_Rischio rischi(db());
-    ASSERT_TRUE(rischi.CaricaPerVisita(Visita(5, 1), true));
+    ASSERT_TRUE(rischi.CaricaPerVisita(PerVisita(5, 1), true));
     TFiltroVisitaRischio r;
     r.SetCodice(5); // the queries' visit, not the finder's
     r.SetCOD_AZI(1);
@@ -462,7 +458,7 @@ TEST_F(VisSottoRecord, KeyedFindersReadTheFiltersOwnVisitAndEveryText)
     EXPECT_NE(rischi.Trova(r), nullptr);
 
     TRL_Vis_Prg_Srv_San programma(db());
-    ASSERT_TRUE(programma.CaricaPerVisita(Visita(5, 1), false));
+    ASSERT_TRUE(programma.CaricaPerVisita(PerVisita(5, 1), false));
     TFiltroVisitaPrgSrvSan p;
     p.SetCOD_VIS(5);
     p.SetCOD_AZI(1);
@@ -472,7 +468,7 @@ TEST_F(VisSottoRecord, KeyedFindersReadTheFiltersOwnVisitAndEveryText)
     EXPECT_EQ(programma.Trova(p)->GetCOD_SCA(), 2);
 
     TRL_Vis_Lav_Prec lavori(db());
-    ASSERT_TRUE(lavori.CaricaPerVisita(Visita(5, 1), true));
+    ASSERT_TRUE(lavori.CaricaPerVisita(PerVisita(5, 1), true));
     TFiltroVisitaLavoroPrecedente l;
     l.SetCOD_VIS(5);
     l.SetCOD_AZI(1);
@@ -484,7 +480,7 @@ TEST_F(VisSottoRecord, KeyedFindersReadTheFiltersOwnVisitAndEveryText)
     EXPECT_EQ(lavori.Trova(l), nullptr);
 
     TRL_Vis_Mal_Pro malattie(db());
-    ASSERT_TRUE(malattie.CaricaPerVisita(Visita(5, 1), true));
+    ASSERT_TRUE(malattie.CaricaPerVisita(PerVisita(5, 1), true));
     TFiltroVisitaMalattiaProfessionale m;
     m.SetCOD_VIS(5);
     m.SetCOD_AZI(1);
@@ -616,15 +612,6 @@ TEST_F(VisSottoRecord, AProgrammeItemMergedWithAnotherPeriodicityMovesItsRow)
 }
 
 // ---------------------------------------------------------------- XML
-
-// The element's children as name=text.
-QStringList Figli(const pugi::xml_node &e)
-{
-    QStringList figli;
-    for (pugi::xml_node f : e.children())
-        figli << QString::fromUtf8(f.name()) + u'=' + QString::fromUtf8(f.child_value());
-    return figli;
-}
 
 // Writes the record, checks the children, reads them back for company 3 and visit 40 and
 // compares every column but the keys of the visit and those that do not travel.
