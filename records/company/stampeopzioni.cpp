@@ -1,6 +1,8 @@
 #include "records/company/stampeopzioni.h"
 
+#include "core/base/conversioni.h"
 #include "core/base/conversioni_sicure.h"
+#include "core/base/date.h"
 #include "core/db/database.h"
 #include "records/company/registro.h"
 
@@ -35,6 +37,19 @@ pugi::xml_node CercaChiave(pugi::xml_document &doc, const QByteArray &chiave)
         if (ElementoSemplice(n) && chiave == n.name())
             return n;
     return {};
+}
+
+// Dates of the option texts: the Italian short form whatever the locale, as the stored
+// texts of every release have them; ISO is read too.
+const QString kFormatoData = u"dd/MM/yyyy"_qs;
+
+QDate LeggiData(const QString &testo)
+{
+    const QString t = testo.trimmed();
+    QDate d = QDate::fromString(t, u"d/M/yyyy"_qs);
+    if (!d.isValid())
+        d = QDate::fromString(t, Qt::ISODate);
+    return d.isValid() ? d : QDate();
 }
 
 ComandoSql SelezionaSet(const QString &nome)
@@ -115,6 +130,31 @@ void TR_Stampe_Opzioni::AggiungiVuoto(const QString &chiave)
         (void)radice.append_child(chiave.toUtf8().constData());
 }
 
+void TR_Stampe_Opzioni::Opzione(const char16_t *chiave, bool &valore)
+{
+    m_registrate.push_back({QString::fromUtf16(chiave), &valore});
+}
+
+void TR_Stampe_Opzioni::Opzione(const char16_t *chiave, int &valore)
+{
+    m_registrate.push_back({QString::fromUtf16(chiave), &valore});
+}
+
+void TR_Stampe_Opzioni::Opzione(const char16_t *chiave, QDate &valore)
+{
+    m_registrate.push_back({QString::fromUtf16(chiave), &valore});
+}
+
+void TR_Stampe_Opzioni::Opzione(const char16_t *chiave, QString &valore)
+{
+    m_registrate.push_back({QString::fromUtf16(chiave), &valore});
+}
+
+void TR_Stampe_Opzioni::Opzione(const char16_t *chiave, TriStato valore)
+{
+    m_registrate.push_back({QString::fromUtf16(chiave), valore});
+}
+
 void TR_Stampe_Opzioni::LeggiOpzioni()
 {
     bool *const flag[] = {&m_logo, &m_firma, &m_comuneEmissioneDottore, &m_risparmioInchiostro, &m_salvaDocumento};
@@ -122,15 +162,53 @@ void TR_Stampe_Opzioni::LeggiOpzioni()
         CaricaDocumento(QString::fromUtf8(kNuovoDocumento));
         for (const char16_t *c : kChiaviBase)
             AggiungiVuoto(QString::fromUtf16(c));
+        for (const OpzioneRegistrata &o : m_registrate)
+            AggiungiVuoto(o.chiave);
         return;
     }
     CaricaDocumento(m_opzioni);
     for (size_t i = 0; i < kChiaviBase.size(); ++i)
         *flag[i] = LeggiValore(QString::fromUtf16(kChiaviBase[i])) == u"S"_qs;
+    for (const OpzioneRegistrata &o : m_registrate) {
+        const QString testo = LeggiValore(o.chiave);
+        std::visit(
+            [&](auto v) {
+                using V = decltype(v);
+                if constexpr (std::is_same_v<V, bool *>)
+                    *v = testo == u"S"_qs;
+                else if constexpr (std::is_same_v<V, int *>)
+                    *v = ConvertiStringaIntero(testo);
+                else if constexpr (std::is_same_v<V, QDate *>)
+                    *v = LeggiData(testo);
+                else if constexpr (std::is_same_v<V, QString *>)
+                    *v = testo;
+                else
+                    *v.valore = ConvertiSNInTriStato(testo);
+            },
+            o.valore);
+    }
 }
 
 void TR_Stampe_Opzioni::ScriviOpzioni()
 {
+    for (const OpzioneRegistrata &o : m_registrate) {
+        const QString testo = std::visit(
+            [](auto v) -> QString {
+                using V = decltype(v);
+                if constexpr (std::is_same_v<V, bool *>)
+                    return *v ? u"S"_qs : u"N"_qs;
+                else if constexpr (std::is_same_v<V, int *>)
+                    return QString::number(*v);
+                else if constexpr (std::is_same_v<V, QDate *>)
+                    return IsDataZero(*v) ? QString() : v->toString(kFormatoData);
+                else if constexpr (std::is_same_v<V, QString *>)
+                    return *v;
+                else
+                    return ConvertiTriStatoInSN(*v.valore);
+            },
+            o.valore);
+        ScriviValore(o.chiave, testo);
+    }
     const bool flag[] = {m_logo, m_firma, m_comuneEmissioneDottore, m_risparmioInchiostro, m_salvaDocumento};
     for (size_t i = 0; i < kChiaviBase.size(); ++i)
         ScriviValore(QString::fromUtf16(kChiaviBase[i]), flag[i] ? u"S"_qs : u"N"_qs);

@@ -2,10 +2,13 @@
 
 #include "core/db/colonne.h"
 
+#include <QDate>
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <variant>
+#include <vector>
 
 namespace pugi {
 class xml_document;
@@ -56,7 +59,29 @@ public:
     void ScriviValore(const QString &chiave, const QString &valore);
 
 protected:
+    // A three-state key: "", "S", "N" for 0, 1, 2.
+    struct TriStato {
+        int *valore;
+    };
+
+    // Registers one of the subclass's own keys, in its listed order, bound to the member
+    // that holds its value (the member must outlive nothing but this object). The base
+    // LeggiOpzioni reads them after the base keys, or appends them empty when there is no
+    // stored text; ScriviOpzioni writes them before the base keys. Values: a flag is "S" or
+    // "N" and only "S" reads as true; an integer is its digits and anything else reads as
+    // 0; a date is written dd/mm/yyyy whatever the locale and read in that form or ISO,
+    // anything else reading as no date; a text is stored as it is.
+    void Opzione(const char16_t *chiave, bool &valore);
+    void Opzione(const char16_t *chiave, int &valore);
+    void Opzione(const char16_t *chiave, QDate &valore);
+    void Opzione(const char16_t *chiave, QString &valore);
+    void Opzione(const char16_t *chiave, TriStato valore);
+
+    // Reads (or, without a stored text, appends empty) the base keys and then the
+    // registered ones; overrides that add keys of their own by hand run it first.
     virtual void LeggiOpzioni();
+    // Writes the registered keys and then the base keys, and takes the document's text as
+    // OPZIONI; overrides write their own keys first and then run it.
     virtual void ScriviOpzioni();
     // Appends an empty element (a set without a stored text).
     void AggiungiVuoto(const QString &chiave);
@@ -68,7 +93,13 @@ private:
     void CaricaDocumento(const QString &testo);
     QString TestoDocumento() const;
 
+    struct OpzioneRegistrata {
+        QString chiave;
+        std::variant<bool *, int *, QDate *, QString *, TriStato> valore;
+    };
+
     std::unique_ptr<pugi::xml_document> m_documento;
+    std::vector<OpzioneRegistrata> m_registrate;
     bool m_letturaFallita = false;
     QString m_nome;
     QString m_opzioni;

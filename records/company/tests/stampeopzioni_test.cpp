@@ -12,6 +12,31 @@ using records::TR_Stampe_Opzioni;
 using records::TR_Tabsheet_Visita_Medica;
 using records::TR_Tabsheet_Visita_Medica_Periodica;
 
+// A set with one key of every kind, as the document option sets declare theirs.
+class OpzioniDiProva : public TR_Stampe_Opzioni
+{
+public:
+    explicit OpzioniDiProva(core::Database *db)
+        : TR_Stampe_Opzioni(db)
+    {
+        SetNome(u"PROVA"_qs);
+        Opzione(u"flag", flag);
+        Opzione(u"intero", intero);
+        Opzione(u"data", data);
+        Opzione(u"testo", testo);
+        Opzione(u"tre_stati", TriStato{&treStati});
+    }
+    bool flag = false;
+    int intero = 0;
+    QDate data;
+    QString testo;
+    int treStati = 0;
+};
+
+constexpr auto kChiaviBase = u"<logo>N</logo><firma>N</firma><comune_emissione_dottore>N</comune_emissione_dottore>"
+                             u"<risparmio_inchiostro_no_grassetto>N</risparmio_inchiostro_no_grassetto>"
+                             u"<salva_documento>N</salva_documento>";
+
 class StampeOpzioniTest : public ::testing::Test
 {
 protected:
@@ -97,6 +122,81 @@ TEST_F(StampeOpzioniTest, TabLayoutIsStoredAtFirstLoadAndKeepsItsPositions)
         << testo.toStdString();
     EXPECT_TRUE(testo.contains(u"<diagnosi_principale>13</diagnosi_principale>"_qs));
     EXPECT_EQ(Righe(), 2);
+}
+
+TEST_F(StampeOpzioniTest, DeclaredKeysRoundTripInTheirOrder)
+{
+    // Written without a load: the set's keys come before the base keys.
+    OpzioniDiProva o(&m_db.db());
+    o.flag = true;
+    o.intero = 12;
+    o.data = QDate(2026, 3, 5);
+    o.testo = u"Già <fatto> & visto"_qs;
+    o.treStati = 2;
+    ASSERT_TRUE(o.Salva());
+    EXPECT_TRUE(
+        Opzioni(u"PROVA"_qs)
+            .endsWith(u"<stampa><flag>S</flag><intero>12</intero><data>05/03/2026</data><testo>Già &lt;fatto&gt; "
+                      u"&amp; visto</testo><tre_stati>N</tre_stati>"_qs
+                      + QString::fromUtf16(kChiaviBase) + u"</stampa>"_qs))
+        << Opzioni(u"PROVA"_qs).toStdString();
+    OpzioniDiProva letto(&m_db.db());
+    ASSERT_TRUE(letto.Carica());
+    EXPECT_TRUE(letto.flag);
+    EXPECT_EQ(letto.intero, 12);
+    EXPECT_EQ(letto.data, QDate(2026, 3, 5));
+    EXPECT_EQ(letto.testo, u"Già <fatto> & visto"_qs);
+    EXPECT_EQ(letto.treStati, 2);
+
+    // Loaded without a row: empty elements of the base keys and the set's, which are never
+    // reused, then the written ones.
+    OpzioniDiProva nuovo(&m_db.db());
+    nuovo.SetNome(u"PROVA NUOVA"_qs);
+    ASSERT_FALSE(nuovo.Carica());
+    ASSERT_TRUE(nuovo.Salva());
+    EXPECT_TRUE(Opzioni(u"PROVA NUOVA"_qs)
+                    .endsWith(u"<stampa><logo/><firma/><comune_emissione_dottore/><risparmio_inchiostro_no_grassetto/>"
+                              u"<salva_documento/><flag/><intero/><data/><testo/><tre_stati/><flag>N</flag><intero>0"
+                              u"</intero><data></data><testo></testo><tre_stati></tre_stati>"_qs
+                              + QString::fromUtf16(kChiaviBase) + u"</stampa>"_qs))
+        << Opzioni(u"PROVA NUOVA"_qs).toStdString();
+}
+
+TEST_F(StampeOpzioniTest, DeclaredKeysReadOnlyTheirOwnForms)
+{
+    struct Caso {
+        const char16_t *flag, *intero, *data, *treStati;
+        bool attesoFlag;
+        int attesoIntero;
+        QDate attesaData;
+        int attesoTreStati;
+    };
+    const Caso casi[] = {
+        {u"S", u"7", u"5/3/2026", u"S", true, 7, QDate(2026, 3, 5), 1},
+        {u"s", u"12a", u"2026-03-05", u"N", false, 0, QDate(2026, 3, 5), 2},
+        {u"SI", u"", u"31/02/2026", u"", false, 0, QDate(), 0},
+        {u"N", u"-3", u"non so", u"X", false, -3, QDate(), 0},
+    };
+    for (const Caso &c : casi) {
+        (void)m_db.db().Esegui(u"DELETE FROM STAMPE_OPZIONI"_qs);
+        core::ComandoSql insert(u"INSERT INTO STAMPE_OPZIONI (NOME, OPZIONI) VALUES ('PROVA', "_qs);
+        insert
+            .Parametro(u"<stampa><flag>"_qs + QString::fromUtf16(c.flag) + u"</flag><intero>"_qs
+                       + QString::fromUtf16(c.intero) + u"</intero><data>"_qs + QString::fromUtf16(c.data)
+                       + u"</data><tre_stati>"_qs + QString::fromUtf16(c.treStati) + u"</tre_stati></stampa>"_qs)
+            .Testo(u")"_qs);
+        (void)m_db.db().Esegui(insert);
+        OpzioniDiProva o(&m_db.db());
+        o.testo = u"prima"_qs;
+        ASSERT_TRUE(o.Carica());
+        SCOPED_TRACE(QString::fromUtf16(c.intero).toStdString());
+        EXPECT_EQ(o.flag, c.attesoFlag);
+        EXPECT_EQ(o.intero, c.attesoIntero);
+        EXPECT_EQ(o.data, c.attesaData);
+        EXPECT_EQ(o.treStati, c.attesoTreStati);
+        // A key missing from the stored text reads as empty.
+        EXPECT_EQ(o.testo, QString());
+    }
 }
 
 } // namespace
