@@ -1,0 +1,1 @@
+#include "records/company/stampeopzioni_documenti.h"

@@ -1,0 +1,3 @@
+#include "records/company/email.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "records/company/stampeopzioni_documenti.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "records/company/stampeopzioni_elenchi.h"
+
+#include <gtest/gtest.h>
