@@ -259,8 +259,9 @@ TEST_F(StampeOpzioniDocumentiTest, EverySetStoresItsKeysInOrderAndReadsThemBack)
         ASSERT_EQ(Nomi(elementi), attese) << Opzioni(s.nome).toStdString();
         // A date of 0 is left out: only its reading back is fixed.
         for (size_t j = 0; j < s.chiavi.size(); ++j) {
-            if (!s.chiavi[j].predefinito.isEmpty())
+            if (!s.chiavi[j].predefinito.isEmpty()) {
                 EXPECT_EQ(elementi[j].testo, s.chiavi[j].predefinito) << s.chiavi[j].nome.toStdString();
+            }
         }
 
         for (size_t i = 0; i < s.chiavi.size(); ++i) {
