@@ -40,7 +40,7 @@ pugi::xml_node CercaChiave(pugi::xml_document &doc, const QByteArray &chiave)
 }
 
 // Dates of the option texts: the Italian short form whatever the locale, as the stored
-// texts of every release have them; ISO is read too.
+// texts of every release have them, no date as day 0 (30/12/1899); ISO is read too.
 const QString kFormatoData = u"dd/MM/yyyy"_qs;
 
 QDate LeggiData(const QString &testo)
@@ -49,7 +49,7 @@ QDate LeggiData(const QString &testo)
     QDate d = QDate::fromString(t, u"d/M/yyyy"_qs);
     if (!d.isValid())
         d = QDate::fromString(t, Qt::ISODate);
-    return d.isValid() ? d : QDate();
+    return IsDataZero(d) ? QDate() : d;
 }
 
 ComandoSql SelezionaSet(const QString &nome)
@@ -200,7 +200,7 @@ void TR_Stampe_Opzioni::ScriviOpzioni()
                 else if constexpr (std::is_same_v<V, int *>)
                     return QString::number(*v);
                 else if constexpr (std::is_same_v<V, QDate *>)
-                    return IsDataZero(*v) ? QString() : v->toString(kFormatoData);
+                    return (IsDataZero(*v) ? DataZero() : *v).toString(kFormatoData);
                 else if constexpr (std::is_same_v<V, QString *>)
                     return *v;
                 else

@@ -69,8 +69,8 @@ protected:
     // LeggiOpzioni reads them after the base keys, or appends them empty when there is no
     // stored text; ScriviOpzioni writes them before the base keys. Values: a flag is "S" or
     // "N" and only "S" reads as true; an integer is its digits and anything else reads as
-    // 0; a date is written dd/mm/yyyy whatever the locale and read in that form or ISO,
-    // anything else reading as no date; a text is stored as it is.
+    // 0; a date is written dd/mm/yyyy whatever the locale (no date as 30/12/1899) and read
+    // in that form or ISO, anything else reading as no date; a text is stored as it is.
     void Opzione(const char16_t *chiave, bool &valore);
     void Opzione(const char16_t *chiave, int &valore);
     void Opzione(const char16_t *chiave, QDate &valore);

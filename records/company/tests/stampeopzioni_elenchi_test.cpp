@@ -23,7 +23,7 @@ constexpr auto kChiaviBase = u"<logo>N</logo><firma>N</firma><comune_emissione_d
 // A value in the form the option texts store it, to compare getters and stored texts alike.
 QString Testo(bool v) { return v ? u"S"_qs : u"N"_qs; }
 QString Testo(int v) { return QString::number(v); }
-QString Testo(const QDate &d) { return d.isValid() ? d.toString(u"dd/MM/yyyy"_qs) : QString(); }
+QString Testo(const QDate &d) { return (d.isValid() ? d : QDate(1899, 12, 30)).toString(u"dd/MM/yyyy"_qs); }
 QString Testo(const QString &s) { return s; }
 
 // One key of a set: its name, the stored forms of a written value and of the default, and

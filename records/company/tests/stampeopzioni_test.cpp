@@ -157,7 +157,7 @@ TEST_F(StampeOpzioniTest, DeclaredKeysRoundTripInTheirOrder)
     EXPECT_TRUE(Opzioni(u"PROVA NUOVA"_qs)
                     .endsWith(u"<stampa><logo/><firma/><comune_emissione_dottore/><risparmio_inchiostro_no_grassetto/>"
                               u"<salva_documento/><flag/><intero/><data/><testo/><tre_stati/><flag>N</flag><intero>0"
-                              u"</intero><data></data><testo></testo><tre_stati></tre_stati>"_qs
+                              u"</intero><data>30/12/1899</data><testo></testo><tre_stati></tre_stati>"_qs
                               + QString::fromUtf16(kChiaviBase) + u"</stampa>"_qs))
         << Opzioni(u"PROVA NUOVA"_qs).toStdString();
 }
