@@ -119,8 +119,12 @@ bool TR_Stampe_Opzioni::CaricaDocumento(const QString &testo)
     // In memory the text is already decoded (by its declaration, when it was read), so
     // it is parsed as the UTF-8 it becomes here whatever it declares.
     const QByteArray utf8 = testo.toUtf8();
-    return m_documento->load_buffer(utf8.constData(), size_t(utf8.size()),
-                                    pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
+    if (m_documento->load_buffer(utf8.constData(), size_t(utf8.size()), pugi::parse_default | pugi::parse_declaration,
+                                 pugi::encoding_utf8))
+        return true;
+    // The parser keeps what it read before the fault: no key may be read from that.
+    m_documento->reset();
+    return false;
 }
 
 QString TR_Stampe_Opzioni::TestoDocumento()

@@ -92,7 +92,7 @@ protected:
 
 private:
     bool DocumentoVuoto() const;
-    // False when the text does not parse.
+    // False, with the document empty, when the text does not parse.
     bool CaricaDocumento(const QString &testo);
     // The document as the UTF-8 text stored, with a declaration saying so.
     QString TestoDocumento();

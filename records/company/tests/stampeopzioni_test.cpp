@@ -287,6 +287,9 @@ TEST_F(StampeOpzioniTest, DamagedTextGivesTheDefaultsAndIsReplacedBySave)
     EXPECT_FALSE(o.GetLogo());
     EXPECT_EQ(o.intero, 5);
     EXPECT_EQ(o.LeggiValore(u"logo"_qs), QString());
+    // Nor is a key read from the part before the fault.
+    o.SetOpzioni(u"<stampa><logo>S</logo><intero>4</stampa>"_qs);
+    EXPECT_EQ(o.LeggiValore(u"logo"_qs), QString());
 
     TR_Tabsheet_Visita_Medica t(&m_db.db());
     EXPECT_FALSE(t.Carica());
