@@ -227,6 +227,39 @@ ComandoSql CondizioneFiltro(const TFiltroScadenzeAttivita &filtro)
     return c;
 }
 
+QString ConvertiTipoDestinatarioInCodice(int codice)
+{
+    switch (codice) {
+    case 1:
+        return u"A"_qs;
+    case 2:
+        return u"D"_qs;
+    default:
+        return {};
+    }
+}
+
+int ConvertiCodiceInTipoDestinatario(const QString &testo)
+{
+    const QString t = testo.trimmed();
+    if (t == u"A"_qs)
+        return 1;
+    if (t == u"D"_qs)
+        return 2;
+    return 0;
+}
+
+ComandoSql CondizioneFiltro(const TFiltroEmail &filtro)
+{
+    ComandoSql c;
+    AggiungiTesto(c, u"TIP_DST"_qs, ConvertiTipoDestinatarioInCodice(filtro.GetTIP_DST()));
+    AggiungiCodice(c, u"COD_AZI"_qs, filtro.GetCOD_AZI());
+    AggiungiCodice(c, u"COD_DIP"_qs, filtro.GetCOD_DIP());
+    AggiungiGiorno(c, u"DT_INVI"_qs, filtro.GetDT_INVI());
+    AggiungiTesto(c, u"ORA_INV"_qs, filtro.GetORA_INV());
+    return c;
+}
+
 ComandoSql CondizioneFiltro(const TFiltroGiornale &filtro)
 {
     ComandoSql c;

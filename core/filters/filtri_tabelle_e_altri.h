@@ -523,6 +523,33 @@ private:
     } m_criteri;
 };
 
+// Sent e-mails (EMAILS); not a TFiltroBase. The recipient kind is 1 a company, 2 an employee.
+class TFiltroEmail
+{
+public:
+    TFiltroEmail() { Pulisci(); }
+    void Pulisci() { m_criteri = {}; }
+
+    VORKAN_CRITERIO(int, TIP_DST)
+    VORKAN_CRITERIO(int, COD_AZI)
+    VORKAN_CRITERIO(int, COD_DIP)
+    VORKAN_CRITERIO(QDate, DT_INVI)
+    VORKAN_CRITERIO(QString, ORA_INV) // "hh:nn:ss"
+
+private:
+    struct Criteri {
+        int TIP_DST = 0;
+        int COD_AZI = 0;
+        int COD_DIP = 0;
+        QDate DT_INVI;
+        QString ORA_INV;
+    } m_criteri;
+};
+
+// TIP_DST of EMAILS: 1 "A" (a company), 2 "D" (an employee); anything else is 0 and "".
+QString ConvertiTipoDestinatarioInCodice(int codice);
+int ConvertiCodiceInTipoDestinatario(const QString &testo);
+
 // Code tables: the kind (TABELLA) when given, code, description, visibility, audiometry use.
 ComandoSql CondizioneFiltro(const TFiltroTabelle &filtro, const QString &tipoTabella = {});
 // Municipalities: exact name, ISTAT code, name beginning, cadastral code.
@@ -571,6 +598,8 @@ ComandoSql CondizioneFiltro(const TFiltroScadenzeDettaglio &filtro);
 ComandoSql CondizioneFiltro(const TFiltroScadenzeAttivita &filtro);
 // Journal: user, days, times, operation code.
 ComandoSql CondizioneFiltro(const TFiltroGiornale &filtro);
+// Sent e-mails: recipient kind letter, company, employee, sending day, sending time.
+ComandoSql CondizioneFiltro(const TFiltroEmail &filtro);
 // A table filtered by the base criteria alone (PSS_STANDARD, MOD_PERS ...): Codice on
 // colonnaCodice, Descrizione on colonnaDescrizione when one is given.
 ComandoSql CondizioneFiltroBase(const TFiltroBase &filtro, const QString &colonnaCodice,

@@ -2,9 +2,13 @@
 
 #include "core/base/conversioni.h"
 #include "core/base/conversioni_sicure.h"
+#include "core/base/cp1252.h"
 #include "core/base/date.h"
+#include "core/base/notificatore.h"
 #include "core/db/database.h"
 #include "records/company/registro.h"
+
+#include <QRegularExpression>
 
 #include <pugixml.hpp>
 
@@ -52,6 +56,25 @@ QDate LeggiData(const QString &testo)
     return IsDataZero(d) ? QDate() : d;
 }
 
+// The encoding a stored text declares, lower case; empty without a declaration.
+QString CodificaDichiarata(const QByteArray &testo)
+{
+    static const QRegularExpression codifica(uR"(^<\?xml[^?]*\sencoding\s*=\s*["']([^"']*)["'])"_qs);
+    const QRegularExpressionMatch m = codifica.match(QString::fromLatin1(testo.left(testo.indexOf("?>"))));
+    return m.hasMatch() ? m.captured(1).trimmed().toLower() : QString();
+}
+
+// The stored bytes as text, by their own declaration: the older program's texts declare
+// iso-8859-1 but hold the bytes of Windows code page 1252 (the euro sign, curly quotes),
+// so they are decoded as that; every other text is UTF-8.
+QString TestoDaByte(const QByteArray &testo)
+{
+    const QString codifica = CodificaDichiarata(testo);
+    if (codifica == u"iso-8859-1"_qs || codifica == u"windows-1252"_qs)
+        return DecodificaCp1252(testo);
+    return QString::fromUtf8(testo);
+}
+
 ComandoSql SelezionaSet(const QString &nome)
 {
     ComandoSql select(u"SELECT * FROM STAMPE_OPZIONI WHERE NOME = "_qs);
@@ -66,7 +89,14 @@ const TabellaColonne<TR_Stampe_Opzioni> &TR_Stampe_Opzioni::Colonne()
     using T = TabellaColonne<TR_Stampe_Opzioni>;
     static const T colonne = {
         T::Testo("NOME", &TR_Stampe_Opzioni::m_nome).Chiave(),
-        T::Testo("OPZIONI", &TR_Stampe_Opzioni::m_opzioni),
+        // A plain blob, which the server never converts: written as the UTF-8 bytes the
+        // text declares, so that a WIN1252 connection does not re-encode it, and read by
+        // the declaration of the bytes stored.
+        T::Testo("OPZIONI", &TR_Stampe_Opzioni::m_opzioni)
+            .Conversione([](const TR_Stampe_Opzioni &r) { return Valore(r.m_opzioni.toUtf8()); },
+                         [](TR_Stampe_Opzioni &r, const Valore &v) {
+                             r.m_opzioni = v.tipo() == Valore::Tipo::Binario ? TestoDaByte(v.toBytes()) : v.toString();
+                         }),
     };
     return colonne;
 }
@@ -83,16 +113,34 @@ TR_Stampe_Opzioni::~TR_Stampe_Opzioni() = default;
 
 bool TR_Stampe_Opzioni::DocumentoVuoto() const { return !m_documento->first_child(); }
 
-void TR_Stampe_Opzioni::CaricaDocumento(const QString &testo)
+bool TR_Stampe_Opzioni::CaricaDocumento(const QString &testo)
 {
+    // In memory the text is already decoded (by its declaration, when it was read), so
+    // it is parsed as the UTF-8 it becomes here whatever it declares.
     const QByteArray utf8 = testo.toUtf8();
-    // The stored text is Unicode whatever its declaration says.
-    (void)m_documento->load_buffer(utf8.constData(), size_t(utf8.size()), pugi::parse_default | pugi::parse_declaration,
-                                   pugi::encoding_utf8);
+    if (m_documento->load_buffer(utf8.constData(), size_t(utf8.size()), pugi::parse_default | pugi::parse_declaration,
+                                 pugi::encoding_utf8))
+        return true;
+    // The parser keeps what it read before the fault: no key may be read from that.
+    m_documento->reset();
+    return false;
 }
 
-QString TR_Stampe_Opzioni::TestoDocumento() const
+QString TR_Stampe_Opzioni::TestoDocumento()
 {
+    // The text goes out as UTF-8 and says so, also when it was loaded from an older
+    // text declaring iso-8859-1.
+    pugi::xml_node dichiarazione = m_documento->first_child();
+    if (dichiarazione.type() != pugi::node_declaration) {
+        dichiarazione = m_documento->prepend_child(pugi::node_declaration);
+        (void)dichiarazione.append_attribute("version").set_value("1.0");
+    }
+    pugi::xml_attribute codifica = dichiarazione.attribute("encoding");
+    if (!codifica)
+        codifica = dichiarazione.insert_attribute_after("encoding", dichiarazione.attribute("version"));
+    if (!codifica)
+        codifica = dichiarazione.append_attribute("encoding");
+    (void)codifica.set_value("UTF-8");
     std::ostringstream out;
     m_documento->save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     return QString::fromStdString(out.str());
@@ -232,6 +280,17 @@ bool TR_Stampe_Opzioni::Carica()
         qCWarning(registroAziende).noquote() << "options" << m_nome << "not read:" << e.messaggio();
         SetUltimoErrore(e.messaggio());
         m_letturaFallita = true;
+    }
+    if (trovato && !m_opzioni.isEmpty() && !CaricaDocumento(m_opzioni)) {
+        // A damaged text counts as none: the defaults are used, and the next Salva
+        // replaces it in its row.
+        const QString messaggio = u"Opzioni di stampa \"%1\" non leggibili: valori predefiniti"_qs.arg(m_nome);
+        qCWarning(registroAziende).noquote() << "options" << m_nome << "not parsed";
+        MostraMessaggio(messaggio, {mbOk}, TipoMessaggio::Errore);
+        SetUltimoErrore(messaggio);
+        m_opzioni.clear();
+        m_letturaFallita = true;
+        trovato = false;
     }
     LeggiOpzioni();
     return trovato;

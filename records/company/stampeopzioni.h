@@ -47,7 +47,8 @@ public:
     void SetSalvaDocumento(bool v) { m_salvaDocumento = v; }
 
     // Loads the row of the set name and its values; true when the row exists. A read
-    // that fails leaves the values at their defaults, with the reason as last error.
+    // that fails, or a stored text that does not parse (which is also told to the user),
+    // leaves the values at their defaults and returns false, with the reason as last error.
     [[nodiscard]] bool Carica();
     // Writes the values in memory to the row (UPDATE when it exists, else INSERT); true
     // when the write succeeded, else the reason is the last error.
@@ -85,13 +86,16 @@ protected:
     virtual void ScriviOpzioni();
     // Appends an empty element (a set without a stored text).
     void AggiungiVuoto(const QString &chiave);
-    // Whether the last Carica could not read the table (rather than find no row).
+    // Whether the last Carica could not read the table or the stored text (rather than
+    // find no row): nothing may then be stored over the row on the load's behalf.
     bool LetturaFallita() const { return m_letturaFallita; }
 
 private:
     bool DocumentoVuoto() const;
-    void CaricaDocumento(const QString &testo);
-    QString TestoDocumento() const;
+    // False, with the document empty, when the text does not parse.
+    bool CaricaDocumento(const QString &testo);
+    // The document as the UTF-8 text stored, with a declaration saying so.
+    QString TestoDocumento();
 
     struct OpzioneRegistrata {
         QString chiave;

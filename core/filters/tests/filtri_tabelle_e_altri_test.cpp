@@ -103,6 +103,14 @@ INSERT INTO PSS_STANDARD (CODICE, ESAME_1, SCADE_1) VALUES (1, 100, 5);
 INSERT INTO PSS_STANDARD (CODICE, ESAME_1, SCADE_1) VALUES (2, 101, 6);
 INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ) VALUES (1, 'Benzene');
 INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ) VALUES (2, 'Amianto');
+INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV, OGGETTO, FOR_EMA)
+  VALUES ('A', 1, 0, 'SC', 'a@x.it', 's@x.it', '03/05/2026 16:00:00', '10:00:00', 'e1', 'E');
+INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV, OGGETTO, FOR_EMA)
+  VALUES ('D', 1, 7, 'DO', 'd@x.it', 's@x.it', '03/05/2026', '10:00:00', 'e2', 'E');
+INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV, OGGETTO, FOR_EMA)
+  VALUES ('D', 1, 7, 'DO', 'd@x.it', 's@x.it', '03/05/2026', '11:30:00', 'e3', 'H');
+INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV, OGGETTO, FOR_EMA)
+  VALUES ('D', 2, 7, 'SC', 'd@x.it', 's@x.it', '03/06/2026', '10:00:00', 'e4', 'E');
 )"_qs;
 
 const QString Tabelle = u"SELECT ID FROM TABELLE"_qs;
@@ -119,6 +127,8 @@ const test::TabellaChiavi Attivita{u"SELECT ID || '/' || TIP_ATT FROM SCADENZE_A
                                    {u"1/E"_qs, u"1/T"_qs, u"2/S"_qs}};
 const test::TabellaChiavi Giornale{u"SELECT NOM_UTE || '/' || TIP_OPE FROM GIORNALE"_qs,
                                    {u"anna/1"_qs, u"anna/2"_qs, u"bruno/1"_qs}};
+
+const test::TabellaChiavi Email{u"SELECT OGGETTO FROM EMAILS"_qs, {u"e1"_qs, u"e2"_qs, u"e3"_qs, u"e4"_qs}};
 
 QDate D(int g, int m, int a) { return QDate(a, m, g); }
 
@@ -318,6 +328,18 @@ const CasoFiltro Casi[] = {
      Giornale({1, 2, 3})},
     {"giornale_operazione", Giornale.selezione, Con<TFiltroGiornale>([](auto &f) { f.SetTIP_OPE(1); }),
      Giornale({1, 3})},
+
+    // Sent e-mails.
+    {"email_tutte", Email.selezione, Con<TFiltroEmail>([](auto &) {}), Email({1, 2, 3, 4})},
+    {"email_destinatario", Email.selezione, Con<TFiltroEmail>([](auto &f) { f.SetTIP_DST(2); }), Email({2, 3, 4})},
+    {"email_azienda_dipendente", Email.selezione, Con<TFiltroEmail>([](auto &f) {
+         f.SetCOD_AZI(1);
+         f.SetCOD_DIP(7);
+     }), Email({2, 3})},
+    {"email_giorno", Email.selezione, Con<TFiltroEmail>([](auto &f) { f.SetDT_INVI(D(5, 3, 2026)); }),
+     Email({1, 2, 3})},
+    {"email_ora", Email.selezione, Con<TFiltroEmail>([](auto &f) { f.SetORA_INV(u"10:00:00"_qs); }),
+     Email({1, 2, 4})},
 
     // A table with the base criteria alone.
     {"solo_criteri_base", u"SELECT CODICE FROM PSS_STANDARD"_qs, [] {

@@ -1,7 +1,9 @@
 #include "records/company/stampeopzioni.h"
 
+#include "core/base/cp1252.h"
 #include "core/db/database.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/registratoremessaggi.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,33 @@ protected:
         const auto rs = m_db.db().Seleziona(select);
         return rs.ContaRighe() ? rs.valore(0, 0).toString() : QString();
     }
+    // The stored bytes, as the older program's texts must be read.
+    QByteArray Byte(const QString &nome)
+    {
+        core::ComandoSql select(u"SELECT OPZIONI FROM STAMPE_OPZIONI WHERE NOME = "_qs);
+        select.Parametro(nome);
+        const auto rs = m_db.db().Seleziona(select);
+        return rs.ContaRighe() ? rs.valore(0, 0).toBytes() : QByteArray();
+    }
+    // A row holding exactly these bytes.
+    void Inserisci(const QString &nome, const QByteArray &testo)
+    {
+        (void)m_db.db().Esegui(core::ComandoSql::ConParametri(
+            u"INSERT INTO STAMPE_OPZIONI (NOME, OPZIONI) VALUES (?, ?)"_qs, {nome, testo}));
+    }
+    // A second attachment to the fixture's file with that character set: an older
+    // practice database is opened with WIN1252.
+    std::unique_ptr<core::Database> Connessione(core::fb::Charset charset)
+    {
+        core::fb::ParametriConnessione p;
+        p.database = m_db.Percorso();
+        p.charset = charset;
+        auto db = std::make_unique<core::Database>();
+        db->SetParametri(p);
+        EXPECT_TRUE(db->Open().ok);
+        EXPECT_EQ(db->Charset(), charset);
+        return db;
+    }
     qint64 Righe() { return m_db.db().Seleziona(u"SELECT COUNT(*) FROM STAMPE_OPZIONI"_qs).valore(0, 0).toInt64(); }
     ArchivioDiTest m_db;
 };
@@ -78,9 +107,9 @@ TEST_F(StampeOpzioniTest, SaveWithoutLoadStoresTheFlagsAndUpdatesInPlace)
 
 TEST_F(StampeOpzioniTest, KeysOnlyFromElementsHoldingOneText)
 {
-    (void)m_db.db().Esegui(u"INSERT INTO STAMPE_OPZIONI (NOME, OPZIONI) VALUES ('X', '<?xml version=\"1.0\""
-                           u" encoding=\"iso-8859-1\"?><stampa><logo/><logo>s</logo><firma>S</firma><firma>N</firma>"
-                           u"<altro>à</altro></stampa>')"_qs);
+    Inserisci(u"X"_qs,
+              "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><stampa><logo/><logo>s</logo><firma>S</firma>"
+              "<firma>N</firma><altro>\xE0</altro></stampa>");
     TR_Stampe_Opzioni o(&m_db.db());
     o.SetNome(u"X"_qs);
     ASSERT_TRUE(o.Carica());
@@ -118,7 +147,8 @@ TEST_F(StampeOpzioniTest, TabLayoutIsStoredAtFirstLoadAndKeepsItsPositions)
     t.SetDiagnosiPrincipale(13);
     ASSERT_TRUE(t.Salva());
     const QString testo = Opzioni(u"TABSHEET VISITA MEDICA"_qs);
-    EXPECT_TRUE(testo.startsWith(u"<stampa><rischi_protezioni>1</rischi_protezioni><dati_generali_visita_medica>2"_qs))
+    EXPECT_TRUE(testo.startsWith(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><stampa><rischi_protezioni>1"
+                                 u"</rischi_protezioni><dati_generali_visita_medica>2"_qs))
         << testo.toStdString();
     EXPECT_TRUE(testo.contains(u"<diagnosi_principale>13</diagnosi_principale>"_qs));
     EXPECT_EQ(Righe(), 2);
@@ -176,6 +206,8 @@ TEST_F(StampeOpzioniTest, DeclaredKeysReadOnlyTheirOwnForms)
         {u"s", u"12a", u"2026-03-05", u"N", false, 0, QDate(2026, 3, 5), 2},
         {u"SI", u"", u"31/02/2026", u"", false, 0, QDate(), 0},
         {u"N", u"-3", u"non so", u"X", false, -3, QDate(), 0},
+        // The older program's form of no date.
+        {u"S", u"0", u"30/12/1899", u"S", true, 0, QDate(), 1},
     };
     for (const Caso &c : casi) {
         (void)m_db.db().Esegui(u"DELETE FROM STAMPE_OPZIONI"_qs);
@@ -197,6 +229,99 @@ TEST_F(StampeOpzioniTest, DeclaredKeysReadOnlyTheirOwnForms)
         // A key missing from the stored text reads as empty.
         EXPECT_EQ(o.testo, QString());
     }
+}
+
+// Texts of the older program: an iso-8859-1 declaration over code page 1252 bytes and
+// Italian short dates. They read the same over a UTF8 and a WIN1252 connection, and what
+// this program writes back (UTF-8, declared so) reads the same over either.
+TEST_F(StampeOpzioniTest, LegacyTextsReadTheSameOnEveryCharacterSet)
+{
+    const QString testo = u"Perché costa 5 € — “sì”"_qs;
+    const QByteArray legacy = u"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><stampa><logo>S</logo><flag>S</flag>"
+                              u"<intero>7</intero><data>05/03/2026</data><testo>"_qs.toLatin1()
+        + core::CodificaCp1252(testo) + "</testo><tre_stati>N</tre_stati></stampa>";
+    for (const auto scrittura : {core::fb::Charset::Utf8, core::fb::Charset::Win1252}) {
+        for (const auto lettura : {core::fb::Charset::Utf8, core::fb::Charset::Win1252}) {
+            SCOPED_TRACE(int(scrittura) * 10 + int(lettura));
+            (void)m_db.db().Esegui(u"DELETE FROM STAMPE_OPZIONI"_qs);
+            Inserisci(u"PROVA"_qs, legacy);
+            auto db = Connessione(scrittura);
+            OpzioniDiProva o(db.get());
+            ASSERT_TRUE(o.Carica());
+            EXPECT_TRUE(o.GetLogo());
+            EXPECT_TRUE(o.flag);
+            EXPECT_EQ(o.intero, 7);
+            EXPECT_EQ(o.data, QDate(2026, 3, 5));
+            EXPECT_EQ(o.testo, testo);
+            EXPECT_EQ(o.treStati, 2);
+            o.intero = 8;
+            ASSERT_TRUE(o.Salva());
+            const QByteArray scritto = Byte(u"PROVA"_qs);
+            EXPECT_TRUE(scritto.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?><stampa><logo>S</logo>"))
+                << scritto.toStdString();
+            EXPECT_TRUE(scritto.contains(testo.toUtf8())) << scritto.toStdString();
+
+            auto altro = Connessione(lettura);
+            OpzioniDiProva letto(altro.get());
+            ASSERT_TRUE(letto.Carica());
+            EXPECT_TRUE(letto.GetLogo());
+            EXPECT_EQ(letto.intero, 8);
+            EXPECT_EQ(letto.data, QDate(2026, 3, 5));
+            EXPECT_EQ(letto.testo, testo);
+            EXPECT_EQ(letto.treStati, 2);
+        }
+    }
+}
+
+// A text that does not parse: the user is told, the defaults are used, nothing is stored
+// on the load's behalf, and the next save replaces the text in its row.
+TEST_F(StampeOpzioniTest, DamagedTextGivesTheDefaultsAndIsReplacedBySave)
+{
+    Inserisci(u"PROVA"_qs, "<?xml version=\"1.0\"?><stampa><logo>S</logo><intero>4</stampa>");
+    Inserisci(u"TABSHEET VISITA MEDICA"_qs, "<stampa><rischi_protezioni>1");
+    RegistratoreMessaggi messaggi;
+    OpzioniDiProva o(&m_db.db());
+    o.intero = 5;
+    EXPECT_FALSE(o.Carica());
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Opzioni di stampa \"PROVA\" non leggibili: valori predefiniti"_qs});
+    EXPECT_FALSE(o.GetLogo());
+    EXPECT_EQ(o.intero, 5);
+    EXPECT_EQ(o.LeggiValore(u"logo"_qs), QString());
+    // Nor is a key read from the part before the fault.
+    o.SetOpzioni(u"<stampa><logo>S</logo><intero>4</stampa>"_qs);
+    EXPECT_EQ(o.LeggiValore(u"logo"_qs), QString());
+
+    TR_Tabsheet_Visita_Medica t(&m_db.db());
+    EXPECT_FALSE(t.Carica());
+    EXPECT_EQ(t.GetPosizione(0), 1);
+    EXPECT_EQ(t.GetDiagnosiPrincipale(), 13);
+    EXPECT_EQ(Byte(u"TABSHEET VISITA MEDICA"_qs), "<stampa><rischi_protezioni>1");
+    EXPECT_EQ(messaggi.Testi().size(), 2);
+
+    ASSERT_TRUE(o.Salva());
+    EXPECT_EQ(Righe(), 2);
+    OpzioniDiProva letto(&m_db.db());
+    ASSERT_TRUE(letto.Carica());
+    EXPECT_EQ(letto.intero, 5);
+    EXPECT_EQ(messaggi.Testi().size(), 2);
+}
+
+// Saved after a load that found the row: the stored order stays, values change in place,
+// unknown keys are kept and the missing keys follow at the end, the set's before the base's.
+TEST_F(StampeOpzioniTest, SaveAfterLoadKeepsTheStoredOrder)
+{
+    Inserisci(u"PROVA"_qs, "<stampa><tre_stati>S</tre_stati><logo>S</logo><altro>x</altro><intero>3</intero></stampa>");
+    OpzioniDiProva o(&m_db.db());
+    ASSERT_TRUE(o.Carica());
+    o.intero = 4;
+    ASSERT_TRUE(o.Salva());
+    EXPECT_EQ(
+        Opzioni(u"PROVA"_qs),
+        u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><stampa><tre_stati>S</tre_stati><logo>S</logo><altro>x</altro>"
+        u"<intero>4</intero><flag>N</flag><data>30/12/1899</data><testo></testo><firma>N</firma>"
+        u"<comune_emissione_dottore>N</comune_emissione_dottore>"
+        u"<risparmio_inchiostro_no_grassetto>N</risparmio_inchiostro_no_grassetto>"
+        u"<salva_documento>N</salva_documento></stampa>"_qs);
 }
 
 } // namespace
