@@ -2,7 +2,7 @@
 
 #include "core/base/date.h"
 #include "core/db/database.h"
-#include "tests/support/databasetemporaneo.h"
+#include "records/company/tests/stampeopzioniditest.h"
 
 #include <QRegularExpression>
 
@@ -217,27 +217,8 @@ QStringList Nomi(const std::vector<Elemento> &elementi)
     return nomi;
 }
 
-class StampeOpzioniDocumentiTest : public ::testing::Test
-{
-protected:
-    QString Opzioni(const QString &nome)
-    {
-        core::ComandoSql select(u"SELECT OPZIONI FROM STAMPE_OPZIONI WHERE NOME = "_qs);
-        select.Parametro(nome);
-        const auto rs = m_db.db().Seleziona(select);
-        return rs.ContaRighe() ? rs.valore(0, 0).toString() : QString();
-    }
-    void Memorizza(const QString &nome, const QString &contenuto)
-    {
-        core::ComandoSql insert(u"INSERT INTO STAMPE_OPZIONI (NOME, OPZIONI) VALUES ("_qs);
-        insert.Parametro(nome)
-            .Testo(u", "_qs)
-            .Parametro(u"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><stampa>"_qs + contenuto + u"</stampa>"_qs)
-            .Testo(u")"_qs);
-        (void)m_db.db().Esegui(insert);
-    }
-    ArchivioDiTest m_db;
-};
+class StampeOpzioniDocumentiTest : public StampeOpzioniDiTest
+{ };
 
 // Every set: its name, its keys in their order before the base keys when saved without a
 // load, and each key written through its setter and read back through its getter alone.

@@ -1,7 +1,7 @@
 #include "records/company/stampeopzioni_elenchi.h"
 
 #include "core/db/database.h"
-#include "tests/support/databasetemporaneo.h"
+#include "records/company/tests/stampeopzioniditest.h"
 #include "tests/support/localediprova.h"
 
 #include <gtest/gtest.h>
@@ -186,36 +186,8 @@ std::vector<Insieme> Insiemi()
     };
 }
 
-class StampeOpzioniElenchiTest : public ::testing::Test
-{
-protected:
-    QString Opzioni(const QString &nome)
-    {
-        core::ComandoSql select(u"SELECT OPZIONI FROM STAMPE_OPZIONI WHERE NOME = "_qs);
-        select.Parametro(nome);
-        const auto rs = m_db.db().Seleziona(select);
-        return rs.ContaRighe() ? rs.valore(0, 0).toString() : QString();
-    }
-    // The root's children of the stored text, without the declaration.
-    QString Radice(const QString &nome)
-    {
-        const QString testo = Opzioni(nome);
-        return testo.mid(testo.indexOf(u"<stampa"_qs));
-    }
-    void Memorizza(const QString &nome, const QString &figli)
-    {
-        core::ComandoSql elimina(u"DELETE FROM STAMPE_OPZIONI WHERE NOME = "_qs);
-        elimina.Parametro(nome);
-        (void)m_db.db().Esegui(elimina);
-        core::ComandoSql insert(u"INSERT INTO STAMPE_OPZIONI (NOME, OPZIONI) VALUES ("_qs);
-        insert.Parametro(nome)
-            .Testo(u", "_qs)
-            .Parametro(u"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><stampa>"_qs + figli + u"</stampa>"_qs)
-            .Testo(u")"_qs);
-        (void)m_db.db().Esegui(insert);
-    }
-    ArchivioDiTest m_db;
-};
+class StampeOpzioniElenchiTest : public StampeOpzioniDiTest
+{ };
 
 // Each key alone is given a value: the stored text holds the set's keys in their order with
 // that value in its place only, before the base keys, and a load gives it back to its own

@@ -2,7 +2,7 @@
 
 #include "core/base/cp1252.h"
 #include "core/db/database.h"
-#include "tests/support/databasetemporaneo.h"
+#include "records/company/tests/stampeopzioniditest.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <gtest/gtest.h>
@@ -39,16 +39,9 @@ constexpr auto kChiaviBase = u"<logo>N</logo><firma>N</firma><comune_emissione_d
                              u"<risparmio_inchiostro_no_grassetto>N</risparmio_inchiostro_no_grassetto>"
                              u"<salva_documento>N</salva_documento>";
 
-class StampeOpzioniTest : public ::testing::Test
+class StampeOpzioniTest : public StampeOpzioniDiTest
 {
 protected:
-    QString Opzioni(const QString &nome)
-    {
-        core::ComandoSql select(u"SELECT OPZIONI FROM STAMPE_OPZIONI WHERE NOME = "_qs);
-        select.Parametro(nome);
-        const auto rs = m_db.db().Seleziona(select);
-        return rs.ContaRighe() ? rs.valore(0, 0).toString() : QString();
-    }
     // The stored bytes, as the older program's texts must be read.
     QByteArray Byte(const QString &nome)
     {
@@ -77,7 +70,6 @@ protected:
         return db;
     }
     qint64 Righe() { return m_db.db().Seleziona(u"SELECT COUNT(*) FROM STAMPE_OPZIONI"_qs).valore(0, 0).toInt64(); }
-    ArchivioDiTest m_db;
 };
 
 TEST_F(StampeOpzioniTest, SaveWithoutLoadStoresTheFlagsAndUpdatesInPlace)
