@@ -11,6 +11,8 @@ namespace vorkan::core {
 inline QDate DataZero() { return QDate(1899, 12, 30); }
 // True for a null date and for the zero date.
 inline bool IsDataZero(const QDate &d) { return !d.isValid() || d == DataZero(); }
+// The same day, or both no date (null or zero).
+inline bool StessaData(const QDate &a, const QDate &b) { return IsDataZero(a) ? IsDataZero(b) : a == b; }
 
 // Formats a date or a moment with a format in the system's notation (d, dd, m, mm, mmm,
 // mmmm, yy, yyyy, h, hh, n, nn, s, ss, z, zzz; quoted parts are copied). With

@@ -115,10 +115,9 @@ int TR_Azi_Sopralluogo::ConfrontaImportazione(TR_Azi_Sopralluogo &m, const TR_Az
             righe->append(QString::fromUtf8(riga));
     };
     const auto stessi = [](const auto &a, const auto &b) { return a == b; };
-    // No date and the zero date are the same day.
-    const auto stessaData = [](const QDate &a, const QDate &b) { return IsDataZero(a) ? IsDataZero(b) : a == b; };
     const auto stesseNote = [](const QString &a, const QString &b) { return ConvertiFineRiga(a) == b; };
-    confronta(&TR_Azi_Sopralluogo::m_DAT_SOP, "Sopralluogo - Data sopralluogo modificata", stessaData);
+    // No date and the zero date are the same day.
+    confronta(&TR_Azi_Sopralluogo::m_DAT_SOP, "Sopralluogo - Data sopralluogo modificata", StessaData);
     confronta(&TR_Azi_Sopralluogo::m_COD_STA, "Sopralluogo - Stabilimento modificato", stessi);
     confronta(&TR_Azi_Sopralluogo::m_NOT_SOP, "Sopralluogo - Note modificate", stesseNote);
     confronta(&TR_Azi_Sopralluogo::m_LUOGO, "Sopralluogo - Luogo modificato", stessi);
@@ -127,7 +126,7 @@ int TR_Azi_Sopralluogo::ConfrontaImportazione(TR_Azi_Sopralluogo &m, const TR_Az
     confronta(&TR_Azi_Sopralluogo::m_NUM_FAT, "Sopralluogo - Numero fattura modificato", stessi);
     confronta(&TR_Azi_Sopralluogo::m_PRZ_SOP, "Sopralluogo - Prezzo modificato", stessi);
     confronta(&TR_Azi_Sopralluogo::m_IVA_SOP, "Sopralluogo - IVA modificata", stessi);
-    confronta(&TR_Azi_Sopralluogo::m_DAT_SCA, "Sopralluogo - Data scadenza modificata", stessaData);
+    confronta(&TR_Azi_Sopralluogo::m_DAT_SCA, "Sopralluogo - Data scadenza modificata", StessaData);
     return cambiato ? 2 : 1;
 }
 

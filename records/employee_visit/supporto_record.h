@@ -7,12 +7,14 @@
 #include "core/db/myrecordlist.h"
 #include "core/filters/filtri_visita.h"
 #include "records/company/campi.h"
+#include "records/employee_visit/registro.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <exception>
 #include <optional>
+#include <vector>
 
 namespace vorkan::records {
 
@@ -52,6 +54,39 @@ bool VisitaEAziendaIndicate(core::TMyRecordList &lista, const QString &tabella, 
 // left as they are: they may be the records a replacement is about to insert.
 [[nodiscard]] bool CancellaRigheVisita(core::TMyRecordList &lista, const QString &tabella,
                                        const core::TFiltroVisita &filtro);
+
+// The rows of `tabella` of the filter's visit and company replaced by `nuovi`, given that
+// visit and company, in one unit of work on the list's database: the stored rows go in one
+// statement (see CancellaRigheVisita), a visit without rows being no failure. Refused
+// without the visit or the company; any failure keeps the stored rows, leaves `nuovi` new
+// and is false with its reason as the list's last error.
+template<class R>
+[[nodiscard]] bool SostituisciRigheVisita(core::TMyRecordList &lista, const QString &tabella,
+                                          const core::TFiltroVisita &filtro, const std::vector<R *> &nuovi)
+{
+    lista.SetUltimoErrore({});
+    if (!VisitaEAziendaIndicate(lista, tabella, filtro))
+        return false;
+    for (R *r : nuovi) {
+        r->SetCOD_VIS(filtro.GetCodice());
+        r->SetCOD_AZI(filtro.GetCOD_AZI());
+    }
+    QString errore;
+    const bool ok = SostituisciRighe(
+        lista.GetDatabase(),
+        [&](QString &motivo) {
+            if (CancellaRigheVisita(lista, tabella, filtro) || lista.GetUltimoErrore().isEmpty())
+                return true;
+            motivo = lista.GetUltimoErrore();
+            return false;
+        },
+        nuovi, errore);
+    if (!ok) {
+        qCWarning(registroDipendentiVisite).noquote() << tabella << "rows of a visit not replaced:" << errore;
+        lista.SetUltimoErrore(errore);
+    }
+    return ok;
+}
 
 // The first row of the list for which `corrisponde` holds, the cursor left on it; nullptr,
 // the cursor past the end, when none (the lists' Trova).

@@ -82,28 +82,12 @@ bool TRL_Vis_Dia_Pri::SostituisciPerVisita(const TFiltroVisita &filtro, const QS
     std::vector<TR_Vis_Dia_Pri *> righe;
     for (const QString &testo : diagnosi) {
         auto r = std::make_unique<TR_Vis_Dia_Pri>(tstrInsert, db);
-        r->SetCOD_VIS(filtro.GetCodice());
-        r->SetCOD_AZI(filtro.GetCOD_AZI());
         r->SetDIA_PRI(testo);
         righe.push_back(r.get());
         nuove.push_back(std::move(r));
     }
-    QString errore;
-    const bool ok = SostituisciRighe(
-        db,
-        [&](QString &motivo) {
-            // Nothing to delete is no failure: a visit may have no diagnoses yet.
-            if (records::CancellaRigheVisita(*this, kVisDiaPri, filtro) || GetUltimoErrore().isEmpty())
-                return true;
-            motivo = GetUltimoErrore();
-            return false;
-        },
-        righe, errore);
-    if (!ok) {
-        qCWarning(registroDipendentiVisite).noquote() << "diagnoses of a visit not replaced:" << errore;
-        SetUltimoErrore(errore);
+    if (!SostituisciRigheVisita(*this, kVisDiaPri, filtro, righe))
         return false;
-    }
     for (auto &r : nuove)
         Aggiungi(std::move(r));
     Primo();

@@ -62,26 +62,7 @@ bool TRL_Vis_Esaus::SostituisciPerVisita(const TFiltroVisita &filtro, const std:
         SetUltimoErrore(u"Salvataggio degli esami sangue e urine rifiutato: visita o azienda non indicate."_qs);
         return false;
     }
-    for (TR_Vis_Esaus *r : righe) {
-        r->SetCOD_VIS(filtro.GetCodice());
-        r->SetCOD_AZI(filtro.GetCOD_AZI());
-    }
-    QString errore;
-    const bool ok = SostituisciRighe(
-        GetDatabase(),
-        [&](QString &motivo) {
-            // Nothing to delete is no failure: a new visit has no rows yet.
-            if (records::CancellaRigheVisita(*this, kVisEsaus, filtro) || GetUltimoErrore().isEmpty())
-                return true;
-            motivo = GetUltimoErrore();
-            return false;
-        },
-        righe, errore);
-    if (!ok) {
-        qCWarning(registroDipendentiVisite).noquote() << "blood and urine exams of a visit not replaced:" << errore;
-        SetUltimoErrore(errore);
-    }
-    return ok;
+    return SostituisciRigheVisita(*this, kVisEsaus, filtro, righe);
 }
 
 // ---------------------------------------------------------------- TR_Vis_Tox_Alc

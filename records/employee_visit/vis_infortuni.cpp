@@ -17,8 +17,6 @@ const QString kVisInfortuni = u"VIS_INFORTUNI"_qs;
 const QString kVisInvalidita = u"VIS_INVALIDITA"_qs;
 const QString kVisSostStup = u"VIS_SOST_STUP"_qs;
 
-bool StessaData(const QDate &a, const QDate &b) { return IsDataZero(a) ? IsDataZero(b) : a == b; }
-
 } // namespace
 
 // ---------------------------------------------------------------- TR_Vis_Infortunio

@@ -19,9 +19,6 @@ const QString kVisVaccinazioni = u"VIS_VACCINAZIONI"_qs;
 const QString kVisLavPrec = u"VIS_LAV_PREC"_qs;
 const QString kVisMalPro = u"VIS_MAL_PRO"_qs;
 
-// Dates of a row and of a filter are the same when both are no date or the same day.
-bool StessaData(const QDate &a, const QDate &b) { return IsDataZero(a) ? IsDataZero(b) : a == b; }
-
 } // namespace
 
 // ---------------------------------------------------------------- TR_Vis_Rischio

@@ -35,8 +35,7 @@ int TR_Vis_Vaccinazione::ConfrontaImportazione(const TR_Vis_Vaccinazione &import
 int TR_Vis_Lav_Prec::ConfrontaImportazione(const TR_Vis_Lav_Prec &importato, QStringList *log)
 {
     // The dates and the period tell the job; no date either way is the same.
-    const auto stessaData = [](const QDate &a, const QDate &b) { return IsDataZero(a) ? IsDataZero(b) : a == b; };
-    if (!stessaData(m_DAT_INI, importato.m_DAT_INI) || !stessaData(m_DAT_FIN, importato.m_DAT_FIN)
+    if (!core::StessaData(m_DAT_INI, importato.m_DAT_INI) || !core::StessaData(m_DAT_FIN, importato.m_DAT_FIN)
         || m_PERIODO != importato.m_PERIODO)
         return 1;
     return ConfrontaColonne(*this, importato, log);

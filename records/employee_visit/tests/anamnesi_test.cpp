@@ -139,10 +139,7 @@ TEST_P(AnamnesiXml, PersonalAnamnesisWrittenInItsOrderAndReadWithThisArchivesCod
     pugi::xml_document doc;
     pugi::xml_node e = doc.append_child("anamnesiPersonale");
     VORKAN_ASSERT_OK(a->ScriviXML(e), a);
-    QStringList figli;
-    for (pugi::xml_node f : e.children())
-        figli << QString::fromUtf8(f.name()) + u'=' + QString::fromUtf8(f.child_value());
-    EXPECT_EQ(figli,
+    EXPECT_EQ(test::Figli(e),
               (QStringList{u"parto=EUTOCICO"_qs,
                            u"SviPsi="_qs,
                            u"AttFis="_qs,
