@@ -4,7 +4,7 @@
 #include "core/base/notificatore.h"
 #include "core/files/cartelle.h"
 #include "core/files/widgets/sceltafile.h"
-#include "shell/start/nuovoarchivio.h"
+#include "shell/upgrade/nuovoarchivio.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

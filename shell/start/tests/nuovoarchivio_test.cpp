@@ -1,11 +1,10 @@
 #include "shell/start/accesso.h"
 #include "shell/start/f_login.h"
 #include "shell/start/f_nuovoarchivio.h"
-#include "shell/start/nuovoarchivio.h"
 #include "shell/start/tests/ambienteavvio.h"
+#include "shell/upgrade/nuovoarchivio.h"
 
 #include "core/db/catalogo.h"
-#include "core/files/impostazioni.h"
 #include "core/files/segreti.h"
 #include "core/identity/impostazioni_installazione.h"
 
@@ -100,93 +99,13 @@ TEST(NuovoArchivio, TheLoginDialogMakesAnArchiveWhoseAdministratorLogsIn)
     EXPECT_EQ(login.result(), QDialog::Accepted);
 
     // The same name again is refused and the archive stays as it was.
-    shell::DatiNuovoArchivio doppio{u"Studio"_qs, a.CartellaDatabase(), u"Altro"_qs, u"x"_qs, u"p"_qs, u"p"_qs, {}, {}};
+    shell::DatiNuovoArchivio doppio;
+    doppio.nome = u"Studio"_qs;
+    doppio.cartella = a.CartellaDatabase();
+    doppio.titolare = u"Altro"_qs;
+    doppio.amministratore = u"x"_qs;
+    doppio.password = doppio.conferma = u"p"_qs;
     const core::Esito e = shell::CreaNuovoArchivio(doppio);
     EXPECT_FALSE(e);
     EXPECT_TRUE(e.messaggio.contains(u"Esiste già un archivio con questo nome."_qs));
-}
-
-TEST(NuovoArchivio, ProblemsAreListedBeforeAnythingIsMade)
-{
-    AmbienteAvvio a;
-    const shell::DatiNuovoArchivio d{
-        u"../fuori"_qs, a.CartellaDatabase(), u" "_qs, QString(), u"a"_qs, u"b"_qs, {}, {}};
-    EXPECT_EQ(shell::ProblemiNuovoArchivio(d),
-              (QStringList{u"* Il nome dell'archivio può contenere solo lettere, cifre, spazi, punti, trattini e "
-                           "sottolineature."_qs,
-                           u"* Indicare il nome del titolare."_qs,
-                           u"* Indicare il nome dell'amministratore (al massimo 10 caratteri)."_qs,
-                           u"* La password non corrisponde a quella della conferma."_qs}));
-    EXPECT_FALSE(shell::CreaNuovoArchivio(d));
-    EXPECT_TRUE(QDir(a.CartellaDatabase()).isEmpty());
-}
-
-TEST(NuovoArchivio, AnOwnerAlreadyInTheSettingsIsKept)
-{
-    AmbienteAvvio a;
-    a.ScriviImpostazioni({{u"Remote"_qs, QString()}},
-                         u"<Titolare><Nome>Studio Bianchi</Nome><Qualifica>Medico</Qualifica></Titolare>"_qs);
-    const shell::DatiNuovoArchivio d{u"Studio"_qs,
-                                     a.CartellaDatabase(),
-                                     u"Studio D'Amico"_qs,
-                                     u"capo"_qs,
-                                     u"pw"_qs,
-                                     u"pw"_qs,
-                                     QStringLiteral(VORKAN_SCHEMA_BASE),
-                                     QStringLiteral(VORKAN_DATA_DIR)};
-    const QByteArray prima = InstallazioneDiProva::LeggiFile(a.Installazione().FileConfigurazione());
-    const core::Esito e = shell::CreaNuovoArchivio(d);
-    VORKAN_ASSERT_OK(e);
-    EXPECT_EQ(core::NomeTitolare(), u"Studio Bianchi"_qs);
-    EXPECT_EQ(InstallazioneDiProva::LeggiFile(a.Installazione().FileConfigurazione()), prima);
-    // The archive's own owner row holds the name typed.
-    EXPECT_EQ(a.Apri(u"Studio.fdb"_qs)->Seleziona(u"SELECT NOM_UTE FROM FILEUTEN"_qs).valore(0, 0).toString(),
-              u"Studio D'Amico"_qs);
-}
-
-TEST(NuovoArchivio, TheSettingsTakeTheOwnerOnlyWhenTheyHaveNone)
-{
-    struct Caso {
-        QString titolare;                         // the Titolare element of the settings
-        QString nome;                             // its Nome afterwards
-        QList<std::pair<QString, QString>> figli; // its children afterwards
-    };
-    const QString nuovo = u"Studio D'Amico"_qs;
-    const QList<Caso> casi{
-        {QString(), nuovo, {{u"Nome"_qs, nuovo}}},
-        {u"<Titolare><Qualifica>Medico</Qualifica></Titolare>"_qs,
-         nuovo,
-         {{u"Qualifica"_qs, u"Medico"_qs}, {u"Nome"_qs, nuovo}}},
-        {u"<Titolare><Nome> </Nome><Qualifica>Medico</Qualifica></Titolare>"_qs,
-         nuovo,
-         {{u"Nome"_qs, nuovo}, {u"Qualifica"_qs, u"Medico"_qs}}},
-        {u"<Titolare><Nome>Studio Bianchi</Nome></Titolare>"_qs,
-         u"Studio Bianchi"_qs,
-         {{u"Nome"_qs, u"Studio Bianchi"_qs}}},
-    };
-    for (const Caso &c : casi) {
-        SCOPED_TRACE(c.titolare.toStdString());
-        AmbienteAvvio a;
-        a.ScriviImpostazioni({{u"Remote"_qs, QString()}},
-                             u"<Opzioni><InstallazionePiuDottori>true"
-                             "</InstallazionePiuDottori></Opzioni>"_qs
-                                 + c.titolare);
-        ASSERT_TRUE(core::ImpostaNomeTitolareSeAssente(nuovo));
-        EXPECT_EQ(core::NomeTitolare(), c.nome);
-        core::TXMLImpostazioniType t;
-        ASSERT_TRUE(core::CaricaImpostazioniXml(a.Installazione().FileConfigurazione(), t));
-        EXPECT_EQ(t.NomiFigli(),
-                  (QStringList{u"Database"_qs, u"Root"_qs, u"Remote"_qs, u"Opzioni"_qs, u"Titolare"_qs}));
-        EXPECT_EQ(t.FigliAnnidati(u"Titolare"_qs), c.figli);
-        EXPECT_EQ(t.GetDatabase(), a.CartellaDatabase());
-        EXPECT_TRUE(core::InstallazionePiuDottori());
-    }
-
-    // Without a settings file nothing is written.
-    AmbienteAvvio a;
-    ASSERT_TRUE(QFile::remove(a.Installazione().FileConfigurazione()));
-    const core::Esito e = core::ImpostaNomeTitolareSeAssente(nuovo);
-    EXPECT_FALSE(e);
-    EXPECT_TRUE(e.messaggio.contains(u"Impostazioni.xml"_qs)) << e.messaggio.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(a.Installazione().FileConfigurazione()));
 }

@@ -1,4 +1,4 @@
-#include "shell/start/nuovoarchivio.h"
+#include "shell/upgrade/nuovoarchivio.h"
 
 #include "core/db/database.h"
 #include "core/files/cartelle.h"
@@ -23,7 +23,7 @@ QString PercorsoArchivio(const DatiNuovoArchivio &d)
     return core::AggiungiBackslash(d.cartella) + d.nome + u".fdb"_qs;
 }
 
-// The first administrator and the installation's key file.
+// The first administrator and, for the installation's archive, its key file.
 core::Esito CompletaArchivio(core::Database &db, const DatiNuovoArchivio &d)
 {
     core::UnitOfWork lavoro(&db);
@@ -39,7 +39,7 @@ core::Esito CompletaArchivio(core::Database &db, const DatiNuovoArchivio &d)
         return core::Esito::fallito(amministratore.GetUltimoErrore());
     if (!lavoro.Commit())
         return core::Esito::fallito(lavoro.Errore());
-    return core::CreaFileChiave();
+    return d.installazione ? core::CreaFileChiave() : core::Esito::riuscito();
 }
 
 } // namespace
@@ -77,6 +77,7 @@ core::Esito CreaNuovoArchivio(const DatiNuovoArchivio &d)
     opzioni.cartellaSchema = d.cartellaSchema.isEmpty() ? root + u"schema/base"_qs : d.cartellaSchema;
     opzioni.cartellaDati = d.cartellaDati.isEmpty() ? root + u"data"_qs : d.cartellaDati;
     opzioni.nomeStudio = d.titolare.trimmed();
+    opzioni.forcedWrites = d.forcedWrites;
     if (core::Esito e = CreaNuovoDatabase(percorso, opzioni); !e)
         return e;
 
@@ -96,7 +97,7 @@ core::Esito CreaNuovoArchivio(const DatiNuovoArchivio &d)
         }
     }
     // The switches and the headers read the owner from the installation's settings.
-    if (esito)
+    if (esito && d.installazione)
         esito = core::ImpostaNomeTitolareSeAssente(opzioni.nomeStudio);
     if (!esito) {
         QFile::remove(percorso);

@@ -18,15 +18,22 @@ struct DatiNuovoArchivio {
     // installation's root + "schema/base" and root + "data".
     QString cartellaSchema;
     QString cartellaDati;
+    // The archive joins this installation: its key file and owner name. Off, nothing of
+    // the installation is touched (the archives the benchmarks make).
+    bool installazione = true;
+    // Writes forced to disk, as a practice archive keeps them. Off for a file that is
+    // filled at once before its writes are forced.
+    bool forcedWrites = true;
 };
 
 // The problems of the data, one line each; empty when the archive can be made.
 QStringList ProblemiNuovoArchivio(const DatiNuovoArchivio &dati);
 
 // Makes <cartella><nome>.fdb through the new-database path (which writes the owner's
-// name and the seed rows), then the first administrator (kind 1, active), the
-// installation's key file when it is missing and the owner's name in the installation
-// settings when they hold none. On any failure no database file is left.
+// name and the seed rows), then the first administrator (kind 1, active) and, for an
+// archive of the installation, the installation's key file when it is missing and the
+// owner's name in the installation settings when they hold none. On any failure no
+// database file is left.
 core::Esito CreaNuovoArchivio(const DatiNuovoArchivio &dati);
 
 } // namespace vorkan::shell
