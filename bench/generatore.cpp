@@ -1,0 +1,148 @@
+#include "bench/generatore.h"
+
+#include "bench/generatore_interno.h"
+
+#include "core/db/database.h"
+#include "core/files/cartelle.h"
+#include "core/files/filedatabase.h"
+#include "core/files/impostazioni.h"
+#include "core/files/luoghi.h"
+#include "shell/upgrade/nuovoarchivio.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+#include <openssl/rand.h>
+
+#include <optional>
+
+namespace vorkan::bench {
+
+namespace {
+
+// Letters and digits that cannot be taken for one another.
+constexpr char kAlfabeto[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+constexpr int kLunghezzaPassword = 12;
+
+// A password from the system's random source, each character equally likely.
+std::optional<QString> NuovaPassword()
+{
+    constexpr int simboli = int(sizeof(kAlfabeto)) - 1;
+    constexpr int limite = 256 - 256 % simboli;
+    QString password;
+    while (password.size() < kLunghezzaPassword) {
+        unsigned char byte = 0;
+        if (RAND_bytes(&byte, 1) != 1)
+            return std::nullopt;
+        if (byte < limite)
+            password += QLatin1Char(kAlfabeto[byte % simboli]);
+    }
+    return password;
+}
+
+// Forces the archive's writes to disk from now on, as a practice archive keeps them; it
+// is made and filled without, many times faster.
+core::Esito ForzaScritture(const QString &file)
+{
+    QProcess gfix;
+    gfix.start(u"gfix"_qs, {u"-write"_qs, u"sync"_qs, u"-user"_qs, u"SYSDBA"_qs, file});
+    const bool finito = gfix.waitForFinished(5 * 60 * 1000);
+    if (finito && gfix.exitStatus() == QProcess::NormalExit && gfix.exitCode() == 0)
+        return core::Esito::riuscito();
+    return core::Esito::fallito(u"Impossibile attivare la scrittura forzata dell'archivio con gfix."_qs,
+                                finito ? QString::fromLocal8Bit(gfix.readAllStandardError()).trimmed()
+                                       : gfix.errorString());
+}
+
+core::Esito Riempi(const OpzioniGeneratore &opzioni, const QDate &riferimento, const core::LuoghiDiRiferimento &luoghi,
+                   const QString &file)
+{
+    core::Database db;
+    core::fb::ParametriConnessione p;
+    p.database = file;
+    db.SetParametri(p);
+    if (core::Esito aperto = db.Open(); !aperto)
+        return aperto;
+    try {
+        generazione::Generazione g(db, opzioni, riferimento, luoghi);
+        g.voci = generazione::InserisciVociPratica(db, g.caso, g.luoghi);
+        for (int i = 0; i < opzioni.aziende; ++i)
+            generazione::GeneraAzienda(g, i);
+    } catch (const generazione::Fallimento &f) {
+        return core::Esito::fallito(f.messaggio, f.dettagli);
+    } catch (const core::fb::Error &e) {
+        return core::Esito::fallito(u"Errore del database durante la generazione dell'archivio."_qs, e.messaggio());
+    }
+    return core::Esito::riuscito();
+}
+
+} // namespace
+
+QString CartellaSchemaRepository() { return QStringLiteral(VORKAN_SCHEMA_BASE); }
+QString CartellaDatiRepository() { return QStringLiteral(VORKAN_DATA_DIR); }
+
+core::Esito GeneraArchivio(const OpzioniGeneratore &opzioni, ArchivioGenerato &archivio)
+{
+    const QFileInfo info(opzioni.file);
+    if (info.exists())
+        return core::Esito::fallito(u"Il file "_qs + opzioni.file + u" esiste già: non è stato scritto nulla."_qs);
+    if (info.suffix() != u"fdb"_qs)
+        return core::Esito::fallito(u"Il file "_qs + opzioni.file + u" deve avere l'estensione .fdb."_qs);
+    for (int numero :
+         {opzioni.aziende, opzioni.repartiPerAzienda, opzioni.dipendentiPerReparto, opzioni.visitePerDipendente}) {
+        if (numero < 1)
+            return core::Esito::fallito(u"Ogni numero dell'archivio deve essere positivo."_qs);
+    }
+    // The places are read before anything is made: a damaged list makes no file.
+    core::LuoghiDiRiferimento luoghi;
+    if (core::Esito letti = core::LeggiLuoghiDiRiferimento(opzioni.cartellaDati, luoghi); !letti)
+        return letti;
+    const std::optional<QString> password = NuovaPassword();
+    if (!password)
+        return core::Esito::fallito(u"Impossibile generare la password dell'amministratore."_qs);
+
+    shell::DatiNuovoArchivio dati;
+    dati.nome = info.completeBaseName();
+    dati.cartella = core::AggiungiBackslash(info.absolutePath());
+    dati.titolare = QString::fromUtf16(TitolareDemo);
+    dati.amministratore = QString::fromUtf16(AmministratoreDemo);
+    dati.password = dati.conferma = *password;
+    dati.cartellaSchema = opzioni.cartellaSchema;
+    dati.cartellaDati = opzioni.cartellaDati;
+    dati.installazione = opzioni.installazione;
+    dati.forcedWrites = false;
+    if (core::Esito creato = shell::CreaNuovoArchivio(dati); !creato)
+        return creato;
+
+    const QString file = dati.cartella + dati.nome + u".fdb"_qs;
+    const QDate riferimento = opzioni.riferimento.isValid() ? opzioni.riferimento : QDate::currentDate();
+    core::Esito riempito = Riempi(opzioni, riferimento, luoghi, file);
+    if (riempito)
+        riempito = ForzaScritture(file);
+    if (!riempito) {
+        QFile::remove(file);
+        return core::Esito::fallito(u"Errori occorsi durante la generazione dell'archivio "_qs + file + u":\r\n"_qs
+                                        + riempito.messaggio,
+                                    riempito.dettagli);
+    }
+    archivio = {file, dati.amministratore, *password};
+    return core::Esito::riuscito();
+}
+
+core::Esito PreparaArchivioDemo(OpzioniGeneratore opzioni, std::optional<ArchivioGenerato> &archivio)
+{
+    archivio.reset();
+    if (core::Esito lette = core::LeggiImpostazioni(); !lette)
+        return lette;
+    if (!core::ElencaFileDatabase().isEmpty())
+        return core::Esito::riuscito();
+    opzioni.file = core::GetCartellaDatabase() + QString::fromUtf16(NomeArchivioDemo) + u".fdb"_qs;
+    opzioni.installazione = true;
+    ArchivioGenerato generato;
+    if (core::Esito fatto = GeneraArchivio(opzioni, generato); !fatto)
+        return fatto;
+    archivio = generato;
+    return core::Esito::riuscito();
+}
+
+} // namespace vorkan::bench

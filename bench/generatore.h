@@ -1,0 +1,74 @@
+#pragma once
+
+// The generator of practice databases: a new archive made as "Nuovo archivio…" makes it,
+// filled through the record classes with a plausible practice of the chosen size, the
+// same rows for the same options. The README's run command makes the demo with it and
+// the benchmarks their databases.
+
+#include "core/base/esito.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+namespace vorkan::bench {
+
+// The owner, administrator and file name of the generated archives.
+inline constexpr auto TitolareDemo = u"Studio Medico Dimostrativo";
+inline constexpr auto AmministratoreDemo = u"admin";
+inline constexpr auto NomeArchivioDemo = u"Demo";
+
+// The repository's base schema and reference lists, where the options look by default.
+QString CartellaSchemaRepository();
+QString CartellaDatiRepository();
+
+struct OpzioniGeneratore {
+    QString file; // the database to make, <folder>/<name>.fdb
+    std::uint64_t seme = 1;
+    QDate riferimento; // the day the data lead up to; null is today
+    int aziende = 50;
+    int repartiPerAzienda = 4;
+    int dipendentiPerReparto = 10;
+    int visitePerDipendente = 4;
+    QString cartellaSchema = CartellaSchemaRepository(); // the base-schema SQL files
+    QString cartellaDati = CartellaDatiRepository();     // the reference lists
+    // The archive joins the installation (its key file, the owner in its settings), as
+    // the run command's demo does; off, nothing of the installation is touched.
+    bool installazione = false;
+};
+
+struct ArchivioGenerato {
+    QString file;
+    QString amministratore;
+    QString password; // drawn afresh for every archive; shown once, never stored
+};
+
+// Makes the archive of the options and fills it: the practice's doctors and the
+// code-table entries its rows use, then, one unit of work per company, the company with
+// its sites, departments and job roles, its employees with their history and their
+// visits with judgements. Refuses an existing file without writing anything; a failure
+// after the file was made removes it.
+[[nodiscard]] core::Esito GeneraArchivio(const OpzioniGeneratore &opzioni, ArchivioGenerato &archivio);
+
+// The set-up step of the run command: reads the installation settings as a first start
+// does (making them from the settings store when missing); when their database folder
+// holds no database file, makes the demo archive there, as NomeArchivioDemo + ".fdb",
+// part of the installation. `archivio` stays empty when a file was there already.
+[[nodiscard]] core::Esito PreparaArchivioDemo(OpzioniGeneratore opzioni, std::optional<ArchivioGenerato> &archivio);
+
+// What the command line asks for.
+enum class Comando {
+    Genera,        // an archive at the file of the options
+    Installazione, // the set-up step's demo (PreparaArchivioDemo)
+    Aiuto,         // the usage text was asked for
+    Errore,        // bad input: the message names it
+};
+// Reads the program's arguments (the program name first) over the defaults in
+// `opzioni`: the file, the seed, the reference date (yyyy-mm-dd), the counts per level,
+// the folders and the set-up step's switch. `testo` gets the usage text or the message.
+Comando LeggiRigaDiComando(const QStringList &argomenti, OpzioniGeneratore &opzioni, QString &testo);
+
+} // namespace vorkan::bench
