@@ -41,23 +41,12 @@ const char *const kAggiornaGrezzo =
     " ON (DIPENDENTI.STATO = TABELLE.CODICE AND TABELLE.TABELLA = 'STATO DEL DIPENDENTE'"
     " AND TABELLE.DESCRIZ = 'ATTIVO') WHERE DIPENDENTI.COD_AZI = AZIENDE.COD_AZI)";
 
-const char16_t *const kStati[] = {u"ATTIVO", u"LICENZIATO", u"SOSPESO", u"PENSIONATO"};
-
 // Companies, the four employee states and the employees, with bound parameters in one
 // transaction; three employees in four are active.
 void Riempi(core::Database &db, int dipendenti)
 {
     core::UnitOfWork lavoro(&db);
-    const int base =
-        db.Seleziona(core::ComandoSql(u"SELECT COALESCE(MAX(ID), 0) FROM TABELLE"_qs)).valore(0, 0).toInt();
-    for (int s = 0; s < 4; ++s)
-        (void)db.Esegui(core::ComandoSql(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES ("_qs)
-                            .Parametro(base + 1 + s)
-                            .Testo(u", 'STATO DEL DIPENDENTE', "_qs)
-                            .Parametro(s + 1)
-                            .Testo(u", "_qs)
-                            .Parametro(QString::fromUtf16(kStati[s]))
-                            .Testo(u", 'S')"_qs));
+    bench::InserisciStatiDipendente(db, {u"ATTIVO"_qs, u"LICENZIATO"_qs, u"SOSPESO"_qs, u"PENSIONATO"_qs});
     for (int a = 1; a <= kAziende; ++a)
         (void)db.Esegui(core::ComandoSql(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, NR_DIP_A) VALUES ("_qs)
                             .Parametro(a)

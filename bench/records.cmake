@@ -29,3 +29,9 @@ add_dependencies(vorkan_bench_visite vorkan_archivio_modello_file)
 vorkan_benchmark(vaccinazioni LINK vorkan_bench_support vorkan_records_employee_visit)
 target_compile_definitions(vorkan_bench_vaccinazioni PRIVATE VORKAN_ARCHIVIO_MODELLO="${modello}")
 add_dependencies(vorkan_bench_vaccinazioni vorkan_archivio_modello_file)
+
+# The working employees' load, the history at a date of many employees and the employee's
+# cascade delete, against the raw client.
+vorkan_benchmark(dipendenti LINK vorkan_bench_support vorkan_records_employee_visit)
+target_compile_definitions(vorkan_bench_dipendenti PRIVATE VORKAN_ARCHIVIO_MODELLO="${modello}")
+add_dependencies(vorkan_bench_dipendenti vorkan_archivio_modello_file)

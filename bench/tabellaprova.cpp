@@ -712,4 +712,18 @@ void ApriCopiaModello(const QString &modello, core::Database &db, const QString 
         throw std::runtime_error((e.messaggio + u'\n' + e.dettagli).toStdString());
 }
 
+void InserisciStatiDipendente(core::Database &db, const QStringList &descrizioni)
+{
+    const int base =
+        db.Seleziona(core::ComandoSql(u"SELECT COALESCE(MAX(ID), 0) FROM TABELLE"_qs)).valore(0, 0).toInt();
+    for (int s = 0; s < descrizioni.size(); ++s)
+        (void)db.Esegui(core::ComandoSql(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES ("_qs)
+                            .Parametro(base + 1 + s)
+                            .Testo(u", 'STATO DEL DIPENDENTE', "_qs)
+                            .Parametro(s + 1)
+                            .Testo(u", "_qs)
+                            .Parametro(descrizioni.at(s))
+                            .Testo(u", 'S')"_qs));
+}
+
 } // namespace vorkan::bench

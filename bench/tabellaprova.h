@@ -178,6 +178,9 @@ private:
 // A fresh copy of the template database of the tests at percorso, opened in db. Throws
 // std::runtime_error.
 void ApriCopiaModello(const QString &modello, core::Database &db, const QString &percorso);
+// The employee states (code-table kind "STATO DEL DIPENDENTE") with codes from 1, in the
+// caller's transaction. Throws fb::Error.
+void InserisciStatiDipendente(core::Database &db, const QStringList &descrizioni);
 
 // The INSERT the record layer builds for the table, with the RETURNING it adds.
 QString TestoInsert();

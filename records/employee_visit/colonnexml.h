@@ -102,20 +102,29 @@ template<class R> [[nodiscard]] bool LeggiColonneXML(const pugi::xml_node &nodo,
     return true;
 }
 
-// A new row (state insert) of the company and visit from the element's children (see
-// LeggiColonneXML); a code-table entry that can be neither found nor added leaves its
-// reason as the record's last error.
-template<class R>
-std::unique_ptr<R> LeggiSottoRecordXML(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
-                                       core::Database *db)
+// A new row (state insert) from the element's children (see LeggiColonneXML), its owner's
+// codes set first by `proprietario`; a code-table entry that can be neither found nor added
+// leaves its reason as the record's last error.
+template<class R, class Proprietario>
+std::unique_ptr<R> LeggiRigaXML(const pugi::xml_node &nodo, core::Database *db, Proprietario proprietario)
 {
     auto r = std::make_unique<R>(core::tstrInsert, db);
-    r->SetCOD_AZI(codiceAzienda);
-    r->SetCOD_VIS(codiceVisita);
+    proprietario(*r);
     QString errore;
     if (!LeggiColonneXML(nodo, *r, errore))
         r->SetUltimoErrore(errore);
     return r;
+}
+
+// A new row of the company and visit from the element's children (see LeggiRigaXML).
+template<class R>
+std::unique_ptr<R> LeggiSottoRecordXML(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
+                                       core::Database *db)
+{
+    return LeggiRigaXML<R>(nodo, db, [&](R &r) {
+        r.SetCOD_AZI(codiceAzienda);
+        r.SetCOD_VIS(codiceVisita);
+    });
 }
 
 // Whether two values of a compared column are the same: texts whose line ends are free

@@ -7,6 +7,7 @@
 #include "core/filters/filtri_dipendente.h"
 #include "records/company/campi.h"
 #include "records/company/dipstorico.h"
+#include "records/employee_visit/dipendente_legacy.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
 #include "records/employee_visit/supporto_record.h"
 
@@ -15,6 +16,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace pugi {
 class xml_node;
@@ -22,6 +24,7 @@ class xml_node;
 
 namespace vorkan::records {
 
+class TR_Visita;
 class TRL_Visita;
 
 // One employee of a company: the personal data that do not change over time. Keys
@@ -41,6 +44,29 @@ public:
     // nullptr is the data module's database. Every column empty or 0, SOR_SAN on.
     explicit TR_Dipendente(core::TStatoRecord stato, core::Database *db = nullptr);
     ~TR_Dipendente() override;
+
+    // In state tstrDelete: the employee with everything of theirs, in one unit of work on
+    // the record's database (joined when one is open): the visits newest first, each by
+    // its own delete, the history, the legacy rows (a legacy table the database lacks is
+    // skipped), the own programme, risks and vaccinations, then the employee's row with
+    // its journal. Any failure deletes nothing and is false with its reason as last
+    // error. In any other state false at once, with no last error.
+    [[nodiscard]] bool Cancella() override;
+    using TR_RecordNumerato::CreaCopia;
+    // A copy of the employee saved at once under a new key, with its history rows (every
+    // company), own programme, risks and vaccinations under that key and the copy's
+    // company; no visits. A company, department or hiring date of 0 keeps the source's.
+    // Everything in one unit of work on the source's database: on success the copy is in
+    // state tstrUpdate with its new COD_DIP; on any failure nothing stays, the copy is
+    // new again (state tstrInsert) and its last error says why. Rows that the new
+    // company would give one key keep the first: the source company's, then list order.
+    static std::unique_ptr<TR_Dipendente> CreaCopia(const TR_Dipendente &sorgente, int codiceAzienda, int codiceReparto,
+                                                    const QDate &dataAssunzione);
+    // Copies into this stored employee every column of the imported one that differs,
+    // with its line in the log, in column order; 2 when one differed, 1 otherwise. Not
+    // compared: COD_DIP, COD_AZI, COD_REP and the change stamp. Texts compare exactly,
+    // the notes whatever their stored line ends.
+    int ConfrontaImportazione(const TR_Dipendente &importato, QStringList *log);
 
     int GetCOD_DIP() const { return m_COD_DIP; }
     void SetCOD_DIP(int v) { m_COD_DIP = v; }
@@ -134,6 +160,48 @@ public:
     TRL_Dip_Prg_Srv_San *GetPrgSrvSan();
     TRL_Dip_Ris *GetRischi();
     TRL_Dip_Vaccinazioni *GetVaccinazioni();
+    // The rows of the older per-employee tables, by COD_DIP (any company).
+    TRL_Dip_Legacy *GetDipLegacy();
+    TRL_Dip_Allergia_Legacy *GetAllergieLegacy();
+    TRL_Dip_Cancerogeni_Legacy *GetCancerogeniLegacy();
+    TRL_Dip_Infortunio_Legacy *GetInfortuniLegacy();
+    TRL_Dip_Lav_Prec_Legacy *GetLavoriPrecedentiLegacy();
+    TRL_Dip_Mal_Pro_Legacy *GetMalattieProfessionaliLegacy();
+    TRL_Dip_Prg_Srv_San_Legacy *GetPrgSrvSanLegacy();
+    TRL_Dip_Protezione_Legacy *GetProtezioniLegacy();
+    TRL_Dip_Rischio_Legacy *GetRischiLegacy();
+    TRL_Dip_Sostanza_Stupefacente_Legacy *GetSostanzeStupefacentiLegacy();
+    TRL_Dip_Vaccinazione_Legacy *GetVaccinazioniLegacy();
+    TRL_Dip_Normopatologia_Legacy *GetNormopatologieLegacy();
+
+    // The employee's last visit of the exam described so (an "ESAMI" entry), dated on or
+    // before the date when one is given (the first of the newest day in load order); the
+    // first visit of that exam for GetPrimaVisita. A copy that names the stored visit,
+    // the caller's to keep; an empty visit in the employee's state when no entry has the
+    // description or no visit matches (a failed read too, with its reason as last error).
+    std::unique_ptr<TR_Visita> GetUltimaVisita(const QString &descrizioneEsame, const QDate &data);
+    std::unique_ptr<TR_Visita> GetPrimaVisita(const QString &descrizioneEsame);
+    // The employee's own vaccination of the kind (1 to 10): a copy (state tstrInsert) of
+    // the one row; an empty row in the employee's state when there is none or several.
+    std::unique_ptr<TR_Dip_Vaccinazioni> GetVaccinazione(int tipo);
+    // The vaccination is required: an own vaccination of the kind, else the job role of
+    // the history valid today in the employee's department (REP_MAN_VAC). Yes when that
+    // cannot be read (logged, last error), so that a due vaccination is never hidden.
+    bool IsVaccinazionePrevista(int tipo);
+    bool IsAntitetanicaPrevista() { return IsVaccinazionePrevista(1); }
+    // Eighteen at the date (the birthday itself counts); yes without a birth date.
+    bool IsMaggiorenne(const QDate &data) const;
+    // The change stamp is later than the newest export of the portable copy (any stamp
+    // when nothing was exported; no stamp never).
+    bool ModificatoDopoEsportazione();
+    // The town of the workplace: the company's registered town when it has no site, the
+    // site's town when it has one, and with several the town of the department's site;
+    // otherwise (no company, no department, a department without a site of the company,
+    // or a failed read, with its reason as last error) 22 underscores.
+    QString GetComuneSede();
+    // NOM_DIP of the employee with that code; empty unless exactly one (a failed read is
+    // logged). nullptr is the data module's database.
+    static QString GetNominativoDaCodice(int codice, core::Database *db = nullptr);
 
     // Adds the employee's elements under the "dipendente" node; with conDettagli also
     // its history ("dipendenteStorico", newest first), its risks ("dipendenteRischio"),
@@ -152,6 +220,15 @@ private:
     // Whether the count of the statement is above 0; yes when it cannot be read (logged
     // under what was counted, last error).
     bool haRighe(const core::ComandoSql &conteggio, const char *cosa);
+    // The history row valid at the date (see GetStoricoAllaData), the caller's.
+    std::unique_ptr<TR_Dip_Storico> storicoAllaData(const QDate &data);
+    // The first visit of the exam in the order of the load, on or before `limite` when set.
+    std::unique_ptr<TR_Visita> visitaDiEsame(const QString &descrizioneEsame, bool decrescente, const QDate &limite);
+    // The steps of Cancella, each false at the first failure with its reason as last error.
+    bool eliminaVisite();
+    bool eliminaStorico();
+    bool eliminaLegacy();
+    bool eliminaPropri();
     void scriviElementi(pugi::xml_node nodo, bool offline);
 
     int m_COD_DIP = 0;
@@ -191,6 +268,18 @@ private:
     std::unique_ptr<TRL_Dip_Prg_Srv_San> m_prgSrvSan;
     std::unique_ptr<TRL_Dip_Ris> m_rischi;
     std::unique_ptr<TRL_Dip_Vaccinazioni> m_vaccinazioni;
+    std::unique_ptr<TRL_Dip_Legacy> m_legacy;
+    std::unique_ptr<TRL_Dip_Allergia_Legacy> m_allergieLegacy;
+    std::unique_ptr<TRL_Dip_Cancerogeni_Legacy> m_cancerogeniLegacy;
+    std::unique_ptr<TRL_Dip_Infortunio_Legacy> m_infortuniLegacy;
+    std::unique_ptr<TRL_Dip_Lav_Prec_Legacy> m_lavoriPrecedentiLegacy;
+    std::unique_ptr<TRL_Dip_Mal_Pro_Legacy> m_malattieProfessionaliLegacy;
+    std::unique_ptr<TRL_Dip_Prg_Srv_San_Legacy> m_prgSrvSanLegacy;
+    std::unique_ptr<TRL_Dip_Protezione_Legacy> m_protezioniLegacy;
+    std::unique_ptr<TRL_Dip_Rischio_Legacy> m_rischiLegacy;
+    std::unique_ptr<TRL_Dip_Sostanza_Stupefacente_Legacy> m_sostanzeStupefacentiLegacy;
+    std::unique_ptr<TRL_Dip_Vaccinazione_Legacy> m_vaccinazioniLegacy;
+    std::unique_ptr<TRL_Dip_Normopatologia_Legacy> m_normopatologieLegacy;
 };
 
 // The employees of a filter.
@@ -202,6 +291,16 @@ public:
     // ordered by the column list or by NOM_DIP; true when rows were found (exactly one
     // with esattamenteUno). On false the list is empty.
     [[nodiscard]] bool Carica(const core::TFiltroDipendente &filtro, const QString &ordine, bool esattamenteUno);
+    // The history row valid at the date of each loaded employee, in list order (see
+    // TR_Dipendente::GetStoricoAllaData): a copy that names the stored row, or an empty row
+    // in the employee's state when there is none or several. One query per company of the
+    // list. False, with `storici` empty and the reason as last error, when a read fails.
+    [[nodiscard]] bool CaricaStoriciAllaData(const QDate &data, std::vector<std::unique_ptr<TR_Dip_Storico>> &storici);
 };
+
+// Installs the department's delete of its employees (EliminazioneDipendentiReparto): each
+// employee of the department deleted with everything of theirs, as TR_Dipendente::Cancella
+// does, inside the department's unit of work.
+void InstallaEliminazioneDipendentiReparto();
 
 } // namespace vorkan::records

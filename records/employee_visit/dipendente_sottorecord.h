@@ -11,6 +11,7 @@
 #include "records/employee_visit/supporto_record.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -36,6 +37,14 @@ public:
 
     // The children of "dipendenteRischio".
     void ScriviXML(pugi::xml_node nodo);
+    // A new row (state tstrInsert) of the company and employee from its element, the risk
+    // and the units by their descriptions, an entry added when new; one that can be neither
+    // found nor added leaves its reason as the record's last error.
+    static std::unique_ptr<TR_Dip_Ris> LeggiXML(const pugi::xml_node &nodo, int codiceAzienda, int codiceDipendente,
+                                                core::Database *db = nullptr);
+    // Copies into this stored row the exposure of the imported one where it differs, with
+    // its line in the log; 2 when something differed, 1 otherwise.
+    int ConfrontaImportazione(const TR_Dip_Ris &importato, QStringList *log);
 
 private:
     int m_COD_DIP = 0;
@@ -49,6 +58,13 @@ public:
     // The rows of the filter's code (COD_DIP) and company; exactly one with esattamenteUno.
     [[nodiscard]] bool CaricaPerDipendente(const core::TFiltroDipendente &filtro, bool esattamenteUno);
     [[nodiscard]] bool CaricaPerFiltro(const core::TFiltroDipendenteRischio &filtro, bool esattamenteUno);
+    // Deletes the rows of the filter's employee (its code, required) and company, all or
+    // none in one unit of work: false when there were none, when the code is missing or
+    // when a delete failed (the reason as last error).
+    [[nodiscard]] bool CancellaPerDipendente(const core::TFiltroDipendente &filtro);
+    // The first loaded row of the filter's employee (COD_DIP, not the code), risk and
+    // company, the cursor left on it; nullptr, the cursor past the end, when none.
+    TR_Dip_Ris *Trova(const core::TFiltroDipendenteRischio &filtro);
 };
 
 // One item of an employee's own surveillance programme: keys COD_DIP, COD_ESA, COD_SCA, COD_AZI.
@@ -77,6 +93,14 @@ public:
 
     // The children of "dipendentePSS".
     void ScriviXML(pugi::xml_node nodo);
+    // A new row (state tstrInsert) of the company and employee from its element: the exam
+    // and the periodicity by their descriptions (see TR_Dip_Ris::LeggiXML), the visit kind
+    // as the number written (0 when not a number).
+    static std::unique_ptr<TR_Dip_Prg_Srv_San> LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
+                                                        int codiceDipendente, core::Database *db = nullptr);
+    // The periodicity and the visit kind of the imported row where they differ (see
+    // TR_Dip_Ris::ConfrontaImportazione).
+    int ConfrontaImportazione(const TR_Dip_Prg_Srv_San &importato, QStringList *log);
 
 private:
     int m_COD_DIP = 0;
@@ -94,6 +118,10 @@ public:
     using TRL_SottoRecord::TRL_SottoRecord;
     [[nodiscard]] bool CaricaPerDipendente(const core::TFiltroDipendente &filtro, bool esattamenteUno);
     [[nodiscard]] bool CaricaPerFiltro(const core::TFiltroDipendentePSS &filtro, bool esattamenteUno);
+    // See TRL_Dip_Ris::CancellaPerDipendente.
+    [[nodiscard]] bool CancellaPerDipendente(const core::TFiltroDipendente &filtro);
+    // The first loaded row of the filter's employee (COD_DIP), exam, periodicity and company.
+    TR_Dip_Prg_Srv_San *Trova(const core::TFiltroDipendentePSS &filtro);
 };
 
 // One own vaccination of an employee: keys COD_DIP, COD_VAC (its letter once loaded), COD_AZI.
@@ -121,6 +149,12 @@ public:
     void LeggiRiga(const core::Riga &riga);
     // The children of "dipendenteVac": the vaccine and the obligation as stored.
     void ScriviXML(pugi::xml_node nodo) const;
+    // A new row (state tstrInsert) of the company and employee from its element, the two
+    // letters back to codes (0 for a letter outside the tables).
+    static std::unique_ptr<TR_Dip_Vaccinazioni> LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
+                                                         int codiceDipendente, core::Database *db = nullptr);
+    // The obligation of the imported row where it differs (see TR_Dip_Ris::ConfrontaImportazione).
+    int ConfrontaImportazione(const TR_Dip_Vaccinazioni &importato, QStringList *log);
 
 private:
     // The letter COD_VAC stores.
@@ -138,6 +172,10 @@ public:
     using TRL_SottoRecord::TRL_SottoRecord;
     [[nodiscard]] bool CaricaPerDipendente(const core::TFiltroDipendente &filtro, bool esattamenteUno);
     [[nodiscard]] bool CaricaPerFiltro(const core::TFiltroDipendenteVaccinazione &filtro, bool esattamenteUno);
+    // See TRL_Dip_Ris::CancellaPerDipendente.
+    [[nodiscard]] bool CancellaPerDipendente(const core::TFiltroDipendente &filtro);
+    // The first loaded row of the filter's employee (COD_DIP), vaccine and company.
+    TR_Dip_Vaccinazioni *Trova(const core::TFiltroDipendenteVaccinazione &filtro);
 };
 
 } // namespace vorkan::records

@@ -8,6 +8,7 @@
 #include "core/identity/interruttori_installazione.h"
 #include "core/ui/dialogocaricamentoincorso.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "records/employee_visit/dipendente.h"
 #include "shell/start/f_main.h"
 #include "shell/start/f_mainremote.h"
 #include "shell/start/finestrepermanenti.h"
@@ -65,6 +66,7 @@ int EseguiVorkan(int argc, char **argv)
     core::InstallaNotificatoreDialogo();
     core::InstallaAvanzamentoDialogo();
     core::InstallaInterruttoriInstallazione();
+    records::InstallaEliminazioneDipendentiReparto();
     core::InstallaRichiestaPasswordDocumenti(nullptr);
     ImpostaRichiestaPasswordServer([]() -> std::optional<QString> {
         QInputDialog dialogo;

@@ -3,6 +3,7 @@
 // The employee and visit tests run on a copy of the template database with a few
 // code-table entries and two companies of their own.
 
+#include "records/company/reparto.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
 #include "tests/support/databasetemporaneo.h"
@@ -12,6 +13,8 @@
 #include <pugixml.hpp>
 
 #include <QStringList>
+
+#include <memory>
 
 namespace vorkan::test {
 
@@ -156,7 +159,23 @@ inline void RiempiVisita(records::TR_Visita &v)
 class DipendentiVisiteTest : public ProvaSuArchivio
 {
 protected:
-    DipendentiVisiteTest() { t.Esegui(kVociDiTest); }
+    // A department's delete takes its employees, as at program start.
+    DipendentiVisiteTest()
+    {
+        t.Esegui(kVociDiTest);
+        records::InstallaEliminazioneDipendentiReparto();
+    }
+    ~DipendentiVisiteTest() override { records::ImpostaEliminazioneDipendentiReparto({}); }
+
+    // The one employee with that code, loaded.
+    std::unique_ptr<records::TRL_Dipendente> CaricaDipendente(int codice)
+    {
+        auto lista = std::make_unique<records::TRL_Dipendente>(db());
+        core::TFiltroDipendente f;
+        f.SetCodice(codice);
+        EXPECT_TRUE(lista->Carica(f, {}, true)) << codice << " " << lista->GetUltimoErrore().toStdString();
+        return lista;
+    }
 
     // The practice setting of the portable copy.
     void ImpostaOffline(bool offline)

@@ -31,6 +31,65 @@ TFiltroDipendente PerDipendente(int codice, int azienda)
 // Texts longer than any column: bounded setters cut them to the width they write.
 const QString kLungo = QString(300, u'x');
 
+// A legacy table's round trip, every column set from the class's column table: the
+// program only reads and deletes those rows, so this proves the columns it reads. The
+// update changes the last column that is not a key (the last key where all are keys).
+template<class R, class L> test::CasoSalvataggio CasoLegacy(const char *nome)
+{
+    const auto imposta = [](R &r, const auto &c, test::Riempimento &v) {
+        std::visit(
+            [&](auto m) {
+                using M = std::remove_reference_t<decltype(r.*m)>;
+                if constexpr (std::is_same_v<M, QString>)
+                    r.*m = v.Testo(c.def.larghezza);
+                else if constexpr (std::is_same_v<M, QDate>)
+                    r.*m = v.Giorno();
+                else if constexpr (std::is_same_v<M, bool>)
+                    r.*m = v.Flag();
+                else if constexpr (std::is_same_v<M, int>)
+                    r.*m = c.def.tipo == TipoColonna::Codice ? 1 + v.Intero() % 3 : v.Intero();
+            },
+            c.membro);
+    };
+    return CasoDi<R, L>(
+        nome, QString::fromUtf16(R::Tabella),
+        [imposta](R &r) {
+            test::Riempimento v;
+            for (const auto &c : R::Colonne().Colonne())
+                imposta(r, c, v);
+            r.SetCOD_DIP(kDipendente);
+            r.SetCOD_AZI(kAzienda);
+        },
+        [](R &r) {
+            const auto &colonne = R::Colonne().Colonne();
+            const typename core::TabellaColonne<R>::Colonna *scelta = nullptr;
+            for (const auto &c : colonne)
+                if (!c.def.chiave)
+                    scelta = &c;
+            for (const auto &c : colonne)
+                if (!scelta && c.def.nome != u"COD_DIP"_qs && c.def.nome != u"COD_AZI"_qs)
+                    scelta = &c;
+            std::visit(
+                [&](auto m) {
+                    using M = std::remove_reference_t<decltype(r.*m)>;
+                    if constexpr (std::is_same_v<M, QString>)
+                        r.*m = u"m"_qs;
+                    else if constexpr (std::is_same_v<M, QDate>)
+                        r.*m = (r.*m).addDays(1000);
+                    else if constexpr (std::is_same_v<M, bool>)
+                        r.*m = !(r.*m);
+                    else if constexpr (std::is_same_v<M, int>)
+                        r.*m = (r.*m) % 3 + 1 + 1000 * (scelta->def.tipo != TipoColonna::Codice);
+                },
+                scelta->membro);
+        },
+        [](L &l, const R &r) {
+            TFiltroDipendente f;
+            f.SetCodice(r.GetCOD_DIP());
+            return l.CaricaPerDipendente(f, true);
+        });
+}
+
 std::vector<test::CasoSalvataggio> Casi()
 {
     std::vector<test::CasoSalvataggio> casi;
@@ -286,6 +345,20 @@ std::vector<test::CasoSalvataggio> Casi()
         [](TRL_Vis_Anam_Per &l, const TR_Vis_Anam_Per &r) {
             return l.CaricaPerVisita(PerVisita(r.GetCOD_VIS(), r.GetCOD_AZI()), true);
         }));
+    casi.push_back(CasoLegacy<TR_Dip_Legacy, TRL_Dip_Legacy>("TR_Dip_Legacy"));
+    casi.push_back(CasoLegacy<TR_Dip_Allergia_Legacy, TRL_Dip_Allergia_Legacy>("TR_Dip_Allergia_Legacy"));
+    casi.push_back(CasoLegacy<TR_Dip_Cancerogeni_Legacy, TRL_Dip_Cancerogeni_Legacy>("TR_Dip_Cancerogeni_Legacy"));
+    casi.push_back(CasoLegacy<TR_Dip_Infortunio_Legacy, TRL_Dip_Infortunio_Legacy>("TR_Dip_Infortunio_Legacy"));
+    casi.push_back(CasoLegacy<TR_Dip_Lav_Prec_Legacy, TRL_Dip_Lav_Prec_Legacy>("TR_Dip_Lav_Prec_Legacy"));
+    casi.push_back(CasoLegacy<TR_Dip_Mal_Pro_Legacy, TRL_Dip_Mal_Pro_Legacy>("TR_Dip_Mal_Pro_Legacy"));
+    casi.push_back(CasoLegacy<TR_Dip_Prg_Srv_San_Legacy, TRL_Dip_Prg_Srv_San_Legacy>("TR_Dip_Prg_Srv_San_Legacy"));
+    casi.push_back(CasoLegacy<TR_Dip_Protezione_Legacy, TRL_Dip_Protezione_Legacy>("TR_Dip_Protezione_Legacy"));
+    casi.push_back(CasoLegacy<TR_Dip_Rischio_Legacy, TRL_Dip_Rischio_Legacy>("TR_Dip_Rischio_Legacy"));
+    casi.push_back(CasoLegacy<TR_Dip_Sostanza_Stupefacente_Legacy, TRL_Dip_Sostanza_Stupefacente_Legacy>(
+        "TR_Dip_Sostanza_Stupefacente_Legacy"));
+    casi.push_back(CasoLegacy<TR_Dip_Vaccinazione_Legacy, TRL_Dip_Vaccinazione_Legacy>("TR_Dip_Vaccinazione_Legacy"));
+    casi.push_back(
+        CasoLegacy<TR_Dip_Normopatologia_Legacy, TRL_Dip_Normopatologia_Legacy>("TR_Dip_Normopatologia_Legacy"));
     return casi;
 }
 
