@@ -9,7 +9,10 @@
 #include "core/db/nomi.h"
 #include "records/company/azienda.h"
 #include "records/employee_visit/registro.h"
-#include "records/employee_visit/vis_anam_per.h"
+#include "records/employee_visit/vis_allergie.h"
+#include "records/employee_visit/vis_diagnosi.h"
+#include "records/employee_visit/vis_esaus.h"
+#include "records/employee_visit/vis_infortuni.h"
 
 namespace vorkan::records {
 
@@ -194,73 +197,6 @@ bool TR_Visita::IsVisitaMedica() { return GetEsame()->GetDESCRIZ() == u"VISITA M
 bool TR_Visita::IsSpirometria() { return GetEsame()->GetDESCRIZ() == u"SPIROMETRIA"_qs; }
 
 bool TR_Visita::EsamePrevede(FlagEsame flag) { return GetEsame()->GetFlag(flag); }
-
-namespace {
-
-// A child list of a medical visit: kept, and reloaded by the visit's code and company
-// only when the visit is a "VISITA MEDICA"; a failed load becomes the visit's last error.
-template<class L> L *ListaVisita(std::unique_ptr<L> &lista, TR_Visita &visita, const char *cosa)
-{
-    if (!lista)
-        lista = std::make_unique<L>(visita.GetDatabase());
-    if (visita.IsVisitaMedica()) {
-        TFiltroVisita filtro;
-        filtro.SetCodice(visita.GetCOD_VIS());
-        filtro.SetCOD_AZI(visita.GetCOD_AZI());
-        if (!lista->CaricaPerVisita(filtro, false))
-            (void)LetturaFallita(*lista, cosa, visita);
-    }
-    return lista.get();
-}
-
-} // namespace
-
-TRL_Vis_Rischio *TR_Visita::GetRischi() { return ListaVisita(m_rischi, *this, "risks of the visit"); }
-
-TRL_Vis_Prg_Srv_San *TR_Visita::GetPrgSrvSan()
-{
-    return ListaVisita(m_prgSrvSan, *this, "surveillance programme of the visit");
-}
-
-TRL_Vis_Vaccinazione *TR_Visita::GetVaccinazioni()
-{
-    return ListaVisita(m_vaccinazioni, *this, "vaccinations of the visit");
-}
-
-TRL_Vis_Mal_Pro *TR_Visita::GetMalattieProfessionali()
-{
-    return ListaVisita(m_malattieProfessionali, *this, "occupational diseases of the visit");
-}
-
-TRL_Vis_Lav_Prec *TR_Visita::GetLavoriPrecedenti()
-{
-    return ListaVisita(m_lavoriPrecedenti, *this, "previous jobs of the visit");
-}
-
-TR_Vis_Anam_Per *TR_Visita::GetAnamPer()
-{
-    Database *db = GetDatabase();
-    m_anamPer = std::make_unique<TR_Vis_Anam_Per>(GetStato(), db);
-    if (!IsVisitaMedica())
-        return m_anamPer.get();
-    TRL_Vis_Anam_Per lista(db);
-    TFiltroVisita filtro;
-    filtro.SetCodice(m_COD_VIS);
-    filtro.SetCOD_AZI(m_COD_AZI);
-    if (!lista.CaricaPerVisita(filtro, true)) {
-        (void)LetturaFallita(lista, "personal anamnesis of the visit", *this);
-        return m_anamPer.get();
-    }
-    const TR_Vis_Anam_Per *letta = lista.GetCorrente();
-    // Built as a stored row, so as not to read the presets its columns then replace.
-    m_anamPer = std::make_unique<TR_Vis_Anam_Per>(tstrUpdate, db);
-    m_anamPer->CreaCopia(*letta);
-    m_anamPer->SetStato(tstrInsert);
-    // The copy names the stored row, so that an update of it reaches that row.
-    for (const Campo &chiave : letta->GetChiavi())
-        m_anamPer->ImpostaChiave(chiave.nome, chiave.valore);
-    return m_anamPer.get();
-}
 
 bool TR_Visita::ModificataDopoEsportazione()
 {

@@ -6,6 +6,7 @@
 #include "core/db/colonne.h"
 #include "core/filters/filtri_visita.h"
 #include "records/company/campi.h"
+#include "records/employee_visit/moduliesame.h"
 #include "records/employee_visit/supporto_record.h"
 #include "records/employee_visit/vis_sottorecord.h"
 
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace pugi {
 class xml_node;
@@ -23,7 +25,21 @@ namespace vorkan::records {
 
 class TR_Dip_Storico;
 class TR_Dottore;
+class TR_Vis_Anam_Fam;
+class TR_Vis_Anam_Pat;
 class TR_Vis_Anam_Per;
+class TR_Vis_Esa_Int;
+class TR_Vis_Invalidita;
+class TR_Vis_Normopatologia;
+class TR_Vis_RadIon;
+class TR_Vis_Rie_Tra;
+class TR_Vis_Tox_Alc;
+class TRL_Vis_Allergie;
+class TRL_Vis_Cancerogeni;
+class TRL_Vis_Dia_Pri;
+class TRL_Vis_Esaus;
+class TRL_Vis_Infortunio;
+class TRL_Vis_Sostanza_Stupefacente;
 
 // One dated examination of an employee: the medical visit proper ("VISITA MEDICA") or an
 // instrumental or questionnaire exam, by its exam type. Keys COD_VIS (drawn from
@@ -187,19 +203,85 @@ public:
     VORKAN_FLAG_ESAME(VORKAN_PREVEDE)
 #undef VORKAN_PREVEDE
 
-    // The visit's rows, reloaded by its code and company when it is a "VISITA MEDICA";
-    // otherwise the list as last loaded (empty at first). A list that cannot be read is
-    // empty, with its reason (logged) as the list's and the visit's last error.
+    // The exam-type test of a module kind (audiometry by the AUDIO flag, spirometry by the
+    // description "SPIROMETRIA", AUDIT by AUDIT or AUDITC, the statutory outcomes by either
+    // statutory flag, the others each by its own flag).
+    bool PrevedeModulo(ModuloEsame modulo);
+
+    // The visit's child lists, kept by the visit: reloaded by its code and company on every
+    // call when it is a "VISITA MEDICA" (the blood and urine exams when its exam type has
+    // the ESAUS flag); otherwise the list as last loaded (empty at first). A list that
+    // cannot be read is empty, with its reason (logged) as the list's and the visit's last
+    // error.
     TRL_Vis_Rischio *GetRischi();
-    TRL_Vis_Prg_Srv_San *GetPrgSrvSan();
+    TRL_Vis_Protezione *GetProtezioni();
+    TRL_Vis_Cancerogeni *GetCancerogeni();
+    TRL_Vis_Allergie *GetAllergie();
+    TRL_Vis_Sostanza_Stupefacente *GetSostanzeStupefacenti();
     TRL_Vis_Vaccinazione *GetVaccinazioni();
     TRL_Vis_Mal_Pro *GetMalattieProfessionali();
     TRL_Vis_Lav_Prec *GetLavoriPrecedenti();
-    // The visit's personal anamnesis, loaded afresh for a "VISITA MEDICA": a copy of its
-    // row whose keys name that row, so that saving it in state tstrUpdate rewrites it;
-    // otherwise (or without a row, or when it cannot be read: logged, last error) an empty
-    // record keyed COD_VIS=0, COD_AZI=0.
+    TRL_Vis_Infortunio *GetInfortuni();
+    TRL_Vis_Prg_Srv_San *GetPrgSrvSan();
+    TRL_Vis_Dia_Pri *GetDiagnosiPrincipali();
+    TRL_Vis_Esaus *GetEsamiUrineSangue();
+
+    // The visit's one-row members. When the member's test holds and the visit has exactly
+    // one row of it, a copy of that row (state 1) whose keys name that row, so that saving
+    // it in state tstrUpdate rewrites it; otherwise (no row, several, or a row that cannot
+    // be read: logged, last error) an empty record in the visit's state keyed COD_VIS=0,
+    // COD_AZI=0. Every record handed out belongs to the visit and stays valid as long as
+    // the visit. Tests: "VISITA MEDICA" for the anamneses, invalidity, checklist,
+    // supplementary exams and drug and alcohol fitness; the RIE_TRA flag for the travel
+    // return; HaRadiazioniIonizzanti for the ionising-radiation record.
     TR_Vis_Anam_Per *GetAnamPer();
+    TR_Vis_Invalidita *GetInvalidita();
+    TR_Vis_Normopatologia *GetNormopatologia();
+    TR_Vis_Anam_Pat *GetAnamPat();
+    TR_Vis_Anam_Fam *GetAnamFam();
+    TR_Vis_Rie_Tra *GetRieTra();
+    TR_Vis_Esa_Int *GetEsaInt();
+    TR_Vis_Tox_Alc *GetToxAlc();
+    TR_Vis_RadIon *GetRadIon();
+    // The exam modules (GetAudio, GetSpiro, ... GetCovid), as the members above with the
+    // kind's test (PrevedeModulo); nullptr when the kind is not registered.
+#define VORKAN_ACCESSORE_MODULO(modulo, classe)                                                                        \
+    classe *Get##modulo() { return static_cast<classe *>(moduloEsame(ModuloEsame::modulo)); }
+    VORKAN_MODULI_ESAME(VORKAN_ACCESSORE_MODULO)
+#undef VORKAN_ACCESSORE_MODULO
+
+    // Kind 1 to 10 ("TETAN", "EPATITE A", "EPATITE B", "TIF", "ROSOLIA", "MORBILLO",
+    // "DIFTERITE", "VARICELLA", "PAROTITE", "COVID-19"): one of GetVaccinazioni has a vaccine
+    // whose description, upper-cased, contains the kind's text. Any other kind is false.
+    bool HaVaccinazione(int tipoVaccino);
+    // One of GetRischi has the risk described, upper-cased, "RADIAZIONI IONIZZANTI".
+    bool HaRadiazioniIonizzanti();
+
+    // Called on a new visit (state 1): becomes a copy of the source saved as a new visit
+    // (new COD_VIS, journal written) with its members and child lists, all in one unit of
+    // work on this visit's database (joined when one is open). The company and employee
+    // are the given codes, 0 meaning the source's; no invoice, closed, in the deadline lists
+    // and the statutory communication, no forced deadline, no export date, no change
+    // stamp, the signer as the source's GetFIRMA. Risks and programme are the employee's
+    // own rows, else those of the department and main job role of the employee's history
+    // row at the visit date, else the source's. A one-row member the exam type asks for is
+    // copied as its accessor gives it (empty where the source has no row); the
+    // ionising-radiation record when the new visit's risks include the radiation. With
+    // azzeraSpirometria the spirometry's measured values are not carried. Not copied: the
+    // statutory outcomes, supplementary exams, drug and alcohol fitness, COVID, sleepiness
+    // and travel-return records. True in
+    // state 2; on any failure nothing is written, the visit is new again (COD_VIS 0) and
+    // the reason is its last error.
+    using TR_RecordNumerato::CreaCopia;
+    [[nodiscard]] bool CreaCopia(TR_Visita &sorgente, int codiceAzienda, int codiceDipendente,
+                                 bool azzeraSpirometria);
+
+    // In state 3: deletes the visit's rows of every visit table and of every registered
+    // module, by the COD_VIS and COD_AZI of its key lines whatever its exam type, then the
+    // visit with its journal row, all in one unit of work on its database (joined when one
+    // is open): any failure undoes the whole, with its reason as last error. In another
+    // state false, as the record base says.
+    [[nodiscard]] bool Cancella() override;
 
     // The visit changed (LAST_MODIFIED and LAST_MODIFIED_HOUR) after the newest export of
     // the portable copy (table EXPORT; none, or no such table, is no export at all).
@@ -220,6 +302,15 @@ protected:
 private:
     QString firma() const;
     QString testoGiornale();
+    // The record handed out by a module's accessor, as a pointer to its record class.
+    void *moduloEsame(ModuloEsame modulo);
+    // Keeps a record handed out until the visit goes.
+    template<class R> R *consegna(std::unique_ptr<R> record)
+    {
+        R *r = record.get();
+        m_consegnati.push_back(std::move(record));
+        return r;
+    }
     void scriviColonne(pugi::xml_node esame, bool conCodici, bool offline);
     void scriviDettagli(pugi::xml_node esame);
 
@@ -284,11 +375,19 @@ private:
     std::unique_ptr<core::TR_Risultati> m_risultato;
     std::unique_ptr<core::TR_Idoneita> m_idoneita;
     std::unique_ptr<TRL_Vis_Rischio> m_rischi;
-    std::unique_ptr<TRL_Vis_Prg_Srv_San> m_prgSrvSan;
+    std::unique_ptr<TRL_Vis_Protezione> m_protezioni;
+    std::unique_ptr<TRL_Vis_Cancerogeni> m_cancerogeni;
+    std::unique_ptr<TRL_Vis_Allergie> m_allergie;
+    std::unique_ptr<TRL_Vis_Sostanza_Stupefacente> m_sostanzeStupefacenti;
     std::unique_ptr<TRL_Vis_Vaccinazione> m_vaccinazioni;
     std::unique_ptr<TRL_Vis_Mal_Pro> m_malattieProfessionali;
     std::unique_ptr<TRL_Vis_Lav_Prec> m_lavoriPrecedenti;
-    std::unique_ptr<TR_Vis_Anam_Per> m_anamPer;
+    std::unique_ptr<TRL_Vis_Infortunio> m_infortuni;
+    std::unique_ptr<TRL_Vis_Prg_Srv_San> m_prgSrvSan;
+    std::unique_ptr<TRL_Vis_Dia_Pri> m_diagnosiPrincipali;
+    std::unique_ptr<TRL_Vis_Esaus> m_esamiUrineSangue;
+    // The one-row members handed out, each valid as long as the visit.
+    std::vector<std::unique_ptr<core::TMyRecord>> m_consegnati;
 };
 
 // The visits of a filter.
