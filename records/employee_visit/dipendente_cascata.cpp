@@ -104,8 +104,19 @@ bool TR_Dipendente::eliminaVisite()
     TFiltroVisita filtro;
     filtro.SetCOD_DIP(m_COD_DIP);
     (void)visite.Carica(filtro, u"DAT_VIS DESC"_qs, false, false);
-    // Each visit by its own delete, which takes its sub-records with it.
-    return EliminaFigli(*this, visite);
+    if (!visite.GetUltimoErrore().isEmpty()) {
+        SetUltimoErrore(visite.GetUltimoErrore());
+        return false;
+    }
+    // The visits with their sub-records, table by table for all of them at once.
+    QList<TR_Visita *> daEliminare;
+    for (int i = 0; i < visite.Conta(); ++i)
+        daEliminare.append(visite.Elemento(i));
+    QString errore;
+    if (TR_Visita::CancellaVisite(daEliminare, errore))
+        return true;
+    SetUltimoErrore(errore);
+    return false;
 }
 
 bool TR_Dipendente::eliminaStorico()

@@ -102,9 +102,12 @@ struct OperazioniModuloEsame {
     std::function<std::unique_ptr<core::TMyRecordList>(core::Database *, const core::TFiltroVisita &,
                                                        bool esattamenteUno)>
         caricaPerVisita;
-    // Deletes every row of the filter's visit and company, in the unit of work of the
-    // database when one is open; true also when there was none, false with the reason.
-    std::function<bool(core::Database *, const core::TFiltroVisita &, QString &errore)> cancellaPerVisita;
+    // For a module with rows elsewhere than its table: deletes every row of the visits
+    // (codes of one company), in the unit of work of the database when one is open; true
+    // also when there was none, false with the reason. None: the visit's delete removes
+    // the rows of the module's table with those of the visit's other tables.
+    std::function<bool(core::Database *, int codiceAzienda, const QList<int> &codiciVisita, QString &errore)>
+        cancellaPerVisite;
     // The measured values cleared (a copy that does not carry them); none for most modules.
     std::function<void(core::TMyRecord &)> azzeraValori;
     // The record's children added to the given element, and a new record (state 1) of the
@@ -134,15 +137,9 @@ void RimuoviModuloEsame(ModuloEsame modulo);
 // The kind's operations; nullptr when it is not registered.
 const OperazioniModuloEsame *OperazioniModulo(ModuloEsame modulo);
 
-// Deletes the rows of the table of the filter's visit and company (both always in the
-// condition, bound) in one statement; true also when there was none, false with the
-// database's message.
-[[nodiscard]] bool EliminaRigheModulo(core::Database *db, const QString &tabella, const core::TFiltroVisita &filtro,
-                                      QString &errore);
-
 // The operations of kind M from the usual members of its record class R (the constructor
 // (state, database), CreaCopia, SetCOD_VIS and SetCOD_AZI) and of its list L
-// (CaricaPerVisita (filter, exactly-one flag)), the rows deleted by EliminaRigheModulo.
+// (CaricaPerVisita (filter, exactly-one flag)); its rows are those of its table.
 // No XML and no clearing: ImpostaXmlModulo adds the first, the caller the second.
 template<ModuloEsame M, class L> OperazioniModuloEsame OperazioniModuloStandard()
 {
@@ -166,10 +163,6 @@ template<ModuloEsame M, class L> OperazioniModuloEsame OperazioniModuloStandard(
         auto lista = std::make_unique<L>(db);
         (void)lista->CaricaPerVisita(filtro, esattamenteUno); // the rows, or the reason as last error
         return lista;
-    };
-    op.cancellaPerVisita = [tabella = op.tabella](core::Database *db, const core::TFiltroVisita &filtro,
-                                                   QString &errore) {
-        return EliminaRigheModulo(db, tabella, filtro, errore);
     };
     return op;
 }

@@ -205,6 +205,8 @@ bool TR_Visita::ModificataDopoEsportazione()
 
 QString TR_Visita::testoGiornale()
 {
+    if (m_testoGiornale)
+        return *m_testoGiornale;
     return GetEsame()->GetDESCRIZ() + u" - "_qs + GetNomeDipendenteDataNascita(m_COD_DIP, GetDatabase());
 }
 

@@ -282,6 +282,11 @@ public:
     // is open): any failure undoes the whole, with its reason as last error. In another
     // state false, as the record base says.
     [[nodiscard]] bool Cancella() override;
+    // Deletes the visits as Cancella deletes one, in one unit of work (joined when one is
+    // open): the rows of all of them table by table in a few statements, then each visit
+    // with its journal row. Each visit is set to state 3. False at the first failure, with
+    // its reason in errore; nothing is then deleted.
+    [[nodiscard]] static bool CancellaVisite(const QList<TR_Visita *> &visite, QString &errore);
 
     // The visit changed (LAST_MODIFIED and LAST_MODIFIED_HOUR) after the newest export of
     // the portable copy (table EXPORT; none, or no such table, is no export at all).
@@ -301,6 +306,8 @@ protected:
 
 private:
     QString firma() const;
+    // The exam's description and the employee's name and birth date, or the text set for
+    // a delete of several visits.
     QString testoGiornale();
     // The record handed out by a module's accessor, as a pointer to its record class.
     void *moduloEsame(ModuloEsame modulo);
@@ -388,6 +395,7 @@ private:
     std::unique_ptr<TRL_Vis_Esaus> m_esamiUrineSangue;
     // The one-row members handed out, each valid as long as the visit.
     std::vector<std::unique_ptr<core::TMyRecord>> m_consegnati;
+    std::optional<QString> m_testoGiornale;
 };
 
 // The visits of a filter.

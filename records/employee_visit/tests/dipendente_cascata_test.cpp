@@ -54,6 +54,8 @@ protected:
         t.Esegui(uR"SQL(
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (0, %2, %1, 1, '01/10/2022');
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (0, %2, %1, 2, '03/15/2023');
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) SELECT COD_VIS, COD_AZI, 7 FROM VISITE WHERE COD_DIP = %1;
+INSERT INTO VIS_ANAM_PAT (COD_VIS, COD_AZI, ANA_PAT) SELECT COD_VIS, COD_AZI, 'asma' FROM VISITE WHERE COD_DIP = %1;
 INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (%1, %2, '01/01/2020', 1);
 INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (%1, %3, '01/01/2018', 2);
 INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI, VAL_RIS) VALUES (%1, 7, %2, '85');
@@ -94,6 +96,26 @@ INSERT INTO DIP_NORMOPATOLOGIE_LEGACY (COD_DIP, COD_AZI, ASMA, TUN_CAR) VALUES (
             righe << QString::fromLatin1(tabella) + u'=' + QString::number(Righe(tabella, dipendente));
         return righe;
     }
+
+    // The rows of the employee's visits in two of the visits' own tables.
+    qint64 RigheVisite(const QString &codiciVisita)
+    {
+        return t
+            .Scalare(u"SELECT (SELECT COUNT(*) FROM VIS_RISCHI WHERE COD_VIS IN (%1))"
+                     u" + (SELECT COUNT(*) FROM VIS_ANAM_PAT WHERE COD_VIS IN (%1)) FROM RDB$DATABASE"_qs.arg(
+                         codiciVisita))
+            .toInt64();
+    }
+
+    QString CodiciVisita(int dipendente)
+    {
+        QStringList codici;
+        const fb::ResultSet righe = db()->Seleziona(
+            ComandoSql::ConParametri(u"SELECT COD_VIS FROM VISITE WHERE COD_DIP = ?"_qs, {Valore(dipendente)}));
+        for (int i = 0; i < righe.ContaRighe(); ++i)
+            codici << QString::number(righe.valore(i, 0).toInt());
+        return codici.join(u", "_qs);
+    }
 };
 
 TEST_F(DipendenteCascataTest, DeleteTakesVisitsHistoryLegacyAndOwnRowsOfEveryCompany)
@@ -109,6 +131,8 @@ TEST_F(DipendenteCascataTest, DeleteTakesVisitsHistoryLegacyAndOwnRowsOfEveryCom
     EXPECT_TRUE(d->GetUltimoErrore().isEmpty());
     EXPECT_EQ(Righe("DIPENDENTI", rossi), 1);
 
+    const QString visite = CodiciVisita(rossi);
+    EXPECT_EQ(RigheVisite(visite), 4);
     UtenteCorrente = u"ADMIN"_qs;
     d->SetStato(tstrDelete);
     const bool ok = d->Cancella();
@@ -116,6 +140,8 @@ TEST_F(DipendenteCascataTest, DeleteTakesVisitsHistoryLegacyAndOwnRowsOfEveryCom
     VORKAN_ASSERT_OK(ok, d);
     for (const QString &riga : Conteggi(rossi))
         EXPECT_TRUE(riga.endsWith(u"=0"_qs)) << riga.toStdString();
+    // The visits went with their own rows.
+    EXPECT_EQ(RigheVisite(visite), 0);
     EXPECT_EQ(Conteggi(bianchi), prima);
     // The journal tells the employee's delete and each visit's.
     EXPECT_EQ(

@@ -77,8 +77,8 @@ TEST_F(ModuliEsame, TwoRowsOfAOneRowModuleGiveAnEmptyRecord)
     EXPECT_EQ(vuoto->GetCOD_VIS(), 0);
 }
 
-// The registry's operations: the record, its rows by visit, its delete and its XML.
-TEST_F(ModuliEsame, RegisteredOperationsLoadDeleteAndTravelInXml)
+// The registry's operations: the record, its rows by visit and its XML.
+TEST_F(ModuliEsame, RegisteredOperationsLoadAndTravelInXml)
 {
     const OperazioniModuloEsame *op = OperazioniModulo(ModuloEsame::Audio);
     ASSERT_NE(op, nullptr);
@@ -102,12 +102,8 @@ TEST_F(ModuliEsame, RegisteredOperationsLoadDeleteAndTravelInXml)
     EXPECT_EQ(audio->GetCOD_VIS(), 9);
     EXPECT_EQ(audio->GetValore(), u"40"_qs);
     EXPECT_EQ(audio->GetStato(), tstrInsert);
-
-    QString errore;
-    EXPECT_TRUE(op->cancellaPerVisita(db(), PerVisita(5, 1), errore)) << errore.toStdString();
-    EXPECT_TRUE(op->cancellaPerVisita(db(), PerVisita(5, 1), errore)) << "none left is no failure";
-    EXPECT_EQ(t.Conta(u"VIS_AUDIO"_qs), 2);
-    EXPECT_EQ(Righe(u"VIS_AUDIO"_qs, 5, 2), 1);
+    // Its rows are those of its table, which the visit's delete removes.
+    EXPECT_FALSE(op->cancellaPerVisite);
 }
 
 // The members of this layer and the child lists follow their tests too.
