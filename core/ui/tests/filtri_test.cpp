@@ -227,6 +227,16 @@ TEST_F(FiltriVaccinazioni, CancellingLeavesTheSettingsAndConfirmingWritesThem)
     EXPECT_FALSE(impostazioni.IncludiDipLicenziati);
     EXPECT_TRUE(impostazioni.IncludiDipSenzaVacc);
     EXPECT_TRUE(impostazioni.StampaNote);
+
+    // A kind the dialog does not offer opens with no choice and stays as it was.
+    impostazioni.SetTipoDipendenti(5);
+    EXPECT_EQ(GuidaDialogo<F>([&] { return ChiediFiltroElencoVaccinazioni(impostazioni); },
+                              [](F &f) {
+                                  EXPECT_EQ(f.TipoDipendenti->checkedId(), -1);
+                                  f.PSB_Salva->click();
+                              }),
+              EsitoDialogo::Confermato);
+    EXPECT_EQ(impostazioni.TipoDipendenti, 5);
 }
 
 TEST_F(FiltriVaccinazioni, TheOtherVaccinationsLeaveOutTetanus)

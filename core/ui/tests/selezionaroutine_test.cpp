@@ -73,7 +73,9 @@ TEST_F(RoutineSeleziona, ATableOfOneEntryIsTakenWithoutTheDialog)
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
-        Voci(c.tipo, {u"UNICA VOCE"_qs});
+        // An entry without a description is no choice: the one beside it is still alone.
+        Voci(c.tipo, c.tipo == TipoTabella::Risultati ? QStringList{QString(), u"UNICA VOCE"_qs}
+                                                      : QStringList{u"UNICA VOCE"_qs});
         QString testo = u"testo di prima"_qs;
         bool mostrato = false;
         EXPECT_EQ(GuidaSeleziona([&] { return c.routine(testo); }, test::Annulla, &mostrato), EsitoDialogo::Confermato);
@@ -116,6 +118,14 @@ TEST_F(RoutineSeleziona, AnEmptyListConfirmsCancelsOrShowsByMode)
         EXPECT_EQ(mostrato, c.mostrato);
         EXPECT_EQ(testo, u"INVARIATO"_qs);
     }
+    // A lone entry without a description is not taken over the caller's text.
+    Voci(TipoTabella::Risultati, {QString()});
+    QString risultato = u"INVARIATO"_qs;
+    bool aperto = false;
+    EXPECT_EQ(GuidaSeleziona([&] { return SelezionaRisultato(u"Risultato"_qs, risultato); }, test::Annulla, &aperto),
+              EsitoDialogo::Annullato);
+    EXPECT_TRUE(aperto);
+    EXPECT_EQ(risultato, u"INVARIATO"_qs);
     // A visit kind with no reasons lists nothing and confirms.
     QString motivo = u"INVARIATO"_qs;
     bool mostrato = false;
