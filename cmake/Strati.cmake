@@ -7,6 +7,7 @@ set(VORKAN_STRATI
   "records/company"
   "records/employee_visit"
   "records/exams"
+  "records/widgets"
   "services"
   "shell"
   "forms/registry"
@@ -24,7 +25,8 @@ set(VORKAN_STRATI
 # Folders whose code links QtCore only: no widget header, no window library.
 set(VORKAN_STRATI_SENZA_FINESTRE "core" "records" "services")
 # Window folders inside them.
-set(VORKAN_CARTELLE_FINESTRE "core/ui" "core/codes/widgets" "core/files/widgets" "records/company/widgets")
+set(VORKAN_CARTELLE_FINESTRE
+  "core/ui" "core/codes/widgets" "core/files/widgets" "records/company/widgets" "records/widgets")
 
 # vorkan_rango_strato(<out> <path relative to the source root>)
 # The index of the path's layer in VORKAN_STRATI, or -1 outside every layer.

@@ -266,7 +266,7 @@ TF_Seleziona::TF_Seleziona(QWidget *parent)
     setAutoFillBackground(true);
     ui.setupUi(this);
     ui.ChLB_Elenco->setItemDelegate(new DelegatoSpunte([this] { return m_sceltaSingola; }, ui.ChLB_Elenco));
-    resize(Larghezza, Altezza);
+    resize(m_dimensioneBase);
 
     connect(ui.PSB_Salva, &QToolButton::clicked, this, &TF_Seleziona::I_ConfermaClick);
     connect(ui.PSB_Annulla, &QToolButton::clicked, this, &TF_Seleziona::I_AnnullaClick);
@@ -317,7 +317,8 @@ void TF_Seleziona::showEvent(QShowEvent *evento)
 void TF_Seleziona::mostraPerModalita()
 {
     ui.MLGB_TipoTesto->setVisible(conGruppoTipoTesto(m_modalita));
-    ui.PSB_SelectAll->setVisible(m_modalita == 29);
+    // Ticking every file would defeat a single choice.
+    ui.PSB_SelectAll->setVisible(m_modalita == 29 && !m_sceltaSingola);
 }
 
 void TF_Seleziona::dimensionaAllaLista()
@@ -327,12 +328,14 @@ void TF_Seleziona::dimensionaAllaLista()
         voci = ui.ChLB_Elenco->count();
     else if (!ui.LB_Elenco->isHidden())
         voci = ui.LB_Elenco->count();
-    int altezza = Altezza;
+    const bool conElenco = !ui.ChLB_Elenco->isHidden() || !ui.LB_Elenco->isHidden();
+    int altezza = m_dimensioneBase.height();
     if (voci > 20)
         altezza += std::min(91, int(std::lround((voci - 20) * 13.0)));
-    if (ui.MLGB_TipoTesto->isHidden())
+    // The list takes the room of a hidden text-mode group; a prompt without a list keeps its size.
+    if (conElenco && ui.MLGB_TipoTesto->isHidden())
         altezza -= kAltezzaGruppo;
-    resize(Larghezza, altezza);
+    resize(m_dimensioneBase.width(), altezza);
 }
 
 void TF_Seleziona::CtrlPressUp(QObject *sender, QKeyEvent *evento)

@@ -4,6 +4,7 @@
 #include "core/ui/dialogobase.h"
 
 #include <QList>
+#include <QSize>
 
 class QLabel;
 class QListWidget;
@@ -68,6 +69,10 @@ public:
     // leaves it ticked.
     bool GetSceltaSingola() const { return m_sceltaSingola; }
     void SetSceltaSingola(bool singola) { m_sceltaSingola = singola; }
+    // The window's size before the list makes it grow: the design's unless a routine gives
+    // its own (the text and date prompts, the wider carcinogen list).
+    QSize GetDimensioneBase() const { return m_dimensioneBase; }
+    void SetDimensioneBase(const QSize &dimensione) { m_dimensioneBase = dimensione; }
     // 1 replace, 2 append: 1 also when the choice is not shown.
     quint8 TipoTestoScelto() const;
     // The selected row of LB_Elenco, -1 when none.
@@ -103,6 +108,7 @@ private:
     QList<VoceElenco> m_elencoCompleto;
     bool m_sceltaSingola = false;
     bool m_spuntando = false;
+    QSize m_dimensioneBase{Larghezza, Altezza};
 };
 
 } // namespace vorkan::core

@@ -2,11 +2,19 @@
 #include "core/codes/tabelle.h"
 #include "core/ui/dialogocaricamentoincorso.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "core/ui/f_filtro_da_data_a_data.h"
+#include "core/ui/f_filtro_frontespizio_a3.h"
+#include "core/ui/f_filtro_stampe_multiple.h"
+#include "core/ui/f_filtrostampaelencovaccinazioni.h"
 #include "core/ui/f_grafico.h"
 #include "core/ui/f_seleziona.h"
 #include "core/ui/f_tabelle.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "core/ui/richiestetesto.h"
+#include "core/ui/selezionaelenchi.h"
+#include "core/ui/selezionatabelle.h"
+#include "core/ui/tests/guidaseleziona.h"
 #include "tests/support/controllolayout.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
@@ -25,8 +33,9 @@ using vorkan::test::VarianteFinestra;
 
 namespace {
 
-// The code-table editor, the pick-list dialog in what its entry routines show, the message
-// dialog, the progress window and the chart, each in every variant its code lays out.
+// The code-table editor, the pick-list dialog in what its entry routines show, the period and
+// vaccination filters, the message dialog, the progress window and the chart, each in every
+// variant its code lays out.
 class LayoutUi : public ::testing::Test
 {
 protected:
@@ -94,6 +103,16 @@ protected:
         g->ImpostaTitolo(u"Fumo"_qs);
         g->PopolaGrafico({{u"Fumatori"_qs, 12}, {u"Non fumatori"_qs, 30}, {u"Ex fumatori"_qs, 7}}, tipo);
         return g;
+    }
+
+    static std::shared_ptr<QWidget> periodo(std::function<void(TF_Filtro_Da_Data_A_Data &)> prepara)
+    {
+        auto f = std::make_shared<TF_Filtro_Da_Data_A_Data>();
+        f->Imposta(u"Filtro stampa certificati"_qs, u"Da data visita"_qs, u"A data visita"_qs, QDate(2024, 1, 1),
+                   QDate(2024, 12, 31));
+        f->ui.MLCB_Azienda->addItems({QString(), u"Officine Meccaniche Lombarde S.p.A."_qs});
+        prepara(*f);
+        return f;
     }
 
     QList<VarianteFinestra> varianti()
@@ -171,6 +190,30 @@ protected:
             {u"DialogoCaricamentoInCorso senza conteggio"_qs, [] { return caricamento(0, {}); }},
             {u"DialogoCaricamentoInCorso con conteggio"_qs,
              [] { return caricamento(250, u"Aggiornamento nr. dipendenti attivi per aziende"_qs); }},
+            {u"F_Filtro_Da_Data_A_Data periodo"_qs, [] { return periodo([](auto &f) { f.MostraAzienda(false); }); }},
+            {u"F_Filtro_Da_Data_A_Data azienda"_qs, [] { return periodo([](auto &) {}); }},
+            {u"F_Filtro_Da_Data_A_Data salvataggio"_qs,
+             [] {
+                 return periodo([](TF_Filtro_Da_Data_A_Data &f) {
+                     f.MostraAzienda(false);
+                     f.ui.MLCHB_DocDip->show();
+                     f.ui.MLChB_UltCopiaDesktop->show();
+                 });
+             }},
+            {u"F_Filtro_Da_Data_A_Data una data"_qs, [] { return periodo([](auto &f) { f.SetSoloData(true); }); }},
+            {u"F_Filtro_Da_Data_A_Data_Frontespizion_A3"_qs,
+             [] { return std::make_shared<TF_Filtro_Da_Data_A_Data_Frontespizion_A3>(); }},
+            {u"F_Filtro_Da_Data_A_Data_Stampe_Multiple_Aziende"_qs,
+             [] { return std::make_shared<TF_Filtro_Da_Data_A_Data_Stampe_Multiple_Aziende>(); }},
+            {u"F_FiltroStampaElencoVaccinazioni"_qs,
+             [] { return std::make_shared<TF_FiltroStampaElencoVaccinazioni>(); }},
+            {u"F_FiltroStampaElencoVaccinazioniNoAntitetanica"_qs,
+             [] {
+                 auto f = std::make_shared<TF_FiltroStampaElencoVaccinazioniNoAntitetanica>();
+                 for (const QString &v : {u"ANTINFLUENZALE"_qs, u"EPATITE B"_qs, u"MORBILLO PAROTITE ROSOLIA"_qs})
+                     (new QListWidgetItem(v, f->ChLB_Vaccinazioni))->setCheckState(Qt::Unchecked);
+                 return f;
+             }},
             {u"F_Grafico torta"_qs, [] { return grafico(0); }},
             {u"F_Grafico con legenda"_qs, [] { return grafico(1); }},
         };
@@ -189,6 +232,32 @@ TEST_F(LayoutUi, Finestre)
         ASSERT_NE(finestra, nullptr);
         EXPECT_TRUE(test::LayoutCorretto(finestra.get()));
         ImpostaFornitoreInterruttori({});
+    }
+
+    // The pick list as its entry routines lay it out, checked while it is open.
+    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (5001, 'FARMACI', 1, 'ASPIRINA', 'S');"
+             "INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (5002, 'FARMACI', 2, 'TACHIPIRINA', 'S');"_qs);
+    QString testo;
+    QDate data(2024, 5, 3);
+    int tipo = 0;
+    const QList<std::pair<const char *, std::function<EsitoDialogo()>>> routine = {
+        {"ChiediNomeDocumento", [&] { return ChiediNomeDocumento(u"Nome"_qs, testo); }},
+        {"ChiediTesto", [&] { return ChiediTesto(u"Testo"_qs, u"Descrizione del referto"_qs, testo); }},
+        {"ChiediData", [&] { return ChiediData(u"Data"_qs, u"Data visita"_qs, data); }},
+        {"SelezionaFarmaci", [&] { return SelezionaFarmaci(u"Farmaci"_qs, testo); }},
+        {"SelezionaTipoScadenza", [&] { return SelezionaTipoScadenza(u"Scadenze"_qs, tipo); }},
+    };
+    for (const auto &[nome, esegui] : routine) {
+        SCOPED_TRACE(nome);
+        bool mostrato = false;
+        EXPECT_EQ(test::GuidaSeleziona(esegui,
+                                       [](TF_Seleziona &d) {
+                                           EXPECT_TRUE(test::LayoutCorretto(&d));
+                                           d.reject();
+                                       },
+                                       &mostrato),
+                  EsitoDialogo::Annullato);
+        EXPECT_TRUE(mostrato);
     }
 }
 
