@@ -8,6 +8,7 @@
 #include "core/identity/interruttori_installazione.h"
 #include "core/ui/dialogocaricamentoincorso.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "shell/start/dipendentireparto.h"
 #include "shell/start/f_main.h"
 #include "shell/start/f_mainremote.h"
 #include "shell/start/finestrepermanenti.h"
@@ -66,6 +67,7 @@ int EseguiVorkan(int argc, char **argv)
     core::InstallaAvanzamentoDialogo();
     core::InstallaInterruttoriInstallazione();
     core::InstallaRichiestaPasswordDocumenti(nullptr);
+    InstallaScritturaDipendentiReparto();
     ImpostaRichiestaPasswordServer([]() -> std::optional<QString> {
         QInputDialog dialogo;
         dialogo.setWindowTitle(u"Vorkan"_qs);
