@@ -190,17 +190,18 @@ TEST_P(AziendeXmlLocali, ColumnsInTheExchangeOrderAndForm)
 
 TEST_F(AziendeXml, SelectedSitesAndActivePersons)
 {
+    (void)test::SitoDellAzienda(db(), codici.azienda, u"Deposito"_qs, u"RIMINI"_qs);
     QStringList errori;
     OpzioniScritturaXML opzioni;
     opzioni.conStabilimenti = true;
-    opzioni.stabilimenti = {codici.magazzino, 99999};
+    opzioni.stabilimenti = {codici.sede, codici.magazzino};
     pugi::xml_node e = scrivi(opzioni, errori);
     EXPECT_TRUE(errori.isEmpty()) << errori.join(u'\n').toStdString();
     EXPECT_EQ(test::FigliXML(e).mid(77), QStringList{u"stabilimenti"_qs});
     QStringList siti;
     for (pugi::xml_node s : e.child("stabilimenti").children("stabilimento"))
         siti << Testo(s, "desStab");
-    EXPECT_EQ(siti, QStringList{u"Magazzino"_qs});
+    EXPECT_EQ(siti, (QStringList{u"Magazzino"_qs, u"Sede"_qs}));
     // Departments only when asked.
     EXPECT_FALSE(e.child("stabilimenti").child("stabilimento").child("reparti"));
 
@@ -217,8 +218,8 @@ TEST_F(AziendeXml, SelectedSitesAndActivePersons)
     EXPECT_EQ(test::FigliXML(tutto).mid(77),
               (QStringList{u"stabilimenti"_qs, u"sopralluogo"_qs, u"prezziario"_qs, u"servizio"_qs,
                            u"numeroDipendenti"_qs, u"fattura"_qs, u"persona"_qs}));
-    EXPECT_EQ(test::FigliXML(tutto.child("stabilimenti")).size(), 2);
-    EXPECT_EQ(Testo(tutto.child("stabilimenti").first_child(), "desStab"), u"Magazzino"_qs);
+    EXPECT_EQ(test::FigliXML(tutto.child("stabilimenti")).size(), 3);
+    EXPECT_EQ(Testo(tutto.child("stabilimenti").first_child(), "desStab"), u"Deposito"_qs);
     EXPECT_EQ(Testo(tutto.child("persona"), "nome"), u"Mario Verdi"_qs);
 
     // Sub-records without sites.
