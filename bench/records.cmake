@@ -35,3 +35,8 @@ add_dependencies(vorkan_bench_vaccinazioni vorkan_archivio_modello_file)
 vorkan_benchmark(dipendenti LINK vorkan_bench_support vorkan_records_employee_visit)
 target_compile_definitions(vorkan_bench_dipendenti PRIVATE VORKAN_ARCHIVIO_MODELLO="${modello}")
 add_dependencies(vorkan_bench_dipendenti vorkan_archivio_modello_file)
+
+# The company exchange XML written and read back, against raw fetches and batched inserts.
+vorkan_benchmark(aziendexml LINK vorkan_bench_support vorkan_records_company)
+target_compile_definitions(vorkan_bench_aziendexml PRIVATE VORKAN_ARCHIVIO_MODELLO="${modello}")
+add_dependencies(vorkan_bench_aziendexml vorkan_archivio_modello_file)

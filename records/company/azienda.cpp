@@ -58,82 +58,141 @@ const TabellaColonne<TR_Azienda> &TR_Azienda::Colonne()
 {
     using T = TabellaColonne<TR_Azienda>;
     using A = TR_Azienda;
+    // In the order of the exchange's `azienda` element and of the import merge. The health
+    // authority and addiction-service codes have no child: the merge takes them only from
+    // a company that carries them.
     static const T colonne = {
-        T::Intero("COD_AZI", &A::m_COD_AZI).Numerata(),
-        T::Testo("NOM_AZI", &A::m_NOM_AZI, 60),
-        T::Testo("TEL_AZI", &A::m_TEL_AZI, 16),
-        T::Testo("FAX_AZI", &A::m_FAX_AZI, 16),
-        T::Data("DAT_INS", &A::m_DAT_INS),
-        T::Testo("EMAIL", &A::m_EMAIL, 100),
-        T::Testo("PAR_IVA", &A::m_PAR_IVA, 16),
-        T::Testo("ATT_ESE2", &A::m_ATT_ESE2, 255),
-        T::Testo("COM_LEG", &A::m_COM_LEG, 60),
-        T::Testo("PRO_LEG", &A::m_PRO_LEG, 2),
-        T::Testo("CAP_LEG", &A::m_CAP_LEG, 5),
-        T::Testo("IND_LEG", &A::m_IND_LEG, 40),
-        T::Testo("NOM_RAP", &A::m_NOM_RAP, 30),
-        T::Testo("LNA_RAP", &A::m_LNA_RAP, 60),
-        T::Data("DNA_RAP", &A::m_DNA_RAP),
-        T::Testo("LRE_RAP", &A::m_LRE_RAP, 100),
-        T::Testo("TEL_RAP", &A::m_TEL_RAP, 16),
-        T::Testo("CEL_RAP", &A::m_CEL_RAP, 16),
-        T::Testo("EMAIL_RAP", &A::m_EMAIL_RAP, 50),
-        T::Intero("LAV_MIN", &A::m_LAV_MIN),
-        T::Testo("ORA_LAV", &A::m_ORA_LAV, 50),
-        T::Testo("MED_LAV", &A::m_MED_LAV, 70),
-        T::Testo("ALT_PAR", &A::m_ALT_PAR),
-        T::Testo("NOM_PRS", &A::m_NOM_PRS, 255),
-        T::Data("DAT_PRS", &A::m_DAT_PRS),
-        T::Data("DAT_PRS_AGG", &A::m_DAT_PRS_AGG),
-        T::Testo("NOM_ANT", &A::m_NOM_ANT, 255),
-        T::Data("DAT_ANT", &A::m_DAT_ANT),
-        T::Data("DAT_ANT_AGG", &A::m_DAT_ANT_AGG),
-        T::Testo("NOM_RIS", &A::m_NOM_RIS, 255),
-        T::Data("DAT_RIS", &A::m_DAT_RIS),
-        T::Testo("NOM_RUM", &A::m_NOM_RUM, 255),
-        T::Data("DAT_RUM", &A::m_DAT_RUM),
-        T::Testo("NOM_VIB", &A::m_NOM_VIB, 255),
-        T::Data("DAT_VIB", &A::m_DAT_VIB),
-        T::Testo("NOM_RSP", &A::m_NOM_RSP, 255),
-        T::Data("DAT_RSP", &A::m_DAT_RSP),
-        T::Testo("NOM_RSL", &A::m_NOM_RSL, 255),
-        T::Data("DAT_RSL", &A::m_DAT_RSL),
-        T::Testo("AZI_NOT", &A::m_AZI_NOT),
-        T::Testo("ATECO", &A::m_ATECO, 8),
-        T::Testo("DES_ATECO", &A::m_DES_ATECO, 255),
-        T::Testo("COD_FIS", &A::m_COD_FIS, 16),
-        T::Intero("COD_ASL", &A::m_COD_ASL),
-        T::Intero("COD_SERT", &A::m_COD_SERT),
-        T::Flag("ATTIVA", &A::m_ATTIVA),
+        T::Intero("COD_AZI", &A::m_COD_AZI).Numerata().Xml("codice"),
+        T::Testo("NOM_AZI", &A::m_NOM_AZI, 60).Xml("nome"),
+        T::Testo("TEL_AZI", &A::m_TEL_AZI, 16).Xml("telefono").Confronto("Azienda - Numero telefono modificato"),
+        T::Testo("FAX_AZI", &A::m_FAX_AZI, 16).Xml("fax").Confronto("Azienda - Fax modificato"),
+        T::Data("DAT_INS", &A::m_DAT_INS).Xml("dataIns").Confronto("Azienda - Data inserimento modificata"),
+        T::Data("DAT_ULT_SOP", &A::m_DAT_ULT_SOP)
+            .Xml("dataUltSop")
+            .Confronto("Azienda - Data ultimo sopralluogo modificata"),
+        T::Data("DAT_ULT_VIS", &A::m_DAT_ULT_VIS)
+            .Xml("dataUltVis")
+            .Confronto("Azienda - Data ultima visita modificato"),
+        T::Testo("EMAIL", &A::m_EMAIL, 100).Xml("email").Confronto("Azienda - Email modificata"),
+        T::Testo("PAR_IVA", &A::m_PAR_IVA, 16).Xml("partitaIva").Confronto("Azienda - Partita IVA modificata"),
+        T::Testo("ATT_ESE2", &A::m_ATT_ESE2, 255).Xml("attivita").Confronto("Azienda - Attività modificata"),
+        T::Testo("COM_LEG", &A::m_COM_LEG, 60).Xml("sedeComune").Confronto("Azienda - Sede Comune modificato"),
+        T::Testo("PRO_LEG", &A::m_PRO_LEG, 2).Xml("sedeProv").Confronto("Azienda - Sede Provincia modificata"),
+        T::Testo("CAP_LEG", &A::m_CAP_LEG, 5).Xml("sedeCap").Confronto("Azienda - Sede CAP modificato"),
+        T::Testo("IND_LEG", &A::m_IND_LEG, 40).Xml("sedeIndir").Confronto("Azienda - Sede indirizzo modificato"),
+        T::Testo("NOM_RAP", &A::m_NOM_RAP, 30).Xml("respNome").Confronto("Azienda - Responsabile nome modificato"),
+        T::Testo("LNA_RAP", &A::m_LNA_RAP, 60)
+            .Xml("respComNas")
+            .Confronto("Azienda - Responsabile comune di nascita modificato"),
+        T::Data("DNA_RAP", &A::m_DNA_RAP)
+            .Xml("respDatNas")
+            .Confronto("Azienda - Responsabile data di nascita modificata"),
+        T::Testo("LRE_RAP", &A::m_LRE_RAP, 100)
+            .Xml("respIndRes")
+            .Confronto("Azienda - Responsabile indirizzo modificato"),
+        T::Testo("TEL_RAP", &A::m_TEL_RAP, 16).Xml("respTel").Confronto("Azienda - Responsabile telefono modificato"),
+        T::Testo("CEL_RAP", &A::m_CEL_RAP, 16).Xml("respCel").Confronto("Azienda - Responsabile cellulare modificato"),
+        T::Testo("EMAIL_RAP", &A::m_EMAIL_RAP, 50)
+            .Xml("respEmail")
+            .Confronto("Azienda - Responsabile email modificato"),
+        T::Intero("LAV_MIN", &A::m_LAV_MIN).Xml("lavMin").Confronto("Azienda - Lavoro minorile modificato"),
+        T::Testo("ORA_LAV", &A::m_ORA_LAV, 50).Xml("orarioLav").Confronto("Azienda - Orario di lavoro modificato"),
+        T::Testo("MED_LAV", &A::m_MED_LAV, 70).Xml("ostrel").Confronto("Azienda - Medico del Lavoro modificato"),
+        T::Testo("ALT_PAR", &A::m_ALT_PAR).Xml("cicloLav").Confronto("Azienda - Ciclo lavorazioni modificate", true),
+        T::Testo("NOM_PRS", &A::m_NOM_PRS, 255).Xml("momiPS").Confronto("Azienda - Nomi PS modificato"),
+        T::Data("DAT_PRS", &A::m_DAT_PRS).Xml("dataFormPS").Confronto("Azienda - Data formazione PS modificata"),
+        T::Data("DAT_PRS_AGG", &A::m_DAT_PRS_AGG)
+            .Xml("dataAggtoPS")
+            .Confronto("Azienda - Data aggiornamento PS modificata"),
+        T::Testo("NOM_ANT", &A::m_NOM_ANT, 255).Xml("nomiAC").Confronto("Azienda - Nomi AC modificato"),
+        T::Data("DAT_ANT", &A::m_DAT_ANT).Xml("dataFormAC").Confronto("Azienda - Data formazione AC modificata"),
+        T::Data("DAT_ANT_AGG", &A::m_DAT_ANT_AGG)
+            .Xml("dataAggtoAC")
+            .Confronto("Azienda - Data aggiornamento AC  modificato"),
+        T::Testo("NOM_RIS", &A::m_NOM_RIS, 255).Xml("nomiRilRis").Confronto("Azienda - Nomi Ril Ris modificati"),
+        T::Data("DAT_RIS", &A::m_DAT_RIS).Xml("dataRilRis").Confronto("Azienda - Data Ril Ris modificata"),
+        T::Testo("NOM_RUM", &A::m_NOM_RUM, 255).Xml("nomiRilRum").Confronto("Azienda - Nomi Ril Rum modificati"),
+        T::Data("DAT_RUM", &A::m_DAT_RUM).Xml("dataRilRum").Confronto("Azienda - Data Ril Rum modificata"),
+        T::Testo("NOM_VIB", &A::m_NOM_VIB, 255).Xml("nomiRilVib").Confronto("Azienda - Nomi Ril Vib modificati"),
+        T::Data("DAT_VIB", &A::m_DAT_VIB).Xml("dataRilVib").Confronto("Azienda - Data Ril Vib modificata"),
+        T::Testo("NOM_RSP", &A::m_NOM_RSP, 255).Xml("nomiRSPP").Confronto("Azienda - Nomi RSPP modificati"),
+        T::Data("DAT_RSP", &A::m_DAT_RSP).Xml("dataRSPP").Confronto("Azienda - Data RSPP modificata"),
+        T::Testo("NOM_RSL", &A::m_NOM_RSL, 255).Xml("nomiRSL").Confronto("Azienda - Nomi RSL modificati"),
+        T::Data("DAT_RSL", &A::m_DAT_RSL).Xml("dataRSL").Confronto("Azienda - Data RSL modificata"),
+        T::Testo("AZI_NOT", &A::m_AZI_NOT).Xml("annotazioni").Confronto("Azienda - Annotazioni modificate", true),
+        T::Testo("ATECO", &A::m_ATECO, 8).Xml("codAteco").Confronto("Azienda - Codice Ateco modificato"),
+        T::Testo("DES_ATECO", &A::m_DES_ATECO, 255).Xml("desAteco").Confronto("Azienda - Descrizione Ateco modificata"),
+        T::Testo("COD_FIS", &A::m_COD_FIS, 16).Xml("codFis").Confronto("Azienda - Codice fiscale modificato"),
+        T::Intero("COD_ASL", &A::m_COD_ASL).Confronto("Azienda - ASL modificata"),
+        T::Intero("COD_SERT", &A::m_COD_SERT).Confronto("Azienda - SERT modificato"),
+        T::Flag("ATTIVA", &A::m_ATTIVA).Xml("attiva").Confronto("Azienda - Attiva modificato"),
         T::Codice("CON_CAR", &A::m_CON_CAR, ConvertiConservazioneCartelleInCodice,
-                  ConvertiCodiceInConservazioneCartelle),
-        T::Testo("COD_DES", &A::m_COD_DES),
-        T::Testo("PEC", &A::m_PEC),
-        T::Data("PRS_VIS", &A::m_PRS_VIS),
-        T::Data("PRS_VIS_2", &A::m_PRS_VIS_2),
-        T::Data("PRS_VIS_3", &A::m_PRS_VIS_3),
-        T::Data("PRS_VIS_4", &A::m_PRS_VIS_4),
-        T::Testo("BANCA_NOME", &A::m_BANCA_NOME, 100),
-        T::Testo("BANCA_FIL", &A::m_BANCA_FIL, 100),
-        T::Testo("BANCA_IBAN", &A::m_BANCA_IBAN, 27),
-        T::Data("DAT_ULT_VIS", &A::m_DAT_ULT_VIS),
-        T::Data("DAT_ULT_SOP", &A::m_DAT_ULT_SOP),
-        T::Codice("TP_MDL1", &A::m_TP_MDL1, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico),
-        T::Flag("FR_MDL1", &A::m_FR_MDL1),
-        T::Testo("MED_LA2", &A::m_MED_LA2, 70),
-        T::Codice("TP_MDL2", &A::m_TP_MDL2, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico),
-        T::Flag("FR_MDL2", &A::m_FR_MDL2),
-        T::Testo("MED_LA3", &A::m_MED_LA3, 70),
-        T::Codice("TP_MDL3", &A::m_TP_MDL3, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico),
-        T::Flag("FR_MDL3", &A::m_FR_MDL3),
-        T::Testo("MED_LA4", &A::m_MED_LA4, 70),
-        T::Codice("TP_MDL4", &A::m_TP_MDL4, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico),
-        T::Flag("FR_MDL4", &A::m_FR_MDL4),
-        T::Testo("MED_LA5", &A::m_MED_LA5, 70),
-        T::Codice("TP_MDL5", &A::m_TP_MDL5, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico),
-        T::Flag("FR_MDL5", &A::m_FR_MDL5),
-        T::Intero("COD_REF", &A::m_COD_REF),
-        T::Intero("NR_DIP_A", &A::m_NR_DIP_A),
+                  ConvertiCodiceInConservazioneCartelle)
+            .Xml("consCar")
+            .Confronto("Azienda - Consegnate cartelle modificato"),
+        T::Testo("COD_DES", &A::m_COD_DES)
+            .Xml("codiceDestinatario")
+            .Confronto("Azienda - Codice Destinatario modificata"),
+        T::Testo("PEC", &A::m_PEC).Xml("pec").Confronto("Azienda - PEC modificata"),
+        T::Data("PRS_VIS", &A::m_PRS_VIS)
+            .Xml("dataProssimaVisita")
+            .Confronto("Azienda - Data prossima visita 1 modificata"),
+        T::Data("PRS_VIS_2", &A::m_PRS_VIS_2)
+            .Xml("dataProssimaVisita2")
+            .Confronto("Azienda - Data prossima visita 2 modificata"),
+        T::Data("PRS_VIS_3", &A::m_PRS_VIS_3)
+            .Xml("dataProssimaVisita3")
+            .Confronto("Azienda - Data prossima visita 3 modificata"),
+        T::Data("PRS_VIS_4", &A::m_PRS_VIS_4)
+            .Xml("dataProssimaVisita4")
+            .Confronto("Azienda - Data prossima visita 4 modificata"),
+        T::Testo("BANCA_NOME", &A::m_BANCA_NOME, 100).Xml("bancaNome").Confronto("Azienda - Banca nome modificato"),
+        T::Testo("BANCA_FIL", &A::m_BANCA_FIL, 100).Xml("bancaFiliale").Confronto("Azienda - Banca filiale modificato"),
+        T::Testo("BANCA_IBAN", &A::m_BANCA_IBAN, 27).Xml("bancaIban").Confronto("Azienda - Banca IBAN modificato"),
+        T::Codice("TP_MDL1", &A::m_TP_MDL1, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico)
+            .Xml("tipoOstrel")
+            .Confronto("Azienda - Tipo Medico del Lavoro 1 modificato"),
+        T::Flag("FR_MDL1", &A::m_FR_MDL1)
+            .Xml("firmaOstrel1")
+            .Confronto("Azienda - Firma Medico del Lavoro 1 modificato"),
+        T::Testo("MED_LA2", &A::m_MED_LA2, 70)
+            .Xml("Ostrel2")
+            .Confronto("Azienda - Nome Medico del Lavoro 2 modificato"),
+        T::Codice("TP_MDL2", &A::m_TP_MDL2, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico)
+            .Xml("TipoOstrel2")
+            .Confronto("Azienda - Tipo Medico del Lavoro 2 modificato"),
+        T::Flag("FR_MDL2", &A::m_FR_MDL2)
+            .Xml("FirmaOstrel2")
+            .Confronto("Azienda - Firma Medico del Lavoro 2 modificato"),
+        T::Testo("MED_LA3", &A::m_MED_LA3, 70)
+            .Xml("Ostrel3")
+            .Confronto("Azienda - Nome Medico del Lavoro 3 modificato"),
+        T::Codice("TP_MDL3", &A::m_TP_MDL3, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico)
+            .Xml("TipoOstrel3")
+            .Confronto("Azienda - Tipo Medico del Lavoro 3 modificato"),
+        T::Flag("FR_MDL3", &A::m_FR_MDL3)
+            .Xml("FirmaOstrel3")
+            .Confronto("Azienda - Firma Medico del Lavoro 3 modificato"),
+        T::Testo("MED_LA4", &A::m_MED_LA4, 70)
+            .Xml("Ostrel4")
+            .Confronto("Azienda - Nome Medico del Lavoro 4 modificato"),
+        T::Codice("TP_MDL4", &A::m_TP_MDL4, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico)
+            .Xml("TipoOstrel4")
+            .Confronto("Azienda - Tipo Medico del Lavoro 4 modificato"),
+        T::Flag("FR_MDL4", &A::m_FR_MDL4)
+            .Xml("FirmaOstrel4")
+            .Confronto("Azienda - Firma Medico del Lavoro 4 modificato"),
+        T::Testo("MED_LA5", &A::m_MED_LA5, 70)
+            .Xml("Ostrel5")
+            .Confronto("Azienda - Nome Medico del Lavoro 5 modificato"),
+        T::Codice("TP_MDL5", &A::m_TP_MDL5, ConvertiRuoloMedicoInCodice, ConvertiCodiceInRuoloMedico)
+            .Xml("TipoOstrel5")
+            .Confronto("Azienda - Tipo Medico del Lavoro 5 modificato"),
+        T::Flag("FR_MDL5", &A::m_FR_MDL5)
+            .Xml("FirmaOstrel5")
+            .Confronto("Azienda - Firma Medico del Lavoro 5 modificato"),
+        T::Intero("COD_REF", &A::m_COD_REF).Xml("codReferente").Confronto("Azienda - Referente modificato"),
+        T::Intero("NR_DIP_A", &A::m_NR_DIP_A).Xml("nrDipAttivi").Confronto("Azienda - Nr. Dip. Attivi modificato"),
         T::Testo("POR_NOM", &A::m_POR_NOM),
         // Stored protected, and never shown in a statement's text.
         T::Testo("POR_PSW", &A::m_POR_PSW)
@@ -147,11 +206,17 @@ const TabellaColonne<TR_Azienda> &TR_Azienda::Colonne()
                     a.m_POR_PSW = a.m_porPsw.InChiaro();
                 }),
         T::Intero("POR_ID", &A::m_POR_ID),
-        T::Codice("TIP_PAG", &A::m_TIP_PAG, ConvertiModalitaPagamentoInCodice, ConvertiCodiceInModalitaPagamento),
-        T::Testo("ABI", &A::m_ABI),
-        T::Testo("CAB", &A::m_CAB),
-        T::Codice("DVR", &A::m_DVR, ConvertiTriStatoInSN, ConvertiSNInTriStato),
-        T::Data("DAT_ULT_SCA_SOP", &A::m_DAT_ULT_SCA_SOP),
+        T::Codice("TIP_PAG", &A::m_TIP_PAG, ConvertiModalitaPagamentoInCodice, ConvertiCodiceInModalitaPagamento)
+            .Xml("tipoPagamento")
+            .Confronto("Azienda - Tipo pagamento emissione modificato"),
+        T::Testo("ABI", &A::m_ABI).Xml("abi").Confronto("Azienda - Abi modificato"),
+        T::Testo("CAB", &A::m_CAB).Xml("cab").Confronto("Azienda - Cab modificato"),
+        T::Codice("DVR", &A::m_DVR, ConvertiTriStatoInSN, ConvertiSNInTriStato)
+            .Xml("dvr")
+            .Confronto("Azienda - DVR modificato"),
+        T::Data("DAT_ULT_SCA_SOP", &A::m_DAT_ULT_SCA_SOP)
+            .Xml("dataUltScaSop")
+            .Confronto("Azienda - Data ultima scadenza sopralluogo modificata"),
         T::Flag("OFFLINE", &A::m_OFFLINE),
         T::Data("LAST_MODIFIED", &A::m_LAST_MODIFIED).SoloLettura(),
         T::Testo("LAST_MODIFIED_HOUR", &A::m_LAST_MODIFIED_HOUR).SoloLettura(),

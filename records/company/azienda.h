@@ -12,9 +12,14 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
+
+namespace pugi {
+class xml_node;
+}
 
 // The companies served by the practice (AZIENDE), numbered by GEN_AZIENDA.
 namespace vorkan::records {
@@ -25,6 +30,7 @@ class TRL_Azi_Persone;
 class TRL_Azi_Prezziario;
 class TRL_Azi_Servizi;
 class TR_Referente;
+struct OpzioniScritturaXML;
 
 class TR_Azienda : public core::RecordConColonne<TR_Azienda>
 {
@@ -219,6 +225,27 @@ public:
     QDate CalcolaDataUltimaVisita();
     QDate CalcolaDataUltimoSopralluogo();
     QDate CalcolaDataUltimaScadenzaSopralluogo();
+
+    // Fills the exchange's `azienda` element: the 77 columns of the exchange (dates
+    // dd/mm/yyyy, no date as "30/12/1899"), the change stamp on the portable copy, then as
+    // the options ask the sites (with their departments) under `stabilimenti` and the
+    // inspections, price list, services, employee counts, invoices and active persons.
+    // Never throws: a failure ends the element where it happened and adds "Azienda
+    // "<name>" occorso il seguente errore: " and the reason to `errori`.
+    void ScriviXML(pugi::xml_node azienda, const OpzioniScritturaXML &opzioni, QStringList &errori);
+    // A new company (state 1: active, entered today) from its element: the code only with
+    // mantieniCodice (0 when missing or not a number), texts cut to their widths, dates
+    // dd/mm/yyyy or yyyy-mm-dd (empty or "30/12/1899" keeps the initial value, a text that
+    // is not a date gives none), letter codes that match none as none. The nested
+    // elements are read by the caller.
+    static std::unique_ptr<TR_Azienda> LeggiXML(const pugi::xml_node &azienda, bool mantieniCodice,
+                                                core::Database *db = nullptr);
+    // Copies into `memorizzato` every compared column of `importato` that differs, in the
+    // merge's order, with its line (when log is given); 2 when something changed, 1
+    // otherwise. The notes compare whatever their stored line ends; the code and name are
+    // never compared, and a health-authority or addiction-service code 0 of the incoming
+    // company leaves the stored one.
+    static int ConfrontaImportazione(TR_Azienda &memorizzato, const TR_Azienda &importato, QStringList *log);
 
     // NOM_AZI of the company, empty unless exactly one has the code (a failed read logged).
     static QString NomeDaCodice(int codiceAzienda, core::Database *db = nullptr);

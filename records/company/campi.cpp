@@ -11,6 +11,13 @@ namespace vorkan::records {
 
 using namespace core;
 
+QString MessaggioEccezione(const std::exception &e)
+{
+    if (const auto *errore = dynamic_cast<const fb::Error *>(&e))
+        return errore->messaggio();
+    return QString::fromUtf8(e.what());
+}
+
 void RileggiVoce(TR_Tabelle &voce, int codice)
 {
     TFiltroTabelle filtro;
@@ -194,11 +201,18 @@ QDateTime MomentoUltimaEsportazione(Database *db)
 
 bool ModificatoDopoUltimaEsportazione(const QDate &data, const QString &ora, Database *db)
 {
+    // No stamp needs no export moment.
+    if (!MomentoModifica(data, ora).isValid())
+        return false;
+    return ModificatoDopoEsportazione(data, ora, MomentoUltimaEsportazione(db));
+}
+
+bool ModificatoDopoEsportazione(const QDate &data, const QString &ora, const QDateTime &ultimaEsportazione)
+{
     const QDateTime modifica = MomentoModifica(data, ora);
     if (!modifica.isValid())
         return false;
-    const QDateTime esportazione = MomentoUltimaEsportazione(db);
-    return !esportazione.isValid() || modifica > esportazione;
+    return !ultimaEsportazione.isValid() || modifica > ultimaEsportazione;
 }
 
 } // namespace vorkan::records

@@ -7,7 +7,9 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -20,6 +22,16 @@ using core::TagliaTesto;
 
 // The record's database, or nullptr (the data module's) when it cannot be told.
 core::Database *DatabaseDi(const core::TMyRecord &record);
+
+// The message of an exception, the database's own text for an fb::Error.
+QString MessaggioEccezione(const std::exception &e);
+
+// Appends a line to an optional log.
+inline void AggiungiLog(QStringList *log, const QString &riga)
+{
+    if (log)
+        log->append(riga);
+}
 
 // Reads the entry of the code (of the entry's kind) into it: exactly one row, by
 // description. Without one (no entry, several, or a failed read) the entry is emptied:
@@ -226,5 +238,8 @@ QDateTime MomentoUltimaEsportazione(core::Database *db);
 // True when the change stamp is later than the last export (any stamp counts when
 // nothing was ever exported; no stamp never does).
 bool ModificatoDopoUltimaEsportazione(const QDate &data, const QString &ora, core::Database *db);
+// The same against the moment of the last export read before (null: none), for writers
+// of many records that read EXPORT once.
+bool ModificatoDopoEsportazione(const QDate &data, const QString &ora, const QDateTime &ultimaEsportazione);
 
 } // namespace vorkan::records

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -18,6 +19,9 @@ class xml_node;
 // change over time, valid from DAT_STO until the employee's next row. Keyed by employee,
 // company and day, set by the caller.
 namespace vorkan::records {
+
+class CacheCodici;
+class CacheVoci;
 
 class TR_Dip_Storico : public core::RecordConColonne<TR_Dip_Storico>
 {
@@ -92,8 +96,20 @@ public:
     QString GetEsponenteResidenza() const;
 
     // Adds the children of a "dipendenteStorico" element: dates dd/mm/yyyy
-    // ("30/12/1899" when not set), coded columns by their descriptions.
-    void EsportaXML(pugi::xml_node elemento);
+    // ("30/12/1899" when not set), coded columns by their descriptions (from the export's
+    // cache when one is given; a code table it cannot read throws fb::Error).
+    void EsportaXML(pugi::xml_node elemento, CacheVoci *cache = nullptr);
+    // A new row (state 1) of the employee and company from its element: dates dd/mm/yyyy
+    // or yyyy-mm-dd (empty, "30/12/1899" or not a date: none), texts cut to their widths,
+    // coded columns from their descriptions, the entries added when new, through the
+    // import's cache when one is given (a failure is the new record's last error).
+    static std::unique_ptr<TR_Dip_Storico> ImportaXML(const pugi::xml_node &elemento, int codiceAzienda,
+                                                      core::Database *db, int codiceDipendente,
+                                                      CacheCodici *codici = nullptr);
+    // Copies into `memorizzato` every compared column of `importato` that differs, with
+    // its line (when log is given); 2 when something changed, 1 otherwise. Employee,
+    // company and day pair the rows and are not compared.
+    static int ConfrontaAggiorna(TR_Dip_Storico &memorizzato, const TR_Dip_Storico &importato, QStringList *log);
 
     // The thirty-one columns, with the stored day as the DAT_STO key line.
     void LeggiRiga(const core::Riga &riga);

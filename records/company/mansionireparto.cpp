@@ -33,7 +33,7 @@ const TabellaColonne<TR_Rep_Mansioni> &TR_Rep_Mansioni::Colonne()
     using T = TabellaColonne<TR_Rep_Mansioni>;
     static const T colonne = {
         T::Intero("COD_REP", &TR_Rep_Mansioni::m_COD_REP).Chiave(),
-        T::Intero("COD_MAN", &TR_Rep_Mansioni::m_COD_MAN).Chiave(),
+        T::Intero("COD_MAN", &TR_Rep_Mansioni::m_COD_MAN).Chiave().Xml("descrizione").Voce(int(TipoTabella::Mansione)),
         T::Intero("COD_AZI", &TR_Rep_Mansioni::m_COD_AZI).Chiave(),
     };
     return colonne;
@@ -59,7 +59,8 @@ const TabellaColonne<TR_Rep_Man_Des> &TR_Rep_Man_Des::Colonne()
         T::Intero("COD_REP", &TR_Rep_Man_Des::m_COD_REP).Chiave(),
         T::Intero("COD_MAN", &TR_Rep_Man_Des::m_COD_MAN).Chiave(),
         T::Intero("COD_AZI", &TR_Rep_Man_Des::m_COD_AZI).Chiave(),
-        T::Testo("DES_MAN", &TR_Rep_Man_Des::m_DES_MAN),
+        T::Testo("DES_MAN", &TR_Rep_Man_Des::m_DES_MAN)
+            .Confronto("Reparto - Mansione - Ulteriore descrizione modificata", true),
     };
     return colonne;
 }
@@ -83,10 +84,16 @@ const TabellaColonne<TR_Rep_Man_Prg_Srv_San> &TR_Rep_Man_Prg_Srv_San::Colonne()
     static const T colonne = {
         T::Intero("COD_REP", &TR_Rep_Man_Prg_Srv_San::m_COD_REP).Chiave(),
         T::Intero("COD_MAN", &TR_Rep_Man_Prg_Srv_San::m_COD_MAN).Chiave(),
-        T::Intero("COD_ESA", &TR_Rep_Man_Prg_Srv_San::m_COD_ESA).Chiave(),
-        T::Intero("COD_SCA", &TR_Rep_Man_Prg_Srv_San::m_COD_SCA).Chiave(),
+        T::Intero("COD_ESA", &TR_Rep_Man_Prg_Srv_San::m_COD_ESA).Chiave().Xml("esame").Voce(int(TipoTabella::Esame)),
+        T::Intero("COD_SCA", &TR_Rep_Man_Prg_Srv_San::m_COD_SCA)
+            .Chiave()
+            .Xml("scadenza")
+            .Voce(int(TipoTabella::Scadenza))
+            .Confronto("Reparto - PSS - Periodicità esame modificata"),
+        // In the exchange as its number (see ScriviXML).
         T::Codice("TIP_VIM", &TR_Rep_Man_Prg_Srv_San::m_TIP_VIM, ConvertiTipoVisitaProtocolloInCodice,
-                  ConvertiCodiceTipoVisita),
+                  ConvertiCodiceTipoVisita)
+            .Confronto("Reparto - PSS - Tipologia della visita medica modificata"),
         T::Intero("COD_AZI", &TR_Rep_Man_Prg_Srv_San::m_COD_AZI).Chiave(),
     };
     return colonne;
@@ -113,12 +120,25 @@ bool TR_Rep_Man_Prg_Srv_San::Corrisponde(const Filtro &f) const
 const TabellaColonne<TR_Rep_Man_Ris> &TR_Rep_Man_Ris::Colonne()
 {
     using T = TabellaColonne<TR_Rep_Man_Ris>;
-    static const T colonne = TabellaConEsposizione<TR_Rep_Man_Ris>(
-        {
+    // The exposure's columns with the children of the department's `Rischi` element.
+    static const T colonne = [] {
+        const auto e = ColonneEsposizione<TR_Rep_Man_Ris>();
+        return T{
             T::Intero("COD_REP", &TR_Rep_Man_Ris::m_COD_REP).Chiave(),
             T::Intero("COD_MAN", &TR_Rep_Man_Ris::m_COD_MAN).Chiave(),
-        },
-        {T::Intero("COD_AZI", &TR_Rep_Man_Ris::m_COD_AZI).Chiave()});
+            e[0].Xml("rischio").Voce(int(TipoTabella::RischioDipendente)),
+            e[1].Xml("umiRis")
+                .Voce(int(TipoTabella::UnitaMisuraRischi))
+                .Confronto("Reparto - Rischio - Unità di misura esposizione modificata"),
+            e[2].Xml("valRis").Confronto("Reparto - Rischio - Valore esposizione modificato"),
+            e[3].Xml("umiTem")
+                .Voce(int(TipoTabella::UnitaMisuraTempo))
+                .Confronto("Reparto - Rischio - Unità di misura tempo di esposizione modificato"),
+            e[4].Xml("valTem").Confronto("Reparto - Rischio - Valore del tempo esposizione modificato"),
+            e[5].Xml("NotRis").Confronto("Reparto - Rischio - Note modificate"),
+            T::Intero("COD_AZI", &TR_Rep_Man_Ris::m_COD_AZI).Chiave(),
+        };
+    }();
     return colonne;
 }
 
@@ -145,7 +165,8 @@ const TabellaColonne<TR_Rep_Man_Vac> &TR_Rep_Man_Vac::Colonne()
         T::Codice("COD_VAC", &TR_Rep_Man_Vac::m_COD_VAC, ConvertiVaccinazioneInCodice, ConvertiCodiceInVaccinazione)
             .Chiave(),
         T::Codice("TIP_OBB", &TR_Rep_Man_Vac::m_TIP_OBB, ConvertiObbligoVaccinaleInCodice,
-                  ConvertiCodiceInObbligoVaccinale),
+                  ConvertiCodiceInObbligoVaccinale)
+            .Confronto("Reparto - Vaccinazioni - Obbligatorietà modificata"),
         T::Intero("COD_AZI", &TR_Rep_Man_Vac::m_COD_AZI).Chiave(),
     };
     return colonne;

@@ -8,14 +8,21 @@
 #include "records/company/esposizione.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+
+namespace pugi {
+class xml_node;
+}
 
 // The five tables of a department's job roles: the job roles themselves (REP_MANSIONI),
 // their further description (REP_MAN_DES), surveillance protocol (REP_MAN_PRG_SRV_SAN),
 // risks (REP_MAN_RIS) and vaccinations (REP_MAN_VAC). Every row carries the department,
 // the job role and the company; keys are set by the caller, there is no generator.
 namespace vorkan::records {
+
+class CacheCodici;
 
 // What the five rows share: department, job role, company and the job-role lookup.
 // Each row class lists the three codes in its own column table.
@@ -53,6 +60,19 @@ public:
 
     explicit TR_Rep_Mansioni(core::TStatoRecord stato, core::Database *db = nullptr);
     bool Corrisponde(const Filtro &filtro) const;
+
+    // Adds `descrizione`, the job role's name, to a `mansione` element; the name from the
+    // export's cache when one is given. False, with nothing added and the reason as last
+    // error, when the code table cannot be read.
+    [[nodiscard]] bool ScriviXML(pugi::xml_node mansione, CacheVoci *cache = nullptr);
+    // A new job role (state 1) of the department and company from its `mansione` element:
+    // the code of its name in the job-role table, the entry added when new (a failure is
+    // the new record's last error).
+    static std::unique_ptr<TR_Rep_Mansioni> LeggiXML(const pugi::xml_node &mansione, int codiceAzienda,
+                                                     core::Database *db, int codiceReparto,
+                                                     CacheCodici *codici = nullptr);
+    // Nothing of a job role is compared: 1.
+    static int ConfrontaImportazione(TR_Rep_Mansioni &memorizzato, const TR_Rep_Mansioni &importato, QStringList *log);
 };
 
 // The further information on a department's job role (REP_MAN_DES).
@@ -68,6 +88,17 @@ public:
     void SetDES_MAN(const QString &v) { m_DES_MAN = v; }
 
     bool Corrisponde(const Filtro &filtro) const;
+
+    // Adds `descrizione`, the text without leading and trailing blanks and control
+    // characters, to an `ulterioriInformazioni` element.
+    [[nodiscard]] bool ScriviXML(pugi::xml_node elemento, CacheVoci *cache = nullptr);
+    // A new row (state 1) of the department, job role and company from its element.
+    static std::unique_ptr<TR_Rep_Man_Des> LeggiXML(const pugi::xml_node &elemento, int codiceAzienda,
+                                                    core::Database *db, int codiceMansione, int codiceReparto,
+                                                    CacheCodici *codici = nullptr);
+    // The text, whatever its stored line ends (CR LF equals the LF of the exchange): 2
+    // with its line when it changed, 1 otherwise.
+    static int ConfrontaImportazione(TR_Rep_Man_Des &memorizzato, const TR_Rep_Man_Des &importato, QStringList *log);
 
 private:
     QString m_DES_MAN;
@@ -95,6 +126,21 @@ public:
 
     bool Corrisponde(const Filtro &filtro) const;
 
+    // Adds esame and scadenza (the names, from the export's cache when one is given) and
+    // tipoVM (0 to 3) to a `Pss` element. False, with nothing added and the reason as last
+    // error, when the code tables cannot be read.
+    [[nodiscard]] bool ScriviXML(pugi::xml_node pss, CacheVoci *cache = nullptr);
+    // A new protocol row (state 1) of the department, job role and company from its
+    // element: exam and periodicity by name, the entries added when new (a failure is the
+    // new record's last error); a kind that is not a number is 0.
+    static std::unique_ptr<TR_Rep_Man_Prg_Srv_San> LeggiXML(const pugi::xml_node &pss, int codiceAzienda,
+                                                            core::Database *db, int codiceMansione, int codiceReparto,
+                                                            CacheCodici *codici = nullptr);
+    // The periodicity and the kind of visit, with their lines: 2 when one changed, 1
+    // otherwise. The key keeps the periodicity loaded, so saving updates that row.
+    static int ConfrontaImportazione(TR_Rep_Man_Prg_Srv_San &memorizzato, const TR_Rep_Man_Prg_Srv_San &importato,
+                                     QStringList *log);
+
 private:
     int m_COD_ESA = 0;
     int m_COD_SCA = 0;
@@ -113,6 +159,19 @@ public:
 
     explicit TR_Rep_Man_Ris(core::TStatoRecord stato, core::Database *db = nullptr);
     bool Corrisponde(const Filtro &filtro) const;
+
+    // Adds rischio, umiRis, valRis, umiTem, valTem and NotRis to a `Rischi` element: the
+    // risk and the units by name, from the export's cache when one is given. False, with
+    // nothing added and the reason as last error, when the code tables cannot be read.
+    [[nodiscard]] bool ScriviXML(pugi::xml_node rischio, CacheVoci *cache = nullptr);
+    // A new risk row (state 1) of the department, job role and company from its element:
+    // the risk and units by name, the entries added when new (a failure is the new
+    // record's last error); texts cut to their widths, a time that is not a number 0.
+    static std::unique_ptr<TR_Rep_Man_Ris> LeggiXML(const pugi::xml_node &rischio, int codiceAzienda,
+                                                    core::Database *db, int codiceMansione, int codiceReparto,
+                                                    CacheCodici *codici = nullptr);
+    // The exposure's units, values and note, with their lines: 2 when one changed, 1 otherwise.
+    static int ConfrontaImportazione(TR_Rep_Man_Ris &memorizzato, const TR_Rep_Man_Ris &importato, QStringList *log);
 };
 
 // A vaccination of a department's job role (REP_MAN_VAC). The vaccine (1 to 10) and
@@ -133,6 +192,16 @@ public:
     // The columns, with the stored letter of COD_VAC as its key line.
     void LeggiRiga(const core::Riga &riga);
     bool Corrisponde(const Filtro &filtro) const;
+
+    // Adds vaccinazione (1 to 10) and obbligatorieta (0 to 3) to a `vaccinazioni` element.
+    [[nodiscard]] bool ScriviXML(pugi::xml_node vaccinazione, CacheVoci *cache = nullptr);
+    // A new row (state 1) of the department, job role and company from its element; a
+    // number that does not read is 0.
+    static std::unique_ptr<TR_Rep_Man_Vac> LeggiXML(const pugi::xml_node &vaccinazione, int codiceAzienda,
+                                                    core::Database *db, int codiceMansione, int codiceReparto,
+                                                    CacheCodici *codici = nullptr);
+    // The obligation, with its line: 2 when it changed, 1 otherwise.
+    static int ConfrontaImportazione(TR_Rep_Man_Vac &memorizzato, const TR_Rep_Man_Vac &importato, QStringList *log);
 
 private:
     int m_COD_VAC = 0;

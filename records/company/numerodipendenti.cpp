@@ -1,6 +1,5 @@
 #include "records/company/numerodipendenti.h"
 
-#include "records/company/registro.h"
 #include "records/company/scritturaxml.h"
 #include "records/company/stabilimento.h"
 
@@ -9,42 +8,6 @@
 namespace vorkan::records {
 
 using namespace core;
-
-namespace {
-
-// The name of the company's site of that code; empty without exactly one.
-QString NomeStabilimento(int codiceAzienda, int codiceStabilimento, Database *db)
-{
-    if (codiceStabilimento == 0)
-        return {};
-    TFiltroAziendaStabilimento filtro;
-    filtro.SetCOD_AZI(codiceAzienda);
-    filtro.SetCOD_STA(codiceStabilimento);
-    TRL_Azi_Stabilimento lista(db);
-    if (!lista.Carica(filtro, true)) {
-        CaricamentoFallito(lista, "site of an employee count");
-        return {};
-    }
-    return lista.GetCorrente()->GetDES_STA();
-}
-
-// The code of the company's one site of that exact name; 0 without exactly one.
-int CodiceStabilimento(int codiceAzienda, const QString &nome, Database *db)
-{
-    if (nome.isEmpty())
-        return 0;
-    TFiltroAziendaStabilimento filtro;
-    filtro.SetCOD_AZI(codiceAzienda);
-    filtro.SetDES_STA(nome);
-    TRL_Azi_Stabilimento lista(db);
-    if (!lista.Carica(filtro, true)) {
-        CaricamentoFallito(lista, "site of an employee count");
-        return 0;
-    }
-    return lista.GetCorrente()->GetCOD_STA();
-}
-
-} // namespace
 
 const TabellaColonne<TR_Azi_Nr_Dip> &TR_Azi_Nr_Dip::Colonne()
 {

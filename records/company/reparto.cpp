@@ -34,22 +34,40 @@ const TabellaColonne<TR_Reparto> &TR_Reparto::Colonne()
 {
     using T = TabellaColonne<TR_Reparto>;
     static const T colonne = {
-        T::Intero("COD_REP", &TR_Reparto::m_COD_REP).Numerata(),
-        T::Testo("DES_REP", &TR_Reparto::m_DES_REP, 58),
+        T::Intero("COD_REP", &TR_Reparto::m_COD_REP).Numerata().Xml("codice"),
+        T::Testo("DES_REP", &TR_Reparto::m_DES_REP, 58).Xml("nome").Confronto("Reparto - Nome modificato"),
         T::Intero("COD_AZI", &TR_Reparto::m_COD_AZI),
-        T::Testo("MAN_REP", &TR_Reparto::m_MAN_REP, 58),
-        T::Testo("DES_MAC", &TR_Reparto::m_DES_MAC, 58),
-        T::Testo("MIS_PRE", &TR_Reparto::m_MIS_PRE, 58),
-        T::Testo("MAT_UTI", &TR_Reparto::m_MAT_UTI, 58),
-        T::Testo("RIS_REP", &TR_Reparto::m_RIS_REP, 120),
-        T::Testo("RIS_RUM", &TR_Reparto::m_RIS_RUM, 12),
-        T::Testo("MIS_ADO", &TR_Reparto::m_MIS_ADO, 58),
-        T::Testo("SCADENZA", &TR_Reparto::m_SCADENZA, 50),
-        T::Testo("RIL_RIS", &TR_Reparto::m_RIL_RIS, 58),
-        T::Testo("DEF_VAL_RUM", &TR_Reparto::m_DEF_VAL_RUM, 10),
-        T::Testo("DEF_VAL_VCI", &TR_Reparto::m_DEF_VAL_VCI),
-        T::Testo("DEF_VAL_VMB", &TR_Reparto::m_DEF_VAL_VMB),
-        T::Testo("REP_NOT", &TR_Reparto::m_REP_NOT),
+        T::Testo("MAN_REP", &TR_Reparto::m_MAN_REP, 58).Xml("mansioni").Confronto("Reparto - Mansioni modificate"),
+        T::Testo("DES_MAC", &TR_Reparto::m_DES_MAC, 58).Xml("macchinari").Confronto("Reparto - Macchinari modificato"),
+        T::Testo("MIS_PRE", &TR_Reparto::m_MIS_PRE, 58)
+            .Xml("misureprev")
+            .Confronto("Reparto - Misure Preventive modificato"),
+        T::Testo("MAT_UTI", &TR_Reparto::m_MAT_UTI, 58).Xml("materiali").Confronto("Reparto - Materiali modificati"),
+        T::Testo("RIS_REP", &TR_Reparto::m_RIS_REP, 120)
+            .Xml("rischiAzi")
+            .Confronto("Reparto - Rischi aziendali modificati"),
+        T::Testo("RIS_RUM", &TR_Reparto::m_RIS_RUM, 12)
+            .Xml("rischiRum")
+            .Confronto("Reparto - Rischi rumore modificati"),
+        T::Testo("MIS_ADO", &TR_Reparto::m_MIS_ADO, 58)
+            .Xml("misureAdot")
+            .Confronto("Reparto - Misure adottate modificate"),
+        T::Testo("SCADENZA", &TR_Reparto::m_SCADENZA, 50)
+            .Xml("freqVisMed")
+            .Confronto("Reparto - Frequenza visita medica modificata"),
+        T::Testo("RIL_RIS", &TR_Reparto::m_RIL_RIS, 58)
+            .Xml("rischiAmb")
+            .Confronto("Reparto - Rischi ambientali modificati"),
+        T::Testo("DEF_VAL_RUM", &TR_Reparto::m_DEF_VAL_RUM, 10)
+            .Xml("defValRumore")
+            .Confronto("Reparto - Default valore rumore modificato"),
+        T::Testo("DEF_VAL_VCI", &TR_Reparto::m_DEF_VAL_VCI)
+            .Xml("defValVCI")
+            .Confronto("Reparto - Default valore VCI modificato"),
+        T::Testo("DEF_VAL_VMB", &TR_Reparto::m_DEF_VAL_VMB)
+            .Xml("defValVMB")
+            .Confronto("Reparto - Default valore VBM modificato"),
+        T::Testo("REP_NOT", &TR_Reparto::m_REP_NOT).Xml("annotazioni").Confronto("Reparto - Annotazioni modificate"),
         T::Intero("COD_STA", &TR_Reparto::m_COD_STA),
         T::Data("LAST_MODIFIED", &TR_Reparto::m_LAST_MODIFIED).SoloLettura(),
         T::Testo("LAST_MODIFIED_HOUR", &TR_Reparto::m_LAST_MODIFIED_HOUR).SoloLettura(),
@@ -129,15 +147,7 @@ TR_Rep_Man_Vac *TR_Reparto::GetVaccinazioneMansione(int codiceMansione, int codi
 
 QString TR_Reparto::GetDescrizioneStabilimento()
 {
-    TFiltroAziendaStabilimento filtro;
-    filtro.SetCOD_AZI(m_COD_AZI);
-    filtro.SetCOD_STA(m_COD_STA);
-    TRL_Azi_Stabilimento lista(DatabaseDi(*this));
-    if (m_COD_STA == 0 || !lista.Carica(filtro, true)) {
-        CaricamentoFallito(lista, "site of a department", this);
-        return {};
-    }
-    return lista.Elemento(0)->GetDES_STA();
+    return NomeStabilimento(m_COD_AZI, m_COD_STA, DatabaseDi(*this), this);
 }
 
 bool TR_Reparto::HaDipendenti()
@@ -160,6 +170,11 @@ bool TR_Reparto::IsRepartoLicenziati() const { return m_DES_REP.toUpper().contai
 bool TR_Reparto::ModificatoDopoEsportazione()
 {
     return ModificatoDopoUltimaEsportazione(m_LAST_MODIFIED, m_LAST_MODIFIED_HOUR, DatabaseDi(*this));
+}
+
+bool TR_Reparto::ModificatoDopoEsportazione(const QDateTime &ultimaEsportazione) const
+{
+    return records::ModificatoDopoEsportazione(m_LAST_MODIFIED, m_LAST_MODIFIED_HOUR, ultimaEsportazione);
 }
 
 bool TR_Reparto::Cancella()

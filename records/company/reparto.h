@@ -6,10 +6,18 @@
 #include "records/company/mansionireparto.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
+
+namespace pugi {
+class xml_node;
+}
 
 // Departments of a company (REPARTI): each lies in one site, holds employees and
 // carries job roles with their protocol, risks, vaccinations and descriptions.
@@ -20,6 +28,24 @@ namespace vorkan::records {
 // employee records install it: this layer cannot reach them.
 using EliminazioneDipendentiReparto = std::function<bool(int codiceReparto, core::Database *db)>;
 void ImpostaEliminazioneDipendentiReparto(EliminazioneDipendentiReparto eliminazione);
+
+// An employee of a department as the department's XML writer sees him: his change stamp,
+// and the writer of his `dipendente` element (history, risks, programme, vaccinations and
+// visits, no attached files), which reports its failures into the error lines itself.
+struct DipendenteReparto {
+    int codice = 0;
+    QDate LAST_MODIFIED;
+    QString LAST_MODIFIED_HOUR;
+    std::function<void(pugi::xml_node dipendente, QStringList &errori, QStringList *log)> scrivi;
+};
+// The employees of the department and company, in the employee loader's order; nothing,
+// with the reason in `errore`, when they cannot be read. The employee records install it
+// at program start: this layer cannot reach them.
+using ScritturaDipendentiReparto = std::function<std::optional<std::vector<DipendenteReparto>>(
+    int codiceReparto, int codiceAzienda, core::Database *db, QString &errore)>;
+void ImpostaScritturaDipendentiReparto(ScritturaDipendentiReparto scrittura);
+
+struct OpzioniScritturaXML;
 
 class TR_Reparto : public core::RecordConColonne<TR_Reparto>
 {
@@ -85,6 +111,27 @@ public:
     bool IsRepartoLicenziati() const;
     // True when the change stamp (to the second) is later than the last export.
     bool ModificatoDopoEsportazione();
+    // The same against the last export read before (null: none).
+    bool ModificatoDopoEsportazione(const QDateTime &ultimaEsportazione) const;
+
+    // Fills the exchange's `reparto` element: the sixteen values (the site by name), the
+    // change stamp on the portable copy, with conMansioni a `mansione` per job role with
+    // its protocol, risks, vaccinations and descriptions, then with the options' employees
+    // (on the portable copy and where the installation switch asks, only those changed
+    // since the last export) under `dipendenti`. Never throws: a failure ends the element
+    // where it happened and adds "Reparto "<name>" occorso il seguente errore: " and the
+    // reason to `errori`.
+    void ScriviXML(pugi::xml_node reparto, bool conMansioni, const OpzioniScritturaXML &opzioni, QStringList &errori);
+    // A new department (state 1) of the company from its element: the code only with
+    // leggiCodice (0 when it is not a number), texts cut to their widths, the site the
+    // company's one site of that name (0 when none or several; a failed read is the new
+    // record's last error), the change stamp as it came. Job roles and employees are read
+    // by the caller.
+    static std::unique_ptr<TR_Reparto> LeggiXML(const pugi::xml_node &reparto, int codiceAzienda, core::Database *db,
+                                                bool leggiCodice);
+    // Copies into `memorizzato` every compared column of `importato` that differs, with
+    // its line (when log is given); 2 when something changed, 1 otherwise.
+    static int ConfrontaImportazione(TR_Reparto &memorizzato, const TR_Reparto &importato, QStringList *log);
 
     // In state 3: deletes the employees, then the job roles with their protocol, risks,
     // vaccinations and descriptions (one statement per table), then the department with its journal row, all in one

@@ -80,18 +80,7 @@ std::unique_ptr<TR_Azi_Sopralluogo> TR_Azi_Sopralluogo::LeggiXML(const pugi::xml
     auto s = std::make_unique<TR_Azi_Sopralluogo>(tstrInsert, db);
     s->m_COD_AZI = codiceAzienda;
     s->m_DAT_SOP = DataFiglioXML(e, "datSop");
-    // An empty name would be no criterion: every site of the company.
-    const QString sito = TestoFiglioXML(e, "stabilimento");
-    if (!sito.isEmpty()) {
-        TFiltroAziendaStabilimento filtro;
-        filtro.SetCOD_AZI(codiceAzienda);
-        filtro.SetDES_STA(sito);
-        TRL_Azi_Stabilimento siti(db);
-        if (codiceAzienda != 0 && siti.Carica(filtro, true))
-            s->m_COD_STA = siti.Elemento(0)->GetCOD_STA();
-        else
-            CaricamentoFallito(siti, "site of an imported inspection", s.get());
-    }
+    s->m_COD_STA = CodiceStabilimento(codiceAzienda, TestoFiglioXML(e, "stabilimento"), db, s.get());
     s->m_LUOGO = Taglia(&TR_Azi_Sopralluogo::m_LUOGO, TestoFiglioXML(e, "luogo"));
     s->m_NOT_SOP = TestoFiglioXML(e, "notSop");
     s->m_FATTURA = TestoFiglioXML(e, "fatturabile") == u"S"_qs;

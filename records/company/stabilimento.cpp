@@ -13,13 +13,23 @@ const TabellaColonne<TR_Azi_Stabilimento> &TR_Azi_Stabilimento::Colonne()
 {
     using T = TabellaColonne<TR_Azi_Stabilimento>;
     static const T colonne = {
-        T::Intero("COD_STA", &TR_Azi_Stabilimento::m_COD_STA).Numerata(),
-        T::Testo("DES_STA", &TR_Azi_Stabilimento::m_DES_STA),
-        T::Testo("COM_STA", &TR_Azi_Stabilimento::m_COM_STA),
-        T::Testo("PRO_STA", &TR_Azi_Stabilimento::m_PRO_STA),
-        T::Testo("CAP_STA", &TR_Azi_Stabilimento::m_CAP_STA),
-        T::Testo("IND_STA", &TR_Azi_Stabilimento::m_IND_STA),
-        T::Testo("TEL_STA", &TR_Azi_Stabilimento::m_TEL_STA),
+        T::Intero("COD_STA", &TR_Azi_Stabilimento::m_COD_STA).Numerata().Xml("codice"),
+        T::Testo("DES_STA", &TR_Azi_Stabilimento::m_DES_STA)
+            .Xml("desStab")
+            .Confronto("Stabilimento - Descrizione modificata"),
+        T::Testo("COM_STA", &TR_Azi_Stabilimento::m_COM_STA)
+            .Xml("comStab")
+            .Confronto("Stabilimento - Comune modificato"),
+        T::Testo("PRO_STA", &TR_Azi_Stabilimento::m_PRO_STA)
+            .Xml("proStab")
+            .Confronto("Stabilimento - Provincia modificata"),
+        T::Testo("CAP_STA", &TR_Azi_Stabilimento::m_CAP_STA).Xml("capStab").Confronto("Stabilimento - CAP modificato"),
+        T::Testo("IND_STA", &TR_Azi_Stabilimento::m_IND_STA)
+            .Xml("indStab")
+            .Confronto("Stabilimento - Indirizzo modificato"),
+        T::Testo("TEL_STA", &TR_Azi_Stabilimento::m_TEL_STA)
+            .Xml("telStab")
+            .Confronto("Stabilimento - Telefono modificato"),
         T::Intero("COD_AZI", &TR_Azi_Stabilimento::m_COD_AZI),
     };
     return colonne;
@@ -107,6 +117,54 @@ bool TR_Azi_Stabilimento::IsEliminabile(int codiceAzienda, int codiceStabiliment
         riferimenti.append(reparti.GetUltimoErrore());
     }
     return riferimenti.isEmpty();
+}
+
+namespace {
+
+// The one value the query gives for the company's site; nothing when no single site
+// matches, and when the read fails (logged, and the record's last error when given).
+std::optional<Valore> ValoreStabilimento(const ComandoSql &comando, Database *db, TMyRecord *record)
+{
+    try {
+        // A statement the database keeps prepared: importers look up one site per row.
+        const fb::ResultSet rs = DatabaseOPredefinito(db)->Seleziona(comando);
+        if (rs.ContaRighe() == 1)
+            return rs.valore(0, 0);
+    } catch (const fb::Error &e) {
+        qCWarning(registroAziende).noquote() << "site not read:" << e.messaggio();
+        if (record)
+            record->SetUltimoErrore(e.messaggio());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int CodiceStabilimento(int codiceAzienda, const QString &nome, Database *db, TMyRecord *record)
+{
+    // An empty name would be no criterion: every site of the company.
+    if (codiceAzienda == 0 || nome.isEmpty())
+        return 0;
+    const std::optional<Valore> codice = ValoreStabilimento(
+        ComandoSql(u"SELECT COD_STA FROM AZ_STABILIMENTI WHERE COD_AZI = "_qs)
+            .Parametro(codiceAzienda)
+            .Testo(u" AND DES_STA = "_qs)
+            .Parametro(nome),
+        db, record);
+    return codice ? codice->toInt() : 0;
+}
+
+QString NomeStabilimento(int codiceAzienda, int codiceStabilimento, Database *db, TMyRecord *record)
+{
+    if (codiceStabilimento == 0)
+        return {};
+    const std::optional<Valore> nome = ValoreStabilimento(
+        ComandoSql(u"SELECT DES_STA FROM AZ_STABILIMENTI WHERE COD_AZI = "_qs)
+            .Parametro(codiceAzienda)
+            .Testo(u" AND COD_STA = "_qs)
+            .Parametro(codiceStabilimento),
+        db, record);
+    return nome ? nome->toString() : QString();
 }
 
 bool TRL_Azi_Stabilimento::Carica(const TFiltroAziendaStabilimento &filtro, bool unico)

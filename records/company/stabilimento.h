@@ -7,9 +7,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+namespace pugi {
+class xml_node;
+}
+
 // The sites of a company (AZ_STABILIMENTI): each department lies in one site and
 // inspections are made per site. New codes come from GEN_AZ_STABILIMENTI.
 namespace vorkan::records {
+
+struct OpzioniScritturaXML;
 
 class TR_Azi_Stabilimento : public core::RecordConColonne<TR_Azi_Stabilimento>
 {
@@ -56,6 +64,22 @@ public:
     static bool IsEliminabile(int codiceAzienda, int codiceStabilimento, QStringList &riferimenti,
                               core::Database *db = nullptr);
 
+    // Fills the exchange's `stabilimento` element: codice, the six texts, then with the
+    // options' departments a `reparti` with their `reparto` elements (on the portable copy
+    // and where the installation switch asks, only the departments changed, or holding
+    // employees or visits changed, since the last export). Never throws: a failure ends
+    // the element where it happened and adds "Stabilimento "<name>" occorso il seguente
+    // errore: " and the reason to `errori`.
+    void ScriviXML(pugi::xml_node stabilimento, const OpzioniScritturaXML &opzioni, QStringList &errori);
+    // A new site (state 1) of the company from its element; the code only with
+    // leggiCodice (0 when it is not a number). Departments are read by the caller.
+    static std::unique_ptr<TR_Azi_Stabilimento> LeggiXML(const pugi::xml_node &stabilimento, int codiceAzienda,
+                                                         core::Database *db, bool leggiCodice);
+    // Copies into `memorizzato` every text of `importato` that differs (case counts),
+    // with its line (when log is given); 2 when something changed, 1 otherwise.
+    static int ConfrontaImportazione(TR_Azi_Stabilimento &memorizzato, const TR_Azi_Stabilimento &importato,
+                                     QStringList *log);
+
 private:
     int m_COD_STA = 0;
     QString m_DES_STA;
@@ -66,6 +90,15 @@ private:
     QString m_TEL_STA;
     int m_COD_AZI = 0;
 };
+
+// The code of the company's one site of exactly that name; 0 when the name is empty, or
+// none or several sites carry it. A failed read is logged and, with a record, becomes its
+// last error.
+int CodiceStabilimento(int codiceAzienda, const QString &nome, core::Database *db, core::TMyRecord *record = nullptr);
+// The name of the company's site of that code; empty without exactly one (a failed read
+// as above).
+QString NomeStabilimento(int codiceAzienda, int codiceStabilimento, core::Database *db,
+                         core::TMyRecord *record = nullptr);
 
 class TRL_Azi_Stabilimento : public core::TMyRecordListOf<TR_Azi_Stabilimento>
 {

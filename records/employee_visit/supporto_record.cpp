@@ -4,13 +4,6 @@
 
 namespace vorkan::records {
 
-QString MessaggioEccezione(const std::exception &e)
-{
-    if (const auto *errore = dynamic_cast<const core::fb::Error *>(&e))
-        return errore->messaggio();
-    return QString::fromUtf8(e.what());
-}
-
 bool VisitaEAziendaIndicate(core::TMyRecordList &lista, const QString &tabella, const core::TFiltroVisita &filtro)
 {
     if (filtro.GetCodice() != 0 && filtro.GetCOD_AZI() != 0)

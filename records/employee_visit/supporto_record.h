@@ -122,14 +122,4 @@ protected:
     }
 };
 
-// The message of an exception, the database's own text for an fb::Error.
-QString MessaggioEccezione(const std::exception &e);
-
-// Appends a line to an optional log.
-inline void AggiungiLog(QStringList *log, const QString &riga)
-{
-    if (log)
-        log->append(riga);
-}
-
 } // namespace vorkan::records

@@ -9,6 +9,7 @@
 #include "core/ui/dialogocaricamentoincorso.h"
 #include "core/ui/f_dlgerrmsg.h"
 #include "records/employee_visit/dipendente.h"
+#include "shell/start/dipendentireparto.h"
 #include "shell/start/f_main.h"
 #include "shell/start/f_mainremote.h"
 #include "shell/start/finestrepermanenti.h"
@@ -68,6 +69,7 @@ int EseguiVorkan(int argc, char **argv)
     core::InstallaInterruttoriInstallazione();
     records::InstallaEliminazioneDipendentiReparto();
     core::InstallaRichiestaPasswordDocumenti(nullptr);
+    InstallaScritturaDipendentiReparto();
     ImpostaRichiestaPasswordServer([]() -> std::optional<QString> {
         QInputDialog dialogo;
         dialogo.setWindowTitle(u"Vorkan"_qs);

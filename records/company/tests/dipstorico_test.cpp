@@ -1,6 +1,8 @@
+#include "records/company/colonnexml.h"
 #include "records/company/dipstorico.h"
 #include "records/company/tests/provaaziende.h"
 #include "tests/support/attese.h"
+#include "tests/support/localediprova.h"
 
 #include <pugixml.hpp>
 
@@ -138,6 +140,147 @@ TEST_F(StoricoDipendente, HistoryXml)
     EXPECT_EQ(testo("emailMedicoCurante"), u"mario@example.it"_qs);
     EXPECT_EQ(testo("docDataRilascio"), u"30/12/1899"_qs);
     EXPECT_EQ(testo("docDataScadenza"), u"31/12/2030"_qs);
+}
+
+// The history travels the same in every locale.
+using StoricoDipendenteXml = test::InOgniLocale<StoricoDipendente>;
+VORKAN_IN_OGNI_LOCALE(StoricoDipendenteXml);
+
+TEST_P(StoricoDipendenteXml, ReadIntoAnotherArchive)
+{
+    TR_Dip_Storico s(tstrInsert, db());
+    s.SetDAT_STO(QDate(2022, 3, 4));
+    s.SetCOM_DIP(u"Rimini"_qs);
+    s.SetMED_CUR(u"Dott. Bianchi"_qs);
+    s.SetSTA_CIV(7); // not in the code table
+    s.SetTIP_DOC(1);
+    s.SetMANSION(2);
+    s.SetMANSION2(3);
+    s.SetDOC_RIL_DA(u"Comune di Rimini"_qs);
+    CacheVoci cache(db());
+    pugi::xml_document doc;
+    pugi::xml_node e = doc.append_child("dipendenteStorico");
+    s.EsportaXML(e, &cache);
+    EXPECT_STREQ(e.child_value("statoCivile"), "");
+    EXPECT_STREQ(e.child_value("mansione"), "CARRELLISTA");
+    EXPECT_STREQ(e.child_value("docDataRilascio"), "30/12/1899");
+
+    // The other archive knows the document kind under another code and no job roles.
+    test::ArchivioDiTest altro;
+    altro.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE)"
+                 " VALUES (201, 'TIPO DOCUMENTI', 4, 'CARTA IDENTITA', 'S')"_qs);
+    CacheCodici codici;
+    const std::unique_ptr<TR_Dip_Storico> letto = TR_Dip_Storico::ImportaXML(e, 8, &altro.db(), 40, &codici);
+    VORKAN_ASSERT_OK(letto->GetUltimoErrore().isEmpty(), letto);
+    EXPECT_EQ(letto->GetStato(), tstrInsert);
+    EXPECT_EQ(letto->GetCOD_AZI(), 8);
+    EXPECT_EQ(letto->GetCOD_DIP(), 40);
+    EXPECT_EQ(letto->GetDAT_STO(), QDate(2022, 3, 4));
+    EXPECT_FALSE(letto->GetDOC_DT_RIL().isValid());
+    EXPECT_FALSE(letto->GetDOC_DT_SCAD().isValid());
+    EXPECT_EQ(letto->GetSTA_CIV(), 0);
+    EXPECT_EQ(letto->GetTIP_DOC(), 4);
+    EXPECT_EQ(letto->GetMANSION1(), 0);
+    EXPECT_EQ(letto->GetMED_CUR(), u"Dott. Bianchi"_qs);
+    EXPECT_EQ(letto->GetDOC_RIL_DA(), u"Comune di Rimini"_qs);
+    const int carrellista = letto->GetMANSION();
+    EXPECT_GT(carrellista, 0);
+    EXPECT_EQ(altro
+                  .Scalare(u"SELECT DESCRIZ FROM TABELLE WHERE TABELLA = 'MANSIONI' AND CODICE = "_qs
+                           + QString::number(carrellista))
+                  .toString(),
+              u"CARRELLISTA"_qs);
+    EXPECT_NE(letto->GetMANSION2(), carrellista);
+    VORKAN_ASSERT_OK(SalvaRecord(letto.get(), false, false), letto);
+    EXPECT_EQ(
+        altro.Scalare(u"SELECT COUNT(*) FROM DIP_STORICO WHERE COD_DIP = 40 AND DOC_DT_RIL = '12/30/1899'"_qs).toInt(),
+        1);
+    // Read again, the job role is found, not added twice.
+    EXPECT_EQ(TR_Dip_Storico::ImportaXML(e, 8, &altro.db(), 41)->GetMANSION(), carrellista);
+    EXPECT_EQ(altro.Scalare(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'MANSIONI' AND DESCRIZ = 'CARRELLISTA'"_qs)
+                  .toInt(),
+              1);
+
+    // Values that do not read give no date, and texts keep their widths.
+    pugi::xml_node storto = doc.append_child("dipendenteStorico");
+    storto.append_child("dataStorico").text().set("2022-03-04");
+    storto.append_child("docDataScadenza").text().set("31/02/2030");
+    storto.append_child("provinciaResidenza").text().set("Rimini");
+    const std::unique_ptr<TR_Dip_Storico> strano = TR_Dip_Storico::ImportaXML(storto, 8, &altro.db(), 42);
+    EXPECT_EQ(strano->GetDAT_STO(), QDate(2022, 3, 4));
+    EXPECT_FALSE(strano->GetDOC_DT_SCAD().isValid());
+    EXPECT_EQ(strano->GetPRO_DIP(), u"Ri"_qs);
+    EXPECT_EQ(strano->GetMANSION(), 0);
+}
+
+TEST_F(StoricoDipendente, MergeGivesOneLinePerChangedColumn)
+{
+    TR_Dip_Storico memorizzato(tstrUpdate, db());
+    memorizzato.SetCOM_DIP(u"Roma"_qs);
+    memorizzato.SetDOC_RIL_DA(u"Comune"_qs);
+    TR_Dip_Storico uguale(tstrInsert, db());
+    uguale.CreaCopia(memorizzato);
+    uguale.SetCOD_DIP(9); // the pairing columns are not compared
+    uguale.SetDAT_STO(QDate(2020, 1, 1));
+    EXPECT_EQ(TR_Dip_Storico::ConfrontaAggiorna(memorizzato, uguale, nullptr), 1);
+
+    TR_Dip_Storico caso(tstrInsert, db());
+    caso.CreaCopia(memorizzato);
+    caso.SetCOM_DIP(u"ROMA"_qs);
+    QStringList log;
+    EXPECT_EQ(TR_Dip_Storico::ConfrontaAggiorna(memorizzato, caso, &log), 2);
+    EXPECT_EQ(log, QStringList{u"Dipendente - Storico - Comune di residenza modificato"_qs});
+    EXPECT_EQ(memorizzato.GetCOM_DIP(), u"ROMA"_qs);
+
+    TR_Dip_Storico ente(tstrInsert, db());
+    ente.CreaCopia(memorizzato);
+    ente.SetDOC_RIL_DA(u"Questura"_qs);
+    log.clear();
+    EXPECT_EQ(TR_Dip_Storico::ConfrontaAggiorna(memorizzato, ente, &log), 2);
+    EXPECT_EQ(log, QStringList{u"Dipendente - Storico - Documento ente di rilascio modificato"_qs});
+
+    // Every compared column at once: the lines in the merge's order.
+    TR_Dip_Storico tutto(tstrInsert, db());
+    test::Riempimento valori;
+    test::RiempiColonne(tutto, valori, 20);
+    log.clear();
+    EXPECT_EQ(TR_Dip_Storico::ConfrontaAggiorna(memorizzato, tutto, &log), 2);
+    const QStringList attese{
+        u"Dipendente - Storico - Comune di residenza modificato"_qs,
+        u"Dipendente - Storico - Provincia di residenza modificata"_qs,
+        u"Dipendente - Storico - Cap residenza modificato"_qs,
+        u"Dipendente - Storico - Indirizzo modificato"_qs,
+        u"Dipendente - Storico - Tipo documento modificato"_qs,
+        u"Dipendente - Storico - Numero documento modificato"_qs,
+        u"Dipendente - Storico - Telefono modificato"_qs,
+        u"Dipendente - Storico - Stato civile modificato"_qs,
+        u"Dipendente - Storico - Tipo di lavoro modificato"_qs,
+        u"Dipendente - Storico - Dettaglio tipo di lavoro modificato"_qs,
+        u"Dipendente - Storico - Mansione modificata"_qs,
+        u"Dipendente - Storico - Mansione secondaria 1 modificata"_qs,
+        u"Dipendente - Storico - Mansione secondaria 2 modificata"_qs,
+        u"Dipendente - Storico - Medico curante modificato"_qs,
+        u"Dipendente - Storico - Comune medico curante modificato"_qs,
+        u"Dipendente - Storico - Provincia medico curante modificato"_qs,
+        u"Dipendente - Storico - Indirizzo medico curante modificato"_qs,
+        u"Dipendente - Storico - Telefono medico curante modificato"_qs,
+        u"Dipendente - Storico - Email modificato"_qs,
+        u"Dipendente - Storico - Ulteriore descrizione mansione modificata"_qs,
+        u"Dipendente - Storico - Ulteriore descrizione mansione 2 modificata"_qs,
+        u"Dipendente - Storico - Comune domicilio modificato"_qs,
+        u"Dipendente - Storico - Provincia domicilio modificata"_qs,
+        u"Dipendente - Storico - Indirizzo domicilio modificato"_qs,
+        u"Dipendente - Storico - Cap domicilio modificato"_qs,
+        u"Dipendente - Storico - Documento ente di rilascio modificato"_qs,
+        u"Dipendente - Storico - Documento data rilascio modificato"_qs,
+        u"Dipendente - Storico - Documento data scadenza modificato"_qs,
+    };
+    EXPECT_EQ(log, attese);
+    // The stored row took every value but the pairing ones.
+    EXPECT_EQ(memorizzato.GetDOC_DT_SCAD(), tutto.GetDOC_DT_SCAD());
+    EXPECT_EQ(memorizzato.GetMANSION2(), tutto.GetMANSION2());
+    EXPECT_NE(memorizzato.GetCOD_DIP(), tutto.GetCOD_DIP());
+    EXPECT_EQ(TR_Dip_Storico::ConfrontaAggiorna(memorizzato, tutto, &log), 1);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "records/employee_visit/colonnexml.h"
+#include "records/company/colonnexml.h"
 
 #include "core/base/date.h"
 #include "core/codes/tabelle.h"
@@ -62,12 +62,32 @@ Valore ValoreFiglioXML(const pugi::xml_node &nodo, const DefinizioneColonna &col
     }
 }
 
-std::optional<int> CodiceDaDescrizione(int tipoTabella, const QString &descrizione, Database *db, QString &errore)
+std::optional<int> CacheCodici::Codice(int tipoTabella, const QString &descrizione) const
 {
+    const auto tipo = m_tipi.constFind(tipoTabella);
+    if (tipo == m_tipi.cend())
+        return std::nullopt;
+    const auto voce = tipo->constFind(descrizione);
+    return voce == tipo->cend() ? std::nullopt : std::optional<int>(*voce);
+}
+
+void CacheCodici::Aggiungi(int tipoTabella, const QString &descrizione, int codice)
+{
+    m_tipi[tipoTabella].insert(descrizione, codice);
+}
+
+std::optional<int> CodiceDaDescrizione(int tipoTabella, const QString &descrizione, Database *db, QString &errore,
+                                       CacheCodici *cache)
+{
+    if (cache)
+        if (const std::optional<int> noto = cache->Codice(tipoTabella, descrizione))
+            return noto;
     QString riga;
     const std::optional<int> codice = RicercaInserisciCodiceTabella(tipoTabella, descrizione, riga, db);
     if (!codice)
         errore = riga + u" (tabella "_qs + NomeTipoTabella(tipoTabella) + u')';
+    else if (cache)
+        cache->Aggiungi(tipoTabella, descrizione, *codice);
     return codice;
 }
 
