@@ -123,7 +123,8 @@ Esito LeggiLuoghiDiRiferimento(const QString &cartella, LuoghiDiRiferimento &luo
             if (codiciProvince.contains(codice))
                 continue;
             codiciProvince.insert(codice);
-            luoghi.province.append({codice, province.Valore(i, u"name"_qs), province.Valore(i, u"sigla"_qs),
+            // In capitals, as the municipalities and countries: the pick list searches so.
+            luoghi.province.append({codice, province.Valore(i, u"name"_qs).toUpper(), province.Valore(i, u"sigla"_qs),
                                     kRegioni.value(province.Valore(i, u"region"_qs))});
         }
     }

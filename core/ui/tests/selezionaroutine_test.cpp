@@ -298,8 +298,7 @@ TEST_F(RoutineSeleziona, MunicipalitiesBeginningWithTheSearch)
     EXPECT_EQ(cap, u"00199"_qs);
     EXPECT_EQ(provincia, u"RM"_qs);
 
-    // The province names of the reference list are not in capitals.
-    t.Esegui(u"UPDATE PROVINCE SET DESCRIZ = 'ROMA' WHERE SIGLA = 'RM';"_qs);
+    // The province names of the reference list are stored in capitals.
     QString codice;
     EXPECT_EQ(GuidaSeleziona([&] { return SelezionaProvincia(u"Provincia"_qs, u"ROM"_qs, nome, codice); },
                              [](TF_Seleziona &d) {
