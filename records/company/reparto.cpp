@@ -61,13 +61,13 @@ const TabellaColonne<TR_Reparto> &TR_Reparto::Colonne()
         T::Testo("DEF_VAL_RUM", &TR_Reparto::m_DEF_VAL_RUM, 10)
             .Xml("defValRumore")
             .Confronto("Reparto - Default valore rumore modificato"),
-        T::Testo("DEF_VAL_VCI", &TR_Reparto::m_DEF_VAL_VCI)
+        T::Testo("DEF_VAL_VCI", &TR_Reparto::m_DEF_VAL_VCI, 10)
             .Xml("defValVCI")
             .Confronto("Reparto - Default valore VCI modificato"),
-        T::Testo("DEF_VAL_VMB", &TR_Reparto::m_DEF_VAL_VMB)
+        T::Testo("DEF_VAL_VMB", &TR_Reparto::m_DEF_VAL_VMB, 10)
             .Xml("defValVMB")
             .Confronto("Reparto - Default valore VBM modificato"),
-        T::Testo("REP_NOT", &TR_Reparto::m_REP_NOT).Xml("annotazioni").Confronto("Reparto - Annotazioni modificate"),
+        T::Memo("REP_NOT", &TR_Reparto::m_REP_NOT).Xml("annotazioni").Confronto("Reparto - Annotazioni modificate"),
         T::Intero("COD_STA", &TR_Reparto::m_COD_STA),
         T::Data("LAST_MODIFIED", &TR_Reparto::m_LAST_MODIFIED).SoloLettura(),
         T::Testo("LAST_MODIFIED_HOUR", &TR_Reparto::m_LAST_MODIFIED_HOUR).SoloLettura(),

@@ -243,6 +243,10 @@ TEST_F(RepartiXml, Merges)
     EXPECT_EQ(memorizzato->GetCOD_REP(), codici.produzione);
     EXPECT_EQ(memorizzato->GetCOD_STA(), codici.magazzino);
     EXPECT_EQ(TR_Reparto::ConfrontaImportazione(*memorizzato, tutto, nullptr), 1);
+    // The notes: the stored CR LF equals the LF the exchange carries.
+    memorizzato->SetREP_NOT(u"prima\r\nseconda"_qs);
+    tutto.SetREP_NOT(u"prima\nseconda"_qs);
+    EXPECT_EQ(TR_Reparto::ConfrontaImportazione(*memorizzato, tutto, nullptr), 1);
 
     TR_Rep_Mansioni mansione(tstrInsert, db());
     mansione.SetCOD_MAN(9);
