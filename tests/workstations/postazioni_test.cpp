@@ -163,6 +163,14 @@ TEST(Postazioni, EightWorkstationsAddEntriesOfOneKind)
         EXPECT_TRUE(codici.insert(s.chiavi[1]).second) << "codice " << s.chiavi[1] << " dato due volte";
     }
     const fb::ResultSet righe = archivio.db().Seleziona(u"SELECT ID, CODICE, DESCRIZ, TABELLA"_qs + righeProva);
+    if (righe.ContaRighe() != kPostazioni * kSalvataggi) {
+        // Which save left a row too many, to tell a double insert from a stray row.
+        for (int i = 0; i < righe.ContaRighe(); ++i) {
+            if (!perId.count(righe.valore(i, 0).toInt64()))
+                ADD_FAILURE() << "riga in più: ID " << righe.valore(i, 0).toInt64() << ", codice "
+                              << righe.valore(i, 1).toInt64() << ", " << righe.valore(i, 2).toString().toStdString();
+        }
+    }
     ASSERT_EQ(righe.ContaRighe(), kPostazioni * kSalvataggi);
     for (int i = 0; i < righe.ContaRighe(); ++i) {
         const auto it = perId.find(righe.valore(i, 0).toInt64());
