@@ -160,8 +160,9 @@ TEST_F(ValoriDocumento, LetterheadAndRegistryValues)
                 {u"intestazione"_qs, u"Dr. Lia Dalvane\r\nMedicina del Lavoro\r\nStudio medico"_qs}},
                c.caso);
         EXPECT_EQ(valori.Contiene(u"immagineLogo"_qs), c.logo) << c.caso;
-        if (c.logo)
+        if (c.logo) {
             EXPECT_EQ(valori.Valore(u"immagineLogo"_qs), inst.Cartella() + u"immagini/logo.bmp"_qs);
+        }
 
         valori.Pulisci();
         d->GetValoriAnagrafica(c.comuneDottore, valori);
