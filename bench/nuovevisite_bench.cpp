@@ -6,6 +6,8 @@
 //   rows (the visit with RETURNING, 5 risks, 5 programme items, 3 module rows per visit)
 //   inserted through prepared statements in one transaction. Target: at most 3 times the
 //   raw time.
+// - NuoveVisite/CreaNuovaVisitaInUnaUnita_vs_fbclient: the same 500 calls inside one outer
+//   unit of work, which each call joins, so that both sides commit once.
 // The two paths alternate within every iteration; the Time column is the record layer's,
 // fbclient_ms the raw one.
 //
@@ -29,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -241,7 +244,8 @@ size_t Posizione(const Istruzione &i, const QString &colonna)
     return size_t(k);
 }
 
-void Crea(benchmark::State &state, core::Database &db, const QString &percorso, int n, bench::Misura &esito)
+void Crea(benchmark::State &state, core::Database &db, const QString &percorso, int n, bool unaUnita,
+          bench::Misura &esito)
 {
     RigheVisita righe = Righe(db);
     Connessione conn(percorso);
@@ -289,9 +293,16 @@ void Crea(benchmark::State &state, core::Database &db, const QString &percorso, 
     auto record = [&] {
         const bench::Cronometro c;
         bool ok = true;
-        for (int i = 0; ok && i < n; ++i) {
-            int codice = 0;
-            ok = records::CreaNuovaVisita(Parametri(i), codice, &db);
+        {
+            // The dialogs' batch: every visit joins the one outer unit of work.
+            std::optional<core::UnitOfWork> lavoro;
+            if (unaUnita)
+                lavoro.emplace(&db);
+            for (int i = 0; ok && i < n; ++i) {
+                int codice = 0;
+                ok = records::CreaNuovaVisita(Parametri(i), codice, &db);
+            }
+            ok = ok && (!lavoro || lavoro->Commit());
         }
         m.Aggiungi(true, c);
         if (!ok)
@@ -312,12 +323,15 @@ int main(int argc, char **argv)
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
         Riempi(db);
         RegistraModuli();
-        bench::Misura crea;
+        bench::Misura crea, insieme;
         bench::RegistraConfronto("NuoveVisite/CreaNuovaVisita_vs_fbclient", 4,
-                                 [&](benchmark::State &s) { Crea(s, db, percorso, visite, crea); });
+                                 [&](benchmark::State &s) { Crea(s, db, percorso, visite, false, crea); });
+        bench::RegistraConfronto("NuoveVisite/CreaNuovaVisitaInUnaUnita_vs_fbclient", 4,
+                                 [&](benchmark::State &s) { Crea(s, db, percorso, visite, true, insieme); });
         benchmark::RunSpecifiedBenchmarks();
         const qint64 scritte = db.Seleziona(core::ComandoSql(u"SELECT COUNT(*) FROM VIS_RISCHI"_qs)).valore(0, 0).toInt64();
         std::printf("risk rows written by both paths: %lld\n", static_cast<long long>(scritte));
-        bench::StampaConfronto("CreaNuovaVisita", crea, kObiettivo, visite);
+        bench::StampaConfronto("CreaNuovaVisita, one unit of work each", crea, kObiettivo, visite);
+        bench::StampaConfronto("CreaNuovaVisita, one unit of work for all", insieme, kObiettivo, visite);
     });
 }
