@@ -40,3 +40,8 @@ add_dependencies(vorkan_bench_dipendenti vorkan_archivio_modello_file)
 vorkan_benchmark(aziendexml LINK vorkan_bench_support vorkan_records_company)
 target_compile_definitions(vorkan_bench_aziendexml PRIVATE VORKAN_ARCHIVIO_MODELLO="${modello}")
 add_dependencies(vorkan_bench_aziendexml vorkan_archivio_modello_file)
+
+# New visits with risks, programme and exam records, against raw inserts of the same rows in one transaction.
+vorkan_benchmark(nuovevisite LINK vorkan_bench_support vorkan_records_employee_visit)
+target_compile_definitions(vorkan_bench_nuovevisite PRIVATE VORKAN_ARCHIVIO_MODELLO="${modello}")
+add_dependencies(vorkan_bench_nuovevisite vorkan_archivio_modello_file)

@@ -492,11 +492,13 @@ Inserimento::Inserimento(Connessione &c, const QString &sql)
 {
     XSQLDA *o = preparaDa(m_out, 1);
     prepara(c, &m_handle, sql, o);
-    if (o->sqld != 1)
+    if (o->sqld > 1)
         throw std::runtime_error("RETURNING atteso con una colonna");
-    o->sqlvar[0].sqltype = SQL_LONG + 1;
-    o->sqlvar[0].sqldata = reinterpret_cast<char *>(&m_chiave);
-    o->sqlvar[0].sqlind = &m_indicatoreChiave;
+    if (o->sqld == 1) {
+        o->sqlvar[0].sqltype = SQL_LONG + 1;
+        o->sqlvar[0].sqldata = reinterpret_cast<char *>(&m_chiave);
+        o->sqlvar[0].sqlind = &m_indicatoreChiave;
+    }
 
     XSQLDA *i = preparaDa(m_in, 64);
     ISC_STATUS_ARRAY st;
@@ -514,6 +516,7 @@ Inserimento::Inserimento(Connessione &c, const QString &sql)
         switch (v.sqltype & ~1) {
         case SQL_VARYING:
         case SQL_TEXT:
+        case SQL_BLOB: // a text blob takes its text as a string parameter
             v.sqltype = SQL_TEXT + 1;
             break;
         default:
@@ -565,7 +568,7 @@ qint64 Inserimento::Esegui(Transazione &tr, const Riga &riga)
         }
     }
     ISC_STATUS_ARRAY st;
-    isc_dsql_execute2(st, tr.handle(), &m_handle, kDialetto, i, out());
+    isc_dsql_execute2(st, tr.handle(), &m_handle, kDialetto, i, out()->sqld ? out() : nullptr);
     Verifica(st, "execute");
     return m_chiave;
 }

@@ -229,12 +229,13 @@ using Riga = std::vector<Valore>;
 Riga DaValori(const core::TMyRecord::ListaCampi &valori);
 
 // An INSERT prepared once; each call binds the row and executes it in the given transaction.
+// A RETURNING of one integer column gives the key; text blobs are bound as texts.
 class Inserimento
 {
 public:
     Inserimento(Connessione &c, const QString &sql);
     ~Inserimento();
-    // The key the RETURNING gave back.
+    // The key the RETURNING gave back (0 without one).
     qint64 Esegui(Transazione &tr, const Riga &riga);
 
 private:

@@ -75,6 +75,7 @@ bool IsClienteVarianteGiudizio() { return ValutaInterruttore(Interruttore::Clien
 bool IsClienteOspedale() { return ValutaInterruttore(Interruttore::ClienteOspedale); }
 bool IsClienteVarianteEsportazione() { return ValutaInterruttore(Interruttore::ClienteVarianteEsportazione); }
 bool IsClienteVarianteTitmus() { return ValutaInterruttore(Interruttore::ClienteVarianteTitmus); }
+bool IsClienteMorlento() { return ValutaInterruttore(Interruttore::ClienteMorlento); }
 bool IsClienteLobrisi() { return ValutaInterruttore(Interruttore::ClienteLobrisi); }
 bool IsClienteAvvisoParcella() { return ValutaInterruttore(Interruttore::ClienteAvvisoParcella); }
 bool IsClienteElencoAziendeDottore() { return ValutaInterruttore(Interruttore::ClienteElencoAziendeDottore); }

@@ -59,6 +59,7 @@ enum class Interruttore {
     ClienteOspedale,
     ClienteVarianteEsportazione,
     ClienteVarianteTitmus,
+    ClienteMorlento,
     // Separators of the joined pick-list descriptions.
     ClienteLobrisi,
     // Document kinds offered or renamed for one practice.
@@ -131,6 +132,8 @@ bool IsClienteVarianteGiudizio();
 bool IsClienteOspedale();
 bool IsClienteVarianteEsportazione();
 bool IsClienteVarianteTitmus();
+// A drug test's result defaults to "negativo".
+bool IsClienteMorlento();
 bool IsClienteLobrisi();
 bool IsClienteAvvisoParcella();
 bool IsClienteElencoAziendeDottore();

@@ -88,6 +88,7 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteOspedale, u"IsClienteOspedale", Confronto::Contiene},
     {I::ClienteVarianteEsportazione, u"IsClienteVarianteEsportazione", Confronto::Contiene},
     {I::ClienteVarianteTitmus, u"IsClienteVarianteTitmus", Confronto::Contiene},
+    {I::ClienteMorlento, u"IsClienteMorlento", Confronto::Contiene},
     {I::ClienteLobrisi, u"IsClienteLobrisi", Confronto::Uguale},
     {I::ClienteAvvisoParcella, u"IsClienteAvvisoParcella", Confronto::ContieneEsatto},
     {I::ClienteElencoAziendeDottore, u"IsClienteElencoAziendeDottore", Confronto::Uguale},

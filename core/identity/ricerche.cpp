@@ -138,6 +138,13 @@ QString GetIndirizzoIntestatario(const ImpostazioniInstallazione &impostazioni)
     return r + t.indirizzo;
 }
 
+QString GetSedeIntestatario() { return GetSedeIntestatario(ImpostazioniInstallazione::Leggi()); }
+
+QString GetSedeIntestatario(const ImpostazioniInstallazione &impostazioni)
+{
+    return GetIndirizzoIntestatario(impostazioni);
+}
+
 QString GetRiferimentoNormativo(bool decreto31)
 {
     return decreto31 ? u"D.Lgs. 31/1998"_qs : u"D.Lgs. 81/2008 e succ. modifiche"_qs;

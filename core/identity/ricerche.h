@@ -41,6 +41,10 @@ DatiIntestatario GetDatiIntestatario(bool conTitolo, ContestoInterruttori &conte
 // Town and a blank, "(" province ") ", then the street address; each part only when set.
 QString GetIndirizzoIntestatario();
 QString GetIndirizzoIntestatario(const ImpostazioniInstallazione &impostazioni);
+// The owner's seat, for the documents that name it: town, province in parentheses and
+// street address, as GetIndirizzoIntestatario joins them.
+QString GetSedeIntestatario();
+QString GetSedeIntestatario(const ImpostazioniInstallazione &impostazioni);
 QString GetRiferimentoNormativo(bool decreto31);
 
 // Companies, departments, sites, employees, visits.

@@ -2,6 +2,7 @@
 
 // The employee record (DIPENDENTI) and its list.
 
+#include "core/base/listavalori.h"
 #include "core/codes/tipitabella.h"
 #include "core/db/colonne.h"
 #include "core/filters/filtri_dipendente.h"
@@ -199,6 +200,18 @@ public:
     // otherwise (no company, no department, a department without a site of the company,
     // or a failed read, with its reason as last error) 22 underscores.
     QString GetComuneSede();
+
+    // The bookmark values of the employee's documents, appended to the list: dates
+    // dd/mm/yyyy (none: empty), the history valid today (none: empty values), the town
+    // of the document the owner's with comuneDottore, else GetComuneSede. Visit documents
+    // of the main and deadline windows (firmaDottore: the logged-in doctor's name), the
+    // visit and employee forms' prints, the quick prints' letterhead, the templates.
+    void GetValoriVisita(const QString &dataVisita, const QString &luogo, const QString &nomeAzienda,
+                         const QString &firmaDottore, core::ListaValori &valori);
+    void GetValoriVisitaBreve(const QString &dataStampa, const QString &luogo, const QString &nomeAzienda,
+                              core::ListaValori &valori);
+    void GetValoriIntestazione(bool comuneDottore, core::ListaValori &valori);
+    void GetValoriAnagrafica(bool comuneDottore, core::ListaValori &valori);
     // NOM_DIP of the employee with that code; empty unless exactly one (a failed read is
     // logged). nullptr is the data module's database.
     static QString GetNominativoDaCodice(int codice, core::Database *db = nullptr);
@@ -220,6 +233,8 @@ private:
     // Whether the count of the statement is above 0; yes when it cannot be read (logged
     // under what was counted, last error).
     bool haRighe(const core::ComandoSql &conteggio, const char *cosa);
+    // The town the documents are dated at.
+    QString comuneDocumento(bool comuneDottore);
     // The history row valid at the date (see GetStoricoAllaData), the caller's.
     std::unique_ptr<TR_Dip_Storico> storicoAllaData(const QDate &data);
     // The first visit of the exam in the order of the load, on or before `limite` when set.

@@ -2,8 +2,6 @@
 
 #include "records/employee_visit/visita.h"
 
-#include "records/company/dipstorico.h"
-#include "records/company/mansionireparto.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
 #include "records/employee_visit/vis_allergie.h"
@@ -15,6 +13,7 @@
 #include "records/employee_visit/vis_normopatologie.h"
 #include "records/employee_visit/vis_radion.h"
 #include "records/employee_visit/visita_membri.h"
+#include "records/employee_visit/visita_protocollo.h"
 
 #include <type_traits>
 
@@ -26,23 +25,14 @@ namespace {
 
 // One copy under way: every row written takes the new visit's code and company; the first
 // failure is kept in `errore` and stops the copy.
-struct Copia {
+struct Copia : RigheNuovaVisita {
     TR_Visita &sorgente;
-    TR_Visita &nuova;
-    Database *db;
-    QString errore;
 
-    bool fallita(const QString &motivo)
-    {
-        errore = motivo.isEmpty() ? u"Copia della visita non riuscita."_qs : motivo;
-        return false;
-    }
-    template<class R> bool salva(R &riga)
-    {
-        riga.SetCOD_VIS(nuova.GetCOD_VIS());
-        riga.SetCOD_AZI(nuova.GetCOD_AZI());
-        return SalvaRecord(&riga, false, false) || fallita(riga.GetUltimoErrore());
-    }
+    Copia(TR_Visita &s, TR_Visita &nuova, Database *database)
+        : RigheNuovaVisita{nuova, database, u"Copia della visita non riuscita."_qs, {}}
+        , sorgente(s)
+    { }
+
     // The source's one row of a member (or its empty record, as the accessor gives it).
     template<class R, class L, class Carica> bool membro(const char *cosa, Carica carica)
     {
@@ -65,100 +55,29 @@ struct Copia {
     bool modulo(ModuloEsame m, bool azzera = false)
     {
         const OperazioniModuloEsame *op = OperazioniModulo(m);
-        if (!op || !nuova.PrevedeModulo(m))
+        if (!op || !visita.PrevedeModulo(m))
             return true;
         std::unique_ptr<TMyRecord> origine;
         if (!membri::Modulo(sorgente, true, *op, origine))
             return fallita(sorgente.GetUltimoErrore());
         const std::unique_ptr<TMyRecord> copia = op->copia(*origine, db);
-        op->impostaVisita(*copia, nuova.GetCOD_VIS(), nuova.GetCOD_AZI());
+        op->impostaVisita(*copia, visita.GetCOD_VIS(), visita.GetCOD_AZI());
         if (azzera && op->azzeraValori)
             op->azzeraValori(*copia);
         return SalvaRecord(copia.get(), false, false) || fallita(copia->GetUltimoErrore());
     }
 
-    bool protocollo();
-    // One new row of class R per row of the list, `prendi` copying the columns that carry
-    // over; `fatto` when the list had rows. A list that could not be read fails the copy.
-    template<class R, class L, class Prendi> bool daRighe(const L &lista, Prendi prendi, bool &fatto)
+    // Risks and programme of the new visit, each from the first source that has rows: the
+    // employee's own, then those of the department and main job role the employee had at
+    // the visit date, then the source visit's.
+    bool protocollo()
     {
-        if (!lista.GetUltimoErrore().isEmpty())
-            return fallita(lista.GetUltimoErrore());
-        for (int i = 0; i < lista.Conta(); ++i) {
-            R riga(tstrInsert, db);
-            prendi(riga, *lista.Elemento(i));
-            if (!salva(riga))
-                return false;
-            fatto = true;
-        }
-        return true;
-    }
-    // The rows of the department's job role, unless `fatto` already.
-    template<class R, class L, class Filtro, class Prendi>
-    bool dalReparto(int reparto, int mansione, Prendi prendi, bool &fatto)
-    {
-        if (fatto)
-            return true;
-        Filtro filtro;
-        filtro.SetCOD_REP(reparto);
-        filtro.SetCOD_MAN(mansione);
-        filtro.SetCOD_AZI(nuova.GetCOD_AZI());
-        L lista(db);
-        (void)lista.Carica(filtro, false); // its rows, or none with the reason of a failed read
-        return daRighe<R>(lista, prendi, fatto);
+        bool rischi = false;
+        bool programma = false;
+        return protocolloDipendente(visita.GetDAT_VIS(), rischi, programma)
+            && (rischi || righe(sorgente.GetRischi())) && (programma || righe(sorgente.GetPrgSrvSan()));
     }
 };
-
-void prendiEsposizione(TR_Vis_Rischio &riga, const auto &da)
-{
-    riga.SetCOD_RIS(da.GetCOD_RIS());
-    riga.SetUMI_RIS(da.GetUMI_RIS());
-    riga.SetVAL_RIS(da.GetVAL_RIS());
-    riga.SetUMI_TEM(da.GetUMI_TEM());
-    riga.SetVAL_TEM(da.GetVAL_TEM());
-    riga.SetNOT_RIS(da.GetNOT_RIS());
-}
-
-void prendiEsame(TR_Vis_Prg_Srv_San &riga, const auto &da)
-{
-    riga.SetCOD_ESA(da.GetCOD_ESA());
-    riga.SetCOD_SCA(da.GetCOD_SCA());
-}
-
-// Risks and programme of the new visit, each from the first source that has rows: the
-// employee's own, then those of the department and main job role the employee had at the
-// visit date, then the source visit's.
-bool Copia::protocollo()
-{
-    const auto esposizione = [](TR_Vis_Rischio &r, const auto &da) { prendiEsposizione(r, da); };
-    const auto esame = [](TR_Vis_Prg_Srv_San &r, const auto &da) { prendiEsame(r, da); };
-    bool rischi = false;
-    bool programma = false;
-    TRL_Dipendente dipendenti(db);
-    TFiltroDipendente filtro;
-    filtro.SetCodice(nuova.GetCOD_DIP());
-    filtro.SetCOD_AZI(nuova.GetCOD_AZI());
-    if (nuova.GetCOD_DIP() != 0 && !dipendenti.Carica(filtro, {}, true) && !dipendenti.GetUltimoErrore().isEmpty())
-        return fallita(dipendenti.GetUltimoErrore());
-    if (dipendenti.Conta() == 1) {
-        TR_Dipendente *dipendente = dipendenti.GetCorrente();
-        if (!daRighe<TR_Vis_Rischio>(*dipendente->GetRischi(), esposizione, rischi)
-            || !daRighe<TR_Vis_Prg_Srv_San>(*dipendente->GetPrgSrvSan(), esame, programma))
-            return false;
-        const int reparto = dipendente->GetCOD_REP();
-        const int mansione =
-            (rischi && programma) ? 0 : dipendente->GetStoricoAllaData(nuova.GetDAT_VIS())->GetMANSION();
-        if (!dipendente->GetUltimoErrore().isEmpty())
-            return fallita(dipendente->GetUltimoErrore());
-        // Without a department or a job role the filter would take those of every one.
-        if (reparto != 0 && mansione != 0
-            && (!dalReparto<TR_Vis_Rischio, TRL_Rep_Man_Ris, TFiltroRepManRis>(reparto, mansione, esposizione, rischi)
-                || !dalReparto<TR_Vis_Prg_Srv_San, TRL_Rep_Man_Prg_Srv_San, TFiltroRepManPrgSrvSan>(
-                    reparto, mansione, esame, programma)))
-            return false;
-    }
-    return (rischi || righe(sorgente.GetRischi())) && (programma || righe(sorgente.GetPrgSrvSan()));
-}
 
 } // namespace
 
@@ -190,7 +109,7 @@ bool TR_Visita::CreaCopia(TR_Visita &sorgente, int codiceAzienda, int codiceDipe
     m_LAST_MODIFIED = QDate();
     m_LAST_MODIFIED_HOUR.clear();
 
-    Copia c{sorgente, *this, db, {}};
+    Copia c(sorgente, *this, db);
     const auto copiaTutto = [&] {
         if (!SalvaRecord(this, false, true))
             return c.fallita(GetUltimoErrore());

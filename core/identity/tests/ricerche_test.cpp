@@ -46,6 +46,7 @@ TEST(Intestatario, LinesForOneAndForSeveralDoctors)
     EXPECT_EQ(d.rigaIndirizzo, u"Via Roma 1 40100 Bologna (BO)"_qs);
     EXPECT_EQ(Intestatario(false).nome, u"Lia Dalvane"_qs);
     EXPECT_EQ(GetIndirizzoIntestatario(), u"Bologna (BO) Via Roma 1"_qs);
+    EXPECT_EQ(GetSedeIntestatario(), u"Bologna (BO) Via Roma 1"_qs);
 
     ScriviInstallazione(inst, {kTitolare, {{u"InstallazionePiuDottori"_qs, u"true"_qs}}, {}});
     d = Intestatario(true);

@@ -1,0 +1,359 @@
+// The creation of a new visit, from scratch or as a copy of the last one of its exam type.
+
+#include "records/employee_visit/nuovavisita.h"
+
+#include "core/base/interruttori.h"
+#include "core/base/notificatore.h"
+#include "core/codes/datiaggiuntivitabelle.h"
+#include "core/codes/tipitabella.h"
+#include "core/identity/ricerche.h"
+#include "core/services/scadenze.h"
+#include "records/company/dipstorico.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/registro.h"
+#include "records/employee_visit/vis_esaus.h"
+#include "records/employee_visit/visita.h"
+#include "records/employee_visit/visita_protocollo.h"
+#include "records/settings/personalizzazioni.h"
+
+#include <QTime>
+
+#include <array>
+
+namespace vorkan::records {
+
+using namespace core;
+
+namespace {
+
+const QString kMessaggioErrore = u"ATTENZIONE! Errore occorso durante la creazione della nuova visita : "_qs;
+const QString kMessaggioMansione = u"Il Dipendente ha cambiato mansione dall'ultima visita medica, per cui è stata "
+                                   "impostata la nuova mansione nella visita attuale."_qs;
+const QString kBreviManu = u"brevi manu"_qs;
+const QString kNegativo = u"negativo"_qs;
+
+// The empty exam records of a new visit, in the order the visit form expects them.
+constexpr std::array kModuliNuovaVisita = {
+    ModuloEsame::QueMusSch,       ModuloEsame::QueLavNot,    ModuloEsame::Vestibolare, ModuloEsame::QuestionarioAGE,
+    ModuloEsame::ArtiSuperiori,   ModuloEsame::Rachide,      ModuloEsame::QuestionarioVDT,
+    ModuloEsame::Visiotest,       ModuloEsame::DisNasali,    ModuloEsame::Audit,       ModuloEsame::VisMedDroghe,
+    ModuloEsame::TestDroghe,      ModuloEsame::Titmus,       ModuloEsame::Audio,       ModuloEsame::Spiro,
+};
+
+// What the steps ask of the exam type, read once.
+struct TipoEsame {
+    bool audio = false;
+    bool spirometria = false;
+    bool droghe = false;
+    bool visitaMedica = false;
+    bool urineSangue = false;
+
+    explicit TipoEsame(TR_Visita &v)
+    {
+        const TR_Esame *e = v.GetEsame();
+        audio = e->GetFlag(FlagEsame::AUDIO);
+        spirometria = e->GetDESCRIZ() == u"SPIROMETRIA"_qs;
+        droghe = e->GetFlag(FlagEsame::TEST_DROGHE);
+        visitaMedica = e->GetDESCRIZ() == u"VISITA MEDICA"_qs;
+        urineSangue = e->GetFlag(FlagEsame::ESAUS);
+    }
+};
+
+// One creation under way, in the caller's unit of work.
+class Creazione
+{
+public:
+    Creazione(const ParametriNuovaVisita &p, Database *db, TR_Personalizzazioni &impostazioni, bool duplicaScadenza)
+        : m_p(p)
+        , m_db(db)
+        , m_impostazioni(impostazioni)
+        , m_duplicaScadenza(duplicaScadenza)
+        , m_mesi(GetMesiScadenza(p.codiceScadenza, db))
+    { }
+
+    // The copy of the employee's last visit of the exam type: nullopt when there is none
+    // (a new visit is made instead), else whether it was written.
+    std::optional<bool> copia(int &codiceNuovo);
+    bool nuova(int &codiceNuovo);
+    const QString &errore() const { return m_errore; }
+
+private:
+    bool fallita(const QString &motivo)
+    {
+        m_errore = motivo.isEmpty() ? u"Visita non salvata."_qs : motivo;
+        return false;
+    }
+    QDate scadenza() const { return m_mesi > 0 ? CalcolaDataScadenza(m_p.dataVisita, m_mesi) : QDate(); }
+    // The date, exam type, periodicity, visit kind and reason of the parameters.
+    void colonneEsame(TR_Visita &v) const
+    {
+        v.SetDAT_VIS(m_p.dataVisita);
+        v.SetCOD_ESA(m_p.codiceEsame);
+        v.SetCOD_SCA(m_p.codiceScadenza);
+        v.SetTIP_VIS(m_p.tipoVisita);
+        v.SetTIP_PER(m_p.tipoPeriodica);
+        v.SetMOT_PER(m_p.motivo);
+    }
+    bool risultatoDaTesto(TR_Visita &v, const TipoEsame &tipo);
+    void giudizioETrasmissione(TR_Visita &v) const;
+    bool risultatoPredefinito(TR_Visita &v, const TipoEsame &tipo);
+    bool righeFiglie(TR_Visita &v, const TipoEsame &tipo);
+
+    const ParametriNuovaVisita &m_p;
+    Database *m_db;
+    TR_Personalizzazioni &m_impostazioni;
+    bool m_duplicaScadenza;
+    int m_mesi;
+    QString m_errore;
+};
+
+// A result text becomes the result entry of that description (added when missing),
+// except for audiometry and spirometry, which keep the text alone.
+bool Creazione::risultatoDaTesto(TR_Visita &v, const TipoEsame &tipo)
+{
+    if (m_p.risultato.isEmpty())
+        return true;
+    v.SetVAL_RIS(m_p.risultato);
+    if (tipo.audio || tipo.spirometria)
+        return true;
+    TR_Risultati voce(tstrInsert, m_db);
+    const std::optional<int> codice = voce.CercaOInserisci(m_p.risultato);
+    if (!codice)
+        return fallita(voce.GetUltimoErrore());
+    if (*codice >= 0)
+        v.SetCOD_RIS(*codice);
+    return true;
+}
+
+void Creazione::giudizioETrasmissione(TR_Visita &v) const
+{
+    const QDate data = m_p.dataVisita;
+    v.SetDAT_ESP_IDO(data);
+    v.SetDAT_TI_DIP(m_impostazioni.GetDEF_DAT_TRD() ? data : QDate());
+    v.SetTIP_TI_DIP(kBreviManu);
+    v.SetDAT_TID(m_impostazioni.GetDEF_DAT_TRL() ? data : QDate());
+    const QString datore = m_impostazioni.GetDEF_CON_DDL().trimmed();
+    if (!datore.isEmpty())
+        v.SetTIP_TID(datore);
+    else if (m_impostazioni.GetDEF_TCI_DL())
+        v.SetTIP_TID(kBreviManu);
+    const QString dipendente = m_impostazioni.GetDEF_CON_DIP().trimmed();
+    if (!dipendente.isEmpty())
+        v.SetTIP_TI_DIP(dipendente);
+}
+
+bool Creazione::risultatoPredefinito(TR_Visita &v, const TipoEsame &tipo)
+{
+    if (tipo.audio || tipo.spirometria) {
+        if (!m_p.risultato.isEmpty())
+            v.SetVAL_RIS(m_p.risultato);
+        else if (const QString d = m_impostazioni.GetRisultatoDefaultAudioSpiro()->GetDESCRIZ(); !d.isEmpty())
+            v.SetVAL_RIS(d);
+        return true;
+    }
+    if (!m_p.risultato.isEmpty()) {
+        v.SetVAL_RIS(m_p.risultato);
+    } else {
+        v.SetCOD_RIS(m_impostazioni.GetRIS_DEFAULT());
+        v.SetVAL_RIS(m_impostazioni.GetRisultatoDefault()->GetDESCRIZ());
+    }
+    if (tipo.droghe && IsClienteMorlento()) {
+        QString log;
+        const std::optional<int> codice =
+            RicercaInserisciCodiceTabella(int(TipoTabella::Risultati), kNegativo, log, m_db);
+        if (!codice)
+            return fallita(log);
+        v.SetCOD_RIS(*codice);
+        v.SetVAL_RIS(kNegativo);
+    }
+    return true;
+}
+
+std::optional<bool> Creazione::copia(int &codiceNuovo)
+{
+    TRL_Dipendente dipendenti(m_db);
+    TFiltroDipendente filtro;
+    filtro.SetCodice(m_p.codiceDipendente);
+    if (!dipendenti.Carica(filtro, {}, true)) {
+        if (!dipendenti.GetUltimoErrore().isEmpty())
+            return fallita(dipendenti.GetUltimoErrore());
+        return std::nullopt;
+    }
+    TR_Dipendente *dipendente = dipendenti.GetCorrente();
+    const std::unique_ptr<TR_Visita> ultima = dipendente->GetUltimaVisita(m_p.descrizioneEsame, QDate());
+    if (!dipendente->GetUltimoErrore().isEmpty())
+        return fallita(dipendente->GetUltimoErrore());
+    if (ultima->GetCOD_VIS() == 0)
+        return std::nullopt;
+
+    TR_Visita duplicato(tstrInsert, m_db);
+    if (!duplicato.CreaCopia(*ultima, 0, 0, false))
+        return fallita(duplicato.GetUltimoErrore());
+    // The history at the new date: copy mode keeps the visit date for the job roles.
+    const TR_Dip_Storico *storico = dipendente->GetStoricoAllaData(m_p.dataVisita);
+    if (!dipendente->GetUltimoErrore().isEmpty())
+        return fallita(dipendente->GetUltimoErrore());
+    const std::array mansioni = {storico->GetMANSION(), storico->GetMANSION1(), storico->GetMANSION2()};
+
+    TRL_Visita visite(m_db);
+    TFiltroVisita perCodice;
+    perCodice.SetCodice(duplicato.GetCOD_VIS());
+    perCodice.SetCOD_AZI(m_p.codiceAzienda);
+    if (!visite.Carica(perCodice, {}, false, true))
+        return fallita(visite.GetUltimoErrore().isEmpty() ? u"La copia della visita non è stata trovata."_qs
+                                                          : visite.GetUltimoErrore());
+    TR_Visita &v = *visite.GetCorrente();
+    if (m_mesi > 0)
+        v.SetDAT_SCAD(scadenza());
+    else if (!m_duplicaScadenza)
+        v.SetDAT_SCAD(QDate());
+    colonneEsame(v);
+    const TipoEsame tipo(v);
+    if (!risultatoDaTesto(v, tipo))
+        return false;
+    if (IsClienteTramelva() && tipo.audio)
+        v.SetVAL_RIS({});
+    if (!m_p.note.isEmpty())
+        v.SetNOTE(m_p.note);
+    v.SetDAT_TID(QDate());
+    v.SetTIP_TID({});
+    giudizioETrasmissione(v);
+    v.SetGG_IDO(0);
+    if (IsClienteCorvasi())
+        v.SetDAT_TID(m_p.dataVisita);
+    v.SetCOD_AZI(m_p.codiceAzienda);
+    if (std::array{v.GetCOD_MAN(), v.GetCOD_MA1(), v.GetCOD_MA2()} != mansioni) {
+        v.SetCOD_MAN(mansioni[0]);
+        v.SetCOD_MA1(mansioni[1]);
+        v.SetCOD_MA2(mansioni[2]);
+        (void)MostraMessaggio(kMessaggioMansione, {mbOk}, TipoMessaggio::Informazioni);
+    }
+    if (tipo.droghe)
+        v.SetORA_VIS(QTime::currentTime().toString(u"hh:mm"_qs));
+    v.SetFIRMA(m_p.dottore);
+    v.SetFATTURA(true);
+    v.SetNO_SCAD(false);
+    v.SetNUM_FAT({});
+    v.SetANN_FAT(0);
+    v.SetIS_ALTE(false);
+    v.SetNO_AL3B(false);
+    if (IsClienteClavernoBorveda())
+        v.SetIDONEIT(GetCodiceIdoneita(u"."_qs, m_db));
+    if (!SalvaRecord(&v, false, false))
+        return fallita(v.GetUltimoErrore());
+    codiceNuovo = v.GetCOD_VIS();
+    return true;
+}
+
+bool Creazione::nuova(int &codiceNuovo)
+{
+    TR_Visita v(tstrInsert, m_db);
+    v.SetCOD_AZI(m_p.codiceAzienda);
+    v.SetCOD_DIP(m_p.codiceDipendente);
+    v.SetFIRMA(m_p.dottore);
+    colonneEsame(v);
+    v.SetDAT_SCAD(scadenza());
+    v.SetIDONEIT(m_p.idoneita);
+    const TipoEsame tipo(v);
+    if (!risultatoDaTesto(v, tipo))
+        return false;
+    if (!m_p.note.isEmpty())
+        v.SetNOTE(m_p.note);
+    if (!m_p.noteIdoneita.isEmpty())
+        v.SetNOT_IDO_NEW(m_p.noteIdoneita);
+    if (!m_p.anamnesiIntercorrente.isEmpty())
+        v.SetANA_INT(m_p.anamnesiIntercorrente);
+    {
+        const std::unique_ptr<TR_Dip_Storico> storico = v.GetStoricoDipendente(m_p.dataVisita);
+        if (!v.GetUltimoErrore().isEmpty())
+            return fallita(v.GetUltimoErrore());
+        v.SetCOD_MAN(storico->GetMANSION());
+        v.SetCOD_MA1(storico->GetMANSION1());
+        v.SetCOD_MA2(storico->GetMANSION2());
+    }
+    if (m_p.conGiudizio)
+        giudizioETrasmissione(v);
+    if (!risultatoPredefinito(v, tipo))
+        return false;
+    if (tipo.droghe)
+        v.SetORA_VIS(QTime::currentTime().toString(u"hh:mm:ss"_qs));
+    if (!SalvaRecord(&v, false, true))
+        return fallita(v.GetUltimoErrore());
+    codiceNuovo = v.GetCOD_VIS();
+    return righeFiglie(v, tipo);
+}
+
+// Risks, programme, blood and urine exams and the empty exam records of a new visit.
+bool Creazione::righeFiglie(TR_Visita &v, const TipoEsame &tipo)
+{
+    RigheNuovaVisita righe{v, m_db, u"Riga della visita non salvata."_qs, {}};
+    if (tipo.visitaMedica) {
+        // The job role of today, whatever the visit's date.
+        bool rischi = false;
+        bool programma = false;
+        if (!righe.protocolloDipendente(QDate::currentDate(), rischi, programma))
+            return fallita(righe.errore);
+    }
+    if (tipo.urineSangue) {
+        for (const ComponenteEsame &c : LeggiComponentiEsame(v.GetCOD_ESA(), m_db)) {
+            TR_Vis_Esaus riga(tstrInsert, m_db);
+            riga.SetCOD_ESAUS(c.codice);
+            riga.SetPROG(c.progr);
+            if (!righe.salva(riga))
+                return fallita(righe.errore);
+        }
+    }
+    for (const ModuloEsame m : kModuliNuovaVisita) {
+        const OperazioniModuloEsame *op = OperazioniModulo(m);
+        if (!op || !v.PrevedeModulo(m))
+            continue;
+        const std::unique_ptr<TMyRecord> vuoto = op->creaVuoto(tstrInsert, m_db);
+        op->impostaVisita(*vuoto, v.GetCOD_VIS(), v.GetCOD_AZI());
+        if (op->azzeraValori)
+            op->azzeraValori(*vuoto);
+        if (!SalvaRecord(vuoto.get(), false, false))
+            return fallita(vuoto->GetUltimoErrore());
+    }
+    return true;
+}
+
+} // namespace
+
+bool CreaNuovaVisita(const ParametriNuovaVisita &parametri, int &codiceNuovo, Database *db)
+{
+    codiceNuovo = 0;
+    QString errore;
+    try {
+        db = DatabaseOPredefinito(db);
+        const std::unique_ptr<TR_Personalizzazioni> impostazioni = CaricaPersonalizzazioni(db);
+        if (!impostazioni) {
+            errore = u"Impostazioni dello studio non leggibili."_qs;
+        } else {
+            // The deadline of a copy follows the settings of the start.
+            const bool duplicaScadenza = PersonalizzazioniCorrenti ? PersonalizzazioniCorrenti->GetDUP_DAT_VIS_1T()
+                                                                   : impostazioni->GetDUP_DAT_VIS_1T();
+            UnitOfWork lavoro(db);
+            Creazione c(parametri, db, *impostazioni, duplicaScadenza);
+            int codice = 0;
+            std::optional<bool> fatto;
+            if (parametri.copia)
+                fatto = c.copia(codice);
+            if (!fatto)
+                fatto = c.nuova(codice);
+            if (*fatto && lavoro.Commit()) {
+                codiceNuovo = codice;
+                return true;
+            }
+            errore = *fatto ? lavoro.Errore() : c.errore();
+            lavoro.Rollback();
+        }
+    } catch (const fb::Error &e) {
+        errore = e.messaggio();
+    }
+    qCWarning(registroDipendentiVisite).noquote()
+        << "new visit of employee" << parametri.codiceDipendente << "not created:" << errore;
+    (void)MostraMessaggio(kMessaggioErrore + errore, {mbOk}, TipoMessaggio::Informazioni);
+    return false;
+}
+
+} // namespace vorkan::records

@@ -1,0 +1,49 @@
+#pragma once
+
+// The creation of a new visit of an exam type for an employee on a date, from scratch or
+// as a copy of the employee's last visit of that exam type.
+
+#include <QDate>
+#include <QString>
+
+namespace vorkan::core {
+class Database;
+}
+
+namespace vorkan::records {
+
+// What the new-visit dialogs and the imports ask for.
+struct ParametriNuovaVisita {
+    // A new visit takes the judgement and transmission dates and means of the settings.
+    bool conGiudizio = false;
+    int codiceAzienda = 0;    // COD_AZI
+    int codiceDipendente = 0; // COD_DIP
+    int codiceEsame = 0;      // COD_ESA
+    int codiceScadenza = 0;   // COD_SCA, and the months of the deadline
+    int tipoVisita = 0;       // TIP_VIS
+    int tipoPeriodica = 0;    // TIP_PER
+    int idoneita = 0;         // IDONEIT (new visit only)
+    QString motivo;           // MOT_PER
+    QDate dataVisita;         // DAT_VIS and every date derived from it
+    // The exam type's description, which copy mode looks the last visit up by.
+    QString descrizioneEsame;
+    QString risultato; // VAL_RIS when not empty, and its result code
+    QString note;      // NOTE when not empty
+    QString dottore;   // FIRMA: the signing doctor
+    // Start from a copy of the employee's last visit of the exam type.
+    bool copia = false;
+    QString noteIdoneita;          // NOT_IDO_NEW when not empty (new visit only)
+    QString anamnesiIntercorrente; // ANA_INT when not empty (new visit only)
+};
+
+// Creates the visit with its deadline, job roles and defaults; a new "VISITA MEDICA" with
+// the employee's risks and programme (else the department's for today's job role), the
+// blood and urine exams of the exam type, and one empty record per exam module the type
+// asks for. In copy mode a copy of the last visit of the exam type (whatever its date),
+// brought to the new date. All in one unit of work on `db` (nullptr: the data module's):
+// on any failure nothing stays, the error is told through the notifier, `codiceNuovo` is
+// 0 and the result false. On success `codiceNuovo` is the new COD_VIS.
+[[nodiscard]] bool CreaNuovaVisita(const ParametriNuovaVisita &parametri, int &codiceNuovo,
+                                   core::Database *db = nullptr);
+
+} // namespace vorkan::records

@@ -1,0 +1,78 @@
+// The risks and programme a visit being made takes from its employee or department.
+
+#include "records/employee_visit/visita_protocollo.h"
+
+#include "records/company/dipstorico.h"
+#include "records/company/mansionireparto.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/dipendente_sottorecord.h"
+
+namespace vorkan::records {
+
+using namespace core;
+
+namespace {
+
+void prendiEsposizione(TR_Vis_Rischio &riga, const auto &da)
+{
+    riga.SetCOD_RIS(da.GetCOD_RIS());
+    riga.SetUMI_RIS(da.GetUMI_RIS());
+    riga.SetVAL_RIS(da.GetVAL_RIS());
+    riga.SetUMI_TEM(da.GetUMI_TEM());
+    riga.SetVAL_TEM(da.GetVAL_TEM());
+    riga.SetNOT_RIS(da.GetNOT_RIS());
+}
+
+void prendiEsame(TR_Vis_Prg_Srv_San &riga, const auto &da)
+{
+    riga.SetCOD_ESA(da.GetCOD_ESA());
+    riga.SetCOD_SCA(da.GetCOD_SCA());
+}
+
+// The rows of the department's job role, unless `fatto` already.
+template<class R, class L, class Filtro, class Prendi>
+bool dalReparto(RigheNuovaVisita &righe, int reparto, int mansione, Prendi prendi, bool &fatto)
+{
+    if (fatto)
+        return true;
+    Filtro filtro;
+    filtro.SetCOD_REP(reparto);
+    filtro.SetCOD_MAN(mansione);
+    filtro.SetCOD_AZI(righe.visita.GetCOD_AZI());
+    L lista(righe.db);
+    (void)lista.Carica(filtro, false); // its rows, or none with the reason of a failed read
+    return righe.daRighe<R>(lista, prendi, fatto);
+}
+
+} // namespace
+
+bool RigheNuovaVisita::protocolloDipendente(const QDate &dataMansione, bool &rischi, bool &programma)
+{
+    const auto esposizione = [](TR_Vis_Rischio &r, const auto &da) { prendiEsposizione(r, da); };
+    const auto esame = [](TR_Vis_Prg_Srv_San &r, const auto &da) { prendiEsame(r, da); };
+    TRL_Dipendente dipendenti(db);
+    TFiltroDipendente filtro;
+    filtro.SetCodice(visita.GetCOD_DIP());
+    filtro.SetCOD_AZI(visita.GetCOD_AZI());
+    if (visita.GetCOD_DIP() != 0 && !dipendenti.Carica(filtro, {}, true) && !dipendenti.GetUltimoErrore().isEmpty())
+        return fallita(dipendenti.GetUltimoErrore());
+    if (dipendenti.Conta() != 1)
+        return true;
+    TR_Dipendente *dipendente = dipendenti.GetCorrente();
+    if (!daRighe<TR_Vis_Rischio>(*dipendente->GetRischi(), esposizione, rischi)
+        || !daRighe<TR_Vis_Prg_Srv_San>(*dipendente->GetPrgSrvSan(), esame, programma))
+        return false;
+    const int reparto = dipendente->GetCOD_REP();
+    const int mansione = (rischi && programma) ? 0 : dipendente->GetStoricoAllaData(dataMansione)->GetMANSION();
+    if (!dipendente->GetUltimoErrore().isEmpty())
+        return fallita(dipendente->GetUltimoErrore());
+    // Without a department or a job role the filter would take those of every one.
+    if (reparto == 0 || mansione == 0)
+        return true;
+    return dalReparto<TR_Vis_Rischio, TRL_Rep_Man_Ris, TFiltroRepManRis>(*this, reparto, mansione, esposizione,
+                                                                          rischi)
+        && dalReparto<TR_Vis_Prg_Srv_San, TRL_Rep_Man_Prg_Srv_San, TFiltroRepManPrgSrvSan>(*this, reparto, mansione,
+                                                                                          esame, programma);
+}
+
+} // namespace vorkan::records
