@@ -173,7 +173,8 @@ TEST_F(NuovaVisita, DeadlineFromThePeriodicity)
         p.codiceScadenza = c.scadenza;
         const int codice = Crea(p);
         ASSERT_NE(codice, 0);
-        const TR_Visita *v = Carica(codice)->GetCorrente();
+        const auto visite = Carica(codice);
+        const TR_Visita *v = visite->GetCorrente();
         EXPECT_EQ(v->GetDAT_SCAD(), c.attesa) << c.data.toString().toStdString() << " " << c.scadenza;
         EXPECT_EQ(v->GetCOD_SCA(), c.scadenza);
     }
