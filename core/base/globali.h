@@ -11,4 +11,13 @@ inline bool ModalitaSlave = false;
 // NOM_UTE of the logged-in user.
 inline QString UtenteCorrente;
 
+// Which date the printed documents carry as their date of issue, chosen in the
+// quick-print chooser.
+enum class TSceltaDataStampa : int {
+    DataOdierna = 0,      // "Data Odierna": today
+    DataVisitaMedica = 1, // "Data Visita Medica": the visit's date
+    DataVuota = 2,        // "Data Vuota": none, written by hand
+};
+inline TSceltaDataStampa SceltaDataStampa = TSceltaDataStampa::DataOdierna;
+
 } // namespace vorkan::core

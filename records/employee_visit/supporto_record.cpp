@@ -4,6 +4,15 @@
 
 namespace vorkan::records {
 
+QString RighePiuDiUna(const QString &tabella, const core::ComandoSql &condizione, int righe)
+{
+    QString dove = condizione.Letterale().trimmed();
+    if (dove.startsWith(u"WHERE "_qs, Qt::CaseInsensitive))
+        dove = dove.mid(6);
+    return u"La tabella %1 ha %2 righe per %3: ne era attesa una sola."_qs.arg(tabella, QString::number(righe),
+                                                                           dove.isEmpty() ? u"tutte le visite"_qs : dove);
+}
+
 bool VisitaEAziendaIndicate(core::TMyRecordList &lista, const QString &tabella, const core::TFiltroVisita &filtro)
 {
     if (filtro.GetCodice() != 0 && filtro.GetCOD_AZI() != 0)

@@ -42,6 +42,10 @@ protected:
     using core::RecordConColonne<R>::RecordConColonne;
 };
 
+// The error of a load that asked for one row and found `righe`: the table and the
+// condition that selected them.
+QString RighePiuDiUna(const QString &tabella, const core::ComandoSql &condizione, int righe);
+
 // Whether the filter names both the visit (its code) and the company; without them a
 // delete by visit would reach other visits' rows, so it is refused with a last error.
 bool VisitaEAziendaIndicate(core::TMyRecordList &lista, const QString &tabella, const core::TFiltroVisita &filtro);
@@ -107,11 +111,20 @@ public:
 
 protected:
     // SELECT * FROM the table with the condition, in the list's order (none: the
-    // database's); exactly one row with esattamenteUno, else at least one.
+    // database's); exactly one row with esattamenteUno, else at least one. Several rows
+    // where exactly one was asked are no "none found": false with a last error naming the
+    // table and the condition (the visit), so that no caller inserts another row in their place.
     [[nodiscard]] bool CaricaCondizione(const QString &tabella, const core::ComandoSql &condizione, bool esattamenteUno)
     {
         this->SetUltimoErrore({});
-        return this->template CaricaRecord<R>(this->GeneraSelect(tabella, condizione, {}), esattamenteUno);
+        // Loaded as "at least one", so that the rows counted tell none from several.
+        if (!this->template CaricaRecord<R>(this->GeneraSelect(tabella, condizione, {}), false))
+            return false;
+        if (!esattamenteUno || this->Conta() == 1)
+            return true;
+        this->SetUltimoErrore(RighePiuDiUna(tabella, condizione, this->Conta()));
+        this->Svuota();
+        return false;
     }
     // The rows of the filter's visit and company deleted in one statement (see the free
     // CancellaRigheVisita), the list emptied: its rows are gone.

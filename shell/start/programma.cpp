@@ -9,6 +9,7 @@
 #include "core/ui/dialogocaricamentoincorso.h"
 #include "core/ui/f_dlgerrmsg.h"
 #include "records/employee_visit/dipendente.h"
+#include "records/exams/registrazione.h"
 #include "shell/start/dipendentireparto.h"
 #include "shell/start/f_main.h"
 #include "shell/start/f_mainremote.h"
@@ -67,6 +68,7 @@ int EseguiVorkan(int argc, char **argv)
     core::InstallaNotificatoreDialogo();
     core::InstallaAvanzamentoDialogo();
     core::InstallaInterruttoriInstallazione();
+    records::RegistraModuliEsami();
     records::InstallaEliminazioneDipendentiReparto();
     core::InstallaRichiestaPasswordDocumenti(nullptr);
     InstallaScritturaDipendentiReparto();

@@ -142,32 +142,92 @@ void Riporta(ContestoAggiornamento &ctx, const core::Esito &esito)
     ctx.AggiungiErrore(esito.messaggio + u" : "_qs, dettagli);
 }
 
-// One lock per record: two workstations can both pass the test before inserting, and the
-// index refuses the second. Duplicates already there are listed and left alone.
-void IndiceUnivocoLock(ContestoAggiornamento &ctx, SchemaAvvio &schema)
+// A key of our own on a table whose rows customers already hold: added only where no key
+// value has two rows; otherwise those values are listed in the upgrade log and every row
+// stays, to be sorted out by hand. Checked again at every start.
+struct ChiavePropria {
+    QString tabella;
+    QStringList colonne;
+    // The constraint's or the index's name.
+    QString nome;
+    // A primary key (its columns are NOT NULL), else a unique index.
+    bool primaria = false;
+    // What the log calls the duplicated values.
+    QString doppi;
+    // An aggregate listed in parentheses with each duplicated value; none when empty.
+    QString dettaglio;
+};
+
+bool MancaChiavePrimaria(ContestoAggiornamento &ctx, const QString &tabella, const QString &prefisso)
 {
-    const QString indice = u"UNQ_TABELLA_LOCK_TABELLA_CODICE"_qs;
-    if (!schema.MancaIndice(u"TABELLA_LOCK"_qs, indice))
-        return;
-    const QString prefisso = u"Errori occorsi durante la creazione dell'indice "_qs + indice + u" : "_qs;
     try {
-        const auto doppi = ctx.db().Seleziona(
-            u"SELECT TABELLA, CODICE, LIST(TRIM(UTENTE), ', ') FROM TABELLA_LOCK"
-            " GROUP BY TABELLA, CODICE HAVING COUNT(*) > 1 ORDER BY TABELLA, CODICE"_qs);
+        return ctx.db()
+                   .Seleziona(ComandoSql::ConParametri(
+                       u"SELECT 1 FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = ?"
+                       " AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"_qs,
+                       {tabella}))
+                   .ContaRighe()
+            == 0;
+    } catch (const core::fb::Error &e) {
+        ctx.AggiungiErrore(prefisso, e.messaggio());
+        return false;
+    }
+}
+
+void ChiaveUnivocaPropria(ContestoAggiornamento &ctx, SchemaAvvio &schema, const ChiavePropria &chiave)
+{
+    if (!schema.EsisteTabella(chiave.tabella))
+        return;
+    const QString prefisso = (chiave.primaria ? u"Errori occorsi durante la creazione della chiave primaria "_qs
+                                              : u"Errori occorsi durante la creazione dell'indice "_qs)
+        + chiave.nome + u" : "_qs;
+    if (chiave.primaria ? !MancaChiavePrimaria(ctx, chiave.tabella, prefisso)
+                        : !schema.MancaIndice(chiave.tabella, chiave.nome))
+        return;
+    const QString colonne = chiave.colonne.join(u", "_qs);
+    const int n = int(chiave.colonne.size());
+    try {
+        const QString dettaglio = chiave.dettaglio.isEmpty() ? QString() : u", "_qs + chiave.dettaglio;
+        const auto doppi = ctx.db().Seleziona(u"SELECT "_qs + colonne + dettaglio + u" FROM "_qs + chiave.tabella
+                                              + u" GROUP BY "_qs + colonne + u" HAVING COUNT(*) > 1 ORDER BY "_qs
+                                              + colonne);
         if (doppi.ContaRighe() > 0) {
             QStringList righe;
-            for (int r = 0; r < doppi.ContaRighe(); ++r)
-                righe << u"%1 %2 (%3)"_qs.arg(doppi.valore(r, 0).toString().trimmed(),
-                                              QString::number(doppi.valore(r, 1).toInt64()),
-                                              doppi.valore(r, 2).toString());
-            ctx.AggiungiRiga(prefisso + u"record bloccati da più utenti: "_qs + righe.join(u"; "_qs));
+            for (int r = 0; r < doppi.ContaRighe(); ++r) {
+                QStringList valori;
+                for (int c = 0; c < n; ++c)
+                    valori << doppi.valore(r, c).toString().trimmed();
+                QString riga = valori.join(u' ');
+                if (!chiave.dettaglio.isEmpty())
+                    riga += u" ("_qs + doppi.valore(r, n).toString() + u')';
+                righe << riga;
+            }
+            ctx.AggiungiRiga(prefisso + chiave.doppi + u": "_qs + righe.join(u"; "_qs));
             return;
         }
     } catch (const core::fb::Error &e) {
         ctx.AggiungiErrore(prefisso, e.messaggio());
         return;
     }
-    (void)ctx.Esegui(u"CREATE UNIQUE INDEX "_qs + indice + u" ON TABELLA_LOCK (TABELLA, CODICE)"_qs, prefisso);
+    schema.Cambiata(chiave.tabella);
+    (void)ctx.Esegui(chiave.primaria ? u"ALTER TABLE "_qs + chiave.tabella + u" ADD CONSTRAINT "_qs + chiave.nome
+                                           + u" PRIMARY KEY ("_qs + colonne + u')'
+                                     : u"CREATE UNIQUE INDEX "_qs + chiave.nome + u" ON "_qs + chiave.tabella
+                                           + u" ("_qs + colonne + u')',
+                     prefisso);
+}
+
+// The keys of our own: one lock per record (two workstations can both pass the test
+// before inserting, and the index refuses the second); one exam row per visit.
+void ChiaviProprie(ContestoAggiornamento &ctx, SchemaAvvio &schema)
+{
+    ChiaveUnivocaPropria(ctx, schema,
+                         {u"TABELLA_LOCK"_qs, {u"TABELLA"_qs, u"CODICE"_qs}, u"UNQ_TABELLA_LOCK_TABELLA_CODICE"_qs,
+                          false, u"record bloccati da più utenti"_qs, u"LIST(TRIM(UTENTE), ', ')"_qs});
+    for (const QString &tabella : {u"VIS_AUDIO"_qs, u"VIS_SPIRO"_qs})
+        ChiaveUnivocaPropria(ctx, schema,
+                             {tabella, {u"COD_VIS"_qs, u"COD_AZI"_qs}, u"PK_"_qs + tabella, true,
+                              u"visite con più righe (COD_VIS COD_AZI)"_qs, {}});
 }
 
 // The list that step 1.1.4 could not load because its file was missing.
@@ -266,7 +326,7 @@ void AggiornamentoAvvio_Altri(ContestoAggiornamento &ctx, SchemaAvvio &schema)
         Riporta(ctx, core::AggiungiColonnaRadiazioniIonizzanti(db));
     if (schema.MancaIndice(u"TABELLE"_qs, QString::fromUtf16(core::IndiceUnivocoTabelle)))
         Riporta(ctx, core::CreaIndiceUnivocoTabelle(db));
-    IndiceUnivocoLock(ctx, schema);
+    ChiaviProprie(ctx, schema);
     MalattieProfessionaliRinviate(ctx, schema);
     // The companies' portal password is kept encrypted with the installation's key file:
     // the cipher text needs more room than the clear text had.

@@ -333,6 +333,40 @@ TEST_F(PassoAvvioTest, LockIndexOnlyWithoutDuplicates)
     EXPECT_EQ(copia.Scalare(u"SELECT COUNT(*) FROM TABELLA_LOCK"_qs).toInt64(), 3);
 }
 
+// One exam row per visit: the key comes where no visit has two rows; a visit with two is
+// listed and keeps both.
+TEST_F(PassoAvvioTest, ExamTablesGetTheirKeyOnlyWithoutDuplicates)
+{
+    const auto conChiave = [](CopiaDatabase &d, const QString &tabella) {
+        return d.Scalare(u"SELECT COUNT(*) FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = '"_qs + tabella
+                         + u"' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"_qs)
+                   .toInt64()
+            == 1;
+    };
+    EXPECT_TRUE(conChiave(*m_db, u"VIS_AUDIO"_qs));
+    EXPECT_TRUE(conChiave(*m_db, u"VIS_SPIRO"_qs));
+    EXPECT_FALSE(s_erroriSecondo.contains(u"PK_VIS"_qs)) << s_erroriSecondo.toStdString();
+
+    CopiaDatabase copia(s_primo);
+    copia.Esegui(u"ALTER TABLE VIS_AUDIO DROP CONSTRAINT PK_VIS_AUDIO"_qs);
+    copia.Esegui(u"ALTER TABLE VIS_SPIRO DROP CONSTRAINT PK_VIS_SPIRO"_qs);
+    copia.Esegui(u"INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DIAGN) VALUES (77, 1, 'prima')"_qs);
+    copia.Esegui(u"INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DIAGN) VALUES (77, 1, 'seconda')"_qs);
+    copia.Esegui(u"INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DIAGN) VALUES (78, 1, 'sola')"_qs);
+    copia.Esegui(u"INSERT INTO VIS_SPIRO (COD_VIS, COD_AZI) VALUES (77, 1)"_qs);
+    RegistratoreMessaggi messaggi;
+    QStringList tempi;
+    shell::EseguiAggiornamenti(tempi, QDateTime::currentDateTime(), &copia.db());
+    ASSERT_EQ(messaggi.Messaggi().size(), 1);
+    const QString dettagli = messaggi.Messaggi().first().dettagli;
+    EXPECT_TRUE(dettagli.contains(u"PK_VIS_AUDIO"_qs)) << dettagli.toStdString();
+    EXPECT_TRUE(dettagli.contains(u": 77 1"_qs)) << dettagli.toStdString();
+    EXPECT_FALSE(dettagli.contains(u"VIS_SPIRO"_qs)) << dettagli.toStdString();
+    EXPECT_FALSE(conChiave(copia, u"VIS_AUDIO"_qs));
+    EXPECT_TRUE(conChiave(copia, u"VIS_SPIRO"_qs));
+    EXPECT_EQ(copia.Scalare(u"SELECT COUNT(*) FROM VIS_AUDIO WHERE COD_VIS = 77"_qs).toInt64(), 2);
+}
+
 // Older databases number these keys with triggers that overwrite any key given: the
 // start-up step rewrites them so that a kept key stays and a key 0 is numbered, once.
 TEST(TriggerChiaveAvvio, UnconditionalKeyTriggersAreRewrittenGuarded)
