@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -135,7 +136,12 @@ QString LeggiTitoloSopralluogo() { return LeggiPersonalizzazione(u"TIT_SOPR"_qs)
 QString LeggiTitoloProtocolloSanitario() { return LeggiPersonalizzazione(u"TIT_PRO_SAN"_qs); }
 QString LeggiLetteraBackup() { return LeggiPersonalizzazione(u"LETTERA_BACKUP"_qs); }
 
-QString GetPercorsoImmagineAudiogramma() { return GetCartellaTemp() + u"audio.bmp"_qs; }
+QString GetPercorsoImmagineAudiogramma()
+{
+    QTemporaryFile file(GetCartellaTemp() + u"audio_XXXXXX.bmp"_qs);
+    file.setAutoRemove(false);
+    return file.open() ? file.fileName() : QString();
+}
 
 namespace {
 

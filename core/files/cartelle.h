@@ -57,7 +57,9 @@ QString LeggiTitoloSopralluogo();
 QString LeggiTitoloProtocolloSanitario();
 QString LeggiLetteraBackup();
 
-// GetCartellaTemp() + "audio.bmp".
+// A new empty file "audio_<unique>.bmp" in GetCartellaTemp(), another on every call, so
+// that two prints (or two users) never draw into one picture; the caller deletes it.
+// Empty when the folder cannot be written.
 QString GetPercorsoImmagineAudiogramma();
 
 struct NomeDocumentoTemporaneo {

@@ -284,6 +284,11 @@ int GetCodiceScadenza(const QString &descrizione, Database *db)
     return CodiceDaDescrizione(TipoTabella::Scadenza, descrizione, db);
 }
 
+int CercaUnitaMisuraRischio(const QString &descrizione, Database *db)
+{
+    return CodiceDaDescrizione(TipoTabella::UnitaMisuraRischi, descrizione, db);
+}
+
 QString GetDescrizioneScadenza(int codiceScadenza, Database *db)
 {
     return DescrizioneDaCodice(TipoTabella::Scadenza, codiceScadenza, db);

@@ -140,7 +140,11 @@ TEST(Cartelle, TemporaryFoldersAndNames)
     const QString temp = GetCartellaTemp();
     EXPECT_EQ(temp, QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u"/Orbeca/Vorkan/"_qs);
     EXPECT_TRUE(QFileInfo(temp).isDir());
-    EXPECT_EQ(GetPercorsoImmagineAudiogramma(), temp + u"audio.bmp"_qs);
+    const QString audio1 = GetPercorsoImmagineAudiogramma();
+    const QString audio2 = GetPercorsoImmagineAudiogramma();
+    EXPECT_TRUE(audio1.startsWith(temp + u"audio_"_qs) && audio1.endsWith(u".bmp"_qs)) << audio1.toStdString();
+    EXPECT_NE(audio1, audio2);
+    EXPECT_TRUE(QFile::remove(audio1) && QFile::remove(audio2));
 
     const NomeDocumentoTemporaneo pdf = GeneraNomeDocumentoTemporaneo(true);
     EXPECT_EQ(pdf.cartella, temp);

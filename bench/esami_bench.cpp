@@ -1,0 +1,206 @@
+// The audiometry record on a copy of the template database, each against a raw path in
+// the same run:
+// - Audio/Carica_vs_fbclient: TRL_Vis_Audio::CaricaPerVisita with an empty filter over
+//   20,000 rows, against the same SELECT fetched raw through the Firebird client.
+//   Target: at most 2 times the raw time.
+// - Audio/PerVisita_vs_fbclient: 2,000 per-visit loads with the exactly-one flag, against
+//   2,000 raw prepare-execute-fetch runs of the same SELECT. Target: at most 1.5 times.
+// - Audio/XML_vs_pugixml: ScriviXML and LeggiXML of 5,000 records, against building and
+//   reading the same 72 elements with plain pugixml calls. Target: at most 1.5 times.
+// The two paths alternate within every iteration; the Time column is the record layer's,
+// fbclient_ms the raw one.
+//
+//   build/bench/vorkan_bench_esami
+//   VORKAN_BENCH_RIGHE=2000 build/bench/vorkan_bench_esami   (rows; quick run)
+
+#include "bench/misura.h"
+#include "bench/tabellaprova.h"
+#include "core/db/database.h"
+#include "records/exams/vis_audio.h"
+#include "records/exams/vis_audio_figli.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace vorkan;
+using bench::grezzo::Connessione;
+using bench::grezzo::Lettura;
+using bench::grezzo::Transazione;
+
+namespace {
+
+constexpr double kObiettivoCarica = 2.0;
+constexpr double kObiettivoPerVisita = 1.5;
+constexpr double kObiettivoXml = 1.5;
+constexpr int kPerVisita = 2000;
+constexpr int kXml = 5000;
+
+// Rows of company 1, visits 1 to n, thresholds and questionnaire filled.
+void Riempi(core::Database &db, int righe)
+{
+    core::UnitOfWork lavoro(&db);
+    for (int v = 1; v <= righe; ++v) {
+        records::TR_Vis_Audio r(core::tstrInsert, &db);
+        r.SetCOD_VIS(v);
+        r.SetCOD_AZI(1);
+        r.SetDD1(QString::number(v % 90));
+        r.SetDS8(QString::number(v % 70));
+        r.SetDSO4(u"-10"_qs);
+        r.SetDIAGN(u"Ipoacusia neurosensoriale lieve"_qs);
+        r.SetAMBIENTE(v % 2);
+        r.SetTappoCerumeNo(true);
+        r.SetESP_FRU(1 + v % 2);
+        r.SetUSA_INS(1 + v % 3);
+        r.SetNOT_SCA(u"Nessun disturbo riferito"_qs);
+        if (!core::SalvaRecord(&r, false, false))
+            throw std::runtime_error(r.GetUltimoErrore().toStdString());
+    }
+    if (!lavoro.Commit())
+        throw std::runtime_error(lavoro.Errore().toStdString());
+}
+
+core::TFiltroVisita Visita(int codice)
+{
+    core::TFiltroVisita f;
+    f.SetCodice(codice);
+    f.SetCOD_AZI(1);
+    return f;
+}
+
+QString SelectVisita(int codice)
+{
+    return u"SELECT * FROM VIS_AUDIO WHERE COD_VIS = %1 AND COD_AZI = 1"_qs.arg(codice);
+}
+
+void Carica(benchmark::State &state, core::Database &db, const QString &percorso, int righe, bench::Misura &esito)
+{
+    Connessione conn(percorso);
+    Lettura lettura(conn, u"SELECT * FROM VIS_AUDIO"_qs);
+    bench::Misura m;
+    auto grezzo = [&] { bench::LetturaGrezza(state, m, conn, lettura, righe); };
+    auto record = [&] {
+        records::TRL_Vis_Audio lista(&db);
+        const bench::Cronometro c;
+        const bool ok = lista.CaricaPerVisita(core::TFiltroVisita(), false);
+        m.Aggiungi(true, c);
+        if (!ok || lista.Conta() != righe)
+            state.SkipWithError(("caricamento fallito: " + lista.GetUltimoErrore()).toStdString().c_str());
+    };
+    bench::ConfrontaPercorsi(state, m, grezzo, record);
+    esito = m;
+}
+
+void PerVisita(benchmark::State &state, core::Database &db, const QString &percorso, bench::Misura &esito)
+{
+    Connessione conn(percorso);
+    bench::Misura m;
+    auto grezzo = [&] {
+        const bench::Cronometro c;
+        int trovate = 0;
+        for (int v = 1; v <= kPerVisita; ++v) {
+            Lettura lettura(conn, SelectVisita(v));
+            Transazione tr(conn, false);
+            int righe = 0;
+            benchmark::DoNotOptimize(lettura.LeggiTutto(tr, righe));
+            tr.Conferma();
+            trovate += righe;
+        }
+        m.Aggiungi(false, c);
+        if (trovate != kPerVisita)
+            state.SkipWithError("righe lette diverse da quelle attese");
+    };
+    auto record = [&] {
+        const bench::Cronometro c;
+        int trovate = 0;
+        for (int v = 1; v <= kPerVisita; ++v) {
+            records::TRL_Vis_Audio lista(&db);
+            trovate += lista.CaricaPerVisita(Visita(v), true) ? 1 : 0;
+        }
+        m.Aggiungi(true, c);
+        if (trovate != kPerVisita)
+            state.SkipWithError("caricamento per visita fallito");
+    };
+    bench::ConfrontaPercorsi(state, m, grezzo, record);
+    esito = m;
+}
+
+void Xml(benchmark::State &state, core::Database &db, bench::Misura &esito)
+{
+    records::TRL_Vis_Audio lista(&db);
+    if (!lista.CaricaPerVisita(core::TFiltroVisita(), false) || lista.Conta() < kXml)
+        throw std::runtime_error("righe per la prova XML mancanti");
+    // The plain side holds the same values as texts, as a program without the record would.
+    std::vector<std::vector<std::string>> testi;
+    for (int i = 0; i < kXml; ++i) {
+        pugi::xml_document d;
+        pugi::xml_node n = d.append_child("audiometria");
+        lista.Elemento(i)->ScriviXML(n);
+        std::vector<std::string> riga;
+        for (const pugi::xml_node f : n.children())
+            riga.emplace_back(f.child_value());
+        testi.push_back(std::move(riga));
+    }
+    bench::Misura m;
+    auto grezzo = [&] {
+        const bench::Cronometro c;
+        pugi::xml_document doc;
+        pugi::xml_node radice = doc.append_child("visite");
+        for (const auto &riga : testi) {
+            pugi::xml_node n = radice.append_child("audiometria");
+            for (size_t k = 0; k < riga.size(); ++k)
+                n.append_child(records::audio::kFigli[k].elemento).text().set(riga[k].c_str());
+        }
+        size_t letti = 0;
+        for (const pugi::xml_node n : radice.children())
+            for (const records::audio::FiglioAudio &f : records::audio::kFigli)
+                letti += QString::fromUtf8(n.child_value(f.elemento)).size();
+        benchmark::DoNotOptimize(letti);
+        m.Aggiungi(false, c);
+    };
+    auto record = [&] {
+        const bench::Cronometro c;
+        pugi::xml_document doc;
+        pugi::xml_node radice = doc.append_child("visite");
+        for (int i = 0; i < kXml; ++i)
+            lista.Elemento(i)->ScriviXML(radice.append_child("audiometria"));
+        int letti = 0;
+        for (const pugi::xml_node n : radice.children())
+            letti += records::TR_Vis_Audio::LeggiXML(n, 1, 1, &db)->GetAMBIENTE() >= 0 ? 1 : 0;
+        m.Aggiungi(true, c);
+        if (letti != kXml)
+            state.SkipWithError("lettura XML diversa dalla scrittura");
+    };
+    bench::ConfrontaPercorsi(state, m, grezzo, record);
+    esito = m;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return bench::Programma(argc, argv, "esami", 20000, [](const QTemporaryDir &base, int richieste) {
+        const int righe = std::max({richieste, kPerVisita, kXml});
+        core::Database db;
+        const QString percorso = base.filePath(u"esami.fdb"_qs);
+        bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
+        Riempi(db, righe);
+        bench::Misura carica, perVisita, xml;
+        bench::RegistraConfronto("Audio/Carica_vs_fbclient", 5,
+                                 [&](benchmark::State &s) { Carica(s, db, percorso, righe, carica); });
+        bench::RegistraConfronto("Audio/PerVisita_vs_fbclient", 5,
+                                 [&](benchmark::State &s) { PerVisita(s, db, percorso, perVisita); });
+        bench::RegistraConfronto("Audio/XML_vs_pugixml", 5, [&](benchmark::State &s) { Xml(s, db, xml); });
+        benchmark::RunSpecifiedBenchmarks();
+        bench::StampaConfronto("Carica", carica, kObiettivoCarica, righe);
+        bench::StampaConfronto("PerVisita", perVisita, kObiettivoPerVisita, kPerVisita);
+        bench::StampaConfronto("XML", xml, kObiettivoXml, kXml);
+    });
+}

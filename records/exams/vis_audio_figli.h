@@ -1,0 +1,88 @@
+// The children of "audiometria" in the order they are written, compared and logged: the
+// thresholds by frequency, right before left; the earwax plug as three flags.
+#pragma once
+
+namespace vorkan::records::audio {
+
+struct FiglioAudio {
+    const char *elemento;
+    // The column, or for the plug "#NO", "#DX", "#SX".
+    const char *colonna;
+};
+
+inline constexpr FiglioAudio kFigli[] = {
+    {"Hz250DxA", "DD1"},
+    {"Hz250SxA", "DS1"},
+    {"Hz500DxA", "DD2"},
+    {"Hz500SxA", "DS2"},
+    {"Hz1000DxA", "DD3"},
+    {"Hz1000SxA", "DS3"},
+    {"Hz2000DxA", "DD4"},
+    {"Hz2000SxA", "DS4"},
+    {"Hz3000DxA", "DD5"},
+    {"Hz3000SxA", "DS5"},
+    {"Hz4000DxA", "DD6"},
+    {"Hz4000SxA", "DS6"},
+    {"Hz6000DxA", "DD7"},
+    {"Hz6000SxA", "DS7"},
+    {"Hz8000DxA", "DD8"},
+    {"Hz8000SxA", "DS8"},
+    {"Hz250DxO", "DDO1"},
+    {"Hz250SxO", "DSO1"},
+    {"Hz500DxO", "DDO2"},
+    {"Hz500SxO", "DSO2"},
+    {"Hz1000DxO", "DDO3"},
+    {"Hz1000SxO", "DSO3"},
+    {"Hz2000DxO", "DDO4"},
+    {"Hz2000SxO", "DSO4"},
+    {"Hz3000DxO", "DDO5"},
+    {"Hz3000SxO", "DSO5"},
+    {"Hz4000DxO", "DDO6"},
+    {"Hz4000SxO", "DSO6"},
+    {"Hz6000DxO", "DDO7"},
+    {"Hz6000SxO", "DSO7"},
+    {"Hz8000DxO", "DDO8"},
+    {"Hz8000SxO", "DSO8"},
+    {"MerlDx", "MER"},
+    {"MerlSx", "MERS"},
+    {"MerlGen", "MERLUZZI"},
+    {"Ambiente", "AMBIENTE"},
+    {"Raffreddore", "RAFFREDDORE"},
+    {"TappoCerumeNo", "#NO"},
+    {"TappoCerumeSiDx", "#DX"},
+    {"TappoCerumeSiSx", "#SX"},
+    {"Diagnosi", "DIAGN"},
+    {"AlberaBeatrice", "ALB_BEA"},
+    {"MPBDx", "MPB_DX"},
+    {"MPBSx", "MPB_SX"},
+    {"RipAcu", "RIP_ACU"},
+    {"OreRipAcu", "ORE_RIP_ACU"},
+    {"VaVo", "VA_VO"},
+    {"RsmRisultato", "RSM_RIS"},
+    {"EspoFru", "ESP_FRU"},
+    {"SofOti", "SOF_OTI"},
+    {"SotDov", "SOT_DOV"},
+    {"SotEta", "SOT_ETA"},
+    {"IntChi", "INT_CHI"},
+    {"TraCra", "TRA_CRA"},
+    {"MalOre", "MAL_ORE"},
+    {"MalQua", "MAL_QUA"},
+    {"UfdStr", "UFD_STR"},
+    {"UfdChi", "UFD_CHI"},
+    {"UfdAam", "UFD_AAM"},
+    {"UfdSal", "UFD_SAL"},
+    {"UfdDiu", "UFD_DIU"},
+    {"EspAgo", "ESP_AGO"},
+    {"AgoQua", "AGO_QUA"},
+    {"UsaIns", "USA_INS"},
+    {"UsaCuf", "USA_CUF"},
+    {"SecUdi", "SEC_UDI"},
+    {"TemCal", "TEM_CAL"},
+    {"CalIns", "CAL_INS"},
+    {"RonSib", "RON_SIB"},
+    {"RonQua", "RON_QUA"},
+    {"AltDis", "ALT_DIS"},
+    {"NotSca", "NOT_SCA"},
+};
+
+} // namespace vorkan::records::audio
