@@ -180,7 +180,9 @@ TEST(AudioXml, WritesTheSeventyTwoChildrenInOrderAndReadsThemBack)
     QStringList log;
     EXPECT_EQ(letto->ConfrontaImportazione(*r, &log), 1);
     EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();
-    EXPECT_EQ(test::ValoriScritti(*letto).mid(1), test::ValoriScritti(*r).mid(1));
+    r->SetCOD_VIS(120);
+    r->SetCOD_AZI(7);
+    EXPECT_EQ(test::ValoriScritti(*letto), test::ValoriScritti(*r));
 
     auto importato = TR_Vis_Audio::LeggiXML(nodo, 7, 120);
     importato->SetDIAGN(u"IPOACUSIA"_qs);
