@@ -111,11 +111,12 @@ struct OperazioniModuloEsame {
     // The measured values cleared (a copy that does not carry them); none for most modules.
     std::function<void(core::TMyRecord &)> azzeraValori;
     // The record's children added to the given element, and a new record (state 1) of the
-    // company and visit read from an element's children; none for a module that does not
-    // travel in the visit's XML.
+    // company and visit read from an element's children: nothing, with the reason in
+    // `errore`, when the element cannot be read (the import then writes nothing of the
+    // visit). None for a module that does not travel in the visit's XML.
     std::function<void(core::TMyRecord &, const pugi::xml_node &)> scriviXML;
     std::function<std::unique_ptr<core::TMyRecord>(const pugi::xml_node &, int codiceAzienda, int codiceVisita,
-                                                   core::Database *)>
+                                                   core::Database *, QString &errore)>
         leggiXML;
     // The record as a pointer to the kind's record class (set by RegistraModuloEsame).
     std::function<void *(core::TMyRecord *)> comeClasse;
@@ -168,15 +169,18 @@ template<ModuloEsame M, class L> OperazioniModuloEsame OperazioniModuloStandard(
 }
 
 // Adds the XML pair from the record class's members ScriviXML (element) and the static
-// LeggiXML (element, company, visit, database). Where it is used <pugixml.hpp> must be
-// included.
+// LeggiXML (element, company, visit, database, and the error text where the class's read
+// can fail). Where it is used <pugixml.hpp> must be included.
 template<ModuloEsame M> void ImpostaXmlModulo(OperazioniModuloEsame &op)
 {
     using R = typename ClasseModuloEsame<M>::Tipo;
     op.scriviXML = [](core::TMyRecord &r, const pugi::xml_node &nodo) { static_cast<R &>(r).ScriviXML(nodo); };
-    op.leggiXML = [](const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
-                     core::Database *db) -> std::unique_ptr<core::TMyRecord> {
-        return R::LeggiXML(nodo, codiceAzienda, codiceVisita, db);
+    op.leggiXML = [](const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita, core::Database *db,
+                     QString &errore) -> std::unique_ptr<core::TMyRecord> {
+        if constexpr (requires { R::LeggiXML(nodo, codiceAzienda, codiceVisita, db, errore); })
+            return R::LeggiXML(nodo, codiceAzienda, codiceVisita, db, errore);
+        else
+            return R::LeggiXML(nodo, codiceAzienda, codiceVisita, db);
     };
 }
 

@@ -2,18 +2,34 @@
 
 #include "records/employee_visit/moduliesame.h"
 #include "records/exams/vis_audio.h"
+#include "records/exams/vis_ceca.h"
 #include "records/exams/vis_covid.h"
+#include "records/exams/vis_dis_nasali.h"
+#include "records/exams/vis_matricewest.h"
+#include "records/exams/vis_questionario_age.h"
+#include "records/exams/vis_questionario_vdt.h"
+#include "records/exams/vis_sonno_osas.h"
 #include "records/exams/vis_spiro.h"
 
 #include <pugixml.hpp>
 
 namespace vorkan::records {
 
+namespace {
+
+// A module of the visit XML: the standard operations and its XML pair.
+template<ModuloEsame M, class L> void RegistraConXml()
+{
+    OperazioniModuloEsame op = OperazioniModuloStandard<M, L>();
+    ImpostaXmlModulo<M>(op);
+    RegistraModuloEsame<M>(std::move(op));
+}
+
+} // namespace
+
 void RegistraModuliEsami()
 {
-    auto audio = OperazioniModuloStandard<ModuloEsame::Audio, TRL_Vis_Audio>();
-    ImpostaXmlModulo<ModuloEsame::Audio>(audio);
-    RegistraModuloEsame<ModuloEsame::Audio>(std::move(audio));
+    RegistraConXml<ModuloEsame::Audio, TRL_Vis_Audio>();
 
     auto spiro = OperazioniModuloStandard<ModuloEsame::Spiro, TRL_Vis_Spiro>();
     ImpostaXmlModulo<ModuloEsame::Spiro>(spiro);
@@ -22,6 +38,13 @@ void RegistraModuliEsami()
 
     // Covid serology takes no part in the visit XML.
     RegistraModuloEsame<ModuloEsame::Covid>(OperazioniModuloStandard<ModuloEsame::Covid, TRL_Vis_Covid>());
+    RegistraConXml<ModuloEsame::DisNasali, TRL_Vis_Dis_Nasali>();
+    RegistraConXml<ModuloEsame::QuestionarioAGE, TRL_Vis_Questionario_AGE>();
+    RegistraConXml<ModuloEsame::QuestionarioVDT, TRL_Vis_Questionario_VDT>();
+    RegistraConXml<ModuloEsame::MatriceWest, TRL_Vis_MatriceWest>();
+    // Not part of the visit XML.
+    RegistraModuloEsame<ModuloEsame::SonnoOsas>(OperazioniModuloStandard<ModuloEsame::SonnoOsas, TRL_Vis_Sonno_Osas>());
+    RegistraModuloEsame<ModuloEsame::Ceca>(OperazioniModuloStandard<ModuloEsame::Ceca, TRL_Vis_Ceca>());
 }
 
 } // namespace vorkan::records

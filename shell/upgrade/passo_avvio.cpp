@@ -218,7 +218,8 @@ void ChiaveUnivocaPropria(ContestoAggiornamento &ctx, SchemaAvvio &schema, const
 }
 
 // The keys of our own: one lock per record (two workstations can both pass the test
-// before inserting, and the index refuses the second); one exam row per visit.
+// before inserting, and the index refuses the second); one exam or questionnaire row per
+// visit.
 void ChiaviProprie(ContestoAggiornamento &ctx, SchemaAvvio &schema)
 {
     ChiaveUnivocaPropria(ctx, schema,
@@ -228,6 +229,10 @@ void ChiaviProprie(ContestoAggiornamento &ctx, SchemaAvvio &schema)
         ChiaveUnivocaPropria(ctx, schema,
                              {tabella, {u"COD_VIS"_qs, u"COD_AZI"_qs}, u"PK_"_qs + tabella, true,
                               u"visite con più righe (COD_VIS COD_AZI)"_qs, {}});
+    // The display-screen table has nullable key columns: a unique index, not a primary key.
+    ChiaveUnivocaPropria(ctx, schema,
+                         {u"VIS_QUE_VDT"_qs, {u"COD_VIS"_qs, u"COD_AZI"_qs}, u"UNQ_VIS_QUE_VDT_VISITA"_qs, false,
+                          u"visite con più righe (COD_VIS COD_AZI)"_qs, {}});
 }
 
 // The list that step 1.1.4 could not load because its file was missing.

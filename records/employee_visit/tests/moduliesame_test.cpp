@@ -95,7 +95,8 @@ TEST_F(ModuliEsame, RegisteredOperationsLoadAndTravelInXml)
     pugi::xml_node nodo = doc.append_child("audiometria");
     op->scriviXML(*letto, nodo);
     EXPECT_EQ(Figli(nodo), QStringList{u"MPB_DX=40"_qs});
-    const std::unique_ptr<TMyRecord> riletto = op->leggiXML(nodo, 2, 9, db());
+    QString errore;
+    const std::unique_ptr<TMyRecord> riletto = op->leggiXML(nodo, 2, 9, db(), errore);
     auto *audio = static_cast<TR_Vis_Audio *>(op->comeClasse(riletto.get()));
     ASSERT_NE(audio, nullptr);
     EXPECT_EQ(audio->GetCOD_AZI(), 2);

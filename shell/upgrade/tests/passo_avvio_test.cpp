@@ -367,6 +367,31 @@ TEST_F(PassoAvvioTest, ExamTablesGetTheirKeyOnlyWithoutDuplicates)
     EXPECT_EQ(copia.Scalare(u"SELECT COUNT(*) FROM VIS_AUDIO WHERE COD_VIS = 77"_qs).toInt64(), 2);
 }
 
+// The display-screen table gets a unique index on the visit where no visit has two rows;
+// a visit with two is listed and keeps both.
+TEST_F(PassoAvvioTest, DisplayScreenKeyOnlyWithoutDuplicates)
+{
+    const QString indice = u"UNQ_VIS_QUE_VDT_VISITA"_qs;
+    EXPECT_TRUE(Indice(u"VIS_QUE_VDT"_qs, indice));
+    EXPECT_FALSE(s_erroriSecondo.contains(indice)) << s_erroriSecondo.toStdString();
+
+    CopiaDatabase copia(s_primo);
+    copia.Esegui(u"DROP INDEX UNQ_VIS_QUE_VDT_VISITA"_qs);
+    copia.Esegui(u"INSERT INTO VIS_QUE_VDT (COD_VIS, COD_AZI, PIE_BEN) VALUES (77, 1, 'S')"_qs);
+    copia.Esegui(u"INSERT INTO VIS_QUE_VDT (COD_VIS, COD_AZI, PIE_BEN) VALUES (77, 1, 'N')"_qs);
+    copia.Esegui(u"INSERT INTO VIS_QUE_VDT (COD_VIS, COD_AZI, PIE_BEN) VALUES (78, 1, 'S')"_qs);
+    RegistratoreMessaggi messaggi;
+    QStringList tempi;
+    shell::EseguiAggiornamenti(tempi, QDateTime::currentDateTime(), &copia.db());
+    ASSERT_EQ(messaggi.Messaggi().size(), 1);
+    const QString dettagli = messaggi.Messaggi().first().dettagli;
+    EXPECT_TRUE(dettagli.contains(indice)) << dettagli.toStdString();
+    EXPECT_TRUE(dettagli.contains(u": 77 1"_qs)) << dettagli.toStdString();
+    EXPECT_FALSE(dettagli.contains(u"78"_qs)) << dettagli.toStdString();
+    EXPECT_FALSE(core::EsisteIndiceSu(copia.db(), u"VIS_QUE_VDT"_qs, indice));
+    EXPECT_EQ(copia.Scalare(u"SELECT COUNT(*) FROM VIS_QUE_VDT WHERE COD_VIS = 77"_qs).toInt64(), 2);
+}
+
 // Older databases number these keys with triggers that overwrite any key given: the
 // start-up step rewrites them so that a kept key stays and a key 0 is numbered, once.
 TEST(TriggerChiaveAvvio, UnconditionalKeyTriggersAreRewrittenGuarded)

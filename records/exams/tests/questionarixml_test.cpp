@@ -1,0 +1,176 @@
+// The XML children of the questionnaires that travel with the visit: element names and
+// order against golden files, the read back, the lenient and strict readings and the
+// errors that stop a read.
+#include "records/exams/vis_dis_nasali.h"
+#include "records/exams/vis_matricewest.h"
+#include "records/exams/vis_questionario_age.h"
+#include "records/exams/vis_questionario_vdt.h"
+
+#include "records/exams/tests/questionariditest.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+using namespace vorkan;
+using namespace vorkan::core;
+using namespace vorkan::records;
+
+namespace {
+
+pugi::xml_document Golden(const char *nome)
+{
+    pugi::xml_document doc;
+    const QString percorso = QStringLiteral(VORKAN_TEST_DATA "/") + QString::fromLatin1(nome) + u".xml"_qs;
+    const pugi::xml_parse_result esito = doc.load_file(percorso.toLocal8Bit().constData());
+    EXPECT_TRUE(esito) << percorso.toStdString() << ": " << esito.description();
+    return doc;
+}
+
+template<class R> const TabellaColonne<R> &TabellaXML()
+{
+    if constexpr (std::is_same_v<R, TR_Vis_Questionario_VDT>)
+        return R::ColonneXML();
+    else
+        return R::Colonne();
+}
+
+template<class R> void ProvaGolden(const char *elemento, int figli)
+{
+    SCOPED_TRACE(elemento);
+    R scritto(tstrUpdate);
+    scritto.SetCOD_VIS(5);
+    scritto.SetCOD_AZI(1);
+    test::RiempiColonne(scritto, TabellaXML<R>(), 0);
+    pugi::xml_document doc;
+    pugi::xml_node nodo = doc.append_child(elemento);
+    scritto.ScriviXML(nodo);
+    const pugi::xml_document golden = Golden(elemento);
+    const QStringList attesi = test::Figli(golden.child(elemento));
+    EXPECT_EQ(attesi.size(), figli);
+    EXPECT_EQ(test::Figli(nodo), attesi);
+
+    // Read back with the codes given, equal column by column.
+    QString errore;
+    const std::unique_ptr<R> letto = R::LeggiXML(golden.child(elemento), 3, 77, nullptr, errore);
+    ASSERT_TRUE(letto) << errore.toStdString();
+    EXPECT_EQ(letto->GetStato(), tstrInsert);
+    EXPECT_EQ(letto->GetCOD_VIS(), 77);
+    EXPECT_EQ(letto->GetCOD_AZI(), 3);
+    scritto.SetCOD_VIS(77);
+    scritto.SetCOD_AZI(3);
+    EXPECT_EQ(test::ValoriColonne(*letto, TabellaXML<R>()), test::ValoriColonne(scritto, TabellaXML<R>()));
+    EXPECT_EQ(test::ValoriColonne(*letto, R::Colonne()), test::ValoriColonne(scritto, R::Colonne()));
+}
+
+TEST(QuestionariXml, WritesTheElementsOfItsModuleInOrderAndReadsThemBack)
+{
+    ProvaGolden<TR_Vis_Dis_Nasali>("visDisNas", 19);
+    ProvaGolden<TR_Vis_Questionario_AGE>("visAGE", 15);
+    ProvaGolden<TR_Vis_MatriceWest>("visMatriceWest", 6);
+    ProvaGolden<TR_Vis_Questionario_VDT>("visQuestVdt", 126);
+}
+
+// Reads one element's text into a record of class R and gives the record (or nothing,
+// with the error).
+template<class R>
+std::unique_ptr<R> LeggiUno(const char *radice, const char *elemento, const char *testo, QString &errore)
+{
+    pugi::xml_document doc;
+    pugi::xml_node nodo = doc.append_child(radice);
+    nodo.append_child(elemento).text().set(testo);
+    return R::LeggiXML(nodo, 1, 2, nullptr, errore);
+}
+
+TEST(QuestionariXml, LenientReadsGiveNotAnswered)
+{
+    QString errore;
+    auto age = LeggiUno<TR_Vis_Questionario_AGE>("visAGE", "ALTEZZA", "abc", errore);
+    ASSERT_TRUE(age) << errore.toStdString();
+    EXPECT_EQ(age->GetALTEZZA(), 0);
+    age = LeggiUno<TR_Vis_Questionario_AGE>("visAGE", "IDONEO", "N", errore);
+    ASSERT_TRUE(age);
+    EXPECT_EQ(age->GetIDONEO(), 2);
+    auto nasali = LeggiUno<TR_Vis_Dis_Nasali>("visDisNas", "PerditeSangue", "X", errore);
+    ASSERT_TRUE(nasali);
+    EXPECT_EQ(nasali->GetPER_SAN_NAS(), 0);
+    nasali = LeggiUno<TR_Vis_Dis_Nasali>("visDisNas", "Interventi", "s", errore);
+    ASSERT_TRUE(nasali);
+    EXPECT_EQ(nasali->GetINT_CHI_NAS(), 0);
+    nasali = LeggiUno<TR_Vis_Dis_Nasali>("visDisNas", "InterventiAnno", "0", errore);
+    ASSERT_TRUE(nasali);
+    EXPECT_EQ(nasali->GetINT_CHI_ANN(), 0);
+    auto vdt = LeggiUno<TR_Vis_Questionario_VDT>("visQuestVdt", "PienoBenessere", "s", errore);
+    ASSERT_TRUE(vdt);
+    EXPECT_FALSE(vdt->PIE_BEN);
+    vdt = LeggiUno<TR_Vis_Questionario_VDT>("visQuestVdt", "SiA_Oc_Bruciore_NV", "spesso", errore);
+    ASSERT_TRUE(vdt);
+    EXPECT_EQ(vdt->SIA_OCU_BRU_V, 0);
+    // The sides of the regions without a column live in the record.
+    vdt = LeggiUno<TR_Vis_Questionario_VDT>("visQuestVdt", "SMS_Collo_LT", "E", errore);
+    ASSERT_TRUE(vdt);
+    EXPECT_EQ(vdt->SMS_COL_LATO, 3);
+}
+
+// What stops a read: no record, and an error naming the module and the element.
+TEST(QuestionariXml, BadElementsStopTheRead)
+{
+    struct Caso {
+        const char *nome;
+        std::function<std::unique_ptr<TMyRecord>(QString &)> leggi;
+        QStringList nelMessaggio;
+    } casi[] = {
+        {"empty SigaretteGiorno",
+         [](QString &e) { return LeggiUno<TR_Vis_MatriceWest>("visMatriceWest", "SigaretteGiorno", "", e); },
+         {u"visMatriceWest"_qs, u"SigaretteGiorno"_qs}},
+        {"smoking answer not an integer",
+         [](QString &e) { return LeggiUno<TR_Vis_MatriceWest>("visMatriceWest", "SigaretteGiorno", "2a", e); },
+         {u"visMatriceWest"_qs, u"SigaretteGiorno"_qs}},
+        {"smoking answer beyond 16 bits",
+         [](QString &e) {
+             return LeggiUno<TR_Vis_MatriceWest>("visMatriceWest", "MinutiRisveglioPrimaSigaretta", "40000", e);
+         },
+         {u"visMatriceWest"_qs, u"MinutiRisveglioPrimaSigaretta"_qs}},
+        {"height beyond 16 bits",
+         [](QString &e) { return LeggiUno<TR_Vis_Questionario_AGE>("visAGE", "ALTEZZA", "70000", e); },
+         {u"visAGE"_qs, u"ALTEZZA"_qs}},
+        {"frequency beyond a byte",
+         [](QString &e) { return LeggiUno<TR_Vis_Questionario_VDT>("visQuestVdt", "SMS_Mano_NV", "256", e); },
+         {u"visQuestVdt"_qs, u"SMS_Mano_NV"_qs}},
+        {"text longer than its column",
+         [](QString &e) {
+             const QByteArray lungo(256, 'x');
+             return LeggiUno<TR_Vis_Dis_Nasali>("visDisNas", "Note", lungo.constData(), e);
+         },
+         {u"visDisNas"_qs, u"Note"_qs, u"VIS_DIS_NAS.NOTE"_qs}},
+        {"element holding elements",
+         [](QString &e) {
+             pugi::xml_document doc;
+             pugi::xml_node nodo = doc.append_child("visAGE");
+             nodo.append_child("ECG").append_child("riga").text().set("ritmo sinusale");
+             return std::unique_ptr<TMyRecord>(TR_Vis_Questionario_AGE::LeggiXML(nodo, 1, 2, nullptr, e));
+         },
+         {u"visAGE"_qs, u"Element does not contain a single text node"_qs, u"ECG"_qs}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QString errore;
+        EXPECT_FALSE(c.leggi(errore));
+        for (const QString &parte : c.nelMessaggio)
+            EXPECT_TRUE(errore.contains(parte)) << errore.toStdString();
+    }
+    // Six answers of 0 read as no answers.
+    QString errore;
+    pugi::xml_document doc;
+    pugi::xml_node nodo = doc.append_child("visMatriceWest");
+    for (const char *e : {"MinutiRisveglioPrimaSigaretta", "SigaretteGiorno", "PiacerebbeSmettere", "InteresseSmettere",
+                          "ProvareSmettere", "SeiMesiNonPiuFumatore"})
+        nodo.append_child(e).text().set("0");
+    const auto matrice = TR_Vis_MatriceWest::LeggiXML(nodo, 1, 2, nullptr, errore);
+    ASSERT_TRUE(matrice) << errore.toStdString();
+    EXPECT_EQ(matrice->GetSIG_GIO(), 0);
+}
+
+} // namespace
