@@ -84,6 +84,20 @@ std::unique_ptr<R> LeggiUno(const char *radice, const char *elemento, const char
     return R::LeggiXML(nodo, 1, 2, nullptr, errore);
 }
 
+const char *const kElementiMatrice[] = {
+    "MinutiRisveglioPrimaSigaretta", "SigaretteGiorno", "PiacerebbeSmettere", "InteresseSmettere", "ProvareSmettere",
+    "SeiMesiNonPiuFumatore"};
+
+// The six answers of the smoking matrix at 1, but `elemento` holding `testo`.
+std::unique_ptr<TR_Vis_MatriceWest> LeggiMatrice(const char *elemento, const char *testo, QString &errore)
+{
+    pugi::xml_document doc;
+    pugi::xml_node nodo = doc.append_child("visMatriceWest");
+    for (const char *e : kElementiMatrice)
+        nodo.append_child(e).text().set(qstrcmp(e, elemento) == 0 ? testo : "1");
+    return TR_Vis_MatriceWest::LeggiXML(nodo, 1, 2, nullptr, errore);
+}
+
 TEST(QuestionariXml, LenientReadsGiveNotAnswered)
 {
     QString errore;
@@ -123,15 +137,13 @@ TEST(QuestionariXml, BadElementsStopTheRead)
         QStringList nelMessaggio;
     } casi[] = {
         {"empty SigaretteGiorno",
-         [](QString &e) { return LeggiUno<TR_Vis_MatriceWest>("visMatriceWest", "SigaretteGiorno", "", e); },
+         [](QString &e) { return LeggiMatrice("SigaretteGiorno", "", e); },
          {u"visMatriceWest"_qs, u"SigaretteGiorno"_qs}},
         {"smoking answer not an integer",
-         [](QString &e) { return LeggiUno<TR_Vis_MatriceWest>("visMatriceWest", "SigaretteGiorno", "2a", e); },
+         [](QString &e) { return LeggiMatrice("SigaretteGiorno", "2a", e); },
          {u"visMatriceWest"_qs, u"SigaretteGiorno"_qs}},
         {"smoking answer beyond 16 bits",
-         [](QString &e) {
-             return LeggiUno<TR_Vis_MatriceWest>("visMatriceWest", "MinutiRisveglioPrimaSigaretta", "40000", e);
-         },
+         [](QString &e) { return LeggiMatrice("MinutiRisveglioPrimaSigaretta", "40000", e); },
          {u"visMatriceWest"_qs, u"MinutiRisveglioPrimaSigaretta"_qs}},
         {"height beyond 16 bits",
          [](QString &e) { return LeggiUno<TR_Vis_Questionario_AGE>("visAGE", "ALTEZZA", "70000", e); },
@@ -161,16 +173,17 @@ TEST(QuestionariXml, BadElementsStopTheRead)
         for (const QString &parte : c.nelMessaggio)
             EXPECT_TRUE(errore.contains(parte)) << errore.toStdString();
     }
-    // Six answers of 0 read as no answers.
+    // A missing answer reads as empty: it stops the read too; "0" is no answer.
     QString errore;
     pugi::xml_document doc;
     pugi::xml_node nodo = doc.append_child("visMatriceWest");
-    for (const char *e : {"MinutiRisveglioPrimaSigaretta", "SigaretteGiorno", "PiacerebbeSmettere", "InteresseSmettere",
-                          "ProvareSmettere", "SeiMesiNonPiuFumatore"})
-        nodo.append_child(e).text().set("0");
-    const auto matrice = TR_Vis_MatriceWest::LeggiXML(nodo, 1, 2, nullptr, errore);
+    nodo.append_child("SigaretteGiorno").text().set("0");
+    EXPECT_FALSE(TR_Vis_MatriceWest::LeggiXML(nodo, 1, 2, nullptr, errore));
+    EXPECT_TRUE(errore.contains(u"MinutiRisveglioPrimaSigaretta"_qs)) << errore.toStdString();
+    const auto matrice = LeggiMatrice("SigaretteGiorno", "0", errore);
     ASSERT_TRUE(matrice) << errore.toStdString();
     EXPECT_EQ(matrice->GetSIG_GIO(), 0);
+    EXPECT_EQ(matrice->GetSME_NFU(), 1);
 }
 
 } // namespace
