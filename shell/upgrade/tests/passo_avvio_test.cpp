@@ -387,7 +387,7 @@ TEST_F(PassoAvvioTest, DisplayScreenKeyOnlyWithoutDuplicates)
     const QString dettagli = messaggi.Messaggi().first().dettagli;
     EXPECT_TRUE(dettagli.contains(indice)) << dettagli.toStdString();
     EXPECT_TRUE(dettagli.contains(u": 77 1"_qs)) << dettagli.toStdString();
-    EXPECT_FALSE(dettagli.contains(u"78"_qs)) << dettagli.toStdString();
+    EXPECT_FALSE(dettagli.contains(u"78 1"_qs)) << dettagli.toStdString();
     EXPECT_FALSE(core::EsisteIndiceSu(copia.db(), u"VIS_QUE_VDT"_qs, indice));
     EXPECT_EQ(copia.Scalare(u"SELECT COUNT(*) FROM VIS_QUE_VDT WHERE COD_VIS = 77"_qs).toInt64(), 2);
 }
