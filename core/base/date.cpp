@@ -1,7 +1,5 @@
 #include "core/base/date.h"
 
-#include "core/base/globali.h"
-
 #include <QRegularExpression>
 
 #include <array>
@@ -9,9 +7,6 @@
 namespace vorkan::core {
 
 namespace {
-
-// Invalid: the system clock.
-QDateTime g_orologioFisso;
 
 const std::array<const char16_t *, 12> kMesi = {u"gennaio",   u"febbraio", u"marzo",    u"aprile",
                                                 u"maggio",    u"giugno",   u"luglio",   u"agosto",
@@ -165,25 +160,6 @@ QDate ConvertiStringaData(const QString &testo)
     if (!m.hasMatch())
         return {};
     return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-}
-
-QDateTime Adesso() { return g_orologioFisso.isValid() ? g_orologioFisso : QDateTime::currentDateTime(); }
-
-QDate Oggi() { return Adesso().date(); }
-
-void ImpostaOrologio(const QDateTime &momento) { g_orologioFisso = momento; }
-
-QString DataEmissioneStampa(const QDate &dataVisita)
-{
-    switch (SceltaDataStampa) {
-    case TSceltaDataStampa::DataOdierna:
-        return FormattaData(u"dd/mm/yyyy"_qs, false, Oggi());
-    case TSceltaDataStampa::DataVisitaMedica:
-        return FormattaData(u"dd/mm/yyyy"_qs, true, dataVisita);
-    case TSceltaDataStampa::DataVuota:
-        break;
-    }
-    return {};
 }
 
 } // namespace vorkan::core

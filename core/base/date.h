@@ -7,17 +7,6 @@
 
 namespace vorkan::core {
 
-// The one source of the date and time of day: the system clock, or the moment it was
-// fixed at (tests, a print that must show a given day).
-QDateTime Adesso();
-QDate Oggi();
-// Fixes the clock at that moment; an invalid moment gives the system clock back.
-void ImpostaOrologio(const QDateTime &momento);
-
-// The date of issue of a printed document, by the run's print-date choice
-// (SceltaDataStampa): today, the visit's date, or none; as dd/mm/yyyy, empty for none.
-QString DataEmissioneStampa(const QDate &dataVisita);
-
 // The zero date of the stored data (an unset date is written as 12/30/1899).
 inline QDate DataZero() { return QDate(1899, 12, 30); }
 // True for a null date and for the zero date.

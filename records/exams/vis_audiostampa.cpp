@@ -2,6 +2,7 @@
 
 #include "core/base/conversioni.h"
 #include "core/base/date.h"
+#include "core/base/orologio.h"
 #include "core/files/cartelle.h"
 #include "core/identity/impostazioni_installazione.h"
 #include "core/identity/interruttori_installazione.h"

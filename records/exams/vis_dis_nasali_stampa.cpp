@@ -2,6 +2,7 @@
 #include "records/exams/vis_dis_nasali.h"
 
 #include "core/base/date.h"
+#include "core/base/orologio.h"
 #include "core/identity/ricerche.h"
 #include "records/employee_visit/visita.h"
 #include "records/exams/esamestampa.h"

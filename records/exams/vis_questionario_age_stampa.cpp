@@ -3,6 +3,7 @@
 #include "records/exams/vis_questionario_age.h"
 
 #include "core/base/date.h"
+#include "core/base/orologio.h"
 #include "core/identity/ricerche.h"
 #include "records/company/dipstorico.h"
 #include "records/employee_visit/visita.h"

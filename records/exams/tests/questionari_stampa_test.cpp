@@ -4,6 +4,7 @@
 #include "records/exams/vis_questionario_age.h"
 
 #include "core/base/date.h"
+#include "core/base/orologio.h"
 #include "core/base/globali.h"
 #include "core/files/servizifile.h"
 #include "tests/support/databasetemporaneo.h"

@@ -1,6 +1,7 @@
 #include "records/exams/vis_audio.h"
 
 #include "core/base/date.h"
+#include "core/base/orologio.h"
 #include "core/base/globali.h"
 #include "core/files/servizifile.h"
 #include "core/identity/ricerche.h"

@@ -1,6 +1,7 @@
 #include "records/exams/vis_covid.h"
 
 #include "core/base/date.h"
+#include "core/base/orologio.h"
 #include "core/base/globali.h"
 #include "records/employee_visit/moduliesame.h"
 #include "records/exams/registrazione.h"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace vorkan::core {
+
+// The one source of the date and time of day: the system clock, or the moment it was
+// fixed at (tests, a print that must show a given day).
+QDateTime Adesso();
+QDate Oggi();
+// Fixes the clock at that moment; an invalid moment gives the system clock back.
+void ImpostaOrologio(const QDateTime &momento);
+
+// The date of issue of a printed document, by the run's print-date choice
+// (SceltaDataStampa): today, the visit's date, or none; as dd/mm/yyyy, empty for none.
+QString DataEmissioneStampa(const QDate &dataVisita);
+
+} // namespace vorkan::core
