@@ -11,6 +11,7 @@
 //   build/bench/vorkan_bench_file                           (2,000 and 10,000 files)
 //   VORKAN_BENCH_FILE=200 build/bench/vorkan_bench_file     (quick run)
 
+#include "bench/cartellaarchivio.h"
 #include "bench/misura.h"
 #include "core/files/documentiprotetti.h"
 #include "core/files/servizifile.h"
@@ -174,15 +175,7 @@ void Protezione(benchmark::State &state, const QString &base, int n, bench::Misu
 void Elenco(benchmark::State &state, const QString &base, int n, bench::Misura &esito)
 {
     const QString cartella = base + u"/archivio"_qs;
-    QDir().mkpath(cartella);
-    static const char16_t *const tipi[] = {u"CERTIFICATO DI IDONEITA", u"CARTELLA SANITARIA", u"AUDIOMETRIA",
-                                           u"IDONEITA ALLA MANSIONE", u"LETTERA"};
-    static const char16_t *const estensioni[] = {u".pdf", u".DOCX", u".PDFZS", u".odt"};
-    for (int i = 0; i < n; ++i) {
-        QFile f(cartella + u'/' + QString::fromUtf16(tipi[i % 5]) + u" DEL "_qs + QString::number(2018 + i % 7) + u' '
-                + QString::number(i) + QString::fromUtf16(estensioni[i % 4]));
-        f.open(QIODevice::WriteOnly);
-    }
+    bench::ScriviCartellaArchivio(cartella, n);
     bench::Misura m;
     int trovati = 0;
     auto nostro = [&] {

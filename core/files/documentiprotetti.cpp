@@ -24,7 +24,8 @@ struct Coppia {
     const char16_t *protetta;
 };
 
-constexpr std::array<Coppia, 13> kEstensioni{{
+// DOCX and XLSX: the office output takes the place of DOC and XLS.
+constexpr std::array<Coppia, 15> kEstensioni{{
     {u"RTF", u"RTFZS"},
     {u"DOC", u"DOCZS"},
     {u"PDF", u"PDFZS"},
@@ -38,6 +39,8 @@ constexpr std::array<Coppia, 13> kEstensioni{{
     {u"TXT", u"TXTZS"},
     {u"FDB", u"FDBZS"},
     {u"ODT", u"ODTZS"},
+    {u"DOCX", u"DOCXZS"},
+    {u"XLSX", u"XLSXZS"},
 }};
 
 const QString kChiaveRegistro = u"PasswordDocumentiProtetti"_qs;
@@ -303,6 +306,19 @@ bool IsFileRtf(const QString &file) { return ContieneUna(file, {u".RTF"}); }
 bool IsFileVisualizzabile(const QString &file)
 {
     return IsFilePdf(file) || IsFileDoc(file) || IsFileImmagine(file) || IsFileXls(file) || IsFileRtf(file);
+}
+
+bool IsEstensioneDocumentoAmmessa(const QString &file)
+{
+    static const QStringList ammesse{u"PDF"_qs, u"DOC"_qs, u"DOCX"_qs, u"XLS"_qs, u"XLSX"_qs, u"RTF"_qs, u"JPG"_qs,
+                                     u"JPEG"_qs, u"BMP"_qs, u"GIF"_qs, u"TIF"_qs, u"TIFF"_qs, u"PNG"_qs};
+    const qsizetype punto = file.lastIndexOf(u'.');
+    if (punto < 0 || file.indexOf(u'/', punto) >= 0)
+        return false;
+    QString estensione = file.mid(punto + 1).toUpper();
+    if (estensione.endsWith(u"ZS"_qs))
+        estensione.chop(2);
+    return ammesse.contains(estensione);
 }
 
 void ImpostaRichiestaPasswordDocumenti(RichiestaPassword richiesta) { g_richiesta = std::move(richiesta); }

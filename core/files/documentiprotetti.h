@@ -20,7 +20,7 @@ inline QStringList DocumentiDaProteggere;
 // back; empty for an extension not in the table (the test is case-sensitive).
 QString GetEstensioneProtetta(const QString &estensione);
 QString GetEstensioneNonProtetta(const QString &estensione);
-// Whether the file's extension is one of the 13 plain, or protected, extensions.
+// Whether the file's extension is one of the 15 plain, or protected, extensions.
 bool IsEstensioneProteggibile(const QString &file);
 bool IsDocumentoProtetto(const QString &file);
 
@@ -52,6 +52,10 @@ bool IsFileImmagine(const QString &file);
 bool IsFileXls(const QString &file);
 bool IsFileRtf(const QString &file);
 bool IsFileVisualizzabile(const QString &file);
+// The strict test of documents taken into the archive or previewed: the real extension
+// (after the last point, whatever the case) is PDF, DOC, DOCX, XLS, XLSX, RTF, JPG, JPEG,
+// BMP, GIF, TIF, TIFF or PNG, or one of these followed by "ZS".
+bool IsEstensioneDocumentoAmmessa(const QString &file);
 
 // The installation's password of protected documents, kept encrypted with the key file
 // (registry value PasswordDocumentiProtetti). When it is missing the installed request

@@ -18,21 +18,10 @@ const QString kCapo = u"\r\n"_qs;
 
 bool EntrataEsclusa(const QString &nome) { return nome == u"Thumbs.db"_qs || nome.contains(u"~$"_qs); }
 
-// A name filter: plain containment, or the pattern "any+of/all*of" (the part before
-// '/' optional). Empty words impose nothing.
+// A name filter: plain containment, or a search expression.
 bool CorrispondeFiltro(const QString &nome, const QString &filtro)
 {
-    if (nome.contains(filtro))
-        return true;
-    const qsizetype barra = filtro.indexOf(u'/');
-    const QString una = barra >= 0 ? filtro.left(barra) : QString();
-    const QString tutte = barra >= 0 ? filtro.mid(barra + 1) : filtro;
-    const QStringList alternative = una.split(u'+', Qt::SkipEmptyParts);
-    if (!alternative.isEmpty()
-        && std::none_of(alternative.begin(), alternative.end(), [&](const QString &p) { return nome.contains(p); }))
-        return false;
-    const QStringList richieste = tutte.split(u'*', Qt::SkipEmptyParts);
-    return std::all_of(richieste.begin(), richieste.end(), [&](const QString &p) { return nome.contains(p); });
+    return nome.contains(filtro) || VerificaCriterioRicerca(filtro, nome);
 }
 
 bool CopiaCartella(const QString &origine, const QString &destinazione)
@@ -50,6 +39,19 @@ bool CopiaCartella(const QString &origine, const QString &destinazione)
 }
 
 } // namespace
+
+bool VerificaCriterioRicerca(const QString &criterio, const QString &testo)
+{
+    const qsizetype barra = criterio.indexOf(u'/');
+    const QString una = barra >= 0 ? criterio.left(barra) : QString();
+    const QString tutte = barra >= 0 ? criterio.mid(barra + 1) : criterio;
+    const QStringList alternative = una.split(u'+', Qt::SkipEmptyParts);
+    if (!alternative.isEmpty()
+        && std::none_of(alternative.begin(), alternative.end(), [&](const QString &p) { return testo.contains(p); }))
+        return false;
+    const QStringList richieste = tutte.split(u'*', Qt::SkipEmptyParts);
+    return std::all_of(richieste.begin(), richieste.end(), [&](const QString &p) { return testo.contains(p); });
+}
 
 EsitoPrototipo CercaPrototipo(const QString &nomeFile)
 {

@@ -33,6 +33,10 @@ bool IsSottoRadice(const QString &radice, const QString &percorso);
 // case, else cartella + nome. Empty when nome would lead out of cartella.
 QString TrovaFile(const QString &cartella, const QString &nome);
 
+// A search expression "A+B/C*D": the text holds A or B (when any alternative is given)
+// and holds C and D; an expression without '/' is all required terms. Case-sensitive
+// containment; empty terms impose nothing.
+bool VerificaCriterioRicerca(const QString &criterio, const QString &testo);
 // Lists a folder's entries with the filters of the document archive (hidden entries,
 // "Thumbs.db" and names holding "~$" left out): estensione must occur in the name's
 // extension (case-sensitive); names without a dot are kept only with sottocartelle and

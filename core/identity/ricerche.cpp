@@ -184,6 +184,23 @@ QString GetNomeReparto(qint64 codiceAzienda, qint64 codiceReparto, Database *db)
     return Primo(db, c).toString();
 }
 
+QStringList GetNomiDipendentiAzienda(qint64 codiceAzienda, Database *db)
+{
+    const fb::ResultSet rs
+        = Seleziona(db, ComandoSql(u"SELECT NOM_DIP FROM DIPENDENTI WHERE COD_AZI = "_qs).Parametro(codiceAzienda));
+    QStringList nomi;
+    for (int i = 0; i < rs.ContaRighe(); ++i) {
+        if (const QString n = rs.valore(i, 0).toString(); !n.isEmpty())
+            nomi.append(n);
+    }
+    return nomi;
+}
+
+qint64 GetAziendaReparto(qint64 codiceReparto, Database *db)
+{
+    return Primo(db, ComandoSql(u"SELECT COD_AZI FROM REPARTI WHERE COD_REP = "_qs).Parametro(codiceReparto)).toInt64();
+}
+
 qint64 GetCodiceStabilimento(qint64 codiceAzienda, const QString &descrizione, Database *db)
 {
     ComandoSql c(u"SELECT COD_STA FROM AZ_STABILIMENTI WHERE COD_AZI = "_qs);

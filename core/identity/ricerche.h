@@ -58,6 +58,10 @@ struct AziendaDipendente {
 };
 AziendaDipendente GetAziendaDipendenteVisita(qint64 codiceVisita, Database *db = nullptr);
 QString GetNomeReparto(qint64 codiceAzienda, qint64 codiceReparto, Database *db = nullptr);
+// NOM_DIP of every employee of the company.
+QStringList GetNomiDipendentiAzienda(qint64 codiceAzienda, Database *db = nullptr);
+// COD_AZI of the department; 0 when not found.
+qint64 GetAziendaReparto(qint64 codiceReparto, Database *db = nullptr);
 // COD_STA of the one site of the company with that name; 0 unless there is exactly one.
 qint64 GetCodiceStabilimento(qint64 codiceAzienda, const QString &descrizione, Database *db = nullptr);
 // The exam description of each item of the employee's own surveillance programme.

@@ -6,6 +6,7 @@
 #include "core/files/impostazioni.h"
 #include "core/files/widgets/sceltafile.h"
 #include "core/identity/interruttori_installazione.h"
+#include "core/ui/apritoredesktop.h"
 #include "core/ui/dialogocaricamentoincorso.h"
 #include "core/ui/f_dlgerrmsg.h"
 #include "records/employee_visit/dipendente.h"
@@ -66,6 +67,7 @@ int EseguiVorkan(int argc, char **argv)
     QApplication::setApplicationName(u"Vorkan"_qs);
     QApplication::setApplicationDisplayName(u"Vorkan"_qs);
     core::InstallaNotificatoreDialogo();
+    core::InstallaApritoreDesktop();
     core::InstallaAvanzamentoDialogo();
     core::InstallaInterruttoriInstallazione();
     records::RegistraModuliEsami();

@@ -1,6 +1,7 @@
 #include "shell/start/statoapplicazione.h"
 
 #include "core/base/notificatore.h"
+#include "core/documents/versione.h"
 #include "core/files/cartelle.h"
 #include "core/files/documentiprotetti.h"
 #include "core/files/impostazioni.h"
@@ -15,14 +16,12 @@ namespace vorkan::shell {
 
 namespace {
 
-const QString kVersione = QStringLiteral(VORKAN_VERSIONE);
-const QString kDataVersione = QStringLiteral(VORKAN_DATA_VERSIONE);
 const QString kChiavePasswordServer = u"PasswordServer"_qs;
 RichiestaPasswordServer g_richiestaServer;
 
 } // namespace
 
-QString GetVersioneProgramma() { return u"Versione "_qs + kVersione + u" del "_qs + kDataVersione; }
+QString GetVersioneProgramma() { return core::GetTestoVersione(); }
 
 QString RigaInizioTraccia(const QDateTime &inizio)
 {

@@ -83,14 +83,14 @@ TEST(EstensioniProtette, MapAndKindTests)
     const std::pair<const char16_t *, const char16_t *> mappa[] = {
         {u"RTF", u"RTFZS"},   {u"DOC", u"DOCZS"}, {u"PDF", u"PDFZS"}, {u"XLS", u"XLSZS"}, {u"JPG", u"JPGZS"},
         {u"JPEG", u"JPEGZS"}, {u"BMP", u"BMPZS"}, {u"GIF", u"GIFZS"}, {u"TIF", u"TIFZS"}, {u"PNG", u"PNGZS"},
-        {u"TXT", u"TXTZS"},   {u"FDB", u"FDBZS"}, {u"ODT", u"ODTZS"},
+        {u"TXT", u"TXTZS"},   {u"FDB", u"FDBZS"}, {u"ODT", u"ODTZS"}, {u"DOCX", u"DOCXZS"}, {u"XLSX", u"XLSXZS"},
     };
     for (const auto &[piana, protetta] : mappa) {
         EXPECT_EQ(GetEstensioneProtetta(QString::fromUtf16(piana)), QString::fromUtf16(protetta));
         EXPECT_EQ(GetEstensioneNonProtetta(QString::fromUtf16(protetta)), QString::fromUtf16(piana));
     }
     EXPECT_EQ(GetEstensioneProtetta(u"pdf"_qs), QString());
-    EXPECT_EQ(GetEstensioneProtetta(u"DOCX"_qs), QString());
+    EXPECT_EQ(GetEstensioneProtetta(u"docx"_qs), QString());
     EXPECT_EQ(GetEstensioneNonProtetta(u"pdfzs"_qs), QString());
 
     const struct {
@@ -106,6 +106,7 @@ TEST(EstensioniProtette, MapAndKindTests)
         {u"a.xls", false, false, false, false, false, true, false},
         {u"a.RTFZS", false, true, false, false, false, false, true},
         {u"a.txt", false, false, false, false, false, false, false},
+        {u"a.DOCXZS", false, true, false, true, false, false, false},
     };
     for (const auto &c : casi) {
         const QString n = QString::fromUtf16(c.nome);
@@ -118,6 +119,19 @@ TEST(EstensioniProtette, MapAndKindTests)
         EXPECT_EQ(IsFileRtf(n), c.rtf) << n.toStdString();
         EXPECT_EQ(IsFileVisualizzabile(n), c.pdf || c.doc || c.immagine || c.xls || c.rtf) << n.toStdString();
     }
+}
+
+TEST(EstensioniProtette, StrictTestOfArchivedDocuments)
+{
+    const std::pair<const char16_t *, bool> casi[] = {
+        {u"Esito.pdf", true},     {u"a.DOCX", true},       {u"a.xlsx", true},   {u"a.tiff", true},
+        {u"a.PDFZS", true},       {u"a.docxzs", true},     {u"a.JPEG", true},   {u"relazione.final.PDF", true},
+        // The containment test of the kinds passes these; the strict one does not.
+        {u"a.docm", false},       {u"a.xlsm", false},      {u"x.pdf.exe", false}, {u"a.txt", false},
+        {u"senza", false},        {u"cartella.pdf/a", false}, {u"a.ZS", false},
+    };
+    for (const auto &[nome, atteso] : casi)
+        EXPECT_EQ(IsEstensioneDocumentoAmmessa(QString::fromUtf16(nome)), atteso) << QString::fromUtf16(nome).toStdString();
 }
 
 TEST_F(DocumentiProtettiTest, ProtectMakesOneAesEntryThat7zAcceptsOnlyWithThePassword)

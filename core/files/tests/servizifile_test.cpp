@@ -67,6 +67,29 @@ TEST(ServiziFile, DividiPercorsoFileAndDividiTesto)
     EXPECT_EQ(DividiTesto(u';', QString()), QStringList());
 }
 
+TEST(ServiziFile, VerificaCriterioRicerca)
+{
+    const struct {
+        const char16_t *criterio;
+        const char16_t *testo;
+        bool atteso;
+    } casi[] = {
+        {u"CERT+IDON/2023*PDF", u"IDONEITA 2023.PDF", true},
+        {u"CERT+IDON/2023*PDF", u"CERTIFICATO 2023.DOC", false},
+        {u"CERT+IDON/2023*PDF", u"VERBALE 2023.PDF", false},
+        // Without '/', the plus sign is part of one required term.
+        {u"A+B", u"xA+By", true},
+        {u"A+B", u"A B", false},
+        {u"X/", u"aXb", true},
+        {u"X/", u"ab", false},
+        {u"/2023*PDF", u"2023.PDF", true},
+        {u"cert/", u"CERT", false}, // case-sensitive
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(VerificaCriterioRicerca(QString::fromUtf16(c.criterio), QString::fromUtf16(c.testo)), c.atteso)
+            << QString::fromUtf16(c.criterio).toStdString() << " / " << QString::fromUtf16(c.testo).toStdString();
+}
+
 class ElencaFileCartellaTest : public ::testing::Test
 {
 protected:

@@ -118,6 +118,11 @@ TEST_F(Ricerche, CompaniesEmployeesAndVisits)
     EXPECT_EQ(GetAziendaDipendenteVisita(100, db).codiceDipendente, 2);
     EXPECT_EQ(GetAziendaDipendenteVisita(101, db).codiceDipendente, 0);
     EXPECT_EQ(GetNomeReparto(1, 5, db), u"Officina"_qs);
+    EXPECT_EQ(GetAziendaReparto(5, db), 1);
+    EXPECT_EQ(GetAziendaReparto(99, db), 0);
+    QStringList nomi = GetNomiDipendentiAzienda(1, db);
+    nomi.sort();
+    EXPECT_EQ(nomi, (QStringList{u"BIANCHI ANNA"_qs, u"ROSSI MARIO"_qs}));
     EXPECT_EQ(GetCodiceStabilimento(1, u"Sede"_qs, db), 10);
     EXPECT_EQ(GetCodiceStabilimento(1, u"Magazzino"_qs, db), 0); // two of that name
     EXPECT_EQ(ElencoEsamiProgrammaDipendente(1, db), (QStringList{u"VISITA MEDICA"_qs, u"SPIROMETRIA"_qs}));

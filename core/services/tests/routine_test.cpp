@@ -59,6 +59,9 @@ TEST(Routine, SeparaIndirizzoTakesTheNumberFromTheLastSevenCharacters)
         QString indirizzo, via, civico, esponente;
     } casi[] = {
         {u"VIA ROMA 12"_qs, u"VIA ROMA"_qs, u"12"_qs, {}},
+        {u"Via Roma, 12/B"_qs, u"Via Roma"_qs, u"12"_qs, u"B"_qs},
+        {u"Piazza Duomo"_qs, u"Piazza Duomo"_qs, {}, {}},
+        {u"Via XX Settembre 123"_qs, u"Via XX Settembre"_qs, u"123"_qs, {}},
         {u"Via Roma, 12/b"_qs, u"Via Roma"_qs, u"12"_qs, u"B"_qs},
         {u"VIA ROMA 12 B"_qs, u"VIA ROMA"_qs, u"12"_qs, u"B"_qs},
         {u"Via Roma 12bis"_qs, u"Via Roma"_qs, u"12"_qs, u"B"_qs},

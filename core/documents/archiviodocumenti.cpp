@@ -1,0 +1,281 @@
+#include "core/documents/archiviodocumenti.h"
+
+#include "core/base/apritorefile.h"
+#include "core/base/avanzamento.h"
+#include "core/base/notificatore.h"
+#include "core/documents/registro.h"
+#include "core/documents/ufficio.h"
+#include "core/files/cartelle.h"
+#include "core/files/documentiprotetti.h"
+#include "core/files/letturapersonalizzazioni.h"
+#include "core/files/servizifile.h"
+#include "core/identity/ricerche.h"
+
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QThread>
+
+#include <algorithm>
+
+namespace vorkan::core {
+
+namespace {
+
+// The folders of the last import into a company's and into an employee's archive, for
+// the whole run.
+QString g_ultimaImportazioneAzienda;
+QString g_ultimaImportazioneDipendente;
+
+void Informa(const QString &testo, const QString &dettagli = {})
+{
+    MostraMessaggio(testo, {mbOk}, TipoMessaggio::Informazioni, dettagli);
+}
+
+bool Conferma(const QString &domanda) { return MostraMessaggio(domanda, {mbSi, mbNo}, TipoMessaggio::Domanda) == mbSi; }
+
+void MostraErrorePercorso(const QString &errore)
+{
+    Informa(u"Non è stato possibile generare il percorso dei documenti per il seguente problema:\n"_qs + errore);
+}
+
+// The row's file when it is there; the message otherwise.
+bool FileEsistente(const QString &cartella, const RigaArchivio &riga, QString &file)
+{
+    file = FileRigaArchivio(cartella, riga);
+    if (QFileInfo(file).isFile())
+        return true;
+    Informa(u"Non trovato il file :\n"_qs + file);
+    return false;
+}
+
+} // namespace
+
+EsitoPercorso GetCartellaArchivio(const ProprietarioArchivio &p, Database *db)
+{
+    if (p.codiceAzienda != 0 || p.codiceDipendente != 0)
+        return GeneraPercorsoDocumenti(p.codiceAzienda != 0, p.codiceDipendente != 0, p.codiceAzienda,
+                                       p.codiceDipendente, db);
+    if (p.annoPreventivo != 0 && p.numeroPreventivo != 0)
+        return GeneraPercorsoDocumentiPreventivo(p.annoPreventivo, p.numeroPreventivo, db);
+    return {false, {}, u"Nessun archivio per il documento."_qs};
+}
+
+int IconaTipoDocumento(const QString &tipo)
+{
+    static const QList<std::pair<QStringList, int>> icone = {
+        {{u"RTF"_qs, u"DOC"_qs, u"RTFZS"_qs, u"DOCZS"_qs, u"DOCX"_qs, u"DOCXZS"_qs}, 0},
+        {{u"PDF"_qs, u"PDFZS"_qs}, 1},
+        {{u"XLS"_qs, u"XLSZS"_qs, u"XLSX"_qs, u"XLSXZS"_qs}, 2},
+        {{u"JPG"_qs, u"JPEG"_qs, u"JPGZS"_qs, u"JPEGZS"_qs, u"BMP"_qs, u"GIF"_qs, u"BMPZS"_qs, u"GIFZS"_qs, u"TIF"_qs,
+          u"PNG"_qs, u"TIFZS"_qs, u"PNGZS"_qs},
+         3},
+        {{u"TXT"_qs, u"TXTZS"_qs}, 4},
+        {{u"DIR"_qs}, 5},
+        {{u"ODT"_qs, u"ODTZS"_qs}, 6},
+    };
+    for (const auto &[tipi, icona] : icone) {
+        if (tipi.contains(tipo))
+            return icona;
+    }
+    return -1;
+}
+
+QString TestoDimensioneDocumento(qint64 byte, bool *grassetto)
+{
+    constexpr qint64 kMega = 1048576;
+    const bool mega = byte > kMega;
+    if (grassetto)
+        *grassetto = mega;
+    const QLocale locale;
+    return mega ? locale.toString(double(byte) / double(kMega), 'f', 2) + u" MB"_qs
+                : locale.toString(double(byte) / 1024.0, 'f', 2) + u" KB"_qs;
+}
+
+QList<RigaArchivio> ElencaRigheArchivio(const QString &cartella, const QStringList &esclusioni)
+{
+    QStringList nomi;
+    ElencaFileCartella(cartella, nomi, esclusioni, false, false, true);
+    QList<RigaArchivio> righe;
+    righe.reserve(nomi.size());
+    for (const QString &nome : nomi) {
+        RigaArchivio r;
+        const qsizetype punto = nome.lastIndexOf(u'.');
+        if (punto < 0) {
+            r.nome = nome;
+            r.tipo = u"DIR"_qs;
+        } else {
+            r.nome = nome.left(punto);
+            r.tipo = nome.mid(punto + 1).toUpper();
+            const QFileInfo fi(cartella + nome);
+            r.modifica = fi.lastModified();
+            r.dimensione = fi.size();
+        }
+        righe.append(std::move(r));
+    }
+    // Newest first; folders carry no date and go last.
+    std::stable_sort(righe.begin(), righe.end(),
+                     [](const RigaArchivio &a, const RigaArchivio &b) { return a.modifica > b.modifica; });
+    return righe;
+}
+
+std::optional<ContenutoArchivio> CaricaArchivioDocumenti(const ProprietarioArchivio &p, Database *db)
+{
+    const EsitoPercorso e = GetCartellaArchivio(p, db);
+    if (!e.ok) {
+        MostraErrorePercorso(e.errore);
+        return std::nullopt;
+    }
+    // The employees' own folders lie in the company's one when PATH_DIP_IN_AZI is on.
+    const QStringList esclusioni = p.IsArchivioAzienda() ? GetNomiDipendentiAzienda(p.codiceAzienda, db) : QStringList();
+    return ContenutoArchivio{e.percorso, ElencaRigheArchivio(e.percorso, esclusioni)};
+}
+
+QString FileRigaArchivio(const QString &cartella, const RigaArchivio &riga, bool perAnteprima)
+{
+    if (perAnteprima && (riga.tipo.isEmpty() || riga.IsCartella()))
+        return cartella + riga.nome;
+    return cartella + riga.nome + u'.' + riga.tipo;
+}
+
+bool AnteprimaDocumentoArchivio(const QString &cartella, const RigaArchivio &riga)
+{
+    const QString file = FileRigaArchivio(cartella, riga, true);
+    if (!IsEstensioneDocumentoAmmessa(file) || !QFileInfo(file).isFile()) {
+        Informa(u"Non è stato possibile aprire questo tipo di File."_qs);
+        return false;
+    }
+    const QString daAprire = IsDocumentoProtetto(file) ? SproteggiDocumento(file, true, true) : file;
+    if (daAprire.isEmpty())
+        return false;
+    if (!ApriFile(daAprire)) {
+        Informa(u"Errore nell'apertura del file: "_qs + daAprire);
+        return false;
+    }
+    return true;
+}
+
+void StampaDocumentiArchivio(const QString &cartella, const QList<RigaArchivio> &righe)
+{
+    QStringList saltati;
+    GetAvanzamento().Apri(int(righe.size()), u"Stampa in corso"_qs);
+    for (const RigaArchivio &r : righe) {
+        if (r.nome.isEmpty()) {
+            GetAvanzamento().Aggiorna(1);
+            continue;
+        }
+        const bool stampabile = r.tipo == u"DOC"_qs || r.tipo == u"DOCX"_qs || r.tipo == u"PDF"_qs;
+        const Esito e = stampabile ? GetUfficioDocumenti().StampaDocumento(FileRigaArchivio(cartella, r), {}, r.nome)
+                                   : Esito::fallito({});
+        if (!e) {
+            if (stampabile)
+                qCWarning(registroDocumenti).noquote() << "not printed:" << r.nome << e.messaggio;
+            saltati.append(r.nome + u'.' + r.tipo);
+        }
+        GetAvanzamento().Aggiorna(1);
+    }
+    GetAvanzamento().Chiudi();
+    if (!saltati.isEmpty())
+        Informa(u"Non è stato possibile stampare alcuni file."_qs, saltati.join(u'\n'));
+}
+
+QString GetCartellaInizialeImportazione(const ProprietarioArchivio &p)
+{
+    if (p.IsArchivioAzienda() && !g_ultimaImportazioneAzienda.isEmpty())
+        return g_ultimaImportazioneAzienda;
+    if (p.IsArchivioDipendente() && !g_ultimaImportazioneDipendente.isEmpty())
+        return g_ultimaImportazioneDipendente;
+    // On a terminal server the client's drive is the user's desktop here.
+    return GetCartellaDesktop();
+}
+
+bool ImportaDocumentoArchivio(const ProprietarioArchivio &p, const QString &sorgente, Database *db)
+{
+    const QFileInfo fi(sorgente);
+    if (!IsEstensioneDocumentoAmmessa(fi.fileName())) {
+        Informa(u"Non è possibile importare un documento di questo tipo."_qs);
+        return false;
+    }
+    if (p.IsArchivioAzienda())
+        g_ultimaImportazioneAzienda = fi.path();
+    else if (p.IsArchivioDipendente())
+        g_ultimaImportazioneDipendente = fi.path();
+    const EsitoPercorso e = GetCartellaArchivio(p, db);
+    if (!e.ok) {
+        MostraErrorePercorso(e.errore);
+        return false;
+    }
+    const QString nome = fi.fileName().toUpper();
+    const QString destinazione = e.percorso + nome;
+    const bool protezione = LeggiFlagPersonalizzazione(u"GEST_DOC_CRY"_qs, db);
+    const QString protetto = e.percorso + fi.completeBaseName().toUpper() + u'.'
+        + GetEstensioneProtetta(fi.suffix().toUpper());
+    const bool esiste = QFileInfo::exists(destinazione) || (protezione && QFileInfo::exists(protetto));
+    if (esiste && !Conferma(u"Nell'archivio esiste già il documento "_qs + nome + u". Sostituirlo?"_qs))
+        return false;
+    QStringList log;
+    if (!CopiaFile(sorgente, destinazione, log)) {
+        Informa(log.join(u'\n'));
+        return false;
+    }
+    if (protezione) {
+        // Into a fresh archive: an older protected copy would keep its entry otherwise.
+        if (QFileInfo::exists(protetto) && !IsDocumentoProtetto(destinazione))
+            QFile::remove(protetto);
+        QString percorso = destinazione;
+        if (!ProteggiDocumento(percorso))
+            qCWarning(registroDocumenti).noquote() << "imported document not protected:" << destinazione;
+    }
+    if (LeggiFlagPersonalizzazione(u"DEL_ORIG"_qs, db)) {
+        QElapsedTimer attesa;
+        attesa.start();
+        while (ControllaFileInUso(sorgente) && attesa.elapsed() < 2000)
+            QThread::msleep(250);
+        if (!QFile::remove(sorgente))
+            Informa(u"ATTENZIONE!!! Cancellazione del file originale non avvanuta."_qs);
+    }
+    Informa(u"Copia del file terminata."_qs);
+    return true;
+}
+
+bool RinominaDocumentoArchivio(const QString &cartella, const RigaArchivio &riga, const RichiestaNuovoNome &richiesta)
+{
+    QString file;
+    if (!FileEsistente(cartella, riga, file) || !Conferma(u"Sei sicuro di voler rinominare il documento corrente?"_qs))
+        return false;
+    const std::optional<QString> nuovo = richiesta ? richiesta(riga.nome) : std::nullopt;
+    if (!nuovo)
+        return false;
+    // The new name stays a name inside the archive.
+    const QString nome = PulisciNomeFile(*nuovo);
+    const QString destinazione = cartella + nome + u'.' + riga.tipo;
+    if (nome.isEmpty() || !IsSottoRadice(cartella, destinazione) || !QFile::rename(file, destinazione))
+        return false;
+    Informa(u"Documento rinominato con successo."_qs);
+    return true;
+}
+
+bool EliminaDocumentoArchivio(const QString &cartella, const RigaArchivio &riga)
+{
+    QString file;
+    if (!FileEsistente(cartella, riga, file) || !Conferma(u"Sei sicuro di voler cancellare il documento corrente?"_qs)
+        || !QFile::remove(file))
+        return false;
+    Informa(u"Documento cancellato con successo."_qs);
+    return true;
+}
+
+int EliminaDocumentiArchivio(const QString &cartella, const QList<RigaArchivio> &righe)
+{
+    if (!Conferma(u"Sei sicuro di voler cancellare TUTTI i documenti selezionati?"_qs))
+        return -1;
+    int cancellati = 0;
+    for (auto it = righe.crbegin(); it != righe.crend(); ++it) {
+        const QString file = FileRigaArchivio(cartella, *it);
+        if (QFileInfo(file).isFile() && QFile::remove(file))
+            ++cancellati;
+    }
+    Informa(u"Cancellati "_qs + QString::number(cancellati) + u" documenti con successo."_qs);
+    return cancellati;
+}
+
+} // namespace vorkan::core

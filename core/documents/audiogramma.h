@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vorkan::core {
+
+// Draws the audiogram of one audiometry as a BMP picture. The audiogram renderer of the
+// visit windows implements it around the audiometry record it is given.
+class RendererAudiogramma
+{
+public:
+    virtual ~RendererAudiogramma() = default;
+    // The picture as BMP bytes; empty when it cannot be drawn.
+    virtual QByteArray ImmagineBmp() = 0;
+};
+
+// Writes the renderer's picture to GetPercorsoImmagineAudiogramma(), making the folder
+// when missing, and returns that path; empty when nothing could be written.
+QString GeneraImmagineAudiogramma(RendererAudiogramma &renderer);
+
+} // namespace vorkan::core

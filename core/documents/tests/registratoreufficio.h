@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/documents/ufficio.h"
+
+#include <QFile>
+#include <QList>
+#include <QString>
+
+namespace vorkan::test {
+
+// Records conversions and prints; a conversion writes a small stand-in PDF. Installed
+// while alive.
+class RegistratoreUfficio : public core::UfficioDocumenti
+{
+public:
+    struct Stampa {
+        QString documento;
+        QString stampante;
+        QString titolo;
+    };
+
+    RegistratoreUfficio() { core::ImpostaUfficioDocumenti(this); }
+    ~RegistratoreUfficio() override { core::ImpostaUfficioDocumenti(nullptr); }
+
+    core::Esito ConvertiInPdf(const QString &documento, const QString &pdf) override
+    {
+        conversioni.append({documento, pdf});
+        QFile f(pdf);
+        if (!f.open(QIODevice::WriteOnly))
+            return core::Esito::fallito(u"PDF non scritto: "_qs + pdf);
+        f.write("%PDF-1.4 " + QFile::encodeName(documento));
+        return {};
+    }
+    core::Esito StampaDocumento(const QString &documento, const QString &stampante, const QString &titolo) override
+    {
+        stampe.append({documento, stampante, titolo});
+        return {};
+    }
+
+    QList<std::pair<QString, QString>> conversioni;
+    QList<Stampa> stampe;
+};
+
+} // namespace vorkan::test

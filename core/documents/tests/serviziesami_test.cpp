@@ -1,0 +1,43 @@
+#include "core/documents/audiogramma.h"
+#include "core/documents/versione.h"
+#include "core/files/cartelle.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::core;
+
+namespace {
+
+class RendererFinto : public RendererAudiogramma
+{
+public:
+    QByteArray ImmagineBmp() override { return immagine; }
+    QByteArray immagine = QByteArray("BM") + QByteArray(60, '\0');
+};
+
+TEST(ServiziDocumenti, AudiogramPictureInTheTemporaryFolder)
+{
+    RendererFinto renderer;
+    QDir(GetCartellaTemp()).removeRecursively();
+    const QString percorso = GeneraImmagineAudiogramma(renderer);
+    EXPECT_EQ(percorso, GetPercorsoImmagineAudiogramma());
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), renderer.immagine);
+
+    renderer.immagine.clear();
+    EXPECT_EQ(GeneraImmagineAudiogramma(renderer), QString());
+}
+
+TEST(ServiziDocumenti, VersionTextOfTheProgramOnly)
+{
+    EXPECT_TRUE(GetTestoVersione().startsWith(u"Versione "_qs));
+    EXPECT_TRUE(GetTestoVersione().contains(u" del "_qs));
+    EXPECT_EQ(GetTestoVersione(QCoreApplication::applicationFilePath()), GetTestoVersione());
+    EXPECT_EQ(GetTestoVersione(u"/bin/sh"_qs), QString());
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+#include "tests/support/registratoreaperture.h"
+
+#include <QStringList>
+
+namespace vorkan::test {
+
+RegistratoreAperture::RegistratoreAperture()
+    : m_precedente(core::GetApritoreFile())
+{
+    core::ImpostaApritoreFile(this);
+}
+
+RegistratoreAperture::~RegistratoreAperture() { core::ImpostaApritoreFile(m_precedente); }
+
+bool RegistratoreAperture::Apri(const QString &fileOIndirizzo, const QString &tipoContenuto)
+{
+    m_aperture.append({fileOIndirizzo, tipoContenuto});
+    return m_risultato;
+}
+
+QStringList RegistratoreAperture::Percorsi() const
+{
+    QStringList out;
+    for (const Apertura &a : m_aperture)
+        out.append(a.percorso);
+    return out;
+}
+
+} // namespace vorkan::test
