@@ -1,6 +1,7 @@
 #include "core/files/documentiprotetti.h"
 
 #include "core/base/notificatore.h"
+#include "core/files/archiviozip.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
 #include "core/files/segreti.h"
@@ -10,7 +11,6 @@
 #include <QSaveFile>
 
 #include <openssl/evp.h>
-#include <zip.h>
 
 #include <array>
 #include <memory>
@@ -45,29 +45,6 @@ constexpr std::array<Coppia, 15> kEstensioni{{
 
 const QString kChiaveRegistro = u"PasswordDocumentiProtetti"_qs;
 RichiestaPassword g_richiesta;
-
-struct ChiudiZip {
-    void operator()(zip_t *z) const { zip_discard(z); }
-};
-using Zip = std::unique_ptr<zip_t, ChiudiZip>;
-
-QString ErroreZip(int codice)
-{
-    zip_error_t e;
-    zip_error_init_with_code(&e, codice);
-    const QString testo = QString::fromUtf8(zip_error_strerror(&e));
-    zip_error_fini(&e);
-    return testo;
-}
-
-Zip ApriZip(const QString &file, int modo, QString &errore)
-{
-    int codice = 0;
-    zip_t *z = zip_open(QFile::encodeName(file).constData(), modo, &codice);
-    if (!z)
-        errore = ErroreZip(codice);
-    return Zip(z);
-}
 
 // SHA-256 in steps (OpenSSL's, several times faster than a portable one).
 class Sha256

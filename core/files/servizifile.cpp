@@ -62,7 +62,21 @@ EsitoPrototipo CercaPrototipo(const QString &nomeFile)
         return e;
     }
     const QString cartella = GetCartellaPrototipi();
-    const QString percorso = TrovaFile(cartella, nomeFile);
+    // The practice's older templates keep working: a base name's DOCX (XLSX) is taken
+    // when there is one, otherwise its DOC (XLS).
+    QStringList candidati{nomeFile};
+    const QString suffisso = QFileInfo(nomeFile).suffix().toLower();
+    const QString base = nomeFile.left(nomeFile.size() - suffisso.size());
+    if (suffisso == u"docx" || suffisso == u"doc")
+        candidati = {base + u"docx"_qs, base + u"doc"_qs};
+    else if (suffisso == u"xlsx" || suffisso == u"xls")
+        candidati = {base + u"xlsx"_qs, base + u"xls"_qs};
+    QString percorso;
+    for (const QString &c : candidati) {
+        percorso = TrovaFile(cartella, c);
+        if (!percorso.isEmpty() && QFileInfo(percorso).isFile())
+            break;
+    }
     if (percorso.isEmpty() || !QFileInfo(percorso).isFile()) {
         e.errore = u"Il file "_qs + cartella + nomeFile + u" non è stato trovato."_qs + kCapo
             + u"Controllare sia il percorso nel registro sia il fatto che il documento esista."_qs;

@@ -5,11 +5,11 @@
 #include "core/files/cartelle.h"
 #include "core/files/documentiprotetti.h"
 #include "core/files/impostazioni.h"
+#include "core/files/lanciatore.h"
 #include "core/files/segreti.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSaveFile>
 
 namespace vorkan::shell {
@@ -38,14 +38,10 @@ int GetOfficeVersione()
 {
     if (VersioneOffice != 0)
         return VersioneOffice;
-    QProcess soffice;
-    soffice.start(u"soffice"_qs, {u"--version"_qs});
-    if (soffice.waitForStarted(10000) && soffice.waitForFinished(30000) && soffice.exitStatus() == QProcess::NormalExit
-        && soffice.exitCode() == 0)
+    const core::EsitoProgramma e = core::EseguiProgramma(core::GetProgrammaLibreOffice(), {u"--version"_qs}, 30000);
+    if (e.riuscito())
         return CodiceVersioneLibreOffice;
-    const QString errore = soffice.error() == QProcess::FailedToStart
-        ? soffice.errorString()
-        : QString::fromLocal8Bit(soffice.readAllStandardError());
+    const QString errore = !e.avviato ? e.errore : QString::fromLocal8Bit(e.uscita);
     core::MostraMessaggio(u"Errore occorso durante il reperimento della versione di LibreOffice. Probabilmente "
                           "LibreOffice non è installato su questo pc. : \r\n"_qs
                               + errore,

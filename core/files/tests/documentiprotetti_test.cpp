@@ -91,6 +91,7 @@ TEST(EstensioniProtette, MapAndKindTests)
     }
     EXPECT_EQ(GetEstensioneProtetta(u"pdf"_qs), QString());
     EXPECT_EQ(GetEstensioneProtetta(u"docx"_qs), QString());
+    EXPECT_EQ(GetEstensioneProtetta(u"ODP"_qs), QString());
     EXPECT_EQ(GetEstensioneNonProtetta(u"pdfzs"_qs), QString());
 
     const struct {
@@ -210,8 +211,11 @@ TEST_F(DocumentiProtettiTest, WrongPasswordOrDamagedArchiveIsReportedAndKept)
 TEST_F(DocumentiProtettiTest, ProtectRefusesWhatItCannotVerifyAndKeepsTheDocument)
 {
     QString docx = Documento(u"lettera.docx"_qs, "x");
-    EXPECT_FALSE(ProteggiDocumento(docx)); // no protected form of DOCX
-    EXPECT_EQ(docx, dir.filePath(u"lettera.docx"_qs));
+    EXPECT_TRUE(ProteggiDocumento(docx));
+    EXPECT_EQ(docx, dir.filePath(u"lettera.DOCXZS"_qs));
+    QString odp = Documento(u"lettera.odp"_qs, "x");
+    EXPECT_FALSE(ProteggiDocumento(odp)); // no protected form of ODP
+    EXPECT_EQ(odp, dir.filePath(u"lettera.odp"_qs));
 
     Documento(u"nota.PDFZS"_qs, "non un archivio");
     QString nota = Documento(u"nota.pdf"_qs, "x");

@@ -188,6 +188,22 @@ TEST(ServiziFile, CercaPrototipoMessagesAndCaseOfTheNameOnDisk)
                   + u"prototipi/lettera.docx non è stato trovato.\r\n"
                     "Controllare sia il percorso nel registro sia il fatto che il documento esista."_qs);
     EXPECT_FALSE(CercaPrototipo(u"../segreto.docx"_qs).ok); // stays inside the templates folder
+
+    // A base name's DOCX (XLSX) first, else its DOC (XLS).
+    Tocca(r + u"prototipi/VECCHIO.DOC"_qs);
+    Tocca(r + u"prototipi/elenco.xls"_qs);
+    Tocca(r + u"prototipi/elenco.xlsx"_qs);
+    const std::pair<QString, QString> casi[] = {
+        {u"vecchio.docx"_qs, u"VECCHIO.DOC"_qs},
+        {u"Certificato.doc"_qs, u"Certificato.DOCX"_qs},
+        {u"elenco.xls"_qs, u"elenco.xlsx"_qs},
+        {u"elenco.XLSX"_qs, u"elenco.xlsx"_qs},
+    };
+    for (const auto &[nome, trovato] : casi) {
+        e = CercaPrototipo(nome);
+        VORKAN_EXPECT_OK(e);
+        EXPECT_EQ(e.percorso, r + u"prototipi/"_qs + trovato) << nome.toStdString();
+    }
 }
 
 TEST(ServiziFile, GetEstensioneDocumento)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/base/esito.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <zip.h>
+
+#include <memory>
+
+// The libzip helpers of the protected documents and of the office-document layer.
+namespace vorkan::core {
+
+struct ChiudiZip {
+    void operator()(zip_t *z) const { zip_discard(z); }
+};
+// An open archive; dropped without writing unless zip_close took it.
+using Zip = std::unique_ptr<zip_t, ChiudiZip>;
+
+// libzip's text for an error code.
+QString ErroreZip(int codice);
+// Opens an archive with zip_open's flags; on failure null with the reason in errore.
+Zip ApriZip(const QString &file, int modo, QString &errore);
+
+// One entry of an archive held in memory.
+struct VoceZip {
+    QString nome;
+    QByteArray dati;
+};
+
+// Every file entry of the archive, in index order. The message names the file.
+Esito LeggiVociZip(const QString &file, QList<VoceZip> &voci);
+// Writes the entries in order as a new archive over file; libzip writes a temporary
+// file beside it and renames it over the target only when complete, so a failure
+// leaves an old target as it was. With primaNonCompressa the first entry is stored.
+Esito ScriviVociZip(const QString &file, const QList<VoceZip> &voci, bool primaNonCompressa = false);
+
+} // namespace vorkan::core

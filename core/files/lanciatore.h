@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace vorkan::core {
+
+// What a run of an external program gave.
+struct EsitoProgramma {
+    bool avviato = false;
+    bool scaduto = false; // the time ran out and the program was stopped
+    int codice = -1;      // exit code; -1 when it did not end normally
+    QByteArray uscita;    // standard output and error, merged
+    QString errore;       // why it did not start, in the system's words
+
+    bool riuscito() const { return avviato && !scaduto && codice == 0; }
+};
+
+// The one launcher of external programs: the program and an argument list, never a
+// shell. The program runs in a process group of its own, which is killed whole when
+// the time runs out and again after it ends, so that no helper it started is left.
+EsitoProgramma EseguiProgramma(const QString &programma, const QStringList &argomenti, int timeoutMs,
+                               const QString &cartellaLavoro = {});
+
+// The full path of a program named by path or by name on PATH; empty when missing.
+QString TrovaProgramma(const QString &programma);
+
+} // namespace vorkan::core
+
+namespace vorkan::core {
+
+// LibreOffice as the installation settings name it: the program of the element
+// LibreOffice/Programma of Impostazioni.xml ("soffice" on PATH when it is empty) and
+// the time one input of a run may take, LibreOffice/Timeout in seconds (120 when it is
+// missing or no positive number).
+QString GetProgrammaLibreOffice();
+int GetTimeoutLibreOfficeMs();
+
+} // namespace vorkan::core

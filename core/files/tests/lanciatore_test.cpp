@@ -1,0 +1,54 @@
+#include "core/files/lanciatore.h"
+#include "tests/support/installazionediprova.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::core;
+using vorkan::test::InstallazioneDiProva;
+
+namespace {
+
+TEST(Lanciatore, ArgumentsReachTheProgramAsTheyAre)
+{
+    const QStringList argomenti{u"a b"_qs, u"$(touch x); 'c'"_qs, u"-n"_qs};
+    const EsitoProgramma e = EseguiProgramma(u"printf"_qs, QStringList{u"%s|"_qs} + argomenti, 10000);
+    ASSERT_TRUE(e.riuscito()) << e.errore.toStdString();
+    EXPECT_EQ(e.uscita, QByteArray("a b|$(touch x); 'c'|-n|"));
+
+    const EsitoProgramma falso = EseguiProgramma(u"false"_qs, {}, 10000);
+    EXPECT_TRUE(falso.avviato);
+    EXPECT_FALSE(falso.riuscito());
+    EXPECT_EQ(falso.codice, 1);
+
+    const EsitoProgramma manca = EseguiProgramma(u"/nessuna/cartella/programma"_qs, {}, 10000);
+    EXPECT_FALSE(manca.avviato);
+    EXPECT_TRUE(manca.errore.contains(u"/nessuna/cartella/programma"_qs));
+}
+
+TEST(Lanciatore, PastItsTimeAProgramIsStopped)
+{
+    QElapsedTimer orologio;
+    orologio.start();
+    const EsitoProgramma e = EseguiProgramma(u"sleep"_qs, {u"60"_qs}, 300);
+    EXPECT_TRUE(e.scaduto);
+    EXPECT_FALSE(e.riuscito());
+    EXPECT_LT(orologio.elapsed(), 20000);
+}
+
+TEST(Lanciatore, LibreOfficeSettingsOfTheInstallation)
+{
+    InstallazioneDiProva installazione;
+    EXPECT_EQ(GetProgrammaLibreOffice(), u"soffice"_qs);
+    EXPECT_EQ(GetTimeoutLibreOfficeMs(), 120000);
+    installazione.ImpostaRoot(installazione.Cartella(), {},
+                              u"<LibreOffice><Programma>/opt/lo/soffice</Programma><Timeout>30</Timeout></LibreOffice>"_qs);
+    EXPECT_EQ(GetProgrammaLibreOffice(), u"/opt/lo/soffice"_qs);
+    EXPECT_EQ(GetTimeoutLibreOfficeMs(), 30000);
+    installazione.ImpostaRoot(installazione.Cartella(), {}, u"<LibreOffice><Timeout>-4</Timeout></LibreOffice>"_qs);
+    EXPECT_EQ(GetTimeoutLibreOfficeMs(), 120000);
+}
+
+} // namespace

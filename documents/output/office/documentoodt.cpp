@@ -1,0 +1,236 @@
+#include "documents/output/office/documentoodt.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <cstring>
+
+namespace vorkan::documents {
+
+using core::Esito;
+
+namespace {
+
+const QByteArray kMime = "application/vnd.oasis.opendocument.text";
+const QString kContenuto = u"content.xml"_qs;
+const QString kStili = u"styles.xml"_qs;
+const QString kManifesto = u"META-INF/manifest.xml"_qs;
+
+const char kNs[] = R"( xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:xlink="http://www.w3.org/1999/xlink" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" office:version="1.3")";
+
+QByteArray Xml(const char *corpo)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + corpo;
+}
+
+// Every attribute naming a style, so that a renamed one is followed.
+bool IsRiferimentoStile(const char *attributo)
+{
+    return std::strcmp(attributo, "text:style-name") == 0 || std::strcmp(attributo, "table:style-name") == 0
+        || std::strcmp(attributo, "draw:style-name") == 0 || std::strcmp(attributo, "style:parent-style-name") == 0
+        || std::strcmp(attributo, "draw:text-style-name") == 0 || std::strcmp(attributo, "text:cond-style-name") == 0;
+}
+
+void RinominaRiferimenti(pugi::xml_node nodo, const QHash<QString, QString> &nomi)
+{
+    for (pugi::xml_attribute a : nodo.attributes())
+        if (IsRiferimentoStile(a.name()) && nomi.contains(QString::fromUtf8(a.value())))
+            a.set_value(nomi.value(QString::fromUtf8(a.value())).toUtf8().constData());
+    for (pugi::xml_node c : nodo.children())
+        RinominaRiferimenti(c, nomi);
+}
+
+} // namespace
+
+void TDocumentoOdt::Nuovo()
+{
+    m_pacchetto = TPacchetto();
+    m_pacchetto.ImpostaDati(u"mimetype"_qs, kMime);
+    m_pacchetto.ImpostaDati(
+        kManifesto,
+        Xml(R"(<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.3"><manifest:file-entry manifest:full-path="/" manifest:version="1.3" manifest:media-type="application/vnd.oasis.opendocument.text"/><manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/><manifest:file-entry manifest:full-path="styles.xml" manifest:media-type="text/xml"/></manifest:manifest>)"));
+    m_pacchetto.ImpostaDati(kContenuto, Xml((QByteArray("<office:document-content") + kNs
+                                             + "><office:automatic-styles/><office:body><office:text/></office:body>"
+                                               "</office:document-content>")
+                                                .constData()));
+    m_pacchetto.ImpostaDati(
+        kStili, Xml((QByteArray("<office:document-styles") + kNs
+                     + R"(><office:styles/><office:automatic-styles><style:page-layout style:name="pm1"><style:page-layout-properties fo:page-width="21cm" fo:page-height="29.7cm" style:print-orientation="portrait" fo:margin-top="2cm" fo:margin-bottom="2cm" fo:margin-left="2cm" fo:margin-right="2cm"/></style:page-layout></office:automatic-styles><office:master-styles><style:master-page style:name="Standard" style:page-layout-name="pm1"/></office:master-styles></office:document-styles>)")
+                        .constData()));
+}
+
+Esito TDocumentoOdt::Apri(const QString &modello)
+{
+    if (Esito e = m_pacchetto.Carica(modello); !e)
+        return e;
+    if (m_pacchetto.Dati(u"mimetype"_qs).trimmed() != kMime || !testoCorpo())
+        return Esito::fallito(u"Il file "_qs + modello + u" non è un documento OpenOffice (ODT)."_qs);
+    return Esito::riuscito();
+}
+
+pugi::xml_node TDocumentoOdt::testoCorpo()
+{
+    pugi::xml_document *d = m_pacchetto.Xml(kContenuto);
+    return d ? d->child("office:document-content").child("office:body").child("office:text") : pugi::xml_node();
+}
+
+void TDocumentoOdt::ImpostaOrientamento(int orientamento, const QString &stile)
+{
+    if (orientamento != 0 && orientamento != 1)
+        return;
+    pugi::xml_document *stili = m_pacchetto.Xml(kStili);
+    if (!stili)
+        return;
+    pugi::xml_node radice = stili->child("office:document-styles");
+    QString layout;
+    for (pugi::xml_node m : radice.child("office:master-styles").children("style:master-page"))
+        if (Attributo(m, "style:name") == stile)
+            layout = Attributo(m, "style:page-layout-name");
+    if (layout.isEmpty())
+        return;
+    for (const char *sezione : {"office:automatic-styles", "office:styles"})
+        for (pugi::xml_node l : radice.child(sezione).children("style:page-layout")) {
+            if (Attributo(l, "style:name") != layout)
+                continue;
+            pugi::xml_node p = l.child("style:page-layout-properties");
+            if (!p)
+                p = l.append_child("style:page-layout-properties");
+            const auto imposta = [&](const char *nome, const char *valore) {
+                if (!p.attribute(nome))
+                    p.append_attribute(nome);
+                p.attribute(nome).set_value(valore);
+            };
+            imposta("fo:page-width", orientamento == 1 ? "29.7cm" : "21cm");
+            imposta("fo:page-height", orientamento == 1 ? "21cm" : "29.7cm");
+            imposta("style:print-orientation", orientamento == 1 ? "landscape" : "portrait");
+        }
+}
+
+void TDocumentoOdt::aggiungiAlManifesto(const QString &parte, const QString &tipo)
+{
+    pugi::xml_document *m = m_pacchetto.Xml(kManifesto);
+    if (!m)
+        return;
+    pugi::xml_node radice = m->child("manifest:manifest");
+    for (pugi::xml_node f : radice.children("manifest:file-entry"))
+        if (Attributo(f, "manifest:full-path") == parte)
+            return;
+    pugi::xml_node f = radice.append_child("manifest:file-entry");
+    f.append_attribute("manifest:full-path") = parte.toUtf8().constData();
+    f.append_attribute("manifest:media-type") = tipo.toUtf8().constData();
+}
+
+Esito TDocumentoOdt::InserisciDocumento(const QString &odt)
+{
+    TDocumentoOdt altro;
+    if (Esito e = altro.Apri(odt); !e)
+        return e;
+    pugi::xml_node nostri = m_pacchetto.Xml(kContenuto)->child("office:document-content");
+    pugi::xml_node loro = altro.m_pacchetto.Xml(kContenuto)->child("office:document-content");
+    pugi::xml_node nostriStili = nostri.child("office:automatic-styles");
+    if (!nostriStili)
+        nostriStili = nostri.insert_child_before("office:automatic-styles", nostri.child("office:body"));
+    // Our styles' names, and those of the template's common styles, stay taken.
+    QSet<QString> presi;
+    for (pugi::xml_node s : nostriStili.children())
+        presi.insert(Attributo(s, "style:name"));
+    QHash<QString, QString> nomi;
+    pugi::xml_document copia;
+    pugi::xml_node corpoCopia = copia.append_copy(loro);
+    for (pugi::xml_node s : corpoCopia.child("office:automatic-styles").children()) {
+        const QString nome = Attributo(s, "style:name");
+        if (!presi.contains(nome))
+            continue;
+        int n = 1;
+        while (presi.contains(nome + u"_i"_qs + QString::number(n)))
+            ++n;
+        nomi.insert(nome, nome + u"_i"_qs + QString::number(n));
+    }
+    RinominaRiferimenti(corpoCopia, nomi);
+    for (pugi::xml_node s : corpoCopia.child("office:automatic-styles").children()) {
+        if (nomi.contains(Attributo(s, "style:name")))
+            s.attribute("style:name").set_value(nomi.value(Attributo(s, "style:name")).toUtf8().constData());
+        nostriStili.append_copy(s);
+    }
+    // Pictures come along under names of their own.
+    QHash<QString, QString> immagini;
+    for (pugi::xpath_node x : corpoCopia.select_nodes(".//draw:image")) {
+        pugi::xml_attribute href = x.node().attribute("xlink:href");
+        const QString vecchio = QString::fromUtf8(href.value());
+        if (!altro.m_pacchetto.Esiste(vecchio))
+            continue;
+        if (!immagini.contains(vecchio)) {
+            const QString nuovo
+                = m_pacchetto.NomeLibero(u"Pictures/inserita%1."_qs + QFileInfo(vecchio).suffix().toLower());
+            m_pacchetto.ImpostaDati(nuovo, altro.m_pacchetto.Dati(vecchio));
+            const QString suffisso = QFileInfo(vecchio).suffix().toLower();
+            aggiungiAlManifesto(nuovo, suffisso == u"png" ? u"image/png"_qs
+                                           : suffisso == u"jpg" || suffisso == u"jpeg" ? u"image/jpeg"_qs
+                                                                                      : u"image/"_qs + suffisso);
+            immagini.insert(vecchio, nuovo);
+        }
+        href.set_value(immagini.value(vecchio).toUtf8().constData());
+    }
+    // The body goes at the start, after the declarations a text body opens with.
+    pugi::xml_node testo = testoCorpo();
+    pugi::xml_node dopo;
+    for (pugi::xml_node c = testo.first_child(); c; c = c.next_sibling())
+        if (std::strstr(c.name(), "-decls") || std::strcmp(c.name(), "office:forms") == 0)
+            dopo = c;
+    for (pugi::xml_node c : corpoCopia.child("office:body").child("office:text").children()) {
+        if (std::strstr(c.name(), "-decls") || std::strcmp(c.name(), "office:forms") == 0)
+            continue;
+        dopo = dopo ? testo.insert_copy_after(c, dopo) : testo.prepend_copy(c);
+    }
+    return Esito::riuscito();
+}
+
+void TDocumentoOdt::ImpostaSegnalibro(const QString &nome, const QString &testo)
+{
+    pugi::xml_node corpo = testoCorpo();
+    const std::string n = nome.toStdString();
+    if (pugi::xml_node punto = corpo.select_node(("//text:bookmark[@text:name='" + n + "']").c_str()).node()) {
+        punto.parent().insert_child_after(pugi::node_pcdata, punto).set_value(testo.toUtf8().constData());
+        return;
+    }
+    pugi::xml_node inizio = corpo.select_node(("//text:bookmark-start[@text:name='" + n + "']").c_str()).node();
+    pugi::xml_node fine = corpo.select_node(("//text:bookmark-end[@text:name='" + n + "']").c_str()).node();
+    if (!inizio || !fine)
+        return;
+    if (inizio.parent() == fine.parent())
+        for (pugi::xml_node c = inizio.next_sibling(); c && c != fine;) {
+            pugi::xml_node prossimo = c.next_sibling();
+            c.parent().remove_child(c);
+            c = prossimo;
+        }
+    inizio.parent().insert_child_after(pugi::node_pcdata, inizio).set_value(testo.toUtf8().constData());
+}
+
+QString TDocumentoOdt::Testo()
+{
+    QStringList righe;
+    for (pugi::xpath_node p : testoCorpo().select_nodes(".//text:p | .//text:h")) {
+        QString riga;
+        for (pugi::xpath_node t : p.node().select_nodes(".//text()"))
+            riga += QString::fromUtf8(t.node().value());
+        righe.append(riga);
+    }
+    return righe.join(u'\n');
+}
+
+Esito TDocumentoOdt::Salva(const QString &destinazione)
+{
+    if (!testoCorpo())
+        return Esito::fallito(u"Nessun documento aperto da salvare in "_qs + destinazione);
+    // ODF wants the mimetype first and stored.
+    const QByteArray mime = m_pacchetto.Dati(u"mimetype"_qs);
+    TPacchetto ordinato;
+    ordinato.ImpostaDati(u"mimetype"_qs, mime.isEmpty() ? kMime : mime);
+    for (const QString &p : m_pacchetto.Parti())
+        if (p != u"mimetype")
+            ordinato.ImpostaDati(p, m_pacchetto.Dati(p));
+    return ordinato.Salva(destinazione, true);
+}
+
+} // namespace vorkan::documents

@@ -1,0 +1,269 @@
+#include "documents/output/office/tabellaword.h"
+
+#include "documents/output/office/documentoword.h"
+#include "documents/output/office/xmlword.h"
+
+#include <cstring>
+
+namespace vorkan::documents {
+
+using core::Esito;
+using namespace word;
+
+namespace {
+
+// A row's copy without text: each cell keeps its properties and one empty paragraph.
+pugi::xml_node SvuotaRiga(pugi::xml_node tr)
+{
+    for (pugi::xml_node tc : tr.children("w:tc")) {
+        pugi::xml_node primo = tc.child("w:p");
+        for (pugi::xml_node n = tc.first_child(); n;) {
+            pugi::xml_node prossimo = n.next_sibling();
+            if (std::strcmp(n.name(), "w:tcPr") != 0 && n != primo)
+                tc.remove_child(n);
+            n = prossimo;
+        }
+        if (!primo)
+            primo = tc.append_child("w:p");
+        for (pugi::xml_node n = primo.first_child(); n;) {
+            pugi::xml_node prossimo = n.next_sibling();
+            if (std::strcmp(n.name(), "w:pPr") != 0)
+                primo.remove_child(n);
+            n = prossimo;
+        }
+    }
+    return tr;
+}
+
+int Campata(const pugi::xml_node &tc)
+{
+    const int n = tc.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(1);
+    return n > 0 ? n : 1;
+}
+
+void FormattaRun(pugi::xml_node rPr, const FormatoCella &f)
+{
+    if (f.dimensione) {
+        for (const char *n : {"w:sz", "w:szCs"})
+            ImpostaAttributo(FiglioInOrdine(rPr, n, kOrdineRPr), "w:val", QString::number(*f.dimensione * 2));
+    }
+    if (f.grassetto) {
+        for (const char *n : {"w:b", "w:bCs"})
+            ImpostaAttributo(FiglioInOrdine(rPr, n, kOrdineRPr), "w:val", *f.grassetto ? u"1"_qs : u"0"_qs);
+    }
+}
+
+} // namespace
+
+Esito TDocumentoWord::Tabella(int numero, TTabellaWord &tabella)
+{
+    int n = 0;
+    for (pugi::xml_node t = Corpo().child("w:tbl"); t; t = t.next_sibling("w:tbl"))
+        if (++n == numero) {
+            tabella.m_tbl = t;
+            tabella.m_file = File();
+            tabella.m_nome = QString::number(numero);
+            return Esito::riuscito();
+        }
+    return Esito::fallito(u"Il documento "_qs + File() + u" non ha la tabella "_qs + QString::number(numero)
+                          + u" (ne ha "_qs + QString::number(n) + u")."_qs);
+}
+
+Esito TTabellaWord::errore(const QString &cosa) const
+{
+    return Esito::fallito(u"La tabella "_qs + m_nome + u" del documento "_qs + m_file + u" non ha "_qs + cosa + u'.');
+}
+
+int TTabellaWord::ContaRighe() const
+{
+    int n = 0;
+    for (pugi::xml_node tr = m_tbl.child("w:tr"); tr; tr = tr.next_sibling("w:tr"))
+        ++n;
+    return n;
+}
+
+Esito TTabellaWord::riga(int r, pugi::xml_node &tr) const
+{
+    int n = 0;
+    for (tr = m_tbl.child("w:tr"); tr; tr = tr.next_sibling("w:tr"))
+        if (++n == r)
+            return Esito::riuscito();
+    return errore(u"la riga "_qs + QString::number(r));
+}
+
+Esito TTabellaWord::cella(int r, int c, pugi::xml_node &tc) const
+{
+    pugi::xml_node tr;
+    if (Esito e = riga(r, tr); !e)
+        return e;
+    int n = 0;
+    for (tc = tr.child("w:tc"); tc; tc = tc.next_sibling("w:tc"))
+        if (++n == c)
+            return Esito::riuscito();
+    return errore(u"la cella "_qs + QString::number(c) + u" nella riga "_qs + QString::number(r));
+}
+
+Esito TTabellaWord::AggiungiRiga()
+{
+    pugi::xml_node ultima = m_tbl.last_child();
+    while (ultima && std::strcmp(ultima.name(), "w:tr") != 0)
+        ultima = ultima.previous_sibling();
+    if (!ultima)
+        return errore(u"righe"_qs);
+    SvuotaRiga(m_tbl.insert_copy_after(ultima, ultima));
+    return Esito::riuscito();
+}
+
+Esito TTabellaWord::InserisciRigaPrima(int r)
+{
+    pugi::xml_node tr;
+    if (Esito e = riga(r, tr); !e)
+        return e;
+    SvuotaRiga(m_tbl.insert_copy_before(tr, tr));
+    return Esito::riuscito();
+}
+
+Esito TTabellaWord::EliminaRiga(int r)
+{
+    pugi::xml_node tr;
+    if (Esito e = riga(r, tr); !e)
+        return e;
+    m_tbl.remove_child(tr);
+    return Esito::riuscito();
+}
+
+Esito TTabellaWord::ContaCelle(int r, int &celle) const
+{
+    pugi::xml_node tr;
+    if (Esito e = riga(r, tr); !e)
+        return e;
+    celle = 0;
+    for (pugi::xml_node tc = tr.child("w:tc"); tc; tc = tc.next_sibling("w:tc"))
+        ++celle;
+    return Esito::riuscito();
+}
+
+Esito TTabellaWord::ScriviCella(int r, int c, const QString &testo)
+{
+    pugi::xml_node tc;
+    if (Esito e = cella(r, c, tc); !e)
+        return e;
+    pugi::xml_node p = tc.last_child();
+    while (p && std::strcmp(p.name(), "w:p") != 0)
+        p = p.previous_sibling();
+    if (!p)
+        p = tc.append_child("w:p");
+    // The text goes on in the formatting of the cell's end.
+    pugi::xml_document formato;
+    pugi::xml_node r0 = p.last_child();
+    while (r0 && std::strcmp(r0.name(), "w:r") != 0)
+        r0 = r0.previous_sibling();
+    if (r0 && r0.child("w:rPr"))
+        formato.append_copy(r0.child("w:rPr"));
+    else if (pugi::xml_node segno = p.child("w:pPr").child("w:rPr"))
+        formato.append_copy(segno);
+    InserisciTesto({p, p.last_child()}, testo, formato.first_child());
+    return Esito::riuscito();
+}
+
+QString TTabellaWord::TestoCella(int r, int c) const
+{
+    pugi::xml_node tc;
+    return cella(r, c, tc) ? TestoNodo(tc) : QString();
+}
+
+Esito TTabellaWord::UnisciCelle(int r, int da, int a)
+{
+    pugi::xml_node primo;
+    pugi::xml_node ultimo;
+    if (Esito e = cella(r, da, primo); !e)
+        return e;
+    if (Esito e = cella(r, a, ultimo); !e)
+        return e;
+    if (a <= da)
+        return Esito::riuscito();
+    int campata = Campata(primo);
+    qint64 larghezza = primo.child("w:tcPr").child("w:tcW").attribute("w:w").as_llong();
+    for (pugi::xml_node tc = primo.next_sibling("w:tc"); tc;) {
+        pugi::xml_node prossimo = tc.next_sibling("w:tc");
+        campata += Campata(tc);
+        larghezza += tc.child("w:tcPr").child("w:tcW").attribute("w:w").as_llong();
+        // Paragraphs with text come along, as Word's merge keeps them.
+        for (pugi::xml_node p = tc.child("w:p"); p;) {
+            pugi::xml_node q = p.next_sibling("w:p");
+            if (!TestoNodo(p).isEmpty())
+                primo.append_move(p);
+            p = q;
+        }
+        const bool fine = tc == ultimo;
+        tc.parent().remove_child(tc);
+        if (fine)
+            break;
+        tc = prossimo;
+    }
+    pugi::xml_node tcPr = Proprieta(primo, "w:tcPr");
+    ImpostaAttributo(FiglioInOrdine(tcPr, "w:gridSpan", kOrdineTcPr), "w:val", QString::number(campata));
+    if (pugi::xml_node w = tcPr.child("w:tcW"); w && larghezza > 0)
+        ImpostaAttributo(w, "w:w", QString::number(larghezza));
+    return Esito::riuscito();
+}
+
+Esito TTabellaWord::FormattaCella(int r, int c, const FormatoCella &f)
+{
+    pugi::xml_node tc;
+    if (Esito e = cella(r, c, tc); !e)
+        return e;
+    if (f.sfondo) {
+        const unsigned v = unsigned(*f.sfondo);
+        const QString rgb = QString::asprintf("%02X%02X%02X", v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+        pugi::xml_node shd = FiglioInOrdine(Proprieta(tc, "w:tcPr"), "w:shd", kOrdineTcPr);
+        ImpostaAttributo(shd, "w:val", u"clear"_qs);
+        ImpostaAttributo(shd, "w:color", u"auto"_qs);
+        ImpostaAttributo(shd, "w:fill", rgb);
+    }
+    for (pugi::xml_node p = tc.child("w:p"); p; p = p.next_sibling("w:p")) {
+        if (f.allineamento) {
+            static const char *const kAllineamenti[] = {"left", "center", "right", "both"};
+            const int a = std::clamp(*f.allineamento, 0, 3);
+            ImpostaAttributo(FiglioInOrdine(Proprieta(p, "w:pPr"), "w:jc", kOrdinePPr), "w:val",
+                             QString::fromLatin1(kAllineamenti[a]));
+        }
+        if (f.dimensione || f.grassetto) {
+            FormattaRun(FiglioInOrdine(Proprieta(p, "w:pPr"), "w:rPr", kOrdinePPr), f);
+            for (pugi::xml_node run : p.children("w:r"))
+                FormattaRun(Proprieta(run, "w:rPr"), f);
+        }
+    }
+    return Esito::riuscito();
+}
+
+Esito TTabellaWord::FormattaRiga(int r, const FormatoCella &f)
+{
+    int celle = 0;
+    if (Esito e = ContaCelle(r, celle); !e)
+        return e;
+    for (int c = 1; c <= celle; ++c)
+        if (Esito e = FormattaCella(r, c, f); !e)
+            return e;
+    return Esito::riuscito();
+}
+
+Esito TTabellaWord::TabellaAnnidata(int r, int c, int numero, TTabellaWord &annidata) const
+{
+    pugi::xml_node tc;
+    if (Esito e = cella(r, c, tc); !e)
+        return e;
+    int n = 0;
+    for (pugi::xml_node t = tc.child("w:tbl"); t; t = t.next_sibling("w:tbl"))
+        if (++n == numero) {
+            annidata.m_tbl = t;
+            annidata.m_file = m_file;
+            annidata.m_nome = m_nome + u" (annidata "_qs + QString::number(numero) + u" nella cella "_qs
+                + QString::number(r) + u","_qs + QString::number(c) + u')';
+            return Esito::riuscito();
+        }
+    return errore(u"la tabella annidata "_qs + QString::number(numero) + u" nella cella "_qs + QString::number(r)
+                  + u","_qs + QString::number(c));
+}
+
+} // namespace vorkan::documents

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tests/support/installazionediprova.h"
+#include "tests/support/strumentipdf.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace vorkan::test {
+
+inline const QString kDatiOffice = QStringLiteral(VORKAN_TEST_DATA) + u'/';
+
+// An executable shell script for a stand-in program.
+inline QString ScriviScript(const QString &file, const QByteArray &corpo)
+{
+    InstallazioneDiProva::ScriviFile(file, "#!/bin/sh\n" + corpo);
+    QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return file;
+}
+
+} // namespace vorkan::test

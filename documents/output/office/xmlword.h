@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <vector>
+
+// Small operations on WordprocessingML nodes shared by the DOCX routines.
+namespace vorkan::documents::word {
+
+// The element orders of the schema's sequences that our routines add to.
+extern const std::vector<const char *> kOrdinePPr;
+extern const std::vector<const char *> kOrdineRPr;
+extern const std::vector<const char *> kOrdineSectPr;
+extern const std::vector<const char *> kOrdineTcPr;
+extern const std::vector<const char *> kOrdineTrPr;
+
+// The child named nome, added at its place in the sequence when missing.
+pugi::xml_node FiglioInOrdine(pugi::xml_node padre, const char *nome, const std::vector<const char *> &ordine);
+// The property element (w:pPr, w:rPr, w:tcPr, ...) of a node, added as its first child.
+pugi::xml_node Proprieta(pugi::xml_node nodo, const char *nome);
+
+// A run with a copy of rPr (when given) and the text in one w:t.
+pugi::xml_node NuovoRun(pugi::xml_node padre, pugi::xml_node dopo, const pugi::xml_node &rPr, const QString &testo);
+// Inserts the text after dopo (a null dopo: at the start of the paragraph, after its
+// properties): CR, LF and CRLF start new paragraphs (outside a paragraph, line breaks),
+// TAB a tab. Returns the last node written, or dopo when nothing was.
+struct Posizione {
+    pugi::xml_node contenitore; // where the next node goes
+    pugi::xml_node dopo;        // after which (null: at the start)
+};
+Posizione InserisciTesto(Posizione pos, const QString &testo, const pugi::xml_node &rPr);
+// Splits a paragraph after dopo: the nodes after it move to a new paragraph below, which
+// takes a copy of the paragraph's properties (and its section end, if any).
+pugi::xml_node SpezzaParagrafo(pugi::xml_node paragrafo, pugi::xml_node dopo);
+// The text a run shows: w:t as it is, w:tab a TAB, w:br and w:cr a LF.
+QString TestoRun(const pugi::xml_node &run);
+// The plain text of a node's paragraphs, one line each.
+QString TestoNodo(const pugi::xml_node &nodo);
+// The paragraph that holds a node; null when none does.
+pugi::xml_node Paragrafo(pugi::xml_node nodo);
+
+void ImpostaAttributo(pugi::xml_node nodo, const char *nome, const QString &valore);
+
+} // namespace vorkan::documents::word
