@@ -95,6 +95,8 @@ inline const QString kLettera = kDatiOffice + u"lettera.docx"_qs;
 struct Compilato {
     explicit Compilato(const std::function<void(documents::TDocumentoWord &)> &riempi, const QString &modello = kLettera)
     {
+        // A loaded test machine may take its time over a conversion.
+        installazione.ImpostaRoot(installazione.Cartella(), {}, kTempoLibreOffice);
         const core::Esito aperto = doc.Apri(modello);
         EXPECT_TRUE(aperto) << aperto.messaggio.toStdString();
         riempi(doc);

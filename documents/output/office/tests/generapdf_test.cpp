@@ -42,6 +42,7 @@ TEST(Pdf, ModeOfThePracticeSettings)
 TEST(Pdf, GeneraPDFConvertsDocxAndOdtWithLibreOffice)
 {
     InstallazioneDiProva installazione;
+    installazione.ImpostaRoot(installazione.Cartella(), {}, test::kTempoLibreOffice);
     QTemporaryDir dir;
     const struct {
         const char16_t *fixture, *modo, *testo;

@@ -51,6 +51,7 @@ TEST(LibreOffice, EveryConversionNamesItsFilter)
 TEST(LibreOffice, AListOfInputsConvertsInOneRun)
 {
     InstallazioneDiProva installazione;
+    installazione.ImpostaRoot(installazione.Cartella(), {}, test::kTempoLibreOffice);
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(u"a"_qs);
     QDir(dir.path()).mkpath(u"b"_qs);
@@ -144,6 +145,7 @@ TEST(LibreOffice, PastTheTimeoutTheRunIsKilledWhole)
 TEST(LibreOffice, AnotherRunningInstanceIsLeftAlone)
 {
     InstallazioneDiProva installazione;
+    installazione.ImpostaRoot(installazione.Cartella(), {}, test::kTempoLibreOffice);
     QTemporaryDir dir;
     QProcess altra;
     altra.setChildProcessModifier([] { ::setpgid(0, 0); });

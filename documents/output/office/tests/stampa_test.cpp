@@ -20,7 +20,7 @@ struct ComandoDiProva {
                                            + "/argomenti'; done\nfor a in \"$@\"; do f=\"$a\"; done\ncp \"$f\" '"
                                            + cartella + "/stampato.pdf'\n");
         installazione.ImpostaRoot(dir.path() + u'/', {},
-                                  u"<Stampa><Programma>"_qs + programma + u"</Programma></Stampa>"_qs);
+                                  u"<Stampa><Programma>"_qs + programma + u"</Programma></Stampa>"_qs + test::kTempoLibreOffice);
     }
     QStringList Argomenti() const
     {

@@ -11,6 +11,8 @@
 namespace vorkan::test {
 
 inline const QString kDatiOffice = QStringLiteral(VORKAN_TEST_DATA) + u'/';
+// The settings' element that gives LibreOffice time on a loaded test machine.
+inline const QString kTempoLibreOffice = u"<LibreOffice><Timeout>600</Timeout></LibreOffice>"_qs;
 
 // An executable shell script for a stand-in program.
 inline QString ScriviScript(const QString &file, const QByteArray &corpo)
