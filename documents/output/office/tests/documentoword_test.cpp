@@ -258,6 +258,7 @@ namespace {
 TEST(DocumentoWord, ADocTemplateIsFilledThroughItsConvertedCopy)
 {
     InstallazioneDiProva installazione;
+    installazione.ImpostaRoot(installazione.Cartella(), {}, test::kTempoLibreOffice);
     QTemporaryDir dir;
     const QString doc = dir.filePath(u"lettera.doc"_qs);
     ASSERT_TRUE(ConvertiDocumento(kLettera, doc, FormatoConversione::Doc));
