@@ -45,3 +45,8 @@ add_dependencies(vorkan_bench_aziendexml vorkan_archivio_modello_file)
 vorkan_benchmark(nuovevisite LINK vorkan_bench_support vorkan_records_employee_visit)
 target_compile_definitions(vorkan_bench_nuovevisite PRIVATE VORKAN_ARCHIVIO_MODELLO="${modello}")
 add_dependencies(vorkan_bench_nuovevisite vorkan_archivio_modello_file)
+
+# One company's 1,000 employees and 5,000 visits written to the exchange XML, against raw fetches.
+vorkan_benchmark(dipendentixml LINK vorkan_bench_support vorkan_records_employee_visit)
+target_compile_definitions(vorkan_bench_dipendentixml PRIVATE VORKAN_ARCHIVIO_MODELLO="${modello}")
+add_dependencies(vorkan_bench_dipendentixml vorkan_archivio_modello_file)

@@ -25,6 +25,7 @@ class xml_node;
 
 namespace vorkan::records {
 
+class CacheCodici;
 class TR_Visita;
 class TRL_Visita;
 
@@ -220,10 +221,23 @@ public:
     // its history ("dipendenteStorico", newest first), its risks ("dipendenteRischio"),
     // programme ("dipendentePSS") and vaccinations ("dipendenteVac"); with conVisite one "esame" per visit, oldest first (on the
     // portable copy only those changed since the last export). Attached files are not
-    // written. A failure (a list of details that cannot be read too) adds one line to
-    // errori and the log and is not raised.
+    // written. Code-table descriptions come from the export's cache when one is given. A
+    // failure (a list of details that cannot be read too) adds one line to errori and the
+    // log and is not raised.
     void ScriviXML(pugi::xml_node nodo, bool conDettagli, bool conVisite, bool conAllegati, QStringList &errori,
-                   QStringList *log = nullptr);
+                   QStringList *log = nullptr, CacheVoci *cache = nullptr);
+    // A new employee (state 1) of the company and department on the database from a
+    // "dipendente" element, not saved: COD_DIP from codice with mantieniCodice, else 0;
+    // sex "M" 1, "F" 2, another letter 0, none the default; dates, numbers and flags as the
+    // writer writes them (what is not a date or a number reads 0, an empty flag keeps the
+    // default, so that surveillance stays on); the state (kind 57) and military service
+    // (kind 50) from their descriptions, an entry added when new (through the import's
+    // cache when one is given). An entry that can be neither found nor added leaves its
+    // code 0 and its reason, naming the description, as the employee's last error: the
+    // import must then stop. The nested elements are read by the caller.
+    static std::unique_ptr<TR_Dipendente> LeggiXML(const pugi::xml_node &nodo, int codiceAzienda, int codiceReparto,
+                                                   bool mantieniCodice, core::Database *db = nullptr,
+                                                   CacheCodici *cache = nullptr);
 
 protected:
     bool DatiGiornale(core::OperazioneGiornale &codiceInserimento, QString &descrizione) override;
@@ -244,7 +258,7 @@ private:
     bool eliminaStorico();
     bool eliminaLegacy();
     bool eliminaPropri();
-    void scriviElementi(pugi::xml_node nodo, bool offline);
+    void scriviElementi(pugi::xml_node nodo, bool offline, CacheVoci *cache);
 
     int m_COD_DIP = 0;
     QString m_NOM_DIP;

@@ -13,8 +13,11 @@ namespace vorkan::records {
 
 using namespace core;
 
-void TR_Dipendente::scriviElementi(pugi::xml_node nodo, bool offline)
+void TR_Dipendente::scriviElementi(pugi::xml_node nodo, bool offline, CacheVoci *cache)
 {
+    const auto descrizione = [&](int tipo, int codice, auto voce) {
+        return DescrizioneVoceXML(cache, tipo, codice, [&] { return (this->*voce)(); });
+    };
     // Not the columns one by one: the sex as its letter, two codes by their entries.
     FiglioXML(nodo, "codice", m_COD_DIP);
     FiglioXML(nodo, "nominativo", m_NOM_DIP);
@@ -26,12 +29,12 @@ void TR_Dipendente::scriviElementi(pugi::xml_node nodo, bool offline)
     FiglioDataXML(nodo, "dataNascita", m_DAT_NAS);
     FiglioXML(nodo, "codiceFiscale", m_COD_FIS);
     FiglioXML(nodo, "razza", m_RAZZA);
-    FiglioXML(nodo, "statoDipendente", GetStatoDipendente()->GetDESCRIZ());
+    FiglioXML(nodo, "statoDipendente", descrizione(TR_StatoDipendente::Tipo, m_STATO, &TR_Dipendente::GetStatoDipendente));
     FiglioDataXML(nodo, "dataAssunzione", m_DAT_ASS);
     FiglioFlagXML(nodo, "assuntoInvalido", m_ASS_INV);
     FiglioDataXML(nodo, "dataLicenziamento", m_DAT_LIC);
     FiglioXML(nodo, "noteDipendente", m_NOT_DIP);
-    FiglioXML(nodo, "servizioMilitare", GetServizioMilitare()->GetDESCRIZ());
+    FiglioXML(nodo, "servizioMilitare", descrizione(TR_ServizioMilitare::Tipo, m_SER_MIL, &TR_Dipendente::GetServizioMilitare));
     FiglioFlagXML(nodo, "sorveglianzaSanitaria", m_SOR_SAN);
     FiglioXML(nodo, "nazionalita", m_NAZIONALITA);
     FiglioFlagXML(nodo, "daRivisitare", m_DA_RIVIS);
@@ -45,7 +48,7 @@ void TR_Dipendente::scriviElementi(pugi::xml_node nodo, bool offline)
 }
 
 void TR_Dipendente::ScriviXML(pugi::xml_node nodo, bool conDettagli, bool conVisite, bool conAllegati,
-                              QStringList &errori, QStringList *log)
+                              QStringList &errori, QStringList *log, CacheVoci *cache)
 {
     // Attached files need the employee's document folder, which this layer does not
     // know; every export of the system asks for none.
@@ -55,11 +58,11 @@ void TR_Dipendente::ScriviXML(pugi::xml_node nodo, bool conDettagli, bool conVis
     QString errore;
     try {
         const bool offline = IsInstallazioneOffline(GetDatabase());
-        scriviElementi(nodo, offline);
+        scriviElementi(nodo, offline, cache);
         if (conDettagli) {
             TRL_Dip_Storico *storico = GetStorico();
             for (int i = 0; i < storico->Conta(); ++i)
-                storico->Elemento(i)->EsportaXML(nodo.append_child("dipendenteStorico"));
+                storico->Elemento(i)->EsportaXML(nodo.append_child("dipendenteStorico"), cache);
             ScriviRigheXML(nodo, "dipendenteRischio", *GetRischi());
             ScriviRigheXML(nodo, "dipendentePSS", *GetPrgSrvSan());
             ScriviRigheXML(nodo, "dipendenteVac", *GetVaccinazioni());
@@ -76,7 +79,7 @@ void TR_Dipendente::ScriviXML(pugi::xml_node nodo, bool conDettagli, bool conVis
                     TR_Visita *visita = visite->Elemento(i);
                     if (soloModificate && !visita->ModificataDopoEsportazione())
                         continue;
-                    visita->ScriviXML(nodo, errori, false, true, log);
+                    visita->ScriviXML(nodo, errori, false, true, log, cache);
                 }
             }
         }

@@ -184,7 +184,13 @@ QString TR_Visita::firma() const
     return nome;
 }
 
-TR_Esame *TR_Visita::GetEsame() { return CaricaVoce(m_esame, *this, m_COD_ESA); }
+TR_Esame *TR_Visita::GetEsame()
+{
+    // While the visit writes its XML the exam type is read once, not by every test.
+    if (m_esameFisso && m_esame)
+        return m_esame.get();
+    return CaricaVoce(m_esame, *this, m_COD_ESA);
+}
 TR_Mansione *TR_Visita::GetMansione() { return CaricaVoce(m_mansione, *this, m_COD_MAN); }
 TR_Mansione *TR_Visita::GetMansioneS1() { return CaricaVoce(m_mansioneS1, *this, m_COD_MA1); }
 TR_Mansione *TR_Visita::GetMansioneS2() { return CaricaVoce(m_mansioneS2, *this, m_COD_MA2); }

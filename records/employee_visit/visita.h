@@ -23,6 +23,7 @@ class xml_node;
 
 namespace vorkan::records {
 
+class CacheCodici;
 class TR_Dip_Storico;
 class TR_Dottore;
 class TR_Vis_Anam_Fam;
@@ -293,12 +294,25 @@ public:
     bool ModificataDopoEsportazione();
 
     // Adds one "esame" element under the parent: the visit's columns (codiceAzienda and
-    // codiceDipendente with conCodici) and, with conDettagli and for a "VISITA MEDICA",
-    // its personal anamnesis, previous jobs, occupational diseases, programme, risks and
-    // vaccinations. A failure (a list of details that cannot be read too) adds one line
-    // to errori and the log and is not raised.
+    // codiceDipendente with conCodici) and, with conDettagli, for a "VISITA MEDICA" its
+    // sub-records, blood and urine exams and integrative-exam links, for another exam the
+    // first exam module its type asks for; then the statutory outcomes when the type has a
+    // statutory flag (no module and no outcomes where IsClienteVernaqua holds). Code-table
+    // descriptions come from the export's cache when one is given. A failure (a list of
+    // details that cannot be read too) adds one line to errori and the log and is not raised.
     void ScriviXML(pugi::xml_node padre, QStringList &errori, bool conCodici, bool conDettagli,
-                   QStringList *log = nullptr);
+                   QStringList *log = nullptr, CacheVoci *cache = nullptr);
+    // A new visit (state 1) on the database from an "esame" element, not saved: company and
+    // employee from codiceAzienda/codiceDipendente of the element with leggiCodici, else the
+    // arguments; COD_VIS from codice with leggiChiave, else 0. Dates, numbers and flags as
+    // the writer writes them (what is not a date or a number reads 0), texts cut to their
+    // columns, descriptions turned into this archive's codes, an entry added when new
+    // (through the import's cache when one is given). An entry that can be neither found nor
+    // added leaves its code 0 and its reason, naming the description, as the visit's last
+    // error: the import must then stop. The nested elements are read by the caller.
+    static std::unique_ptr<TR_Visita> LeggiXML(const pugi::xml_node &esame, bool leggiCodici, int codiceAzienda,
+                                               int codiceDipendente, bool leggiChiave, core::Database *db = nullptr,
+                                               CacheCodici *cache = nullptr);
 
 protected:
     bool DatiGiornale(core::OperazioneGiornale &codiceInserimento, QString &descrizione) override;
@@ -318,8 +332,12 @@ private:
         m_consegnati.push_back(std::move(record));
         return r;
     }
-    void scriviColonne(pugi::xml_node esame, bool conCodici, bool offline);
-    void scriviDettagli(pugi::xml_node esame);
+    void scriviColonne(pugi::xml_node esame, bool conCodici, bool offline, CacheVoci *cache);
+    void scriviDettagli(pugi::xml_node esame, CacheVoci *cache, bool vernaqua);
+    // The module's element filled by its registered writer; false when the kind has none
+    // or its row cannot be read (the reason as last error).
+    bool scriviModuloXML(pugi::xml_node esame, ModuloEsame modulo, const char *nome);
+    void scriviAccertamentiIntegrativi(pugi::xml_node esame);
 
     int m_COD_VIS = 0;
     int m_COD_ESA = 0;
@@ -396,6 +414,8 @@ private:
     // The one-row members handed out, each valid as long as the visit.
     std::vector<std::unique_ptr<core::TMyRecord>> m_consegnati;
     std::optional<QString> m_testoGiornale;
+    // Set while ScriviXML runs: GetEsame keeps the entry it read.
+    bool m_esameFisso = false;
 };
 
 // The visits of a filter.

@@ -4,6 +4,14 @@
 #include "records/employee_visit/registro.h"
 #include "records/employee_visit/vis_anam_per.h"
 #include "records/employee_visit/visita.h"
+#include "records/employee_visit/visita_membri.h"
+#include "records/employee_visit/vis_allergie.h"
+#include "records/employee_visit/vis_anam_testo.h"
+#include "records/employee_visit/vis_diagnosi.h"
+#include "records/employee_visit/vis_esaus.h"
+#include "records/employee_visit/vis_infortuni.h"
+#include "records/employee_visit/vis_normopatologie.h"
+#include "core/base/interruttori.h"
 #include "records/settings/personalizzazioni.h"
 
 #include <pugixml.hpp>
@@ -12,8 +20,12 @@ namespace vorkan::records {
 
 using namespace core;
 
-void TR_Visita::scriviColonne(pugi::xml_node e, bool conCodici, bool offline)
+void TR_Visita::scriviColonne(pugi::xml_node e, bool conCodici, bool offline, CacheVoci *cache)
 {
+    // From the export's cache when one is given, else the entry read.
+    const auto descrizione = [&](int tipo, int codice, auto voce) {
+        return DescrizioneVoceXML(cache, tipo, codice, [&] { return (this->*voce)(); });
+    };
     // Not the columns one by one: codes by their entries' descriptions, in the element's order.
     if (conCodici) {
         FiglioXML(e, "codiceAzienda", m_COD_AZI);
@@ -21,16 +33,16 @@ void TR_Visita::scriviColonne(pugi::xml_node e, bool conCodici, bool offline)
     }
     FiglioXML(e, "codice", m_COD_VIS);
     FiglioDataXML(e, "dataVisita", m_DAT_VIS);
-    FiglioXML(e, "tipoEsame", GetEsame()->GetDESCRIZ());
-    FiglioXML(e, "mansione", GetMansione()->GetDESCRIZ());
-    FiglioXML(e, "mansioneS1", GetMansioneS1()->GetDESCRIZ());
-    FiglioXML(e, "mansioneS2", GetMansioneS2()->GetDESCRIZ());
-    FiglioXML(e, "periodicita", GetScadenza()->GetDESCRIZ());
-    FiglioXML(e, "risultato", GetRisultato()->GetDESCRIZ());
+    FiglioXML(e, "tipoEsame", descrizione(TR_Esame::Tipo, m_COD_ESA, &TR_Visita::GetEsame));
+    FiglioXML(e, "mansione", descrizione(TR_Mansione::Tipo, m_COD_MAN, &TR_Visita::GetMansione));
+    FiglioXML(e, "mansioneS1", descrizione(TR_Mansione::Tipo, m_COD_MA1, &TR_Visita::GetMansioneS1));
+    FiglioXML(e, "mansioneS2", descrizione(TR_Mansione::Tipo, m_COD_MA2, &TR_Visita::GetMansioneS2));
+    FiglioXML(e, "periodicita", descrizione(TR_Scadenza::Tipo, m_COD_SCA, &TR_Visita::GetScadenza));
+    FiglioXML(e, "risultato", descrizione(TR_Risultati::Tipo, m_COD_RIS, &TR_Visita::GetRisultato));
     FiglioXML(e, "esitoSpirometria", m_COD_ESI);
     FiglioXML(e, "valoreRisultato", m_VAL_RIS);
     FiglioXML(e, "noteVisita", m_NOTE);
-    FiglioXML(e, "idoneita", GetIdoneita()->GetDESCRIZ());
+    FiglioXML(e, "idoneita", descrizione(TR_Idoneita::Tipo, m_IDONEIT, &TR_Visita::GetIdoneita));
     FiglioXML(e, "noteIdoneita1", m_NOT_IDO);
     FiglioXML(e, "noteIdoneita2", m_NOT_IDO_2);
     FiglioXML(e, "noteIdoneitaNew", m_NOT_IDO_NEW);
@@ -73,39 +85,129 @@ void TR_Visita::scriviColonne(pugi::xml_node e, bool conCodici, bool offline)
     }
 }
 
-void TR_Visita::scriviDettagli(pugi::xml_node esame)
+namespace {
+
+// The exam modules that travel in the element, in the order in which the first whose
+// test holds is the one written.
+struct ModuloXML {
+    ModuloEsame modulo;
+    const char *elemento;
+};
+constexpr ModuloXML kModuliXML[] = {
+    {ModuloEsame::Audio, "audiometria"},
+    {ModuloEsame::Spiro, "spirometria"},
+    {ModuloEsame::Audit, "audit"},
+    {ModuloEsame::TestDroghe, "testDroghe"},
+    {ModuloEsame::VisMedDroghe, "visMedDroghe"},
+    {ModuloEsame::QuestionarioVDT, "visQuestVdt"},
+    {ModuloEsame::DisNasali, "visDisNas"},
+    {ModuloEsame::Visiotest, "visVisiotest"},
+    {ModuloEsame::Titmus, "visTitmus"},
+    {ModuloEsame::Rachide, "visRachide"},
+    {ModuloEsame::QuestionarioAGE, "visAGE"},
+    {ModuloEsame::ArtiSuperiori, "visArtiSuperiori"},
+    {ModuloEsame::Vestibolare, "visVestibolare"},
+    {ModuloEsame::QueLavNot, "visQueLavNot"},
+    {ModuloEsame::QueMusSch, "visQueMusSch"},
+    {ModuloEsame::MatriceWest, "visMatriceWest"},
+};
+
+// Rows whose writer reports a code table it cannot read.
+template<class L> void ScriviRigheConVociXML(pugi::xml_node esame, const char *nome, L &lista, CacheVoci *cache,
+                                             TMyRecord &visita)
 {
-    // The sub-records of a medical visit that this layer holds, in the element's order.
-    if (!IsVisitaMedica())
-        return;
-    TR_Vis_Anam_Per *anamnesi = GetAnamPer();
-    if (!anamnesi->ScriviXML(esame.append_child("anamnesiPersonale")))
-        SetUltimoErrore(anamnesi->GetUltimoErrore());
-    ScriviRigheXML(esame, "anamnesiLavorativa", *GetLavoriPrecedenti());
-    ScriviRigheXML(esame, "malattieProfessionali", *GetMalattieProfessionali());
-    ScriviRigheXML(esame, "programmaSorveglianzaSanitaria", *GetPrgSrvSan());
-    ScriviRigheXML(esame, "rischio", *GetRischi());
-    ScriviRigheXML(esame, "vaccinazione", *GetVaccinazioni());
+    for (int i = 0; i < lista.Conta(); ++i) {
+        auto *riga = lista.Elemento(i);
+        if (!riga->ScriviXML(esame.append_child(nome), cache))
+            visita.SetUltimoErrore(riga->GetUltimoErrore());
+    }
 }
 
-void TR_Visita::ScriviXML(pugi::xml_node padre, QStringList &errori, bool conCodici, bool conDettagli, QStringList *log)
+} // namespace
+
+bool TR_Visita::scriviModuloXML(pugi::xml_node esame, ModuloEsame modulo, const char *nome)
 {
+    // A kind not registered has no record of this visit, so nothing to carry.
+    const OperazioniModuloEsame *op = OperazioniModulo(modulo);
+    if (!op || !op->scriviXML)
+        return false;
+    std::unique_ptr<TMyRecord> record;
+    if (!membri::Modulo(*this, true, *op, record))
+        return false; // the reason is the visit's last error
+    op->scriviXML(*record, esame.append_child(nome));
+    return true;
+}
+
+void TR_Visita::scriviDettagli(pugi::xml_node esame, CacheVoci *cache, bool vernaqua)
+{
+    if (IsVisitaMedica()) {
+        GetAnamPat()->ScriviXML(esame.append_child("anamnesiPatologica"));
+        GetAnamFam()->ScriviXML(esame.append_child("anamnesiFamiliare"));
+        GetInvalidita()->ScriviXML(esame.append_child("invalidita"));
+        GetNormopatologia()->ScriviXML(esame.append_child("normopatologie"));
+        TR_Vis_Anam_Per *anamnesi = GetAnamPer();
+        if (!anamnesi->ScriviXML(esame.append_child("anamnesiPersonale"), cache))
+            SetUltimoErrore(anamnesi->GetUltimoErrore());
+        ScriviRigheConVociXML(esame, "allergia", *GetAllergie(), cache, *this);
+        ScriviRigheXML(esame, "infortunio", *GetInfortuni());
+        ScriviRigheXML(esame, "anamnesiLavorativa", *GetLavoriPrecedenti());
+        ScriviRigheXML(esame, "malattieProfessionali", *GetMalattieProfessionali());
+        ScriviRigheXML(esame, "programmaSorveglianzaSanitaria", *GetPrgSrvSan());
+        ScriviRigheXML(esame, "protezione", *GetProtezioni());
+        ScriviRigheXML(esame, "rischio", *GetRischi());
+        ScriviRigheXML(esame, "vaccinazione", *GetVaccinazioni());
+        ScriviRigheConVociXML(esame, "cancerogeni", *GetCancerogeni(), cache, *this);
+        ScriviRigheXML(esame, "sostanzeStupefacenti", *GetSostanzeStupefacenti());
+        ScriviRigheXML(esame, "diagnosiPrincipali", *GetDiagnosiPrincipali());
+        ScriviRigheXML(esame, "esamiSangueUtine", *GetEsamiUrineSangue());
+        scriviAccertamentiIntegrativi(esame);
+    } else if (!vernaqua) {
+        for (const ModuloXML &m : kModuliXML)
+            if (PrevedeModulo(m.modulo)) {
+                (void)scriviModuloXML(esame, m.modulo, m.elemento);
+                break;
+            }
+    }
+    if (!vernaqua && PrevedeModulo(ModuloEsame::EsitiAll3b))
+        (void)scriviModuloXML(esame, ModuloEsame::EsitiAll3b, "esitoAllegato3b");
+}
+
+void TR_Visita::scriviAccertamentiIntegrativi(pugi::xml_node esame)
+{
+    // The link table has no record: one query, its rows in the database's order.
+    ComandoSql select(u"SELECT COD_ACC_INT FROM VIS_ACC_INT WHERE COD_VIS = "_qs);
+    select.Parametro(Valore(m_COD_VIS));
+    const fb::ResultSet righe = GetDatabase()->Seleziona(select);
+    if (righe.ContaRighe() == 0)
+        return;
+    pugi::xml_node accertamenti = esame.append_child("accertamentiIntegrativi");
+    for (int i = 0; i < righe.ContaRighe(); ++i)
+        FiglioXML(accertamenti, "codAccInt", righe.valore(i, 0).toInt());
+}
+
+void TR_Visita::ScriviXML(pugi::xml_node padre, QStringList &errori, bool conCodici, bool conDettagli, QStringList *log,
+                          CacheVoci *cache)
+{
+    const bool vernaqua = IsClienteVernaqua(false);
     QString descrizione;
     const QString data = DataXML(m_DAT_VIS);
     // The lists of details leave their reason as last error when they cannot be read.
     SetUltimoErrore({});
     QString errore;
+    m_esameFisso = false;
     try {
         descrizione = GetEsame()->GetDESCRIZ();
+        m_esameFisso = true;
         pugi::xml_node esame = padre.append_child("esame");
-        scriviColonne(esame, conCodici, IsInstallazioneOffline(GetDatabase()));
+        scriviColonne(esame, conCodici, IsInstallazioneOffline(GetDatabase()), cache);
         if (conDettagli)
-            scriviDettagli(esame);
+            scriviDettagli(esame, cache, vernaqua);
         // Details that could not be read fail the export: they are not "none".
         errore = GetUltimoErrore();
     } catch (const std::exception &e) {
         errore = MessaggioEccezione(e);
     }
+    m_esameFisso = false;
     if (errore.isEmpty()) {
         AggiungiLog(log, u"Visita "_qs + descrizione + u" del "_qs + data + u" esportazione => OK"_qs);
         return;

@@ -519,7 +519,8 @@ TEST_F(VisitaTest, WritesTheVisitElementWithItsDetails)
                            u"mansione"_qs}));
     EXPECT_EQ(nomi.indexOf(u"dataEsportazione"_qs), 49);
     EXPECT_EQ(nomi.mid(50),
-              (QStringList{u"anamnesiPersonale"_qs, u"anamnesiLavorativa"_qs, u"malattieProfessionali"_qs,
+              (QStringList{u"anamnesiPatologica"_qs, u"anamnesiFamiliare"_qs, u"invalidita"_qs, u"normopatologie"_qs,
+                           u"anamnesiPersonale"_qs, u"anamnesiLavorativa"_qs, u"malattieProfessionali"_qs,
                            u"programmaSorveglianzaSanitaria"_qs, u"rischio"_qs, u"vaccinazione"_qs}));
     EXPECT_FALSE(esame.child("lastModifiedOffLine"));
     EXPECT_STREQ(esame.child_value("codice"), QByteArray::number(codice).constData());

@@ -1,0 +1,188 @@
+#include "records/employee_visit/filedativisita.h"
+
+#include "core/base/conversioni.h"
+#include "records/company/colonnexml.h"
+#include "records/employee_visit/moduliesame.h"
+#include "records/employee_visit/registro.h"
+#include "records/employee_visit/vis_allergie.h"
+#include "records/employee_visit/vis_anam_per.h"
+#include "records/employee_visit/vis_anam_testo.h"
+#include "records/employee_visit/vis_infortuni.h"
+#include "records/employee_visit/vis_normopatologie.h"
+#include "records/employee_visit/vis_sottorecord.h"
+#include "records/employee_visit/visita.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <sstream>
+
+namespace vorkan::records {
+
+using namespace core;
+
+namespace {
+
+using LettoreSottoRecord = std::unique_ptr<TMyRecord> (*)(const pugi::xml_node &, int, int, Database *);
+
+template<class R>
+std::unique_ptr<TMyRecord> Leggi(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita, Database *db)
+{
+    return R::LeggiXML(nodo, codiceAzienda, codiceVisita, db);
+}
+
+std::unique_ptr<TMyRecord> LeggiEsitiAll3b(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
+                                           Database *db)
+{
+    // Carried only where the statutory outcomes' records are registered.
+    const OperazioniModuloEsame *op = OperazioniModulo(ModuloEsame::EsitiAll3b);
+    if (!op || !op->leggiXML)
+        return nullptr;
+    return op->leggiXML(nodo, codiceAzienda, codiceVisita, db);
+}
+
+struct SottoRecordXML {
+    const char *elemento;
+    LettoreSottoRecord leggi;
+};
+
+// The sub-records that a visit takes back from its element; any other child is ignored.
+const SottoRecordXML kSottoRecord[] = {
+    {"anamnesiPatologica", &Leggi<TR_Vis_Anam_Pat>},
+    {"anamnesiFamiliare", &Leggi<TR_Vis_Anam_Fam>},
+    {"anamnesiPersonale", &Leggi<TR_Vis_Anam_Per>},
+    {"esitoAllegato3b", &LeggiEsitiAll3b},
+    {"invalidita", &Leggi<TR_Vis_Invalidita>},
+    {"normopatologie", &Leggi<TR_Vis_Normopatologia>},
+    {"allergia", &Leggi<TR_Vis_Allergia>},
+    {"infortunio", &Leggi<TR_Vis_Infortunio>},
+    {"anamnesiLavorativa", &Leggi<TR_Vis_Lav_Prec>},
+    {"malattieProfessionali", &Leggi<TR_Vis_Mal_Pro>},
+    {"programmaSorveglianzaSanitaria", &Leggi<TR_Vis_Prg_Srv_San>},
+    {"protezione", &Leggi<TR_Vis_Protezione>},
+    {"rischio", &Leggi<TR_Vis_Rischio>},
+    {"vaccinazione", &Leggi<TR_Vis_Vaccinazione>},
+    {"cancerogeni", &Leggi<TR_Vis_Cancerogeni>},
+    {"sostanzeStupefacenti", &Leggi<TR_Vis_Sostanza_Stupefacente>},
+};
+
+LettoreSottoRecord LettoreDi(const char *nome)
+{
+    for (const SottoRecordXML &s : kSottoRecord)
+        if (qstrcmp(s.elemento, nome) == 0)
+            return s.leggi;
+    return nullptr;
+}
+
+// "Il file <path> " and what is wrong with it.
+QString ErroreFile(const QString &percorso, const QString &motivo)
+{
+    return u"Il file "_qs + percorso + u' ' + motivo;
+}
+
+} // namespace
+
+bool ScriviFileDatiVisita(const QString &percorso, const QList<TR_Visita *> &visite, QStringList &errori,
+                          QString &errore)
+{
+    pugi::xml_document documento;
+    pugi::xml_node radice = documento.append_child("visita");
+    for (TR_Visita *v : visite)
+        v->ScriviXML(radice, errori, false, true);
+    std::ostringstream testo;
+    documento.save(testo, "\t", pugi::format_default, pugi::encoding_utf8);
+    const std::string &byte = testo.str();
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly) || file.write(byte.data(), qint64(byte.size())) != qint64(byte.size())
+        || !file.commit()) {
+        errore = ErroreFile(percorso, u"non può essere scritto: "_qs + file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool SalvaSottoRecordVisitaXML(const pugi::xml_node &esame, int codiceAzienda, int codiceVisita, Database *db,
+                               QString &errore)
+{
+    for (const pugi::xml_node figlio : esame.children()) {
+        const LettoreSottoRecord leggi = LettoreDi(figlio.name());
+        if (!leggi)
+            continue;
+        std::unique_ptr<TMyRecord> r = leggi(figlio, codiceAzienda, codiceVisita, db);
+        if (!r)
+            continue;
+        // A code-table entry that could be neither found nor added is the record's last error.
+        if (!r->GetUltimoErrore().isEmpty() || !SalvaRecord(r.get(), false, false)) {
+            errore = u"elemento "_qs + QString::fromUtf8(figlio.name()) + u": "_qs + r->GetUltimoErrore();
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<QList<int>> IncollaFileDatiVisita(const QString &percorso, int codiceAzienda, int codiceDipendente,
+                                                const std::function<void(TR_Visita &)> &prepara, Database *db,
+                                                QString &errore)
+{
+    QFile file(percorso);
+    if (!file.exists()) {
+        errore = u"Il file con i dati della visita da cui copiare non è stato trovato."_qs;
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        errore = ErroreFile(percorso, u"non può essere letto: "_qs + file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray testo = file.readAll();
+    pugi::xml_document documento;
+    const pugi::xml_parse_result esito = documento.load_buffer(testo.constData(), size_t(testo.size()));
+    if (!esito) {
+        errore = ErroreFile(percorso, u"non è un documento XML valido: "_qs + QString::fromUtf8(esito.description())
+                                          + u" (posizione "_qs + QString::number(esito.offset) + u")."_qs);
+        return std::nullopt;
+    }
+    const pugi::xml_node radice = documento.child("visita");
+    if (!radice.child("esame")) {
+        errore = ErroreFile(percorso, u"non contiene alcuna visita (elemento \"esame\")."_qs);
+        return std::nullopt;
+    }
+
+    QList<int> codici;
+    QString motivo;
+    UnitOfWork lavoro(db);
+    try {
+        CacheCodici voci;
+        for (const pugi::xml_node esame : radice.children("esame")) {
+            std::unique_ptr<TR_Visita> v =
+                TR_Visita::LeggiXML(esame, false, codiceAzienda, codiceDipendente, false, db, &voci);
+            if (v->GetUltimoErrore().isEmpty()) {
+                if (prepara)
+                    prepara(*v);
+                if (SalvaRecord(v.get(), false, false)
+                    && SalvaSottoRecordVisitaXML(esame, codiceAzienda, v->GetCOD_VIS(), db, motivo)) {
+                    codici << v->GetCOD_VIS();
+                    continue;
+                }
+            }
+            if (motivo.isEmpty())
+                motivo = v->GetUltimoErrore();
+            break;
+        }
+    } catch (const std::exception &e) {
+        motivo = MessaggioEccezione(e);
+    }
+    if (motivo.isEmpty() && lavoro.Commit())
+        return codici;
+    lavoro.Rollback();
+    if (motivo.isEmpty())
+        motivo = lavoro.Errore();
+    qCWarning(registroDipendentiVisite).noquote() << "visits of" << percorso << "not pasted:" << motivo;
+    errore = ErroreFile(percorso, u"non è stato importato: "_qs + motivo);
+    return std::nullopt;
+}
+
+} // namespace vorkan::records
