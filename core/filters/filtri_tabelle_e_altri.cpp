@@ -134,6 +134,7 @@ ComandoSql CondizioneFiltro(const TFiltroLock &filtro)
     AggiungiCodice(c, u"CODICE"_qs, filtro.GetCODICE());
     AggiungiTesto(c, u"UTENTE"_qs, filtro.GetUTENTE());
     AggiungiGiorno(c, u"DAT_LOCK"_qs, filtro.GetDAT_LOCK());
+    AggiungiTesto(c, u"POSTAZIONE"_qs, filtro.GetPOSTAZIONE());
     return c;
 }
 

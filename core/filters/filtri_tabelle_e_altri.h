@@ -270,6 +270,8 @@ public:
     VORKAN_CRITERIO(int, CODICE)
     VORKAN_CRITERIO(QString, UTENTE)
     VORKAN_CRITERIO(QDate, DAT_LOCK)
+    // The workstation and process that hold the lock (empty = any).
+    VORKAN_CRITERIO(QString, POSTAZIONE)
 
 private:
     struct Criteri {
@@ -277,6 +279,7 @@ private:
         int CODICE = 0;
         QString UTENTE;
         QDate DAT_LOCK;
+        QString POSTAZIONE;
     } m_criteri;
 };
 

@@ -331,6 +331,10 @@ void AggiornamentoAvvio_Altri(ContestoAggiornamento &ctx, SchemaAvvio &schema)
         Riporta(ctx, core::AggiungiColonnaRadiazioniIonizzanti(db));
     if (schema.MancaIndice(u"TABELLE"_qs, QString::fromUtf16(core::IndiceUnivocoTabelle)))
         Riporta(ctx, core::CreaIndiceUnivocoTabelle(db));
+    // A lock names the workstation and process that hold it, so that a lock left by a
+    // program that died can be told from one held elsewhere by the same user.
+    if (schema.EsisteTabella(u"TABELLA_LOCK"_qs) && schema.MancaColonna(u"TABELLA_LOCK"_qs, u"POSTAZIONE"_qs))
+        (void)ctx.AggiungiCampo(u"TABELLA_LOCK"_qs, u"POSTAZIONE"_qs, u"VARCHAR(100)"_qs);
     ChiaviProprie(ctx, schema);
     MalattieProfessionaliRinviate(ctx, schema);
     // The companies' portal password is kept encrypted with the installation's key file:

@@ -318,10 +318,16 @@ TEST_F(PassoAvvioTest, LockIndexOnlyWithoutDuplicates)
     EXPECT_TRUE(Indice(u"TABELLA_LOCK"_qs, indice));
 
     CopiaDatabase copia(s_primo);
+    // The holder's workstation, empty on the rows written before it.
+    EXPECT_TRUE(core::ColonnaNullabile(copia.db(), u"TABELLA_LOCK"_qs, u"POSTAZIONE"_qs));
+    EXPECT_EQ(core::LunghezzaColonna(copia.db(), u"TABELLA_LOCK"_qs, u"POSTAZIONE"_qs), 100);
     copia.Esegui(u"DROP INDEX UNQ_TABELLA_LOCK_TABELLA_CODICE"_qs);
-    copia.Esegui(u"INSERT INTO TABELLA_LOCK VALUES ('AZIENDE', 5, 'anna', '05/10/2024')"_qs);
-    copia.Esegui(u"INSERT INTO TABELLA_LOCK VALUES ('AZIENDE', 5, 'bruno', '05/10/2024')"_qs);
-    copia.Esegui(u"INSERT INTO TABELLA_LOCK VALUES ('VISITE', 5, 'anna', '05/10/2024')"_qs);
+    copia.Esegui(
+        u"INSERT INTO TABELLA_LOCK (TABELLA, CODICE, UTENTE, DAT_LOCK) VALUES ('AZIENDE', 5, 'anna', '05/10/2024')"_qs);
+    copia.Esegui(
+        u"INSERT INTO TABELLA_LOCK (TABELLA, CODICE, UTENTE, DAT_LOCK) VALUES ('AZIENDE', 5, 'bruno', '05/10/2024')"_qs);
+    copia.Esegui(
+        u"INSERT INTO TABELLA_LOCK (TABELLA, CODICE, UTENTE, DAT_LOCK) VALUES ('VISITE', 5, 'anna', '05/10/2024')"_qs);
     RegistratoreMessaggi messaggi;
     QStringList tempi;
     shell::EseguiAggiornamenti(tempi, QDateTime::currentDateTime(), &copia.db());

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QStringList>
+
+#include <vector>
+
+// The table that list fillers write into and grids show: a group title and the column
+// titles as header data, then the data rows. Pictures are image numbers and colours RGB
+// values in roles of its own; the widget side turns them into icons and brushes.
+namespace vorkan::services {
+
+enum RuoloGriglia {
+    RuoloImmagine = Qt::UserRole + 1, // int: the picture of the cell's image list
+    RuoloImmagineDestra,              // int: a second picture, right-aligned
+    RuoloColore,                      // uint: the cell's background as 0xRRGGBB
+    RuoloGrassetto,                   // bool: the cell's text in bold
+    RuoloData,                        // QDate: the date the cell shows or stands for
+    RuoloNumero,                      // qint64: a number the cell carries besides its text
+};
+
+class TModelloGriglia : public QAbstractTableModel
+{
+public:
+    explicit TModelloGriglia(QObject *parent = nullptr);
+
+    // Sets the group title and the column titles (the number of columns); the rows go.
+    void ImpostaIntestazione(const QString &titolo, const QStringList &colonne);
+    QString Titolo() const { return m_titolo; }
+    QStringList TitoliColonne() const { return m_colonne; }
+
+    // Removes every data row.
+    void Svuota();
+    // Appends an empty row and returns its number.
+    int AggiungiRiga();
+    // Inserts an empty row before the given one.
+    void InserisciRiga(int riga);
+    void RimuoviRiga(int riga);
+    // A grid with no rows shows one empty row.
+    void AssicuraRigaVuota();
+    // Whether the row has no text in any cell.
+    bool RigaVuota(int riga) const;
+
+    QString Testo(int riga, int colonna) const;
+    void ImpostaTesto(int riga, int colonna, const QString &testo);
+    // A date as "dd/mm/yyyy" with the date in its role; no date (or the zero date) is an
+    // empty cell.
+    void ImpostaData(int riga, int colonna, const QDate &data);
+    QVariant Dato(int riga, int colonna, int ruolo) const;
+    void ImpostaDato(int riga, int colonna, int ruolo, const QVariant &valore);
+
+    // Sorts the rows by the columns in turn, each in its direction: dates by their date
+    // role, numbers carried by their number role, other cells by their text.
+    void OrdinaPerColonne(const QList<QPair<int, Qt::SortOrder>> &chiavi);
+    void sort(int colonna, Qt::SortOrder ordine = Qt::AscendingOrder) override;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &indice, int ruolo = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &indice, const QVariant &valore, int ruolo = Qt::EditRole) override;
+    QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo = Qt::DisplayRole) const override;
+
+private:
+    using Cella = QHash<int, QVariant>;
+    Cella *cella(int riga, int colonna);
+    const Cella *cella(int riga, int colonna) const;
+
+    QString m_titolo;
+    QStringList m_colonne;
+    std::vector<std::vector<Cella>> m_righe;
+};
+
+// The background and bold column of a data row: white on odd rows, 0xF1F5FA on even ones.
+struct ColoreRiga {
+    unsigned rgb = 0xFFFFFF;
+    bool grassetto = false;
+};
+ColoreRiga ColoraRigheGriglia(int riga, int colonna, int colonnaGrassetto);
+
+} // namespace vorkan::services
