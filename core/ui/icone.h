@@ -22,6 +22,13 @@ QIcon IconaAnnulla();
 QIcon IconaNuovo();
 QIcon IconaAggiungi();
 QIcon IconaRimuovi();
+// The show-password button: image 0 an eye (the password masked), 1 the eye struck
+// through (shown). The theme's icon where it has one.
+QIcon IconaMostraPassword(int immagine);
+// The pictures of the main window's lists by image number: 0 a warning mark (a deadline,
+// an open visit, a company on the portable copy), 1 a star (a privileged contact), 2 a
+// pin (a forced date).
+QIcon IconaGriglia(int immagine);
 // The picture of the progress dialog.
 QPixmap ImmagineCaricamento();
 

@@ -5,6 +5,7 @@
 #include "core/files/impostazioni.h"
 #include "core/files/widgets/sceltafile.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "core/ui/icone.h"
 #include "core/ui/tastirapidi.h"
 #include "shell/start/accesso.h"
 #include "shell/start/f_aggiornapassword.h"
@@ -54,7 +55,8 @@ TF_Login::TF_Login(QWidget *parent)
     E_Password->setEchoMode(QLineEdit::Password);
     PSB_MostraPassword = new QToolButton(this);
     nomina(PSB_MostraPassword, "PSB_MostraPassword");
-    PSB_MostraPassword->setText(u"👁"_qs);
+    // No text: the eye glyph is in no installed font and showed as an empty box.
+    PSB_MostraPassword->setIcon(core::IconaMostraPassword(0));
     PSB_MostraPassword->setProperty("immagine", 0);
     CB_Database = new QComboBox(this);
     nomina(CB_Database, "CB_Database");
@@ -172,6 +174,7 @@ void TF_Login::AlternaMostraPassword()
     const bool mostra = E_Password->echoMode() == QLineEdit::Password;
     E_Password->setEchoMode(mostra ? QLineEdit::Normal : QLineEdit::Password);
     PSB_MostraPassword->setProperty("immagine", mostra ? 1 : 0);
+    PSB_MostraPassword->setIcon(core::IconaMostraPassword(mostra ? 1 : 0));
 }
 
 void TF_Login::NuovoArchivio()

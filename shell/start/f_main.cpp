@@ -13,6 +13,9 @@
 #include "records/company/azienda.h"
 #include "records/company/riepilogoazienda.h"
 #include "records/settings/personalizzazioni.h"
+#include "services/comportamentogriglia.h"
+#include "services/idoneitasospese.h"
+#include "services/modellogriglia.h"
 #include "shell/start/accesso.h"
 #include "shell/start/registro.h"
 #include "shell/start/statoapplicazione.h"
@@ -25,6 +28,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace vorkan::shell {
@@ -77,6 +81,9 @@ TF_Main::TF_Main(QWidget *parent)
     PSB_ImportExport = new QPushButton(u"Preventivi"_qs, centro);
     PSB_ImportExport->setObjectName(u"PSB_ImportExport"_qs);
     PSB_ImportExport->hide();
+    PSB_IdoSos = new QPushButton(u"Idon. sosp."_qs, centro);
+    PSB_IdoSos->setObjectName(u"PSB_IdoSos"_qs);
+    PSB_IdoSos->setEnabled(false);
     L_Stato = new QLabel(centro);
     L_Stato->setObjectName(u"L_Stato"_qs);
     auto *pulsanti = new QHBoxLayout;
@@ -84,15 +91,21 @@ TF_Main::TF_Main(QWidget *parent)
     pulsanti->addWidget(PSB_UploadPortale);
     pulsanti->addWidget(PSB_ImportExport);
     pulsanti->addStretch();
+    pulsanti->addWidget(PSB_IdoSos);
     auto *layout = new QVBoxLayout(centro);
     layout->addLayout(pulsanti);
     layout->addWidget(L_Stato);
-    layout->addStretch();
+    creaListe(centro);
     setCentralWidget(centro);
     resize(900, 600);
 }
 
-TF_Main::~TF_Main() = default;
+TF_Main::~TF_Main()
+{
+    // The views go with the widget tree, after the models they show: detach them first.
+    for (QTableView *v : {ASG_Dati, ASG_DatiReparti, ASG_DatiDipendenti, ASG_DatiVisiteEsami})
+        v->setModel(nullptr);
+}
 
 TR_Personalizzazioni *TF_Main::PersonalizzazioniLocali() const
 {
@@ -204,13 +217,21 @@ bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
 
     m_controlliAvvio = false;
     if (!PersonalizzazioniCorrenti->GetOFFLINE()) {
-        // The count of suspended fitness judgements comes with the main window's lists.
+        // Counted once per run, on the main thread; a failure ends the start like any other.
         AggiungiTraccia(u"Prima di TThreadIdoneitaSospese.Create : "_qs);
+        mostraIdoneitaSospese(services::ContaIdoneitaSospese());
         AggiungiTraccia(u"Dopo TThreadIdoneitaSospese.Create : "_qs);
     }
     PSB_UploadPortale->setEnabled(PortaleConfigurato(*PersonalizzazioniCorrenti));
     L_Stato->setText(u"Utente: "_qs + core::UtenteCorrente);
     return true;
+}
+
+void TF_Main::mostraIdoneitaSospese(int conta)
+{
+    PSB_IdoSos->setEnabled(conta > 0);
+    if (conta > 0)
+        PSB_IdoSos->setText(u"Idon. sosp. ("_qs + QString::number(conta) + u')');
 }
 
 void TF_Main::proteggiDocumenti()

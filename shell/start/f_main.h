@@ -12,6 +12,13 @@
 
 class QPushButton;
 class QLabel;
+class QTabWidget;
+class QTableView;
+
+namespace vorkan::services {
+class TModelloGriglia;
+class RicercaTastiera;
+} // namespace vorkan::services
 
 namespace vorkan::records {
 class TR_Personalizzazioni;
@@ -59,19 +66,79 @@ public:
     // The shut-down ran to its end; a further close asks nothing.
     bool Chiusa() const { return m_chiusa; }
 
+    // The four lists (Aziende 1, Reparti 2, Dipendenti 3, Visite 4) and their tabs.
+    QTabWidget *PC_Tabs;
+    QTableView *ASG_Dati;
+    QTableView *ASG_DatiReparti;
+    QTableView *ASG_DatiDipendenti;
+    QTableView *ASG_DatiVisiteEsami;
+    QLabel *L_Azienda;
+    QLabel *L_Reparto;
+    QLabel *L_Dipendente;
+    QLabel *L_AziDipAtt;
+    QLabel *L_RepDipAtt;
+    QLabel *L_AziAtt;
+    services::TModelloGriglia &Modello(int livello) const;
+
+    // The list loaders; the argument sends the selection to the first row.
+    bool CaricaAziende(bool primaRiga);
+    bool CaricaReparti(bool primaRiga);
+    bool CaricaDipendenti(bool primaRiga);
+    bool CaricaVisite(bool primaRiga);
+    void AggiornaContaAziendeAttive();
+    // The code of the current row of each list; 0 when its cell is empty or no number.
+    int GetCodiceAziendaSelezionata() const;
+    int GetCodiceRepartoSelezionato() const;
+    int GetCodiceDipendenteSelezionato() const;
+    int GetCodiceVisitaSelezionata() const;
+    // Goes to the tab (1 to 4) as the user would; the guard and the loads run.
+    void VaiAllaScheda(int scheda);
+    int LivelloCaricato() const { return m_livello; }
+    int CodiceAziendaSelezionata() const { return m_azienda; }
+    int CodiceRepartoSelezionato() const { return m_reparto; }
+    int CodiceDipendenteSelezionato() const { return m_dipendente; }
+    // A key typed in a list: the case-sensitive search of its name column.
+    void TastoGriglia(int livello, QChar tasto, qint64 istanteMs);
+
     QPushButton *PSB_Portatile;
     QPushButton *PSB_UploadPortale;
     QPushButton *PSB_ImportExport;
+    // The count of suspended fitness judgements, enabled when above 0.
+    QPushButton *PSB_IdoSos;
     QLabel *L_Stato;
 
 protected:
+    // The first showing loads the company list.
+    void showEvent(QShowEvent *evento) override;
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
     // The shut-down: documents protected again, the two questions, the exit time.
     void closeEvent(QCloseEvent *evento) override;
 
 private:
     // The steps after the login; false (with the message shown) ends the start.
     bool avviaDopoLogin(const RisultatoLogin &login);
+    // The button shows the count when above 0 and keeps its caption otherwise.
+    void mostraIdoneitaSospese(int conta);
     void proteggiDocumenti();
+    void creaListe(QWidget *centro);
+    void cambioScheda(int indice);
+    void cambioRiga(int livello);
+    QTableView *griglia(int livello) const;
+    int codiceCorrente(int livello, int colonna) const;
+    void riposiziona(int livello, int colonna, int codice, bool primaRiga);
+
+    std::unique_ptr<services::TModelloGriglia> m_modelli[4];
+    std::unique_ptr<services::RicercaTastiera> m_ricerca;
+    bool m_mostrata = false;
+    bool m_cambioDaProgramma = false;
+    int m_livello = 0;
+    int m_schedaPrecedente = 1;
+    int m_schedaAttiva = 1;
+    int m_azienda = 0;
+    int m_reparto = 0;
+    int m_dipendente = 0;
+    int m_visita = 0;
+    bool m_caricamentoDipendenti = false;
 
     std::optional<QStringList> m_traccia;
     QDateTime m_inizio;

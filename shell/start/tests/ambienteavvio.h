@@ -8,6 +8,7 @@
 #include "core/db/dm_ostrel.h"
 #include "core/identity/utenti.h"
 #include "records/settings/personalizzazioni.h"
+#include "shell/start/accesso.h"
 #include "shell/start/f_login.h"
 #include "shell/start/f_main.h"
 #include "shell/start/statoapplicazione.h"
@@ -133,5 +134,23 @@ private:
     RegistratoreMessaggi m_messaggi;
     std::unique_ptr<core::TDM_Ostrel> m_dm;
 };
+
+// The login answers as the user would have, without the dialog.
+inline void AccediCome(const QString &utente, const QString &database = u"Studio"_qs, const QString &dottore = {})
+{
+    shell::ImpostaRichiestaLogin([=](shell::RisultatoLogin &r) {
+        shell::ImpostaDatabaseCorrente(database + u".fdb"_qs);
+        r = {utente, database, dottore};
+        return true;
+    });
+}
+
+// The schema upgrade left out, its timing line kept.
+inline void SenzaAggiornamenti()
+{
+    shell::ImpostaEsecuzioneAggiornamenti([](QStringList &tempi, const QDateTime &inizio) {
+        tempi.append(shell::RigaTraccia(u"Aggiornamento : "_qs, inizio));
+    });
+}
 
 } // namespace vorkan::test

@@ -25,23 +25,6 @@ namespace {
 
 const Utente kAdmin{u"admin"_qs, u"segreta1"_qs};
 
-// The login answers as the user would have, without the dialog.
-void AccediCome(const QString &utente, const QString &database = u"Studio"_qs, const QString &dottore = {})
-{
-    shell::ImpostaRichiestaLogin([=](shell::RisultatoLogin &r) {
-        shell::ImpostaDatabaseCorrente(database + u".fdb"_qs);
-        r = {utente, database, dottore};
-        return true;
-    });
-}
-
-void SenzaAggiornamenti()
-{
-    shell::ImpostaEsecuzioneAggiornamenti([](QStringList &tempi, const QDateTime &inizio) {
-        tempi.append(shell::RigaTraccia(u"Aggiornamento : "_qs, inizio));
-    });
-}
-
 QString UltimaUscita(AmbienteAvvio &a)
 {
     return a.Apri(u"Studio.fdb"_qs)->Seleziona(u"SELECT ULT_USC FROM FILEUTEN"_qs).valore(0, 0).toString();
@@ -270,6 +253,39 @@ TEST(Avvio, TheWindowFollowsThePracticeSettingsAndTheUsersKind)
     shell::TF_Main finestra;
     finestra.FormCreate();
     EXPECT_TRUE(finestra.PSB_UploadPortale->isEnabled());
+}
+
+TEST(Avvio, TheSuspendedJudgementsCountShowsOnItsButton)
+{
+    struct Caso {
+        int visite;
+        bool offline;
+        bool abilitato;
+        QString testo;
+    };
+    for (const Caso &c : {Caso{3, false, true, u"Idon. sosp. (3)"_qs}, Caso{0, false, false, u"Idon. sosp."_qs},
+                          Caso{3, true, false, u"Idon. sosp."_qs}}) {
+        SCOPED_TRACE(c.visite);
+        AmbienteAvvio a;
+        a.CreaArchivio(u"Studio.fdb"_qs, {kAdmin},
+                       c.offline ? u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S'"_qs : QString());
+        {
+            auto db = a.Apri(u"Studio.fdb"_qs);
+            db->Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE)"
+                       " VALUES (40001, 'IDONEITA'' DIPENDENTE', 901, 'Sospensione temporanea', 'S')"_qs);
+            for (int v = 1; v <= c.visite; ++v)
+                db->Esegui(core::ComandoSql::ConParametri(
+                    u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, DAT_VIS, IDONEIT) VALUES (?, ?, 1, '2025-01-10', 901)"_qs,
+                    {v, v}));
+        }
+        AccediCome(kAdmin.nome);
+        SenzaAggiornamenti();
+        shell::TF_Main finestra;
+        finestra.FormCreate();
+        ASSERT_TRUE(shell::ProgrammaAvviato);
+        EXPECT_EQ(finestra.PSB_IdoSos->isEnabled(), c.abilitato);
+        EXPECT_EQ(finestra.PSB_IdoSos->text(), c.testo);
+    }
 }
 
 TEST(Avvio, TwoPracticeSettingsRowsEndTheStart)

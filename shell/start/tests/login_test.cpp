@@ -76,6 +76,24 @@ TEST(Login, TheComboListsTheFdbFilesOfTheFolderAndKeepsTheRealFileName)
     EXPECT_EQ(a.Messaggi().Messaggi()[0].tipo, core::TipoMessaggio::Errore);
 }
 
+TEST(Login, ThePasswordButtonShowsAnIconPerImageAndNoText)
+{
+    AmbienteAvvio a;
+    a.CreaArchivio(u"Studio.fdb"_qs, {kAdmin});
+    shell::TF_Login login;
+    EXPECT_TRUE(login.PSB_MostraPassword->text().isEmpty());
+    EXPECT_FALSE(login.PSB_MostraPassword->icon().isNull());
+    const qint64 mascherata = login.PSB_MostraPassword->icon().cacheKey();
+    login.AlternaMostraPassword();
+    EXPECT_EQ(login.E_Password->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(login.PSB_MostraPassword->property("immagine").toInt(), 1);
+    EXPECT_NE(login.PSB_MostraPassword->icon().cacheKey(), mascherata);
+    EXPECT_TRUE(login.PSB_MostraPassword->text().isEmpty());
+    login.AlternaMostraPassword();
+    EXPECT_EQ(login.E_Password->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(login.PSB_MostraPassword->property("immagine").toInt(), 0);
+}
+
 TEST(Login, RefusalsKeepTheDialogOpen)
 {
     AmbienteAvvio a;
