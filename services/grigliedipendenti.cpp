@@ -94,7 +94,7 @@ ComandoSql Query(const CriteriGrigliaDipendenti &c)
     if (c.conStabilimento)
         q.Testo(u" ORDER BY STABILIMENTO, REPARTO, NOM_DIP"_qs);
     else
-        q.Testo(c.ordinePerCodice ? u" ORDER BY COD_DIP"_qs : u" ORDER BY NOM_DIP"_qs);
+        q.Testo(c.ordinePerCodice ? u" ORDER BY DIPENDENTI.COD_DIP"_qs : u" ORDER BY NOM_DIP"_qs);
     return q;
 }
 
