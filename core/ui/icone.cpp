@@ -100,17 +100,27 @@ QIcon IconaNuovo() { return QApplication::style()->standardIcon(QStyle::SP_FileI
 
 namespace {
 
+// A square icon of that side drawn by the function on a transparent, antialiased canvas.
+template<class Disegno> QIcon Disegna(int lato, Disegno &&disegno)
+{
+    QPixmap p(lato, lato);
+    p.fill(Qt::transparent);
+    {
+        QPainter g(&p);
+        g.setRenderHint(QPainter::Antialiasing);
+        disegno(g);
+    }
+    return QIcon(p);
+}
+
 QIcon segno(bool piu)
 {
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(60, 60, 60), 2.4, Qt::SolidLine, Qt::RoundCap));
-    g.drawLine(QPointF(3, 8), QPointF(13, 8));
-    if (piu)
-        g.drawLine(QPointF(8, 3), QPointF(8, 13));
-    return QIcon(p);
+    return Disegna(16, [piu](QPainter &g) {
+        g.setPen(QPen(QColor(60, 60, 60), 2.4, Qt::SolidLine, Qt::RoundCap));
+        g.drawLine(QPointF(3, 8), QPointF(13, 8));
+        if (piu)
+            g.drawLine(QPointF(8, 3), QPointF(8, 13));
+    });
 }
 
 } // namespace
@@ -127,63 +137,57 @@ QIcon IconaMostraPassword(int immagine)
     const QIcon tema = QIcon::fromTheme(mostrata ? u"view-conceal-symbolic"_qs : u"view-reveal-symbolic"_qs);
     if (!tema.isNull())
         return tema;
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(60, 60, 60), 1.4));
-    QPainterPath occhio;
-    occhio.moveTo(1.5, 8);
-    occhio.quadTo(8, 1, 14.5, 8);
-    occhio.quadTo(8, 15, 1.5, 8);
-    g.drawPath(occhio);
-    g.setBrush(QColor(60, 60, 60));
-    g.drawEllipse(QPointF(8, 8), 2.2, 2.2);
-    if (mostrata) {
-        g.setPen(QPen(QColor(60, 60, 60), 1.8, Qt::SolidLine, Qt::RoundCap));
-        g.drawLine(QPointF(2.5, 13.5), QPointF(13.5, 2.5));
-    }
-    return QIcon(p);
+    return Disegna(16, [mostrata](QPainter &g) {
+        g.setPen(QPen(QColor(60, 60, 60), 1.4));
+        QPainterPath occhio;
+        occhio.moveTo(1.5, 8);
+        occhio.quadTo(8, 1, 14.5, 8);
+        occhio.quadTo(8, 15, 1.5, 8);
+        g.drawPath(occhio);
+        g.setBrush(QColor(60, 60, 60));
+        g.drawEllipse(QPointF(8, 8), 2.2, 2.2);
+        if (mostrata) {
+            g.setPen(QPen(QColor(60, 60, 60), 1.8, Qt::SolidLine, Qt::RoundCap));
+            g.drawLine(QPointF(2.5, 13.5), QPointF(13.5, 2.5));
+        }
+    });
 }
 
 namespace {
 
 QIcon disegnaGriglia(int immagine)
 {
-    QPixmap p(14, 14);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    switch (immagine) {
-    case 0:
-        g.setPen(Qt::NoPen);
-        g.setBrush(QColor(220, 60, 30));
-        g.drawEllipse(QRectF(1, 1, 12, 12));
-        g.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
-        g.drawLine(QPointF(7, 3.5), QPointF(7, 8));
-        g.drawPoint(QPointF(7, 10.5));
-        break;
-    case 1: {
-        QPolygonF stella;
-        for (int i = 0; i < 10; ++i) {
-            const double r = i % 2 == 0 ? 6.5 : 2.8;
-            const double a = -M_PI / 2 + i * M_PI / 5;
-            stella << QPointF(7 + r * std::cos(a), 7 + r * std::sin(a));
+    return Disegna(14, [immagine](QPainter &g) {
+        switch (immagine) {
+        case 0:
+            g.setPen(Qt::NoPen);
+            g.setBrush(QColor(220, 60, 30));
+            g.drawEllipse(QRectF(1, 1, 12, 12));
+            g.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+            g.drawLine(QPointF(7, 3.5), QPointF(7, 8));
+            g.drawPoint(QPointF(7, 10.5));
+            break;
+        case 1: {
+            QPolygonF stella;
+            for (int i = 0; i < 10; ++i) {
+                const double r = i % 2 == 0 ? 6.5 : 2.8;
+                const double a = -M_PI / 2 + i * M_PI / 5;
+                stella << QPointF(7 + r * std::cos(a), 7 + r * std::sin(a));
+            }
+            g.setPen(QPen(QColor(150, 110, 0), 0.8));
+            g.setBrush(QColor(250, 200, 40));
+            g.drawPolygon(stella);
+            break;
         }
-        g.setPen(QPen(QColor(150, 110, 0), 0.8));
-        g.setBrush(QColor(250, 200, 40));
-        g.drawPolygon(stella);
-        break;
-    }
-    default:
-        g.setPen(QPen(QColor(40, 40, 160), 1.6, Qt::SolidLine, Qt::RoundCap));
-        g.drawLine(QPointF(7, 7), QPointF(7, 13));
-        g.setPen(Qt::NoPen);
-        g.setBrush(QColor(60, 90, 220));
-        g.drawEllipse(QRectF(3, 1, 8, 8));
-        break;
-    }
-    return QIcon(p);
+        default:
+            g.setPen(QPen(QColor(40, 40, 160), 1.6, Qt::SolidLine, Qt::RoundCap));
+            g.drawLine(QPointF(7, 7), QPointF(7, 13));
+            g.setPen(Qt::NoPen);
+            g.setBrush(QColor(60, 90, 220));
+            g.drawEllipse(QRectF(3, 1, 8, 8));
+            break;
+        }
+    });
 }
 
 } // namespace
