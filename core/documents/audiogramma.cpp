@@ -9,13 +9,16 @@ namespace vorkan::core {
 
 QString GeneraImmagineAudiogramma(RendererAudiogramma &renderer)
 {
-    const QString percorso = GetPercorsoImmagineAudiogramma();
     const QByteArray bmp = renderer.ImmagineBmp();
-    if (bmp.isEmpty() || !QDir().mkpath(QFileInfo(percorso).path()))
+    if (bmp.isEmpty())
+        return {};
+    const QString percorso = GetPercorsoImmagineAudiogramma();
+    if (percorso.isEmpty())
         return {};
     QSaveFile f(percorso);
     if (!f.open(QIODevice::WriteOnly) || f.write(bmp) != bmp.size() || !f.commit()) {
         qCWarning(registroDocumenti).noquote() << "audiogram not written:" << percorso << f.errorString();
+        QFile::remove(percorso);
         return {};
     }
     return percorso;

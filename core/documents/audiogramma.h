@@ -15,8 +15,9 @@ public:
     virtual QByteArray ImmagineBmp() = 0;
 };
 
-// Writes the renderer's picture to GetPercorsoImmagineAudiogramma(), making the folder
-// when missing, and returns that path; empty when nothing could be written.
+// Writes the renderer's picture to a new file of GetPercorsoImmagineAudiogramma(), so
+// that two prints never share one, and returns its path; empty, with no file left
+// behind, when nothing could be written. The caller deletes the file once used.
 QString GeneraImmagineAudiogramma(RendererAudiogramma &renderer);
 
 } // namespace vorkan::core

@@ -27,22 +27,23 @@ using namespace core;
 
 namespace {
 
-using LettoreSottoRecord = std::unique_ptr<TMyRecord> (*)(const pugi::xml_node &, int, int, Database *);
+using LettoreSottoRecord = std::unique_ptr<TMyRecord> (*)(const pugi::xml_node &, int, int, Database *, QString &);
 
 template<class R>
-std::unique_ptr<TMyRecord> Leggi(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita, Database *db)
+std::unique_ptr<TMyRecord> Leggi(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita, Database *db,
+                                 QString &)
 {
     return R::LeggiXML(nodo, codiceAzienda, codiceVisita, db);
 }
 
 std::unique_ptr<TMyRecord> LeggiEsitiAll3b(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
-                                           Database *db)
+                                           Database *db, QString &errore)
 {
     // Carried only where the statutory outcomes' records are registered.
     const OperazioniModuloEsame *op = OperazioniModulo(ModuloEsame::EsitiAll3b);
     if (!op || !op->leggiXML)
         return nullptr;
-    return op->leggiXML(nodo, codiceAzienda, codiceVisita, db);
+    return op->leggiXML(nodo, codiceAzienda, codiceVisita, db, errore);
 }
 
 struct SottoRecordXML {
@@ -112,7 +113,12 @@ bool SalvaSottoRecordVisitaXML(const pugi::xml_node &esame, int codiceAzienda, i
         const LettoreSottoRecord leggi = LettoreDi(figlio.name());
         if (!leggi)
             continue;
-        std::unique_ptr<TMyRecord> r = leggi(figlio, codiceAzienda, codiceVisita, db);
+        QString motivo;
+        std::unique_ptr<TMyRecord> r = leggi(figlio, codiceAzienda, codiceVisita, db, motivo);
+        if (!r && !motivo.isEmpty()) {
+            errore = u"elemento "_qs + QString::fromUtf8(figlio.name()) + u": "_qs + motivo;
+            return false;
+        }
         if (!r)
             continue;
         // A code-table entry that could be neither found nor added is the record's last error.

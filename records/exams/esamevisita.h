@@ -47,7 +47,11 @@ protected:
         : core::RecordConColonne<R>(stato, db)
     {
         this->SetTabella(QString::fromUtf16(R::Tabella));
-        this->DichiaraChiavi();
+        // R's members are not built yet: the key lines start at 0 (the exam keys are
+        // the visit's and the company's codes), as R's own defaults would give.
+        const auto &t = R::Colonne();
+        for (size_t i : t.Chiavi())
+            this->ImpostaChiave(t.Colonne()[i].def.nome, core::Valore(0));
     }
     ~TR_EsameVisita() override = default;
 

@@ -11,13 +11,16 @@
 
 #include <memory>
 
+namespace vorkan::core {
+class RendererAudiogramma;
+}
+
 namespace pugi {
 class xml_node;
 }
 
 namespace vorkan::records {
 
-class GeneratoreAudiogramma;
 
 // The test environment: none, the silent booth, a quiet room.
 inline constexpr int AmbienteNessuno = -1;
@@ -198,13 +201,14 @@ public:
     int ConfrontaImportazione(const TR_Vis_Audio &importato, QStringList *log);
 
     // The lines of the audiometry document (keys as the template's bookmarks), appended
-    // to `righe`, and the audiogram drawn by `generatore` into a new file whose path goes
+    // to `righe`, and the audiogram drawn by `renderer` (built around this record by the
+    // caller) into a new file whose path goes
     // to `percorsoImmagine`; the caller deletes it once the document is written. The town
     // of issue is the practice's (comuneTitolare) or that of the employee's workplace.
     // False, with nothing appended and the reason as last error, when the visit, its
     // employee, department or company cannot be read, or the picture cannot be drawn.
     [[nodiscard]] bool ValoriStampa(bool comuneTitolare, QStringList &righe, QString &percorsoImmagine,
-                                    bool intestazione, GeneratoreAudiogramma &generatore);
+                                    bool intestazione, core::RendererAudiogramma &renderer);
 
 private:
     int m_COD_VIS = 0;

@@ -2,6 +2,7 @@
 
 #include "core/base/conversioni.h"
 #include "core/base/date.h"
+#include "core/documents/audiogramma.h"
 #include "core/base/orologio.h"
 #include "core/files/cartelle.h"
 #include "core/identity/impostazioni_installazione.h"
@@ -13,7 +14,6 @@
 #include "records/company/reparto.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/rischiorumore.h"
-#include "records/exams/audiogramma.h"
 #include "records/exams/esamestampa.h"
 
 #include <QFile>
@@ -50,7 +50,7 @@ QString tappoCerume(const TR_Vis_Audio &a)
 } // namespace
 
 bool TR_Vis_Audio::ValoriStampa(bool comuneTitolare, QStringList &righe, QString &percorsoImmagine, bool intestazione,
-                                GeneratoreAudiogramma &generatore)
+                                core::RendererAudiogramma &renderer)
 {
     core::Database *db = GetDatabase();
     SetUltimoErrore({});
@@ -86,12 +86,9 @@ bool TR_Vis_Audio::ValoriStampa(bool comuneTitolare, QStringList &righe, QString
     }
     TR_Dip_Storico *storico = dipendente->GetStoricoAllaData(visita->GetDAT_VIS());
 
-    const QString immagine = core::GetPercorsoImmagineAudiogramma();
-    QString errore;
-    if (immagine.isEmpty() || !generatore.GeneraImmagineAudiogramma(*this, immagine, errore)) {
-        if (!immagine.isEmpty())
-            QFile::remove(immagine);
-        SetUltimoErrore(u"Audiogramma non generato: "_qs + errore);
+    const QString immagine = core::GeneraImmagineAudiogramma(renderer);
+    if (immagine.isEmpty()) {
+        SetUltimoErrore(u"Audiogramma non generato"_qs);
         return false;
     }
     percorsoImmagine = immagine;

@@ -194,10 +194,10 @@ TEST_F(Griglie, InvalidsOfAllCompaniesOrNone)
 
 TEST_F(Griglie, EmailsByKind)
 {
-    t.Esegui(u"INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV, OGGETTO)"
-             " VALUES ('A', 1, 0, 'SC', 'a@b.it', 's@t.it', '2024-03-01', '10:00:00', 'Scadenze di marzo');\n"
-             "INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV, OGGETTO)"
-             " VALUES ('A', 1, 0, 'DO', 'a@b.it', 's@t.it', '2024-03-02', '11:00:00', 'Documenti')"_qs);
+    t.Esegui(u"INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV, OGGETTO, FOR_EMA)"
+             " VALUES ('A', 1, 0, 'SC', 'a@b.it', 's@t.it', '2024-03-01', '10:00:00', 'Scadenze di marzo', 'T');\n"
+             "INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV, OGGETTO, FOR_EMA)"
+             " VALUES ('A', 1, 0, 'DO', 'a@b.it', 's@t.it', '2024-03-02', '11:00:00', 'Documenti', 'T')"_qs);
     ASSERT_TRUE(CaricaGrigliaEmail(g, 1, 1, 0, db()));
     ASSERT_EQ(g.rowCount(), 2);
     const int sc = Riga(g, u"Scadenze"_qs, 2);
@@ -283,7 +283,7 @@ TEST_F(Griglie, CompanyListHeaderFiltersAndCells)
     const QString clausola = ClausolaAziende(o, db()).Letterale();
     EXPECT_TRUE(clausola.startsWith(u"WHERE "_qs)) << clausola.toStdString();
     EXPECT_TRUE(clausola.contains(u"ATTIVA"_qs) && clausola.contains(u" AND "_qs)
-                && clausola.contains(u"MED_LA5 = 'Dott. Pisu'"_qs))
+                && clausola.contains(u"MED_LA5 = CAST('Dott. Pisu'"_qs))
         << clausola.toStdString();
     ASSERT_TRUE(CaricaAziende(o, g, db()));
     EXPECT_EQ(g.rowCount(), 3);

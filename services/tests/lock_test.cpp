@@ -136,7 +136,7 @@ TEST_F(Lock, SecondConnectionsLockIsSeen)
     altra.SetDatabaseName(t.Percorso());
     ASSERT_TRUE(altra.Open());
     (void)altra.Esegui(u"INSERT INTO TABELLA_LOCK (TABELLA, CODICE, UTENTE, DAT_LOCK, POSTAZIONE)"
-                       " VALUES ('DIPENDENTI', 4, 'bruno', CURRENT_DATE, 'altro 2')"_qs);
+                       " VALUES ('DIPENDENTI', 4, 'bruno', 'TODAY', 'altro 2')"_qs);
     const RisultatoLock r = InserisciLock(u"DIPENDENTI"_qs, u"anna"_qs, 4, QDate::currentDate(), db());
     EXPECT_EQ(r.esito, EsitoLock::Occupato);
     EXPECT_EQ(r.utente, u"bruno"_qs);

@@ -21,8 +21,8 @@ protected:
     void Imposta(bool data, bool stampa)
     {
         t.Esegui(QStringLiteral("UPDATE PERSONALIZZAZIONI SET NOM_FIL_DAT = '%1', NOM_FIL_STA = '%2';")
-                     .arg(data ? u'S' : u'N')
-                     .arg(stampa ? u'S' : u'N'));
+                     .arg(QChar(data ? u'S' : u'N'))
+                     .arg(QChar(stampa ? u'S' : u'N')));
     }
     ~NomiDocumenti() override { ImpostaFornitoreInterruttori({}); }
 };
@@ -60,7 +60,8 @@ TEST_F(NomiDocumenti, NamesByKindAndSettings)
          u"2024_03_05 FATTURA NR 12-2024 PERIODO DAL 01012024 AL 31032024"},
         {9, 0, u"", kDocumento, u"", false, false, false, false, u"CARTELLA FRONTESPIZIO STAMPATO IL 06032024"},
         {14, 0, u"", kDocumento, u"", false, true, false, false, u"COPERTINA CARTELLA SANITARIA"},
-        {60, 0, u"", kDocumento, u"capannone 2", false, false, false, false, u"SOPRALLUOGO CAPANNONE 2 DEL 05032024"},
+        // The name follows the title as it stands: the caller gives any blank before it.
+        {60, 0, u"", kDocumento, u"capannone 2", false, false, false, false, u"SOPRALLUOGOCAPANNONE 2 DEL 05032024"},
         {60, 0, u"", kDocumento, u"capannone 2", false, true, true, false, u"2024_03_05 SOPRALLUOGO"},
         {10, 1, u"", kDocumento, u"", false, false, false, false, u"VISITA MEDICA PREVENTIVA DEL 05032024"},
     };

@@ -13,7 +13,7 @@ class NomiEsami : public test::ProvaSuArchivio
 protected:
     void NomeConData(bool si)
     {
-        t.Esegui(QStringLiteral("UPDATE PERSONALIZZAZIONI SET NOM_FIL_DAT = '%1';").arg(si ? u'S' : u'N'));
+        t.Esegui(QStringLiteral("UPDATE PERSONALIZZAZIONI SET NOM_FIL_DAT = '%1';").arg(QChar(si ? u'S' : u'N')));
     }
 };
 

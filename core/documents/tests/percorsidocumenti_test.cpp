@@ -32,7 +32,7 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP) VALUES (100, 1, 10);
     }
     void DipendentiInAzienda(bool si)
     {
-        t.Esegui(QStringLiteral("UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = '%1';").arg(si ? u'S' : u'N'));
+        t.Esegui(QStringLiteral("UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = '%1';").arg(QChar(si ? u'S' : u'N')));
     }
 
     test::InstallazioneDiProva inst;

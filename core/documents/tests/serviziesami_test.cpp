@@ -3,6 +3,7 @@
 #include "core/files/cartelle.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,18 @@ TEST(ServiziDocumenti, AudiogramPictureInTheTemporaryFolder)
     RendererFinto renderer;
     QDir(GetCartellaTemp()).removeRecursively();
     const QString percorso = GeneraImmagineAudiogramma(renderer);
-    EXPECT_EQ(percorso, GetPercorsoImmagineAudiogramma());
+    EXPECT_TRUE(percorso.startsWith(GetCartellaTemp())) << percorso.toStdString();
     QFile f(percorso);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), renderer.immagine);
+    // Each print its own file.
+    EXPECT_NE(GeneraImmagineAudiogramma(renderer), percorso);
 
+    // Nothing drawn: no path and no file left behind.
+    const QStringList prima = QDir(GetCartellaTemp()).entryList(QDir::Files);
     renderer.immagine.clear();
     EXPECT_EQ(GeneraImmagineAudiogramma(renderer), QString());
+    EXPECT_EQ(QDir(GetCartellaTemp()).entryList(QDir::Files), prima);
 }
 
 TEST(ServiziDocumenti, VersionTextOfTheProgramOnly)

@@ -64,9 +64,11 @@ TEST_F(ModuliEsame, AccessorHandsOutTheRowOnlyWhenTheExamTypeAsksForIt)
     EXPECT_EQ(visita->GetCeca(), nullptr);
 }
 
-// VIS_QUE_VDT has no key: two rows of one visit are no row to hand out.
+// Two rows of one visit, where duplicates kept the start-up from adding the table's
+// unique key, are no row to hand out.
 TEST_F(ModuliEsame, TwoRowsOfAOneRowModuleGiveAnEmptyRecord)
 {
+    t.Esegui(u"DROP INDEX UNQ_VIS_QUE_VDT_VISITA"_qs);
     const int v = NuovaVisita(kEsameQuestionarioVDT);
     auto lista = Carica(v);
     t.Esegui(u"INSERT INTO VIS_QUE_VDT (COD_VIS, COD_AZI, PIE_BEN) VALUES (%1, 1, 'S');"_qs.arg(v));

@@ -71,7 +71,9 @@ TEST_F(Registrazione, ModulesCopyLoadAndTravelInTheVisitXmlAsTheyShould)
             pugi::xml_document doc;
             pugi::xml_node nodo = doc.append_child("modulo");
             op->scriviXML(*static_cast<TMyRecord *>(lista->Elemento(0)), nodo);
-            auto letto = op->leggiXML(nodo, 7, 122, db());
+            QString errore;
+            auto letto = op->leggiXML(nodo, 7, 122, db(), errore);
+            ASSERT_TRUE(letto) << errore.toStdString();
             ASSERT_TRUE(SalvaRecord(letto.get(), false, false)) << letto->GetUltimoErrore().toStdString();
         }
     }

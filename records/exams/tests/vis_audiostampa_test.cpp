@@ -3,14 +3,15 @@
 #include "core/base/date.h"
 #include "core/base/orologio.h"
 #include "core/base/globali.h"
+#include "core/documents/audiogramma.h"
 #include "core/files/servizifile.h"
 #include "core/identity/ricerche.h"
 #include "records/employee_visit/rischiorumore.h"
-#include "records/exams/audiogramma.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,26 +40,27 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, IND_DIP, COM_DIP, PRO_DIP, C
   VALUES (50, 7, '01/01/2020', 'Via Roma 3', 'Quartu', 'CA', '09045', '070 123', 1);
 INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, IND_DIP, COM_DIP, PRO_DIP, CAP_DIP, TELEFON)
   VALUES (50, 7, '01/01/2025', 'Via Nuova 1', 'Sassari', 'SS', '07100', '079 9');
-INSERT INTO DOTTORI (NOM_DOT, SESSO) VALUES ('Rossi Anna', '2');
+INSERT INTO DOTTORI (NOM_DOT, SESSO) VALUES ('Rossi Anna', 'F');
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, VAL_RIS, FIRMA)
   VALUES (120, 7, 50, 1, '03/15/2024', 'nella norma', 'Rossi Anna');
 INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, VAL_RIS) VALUES (120, 7, 8, '3');
 INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, VAL_RIS) VALUES (120, 7, 7, '85');
 )SQL"_qs;
 
-// Writes a real picture, one file per call as asked.
-class AudiogrammaDiProva : public GeneratoreAudiogramma
+// Draws a real picture.
+class AudiogrammaDiProva : public core::RendererAudiogramma
 {
 public:
-    bool GeneraImmagineAudiogramma(const TR_Vis_Audio &, const QString &percorso, QString &errore) override
+    QByteArray ImmagineBmp() override
     {
+        if (fallisci)
+            return {};
         QImage immagine(40, 30, QImage::Format_RGB32);
         immagine.fill(Qt::white);
-        if (fallisci || !immagine.save(percorso, "BMP")) {
-            errore = u"disegno non riuscito"_qs;
-            return false;
-        }
-        return true;
+        QBuffer bmp;
+        bmp.open(QIODevice::WriteOnly);
+        immagine.save(&bmp, "BMP");
+        return bmp.data();
     }
     bool fallisci = false;
 };

@@ -325,6 +325,8 @@ TEST(Avvio, ShutDownProtectsDocumentsAsksTwiceAndStampsTheExit)
 
     a.Messaggi().ImpostaRisposta(core::mbNo);
     finestra.show();
+    // The first showing loads the lists with their own progress.
+    const qsizetype primaChiusura = avanzamento.Chiamate().size();
     EXPECT_FALSE(finestra.close());
     EXPECT_TRUE(finestra.isVisible());
     ASSERT_EQ(a.Messaggi().Messaggi().size(), 3);
@@ -340,9 +342,9 @@ TEST(Avvio, ShutDownProtectsDocumentsAsksTwiceAndStampsTheExit)
     EXPECT_TRUE(QFileInfo::exists(a.Root() + u"CERTIFICATO.PDFZS"_qs));
     EXPECT_TRUE(core::DocumentiDaProteggere.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(core::GetPercorsoDocumentiDaProteggere()));
-    ASSERT_FALSE(avanzamento.Chiamate().isEmpty());
-    EXPECT_EQ(avanzamento.Chiamate().first().testi, QStringList{u"Elaborazione in corso"_qs});
-    EXPECT_EQ(avanzamento.Chiamate().first().numero, 1);
+    ASSERT_GT(avanzamento.Chiamate().size(), primaChiusura);
+    EXPECT_EQ(avanzamento.Chiamate()[primaChiusura].testi, QStringList{u"Elaborazione in corso"_qs});
+    EXPECT_EQ(avanzamento.Chiamate()[primaChiusura].numero, 1);
     EXPECT_TRUE(UltimaUscita(a).isEmpty());
 
     a.Messaggi().Pulisci();

@@ -17,13 +17,15 @@ namespace {
 
 const Utente kAdmin{u"admin"_qs, u"segreta1"_qs};
 
-// Two companies, one department of the first with two employees.
+// Two companies, one department of the first with two working employees.
 const char *const kDati[] = {
+    "DELETE FROM TABELLE WHERE TABELLA = 'STATO DEL DIPENDENTE'",
+    "INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30021, 'STATO DEL DIPENDENTE', 1, 'ATTIVO', 'S')",
     "INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, MED_LAV) VALUES (1, 'ALFA SRL', 'S', 'Dr. Bianchi')",
     "INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA) VALUES (2, 'Alfa Bis', 'N')",
     "INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI) VALUES (5, 'Officina', 1)",
-    "INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COD_REP, COD_AZI) VALUES (1, 'ROSSI MARIO', 5, 1)",
-    "INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COD_REP, COD_AZI) VALUES (2, 'VERDI ANNA', 5, 1)",
+    "INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COD_REP, COD_AZI, STATO) VALUES (1, 'ROSSI MARIO', 5, 1, 1)",
+    "INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COD_REP, COD_AZI, STATO) VALUES (2, 'VERDI ANNA', 5, 1, 1)",
 };
 
 class ListePrincipali : public ::testing::Test

@@ -17,7 +17,9 @@ namespace vorkan::test {
 
 // What Word checks and LibreOffice forgives: elements in the schema's order, every part
 // typed, ids unique, every relationship id used present.
-inline void ControllaDocx(documents::TDocumentoWord &doc)
+// ogniSegnalibroChiuso: off for a document that LibreOffice wrote from a DOC, whose
+// import gives an empty bookmark twice, the first without its end.
+inline void ControllaDocx(documents::TDocumentoWord &doc, bool ogniSegnalibroChiuso = true)
 {
     using namespace documents;
     TPacchetto &p = doc.Pacchetto();
@@ -63,7 +65,9 @@ inline void ControllaDocx(documents::TDocumentoWord &doc)
             const QString id = Attributo(n.node(), "w:id");
             EXPECT_FALSE(segnalibri.contains(id)) << "bookmark " << id.toStdString();
             segnalibri.insert(id);
-            EXPECT_TRUE(x->select_node(("//w:bookmarkEnd[@w:id='" + id.toStdString() + "']").c_str()));
+            if (ogniSegnalibroChiuso)
+                EXPECT_TRUE(x->select_node(("//w:bookmarkEnd[@w:id='" + id.toStdString() + "']").c_str()))
+                    << "bookmark " << id.toStdString();
         }
         QSet<QString> relazioni;
         if (pugi::xml_document *rels = p.Xml(TPacchetto::FileRelazioni(parte)))
@@ -93,7 +97,8 @@ inline const QString kLettera = kDatiOffice + u"lettera.docx"_qs;
 
 // A filled copy of the letter, saved, read back and checked as Word would check it.
 struct Compilato {
-    explicit Compilato(const std::function<void(documents::TDocumentoWord &)> &riempi, const QString &modello = kLettera)
+    explicit Compilato(const std::function<void(documents::TDocumentoWord &)> &riempi, const QString &modello = kLettera,
+                       bool ogniSegnalibroChiuso = true)
     {
         // A loaded test machine may take its time over a conversion.
         installazione.ImpostaRoot(installazione.Cartella(), {}, kTempoLibreOffice);
@@ -104,7 +109,7 @@ struct Compilato {
         const core::Esito salvato = doc.Salva(file);
         EXPECT_TRUE(salvato) << salvato.messaggio.toStdString();
         EXPECT_TRUE(letto.Apri(file));
-        ControllaDocx(letto);
+        ControllaDocx(letto, ogniSegnalibroChiuso);
     }
     QString Corpo() { return documents::word::TestoNodo(letto.Corpo()); }
     QString Pdf()

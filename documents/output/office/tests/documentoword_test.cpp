@@ -278,7 +278,7 @@ TEST(DocumentoWord, ADocTemplateIsFilledThroughItsConvertedCopy)
             d.ImpostaSegnalibro(u"Anna Neri"_qs, u"NomeDipendente"_qs, true);
             d.SostituisciTesto(u"assunto"_qs, u"assunta"_qs);
         },
-        docx);
+        docx, false);
     const QString testo = test::TestoPdf(c.Pdf());
     EXPECT_TRUE(testo.contains(u"Certificato per Anna Neri fine."_qs)) << testo.toStdString();
     EXPECT_TRUE(testo.contains(u"Assunta in prova"_qs));

@@ -4,6 +4,8 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 using namespace vorkan;
@@ -51,17 +53,20 @@ TEST(Pdf, GeneraPDFConvertsDocxAndOdtWithLibreOffice)
         {u"giudizio.odt", u"P", u"Giudizio di idoneita alla mansione"},
         {u"certificato.docx", u"", u"Certificato di idoneita alla mansione specifica"},
     };
+    QStringList scritti;
     for (const auto &c : casi) {
         ModoPdf modo(QString::fromUtf16(c.modo));
         test::RegistratoreMessaggi messaggi;
         const QString destinazione = dir.filePath(QString::fromUtf16(c.fixture) + u".pdf"_qs);
         InstallazioneDiProva::ScriviFile(destinazione, "vecchio");
+        if (!scritti.contains(QFileInfo(destinazione).fileName()))
+            scritti << QFileInfo(destinazione).fileName();
         ASSERT_TRUE(GeneraPDF(kDatiOffice + QString::fromUtf16(c.fixture), destinazione))
             << messaggi.Testi().join(u'\n').toStdString();
         EXPECT_TRUE(messaggi.Messaggi().isEmpty());
         EXPECT_TRUE(test::TestoPdf(destinazione).contains(QString::fromUtf16(c.testo)));
-        // Only the target is left behind: no profile, input copy or output of the run.
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        // Only the targets are left behind: no profile, input copy or output of the run.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), scritti);
         EXPECT_EQ(QDir(core::GetCartellaTempWindows()).entryList({u"conversione-*"_qs}, QDir::AllEntries),
                   QStringList());
     }

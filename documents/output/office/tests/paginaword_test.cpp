@@ -13,6 +13,15 @@ using vorkan::test::kDatiOffice;
 
 namespace {
 
+// A paragraph of text at the end of the body: LibreOffice folds a section without text
+// into its neighbour, where Word gives it a page.
+void AggiungiParagrafo(TDocumentoWord &d, const char *testo)
+{
+    pugi::xml_node corpo = d.Corpo();
+    pugi::xml_node p = corpo.insert_child_before("w:p", corpo.child("w:sectPr"));
+    p.append_child("w:r").append_child("w:t").text().set(testo);
+}
+
 TEST(PaginaWord, CentimetresToWholePoints)
 {
     const std::pair<double, int> casi[] = {{2.5, 70}, {0, 0}, {1, 28}, {0.5, 14}};
@@ -59,8 +68,11 @@ TEST(PaginaWord, OrientationFooterAndNumbering)
     // Three sections each start at page 5; the footer shows the number.
     Compilato numerato([](TDocumentoWord &d) {
         d.InserisciInterruzioneSezione();
+        AggiungiParagrafo(d, "Seconda sezione");
         d.InserisciInterruzioneSezione();
+        AggiungiParagrafo(d, "Terza sezione");
         d.InserisciInterruzionePagina();
+        AggiungiParagrafo(d, "Dopo l'interruzione");
         ImpostaNumerazionePagine(d, 5);
     });
     const QString numeri = numerato.Pdf();
