@@ -1,6 +1,6 @@
 // The document archive against its raw baseline, measured in the same run: the rows
 // of the archive grid from a folder of 5,000 files against a raw QDir::entryInfoList
-// of that folder. Target: at most 2 times.
+// of that folder that reads each file's date and size. Target: at most 2 times.
 //
 //   build/bench/vorkan_bench_documenti
 //   VORKAN_BENCH_FILE=500 build/bench/vorkan_bench_documenti     (quick run)
@@ -34,9 +34,13 @@ void Griglia(benchmark::State &state, const QString &base, int n, bench::Misura 
         if (righe.size() != n)
             state.SkipWithError("righe incomplete");
     };
+    // The raw listing reads what the grid shows of each file too: its date and size.
+    qint64 byte = 0;
     auto grezzo = [&] {
         const bench::Cronometro c;
         const QFileInfoList voci = QDir(cartella).entryInfoList(QDir::Files);
+        for (const QFileInfo &voce : voci)
+            byte += voce.size() + voce.lastModified().time().msec();
         m.Aggiungi(false, c);
         if (voci.size() != n)
             state.SkipWithError("elenco incompleto");
@@ -45,6 +49,7 @@ void Griglia(benchmark::State &state, const QString &base, int n, bench::Misura 
     grezzo(); // the first listings fill the caches
     m = {};
     bench::AlternaPercorsi(state, m, grezzo, nostro);
+    benchmark::DoNotOptimize(byte);
     state.counters["entryInfoList_ms"] = m.Media(false) * 1e3;
     state.counters["ratio"] = m.Media(true) / m.Media(false);
     esito = m;

@@ -16,6 +16,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace vorkan::core {
 
@@ -93,28 +96,36 @@ QString TestoDimensioneDocumento(qint64 byte, bool *grassetto)
 
 QList<RigaArchivio> ElencaRigheArchivio(const QString &cartella, const QStringList &esclusioni)
 {
-    QStringList nomi;
-    ElencaFileCartella(cartella, nomi, esclusioni, false, false, true);
-    QList<RigaArchivio> righe;
-    righe.reserve(nomi.size());
-    for (const QString &nome : nomi) {
+    const QFileInfoList voci = ElencaInfoFileCartella(cartella, esclusioni, true);
+    // Sorted on the instant taken once per row: comparing local date-times converts
+    // both sides on every comparison.
+    std::vector<std::pair<qint64, RigaArchivio>> ordinate;
+    ordinate.reserve(size_t(voci.size()));
+    for (const QFileInfo &voce : voci) {
         RigaArchivio r;
+        const QString nome = voce.fileName();
         const qsizetype punto = nome.lastIndexOf(u'.');
+        qint64 istante = std::numeric_limits<qint64>::min();
         if (punto < 0) {
             r.nome = nome;
             r.tipo = u"DIR"_qs;
         } else {
             r.nome = nome.left(punto);
             r.tipo = nome.mid(punto + 1).toUpper();
-            const QFileInfo fi(cartella + nome);
-            r.modifica = fi.lastModified();
-            r.dimensione = fi.size();
+            r.modifica = voce.lastModified();
+            r.dimensione = voce.size();
+            if (r.modifica.isValid())
+                istante = r.modifica.toMSecsSinceEpoch();
         }
-        righe.append(std::move(r));
+        ordinate.emplace_back(istante, std::move(r));
     }
     // Newest first; folders carry no date and go last.
-    std::stable_sort(righe.begin(), righe.end(),
-                     [](const RigaArchivio &a, const RigaArchivio &b) { return a.modifica > b.modifica; });
+    std::stable_sort(ordinate.begin(), ordinate.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    QList<RigaArchivio> righe;
+    righe.reserve(qsizetype(ordinate.size()));
+    for (auto &o : ordinate)
+        righe.append(std::move(o.second));
     return righe;
 }
 

@@ -154,19 +154,20 @@ QString TrovaFile(const QString &cartella, const QString &nome)
     return esatto;
 }
 
-bool ElencaFileCartella(const QString &cartella, QStringList &elenco, const QStringList &esclusioni, bool pulisci,
-                        bool percorsoCompleto, bool sottocartelle, const QString &estensione, const QString &filtro1,
-                        const QString &filtro2, const QString &filtro3)
+namespace {
+
+// The archive's filters over a folder's entries, each passing entry handed to `prendi`.
+template<class F>
+bool ScorriFileCartella(const QString &c, const QStringList &esclusioni, bool sottocartelle, const QString &estensione,
+                        const QString &filtro1, const QString &filtro2, const QString &filtro3, F prendi)
 {
-    if (pulisci)
-        elenco.clear();
-    const QString c = AggiungiBackslash(cartella);
     const QDir dir(c);
     if (!dir.exists())
         return false;
     bool trovato = false;
-    const QStringList voci = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
-    for (const QString &nome : voci) {
+    const QFileInfoList voci = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    for (const QFileInfo &voce : voci) {
+        const QString nome = voce.fileName();
         if (EntrataEsclusa(nome))
             continue;
         const qsizetype punto = nome.lastIndexOf(u'.');
@@ -184,9 +185,32 @@ bool ElencaFileCartella(const QString &cartella, QStringList &elenco, const QStr
             && (filtro2.isEmpty() || !CorrispondeFiltro(nome, filtro2))
             && (filtro3.isEmpty() || !CorrispondeFiltro(nome, filtro3)))
             continue;
-        elenco.append(percorsoCompleto ? c + nome : nome);
+        prendi(voce, nome);
     }
     return trovato;
+}
+
+} // namespace
+
+bool ElencaFileCartella(const QString &cartella, QStringList &elenco, const QStringList &esclusioni, bool pulisci,
+                        bool percorsoCompleto, bool sottocartelle, const QString &estensione, const QString &filtro1,
+                        const QString &filtro2, const QString &filtro3)
+{
+    if (pulisci)
+        elenco.clear();
+    const QString c = AggiungiBackslash(cartella);
+    return ScorriFileCartella(c, esclusioni, sottocartelle, estensione, filtro1, filtro2, filtro3,
+                              [&](const QFileInfo &, const QString &nome) {
+                                  elenco.append(percorsoCompleto ? c + nome : nome);
+                              });
+}
+
+QFileInfoList ElencaInfoFileCartella(const QString &cartella, const QStringList &esclusioni, bool sottocartelle)
+{
+    QFileInfoList elenco;
+    ScorriFileCartella(AggiungiBackslash(cartella), esclusioni, sottocartelle, {}, {}, {}, {},
+                       [&](const QFileInfo &voce, const QString &) { elenco.append(voce); });
+    return elenco;
 }
 
 void ElencaCartella(const QString &cartella, QStringList &elenco)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +47,8 @@ bool VerificaCriterioRicerca(const QString &criterio, const QString &testo);
 bool ElencaFileCartella(const QString &cartella, QStringList &elenco, const QStringList &esclusioni, bool pulisci,
                         bool percorsoCompleto, bool sottocartelle, const QString &estensione = {},
                         const QString &filtro1 = {}, const QString &filtro2 = {}, const QString &filtro3 = {});
+// The same entries with their details (no extension or name filter), in name order.
+QFileInfoList ElencaInfoFileCartella(const QString &cartella, const QStringList &esclusioni, bool sottocartelle);
 // The sub-folders of a folder as full paths (hidden ones, "Thumbs.db" and "~$" names
 // left out); the list is cleared first.
 void ElencaCartella(const QString &cartella, QStringList &elenco);
