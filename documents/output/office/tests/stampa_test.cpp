@@ -1,4 +1,7 @@
 #include "documents/output/office/stampa.h"
+
+#include "core/documents/ufficio.h"
+#include "documents/output/office/ufficiolibreoffice.h"
 #include "documents/output/office/tests/strumenti.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +62,22 @@ TEST(Stampa, AFailingCommandOrAMissingFileIsReported)
     const core::Esito e = InviaAllaStampante(kDatiOffice + u"certificato.docx"_qs, u"x"_qs, u"Nessuna"_qs);
     EXPECT_FALSE(e);
     EXPECT_TRUE(e.messaggio.contains(u"does not exist"_qs)) << e.messaggio.toStdString();
+}
+
+// The document code below the office layer prints and converts through it once installed.
+TEST(Stampa, TheInstalledInterfaceConvertsAndPrints)
+{
+    ComandoDiProva lp;
+    InstallaUfficioLibreOffice();
+    core::UfficioDocumenti &ufficio = core::GetUfficioDocumenti();
+    const QString pdf = lp.dir.filePath(u"certificato.pdf"_qs);
+    const core::Esito convertito = ufficio.ConvertiInPdf(kDatiOffice + u"certificato.docx"_qs, pdf);
+    ASSERT_TRUE(convertito) << convertito.messaggio.toStdString();
+    EXPECT_TRUE(test::TestoPdf(pdf).contains(u"Certificato di idoneita"_qs));
+    const core::Esito stampato = ufficio.StampaDocumento(pdf, u"Ufficio"_qs, u"Certificato"_qs);
+    ASSERT_TRUE(stampato) << stampato.messaggio.toStdString();
+    EXPECT_EQ(lp.Argomenti(), (QStringList{u"-d"_qs, u"Ufficio"_qs, u"-t"_qs, u"Certificato"_qs, pdf}));
+    core::ImpostaUfficioDocumenti(nullptr);
 }
 
 } // namespace

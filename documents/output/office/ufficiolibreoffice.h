@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vorkan::documents {
+
+// Installs the office layer as the convert-and-print interface of the document code
+// below it (LibreOffice for PDFs, the print command for prints).
+void InstallaUfficioLibreOffice();
+
+} // namespace vorkan::documents
