@@ -1,0 +1,40 @@
+#include "core/files/base64file.h"
+
+#include "core/files/registro.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace vorkan::core {
+
+bool ConvertiFileInBase64(const QString &file, QString &testo)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        qCWarning(registroFile).noquote() << "not read as Base64:" << file << f.errorString();
+        return false;
+    }
+    testo = QString::fromLatin1(f.readAll().toBase64());
+    return true;
+}
+
+bool SalvaFileDaBase64(const QString &testo, const QString &file)
+{
+    // Line breaks and blanks are what XML writers put into long texts; anything else
+    // outside the alphabet is refused rather than skipped.
+    QByteArray pulito = testo.toLatin1();
+    pulito.removeIf([](char c) { return c == '\n' || c == '\r' || c == ' ' || c == '\t'; });
+    const auto decodifica = QByteArray::fromBase64Encoding(pulito, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decodifica) {
+        qCWarning(registroFile).noquote() << "not Base64, not written:" << file;
+        return false;
+    }
+    QSaveFile f(file);
+    if (!f.open(QIODevice::WriteOnly) || f.write(decodifica.decoded) != decodifica.decoded.size() || !f.commit()) {
+        qCWarning(registroFile).noquote() << "not written:" << file << f.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace vorkan::core

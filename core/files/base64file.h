@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace vorkan::core {
+
+// A file's bytes as Base64 text, for documents carried inside XML. False when the file
+// cannot be read.
+[[nodiscard]] bool ConvertiFileInBase64(const QString &file, QString &testo);
+// Decodes the Base64 text into the file (created or replaced once complete). False,
+// with the file untouched, when the text is not Base64 or the file cannot be written.
+[[nodiscard]] bool SalvaFileDaBase64(const QString &testo, const QString &file);
+
+} // namespace vorkan::core

@@ -1,0 +1,66 @@
+#include "core/files/base64file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::core;
+
+namespace {
+
+QByteArray Leggi(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Scrivi(const QString &file, const QByteArray &byte)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(byte);
+}
+
+TEST(Base64File, BytesTravelBothWaysAndLineBreaksAreAccepted)
+{
+    QTemporaryDir dir;
+    QByteArray byte("%PDF-1.4\n");
+    for (int i = 0; i < 256; ++i)
+        byte.append(char(i));
+    const QString origine = dir.filePath(u"referto.pdf"_qs);
+    Scrivi(origine, byte);
+    QString testo;
+    ASSERT_TRUE(ConvertiFileInBase64(origine, testo));
+    EXPECT_EQ(testo, QString::fromLatin1(byte.toBase64()));
+
+    const QString copia = dir.filePath(u"copia.pdf"_qs);
+    ASSERT_TRUE(SalvaFileDaBase64(testo, copia));
+    EXPECT_EQ(Leggi(copia), byte);
+    // As an XML writer may wrap it.
+    ASSERT_TRUE(SalvaFileDaBase64(testo.left(40) + u"\r\n  "_qs + testo.mid(40), copia));
+    EXPECT_EQ(Leggi(copia), byte);
+
+    QString vuoto;
+    const QString nulla = dir.filePath(u"vuoto.txt"_qs);
+    Scrivi(nulla, {});
+    ASSERT_TRUE(ConvertiFileInBase64(nulla, vuoto));
+    EXPECT_TRUE(vuoto.isEmpty());
+}
+
+TEST(Base64File, WhatIsNotBase64LeavesTheFileAlone)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"esistente.txt"_qs);
+    Scrivi(file, "prima");
+    for (const QString &testo : {u"non è base64"_qs, u"QUJD*REVG"_qs, u"QU=J"_qs}) {
+        EXPECT_FALSE(SalvaFileDaBase64(testo, file)) << testo.toStdString();
+        EXPECT_EQ(Leggi(file), QByteArray("prima"));
+    }
+    EXPECT_FALSE(SalvaFileDaBase64(u"QUJD"_qs, dir.filePath(u"manca/x.txt"_qs)));
+    QString testo;
+    EXPECT_FALSE(ConvertiFileInBase64(dir.filePath(u"manca.pdf"_qs), testo));
+}
+
+} // namespace
