@@ -24,7 +24,7 @@ public:
         // A port of this run's own, away from the usual ones.
         m_porta = quint16(20000 + QCoreApplication::applicationPid() % 20000);
         const QString d = m_dir.path();
-        for (const char *c : {"/spool", "/cache", "/log", "/state", "/ppd"})
+        for (const char *c : {"/spool", "/cache", "/log", "/state", "/ppd", "/tmp"})
             QDir().mkpath(d + QString::fromLatin1(c));
         Scrivi(d + u"/cupsd.conf"_qs, "Listen 127.0.0.1:" + QByteArray::number(m_porta)
                                           + "\nLogLevel warn\nDefaultAuthType None\n<Location />\nOrder allow,deny\n"
@@ -34,10 +34,12 @@ public:
         Scrivi(d + u"/cups-files.conf"_qs,
                ("ServerRoot " + d + "\nRequestRoot " + d + "/spool\nCacheDir " + d + "/cache\nStateDir " + d
                 + "/state\nErrorLog " + d + "/log/error_log\nAccessLog " + d + "/log/access_log\nPageLog " + d
-                + "/log/page_log\nFileDevice Yes\nSystemGroup root\n")
+                + "/log/page_log\nTempDir " + d + "/tmp\nPrintcap " + d + "/printcap\nFileDevice Yes\nSystemGroup root\n")
                    .toUtf8());
         m_cupsd.start(u"/usr/sbin/cupsd"_qs, {u"-f"_qs, u"-c"_qs, d + u"/cupsd.conf"_qs, u"-s"_qs,
                                               d + u"/cups-files.conf"_qs});
+        // Without an event loop the state leaves "starting" only when asked to.
+        m_cupsd.waitForStarted(10000);
         m_server = u"127.0.0.1:"_qs + QString::number(m_porta);
         qputenv("CUPS_SERVER", m_server.toUtf8());
         for (int i = 0; i < 100 && !Pronto(); ++i)
@@ -54,6 +56,12 @@ public:
         qunsetenv("CUPS_SERVER");
     }
     bool Avviato() const { return m_cupsd.state() == QProcess::Running; }
+    // What the daemon wrote before it stopped.
+    QString Errori() const
+    {
+        QFile f(m_dir.path() + u"/log/error_log"_qs);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
 
 private:
     static void Scrivi(const QString &file, const QByteArray &testo)
@@ -77,12 +85,10 @@ private:
     QString m_server;
 };
 
-// Off until the private daemon starts reliably under the test environment: run it with
-// --gtest_also_run_disabled_tests.
-TEST(Stampanti, DISABLED_ChoosingAPrinterLeavesTheSystemDefault)
+TEST(Stampanti, ChoosingAPrinterLeavesTheSystemDefault)
 {
     CupsDiProva cups;
-    ASSERT_TRUE(cups.Avviato());
+    ASSERT_TRUE(cups.Avviato()) << cups.Errori().toStdString();
     const QStringList elenco = ElencoStampanti();
     ASSERT_TRUE(elenco.contains(u"Ufficio"_qs)) << elenco.join(u',').toStdString();
     ASSERT_TRUE(elenco.contains(u"Ambulatorio"_qs));
