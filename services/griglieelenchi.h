@@ -56,8 +56,8 @@ bool CaricaGrigliaVisite(int azienda, const QString &prefissoDottore, bool nonFa
 // the company, then employee, birth date and fiscal code together; in mode 1 the company,
 // then the employee (a new company writes him again). Any other mode writes no row. False,
 // with one empty row, when the load fails (logged).
-bool CaricaGrigliaDiagnosi(int azienda, TModelloGriglia &griglia, int raggruppamento, const QDate &da,
-                           const QDate &a, core::Database *db = nullptr);
+bool CaricaGrigliaDiagnosi(int azienda, TModelloGriglia &griglia, int raggruppamento, const QDate &da, const QDate &a,
+                           core::Database *db = nullptr);
 
 // The e-mails sent to the company or employee of the recipient kind (1 company, 2 employee):
 // date, time, kind ("Scadenze", "Documentazione"), address, subject. False when the store
