@@ -21,6 +21,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 
 namespace vorkan::services {
 
