@@ -1,16 +1,27 @@
 #include "services/griglieelenchi.h"
 
+#include "core/base/avanzamento.h"
 #include "core/base/conversioni.h"
+#include "core/base/conversioni_visita.h"
 #include "core/base/costanti.h"
 #include "core/base/date.h"
+#include "core/base/interruttori.h"
 #include "core/db/database.h"
 #include "core/db/query.h"
+#include "core/files/impostazioni.h"
 #include "core/filters/filtri_azienda.h"
+#include "core/filters/filtri_visita.h"
 #include "records/company/azienda.h"
 #include "records/company/email.h"
+#include "records/employee_visit/vis_diagnosi.h"
 #include "services/grigliedipendenti.h"
 #include "services/modellogriglia.h"
 #include "services/registro.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <optional>
 
 namespace vorkan::services {
 
@@ -27,6 +38,29 @@ void ScriviRiga(TModelloGriglia &g, int riga, const QStringList &celle)
     for (int c = 0; c < celle.size(); ++c)
         g.ImpostaTesto(riga, c, celle.at(c));
 }
+
+// The progress display of a list's rows, closed however the load ends.
+class AvanzamentoGriglia
+{
+public:
+    AvanzamentoGriglia(int totale, const QString &testo)
+    {
+        GetAvanzamento().Chiudi();
+        GetAvanzamento().Apri(totale, testo);
+    }
+    ~AvanzamentoGriglia() { GetAvanzamento().Chiudi(); }
+    AvanzamentoGriglia(const AvanzamentoGriglia &) = delete;
+    AvanzamentoGriglia &operator=(const AvanzamentoGriglia &) = delete;
+};
+
+// One line of the diagnoses list, in the order of its fields.
+struct RigaDiagnosi {
+    QString azienda, dipendente, nascita, codiceFiscale, diagnosi, data, invalidita;
+    QString Testo() const
+    {
+        return QStringList{azienda, dipendente, nascita, codiceFiscale, diagnosi, data, invalidita}.join(u';');
+    }
+};
 
 } // namespace
 
@@ -115,6 +149,192 @@ bool CaricaGrigliaInvalidi(int azienda, TModelloGriglia &g, Database *db)
                     v.Testo(u"MANSIONE"_qs), numero(u"CIVILE"), numero(u"INAIL"), numero(u"MILITA"), numero(u"INPS"),
                     numero(u"ASS_PRI"), v.Testo(u"STATO"_qs)});
     }
+    return true;
+}
+
+VariantiGrigliaVisite VariantiGrigliaVisiteInstallazione()
+{
+    return {IsClienteVelmar(), IsClienteVernaqua(false), InstallazionePiuDottori()};
+}
+
+bool CaricaGrigliaVisite(int azienda, const QString &prefissoDottore, bool nonFatturate, const QDate &da,
+                         const QDate &a, TModelloGriglia &g, const VariantiGrigliaVisite &v, Database *db)
+{
+    g.Svuota();
+    TFiltroVisita filtro;
+    filtro.SetDAT_VIS_DA(da);
+    filtro.SetDAT_VIS_A(a);
+    if (nonFatturate)
+        filtro.SetStatoFatturazione(1);
+    filtro.SetCOD_AZI(azienda);
+    filtro.SetFIRMA(prefissoDottore);
+    const bool sito = v.piuDottori && v.vernaqua;
+    // The company's name, its health authority and the employee's site ride on the statement.
+    ComandoSql q(u"SELECT DIPENDENTI.NOM_DIP, DIPENDENTI.DAT_NAS, ESAMI.DESCRIZ, VISITE.DAT_VIS, VISITE.COD_AZI,"
+                 " VISITE.COD_DIP, VISITE.FIRMA, VISITE.TIP_VIS, AZIENDE.NOM_AZI"_qs);
+    if (v.velmar)
+        q.Testo(u", (SELECT FIRST 1 ENTI.DES_ENT FROM ENTI WHERE ENTI.COD_ENT = AZIENDE.COD_ASL"
+                " AND ENTI.TIP_ENT = 'AS') AS DES_ASL"_qs);
+    if (sito)
+        q.Testo(u", AZ_STABILIMENTI.DES_STA"_qs);
+    q.Testo(u" FROM VISITE INNER JOIN DIPENDENTI ON (VISITE.COD_DIP = DIPENDENTI.COD_DIP"
+            " AND VISITE.COD_AZI = DIPENDENTI.COD_AZI)"
+            " INNER JOIN TABELLE ESAMI ON (VISITE.COD_ESA = ESAMI.CODICE AND ESAMI.TABELLA = 'ESAMI')"
+            " LEFT OUTER JOIN AZIENDE ON AZIENDE.COD_AZI = VISITE.COD_AZI"_qs);
+    // The history keeps no department: the site is that of the employee's department.
+    if (sito)
+        q.Testo(u" LEFT OUTER JOIN REPARTI ON (REPARTI.COD_REP = DIPENDENTI.COD_REP"
+                " AND REPARTI.COD_AZI = DIPENDENTI.COD_AZI)"
+                " LEFT OUTER JOIN AZ_STABILIMENTI ON (AZ_STABILIMENTI.COD_STA = REPARTI.COD_STA"
+                " AND AZ_STABILIMENTI.COD_AZI = REPARTI.COD_AZI)"_qs);
+    const ComandoSql condizione = CondizioneFiltro(filtro);
+    if (!condizione.isEmpty())
+        q.Testo(u" WHERE "_qs).Accoda(condizione);
+    // The employee's code after his name keeps namesakes' visits apart.
+    q.Testo(u" ORDER BY VISITE.COD_AZI, DIPENDENTI.NOM_DIP, VISITE.COD_DIP, VISITE.DAT_VIS DESC, ESAMI.DESCRIZ"_qs);
+    fb::ResultSet rs;
+    try {
+        rs = DatabaseOPredefinito(db)->Seleziona(q);
+    } catch (const fb::Error &e) {
+        qCWarning(registroServizi).noquote() << "Visite del periodo non caricate:" << e.messaggio();
+        GetAvanzamento().Chiudi();
+        g.AssicuraRigaVuota();
+        return false;
+    }
+    if (rs.ContaRighe() > 0) {
+        AvanzamentoGriglia avanzamento(rs.ContaRighe(), u"Caricamento visite"_qs);
+        std::optional<qint64> aziendaPrecedente, dipendentePrecedente;
+        for (int i = 0; i < rs.ContaRighe(); ++i) {
+            const Riga riga(&rs, i);
+            const int r = g.AggiungiRiga();
+            const qint64 codiceAzienda = riga.Intero(u"COD_AZI"_qs);
+            const qint64 codiceDipendente = riga.Intero(u"COD_DIP"_qs);
+            if (aziendaPrecedente != codiceAzienda) {
+                QString nome = riga.Testo(u"NOM_AZI"_qs);
+                if (v.velmar)
+                    nome += u"\n ("_qs + riga.Testo(u"DES_ASL"_qs) + u')';
+                g.ImpostaTesto(r, 0, nome);
+                aziendaPrecedente = codiceAzienda;
+                dipendentePrecedente.reset();
+            }
+            if (dipendentePrecedente != codiceDipendente) {
+                g.ImpostaTesto(r, 1, riga.Testo(u"NOM_DIP"_qs));
+                g.ImpostaData(r, 2, riga.Data(u"DAT_NAS"_qs));
+                dipendentePrecedente = codiceDipendente;
+            }
+            QString esame = riga.Testo(u"DESCRIZ"_qs);
+            if (v.vernaqua && esame == u"VISITA MEDICA"_qs)
+                esame += u" ("_qs + GetDescrizioneTipoVisita(int(riga.Intero(u"TIP_VIS"_qs))) + u')';
+            g.ImpostaTesto(r, 3, esame);
+            g.ImpostaData(r, 4, riga.Data(u"DAT_VIS"_qs));
+            if (v.piuDottori) {
+                g.ImpostaTesto(r, 5, riga.Testo(u"FIRMA"_qs));
+                if (sito)
+                    g.ImpostaTesto(r, 6, riga.Testo(u"DES_STA"_qs));
+            }
+            GetAvanzamento().Aggiorna(1);
+        }
+    } else {
+        GetAvanzamento().Chiudi();
+    }
+    g.AssicuraRigaVuota();
+    return true;
+}
+
+bool CaricaGrigliaDiagnosi(int azienda, TModelloGriglia &g, int raggruppamento, const QDate &da, const QDate &a,
+                           Database *db)
+{
+    g.Svuota();
+    if (raggruppamento != 0 && raggruppamento != 1) {
+        g.AssicuraRigaVuota();
+        return true;
+    }
+    Database *d = DatabaseOPredefinito(db);
+    TFiltroVisita filtro;
+    filtro.SetCOD_AZI(azienda);
+    filtro.SetDAT_VIS_DA(da);
+    filtro.SetDAT_VIS_A(a);
+    filtro.SetConDiagnosi(true);
+    records::TRL_Vis_Dia_Pri diagnosi(d);
+    if (!diagnosi.CaricaPerVisita(filtro, u"COD_AZI, COD_VIS"_qs, false) && !diagnosi.GetUltimoErrore().isEmpty()) {
+        qCWarning(registroServizi).noquote() << "Diagnosi non lette:" << diagnosi.GetUltimoErrore();
+        g.AssicuraRigaVuota();
+        return false;
+    }
+    // The visits of those diagnoses with their company, employee and grades, read at once.
+    QHash<QPair<qint64, qint64>, RigaDiagnosi> visite;
+    if (diagnosi.Conta() > 0) {
+        ComandoSql q(u"SELECT VISITE.COD_VIS, VISITE.COD_AZI, VISITE.DAT_VIS, AZIENDE.NOM_AZI, DIPENDENTI.NOM_DIP,"
+                     " DIPENDENTI.DAT_NAS, DIPENDENTI.COD_FIS, VIS_INVALIDITA.INAIL, VIS_INVALIDITA.INPS FROM VISITE"
+                     " LEFT OUTER JOIN AZIENDE ON AZIENDE.COD_AZI = VISITE.COD_AZI"
+                     " LEFT OUTER JOIN DIPENDENTI ON (DIPENDENTI.COD_DIP = VISITE.COD_DIP"
+                     " AND DIPENDENTI.COD_AZI = VISITE.COD_AZI)"
+                     " LEFT OUTER JOIN VIS_INVALIDITA ON (VIS_INVALIDITA.COD_VIS = VISITE.COD_VIS"
+                     " AND VIS_INVALIDITA.COD_AZI = VISITE.COD_AZI)"
+                     " WHERE EXISTS (SELECT * FROM VIS_DIA_PRI WHERE VIS_DIA_PRI.COD_VIS = VISITE.COD_VIS"
+                     " AND VIS_DIA_PRI.COD_AZI = VISITE.COD_AZI AND VIS_DIA_PRI.DIA_PRI <> '')"_qs);
+        TFiltroVisita periodo;
+        periodo.SetCOD_AZI(azienda);
+        periodo.SetDAT_VIS_DA(da);
+        periodo.SetDAT_VIS_A(a);
+        const ComandoSql condizione = CondizioneFiltro(periodo);
+        if (!condizione.isEmpty())
+            q.Testo(u" AND "_qs).Accoda(condizione);
+        try {
+            (void)d->SelezionaPerRiga(q, [&](const fb::ResultSet &rs) {
+                const Riga v(&rs, 0);
+                RigaDiagnosi &riga = visite[{v.Intero(u"COD_AZI"_qs), v.Intero(u"COD_VIS"_qs)}];
+                riga.azienda = v.Testo(u"NOM_AZI"_qs);
+                riga.dipendente = v.Testo(u"NOM_DIP"_qs);
+                riga.nascita = FormattaData(kFormatoData, true, v.Data(u"DAT_NAS"_qs));
+                riga.codiceFiscale = v.Testo(u"COD_FIS"_qs);
+                riga.data = FormattaData(kFormatoData, true, v.Data(u"DAT_VIS"_qs));
+                riga.invalidita = u"Inail "_qs + v.Testo(u"INAIL"_qs) + u" Inps "_qs + v.Testo(u"INPS"_qs);
+            });
+        } catch (const fb::Error &e) {
+            qCWarning(registroServizi).noquote() << "Visite delle diagnosi non lette:" << e.messaggio();
+            g.AssicuraRigaVuota();
+            return false;
+        }
+    }
+    std::vector<RigaDiagnosi> righe;
+    righe.reserve(size_t(diagnosi.Conta()));
+    for (int i = 0; i < diagnosi.Conta(); ++i) {
+        const records::TR_Vis_Dia_Pri *p = diagnosi.Elemento(i);
+        RigaDiagnosi riga = visite.value({p->GetCOD_AZI(), p->GetCOD_VIS()});
+        riga.diagnosi = p->GetDIA_PRI();
+        righe.push_back(std::move(riga));
+    }
+    // Sorted as whole lines, as the list has always been; the fields stay apart so that a
+    // text holding the separator does not split.
+    std::stable_sort(righe.begin(), righe.end(), [](const RigaDiagnosi &x, const RigaDiagnosi &y) {
+        return QString::compare(x.Testo(), y.Testo(), Qt::CaseInsensitive) < 0;
+    });
+    const RigaDiagnosi *sopra = nullptr;
+    for (const RigaDiagnosi &riga : righe) {
+        const int r = g.AggiungiRiga();
+        const bool nuovaAzienda = !sopra || sopra->azienda != riga.azienda;
+        if (nuovaAzienda)
+            g.ImpostaTesto(r, 0, riga.azienda);
+        if (raggruppamento == 0) {
+            if (!sopra || sopra->dipendente != riga.dipendente || sopra->nascita != riga.nascita
+                || sopra->codiceFiscale != riga.codiceFiscale) {
+                g.ImpostaTesto(r, 1, riga.dipendente);
+                g.ImpostaTesto(r, 2, riga.nascita);
+                g.ImpostaTesto(r, 3, riga.codiceFiscale);
+            }
+        } else {
+            if (nuovaAzienda || sopra->dipendente != riga.dipendente)
+                g.ImpostaTesto(r, 1, riga.dipendente);
+            g.ImpostaTesto(r, 2, riga.nascita);
+            g.ImpostaTesto(r, 3, riga.codiceFiscale);
+        }
+        g.ImpostaTesto(r, 4, riga.diagnosi);
+        g.ImpostaTesto(r, 5, riga.data);
+        g.ImpostaTesto(r, 6, riga.invalidita);
+        sopra = &riga;
+    }
+    g.AssicuraRigaVuota();
     return true;
 }
 

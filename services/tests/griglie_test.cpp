@@ -5,6 +5,7 @@
 #include "services/griglieelenchi.h"
 #include "services/modellogriglia.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/registratoreavanzamento.h"
 
 #include <gtest/gtest.h>
 
@@ -370,6 +371,172 @@ TEST_F(Griglie, OneCompanyRowReadAfresh)
     (void)altra.Esegui(u"DELETE FROM AZIENDE WHERE COD_AZI = 2"_qs);
     EXPECT_EQ(RicaricaRigaAzienda(2, {}, g, r, db()), EsitoRiga::Assente);
     EXPECT_EQ(g.Testo(r, 3), u"Altra Spa"_qs);
+}
+
+} // namespace
+
+namespace {
+
+// Company 2 with Rossi's namesake; every visit signed, some invoiced; company 1 under a
+// local health authority.
+const QString kVisiteEDiagnosi = uR"SQL(
+INSERT INTO ENTI (COD_ENT, TIP_ENT, DES_ENT, COM_ENT, PRO_ENT, IND_ENT) VALUES (4, 'AS', 'ASL 8', 'CAGLIARI', 'CA', 'Via A');
+UPDATE AZIENDE SET COD_ASL = 4 WHERE COD_AZI = 1;
+INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI) VALUES (6, 'Uffici', 2);
+INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COD_REP, COD_AZI, STATO, DAT_NAS, COD_FIS)
+  VALUES (4, 'ROSSI MARIO', 6, 2, 1, '1975-01-01', 'RSSMRA75A01B354X');
+UPDATE DIPENDENTI SET COD_FIS = 'RSSMRA80C04B354Y' WHERE COD_DIP = 1;
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS) VALUES (41, 4, 2, 1, '2024-02-02');
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS, NUM_FAT) VALUES (42, 4, 2, 2, '2024-03-03', '7');
+UPDATE VISITE SET FIRMA = 'Dott. Pisu';
+UPDATE VISITE SET FIRMA = 'Dott.ssa Sanna' WHERE COD_VIS = 31;
+UPDATE VISITE SET NUM_FAT = '', TIP_VIS = 2 WHERE COD_VIS = 12;
+UPDATE VISITE SET NUM_FAT = 'F1' WHERE COD_VIS = 13;
+INSERT INTO VIS_INVALIDITA (COD_VIS, COD_AZI, INPS) VALUES (41, 2, 5);
+INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (12, 1, 'lombalgia');
+INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (12, 1, 'ipoacusia');
+INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (12, 1, '');
+INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (31, 1, 'asma');
+INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (11, 1, 'ernia');
+INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (41, 2, 'asma')
+)SQL"_qs;
+
+class GriglieElenchi : public Griglie
+{
+protected:
+    void SetUp() override
+    {
+        Griglie::SetUp();
+        t.Esegui(kVisiteEDiagnosi);
+        g.ImpostaIntestazione(u"Elenco"_qs, {u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs, u"e"_qs, u"f"_qs, u"g"_qs});
+    }
+    // Each row's cells joined by "|", from the first column to the last given.
+    QStringList Righe(int colonne) const
+    {
+        QStringList righe;
+        for (int r = 0; r < g.rowCount(); ++r) {
+            QStringList celle;
+            for (int c = 0; c < colonne; ++c)
+                celle << g.Testo(r, c);
+            righe << celle.join(u'|');
+        }
+        return righe;
+    }
+};
+
+TEST_F(GriglieElenchi, VisitsOfAPeriodByFilterAndVariants)
+{
+    const QDate da(2024, 1, 1), a(2024, 12, 31);
+    struct Caso {
+        const char *nome;
+        int azienda;
+        QString prefisso;
+        bool nonFatturate;
+        VariantiGrigliaVisite varianti;
+        QStringList righe; // company, employee, birth date, exam, date, signer, site
+    };
+    const QList<Caso> casi{
+        {"all, every variant",
+         0,
+         {},
+         false,
+         {true, true, true},
+         {u"Officine Sarde\n (ASL 8)|ROSSI MARIO|04/03/1980|AUDIOMETRIA|01/09/2024|Dott. Pisu|Sede"_qs,
+          u"|||VISITA MEDICA (Periodica)|01/05/2024|Dott. Pisu|Sede"_qs,
+          u"|VERDI ANNA||VISITA MEDICA ()|10/01/2024|Dott.ssa Sanna|Sede"_qs,
+          u"Altra Srl\n ()|ROSSI MARIO|01/01/1975|AUDIOMETRIA|03/03/2024|Dott. Pisu|"_qs,
+          u"|||VISITA MEDICA ()|02/02/2024|Dott. Pisu|"_qs}},
+        // An empty invoice number is no invoice; the prefix is a prefix.
+        {"uninvoiced of the doctor",
+         0,
+         u"Dott. P"_qs,
+         true,
+         {},
+         {u"Officine Sarde|ROSSI MARIO|04/03/1980|VISITA MEDICA|01/05/2024||"_qs,
+          u"Altra Srl|ROSSI MARIO|01/01/1975|VISITA MEDICA|02/02/2024||"_qs}},
+        {"one company, one doctor without the site",
+         2,
+         {},
+         false,
+         {false, false, true},
+         {u"Altra Srl|ROSSI MARIO|01/01/1975|AUDIOMETRIA|03/03/2024|Dott. Pisu|"_qs,
+          u"|||VISITA MEDICA|02/02/2024|Dott. Pisu|"_qs}},
+        {"a prefix that only occurs inside the name", 0, u"Pisu"_qs, false, {}, {u"||||||"_qs}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        test::RegistratoreAvanzamento progresso;
+        ASSERT_TRUE(CaricaGrigliaVisite(c.azienda, c.prefisso, c.nonFatturate, da, a, g, c.varianti, db()));
+        EXPECT_EQ(Righe(7), c.righe);
+        // The caller's header stays.
+        EXPECT_EQ(g.Titolo(), u"Elenco"_qs);
+        EXPECT_EQ(g.columnCount(), 7);
+        EXPECT_FALSE(progresso.Aperto());
+        const int visite = g.RigaVuota(0) ? 0 : int(c.righe.size());
+        EXPECT_EQ(progresso.Conta(test::RegistratoreAvanzamento::Operazione::Aggiorna), visite);
+        for (const auto &chiamata : progresso.Chiamate())
+            if (chiamata.operazione == test::RegistratoreAvanzamento::Operazione::Apri) {
+                EXPECT_EQ(chiamata.numero, visite);
+                EXPECT_EQ(chiamata.testi, QStringList{u"Caricamento visite"_qs});
+            }
+    }
+    ASSERT_TRUE(CaricaGrigliaVisite(0, {}, false, da, a, g, {}, db()));
+    EXPECT_EQ(g.Dato(0, 4, RuoloData).toDate(), QDate(2024, 9, 1));
+}
+
+TEST_F(GriglieElenchi, VisitsOfAPeriodWhenTheQueryFails)
+{
+    const QDate da(2024, 1, 1), a(2024, 12, 31);
+    // The header, one empty row and the progress display closed.
+    t.Esegui(u"DROP TABLE ENTI"_qs);
+    test::RegistratoreAvanzamento progresso;
+    EXPECT_FALSE(CaricaGrigliaVisite(0, {}, false, da, a, g, {true, false, false}, db()));
+    EXPECT_EQ(Righe(7), QStringList{u"||||||"_qs});
+    EXPECT_EQ(g.columnCount(), 7);
+    EXPECT_FALSE(progresso.Aperto());
+}
+
+TEST_F(GriglieElenchi, DiagnosesGroupedByMode)
+{
+    const QDate da(2024, 1, 1), a(2024, 12, 31);
+    const QString rossi = u"ROSSI MARIO|04/03/1980|RSSMRA80C04B354Y"_qs;
+    struct Caso {
+        int azienda;
+        int modo;
+        QStringList righe;
+    };
+    const QList<Caso> casi{
+        {0,
+         0,
+         {u"Altra Srl|ROSSI MARIO|01/01/1975|RSSMRA75A01B354X|asma|02/02/2024|Inail  Inps 5"_qs,
+          u"Officine Sarde|"_qs + rossi + u"|ipoacusia|01/05/2024|Inail 0 Inps "_qs,
+          u"||||lombalgia|01/05/2024|Inail 0 Inps "_qs, u"|VERDI ANNA|||asma|10/01/2024|Inail 10 Inps "_qs}},
+        // The namesake of the next company is written again.
+        {0,
+         1,
+         {u"Altra Srl|ROSSI MARIO|01/01/1975|RSSMRA75A01B354X|asma|02/02/2024|Inail  Inps 5"_qs,
+          u"Officine Sarde|"_qs + rossi + u"|ipoacusia|01/05/2024|Inail 0 Inps "_qs,
+          u"||04/03/1980|RSSMRA80C04B354Y|lombalgia|01/05/2024|Inail 0 Inps "_qs,
+          u"|VERDI ANNA|||asma|10/01/2024|Inail 10 Inps "_qs}},
+        {2, 1, {u"Altra Srl|ROSSI MARIO|01/01/1975|RSSMRA75A01B354X|asma|02/02/2024|Inail  Inps 5"_qs}},
+        {0, 2, {u"||||||"_qs}},
+        {0, -1, {u"||||||"_qs}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(testing::Message() << "company " << c.azienda << ", mode " << c.modo);
+        ASSERT_TRUE(CaricaGrigliaDiagnosi(c.azienda, g, c.modo, da, a, db()));
+        EXPECT_EQ(Righe(7), c.righe);
+        EXPECT_EQ(g.Titolo(), u"Elenco"_qs);
+    }
+    // Without a range the earlier visit's diagnosis comes too.
+    ASSERT_TRUE(CaricaGrigliaDiagnosi(1, g, 0, {}, {}, db()));
+    EXPECT_EQ(g.rowCount(), 4);
+    EXPECT_EQ(g.Testo(0, 4), u"ernia"_qs);
+    EXPECT_EQ(g.Testo(0, 5), u"01/05/2022"_qs);
+
+    t.Esegui(u"DROP TABLE VIS_DIA_PRI"_qs);
+    EXPECT_FALSE(CaricaGrigliaDiagnosi(0, g, 0, da, a, db()));
+    EXPECT_EQ(Righe(7), QStringList{u"||||||"_qs});
 }
 
 } // namespace
