@@ -242,6 +242,7 @@ bool TF_Main::CaricaDipendenti(bool primaRiga)
 bool TF_Main::CaricaVisite(bool primaRiga)
 {
     const bool ok = services::CaricaGrigliaVisiteDipendente(m_dipendente, Modello(kVisite));
+    filtraVisiteDelDottore();
     services::OrdinaVisite(Modello(kVisite), 0, Qt::DescendingOrder);
     ASG_DatiVisiteEsami->setColumnHidden(services::kColonnaEsameVisita, true);
     riposiziona(kVisite, ColonnaCodice(kVisite), m_visita, primaRiga);
