@@ -111,6 +111,8 @@ void TF_Main::creaComandi(QWidget *centro)
     connect(PSB_NuovoDipendente, &QPushButton::clicked, this, [this] { NuovoDipendente(); });
     connect(PSB_NuovaVisita, &QPushButton::clicked, this, [this] { NuovaVisita(); });
     connect(SB_CambiaMansione, &QPushButton::clicked, this, [this] { CambiaMansioneDipendenti(); });
+    for (QTableView *vista : {ASG_Dati, ASG_DatiReparti, ASG_DatiDipendenti, ASG_DatiVisiteEsami})
+        connect(vista, &QTableView::doubleClicked, this, [this] { ModificaLivelloCaricato(); });
 }
 
 void TF_Main::rimuoviRigaCorrente(int livello)

@@ -441,6 +441,10 @@ bool TF_Main::eventFilter(QObject *oggetto, QEvent *evento)
                 continue;
             auto *tasto = static_cast<QKeyEvent *>(evento);
             const qint64 ora = QDateTime::currentMSecsSinceEpoch();
+            if (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) {
+                ModificaLivelloCaricato();
+                return true;
+            }
             if (tasto->key() == Qt::Key_Backspace) {
                 TastoGriglia(livello, u'\b', ora);
                 return true;

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -602,6 +603,33 @@ TEST_F(Comandi, ARecordGoneElsewhereLeavesTheList)
     EXPECT_EQ(Riga(1, u"3"_qs, services::kColonnaCodiceAzienda), -1);
     EXPECT_TRUE(finestre.aperte.isEmpty());
     EXPECT_FALSE(a.Messaggi().Testi().contains(u"Cancellazione effettuata"_qs));
+}
+
+TEST_F(Comandi, ANonNumericCodeCellIsNoSelection)
+{
+    Crea();
+    Avvia(kAdmin);
+    const int riga = Riga(1, u"3"_qs, services::kColonnaCodiceAzienda);
+    finestra->Modello(1).ImpostaTesto(riga, services::kColonnaCodiceAzienda, u"3a"_qs);
+    Seleziona(finestra->ASG_Dati, riga);
+    a.Messaggi().Pulisci();
+    finestra->ModificaAzienda();
+    finestra->CancellaAzienda();
+    EXPECT_TRUE(finestre.aperte.isEmpty());
+    EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
+}
+
+TEST_F(Comandi, DoubleClickAndEnterEditTheLoadedList)
+{
+    Crea();
+    Avvia(kAdmin);
+    VaiAlleVisite();
+    SelezionaVisita(11);
+    QTest::keyClick(finestra->ASG_DatiVisiteEsami, Qt::Key_Return);
+    finestra->VaiAllaScheda(3);
+    Seleziona(finestra->ASG_DatiDipendenti, Riga(3, u"2"_qs));
+    emit finestra->ASG_DatiDipendenti->doubleClicked(finestra->ASG_DatiDipendenti->currentIndex());
+    EXPECT_EQ(finestre.aperte, (QStringList{u"VISITE 11 reparto 5"_qs, u"DIPENDENTI 2"_qs}));
 }
 
 TEST_F(Comandi, ADoctorOfSeveralReachesOnlyTheVisitsHeSigned)
