@@ -96,6 +96,7 @@ TF_Main::TF_Main(QWidget *parent)
     layout->addLayout(pulsanti);
     layout->addWidget(L_Stato);
     creaListe(centro);
+    creaComandi(centro);
     setCentralWidget(centro);
     resize(900, 600);
 }

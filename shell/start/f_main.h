@@ -20,7 +20,12 @@ class TModelloGriglia;
 class RicercaTastiera;
 } // namespace vorkan::services
 
+namespace vorkan::core {
+class TMyRecord;
+}
+
 namespace vorkan::records {
+class TR_Visita;
 class TR_Personalizzazioni;
 class TRL_Personalizzazioni;
 } // namespace vorkan::records
@@ -100,6 +105,38 @@ public:
     // A key typed in a list: the case-sensitive search of its name column.
     void TastoGriglia(int livello, QChar tasto, qint64 istanteMs);
 
+    // The record commands of the four lists. Each checks the user's rights, the slave and
+    // portable-copy states and the record lock, opens the record's window through the
+    // registry (shell/start/finestrerecord.h) and brings the list up to date. With
+    // documenti the window opens on its documents page.
+    void NuovaAzienda();
+    void NuovoReparto();
+    void NuovoDipendente();
+    void NuovaVisita();
+    void ModificaAzienda(bool documenti = false);
+    void ModificaReparto();
+    void ModificaDipendente(bool documenti = false);
+    void ModificaVisita(bool documenti = false);
+    void CancellaAzienda();
+    void CancellaReparto();
+    void CancellaDipendente();
+    void CancellaVisita();
+    // The edit command of the loaded list (double click, Enter).
+    void ModificaLivelloCaricato();
+    // A new job role for the selected employees, when they all share one.
+    void CambiaMansioneDipendenti();
+    // Hands the loaded list's print request to the print dispatcher; the extras are for the
+    // employee list only.
+    void StampaDaLista(const QList<int> &altriDipendenti = {}, const QString &testo = {}, int opzione = 0);
+    int StampaSelezionata() const { return m_stampaSelezionata; }
+    void ImpostaStampaSelezionata(int stampa) { m_stampaSelezionata = stampa; }
+
+    QPushButton *PSB_NuovaAzienda;
+    QPushButton *PSB_NuovoReparto;
+    QPushButton *PSB_NuovoDipendente;
+    QPushButton *PSB_NuovaVisita;
+    QPushButton *SB_CambiaMansione;
+
     QPushButton *PSB_Portatile;
     QPushButton *PSB_UploadPortale;
     QPushButton *PSB_ImportExport;
@@ -126,6 +163,24 @@ private:
     QTableView *griglia(int livello) const;
     int codiceCorrente(int livello, int colonna) const;
     void riposiziona(int livello, int colonna, int codice, bool primaRiga);
+    void creaComandi(QWidget *centro);
+    // The current row goes (an only row is emptied) and the same row number is selected.
+    void rimuoviRigaCorrente(int livello);
+    // The company list's current row read again; a company gone takes its row away.
+    void riscriviRigaAzienda();
+    // Whether the company is closed to this installation (taken to the portable copy).
+    bool aziendaEsportata(int codiceAzienda) const;
+    // Opens the record under its lock: false, with the message shown, when it is locked
+    // or the lock cannot be written.
+    bool apriBloccato(const QString &tabella, int codice, const std::function<void()> &apri);
+    // The delete steps after the question and the load: exported and lock tests, the extra
+    // refusal (empty when none), the cascade, the row and the message. True when deleted.
+    bool cancellaCaricato(int livello, core::TMyRecord &record, const QString &tabella, int codice, int azienda,
+                          const std::function<QString()> &rifiuto);
+    // The multi-doctor rule: a doctor with a doctor name reaches only the visits he signed.
+    bool visitaAccessibile(records::TR_Visita &visita) const;
+    // The visit rows of the list the rule above hides.
+    void filtraVisiteDelDottore();
 
     std::unique_ptr<services::TModelloGriglia> m_modelli[4];
     std::unique_ptr<services::RicercaTastiera> m_ricerca;
@@ -138,6 +193,7 @@ private:
     int m_reparto = 0;
     int m_dipendente = 0;
     int m_visita = 0;
+    int m_stampaSelezionata = 0;
     bool m_caricamentoDipendenti = false;
 
     std::optional<QStringList> m_traccia;

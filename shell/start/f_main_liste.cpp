@@ -242,6 +242,7 @@ bool TF_Main::CaricaDipendenti(bool primaRiga)
 bool TF_Main::CaricaVisite(bool primaRiga)
 {
     const bool ok = services::CaricaGrigliaVisiteDipendente(m_dipendente, Modello(kVisite));
+    filtraVisiteDelDottore();
     services::OrdinaVisite(Modello(kVisite), 0, Qt::DescendingOrder);
     ASG_DatiVisiteEsami->setColumnHidden(services::kColonnaEsameVisita, true);
     riposiziona(kVisite, ColonnaCodice(kVisite), m_visita, primaRiga);
@@ -440,6 +441,10 @@ bool TF_Main::eventFilter(QObject *oggetto, QEvent *evento)
                 continue;
             auto *tasto = static_cast<QKeyEvent *>(evento);
             const qint64 ora = QDateTime::currentMSecsSinceEpoch();
+            if (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) {
+                ModificaLivelloCaricato();
+                return true;
+            }
             if (tasto->key() == Qt::Key_Backspace) {
                 TastoGriglia(livello, u'\b', ora);
                 return true;

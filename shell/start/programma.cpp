@@ -15,6 +15,7 @@
 #include "shell/start/f_main.h"
 #include "shell/start/f_mainremote.h"
 #include "shell/start/finestrepermanenti.h"
+#include "shell/start/finestrerecord.h"
 #include "shell/start/statoapplicazione.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ int EseguiVorkan(int argc, char **argv)
     core::InstallaInterruttoriInstallazione();
     records::RegistraModuliEsami();
     records::InstallaEliminazioneDipendentiReparto();
+    InstallaFinestraGrafico();
     core::InstallaRichiestaPasswordDocumenti(nullptr);
     InstallaScritturaDipendentiReparto();
     ImpostaRichiestaPasswordServer([]() -> std::optional<QString> {

@@ -1,0 +1,107 @@
+#include "shell/start/finestrerecord.h"
+
+#include "shell/start/registro.h"
+
+namespace vorkan::shell {
+
+namespace {
+
+struct Registrate {
+    FinestraAzienda azienda;
+    FinestraReparto reparto;
+    FinestraDipendente dipendente;
+    FinestraVisita visita;
+    DialogoNuovaVisita nuovaVisita;
+    DialogoCambiaMansione cambiaMansione;
+    DispatcherStampa stampa;
+    services::FinestraGrafico grafico;
+};
+
+Registrate &Finestre()
+{
+    static Registrate finestre;
+    return finestre;
+}
+
+// A window whose subsystem has not registered it answers as if cancelled.
+void Sostituto(const char *nome) { qCInfo(registroAvvio) << nome << "is not available: nothing opened"; }
+
+} // namespace
+
+void RegistraFinestraAzienda(FinestraAzienda finestra) { Finestre().azienda = std::move(finestra); }
+void RegistraFinestraReparto(FinestraReparto finestra) { Finestre().reparto = std::move(finestra); }
+void RegistraFinestraDipendente(FinestraDipendente finestra) { Finestre().dipendente = std::move(finestra); }
+void RegistraFinestraVisita(FinestraVisita finestra) { Finestre().visita = std::move(finestra); }
+void RegistraDialogoNuovaVisita(DialogoNuovaVisita dialogo) { Finestre().nuovaVisita = std::move(dialogo); }
+void RegistraDialogoCambiaMansione(DialogoCambiaMansione dialogo) { Finestre().cambiaMansione = std::move(dialogo); }
+void RegistraStampaDocumento(DispatcherStampa dispatcher) { Finestre().stampa = std::move(dispatcher); }
+void RegistraFinestraGrafico(services::FinestraGrafico finestra) { Finestre().grafico = std::move(finestra); }
+
+void InstallaFinestraGrafico()
+{
+    services::ImpostaFinestraGrafico([](const std::vector<services::PuntoGrafico> &punti, bool dueValori, bool flag1,
+                                        bool flag2, const QString &titolo) {
+        if (Finestre().grafico)
+            Finestre().grafico(punti, dueValori, flag1, flag2, titolo);
+        else
+            Sostituto("TF_Grafico");
+    });
+}
+
+bool ApriAzienda(records::TR_Azienda &azienda, const QString &utente, bool documenti)
+{
+    if (Finestre().azienda)
+        return Finestre().azienda(azienda, utente, documenti);
+    Sostituto("TF_Azienda");
+    return false;
+}
+
+bool ApriReparto(records::TR_Reparto &reparto)
+{
+    if (Finestre().reparto)
+        return Finestre().reparto(reparto);
+    Sostituto("TF_Reparto");
+    return false;
+}
+
+bool ApriDipendente(records::TR_Dipendente &dipendente, bool documenti)
+{
+    if (Finestre().dipendente)
+        return Finestre().dipendente(dipendente, documenti);
+    Sostituto("TF_Dipendente");
+    return false;
+}
+
+bool ApriVisita(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita)
+{
+    if (Finestre().visita)
+        return Finestre().visita(visita, reparto, documenti, nuovaVisita);
+    Sostituto("TF_Visita");
+    return false;
+}
+
+int ApriNuovaVisita(int azienda, int dipendente, QDate &dataProposta, const QString &dottore)
+{
+    if (Finestre().nuovaVisita)
+        return Finestre().nuovaVisita(azienda, dipendente, dataProposta, dottore);
+    Sostituto("TF_NuovaVisita");
+    return 0;
+}
+
+std::optional<QString> ApriCambiaMansione(const QList<int> &dipendenti, int azienda, int reparto)
+{
+    if (Finestre().cambiaMansione)
+        return Finestre().cambiaMansione(dipendenti, azienda, reparto);
+    Sostituto("TF_Cambia_Mansione");
+    return std::nullopt;
+}
+
+void StampaDocumento(const RichiestaStampa &richiesta)
+{
+    if (Finestre().stampa)
+        Finestre().stampa(richiesta);
+    else
+        Sostituto("StampaDocumento");
+}
+
+} // namespace vorkan::shell
