@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace vorkan::documents {
 
 using core::Esito;
@@ -19,6 +21,15 @@ const QString kCaricamento = u"Errori occorsi durante il caricamento di Excel : 
 const QString kSalvataggio = u"Errori occorsi durante il salvataggio del file : "_qs;
 const QString kNs = u"http://schemas.openxmlformats.org/spreadsheetml/2006/main"_qs;
 const QString kRel = u"http://schemas.openxmlformats.org/officeDocument/2006/relationships"_qs;
+
+// A private working folder; invalid when the private temporary folder is not there.
+std::unique_ptr<QTemporaryDir> CartellaLavoro()
+{
+    const QString privata = core::GetCartellaTempWindows();
+    return std::make_unique<QTemporaryDir>(privata.isEmpty() ? QString() : privata + u"excel-XXXXXX"_qs);
+}
+
+bool Valida(const std::unique_ptr<QTemporaryDir> &d) { return !core::GetCartellaTempWindows().isEmpty() && d->isValid(); }
 
 bool IsXls(const QString &file) { return QFileInfo(file).suffix().compare(u"xls"_qs, Qt::CaseInsensitive) == 0; }
 
@@ -54,11 +65,11 @@ Esito TExcel::Create(const QString &file)
     if (!QFileInfo(file).isFile())
         return caricamento(u"il file "_qs + file + u" non esiste."_qs);
     QString daLeggere = file;
-    QTemporaryDir lavoro(core::GetCartellaTempWindows() + u"excel-XXXXXX"_qs);
+    const auto lavoro = CartellaLavoro();
     if (m_xls) {
-        if (!lavoro.isValid())
+        if (!Valida(lavoro))
             return caricamento(u"cartella temporanea non disponibile per "_qs + file);
-        daLeggere = lavoro.filePath(u"libro.xlsx"_qs);
+        daLeggere = lavoro->filePath(u"libro.xlsx"_qs);
         if (Esito e = ConvertiDocumento(file, daLeggere, FormatoConversione::Xlsx); !e)
             return caricamento(e.messaggio);
     }
@@ -183,11 +194,11 @@ Esito TExcel::leggi(const QString &parte, int riga, int colonna, QString &valore
 
 Esito TExcel::ricalcola()
 {
-    QTemporaryDir lavoro(core::GetCartellaTempWindows() + u"excel-XXXXXX"_qs);
-    if (!lavoro.isValid())
+    const auto lavoro = CartellaLavoro();
+    if (!Valida(lavoro))
         return Esito::fallito(u"Cartella temporanea non disponibile per il ricalcolo di "_qs + m_file);
-    const QString scritto = lavoro.filePath(u"libro.xlsx"_qs);
-    const QString ricalcolato = lavoro.filePath(u"ricalcolato.xlsx"_qs);
+    const QString scritto = lavoro->filePath(u"libro.xlsx"_qs);
+    const QString ricalcolato = lavoro->filePath(u"ricalcolato.xlsx"_qs);
     preparaSalvataggio();
     if (Esito e = m_pacchetto.Salva(scritto); !e)
         return e;
@@ -237,10 +248,10 @@ Esito TExcel::scrivi(const QString &file, bool xls)
     preparaSalvataggio();
     if (!xls)
         return m_pacchetto.Salva(file);
-    QTemporaryDir lavoro(core::GetCartellaTempWindows() + u"excel-XXXXXX"_qs);
-    if (!lavoro.isValid())
+    const auto lavoro = CartellaLavoro();
+    if (!Valida(lavoro))
         return Esito::fallito(u"Cartella temporanea non disponibile per "_qs + file);
-    const QString scritto = lavoro.filePath(u"libro.xlsx"_qs);
+    const QString scritto = lavoro->filePath(u"libro.xlsx"_qs);
     if (Esito e = m_pacchetto.Salva(scritto); !e)
         return e;
     return ConvertiDocumento(scritto, file, FormatoConversione::Xls);
