@@ -145,6 +145,13 @@ Esito ConvertiDocumenti(const QList<Conversione> &conversioni, FormatoConversion
                                                           + QString::number(double(totale) / 1000.0) + u" s)."_qs);
     // Every output is checked before any target is touched.
     for (qsizetype i = 0; i < conversioni.size(); ++i) {
+        // A CSV of a chosen sheet is named after the sheet too ("documento1-Foglio2.csv").
+        if (formato == FormatoConversione::Csv && !QFileInfo::exists(prodotti[i])) {
+            const QString base = QFileInfo(prodotti[i]).completeBaseName();
+            const QStringList foglio = QDir(uscita).entryList({base + u"-*.csv"_qs}, QDir::Files);
+            if (foglio.size() == 1)
+                prodotti[i] = uscita + u'/' + foglio.first();
+        }
         if (QFileInfo(prodotti[i]).size() <= 0) {
             const QString testo = QString::fromLocal8Bit(esito.uscita).trimmed();
             return fallito(conversioni[i].sorgente, testo.isEmpty() ? u"nessun file prodotto."_qs : testo);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the small DOCX and PNG files the office-layer tests fill."""
+"""Writes the small DOCX, XLSX and PNG files the office-layer tests fill."""
 import struct
 import zipfile
 import zlib
@@ -148,6 +148,78 @@ def unione(n, colore, rgb):
            override='<Override PartName="/word/numbering.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml"/>')
 
 
+def foglio():
+    """A workbook with what a row insert must move: a sum over rows 5-9, a shared formula,
+    a merge, a row height, a print area, a picture and a second sheet that points at
+    the first. Cached values are there, as Excel leaves them."""
+    ns = 'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"'
+    rel = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'
+    ct = 'application/vnd.openxmlformats-officedocument.spreadsheetml'
+    righe = ['<row r="1"><c r="A1" t="s"><v>0</v></c></row>',
+             '<row r="2"><c r="A2" s="1"><v>41771</v></c></row>',
+             '<row r="3"><c r="A3"><v>1234.5</v></c><c r="B3" t="s"><v>1</v></c></row>']
+    for r in range(5, 10):
+        altezza = ' ht="30" customHeight="1"' if r == 8 else ''
+        formula = ('<f t="shared" ref="C5:C9" si="0">B5*2</f>' if r == 5 else '<f t="shared" si="0"/>')
+        righe.append(f'<row r="{r}"{altezza}><c r="A{r}" s="2"/><c r="B{r}" s="2"><v>{r}</v></c>'
+                     f'<c r="C{r}">{formula}<v>{2 * r}</v></c></row>')
+    righe.append('<row r="10"><c r="A10" t="s"><v>2</v></c><c r="B10"><f>SUM(B5:B9)</f><v>35</v></c></row>')
+    righe.append('<row r="12"><c r="A12" t="s"><v>3</v></c></row>')
+    foglio1 = (f'<worksheet {ns}><dimension ref="A1:C12"/><sheetData>{"".join(righe)}</sheetData>'
+               '<mergeCells count="1"><mergeCell ref="A12:C12"/></mergeCells><drawing r:id="rId1"/></worksheet>')
+    foglio2 = (f'<worksheet {ns}><sheetData><row r="1"><c r="A1"><f>Foglio1!B10</f><v>35</v></c></row>'
+               '<row r="2"><c r="A2"><f>SUM(Foglio1!B5:B9)</f><v>35</v></c></row></sheetData></worksheet>')
+    condivise = (f'<sst {ns} count="4" uniqueCount="4"><si><r><t>Tot</t></r><r><rPr><b/></rPr><t>ale</t></r></si>'
+                 '<si><t>testo</t><rPh sb="0" eb="1"><t>x</t></rPh></si><si><t>Somma</t></si><si><t>Unita</t></si></sst>')
+    stili = (f'<styleSheet {ns}><fonts count="1"><font><sz val="11"/><name val="Calibri"/></font></fonts>'
+             '<fills count="2"><fill><patternFill patternType="none"/></fill><fill><patternFill patternType="gray125"/></fill></fills>'
+             '<borders count="2"><border><left/><right/><top/><bottom/><diagonal/></border>'
+             '<border><left style="thin"/><right style="thin"/><top style="thin"/><bottom style="thin"/><diagonal/></border></borders>'
+             '<cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>'
+             '<cellXfs count="3"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/>'
+             '<xf numFmtId="14" fontId="0" fillId="0" borderId="0" xfId="0" applyNumberFormat="1"/>'
+             '<xf numFmtId="0" fontId="0" fillId="0" borderId="1" xfId="0" applyBorder="1"/></cellXfs></styleSheet>')
+    libro = (f'<workbook {ns}><sheets><sheet name="Foglio1" sheetId="1" r:id="rId1"/><sheet name="Foglio2" sheetId="2" r:id="rId2"/></sheets>'
+             '<definedNames><definedName name="_xlnm.Print_Area" localSheetId="0">Foglio1!$A$1:$C$12</definedName></definedNames>'
+             '<calcPr calcId="191029"/></workbook>')
+    disegno = ('<xdr:wsDr xmlns:xdr="http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing" xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main">'
+               '<xdr:twoCellAnchor editAs="oneCell"><xdr:from><xdr:col>4</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>9</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:from>'
+               '<xdr:to><xdr:col>6</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>11</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:to>'
+               f'<xdr:pic><xdr:nvPicPr><xdr:cNvPr id="2" name="Firma"/><xdr:cNvPicPr/></xdr:nvPicPr><xdr:blipFill><a:blip xmlns:r="{rel}" r:embed="rId1"/><a:stretch><a:fillRect/></a:stretch></xdr:blipFill>'
+               '<xdr:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="1219200" cy="381000"/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></xdr:spPr></xdr:pic>'
+               '<xdr:clientData/></xdr:twoCellAnchor></xdr:wsDr>')
+    decl = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+    parti = {
+        '[Content_Types].xml': ('<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+                                '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+                                '<Default Extension="xml" ContentType="application/xml"/><Default Extension="png" ContentType="image/png"/>'
+                                f'<Override PartName="/xl/workbook.xml" ContentType="{ct}.sheet.main+xml"/>'
+                                f'<Override PartName="/xl/worksheets/sheet1.xml" ContentType="{ct}.worksheet+xml"/>'
+                                f'<Override PartName="/xl/worksheets/sheet2.xml" ContentType="{ct}.worksheet+xml"/>'
+                                f'<Override PartName="/xl/sharedStrings.xml" ContentType="{ct}.sharedStrings+xml"/>'
+                                f'<Override PartName="/xl/styles.xml" ContentType="{ct}.styles+xml"/>'
+                                '<Override PartName="/xl/drawings/drawing1.xml" ContentType="application/vnd.openxmlformats-officedocument.drawing+xml"/></Types>'),
+        '_rels/.rels': f'<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="{rel}/officeDocument" Target="xl/workbook.xml"/></Relationships>',
+        'xl/workbook.xml': libro,
+        'xl/_rels/workbook.xml.rels': ('<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+                                       f'<Relationship Id="rId1" Type="{rel}/worksheet" Target="worksheets/sheet1.xml"/>'
+                                       f'<Relationship Id="rId2" Type="{rel}/worksheet" Target="worksheets/sheet2.xml"/>'
+                                       f'<Relationship Id="rId3" Type="{rel}/sharedStrings" Target="sharedStrings.xml"/>'
+                                       f'<Relationship Id="rId4" Type="{rel}/styles" Target="styles.xml"/></Relationships>'),
+        'xl/worksheets/sheet1.xml': foglio1,
+        'xl/worksheets/_rels/sheet1.xml.rels': f'<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="{rel}/drawing" Target="../drawings/drawing1.xml"/></Relationships>',
+        'xl/worksheets/sheet2.xml': foglio2,
+        'xl/sharedStrings.xml': condivise,
+        'xl/styles.xml': stili,
+        'xl/drawings/drawing1.xml': disegno,
+        'xl/drawings/_rels/drawing1.xml.rels': f'<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="{rel}/image" Target="../media/image1.png"/></Relationships>',
+    }
+    with zipfile.ZipFile('foglio.xlsx', 'w', zipfile.ZIP_DEFLATED) as z:
+        for nome, xml in parti.items():
+            z.writestr(nome, decl + xml)
+        z.writestr('xl/media/image1.png', png(64, 20, (20, 20, 120)))
+
+
 lettera()
 unione(1, 'FF0000', (255, 0, 0))
 unione(2, '00AA00', (0, 170, 0))
@@ -158,3 +230,4 @@ with open('firma_72.png', 'wb') as f:
     f.write(png(144, 72, (120, 20, 20), dpi=72))
 with open('non_immagine.png', 'wb') as f:
     f.write(b'non un png')
+foglio()
