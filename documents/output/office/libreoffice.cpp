@@ -148,9 +148,9 @@ Esito ConvertiDocumenti(const QList<Conversione> &conversioni, FormatoConversion
         // A CSV of a chosen sheet is named after the sheet too ("documento1-Foglio2.csv").
         if (formato == FormatoConversione::Csv && !QFileInfo::exists(prodotti[i])) {
             const QString base = QFileInfo(prodotti[i]).completeBaseName();
-            const QStringList foglio = QDir(uscita).entryList({base + u"-*.csv"_qs}, QDir::Files);
-            if (foglio.size() == 1)
-                prodotti[i] = uscita + u'/' + foglio.first();
+            const QStringList candidati = QDir(uscita).entryList({base + u"-*.csv"_qs}, QDir::Files);
+            if (candidati.size() == 1)
+                prodotti[i] = uscita + u'/' + candidati.first();
         }
         if (QFileInfo(prodotti[i]).size() <= 0) {
             const QString testo = QString::fromLocal8Bit(esito.uscita).trimmed();
