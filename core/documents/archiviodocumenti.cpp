@@ -63,6 +63,16 @@ EsitoPercorso GetCartellaArchivio(const ProprietarioArchivio &p, Database *db)
     return {false, {}, u"Nessun archivio per il documento."_qs};
 }
 
+std::optional<QString> CercaCartellaArchivio(const ProprietarioArchivio &proprietario, Database *db)
+{
+    const EsitoPercorso e = GetCartellaArchivio(proprietario, db);
+    if (!e.ok) {
+        MostraErrorePercorso(e.errore);
+        return std::nullopt;
+    }
+    return e.percorso;
+}
+
 int IconaTipoDocumento(const QString &tipo)
 {
     static const QList<std::pair<QStringList, int>> icone = {
@@ -131,21 +141,20 @@ QList<RigaArchivio> ElencaRigheArchivio(const QString &cartella, const QStringLi
 
 std::optional<ContenutoArchivio> CaricaArchivioDocumenti(const ProprietarioArchivio &p, Database *db)
 {
-    const EsitoPercorso e = GetCartellaArchivio(p, db);
-    if (!e.ok) {
-        MostraErrorePercorso(e.errore);
+    const std::optional<QString> cartella = CercaCartellaArchivio(p, db);
+    if (!cartella)
         return std::nullopt;
-    }
     // The employees' own folders lie in the company's one when PATH_DIP_IN_AZI is on.
     const QStringList esclusioni = p.IsArchivioAzienda() ? GetNomiDipendentiAzienda(p.codiceAzienda, db) : QStringList();
-    return ContenutoArchivio{e.percorso, ElencaRigheArchivio(e.percorso, esclusioni)};
+    return ContenutoArchivio{*cartella, ElencaRigheArchivio(*cartella, esclusioni)};
 }
 
 QString FileRigaArchivio(const QString &cartella, const RigaArchivio &riga, bool perAnteprima)
 {
-    if (perAnteprima && (riga.tipo.isEmpty() || riga.IsCartella()))
-        return cartella + riga.nome;
-    return cartella + riga.nome + u'.' + riga.tipo;
+    const QString nome = perAnteprima && (riga.tipo.isEmpty() || riga.IsCartella()) ? riga.nome
+                                                                                    : riga.nome + u'.' + riga.tipo;
+    // The type is shown in capitals, the file keeps the case it has on disk.
+    return TrovaFile(cartella, nome);
 }
 
 bool AnteprimaDocumentoArchivio(const QString &cartella, const RigaArchivio &riga)

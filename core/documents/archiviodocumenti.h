@@ -29,6 +29,8 @@ struct ProprietarioArchivio {
 // The owner's folder: company and/or employee folder, else the quote's; the failure
 // text of the folder routine otherwise.
 [[nodiscard]] EsitoPercorso GetCartellaArchivio(const ProprietarioArchivio &proprietario, Database *db = nullptr);
+// The same, its failure shown prefixed as the grid does (nullopt).
+std::optional<QString> CercaCartellaArchivio(const ProprietarioArchivio &proprietario, Database *db = nullptr);
 
 // One entry of the folder: the name without its extension (a folder's whole name), the
 // extension in capitals or "DIR", and for files the last write and the size.
@@ -59,8 +61,9 @@ std::optional<ContenutoArchivio> CaricaArchivioDocumenti(const ProprietarioArchi
 // The same for a folder already found.
 QList<RigaArchivio> ElencaRigheArchivio(const QString &cartella, const QStringList &esclusioni);
 
-// The file of a row: folder + name + "." + type; with perAnteprima a "DIR" or untyped
-// row gives folder + name.
+// The file of a row: folder + name + "." + type, as the entry on disk is spelt whatever
+// its case; with perAnteprima a "DIR" or untyped row gives folder + name. Empty for a
+// name that would lead out of the folder.
 QString FileRigaArchivio(const QString &cartella, const RigaArchivio &riga, bool perAnteprima = false);
 
 // Opens the row's document through the file opener (a protected one as its plain

@@ -11,6 +11,10 @@ public:
     {
         return Esito::fallito(u"Conversione in PDF non disponibile: "_qs + documento);
     }
+    Esito ConvertiDocumento(const QString &documento, const QString &) override
+    {
+        return Esito::fallito(u"Conversione non disponibile: "_qs + documento);
+    }
     Esito StampaDocumento(const QString &documento, const QString &, const QString &) override
     {
         return Esito::fallito(u"Stampa non disponibile: "_qs + documento);

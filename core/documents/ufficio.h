@@ -15,6 +15,9 @@ public:
     // Writes the PDF of the document (DOCX, ODT, DOC, ...) as pdf, replacing it only
     // when the conversion succeeded.
     virtual Esito ConvertiInPdf(const QString &documento, const QString &pdf) = 0;
+    // Writes the document in the format of destinazione's extension (DOCX from ODT),
+    // replacing it only when the conversion succeeded.
+    virtual Esito ConvertiDocumento(const QString &documento, const QString &destinazione) = 0;
     // Prints the document (a word-processor file or a PDF) on the printer (empty: the
     // default one) under the job title.
     virtual Esito StampaDocumento(const QString &documento, const QString &stampante, const QString &titolo) = 0;

@@ -177,6 +177,15 @@ AziendaDipendente GetAziendaDipendenteVisita(qint64 codiceVisita, Database *db)
     return {rs.valore(0, 0).toInt64(), rs.valore(0, 1).toInt64()};
 }
 
+std::optional<DatiVisita> GetDatiVisita(qint64 codiceVisita, Database *db)
+{
+    const fb::ResultSet rs = Seleziona(
+        db, ComandoSql(u"SELECT DAT_VIS, TIP_VIS, COD_ESA FROM VISITE WHERE COD_VIS = "_qs).Parametro(codiceVisita));
+    if (rs.ContaRighe() == 0)
+        return std::nullopt;
+    return DatiVisita{rs.valore(0, 0).toDate(), rs.valore(0, 1).toInt(), rs.valore(0, 2).toInt()};
+}
+
 QString GetNomeReparto(qint64 codiceAzienda, qint64 codiceReparto, Database *db)
 {
     ComandoSql c(u"SELECT DES_REP FROM REPARTI WHERE COD_AZI = "_qs);

@@ -2,8 +2,11 @@
 
 #include "core/codes/tabelle.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace vorkan::core {
 
@@ -57,6 +60,13 @@ struct AziendaDipendente {
     qint64 codiceDipendente = 0;
 };
 AziendaDipendente GetAziendaDipendenteVisita(qint64 codiceVisita, Database *db = nullptr);
+// The visit's date, kind (TIP_VIS) and exam (COD_ESA); nullopt when it is not found.
+struct DatiVisita {
+    QDate data;
+    int tipoVisita = 0;
+    int codiceEsame = 0;
+};
+std::optional<DatiVisita> GetDatiVisita(qint64 codiceVisita, Database *db = nullptr);
 QString GetNomeReparto(qint64 codiceAzienda, qint64 codiceReparto, Database *db = nullptr);
 // NOM_DIP of every employee of the company.
 QStringList GetNomiDipendentiAzienda(qint64 codiceAzienda, Database *db = nullptr);

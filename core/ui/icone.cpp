@@ -84,6 +84,28 @@ QIcon GlifoPdf() { return glifo(QColor(200, 30, 30), u"PDF"_qs); }
 
 QIcon GlifoExcel() { return glifo(QColor(33, 115, 70), u"X"_qs); }
 
+QIcon IconaTipoFile(int icona)
+{
+    switch (icona) {
+    case 0:
+        return GlifoWord();
+    case 1:
+        return GlifoPdf();
+    case 2:
+        return GlifoExcel();
+    case 3:
+        return glifo(QColor(230, 126, 34), u"IMG"_qs);
+    case 4:
+        return glifo(QColor(110, 110, 110), u"TXT"_qs);
+    case 5:
+        return QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+    case 6:
+        return glifo(QColor(24, 120, 190), u"ODT"_qs);
+    default:
+        return {};
+    }
+}
+
 const QIcon &IconaEsito(bool successo)
 {
     // Never freed: pixmaps must not outlive the application object.

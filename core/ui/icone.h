@@ -13,6 +13,10 @@ QPixmap IconaTipoMessaggio(int tipo);
 QIcon GlifoWord();
 QIcon GlifoPdf();
 QIcon GlifoExcel();
+// The file-type icons of the document archive by IconaTipoDocumento's number: 0 word
+// processor, 1 PDF, 2 spreadsheet, 3 picture, 4 text, 5 folder, 6 ODT; a null icon for
+// any other.
+QIcon IconaTipoFile(int icona);
 // The success and failure icons of the status grids (always the same objects).
 const QIcon &IconaEsito(bool successo);
 // The confirm and cancel buttons of the dialogs.

@@ -31,6 +31,15 @@ public:
         f.write("%PDF-1.4 " + QFile::encodeName(documento));
         return {};
     }
+    // Copies the document's bytes under the new name.
+    core::Esito ConvertiDocumento(const QString &documento, const QString &destinazione) override
+    {
+        conversioniFormato.append({documento, destinazione});
+        QFile::remove(destinazione);
+        if (!QFile::copy(documento, destinazione))
+            return core::Esito::fallito(u"Documento non scritto: "_qs + destinazione);
+        return {};
+    }
     core::Esito StampaDocumento(const QString &documento, const QString &stampante, const QString &titolo) override
     {
         stampe.append({documento, stampante, titolo});
@@ -38,6 +47,7 @@ public:
     }
 
     QList<std::pair<QString, QString>> conversioni;
+    QList<std::pair<QString, QString>> conversioniFormato;
     QList<Stampa> stampe;
 };
 

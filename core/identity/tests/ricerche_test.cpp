@@ -99,7 +99,7 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO) VALUES (2, 1, 'BIANCHI
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO) VALUES (3, 2, 'NERI ALEX', 9);
 INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_ESA, COD_SCA, COD_AZI) VALUES (1, 1, 12, 1);
 INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_ESA, COD_SCA, COD_AZI) VALUES (1, 2, 12, 1);
-INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP) VALUES (100, 1, 2);
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS, TIP_VIS, COD_ESA) VALUES (100, 1, 2, '2024-03-05', 2, 7);
 )SQL"_qs);
     }
 
@@ -117,6 +117,12 @@ TEST_F(Ricerche, CompaniesEmployeesAndVisits)
     EXPECT_EQ(GetAziendaDipendenteVisita(100, db).codiceAzienda, 1);
     EXPECT_EQ(GetAziendaDipendenteVisita(100, db).codiceDipendente, 2);
     EXPECT_EQ(GetAziendaDipendenteVisita(101, db).codiceDipendente, 0);
+    const std::optional<DatiVisita> visita = GetDatiVisita(100, db);
+    ASSERT_TRUE(visita);
+    EXPECT_EQ(visita->data, QDate(2024, 3, 5));
+    EXPECT_EQ(visita->tipoVisita, 2);
+    EXPECT_EQ(visita->codiceEsame, 7);
+    EXPECT_FALSE(GetDatiVisita(101, db));
     EXPECT_EQ(GetNomeReparto(1, 5, db), u"Officina"_qs);
     EXPECT_EQ(GetAziendaReparto(5, db), 1);
     EXPECT_EQ(GetAziendaReparto(99, db), 0);
