@@ -4,6 +4,9 @@
 #include "documents/output/office/libreoffice.h"
 #include "documents/output/office/stampa.h"
 
+#include <QFileInfo>
+#include <QHash>
+
 namespace vorkan::documents {
 
 namespace {
@@ -13,7 +16,20 @@ class UfficioLibreOffice final : public core::UfficioDocumenti
 public:
     core::Esito ConvertiInPdf(const QString &documento, const QString &pdf) override
     {
-        return ConvertiDocumento(documento, pdf, FormatoConversione::Pdf);
+        return documents::ConvertiDocumento(documento, pdf, FormatoConversione::Pdf);
+    }
+    core::Esito ConvertiDocumento(const QString &documento, const QString &destinazione) override
+    {
+        static const QHash<QString, FormatoConversione> kFormati{
+            {u"pdf"_qs, FormatoConversione::Pdf},   {u"doc"_qs, FormatoConversione::Doc},
+            {u"docx"_qs, FormatoConversione::Docx}, {u"xls"_qs, FormatoConversione::Xls},
+            {u"xlsx"_qs, FormatoConversione::Xlsx},
+        };
+        const auto formato = kFormati.constFind(QFileInfo(destinazione).suffix().toLower());
+        if (formato == kFormati.cend())
+            return core::Esito::fallito(u"Conversione del file "_qs + documento + u" in "_qs + destinazione
+                                        + u" non prevista."_qs);
+        return documents::ConvertiDocumento(documento, destinazione, *formato);
     }
     core::Esito StampaDocumento(const QString &documento, const QString &stampante, const QString &titolo) override
     {

@@ -74,6 +74,12 @@ TEST(Stampa, TheInstalledInterfaceConvertsAndPrints)
     const core::Esito convertito = ufficio.ConvertiInPdf(kDatiOffice + u"certificato.docx"_qs, pdf);
     ASSERT_TRUE(convertito) << convertito.messaggio.toStdString();
     EXPECT_TRUE(test::TestoPdf(pdf).contains(u"Certificato di idoneita"_qs));
+    // Another format by the target's extension; one it does not know is refused.
+    const QString docx = lp.dir.filePath(u"giudizio.DOCX"_qs);
+    const core::Esito word = ufficio.ConvertiDocumento(kDatiOffice + u"giudizio.odt"_qs, docx);
+    ASSERT_TRUE(word) << word.messaggio.toStdString();
+    EXPECT_GT(QFileInfo(docx).size(), 0);
+    EXPECT_FALSE(ufficio.ConvertiDocumento(kDatiOffice + u"giudizio.odt"_qs, lp.dir.filePath(u"giudizio.rtf"_qs)));
     const core::Esito stampato = ufficio.StampaDocumento(pdf, u"Ufficio"_qs, u"Certificato"_qs);
     ASSERT_TRUE(stampato) << stampato.messaggio.toStdString();
     EXPECT_EQ(lp.Argomenti(), (QStringList{u"-d"_qs, u"Ufficio"_qs, u"-t"_qs, u"Certificato"_qs, pdf}));
