@@ -119,6 +119,12 @@ public:
     // Loads the entries of this kind that match and copies the first into this record
     // (state unchanged); false, with the record unchanged, when the load fails.
     [[nodiscard]] bool Cerca(const TFiltroTabelle &filtro, bool unico, const QString &ordine);
+    // Becomes the entry a list read, as Cerca takes it: its columns and key lines.
+    void PrendiVoce(const TR_Tabelle &letta)
+    {
+        CreaCopia(letta);
+        ImpostaChiaviDaColonne();
+    }
     // The code of the entry of this kind with that description in any letter case (of
     // several, the one written alike, else the lowest code), inserting a visible one
     // when there is none. Nothing when the kind is not 1 to 79 or the search or the

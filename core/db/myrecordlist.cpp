@@ -56,6 +56,13 @@ void TMyRecordList::EliminaCorrente()
         m_righe.erase(m_righe.begin() + m_cursore);
 }
 
+std::vector<std::unique_ptr<ElementoLista>> TMyRecordList::Rilascia()
+{
+    std::vector<std::unique_ptr<ElementoLista>> righe = std::move(m_righe);
+    Svuota();
+    return righe;
+}
+
 void TMyRecordList::Svuota()
 {
     m_righe.clear();

@@ -65,6 +65,8 @@ public:
     }
     int GetCursore() const { return m_cursore; }
     void Svuota();
+    // Hands the rows over to the caller, the list left empty.
+    std::vector<std::unique_ptr<ElementoLista>> Rilascia();
 
     Query &GetQuery() { return m_query; }
     Database *GetDatabase() const { return m_query.database(); }

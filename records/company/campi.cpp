@@ -22,8 +22,12 @@ void RileggiVoce(TR_Tabelle &voce, int codice)
 {
     TFiltroTabelle filtro;
     filtro.SetCODICE(codice);
-    if (voce.Cerca(filtro, true, u"DESCRIZ"_qs))
-        return;
+    if (!voce.Cerca(filtro, true, u"DESCRIZ"_qs))
+        SvuotaVoce(voce);
+}
+
+void SvuotaVoce(TR_Tabelle &voce)
+{
     // A record must not show the description of the code it held before.
     voce.CreaCopia(TR_Tabelle(voce.GetStato(), voce.GetTipoTabella(), DatabaseDi(voce)));
     voce.ImpostaChiave(u"ID"_qs, qint64(0));

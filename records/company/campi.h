@@ -37,6 +37,8 @@ inline void AggiungiLog(QStringList *log, const QString &riga)
 // description. Without one (no entry, several, or a failed read) the entry is emptied:
 // it never keeps the entry of the code read before.
 void RileggiVoce(core::TR_Tabelle &voce, int codice);
+// The entry emptied as RileggiVoce leaves it when the code has no single entry.
+void SvuotaVoce(core::TR_Tabelle &voce);
 
 // The description of the code in the code table of that kind, for the exchange, which
 // sends entries by description: empty when no single entry has the code; nothing, with

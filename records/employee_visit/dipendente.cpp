@@ -9,6 +9,7 @@
 #include "records/company/reparto.h"
 #include "records/company/stabilimento.h"
 #include "records/employee_visit/colonnexml.h"
+#include "records/employee_visit/letturainsieme.h"
 #include "records/employee_visit/registro.h"
 #include "records/employee_visit/visita.h"
 
@@ -463,8 +464,12 @@ std::optional<QString> TR_Dipendente::NotaOperazioneSlave() { return m_NOM_DIP; 
 bool TRL_Dipendente::Carica(const TFiltroDipendente &filtro, const QString &ordine, bool esattamenteUno)
 {
     SetUltimoErrore({});
-    return CaricaRecord<TR_Dipendente>(
+    m_insieme.reset();
+    const bool caricata = CaricaRecord<TR_Dipendente>(
         GeneraSelect(kTabella, CondizioneFiltro(filtro), ordine.isEmpty() ? kNOM_DIP : ordine), esattamenteUno);
+    for (int i = 0; i < Conta(); ++i)
+        Elemento(i)->m_elenco = this;
+    return caricata;
 }
 
 bool TRL_Dipendente::CaricaStoriciAllaData(const QDate &data, std::vector<std::unique_ptr<TR_Dip_Storico>> &storici)

@@ -28,6 +28,8 @@ namespace vorkan::records {
 class CacheCodici;
 class TR_Visita;
 class TRL_Visita;
+class TRL_Dipendente;
+class LetturaInsieme;
 
 // One employee of a company: the personal data that do not change over time. Keys
 // COD_DIP (drawn from GEN_DIPENDENTE by a plain insert) and COD_AZI. Lookups and lists
@@ -223,7 +225,9 @@ public:
     // portable copy only those changed since the last export). Attached files are not
     // written. Code-table descriptions come from the export's cache when one is given. A
     // failure (a list of details that cannot be read too) adds one line to errori and the
-    // log and is not raised.
+    // log and is not raised. An employee of a TRL_Dipendente reads his rows together with
+    // those of the employees after him in the list (see LetturaInsieme): their exports then
+    // take what was read, each once.
     void ScriviXML(pugi::xml_node nodo, bool conDettagli, bool conVisite, bool conAllegati, QStringList &errori,
                    QStringList *log = nullptr, CacheVoci *cache = nullptr);
     // A new employee (state 1) of the company and department on the database from a
@@ -244,6 +248,7 @@ protected:
     std::optional<QString> NotaOperazioneSlave() override;
 
 private:
+    friend class TRL_Dipendente;
     // Whether the count of the statement is above 0; yes when it cannot be read (logged
     // under what was counted, last error).
     bool haRighe(const core::ComandoSql &conteggio, const char *cosa);
@@ -259,7 +264,12 @@ private:
     bool eliminaLegacy();
     bool eliminaPropri();
     void scriviElementi(pugi::xml_node nodo, bool offline, CacheVoci *cache);
+    // The details and visits from the rows read together, else by the accessors.
+    void scriviDettagli(pugi::xml_node nodo, CacheVoci *cache, LetturaInsieme *insieme);
+    TRL_Visita *visitePerXML(LetturaInsieme *insieme);
 
+    // The list that loaded the employee, which reads his export's rows with the others'.
+    TRL_Dipendente *m_elenco = nullptr;
     int m_COD_DIP = 0;
     QString m_NOM_DIP;
     QString m_COGNOME;
@@ -315,7 +325,9 @@ private:
 class TRL_Dipendente : public core::TMyRecordListOf<TR_Dipendente>
 {
 public:
-    using TMyRecordListOf::TMyRecordListOf;
+    // nullptr is the data module's database.
+    explicit TRL_Dipendente(core::Database *db = nullptr);
+    ~TRL_Dipendente() override;
     // SELECT * FROM DIPENDENTI with the filter's conditions (none: every employee),
     // ordered by the column list or by NOM_DIP; true when rows were found (exactly one
     // with esattamenteUno). On false the list is empty.
@@ -325,6 +337,14 @@ public:
     // in the employee's state when there is none or several. One query per company of the
     // list. False, with `storici` empty and the reason as last error, when a read fails.
     [[nodiscard]] bool CaricaStoriciAllaData(const QDate &data, std::vector<std::unique_ptr<TR_Dip_Storico>> &storici);
+
+private:
+    friend class TR_Dipendente;
+    // The rows of the export of the employee, read with those of the employees after him
+    // when no reading holds them yet; nullptr when he is not in the list or a read failed.
+    LetturaInsieme *insiemePer(const TR_Dipendente &dipendente, bool conDettagli, bool conVisite);
+
+    std::unique_ptr<LetturaInsieme> m_insieme;
 };
 
 // Installs the department's delete of its employees (EliminazioneDipendentiReparto): each

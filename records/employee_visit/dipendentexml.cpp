@@ -3,6 +3,8 @@
 #include "records/company/scritturaxml.h"
 #include "records/employee_visit/colonnexml.h"
 #include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/dipendente_sottorecord.h"
+#include "records/employee_visit/letturainsieme.h"
 #include "records/employee_visit/registro.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
@@ -47,6 +49,77 @@ void TR_Dipendente::scriviElementi(pugi::xml_node nodo, bool offline, CacheVoci 
     }
 }
 
+namespace {
+
+// Employees whose rows one reading holds: the memory of a few hundred employees' visits.
+constexpr int kDipendentiPerLettura = 500;
+
+// The employee's list from the rows read together when they hold it, else by its accessor.
+template<class L> L *ListaPerXML(std::unique_ptr<L> &lista, LetturaInsieme *insieme, LetturaInsieme::Tabella tabella,
+                                 TR_Dipendente &dipendente, L *(TR_Dipendente::*accessore)())
+{
+    if (insieme) {
+        if (!lista)
+            lista = std::make_unique<L>(dipendente.GetDatabase());
+        if (insieme->Consegna(tabella, *lista, dipendente.GetCOD_DIP()))
+            return lista.get();
+    }
+    return (dipendente.*accessore)();
+}
+
+} // namespace
+
+TRL_Dipendente::TRL_Dipendente(Database *db)
+    : TMyRecordListOf(db)
+{ }
+
+TRL_Dipendente::~TRL_Dipendente() = default;
+
+LetturaInsieme *TRL_Dipendente::insiemePer(const TR_Dipendente &dipendente, bool conDettagli, bool conVisite)
+{
+    if (m_insieme && m_insieme->Servi(dipendente.GetCOD_DIP(), conDettagli, conVisite))
+        return m_insieme.get();
+    int posizione = 0;
+    while (posizione < Conta() && Elemento(posizione) != &dipendente)
+        ++posizione;
+    if (posizione == Conta())
+        return nullptr;
+    std::vector<int> codici;
+    for (int i = posizione; i < Conta() && int(codici.size()) < kDipendentiPerLettura; ++i)
+        codici.push_back(Elemento(i)->GetCOD_DIP());
+    m_insieme = std::make_unique<LetturaInsieme>(GetDatabase(), codici, conDettagli, conVisite);
+    if (m_insieme->Servi(dipendente.GetCOD_DIP(), conDettagli, conVisite))
+        return m_insieme.get();
+    m_insieme.reset();
+    return nullptr;
+}
+
+void TR_Dipendente::scriviDettagli(pugi::xml_node nodo, CacheVoci *cache, LetturaInsieme *insieme)
+{
+    using T = LetturaInsieme::Tabella;
+    TRL_Dip_Storico *storico = ListaPerXML(m_storico, insieme, T::Storico, *this, &TR_Dipendente::GetStorico);
+    for (int i = 0; i < storico->Conta(); ++i)
+        storico->Elemento(i)->EsportaXML(nodo.append_child("dipendenteStorico"), cache);
+    ScriviRigheXML(nodo, "dipendenteRischio",
+                   *ListaPerXML(m_rischi, insieme, T::RischiDipendente, *this, &TR_Dipendente::GetRischi));
+    ScriviRigheXML(nodo, "dipendentePSS",
+                   *ListaPerXML(m_prgSrvSan, insieme, T::ProgrammaDipendente, *this, &TR_Dipendente::GetPrgSrvSan));
+    ScriviRigheXML(nodo, "dipendenteVac",
+                   *ListaPerXML(m_vaccinazioni, insieme, T::VaccinazioniDipendente, *this,
+                                &TR_Dipendente::GetVaccinazioni));
+}
+
+TRL_Visita *TR_Dipendente::visitePerXML(LetturaInsieme *insieme)
+{
+    if (insieme) {
+        if (!m_visite)
+            m_visite = std::make_unique<TRL_Visita>(GetDatabase());
+        if (insieme->Consegna(LetturaInsieme::Tabella::Visite, *m_visite, m_COD_DIP))
+            return m_visite.get();
+    }
+    return GetVisite(false);
+}
+
 void TR_Dipendente::ScriviXML(pugi::xml_node nodo, bool conDettagli, bool conVisite, bool conAllegati,
                               QStringList &errori, QStringList *log, CacheVoci *cache)
 {
@@ -57,29 +130,25 @@ void TR_Dipendente::ScriviXML(pugi::xml_node nodo, bool conDettagli, bool conVis
     SetUltimoErrore({});
     QString errore;
     try {
-        const bool offline = IsInstallazioneOffline(GetDatabase());
+        LetturaInsieme *insieme =
+            m_elenco && (conDettagli || conVisite) ? m_elenco->insiemePer(*this, conDettagli, conVisite) : nullptr;
+        const bool offline = insieme ? insieme->Offline() : IsInstallazioneOffline(GetDatabase());
         scriviElementi(nodo, offline, cache);
-        if (conDettagli) {
-            TRL_Dip_Storico *storico = GetStorico();
-            for (int i = 0; i < storico->Conta(); ++i)
-                storico->Elemento(i)->EsportaXML(nodo.append_child("dipendenteStorico"), cache);
-            ScriviRigheXML(nodo, "dipendenteRischio", *GetRischi());
-            ScriviRigheXML(nodo, "dipendentePSS", *GetPrgSrvSan());
-            ScriviRigheXML(nodo, "dipendenteVac", *GetVaccinazioni());
-        }
+        if (conDettagli)
+            scriviDettagli(nodo, cache, insieme);
         // Details that could not be read fail the export: they are not "none".
         errore = GetUltimoErrore();
         if (errore.isEmpty()) {
             AggiungiLog(log, u"Dipendente "_qs + m_NOM_DIP + u" esportazione => OK"_qs);
             if (conVisite) {
                 const bool soloModificate = offline || IsClienteVerdesca();
-                TRL_Visita *visite = GetVisite(false);
+                TRL_Visita *visite = visitePerXML(insieme);
                 errore = GetUltimoErrore();
                 for (int i = 0; i < visite->Conta(); ++i) {
                     TR_Visita *visita = visite->Elemento(i);
                     if (soloModificate && !visita->ModificataDopoEsportazione())
                         continue;
-                    visita->ScriviXML(nodo, errori, false, true, log, cache);
+                    visita->ScriviXML(nodo, errori, false, true, log, cache, insieme);
                 }
             }
         }

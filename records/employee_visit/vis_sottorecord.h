@@ -62,6 +62,9 @@ public:
 
     // The children of "rischio".
     void ScriviXML(pugi::xml_node nodo);
+    // The same with the descriptions from the export's cache when one is given; false,
+    // with the reason as last error, when its code table cannot be read.
+    [[nodiscard]] bool ScriviXML(pugi::xml_node nodo, CacheVoci *cache);
     static std::unique_ptr<TR_Vis_Rischio> LeggiXML(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
                                                     core::Database *db = nullptr);
     // Another risk (COD_RIS) is another row: 1 at once.
@@ -111,6 +114,9 @@ public:
 
     // The one child "descrizione": the equipment's description.
     void ScriviXML(pugi::xml_node nodo);
+    // The same with the descriptions from the export's cache when one is given; false,
+    // with the reason as last error, when its code table cannot be read.
+    [[nodiscard]] bool ScriviXML(pugi::xml_node nodo, CacheVoci *cache);
     static std::unique_ptr<TR_Vis_Protezione> LeggiXML(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
                                                        core::Database *db = nullptr);
     // Always 1: the row has nothing but its key.
@@ -160,6 +166,9 @@ public:
 
     // The children of "programmaSorveglianzaSanitaria".
     void ScriviXML(pugi::xml_node nodo);
+    // The same with the descriptions from the export's cache when one is given; false,
+    // with the reason as last error, when its code table cannot be read.
+    [[nodiscard]] bool ScriviXML(pugi::xml_node nodo, CacheVoci *cache);
     static std::unique_ptr<TR_Vis_Prg_Srv_San> LeggiXML(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
                                                         core::Database *db = nullptr);
     // Of the same exam, the imported periodicity when it differs: the save then moves the
@@ -276,6 +285,9 @@ public:
 
     // The children of "vaccinazione".
     void ScriviXML(pugi::xml_node nodo);
+    // The same with the descriptions from the export's cache when one is given; false,
+    // with the reason as last error, when its code table cannot be read.
+    [[nodiscard]] bool ScriviXML(pugi::xml_node nodo, CacheVoci *cache);
     // The vaccine from DesVac, found or added; CodVac is not read (codes differ between
     // archives).
     static std::unique_ptr<TR_Vis_Vaccinazione> LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
@@ -284,6 +296,8 @@ public:
     int ConfrontaImportazione(const TR_Vis_Vaccinazione &importato, QStringList *log);
 
 private:
+    void scriviColonneXML(pugi::xml_node nodo, CacheVoci *cache);
+
     int m_COD_VIS = 0;
     int m_COD_AZI = 0;
     int m_COD_VAC = 0;

@@ -24,6 +24,7 @@ class xml_node;
 namespace vorkan::records {
 
 class CacheCodici;
+class LetturaInsieme;
 class TR_Dip_Storico;
 class TR_Dottore;
 class TR_Vis_Anam_Fam;
@@ -302,6 +303,10 @@ public:
     // details that cannot be read too) adds one line to errori and the log and is not raised.
     void ScriviXML(pugi::xml_node padre, QStringList &errori, bool conCodici, bool conDettagli,
                    QStringList *log = nullptr, CacheVoci *cache = nullptr);
+    // The same with the exam type, the sub-records and the integrative-exam links taken
+    // from the rows read together for an export (see LetturaInsieme) where it holds them.
+    void ScriviXML(pugi::xml_node padre, QStringList &errori, bool conCodici, bool conDettagli, QStringList *log,
+                   CacheVoci *cache, LetturaInsieme *insieme);
     // A new visit (state 1) on the database from an "esame" element, not saved: company and
     // employee from codiceAzienda/codiceDipendente of the element with leggiCodici, else the
     // arguments; COD_VIS from codice with leggiChiave, else 0. Dates, numbers and flags as
@@ -333,11 +338,16 @@ private:
         return r;
     }
     void scriviColonne(pugi::xml_node esame, bool conCodici, bool offline, CacheVoci *cache);
-    void scriviDettagli(pugi::xml_node esame, CacheVoci *cache, bool vernaqua);
+    void scriviDettagli(pugi::xml_node esame, CacheVoci *cache, bool vernaqua, LetturaInsieme *insieme);
+    // A child list or one-row member for the export: from the rows read together when they
+    // hold the visit's, else by its accessor.
+    template<class L> L &listaPerXML(std::unique_ptr<L> &lista, LetturaInsieme *insieme, int tabella,
+                                     L *(TR_Visita::*accessore)());
+    template<class R> R *membroPerXML(LetturaInsieme *insieme, int tabella, R *(TR_Visita::*accessore)());
     // The module's element filled by its registered writer; false when the kind has none
     // or its row cannot be read (the reason as last error).
     bool scriviModuloXML(pugi::xml_node esame, ModuloEsame modulo, const char *nome);
-    void scriviAccertamentiIntegrativi(pugi::xml_node esame);
+    void scriviAccertamentiIntegrativi(pugi::xml_node esame, LetturaInsieme *insieme);
 
     int m_COD_VIS = 0;
     int m_COD_ESA = 0;

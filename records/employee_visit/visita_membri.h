@@ -18,6 +18,22 @@ core::TFiltroVisita FiltroVisita(const TR_Visita &visita);
 // filter)` finds the visit's one row, a copy of it (state 1) whose keys name that row;
 // otherwise an empty record in the visit's state. False when the row could not be read
 // (logged under `cosa`, the reason as the visit's last error); `record` is then the empty one.
+// The member handed out for the visit's one row read (a copy, state 1, whose keys name that
+// row), or for none (nullptr: an empty record in the visit's state).
+template<class R> std::unique_ptr<R> CopiaMembro(const TR_Visita &visita, const R *letto)
+{
+    core::Database *db = visita.GetDatabase();
+    if (!letto)
+        return std::make_unique<R>(visita.GetStato(), db);
+    // Built as a stored row, so as not to read the presets of a new one its columns replace.
+    auto record = std::make_unique<R>(core::tstrUpdate, db);
+    record->CreaCopia(*letto);
+    record->SetStato(core::tstrInsert);
+    for (const core::TMyRecord::Campo &chiave : letto->GetChiavi())
+        record->ImpostaChiave(chiave.nome, chiave.valore);
+    return record;
+}
+
 template<class R, class L, class Carica>
 bool Membro(TR_Visita &visita, bool previsto, const char *cosa, Carica carica, std::unique_ptr<R> &record)
 {
@@ -28,13 +44,7 @@ bool Membro(TR_Visita &visita, bool previsto, const char *cosa, Carica carica, s
     L lista(db);
     if (!carica(lista, FiltroVisita(visita)))
         return !LetturaFallita(lista, cosa, visita);
-    const R *letto = lista.GetCorrente();
-    // Built as a stored row, so as not to read the presets of a new one its columns replace.
-    record = std::make_unique<R>(core::tstrUpdate, db);
-    record->CreaCopia(*letto);
-    record->SetStato(core::tstrInsert);
-    for (const core::TMyRecord::Campo &chiave : letto->GetChiavi())
-        record->ImpostaChiave(chiave.nome, chiave.valore);
+    record = CopiaMembro<R>(visita, lista.GetCorrente());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "core/base/conversioni.h"
 #include "records/company/scritturaxml.h"
 #include "records/employee_visit/colonnexml.h"
+#include "records/employee_visit/letturainsieme.h"
 #include "records/employee_visit/registro.h"
 #include "records/employee_visit/vis_anam_per.h"
 #include "records/employee_visit/visita.h"
@@ -138,29 +139,77 @@ bool TR_Visita::scriviModuloXML(pugi::xml_node esame, ModuloEsame modulo, const 
     return true;
 }
 
-void TR_Visita::scriviDettagli(pugi::xml_node esame, CacheVoci *cache, bool vernaqua)
+template<class L>
+L &TR_Visita::listaPerXML(std::unique_ptr<L> &lista, LetturaInsieme *insieme, int tabella,
+                          L *(TR_Visita::*accessore)())
 {
+    if (insieme) {
+        if (!lista)
+            lista = std::make_unique<L>(GetDatabase());
+        if (insieme->Consegna(LetturaInsieme::Tabella(tabella), *lista, m_COD_VIS, m_COD_AZI))
+            return *lista;
+    }
+    return *(this->*accessore)();
+}
+
+template<class R> R *TR_Visita::membroPerXML(LetturaInsieme *insieme, int tabella, R *(TR_Visita::*accessore)())
+{
+    if (insieme) {
+        std::optional<LetturaInsieme::Righe> righe = insieme->Prendi(LetturaInsieme::Tabella(tabella), m_COD_VIS, m_COD_AZI);
+        // Several rows are a failure, which the accessor tells.
+        if (righe && righe->size() <= 1)
+            return consegna(
+                membri::CopiaMembro<R>(*this, righe->empty() ? nullptr : static_cast<const R *>(righe->front().get())));
+    }
+    return (this->*accessore)();
+}
+
+void TR_Visita::scriviDettagli(pugi::xml_node esame, CacheVoci *cache, bool vernaqua, LetturaInsieme *insieme)
+{
+    using T = LetturaInsieme::Tabella;
     if (IsVisitaMedica()) {
-        GetAnamPat()->ScriviXML(esame.append_child("anamnesiPatologica"));
-        GetAnamFam()->ScriviXML(esame.append_child("anamnesiFamiliare"));
-        GetInvalidita()->ScriviXML(esame.append_child("invalidita"));
-        GetNormopatologia()->ScriviXML(esame.append_child("normopatologie"));
-        TR_Vis_Anam_Per *anamnesi = GetAnamPer();
+        membroPerXML(insieme, int(T::AnamPat), &TR_Visita::GetAnamPat)->ScriviXML(esame.append_child("anamnesiPatologica"));
+        membroPerXML(insieme, int(T::AnamFam), &TR_Visita::GetAnamFam)->ScriviXML(esame.append_child("anamnesiFamiliare"));
+        membroPerXML(insieme, int(T::Invalidita), &TR_Visita::GetInvalidita)->ScriviXML(esame.append_child("invalidita"));
+        membroPerXML(insieme, int(T::Normopatologia), &TR_Visita::GetNormopatologia)
+            ->ScriviXML(esame.append_child("normopatologie"));
+        TR_Vis_Anam_Per *anamnesi = membroPerXML(insieme, int(T::AnamPer), &TR_Visita::GetAnamPer);
         if (!anamnesi->ScriviXML(esame.append_child("anamnesiPersonale"), cache))
             SetUltimoErrore(anamnesi->GetUltimoErrore());
-        ScriviRigheConVociXML(esame, "allergia", *GetAllergie(), cache, *this);
-        ScriviRigheXML(esame, "infortunio", *GetInfortuni());
-        ScriviRigheXML(esame, "anamnesiLavorativa", *GetLavoriPrecedenti());
-        ScriviRigheXML(esame, "malattieProfessionali", *GetMalattieProfessionali());
-        ScriviRigheXML(esame, "programmaSorveglianzaSanitaria", *GetPrgSrvSan());
-        ScriviRigheXML(esame, "protezione", *GetProtezioni());
-        ScriviRigheXML(esame, "rischio", *GetRischi());
-        ScriviRigheXML(esame, "vaccinazione", *GetVaccinazioni());
-        ScriviRigheConVociXML(esame, "cancerogeni", *GetCancerogeni(), cache, *this);
-        ScriviRigheXML(esame, "sostanzeStupefacenti", *GetSostanzeStupefacenti());
-        ScriviRigheXML(esame, "diagnosiPrincipali", *GetDiagnosiPrincipali());
+        ScriviRigheConVociXML(esame, "allergia", listaPerXML(m_allergie, insieme, int(T::Allergie), &TR_Visita::GetAllergie),
+                              cache, *this);
+        ScriviRigheXML(esame, "infortunio", listaPerXML(m_infortuni, insieme, int(T::Infortuni), &TR_Visita::GetInfortuni));
+        ScriviRigheXML(esame, "anamnesiLavorativa",
+                       listaPerXML(m_lavoriPrecedenti, insieme, int(T::LavoriPrecedenti), &TR_Visita::GetLavoriPrecedenti));
+        ScriviRigheXML(esame, "malattieProfessionali",
+                       listaPerXML(m_malattieProfessionali, insieme, int(T::MalattieProfessionali),
+                                   &TR_Visita::GetMalattieProfessionali));
+        ScriviRigheConVociXML(esame, "programmaSorveglianzaSanitaria",
+                              listaPerXML(m_prgSrvSan, insieme, int(T::Programma), &TR_Visita::GetPrgSrvSan), cache,
+                              *this);
+        ScriviRigheConVociXML(esame, "protezione",
+                              listaPerXML(m_protezioni, insieme, int(T::Protezioni), &TR_Visita::GetProtezioni), cache,
+                              *this);
+        ScriviRigheConVociXML(esame, "rischio", listaPerXML(m_rischi, insieme, int(T::Rischi), &TR_Visita::GetRischi),
+                              cache, *this);
+        TRL_Vis_Vaccinazione &vaccinazioni =
+            listaPerXML(m_vaccinazioni, insieme, int(T::Vaccinazioni), &TR_Visita::GetVaccinazioni);
+        if (insieme)
+            // The rows of one reading share its rules, as those of one load share theirs.
+            for (int i = 0; i < vaccinazioni.Conta(); ++i)
+                vaccinazioni.Elemento(i)->UsaRegoleScadenza(insieme->RegoleVaccinazioni());
+        ScriviRigheConVociXML(esame, "vaccinazione", vaccinazioni, cache, *this);
+        ScriviRigheConVociXML(esame, "cancerogeni",
+                              listaPerXML(m_cancerogeni, insieme, int(T::Cancerogeni), &TR_Visita::GetCancerogeni), cache,
+                              *this);
+        ScriviRigheXML(esame, "sostanzeStupefacenti",
+                       listaPerXML(m_sostanzeStupefacenti, insieme, int(T::SostanzeStupefacenti),
+                                   &TR_Visita::GetSostanzeStupefacenti));
+        ScriviRigheXML(esame, "diagnosiPrincipali",
+                       listaPerXML(m_diagnosiPrincipali, insieme, int(T::DiagnosiPrincipali),
+                                   &TR_Visita::GetDiagnosiPrincipali));
         ScriviRigheXML(esame, "esamiSangueUtine", *GetEsamiUrineSangue());
-        scriviAccertamentiIntegrativi(esame);
+        scriviAccertamentiIntegrativi(esame, insieme);
     } else if (!vernaqua) {
         for (const ModuloXML &m : kModuliXML)
             if (PrevedeModulo(m.modulo)) {
@@ -172,21 +221,35 @@ void TR_Visita::scriviDettagli(pugi::xml_node esame, CacheVoci *cache, bool vern
         (void)scriviModuloXML(esame, ModuloEsame::EsitiAll3b, "esitoAllegato3b");
 }
 
-void TR_Visita::scriviAccertamentiIntegrativi(pugi::xml_node esame)
+void TR_Visita::scriviAccertamentiIntegrativi(pugi::xml_node esame, LetturaInsieme *insieme)
 {
-    // The link table has no record: one query, its rows in the database's order.
-    ComandoSql select(u"SELECT COD_ACC_INT FROM VIS_ACC_INT WHERE COD_VIS = "_qs);
-    select.Parametro(Valore(m_COD_VIS));
-    const fb::ResultSet righe = GetDatabase()->Seleziona(select);
-    if (righe.ContaRighe() == 0)
+    std::optional<std::vector<int>> codici;
+    if (insieme)
+        codici = insieme->Accertamenti(m_COD_VIS);
+    if (!codici) {
+        // The link table has no record: one query, its rows in the database's order.
+        ComandoSql select(u"SELECT COD_ACC_INT FROM VIS_ACC_INT WHERE COD_VIS = "_qs);
+        select.Parametro(Valore(m_COD_VIS));
+        const fb::ResultSet righe = GetDatabase()->Seleziona(select);
+        codici.emplace();
+        for (int i = 0; i < righe.ContaRighe(); ++i)
+            codici->push_back(righe.valore(i, 0).toInt());
+    }
+    if (codici->empty())
         return;
     pugi::xml_node accertamenti = esame.append_child("accertamentiIntegrativi");
-    for (int i = 0; i < righe.ContaRighe(); ++i)
-        FiglioXML(accertamenti, "codAccInt", righe.valore(i, 0).toInt());
+    for (int codice : *codici)
+        FiglioXML(accertamenti, "codAccInt", codice);
 }
 
 void TR_Visita::ScriviXML(pugi::xml_node padre, QStringList &errori, bool conCodici, bool conDettagli, QStringList *log,
                           CacheVoci *cache)
+{
+    ScriviXML(padre, errori, conCodici, conDettagli, log, cache, nullptr);
+}
+
+void TR_Visita::ScriviXML(pugi::xml_node padre, QStringList &errori, bool conCodici, bool conDettagli, QStringList *log,
+                          CacheVoci *cache, LetturaInsieme *insieme)
 {
     const bool vernaqua = IsClienteVernaqua(false);
     QString descrizione;
@@ -196,12 +259,20 @@ void TR_Visita::ScriviXML(pugi::xml_node padre, QStringList &errori, bool conCod
     QString errore;
     m_esameFisso = false;
     try {
-        descrizione = GetEsame()->GetDESCRIZ();
+        if (insieme) {
+            if (!m_esame)
+                m_esame = std::make_unique<TR_Esame>(GetStato(), DatabaseDi(*this));
+            if (!insieme->VoceEsame(m_COD_ESA, *m_esame))
+                (void)GetEsame();
+        } else {
+            (void)GetEsame();
+        }
+        descrizione = m_esame->GetDESCRIZ();
         m_esameFisso = true;
         pugi::xml_node esame = padre.append_child("esame");
-        scriviColonne(esame, conCodici, IsInstallazioneOffline(GetDatabase()), cache);
+        scriviColonne(esame, conCodici, insieme ? insieme->Offline() : IsInstallazioneOffline(GetDatabase()), cache);
         if (conDettagli)
-            scriviDettagli(esame, cache, vernaqua);
+            scriviDettagli(esame, cache, vernaqua, insieme);
         // Details that could not be read fail the export: they are not "none".
         errore = GetUltimoErrore();
     } catch (const std::exception &e) {

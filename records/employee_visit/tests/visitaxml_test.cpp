@@ -1,6 +1,7 @@
 #include "core/base/interruttori.h"
 #include "records/employee_visit/filedativisita.h"
 #include "records/employee_visit/tests/moduliditest.h"
+#include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
 
 #include "tests/support/attese.h"
@@ -306,6 +307,78 @@ TEST_F(VisitaXmlTest, MedicalVisitCarriesEverySubRecordAndValidatesAgainstTheSch
     const QString altro = file + u".2"_qs;
     ASSERT_TRUE(fuoriOrdine.save_file(QFile::encodeName(altro).constData()));
     EXPECT_NE(ValidaSchema(SchemaDatiVisita(), altro), "");
+}
+
+// The employees of a list read their rows together (a statement per table for all of
+// them): what each writes is what he writes alone, with or without the export's cache.
+TEST_F(VisitaXmlTest, EmployeesOfAListWriteWhatEachWritesAlone)
+{
+    const int primaMedica = VisitaCompleta(kEsameVisitaMedica);
+    const int audiometria = VisitaCompleta(kEsameAudiometria);
+    const int secondaMedica = VisitaCompleta(kEsameVisitaMedica);
+    // A medical visit without sub-records: its members are written empty.
+    const int vuota = VisitaCompleta(kEsameVisitaMedica);
+    t.Esegui(kSottoRecord.arg(primaMedica));
+    t.Esegui(kSottoRecord.arg(secondaMedica));
+    t.Esegui(uR"SQL(
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (11, 1, 'ARU ANNA');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (12, 1, 'BIRA PAOLO');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (13, 1, 'CARTA LUCA');
+UPDATE VISITE SET COD_DIP = 11 WHERE COD_VIS IN (%1, %2);
+UPDATE VISITE SET COD_DIP = 12, DAT_VIS = '01/02/2020' WHERE COD_VIS = %3;
+UPDATE VISITE SET COD_DIP = 13 WHERE COD_VIS = %4;
+INSERT INTO DIP_RIS (COD_DIP, COD_AZI, COD_RIS, VAL_RIS) VALUES (11, 1, 7, '80');
+INSERT INTO DIP_RIS (COD_DIP, COD_AZI, COD_RIS, VAL_RIS) VALUES (12, 1, 8, '3');
+INSERT INTO VIS_ALLERGIE (COD_VIS, COD_AZI, COD_ALL, NOT_ALL) VALUES (%3, 1, 5, 'acari');
+INSERT INTO VIS_ALLERGIE (COD_VIS, COD_AZI, COD_ALL, NOT_ALL) VALUES (%3, 2, 0, 'di un altra azienda');
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, VAL_RIS) VALUES (%3, 1, 8, '5');
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, FATTUR) VALUES (%3, 1, 1, '01/02/2021', 'N');
+INSERT INTO VIS_ACC_INT (COD_AZI, COD_VIS, COD_ACC_INT) VALUES (1, %3, 79);
+)SQL"_qs.arg(primaMedica).arg(audiometria).arg(secondaMedica).arg(vuota));
+
+    TFiltroDipendente filtro;
+    filtro.SetCOD_AZI(1);
+    TRL_Dipendente lista(db());
+    ASSERT_TRUE(lista.Carica(filtro, {}, false)) << lista.GetUltimoErrore().toStdString();
+    ASSERT_EQ(lista.Conta(), 4);
+    const auto testo = [](const pugi::xml_document &doc) {
+        std::ostringstream s;
+        doc.save(s);
+        return s.str();
+    };
+    for (const bool conCache : {false, true}) {
+        SCOPED_TRACE(conCache ? "with the cache" : "without a cache");
+        CacheVoci voci(db());
+        CacheVoci *cache = conCache ? &voci : nullptr;
+        pugi::xml_document insieme;
+        pugi::xml_document soli;
+        QStringList erroriInsieme;
+        QStringList erroriSoli;
+        for (int i = 0; i < lista.Conta(); ++i) {
+            lista.Elemento(i)->ScriviXML(insieme.append_child("dipendente"), true, true, false, erroriInsieme, nullptr,
+                                         cache);
+            // A copy belongs to no list: it reads its own rows.
+            TR_Dipendente solo(tstrUpdate, db());
+            solo.CreaCopia(*lista.Elemento(i));
+            solo.ScriviXML(soli.append_child("dipendente"), true, true, false, erroriSoli, nullptr, cache);
+        }
+        EXPECT_EQ(testo(insieme), testo(soli));
+        EXPECT_TRUE(erroriInsieme.isEmpty()) << erroriInsieme.join(u'\n').toStdString();
+        EXPECT_EQ(erroriInsieme, erroriSoli);
+        EXPECT_EQ(insieme.select_nodes("dipendente/esame").size(), 4u);
+        EXPECT_EQ(insieme.select_nodes("dipendente/esame/anamnesiPersonale").size(), 3u);
+        EXPECT_EQ(insieme.select_nodes("dipendente/esame/allergia").size(), 3u) << "not the other company's";
+        EXPECT_EQ(insieme.select_nodes("dipendente/dipendenteRischio").size(), 2u);
+        EXPECT_EQ(insieme.select_nodes("dipendente/esame/accertamentiIntegrativi/codAccInt").size(), 5u);
+    }
+
+    // Written again, the list reads again: what changed in between is written.
+    t.Esegui(u"UPDATE VIS_ANAM_PAT SET ANA_PAT = 'tonsillectomia' WHERE COD_VIS = %1"_qs.arg(primaMedica));
+    pugi::xml_document dopo;
+    QStringList errori;
+    lista.Elemento(0)->ScriviXML(dopo.append_child("dipendente"), true, true, false, errori);
+    EXPECT_STREQ(dopo.child("dipendente").child("esame").child("anamnesiPatologica").child_value("descrizione"),
+                 "tonsillectomia");
 }
 
 TEST_F(VisitaXmlTest, NoLinkedExamsWriteNoIntegrativeElement)
