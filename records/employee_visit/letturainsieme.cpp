@@ -121,16 +121,16 @@ LetturaInsieme::LetturaInsieme(Database *db, const std::vector<int> &dipendenti,
         return leggi<R>(t, tabella(tipo), colonna, dipendenti, 0, ordine, perDipendente, ammessi);
     };
     if (conDettagli
-        && !(perDipendenti(T::Storico, (TR_Dip_Storico *)nullptr, u"DIP_STORICO.COD_DIP"_qs, u"DAT_STO DESC"_qs)
-             && perDipendenti(T::RischiDipendente, (TR_Dip_Ris *)nullptr, u"COD_DIP"_qs, {})
-             && perDipendenti(T::ProgrammaDipendente, (TR_Dip_Prg_Srv_San *)nullptr, u"COD_DIP"_qs, {})
-             && perDipendenti(T::VaccinazioniDipendente, (TR_Dip_Vaccinazioni *)nullptr, u"COD_DIP"_qs, {})))
+        && !(perDipendenti(T::Storico, static_cast<TR_Dip_Storico *>(nullptr), u"DIP_STORICO.COD_DIP"_qs, u"DAT_STO DESC"_qs)
+             && perDipendenti(T::RischiDipendente, static_cast<TR_Dip_Ris *>(nullptr), u"COD_DIP"_qs, {})
+             && perDipendenti(T::ProgrammaDipendente, static_cast<TR_Dip_Prg_Srv_San *>(nullptr), u"COD_DIP"_qs, {})
+             && perDipendenti(T::VaccinazioniDipendente, static_cast<TR_Dip_Vaccinazioni *>(nullptr), u"COD_DIP"_qs, {})))
         return;
     if (!conVisite) {
         m_letta = true;
         return;
     }
-    if (!perDipendenti(T::Visite, (TR_Visita *)nullptr, u"VISITE.COD_DIP"_qs, u"DAT_VIS"_qs))
+    if (!perDipendenti(T::Visite, static_cast<TR_Visita *>(nullptr), u"VISITE.COD_DIP"_qs, u"DAT_VIS"_qs))
         return;
     // The visits' rows go by visit and company; with one company for all, the statements
     // leave the others' out.
@@ -160,22 +160,22 @@ LetturaInsieme::LetturaInsieme(Database *db, const std::vector<int> &dipendenti,
         using R = std::remove_pointer_t<decltype(tipo)>;
         return leggi<R>(t, tabella(tipo), u"COD_VIS"_qs, visite, azienda, ordine, perVisita, visiteAmmesse);
     };
-    m_letta = sottoRecord(T::Rischi, (TR_Vis_Rischio *)nullptr, {})
-        && sottoRecord(T::Protezioni, (TR_Vis_Protezione *)nullptr, {})
-        && sottoRecord(T::Cancerogeni, (TR_Vis_Cancerogeni *)nullptr, {})
-        && sottoRecord(T::Allergie, (TR_Vis_Allergia *)nullptr, {})
-        && sottoRecord(T::SostanzeStupefacenti, (TR_Vis_Sostanza_Stupefacente *)nullptr, {})
-        && sottoRecord(T::Vaccinazioni, (TR_Vis_Vaccinazione *)nullptr, u"DAT_VAC"_qs)
-        && sottoRecord(T::MalattieProfessionali, (TR_Vis_Mal_Pro *)nullptr, {})
-        && sottoRecord(T::LavoriPrecedenti, (TR_Vis_Lav_Prec *)nullptr, {})
-        && sottoRecord(T::Infortuni, (TR_Vis_Infortunio *)nullptr, {})
-        && sottoRecord(T::Programma, (TR_Vis_Prg_Srv_San *)nullptr, {})
-        && sottoRecord(T::DiagnosiPrincipali, (TR_Vis_Dia_Pri *)nullptr, {})
-        && sottoRecord(T::AnamPer, (TR_Vis_Anam_Per *)nullptr, {})
-        && sottoRecord(T::Invalidita, (TR_Vis_Invalidita *)nullptr, {})
-        && sottoRecord(T::Normopatologia, (TR_Vis_Normopatologia *)nullptr, {})
-        && sottoRecord(T::AnamPat, (TR_Vis_Anam_Pat *)nullptr, {})
-        && sottoRecord(T::AnamFam, (TR_Vis_Anam_Fam *)nullptr, {}) && leggiAccertamenti(visite);
+    m_letta = sottoRecord(T::Rischi, static_cast<TR_Vis_Rischio *>(nullptr), {})
+        && sottoRecord(T::Protezioni, static_cast<TR_Vis_Protezione *>(nullptr), {})
+        && sottoRecord(T::Cancerogeni, static_cast<TR_Vis_Cancerogeni *>(nullptr), {})
+        && sottoRecord(T::Allergie, static_cast<TR_Vis_Allergia *>(nullptr), {})
+        && sottoRecord(T::SostanzeStupefacenti, static_cast<TR_Vis_Sostanza_Stupefacente *>(nullptr), {})
+        && sottoRecord(T::Vaccinazioni, static_cast<TR_Vis_Vaccinazione *>(nullptr), u"DAT_VAC"_qs)
+        && sottoRecord(T::MalattieProfessionali, static_cast<TR_Vis_Mal_Pro *>(nullptr), {})
+        && sottoRecord(T::LavoriPrecedenti, static_cast<TR_Vis_Lav_Prec *>(nullptr), {})
+        && sottoRecord(T::Infortuni, static_cast<TR_Vis_Infortunio *>(nullptr), {})
+        && sottoRecord(T::Programma, static_cast<TR_Vis_Prg_Srv_San *>(nullptr), {})
+        && sottoRecord(T::DiagnosiPrincipali, static_cast<TR_Vis_Dia_Pri *>(nullptr), {})
+        && sottoRecord(T::AnamPer, static_cast<TR_Vis_Anam_Per *>(nullptr), {})
+        && sottoRecord(T::Invalidita, static_cast<TR_Vis_Invalidita *>(nullptr), {})
+        && sottoRecord(T::Normopatologia, static_cast<TR_Vis_Normopatologia *>(nullptr), {})
+        && sottoRecord(T::AnamPat, static_cast<TR_Vis_Anam_Pat *>(nullptr), {})
+        && sottoRecord(T::AnamFam, static_cast<TR_Vis_Anam_Fam *>(nullptr), {}) && leggiAccertamenti(visite);
 }
 
 LetturaInsieme::~LetturaInsieme() = default;
