@@ -166,6 +166,9 @@ private:
     void creaComandi(QWidget *centro);
     // The current row goes (an only row is emptied) and the same row number is selected.
     void rimuoviRigaCorrente(int livello);
+    // True when the record was read; otherwise its row goes (deleted elsewhere) or the
+    // error is shown with the reason.
+    bool recordLetto(bool letto, const QString &ultimoErrore, int livello, const QString &errore);
     // The company list's current row read again; a company gone takes its row away.
     void riscriviRigaAzienda();
     // Whether the company is closed to this installation (taken to the portable copy).

@@ -73,15 +73,6 @@ bool Amministratore()
 }
 
 // A record looked up by its code: found, gone (deleted by another workstation) or unreadable.
-enum class Lettura { Trovato, Assente, Errore };
-
-template<class L> Lettura Letto(bool ok, const L &lista)
-{
-    if (ok)
-        return Lettura::Trovato;
-    return lista.GetUltimoErrore().isEmpty() ? Lettura::Assente : Lettura::Errore;
-}
-
 // The progress dialog of a deletion, closed at the end in every case.
 struct AvanzamentoCancellazione {
     AvanzamentoCancellazione() { core::GetAvanzamento().Apri(0, u"Cancellazione in corso"_qs); }
@@ -89,6 +80,18 @@ struct AvanzamentoCancellazione {
 };
 
 } // namespace
+
+bool TF_Main::recordLetto(bool letto, const QString &ultimoErrore, int livello, const QString &errore)
+{
+    if (letto)
+        return true;
+    // No row and no error: deleted elsewhere since the list was loaded.
+    if (ultimoErrore.isEmpty())
+        rimuoviRigaCorrente(livello);
+    else
+        Errore(errore, ultimoErrore);
+    return false;
+}
 
 void TF_Main::creaComandi(QWidget *centro)
 {
@@ -316,16 +319,9 @@ void TF_Main::ModificaAzienda(bool documenti)
     TRL_Azienda lista;
     core::TFiltroAzienda filtro;
     filtro.SetCodice(codice);
-    switch (Letto(lista.Carica(filtro, true), lista)) {
-    case Lettura::Assente:
-        rimuoviRigaCorrente(kAziende);
+    const bool letto = lista.Carica(filtro, true);
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kAziende, u"Impossibile caricare l'azienda."_qs))
         return;
-    case Lettura::Errore:
-        Errore(u"Impossibile caricare l'azienda."_qs, lista.GetUltimoErrore());
-        return;
-    case Lettura::Trovato:
-        break;
-    }
     TR_Azienda *azienda = lista.GetCorrente();
     if (aziendaEsportata(codice)) {
         Informa(kEsportato);
@@ -345,16 +341,9 @@ void TF_Main::ModificaReparto()
     TRL_Reparto lista;
     core::TFiltroReparto filtro;
     filtro.SetCodice(codice);
-    switch (Letto(lista.Carica(filtro, true), lista)) {
-    case Lettura::Assente:
-        rimuoviRigaCorrente(kReparti);
+    const bool letto = lista.Carica(filtro, true);
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kReparti, u"Impossibile caricare il reparto."_qs))
         return;
-    case Lettura::Errore:
-        Errore(u"Impossibile caricare il reparto."_qs, lista.GetUltimoErrore());
-        return;
-    case Lettura::Trovato:
-        break;
-    }
     TR_Reparto *reparto = lista.GetCorrente();
     if (aziendaEsportata(reparto->GetCOD_AZI()))
         Informa(kEsportata);
@@ -372,16 +361,9 @@ void TF_Main::ModificaDipendente(bool documenti)
     TRL_Dipendente lista;
     core::TFiltroDipendente filtro;
     filtro.SetCodice(codice);
-    switch (Letto(lista.Carica(filtro, {}, true), lista)) {
-    case Lettura::Assente:
-        rimuoviRigaCorrente(kDipendenti);
+    const bool letto = lista.Carica(filtro, {}, true);
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kDipendenti, u"Impossibile caricare il dipendente."_qs))
         return;
-    case Lettura::Errore:
-        Errore(u"Impossibile caricare il dipendente."_qs, lista.GetUltimoErrore());
-        return;
-    case Lettura::Trovato:
-        break;
-    }
     TR_Dipendente *dipendente = lista.GetCorrente();
     if (aziendaEsportata(dipendente->GetCOD_AZI()))
         Informa(kEsportata);
@@ -401,16 +383,9 @@ void TF_Main::ModificaVisita(bool documenti)
     core::TFiltroVisita filtro;
     filtro.SetCodice(codice);
     filtro.SetCOD_AZI(m_azienda);
-    switch (Letto(lista.Carica(filtro, {}, false, true), lista)) {
-    case Lettura::Assente:
-        rimuoviRigaCorrente(kVisite);
+    const bool letto = lista.Carica(filtro, {}, false, true);
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kVisite, u"Impossibile caricare la visita."_qs))
         return;
-    case Lettura::Errore:
-        Errore(u"Impossibile caricare la visita."_qs, lista.GetUltimoErrore());
-        return;
-    case Lettura::Trovato:
-        break;
-    }
     TR_Visita *visita = lista.GetCorrente();
     if (!visitaAccessibile(*visita)) {
         Informa(kNonAbilitato);
@@ -475,16 +450,9 @@ void TF_Main::CancellaAzienda()
     TRL_Azienda lista;
     core::TFiltroAzienda filtro;
     filtro.SetCodice(codice);
-    switch (Letto(lista.Carica(filtro, true), lista)) {
-    case Lettura::Assente:
-        rimuoviRigaCorrente(kAziende);
+    const bool letto = lista.Carica(filtro, true);
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kAziende, u"Impossibile caricare l'azienda."_qs))
         return;
-    case Lettura::Errore:
-        Errore(u"Impossibile caricare l'azienda."_qs, lista.GetUltimoErrore());
-        return;
-    case Lettura::Trovato:
-        break;
-    }
     TR_Azienda *azienda = lista.GetCorrente();
     const auto *p = PersonalizzazioniLocali();
     const bool conReparti = p && p->GetNON_CANC_AZI_CON_DIP();
@@ -514,16 +482,9 @@ void TF_Main::CancellaReparto()
     TRL_Reparto lista;
     core::TFiltroReparto filtro;
     filtro.SetCodice(codice);
-    switch (Letto(lista.Carica(filtro, true), lista)) {
-    case Lettura::Assente:
-        rimuoviRigaCorrente(kReparti);
+    const bool letto = lista.Carica(filtro, true);
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kReparti, u"Impossibile caricare il reparto."_qs))
         return;
-    case Lettura::Errore:
-        Errore(u"Impossibile caricare il reparto."_qs, lista.GetUltimoErrore());
-        return;
-    case Lettura::Trovato:
-        break;
-    }
     TR_Reparto *reparto = lista.GetCorrente();
     const auto *p = PersonalizzazioniLocali();
     const bool conDipendenti = p && p->GetNON_CANC_REP_CON_DIP();
@@ -549,16 +510,9 @@ void TF_Main::CancellaDipendente()
     TRL_Dipendente lista;
     core::TFiltroDipendente filtro;
     filtro.SetCodice(codice);
-    switch (Letto(lista.Carica(filtro, {}, true), lista)) {
-    case Lettura::Assente:
-        rimuoviRigaCorrente(kDipendenti);
+    const bool letto = lista.Carica(filtro, {}, true);
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kDipendenti, u"Impossibile caricare il dipendente."_qs))
         return;
-    case Lettura::Errore:
-        Errore(u"Impossibile caricare il dipendente."_qs, lista.GetUltimoErrore());
-        return;
-    case Lettura::Trovato:
-        break;
-    }
     TR_Dipendente *dipendente = lista.GetCorrente();
     const auto *p = PersonalizzazioniLocali();
     const bool conVisite = p && p->GetNON_CANC_DIP_CON_VIS();
@@ -591,16 +545,9 @@ void TF_Main::CancellaVisita()
     core::TFiltroVisita filtro;
     filtro.SetCodice(codice);
     filtro.SetCOD_AZI(m_azienda);
-    switch (Letto(lista.Carica(filtro, {}, false, true), lista)) {
-    case Lettura::Assente:
-        rimuoviRigaCorrente(kVisite);
+    const bool letto = lista.Carica(filtro, {}, false, true);
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kVisite, u"Impossibile caricare la visita."_qs))
         return;
-    case Lettura::Errore:
-        Errore(u"Impossibile caricare la visita."_qs, lista.GetUltimoErrore());
-        return;
-    case Lettura::Trovato:
-        break;
-    }
     TR_Visita *visita = lista.GetCorrente();
     if (!visitaAccessibile(*visita)) {
         Informa(kNonAmministratore);
