@@ -56,12 +56,12 @@ TEST_F(RegistroQuestionari, SixModulesRegisterWithTheirTables)
         {ModuloEsame::QuestionarioVDT, "VIS_QUE_VDT"}, {ModuloEsame::MatriceWest, "VIS_MAT_WEST"},
         {ModuloEsame::SonnoOsas, "VIS_SON_OSAS"},      {ModuloEsame::Ceca, "VIS_CECA"},
     };
-    for (const auto &[modulo, tabella] : moduli) {
-        const OperazioniModuloEsame *op = OperazioniModulo(modulo);
+    for (const auto &[tipo, tabella] : moduli) {
+        const OperazioniModuloEsame *op = OperazioniModulo(tipo);
         ASSERT_TRUE(op) << tabella;
         EXPECT_EQ(op->tabella, QString::fromLatin1(tabella));
         // Only the modules of the visit XML read and write it.
-        const bool xml = modulo != ModuloEsame::SonnoOsas && modulo != ModuloEsame::Ceca;
+        const bool xml = tipo != ModuloEsame::SonnoOsas && tipo != ModuloEsame::Ceca;
         EXPECT_EQ(bool(op->scriviXML), xml) << tabella;
         EXPECT_EQ(bool(op->leggiXML), xml) << tabella;
     }

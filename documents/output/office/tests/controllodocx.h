@@ -65,9 +65,10 @@ inline void ControllaDocx(documents::TDocumentoWord &doc, bool ogniSegnalibroChi
             const QString id = Attributo(n.node(), "w:id");
             EXPECT_FALSE(segnalibri.contains(id)) << "bookmark " << id.toStdString();
             segnalibri.insert(id);
-            if (ogniSegnalibroChiuso)
+            if (ogniSegnalibroChiuso) {
                 EXPECT_TRUE(x->select_node(("//w:bookmarkEnd[@w:id='" + id.toStdString() + "']").c_str()))
                     << "bookmark " << id.toStdString();
+            }
         }
         QSet<QString> relazioni;
         if (pugi::xml_document *rels = p.Xml(TPacchetto::FileRelazioni(parte)))
