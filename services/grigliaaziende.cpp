@@ -2,6 +2,7 @@
 
 #include "core/base/avanzamento.h"
 #include "core/base/conversioni.h"
+#include "core/base/interruttori.h"
 #include "core/base/date.h"
 #include "core/db/colonne.h"
 #include "core/db/database.h"
@@ -183,6 +184,30 @@ EsitoRiga RicaricaRigaAzienda(int codice, const VariantiAziende &v, TModelloGrig
     } catch (const fb::Error &e) {
         qCWarning(registroServizi).noquote() << "Azienda" << codice << "non riletta:" << e.messaggio();
         return EsitoRiga::Errore;
+    }
+}
+
+VariantiAziende VariantiAziendeInstallazione()
+{
+    VariantiAziende v;
+    v.tarvessi = IsClienteTarvessi();
+    v.pervina = IsClientePervina();
+    v.velmora = IsClienteVelmora();
+    v.teravelli = IsClienteTeravelli();
+    v.velmar = IsClienteVelmar();
+    return v;
+}
+
+std::optional<QDate> DataUltimaVisita(Database *db)
+{
+    try {
+        return DatabaseOPredefinito(db)
+            ->Seleziona(u"SELECT MAX(DAT_VIS) AS MAX_DAT_VIS FROM VISITE"_qs)
+            .valore(0, 0)
+            .toDate();
+    } catch (const fb::Error &e) {
+        qCWarning(registroServizi).noquote() << "Data dell'ultima visita non letta:" << e.messaggio();
+        return std::nullopt;
     }
 }
 

@@ -29,6 +29,9 @@ struct VariantiAziende {
     bool velmar = false;
 };
 
+// The variants that this installation's switches give.
+VariantiAziende VariantiAziendeInstallazione();
+
 struct OpzioniGrigliaAziende {
     bool soloAttive = false; // CAR_AZI_ATT
     int tipoUtente = 0;      // GetTipoUtente of the logged-in user
@@ -59,5 +62,7 @@ EsitoRiga RicaricaRigaAzienda(int codice, const VariantiAziende &varianti, TMode
 
 // The number of active companies; nothing when it cannot be read.
 std::optional<int> ContaAziendeAttive(core::Database *db = nullptr);
+// The date of the newest visit (invalid when there is none); nothing when it cannot be read.
+std::optional<QDate> DataUltimaVisita(core::Database *db = nullptr);
 
 } // namespace vorkan::services

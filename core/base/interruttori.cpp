@@ -84,6 +84,8 @@ bool IsClienteRelazioneSanitariaPropria() { return ValutaInterruttore(Interrutto
 bool IsClienteComunicazioneMultipla() { return ValutaInterruttore(Interruttore::ClienteComunicazioneMultipla); }
 bool IsClienteIdoneitaPropria() { return ValutaInterruttore(Interruttore::ClienteIdoneitaPropria); }
 bool IsClienteParereAddettiEmergenze() { return ValutaInterruttore(Interruttore::ClienteParereAddettiEmergenze); }
+bool IsClienteMorvedi() { return ValutaInterruttore(Interruttore::ClienteMorvedi); }
+bool IsClienteTeravelli() { return ValutaInterruttore(Interruttore::ClienteTeravelli); }
 bool IsModificaTabelleConsentita() { return ValutaInterruttore(Interruttore::ModificaTabelleConsentita); }
 
 } // namespace vorkan::core

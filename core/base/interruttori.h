@@ -70,6 +70,9 @@ enum class Interruttore {
     ClienteComunicazioneMultipla,     // kind 53
     ClienteIdoneitaPropria,           // kind 66
     ClienteParereAddettiEmergenze,    // kind 89
+    // Main window: the last-visit label of the companies, the invoice-track sheet.
+    ClienteMorvedi,
+    ClienteTeravelli,
     // Permission to add code-table entries from the editing windows.
     ModificaTabelleConsentita,
     Conteggio // number of switches; not a switch
@@ -142,6 +145,8 @@ bool IsClienteRelazioneSanitariaPropria();
 bool IsClienteComunicazioneMultipla();
 bool IsClienteIdoneitaPropria();
 bool IsClienteParereAddettiEmergenze();
+bool IsClienteMorvedi();
+bool IsClienteTeravelli();
 // The editing windows may add code-table entries (off on a portable copy and for
 // one practice, unless its administrator is logged in). Off until installed.
 bool IsModificaTabelleConsentita();

@@ -18,19 +18,33 @@ bool ConvertiFileInBase64(const QString &file, QString &testo)
     return true;
 }
 
-bool SalvaFileDaBase64(const QString &testo, const QString &file)
+bool DecodificaBase64(const QString &testo, QByteArray &dati, qint64 massimo)
 {
+    dati.clear();
+    // Four characters carry three bytes: a text well beyond that, blanks allowed for, is
+    // refused before it is copied.
+    if (massimo >= 0 && testo.size() / 2 > (massimo / 3 + 1) * 4)
+        return false;
     // Line breaks and blanks are what XML writers put into long texts; anything else
     // outside the alphabet is refused rather than skipped.
     QByteArray pulito = testo.toLatin1();
     pulito.removeIf([](char c) { return c == '\n' || c == '\r' || c == ' ' || c == '\t'; });
-    const auto decodifica = QByteArray::fromBase64Encoding(pulito, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decodifica) {
+    auto decodifica = QByteArray::fromBase64Encoding(pulito, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decodifica || (massimo >= 0 && decodifica.decoded.size() > massimo))
+        return false;
+    dati = std::move(decodifica.decoded);
+    return true;
+}
+
+bool SalvaFileDaBase64(const QString &testo, const QString &file)
+{
+    QByteArray dati;
+    if (!DecodificaBase64(testo, dati)) {
         qCWarning(registroFile).noquote() << "not Base64, not written:" << file;
         return false;
     }
     QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly) || f.write(decodifica.decoded) != decodifica.decoded.size() || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size() || !f.commit()) {
         qCWarning(registroFile).noquote() << "not written:" << file << f.errorString();
         return false;
     }

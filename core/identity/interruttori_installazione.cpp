@@ -97,6 +97,8 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteComunicazioneMultipla, u"IsClienteComunicazioneMultipla", Confronto::Uguale},
     {I::ClienteIdoneitaPropria, u"IsClienteIdoneitaPropria", Confronto::Uguale},
     {I::ClienteParereAddettiEmergenze, u"IsClienteParereAddettiEmergenze", Confronto::Contiene},
+    {I::ClienteMorvedi, u"IsClienteMorvedi", Confronto::ContieneEsatto},
+    {I::ClienteTeravelli, u"IsClienteTeravelli", Confronto::ContieneEsatto},
     {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");

@@ -221,9 +221,10 @@ public:
 
     // Adds the employee's elements under the "dipendente" node; with conDettagli also
     // its history ("dipendenteStorico", newest first), its risks ("dipendenteRischio"),
-    // programme ("dipendentePSS") and vaccinations ("dipendenteVac"); with conVisite one "esame" per visit, oldest first (on the
-    // portable copy only those changed since the last export). Attached files are not
-    // written. Code-table descriptions come from the export's cache when one is given. A
+    // programme ("dipendentePSS") and vaccinations ("dipendenteVac"), and with conAllegati
+    // too the files of his document folder ("dipendenteAllegati"); with conVisite one
+    // "esame" per visit, oldest first (on the portable copy only those changed since the
+    // last export). Code-table descriptions come from the export's cache when one is given. A
     // failure (a list of details that cannot be read too) adds one line to errori and the
     // log and is not raised. An employee of a TRL_Dipendente reads his rows together with
     // those of the employees after him in the list (see LetturaInsieme): their exports then
@@ -266,6 +267,8 @@ private:
     void scriviElementi(pugi::xml_node nodo, bool offline, CacheVoci *cache);
     // The details and visits from the rows read together, else by the accessors.
     void scriviDettagli(pugi::xml_node nodo, CacheVoci *cache, LetturaInsieme *insieme);
+    // The folder's files; a folder or file that cannot be read becomes the last error.
+    void scriviAllegati(pugi::xml_node nodo);
     TRL_Visita *visitePerXML(LetturaInsieme *insieme);
 
     // The list that loaded the employee, which reads his export's rows with the others'.

@@ -1,9 +1,11 @@
 #include "core/base/conversioni.h"
 #include "core/base/interruttori.h"
+#include "core/documents/percorsidocumenti.h"
 #include "records/company/scritturaxml.h"
 #include "records/employee_visit/colonnexml.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
+#include "records/employee_visit/dipendenteallegati.h"
 #include "records/employee_visit/letturainsieme.h"
 #include "records/employee_visit/registro.h"
 #include "records/employee_visit/visita.h"
@@ -109,6 +111,19 @@ void TR_Dipendente::scriviDettagli(pugi::xml_node nodo, CacheVoci *cache, Lettur
                                 &TR_Dipendente::GetVaccinazioni));
 }
 
+void TR_Dipendente::scriviAllegati(pugi::xml_node nodo)
+{
+    const EsitoPercorso cartella = GeneraPercorsoDocumenti(false, true, m_COD_AZI, m_COD_DIP, GetDatabase());
+    QString errore;
+    if (!cartella.ok)
+        errore = cartella.errore.isEmpty() ? u"Cartella dei documenti del dipendente non disponibile."_qs
+                                           : cartella.errore;
+    else
+        (void)ScriviAllegatiDipendente(nodo, cartella.percorso, errore);
+    if (!errore.isEmpty() && GetUltimoErrore().isEmpty())
+        SetUltimoErrore(errore);
+}
+
 TRL_Visita *TR_Dipendente::visitePerXML(LetturaInsieme *insieme)
 {
     if (insieme) {
@@ -123,9 +138,6 @@ TRL_Visita *TR_Dipendente::visitePerXML(LetturaInsieme *insieme)
 void TR_Dipendente::ScriviXML(pugi::xml_node nodo, bool conDettagli, bool conVisite, bool conAllegati,
                               QStringList &errori, QStringList *log, CacheVoci *cache)
 {
-    // Attached files need the employee's document folder, which this layer does not
-    // know; every export of the system asks for none.
-    (void)conAllegati;
     // The lists below leave their reason as last error when they cannot be read.
     SetUltimoErrore({});
     QString errore;
@@ -136,6 +148,8 @@ void TR_Dipendente::ScriviXML(pugi::xml_node nodo, bool conDettagli, bool conVis
         scriviElementi(nodo, offline, cache);
         if (conDettagli)
             scriviDettagli(nodo, cache, insieme);
+        if (conDettagli && conAllegati)
+            scriviAllegati(nodo);
         // Details that could not be read fail the export: they are not "none".
         errore = GetUltimoErrore();
         if (errore.isEmpty()) {

@@ -102,6 +102,11 @@ public:
     int CodiceAziendaSelezionata() const { return m_azienda; }
     int CodiceRepartoSelezionato() const { return m_reparto; }
     int CodiceDipendenteSelezionato() const { return m_dipendente; }
+    // Shows the tab buttons that the loaded list and the installation call for, and the
+    // data-privacy toggle's caption.
+    void ImpostaComandiLivello();
+    // The "Aggiorna" button of a list: reloaded, back on the same row number.
+    void AggiornaLista(int livello);
     // A key typed in a list: the case-sensitive search of its name column.
     void TastoGriglia(int livello, QChar tasto, qint64 istanteMs);
 
@@ -136,6 +141,10 @@ public:
     QPushButton *PSB_NuovoDipendente;
     QPushButton *PSB_NuovaVisita;
     QPushButton *SB_CambiaMansione;
+    QPushButton *PSB_AggiornaAzienda;
+    QPushButton *PSB_AggiornaReparto;
+    QPushButton *PSB_AggiornaDipendente;
+    QPushButton *PSB_AggiornaVisita;
 
     QPushButton *PSB_Portatile;
     QPushButton *PSB_UploadPortale;

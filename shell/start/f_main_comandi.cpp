@@ -136,11 +136,7 @@ void TF_Main::riscriviRigaAzienda()
     const int riga = ASG_Dati->currentIndex().row();
     if (riga < 0)
         return;
-    services::VariantiAziende v;
-    v.tarvessi = core::IsClienteTarvessi();
-    v.pervina = core::IsClientePervina();
-    v.velmora = core::IsClienteVelmora();
-    v.velmar = core::IsClienteVelmar();
+    const services::VariantiAziende v = services::VariantiAziendeInstallazione();
     if (services::RicaricaRigaAzienda(m_azienda, v, Modello(kAziende), riga) == services::EsitoRiga::Assente)
         rimuoviRigaCorrente(kAziende);
 }

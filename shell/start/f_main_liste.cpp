@@ -1,6 +1,7 @@
 // The main window's four lists: their tabs, loaders, selection and row changes.
 #include "shell/start/f_main.h"
 
+#include "core/base/date.h"
 #include "core/base/globali.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
@@ -12,6 +13,7 @@
 #include "services/grigliavisite.h"
 #include "services/grigliedipendenti.h"
 #include "services/modellogriglia.h"
+#include "shell/start/comandilivello.h"
 #include "shell/start/delegatogriglia.h"
 #include "shell/start/statoapplicazione.h"
 
@@ -51,16 +53,6 @@ int ColonnaNome(int livello) { return livello == kAziende ? 3 : livello == kVisi
 
 void Informa(const QString &testo) { core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni); }
 
-services::VariantiAziende Varianti()
-{
-    services::VariantiAziende v;
-    v.tarvessi = core::IsClienteTarvessi();
-    v.pervina = core::IsClientePervina();
-    v.velmora = core::IsClienteVelmora();
-    v.velmar = core::IsClienteVelmar();
-    return v;
-}
-
 } // namespace
 
 void TF_Main::creaListe(QWidget *centro)
@@ -87,6 +79,10 @@ void TF_Main::creaListe(QWidget *centro)
     const char *nomi[] = {"ASG_Dati", "ASG_DatiReparti", "ASG_DatiDipendenti", "ASG_DatiVisiteEsami"};
     const QString titoli[] = {u"Aziende"_qs, u"Reparti"_qs, u"Dipendenti"_qs, u"Visite / Esami"_qs};
     QTableView **viste[] = {&ASG_Dati, &ASG_DatiReparti, &ASG_DatiDipendenti, &ASG_DatiVisiteEsami};
+    const char *nomiAggiorna[] = {"PSB_AggiornaAzienda", "PSB_AggiornaReparto", "PSB_AggiornaDipendente",
+                                  "PSB_AggiornaVisita"};
+    QPushButton **pulsantiAggiorna[] = {&PSB_AggiornaAzienda, &PSB_AggiornaReparto, &PSB_AggiornaDipendente,
+                                        &PSB_AggiornaVisita};
     for (int i = 0; i < 4; ++i) {
         const int livello = i + 1;
         m_modelli[i] = std::make_unique<services::TModelloGriglia>();
@@ -106,7 +102,8 @@ void TF_Main::creaListe(QWidget *centro)
         if (livello == kAziende)
             colore = [this, modello](int r, int c) {
                 const auto *p = PersonalizzazioniLocali();
-                return services::ColoreCellaAzienda(*modello, r, c, Varianti(), p ? p->GetGG_PROX_VIS() : 30);
+                return services::ColoreCellaAzienda(*modello, r, c, services::VariantiAziendeInstallazione(),
+                                                    p ? p->GetGG_PROX_VIS() : 30);
             };
         else if (livello == kDipendenti)
             colore = [modello](int r, int c) { return services::ColoreCellaDipendente(*modello, r, c); };
@@ -130,7 +127,22 @@ void TF_Main::creaListe(QWidget *centro)
         });
         vista->horizontalHeader()->setSortIndicatorShown(true);
         *viste[i] = vista;
-        PC_Tabs->addTab(vista, titoli[i]);
+        // Each page: its list, and below it the list's own buttons.
+        auto *pagina = new QWidget(PC_Tabs);
+        auto *layoutPagina = new QVBoxLayout(pagina);
+        layoutPagina->setContentsMargins(0, 0, 0, 0);
+        vista->setParent(pagina);
+        layoutPagina->addWidget(vista, 1);
+        auto *comandi = new QHBoxLayout;
+        QPushButton *&aggiorna = *pulsantiAggiorna[i];
+        aggiorna = new QPushButton(u"Aggiorna"_qs, pagina);
+        aggiorna->setObjectName(QString::fromLatin1(nomiAggiorna[i]));
+        aggiorna->hide();
+        connect(aggiorna, &QPushButton::clicked, this, [this, livello] { AggiornaLista(livello); });
+        comandi->addWidget(aggiorna);
+        comandi->addStretch();
+        layoutPagina->addLayout(comandi);
+        PC_Tabs->addTab(pagina, titoli[i]);
     }
     layout->addWidget(PC_Tabs, 1);
     // A page chosen by the program keeps the tab the user left last.
@@ -189,8 +201,11 @@ void TF_Main::riposiziona(int livello, int colonna, int codice, bool primaRiga)
 
 void TF_Main::AggiornaContaAziendeAttive()
 {
-    const auto conta = services::ContaAziendeAttive();
-    QString testo = QString::number(conta.value_or(0)) + u" aziende attive"_qs;
+    QString testo;
+    if (core::IsClienteMorvedi())
+        testo = core::FormattaData(u"dd/mm/yyyy"_qs, true, services::DataUltimaVisita().value_or(QDate())) + u" data ultima vis."_qs;
+    else
+        testo = QString::number(services::ContaAziendeAttive().value_or(0)) + u" aziende attive"_qs;
     if (const auto *p = PersonalizzazioniLocali(); p && p->GetOFFLINE())
         testo += u" [ O F F L I N E ]"_qs;
     L_AziAtt->setText(testo);
@@ -205,7 +220,7 @@ bool TF_Main::CaricaAziende(bool primaRiga)
     o.utente = core::UtenteCorrente;
     o.tipoUtente = core::GetTipoUtente(core::UtenteCorrente);
     o.dottore = DottoreCorrente;
-    o.varianti = Varianti();
+    o.varianti = services::VariantiAziendeInstallazione();
     o.traccia = [this](const QString &riga) { AggiungiTraccia(riga); };
     AggiungiTraccia(u"Prima di AggiornaBaseDati : "_qs);
     AggiungiTraccia(u"Dopo di AggiornaBaseDati : "_qs);
@@ -291,7 +306,7 @@ void TF_Main::cambioScheda(int indice)
         } else {
             // Only the current row comes back from the database: the others stay as loaded.
             const int corrente = ASG_Dati->currentIndex().row();
-            if (services::RicaricaRigaAzienda(m_azienda, Varianti(), Modello(kAziende), corrente)
+            if (services::RicaricaRigaAzienda(m_azienda, services::VariantiAziendeInstallazione(), Modello(kAziende), corrente)
                 == services::EsitoRiga::Assente) {
                 // Deleted by another workstation: the row goes (an only row is emptied).
                 Modello(kAziende).RimuoviRiga(corrente);
@@ -374,9 +389,54 @@ void TF_Main::cambioScheda(int indice)
     default:
         break;
     }
+    ImpostaComandiLivello();
     PC_Tabs->setEnabled(true);
     if (PC_Tabs->currentIndex() + 1 < kVisite)
         griglia(PC_Tabs->currentIndex() + 1)->setFocus();
+}
+
+void TF_Main::ImpostaComandiLivello()
+{
+    StatoComandiLivello stato;
+    stato.livello = m_livello;
+    stato.studioPiuDottori = StudioPiuDottori;
+    if (const auto *p = PersonalizzazioniLocali()) {
+        stato.installazioneRete = p->GetINST_RETE();
+        stato.terminalServer = p->GetTER_SER();
+    }
+    for (const VisibilitaComando &c : ComandiLivello(stato)) {
+        if (auto *pulsante = findChild<QWidget *>(c.nome))
+            pulsante->setVisible(c.visibile);
+    }
+    if (auto *datiSensibili = findChild<QPushButton *>(u"PSB_DatiSensibili"_qs))
+        datiSensibili->setText(DatiSensibiliAbilitati() ? u"Disabilita"_qs : u"Abilita"_qs);
+}
+
+void TF_Main::AggiornaLista(int livello)
+{
+    const int riga = griglia(livello)->currentIndex().row();
+    switch (livello) {
+    case kAziende:
+        (void)CaricaAziende(false);
+        break;
+    case kReparti:
+        (void)CaricaReparti(false);
+        break;
+    case kDipendenti:
+        (void)CaricaDipendenti(false);
+        break;
+    case kVisite:
+        (void)CaricaVisite(true);
+        break;
+    default:
+        return;
+    }
+    // Back to the same row number: the list may have grown or shrunk meanwhile.
+    services::TModelloGriglia &m = Modello(livello);
+    if (riga >= 0 && m.rowCount() > 0)
+        griglia(livello)->selectionModel()->setCurrentIndex(
+            m.index(std::min(riga, m.rowCount() - 1), 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void TF_Main::cambioRiga(int livello)

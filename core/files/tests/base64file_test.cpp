@@ -63,4 +63,18 @@ TEST(Base64File, WhatIsNotBase64LeavesTheFileAlone)
     EXPECT_FALSE(ConvertiFileInBase64(dir.filePath(u"manca.pdf"_qs), testo));
 }
 
+TEST(Base64File, DecodingStopsAtTheSizeLimit)
+{
+    const QString testo = QString::fromLatin1(QByteArray(1000, 'x').toBase64());
+    QByteArray dati("vecchio");
+    EXPECT_TRUE(DecodificaBase64(testo, dati, 1000));
+    EXPECT_EQ(dati, QByteArray(1000, 'x'));
+    EXPECT_FALSE(DecodificaBase64(testo, dati, 999));
+    EXPECT_TRUE(dati.isEmpty());
+    // A text far over the limit is refused before it is decoded; blanks do not count.
+    EXPECT_FALSE(DecodificaBase64(testo + testo + testo, dati, 1000));
+    EXPECT_TRUE(DecodificaBase64(testo.left(400) + QString(200, u'\n') + testo.mid(400), dati, 1000));
+    EXPECT_TRUE(DecodificaBase64(testo, dati, -1));
+}
+
 } // namespace

@@ -1,10 +1,13 @@
 #include "shell/start/f_main.h"
 #include "shell/start/tests/ambienteavvio.h"
 
+#include "core/base/interruttori.h"
 #include "core/files/cartelle.h"
+#include "core/identity/interruttori_installazione.h"
 #include "services/modellogriglia.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -31,9 +34,9 @@ const char *const kDati[] = {
 class ListePrincipali : public ::testing::Test
 {
 protected:
-    void Avvia(const Utente &utente, bool dati = true, const QString &dottore = {})
+    void Avvia(const Utente &utente, bool dati = true, const QString &dottore = {}, const QString &impostazioni = {})
     {
-        a.CreaArchivio(u"Studio.fdb"_qs, {utente});
+        a.CreaArchivio(u"Studio.fdb"_qs, {utente}, impostazioni);
         if (dati) {
             auto db = a.Apri(u"Studio.fdb"_qs);
             for (const char *sql : kDati)
@@ -145,6 +148,44 @@ TEST_F(ListePrincipali, NoCompanyNoDepartments)
     finestra->VaiAllaScheda(2);
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"E' necessario selezionare prima l'Azienda."_qs});
     EXPECT_EQ(finestra->PC_Tabs->currentIndex(), 0);
+}
+
+TEST_F(ListePrincipali, RefreshButtonsOfANetworkInstallationReloadTheirList)
+{
+    Avvia(kAdmin, true, {}, u"UPDATE PERSONALIZZAZIONI SET INST_RETE = 'S'"_qs);
+    EXPECT_TRUE(finestra->PSB_AggiornaAzienda->isVisibleTo(finestra.get()));
+    ASSERT_EQ(finestra->Modello(1).rowCount(), 2);
+    Seleziona(finestra->ASG_Dati, 1);
+    // Another workstation adds a company in front of the selected one.
+    a.Apri(u"Studio.fdb"_qs)->Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA) VALUES (3, 'AAA SPA', 'S')"_qs);
+    EXPECT_EQ(finestra->Modello(1).rowCount(), 2);
+    finestra->PSB_AggiornaAzienda->click();
+    EXPECT_EQ(finestra->Modello(1).rowCount(), 3);
+    EXPECT_EQ(finestra->ASG_Dati->currentIndex().row(), 1) << "the same row number";
+    EXPECT_EQ(finestra->L_AziAtt->text(), u"2 aziende attive"_qs);
+}
+
+TEST_F(ListePrincipali, RefreshButtonsAreHiddenOnASingleWorkstation)
+{
+    Avvia(kAdmin, false);
+    for (QPushButton *p : {finestra->PSB_AggiornaAzienda, finestra->PSB_AggiornaReparto,
+                           finestra->PSB_AggiornaDipendente, finestra->PSB_AggiornaVisita})
+        EXPECT_FALSE(p->isVisibleTo(finestra.get())) << p->objectName().toStdString();
+}
+
+TEST_F(ListePrincipali, AnOwnerNamedMorvediSeesTheLastVisitDateInsteadOfTheCount)
+{
+    a.ScriviImpostazioni({}, u"<Titolare><Nome>Studio Morvedi</Nome></Titolare>"
+                             "<Confronti><IsClienteMorvedi>Morvedi</IsClienteMorvedi></Confronti>"_qs);
+    core::InstallaInterruttoriInstallazione();
+    Avvia(kAdmin);
+    EXPECT_EQ(finestra->L_AziAtt->text(), u" data ultima vis."_qs) << "no visits yet";
+    auto db = a.Apri(u"Studio.fdb"_qs);
+    db->Esegui(u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS) VALUES (1, 1, 1, '2026-03-04')"_qs);
+    db->Esegui(u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS) VALUES (2, 1, 2, '2025-11-20')"_qs);
+    finestra->AggiornaContaAziendeAttive();
+    EXPECT_EQ(finestra->L_AziAtt->text(), u"04/03/2026 data ultima vis."_qs);
+    core::ImpostaFornitoreInterruttori({});
 }
 
 } // namespace
