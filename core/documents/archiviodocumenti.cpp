@@ -157,18 +157,45 @@ QString FileRigaArchivio(const QString &cartella, const RigaArchivio &riga, bool
     return TrovaFile(cartella, nome);
 }
 
-bool AnteprimaDocumentoArchivio(const QString &cartella, const RigaArchivio &riga)
+namespace {
+
+// The row's file ready to be read: a type off the strict list is refused with its
+// message, a protected document gives its plain copy. Empty when refused.
+QString DocumentoLeggibile(const QString &cartella, const RigaArchivio &riga)
 {
     const QString file = FileRigaArchivio(cartella, riga, true);
     if (!IsEstensioneDocumentoAmmessa(file) || !QFileInfo(file).isFile()) {
         Informa(u"Non è stato possibile aprire questo tipo di File."_qs);
-        return false;
+        return {};
     }
-    const QString daAprire = IsDocumentoProtetto(file) ? SproteggiDocumento(file, true, true) : file;
+    return IsDocumentoProtetto(file) ? SproteggiDocumento(file, true, true) : file;
+}
+
+} // namespace
+
+bool AnteprimaDocumentoArchivio(const QString &cartella, const RigaArchivio &riga)
+{
+    const QString daAprire = DocumentoLeggibile(cartella, riga);
     if (daAprire.isEmpty())
         return false;
     if (!ApriFile(daAprire)) {
         Informa(u"Errore nell'apertura del file: "_qs + daAprire);
+        return false;
+    }
+    return true;
+}
+
+bool StampaDocumentoArchivio(const QString &cartella, const RigaArchivio &riga)
+{
+    if (riga.nome.isEmpty())
+        return false;
+    const QString daStampare = DocumentoLeggibile(cartella, riga);
+    if (daStampare.isEmpty())
+        return false;
+    const Esito e = GetUfficioDocumenti().StampaDocumento(daStampare, {}, riga.nome);
+    if (!e) {
+        qCWarning(registroDocumenti).noquote() << "not printed:" << riga.nome << e.messaggio;
+        Informa(e.messaggio);
         return false;
     }
     return true;

@@ -70,6 +70,9 @@ QString FileRigaArchivio(const QString &cartella, const RigaArchivio &riga, bool
 // copy); a type off the strict list shows "Non è stato possibile aprire questo tipo di
 // File." and opens nothing.
 bool AnteprimaDocumentoArchivio(const QString &cartella, const RigaArchivio &riga);
+// Hands the row's document to the print interface, checked as for opening; a failed
+// print shows its reason.
+bool StampaDocumentoArchivio(const QString &cartella, const RigaArchivio &riga);
 // Hands the DOC, DOCX and PDF rows to the print interface and lists the others.
 void StampaDocumentiArchivio(const QString &cartella, const QList<RigaArchivio> &righe);
 

@@ -179,6 +179,30 @@ TEST_F(ArchivioTest, PreviewOpensOnlyDocuments)
     DocumentiDaProteggere.clear();
 }
 
+TEST_F(ArchivioTest, SinglePrintIsCheckedAsForOpening)
+{
+    test::RegistratoreUfficio ufficio;
+    File(cartella + u"ESITO.PDF"_qs, "esito", 0);
+    File(cartella + u"prova.sh"_qs, "x", 0);
+    EXPECT_TRUE(StampaDocumentoArchivio(cartella, Riga(u"ESITO.PDF"_qs)));
+    EXPECT_FALSE(StampaDocumentoArchivio(cartella, Riga(u"prova.SH"_qs)));
+    EXPECT_FALSE(StampaDocumentoArchivio(cartella, RigaArchivio{}));
+    ASSERT_EQ(ufficio.stampe.size(), 1);
+    EXPECT_EQ(ufficio.stampe.at(0).documento, cartella + u"ESITO.PDF"_qs);
+    EXPECT_EQ(ufficio.stampe.at(0).titolo, u"ESITO"_qs);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Non è stato possibile aprire questo tipo di File."_qs});
+
+    // A protected one prints from its plain copy; a failed print says why.
+    messaggi.Pulisci();
+    QString protetto = cartella + u"ESITO.PDF"_qs;
+    ASSERT_TRUE(ProteggiDocumento(protetto));
+    ufficio.erroreStampa = u"Stampante non raggiungibile"_qs;
+    EXPECT_FALSE(StampaDocumentoArchivio(cartella, Riga(u"ESITO.PDFZS"_qs)));
+    EXPECT_EQ(ufficio.stampe.last().documento, GetCartellaTempWindows() + u"ESITO.PDF"_qs);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Stampante non raggiungibile"_qs});
+    DocumentiDaProteggere.clear();
+}
+
 TEST_F(ArchivioTest, RenameAndDeleteTheCurrentRow)
 {
     File(cartella + u"VERBALE.PDF"_qs, "v", 0);

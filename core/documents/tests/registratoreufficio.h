@@ -43,12 +43,16 @@ public:
     core::Esito StampaDocumento(const QString &documento, const QString &stampante, const QString &titolo) override
     {
         stampe.append({documento, stampante, titolo});
+        if (!erroreStampa.isEmpty())
+            return core::Esito::fallito(erroreStampa);
         return {};
     }
 
     QList<std::pair<QString, QString>> conversioni;
     QList<std::pair<QString, QString>> conversioniFormato;
     QList<Stampa> stampe;
+    // When set, every print fails with it.
+    QString erroreStampa;
 };
 
 } // namespace vorkan::test

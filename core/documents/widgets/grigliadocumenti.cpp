@@ -102,6 +102,12 @@ void TGrigliaDocumenti::AnteprimaDocumentoGriglia()
         (void)AnteprimaDocumentoArchivio(*cartella, GetRiga(currentRow()));
 }
 
+void TGrigliaDocumenti::StampaDocumentoGriglia(int riga)
+{
+    if (const std::optional<QString> cartella = CercaCartellaArchivio(m_proprietario, m_db))
+        (void)StampaDocumentoArchivio(*cartella, GetRiga(riga));
+}
+
 void TGrigliaDocumenti::StampaDocumentiGriglia()
 {
     const std::optional<QString> cartella = CercaCartellaArchivio(m_proprietario, m_db);

@@ -38,6 +38,8 @@ public:
     void CaricaGrigliaDocumenti();
     // Opens the current row's document.
     void AnteprimaDocumentoGriglia();
+    // Prints one row's document.
+    void StampaDocumentoGriglia(int riga);
     // Hands every printable row to the print interface.
     void StampaDocumentiGriglia();
     // Asks for a file, copies it into the archive and reloads.

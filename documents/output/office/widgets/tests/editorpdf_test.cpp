@@ -1,0 +1,69 @@
+#include "core/documents/ufficio.h"
+#include "core/files/cartelle.h"
+#include "documents/output/office/ufficiolibreoffice.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/finestrastampadiprova.h"
+#include "tests/support/installazionediprova.h"
+#include "tests/support/registratoreaperture.h"
+#include "tests/support/registratoremessaggi.h"
+#include "tests/support/strumentipdf.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::core;
+using test::InstallazioneDiProva;
+
+namespace {
+
+// The print-option window's PDF through LibreOffice, as the program installs it.
+class EditorPdf : public test::ProvaSuArchivio
+{
+protected:
+    EditorPdf()
+    {
+        inst.ImpostaRoot(inst.Cartella(), {}, u"<LibreOffice><Timeout>600</Timeout></LibreOffice>"_qs);
+        QDir().mkpath(inst.Cartella() + u"documenti"_qs);
+        InstallazioneDiProva::ScriviFile(inst.Cartella() + u"prototipi/documento_base.ODT"_qs, "modello");
+        t.Esegui(uR"SQL(
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ALFA SRL');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (10, 1, 'ROSSI MARIO', '1980-02-01');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS, TIP_VIS) VALUES (100, 1, 10, '2024-03-05', 2);
+UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'O', PATH_DIP_IN_AZI = 'N', DEF_STP_COM_STU = 'N', NOM_FIL_DAT = 'N';
+)SQL"_qs);
+        documents::InstallaUfficioLibreOffice();
+    }
+    ~EditorPdf() override
+    {
+        ImpostaUfficioDocumenti(nullptr);
+        QDir(GetCartellaTemp()).removeRecursively();
+    }
+
+    InstallazioneDiProva inst;
+    test::RegistratoreMessaggi messaggi;
+    test::RegistratoreAperture aperture;
+};
+
+TEST_F(EditorPdf, OpenInPdfShowsTheComposedText)
+{
+    test::TF_StampaDiProva f(8);
+    f.SetCodiceAzienda(1);
+    f.SetCodiceDipendente(10);
+    f.SetCodiceVisita(100);
+    f.show();
+    f.ui.PSB_Genera->click();
+    f.ui.PSB_PDF->click();
+    ASSERT_EQ(aperture.Percorsi().size(), 1) << messaggi.Testi().join(u'|').toStdString();
+    const QString pdf = aperture.Percorsi().at(0);
+    EXPECT_TRUE(pdf.startsWith(GetCartellaTemp() + u"documento_temporaneo"_qs)) << pdf.toStdString();
+    EXPECT_TRUE(pdf.endsWith(u".PDF"_qs));
+    EXPECT_TRUE(test::TestoPdf(pdf).contains(f.testo)) << test::TestoPdf(pdf).toStdString();
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+    f.close();
+    EXPECT_FALSE(QFileInfo::exists(pdf)) << "closing deletes what the window produced";
+}
+
+} // namespace
