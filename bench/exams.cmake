@@ -2,5 +2,5 @@
 # load and the XML, each against the raw client or plain pugixml in the same run.
 vorkan_benchmark(esami LINK vorkan_bench_support vorkan_records_exams)
 get_directory_property(modello DIRECTORY ${PROJECT_SOURCE_DIR}/tests/support DEFINITION VORKAN_ARCHIVIO_MODELLO)
-target_compile_definitions(vorkan_bench_esami PRIVATE VORKAN_ARCHIVIO_MODELLO="${modello}")
+vorkan_definizioni_percorso(vorkan_bench_esami VORKAN_ARCHIVIO_MODELLO="${modello}")
 add_dependencies(vorkan_bench_esami vorkan_archivio_modello_file)

@@ -63,6 +63,40 @@ function(vorkan_library name)
   endif()
 endfunction()
 
+# vorkan_definizioni_percorso(<target> NAME="value" ...)
+# Gives each definition only to the target's sources that name it, directly or in a
+# header of the repository they include. An absolute path on a compile line keeps ccache
+# from sharing that object between clones at different paths, so it stays on the few
+# files that need it. A file that starts using one needs a new configure run.
+function(vorkan_definizioni_percorso bersaglio)
+  get_target_property(sorgenti ${bersaglio} SOURCES)
+  get_target_property(cartella ${bersaglio} SOURCE_DIR)
+  foreach(definizione ${ARGN})
+    string(REGEX MATCH "^[A-Za-z_0-9]+" nome "${definizione}")
+    foreach(sorgente ${sorgenti})
+      get_filename_component(file ${sorgente} ABSOLUTE BASE_DIR ${cartella})
+      if(NOT EXISTS ${file})
+        continue()
+      endif()
+      set(da_leggere ${file})
+      file(STRINGS ${file} inclusioni REGEX "^#include \"")
+      foreach(riga ${inclusioni})
+        string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" incluso "${riga}")
+        if(EXISTS ${PROJECT_SOURCE_DIR}/${incluso})
+          list(APPEND da_leggere ${PROJECT_SOURCE_DIR}/${incluso})
+        endif()
+      endforeach()
+      foreach(letto ${da_leggere})
+        file(STRINGS ${letto} usi REGEX "${nome}")
+        if(usi)
+          set_property(SOURCE ${sorgente} DIRECTORY ${cartella} APPEND PROPERTY COMPILE_DEFINITIONS "${definizione}")
+          break()
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()
+
 # vorkan_test(<name> SOURCES ... LINK ... [WIDGETS])
 # One test program per folder, registered with CTest test by test.
 function(vorkan_test name)
@@ -75,10 +109,8 @@ function(vorkan_test name)
   else()
     target_link_libraries(${name} PRIVATE vorkan_test_main)
   endif()
-  # Only where there is a data folder: an absolute path on every compile line would keep
-  # ccache from sharing objects between clones at different paths.
   if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/data)
-    target_compile_definitions(${name} PRIVATE VORKAN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    vorkan_definizioni_percorso(${name} VORKAN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
   endif()
   # Tests copy the template database; it is built before they run.
   add_dependencies(${name} vorkan_archivio_modello_file)
@@ -101,7 +133,7 @@ function(vorkan_benchmark name)
   target_compile_options(${bersaglio} PRIVATE ${VORKAN_COMPILE_OPTIONS})
   target_link_libraries(${bersaglio} PRIVATE ${A_LINK} benchmark::benchmark Qt6::Core)
   if(A_SCHEMA)
-    target_compile_definitions(${bersaglio} PRIVATE
+    vorkan_definizioni_percorso(${bersaglio}
       VORKAN_SCHEMA_BASE="${PROJECT_SOURCE_DIR}/schema/base" VORKAN_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
   endif()
 endfunction()

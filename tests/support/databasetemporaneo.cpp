@@ -61,6 +61,8 @@ qint64 DatabaseTemporaneo::Conta(const QString &tabella)
 
 QString PercorsoArchivioModello() { return QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO); }
 
+QString PercorsoSorgente(const QString &relativo) { return QString::fromUtf8(VORKAN_SOURCE_DIR "/") + relativo; }
+
 ModuloDatiDiTest::ModuloDatiDiTest(const QString &percorso)
     : m_precedente(core::DM_Ostrel)
 {

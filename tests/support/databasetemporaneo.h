@@ -48,6 +48,8 @@ private:
 // The template database of the tests: the base schema, the whole upgrade chain and the
 // seed rows of a new archive, built once by the build (tests/support/archiviomodello.cpp).
 QString PercorsoArchivioModello();
+// A path inside the source tree (relative to its root), for the files tests read.
+QString PercorsoSorgente(const QString &relativo);
 
 // A copy of the template database for one test, opened: a practice database as every
 // user has it (the place lists, one FILEUTEN row, the settings row with its initial

@@ -38,7 +38,7 @@ protected:
 // come from had them, for the records that must read such databases.
 inline QString SchemaBase(const QString &file)
 {
-    QFile f(QStringLiteral(VORKAN_SCHEMA_BASE "/") + file);
+    QFile f(PercorsoSorgente(u"schema/base/"_qs + file));
     if (!f.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot read " << f.fileName().toStdString();
         return {};

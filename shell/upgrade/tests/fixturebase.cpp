@@ -108,7 +108,10 @@ core::Valore CopiaDatabase::Scalare(const QString &sql)
 
 void ImpostaElenchiDiTest(const QString &malattie)
 {
-    shell::ImpostaPercorsiElenchi(QString::fromUtf8(VORKAN_DATA_DIR "/ateco2007.csv"), malattie);
+    shell::ImpostaPercorsiElenchi(QString::fromUtf8(VORKAN_DATA_DIR "/ateco2007.csv"),
+                                  malattie.isEmpty()
+                                      ? QString::fromUtf8(VORKAN_UPGRADE_TEST_DATA "/malattie_professionali.csv")
+                                      : malattie);
 }
 
 QStringList DescriviCatalogo(core::Database &db)

@@ -37,8 +37,7 @@ private:
 
 // Points the reference lists at the repository's ATECO file and the test fixture of
 // occupational diseases (or the given file).
-void ImpostaElenchiDiTest(const QString &malattie = QString::fromUtf8(VORKAN_UPGRADE_TEST_DATA
-                                                                      "/malattie_professionali.csv"));
+void ImpostaElenchiDiTest(const QString &malattie = {});
 
 // The user schema as sorted lines, for comparing two databases: every column with its
 // type, character length, scale and nullability; every index with its columns and
