@@ -3,45 +3,91 @@
 #include "core/base/conversioni.h"
 #include "core/identity/ricerche.h"
 #include "records/exams/questionario_stampa.h"
+#include "records/exams/righestampa.h"
+
+#include <array>
 
 namespace vorkan::records {
 
 namespace {
 
-class Righe
+
+// The far or near test after its binocular-vision flags.
+struct TestTitmus {
+    const char *prefisso;
+    const QList<bool> &ab;
+    int abVisus;
+    const QList<bool> &odx;
+    int odxVisus;
+    const QList<bool> &osx;
+    int osxVisus;
+    const QList<bool> &ste;
+    const char *ste2; // the key of the second stereopsis target, after the prefix and "_"
+    bool steBuona;
+    bool steAlter;
+    const QList<bool> &col;
+    std::array<bool, 4> colGiudizio;
+    const QList<bool> &fov;
+    std::array<bool, 3> fovFlag;
+    const QList<bool> &fol;
+    std::array<bool, 3> folFlag;
+};
+
+class Righe : public RigheStampa
 {
 public:
-    explicit Righe(QStringList &righe)
-        : m_righe(righe)
-    { }
-    // "chiave=X" when the answer is yes; nothing otherwise.
-    void X(const char *chiave, bool si)
-    {
-        if (si)
-            m_righe << QString::fromLatin1(chiave) + u"=X"_qs;
-    }
-    // "prefisso" + n + "=X" for each true position n from 1; a group shorter than the
-    // count has no more positions.
-    void Posizioni(const char *prefisso, const QList<bool> &gruppo, int quante)
+    using RigheStampa::RigheStampa;
+    using RigheStampa::Valore;
+    using RigheStampa::X;
+    // "prefisso" + n + "=X" for each true position n from 1.
+    void Posizioni(const QString &prefisso, const QList<bool> &gruppo, int quante)
     {
         for (int i = 0; i < quante && i < gruppo.size(); ++i)
-            if (gruppo[i])
-                m_righe << QString::fromLatin1(prefisso) + QString::number(i + 1) + u"=X"_qs;
+            X(prefisso + QString::number(i + 1), gruppo[i]);
     }
-    // The keys of the group's positions, one by one.
-    void Posizioni(std::initializer_list<const char *> chiavi, const QList<bool> &gruppo)
+    // The prefixed key of each position in turn; a null key is `altra`.
+    void Posizioni(const QString &prefisso, std::initializer_list<const char16_t *> chiavi, const QList<bool> &gruppo,
+                   const QString &altra)
     {
         int i = 0;
-        for (const char *chiave : chiavi) {
-            X(chiave, i < gruppo.size() && gruppo[i]);
+        for (const char16_t *chiave : chiavi) {
+            X(prefisso + (chiave ? QString::fromUtf16(chiave) : altra), i < gruppo.size() && gruppo[i]);
             ++i;
         }
     }
-    void Valore(const char *chiave, const QString &valore) { m_righe << QString::fromLatin1(chiave) + u'=' + valore; }
-    void Valore(const char *chiave, int valore) { Valore(chiave, QString::number(valore)); }
-
-private:
-    QStringList &m_righe;
+    template<size_t N> void Flag(const QString &prefisso, const char16_t *const (&chiavi)[N], const std::array<bool, N> &si)
+    {
+        for (size_t i = 0; i < N; ++i)
+            X(prefisso + QString::fromUtf16(chiavi[i]), si[i]);
+    }
+    // The binocular, right-eye and left-eye acuity targets, each with its acuity.
+    void Acuita(const char *prefisso, const QList<bool> &ab, int abVisus, const QList<bool> &odx, int odxVisus,
+                const QList<bool> &osx, int osxVisus)
+    {
+        const QString p = QString::fromLatin1(prefisso) + u'_';
+        Posizioni(p + u"ab"_qs, ab, 12);
+        Valore(p + u"abvisus"_qs, abVisus);
+        Posizioni(p + u"odx"_qs, odx, 12);
+        Valore(p + u"odxvisus"_qs, odxVisus);
+        Posizioni(p + u"osx"_qs, osx, 12);
+        Valore(p + u"osxvisus"_qs, osxVisus);
+    }
+    void Test(const TestTitmus &t)
+    {
+        Acuita(t.prefisso, t.ab, t.abVisus, t.odx, t.odxVisus, t.osx, t.osxVisus);
+        const QString p = QString::fromLatin1(t.prefisso) + u'_';
+        Posizioni(p, {u"ste1b", nullptr, u"ste3b", u"ste4a", u"ste5a", u"ste6sx", u"ste7dx", u"ste8sx", u"ste9dx"},
+                  t.ste, QString::fromLatin1(t.ste2));
+        X(p + u"stebuona"_qs, t.steBuona);
+        X(p + u"stealterata"_qs, t.steAlter);
+        // Position 7 of the colours is stored but never printed.
+        Posizioni(p, {u"cola12", u"colb5", u"colc26", u"cold6", u"cole16", u"colf"}, t.col, {});
+        Flag(p, {u"colbuona", u"colsufficiente", u"colinsufficiente", u"coldubbia"}, t.colGiudizio);
+        Posizioni(p + u"fov"_qs, t.fov, 7);
+        Flag(p, {u"foviperfsx", u"fovortof", u"foviperfdx"}, t.fovFlag);
+        Posizioni(p + u"fol"_qs, t.fol, 15);
+        Flag(p, {u"folesof", u"folortof", u"folexof"}, t.folFlag);
+    }
 };
 
 } // namespace
@@ -49,6 +95,8 @@ private:
 void TR_Vis_Titmus::ValoriStampa(bool comuneTitolare, QStringList &righe, const QString &noteVisita)
 {
     Righe r(righe);
+    // The far test has the hyperopia flags besides; the near test's second stereopsis key
+    // is its own.
     r.X("TL_vb4cubi", m_TL_VB_4CUBI);
     r.X("TL_vb2cubi", m_TL_VB_2CUBI);
     r.X("TL_vb3cubi", m_TL_VB_3CUBI);
@@ -56,73 +104,28 @@ void TR_Vis_Titmus::ValoriStampa(bool comuneTitolare, QStringList &righe, const 
     r.X("TL_vbalterata", m_TL_VB_ALTER);
     r.X("TL_vbipermetropia1si", m_TL_VB_IPER_SI);
     r.X("TL_vbipermetropia1no", m_TL_VB_IPER_NO);
-    r.Posizioni("TL_ab", m_TL_AB_VALORI, 12);
-    r.Valore("TL_abvisus", m_TL_AB_VISUS);
-    r.Posizioni("TL_odx", m_TL_ODX_VALORI, 12);
-    r.Valore("TL_odxvisus", m_TL_ODX_VISUS);
-    r.Posizioni("TL_osx", m_TL_OSX_VALORI, 12);
-    r.Valore("TL_osxvisus", m_TL_OSX_VISUS);
-    r.Posizioni({"TL_ste1b", "TL_ste2sx", "TL_ste3b", "TL_ste4a", "TL_ste5a", "TL_ste6sx", "TL_ste7dx", "TL_ste8sx",
-                 "TL_ste9dx"},
-                m_TL_STE_VALORI);
-    r.X("TL_stebuona", m_TL_STE_BUONA);
-    r.X("TL_stealterata", m_TL_STE_ALTER);
-    // Position 7 of the colours is stored but never printed.
-    r.Posizioni({"TL_cola12", "TL_colb5", "TL_colc26", "TL_cold6", "TL_cole16", "TL_colf"}, m_TL_COL_VALORI);
-    r.X("TL_colbuona", m_TL_COL_BUONA);
-    r.X("TL_colsufficiente", m_TL_COL_SUFF);
-    r.X("TL_colinsufficiente", m_TL_COL_INSUFF);
-    r.X("TL_coldubbia", m_TL_COL_DUBBIA);
-    r.Posizioni("TL_fov", m_TL_FOV_VALORI, 7);
-    r.X("TL_foviperfsx", m_TL_FOV_IP_SX);
-    r.X("TL_fovortof", m_TL_FOV_ORTOF);
-    r.X("TL_foviperfdx", m_TL_FOV_IP_DX);
-    r.Posizioni("TL_fol", m_TL_FOL_VALORI, 15);
-    r.X("TL_folesof", m_TL_FOL_ESOF);
-    r.X("TL_folortof", m_TL_FOL_ORTOF);
-    r.X("TL_folexof", m_TL_FOL_EXOF);
-
+    r.Test({"TL", m_TL_AB_VALORI, m_TL_AB_VISUS, m_TL_ODX_VALORI, m_TL_ODX_VISUS, m_TL_OSX_VALORI, m_TL_OSX_VISUS,
+            m_TL_STE_VALORI, "ste2sx", m_TL_STE_BUONA, m_TL_STE_ALTER, m_TL_COL_VALORI,
+            {m_TL_COL_BUONA, m_TL_COL_SUFF, m_TL_COL_INSUFF, m_TL_COL_DUBBIA}, m_TL_FOV_VALORI,
+            {m_TL_FOV_IP_SX, m_TL_FOV_ORTOF, m_TL_FOV_IP_DX}, m_TL_FOL_VALORI,
+            {m_TL_FOL_ESOF, m_TL_FOL_ORTOF, m_TL_FOL_EXOF}});
     r.X("TV_vb4cubi", m_TV_VB_4CUBI);
     r.X("TV_vb2cubi", m_TV_VB_2CUBI);
     r.X("TV_vb3cubi", m_TV_VB_3CUBI);
     r.X("TV_vbbuona", m_TV_VB_BUONA);
     r.X("TV_vbalterata", m_TV_VB_ALTER);
-    r.Posizioni("TV_ab", m_TV_AB_VALORI, 12);
-    r.Valore("TV_abvisus", m_TV_AB_VISUS);
-    r.Posizioni("TV_odx", m_TV_ODX_VALORI, 12);
-    r.Valore("TV_odxvisus", m_TV_ODX_VISUS);
-    r.Posizioni("TV_osx", m_TV_OSX_VALORI, 12);
-    r.Valore("TV_osxvisus", m_TV_OSX_VISUS);
-    r.Posizioni({"TV_ste1b", "TV_Fste2sx", "TV_ste3b", "TV_ste4a", "TV_ste5a", "TV_ste6sx", "TV_ste7dx", "TV_ste8sx",
-                 "TV_ste9dx"},
-                m_TV_STE_VALORI);
-    r.X("TV_stebuona", m_TV_STE_BUONA);
-    r.X("TV_stealterata", m_TV_STE_ALTER);
-    r.Posizioni({"TV_cola12", "TV_colb5", "TV_colc26", "TV_cold6", "TV_cole16", "TV_colf"}, m_TV_COL_VALORI);
-    r.X("TV_colbuona", m_TV_COL_BUONA);
-    r.X("TV_colsufficiente", m_TV_COL_SUFF);
-    r.X("TV_colinsufficiente", m_TV_COL_INSUFF);
-    r.X("TV_coldubbia", m_TV_COL_DUBBIA);
-    r.Posizioni("TV_fov", m_TV_FOV_VALORI, 7);
-    r.X("TV_foviperfsx", m_TV_FOV_IP_SX);
-    r.X("TV_fovortof", m_TV_FOV_ORTOF);
-    r.X("TV_foviperfdx", m_TV_FOV_IP_DX);
-    r.Posizioni("TV_fol", m_TV_FOL_VALORI, 15);
-    r.X("TV_folesof", m_TV_FOL_ESOF);
-    r.X("TV_folortof", m_TV_FOL_ORTOF);
-    r.X("TV_folexof", m_TV_FOL_EXOF);
+    r.Test({"TV", m_TV_AB_VALORI, m_TV_AB_VISUS, m_TV_ODX_VALORI, m_TV_ODX_VISUS, m_TV_OSX_VALORI, m_TV_OSX_VISUS,
+            m_TV_STE_VALORI, "Fste2sx", m_TV_STE_BUONA, m_TV_STE_ALTER, m_TV_COL_VALORI,
+            {m_TV_COL_BUONA, m_TV_COL_SUFF, m_TV_COL_INSUFF, m_TV_COL_DUBBIA}, m_TV_FOV_VALORI,
+            {m_TV_FOV_IP_SX, m_TV_FOV_ORTOF, m_TV_FOV_IP_DX}, m_TV_FOL_VALORI,
+            {m_TV_FOL_ESOF, m_TV_FOL_ORTOF, m_TV_FOL_EXOF}});
 
     r.X("TI_dis2050", m_TI_DIS_2050);
     r.X("TI_dis2257", m_TI_DIS_2257);
     r.X("TI_dis2566", m_TI_DIS_2666);
     r.X("TI_dis3180", m_TI_DIS_3180);
     r.X("TI_dis40100", m_TI_DIS_40100);
-    r.Posizioni("TI_ab", m_TI_AB_VALORI, 12);
-    r.Valore("TI_abvisus", m_TI_AB_VISUS);
-    r.Posizioni("TI_odx", m_TI_ODX_VALORI, 12);
-    r.Valore("TI_odxvisus", m_TI_ODX_VISUS);
-    r.Posizioni("TI_osx", m_TI_OSX_VALORI, 12);
-    r.Valore("TI_osxvisus", m_TI_OSX_VISUS);
+    r.Acuita("TI", m_TI_AB_VALORI, m_TI_AB_VISUS, m_TI_ODX_VALORI, m_TI_ODX_VISUS, m_TI_OSX_VALORI, m_TI_OSX_VISUS);
 
     r.X("CV_tdx85", m_CV_TDX_85);
     r.X("CV_tdx70", m_CV_TDX_70);

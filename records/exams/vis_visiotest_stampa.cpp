@@ -6,6 +6,7 @@
 #include "core/identity/ricerche.h"
 #include "records/exams/esamestampa.h"
 #include "records/exams/questionario_stampa.h"
+#include "records/exams/righestampa.h"
 
 namespace vorkan::records {
 
@@ -47,18 +48,12 @@ PosizioneForia PosizioneDi(QChar lettera)
     return {lettera.unicode(), 0, 0};
 }
 
-class Righe
+class Righe : public RigheStampa
 {
 public:
-    explicit Righe(QStringList &righe)
-        : m_righe(righe)
-    { }
-    void X(const QString &chiave, bool si)
-    {
-        if (si)
-            m_righe << chiave + u"=X"_qs;
-    }
-    void Valore(const QString &chiave, const QString &valore) { m_righe << chiave + u'=' + valore; }
+    using RigheStampa::RigheStampa;
+    using RigheStampa::Valore;
+    using RigheStampa::X;
 
     // The key of the marked acuity step (2 to 12, even); nothing for another value.
     void Acuita(const QString &chiave, int valore)
@@ -115,9 +110,6 @@ public:
             return X(prefisso + u"N"_qs, true);
         X(prefisso + QString::number(valore), valore >= 60 && valore <= 100 && valore % 10 == 0);
     }
-
-private:
-    QStringList &m_righe;
 };
 
 } // namespace
