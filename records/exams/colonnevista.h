@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 namespace vorkan::records {
 
 // An acuity is an unsigned 8-bit number: a larger one keeps its low 8 bits.
@@ -67,16 +69,25 @@ template<class R> const typename core::TabellaColonne<R>::Colonna &ColonnaDi(con
     return *c;
 }
 
-// The children of the columns named by the elements' `colonna`, in the elements' order
-// (an exchange whose order is not the table's).
-template<class R, class Elementi> void ScriviColonneXMLInOrdine(pugi::xml_node &nodo, const R &record,
-                                                              const Elementi &elementi)
+// The columns named by the elements' `colonna`, in the elements' order (an exchange whose
+// order is not the table's); found once by the caller, not per record.
+template<class R, class Elementi>
+std::vector<const typename core::TabellaColonne<R>::Colonna *> ColonneInOrdine(const Elementi &elementi)
+{
+    std::vector<const typename core::TabellaColonne<R>::Colonna *> colonne;
+    for (const auto &e : elementi)
+        colonne.push_back(&ColonnaDi<R>(e.colonna));
+    return colonne;
+}
+
+// The children of those columns, in their order.
+template<class R>
+void ScriviColonneXMLInOrdine(pugi::xml_node &nodo, const R &record,
+                              const std::vector<const typename core::TabellaColonne<R>::Colonna *> &colonne)
 {
     const auto &t = R::Colonne();
-    for (const auto &e : elementi) {
-        const auto &c = ColonnaDi<R>(e.colonna);
-        FiglioColonnaXML(nodo, c.def, t.ValoreDi(record, c));
-    }
+    for (const auto *c : colonne)
+        FiglioColonnaXML(nodo, c->def, t.ValoreDi(record, *c));
 }
 
 } // namespace vorkan::records

@@ -116,6 +116,12 @@ constexpr ElementoTitmus ElementiXml[] = {
     {"TIPO_OCCHIALI", "Visita - Titmus TipoOcchiali modificata"},
 };
 
+const std::vector<const core::TabellaColonne<TR_Vis_Titmus>::Colonna *> &Ordine()
+{
+    static const auto colonne = ColonneInOrdine<TR_Vis_Titmus>(ElementiXml);
+    return colonne;
+}
+
 } // namespace
 
 const core::TabellaColonne<TR_Vis_Titmus> &TR_Vis_Titmus::Colonne()
@@ -241,7 +247,7 @@ void TR_Vis_Titmus::CreaCopia(const core::TMyRecord &sorgente)
         CopiaColonneConvertite(*this, *s);
 }
 
-void TR_Vis_Titmus::ScriviXML(pugi::xml_node nodo) { ScriviColonneXMLInOrdine(nodo, *this, ElementiXml); }
+void TR_Vis_Titmus::ScriviXML(pugi::xml_node nodo) { ScriviColonneXMLInOrdine(nodo, *this, Ordine()); }
 
 std::unique_ptr<TR_Vis_Titmus> TR_Vis_Titmus::LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
                                                        int codiceVisita, core::Database *db)
@@ -253,8 +259,9 @@ int TR_Vis_Titmus::ConfrontaImportazione(const TR_Vis_Titmus &importato, QString
 {
     const auto &t = Colonne();
     int esito = 1;
-    for (const ElementoTitmus &e : ElementiXml) {
-        const auto &c = ColonnaDi<TR_Vis_Titmus>(e.colonna);
+    for (size_t i = 0; i < Ordine().size(); ++i) {
+        const auto &c = *Ordine()[i];
+        const ElementoTitmus &e = ElementiXml[i];
         const core::Valore nuovo = t.ValoreDi(importato, c);
         if (StessoValoreImportato(c.def, t.ValoreDi(*this, c), nuovo))
             continue;

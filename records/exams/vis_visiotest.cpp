@@ -87,6 +87,12 @@ bool Diversi(Regola regola, const QString &memorizzato, const QString &importato
     return memorizzato != importato;
 }
 
+const std::vector<const core::TabellaColonne<TR_Vis_Visiotest>::Colonna *> &Ordine()
+{
+    static const auto colonne = ColonneInOrdine<TR_Vis_Visiotest>(ElementiXml);
+    return colonne;
+}
+
 } // namespace
 
 const core::TabellaColonne<TR_Vis_Visiotest> &TR_Vis_Visiotest::Colonne()
@@ -155,7 +161,7 @@ TR_Vis_Visiotest::TR_Vis_Visiotest(core::TStatoRecord stato, core::Database *db)
 
 TR_Vis_Visiotest::~TR_Vis_Visiotest() = default;
 
-void TR_Vis_Visiotest::ScriviXML(pugi::xml_node nodo) { ScriviColonneXMLInOrdine(nodo, *this, ElementiXml); }
+void TR_Vis_Visiotest::ScriviXML(pugi::xml_node nodo) { ScriviColonneXMLInOrdine(nodo, *this, Ordine()); }
 
 std::unique_ptr<TR_Vis_Visiotest> TR_Vis_Visiotest::LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
                                                              int codiceVisita, core::Database *db)
@@ -167,8 +173,9 @@ int TR_Vis_Visiotest::ConfrontaImportazione(const TR_Vis_Visiotest &importato, Q
 {
     const auto &t = Colonne();
     int esito = 1;
-    for (const ElementoVisiotest &e : ElementiXml) {
-        const auto &c = ColonnaDi<TR_Vis_Visiotest>(e.colonna);
+    for (size_t i = 0; i < Ordine().size(); ++i) {
+        const auto &c = *Ordine()[i];
+        const ElementoVisiotest &e = ElementiXml[i];
         const core::Valore memorizzato = t.ValoreDi(*this, c);
         const core::Valore nuovo = t.ValoreDi(importato, c);
         const bool diversi = e.regola == Regola::Valore ? !(memorizzato == nuovo)
