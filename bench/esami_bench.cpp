@@ -13,6 +13,7 @@
 //   build/bench/vorkan_bench_esami
 //   VORKAN_BENCH_RIGHE=2000 build/bench/vorkan_bench_esami   (rows; quick run)
 
+#include "bench/caricaesame.h"
 #include "bench/misura.h"
 #include "bench/tabellaprova.h"
 #include "core/db/database.h"
@@ -78,24 +79,6 @@ core::TFiltroVisita Visita(int codice)
 QString SelectVisita(int codice)
 {
     return u"SELECT * FROM VIS_AUDIO WHERE COD_VIS = %1 AND COD_AZI = 1"_qs.arg(codice);
-}
-
-void Carica(benchmark::State &state, core::Database &db, const QString &percorso, int righe, bench::Misura &esito)
-{
-    Connessione conn(percorso);
-    Lettura lettura(conn, u"SELECT * FROM VIS_AUDIO"_qs);
-    bench::Misura m;
-    auto grezzo = [&] { bench::LetturaGrezza(state, m, conn, lettura, righe); };
-    auto record = [&] {
-        records::TRL_Vis_Audio lista(&db);
-        const bench::Cronometro c;
-        const bool ok = lista.CaricaPerVisita(core::TFiltroVisita(), false);
-        m.Aggiungi(true, c);
-        if (!ok || lista.Conta() != righe)
-            state.SkipWithError(("caricamento fallito: " + lista.GetUltimoErrore()).toStdString().c_str());
-    };
-    bench::ConfrontaPercorsi(state, m, grezzo, record);
-    esito = m;
 }
 
 void PerVisita(benchmark::State &state, core::Database &db, const QString &percorso, bench::Misura &esito)
@@ -193,8 +176,9 @@ int main(int argc, char **argv)
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
         Riempi(db, righe);
         bench::Misura carica, perVisita, xml;
-        bench::RegistraConfronto("Audio/Carica_vs_fbclient", 5,
-                                 [&](benchmark::State &s) { Carica(s, db, percorso, righe, carica); });
+        bench::RegistraConfronto("Audio/Carica_vs_fbclient", 5, [&](benchmark::State &s) {
+            bench::CaricaEsame<records::TRL_Vis_Audio>(s, db, percorso, u"VIS_AUDIO"_qs, righe, carica);
+        });
         bench::RegistraConfronto("Audio/PerVisita_vs_fbclient", 5,
                                  [&](benchmark::State &s) { PerVisita(s, db, percorso, perVisita); });
         bench::RegistraConfronto("Audio/XML_vs_pugixml", 5, [&](benchmark::State &s) { Xml(s, db, xml); });

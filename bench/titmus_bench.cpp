@@ -11,6 +11,7 @@
 //   build/bench/vorkan_bench_titmus
 //   VORKAN_BENCH_RIGHE=5000 build/bench/vorkan_bench_titmus   (rows; quick run)
 
+#include "bench/caricaesame.h"
 #include "bench/misura.h"
 #include "bench/tabellaprova.h"
 #include "core/db/database.h"
@@ -57,24 +58,6 @@ void Riempi(core::Database &db, int righe)
     }
     if (!lavoro.Commit())
         throw std::runtime_error(lavoro.Errore().toStdString());
-}
-
-void Carica(benchmark::State &state, core::Database &db, const QString &percorso, int righe, bench::Misura &esito)
-{
-    Connessione conn(percorso);
-    Lettura lettura(conn, u"SELECT * FROM VIS_TITMUS"_qs);
-    bench::Misura m;
-    auto grezzo = [&] { bench::LetturaGrezza(state, m, conn, lettura, righe); };
-    auto record = [&] {
-        records::TRL_Vis_Titmus lista(&db);
-        const bench::Cronometro c;
-        const bool ok = lista.CaricaPerVisita(core::TFiltroVisita(), false);
-        m.Aggiungi(true, c);
-        if (!ok || lista.Conta() != righe)
-            state.SkipWithError(("caricamento fallito: " + lista.GetUltimoErrore()).toStdString().c_str());
-    };
-    bench::ConfrontaPercorsi(state, m, grezzo, record);
-    esito = m;
 }
 
 void Xml(benchmark::State &state, core::Database &db, bench::Misura &esito)
@@ -143,8 +126,9 @@ int main(int argc, char **argv)
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
         Riempi(db, righe);
         bench::Misura carica, xml;
-        bench::RegistraConfronto("Titmus/Carica_vs_fbclient", 5,
-                                 [&](benchmark::State &s) { Carica(s, db, percorso, righe, carica); });
+        bench::RegistraConfronto("Titmus/Carica_vs_fbclient", 5, [&](benchmark::State &s) {
+            bench::CaricaEsame<records::TRL_Vis_Titmus>(s, db, percorso, u"VIS_TITMUS"_qs, righe, carica);
+        });
         bench::RegistraConfronto("Titmus/XML_vs_pugixml", 5, [&](benchmark::State &s) { Xml(s, db, xml); });
         benchmark::RunSpecifiedBenchmarks();
         bench::StampaConfronto("Carica", carica, kObiettivoCarica, righe);

@@ -29,8 +29,7 @@ inline QList<bool> GruppoFisso(QList<bool> valori, int posizioni)
 template<class R, int R::*M> typename core::TabellaColonne<R>::Colonna ColonnaAcuita(const char *nome)
 {
     return core::TabellaColonne<R>::Intero(nome, M).Conversione(
-        [](const R &r) { return core::Valore(r.*M); },
-        [](R &r, const core::Valore &v) { r.*M = Acuita(v.toInt()); });
+        [](const R &r) { return core::Valore(r.*M); }, [](R &r, const core::Valore &v) { r.*M = Acuita(v.toInt()); });
 }
 
 // A position group of N positions in a CHAR(N) column. The column table holds no arrays:
@@ -39,16 +38,16 @@ template<class R, int R::*M> typename core::TabellaColonne<R>::Colonna ColonnaAc
 template<class R, QList<bool> R::*M, int N>
 typename core::TabellaColonne<R>::Colonna ColonnaGruppo(const char *nome, QString R::*segnaposto)
 {
-    return core::TabellaColonne<R>::Testo(nome, segnaposto, N).Conversione(
-        [](const R &r) { return core::Valore(core::ConvertiArrayBooleaniInSN(r.*M)); },
-        [](R &r, const core::Valore &v) {
-            // A CHAR column comes back padded with blanks: they are no positions.
-            QString testo = v.toString();
-            while (testo.endsWith(u' '))
-                testo.chop(1);
-            core::ConvertiSNInArrayBooleani(testo, r.*M);
-            r.*M = GruppoFisso(r.*M, N);
-        });
+    return core::TabellaColonne<R>::Testo(nome, segnaposto, N)
+        .Conversione([](const R &r) { return core::Valore(core::ConvertiArrayBooleaniInSN(r.*M)); },
+                     [](R &r, const core::Valore &v) {
+                         // A CHAR column comes back padded with blanks: they are no positions.
+                         QString testo = v.toString();
+                         while (testo.endsWith(u' '))
+                             testo.chop(1);
+                         core::ConvertiSNInArrayBooleani(testo, r.*M);
+                         r.*M = GruppoFisso(r.*M, N);
+                     });
 }
 
 // Copies the columns kept in another form than their member (groups, acuities) through

@@ -11,7 +11,6 @@ namespace vorkan::records {
 
 namespace {
 
-
 // The far or near test after its binocular-vision flags.
 struct TestTitmus {
     const char *prefisso;
@@ -55,7 +54,8 @@ public:
             ++i;
         }
     }
-    template<size_t N> void Flag(const QString &prefisso, const char16_t *const (&chiavi)[N], const std::array<bool, N> &si)
+    template<size_t N>
+    void Flag(const QString &prefisso, const char16_t *const (&chiavi)[N], const std::array<bool, N> &si)
     {
         for (size_t i = 0; i < N; ++i)
             X(prefisso + QString::fromUtf16(chiavi[i]), si[i]);
@@ -104,20 +104,44 @@ void TR_Vis_Titmus::ValoriStampa(bool comuneTitolare, QStringList &righe, const 
     r.X("TL_vbalterata", m_TL_VB_ALTER);
     r.X("TL_vbipermetropia1si", m_TL_VB_IPER_SI);
     r.X("TL_vbipermetropia1no", m_TL_VB_IPER_NO);
-    r.Test({"TL", m_TL_AB_VALORI, m_TL_AB_VISUS, m_TL_ODX_VALORI, m_TL_ODX_VISUS, m_TL_OSX_VALORI, m_TL_OSX_VISUS,
-            m_TL_STE_VALORI, "ste2sx", m_TL_STE_BUONA, m_TL_STE_ALTER, m_TL_COL_VALORI,
-            {m_TL_COL_BUONA, m_TL_COL_SUFF, m_TL_COL_INSUFF, m_TL_COL_DUBBIA}, m_TL_FOV_VALORI,
-            {m_TL_FOV_IP_SX, m_TL_FOV_ORTOF, m_TL_FOV_IP_DX}, m_TL_FOL_VALORI,
+    r.Test({"TL",
+            m_TL_AB_VALORI,
+            m_TL_AB_VISUS,
+            m_TL_ODX_VALORI,
+            m_TL_ODX_VISUS,
+            m_TL_OSX_VALORI,
+            m_TL_OSX_VISUS,
+            m_TL_STE_VALORI,
+            "ste2sx",
+            m_TL_STE_BUONA,
+            m_TL_STE_ALTER,
+            m_TL_COL_VALORI,
+            {m_TL_COL_BUONA, m_TL_COL_SUFF, m_TL_COL_INSUFF, m_TL_COL_DUBBIA},
+            m_TL_FOV_VALORI,
+            {m_TL_FOV_IP_SX, m_TL_FOV_ORTOF, m_TL_FOV_IP_DX},
+            m_TL_FOL_VALORI,
             {m_TL_FOL_ESOF, m_TL_FOL_ORTOF, m_TL_FOL_EXOF}});
     r.X("TV_vb4cubi", m_TV_VB_4CUBI);
     r.X("TV_vb2cubi", m_TV_VB_2CUBI);
     r.X("TV_vb3cubi", m_TV_VB_3CUBI);
     r.X("TV_vbbuona", m_TV_VB_BUONA);
     r.X("TV_vbalterata", m_TV_VB_ALTER);
-    r.Test({"TV", m_TV_AB_VALORI, m_TV_AB_VISUS, m_TV_ODX_VALORI, m_TV_ODX_VISUS, m_TV_OSX_VALORI, m_TV_OSX_VISUS,
-            m_TV_STE_VALORI, "Fste2sx", m_TV_STE_BUONA, m_TV_STE_ALTER, m_TV_COL_VALORI,
-            {m_TV_COL_BUONA, m_TV_COL_SUFF, m_TV_COL_INSUFF, m_TV_COL_DUBBIA}, m_TV_FOV_VALORI,
-            {m_TV_FOV_IP_SX, m_TV_FOV_ORTOF, m_TV_FOV_IP_DX}, m_TV_FOL_VALORI,
+    r.Test({"TV",
+            m_TV_AB_VALORI,
+            m_TV_AB_VISUS,
+            m_TV_ODX_VALORI,
+            m_TV_ODX_VISUS,
+            m_TV_OSX_VALORI,
+            m_TV_OSX_VISUS,
+            m_TV_STE_VALORI,
+            "Fste2sx",
+            m_TV_STE_BUONA,
+            m_TV_STE_ALTER,
+            m_TV_COL_VALORI,
+            {m_TV_COL_BUONA, m_TV_COL_SUFF, m_TV_COL_INSUFF, m_TV_COL_DUBBIA},
+            m_TV_FOV_VALORI,
+            {m_TV_FOV_IP_SX, m_TV_FOV_ORTOF, m_TV_FOV_IP_DX},
+            m_TV_FOL_VALORI,
             {m_TV_FOL_ESOF, m_TV_FOL_ORTOF, m_TV_FOL_EXOF}});
 
     r.X("TI_dis2050", m_TI_DIS_2050);

@@ -140,8 +140,8 @@ public:
     void ScriviXML(pugi::xml_node nodo);
     // A new record (state 1) of the company and visit from the children: a missing or
     // empty child reads as false, 0 or empty; a number that is no whole number as 0.
-    static std::unique_ptr<TR_Vis_Visiotest> LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
-                                                      int codiceVisita, core::Database *db = nullptr);
+    static std::unique_ptr<TR_Vis_Visiotest> LeggiXML(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
+                                                      core::Database *db = nullptr);
     // Copies every differing value of the imported record, logging "Visita - Visiotest - "
     // + the child's name + " modificata"; 2 when one differed, else 1.
     int ConfrontaImportazione(const TR_Vis_Visiotest &importato, QStringList *log);

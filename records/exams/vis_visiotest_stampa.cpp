@@ -188,10 +188,10 @@ void TR_Vis_Visiotest::ValoriStampa(bool comuneTitolare, QStringList &righe, boo
         return;
 
     // Without the employee there is nobody to describe.
-    r.Valore(u"datiDipendente"_qs, dipendente ? dipendente->GetNOM_DIP() + u" nato a "_qs + dipendente->GetCOM_NAS()
-                                                    + u" ("_qs + dipendente->GetPRO_NAS() + u") "_qs + u" il "_qs
-                                                    + DataDocumento(dipendente->GetDAT_NAS())
-                                              : QString());
+    r.Valore(u"datiDipendente"_qs,
+             dipendente ? dipendente->GetNOM_DIP() + u" nato a "_qs + dipendente->GetCOM_NAS() + u" ("_qs
+                     + dipendente->GetPRO_NAS() + u") "_qs + u" il "_qs + DataDocumento(dipendente->GetDAT_NAS())
+                        : QString());
     r.Valore(u"nomeAzienda"_qs, azienda);
     r.Valore(u"datiMansione"_qs, visita->GetDescrizioneMansioni());
     r.Valore(u"dataLuogoVisita"_qs, core::DataEmissioneStampa(visita->GetDAT_VIS()) + u' ' + comune);

@@ -79,9 +79,10 @@ TEST_F(TitmusStampa, MissingVisitAndCompanyGiveEmptyValues)
     QStringList righe;
     Nuovo(999, 55)->ValoriStampa(false, righe, {});
     const QStringList documento = righe.mid(righe.indexOf(u"notevisita="_qs));
-    EXPECT_EQ(documento, QStringList({u"notevisita="_qs, u"datavisita="_qs, u"nomedottore=Mario Rossi"_qs,
-                                      u"specializzazione=Medico del lavoro"_qs, u"secondariga=Studio associato"_qs,
-                                      u"nomeazienda="_qs, u"comuneStampa="_qs, u"firmadottore=Dr. "_qs}));
+    EXPECT_EQ(documento,
+              QStringList({u"notevisita="_qs, u"datavisita="_qs, u"nomedottore=Mario Rossi"_qs,
+                           u"specializzazione=Medico del lavoro"_qs, u"secondariga=Studio associato"_qs,
+                           u"nomeazienda="_qs, u"comuneStampa="_qs, u"firmadottore=Dr. "_qs}));
 }
 
 } // namespace

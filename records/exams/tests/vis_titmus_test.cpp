@@ -3,8 +3,8 @@
 #include "records/employee_visit/moduliesame.h"
 #include "records/employee_visit/visita.h"
 #include "records/exams/registrazione.h"
-#include "records/exams/vis_visiotest.h"
 #include "records/exams/tests/vistaditest.h"
+#include "records/exams/vis_visiotest.h"
 #include "tests/support/salvataggioditest.h"
 
 #include <gtest/gtest.h>
@@ -63,10 +63,18 @@ TEST_F(Titmus, NewRecordSavedAtOnceStoresEveryNoAndTheGroupsAtTheirLengths)
         const char *colonna;
         QString atteso;
     } casi[] = {
-        {"TL_VB_4CUBI", u"N"_qs},         {"TV_FOL_EXOF", u"N"_qs},        {"OCCHIALI", u"N"_qs},
-        {"TV_AB_VALORI", QString(12, u'N')}, {"TI_OSX_VALORI", QString(12, u'N')}, {"TL_STE_VALORI", QString(9, u'N')},
-        {"TV_COL_VALORI", QString(7, u'N')}, {"TL_FOV_VALORI", QString(7, u'N')}, {"TV_FOL_VALORI", QString(15, u'N')},
-        {"TL_AB_VISUS", u"0"_qs},         {"CV_BIN_TOT", u"0"_qs},         {"TIPO_OCCHIALI", u"0"_qs},
+        {"TL_VB_4CUBI", u"N"_qs},
+        {"TV_FOL_EXOF", u"N"_qs},
+        {"OCCHIALI", u"N"_qs},
+        {"TV_AB_VALORI", QString(12, u'N')},
+        {"TI_OSX_VALORI", QString(12, u'N')},
+        {"TL_STE_VALORI", QString(9, u'N')},
+        {"TV_COL_VALORI", QString(7, u'N')},
+        {"TL_FOV_VALORI", QString(7, u'N')},
+        {"TV_FOL_VALORI", QString(15, u'N')},
+        {"TL_AB_VISUS", u"0"_qs},
+        {"CV_BIN_TOT", u"0"_qs},
+        {"TIPO_OCCHIALI", u"0"_qs},
         {"TI_OSX_NOTE", QString()},
     };
     for (const auto &c : casi)

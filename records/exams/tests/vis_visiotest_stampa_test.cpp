@@ -39,16 +39,16 @@ TEST_F(VisiotestStampa, PhoriaGivesTheMarkerAndTheThreeLineScale)
     QStringList righe;
     r->ValoriStampa(false, righe, false);
     const QString crlf = u"\r\n"_qs;
-    EXPECT_EQ(Con(righe, u"_FOR_"),
-              QStringList({u"TL_FOR_2="_qs + Spazi(7) + u'O',
-                           u"TL_FOR_FR="_qs + Spazi(9) + u'1' + crlf + Spazi(9) + u'2' + Spazi(10) + u'O' + crlf
-                               + Spazi(9) + u'3',
-                           u"TV_FOR_1="_qs + Spazi(1) + u'O',
-                           u"TV_FOR_FR="_qs + Spazi(1) + u'O' + Spazi(5) + u'1' + crlf + Spazi(9) + u'2' + crlf
-                               + Spazi(9) + u'3',
-                           u"TI_FOR_3="_qs + Spazi(48) + u'O',
-                           u"TI_FOR_FR="_qs + Spazi(9) + u'1' + crlf + Spazi(9) + u'2' + crlf + Spazi(9) + u'3'
-                               + Spazi(165) + u'O'}));
+    EXPECT_EQ(
+        Con(righe, u"_FOR_"),
+        QStringList(
+            {u"TL_FOR_2="_qs + Spazi(7) + u'O',
+             u"TL_FOR_FR="_qs + Spazi(9) + u'1' + crlf + Spazi(9) + u'2' + Spazi(10) + u'O' + crlf + Spazi(9) + u'3',
+             u"TV_FOR_1="_qs + Spazi(1) + u'O',
+             u"TV_FOR_FR="_qs + Spazi(1) + u'O' + Spazi(5) + u'1' + crlf + Spazi(9) + u'2' + crlf + Spazi(9) + u'3',
+             u"TI_FOR_3="_qs + Spazi(48) + u'O',
+             u"TI_FOR_FR="_qs + Spazi(9) + u'1' + crlf + Spazi(9) + u'2' + crlf + Spazi(9) + u'3' + Spazi(165)
+                 + u'O'}));
 
     // An unknown letter takes the positions 0 at every distance; no row, no keys.
     auto z = Nuovo();
@@ -57,9 +57,10 @@ TEST_F(VisiotestStampa, PhoriaGivesTheMarkerAndTheThreeLineScale)
     z->SetTI_FO_TEST(u"A"_qs);
     righe.clear();
     z->ValoriStampa(false, righe, false);
-    EXPECT_EQ(Con(righe, u"_FOR_"),
-              QStringList({u"TL_FOR_2=O"_qs, u"TL_FOR_FR="_qs + Spazi(9) + u'1' + crlf + u'O' + Spazi(5) + u'2' + crlf
-                                                 + Spazi(9) + u'3'}));
+    EXPECT_EQ(
+        Con(righe, u"_FOR_"),
+        QStringList({u"TL_FOR_2=O"_qs,
+                     u"TL_FOR_FR="_qs + Spazi(9) + u'1' + crlf + u'O' + Spazi(5) + u'2' + crlf + Spazi(9) + u'3'}));
     EXPECT_EQ(ScalaVisiotest(4, 3), Spazi(2) + u'O' + Spazi(5) + u'4');
     EXPECT_EQ(MarcatoreVisiotest(-3), u"O"_qs);
 }

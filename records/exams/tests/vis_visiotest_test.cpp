@@ -49,14 +49,15 @@ TEST_F(Visiotest, ValuesComeInTheirOwnOrderAndLoadBack)
     const QStringList valori = test::ValoriScritti(*r);
     ASSERT_EQ(valori.size(), 51);
     EXPECT_EQ(valori.mid(0, 10),
-              QStringList({u"COD_VIS=120"_qs, u"USA_LENTI='N'"_qs, u"TIPO_DIF=''"_qs, u"LENTI_TIPO=''"_qs, u"ULT_CON=''"_qs,
-                           u"OSSERVAZ=''"_qs, u"CORREZ_OD=''"_qs, u"CORREZ_OS=''"_qs, u"TL_ES_LENT='N'"_qs,
-                           u"TL_OD_TEST=8"_qs}));
-    EXPECT_EQ(valori.mid(19, 4), QStringList({u"TL_PC_TEST=''"_qs, u"TV_ES_LENT='N'"_qs, u"TV_OD_TEST=0"_qs,
-                                              u"TV_OD_ASTI=''"_qs}));
+              QStringList({u"COD_VIS=120"_qs, u"USA_LENTI='N'"_qs, u"TIPO_DIF=''"_qs, u"LENTI_TIPO=''"_qs,
+                           u"ULT_CON=''"_qs, u"OSSERVAZ=''"_qs, u"CORREZ_OD=''"_qs, u"CORREZ_OS=''"_qs,
+                           u"TL_ES_LENT='N'"_qs, u"TL_OD_TEST=8"_qs}));
+    EXPECT_EQ(valori.mid(19, 4),
+              QStringList({u"TL_PC_TEST=''"_qs, u"TV_ES_LENT='N'"_qs, u"TV_OD_TEST=0"_qs, u"TV_OD_ASTI=''"_qs}));
     EXPECT_EQ(valori.mid(31, 3), QStringList({u"TV_PC_TEST=''"_qs, u"VISIONE_VI=''"_qs, u"CONC_VISIO=''"_qs}));
-    EXPECT_EQ(valori.mid(46),
-              QStringList({u"CV_OR_OD=0"_qs, u"CV_OR_OS=0"_qs, u"VISIONE_CV=''"_qs, u"CONC_CV=''"_qs, u"COD_AZI=7"_qs}));
+    EXPECT_EQ(
+        valori.mid(46),
+        QStringList({u"CV_OR_OD=0"_qs, u"CV_OR_OS=0"_qs, u"VISIONE_CV=''"_qs, u"CONC_CV=''"_qs, u"COD_AZI=7"_qs}));
 
     r->SetTIPO_DIF(11);
     r->SetTL_ES_LENT(true);
@@ -113,7 +114,8 @@ TEST_F(Visiotest, MergeTellsTextsApartByTheirOwnRule)
          "Visita - Visiotest - ConcCampoVisivo modificata"},
         // not both blank
         {&TR_Vis_Visiotest::SetTL_BI_STER, u"        "_qs, QString(), nullptr},
-        {&TR_Vis_Visiotest::SetTL_BI_STER, u"ABCABCAB"_qs, u"ABCABCA "_qs, "Visita - Visiotest - TL_BI_Ster modificata"},
+        {&TR_Vis_Visiotest::SetTL_BI_STER, u"ABCABCAB"_qs, u"ABCABCA "_qs,
+         "Visita - Visiotest - TL_BI_Ster modificata"},
         {&TR_Vis_Visiotest::SetTL_PC_TEST, QString(), u"S"_qs, "Visita - Visiotest - TL_PC_Test modificata"},
     };
     for (const auto &c : casi) {
@@ -142,8 +144,9 @@ TEST_F(Visiotest, MergeTellsTextsApartByTheirOwnRule)
     importato->SetCORREZ_OS(3);
     QStringList log;
     EXPECT_EQ(memorizzato->ConfrontaImportazione(*importato, &log), 2);
-    EXPECT_EQ(log, QStringList({u"Visita - Visiotest - CorrOSX modificata"_qs,
-                                u"Visita - Visiotest - TL_Es_Lenti modificata"_qs}));
+    EXPECT_EQ(log,
+              QStringList(
+                  {u"Visita - Visiotest - CorrOSX modificata"_qs, u"Visita - Visiotest - TL_Es_Lenti modificata"_qs}));
     EXPECT_TRUE(memorizzato->GetTL_ES_LENT());
     EXPECT_FALSE(memorizzato->GetUSA_LENTI());
     EXPECT_EQ(memorizzato->ConfrontaImportazione(*importato, nullptr), 1);
@@ -163,9 +166,9 @@ TEST_F(Visiotest, XmlWritesFortyNineChildrenAndReadsThemBack)
     for (const pugi::xml_node f : nodo.children())
         nomi << QString::fromUtf8(f.name());
     ASSERT_EQ(nomi.size(), 49);
-    EXPECT_EQ(nomi.mid(0, 9), QStringList({u"TipoDifetto"_qs, u"UsaLenti"_qs, u"TipoLenti"_qs, u"UltCons"_qs,
-                                           u"Osservazioni"_qs, u"CorrODX"_qs, u"CorrOSX"_qs, u"TL_Es_Lenti"_qs,
-                                           u"TL_ODX_Test"_qs}));
+    EXPECT_EQ(nomi.mid(0, 9),
+              QStringList({u"TipoDifetto"_qs, u"UsaLenti"_qs, u"TipoLenti"_qs, u"UltCons"_qs, u"Osservazioni"_qs,
+                           u"CorrODX"_qs, u"CorrOSX"_qs, u"TL_Es_Lenti"_qs, u"TL_ODX_Test"_qs}));
     EXPECT_EQ(nomi.mid(30, 4), QStringList({u"TV_PC_Test"_qs, u"Visione"_qs, u"ConcVisione"_qs, u"TI_Es_Lenti"_qs}));
     EXPECT_EQ(nomi.mid(45), QStringList({u"CV_ODX"_qs, u"CV_OSX"_qs, u"VisioneCamVis"_qs, u"ConcCampoVisivo"_qs}));
     EXPECT_STREQ(nodo.child_value("CV_ODX"), "-1");
@@ -180,8 +183,8 @@ TEST_F(Visiotest, XmlWritesFortyNineChildrenAndReadsThemBack)
         const char *elemento;
         const char *testo;
     } cattivi[] = {
-        {"TipoDifetto", "m"}, {"TL_ODX_Test", "8.0"}, {"TI_FO_Test", "A1x"},
-        {"TV_BI_Ster", "ABCABCABCA"}, {"CV_OSX", "x"}, {"TV_OSX_Test", "260"},
+        {"TipoDifetto", "m"},         {"TL_ODX_Test", "8.0"}, {"TI_FO_Test", "A1x"},
+        {"TV_BI_Ster", "ABCABCABCA"}, {"CV_OSX", "x"},        {"TV_OSX_Test", "260"},
     };
     pugi::xml_node cattivo = doc.append_child("visVisiotest");
     for (const auto &c : cattivi)
