@@ -21,7 +21,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <stdexcept>
@@ -29,8 +28,6 @@
 #include <vector>
 
 using namespace vorkan;
-using bench::grezzo::Connessione;
-using bench::grezzo::Lettura;
 
 namespace {
 
@@ -60,61 +57,6 @@ void Riempi(core::Database &db, int righe)
         throw std::runtime_error(lavoro.Errore().toStdString());
 }
 
-void Xml(benchmark::State &state, core::Database &db, bench::Misura &esito)
-{
-    records::TRL_Vis_Titmus lista(&db);
-    if (!lista.CaricaPerVisita(core::TFiltroVisita(), false) || lista.Conta() < kXml)
-        throw std::runtime_error("righe per la prova XML mancanti");
-    // The plain side holds the same names and values as texts, as a program without the
-    // record would.
-    std::vector<std::string> nomi;
-    std::vector<std::vector<std::string>> testi;
-    for (int i = 0; i < kXml; ++i) {
-        pugi::xml_document d;
-        pugi::xml_node n = d.append_child("visTitmus");
-        lista.Elemento(i)->ScriviXML(n);
-        std::vector<std::string> riga;
-        for (const pugi::xml_node f : n.children()) {
-            if (i == 0)
-                nomi.emplace_back(f.name());
-            riga.emplace_back(f.child_value());
-        }
-        testi.push_back(std::move(riga));
-    }
-    bench::Misura m;
-    auto grezzo = [&] {
-        const bench::Cronometro c;
-        pugi::xml_document doc;
-        pugi::xml_node radice = doc.append_child("visite");
-        for (const auto &riga : testi) {
-            pugi::xml_node n = radice.append_child("visTitmus");
-            for (size_t k = 0; k < riga.size(); ++k)
-                n.append_child(nomi[k].c_str()).text().set(riga[k].c_str());
-        }
-        size_t letti = 0;
-        for (const pugi::xml_node n : radice.children())
-            for (const std::string &nome : nomi)
-                letti += QString::fromUtf8(n.child_value(nome.c_str())).size();
-        benchmark::DoNotOptimize(letti);
-        m.Aggiungi(false, c);
-    };
-    auto record = [&] {
-        const bench::Cronometro c;
-        pugi::xml_document doc;
-        pugi::xml_node radice = doc.append_child("visite");
-        for (int i = 0; i < kXml; ++i)
-            lista.Elemento(i)->ScriviXML(radice.append_child("visTitmus"));
-        int letti = 0;
-        for (const pugi::xml_node n : radice.children())
-            letti += records::TR_Vis_Titmus::LeggiXML(n, 1, 1, &db)->GetTIPO_OCCHIALI() >= 0 ? 1 : 0;
-        m.Aggiungi(true, c);
-        if (letti != kXml)
-            state.SkipWithError("lettura XML diversa dalla scrittura");
-    };
-    bench::ConfrontaPercorsi(state, m, grezzo, record);
-    esito = m;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -129,7 +71,10 @@ int main(int argc, char **argv)
         bench::RegistraConfronto("Titmus/Carica_vs_fbclient", 5, [&](benchmark::State &s) {
             bench::CaricaEsame<records::TRL_Vis_Titmus>(s, db, percorso, u"VIS_TITMUS"_qs, righe, carica);
         });
-        bench::RegistraConfronto("Titmus/XML_vs_pugixml", 5, [&](benchmark::State &s) { Xml(s, db, xml); });
+        bench::RegistraConfronto("Titmus/XML_vs_pugixml", 5, [&](benchmark::State &s) {
+            records::TRL_Vis_Titmus lista(&db);
+            bench::XmlEsame<records::TR_Vis_Titmus>(s, lista, db, "visTitmus", kXml, xml);
+        });
         benchmark::RunSpecifiedBenchmarks();
         bench::StampaConfronto("Carica", carica, kObiettivoCarica, righe);
         bench::StampaConfronto("XML", xml, kObiettivoXml, kXml);
