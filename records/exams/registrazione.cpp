@@ -10,6 +10,8 @@
 #include "records/exams/vis_questionario_vdt.h"
 #include "records/exams/vis_sonno_osas.h"
 #include "records/exams/vis_spiro.h"
+#include "records/exams/vis_titmus.h"
+#include "records/exams/vis_visiotest.h"
 
 #include <pugixml.hpp>
 
@@ -45,6 +47,8 @@ void RegistraModuliEsami()
     // Not part of the visit XML.
     RegistraModuloEsame<ModuloEsame::SonnoOsas>(OperazioniModuloStandard<ModuloEsame::SonnoOsas, TRL_Vis_Sonno_Osas>());
     RegistraModuloEsame<ModuloEsame::Ceca>(OperazioniModuloStandard<ModuloEsame::Ceca, TRL_Vis_Ceca>());
+    RegistraConXml<ModuloEsame::Titmus, TRL_Vis_Titmus>();
+    RegistraConXml<ModuloEsame::Visiotest, TRL_Vis_Visiotest>();
 }
 
 } // namespace vorkan::records
