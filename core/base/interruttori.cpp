@@ -84,6 +84,7 @@ bool IsClienteRelazioneSanitariaPropria() { return ValutaInterruttore(Interrutto
 bool IsClienteComunicazioneMultipla() { return ValutaInterruttore(Interruttore::ClienteComunicazioneMultipla); }
 bool IsClienteIdoneitaPropria() { return ValutaInterruttore(Interruttore::ClienteIdoneitaPropria); }
 bool IsClienteParereAddettiEmergenze() { return ValutaInterruttore(Interruttore::ClienteParereAddettiEmergenze); }
+bool IsClienteTarsavi() { return ValutaInterruttore(Interruttore::ClienteTarsavi); }
 bool IsModificaTabelleConsentita() { return ValutaInterruttore(Interruttore::ModificaTabelleConsentita); }
 
 } // namespace vorkan::core

@@ -70,6 +70,8 @@ enum class Interruttore {
     ClienteComunicazioneMultipla,     // kind 53
     ClienteIdoneitaPropria,           // kind 66
     ClienteParereAddettiEmergenze,    // kind 89
+    // The AUDIT prints tell whether the same day had a drug test and an AUDIT.
+    ClienteTarsavi,
     // Permission to add code-table entries from the editing windows.
     ModificaTabelleConsentita,
     Conteggio // number of switches; not a switch
@@ -142,6 +144,8 @@ bool IsClienteRelazioneSanitariaPropria();
 bool IsClienteComunicazioneMultipla();
 bool IsClienteIdoneitaPropria();
 bool IsClienteParereAddettiEmergenze();
+// The AUDIT prints mark a drug test and an AUDIT of the same day.
+bool IsClienteTarsavi();
 // The editing windows may add code-table entries (off on a portable copy and for
 // one practice, unless its administrator is logged in). Off until installed.
 bool IsModificaTabelleConsentita();

@@ -97,6 +97,7 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteComunicazioneMultipla, u"IsClienteComunicazioneMultipla", Confronto::Uguale},
     {I::ClienteIdoneitaPropria, u"IsClienteIdoneitaPropria", Confronto::Uguale},
     {I::ClienteParereAddettiEmergenze, u"IsClienteParereAddettiEmergenze", Confronto::Contiene},
+    {I::ClienteTarsavi, u"IsClienteTarsavi", Confronto::Uguale},
     {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");
