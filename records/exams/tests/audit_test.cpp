@@ -191,3 +191,84 @@ TEST_F(Audit, InterpretationOfBothScores)
 }
 
 } // namespace
+
+#include "core/base/interruttori.h"
+#include "records/exams/tests/stampaesami.h"
+
+namespace {
+
+class AuditStampa : public test::StampaEsami
+{
+protected:
+    std::unique_ptr<TR_Vis_Audit> Esame()
+    {
+        auto r = std::make_unique<TR_Vis_Audit>(tstrUpdate, db());
+        r->SetCOD_VIS(120);
+        r->SetCOD_AZI(7);
+        r->SetFRQ_CON(4);
+        r->SetFRQ_GIO(3);
+        r->SetFAT_MAL(2);
+        r->SetARR_CON(4);
+        r->SetVAS_CUT(4);
+        r->SetLIV_GAM(2);
+        r->SetNOT_AUD(u"da rivedere"_qs);
+        return r;
+    }
+    QStringList Stampa(TR_Vis_Audit &r, const QString &suffisso = {}, bool comuneDottore = false)
+    {
+        QStringList righe;
+        r.ValoriStampa(suffisso, comuneDottore, righe);
+        return righe;
+    }
+};
+
+TEST_F(AuditStampa, LinesOfTheDocumentAgainstTheGoldenFile)
+{
+    EXPECT_EQ(Stampa(*Esame()), Attese(u"audit_stampa.txt"_qs));
+}
+
+TEST_F(AuditStampa, SuffixOnTheNamedKeysOnlyAndTheOwnersPlace)
+{
+    const QStringList righe = Stampa(*Esame(), u"_AC"_qs, true);
+    EXPECT_EQ(righe.first(), u"frq_con_2_3_settimana_AC=X"_qs);
+    EXPECT_TRUE(righe.contains(u"arr_con_severp_AC=X"_qs));
+    EXPECT_TRUE(righe.contains(u"vas_cut_severo_AC=X"_qs));
+    EXPECT_EQ(Valore(righe, u"luogo_visita_AC"_qs), u"Oristano (OR) Via Eleonora 1"_qs);
+    EXPECT_EQ(Valore(righe, u"firmadottore_AC"_qs), u"Dr.ssa Rossi Anna"_qs);
+    EXPECT_EQ(Valore(righe, u"firma"_qs), u"Dr.ssa Rossi Anna"_qs);
+    for (const QString &r : righe.mid(righe.size() - 7))
+        EXPECT_FALSE(r.section(u'=', 0, 0).endsWith(u"_AC"_qs)) << r.toStdString();
+}
+
+TEST_F(AuditStampa, MissingVisitAndCompanyKeepTheFixedKeysEmpty)
+{
+    auto r = Esame();
+    r->SetCOD_VIS(999);
+    r->SetCOD_AZI(998);
+    r->SetNOT_AUD({});
+    SceltaDataStampa = TSceltaDataStampa::DataVuota;
+    const QStringList righe = Stampa(*r);
+    EXPECT_EQ(Valore(righe, u"nome_azienda"_qs), u"<assente>"_qs);
+    EXPECT_EQ(Valore(righe, u"data_visita"_qs), u"<assente>"_qs);
+    EXPECT_EQ(Valore(righe, u"note_audit"_qs), u"<assente>"_qs);
+    EXPECT_EQ(Valore(righe, u"punteggio_audit"_qs), u"7 "_qs);
+    EXPECT_EQ(righe.mid(righe.size() - 6, 5),
+              QStringList({u"datiDipendente="_qs, u"datiDitta="_qs, u"datiMansione="_qs, u"dataLuogoVisita= "_qs,
+                           u"firma=Dr. "_qs}));
+}
+
+TEST_F(AuditStampa, SameDayDrugTestAndAuditOnlyWithTheSwitch)
+{
+    t.Esegui(u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (121, 7, 50, 2, '03/15/2024');"_qs);
+    auto r = Esame();
+    QStringList righe = Stampa(*r);
+    EXPECT_EQ(Valore(righe, u"presenteNarcotest"_qs), u"<assente>"_qs);
+    EXPECT_EQ(Valore(righe, u"presenteAudit"_qs), u"<assente>"_qs);
+    ImpostaFornitoreInterruttori([](Interruttore i) { return i == Interruttore::ClienteTarsavi; });
+    righe = Stampa(*r);
+    ImpostaFornitoreInterruttori({});
+    EXPECT_EQ(Valore(righe, u"presenteNarcotest"_qs), u"X"_qs);
+    EXPECT_EQ(Valore(righe, u"presenteAudit"_qs), u"X"_qs);
+}
+
+} // namespace
