@@ -253,3 +253,87 @@ TEST_F(VisMedDroghe, XmlLeadsWithTheReasonAndReadsBack)
 }
 
 } // namespace
+
+#include "records/exams/tests/stampaesami.h"
+
+namespace {
+
+class TestDrogheStampa : public test::StampaEsami
+{
+protected:
+    void SetUp() override
+    {
+        StampaEsami::SetUp();
+        t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE)"
+                 " VALUES (9301, 'MANSIONE DROGHE', 3, 'Conducente di mezzi pesanti', 'S');"_qs);
+    }
+    std::unique_ptr<TR_Vis_Test_Droghe> Esame()
+    {
+        auto r = std::make_unique<TR_Vis_Test_Droghe>(tstrUpdate, db());
+        r->SetCOD_VIS(120);
+        r->SetCOD_AZI(7);
+        r->SetQT_URINA(50);
+        r->SetT_MDMA(1);
+        r->SetT_COC(2);
+        r->SetFARMACI(u"paracetamolo"_qs);
+        r->SetMAN_DRO(3);
+        return r;
+    }
+};
+
+TEST_F(TestDrogheStampa, TestDocumentAgainstTheGoldenFile)
+{
+    QStringList righe;
+    Esame()->ValoriStampa(false, righe, false);
+    EXPECT_EQ(righe, Attese(u"test_droghe_stampa.txt"_qs));
+}
+
+TEST_F(TestDrogheStampa, NoQuantityNoCategoryAndTheQuickPrintsDate)
+{
+    auto r = Esame();
+    r->SetQT_URINA(0);
+    r->SetMAN_DRO(0);
+    r->SetT_COC(0);
+    SceltaDataStampa = TSceltaDataStampa::DataVuota;
+    QStringList singola, rapida;
+    r->ValoriStampa(true, singola, false);
+    r->ValoriStampa(true, rapida, true);
+    for (const QStringList &righe : {singola, rapida}) {
+        EXPECT_EQ(Valore(righe, u"qt_urina"_qs), u"<assente>"_qs);
+        EXPECT_EQ(Valore(righe, u"mansioneDroghe"_qs), u"<assente>"_qs);
+        EXPECT_EQ(Valore(righe, u"coc_descrizione"_qs), QString());
+        EXPECT_FALSE(righe.contains(u"coc_positivo=X"_qs));
+    }
+    EXPECT_EQ(Valore(singola, u"dataLuogoVisita"_qs), u"02/06/2025 Oristano"_qs);
+    EXPECT_EQ(Valore(rapida, u"dataLuogoVisita"_qs), u" Oristano"_qs);
+    EXPECT_EQ(Valore(rapida, u"dati_dipendente"_qs), u"Pinna Sara nato a Nuoro (NU)  il 04/05/1980"_qs);
+    EXPECT_TRUE(Valore(rapida, u"intestazione"_qs).startsWith(u"Dr. Studio Medico Deidda\r\n"_qs));
+    EXPECT_EQ(Valore(singola, u"intestazione"_qs), u"<assente>"_qs);
+
+    // A visit gone: no visit, employee or time.
+    r->SetCOD_VIS(999);
+    QStringList senza;
+    r->ValoriStampa(false, senza, false);
+    EXPECT_EQ(Valore(senza, u"data_visita"_qs), u"<assente>"_qs);
+    EXPECT_EQ(Valore(senza, u"ora_visita"_qs), QString());
+    EXPECT_EQ(Valore(senza, u"firmadottore"_qs), u"Dr. "_qs);
+}
+
+TEST_F(TestDrogheStampa, ConsentRecordCarriesTheLongTextAndThePlaceAndDate)
+{
+    auto r = Esame();
+    QStringList righe;
+    r->ValoriStampaVerbale(false, righe, false);
+    EXPECT_EQ(Valore(righe, u"dati_dipendente"_qs),
+              u"Pinna Sara nato a Nuoro (NU)  il 04/05/1980 residente a Quartu (CA) in Via Roma 3"_qs);
+    EXPECT_EQ(Valore(righe, u"codice_dipendente"_qs), u"50"_qs);
+    EXPECT_EQ(Valore(righe, u"cap_residenza_dipendente"_qs), u"09045"_qs);
+    EXPECT_EQ(Valore(righe, u"firmadottore"_qs), u"Dr. Rossi Anna"_qs);
+    EXPECT_EQ(righe.last(), u"datiStampa=Macomer lì 02/06/2025"_qs);
+    righe.clear();
+    SceltaDataStampa = TSceltaDataStampa::DataVisitaMedica;
+    r->ValoriStampaVerbale(true, righe, true);
+    EXPECT_EQ(Valore(righe, u"datiStampa"_qs), u"Oristano lì 15/03/2024"_qs);
+}
+
+} // namespace
