@@ -337,3 +337,50 @@ TEST_F(TestDrogheStampa, ConsentRecordCarriesTheLongTextAndThePlaceAndDate)
 }
 
 } // namespace
+
+namespace {
+
+class VisMedDrogheStampa : public test::StampaEsami
+{ };
+
+TEST_F(VisMedDrogheStampa, UnansweredItemsTickNothingAndThePlaceIsTheSite)
+{
+    TR_Vis_VisMed_Droghe r(tstrUpdate, db());
+    r.SetCOD_VIS(120);
+    r.SetCOD_AZI(7);
+    QStringList righe;
+    r.ValoriStampa(false, righe);
+    EXPECT_EQ(righe.mid(0, 8), QStringList({u"ps_accessi="_qs, u"ps_motivi="_qs, u"ricoveri="_qs,
+                                            u"assenze_malattia="_qs, u"infortuni="_qs, u"ritiro_patente="_qs,
+                                            u"documentazione_sanitaria="_qs, u"segnalazioni="_qs}));
+    EXPECT_EQ(righe.mid(8, 2), QStringList({u"note_vmt="_qs, u"terapie_psicofarmacologiche="_qs}));
+    EXPECT_EQ(righe[10], u"nome_azienda=Trasporti Sardi"_qs);
+    EXPECT_EQ(Valore(righe, u"luogo_visita"_qs), u"Macomer (NU) Via Stazione 8"_qs);
+    EXPECT_EQ(righe.last(), u"firmadottore=Dr. Rossi Anna"_qs);
+
+    r.SetTIP_ACC(4);
+    r.SetPS_ACC(2);
+    r.SetNAUSEA(2);
+    r.SetUST_BRU(1);
+    r.SetROMBERG(2);
+    r.SetSENSORI(1);
+    righe.clear();
+    r.ValoriStampa(true, righe);
+    EXPECT_EQ(righe.first(), u"tipoaccertamento_dopo_incidente=X"_qs);
+    EXPECT_EQ(righe[1], u"ps_accessi=No"_qs);
+    EXPECT_TRUE(righe.contains(u"nausea_no=X"_qs));
+    EXPECT_FALSE(righe.contains(u"vomito_no=X"_qs));
+    EXPECT_TRUE(righe.contains(u"usionibruciature_si=X"_qs));
+    EXPECT_TRUE(righe.contains(u"romberg_posistivo=X"_qs));
+    EXPECT_TRUE(righe.contains(u"sensorio_integro=X"_qs));
+    EXPECT_EQ(Valore(righe, u"luogo_visita"_qs), u"Oristano"_qs);
+
+    // An employee without a department: no place.
+    t.Esegui(u"UPDATE DIPENDENTI SET COD_REP = 0 WHERE COD_DIP = 50;"_qs);
+    righe.clear();
+    r.ValoriStampa(false, righe);
+    EXPECT_EQ(Valore(righe, u"luogo_visita"_qs), u"<assente>"_qs);
+    EXPECT_NE(Valore(righe, u"dati_dipendente"_qs), u"<assente>"_qs);
+}
+
+} // namespace
