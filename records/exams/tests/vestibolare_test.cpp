@@ -100,3 +100,61 @@ TEST_F(Vestibolare, DeletingTheVisitRemovesItsExamRows)
 }
 
 } // namespace
+
+#include "core/files/servizifile.h"
+#include "records/exams/tests/stampaesami.h"
+
+namespace {
+
+class VestibolareStampa : public test::StampaEsami
+{
+protected:
+    std::unique_ptr<TR_Vis_Vestibolare> Esame()
+    {
+        auto r = std::make_unique<TR_Vis_Vestibolare>(tstrUpdate, db());
+        r->SetCOD_VIS(120);
+        r->SetCOD_AZI(7);
+        r->SetANA_VES(u"vertigini saltuarie"_qs);
+        r->SetINDICAZ(u"non stampata"_qs);
+        r->SetCONCLUS(u"nella norma"_qs);
+        r->SetPER_EQUI(u"Sì"_qs);
+        r->SetPE_IN_CA(u"si"_qs);
+        r->SetDUR_VERT(u"Ore/Giorni"_qs);
+        r->SetPR_IN_NA(u"Negativa"_qs);
+        return r;
+    }
+};
+
+TEST_F(VestibolareStampa, DocumentAgainstTheGoldenFileAndTheExtendedBlock)
+{
+    auto r = Esame();
+    QStringList righe;
+    r->ValoriStampa(false, righe, false);
+    EXPECT_EQ(righe, Attese(u"vestibolare_stampa.txt"_qs));
+
+    QFile::remove(GetFileLogo());
+    SceltaDataStampa = TSceltaDataStampa::DataVisitaMedica;
+    QStringList esteso;
+    r->ValoriStampa(true, esteso, true);
+    EXPECT_EQ(esteso.mid(0, 15), righe.mid(0, 15));
+    EXPECT_EQ(esteso[righe.size() - 1], righe.last());
+    EXPECT_EQ(Valore(esteso, u"comuneStampa"_qs), u"Oristano"_qs);
+    EXPECT_EQ(Valore(esteso, u"immagineLogo"_qs), u"<assente>"_qs);
+    EXPECT_EQ(Valore(esteso, u"datiDipendente"_qs), u"Pinna Sara nata a Nuoro (NU)  il 04/05/1980"_qs);
+    EXPECT_EQ(Valore(esteso, u"nome_ditta"_qs), u"Trasporti Sardi"_qs);
+    EXPECT_EQ(esteso.last(), u"dataLuogoVisita=Oristano 15/03/2024"_qs);
+}
+
+TEST_F(VestibolareStampa, MissingEmployeeKeepsEveryLineEmpty)
+{
+    t.Esegui(u"DELETE FROM DIPENDENTI WHERE COD_DIP = 50;"_qs);
+    QStringList righe;
+    Esame()->ValoriStampa(true, righe, true);
+    EXPECT_EQ(Valore(righe, u"nomeAzienda"_qs), QString());
+    EXPECT_EQ(Valore(righe, u"nomeDipendente"_qs), QString());
+    EXPECT_EQ(Valore(righe, u"comuneStampa"_qs), QString());
+    EXPECT_EQ(Valore(righe, u"datiDipendente"_qs), QString());
+    EXPECT_EQ(Valore(righe, u"dataVisita"_qs), u"15/03/2024"_qs);
+}
+
+} // namespace
