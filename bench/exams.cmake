@@ -4,3 +4,8 @@ vorkan_benchmark(esami LINK vorkan_bench_support vorkan_records_exams)
 get_directory_property(modello DIRECTORY ${PROJECT_SOURCE_DIR}/tests/support DEFINITION VORKAN_ARCHIVIO_MODELLO)
 target_compile_definitions(vorkan_bench_esami PRIVATE VORKAN_ARCHIVIO_MODELLO="${modello}")
 add_dependencies(vorkan_bench_esami vorkan_archivio_modello_file)
+# The Allegato 3B positives against the raw client, the drug-related visit XML against
+# plain pugixml, in the same run.
+vorkan_benchmark(esiti_droghe LINK vorkan_bench_support vorkan_records_exams)
+target_compile_definitions(vorkan_bench_esiti_droghe PRIVATE VORKAN_ARCHIVIO_MODELLO="${modello}")
+add_dependencies(vorkan_bench_esiti_droghe vorkan_archivio_modello_file)

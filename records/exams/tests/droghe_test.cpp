@@ -1,6 +1,7 @@
 #include "records/exams/vis_test_droghe.h"
 #include "records/exams/vis_vismed_droghe.h"
 
+#include "records/exams/tests/stampaesami.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/salvataggioditest.h"
 
@@ -20,14 +21,6 @@ TFiltroVisita Visita(int codice, int azienda)
     f.SetCodice(codice);
     f.SetCOD_AZI(azienda);
     return f;
-}
-
-QStringList Figli(const pugi::xml_node &nodo)
-{
-    QStringList nomi;
-    for (const pugi::xml_node f : nodo.children())
-        nomi << QString::fromUtf8(f.name());
-    return nomi;
 }
 
 class TestDroghe : public test::ProvaSuArchivio
@@ -85,7 +78,7 @@ TEST_F(TestDroghe, XmlHasTwelveChildrenAndReadsUnknownTextsAsZero)
     pugi::xml_document doc;
     pugi::xml_node nodo = doc.append_child("testDroghe");
     r->ScriviXML(nodo);
-    EXPECT_EQ(Figli(nodo), QStringList({u"QtUrina"_qs, u"TestMDMA"_qs, u"TestOPI"_qs, u"TestMTD"_qs, u"TestMET"_qs,
+    EXPECT_EQ(test::NomiFigli(nodo), QStringList({u"QtUrina"_qs, u"TestMDMA"_qs, u"TestOPI"_qs, u"TestMTD"_qs, u"TestMET"_qs,
                                         u"TestAMP"_qs, u"TestCOC"_qs, u"TestTHC"_qs, u"TestBUP"_qs, u"Farmaci"_qs,
                                         u"Dichiar"_qs, u"ManDro"_qs}));
     EXPECT_STREQ(nodo.child_value("TestTHC"), "P");
@@ -237,7 +230,7 @@ TEST_F(VisMedDroghe, XmlLeadsWithTheReasonAndReadsBack)
     pugi::xml_document doc;
     pugi::xml_node nodo = doc.append_child("visMedDroghe");
     r.ScriviXML(nodo);
-    const QStringList nomi = Figli(nodo);
+    const QStringList nomi = test::NomiFigli(nodo);
     ASSERT_EQ(nomi.size(), 49);
     EXPECT_EQ(nomi.mid(0, 3), QStringList({u"TipAccert"_qs, u"PsAccessi"_qs, u"PsMotivi"_qs}));
     EXPECT_EQ(nomi.last(), u"Sensori"_qs);
@@ -253,8 +246,6 @@ TEST_F(VisMedDroghe, XmlLeadsWithTheReasonAndReadsBack)
 }
 
 } // namespace
-
-#include "records/exams/tests/stampaesami.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "records/exams/vis_esiti_all3b.h"
 
+#include "records/exams/tests/stampaesami.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/salvataggioditest.h"
 
@@ -64,10 +65,7 @@ TEST_F(EsitiAll3b, XmlDatesRoundTripAndTheZeroDateReadsAsNone)
     pugi::xml_document doc;
     pugi::xml_node nodo = doc.append_child("esitoAllegato3b");
     r->ScriviXML(nodo);
-    QStringList nomi;
-    for (const pugi::xml_node f : nodo.children())
-        nomi << QString::fromUtf8(f.name());
-    EXPECT_EQ(nomi, QStringList({u"DroDatLab"_qs, u"DroLab"_qs, u"DroEsito"_qs, u"AlcManNonIdo"_qs,
+    EXPECT_EQ(test::NomiFigli(nodo), QStringList({u"DroDatLab"_qs, u"DroLab"_qs, u"DroEsito"_qs, u"AlcManNonIdo"_qs,
                                  u"DroInviatoSert"_qs, u"AlcolInviatoCentroTox"_qs, u"DroConfermataDipendenza"_qs,
                                  u"AlcolConfermataDipendenza"_qs}));
     EXPECT_STREQ(nodo.child_value("DroDatLab"), "15/03/2016");

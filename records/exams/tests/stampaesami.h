@@ -1,6 +1,6 @@
 #pragma once
 
-// The archive of the printed drug, AUDIT and vestibular documents: visit 120 of employee
+// The XML children of a module's element, and the archive of the printed drug, AUDIT and vestibular documents: visit 120 of employee
 // 50 (a woman) of company 7, department 4 on site 2, signed by a woman doctor, exam type
 // AUDIT; the owner "Studio Medico Deidda" of Oristano; today 2 June 2025.
 
@@ -14,7 +14,18 @@
 
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 namespace vorkan::test {
+
+// The names of an XML element's children, in order.
+inline QStringList NomiFigli(const pugi::xml_node &nodo)
+{
+    QStringList nomi;
+    for (const pugi::xml_node f : nodo.children())
+        nomi << QString::fromUtf8(f.name());
+    return nomi;
+}
 
 inline const QString kArchivioStampaEsami = uR"SQL(
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (9101, 'SESSO', 1, 'Maschio');

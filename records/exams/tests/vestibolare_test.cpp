@@ -2,6 +2,7 @@
 
 #include "records/employee_visit/visita.h"
 #include "records/exams/registrazione.h"
+#include "records/exams/tests/stampaesami.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/salvataggioditest.h"
 
@@ -46,9 +47,7 @@ TEST_F(Vestibolare, ValuesAndXmlAreNamedAfterTheColumns)
     pugi::xml_document doc;
     pugi::xml_node nodo = doc.append_child("visVestibolare");
     r->ScriviXML(nodo);
-    QStringList nomi;
-    for (const pugi::xml_node f : nodo.children())
-        nomi << QString::fromUtf8(f.name());
+    const QStringList nomi = test::NomiFigli(nodo);
     QStringList colonne;
     for (const char *c : kColonne)
         colonne << QString::fromLatin1(c);
@@ -102,7 +101,6 @@ TEST_F(Vestibolare, DeletingTheVisitRemovesItsExamRows)
 } // namespace
 
 #include "core/files/servizifile.h"
-#include "records/exams/tests/stampaesami.h"
 
 namespace {
 
