@@ -86,6 +86,7 @@ bool IsClienteIdoneitaPropria() { return ValutaInterruttore(Interruttore::Client
 bool IsClienteParereAddettiEmergenze() { return ValutaInterruttore(Interruttore::ClienteParereAddettiEmergenze); }
 bool IsClienteMorvedi() { return ValutaInterruttore(Interruttore::ClienteMorvedi); }
 bool IsClienteTeravelli() { return ValutaInterruttore(Interruttore::ClienteTeravelli); }
+bool IsClienteTarsavi() { return ValutaInterruttore(Interruttore::ClienteTarsavi); }
 bool IsModificaTabelleConsentita() { return ValutaInterruttore(Interruttore::ModificaTabelleConsentita); }
 
 } // namespace vorkan::core

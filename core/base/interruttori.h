@@ -73,6 +73,8 @@ enum class Interruttore {
     // Main window: the last-visit label of the companies, the invoice-track sheet.
     ClienteMorvedi,
     ClienteTeravelli,
+    // The AUDIT prints tell whether the same day had a drug test and an AUDIT.
+    ClienteTarsavi,
     // Permission to add code-table entries from the editing windows.
     ModificaTabelleConsentita,
     Conteggio // number of switches; not a switch
@@ -147,6 +149,8 @@ bool IsClienteIdoneitaPropria();
 bool IsClienteParereAddettiEmergenze();
 bool IsClienteMorvedi();
 bool IsClienteTeravelli();
+// The AUDIT prints mark a drug test and an AUDIT of the same day.
+bool IsClienteTarsavi();
 // The editing windows may add code-table entries (off on a portable copy and for
 // one practice, unless its administrator is logged in). Off until installed.
 bool IsModificaTabelleConsentita();

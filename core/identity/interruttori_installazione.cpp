@@ -99,6 +99,7 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteParereAddettiEmergenze, u"IsClienteParereAddettiEmergenze", Confronto::Contiene},
     {I::ClienteMorvedi, u"IsClienteMorvedi", Confronto::ContieneEsatto},
     {I::ClienteTeravelli, u"IsClienteTeravelli", Confronto::ContieneEsatto},
+    {I::ClienteTarsavi, u"IsClienteTarsavi", Confronto::Uguale},
     {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");
