@@ -1,13 +1,17 @@
 #include "records/exams/registrazione.h"
 
 #include "records/employee_visit/moduliesame.h"
+#include "records/exams/vis_arti_superiori.h"
 #include "records/exams/vis_audio.h"
 #include "records/exams/vis_ceca.h"
 #include "records/exams/vis_covid.h"
 #include "records/exams/vis_dis_nasali.h"
 #include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_questionario_age.h"
+#include "records/exams/vis_quelavnot.h"
+#include "records/exams/vis_quemussch.h"
 #include "records/exams/vis_questionario_vdt.h"
+#include "records/exams/vis_rachide.h"
 #include "records/exams/vis_sonno_osas.h"
 #include "records/exams/vis_spiro.h"
 
@@ -45,6 +49,10 @@ void RegistraModuliEsami()
     // Not part of the visit XML.
     RegistraModuloEsame<ModuloEsame::SonnoOsas>(OperazioniModuloStandard<ModuloEsame::SonnoOsas, TRL_Vis_Sonno_Osas>());
     RegistraModuloEsame<ModuloEsame::Ceca>(OperazioniModuloStandard<ModuloEsame::Ceca, TRL_Vis_Ceca>());
+    RegistraConXml<ModuloEsame::Rachide, TRL_Vis_Rachide>();
+    RegistraConXml<ModuloEsame::ArtiSuperiori, TRL_Vis_Arti_Superiori>();
+    RegistraConXml<ModuloEsame::QueMusSch, TRL_Vis_QueMusSch>();
+    RegistraConXml<ModuloEsame::QueLavNot, TRL_Vis_QueLavNot>();
 }
 
 } // namespace vorkan::records
