@@ -19,8 +19,9 @@ void Riga(QStringList &righe, const QString &chiave, const QString &valore) { ri
 
 } // namespace
 
-bool CaricaDatiQuestionarioDipendente(TR_Visita *visita, Database *db, DatiQuestionarioDipendente &dati,
-                                      QString &errore)
+namespace {
+
+bool Carica(TR_Visita *visita, Database *db, DatiQuestionarioDipendente &dati, QString &errore)
 {
     dati.visita = visita;
     const int codiceDipendente = visita->GetCOD_VIS() != 0 ? visita->GetCOD_DIP() : 0;
@@ -43,6 +44,17 @@ bool CaricaDatiQuestionarioDipendente(TR_Visita *visita, Database *db, DatiQuest
     }
     dati.reparto = dati.reparti->GetCorrente();
     return true;
+}
+
+} // namespace
+
+bool CaricaDatiQuestionarioDipendente(TMyRecord &record, TR_Visita *visita, DatiQuestionarioDipendente &dati)
+{
+    QString errore;
+    if (Carica(visita, record.GetDatabase(), dati, errore))
+        return true;
+    record.SetUltimoErrore(errore);
+    return false;
 }
 
 void RigheTestaQuestionarioDipendente(DatiQuestionarioDipendente &dati, QStringList &righe)

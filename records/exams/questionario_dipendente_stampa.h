@@ -26,11 +26,11 @@ struct DatiQuestionarioDipendente {
     TR_Reparto *reparto = nullptr;
 };
 
-// The employee of the visit (none for a visit not found: its code 0 reads nothing), the
-// employee's company and department. False, with the reason in `errore`, when one of
-// them is not exactly one row.
-[[nodiscard]] bool CaricaDatiQuestionarioDipendente(TR_Visita *visita, core::Database *db,
-                                                    DatiQuestionarioDipendente &dati, QString &errore);
+// The employee of the record's visit (none for a visit not found: its code 0 reads
+// nothing), the employee's company and department. False, with the reason as the
+// record's last error, when one of them is not exactly one row.
+[[nodiscard]] bool CaricaDatiQuestionarioDipendente(core::TMyRecord &record, TR_Visita *visita,
+                                                    DatiQuestionarioDipendente &dati);
 
 // From nomeDottore to sessoDipendente.
 void RigheTestaQuestionarioDipendente(DatiQuestionarioDipendente &dati, QStringList &righe);

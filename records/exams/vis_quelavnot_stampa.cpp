@@ -22,11 +22,8 @@ void Riga(QStringList &righe, const QString &chiave, const QString &testo) { rig
 bool TR_Vis_QueLavNot::ValoriStampa(bool comuneDottore, QStringList &righe, bool completo)
 {
     DatiQuestionarioDipendente dati;
-    QString errore;
-    if (!CaricaDatiQuestionarioDipendente(GetVisita(), GetDatabase(), dati, errore)) {
-        SetUltimoErrore(errore);
+    if (!CaricaDatiQuestionarioDipendente(*this, GetVisita(), dati))
         return false;
-    }
     RigheTestaQuestionarioDipendente(dati, righe);
 #define COLONNA(k, c, l, x, s) Riga(righe, u"" s ""_qs, c);
     VORKAN_QLN_COLONNE(COLONNA)

@@ -27,11 +27,8 @@ void Risposta(QStringList &righe, const QString &chiave, int valore, bool lato)
 bool TR_Vis_QueMusSch::ValoriStampa(bool comuneDottore, QStringList &righe, bool completo)
 {
     DatiQuestionarioDipendente dati;
-    QString errore;
-    if (!CaricaDatiQuestionarioDipendente(GetVisita(), GetDatabase(), dati, errore)) {
-        SetUltimoErrore(errore);
+    if (!CaricaDatiQuestionarioDipendente(*this, GetVisita(), dati))
         return false;
-    }
     RigheTestaQuestionarioDipendente(dati, righe);
 #define REGIONE(p, l, x, s, lato)                                                                                      \
     Risposta(righe, u"" s "Fas12Mesi"_qs, p##_FAS, lato);                                                              \

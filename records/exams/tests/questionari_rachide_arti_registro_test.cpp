@@ -6,6 +6,7 @@
 #include "records/employee_visit/moduliesame.h"
 #include "records/employee_visit/nuovavisita.h"
 #include "records/employee_visit/visita.h"
+#include "records/exams/tests/questionariditest.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 
@@ -42,21 +43,8 @@ protected:
             .toString()
             .trimmed();
     }
-    int Righe(const char *tabella, int visita)
-    {
-        return t
-            .Scalare(u"SELECT COUNT(*) FROM "_qs + QString::fromLatin1(tabella) + u" WHERE COD_VIS = "_qs
-                     + QString::number(visita))
-            .toInt();
-    }
-    std::unique_ptr<TRL_Visita> Carica(int visita)
-    {
-        auto lista = std::make_unique<TRL_Visita>(db());
-        TFiltroVisita f;
-        f.SetCodice(visita);
-        EXPECT_TRUE(lista->Carica(f, {}, false, true)) << lista->GetUltimoErrore().toStdString();
-        return lista;
-    }
+    int Righe(const char *tabella, int visita) { return test::RigheDellaVisita(t, tabella, visita); }
+    std::unique_ptr<TRL_Visita> Carica(int visita) { return test::CaricaVisita(db(), visita); }
 };
 
 TEST_F(RegistroNuoviQuestionari, NewVisitCopyXmlAndDeleteReachTheFourModules)

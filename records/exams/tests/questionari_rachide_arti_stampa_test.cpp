@@ -8,10 +8,9 @@
 
 #include "core/base/globali.h"
 #include "core/base/orologio.h"
+#include "records/exams/tests/questionariditest.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/identitaditest.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -62,23 +61,8 @@ protected:
         SceltaDataStampa = TSceltaDataStampa::DataOdierna;
     }
 
-    // The golden list, its line breaks inside values written as \r\n.
-    static QStringList Golden(const char *nome)
-    {
-        const QString percorso = QStringLiteral(VORKAN_TEST_DATA "/") + QString::fromLatin1(nome);
-        QFile f(percorso);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << nome;
-        QStringList righe = QString::fromUtf8(f.readAll()).split(u'\n');
-        if (!righe.isEmpty() && righe.last().isEmpty())
-            righe.removeLast();
-        return righe;
-    }
-    static QStringList Scritte(QStringList righe)
-    {
-        for (QString &r : righe)
-            r.replace(u"\r\n"_qs, u"\\r\\n"_qs);
-        return righe;
-    }
+    static QStringList Golden(const char *nome) { return test::ListaGolden(nome); }
+    static QStringList Scritte(const QStringList &righe) { return test::RigheScritte(righe); }
     test::InstallazioneDiProva inst;
 
     // Without the picture paths, which name the test's folders.
