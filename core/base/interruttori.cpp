@@ -76,6 +76,7 @@ bool IsClienteOspedale() { return ValutaInterruttore(Interruttore::ClienteOspeda
 bool IsClienteVarianteEsportazione() { return ValutaInterruttore(Interruttore::ClienteVarianteEsportazione); }
 bool IsClienteVarianteTitmus() { return ValutaInterruttore(Interruttore::ClienteVarianteTitmus); }
 bool IsClienteMorlento() { return ValutaInterruttore(Interruttore::ClienteMorlento); }
+bool IsClienteGondrinoMurzetta() { return ValutaInterruttore(Interruttore::ClienteGondrinoMurzetta); }
 bool IsClienteLobrisi() { return ValutaInterruttore(Interruttore::ClienteLobrisi); }
 bool IsClienteAvvisoParcella() { return ValutaInterruttore(Interruttore::ClienteAvvisoParcella); }
 bool IsClienteElencoAziendeDottore() { return ValutaInterruttore(Interruttore::ClienteElencoAziendeDottore); }

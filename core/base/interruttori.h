@@ -60,6 +60,7 @@ enum class Interruttore {
     ClienteVarianteEsportazione,
     ClienteVarianteTitmus,
     ClienteMorlento,
+    ClienteGondrinoMurzetta,
     // Separators of the joined pick-list descriptions.
     ClienteLobrisi,
     // Document kinds offered or renamed for one practice.
@@ -139,6 +140,8 @@ bool IsClienteVarianteEsportazione();
 bool IsClienteVarianteTitmus();
 // A drug test's result defaults to "negativo".
 bool IsClienteMorlento();
+// Four answers of a new spine record start unanswered.
+bool IsClienteGondrinoMurzetta();
 bool IsClienteLobrisi();
 bool IsClienteAvvisoParcella();
 bool IsClienteElencoAziendeDottore();

@@ -89,6 +89,7 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteVarianteEsportazione, u"IsClienteVarianteEsportazione", Confronto::Contiene},
     {I::ClienteVarianteTitmus, u"IsClienteVarianteTitmus", Confronto::Contiene},
     {I::ClienteMorlento, u"IsClienteMorlento", Confronto::Contiene},
+    {I::ClienteGondrinoMurzetta, u"IsClienteGondrinoMurzetta", Confronto::Uguale},
     {I::ClienteLobrisi, u"IsClienteLobrisi", Confronto::Uguale},
     {I::ClienteAvvisoParcella, u"IsClienteAvvisoParcella", Confronto::ContieneEsatto},
     {I::ClienteElencoAziendeDottore, u"IsClienteElencoAziendeDottore", Confronto::Uguale},

@@ -1,6 +1,7 @@
 #include "records/exams/registrazione.h"
 
 #include "records/employee_visit/moduliesame.h"
+#include "records/exams/vis_arti_superiori.h"
 #include "records/exams/vis_audio.h"
 #include "records/exams/vis_audit.h"
 #include "records/exams/vis_ceca.h"
@@ -9,7 +10,10 @@
 #include "records/exams/vis_esiti_all3b.h"
 #include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_questionario_age.h"
+#include "records/exams/vis_quelavnot.h"
+#include "records/exams/vis_quemussch.h"
 #include "records/exams/vis_questionario_vdt.h"
+#include "records/exams/vis_rachide.h"
 #include "records/exams/vis_sonno_osas.h"
 #include "records/exams/vis_spiro.h"
 #include "records/exams/vis_titmus.h"
@@ -59,6 +63,10 @@ void RegistraModuliEsami()
     RegistraConXml<ModuloEsame::Audit, TRL_Vis_Audit>();
     RegistraConXml<ModuloEsame::EsitiAll3b, TRL_Vis_Esiti_All3b>();
     RegistraConXml<ModuloEsame::Vestibolare, TRL_Vis_Vestibolare>();
+    RegistraConXml<ModuloEsame::Rachide, TRL_Vis_Rachide>();
+    RegistraConXml<ModuloEsame::ArtiSuperiori, TRL_Vis_Arti_Superiori>();
+    RegistraConXml<ModuloEsame::QueMusSch, TRL_Vis_QueMusSch>();
+    RegistraConXml<ModuloEsame::QueLavNot, TRL_Vis_QueLavNot>();
 }
 
 } // namespace vorkan::records
