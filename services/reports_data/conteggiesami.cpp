@@ -1,5 +1,6 @@
 #include "services/reports_data/conteggiesami.h"
 
+#include "core/filters/filtri_dipendente.h"
 #include "core/filters/filtri_visita.h"
 #include "records/employee_visit/dipendente.h"
 #include "services/reports_data/lettura.h"

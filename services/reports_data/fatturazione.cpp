@@ -12,6 +12,7 @@
 #include "services/reports_data/lettura.h"
 #include "services/reports_data/registro.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vorkan::services::reports {

@@ -76,7 +76,7 @@ ComandoSql SelectVisite(int azienda, int sito, const QDate &da, const QDate &a, 
     TFiltroVisita filtro;
     filtro.SetCOD_AZI(azienda);
     filtro.SetCOD_STA(sito);
-    filtro.SetDAT_VIS_DA(da.isValid() ? da : QDate(1, 1, 1));
+    filtro.SetDAT_VIS_DA(termini::IsData(da) ? da : QDate(1900, 1, 1));
     filtro.SetDAT_VIS_A(a);
     ComandoSql condizione = CondizioneFiltro(filtro);
     if (soloVisiteMediche)

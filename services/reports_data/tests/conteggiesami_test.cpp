@@ -11,7 +11,11 @@ using namespace vorkan::services::reports;
 
 namespace {
 
-QString Tabella(core::TipoTabella tipo) { return QString::fromUtf16(core::NomiTipiTabella[size_t(tipo)]); }
+// The name as an SQL literal's text (one name holds a quote).
+QString Tabella(core::TipoTabella tipo)
+{
+    return QString::fromUtf16(core::NomiTipiTabella[size_t(tipo)]).replace(u"'"_qs, u"''"_qs);
+}
 
 class EsamiAnno : public test::ProvaSuArchivio
 { };

@@ -13,7 +13,11 @@ using core::Money;
 
 namespace {
 
-QString Tabella(core::TipoTabella tipo) { return QString::fromUtf16(core::NomiTipiTabella[size_t(tipo)]); }
+// The name as an SQL literal's text (one name holds a quote).
+QString Tabella(core::TipoTabella tipo)
+{
+    return QString::fromUtf16(core::NomiTipiTabella[size_t(tipo)]).replace(u"'"_qs, u"''"_qs);
+}
 
 Money Euro(const char *testo)
 {
@@ -203,9 +207,9 @@ TEST_F(Fatturazione, InvoiceRowDetailsAndMarksTogether)
         ASSERT_TRUE(registrazione.Commit());
     }
     EXPECT_TRUE(errori.isEmpty()) << errori.join(u'\n').toStdString();
-    EXPECT_EQ(t.Scalare(u"SELECT DETTAGLI || STATO || COD_REF || '/' || IMP_FAT FROM AZ_FATT WHERE NUM_FAT = '1''A'"_qs)
-                  .toString(),
-              u"SN7/161"_qs);
+    EXPECT_EQ(t.Scalare(u"SELECT DETTAGLI || STATO || COD_REF FROM AZ_FATT WHERE NUM_FAT = '1''A'"_qs).toString(),
+              u"SN7"_qs);
+    EXPECT_EQ(t.Scalare(u"SELECT IMP_FAT FROM AZ_FATT WHERE NUM_FAT = '1''A'"_qs).toMoney(), Euro("161"));
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM VISITE WHERE NUM_FAT = '1''A' AND ANN_FAT = 2025"_qs).toInt64(), 2);
     for (const char *tabella : {"VIS_VACCINAZIONI", "AZ_SERVIZI", "AZ_SOPRALLUOGHI"})
         EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM %1 WHERE NUM_FAT = '1''A'"_qs.arg(QString::fromLatin1(tabella)))

@@ -6,12 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace vorkan;
 using namespace vorkan::services::reports;
 
 namespace {
 
-QString Tabella(core::TipoTabella tipo) { return QString::fromUtf16(core::NomiTipiTabella[size_t(tipo)]); }
+// The name as an SQL literal's text (one name holds a quote).
+QString Tabella(core::TipoTabella tipo)
+{
+    return QString::fromUtf16(core::NomiTipiTabella[size_t(tipo)]).replace(u"'"_qs, u"''"_qs);
+}
 
 // Company 1: two male namesakes (1, 2), a woman dismissed in August (3), a woman hired
 // in September and not under surveillance (4), a worker of unknown sex (5). The medical
