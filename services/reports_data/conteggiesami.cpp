@@ -78,13 +78,8 @@ bool ContaEsamiAnno(int azienda, int sito, int anno, TContatoriEsami &contatori,
     // The employees once, their visits of the year in one read with the exam entry and
     // the spirometry and audiometry rows.
     records::TRL_Dipendente dipendenti(DatabaseOPredefinito(db));
-    TFiltroDipendente filtro;
-    filtro.SetCOD_AZI(azienda);
-    if (!dipendenti.Carica(filtro, {}, false) && !dipendenti.GetUltimoErrore().isEmpty()) {
-        qCWarning(registroReport).noquote() << "employees of company" << azienda << "not read:" << dipendenti.GetUltimoErrore();
-        errori << u"Dipendenti dell'azienda : "_qs + dipendenti.GetUltimoErrore();
+    if (!CaricaDipendentiAzienda(azienda, TFiltroDipendente(), dipendenti, errori))
         return false;
-    }
     QHash<int, int> sessoInServizio;
     for (int i = 0; i < dipendenti.Conta(); ++i) {
         records::TR_Dipendente *d = dipendenti.Elemento(i);

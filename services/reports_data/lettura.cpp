@@ -1,6 +1,7 @@
 #include "services/reports_data/lettura.h"
 
 #include "core/base/costanti.h"
+#include "records/employee_visit/dipendente.h"
 #include "services/reports_data/registro.h"
 
 namespace vorkan::services::reports {
@@ -28,6 +29,20 @@ ComandoSql JoinVoce(const QString &alias, const QString &codice, TipoTabella tip
                  + alias + u".TABELLA = "_qs);
     c.Parametro(QString::fromUtf16(NomiTipiTabella[size_t(tipo)])).Testo(u")"_qs);
     return c;
+}
+
+bool CaricaDipendentiAzienda(int azienda, const TFiltroDipendente &criterio, records::TRL_Dipendente &lista,
+                             QStringList &errori)
+{
+    TFiltroDipendente filtro = criterio;
+    filtro.SetCOD_AZI(azienda);
+    // An empty list is no failure: only a last error is.
+    if (!lista.Carica(filtro, {}, false) && !lista.GetUltimoErrore().isEmpty()) {
+        qCWarning(registroReport).noquote() << "employees of company" << azienda << "not read:" << lista.GetUltimoErrore();
+        errori << u"Dipendenti dell'azienda : "_qs + lista.GetUltimoErrore();
+        return false;
+    }
+    return true;
 }
 
 } // namespace vorkan::services::reports

@@ -46,13 +46,8 @@ struct Dipendenti {
 
 bool CaricaDipendenti(int azienda, const TFiltroDipendente &criterio, Dipendenti &d, QStringList &errori)
 {
-    TFiltroDipendente filtro = criterio;
-    filtro.SetCOD_AZI(azienda);
-    if (!d.lista.Carica(filtro, {}, false) && !d.lista.GetUltimoErrore().isEmpty()) {
-        qCWarning(registroReport).noquote() << "employees of company" << azienda << "not read:" << d.lista.GetUltimoErrore();
-        errori << u"Dipendenti dell'azienda : "_qs + d.lista.GetUltimoErrore();
+    if (!CaricaDipendentiAzienda(azienda, criterio, d.lista, errori))
         return false;
-    }
     for (int i = 0; i < d.lista.Conta(); ++i) {
         TR_Dipendente *dip = d.lista.Elemento(i);
         d.perCodice.insert(dip->GetCOD_DIP(), dip);
