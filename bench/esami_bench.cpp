@@ -13,17 +13,16 @@
 //   build/bench/vorkan_bench_esami
 //   VORKAN_BENCH_RIGHE=2000 build/bench/vorkan_bench_esami   (rows; quick run)
 
+#include "bench/caricaesame.h"
 #include "bench/misura.h"
 #include "bench/tabellaprova.h"
 #include "core/db/database.h"
 #include "records/exams/vis_audio.h"
-#include "records/exams/vis_audio_figli.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <stdexcept>
@@ -80,24 +79,6 @@ QString SelectVisita(int codice)
     return u"SELECT * FROM VIS_AUDIO WHERE COD_VIS = %1 AND COD_AZI = 1"_qs.arg(codice);
 }
 
-void Carica(benchmark::State &state, core::Database &db, const QString &percorso, int righe, bench::Misura &esito)
-{
-    Connessione conn(percorso);
-    Lettura lettura(conn, u"SELECT * FROM VIS_AUDIO"_qs);
-    bench::Misura m;
-    auto grezzo = [&] { bench::LetturaGrezza(state, m, conn, lettura, righe); };
-    auto record = [&] {
-        records::TRL_Vis_Audio lista(&db);
-        const bench::Cronometro c;
-        const bool ok = lista.CaricaPerVisita(core::TFiltroVisita(), false);
-        m.Aggiungi(true, c);
-        if (!ok || lista.Conta() != righe)
-            state.SkipWithError(("caricamento fallito: " + lista.GetUltimoErrore()).toStdString().c_str());
-    };
-    bench::ConfrontaPercorsi(state, m, grezzo, record);
-    esito = m;
-}
-
 void PerVisita(benchmark::State &state, core::Database &db, const QString &percorso, bench::Misura &esito)
 {
     Connessione conn(percorso);
@@ -132,56 +113,6 @@ void PerVisita(benchmark::State &state, core::Database &db, const QString &perco
     esito = m;
 }
 
-void Xml(benchmark::State &state, core::Database &db, bench::Misura &esito)
-{
-    records::TRL_Vis_Audio lista(&db);
-    if (!lista.CaricaPerVisita(core::TFiltroVisita(), false) || lista.Conta() < kXml)
-        throw std::runtime_error("righe per la prova XML mancanti");
-    // The plain side holds the same values as texts, as a program without the record would.
-    std::vector<std::vector<std::string>> testi;
-    for (int i = 0; i < kXml; ++i) {
-        pugi::xml_document d;
-        pugi::xml_node n = d.append_child("audiometria");
-        lista.Elemento(i)->ScriviXML(n);
-        std::vector<std::string> riga;
-        for (const pugi::xml_node f : n.children())
-            riga.emplace_back(f.child_value());
-        testi.push_back(std::move(riga));
-    }
-    bench::Misura m;
-    auto grezzo = [&] {
-        const bench::Cronometro c;
-        pugi::xml_document doc;
-        pugi::xml_node radice = doc.append_child("visite");
-        for (const auto &riga : testi) {
-            pugi::xml_node n = radice.append_child("audiometria");
-            for (size_t k = 0; k < riga.size(); ++k)
-                n.append_child(records::audio::kFigli[k].elemento).text().set(riga[k].c_str());
-        }
-        size_t letti = 0;
-        for (const pugi::xml_node n : radice.children())
-            for (const records::audio::FiglioAudio &f : records::audio::kFigli)
-                letti += QString::fromUtf8(n.child_value(f.elemento)).size();
-        benchmark::DoNotOptimize(letti);
-        m.Aggiungi(false, c);
-    };
-    auto record = [&] {
-        const bench::Cronometro c;
-        pugi::xml_document doc;
-        pugi::xml_node radice = doc.append_child("visite");
-        for (int i = 0; i < kXml; ++i)
-            lista.Elemento(i)->ScriviXML(radice.append_child("audiometria"));
-        int letti = 0;
-        for (const pugi::xml_node n : radice.children())
-            letti += records::TR_Vis_Audio::LeggiXML(n, 1, 1, &db)->GetAMBIENTE() >= 0 ? 1 : 0;
-        m.Aggiungi(true, c);
-        if (letti != kXml)
-            state.SkipWithError("lettura XML diversa dalla scrittura");
-    };
-    bench::ConfrontaPercorsi(state, m, grezzo, record);
-    esito = m;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -193,11 +124,15 @@ int main(int argc, char **argv)
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
         Riempi(db, righe);
         bench::Misura carica, perVisita, xml;
-        bench::RegistraConfronto("Audio/Carica_vs_fbclient", 5,
-                                 [&](benchmark::State &s) { Carica(s, db, percorso, righe, carica); });
+        bench::RegistraConfronto("Audio/Carica_vs_fbclient", 5, [&](benchmark::State &s) {
+            bench::CaricaEsame<records::TRL_Vis_Audio>(s, db, percorso, u"VIS_AUDIO"_qs, righe, carica);
+        });
         bench::RegistraConfronto("Audio/PerVisita_vs_fbclient", 5,
                                  [&](benchmark::State &s) { PerVisita(s, db, percorso, perVisita); });
-        bench::RegistraConfronto("Audio/XML_vs_pugixml", 5, [&](benchmark::State &s) { Xml(s, db, xml); });
+        bench::RegistraConfronto("Audio/XML_vs_pugixml", 5, [&](benchmark::State &s) {
+            records::TRL_Vis_Audio lista(&db);
+            bench::XmlEsame<records::TR_Vis_Audio>(s, lista, db, "audiometria", kXml, xml);
+        });
         benchmark::RunSpecifiedBenchmarks();
         bench::StampaConfronto("Carica", carica, kObiettivoCarica, righe);
         bench::StampaConfronto("PerVisita", perVisita, kObiettivoPerVisita, kPerVisita);

@@ -76,6 +76,7 @@ bool IsClienteOspedale() { return ValutaInterruttore(Interruttore::ClienteOspeda
 bool IsClienteVarianteEsportazione() { return ValutaInterruttore(Interruttore::ClienteVarianteEsportazione); }
 bool IsClienteVarianteTitmus() { return ValutaInterruttore(Interruttore::ClienteVarianteTitmus); }
 bool IsClienteMorlento() { return ValutaInterruttore(Interruttore::ClienteMorlento); }
+bool IsClienteGondrinoMurzetta() { return ValutaInterruttore(Interruttore::ClienteGondrinoMurzetta); }
 bool IsClienteLobrisi() { return ValutaInterruttore(Interruttore::ClienteLobrisi); }
 bool IsClienteAvvisoParcella() { return ValutaInterruttore(Interruttore::ClienteAvvisoParcella); }
 bool IsClienteElencoAziendeDottore() { return ValutaInterruttore(Interruttore::ClienteElencoAziendeDottore); }
@@ -86,6 +87,7 @@ bool IsClienteIdoneitaPropria() { return ValutaInterruttore(Interruttore::Client
 bool IsClienteParereAddettiEmergenze() { return ValutaInterruttore(Interruttore::ClienteParereAddettiEmergenze); }
 bool IsClienteMorvedi() { return ValutaInterruttore(Interruttore::ClienteMorvedi); }
 bool IsClienteTeravelli() { return ValutaInterruttore(Interruttore::ClienteTeravelli); }
+bool IsClienteTarsavi() { return ValutaInterruttore(Interruttore::ClienteTarsavi); }
 bool IsModificaTabelleConsentita() { return ValutaInterruttore(Interruttore::ModificaTabelleConsentita); }
 
 } // namespace vorkan::core

@@ -60,6 +60,7 @@ enum class Interruttore {
     ClienteVarianteEsportazione,
     ClienteVarianteTitmus,
     ClienteMorlento,
+    ClienteGondrinoMurzetta,
     // Separators of the joined pick-list descriptions.
     ClienteLobrisi,
     // Document kinds offered or renamed for one practice.
@@ -73,6 +74,8 @@ enum class Interruttore {
     // Main window: the last-visit label of the companies, the invoice-track sheet.
     ClienteMorvedi,
     ClienteTeravelli,
+    // The AUDIT prints tell whether the same day had a drug test and an AUDIT.
+    ClienteTarsavi,
     // Permission to add code-table entries from the editing windows.
     ModificaTabelleConsentita,
     Conteggio // number of switches; not a switch
@@ -137,6 +140,8 @@ bool IsClienteVarianteEsportazione();
 bool IsClienteVarianteTitmus();
 // A drug test's result defaults to "negativo".
 bool IsClienteMorlento();
+// Four answers of a new spine record start unanswered.
+bool IsClienteGondrinoMurzetta();
 bool IsClienteLobrisi();
 bool IsClienteAvvisoParcella();
 bool IsClienteElencoAziendeDottore();
@@ -147,6 +152,8 @@ bool IsClienteIdoneitaPropria();
 bool IsClienteParereAddettiEmergenze();
 bool IsClienteMorvedi();
 bool IsClienteTeravelli();
+// The AUDIT prints mark a drug test and an AUDIT of the same day.
+bool IsClienteTarsavi();
 // The editing windows may add code-table entries (off on a portable copy and for
 // one practice, unless its administrator is logged in). Off until installed.
 bool IsModificaTabelleConsentita();

@@ -89,6 +89,7 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteVarianteEsportazione, u"IsClienteVarianteEsportazione", Confronto::Contiene},
     {I::ClienteVarianteTitmus, u"IsClienteVarianteTitmus", Confronto::Contiene},
     {I::ClienteMorlento, u"IsClienteMorlento", Confronto::Contiene},
+    {I::ClienteGondrinoMurzetta, u"IsClienteGondrinoMurzetta", Confronto::Uguale},
     {I::ClienteLobrisi, u"IsClienteLobrisi", Confronto::Uguale},
     {I::ClienteAvvisoParcella, u"IsClienteAvvisoParcella", Confronto::ContieneEsatto},
     {I::ClienteElencoAziendeDottore, u"IsClienteElencoAziendeDottore", Confronto::Uguale},
@@ -99,6 +100,7 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteParereAddettiEmergenze, u"IsClienteParereAddettiEmergenze", Confronto::Contiene},
     {I::ClienteMorvedi, u"IsClienteMorvedi", Confronto::ContieneEsatto},
     {I::ClienteTeravelli, u"IsClienteTeravelli", Confronto::ContieneEsatto},
+    {I::ClienteTarsavi, u"IsClienteTarsavi", Confronto::Uguale},
     {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");

@@ -62,6 +62,8 @@ bool Intero(const QString &testo, const DefinizioneColonna &colonna, const Lettu
     if (lettura.colonnaByte && lettura.colonnaByte(colonna.nome)) {
         minimo = 0;
         massimo = 255;
+    } else if (lettura.colonnaIntera && lettura.colonnaIntera(colonna.nome)) {
+        // 32 bits whatever the module's other integers hold.
     } else if (lettura.bitInteri == 16) {
         minimo = std::numeric_limits<qint16>::min();
         massimo = std::numeric_limits<qint16>::max();

@@ -96,6 +96,9 @@ struct LetturaXmlQuestionario {
     int bitInteri = 16;
     // The columns held in one unsigned byte (0 to 255); none when null.
     bool (*colonnaByte)(const QString &nome) = nullptr;
+    // The INTEGER columns (32 bits) of a module whose other integers are SMALLINT; none
+    // when null.
+    bool (*colonnaIntera)(const QString &nome) = nullptr;
 };
 
 // The text of an element's child, which must hold plain text: none (a missing child or

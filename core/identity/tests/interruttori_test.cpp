@@ -88,6 +88,9 @@ TEST_F(Interruttori, OwnerNameTestsWhenNoOptionIsSet)
         {"uguale", u"Ginevra Tolsati"_qs, u"IsClienteTolsati"_qs, u"Ginevra Tolsati"_qs, I::ClienteTolsati, true},
         {"uguale_con_spazio_finale", u"Ginevra Tolsati "_qs, u"IsClienteTolsati"_qs, u"Ginevra Tolsati"_qs,
          I::ClienteTolsati, false},
+        {"uguale_tarsavi", u"Emilio Tarsavi"_qs, u"IsClienteTarsavi"_qs, u"Emilio Tarsavi"_qs, I::ClienteTarsavi, true},
+        {"tarsavi_contenuto_non_basta", u"Studio Emilio Tarsavi"_qs, u"IsClienteTarsavi"_qs, u"Emilio Tarsavi"_qs,
+         I::ClienteTarsavi, false},
         {"testo_vuoto_non_vale", u"Studio"_qs, u"IsClienteVelmar"_qs, QString(), I::ClienteVelmar, false},
         // Made of other switches.
         {"composto", u"Centro Tosvani"_qs, u"IsClienteTosvaniCognome"_qs, u"tosvani"_qs, I::ClienteTosvani, true},

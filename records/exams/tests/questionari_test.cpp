@@ -4,7 +4,11 @@
 #include "records/exams/vis_dis_nasali.h"
 #include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_questionario_age.h"
+#include "records/exams/vis_arti_superiori.h"
+#include "records/exams/vis_quelavnot.h"
+#include "records/exams/vis_quemussch.h"
 #include "records/exams/vis_questionario_vdt.h"
+#include "records/exams/vis_rachide.h"
 #include "records/exams/vis_sonno_osas.h"
 
 #include "core/db/catalogo.h"
@@ -33,7 +37,9 @@ using Moduli =
     ::testing::Types<Modulo<TR_Vis_Dis_Nasali, TRL_Vis_Dis_Nasali>,
                      Modulo<TR_Vis_Questionario_AGE, TRL_Vis_Questionario_AGE>,
                      Modulo<TR_Vis_MatriceWest, TRL_Vis_MatriceWest>, Modulo<TR_Vis_Sonno_Osas, TRL_Vis_Sonno_Osas>,
-                     Modulo<TR_Vis_Ceca, TRL_Vis_Ceca>, Modulo<TR_Vis_Questionario_VDT, TRL_Vis_Questionario_VDT>>;
+                     Modulo<TR_Vis_Ceca, TRL_Vis_Ceca>, Modulo<TR_Vis_Questionario_VDT, TRL_Vis_Questionario_VDT>,
+                     Modulo<TR_Vis_QueMusSch, TRL_Vis_QueMusSch>, Modulo<TR_Vis_QueLavNot, TRL_Vis_QueLavNot>,
+                     Modulo<TR_Vis_Rachide, TRL_Vis_Rachide>, Modulo<TR_Vis_Arti_Superiori, TRL_Vis_Arti_Superiori>>;
 
 template<class M> class Questionario : public test::ProvaSuArchivio
 { };

@@ -6,6 +6,10 @@
 
 #include "core/db/colonne.h"
 #include "records/employee_visit/tests/dipendentivisiteditest.h"
+#include "records/employee_visit/visita.h"
+#include "tests/support/databasetemporaneo.h"
+
+#include <QFile>
 
 #include <QString>
 #include <QStringList>
@@ -53,6 +57,42 @@ template<class R> QStringList ValoriColonne(const R &r, const core::TabellaColon
     for (const auto &c : tabella.Colonne())
         righe << c.def.nome + u'=' + tabella.ValoreDi(r, c).Letterale();
     return righe;
+}
+
+// A golden list of bookmark lines from the test data, its line breaks inside values
+// written as \r\n; and the lines of a fill written the same way.
+inline QStringList ListaGolden(const char *nome)
+{
+    QFile f(QStringLiteral(VORKAN_TEST_DATA "/") + QString::fromLatin1(nome));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << nome;
+    QStringList righe = QString::fromUtf8(f.readAll()).split(u'\n');
+    if (!righe.isEmpty() && righe.last().isEmpty())
+        righe.removeLast();
+    return righe;
+}
+inline QStringList RigheScritte(QStringList righe)
+{
+    for (QString &r : righe)
+        r.replace(u"\r\n"_qs, u"\\r\\n"_qs);
+    return righe;
+}
+
+// The rows of a module's table for the visit.
+inline int RigheDellaVisita(DatabaseTemporaneo &t, const char *tabella, int visita)
+{
+    return t
+        .Scalare(u"SELECT COUNT(*) FROM "_qs + QString::fromLatin1(tabella) + u" WHERE COD_VIS = "_qs
+                 + QString::number(visita))
+        .toInt();
+}
+// The visit of that code, loaded with its details.
+inline std::unique_ptr<records::TRL_Visita> CaricaVisita(core::Database *db, int visita)
+{
+    auto lista = std::make_unique<records::TRL_Visita>(db);
+    core::TFiltroVisita f;
+    f.SetCodice(visita);
+    EXPECT_TRUE(lista->Carica(f, {}, false, true)) << lista->GetUltimoErrore().toStdString();
+    return lista;
 }
 
 } // namespace vorkan::test

@@ -4,7 +4,11 @@
 #include "records/exams/vis_dis_nasali.h"
 #include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_questionario_age.h"
+#include "records/exams/vis_arti_superiori.h"
+#include "records/exams/vis_quelavnot.h"
+#include "records/exams/vis_quemussch.h"
 #include "records/exams/vis_questionario_vdt.h"
+#include "records/exams/vis_rachide.h"
 
 #include "records/exams/tests/questionariditest.h"
 
@@ -31,6 +35,8 @@ pugi::xml_document Golden(const char *nome)
 
 template<class R> const TabellaColonne<R> &TabellaXML()
 {
+    if constexpr (std::is_same_v<R, TR_Vis_Rachide>)
+        return R::ColonneXML();
     if constexpr (std::is_same_v<R, TR_Vis_Questionario_VDT>)
         return R::ColonneXML();
     else
@@ -71,6 +77,10 @@ TEST(QuestionariXml, WritesTheElementsOfItsModuleInOrderAndReadsThemBack)
     ProvaGolden<TR_Vis_Questionario_AGE>("visAGE", 15);
     ProvaGolden<TR_Vis_MatriceWest>("visMatriceWest", 6);
     ProvaGolden<TR_Vis_Questionario_VDT>("visQuestVdt", 126);
+    ProvaGolden<TR_Vis_Rachide>("visRachide", 87);
+    ProvaGolden<TR_Vis_Arti_Superiori>("visArtiSuperiori", 147);
+    ProvaGolden<TR_Vis_QueMusSch>("visQueMusSch", 28);
+    ProvaGolden<TR_Vis_QueLavNot>("visQueLavNot", 34);
 }
 
 // Reads one element's text into a record of class R and gives the record (or nothing,

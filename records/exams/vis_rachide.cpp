@@ -1,0 +1,127 @@
+#include "records/exams/vis_rachide.h"
+
+#include "core/base/conversioni.h"
+#include "core/base/interruttori.h"
+
+#include <vector>
+
+namespace vorkan::records {
+
+using namespace core;
+
+namespace {
+
+using T = TabellaColonne<TR_Vis_Rachide>;
+using R = TR_Vis_Rachide;
+
+T::Colonna Tri(const char *nome, int R::*m) { return T::Codice(nome, m, ConvertiTriStatoInSN, ConvertiSNInTriStato); }
+T::Colonna Lordosi(const char *nome, int R::*m)
+{
+    return T::Codice(nome, m, ConvertiPalpazioneRachideInCodice, ConvertiCodiceInPalpazioneRachide);
+}
+
+} // namespace
+
+// The column of each kind, by name and member.
+#define VORKAN_R_TRI(c) Tri(#c, &R::c)
+#define VORKAN_R_PAL(c) Tri(#c, &R::c)
+#define VORKAN_R_LOC(c) Lordosi(#c, &R::c)
+#define VORKAN_R_LOL(c) Lordosi(#c, &R::c)
+#define VORKAN_R_LOR(c) Lordosi(#c, &R::c)
+#define VORKAN_R_OBE(c) T::Codice(#c, &R::c, ConvertiObesitaRachideInCodice, ConvertiCodiceInObesitaRachide)
+#define VORKAN_R_ERN(c) T::Codice(#c, &R::c, ConvertiErnieDiscaliInCodice, ConvertiCodiceInErnieDiscali)
+#define VORKAN_R_QUA(c) T::Codice(#c, &R::c, ConvertiQuandoAcuteInCodice, ConvertiCodiceInQuandoAcute)
+#define VORKAN_R_SEG(c) T::Codice(#c, &R::c, ConvertiSegnoRachideInCodice, ConvertiCodiceInSegnoRachide)
+#define VORKAN_R_MAN(c) T::Codice(#c, &R::c, ConvertiManovraRachideInCodice, ConvertiCodiceInManovraRachide)
+#define VORKAN_R_RIT(c) T::Codice(#c, &R::c, ConvertiRiflessiRachideInCodice, ConvertiCodiceInRiflessiRachide)
+#define VORKAN_R_VAL(c)                                                                                                \
+    T::Codice(#c, &R::c, ConvertiValutazioneClinicaFunzionaleInCodice, ConvertiCodiceInValutazioneClinicaFunzionale)
+#define VORKAN_R_INT(c) T::Intero(#c, &R::c)
+#define VORKAN_R_SMA(c) T::Intero(#c, &R::c)
+#define VORKAN_R_T10(c) T::Testo(#c, &R::c, 10)
+#define VORKAN_R_T50(c) T::Testo(#c, &R::c, 50)
+#define VORKAN_R_T100(c) T::Testo(#c, &R::c, 100)
+#define VORKAN_R_T255(c) T::Testo(#c, &R::c, 255)
+#define VORKAN_R_MEM(c) T::Memo(#c, &R::c)
+
+const T &TR_Vis_Rachide::Colonne()
+{
+#define COLONNA(k, c, riga) VORKAN_R_##k(c).Confronto(riga),
+    // clang-format off
+    static const T colonne = {
+        T::Intero("COD_VIS", &R::COD_VIS).Chiave(),
+        VORKAN_RACHIDE_COLONNE(COLONNA)
+        T::Intero("COD_AZI", &R::COD_AZI).Chiave(),
+    };
+    // clang-format on
+#undef COLONNA
+    return colonne;
+}
+
+// The element of each of the three swapped columns carries the answer its name says.
+#define VORKAN_RX_PAL(c) VORKAN_R_LOR(LOR_LOM).Xml(#c)
+#define VORKAN_RX_LOC(c) VORKAN_R_LOR(PR_PA_D).Xml(#c)
+#define VORKAN_RX_LOL(c) VORKAN_R_TRI(LOR_CER).Xml(#c)
+#define VORKAN_RX_ALTRO(k, c) VORKAN_R_##k(c).Xml(#c)
+#define VORKAN_RX_TRI(c) VORKAN_RX_ALTRO(TRI, c)
+#define VORKAN_RX_OBE(c) VORKAN_RX_ALTRO(OBE, c)
+#define VORKAN_RX_ERN(c) VORKAN_RX_ALTRO(ERN, c)
+#define VORKAN_RX_QUA(c) VORKAN_RX_ALTRO(QUA, c)
+#define VORKAN_RX_SEG(c) VORKAN_RX_ALTRO(SEG, c)
+#define VORKAN_RX_MAN(c) VORKAN_RX_ALTRO(MAN, c)
+#define VORKAN_RX_RIT(c) VORKAN_RX_ALTRO(RIT, c)
+#define VORKAN_RX_VAL(c) VORKAN_RX_ALTRO(VAL, c)
+#define VORKAN_RX_INT(c) VORKAN_RX_ALTRO(INT, c)
+#define VORKAN_RX_SMA(c) VORKAN_RX_ALTRO(SMA, c)
+#define VORKAN_RX_T10(c) VORKAN_RX_ALTRO(T10, c)
+#define VORKAN_RX_T50(c) VORKAN_RX_ALTRO(T50, c)
+#define VORKAN_RX_T100(c) VORKAN_RX_ALTRO(T100, c)
+#define VORKAN_RX_T255(c) VORKAN_RX_ALTRO(T255, c)
+#define VORKAN_RX_MEM(c) VORKAN_RX_ALTRO(MEM, c)
+
+const T &TR_Vis_Rachide::ColonneXML()
+{
+#define ELEMENTO(k, c, riga) VORKAN_RX_##k(c),
+    static const T colonne = {VORKAN_RACHIDE_COLONNE(ELEMENTO)};
+#undef ELEMENTO
+    return colonne;
+}
+
+TR_Vis_Rachide::TR_Vis_Rachide(TStatoRecord stato, Database *db)
+    : TR_Questionario(stato, db)
+{
+    OBESITA = SPO_PRE = TRA_FRA = ESI_FRA = LOM_ACU = SCIATAL = ERN_DIS = ACC_EFF = SIN_12M = 2;
+    RAC_CER = RAC_DOR = RAC_LOM = 2;
+    EO_SCOL = PR_US_B = DI_A_IN = LOR_CER = MOT_RID = DOR_CUR = 2;
+    LOR_LOM = PR_PA_D = LASEGUE = VAL_CLF = 1;
+    if (IsClienteGondrinoMurzetta())
+        return;
+    RE_M_SP = RE_I_PS = 2;
+    WASSERM = RI_L_PE = 1;
+}
+
+TR_Vis_Rachide::~TR_Vis_Rachide() = default;
+
+int TR_Vis_Rachide::ConfrontaImportazione(const TR_Vis_Rachide &importato, QStringList *log)
+{
+    // The table's order with the lordoses before the palpation.
+    static const std::vector<const T::Colonna *> ordine = [] {
+        std::vector<const T::Colonna *> v;
+        for (const auto &c : Colonne().Colonne())
+            if (c.def.riga && c.def.nome != u"LOR_LOM"_qs && c.def.nome != u"PR_PA_D"_qs) {
+                if (c.def.nome == u"LOR_CER"_qs) {
+                    v.push_back(Colonne().Trova(u"LOR_LOM"_qs));
+                    v.push_back(Colonne().Trova(u"PR_PA_D"_qs));
+                }
+                v.push_back(&c);
+            }
+        return v;
+    }();
+    int esito = 1;
+    for (const T::Colonna *c : ordine)
+        if (ConfrontaColonna(*this, importato, *c, c->def.riga, log))
+            esito = 2;
+    return esito;
+}
+
+} // namespace vorkan::records

@@ -1,0 +1,206 @@
+#include "records/exams/vis_titmus.h"
+
+#include "core/base/conversioni.h"
+#include "core/identity/ricerche.h"
+#include "records/exams/questionario_stampa.h"
+#include "records/exams/righestampa.h"
+
+#include <array>
+
+namespace vorkan::records {
+
+namespace {
+
+// The far or near test after its binocular-vision flags.
+struct TestTitmus {
+    const char *prefisso;
+    const QList<bool> &ab;
+    int abVisus;
+    const QList<bool> &odx;
+    int odxVisus;
+    const QList<bool> &osx;
+    int osxVisus;
+    const QList<bool> &ste;
+    const char *ste2; // the key of the second stereopsis target, after the prefix and "_"
+    bool steBuona;
+    bool steAlter;
+    const QList<bool> &col;
+    std::array<bool, 4> colGiudizio;
+    const QList<bool> &fov;
+    std::array<bool, 3> fovFlag;
+    const QList<bool> &fol;
+    std::array<bool, 3> folFlag;
+};
+
+class Righe : public RigheStampa
+{
+public:
+    using RigheStampa::RigheStampa;
+    using RigheStampa::Valore;
+    using RigheStampa::X;
+    // "prefisso" + n + "=X" for each true position n from 1.
+    void Posizioni(const QString &prefisso, const QList<bool> &gruppo, int quante)
+    {
+        for (int i = 0; i < quante && i < gruppo.size(); ++i)
+            X(prefisso + QString::number(i + 1), gruppo[i]);
+    }
+    // The prefixed key of each position in turn; a null key is `altra`.
+    void Posizioni(const QString &prefisso, std::initializer_list<const char16_t *> chiavi, const QList<bool> &gruppo,
+                   const QString &altra)
+    {
+        int i = 0;
+        for (const char16_t *chiave : chiavi) {
+            X(prefisso + (chiave ? QString::fromUtf16(chiave) : altra), i < gruppo.size() && gruppo[i]);
+            ++i;
+        }
+    }
+    template<size_t N>
+    void Flag(const QString &prefisso, const char16_t *const (&chiavi)[N], const std::array<bool, N> &si)
+    {
+        for (size_t i = 0; i < N; ++i)
+            X(prefisso + QString::fromUtf16(chiavi[i]), si[i]);
+    }
+    // The binocular, right-eye and left-eye acuity targets, each with its acuity.
+    void Acuita(const char *prefisso, const QList<bool> &ab, int abVisus, const QList<bool> &odx, int odxVisus,
+                const QList<bool> &osx, int osxVisus)
+    {
+        const QString p = QString::fromLatin1(prefisso) + u'_';
+        Posizioni(p + u"ab"_qs, ab, 12);
+        Valore(p + u"abvisus"_qs, abVisus);
+        Posizioni(p + u"odx"_qs, odx, 12);
+        Valore(p + u"odxvisus"_qs, odxVisus);
+        Posizioni(p + u"osx"_qs, osx, 12);
+        Valore(p + u"osxvisus"_qs, osxVisus);
+    }
+    void Test(const TestTitmus &t)
+    {
+        Acuita(t.prefisso, t.ab, t.abVisus, t.odx, t.odxVisus, t.osx, t.osxVisus);
+        const QString p = QString::fromLatin1(t.prefisso) + u'_';
+        Posizioni(p, {u"ste1b", nullptr, u"ste3b", u"ste4a", u"ste5a", u"ste6sx", u"ste7dx", u"ste8sx", u"ste9dx"},
+                  t.ste, QString::fromLatin1(t.ste2));
+        X(p + u"stebuona"_qs, t.steBuona);
+        X(p + u"stealterata"_qs, t.steAlter);
+        // Position 7 of the colours is stored but never printed.
+        Posizioni(p, {u"cola12", u"colb5", u"colc26", u"cold6", u"cole16", u"colf"}, t.col, {});
+        Flag(p, {u"colbuona", u"colsufficiente", u"colinsufficiente", u"coldubbia"}, t.colGiudizio);
+        Posizioni(p + u"fov"_qs, t.fov, 7);
+        Flag(p, {u"foviperfsx", u"fovortof", u"foviperfdx"}, t.fovFlag);
+        Posizioni(p + u"fol"_qs, t.fol, 15);
+        Flag(p, {u"folesof", u"folortof", u"folexof"}, t.folFlag);
+    }
+};
+
+} // namespace
+
+void TR_Vis_Titmus::ValoriStampa(bool comuneTitolare, QStringList &righe, const QString &noteVisita)
+{
+    Righe r(righe);
+    // The far test has the hyperopia flags besides; the near test's second stereopsis key
+    // is its own.
+    r.X("TL_vb4cubi", m_TL_VB_4CUBI);
+    r.X("TL_vb2cubi", m_TL_VB_2CUBI);
+    r.X("TL_vb3cubi", m_TL_VB_3CUBI);
+    r.X("TL_vbbuona", m_TL_VB_BUONA);
+    r.X("TL_vbalterata", m_TL_VB_ALTER);
+    r.X("TL_vbipermetropia1si", m_TL_VB_IPER_SI);
+    r.X("TL_vbipermetropia1no", m_TL_VB_IPER_NO);
+    r.Test({"TL",
+            m_TL_AB_VALORI,
+            m_TL_AB_VISUS,
+            m_TL_ODX_VALORI,
+            m_TL_ODX_VISUS,
+            m_TL_OSX_VALORI,
+            m_TL_OSX_VISUS,
+            m_TL_STE_VALORI,
+            "ste2sx",
+            m_TL_STE_BUONA,
+            m_TL_STE_ALTER,
+            m_TL_COL_VALORI,
+            {m_TL_COL_BUONA, m_TL_COL_SUFF, m_TL_COL_INSUFF, m_TL_COL_DUBBIA},
+            m_TL_FOV_VALORI,
+            {m_TL_FOV_IP_SX, m_TL_FOV_ORTOF, m_TL_FOV_IP_DX},
+            m_TL_FOL_VALORI,
+            {m_TL_FOL_ESOF, m_TL_FOL_ORTOF, m_TL_FOL_EXOF}});
+    r.X("TV_vb4cubi", m_TV_VB_4CUBI);
+    r.X("TV_vb2cubi", m_TV_VB_2CUBI);
+    r.X("TV_vb3cubi", m_TV_VB_3CUBI);
+    r.X("TV_vbbuona", m_TV_VB_BUONA);
+    r.X("TV_vbalterata", m_TV_VB_ALTER);
+    r.Test({"TV",
+            m_TV_AB_VALORI,
+            m_TV_AB_VISUS,
+            m_TV_ODX_VALORI,
+            m_TV_ODX_VISUS,
+            m_TV_OSX_VALORI,
+            m_TV_OSX_VISUS,
+            m_TV_STE_VALORI,
+            "Fste2sx",
+            m_TV_STE_BUONA,
+            m_TV_STE_ALTER,
+            m_TV_COL_VALORI,
+            {m_TV_COL_BUONA, m_TV_COL_SUFF, m_TV_COL_INSUFF, m_TV_COL_DUBBIA},
+            m_TV_FOV_VALORI,
+            {m_TV_FOV_IP_SX, m_TV_FOV_ORTOF, m_TV_FOV_IP_DX},
+            m_TV_FOL_VALORI,
+            {m_TV_FOL_ESOF, m_TV_FOL_ORTOF, m_TV_FOL_EXOF}});
+
+    r.X("TI_dis2050", m_TI_DIS_2050);
+    r.X("TI_dis2257", m_TI_DIS_2257);
+    r.X("TI_dis2566", m_TI_DIS_2666);
+    r.X("TI_dis3180", m_TI_DIS_3180);
+    r.X("TI_dis40100", m_TI_DIS_40100);
+    r.Acuita("TI", m_TI_AB_VALORI, m_TI_AB_VISUS, m_TI_ODX_VALORI, m_TI_ODX_VISUS, m_TI_OSX_VALORI, m_TI_OSX_VISUS);
+
+    r.X("CV_tdx85", m_CV_TDX_85);
+    r.X("CV_tdx70", m_CV_TDX_70);
+    r.X("CV_tdx55", m_CV_TDX_55);
+    r.X("CV_tdxnasale45", m_CV_TDX_45);
+    r.Valore("CV_tdxtotale", m_CV_TDX_TOT);
+    r.X("CV_tsx85", m_CV_TSX_85);
+    r.X("CV_tsx70", m_CV_TSX_70);
+    r.X("CV_tsx55", m_CV_TSX_55);
+    r.X("CV_tsxnasale45", m_CV_TSX_45);
+    r.Valore("CV_tsxtotale", m_CV_TSX_TOT);
+    r.Valore("CV_bintotale", m_CV_BIN_TOT);
+    r.X("CV_sufficiente", m_CV_SUFF);
+    r.X("CV_insufficiente", m_CV_INSUFF);
+    r.X("VI_normale", m_VISUS_NORM);
+    r.X("VI_diflieve", m_VISUS_DIF_L);
+    r.X("VI_difimportante", m_VISUS_DIF_I);
+    r.X("VI_difgrave", m_VISUS_DIF_G);
+    r.Valore("lenticontatto", core::ConvertiBooleanoInSiNo(m_LENTI_CONTATTO));
+    r.Valore("occhiali", core::ConvertiBooleanoInSiNo(m_OCCHIALI));
+    r.Valore("tipoocchiali", core::GetDescrizioneLentiTitmus(m_TIPO_OCCHIALI));
+    r.Valore("TL_note", m_TL_NOTE);
+    r.Valore("TL_abnote", m_TL_AB_NOTE);
+    r.Valore("TL_odxnote", m_TL_ODX_NOTE);
+    r.Valore("TL_osxnote", m_TL_OSX_NOTE);
+    r.Valore("TV_note", m_TV_NOTE);
+    r.Valore("TV_abnote", m_TV_AB_NOTE);
+    r.Valore("TV_odxnote", m_TV_ODX_NOTE);
+    r.Valore("TV_osxnote", m_TV_OSX_NOTE);
+    r.Valore("TI_note", m_TI_NOTE);
+    r.Valore("TI_abnote", m_TI_AB_NOTE);
+    r.Valore("TI_odxnote", m_TI_ODX_NOTE);
+    r.Valore("TI_osxnote", m_TI_OSX_NOTE);
+    r.Valore("notevisita", noteVisita);
+
+    core::Database *db = GetDatabase();
+    TR_Visita *visita = GetVisita();
+    r.Valore("datavisita", DataDocumento(visita->GetDAT_VIS()));
+    const core::DatiIntestatario titolare = core::GetDatiIntestatario(false);
+    r.Valore("nomedottore", titolare.nome);
+    r.Valore("specializzazione", titolare.qualifica);
+    r.Valore("secondariga", titolare.secondaRiga);
+    const auto aziende = AziendaStampa(m_COD_AZI, db);
+    r.Valore("nomeazienda", aziende ? aziende->GetCorrente()->GetNOM_AZI() : QString());
+    const auto dipendenti = DipendenteStampa(visita->GetCOD_DIP(), db);
+    TR_Dipendente *dipendente = dipendenti ? dipendenti->GetCorrente() : nullptr;
+    if (dipendente)
+        r.Valore("nomedipendente", dipendente->GetNOM_DIP());
+    // No employee, no town of issue, not even the practice's.
+    r.Valore("comuneStampa", dipendente ? ComuneEmissione(comuneTitolare, dipendente) : QString());
+    r.Valore("firmadottore", u"Dr. "_qs + visita->GetFIRMA().trimmed());
+}
+
+} // namespace vorkan::records

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace vorkan::core {
+class Database;
+}
+
+// The yearly exam counts of a company, the checks of the classified fields of the yearly communication and the outcome texts of
+// the alcohol questionnaires.
+namespace vorkan::services::reports {
+
+// Exam counters by kind and sex: element 3 * kind + sex, sex being the employee's SESSO
+// code 0, 1 male or 2 female. Kinds: 0 to 3 audiometry (other, acoustic trauma,
+// conductive, mixed), 4 to 7 spirometry (normal, obstructive, restrictive, mixed), then
+// normal and altered pairs: 8 eye, 10 chest X-ray, 12 IBE (above threshold), 14 blood
+// chemistry, 16 ECG, 18 spine, 20 nasal, 22 upper limbs.
+using TContatoriEsami = std::array<int, 72>;
+
+// Adds the exams of the year of the company's employees (on the site when not 0) in
+// service on 31 December to the counters; false, with the counters untouched and the
+// failure listed, when a read fails.
+[[nodiscard]] bool ContaEsamiAnno(int azienda, int sito, int anno, TContatoriEsami &contatori, QStringList &errori,
+                                  core::Database *db = nullptr);
+
+// "I", "II" or "III".
+bool IsClasseValida(const QString &testo);
+// An integer from 1 to 7 ("07" included); anything not a number is false.
+bool IsInteroDa1a7(const QString &testo);
+// An integer above 0; anything not a number is false.
+bool IsInteroPositivo(const QString &testo);
+
+// The AUDIT outcome, with its double quotes: the short form by the employee's sex
+// (women positive from 4, men and unknown from 5), else the full form (up to 7
+// negative, 8 to 15 risky drinking, above that alcohol-related problems). With neither
+// form the text stays as it was.
+void EsitoAudit(int punteggio, int codiceDipendente, bool formaBreve, bool formaCompleta, QString &esito,
+                core::Database *db = nullptr);
+// "Negativo" below 6, else "Positivo", with their double quotes.
+void EsitoAuditClinico(int punteggio, QString &esito);
+
+} // namespace vorkan::services::reports

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "core/base/money.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vorkan::core {
+class Database;
+}
+
+// What an invoice of a company lists for a period (visits and exams, services,
+// inspections, vaccinations, priced from the company's price list or their own rows),
+// the marks that bind the billed items to the invoice, and amounts in Italian words.
+// Every collector and writer adds a failure's line to the caller's error list and
+// returns false; nullptr is the data module's database.
+namespace vorkan::services::reports {
+
+// One visit to bill, under the exam's description or the employee's text.
+struct TRecInfoVisiteFattura {
+    QString chiave;
+    QDate dataVisita;
+    // NOM_DIP, a blank and the birth date dd/mm/yyyy when set.
+    QString dipendente;
+    QString esame;
+    // For "VISITA MEDICA" only, else empty.
+    QString tipoVisita;
+    QString motivoVisita;
+    int codiceEsame = 0;
+    QString codiceEsternoEsame;
+    QString mansione;
+    int codiceVisita = 0;
+    QString partitaIva, nomeAzienda, indirizzoLegale, comuneLegale;
+    QString codiceFiscale;
+    // The visit's signer, the company's signing doctor when the visit names none.
+    QString firma;
+    core::Money prezzo;
+    int iva = 0;
+    QString cognome, nome;
+};
+
+// The visits of one exam: its price row (0 and 0 without one) and how many there are.
+struct GruppoEsameFattura {
+    QString chiave;
+    int codiceEsame = 0;
+    core::Money prezzo;
+    int iva = 0;
+    int visite = 0;
+};
+
+struct ServizioFattura {
+    QString chiave;
+    int codiceServizio = 0;
+    QDate data;
+    int quantita = 0;
+    double ore = 0;
+    core::Money prezzo;
+    int iva = 0;
+};
+
+struct SopralluogoFattura {
+    QString chiave;
+    QDate data;
+    core::Money prezzo;
+    int iva = 0;
+};
+
+struct TRecInfoVaccinazioniFattura {
+    QString chiave;
+    int codiceVisita = 0;
+    int codiceVaccinazione = 0;
+    QDate dataVaccinazione;
+    int codiceDipendente = 0;
+    QString dipendente;
+    QString vaccinazione;
+};
+
+struct VisiteFattura {
+    QList<GruppoEsameFattura> gruppi;
+    QList<TRecInfoVisiteFattura> perEsame;
+    QList<TRecInfoVisiteFattura> perDipendente;
+};
+
+// Invoicing state: 0 any, 1 not yet invoiced (NUM_FAT empty or null), 2 invoiced.
+// Visits to bill (FATTURA = 'S') dated in the period, of the employees whose current
+// department is reparto when not 0, ordered by exam code and date; the exams form their
+// groups in that order.
+[[nodiscard]] bool CaricaVisiteFattura(int azienda, int reparto, int statoFatturazione, const QDate &da,
+                                       const QDate &a, VisiteFattura &visite, QStringList &errori,
+                                       core::Database *db = nullptr);
+// Services dated in the period, under the service's description.
+[[nodiscard]] bool CaricaServiziFattura(int azienda, int statoFatturazione, QList<ServizioFattura> &servizi,
+                                        const QDate &da, const QDate &a, QStringList &errori,
+                                        core::Database *db = nullptr);
+// Inspections dated in the period, under "Sopralluogo del dd/mm/yyyy".
+[[nodiscard]] bool CaricaSopralluoghiFattura(int azienda, int statoFatturazione, QList<SopralluogoFattura> &sopralluoghi,
+                                             const QDate &da, const QDate &a, QStringList &errori,
+                                             core::Database *db = nullptr);
+// The company's vaccination price and VAT (0 and 0 without a row), and the vaccinations
+// to bill (FATTUR = 'S') of the period: one line per employee and day.
+[[nodiscard]] bool CaricaVaccinazioniFattura(int azienda, int statoFatturazione,
+                                             QList<TRecInfoVaccinazioniFattura> &vaccinazioni, const QDate &da,
+                                             const QDate &a, core::Money &prezzo, int &iva, QStringList &errori,
+                                             core::Database *db = nullptr);
+
+// Running totals under the key's decimal text.
+struct TotalePerChiave {
+    QString chiave;
+    core::Money importo;
+};
+void SommaPerChiave(QList<TotalePerChiave> &totali, int chiave, core::Money importo);
+
+// The amount ("1250,50") in Italian words; the decimals after "/" in words or as written.
+// A text that is not an amount gives an empty text.
+QString NumeroInLettere(const QString &importo, bool decimaliInLettere);
+// The words of 0 to 999 given as three digits ("000" is empty).
+QString ConvertiTreCifre(const QString &treCifre);
+// The amount in words with its cents: formatted with two decimals first.
+QString NumeroInLettere(core::Money importo, bool decimaliInLettere);
+
+// The company's billing contact, 0 when the company is not found (or cannot be read).
+int GetReferenteAzienda(int azienda, core::Database *db = nullptr);
+
+// Items billed by an invoice.
+struct VaccinazioneFatturata {
+    int codiceVisita = 0;
+    int codiceVaccinazione = 0;
+    QDate data;
+};
+struct ServizioFatturato {
+    int codiceServizio = 0;
+    QDate data;
+};
+
+// The three writes below commit nothing: each runs in a unit of work on the database,
+// which joins the caller's, so that invoice row, details flag and marks go together.
+// The invoice row, unpaid, to the company's billing contact.
+[[nodiscard]] bool InserisciFattura(int azienda, int anno, const QString &numero, core::Money importo,
+                                    const QDate &dataFattura, QStringList &errori, core::Database *db = nullptr);
+// Marks the invoice as one that lists its details.
+[[nodiscard]] bool ImpostaDettagliFattura(int anno, const QString &numero, QStringList &errori,
+                                          core::Database *db = nullptr);
+// Writes number and year into every billed item; a failed item is listed and the others
+// still run, the result is then false (and the caller's unit of work fails).
+[[nodiscard]] bool MarcaElementiFatturati(int azienda, int anno, const QString &numero, QStringList &errori,
+                                          const QList<QDate> &sopralluoghi, const QList<ServizioFatturato> &servizi,
+                                          const QList<VaccinazioneFatturata> &vaccinazioni,
+                                          const QList<int> &visite, core::Database *db = nullptr);
+
+} // namespace vorkan::services::reports

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace vorkan::services::reports {
+Q_DECLARE_LOGGING_CATEGORY(registroReport)
+}

@@ -1,0 +1,469 @@
+#include "services/reports_data/sorveglianza.h"
+
+#include "core/base/codici.h"
+#include "core/base/conversioni.h"
+#include "core/base/conversioni_visita.h"
+#include "core/base/costanti.h"
+#include "core/db/database.h"
+#include "core/db/query.h"
+#include "core/filters/filtri_visita.h"
+#include "core/filters/termini.h"
+#include "records/employee_visit/dipendente.h"
+#include "services/reports_data/lettura.h"
+#include "services/reports_data/registro.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace vorkan::services::reports {
+
+using namespace core;
+using records::TR_Dipendente;
+using records::TRL_Dipendente;
+
+namespace {
+
+void Aggiungi(ContatoriSesso &c, int sesso, int quanto = 1)
+{
+    if (sesso == 1)
+        c.maschi += quanto;
+    else if (sesso == 2)
+        c.femmine += quanto;
+}
+
+// Unknown sex counts as male where the communication has two columns only.
+void AggiungiMaschiPredefinito(ContatoriSesso &c, int sesso) { Aggiungi(c, sesso == 2 ? 2 : 1); }
+
+// The employees of one run, loaded once with their sex.
+struct Dipendenti {
+    TRL_Dipendente lista;
+    QHash<int, TR_Dipendente *> perCodice;
+    QHash<int, int> sesso;
+    explicit Dipendenti(Database *db)
+        : lista(db)
+    { }
+};
+
+bool CaricaDipendenti(int azienda, const TFiltroDipendente &criterio, Dipendenti &d, QStringList &errori)
+{
+    if (!CaricaDipendentiAzienda(azienda, criterio, d.lista, errori))
+        return false;
+    for (int i = 0; i < d.lista.Conta(); ++i) {
+        TR_Dipendente *dip = d.lista.Elemento(i);
+        d.perCodice.insert(dip->GetCOD_DIP(), dip);
+        d.sesso.insert(dip->GetCOD_DIP(), dip->GetSessoMF());
+    }
+    return true;
+}
+
+// The company's visits of the period on the site, with their exam and judgement
+// entries, each employee's newest first. An open start reaches back to the first visit.
+ComandoSql SelectVisite(int azienda, int sito, const QDate &da, const QDate &a, const QString &colonne,
+                        const QString &join, bool soloVisiteMediche)
+{
+    ComandoSql c(u"SELECT VISITE.COD_VIS, VISITE.COD_DIP, VISITE.DAT_VIS, VISITE.GG_IDO, VISITE.NO_AL3B,"
+                 " VISITE.VAL_RIS, ESAMI.DESCRIZ ESAME, IDO.DESCRIZ IDONEITA, RIS.DESCRIZ RISULTATO"_qs
+                 + colonne + u" FROM VISITE"_qs);
+    c.Accoda(JoinVoce(u"ESAMI"_qs, u"VISITE.COD_ESA"_qs, TipoTabella::Esame))
+        .Accoda(JoinVoce(u"IDO"_qs, u"VISITE.IDONEIT"_qs, TipoTabella::Idoneita))
+        .Accoda(JoinVoce(u"RIS"_qs, u"VISITE.COD_RIS"_qs, TipoTabella::Risultati))
+        .Testo(join);
+    TFiltroVisita filtro;
+    filtro.SetCOD_AZI(azienda);
+    filtro.SetCOD_STA(sito);
+    filtro.SetDAT_VIS_DA(termini::IsData(da) ? da : QDate(1900, 1, 1));
+    filtro.SetDAT_VIS_A(a);
+    ComandoSql condizione = CondizioneFiltro(filtro);
+    if (soloVisiteMediche)
+        AccodaAnd(condizione, ComandoSql(u"ESAMI.DESCRIZ = 'VISITA MEDICA'"_qs));
+    c.Testo(u" WHERE "_qs).Accoda(condizione).Testo(u" ORDER BY VISITE.COD_DIP, VISITE.DAT_VIS DESC, VISITE.COD_VIS DESC"_qs);
+    return c;
+}
+
+} // namespace
+
+bool ContaLavoratoriAttivi(int azienda, const TFiltroDipendente &criterio, bool allaData, const QDate &data,
+                           LavoratoriAttivi &conta, QStringList &errori, Database *db)
+{
+    Dipendenti d(DatabaseOPredefinito(db));
+    if (!CaricaDipendenti(azienda, criterio, d, errori))
+        return false;
+    LavoratoriAttivi c;
+    for (int i = 0; i < d.lista.Conta(); ++i) {
+        TR_Dipendente *dip = d.lista.Elemento(i);
+        if (!(allaData ? dip->IsAttivoAllaData(data, false) : dip->IsAttivoNellAnno(data.year(), false)))
+            continue;
+        const int sesso = d.sesso.value(dip->GetCOD_DIP());
+        Aggiungi(c.attivi, sesso);
+        if (dip->GetSOR_SAN())
+            Aggiungi(c.sorvegliati, sesso);
+    }
+    conta = c;
+    return true;
+}
+
+bool ContaLavoratoriSorvegliatiAlleDate(int azienda, const TFiltroDipendente &criterio, int anno,
+                                        SorvegliatiAlleDate &conta, QStringList &errori, Database *db)
+{
+    Dipendenti d(DatabaseOPredefinito(db));
+    if (!CaricaDipendenti(azienda, criterio, d, errori))
+        return false;
+    SorvegliatiAlleDate c;
+    for (int i = 0; i < d.lista.Conta(); ++i) {
+        TR_Dipendente *dip = d.lista.Elemento(i);
+        if (!dip->GetSOR_SAN())
+            continue;
+        const int sesso = d.sesso.value(dip->GetCOD_DIP());
+        if (dip->IsAttivoAllaData(QDate(anno, 12, 31), false))
+            Aggiungi(c.al31Dicembre, sesso);
+        if (dip->IsAttivoAllaData(QDate(anno, 6, 30), false))
+            Aggiungi(c.al30Giugno, sesso);
+    }
+    conta = c;
+    return true;
+}
+
+bool ContaMalattieProfessionali(int azienda, const TFiltroDipendente &criterio, int sito, const QDate &da,
+                                const QDate &a, ContatoriSesso &conta, QList<MalattiaProfessionale> &malattie,
+                                QStringList &errori, Database *db)
+{
+    Dipendenti d(DatabaseOPredefinito(db));
+    if (!CaricaDipendenti(azienda, criterio, d, errori))
+        return false;
+    // The diseases of every medical visit of the site, dated in the period.
+    ComandoSql c(u"SELECT VISITE.COD_DIP, VIS_MAL_PRO.DAT_MAL, VIS_MAL_PRO.IDENT, VIS_MAL_PRO.DES_MAL FROM VIS_MAL_PRO"
+                 " JOIN VISITE ON VISITE.COD_VIS = VIS_MAL_PRO.COD_VIS"_qs);
+    c.Accoda(JoinVoce(u"ESAMI"_qs, u"VISITE.COD_ESA"_qs, TipoTabella::Esame));
+    TFiltroVisita filtro;
+    filtro.SetCOD_AZI(azienda);
+    filtro.SetCOD_STA(sito);
+    ComandoSql condizione = CondizioneFiltro(filtro);
+    AccodaAnd(condizione, ComandoSql(u"ESAMI.DESCRIZ = 'VISITA MEDICA'"_qs));
+    termini::AggiungiIntervallo(condizione, u"VIS_MAL_PRO.DAT_MAL"_qs, da, a);
+    c.Testo(u" WHERE "_qs).Accoda(condizione).Testo(u" ORDER BY VISITE.DAT_VIS, VISITE.COD_VIS, VIS_MAL_PRO.DAT_MAL"_qs);
+    ContatoriSesso totale = conta;
+    QList<MalattiaProfessionale> tabella = malattie;
+    QSet<QString> contate;
+    if (!Leggi(db, c, u"Malattie professionali"_qs, errori, [&](const Riga &r) {
+            const int dipendente = int(r.Intero(u"COD_DIP"_qs));
+            if (!d.perCodice.contains(dipendente))
+                return;
+            const QString identificativo = r.Testo(u"IDENT"_qs);
+            const QString chiave = QString::number(dipendente) + u'|' + r.Data(u"DAT_MAL"_qs).toString(Qt::ISODate)
+                                   + u'|' + identificativo;
+            if (contate.contains(chiave))
+                return;
+            contate.insert(chiave);
+            const int sesso = d.sesso.value(dipendente);
+            Aggiungi(totale, sesso);
+            const QString descrizione = r.Testo(u"DES_MAL"_qs);
+            const QString testo = identificativo + u" - "_qs + descrizione;
+            auto riga = std::find_if(tabella.begin(), tabella.end(),
+                                     [&](const MalattiaProfessionale &m) { return m.testo == testo; });
+            if (riga == tabella.end()) {
+                tabella.append({testo, identificativo, descrizione, {}});
+                riga = tabella.end() - 1;
+            }
+            Aggiungi(riga->conta, sesso);
+        }))
+        return false;
+    conta = totale;
+    malattie = tabella;
+    return true;
+}
+
+namespace {
+
+// The fitness code with a temporary judgement moved to its temporary counterpart.
+int CodiceIdoneita(const Riga &visita)
+{
+    int codice = ConvertiTestoIdoneita(visita.Testo(u"IDONEITA"_qs));
+    if (visita.Intero(u"GG_IDO"_qs) != 0) {
+        switch (codice) {
+        case 2:
+        case 10:
+            codice = 6;
+            break;
+        case 3:
+            codice = 7;
+            break;
+        case 4:
+            codice = 5;
+            break;
+        case 8:
+            codice = 9;
+            break;
+        default:
+            break;
+        }
+    }
+    return codice;
+}
+
+} // namespace
+
+bool ContaGiudiziIdoneita(int azienda, const TFiltroDipendente &criterio, int sito, bool saltaEsclusi,
+                          const QDate &da, const QDate &a, GiudiziIdoneita &conta, QStringList &errori, Database *db)
+{
+    Dipendenti d(DatabaseOPredefinito(db));
+    if (!CaricaDipendenti(azienda, criterio, d, errori))
+        return false;
+    GiudiziIdoneita g;
+    QSet<int> visti;
+    if (!Leggi(db, SelectVisite(azienda, sito, da, a, {}, {}, true), u"Giudizi di idoneità"_qs, errori,
+               [&](const Riga &r) {
+                   const int dipendente = int(r.Intero(u"COD_DIP"_qs));
+                   if (visti.contains(dipendente) || !d.perCodice.contains(dipendente))
+                       return;
+                   if (saltaEsclusi && r.Flag(u"NO_AL3B"_qs))
+                       return;
+                   visti.insert(dipendente);
+                   const int sesso = d.sesso.value(dipendente);
+                   Aggiungi(g.visitati, sesso);
+                   const int codice = CodiceIdoneita(r);
+                   if (codice == 0 || codice == 11)
+                       g.avvisi << u"- "_qs + d.perCodice.value(dipendente)->GetNOM_DIP() + u", stato idoneità : "_qs
+                                       + r.Testo(u"IDONEITA"_qs);
+                   if (codice >= 0 && codice < int(g.giudizi.size()))
+                       ++g.giudizi[size_t(codice)][size_t(sesso)];
+               }))
+        return false;
+    conta = g;
+    return true;
+}
+
+bool ContaControlliAlcolDroghe(int azienda, const TFiltroDipendente &criterio, int sito, const QDate &da,
+                               const QDate &a, ControlliAlcolDroghe &conta, QStringList &errori, Database *db)
+{
+    Dipendenti d(DatabaseOPredefinito(db));
+    if (!CaricaDipendenti(azienda, criterio, d, errori))
+        return false;
+    const QString colonne = u", ESAMI.ALL3B_TEST_DROGHE, ESAMI.ALL3B_TEST_ALCOL, VIS_TEST_DROGHE.COD_VIS TEST,"
+                            " VIS_TEST_DROGHE.T_AMP, VIS_TEST_DROGHE.T_COC, VIS_TEST_DROGHE.T_THC, VIS_TEST_DROGHE.T_MET,"
+                            " VIS_TEST_DROGHE.T_MTD, VIS_TEST_DROGHE.T_OPI, VIS_TEST_DROGHE.T_MDMA,"
+                            " VIS_ESITI_A3B.DRO_ESITO, VIS_ESITI_A3B.DRO_INV_SERT, VIS_ESITI_A3B.DRO_CON_DIP,"
+                            " VIS_ESITI_A3B.ALC_MAN_NID, VIS_ESITI_A3B.ALC_INV_CETO, VIS_ESITI_A3B.ALC_CON_DIP"_qs;
+    const QString join = u" LEFT OUTER JOIN VIS_TEST_DROGHE ON VIS_TEST_DROGHE.COD_VIS = VISITE.COD_VIS"
+                         " LEFT OUTER JOIN VIS_ESITI_A3B ON VIS_ESITI_A3B.COD_VIS = VISITE.COD_VIS"_qs;
+    ControlliAlcolDroghe c;
+    QSet<int> drogheViste, alcolVisti;
+    if (!Leggi(db, SelectVisite(azienda, sito, da, a, colonne, join, true), u"Controlli alcol e droghe"_qs, errori,
+               [&](const Riga &r) {
+                   const int dipendente = int(r.Intero(u"COD_DIP"_qs));
+                   if (!d.perCodice.contains(dipendente) || r.Flag(u"NO_AL3B"_qs))
+                       return;
+                   const int sesso = d.sesso.value(dipendente);
+                   if (r.Flag(u"ALL3B_TEST_DROGHE"_qs)) {
+                       if (!drogheViste.contains(dipendente)) {
+                           drogheViste.insert(dipendente);
+                           AggiungiMaschiPredefinito(c.drogheControllati, sesso);
+                           // Buprenorphine (T_BUP) does not make a screening positive.
+                           bool positivo = false;
+                           for (const char16_t *sostanza : {u"T_AMP", u"T_COC", u"T_THC", u"T_MET", u"T_MTD", u"T_OPI",
+                                                            u"T_MDMA"})
+                               positivo = positivo || r.Testo(QString::fromUtf16(sostanza)) == u"P"_qs;
+                           positivo = positivo || r.Testo(u"VAL_RIS"_qs).toUpper().contains(u"POSITIVO"_qs)
+                                      || r.Testo(u"RISULTATO"_qs).toUpper().contains(u"POSITIVO"_qs);
+                           if (positivo)
+                               AggiungiMaschiPredefinito(c.droghePositivi, sesso);
+                           if (r.Testo(u"DRO_ESITO"_qs) == u"P"_qs)
+                               AggiungiMaschiPredefinito(c.drogheConfermati, sesso);
+                       }
+                       if (r.Flag(u"DRO_INV_SERT"_qs))
+                           AggiungiMaschiPredefinito(c.drogheInviatiSert, sesso);
+                       if (r.Flag(u"DRO_CON_DIP"_qs))
+                           AggiungiMaschiPredefinito(c.drogheDipendenze, sesso);
+                   }
+                   if (r.Flag(u"ALL3B_TEST_ALCOL"_qs)) {
+                       if (!alcolVisti.contains(dipendente)) {
+                           alcolVisti.insert(dipendente);
+                           AggiungiMaschiPredefinito(c.alcolControllati, sesso);
+                           if (!r.Testo(u"ALC_MAN_NID"_qs).trimmed().isEmpty())
+                               AggiungiMaschiPredefinito(c.alcolNonIdonei, sesso);
+                       }
+                       if (r.Flag(u"ALC_INV_CETO"_qs))
+                           AggiungiMaschiPredefinito(c.alcolInviatiCentro, sesso);
+                       if (r.Flag(u"ALC_CON_DIP"_qs))
+                           AggiungiMaschiPredefinito(c.alcolDipendenze, sesso);
+                   }
+               }))
+        return false;
+    conta = c;
+    return true;
+}
+
+namespace {
+
+// One risk of a visit or of an employee, with its statutory code (0 outside the list).
+struct Rischio {
+    int codice = 0;
+    QString descrizione;
+    bool prescrizione = false;
+    bool nonIdoneo = false;
+};
+
+int CodiceStatutario(const Riga &r)
+{
+    const int codice = int(r.Intero(u"COD_RIS_A3B09"_qs));
+    return codice > 0 && codice < int(RischiAllegato3B.size()) ? codice : 0;
+}
+
+AltroRischio &Altro(QList<AltroRischio> &altri, const QString &chiave)
+{
+    auto it = std::lower_bound(altri.begin(), altri.end(), chiave,
+                               [](const AltroRischio &x, const QString &k) { return x.chiave < k; });
+    if (it == altri.end() || it->chiave != chiave)
+        it = altri.insert(it, AltroRischio{chiave});
+    return *it;
+}
+
+void Limita(MatriceRischi &m, const ContatoriSesso &tetto)
+{
+    for (auto &riga : m) {
+        riga[1] = std::min(riga[1], tetto.maschi);
+        riga[2] = std::min(riga[2], tetto.femmine);
+    }
+}
+
+} // namespace
+
+bool ContaRischiEsposizioni(int azienda, const TFiltroDipendente &criterio, int anno, int sito, const QDate &da,
+                            const QDate &a, const TotaliRischi &totali, RischiEsposizioni &conta, QStringList &errori,
+                            Database *db)
+{
+    Dipendenti d(DatabaseOPredefinito(db));
+    if (!CaricaDipendenti(azienda, criterio, d, errori))
+        return false;
+    const bool dateEsplicite = termini::IsData(da) && termini::IsData(a);
+    const QDate fine = termini::IsData(a) ? a : QDate(anno, 12, 31);
+
+    // Every medical visit of the run at once, each employee's newest first.
+    struct Visita {
+        int codice = 0;
+        QDate data;
+        bool esclusa = false;
+        int idoneita = 0;
+    };
+    QHash<int, QList<Visita>> visite;
+    if (!Leggi(db, SelectVisite(azienda, sito, da, fine, {}, {}, true), u"Visite dei lavoratori esposti"_qs, errori,
+               [&](const Riga &r) {
+                   visite[int(r.Intero(u"COD_DIP"_qs))].append({int(r.Intero(u"COD_VIS"_qs)), r.Data(u"DAT_VIS"_qs),
+                                                                r.Flag(u"NO_AL3B"_qs), ConvertiTestoIdoneita(r.Testo(u"IDONEITA"_qs))});
+               }))
+        return false;
+    // The risks of those visits and the employees' own risks, with their list codes.
+    QHash<int, QList<Rischio>> rischiVisita, rischiDipendente;
+    ComandoSql rv(u"SELECT VIS_RISCHI.COD_VIS, VIS_RISCHI.IDO_PRZ, VIS_RISCHI.NON_IDO, RISCHI.DESCRIZ,"
+                  " RISCHI.COD_RIS_A3B09 FROM VIS_RISCHI JOIN VISITE ON VISITE.COD_VIS = VIS_RISCHI.COD_VIS"_qs);
+    rv.Accoda(JoinVoce(u"RISCHI"_qs, u"VIS_RISCHI.COD_RIS"_qs, TipoTabella::RischioDipendente))
+        .Testo(u" WHERE VISITE.COD_AZI = "_qs)
+        .Parametro(azienda)
+        .Testo(u" ORDER BY VIS_RISCHI.COD_VIS, VIS_RISCHI.COD_RIS"_qs);
+    ComandoSql rd(u"SELECT DIP_RIS.COD_DIP, RISCHI.DESCRIZ, RISCHI.COD_RIS_A3B09 FROM DIP_RIS"
+                  " JOIN DIPENDENTI ON DIPENDENTI.COD_DIP = DIP_RIS.COD_DIP"_qs);
+    rd.Accoda(JoinVoce(u"RISCHI"_qs, u"DIP_RIS.COD_RIS"_qs, TipoTabella::RischioDipendente))
+        .Testo(u" WHERE DIPENDENTI.COD_AZI = "_qs)
+        .Parametro(azienda)
+        .Testo(u" ORDER BY DIP_RIS.COD_DIP, DIP_RIS.COD_RIS"_qs);
+    if (!Leggi(db, rv, u"Rischi delle visite"_qs, errori,
+               [&](const Riga &r) {
+                   rischiVisita[int(r.Intero(u"COD_VIS"_qs))].append(
+                       {CodiceStatutario(r), r.Testo(u"DESCRIZ"_qs), r.Flag(u"IDO_PRZ"_qs), r.Flag(u"NON_IDO"_qs)});
+               })
+        || !Leggi(db, rd, u"Rischi dei dipendenti"_qs, errori, [&](const Riga &r) {
+               rischiDipendente[int(r.Intero(u"COD_DIP"_qs))].append({CodiceStatutario(r), r.Testo(u"DESCRIZ"_qs)});
+           }))
+        return false;
+
+    RischiEsposizioni c;
+    for (int i = 0; i < d.lista.Conta(); ++i) {
+        TR_Dipendente *dip = d.lista.Elemento(i);
+        if (!dip->GetSOR_SAN())
+            continue;
+        const int codiceDip = dip->GetCOD_DIP();
+        const int sesso = d.sesso.value(codiceDip);
+        const QString lettera = u"="_qs + ConvertiSessoInCodice(sesso);
+        const bool inServizio = dip->IsAttivoAllaData(QDate(anno, 12, 31), false);
+        const QList<Visita> &proprie = visite[codiceDip];
+        if (proprie.isEmpty()) {
+            if (!inServizio)
+                continue;
+            QSet<int> codici;
+            bool altri = false;
+            for (const Rischio &r : rischiDipendente.value(codiceDip)) {
+                if (r.codice == 0) {
+                    ++Altro(c.altri, r.descrizione + lettera).esposti;
+                    altri = true;
+                } else if (!codici.contains(r.codice)) {
+                    codici.insert(r.codice);
+                    ++c.esposti[size_t(r.codice)][size_t(sesso)];
+                }
+            }
+            if (altri)
+                Aggiungi(c.altriEsposti, sesso);
+            continue;
+        }
+        const auto visita = std::find_if(proprie.cbegin(), proprie.cend(), [](const Visita &v) { return !v.esclusa; });
+        if (visita == proprie.cend())
+            continue;
+        const bool inPeriodo = dateEsplicite ? visita->data >= da && visita->data <= a : visita->data.year() == anno;
+        const bool nonIdoneo = visita->idoneita == 4 || visita->idoneita == 5;
+        const bool conPrescrizioni = visita->idoneita == 2 || visita->idoneita == 3 || visita->idoneita >= 6;
+        const QList<Rischio> rischi = rischiVisita.value(visita->codice);
+        const bool perRischio = std::any_of(rischi.cbegin(), rischi.cend(),
+                                            [](const Rischio &r) { return r.prescrizione || r.nonIdoneo; });
+        const bool esposto = inPeriodo || inServizio;
+        // The flags of one statutory code are those of any of its risks.
+        QHash<int, Rischio> perCodice;
+        bool altri = false, altriPrescrizioni = false, altriNonIdonei = false;
+        for (const Rischio &r : rischi) {
+            const bool prescrizione = perRischio ? r.prescrizione : conPrescrizioni;
+            if (r.codice != 0) {
+                Rischio &u = perCodice[r.codice];
+                u.prescrizione = u.prescrizione || prescrizione;
+                u.nonIdoneo = u.nonIdoneo || r.nonIdoneo || nonIdoneo;
+                continue;
+            }
+            altri = true;
+            altriPrescrizioni = altriPrescrizioni || r.prescrizione;
+            altriNonIdonei = altriNonIdonei || r.nonIdoneo;
+            AltroRischio &x = Altro(c.altri, r.descrizione + lettera);
+            if (esposto)
+                ++x.esposti;
+            if (inPeriodo) {
+                ++x.visitati;
+                x.prescrizioni += prescrizione ? 1 : 0;
+                x.nonIdonei += r.nonIdoneo || nonIdoneo ? 1 : 0;
+            }
+        }
+        for (auto it = perCodice.cbegin(); it != perCodice.cend(); ++it) {
+            const size_t riga = size_t(it.key()), s = size_t(sesso);
+            if (esposto)
+                ++c.esposti[riga][s];
+            if (inPeriodo) {
+                ++c.visitati[riga][s];
+                c.prescrizioni[riga][s] += it->prescrizione ? 1 : 0;
+                c.nonIdonei[riga][s] += it->nonIdoneo ? 1 : 0;
+            }
+        }
+        if (altri) {
+            if (esposto)
+                Aggiungi(c.altriEsposti, sesso);
+            if (inPeriodo) {
+                Aggiungi(c.altriVisitati, sesso);
+                if (perRischio ? altriPrescrizioni : conPrescrizioni)
+                    Aggiungi(c.altriPrescrizioni, sesso);
+                if (perRischio ? altriNonIdonei : nonIdoneo)
+                    Aggiungi(c.altriNonIdonei, sesso);
+            }
+        }
+    }
+    Limita(c.esposti, totali.lavoratori);
+    Limita(c.visitati, totali.visitati);
+    Limita(c.prescrizioni, totali.visitati);
+    Limita(c.nonIdonei, totali.visitati);
+    conta = c;
+    return true;
+}
+
+} // namespace vorkan::services::reports

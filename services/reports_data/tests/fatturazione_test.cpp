@@ -1,0 +1,280 @@
+#include "services/reports_data/fatturazione.h"
+
+#include "core/base/codici.h"
+#include "core/base/costanti.h"
+#include "core/db/database.h"
+#include "tests/support/databasetemporaneo.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::services::reports;
+using core::Money;
+
+namespace {
+
+// The name as an SQL literal's text (one name holds a quote).
+QString Tabella(core::TipoTabella tipo)
+{
+    return QString::fromUtf16(core::NomiTipiTabella[size_t(tipo)]).replace(u"'"_qs, u"''"_qs);
+}
+
+Money Euro(const char *testo)
+{
+    Money m;
+    EXPECT_TRUE(Money::Parse(QString::fromLatin1(testo), m));
+    return m;
+}
+
+// Company 1 with a price for exam 1 and for vaccinations, none for exam 2. Employees 1
+// and 2 in departments 10 and 20; 3 and 4 are two workers of the same name.
+QString Archivio()
+{
+    return uR"SQL(
+DELETE FROM TABELLE WHERE TABELLA IN ('%1', '%2', '%3', '%4');
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI, PAR_IVA, IND_LEG, COM_LEG, COD_REF) VALUES (1, 'Officine Sarde', '0123', 'Via Roma 1', 'CAGLIARI', 7);
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (2, 'Altra');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, ESA_COD, VISIBILE) VALUES (30001, '%1', 1, 'VISITA MEDICA', 'VM', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30002, '%1', 2, 'AUDIOMETRIA', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30003, '%2', 5, 'Saldatore', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30004, '%3', 1, 'ANTITETANICA', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30005, '%3', 2, 'EPATITE B', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30006, '%4', 3, 'Formazione', 'S');
+INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO, PREZZO, IVA) VALUES (1, 1, 'E', 50.5, 22);
+INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO, PREZZO, IVA) VALUES (1, 0, 'V', 30, 10);
+INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO, PREZZO, IVA) VALUES (2, 2, 'E', 99, 22);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COGNOME, NOME, COD_REP, DAT_NAS, COD_FIS)
+  VALUES (1, 1, 'PISU ANNA', 'PISU', 'ANNA', 10, '1980-05-04', 'PSINNA80E44B354X');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COD_REP) VALUES (2, 1, 'SANNA LUCA', 20);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COD_REP) VALUES (3, 1, 'ROSSI MARIO', 10);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COD_REP) VALUES (4, 1, 'ROSSI MARIO', 10);
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, COD_MAN, DAT_VIS, TIP_VIS, FATTURA, FIRMA)
+  VALUES (1, 1, 1, 1, 5, '2025-02-01', 2, 'S', 'Dott. Pisu');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, FATTURA, NUM_FAT) VALUES (2, 1, 2, 1, '2025-03-01', 'S', '');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, FATTURA) VALUES (3, 1, 1, 2, '2025-01-15', 'S');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, FATTURA) VALUES (4, 1, 1, 1, '2025-04-01', 'N');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, FATTURA, NUM_FAT, ANN_FAT)
+  VALUES (5, 1, 2, 1, '2025-05-01', 'S', '7', 2025);
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, FATTURA) VALUES (6, 1, 1, 1, '2024-12-31', 'S');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, FATTURA) VALUES (7, 2, 1, 1, '2025-02-01', 'S');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, FATTURA) VALUES (8, 1, 3, 1, '2025-03-10', 'N');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, FATTURA) VALUES (9, 1, 4, 1, '2025-03-10', 'N');
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, FATTUR) VALUES (8, 1, 1, '2025-03-10', 'S');
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, FATTUR) VALUES (8, 1, 2, '2025-03-10', 'S');
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, FATTUR) VALUES (9, 1, 1, '2025-03-10', 'S');
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, FATTUR) VALUES (9, 1, 2, '2025-03-11', 'N');
+INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, NUM_SER, ORE_SER, PRZ_SER, IVA_SER) VALUES (1, 3, '2025-02-02', 2, 1.5, 80.25, 22);
+INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, NUM_SER, PRZ_SER, IVA_SER, NUM_FAT) VALUES (1, 3, '2025-02-09', 1, 10, 22, '3');
+INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, PRZ_SOP, IVA_SOP) VALUES (1, '2025-02-03', 100, 22);
+INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, PRZ_SOP, IVA_SOP) VALUES (1, '2026-02-03', 100, 22)
+)SQL"_qs.arg(Tabella(core::TipoTabella::Esame), Tabella(core::TipoTabella::Mansione),
+             Tabella(core::TipoTabella::Vaccinazione), Tabella(core::TipoTabella::ServizioAzienda));
+}
+
+const QDate kDa(2025, 1, 1), kA(2025, 12, 31);
+
+class Fatturazione : public test::ProvaSuArchivio
+{
+protected:
+    void SetUp() override { t.Esegui(Archivio()); }
+};
+
+QList<int> Visite(const QList<TRecInfoVisiteFattura> &righe)
+{
+    QList<int> codici;
+    for (const TRecInfoVisiteFattura &r : righe)
+        codici << r.codiceVisita;
+    return codici;
+}
+
+TEST_F(Fatturazione, VisitsByStateAndDepartment)
+{
+    struct Caso {
+        const char *nome;
+        int reparto, stato;
+        QList<int> visite;
+        int visiteMedica;
+    };
+    const Caso casi[] = {
+        {"da_fatturare", 0, 1, {1, 2, 3}, 2},
+        {"tutte", 0, 0, {1, 2, 5, 3}, 3},
+        {"fatturate", 0, 2, {5}, 1},
+        {"reparto", 10, 1, {1, 3}, 1},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        VisiteFattura v;
+        QStringList errori;
+        ASSERT_TRUE(CaricaVisiteFattura(1, c.reparto, c.stato, kDa, kA, v, errori, db()));
+        EXPECT_EQ(Visite(v.perEsame), c.visite);
+        EXPECT_EQ(Visite(v.perDipendente), c.visite);
+        ASSERT_FALSE(v.gruppi.isEmpty());
+        EXPECT_EQ(v.gruppi.first().chiave, u"VISITA MEDICA"_qs);
+        EXPECT_EQ(v.gruppi.first().visite, c.visiteMedica);
+        EXPECT_EQ(v.gruppi.first().prezzo, Euro("50,5"));
+        EXPECT_EQ(v.gruppi.first().iva, 22);
+    }
+}
+
+TEST_F(Fatturazione, VisitLineAndExamWithoutPrice)
+{
+    VisiteFattura v;
+    QStringList errori;
+    ASSERT_TRUE(CaricaVisiteFattura(1, 0, 1, kDa, kA, v, errori, db()));
+    ASSERT_EQ(v.gruppi.size(), 2);
+    // Another company's price for exam 2 does not apply.
+    EXPECT_EQ(v.gruppi[1].chiave, u"AUDIOMETRIA"_qs);
+    EXPECT_EQ(v.gruppi[1].prezzo, Money());
+    EXPECT_EQ(v.gruppi[1].iva, 0);
+    EXPECT_EQ(v.gruppi[1].visite, 1);
+
+    const TRecInfoVisiteFattura &r = v.perEsame.first();
+    EXPECT_EQ(r.chiave, u"VISITA MEDICA"_qs);
+    EXPECT_EQ(v.perDipendente.first().chiave, u"PISU ANNA 04/05/1980"_qs);
+    EXPECT_EQ(r.dipendente, u"PISU ANNA 04/05/1980"_qs);
+    EXPECT_EQ(r.tipoVisita, u"Periodica"_qs);
+    EXPECT_EQ(r.codiceEsternoEsame, u"VM"_qs);
+    EXPECT_EQ(r.mansione, u"Saldatore"_qs);
+    EXPECT_EQ(r.nomeAzienda, u"Officine Sarde"_qs);
+    EXPECT_EQ(r.partitaIva, u"0123"_qs);
+    EXPECT_EQ(r.indirizzoLegale, u"Via Roma 1"_qs);
+    EXPECT_EQ(r.comuneLegale, u"CAGLIARI"_qs);
+    EXPECT_EQ(r.codiceFiscale, u"PSINNA80E44B354X"_qs);
+    EXPECT_EQ(r.firma, u"Dott. Pisu"_qs);
+    EXPECT_EQ(r.cognome, u"PISU"_qs);
+    EXPECT_EQ(r.prezzo, Euro("50,5"));
+    // An employee without a birth date is named alone; no kind text for other exams.
+    EXPECT_EQ(v.perEsame[1].dipendente, u"SANNA LUCA"_qs);
+    EXPECT_TRUE(v.perEsame[2].tipoVisita.isEmpty());
+}
+
+TEST_F(Fatturazione, ServicesInspectionsAndVaccinations)
+{
+    QStringList errori;
+    QList<ServizioFattura> servizi;
+    ASSERT_TRUE(CaricaServiziFattura(1, 1, servizi, kDa, kA, errori, db()));
+    ASSERT_EQ(servizi.size(), 1);
+    EXPECT_EQ(servizi[0].chiave, u"Formazione"_qs);
+    EXPECT_EQ(servizi[0].quantita, 2);
+    EXPECT_DOUBLE_EQ(servizi[0].ore, 1.5);
+    EXPECT_EQ(servizi[0].prezzo, Euro("80,25"));
+    EXPECT_EQ(servizi[0].iva, 22);
+
+    QList<SopralluogoFattura> sopralluoghi;
+    ASSERT_TRUE(CaricaSopralluoghiFattura(1, 0, sopralluoghi, kDa, kA, errori, db()));
+    ASSERT_EQ(sopralluoghi.size(), 1);
+    EXPECT_EQ(sopralluoghi[0].chiave, u"Sopralluogo del 03/02/2025"_qs);
+    EXPECT_EQ(sopralluoghi[0].prezzo, Euro("100"));
+
+    // Two vaccinations of one worker on one day are one line; the namesake is another.
+    QList<TRecInfoVaccinazioniFattura> vaccinazioni;
+    Money prezzo;
+    int iva = -1;
+    ASSERT_TRUE(CaricaVaccinazioniFattura(1, 1, vaccinazioni, kDa, kA, prezzo, iva, errori, db()));
+    EXPECT_EQ(prezzo, Euro("30"));
+    EXPECT_EQ(iva, 10);
+    ASSERT_EQ(vaccinazioni.size(), 2);
+    EXPECT_EQ(vaccinazioni[0].chiave, u"ROSSI MARIO"_qs);
+    EXPECT_EQ(vaccinazioni[1].chiave, u"ROSSI MARIO"_qs);
+    EXPECT_NE(vaccinazioni[0].codiceDipendente, vaccinazioni[1].codiceDipendente);
+    EXPECT_TRUE(errori.isEmpty());
+
+    // Without a price row the vaccination price is 0.
+    ASSERT_TRUE(CaricaVaccinazioniFattura(2, 0, vaccinazioni, kDa, kA, prezzo, iva, errori, db()));
+    EXPECT_EQ(prezzo, Money());
+    EXPECT_EQ(iva, 0);
+}
+
+TEST_F(Fatturazione, FailedQueryIsListed)
+{
+    t.Esegui(u"DROP TABLE AZ_SOPRALLUOGHI"_qs);
+    QList<SopralluogoFattura> sopralluoghi;
+    QStringList errori;
+    EXPECT_FALSE(CaricaSopralluoghiFattura(1, 0, sopralluoghi, kDa, kA, errori, db()));
+    ASSERT_EQ(errori.size(), 1);
+    EXPECT_TRUE(errori[0].startsWith(u"Sopralluoghi da fatturare : "_qs));
+}
+
+TEST_F(Fatturazione, InvoiceRowDetailsAndMarksTogether)
+{
+    QStringList errori;
+    {
+        core::UnitOfWork registrazione(db());
+        ASSERT_TRUE(InserisciFattura(1, 2025, u"1'A"_qs, Euro("161,00"), QDate(2025, 6, 30), errori, db()));
+        ASSERT_TRUE(ImpostaDettagliFattura(2025, u"1'A"_qs, errori, db()));
+        ASSERT_TRUE(MarcaElementiFatturati(1, 2025, u"1'A"_qs, errori, {QDate(2025, 2, 3)},
+                                           {{3, QDate(2025, 2, 2)}}, {{8, 1, QDate(2025, 3, 10)}}, {1, 2}, db()));
+        ASSERT_TRUE(registrazione.Commit());
+    }
+    EXPECT_TRUE(errori.isEmpty()) << errori.join(u'\n').toStdString();
+    EXPECT_EQ(t.Scalare(u"SELECT DETTAGLI || STATO || COD_REF FROM AZ_FATT WHERE NUM_FAT = '1''A'"_qs).toString(),
+              u"SN7"_qs);
+    EXPECT_EQ(t.Scalare(u"SELECT IMP_FAT FROM AZ_FATT WHERE NUM_FAT = '1''A'"_qs).toMoney(), Euro("161"));
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM VISITE WHERE NUM_FAT = '1''A' AND ANN_FAT = 2025"_qs).toInt64(), 2);
+    for (const char *tabella : {"VIS_VACCINAZIONI", "AZ_SERVIZI", "AZ_SOPRALLUOGHI"})
+        EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM %1 WHERE NUM_FAT = '1''A'"_qs.arg(QString::fromLatin1(tabella)))
+                      .toInt64(),
+                  1)
+            << tabella;
+    // No items: nothing to write, success.
+    EXPECT_TRUE(MarcaElementiFatturati(1, 2025, u"9"_qs, errori, {}, {}, {}, {}, db()));
+}
+
+TEST_F(Fatturazione, FailedInvoiceRowUndoesTheMarks)
+{
+    t.Esegui(u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (1, '5', 2025, '2025-01-31')"_qs);
+    QStringList errori;
+    {
+        core::UnitOfWork registrazione(db());
+        EXPECT_TRUE(MarcaElementiFatturati(1, 2025, u"5"_qs, errori, {}, {}, {}, {1, 2}, db()));
+        EXPECT_FALSE(InserisciFattura(1, 2025, u"5"_qs, Euro("10"), QDate(2025, 6, 30), errori, db()));
+        EXPECT_FALSE(registrazione.Commit());
+    }
+    ASSERT_EQ(errori.size(), 1);
+    EXPECT_TRUE(errori[0].startsWith(u"Errore nell' inserimento dati fattura : "_qs)) << errori[0].toStdString();
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM VISITE WHERE NUM_FAT = '5'"_qs).toInt64(), 0);
+}
+
+TEST(NumeroInLettere, Words)
+{
+    struct Caso {
+        const char *importo;
+        bool lettere;
+        const char *atteso;
+    };
+    const Caso casi[] = {
+        {"0", false, "zero"},
+        {"21", false, "ventuno"},
+        {"38", false, "trentotto"},
+        {"118", false, "centodiciotto"},
+        {"180", false, "centoottanta"},
+        {"2001000", false, "duemilionimille"},
+        {"1000000000", false, "unmiliardo"},
+        {"1001001", false, "unmilionemilleuno"},
+        {"12000", false, "dodicimila"},
+        {"1250,50", false, "milleduecentocinquanta/50"},
+        {"1250,5", false, "milleduecentocinquanta/50"},
+        {"1250,5", true, "milleduecentocinquanta/cinquanta"},
+        {"0,07", true, "zero/sette"},
+        {"abc", false, ""},
+        {"", true, ""},
+        {"12,3x", false, ""},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(NumeroInLettere(QString::fromLatin1(c.importo), c.lettere), QString::fromLatin1(c.atteso))
+            << c.importo;
+}
+
+TEST(SommaPerChiave, RunningTotals)
+{
+    QList<TotalePerChiave> totali;
+    SommaPerChiave(totali, 22, Euro("10,5"));
+    SommaPerChiave(totali, 10, Euro("3"));
+    SommaPerChiave(totali, 22, Euro("0,25"));
+    ASSERT_EQ(totali.size(), 2);
+    EXPECT_EQ(totali[0].chiave, u"22"_qs);
+    EXPECT_EQ(totali[0].importo, Euro("10,75"));
+    EXPECT_EQ(totali[1].importo, Euro("3"));
+}
+
+} // namespace
