@@ -147,4 +147,74 @@ EsitoCredenziali VerificaCredenziali(const QString &nome, const QString &passwor
     return esito;
 }
 
+bool CaricaAziendeUtente(const QString &nomeUtente, QList<AziendaUtente> &aziende, QString &errore, Database *db)
+{
+    aziende.clear();
+    try {
+        ComandoSql c(u"SELECT USER_AZI_OFFLINE.COD_AZI, AZIENDE.NOM_AZI FROM USER_AZI_OFFLINE INNER JOIN AZIENDE ON "
+                     "USER_AZI_OFFLINE.COD_AZI = AZIENDE.COD_AZI WHERE USER_AZI_OFFLINE.NOM_UTE = "_qs);
+        c.Parametro(nomeUtente).Testo(u" ORDER BY AZIENDE.NOM_AZI"_qs);
+        DatabaseOPredefinito(db)->SelezionaPerRiga(c, [&](const fb::ResultSet &r) {
+            aziende.append({r.valore(0).toInt64(), r.valore(1).toString().trimmed()});
+        });
+        return true;
+    } catch (const fb::Error &e) {
+        errore = e.messaggio();
+        return false;
+    }
+}
+
+namespace {
+
+void CancellaAziendeUtente(Database &db, const QString &nomeUtente)
+{
+    db.Esegui(ComandoSql(u"DELETE FROM USER_AZI_OFFLINE WHERE NOM_UTE = "_qs).Parametro(nomeUtente));
+}
+
+} // namespace
+
+bool SalvaUtente(TR_Utenti &utente, const QList<qint64> &aziende, bool aggiornaAziende)
+{
+    Database &db = *DatabaseOPredefinito(utente.GetDatabase());
+    try {
+        UnitOfWork uow(&db);
+        if (!SalvaRecord(&utente, false, false))
+            return false;
+        if (aggiornaAziende) {
+            CancellaAziendeUtente(db, utente.GetNOM_UTE());
+            for (qint64 codice : aziende)
+                db.Esegui(ComandoSql(u"INSERT INTO USER_AZI_OFFLINE (NOM_UTE, COD_AZI) VALUES (?, ?)"_qs)
+                              .Parametro(utente.GetNOM_UTE()).Parametro(codice));
+        }
+        if (!uow.Commit()) {
+            utente.SetUltimoErrore(uow.Errore());
+            return false;
+        }
+        return true;
+    } catch (const fb::Error &e) {
+        utente.SetUltimoErrore(e.messaggio());
+        return false;
+    }
+}
+
+bool CancellaUtente(TR_Utenti &utente)
+{
+    Database &db = *DatabaseOPredefinito(utente.GetDatabase());
+    try {
+        UnitOfWork uow(&db);
+        utente.SetStato(tstrDelete);
+        if (!SalvaRecord(&utente, false, false))
+            return false;
+        CancellaAziendeUtente(db, utente.GetNOM_UTE());
+        if (!uow.Commit()) {
+            utente.SetUltimoErrore(uow.Errore());
+            return false;
+        }
+        return true;
+    } catch (const fb::Error &e) {
+        utente.SetUltimoErrore(e.messaggio());
+        return false;
+    }
+}
+
 } // namespace vorkan::core
