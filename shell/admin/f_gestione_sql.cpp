@@ -5,7 +5,6 @@
 #include "core/db/database.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
-#include "core/files/csv.h"
 #include "core/files/servizifile.h"
 #include "core/files/widgets/sceltafile.h"
 #include "core/identity/ricerche.h"
@@ -148,24 +147,7 @@ void TF_GestioneSQLResult::PSB_ExcelClick()
     });
 }
 
-QString TF_GestioneSQLResult::TestoCsv() const
-{
-    const core::fb::ResultSet &righe = m_testi.Righe();
-    QString testo;
-    QStringList campi;
-    for (int c = 0; c < righe.ContaColonne(); ++c)
-        campi << righe.colonna(c).nome;
-    core::AggiungiRecordCsv(testo, campi, u';');
-    testo += u"\r\n"_qs;
-    for (int r = 0; r < righe.ContaRighe(); ++r) {
-        campi.clear();
-        for (int c = 0; c < righe.ContaColonne(); ++c)
-            campi << m_testi.Testo(r, c);
-        core::AggiungiRecordCsv(testo, campi, u';');
-        testo += u"\r\n"_qs;
-    }
-    return testo;
-}
+QString TF_GestioneSQLResult::TestoCsv() const { return TestoCsvRisultato(m_testi); }
 
 void TF_GestioneSQLResult::PSB_CSVClick()
 {

@@ -1,5 +1,7 @@
 #include "shell/admin/modellorisultato.h"
 
+#include "core/files/csv.h"
+
 namespace vorkan::shell {
 
 namespace {
@@ -48,6 +50,25 @@ QVariant TModelloRisultato::headerData(int sezione, Qt::Orientation orientamento
     if (ruolo != Qt::DisplayRole || sezione < 0 || sezione >= m_righe->ContaColonne())
         return {};
     return m_righe->colonna(sezione).nome;
+}
+
+QString TestoCsvRisultato(const TModelloRisultato &modello)
+{
+    const core::fb::ResultSet &righe = modello.Righe();
+    QString testo;
+    QStringList campi;
+    for (int c = 0; c < righe.ContaColonne(); ++c)
+        campi << righe.colonna(c).nome;
+    core::AggiungiRecordCsv(testo, campi, u';');
+    testo += u"\r\n"_qs;
+    for (int r = 0; r < righe.ContaRighe(); ++r) {
+        campi.clear();
+        for (int c = 0; c < righe.ContaColonne(); ++c)
+            campi << modello.Testo(r, c);
+        core::AggiungiRecordCsv(testo, campi, u';');
+        testo += u"\r\n"_qs;
+    }
+    return testo;
 }
 
 } // namespace vorkan::shell

@@ -30,4 +30,8 @@ private:
     bool m_blobComeTesto;
 };
 
+// The CSV text of the rows: the column names, then one line per row, ";" between the
+// values as Testo gives them.
+QString TestoCsvRisultato(const TModelloRisultato &modello);
+
 } // namespace vorkan::shell

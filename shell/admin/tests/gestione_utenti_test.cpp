@@ -6,11 +6,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace vorkan;
 using namespace vorkan::shell;
@@ -48,13 +51,20 @@ protected:
         };
         return f;
     }
-    std::unique_ptr<core::TR_Utenti> Utente(const QString &nome)
+    struct Salvato {
+        QString hash;
+        QDateTime modifica;
+        int tipo = 0;
+        int giorni = 0;
+        QString dottore;
+    };
+    std::optional<Salvato> Utente(const QString &nome)
     {
         core::TRL_Utenti l(db());
         if (!l.CaricaPerNome(nome))
-            return {};
-        auto u = std::make_unique<core::TR_Utenti>(*l.GetCorrente());
-        return u;
+            return std::nullopt;
+        const core::TR_Utenti &u = *l.GetCorrente();
+        return Salvato{u.GetPSW_HASH(), u.GetMOD_PSW(), u.GetAMM_UTE(), u.GetGG_PSW(), u.GetNOM_DOT()};
     }
     qint64 AziendeDi(const QString &nome)
     {
@@ -96,11 +106,11 @@ TEST_F(GestioneUtenti, ANewUserIsCheckedTwiceAndSavedWithASaltedHash)
     EXPECT_EQ(f->GetModalita(), TF_Gestione_Utenti::Consultazione);
     const auto u = Utente(u"luca"_qs);
     ASSERT_TRUE(u);
-    EXPECT_TRUE(core::IsHashPasswordSicuro(u->GetPSW_HASH()));
-    EXPECT_TRUE(core::VerificaHashPasswordSicuro(u"Pw-Anna1"_qs, u->GetPSW_HASH()));
-    EXPECT_EQ(u->GetAMM_UTE(), core::tuSegretaria);
-    EXPECT_EQ(u->GetGG_PSW(), 180);
-    EXPECT_TRUE(u->GetNOM_DOT().isEmpty()); // the doctor field is hidden
+    EXPECT_TRUE(core::IsHashPasswordSicuro(u->hash));
+    EXPECT_TRUE(core::VerificaHashPasswordSicuro(u"Pw-Anna1"_qs, u->hash));
+    EXPECT_EQ(u->tipo, core::tuSegretaria);
+    EXPECT_EQ(u->giorni, 180);
+    EXPECT_TRUE(u->dottore.isEmpty()); // the doctor field is hidden
     EXPECT_EQ(f->LB_Utenti->count(), 3);
 }
 
@@ -115,18 +125,18 @@ TEST_F(GestioneUtenti, AChangeKeepsThePasswordUnlessOneIsTyped)
     EXPECT_TRUE(controlli.isEmpty());
     auto u = Utente(u"mario"_qs);
     ASSERT_TRUE(u);
-    EXPECT_EQ(u->GetPSW_HASH(), u"vecchio"_qs);
-    EXPECT_EQ(u->GetMOD_PSW().date(), QDate(2025, 1, 15));
-    EXPECT_EQ(u->GetAMM_UTE(), core::tuNessuno);
-    EXPECT_TRUE(u->GetNOM_DOT().isEmpty());
+    EXPECT_EQ(u->hash, u"vecchio"_qs);
+    EXPECT_EQ(u->modifica.date(), QDate(2025, 1, 15));
+    EXPECT_EQ(u->tipo, core::tuNessuno);
+    EXPECT_TRUE(u->dottore.isEmpty());
 
     f->PSB_ModificaClick();
     f->MLE_Password->setText(u"Nuova-Pw2"_qs);
     f->PSB_ConfermaClick();
     EXPECT_EQ(controlli, QStringList{u"Nuova-Pw2"_qs});
     u = Utente(u"mario"_qs);
-    EXPECT_TRUE(core::VerificaHashPasswordSicuro(u"Nuova-Pw2"_qs, u->GetPSW_HASH()));
-    EXPECT_EQ(u->GetMOD_PSW().date(), QDate::currentDate());
+    EXPECT_TRUE(core::VerificaHashPasswordSicuro(u"Nuova-Pw2"_qs, u->hash));
+    EXPECT_EQ(u->modifica.date(), QDate::currentDate());
 
     // A second typing that does not match leaves the entry open and the row as it was.
     confermata = false;
@@ -135,7 +145,7 @@ TEST_F(GestioneUtenti, AChangeKeepsThePasswordUnlessOneIsTyped)
     f->PSB_ConfermaClick();
     EXPECT_EQ(f->GetModalita(), TF_Gestione_Utenti::Modifica);
     EXPECT_TRUE(f->MLE_Password->text().isEmpty());
-    EXPECT_TRUE(core::VerificaHashPasswordSicuro(u"Nuova-Pw2"_qs, Utente(u"mario"_qs)->GetPSW_HASH()));
+    EXPECT_TRUE(core::VerificaHashPasswordSicuro(u"Nuova-Pw2"_qs, Utente(u"mario"_qs)->hash));
 }
 
 TEST_F(GestioneUtenti, NobodyDeletesHimselfAndADeletedUserTakesHisCompanies)
