@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace vorkan::documents {
@@ -171,8 +172,15 @@ bool PopolaDocumentoWord(const QString &documento, const QStringList &segnalibri
             word.ImpostaSegnalibro(valore, nome, scriviVuoti);
     }
     if (salvaInPosto) {
-        if (Esito e = word.Salva(documento); !e)
+        // The opened file is never written: the new one is made beside it and renamed over it.
+        const QTemporaryDir accanto(QFileInfo(documento).absolutePath() + u"/.popola-XXXXXX"_qs);
+        if (!accanto.isValid())
+            return errore(u"impossibile scrivere nella cartella del documento."_qs);
+        const QString nuovo = accanto.filePath(QFileInfo(documento).fileName());
+        if (Esito e = word.Salva(nuovo); !e)
             return errore(TestoEsito(e));
+        if (std::rename(QFile::encodeName(nuovo).constData(), QFile::encodeName(documento).constData()) != 0)
+            return errore(u"impossibile sostituire il documento."_qs);
         return true;
     }
     // The filled copy goes to a private file; only its PDF lands beside the document.

@@ -146,7 +146,7 @@ TEST_F(GestioneSql, TheHistoryKeepsEachRunStatementOnceAndEditsMadeOnIt)
     EXPECT_FALSE(console.SB_Prev->isEnabled());
     const QString primo = u"UPDATE UTENTI SET GG_PSW = 1"_qs;
     EXPECT_FALSE(Esegui(primo, false));
-    EXPECT_EQ(console.StoricoComandi(), (QList<QStringList>{{primo}, {QString()}}));
+    EXPECT_EQ(console.StoricoComandi(), (QList<QStringList>{{primo}, QStringList()}));
     EXPECT_EQ(console.IndiceStorico(), 0);
     EXPECT_FALSE(console.SB_Prev->isEnabled());
     // Run again unchanged: no new entry.

@@ -29,6 +29,7 @@ protected:
                  "('anna', '03/02/2025', '10:00:00:000', 2, 'Modifica visita', 'pc2');\n"
                  "INSERT INTO GIORNALE (NOM_UTE, DAT_OPE, ORA_OPE, TIP_OPE, DES_OPE, PC_OPE) VALUES "
                  "('mario', '03/05/2025', '11:00:00:000', 3, 'Cancellazione', 'pc1');\n"_qs);
+        finestra.CaricaUtenti(); // the window was made before these rows
         finestra.SceltaFile = [this](const QString &, const QString &estensione) {
             return File(u"giornale."_qs + estensione);
         };

@@ -149,7 +149,7 @@ TEST_F(GriglieUfficio, BookmarksAreFilledInPlaceOrIntoAPdfBeside)
     const QStringList valori{u"NomeDipendente=Anna Verdi"_qs, u"DataAssunzione=01/02/2020"_qs, u"Vuoto="_qs,
                              u"NonNelModello=nulla"_qs};
     // Without empty values: inserted before the text, the bookmark stays.
-    ASSERT_TRUE(PopolaDocumentoWord(docx, valori, false, true));
+    ASSERT_TRUE(PopolaDocumentoWord(docx, valori, false, true)) << m_messaggi.Testi().join(u'|').toStdString();
     {
         TDocumentoWord d;
         ASSERT_TRUE(d.Apri(docx));
