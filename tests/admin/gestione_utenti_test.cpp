@@ -2,7 +2,7 @@
 #include "core/identity/password.h"
 #include "core/identity/utenti.h"
 #include "shell/admin/f_gestione_utenti.h"
-#include "shell/admin/tests/ambienteadmin.h"
+#include "tests/admin/ambienteadmin.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "documents/output/office/excel.h"
 #include "documents/output/office/xmlword.h"
 #include "shell/admin/f_giornaleoperazioni.h"
-#include "shell/admin/tests/ambienteadmin.h"
+#include "tests/admin/ambienteadmin.h"
 #include "core/ui/ml_dtedit.h"
 
 #include <QComboBox>

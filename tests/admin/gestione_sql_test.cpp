@@ -3,7 +3,7 @@
 #include "documents/output/office/excel.h"
 #include "documents/output/office/xmlword.h"
 #include "shell/admin/f_gestione_sql.h"
-#include "shell/admin/tests/ambienteadmin.h"
+#include "tests/admin/ambienteadmin.h"
 #include "tests/support/dialoghimodali.h"
 
 #include <QPlainTextEdit>
