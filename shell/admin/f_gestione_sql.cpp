@@ -9,6 +9,7 @@
 #include "core/files/widgets/sceltafile.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/tastirapidi.h"
+#include "shell/admin/pulsanti.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -71,13 +72,6 @@ private:
     QTextCharFormat m_commento;
 };
 
-QPushButton *Pulsante(QWidget *padre, const QString &testo, const char *nome)
-{
-    auto *b = new QPushButton(testo, padre);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
-
 QTableView *Griglia(QWidget *padre, QAbstractItemModel *modello, const char *nome)
 {
     auto *v = new QTableView(padre);
@@ -119,10 +113,10 @@ TF_GestioneSQLResult::TF_GestioneSQLResult(std::shared_ptr<const core::fb::Resul
     StB_Stato->setSizeGripEnabled(false);
     if (!modalitaBlob)
         StB_Stato->showMessage(u"Record trovati: "_qs + QString::number(m_griglia.rowCount()));
-    PSB_Excel = Pulsante(this, u"E&xcel"_qs, "PSB_Excel");
-    PSB_CSV = Pulsante(this, u"&CSV"_qs, "PSB_CSV");
-    PSB_Word = Pulsante(this, u"&Word"_qs, "PSB_Word");
-    PSB_Esci = Pulsante(this, u"&Esci"_qs, "PSB_Esci");
+    PSB_Excel = PulsanteComando(this, u"E&xcel"_qs, "PSB_Excel");
+    PSB_CSV = PulsanteComando(this, u"&CSV"_qs, "PSB_CSV");
+    PSB_Word = PulsanteComando(this, u"&Word"_qs, "PSB_Word");
+    PSB_Esci = PulsanteComando(this, u"&Esci"_qs, "PSB_Esci");
     auto *comandi = new QHBoxLayout;
     for (QPushButton *b : {PSB_Excel, PSB_CSV, PSB_Word})
         comandi->addWidget(b);
@@ -191,10 +185,10 @@ TF_Gestione_SQL::TF_Gestione_SQL(core::Database *db, QWidget *parent)
     SB_Next->setObjectName(u"SB_Next"_qs);
     SB_Next->setArrowType(Qt::RightArrow);
     SB_Next->setToolTip(u"Si sposta sulla query seguente"_qs);
-    PngSpeedButton1 = Pulsante(this, u"&Esegui"_qs, "PngSpeedButton1");
-    PngSpeedButton2 = Pulsante(this, u"Esegui &BLOB"_qs, "PngSpeedButton2");
-    PSB_Salva = Pulsante(this, u"&Pulisci"_qs, "PSB_Salva");
-    PSB_Annulla = Pulsante(this, u"E&sci"_qs, "PSB_Annulla");
+    PngSpeedButton1 = PulsanteComando(this, u"&Esegui"_qs, "PngSpeedButton1");
+    PngSpeedButton2 = PulsanteComando(this, u"Esegui &BLOB"_qs, "PngSpeedButton2");
+    PSB_Salva = PulsanteComando(this, u"&Pulisci"_qs, "PSB_Salva");
+    PSB_Annulla = PulsanteComando(this, u"E&sci"_qs, "PSB_Annulla");
 
     auto *testa = new QHBoxLayout;
     testa->addWidget(new QLabel(u"Comando:"_qs, this));

@@ -10,6 +10,7 @@
 #include "records/company/dottore.h"
 #include "records/widgets/selezionarecord.h"
 #include "shell/admin/f_checkpsw.h"
+#include "shell/admin/pulsanti.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,13 +35,6 @@ namespace {
 
 const QString kNonAggiornato = u"Non è stato possibile aggiornare l'utente"_qs;
 const QString kAnnullare = u"Si desidera annullare l'operazione attuale ?"_qs;
-
-QPushButton *Pulsante(QWidget *padre, const QString &testo, const char *nome)
-{
-    auto *b = new QPushButton(testo, padre);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
 
 QList<qint64> Codici(const QList<core::VoceElenco> &aziende)
 {
@@ -97,12 +91,12 @@ TF_Gestione_Utenti::TF_Gestione_Utenti(const QString &utenteCollegato, core::Dat
     PSB_DelAziOff->setObjectName(u"PSB_DelAziOff"_qs);
     PSB_DelAziOff->setText(u"X"_qs);
     PSB_DelAziOff->setToolTip(u"Elimina TUTTE le aziende offline associate all' utente"_qs);
-    PSB_Nuovo = Pulsante(this, u"&Nuovo"_qs, "PSB_Nuovo");
-    PSB_Modifica = Pulsante(this, u"&Modifica"_qs, "PSB_Modifica");
-    PSB_Cancella = Pulsante(this, u"&Cancella"_qs, "PSB_Cancella");
-    PSB_Esci = Pulsante(this, u"&Esci"_qs, "PSB_Esci");
-    PSB_Conferma = Pulsante(this, u"&Conferma"_qs, "PSB_Conferma");
-    PSB_Annulla = Pulsante(this, u"&Annulla"_qs, "PSB_Annulla");
+    PSB_Nuovo = PulsanteComando(this, u"&Nuovo"_qs, "PSB_Nuovo");
+    PSB_Modifica = PulsanteComando(this, u"&Modifica"_qs, "PSB_Modifica");
+    PSB_Cancella = PulsanteComando(this, u"&Cancella"_qs, "PSB_Cancella");
+    PSB_Esci = PulsanteComando(this, u"&Esci"_qs, "PSB_Esci");
+    PSB_Conferma = PulsanteComando(this, u"&Conferma"_qs, "PSB_Conferma");
+    PSB_Annulla = PulsanteComando(this, u"&Annulla"_qs, "PSB_Annulla");
 
     auto *dati = new QGroupBox(u"Dati utente"_qs, this);
     auto *campi = new QFormLayout(dati);

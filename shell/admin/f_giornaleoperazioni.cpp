@@ -10,6 +10,7 @@
 #include "core/identity/utenti.h"
 #include "core/ui/ml_dtedit.h"
 #include "records/company/listagiornale.h"
+#include "shell/admin/pulsanti.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -24,13 +25,6 @@ namespace vorkan::shell {
 namespace {
 
 enum ColonnaGiornale { cgData, cgOra, cgUtente, cgOperazione, cgPC, cgDettaglio, cgDettaglioNascosto };
-
-QPushButton *Pulsante(QWidget *padre, const QString &testo, const char *nome)
-{
-    auto *b = new QPushButton(testo, padre);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
 
 } // namespace
 
@@ -49,10 +43,10 @@ TF_GiornaleOperazioni::TF_GiornaleOperazioni(core::Database *db, QWidget *parent
     MLDTE_ADataOpe->SetConDateNulle(true);
     MLCB_Utente = new QComboBox(this);
     MLCB_Utente->setObjectName(u"MLCB_Utente"_qs);
-    PSB_Elabora = Pulsante(this, u"&Elabora"_qs, "PSB_Elabora");
-    PSB_Word = Pulsante(this, u"Apri in &Word"_qs, "PSB_Word");
-    PSB_Excel = Pulsante(this, u"Apri in E&xcel"_qs, "PSB_Excel");
-    PSB_Esci = Pulsante(this, u"E&sci"_qs, "PSB_Esci");
+    PSB_Elabora = PulsanteComando(this, u"&Elabora"_qs, "PSB_Elabora");
+    PSB_Word = PulsanteComando(this, u"Apri in &Word"_qs, "PSB_Word");
+    PSB_Excel = PulsanteComando(this, u"Apri in E&xcel"_qs, "PSB_Excel");
+    PSB_Esci = PulsanteComando(this, u"E&sci"_qs, "PSB_Esci");
     PSB_Word->setEnabled(false);
     PSB_Excel->setEnabled(false);
     m_griglia.ImpostaIntestazione({}, {u"Data"_qs, u"Ora"_qs, u"Utente"_qs, u"Operazione"_qs, u"PC"_qs,
