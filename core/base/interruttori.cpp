@@ -86,6 +86,8 @@ bool IsClienteIdoneitaPropria() { return ValutaInterruttore(Interruttore::Client
 bool IsClienteParereAddettiEmergenze() { return ValutaInterruttore(Interruttore::ClienteParereAddettiEmergenze); }
 bool IsClienteMorvedi() { return ValutaInterruttore(Interruttore::ClienteMorvedi); }
 bool IsClienteTeravelli() { return ValutaInterruttore(Interruttore::ClienteTeravelli); }
+bool IsClienteQuarvento() { return ValutaInterruttore(Interruttore::ClienteQuarvento); }
+bool IsClienteGalmesi() { return ValutaInterruttore(Interruttore::ClienteGalmesi); }
 bool IsModificaTabelleConsentita() { return ValutaInterruttore(Interruttore::ModificaTabelleConsentita); }
 
 } // namespace vorkan::core

@@ -73,6 +73,9 @@ enum class Interruttore {
     // Main window: the last-visit label of the companies, the invoice-track sheet.
     ClienteMorvedi,
     ClienteTeravelli,
+    // Upper-case fitness word and no employee count in the protocol grid; no tetanus card table.
+    ClienteQuarvento,
+    ClienteGalmesi,
     // Permission to add code-table entries from the editing windows.
     ModificaTabelleConsentita,
     Conteggio // number of switches; not a switch
@@ -147,6 +150,8 @@ bool IsClienteIdoneitaPropria();
 bool IsClienteParereAddettiEmergenze();
 bool IsClienteMorvedi();
 bool IsClienteTeravelli();
+bool IsClienteQuarvento();
+bool IsClienteGalmesi();
 // The editing windows may add code-table entries (off on a portable copy and for
 // one practice, unless its administrator is logged in). Off until installed.
 bool IsModificaTabelleConsentita();
