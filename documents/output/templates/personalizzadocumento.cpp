@@ -6,6 +6,7 @@
 #include "core/base/costanti.h"
 #include "core/base/interruttori.h"
 #include "core/codes/tabelle.h"
+#include "core/codes/tipitabella.h"
 #include "documents/output/office/documentoword.h"
 #include "documents/output/office/tabellaword.h"
 #include "records/company/azienda.h"

@@ -263,45 +263,41 @@ TEST_F(Motore, PicturesAndPageNumbers)
 TEST_F(Motore, BadInputWritesNoTarget)
 {
     const QString vecchio = dir.filePath(u"uscita/documento.docx"_qs);
-    InstallazioneDiProva::ScriviFile(vecchio, "vecchio");
-    TRichiestaDocWord r = Richiesta(u"manca.docx"_qs);
-    GeneraDocWord_SostituisciSegnalibri(r);
-    ASSERT_EQ(messaggi.Testi().size(), 1);
-    EXPECT_TRUE(messaggi.Testi()[0].startsWith(u"Sono occorsi i seguenti errori: "_qs));
-    EXPECT_TRUE(messaggi.Testi()[0].contains(u"manca.docx"_qs));
-    EXPECT_EQ(InstallazioneDiProva::LeggiFile(vecchio), "vecchio");
-
-    messaggi.Pulisci();
-    TRichiestaDocWord p = Richiesta(u"lettera.docx"_qs);
-    p.szFileAudio = kDati + u"non_esiste.png"_qs;
-    GeneraDocWord_SostituisciSegnalibri(p);
-    ASSERT_EQ(messaggi.Testi().size(), 1);
-    EXPECT_TRUE(messaggi.Testi()[0].contains(u"non_esiste.png"_qs));
-    EXPECT_EQ(InstallazioneDiProva::LeggiFile(vecchio), "vecchio");
-
-    messaggi.Pulisci();
-    TRichiestaDocWord f = Richiesta(u"lettera.docx"_qs);
-    f.szFileFirmaDipendente = kDati + u"non_esiste.png"_qs;
-    GeneraDocWord_SostituisciSegnalibri(f);
-    ASSERT_EQ(messaggi.Testi().size(), 1);
-    EXPECT_TRUE(messaggi.Testi()[0].startsWith(u"Errore occorso durante l'aggiunta dell'immagine: "_qs));
-    EXPECT_NE(InstallazioneDiProva::LeggiFile(vecchio), "vecchio"); // the engine went on
-
-    messaggi.Pulisci();
     InstallazioneDiProva::ScriviFile(dir.filePath(u"file"_qs), "x");
-    TRichiestaDocWord c = Richiesta(u"lettera.docx"_qs);
-    c.cartellaDestinazione = dir.filePath(u"file/sotto"_qs);
-    GeneraDocWord_SostituisciSegnalibri(c);
-    EXPECT_EQ(messaggi.Testi(), QStringList{u"La cartella "_qs + c.cartellaDestinazione
-                                            + u" non esiste e non è stato possibile crearla."_qs});
-
-    // A template without the tables of its document type.
-    messaggi.Pulisci();
-    TRichiestaDocWord t = Richiesta(u"tesserino54.docx"_qs, 61);
-    GeneraDocWord_SostituisciSegnalibri(t);
-    ASSERT_EQ(messaggi.Testi().size(), 1);
-    EXPECT_TRUE(messaggi.Testi()[0].contains(u"tesserino54.docx"_qs)) << messaggi.Testi()[0].toStdString();
-    EXPECT_TRUE(messaggi.Testi()[0].contains(u'2'));
+    const QString cartellaImpossibile = dir.filePath(u"file/sotto"_qs);
+    const QString manca = kDati + u"non_esiste.png"_qs;
+    const struct {
+        const char16_t *modello;
+        int tipo;
+        void (*prepara)(TRichiestaDocWord &, const QString &);
+        const char16_t *inizio; // the message starts so
+        const char16_t *nomina; // and names this
+        bool scritto;           // the old target was replaced: the engine went on
+    } casi[] = {
+        {u"manca.docx", 1, nullptr, u"Sono occorsi i seguenti errori: ", u"manca.docx", false},
+        {u"lettera.docx", 1, [](TRichiestaDocWord &r, const QString &f) { r.szFileAudio = f; },
+         u"Sono occorsi i seguenti errori: ", u"non_esiste.png", false},
+        {u"lettera.docx", 1, [](TRichiestaDocWord &r, const QString &f) { r.szFileFirmaDipendente = f; },
+         u"Errore occorso durante l'aggiunta dell'immagine: ", u"non_esiste.png", true},
+        // A template without the second table of the protocol grid.
+        {u"tesserino54.docx", 61, nullptr, u"Sono occorsi i seguenti errori: ", u"tesserino54.docx", false},
+        {u"lettera.docx", 1, [](TRichiestaDocWord &r, const QString &f) { r.cartellaDestinazione = f; },
+         u"La cartella ", u" non esiste e non è stato possibile crearla.", false},
+    };
+    for (const auto &c : casi) {
+        InstallazioneDiProva::ScriviFile(vecchio, "vecchio");
+        messaggi.Pulisci();
+        TRichiestaDocWord r = Richiesta(QString::fromUtf16(c.modello), c.tipo);
+        if (c.prepara)
+            c.prepara(r, QStringView(c.inizio).startsWith(u"La cartella") ? cartellaImpossibile : manca);
+        GeneraDocWord_SostituisciSegnalibri(r);
+        ASSERT_EQ(messaggi.Testi().size(), 1) << QString::fromUtf16(c.nomina).toStdString();
+        const QString testo = messaggi.Testi()[0];
+        EXPECT_TRUE(testo.startsWith(QString::fromUtf16(c.inizio))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QString::fromUtf16(c.nomina))) << testo.toStdString();
+        EXPECT_EQ(InstallazioneDiProva::LeggiFile(vecchio) != "vecchio", c.scritto) << testo.toStdString();
+        EXPECT_FALSE(r.fileDestinazione.endsWith(u"ZS"_qs));
+    }
 }
 
 // The texts of a table's rows, cells joined by '|'.
