@@ -77,12 +77,13 @@ void FormaFemminile(TDocumentoWord &doc)
         {u"assunto", u"assunta"},
         {u"stato sottoposto", u"stata sottoposta"},
     };
+    // Whole words ("riassunto" stays); a find text led by a blank is delimited already.
     for (const auto &[trova, sostituisci] : coppie)
-        (void)doc.SostituisciTesto(QString::fromUtf16(trova), QString::fromUtf16(sostituisci), true);
+        (void)doc.SostituisciTesto(QString::fromUtf16(trova), QString::fromUtf16(sostituisci), trova[0] != u' ');
     if (IsClienteSenzaFormaFemminile())
         return;
     const QString idonea = IsClienteQuarvento() ? u"IDONEA"_qs : u"Idonea"_qs;
-    (void)doc.SostituisciTesto(u" Idoneo "_qs, u' ' + idonea + u' ', true);
+    (void)doc.SostituisciTesto(u" Idoneo "_qs, u' ' + idonea + u' ');
 }
 
 void TogliMarcatoriFirma(TDocumentoWord &doc)

@@ -1,4 +1,6 @@
 #include "core/files/cartelle.h"
+#include "core/files/documentiprotetti.h"
+#include "core/files/segreti.h"
 #include "core/identity/interruttori_installazione.h"
 #include "documents/output/office/documentoword.h"
 #include "documents/output/office/tabellaword.h"
@@ -213,6 +215,7 @@ TEST_F(Motore, PdfHoldsTheValuesAndProtectionNamesTheArchive)
     EXPECT_TRUE(test::TestoPdf(r.fileDestinazione).contains(u"Marcolini"_qs));
 
     db.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_DOC_CRY = 'S';"_qs);
+    ASSERT_TRUE(core::ImpostaPasswordDocumentiProtetti(u"Pr0va-documenti!"_qs));
     TRichiestaDocWord p = Richiesta(u"lettera.docx"_qs);
     GeneraDocWord_SostituisciSegnalibri(p);
     EXPECT_TRUE(p.fileDestinazione.endsWith(u".DOCXZS"_qs, Qt::CaseInsensitive)) << p.fileDestinazione.toStdString();
@@ -402,7 +405,8 @@ TEST_F(Motore, TetanusCard54)
 
 TEST_F(Motore, SanMarinoProtocol56)
 {
-    db.Esegui(u"UPDATE DIPENDENTI SET SOR_SAN = 'N', COD_FIS = 'BNCNNA' WHERE COD_DIP = 1;"_qs
+    db.Esegui(u"UPDATE DIPENDENTI SET SOR_SAN = 'S';"_qs
+              u"UPDATE DIPENDENTI SET SOR_SAN = 'N', COD_FIS = 'BNCNNA' WHERE COD_DIP = 1;"_qs
               u"UPDATE TABELLE SET COD_RIS_89_99 = 1 WHERE ID = 9030;"_qs);
     for (const bool daDipendente : {true, false}) {
         TRichiestaDocWord r = Richiesta(u"protocollo56.docx"_qs, 56);
