@@ -442,4 +442,19 @@ const std::array<const char16_t *, 80> NomiTipiTabella = {
     u"ESAMI URINE / SANGUE",
 };
 
+QString GetRiferimentoRischioDR(int classe, bool parteCodice, bool parteTesto, bool tutto)
+{
+    if (classe < 1 || classe >= int(RischiRsm.size()))
+        return {};
+    const QString voce = QString::fromUtf16(RischiRsm[size_t(classe)].Testo);
+    const qsizetype trattino = voce.indexOf(u" - "_qs);
+    if (tutto)
+        return voce;
+    if (parteCodice)
+        return voce.left(trattino);
+    if (parteTesto)
+        return voce.mid(trattino + 3);
+    return {};
+}
+
 } // namespace vorkan::core

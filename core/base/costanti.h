@@ -93,6 +93,10 @@ struct TRecRischiRsm89_99 {
 extern const std::array<TRecRischiAll3B2009, 27> RischiAllegato3B;
 // San Marino risk list, each text led by its item number; row 0 is (0, empty).
 extern const std::array<TRecRischiRsm89_99, 87> RischiRsm;
+// The San Marino reference of a risk class (1 to 86): the whole entry with tutto, else its
+// number before " - " with parteCodice, else its text after it with parteTesto; empty
+// for no class.
+QString GetRiferimentoRischioDR(int classe, bool parteCodice, bool parteTesto, bool tutto);
 
 // A laboratory-request document: caption, Word template, and whether it is an exam profile.
 struct TTipoDocMorvella {

@@ -88,6 +88,8 @@ bool IsClienteParereAddettiEmergenze() { return ValutaInterruttore(Interruttore:
 bool IsClienteMorvedi() { return ValutaInterruttore(Interruttore::ClienteMorvedi); }
 bool IsClienteTeravelli() { return ValutaInterruttore(Interruttore::ClienteTeravelli); }
 bool IsClienteTarsavi() { return ValutaInterruttore(Interruttore::ClienteTarsavi); }
+bool IsClienteQuarvento() { return ValutaInterruttore(Interruttore::ClienteQuarvento); }
+bool IsClienteGalmesi() { return ValutaInterruttore(Interruttore::ClienteGalmesi); }
 bool IsModificaTabelleConsentita() { return ValutaInterruttore(Interruttore::ModificaTabelleConsentita); }
 
 } // namespace vorkan::core

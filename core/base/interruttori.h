@@ -76,6 +76,9 @@ enum class Interruttore {
     ClienteTeravelli,
     // The AUDIT prints tell whether the same day had a drug test and an AUDIT.
     ClienteTarsavi,
+    // Upper-case fitness word and no employee count in the protocol grid; no tetanus card table.
+    ClienteQuarvento,
+    ClienteGalmesi,
     // Permission to add code-table entries from the editing windows.
     ModificaTabelleConsentita,
     Conteggio // number of switches; not a switch
@@ -154,6 +157,8 @@ bool IsClienteMorvedi();
 bool IsClienteTeravelli();
 // The AUDIT prints mark a drug test and an AUDIT of the same day.
 bool IsClienteTarsavi();
+bool IsClienteQuarvento();
+bool IsClienteGalmesi();
 // The editing windows may add code-table entries (off on a portable copy and for
 // one practice, unless its administrator is logged in). Off until installed.
 bool IsModificaTabelleConsentita();

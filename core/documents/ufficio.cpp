@@ -1,5 +1,7 @@
 #include "core/documents/ufficio.h"
 
+#include "core/base/notificatore.h"
+
 namespace vorkan::core {
 
 namespace {
@@ -21,13 +23,34 @@ public:
     }
 };
 
+class GriglieAssenti final : public GriglieUfficio
+{
+public:
+    bool EsportaGrigliaExcel(const QAbstractItemModel &, const QList<int> &, const QString &, bool,
+                             const std::function<QString()> &) override
+    {
+        MostraMessaggio(u"Esportazione in Excel non disponibile."_qs, {mbOk}, TipoMessaggio::Errore);
+        return false;
+    }
+    Esito EsportaGrigliaWord(const QAbstractItemModel &, const QString &destinazione, int) override
+    {
+        return Esito::fallito(u"Esportazione in Word non disponibile: "_qs + destinazione);
+    }
+};
+
 UfficioAssente g_assente;
 UfficioDocumenti *g_ufficio = nullptr;
+GriglieAssenti g_griglieAssenti;
+GriglieUfficio *g_griglie = nullptr;
 
 } // namespace
 
 void ImpostaUfficioDocumenti(UfficioDocumenti *ufficio) { g_ufficio = ufficio; }
 
 UfficioDocumenti &GetUfficioDocumenti() { return g_ufficio ? *g_ufficio : g_assente; }
+
+void ImpostaGriglieUfficio(GriglieUfficio *griglie) { g_griglie = griglie; }
+
+GriglieUfficio &GetGriglieUfficio() { return g_griglie ? *g_griglie : g_griglieAssenti; }
 
 } // namespace vorkan::core

@@ -2,7 +2,12 @@
 
 #include "core/base/esito.h"
 
+#include <QList>
 #include <QString>
+
+#include <functional>
+
+class QAbstractItemModel;
 
 // How the document code below the office layer converts a document to PDF and prints
 // it. The office layer installs its implementation at start; tests install a recorder.
@@ -26,5 +31,26 @@ public:
 // Installs the implementation; nullptr restores the default, which fails every call.
 void ImpostaUfficioDocumenti(UfficioDocumenti *ufficio);
 UfficioDocumenti &GetUfficioDocumenti();
+
+// How windows below the office layer send a grid (an item model whose horizontal header
+// is its title row) to a spreadsheet or a Word document. The office layer installs its
+// implementation at start, beside the one above.
+class GriglieUfficio
+{
+public:
+    virtual ~GriglieUfficio() = default;
+    // An XLSX of the grid under file, or under the name chiedi gives when file is empty
+    // (nothing when it gives none); the columns colonneTesto kept as text; with apri the
+    // file is opened. Errors are shown; false when nothing was saved.
+    virtual bool EsportaGrigliaExcel(const QAbstractItemModel &griglia, const QList<int> &colonneTesto,
+                                     const QString &file, bool apri, const std::function<QString()> &chiedi) = 0;
+    // The grid as a table on the base template at destinazione, portrait (0) or landscape (1).
+    virtual Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, const QString &destinazione,
+                                     int orientamento) = 0;
+};
+
+// Installs the implementation; nullptr restores the default, which fails every call.
+void ImpostaGriglieUfficio(GriglieUfficio *griglie);
+GriglieUfficio &GetGriglieUfficio();
 
 } // namespace vorkan::core

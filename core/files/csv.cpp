@@ -4,7 +4,7 @@
 
 namespace vorkan::core {
 
-QList<QStringList> LeggiCsvTesto(const QString &testo, bool *chiuso)
+QList<QStringList> LeggiCsvTesto(const QString &testo, bool *chiuso, QChar separatore)
 {
     QList<QStringList> righe;
     QStringList riga;
@@ -29,7 +29,7 @@ QList<QStringList> LeggiCsvTesto(const QString &testo, bool *chiuso)
         if (c == u'"' && campo.isEmpty()) {
             traVirgolette = true;
             campoIniziato = true;
-        } else if (c == u',') {
+        } else if (c == separatore) {
             riga << campo;
             campo.clear();
             campoIniziato = true;
@@ -57,7 +57,7 @@ QList<QStringList> LeggiCsvTesto(const QString &testo, bool *chiuso)
     return righe;
 }
 
-std::optional<QList<QStringList>> LeggiCsv(const QString &percorso, QString &errore)
+std::optional<QList<QStringList>> LeggiCsv(const QString &percorso, QString &errore, QChar separatore)
 {
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -65,12 +65,48 @@ std::optional<QList<QStringList>> LeggiCsv(const QString &percorso, QString &err
         return std::nullopt;
     }
     bool chiuso = true;
-    QList<QStringList> righe = LeggiCsvTesto(QString::fromUtf8(file.readAll()), &chiuso);
+    QList<QStringList> righe = LeggiCsvTesto(QString::fromUtf8(file.readAll()), &chiuso, separatore);
     if (!chiuso) {
         errore = u"Il file "_qs + percorso + u" è danneggiato: un campo tra virgolette non è chiuso."_qs;
         return std::nullopt;
     }
     return righe;
+}
+
+void AggiungiRecordCsv(QString &riga, const QStringList &campi, QChar separatore)
+{
+    for (qsizetype i = 0; i < campi.size(); ++i) {
+        if (i > 0)
+            riga += separatore;
+        const QString &campo = campi[i];
+        bool virgolette = false;
+        for (const QChar c : campo)
+            if (c == separatore || c == u'"' || c == u'\n' || c == u'\r') {
+                virgolette = true;
+                break;
+            }
+        if (!virgolette) {
+            riga += campo;
+            continue;
+        }
+        riga += u'"';
+        for (const QChar c : campo) {
+            if (c == u'"')
+                riga += u'"';
+            riga += c;
+        }
+        riga += u'"';
+    }
+}
+
+QString ScriviCsvTesto(const QList<QStringList> &righe, QChar separatore)
+{
+    QString testo;
+    for (const QStringList &r : righe) {
+        AggiungiRecordCsv(testo, r, separatore);
+        testo += u"\r\n"_qs;
+    }
+    return testo;
 }
 
 } // namespace vorkan::core

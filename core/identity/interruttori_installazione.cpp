@@ -101,6 +101,8 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteMorvedi, u"IsClienteMorvedi", Confronto::ContieneEsatto},
     {I::ClienteTeravelli, u"IsClienteTeravelli", Confronto::ContieneEsatto},
     {I::ClienteTarsavi, u"IsClienteTarsavi", Confronto::Uguale},
+    {I::ClienteQuarvento, u"IsClienteQuarvento", Confronto::Contiene},
+    {I::ClienteGalmesi, u"IsClienteGalmesi", Confronto::Contiene},
     {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");

@@ -1,5 +1,7 @@
 #include "core/identity/ricerche.h"
 
+#include "core/base/globali.h"
+#include "core/base/notificatore.h"
 #include "core/db/database.h"
 #include "core/filters/termini.h"
 #include "core/identity/impostazioni_installazione.h"
@@ -350,6 +352,15 @@ int GetTipoUtente(const QString &nomeUtente, Database *db)
         qCWarning(registroIdentita).noquote() << "kind of user not read:" << e.messaggio();
         return tuNessuno;
     }
+}
+
+bool VerificaDirittiAmministrativi(Database *db)
+{
+    if (GetTipoUtente(UtenteCorrente, db) == tuAmministratore)
+        return true;
+    MostraMessaggio(u"Gestione non consentita ad un utente che non ha diritti amministrativi."_qs, {mbOk},
+                    TipoMessaggio::Informazioni);
+    return false;
 }
 
 bool UtentePuoAccedereAzienda(const QString &nomeUtente, qint64 codiceAzienda, Database *db)

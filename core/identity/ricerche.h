@@ -113,6 +113,9 @@ QStringList ScelteIdoneita();
 // Users.
 // The kind (AMM_UTE) of the user of that name; 0 when no single user has it.
 int GetTipoUtente(const QString &nomeUtente, Database *db = nullptr);
+// True when the logged-in user is an administrator (kind 1); otherwise tells him
+// "Gestione non consentita ad un utente che non ha diritti amministrativi." and gives false.
+[[nodiscard]] bool VerificaDirittiAmministrativi(Database *db = nullptr);
 // With one doctor, always. With several: administrators and secretaries always,
 // a doctor only for a company that names that doctor (a DOTTORI row) in one of its five
 // doctor slots; anybody else never.

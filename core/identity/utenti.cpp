@@ -6,6 +6,8 @@
 
 #include <QTimeZone>
 
+#include <functional>
+
 namespace vorkan::core {
 
 namespace {
@@ -145,6 +147,82 @@ EsitoCredenziali VerificaCredenziali(const QString &nome, const QString &passwor
         utente.CreaCopia(*letto); // the stored row is unchanged
     }
     return esito;
+}
+
+bool CaricaAziendeUtente(const QString &nomeUtente, QList<AziendaUtente> &aziende, QString &errore, Database *db)
+{
+    aziende.clear();
+    try {
+        ComandoSql c(u"SELECT USER_AZI_OFFLINE.COD_AZI, AZIENDE.NOM_AZI FROM USER_AZI_OFFLINE INNER JOIN AZIENDE ON "
+                     "USER_AZI_OFFLINE.COD_AZI = AZIENDE.COD_AZI WHERE USER_AZI_OFFLINE.NOM_UTE = "_qs);
+        c.Parametro(nomeUtente).Testo(u" ORDER BY AZIENDE.NOM_AZI"_qs);
+        DatabaseOPredefinito(db)->SelezionaPerRiga(c, [&](const fb::ResultSet &r) {
+            aziende.append(AziendaUtente{r.valore(0, 0).toInt64(), r.valore(0, 1).toString().trimmed()});
+        });
+        return true;
+    } catch (const fb::Error &e) {
+        errore = e.messaggio();
+        return false;
+    }
+}
+
+namespace {
+
+void CancellaAziendeUtente(Database &db, const QString &nomeUtente)
+{
+    db.Esegui(ComandoSql(u"DELETE FROM USER_AZI_OFFLINE WHERE NOM_UTE = "_qs).Parametro(nomeUtente));
+}
+
+} // namespace
+
+namespace {
+
+// The user's row and his set in one unit of work: nothing stays when any of it fails,
+// and the reason is the user's last error.
+bool ConAziende(TR_Utenti &utente, const std::function<bool(Database &)> &lavoro)
+{
+    Database &db = *DatabaseOPredefinito(utente.GetDatabase());
+    try {
+        UnitOfWork uow(&db);
+        if (!lavoro(db))
+            return false;
+        if (!uow.Commit()) {
+            utente.SetUltimoErrore(uow.Errore());
+            return false;
+        }
+        return true;
+    } catch (const fb::Error &e) {
+        utente.SetUltimoErrore(e.messaggio());
+        return false;
+    }
+}
+
+} // namespace
+
+bool SalvaUtente(TR_Utenti &utente, const QList<qint64> &aziende, bool aggiornaAziende)
+{
+    return ConAziende(utente, [&](Database &db) {
+        if (!SalvaRecord(&utente, false, false))
+            return false;
+        if (aggiornaAziende) {
+            CancellaAziendeUtente(db, utente.GetNOM_UTE());
+            for (qint64 codice : aziende)
+                db.Esegui(ComandoSql::ConParametri(u"INSERT INTO USER_AZI_OFFLINE (NOM_UTE, COD_AZI) VALUES (?, ?)"_qs,
+                                                   {Valore(utente.GetNOM_UTE()), Valore(codice)}));
+        }
+        return true;
+    });
+}
+
+bool CancellaUtente(TR_Utenti &utente)
+{
+    return ConAziende(utente, [&](Database &db) {
+        utente.SetStato(tstrDelete);
+        if (!SalvaRecord(&utente, false, false))
+            return false;
+        CancellaAziendeUtente(db, utente.GetNOM_UTE());
+        return true;
+    });
 }
 
 } // namespace vorkan::core

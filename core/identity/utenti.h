@@ -93,6 +93,23 @@ public:
     [[nodiscard]] bool CaricaPerNome(const QString &nome);
 };
 
+// A company of a user's set (USER_AZI_OFFLINE), with its name.
+struct AziendaUtente {
+    qint64 codice = 0;
+    QString nome;
+};
+// The user's set in company-name order; false, with the reason in errore, when the
+// query fails.
+[[nodiscard]] bool CaricaAziendeUtente(const QString &nomeUtente, QList<AziendaUtente> &aziende, QString &errore,
+                                       Database *db = nullptr);
+// Saves the user (any state but delete) and replaces his set with the given companies,
+// all in one unit of work: nothing is written when any of it fails, whose reason is then
+// the user's last error. With aggiornaAziende false the set is left alone.
+[[nodiscard]] bool SalvaUtente(TR_Utenti &utente, const QList<qint64> &aziende, bool aggiornaAziende);
+// Deletes the user with his set in one unit of work, so that a later user of the same
+// name inherits nothing.
+[[nodiscard]] bool CancellaUtente(TR_Utenti &utente);
+
 // Days left of a password changed at modifica and valid for giorni days: the whole
 // days of (modifica + giorni - adesso), truncated toward zero, plus one, counted on the
 // calendar as the clock reads. Above 0 the password is valid; 1 to 10 warn.

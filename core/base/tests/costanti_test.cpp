@@ -122,6 +122,16 @@ TEST(Costanti, RiskListsAreIndexedByCode)
               u"77.00 - Attività che comportano l\u2019esposizione a Radiazioni Ionizzanti");
 }
 
+TEST(Costanti, SanMarinoReferenceParts)
+{
+    EXPECT_EQ(GetRiferimentoRischioDR(1, true, false, false), u"01.01"_qs);
+    EXPECT_EQ(GetRiferimentoRischioDR(1, false, true, false), u"Piombo leghe e composti organici"_qs);
+    EXPECT_EQ(GetRiferimentoRischioDR(1, true, true, true), u"01.01 - Piombo leghe e composti organici"_qs);
+    for (int classe : {0, 87, -1})
+        EXPECT_TRUE(GetRiferimentoRischioDR(classe, true, true, true).isEmpty()) << classe;
+    EXPECT_TRUE(GetRiferimentoRischioDR(1, false, false, false).isEmpty());
+}
+
 TEST(Costanti, KeyedAndRecordTables)
 {
     EXPECT_EQ(AmbientiAudiometria[0].Codice, -1);

@@ -24,5 +24,19 @@ TEST(Csv, AnUnclosedQuoteIsADamagedFile)
     EXPECT_FALSE(chiuso);
 }
 
+TEST(Csv, WrittenRecordsReadBackWithTheirSeparator)
+{
+    const QList<QStringList> righe{{u"NOME"_qs, u"NOTE"_qs, u"VUOTO"_qs},
+                                   {u"Rossi; Mario"_qs, u"detto \"Mario\"\r\nsu due righe"_qs, {}},
+                                   {u"a,b"_qs, u"semplice"_qs, u"x"_qs}};
+    const QString testo = ScriviCsvTesto(righe, u';');
+    // Only the fields that need it are quoted: a comma means nothing with ";".
+    EXPECT_TRUE(testo.startsWith(u"NOME;NOTE;VUOTO\r\n\"Rossi; Mario\";\"detto \"\"Mario\"\""_qs));
+    EXPECT_TRUE(testo.contains(u"\r\na,b;semplice;x\r\n"_qs));
+    bool chiuso = false;
+    EXPECT_EQ(LeggiCsvTesto(testo, &chiuso, u';'), righe);
+    EXPECT_TRUE(chiuso);
+}
+
 } // namespace
 } // namespace vorkan::core

@@ -62,6 +62,19 @@ QString ScegliFile(QWidget *owner, const QString &titolo, const QString &cartell
     return dialogo.selectedFiles().first();
 }
 
+QString ScegliFileDaSalvare(QWidget *owner, const QString &titolo, const QString &cartella, const QString &filtro,
+                            const QString &estensione)
+{
+    QFileDialog dialogo(owner, titolo, cartella, FiltroQt(filtro));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix(estensione);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().first();
+}
+
 void CaricaComboDatabase(QComboBox *combo)
 {
     combo->clear();

@@ -17,6 +17,10 @@ void ScegliCartellaInEdit(QWidget *form, const QString &titolo, QLineEdit *edit)
 // The file chosen in an open dialog with that folder and filter ("Descrizione|*.pdf;*.doc|..."
 // or Qt's own form); the given folder when the user cancels.
 QString ScegliFile(QWidget *owner, const QString &titolo, const QString &cartella, const QString &filtro);
+// The file named in a save dialog, with the default extension when none is typed; empty
+// when the user cancels.
+QString ScegliFileDaSalvare(QWidget *owner, const QString &titolo, const QString &cartella, const QString &filtro,
+                            const QString &estensione);
 
 // Fills the combo with the database files of the database folder, shown without their
 // extension, the real file name as each item's data; the first is selected.

@@ -5,6 +5,7 @@
 #include "core/identity/utenti.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/registratoremessaggi.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,22 @@ TEST_F(Utenti, KindsDecodeFromTheirLettersAndAnEmptyFilterListsEverybody)
     EXPECT_EQ(GetTipoUtente(u"nessuno"_qs), tuNessuno);
     // The empty name is a name, not a missing criterion.
     EXPECT_EQ(GetTipoUtente(QString()), tuNessuno);
+}
+
+TEST_F(Utenti, OnlyAnAdministratorPassesTheRightsCheck)
+{
+    test::RegistratoreMessaggi messaggi;
+    const QString rifiuto = u"Gestione non consentita ad un utente che non ha diritti amministrativi."_qs;
+    // anna's "X" is no kind, bea is a doctor, nobody is logged in at the end.
+    for (const auto &[nome, ammesso] : {std::pair{u"mario"_qs, true}, std::pair{u"anna"_qs, false},
+                                        std::pair{u"bea"_qs, false}, std::pair{QString(), false}}) {
+        SCOPED_TRACE(nome.toStdString());
+        messaggi.Pulisci();
+        UtenteCorrente = nome;
+        EXPECT_EQ(VerificaDirittiAmministrativi(), ammesso);
+        EXPECT_EQ(messaggi.Testi(), ammesso ? QStringList() : QStringList{rifiuto});
+    }
+    UtenteCorrente.clear();
 }
 
 TEST(UtentiDatabaseVecchio, LoadsWithoutTheLaterColumnsAndSavesWithoutThem)

@@ -9,6 +9,10 @@
 
 namespace vorkan::documents {
 
+namespace excel {
+class TLibroExcel;
+}
+
 // A spreadsheet (XLSX, or an .xls through LibreOffice) worked on at file level in the
 // way callers drove Excel: Range and Cells address the active sheet, the column
 // operations the first one. Load and save failures are kept as text for GetErrore.
@@ -33,6 +37,12 @@ public:
     [[nodiscard]] core::Esito ScriviCella(const QString &indirizzo, const QString &testo);
     [[nodiscard]] core::Esito ScriviRange(const QString &indirizzo, const QVariant &valore);
     [[nodiscard]] core::Esito ScriviCellaRigaColonna(int riga, int colonna, const QVariant &valore);
+    // Rows of texts from the cell (riga, colonna) of the active sheet on, each as
+    // ScriviCella takes it; for grids of any size.
+    [[nodiscard]] core::Esito ScriviRighe(int riga, int colonna, const QList<QStringList> &righe);
+    // The used part of the active sheet from A1, every cell as LeggiCella reads it; rows
+    // and columns past the last value are left out.
+    [[nodiscard]] core::Esito LeggiFoglio(QList<QStringList> &righe);
     // A formula in the user's language (";" between arguments, decimal comma).
     [[nodiscard]] core::Esito ScriviFormula(int riga, int colonna, const QString &formula);
     // The cell of a sheet found by name, whichever sheet is active.
@@ -70,6 +80,8 @@ private:
     core::Esito cella(const QString &indirizzo, QString &parte, int &riga, int &colonna);
     core::Esito area(const QString &indirizzo, QString &parte, int &r1, int &c1, int &r2, int &c2);
     core::Esito scriviTesto(const QString &parte, int riga, int colonna, const QString &testo, bool formulaLocale);
+    core::Esito scriviTesto(excel::TLibroExcel &libro, const QString &parte, int riga, int colonna,
+                            const QString &testo, bool formulaLocale);
     core::Esito scriviValore(const QString &parte, int riga, int colonna, const QVariant &valore);
     core::Esito leggi(const QString &parte, int riga, int colonna, QString &valore);
     core::Esito ricalcola();

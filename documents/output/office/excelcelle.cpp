@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace vorkan::documents {
 
@@ -141,6 +142,71 @@ pugi::xml_node Allineamento(pugi::xml_node xf)
 Esito TExcel::scriviTesto(const QString &parte, int riga, int colonna, const QString &testo, bool formulaLocale)
 {
     TLibroExcel libro(m_pacchetto);
+    return scriviTesto(libro, parte, riga, colonna, testo, formulaLocale);
+}
+
+Esito TExcel::ScriviRighe(int riga, int colonna, const QList<QStringList> &righe)
+{
+    if (!m_aperto)
+        return Esito::fallito(nessunLibro());
+    if (riga < 1 || colonna < 1 || riga - 1 + righe.size() > kRigheMax)
+        return Esito::fallito(u"Indirizzo di cella non valido: "_qs + NomeCella(riga, colonna) + u" ("_qs + m_file + u')');
+    const QString parte = parteAttiva();
+    TLibroExcel libro(m_pacchetto);
+    for (qsizetype r = 0; r < righe.size(); ++r)
+        for (qsizetype c = 0; c < righe[r].size() && colonna + c <= kColonneMax; ++c)
+            if (Esito e = scriviTesto(libro, parte, riga + int(r), colonna + int(c), righe[r][c], false); !e)
+                return e;
+    return Esito::riuscito();
+}
+
+Esito TExcel::LeggiFoglio(QList<QStringList> &righe)
+{
+    righe.clear();
+    if (!m_aperto)
+        return Esito::fallito(nessunLibro());
+    TLibroExcel libro(m_pacchetto);
+    const QString parte = parteAttiva();
+    int ultimaRiga = 0, ultimaColonna = 0;
+    QList<std::tuple<int, int, pugi::xml_node>> celle;
+    // Rows and cells may leave out their reference: then they follow the one before.
+    int rigaPrecedente = 0;
+    for (pugi::xml_node r : libro.Foglio(parte).child("sheetData").children("row")) {
+        const int rc = r.attribute("r").as_int(rigaPrecedente + 1);
+        rigaPrecedente = rc;
+        int colonnaPrecedente = 0;
+        for (pugi::xml_node c : r.children("c")) {
+            Area a;
+            const int cc = LeggiArea(Attributo(c, "r"), a) ? a.colonna1 : colonnaPrecedente + 1;
+            colonnaPrecedente = cc;
+            if (rc >= 1 && rc <= kRigheMax && cc >= 1 && cc <= kColonneMax)
+                celle.append({rc, cc, c});
+        }
+    }
+    QList<std::tuple<int, int, QString>> valori;
+    for (const auto &[rc, cc, c] : celle) {
+        QString v;
+        if (TLibroExcel::HaFormula(c) && (m_modificato || !c.child("v"))) {
+            if (Esito e = leggi(parte, rc, cc, v); !e)
+                return e;
+        } else {
+            v = libro.Valore(c);
+        }
+        if (v.isEmpty())
+            continue;
+        ultimaRiga = std::max(ultimaRiga, rc);
+        ultimaColonna = std::max(ultimaColonna, cc);
+        valori.append({rc, cc, v});
+    }
+    righe.resize(ultimaRiga, QStringList(ultimaColonna));
+    for (const auto &[rc, cc, v] : valori)
+        righe[rc - 1][cc - 1] = v;
+    return Esito::riuscito();
+}
+
+Esito TExcel::scriviTesto(TLibroExcel &libro, const QString &parte, int riga, int colonna, const QString &testo,
+                          bool formulaLocale)
+{
     pugi::xml_node c = TLibroExcel::Cella(libro.Foglio(parte), riga, colonna, true);
     modificato();
     const int idFormato = libro.IdFormatoStile(Stile(c));

@@ -290,6 +290,19 @@ pugi::xml_node TLibroExcel::Riga(pugi::xml_node foglio, int riga, bool crea)
 {
     pugi::xml_node dati = foglio.child("sheetData");
     pugi::xml_node prima;
+    // Rows are mostly written in order: the last one answers without a walk.
+    if (pugi::xml_node ultima = dati.last_child(); ultima && std::strcmp(ultima.name(), "row") == 0) {
+        const int n = ultima.attribute("r").as_int();
+        if (n == riga)
+            return ultima;
+        if (n < riga) {
+            if (!crea)
+                return {};
+            pugi::xml_node r = dati.append_child("row");
+            r.append_attribute("r") = riga;
+            return r;
+        }
+    }
     for (pugi::xml_node r : dati.children("row")) {
         const int n = r.attribute("r").as_int();
         if (n == riga)
@@ -312,7 +325,15 @@ pugi::xml_node TLibroExcel::Cella(pugi::xml_node foglio, int riga, int colonna, 
     if (!r)
         return {};
     pugi::xml_node prima;
-    for (pugi::xml_node c : r.children("c")) {
+    bool dopoUltima = false;
+    if (pugi::xml_node ultima = r.last_child(); ultima && std::strcmp(ultima.name(), "c") == 0) {
+        int rc = 0, cc = 0;
+        SpezzaRiferimento(Attributo(ultima, "r"), rc, cc);
+        if (cc == colonna)
+            return ultima;
+        dopoUltima = cc < colonna;
+    }
+    for (pugi::xml_node c = dopoUltima ? pugi::xml_node() : r.child("c"); c; c = c.next_sibling("c")) {
         int rc = 0, cc = 0;
         SpezzaRiferimento(Attributo(c, "r"), rc, cc);
         if (cc == colonna)
@@ -389,31 +410,40 @@ pugi::xml_node TLibroExcel::condivise(bool crea)
     return nuovo.child("sst");
 }
 
+const std::vector<pugi::xml_node> &TLibroExcel::indiceCondivise()
+{
+    if (!m_indiceCondivise) {
+        m_condivise.clear();
+        for (pugi::xml_node si : condivise(false).children("si"))
+            m_condivise.push_back(si);
+        m_indiceCondivise = true;
+    }
+    return m_condivise;
+}
+
 QString TLibroExcel::StringaCondivisa(int indice)
 {
-    int i = 0;
-    for (pugi::xml_node si : condivise(false).children("si")) {
-        if (i++ != indice)
-            continue;
-        // The plain text of the runs; phonetic guides are no part of it.
-        QString s;
-        for (pugi::xml_node n : si.children())
-            if (std::strcmp(n.name(), "t") == 0)
-                s += Testo(n);
-            else if (std::strcmp(n.name(), "r") == 0)
-                s += Testo(n.child("t"));
-        return s;
-    }
-    return {};
+    const std::vector<pugi::xml_node> &indiceStringhe = indiceCondivise();
+    if (indice < 0 || size_t(indice) >= indiceStringhe.size())
+        return {};
+    // The plain text of the runs; phonetic guides are no part of it.
+    QString s;
+    for (pugi::xml_node n : indiceStringhe[size_t(indice)].children())
+        if (std::strcmp(n.name(), "t") == 0)
+            s += Testo(n);
+        else if (std::strcmp(n.name(), "r") == 0)
+            s += Testo(n.child("t"));
+    return s;
 }
 
 int TLibroExcel::AggiungiStringaCondivisa(const QString &testo)
 {
+    indiceCondivise();
     pugi::xml_node sst = condivise(true);
-    int n = 0;
-    for (pugi::xml_node si = sst.child("si"); si; si = si.next_sibling("si"))
-        ++n;
-    pugi::xml_node t = sst.append_child("si").append_child("t");
+    const int n = int(m_condivise.size());
+    pugi::xml_node si = sst.append_child("si");
+    m_condivise.push_back(si);
+    pugi::xml_node t = si.append_child("t");
     t.append_attribute("xml:space") = "preserve";
     t.text() = testo.toUtf8().constData();
     word::ImpostaAttributo(sst, "uniqueCount", QString::number(n + 1));

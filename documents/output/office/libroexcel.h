@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include <functional>
+#include <vector>
 
 // A SpreadsheetML workbook inside an office package: addresses, sheets, cells, shared
 // strings and styles, read and written at file level.
@@ -65,6 +66,7 @@ public:
     QString Valore(const pugi::xml_node &cella);
     static bool HaFormula(const pugi::xml_node &cella) { return bool(cella.child("f")); }
 
+    // Indexed once per workbook object: keep one object for work over many cells.
     QString StringaCondivisa(int indice);
     int AggiungiStringaCondivisa(const QString &testo);
 
@@ -84,8 +86,11 @@ public:
 
 private:
     pugi::xml_node condivise(bool crea);
+    const std::vector<pugi::xml_node> &indiceCondivise();
 
     TPacchetto &m_p;
+    std::vector<pugi::xml_node> m_condivise;
+    bool m_indiceCondivise = false;
 };
 
 // Element orders of the schema's sequences we add to.

@@ -1,6 +1,7 @@
 #include "documents/output/office/ufficiolibreoffice.h"
 
 #include "core/documents/ufficio.h"
+#include "documents/output/office/griglieufficio.h"
 #include "documents/output/office/libreoffice.h"
 #include "documents/output/office/stampa.h"
 
@@ -37,12 +38,30 @@ public:
     }
 };
 
+class GriglieFileLocali final : public core::GriglieUfficio
+{
+public:
+    bool EsportaGrigliaExcel(const QAbstractItemModel &griglia, const QList<int> &colonneTesto, const QString &file,
+                             bool apri, const std::function<QString()> &chiedi) override
+    {
+        return documents::EsportaGrigliaExcel(griglia, colonneTesto, file, apri, -1, -1, chiedi);
+    }
+    core::Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, const QString &destinazione,
+                                   int orientamento) override
+    {
+        QString file = destinazione;
+        return documents::EsportaGrigliaWord(griglia, file, orientamento, false);
+    }
+};
+
 } // namespace
 
 void InstallaUfficioLibreOffice()
 {
     static UfficioLibreOffice ufficio;
+    static GriglieFileLocali griglie;
     core::ImpostaUfficioDocumenti(&ufficio);
+    core::ImpostaGriglieUfficio(&griglie);
 }
 
 } // namespace vorkan::documents

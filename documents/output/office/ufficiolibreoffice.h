@@ -3,7 +3,7 @@
 namespace vorkan::documents {
 
 // Installs the office layer as the convert-and-print interface of the document code
-// below it (LibreOffice for PDFs, the print command for prints).
+// below it (LibreOffice for PDFs, the print command for prints), and as its grid exports.
 void InstallaUfficioLibreOffice();
 
 } // namespace vorkan::documents

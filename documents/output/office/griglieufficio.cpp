@@ -1,0 +1,274 @@
+#include "documents/output/office/griglieufficio.h"
+
+#include "core/base/apritorefile.h"
+#include "core/base/avanzamento.h"
+#include "core/base/notificatore.h"
+#include "core/files/cartelle.h"
+#include "core/files/servizifile.h"
+#include "documents/output/office/documentoword.h"
+#include "documents/output/office/excel.h"
+#include "documents/output/office/libreoffice.h"
+#include "documents/output/office/libroexcel.h"
+#include "documents/output/office/paginaword.h"
+#include "documents/output/office/xmlword.h"
+#include "services/modellogriglia.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace vorkan::documents {
+
+using core::Esito;
+
+namespace {
+
+void Errore(const QString &testo, const QString &dettagli = {})
+{
+    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore, dettagli);
+}
+
+QString TestoEsito(const Esito &e)
+{
+    return e.dettagli.isEmpty() ? e.messaggio : e.messaggio + u" ("_qs + e.dettagli + u')';
+}
+
+bool Centrata(const QAbstractItemModel &griglia, int riga, int colonna)
+{
+    const QVariant a = riga == 0 ? griglia.headerData(colonna, Qt::Horizontal, Qt::TextAlignmentRole)
+                                 : griglia.data(griglia.index(riga - 1, colonna), Qt::TextAlignmentRole);
+    return a.isValid() && (Qt::Alignment(a.toInt()) & Qt::AlignHCenter);
+}
+
+} // namespace
+
+QList<QStringList> TestiGriglia(const QAbstractItemModel &griglia, int ultimaRiga, int ultimaColonna)
+{
+    const int colonne = ultimaColonna < 0 ? griglia.columnCount() : std::min(ultimaColonna + 1, griglia.columnCount());
+    const int righe = ultimaRiga < 0 ? griglia.rowCount() + 1 : std::min(ultimaRiga + 1, griglia.rowCount() + 1);
+    QList<QStringList> testi;
+    testi.reserve(righe);
+    for (int r = 0; r < righe; ++r) {
+        QStringList riga;
+        riga.reserve(colonne);
+        for (int c = 0; c < colonne; ++c)
+            riga << (r == 0 ? griglia.headerData(c, Qt::Horizontal).toString()
+                            : griglia.data(griglia.index(r - 1, c)).toString());
+        testi << riga;
+    }
+    return testi;
+}
+
+bool EsportaGrigliaExcel(const QAbstractItemModel &griglia, const QList<int> &colonneTesto, const QString &file,
+                         bool apri, int ultimaRiga, int ultimaColonna, const ChiediFileDaSalvare &chiedi)
+{
+    QList<QStringList> testi = TestiGriglia(griglia, ultimaRiga, ultimaColonna);
+    // The apostrophe keeps a text column's "0123" or "01/02/2020" as Excel text.
+    for (QStringList &riga : testi)
+        for (int c : colonneTesto)
+            if (c >= 0 && c < riga.size())
+                riga[c].prepend(u'\'');
+    TExcel excel;
+    if (Esito e = excel.CreaNuovo(); !e) {
+        Errore(e.messaggio);
+        return false;
+    }
+    if (Esito e = excel.ScriviRighe(1, 1, testi); !e)
+        Errore(e.messaggio); // what was written is still saved
+    const int colonne = testi.isEmpty() ? 0 : int(testi.first().size());
+    for (int r = 0; r < testi.size(); ++r)
+        for (int c = 0; c < colonne; ++c)
+            if (Centrata(griglia, r, c))
+                if (Esito e = excel.CentraCella(excel::NomeCella(r + 1, c + 1)); !e)
+                    Errore(e.messaggio + u" c: "_qs + QString::number(c) + u" r: "_qs + QString::number(r));
+    if (colonne > 0)
+        (void)excel.AdattaColonne(u"A1"_qs, excel::NomeCella(1, colonne));
+    QString destinazione = file;
+    if (destinazione.isEmpty() && chiedi)
+        destinazione = chiedi();
+    if (destinazione.isEmpty())
+        return false;
+    // Saved as XLSX whatever name was asked.
+    if (QFileInfo(destinazione).suffix().compare(u"xlsx"_qs, Qt::CaseInsensitive) != 0)
+        destinazione = QDir(QFileInfo(destinazione).path()).filePath(QFileInfo(destinazione).completeBaseName() + u".xlsx"_qs);
+    if (Esito e = excel.SalvaConNome(destinazione); !e) {
+        Errore(e.messaggio);
+        return false;
+    }
+    if (apri)
+        (void)core::ApriFile(destinazione);
+    return true;
+}
+
+bool ImportaExcelInGriglia(const QString &file, services::TModelloGriglia &griglia)
+{
+    TExcel excel;
+    QList<QStringList> righe;
+    Esito e = excel.Create(file);
+    if (e)
+        e = excel.LeggiFoglio(righe);
+    if (!e) {
+        Errore(e.messaggio);
+        return false;
+    }
+    // Columns: row 1 up to its first empty cell; rows: up to the first empty one.
+    const QStringList prima = righe.isEmpty() ? QStringList() : righe.first();
+    int colonne = 0;
+    while (colonne < prima.size() && !prima[colonne].isEmpty())
+        ++colonne;
+    int numeroRighe = 0;
+    if (colonne > 0)
+        while (numeroRighe < righe.size()
+               && std::any_of(righe[numeroRighe].cbegin(), righe[numeroRighe].cbegin() + colonne,
+                              [](const QString &t) { return !t.isEmpty(); }))
+            ++numeroRighe;
+    QStringList titoli;
+    for (int c = 0; c < colonne; ++c)
+        titoli << excel::NomeColonna(c + 1);
+    griglia.ImpostaIntestazione({}, titoli);
+    core::Avanzamento &avanzamento = core::GetAvanzamento();
+    avanzamento.Apri(numeroRighe, u"Caricamento del file Excel"_qs);
+    for (int r = 0; r < numeroRighe; ++r) {
+        const int riga = griglia.AggiungiRiga();
+        for (int c = 0; c < colonne; ++c)
+            griglia.ImpostaTesto(riga, c, righe[r][c]);
+        avanzamento.Aggiorna(1);
+    }
+    avanzamento.Chiudi();
+    core::MostraMessaggio(u"Caricamento terminato"_qs, {core::mbOk}, core::TipoMessaggio::Informazioni);
+    return true;
+}
+
+QString NomePdfAccanto(const QString &documento)
+{
+    const QFileInfo info(documento);
+    const QString nome = info.suffix().isEmpty() ? info.fileName() + u".PDF"_qs
+                                                 : info.completeBaseName() + u".PDF"_qs;
+    return info.dir().filePath(nome);
+}
+
+bool PopolaDocumentoWord(const QString &documento, const QStringList &segnalibri, bool scriviVuoti, bool salvaInPosto)
+{
+    const auto errore = [&](const QString &motivo) {
+        Errore(u"Sono occorsi i seguenti errori: "_qs + documento + u": "_qs + motivo);
+        return false;
+    };
+    TDocumentoWord word;
+    if (Esito e = word.Apri(documento); !e)
+        return errore(TestoEsito(e));
+    for (const QString &riga : segnalibri) {
+        const qsizetype uguale = riga.indexOf(u'=');
+        if (uguale <= 0)
+            continue;
+        const QString nome = riga.left(uguale);
+        const QString valore = riga.mid(uguale + 1);
+        if ((scriviVuoti || !valore.isEmpty()) && word.EsisteSegnalibro(nome))
+            word.ImpostaSegnalibro(valore, nome, scriviVuoti);
+    }
+    if (salvaInPosto) {
+        // The opened file is never written: the new one is made beside it and renamed over it.
+        const QTemporaryDir accanto(QFileInfo(documento).absolutePath() + u"/.popola-XXXXXX"_qs);
+        if (!accanto.isValid())
+            return errore(u"impossibile scrivere nella cartella del documento."_qs);
+        const QString nuovo = accanto.filePath(QFileInfo(documento).fileName());
+        if (Esito e = word.Salva(nuovo); !e)
+            return errore(TestoEsito(e));
+        if (std::rename(QFile::encodeName(nuovo).constData(), QFile::encodeName(documento).constData()) != 0)
+            return errore(u"impossibile sostituire il documento."_qs);
+        return true;
+    }
+    // The filled copy goes to a private file; only its PDF lands beside the document.
+    const QTemporaryDir lavoro(core::GetCartellaTempWindows() + u"/popola-XXXXXX"_qs);
+    const QString copia = lavoro.filePath(QFileInfo(documento).completeBaseName() + u".docx"_qs);
+    if (!lavoro.isValid())
+        return errore(u"cartella temporanea non disponibile."_qs);
+    if (Esito e = word.Salva(copia); !e)
+        return errore(TestoEsito(e));
+    if (const Esito e = ConvertiDocumento(copia, NomePdfAccanto(documento), FormatoConversione::Pdf); !e)
+        return errore(TestoEsito(e));
+    return true;
+}
+
+namespace {
+
+// A bordered table of the texts, the title row in bold and repeated on each page.
+void AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const QList<QStringList> &testi)
+{
+    pugi::xml_node tbl = prima ? corpo.insert_child_before("w:tbl", prima) : corpo.append_child("w:tbl");
+    pugi::xml_node tblPr = tbl.append_child("w:tblPr");
+    tblPr.append_child("w:tblW").append_attribute("w:w") = "5000";
+    tblPr.child("w:tblW").append_attribute("w:type") = "pct";
+    pugi::xml_node bordi = tblPr.append_child("w:tblBorders");
+    for (const char *lato : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+        pugi::xml_node b = bordi.append_child(lato);
+        b.append_attribute("w:val") = "single";
+        b.append_attribute("w:sz") = "4";
+        b.append_attribute("w:space") = "0";
+        b.append_attribute("w:color") = "000000";
+    }
+    const int colonne = testi.isEmpty() ? 0 : int(testi.first().size());
+    pugi::xml_node griglia = tbl.append_child("w:tblGrid");
+    for (int c = 0; c < colonne; ++c)
+        griglia.append_child("w:gridCol");
+    for (int r = 0; r < testi.size(); ++r) {
+        pugi::xml_node tr = tbl.append_child("w:tr");
+        if (r == 0)
+            tr.append_child("w:trPr").append_child("w:tblHeader");
+        for (int c = 0; c < colonne; ++c) {
+            pugi::xml_node p = tr.append_child("w:tc").append_child("w:p");
+            pugi::xml_node run = p.append_child("w:r");
+            if (r == 0)
+                run.append_child("w:rPr").append_child("w:b");
+            pugi::xml_node t = run.append_child("w:t");
+            t.append_attribute("xml:space") = "preserve";
+            t.text() = testi[r].value(c).toUtf8().constData();
+        }
+    }
+}
+
+} // namespace
+
+Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, QString &destinazione, int orientamento, bool pdf)
+{
+    const QString nomeBase = u"documento_base"_qs + core::GetEstensioneDocumento(1);
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(nomeBase);
+    if (!prototipo.ok)
+        return Esito::fallito(u"Non è stato trovato il prototipo per il documento base : "_qs + prototipo.errore);
+    TDocumentoWord word;
+    if (Esito e = word.Apri(prototipo.percorso); !e)
+        return e;
+    ImpostaOrientamento(word, orientamento);
+    pugi::xml_node corpo = word.Corpo();
+    // After the paragraph of Bookmark1, else before the last section's properties.
+    pugi::xml_node prima = corpo.child("w:sectPr");
+    for (pugi::xml_node p : corpo.children("w:p"))
+        for (pugi::xml_node b : p.children("w:bookmarkStart"))
+            if (std::strcmp(b.attribute("w:name").value(), "Bookmark1") == 0)
+                prima = p.next_sibling();
+    AggiungiTabella(corpo, prima, TestiGriglia(griglia));
+    // A table must be followed by a paragraph.
+    pugi::xml_node tbl = prima ? prima.previous_sibling() : corpo.last_child();
+    if (!tbl.next_sibling() || std::strcmp(tbl.next_sibling().name(), "w:p") != 0)
+        corpo.insert_child_after("w:p", tbl);
+    if (!pdf)
+        return word.Salva(destinazione);
+    const QTemporaryDir lavoro(core::GetCartellaTempWindows() + u"/griglia-XXXXXX"_qs);
+    if (!lavoro.isValid())
+        return Esito::fallito(u"Cartella temporanea non disponibile per "_qs + destinazione);
+    const QString copia = lavoro.filePath(u"griglia.docx"_qs);
+    if (Esito e = word.Salva(copia); !e)
+        return e;
+    const QString destinazionePdf = NomePdfAccanto(destinazione);
+    const Esito e = ConvertiDocumento(copia, destinazionePdf, FormatoConversione::Pdf);
+    if (e)
+        destinazione = destinazionePdf;
+    return e;
+}
+
+} // namespace vorkan::documents

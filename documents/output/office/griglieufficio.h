@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/base/esito.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAbstractItemModel;
+
+// Grids to and from the office documents: a grid is an item model whose horizontal
+// header is its title row (row 0 of the sheet or table), its rows the rows below.
+namespace vorkan::services {
+class TModelloGriglia;
+}
+
+namespace vorkan::documents {
+
+// Asks for the name of the file to save; empty when the user cancels.
+using ChiediFileDaSalvare = std::function<QString()>;
+
+// The grid's title row and rows as texts, up to the last row and column (from 0, the
+// title row being row 0; -1 for the grid's last).
+QList<QStringList> TestiGriglia(const QAbstractItemModel &griglia, int ultimaRiga = -1, int ultimaColonna = -1);
+
+// Writes the grid into a new workbook saved as XLSX under file (asked through chiedi when
+// empty; nothing is written when that gives no name), the columns colonneTesto kept as
+// text and the cells the grid centres centred, with fitted widths; with apri the saved
+// file is opened. ultimaRiga and ultimaColonna as for TestiGriglia. Errors are shown;
+// false when nothing was saved.
+[[nodiscard]] bool EsportaGrigliaExcel(const QAbstractItemModel &griglia, const QList<int> &colonneTesto,
+                                       const QString &file, bool apri, int ultimaRiga = -1, int ultimaColonna = -1,
+                                       const ChiediFileDaSalvare &chiedi = {});
+
+// Loads the used part of the first sheet (an .xls through LibreOffice) into the grid:
+// the columns are those of row 1 up to its first empty cell, the rows those up to the
+// first empty one, every row a data row. Shows "Caricamento terminato"; a failure shows
+// the workbook's load error and leaves the grid as it was.
+[[nodiscard]] bool ImportaExcelInGriglia(const QString &file, services::TModelloGriglia &griglia);
+
+// Fills the bookmarks of the DOCX from name=value lines: with scriviVuoti every value
+// replaces its bookmark's text, otherwise only non-empty values go in before it and the
+// bookmark stays. Names without a bookmark are skipped. salvaInPosto saves the
+// document; otherwise it stays unchanged and a PDF is written beside it, named with the
+// extension replaced by ".PDF". Errors are shown as "Sono occorsi i seguenti errori: ".
+[[nodiscard]] bool PopolaDocumentoWord(const QString &documento, const QStringList &segnalibri, bool scriviVuoti,
+                                       bool salvaInPosto);
+// The PDF PopolaDocumentoWord writes beside a document.
+QString NomePdfAccanto(const QString &documento);
+
+// Writes the grid as a table into a copy of the base template "documento_base" at
+// destinazione (its "Bookmark1", else the end of the text), pages portrait (0) or
+// landscape (1); with pdf the copy becomes destinazione's PDF and destinazione names it.
+[[nodiscard]] core::Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, QString &destinazione,
+                                             int orientamento, bool pdf);
+
+} // namespace vorkan::documents

@@ -1,0 +1,200 @@
+#include "core/files/cartelle.h"
+#include "documents/output/office/documentoword.h"
+#include "documents/output/office/excel.h"
+#include "documents/output/office/griglieufficio.h"
+#include "documents/output/office/libroexcel.h"
+#include "documents/output/office/tests/strumenti.h"
+#include "documents/output/office/xmlword.h"
+#include "services/modellogriglia.h"
+#include "tests/support/registratoreaperture.h"
+#include "tests/support/registratoremessaggi.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::documents;
+using vorkan::test::InstallazioneDiProva;
+using vorkan::test::kDatiOffice;
+
+namespace {
+
+// A grid whose cells of one column are centred.
+class GrigliaCentrata : public services::TModelloGriglia
+{
+public:
+    int colonnaCentrata = -1;
+    QVariant data(const QModelIndex &i, int ruolo) const override
+    {
+        if (ruolo == Qt::TextAlignmentRole && i.column() == colonnaCentrata)
+            return int(Qt::AlignCenter);
+        return TModelloGriglia::data(i, ruolo);
+    }
+};
+
+class GriglieUfficio : public ::testing::Test
+{
+protected:
+    GriglieUfficio() { m_inst.ImpostaRoot(m_inst.Cartella(), {}, test::kTempoLibreOffice); }
+
+    InstallazioneDiProva m_inst;
+    test::RegistratoreMessaggi m_messaggi;
+    QTemporaryDir m_dir;
+};
+
+TEST_F(GriglieUfficio, AGridGoesToAWorkbookWithTextColumnsCentringAndColumnsPastZ)
+{
+    GrigliaCentrata g;
+    QStringList titoli;
+    for (int c = 0; c < 60; ++c)
+        titoli << u"T"_qs + QString::number(c);
+    g.ImpostaIntestazione({}, titoli);
+    g.colonnaCentrata = 1;
+    for (int r = 0; r < 2; ++r) {
+        const int riga = g.AggiungiRiga();
+        for (int c = 0; c < 60; ++c)
+            g.ImpostaTesto(riga, c, QString::number(r * 100 + c));
+    }
+    g.ImpostaTesto(0, 0, u"0123"_qs);
+    test::RegistratoreAperture aperture;
+    const QString file = m_dir.filePath(u"griglia.xls"_qs);
+    // Asked for a name: an .xls name is saved as XLSX.
+    ASSERT_TRUE(EsportaGrigliaExcel(g, {0}, {}, true, -1, -1, [&] { return file; }));
+    const QString xlsx = m_dir.filePath(u"griglia.xlsx"_qs);
+    ASSERT_TRUE(QFile::exists(xlsx));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(aperture.Percorsi(), QStringList{xlsx});
+
+    TExcel x;
+    ASSERT_TRUE(x.Create(xlsx));
+    QList<QStringList> righe;
+    ASSERT_TRUE(x.LeggiFoglio(righe));
+    ASSERT_EQ(righe.size(), 3);
+    EXPECT_EQ(righe[0].size(), 60);
+    EXPECT_EQ(righe[1][0], u"0123"_qs); // kept as text, not the number 123
+    EXPECT_EQ(righe[2][0], u"100"_qs);
+    QString v;
+    ASSERT_TRUE(x.LeggiRange(u"AB1"_qs, v));
+    EXPECT_EQ(v, u"T27"_qs);
+    ASSERT_TRUE(x.LeggiRange(u"BH3"_qs, v));
+    EXPECT_EQ(v, u"159"_qs);
+    // The centred column's cells carry a centred style; the others do not.
+    TPacchetto p;
+    ASSERT_TRUE(p.Carica(xlsx));
+    excel::TLibroExcel libro(p);
+    pugi::xml_node foglio = libro.Foglio(libro.ParteFoglio(0));
+    const auto centrata = [&](int riga, int colonna) {
+        const int s = excel::TLibroExcel::Cella(foglio, riga, colonna, false).attribute("s").as_int();
+        int i = 0;
+        for (pugi::xml_node xf : libro.Stili().child("cellXfs").children("xf"))
+            if (i++ == s)
+                return std::strcmp(xf.child("alignment").attribute("horizontal").value(), "center") == 0;
+        return false;
+    };
+    EXPECT_TRUE(centrata(2, 2));
+    EXPECT_FALSE(centrata(2, 1));
+    EXPECT_TRUE(m_messaggi.Testi().isEmpty()) << m_messaggi.Testi().join(u'|').toStdString();
+}
+
+TEST_F(GriglieUfficio, NoNameChosenWritesNothing)
+{
+    services::TModelloGriglia g;
+    g.ImpostaIntestazione({}, {u"A"_qs});
+    EXPECT_FALSE(EsportaGrigliaExcel(g, {}, {}, false, -1, -1, [] { return QString(); }));
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
+}
+
+TEST_F(GriglieUfficio, AWorkbookLoadsWholeWithTheColumnsOfItsFirstRow)
+{
+    TExcel x;
+    ASSERT_TRUE(x.CreaNuovo());
+    QList<QStringList> righe{{u"A"_qs, u"B"_qs, u"C"_qs, u"D"_qs, QString(), u"oltre"_qs}};
+    for (int r = 1; r < 5000; ++r)
+        righe << QStringList{u"r"_qs + QString::number(r), QString::number(r), u"x"_qs, u"y"_qs, u"z"_qs};
+    ASSERT_TRUE(x.ScriviRighe(1, 1, righe));
+    const QString file = m_dir.filePath(u"grande.xlsx"_qs);
+    ASSERT_TRUE(x.SalvaConNome(file));
+
+    services::TModelloGriglia g;
+    ASSERT_TRUE(ImportaExcelInGriglia(file, g));
+    EXPECT_EQ(g.columnCount(), 4);
+    ASSERT_EQ(g.rowCount(), 5000);
+    EXPECT_EQ(g.Testo(0, 3), u"D"_qs);
+    EXPECT_EQ(g.Testo(4999, 0), u"r4999"_qs);
+    EXPECT_EQ(m_messaggi.Testi(), QStringList{u"Caricamento terminato"_qs});
+}
+
+TEST_F(GriglieUfficio, AMalformedWorkbookIsToldAndLeavesTheGrid)
+{
+    const QString file = m_dir.filePath(u"rotto.xlsx"_qs);
+    InstallazioneDiProva::ScriviFile(file, "non un archivio");
+    services::TModelloGriglia g;
+    g.ImpostaIntestazione({}, {u"X"_qs});
+    g.ImpostaTesto(g.AggiungiRiga(), 0, u"prima"_qs);
+    EXPECT_FALSE(ImportaExcelInGriglia(file, g));
+    ASSERT_EQ(m_messaggi.Testi().size(), 1);
+    EXPECT_TRUE(m_messaggi.Testi()[0].startsWith(u"Errori occorsi durante il caricamento di Excel : "_qs));
+    EXPECT_TRUE(m_messaggi.Testi()[0].contains(file));
+    EXPECT_EQ(g.Testo(0, 0), u"prima"_qs);
+}
+
+TEST_F(GriglieUfficio, BookmarksAreFilledInPlaceOrIntoAPdfBeside)
+{
+    const QString docx = m_dir.filePath(u"x.docx"_qs);
+    ASSERT_TRUE(QFile::copy(kDatiOffice + u"lettera.docx"_qs, docx));
+    const QStringList valori{u"NomeDipendente=Anna Verdi"_qs, u"DataAssunzione=01/02/2020"_qs, u"Vuoto="_qs,
+                             u"NonNelModello=nulla"_qs};
+    // Without empty values: inserted before the text, the bookmark stays.
+    ASSERT_TRUE(PopolaDocumentoWord(docx, valori, false, true)) << m_messaggi.Testi().join(u'|').toStdString();
+    {
+        TDocumentoWord d;
+        ASSERT_TRUE(d.Apri(docx));
+        EXPECT_TRUE(d.EsisteSegnalibro(u"NomeDipendente"_qs));
+        const QString corpo = word::TestoNodo(d.Corpo());
+        EXPECT_TRUE(corpo.contains(u"Anna Verdi"_qs)) << corpo.toStdString();
+        EXPECT_TRUE(corpo.contains(u"Mario Rossi"_qs));
+        EXPECT_TRUE(d.EsisteSegnalibro(u"Vuoto"_qs));
+    }
+    // With empty values every bookmark's text is replaced; the PDF goes beside it.
+    const QByteArray prima = InstallazioneDiProva::LeggiFile(docx);
+    ASSERT_TRUE(PopolaDocumentoWord(docx, {u"NomeDipendente=Luca Bianchi"_qs}, true, false));
+    EXPECT_EQ(InstallazioneDiProva::LeggiFile(docx), prima);
+    const QString pdf = m_dir.filePath(u"x.PDF"_qs);
+    EXPECT_EQ(NomePdfAccanto(docx), pdf);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString testo = test::TestoPdf(pdf);
+    EXPECT_TRUE(testo.contains(u"Certificato per Luca Bianchi fine."_qs)) << testo.toStdString();
+    EXPECT_FALSE(testo.contains(u"Mario"_qs));
+    EXPECT_TRUE(m_messaggi.Testi().isEmpty());
+}
+
+TEST_F(GriglieUfficio, AMissingDocumentIsToldWithItsName)
+{
+    const QString manca = m_dir.filePath(u"manca.docx"_qs);
+    EXPECT_FALSE(PopolaDocumentoWord(manca, {u"A=1"_qs}, true, true));
+    ASSERT_EQ(m_messaggi.Testi().size(), 1);
+    EXPECT_TRUE(m_messaggi.Testi()[0].startsWith(u"Sono occorsi i seguenti errori: "_qs + manca));
+}
+
+TEST_F(GriglieUfficio, AGridBecomesATableOnTheBaseTemplate)
+{
+    InstallazioneDiProva::ScriviFile(core::GetCartellaPrototipi() + u"documento_base.docx"_qs,
+                                     InstallazioneDiProva::LeggiFile(kDatiOffice + u"lettera.docx"_qs));
+    services::TModelloGriglia g;
+    g.ImpostaIntestazione({}, {u"Nome"_qs, u"Esito"_qs});
+    const int r = g.AggiungiRiga();
+    g.ImpostaTesto(r, 0, u"Rossi"_qs);
+    g.ImpostaTesto(r, 1, u"Idoneo"_qs);
+    QString destinazione = m_dir.filePath(u"tabella.docx"_qs);
+    ASSERT_TRUE(EsportaGrigliaWord(g, destinazione, 1, true));
+    EXPECT_EQ(destinazione, m_dir.filePath(u"tabella.PDF"_qs));
+    const QString testo = test::TestoPdf(destinazione);
+    EXPECT_TRUE(testo.contains(u"Nome"_qs) && testo.contains(u"Idoneo"_qs)) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(u"Certificato per"_qs)); // on the template
+}
+
+} // namespace
