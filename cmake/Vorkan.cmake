@@ -65,7 +65,7 @@ endfunction()
 
 # vorkan_definizioni_percorso(<target> NAME="value" ...)
 # Gives each definition only to the target's sources that name it, directly or in a
-# header of the repository they include. An absolute path on a compile line keeps ccache
+# header of the repository they include (two levels deep). An absolute path on a compile line keeps ccache
 # from sharing that object between clones at different paths, so it stays on the few
 # files that need it. A file that starts using one needs a new configure run.
 function(vorkan_definizioni_percorso bersaglio)
@@ -78,13 +78,23 @@ function(vorkan_definizioni_percorso bersaglio)
       if(NOT EXISTS ${file})
         continue()
       endif()
+      # The file and the repository headers it includes, two levels deep.
       set(da_leggere ${file})
-      file(STRINGS ${file} inclusioni REGEX "^#include \"")
-      foreach(riga ${inclusioni})
-        string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" incluso "${riga}")
-        if(EXISTS ${PROJECT_SOURCE_DIR}/${incluso})
-          list(APPEND da_leggere ${PROJECT_SOURCE_DIR}/${incluso})
-        endif()
+      set(livello ${file})
+      foreach(profondita 1 2)
+        set(prossimo "")
+        foreach(letto ${livello})
+          file(STRINGS ${letto} inclusioni REGEX "^#include \"")
+          foreach(riga ${inclusioni})
+            string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" incluso "${riga}")
+            if(EXISTS ${PROJECT_SOURCE_DIR}/${incluso})
+              list(APPEND prossimo ${PROJECT_SOURCE_DIR}/${incluso})
+            endif()
+          endforeach()
+        endforeach()
+        list(REMOVE_DUPLICATES prossimo)
+        list(APPEND da_leggere ${prossimo})
+        set(livello ${prossimo})
       endforeach()
       foreach(letto ${da_leggere})
         file(STRINGS ${letto} usi REGEX "${nome}")

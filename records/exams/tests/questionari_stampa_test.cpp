@@ -7,6 +7,7 @@
 #include "core/base/orologio.h"
 #include "core/base/globali.h"
 #include "core/files/servizifile.h"
+#include "records/exams/tests/righeditest.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/identitaditest.h"
 
@@ -61,19 +62,9 @@ protected:
     // The golden list, its line breaks inside values written as \r\n.
     static QStringList Golden(const char *nome)
     {
-        QFile f(QStringLiteral(VORKAN_TEST_DATA "/") + QString::fromLatin1(nome));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << nome;
-        QStringList righe = QString::fromUtf8(f.readAll()).split(u'\n');
-        if (!righe.isEmpty() && righe.last().isEmpty())
-            righe.removeLast();
-        return righe;
+        return test::RigheFile(QStringLiteral(VORKAN_TEST_DATA "/") + QString::fromLatin1(nome));
     }
-    static QStringList Scritte(QStringList righe)
-    {
-        for (QString &r : righe)
-            r.replace(u"\r\n"_qs, u"\\r\\n"_qs);
-        return righe;
-    }
+    static QStringList Scritte(QStringList righe) { return test::RigheScritte(std::move(righe)); }
 
     static void Nasali(TR_Vis_Dis_Nasali &r, int visita)
     {

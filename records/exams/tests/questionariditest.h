@@ -7,6 +7,7 @@
 #include "core/db/colonne.h"
 #include "records/employee_visit/tests/dipendentivisiteditest.h"
 #include "records/employee_visit/visita.h"
+#include "records/exams/tests/righeditest.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <QFile>
@@ -63,18 +64,7 @@ template<class R> QStringList ValoriColonne(const R &r, const core::TabellaColon
 // written as \r\n; and the lines of a fill written the same way.
 inline QStringList ListaGolden(const char *nome)
 {
-    QFile f(QStringLiteral(VORKAN_TEST_DATA "/") + QString::fromLatin1(nome));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << nome;
-    QStringList righe = QString::fromUtf8(f.readAll()).split(u'\n');
-    if (!righe.isEmpty() && righe.last().isEmpty())
-        righe.removeLast();
-    return righe;
-}
-inline QStringList RigheScritte(QStringList righe)
-{
-    for (QString &r : righe)
-        r.replace(u"\r\n"_qs, u"\\r\\n"_qs);
-    return righe;
+    return RigheFile(QStringLiteral(VORKAN_TEST_DATA "/") + QString::fromLatin1(nome));
 }
 
 // The rows of a module's table for the visit.

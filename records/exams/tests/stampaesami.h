@@ -6,6 +6,7 @@
 
 #include "core/base/globali.h"
 #include "core/base/orologio.h"
+#include "records/exams/tests/righeditest.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 
@@ -75,13 +76,7 @@ protected:
             r.replace(u"\\r\\n"_qs, u"\r\n"_qs);
         return righe;
     }
-    static QString Valore(const QStringList &righe, const QString &chiave)
-    {
-        for (const QString &r : righe)
-            if (r.startsWith(chiave + u'='))
-                return r.mid(chiave.size() + 1);
-        return u"<assente>"_qs;
-    }
+    static QString Valore(const QStringList &righe, const QString &chiave) { return ValoreRiga(righe, chiave); }
     InstallazioneDiProva installazione;
 };
 

@@ -5,6 +5,7 @@
 #include "core/base/globali.h"
 #include "core/documents/audiogramma.h"
 #include "core/files/servizifile.h"
+#include "records/exams/tests/righeditest.h"
 #include "core/identity/ricerche.h"
 #include "records/employee_visit/rischiorumore.h"
 #include "tests/support/databasetemporaneo.h"
@@ -106,13 +107,7 @@ protected:
         m_immagini << immagine;
         return righe;
     }
-    static QString Valore(const QStringList &righe, const QString &chiave)
-    {
-        for (const QString &r : righe)
-            if (r.startsWith(chiave + u'='))
-                return r.mid(chiave.size() + 1);
-        return u"<assente>"_qs;
-    }
+    static QString Valore(const QStringList &righe, const QString &chiave) { return test::ValoreRiga(righe, chiave); }
     AudiogrammaDiProva m_generatore;
     QStringList m_immagini;
 };

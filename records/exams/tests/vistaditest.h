@@ -5,6 +5,7 @@
 
 #include "core/base/globali.h"
 #include "core/base/orologio.h"
+#include "records/exams/tests/righeditest.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/identitaditest.h"
 
@@ -56,12 +57,7 @@ protected:
 // The lines of a data file of the tests.
 inline QStringList RigheDati(const char *nome)
 {
-    QFile f(QStringLiteral(VORKAN_TEST_DATA "/") + QString::fromLatin1(nome));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << nome;
-    QStringList righe = QString::fromUtf8(f.readAll()).split(u'\n');
-    if (!righe.isEmpty() && righe.last().isEmpty())
-        righe.removeLast();
-    return righe;
+    return RigheFile(QStringLiteral(VORKAN_TEST_DATA "/") + QString::fromLatin1(nome));
 }
 
 // The column set apart from a new record's value: a flag true, a number 1 more, a group
