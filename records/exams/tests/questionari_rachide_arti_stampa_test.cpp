@@ -9,6 +9,7 @@
 #include "core/base/globali.h"
 #include "core/base/orologio.h"
 #include "records/exams/tests/questionariditest.h"
+#include "records/exams/tests/vistaditest.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/identitaditest.h"
 
@@ -39,31 +40,15 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, FIRMA)
   VALUES (121, 7, 51, 1, '03/16/2024', 'Rossi Anna');
 )SQL"_qs;
 
-class StampaNuoviQuestionari : public test::ProvaSuArchivio
+class StampaNuoviQuestionari : public test::ProvaStampaTitolare
 {
 protected:
-    void SetUp() override
-    {
-        test::ScriviInstallazione(inst,
-                                  {{{u"Nome"_qs, u"Mario Rossi"_qs},
-                                    {u"Qualifica"_qs, u"Medico del lavoro"_qs},
-                                    {u"SecondaRiga"_qs, u"Studio associato"_qs},
-                                    {u"Comune"_qs, u"Oristano"_qs}},
-                                   {},
-                                   {}});
-        t.Esegui(kArchivio);
-        ImpostaOrologio(QDateTime(QDate(2024, 3, 1), QTime(9, 30)));
-        SceltaDataStampa = TSceltaDataStampa::DataOdierna;
-    }
-    void TearDown() override
-    {
-        ImpostaOrologio({});
-        SceltaDataStampa = TSceltaDataStampa::DataOdierna;
-    }
+    StampaNuoviQuestionari()
+        : ProvaStampaTitolare(kArchivio)
+    { }
 
     static QStringList Golden(const char *nome) { return test::ListaGolden(nome); }
     static QStringList Scritte(const QStringList &righe) { return test::RigheScritte(righe); }
-    test::InstallazioneDiProva inst;
 
     // Without the picture paths, which name the test's folders.
     static QStringList SenzaImmagini(QStringList righe)

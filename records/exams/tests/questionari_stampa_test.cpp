@@ -8,6 +8,7 @@
 #include "core/base/globali.h"
 #include "core/files/servizifile.h"
 #include "records/exams/tests/righeditest.h"
+#include "records/exams/tests/vistaditest.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/identitaditest.h"
 
@@ -37,27 +38,12 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS, FIRMA) VALUES (30, 1, 7,
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS, FIRMA) VALUES (31, 1, 8, '06/16/2023', 'Rossi Mario');
 )SQL"_qs;
 
-class QuestionariStampa : public test::ProvaSuArchivio
+class QuestionariStampa : public test::ProvaStampaTitolare
 {
 protected:
-    void SetUp() override
-    {
-        test::ScriviInstallazione(inst,
-                                  {{{u"Nome"_qs, u"Mario Rossi"_qs},
-                                    {u"Qualifica"_qs, u"Medico del lavoro"_qs},
-                                    {u"SecondaRiga"_qs, u"Studio associato"_qs},
-                                    {u"Comune"_qs, u"Oristano"_qs}},
-                                   {},
-                                   {}});
-        t.Esegui(kFixture);
-        ImpostaOrologio(QDateTime(QDate(2024, 3, 1), QTime(9, 30)));
-        SceltaDataStampa = TSceltaDataStampa::DataOdierna;
-    }
-    void TearDown() override
-    {
-        ImpostaOrologio({});
-        SceltaDataStampa = TSceltaDataStampa::DataOdierna;
-    }
+    QuestionariStampa()
+        : ProvaStampaTitolare(kFixture)
+    { }
 
     // The golden list, its line breaks inside values written as \r\n.
     static QStringList Golden(const char *nome)
@@ -81,7 +67,6 @@ protected:
         r.SetNOTE(u"nota dell'anno"_qs);
     }
 
-    test::InstallazioneDiProva inst;
 };
 
 TEST_F(QuestionariStampa, NasalDisordersListMatchesTheGoldenLists)

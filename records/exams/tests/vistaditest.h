@@ -30,9 +30,14 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS, FIRMA) VALUES (120, 7, 3
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP) VALUES (121, 7, 99);
 )SQL"_qs;
 
-class ProvaVista : public ProvaSuArchivio
+// A practice owned by Mario Rossi of Oristano on the rows given, the clock at 1 March
+// 2024 9:30 and the print date today.
+class ProvaStampaTitolare : public ProvaSuArchivio
 {
 protected:
+    explicit ProvaStampaTitolare(QString archivio)
+        : m_archivio(std::move(archivio))
+    { }
     void SetUp() override
     {
         ScriviInstallazione(inst,
@@ -42,7 +47,7 @@ protected:
                               {u"Comune"_qs, u"Oristano"_qs}},
                              {},
                              {}});
-        t.Esegui(kVisitaVista);
+        t.Esegui(m_archivio);
         core::ImpostaOrologio(QDateTime(QDate(2024, 3, 1), QTime(9, 30)));
         core::SceltaDataStampa = core::TSceltaDataStampa::DataOdierna;
     }
@@ -52,6 +57,17 @@ protected:
         core::SceltaDataStampa = core::TSceltaDataStampa::DataOdierna;
     }
     InstallazioneDiProva inst;
+
+private:
+    QString m_archivio;
+};
+
+class ProvaVista : public ProvaStampaTitolare
+{
+protected:
+    ProvaVista()
+        : ProvaStampaTitolare(kVisitaVista)
+    { }
 };
 
 // The lines of a data file of the tests.
