@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/grigliaaziende.h"
 #include "shell/start/f_login.h"
 
 #include <QDateTime>
@@ -196,6 +197,9 @@ private:
 
     std::unique_ptr<services::TModelloGriglia> m_modelli[4];
     std::unique_ptr<services::RicercaTastiera> m_ricerca;
+    // The installation's company columns, read once per load of the company list: the
+    // cell colours ask for them at every paint.
+    services::VariantiAziende m_varianti;
     bool m_mostrata = false;
     bool m_cambioDaProgramma = false;
     int m_livello = 0;

@@ -136,7 +136,7 @@ void TF_Main::riscriviRigaAzienda()
     const int riga = ASG_Dati->currentIndex().row();
     if (riga < 0)
         return;
-    const services::VariantiAziende v = services::VariantiAziendeInstallazione();
+    const services::VariantiAziende &v = m_varianti;
     if (services::RicaricaRigaAzienda(m_azienda, v, Modello(kAziende), riga) == services::EsitoRiga::Assente)
         rimuoviRigaCorrente(kAziende);
 }

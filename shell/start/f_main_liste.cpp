@@ -102,7 +102,7 @@ void TF_Main::creaListe(QWidget *centro)
         if (livello == kAziende)
             colore = [this, modello](int r, int c) {
                 const auto *p = PersonalizzazioniLocali();
-                return services::ColoreCellaAzienda(*modello, r, c, services::VariantiAziendeInstallazione(),
+                return services::ColoreCellaAzienda(*modello, r, c, m_varianti,
                                                     p ? p->GetGG_PROX_VIS() : 30);
             };
         else if (livello == kDipendenti)
@@ -220,7 +220,8 @@ bool TF_Main::CaricaAziende(bool primaRiga)
     o.utente = core::UtenteCorrente;
     o.tipoUtente = core::GetTipoUtente(core::UtenteCorrente);
     o.dottore = DottoreCorrente;
-    o.varianti = services::VariantiAziendeInstallazione();
+    m_varianti = services::VariantiAziendeInstallazione();
+    o.varianti = m_varianti;
     o.traccia = [this](const QString &riga) { AggiungiTraccia(riga); };
     AggiungiTraccia(u"Prima di AggiornaBaseDati : "_qs);
     AggiungiTraccia(u"Dopo di AggiornaBaseDati : "_qs);
@@ -306,7 +307,7 @@ void TF_Main::cambioScheda(int indice)
         } else {
             // Only the current row comes back from the database: the others stay as loaded.
             const int corrente = ASG_Dati->currentIndex().row();
-            if (services::RicaricaRigaAzienda(m_azienda, services::VariantiAziendeInstallazione(), Modello(kAziende), corrente)
+            if (services::RicaricaRigaAzienda(m_azienda, m_varianti, Modello(kAziende), corrente)
                 == services::EsitoRiga::Assente) {
                 // Deleted by another workstation: the row goes (an only row is emptied).
                 Modello(kAziende).RimuoviRiga(corrente);
