@@ -42,12 +42,13 @@ public:
         m_cupsd.waitForStarted(10000);
         m_server = u"127.0.0.1:"_qs + QString::number(m_porta);
         qputenv("CUPS_SERVER", m_server.toUtf8());
-        for (int i = 0; i < 100 && !Pronto(); ++i)
-            QThread::msleep(100);
+        // lpstat -r exits 0 whether or not the daemon answers yet, so each set-up
+        // command is tried until the daemon takes it.
         for (const char *coda : {"Ufficio", "Ambulatorio"})
-            Esegui(u"lpadmin"_qs, {u"-h"_qs, m_server, u"-p"_qs, QString::fromLatin1(coda), u"-E"_qs, u"-v"_qs,
-                                   u"file:///dev/null"_qs, u"-m"_qs, u"raw"_qs});
-        Esegui(u"lpadmin"_qs, {u"-h"_qs, m_server, u"-d"_qs, u"Ambulatorio"_qs});
+            m_pronto = m_pronto
+                       && Insisti(u"lpadmin"_qs, {u"-h"_qs, m_server, u"-p"_qs, QString::fromLatin1(coda), u"-E"_qs,
+                                                  u"-v"_qs, u"file:///dev/null"_qs, u"-m"_qs, u"raw"_qs});
+        m_pronto = m_pronto && Insisti(u"lpadmin"_qs, {u"-h"_qs, m_server, u"-d"_qs, u"Ambulatorio"_qs});
     }
     ~CupsDiProva()
     {
@@ -55,7 +56,7 @@ public:
         m_cupsd.waitForFinished(5000);
         qunsetenv("CUPS_SERVER");
     }
-    bool Avviato() const { return m_cupsd.state() == QProcess::Running; }
+    bool Avviato() const { return m_pronto && m_cupsd.state() == QProcess::Running; }
     // What the daemon wrote before it stopped.
     QString Errori() const
     {
@@ -74,15 +75,27 @@ private:
     {
         QProcess p;
         p.start(QStandardPaths::findExecutable(programma, {u"/usr/sbin"_qs, u"/usr/bin"_qs}), argomenti);
-        p.waitForFinished(30000);
+        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+            return -1;
         return p.exitCode();
     }
-    bool Pronto() const { return Esegui(u"lpstat"_qs, {u"-h"_qs, m_server, u"-r"_qs}) == 0; }
+    bool Insisti(const QString &programma, const QStringList &argomenti) const
+    {
+        for (int i = 0; i < 100; ++i) {
+            if (Esegui(programma, argomenti) == 0)
+                return true;
+            if (m_cupsd.state() != QProcess::Running)
+                return false;
+            QThread::msleep(100);
+        }
+        return false;
+    }
 
     QTemporaryDir m_dir;
     QProcess m_cupsd;
     quint16 m_porta = 0;
     QString m_server;
+    bool m_pronto = true;
 };
 
 TEST(Stampanti, ChoosingAPrinterLeavesTheSystemDefault)
