@@ -107,10 +107,12 @@ function(vorkan_definizioni_percorso bersaglio)
   endforeach()
 endfunction()
 
-# vorkan_test(<name> SOURCES ... LINK ... [WIDGETS])
-# One test program per folder, registered with CTest test by test.
+# vorkan_test(<name> SOURCES ... LINK ... [WIDGETS] [SUITES <suite>...])
+# One test program per folder, registered with CTest test by test. A suite named in
+# SUITES is one CTest entry instead, so that its SetUpTestSuite runs once for all its
+# tests, as it was written to.
 function(vorkan_test name)
-  cmake_parse_arguments(A "WIDGETS" "" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(A "WIDGETS" "" "SOURCES;LINK;SUITES" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_compile_options(${name} PRIVATE ${VORKAN_COMPILE_OPTIONS})
   target_link_libraries(${name} PRIVATE ${A_LINK} vorkan_test_support GTest::gtest GTest::gmock)
@@ -129,7 +131,17 @@ function(vorkan_test name)
   endif()
   # The launcher rather than ENVIRONMENT, so that the discovery's listing run has it too.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${VORKAN_LANCIO}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  set(esclusi "")
+  foreach(suite IN LISTS A_SUITES)
+    add_test(NAME ${suite} COMMAND ${name} --gtest_filter=${suite}.*)
+    set_tests_properties(${suite} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    list(APPEND esclusi "${suite}.*")
+  endforeach()
+  if(esclusi)
+    list(JOIN esclusi ":" esclusi)
+    set(filtro TEST_FILTER "-${esclusi}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${filtro}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
