@@ -93,9 +93,11 @@ TR_Razza *TR_Dipendente::GetRazza() { return CaricaVoce(m_razza, *this, m_RAZZA)
 
 TR_ServizioMilitare *TR_Dipendente::GetServizioMilitare() { return CaricaVoce(m_servizioMilitare, *this, m_SER_MIL); }
 
-int TR_Dipendente::GetSessoMF()
+int TR_Dipendente::GetSessoMF() { return SessoMF(GetSesso()->GetDESCRIZ()); }
+
+int TR_Dipendente::SessoMF(const QString &descrizioneSesso)
 {
-    const QString descrizione = GetSesso()->GetDESCRIZ().toUpper();
+    const QString descrizione = descrizioneSesso.toUpper();
     if (descrizione.startsWith(u'M'))
         return 1;
     if (descrizione.startsWith(u'F'))
@@ -105,7 +107,11 @@ int TR_Dipendente::GetSessoMF()
 
 bool TR_Dipendente::IsAttivoAllaData(const QDate &data, bool seSospeso)
 {
-    const QString stato = GetStatoDipendente()->GetDESCRIZ();
+    return IsAttivoAllaData(data, seSospeso, GetStatoDipendente()->GetDESCRIZ());
+}
+
+bool TR_Dipendente::IsAttivoAllaData(const QDate &data, bool seSospeso, const QString &stato) const
+{
     if (stato.contains(u"SOSPES"_qs))
         return seSospeso;
     bool attivo = true;

@@ -134,11 +134,15 @@ public:
     core::TR_ServizioMilitare *GetServizioMilitare();
     // 1 when the sex entry's description starts with M, 2 with F, else 0.
     int GetSessoMF();
+    // The same from the entry's description (many employees, their entries read once).
+    static int SessoMF(const QString &descrizioneSesso);
 
     // In service at the date: a suspended state (its description contains "SOSPES")
     // gives seSospeso; a leaving state word with no leaving date, or one on or before
     // the date, or a hiring date after the date, gives false.
     bool IsAttivoAllaData(const QDate &data, bool seSospeso);
+    // The same with the state entry's description given.
+    bool IsAttivoAllaData(const QDate &data, bool seSospeso, const QString &descrizioneStato) const;
     // True with a "VISITA MEDICA" in the year; suspended gives seSospeso; false when the
     // employee left before the year began or was hired after it ended.
     bool IsAttivoNellAnno(int anno, bool seSospeso);

@@ -1,13 +1,23 @@
 #include "services/reports_data/conteggiesami.h"
 
+#include "core/base/orologio.h"
+#include "core/filters/filtri_azienda.h"
 #include "core/filters/filtri_dipendente.h"
 #include "core/filters/filtri_visita.h"
+#include "records/company/dipstorico.h"
+#include "records/company/reparto.h"
 #include "records/employee_visit/dipendente.h"
 #include "services/reports_data/lettura.h"
 #include "services/reports_data/registro.h"
 #include "services/ricerchedipendenti.h"
 
 #include <QHash>
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace vorkan::services::reports {
 
@@ -78,12 +88,13 @@ bool ContaEsamiAnno(int azienda, int sito, int anno, TContatoriEsami &contatori,
     // The employees once, their visits of the year in one read with the exam entry and
     // the spirometry and audiometry rows.
     records::TRL_Dipendente dipendenti(DatabaseOPredefinito(db));
-    if (!CaricaDipendentiAzienda(azienda, TFiltroDipendente(), dipendenti, errori))
+    VociDipendenti voci(db);
+    if (!CaricaDipendentiAzienda(azienda, TFiltroDipendente(), dipendenti, errori) || !voci.Carica(errori))
         return false;
     QHash<int, int> sessoInServizio;
     for (int i = 0; i < dipendenti.Conta(); ++i) {
         records::TR_Dipendente *d = dipendenti.Elemento(i);
-        if (d->IsAttivoAllaData(QDate(anno, 12, 31), false)) {
+        if (voci.IsAttivoAllaData(*d, QDate(anno, 12, 31), false)) {
             const int sesso = d->GetSESSO();
             sessoInServizio.insert(d->GetCOD_DIP(), sesso >= 0 && sesso <= 2 ? sesso : 0);
         }
@@ -110,6 +121,174 @@ bool ContaEsamiAnno(int azienda, int sito, int anno, TContatoriEsami &contatori,
         }))
         return false;
     contatori = conta;
+    return true;
+}
+
+namespace {
+
+// Job roles met through the employees carry three blanks before their name.
+const QString kRientro = u"   "_qs;
+
+// Case-insensitive order, ties by the exact text so that the order is one.
+bool PrimaDi(const QString &a, const QString &b)
+{
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+// The lines of one department: by job-role name, each line with its count.
+using RigheReparto = QHash<QString, QHash<QString, int>>;
+
+} // namespace
+
+QString RigaEsame(const QString &esame, const QString &periodicita)
+{
+    return QString(6, u' ') + esame.left(60).leftJustified(60) + u" - "_qs + periodicita.leftJustified(15);
+}
+
+bool ElencoEsamiRepartiAnno(int azienda, int reparto, int anno, bool conVisite, bool conProgramma, bool conProtocollo,
+                            QList<RepartoEsami> &elenco, QStringList &errori, core::Database *db)
+{
+    using namespace core;
+    Database *base = DatabaseOPredefinito(db);
+    records::TRL_Reparto reparti(base);
+    TFiltroReparto perReparto;
+    perReparto.SetCodice(reparto);
+    perReparto.SetCOD_AZI(azienda);
+    if (!reparti.Carica(perReparto, false) && !reparti.GetUltimoErrore().isEmpty()) {
+        qCWarning(registroReport).noquote()
+            << "departments of company" << azienda << "not read:" << reparti.GetUltimoErrore();
+        errori << u"Reparti dell'azienda : "_qs + reparti.GetUltimoErrore();
+        return false;
+    }
+    if (reparti.Conta() == 0)
+        return true;
+    // The code table once, for every description below.
+    VociDipendenti voci(base);
+    if (!voci.Carica(errori))
+        return false;
+    const auto voce = [&](TipoTabella tipo, int codice) { return voci.Descrizione(tipo, codice); };
+    const auto riga = [&](int esame, int periodicita) {
+        return RigaEsame(voce(TipoTabella::Esame, esame), voce(TipoTabella::Scadenza, periodicita));
+    };
+
+    QHash<int, QSet<QString>> mansioni;
+    QHash<int, RigheReparto> righe;
+    for (int i = 0; i < reparti.Conta(); ++i) {
+        mansioni.insert(reparti.Elemento(i)->GetCOD_REP(), {});
+        righe.insert(reparti.Elemento(i)->GetCOD_REP(), {});
+    }
+
+    if (conVisite || conProgramma) {
+        records::TRL_Dipendente dipendenti(base);
+        TFiltroDipendente criterio;
+        criterio.SetCOD_REP(reparto);
+        if (!CaricaDipendentiAzienda(azienda, criterio, dipendenti, errori))
+            return false;
+        std::vector<std::unique_ptr<records::TR_Dip_Storico>> storici;
+        if (!dipendenti.CaricaStoriciAllaData(Oggi(), storici)) {
+            errori << u"Storico dei dipendenti : "_qs + dipendenti.GetUltimoErrore();
+            return false;
+        }
+        // The department of each employee of the listed departments.
+        const QDate oggi = Oggi();
+        QHash<int, int> repartoDi;
+        for (int i = 0; i < dipendenti.Conta(); ++i) {
+            records::TR_Dipendente *d = dipendenti.Elemento(i);
+            const auto m = mansioni.find(d->GetCOD_REP());
+            if (m == mansioni.end())
+                continue;
+            repartoDi.insert(d->GetCOD_DIP(), d->GetCOD_REP());
+            if (voci.IsAttivoAllaData(*d, oggi, false))
+                m->insert(kRientro + voce(TipoTabella::Mansione, storici[size_t(i)]->GetMANSION()));
+        }
+
+        TFiltroVisita filtro;
+        filtro.SetCOD_AZI(azienda);
+        filtro.SetCOD_REP(reparto);
+        filtro.SetDAT_VIS_DA(QDate(anno, 1, 1));
+        filtro.SetDAT_VIS_A(QDate(anno, 12, 31));
+        const ComandoSql condizione = CondizioneFiltro(filtro);
+        ComandoSql visite(u"SELECT VISITE.COD_VIS, VISITE.COD_DIP, VISITE.COD_ESA, VISITE.COD_MAN, VISITE.COD_SCA"
+                          " FROM VISITE WHERE "_qs);
+        visite.Accoda(condizione).Testo(u" ORDER BY VISITE.COD_DIP, VISITE.DAT_VIS DESC, VISITE.COD_VIS DESC"_qs);
+        // With the programme: the newest medical visit of each employee, with its job role.
+        struct Programma {
+            int reparto = 0;
+            QString mansione;
+        };
+        QHash<int, Programma> programmi;
+        QSet<int> visti;
+        if (!Leggi(db, visite, u"Visite dell'anno"_qs, errori, [&](const Riga &v) {
+                const int dipendente = int(v.Intero(u"COD_DIP"_qs));
+                const auto r = repartoDi.constFind(dipendente);
+                if (r == repartoDi.cend())
+                    return;
+                const QString mansione = kRientro + voce(TipoTabella::Mansione, int(v.Intero(u"COD_MAN"_qs)));
+                const int esame = int(v.Intero(u"COD_ESA"_qs));
+                if (!conProgramma) {
+                    ++righe[*r][mansione][riga(esame, int(v.Intero(u"COD_SCA"_qs)))];
+                } else if (!visti.contains(dipendente) && voce(TipoTabella::Esame, esame) == u"VISITA MEDICA"_qs) {
+                    visti.insert(dipendente);
+                    programmi.insert(int(v.Intero(u"COD_VIS"_qs)), {*r, mansione});
+                }
+            }))
+            return false;
+        if (conProgramma && !programmi.isEmpty()) {
+            ComandoSql programma(u"SELECT VIS_PRG_SRV_SAN.COD_VIS, VIS_PRG_SRV_SAN.COD_ESA, VIS_PRG_SRV_SAN.COD_SCA"
+                                 " FROM VIS_PRG_SRV_SAN JOIN VISITE ON VISITE.COD_VIS = VIS_PRG_SRV_SAN.COD_VIS"
+                                 " AND VISITE.COD_AZI = VIS_PRG_SRV_SAN.COD_AZI WHERE "_qs);
+            programma.Accoda(condizione);
+            if (!Leggi(db, programma, u"Programmi delle visite"_qs, errori, [&](const Riga &p) {
+                    const auto v = programmi.constFind(int(p.Intero(u"COD_VIS"_qs)));
+                    if (v == programmi.cend())
+                        return;
+                    ++righe[v->reparto][v->mansione][riga(int(p.Intero(u"COD_ESA"_qs)), int(p.Intero(u"COD_SCA"_qs)))];
+                }))
+                return false;
+        }
+    }
+
+    if (conProtocollo) {
+        ComandoSql protocollo(
+            u"SELECT COD_REP, COD_MAN, COD_ESA, COD_SCA FROM REP_MAN_PRG_SRV_SAN WHERE COD_AZI = "_qs);
+        protocollo.Parametro(azienda);
+        if (reparto != 0)
+            protocollo.Testo(u" AND COD_REP = "_qs).Parametro(reparto);
+        if (!Leggi(db, protocollo, u"Protocolli dei reparti"_qs, errori, [&](const Riga &p) {
+                const int codice = int(p.Intero(u"COD_REP"_qs));
+                const auto m = mansioni.find(codice);
+                if (m == mansioni.end())
+                    return;
+                const QString mansione = voce(TipoTabella::Mansione, int(p.Intero(u"COD_MAN"_qs)));
+                m->insert(mansione);
+                // Once each, without a count of its own.
+                QHash<QString, int> &linee = righe[codice][mansione];
+                const QString testo = riga(int(p.Intero(u"COD_ESA"_qs)), int(p.Intero(u"COD_SCA"_qs)));
+                if (!linee.contains(testo))
+                    linee.insert(testo, 0);
+            }))
+            return false;
+    }
+    QList<RepartoEsami> aggiunti;
+    for (int i = 0; i < reparti.Conta(); ++i) {
+        const records::TR_Reparto *r = reparti.Elemento(i);
+        RepartoEsami esito{r->GetDES_REP(), {}};
+        QStringList nomi = mansioni.value(r->GetCOD_REP()).values();
+        std::sort(nomi.begin(), nomi.end(), PrimaDi);
+        const RigheReparto &proprie = righe[r->GetCOD_REP()];
+        for (const QString &nome : nomi) {
+            MansioneEsami m{nome, {}};
+            const QHash<QString, int> linee = proprie.value(nome);
+            for (auto l = linee.cbegin(); l != linee.cend(); ++l)
+                m.righe.append({l.key(), l.value()});
+            std::sort(m.righe.begin(), m.righe.end(),
+                      [](const RigaEsameMansione &a, const RigaEsameMansione &b) { return PrimaDi(a.testo, b.testo); });
+            esito.mansioni.append(m);
+        }
+        aggiunti.append(esito);
+    }
+    elenco.append(aggiunti);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +10,7 @@ namespace vorkan::core {
 class Database;
 }
 
-// The yearly exam counts of a company, the checks of the classified fields of the yearly communication and the outcome texts of
+// The yearly exam counts of a company and its exams by department and job role, the checks of the classified fields of the yearly communication and the outcome texts of
 // the alcohol questionnaires.
 namespace vorkan::services::reports {
 
@@ -25,6 +26,40 @@ using TContatoriEsami = std::array<int, 72>;
 // failure listed, when a read fails.
 [[nodiscard]] bool ContaEsamiAnno(int azienda, int sito, int anno, TContatoriEsami &contatori, QStringList &errori,
                                   core::Database *db = nullptr);
+
+// One exam line of a job role: its text (see RigaEsame) and how many times it was met;
+// 0 for a line of the department's protocol, which carries no count.
+struct RigaEsameMansione {
+    QString testo;
+    int conta = 0;
+    bool operator==(const RigaEsameMansione &) const = default;
+};
+
+struct MansioneEsami {
+    QString nome;
+    QList<RigaEsameMansione> righe; // sorted by text
+};
+
+struct RepartoEsami {
+    QString nome;                  // DES_REP
+    QList<MansioneEsami> mansioni; // sorted by name
+};
+
+// Six blanks, the exam cut to 60 and padded to 60 columns, " - ", the periodicity padded
+// to 15.
+QString RigaEsame(const QString &esame, const QString &periodicita);
+
+// Appends the company's departments (only `reparto` when not 0), in name order, each
+// with its job roles and their exam lines. With conVisite or conProgramma, the job role
+// of today's history row of each employee of the department in service today, after
+// three blanks; with conProgramma its lines are the surveillance programme of each
+// employee's newest medical visit of the year held in that job role, else with conVisite
+// the exams of the year's visits held in it, counted. With conProtocollo, each job role
+// of the department's protocol, without blanks, and its protocol exams, once each.
+// False, with the list untouched and the failure listed, when a read fails.
+[[nodiscard]] bool ElencoEsamiRepartiAnno(int azienda, int reparto, int anno, bool conVisite, bool conProgramma,
+                                          bool conProtocollo, QList<RepartoEsami> &elenco, QStringList &errori,
+                                          core::Database *db = nullptr);
 
 // "I", "II" or "III".
 bool IsClasseValida(const QString &testo);

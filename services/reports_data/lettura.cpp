@@ -45,4 +45,33 @@ bool CaricaDipendentiAzienda(int azienda, const TFiltroDipendente &criterio, rec
     return true;
 }
 
+VociDipendenti::VociDipendenti(Database *db)
+    : m_voci(DatabaseOPredefinito(db))
+{ }
+
+bool VociDipendenti::Carica(QStringList &errori)
+{
+    // A code that no entry has loads the whole table; later lookups cannot fail.
+    if (m_voci.Descrizione(int(TipoTabella::Sesso), -1, m_errore))
+        return true;
+    qCWarning(registroReport).noquote() << "code table not read:" << m_errore;
+    errori << u"Tabelle : "_qs + m_errore;
+    return false;
+}
+
+QString VociDipendenti::Descrizione(TipoTabella tipo, int codice)
+{
+    return m_voci.Descrizione(int(tipo), codice, m_errore).value_or(QString());
+}
+
+int VociDipendenti::SessoMF(const records::TR_Dipendente &d)
+{
+    return records::TR_Dipendente::SessoMF(Descrizione(TipoTabella::Sesso, d.GetSESSO()));
+}
+
+bool VociDipendenti::IsAttivoAllaData(const records::TR_Dipendente &d, const QDate &data, bool seSospeso)
+{
+    return d.IsAttivoAllaData(data, seSospeso, Descrizione(TipoTabella::StatoDipendente, d.GetSTATO()));
+}
+
 } // namespace vorkan::services::reports

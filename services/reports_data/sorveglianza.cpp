@@ -37,21 +37,24 @@ void AggiungiMaschiPredefinito(ContatoriSesso &c, int sesso) { Aggiungi(c, sesso
 // The employees of one run, loaded once with their sex.
 struct Dipendenti {
     TRL_Dipendente lista;
+    VociDipendenti voci;
     QHash<int, TR_Dipendente *> perCodice;
     QHash<int, int> sesso;
     explicit Dipendenti(Database *db)
         : lista(db)
+        , voci(db)
     { }
+    bool AttivoAllaData(const TR_Dipendente &dip, const QDate &data) { return voci.IsAttivoAllaData(dip, data, false); }
 };
 
 bool CaricaDipendenti(int azienda, const TFiltroDipendente &criterio, Dipendenti &d, QStringList &errori)
 {
-    if (!CaricaDipendentiAzienda(azienda, criterio, d.lista, errori))
+    if (!CaricaDipendentiAzienda(azienda, criterio, d.lista, errori) || !d.voci.Carica(errori))
         return false;
     for (int i = 0; i < d.lista.Conta(); ++i) {
         TR_Dipendente *dip = d.lista.Elemento(i);
         d.perCodice.insert(dip->GetCOD_DIP(), dip);
-        d.sesso.insert(dip->GetCOD_DIP(), dip->GetSessoMF());
+        d.sesso.insert(dip->GetCOD_DIP(), d.voci.SessoMF(*dip));
     }
     return true;
 }
@@ -91,7 +94,7 @@ bool ContaLavoratoriAttivi(int azienda, const TFiltroDipendente &criterio, bool 
     LavoratoriAttivi c;
     for (int i = 0; i < d.lista.Conta(); ++i) {
         TR_Dipendente *dip = d.lista.Elemento(i);
-        if (!(allaData ? dip->IsAttivoAllaData(data, false) : dip->IsAttivoNellAnno(data.year(), false)))
+        if (!(allaData ? d.AttivoAllaData(*dip, data) : dip->IsAttivoNellAnno(data.year(), false)))
             continue;
         const int sesso = d.sesso.value(dip->GetCOD_DIP());
         Aggiungi(c.attivi, sesso);
@@ -114,9 +117,9 @@ bool ContaLavoratoriSorvegliatiAlleDate(int azienda, const TFiltroDipendente &cr
         if (!dip->GetSOR_SAN())
             continue;
         const int sesso = d.sesso.value(dip->GetCOD_DIP());
-        if (dip->IsAttivoAllaData(QDate(anno, 12, 31), false))
+        if (d.AttivoAllaData(*dip, QDate(anno, 12, 31)))
             Aggiungi(c.al31Dicembre, sesso);
-        if (dip->IsAttivoAllaData(QDate(anno, 6, 30), false))
+        if (d.AttivoAllaData(*dip, QDate(anno, 6, 30)))
             Aggiungi(c.al30Giugno, sesso);
     }
     conta = c;
@@ -383,7 +386,7 @@ bool ContaRischiEsposizioni(int azienda, const TFiltroDipendente &criterio, int 
         const int codiceDip = dip->GetCOD_DIP();
         const int sesso = d.sesso.value(codiceDip);
         const QString lettera = u"="_qs + ConvertiSessoInCodice(sesso);
-        const bool inServizio = dip->IsAttivoAllaData(QDate(anno, 12, 31), false);
+        const bool inServizio = d.AttivoAllaData(*dip, QDate(anno, 12, 31));
         const QList<Visita> &proprie = visite[codiceDip];
         if (proprie.isEmpty()) {
             if (!inServizio)

@@ -2,6 +2,8 @@
 
 #include "core/base/codici.h"
 #include "core/base/costanti.h"
+#include "records/employee_visit/dipendente.h"
+#include "services/reports_data/lettura.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +192,32 @@ INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (4, 1, 2)
     EXPECT_EQ(r.altriVisitati, (ContatoriSesso{1, 0}));
     EXPECT_EQ(r.altriPrescrizioni, (ContatoriSesso{1, 0}));
     EXPECT_EQ(r.altriNonIdonei, (ContatoriSesso{}));
+}
+
+TEST_F(Sorveglianza, CodeTableReadOnceAgreesWithTheRecord)
+{
+    // Besides the fixture: a suspended worker, one dismissed without a date, a sex
+    // written in lower case, a sex and a state without an entry, a hiring to come.
+    t.Esegui(uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (31201, '%1', 3, 'SOSPESO', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (31202, '%2', 3, 'femminile', 'S');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, STATO) VALUES (8, 1, 'SOSPESO', 3, 3);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, STATO) VALUES (9, 1, 'SENZA DATA', 1, 2);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, STATO, DAT_ASS) VALUES (10, 1, 'NUOVO', 9, 9, '2025-10-01')
+)SQL"_qs.arg(Tabella(core::TipoTabella::StatoDipendente), Tabella(core::TipoTabella::Sesso)));
+    records::TRL_Dipendente lista(db());
+    ASSERT_TRUE(lista.Carica(criterio, {}, false));
+    ASSERT_EQ(lista.Conta(), 9);
+    VociDipendenti voci(db());
+    ASSERT_TRUE(voci.Carica(errori));
+    for (int i = 0; i < lista.Conta(); ++i) {
+        records::TR_Dipendente *d = lista.Elemento(i);
+        EXPECT_EQ(voci.SessoMF(*d), d->GetSessoMF()) << d->GetCOD_DIP();
+        for (const QDate &data : {QDate(2025, 1, 1), QDate(2025, 8, 15), kA})
+            for (const bool seSospeso : {false, true})
+                EXPECT_EQ(voci.IsAttivoAllaData(*d, data, seSospeso), d->IsAttivoAllaData(data, seSospeso))
+                    << d->GetCOD_DIP() << " " << data.toString(Qt::ISODate).toStdString() << " " << seSospeso;
+    }
 }
 
 TEST_F(Sorveglianza, FailedReadReportsNoCount)

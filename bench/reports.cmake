@@ -1,0 +1,2 @@
+# The yearly report data on an archive of the demo generator, against the raw Firebird client.
+vorkan_benchmark(sorveglianza LINK vorkan_bench_support vorkan_bench_generatore vorkan_services_reports_data)
