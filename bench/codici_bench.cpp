@@ -48,13 +48,7 @@ void Caricamento(benchmark::State &state, bench::DatabaseProva &archivio, int at
     bench::grezzo::Connessione conn(archivio.Percorso());
     bench::TabelleGrezze grezzo(conn, kSelectTutte);
     bench::Misura m;
-    auto passoGrezzo = [&] {
-        const bench::Cronometro c;
-        const int righe = grezzo.Leggi(conn);
-        m.Aggiungi(false, c);
-        if (righe != attese)
-            state.SkipWithError("righe lette diverse da quelle inserite");
-    };
+    auto passoGrezzo = bench::PassoLetturaGrezza(state, m, grezzo, conn, attese);
     auto passoRecord = [&] {
         const bench::Cronometro c;
         core::TRL_Tabelle lista(0, &archivio.db());

@@ -27,13 +27,7 @@ void Riempimento(benchmark::State &state, bench::DatabaseProva &archivio, int at
     bench::grezzo::Connessione conn(archivio.Percorso());
     bench::TabelleGrezze grezzo(conn, "SELECT * FROM TABELLE ORDER BY DESCRIZ");
     bench::Misura m;
-    auto passoGrezzo = [&] {
-        const bench::Cronometro c;
-        const int righe = grezzo.Leggi(conn);
-        m.Aggiungi(false, c);
-        if (righe != attese)
-            state.SkipWithError("righe lette diverse da quelle inserite");
-    };
+    auto passoGrezzo = bench::PassoLetturaGrezza(state, m, grezzo, conn, attese);
     auto passoFinestra = [&] {
         forms::TF_Gestione_Tabelle_Lista finestra(&archivio.db());
         const bench::Cronometro c;

@@ -172,4 +172,18 @@ private:
     std::vector<std::string> m_nomi;
 };
 
+// The raw load as one path of a comparison: timed into m; a row count other than attese
+// fails the run.
+inline auto PassoLetturaGrezza(benchmark::State &state, Misura &m, TabelleGrezze &lettura, grezzo::Connessione &conn,
+                               int attese)
+{
+    return [&state, &m, &lettura, &conn, attese] {
+        const Cronometro c;
+        const int righe = lettura.Leggi(conn);
+        m.Aggiungi(false, c);
+        if (righe != attese)
+            state.SkipWithError("righe lette diverse da quelle inserite");
+    };
+}
+
 } // namespace vorkan::bench

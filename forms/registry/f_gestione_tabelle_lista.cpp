@@ -229,28 +229,38 @@ void TF_Gestione_Tabelle_Lista::selezionaRiga(int riga)
     ASG_Tabelle->setCurrentIndex(Modello->index(riga, 0));
 }
 
+std::unique_ptr<core::TR_Tabelle> TF_Gestione_Tabelle_Lista::leggiVoce(int riga, core::TStatoRecord stato) const
+{
+    const ModelloTabelle::Riga &r = Modello->RigaDi(riga);
+    auto voce = std::make_unique<core::TR_Tabelle>(stato, r.tipo, m_db);
+    core::TFiltroTabelle filtro;
+    filtro.SetCODICE(r.codice);
+    if (voce->Cerca(filtro, true, u"DESCRIZ"_qs))
+        return voce;
+    if (voce->GetUltimoErrore().isEmpty())
+        informa(u"Record non trovato."_qs);
+    else
+        errore(u"Errore durante la lettura dei dati."_qs, voce->GetUltimoErrore());
+    return nullptr;
+}
+
 void TF_Gestione_Tabelle_Lista::PSB_ModificaClick()
 {
     const int riga = rigaCorrente();
     if (riga < 0)
         return;
-    const ModelloTabelle::Riga &r = Modello->RigaDi(riga);
-    core::TR_Tabelle voce(core::tstrUpdate, r.tipo, m_db);
-    core::TFiltroTabelle filtro;
-    filtro.SetCODICE(r.codice);
-    if (!voce.Cerca(filtro, true, u"DESCRIZ"_qs)) {
-        informa(u"Record non trovato."_qs);
+    const std::unique_ptr<core::TR_Tabelle> voce = leggiVoce(riga, core::tstrUpdate);
+    if (!voce)
         return;
-    }
     if (core::MostraMessaggio(u"ATTENZIONE!!! Modificare una voce in Manutenzione Tabelle significa modificare la "
                               u"stessa voce in tutto il programma.Sei sicuro di voler continuare?"_qs,
                               {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
         != core::mbSi)
         return;
     quint8 tipoTesto = 0;
-    if (core::ModificaTabella(voce, tipoTesto) != core::EsitoDialogo::Confermato)
+    if (core::ModificaTabella(*voce, tipoTesto) != core::EsitoDialogo::Confermato)
         return;
-    Modello->ScriviRigaTabella(riga, voce);
+    Modello->ScriviRigaTabella(riga, *voce);
     selezionaRiga(riga);
 }
 
@@ -270,13 +280,9 @@ void TF_Gestione_Tabelle_Lista::PSB_CancellaClick()
         return;
     }
     const ModelloTabelle::Riga r = Modello->RigaDi(riga);
-    core::TR_Tabelle voce(core::tstrDelete, r.tipo, m_db);
-    core::TFiltroTabelle filtro;
-    filtro.SetCODICE(r.codice);
-    if (!voce.Cerca(filtro, true, u"DESCRIZ"_qs)) {
-        informa(u"Record non trovato."_qs);
+    const std::unique_ptr<core::TR_Tabelle> voce = leggiVoce(riga, core::tstrDelete);
+    if (!voce)
         return;
-    }
     const bool controllato = contiene(kConControllo, r.tipo);
     if (!controllato && !contiene(kSenzaControllo, r.tipo)) {
         informa(u"Metodo non ancora implementato."_qs);
@@ -294,8 +300,8 @@ void TF_Gestione_Tabelle_Lista::PSB_CancellaClick()
                 riferimenti.join(u"\r\n"_qs));
         return;
     }
-    if (!voce.Cancella()) {
-        errore(u"Errore durante la cancellazione del record."_qs, voce.GetUltimoErrore());
+    if (!voce->Cancella()) {
+        errore(u"Errore durante la cancellazione del record."_qs, voce->GetUltimoErrore());
         return;
     }
     Modello->RimuoviRiga(riga);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/db/myrecord.h"
 #include "core/ui/dialogobase.h"
+
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -9,7 +12,8 @@ class QTableView;
 
 namespace vorkan::core {
 class Database;
-}
+class TR_Tabelle;
+} // namespace vorkan::core
 
 namespace vorkan::forms {
 
@@ -48,6 +52,9 @@ protected:
 
 private:
     int rigaCorrente() const;
+    // The entry of the grid's row read afresh in the state; nothing after telling that it
+    // is gone or cannot be read.
+    std::unique_ptr<core::TR_Tabelle> leggiVoce(int riga, core::TStatoRecord stato) const;
     void selezionaRiga(int riga);
 
     core::Database *m_db;
