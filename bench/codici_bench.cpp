@@ -1,3 +1,6 @@
+// Two comparisons on the code tables, each against the raw Firebird client.
+// Loading every entry of every kind by description (TRL_Tabelle(0).Carica, as the
+// base-tables window reads them) against a raw fetch of the same SELECT.
 // Writing the code tables as the exchange's XML (TRL_Tabelle::ScriviXML: every entry
 // loaded into records, kind by kind, each kind by description) against one raw
 // SELECT * FROM TABELLE through the Firebird client whose rows are written straight
@@ -10,10 +13,8 @@
 
 #include "bench/misura.h"
 #include "bench/schematabelle.h"
-#include "bench/tabellaprova.h"
+#include "bench/tabellecodici.h"
 #include "core/base/costanti.h"
-#include "core/codes/schema_tabelle.h"
-#include "core/codes/tabelle.h"
 
 #include <QCoreApplication>
 
@@ -21,157 +22,13 @@
 #include <pugixml.hpp>
 
 #include <cstdio>
-#include <cstring>
-#include <random>
+#include <utility>
 
 using namespace vorkan;
 
 namespace {
 
 constexpr double kObiettivo = 2.0;
-constexpr unsigned short kDialetto = 1;
-
-// A practice database holding only the code tables, with the indexes a current one has.
-
-// n entries spread over the 79 kinds, with Italian-looking descriptions; exam entries
-// carry random module flags, risk entries their statutory codes.
-void Riempi(bench::DatabaseProva &archivio, int n)
-{
-    static const char16_t *const parole[] = {u"Visita",    u"Esame",     u"Controllo", u"Rischio",   u"Mansione",
-                                             u"Operaio",   u"Addetto",   u"Cantiere",  u"Magazzino", u"Ufficio",
-                                             u"Saldatura", u"Rumore",    u"Polveri",   u"Notturno",  u"Carrellista",
-                                             u"Autista",   u"Impiegato", u"Tecnico",   u"Muratore",  u"Verniciatore"};
-    std::mt19937 rng(20240611);
-    auto tra = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
-    QString sql =
-        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, COD_RIS_A3B09, COD_RIS_89_99, ESA_COD, DOC_QUELM"_qs;
-#define VORKAN_COLONNA(colonna, xml) sql += u"," #colonna ""_qs;
-    VORKAN_FLAG_ESAME(VORKAN_COLONNA)
-#undef VORKAN_COLONNA
-    sql += u") VALUES (?,?,?,?,?,?,?,?,?"_qs + u",?"_qs.repeated(core::NumeroFlagEsame) + u')';
-    std::array<int, 80> codici{};
-    core::UnitOfWork uow(&archivio.db());
-    for (int i = 0; i < n; ++i) {
-        const int tipo = i % 79 + 1;
-        const bool esame = tipo == int(core::TipoTabella::Esame);
-        const bool rischio = tipo == int(core::TipoTabella::RischioDipendente);
-        std::vector<core::Valore> v;
-        v.emplace_back(i + 1);
-        v.emplace_back(core::NomeTipoTabella(tipo));
-        v.emplace_back(++codici[size_t(tipo)]);
-        v.emplace_back(QString::fromUtf16(parole[tra(0, 19)]) + u' ' + QString::fromUtf16(parole[tra(0, 19)]) + u' '
-                       + QString::number(tra(1, 999)));
-        v.push_back(core::Valore::Flag(tra(1, 10) > 2));
-        v.emplace_back(rischio ? tra(1, 26) : 0);
-        v.emplace_back(rischio ? tra(1, 86) : 0);
-        v.emplace_back(esame ? u"E"_qs + QString::number(i) : QString());
-        v.emplace_back(esame && tra(0, 3) == 0 ? u"modulo.docx"_qs : QString());
-        for (int f = 0; f < core::NumeroFlagEsame; ++f)
-            v.push_back(core::Valore::Flag(esame && tra(0, 4) == 0));
-        (void)archivio.db().Esegui(core::ComandoSql::ConParametri(sql, std::move(v)));
-    }
-    if (!uow.Commit())
-        throw std::runtime_error(uow.Errore().toStdString());
-    const core::Esito indice = core::CreaIndiceUnivocoTabelle(archivio.db());
-    if (!indice.ok)
-        throw std::runtime_error(indice.messaggio.toStdString());
-}
-
-// The raw side: the statement prepared once, rows fetched into C buffers and each
-// column written as one element of a "tabella" element.
-class XmlGrezzo
-{
-public:
-    explicit XmlGrezzo(bench::grezzo::Connessione &c)
-    {
-        m_out.assign(XSQLDA_LENGTH(64), 0);
-        XSQLDA *o = out();
-        o->version = SQLDA_VERSION1;
-        o->sqln = 64;
-        ISC_STATUS_ARRAY st;
-        isc_dsql_allocate_statement(st, c.handle(), &m_handle);
-        bench::grezzo::Verifica(st, "allocate");
-        bench::grezzo::Transazione tr(c, false);
-        isc_dsql_prepare(st, tr.handle(), &m_handle, 0, "SELECT * FROM TABELLE", kDialetto, o);
-        bench::grezzo::Verifica(st, "prepare");
-        tr.Conferma();
-        if (o->sqld > o->sqln)
-            throw std::runtime_error("troppe colonne");
-        size_t totale = 0;
-        std::vector<size_t> posizioni(size_t(o->sqld));
-        for (int i = 0; i < o->sqld; ++i) {
-            const XSQLVAR &v = o->sqlvar[i];
-            totale = (totale + 7) & ~size_t(7);
-            posizioni[size_t(i)] = totale;
-            totale += size_t(v.sqllen) + ((v.sqltype & ~1) == SQL_VARYING ? 2 : 0);
-            m_nomi.emplace_back(v.sqlname, size_t(v.sqlname_length));
-        }
-        m_dati.assign(totale + 8, 0);
-        m_indicatori.assign(size_t(o->sqld), 0);
-        for (int i = 0; i < o->sqld; ++i) {
-            o->sqlvar[i].sqldata = m_dati.data() + posizioni[size_t(i)];
-            o->sqlvar[i].sqlind = &m_indicatori[size_t(i)];
-        }
-    }
-    ~XmlGrezzo()
-    {
-        ISC_STATUS_ARRAY st;
-        if (m_handle)
-            isc_dsql_free_statement(st, &m_handle, DSQL_drop);
-    }
-
-    int Scrivi(bench::grezzo::Transazione &tr, pugi::xml_node nodo)
-    {
-        ISC_STATUS_ARRAY st;
-        isc_dsql_execute(st, tr.handle(), &m_handle, kDialetto, nullptr);
-        bench::grezzo::Verifica(st, "execute");
-        pugi::xml_node tabelle = nodo.append_child("tabelle");
-        XSQLDA *o = out();
-        int righe = 0;
-        for (;;) {
-            if (isc_dsql_fetch(st, &m_handle, kDialetto, o) == 100)
-                break;
-            bench::grezzo::Verifica(st, "fetch");
-            ++righe;
-            pugi::xml_node riga = tabelle.append_child("tabella");
-            for (int k = 0; k < o->sqld; ++k) {
-                const XSQLVAR &v = o->sqlvar[k];
-                pugi::xml_node e = riga.append_child(m_nomi[size_t(k)].c_str());
-                if ((v.sqltype & 1) && *v.sqlind < 0)
-                    continue;
-                const char *p = v.sqldata;
-                switch (v.sqltype & ~1) {
-                case SQL_VARYING: {
-                    unsigned short n;
-                    std::memcpy(&n, p, 2);
-                    if (n)
-                        e.text().set(p + 2, n);
-                    break;
-                }
-                case SQL_LONG: {
-                    ISC_LONG x;
-                    std::memcpy(&x, p, sizeof x);
-                    e.text().set(int(x));
-                    break;
-                }
-                default:
-                    break;
-                }
-            }
-        }
-        isc_dsql_free_statement(st, &m_handle, DSQL_close);
-        bench::grezzo::Verifica(st, "close");
-        return righe;
-    }
-
-private:
-    XSQLDA *out() { return reinterpret_cast<XSQLDA *>(m_out.data()); }
-    isc_stmt_handle m_handle = 0;
-    std::vector<char> m_out;
-    std::vector<char> m_dati;
-    std::vector<short> m_indicatori;
-    std::vector<std::string> m_nomi;
-};
 
 int contaRighe(const pugi::xml_document &d)
 {
@@ -183,10 +40,32 @@ int contaRighe(const pugi::xml_document &d)
     return n;
 }
 
+// The list's statement for kind 0 with no criterion and the description order.
+constexpr const char *kSelectTutte = "SELECT * FROM TABELLE ORDER BY DESCRIZ";
+
+void Caricamento(benchmark::State &state, bench::DatabaseProva &archivio, int attese, bench::Misura &esito)
+{
+    bench::grezzo::Connessione conn(archivio.Percorso());
+    bench::TabelleGrezze grezzo(conn, kSelectTutte);
+    bench::Misura m;
+    auto passoGrezzo = bench::PassoLetturaGrezza(state, m, grezzo, conn, attese);
+    auto passoRecord = [&] {
+        const bench::Cronometro c;
+        core::TRL_Tabelle lista(0, &archivio.db());
+        const bool ok = lista.Carica(core::TFiltroTabelle(), false, u"DESCRIZ"_qs);
+        m.Aggiungi(true, c);
+        if (!ok || lista.Conta() != attese)
+            state.SkipWithError("caricamento fallito");
+    };
+    bench::ConfrontaPercorsi(state, m, passoGrezzo, passoRecord);
+    state.counters["righe"] = attese;
+    esito = m;
+}
+
 void ScritturaXml(benchmark::State &state, bench::DatabaseProva &archivio, int attese, bench::Misura &esito)
 {
     bench::grezzo::Connessione conn(archivio.Percorso());
-    XmlGrezzo grezzo(conn);
+    bench::TabelleGrezze grezzo(conn, "SELECT * FROM TABELLE");
     bench::Misura m;
     auto passoGrezzo = [&] {
         pugi::xml_document documento;
@@ -229,7 +108,10 @@ int main(int argc, char **argv)
     int codice = 0;
     try {
         bench::DatabaseProva archivio(forcedWrites, test::kSchemaTabelle.split(u';', Qt::SkipEmptyParts));
-        Riempi(archivio, righe);
+        bench::RiempiTabelleCodici(archivio, righe);
+        bench::Misura caricate;
+        bench::RegistraConfronto("Tabelle/Carica_vs_fbclient", 5,
+                                 [&](benchmark::State &s) { Caricamento(s, archivio, righe, caricate); });
         bench::Misura esito;
         benchmark::RegisterBenchmark("Tabelle/ScriviXML_vs_fbclient_pugixml",
                                      [&](benchmark::State &s) { ScritturaXml(s, archivio, righe, esito); })
@@ -237,7 +119,12 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
         benchmark::RunSpecifiedBenchmarks();
-        esito.Stampa(1.0, kObiettivo, righe, forcedWrites);
+        for (const auto &[etichetta, misura] : {std::pair{"Carica", &caricate}, std::pair{"ScriviXML", &esito}}) {
+            if (!misura->Completa())
+                continue;
+            std::printf("%s: ", etichetta);
+            misura->Stampa(1.0, kObiettivo, righe, forcedWrites);
+        }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         codice = 1;

@@ -39,6 +39,16 @@ int ConvertiStringaIntero(const QString &testo)
     return ok ? v : 0;
 }
 
+std::optional<int> ConvertiStringaInteroNonNegativo(const QString &testo)
+{
+    static const QRegularExpression intero(u"^[+]?[0-9]+$"_qs);
+    if (!intero.match(testo).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const int v = testo.toInt(&ok, 10);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
 double ConvertiStringaInFloat(const QString &testo)
 {
     double v = 0;

@@ -2,12 +2,17 @@
 
 #include <QString>
 
+#include <optional>
+
 // Readings of user-typed text that never throw, in the Italian forms (decimal comma)
 // whatever the system locale, and a few small text rules of the exam results.
 namespace vorkan::core {
 
 // The integer of a text of decimal digits with an optional sign; 0 for anything else.
 int ConvertiStringaIntero(const QString &testo);
+// The whole number 0 or more of a text of decimal digits (an optional "+"); nothing for
+// any other text, the empty one and a value out of range included.
+std::optional<int> ConvertiStringaInteroNonNegativo(const QString &testo);
 // The number of a text with a decimal comma; 0 when empty or not a number.
 double ConvertiStringaInFloat(const QString &testo);
 // numeratore / denominatore * 100; false when either text is empty or not a number, or

@@ -124,7 +124,14 @@ QString GetCartellaTemp()
     return c;
 }
 
-QString GetCartellaDesktop() { return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); }
+QString GetCartellaDesktop()
+{
+    // A desktop folder not made yet is made; where that is impossible the home folder serves.
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty() && QDir().mkpath(desktop))
+        return QDir::cleanPath(desktop);
+    return QDir::cleanPath(QDir::homePath());
+}
 
 QString GetCartellaUtenteApplicazione()
 {

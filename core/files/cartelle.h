@@ -46,7 +46,8 @@ QString GetCartellaEsportazioni();
 QString GetCartellaModulisticaPersonale();
 // The program's temporary folder: the per-user cache folder, created when missing.
 QString GetCartellaTemp();
-// The user's desktop folder, without a trailing separator.
+// The user's desktop folder, without a trailing separator, created when missing; the
+// home folder when it cannot be made.
 QString GetCartellaDesktop();
 // The per-user folder of the application's own files (grid layouts), created when
 // missing; empty when it cannot be made.

@@ -614,6 +614,19 @@ bool TRL_Azienda::Carica(const TFiltroAzienda &filtro, bool unico, bool attivePr
 
 // ---------------------------------------------------------------- class functions
 
+std::optional<bool> EsistonoAziendeOffline(Database *db)
+{
+    TFiltroAzienda filtro;
+    filtro.SetOFFLINE(true);
+    TRL_Azienda lista(db);
+    if (lista.Carica(filtro, false))
+        return true;
+    if (lista.GetUltimoErrore().isEmpty())
+        return false;
+    CaricamentoFallito(lista, "companies taken to the portable copy");
+    return std::nullopt;
+}
+
 void CaricaDatiDottoreAzienda(int codiceAzienda, QString &nome, QString &secondoNome, QString &telefono, int &sesso,
                               Database *db)
 {

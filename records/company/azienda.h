@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace pugi {
 class xml_node;
@@ -325,6 +326,10 @@ public:
     // The timing of the load goes to "Aziende.log" in the program's temporary folder.
     [[nodiscard]] bool Carica(const core::TFiltroAzienda &filtro, bool unico, bool attivePrima = false);
 };
+
+// Whether any company has been taken to the portable copy (AZIENDE.OFFLINE); nothing,
+// after logging the reason, when the companies cannot be read.
+[[nodiscard]] std::optional<bool> EsistonoAziendeOffline(core::Database *db = nullptr);
 
 // Name, second name, telephone and sex of the signing doctor of the company with that
 // code; the outputs stay untouched when it is not found (a failed read logged).

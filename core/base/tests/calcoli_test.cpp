@@ -95,6 +95,13 @@ TEST_F(ConversioniSicure, NumbersAndDatesNeverThrow)
                   {u"1,5"_qs, 0}, {u" 4"_qs, 0},  {u"99999999999"_qs, 0}, {u"0x1F"_qs, 0}, {u"-"_qs, 0}};
     for (const CasoIntero &c : interi)
         EXPECT_EQ(ConvertiStringaIntero(c.testo), c.valore) << c.testo.toStdString();
+    for (const CasoIntero &c : interi) {
+        const bool valido = c.valore >= 0 && (c.valore > 0 || c.testo == u"0"_qs);
+        EXPECT_EQ(ConvertiStringaInteroNonNegativo(c.testo), valido ? std::optional<int>(c.valore) : std::nullopt)
+            << c.testo.toStdString();
+    }
+    EXPECT_EQ(ConvertiStringaInteroNonNegativo(u"0"_qs), 0);
+    EXPECT_EQ(ConvertiStringaInteroNonNegativo(u"-0"_qs), std::nullopt);
 
     struct CasoReale {
         QString testo;

@@ -119,4 +119,24 @@ Esito CaricaListView(TRL_Tabelle &lista, QListWidget *vista)
     return carica(lista, vista, Forma::ListView, std::nullopt);
 }
 
+Esito SelezionaCodice(QComboBox *combo, TRL_Tabelle &lista, int codice)
+{
+    int indice = combo->findData(codice, Qt::UserRole);
+    if (indice < 0 && codice != 0) {
+        TFiltroTabelle filtro;
+        filtro.SetCODICE(codice);
+        if (lista.Carica(filtro, true, {})) {
+            combo->addItem(lista.Elemento(0)->GetDESCRIZ(), codice);
+            indice = combo->count() - 1;
+        } else if (!lista.GetUltimoErrore().isEmpty()) {
+            combo->setCurrentIndex(-1);
+            return Esito::fallito(u"Impossibile leggere la tabella "_qs + NomeTipoTabella(lista.GetTipoTabella())
+                                      + u'.',
+                                  lista.GetUltimoErrore());
+        }
+    }
+    combo->setCurrentIndex(indice);
+    return Esito::riuscito();
+}
+
 } // namespace vorkan::core

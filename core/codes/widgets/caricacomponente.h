@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QComboBox;
 class QListWidget;
 class QWidget;
 
@@ -25,5 +26,10 @@ Esito CaricaComponente(TRL_Tabelle &lista, QWidget *controllo,
 Esito CaricaCheckListBox(TRL_Tabelle &lista, QListWidget *box);
 // The same for a list view: one item per entry, no icon.
 Esito CaricaListView(TRL_Tabelle &lista, QListWidget *vista);
+// Selects the item carrying the code in a combo filled by CaricaComponente. A code that is
+// not offered (an entry made invisible since) is read from the list's kind and added at
+// the end, so that a stored value shows and is kept; code 0, or a code no longer stored,
+// leaves no choice. Fails only when the entry cannot be read.
+Esito SelezionaCodice(QComboBox *combo, TRL_Tabelle &lista, int codice);
 
 } // namespace vorkan::core

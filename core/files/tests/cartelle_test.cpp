@@ -162,6 +162,23 @@ TEST(Cartelle, TemporaryFoldersAndNames)
     }
 }
 
+TEST(Cartelle, DesktopIsMadeWhenMissingElseTheHomeFolder)
+{
+    QTemporaryDir dir;
+    const QString dirs = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/user-dirs.dirs"_qs;
+    const auto desktop = [&](const QString &cartella) {
+        InstallazioneDiProva::ScriviFile(dirs, "XDG_DESKTOP_DIR=\"" + QFile::encodeName(cartella) + "\"\n");
+        return GetCartellaDesktop();
+    };
+    const QString mancante = dir.filePath(u"Scrivania"_qs);
+    EXPECT_EQ(desktop(mancante), mancante);
+    EXPECT_TRUE(QFileInfo(mancante).isDir());
+    // Under a plain file no folder can be made.
+    InstallazioneDiProva::ScriviFile(dir.filePath(u"file"_qs), "x");
+    EXPECT_EQ(desktop(dir.filePath(u"file/Scrivania"_qs)), QDir::cleanPath(QDir::homePath()));
+    QFile::remove(dirs);
+}
+
 TEST(Cartelle, PrivateTemporaryFolderIsTheUsersAloneAndCanBeEmptied)
 {
     const QString attesa = QDir::tempPath() + u"/vorkan-"_qs + QString::number(::getuid()) + u'/';

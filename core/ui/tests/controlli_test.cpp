@@ -1,5 +1,6 @@
 #include "core/base/date.h"
 #include "core/ui/aiutiinput.h"
+#include "core/ui/cursoreattesa.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/tastirapidi.h"
@@ -404,6 +405,17 @@ TEST(Controlli, EditLimitsTypingButKeepsALongerTextSetByTheProgram)
     EXPECT_EQ(edit.text(), u"ABCDEFGH"_qs);
     QTest::keyClick(&edit, Qt::Key_Backspace);
     EXPECT_EQ(edit.text(), u"ABCDEFG"_qs);
+}
+
+TEST(CursoreAttesa, RestoredAlsoWhenTheWorkThrows)
+{
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    try {
+        vorkan::core::CursoreAttesa attesa;
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        throw std::runtime_error("interrotto");
+    } catch (const std::runtime_error &) { }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

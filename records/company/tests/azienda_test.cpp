@@ -213,6 +213,15 @@ TEST_F(Aziende, LoaderFiltersAndOrder)
     EXPECT_EQ(TR_Azienda::NomeDaCodice(9, db()), u""_qs);
 }
 
+TEST_F(Aziende, CompaniesOnThePortableCopy)
+{
+    EXPECT_EQ(EsistonoAziendeOffline(db()), false);
+    azienda(u"Uno"_qs);
+    EXPECT_EQ(EsistonoAziendeOffline(db()), false);
+    t.Esegui(u"UPDATE AZIENDE SET OFFLINE = 'S'"_qs);
+    EXPECT_EQ(EsistonoAziendeOffline(db()), true);
+}
+
 TEST_F(Aziende, RegisteredOffice)
 {
     const struct {

@@ -114,4 +114,22 @@ TEST_F(CaricaComponenteTest, UnsupportedKindOrControlFails)
         u"Il tipo di Componente MM_Note non è stato gestito nella classe base TR_Tabelle nel metodo di Caricameno."_qs);
 }
 
+TEST_F(CaricaComponenteTest, SelectingAnInvisibleCodeAddsItsEntry)
+{
+    TRL_Mansione mansioni;
+    QComboBox combo;
+    VORKAN_ASSERT_OK(CaricaComponente(mansioni, &combo));
+    VORKAN_ASSERT_OK(SelezionaCodice(&combo, mansioni, 3));
+    EXPECT_EQ(combo.currentText(), u"Muratore"_qs);
+    const int offerte = combo.count();
+    // Code 4 is stored but no longer visible: it shows, at the end.
+    VORKAN_ASSERT_OK(SelezionaCodice(&combo, mansioni, 4));
+    EXPECT_EQ(combo.count(), offerte + 1);
+    EXPECT_EQ(combo.currentText(), u"Nascosta"_qs);
+    EXPECT_EQ(combo.currentData().toInt(), 4);
+    // A code no longer stored leaves no choice.
+    VORKAN_ASSERT_OK(SelezionaCodice(&combo, mansioni, 77));
+    EXPECT_EQ(combo.currentIndex(), -1);
+}
+
 } // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tests/support/databasetemporaneo.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace vorkan::test {
+
+// The rows of a query as one text: columns joined by ",", rows by ";".
+inline QString Righe(DatabaseTemporaneo &t, const QString &sql)
+{
+    const core::fb::ResultSet rs = t.db().Seleziona(sql);
+    QStringList righe;
+    for (int r = 0; r < rs.ContaRighe(); ++r) {
+        QStringList celle;
+        for (int c = 0; c < rs.ContaColonne(); ++c)
+            celle << rs.valore(r, c).toString();
+        righe << celle.join(u',');
+    }
+    return righe.join(u';');
+}
+
+} // namespace vorkan::test
