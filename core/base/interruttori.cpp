@@ -85,6 +85,7 @@ bool IsClienteRelazioneSanitariaPropria() { return ValutaInterruttore(Interrutto
 bool IsClienteComunicazioneMultipla() { return ValutaInterruttore(Interruttore::ClienteComunicazioneMultipla); }
 bool IsClienteIdoneitaPropria() { return ValutaInterruttore(Interruttore::ClienteIdoneitaPropria); }
 bool IsClienteParereAddettiEmergenze() { return ValutaInterruttore(Interruttore::ClienteParereAddettiEmergenze); }
+bool IsClienteElencoDipendentiTressavio() { return ValutaInterruttore(Interruttore::ClienteElencoDipendentiTressavio); }
 bool IsClienteMorvedi() { return ValutaInterruttore(Interruttore::ClienteMorvedi); }
 bool IsClienteTeravelli() { return ValutaInterruttore(Interruttore::ClienteTeravelli); }
 bool IsClienteTarsavi() { return ValutaInterruttore(Interruttore::ClienteTarsavi); }

@@ -71,6 +71,7 @@ enum class Interruttore {
     ClienteComunicazioneMultipla,     // kind 53
     ClienteIdoneitaPropria,           // kind 66
     ClienteParereAddettiEmergenze,    // kind 89
+    ClienteElencoDipendentiTressavio, // kind 15 of company 28 on a base template of its own
     // Main window: the last-visit label of the companies, the invoice-track sheet.
     ClienteMorvedi,
     ClienteTeravelli,
@@ -153,6 +154,7 @@ bool IsClienteRelazioneSanitariaPropria();
 bool IsClienteComunicazioneMultipla();
 bool IsClienteIdoneitaPropria();
 bool IsClienteParereAddettiEmergenze();
+bool IsClienteElencoDipendentiTressavio();
 bool IsClienteMorvedi();
 bool IsClienteTeravelli();
 // The AUDIT prints mark a drug test and an AUDIT of the same day.

@@ -36,6 +36,10 @@ public:
     {
         return Esito::fallito(u"Esportazione in Word non disponibile: "_qs + destinazione);
     }
+    Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &, QString &destinazione, int) override
+    {
+        return Esito::fallito(u"Esportazione in OpenOffice non disponibile: "_qs + destinazione);
+    }
 };
 
 UfficioAssente g_assente;

@@ -47,6 +47,10 @@ public:
     // The grid as a table on the base template at destinazione, portrait (0) or landscape (1).
     virtual Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, const QString &destinazione,
                                      int orientamento) = 0;
+    // The same on the OpenOffice base template, as ODT; apostrophes leave the file's name,
+    // and destinazione then names the file written.
+    virtual Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &griglia, QString &destinazione,
+                                           int orientamento) = 0;
 };
 
 // Installs the implementation; nullptr restores the default, which fails every call.

@@ -56,7 +56,7 @@ Esito LeggiVociZip(const QString &file, QList<VoceZip> &voci)
     return Esito::riuscito();
 }
 
-Esito ScriviVociZip(const QString &file, const QList<VoceZip> &voci, bool primaNonCompressa)
+Esito ScriviVociZip(const QString &file, const QList<VoceZip> &voci, bool primaNonCompressa, int livello)
 {
     const auto fallito = [&](const QString &motivo) {
         return Esito::fallito(u"Impossibile scrivere il file "_qs + file + u": "_qs + motivo);
@@ -81,6 +81,8 @@ Esito ScriviVociZip(const QString &file, const QList<VoceZip> &voci, bool primaN
         }
         if (i == 0 && primaNonCompressa)
             zip_set_file_compression(z.get(), zip_uint64_t(indice), ZIP_CM_STORE, 0);
+        else if (livello > 0)
+            zip_set_file_compression(z.get(), zip_uint64_t(indice), ZIP_CM_DEFLATE, zip_uint32_t(livello));
     }
     if (zip_close(z.get()) != 0)
         return fallito(QString::fromUtf8(zip_strerror(z.get())));

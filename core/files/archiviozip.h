@@ -35,6 +35,7 @@ Esito LeggiVociZip(const QString &file, QList<VoceZip> &voci);
 // Writes the entries in order as a new archive over file; libzip writes a temporary
 // file beside it and renames it over the target only when complete, so a failure
 // leaves an old target as it was. With primaNonCompressa the first entry is stored.
-Esito ScriviVociZip(const QString &file, const QList<VoceZip> &voci, bool primaNonCompressa = false);
+// livello is the deflate level from 1 to 9; 0 leaves libzip's own (9).
+Esito ScriviVociZip(const QString &file, const QList<VoceZip> &voci, bool primaNonCompressa = false, int livello = 0);
 
 } // namespace vorkan::core

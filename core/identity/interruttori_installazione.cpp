@@ -98,6 +98,7 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteComunicazioneMultipla, u"IsClienteComunicazioneMultipla", Confronto::Uguale},
     {I::ClienteIdoneitaPropria, u"IsClienteIdoneitaPropria", Confronto::Uguale},
     {I::ClienteParereAddettiEmergenze, u"IsClienteParereAddettiEmergenze", Confronto::Contiene},
+    {I::ClienteElencoDipendentiTressavio, u"IsClienteElencoDipendentiTressavio", Confronto::ContieneEsatto},
     {I::ClienteMorvedi, u"IsClienteMorvedi", Confronto::ContieneEsatto},
     {I::ClienteTeravelli, u"IsClienteTeravelli", Confronto::ContieneEsatto},
     {I::ClienteTarsavi, u"IsClienteTarsavi", Confronto::Uguale},

@@ -5,6 +5,7 @@
 #include "core/db/database.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
+#include "core/files/letturapersonalizzazioni.h"
 #include "core/files/servizifile.h"
 #include "core/files/widgets/sceltafile.h"
 #include "core/identity/ricerche.h"
@@ -152,12 +153,19 @@ void TF_GestioneSQLResult::PSB_CSVClick()
 
 void TF_GestioneSQLResult::PSB_WordClick()
 {
-    const core::NomeDocumentoTemporaneo nome = core::GeneraNomeDocumentoTemporaneo(false);
-    if (core::Esito e = core::GetGriglieUfficio().EsportaGrigliaWord(m_testi, nome.percorso, 1); !e) {
+    // The office suite of the practice settings, read afresh: Word, OpenOffice or none.
+    const int tipoOffice = core::LeggiTipoOffice();
+    if (tipoOffice != 1 && tipoOffice != 2)
+        return;
+    QString percorso = core::GeneraNomeDocumentoTemporaneo(false).percorso;
+    core::GriglieUfficio &griglie = core::GetGriglieUfficio();
+    const core::Esito e = tipoOffice == 1 ? griglie.EsportaGrigliaWord(m_testi, percorso, 1)
+                                          : griglie.EsportaGrigliaOpenOffice(m_testi, percorso, 1);
+    if (!e) {
         core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, e.dettagli);
         return;
     }
-    (void)core::ApriFile(nome.percorso);
+    (void)core::ApriFile(percorso);
 }
 
 TF_Gestione_SQL::TF_Gestione_SQL(core::Database *db, QWidget *parent)

@@ -1,4 +1,5 @@
 #include "core/files/csv.h"
+#include "documents/output/office/documentoodt.h"
 #include "documents/output/office/documentoword.h"
 #include "documents/output/office/excel.h"
 #include "documents/output/office/xmlword.h"
@@ -6,6 +7,7 @@
 #include "tests/admin/ambienteadmin.h"
 #include "tests/support/dialoghimodali.h"
 
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTableView>
@@ -95,6 +97,23 @@ TEST_F(GestioneSql, AQueryOpensItsRowsAndExportsThemWithUnsetDatesEmpty)
     ASSERT_TRUE(word.Apri(aperture.Percorsi()[1]));
     const QString testo = documents::word::TestoNodo(word.Corpo());
     EXPECT_TRUE(testo.contains(u"NOM_UTE"_qs) && testo.contains(u"04/03/2025"_qs)) << testo.toStdString();
+}
+
+TEST_F(GestioneSql, WithOpenOfficeTheRowsGoToAnOdtOnItsBaseTemplate)
+{
+    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'O';"_qs);
+    documents::TDocumentoOdt base;
+    base.Nuovo();
+    ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
+    ASSERT_TRUE(base.Salva(core::GetCartellaPrototipi() + u"documento_base.odt"_qs));
+    ASSERT_TRUE(Esegui(kSelect, false, [](TF_GestioneSQLResult &r) { r.PSB_WordClick(); }));
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+    ASSERT_EQ(aperture.Percorsi().size(), 1);
+    EXPECT_TRUE(aperture.Percorsi()[0].endsWith(u".ODT"_qs)) << aperture.Percorsi()[0].toStdString();
+    documents::TDocumentoOdt odt;
+    ASSERT_TRUE(odt.Apri(aperture.Percorsi()[0]));
+    EXPECT_TRUE(odt.Testo().startsWith(u"NOM_UTE\nMOD_PSW\nGG_PSW\nanna\n"_qs)) << odt.Testo().toStdString();
+    EXPECT_TRUE(odt.Testo().contains(u"04/03/2025"_qs));
 }
 
 TEST_F(GestioneSql, BlobModeShowsTextBlobsAsText)

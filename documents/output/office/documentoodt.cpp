@@ -126,11 +126,8 @@ Esito TDocumentoOdt::InserisciDocumento(const QString &odt)
     TDocumentoOdt altro;
     if (Esito e = altro.Apri(odt); !e)
         return e;
-    pugi::xml_node nostri = m_pacchetto.Xml(kContenuto)->child("office:document-content");
     pugi::xml_node loro = altro.m_pacchetto.Xml(kContenuto)->child("office:document-content");
-    pugi::xml_node nostriStili = nostri.child("office:automatic-styles");
-    if (!nostriStili)
-        nostriStili = nostri.insert_child_before("office:automatic-styles", nostri.child("office:body"));
+    pugi::xml_node nostriStili = stiliAutomatici();
     // Our styles' names, and those of the template's common styles, stay taken.
     QSet<QString> presi;
     for (pugi::xml_node s : nostriStili.children())
@@ -174,16 +171,98 @@ Esito TDocumentoOdt::InserisciDocumento(const QString &odt)
     }
     // The body goes at the start, after the declarations a text body opens with.
     pugi::xml_node testo = testoCorpo();
-    pugi::xml_node dopo;
-    for (pugi::xml_node c = testo.first_child(); c; c = c.next_sibling())
-        if (std::strstr(c.name(), "-decls") || std::strcmp(c.name(), "office:forms") == 0)
-            dopo = c;
+    pugi::xml_node dopo = dichiarazioni();
     for (pugi::xml_node c : corpoCopia.child("office:body").child("office:text").children()) {
         if (std::strstr(c.name(), "-decls") || std::strcmp(c.name(), "office:forms") == 0)
             continue;
         dopo = dopo ? testo.insert_copy_after(c, dopo) : testo.prepend_copy(c);
     }
     return Esito::riuscito();
+}
+
+pugi::xml_node TDocumentoOdt::stiliAutomatici()
+{
+    pugi::xml_node contenuto = m_pacchetto.Xml(kContenuto)->child("office:document-content");
+    pugi::xml_node stili = contenuto.child("office:automatic-styles");
+    return stili ? stili : contenuto.insert_child_before("office:automatic-styles", contenuto.child("office:body"));
+}
+
+pugi::xml_node TDocumentoOdt::dichiarazioni()
+{
+    pugi::xml_node dopo;
+    for (pugi::xml_node c = testoCorpo().first_child(); c; c = c.next_sibling())
+        if (std::strstr(c.name(), "-decls") || std::strcmp(c.name(), "office:forms") == 0)
+            dopo = c;
+    return dopo;
+}
+
+void TDocumentoOdt::InserisciTabella(const QList<QStringList> &testi)
+{
+    const int colonne = testi.isEmpty() ? 0 : int(testi.first().size());
+    if (colonne == 0)
+        return;
+    // A template may not declare the prefixes of tables and their styles.
+    pugi::xml_node radice = m_pacchetto.Xml(kContenuto)->child("office:document-content");
+    for (const auto &[prefisso, spazio] :
+         {std::pair{"xmlns:style", "urn:oasis:names:tc:opendocument:xmlns:style:1.0"},
+          std::pair{"xmlns:text", "urn:oasis:names:tc:opendocument:xmlns:text:1.0"},
+          std::pair{"xmlns:table", "urn:oasis:names:tc:opendocument:xmlns:table:1.0"},
+          std::pair{"xmlns:fo", "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"}})
+        if (!radice.attribute(prefisso))
+            radice.append_attribute(prefisso) = spazio;
+    // Names of our own, apart from the template's styles and tables.
+    pugi::xml_node stili = stiliAutomatici();
+    QSet<QString> presi;
+    for (pugi::xml_node s : stili.children())
+        presi.insert(Attributo(s, "style:name"));
+    if (pugi::xml_document *comuni = m_pacchetto.Xml(kStili))
+        for (pugi::xpath_node s : comuni->select_nodes("//style:style"))
+            presi.insert(Attributo(s.node(), "style:name"));
+    for (pugi::xpath_node t : testoCorpo().select_nodes(".//table:table"))
+        presi.insert(Attributo(t.node(), "table:name"));
+    const auto libero = [&presi](const QString &base) {
+        QString nome = base;
+        for (int n = 1; presi.contains(nome); ++n)
+            nome = base + QString::number(n);
+        presi.insert(nome);
+        return nome.toUtf8();
+    };
+    const QByteArray tabella = libero(u"Griglia"_qs), stileTabella = libero(u"Griglia"_qs);
+    const QByteArray stileCella = libero(u"GrigliaCella"_qs), stileTitolo = libero(u"GrigliaTitolo"_qs);
+    const auto stile = [&](const QByteArray &nome, const char *famiglia, const char *proprieta) {
+        pugi::xml_node s = stili.append_child("style:style");
+        s.append_attribute("style:name") = nome.constData();
+        s.append_attribute("style:family") = famiglia;
+        return s.append_child(proprieta);
+    };
+    stile(stileTabella, "table", "style:table-properties").append_attribute("table:align") = "margins";
+    pugi::xml_node cella = stile(stileCella, "table-cell", "style:table-cell-properties");
+    cella.append_attribute("fo:padding") = "0.05cm";
+    cella.append_attribute("fo:border") = "0.5pt solid #000000";
+    pugi::xml_node titolo = stile(stileTitolo, "paragraph", "style:text-properties");
+    for (const char *peso : {"fo:font-weight", "style:font-weight-asian", "style:font-weight-complex"})
+        titolo.append_attribute(peso) = "bold";
+
+    pugi::xml_node testo = testoCorpo();
+    const pugi::xml_node dopo = dichiarazioni();
+    pugi::xml_node t = dopo ? testo.insert_child_after("table:table", dopo) : testo.prepend_child("table:table");
+    t.append_attribute("table:name") = tabella.constData();
+    t.append_attribute("table:style-name") = stileTabella.constData();
+    pugi::xml_node colonna = t.append_child("table:table-column");
+    if (colonne > 1)
+        colonna.append_attribute("table:number-columns-repeated") = colonne;
+    for (qsizetype r = 0; r < testi.size(); ++r) {
+        pugi::xml_node riga = (r == 0 ? t.append_child("table:table-header-rows") : t).append_child("table:table-row");
+        for (int c = 0; c < colonne; ++c) {
+            pugi::xml_node tc = riga.append_child("table:table-cell");
+            tc.append_attribute("table:style-name") = stileCella.constData();
+            tc.append_attribute("office:value-type") = "string";
+            pugi::xml_node p = tc.append_child("text:p");
+            if (r == 0)
+                p.append_attribute("text:style-name") = stileTitolo.constData();
+            p.text() = testi[r].value(c).toUtf8().constData();
+        }
+    }
 }
 
 void TDocumentoOdt::ImpostaSegnalibro(const QString &nome, const QString &testo)

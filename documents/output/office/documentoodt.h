@@ -3,7 +3,9 @@
 #include "core/base/esito.h"
 #include "documents/output/office/pacchetto.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vorkan::documents {
 
@@ -22,6 +24,9 @@ public:
     // Inserts at the start the body of another ODT (as the rich-text editor writes it):
     // its automatic styles renamed where they clash with ours, its pictures brought in.
     [[nodiscard]] core::Esito InserisciDocumento(const QString &odt);
+    // Inserts at the start a bordered table of the texts (rows of cells), its first row
+    // in bold and repeated on each page.
+    void InserisciTabella(const QList<QStringList> &testi);
     // A point bookmark gets the text after it; a range bookmark's text is replaced; a
     // missing one is ignored.
     void ImpostaSegnalibro(const QString &nome, const QString &testo);
@@ -34,6 +39,9 @@ public:
 
 private:
     pugi::xml_node testoCorpo();
+    pugi::xml_node stiliAutomatici();
+    // The last of the declarations a text body opens with; null when there are none.
+    pugi::xml_node dichiarazioni();
     void aggiungiAlManifesto(const QString &parte, const QString &tipo);
 
     TPacchetto m_pacchetto;

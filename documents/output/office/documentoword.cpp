@@ -222,6 +222,15 @@ unsigned TDocumentoWord::NuovoIdDisegno()
     return massimo + 1;
 }
 
+int TDocumentoWord::NuovoIdSegnalibro()
+{
+    int massimo = 0;
+    for (const QString &parte : PartiTesto())
+        for (pugi::xpath_node n : m_pacchetto.Xml(parte)->select_nodes("//w:bookmarkStart"))
+            massimo = std::max(massimo, n.node().attribute("w:id").as_int());
+    return massimo + 1;
+}
+
 int TDocumentoWord::ContaTabelle()
 {
     int n = 0;

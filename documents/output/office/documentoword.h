@@ -61,6 +61,8 @@ public:
     QStringList PartiTesto();
     // A new wp:docPr id, above every one in the document's parts.
     unsigned NuovoIdDisegno();
+    // A new bookmark id (w:id), above every one in the document's parts.
+    int NuovoIdSegnalibro();
 
     struct Segnalibro {
         QString parte;

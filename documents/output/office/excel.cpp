@@ -1,6 +1,7 @@
 #include "documents/output/office/excel.h"
 
 #include "core/files/cartelle.h"
+#include "documents/output/office/foglioinflusso.h"
 #include "documents/output/office/libreoffice.h"
 #include "documents/output/office/libroexcel.h"
 #include "documents/output/office/xmlword.h"
@@ -57,8 +58,23 @@ Esito TExcel::salvataggio(const Esito &e)
 
 QString TExcel::nessunLibro() const { return u"Nessuna cartella di lavoro aperta."_qs; }
 
+void TExcel::azzeraFlussi()
+{
+    m_parteRighe.clear();
+    m_righe.reset();
+    m_parteStringhe.clear();
+    m_stringhe.reset();
+    m_stiliCentrati.clear();
+}
+
+TRigheInFlusso *TExcel::righeInFlusso(const QString &parte)
+{
+    return m_righe && parte == m_parteRighe && m_pacchetto.InFlusso(parte, m_righe.get()) ? m_righe.get() : nullptr;
+}
+
 Esito TExcel::Create(const QString &file)
 {
+    azzeraFlussi();
     m_file = file;
     m_xls = IsXls(file);
     m_modificato = m_calcolatoValido = false;
@@ -83,6 +99,7 @@ Esito TExcel::Create(const QString &file)
 
 Esito TExcel::CreaNuovo()
 {
+    azzeraFlussi();
     m_pacchetto = TPacchetto();
     m_file.clear();
     m_xls = false;
@@ -213,8 +230,9 @@ Esito TExcel::ricalcola()
 void TExcel::preparaSalvataggio()
 {
     TLibroExcel libro(m_pacchetto);
+    // Streamed rows hold no formula values: they stay out of the tree.
     for (int i = 0; i < libro.Fogli().size(); ++i)
-        for (pugi::xml_node r : libro.Foglio(libro.ParteFoglio(i)).child("sheetData").children("row"))
+        for (pugi::xml_node r : libro.FoglioSenzaFlusso(libro.ParteFoglio(i)).child("sheetData").children("row"))
             for (pugi::xml_node c : r.children("c"))
                 if (c.child("f")) {
                     c.remove_child("v");

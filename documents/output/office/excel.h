@@ -3,15 +3,20 @@
 #include "core/base/esito.h"
 #include "documents/output/office/pacchetto.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <memory>
 
 namespace vorkan::documents {
 
 namespace excel {
 class TLibroExcel;
-}
+class TRigheInFlusso;
+class TStringheInFlusso;
+} // namespace excel
 
 // A spreadsheet (XLSX, or an .xls through LibreOffice) worked on at file level in the
 // way callers drove Excel: Range and Cells address the active sheet, the column
@@ -38,7 +43,10 @@ public:
     [[nodiscard]] core::Esito ScriviRange(const QString &indirizzo, const QVariant &valore);
     [[nodiscard]] core::Esito ScriviCellaRigaColonna(int riga, int colonna, const QVariant &valore);
     // Rows of texts from the cell (riga, colonna) of the active sheet on, each as
-    // ScriviCella takes it; for grids of any size.
+    // ScriviCella takes it; for grids of any size. Rows past the sheet's last one are
+    // streamed: kept as compact cells and written straight into the sheet's XML when the
+    // workbook is saved. CentraCella and AdattaColonne work on them as they are; any
+    // other reading or formatting of the sheet takes them into its tree first.
     [[nodiscard]] core::Esito ScriviRighe(int riga, int colonna, const QList<QStringList> &righe);
     // The used part of the active sheet from A1, every cell as LeggiCella reads it; rows
     // and columns past the last value are left out.
@@ -91,6 +99,11 @@ private:
     void modificato() { m_modificato = true; m_calcolatoValido = false; }
     QString parteAttiva();
     QString nessunLibro() const;
+    // The streamed rows of the sheet part while they are still outside its tree.
+    excel::TRigheInFlusso *righeInFlusso(const QString &parte);
+    bool scriviRigheInFlusso(const QString &parte, int riga, int colonna, const QList<QStringList> &righe);
+    bool centraInFlusso(const QString &indirizzo);
+    void azzeraFlussi();
 
     TPacchetto m_pacchetto;
     TPacchetto m_calcolato; // LibreOffice's recalculated copy
@@ -100,6 +113,13 @@ private:
     bool m_xls = false;
     QString m_file;
     QStringList m_errori;
+    // The rows streamed into one sheet part and the strings they added.
+    QString m_parteRighe;
+    std::shared_ptr<excel::TRigheInFlusso> m_righe;
+    QString m_parteStringhe;
+    std::shared_ptr<excel::TStringheInFlusso> m_stringhe;
+    // The centred style derived from each style: cell styles are only ever added.
+    QHash<int, int> m_stiliCentrati;
 };
 
 } // namespace vorkan::documents

@@ -1,5 +1,6 @@
 #include "documents/output/office/excel.h"
 
+#include "documents/output/office/foglioinflusso.h"
 #include "documents/output/office/formulaexcel.h"
 #include "documents/output/office/libroexcel.h"
 #include "documents/output/office/xmlword.h"
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <tuple>
 
@@ -35,29 +37,7 @@ void Svuota(pugi::xml_node c)
 void ImpostaNumero(pugi::xml_node c, double v)
 {
     Svuota(c);
-    c.append_child("v").text() = QString::number(v, 'g', QLocale::FloatingPointShortest).toUtf8().constData();
-}
-
-double SerialeData(const QDateTime &t, bool data1904)
-{
-    const QDate base = data1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
-    double giorni = double(base.daysTo(t.date()));
-    if (!data1904 && giorni < 61)
-        giorni -= 1; // before Excel's 29 February 1900
-    return giorni + double(t.time().msecsSinceStartOfDay()) / 86400000.0;
-}
-
-// The formula of Value: arguments between ";" as the user's Excel writes them.
-QString FormulaDaValore(const QString &formula)
-{
-    QString out;
-    bool stringa = false;
-    for (const QChar c : formula) {
-        if (c == u'"')
-            stringa = !stringa;
-        out += !stringa && c == u';' ? QChar(u',') : c;
-    }
-    return out;
+    c.append_child("v").text() = TestoValore(v).constData();
 }
 
 int Stile(const pugi::xml_node &c) { return c.attribute("s").as_int(); }
@@ -152,12 +132,132 @@ Esito TExcel::ScriviRighe(int riga, int colonna, const QList<QStringList> &righe
     if (riga < 1 || colonna < 1 || riga - 1 + righe.size() > kRigheMax)
         return Esito::fallito(u"Indirizzo di cella non valido: "_qs + NomeCella(riga, colonna) + u" ("_qs + m_file + u')');
     const QString parte = parteAttiva();
+    if (scriviRigheInFlusso(parte, riga, colonna, righe))
+        return Esito::riuscito();
     TLibroExcel libro(m_pacchetto);
     for (qsizetype r = 0; r < righe.size(); ++r)
         for (qsizetype c = 0; c < righe[r].size() && colonna + c <= kColonneMax; ++c)
             if (Esito e = scriviTesto(libro, parte, riga + int(r), colonna + int(c), righe[r][c], false); !e)
                 return e;
     return Esito::riuscito();
+}
+
+bool TExcel::scriviRigheInFlusso(const QString &parte, int riga, int colonna, const QList<QStringList> &righe)
+{
+    TLibroExcel libro(m_pacchetto);
+    pugi::xml_node foglio = libro.FoglioSenzaFlusso(parte);
+    const pugi::xml_node dati = foglio.child("sheetData");
+    if (!dati)
+        return false;
+    // Only rows past the last one, of the tree and of the rows streamed so far.
+    int ultima = 0;
+    if (const pugi::xml_node u = dati.last_child()) {
+        if (std::strcmp(u.name(), "row") != 0 || !u.attribute("r"))
+            return false;
+        ultima = u.attribute("r").as_int();
+    }
+    TRigheInFlusso *flusso = righeInFlusso(parte);
+    if (flusso)
+        ultima = std::max(ultima, flusso->UltimaRiga());
+    if (riga <= ultima)
+        return false;
+    if (!flusso) {
+        auto nuovo = std::make_shared<TRigheInFlusso>();
+        if (!m_pacchetto.AccodaInFlusso(parte, "sheetData", nuovo))
+            return false;
+        m_righe = std::move(nuovo);
+        m_parteRighe = parte;
+        flusso = m_righe.get();
+    }
+    modificato();
+    const bool data1904 = libro.Libro().child("workbookPr").attribute("date1904").as_bool();
+    // What a new cell of each column takes: its column's style, and whether that keeps texts.
+    struct Colonna {
+        int stile = -1;
+        bool testo = false;
+    };
+    std::vector<Colonna> colonne;
+    const auto perColonna = [&](int n) -> const Colonna & {
+        const size_t i = size_t(n - colonna);
+        if (i >= colonne.size())
+            colonne.resize(i + 1);
+        if (colonne[i].stile < 0) {
+            colonne[i].stile = TLibroExcel::StileNuovaCella(foglio, pugi::xml_node(), n);
+            colonne[i].testo = libro.CodiceFormato(libro.IdFormatoStile(colonne[i].stile)) == u"@";
+        }
+        return colonne[i];
+    };
+    // A date keeps a style that shows dates; any other gets one derived with dd/mm/yyyy,
+    // as scriviValore gives it.
+    QHash<int, int> stiliData;
+    const auto stileData = [&](int stile) {
+        const auto trovato = stiliData.constFind(stile);
+        if (trovato != stiliData.cend())
+            return *trovato;
+        int nuovo = stile;
+        const int id = libro.IdFormatoStile(stile);
+        if (!IsFormatoData(id, libro.CodiceFormato(id))) {
+            const int formato = libro.IdFormato(u"dd/mm/yyyy"_qs);
+            nuovo = libro.StileDerivato(stile, [&](pugi::xml_node xf) {
+                word::ImpostaAttributo(xf, "numFmtId", QString::number(formato));
+                word::ImpostaAttributo(xf, "applyNumberFormat", u"1"_qs);
+            });
+        }
+        stiliData.insert(stile, nuovo);
+        return nuovo;
+    };
+    const auto stringhe = [&]() -> TStringheInFlusso & {
+        if (!m_stringhe || !m_pacchetto.InFlusso(m_parteStringhe, m_stringhe.get())) {
+            const QString parteStringhe = libro.ParteStringheCondivise(true);
+            int presenti = 0;
+            for (pugi::xml_node si : m_pacchetto.XmlSenzaFlusso(parteStringhe)->child("sst").children("si")) {
+                (void)si;
+                ++presenti;
+            }
+            auto nuove = std::make_shared<TStringheInFlusso>(presenti);
+            m_pacchetto.AccodaInFlusso(parteStringhe, {}, nuove);
+            m_stringhe = std::move(nuove);
+            m_parteStringhe = parteStringhe;
+        }
+        return *m_stringhe;
+    };
+    bool testi = false;
+    for (qsizetype r = 0; r < righe.size(); ++r)
+        for (qsizetype c = 0; c < righe[r].size() && colonna + c <= kColonneMax; ++c) {
+            const int n = colonna + int(c);
+            const Colonna &col = perColonna(n);
+            TRigheInFlusso::Cella &cella = flusso->AggiungiCella(riga + int(r), n, col.stile);
+            const VoceCella voce = LeggiVoce(righe[r][c], col.testo, false);
+            switch (voce.tipo) {
+            case VoceCella::Tipo::Vuota:
+                break;
+            case VoceCella::Tipo::Testo:
+                cella.tipo = TRigheInFlusso::Tipo::Stringa;
+                cella.valore = stringhe().Aggiungi(voce.testo);
+                cella.lunghezza = int(CaratteriRigaPiuLunga(voce.testo));
+                testi = true;
+                break;
+            case VoceCella::Tipo::Formula:
+                flusso->ImpostaFormula(cella, voce.testo);
+                break;
+            case VoceCella::Tipo::Numero:
+                cella.tipo = TRigheInFlusso::Tipo::Numero;
+                cella.numero = voce.numero;
+                break;
+            case VoceCella::Tipo::Data:
+                cella.tipo = TRigheInFlusso::Tipo::Numero;
+                cella.numero = SerialeData(voce.data.startOfDay(), data1904);
+                cella.stile = stileData(col.stile);
+                break;
+            }
+        }
+    if (testi) {
+        // As AggiungiStringaCondivisa leaves the table's counts.
+        pugi::xml_node sst = m_pacchetto.XmlSenzaFlusso(m_parteStringhe)->child("sst");
+        word::ImpostaAttributo(sst, "uniqueCount", QString::number(m_stringhe->Totale()));
+        sst.remove_attribute("count");
+    }
+    return true;
 }
 
 Esito TExcel::LeggiFoglio(QList<QStringList> &righe)
@@ -209,41 +309,26 @@ Esito TExcel::scriviTesto(TLibroExcel &libro, const QString &parte, int riga, in
 {
     pugi::xml_node c = TLibroExcel::Cella(libro.Foglio(parte), riga, colonna, true);
     modificato();
-    const int idFormato = libro.IdFormatoStile(Stile(c));
-    const QString codice = libro.CodiceFormato(idFormato);
-    const auto comeTesto = [&](const QString &t) {
+    const VoceCella voce = LeggiVoce(testo, libro.CodiceFormato(libro.IdFormatoStile(Stile(c))) == u"@", formulaLocale);
+    switch (voce.tipo) {
+    case VoceCella::Tipo::Vuota:
         Svuota(c);
-        if (t.isEmpty())
-            return;
+        break;
+    case VoceCella::Tipo::Testo:
+        Svuota(c);
         c.append_attribute("t") = "s";
-        c.append_child("v").text() = libro.AggiungiStringaCondivisa(t);
-    };
-    if (codice == u"@") {
-        comeTesto(testo);
-        return Esito::riuscito();
-    }
-    if (testo.startsWith(u'\'')) {
-        comeTesto(testo.mid(1));
-        return Esito::riuscito();
-    }
-    if (testo.size() > 1 && testo.startsWith(u'=')) {
+        c.append_child("v").text() = libro.AggiungiStringaCondivisa(voce.testo);
+        break;
+    case VoceCella::Tipo::Formula:
         Svuota(c);
-        const QString formula = formulaLocale ? FormulaDaLocale(testo.mid(1)) : FormulaDaValore(testo.mid(1));
-        c.append_child("f").text() = formula.toUtf8().constData();
-        return Esito::riuscito();
+        c.append_child("f").text() = voce.testo.toUtf8().constData();
+        break;
+    case VoceCella::Tipo::Numero:
+        ImpostaNumero(c, voce.numero);
+        break;
+    case VoceCella::Tipo::Data:
+        return scriviValore(parte, riga, colonna, voce.data);
     }
-    static const QRegularExpression numero(u"^[+-]?[0-9]+([.,][0-9]+)?$"_qs);
-    if (numero.match(testo).hasMatch()) {
-        ImpostaNumero(c, QString(testo).replace(u',', u'.').toDouble());
-        return Esito::riuscito();
-    }
-    static const QRegularExpression data(u"^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})$"_qs);
-    if (const QRegularExpressionMatch m = data.match(testo); m.hasMatch()) {
-        const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-        if (d.isValid())
-            return scriviValore(parte, riga, colonna, d);
-    }
-    comeTesto(testo);
     return Esito::riuscito();
 }
 
@@ -336,8 +421,40 @@ Esito TExcel::ScriviCellaFoglio(const QString &foglio, const QString &testo, con
     return ScriviRange(u'\'' + nome.replace(u"'"_qs, u"''"_qs) + u"'!"_qs + cella, testo);
 }
 
+bool TExcel::centraInFlusso(const QString &indirizzo)
+{
+    Area a;
+    if (!m_aperto || !LeggiArea(indirizzo, a) || (a.riga1 == 1 && a.riga2 == kRigheMax))
+        return false;
+    TLibroExcel libro(m_pacchetto);
+    TRigheInFlusso *flusso = righeInFlusso(a.foglio.isEmpty() ? parteAttiva() : libro.ParteFoglio(a.foglio));
+    if (!flusso || a.riga1 < flusso->PrimaRiga() || a.riga2 > flusso->UltimaRiga())
+        return false;
+    std::vector<TRigheInFlusso::Cella *> celle;
+    for (int r = a.riga1; r <= a.riga2; ++r)
+        for (int n = a.colonna1; n <= a.colonna2; ++n) {
+            TRigheInFlusso::Cella *c = flusso->Trova(r, n);
+            if (!c)
+                return false;
+            celle.push_back(c);
+        }
+    for (TRigheInFlusso::Cella *c : celle) {
+        auto centrato = m_stiliCentrati.constFind(c->stile);
+        if (centrato == m_stiliCentrati.cend())
+            centrato = m_stiliCentrati.insert(c->stile, libro.StileDerivato(c->stile, [](pugi::xml_node xf) {
+                word::ImpostaAttributo(Allineamento(xf), "horizontal", u"center"_qs);
+            }));
+        c->stile = *centrato;
+    }
+    modificato();
+    return true;
+}
+
 Esito TExcel::CentraCella(const QString &indirizzo)
 {
+    // Streamed cells change their style where they are, when the area holds only them.
+    if (centraInFlusso(indirizzo))
+        return Esito::riuscito();
     QString parte;
     int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
     if (Esito e = area(indirizzo, parte, r1, c1, r2, c2); !e)
@@ -394,29 +511,55 @@ Esito TExcel::AdattaColonne(const QString &prima, const QString &ultima)
         return Esito::fallito(u"Indirizzo di colonne non valido: "_qs + prima + u':' + ultima + u" ("_qs + m_file + u')');
     const int c1 = std::min(a.colonna1, b.colonna1), c2 = std::max(a.colonna2, b.colonna2);
     TLibroExcel libro(m_pacchetto);
-    pugi::xml_node foglio = libro.Foglio(libro.ParteFoglio(0));
+    const QString parte = libro.ParteFoglio(0);
+    pugi::xml_node foglio = libro.FoglioSenzaFlusso(parte);
     // Widths in characters of the default font: the text each cell shows, scaled by its
     // font's size and weight.
+    QHash<int, double> scale;
+    const auto scala = [&](int stile) {
+        const auto trovata = scale.constFind(stile);
+        if (trovata != scale.cend())
+            return *trovata;
+        int indice = 0, id = 0;
+        for (pugi::xml_node xf : libro.Stili().child("cellXfs").children("xf"))
+            if (indice++ == stile)
+                id = xf.attribute("fontId").as_int();
+        const pugi::xml_node font = libro.Font(id);
+        return *scale.insert(stile,
+                             font.child("sz").attribute("val").as_double(11) / 11.0 * (font.child("b") ? 1.1 : 1.0));
+    };
     QMap<int, double> larghezze;
+    const auto misura = [&](int colonna, qsizetype caratteri, int stile) {
+        larghezze[colonna] = std::max(larghezze.value(colonna), double(caratteri) * scala(stile) + 1.0);
+    };
     for (pugi::xml_node r : foglio.child("sheetData").children("row"))
         for (pugi::xml_node c : r.children("c")) {
             Area posto;
             if (!LeggiArea(Attributo(c, "r"), posto) || posto.colonna1 < c1 || posto.colonna1 > c2)
                 continue;
             const QString testo = libro.Valore(c);
-            if (testo.isEmpty())
-                continue;
-            int indice = 0, id = 0;
-            for (pugi::xml_node xf : libro.Stili().child("cellXfs").children("xf"))
-                if (indice++ == Stile(c))
-                    id = xf.attribute("fontId").as_int();
-            const pugi::xml_node font = libro.Font(id);
-            const double scala = font.child("sz").attribute("val").as_double(11) / 11.0 * (font.child("b") ? 1.1 : 1.0);
-            qsizetype caratteri = 0;
-            for (const QString &linea : testo.split(u'\n'))
-                caratteri = std::max(caratteri, linea.size());
-            larghezze[posto.colonna1] = std::max(larghezze.value(posto.colonna1), double(caratteri) * scala + 1.0);
+            if (!testo.isEmpty())
+                misura(posto.colonna1, CaratteriRigaPiuLunga(testo), Stile(c));
         }
+    // The streamed cells show their strings, and their numbers as Value reads them.
+    if (TRigheInFlusso *flusso = righeInFlusso(parte)) {
+        const bool data1904 = libro.Libro().child("workbookPr").attribute("date1904").as_bool();
+        QHash<int, bool> stiliData;
+        flusso->PerOgniCella([&](int, const TRigheInFlusso::Cella &c) {
+            if (c.colonna < c1 || c.colonna > c2)
+                return;
+            if (c.tipo == TRigheInFlusso::Tipo::Stringa) {
+                misura(c.colonna, c.lunghezza, c.stile);
+            } else if (c.tipo == TRigheInFlusso::Tipo::Numero) {
+                auto data = stiliData.constFind(c.stile);
+                if (data == stiliData.cend()) {
+                    const int id = libro.IdFormatoStile(c.stile);
+                    data = stiliData.insert(c.stile, IsFormatoData(id, libro.CodiceFormato(id)));
+                }
+                misura(c.colonna, (*data ? TestoData(c.numero, data1904) : TestoNumero(c.numero)).size(), c.stile);
+            }
+        });
+    }
     for (auto i = larghezze.cbegin(); i != larghezze.cend(); ++i) {
         pugi::xml_node col = ColonnaSingola(foglio, i.key());
         word::ImpostaAttributo(col, "width", QString::number(std::min(255.0, std::ceil(i.value() * 4) / 4)));

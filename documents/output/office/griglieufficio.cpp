@@ -2,9 +2,11 @@
 
 #include "core/base/apritorefile.h"
 #include "core/base/avanzamento.h"
+#include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
+#include "documents/output/office/documentoodt.h"
 #include "documents/output/office/documentoword.h"
 #include "documents/output/office/excel.h"
 #include "documents/output/office/libreoffice.h"
@@ -197,8 +199,9 @@ bool PopolaDocumentoWord(const QString &documento, const QStringList &segnalibri
 
 namespace {
 
-// A bordered table of the texts, the title row in bold and repeated on each page.
-void AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const QList<QStringList> &testi)
+// A bordered table of the texts before prima (null: at the end), the title row in bold
+// and repeated on each page.
+pugi::xml_node AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const QList<QStringList> &testi)
 {
     pugi::xml_node tbl = prima ? corpo.insert_child_before("w:tbl", prima) : corpo.append_child("w:tbl");
     pugi::xml_node tblPr = tbl.append_child("w:tblPr");
@@ -230,16 +233,30 @@ void AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const QList<QSt
             t.text() = testi[r].value(c).toUtf8().constData();
         }
     }
+    return tbl;
+}
+
+void SalvataggioRiuscito(bool messaggio)
+{
+    if (messaggio)
+        core::MostraMessaggio(u"Salvataggio effettuato con successo."_qs, {core::mbOk},
+                              core::TipoMessaggio::Informazioni);
 }
 
 } // namespace
 
-Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, QString &destinazione, int orientamento, bool pdf)
+Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, QString &destinazione, int orientamento, bool pdf,
+                         const QAbstractItemModel *seconda, int codiceAzienda, int tipoDocumento, bool messaggio)
 {
-    const QString nomeBase = u"documento_base"_qs + core::GetEstensioneDocumento(1);
+    const bool tressavio = tipoDocumento == 15 && codiceAzienda == 28 && core::IsClienteElencoDipendentiTressavio();
+    const QString nomeBase = (tressavio ? u"documento_base_Tressavio"_qs : u"documento_base"_qs)
+        + core::GetEstensioneDocumento(1);
     const core::EsitoPrototipo prototipo = core::CercaPrototipo(nomeBase);
     if (!prototipo.ok)
         return Esito::fallito(u"Non è stato trovato il prototipo per il documento base : "_qs + prototipo.errore);
+    QList<QStringList> testi = TestiGriglia(griglia);
+    if (tressavio && testi.size() > 1 && testi[1].size() > 4)
+        testi[1][4] = u"Mansione"_qs;
     TDocumentoWord word;
     if (Esito e = word.Apri(prototipo.percorso); !e)
         return e;
@@ -251,13 +268,26 @@ Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, QString &destinazion
         for (pugi::xml_node b : p.children("w:bookmarkStart"))
             if (std::strcmp(b.attribute("w:name").value(), "Bookmark1") == 0)
                 prima = p.next_sibling();
-    AggiungiTabella(corpo, prima, TestiGriglia(griglia));
+    pugi::xml_node tbl = AggiungiTabella(corpo, prima, testi);
+    if (seconda) {
+        // The second grid in a paragraph of its own: two tables side by side would merge.
+        pugi::xml_node p = corpo.insert_child_after("w:p", tbl);
+        const int id = word.NuovoIdSegnalibro();
+        pugi::xml_node inizio = p.append_child("w:bookmarkStart");
+        inizio.append_attribute("w:id") = id;
+        inizio.append_attribute("w:name") = "Bookmark2";
+        p.append_child("w:bookmarkEnd").append_attribute("w:id") = id;
+        tbl = AggiungiTabella(corpo, p.next_sibling(), TestiGriglia(*seconda));
+    }
     // A table must be followed by a paragraph.
-    pugi::xml_node tbl = prima ? prima.previous_sibling() : corpo.last_child();
     if (!tbl.next_sibling() || std::strcmp(tbl.next_sibling().name(), "w:p") != 0)
         corpo.insert_child_after("w:p", tbl);
-    if (!pdf)
-        return word.Salva(destinazione);
+    if (!pdf) {
+        if (Esito e = word.Salva(destinazione); !e)
+            return e;
+        SalvataggioRiuscito(messaggio);
+        return Esito::riuscito();
+    }
     const QTemporaryDir lavoro(core::GetCartellaTempWindows() + u"/griglia-XXXXXX"_qs);
     if (!lavoro.isValid())
         return Esito::fallito(u"Cartella temporanea non disponibile per "_qs + destinazione);
@@ -265,10 +295,32 @@ Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, QString &destinazion
     if (Esito e = word.Salva(copia); !e)
         return e;
     const QString destinazionePdf = NomePdfAccanto(destinazione);
-    const Esito e = ConvertiDocumento(copia, destinazionePdf, FormatoConversione::Pdf);
-    if (e)
-        destinazione = destinazionePdf;
-    return e;
+    if (Esito e = ConvertiDocumento(copia, destinazionePdf, FormatoConversione::Pdf); !e)
+        return e;
+    destinazione = destinazionePdf;
+    SalvataggioRiuscito(messaggio);
+    return Esito::riuscito();
+}
+
+Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &griglia, QString &destinazione, int orientamento,
+                               bool messaggio)
+{
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(u"documento_base"_qs + core::GetEstensioneDocumento(2));
+    TDocumentoOdt odt;
+    const Esito aperto = prototipo.ok ? odt.Apri(prototipo.percorso) : Esito::fallito(prototipo.errore);
+    if (!aperto)
+        return Esito::fallito(u"Errori durante la copia del file di destinazione dal prototipo documento_base."_qs,
+                              TestoEsito(aperto));
+    odt.ImpostaOrientamento(orientamento, u"Standard"_qs);
+    odt.InserisciTabella(TestiGriglia(griglia));
+    // Apostrophes leave the file's name only: its folder is the caller's.
+    const QFileInfo info(destinazione);
+    const QString scritto = info.dir().filePath(info.fileName().remove(u'\''));
+    if (Esito e = odt.Salva(scritto); !e)
+        return e;
+    destinazione = scritto;
+    SalvataggioRiuscito(messaggio);
+    return Esito::riuscito();
 }
 
 } // namespace vorkan::documents

@@ -51,9 +51,22 @@ QList<QStringList> TestiGriglia(const QAbstractItemModel &griglia, int ultimaRig
 QString NomePdfAccanto(const QString &documento);
 
 // Writes the grid as a table into a copy of the base template "documento_base" at
-// destinazione (its "Bookmark1", else the end of the text), pages portrait (0) or
-// landscape (1); with pdf the copy becomes destinazione's PDF and destinazione names it.
-[[nodiscard]] core::Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, QString &destinazione,
-                                             int orientamento, bool pdf);
+// destinazione (its "Bookmark1", else the end of the text), and the second grid, when
+// given, as a table of its own below it, after a paragraph holding "Bookmark2"; pages
+// portrait (0) or landscape (1). With pdf the copy becomes destinazione's PDF and
+// destinazione names it; with messaggio the success is told. The employee list of a
+// company (tipoDocumento 15) of company 28 goes, where the installation switch
+// IsClienteElencoDipendentiTressavio is on, on "documento_base_Tressavio" with the
+// heading of its column 4 (grid row 1) "Mansione".
+[[nodiscard]] core::Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, QString &destinazione, int orientamento,
+                                             bool pdf, const QAbstractItemModel *seconda = nullptr,
+                                             int codiceAzienda = 0, int tipoDocumento = 0, bool messaggio = false);
+
+// Writes the grid as a table at the start of a copy of the ODT base template
+// "documento_base", pages portrait (0) or landscape (1), saved as ODT under destinazione
+// with the apostrophes of its file name left out; destinazione then names the file
+// written. With messaggio the success is told.
+[[nodiscard]] core::Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &griglia, QString &destinazione,
+                                                   int orientamento, bool messaggio = false);
 
 } // namespace vorkan::documents

@@ -211,13 +211,17 @@ QString FormatoDaLocale(const QString &codice)
 
 QString TLibroExcel::ParteLibro()
 {
+    if (!m_parteLibro.isEmpty())
+        return m_parteLibro;
+    m_parteLibro = u"xl/workbook.xml"_qs;
     if (pugi::xml_document *rels = m_p.Xml(u"_rels/.rels"_qs))
         for (pugi::xml_node r : rels->child("Relationships").children("Relationship"))
             if (std::strcmp(r.attribute("Type").value(), kRelDocumento) == 0) {
-                QString t = Attributo(r, "Target");
-                return t.startsWith(u'/') ? t.mid(1) : t;
+                const QString t = Attributo(r, "Target");
+                m_parteLibro = t.startsWith(u'/') ? t.mid(1) : t;
+                break;
             }
-    return u"xl/workbook.xml"_qs;
+    return m_parteLibro;
 }
 
 pugi::xml_node TLibroExcel::Libro()
@@ -283,6 +287,12 @@ int TLibroExcel::FoglioAttivo()
 pugi::xml_node TLibroExcel::Foglio(const QString &parte)
 {
     pugi::xml_document *doc = parte.isEmpty() ? nullptr : m_p.Xml(parte);
+    return doc ? doc->child("worksheet") : pugi::xml_node();
+}
+
+pugi::xml_node TLibroExcel::FoglioSenzaFlusso(const QString &parte)
+{
+    pugi::xml_document *doc = parte.isEmpty() ? nullptr : m_p.XmlSenzaFlusso(parte);
     return doc ? doc->child("worksheet") : pugi::xml_node();
 }
 
@@ -396,10 +406,18 @@ QString TLibroExcel::Valore(const pugi::xml_node &cella)
 
 pugi::xml_node TLibroExcel::condivise(bool crea)
 {
-    QString parte = ParteCollegata(u"/sharedStrings"_qs);
+    const QString parte = ParteStringheCondivise(crea);
     pugi::xml_document *doc = parte.isEmpty() ? nullptr : m_p.Xml(parte);
-    if (doc || !crea)
-        return doc ? doc->child("sst") : pugi::xml_node();
+    return doc ? doc->child("sst") : pugi::xml_node();
+}
+
+QString TLibroExcel::ParteStringheCondivise(bool crea)
+{
+    QString parte = ParteCollegata(u"/sharedStrings"_qs);
+    if (!parte.isEmpty() && m_p.XmlSenzaFlusso(parte))
+        return parte;
+    if (!crea)
+        return {};
     parte = u"xl/sharedStrings.xml"_qs;
     pugi::xml_document &nuovo = m_p.NuovoXml(parte);
     nuovo.append_child("sst").append_attribute("xmlns") = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
@@ -407,7 +425,7 @@ pugi::xml_node TLibroExcel::condivise(bool crea)
     m_p.AggiungiRelazione(libro, u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings"_qs,
                           parte.mid(libro.lastIndexOf(u'/') + 1));
     m_p.AggiungiTipoParte(parte, u"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml"_qs);
-    return nuovo.child("sst");
+    return parte;
 }
 
 const std::vector<pugi::xml_node> &TLibroExcel::indiceCondivise()
@@ -463,8 +481,10 @@ QString TLibroExcel::ParteCollegata(const QString &tipo)
 
 pugi::xml_node TLibroExcel::Stili()
 {
-    pugi::xml_document *doc = m_p.Xml(ParteCollegata(u"/styles"_qs));
-    return doc ? doc->child("styleSheet") : pugi::xml_node();
+    if (!m_stili)
+        if (pugi::xml_document *doc = m_p.Xml(ParteCollegata(u"/styles"_qs)))
+            m_stili = doc->child("styleSheet");
+    return m_stili;
 }
 
 int TLibroExcel::IdFormatoStile(int stile)

@@ -55,6 +55,9 @@ public:
     QString NomeFoglio(const QString &parte);
     int FoglioAttivo();
     pugi::xml_node Foglio(const QString &parte); // <worksheet>
+    // The worksheet without the rows a streamed writer keeps outside its tree (see
+    // TPacchetto::AccodaInFlusso), for that writer.
+    pugi::xml_node FoglioSenzaFlusso(const QString &parte);
 
     // Rows and cells by number, added in their order when crea is set.
     static pugi::xml_node Riga(pugi::xml_node foglio, int riga, bool crea);
@@ -69,6 +72,9 @@ public:
     // Indexed once per workbook object: keep one object for work over many cells.
     QString StringaCondivisa(int indice);
     int AggiungiStringaCondivisa(const QString &testo);
+    // The shared-string part, added (with its relationship and type) when crea is set;
+    // empty when there is none.
+    QString ParteStringheCondivise(bool crea);
 
     // Styles: a cell's xf, the number format code of an xf, and a copy of an xf changed
     // by the callback (an equal one already there is reused).
@@ -91,6 +97,9 @@ private:
     TPacchetto &m_p;
     std::vector<pugi::xml_node> m_condivise;
     bool m_indiceCondivise = false;
+    // Found once per object, as the shared strings are.
+    QString m_parteLibro;
+    pugi::xml_node m_stili;
 };
 
 // Element orders of the schema's sequences we add to.

@@ -3,22 +3,45 @@
 #include "core/files/archiviozip.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
-
-#include <sstream>
 
 namespace vorkan::documents {
 
 namespace {
 
 constexpr unsigned kLettura = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
+// zlib's own default level: libzip's (the best compression) costs several times the time
+// on a large sheet for a file a few per cent smaller.
+constexpr int kLivelloCompressione = 6;
+
+class ScrittoreByteArray final : public pugi::xml_writer
+{
+public:
+    explicit ScrittoreByteArray(QByteArray &out)
+        : m_out(out)
+    { }
+    void write(const void *dati, size_t dimensione) override
+    {
+        m_out.append(static_cast<const char *>(dati), qsizetype(dimensione));
+    }
+
+private:
+    QByteArray &m_out;
+};
 
 QByteArray Serializza(const pugi::xml_document &doc)
 {
-    std::ostringstream out;
-    doc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
-    const std::string s = out.str();
-    return QByteArray(s.data(), qsizetype(s.size()));
+    QByteArray out;
+    ScrittoreByteArray scrittore(out);
+    doc.save(scrittore, "", pugi::format_raw, pugi::encoding_utf8);
+    return out;
+}
+
+pugi::xml_node ElementoFlusso(const pugi::xml_document &doc, const QByteArray &elemento)
+{
+    const pugi::xml_node radice = doc.document_element();
+    return elemento.isEmpty() ? radice : radice.child(elemento.constData());
 }
 
 QString Cartella(const QString &parte)
@@ -54,8 +77,49 @@ core::Esito TPacchetto::Carica(const QString &file)
     if (core::Esito e = core::LeggiVociZip(file, voci); !e)
         return e;
     for (core::VoceZip &v : voci)
-        m_parti.push_back({v.nome, std::move(v.dati), nullptr});
+        m_parti.push_back({v.nome, std::move(v.dati), nullptr, {}, nullptr});
     return core::Esito::riuscito();
+}
+
+QByteArray TPacchetto::serializza(const Parte &p)
+{
+    if (!p.xml)
+        return p.dati;
+    if (!p.flusso)
+        return Serializza(*p.xml);
+    pugi::xml_node elemento = ElementoFlusso(*p.xml, p.elementoFlusso);
+    QByteArray contenuto;
+    p.flusso->Scrivi(contenuto);
+    if (!elemento || contenuto.isEmpty())
+        return Serializza(*p.xml);
+    // A comment no part can hold marks the place after the element's last child; the
+    // content takes its place in the text.
+    QRandomGenerator *caso = QRandomGenerator::global();
+    const QByteArray segno = "vorkan-flusso-" + QByteArray::number(caso->generate64(), 16)
+        + QByteArray::number(caso->generate64(), 16);
+    pugi::xml_node commento = elemento.append_child(pugi::node_comment);
+    commento.set_value(segno.constData());
+    QByteArray out = Serializza(*p.xml);
+    elemento.remove_child(commento);
+    const QByteArray testoCommento = "<!--" + segno + "-->";
+    const qsizetype i = out.lastIndexOf(testoCommento);
+    out.replace(i, testoCommento.size(), contenuto);
+    return out;
+}
+
+bool TPacchetto::accoglieFlusso(Parte &p)
+{
+    const std::shared_ptr<const TContenutoInFlusso> flusso = std::move(p.flusso);
+    p.flusso.reset();
+    pugi::xml_node elemento = ElementoFlusso(*p.xml, p.elementoFlusso);
+    QByteArray contenuto;
+    flusso->Scrivi(contenuto);
+    if (contenuto.isEmpty())
+        return true;
+    // The line ends stay as the tree held them before it was written out.
+    return elemento
+        && elemento.append_buffer(contenuto.constData(), size_t(contenuto.size()), kLettura & ~pugi::parse_eol,
+                                  pugi::encoding_utf8);
 }
 
 core::Esito TPacchetto::Salva(const QString &file, bool primaNonCompressa)
@@ -63,8 +127,8 @@ core::Esito TPacchetto::Salva(const QString &file, bool primaNonCompressa)
     QList<core::VoceZip> voci;
     voci.reserve(qsizetype(m_parti.size()));
     for (const Parte &p : m_parti)
-        voci.append({p.nome, p.xml ? Serializza(*p.xml) : p.dati});
-    return core::ScriviVociZip(file, voci, primaNonCompressa);
+        voci.append({p.nome, serializza(p)});
+    return core::ScriviVociZip(file, voci, primaNonCompressa, kLivelloCompressione);
 }
 
 TPacchetto::Parte *TPacchetto::trova(const QString &parte)
@@ -96,9 +160,7 @@ QStringList TPacchetto::Parti() const
 QByteArray TPacchetto::Dati(const QString &parte) const
 {
     const Parte *p = trova(parte);
-    if (!p)
-        return {};
-    return p->xml ? Serializza(*p->xml) : p->dati;
+    return p ? serializza(*p) : QByteArray();
 }
 
 void TPacchetto::ImpostaDati(const QString &parte, const QByteArray &dati)
@@ -106,9 +168,10 @@ void TPacchetto::ImpostaDati(const QString &parte, const QByteArray &dati)
     if (Parte *p = trova(parte)) {
         p->dati = dati;
         p->xml.reset();
+        p->flusso.reset();
         return;
     }
-    m_parti.push_back({parte, dati, nullptr});
+    m_parti.push_back({parte, dati, nullptr, {}, nullptr});
 }
 
 void TPacchetto::Rimuovi(const QString &parte)
@@ -117,6 +180,35 @@ void TPacchetto::Rimuovi(const QString &parte)
 }
 
 pugi::xml_document *TPacchetto::Xml(const QString &parte)
+{
+    pugi::xml_document *doc = XmlSenzaFlusso(parte);
+    if (doc) {
+        Parte *p = trova(parte);
+        if (p->flusso && !accoglieFlusso(*p))
+            return nullptr;
+    }
+    return doc;
+}
+
+bool TPacchetto::AccodaInFlusso(const QString &parte, const QByteArray &elemento,
+                                std::shared_ptr<const TContenutoInFlusso> contenuto)
+{
+    pugi::xml_document *doc = Xml(parte);
+    if (!doc || !ElementoFlusso(*doc, elemento))
+        return false;
+    Parte *p = trova(parte);
+    p->elementoFlusso = elemento;
+    p->flusso = std::move(contenuto);
+    return true;
+}
+
+bool TPacchetto::InFlusso(const QString &parte, const TContenutoInFlusso *contenuto) const
+{
+    const Parte *p = trova(parte);
+    return p && p->flusso && p->flusso.get() == contenuto;
+}
+
+pugi::xml_document *TPacchetto::XmlSenzaFlusso(const QString &parte)
 {
     Parte *p = trova(parte);
     if (!p)
@@ -134,9 +226,10 @@ pugi::xml_document &TPacchetto::NuovoXml(const QString &parte)
 {
     Parte *p = trova(parte);
     if (!p) {
-        m_parti.push_back({parte, {}, nullptr});
+        m_parti.push_back({parte, {}, nullptr, {}, nullptr});
         p = &m_parti.back();
     }
+    p->flusso.reset();
     p->xml = std::make_unique<pugi::xml_document>();
     pugi::xml_node dichiarazione = p->xml->append_child(pugi::node_declaration);
     dichiarazione.append_attribute("version") = "1.0";

@@ -13,6 +13,18 @@
 
 namespace vorkan::documents {
 
+// Children of an element of an XML part kept outside the part's tree: a large sheet's
+// rows, its shared strings. They are written as XML text into the part when it is saved
+// (or its bytes asked for) and parsed into the tree only when Xml asks for it.
+class TContenutoInFlusso
+{
+public:
+    virtual ~TContenutoInFlusso() = default;
+    // The children as UTF-8 XML text, written as pugixml writes the same nodes, appended
+    // to xml.
+    virtual void Scrivi(QByteArray &xml) const = 0;
+};
+
 // An office package (DOCX, XLSX, ODT) held in memory: its parts in archive order, the XML
 // parts parsed when first asked for and written back when saved.
 class TPacchetto
@@ -36,6 +48,19 @@ public:
     // A new XML part (replacing one of that name) holding just the declaration.
     pugi::xml_document &NuovoXml(const QString &parte);
 
+    // Content appended, outside the tree, to the element elemento (a child of the root
+    // element by name; empty: the root itself) of an XML part, after every child the
+    // tree holds. A part keeps one such content: one there before goes into the tree
+    // first. Xml parses it into the tree and forgets it; replacing or removing the part
+    // drops it. False when the part is no XML or lacks the element.
+    bool AccodaInFlusso(const QString &parte, const QByteArray &elemento,
+                        std::shared_ptr<const TContenutoInFlusso> contenuto);
+    // Whether that content is still outside the part's tree.
+    bool InFlusso(const QString &parte, const TContenutoInFlusso *contenuto) const;
+    // The tree of the part without its content outside the tree: for the code that
+    // writes that content, which knows what the tree lacks.
+    pugi::xml_document *XmlSenzaFlusso(const QString &parte);
+
     // "[Content_Types].xml": a Default for an extension, an Override for a part.
     void AggiungiTipoPredefinito(const QString &estensione, const QString &tipo);
     void AggiungiTipoParte(const QString &parte, const QString &tipo);
@@ -53,7 +78,11 @@ private:
         QString nome;
         QByteArray dati;
         std::unique_ptr<pugi::xml_document> xml;
+        QByteArray elementoFlusso;
+        std::shared_ptr<const TContenutoInFlusso> flusso;
     };
+    static QByteArray serializza(const Parte &p);
+    static bool accoglieFlusso(Parte &p);
     Parte *trova(const QString &parte);
     const Parte *trova(const QString &parte) const;
 

@@ -52,6 +52,11 @@ public:
         QString file = destinazione;
         return documents::EsportaGrigliaWord(griglia, file, orientamento, false);
     }
+    core::Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &griglia, QString &destinazione,
+                                         int orientamento) override
+    {
+        return documents::EsportaGrigliaOpenOffice(griglia, destinazione, orientamento);
+    }
 };
 
 } // namespace

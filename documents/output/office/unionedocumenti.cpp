@@ -172,11 +172,9 @@ pugi::xml_document CorpoImportato(TDocumentoWord &dest, TDocumentoWord &src)
     unsigned disegno = dest.NuovoIdDisegno();
     for (pugi::xpath_node x : radice.select_nodes(".//wp:docPr"))
         x.node().attribute("id").set_value(disegno++);
-    int base = 0;
-    for (const QString &parte : dest.PartiTesto())
-        base = std::max(base, Massimo(*dest.Pacchetto().Xml(parte), "//w:bookmarkStart", "w:id"));
+    const int base = dest.NuovoIdSegnalibro();
     for (pugi::xpath_node x : radice.select_nodes(".//w:bookmarkStart | .//w:bookmarkEnd"))
-        x.node().attribute("w:id").set_value(base + 1 + x.node().attribute("w:id").as_int());
+        x.node().attribute("w:id").set_value(base + x.node().attribute("w:id").as_int());
     const QList<pugi::xml_node> stili = ImportaStili(dest.Pacchetto(), src.Pacchetto());
     ImportaNumerazione(dest.Pacchetto(), src.Pacchetto(), QList<pugi::xml_node>{radice} + stili);
     ImportaRelazioni(dest.Pacchetto(), src.Pacchetto(), radice);

@@ -236,6 +236,108 @@ TEST(Excel, WritingFollowsExcelsEntryRulesAndFormatsAreStoredAsExcelKeepsThem)
     EXPECT_LT(larghezzaA, 14);
 }
 
+// Every part of two saved workbooks, byte for byte.
+void PartiUguali(const QString &a, const QString &b)
+{
+    TPacchetto pa, pb;
+    ASSERT_OK(pa.Carica(a));
+    ASSERT_OK(pb.Carica(b));
+    ASSERT_EQ(pa.Parti(), pb.Parti());
+    for (const QString &parte : pa.Parti())
+        EXPECT_EQ(QString::fromUtf8(pa.Dati(parte)), QString::fromUtf8(pb.Dati(parte))) << parte.toStdString();
+}
+
+// The same rows written cell by cell, through the cell tree.
+void ScriviCellaPerCella(TExcel &x, int riga, int colonna, const QList<QStringList> &righe)
+{
+    for (qsizetype r = 0; r < righe.size(); ++r)
+        for (qsizetype c = 0; c < righe[r].size(); ++c)
+            ASSERT_OK(x.ScriviCella(excel::NomeCella(riga + int(r), colonna + int(c)), righe[r][c]));
+}
+
+TEST(Excel, StreamedRowsGiveTheFileThatCellByCellWritingGives)
+{
+    QString controllo;
+    for (char16_t c = 1; c < 32; ++c)
+        controllo += QChar(c);
+    controllo += u"&<>\"' fine"_qs;
+    const QList<QStringList> righe{
+        {u"Nome"_qs, u"Importo"_qs, u"Codice"_qs, u"Data"_qs, u"Formula"_qs, u"Nota"_qs},
+        {u"Rossi & <Figli> \"snc\""_qs, u"1234,5"_qs, u"0123"_qs, u"01/02/2020"_qs, u"=SOMMA(B2;B3)"_qs, QString()},
+        {u"'007"_qs, u"-12"_qs, u"01/02/2020"_qs, u"31/02/2020"_qs, u"=A1&\"<\""_qs,
+         u"riga uno\nriga due più lunga\r\tfine"_qs},
+        {controllo, u"+3.25"_qs, QString(), u"5/6/2021"_qs, u"="_qs, u"città €"_qs},
+    };
+    const QList<QStringList> altre{
+        {u"solo"_qs}, {}, {QString(), QString(), u"fine"_qs, u"  "_qs, QString(), u"45000"_qs}};
+    const auto prepara = [](TExcel &x) {
+        ASSERT_OK(x.CreaNuovo());
+        ASSERT_OK(x.ImpostaFormatoColonna(u"C:C"_qs, u"@"_qs));
+        ASSERT_OK(x.ImpostaFormatoColonna(u"F:F"_qs, u"dd/mm/yyyy"_qs));
+    };
+    const auto formatta = [](TExcel &x) {
+        for (const char16_t *cella : {u"B2", u"D2", u"C3", u"F2", u"A1:B1", u"A5", u"C7", u"F7"})
+            ASSERT_OK(x.CentraCella(QString::fromUtf16(cella)));
+        ASSERT_OK(x.AdattaColonne(u"A1"_qs, u"F1"_qs));
+    };
+    QTemporaryDir dir;
+    const QString inFlusso = dir.filePath(u"flusso.xlsx"_qs), perCella = dir.filePath(u"cella.xlsx"_qs);
+    TExcel x;
+    prepara(x);
+    ASSERT_OK(x.ScriviRighe(1, 1, righe));
+    ASSERT_OK(x.ScriviRighe(5, 1, altre)); // after the rows streamed before
+    formatta(x);
+    ASSERT_OK(x.SalvaConNome(inFlusso));
+    {
+        TExcel y;
+        prepara(y);
+        ScriviCellaPerCella(y, 1, 1, righe);
+        ScriviCellaPerCella(y, 5, 1, altre);
+        formatta(y);
+        ASSERT_OK(y.SalvaConNome(perCella));
+    }
+    PartiUguali(inFlusso, perCella);
+    const QString foglio = Parte(inFlusso, u"xl/worksheets/sheet1.xml"_qs);
+    EXPECT_TRUE(foglio.contains(u"<f>A1&amp;\"&lt;\"</f>"_qs)) << foglio.toStdString();
+
+    // Reading takes the streamed rows into the sheet's tree; it then saves the same.
+    EXPECT_EQ(Leggi(x, u"B2"_qs), u"1234,5"_qs);
+    EXPECT_EQ(Leggi(x, u"C2"_qs), u"0123"_qs);
+    EXPECT_EQ(Leggi(x, u"D3"_qs), u"31/02/2020"_qs);
+    EXPECT_EQ(Leggi(x, u"F3"_qs), righe[2][5]);
+    EXPECT_EQ(Leggi(x, u"A4"_qs), controllo);
+    EXPECT_EQ(Leggi(x, u"D7"_qs), u"  "_qs);
+    EXPECT_EQ(Leggi(x, u"F7"_qs), u"15/03/2023"_qs); // a number in a date column
+    const QString riletto = dir.filePath(u"riletto.xlsx"_qs);
+    ASSERT_OK(x.SalvaConNome(riletto));
+    PartiUguali(riletto, perCella);
+
+    // On an opened workbook: rows over its own are written in its tree, rows past them
+    // streamed after its strings.
+    const QList<QStringList> aggiunte{{u"nuova"_qs, u"7"_qs}, {u"Rossi & <Figli> \"snc\""_qs}};
+    const auto aggiungi = [&](TExcel &z, bool flusso) {
+        ASSERT_OK(z.Create(perCella));
+        if (flusso) {
+            ASSERT_OK(z.ScriviRighe(3, 1, {{u"sovrascritto"_qs}}));
+            ASSERT_OK(z.ScriviRighe(9, 2, aggiunte));
+        } else {
+            ScriviCellaPerCella(z, 3, 1, {{u"sovrascritto"_qs}});
+            ScriviCellaPerCella(z, 9, 2, aggiunte);
+        }
+        ASSERT_OK(z.CentraCella(u"B9:C9"_qs));
+        ASSERT_OK(z.AdattaColonne(u"A1"_qs, u"F1"_qs));
+    };
+    TExcel u, v;
+    aggiungi(u, true);
+    aggiungi(v, false);
+    const QString a = dir.filePath(u"a.xlsx"_qs), b = dir.filePath(u"b.xlsx"_qs);
+    ASSERT_OK(u.SalvaConNome(a));
+    ASSERT_OK(v.SalvaConNome(b));
+    PartiUguali(a, b);
+    EXPECT_TRUE(Parte(a, u"xl/sharedStrings.xml"_qs).contains(u"uniqueCount=\"22\""_qs))
+        << Parte(a, u"xl/sharedStrings.xml"_qs).toStdString();
+}
+
 // Formulas get their values from LibreOffice; SalvaConNome writes .xls through it, and
 // Salva of a workbook opened from .xls writes .xls again.
 TEST(Excel, FormulasAreRecalculatedAndXlsIsWrittenThroughLibreOffice)

@@ -1,7 +1,10 @@
+#include "core/base/interruttori.h"
 #include "core/files/cartelle.h"
+#include "documents/output/office/documentoodt.h"
 #include "documents/output/office/documentoword.h"
 #include "documents/output/office/excel.h"
 #include "documents/output/office/griglieufficio.h"
+#include "documents/output/office/libreoffice.h"
 #include "documents/output/office/libroexcel.h"
 #include "documents/output/office/tests/strumenti.h"
 #include "documents/output/office/xmlword.h"
@@ -36,10 +39,49 @@ public:
     }
 };
 
+void Riempi(services::TModelloGriglia &g, const QStringList &titoli, const QList<QStringList> &righe)
+{
+    g.ImpostaIntestazione({}, titoli);
+    for (const QStringList &testi : righe) {
+        const int r = g.AggiungiRiga();
+        for (int c = 0; c < testi.size(); ++c)
+            g.ImpostaTesto(r, c, testi[c]);
+    }
+}
+
+// The body's last table.
+pugi::xml_node UltimaTabella(TDocumentoWord &d)
+{
+    pugi::xml_node ultima;
+    for (pugi::xml_node t : d.Corpo().children("w:tbl"))
+        ultima = t;
+    return ultima;
+}
+
+// The text of a cell of a Word table, rows and columns from 0.
+QString CellaTabella(pugi::xml_node tbl, int riga, int colonna)
+{
+    int r = 0;
+    for (pugi::xml_node tr : tbl.children("w:tr"))
+        if (r++ == riga) {
+            int c = 0;
+            for (pugi::xml_node tc : tr.children("w:tc"))
+                if (c++ == colonna)
+                    return word::TestoNodo(tc);
+        }
+    return {};
+}
+
 class GriglieUfficio : public ::testing::Test
 {
 protected:
     GriglieUfficio() { m_inst.ImpostaRoot(m_inst.Cartella(), {}, test::kTempoLibreOffice); }
+    ~GriglieUfficio() override { core::ImpostaFornitoreInterruttori({}); }
+
+    static void Prototipo(const QString &nome, const QString &file)
+    {
+        InstallazioneDiProva::ScriviFile(core::GetCartellaPrototipi() + nome, InstallazioneDiProva::LeggiFile(file));
+    }
 
     InstallazioneDiProva m_inst;
     test::RegistratoreMessaggi m_messaggi;
@@ -195,6 +237,128 @@ TEST_F(GriglieUfficio, AGridBecomesATableOnTheBaseTemplate)
     const QString testo = test::TestoPdf(destinazione);
     EXPECT_TRUE(testo.contains(u"Nome"_qs) && testo.contains(u"Idoneo"_qs)) << testo.toStdString();
     EXPECT_TRUE(testo.contains(u"Certificato per"_qs)); // on the template
+}
+
+TEST_F(GriglieUfficio, ASecondGridGoesBelowTheFirstInAParagraphOfItsOwn)
+{
+    Prototipo(u"documento_base.docx"_qs, kDatiOffice + u"lettera.docx"_qs);
+    services::TModelloGriglia g, seconda;
+    Riempi(g, {u"Nome"_qs, u"Esito"_qs}, {{u"Rossi"_qs, u"Idoneo"_qs}});
+    Riempi(seconda, {u"Rischio"_qs}, {{u"Rumore"_qs}, {u"Polveri"_qs}});
+    QString destinazione = m_dir.filePath(u"due.docx"_qs);
+    ASSERT_TRUE(EsportaGrigliaWord(g, destinazione, 0, false, &seconda, 0, 0, true));
+    EXPECT_EQ(destinazione, m_dir.filePath(u"due.docx"_qs));
+    EXPECT_EQ(m_messaggi.Testi(), QStringList{u"Salvataggio effettuato con successo."_qs});
+
+    TDocumentoWord d;
+    ASSERT_TRUE(d.Apri(destinazione));
+    ASSERT_EQ(d.ContaTabelle(), 3); // the template holds one
+    const pugi::xml_node dopo = UltimaTabella(d);
+    const pugi::xml_node paragrafo = dopo.previous_sibling();
+    const pugi::xml_node prima = paragrafo.previous_sibling();
+    EXPECT_STREQ(paragrafo.name(), "w:p");
+    EXPECT_STREQ(paragrafo.child("w:bookmarkStart").attribute("w:name").value(), "Bookmark2");
+    // A bookmark id of its own, above the template's.
+    const int id = paragrafo.child("w:bookmarkStart").attribute("w:id").as_int();
+    EXPECT_EQ(paragrafo.child("w:bookmarkEnd").attribute("w:id").as_int(), id);
+    for (pugi::xpath_node b : d.Corpo().select_nodes(".//w:bookmarkStart"))
+        EXPECT_TRUE(b.node() == paragrafo.child("w:bookmarkStart") || b.node().attribute("w:id").as_int() < id);
+    EXPECT_STREQ(prima.name(), "w:tbl");
+    EXPECT_STREQ(dopo.next_sibling().name(), "w:p");
+    EXPECT_STREQ(dopo.next_sibling().next_sibling().name(), "w:sectPr"); // at the end: no Bookmark1
+    EXPECT_EQ(CellaTabella(prima, 1, 1), u"Idoneo"_qs);
+    EXPECT_EQ(CellaTabella(dopo, 0, 0), u"Rischio"_qs);
+    EXPECT_EQ(CellaTabella(dopo, 2, 0), u"Polveri"_qs);
+    EXPECT_TRUE(word::TestoNodo(d.Corpo()).contains(u"Certificato per"_qs));
+}
+
+TEST_F(GriglieUfficio, TheEmployeeListOfCompany28GoesOnItsOwnTemplateWhereTheSwitchIsOn)
+{
+    Prototipo(u"documento_base.docx"_qs, kDatiOffice + u"lettera.docx"_qs);
+    Prototipo(u"documento_base_Tressavio.docx"_qs, kDatiOffice + u"certificato.docx"_qs);
+    services::TModelloGriglia g;
+    Riempi(g, {u"Elenco"_qs, QString(), QString(), QString(), QString()},
+           {{u"Ord."_qs, u"Codice"_qs, u"Dipendente"_qs, u"Data nascita"_qs, u"Mansione Dipend."_qs},
+            {u"1"_qs, u"7"_qs, u"Rossi"_qs, u"01/02/1980"_qs, u"Saldatore"_qs}});
+    const struct {
+        int tipo, azienda;
+        bool interruttore, propria;
+    } casi[] = {{15, 28, true, true}, {15, 27, true, false}, {16, 28, true, false}, {15, 28, false, false}};
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(testing::Message() << caso.tipo << " " << caso.azienda << " " << caso.interruttore);
+        core::ImpostaFornitoreInterruttori([&](core::Interruttore i) {
+            return caso.interruttore && i == core::Interruttore::ClienteElencoDipendentiTressavio;
+        });
+        QString destinazione = m_dir.filePath(u"elenco.docx"_qs);
+        ASSERT_TRUE(EsportaGrigliaWord(g, destinazione, 1, false, nullptr, caso.azienda, caso.tipo));
+        TDocumentoWord d;
+        ASSERT_TRUE(d.Apri(destinazione));
+        const QString testo = word::TestoNodo(d.Corpo());
+        EXPECT_EQ(testo.contains(u"Certificato di idoneita"_qs), caso.propria) << testo.toStdString();
+        EXPECT_EQ(CellaTabella(UltimaTabella(d), 1, 4), caso.propria ? u"Mansione"_qs : u"Mansione Dipend."_qs);
+        EXPECT_EQ(CellaTabella(UltimaTabella(d), 2, 4), u"Saldatore"_qs);
+    }
+    EXPECT_EQ(g.Testo(0, 4), u"Mansione Dipend."_qs); // the caller's grid as it was
+    EXPECT_TRUE(m_messaggi.Testi().isEmpty());
+}
+
+TEST_F(GriglieUfficio, AGridBecomesATableAtTheStartOfTheOdtBaseTemplate)
+{
+    TDocumentoOdt base;
+    base.Nuovo();
+    ASSERT_TRUE(base.InserisciDocumento(kDatiOffice + u"giudizio.odt"_qs));
+    ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
+    ASSERT_TRUE(base.Salva(core::GetCartellaPrototipi() + u"documento_base.odt"_qs));
+    services::TModelloGriglia g;
+    Riempi(g, {u"Nome"_qs, u"Esito & note"_qs}, {{u"Rossi"_qs, u"Idoneo <con limitazioni>"_qs}});
+    // Only the file's name loses its apostrophes; the folder is the caller's.
+    const QString cartella = m_dir.filePath(u"l'archivio"_qs);
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    QString destinazione = cartella + u"/l'elenco.odt"_qs;
+    ASSERT_TRUE(EsportaGrigliaOpenOffice(g, destinazione, 1, true));
+    EXPECT_EQ(destinazione, cartella + u"/lelenco.odt"_qs);
+    EXPECT_TRUE(QFile::exists(destinazione));
+    EXPECT_FALSE(QFile::exists(cartella + u"/l'elenco.odt"_qs));
+    EXPECT_EQ(m_messaggi.Testi(), QStringList{u"Salvataggio effettuato con successo."_qs});
+
+    TDocumentoOdt scritto;
+    ASSERT_TRUE(scritto.Apri(destinazione));
+    EXPECT_EQ(scritto.Testo(),
+              u"Nome\nEsito & note\nRossi\nIdoneo <con limitazioni>\n"
+              "Giudizio di idoneita alla mansione\nDocumento di prova ODT"_qs);
+    pugi::xml_node contenuto = scritto.Pacchetto().Xml(u"content.xml"_qs)->child("office:document-content");
+    pugi::xml_node tabella = contenuto.child("office:body").child("office:text").first_child();
+    ASSERT_STREQ(tabella.name(), "table:table");
+    EXPECT_EQ(tabella.child("table:table-column").attribute("table:number-columns-repeated").as_int(), 2);
+    const QString titolo = Attributo(
+        tabella.child("table:table-header-rows").child("table:table-row").child("table:table-cell").child("text:p"),
+        "text:style-name");
+    bool grassetto = false;
+    for (pugi::xml_node s : contenuto.child("office:automatic-styles").children("style:style"))
+        if (Attributo(s, "style:name") == titolo)
+            grassetto = Attributo(s.child("style:text-properties"), "fo:font-weight") == u"bold";
+    EXPECT_TRUE(grassetto);
+    const QString stili = QString::fromUtf8(scritto.Pacchetto().Dati(u"styles.xml"_qs));
+    EXPECT_TRUE(stili.contains(u"style:print-orientation=\"landscape\""_qs)) << stili.toStdString();
+
+    // LibreOffice reads the table and the template's text.
+    const QString pdf = m_dir.filePath(u"elenco.pdf"_qs);
+    ASSERT_TRUE(ConvertiDocumento(destinazione, pdf, FormatoConversione::Pdf));
+    const QString testo = test::TestoPdf(pdf);
+    EXPECT_TRUE(testo.contains(u"Idoneo <con limitazioni>"_qs) && testo.contains(u"Giudizio di idoneita"_qs))
+        << testo.toStdString();
+}
+
+TEST_F(GriglieUfficio, WithoutTheOdtBaseTemplateNothingIsWritten)
+{
+    services::TModelloGriglia g;
+    Riempi(g, {u"Nome"_qs}, {{u"Rossi"_qs}});
+    QString destinazione = m_dir.filePath(u"elenco.odt"_qs);
+    const core::Esito e = EsportaGrigliaOpenOffice(g, destinazione, 0);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(e.messaggio, u"Errori durante la copia del file di destinazione dal prototipo documento_base."_qs);
+    EXPECT_FALSE(e.dettagli.isEmpty());
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
 }
 
 } // namespace
