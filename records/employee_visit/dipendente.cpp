@@ -105,7 +105,11 @@ int TR_Dipendente::GetSessoMF()
 
 bool TR_Dipendente::IsAttivoAllaData(const QDate &data, bool seSospeso)
 {
-    const QString stato = GetStatoDipendente()->GetDESCRIZ();
+    return IsAttivoAllaData(data, seSospeso, GetStatoDipendente()->GetDESCRIZ());
+}
+
+bool TR_Dipendente::IsAttivoAllaData(const QDate &data, bool seSospeso, const QString &stato) const
+{
     if (stato.contains(u"SOSPES"_qs))
         return seSospeso;
     bool attivo = true;
