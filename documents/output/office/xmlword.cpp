@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace vorkan::documents::word {
 
@@ -41,10 +43,15 @@ namespace {
 
 int Rango(const std::vector<const char *> &ordine, const char *nome)
 {
-    for (size_t i = 0; i < ordine.size(); ++i)
-        if (std::strcmp(ordine[i], nome) == 0)
-            return int(i);
-    return int(ordine.size());
+    // A table per order, made on first use: the format steps of a long table ask
+    // hundreds of thousands of times, and the lists are long.
+    thread_local std::unordered_map<const void *, std::unordered_map<std::string_view, int>> ranghi;
+    std::unordered_map<std::string_view, int> &r = ranghi[&ordine];
+    if (r.empty())
+        for (size_t i = 0; i < ordine.size(); ++i)
+            r.emplace(ordine[i], int(i));
+    const auto it = r.find(nome);
+    return it == r.end() ? int(ordine.size()) : it->second;
 }
 
 } // namespace

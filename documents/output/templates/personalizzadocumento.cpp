@@ -47,10 +47,13 @@ public:
     Esito Apri(TDocumentoWord &doc, int numero) { return doc.Tabella(numero, t); }
     Esito Aggiungi() { return t.AggiungiRiga(); }
     void Avanza() { ++r; }
+    // Formatted first: the new text takes the cell's format, and only what the cell held
+    // before is formatted one by one.
     Esito Scrivi(int c, const QString &testo, const FormatoCella &f = {})
     {
-        VORKAN_PROVA(t.ScriviCella(r, c, testo));
-        return f.dimensione || f.grassetto || f.sfondo || f.allineamento ? t.FormattaCella(r, c, f) : Esito::riuscito();
+        if (f.dimensione || f.grassetto || f.sfondo || f.allineamento)
+            VORKAN_PROVA(t.FormattaCella(r, c, f));
+        return t.ScriviCella(r, c, testo);
     }
     Esito Unisci(int da, int a) { return t.UnisciCelle(r, da, a); }
     Esito EliminaUltime(int n)
