@@ -141,7 +141,8 @@ public:
     // gives seSospeso; a leaving state word with no leaving date, or one on or before
     // the date, or a hiring date after the date, gives false.
     bool IsAttivoAllaData(const QDate &data, bool seSospeso);
-    // The same with the state entry's description given.
+    // The same with the state's description given, for callers that read the code table
+    // once for many employees.
     bool IsAttivoAllaData(const QDate &data, bool seSospeso, const QString &descrizioneStato) const;
     // True with a "VISITA MEDICA" in the year; suspended gives seSospeso; false when the
     // employee left before the year began or was hired after it ended.

@@ -60,13 +60,20 @@ Esito TDocumentoWord::Tabella(int numero, TTabellaWord &tabella)
     int n = 0;
     for (pugi::xml_node t = Corpo().child("w:tbl"); t; t = t.next_sibling("w:tbl"))
         if (++n == numero) {
-            tabella.m_tbl = t;
-            tabella.m_file = File();
-            tabella.m_nome = QString::number(numero);
+            tabella.apri(t, File(), QString::number(numero));
             return Esito::riuscito();
         }
     return Esito::fallito(u"Il documento "_qs + File() + u" non ha la tabella "_qs + QString::number(numero)
                           + u" (ne ha "_qs + QString::number(n) + u")."_qs);
+}
+
+void TTabellaWord::apri(pugi::xml_node tbl, const QString &file, const QString &nome)
+{
+    m_tbl = tbl;
+    m_file = file;
+    m_nome = nome;
+    m_cursore = {};
+    m_rigaCursore = 0;
 }
 
 Esito TTabellaWord::errore(const QString &cosa) const
@@ -84,10 +91,24 @@ int TTabellaWord::ContaRighe() const
 
 Esito TTabellaWord::riga(int r, pugi::xml_node &tr) const
 {
-    int n = 0;
-    for (tr = m_tbl.child("w:tr"); tr; tr = tr.next_sibling("w:tr"))
-        if (++n == r)
+    if (r >= 1) {
+        // From the cursor when it is nearer than the top.
+        int n = 1;
+        tr = m_tbl.child("w:tr");
+        if (m_rigaCursore > 0 && r > m_rigaCursore - r) {
+            n = m_rigaCursore;
+            tr = m_cursore;
+        }
+        for (; tr && n > r; --n)
+            tr = tr.previous_sibling("w:tr");
+        for (; tr && n < r; ++n)
+            tr = tr.next_sibling("w:tr");
+        if (tr) {
+            m_cursore = tr;
+            m_rigaCursore = r;
             return Esito::riuscito();
+        }
+    }
     return errore(u"la riga "_qs + QString::number(r));
 }
 
@@ -120,6 +141,7 @@ Esito TTabellaWord::InserisciRigaPrima(int r)
     if (Esito e = riga(r, tr); !e)
         return e;
     SvuotaRiga(m_tbl.insert_copy_before(tr, tr));
+    m_rigaCursore = 0;
     return Esito::riuscito();
 }
 
@@ -128,6 +150,8 @@ Esito TTabellaWord::EliminaRiga(int r)
     pugi::xml_node tr;
     if (Esito e = riga(r, tr); !e)
         return e;
+    m_cursore = {};
+    m_rigaCursore = 0;
     m_tbl.remove_child(tr);
     return Esito::riuscito();
 }
@@ -256,10 +280,9 @@ Esito TTabellaWord::TabellaAnnidata(int r, int c, int numero, TTabellaWord &anni
     int n = 0;
     for (pugi::xml_node t = tc.child("w:tbl"); t; t = t.next_sibling("w:tbl"))
         if (++n == numero) {
-            annidata.m_tbl = t;
-            annidata.m_file = m_file;
-            annidata.m_nome = m_nome + u" (annidata "_qs + QString::number(numero) + u" nella cella "_qs
-                + QString::number(r) + u","_qs + QString::number(c) + u')';
+            annidata.apri(t, m_file,
+                          m_nome + u" (annidata "_qs + QString::number(numero) + u" nella cella "_qs
+                              + QString::number(r) + u","_qs + QString::number(c) + u')');
             return Esito::riuscito();
         }
     return errore(u"la tabella annidata "_qs + QString::number(numero) + u" nella cella "_qs + QString::number(r)

@@ -50,9 +50,15 @@ private:
     core::Esito riga(int r, pugi::xml_node &tr) const;
     core::Esito cella(int r, int c, pugi::xml_node &tc) const;
 
+    void apri(pugi::xml_node tbl, const QString &file, const QString &nome);
+
     pugi::xml_node m_tbl;
     QString m_file;
     QString m_nome; // "3", or "3 (annidata 1)"
+    // The row found last: the fillers walk down the table, and counting every row from
+    // the top made a long table quadratic. Forgotten when rows are removed or inserted.
+    mutable pugi::xml_node m_cursore;
+    mutable int m_rigaCursore = 0;
 };
 
 } // namespace vorkan::documents

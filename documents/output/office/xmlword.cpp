@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace vorkan::documents::word {
 
@@ -41,10 +43,15 @@ namespace {
 
 int Rango(const std::vector<const char *> &ordine, const char *nome)
 {
-    for (size_t i = 0; i < ordine.size(); ++i)
-        if (std::strcmp(ordine[i], nome) == 0)
-            return int(i);
-    return int(ordine.size());
+    // A table per order, made on first use: the format steps of a long table ask
+    // hundreds of thousands of times, and the lists are long.
+    thread_local std::unordered_map<const void *, std::unordered_map<std::string_view, int>> ranghi;
+    std::unordered_map<std::string_view, int> &r = ranghi[&ordine];
+    if (r.empty())
+        for (size_t i = 0; i < ordine.size(); ++i)
+            r.emplace(ordine[i], int(i));
+    const auto it = r.find(nome);
+    return it == r.end() ? int(ordine.size()) : it->second;
 }
 
 } // namespace
@@ -114,7 +121,8 @@ pugi::xml_node NuovoRun(pugi::xml_node padre, pugi::xml_node dopo, const pugi::x
 Posizione InserisciTesto(Posizione pos, const QString &testo, const pugi::xml_node &rPr)
 {
     static const QRegularExpression righe(u"\r\n|\r|\n"_qs);
-    const QStringList linee = testo.split(righe);
+    // Most texts are one line: the pattern's split costs more than the rest.
+    const QStringList linee = testo.contains(u'\n') || testo.contains(u'\r') ? testo.split(righe) : QStringList{testo};
     for (qsizetype i = 0; i < linee.size(); ++i) {
         if (i > 0) {
             if (std::strcmp(pos.contenitore.name(), "w:p") == 0) {
@@ -170,16 +178,19 @@ QString TestoRun(const pugi::xml_node &run)
 
 QString TestoNodo(const pugi::xml_node &nodo)
 {
+    // Compiled once: a table filler asks for the text of thousands of cells.
+    static const pugi::xpath_query runs(".//w:r");
+    static const pugi::xpath_query paragrafi(".//w:p");
     QStringList righe;
     const auto paragrafo = [](const pugi::xml_node &p) {
         QString t;
-        for (pugi::xpath_node r : p.select_nodes(".//w:r"))
+        for (pugi::xpath_node r : runs.evaluate_node_set(p))
             t += TestoRun(r.node());
         return t;
     };
     if (std::strcmp(nodo.name(), "w:p") == 0)
         return paragrafo(nodo);
-    for (pugi::xpath_node p : nodo.select_nodes(".//w:p"))
+    for (pugi::xpath_node p : paragrafi.evaluate_node_set(nodo))
         righe.append(paragrafo(p.node()));
     return righe.join(u'\n');
 }

@@ -10,6 +10,7 @@
 #include "documents/output/office/documentoword.h"
 #include "documents/output/office/tabellaword.h"
 #include "records/company/azienda.h"
+#include "records/company/campi.h"
 #include "records/company/dipstorico.h"
 #include "records/company/mansionireparto.h"
 #include "records/company/reparto.h"
@@ -46,10 +47,13 @@ public:
     Esito Apri(TDocumentoWord &doc, int numero) { return doc.Tabella(numero, t); }
     Esito Aggiungi() { return t.AggiungiRiga(); }
     void Avanza() { ++r; }
+    // Formatted first: the new text takes the cell's format, and only what the cell held
+    // before is formatted one by one.
     Esito Scrivi(int c, const QString &testo, const FormatoCella &f = {})
     {
-        VORKAN_PROVA(t.ScriviCella(r, c, testo));
-        return f.dimensione || f.grassetto || f.sfondo || f.allineamento ? t.FormattaCella(r, c, f) : Esito::riuscito();
+        if (f.dimensione || f.grassetto || f.sfondo || f.allineamento)
+            VORKAN_PROVA(t.FormattaCella(r, c, f));
+        return t.ScriviCella(r, c, testo);
     }
     Esito Unisci(int da, int a) { return t.UnisciCelle(r, da, a); }
     Esito EliminaUltime(int n)
@@ -90,44 +94,130 @@ std::unique_ptr<TRL_Reparto> CaricaReparti(int azienda, Database *db)
     return reparti;
 }
 
-// What a job role of a department carries into the protocol documents.
-struct Mansione {
-    int codice = 0;
-    QString nome;
-    TR_Reparto *reparto = nullptr;
+// The code-table names the job-role tables show, the whole code table read once.
+class Nomi
+{
+public:
+    explicit Nomi(Database *db)
+        : m_voci(db)
+    { }
+    template<class T> QString Di(int codice)
+    {
+        QString errore;
+        const std::optional<QString> d = m_voci.Descrizione(T::Tipo, codice, errore);
+        if (!d && m_errore.isEmpty())
+            m_errore = errore;
+        return d.value_or(QString());
+    }
+    // A failed read of the code table, which left names empty.
+    Esito Lettura() const { return m_errore.isEmpty() ? Esito::riuscito() : Esito::fallito(m_errore); }
+
+private:
+    CacheVoci m_voci;
+    QString m_errore;
 };
 
-QList<Mansione> MansioniReparto(TR_Reparto &reparto)
+// A job role of a department, as the protocol documents list it.
+struct Mansione {
+    int reparto = 0;
+    int codice = 0;
+    QString nome;
+};
+
+using Chiave = std::pair<int, int>; // department, job role
+template<class R> using Indice = QHash<Chiave, QList<R *>>;
+
+// The rows of one job-role table of the whole company, by department and job role.
+template<class L, class R> Esito CaricaIndice(L &lista, int azienda, Indice<R> &indice)
 {
-    QList<Mansione> mansioni;
-    TRL_Rep_Mansioni *lista = reparto.GetMansioni();
-    for (int i = 0; i < lista->Conta(); ++i) {
-        TR_Rep_Mansioni *m = lista->Elemento(i);
-        mansioni.append({m->GetCOD_MAN(), m->GetMansione()->GetDESCRIZ(), &reparto});
+    typename R::Filtro filtro;
+    filtro.SetCOD_AZI(azienda);
+    if (!lista.Carica(filtro, false) && !lista.GetUltimoErrore().isEmpty())
+        return Esito::fallito(lista.GetUltimoErrore());
+    for (int i = 0; i < lista.Conta(); ++i) {
+        R *r = lista.Elemento(i);
+        indice[{r->GetCOD_REP(), r->GetCOD_MAN()}].append(r);
     }
-    std::stable_sort(mansioni.begin(), mansioni.end(),
-                     [](const Mansione &a, const Mansione &b) { return a.nome.localeAwareCompare(b.nome) < 0; });
-    return mansioni;
+    return Esito::riuscito();
 }
 
-template<class L> auto Delle(L *lista, int mansione)
+// The job roles of a company's departments with their descriptions, risks, programme and
+// vaccinations: each table read once for the company rather than once per department.
+class MansioniAzienda
 {
-    QList<std::remove_pointer_t<decltype(lista->Elemento(0))> *> righe;
-    for (int i = 0; i < lista->Conta(); ++i)
-        if (lista->Elemento(i)->GetCOD_MAN() == mansione)
-            righe.append(lista->Elemento(i));
-    return righe;
-}
+public:
+    explicit MansioniAzienda(Database *db)
+        : nomi(db)
+        , m_mansioni(db)
+        , m_descrizioni(db)
+        , m_rischi(db)
+        , m_programma(db)
+        , m_vaccinazioni(db)
+    { }
+
+    [[nodiscard]] Esito Carica(int azienda)
+    {
+        Indice<TR_Rep_Mansioni> mansioni;
+        VORKAN_PROVA(CaricaIndice(m_mansioni, azienda, mansioni));
+        for (int i = 0; i < m_mansioni.Conta(); ++i) {
+            TR_Rep_Mansioni *m = m_mansioni.Elemento(i);
+            m_perReparto[m->GetCOD_REP()].append(
+                {m->GetCOD_REP(), m->GetCOD_MAN(), nomi.Di<TR_Mansione>(m->GetCOD_MAN())});
+        }
+        VORKAN_PROVA(CaricaIndice(m_descrizioni, azienda, m_indiceDescrizioni));
+        VORKAN_PROVA(CaricaIndice(m_rischi, azienda, m_indiceRischi));
+        VORKAN_PROVA(CaricaIndice(m_programma, azienda, m_indiceProgramma));
+        VORKAN_PROVA(CaricaIndice(m_vaccinazioni, azienda, m_indiceVaccinazioni));
+        return nomi.Lettura();
+    }
+    // The department's job roles sorted by name.
+    QList<Mansione> DelReparto(int reparto) const
+    {
+        QList<Mansione> mansioni = m_perReparto.value(reparto);
+        std::stable_sort(mansioni.begin(), mansioni.end(),
+                         [](const Mansione &a, const Mansione &b) { return a.nome.localeAwareCompare(b.nome) < 0; });
+        return mansioni;
+    }
+    // The job role's own description, when it has exactly one.
+    QString Descrizione(const Mansione &m) const
+    {
+        const QList<TR_Rep_Man_Des *> righe = m_indiceDescrizioni.value({m.reparto, m.codice});
+        return righe.size() == 1 ? righe.front()->GetDES_MAN().trimmed() : QString();
+    }
+    QList<TR_Rep_Man_Ris *> Rischi(const Mansione &m) const { return m_indiceRischi.value({m.reparto, m.codice}); }
+    QList<TR_Rep_Man_Prg_Srv_San *> Programma(const Mansione &m) const
+    {
+        return m_indiceProgramma.value({m.reparto, m.codice});
+    }
+    QList<TR_Rep_Man_Vac *> Vaccinazioni(const Mansione &m) const
+    {
+        return m_indiceVaccinazioni.value({m.reparto, m.codice});
+    }
+
+    Nomi nomi;
+
+private:
+    TRL_Rep_Mansioni m_mansioni;
+    TRL_Rep_Man_Des m_descrizioni;
+    TRL_Rep_Man_Ris m_rischi;
+    TRL_Rep_Man_Prg_Srv_San m_programma;
+    TRL_Rep_Man_Vac m_vaccinazioni;
+    QHash<int, QList<Mansione>> m_perReparto;
+    Indice<TR_Rep_Man_Des> m_indiceDescrizioni;
+    Indice<TR_Rep_Man_Ris> m_indiceRischi;
+    Indice<TR_Rep_Man_Prg_Srv_San> m_indiceProgramma;
+    Indice<TR_Rep_Man_Vac> m_indiceVaccinazioni;
+};
 
 // The risk with its unit and value, as the protocol lists it.
-template<class R> QString TestoRischio(R *rischio)
+QString TestoRischio(TR_Rep_Man_Ris *rischio, Nomi &nomi)
 {
     QStringList parti;
     if (rischio->GetUMI_RIS() != 0)
-        parti << rischio->GetUnitaMisuraRischio()->GetDESCRIZ();
+        parti << nomi.Di<TR_UnitaMisuraRischi>(rischio->GetUMI_RIS());
     if (!rischio->GetVAL_RIS().trimmed().isEmpty())
         parti << rischio->GetVAL_RIS().trimmed();
-    const QString nome = rischio->GetRischio()->GetDESCRIZ();
+    const QString nome = nomi.Di<TR_RischioDipendente>(rischio->GetCOD_RIS());
     return parti.isEmpty() ? nome : nome + u" - "_qs + parti.join(u' ');
 }
 
@@ -136,34 +226,40 @@ struct Esame {
     QString periodicita;
 };
 
-template<class P> QList<Esame> Esami(const QList<P *> &programma)
+QList<Esame> Esami(const QList<TR_Rep_Man_Prg_Srv_San *> &programma, Nomi &nomi)
 {
     QList<Esame> esami;
-    for (P *p : programma)
-        esami.append({p->GetEsame()->GetDESCRIZ(), p->GetCOD_SCA() != 0 ? p->GetScadenza()->GetDESCRIZ() : QString()});
+    for (TR_Rep_Man_Prg_Srv_San *p : programma)
+        esami.append({nomi.Di<TR_Esame>(p->GetCOD_ESA()), nomi.Di<TR_Scadenza>(p->GetCOD_SCA())});
     std::stable_sort(esami.begin(), esami.end(),
                      [](const Esame &a, const Esame &b) { return a.nome.localeAwareCompare(b.nome) < 0; });
     return esami;
 }
 
-// The department's employees in service today, per job role of their history row
-// valid today.
-QHash<int, int> DipendentiInServizio(TR_Reparto &reparto, Database *db)
+// Per department and job role, the company's employees in service today whose history
+// row valid today has that job role. The employees, their history rows and the state
+// descriptions are read once for the whole company, not once per employee.
+using InServizio = QHash<std::pair<int, int>, int>;
+
+Esito DipendentiInServizio(int azienda, Database *db, Nomi &nomi, InServizio &conteggio)
 {
-    QHash<int, int> conteggio;
+    conteggio.clear();
     TRL_Dipendente dipendenti(db);
     TFiltroDipendente filtro;
-    filtro.SetCOD_AZI(reparto.GetCOD_AZI());
-    filtro.SetCOD_REP(reparto.GetCOD_REP());
+    filtro.SetCOD_AZI(azienda);
     if (!dipendenti.Carica(filtro, {}, false))
-        return conteggio;
+        return dipendenti.GetUltimoErrore().isEmpty() ? Esito::riuscito()
+                                                      : Esito::fallito(dipendenti.GetUltimoErrore());
     const QDate oggi = QDate::currentDate();
+    std::vector<std::unique_ptr<TR_Dip_Storico>> storici;
+    if (!dipendenti.CaricaStoriciAllaData(oggi, storici))
+        return Esito::fallito(dipendenti.GetUltimoErrore());
     for (int i = 0; i < dipendenti.Conta(); ++i) {
         TR_Dipendente *d = dipendenti.Elemento(i);
-        if (d->IsAttivoAllaData(oggi, true))
-            ++conteggio[d->GetStoricoAllaData(oggi)->GetMANSION()];
+        if (d->IsAttivoAllaData(oggi, true, nomi.Di<TR_StatoDipendente>(d->GetSTATO())))
+            ++conteggio[{d->GetCOD_REP(), storici[size_t(i)]->GetMANSION()}];
     }
-    return conteggio;
+    return nomi.Lettura();
 }
 
 Esito Protocollo61(TDocumentoWord &doc, const TRichiestaDocWord &r, Database *db)
@@ -176,6 +272,11 @@ Esito Protocollo61(TDocumentoWord &doc, const TRichiestaDocWord &r, Database *db
     const bool senzaNumero = r.nonStampareNumeroDipendenti || IsClienteCorvasi() || IsClienteQuarvento();
     if (std::unique_ptr<TRL_Azienda> azienda = CaricaAzienda(r.codiceAzienda, db)) {
         std::unique_ptr<TRL_Reparto> reparti = CaricaReparti(r.codiceAzienda, db);
+        MansioniAzienda dati(db);
+        VORKAN_PROVA(dati.Carica(r.codiceAzienda));
+        InServizio inServizio;
+        if (!senzaNumero)
+            VORKAN_PROVA(DipendentiInServizio(r.codiceAzienda, db, dati.nomi, inServizio));
         for (int i = 0; i < reparti->Conta(); ++i) {
             TR_Reparto *rep = reparti->Elemento(i);
             if (!rep->IsRepartoLicenziati()) {
@@ -187,19 +288,16 @@ Esito Protocollo61(TDocumentoWord &doc, const TRichiestaDocWord &r, Database *db
                 VORKAN_PROVA(g.Aggiungi());
                 g.Avanza();
                 VORKAN_PROVA(g.Unisci(1, 4));
-                const QHash<int, int> inServizio = senzaNumero ? QHash<int, int>() : DipendentiInServizio(*rep, db);
-                TRL_Rep_Man_Ris *rischi = rep->GetRischi();
-                TRL_Rep_Man_Prg_Srv_San *programma = rep->GetProgrammaSorveglianza();
-                TRL_Rep_Man_Vac *vaccinazioni = rep->GetVaccinazioni();
-                for (const Mansione &m : MansioniReparto(*rep)) {
+                for (const Mansione &m : dati.DelReparto(rep->GetCOD_REP())) {
                     VORKAN_PROVA(g.Aggiungi());
                     g.Avanza();
                     VORKAN_PROVA(g.Scrivi(2, u"MANSIONE"_qs, Formato(12, true)));
                     VORKAN_PROVA(g.Scrivi(3, FormattaMaiuscolaIniziale(m.nome), Formato(12, true)));
                     if (!senzaNumero)
-                        VORKAN_PROVA(g.Scrivi(4, u"Nr. Dip. "_qs + QString::number(inServizio.value(m.codice)),
-                                              Formato(12, true)));
-                    const QString descrizione = rep->GetUlterioreInformazioneMansione(m.codice)->GetDES_MAN().trimmed();
+                        VORKAN_PROVA(g.Scrivi(
+                            4, u"Nr. Dip. "_qs + QString::number(inServizio.value({rep->GetCOD_REP(), m.codice})),
+                            Formato(12, true)));
+                    const QString descrizione = dati.Descrizione(m);
                     if (!descrizione.isEmpty()) {
                         VORKAN_PROVA(g.Aggiungi());
                         g.Avanza();
@@ -207,8 +305,8 @@ Esito Protocollo61(TDocumentoWord &doc, const TRichiestaDocWord &r, Database *db
                         VORKAN_PROVA(g.Scrivi(2, descrizione, Formato(9, false)));
                     }
                     QStringList testiRischi;
-                    for (TR_Rep_Man_Ris *ris : Delle(rischi, m.codice))
-                        testiRischi << TestoRischio(ris);
+                    for (TR_Rep_Man_Ris *ris : dati.Rischi(m))
+                        testiRischi << TestoRischio(ris, dati.nomi);
                     std::sort(testiRischi.begin(), testiRischi.end());
                     for (qsizetype k = 0; k < testiRischi.size(); ++k) {
                         VORKAN_PROVA(g.Aggiungi());
@@ -225,7 +323,7 @@ Esito Protocollo61(TDocumentoWord &doc, const TRichiestaDocWord &r, Database *db
                     g.Avanza();
                     VORKAN_PROVA(g.Aggiungi());
                     VORKAN_PROVA(g.Unisci(1, 4));
-                    const QList<Esame> esami = Esami(Delle(programma, m.codice));
+                    const QList<Esame> esami = Esami(dati.Programma(m), dati.nomi);
                     for (qsizetype k = 0; k < esami.size(); ++k) {
                         VORKAN_PROVA(g.Aggiungi());
                         g.Avanza();
@@ -236,7 +334,7 @@ Esito Protocollo61(TDocumentoWord &doc, const TRichiestaDocWord &r, Database *db
                             VORKAN_PROVA(
                                 g.Scrivi(4, FormattaMaiuscolaIniziale(esami[k].periodicita), Formato(9, false)));
                     }
-                    QList<TR_Rep_Man_Vac *> vac = Delle(vaccinazioni, m.codice);
+                    QList<TR_Rep_Man_Vac *> vac = dati.Vaccinazioni(m);
                     std::stable_sort(vac.begin(), vac.end(), [](TR_Rep_Man_Vac *a, TR_Rep_Man_Vac *b) {
                         return GetDescrizioneVaccinazione(a->GetCOD_VAC())
                                    .localeAwareCompare(GetDescrizioneVaccinazione(b->GetCOD_VAC()))
@@ -283,9 +381,12 @@ Esito Relazione47(TDocumentoWord &doc, const TRichiestaDocWord &r, Database *db)
     if (doc.ContaTabelle() < 1)
         return Esito::riuscito();
     std::unique_ptr<TRL_Reparto> reparti = CaricaReparti(r.codiceAzienda, db);
+    MansioniAzienda dati(db);
     QList<Mansione> mansioni;
+    if (r.codiceAzienda != 0)
+        VORKAN_PROVA(dati.Carica(r.codiceAzienda));
     for (int i = 0; r.codiceAzienda != 0 && i < reparti->Conta(); ++i)
-        mansioni += MansioniReparto(*reparti->Elemento(i));
+        mansioni += dati.DelReparto(reparti->Elemento(i)->GetCOD_REP());
     std::stable_sort(mansioni.begin(), mansioni.end(),
                      [](const Mansione &a, const Mansione &b) { return a.nome.localeAwareCompare(b.nome) < 0; });
 
@@ -295,8 +396,8 @@ Esito Relazione47(TDocumentoWord &doc, const TRichiestaDocWord &r, Database *db)
     for (const Mansione &m : mansioni) {
         VORKAN_PROVA(rischi.Aggiungi());
         QStringList nomi;
-        for (TR_Rep_Man_Ris *ris : Delle(m.reparto->GetRischi(), m.codice))
-            nomi << ris->GetRischio()->GetDESCRIZ();
+        for (TR_Rep_Man_Ris *ris : dati.Rischi(m))
+            nomi << dati.nomi.Di<TR_RischioDipendente>(ris->GetCOD_RIS());
         std::sort(nomi.begin(), nomi.end());
         VORKAN_PROVA(rischi.Scrivi(1, m.nome));
         VORKAN_PROVA(rischi.Scrivi(3, nomi.join(u"\r\n"_qs)));
@@ -312,7 +413,7 @@ Esito Relazione47(TDocumentoWord &doc, const TRichiestaDocWord &r, Database *db)
         VORKAN_PROVA(esami.Aggiungi());
         VORKAN_PROVA(esami.Scrivi(1, m.nome));
         esami.Avanza();
-        const QList<Esame> lista = Esami(Delle(m.reparto->GetProgrammaSorveglianza(), m.codice));
+        const QList<Esame> lista = Esami(dati.Programma(m), dati.nomi);
         for (qsizetype k = 0; k < lista.size(); ++k) {
             VORKAN_PROVA(esami.Aggiungi());
             if (k == 0) {

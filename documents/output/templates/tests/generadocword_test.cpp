@@ -18,6 +18,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 using namespace vorkan;
@@ -206,20 +208,32 @@ TEST_F(Motore, OptionsOfTheWordingAndTheMarkers)
 
 TEST_F(Motore, PdfHoldsTheValuesAndProtectionNamesTheArchive)
 {
-    TRichiestaDocWord r = Richiesta(u"lettera.docx"_qs);
-    r.tipoUscita = 2;
-    r.fileDestinazione = r.cartellaDestinazione + u"/documento.pdf"_qs;
-    r.lstszSegnalibri.Aggiungi(u"NOME"_qs, u"Marcolini"_qs);
-    GeneraDocWord_SostituisciSegnalibri(r);
-    ASSERT_TRUE(QFileInfo::exists(r.fileDestinazione)) << messaggi.Testi().join(u'\n').toStdString();
-    EXPECT_TRUE(test::TestoPdf(r.fileDestinazione).contains(u"Marcolini"_qs));
-
     db.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_DOC_CRY = 'S';"_qs);
     ASSERT_TRUE(core::ImpostaPasswordDocumentiProtetti(u"Pr0va-documenti!"_qs));
-    TRichiestaDocWord p = Richiesta(u"lettera.docx"_qs);
-    GeneraDocWord_SostituisciSegnalibri(p);
-    EXPECT_TRUE(p.fileDestinazione.endsWith(u".DOCXZS"_qs, Qt::CaseInsensitive)) << p.fileDestinazione.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(p.fileDestinazione));
+    // One conversion only: the PDF's text is read from the protected copy.
+    const struct {
+        int uscita;
+        const char16_t *file;
+        const char16_t *protetto;
+    } casi[] = {
+        {2, u"documento.pdf", u"/documento.PDFZS"},
+        {1, u"documento.docx", u"/documento.DOCXZS"},
+    };
+    for (const auto &c : casi) {
+        TRichiestaDocWord r = Richiesta(u"lettera.docx"_qs);
+        r.tipoUscita = c.uscita;
+        r.fileDestinazione = r.cartellaDestinazione + u'/' + QString::fromUtf16(c.file);
+        const QString semplice = r.fileDestinazione;
+        r.lstszSegnalibri.Aggiungi(u"NOME"_qs, u"Marcolini"_qs);
+        GeneraDocWord_SostituisciSegnalibri(r);
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+        EXPECT_EQ(r.fileDestinazione, r.cartellaDestinazione + QString::fromUtf16(c.protetto));
+        ASSERT_TRUE(QFileInfo::exists(r.fileDestinazione)) << r.fileDestinazione.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(semplice));
+        const QString estratto = core::SproteggiDocumento(r.fileDestinazione, true, false);
+        ASSERT_FALSE(estratto.isEmpty());
+        EXPECT_TRUE((c.uscita == 2 ? test::TestoPdf(estratto) : Testo(estratto)).contains(u"Marcolini"_qs));
+    }
 }
 
 TEST_F(Motore, PicturesAndPageNumbers)
@@ -261,6 +275,67 @@ TEST_F(Motore, PicturesAndPageNumbers)
     TRichiestaDocWord u = Richiesta(u"lettera.docx"_qs);
     GeneraDocWord_SostituisciSegnalibri(u);
     EXPECT_EQ(QString::fromUtf8(Documento(u.fileDestinazione)).count(u"<wp:"_qs), 0);
+}
+
+// The picture placed right after a bookmark: "wp:inline", "wp:anchor" or empty.
+QString ImmagineAl(TDocumentoWord &d, const QString &segnalibro)
+{
+    const QByteArray nome = segnalibro.toUtf8();
+    const pugi::xml_node inizio = d.Corpo().find_node([&](const pugi::xml_node &n) {
+        return std::strcmp(n.name(), "w:bookmarkStart") == 0 && nome == n.attribute("w:name").value();
+    });
+    EXPECT_TRUE(inizio) << nome.constData();
+    return QString::fromUtf8(inizio.next_sibling("w:r").child("w:drawing").first_child().name());
+}
+
+TEST_F(Motore, SignatureBookmarksOfTheCertificates)
+{
+    const QString immagini = core::GetCartellaImmagini();
+    Immagine(immagini + u"firma_dottore.jpg"_qs, 40, 20);
+    Immagine(immagini + u"firma_dottore.png"_qs, 40, 20);
+    // The suffixes each picture reaches beyond its plain bookmark, by document type.
+    const struct {
+        int tipo;
+        const char16_t *dottore;    // the JPG, inline
+        const char16_t *davanti;    // the PNG, in front
+        const char16_t *dipendente; // the employee's signature, in front
+    } casi[] = {
+        {72, u"_CI _CI1 _CI2", u"_CI _CI1 _CI2", u"_CI _CI1 _CI2"},
+        {74, u"_CI _CI1 _CI2 _AC _ASA", u"_CI _CI1 _CI2 _AC", u"_CI _CI1 _CI2 _AC"},
+        {81, u"_CI _CI1 _CI2 _AC _ASA", u"_CI _CI1 _CI2 _AC", u""},
+        {82, u"_CI _CI1 _CI2 _AC _ASA", u"", u""},
+        {20, u"", u"", u"_2"},
+        {1, u"", u"", u""},
+    };
+    for (const auto &c : casi) {
+        messaggi.Pulisci();
+        TRichiestaDocWord r = Richiesta(u"firme.docx"_qs, c.tipo);
+        r.szFileFirmaDipendente = kDati + u"firma.png"_qs;
+        GeneraDocWord_SostituisciSegnalibri(r);
+        ASSERT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+        TDocumentoWord d;
+        ASSERT_TRUE(d.Apri(r.fileDestinazione));
+        // Each group's plain bookmark and the suffixed ones the template holds.
+        const struct {
+            const char16_t *base;
+            const char16_t *suffissi;
+            const char16_t *attesi;
+            const char16_t *immagine;
+        } gruppi[] = {
+            {u"immagine_firma_dottore", u"_CI _CI1 _CI2 _AC _ASA", c.dottore, u"wp:inline"},
+            {u"immagine_firma_dottore_davanti", u"_CI _CI1 _CI2 _AC _ASA", c.davanti, u"wp:anchor"},
+            {u"immagine_firma_dipendente_davanti", u"_CI _CI1 _CI2 _AC _2", c.dipendente, u"wp:anchor"},
+        };
+        for (const auto &g : gruppi) {
+            const QString base = QString::fromUtf16(g.base);
+            const QString immagine = QString::fromUtf16(g.immagine);
+            const QStringList attesi = QString::fromUtf16(g.attesi).split(u' ', Qt::SkipEmptyParts);
+            EXPECT_EQ(ImmagineAl(d, base), immagine) << c.tipo;
+            for (const QString &s : QString::fromUtf16(g.suffissi).split(u' '))
+                EXPECT_EQ(ImmagineAl(d, base + s), attesi.contains(s) ? immagine : QString())
+                    << c.tipo << ' ' << (base + s).toStdString();
+        }
+    }
 }
 
 TEST_F(Motore, BadInputWritesNoTarget)
@@ -377,6 +452,21 @@ TEST_F(Motore, ShortReport47)
     EXPECT_EQ(Righe(t), (QStringList{u"Mansione||Rischi"_qs, u"MAGAZZINIERE||"_qs, u"SALDATORE||"_qs,
                                      u"SALDATORE||ALLERGENI\nRUMORE"_qs}))
         << Righe(t).join(u'\n').toStdString();
+    // The job roles and their exams: a job role with exams is bold, centred, one cell.
+    ASSERT_TRUE(d.Tabella(4, t));
+    EXPECT_EQ(Righe(t),
+              (QStringList{u"MAGAZZINIERE|"_qs, u"|"_qs, u"SALDATORE|"_qs, u"|"_qs, u"SALDATORE"_qs,
+                           u"AUDIOMETRIA|ANNUALE"_qs}))
+        << Righe(t).join(u'\n').toStdString();
+    pugi::xml_node riga = t.Nodo().child("w:tr");
+    const pugi::xml_node primo = riga;
+    for (int i = 1; i < 5; ++i)
+        riga = riga.next_sibling("w:tr");
+    const pugi::xml_node cella = riga.child("w:tc");
+    EXPECT_EQ(cella.child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(), 2);
+    EXPECT_STREQ(cella.child("w:p").child("w:pPr").child("w:jc").attribute("w:val").value(), "center");
+    EXPECT_TRUE(cella.child("w:p").child("w:r").child("w:rPr").child("w:b").attribute("w:val").as_bool());
+    EXPECT_FALSE(primo.child("w:tc").child("w:p").child("w:r").child("w:rPr").child("w:b"));
     ASSERT_TRUE(d.Tabella(5, t));
     const QStringList visite = Righe(t);
     ASSERT_EQ(visite.size(), 3) << visite.join(u'\n').toStdString(); // the audiometry is left out

@@ -91,6 +91,11 @@ docx('lettera.docx',
      + par(run('&lt;AGGIUNGERE IL TESTO PER GLI ESAMI INTEGRATIVI RICHIESTI&gt;'))
      + par(run('Firma #sign:D=NE,O=SW,W=65,H=30,X=0,Y=0,S=1# e #sign:D=NE,O=SW,W=90,H=30,X=50,Y=-12,S=5# fine'))
      + ''.join(par(bm(n)) for n in immagini))
+# Every signature bookmark of the certificates that carry several, one per paragraph.
+firme = ([f'immagine_firma_dottore{s}' for s in ('', '_CI', '_CI1', '_CI2', '_AC', '_ASA')]
+         + [f'immagine_firma_dottore_davanti{s}' for s in ('', '_CI', '_CI1', '_CI2', '_AC', '_ASA')]
+         + [f'immagine_firma_dipendente_davanti{s}' for s in ('', '_CI', '_CI1', '_CI2', '_AC', '_2')])
+docx('firme.docx', ''.join(par(run(n + ': ') + bm(n)) for n in firme))
 docx('protocollo61.docx', tabella(1, 2, [['Protocollo', '']]) + par() + tabella(1, 4) + par())
 docx('relazione47.docx', tabella(1, 1) + par() + tabella(1, 1) + par()
      + tabella(2, 3, [['Mansione', '', 'Rischi']]) + par() + tabella(1, 2) + par()

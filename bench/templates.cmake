@@ -1,0 +1,7 @@
+# The protocol grid of the template engine on a generated company, against a raw fetch of
+# the same rows.
+get_directory_property(modello DIRECTORY ${PROJECT_SOURCE_DIR}/tests/support DEFINITION VORKAN_ARCHIVIO_MODELLO)
+vorkan_benchmark(protocollo LINK vorkan_bench_support vorkan_documents_output_templates)
+vorkan_definizioni_percorso(vorkan_bench_protocollo VORKAN_ARCHIVIO_MODELLO="${modello}"
+  VORKAN_MODELLO_61="${PROJECT_SOURCE_DIR}/documents/output/templates/tests/data/protocollo61.docx")
+add_dependencies(vorkan_bench_protocollo vorkan_archivio_modello_file)
