@@ -30,9 +30,6 @@
 #include <vector>
 
 using namespace vorkan;
-using bench::grezzo::Connessione;
-using bench::grezzo::Lettura;
-using bench::grezzo::Transazione;
 
 namespace {
 
@@ -66,53 +63,6 @@ void Riempi(core::Database &db, int righe)
         throw std::runtime_error(lavoro.Errore().toStdString());
 }
 
-core::TFiltroVisita Visita(int codice)
-{
-    core::TFiltroVisita f;
-    f.SetCodice(codice);
-    f.SetCOD_AZI(1);
-    return f;
-}
-
-QString SelectVisita(int codice)
-{
-    return u"SELECT * FROM VIS_AUDIO WHERE COD_VIS = %1 AND COD_AZI = 1"_qs.arg(codice);
-}
-
-void PerVisita(benchmark::State &state, core::Database &db, const QString &percorso, bench::Misura &esito)
-{
-    Connessione conn(percorso);
-    bench::Misura m;
-    auto grezzo = [&] {
-        const bench::Cronometro c;
-        int trovate = 0;
-        for (int v = 1; v <= kPerVisita; ++v) {
-            Lettura lettura(conn, SelectVisita(v));
-            Transazione tr(conn, false);
-            int righe = 0;
-            benchmark::DoNotOptimize(lettura.LeggiTutto(tr, righe));
-            tr.Conferma();
-            trovate += righe;
-        }
-        m.Aggiungi(false, c);
-        if (trovate != kPerVisita)
-            state.SkipWithError("righe lette diverse da quelle attese");
-    };
-    auto record = [&] {
-        const bench::Cronometro c;
-        int trovate = 0;
-        for (int v = 1; v <= kPerVisita; ++v) {
-            records::TRL_Vis_Audio lista(&db);
-            trovate += lista.CaricaPerVisita(Visita(v), true) ? 1 : 0;
-        }
-        m.Aggiungi(true, c);
-        if (trovate != kPerVisita)
-            state.SkipWithError("caricamento per visita fallito");
-    };
-    bench::ConfrontaPercorsi(state, m, grezzo, record);
-    esito = m;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -127,8 +77,9 @@ int main(int argc, char **argv)
         bench::RegistraConfronto("Audio/Carica_vs_fbclient", 5, [&](benchmark::State &s) {
             bench::CaricaEsame<records::TRL_Vis_Audio>(s, db, percorso, u"VIS_AUDIO"_qs, righe, carica);
         });
-        bench::RegistraConfronto("Audio/PerVisita_vs_fbclient", 5,
-                                 [&](benchmark::State &s) { PerVisita(s, db, percorso, perVisita); });
+        bench::RegistraConfronto("Audio/PerVisita_vs_fbclient", 5, [&](benchmark::State &s) {
+            bench::PerVisitaEsame<records::TRL_Vis_Audio>(s, db, percorso, u"VIS_AUDIO"_qs, kPerVisita, perVisita);
+        });
         bench::RegistraConfronto("Audio/XML_vs_pugixml", 5, [&](benchmark::State &s) {
             records::TRL_Vis_Audio lista(&db);
             bench::XmlEsame<records::TR_Vis_Audio>(s, lista, db, "audiometria", kXml, xml);

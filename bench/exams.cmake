@@ -14,3 +14,9 @@ add_dependencies(vorkan_bench_titmus vorkan_archivio_modello_file)
 vorkan_benchmark(esiti_droghe LINK vorkan_bench_support vorkan_records_exams)
 vorkan_definizioni_percorso(vorkan_bench_esiti_droghe VORKAN_ARCHIVIO_MODELLO="${modello}")
 add_dependencies(vorkan_bench_esiti_droghe vorkan_archivio_modello_file)
+# The upper-limb, spine, musculoskeletal and night-work questionnaires: the per-visit load
+# against the raw client, the XML against plain pugixml, the import merge against a plain
+# comparison of two value arrays.
+vorkan_benchmark(questionari LINK vorkan_bench_support vorkan_records_exams)
+vorkan_definizioni_percorso(vorkan_bench_questionari VORKAN_ARCHIVIO_MODELLO="${modello}")
+add_dependencies(vorkan_bench_questionari vorkan_archivio_modello_file)

@@ -113,15 +113,16 @@ void AlternaPercorsi(benchmark::State &state, const Misura &m, Grezzo &&grezzo, 
 }
 
 // The whole comparison: one untimed run of each path (statements prepared, pages
-// cached), the loop of AlternaPercorsi, then the raw time reported as fbclient_ms.
+// cached), the loop of AlternaPercorsi, then the raw time reported under nomeGrezzo.
 template<class Grezzo, class Nostro>
-void ConfrontaPercorsi(benchmark::State &state, Misura &m, Grezzo &&grezzo, Nostro &&nostro)
+void ConfrontaPercorsi(benchmark::State &state, Misura &m, Grezzo &&grezzo, Nostro &&nostro,
+                       const char *nomeGrezzo = "fbclient_ms")
 {
     grezzo();
     nostro();
     m = {};
     AlternaPercorsi(state, m, grezzo, nostro);
-    m.Riporta(state, 1e3, "fbclient_ms");
+    m.Riporta(state, 1e3, nomeGrezzo);
 }
 
 // A comparison timed by hand, in milliseconds, over a fixed number of iterations.

@@ -580,8 +580,17 @@ Lettura::Lettura(Connessione &c, const QString &sql)
 {
     XSQLDA *o = preparaDa(m_out, 128);
     prepara(c, &m_handle, sql, o);
-    if (o->sqld > o->sqln)
-        throw std::runtime_error("troppe colonne");
+    if (o->sqld > o->sqln) {
+        // A wider table (the upper-limb questionnaire has 149 columns): described again
+        // into an area of its size.
+        const int n = o->sqld;
+        o = preparaDa(m_out, n);
+        ISC_STATUS_ARRAY st;
+        isc_dsql_describe(st, &m_handle, kDialetto, o);
+        Verifica(st, "describe");
+        if (o->sqld > o->sqln)
+            throw std::runtime_error("troppe colonne");
+    }
     bufferUscita(o, m_dati, m_indicatori);
     m_segmento.assign(16384, 0);
 }

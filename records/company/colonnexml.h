@@ -14,6 +14,8 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <variant>
 
 namespace pugi {
 class xml_node;
@@ -139,6 +141,31 @@ std::unique_ptr<R> LeggiRigaXML(const pugi::xml_node &nodo, core::Database *db, 
 bool StessoValoreImportato(const core::DefinizioneColonna &colonna, const core::Valore &memorizzato,
                            const core::Valore &importato);
 
+// Whether the two records hold the same number, flag or text in the column's member, so
+// that the stored values cannot differ either: the quick answer of the merge, which
+// builds the stored values only for members that differ. False (ask the stored values)
+// for a column stored through its own conversion, for a text with a carriage return
+// compared whatever its line ends (a stored CR LF differs from itself there) and for
+// the other kinds.
+template<class R>
+bool StessiMembri(const R &memorizzato, const R &importato, const typename core::TabellaColonne<R>::Colonna &c)
+{
+    if (c.scrivi)
+        return false;
+    return std::visit(
+        [&](auto membro) {
+            const auto &m = memorizzato.*membro;
+            using M = std::remove_cvref_t<decltype(m)>;
+            if constexpr (std::is_same_v<M, QString>)
+                return m == importato.*membro && (!c.def.righeLibere || !m.contains(u'\r'));
+            else if constexpr (std::is_same_v<M, int> || std::is_same_v<M, qint64> || std::is_same_v<M, bool>)
+                return !c.def.righeLibere && m == importato.*membro;
+            else
+                return false;
+        },
+        c.membro);
+}
+
 // One column of the import merge: when it differs, the incoming value goes into
 // `memorizzato` and the line into the log (when one is given); true when it differed.
 template<class R>
@@ -146,7 +173,8 @@ bool ConfrontaColonna(R &memorizzato, const R &importato, const typename core::T
                       const char *riga, QStringList *log)
 {
     const auto &tabella = R::Colonne();
-    if (StessoValoreImportato(c.def, tabella.ValoreDi(memorizzato, c), tabella.ValoreDi(importato, c)))
+    if (StessiMembri(memorizzato, importato, c)
+        || StessoValoreImportato(c.def, tabella.ValoreDi(memorizzato, c), tabella.ValoreDi(importato, c)))
         return false;
     tabella.Copia(memorizzato, importato, c);
     if (log)

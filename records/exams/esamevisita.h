@@ -46,7 +46,10 @@ protected:
     TR_EsameVisita(core::TStatoRecord stato, core::Database *db)
         : core::RecordConColonne<R>(stato, db)
     {
-        this->SetTabella(QString::fromUtf16(R::Tabella));
+        // One text of the name for every record of the class: records are made by the
+        // thousand in a list load or an import.
+        static const QString tabella = QString::fromUtf16(R::Tabella);
+        this->SetTabella(tabella);
         // R's members are not built yet: the key lines start at 0 (the exam keys are
         // the visit's and the company's codes), as R's own defaults would give.
         const auto &t = R::Colonne();

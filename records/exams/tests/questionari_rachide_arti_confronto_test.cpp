@@ -136,4 +136,28 @@ TEST(ConfrontoNuoviQuestionari, LetterCaseCountsAndTheLinesNameTheColumn)
     }
 }
 
+// The merge compares what the rows store, whichever way it gets there: a stored CR LF
+// equals an incoming LF, and two codes that store the same text are the same.
+TEST(ConfrontoNuoviQuestionari, WhatCountsIsTheStoredValue)
+{
+    TR_Vis_QueLavNot a(tstrUpdate), b(tstrInsert);
+    a.SetDV_TERA(u"occhiali\r\nda vista"_qs);
+    b.SetDV_TERA(u"occhiali\nda vista"_qs);
+    a.SetIA_DESC(u"ace-inibitori"_qs);
+    b.SetIA_DESC(u"ace-inibitori"_qs);
+    QStringList log;
+    EXPECT_EQ(a.ConfrontaImportazione(b, &log), 1);
+    EXPECT_TRUE(log.isEmpty()) << log.join(u'\n').toStdString();
+    EXPECT_EQ(a.DV_TERA, u"occhiali\r\nda vista"_qs);
+
+    TR_Vis_Arti_Superiori c(tstrUpdate), d(tstrInsert);
+    c.SetSPA_DOLORI(0);
+    d.SetSPA_DOLORI(9); // no stored letter either
+    c.SetSPA_DOL_MOV(4);
+    d.SetSPA_DOL_MOV(4);
+    EXPECT_EQ(c.ConfrontaImportazione(d, &log), 1);
+    EXPECT_TRUE(log.isEmpty()) << log.join(u'\n').toStdString();
+    EXPECT_EQ(c.SPA_DOLORI, 0);
+}
+
 } // namespace
