@@ -188,20 +188,7 @@ void Griglia(benchmark::State &state, core::Database &db, const QString &percors
     for (const QString &s : SelectGrezze())
         letture.push_back(std::make_unique<Lettura>(conn, s));
     bench::Misura m;
-    auto grezzo = [&] {
-        const bench::Cronometro c;
-        Transazione tr(conn, false);
-        int totale = 0;
-        for (const auto &l : letture) {
-            int righe = 0;
-            benchmark::DoNotOptimize(l->LeggiTutto(tr, righe));
-            totale += righe;
-        }
-        tr.Conferma();
-        m.Aggiungi(false, c);
-        if (totale != righeGrezze)
-            state.SkipWithError("righe grezze diverse da quelle attese");
-    };
+    auto grezzo = [&] { bench::LetturaGrezza(state, m, conn, letture, righeGrezze); };
     documents::TRichiestaDocWord richiesta;
     richiesta.tipoDocumento = 61;
     richiesta.codiceAzienda = kAzienda;

@@ -144,20 +144,7 @@ void RischiEsposizioni(benchmark::State &state, core::Database &db, const QStrin
     for (const QString &sql : Letture(azienda))
         letture.push_back(std::make_unique<Lettura>(conn, sql));
     bench::Misura m;
-    auto grezzo = [&] {
-        const bench::Cronometro c;
-        Transazione tr(conn, false);
-        int righe = 0;
-        for (const auto &l : letture) {
-            int n = 0;
-            benchmark::DoNotOptimize(l->LeggiTutto(tr, n));
-            righe += n;
-        }
-        tr.Conferma();
-        m.Aggiungi(false, c);
-        if (righe != attese)
-            state.SkipWithError("righe lette diverse da quelle attese");
-    };
+    auto grezzo = [&] { bench::LetturaGrezza(state, m, conn, letture, attese); };
     const services::reports::TotaliRischi totali{{dipendenti, dipendenti}, {dipendenti, dipendenti}};
     auto nostro = [&] {
         services::reports::RischiEsposizioni conta;

@@ -291,6 +291,25 @@ inline void LetturaGrezza(benchmark::State &state, Misura &m, grezzo::Connession
         state.SkipWithError("righe lette diverse da quelle attese");
 }
 
+// The same for several prepared SELECTs read in one transaction; `attese` counts the
+// rows of all of them.
+inline void LetturaGrezza(benchmark::State &state, Misura &m, grezzo::Connessione &conn,
+                          const std::vector<std::unique_ptr<grezzo::Lettura>> &letture, int attese)
+{
+    const Cronometro c;
+    grezzo::Transazione tr(conn, false);
+    int righe = 0;
+    for (const auto &l : letture) {
+        int n = 0;
+        benchmark::DoNotOptimize(l->LeggiTutto(tr, n));
+        righe += n;
+    }
+    tr.Conferma();
+    m.Aggiungi(false, c);
+    if (righe != attese)
+        state.SkipWithError("righe lette diverse da quelle attese");
+}
+
 // Fills the table with n generated rows through the raw insert, in one transaction.
 void RiempiTabella(DatabaseProva &prova, int n);
 
