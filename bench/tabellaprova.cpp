@@ -353,8 +353,9 @@ XSQLDA *preparaDa(std::vector<char> &memoria, int n)
     return da;
 }
 
-// Buffers for the described output columns.
-void bufferUscita(XSQLDA *da, std::vector<char> &dati, std::vector<short> &indicatori)
+} // namespace
+
+void BufferUscita(XSQLDA *da, std::vector<char> &dati, std::vector<short> &indicatori)
 {
     size_t totale = 0;
     std::vector<size_t> posizioni(size_t(da->sqld));
@@ -371,6 +372,8 @@ void bufferUscita(XSQLDA *da, std::vector<char> &dati, std::vector<short> &indic
         da->sqlvar[i].sqlind = &indicatori[size_t(i)];
     }
 }
+
+namespace {
 
 ISC_TIMESTAMP momento(const QDate &d, const QTime &t)
 {
@@ -591,7 +594,7 @@ Lettura::Lettura(Connessione &c, const QString &sql)
         if (o->sqld > o->sqln)
             throw std::runtime_error("troppe colonne");
     }
-    bufferUscita(o, m_dati, m_indicatori);
+    BufferUscita(o, m_dati, m_indicatori);
     m_segmento.assign(16384, 0);
 }
 

@@ -250,8 +250,9 @@ private:
     XSQLDA *out() { return reinterpret_cast<XSQLDA *>(m_out.data()); }
 };
 
-// A SELECT prepared once; each call opens the cursor, fetches every row and reads the
-// buffers into a checksum.
+// Buffers for the described output columns, each aligned to 8 bytes.
+void BufferUscita(XSQLDA *da, std::vector<char> &dati, std::vector<short> &indicatori);
+
 // A SELECT prepared once; each pass fetches every row into C buffers and reads every
 // column into a checksum, text blobs segment by segment to their last one.
 class Lettura

@@ -84,21 +84,9 @@ public:
         tr.Conferma();
         if (o->sqld > o->sqln)
             throw std::runtime_error("troppe colonne");
-        size_t totale = 0;
-        std::vector<size_t> posizioni(size_t(o->sqld));
-        for (int i = 0; i < o->sqld; ++i) {
-            const XSQLVAR &v = o->sqlvar[i];
-            totale = (totale + 7) & ~size_t(7);
-            posizioni[size_t(i)] = totale;
-            totale += size_t(v.sqllen) + ((v.sqltype & ~1) == SQL_VARYING ? 2 : 0);
-            m_nomi.emplace_back(v.sqlname, size_t(v.sqlname_length));
-        }
-        m_dati.assign(totale + 8, 0);
-        m_indicatori.assign(size_t(o->sqld), 0);
-        for (int i = 0; i < o->sqld; ++i) {
-            o->sqlvar[i].sqldata = m_dati.data() + posizioni[size_t(i)];
-            o->sqlvar[i].sqlind = &m_indicatori[size_t(i)];
-        }
+        grezzo::BufferUscita(o, m_dati, m_indicatori);
+        for (int i = 0; i < o->sqld; ++i)
+            m_nomi.emplace_back(o->sqlvar[i].sqlname, size_t(o->sqlvar[i].sqlname_length));
     }
     ~TabelleGrezze()
     {
