@@ -327,6 +327,20 @@ public:
             t.Copia(self(), *s, c);
     }
 
+    // The numbered column's member takes back its key line's value with the lines.
+    void RipristinaChiavi(TStatoRecord stato, const TMyRecord::ListaCampi &chiavi) override
+    {
+        B::RipristinaChiavi(stato, chiavi);
+        const auto &t = R::Colonne();
+        for (const auto &c : t.Colonne()) {
+            if (!c.def.numerata)
+                continue;
+            for (const auto &k : chiavi)
+                if (k.nome == c.def.nome)
+                    t.Leggi(self(), c, k.valore, nullptr);
+        }
+    }
+
 protected:
     // The key the generator gave a new row goes into the numbered column's member.
     void ImpostaChiaveGenerata(qint64 chiave) override

@@ -131,6 +131,8 @@ public:
     bool Fallita() const;
     QString Errore() const;
     bool IsEsterna() const { return m_esterna; }
+    // Committed or rolled back already (Fallita tells which).
+    bool Chiusa() const { return m_chiusa; }
     Database *database() const { return m_db; }
 
 private:

@@ -454,6 +454,12 @@ void TMyRecord::RegistraOperazioneSlave(OperazioneRecord operazione)
     ScriviOperazioneSlave(operazione, m_tabella, m_chiavi.front().valore.toInt64(), *nota);
 }
 
+void TMyRecord::RipristinaChiavi(TStatoRecord stato, const ListaCampi &chiavi)
+{
+    m_stato = stato;
+    m_chiavi = chiavi;
+}
+
 bool SalvaRecord(TMyRecord *record, bool mantieniChiave, bool giornale)
 {
     if (!record)

@@ -69,6 +69,9 @@ public:
     virtual ComandoSql GeneraDelete();
     // Copies the data fields of a record of the same class (the base copies nothing).
     virtual void CreaCopia(const TMyRecord &sorgente);
+    // Puts back the state and key lines a save changed (RipristinoSalvataggio); records that
+    // keep a numbered key in a member of their own take it back too.
+    virtual void RipristinaChiavi(TStatoRecord stato, const ListaCampi &chiavi);
     // Deletes a record in state tstrDelete, with the journal.
     [[nodiscard]] virtual bool Cancella();
 
