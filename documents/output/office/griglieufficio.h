@@ -78,9 +78,9 @@ QString NomePdfAccanto(const QString &documento);
 QList<QStringList> CopiaRigheGriglia(const QList<QStringList> &testi, int prima, bool includiUltima, int ultima);
 
 // Writes the grid as a table at the start of a copy of the ODT base template
-// "documento_base", pages portrait (0) or landscape (1), saved as ODT under destinazione
-// with the apostrophes of its file name left out; destinazione then names the file
-// written. With messaggio the success is told.
+// "documento_base", its mark-up shown as in EsportaGrigliaWord, pages portrait (0) or
+// landscape (1), saved as ODT under destinazione with the apostrophes of its file name
+// left out; destinazione then names the file written. With messaggio the success is told.
 [[nodiscard]] core::Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &griglia, QString &destinazione,
                                                    int orientamento, bool messaggio = false);
 

@@ -333,7 +333,9 @@ TEST_F(GriglieUfficio, AGridBecomesATableAtTheStartOfTheOdtBaseTemplate)
     ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
     ASSERT_TRUE(base.Salva(core::GetCartellaPrototipi() + u"documento_base.odt"_qs));
     services::TModelloGriglia g;
-    Riempi(g, {u"Nome"_qs, u"Esito & note"_qs}, {{u"Rossi"_qs, u"Idoneo <con limitazioni>"_qs}});
+    Riempi(g, {u"Nome"_qs, u"Esito & note"_qs},
+           {{u"Rossi"_qs, u"Idoneo <con limitazioni>"_qs},
+            {u"<b>Bianchi</b> Anna"_qs, u"<i>Da rivedere<br>a breve</i>"_qs}});
     // Only the file's name loses its apostrophes; the folder is the caller's.
     const QString cartella = m_dir.filePath(u"l'archivio"_qs);
     ASSERT_TRUE(QDir().mkpath(cartella));
@@ -347,7 +349,7 @@ TEST_F(GriglieUfficio, AGridBecomesATableAtTheStartOfTheOdtBaseTemplate)
     TDocumentoOdt scritto;
     ASSERT_TRUE(scritto.Apri(destinazione));
     EXPECT_EQ(scritto.Testo(),
-              u"Nome\nEsito & note\nRossi\nIdoneo <con limitazioni>\n"
+              u"Nome\nEsito & note\nRossi\nIdoneo <con limitazioni>\nBianchi Anna\nDa rivederea breve\n"
               "Giudizio di idoneita alla mansione\nDocumento di prova ODT"_qs);
     pugi::xml_node contenuto = scritto.Pacchetto().Xml(u"content.xml"_qs)->child("office:document-content");
     pugi::xml_node tabella = contenuto.child("office:body").child("office:text").first_child();
@@ -356,11 +358,22 @@ TEST_F(GriglieUfficio, AGridBecomesATableAtTheStartOfTheOdtBaseTemplate)
     const QString titolo = Attributo(
         tabella.child("table:table-header-rows").child("table:table-row").child("table:table-cell").child("text:p"),
         "text:style-name");
-    bool grassetto = false;
-    for (pugi::xml_node s : contenuto.child("office:automatic-styles").children("style:style"))
-        if (Attributo(s, "style:name") == titolo)
-            grassetto = Attributo(s.child("style:text-properties"), "fo:font-weight") == u"bold";
-    EXPECT_TRUE(grassetto);
+    const auto proprieta = [&](const QString &stile, const char *nome) {
+        for (pugi::xml_node s : contenuto.child("office:automatic-styles").children("style:style"))
+            if (Attributo(s, "style:name") == stile)
+                return Attributo(s.child("style:text-properties"), nome);
+        return QString();
+    };
+    EXPECT_EQ(proprieta(titolo, "fo:font-weight"), u"bold"_qs);
+    // The mark-up: a bold span, an italic one around a line break.
+    const pugi::xml_node bianchi = tabella.select_node(".//table:table-row[2]/table:table-cell[1]/text:p").node();
+    const pugi::xml_node esito = tabella.select_node(".//table:table-row[2]/table:table-cell[2]/text:p").node();
+    EXPECT_EQ(proprieta(Attributo(bianchi.child("text:span"), "text:style-name"), "fo:font-weight"), u"bold"_qs);
+    EXPECT_EQ(QString::fromUtf8(bianchi.child("text:span").text().get()), u"Bianchi"_qs);
+    QStringList figli;
+    for (pugi::xml_node n : esito.children())
+        figli << QString::fromUtf8(n.name()) + u':' + proprieta(Attributo(n, "text:style-name"), "fo:font-style");
+    EXPECT_EQ(figli, (QStringList{u"text:span:italic"_qs, u"text:line-break:"_qs, u"text:span:italic"_qs}));
     const QString stili = QString::fromUtf8(scritto.Pacchetto().Dati(u"styles.xml"_qs));
     EXPECT_TRUE(stili.contains(u"style:print-orientation=\"landscape\""_qs)) << stili.toStdString();
 
@@ -369,6 +382,8 @@ TEST_F(GriglieUfficio, AGridBecomesATableAtTheStartOfTheOdtBaseTemplate)
     ASSERT_TRUE(ConvertiDocumento(destinazione, pdf, FormatoConversione::Pdf));
     const QString testo = test::TestoPdf(pdf);
     EXPECT_TRUE(testo.contains(u"Idoneo <con limitazioni>"_qs) && testo.contains(u"Giudizio di idoneita"_qs))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.contains(u"Bianchi Anna"_qs) && !testo.contains(u"<b>"_qs) && !testo.contains(u"rivederea"_qs))
         << testo.toStdString();
 }
 
