@@ -13,6 +13,7 @@
 #include "bench/tabellaprova.h"
 #include "core/files/servizifile.h"
 #include "documents/output/office/griglieufficio.h"
+#include "documents/output/office/pacchetto.h"
 #include "services/modellogriglia.h"
 #include "shell/admin/modellorisultato.h"
 
@@ -104,7 +105,9 @@ void XlsxGrezzo(const QList<QStringList> &celle, const QString &file)
     int errore = 0;
     zip_t *z = zip_open(QFile::encodeName(file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &errore);
     zip_source_t *s = zip_source_buffer(z, xml.constData(), zip_uint64_t(xml.size()), 0);
-    zip_file_add(z, "xl/worksheets/sheet1.xml", s, ZIP_FL_OVERWRITE);
+    const zip_int64_t voce = zip_file_add(z, "xl/worksheets/sheet1.xml", s, ZIP_FL_OVERWRITE);
+    // At the level the office layer writes its packages with.
+    zip_set_file_compression(z, zip_uint64_t(voce), ZIP_CM_DEFLATE, zip_uint32_t(documents::kLivelloCompressione));
     if (zip_close(z) != 0)
         std::abort();
 }

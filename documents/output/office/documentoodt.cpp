@@ -1,5 +1,7 @@
 #include "documents/output/office/documentoodt.h"
 
+#include "documents/output/office/marcaturacella.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -243,6 +245,24 @@ void TDocumentoOdt::InserisciTabella(const QList<QStringList> &testi)
     for (const char *peso : {"fo:font-weight", "style:font-weight-asian", "style:font-weight-complex"})
         titolo.append_attribute(peso) = "bold";
 
+    // The text styles of the cells' bold and italic mark-up, made when first used.
+    QByteArray stiliTesto[4];
+    const auto stileTesto = [&](bool grassetto, bool corsivo) -> const QByteArray & {
+        QByteArray &nome = stiliTesto[(grassetto ? 1 : 0) + (corsivo ? 2 : 0)];
+        if (nome.isEmpty()) {
+            nome = libero(u"Griglia"_qs + (grassetto ? u"Grassetto"_qs : QString())
+                          + (corsivo ? u"Corsivo"_qs : QString()));
+            pugi::xml_node proprieta = stile(nome, "text", "style:text-properties");
+            if (grassetto)
+                for (const char *peso : {"fo:font-weight", "style:font-weight-asian", "style:font-weight-complex"})
+                    proprieta.append_attribute(peso) = "bold";
+            if (corsivo)
+                for (const char *forma : {"fo:font-style", "style:font-style-asian", "style:font-style-complex"})
+                    proprieta.append_attribute(forma) = "italic";
+        }
+        return nome;
+    };
+
     pugi::xml_node testo = testoCorpo();
     const pugi::xml_node dopo = dichiarazioni();
     pugi::xml_node t = dopo ? testo.insert_child_after("table:table", dopo) : testo.prepend_child("table:table");
@@ -260,7 +280,18 @@ void TDocumentoOdt::InserisciTabella(const QList<QStringList> &testi)
             pugi::xml_node p = tc.append_child("text:p");
             if (r == 0)
                 p.append_attribute("text:style-name") = stileTitolo.constData();
-            p.text() = testi[r].value(c).toUtf8().constData();
+            for (const PezzoCella &pezzo : PezziCella(testi[r].value(c))) {
+                if (pezzo.aCapo) {
+                    p.append_child("text:line-break");
+                    continue;
+                }
+                pugi::xml_node dove = p;
+                if (pezzo.grassetto || pezzo.corsivo) {
+                    dove = p.append_child("text:span");
+                    dove.append_attribute("text:style-name") = stileTesto(pezzo.grassetto, pezzo.corsivo).constData();
+                }
+                dove.append_child(pugi::node_pcdata).set_value(pezzo.testo.toUtf8().constData());
+            }
         }
     }
 }

@@ -25,7 +25,8 @@ public:
     // its automatic styles renamed where they clash with ours, its pictures brought in.
     [[nodiscard]] core::Esito InserisciDocumento(const QString &odt);
     // Inserts at the start a bordered table of the texts (rows of cells), its first row
-    // in bold and repeated on each page.
+    // in bold and repeated on each page; the cells' "<b>", "<i>" and "<br>" show as bold,
+    // italic and line breaks.
     void InserisciTabella(const QList<QStringList> &testi);
     // A point bookmark gets the text after it; a range bookmark's text is replaced; a
     // missing one is ignored.

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <charconv>
+#include <cmath>
 
 namespace vorkan::documents::excel {
 
@@ -73,7 +74,12 @@ VoceCella LeggiVoce(const QString &testo, bool formatoTesto, bool formulaLocale)
     static const QRegularExpression numero(u"^[+-]?[0-9]+([.,][0-9]+)?$"_qs);
     if ((primo == u'+' || primo == u'-' || Cifra(primo)) && numero.match(testo).hasMatch()) {
         v.tipo = VoceCella::Tipo::Numero;
-        v.numero = QString(testo).replace(u',', u'.').toDouble();
+        // Up to 15 digits without sign or separator read exactly as an integer, at a
+        // fraction of the cost.
+        if (Cifra(primo) && testo.size() <= 15 && !testo.contains(u'.') && !testo.contains(u','))
+            v.numero = double(testo.toLongLong());
+        else
+            v.numero = QString(testo).replace(u',', u'.').toDouble();
         return v;
     }
     static const QRegularExpression data(u"^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})$"_qs);
@@ -98,7 +104,22 @@ double SerialeData(const QDateTime &t, bool data1904)
     return giorni + double(t.time().msecsSinceStartOfDay()) / 86400000.0;
 }
 
-QByteArray TestoValore(double valore) { return QString::number(valore, 'g', QLocale::FloatingPointShortest).toUtf8(); }
+bool ValoreIntero(double valore, qint64 &intero)
+{
+    if (!(std::abs(valore) < 1e15) || (valore == 0 && std::signbit(valore)))
+        return false;
+    intero = qint64(valore);
+    return double(intero) == valore;
+}
+
+QByteArray TestoValore(double valore)
+{
+    // Most numbers of a grid are whole: their digits cost a fraction of the shortest form,
+    // which writes trailing zeros as an exponent ("1e+05").
+    if (qint64 intero = 0; ValoreIntero(valore, intero) && (intero % 10 != 0 || intero == 0))
+        return QByteArray::number(intero);
+    return QString::number(valore, 'g', QLocale::FloatingPointShortest).toUtf8();
+}
 
 qsizetype CaratteriRigaPiuLunga(const QString &testo)
 {

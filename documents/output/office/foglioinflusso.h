@@ -33,6 +33,9 @@ VoceCella LeggiVoce(const QString &testo, bool formatoTesto, bool formulaLocale)
 double SerialeData(const QDateTime &t, bool data1904);
 // A number as a cell's <v> keeps it: the shortest text that reads back the same.
 QByteArray TestoValore(double valore);
+// The value as a whole number, when it is one below 10^15 in size (every such double is
+// exact, and its digits are its text in every form a sheet writes).
+bool ValoreIntero(double valore, qint64 &intero);
 // The widest line of a text, in characters.
 qsizetype CaratteriRigaPiuLunga(const QString &testo);
 

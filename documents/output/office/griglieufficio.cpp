@@ -11,6 +11,7 @@
 #include "documents/output/office/excel.h"
 #include "documents/output/office/libreoffice.h"
 #include "documents/output/office/libroexcel.h"
+#include "documents/output/office/marcaturacella.h"
 #include "documents/output/office/paginaword.h"
 #include "documents/output/office/xmlword.h"
 #include "services/modellogriglia.h"
@@ -98,7 +99,8 @@ bool EsportaGrigliaExcel(const QAbstractItemModel &griglia, const QList<int> &co
         return false;
     // Saved as XLSX whatever name was asked.
     if (QFileInfo(destinazione).suffix().compare(u"xlsx"_qs, Qt::CaseInsensitive) != 0)
-        destinazione = QDir(QFileInfo(destinazione).path()).filePath(QFileInfo(destinazione).completeBaseName() + u".xlsx"_qs);
+        destinazione =
+            QDir(QFileInfo(destinazione).path()).filePath(QFileInfo(destinazione).completeBaseName() + u".xlsx"_qs);
     if (Esito e = excel.SalvaConNome(destinazione); !e) {
         Errore(e.messaggio);
         return false;
@@ -150,8 +152,7 @@ bool ImportaExcelInGriglia(const QString &file, services::TModelloGriglia &grigl
 QString NomePdfAccanto(const QString &documento)
 {
     const QFileInfo info(documento);
-    const QString nome = info.suffix().isEmpty() ? info.fileName() + u".PDF"_qs
-                                                 : info.completeBaseName() + u".PDF"_qs;
+    const QString nome = info.suffix().isEmpty() ? info.fileName() + u".PDF"_qs : info.completeBaseName() + u".PDF"_qs;
     return info.dir().filePath(nome);
 }
 
@@ -225,15 +226,63 @@ pugi::xml_node AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const
             tr.append_child("w:trPr").append_child("w:tblHeader");
         for (int c = 0; c < colonne; ++c) {
             pugi::xml_node p = tr.append_child("w:tc").append_child("w:p");
-            pugi::xml_node run = p.append_child("w:r");
-            if (r == 0)
-                run.append_child("w:rPr").append_child("w:b");
-            pugi::xml_node t = run.append_child("w:t");
-            t.append_attribute("xml:space") = "preserve";
-            t.text() = testi[r].value(c).toUtf8().constData();
+            for (const PezzoCella &pezzo : PezziCella(testi[r].value(c))) {
+                pugi::xml_node run = p.append_child("w:r");
+                if (r == 0 || pezzo.grassetto || pezzo.corsivo) {
+                    pugi::xml_node rPr = run.append_child("w:rPr");
+                    if (r == 0 || pezzo.grassetto)
+                        rPr.append_child("w:b");
+                    if (pezzo.corsivo)
+                        rPr.append_child("w:i");
+                }
+                if (pezzo.aCapo) {
+                    run.append_child("w:br");
+                    continue;
+                }
+                pugi::xml_node t = run.append_child("w:t");
+                t.append_attribute("xml:space") = "preserve";
+                t.text() = pezzo.testo.toUtf8().constData();
+            }
         }
     }
     return tbl;
+}
+
+// A paragraph holding an empty bookmark, before prima (null: before the last section's
+// properties).
+pugi::xml_node ParagrafoSegnalibro(TDocumentoWord &word, pugi::xml_node prima, const QString &nome)
+{
+    pugi::xml_node corpo = word.Corpo();
+    if (!prima)
+        prima = corpo.child("w:sectPr");
+    pugi::xml_node p = prima ? corpo.insert_child_before("w:p", prima) : corpo.append_child("w:p");
+    const int id = word.NuovoIdSegnalibro();
+    pugi::xml_node inizio = p.append_child("w:bookmarkStart");
+    inizio.append_attribute("w:id") = id;
+    inizio.append_attribute("w:name") = nome.toUtf8().constData();
+    p.append_child("w:bookmarkEnd").append_attribute("w:id") = id;
+    return p;
+}
+
+// The node after the paragraph of Bookmark1; null when the body has no such bookmark.
+pugi::xml_node DopoBookmark1(pugi::xml_node corpo, bool &trovato)
+{
+    trovato = false;
+    pugi::xml_node dopo;
+    for (pugi::xml_node p : corpo.children("w:p"))
+        for (pugi::xml_node b : p.children("w:bookmarkStart"))
+            if (std::strcmp(b.attribute("w:name").value(), "Bookmark1") == 0) {
+                trovato = true;
+                dopo = p.next_sibling();
+            }
+    return dopo;
+}
+
+// A table must be followed by a paragraph.
+void ParagrafoDopo(pugi::xml_node tbl)
+{
+    if (!tbl.next_sibling() || std::strcmp(tbl.next_sibling().name(), "w:p") != 0)
+        tbl.parent().insert_child_after("w:p", tbl);
 }
 
 void SalvataggioRiuscito(bool messaggio)
@@ -243,63 +292,129 @@ void SalvataggioRiuscito(bool messaggio)
                               core::TipoMessaggio::Informazioni);
 }
 
-} // namespace
-
-Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, QString &destinazione, int orientamento, bool pdf,
-                         const QAbstractItemModel *seconda, int codiceAzienda, int tipoDocumento, bool messaggio)
+// The base template of a grid export opened, pages portrait (0) or landscape (1), once
+// the folder of destinazione is there.
+Esito ApriBaseGriglia(TDocumentoWord &word, const QString &nome, const QString &destinazione, int orientamento)
 {
-    const bool tressavio = tipoDocumento == 15 && codiceAzienda == 28 && core::IsClienteElencoDipendentiTressavio();
-    const QString nomeBase = (tressavio ? u"documento_base_Tressavio"_qs : u"documento_base"_qs)
-        + core::GetEstensioneDocumento(1);
-    const core::EsitoPrototipo prototipo = core::CercaPrototipo(nomeBase);
+    const QString cartella = QFileInfo(destinazione).absolutePath();
+    if (!QDir().mkpath(cartella))
+        return Esito::fallito(u"La cartella "_qs + cartella + u" non esiste e non è stato possibile crearla."_qs);
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(nome + core::GetEstensioneDocumento(1));
     if (!prototipo.ok)
         return Esito::fallito(u"Non è stato trovato il prototipo per il documento base : "_qs + prototipo.errore);
-    QList<QStringList> testi = TestiGriglia(griglia);
-    if (tressavio && testi.size() > 1 && testi[1].size() > 4)
-        testi[1][4] = u"Mansione"_qs;
-    TDocumentoWord word;
     if (Esito e = word.Apri(prototipo.percorso); !e)
         return e;
     ImpostaOrientamento(word, orientamento);
-    pugi::xml_node corpo = word.Corpo();
-    // After the paragraph of Bookmark1, else before the last section's properties.
-    pugi::xml_node prima = corpo.child("w:sectPr");
-    for (pugi::xml_node p : corpo.children("w:p"))
-        for (pugi::xml_node b : p.children("w:bookmarkStart"))
-            if (std::strcmp(b.attribute("w:name").value(), "Bookmark1") == 0)
-                prima = p.next_sibling();
-    pugi::xml_node tbl = AggiungiTabella(corpo, prima, testi);
-    if (seconda) {
-        // The second grid in a paragraph of its own: two tables side by side would merge.
-        pugi::xml_node p = corpo.insert_child_after("w:p", tbl);
-        const int id = word.NuovoIdSegnalibro();
-        pugi::xml_node inizio = p.append_child("w:bookmarkStart");
-        inizio.append_attribute("w:id") = id;
-        inizio.append_attribute("w:name") = "Bookmark2";
-        p.append_child("w:bookmarkEnd").append_attribute("w:id") = id;
-        tbl = AggiungiTabella(corpo, p.next_sibling(), TestiGriglia(*seconda));
-    }
-    // A table must be followed by a paragraph.
-    if (!tbl.next_sibling() || std::strcmp(tbl.next_sibling().name(), "w:p") != 0)
-        corpo.insert_child_after("w:p", tbl);
+    return Esito::riuscito();
+}
+
+// Saves the document under file: as DOCX, or with pdf as its PDF.
+Esito SalvaGriglia(TDocumentoWord &word, const QString &file, bool pdf, bool messaggio)
+{
     if (!pdf) {
-        if (Esito e = word.Salva(destinazione); !e)
+        if (Esito e = word.Salva(file); !e)
             return e;
         SalvataggioRiuscito(messaggio);
         return Esito::riuscito();
     }
     const QTemporaryDir lavoro(core::GetCartellaTempWindows() + u"/griglia-XXXXXX"_qs);
     if (!lavoro.isValid())
-        return Esito::fallito(u"Cartella temporanea non disponibile per "_qs + destinazione);
+        return Esito::fallito(u"Cartella temporanea non disponibile per "_qs + file);
     const QString copia = lavoro.filePath(u"griglia.docx"_qs);
     if (Esito e = word.Salva(copia); !e)
         return e;
-    const QString destinazionePdf = NomePdfAccanto(destinazione);
-    if (Esito e = ConvertiDocumento(copia, destinazionePdf, FormatoConversione::Pdf); !e)
+    if (Esito e = ConvertiDocumento(copia, file, FormatoConversione::Pdf); !e)
         return e;
-    destinazione = destinazionePdf;
     SalvataggioRiuscito(messaggio);
     return Esito::riuscito();
+}
+
+} // namespace
+
+Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, QString &destinazione, int orientamento, bool pdf,
+                         const QAbstractItemModel *seconda, int codiceAzienda, int tipoDocumento, bool messaggio)
+{
+    const bool tressavio = tipoDocumento == 15 && codiceAzienda == 28 && core::IsClienteElencoDipendentiTressavio();
+    TDocumentoWord word;
+    if (Esito e = ApriBaseGriglia(word, tressavio ? u"documento_base_Tressavio"_qs : u"documento_base"_qs, destinazione,
+                                  orientamento);
+        !e)
+        return e;
+    QList<QStringList> testi = TestiGriglia(griglia);
+    if (tressavio && testi.size() > 1 && testi[1].size() > 4)
+        testi[1][4] = u"Mansione"_qs;
+    pugi::xml_node corpo = word.Corpo();
+    // After the paragraph of Bookmark1, else before the last section's properties.
+    bool conBookmark1 = false;
+    pugi::xml_node prima = DopoBookmark1(corpo, conBookmark1);
+    if (!conBookmark1)
+        prima = corpo.child("w:sectPr");
+    pugi::xml_node tbl = AggiungiTabella(corpo, prima, testi);
+    if (seconda) {
+        // The second grid in a paragraph of its own: two tables side by side would merge.
+        const pugi::xml_node p = ParagrafoSegnalibro(word, tbl.next_sibling(), u"Bookmark2"_qs);
+        tbl = AggiungiTabella(corpo, p.next_sibling(), TestiGriglia(*seconda));
+    }
+    ParagrafoDopo(tbl);
+    const QString file = pdf ? NomePdfAccanto(destinazione) : destinazione;
+    if (Esito e = SalvaGriglia(word, file, pdf, messaggio); !e)
+        return e;
+    destinazione = file;
+    return Esito::riuscito();
+}
+
+QList<QStringList> CopiaRigheGriglia(const QList<QStringList> &testi, int prima, bool includiUltima, int ultima)
+{
+    QList<QStringList> blocco;
+    if (testi.isEmpty())
+        return blocco;
+    blocco << testi.first();
+    const int fine = std::min(includiUltima ? ultima : ultima - 1, int(testi.size()) - 1);
+    for (int r = std::max(prima, 1); r <= fine; ++r) {
+        QStringList riga = testi[r];
+        if (!riga.isEmpty())
+            riga[0] = QString::number(blocco.size());
+        blocco << riga;
+    }
+    return blocco;
+}
+
+Esito EsportaGrigliaWordABlocchi(const QAbstractItemModel &griglia, const QString &destinazione, int orientamento,
+                                 bool pdf, bool messaggio)
+{
+    TDocumentoWord word;
+    if (Esito e = ApriBaseGriglia(word, u"documento_base"_qs, destinazione, orientamento); !e)
+        return e;
+    const QList<QStringList> testi = TestiGriglia(griglia);
+    const int ultima = int(testi.size()) - 1;
+    // A group starts at each row whose column 1 is not empty and differs from its group's.
+    QList<int> inizi;
+    QString chiave;
+    for (int r = 1; r <= ultima; ++r) {
+        const QString k = testi[r].value(1);
+        if (inizi.isEmpty() || (!k.isEmpty() && k != chiave)) {
+            inizi << r;
+            chiave = k;
+        }
+    }
+    pugi::xml_node corpo = word.Corpo();
+    bool conBookmark1 = false;
+    const pugi::xml_node dopoBookmark1 = DopoBookmark1(corpo, conBookmark1);
+    for (qsizetype n = 0; n < inizi.size(); ++n) {
+        const bool ultimo = n + 1 == inizi.size();
+        const QList<QStringList> blocco = CopiaRigheGriglia(testi, inizi[n], ultimo, ultimo ? ultima : inizi[n + 1]);
+        pugi::xml_node prima;
+        if (n == 0 && conBookmark1) {
+            prima = dopoBookmark1;
+        } else {
+            // Each later group on a page of its own, at the end of the document.
+            if (n > 0)
+                word.InserisciInterruzioneSezione();
+            prima = ParagrafoSegnalibro(word, {}, u"Bookmark"_qs + QString::number(n + 1)).next_sibling();
+        }
+        ParagrafoDopo(AggiungiTabella(corpo, prima, blocco));
+    }
+    return SalvaGriglia(word, destinazione, pdf, messaggio);
 }
 
 Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &griglia, QString &destinazione, int orientamento,

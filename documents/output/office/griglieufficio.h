@@ -51,10 +51,12 @@ QList<QStringList> TestiGriglia(const QAbstractItemModel &griglia, int ultimaRig
 QString NomePdfAccanto(const QString &documento);
 
 // Writes the grid as a table into a copy of the base template "documento_base" at
-// destinazione (its "Bookmark1", else the end of the text), and the second grid, when
-// given, as a table of its own below it, after a paragraph holding "Bookmark2"; pages
-// portrait (0) or landscape (1). With pdf the copy becomes destinazione's PDF and
-// destinazione names it; with messaggio the success is told. The employee list of a
+// destinazione (its "Bookmark1", else the end of the text), its folder made when
+// missing; the cells' "<b>", "<i>" and "<br>" show as bold, italic and line breaks. The
+// second grid, when given, goes as a table of its own below it, after a paragraph
+// holding "Bookmark2"; pages portrait (0) or landscape (1). With pdf the copy becomes
+// destinazione's PDF and destinazione names it; with messaggio the success is told. The
+// employee list of a
 // company (tipoDocumento 15) of company 28 goes, where the installation switch
 // IsClienteElencoDipendentiTressavio is on, on "documento_base_Tressavio" with the
 // heading of its column 4 (grid row 1) "Mansione".
@@ -62,10 +64,23 @@ QString NomePdfAccanto(const QString &documento);
                                              bool pdf, const QAbstractItemModel *seconda = nullptr,
                                              int codiceAzienda = 0, int tipoDocumento = 0, bool messaggio = false);
 
+// The same with the grid in blocks, one per group of rows: a group starts at each row
+// whose column 1 is not empty and differs from its group's. Each block is a table with
+// the grid's title row and its rows numbered from 1 in column 0, at its own bookmark
+// "Bookmark" + n; the first block goes where EsportaGrigliaWord puts its grid, every
+// later one at the end after a section break to a new page. With pdf the PDF is written
+// under destinazione as given.
+[[nodiscard]] core::Esito EsportaGrigliaWordABlocchi(const QAbstractItemModel &griglia, const QString &destinazione,
+                                                     int orientamento, bool pdf, bool messaggio = false);
+// A block of the grid's texts (title row first, as TestiGriglia gives them): the title
+// row, then the rows from prima up to ultima (ultima itself only with includiUltima),
+// column 0 numbered from 1.
+QList<QStringList> CopiaRigheGriglia(const QList<QStringList> &testi, int prima, bool includiUltima, int ultima);
+
 // Writes the grid as a table at the start of a copy of the ODT base template
-// "documento_base", pages portrait (0) or landscape (1), saved as ODT under destinazione
-// with the apostrophes of its file name left out; destinazione then names the file
-// written. With messaggio the success is told.
+// "documento_base", its mark-up shown as in EsportaGrigliaWord, pages portrait (0) or
+// landscape (1), saved as ODT under destinazione with the apostrophes of its file name
+// left out; destinazione then names the file written. With messaggio the success is told.
 [[nodiscard]] core::Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &griglia, QString &destinazione,
                                                    int orientamento, bool messaggio = false);
 

@@ -1,5 +1,6 @@
 #include "documents/output/office/libroexcel.h"
 
+#include "documents/output/office/foglioinflusso.h"
 #include "documents/output/office/xmlword.h"
 
 #include <QDate>
@@ -131,6 +132,8 @@ QString TestoNumero(double valore)
 {
     if (valore == 0)
         return u"0"_qs;
+    if (qint64 intero = 0; ValoreIntero(valore, intero))
+        return QString::number(intero);
     // Fifteen significant digits, as Excel keeps them.
     QString s = QString::number(valore, 'g', 15);
     if (!s.contains(u'e'))

@@ -11,9 +11,6 @@ namespace vorkan::documents {
 namespace {
 
 constexpr unsigned kLettura = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
-// zlib's own default level: libzip's (the best compression) costs several times the time
-// on a large sheet for a file a few per cent smaller.
-constexpr int kLivelloCompressione = 6;
 
 class ScrittoreByteArray final : public pugi::xml_writer
 {

@@ -13,6 +13,11 @@
 
 namespace vorkan::documents {
 
+// The deflate level of the packages written: zlib's own default; libzip's (the best
+// compression) costs several times the time on a large sheet for a file a few per cent
+// smaller.
+inline constexpr int kLivelloCompressione = 6;
+
 // Children of an element of an XML part kept outside the part's tree: a large sheet's
 // rows, its shared strings. They are written as XML text into the part when it is saved
 // (or its bytes asked for) and parsed into the tree only when Xml asks for it.

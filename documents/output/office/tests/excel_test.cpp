@@ -1,5 +1,6 @@
 #include "core/files/archiviozip.h"
 #include "documents/output/office/excel.h"
+#include "documents/output/office/foglioinflusso.h"
 #include "documents/output/office/formulaexcel.h"
 #include "documents/output/office/libreoffice.h"
 #include "documents/output/office/libroexcel.h"
@@ -156,6 +157,36 @@ TEST(Excel, ValuesReadAsOnAnItalianSystemAndBadWorkbooksGiveTheLoadError)
     ASSERT_OK(nuovo.CreaNuovo());
     EXPECT_FALSE(nuovo.Salva());
     EXPECT_TRUE(nuovo.GetErrore().startsWith(u"Errori occorsi durante il salvataggio del file : "_qs));
+}
+
+// Whole numbers take a short cut: the texts must be those of the general forms.
+TEST(Excel, WholeNumbersAreReadAndWrittenAsTheGeneralFormsGiveThem)
+{
+    const QString testi[] = {u"0"_qs,
+                             u"7"_qs,
+                             u"0123"_qs,
+                             u"120"_qs,
+                             u"100000"_qs,
+                             u"-300000"_qs,
+                             u"-0"_qs,
+                             u"123456789012345"_qs,
+                             u"999999999999999"_qs,
+                             u"1000000000000000"_qs,
+                             u"1234567890123456789"_qs,
+                             u"4,25"_qs,
+                             u"+12"_qs};
+    for (const QString &testo : testi) {
+        SCOPED_TRACE(testo.toStdString());
+        const excel::VoceCella v = excel::LeggiVoce(testo, false, false);
+        ASSERT_EQ(v.tipo, excel::VoceCella::Tipo::Numero);
+        const double atteso = QString(testo).replace(u',', u'.').toDouble();
+        EXPECT_EQ(v.numero, atteso);
+        EXPECT_EQ(std::signbit(v.numero), std::signbit(atteso));
+        EXPECT_EQ(excel::TestoValore(v.numero), QString::number(atteso, 'g', QLocale::FloatingPointShortest).toUtf8());
+        const QString generale
+            = atteso == 0 ? u"0"_qs : QString::number(atteso, 'g', 15).replace(u'.', u',').toUpper();
+        EXPECT_EQ(excel::TestoNumero(v.numero), generale);
+    }
 }
 
 // Excel's entry rules, the formats and the layout written at file level; the saved file

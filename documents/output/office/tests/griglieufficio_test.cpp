@@ -6,6 +6,8 @@
 #include "documents/output/office/griglieufficio.h"
 #include "documents/output/office/libreoffice.h"
 #include "documents/output/office/libroexcel.h"
+#include "documents/output/office/marcaturacella.h"
+#include "documents/output/office/tests/controllodocx.h"
 #include "documents/output/office/tests/strumenti.h"
 #include "documents/output/office/xmlword.h"
 #include "services/modellogriglia.h"
@@ -70,6 +72,27 @@ QString CellaTabella(pugi::xml_node tbl, int riga, int colonna)
                     return word::TestoNodo(tc);
         }
     return {};
+}
+
+// The runs of a Word table's cell, "+" between them: "b:" bold, "i:" italic, "br" a
+// line break.
+QString RunCella(pugi::xml_node tbl, int riga, int colonna)
+{
+    pugi::xml_node tc = tbl.find_child(
+        [&, r = 0](pugi::xml_node n) mutable { return std::strcmp(n.name(), "w:tr") == 0 && r++ == riga; });
+    tc = tc.find_child(
+        [&, c = 0](pugi::xml_node n) mutable { return std::strcmp(n.name(), "w:tc") == 0 && c++ == colonna; });
+    QStringList run;
+    for (pugi::xml_node r : tc.child("w:p").children("w:r")) {
+        if (r.child("w:br")) {
+            run << u"br"_qs;
+            continue;
+        }
+        const QString segni = QString(r.child("w:rPr").child("w:b") ? u"b"_qs : QString())
+            + (r.child("w:rPr").child("w:i") ? u"i"_qs : QString());
+        run << (segni.isEmpty() ? QString() : segni + u':') + word::TestoRun(r);
+    }
+    return run.join(u'+');
 }
 
 class GriglieUfficio : public ::testing::Test
@@ -310,7 +333,9 @@ TEST_F(GriglieUfficio, AGridBecomesATableAtTheStartOfTheOdtBaseTemplate)
     ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
     ASSERT_TRUE(base.Salva(core::GetCartellaPrototipi() + u"documento_base.odt"_qs));
     services::TModelloGriglia g;
-    Riempi(g, {u"Nome"_qs, u"Esito & note"_qs}, {{u"Rossi"_qs, u"Idoneo <con limitazioni>"_qs}});
+    Riempi(g, {u"Nome"_qs, u"Esito & note"_qs},
+           {{u"Rossi"_qs, u"Idoneo <con limitazioni>"_qs},
+            {u"<b>Bianchi</b> Anna"_qs, u"<i>Da rivedere<br>a breve</i>"_qs}});
     // Only the file's name loses its apostrophes; the folder is the caller's.
     const QString cartella = m_dir.filePath(u"l'archivio"_qs);
     ASSERT_TRUE(QDir().mkpath(cartella));
@@ -324,7 +349,7 @@ TEST_F(GriglieUfficio, AGridBecomesATableAtTheStartOfTheOdtBaseTemplate)
     TDocumentoOdt scritto;
     ASSERT_TRUE(scritto.Apri(destinazione));
     EXPECT_EQ(scritto.Testo(),
-              u"Nome\nEsito & note\nRossi\nIdoneo <con limitazioni>\n"
+              u"Nome\nEsito & note\nRossi\nIdoneo <con limitazioni>\nBianchi Anna\nDa rivederea breve\n"
               "Giudizio di idoneita alla mansione\nDocumento di prova ODT"_qs);
     pugi::xml_node contenuto = scritto.Pacchetto().Xml(u"content.xml"_qs)->child("office:document-content");
     pugi::xml_node tabella = contenuto.child("office:body").child("office:text").first_child();
@@ -333,11 +358,22 @@ TEST_F(GriglieUfficio, AGridBecomesATableAtTheStartOfTheOdtBaseTemplate)
     const QString titolo = Attributo(
         tabella.child("table:table-header-rows").child("table:table-row").child("table:table-cell").child("text:p"),
         "text:style-name");
-    bool grassetto = false;
-    for (pugi::xml_node s : contenuto.child("office:automatic-styles").children("style:style"))
-        if (Attributo(s, "style:name") == titolo)
-            grassetto = Attributo(s.child("style:text-properties"), "fo:font-weight") == u"bold";
-    EXPECT_TRUE(grassetto);
+    const auto proprieta = [&](const QString &stile, const char *nome) {
+        for (pugi::xml_node s : contenuto.child("office:automatic-styles").children("style:style"))
+            if (Attributo(s, "style:name") == stile)
+                return Attributo(s.child("style:text-properties"), nome);
+        return QString();
+    };
+    EXPECT_EQ(proprieta(titolo, "fo:font-weight"), u"bold"_qs);
+    // The mark-up: a bold span, an italic one around a line break.
+    const pugi::xml_node bianchi = tabella.select_node(".//table:table-row[2]/table:table-cell[1]/text:p").node();
+    const pugi::xml_node esito = tabella.select_node(".//table:table-row[2]/table:table-cell[2]/text:p").node();
+    EXPECT_EQ(proprieta(Attributo(bianchi.child("text:span"), "text:style-name"), "fo:font-weight"), u"bold"_qs);
+    EXPECT_EQ(QString::fromUtf8(bianchi.child("text:span").text().get()), u"Bianchi"_qs);
+    QStringList figli;
+    for (pugi::xml_node n : esito.children())
+        figli << QString::fromUtf8(n.name()) + u':' + proprieta(Attributo(n, "text:style-name"), "fo:font-style");
+    EXPECT_EQ(figli, (QStringList{u"text:span:italic"_qs, u"text:line-break:"_qs, u"text:span:italic"_qs}));
     const QString stili = QString::fromUtf8(scritto.Pacchetto().Dati(u"styles.xml"_qs));
     EXPECT_TRUE(stili.contains(u"style:print-orientation=\"landscape\""_qs)) << stili.toStdString();
 
@@ -346,6 +382,8 @@ TEST_F(GriglieUfficio, AGridBecomesATableAtTheStartOfTheOdtBaseTemplate)
     ASSERT_TRUE(ConvertiDocumento(destinazione, pdf, FormatoConversione::Pdf));
     const QString testo = test::TestoPdf(pdf);
     EXPECT_TRUE(testo.contains(u"Idoneo <con limitazioni>"_qs) && testo.contains(u"Giudizio di idoneita"_qs))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.contains(u"Bianchi Anna"_qs) && !testo.contains(u"<b>"_qs) && !testo.contains(u"rivederea"_qs))
         << testo.toStdString();
 }
 
@@ -359,6 +397,142 @@ TEST_F(GriglieUfficio, WithoutTheOdtBaseTemplateNothingIsWritten)
     EXPECT_EQ(e.messaggio, u"Errori durante la copia del file di destinazione dal prototipo documento_base."_qs);
     EXPECT_FALSE(e.dettagli.isEmpty());
     EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
+}
+
+TEST(MarcaturaCella, TheGridsTagsBecomePiecesAndAnythingElseStaysText)
+{
+    const struct {
+        QString testo, atteso;
+    } casi[] = {
+        {u""_qs, u""_qs},
+        {u"Rossi"_qs, u"Rossi"_qs},
+        {u"<b>Rossi</b> Mario"_qs, u"b:Rossi| Mario"_qs},
+        {u"IDONEITA' SCADUTA<BR>01/02/2025"_qs, u"IDONEITA' SCADUTA|br|01/02/2025"_qs},
+        {u"a<br/>b<br />c"_qs, u"a|br|b|br|c"_qs},
+        {u"<B>uno <i>due</I></b> tre"_qs, u"b:uno |bi:due| tre"_qs},
+        {u"<b>senza fine"_qs, u"b:senza fine"_qs},
+        {u"</b>fine</i> sola"_qs, u"fine| sola"_qs},
+        {u"a < b <x>y</x> <b/> </br>"_qs, u"a < b <x>y</x> <b/> </br>"_qs},
+    };
+    for (const auto &caso : casi) {
+        QStringList pezzi;
+        for (const PezzoCella &p : PezziCella(caso.testo)) {
+            const QString segni = QString(p.grassetto ? u"b"_qs : QString()) + (p.corsivo ? u"i"_qs : QString());
+            pezzi << (segni.isEmpty() ? QString() : segni + u':') + (p.aCapo ? u"br"_qs : p.testo);
+        }
+        EXPECT_EQ(pezzi.join(u'|'), caso.atteso) << caso.testo.toStdString();
+    }
+}
+
+TEST_F(GriglieUfficio, TheCellsMarkUpShowsInTheWordTableAsBoldItalicAndLineBreaks)
+{
+    Prototipo(u"documento_base.docx"_qs, kDatiOffice + u"lettera.docx"_qs);
+    services::TModelloGriglia g;
+    Riempi(g, {u"Nome <i>(*)</i>"_qs, u"Pros. Vis."_qs},
+           {{u"<b>Rossi</b> Mario"_qs, u"IDONEITA' SCADUTA<BR>01/02/2025"_qs}, {u"a < b"_qs, QString()}});
+    QString destinazione = m_dir.filePath(u"marcata.docx"_qs);
+    ASSERT_TRUE(EsportaGrigliaWord(g, destinazione, 0, false));
+    TDocumentoWord d;
+    ASSERT_TRUE(d.Apri(destinazione));
+    test::ControllaDocx(d);
+    const pugi::xml_node tbl = UltimaTabella(d);
+    EXPECT_EQ(RunCella(tbl, 0, 0), u"b:Nome +bi:(*)"_qs); // the title row is bold throughout
+    EXPECT_EQ(RunCella(tbl, 1, 0), u"b:Rossi+ Mario"_qs);
+    EXPECT_EQ(RunCella(tbl, 1, 1), u"IDONEITA' SCADUTA+br+01/02/2025"_qs);
+    EXPECT_EQ(RunCella(tbl, 2, 0), u"a < b"_qs);
+    EXPECT_EQ(RunCella(tbl, 2, 1), QString());
+}
+
+TEST_F(GriglieUfficio, AGridInBlocksGivesEachGroupItsNumberedTableOnANewPage)
+{
+    Prototipo(u"documento_base.docx"_qs, kDatiOffice + u"lettera.docx"_qs);
+    services::TModelloGriglia g;
+    // An empty key stays in its group; the last row starts a group of its own.
+    Riempi(g, {u"Nr."_qs, u"Azienda"_qs, u"Dipendente"_qs},
+           {{u"7"_qs, u"Alfa"_qs, u"Rossi"_qs},
+            {u"8"_qs, QString(), u"Bianchi"_qs},
+            {u"9"_qs, u"Alfa"_qs, u"Verdi"_qs},
+            {u"10"_qs, u"Beta"_qs, u"<b>Neri</b>"_qs},
+            {u"11"_qs, u"Gamma"_qs, u"Gialli"_qs}});
+    const QString destinazione = m_dir.filePath(u"blocchi.docx"_qs);
+    ASSERT_TRUE(EsportaGrigliaWordABlocchi(g, destinazione, 1, false, true));
+    EXPECT_EQ(m_messaggi.Testi(), QStringList{u"Salvataggio effettuato con successo."_qs});
+
+    TDocumentoWord d;
+    ASSERT_TRUE(d.Apri(destinazione));
+    test::ControllaDocx(d);
+    ASSERT_EQ(d.ContaTabelle(), 4); // the template holds one
+    const QList<QStringList> attesi[] = {
+        {{u"Nr."_qs, u"Azienda"_qs, u"Dipendente"_qs},
+         {u"1"_qs, u"Alfa"_qs, u"Rossi"_qs},
+         {u"2"_qs, QString(), u"Bianchi"_qs},
+         {u"3"_qs, u"Alfa"_qs, u"Verdi"_qs}},
+        {{u"Nr."_qs, u"Azienda"_qs, u"Dipendente"_qs}, {u"1"_qs, u"Beta"_qs, u"Neri"_qs}},
+        {{u"Nr."_qs, u"Azienda"_qs, u"Dipendente"_qs}, {u"1"_qs, u"Gamma"_qs, u"Gialli"_qs}}};
+    int n = 0;
+    for (pugi::xml_node tbl = d.Corpo().child("w:tbl").next_sibling("w:tbl"); tbl;
+         tbl = tbl.next_sibling("w:tbl"), ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_LT(n, 3);
+        QList<QStringList> righe;
+        for (pugi::xml_node tr : tbl.children("w:tr")) {
+            QStringList riga;
+            for (pugi::xml_node tc : tr.children("w:tc"))
+                riga << word::TestoNodo(tc);
+            righe << riga;
+        }
+        EXPECT_EQ(righe, attesi[n]);
+        EXPECT_EQ(Attributo(tbl.previous_sibling().child("w:bookmarkStart"), "w:name"),
+                  u"Bookmark"_qs + QString::number(n + 1));
+    }
+    EXPECT_EQ(RunCella(UltimaTabella(d).previous_sibling("w:tbl"), 1, 2), u"b:Neri"_qs);
+    const QList<pugi::xml_node> sezioni = d.Sezioni();
+    ASSERT_EQ(sezioni.size(), 3);
+    for (pugi::xml_node s : sezioni) {
+        EXPECT_EQ(Attributo(s.child("w:pgSz"), "w:orient"), u"landscape"_qs);
+        if (s != sezioni.first()) {
+            EXPECT_EQ(Attributo(s.child("w:type"), "w:val"), u"nextPage"_qs);
+        }
+    }
+
+    // As a PDF under the name given: the three groups on pages of their own.
+    const QString pdf = m_dir.filePath(u"blocchi.pdf"_qs);
+    ASSERT_TRUE(EsportaGrigliaWordABlocchi(g, pdf, 1, true));
+    const QStringList pagine = test::TestoPdf(pdf).split(u'\f', Qt::SkipEmptyParts);
+    const auto pagina = [&](const QString &testo) {
+        for (qsizetype i = 0; i < pagine.size(); ++i)
+            if (pagine[i].contains(testo))
+                return i;
+        return qsizetype(-1);
+    };
+    EXPECT_GE(pagina(u"Rossi"_qs), 0) << pagine.join(u"\n----\n").toStdString();
+    EXPECT_EQ(pagina(u"Verdi"_qs), pagina(u"Rossi"_qs));
+    EXPECT_EQ(pagina(u"Neri"_qs), pagina(u"Rossi"_qs) + 1);
+    EXPECT_EQ(pagina(u"Gialli"_qs), pagina(u"Neri"_qs) + 1);
+}
+
+TEST_F(GriglieUfficio, TheWordExportsMakeAMissingFolderOrSayItCannotBe)
+{
+    Prototipo(u"documento_base.docx"_qs, kDatiOffice + u"lettera.docx"_qs);
+    services::TModelloGriglia g;
+    Riempi(g, {u"Nr."_qs, u"Azienda"_qs}, {{u"1"_qs, u"Alfa"_qs}});
+    const QString file = m_dir.filePath(u"un file"_qs);
+    InstallazioneDiProva::ScriviFile(file, "testo");
+    const std::function<core::Esito(QString &)> esporta[] = {
+        [&](QString &d) { return EsportaGrigliaWord(g, d, 0, false); },
+        [&](QString &d) { return EsportaGrigliaWordABlocchi(g, d, 0, false); }};
+    for (const auto &e : esporta) {
+        QString nuova = m_dir.filePath(u"nuova/sotto/elenco.docx"_qs);
+        ASSERT_TRUE(e(nuova));
+        EXPECT_TRUE(QFile::exists(nuova));
+        ASSERT_TRUE(QFile::remove(nuova));
+
+        QString impossibile = file + u"/elenco.docx"_qs;
+        const core::Esito esito = e(impossibile);
+        EXPECT_FALSE(esito);
+        EXPECT_EQ(esito.messaggio, u"La cartella "_qs + file + u" non esiste e non è stato possibile crearla."_qs);
+        EXPECT_EQ(InstallazioneDiProva::LeggiFile(file), "testo");
+    }
 }
 
 } // namespace
