@@ -1,4 +1,5 @@
 #include "core/base/interruttori.h"
+#include "core/ui/f_seleziona.h"
 #include "core/ui/f_tabelle.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/f_gestionerepartovaccinazione.h"
@@ -12,6 +13,7 @@
 #include "forms/registry/tests/sudialogo.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -183,6 +185,34 @@ TEST_F(DialoghiRiga, AddButtonsFollowThePermissionAndANewRiskIsSelected)
     TF_PrgSrvSan p(true);
     EXPECT_FALSE(p.SB_AddEsame->isHidden());
     EXPECT_FALSE(p.SB_AddPeriodicita->isHidden());
+}
+
+TEST_F(DialoghiRiga, TheValueBoxTakesANewRiskValueOrOneFromTheList)
+{
+    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9, 'VALORI RISCHI', 1, 'BASSO', 'S')"_qs);
+    TF_VisitaRischi d(false, {});
+    ASSERT_TRUE(d.Carica());
+    {
+        const auto timer = SulDialogo<core::TF_Tabelle>([](core::TF_Tabelle &f) {
+            f.ui.MLE_Descrizione->setText(u"MEDIO"_qs);
+            f.ui.PSB_Salva->click();
+        });
+        d.SB_AddVRClick();
+    }
+    EXPECT_EQ(d.MLE_ValoreRischio->text(), u"MEDIO"_qs);
+    EXPECT_EQ(t.Conta(u"TABELLE WHERE TABELLA = 'VALORI RISCHI'"_qs), 2);
+
+    d.MLE_ValoreRischio->clear();
+    const auto timer = SulDialogo<core::TF_Seleziona>([](core::TF_Seleziona &f) {
+        EXPECT_EQ(f.windowTitle(), u"Valore rischio"_qs);
+        for (int i = 0; i < f.ui.ChLB_Elenco->count(); ++i)
+            if (f.ui.ChLB_Elenco->item(i)->text() == u"BASSO"_qs)
+                f.ui.ChLB_Elenco->item(i)->setCheckState(Qt::Checked);
+        f.ui.PSB_Salva->click();
+    });
+    d.SpeedButton1Click();
+    EXPECT_EQ(d.MLE_ValoreRischio->text(), u"BASSO"_qs);
+    EXPECT_TRUE(messaggi.Messaggi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
 }
 
 TEST_F(DialoghiRiga, MissingChoicesAreToldAndLeaveTheRowAsItWas)
