@@ -194,8 +194,8 @@ void TF_GestioneProtocolliStandard::PSB_CancellaClick()
     records::TR_Protocolli_Standard *protocollo = lista.GetCorrente();
     protocollo->SetStato(core::tstrDelete);
     if (!core::SalvaRecord(protocollo, false, false)) {
-        core::MostraMessaggio(u"Cancellazione terminata con errori : "_qs + protocollo->GetUltimoErrore(),
-                              {core::mbOk}, core::TipoMessaggio::Errore);
+        core::MostraMessaggio(u"Cancellazione terminata con errori : "_qs + protocollo->GetUltimoErrore(), {core::mbOk},
+                              core::TipoMessaggio::Errore);
         return;
     }
     (void)Carica();

@@ -108,7 +108,8 @@ bool TF_PrgSrvSan::Mostra(const ValoriEsameProgramma &valori)
 {
     core::TRL_Esame esami;
     core::TRL_Scadenza scadenze;
-    if (!SelezionaVoce(MLCB_Esame, esami, valori.esame) || !SelezionaVoce(MLCB_Periodicita, scadenze, valori.periodicita))
+    if (!SelezionaVoce(MLCB_Esame, esami, valori.esame)
+        || !SelezionaVoce(MLCB_Periodicita, scadenze, valori.periodicita))
         return false;
     if (!m_conTipoVisita)
         return true;

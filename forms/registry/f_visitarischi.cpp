@@ -292,7 +292,8 @@ bool ApriRischioVisita(records::TR_Vis_Rischio &riga, QWidget *parent)
     valori.nonIdoneo = riga.GetNON_IDO();
     const int visita = riga.GetCOD_VIS();
     core::Database *db = riga.GetDatabase();
-    const auto scelti = apri(riga.GetStato(), valori, true, [visita, db] { return rumoreVisita(visita, db); }, parent);
+    const auto scelti = apri(
+        riga.GetStato(), valori, true, [visita, db] { return rumoreVisita(visita, db); }, parent);
     if (!scelti)
         return false;
     copiaIn(riga, *scelti);
@@ -303,8 +304,9 @@ bool ApriRischioVisita(records::TR_Vis_Rischio &riga, QWidget *parent)
 
 bool ApriRischioReparto(records::TR_Rep_Man_Ris &riga, const QString &valoreRumoreReparto, QWidget *parent)
 {
-    const auto scelti = apri(riga.GetStato(), valoriDi(riga), false,
-                             [valoreRumoreReparto] { return std::optional<QString>(valoreRumoreReparto); }, parent);
+    const auto scelti = apri(
+        riga.GetStato(), valoriDi(riga), false,
+        [valoreRumoreReparto] { return std::optional<QString>(valoreRumoreReparto); }, parent);
     if (!scelti)
         return false;
     copiaIn(riga, *scelti);
@@ -315,9 +317,8 @@ bool ApriRischioDipendente(records::TR_Dip_Ris &riga, QWidget *parent)
 {
     const int dipendente = riga.GetCOD_DIP();
     core::Database *db = riga.GetDatabase();
-    const auto scelti =
-        apri(riga.GetStato(), valoriDi(riga), false, [dipendente, db] { return rumoreDipendente(dipendente, db); },
-             parent);
+    const auto scelti = apri(
+        riga.GetStato(), valoriDi(riga), false, [dipendente, db] { return rumoreDipendente(dipendente, db); }, parent);
     if (!scelti)
         return false;
     copiaIn(riga, *scelti);

@@ -94,7 +94,7 @@ TEST_F(DialoghiMultipli, RisksTickedAndUntickedKeepTheValuesOfTheKeptRows)
     records::TRL_Dip_Ris lista(db());
     rischio(lista, 1, 1, u"85"_qs);
     rischio(lista, 1, 2, u"alto"_qs);
-    rischio(lista, 2, 2, u"altra"_qs); // another company's row: not the dialog's
+    rischio(lista, 2, 2, u"altra"_qs);   // another company's row: not the dialog's
     rischio(lista, 1, 4, u"storico"_qs); // an entry no longer offered cannot be unticked
     {
         const auto timer = SulDialogo<TF_RischiMultipla>([](TF_RischiMultipla &d) {
@@ -184,7 +184,7 @@ TEST_F(DialoghiMultipli, ProgrammeKeepsUnchangedLinesWholeAndTheRowsItDoesNotSho
     EXPECT_EQ(programma(lista), prima);
 
     const auto timer = SulDialogo<TF_PSSMultipla>([this](TF_PSSMultipla &d) {
-        scegli(d.Coppie.MLCB_Scadenza[0], {}); // an exam without periodicity is dropped
+        scegli(d.Coppie.MLCB_Scadenza[0], {});            // an exam without periodicity is dropped
         scegli(d.Coppie.MLCB_Scadenza[1], u"ANNUALE"_qs); // the pair of line 1, now free
         scegli(d.Coppie.MLCB_Esame[2], {});
         scegli(d.Coppie.MLCB_Esame[3], u"VISITA MEDICA"_qs); // row 11's pair, kept there
@@ -192,8 +192,9 @@ TEST_F(DialoghiMultipli, ProgrammeKeepsUnchangedLinesWholeAndTheRowsItDoesNotSho
         d.PSB_Salva->click();
     });
     ASSERT_TRUE(ModificaPSSDipendente(lista, 1, 10));
-    EXPECT_EQ(programma(lista), (QStringList{u"1/1/0"_qs, u"2/2/2"_qs, u"2/3/2"_qs, u"3/1/2"_qs, u"3/2/2"_qs,
-                                             u"3/3/2"_qs, u"4/1/2"_qs, u"4/2/2"_qs, u"4/3/2"_qs}));
+    EXPECT_EQ(programma(lista),
+              (QStringList{u"1/1/0"_qs, u"2/2/2"_qs, u"2/3/2"_qs, u"3/1/2"_qs, u"3/2/2"_qs, u"3/3/2"_qs, u"4/1/2"_qs,
+                           u"4/2/2"_qs, u"4/3/2"_qs}));
 }
 
 } // namespace

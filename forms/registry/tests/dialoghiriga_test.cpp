@@ -5,12 +5,12 @@
 #include "forms/registry/f_gestionerepartovaccinazione.h"
 #include "forms/registry/f_prgsrvsan.h"
 #include "forms/registry/f_visitarischi.h"
+#include "forms/registry/tests/sudialogo.h"
 #include "records/company/mansionireparto.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
-#include "forms/registry/tests/sudialogo.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -140,7 +140,8 @@ TEST_F(DialoghiRiga, RiskRowOfEachLevelShowsItsValuesAndTakesTheNoiseDefaultOfIt
             d.MLM_Note->setPlainText(u"  nuova nota \n"_qs);
             d.I_Conferma->click();
         });
-        const QString attesi = u"1,1,"_qs + c.valoreDopoD + u",1,0,nuova nota"_qs + (c.idoneita ? u",PN"_qs : QString());
+        const QString attesi = u"1,1,"_qs + c.valoreDopoD + u",1,0,nuova nota"_qs
+            + (c.idoneita ? u",PN"_qs : QString());
         EXPECT_EQ(c.apri(), attesi);
     }
     EXPECT_TRUE(messaggi.Messaggi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
@@ -189,7 +190,8 @@ TEST_F(DialoghiRiga, AddButtonsFollowThePermissionAndANewRiskIsSelected)
 
 TEST_F(DialoghiRiga, TheValueBoxTakesANewRiskValueOrOneFromTheList)
 {
-    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9, 'VALORI RISCHI', 1, 'BASSO', 'S')"_qs);
+    t.Esegui(
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9, 'VALORI RISCHI', 1, 'BASSO', 'S')"_qs);
     TF_VisitaRischi d(false, {});
     ASSERT_TRUE(d.Carica());
     {
@@ -330,9 +332,10 @@ TEST_F(DialoghiRiga, VaccinationListsAreSortedAndAStoredRowIsShown)
         QStringList vaccini;
         for (int i = 0; i < d.MLCB_Vaccinazione->count(); ++i)
             vaccini << d.MLCB_Vaccinazione->itemText(i);
-        EXPECT_EQ(vaccini, (QStringList{QString(), u"AntiCOVID-19"_qs, u"AntiDifterite"_qs, u"AntiEpatite A"_qs,
-                                        u"AntiEpatite B"_qs, u"AntiMorbillo"_qs, u"AntiParotite"_qs,
-                                        u"AntiRosolia"_qs, u"Antitetanica"_qs, u"AntiTifica"_qs, u"AntiVaricella"_qs}));
+        EXPECT_EQ(vaccini,
+                  (QStringList{QString(), u"AntiCOVID-19"_qs, u"AntiDifterite"_qs, u"AntiEpatite A"_qs,
+                               u"AntiEpatite B"_qs, u"AntiMorbillo"_qs, u"AntiParotite"_qs, u"AntiRosolia"_qs,
+                               u"Antitetanica"_qs, u"AntiTifica"_qs, u"AntiVaricella"_qs}));
         EXPECT_EQ(d.MLCB_Vaccinazione->currentText(), u"AntiEpatite B"_qs);
         EXPECT_EQ(d.MLCB_Obbligatorieta->currentText(), u"Raccomandata"_qs);
         d.MLCB_Vaccinazione->setCurrentIndex(d.MLCB_Vaccinazione->findText(u"AntiCOVID-19"_qs));

@@ -1,11 +1,11 @@
+#include "core/base/interruttori.h"
 #include "forms/registry/f_gestioneprotocollistandard.h"
 #include "forms/registry/f_gestionerepartovaccinazione.h"
-#include "forms/registry/f_protocollostandardsingolo.h"
 #include "forms/registry/f_prgsrvsan.h"
+#include "forms/registry/f_protocollostandardsingolo.h"
 #include "forms/registry/f_pssmultipla.h"
 #include "forms/registry/f_rischimultipla.h"
 #include "forms/registry/f_visitarischi.h"
-#include "core/base/interruttori.h"
 #include "tests/support/controllolayout.h"
 #include "tests/support/databasetemporaneo.h"
 
@@ -67,7 +67,8 @@ INSERT INTO PSS_STANDARD (CODICE, ESAME_1, SCADE_1) VALUES (1, 902, 0);
              }},
             {u"F_GestioneProtocolliStandard"_qs,
              [] {
-                 auto d = std::make_shared<TF_GestioneProtocolliStandard>(TF_GestioneProtocolliStandard::Modo::Gestione);
+                 auto d = std::make_shared<TF_GestioneProtocolliStandard>(
+                     TF_GestioneProtocolliStandard::Modo::Gestione);
                  return caricato(d, d->Carica());
              }},
             {u"F_DipendenteRischiMultipla"_qs,

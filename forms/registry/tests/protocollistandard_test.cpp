@@ -51,9 +51,10 @@ INSERT INTO PSS_STANDARD (CODICE, ESAME_1, SCADE_1, ESAME_3, SCADE_3) VALUES (2,
     }
     QString coppie(int codice)
     {
-        return test::Righe(t, u"SELECT ESAME_1, SCADE_1, ESAME_2, SCADE_2, ESAME_3, ESAME_9, ESAME_10, ESAME_12, "
-                               "SCADE_12 FROM PSS_STANDARD WHERE CODICE = "_qs
-                                   + QString::number(codice));
+        return test::Righe(t,
+                           u"SELECT ESAME_1, SCADE_1, ESAME_2, SCADE_2, ESAME_3, ESAME_9, ESAME_10, ESAME_12, "
+                           "SCADE_12 FROM PSS_STANDARD WHERE CODICE = "_qs
+                               + QString::number(codice));
     }
 
     test::RegistratoreMessaggi messaggi;
@@ -66,8 +67,9 @@ TEST_F(ProtocolliStandard, ListShowsEachProtocolWithItsExamsOfPairsOneToTen)
     EXPECT_EQ(f.windowTitle(), u"Gestione Protocolli Standard"_qs);
     // Pairs 3 to 8 of the first are empty and pair 12 is not listed; the second's first
     // exam is empty.
-    EXPECT_EQ(righe(f), (QStringList{u"Protocollo 1|AUDIOMETRIA|ANNUALE"_qs, u"|SPIROMETRIA|BIENNALE"_qs,
-                                     u"|VISITA MEDICA|"_qs, u"Protocollo 2||"_qs, u"|AUDIOMETRIA|BIENNALE"_qs}));
+    EXPECT_EQ(righe(f),
+              (QStringList{u"Protocollo 1|AUDIOMETRIA|ANNUALE"_qs, u"|SPIROMETRIA|BIENNALE"_qs, u"|VISITA MEDICA|"_qs,
+                           u"Protocollo 2||"_qs, u"|AUDIOMETRIA|BIENNALE"_qs}));
     EXPECT_TRUE(f.ASG_Tabelle2->item(0, 0)->font().bold());
     f.ASG_Tabelle2->setCurrentCell(3, 1);
     EXPECT_EQ(f.CodiceCorrente(), 2);
@@ -138,8 +140,9 @@ TEST_F(ProtocolliStandard, DeleteAsksAndTellsAFailure)
     messaggi.Pulisci();
     f.PSB_CancellaClick();
     EXPECT_EQ(t.Conta(u"PSS_STANDARD"_qs), 1);
-    EXPECT_EQ(righe(f), (QStringList{u"Protocollo 1|AUDIOMETRIA|ANNUALE"_qs, u"|SPIROMETRIA|BIENNALE"_qs,
-                                     u"|VISITA MEDICA|"_qs}));
+    EXPECT_EQ(
+        righe(f),
+        (QStringList{u"Protocollo 1|AUDIOMETRIA|ANNUALE"_qs, u"|SPIROMETRIA|BIENNALE"_qs, u"|VISITA MEDICA|"_qs}));
 
     messaggi.Pulisci();
     f.ASG_Tabelle2->setCurrentCell(0, 0);
@@ -153,9 +156,10 @@ TEST_F(ProtocolliStandard, DeleteAsksAndTellsAFailure)
 
 TEST_F(ProtocolliStandard, AFailedSaveIsToldAndReportedAsNotSaved)
 {
-    t.Esegui(u"CREATE EXCEPTION PROTOCOLLO_BLOCCATO 'protocollo bloccato';\n"
-             "SET TERM ^;\n"
-             "CREATE TRIGGER PSS_BLOCCATO FOR PSS_STANDARD BEFORE UPDATE AS BEGIN EXCEPTION PROTOCOLLO_BLOCCATO; END^"_qs);
+    t.Esegui(
+        u"CREATE EXCEPTION PROTOCOLLO_BLOCCATO 'protocollo bloccato';\n"
+        "SET TERM ^;\n"
+        "CREATE TRIGGER PSS_BLOCCATO FOR PSS_STANDARD BEFORE UPDATE AS BEGIN EXCEPTION PROTOCOLLO_BLOCCATO; END^"_qs);
     const auto timer = SulDialogo<TF_ProtocolloStandardSingolo>([](TF_ProtocolloStandardSingolo &d) {
         d.Coppie.MLCB_Esame[0]->setCurrentIndex(d.Coppie.MLCB_Esame[0]->findText(u"SPIROMETRIA"_qs));
         d.I_Conferma->click();
