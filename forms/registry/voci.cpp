@@ -1,0 +1,101 @@
+#include "forms/registry/voci.h"
+
+#include "core/base/notificatore.h"
+#include "core/codes/tabelle.h"
+#include "core/codes/widgets/caricacomponente.h"
+#include "core/ui/dialogobase.h"
+#include "core/ui/f_tabelle.h"
+#include "core/ui/icone.h"
+#include "core/ui/ml_controlli.h"
+#include "forms/registry/dialogoconferma.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QToolButton>
+
+namespace vorkan::forms {
+
+namespace {
+
+bool riuscito(const core::Esito &e)
+{
+    if (!e.ok)
+        core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, e.dettagli);
+    return e.ok;
+}
+
+} // namespace
+
+QLabel *CreaEtichetta(QWidget *parent, const QString &nome, const QString &testo)
+{
+    auto *l = new QLabel(testo, parent);
+    l->setObjectName(nome);
+    return l;
+}
+
+core::TML_ComboBox *CreaElenco(QWidget *parent, const QString &nome, int larghezza)
+{
+    auto *c = new core::TML_ComboBox(parent);
+    c->setObjectName(nome);
+    if (larghezza > 0)
+        c->setMinimumWidth(larghezza);
+    return c;
+}
+
+QToolButton *CreaPulsanteNuovaVoce(QWidget *parent, const QString &nome, const QString &suggerimento)
+{
+    QToolButton *b = core::CreaPulsanteRapido(parent, nome, {}, core::IconaAggiungi());
+    b->setToolTip(suggerimento);
+    return b;
+}
+
+bool RiempiVoci(QComboBox *combo, core::TRL_Tabelle &lista)
+{
+    const bool ok = riuscito(core::CaricaComponente(lista, combo));
+    combo->setCurrentIndex(-1);
+    return ok;
+}
+
+bool SelezionaVoce(QComboBox *combo, core::TRL_Tabelle &lista, int codice)
+{
+    return riuscito(core::SelezionaCodice(combo, lista, codice));
+}
+
+int CodiceScelto(const QComboBox *combo)
+{
+    const QVariant v = core::GetOggettoSelezionato(combo);
+    return v.isValid() ? v.toInt() : 0;
+}
+
+std::optional<core::VoceElenco> NuovaVoce(int tipoTabella)
+{
+    core::TR_Tabelle voce(core::tstrInsert, tipoTabella);
+    quint8 tipoTesto = 0;
+    if (core::ModificaTabella(voce, tipoTesto, 1) != core::EsitoDialogo::Confermato)
+        return std::nullopt;
+    return core::VoceElenco{voce.GetDESCRIZ(), voce.GetCODICE()};
+}
+
+void AggiungiVoce(QComboBox *combo, core::TRL_Tabelle &lista)
+{
+    const std::optional<core::VoceElenco> nuova = NuovaVoce(lista.GetTipoTabella());
+    if (nuova && RiempiVoci(combo, lista))
+        (void)SelezionaVoce(combo, lista, nuova->oggetto.toInt());
+}
+
+void ConfermaSeValido(QDialog *dialogo, const QString &errori)
+{
+    if (errori.isEmpty())
+        dialogo->accept();
+    else
+        core::MostraMessaggio(errori, {core::mbOk}, core::TipoMessaggio::Informazioni);
+}
+
+void SegnalaErroreLettura(const QString &motivo)
+{
+    if (!motivo.isEmpty())
+        MostraErroreLettura(motivo);
+}
+
+} // namespace vorkan::forms
