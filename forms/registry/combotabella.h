@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+class QComboBox;
+
+namespace vorkan::core {
+class Database;
+}
+
+// The code-table combos of the employee windows: filled with the visible entries of one
+// kind (CaricaComponente), read and set by code. A failed read is told.
+namespace vorkan::forms {
+
+void RiempiComboTabella(QComboBox *combo, int tipo, core::Database *db,
+                        const std::optional<QStringList> &marcati = std::nullopt);
+// Selects the entry of the code (0: none).
+void SelezionaComboTabella(QComboBox *combo, int tipo, int codice, core::Database *db);
+// The code of the chosen entry; 0 when none is.
+int CodiceCombo(const QComboBox *combo);
+
+} // namespace vorkan::forms
