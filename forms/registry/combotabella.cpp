@@ -3,6 +3,7 @@
 #include "core/codes/tabelle.h"
 #include "core/codes/widgets/caricacomponente.h"
 #include "core/ui/aiutiinput.h"
+#include "core/ui/f_tabelle.h"
 #include "forms/registry/dialogoconferma.h"
 
 #include <QComboBox>
@@ -32,6 +33,27 @@ int CodiceCombo(const QComboBox *combo)
     if (combo->currentIndex() < 0 || combo->currentText() != combo->itemText(combo->currentIndex()))
         return 0;
     return core::GetOggettoSelezionato(combo).toInt();
+}
+
+std::optional<VoceNuova> NuovaVoceTabella(int tipo, core::Database *db)
+{
+    core::TR_Tabelle voce(core::tstrInsert, tipo, db);
+    quint8 tipoTesto = 1;
+    if (core::ModificaTabella(voce, tipoTesto) != core::EsitoDialogo::Confermato)
+        return std::nullopt;
+    return VoceNuova{voce.GetCODICE(), voce.GetDESCRIZ()};
+}
+
+bool SelezionaTestoCombo(QComboBox *combo, const QString &descrizione)
+{
+    // The department's job roles carry the mark before their description.
+    int indice = combo->findText(descrizione, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (indice < 0)
+        indice = combo->findText(u"(*) "_qs + descrizione, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (indice < 0)
+        return false;
+    combo->setCurrentIndex(indice);
+    return true;
 }
 
 } // namespace vorkan::forms

@@ -20,5 +20,14 @@ void RiempiComboTabella(QComboBox *combo, int tipo, core::Database *db,
 void SelezionaComboTabella(QComboBox *combo, int tipo, int codice, core::Database *db);
 // The code of the chosen entry; 0 when none is.
 int CodiceCombo(const QComboBox *combo);
+// A new entry of the kind through the code-table editor: its code and description when it
+// was confirmed and saved (a failure has been told), nothing otherwise.
+struct VoceNuova {
+    int codice = 0;
+    QString descrizione;
+};
+std::optional<VoceNuova> NuovaVoceTabella(int tipo, core::Database *db);
+// Selects the entry whose text is the description, marked or not; false when none is.
+bool SelezionaTestoCombo(QComboBox *combo, const QString &descrizione);
 
 } // namespace vorkan::forms

@@ -10,7 +10,9 @@
 #include "core/identity/ricerche.h"
 #include "core/ui/dialogobase.h"
 #include "core/ui/ml_controlli.h"
+#include "core/ui/f_dlgerrmsg.h"
 #include "core/ui/ml_dtedit.h"
+#include "core/ui/selezionaluoghi.h"
 #include "forms/registry/combotabella.h"
 #include "forms/registry/fr_dipendente_storico.h"
 #include "forms/registry/fr_protocollodipendente.h"
@@ -160,6 +162,23 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     SB_HelpRazza = core::CreaPulsanteRapido(TS_Dati1, u"SB_HelpRazza"_qs, u"?"_qs);
     SB_HelpRazza->setToolTip(u"Maggiori informazioni"_qs);
     connect(SB_HelpRazza, &QToolButton::clicked, this, &TF_Dipendente::SB_HelpRazzaClick);
+    SB_ComNas = core::CreaPulsanteRapido(TS_Dati1, u"SB_ComNas"_qs, u"..."_qs);
+    SB_ComNas->setToolTip(u"Selezione del Comune / Nazione di nascita"_qs);
+    connect(SB_ComNas, &QToolButton::clicked, this, &TF_Dipendente::SB_ComNasClick);
+    SB_Nazionalita = core::CreaPulsanteRapido(TS_Dati1, u"SB_Nazionalita"_qs, u"..."_qs);
+    SB_Nazionalita->setToolTip(u"Selezione della Nazionalità"_qs);
+    connect(SB_Nazionalita, &QToolButton::clicked, this, &TF_Dipendente::SB_NazionalitaClick);
+    SB_AddStatoDip = core::CreaPulsanteRapido(TS_Dati1, u"SB_AddStatoDip"_qs, u"+"_qs);
+    SB_AddStatoDip->setToolTip(u"Inserisce nuovo Stato del dipendente"_qs);
+    connect(SB_AddStatoDip, &QToolButton::clicked, this,
+            [this] { nuovaVoce(MLCB_StatoDip, int(TipoTabella::StatoDipendente)); });
+    SB_AddServizioMilitare = core::CreaPulsanteRapido(TS_Dati1, u"SB_AddServizioMilitare"_qs, u"+"_qs);
+    SB_AddServizioMilitare->setToolTip(u"Inserisce nuovo Servizio militare del dipendente"_qs);
+    connect(SB_AddServizioMilitare, &QToolButton::clicked, this,
+            [this] { nuovaVoce(MLCB_SerMil, int(TipoTabella::ServizioMilitare)); });
+    SB_AddStatoDip->setVisible(core::IsModificaTabelleConsentita());
+    SB_AddServizioMilitare->setVisible(core::IsModificaTabelleConsentita());
+
     FR_Dipendente_Storico1 = new TFR_Dipendente_Storico(TS_Dati1, db);
 
     auto *dati = new QGridLayout(TS_Dati1);
@@ -173,6 +192,7 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     coppia(u"Sesso"_qs, MLCB_Sesso, 2);
     ++riga;
     coppia(u"Nato a "_qs, MLE_ComNas, 0);
+    dati->addWidget(SB_ComNas, riga, 6);
     coppia(u"il"_qs, MLDTE_DatNas, 1);
     coppia(u"Prov."_qs, MLE_ProvNas, 2);
     ++riga;
@@ -180,13 +200,16 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     coppia(u"Etnia"_qs, MLCB_Razza, 1);
     dati->addWidget(SB_HelpRazza, riga, 6);
     coppia(u"Nazionalità"_qs, MLE_Nazionalita, 2);
+    dati->addWidget(SB_Nazionalita, riga, 7);
     ++riga;
     coppia(u"Assunto il "_qs, MLDTE_DatAss, 0);
     dati->addWidget(ChB_AssInv, riga, 2, 1, 2);
     coppia(u"Data fine rapporto / Licenziato il"_qs, MLDTE_DatLic, 2);
     ++riga;
     coppia(u"Stato"_qs, MLCB_StatoDip, 0);
+    dati->addWidget(SB_AddStatoDip, riga, 6);
     coppia(u"Servizio militare"_qs, MLCB_SerMil, 1);
+    dati->addWidget(SB_AddServizioMilitare, riga, 7);
     dati->addWidget(L_Eta, riga, 4, 1, 2);
     ++riga;
     dati->addWidget(ChB_SorvSanitaria, riga, 0, 1, 2);
@@ -643,6 +666,44 @@ void TF_Dipendente::intestazioneMansioni()
     }
     if (!testi.isEmpty())
         MLE_MansioneIntestazione->setText(testi.join(u", "_qs));
+}
+
+void TF_Dipendente::SB_ComNasClick()
+{
+    const int scelta = core::MostraMessaggioScelte(u"Seleziona il tipo di località di nascita"_qs,
+                                                   TipoMessaggio::Domanda,
+                                                   {u"Comune italiano"_qs, u"Nazione straniera"_qs, u"Annulla"_qs});
+    QString nome, cap, provincia, cittadinanza;
+    if (scelta == 9) {
+        if (core::SelezionaComune(u"Seleziona Comune"_qs, MLE_ComNas->text(), nome, cap, provincia)
+            != core::EsitoDialogo::Confermato)
+            return;
+        MLE_ComNas->setText(nome);
+        MLE_ProvNas->setText(provincia);
+        MLE_Nazionalita->setText(u"ITALIANA"_qs);
+    } else if (scelta == 10) {
+        if (core::SelezionaNazione(u"Seleziona Nazione"_qs, {}, nome, cittadinanza) != core::EsitoDialogo::Confermato)
+            return;
+        MLE_ComNas->setText(nome);
+        MLE_ProvNas->clear();
+        MLE_Nazionalita->setText(cittadinanza);
+    }
+}
+
+void TF_Dipendente::SB_NazionalitaClick()
+{
+    QString nome, cittadinanza;
+    if (core::SelezionaNazione(u"Seleziona Nazione"_qs, {}, nome, cittadinanza) == core::EsitoDialogo::Confermato)
+        MLE_Nazionalita->setText(cittadinanza);
+}
+
+void TF_Dipendente::nuovaVoce(core::TML_ComboBox *combo, int tipo)
+{
+    const auto voce = NuovaVoceTabella(tipo, m_dipendente.GetDatabase());
+    if (!voce)
+        return;
+    RiempiComboTabella(combo, tipo, m_dipendente.GetDatabase());
+    SelezionaComboTabella(combo, tipo, voce->codice, m_dipendente.GetDatabase());
 }
 
 void TF_Dipendente::SB_HelpRazzaClick()

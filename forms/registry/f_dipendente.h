@@ -68,7 +68,7 @@ public:
     QCheckBox *ChB_AssInv, *ChB_SorvSanitaria, *ChB_DaRivisitare, *ChB_ConsegnataPrivacy;
     core::TML_Memo *MLM_Annotazioni;
     QLabel *L_CodFis, *L_Eta;
-    QToolButton *SB_HelpRazza;
+    QToolButton *SB_HelpRazza, *SB_ComNas, *SB_Nazionalita, *SB_AddStatoDip, *SB_AddServizioMilitare;
     // The history row of a new employee.
     TFR_Dipendente_Storico *FR_Dipendente_Storico1;
     // The history of a stored employee.
@@ -87,6 +87,8 @@ public slots:
     void SB_EditStoricoClick();
     void SB_DelStoricoClick();
     void SB_HelpRazzaClick();
+    void SB_ComNasClick();
+    void SB_NazionalitaClick();
 
 private:
     void recordASchermo();
@@ -97,6 +99,8 @@ private:
     void cognomeNomeUscita();
     void luogoNascitaUscita();
     void statoScelto();
+    // A new entry of the combo's kind, chosen in it.
+    void nuovaVoce(core::TML_ComboBox *combo, int tipo);
     // The header's job roles from the frame's combos.
     void intestazioneMansioni();
     // The history tab from the list: labels of the current row, the grid.

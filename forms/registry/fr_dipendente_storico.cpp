@@ -8,6 +8,8 @@
 #include "core/ui/dialogobase.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "core/ui/selezionaluoghi.h"
+#include "core/ui/selezionatabelle.h"
 #include "forms/registry/combotabella.h"
 #include "records/company/azienda.h"
 #include "records/company/dipstorico.h"
@@ -19,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -104,13 +107,68 @@ TFR_Dipendente_Storico::TFR_Dipendente_Storico(QWidget *parent, core::Database *
         core::CreaPulsanteRapido(this, u"SB_ImpostaMansioneInVisiteEsami"_qs, u"Imposta"_qs);
     SB_ImpostaMansioneInVisiteEsami->setToolTip(
         u"Imposta questa mansione nelle visite / esami senza alcuna mansione impostata"_qs);
-    SB_ImpostaMansioneInVisiteEsami->setVisible(core::IsModificaTabelleConsentita());
     connect(SB_ImpostaMansioneInVisiteEsami, &QToolButton::clicked, this,
             &TFR_Dipendente_Storico::SB_ImpostaMansioneInVisiteEsamiClick);
     connect(MLE_ComRes, &core::TML_Edit::Uscita, this, [this] { cittaUscita(MLE_ComRes, MLE_ProvRes, MLE_CAPRes); });
     connect(MLE_ComDom, &core::TML_Edit::Uscita, this, [this] { cittaUscita(MLE_ComDom, MLE_ProvDom, MLE_CapDom); });
     connect(MLE_ComMedCur, &core::TML_Edit::Uscita, this,
             [this] { cittaUscita(MLE_ComMedCur, MLE_ProvMedCur, nullptr); });
+
+    auto pulsante = [this](const QString &nome, const QString &testo, const QString &suggerimento, auto azione) {
+        QToolButton *b = core::CreaPulsanteRapido(this, nome, testo);
+        b->setToolTip(suggerimento);
+        connect(b, &QToolButton::clicked, this, azione);
+        return b;
+    };
+    const QString nuovaMansione = u"Inserisce nuova Mansione"_qs;
+    const QString scegliMansione = u"Seleziona Mansione"_qs;
+    SB_AddMansione = pulsante(u"SB_AddMansione"_qs, u"+"_qs, nuovaMansione, [this] { this->nuovaMansione(MLCB_Mansione); });
+    SB_AddMansioneSec1 = pulsante(u"SB_AddMansioneSec1"_qs, u"+"_qs, nuovaMansione,
+                                  [this] { this->nuovaMansione(MLCB_MansioneSecondaria1); });
+    SB_AddMansioneSec2 = pulsante(u"SB_AddMansioneSec2"_qs, u"+"_qs, nuovaMansione,
+                                  [this] { this->nuovaMansione(MLCB_MansioneSecondaria2); });
+    SB_SelManPri = pulsante(u"SB_SelManPri"_qs, u"..."_qs, scegliMansione, [this] { this->scegliMansione(MLCB_Mansione); });
+    SB_SelManSec1 = pulsante(u"SB_SelManSec1"_qs, u"..."_qs, scegliMansione,
+                             [this] { this->scegliMansione(MLCB_MansioneSecondaria1); });
+    SB_SelManSec2 = pulsante(u"SB_SelManSec2"_qs, u"..."_qs, scegliMansione,
+                             [this] { this->scegliMansione(MLCB_MansioneSecondaria2); });
+    SB_ComRes = pulsante(u"SB_ComRes"_qs, u"..."_qs, u"Selezione del Comune di residenza"_qs,
+                         [this] { scegliComune(MLE_ComRes, MLE_ProvRes, MLE_CAPRes); });
+    SpeedButton1 = pulsante(u"SpeedButton1"_qs, u"..."_qs, u"Selezione del Comune di domicilio"_qs,
+                            [this] { scegliComune(MLE_ComDom, MLE_ProvDom, MLE_CapDom); });
+    SB_ComMedCur = pulsante(u"SB_ComMedCur"_qs, u"..."_qs, u"Selezione del Comune del Medico curante"_qs,
+                            [this] { scegliComune(MLE_ComMedCur, MLE_ProvMedCur, nullptr); });
+    SB_AddTipoDocumento = pulsante(u"SB_AddTipoDocumento"_qs, u"+"_qs, u"Inserisce nuova Tipologia documento"_qs,
+                                   [this] { nuovaVoce(MLCB_TipDoc, int(TipoTabella::TipoDocumento)); });
+    SB_AddContratto = pulsante(u"SB_AddContratto"_qs, u"+"_qs, u"Inserisce nuovo Contratto"_qs,
+                               [this] { nuovaVoce(MLCB_TipCont, int(TipoTabella::TipoLavoro)); });
+    SB_AddDettContratto = pulsante(u"SB_AddDettContratto"_qs, u"+"_qs, u"Inserisce nuova Dettaglio contratto"_qs,
+                                   [this] { nuovaVoce(MLCB_DetTipCont, int(TipoTabella::DettaglioTipoLavoro)); });
+    SB_AddStatoCivile = pulsante(u"SB_AddStatoCivile"_qs, u"+"_qs, u"Inserisce nuovo Stato civile"_qs,
+                                 [this] { nuovaVoce(MLCB_StaCiv, int(TipoTabella::StatoCivile)); });
+    SB_AddMedCur = pulsante(u"SB_AddMedCur"_qs, u"+"_qs, u"Inserisce nuovo nome Dottore"_qs, [this] {
+        if (const auto voce = NuovaVoceTabella(int(TipoTabella::MedicoCurante), m_db))
+            MLE_NomeMedCur->setText(voce->descrizione);
+    });
+    SB_AltroMotivoVisita = pulsante(u"SB_AltroMotivoVisita"_qs, u"..."_qs, u"Seleziona Medico Curante"_qs, [this] {
+        QString nome;
+        if (core::SelezionaMedicoCurante(u"Medico curante"_qs, nome) == core::EsitoDialogo::Confermato)
+            MLE_NomeMedCur->setText(nome);
+    });
+    // Buttons that add code-table entries only for those allowed to.
+    for (QToolButton *b : {SB_AddMansione, SB_ImpostaMansioneInVisiteEsami, SB_AddTipoDocumento, SB_AddContratto,
+                           SB_AddDettContratto, SB_AddStatoCivile, SB_AddMedCur})
+        b->setVisible(core::IsModificaTabelleConsentita());
+    // A field with its buttons on one line.
+    auto conPulsanti = [this](QWidget *campo, const QList<QToolButton *> &pulsanti) {
+        auto *riga = new QWidget(this);
+        auto *h = new QHBoxLayout(riga);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(campo, 1);
+        for (QToolButton *b : pulsanti)
+            h->addWidget(b);
+        return riga;
+    };
 
     auto *layout = new QGridLayout(this);
     auto gruppo = [&](const QString &titolo, const QList<std::pair<QString, QWidget *>> &campi, int riga,
@@ -122,42 +180,42 @@ TFR_Dipendente_Storico::TFR_Dipendente_Storico(QWidget *parent, core::Database *
         layout->addWidget(g, riga, colonna);
     };
     gruppo(u"Mansione"_qs,
-           {{u"Mansione principale"_qs, MLCB_Mansione},
-            {u"Mansione secondaria (1)"_qs, MLCB_MansioneSecondaria1},
-            {u"Mansione secondaria (2)"_qs, MLCB_MansioneSecondaria2},
+           {{u"Mansione principale"_qs, conPulsanti(MLCB_Mansione, {SB_AddMansione, SB_SelManPri})},
+            {u"Mansione secondaria (1)"_qs, conPulsanti(MLCB_MansioneSecondaria1, {SB_AddMansioneSec1, SB_SelManSec1})},
+            {u"Mansione secondaria (2)"_qs, conPulsanti(MLCB_MansioneSecondaria2, {SB_AddMansioneSec2, SB_SelManSec2})},
             {u"Mansione (ulteriori info)"_qs, MLE_UltDesMan},
             {QString(), MLE_UltDesMan2},
             {QString(), SB_ImpostaMansioneInVisiteEsami}},
            0, 0);
     gruppo(u"Residenza"_qs,
-           {{u"Comune"_qs, MLE_ComRes},
+           {{u"Comune"_qs, conPulsanti(MLE_ComRes, {SB_ComRes})},
             {u"Indirizzo"_qs, MLE_Indirizzo},
             {u"Tel."_qs, MLE_Telefono},
             {u"Prov."_qs, MLE_ProvRes},
             {u"CAP"_qs, MLE_CAPRes}},
            0, 1);
     gruppo(u"Documento"_qs,
-           {{u"Tipologia"_qs, MLCB_TipDoc},
+           {{u"Tipologia"_qs, conPulsanti(MLCB_TipDoc, {SB_AddTipoDocumento})},
             {u"Nr."_qs, MLE_NumDoc},
             {u"Rilasciato da"_qs, MLE_DocRilasciatoDa},
             {u"in data"_qs, MLDT_DocDataRilascio},
             {u"scade il"_qs, MLDT_DocDataScadenza}},
            1, 0);
     gruppo(u"Altri dati"_qs,
-           {{u"Contratto"_qs, MLCB_TipCont},
-            {u"Dett."_qs, MLCB_DetTipCont},
-            {u"Stato civile"_qs, MLCB_StaCiv},
+           {{u"Contratto"_qs, conPulsanti(MLCB_TipCont, {SB_AddContratto})},
+            {u"Dett."_qs, conPulsanti(MLCB_DetTipCont, {SB_AddDettContratto})},
+            {u"Stato civile"_qs, conPulsanti(MLCB_StaCiv, {SB_AddStatoCivile})},
             {u"Email"_qs, MLE_Email}},
            1, 1);
     gruppo(u"Medico Curante"_qs,
-           {{u"Nomin."_qs, MLE_NomeMedCur},
+           {{u"Nomin."_qs, conPulsanti(MLE_NomeMedCur, {SB_AddMedCur, SB_AltroMotivoVisita})},
             {u"Indirizzo"_qs, MLE_IndMedCur},
-            {u"Comune"_qs, MLE_ComMedCur},
+            {u"Comune"_qs, conPulsanti(MLE_ComMedCur, {SB_ComMedCur})},
             {u"Prov."_qs, MLE_ProvMedCur},
             {u"Tel."_qs, MLE_TelMedCur}},
            2, 0);
     gruppo(u"Domicilio (se diverso dalla residenza)"_qs,
-           {{u"Comune"_qs, MLE_ComDom}, {u"Indirizzo"_qs, MLE_IndDom}, {u"Prov."_qs, MLE_ProvDom},
+           {{u"Comune"_qs, conPulsanti(MLE_ComDom, {SpeedButton1})}, {u"Indirizzo"_qs, MLE_IndDom}, {u"Prov."_qs, MLE_ProvDom},
             {u"CAP"_qs, MLE_CapDom}},
            2, 1);
 }
@@ -256,6 +314,52 @@ QString TFR_Dipendente_Storico::TestoContratto() const
     if (CodiceCombo(MLCB_DetTipCont) > 0)
         testo += u" - "_qs + MLCB_DetTipCont->currentText();
     return testo;
+}
+
+void TFR_Dipendente_Storico::nuovaMansione(core::TML_ComboBox *combo)
+{
+    const auto voce = NuovaVoceTabella(int(TipoTabella::Mansione), m_db);
+    if (!voce)
+        return;
+    const QList<core::TML_ComboBox *> combo3 = {MLCB_Mansione, MLCB_MansioneSecondaria1, MLCB_MansioneSecondaria2};
+    QList<int> scelte;
+    for (core::TML_ComboBox *c : combo3)
+        scelte << CodiceCombo(c);
+    for (int i = 0; i < combo3.size(); ++i) {
+        RiempiComboTabella(combo3[i], int(TipoTabella::Mansione), m_db);
+        SelezionaComboTabella(combo3[i], int(TipoTabella::Mansione), combo3[i] == combo ? voce->codice : scelte[i],
+                              m_db);
+    }
+}
+
+void TFR_Dipendente_Storico::scegliMansione(core::TML_ComboBox *combo)
+{
+    QString mansione = combo->currentText();
+    if (core::SelezionaMansione(u"Seleziona la mansione"_qs, mansione) != core::EsitoDialogo::Confermato)
+        return;
+    if (SelezionaTestoCombo(combo, mansione))
+        emit combo->Uscita();
+}
+
+void TFR_Dipendente_Storico::nuovaVoce(core::TML_ComboBox *combo, int tipo)
+{
+    const auto voce = NuovaVoceTabella(tipo, m_db);
+    if (!voce)
+        return;
+    RiempiComboTabella(combo, tipo, m_db);
+    SelezionaComboTabella(combo, tipo, voce->codice, m_db);
+}
+
+void TFR_Dipendente_Storico::scegliComune(core::TML_Edit *comune, core::TML_Edit *provincia, core::TML_Edit *cap)
+{
+    QString nome, codicePostale, sigla;
+    if (core::SelezionaComune(u"Seleziona Comune"_qs, comune->text(), nome, codicePostale, sigla)
+        != core::EsitoDialogo::Confermato)
+        return;
+    comune->setText(nome);
+    provincia->setText(sigla);
+    if (cap)
+        cap->setText(codicePostale);
 }
 
 void TFR_Dipendente_Storico::cittaUscita(core::TML_Edit *comune, core::TML_Edit *provincia, core::TML_Edit *cap)

@@ -49,12 +49,26 @@ public:
     core::TML_Edit *MLE_NomeMedCur, *MLE_IndMedCur, *MLE_ComMedCur, *MLE_ProvMedCur, *MLE_TelMedCur;
     core::TML_Edit *MLE_ComDom, *MLE_IndDom, *MLE_ProvDom, *MLE_CapDom;
     QToolButton *SB_ImpostaMansioneInVisiteEsami;
+    QToolButton *SB_AddMansione, *SB_AddMansioneSec1, *SB_AddMansioneSec2, *SB_SelManPri, *SB_SelManSec1,
+        *SB_SelManSec2;
+    QToolButton *SB_ComRes, *SpeedButton1, *SB_ComMedCur;
+    QToolButton *SB_AddTipoDocumento, *SB_AddContratto, *SB_AddDettContratto, *SB_AddStatoCivile, *SB_AddMedCur,
+        *SB_AltroMotivoVisita;
 
 public slots:
     // The main job role goes into every visit of the employee that has none.
     void SB_ImpostaMansioneInVisiteEsamiClick();
 
 private:
+    // A new job role for the combo: the three are refilled without the department's marks,
+    // the new entry chosen in that one, the others keep theirs.
+    void nuovaMansione(core::TML_ComboBox *combo);
+    // A job role from the pick list chosen in the combo; then the combo is left, as after typing.
+    void scegliMansione(core::TML_ComboBox *combo);
+    // A new entry of the combo's kind, chosen in it.
+    void nuovaVoce(core::TML_ComboBox *combo, int tipo);
+    // The municipality pick list for the town, province and postcode.
+    void scegliComune(core::TML_Edit *comune, core::TML_Edit *provincia, core::TML_Edit *cap);
     // Leaving a town fills its province (and postcode) from the one municipality so named.
     void cittaUscita(core::TML_Edit *comune, core::TML_Edit *provincia, core::TML_Edit *cap);
 

@@ -1,7 +1,9 @@
+#include "core/ui/f_tabelle.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/registry/combotabella.h"
 #include "forms/registry/f_dipendente.h"
+#include "forms/registry/f_risultatooperazioni.h"
 #include "forms/registry/fr_dipendente_storico.h"
 #include "forms/registry/fr_protocollodipendente.h"
 #include "forms/registry/tests/dipendente_dati.h"
@@ -11,6 +13,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -169,6 +172,26 @@ TEST_F(StoricoDipendente, WorkHistoryStartAndJobRoleFillOfVisits)
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Codice dipendente non impostato."_qs});
 }
 
+TEST_F(StoricoDipendente, ANewJobRoleRefillsTheCombosWithoutMarks)
+{
+    TFR_Dipendente_Storico frame(nullptr, db());
+    frame.Prepara(4);
+    ASSERT_TRUE(SelezionaTestoCombo(frame.MLCB_MansioneSecondaria1, u"IMPIEGATO"_qs));
+    EXPECT_EQ(frame.MLCB_MansioneSecondaria1->currentText(), u"(*) IMPIEGATO"_qs);
+    {
+        const auto timer = test::SuiModali({[](QWidget *w) {
+            auto *editor = qobject_cast<core::TF_Tabelle *>(w);
+            ASSERT_TRUE(editor);
+            editor->ui.MLE_Descrizione->setText(u"CARRELLISTA"_qs);
+            editor->I_ConfermaClick();
+        }});
+        frame.SB_AddMansione->click();
+    }
+    EXPECT_EQ(frame.MLCB_Mansione->currentText(), u"CARRELLISTA"_qs);
+    EXPECT_EQ(frame.MLCB_MansioneSecondaria1->currentText(), u"IMPIEGATO"_qs);
+    EXPECT_EQ(frame.MLCB_MansioneSecondaria2->findText(u"(*) "_qs, Qt::MatchStartsWith), -1);
+}
+
 TEST_F(StoricoDipendente, TheDialogChecksDateAndJobRole)
 {
     TF_Gestione_Dipendente_Storico d(nullptr, db());
@@ -185,6 +208,23 @@ TEST_F(StoricoDipendente, TheDialogChecksDateAndJobRole)
     EXPECT_EQ(d.Frame->TestoContratto(), u"TEMPO PIENO"_qs);
     d.Frame->MLCB_DetTipCont->setCurrentIndex(d.Frame->MLCB_DetTipCont->findText(u"TURNI"_qs));
     EXPECT_EQ(d.Frame->TestoContratto(), u"TEMPO PIENO - TURNI"_qs);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RisultatoOperazioni, OneRowPerLineWithItsMark)
+{
+    TF_RisultatoListaOperazioniEffettuate d;
+    d.Imposta({{u"Invio a Rossi"_qs, 1}, {u"Invio a Bianchi"_qs, 0}});
+    ASSERT_EQ(d.ASG_Esiti->rowCount(), 2);
+    EXPECT_EQ(d.ASG_Esiti->horizontalHeaderItem(0)->text(), u"Attività"_qs);
+    EXPECT_EQ(d.ASG_Esiti->item(0, 0)->text(), u"Invio a Rossi"_qs);
+    EXPECT_EQ(d.ASG_Esiti->item(1, 0)->text(), u"Invio a Bianchi"_qs);
+    // Success and failure carry different marks.
+    ASSERT_TRUE(d.ASG_Esiti->item(0, 1) && d.ASG_Esiti->item(1, 1));
+    EXPECT_NE(d.ASG_Esiti->item(0, 1)->icon().cacheKey(), d.ASG_Esiti->item(1, 1)->icon().cacheKey());
 }
 
 } // namespace
