@@ -1,3 +1,4 @@
+#include "core/base/date.h"
 #include "core/db/script.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
@@ -113,6 +114,29 @@ TEST_F(FinestraDipendente, NewEmployeeIsStoredWithHistoryAndOwnRows)
               u"5,85,4,rumore"_qs);
     EXPECT_EQ(Tabella(u"SELECT COD_VAC, TIP_OBB FROM DIP_VAC WHERE COD_DIP = "_qs + QString::number(codice)),
               u"T,O"_qs);
+}
+
+TEST_F(FinestraDipendente, NewEmployeeJobRoleComboImportsTheProtocol)
+{
+    auto d = Nuovo();
+    TF_Dipendente f(*d, DialoghiProtocolloPredefiniti());
+    TFR_Dipendente_Storico *frame = f.FR_Dipendente_Storico1;
+    frame->MLCB_Mansione->setCurrentIndex(frame->MLCB_Mansione->findText(u"(*) MAGAZZINIERE"_qs));
+    {
+        const auto timer = test::SuiModali({[](QWidget *w) { test::PulsanteModale(w, u"Reparto"_qs)->click(); }});
+        emit frame->MLCB_Mansione->Uscita();
+    }
+    EXPECT_EQ(f.TS_PSS_Rischi->Mansioni()[0], 3);
+    EXPECT_EQ(f.TS_PSS_Rischi->ASG_PrgSrvSan->item(0, 0)->text(), u"ECG"_qs);
+    // Leaving it again unchanged asks nothing; a first further role asks to merge.
+    emit frame->MLCB_Mansione->Uscita();
+    messaggi.ImpostaRisposta(core::mbNo);
+    frame->MLCB_MansioneSecondaria1->setCurrentIndex(frame->MLCB_MansioneSecondaria1->findText(u"(*) IMPIEGATO"_qs));
+    emit frame->MLCB_MansioneSecondaria1->Uscita();
+    EXPECT_EQ(f.MLE_MansioneIntestazione->text(), u"(*) MAGAZZINIERE, (*) IMPIEGATO"_qs);
+    EXPECT_EQ(f.TS_PSS_Rischi->Mansioni(), (services::MansioniDipendente{3, 2, 0}));
+    ASSERT_FALSE(messaggi.Testi().isEmpty());
+    EXPECT_TRUE(messaggi.Testi().last().startsWith(u"La mansione secondaria 1 è stata cambiata"_qs));
 }
 
 TEST_F(FinestraDipendente, NewEmployeeQuestionsAtConfirmation)
@@ -272,6 +296,8 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (7, 1, '01/0
     EXPECT_EQ(f.MLE_Nazionalita->text(), u"ITALIANA"_qs);
     EXPECT_EQ(f.MLE_ProvNas->text(), u"NU"_qs);
 
+    // A date box holding no valid date stores none.
+    f.MLDTE_DtScad1Visita->setText(u"31/02/2021"_qs);
     // Confirming rewrites the stored rows once.
     messaggi.Pulisci();
     f.I_ConfermaClick();
@@ -279,6 +305,7 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (7, 1, '01/0
     EXPECT_EQ(Propri(7), u"2|0|0|0"_qs);
     EXPECT_EQ(Tabella(u"SELECT COGNOME, NOME, STATO, DAT_LIC FROM DIPENDENTI WHERE COD_DIP = 7"_qs),
               u"PISU,ANNA,2,"_qs + QDate::currentDate().toString(u"dd/MM/yyyy"_qs));
+    EXPECT_TRUE(core::IsDataZero(d->GetDAT_SCAD_1V()));
 }
 
 } // namespace
