@@ -118,10 +118,9 @@ Esito UnisciRischiReparto(int reparto, const MansioniDipendente &mansioni, Risch
             return lista.Carica(filtro, false);
         },
         [&](const TR_Rep_Man_Ris &riga) {
-            aggiungiRischio(
-                rischi, riga.GetCOD_RIS(),
-                {riga.GetCOD_RIS(), riga.GetUMI_RIS(), riga.GetVAL_RIS(), riga.GetUMI_TEM(), riga.GetVAL_TEM(),
-                 riga.GetNOT_RIS()});
+            aggiungiRischio(rischi, riga.GetCOD_RIS(),
+                            {riga.GetCOD_RIS(), riga.GetUMI_RIS(), riga.GetVAL_RIS(), riga.GetUMI_TEM(),
+                             riga.GetVAL_TEM(), riga.GetNOT_RIS()});
         });
 }
 

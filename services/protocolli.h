@@ -27,10 +27,10 @@ using MansioniDipendente = std::array<int, 3>;
 
 // One exam of the merged programme.
 struct EsameProgramma {
-    int esame = 0;      // COD_ESA
-    int rango = 0;      // the periodicity's rank (GetRangoPeriodicita)
-    int tipoVisita = 0; // TIP_VIM of the row that gave the rank
-    int scadenza = 0;   // COD_SCA of that row
+    int esame = 0;       // COD_ESA
+    int rango = 0;       // the periodicity's rank (GetRangoPeriodicita)
+    int tipoVisita = 0;  // TIP_VIM of the row that gave the rank
+    int scadenza = 0;    // COD_SCA of that row
     QString periodicita; // the description of that periodicity
 };
 

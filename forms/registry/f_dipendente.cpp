@@ -9,8 +9,8 @@
 #include "core/identity/elenchiluoghi.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/dialogobase.h"
-#include "core/ui/ml_controlli.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/selezionaluoghi.h"
 #include "forms/registry/combotabella.h"
@@ -245,12 +245,24 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     L_MedicoCurante_Dati = etichetta(u"L_MedicoCurante_Dati"_qs, u"Medico curante :"_qs);
     storico->addLayout(etichette);
     ASG_DipStorico = crea<QTableWidget>(TS_DatiStorico, u"ASG_DipStorico"_qs);
-    const QStringList colonne = {u"Dal"_qs,          u"Mansione"_qs,       u"Indirizzo"_qs,
-                                 u"Comune Res."_qs,  u"Prv."_qs,           u"CAP"_qs,
-                                 u"Telefono"_qs,     u"Tipo Doc."_qs,      u"Nr. Doc."_qs,
-                                 u"Tipo Contratto"_qs, u"Dett. Tipo Contratto"_qs, u"Stato civile"_qs,
-                                 u"Medico Curante"_qs, u"Indirizzo "_qs,   u"Comune "_qs,
-                                 u"Prov."_qs,        u"Telefono"_qs,       u"Email"_qs};
+    const QStringList colonne = {u"Dal"_qs,
+                                 u"Mansione"_qs,
+                                 u"Indirizzo"_qs,
+                                 u"Comune Res."_qs,
+                                 u"Prv."_qs,
+                                 u"CAP"_qs,
+                                 u"Telefono"_qs,
+                                 u"Tipo Doc."_qs,
+                                 u"Nr. Doc."_qs,
+                                 u"Tipo Contratto"_qs,
+                                 u"Dett. Tipo Contratto"_qs,
+                                 u"Stato civile"_qs,
+                                 u"Medico Curante"_qs,
+                                 u"Indirizzo "_qs,
+                                 u"Comune "_qs,
+                                 u"Prov."_qs,
+                                 u"Telefono"_qs,
+                                 u"Email"_qs};
     ASG_DipStorico->setColumnCount(int(colonne.size()));
     ASG_DipStorico->setHorizontalHeaderLabels(colonne);
     ASG_DipStorico->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -339,8 +351,9 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     connect(MLE_CodFis, &core::TML_Edit::Uscita, this, &TF_Dipendente::ControllaCodiceFiscale);
     connect(MLCB_StatoDip, &QComboBox::activated, this, &TF_Dipendente::statoScelto);
     TFR_Dipendente_Storico *f = FR_Dipendente_Storico1;
-    connect(f->MLCB_Mansione, &core::TML_ComboBox::Uscita, this,
-            [this, f] { TS_PSS_Rischi->CambioMansionePrincipale(CodiceCombo(f->MLCB_Mansione), TS_PSS_Rischi->Mansioni()[0]); });
+    connect(f->MLCB_Mansione, &core::TML_ComboBox::Uscita, this, [this, f] {
+        TS_PSS_Rischi->CambioMansionePrincipale(CodiceCombo(f->MLCB_Mansione), TS_PSS_Rischi->Mansioni()[0]);
+    });
     connect(f->MLCB_MansioneSecondaria1, &core::TML_ComboBox::Uscita, this, [this, f] {
         const int codice = CodiceCombo(f->MLCB_MansioneSecondaria1);
         if (codice != TS_PSS_Rischi->Mansioni()[1])
@@ -351,9 +364,9 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
         if (codice != TS_PSS_Rischi->Mansioni()[2])
             TS_PSS_Rischi->CambioMansioneSecondaria(2, codice);
     });
-    for (QComboBox *c : {static_cast<QComboBox *>(f->MLCB_Mansione),
-                         static_cast<QComboBox *>(f->MLCB_MansioneSecondaria1),
-                         static_cast<QComboBox *>(f->MLCB_MansioneSecondaria2)})
+    for (QComboBox *c :
+         {static_cast<QComboBox *>(f->MLCB_Mansione), static_cast<QComboBox *>(f->MLCB_MansioneSecondaria1),
+          static_cast<QComboBox *>(f->MLCB_MansioneSecondaria2)})
         connect(c, &QComboBox::currentTextChanged, this, &TF_Dipendente::intestazioneMansioni);
 
     recordASchermo();
@@ -495,9 +508,8 @@ bool TF_Dipendente::Salva()
         core::UnitOfWork unita(db);
         core::RipristinoSalvataggio ripristino(unita);
         ripristino.Ricorda(&m_dipendente);
-        for (const core::TMyRecordList *l :
-             std::initializer_list<const core::TMyRecordList *>{m_storico.get(), m_programma.get(), m_rischi.get(),
-                                                                 m_vaccinazioni.get()})
+        for (const core::TMyRecordList *l : std::initializer_list<const core::TMyRecordList *>{
+                 m_storico.get(), m_programma.get(), m_rischi.get(), m_vaccinazioni.get()})
             ripristino.RicordaLista(*l);
         if (iniziale)
             ripristino.Ricorda(iniziale.get());
@@ -824,8 +836,7 @@ void TF_Dipendente::SB_AddStoricoClick()
     if (!memorizzati.GetUltimoErrore().isEmpty())
         return MostraErroreLettura(memorizzati.GetUltimoErrore());
     auto riga = std::make_unique<TR_Dip_Storico>(core::tstrInsert, db);
-    const bool copiata =
-        trovati
+    const bool copiata = trovati
         && si(u"Vuoi che ti vengano proposti in automatico i dati dell'ultima situazione storica del dipendente?"_qs);
     if (copiata)
         riga->CreaCopia(*memorizzati.Elemento(0));
@@ -888,8 +899,7 @@ void TF_Dipendente::SB_DelStoricoClick()
 
 // Opening.
 
-bool ApriDipendente(TR_Dipendente &dipendente, bool documenti, DialoghiProtocolloDipendente dialoghi,
-                    QWidget *parent)
+bool ApriDipendente(TR_Dipendente &dipendente, bool documenti, DialoghiProtocolloDipendente dialoghi, QWidget *parent)
 {
     Q_UNUSED(documenti) // the documents tab is not part of this window yet
     TF_Dipendente finestra(dipendente, std::move(dialoghi), parent ? parent : QApplication::activeWindow());

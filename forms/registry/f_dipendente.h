@@ -42,8 +42,7 @@ class TF_Dipendente : public DialogoConferma
     Q_OBJECT
 public:
     // The caller owns the record and keeps it while the window lives.
-    TF_Dipendente(records::TR_Dipendente &dipendente, DialoghiProtocolloDipendente dialoghi,
-                  QWidget *parent = nullptr);
+    TF_Dipendente(records::TR_Dipendente &dipendente, DialoghiProtocolloDipendente dialoghi, QWidget *parent = nullptr);
     ~TF_Dipendente() override;
 
     // The employee, its history and its own lists written in one unit of work: on any

@@ -35,10 +35,7 @@ using core::TipoTabella;
 
 namespace {
 
-void informa(const QString &testo)
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni);
-}
+void informa(const QString &testo) { core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni); }
 
 template<class W> W *crea(QWidget *parent, const QString &nome)
 {
@@ -103,8 +100,8 @@ TFR_Dipendente_Storico::TFR_Dipendente_Storico(QWidget *parent, core::Database *
     MLE_IndDom = edit(u"MLE_IndDom"_qs);
     MLE_ProvDom = edit(u"MLE_ProvDom"_qs);
     MLE_CapDom = edit(u"MLE_CapDom"_qs);
-    SB_ImpostaMansioneInVisiteEsami =
-        core::CreaPulsanteRapido(this, u"SB_ImpostaMansioneInVisiteEsami"_qs, u"Imposta"_qs);
+    SB_ImpostaMansioneInVisiteEsami = core::CreaPulsanteRapido(this, u"SB_ImpostaMansioneInVisiteEsami"_qs,
+                                                               u"Imposta"_qs);
     SB_ImpostaMansioneInVisiteEsami->setToolTip(
         u"Imposta questa mansione nelle visite / esami senza alcuna mansione impostata"_qs);
     connect(SB_ImpostaMansioneInVisiteEsami, &QToolButton::clicked, this,
@@ -122,12 +119,14 @@ TFR_Dipendente_Storico::TFR_Dipendente_Storico(QWidget *parent, core::Database *
     };
     const QString nuovaMansione = u"Inserisce nuova Mansione"_qs;
     const QString scegliMansione = u"Seleziona Mansione"_qs;
-    SB_AddMansione = pulsante(u"SB_AddMansione"_qs, u"+"_qs, nuovaMansione, [this] { this->nuovaMansione(MLCB_Mansione); });
+    SB_AddMansione = pulsante(u"SB_AddMansione"_qs, u"+"_qs, nuovaMansione,
+                              [this] { this->nuovaMansione(MLCB_Mansione); });
     SB_AddMansioneSec1 = pulsante(u"SB_AddMansioneSec1"_qs, u"+"_qs, nuovaMansione,
                                   [this] { this->nuovaMansione(MLCB_MansioneSecondaria1); });
     SB_AddMansioneSec2 = pulsante(u"SB_AddMansioneSec2"_qs, u"+"_qs, nuovaMansione,
                                   [this] { this->nuovaMansione(MLCB_MansioneSecondaria2); });
-    SB_SelManPri = pulsante(u"SB_SelManPri"_qs, u"..."_qs, scegliMansione, [this] { this->scegliMansione(MLCB_Mansione); });
+    SB_SelManPri = pulsante(u"SB_SelManPri"_qs, u"..."_qs, scegliMansione,
+                            [this] { this->scegliMansione(MLCB_Mansione); });
     SB_SelManSec1 = pulsante(u"SB_SelManSec1"_qs, u"..."_qs, scegliMansione,
                              [this] { this->scegliMansione(MLCB_MansioneSecondaria1); });
     SB_SelManSec2 = pulsante(u"SB_SelManSec2"_qs, u"..."_qs, scegliMansione,
@@ -171,8 +170,7 @@ TFR_Dipendente_Storico::TFR_Dipendente_Storico(QWidget *parent, core::Database *
     };
 
     auto *layout = new QGridLayout(this);
-    auto gruppo = [&](const QString &titolo, const QList<std::pair<QString, QWidget *>> &campi, int riga,
-                      int colonna) {
+    auto gruppo = [&](const QString &titolo, const QList<std::pair<QString, QWidget *>> &campi, int riga, int colonna) {
         auto *g = new core::TML_GroupBox(titolo, this);
         auto *f = new QFormLayout(g);
         for (const auto &[etichetta, campo] : campi)
@@ -215,7 +213,9 @@ TFR_Dipendente_Storico::TFR_Dipendente_Storico(QWidget *parent, core::Database *
             {u"Tel."_qs, MLE_TelMedCur}},
            2, 0);
     gruppo(u"Domicilio (se diverso dalla residenza)"_qs,
-           {{u"Comune"_qs, conPulsanti(MLE_ComDom, {SpeedButton1})}, {u"Indirizzo"_qs, MLE_IndDom}, {u"Prov."_qs, MLE_ProvDom},
+           {{u"Comune"_qs, conPulsanti(MLE_ComDom, {SpeedButton1})},
+            {u"Indirizzo"_qs, MLE_IndDom},
+            {u"Prov."_qs, MLE_ProvDom},
             {u"CAP"_qs, MLE_CapDom}},
            2, 1);
 }
@@ -430,17 +430,16 @@ bool ApriStoricoDipendente(TR_Dip_Storico &riga, int mansionePrecedente, int, in
         && core::MostraMessaggio(u"E' cambiata la mansione del dipendente.\r\nVuoi storicizzare la modifica "
                                  u"nell'anmanesi lavorativa del dipendente?"_qs,
                                  {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
-               == core::mbSi) {
-        const core::Esito e =
-            ScriviLavoroPrecedente(riga.GetCOD_DIP(), mansionePrecedente, dialogo.Frame->TestoContratto(), db);
+            == core::mbSi) {
+        const core::Esito e = ScriviLavoroPrecedente(riga.GetCOD_DIP(), mansionePrecedente,
+                                                     dialogo.Frame->TestoContratto(), db);
         if (!e.ok)
             MostraErroreMemorizzazione(e.dettagli);
     }
     return true;
 }
 
-core::Esito ScriviLavoroPrecedente(int dipendente, int mansionePrecedente, const QString &contratto,
-                                   core::Database *db)
+core::Esito ScriviLavoroPrecedente(int dipendente, int mansionePrecedente, const QString &contratto, core::Database *db)
 {
     const QString kErrore = u"Errore durante la memorizzazione dei dati."_qs;
     QString errore;

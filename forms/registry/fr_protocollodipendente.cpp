@@ -6,6 +6,7 @@
 #include "core/services/scadenze.h"
 #include "core/ui/dialogobase.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "forms/registry/dialogoconferma.h"
 #include "records/company/mansioni.h"
 #include "records/company/mansionireparto.h"
 #include "records/company/protocolli.h"
@@ -100,6 +101,19 @@ void seleziona(QTableWidget *g, int colonna, const QString &cerca)
         }
 }
 
+// The rows of a protocol list as they are stored: exam, periodicity and visit kind.
+template<class L, class A> bool copiaProgramma(L &righe, bool caricate, A aggiungi)
+{
+    if (!caricate) {
+        if (!righe.GetUltimoErrore().isEmpty())
+            MostraErroreLettura(righe.GetUltimoErrore());
+        return false;
+    }
+    for (int i = 0; i < righe.Conta(); ++i)
+        aggiungi(righe.Elemento(i)->GetCOD_ESA(), righe.Elemento(i)->GetCOD_SCA(), righe.Elemento(i)->GetTIP_VIM());
+    return true;
+}
+
 QString testoTipoVisita(int tipo) { return tipo == 0 ? u"Tutte"_qs : core::GetDescrizioneTipoVisita(tipo); }
 
 } // namespace
@@ -151,17 +165,18 @@ TFR_ProtocolloDipendente::TFR_ProtocolloDipendente(QWidget *parent, DialoghiProt
                                &TFR_ProtocolloDipendente::SB_AddPrgSrvSanClick);
     SB_EditPrgSrvSan = pulsante(u"SB_EditPrgSrvSan"_qs, u"Modifica un esame al programma di sorveglianza sanitaria"_qs,
                                 &TFR_ProtocolloDipendente::SB_EditPrgSrvSanClick);
-    SB_DelPrgSrvSan =
-        pulsante(u"SB_DelPrgSrvSan"_qs, u"Cancella l'esame selezionato dal programma di sorveglianza sanitaria"_qs,
-                 &TFR_ProtocolloDipendente::SB_DelPrgSrvSanClick);
-    SB_ImportaProgSorvSanDaUtilita =
-        pulsante(u"SB_ImportaProgSorvSanDaUtilita"_qs,
-                 u"Importa prog. sorv. san. da Utilità -> Mansione --> Prog. Sorv. Sanitaria"_qs,
-                 [this] { ImportaClick(Programma, false); });
+    SB_DelPrgSrvSan = pulsante(u"SB_DelPrgSrvSan"_qs,
+                               u"Cancella l'esame selezionato dal programma di sorveglianza sanitaria"_qs,
+                               &TFR_ProtocolloDipendente::SB_DelPrgSrvSanClick);
+    SB_ImportaProgSorvSanDaUtilita = pulsante(
+        u"SB_ImportaProgSorvSanDaUtilita"_qs,
+        u"Importa prog. sorv. san. da Utilità -> Mansione --> Prog. Sorv. Sanitaria"_qs,
+        [this] { ImportaClick(Programma, false); });
     SB_ImportaProgSorvSanDaReparti = pulsante(u"SB_ImportaProgSorvSanDaReparti"_qs,
                                               u"Importa prog. sorv. san. da Reparti"_qs,
                                               [this] { ImportaClick(Programma, true); });
-    SB_ProStd = pulsante(u"SB_ProStd"_qs, u"Seleziona protocollo standard"_qs, &TFR_ProtocolloDipendente::SB_ProStdClick);
+    SB_ProStd = pulsante(u"SB_ProStd"_qs, u"Seleziona protocollo standard"_qs,
+                         &TFR_ProtocolloDipendente::SB_ProStdClick);
     SB_GesPSS = pulsante(u"SB_GesPSS"_qs, u"Gestisce il Prog. Srv. San."_qs, &TFR_ProtocolloDipendente::SB_GesPSSClick);
     SB_AddRischio = pulsante(u"SB_AddRischio"_qs, u"Aggiunge un rischio alla mansione"_qs,
                              &TFR_ProtocolloDipendente::SB_AddRischioClick);
@@ -174,17 +189,16 @@ TFR_ProtocolloDipendente::TFR_ProtocolloDipendente(QWidget *parent, DialoghiProt
                                          [this] { ImportaClick(Rischi, false); });
     SB_ImportaRischiDaReparti = pulsante(u"SB_ImportaRischiDaReparti"_qs, u"Importa rischi da Reparti"_qs,
                                          [this] { ImportaClick(Rischi, true); });
-    SB_GesRisDip =
-        pulsante(u"SB_GesRisDip"_qs, u"Gestisce i Rischi"_qs, &TFR_ProtocolloDipendente::SB_GesRisDipClick);
+    SB_GesRisDip = pulsante(u"SB_GesRisDip"_qs, u"Gestisce i Rischi"_qs, &TFR_ProtocolloDipendente::SB_GesRisDipClick);
     SB_AddVaccinazione = pulsante(u"SB_AddVaccinazione"_qs, u"Aggiunge una vaccinazione alla mansione"_qs,
                                   &TFR_ProtocolloDipendente::SB_AddVaccinazioneClick);
     SB_EditVaccinazione = pulsante(u"SB_EditVaccinazione"_qs, u"Modifica una vaccinazione alla mansione"_qs,
                                    &TFR_ProtocolloDipendente::SB_EditVaccinazioneClick);
     SB_DelVaccinazione = pulsante(u"SB_DelVaccinazione"_qs, u"Cancella una vaccinazione dalla mansione"_qs,
                                   &TFR_ProtocolloDipendente::SB_DelVaccinazioneClick);
-    SB_ImportaVaccinazioniDaUtilita =
-        pulsante(u"SB_ImportaVaccinazioniDaUtilita"_qs, u"Importa vaccinazioni da Utilità -> Mansione --> Vaccinazioni"_qs,
-                 [this] { ImportaClick(Vaccinazioni, false); });
+    SB_ImportaVaccinazioniDaUtilita = pulsante(u"SB_ImportaVaccinazioniDaUtilita"_qs,
+                                               u"Importa vaccinazioni da Utilità -> Mansione --> Vaccinazioni"_qs,
+                                               [this] { ImportaClick(Vaccinazioni, false); });
     SB_ImportaVaccinazioniDaReparti = pulsante(u"SB_ImportaVaccinazioniDaReparti"_qs,
                                                u"Importa vaccinazioni da Reparti"_qs,
                                                [this] { ImportaClick(Vaccinazioni, true); });
@@ -276,6 +290,17 @@ void TFR_ProtocolloDipendente::aggiungiProgramma(int esame, int scadenza, int ti
     r->SetCOD_SCA(scadenza);
     r->SetTIP_VIM(tipoVisita);
     m_programma->Aggiungi(std::move(r));
+}
+
+void TFR_ProtocolloDipendente::aggiungiProgramma(const services::ProgrammaUnito &unito)
+{
+    // The periodicity found again from the rank; the unranked ones each from its own row.
+    for (const services::EsameProgramma &e : unito.esami)
+        aggiungiProgramma(e.esame,
+                          e.rango == core::RangoNonClassificato
+                              ? e.scadenza
+                              : core::GetCodiceScadenzaDaRango(e.rango, e.periodicita, m_programma->GetDatabase()),
+                          e.tipoVisita);
 }
 
 void TFR_ProtocolloDipendente::aggiungiRischio(int rischio, int unitaValore, const QString &valore, int unitaTempo,
@@ -495,26 +520,26 @@ void TFR_ProtocolloDipendente::ImportaUtilita(Lista lista, QStringList *nonTrova
 {
     svuota(lista);
     const bool piuMansioni = m_mansioni[1] > 0;
-    const services::MansioniDipendente mansioni =
-        piuMansioni ? m_mansioni : services::MansioniDipendente{m_mansioni[0], 0, 0};
+    const services::MansioniDipendente mansioni = piuMansioni ? m_mansioni
+                                                              : services::MansioniDipendente{m_mansioni[0], 0, 0};
     core::Database *db = m_programma->GetDatabase();
     bool trovato = false;
     QString messaggio;
-    if (lista == Programma) {
+    if (lista == Programma && !piuMansioni) {
+        // One role: its rows as stored, each periodicity of an exam included.
+        TRL_Mansioni_Esami_Scadenza righe(db);
+        core::TFiltroMansioniEsamiScadenze filtro;
+        filtro.SetCOD_MAN(m_mansioni[0]);
+        trovato = copiaProgramma(righe, righe.Carica(filtro, {}, false),
+                                 [this](int e, int s, int t) { aggiungiProgramma(e, s, t); });
+        messaggio = u"PSS - Non è stata trovata nessuna corrispondenza in Utilità -> \"Mansione --> Prog. Sorv. "
+                    u"Sanitaria\"."_qs;
+    } else if (lista == Programma) {
         services::ProgrammaUnito unito;
         if (!esitoUnione(services::UnisciProgrammiMansioni(mansioni, unito, db)))
             return Aggiorna(lista);
-        for (const services::EsameProgramma &e : unito.esami) {
-            // A single role keeps its rows as they are; a merge finds the periodicity again
-            // from the rank, the unranked ones each from its own row.
-            const int scadenza = !piuMansioni || e.rango == core::RangoNonClassificato
-                                     ? e.scadenza
-                                     : core::GetCodiceScadenzaDaRango(e.rango, e.periodicita, db);
-            aggiungiProgramma(e.esame, scadenza, e.tipoVisita);
-        }
+        aggiungiProgramma(unito);
         trovato = !unito.esami.empty();
-        messaggio = u"PSS - Non è stata trovata nessuna corrispondenza in Utilità -> \"Mansione --> Prog. Sorv. "
-                    u"Sanitaria\"."_qs;
     } else if (lista == Rischi) {
         services::RischiUniti unito;
         if (!esitoUnione(services::UnisciRischiMansioni(mansioni, unito, db)))
@@ -545,7 +570,20 @@ void TFR_ProtocolloDipendente::ImportaUtilita(Lista lista, QStringList *nonTrova
 
 void TFR_ProtocolloDipendente::ImportaReparto(Lista lista, QStringList *nonTrovati)
 {
-    UnisciReparto({m_mansioni[0], 0, 0}, lista);
+    if (lista == Programma) {
+        // One role: its rows as stored, each periodicity of an exam included.
+        svuota(Programma);
+        TRL_Rep_Man_Prg_Srv_San righe(m_programma->GetDatabase());
+        core::TFiltroRepManPrgSrvSan filtro;
+        filtro.SetCOD_REP(m_reparto);
+        filtro.SetCOD_MAN(m_mansioni[0]);
+        if (m_reparto > 0)
+            (void)copiaProgramma(righe, righe.Carica(filtro, false),
+                                 [this](int e, int s, int t) { aggiungiProgramma(e, s, t); });
+        Aggiorna(Programma);
+    } else {
+        UnisciReparto({m_mansioni[0], 0, 0}, lista);
+    }
     bool trovato = true;
     QString messaggio;
     if (lista == Programma) {
@@ -573,12 +611,7 @@ void TFR_ProtocolloDipendente::UnisciReparto(const services::MansioniDipendente 
     if (liste & Programma) {
         services::ProgrammaUnito unito;
         if (esitoUnione(services::UnisciProgrammiReparto(m_reparto, mansioni, unito, db)))
-            for (const services::EsameProgramma &e : unito.esami)
-                aggiungiProgramma(e.esame,
-                                  e.rango == core::RangoNonClassificato
-                                      ? e.scadenza
-                                      : core::GetCodiceScadenzaDaRango(e.rango, e.periodicita, db),
-                                  e.tipoVisita);
+            aggiungiProgramma(unito);
     }
     if (liste & Rischi) {
         services::RischiUniti unito;

@@ -57,8 +57,8 @@ public:
     QTableWidget *ASG_Vaccinazioni;
     QToolButton *SB_AddPrgSrvSan, *SB_EditPrgSrvSan, *SB_DelPrgSrvSan, *SB_ImportaProgSorvSanDaUtilita,
         *SB_ImportaProgSorvSanDaReparti, *SB_ProStd, *SB_GesPSS;
-    QToolButton *SB_AddRischio, *SB_EditRischio, *SB_DelRischio, *SB_ImportaRischiDaUtilita,
-        *SB_ImportaRischiDaReparti, *SB_GesRisDip;
+    QToolButton *SB_AddRischio, *SB_EditRischio, *SB_DelRischio, *SB_ImportaRischiDaUtilita, *SB_ImportaRischiDaReparti,
+        *SB_GesRisDip;
     QToolButton *SB_AddVaccinazione, *SB_EditVaccinazione, *SB_DelVaccinazione, *SB_ImportaVaccinazioniDaUtilita,
         *SB_ImportaVaccinazioniDaReparti;
 
@@ -80,6 +80,8 @@ public slots:
 
 private:
     void aggiungiProgramma(int esame, int scadenza, int tipoVisita);
+    // One row per exam of a merge.
+    void aggiungiProgramma(const services::ProgrammaUnito &unito);
     void aggiungiRischio(int rischio, int unitaValore, const QString &valore, int unitaTempo, int tempo,
                          const QString &nota);
     void aggiungiVaccinazione(int vaccino, int obbligo);

@@ -119,8 +119,9 @@ TEST_F(Protocolli, DepartmentExamsTakeTheShortestPeriodicity)
     // Each exam keeps the periodicity of the row that gave its rank: the two unranked
     // ones stay apart.
     EXPECT_EQ(Voci(p), (std::vector<Voce>{{100, 12, P}, {200, 36, S}, {300, 999, P}, {700, 12, P}, {400, 999, R}}));
-    EXPECT_EQ(Periodicita(p), (QStringList{u"1:ANNUALE"_qs, u"4:TRIENNALE"_qs, u"5:A CHIAMATA"_qs, u"1:ANNUALE"_qs,
-                                           u"6:SU INDICAZIONE DEL MEDICO"_qs}));
+    EXPECT_EQ(Periodicita(p),
+              (QStringList{u"1:ANNUALE"_qs, u"4:TRIENNALE"_qs, u"5:A CHIAMATA"_qs, u"1:ANNUALE"_qs,
+                           u"6:SU INDICAZIONE DEL MEDICO"_qs}));
 
     // A job role 0 in second place is skipped, the third is still used.
     VORKAN_ASSERT_OK(UnisciProgrammiReparto(10, {1, 0, 3}, p, &s_db->db()));

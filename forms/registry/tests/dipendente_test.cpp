@@ -69,9 +69,9 @@ protected:
     {
         const QString c = QString::number(codice);
         return Tabella(u"SELECT COUNT(*) FROM DIP_STORICO WHERE COD_DIP = "_qs + c) + u'|'
-             + Tabella(u"SELECT COUNT(*) FROM DIP_PRG_SRV_SAN WHERE COD_DIP = "_qs + c) + u'|'
-             + Tabella(u"SELECT COUNT(*) FROM DIP_RIS WHERE COD_DIP = "_qs + c) + u'|'
-             + Tabella(u"SELECT COUNT(*) FROM DIP_VAC WHERE COD_DIP = "_qs + c);
+            + Tabella(u"SELECT COUNT(*) FROM DIP_PRG_SRV_SAN WHERE COD_DIP = "_qs + c) + u'|'
+            + Tabella(u"SELECT COUNT(*) FROM DIP_RIS WHERE COD_DIP = "_qs + c) + u'|'
+            + Tabella(u"SELECT COUNT(*) FROM DIP_VAC WHERE COD_DIP = "_qs + c);
     }
 };
 
@@ -182,8 +182,7 @@ TEST_F(FinestraDipendente, SaveThenConfirmStoresEachRowOnce)
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(t.Conta(u"DIPENDENTI"_qs), 3);
     EXPECT_EQ(Propri(codice), u"1|2|1|1"_qs);
-    EXPECT_EQ(Tabella(u"SELECT COM_DIP FROM DIP_STORICO WHERE COD_DIP = "_qs + QString::number(codice)),
-              u"SASSARI"_qs);
+    EXPECT_EQ(Tabella(u"SELECT COM_DIP FROM DIP_STORICO WHERE COD_DIP = "_qs + QString::number(codice)), u"SASSARI"_qs);
 }
 
 TEST_F(FinestraDipendente, AFailedSaveChangesNothingAndKeepsTheWindowOpen)

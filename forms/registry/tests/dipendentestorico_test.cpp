@@ -13,8 +13,8 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,8 @@ INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (30, 1, 6);
             if (giorno.isValid())
                 d->MLDTE_DtValidita->ImpostaData(giorno);
             if (!mansione.isNull())
-                d->Frame->MLCB_Mansione->setCurrentIndex(d->Frame->MLCB_Mansione->findText(mansione, Qt::MatchEndsWith));
+                d->Frame->MLCB_Mansione->setCurrentIndex(
+                    d->Frame->MLCB_Mansione->findText(mansione, Qt::MatchEndsWith));
             d->I_Conferma->click();
             if (d->isVisible())
                 d->I_Annulla->click();
@@ -94,8 +95,9 @@ TEST_F(StoricoDipendente, RowsAreAddedEditedAndDeletedInTheList)
     EXPECT_EQ(copia->GetDAT_STO(), oggi);
     EXPECT_EQ(copia->GetCOM_DIP(), u"CAGLIARI"_qs);
     EXPECT_EQ(copia->GetMANSION(), 1);
-    EXPECT_EQ(messaggi.Testi(), QStringList{u"Vuoi che ti vengano proposti in automatico i dati dell'ultima "
-                                            u"situazione storica del dipendente?"_qs});
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"Vuoi che ti vengano proposti in automatico i dati dell'ultima "
+                          u"situazione storica del dipendente?"_qs});
 
     // Editing the first grid row.
     messaggi.Pulisci();
@@ -144,12 +146,14 @@ TEST_F(StoricoDipendente, AChangedMainJobRoleImportsFromTheDepartmentAndWritesTh
     ASSERT_TRUE(f->TS_PSS_Rischi->ASG_PrgSrvSan->item(0, 0));
     EXPECT_EQ(f->TS_PSS_Rischi->ASG_PrgSrvSan->item(0, 0)->text(), u"ECG"_qs);
     ASSERT_FALSE(messaggi.Testi().isEmpty());
-    EXPECT_EQ(messaggi.Testi().last(), u"RISCHI - Non è stata trovata nessuna corrispondenza nel Reparto.\r\n"
-                                       u"VACCINAZIONI - Non è stata trovata nessuna corrispondenza nel Reparto."_qs);
+    EXPECT_EQ(messaggi.Testi().last(),
+              u"RISCHI - Non è stata trovata nessuna corrispondenza nel Reparto.\r\n"
+              u"VACCINAZIONI - Non è stata trovata nessuna corrispondenza nel Reparto."_qs);
     // The previous job: from the day after its end (later than the hiring date) to today.
     EXPECT_EQ(Tabella(u"SELECT DAT_INI, DAT_FIN, AZIENDA, COD_MAN, RISCHI FROM VIS_LAV_PREC WHERE AZIENDA <> "
                       u"'Vecchia ditta'"_qs),
-              u"01/01/2022,"_qs + QDate::currentDate().toString(u"dd/MM/yyyy"_qs) + u",Officine Sarde,1,RUMORE, POLVERI"_qs);
+              u"01/01/2022,"_qs + QDate::currentDate().toString(u"dd/MM/yyyy"_qs)
+                  + u",Officine Sarde,1,RUMORE, POLVERI"_qs);
 }
 
 TEST_F(StoricoDipendente, WorkHistoryStartAndJobRoleFillOfVisits)

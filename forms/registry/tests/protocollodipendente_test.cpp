@@ -61,8 +61,9 @@ TEST_F(ProtocolloDipendente, RowsAreAddedEditedAndDeletedThroughTheDialogs)
     tab.SB_EditPrgSrvSanClick();
     tab.SB_DelRischioClick();
     tab.SB_EditVaccinazioneClick();
-    EXPECT_EQ(messaggi.Testi(), (QStringList{u"Nessun esame selezionato."_qs, u"Nessun rischio selezionato."_qs,
-                                             u"Nessuna vaccinazione selezionata."_qs}));
+    EXPECT_EQ(messaggi.Testi(),
+              (QStringList{u"Nessun esame selezionato."_qs, u"Nessun rischio selezionato."_qs,
+                           u"Nessuna vaccinazione selezionata."_qs}));
     // The stand-ins tell that the dialogs are missing and add nothing.
     messaggi.Pulisci();
     tab.SB_AddPrgSrvSanClick();
@@ -147,8 +148,9 @@ TEST_F(ProtocolloDipendente, ImportsMergeThreeJobRolesEachUnrankedExamKeepingIts
     // Without a main job role nothing is imported.
     tab.ImportaClick(TFR_ProtocolloDipendente::Programma, false);
     tab.ImportaClick(TFR_ProtocolloDipendente::Rischi, true);
-    EXPECT_EQ(messaggi.Testi(), (QStringList{u"E' necessario selezionare una Mansione."_qs,
-                                             u"E' necessario impostare una Mansione per il dipendente."_qs}));
+    EXPECT_EQ(messaggi.Testi(),
+              (QStringList{u"E' necessario selezionare una Mansione."_qs,
+                           u"E' necessario impostare una Mansione per il dipendente."_qs}));
 
     // The job roles' defaults of the three roles: 100 yearly (role 2's kind), 101 and 102
     // each with its own periodicity outside the table.
@@ -187,6 +189,17 @@ TEST_F(ProtocolloDipendente, ImportsMergeThreeJobRolesEachUnrankedExamKeepingIts
               (QStringList{u"VACCINAZIONI - Non è stata trovata nessuna corrispondenza in Utilità -> \"Mansione --> "
                            u"Vaccinazioni\"."_qs,
                            u"VACCINAZIONI - Non è stata trovata nessuna corrispondenza nel Reparto."_qs}));
+}
+
+TEST_F(ProtocolloDipendente, ASingleDepartmentRoleKeepsEveryStoredPeriodicity)
+{
+    t.Esegui(
+        u"INSERT INTO REP_MAN_PRG_SRV_SAN (COD_REP, COD_MAN, COD_ESA, COD_SCA, COD_AZI, TIP_VIM) VALUES (4, 4, 101, 1, 1, 'P');\n"
+        u"INSERT INTO REP_MAN_PRG_SRV_SAN (COD_REP, COD_MAN, COD_ESA, COD_SCA, COD_AZI, TIP_VIM) VALUES (4, 4, 101, 2, 1, 'R');\n"_qs);
+    tab.Mansioni() = {4, 0, 0};
+    tab.ImportaClick(TFR_ProtocolloDipendente::Programma, true);
+    EXPECT_EQ(Programma(), u"101/1/1 101/2/2"_qs);
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
 }
 
 TEST_F(ProtocolloDipendente, AStandardProtocolReplacesTheProgrammeWithEverySlot)
