@@ -901,7 +901,7 @@ void TF_Dipendente::SB_DelStoricoClick()
 
 bool ApriDipendente(TR_Dipendente &dipendente, bool documenti, DialoghiProtocolloDipendente dialoghi, QWidget *parent)
 {
-    Q_UNUSED(documenti) // the documents tab is not part of this window yet
+    Q_UNUSED(documenti) // no documents tab in this window yet
     TF_Dipendente finestra(dipendente, std::move(dialoghi), parent ? parent : QApplication::activeWindow());
     return finestra.exec() == QDialog::Accepted;
 }
