@@ -48,13 +48,20 @@ template<class R> void unisciEsame(R &riga, ProgrammaUnito &programma)
     const auto it = std::find_if(esami.begin(), esami.end(),
                                  [&](const EsameProgramma &e) { return e.esame == riga.GetCOD_ESA(); });
     if (it == esami.end()) {
-        if (rango == RangoNonClassificato)
-            programma.periodicitaNonClassificata = scadenza->GetDESCRIZ();
-        esami.push_back({riga.GetCOD_ESA(), rango, riga.GetTIP_VIM()});
+        esami.push_back({riga.GetCOD_ESA(), rango, riga.GetTIP_VIM(), riga.GetCOD_SCA(), scadenza->GetDESCRIZ()});
     } else if (rango < it->rango) {
-        it->rango = rango;
-        it->tipoVisita = riga.GetTIP_VIM();
+        *it = {riga.GetCOD_ESA(), rango, riga.GetTIP_VIM(), riga.GetCOD_SCA(), scadenza->GetDESCRIZ()};
     }
+}
+
+// One vaccination row: a vaccine not met yet is appended with its obligation.
+void aggiungiVaccinazione(VaccinazioniUnite &vaccinazioni, int codiceVaccino, int obbligo)
+{
+    const QString vaccino = ConvertiVaccinazioneInCodice(codiceVaccino);
+    if (vaccinazioni.vaccini.contains(vaccino))
+        return;
+    vaccinazioni.vaccini.append(vaccino);
+    vaccinazioni.obblighi.append(obbligo);
 }
 
 void aggiungiRischio(RischiUniti &rischi, int codice, TInfoRis info)
@@ -111,9 +118,9 @@ Esito UnisciRischiReparto(int reparto, const MansioniDipendente &mansioni, Risch
             return lista.Carica(filtro, false);
         },
         [&](const TR_Rep_Man_Ris &riga) {
-            aggiungiRischio(
-                rischi, riga.GetCOD_RIS(),
-                {riga.GetCOD_RIS(), riga.GetVAL_RIS(), riga.GetUMI_TEM(), riga.GetVAL_TEM(), riga.GetNOT_RIS()});
+            aggiungiRischio(rischi, riga.GetCOD_RIS(),
+                            {riga.GetCOD_RIS(), riga.GetUMI_RIS(), riga.GetVAL_RIS(), riga.GetUMI_TEM(),
+                             riga.GetVAL_TEM(), riga.GetNOT_RIS()});
         });
 }
 
@@ -144,12 +151,21 @@ Esito UnisciVaccinazioniReparto(int reparto, const MansioniDipendente &mansioni,
             filtro.SetCOD_MAN(mansione);
             return lista.Carica(filtro, false);
         },
-        [&](const TR_Rep_Man_Vac &riga) {
-            const QString vaccino = ConvertiVaccinazioneInCodice(riga.GetCOD_VAC());
-            if (vaccinazioni.vaccini.contains(vaccino))
-                return;
-            vaccinazioni.vaccini.append(vaccino);
-            vaccinazioni.obblighi.append(riga.GetTIP_OBB());
+        [&](const TR_Rep_Man_Vac &riga) { aggiungiVaccinazione(vaccinazioni, riga.GetCOD_VAC(), riga.GetTIP_OBB()); });
+}
+
+Esito UnisciVaccinazioniMansioni(const MansioniDipendente &mansioni, VaccinazioniUnite &vaccinazioni, Database *db)
+{
+    vaccinazioni = {};
+    return perMansione<TRL_Mansioni_Vaccinazioni>(
+        mansioni, db,
+        [&](TRL_Mansioni_Vaccinazioni &lista, int mansione) {
+            TFiltroMansioniVaccinazioni filtro;
+            filtro.SetCOD_MAN(mansione);
+            return lista.Carica(filtro, {}, false);
+        },
+        [&](const TR_Mansioni_Vaccinazioni &riga) {
+            aggiungiVaccinazione(vaccinazioni, riga.GetCOD_VAC(), riga.GetTIP_OBB());
         });
 }
 

@@ -27,22 +27,23 @@ using MansioniDipendente = std::array<int, 3>;
 
 // One exam of the merged programme.
 struct EsameProgramma {
-    int esame = 0;      // COD_ESA
-    int rango = 0;      // the periodicity's rank (GetRangoPeriodicita)
-    int tipoVisita = 0; // TIP_VIM of the row that gave the rank
+    int esame = 0;       // COD_ESA
+    int rango = 0;       // the periodicity's rank (GetRangoPeriodicita)
+    int tipoVisita = 0;  // TIP_VIM of the row that gave the rank
+    int scadenza = 0;    // COD_SCA of that row
+    QString periodicita; // the description of that periodicity
 };
 
 struct ProgrammaUnito {
     // In order of first appearance; an exam met again keeps its place, and takes the new
-    // rank and visit kind only when the rank is smaller.
+    // rank, visit kind and periodicity only when the rank is smaller.
     std::vector<EsameProgramma> esami;
-    // The description of the last unranked periodicity met (for GetCodiceScadenzaDaRango).
-    QString periodicitaNonClassificata;
 };
 
 // A risk with its exposure.
 struct TInfoRis {
     int codiceRischio = 0; // COD_RIS
+    int unitaValore = 0;   // UMI_RIS
     QString valore;        // VAL_RIS
     int unitaTempo = 0;    // UMI_TEM
     int tempo = 0;         // VAL_TEM
@@ -74,5 +75,8 @@ Esito UnisciRischiMansioni(const MansioniDipendente &mansioni, RischiUniti &risc
 // The vaccinations of the department's job roles (REP_MAN_VAC).
 Esito UnisciVaccinazioniReparto(int reparto, const MansioniDipendente &mansioni, VaccinazioniUnite &vaccinazioni,
                                 Database *db = nullptr);
+// The vaccinations of the job roles' defaults (MANSIONI_VACCINAZIONI).
+Esito UnisciVaccinazioniMansioni(const MansioniDipendente &mansioni, VaccinazioniUnite &vaccinazioni,
+                                 Database *db = nullptr);
 
 } // namespace vorkan::services

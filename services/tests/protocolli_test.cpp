@@ -79,6 +79,11 @@ INSERT INTO REP_MAN_VAC (COD_REP, COD_MAN, COD_VAC, TIP_OBB, COD_AZI) VALUES (10
 INSERT INTO REP_MAN_VAC (COD_REP, COD_MAN, COD_VAC, TIP_OBB, COD_AZI) VALUES (10, 2, 'A', 'C', 1);
 INSERT INTO REP_MAN_VAC (COD_REP, COD_MAN, COD_VAC, TIP_OBB, COD_AZI) VALUES (10, 3, 'B', 'O', 1);
 INSERT INTO REP_MAN_VAC (COD_REP, COD_MAN, COD_VAC, TIP_OBB, COD_AZI) VALUES (10, 3, 'C', 'R', 1);
+
+INSERT INTO MANSIONI_VACCINAZIONI (COD_MAN, COD_VAC, TIP_OBB) VALUES (1, 'B', 'C');
+INSERT INTO MANSIONI_VACCINAZIONI (COD_MAN, COD_VAC, TIP_OBB) VALUES (2, 'T', 'O');
+INSERT INTO MANSIONI_VACCINAZIONI (COD_MAN, COD_VAC, TIP_OBB) VALUES (2, 'B', 'O');
+INSERT INTO MANSIONI_VACCINAZIONI (COD_MAN, COD_VAC, TIP_OBB) VALUES (3, 'A', 'R');
 )SQL"_qs);
     }
     static void TearDownTestSuite() { s_db.reset(); }
@@ -89,6 +94,14 @@ INSERT INTO REP_MAN_VAC (COD_REP, COD_MAN, COD_VAC, TIP_OBB, COD_AZI) VALUES (10
         std::vector<Voce> v;
         for (const EsameProgramma &e : p.esami)
             v.emplace_back(e.esame, e.rango, e.tipoVisita);
+        return v;
+    }
+    // Each exam's periodicity code and description, as "code:description".
+    static QStringList Periodicita(const ProgrammaUnito &p)
+    {
+        QStringList v;
+        for (const EsameProgramma &e : p.esami)
+            v << QString::number(e.scadenza) + u':' + e.periodicita;
         return v;
     }
 
@@ -103,19 +116,21 @@ TEST_F(Protocolli, DepartmentExamsTakeTheShortestPeriodicity)
     VORKAN_ASSERT_OK(UnisciProgrammiReparto(10, {1, 2, 0}, p, &s_db->db()));
     // 100: ANNUALE beats BIENNALE and keeps job role 1's kind. 200: TRIENNALE (36) beats
     // BIENNALE/QUINQUENNALE (42) and takes job role 2's kind. 700: a tie keeps the first.
-    // The text holds the later of the two unranked periodicities.
+    // Each exam keeps the periodicity of the row that gave its rank: the two unranked
+    // ones stay apart.
     EXPECT_EQ(Voci(p), (std::vector<Voce>{{100, 12, P}, {200, 36, S}, {300, 999, P}, {700, 12, P}, {400, 999, R}}));
-    EXPECT_EQ(p.periodicitaNonClassificata, u"SU INDICAZIONE DEL MEDICO"_qs);
+    EXPECT_EQ(Periodicita(p),
+              (QStringList{u"1:ANNUALE"_qs, u"4:TRIENNALE"_qs, u"5:A CHIAMATA"_qs, u"1:ANNUALE"_qs,
+                           u"6:SU INDICAZIONE DEL MEDICO"_qs}));
 
     // A job role 0 in second place is skipped, the third is still used.
     VORKAN_ASSERT_OK(UnisciProgrammiReparto(10, {1, 0, 3}, p, &s_db->db()));
     EXPECT_EQ(Voci(p), (std::vector<Voce>{{100, 6, R}, {200, 42, R}, {300, 999, P}, {700, 12, P}, {600, 12, S}}));
-    EXPECT_EQ(p.periodicitaNonClassificata, u"A CHIAMATA"_qs);
+    EXPECT_EQ(Periodicita(p).first(), u"7:semestrale"_qs);
 
     // Another department's rows never mix in; no department or no job role gives nothing.
     VORKAN_ASSERT_OK(UnisciProgrammiReparto(20, {1, 0, 0}, p, &s_db->db()));
     EXPECT_EQ(Voci(p), (std::vector<Voce>{{100, 6, S}, {800, 12, S}}));
-    EXPECT_TRUE(p.periodicitaNonClassificata.isEmpty());
     VORKAN_ASSERT_OK(UnisciProgrammiReparto(0, {1, 2, 3}, p, &s_db->db()));
     EXPECT_TRUE(p.esami.empty());
     VORKAN_ASSERT_OK(UnisciProgrammiReparto(10, {0, -1, 0}, p, &s_db->db()));
@@ -141,6 +156,7 @@ TEST_F(Protocolli, RisksAndVaccinationsKeepTheFirstOccurrence)
     EXPECT_EQ(r.codici, (QList<int>{5, 6, 7, 8}));
     ASSERT_EQ(r.info.size(), size_t(4));
     EXPECT_EQ(r.info[0].codiceRischio, 5);
+    EXPECT_EQ(r.info[0].unitaValore, 1);
     EXPECT_EQ(r.info[0].valore, u"85"_qs);
     EXPECT_EQ(r.info[0].unitaTempo, 2);
     EXPECT_EQ(r.info[0].tempo, 4);
@@ -164,6 +180,14 @@ TEST_F(Protocolli, RisksAndVaccinationsKeepTheFirstOccurrence)
     VORKAN_ASSERT_OK(UnisciVaccinazioniReparto(10, {1, 0, 3}, v, &s_db->db()));
     EXPECT_EQ(v.vaccini, (QStringList{u"T"_qs, u"B"_qs, u"C"_qs}));
     EXPECT_EQ(v.obblighi, (QList<int>{1, 2, 2}));
+
+    // The job roles' defaults: the first row met decides the obligation.
+    VORKAN_ASSERT_OK(UnisciVaccinazioniMansioni({1, 2, 3}, v, &s_db->db()));
+    EXPECT_EQ(v.vaccini, (QStringList{u"B"_qs, u"T"_qs, u"A"_qs}));
+    EXPECT_EQ(v.obblighi, (QList<int>{3, 1, 2}));
+    VORKAN_ASSERT_OK(UnisciVaccinazioniMansioni({0, 0, 2}, v, &s_db->db()));
+    EXPECT_EQ(v.vaccini, (QStringList{u"T"_qs, u"B"_qs}));
+    EXPECT_EQ(v.obblighi, (QList<int>{1, 1}));
 }
 
 TEST(ProtocolliErrori, AFailedLoadIsReported)
@@ -171,7 +195,7 @@ TEST(ProtocolliErrori, AFailedLoadIsReported)
     // A database without tables.
     test::DatabaseTemporaneo vuoto;
     ProgrammaUnito p;
-    p.esami.push_back({1, 1, 1});
+    p.esami.push_back({1, 1, 1, 1, u"ANNUALE"_qs});
     const Esito e = UnisciProgrammiReparto(10, {1, 0, 0}, p, &vuoto.db());
     EXPECT_FALSE(e.ok);
     EXPECT_TRUE(e.dettagli.contains(u"REP_MAN_PRG_SRV_SAN"_qs)) << e.dettagli.toStdString();

@@ -1,0 +1,253 @@
+#include "forms/registry/fr_protocollodipendente.h"
+#include "forms/registry/tests/dipendente_dati.h"
+#include "records/company/protocolli.h"
+#include "records/employee_visit/dipendente_sottorecord.h"
+
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::forms;
+using namespace vorkan::records;
+
+namespace {
+
+class ProtocolloDipendente : public test::ProvaDipendente
+{
+protected:
+    ProtocolloDipendente()
+        : programma(db())
+        , rischi(db())
+        , vaccinazioni(db())
+        , tab(nullptr, DialoghiProtocolloPredefiniti())
+    {
+        tab.Imposta(&programma, &rischi, &vaccinazioni, 1, 4, 7);
+    }
+    // The grid's cells, columns joined by ",", rows by ";".
+    static QString Griglia(const QTableWidget *g)
+    {
+        QStringList righe;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            QStringList celle;
+            for (int c = 0; c < g->columnCount(); ++c)
+                celle << (g->item(r, c) ? g->item(r, c)->text() : QString());
+            righe << celle.join(u',');
+        }
+        return righe.join(u';');
+    }
+    // Exam, periodicity and visit kind of each programme row, and the employee and company.
+    QString Programma() const
+    {
+        QStringList righe;
+        for (int i = 0; i < programma.Conta(); ++i) {
+            const TR_Dip_Prg_Srv_San *r = programma.Elemento(i);
+            righe << u"%1/%2/%3"_qs.arg(r->GetCOD_ESA()).arg(r->GetCOD_SCA()).arg(r->GetTIP_VIM());
+            EXPECT_EQ(r->GetCOD_DIP(), 7);
+            EXPECT_EQ(r->GetCOD_AZI(), 1);
+        }
+        return righe.join(u' ');
+    }
+
+    TRL_Dip_Prg_Srv_San programma;
+    TRL_Dip_Ris rischi;
+    TRL_Dip_Vaccinazioni vaccinazioni;
+    TFR_ProtocolloDipendente tab;
+};
+
+TEST_F(ProtocolloDipendente, RowsAreAddedEditedAndDeletedThroughTheDialogs)
+{
+    // Nothing selected yet.
+    tab.SB_EditPrgSrvSanClick();
+    tab.SB_DelRischioClick();
+    tab.SB_EditVaccinazioneClick();
+    EXPECT_EQ(messaggi.Testi(),
+              (QStringList{u"Nessun esame selezionato."_qs, u"Nessun rischio selezionato."_qs,
+                           u"Nessuna vaccinazione selezionata."_qs}));
+    // The stand-ins tell that the dialogs are missing and add nothing.
+    messaggi.Pulisci();
+    tab.SB_AddPrgSrvSanClick();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Funzione non ancora disponibile"_qs});
+    EXPECT_EQ(programma.Conta(), 0);
+
+    QList<std::pair<int, int>> esami = {{100, 1}, {101, 1}, {101, 2}};
+    tab.Dialoghi().programma = [&](TR_Dip_Prg_Srv_San &r) {
+        if (r.GetStato() == core::tstrUpdate) {
+            r.SetTIP_VIM(2);
+        } else {
+            EXPECT_EQ(r.GetCOD_DIP(), 7);
+            r.SetCOD_ESA(esami.front().first);
+            r.SetCOD_SCA(esami.front().second);
+            r.SetTIP_VIM(1);
+            esami.pop_front();
+        }
+        return true;
+    };
+    for (int i = 0; i < 3; ++i)
+        tab.SB_AddPrgSrvSanClick();
+    EXPECT_EQ(tab.ASG_PrgSrvSan->currentRow(), 1); // the first row of the exam just added
+    // "VISITA MEDICA" shows "-" whatever its visit kind.
+    EXPECT_EQ(Griglia(tab.ASG_PrgSrvSan),
+              u"VISITA MEDICA,ANNUALE,-;AUDIOMETRIA,ANNUALE,Preventiva;AUDIOMETRIA,BIENNALE,Preventiva"_qs);
+    tab.ASG_PrgSrvSan->selectRow(2);
+    tab.SB_EditPrgSrvSanClick();
+    EXPECT_EQ(Programma(), u"100/1/1 101/1/1 101/2/2"_qs);
+    EXPECT_EQ(tab.ASG_PrgSrvSan->currentRow(), 2);
+    // A delete takes every periodicity of the exam; "No" keeps them.
+    messaggi.ImpostaRisposta(core::mbNo);
+    tab.SB_DelPrgSrvSanClick();
+    EXPECT_EQ(programma.Conta(), 3);
+    messaggi.ImpostaRisposta(core::mbSi);
+    tab.SB_DelPrgSrvSanClick();
+    EXPECT_EQ(Programma(), u"100/1/1"_qs);
+
+    // Risks and vaccinations.
+    tab.Dialoghi().rischio = [](TR_Dip_Ris &r) {
+        r.SetCOD_RIS(r.GetStato() == core::tstrUpdate ? 6 : 5);
+        r.SetVAL_RIS(u"80"_qs);
+        return true;
+    };
+    tab.SB_AddRischioClick();
+    tab.SB_EditRischioClick();
+    EXPECT_EQ(Griglia(tab.ASG_Rischi), u"POLVERI,,80,,,"_qs);
+    tab.SB_DelRischioClick();
+    EXPECT_EQ(rischi.Conta(), 0);
+    tab.Dialoghi().vaccinazione = [](TR_Dip_Vaccinazioni &r) {
+        r.SetCOD_VAC(r.GetStato() == core::tstrUpdate ? 3 : 1);
+        r.SetTIP_OBB(2);
+        return true;
+    };
+    tab.SB_AddVaccinazioneClick();
+    tab.SB_EditVaccinazioneClick();
+    EXPECT_EQ(Griglia(tab.ASG_Vaccinazioni), u"AntiEpatite B,Raccomandata"_qs);
+    tab.SB_DelVaccinazioneClick();
+    EXPECT_EQ(vaccinazioni.Conta(), 0);
+
+    // The multi dialogs get the lists with the company and the employee.
+    int chiamate = 0;
+    tab.Dialoghi().programmaMultiplo = [&](TRL_Dip_Prg_Srv_San &l, int azienda, int dipendente) {
+        EXPECT_EQ(&l, &programma);
+        EXPECT_EQ(azienda, 1);
+        EXPECT_EQ(dipendente, 7);
+        l.Svuota();
+        return ++chiamate, true;
+    };
+    tab.Dialoghi().rischiMultipli = [&](TRL_Dip_Ris &l, int, int) {
+        EXPECT_EQ(&l, &rischi);
+        ++chiamate;
+        return false;
+    };
+    tab.SB_GesPSSClick();
+    tab.SB_GesRisDipClick();
+    EXPECT_EQ(chiamate, 2);
+    EXPECT_EQ(Griglia(tab.ASG_PrgSrvSan), u",,"_qs);
+}
+
+TEST_F(ProtocolloDipendente, ImportsMergeThreeJobRolesEachUnrankedExamKeepingItsPeriodicity)
+{
+    // Without a main job role nothing is imported.
+    tab.ImportaClick(TFR_ProtocolloDipendente::Programma, false);
+    tab.ImportaClick(TFR_ProtocolloDipendente::Rischi, true);
+    EXPECT_EQ(messaggi.Testi(),
+              (QStringList{u"E' necessario selezionare una Mansione."_qs,
+                           u"E' necessario impostare una Mansione per il dipendente."_qs}));
+
+    // The job roles' defaults of the three roles: 100 yearly (role 2's kind), 101 and 102
+    // each with its own periodicity outside the table.
+    messaggi.Pulisci();
+    tab.Mansioni() = {1, 2, 3};
+    for (const auto l : {TFR_ProtocolloDipendente::Programma, TFR_ProtocolloDipendente::Rischi,
+                         TFR_ProtocolloDipendente::Vaccinazioni})
+        tab.ImportaClick(l, false);
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_EQ(Programma(), u"100/1/3 101/5/2 102/6/3 103/1/1"_qs);
+    EXPECT_EQ(Griglia(tab.ASG_Rischi), u"RUMORE,,,,,;POLVERI,,,,,"_qs);
+    EXPECT_EQ(Griglia(tab.ASG_Vaccinazioni), u"AntiEpatite B,Raccomandata"_qs);
+
+    // The department over the three roles replaces the list after the question.
+    messaggi.ImpostaRisposta(core::mbSi);
+    tab.ImportaClick(TFR_ProtocolloDipendente::Programma, true);
+    EXPECT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_EQ(Programma(), u"100/1/1 101/5/2 102/6/3 103/2/1"_qs);
+    tab.ImportaClick(TFR_ProtocolloDipendente::Rischi, true);
+    ASSERT_EQ(rischi.Conta(), 1);
+    EXPECT_EQ(rischi.Elemento(0)->GetNOT_RIS(), u"rumore"_qs);
+    EXPECT_EQ(rischi.Elemento(0)->GetVAL_TEM(), 4);
+
+    // A single role: its rows as stored, and the not-found line at once.
+    messaggi.Pulisci();
+    tab.Mansioni() = {3, 0, 2};
+    tab.ImportaClick(TFR_ProtocolloDipendente::Programma, false);
+    EXPECT_EQ(Programma(), u"103/1/1"_qs);
+    tab.ImportaClick(TFR_ProtocolloDipendente::Vaccinazioni, false);
+    // With a further role the department's merge tells nothing; the main role alone does.
+    tab.ImportaClick(TFR_ProtocolloDipendente::Vaccinazioni, true);
+    tab.Mansioni() = {3, 0, 0};
+    tab.ImportaClick(TFR_ProtocolloDipendente::Vaccinazioni, true);
+    // The questions before replacing the programme and the vaccinations come first.
+    EXPECT_EQ(messaggi.Testi().mid(2),
+              (QStringList{u"VACCINAZIONI - Non è stata trovata nessuna corrispondenza in Utilità -> \"Mansione --> "
+                           u"Vaccinazioni\"."_qs,
+                           u"VACCINAZIONI - Non è stata trovata nessuna corrispondenza nel Reparto."_qs}));
+}
+
+TEST_F(ProtocolloDipendente, ASingleDepartmentRoleKeepsEveryStoredPeriodicity)
+{
+    t.Esegui(
+        u"INSERT INTO REP_MAN_PRG_SRV_SAN (COD_REP, COD_MAN, COD_ESA, COD_SCA, COD_AZI, TIP_VIM) VALUES (4, 4, 101, 1, 1, 'P');\n"
+        u"INSERT INTO REP_MAN_PRG_SRV_SAN (COD_REP, COD_MAN, COD_ESA, COD_SCA, COD_AZI, TIP_VIM) VALUES (4, 4, 101, 2, 1, 'R');\n"_qs);
+    tab.Mansioni() = {4, 0, 0};
+    tab.ImportaClick(TFR_ProtocolloDipendente::Programma, true);
+    EXPECT_EQ(Programma(), u"101/1/1 101/2/2"_qs);
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+}
+
+TEST_F(ProtocolloDipendente, AStandardProtocolReplacesTheProgrammeWithEverySlot)
+{
+    tab.Dialoghi().protocolloStandard = [] {
+        auto p = std::make_unique<TR_Protocolli_Standard>(core::tstrUpdate);
+        p->SetEsame(1, 100);
+        p->SetPeriodicita(1, 1);
+        p->SetEsame(3, 101);
+        p->SetPeriodicita(3, 2);
+        p->SetEsame(11, 102);
+        p->SetPeriodicita(11, 6);
+        return p;
+    };
+    tab.SB_ProStdClick();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"E' necessario selezionare una Mansione."_qs});
+    tab.Mansioni()[0] = 1;
+    tab.ImportaUtilita(TFR_ProtocolloDipendente::Programma, nullptr);
+    messaggi.ImpostaRisposta(core::mbSi);
+    tab.SB_ProStdClick();
+    EXPECT_EQ(Programma(), u"100/1/0 101/2/0 102/6/0"_qs);
+    // The picker closed without a choice changes nothing.
+    tab.Dialoghi().protocolloStandard = [] { return std::unique_ptr<TR_Protocolli_Standard>(); };
+    tab.SB_ProStdClick();
+    EXPECT_EQ(programma.Conta(), 3);
+}
+
+TEST_F(ProtocolloDipendente, JobRoleChangeQuestions)
+{
+    // Utilità for the new main role: the lines not found in one message.
+    {
+        const auto timer = test::SuiModali({[](QWidget *w) { test::PulsanteModale(w, u"Utilità"_qs)->click(); }});
+        tab.CambioMansionePrincipale(3, 0);
+    }
+    EXPECT_EQ(tab.Mansioni()[0], 3);
+    EXPECT_EQ(Programma(), u"103/1/1"_qs);
+    EXPECT_EQ(Griglia(tab.ASG_Rischi), u"POLVERI,,,,,"_qs);
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"VACCINAZIONI - Non è stata trovata nessuna corrispondenza in Utilità -> \"Mansione --> "
+                          u"Vaccinazioni\"."_qs});
+    // The same role again asks nothing.
+    tab.CambioMansionePrincipale(3, 3);
+    // A first further role merges the department's rows of both.
+    messaggi.Pulisci();
+    messaggi.ImpostaRisposta(core::mbSi);
+    tab.CambioMansioneSecondaria(1, 2);
+    EXPECT_EQ(Programma(), u"103/2/1 100/2/3 102/6/3"_qs);
+    EXPECT_EQ(messaggi.Testi().size(), 1);
+}
+
+} // namespace
