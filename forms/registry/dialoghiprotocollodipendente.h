@@ -14,8 +14,7 @@ class TR_Protocolli_Standard;
 
 namespace vorkan::forms {
 
-// The dialogs the employee's protocol tab opens, one member each. The defaults tell that
-// the dialog is not there yet and answer as a cancel.
+// The dialogs the employee's protocol tab opens, one member each (tests put doubles there).
 struct DialoghiProtocolloDipendente {
     // One row of the employee's own programme, risks or vaccinations, edited in place;
     // true when confirmed.
@@ -30,7 +29,7 @@ struct DialoghiProtocolloDipendente {
     std::function<std::unique_ptr<records::TR_Protocolli_Standard>()> protocolloStandard;
 };
 
-// Every member set to the stand-in.
+// Every member set to the real dialog.
 DialoghiProtocolloDipendente DialoghiProtocolloPredefiniti();
 
 } // namespace vorkan::forms

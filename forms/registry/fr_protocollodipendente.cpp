@@ -7,6 +7,12 @@
 #include "core/ui/dialogobase.h"
 #include "core/ui/f_dlgerrmsg.h"
 #include "forms/registry/dialogoconferma.h"
+#include "forms/registry/f_gestioneprotocollistandard.h"
+#include "forms/registry/f_gestionerepartovaccinazione.h"
+#include "forms/registry/f_prgsrvsan.h"
+#include "forms/registry/f_pssmultipla.h"
+#include "forms/registry/f_rischimultipla.h"
+#include "forms/registry/f_visitarischi.h"
 #include "records/company/mansioni.h"
 #include "records/company/mansionireparto.h"
 #include "records/company/protocolli.h"
@@ -120,21 +126,17 @@ QString testoTipoVisita(int tipo) { return tipo == 0 ? u"Tutte"_qs : core::GetDe
 
 DialoghiProtocolloDipendente DialoghiProtocolloPredefiniti()
 {
-    // Each answers as a cancelled dialog.
-    const auto nonDisponibile = [] {
-        informa(u"Funzione non ancora disponibile"_qs);
-        return false;
-    };
     DialoghiProtocolloDipendente d;
-    d.programma = [=](TR_Dip_Prg_Srv_San &) { return nonDisponibile(); };
-    d.rischio = [=](TR_Dip_Ris &) { return nonDisponibile(); };
-    d.vaccinazione = [=](TR_Dip_Vaccinazioni &) { return nonDisponibile(); };
-    d.programmaMultiplo = [=](TRL_Dip_Prg_Srv_San &, int, int) { return nonDisponibile(); };
-    d.rischiMultipli = [=](TRL_Dip_Ris &, int, int) { return nonDisponibile(); };
-    d.protocolloStandard = [=]() -> std::unique_ptr<TR_Protocolli_Standard> {
-        nonDisponibile();
-        return nullptr;
+    d.programma = [](TR_Dip_Prg_Srv_San &riga) { return ApriPrgSrvSanDipendente(riga); };
+    d.rischio = [](TR_Dip_Ris &riga) { return ApriRischioDipendente(riga); };
+    d.vaccinazione = [](TR_Dip_Vaccinazioni &riga) { return ApriVaccinazioneDipendente(riga); };
+    d.programmaMultiplo = [](TRL_Dip_Prg_Srv_San &lista, int azienda, int dipendente) {
+        return ModificaPSSDipendente(lista, azienda, dipendente);
     };
+    d.rischiMultipli = [](TRL_Dip_Ris &lista, int azienda, int dipendente) {
+        return ModificaRischiDipendente(lista, azienda, dipendente);
+    };
+    d.protocolloStandard = [] { return ScegliProtocolloStandard(); };
     return d;
 }
 

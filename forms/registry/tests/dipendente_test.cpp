@@ -78,7 +78,7 @@ protected:
 TEST_F(FinestraDipendente, NewEmployeeIsStoredWithHistoryAndOwnRows)
 {
     auto d = Nuovo();
-    TF_Dipendente f(*d, DialoghiProtocolloPredefiniti());
+    TF_Dipendente f(*d, test::DialoghiAnnullati());
     // Layout of a new employee.
     EXPECT_FALSE(f.PC_Dipendente->isTabVisible(f.PC_Dipendente->indexOf(f.TS_DatiStorico)));
     EXPECT_FALSE(f.E_Codice->isVisibleTo(&f));
@@ -119,7 +119,7 @@ TEST_F(FinestraDipendente, NewEmployeeIsStoredWithHistoryAndOwnRows)
 TEST_F(FinestraDipendente, NewEmployeeJobRoleComboImportsTheProtocol)
 {
     auto d = Nuovo();
-    TF_Dipendente f(*d, DialoghiProtocolloPredefiniti());
+    TF_Dipendente f(*d, test::DialoghiAnnullati());
     TFR_Dipendente_Storico *frame = f.FR_Dipendente_Storico1;
     frame->MLCB_Mansione->setCurrentIndex(frame->MLCB_Mansione->findText(u"(*) MAGAZZINIERE"_qs));
     {
@@ -142,7 +142,7 @@ TEST_F(FinestraDipendente, NewEmployeeJobRoleComboImportsTheProtocol)
 TEST_F(FinestraDipendente, NewEmployeeQuestionsAtConfirmation)
 {
     auto d = Nuovo();
-    TF_Dipendente f(*d, DialoghiProtocolloPredefiniti());
+    TF_Dipendente f(*d, test::DialoghiAnnullati());
     f.MLE_Nominativo->setText(u"Bianchi Luca"_qs);
     // No main job role: "No" keeps the window open, and nothing is written or told.
     messaggi.ImpostaRisposta(core::mbNo);
@@ -167,7 +167,7 @@ TEST_F(FinestraDipendente, NewEmployeeQuestionsAtConfirmation)
 TEST_F(FinestraDipendente, SaveThenConfirmStoresEachRowOnce)
 {
     auto d = Nuovo();
-    TF_Dipendente f(*d, DialoghiProtocolloPredefiniti());
+    TF_Dipendente f(*d, test::DialoghiAnnullati());
     Compila(f);
     f.PSB_SalvaAziendaClick();
     const int codice = d->GetCOD_DIP();
@@ -214,7 +214,7 @@ SET TERM ; ^
             aperta = f->isVisible();
             f->findChild<QPushButton *>(u"PSB_Annulla"_qs)->click();
         }});
-        EXPECT_FALSE(ApriDipendente(*d, false, DialoghiProtocolloPredefiniti()));
+        EXPECT_FALSE(ApriDipendente(*d, false, test::DialoghiAnnullati()));
     }
     EXPECT_TRUE(aperta);
     EXPECT_EQ(conteggi(), prima);
@@ -227,7 +227,7 @@ SET TERM ; ^
     EXPECT_EQ(d->GetCOD_DIP(), 0);
 
     // Without the trigger the same window stores everything once.
-    TF_Dipendente f(*d, DialoghiProtocolloPredefiniti());
+    TF_Dipendente f(*d, test::DialoghiAnnullati());
     Compila(f);
     f.I_ConfermaClick();
     ASSERT_EQ(f.result(), QDialog::Rejected);
@@ -248,7 +248,7 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION, MANSION1, ULT_DES_M
 INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (7, 1, '01/01/1900', 3);
 )SQL"_qs);
     auto d = Carica(7);
-    TF_Dipendente f(*d, DialoghiProtocolloPredefiniti());
+    TF_Dipendente f(*d, test::DialoghiAnnullati());
     // Surname and name from NOM_DIP; no birth date, no age.
     EXPECT_EQ(f.MLE_Cognome->text(), u"PISU"_qs);
     EXPECT_EQ(f.MLE_Nome->text(), u"ANNA"_qs);

@@ -20,7 +20,7 @@ protected:
         : programma(db())
         , rischi(db())
         , vaccinazioni(db())
-        , tab(nullptr, DialoghiProtocolloPredefiniti())
+        , tab(nullptr, test::DialoghiAnnullati())
     {
         tab.Imposta(&programma, &rischi, &vaccinazioni, 1, 4, 7);
     }
@@ -64,10 +64,10 @@ TEST_F(ProtocolloDipendente, RowsAreAddedEditedAndDeletedThroughTheDialogs)
     EXPECT_EQ(messaggi.Testi(),
               (QStringList{u"Nessun esame selezionato."_qs, u"Nessun rischio selezionato."_qs,
                            u"Nessuna vaccinazione selezionata."_qs}));
-    // The stand-ins tell that the dialogs are missing and add nothing.
+    // A cancelled dialog adds nothing.
     messaggi.Pulisci();
     tab.SB_AddPrgSrvSanClick();
-    EXPECT_EQ(messaggi.Testi(), QStringList{u"Funzione non ancora disponibile"_qs});
+    EXPECT_TRUE(messaggi.Testi().isEmpty());
     EXPECT_EQ(programma.Conta(), 0);
 
     QList<std::pair<int, int>> esami = {{100, 1}, {101, 1}, {101, 2}};
