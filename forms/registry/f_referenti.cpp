@@ -133,16 +133,9 @@ void TF_Referenti::PSB_NuovoClick()
 
 std::unique_ptr<R> TF_Referenti::leggi(int riga, core::TStatoRecord stato, const QString &mancante) const
 {
-    auto referente = std::make_unique<R>(stato, m_db);
     core::TFiltroReferente filtro;
     filtro.SetCodice(riga < 0 ? 0 : Chiave(riga));
-    if (filtro.GetCodice() != 0 && referente->Carica(filtro))
-        return referente;
-    if (!referente->GetUltimoErrore().isEmpty())
-        MostraErroreLettura(referente->GetUltimoErrore());
-    else
-        Informa(mancante);
-    return nullptr;
+    return LeggiVoce(std::make_unique<R>(stato, m_db), filtro, filtro.GetCodice() != 0, mancante);
 }
 
 void TF_Referenti::PSB_ModificaClick()
@@ -161,13 +154,8 @@ void TF_Referenti::PSB_CancellaClick()
     const std::unique_ptr<R> referente = leggi(riga, core::tstrDelete, u"Record non trovato."_qs);
     if (!referente)
         return;
-    CancellaConReferenze(
-        riga, [&](QStringList &r) { return R::IsEliminabile(referente->GetCOD_REF(), r, m_db); },
-        [&](QString &errore) {
-            const bool fatto = referente->Cancella();
-            errore = referente->GetUltimoErrore();
-            return fatto;
-        });
+    CancellaConReferenze(riga, *referente,
+                         [&](QStringList &r) { return R::IsEliminabile(referente->GetCOD_REF(), r, m_db); });
 }
 
 bool ApriGestioneReferenti(core::Database *db, QWidget *parent)

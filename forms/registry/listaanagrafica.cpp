@@ -130,6 +130,16 @@ void ListaAnagrafica::CancellaConReferenze(int riga, const std::function<bool(QS
     Informa(u"Cancellazione avvenuta con successo"_qs);
 }
 
+void ListaAnagrafica::CancellaConReferenze(int riga, core::TMyRecord &voce,
+                                           const std::function<bool(QStringList &)> &controlla)
+{
+    CancellaConReferenze(riga, controlla, [&voce](QString &errore) {
+        const bool fatto = voce.Cancella();
+        errore = voce.GetUltimoErrore();
+        return fatto;
+    });
+}
+
 void MostraReferenze(QStringList riferimenti)
 {
     riferimenti.sort();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/db/myrecord.h"
 #include "core/ui/dialogobase.h"
+#include "forms/registry/dialogoconferma.h"
 
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QPushButton;
 class QTableView;
@@ -61,10 +64,27 @@ protected:
     // failed read or delete is told and keeps the row.
     void CancellaConReferenze(int riga, const std::function<bool(QStringList &)> &controlla,
                               const std::function<bool(QString &errore)> &cancella);
+    // The same, deleting the record itself.
+    void CancellaConReferenze(int riga, core::TMyRecord &voce, const std::function<bool(QStringList &)> &controlla);
 };
+
+void Informa(const QString &testo, const QString &dettagli = {});
+
+// The entry of the filter loaded into the record (when cercabile); the record, or nothing
+// after telling that it is gone (mancante) or cannot be read.
+template<class R, class F>
+std::unique_ptr<R> LeggiVoce(std::unique_ptr<R> voce, const F &filtro, bool cercabile, const QString &mancante)
+{
+    if (cercabile && voce->Carica(filtro))
+        return voce;
+    if (!voce->GetUltimoErrore().isEmpty())
+        MostraErroreLettura(voce->GetUltimoErrore());
+    else
+        Informa(mancante);
+    return nullptr;
+}
 
 // The information "Non è stato possibile cancellare ..." with the sorted references as details.
 void MostraReferenze(QStringList riferimenti);
-void Informa(const QString &testo, const QString &dettagli = {});
 
 } // namespace vorkan::forms
