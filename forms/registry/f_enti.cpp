@@ -55,8 +55,9 @@ bool TF_Enti::Carica()
     }
     for (int i = 0; i < enti.Conta(); ++i) {
         const R &e = *enti.Elemento(i);
-        AggiungiVoce(e.GetCOD_ENT(), {e.GetDES_ENT(), e.GetCOM_ENT(), e.GetPRO_ENT(), e.GetIND_ENT(), e.GetCAP_ENT(),
-                                      e.GetTEL_ENT(), e.GetFAX_ENT(), e.GetEMAIL_ENT(), e.GetREF_ENT()});
+        AggiungiVoce(e.GetCOD_ENT(),
+                     {e.GetDES_ENT(), e.GetCOM_ENT(), e.GetPRO_ENT(), e.GetIND_ENT(), e.GetCAP_ENT(), e.GetTEL_ENT(),
+                      e.GetFAX_ENT(), e.GetEMAIL_ENT(), e.GetREF_ENT()});
     }
     Modello->AssicuraRigaVuota();
     return true;

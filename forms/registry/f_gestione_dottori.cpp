@@ -27,7 +27,10 @@ namespace {
 
 using R = records::TR_Dottore;
 
-#define VORKAN_CAMPO(nome, etichetta, limite, colonna) {u"MLE_" nome, etichetta, limite, &R::Get##colonna, &R::Set##colonna}
+#define VORKAN_CAMPO(nome, etichetta, limite, colonna)                                                                 \
+    {                                                                                                                  \
+        u"MLE_" nome, etichetta, limite, &R::Get##colonna, &R::Set##colonna                                            \
+    }
 const std::array<CampoTesto<R>, 16> kCampi = {{
     VORKAN_CAMPO(u"Nominativo", u"Nominativo", 100, NOM_DOT),
     VORKAN_CAMPO(u"Specializzazione", u"Specializzazione", 80, SPE_DOT),
@@ -189,8 +192,7 @@ bool TF_Gestione_Dottori_Lista::Carica()
     return true;
 }
 
-std::unique_ptr<R> TF_Gestione_Dottori_Lista::leggi(int riga, core::TStatoRecord stato,
-                                                    const QString &mancante) const
+std::unique_ptr<R> TF_Gestione_Dottori_Lista::leggi(int riga, core::TStatoRecord stato, const QString &mancante) const
 {
     core::TFiltroDottori filtro;
     filtro.SetNOM_DOT(riga < 0 ? QString() : Modello->Testo(riga, 0));

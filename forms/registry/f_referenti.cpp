@@ -18,7 +18,10 @@ namespace {
 
 using R = records::TR_Referente;
 
-#define VORKAN_CAMPO(nome, etichetta, limite, colonna) {u"MLE_" nome, etichetta, limite, &R::Get##colonna, &R::Set##colonna}
+#define VORKAN_CAMPO(nome, etichetta, limite, colonna)                                                                 \
+    {                                                                                                                  \
+        u"MLE_" nome, etichetta, limite, &R::Get##colonna, &R::Set##colonna                                            \
+    }
 const std::array<CampoTesto<R>, 14> kCampi = {{
     VORKAN_CAMPO(u"Nominativo", u"Ragione Sociale", 100, NOM_REF),
     VORKAN_CAMPO(u"ComLeg", u"Comune", 60, COM_LEG),
@@ -115,8 +118,9 @@ bool TF_Referenti::Carica()
     }
     for (int i = 0; i < referenti.Conta(); ++i) {
         const R &r = *referenti.Elemento(i);
-        AggiungiVoce(r.GetCOD_REF(), {r.GetNOM_REF(), r.GetCOM_LEG(), r.GetPRO_LEG(), r.GetIND_LEG(), r.GetCAP_LEG(),
-                                      r.GetTELEFONO(), r.GetFAX(), r.GetEMAIL()});
+        AggiungiVoce(r.GetCOD_REF(),
+                     {r.GetNOM_REF(), r.GetCOM_LEG(), r.GetPRO_LEG(), r.GetIND_LEG(), r.GetCAP_LEG(), r.GetTELEFONO(),
+                      r.GetFAX(), r.GetEMAIL()});
     }
     Modello->AssicuraRigaVuota();
     return true;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/registry/dialogoconferma.h"
 #include "core/db/myrecord.h"
+#include "forms/registry/dialogoconferma.h"
 #include "forms/registry/listaanagrafica.h"
 
 #include <memory>

@@ -105,7 +105,7 @@ void TF_SelezionaFirmaDottore::I_ConfermaClick()
     QImageWriter scrittore(&file, "jpeg");
     if (!file.open(QIODevice::WriteOnly) || !scrittore.write(m_anteprima) || !file.commit()) {
         const QString motivo = scrittore.error() != QImageWriter::UnknownError ? scrittore.errorString()
-                                                                              : file.errorString();
+                                                                               : file.errorString();
         file.cancelWriting();
         core::MostraMessaggio(u"Impossibile scrivere il file "_qs + m_destinazione + u'.', {core::mbOk},
                               core::TipoMessaggio::Errore, motivo);

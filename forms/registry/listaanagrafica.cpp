@@ -148,9 +148,4 @@ void MostraReferenze(QStringList riferimenti)
             riferimenti.join(u"\r\n"_qs));
 }
 
-void Informa(const QString &testo, const QString &dettagli)
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni, dettagli);
-}
-
 } // namespace vorkan::forms

@@ -68,8 +68,6 @@ protected:
     void CancellaConReferenze(int riga, core::TMyRecord &voce, const std::function<bool(QStringList &)> &controlla);
 };
 
-void Informa(const QString &testo, const QString &dettagli = {});
-
 // The entry of the filter loaded into the record (when cercabile); the record, or nothing
 // after telling that it is gone (mancante) or cannot be read.
 template<class R, class F>

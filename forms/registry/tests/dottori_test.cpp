@@ -149,7 +149,8 @@ TEST_F(FinestraDottori, NewDoctorIsCheckedThenSavedAndSelected)
     }
     EXPECT_TRUE(abilitato);
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
-    EXPECT_EQ(test::Righe(t, u"SELECT COG_ALL_3B, NOM_ALL_3B, SESSO, DAT_NAS FROM DOTTORI WHERE NOM_DOT = 'Dott.ssa Rosa'"_qs),
+    EXPECT_EQ(test::Righe(
+                  t, u"SELECT COG_ALL_3B, NOM_ALL_3B, SESSO, DAT_NAS FROM DOTTORI WHERE NOM_DOT = 'Dott.ssa Rosa'"_qs),
               u"ROSA,ANNA,F,"_qs);
     EXPECT_EQ(f->Modello->Testo(f->Griglia->currentIndex().row(), 0), u"Dott.ssa Rosa"_qs);
 }
@@ -264,8 +265,9 @@ TEST_F(FinestraDottori, SignatureLabelFollowsTheFileOfTheInstallation)
         e->I_AnnullaClick();
     });
     f->PSB_NuovoClick();
-    EXPECT_EQ(messaggi.Testi(), QStringList{u"Prima di selezionare il file della firma autografa, è necessario "
-                                            u"impostare il Nominativo del dottore."_qs});
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"Prima di selezionare il file della firma autografa, è necessario "
+                          u"impostare il Nominativo del dottore."_qs});
 }
 
 TEST_F(FinestraDottori, SignatureIsWrittenTwoHundredFiftyPixelsWide)
@@ -320,7 +322,8 @@ TEST_F(FinestraDottori, BadSignatureInputWritesNothing)
     {
         TF_SelezionaFirmaDottore f(destinazione);
         f.CaricaAnteprima(rotto);
-        ASSERT_EQ(messaggi.Testi(), QStringList{u"Impossibile leggere il file "_qs + rotto + u" come immagine jpg."_qs});
+        ASSERT_EQ(messaggi.Testi(),
+                  QStringList{u"Impossibile leggere il file "_qs + rotto + u" come immagine jpg."_qs});
         EXPECT_TRUE(f.Anteprima().isNull());
         f.I_Conferma->click();
         EXPECT_EQ(f.result(), QDialog::Rejected);

@@ -102,8 +102,9 @@ TEST_F(FinestraReferenti, NewContactIsCheckedSavedAndSelected)
     messaggi.Pulisci();
     bool abilitato = false;
     {
-        const auto timer = Compila({{u"MLE_Nominativo"_qs, u"Contabili Spa"_qs}, {u"MLE_IBAN"_qs, u"IT60X0542811101000000123456"_qs}},
-                                   &abilitato);
+        const auto timer = Compila(
+            {{u"MLE_Nominativo"_qs, u"Contabili Spa"_qs}, {u"MLE_IBAN"_qs, u"IT60X0542811101000000123456"_qs}},
+            &abilitato);
         f->PSB_NuovoClick();
     }
     EXPECT_TRUE(abilitato);
@@ -129,7 +130,8 @@ TEST_F(FinestraReferenti, EditKeepsTheNameAndAFailedSaveKeepsTheEditorOpen)
         f->PSB_ModificaClick();
     }
     EXPECT_FALSE(abilitato);
-    EXPECT_EQ(test::Righe(t, u"SELECT NOM_REF, COM_LEG FROM REFERENTI WHERE COD_REF = 1"_qs), u"Studio Bianchi,Alba"_qs);
+    EXPECT_EQ(test::Righe(t, u"SELECT NOM_REF, COM_LEG FROM REFERENTI WHERE COD_REF = 1"_qs),
+              u"Studio Bianchi,Alba"_qs);
     EXPECT_EQ(f->Modello->Testo(f->Griglia->currentIndex().row(), 1), u"Alba"_qs);
 
     // A write the database refuses is told, and the editor is still there to cancel.
@@ -172,8 +174,9 @@ TEST_F(FinestraReferenti, DeleteAsksAndRefusesAContactInUse)
     messaggi.Pulisci();
     Seleziona(*f, u"Amministrazioni Srl"_qs);
     f->PSB_CancellaClick();
-    EXPECT_EQ(messaggi.Testi(), (QStringList{u"Sei sicuro di voler cancellare il record corrente?"_qs,
-                                             u"Cancellazione avvenuta con successo"_qs}));
+    EXPECT_EQ(messaggi.Testi(),
+              (QStringList{u"Sei sicuro di voler cancellare il record corrente?"_qs,
+                           u"Cancellazione avvenuta con successo"_qs}));
     EXPECT_EQ(t.Conta(u"REFERENTI"_qs), 1);
     EXPECT_EQ(f->Modello->rowCount(), 1);
 
