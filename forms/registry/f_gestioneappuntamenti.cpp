@@ -119,7 +119,9 @@ bool ModificaAppuntamento(int &codice, core::Database *db, QWidget *parent)
 }
 
 TF_GestioneAppuntamenti::TF_GestioneAppuntamenti(core::Database *db, QWidget *parent)
-    : ListaAnagrafica(parent, u"ASG_Dati"_qs, {u"Data"_qs, u"Ora"_qs, u"Descrizione"_qs})
+    : ListaAgenda(parent, {u"Data"_qs, u"Ora"_qs, u"Descrizione"_qs},
+                  u"Non è stato selezionato un appuntamento valido."_qs,
+                  u"Sei sicuro di voler cancellare l'appuntamento corrente?"_qs)
     , m_db(db)
 {
     setObjectName(u"F_GestioneAppuntamenti"_qs);
@@ -142,62 +144,19 @@ bool TF_GestioneAppuntamenti::Carica()
     return true;
 }
 
-void TF_GestioneAppuntamenti::ricarica(int codice)
-{
-    if (!Carica())
-        return;
-    for (int r = 0; r < Modello->rowCount(); ++r) {
-        if (Chiave(r) == codice) {
-            SelezionaRiga(r);
-            return;
-        }
-    }
-    SelezionaRiga(Modello->rowCount() > 0 ? 0 : -1);
-}
+bool TF_GestioneAppuntamenti::Modifica(int &codice) { return ModificaAppuntamento(codice, m_db, this); }
 
-int TF_GestioneAppuntamenti::codiceScelto() const
+bool TF_GestioneAppuntamenti::Elimina(int codice, bool &trovata, QString &errore)
 {
-    const int riga = RigaCorrente();
-    const int codice = riga < 0 ? 0 : Chiave(riga);
-    if (codice < 1)
-        Informa(u"Non è stato selezionato un appuntamento valido."_qs);
-    return qMax(codice, 0);
-}
-
-void TF_GestioneAppuntamenti::PSB_NuovoClick()
-{
-    int codice = 0;
-    if (ModificaAppuntamento(codice, m_db, this))
-        ricarica(codice);
-}
-
-void TF_GestioneAppuntamenti::PSB_ModificaClick()
-{
-    int codice = codiceScelto();
-    if (codice > 0 && ModificaAppuntamento(codice, m_db, this))
-        ricarica(codice);
-}
-
-void TF_GestioneAppuntamenti::PSB_CancellaClick()
-{
-    const int codice = codiceScelto();
-    if (codice == 0)
-        return;
-    if (core::MostraMessaggio(u"Sei sicuro di voler cancellare l'appuntamento corrente?"_qs, {core::mbNo, core::mbSi},
-                              core::TipoMessaggio::Domanda)
-        != core::mbSi)
-        return;
     R appuntamento(core::tstrDelete, m_db);
     core::TFiltroAppuntamenti filtro;
     filtro.SetCOD_APP(codice);
-    if (records::CaricaNelRecord(appuntamento, filtro)) {
-        if (appuntamento.Cancella())
-            Informa(u"Cancellazione avvenuta con successo."_qs);
-        else
-            core::MostraMessaggio(u"Problemi occorsi durante la cancellazione."_qs, {core::mbOk},
-                                  core::TipoMessaggio::Errore, appuntamento.GetUltimoErrore());
-    }
-    ricarica(0);
+    trovata = records::CaricaNelRecord(appuntamento, filtro);
+    if (!trovata)
+        return false;
+    const bool cancellato = appuntamento.Cancella();
+    errore = appuntamento.GetUltimoErrore();
+    return cancellato;
 }
 
 bool ApriGestioneAppuntamenti(core::Database *db, QWidget *parent)

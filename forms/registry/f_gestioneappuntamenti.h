@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/registry/dialogoconferma.h"
-#include "forms/registry/listaanagrafica.h"
+#include "forms/registry/listaagenda.h"
 
 class QLineEdit;
 
@@ -43,7 +43,7 @@ private:
 bool ModificaAppuntamento(int &codice, core::Database *db = nullptr, QWidget *parent = nullptr);
 
 // The list of the appointments, by date and time.
-class TF_GestioneAppuntamenti : public ListaAnagrafica
+class TF_GestioneAppuntamenti : public ListaAgenda
 {
     Q_OBJECT
 public:
@@ -51,17 +51,11 @@ public:
 
     [[nodiscard]] bool Carica() override;
 
-public slots:
-    void PSB_NuovoClick() override;
-    void PSB_ModificaClick() override;
-    void PSB_CancellaClick() override;
+protected:
+    bool Modifica(int &codice) override;
+    bool Elimina(int codice, bool &trovata, QString &errore) override;
 
 private:
-    // Reloads and selects the row of the code, else the first row.
-    void ricarica(int codice);
-    // The selected row's code; 0 after telling that no appointment is selected.
-    int codiceScelto() const;
-
     core::Database *m_db;
 };
 
