@@ -151,12 +151,7 @@ bool TF_GestioneAppuntamenti::Elimina(int codice, bool &trovata, QString &errore
     R appuntamento(core::tstrDelete, m_db);
     core::TFiltroAppuntamenti filtro;
     filtro.SetCOD_APP(codice);
-    trovata = records::CaricaNelRecord(appuntamento, filtro);
-    if (!trovata)
-        return false;
-    const bool cancellato = appuntamento.Cancella();
-    errore = appuntamento.GetUltimoErrore();
-    return cancellato;
+    return EliminaVoce(appuntamento, filtro, trovata, errore);
 }
 
 bool ApriGestioneAppuntamenti(core::Database *db, QWidget *parent)

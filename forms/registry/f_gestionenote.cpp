@@ -134,12 +134,7 @@ bool TF_GestioneNote::Modifica(int &codice) { return ModificaNota(codice, m_db, 
 bool TF_GestioneNote::Elimina(int codice, bool &trovata, QString &errore)
 {
     R nota(core::tstrDelete, m_db);
-    trovata = records::CaricaNelRecord(nota, filtroDi(codice));
-    if (!trovata)
-        return false;
-    const bool cancellata = nota.Cancella();
-    errore = nota.GetUltimoErrore();
-    return cancellata;
+    return EliminaVoce(nota, filtroDi(codice), trovata, errore);
 }
 
 bool ApriGestioneNote(core::Database *db, QWidget *parent)

@@ -121,12 +121,7 @@ bool TF_GestioneRubrica::Modifica(int &codice) { return ModificaRubrica(codice, 
 bool TF_GestioneRubrica::Elimina(int codice, bool &trovata, QString &errore)
 {
     R voce(core::tstrDelete, m_db);
-    trovata = records::CaricaNelRecord(voce, filtroDi(codice));
-    if (!trovata)
-        return false;
-    const bool cancellata = voce.Cancella();
-    errore = voce.GetUltimoErrore();
-    return cancellata;
+    return EliminaVoce(voce, filtroDi(codice), trovata, errore);
 }
 
 bool ApriGestioneRubrica(core::Database *db, QWidget *parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/registry/listaanagrafica.h"
+#include "records/company/tabellebase.h"
 
 namespace vorkan::forms {
 
@@ -35,5 +36,17 @@ private:
     QString m_nessunaScelta;
     QString m_domanda;
 };
+
+// The delete of an agenda entry: loads the filter's one row into the record (in the
+// delete state) and deletes it; trovata tells whether the row was there.
+template<class R> bool EliminaVoce(R &voce, const typename R::Filtro &filtro, bool &trovata, QString &errore)
+{
+    trovata = records::CaricaNelRecord(voce, filtro);
+    if (!trovata)
+        return false;
+    const bool cancellata = voce.Cancella();
+    errore = voce.GetUltimoErrore();
+    return cancellata;
+}
 
 } // namespace vorkan::forms
