@@ -91,6 +91,7 @@ bool IsClienteTeravelli() { return ValutaInterruttore(Interruttore::ClienteTerav
 bool IsClienteTarsavi() { return ValutaInterruttore(Interruttore::ClienteTarsavi); }
 bool IsClienteQuarvento() { return ValutaInterruttore(Interruttore::ClienteQuarvento); }
 bool IsClienteGalmesi() { return ValutaInterruttore(Interruttore::ClienteGalmesi); }
+bool IsClienteOttavioBrenzi() { return ValutaInterruttore(Interruttore::ClienteOttavioBrenzi); }
 bool IsModificaTabelleConsentita() { return ValutaInterruttore(Interruttore::ModificaTabelleConsentita); }
 
 } // namespace vorkan::core

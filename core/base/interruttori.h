@@ -80,6 +80,8 @@ enum class Interruttore {
     // Upper-case fitness word and no employee count in the protocol grid; no tetanus card table.
     ClienteQuarvento,
     ClienteGalmesi,
+    // The visit sections list a family anamnesis of their own beside the remote pathological one.
+    ClienteOttavioBrenzi,
     // Permission to add code-table entries from the editing windows.
     ModificaTabelleConsentita,
     Conteggio // number of switches; not a switch
@@ -161,6 +163,7 @@ bool IsClienteTeravelli();
 bool IsClienteTarsavi();
 bool IsClienteQuarvento();
 bool IsClienteGalmesi();
+bool IsClienteOttavioBrenzi();
 // The editing windows may add code-table entries (off on a portable copy and for
 // one practice, unless its administrator is logged in). Off until installed.
 bool IsModificaTabelleConsentita();

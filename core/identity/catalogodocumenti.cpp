@@ -325,6 +325,33 @@ void ElencaTipiDocumento(quint32 categorie, QList<VoceTipoDocumento> &elenco, co
     });
 }
 
+QList<VoceTipoDocumento> OrdinaTipiDocumento(const QList<VoceTipoDocumento> &offerti, const QString &ordine)
+{
+    if (ordine.trimmed().isEmpty())
+        return offerti;
+    QList<VoceTipoDocumento> ordinati;
+    QList<int> elencati;
+    for (const QString &parte : ordine.split(u';')) {
+        bool numero = false;
+        const int tipo = parte.trimmed().toInt(&numero);
+        if (!numero || elencati.contains(tipo))
+            continue;
+        for (const VoceTipoDocumento &o : offerti) {
+            if (o.tipo == tipo) {
+                ordinati.append(o);
+                elencati.append(tipo);
+                break;
+            }
+        }
+    }
+    // Kinds offered since the order was stored follow it, the list read backwards.
+    for (auto o = offerti.crbegin(); o != offerti.crend(); ++o) {
+        if (!elencati.contains(o->tipo))
+            ordinati.append(*o);
+    }
+    return ordinati;
+}
+
 int GetCategoriaDocumento(int tipo)
 {
     return tipo >= 0 && tipo <= NumeroTipiDocumento ? CatalogoDocumenti[size_t(tipo)].Categoria : 0;

@@ -55,6 +55,10 @@ struct VoceTipoDocumento {
 void ElencaTipiDocumento(quint32 categorie, QList<VoceTipoDocumento> &elenco);
 void ElencaTipiDocumento(quint32 categorie, QList<VoceTipoDocumento> &elenco,
                          const PersonalizzazioniDocumenti &personalizzazioni, ContestoInterruttori &contesto);
+// The kinds of the list in a stored order (kind numbers joined by ";"): the stored kinds
+// still in the list, in their order and each once, then the kinds of the list not stored,
+// taken from its end to its start. An empty order leaves the list as it is.
+QList<VoceTipoDocumento> OrdinaTipiDocumento(const QList<VoceTipoDocumento> &offerti, const QString &ordine);
 
 // The kind's Categoria and UsaPrototipoBase; 0 and false outside 0 to 118.
 int GetCategoriaDocumento(int tipo);

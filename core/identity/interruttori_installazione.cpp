@@ -104,6 +104,7 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteTarsavi, u"IsClienteTarsavi", Confronto::Uguale},
     {I::ClienteQuarvento, u"IsClienteQuarvento", Confronto::Contiene},
     {I::ClienteGalmesi, u"IsClienteGalmesi", Confronto::Contiene},
+    {I::ClienteOttavioBrenzi, u"IsClienteOttavioBrenzi", Confronto::Uguale},
     {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");

@@ -52,6 +52,7 @@ bool TR_Referente::Carica(const TFiltroReferente &filtro)
 bool TR_Referente::IsEliminabile(int codice, QStringList &riferimenti, Database *db)
 {
     TMyRecordList lista(db);
+    bool letti = true;
     if (lista.RicercaGenerica(ComandoSql(u"SELECT NOM_AZI FROM AZIENDE WHERE COD_REF = "_qs)
                                   .Parametro(Valore(codice))
                                   .Testo(u" ORDER BY NOM_AZI"_qs),
@@ -59,6 +60,7 @@ bool TR_Referente::IsEliminabile(int codice, QStringList &riferimenti, Database 
         for (int i = 0; i < lista.Conta(); ++i)
             riferimenti.append(static_cast<RigaGenerica *>(lista.Elemento(i))->Valore(u"NOM_AZI"_qs));
     } else {
+        letti = lista.GetUltimoErrore().isEmpty();
         CaricamentoFallito(lista, "companies of a billing contact");
     }
     if (lista.RicercaGenerica(ComandoSql(u"SELECT NUM_FAT, ANN_FAT FROM AZ_FATT WHERE COD_REF = "_qs)
@@ -71,9 +73,11 @@ bool TR_Referente::IsEliminabile(int codice, QStringList &riferimenti, Database 
                                + riga->Valore(u"ANN_FAT"_qs));
         }
     } else {
+        letti = letti && lista.GetUltimoErrore().isEmpty();
         CaricamentoFallito(lista, "invoices of a billing contact");
     }
-    return riferimenti.isEmpty();
+    // Unread references are no proof that there are none.
+    return letti && riferimenti.isEmpty();
 }
 
 bool TRL_Referenti::Carica(const TFiltroReferente &filtro, bool unico)

@@ -45,7 +45,7 @@ public:
     [[nodiscard]] bool Carica(const core::TFiltroReferente &filtro);
     // Appends the name of every company whose usual contact it is, then "Fattura n. N/YYYY"
     // for every invoice addressed to it; true when nothing was appended. A read that fails
-    // appends nothing (it is logged).
+    // appends nothing (it is logged) and makes the answer false.
     static bool IsEliminabile(int codice, QStringList &riferimenti, core::Database *db = nullptr);
 
 private:

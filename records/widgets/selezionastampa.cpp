@@ -40,29 +40,8 @@ core::EsitoDialogo SelezionaStampa(const QString &titolo, quint32 categorie, int
     if (offerti.isEmpty())
         return core::EsitoDialogo::Annullato;
     QList<core::VoceElenco> voci;
-    const QString ordine = ordineMemorizzato(categorie);
-    if (ordine.isEmpty()) {
-        for (const core::VoceTipoDocumento &o : offerti)
-            voci.append({o.voce, o.tipo});
-    } else {
-        QList<int> elencati;
-        for (const QString &parte : ordine.split(u';')) {
-            bool numero = false;
-            const int tipo = parte.trimmed().toInt(&numero);
-            if (!numero || elencati.contains(tipo))
-                continue;
-            for (const core::VoceTipoDocumento &o : offerti) {
-                if (o.tipo == tipo) {
-                    voci.append({o.voce, o.tipo});
-                    elencati.append(tipo);
-                }
-            }
-        }
-        for (auto o = offerti.crbegin(); o != offerti.crend(); ++o) {
-            if (!elencati.contains(o->tipo))
-                voci.append({o->voce, o->tipo});
-        }
-    }
+    for (const core::VoceTipoDocumento &o : core::OrdinaTipiDocumento(offerti, ordineMemorizzato(categorie)))
+        voci.append({o.voce, o.tipo});
     core::SceltaElenco s;
     s.modalita = 3;
     s.titolo = titolo;

@@ -377,4 +377,28 @@ TEST(ElencoTipiSuDatabase, OneSettingsReadAndAnUnreadableRowFallsBack)
     EXPECT_EQ(GetTitoloDocumento(5, true, false, 0, false), u"Scheda informativa aziendale"_qs);
 }
 
+// The stored order keeps the kinds still offered, once each; the kinds offered since follow
+// it with the list read backwards.
+TEST(OrdineTipiDocumento, StoredKindsFirstThenTheNewOnesBackwards)
+{
+    const QList<VoceTipoDocumento> offerti = {{u"A"_qs, 5}, {u"B"_qs, 9}, {u"C"_qs, 12}, {u"D"_qs, 3}};
+    const struct {
+        const char *nome;
+        QString ordine;
+        QList<int> tipi;
+    } casi[] = {
+        {"none stored", QString(), {5, 9, 12, 3}},
+        {"all stored", u"3;12;9;5"_qs, {3, 12, 9, 5}},
+        {"two new ones come as D then A", u"9;12"_qs, {9, 12, 3, 5}},
+        {"kinds no longer offered and repeats dropped", u"40;12;12; 3 ;x"_qs, {12, 3, 9, 5}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QList<int> tipi;
+        for (const VoceTipoDocumento &v : OrdinaTipiDocumento(offerti, c.ordine))
+            tipi << v.tipo;
+        EXPECT_EQ(tipi, c.tipi);
+    }
+}
+
 } // namespace

@@ -91,6 +91,8 @@ TEST_F(Interruttori, OwnerNameTestsWhenNoOptionIsSet)
         {"uguale_tarsavi", u"Emilio Tarsavi"_qs, u"IsClienteTarsavi"_qs, u"Emilio Tarsavi"_qs, I::ClienteTarsavi, true},
         {"tarsavi_contenuto_non_basta", u"Studio Emilio Tarsavi"_qs, u"IsClienteTarsavi"_qs, u"Emilio Tarsavi"_qs,
          I::ClienteTarsavi, false},
+        {"uguale_schede_visita", u"Ottavio Brenzi"_qs, u"IsClienteOttavioBrenzi"_qs, u"Ottavio Brenzi"_qs,
+         I::ClienteOttavioBrenzi, true},
         {"testo_vuoto_non_vale", u"Studio"_qs, u"IsClienteVelmar"_qs, QString(), I::ClienteVelmar, false},
         // Made of other switches.
         {"composto", u"Centro Tosvani"_qs, u"IsClienteTosvaniCognome"_qs, u"tosvani"_qs, I::ClienteTosvani, true},

@@ -2,6 +2,7 @@
 // every read of them fails: the records must say so, never answer as if nothing was there.
 #include "records/company/azienda.h"
 #include "records/company/dottore.h"
+#include "records/company/referenti.h"
 #include "records/company/reparto.h"
 #include "records/company/stabilimento.h"
 #include "records/company/stampeopzioni.h"
@@ -66,6 +67,14 @@ TEST(LettureFallite, AFailedReadIsReportedAndNeverTakenForNone)
              return cancellato;
          },
          true},
+        {"a billing contact whose invoices cannot be read is not told deletable",
+         [&](QString &errore) {
+             QStringList righe;
+             const bool eliminabile = TR_Referente::IsEliminabile(1, righe, db);
+             errore = righe.join(u'\n');
+             return eliminabile;
+         },
+         false},
         {"stored options are not taken for none",
          [&](QString &errore) {
              TR_Tabsheet_Visita_Medica schede(db);
