@@ -4,6 +4,7 @@
 #include "core/files/archiviozip.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
+#include "core/files/registro.h"
 #include "core/files/segreti.h"
 
 #include <QFile>
@@ -223,11 +224,15 @@ bool ProteggiDocumento(QString &percorso)
     return true;
 }
 
-QString SproteggiDocumento(const QString &percorsoProtetto, bool nellaTemp, bool ricorda)
+QString SproteggiDocumento(const QString &percorsoProtetto, bool nellaTemp, bool ricorda, bool silenzioso)
 {
     const QFileInfo archivio(percorsoProtetto);
     QString errore;
     const auto fallito = [&] {
+        if (silenzioso) {
+            qCWarning(registroFile).noquote() << "protected file not extracted:" << percorsoProtetto << errore;
+            return QString();
+        }
         MostraMessaggio(u"File protetto non estrapolato correttamente."_qs + u"\r\n"_qs + percorsoProtetto, {mbOk},
                         TipoMessaggio::Informazioni, errore);
         return QString();
