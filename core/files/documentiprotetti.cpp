@@ -305,35 +305,9 @@ bool IsEstensioneDocumentoAmmessa(const QString &file)
 
 void ImpostaRichiestaPasswordDocumenti(RichiestaPassword richiesta) { g_richiesta = std::move(richiesta); }
 
-std::optional<QString> GetPasswordDocumentiProtetti()
-{
-    const QString cifrata = ApriRegistro()->value(kChiaveRegistro).toString();
-    if (!cifrata.isEmpty()) {
-        if (std::optional<QString> p = DecifraSegreto(cifrata))
-            return p;
-    }
-    if (!g_richiesta)
-        return std::nullopt;
-    std::optional<QString> p = g_richiesta();
-    if (!p || p->isEmpty() || !ImpostaPasswordDocumentiProtetti(*p))
-        return std::nullopt;
-    return p;
-}
+std::optional<QString> GetPasswordDocumentiProtetti() { return LeggiSegretoRegistro(kChiaveRegistro, g_richiesta); }
 
-Esito ImpostaPasswordDocumentiProtetti(const QString &password)
-{
-    if (Esito e = CreaFileChiave(); !e)
-        return e;
-    const std::optional<QString> cifrata = CifraSegreto(password);
-    if (!cifrata)
-        return Esito::fallito(u"Impossibile cifrare la password con la chiave dell'installazione."_qs);
-    auto registro = ApriRegistro();
-    registro->setValue(kChiaveRegistro, *cifrata);
-    registro->sync();
-    if (registro->status() != QSettings::NoError)
-        return Esito::fallito(u"Impossibile salvare le impostazioni."_qs);
-    return Esito::riuscito();
-}
+Esito ImpostaPasswordDocumentiProtetti(const QString &password) { return ScriviSegretoRegistro(kChiaveRegistro, password); }
 
 QString GetPercorsoDocumentiDaProteggere()
 {
