@@ -2,6 +2,9 @@
 //  - ProteggiDocumento on 2,000 files of 200 KB against a raw libzip loop that makes
 //    the same WinZip AES-256 archive, reads it back, compares the SHA-256 of the entry
 //    with the document's and deletes the document. Target: at most 1.3 times the raw time.
+//  - ProteggiArchivio on the same 2,000 files laid out as a company archive (ten companies of
+//    twenty employee folders), walk included, against the same raw libzip loop over the
+//    known file list. Target: at most 1.3 times the raw time.
 //  - ElencaFileCartella with an extension and a name filter on a folder of 10,000
 //    files against a raw QDir::entryInfoList of that folder. Target: at most 2 times.
 // The paths alternate within every iteration, so that both meet the same machine load.
@@ -15,6 +18,7 @@
 #include "bench/misura.h"
 #include "core/files/documentiprotetti.h"
 #include "core/files/servizifile.h"
+#include "shell/maintenance/protezionearchivio.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,13 +69,19 @@ QByteArray Contenuto()
     return b;
 }
 
-QStringList ScriviDocumenti(const QString &cartella, int n, const QByteArray &contenuto)
+// In one folder, or with archivio as a company archive: ten companies of twenty employees.
+QStringList ScriviDocumenti(const QString &cartella, int n, const QByteArray &contenuto, bool archivio = false)
 {
     QDir(cartella).removeRecursively();
     QDir().mkpath(cartella);
     QStringList file;
     for (int i = 0; i < n; ++i) {
-        const QString f = cartella + u"/CERTIFICATO "_qs + QString::number(i) + u".pdf"_qs;
+        QString sotto;
+        if (archivio) {
+            sotto = u"/AZIENDA "_qs + QString::number(i % 10) + u"/DIPENDENTE "_qs + QString::number((i / 10) % 20);
+            QDir().mkpath(cartella + sotto);
+        }
+        const QString f = cartella + sotto + u"/CERTIFICATO "_qs + QString::number(i) + u".pdf"_qs;
         QFile out(f);
         if (!out.open(QIODevice::WriteOnly))
             return {};
@@ -140,23 +150,27 @@ bool ProteggiGrezzo(const QString &documento)
     return ok && std::remove(piano.constData()) == 0;
 }
 
-void Protezione(benchmark::State &state, const QString &base, int n, bench::Misura &esito)
+void Protezione(benchmark::State &state, const QString &base, int n, bench::Misura &esito, bool archivio)
 {
     const QByteArray contenuto = Contenuto();
     const QString cartella = base + u"/documenti"_qs;
     bench::Misura m;
     auto nostro = [&] {
-        const QStringList file = ScriviDocumenti(cartella, n, contenuto);
+        const QStringList file = ScriviDocumenti(cartella, n, contenuto, archivio);
         const bench::Cronometro c;
         int riusciti = 0;
-        for (QString f : file)
-            riusciti += core::ProteggiDocumento(f) ? 1 : 0;
+        if (archivio) {
+            riusciti = shell::ProteggiArchivio(cartella).trattati;
+        } else {
+            for (QString f : file)
+                riusciti += core::ProteggiDocumento(f) ? 1 : 0;
+        }
         m.Aggiungi(true, c);
         if (riusciti != n)
             state.SkipWithError("ProteggiDocumento non riuscito");
     };
     auto grezzo = [&] {
-        const QStringList file = ScriviDocumenti(cartella, n, contenuto);
+        const QStringList file = ScriviDocumenti(cartella, n, contenuto, archivio);
         const bench::Cronometro c;
         int riusciti = 0;
         for (const QString &f : file)
@@ -218,9 +232,14 @@ int main(int argc, char **argv)
     const int documenti = FileDaAmbiente(2000);
     const int elencati = documenti * 5;
     benchmark::AddCustomContext("documenti", std::to_string(documenti));
-    bench::Misura protezione, elenco;
+    bench::Misura protezione, archivio, elenco;
     benchmark::RegisterBenchmark("File/ProteggiDocumento_vs_libzip",
-                                 [&](benchmark::State &s) { Protezione(s, base.path(), documenti, protezione); })
+                                 [&](benchmark::State &s) { Protezione(s, base.path(), documenti, protezione, false); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("File/ProteggiArchivio_vs_libzip",
+                                 [&](benchmark::State &s) { Protezione(s, base.path(), documenti, archivio, true); })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
@@ -235,6 +254,10 @@ int main(int argc, char **argv)
                     protezione.Media(true) * 1e3, protezione.Media(false) * 1e3,
                     protezione.Media(true) / protezione.Media(false), kObiettivoProtezione, documenti,
                     kDimensione / 1024);
+    if (archivio.Completa())
+        std::printf("ProteggiArchivio %.0f ms, raw libzip %.0f ms, ratio %.2f (target <= %.1f), %d files of %d KB\n",
+                    archivio.Media(true) * 1e3, archivio.Media(false) * 1e3,
+                    archivio.Media(true) / archivio.Media(false), kObiettivoProtezione, documenti, kDimensione / 1024);
     if (elenco.Completa())
         std::printf("ElencaFileCartella %.2f ms, QDir::entryInfoList %.2f ms, ratio %.2f (target <= %.1f), %d files\n",
                     elenco.Media(true) * 1e3, elenco.Media(false) * 1e3, elenco.Media(true) / elenco.Media(false),

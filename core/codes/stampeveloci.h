@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vorkan::core {
 
@@ -10,5 +11,10 @@ class Database;
 // the drug test with buprenorphine when the practice handles it (row 9), otherwise the
 // row's own file; empty outside the table. nullptr is the data module's database.
 QString GetFileStampaVeloce(int riga, int tipoVisita, Database *db = nullptr);
+// The layout file that takes a report file's place: our layouts are HTML, so ".fr3" reads
+// as ".html" (any letter case); other names stay as they are.
+QString GetFileLayoutStampaVeloce(const QString &fileReport);
+// Every layout file the quick prints can use, by name.
+QStringList ElencoLayoutStampeVeloci();
 
 } // namespace vorkan::core

@@ -72,7 +72,9 @@ constexpr Controllo kMangiatore[] = {ANAMNESI(u"FOR_MAN")};
 constexpr Controllo kMansione[] = {
     {Modo::ColonnaVisita, u"VISITE", u"COD_MAN"},
     VISITA(u"VIS_LAV_PREC", u"COD_MAN"),
+    {Modo::ColonnaVisita, u"VISITE", u"COD_MA1", u"COD_MA2"},
     {Modo::StoricoAzienda, u"DIP_STORICO", u"MANSION"},
+    {Modo::StoricoAzienda, u"DIP_STORICO", u"MANSION1", u"MANSION2"},
     {Modo::RepartoMansione, u"REP_MANSIONI", u"COD_MAN"},
     {Modo::Impostazione, u"MANSIONI_ESAMI_SCADENZE", u"COD_MAN", nullptr,
      u"Referenziato in Mansioni -> Esami / Scadenze"},
@@ -167,6 +169,87 @@ constexpr ControlliTipo kControlli[] = {
     {TipoTabella::UsoFarmaci, kUsoFarmaci},
     {TipoTabella::Vaccinazione, kVaccinazione},
     {TipoTabella::MansioneDroghe, kMansioneDroghe},
+};
+
+// The columns the code-table merge rewrites, per kind: those of the reference check above
+// and, beyond it, the defaults and set-up tables that hold the kind's codes too. Legacy
+// tables are left out (they are read, never written). Differences from the check:
+// - the anamnesis kinds also rewrite the defaults DEF_ANAM_PER;
+// - exams and periodicities also DEF_MUL_VIS, DIP_PRG_SRV_SAN and REP_MAN_PRG_SRV_SAN,
+//   exams ESA_ESAUS;
+// - job roles also REP_MAN_DES, REP_MAN_PRG_SRV_SAN, REP_MAN_RIS and REP_MAN_VAC;
+// - employee risks also DIP_RIS and REP_MAN_RIS;
+// - vaccinations only their numeric columns: DIP_VAC, MANSIONI_VACCINAZIONI and REP_MAN_VAC
+//   hold letter codes, which a numeric code must not replace.
+struct ColonnaAccorpamento {
+    const char16_t *tabella;
+    const char16_t *colonna;
+};
+
+struct AccorpamentoTipo {
+    TipoTabella tipo;
+    std::span<const ColonnaAccorpamento> colonne;
+};
+
+#define ANAMNESI_E_DEFAULT(colonna)                                                                                    \
+    {                                                                                                                  \
+        {u"DEF_ANAM_PER", colonna}, { u"VIS_ANAM_PER", colonna }                                                       \
+    }
+constexpr ColonnaAccorpamento aAllergia[] = {{u"VIS_ALLERGIE", u"COD_ALL"}};
+constexpr ColonnaAccorpamento aAlvoRegolare[] = ANAMNESI_E_DEFAULT(u"ALV_REG");
+constexpr ColonnaAccorpamento aAttivitaFisica[] = ANAMNESI_E_DEFAULT(u"ATT_FIS");
+constexpr ColonnaAccorpamento aBevitore[] = ANAMNESI_E_DEFAULT(u"BEVIT");
+constexpr ColonnaAccorpamento aCaffe[] = ANAMNESI_E_DEFAULT(u"CAFFE");
+constexpr ColonnaAccorpamento aDettaglioTipoLavoro[] = {{u"DIP_STORICO", u"DET_TIP_LAV"}};
+constexpr ColonnaAccorpamento aEsame[] = {
+    {u"DEF_MUL_VIS", u"COD_ESA"},         {u"DIP_PRG_SRV_SAN", u"COD_ESA"}, {u"ESA_ESAUS", u"COD_ESA"},
+    {u"MANSIONI_ESAMI_SCADENZE", u"COD_ESA"}, {u"REP_MAN_PRG_SRV_SAN", u"COD_ESA"}, {u"VISITE", u"COD_ESA"},
+    {u"VIS_PRG_SRV_SAN", u"COD_ESA"}};
+constexpr ColonnaAccorpamento aFumatore[] = ANAMNESI_E_DEFAULT(u"FUMAT");
+constexpr ColonnaAccorpamento aMangiatore[] = ANAMNESI_E_DEFAULT(u"FOR_MAN");
+constexpr ColonnaAccorpamento aMansione[] = {
+    {u"DIP_STORICO", u"MANSION"},         {u"DIP_STORICO", u"MANSION1"},    {u"DIP_STORICO", u"MANSION2"},
+    {u"MANSIONI_ESAMI_SCADENZE", u"COD_MAN"}, {u"MANSIONI_RISCHI", u"COD_MAN"}, {u"MANSIONI_VACCINAZIONI", u"COD_MAN"},
+    {u"REP_MANSIONI", u"COD_MAN"},        {u"REP_MAN_DES", u"COD_MAN"},     {u"REP_MAN_PRG_SRV_SAN", u"COD_MAN"},
+    {u"REP_MAN_RIS", u"COD_MAN"},         {u"REP_MAN_VAC", u"COD_MAN"},     {u"VISITE", u"COD_MAN"},
+    {u"VISITE", u"COD_MA1"},              {u"VISITE", u"COD_MA2"},          {u"VIS_LAV_PREC", u"COD_MAN"}};
+constexpr ColonnaAccorpamento aRH[] = ANAMNESI_E_DEFAULT(u"RH");
+constexpr ColonnaAccorpamento aRischioDipendente[] = {{u"DIP_RIS", u"COD_RIS"},
+                                                      {u"MANSIONI_RISCHI", u"COD_RIS"},
+                                                      {u"REP_MAN_RIS", u"COD_RIS"},
+                                                      {u"VIS_RISCHI", u"COD_RIS"}};
+constexpr ColonnaAccorpamento aRisultati[] = {{u"VISITE", u"COD_RIS"}};
+constexpr ColonnaAccorpamento aScadenza[] = {
+    {u"DEF_MUL_VIS", u"COD_SCA"},         {u"DIP_PRG_SRV_SAN", u"COD_SCA"}, {u"MANSIONI_ESAMI_SCADENZE", u"COD_SCA"},
+    {u"REP_MAN_PRG_SRV_SAN", u"COD_SCA"}, {u"VISITE", u"COD_SCA"},          {u"VIS_PRG_SRV_SAN", u"COD_SCA"}};
+constexpr ColonnaAccorpamento aSonno[] = ANAMNESI_E_DEFAULT(u"SONNO");
+constexpr ColonnaAccorpamento aStatoDipendente[] = {{u"DIPENDENTI", u"STATO"}};
+constexpr ColonnaAccorpamento aSviluppoPsicofisico[] = ANAMNESI_E_DEFAULT(u"SVI_PSI");
+constexpr ColonnaAccorpamento aUsoFarmaci[] = ANAMNESI_E_DEFAULT(u"USO_FAR");
+constexpr ColonnaAccorpamento aVaccinazione[] = {
+    {u"VAC_SCADENZE", u"COD_VAC"}, {u"VAC_SCADENZE_NO_TETAN", u"COD_VAC"}, {u"VIS_VACCINAZIONI", u"COD_VAC"}};
+#undef ANAMNESI_E_DEFAULT
+
+constexpr AccorpamentoTipo kAccorpamenti[] = {
+    {TipoTabella::Allergia, aAllergia},
+    {TipoTabella::AlvoRegolare, aAlvoRegolare},
+    {TipoTabella::AttivitaFisica, aAttivitaFisica},
+    {TipoTabella::Bevitore, aBevitore},
+    {TipoTabella::Caffe, aCaffe},
+    {TipoTabella::DettaglioTipoLavoro, aDettaglioTipoLavoro},
+    {TipoTabella::Esame, aEsame},
+    {TipoTabella::Fumatore, aFumatore},
+    {TipoTabella::Mangiatore, aMangiatore},
+    {TipoTabella::Mansione, aMansione},
+    {TipoTabella::RH, aRH},
+    {TipoTabella::RischioDipendente, aRischioDipendente},
+    {TipoTabella::Risultati, aRisultati},
+    {TipoTabella::Scadenza, aScadenza},
+    {TipoTabella::Sonno, aSonno},
+    {TipoTabella::StatoDipendente, aStatoDipendente},
+    {TipoTabella::SviluppoPsicofisico, aSviluppoPsicofisico},
+    {TipoTabella::UsoFarmaci, aUsoFarmaci},
+    {TipoTabella::Vaccinazione, aVaccinazione},
 };
 
 const ControlliTipo *controlliDi(int tipo)
@@ -283,6 +366,18 @@ const TPeriodicita *periodicita(const QString &descrizione)
 } // namespace
 
 bool HaControlloRiferimenti(int tipo) { return controlliDi(tipo) != nullptr; }
+
+QList<std::pair<QString, QString>> ColonneAccorpamentoTipo(int tipo)
+{
+    QList<std::pair<QString, QString>> colonne;
+    for (const AccorpamentoTipo &a : kAccorpamenti) {
+        if (int(a.tipo) != tipo)
+            continue;
+        for (const ColonnaAccorpamento &c : a.colonne)
+            colonne.append({t(c.tabella), t(c.colonna)});
+    }
+    return colonne;
+}
 
 bool ControllaRiferimentiTipo(int tipo, int codice, QStringList &righe, Database *db)
 {

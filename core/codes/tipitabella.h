@@ -2,7 +2,10 @@
 
 #include "core/codes/tabelle.h"
 
+#include <QList>
 #include <QStringList>
+
+#include <utility>
 
 // The kinds of code table: one record class and one list class per kind that has them,
 // each fixing its kind. A record class whose kind is referred to by other tables has
@@ -15,6 +18,9 @@ namespace vorkan::core {
 [[nodiscard]] bool ControllaRiferimentiTipo(int tipo, int codice, QStringList &righe, Database *db = nullptr);
 // True when the kind has a reference check.
 bool HaControlloRiferimenti(int tipo);
+// The (table, column) pairs that hold the kind's codes and that the code-table merge
+// rewrites; empty for a kind the merge does not handle.
+QList<std::pair<QString, QString>> ColonneAccorpamentoTipo(int tipo);
 
 // A record class of one kind; the extra arguments are further members.
 #define VORKAN_CLASSE_RECORD_TABELLA(Classe, tipo, ...)                                                                \

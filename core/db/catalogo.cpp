@@ -116,6 +116,26 @@ QStringList ColonneChiavePrimaria(Database &db, const QString &tabella)
     return colonne;
 }
 
+QList<QStringList> ChiaviUnivocheTabella(Database &db, const QString &tabella)
+{
+    ComandoSql sonda(u"SELECT I.RDB$INDEX_NAME, S.RDB$FIELD_NAME FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S"
+                     u" ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME WHERE I.RDB$UNIQUE_FLAG = 1"
+                     u" AND I.RDB$RELATION_NAME = "_qs);
+    sonda.Parametro(tabella);
+    sonda.Testo(u" ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION"_qs);
+    const fb::ResultSet rs = db.Seleziona(sonda);
+    QList<QStringList> chiavi;
+    QString indice;
+    for (int i = 0; i < rs.ContaRighe(); ++i) {
+        const QString nome = rs.valore(i, 0).toString().trimmed();
+        if (chiavi.isEmpty() || nome != indice)
+            chiavi.append(QStringList());
+        indice = nome;
+        chiavi.last() << rs.valore(i, 1).toString().trimmed();
+    }
+    return chiavi;
+}
+
 Esito AllargaColonnaSeCorta(Database &db, const QString &tabella, const QString &colonna, int lunghezza)
 {
     const QString nome = tabella + u'.' + colonna;

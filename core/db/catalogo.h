@@ -5,6 +5,7 @@
 
 #include "core/base/esito.h"
 
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,9 @@ bool ColonnaNullabile(Database &db, const QString &tabella, const QString &colon
 QString NomeChiavePrimaria(Database &db, const QString &tabella);
 // Columns of the table's primary key in key order, empty when it has none.
 QStringList ColonneChiavePrimaria(Database &db, const QString &tabella);
+// The columns of each unique index of the table (primary key and unique constraints
+// included), each in key order. Throws fb::Error.
+QList<QStringList> ChiaviUnivocheTabella(Database &db, const QString &tabella);
 
 // Widens a text column to VARCHAR(lunghezza) with ALTER ... TYPE when it is declared
 // shorter; a column already as wide or wider is left as it is.

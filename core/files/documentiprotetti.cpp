@@ -4,6 +4,7 @@
 #include "core/files/archiviozip.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
+#include "core/files/registro.h"
 #include "core/files/segreti.h"
 
 #include <QFile>
@@ -223,11 +224,15 @@ bool ProteggiDocumento(QString &percorso)
     return true;
 }
 
-QString SproteggiDocumento(const QString &percorsoProtetto, bool nellaTemp, bool ricorda)
+QString SproteggiDocumento(const QString &percorsoProtetto, bool nellaTemp, bool ricorda, bool silenzioso)
 {
     const QFileInfo archivio(percorsoProtetto);
     QString errore;
     const auto fallito = [&] {
+        if (silenzioso) {
+            qCWarning(registroFile).noquote() << "protected file not extracted:" << percorsoProtetto << errore;
+            return QString();
+        }
         MostraMessaggio(u"File protetto non estrapolato correttamente."_qs + u"\r\n"_qs + percorsoProtetto, {mbOk},
                         TipoMessaggio::Informazioni, errore);
         return QString();
@@ -300,35 +305,9 @@ bool IsEstensioneDocumentoAmmessa(const QString &file)
 
 void ImpostaRichiestaPasswordDocumenti(RichiestaPassword richiesta) { g_richiesta = std::move(richiesta); }
 
-std::optional<QString> GetPasswordDocumentiProtetti()
-{
-    const QString cifrata = ApriRegistro()->value(kChiaveRegistro).toString();
-    if (!cifrata.isEmpty()) {
-        if (std::optional<QString> p = DecifraSegreto(cifrata))
-            return p;
-    }
-    if (!g_richiesta)
-        return std::nullopt;
-    std::optional<QString> p = g_richiesta();
-    if (!p || p->isEmpty() || !ImpostaPasswordDocumentiProtetti(*p))
-        return std::nullopt;
-    return p;
-}
+std::optional<QString> GetPasswordDocumentiProtetti() { return LeggiSegretoRegistro(kChiaveRegistro, g_richiesta); }
 
-Esito ImpostaPasswordDocumentiProtetti(const QString &password)
-{
-    if (Esito e = CreaFileChiave(); !e)
-        return e;
-    const std::optional<QString> cifrata = CifraSegreto(password);
-    if (!cifrata)
-        return Esito::fallito(u"Impossibile cifrare la password con la chiave dell'installazione."_qs);
-    auto registro = ApriRegistro();
-    registro->setValue(kChiaveRegistro, *cifrata);
-    registro->sync();
-    if (registro->status() != QSettings::NoError)
-        return Esito::fallito(u"Impossibile salvare le impostazioni."_qs);
-    return Esito::riuscito();
-}
+Esito ImpostaPasswordDocumentiProtetti(const QString &password) { return ScriviSegretoRegistro(kChiaveRegistro, password); }
 
 QString GetPercorsoDocumentiDaProteggere()
 {

@@ -33,8 +33,9 @@ bool ProteggiDocumento(QString &percorso);
 // archive or, with nellaTemp, into the private temporary folder; ricorda adds it to
 // DocumentiDaProteggere. A damaged archive or a wrong password shows "File protetto non
 // estrapolato correttamente." with the archive's name and gives an empty path; the
-// archive is kept.
-QString SproteggiDocumento(const QString &percorsoProtetto, bool nellaTemp, bool ricorda);
+// archive is kept. With silenzioso (a batch that reports its failures at the end) the
+// message is not shown.
+QString SproteggiDocumento(const QString &percorsoProtetto, bool nellaTemp, bool ricorda, bool silenzioso = false);
 
 // DocumentiDaProteggere kept on disk in the user's data folder, so that documents left
 // unprotected by a crash are protected again at the next exit.

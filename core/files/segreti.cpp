@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -186,6 +187,36 @@ std::optional<QString> Segreto::DaMemorizzare(const QString &inChiaro)
     if (inChiaro.isEmpty())
         return QString();
     return CifraSegreto(inChiaro);
+}
+
+std::optional<QString> LeggiSegretoRegistro(const QString &chiave, const RichiestaSegreto &richiesta)
+{
+    const QString cifrato = ApriRegistro()->value(chiave).toString();
+    if (!cifrato.isEmpty()) {
+        if (std::optional<QString> s = DecifraSegreto(cifrato))
+            return s;
+    }
+    if (!richiesta)
+        return std::nullopt;
+    std::optional<QString> s = richiesta();
+    if (!s || s->isEmpty() || !ScriviSegretoRegistro(chiave, *s))
+        return std::nullopt;
+    return s;
+}
+
+Esito ScriviSegretoRegistro(const QString &chiave, const QString &segreto)
+{
+    if (Esito e = CreaFileChiave(); !e)
+        return e;
+    const std::optional<QString> cifrato = CifraSegreto(segreto);
+    if (!cifrato)
+        return Esito::fallito(u"Impossibile cifrare la password con la chiave dell'installazione."_qs);
+    auto registro = ApriRegistro();
+    registro->setValue(chiave, *cifrato);
+    registro->sync();
+    if (registro->status() != QSettings::NoError)
+        return Esito::fallito(u"Impossibile salvare le impostazioni."_qs);
+    return Esito::riuscito();
 }
 
 } // namespace vorkan::core

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Secrets that must be recovered are kept encrypted (AES-256-GCM) with the key of the
@@ -20,6 +21,15 @@ Esito CreaFileChiave();
 std::optional<QString> CifraSegreto(const QString &segreto);
 // nullopt when the key file is missing or the text was not made with its key.
 std::optional<QString> DecifraSegreto(const QString &cifrato);
+
+// A secret kept as a registry value, encrypted with the key file. When it is missing (or
+// not made with this key) and a request is given, the request's non-empty answer is stored
+// and returned; nullopt when it is still missing.
+using RichiestaSegreto = std::function<std::optional<QString>()>;
+std::optional<QString> LeggiSegretoRegistro(const QString &chiave, const RichiestaSegreto &richiesta = {});
+// Stores the secret encrypted under that registry value, making the key file when it does
+// not exist yet.
+Esito ScriviSegretoRegistro(const QString &chiave, const QString &segreto);
 
 // A secret column of a record: the text the row holds and the clear text read from it.
 // A stored text without the prefix comes from an older version: plain, or in the

@@ -246,6 +246,44 @@ int ContaFileCartella(const QString &percorso, bool isCartella)
     return n;
 }
 
+int ContaVociCartella(const QString &cartella)
+{
+    return int(QDir(cartella).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size());
+}
+
+bool AccorpaCartella(const QString &origine, const QString &destinazione)
+{
+    const QString o = QDir::cleanPath(origine);
+    const QString d = QDir::cleanPath(destinazione);
+    if (!QFileInfo(o).isDir() || !QFileInfo(d).isDir() || o == d)
+        return false;
+    bool tutto = true;
+    for (const QFileInfo &fi :
+         QDir(o).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const QString arrivo = d + u'/' + fi.fileName();
+        if (fi.isDir() && !fi.isSymLink()) {
+            if (QFileInfo(arrivo).isDir())
+                tutto = AccorpaCartella(fi.filePath(), arrivo) && tutto;
+            else
+                tutto = RinominaCartella(fi.filePath(), arrivo) && tutto;
+            continue;
+        }
+        // An existing file is never replaced: it stays behind for the user to look at.
+        if (QFileInfo::exists(arrivo) || QFileInfo(arrivo).isSymLink()) {
+            tutto = false;
+            continue;
+        }
+        if (QFile::rename(fi.filePath(), arrivo))
+            continue;
+        if (QFile::copy(fi.filePath(), arrivo) && QFile::remove(fi.filePath()))
+            continue;
+        tutto = false;
+    }
+    if (tutto)
+        return QDir(o).removeRecursively();
+    return false;
+}
+
 bool RinominaCartella(const QString &origine, const QString &destinazione)
 {
     const QString o = QDir::cleanPath(origine);

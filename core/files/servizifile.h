@@ -57,8 +57,14 @@ void ElencaCartella(const QString &cartella, QStringList &elenco);
 bool ControllaFileInUso(const QString &file);
 // The entries that are not folders, in the folder (or in the path's own folder).
 int ContaFileCartella(const QString &percorso, bool isCartella);
-// Moves a folder, also to another file system.
+// Every entry of the folder, sub-folders and hidden ones included.
+int ContaVociCartella(const QString &cartella);
+// Moves a folder, also to another file system; refuses an existing destination.
 bool RinominaCartella(const QString &origine, const QString &destinazione);
+// Moves every entry of origine into the existing folder destinazione, sub-folders merged
+// recursively. A file whose name destinazione already has stays in origine, which is then
+// kept; an emptied origine is removed. True when everything moved.
+bool AccorpaCartella(const QString &origine, const QString &destinazione);
 // Copies the files of origine that destinazione lacks (whatever the case of their name).
 void CopiaFileMancanti(const QString &origine, const QString &destinazione);
 // Moves the file to the desktop trash.

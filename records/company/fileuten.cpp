@@ -41,6 +41,7 @@ const TabellaColonne<TR_FileUten> &TR_FileUten::Colonne()
         T::Testo("TIP_RA", &F::m_TIP_RA).Successiva(),
         T::Testo("CAU_RA", &F::m_CAU_RA).Successiva(),
         T::Flag("SLAVE", &F::m_SLAVE).Successiva(),
+        T::Flag("BON_GRA", &F::m_BON_GRA).Successiva(),
     };
     return colonne;
 }

@@ -60,6 +60,9 @@ public:
     void SetDAT_NAS(const QDate &data) { m_DAT_NAS = data; }
     bool GetSLAVE() const { return m_SLAVE; }
     void SetSLAVE(bool slave) { m_SLAVE = slave; }
+    // The one-shot pregnancy clean-up has run on this database.
+    bool GetBON_GRA() const { return m_BON_GRA; }
+    void SetBON_GRA(bool fatta) { m_BON_GRA = fatta; }
 
 private:
     QString m_NOM_UTE, m_COG_ALL_3B, m_NOM_ALL_3B, m_SPE_UTE, m_SEC_UTE, m_IND_UTE, m_COM_UTE, m_PRO_UTE, m_CAP_UTE,
@@ -67,6 +70,7 @@ private:
         m_PIV_UTE, m_COF_UTE, m_NOM_BAN, m_IBAN, m_VER_DB, m_ULT_USC, m_TIP_RA, m_CAU_RA, m_REG_FIS;
     QDate m_DAT_NAS;
     bool m_SLAVE = false;
+    bool m_BON_GRA = false;
 };
 
 class TRL_FileUten : public core::TMyRecordListOf<TR_FileUten>

@@ -55,34 +55,11 @@ void RilasciaPDFCreator() { }
 
 void ImpostaRichiestaPasswordServer(RichiestaPasswordServer richiesta) { g_richiestaServer = std::move(richiesta); }
 
-std::optional<QString> GetPasswordServer()
-{
-    const QString cifrata = core::ApriRegistro()->value(kChiavePasswordServer).toString();
-    if (!cifrata.isEmpty()) {
-        if (std::optional<QString> p = core::DecifraSegreto(cifrata))
-            return p;
-    }
-    if (!g_richiestaServer)
-        return std::nullopt;
-    std::optional<QString> p = g_richiestaServer();
-    if (!p || p->isEmpty() || !ImpostaPasswordServer(*p))
-        return std::nullopt;
-    return p;
-}
+std::optional<QString> GetPasswordServer() { return core::LeggiSegretoRegistro(kChiavePasswordServer, g_richiestaServer); }
 
 core::Esito ImpostaPasswordServer(const QString &password)
 {
-    if (core::Esito e = core::CreaFileChiave(); !e)
-        return e;
-    const std::optional<QString> cifrata = core::CifraSegreto(password);
-    if (!cifrata)
-        return core::Esito::fallito(u"Impossibile cifrare la password con la chiave dell'installazione."_qs);
-    auto registro = core::ApriRegistro();
-    registro->setValue(kChiavePasswordServer, *cifrata);
-    registro->sync();
-    if (registro->status() != QSettings::NoError)
-        return core::Esito::fallito(u"Impossibile salvare le impostazioni."_qs);
-    return core::Esito::riuscito();
+    return core::ScriviSegretoRegistro(kChiavePasswordServer, password);
 }
 
 } // namespace vorkan::shell

@@ -352,6 +352,9 @@ void AggiornamentoAvvio_Altri(ContestoAggiornamento &ctx, SchemaAvvio &schema)
         (void)ctx.Esegui(u"CREATE INDEX IDX_DIP_COD_AZI ON DIPENDENTI (COD_AZI)"_qs,
                          u"Errori occorsi durante la creazione dell'indice IDX_DIP_COD_AZI : "_qs);
     GeneratoreNazioni(ctx, schema);
+    // The mark of the one-shot pregnancy clean-up: empty until it has run.
+    if (schema.EsisteTabella(u"FILEUTEN"_qs) && schema.MancaColonna(u"FILEUTEN"_qs, u"BON_GRA"_qs))
+        Riporta(ctx, core::AggiungiColonnaSeManca(db, u"FILEUTEN"_qs, u"BON_GRA"_qs, u"CHAR(1)"_qs));
 }
 
 void AggiornamentoAvvio(ContestoAggiornamento &ctx)

@@ -326,6 +326,32 @@ TEST(ServiziFile, FolderOperations)
     EXPECT_TRUE(QFileInfo::exists(c + u"b/sotto"_qs));
     EXPECT_FALSE(QFileInfo::exists(c + u"a"_qs));
     EXPECT_FALSE(RinominaCartella(c + u"a"_qs, c + u"c"_qs));
+    EXPECT_EQ(ContaVociCartella(c + u"b"_qs), 3);
+    // An existing destination is refused: that is the merge's job.
+    QDir().mkpath(c + u"d"_qs);
+    EXPECT_FALSE(RinominaCartella(c + u"b"_qs, c + u"d"_qs));
+}
+
+TEST(ServiziFile, AccorpaCartellaKeepsWhatTheTargetHas)
+{
+    QTemporaryDir dir;
+    const QString c = dir.path() + u'/';
+    Tocca(c + u"o/uno.txt"_qs);
+    Tocca(c + u"o/sotto/due.txt"_qs);
+    Tocca(c + u"d/sotto/tre.txt"_qs);
+    EXPECT_TRUE(AccorpaCartella(c + u"o"_qs, c + u"d"_qs));
+    EXPECT_FALSE(QFileInfo::exists(c + u"o"_qs));
+    for (const auto *f : {u"d/uno.txt", u"d/sotto/due.txt", u"d/sotto/tre.txt"})
+        EXPECT_TRUE(QFileInfo::exists(c + QString::fromUtf16(f))) << QString::fromUtf16(f).toStdString();
+
+    // A name the target has stays in the source, which is kept; the rest moves.
+    Tocca(c + u"p/uno.txt"_qs);
+    Tocca(c + u"p/quattro.txt"_qs);
+    EXPECT_FALSE(AccorpaCartella(c + u"p"_qs, c + u"d"_qs));
+    EXPECT_TRUE(QFileInfo::exists(c + u"p/uno.txt"_qs));
+    EXPECT_FALSE(QFileInfo::exists(c + u"p/quattro.txt"_qs));
+    EXPECT_TRUE(QFileInfo::exists(c + u"d/quattro.txt"_qs));
+    EXPECT_FALSE(AccorpaCartella(c + u"manca"_qs, c + u"d"_qs));
 }
 
 TEST(ServiziFile, ImagesOfTheInstallation)
