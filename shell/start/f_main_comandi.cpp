@@ -20,6 +20,7 @@
 #include "services/lock.h"
 #include "services/modellogriglia.h"
 #include "shell/start/finestrerecord.h"
+#include "shell/start/messaggimain.h"
 #include "shell/start/registro.h"
 #include "shell/start/statoapplicazione.h"
 
@@ -41,27 +42,12 @@ constexpr int kReparti = 2;
 constexpr int kDipendenti = 3;
 constexpr int kVisite = 4;
 
-const QString kEsportata = u"Impossibile accedere al record perchè l'azienda è stata esportata (PORTATILE)."_qs;
+const QString &kEsportata = MessaggioAziendaEsportata;
 const QString kEsportato = u"Impossibile accedere al record perchè è stato esportato (PORTATILE)."_qs;
 const QString kSlave = u"Funzionalità non disponibile nella modalità Slave."_qs;
 const QString kNonAmministratore = u"Impossibile cancellare il record perchè l'utente non ha diritti amministrativi"_qs;
 const QString kNonAbilitato = u"Impossibile accedere al record perchè l'utente non ha diritti amministrativi o non è "
                                 "abilitato alla modifica dell'informazione."_qs;
-
-void Informa(const QString &testo, const QString &dettagli = {})
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni, dettagli);
-}
-
-void Errore(const QString &testo, const QString &dettagli = {})
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore, dettagli);
-}
-
-bool Conferma(const QString &domanda)
-{
-    return core::MostraMessaggio(domanda, {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda) == core::mbSi;
-}
 
 int TipoUtente() { return core::GetTipoUtente(core::UtenteCorrente); }
 
