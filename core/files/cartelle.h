@@ -49,8 +49,8 @@ QString GetCartellaTemp();
 // The user's desktop folder, without a trailing separator, created when missing; the
 // home folder when it cannot be made.
 QString GetCartellaDesktop();
-// The per-user folder of the application's own files (grid layouts, copied visits),
-// created when missing and kept at mode 0700; empty when it cannot be made so.
+// The per-user folder of the application's own files (grid layouts), created when
+// missing; empty when it cannot be made.
 QString GetCartellaUtenteApplicazione();
 
 // Practice settings read afresh.

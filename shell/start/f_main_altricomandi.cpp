@@ -9,6 +9,7 @@
 #include "shell/start/f_gestioneaiuto.h"
 #include "shell/start/f_gestionelink.h"
 #include "shell/start/f_login.h"
+#include "shell/start/finestrerecord.h"
 #include "shell/start/statoapplicazione.h"
 
 #include <QHBoxLayout>
@@ -111,6 +112,10 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     connect(PSB_Aiuto, &QPushButton::clicked, this, [this] { ApriAiuto(this); });
     connect(PSB_DatiSensibili, &QPushButton::clicked, this, [this] { AlternaDatiSensibili(); });
     connect(PSB_Esci, &QPushButton::clicked, this, &QWidget::close);
+    connect(PSB_ImportExport, &QPushButton::clicked, this, [] {
+        if (core::VerificaDirittiAmministrativi())
+            ApriPreventivi(core::UtenteCorrente);
+    });
 }
 
 void TF_Main::mostraScheda(int scheda)

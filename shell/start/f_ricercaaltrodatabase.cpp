@@ -24,8 +24,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace vorkan::shell {
 
 namespace {
@@ -116,10 +114,9 @@ TF_RicercaAltroDatabase::TF_RicercaAltroDatabase(const QString &databaseCorrente
         MLCB_DB->hide();
         L_DB->hide();
     }
-    MLCB_DB->setCurrentIndex(std::max(0, MLCB_DB->findText(databaseCorrente)));
-    m_attaccato = MLCB_DB->count() > 0 ? MLCB_DB->currentText() : databaseCorrente;
-    if (m_attaccato != databaseCorrente)
-        m_db = Connessione(m_attaccato);
+    // The window starts on the login's database; another file is attached only after its check,
+    // so a current database missing from the list leaves the combo without a choice.
+    MLCB_DB->setCurrentIndex(MLCB_DB->findText(databaseCorrente));
 
     connect(PSB_Ricerca, &QPushButton::clicked, this, &TF_RicercaAltroDatabase::Ricerca);
     connect(MLE_Nominativo, &QLineEdit::returnPressed, this, &TF_RicercaAltroDatabase::Ricerca);

@@ -19,6 +19,7 @@ struct Registrate {
     DialogoCambiaRepartoAzienda cambiaRepartoAzienda;
     DialogoCambiaAziendaDipendenti cambiaAziendaDipendenti;
     DialogoSceltaNuovoReparto sceltaNuovoReparto;
+    FinestraPreventivi preventivi;
 };
 
 Registrate &Finestre()
@@ -58,6 +59,7 @@ void RegistraDialogoSceltaNuovoReparto(DialogoSceltaNuovoReparto dialogo)
 {
     Finestre().sceltaNuovoReparto = std::move(dialogo);
 }
+void RegistraFinestraPreventivi(FinestraPreventivi finestra) { Finestre().preventivi = std::move(finestra); }
 
 void InstallaFinestraGrafico()
 {
@@ -149,6 +151,14 @@ bool ApriSceltaNuovoReparto(int azienda, const QString &titolo, const QString &e
         return Finestre().sceltaNuovoReparto(azienda, titolo, etichetta, reparto);
     FunzioneNonDisponibile("TF_Cambia_Reparto_Azienda");
     return false;
+}
+
+void ApriPreventivi(const QString &utente)
+{
+    if (Finestre().preventivi)
+        Finestre().preventivi(utente);
+    else
+        FunzioneNonDisponibile("TF_Preventivi");
 }
 
 } // namespace vorkan::shell

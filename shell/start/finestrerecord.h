@@ -52,6 +52,9 @@ using DialogoCambiaAziendaDipendenti = std::function<bool(bool modoReparto, bool
 using DialogoSceltaNuovoReparto =
     std::function<bool(int azienda, const QString &titolo, const QString &etichetta, int &reparto)>;
 
+// The quotes window of the user.
+using FinestraPreventivi = std::function<void(const QString &utente)>;
+
 // A print request of a main-window list, as the print dispatcher receives it.
 struct RichiestaStampa {
     QWidget *finestra = nullptr;
@@ -79,6 +82,7 @@ void RegistraStampaDocumento(DispatcherStampa dispatcher);
 void RegistraDialogoCambiaRepartoAzienda(DialogoCambiaRepartoAzienda dialogo);
 void RegistraDialogoCambiaAziendaDipendenti(DialogoCambiaAziendaDipendenti dialogo);
 void RegistraDialogoSceltaNuovoReparto(DialogoSceltaNuovoReparto dialogo);
+void RegistraFinestraPreventivi(FinestraPreventivi finestra);
 // The statistics chart window that services::MostraGraficoDaGriglia hands its points to.
 void RegistraFinestraGrafico(services::FinestraGrafico finestra);
 // Points services::MostraGraficoDaGriglia at the registered chart window (or its stand-in).
@@ -91,12 +95,13 @@ bool ApriVisita(records::TR_Visita &visita, int reparto, bool documenti, bool nu
 int ApriNuovaVisita(int azienda, int dipendente, QDate &dataProposta, const QString &dottore);
 std::optional<QString> ApriCambiaMansione(const QList<int> &dipendenti, int azienda, int reparto);
 void StampaDocumento(const RichiestaStampa &richiesta);
-// These three, while their dialog is not registered, tell "Funzione non ancora
+// These, while their window is not registered, tell "Funzione non ancora
 // disponibile" and answer as cancelled.
 bool ApriCambiaRepartoAzienda(bool modoReparto, bool modoAzienda, int dipendente, int &reparto, int &azienda);
 bool ApriCambiaAziendaDipendenti(bool modoReparto, bool modoAzienda, const QList<int> &dipendenti, int &reparto,
                                  int &azienda);
 bool ApriSceltaNuovoReparto(int azienda, const QString &titolo, const QString &etichetta, int &reparto);
+void ApriPreventivi(const QString &utente);
 
 // The message of a command whose window has not been registered yet.
 inline const QString MessaggioFunzioneNonDisponibile = u"Funzione non ancora disponibile"_qs;
