@@ -132,6 +132,10 @@ public:
     void ModificaLivelloCaricato();
     // A new job role for the selected employees, when they all share one.
     void CambiaMansioneDipendenti();
+    // Multiple visits for the selected employees, when they all share one job role; and from
+    // the visits tab, by protocol or by the stored multiple-visit values.
+    void VisiteMultipleDipendenti();
+    void VisitaMultiplaVisite();
     // Hands the loaded list's print request to the print dispatcher; the extras are for the
     // employee list only.
     void StampaDaLista(const QList<int> &altriDipendenti = {}, const QString &testo = {}, int opzione = 0);
@@ -171,6 +175,8 @@ public:
     QPushButton *PSB_DocDip;
     QPushButton *PSB_CancellaDipendente;
     QPushButton *PSB_CambiaAziendaDipendente;
+    QPushButton *PSB_VisiteMultipleDipendenti;
+    QPushButton *PSB_VisitaMultiplaVisite;
     QPushButton *PSB_CambiaRepartoDipendente;
     QPushButton *PSB_ModificaVisita;
     QPushButton *PSB_DocDipVis;
@@ -216,6 +222,9 @@ private:
     QHBoxLayout *comandiScheda(int livello) const;
     // The codes of the selected employee rows, top to bottom, with their row numbers.
     QList<int> dipendentiSelezionati(QList<int> *righe = nullptr) const;
+    // The selected employees (codes and rows); false, with the list of their job roles shown,
+    // when their latest history rows name different job roles.
+    bool mansioneComune(QList<int> &codici, QList<int> &righe) const;
     // Shows the tab without the steps of a change by the user.
     void mostraScheda(int scheda);
     // The current row goes (an only row is emptied) and the same row number is selected.

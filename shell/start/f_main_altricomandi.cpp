@@ -4,6 +4,7 @@
 
 #include "core/base/globali.h"
 #include "core/identity/ricerche.h"
+#include "core/ui/f_dlgerrmsg.h"
 #include "core/identity/utenti.h"
 #include "services/modellogriglia.h"
 #include "shell/start/f_gestioneaiuto.h"
@@ -75,11 +76,13 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     scheda(3, PSB_ModificaDipendente, "PSB_ModificaDipendente", u"Modifica"_qs);
     scheda(3, PSB_DocDip, "PSB_DocDip", u"Doc. Dip."_qs);
     scheda(3, PSB_CancellaDipendente, "PSB_CancellaDipendente", u"Cancella"_qs);
+    scheda(3, PSB_VisiteMultipleDipendenti, "PSB_VisiteMultipleDipendenti", u"Visite Mul."_qs);
     scheda(3, PSB_CambiaAziendaDipendente, "PSB_CambiaAziendaDipendente", u"Cambia Az"_qs);
     scheda(3, PSB_CambiaRepartoDipendente, "PSB_CambiaRepartoDipendente", u"Cambia Rep"_qs);
     scheda(4, PSB_ModificaVisita, "PSB_ModificaVisita", u"Modifica"_qs);
     scheda(4, PSB_DocDipVis, "PSB_DocDipVis", u"Doc. Dip."_qs);
     scheda(4, PSB_CancellaVisita, "PSB_CancellaVisita", u"Cancella"_qs);
+    scheda(4, PSB_VisitaMultiplaVisite, "PSB_VisitaMultiplaVisite", u"Visite Mul."_qs);
     scheda(4, PSB_CopiaVisita, "PSB_CopiaVisita", u"Copia V.M."_qs);
     scheda(4, PSB_IncollaVisita, "PSB_IncollaVisita", u"Incolla V.M."_qs);
 
@@ -105,6 +108,8 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     connect(PSB_ModificaVisita, &QPushButton::clicked, this, [this] { ModificaVisita(false); });
     connect(PSB_DocDipVis, &QPushButton::clicked, this, [this] { ModificaVisita(true); });
     connect(PSB_CancellaVisita, &QPushButton::clicked, this, [this] { CancellaVisita(); });
+    connect(PSB_VisiteMultipleDipendenti, &QPushButton::clicked, this, [this] { VisiteMultipleDipendenti(); });
+    connect(PSB_VisitaMultiplaVisite, &QPushButton::clicked, this, [this] { VisitaMultiplaVisite(); });
     connect(PSB_CopiaVisita, &QPushButton::clicked, this, [this] { CopiaVisita(); });
     connect(PSB_IncollaVisita, &QPushButton::clicked, this, [this] { IncollaVisita(); });
     connect(PSB_RicercaDipendente, &QPushButton::clicked, this, [this] { Ricerca(); });
@@ -116,6 +121,23 @@ void TF_Main::creaAltriComandi(QWidget *centro)
         if (core::VerificaDirittiAmministrativi())
             ApriPreventivi(core::UtenteCorrente);
     });
+}
+
+void TF_Main::VisiteMultipleDipendenti()
+{
+    QList<int> codici, righe;
+    if (mansioneComune(codici, righe) && !codici.isEmpty())
+        ApriVisiteMultipleDipendenti(m_azienda, codici, DottoreCorrente);
+}
+
+void TF_Main::VisitaMultiplaVisite()
+{
+    const int scelta = ChiediScelta(u"Tipo di inserimento visite multiple"_qs, core::TipoMessaggio::Domanda,
+                                    {u"&Protocollo"_qs, u"&Utilità/Default"_qs, u"&Annulla"_qs});
+    if (scelta != core::PrimaScelta && scelta != core::PrimaScelta + 1)
+        return;
+    ApriVisiteMultiple(scelta == core::PrimaScelta ? 1 : 2, m_azienda, m_dipendente, DottoreCorrente);
+    (void)CaricaVisite(false);
 }
 
 void TF_Main::mostraScheda(int scheda)

@@ -546,21 +546,12 @@ void TF_Main::CancellaVisita()
 
 // Change of job role.
 
-void TF_Main::CambiaMansioneDipendenti()
+bool TF_Main::mansioneComune(QList<int> &codici, QList<int> &righe) const
 {
-    QModelIndexList righe = ASG_DatiDipendenti->selectionModel()->selectedRows();
-    std::sort(righe.begin(), righe.end());
-    const services::TModelloGriglia &m = Modello(kDipendenti);
-    QList<int> codici, righeDati;
+    codici = dipendentiSelezionati(&righe);
     QStringList linee;
     QSet<int> mansioni;
-    for (const QModelIndex &i : std::as_const(righe)) {
-        bool ok = false;
-        const int codice = m.Testo(i.row(), 0).trimmed().toInt(&ok);
-        if (!ok || codice == 0)
-            continue;
-        codici.append(codice);
-        righeDati.append(i.row());
+    for (const int codice : std::as_const(codici)) {
         TRL_Dipendente lista;
         core::TFiltroDipendente filtro;
         filtro.SetCodice(codice);
@@ -575,12 +566,19 @@ void TF_Main::CambiaMansioneDipendenti()
         mansioni.insert(ultimo->GetMANSION());
         linee.append(dipendente->GetNOM_DIP() + u' ' + ultimo->GetMansione()->GetDESCRIZ());
     }
-    if (mansioni.size() > 1) {
-        Informa(u"I dipendenti selezionati NON hanno tutti la stessa mansione.\r\nPer ulteriori informazioni clicca "
-                "sul bottone Dettagli."_qs,
-                linee.join(u"\r\n"_qs));
+    if (mansioni.size() <= 1)
+        return true;
+    Informa(u"I dipendenti selezionati NON hanno tutti la stessa mansione.\r\nPer ulteriori informazioni clicca "
+            "sul bottone Dettagli."_qs,
+            linee.join(u"\r\n"_qs));
+    return false;
+}
+
+void TF_Main::CambiaMansioneDipendenti()
+{
+    QList<int> codici, righeDati;
+    if (!mansioneComune(codici, righeDati))
         return;
-    }
     const std::optional<QString> mansione = ApriCambiaMansione(codici, m_azienda, m_reparto);
     if (!mansione)
         return;

@@ -20,6 +20,8 @@ struct Registrate {
     DialogoCambiaAziendaDipendenti cambiaAziendaDipendenti;
     DialogoSceltaNuovoReparto sceltaNuovoReparto;
     FinestraPreventivi preventivi;
+    DialogoVisiteMultiple visiteMultiple;
+    DialogoVisiteMultipleDipendenti visiteMultipleDipendenti;
 };
 
 Registrate &Finestre()
@@ -60,6 +62,11 @@ void RegistraDialogoSceltaNuovoReparto(DialogoSceltaNuovoReparto dialogo)
     Finestre().sceltaNuovoReparto = std::move(dialogo);
 }
 void RegistraFinestraPreventivi(FinestraPreventivi finestra) { Finestre().preventivi = std::move(finestra); }
+void RegistraDialogoVisiteMultiple(DialogoVisiteMultiple dialogo) { Finestre().visiteMultiple = std::move(dialogo); }
+void RegistraDialogoVisiteMultipleDipendenti(DialogoVisiteMultipleDipendenti dialogo)
+{
+    Finestre().visiteMultipleDipendenti = std::move(dialogo);
+}
 
 void InstallaFinestraGrafico()
 {
@@ -159,6 +166,22 @@ void ApriPreventivi(const QString &utente)
         Finestre().preventivi(utente);
     else
         FunzioneNonDisponibile("TF_Preventivi");
+}
+
+void ApriVisiteMultiple(int modo, int azienda, int dipendente, const QString &dottore)
+{
+    if (Finestre().visiteMultiple)
+        Finestre().visiteMultiple(modo, azienda, dipendente, dottore);
+    else
+        FunzioneNonDisponibile("TF_VisitaNuovaMultipla");
+}
+
+void ApriVisiteMultipleDipendenti(int azienda, const QList<int> &dipendenti, const QString &dottore)
+{
+    if (Finestre().visiteMultipleDipendenti)
+        Finestre().visiteMultipleDipendenti(azienda, dipendenti, dottore);
+    else
+        FunzioneNonDisponibile("TF_VisitaNuovaMultipla");
 }
 
 } // namespace vorkan::shell

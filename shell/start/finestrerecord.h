@@ -52,6 +52,13 @@ using DialogoCambiaAziendaDipendenti = std::function<bool(bool modoReparto, bool
 using DialogoSceltaNuovoReparto =
     std::function<bool(int azienda, const QString &titolo, const QString &etichetta, int &reparto)>;
 
+// The multiple-visit dialog of the employee, by protocol (1) or by the stored multiple-visit
+// values (2), and the same dialog for several employees.
+using DialogoVisiteMultiple =
+    std::function<void(int modo, int azienda, int dipendente, const QString &dottore)>;
+using DialogoVisiteMultipleDipendenti =
+    std::function<void(int azienda, const QList<int> &dipendenti, const QString &dottore)>;
+
 // The quotes window of the user.
 using FinestraPreventivi = std::function<void(const QString &utente)>;
 
@@ -83,6 +90,8 @@ void RegistraDialogoCambiaRepartoAzienda(DialogoCambiaRepartoAzienda dialogo);
 void RegistraDialogoCambiaAziendaDipendenti(DialogoCambiaAziendaDipendenti dialogo);
 void RegistraDialogoSceltaNuovoReparto(DialogoSceltaNuovoReparto dialogo);
 void RegistraFinestraPreventivi(FinestraPreventivi finestra);
+void RegistraDialogoVisiteMultiple(DialogoVisiteMultiple dialogo);
+void RegistraDialogoVisiteMultipleDipendenti(DialogoVisiteMultipleDipendenti dialogo);
 // The statistics chart window that services::MostraGraficoDaGriglia hands its points to.
 void RegistraFinestraGrafico(services::FinestraGrafico finestra);
 // Points services::MostraGraficoDaGriglia at the registered chart window (or its stand-in).
@@ -102,6 +111,8 @@ bool ApriCambiaAziendaDipendenti(bool modoReparto, bool modoAzienda, const QList
                                  int &azienda);
 bool ApriSceltaNuovoReparto(int azienda, const QString &titolo, const QString &etichetta, int &reparto);
 void ApriPreventivi(const QString &utente);
+void ApriVisiteMultiple(int modo, int azienda, int dipendente, const QString &dottore);
+void ApriVisiteMultipleDipendenti(int azienda, const QList<int> &dipendenti, const QString &dottore);
 
 // The message of a command whose window has not been registered yet.
 inline const QString MessaggioFunzioneNonDisponibile = u"Funzione non ancora disponibile"_qs;
