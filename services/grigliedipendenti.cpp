@@ -64,7 +64,9 @@ ComandoSql Query(const CriteriGrigliaDipendenti &c)
         + u") OR VISITE.DAT_VIS IS NULL) AND NOT EXISTS (SELECT * FROM DIP_STORICO S2"
           " WHERE S2.COD_AZI = DIPENDENTI.COD_AZI AND S2.COD_DIP = DIPENDENTI.COD_DIP AND S2.DAT_STO > DIP_STORICO.DAT_STO)"_qs;
     ComandoSql q(sql);
-    if (c.reparto != 0) {
+    if (c.dipendente != 0) {
+        q.Testo(u" AND DIPENDENTI.COD_DIP = "_qs).Parametro(c.dipendente);
+    } else if (c.reparto != 0) {
         q.Testo(u" AND DIPENDENTI.COD_REP = "_qs).Parametro(c.reparto);
         if (c.azienda != 0)
             q.Testo(u" AND DIPENDENTI.COD_AZI = "_qs).Parametro(c.azienda);
@@ -143,7 +145,7 @@ void ImpostaIntestazioneGrigliaDipendenti(TModelloGriglia &griglia, bool conRepa
 bool CaricaGrigliaDipendenti(const CriteriGrigliaDipendenti &c, TModelloGriglia &g, Database *db)
 {
     ImpostaIntestazioneGrigliaDipendenti(g, c.conReparto, c.conStabilimento);
-    if (c.reparto == 0 && c.azienda == 0) {
+    if (c.dipendente == 0 && c.reparto == 0 && c.azienda == 0) {
         g.AssicuraRigaVuota();
         return true;
     }
@@ -203,6 +205,19 @@ bool CaricaGrigliaDipendenti(const CriteriGrigliaDipendenti &c, TModelloGriglia 
         return false;
     }
     g.AssicuraRigaVuota();
+    return true;
+}
+
+bool RiscriviRigaDipendente(int codiceDipendente, TModelloGriglia &griglia, int riga, bool soloUltimaVisita,
+                            Database *db)
+{
+    CriteriGrigliaDipendenti c;
+    c.dipendente = codiceDipendente;
+    c.conReparto = griglia.columnCount() > 11;
+    TModelloGriglia letta;
+    if (codiceDipendente == 0 || !CaricaGrigliaDipendenti(c, letta, db) || letta.RigaVuota(0))
+        return false;
+    griglia.CopiaCelle(riga, letta, 0, soloUltimaVisita ? 5 : 0, soloUltimaVisita ? 10 : griglia.columnCount() - 1);
     return true;
 }
 

@@ -24,6 +24,7 @@ bool IsSorveglianzaSanitaria(const QString &sorSan);
 void ImpostaIntestazioneGrigliaDipendenti(TModelloGriglia &griglia, bool conReparto, bool conStabilimento);
 
 struct CriteriGrigliaDipendenti {
+    int dipendente = 0; // only this employee, whatever its company and department
     int reparto = 0;
     int azienda = 0;
     int esame = 0;           // employees with a visit of this exam (0 = any)
@@ -42,6 +43,12 @@ struct CriteriGrigliaDipendenti {
 // row. False, with the same grid, when the query fails (logged).
 bool CaricaGrigliaDipendenti(const CriteriGrigliaDipendenti &criteri, TModelloGriglia &griglia,
                              core::Database *db = nullptr);
+
+// Rewrites the row of the grid from the employee's row of the list: every column, or only
+// the latest medical visit's (5 to 10). False when the employee is no longer found or the
+// query fails (logged); the row then stays as it was.
+bool RiscriviRigaDipendente(int codiceDipendente, TModelloGriglia &griglia, int riga, bool soloUltimaVisita,
+                            core::Database *db = nullptr);
 
 // The list's statement with its values written in, as shown for display.
 QString TestoQueryGrigliaDipendenti(const CriteriGrigliaDipendenti &criteri);

@@ -112,6 +112,19 @@ void TModelloGriglia::ImpostaDato(int riga, int colonna, int ruolo, const QVaria
     emit dataChanged(i, i, {ruolo});
 }
 
+void TModelloGriglia::CopiaCelle(int riga, const TModelloGriglia &origine, int rigaOrigine, int da, int a)
+{
+    for (int colonna = da; colonna <= a; ++colonna) {
+        Cella *c = cella(riga, colonna);
+        if (!c)
+            continue;
+        const Cella *o = origine.cella(rigaOrigine, colonna);
+        *c = o ? *o : Cella();
+    }
+    if (da <= a && riga >= 0 && riga < rowCount())
+        emit dataChanged(index(riga, std::max(da, 0)), index(riga, std::min(a, columnCount() - 1)));
+}
+
 void TModelloGriglia::OrdinaPerColonne(const QList<QPair<int, Qt::SortOrder>> &chiavi)
 {
     auto confronta = [&](const std::vector<Cella> &a, const std::vector<Cella> &b, int colonna) {

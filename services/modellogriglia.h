@@ -52,6 +52,8 @@ public:
     void ImpostaData(int riga, int colonna, const QDate &data);
     QVariant Dato(int riga, int colonna, int ruolo) const;
     void ImpostaDato(int riga, int colonna, int ruolo, const QVariant &valore);
+    // The cells of columns da..a of another grid's row, every role, in place of this row's.
+    void CopiaCelle(int riga, const TModelloGriglia &origine, int rigaOrigine, int da, int a);
 
     // Sorts the rows by the columns in turn, each in its direction: dates by their date
     // role, numbers carried by their number role, other cells by their text.

@@ -136,7 +136,9 @@ QString GetCartellaDesktop()
 QString GetCartellaUtenteApplicazione()
 {
     const QString c = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    return !c.isEmpty() && QDir().mkpath(c) ? AggiungiBackslash(c) : QString();
+    // The user's own files (copied visits among them) are for the user alone.
+    return !c.isEmpty() && QDir().mkpath(QFileInfo(c).absolutePath()) && CartellaPrivata(c) ? AggiungiBackslash(c)
+                                                                                             : QString();
 }
 
 QString LeggiTitoloSopralluogo() { return LeggiPersonalizzazione(u"TIT_SOPR"_qs); }

@@ -2,11 +2,16 @@
 
 #include "core/files/impostazioni.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vorkan::core {
@@ -18,6 +23,28 @@ void TerminaGruppo(qint64 gruppo)
     if (gruppo > 0)
         ::kill(-pid_t(gruppo), SIGKILL);
 }
+
+// The executable's name of a running process of this user; empty for another user's, or
+// one gone (an ended child not yet collected among them).
+QString NomeProcessoUtente(qint64 pid)
+{
+    const QByteArray cartella = "/proc/" + QByteArray::number(pid);
+    struct stat st { };
+    if (::stat(cartella.constData(), &st) != 0 || st.st_uid != ::getuid())
+        return {};
+    QFile stato(QString::fromLatin1(cartella + "/stat"));
+    if (!stato.open(QIODevice::ReadOnly))
+        return {};
+    // "pid (name) S ...": the name may hold blanks and parentheses, the state follows the last one.
+    const QByteArray riga = stato.readAll();
+    const qsizetype chiusa = riga.lastIndexOf(')');
+    const qsizetype aperta = riga.indexOf('(');
+    if (aperta < 0 || chiusa < aperta || chiusa + 2 >= riga.size() || riga.at(chiusa + 2) == 'Z')
+        return {};
+    return QString::fromLocal8Bit(riga.mid(aperta + 1, chiusa - aperta - 1));
+}
+
+bool IsNomeOffice(const QString &nome) { return nome == u"soffice"_qs || nome == u"soffice.bin"_qs; }
 
 } // namespace
 
@@ -67,6 +94,54 @@ EsitoProgramma EseguiProgramma(const QString &programma, const QStringList &argo
     if (!esito.scaduto && processo.exitStatus() == QProcess::NormalExit)
         esito.codice = processo.exitCode();
     return esito;
+}
+
+bool AvviaProgramma(const QString &programma, const QStringList &argomenti, QString &errore)
+{
+    const QString percorso = TrovaProgramma(programma);
+    if (percorso.isEmpty()) {
+        errore = u"Programma non trovato: "_qs + programma;
+        return false;
+    }
+    QProcess processo;
+    processo.setProgram(percorso);
+    processo.setArguments(argomenti);
+    processo.setStandardInputFile(QProcess::nullDevice());
+    if (!processo.startDetached()) {
+        errore = processo.errorString();
+        return false;
+    }
+    return true;
+}
+
+QList<ProcessoOffice> ElencaProcessiOffice()
+{
+    QList<ProcessoOffice> elenco;
+    for (const QString &voce : QDir(u"/proc"_qs).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool numero = false;
+        const qint64 pid = voce.toLongLong(&numero);
+        if (!numero)
+            continue;
+        if (const QString nome = NomeProcessoUtente(pid); IsNomeOffice(nome))
+            elenco.append({pid, nome});
+    }
+    return elenco;
+}
+
+bool TerminaProcessoOffice(qint64 pid)
+{
+    if (pid <= 0 || !IsNomeOffice(NomeProcessoUtente(pid)))
+        return false;
+    ::kill(pid_t(pid), SIGTERM);
+    const QDeadlineTimer limite(5000);
+    while (!limite.hasExpired()) {
+        if (::kill(pid_t(pid), 0) != 0 || NomeProcessoUtente(pid).isEmpty())
+            return true;
+        QThread::msleep(50);
+    }
+    ::kill(pid_t(pid), SIGKILL);
+    QThread::msleep(100);
+    return ::kill(pid_t(pid), 0) != 0 || NomeProcessoUtente(pid).isEmpty();
 }
 
 QString GetProgrammaLibreOffice()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,21 @@ EsitoProgramma EseguiProgramma(const QString &programma, const QStringList &argo
 
 // The full path of a program named by path or by name on PATH; empty when missing.
 QString TrovaProgramma(const QString &programma);
+
+// Starts the program with the argument list and leaves it running on its own (an
+// interactive program). False, with the reason in errore, when it cannot be started.
+bool AvviaProgramma(const QString &programma, const QStringList &argomenti, QString &errore);
+
+// The running office processes of this user, recognised by their executable's name
+// ("soffice", "soffice.bin"); no window title is looked at.
+struct ProcessoOffice {
+    qint64 pid = 0;
+    QString nome;
+};
+QList<ProcessoOffice> ElencaProcessiOffice();
+// Ends the process, only while it is still an office process of this user: a stop
+// request, at most five seconds to go, then killed. True when it is gone.
+bool TerminaProcessoOffice(qint64 pid);
 
 } // namespace vorkan::core
 

@@ -3,12 +3,14 @@
 #include "core/base/notificatore.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
+#include "core/files/lanciatore.h"
 #include "core/files/letturapersonalizzazioni.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSysInfo>
 
 namespace vorkan::core {
 
@@ -223,12 +225,27 @@ void ElencaCartella(const QString &cartella, QStringList &elenco)
     }
 }
 
-bool ControllaFileInUso(const QString &file)
+bool LockOfficeAttivo(const QString &lock)
+{
+    QFile f(lock);
+    if (!f.open(QIODevice::ReadOnly))
+        return QFileInfo::exists(lock);
+    // "full name,user,host,date,profile;": the third field is the computer holding it.
+    const QStringList campi = QString::fromUtf8(f.readAll()).trimmed().split(u',');
+    if (campi.size() < 4 || campi.at(2).isEmpty())
+        return true;
+    if (campi.at(2) != QSysInfo::machineHostName())
+        return true;
+    return !ElencaProcessiOffice().isEmpty();
+}
+
+bool ControllaFileInUso(const QString &file, bool sempre)
 {
     const QFileInfo fi(file);
-    if (!fi.isFile() || !LeggiFlagPersonalizzazione(u"FILE_USE"_qs))
+    if (!fi.isFile() || (!sempre && !LeggiFlagPersonalizzazione(u"FILE_USE"_qs)))
         return false;
-    if (QFileInfo::exists(fi.dir().filePath(u".~lock."_qs + fi.fileName() + u'#')))
+    if (const QString lock = fi.dir().filePath(u".~lock."_qs + fi.fileName() + u'#');
+        QFileInfo::exists(lock) && LockOfficeAttivo(lock))
         return true;
     QFile f(file);
     return !f.open(QIODevice::ReadWrite);

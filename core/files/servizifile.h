@@ -52,9 +52,14 @@ QFileInfoList ElencaInfoFileCartella(const QString &cartella, const QStringList 
 // The sub-folders of a folder as full paths (hidden ones, "Thumbs.db" and "~$" names
 // left out); the list is cleared first.
 void ElencaCartella(const QString &cartella, QStringList &elenco);
-// With FILE_USE on and the file present: true when LibreOffice's ".~lock.<name>#" lies
-// beside it or it cannot be opened for reading and writing. Otherwise false.
-bool ControllaFileInUso(const QString &file);
+// With FILE_USE on (or sempre) and the file present: true when LibreOffice's lock
+// ".~lock.<name>#" beside it is held (LockOfficeAttivo) or it cannot be opened for
+// reading and writing. Otherwise false.
+bool ControllaFileInUso(const QString &file, bool sempre = false);
+// Whether a LibreOffice lock file still holds its document: the lock names another
+// computer, or this one while an office process of this user runs. A lock that cannot be
+// read counts as held.
+bool LockOfficeAttivo(const QString &lock);
 // The entries that are not folders, in the folder (or in the path's own folder).
 int ContaFileCartella(const QString &percorso, bool isCartella);
 // Every entry of the folder, sub-folders and hidden ones included.

@@ -98,7 +98,9 @@ bool ScriviFileDatiVisita(const QString &percorso, const QList<TR_Visita *> &vis
     documento.save(testo, "\t", pugi::format_default, pugi::encoding_utf8);
     const std::string &byte = testo.str();
     QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(byte.data(), qint64(byte.size())) != qint64(byte.size())
+    // The visits' health data are for the user alone.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(byte.data(), qint64(byte.size())) != qint64(byte.size())
         || !file.commit()) {
         errore = ErroreFile(percorso, u"non può essere scritto: "_qs + file.errorString());
         return false;

@@ -39,8 +39,9 @@ int ChiediScelta(const QString &messaggio, core::TipoMessaggio tipo, const QStri
     return g_scelta ? g_scelta(messaggio, tipo, captions) : core::MostraMessaggioScelte(messaggio, tipo, captions);
 }
 
-TF_Login::TF_Login(QWidget *parent)
+TF_Login::TF_Login(QWidget *parent, bool soloCredenziali)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
+    , m_soloCredenziali(soloCredenziali)
 {
     setObjectName(u"F_Login"_qs);
     setWindowTitle(u"Vorkan"_qs);
@@ -97,6 +98,12 @@ TF_Login::TF_Login(QWidget *parent)
     layout->addWidget(L_Versione);
     layout->addWidget(L_StatusBar);
     setMinimumWidth(380);
+    if (m_soloCredenziali) {
+        CB_Database->hide();
+        campi->labelForField(CB_Database)->hide();
+        PSB_NuovoArchivio->hide();
+        L_Versione->setText(GetVersioneProgramma());
+    }
 
     // Enter in the edits reaches the dialog, which clicks its default button: one
     // attempt per key press, so the edits' own returnPressed stays unconnected.
@@ -137,11 +144,13 @@ void TF_Login::SelezionaDatabase()
 void TF_Login::Accedi()
 {
     m_dottore.clear();
-    if (CB_Database->currentIndex() < 0) {
-        core::MostraMessaggio(MessaggioCredenzialiErrate, {core::mbOk}, core::TipoMessaggio::Informazioni);
-        return;
+    if (!m_soloCredenziali) {
+        if (CB_Database->currentIndex() < 0) {
+            core::MostraMessaggio(MessaggioCredenzialiErrate, {core::mbOk}, core::TipoMessaggio::Informazioni);
+            return;
+        }
+        ImpostaDatabaseCorrente(CB_Database->currentData().toString());
     }
-    ImpostaDatabaseCorrente(CB_Database->currentData().toString());
     ControlloAccesso controllo = ControllaAccesso(E_User->text(), E_Password->text());
     switch (controllo.esito) {
     case EsitoAccesso::Errore:
@@ -226,6 +235,15 @@ bool ApriLogin(RisultatoLogin &risultato)
         core::MostraMessaggio(QString::fromUtf8(e.what()), {core::mbOk}, core::TipoMessaggio::Informazioni);
         return false;
     }
+}
+
+bool ApriLoginDatabaseCorrente(RisultatoLogin &risultato)
+{
+    TF_Login login(nullptr, true);
+    if (login.exec() != QDialog::Accepted)
+        return false;
+    risultato = {login.NomeUtente(), DatabaseCorrente, login.NomeDottore()};
+    return true;
 }
 
 } // namespace vorkan::shell

@@ -23,12 +23,14 @@ void ImpostaSceltaMessaggio(SceltaMessaggio scelta);
 int ChiediScelta(const QString &messaggio, core::TipoMessaggio tipo, const QStringList &captions);
 
 // The login dialog: the database of the installation, the user name and the password.
-// While it is open the data module's connection points at the chosen database.
+// While it is open the data module's connection points at the chosen database. With
+// soloCredenziali it shows no database combo and checks the credentials on the open
+// connection, never repointing it.
 class TF_Login : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TF_Login(QWidget *parent = nullptr);
+    explicit TF_Login(QWidget *parent = nullptr, bool soloCredenziali = false);
 
     QString NomeUtente() const;
     // The combo's text: the file name without its extension.
@@ -60,6 +62,7 @@ protected:
 
 private:
     QString m_dottore;
+    bool m_soloCredenziali = false;
 };
 
 struct RisultatoLogin {
@@ -72,5 +75,8 @@ struct RisultatoLogin {
 // occurred; true with the accepted user, the database name and, in a practice with
 // several doctors, the user's doctor.
 bool ApriLogin(RisultatoLogin &risultato);
+// The login again on the current database only (the data-privacy toggle): any user of
+// that database; false when cancelled, with nothing changed.
+bool ApriLoginDatabaseCorrente(RisultatoLogin &risultato);
 
 } // namespace vorkan::shell

@@ -97,6 +97,7 @@ TF_Main::TF_Main(QWidget *parent)
     layout->addWidget(L_Stato);
     creaListe(centro);
     creaComandi(centro);
+    creaAltriComandi(centro);
     setCentralWidget(centro);
     resize(900, 600);
 }

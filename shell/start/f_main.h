@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class QHBoxLayout;
 class QPushButton;
 class QLabel;
 class QTabWidget;
@@ -131,6 +132,10 @@ public:
     void ModificaLivelloCaricato();
     // A new job role for the selected employees, when they all share one.
     void CambiaMansioneDipendenti();
+    // Multiple visits for the selected employees, when they all share one job role; and from
+    // the visits tab, by protocol or by the stored multiple-visit values.
+    void VisiteMultipleDipendenti();
+    void VisitaMultiplaVisite();
     // Hands the loaded list's print request to the print dispatcher; the extras are for the
     // employee list only.
     void StampaDaLista(const QList<int> &altriDipendenti = {}, const QString &testo = {}, int opzione = 0);
@@ -146,6 +151,43 @@ public:
     QPushButton *PSB_AggiornaReparto;
     QPushButton *PSB_AggiornaDipendente;
     QPushButton *PSB_AggiornaVisita;
+
+    // The moves of the selected employees to another company or department.
+    void CambiaAziendaDipendente();
+    void CambiaRepartoDipendente();
+    // The data-privacy toggle: disabling hides the visits, enabling asks the login again on
+    // the current database.
+    void AlternaDatiSensibili();
+    // The selected visits into dati_visita.xml, and from it new visits of the selected employee.
+    void CopiaVisita();
+    void IncollaVisita();
+    // "Ricerca": the employee or the company search, then the lists brought to the record found.
+    void Ricerca();
+    void VaiAdAzienda(int azienda);
+    void VaiADipendente(int azienda, int reparto, int dipendente);
+
+    QPushButton *PSB_ModificaAzienda;
+    QPushButton *PSB_DocAzi;
+    QPushButton *PSB_CancellaAzienda;
+    QPushButton *PSB_ModificaReparto;
+    QPushButton *PSB_CancellaReparto;
+    QPushButton *PSB_ModificaDipendente;
+    QPushButton *PSB_DocDip;
+    QPushButton *PSB_CancellaDipendente;
+    QPushButton *PSB_CambiaAziendaDipendente;
+    QPushButton *PSB_VisiteMultipleDipendenti;
+    QPushButton *PSB_VisitaMultiplaVisite;
+    QPushButton *PSB_CambiaRepartoDipendente;
+    QPushButton *PSB_ModificaVisita;
+    QPushButton *PSB_DocDipVis;
+    QPushButton *PSB_CancellaVisita;
+    QPushButton *PSB_CopiaVisita;
+    QPushButton *PSB_IncollaVisita;
+    QPushButton *PSB_Esci;
+    QPushButton *PSB_DatiSensibili;
+    QPushButton *PSB_RicercaDipendente;
+    QPushButton *PSB_Link;
+    QPushButton *PSB_Aiuto;
 
     QPushButton *PSB_Portatile;
     QPushButton *PSB_UploadPortale;
@@ -174,6 +216,17 @@ private:
     int codiceCorrente(int livello, int colonna) const;
     void riposiziona(int livello, int colonna, int codice, bool primaRiga);
     void creaComandi(QWidget *centro);
+    // The edit, delete, move and copy buttons of the tabs and the bottom bar.
+    void creaAltriComandi(QWidget *centro);
+    // The row of buttons below a tab's list.
+    QHBoxLayout *comandiScheda(int livello) const;
+    // The codes of the selected employee rows, top to bottom, with their row numbers.
+    QList<int> dipendentiSelezionati(QList<int> *righe = nullptr) const;
+    // The selected employees (codes and rows); false, with the list of their job roles shown,
+    // when their latest history rows name different job roles.
+    bool mansioneComune(QList<int> &codici, QList<int> &righe) const;
+    // Shows the tab without the steps of a change by the user.
+    void mostraScheda(int scheda);
     // The current row goes (an only row is emptied) and the same row number is selected.
     void rimuoviRigaCorrente(int livello);
     // True when the record was read; otherwise its row goes (deleted elsewhere) or the

@@ -20,6 +20,7 @@
 #include "services/lock.h"
 #include "services/modellogriglia.h"
 #include "shell/start/finestrerecord.h"
+#include "shell/start/messaggimain.h"
 #include "shell/start/registro.h"
 #include "shell/start/statoapplicazione.h"
 
@@ -41,27 +42,12 @@ constexpr int kReparti = 2;
 constexpr int kDipendenti = 3;
 constexpr int kVisite = 4;
 
-const QString kEsportata = u"Impossibile accedere al record perchè l'azienda è stata esportata (PORTATILE)."_qs;
+const QString &kEsportata = MessaggioAziendaEsportata;
 const QString kEsportato = u"Impossibile accedere al record perchè è stato esportato (PORTATILE)."_qs;
 const QString kSlave = u"Funzionalità non disponibile nella modalità Slave."_qs;
 const QString kNonAmministratore = u"Impossibile cancellare il record perchè l'utente non ha diritti amministrativi"_qs;
 const QString kNonAbilitato = u"Impossibile accedere al record perchè l'utente non ha diritti amministrativi o non è "
                                 "abilitato alla modifica dell'informazione."_qs;
-
-void Informa(const QString &testo, const QString &dettagli = {})
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni, dettagli);
-}
-
-void Errore(const QString &testo, const QString &dettagli = {})
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore, dettagli);
-}
-
-bool Conferma(const QString &domanda)
-{
-    return core::MostraMessaggio(domanda, {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda) == core::mbSi;
-}
 
 int TipoUtente() { return core::GetTipoUtente(core::UtenteCorrente); }
 
@@ -560,21 +546,12 @@ void TF_Main::CancellaVisita()
 
 // Change of job role.
 
-void TF_Main::CambiaMansioneDipendenti()
+bool TF_Main::mansioneComune(QList<int> &codici, QList<int> &righe) const
 {
-    QModelIndexList righe = ASG_DatiDipendenti->selectionModel()->selectedRows();
-    std::sort(righe.begin(), righe.end());
-    const services::TModelloGriglia &m = Modello(kDipendenti);
-    QList<int> codici, righeDati;
+    codici = dipendentiSelezionati(&righe);
     QStringList linee;
     QSet<int> mansioni;
-    for (const QModelIndex &i : std::as_const(righe)) {
-        bool ok = false;
-        const int codice = m.Testo(i.row(), 0).trimmed().toInt(&ok);
-        if (!ok || codice == 0)
-            continue;
-        codici.append(codice);
-        righeDati.append(i.row());
+    for (const int codice : std::as_const(codici)) {
         TRL_Dipendente lista;
         core::TFiltroDipendente filtro;
         filtro.SetCodice(codice);
@@ -589,12 +566,19 @@ void TF_Main::CambiaMansioneDipendenti()
         mansioni.insert(ultimo->GetMANSION());
         linee.append(dipendente->GetNOM_DIP() + u' ' + ultimo->GetMansione()->GetDESCRIZ());
     }
-    if (mansioni.size() > 1) {
-        Informa(u"I dipendenti selezionati NON hanno tutti la stessa mansione.\r\nPer ulteriori informazioni clicca "
-                "sul bottone Dettagli."_qs,
-                linee.join(u"\r\n"_qs));
+    if (mansioni.size() <= 1)
+        return true;
+    Informa(u"I dipendenti selezionati NON hanno tutti la stessa mansione.\r\nPer ulteriori informazioni clicca "
+            "sul bottone Dettagli."_qs,
+            linee.join(u"\r\n"_qs));
+    return false;
+}
+
+void TF_Main::CambiaMansioneDipendenti()
+{
+    QList<int> codici, righeDati;
+    if (!mansioneComune(codici, righeDati))
         return;
-    }
     const std::optional<QString> mansione = ApriCambiaMansione(codici, m_azienda, m_reparto);
     if (!mansione)
         return;

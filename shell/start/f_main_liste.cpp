@@ -90,8 +90,9 @@ void TF_Main::creaListe(QWidget *centro)
         vista->setObjectName(QString::fromLatin1(nomi[i]));
         vista->setModel(m_modelli[i].get());
         vista->setSelectionBehavior(QAbstractItemView::SelectRows);
-        vista->setSelectionMode(livello == kDipendenti ? QAbstractItemView::ExtendedSelection
-                                                       : QAbstractItemView::SingleSelection);
+        // Employees are moved and visits copied several at a time.
+        vista->setSelectionMode(livello == kDipendenti || livello == kVisite ? QAbstractItemView::ExtendedSelection
+                                                                             : QAbstractItemView::SingleSelection);
         vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
         vista->setSortingEnabled(false);
         vista->horizontalHeader()->setSectionsClickable(true);

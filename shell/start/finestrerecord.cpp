@@ -1,5 +1,6 @@
 #include "shell/start/finestrerecord.h"
 
+#include "core/base/notificatore.h"
 #include "shell/start/registro.h"
 
 namespace vorkan::shell {
@@ -15,6 +16,12 @@ struct Registrate {
     DialogoCambiaMansione cambiaMansione;
     DispatcherStampa stampa;
     services::FinestraGrafico grafico;
+    DialogoCambiaRepartoAzienda cambiaRepartoAzienda;
+    DialogoCambiaAziendaDipendenti cambiaAziendaDipendenti;
+    DialogoSceltaNuovoReparto sceltaNuovoReparto;
+    FinestraPreventivi preventivi;
+    DialogoVisiteMultiple visiteMultiple;
+    DialogoVisiteMultipleDipendenti visiteMultipleDipendenti;
 };
 
 Registrate &Finestre()
@@ -28,6 +35,12 @@ void Sostituto(const char *nome) { qCInfo(registroAvvio) << nome << "is not avai
 
 } // namespace
 
+void FunzioneNonDisponibile(const char *nome)
+{
+    qCInfo(registroAvvio) << nome << "is not available yet";
+    core::MostraMessaggio(MessaggioFunzioneNonDisponibile, {core::mbOk}, core::TipoMessaggio::Informazioni);
+}
+
 void RegistraFinestraAzienda(FinestraAzienda finestra) { Finestre().azienda = std::move(finestra); }
 void RegistraFinestraReparto(FinestraReparto finestra) { Finestre().reparto = std::move(finestra); }
 void RegistraFinestraDipendente(FinestraDipendente finestra) { Finestre().dipendente = std::move(finestra); }
@@ -36,6 +49,24 @@ void RegistraDialogoNuovaVisita(DialogoNuovaVisita dialogo) { Finestre().nuovaVi
 void RegistraDialogoCambiaMansione(DialogoCambiaMansione dialogo) { Finestre().cambiaMansione = std::move(dialogo); }
 void RegistraStampaDocumento(DispatcherStampa dispatcher) { Finestre().stampa = std::move(dispatcher); }
 void RegistraFinestraGrafico(services::FinestraGrafico finestra) { Finestre().grafico = std::move(finestra); }
+void RegistraDialogoCambiaRepartoAzienda(DialogoCambiaRepartoAzienda dialogo)
+{
+    Finestre().cambiaRepartoAzienda = std::move(dialogo);
+}
+void RegistraDialogoCambiaAziendaDipendenti(DialogoCambiaAziendaDipendenti dialogo)
+{
+    Finestre().cambiaAziendaDipendenti = std::move(dialogo);
+}
+void RegistraDialogoSceltaNuovoReparto(DialogoSceltaNuovoReparto dialogo)
+{
+    Finestre().sceltaNuovoReparto = std::move(dialogo);
+}
+void RegistraFinestraPreventivi(FinestraPreventivi finestra) { Finestre().preventivi = std::move(finestra); }
+void RegistraDialogoVisiteMultiple(DialogoVisiteMultiple dialogo) { Finestre().visiteMultiple = std::move(dialogo); }
+void RegistraDialogoVisiteMultipleDipendenti(DialogoVisiteMultipleDipendenti dialogo)
+{
+    Finestre().visiteMultipleDipendenti = std::move(dialogo);
+}
 
 void InstallaFinestraGrafico()
 {
@@ -102,6 +133,55 @@ void StampaDocumento(const RichiestaStampa &richiesta)
         Finestre().stampa(richiesta);
     else
         Sostituto("StampaDocumento");
+}
+
+bool ApriCambiaRepartoAzienda(bool modoReparto, bool modoAzienda, int dipendente, int &reparto, int &azienda)
+{
+    if (Finestre().cambiaRepartoAzienda)
+        return Finestre().cambiaRepartoAzienda(modoReparto, modoAzienda, dipendente, reparto, azienda);
+    FunzioneNonDisponibile("TF_Cambia_Reparto_Azienda");
+    return false;
+}
+
+bool ApriCambiaAziendaDipendenti(bool modoReparto, bool modoAzienda, const QList<int> &dipendenti, int &reparto,
+                                 int &azienda)
+{
+    if (Finestre().cambiaAziendaDipendenti)
+        return Finestre().cambiaAziendaDipendenti(modoReparto, modoAzienda, dipendenti, reparto, azienda);
+    FunzioneNonDisponibile("TF_Cambia_Reparto_Azienda");
+    return false;
+}
+
+bool ApriSceltaNuovoReparto(int azienda, const QString &titolo, const QString &etichetta, int &reparto)
+{
+    if (Finestre().sceltaNuovoReparto)
+        return Finestre().sceltaNuovoReparto(azienda, titolo, etichetta, reparto);
+    FunzioneNonDisponibile("TF_Cambia_Reparto_Azienda");
+    return false;
+}
+
+void ApriPreventivi(const QString &utente)
+{
+    if (Finestre().preventivi)
+        Finestre().preventivi(utente);
+    else
+        FunzioneNonDisponibile("TF_Preventivi");
+}
+
+void ApriVisiteMultiple(int modo, int azienda, int dipendente, const QString &dottore)
+{
+    if (Finestre().visiteMultiple)
+        Finestre().visiteMultiple(modo, azienda, dipendente, dottore);
+    else
+        FunzioneNonDisponibile("TF_VisitaNuovaMultipla");
+}
+
+void ApriVisiteMultipleDipendenti(int azienda, const QList<int> &dipendenti, const QString &dottore)
+{
+    if (Finestre().visiteMultipleDipendenti)
+        Finestre().visiteMultipleDipendenti(azienda, dipendenti, dottore);
+    else
+        FunzioneNonDisponibile("TF_VisitaNuovaMultipla");
 }
 
 } // namespace vorkan::shell

@@ -41,6 +41,27 @@ using DialogoNuovaVisita =
 using DialogoCambiaMansione =
     std::function<std::optional<QString>(const QList<int> &dipendenti, int azienda, int reparto)>;
 
+// The move dialog of one employee, in department or company mode, starting from the
+// department and company given; true when confirmed and saved, with the new ones.
+using DialogoCambiaRepartoAzienda =
+    std::function<bool(bool modoReparto, bool modoAzienda, int dipendente, int &reparto, int &azienda)>;
+// The same dialog for several employees; true when confirmed and saved.
+using DialogoCambiaAziendaDipendenti = std::function<bool(bool modoReparto, bool modoAzienda,
+                                                          const QList<int> &dipendenti, int &reparto, int &azienda)>;
+// The same dialog only picking a department of the company; true when confirmed.
+using DialogoSceltaNuovoReparto =
+    std::function<bool(int azienda, const QString &titolo, const QString &etichetta, int &reparto)>;
+
+// The multiple-visit dialog of the employee, by protocol (1) or by the stored multiple-visit
+// values (2), and the same dialog for several employees.
+using DialogoVisiteMultiple =
+    std::function<void(int modo, int azienda, int dipendente, const QString &dottore)>;
+using DialogoVisiteMultipleDipendenti =
+    std::function<void(int azienda, const QList<int> &dipendenti, const QString &dottore)>;
+
+// The quotes window of the user.
+using FinestraPreventivi = std::function<void(const QString &utente)>;
+
 // A print request of a main-window list, as the print dispatcher receives it.
 struct RichiestaStampa {
     QWidget *finestra = nullptr;
@@ -65,6 +86,12 @@ void RegistraFinestraVisita(FinestraVisita finestra);
 void RegistraDialogoNuovaVisita(DialogoNuovaVisita dialogo);
 void RegistraDialogoCambiaMansione(DialogoCambiaMansione dialogo);
 void RegistraStampaDocumento(DispatcherStampa dispatcher);
+void RegistraDialogoCambiaRepartoAzienda(DialogoCambiaRepartoAzienda dialogo);
+void RegistraDialogoCambiaAziendaDipendenti(DialogoCambiaAziendaDipendenti dialogo);
+void RegistraDialogoSceltaNuovoReparto(DialogoSceltaNuovoReparto dialogo);
+void RegistraFinestraPreventivi(FinestraPreventivi finestra);
+void RegistraDialogoVisiteMultiple(DialogoVisiteMultiple dialogo);
+void RegistraDialogoVisiteMultipleDipendenti(DialogoVisiteMultipleDipendenti dialogo);
 // The statistics chart window that services::MostraGraficoDaGriglia hands its points to.
 void RegistraFinestraGrafico(services::FinestraGrafico finestra);
 // Points services::MostraGraficoDaGriglia at the registered chart window (or its stand-in).
@@ -77,5 +104,18 @@ bool ApriVisita(records::TR_Visita &visita, int reparto, bool documenti, bool nu
 int ApriNuovaVisita(int azienda, int dipendente, QDate &dataProposta, const QString &dottore);
 std::optional<QString> ApriCambiaMansione(const QList<int> &dipendenti, int azienda, int reparto);
 void StampaDocumento(const RichiestaStampa &richiesta);
+// These, while their window is not registered, tell "Funzione non ancora
+// disponibile" and answer as cancelled.
+bool ApriCambiaRepartoAzienda(bool modoReparto, bool modoAzienda, int dipendente, int &reparto, int &azienda);
+bool ApriCambiaAziendaDipendenti(bool modoReparto, bool modoAzienda, const QList<int> &dipendenti, int &reparto,
+                                 int &azienda);
+bool ApriSceltaNuovoReparto(int azienda, const QString &titolo, const QString &etichetta, int &reparto);
+void ApriPreventivi(const QString &utente);
+void ApriVisiteMultiple(int modo, int azienda, int dipendente, const QString &dottore);
+void ApriVisiteMultipleDipendenti(int azienda, const QList<int> &dipendenti, const QString &dottore);
+
+// The message of a command whose window has not been registered yet.
+inline const QString MessaggioFunzioneNonDisponibile = u"Funzione non ancora disponibile"_qs;
+void FunzioneNonDisponibile(const char *nome);
 
 } // namespace vorkan::shell

@@ -208,4 +208,22 @@ TEST(Cartelle, PrivateTemporaryFolderIsTheUsersAloneAndCanBeEmptied)
     QFile::remove(attesa.chopped(1));
 }
 
+TEST(Cartelle, UserApplicationFolderIsMadeAndKeptPrivate)
+{
+    const QString c = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    ASSERT_FALSE(c.isEmpty());
+    const auto modo = [&] {
+        struct stat st { };
+        EXPECT_EQ(::stat(QFile::encodeName(c).constData(), &st), 0);
+        return st.st_mode & 0777;
+    };
+    QDir(c).removeRecursively();
+    EXPECT_EQ(GetCartellaUtenteApplicazione(), c + u'/');
+    EXPECT_EQ(modo(), 0700u);
+    // A folder left open by an older release is closed again.
+    ::chmod(QFile::encodeName(c).constData(), 0755);
+    EXPECT_EQ(GetCartellaUtenteApplicazione(), c + u'/');
+    EXPECT_EQ(modo(), 0700u);
+}
+
 } // namespace

@@ -2,6 +2,10 @@
 #include "tests/support/installazionediprova.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +40,49 @@ TEST(Lanciatore, PastItsTimeAProgramIsStopped)
     EXPECT_TRUE(e.scaduto);
     EXPECT_FALSE(e.riuscito());
     EXPECT_LT(orologio.elapsed(), 20000);
+}
+
+TEST(Lanciatore, OnlyOfficeProcessesOfTheUserAreListedAndEnded)
+{
+    QTemporaryDir dir;
+    const QString soffice = dir.filePath(u"soffice"_qs);
+    const QString altro = dir.filePath(u"sofficina"_qs);
+    ASSERT_TRUE(QFile::copy(TrovaProgramma(u"sleep"_qs), soffice));
+    ASSERT_TRUE(QFile::copy(TrovaProgramma(u"sleep"_qs), altro));
+    QProcess office, estraneo;
+    office.start(soffice, {u"30"_qs});
+    estraneo.start(altro, {u"30"_qs});
+    ASSERT_TRUE(office.waitForStarted() && estraneo.waitForStarted());
+    const auto pid = [](const QList<ProcessoOffice> &elenco) {
+        QList<qint64> p;
+        for (const ProcessoOffice &o : elenco)
+            p << o.pid;
+        return p;
+    };
+    EXPECT_TRUE(pid(ElencaProcessiOffice()).contains(office.processId()));
+    EXPECT_FALSE(pid(ElencaProcessiOffice()).contains(estraneo.processId()));
+    EXPECT_FALSE(TerminaProcessoOffice(estraneo.processId())) << "not an office process";
+    EXPECT_EQ(estraneo.state(), QProcess::Running);
+    EXPECT_TRUE(TerminaProcessoOffice(office.processId()));
+    office.waitForFinished();
+    EXPECT_FALSE(pid(ElencaProcessiOffice()).contains(office.processId()));
+    estraneo.kill();
+    estraneo.waitForFinished();
+}
+
+TEST(Lanciatore, AStartedProgramRunsOnItsOwn)
+{
+    QTemporaryDir dir;
+    const QString segno = dir.filePath(u"avviato"_qs);
+    QString errore;
+    ASSERT_TRUE(AvviaProgramma(u"touch"_qs, {segno}, errore)) << errore.toStdString();
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(segno) && t.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_TRUE(QFile::exists(segno));
+    EXPECT_FALSE(AvviaProgramma(dir.filePath(u"manca"_qs), {}, errore));
+    EXPECT_TRUE(errore.contains(u"manca"_qs));
 }
 
 TEST(Lanciatore, LibreOfficeSettingsOfTheInstallation)

@@ -1,13 +1,16 @@
 #include "core/files/cartelle.h"
+#include "core/files/lanciatore.h"
 #include "core/files/servizifile.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
 
@@ -243,6 +246,37 @@ TEST(ServiziFile, ControllaFileInUso)
     Tocca(lock);
     ImpostazioniStudio spento(u"O", u"N");
     EXPECT_FALSE(ControllaFileInUso(file));
+}
+
+TEST(ServiziFile, ALibreOfficeLockHoldsItsDocumentOnlyWhileHeld)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"lettera.odt"_qs);
+    const QString lock = dir.filePath(u".~lock.lettera.odt#"_qs);
+    Tocca(file);
+    const auto tenutoDa = [&](const QString &host) {
+        Tocca(lock, ",mario," + host.toUtf8() + ",17.12.2026 10:00,file:///home/mario/.config/libreoffice/4;");
+    };
+    ImpostazioniStudio spento(u"O", u"N");
+    tenutoDa(u"altro-pc"_qs);
+    EXPECT_TRUE(LockOfficeAttivo(lock));
+    EXPECT_FALSE(ControllaFileInUso(file)) << "the practice setting is off";
+    EXPECT_TRUE(ControllaFileInUso(file, true));
+
+    // Left by this computer: held only while an office process of the user runs.
+    tenutoDa(QSysInfo::machineHostName());
+    const bool officeAperto = !ElencaProcessiOffice().isEmpty();
+    EXPECT_EQ(LockOfficeAttivo(lock), officeAperto);
+    EXPECT_EQ(ControllaFileInUso(file, true), officeAperto);
+    const QString soffice = dir.filePath(u"soffice"_qs);
+    ASSERT_TRUE(QFile::copy(TrovaProgramma(u"sleep"_qs), soffice));
+    QProcess office;
+    office.start(soffice, {u"30"_qs});
+    ASSERT_TRUE(office.waitForStarted());
+    EXPECT_TRUE(LockOfficeAttivo(lock));
+    EXPECT_TRUE(ControllaFileInUso(file, true));
+    EXPECT_TRUE(TerminaProcessoOffice(office.processId()));
+    office.waitForFinished();
 }
 
 TEST(ServiziFile, CopiaFileLogsFailuresAndRefusesEmptyCopies)

@@ -17,8 +17,13 @@
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +139,20 @@ private:
     RegistratoreMessaggi m_messaggi;
     std::unique_ptr<core::TDM_Ostrel> m_dm;
 };
+
+// Runs azione on the next modal dialog of class T once it is shown.
+template<class T> void AlProssimoDialogo(std::function<void(T *)> azione)
+{
+    QTimer::singleShot(0, [azione] {
+        for (int i = 0; i < 200; ++i) {
+            if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
+                azione(d);
+                return;
+            }
+            QTest::qWait(10);
+        }
+    });
+}
 
 // The login answers as the user would have, without the dialog.
 inline void AccediCome(const QString &utente, const QString &database = u"Studio"_qs, const QString &dottore = {})

@@ -24,20 +24,6 @@ namespace {
 
 const Utente kAdmin{u"admin"_qs, u"segreta1"_qs};
 
-// Runs azione on the next modal dialog of class T once it is shown.
-template<class T> void AlProssimoDialogo(std::function<void(T *)> azione)
-{
-    QTimer::singleShot(0, [azione] {
-        for (int i = 0; i < 200; ++i) {
-            if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
-                azione(d);
-                return;
-            }
-            QTest::qWait(10);
-        }
-    });
-}
-
 void Compila(shell::TF_Login &login, const QString &utente, const QString &password)
 {
     login.E_User->setText(utente);
