@@ -4,7 +4,10 @@
 #include "shell/settings/widgets/f_gestione_personalizzazioni.h"
 #include "core/files/cartelle.h"
 #include "tests/support/databasetemporaneo.h"
+#include "shell/settings/connessioneposta.h"
+#include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
+#include "tests/support/serverpostaditest.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -314,6 +317,39 @@ TEST_F(GestionePersonalizzazioni, ExportAndImportGiveTheAccountBackWithoutPasswo
     // The log switches are not part of the file.
     atteso.smtp.log = atteso.imap.log = false;
     EXPECT_EQ(letti, atteso);
+}
+
+TEST_F(GestionePersonalizzazioni, TestImapUsesTheScreenValuesAgainstTheServer)
+{
+    VORKAN_RICHIEDI_DOVECOT();
+    test::ServerImapDiTest server(u"mario"_qs, u"Segreta#1"_qs, {u"Sent"_qs});
+    ASSERT_TRUE(server.Avviato()) << server.Errore().toStdString();
+    ImpostaReindirizzamentiPosta({u"127.0.0.1:993:127.0.0.1:%1"_qs.arg(server.PortaTls()),
+                                  u"127.0.0.1:143:127.0.0.1:%1"_qs.arg(server.PortaInChiaro())});
+    test::InstallazioneDiProva inst;
+    inst.ScriviImpostazioni({{u"Root"_qs, inst.Cartella()}},
+                            u"<Posta><CertificatiCA>"_qs + server.FileCA() + u"</CertificatiCA></Posta>"_qs);
+    auto f = Apri();
+    f->Controllo<QLineEdit>(u"SV_IMAP"_qs)->setText(u"127.0.0.1"_qs);
+    f->Controllo<QLineEdit>(u"UTENTE_IMAP"_qs)->setText(u"mario"_qs);
+    f->Controllo<QCheckBox>(u"USA_SSL_IMAP"_qs)->setChecked(true);
+    for (const QString &porta : {u"993"_qs, u"143"_qs}) {
+        SCOPED_TRACE(porta.toStdString());
+        messaggi.Pulisci();
+        f->Controllo<QLineEdit>(u"PO_IMAP"_qs)->setText(porta);
+        f->Controllo<QLineEdit>(u"PASSWOR_IMAP"_qs)->setText(u"Segreta#1"_qs);
+        f->PSB_TestImap->click();
+        ASSERT_EQ(messaggi.Testi().size(), 2) << messaggi.Testi().join(u'\n').toStdString();
+        EXPECT_EQ(messaggi.Testi().first(), u"Connesso"_qs);
+        EXPECT_TRUE(messaggi.Testi().last().split(u'\n').contains(u"Sent"_qs));
+        messaggi.Pulisci();
+        f->Controllo<QLineEdit>(u"PASSWOR_IMAP"_qs)->setText(u"sbagliata"_qs);
+        f->PSB_TestImap->click();
+        ASSERT_EQ(messaggi.Testi().size(), 1);
+        EXPECT_EQ(messaggi.Testi().first(), u"Non Connesso"_qs);
+        EXPECT_FALSE(messaggi.Messaggi().first().dettagli.contains(u"sbagliata"_qs));
+    }
+    ImpostaReindirizzamentiPosta({});
 }
 
 } // namespace
