@@ -2,6 +2,7 @@
 #include "shell/settings/impostazioniemailxml.h"
 #include "shell/settings/salvataggiopersonalizzazioni.h"
 #include "shell/settings/widgets/f_gestione_personalizzazioni.h"
+#include "core/base/globali.h"
 #include "core/files/cartelle.h"
 #include "tests/support/databasetemporaneo.h"
 #include "shell/settings/connessioneposta.h"
@@ -317,6 +318,15 @@ TEST_F(GestionePersonalizzazioni, ExportAndImportGiveTheAccountBackWithoutPasswo
     // The log switches are not part of the file.
     atteso.smtp.log = atteso.imap.log = false;
     EXPECT_EQ(letti, atteso);
+}
+
+TEST_F(GestionePersonalizzazioni, OnlyAnAdministratorOpensTheWindow)
+{
+    core::UtenteCorrente = u"nessuno"_qs;
+    ApriPersonalizzazioni();
+    core::UtenteCorrente.clear();
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"Gestione non consentita ad un utente che non ha diritti amministrativi."_qs});
 }
 
 TEST_F(GestionePersonalizzazioni, TestImapUsesTheScreenValuesAgainstTheServer)
