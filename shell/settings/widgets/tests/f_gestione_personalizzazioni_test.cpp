@@ -4,7 +4,10 @@
 #include "shell/settings/widgets/f_gestione_personalizzazioni.h"
 #include "core/base/globali.h"
 #include "core/files/cartelle.h"
+#include "core/files/segreti.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
 #include "shell/settings/connessioneposta.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
@@ -14,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -318,6 +322,49 @@ TEST_F(GestionePersonalizzazioni, ExportAndImportGiveTheAccountBackWithoutPasswo
     // The log switches are not part of the file.
     atteso.smtp.log = atteso.imap.log = false;
     EXPECT_EQ(letti, atteso);
+}
+
+TEST_F(GestionePersonalizzazioni, CaricaDatiFillsThePortalFieldsAndOnlyConfirmingStoresThem)
+{
+    // The portal passwords are stored encrypted with the installation's key.
+    VORKAN_ASSERT_OK(core::CreaFileChiave());
+    const QString file = QDir(core::GetCartellaDesktop()).filePath(u"portale.xml"_qs);
+    test::InstallazioneDiProva::ScriviFile(file, "<infoPortale/>");
+    QString letto;
+    RegistraLetturaInfoPortale([&letto](const QString &f, InfoPortale &info) {
+        letto = f;
+        info = {u"https://portale.example.it"_qs, u"/servizi"_qs, u"studio"_qs, u"Segreta#1"_qs, u"1234567"_qs,
+                u"cartella"_qs, u"ftp.example.it"_qs, u"ftputente"_qs, u"FtpSegreta"_qs, u"/upload"_qs};
+        return core::Esito::riuscito();
+    });
+    const QString primaUrl = Colonna(u"POR_URL"_qs);
+    auto f = Apri();
+    {
+        const auto timer = test::QuandoModale([&](QWidget *w) {
+            auto *d = qobject_cast<QFileDialog *>(w);
+            auto *nome = d ? d->findChild<QLineEdit *>(u"fileNameEdit"_qs) : nullptr;
+            if (!nome)
+                return;
+            nome->setText(file);
+            if (d->selectedFiles() == QStringList{file})
+                static_cast<QDialog *>(d)->accept();
+        });
+        f->PSB_CaricaDatiPortale->click();
+    }
+    RegistraLetturaInfoPortale({});
+    EXPECT_EQ(letto, file);
+    EXPECT_EQ(f->Controllo<QLineEdit>(u"POR_URL"_qs)->text(), u"https://portale.example.it"_qs);
+    EXPECT_EQ(f->Controllo<QLineEdit>(u"POR_PFT"_qs)->text(), u"FtpSegreta"_qs);
+    EXPECT_EQ(f->Controllo<QLineEdit>(u"POR_CFT"_qs)->text(), u"/upload"_qs);
+    EXPECT_EQ(Colonna(u"POR_URL"_qs), primaUrl);
+    f->I_Conferma->click();
+    ASSERT_EQ(f->result(), QDialog::Accepted) << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_EQ(records::PersonalizzazioniCorrenti->GetPOR_URLInChiaro(), u"https://portale.example.it"_qs);
+    EXPECT_EQ(records::PersonalizzazioniCorrenti->GetPOR_PSW(), u"Segreta#1"_qs);
+    EXPECT_EQ(records::PersonalizzazioniCorrenti->GetPOR_IDUInChiaro(), u"1234567"_qs);
+    // Neither the complemented nor the encrypted values are stored in the clear.
+    EXPECT_NE(Colonna(u"POR_URL"_qs), u"https://portale.example.it"_qs);
+    EXPECT_FALSE(Colonna(u"POR_PSW"_qs).contains(u"Segreta"_qs));
 }
 
 TEST_F(GestionePersonalizzazioni, OnlyAnAdministratorOpensTheWindow)
