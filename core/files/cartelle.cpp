@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,6 +123,36 @@ QString GetCartellaTemp()
         + u"Orbeca/Vorkan/"_qs;
     QDir().mkpath(c);
     return c;
+}
+
+QString GetCartellaLog()
+{
+    // Qt 6.4 has no StateLocation: the XDG rule by hand.
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + u"/.local/state"_qs;
+    const QString orbeca = AggiungiBackslash(base) + u"Orbeca"_qs;
+    if (!QDir().mkpath(orbeca))
+        return {};
+    const QString cartella = orbeca + u"/Vorkan"_qs;
+    return CartellaPrivata(cartella) ? cartella + u'/' : QString();
+}
+
+bool ApriFileLog(QFile &file, const QString &nome)
+{
+    const QString cartella = GetCartellaLog();
+    if (cartella.isEmpty())
+        return false;
+    const QByteArray p = QFile::encodeName(cartella + nome);
+    // Made 0600 by open itself, so that no other user ever reads a line of it; the folder
+    // is this user's alone, so the file stays the one made here.
+    const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool privato = ::fchmod(fd, 0600) == 0;
+    ::close(fd);
+    file.setFileName(cartella + nome);
+    return privato && file.open(QIODevice::WriteOnly | QIODevice::Append);
 }
 
 QString GetCartellaDesktop()

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFile;
+
 // The installation's folders. Every getter returns a path ending with '/', so that
 // callers append file names directly; the settings file and the practice settings
 // row are read afresh on every call. Values of the settings file may hold Windows
@@ -46,6 +48,13 @@ QString GetCartellaEsportazioni();
 QString GetCartellaModulisticaPersonale();
 // The program's temporary folder: the per-user cache folder, created when missing.
 QString GetCartellaTemp();
+// The per-user log folder of the protocol logs (e-mail, instruments): $XDG_STATE_HOME,
+// else ~/.local/state, + "Orbeca/Vorkan/", created when missing and kept at mode 0700;
+// empty when no such private folder can be made.
+QString GetCartellaLog();
+// Creates (or empties) the file of that name in the log folder, mode 0600 from the start,
+// and opens it for writing; false when the folder or the file cannot be made.
+bool ApriFileLog(QFile &file, const QString &nome);
 // The user's desktop folder, without a trailing separator, created when missing; the
 // home folder when it cannot be made.
 QString GetCartellaDesktop();

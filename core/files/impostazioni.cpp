@@ -200,6 +200,13 @@ std::optional<TXMLImpostazioniType> LeggiFileImpostazioni()
     return t;
 }
 
+QString GetFileCertificatiPosta()
+{
+    const std::optional<TXMLImpostazioniType> t = LeggiFileImpostazioni();
+    QString file = t ? t->TestoAnnidato(u"Posta"_qs, u"CertificatiCA"_qs).trimmed() : QString();
+    return file.replace(u'\\', u'/');
+}
+
 std::unique_ptr<QSettings> ApriRegistro()
 {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, u"Orbeca"_qs, u"Vorkan"_qs);

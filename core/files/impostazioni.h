@@ -103,4 +103,10 @@ bool InstallazioneMultiAzienda();
 // On when the practice has several doctors.
 bool InstallazionePiuDottori();
 
+// The certificate authorities that the mail servers' certificates (SMTP, IMAP) are
+// verified against: the PEM file named by the element Posta/CertificatiCA of the settings
+// file, with Windows separators mapped; empty, for the system's trusted certificates,
+// when the element is missing or empty.
+QString GetFileCertificatiPosta();
+
 } // namespace vorkan::core

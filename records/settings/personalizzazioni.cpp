@@ -244,6 +244,12 @@ void TR_Personalizzazioni::CreaCopia(const TMyRecord &sorgente)
     m_letti = s->m_letti;
 }
 
+#define VORKAN_ACCESSO_IN_CHIARO(colonna)                                                                              \
+    QString TR_Personalizzazioni::Get##colonna##InChiaro() const { return InvertiTestoCp1252(m_##colonna); }           \
+    void TR_Personalizzazioni::Set##colonna##InChiaro(const QString &valore) { m_##colonna = InvertiTestoCp1252(valore); }
+VORKAN_PORTALE_IN_CHIARO(VORKAN_ACCESSO_IN_CHIARO)
+#undef VORKAN_ACCESSO_IN_CHIARO
+
 TR_Risultati *TR_Personalizzazioni::cercaRisultato(std::unique_ptr<TR_Risultati> &voce, int codice)
 {
     if (!voce) {

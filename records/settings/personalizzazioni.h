@@ -214,6 +214,16 @@ public:
     VORKAN_COLONNE_PERSONALIZZAZIONI(VORKAN_ACCESSO)
 #undef VORKAN_ACCESSO
 
+    // The portal values kept complemented (POR_URL, POR_PAT, POR_IDU, POR_CAR, POR_SFT,
+    // POR_UFT, POR_CFT) in the clear, for the settings window and the portal clients; the
+    // plain accessors above give and take the stored form.
+#define VORKAN_PORTALE_IN_CHIARO(X) X(POR_URL) X(POR_PAT) X(POR_IDU) X(POR_CAR) X(POR_SFT) X(POR_UFT) X(POR_CFT)
+#define VORKAN_ACCESSO_IN_CHIARO(colonna)                                                                              \
+    QString Get##colonna##InChiaro() const;                                                                            \
+    void Set##colonna##InChiaro(const QString &valore);
+    VORKAN_PORTALE_IN_CHIARO(VORKAN_ACCESSO_IN_CHIARO)
+#undef VORKAN_ACCESSO_IN_CHIARO
+
     // The owned RISULTATI entries for RIS_DEFAULT and RIS_DEFAULT_AUSP, reloaded by the
     // current code on every call; when no entry has the code, or the search fails (logged),
     // the object keeps what it held (empty at first). The same object every time; the

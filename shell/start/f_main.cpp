@@ -114,6 +114,15 @@ TR_Personalizzazioni *TF_Main::PersonalizzazioniLocali() const
     return m_listaPersonalizzazioni ? m_listaPersonalizzazioni->GetCorrente() : nullptr;
 }
 
+bool TF_Main::RicaricaPersonalizzazioni()
+{
+    auto lista = std::make_unique<TRL_Personalizzazioni>();
+    if (!lista->Carica())
+        return false;
+    m_listaPersonalizzazioni = std::move(lista);
+    return true;
+}
+
 void TF_Main::AggiungiTraccia(const QString &etichetta)
 {
     if (m_traccia)

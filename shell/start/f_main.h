@@ -70,6 +70,9 @@ public:
     bool ControlliAvvioEseguiti() const { return m_controlliAvvio; }
     QDate DataUltimaNuovaVisita() const { return m_dataUltimaNuovaVisita; }
     TR_Personalizzazioni *PersonalizzazioniLocali() const;
+    // Loads that copy afresh, after the settings window saved the settings; false, the
+    // copy kept, when the table cannot be read or does not hold exactly one row.
+    bool RicaricaPersonalizzazioni();
     // The shut-down ran to its end; a further close asks nothing.
     bool Chiusa() const { return m_chiusa; }
 

@@ -342,6 +342,11 @@ void AggiornamentoAvvio_Altri(ContestoAggiornamento &ctx, SchemaAvvio &schema)
     if (!schema.MancaColonna(u"AZIENDE"_qs, u"POR_PSW"_qs)
         && schema.LunghezzaVarchar(u"AZIENDE"_qs, u"POR_PSW"_qs) < 200)
         Riporta(ctx, core::AllargaColonnaSeCorta(db, u"AZIENDE"_qs, u"POR_PSW"_qs, 200));
+    // So are the e-mail passwords of SETTING_EMAIL.
+    for (const QString &colonna : {u"PASSWOR"_qs, u"PASSWOR_IMAP"_qs})
+        if (!schema.MancaColonna(u"SETTING_EMAIL"_qs, colonna)
+            && schema.LunghezzaVarchar(u"SETTING_EMAIL"_qs, colonna) < 200)
+            Riporta(ctx, core::AllargaColonnaSeCorta(db, u"SETTING_EMAIL"_qs, colonna, 200));
     // The fiscal-code decoder looks birthplaces up by cadastral code.
     if (schema.EsisteTabella(u"COMUNI"_qs) && schema.MancaIndice(u"COMUNI"_qs, u"IDX_COMUNI_COD_BEL"_qs))
         (void)ctx.Esegui(u"CREATE INDEX IDX_COMUNI_COD_BEL ON COMUNI (COD_BEL)"_qs,

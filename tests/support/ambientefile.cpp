@@ -1,5 +1,5 @@
 // Keeps the tests of a program that links it away from the user's own folders: the XDG
-// config, data and cache folders and the temporary folder point into one temporary
+// config, data, cache and state folders and the temporary folder point into one temporary
 // folder for the whole run, set before anything reads them.
 #include <QDir>
 #include <QTemporaryDir>
@@ -18,7 +18,7 @@ public:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(m_dir->isValid());
-        for (const char *nome : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"}) {
+        for (const char *nome : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "TMPDIR"}) {
             const QString c = m_dir->filePath(QString::fromLatin1(nome).toLower());
             QDir().mkpath(c);
             ::setenv(nome, QFile::encodeName(c).constData(), 1);

@@ -226,4 +226,41 @@ TEST(Cartelle, UserApplicationFolderIsMadeAndKeptPrivate)
     EXPECT_EQ(modo(), 0700u);
 }
 
+TEST(Cartelle, LogFolderFollowsXdgStateHomeAndItsFilesAreTheUsersAlone)
+{
+    QTemporaryDir dir;
+    const QByteArray prima = qgetenv("XDG_STATE_HOME");
+    const auto modo = [](const QString &percorso) {
+        struct stat st { };
+        return ::lstat(QFile::encodeName(percorso).constData(), &st) == 0 ? st.st_mode & 0777 : 0xFFFFu;
+    };
+    ::setenv("XDG_STATE_HOME", QFile::encodeName(dir.path()).constData(), 1);
+    const QString attesa = dir.path() + u"/Orbeca/Vorkan/"_qs;
+    EXPECT_EQ(GetCartellaLog(), attesa);
+    EXPECT_EQ(modo(attesa), 0700u);
+    {
+        QFile log;
+        ASSERT_TRUE(ApriFileLog(log, u"_prova_Imap.log"_qs));
+        EXPECT_EQ(log.fileName(), attesa + u"_prova_Imap.log"_qs);
+        log.write("riga\n");
+    }
+    EXPECT_EQ(modo(attesa + u"_prova_Imap.log"_qs), 0600u);
+    EXPECT_EQ(InstallazioneDiProva::LeggiFile(attesa + u"_prova_Imap.log"_qs), "riga\n");
+    // A folder opened to others is narrowed again.
+    ::chmod(QFile::encodeName(attesa).constData(), 0755);
+    EXPECT_EQ(GetCartellaLog(), attesa);
+    EXPECT_EQ(modo(attesa), 0700u);
+
+    // Without the variable (or with a relative one) the XDG default under the home folder.
+    ::setenv("XDG_STATE_HOME", "relativa", 1);
+    EXPECT_EQ(GetCartellaLog(), QDir::homePath() + u"/.local/state/Orbeca/Vorkan/"_qs);
+    // Under a plain file no folder can be made, and no log file either.
+    InstallazioneDiProva::ScriviFile(dir.filePath(u"file"_qs), "x");
+    ::setenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(u"file"_qs)).constData(), 1);
+    EXPECT_TRUE(GetCartellaLog().isEmpty());
+    QFile log;
+    EXPECT_FALSE(ApriFileLog(log, u"x.log"_qs));
+    ::setenv("XDG_STATE_HOME", prima.constData(), 1);
+}
+
 } // namespace

@@ -158,4 +158,15 @@ TEST(Impostazioni, InstallationOptionsUnderOpzioni)
     EXPECT_FALSE(InstallazioneMultiAzienda());
 }
 
+TEST(Impostazioni, MailCertificateAuthoritiesFileIsOptional)
+{
+    InstallazioneDiProva inst;
+    EXPECT_TRUE(GetFileCertificatiPosta().isEmpty());
+    inst.ScriviImpostazioni({{u"Root"_qs, inst.Cartella()}});
+    EXPECT_TRUE(GetFileCertificatiPosta().isEmpty());
+    inst.ScriviImpostazioni({{u"Root"_qs, inst.Cartella()}},
+                            u"<Posta><CertificatiCA> C:\\certificati\\ca.pem </CertificatiCA></Posta>"_qs);
+    EXPECT_EQ(GetFileCertificatiPosta(), u"C:/certificati/ca.pem"_qs);
+}
+
 } // namespace

@@ -406,6 +406,7 @@ TEST(Personalizzazioni, PortalPasswordsAreStoredEncrypted)
     EXPECT_EQ(p->GetPOR_PFT(), u"ftp-segreta"_qs);
     EXPECT_EQ(p->GetPOR_URL(), urlComplementata); // kept as stored
     EXPECT_EQ(core::InvertiTestoCp1252(p->GetPOR_URL()), u"https://portale.example"_qs);
+    EXPECT_EQ(p->GetPOR_URLInChiaro(), u"https://portale.example"_qs);
 
     // The next save protects the older values, whatever else it writes.
     p->SetTIT_SOPR(u"T"_qs);
@@ -498,6 +499,25 @@ TEST(Personalizzazioni, StartInsertsTheDefaultRowOnceAndRefusesSeveral)
     EXPECT_EQ(e.messaggio, u"Impostazioni dello studio non univoche: contattare l'amministratore."_qs);
     EXPECT_FALSE(records::PersonalizzazioniCorrenti);
     EXPECT_EQ(db.Conta(u"PERSONALIZZAZIONI"_qs), 2);
+}
+
+TEST(Personalizzazioni, PortalValuesInTheClearGoThroughTheirComplementedForm)
+{
+    TR_Personalizzazioni p(core::tstrInsert);
+    p.SetPOR_URLInChiaro(u"https://portale.example/àè"_qs);
+    p.SetPOR_PATInChiaro(u"/servizio"_qs);
+    p.SetPOR_IDUInChiaro(u"1234567"_qs);
+    p.SetPOR_CARInChiaro(u"cartella"_qs);
+    p.SetPOR_SFTInChiaro(u"ftp.example"_qs);
+    p.SetPOR_UFTInChiaro(u"ftputente"_qs);
+    p.SetPOR_CFTInChiaro(u"/in"_qs);
+    EXPECT_EQ(p.GetPOR_URL(), core::InvertiTestoCp1252(u"https://portale.example/àè"_qs));
+    EXPECT_EQ(p.GetPOR_CFT(), core::InvertiTestoCp1252(u"/in"_qs));
+    const QStringList chiari = {p.GetPOR_URLInChiaro(), p.GetPOR_PATInChiaro(), p.GetPOR_IDUInChiaro(),
+                                p.GetPOR_CARInChiaro(), p.GetPOR_SFTInChiaro(), p.GetPOR_UFTInChiaro(),
+                                p.GetPOR_CFTInChiaro()};
+    EXPECT_EQ(chiari, (QStringList{u"https://portale.example/àè"_qs, u"/servizio"_qs, u"1234567"_qs, u"cartella"_qs,
+                                   u"ftp.example"_qs, u"ftputente"_qs, u"/in"_qs}));
 }
 
 } // namespace

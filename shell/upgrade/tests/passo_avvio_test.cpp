@@ -294,6 +294,8 @@ TEST_F(PassoAvvioTest, RunsTheItemsOfOtherAreas)
     EXPECT_TRUE(Indice(u"TABELLE"_qs, u"UNQ_TABELLE_TABELLA_CODICE"_qs));
     EXPECT_EQ(Lunghezza(u"UTENTI"_qs, u"PSW_HASH"_qs), 200);
     EXPECT_EQ(Lunghezza(u"AZIENDE"_qs, u"POR_PSW"_qs), 200);
+    EXPECT_EQ(Lunghezza(u"SETTING_EMAIL"_qs, u"PASSWOR"_qs), 200);
+    EXPECT_EQ(Lunghezza(u"SETTING_EMAIL"_qs, u"PASSWOR_IMAP"_qs), 200);
     EXPECT_TRUE(Indice(u"COMUNI"_qs, u"IDX_COMUNI_COD_BEL"_qs));
     EXPECT_TRUE(Indice(u"DIPENDENTI"_qs, u"IDX_DIP_COD_AZI"_qs));
     const auto nazioni = u"SELECT GEN_ID(GEN_NAZIONI, 0) - MAX(COD_NAZ) FROM NAZIONI"_qs;

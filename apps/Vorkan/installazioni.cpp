@@ -1,0 +1,54 @@
+#include "apps/Vorkan/installazioni.h"
+
+#include "documents/output/email/inviaemail.h"
+#include "documents/output/office/ufficiolibreoffice.h"
+#include "exchange/infoportale.h"
+#include "forms/registry/f_default_anamnesi_fisiologica.h"
+#include "forms/registry/f_defaultvisitemultiple.h"
+#include "forms/registry/f_dipendente.h"
+#include "forms/registry/f_gestione_normopatologie.h"
+#include "forms/registry/f_gestione_tabelle_lista.h"
+#include "forms/registry/f_scadenzevaccinazioni.h"
+#include "instruments/scanner.h"
+#include "shell/maintenance/widgets/f_pannellodicontrollo.h"
+#include "shell/settings/widgets/f_gestione_personalizzazioni.h"
+#include "shell/start/finestrerecord.h"
+
+namespace vorkan::app {
+
+namespace {
+
+// The windows the control panel opens.
+void registraFinestrePannello()
+{
+    using shell::FinestraPannello;
+    using shell::RegistraFinestraPannello;
+    RegistraFinestraPannello(FinestraPannello::ScadenzeAntitetanica,
+                             [](QWidget *p) { (void)forms::ApriScadenzeAntitetanica(p); });
+    RegistraFinestraPannello(FinestraPannello::ScadenzeAltreVaccinazioni,
+                             [](QWidget *p) { (void)forms::ApriScadenzeAltreVaccinazioni(p); });
+    RegistraFinestraPannello(FinestraPannello::Normopatologie, [](QWidget *p) { (void)forms::ApriNormopatologie(p); });
+    RegistraFinestraPannello(FinestraPannello::DefaultAnamnesiFisiologica,
+                             [](QWidget *p) { (void)forms::ApriDefaultAnamnesiFisiologica(p); });
+    RegistraFinestraPannello(FinestraPannello::DefaultVisiteMultiple,
+                             [](QWidget *p) { (void)forms::ApriDefaultVisiteMultiple(p); });
+    RegistraFinestraPannello(FinestraPannello::TabelleBase,
+                             [](QWidget *p) { (void)forms::ApriGestioneTabelleBase(nullptr, p); });
+    RegistraFinestraPannello(FinestraPannello::Personalizzazioni, [](QWidget *p) { shell::ApriPersonalizzazioni(p); });
+}
+
+} // namespace
+
+void InstallaComponenti()
+{
+    documents::InstallaUfficioLibreOffice();
+    documents::InstallaServiziEmail();
+    instruments::InstallaElencoScanner();
+    exchange::InstallaLetturaInfoPortale();
+    shell::RegistraFinestraDipendente([](records::TR_Dipendente &dipendente, bool documenti) {
+        return forms::ApriDipendente(dipendente, documenti);
+    });
+    registraFinestrePannello();
+}
+
+} // namespace vorkan::app

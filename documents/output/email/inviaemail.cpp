@@ -1,0 +1,217 @@
+#include "documents/output/email/inviaemail.h"
+
+#include "core/db/database.h"
+#include "documents/output/email/personalizzazioniemail.h"
+#include "documents/output/email/registro.h"
+#include "shell/settings/connessioneposta.h"
+#include "shell/settings/servizipersonalizzazioni.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace vorkan::documents {
+
+namespace {
+
+// The header lines of the message, each unfolded, with their positions in it.
+struct Intestazione {
+    QByteArray nome;
+    QByteArray valore;
+    qsizetype inizio = 0;
+    qsizetype fine = 0; // past the line break of its last line
+};
+
+QList<Intestazione> Intestazioni(const QByteArray &messaggio)
+{
+    QList<Intestazione> righe;
+    qsizetype pos = 0;
+    while (pos < messaggio.size()) {
+        qsizetype fine = messaggio.indexOf('\n', pos);
+        fine = fine < 0 ? messaggio.size() : fine + 1;
+        const QByteArray riga = messaggio.mid(pos, fine - pos);
+        const QByteArray pulita = riga.trimmed();
+        if (pulita.isEmpty())
+            break; // the body starts
+        if ((riga.startsWith(' ') || riga.startsWith('\t')) && !righe.isEmpty()) {
+            righe.last().valore += ' ' + pulita;
+            righe.last().fine = fine;
+        } else {
+            const qsizetype dueP = riga.indexOf(':');
+            righe.push_back({riga.left(dueP).trimmed(), dueP < 0 ? QByteArray() : riga.mid(dueP + 1).trimmed(), pos,
+                             fine});
+        }
+        pos = fine;
+    }
+    return righe;
+}
+
+// The message as SMTP carries it: CRLF line ends, the Bcc lines taken out.
+QByteArray DaInviare(const QByteArray &messaggio)
+{
+    QByteArray testo = messaggio;
+    const QList<Intestazione> righe = Intestazioni(messaggio);
+    for (auto i = righe.crbegin(); i != righe.crend(); ++i)
+        if (i->nome.compare("Bcc", Qt::CaseInsensitive) == 0)
+            testo.remove(i->inizio, i->fine - i->inizio);
+    testo.replace("\r\n", "\n");
+    testo.replace('\n', "\r\n");
+    return testo;
+}
+
+struct Lettura {
+    QByteArray dati;
+    qsizetype pos = 0;
+};
+
+size_t Leggi(char *buffer, size_t dimensione, size_t quanti, void *utente)
+{
+    auto *l = static_cast<Lettura *>(utente);
+    const size_t n = std::min(dimensione * quanti, size_t(l->dati.size() - l->pos));
+    memcpy(buffer, l->dati.constData() + l->pos, n);
+    l->pos += qsizetype(n);
+    return n;
+}
+
+struct ListaCurl {
+    curl_slist *lista = nullptr;
+    ~ListaCurl() { curl_slist_free_all(lista); }
+};
+
+QByteArray Angolari(const QString &indirizzo) { return '<' + indirizzo.toUtf8() + '>'; }
+
+class ServiziEmailDocumenti final : public shell::ServiziEmail
+{
+public:
+    std::optional<shell::ImpostazioniEmail> Carica(core::Database *db, QString &errore) override
+    {
+        TPersonalizzazioniEmail impostazioni(db);
+        if (impostazioni.Carica())
+            return impostazioni.Valori();
+        errore = impostazioni.GetUltimoErrore();
+        return std::nullopt;
+    }
+    core::Esito Salva(const shell::ImpostazioniEmail &valori, core::Database *db) override
+    {
+        TPersonalizzazioniEmail impostazioni(db);
+        impostazioni.ImpostaValori(valori);
+        if (!impostazioni.Sostituisci())
+            return core::Esito::fallito(u"Errore durante la memorizzazione dei dati (Email)."_qs,
+                                        impostazioni.GetUltimoErrore(), impostazioni.GetUltimoSQL());
+        return core::Esito::riuscito();
+    }
+    core::Esito InviaEmail(const QString &fileMessaggio, core::Database *db) override
+    {
+        return documents::InviaEmail(fileMessaggio, db);
+    }
+};
+
+} // namespace
+
+QStringList IndirizziIntestazione(const QByteArray &messaggio, const QByteArray &nome)
+{
+    static const QRegularExpression kAngolari(uR"(<([^<>\s]+@[^<>\s]+)>)"_qs);
+    static const QRegularExpression kSemplice(uR"re(^\s*"?([^\s"<>,;]+@[^\s"<>,;]+)"?\s*$)re"_qs);
+    QStringList indirizzi;
+    for (const Intestazione &i : Intestazioni(messaggio)) {
+        if (i.nome.compare(nome, Qt::CaseInsensitive) != 0)
+            continue;
+        // Addresses are separated by commas (or semicolons) outside quotes.
+        QStringList parti;
+        QString parte;
+        bool virgolette = false;
+        for (const QChar c : QString::fromUtf8(i.valore)) {
+            if (c == u'"')
+                virgolette = !virgolette;
+            if (!virgolette && (c == u',' || c == u';')) {
+                parti << parte;
+                parte.clear();
+            } else {
+                parte += c;
+            }
+        }
+        parti << parte;
+        for (const QString &p : parti) {
+            const QRegularExpressionMatch a = kAngolari.match(p);
+            if (a.hasMatch()) {
+                indirizzi << a.captured(1);
+                continue;
+            }
+            const QRegularExpressionMatch s = kSemplice.match(p);
+            if (s.hasMatch())
+                indirizzi << s.captured(1);
+        }
+    }
+    return indirizzi;
+}
+
+core::Esito InviaEmail(const QString &fileMessaggio, core::Database *db)
+{
+    const QString nonInviata = u"Email NON inviata."_qs;
+    TPersonalizzazioniEmail impostazioni(db);
+    if (!impostazioni.Carica())
+        return core::Esito::fallito(u"Impostazioni email non impostate."_qs, impostazioni.GetUltimoErrore());
+    const shell::ImpostazioniEmail v = impostazioni.Valori();
+    QFile file(fileMessaggio);
+    if (!file.open(QIODevice::ReadOnly))
+        return core::Esito::fallito(nonInviata, u"File del messaggio non trovato: "_qs + fileMessaggio);
+    const QByteArray messaggio = file.readAll();
+    QStringList destinatari;
+    for (const char *nome : {"To", "Cc", "Bcc"})
+        destinatari << IndirizziIntestazione(messaggio, nome);
+    if (destinatari.isEmpty())
+        return core::Esito::fallito(nonInviata, u"Il messaggio non ha destinatari: "_qs + fileMessaggio);
+    QString mittente = v.emailMittente.trimmed();
+    if (mittente.isEmpty())
+        mittente = IndirizziIntestazione(messaggio, "From").value(0);
+    if (mittente.isEmpty())
+        return core::Esito::fallito(u"Impostazioni email non impostate."_qs, u"Email mittente vuota."_qs);
+
+    std::unique_ptr<shell::RegistroProtocollo> registro;
+    if (v.smtp.log)
+        registro = std::make_unique<shell::RegistroProtocollo>(
+            QDateTime::currentDateTime().toString(u"yyyyMMddhhmmsszzz"_qs) + u"_Smtp.log"_qs);
+    shell::ConnessionePosta c;
+    c.protocollo = shell::ProtocolloPosta::Smtp;
+    c.server = v.smtp.server;
+    c.porta = v.smtp.porta;
+    c.utente = v.smtp.utente;
+    c.password = v.smtp.password;
+    c.autentica = v.smtp.tipoAutenticazione > 0;
+    c.soloLogin = v.smtp.tipoAutenticazione == 2;
+    c.usaSsl = v.smtp.usaSsl;
+    c.versioneSsl = v.smtp.versioneSsl;
+    c.timeoutConnessioneMs = 10000;
+    c.timeoutRispostaMs = 60000;
+    shell::SessionePosta sessione;
+    if (core::Esito e = sessione.Prepara(c, registro.get()); !e)
+        return core::Esito::fallito(nonInviata, e.messaggio + u' ' + e.dettagli);
+
+    auto *curl = static_cast<CURL *>(sessione.Curl());
+    const QByteArray da = Angolari(mittente);
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, da.constData());
+    ListaCurl rcpt;
+    for (const QString &d : destinatari)
+        rcpt.lista = curl_slist_append(rcpt.lista, Angolari(d).constData());
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt.lista);
+    Lettura lettura{DaInviare(messaggio)};
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, &Leggi);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &lettura);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(lettura.dati.size()));
+    if (core::Esito e = sessione.Esegui(nonInviata); !e)
+        return e;
+    return core::Esito::riuscito();
+}
+
+void InstallaServiziEmail()
+{
+    static ServiziEmailDocumenti servizi;
+    shell::ImpostaServiziEmail(&servizi);
+}
+
+} // namespace vorkan::documents

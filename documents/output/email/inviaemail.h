@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/base/esito.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace vorkan::core {
+class Database;
+}
+
+// The SMTP sender, as far as the settings window's "Test SMTP" needs it; the
+// e-mail sending work builds the messages, the sent-mail copy and the notifications on it.
+namespace vorkan::documents {
+
+// The addresses of a message's headers of that name (To, Cc, Bcc; folded lines joined),
+// in their order: "Nome <a@b.it>, c@d.it" gives a@b.it and c@d.it.
+QStringList IndirizziIntestazione(const QByteArray &messaggio, const QByteArray &nome);
+
+// InviaEmail: sends the stored message file (headers and body) with the SMTP settings of
+// SETTING_EMAIL, read afresh. The envelope's sender is EMA_MIT (the From address when it
+// is empty); its recipients are the addresses of To, Cc and Bcc, and the Bcc lines are not
+// sent. TIP_AUT 0 sends no credentials, 1 the best mechanism the server offers, 2 SASL
+// LOGIN; TLS as CifraturaPerPorta of shell/settings says (465 implicit, other ports
+// STARTTLS). With LOG_IND the conversation goes, without credentials, to
+// yyyyMMddhhmmsszzz + "_Smtp.log" in the per-user log folder. libcurl greets with EHLO
+// and falls back to HELO by itself, whatever USA_ELH holds. The failure says what went
+// wrong: no settings, no file, no recipient, or the server's answer.
+core::Esito InviaEmail(const QString &fileMessaggio, core::Database *db = nullptr);
+
+// Installs the e-mail settings object and this sender as the services the settings
+// window uses (shell/settings/servizipersonalizzazioni.h).
+void InstallaServiziEmail();
+
+} // namespace vorkan::documents

@@ -1,0 +1,7 @@
+#include "instruments/registro.h"
+
+namespace vorkan::instruments {
+
+Q_LOGGING_CATEGORY(registroStrumenti, "vorkan.instruments")
+
+} // namespace vorkan::instruments

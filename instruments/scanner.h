@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+class QComboBox;
+
+// The scanners (image sources) of the computer, over SANE; the TWAIN list of
+// the original platform becomes SANE's device list.
+namespace vorkan::instruments {
+
+// The names of the scanners SANE finds attached to this computer (network scanners are
+// not probed), in SANE's order, as SANE opens them ("backend:device"); empty when SANE
+// cannot start, which is logged.
+QStringList ElencoScanner();
+// CaricaScanner: fills the drop-down list with those names, replacing its items.
+void CaricaScanner(QComboBox *lista);
+// Registers ElencoScanner as the scanner list of the settings window.
+void InstallaElencoScanner();
+
+} // namespace vorkan::instruments

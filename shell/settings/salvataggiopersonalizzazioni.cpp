@@ -1,0 +1,60 @@
+#include "shell/settings/salvataggiopersonalizzazioni.h"
+
+#include "core/db/database.h"
+#include "records/settings/personalizzazioni.h"
+#include "shell/settings/registro.h"
+
+namespace vorkan::shell {
+
+const QString MessaggioErroreMemorizzazione = u"Errore durante la memorizzazione dei dati."_qs;
+const QString MessaggioErroreMemorizzazioneEmail = u"Errore durante la memorizzazione dei dati (Email)."_qs;
+
+core::Esito SalvaPersonalizzazioni(const std::function<void(records::TR_Personalizzazioni &)> &applica,
+                                   const ImpostazioniEmail &email, core::Database *db)
+{
+    using records::TR_Personalizzazioni;
+    const auto fallito = [](const QString &messaggio, const QString &dettagli, const QString &sql = {}) {
+        qCWarning(registroPersonalizzazioni).noquote() << "settings not saved:" << dettagli;
+        return core::Esito::fallito(messaggio, dettagli, sql);
+    };
+    try {
+        core::Database *d = core::DatabaseOPredefinito(db);
+        // A row another workstation holds fails the save at once instead of hanging the window.
+        core::UnitOfWork uow(d, false);
+        // A fresh record on every confirmation: a record whose save the unit then rolled
+        // back would take its values as stored and write nothing the next time.
+        records::TRL_Personalizzazioni lista(d);
+        std::unique_ptr<TR_Personalizzazioni> p;
+        if (lista.Carica()) {
+            p = std::make_unique<TR_Personalizzazioni>(core::tstrUpdate, d);
+            p->CreaCopia(*lista.GetCorrente());
+        } else if (!lista.GetUltimoErrore().isEmpty()) {
+            return fallito(MessaggioErroreMemorizzazione, lista.GetUltimoErrore());
+        } else if (lista.RigheTrovate() > 1) {
+            return fallito(MessaggioErroreMemorizzazione, records::MessaggioPersonalizzazioniNonUnivoche);
+        } else {
+            p = std::make_unique<TR_Personalizzazioni>(core::tstrInsert, d);
+        }
+        applica(*p);
+        if (!p->SalvaModifiche()) {
+            uow.Rollback();
+            return fallito(MessaggioErroreMemorizzazione, p->GetUltimoErrore(), p->GetUltimoSQL());
+        }
+        if (core::Esito e = GetServiziEmail().Salva(email, d); !e) {
+            uow.Rollback();
+            return fallito(MessaggioErroreMemorizzazioneEmail, e.dettagli.isEmpty() ? e.messaggio : e.dettagli, e.sql);
+        }
+        if (!uow.Commit())
+            return fallito(MessaggioErroreMemorizzazione, uow.Errore());
+        // Other windows see the new settings from now on.
+        if (auto nuove = records::CaricaPersonalizzazioni(d))
+            records::PersonalizzazioniCorrenti = std::move(nuove);
+        else
+            qCWarning(registroPersonalizzazioni) << "settings saved but not read back";
+    } catch (const core::fb::Error &e) {
+        return fallito(MessaggioErroreMemorizzazione, e.messaggio());
+    }
+    return core::Esito::riuscito();
+}
+
+} // namespace vorkan::shell
