@@ -123,6 +123,16 @@ void TogliDallaLista(core::TMyRecordList &lista, const core::ElementoLista *riga
     }
 }
 
+QString CampiVuoti(const QList<std::pair<const QLineEdit *, QString>> &campi)
+{
+    QString errori;
+    for (const auto &[campo, riga] : campi) {
+        if (campo->text().isEmpty())
+            errori += riga + u"\r\n"_qs;
+    }
+    return errori;
+}
+
 bool NessunErrore(const QString &errori)
 {
     if (errori.isEmpty())

@@ -4,8 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class QComboBox;
 class QDialog;
+class QLineEdit;
 class QTableWidget;
 class QWidget;
 
@@ -50,6 +53,8 @@ void ScriviCella(QTableWidget *griglia, int riga, int colonna, const QString &te
 // Takes the row out of the list, which frees it; nothing when the list does not hold it.
 void TogliDallaLista(core::TMyRecordList &lista, const core::ElementoLista *riga);
 
+// One line, followed by a line break, for each box left empty.
+QString CampiVuoti(const QList<std::pair<const QLineEdit *, QString>> &campi);
 // The check of a dialog's "&Conferma": true when no rule failed, else the lines are shown
 // as one information message.
 bool NessunErrore(const QString &errori);

@@ -70,15 +70,10 @@ TF_Ente_Singolo::TF_Ente_Singolo(QWidget *parent, records::TR_Enti &ente)
 
 QString TF_Ente_Singolo::Verifica() const
 {
-    QString errori;
-    if (MLE_Descrizione->text().isEmpty())
-        errori += u"Descrizione non impostata.\r\n"_qs;
-    if (MLE_Comune->text().isEmpty())
-        errori += u"Comune non impostato.\r\n"_qs;
-    if (MLE_Provincia->text().isEmpty())
-        errori += u"Provincia non impostata.\r\n"_qs;
-    if (MLE_Indirizzo->text().isEmpty())
-        errori += u"Indirizzo non impostato.\r\n"_qs;
+    QString errori = CampiVuoti({{MLE_Descrizione, u"Descrizione non impostata."_qs},
+                                 {MLE_Comune, u"Comune non impostato."_qs},
+                                 {MLE_Provincia, u"Provincia non impostata."_qs},
+                                 {MLE_Indirizzo, u"Indirizzo non impostato."_qs}});
     if (m_ente.GetStato() == core::tstrInsert && !MLE_Descrizione->text().isEmpty()) {
         // Any kind: ASL and SERT share the description.
         core::TFiltroEnti filtro;

@@ -158,6 +158,7 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     creaStabilimenti();
     creaPersone();
     creaSopralluoghi();
+    creaFatture();
     creaNumeroDipendenti();
     creaTariffario();
     creaPortale();
@@ -584,7 +585,7 @@ bool TF_Azienda::IsTabVisibile(QWidget *tab) const { return PC_Azienda->isTabVis
 void TF_Azienda::limitaSchede()
 {
     // The tabs whose content comes with later parts of the program stay hidden.
-    const QList<QWidget *> inAttesa{TS_Servizi, TS_Fatture};
+    const QList<QWidget *> inAttesa{TS_Servizi};
     const bool portale = m_personalizzazioni && !m_personalizzazioni->GetPOR_PSW().isEmpty()
         && !m_personalizzazioni->GetPOR_URL().isEmpty() && !m_personalizzazioni->GetPOR_USR().isEmpty()
         && !m_personalizzazioni->GetPOR_PAT().isEmpty();
@@ -823,6 +824,7 @@ void TF_Azienda::riempiListe()
     riempiSopralluoghi();
     riempiStabilimenti();
     riempiPersone();
+    riempiFatture();
     riempiNumeroDipendenti();
 }
 

@@ -120,6 +120,8 @@ public:
     QTableWidget *GrigliaPersone(int tipo) const { return m_grigliePersone.at(size_t(tipo - 1)); }
     QTableWidget *ASG_Sopralluoghi;
     QToolButton *SB_AddSopralluogo, *SB_EditSopralluogo, *SB_DelSopralluogo, *SB_StampaSchedaInformativaAziendale;
+    QTableWidget *ASG_Fatture;
+    QToolButton *SB_EditFattura, *SB_DelFattura;
     QTableWidget *ASG_NrDip;
     QToolButton *SB_AddNrDip, *SB_EditNrDip, *SB_DelNrDip;
 
@@ -149,6 +151,9 @@ private:
     void creaPersone();
     void creaNumeroDipendenti();
     void creaSopralluoghi();
+    void creaFatture();
+    void riempiFatture();
+    void eliminaFattura();
     void creaDocumenti();
     void creaEmail();
     void schedaCambiata(int indice);

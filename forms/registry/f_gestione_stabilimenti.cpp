@@ -75,13 +75,9 @@ void TF_Gestione_Stabilimenti::Leggi(records::TR_Azi_Stabilimento &stabilimento)
 
 QString TF_Gestione_Stabilimenti::Verifica() const
 {
-    QString errori;
-    if (MLE_Descrizione->text().isEmpty())
-        errori += u"Descrizione non impostata.\r\n"_qs;
-    if (MLE_Comune->text().isEmpty())
-        errori += u"Comune non impostato.\r\n"_qs;
-    if (MLE_Provincia->text().isEmpty())
-        errori += u"Provincia non impostata.\r\n"_qs;
+    QString errori = CampiVuoti({{MLE_Descrizione, u"Descrizione non impostata."_qs},
+                                 {MLE_Comune, u"Comune non impostato."_qs},
+                                 {MLE_Provincia, u"Provincia non impostata."_qs}});
     if (!m_nuovaAzienda && !MLE_Descrizione->text().isEmpty()
         && !records::TR_Azi_Stabilimento::IsDescrizioneUnica(m_codiceAzienda, MLE_Descrizione->text(),
                                                              m_codiceStabilimento))

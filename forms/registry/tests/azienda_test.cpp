@@ -430,4 +430,44 @@ TEST_F(FinestraAzienda, PortalPasswordIsDrawnFromTheAlphabetAndAnOlderPlainOneIs
     EXPECT_GT(estratte.size(), 1);
 }
 
+TEST_F(FinestraAzienda, DeletingAnInvoiceFreesWhatItBilledAtOnceAndForGood)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    const QString codice = QString::number(a->GetCOD_AZI());
+    t.Esegui(u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, '7', 2024, '05/02/2024');\n"
+             u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, '8', 2024, '06/02/2024');\n"
+             u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_ESA, DAT_VIS, NUM_FAT, ANN_FAT) VALUES (1, %1, 1, '01/02/2024', '7', 2024);\n"
+             u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_ESA, DAT_VIS, NUM_FAT, ANN_FAT) VALUES (2, %1, 1, '01/03/2024', '8', 2024);\n"
+             u"INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, NUM_FAT, ANN_FAT) VALUES (1, %1, 1, '01/02/2024', '7', 2024);\n"
+             u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, NUM_FAT, ANN_FAT) VALUES (%1, 4, '01/01/2024', '7', 2024);\n"
+             u"INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, NUM_FAT, ANN_FAT) VALUES (%1, '03/01/2024', 0, '7', 2024)"_qs
+                 .arg(codice));
+    const QString marchi = u"SELECT (SELECT COUNT(*) FROM VISITE WHERE COALESCE(NUM_FAT, '') <> ''),"
+                           u" (SELECT COUNT(*) FROM VIS_VACCINAZIONI WHERE COALESCE(NUM_FAT, '') <> ''),"
+                           u" (SELECT COUNT(*) FROM AZ_SERVIZI WHERE COALESCE(NUM_FAT, '') <> ''),"
+                           u" (SELECT COUNT(*) FROM AZ_SOPRALLUOGHI WHERE COALESCE(NUM_FAT, '') <> ''),"
+                           u" (SELECT LIST(NUM_FAT) FROM AZ_FATT) FROM RDB$DATABASE"_qs;
+    {
+        TF_Azienda f(*a, u"capo"_qs, false);
+        ASSERT_EQ(f.ASG_Fatture->rowCount(), 2);
+        f.ASG_Fatture->selectRow(f.ASG_Fatture->item(0, 1)->text() == u"7" ? 0 : 1);
+        messaggi.ImpostaRisposta(core::mbSi);
+        f.SB_DelFattura->click();
+        EXPECT_EQ(Tabella(marchi), u"1,0,0,0,8"_qs) << Mostrati();
+        EXPECT_EQ(f.ASG_Fatture->rowCount(), 1);
+        f.PSB_Annulla->click();
+    }
+    EXPECT_EQ(Tabella(marchi), u"1,0,0,0,8"_qs);
+    // The window's own rows lost the marks too: its save writes none back.
+    t.Esegui(u"UPDATE AZ_SERVIZI SET NUM_FAT = '7', ANN_FAT = 2024;\n"
+             u"UPDATE AZ_SOPRALLUOGHI SET NUM_FAT = '7', ANN_FAT = 2024;\n"
+             u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, '7', 2024, '05/02/2024')"_qs.arg(codice));
+    TF_Azienda f(*a, u"capo"_qs, false);
+    f.ASG_Fatture->selectRow(f.ASG_Fatture->item(0, 1)->text() == u"7" ? 0 : 1);
+    messaggi.ImpostaRisposta(core::mbSi);
+    f.SB_DelFattura->click();
+    f.PSB_SalvaAzienda->click();
+    EXPECT_EQ(Tabella(marchi), u"1,0,0,0,8"_qs) << Mostrati();
+}
+
 } // namespace
