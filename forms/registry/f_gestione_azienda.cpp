@@ -158,6 +158,7 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     creaStabilimenti();
     creaPersone();
     creaSopralluoghi();
+    creaServizi();
     creaFatture();
     creaNumeroDipendenti();
     creaTariffario();
@@ -584,14 +585,12 @@ bool TF_Azienda::IsTabVisibile(QWidget *tab) const { return PC_Azienda->isTabVis
 
 void TF_Azienda::limitaSchede()
 {
-    // The tabs whose content comes with later parts of the program stay hidden.
-    const QList<QWidget *> inAttesa{TS_Servizi};
     const bool portale = m_personalizzazioni && !m_personalizzazioni->GetPOR_PSW().isEmpty()
         && !m_personalizzazioni->GetPOR_URL().isEmpty() && !m_personalizzazioni->GetPOR_USR().isEmpty()
         && !m_personalizzazioni->GetPOR_PAT().isEmpty();
     for (int i = 0; i < PC_Azienda->count(); ++i) {
         QWidget *scheda = PC_Azienda->widget(i);
-        bool visibile = SchedaConsentita(m_tipoUtente, scheda->objectName()) && !inAttesa.contains(scheda);
+        bool visibile = SchedaConsentita(m_tipoUtente, scheda->objectName());
         if (scheda == TS_Portale)
             visibile = visibile && portale;
         PC_Azienda->setTabVisible(i, visibile);
@@ -824,6 +823,7 @@ void TF_Azienda::riempiListe()
     riempiSopralluoghi();
     riempiStabilimenti();
     riempiPersone();
+    riempiServizi();
     riempiFatture();
     riempiNumeroDipendenti();
 }

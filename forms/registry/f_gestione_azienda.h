@@ -120,6 +120,8 @@ public:
     QTableWidget *GrigliaPersone(int tipo) const { return m_grigliePersone.at(size_t(tipo - 1)); }
     QTableWidget *ASG_Sopralluoghi;
     QToolButton *SB_AddSopralluogo, *SB_EditSopralluogo, *SB_DelSopralluogo, *SB_StampaSchedaInformativaAziendale;
+    QTableWidget *ASG_Servizi;
+    QToolButton *SB_AddServizio, *SB_EditServizio, *SB_DelServizio;
     QTableWidget *ASG_Fatture;
     QToolButton *SB_EditFattura, *SB_DelFattura;
     QTableWidget *ASG_NrDip;
@@ -151,6 +153,9 @@ private:
     void creaPersone();
     void creaNumeroDipendenti();
     void creaSopralluoghi();
+    void creaServizi();
+    void riempiServizi();
+    void eliminaServizi();
     void creaFatture();
     void riempiFatture();
     void eliminaFattura();

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QItemSelectionModel>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -470,4 +471,33 @@ TEST_F(FinestraAzienda, DeletingAnInvoiceFreesWhatItBilledAtOnceAndForGood)
     EXPECT_EQ(Tabella(marchi), u"1,0,0,0,8"_qs) << Mostrati();
 }
 
+TEST_F(FinestraAzienda, SelectedServicesLeaveTheListAndTheNextSave)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    const QString codice = QString::number(a->GetCOD_AZI());
+    t.Esegui(u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 4, '01/01/2024');\n"
+             u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 5, '01/02/2024');\n"
+             u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 6, '01/03/2024')"_qs.arg(codice));
+    TF_Azienda f(*a, u"capo"_qs, false);
+    EXPECT_TRUE(f.ASG_Servizi->isColumnHidden(8)); // one doctor: no "Dottore"
+    f.SB_DelServizio->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessuna riga selezionata"_qs});
+    ASSERT_EQ(f.ASG_Servizi->rowCount(), 3);
+    f.ASG_Servizi->selectionModel()->select(f.ASG_Servizi->model()->index(0, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    f.ASG_Servizi->selectionModel()->select(f.ASG_Servizi->model()->index(2, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    messaggi.Pulisci();
+    messaggi.ImpostaRisposta(core::mbSi);
+    f.SB_DelServizio->click();
+    ASSERT_EQ(messaggi.Messaggi().size(), 1);
+    EXPECT_TRUE(messaggi.Messaggi().at(0).testo.startsWith(u"ATTENZIONE!!!"_qs));
+    ASSERT_EQ(f.Servizi().Conta(), 1);
+    const int rimasto = f.Servizi().Elemento(0)->GetCOD_SER();
+    EXPECT_EQ(t.Conta(u"AZ_SERVIZI"_qs), 3);
+    f.PSB_SalvaAzienda->click();
+    EXPECT_EQ(Tabella(u"SELECT COD_SER FROM AZ_SERVIZI"_qs), QString::number(rimasto));
+}
+
 } // namespace
+
