@@ -12,6 +12,7 @@
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "core/ui/f_tabelle.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/selezionaluoghi.h"
 #include "forms/registry/campiform.h"
@@ -345,6 +346,16 @@ void TF_Azienda::creaDatiGenerali()
             [this] { ScegliComune(MLE_SedeComune, MLE_SedeProvincia, MLE_SedeCAP); });
     connect(MLE_SedeComune, &core::TML_Edit::Uscita, this,
             [this] { CompletaProvinciaCap(MLE_SedeComune, MLE_SedeProvincia, MLE_SedeCAP); });
+    connect(SB_AddLavoroMinorile, &QToolButton::clicked, this, [this] {
+        core::TR_Tabelle voce(core::tstrInsert, core::TipoTabella::LavoroMinorile, m_azienda.GetDatabase());
+        quint8 tipoTesto = 0;
+        // A failed save has been shown by the editor.
+        if (core::ModificaTabella(voce, tipoTesto, 1) != core::EsitoDialogo::Confermato)
+            return;
+        core::TRL_Tabelle lavoro(core::TipoTabella::LavoroMinorile, m_azienda.GetDatabase());
+        (void)core::CaricaComponente(lavoro, MLCB_LavoroMinorile);
+        selezionaCodice(MLCB_LavoroMinorile, voce.GetCODICE());
+    });
     connect(SB_RicCodiceATECO, &QToolButton::clicked, this, &TF_Azienda::ricercaAteco);
     connect(SpeedButton2, &QToolButton::clicked, this, &TF_Azienda::scegliLuogoNascita);
     connect(SB_AddASL, &QToolButton::clicked, this, [this] { aggiungiEnte(1); });
@@ -466,8 +477,6 @@ void TF_Azienda::impostaControlli()
     const bool modificaTabelle = core::IsModificaTabelleConsentita() && !core::ModalitaSlave;
     for (QToolButton *b : {SB_AddLavoroMinorile, SB_AddASL, SB_AddSERT})
         b->setVisible(modificaTabelle);
-    // Adding a minors' work entry needs the code-table editor, which this window does not reach yet.
-    SB_AddLavoroMinorile->setVisible(false);
     const bool nuova = m_azienda.GetStato() == core::tstrInsert;
     L_Codice->setVisible(!nuova);
     E_Codice->setVisible(!nuova);
