@@ -6,6 +6,7 @@
 #include "forms/registry/f_default_anamnesi_fisiologica.h"
 #include "forms/registry/f_defaultvisitemultiple.h"
 #include "forms/registry/f_dipendente.h"
+#include "forms/registry/f_gestione_azienda.h"
 #include "forms/registry/f_gestione_normopatologie.h"
 #include "forms/registry/f_gestione_tabelle_lista.h"
 #include "forms/registry/f_scadenzevaccinazioni.h"
@@ -45,6 +46,9 @@ void InstallaComponenti()
     documents::InstallaServiziEmail();
     instruments::InstallaElencoScanner();
     exchange::InstallaLetturaInfoPortale();
+    shell::RegistraFinestraAzienda([](records::TR_Azienda &azienda, const QString &utente, bool documenti) {
+        return forms::ApriAzienda(azienda, utente, documenti);
+    });
     shell::RegistraFinestraDipendente([](records::TR_Dipendente &dipendente, bool documenti) {
         return forms::ApriDipendente(dipendente, documenti);
     });

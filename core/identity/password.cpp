@@ -88,6 +88,24 @@ QByteArray InvertiBitStringa(const QByteArray &dati)
 
 QString InvertiTestoCp1252(const QString &testo) { return DecodificaCp1252(InvertiBitStringa(CodificaCp1252(testo))); }
 
+QString TestoCasuale(const QString &alfabeto, int lunghezza)
+{
+    if (alfabeto.isEmpty() || alfabeto.size() > 256)
+        return {};
+    // Bytes at or above the last whole multiple of the alphabet would favour its start.
+    const int simboli = int(alfabeto.size());
+    const int limite = 256 - 256 % simboli;
+    QString testo;
+    while (testo.size() < lunghezza) {
+        unsigned char byte = 0;
+        if (RAND_bytes(&byte, 1) != 1)
+            return {};
+        if (byte < limite)
+            testo += alfabeto.at(byte % simboli);
+    }
+    return testo;
+}
+
 QString CalcolaHashPasswordSicuro(const QString &password)
 {
     QByteArray sale(kLunghezzaSale, Qt::Uninitialized);

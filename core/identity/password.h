@@ -18,6 +18,10 @@ QByteArray InvertiBitStringa(const QByteArray &dati);
 // turn into each other. Its own inverse.
 QString InvertiTestoCp1252(const QString &testo);
 
+// `lunghezza` characters of the alphabet drawn from the system's random source, each
+// equally likely; empty only when that source fails.
+QString TestoCasuale(const QString &alfabeto, int lunghezza);
+
 // The salted hash of new and changed passwords:
 // "pbkdf2-sha256$<iterations>$<salt Base64>$<hash Base64>", PBKDF2-HMAC-SHA256 over
 // the password's UTF-8 bytes with a random 16-byte salt. Empty only when the system's

@@ -1,6 +1,6 @@
 #include "forms/registry/f_enti.h"
 
-#include "forms/registry/registro.h"
+#include "forms/registry/f_ente_singolo.h"
 #include "records/company/enti.h"
 #include "services/modellogriglia.h"
 
@@ -18,11 +18,7 @@ EditorEnte &editorEnte()
 
 bool modificaEnte(R &ente, QWidget *parent)
 {
-    if (!editorEnte()) {
-        qCWarning(registroAnagrafiche) << "no public-body editor installed";
-        return false;
-    }
-    return editorEnte()(ente, parent);
+    return editorEnte() ? editorEnte()(ente, parent) : ApriEnte(ente, parent);
 }
 
 QString testoTipo(int tipo) { return tipo == 1 ? u"ASL"_qs : tipo == 2 ? u"SERT"_qs : QString(); }

@@ -16,11 +16,11 @@ class TR_Enti;
 
 namespace vorkan::forms {
 
-// The single public-body editor (ModificaEnte of the company windows): opened on a body
-// new or loaded, it saves the body on confirmation and returns true then.
+// The public-body editor the list opens: ApriEnte (f_ente_singolo.h) unless tests put a
+// double here. Opened on a body new or loaded, it saves the body on confirmation and
+// returns true then.
 using EditorEnte = std::function<bool(records::TR_Enti &ente, QWidget *parent)>;
-// Installs the editor the list opens; an empty one restores the stand-in, which edits
-// nothing and returns false.
+// Installs the editor the list opens; an empty one restores ApriEnte.
 void ImpostaEditorEnte(EditorEnte editor);
 
 // The list of the public bodies of one kind ("Gestione Enti: ASL" or "... SERT").

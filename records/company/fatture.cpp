@@ -186,4 +186,40 @@ TR_Azi_Fattura *TRL_Azi_Fattura::Cerca(const TFiltroAziendaFatt &filtro) const
     return nullptr;
 }
 
+bool EliminaFatturaAzienda(int codiceAzienda, const QString &numero, int anno, QString &errore, Database *db)
+{
+    errore.clear();
+    Database *archivio = DatabaseOPredefinito(db);
+    UnitOfWork lavoro(archivio);
+    ComandoSql comando;
+    try {
+        for (const char16_t *tabella : {u"VISITE", u"VIS_VACCINAZIONI", u"AZ_SERVIZI", u"AZ_SOPRALLUOGHI"}) {
+            comando = ComandoSql(u"UPDATE "_qs + QString::fromUtf16(tabella)
+                                 + u" SET NUM_FAT = NULL, ANN_FAT = NULL WHERE NUM_FAT = "_qs)
+                          .Parametro(numero)
+                          .Testo(u" AND ANN_FAT = "_qs)
+                          .Parametro(anno)
+                          .Testo(u" AND COD_AZI = "_qs)
+                          .Parametro(codiceAzienda);
+            (void)archivio->Esegui(comando);
+        }
+        comando = ComandoSql(u"DELETE FROM AZ_FATT WHERE COD_AZI = "_qs)
+                      .Parametro(codiceAzienda)
+                      .Testo(u" AND NUM_FAT = "_qs)
+                      .Parametro(numero)
+                      .Testo(u" AND ANN_FAT = "_qs)
+                      .Parametro(anno);
+        (void)archivio->Esegui(comando);
+        if (lavoro.Commit())
+            return true;
+        errore = lavoro.Errore();
+    } catch (const fb::Error &e) {
+        errore = e.messaggio() + u" - Query - "_qs + comando.Letterale();
+    }
+    lavoro.Rollback();
+    qCWarning(registroAziende).noquote() << "invoice" << numero << anno << "of company" << codiceAzienda
+                                         << "not deleted:" << errore;
+    return false;
+}
+
 } // namespace vorkan::records

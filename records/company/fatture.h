@@ -113,4 +113,11 @@ public:
     TR_Azi_Fattura *Cerca(const core::TFiltroAziendaFatt &filtro) const;
 };
 
+// Deletes the company's invoice of that number and year and frees what it billed: NUM_FAT
+// and ANN_FAT cleared on the company's visits, visit vaccinations, services and
+// inspections that carry them, all in one unit of work on db (nullptr: the data
+// module's). False, with nothing changed and the reason in errore, when a statement fails.
+[[nodiscard]] bool EliminaFatturaAzienda(int codiceAzienda, const QString &numero, int anno, QString &errore,
+                                         core::Database *db = nullptr);
+
 } // namespace vorkan::records

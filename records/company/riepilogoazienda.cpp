@@ -38,8 +38,9 @@ DataRiepilogo aggiornaData(int codiceAzienda, bool ricalcola, const QDate &data,
         UnitOfWork lavoro(archivio);
         const fb::ResultSet rs = archivio->Seleziona(
             ComandoSql(u"SELECT "_qs + colonna + u" FROM AZIENDE WHERE COD_AZI = "_qs).Parametro(codiceAzienda));
+        // Inside a caller's unit of work an unclosed one would undo the caller's work.
         if (rs.ContaRighe() != 1)
-            return {};
+            return lavoro.Commit() ? DataRiepilogo{} : fallita(codiceAzienda, d, lavoro.Errore());
         // The zero date reads as none.
         const QDate memorizzata = rs.valore(0, 0).toDate();
         TR_Azienda azienda(tstrUpdate, archivio);
@@ -57,7 +58,7 @@ DataRiepilogo aggiornaData(int codiceAzienda, bool ricalcola, const QDate &data,
         }
         const std::optional<TimbroModifiche> timbro = TimbroDiScrittura(azienda);
         if (nuova == memorizzata && !timbro)
-            return esito;
+            return lavoro.Commit() ? esito : fallita(codiceAzienda, d, lavoro.Errore());
         ComandoSql aggiorna(u"UPDATE AZIENDE SET "_qs + colonna + u" = "_qs);
         aggiorna.Parametro(nuova.isValid() ? nuova : DataZero());
         if (timbro) {

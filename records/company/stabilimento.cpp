@@ -1,6 +1,7 @@
 #include "records/company/stabilimento.h"
 
 #include "core/base/date.h"
+#include "records/company/numerodipendenti.h"
 #include "records/company/registro.h"
 #include "records/company/reparto.h"
 #include "records/company/sopralluogo.h"
@@ -115,6 +116,17 @@ bool TR_Azi_Stabilimento::IsEliminabile(int codiceAzienda, int codiceStabiliment
         }
     } else if (CaricamentoFallito(reparti, "departments of a company")) {
         riferimenti.append(reparti.GetUltimoErrore());
+    }
+    TFiltroAzienda filtroAzienda;
+    filtroAzienda.SetCodice(codiceAzienda);
+    TRL_Azi_Nr_Dip numeri(db);
+    if (numeri.CaricaPerAzienda(filtroAzienda, false)) {
+        for (int i = 0; i < numeri.Conta(); ++i) {
+            if (numeri.Elemento(i)->GetCOD_STAB() == codiceStabilimento)
+                riferimenti.append(u"Numero dipendenti anno "_qs + QString::number(numeri.Elemento(i)->GetANNO()));
+        }
+    } else if (CaricamentoFallito(numeri, "head counts of a company")) {
+        riferimenti.append(numeri.GetUltimoErrore());
     }
     return riferimenti.isEmpty();
 }

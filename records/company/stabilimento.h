@@ -58,8 +58,9 @@ public:
     // false, logged, when the sites cannot be read.
     static bool IsDescrizioneUnica(int codiceAzienda, const QString &nome, int codiceStabilimento,
                                    core::Database *db = nullptr);
-    // Appends "Data sopralluogo dd/mm/yyyy" per inspection of the site and "Reparto "
-    // + name per department of the company on the site; true when none was appended.
+    // Appends "Data sopralluogo dd/mm/yyyy" per inspection of the site, "Reparto " + name
+    // per department of the company on the site and "Numero dipendenti anno " + year per
+    // head count of the site; true when none was appended.
     // A read that fails appends the database's message: the site is then not deletable.
     static bool IsEliminabile(int codiceAzienda, int codiceStabilimento, QStringList &riferimenti,
                               core::Database *db = nullptr);

@@ -147,4 +147,31 @@ TEST_P(FattureXml, XmlWithContactByName)
     EXPECT_EQ(letta->GetCOD_REF(), 0);
 }
 
+// Deleting an invoice frees the company's items of that number and year only, or, when a
+// statement fails, changes nothing.
+TEST_F(Fatture, DeletingAnInvoiceFreesItsItemsOrNothing)
+{
+    t.Esegui(u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (1, '7', 2024, '05/02/2024');\n"
+             u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, NUM_FAT, ANN_FAT) VALUES (1, 4, '01/01/2024', '7', 2024);\n"
+             u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, NUM_FAT, ANN_FAT) VALUES (1, 5, '01/01/2024', '7', 2023);\n"
+             u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, NUM_FAT, ANN_FAT) VALUES (2, 4, '01/01/2024', '7', 2024);\n"
+             u"INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, NUM_FAT, ANN_FAT) VALUES (1, '03/01/2024', 0, '7', 2024);\n"
+             u"CREATE EXCEPTION SOPRALLUOGO_BLOCCATO 'sopralluogo bloccato';\n"
+             "SET TERM ^;\n"
+             "CREATE TRIGGER SOPRALLUOGHI_BLOCCATI FOR AZ_SOPRALLUOGHI BEFORE UPDATE AS BEGIN"
+             " EXCEPTION SOPRALLUOGO_BLOCCATO; END^"_qs);
+    const QString liberi = u"SELECT LIST(COD_AZI || '/' || COD_SER) FROM AZ_SERVIZI WHERE NUM_FAT IS NULL"_qs;
+    QString errore;
+    EXPECT_FALSE(EliminaFatturaAzienda(1, u"7"_qs, 2024, errore, db()));
+    EXPECT_TRUE(errore.contains(u"sopralluogo bloccato"_qs)) << errore.toStdString();
+    EXPECT_EQ(t.Conta(u"AZ_FATT"_qs), 1);
+    EXPECT_EQ(t.Scalare(liberi).toString(), QString());
+
+    (void)db()->Esegui(ComandoSql(u"DROP TRIGGER SOPRALLUOGHI_BLOCCATI"_qs));
+    EXPECT_TRUE(EliminaFatturaAzienda(1, u"7"_qs, 2024, errore, db())) << errore.toStdString();
+    EXPECT_EQ(t.Conta(u"AZ_FATT"_qs), 0);
+    EXPECT_EQ(t.Scalare(liberi).toString(), u"1/4"_qs);
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZ_SOPRALLUOGHI WHERE NUM_FAT IS NULL"_qs).toInt(), 1);
+}
+
 } // namespace

@@ -91,6 +91,20 @@ UPDATE AZIENDE SET DAT_ULT_VIS = NULL WHERE COD_AZI = 3;
     EXPECT_EQ(t.Scalare(u"SELECT NOM_AZI FROM AZIENDE WHERE COD_AZI = 1"_qs).toString(), u"Uno"_qs);
 }
 
+// A date that needs no write, or a company that is not there, leaves the caller's unit
+// of work usable: its other writes still commit.
+TEST_F(RiepilogoAzienda, NothingToWriteKeepsTheCallersUnitOfWork)
+{
+    {
+        UnitOfWork lavoro(db());
+        (void)db()->Esegui(ComandoSql(u"UPDATE AZIENDE SET NOM_AZI = 'Uno bis' WHERE COD_AZI = 1"_qs));
+        EXPECT_TRUE(AggiornaDataUltimaVisitaAzienda(1, false, QDate(2024, 2, 1), db()).ok);
+        EXPECT_TRUE(AggiornaDataUltimaVisitaAzienda(9, true, {}, db()).ok);
+        EXPECT_TRUE(lavoro.Commit()) << lavoro.Errore().toStdString();
+    }
+    EXPECT_EQ(t.Scalare(u"SELECT NOM_AZI FROM AZIENDE WHERE COD_AZI = 1"_qs).toString(), u"Uno bis"_qs);
+}
+
 TEST_F(RiepilogoAzienda, DeletingTheOnlyMedicalVisitClearsTheDate)
 {
     t.Esegui(u"DELETE FROM VISITE WHERE COD_VIS = 1"_qs);

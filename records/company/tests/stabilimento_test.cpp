@@ -93,9 +93,13 @@ TEST_F(Stabilimenti, UniqueNameAndReferences)
              + QString::number(b)
              + u");\nINSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP, COD_STA) VALUES (0, 1, 'Linea', "_qs
              + QString::number(b) + u")"_qs);
+    t.Esegui(u"INSERT INTO AZ_NR_DIP (COD_AZI, ANNO, COD_STAB) VALUES (1, 2023, "_qs + QString::number(b)
+             + u");\nINSERT INTO AZ_NR_DIP (COD_AZI, ANNO, COD_STAB) VALUES (1, 2024, "_qs + QString::number(a)
+             + u")"_qs);
     QStringList righe;
     EXPECT_FALSE(TR_Azi_Stabilimento::IsEliminabile(1, b, righe, db()));
-    EXPECT_EQ(righe, (QStringList{u"Data sopralluogo 15/03/2024"_qs, u"Reparto Linea"_qs}));
+    EXPECT_EQ(righe, (QStringList{u"Data sopralluogo 15/03/2024"_qs, u"Reparto Linea"_qs,
+                                  u"Numero dipendenti anno 2023"_qs}));
     QStringList nessuna;
     EXPECT_TRUE(TR_Azi_Stabilimento::IsEliminabile(1, c, nessuna, db()));
     // Site codes repeat across companies (each main site has its company's code): an

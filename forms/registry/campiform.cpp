@@ -1,0 +1,164 @@
+#include "forms/registry/campiform.h"
+
+#include "core/base/date.h"
+#include "core/base/notificatore.h"
+#include "core/db/myrecordlist.h"
+#include "core/identity/ricerche.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "core/ui/selezionaluoghi.h"
+#include "forms/registry/dialogoconferma.h"
+#include "records/company/stabilimento.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vorkan::forms {
+
+core::TML_Edit *CreaCampo(QWidget *parent, const QString &nome, int lunghezza, bool maiuscolo)
+{
+    auto *campo = new core::TML_Edit(parent);
+    campo->setObjectName(nome);
+    campo->ImpostaLunghezzaMassima(lunghezza);
+    campo->ImpostaMaiuscolo(maiuscolo);
+    return campo;
+}
+
+core::TML_DTEdit *CreaCampoData(QWidget *parent, const QString &nome)
+{
+    auto *campo = new core::TML_DTEdit(parent);
+    campo->setObjectName(nome);
+    campo->SetConDateNulle(true);
+    return campo;
+}
+
+void CompletaProvinciaCap(core::TML_Edit *comune, core::TML_Edit *provincia, core::TML_Edit *cap)
+{
+    if (comune->text().trimmed().isEmpty() || !provincia->text().isEmpty() || !cap->text().isEmpty())
+        return;
+    const core::Luogo luogo = core::GetProvinciaCapComune(comune->text().trimmed());
+    if (!luogo.trovato)
+        return;
+    provincia->setText(luogo.provincia);
+    cap->setText(luogo.cap);
+}
+
+void ScegliComune(core::TML_Edit *comune, core::TML_Edit *provincia, core::TML_Edit *cap)
+{
+    QString nome, codicePostale, sigla;
+    if (core::SelezionaComune(u"Seleziona Comune"_qs, comune->text(), nome, codicePostale, sigla)
+        != core::EsitoDialogo::Confermato)
+        return;
+    comune->setText(nome);
+    provincia->setText(sigla);
+    if (cap)
+        cap->setText(codicePostale);
+    comune->setFocus();
+}
+
+void RiempiComboStabilimenti(QComboBox *combo, int codiceAzienda, bool conVuoto, core::Database *db)
+{
+    combo->clear();
+    if (conVuoto)
+        combo->addItem(QString(), 0);
+    QList<std::pair<QString, int>> siti;
+    core::TFiltroAzienda filtro;
+    filtro.SetCodice(codiceAzienda);
+    records::TRL_Azi_Stabilimento stabilimenti(db);
+    // Without a code the load would give every company's sites.
+    if (codiceAzienda != 0 && stabilimenti.CaricaPerAzienda(filtro, false)) {
+        for (int i = 0; i < stabilimenti.Conta(); ++i)
+            siti.append({stabilimenti.Elemento(i)->GetDescrizioneCompleta(), stabilimenti.Elemento(i)->GetCOD_STA()});
+    }
+    std::sort(siti.begin(), siti.end());
+    for (const auto &[testo, codice] : siti)
+        combo->addItem(testo, codice);
+}
+
+QTableWidget *CreaGrigliaElenco(QWidget *parent, const QString &nome, const QStringList &colonne)
+{
+    auto *griglia = new QTableWidget(0, int(colonne.size()), parent);
+    griglia->setObjectName(nome);
+    griglia->setHorizontalHeaderLabels(colonne);
+    griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
+    griglia->setSelectionMode(QAbstractItemView::SingleSelection);
+    griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    griglia->setAlternatingRowColors(true);
+    griglia->verticalHeader()->hide();
+    griglia->horizontalHeader()->setStretchLastSection(true);
+    return griglia;
+}
+
+QString TestoData(const QDate &giorno) { return core::FormattaData(u"dd/mm/yyyy"_qs, true, giorno); }
+
+void DisponiSchedaElenco(QWidget *scheda, const QList<QWidget *> &pulsanti, QWidget *griglia)
+{
+    auto *riga = new QHBoxLayout;
+    for (QWidget *p : pulsanti)
+        riga->addWidget(p);
+    riga->addStretch();
+    auto *layout = new QVBoxLayout(scheda);
+    layout->addLayout(riga);
+    layout->addWidget(griglia, 1);
+}
+
+void ScriviCella(QTableWidget *griglia, int riga, int colonna, const QString &testo)
+{
+    griglia->setItem(riga, colonna, new QTableWidgetItem(testo));
+}
+
+void TogliDallaLista(core::TMyRecordList &lista, const core::ElementoLista *riga)
+{
+    for (lista.Primo(); !lista.Fine(); lista.Successivo()) {
+        if (lista.GetCorrente() == riga) {
+            lista.EliminaCorrente();
+            return;
+        }
+    }
+}
+
+QString CampiVuoti(const QList<std::pair<const QLineEdit *, QString>> &campi)
+{
+    QString errori;
+    for (const auto &[campo, riga] : campi) {
+        if (campo->text().isEmpty())
+            errori += riga + u"\r\n"_qs;
+    }
+    return errori;
+}
+
+bool NessunErrore(const QString &errori)
+{
+    if (errori.isEmpty())
+        return true;
+    MostraInformazione(errori);
+    return false;
+}
+
+void SalvaEChiudi(QDialog &dialogo, core::TMyRecord &record)
+{
+    if (core::SalvaRecord(&record, false, false)) {
+        dialogo.accept();
+        return;
+    }
+    MostraErroreMemorizzazione(record.GetUltimoErrore());
+    dialogo.reject();
+}
+
+void MostraInformazione(const QString &testo)
+{
+    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni);
+}
+
+bool ChiediConferma(const QString &testo)
+{
+    return core::MostraMessaggio(testo, {core::mbSi, core::mbNo}, core::TipoMessaggio::Domanda) == core::mbSi;
+}
+
+} // namespace vorkan::forms

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+class QComboBox;
+class QDialog;
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+
+namespace vorkan::core {
+class Database;
+class ElementoLista;
+class TML_Edit;
+class TML_DTEdit;
+class TMyRecord;
+class TMyRecordList;
+} // namespace vorkan::core
+
+// The small builders and place look-ups the company window and its dialogs share.
+namespace vorkan::forms {
+
+// A text box named as its control, typing limited to `lunghezza` (0: no limit), in
+// capitals when asked.
+core::TML_Edit *CreaCampo(QWidget *parent, const QString &nome, int lunghezza, bool maiuscolo = false);
+// A date box that accepts an empty date.
+core::TML_DTEdit *CreaCampoData(QWidget *parent, const QString &nome);
+
+// Leaving a town box: when the town is set and province and CAP are both empty, they
+// take those of the one municipality of that name (nothing when none or several have it).
+void CompletaProvinciaCap(core::TML_Edit *comune, core::TML_Edit *provincia, core::TML_Edit *cap);
+// The pick list of municipalities from the typed town; on confirmation town, province and,
+// when a box is given, CAP are written and the town box takes the focus.
+void ScegliComune(core::TML_Edit *comune, core::TML_Edit *provincia, core::TML_Edit *cap);
+
+// The company's stored sites by full description ("DES_STA - COM_STA (PRO_STA) IND_STA"),
+// sorted, each with COD_STA as Qt::UserRole data; after an empty item when asked.
+void RiempiComboStabilimenti(QComboBox *combo, int codiceAzienda, bool conVuoto, core::Database *db = nullptr);
+
+// A read-only list grid of the company window: whole rows selected, one at a time.
+QTableWidget *CreaGrigliaElenco(QWidget *parent, const QString &nome, const QStringList &colonne);
+// A date of a grid: "dd/mm/yyyy", empty for no date.
+QString TestoData(const QDate &giorno);
+// Lays a list tab out: its buttons in a row, left-aligned, over its grid.
+void DisponiSchedaElenco(QWidget *scheda, const QList<QWidget *> &pulsanti, QWidget *griglia);
+// Puts a new cell holding the text.
+void ScriviCella(QTableWidget *griglia, int riga, int colonna, const QString &testo);
+
+// Takes the row out of the list, which frees it; nothing when the list does not hold it.
+void TogliDallaLista(core::TMyRecordList &lista, const core::ElementoLista *riga);
+
+// One line, followed by a line break, for each box left empty.
+QString CampiVuoti(const QList<std::pair<const QLineEdit *, QString>> &campi);
+// The check of a dialog's "&Conferma": true when no rule failed, else the lines are shown
+// as one information message.
+bool NessunErrore(const QString &errori);
+// Saves the dialog's record (no journal) and closes the dialog accepted; a failed save
+// is shown with the database's reason and closes it rejected.
+void SalvaEChiudi(QDialog &dialogo, core::TMyRecord &record);
+
+// The window's information message (one Ok button).
+void MostraInformazione(const QString &testo);
+// A question with Yes and No; true on Yes.
+bool ChiediConferma(const QString &testo);
+
+} // namespace vorkan::forms

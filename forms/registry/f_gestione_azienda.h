@@ -1,0 +1,234 @@
+#pragma once
+
+#include "core/ui/dialogobase.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+class QToolButton;
+
+namespace vorkan::services {
+class TModelloGriglia;
+}
+
+namespace vorkan::core {
+class TGrigliaDocumenti;
+class TML_CheckBox;
+class TML_ComboBox;
+class TML_DTEdit;
+class TML_Edit;
+class TML_Memo;
+} // namespace vorkan::core
+
+namespace vorkan::records {
+class TR_Azienda;
+class TR_Personalizzazioni;
+class TRL_Azi_Fattura;
+class TRL_Azi_Nr_Dip;
+class TRL_Azi_Persone;
+class TRL_Azi_Servizi;
+class TRL_Azi_Sopralluogo;
+class TRL_Azi_Stabilimento;
+class TR_Azi_Stabilimento;
+class TR_Azi_Persone;
+class TR_Azi_Sopralluogo;
+class TR_Azi_Nr_Dip;
+} // namespace vorkan::records
+
+namespace vorkan::forms {
+
+// The company window ("Gestione Azienda"): the company record with its data tabs and the
+// in-memory lists of its sites, persons, inspections, services, head counts and invoices,
+// which every save writes back as a whole in one unit of work.
+class TF_Azienda : public core::DialogoBase
+{
+    Q_OBJECT
+public:
+    // The record stays the caller's: state tstrInsert for a new company, tstrUpdate for a
+    // loaded one. The user's kind (AMM_UTE) limits the tabs and what a save rewrites.
+    TF_Azienda(records::TR_Azienda &azienda, const QString &utente, bool documenti, QWidget *parent = nullptr);
+    ~TF_Azienda() override;
+
+    // The failing rules of "&Conferma", one line each followed by a line break.
+    QString Verifica() const;
+    // The save sequence; false (with the failure shown) leaves the database, the record,
+    // its lists and the company code as they were before it.
+    bool SalvaAzienda();
+    // The company code: 0 until a new company is first saved.
+    int CodiceAzienda() const { return m_codiceAzienda; }
+    // Whether the tab's button is shown.
+    bool IsTabVisibile(QWidget *tab) const;
+
+    records::TRL_Azi_Stabilimento &Stabilimenti() { return *m_stabilimenti; }
+    records::TRL_Azi_Sopralluogo &Sopralluoghi() { return *m_sopralluoghi; }
+    records::TRL_Azi_Servizi &Servizi() { return *m_servizi; }
+    records::TRL_Azi_Nr_Dip &NumeroDipendenti() { return *m_numeroDipendenti; }
+    records::TRL_Azi_Fattura &Fatture() { return *m_fatture; }
+    // The persons of a kind (TipoPersonaAzienda, 1 to 7).
+    records::TRL_Azi_Persone &Persone(int tipo) { return *m_persone.at(size_t(tipo - 1)); }
+
+    QTabWidget *PC_Azienda;
+    QWidget *TS_Dati1, *TS_Dati2, *TS_Stabilimenti, *TS_Persone, *TS_Sopralluoghi, *TS_Servizi,
+        *TS_PrezziarioAzienda, *TS_Fatture, *TS_NrDip, *TS_Portale, *TS_Documenti, *TS_Email;
+
+    QLabel *L_Codice;
+    core::TML_Edit *E_Codice, *MLE_Nome;
+    core::TML_Edit *MLE_Telefono, *MLE_Fax, *MLE_Email, *MLE_CodDestinatario, *MLE_PEC, *MLE_PartitaIVA,
+        *MLE_Attivita, *MLE_CodFis, *MLE_CodAteco, *MLE_DesAteco;
+    core::TML_Edit *MLE_SedeIndirizzo, *MLE_SedeComune, *MLE_SedeProvincia, *MLE_SedeCAP;
+    core::TML_Edit *MLE_ResponsabileNome, *MLE_ResponsabileComNas, *MLE_ResponsabileIndirizzo,
+        *MLE_ResponsabileTel, *MLE_ResponsabileCellulare, *MLE_ResponsabileEmail;
+    core::TML_DTEdit *MLDTE_ResponsabileDatNas;
+    core::TML_ComboBox *MLCB_LavoroMinorile;
+    core::TML_Edit *MLE_OrarioLavoro, *MLE_MedicoLavoro;
+    std::array<core::TML_ComboBox *, 5> MLCB_Dottori;
+    std::array<core::TML_ComboBox *, 5> MLCB_TipoOstrel;
+    std::array<core::TML_CheckBox *, 5> ChB_FirmaDot;
+    QLabel *L_Carica, *L_Firma, *L_ProssimeVisite, *L_PartitaIVA;
+    core::TML_Memo *MLM_CicloLav, *MLM_Annotazioni;
+    core::TML_ComboBox *MLCB_ASL, *MLCB_SERT;
+    core::TML_CheckBox *MLChB_Attiva;
+    core::TML_ComboBox *MLCB_ConsCar;
+    std::array<core::TML_DTEdit *, 4> MLDTE_DtProsVisita;
+    core::TML_CheckBox *MLChB_DVR;
+    QToolButton *SB_AddLavoroMinorile, *SB_AddASL, *SB_AddSERT, *SB_DettagliASL, *SB_DettagliSERT, *SB_ComNas,
+        *SpeedButton2, *SB_DtProsVisita, *SB_RicCodiceATECO;
+
+    core::TML_Edit *MLE_NomeProntoSoccorso, *MLE_NomeAntincendio, *MLE_NomeRilRischi, *MLE_NomeRilRumore,
+        *MLE_NomeRilVibrazioni, *MLE_NomeRSPP, *MLE_NomeRSL;
+    core::TML_DTEdit *MLDTE_DTFormProntoSoccorso, *MLDTE_DTAggProntoSoccorso, *MLDTE_DTFormAntincendio,
+        *MLDTE_DTAggAntincendio, *MLDTE_DTRilRischi, *MLDTE_DTRilRumore, *MLDTE_DTRilVibrazioni, *MLDTE_DTFormRSPP,
+        *MLDTE_DTNominaRSL;
+
+    core::TML_ComboBox *MLCB_Referente, *MLCB_TipoPagamento;
+    core::TML_Edit *MLE_BancaNome, *MLE_BancaFiliale, *MLE_BancaIBAN, *MLE_ABI, *MLE_CAB;
+
+    core::TML_Edit *MLE_PortaleIdAzienda, *MLE_PortaleNomeAzienda, *MLE_PortalePasswordAzienda;
+    QPushButton *PSB_Genera, *PSB_Mostra;
+
+    QTableWidget *ASG_Stabilimenti;
+    QToolButton *SB_AddStab, *SB_EditStab, *SB_DelStab;
+    // The grid of the persons of a kind (1 to 7): ASG_RespPrevProt, ASG_Antincendio, ...
+    QTableWidget *GrigliaPersone(int tipo) const { return m_grigliePersone.at(size_t(tipo - 1)); }
+    QTableWidget *ASG_Sopralluoghi;
+    QToolButton *SB_AddSopralluogo, *SB_EditSopralluogo, *SB_DelSopralluogo, *SB_StampaSchedaInformativaAziendale;
+    QTableWidget *ASG_Servizi;
+    QToolButton *SB_AddServizio, *SB_EditServizio, *SB_DelServizio;
+    QTableWidget *ASG_Fatture;
+    QToolButton *SB_EditFattura, *SB_DelFattura;
+    QTableWidget *ASG_NrDip;
+    QToolButton *SB_AddNrDip, *SB_EditNrDip, *SB_DelNrDip;
+
+    core::TGrigliaDocumenti *ASG_Az_Documenti;
+    QToolButton *SB_Add_Documento, *SB_Ren_Documento, *SB_Del_Documento, *SB_Open_Documento;
+    QPushButton *PSB_EliminaPiu, *PSB_DowloadFile, *SB_Scansiona, *PSB_InviaEmail, *PSB_FirmaDocumento;
+    QTableView *ASG_Email;
+    QToolButton *SpeedButton1, *SB_Del_Email;
+
+    QPushButton *PSB_Salva, *PSB_Annulla, *PSB_SalvaAzienda;
+
+public slots:
+    void PSB_SalvaClick();
+    void PSB_SalvaAziendaClick();
+    void SB_AddStabClick();
+    void SB_EditStabClick();
+    void SB_DelStabClick();
+    void PSB_GeneraClick();
+    void PSB_MostraClick();
+
+private:
+    void creaDatiGenerali();
+    void creaDati2();
+    void creaTariffario();
+    void creaPortale();
+    void creaStabilimenti();
+    void creaPersone();
+    void creaNumeroDipendenti();
+    void creaSopralluoghi();
+    void creaServizi();
+    void riempiServizi();
+    void eliminaServizi();
+    void creaFatture();
+    void riempiFatture();
+    void eliminaFattura();
+    void creaDocumenti();
+    void creaEmail();
+    void schedaCambiata(int indice);
+    // Whether exactly one document row is selected; told when not.
+    bool unDocumento() const;
+    void eliminaEmail();
+    void riempiSopralluoghi();
+    // The question whether to save the company before an inspection button acts ("inserire",
+    // "modificare", ...), and the save on Yes; true when the button may go on.
+    bool salvaPrimaDelSopralluogo(const QString &azione);
+    records::TR_Azi_Sopralluogo *sopralluogoSelezionato();
+    void aggiungiSopralluogo();
+    void modificaSopralluogo();
+    void eliminaSopralluogo();
+    void riempiPersone();
+    void riempiNumeroDipendenti();
+    void aggiungiPersona(int tipo);
+    void modificaPersona(int tipo);
+    void eliminaPersona(int tipo);
+    // The person of the grid's current row in the kind's list; nullptr, told, when none.
+    records::TR_Azi_Persone *personaSelezionata(int tipo);
+    void aggiungiNumero();
+    void modificaNumero();
+    void eliminaNumero();
+    records::TR_Azi_Nr_Dip *numeroSelezionato();
+    void impostaControlli();
+    void caricaListe();
+    void limitaSchede();
+    void recordAControlli();
+    void controlliARecord();
+    void riempiListe();
+    void riempiStabilimenti();
+    void firmaCambiata(int slot);
+    void aggiungiEnte(int tipo);
+    void dettagliEnte(int tipo);
+    void ricercaAteco();
+    void scegliLuogoNascita();
+    // The save's steps in one unit of work; the failure's reason in `errore`.
+    bool salvaInUnita(QString &errore);
+    // The documents folder of a company name.
+    static QString cartellaAzienda(const QString &nome);
+    // The selected site of the grid, looked up in the list by its description.
+    records::TR_Azi_Stabilimento *stabilimentoSelezionato(bool mostraErrori);
+
+    records::TR_Azienda &m_azienda;
+    QString m_utente;
+    int m_tipoUtente = 0;
+    bool m_piuDottori = false;
+    int m_codiceAzienda = 0;
+    QString m_nomeApertura;
+    std::unique_ptr<records::TR_Personalizzazioni> m_personalizzazioni;
+    std::unique_ptr<records::TRL_Azi_Sopralluogo> m_sopralluoghi;
+    std::unique_ptr<records::TRL_Azi_Stabilimento> m_stabilimenti;
+    std::unique_ptr<records::TRL_Azi_Servizi> m_servizi;
+    std::unique_ptr<records::TRL_Azi_Nr_Dip> m_numeroDipendenti;
+    std::unique_ptr<records::TRL_Azi_Fattura> m_fatture;
+    std::array<std::unique_ptr<records::TRL_Azi_Persone>, 7> m_persone;
+    std::array<QTableWidget *, 7> m_grigliePersone{};
+    services::TModelloGriglia *m_email = nullptr;
+};
+
+// Whether a user of that kind (AMM_UTE) sees the tab of that name and may rewrite its
+// data: a doctor (2) only the inspections and documents, a secretary (3) the general
+// data, sites, responsible persons and documents; any other kind every tab.
+bool SchedaConsentita(int tipoUtente, const QString &scheda);
+
+// Opens the company window on the record (tstrInsert for a new company, whose new
+// COD_AZI the caller reads afterwards; tstrUpdate for a loaded one) for the named user,
+// on the documents tab when asked. True when it was closed with "&Conferma" and the
+// save sequence succeeded.
+bool ApriAzienda(records::TR_Azienda &azienda, const QString &utente, bool documenti, QWidget *parent = nullptr);
+
+} // namespace vorkan::forms

@@ -1,0 +1,108 @@
+#include "core/base/conversioni.h"
+#include "core/base/notificatore.h"
+#include "forms/registry/campiform.h"
+#include "forms/registry/f_gestione_azienda.h"
+#include "records/company/azienda.h"
+#include "records/company/fatture.h"
+#include "records/company/referenti.h"
+#include "records/company/servizi.h"
+#include "records/company/sopralluogo.h"
+
+#include <QLocale>
+#include <QTableWidget>
+#include <QToolButton>
+
+// The invoices tab of the company window.
+namespace vorkan::forms {
+
+namespace {
+
+QString importo(const core::Money &valore)
+{
+    return valore > core::Money() ? QLocale(QLocale::Italian).toString(valore.ToDouble(), 'f', 2) : QString();
+}
+
+} // namespace
+
+void TF_Azienda::creaFatture()
+{
+    QWidget *s = TS_Fatture;
+    ASG_Fatture = CreaGrigliaElenco(s, u"ASG_Fatture"_qs,
+                                    {u"Anno"_qs, u"Nr."_qs, u"Data Fatt."_qs, u"Importo"_qs, u"Data Pag.1"_qs,
+                                     u"Imp.Pag.1"_qs, u"Tipo Pag.1"_qs, u"Data Pag.2"_qs, u"Imp.Pag.2"_qs,
+                                     u"Tipo Pag.2"_qs, u"Stato"_qs, u"Refer."_qs});
+    SB_EditFattura = core::CreaPulsanteRapido(s, u"SB_EditFattura"_qs, u"Modifica"_qs);
+    // Editing an invoice belongs to the billing, which this program does not have yet.
+    SB_EditFattura->setVisible(false);
+    SB_DelFattura = core::CreaPulsanteRapido(s, u"SB_DelFattura"_qs, u"Cancella"_qs);
+    DisponiSchedaElenco(s, {SB_EditFattura, SB_DelFattura}, ASG_Fatture);
+    connect(SB_DelFattura, &QToolButton::clicked, this, &TF_Azienda::eliminaFattura);
+}
+
+void TF_Azienda::riempiFatture()
+{
+    const records::TRL_Azi_Fattura &lista = *m_fatture;
+    ASG_Fatture->setRowCount(lista.Conta());
+    for (int r = 0; r < lista.Conta(); ++r) {
+        records::TR_Azi_Fattura *f = lista.Elemento(r);
+        const records::TR_Referente *referente = f->GetCOD_REF() > 0 ? f->GetReferente() : nullptr;
+        const QStringList celle{QString::number(f->GetANN_FAT()),
+                                f->GetNUM_FAT(),
+                                TestoData(f->GetDAT_FAT()),
+                                importo(f->GetIMP_FAT()),
+                                TestoData(f->GetDAT_PA1()),
+                                importo(f->GetIMP_PA1()),
+                                core::GetDescrizioneTipoPagamento(f->GetTIP_PA1()),
+                                TestoData(f->GetDAT_PA2()),
+                                importo(f->GetIMP_PA2()),
+                                core::GetDescrizioneTipoPagamento(f->GetTIP_PA2()),
+                                core::GetDescrizioneStatoPagamento(f->GetSTATO()),
+                                referente ? referente->GetNOM_REF() : QString()};
+        for (int c = 0; c < celle.size(); ++c)
+            ScriviCella(ASG_Fatture, r, c, celle.at(c));
+    }
+}
+
+void TF_Azienda::eliminaFattura()
+{
+    if (!ChiediConferma(u"Sei sicuro di voler cancellare il record correntemente selezionato?"_qs))
+        return;
+    const int riga = ASG_Fatture->currentRow();
+    const int anno = riga < 0 ? 0 : ASG_Fatture->item(riga, 0)->text().toInt();
+    const QString numero = riga < 0 ? QString() : ASG_Fatture->item(riga, 1)->text();
+    if (anno == 0 || numero.isEmpty()) {
+        MostraInformazione(u"Fattura non valorizzata."_qs);
+        return;
+    }
+    // The invoice row goes with the marks, at once: a later save must not bring either back.
+    QString errore;
+    if (!records::EliminaFatturaAzienda(m_codiceAzienda, numero, anno, errore, m_azienda.GetDatabase())) {
+        core::MostraMessaggio(u"Errori occorsi durante il reset dei dettagli fattura : \r\nErrore occorso : "_qs
+                                  + errore,
+                              {core::mbOk}, core::TipoMessaggio::Errore);
+        return;
+    }
+    for (int i = 0; i < m_servizi->Conta(); ++i) {
+        records::TR_Azi_Servizi *s = m_servizi->Elemento(i);
+        if (s->GetNUM_FAT() == numero && s->GetANN_FAT() == anno) {
+            s->SetNUM_FAT({});
+            s->SetANN_FAT(0);
+        }
+    }
+    for (int i = 0; i < m_sopralluoghi->Conta(); ++i) {
+        records::TR_Azi_Sopralluogo *s = m_sopralluoghi->Elemento(i);
+        if (s->GetNUM_FAT() == numero && s->GetANN_FAT() == anno) {
+            s->SetNUM_FAT({});
+            s->SetANN_FAT(0);
+        }
+    }
+    for (int i = 0; i < m_fatture->Conta(); ++i) {
+        if (m_fatture->Elemento(i)->GetNUM_FAT() == numero && m_fatture->Elemento(i)->GetANN_FAT() == anno) {
+            TogliDallaLista(*m_fatture, m_fatture->Elemento(i));
+            break;
+        }
+    }
+    riempiFatture();
+}
+
+} // namespace vorkan::forms

@@ -1,0 +1,144 @@
+#include "forms/registry/campiform.h"
+#include "forms/registry/f_azienda_sopralluoghi.h"
+#include "forms/registry/f_gestione_azienda.h"
+#include "records/company/azienda.h"
+#include "records/company/sopralluogo.h"
+#include "records/company/stabilimento.h"
+
+#include <QTableWidget>
+#include <QToolButton>
+
+// The inspections tab of the company window.
+namespace vorkan::forms {
+
+namespace {
+
+constexpr int kColonnaData = 0;
+constexpr int kColonnaStabilimento = 2;
+
+} // namespace
+
+void TF_Azienda::creaSopralluoghi()
+{
+    QWidget *s = TS_Sopralluoghi;
+    ASG_Sopralluoghi = CreaGrigliaElenco(
+        s, u"ASG_Sopralluoghi"_qs,
+        {u"Data"_qs, u"Scadenza"_qs, u"Stabilimento / Luogo sopralluogo"_qs, u"Descrizione Sopralluogo"_qs});
+    SB_AddSopralluogo = core::CreaPulsanteRapido(s, u"SB_AddSopralluogo"_qs, u"Aggiungi"_qs);
+    SB_EditSopralluogo = core::CreaPulsanteRapido(s, u"SB_EditSopralluogo"_qs, u"Modifica"_qs);
+    SB_DelSopralluogo = core::CreaPulsanteRapido(s, u"SB_DelSopralluogo"_qs, u"Cancella"_qs);
+    SB_StampaSchedaInformativaAziendale =
+        core::CreaPulsanteRapido(s, u"SB_StampaSchedaInformativaAziendale"_qs, u"Stampa"_qs);
+    SB_StampaSchedaInformativaAziendale->setToolTip(u"Stampa la scheda informativa aziendale"_qs);
+    // The sheet is composed by the document composer, which this program does not have yet.
+    SB_StampaSchedaInformativaAziendale->setVisible(false);
+    DisponiSchedaElenco(
+        s, {SB_AddSopralluogo, SB_EditSopralluogo, SB_DelSopralluogo, SB_StampaSchedaInformativaAziendale},
+        ASG_Sopralluoghi);
+    connect(SB_AddSopralluogo, &QToolButton::clicked, this, &TF_Azienda::aggiungiSopralluogo);
+    connect(SB_EditSopralluogo, &QToolButton::clicked, this, &TF_Azienda::modificaSopralluogo);
+    connect(SB_DelSopralluogo, &QToolButton::clicked, this, &TF_Azienda::eliminaSopralluogo);
+}
+
+void TF_Azienda::riempiSopralluoghi()
+{
+    const records::TRL_Azi_Sopralluogo &lista = *m_sopralluoghi;
+    ASG_Sopralluoghi->setRowCount(lista.Conta());
+    for (int r = 0; r < lista.Conta(); ++r) {
+        const records::TR_Azi_Sopralluogo *s = lista.Elemento(r);
+        QString luogo;
+        int codice = 0;
+        for (int i = 0; i < m_stabilimenti->Conta(); ++i) {
+            const records::TR_Azi_Stabilimento *sito = m_stabilimenti->Elemento(i);
+            if (s->GetCOD_STA() != 0 && sito->GetCOD_STA() == s->GetCOD_STA()) {
+                luogo = sito->GetDescrizioneCompleta();
+                codice = sito->GetCOD_STA();
+                break;
+            }
+        }
+        if (!s->GetLUOGO().isEmpty())
+            luogo += (luogo.isEmpty() ? QString() : u" - "_qs) + s->GetLUOGO();
+        ScriviCella(ASG_Sopralluoghi, r, kColonnaData, TestoData(s->GetDAT_SOP()));
+        ScriviCella(ASG_Sopralluoghi, r, 1, TestoData(s->GetDAT_SCA()));
+        ScriviCella(ASG_Sopralluoghi, r, kColonnaStabilimento, luogo);
+        ASG_Sopralluoghi->item(r, kColonnaStabilimento)->setData(Qt::UserRole, codice);
+        ScriviCella(ASG_Sopralluoghi, r, 3, s->GetNOT_SOP());
+    }
+}
+
+bool TF_Azienda::salvaPrimaDelSopralluogo(const QString &azione)
+{
+    if (!ChiediConferma(u"Prima di poter "_qs + azione
+                        + u" sopralluoghi è necessario salvare i dati dell'azienda. Procedere con il salvataggio dei "
+                          u"dati aziendali?"_qs))
+        return false;
+    if (!SalvaAzienda())
+        return false;
+    riempiListe();
+    return true;
+}
+
+records::TR_Azi_Sopralluogo *TF_Azienda::sopralluogoSelezionato()
+{
+    const int riga = ASG_Sopralluoghi->currentRow();
+    const QTableWidgetItem *cella = riga < 0 ? nullptr : ASG_Sopralluoghi->item(riga, kColonnaData);
+    const QDate giorno = cella ? QDate::fromString(cella->text(), u"dd/MM/yyyy"_qs) : QDate();
+    if (!giorno.isValid()) {
+        MostraInformazione(u"La data sopralluogo non è valorizzata"_qs);
+        return nullptr;
+    }
+    const int sito = ASG_Sopralluoghi->item(riga, kColonnaStabilimento)->data(Qt::UserRole).toInt();
+    for (int i = 0; i < m_sopralluoghi->Conta(); ++i) {
+        records::TR_Azi_Sopralluogo *s = m_sopralluoghi->Elemento(i);
+        if (s->GetDAT_SOP() == giorno && s->GetCOD_STA() == sito)
+            return s;
+    }
+    MostraInformazione(u"Non è stato trovato nessun sopralluogo in memoria"_qs);
+    return nullptr;
+}
+
+void TF_Azienda::aggiungiSopralluogo()
+{
+    if (!salvaPrimaDelSopralluogo(u"inserire"_qs))
+        return;
+    auto sopralluogo = std::make_unique<records::TR_Azi_Sopralluogo>(core::tstrInsert, m_azienda.GetDatabase());
+    sopralluogo->SetCOD_AZI(m_codiceAzienda);
+    if (!ApriSopralluogo(*sopralluogo, m_sopralluoghi.get(), this))
+        return;
+    const QString giorno = TestoData(sopralluogo->GetDAT_SOP());
+    m_sopralluoghi->Aggiungi(std::move(sopralluogo));
+    riempiSopralluoghi();
+    for (int r = 0; r < ASG_Sopralluoghi->rowCount(); ++r) {
+        if (ASG_Sopralluoghi->item(r, kColonnaData)->text() == giorno)
+            ASG_Sopralluoghi->selectRow(r);
+    }
+}
+
+void TF_Azienda::modificaSopralluogo()
+{
+    const int riga = ASG_Sopralluoghi->currentRow();
+    if (!salvaPrimaDelSopralluogo(u"modificare"_qs))
+        return;
+    ASG_Sopralluoghi->selectRow(riga);
+    records::TR_Azi_Sopralluogo *sopralluogo = sopralluogoSelezionato();
+    if (!sopralluogo || !ApriSopralluogo(*sopralluogo, m_sopralluoghi.get(), this))
+        return;
+    riempiSopralluoghi();
+    ASG_Sopralluoghi->selectRow(riga);
+}
+
+void TF_Azienda::eliminaSopralluogo()
+{
+    const int riga = ASG_Sopralluoghi->currentRow();
+    if (!salvaPrimaDelSopralluogo(u"cancellare"_qs)
+        || !ChiediConferma(u"Sei sicuro di voler cancellare il sopralluogo correntemente selezionata?"_qs))
+        return;
+    ASG_Sopralluoghi->selectRow(riga);
+    records::TR_Azi_Sopralluogo *sopralluogo = sopralluogoSelezionato();
+    if (!sopralluogo)
+        return;
+    TogliDallaLista(*m_sopralluoghi, sopralluogo);
+    riempiSopralluoghi();
+}
+
+} // namespace vorkan::forms

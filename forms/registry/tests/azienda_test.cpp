@@ -1,0 +1,503 @@
+#include "core/base/interruttori.h"
+#include "core/files/cartelle.h"
+#include "core/ui/ml_controlli.h"
+#include "forms/registry/f_gestione_azienda.h"
+#include "forms/registry/tests/righe.h"
+#include "records/company/azienda.h"
+#include "records/company/servizi.h"
+#include "records/company/stabilimento.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
+#include "tests/support/identitaditest.h"
+#include "tests/support/registratoremessaggi.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QItemSelectionModel>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::forms;
+using core::tstrInsert;
+using core::tstrUpdate;
+using records::TR_Azienda;
+
+namespace {
+
+class FinestraAzienda : public test::ProvaSuArchivio
+{
+protected:
+    void SetUp() override
+    {
+        test::ScriviInstallazione(inst, {});
+        t.Esegui(u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO) VALUES ('capo', 'S', 'S');\n"
+                 u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO) VALUES ('medico', 'D', 'S');\n"
+                 u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO) VALUES ('segreteria', 'N', 'S')"_qs);
+    }
+    void TearDown() override { core::ImpostaFornitoreInterruttori({}); }
+
+    QString Tabella(const QString &sql) { return test::Righe(t, sql); }
+    // The messages shown with their details, for a failure's report.
+    std::string Mostrati() const
+    {
+        QStringList righe;
+        for (const auto &m : messaggi.Messaggi())
+            righe << m.testo + u" / "_qs + m.dettagli;
+        return righe.join(u" | "_qs).toStdString();
+    }
+    // A stored company of that name with its code.
+    std::unique_ptr<TR_Azienda> Memorizzata(const QString &nome)
+    {
+        TR_Azienda nuova(tstrInsert, db());
+        nuova.SetNOM_AZI(nome);
+        EXPECT_TRUE(core::SalvaRecord(&nuova, false, false)) << nuova.GetUltimoErrore().toStdString();
+        auto a = std::make_unique<TR_Azienda>(tstrUpdate, db());
+        a->CreaCopia(nuova);
+        a->SetCOD_AZI(nuova.GetCOD_AZI());
+        return a;
+    }
+    // A new company named ACME with its registered office.
+    static void Compila(TF_Azienda &f)
+    {
+        f.MLE_Nome->setText(u"ACME"_qs);
+        f.MLE_SedeComune->setText(u"TORINO"_qs);
+        f.MLE_SedeProvincia->setText(u"TO"_qs);
+        f.MLE_SedeCAP->setText(u"10100"_qs);
+        f.MLE_SedeIndirizzo->setText(u"Via Roma 1"_qs);
+        f.MLE_Telefono->setText(u"011 123"_qs);
+    }
+    static void AggiungiServizio(TF_Azienda &f, int codice)
+    {
+        auto s = std::make_unique<records::TR_Azi_Servizi>(tstrInsert);
+        s->SetCOD_SER(codice);
+        s->SetDAT_SER(QDate(2024, 5, 2));
+        f.Servizi().Aggiungi(std::move(s));
+    }
+    void BloccaServizi()
+    {
+        t.Esegui(u"CREATE EXCEPTION SERVIZIO_BLOCCATO 'servizio bloccato';\n"
+                 "SET TERM ^;\n"
+                 "CREATE TRIGGER AZ_SERVIZI_BLOCCATI FOR AZ_SERVIZI BEFORE INSERT AS BEGIN"
+                 " EXCEPTION SERVIZIO_BLOCCATO; END^"_qs);
+    }
+
+    test::InstallazioneDiProva inst;
+    test::RegistratoreMessaggi messaggi;
+};
+
+TEST_F(FinestraAzienda, NewCompanyGetsItsOfficeAsMainSiteWithOneDepartment)
+{
+    for (const auto &[corvasi, reparto] : {std::pair{false, u"REPARTO UNICO"_qs}, std::pair{true, u"-"_qs}}) {
+        SCOPED_TRACE(reparto.toStdString());
+        core::ImpostaFornitoreInterruttori(
+            [c = corvasi](core::Interruttore i) { return c && i == core::Interruttore::ClienteCorvasi; });
+        t.Esegui(u"DELETE FROM REPARTI;\nDELETE FROM AZ_STABILIMENTI;\nDELETE FROM AZIENDE;\nDELETE FROM GIORNALE"_qs);
+        TR_Azienda a(tstrInsert, db());
+        TF_Azienda f(a, u"capo"_qs, false);
+        EXPECT_FALSE(f.L_Codice->isVisibleTo(&f));
+        Compila(f);
+        f.PSB_Salva->click();
+        ASSERT_EQ(f.result(), QDialog::Accepted) << Mostrati();
+        ASSERT_GT(a.GetCOD_AZI(), 0);
+        EXPECT_EQ(f.CodiceAzienda(), a.GetCOD_AZI());
+        const QString codice = QString::number(a.GetCOD_AZI());
+        EXPECT_EQ(Tabella(u"SELECT COD_AZI, NOM_AZI, COM_LEG FROM AZIENDE"_qs), codice + u",ACME,TORINO"_qs);
+        EXPECT_EQ(t.Conta(u"GIORNALE"_qs), 1);
+        EXPECT_EQ(Tabella(u"SELECT COD_AZI, DES_STA, COM_STA, PRO_STA, CAP_STA, IND_STA, TEL_STA FROM AZ_STABILIMENTI"_qs),
+                  codice + u",Stabilimento principale,TORINO,TO,10100,Via Roma 1,011 123"_qs);
+        EXPECT_EQ(Tabella(u"SELECT R.DES_REP FROM REPARTI R JOIN AZ_STABILIMENTI S"
+                          u" ON S.COD_STA = R.COD_STA AND S.COD_AZI = R.COD_AZI"_qs),
+                  reparto);
+    }
+}
+
+TEST_F(FinestraAzienda, TwoSitesBeforeTheFirstSaveGetNoDepartmentAndSalvaThenConfirmMakesItOnce)
+{
+    {
+        TR_Azienda a(tstrInsert, db());
+        TF_Azienda f(a, u"capo"_qs, false);
+        Compila(f);
+        for (const QString &nome : {u"Nord"_qs, u"Sud"_qs}) {
+            auto s = std::make_unique<records::TR_Azi_Stabilimento>(tstrInsert, db());
+            s->SetDES_STA(nome);
+            s->SetCOM_STA(u"ASTI"_qs);
+            s->SetPRO_STA(u"AT"_qs);
+            f.Stabilimenti().Aggiungi(std::move(s));
+        }
+        f.PSB_Salva->click();
+        ASSERT_EQ(f.result(), QDialog::Accepted) << Mostrati();
+        EXPECT_EQ(Tabella(u"SELECT DES_STA FROM AZ_STABILIMENTI ORDER BY DES_STA"_qs), u"Nord;Sud"_qs);
+        EXPECT_EQ(t.Conta(u"REPARTI"_qs), 0);
+    }
+    t.Esegui(u"DELETE FROM AZ_STABILIMENTI;\nDELETE FROM AZIENDE"_qs);
+    TR_Azienda a(tstrInsert, db());
+    TF_Azienda f(a, u"capo"_qs, false);
+    Compila(f);
+    f.PSB_SalvaAzienda->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.ASG_Stabilimenti->rowCount(), 1);
+    f.MLE_Fax->setText(u"011 999"_qs);
+    f.PSB_Salva->click();
+    ASSERT_EQ(f.result(), QDialog::Accepted) << Mostrati();
+    EXPECT_EQ(Tabella(u"SELECT NOM_AZI, FAX_AZI FROM AZIENDE"_qs), u"ACME,011 999"_qs);
+    EXPECT_EQ(t.Conta(u"AZ_STABILIMENTI"_qs), 1);
+    EXPECT_EQ(t.Conta(u"REPARTI"_qs), 1);
+}
+
+TEST_F(FinestraAzienda, FailedServiceInsertUndoesTheWholeSaveAndTheRetryStoresOnce)
+{
+    BloccaServizi();
+    TR_Azienda a(tstrInsert, db());
+    TF_Azienda f(a, u"capo"_qs, false);
+    Compila(f);
+    AggiungiServizio(f, 1);
+    f.PSB_Salva->click();
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    ASSERT_EQ(messaggi.Messaggi().size(), 1);
+    EXPECT_EQ(messaggi.Messaggi().at(0).tipo, core::TipoMessaggio::Errore);
+    EXPECT_TRUE(messaggi.Messaggi().at(0).dettagli.contains(u"servizio bloccato"_qs));
+    for (const char *tabella : {"AZIENDE", "GIORNALE", "AZ_STABILIMENTI", "REPARTI", "AZ_SERVIZI"})
+        EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 0) << tabella;
+    // The record, its lists and the window are as before the save.
+    EXPECT_EQ(a.GetStato(), tstrInsert);
+    EXPECT_EQ(a.GetCOD_AZI(), 0);
+    EXPECT_EQ(f.CodiceAzienda(), 0);
+    EXPECT_EQ(f.Stabilimenti().Conta(), 0);
+    EXPECT_EQ(f.Servizi().Elemento(0)->GetStato(), tstrInsert);
+
+    // Dropped on the window's own connection, which has the trigger in its metadata.
+    (void)db()->Esegui(core::ComandoSql(u"DROP TRIGGER AZ_SERVIZI_BLOCCATI"_qs));
+    f.PSB_Salva->click();
+    ASSERT_EQ(f.result(), QDialog::Accepted) << Mostrati();
+    for (const char *tabella : {"AZIENDE", "GIORNALE", "AZ_STABILIMENTI", "REPARTI", "AZ_SERVIZI"})
+        EXPECT_EQ(t.Conta(QString::fromLatin1(tabella)), 1) << tabella;
+    EXPECT_EQ(Tabella(u"SELECT COUNT(*) FROM AZ_SERVIZI S JOIN AZIENDE A ON A.COD_AZI = S.COD_AZI"_qs), u"1"_qs);
+}
+
+TEST_F(FinestraAzienda, FailedSaveOfAStoredCompanyKeepsItsRowsAndCancellingReturnsFalse)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    const QString codice = QString::number(a->GetCOD_AZI());
+    t.Esegui(u"INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, DAT_SCA) VALUES (%1, '03/01/2024', 0, '03/01/2025');\n"
+             u"INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, DAT_SCA) VALUES (%1, '06/01/2024', 0, '06/01/2025');\n"
+             u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (7, %1, 'Sede', 'ASTI', 'AT');\n"
+             u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 4, '01/01/2024')"_qs.arg(codice));
+    BloccaServizi();
+    int passo = 0;
+    bool aperta = false;
+    auto azione = test::QuandoModale([&](QWidget *w) {
+        auto *f = qobject_cast<TF_Azienda *>(w);
+        if (!f)
+            return;
+        aperta = true;
+        if (passo++ == 0) {
+            f->MLE_Nome->setText(u"FORNACE NUOVA"_qs);
+            f->PSB_Salva->click();
+        } else {
+            f->PSB_Annulla->click();
+        }
+    });
+    EXPECT_FALSE(ApriAzienda(*a, u"capo"_qs, false));
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(passo, 2);
+    EXPECT_EQ(messaggi.Messaggi().size(), 1);
+    EXPECT_EQ(Tabella(u"SELECT NOM_AZI FROM AZIENDE"_qs), u"FORNACE"_qs);
+    EXPECT_EQ(t.Conta(u"AZ_SOPRALLUOGHI"_qs), 2);
+    EXPECT_EQ(Tabella(u"SELECT COD_SER FROM AZ_SERVIZI"_qs), u"4"_qs);
+    EXPECT_EQ(Tabella(u"SELECT COD_STA, DES_STA FROM AZ_STABILIMENTI"_qs), u"7,Sede"_qs);
+    EXPECT_EQ(a->GetStato(), tstrUpdate);
+}
+
+TEST_F(FinestraAzienda, SaveRewritesTheSubTablesAndRecomputesTheInspectionDates)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    const QString codice = QString::number(a->GetCOD_AZI());
+    t.Esegui(u"INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, DAT_SCA) VALUES (%1, '03/01/2024', 0, '03/01/2025');\n"
+             u"INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, DAT_SCA) VALUES (%1, '06/01/2024', 0, '06/01/2026');\n"
+             u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (7, %1, 'Sede', 'ASTI', 'AT');\n"
+             u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 4, '01/01/2024');\n"
+             u"INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (%1, 'PP', 'Rossi', 'S')"_qs.arg(codice));
+    TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_EQ(f.Sopralluoghi().Conta(), 2);
+    ASSERT_EQ(f.Stabilimenti().Conta(), 1);
+    f.Stabilimenti().Elemento(0)->SetCOM_STA(u"ASTI"_qs);
+    auto nuovo = std::make_unique<records::TR_Azi_Stabilimento>(tstrInsert, db());
+    nuovo->SetDES_STA(u"Magazzino"_qs);
+    nuovo->SetCOM_STA(u"ASTI"_qs);
+    nuovo->SetPRO_STA(u"AT"_qs);
+    f.Stabilimenti().Aggiungi(std::move(nuovo));
+    AggiungiServizio(f, 5);
+    f.PSB_SalvaAzienda->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
+    EXPECT_EQ(Tabella(u"SELECT COD_SER FROM AZ_SERVIZI ORDER BY COD_SER"_qs), u"4;5"_qs);
+    EXPECT_EQ(t.Conta(u"AZ_SOPRALLUOGHI"_qs), 2);
+    EXPECT_EQ(t.Conta(u"AZ_PERSONE"_qs), 1);
+    // The stored site keeps its code; the new one takes the next of the generator.
+    const QString siti = Tabella(u"SELECT COD_STA, DES_STA, COM_STA FROM AZ_STABILIMENTI ORDER BY DES_STA"_qs);
+    EXPECT_TRUE(siti.endsWith(u";7,Sede,ASTI"_qs)) << siti.toStdString();
+    EXPECT_FALSE(siti.startsWith(u"7,"_qs)) << siti.toStdString();
+    EXPECT_EQ(Tabella(u"SELECT DAT_ULT_SOP, DAT_ULT_SCA_SOP FROM AZIENDE"_qs), u"01/06/2024,01/06/2026"_qs);
+    EXPECT_EQ(a->GetDAT_ULT_SOP(), QDate(2024, 6, 1));
+    // A second save rewrites the same rows again, the new site now by update.
+    f.PSB_SalvaAzienda->click();
+    EXPECT_EQ(t.Conta(u"AZ_STABILIMENTI"_qs), 2);
+    EXPECT_EQ(t.Conta(u"AZ_SERVIZI"_qs), 2);
+    EXPECT_EQ(t.Conta(u"REPARTI"_qs), 0);
+}
+
+TEST_F(FinestraAzienda, TabsAndRewritesFollowTheUserKind)
+{
+    struct Caso {
+        QString utente;
+        QStringList consentite;
+    };
+    const QStringList tutte{u"TS_Dati1"_qs,  u"TS_Dati2"_qs,     u"TS_Stabilimenti"_qs,      u"TS_Persone"_qs,
+                            u"TS_Sopralluoghi"_qs, u"TS_Servizi"_qs, u"TS_PrezziarioAzienda"_qs, u"TS_Fatture"_qs,
+                            u"TS_NrDip"_qs,  u"TS_Portale"_qs,   u"TS_Documenti"_qs,         u"TS_Email"_qs};
+    const Caso casi[] = {
+        {u"medico"_qs, {u"TS_Sopralluoghi"_qs, u"TS_Documenti"_qs}},
+        {u"segreteria"_qs, {u"TS_Dati1"_qs, u"TS_Stabilimenti"_qs, u"TS_Persone"_qs, u"TS_Documenti"_qs}},
+        {u"capo"_qs, tutte},
+        {u"sconosciuto"_qs, tutte},
+    };
+    auto a = Memorizzata(u"FORNACE"_qs);
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.utente.toStdString());
+        TF_Azienda f(*a, c.utente, false);
+        for (const QString &scheda : tutte) {
+            auto *w = f.findChild<QWidget *>(scheda);
+            ASSERT_NE(w, nullptr) << scheda.toStdString();
+            if (!c.consentite.contains(scheda)) {
+                EXPECT_FALSE(f.IsTabVisibile(w)) << scheda.toStdString();
+            }
+        }
+        // The data tabs the user may see are shown.
+        for (QWidget *w : {f.TS_Dati1, f.TS_Dati2, f.TS_Stabilimenti, f.TS_PrezziarioAzienda})
+            EXPECT_EQ(f.IsTabVisibile(w), c.consentite.contains(w->objectName())) << w->objectName().toStdString();
+    }
+
+    // A doctor's save leaves the services it cannot see as they are stored.
+    const QString codice = QString::number(a->GetCOD_AZI());
+    t.Esegui(u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 4, '01/01/2024')"_qs.arg(codice));
+    TF_Azienda f(*a, u"medico"_qs, false);
+    f.Servizi().Svuota();
+    f.PSB_SalvaAzienda->click();
+    EXPECT_EQ(t.Conta(u"AZ_SERVIZI"_qs), 1);
+}
+
+TEST_F(FinestraAzienda, DoctorSlotsSigningBoxesAndDvr)
+{
+    test::ScriviInstallazione(inst, {{}, {{u"InstallazionePiuDottori"_qs, u"true"_qs}}, {}});
+    t.Esegui(u"INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dott. Uno');\n"
+             u"INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dott. Due')"_qs);
+    auto a = Memorizzata(u"FORNACE"_qs);
+    a->SetMED_LAV(u"Dott. Uno"_qs);
+    a->SetMED_LA3(u"Dott. Tre"_qs); // no longer among the doctors
+    a->SetTP_MDL1(1);
+    a->SetFR_MDL3(true);
+    a->SetDVR(0);
+    TF_Azienda f(*a, u"capo"_qs, false);
+    EXPECT_FALSE(f.MLE_MedicoLavoro->isVisibleTo(&f));
+    EXPECT_TRUE(f.MLCB_Dottori[4]->isVisibleTo(&f));
+    EXPECT_EQ(f.MLCB_Dottori[0]->currentText(), u"Dott. Uno"_qs);
+    EXPECT_EQ(f.MLCB_Dottori[2]->currentText(), u"Dott. Tre"_qs);
+    EXPECT_EQ(f.MLCB_TipoOstrel[0]->currentText(), u"M.Coordinatore"_qs);
+    EXPECT_TRUE(f.ChB_FirmaDot[2]->isChecked());
+    EXPECT_EQ(f.MLChB_DVR->checkState(), Qt::PartiallyChecked);
+    f.ChB_FirmaDot[0]->setChecked(true);
+    EXPECT_FALSE(f.ChB_FirmaDot[2]->isChecked());
+
+    for (const auto &[stato, dvr] :
+         {std::pair{Qt::Checked, u"S"_qs}, std::pair{Qt::Unchecked, u"N"_qs}, std::pair{Qt::PartiallyChecked, u""_qs}}) {
+        f.MLChB_DVR->setCheckState(stato);
+        f.PSB_SalvaAzienda->click();
+        EXPECT_EQ(Tabella(u"SELECT COALESCE(DVR, '') FROM AZIENDE"_qs), dvr);
+    }
+    EXPECT_EQ(Tabella(u"SELECT MED_LAV, FR_MDL1, MED_LA3, FR_MDL3 FROM AZIENDE"_qs), u"Dott. Uno,S,Dott. Tre,N"_qs);
+
+    // Without a first doctor only the plain save goes through.
+    messaggi.Pulisci();
+    f.MLCB_Dottori[0]->setCurrentIndex(-1);
+    f.PSB_Salva->click();
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Nome Dottore non impostato.\r\n"_qs});
+    messaggi.Pulisci();
+    f.PSB_SalvaAzienda->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
+    EXPECT_EQ(Tabella(u"SELECT COALESCE(MED_LAV, '') FROM AZIENDE"_qs), u""_qs);
+}
+
+TEST_F(FinestraAzienda, RenameMovesTheDocumentsFolderAndNeverOverwritesOne)
+{
+    const QString aziende = core::GetCartellaDocumenti() + u"aziende/"_qs;
+    ASSERT_TRUE(QDir().mkpath(aziende + u"FORNACE/sub"_qs));
+    ASSERT_TRUE(QDir().mkpath(aziende + u"OCCUPATA"_qs));
+    auto a = Memorizzata(u"FORNACE"_qs);
+    TF_Azienda f(*a, u"capo"_qs, false);
+
+    f.MLE_Nome->setText(u"OCCUPATA"_qs);
+    f.PSB_SalvaAzienda->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Esiste già la cartella documenti "_qs + aziende
+                                            + u"OCCUPATA/. Impossibile rinominare l'azienda."_qs});
+    EXPECT_EQ(Tabella(u"SELECT NOM_AZI FROM AZIENDE"_qs), u"FORNACE"_qs);
+    EXPECT_TRUE(QDir(aziende + u"FORNACE/sub"_qs).exists());
+
+    messaggi.Pulisci();
+    f.MLE_Nome->setText(u"FORNACE: DUE?"_qs);
+    f.PSB_Salva->click();
+    ASSERT_EQ(f.result(), QDialog::Accepted) << Mostrati();
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"Il nome dell'azienda è stato cambiato e pertanto verrà cambiato anche il nome della "
+                          u"cartella contenente i documenti"_qs});
+    EXPECT_EQ(Tabella(u"SELECT NOM_AZI FROM AZIENDE"_qs), u"FORNACE: DUE?"_qs);
+    EXPECT_FALSE(QDir(aziende + u"FORNACE"_qs).exists());
+    EXPECT_TRUE(QDir(aziende + u"FORNACE DUE/sub"_qs).exists());
+}
+
+TEST_F(FinestraAzienda, SiteDeleteAsksTwiceForTheMainSiteAndRefusesReferencedSites)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    const QString codice = QString::number(a->GetCOD_AZI());
+    t.Esegui(u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (7, %1, 'Stabilimento principale', 'ASTI', 'AT');\n"
+             u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (8, %1, 'Deposito', 'ASTI', 'AT');\n"
+             u"INSERT INTO AZ_NR_DIP (COD_AZI, ANNO, COD_STAB) VALUES (%1, 2023, 8)"_qs.arg(codice));
+    TF_Azienda f(*a, u"capo"_qs, false);
+    auto riga = [&](const QString &descrizione) {
+        for (int r = 0; r < f.ASG_Stabilimenti->rowCount(); ++r)
+            if (f.ASG_Stabilimenti->item(r, 1)->text() == descrizione)
+                return r;
+        return -1;
+    };
+    ASSERT_EQ(f.ASG_Stabilimenti->rowCount(), 2);
+
+    f.ASG_Stabilimenti->selectRow(riga(u"Deposito"_qs));
+    messaggi.ImpostaRisposta(core::mbSi);
+    f.SB_DelStab->click();
+    ASSERT_EQ(messaggi.Messaggi().size(), 2);
+    EXPECT_EQ(messaggi.Messaggi().at(1).testo,
+              u"Non è possibile cancellare lo stabilimento corrente perchè referenziato."_qs);
+    EXPECT_EQ(messaggi.Messaggi().at(1).dettagli, u"Numero dipendenti anno 2023"_qs);
+    EXPECT_EQ(t.Conta(u"AZ_STABILIMENTI"_qs), 2);
+
+    // The main site goes only after a second Yes.
+    messaggi.Pulisci();
+    f.ASG_Stabilimenti->selectRow(riga(u"Stabilimento principale"_qs));
+    messaggi.ImpostaRisposta(core::mbNo);
+    f.SB_DelStab->click();
+    EXPECT_EQ(messaggi.Messaggi().size(), 1);
+    messaggi.Pulisci();
+    messaggi.ImpostaRisposta(core::mbSi);
+    f.SB_DelStab->click();
+    ASSERT_EQ(messaggi.Messaggi().size(), 2);
+    EXPECT_EQ(messaggi.Messaggi().at(1).testo,
+              u"Lo STABILIMENTO PRINCIPALE non andrebbe mai cancellato. Sei sicuro di voler proseguire nella "
+              u"cancellazione?"_qs);
+    EXPECT_EQ(Tabella(u"SELECT COD_STA FROM AZ_STABILIMENTI ORDER BY COD_STA"_qs), u"8"_qs);
+    EXPECT_EQ(f.Stabilimenti().Conta(), 1);
+    EXPECT_EQ(f.ASG_Stabilimenti->rowCount(), 1);
+}
+
+TEST_F(FinestraAzienda, PortalPasswordIsDrawnFromTheAlphabetAndAnOlderPlainOneIsShownMasked)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    t.Esegui(u"UPDATE AZIENDE SET POR_NOM = 'fornace', POR_PSW = 'vecchia'"_qs);
+    records::TRL_Azienda lista(db());
+    core::TFiltroAzienda filtro;
+    filtro.SetCodice(a->GetCOD_AZI());
+    ASSERT_TRUE(lista.Carica(filtro, true));
+    TF_Azienda f(*lista.Elemento(0), u"capo"_qs, false);
+    EXPECT_EQ(f.MLE_PortalePasswordAzienda->text(), u"vecchia"_qs);
+    EXPECT_EQ(f.MLE_PortalePasswordAzienda->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(f.MLE_PortalePasswordAzienda->isEnabled());
+    f.PSB_MostraClick();
+    EXPECT_EQ(f.MLE_PortalePasswordAzienda->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(f.PSB_Mostra->text(), u"Nascondi"_qs);
+
+    const QString alfabeto = u"abcdefghijklmnopqrstuxyz0123456789"_qs;
+    QSet<QString> estratte;
+    for (int i = 0; i < 5; ++i) {
+        f.PSB_GeneraClick();
+        const QString password = f.MLE_PortalePasswordAzienda->text();
+        EXPECT_EQ(password.size(), 8);
+        for (QChar c : password)
+            EXPECT_TRUE(alfabeto.contains(c)) << password.toStdString();
+        estratte.insert(password);
+    }
+    EXPECT_GT(estratte.size(), 1);
+}
+
+TEST_F(FinestraAzienda, DeletingAnInvoiceFreesWhatItBilledAtOnceAndForGood)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    const QString codice = QString::number(a->GetCOD_AZI());
+    t.Esegui(u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, '7', 2024, '05/02/2024');\n"
+             u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, '8', 2024, '06/02/2024');\n"
+             u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_ESA, DAT_VIS, NUM_FAT, ANN_FAT) VALUES (1, %1, 1, '01/02/2024', '7', 2024);\n"
+             u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_ESA, DAT_VIS, NUM_FAT, ANN_FAT) VALUES (2, %1, 1, '01/03/2024', '8', 2024);\n"
+             u"INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, NUM_FAT, ANN_FAT) VALUES (1, %1, 1, '01/02/2024', '7', 2024);\n"
+             u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, NUM_FAT, ANN_FAT) VALUES (%1, 4, '01/01/2024', '7', 2024);\n"
+             u"INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, NUM_FAT, ANN_FAT) VALUES (%1, '03/01/2024', 0, '7', 2024)"_qs
+                 .arg(codice));
+    const QString marchi = u"SELECT (SELECT COUNT(*) FROM VISITE WHERE COALESCE(NUM_FAT, '') <> ''),"
+                           u" (SELECT COUNT(*) FROM VIS_VACCINAZIONI WHERE COALESCE(NUM_FAT, '') <> ''),"
+                           u" (SELECT COUNT(*) FROM AZ_SERVIZI WHERE COALESCE(NUM_FAT, '') <> ''),"
+                           u" (SELECT COUNT(*) FROM AZ_SOPRALLUOGHI WHERE COALESCE(NUM_FAT, '') <> ''),"
+                           u" (SELECT LIST(NUM_FAT) FROM AZ_FATT) FROM RDB$DATABASE"_qs;
+    {
+        TF_Azienda f(*a, u"capo"_qs, false);
+        ASSERT_EQ(f.ASG_Fatture->rowCount(), 2);
+        f.ASG_Fatture->selectRow(f.ASG_Fatture->item(0, 1)->text() == u"7" ? 0 : 1);
+        messaggi.ImpostaRisposta(core::mbSi);
+        f.SB_DelFattura->click();
+        EXPECT_EQ(Tabella(marchi), u"1,0,0,0,8"_qs) << Mostrati();
+        EXPECT_EQ(f.ASG_Fatture->rowCount(), 1);
+        f.PSB_Annulla->click();
+    }
+    EXPECT_EQ(Tabella(marchi), u"1,0,0,0,8"_qs);
+    // The window's own rows lost the marks too: its save writes none back.
+    t.Esegui(u"UPDATE AZ_SERVIZI SET NUM_FAT = '7', ANN_FAT = 2024;\n"
+             u"UPDATE AZ_SOPRALLUOGHI SET NUM_FAT = '7', ANN_FAT = 2024;\n"
+             u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, '7', 2024, '05/02/2024')"_qs.arg(codice));
+    TF_Azienda f(*a, u"capo"_qs, false);
+    f.ASG_Fatture->selectRow(f.ASG_Fatture->item(0, 1)->text() == u"7" ? 0 : 1);
+    messaggi.ImpostaRisposta(core::mbSi);
+    f.SB_DelFattura->click();
+    f.PSB_SalvaAzienda->click();
+    EXPECT_EQ(Tabella(marchi), u"1,0,0,0,8"_qs) << Mostrati();
+}
+
+TEST_F(FinestraAzienda, SelectedServicesLeaveTheListAndTheNextSave)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    const QString codice = QString::number(a->GetCOD_AZI());
+    t.Esegui(u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 4, '01/01/2024');\n"
+             u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 5, '01/02/2024');\n"
+             u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 6, '01/03/2024')"_qs.arg(codice));
+    TF_Azienda f(*a, u"capo"_qs, false);
+    EXPECT_TRUE(f.ASG_Servizi->isColumnHidden(8)); // one doctor: no "Dottore"
+    f.SB_DelServizio->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessuna riga selezionata"_qs});
+    ASSERT_EQ(f.ASG_Servizi->rowCount(), 3);
+    f.ASG_Servizi->selectionModel()->select(f.ASG_Servizi->model()->index(0, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    f.ASG_Servizi->selectionModel()->select(f.ASG_Servizi->model()->index(2, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    messaggi.Pulisci();
+    messaggi.ImpostaRisposta(core::mbSi);
+    f.SB_DelServizio->click();
+    ASSERT_EQ(messaggi.Messaggi().size(), 1);
+    EXPECT_TRUE(messaggi.Messaggi().at(0).testo.startsWith(u"ATTENZIONE!!!"_qs));
+    ASSERT_EQ(f.Servizi().Conta(), 1);
+    const int rimasto = f.Servizi().Elemento(0)->GetCOD_SER();
+    EXPECT_EQ(t.Conta(u"AZ_SERVIZI"_qs), 3);
+    f.PSB_SalvaAzienda->click();
+    EXPECT_EQ(Tabella(u"SELECT COD_SER FROM AZ_SERVIZI"_qs), QString::number(rimasto));
+}
+
+} // namespace
+
