@@ -189,6 +189,7 @@ public:
     QPushButton *PSB_Esci;
     QPushButton *PSB_DatiSensibili;
     QPushButton *PSB_RicercaDipendente;
+    QPushButton *PSB_Utilita;
     QPushButton *PSB_Link;
     QPushButton *PSB_Aiuto;
 

@@ -7,6 +7,7 @@
 #include "core/ui/f_dlgerrmsg.h"
 #include "core/identity/utenti.h"
 #include "services/modellogriglia.h"
+#include "shell/maintenance/widgets/f_pannellodicontrollo.h"
 #include "shell/start/f_gestioneaiuto.h"
 #include "shell/start/f_gestionelink.h"
 #include "shell/start/f_login.h"
@@ -89,6 +90,7 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     auto *barra = new QHBoxLayout;
     barra->addStretch();
     pulsante(barra, centro, PSB_RicercaDipendente, "PSB_RicercaDipendente", u"Ricerca"_qs);
+    pulsante(barra, centro, PSB_Utilita, "PSB_Utilita", u"Utilità"_qs);
     pulsante(barra, centro, PSB_Link, "PSB_Link", u"Link"_qs);
     pulsante(barra, centro, PSB_DatiSensibili, "PSB_DatiSensibili", u"Abilita"_qs);
     pulsante(barra, centro, PSB_Aiuto, "PSB_Aiuto", u"Aiuto"_qs);
@@ -113,6 +115,8 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     connect(PSB_CopiaVisita, &QPushButton::clicked, this, [this] { CopiaVisita(); });
     connect(PSB_IncollaVisita, &QPushButton::clicked, this, [this] { IncollaVisita(); });
     connect(PSB_RicercaDipendente, &QPushButton::clicked, this, [this] { Ricerca(); });
+    connect(PSB_Utilita, &QPushButton::clicked, this,
+            [this] { ApriPannelloDiControllo(core::UtenteCorrente, {}, this); });
     connect(PSB_Link, &QPushButton::clicked, this, [this] { ApriLink(this); });
     connect(PSB_Aiuto, &QPushButton::clicked, this, [this] { ApriAiuto(this); });
     connect(PSB_DatiSensibili, &QPushButton::clicked, this, [this] { AlternaDatiSensibili(); });

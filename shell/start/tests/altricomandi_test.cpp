@@ -1,3 +1,4 @@
+#include "shell/maintenance/widgets/f_pannellodicontrollo.h"
 #include "shell/start/f_main.h"
 #include "shell/start/finestrerecord.h"
 #include "shell/start/tests/ambienteavvio.h"
@@ -28,6 +29,15 @@ TEST_F(Comandi, TabButtonsForwardToTheRecordCommands)
     finestra->PSB_ModificaDipendente->click();
     EXPECT_EQ(finestre.aperte, (QStringList{u"VISITE 11 reparto 5"_qs, u"DIPENDENTI 1 documenti"_qs,
                                             u"DIPENDENTI 1"_qs}));
+
+    // "Utilità" is the control panel.
+    bool pannello = false;
+    AlProssimoDialogo<shell::TF_PannelloDiControllo>([&](shell::TF_PannelloDiControllo *d) {
+        pannello = true;
+        d->reject();
+    });
+    finestra->PSB_Utilita->click();
+    EXPECT_TRUE(pannello);
 }
 
 TEST_F(Comandi, QuotesAreForAdministratorsAndWaitForTheirWindow)
