@@ -48,12 +48,13 @@ int RigheDaAmbiente(int predefinite);
 // The frame of a benchmark program: the user's folders moved into a temporary base, the
 // Qt application, Google Benchmark's options, the row count (RigheDaAmbiente) in the
 // context under `nome`; then corpo(base, righe) prepares, registers and runs. Exit code 1,
-// with the message on standard error, when corpo throws.
-template<class Corpo> int Programma(int argc, char **argv, const char *nome, int predefinite, Corpo &&corpo)
+// with the message on standard error, when corpo throws. App is QApplication for windows.
+template<class App = QCoreApplication, class Corpo>
+int Programma(int argc, char **argv, const char *nome, int predefinite, Corpo &&corpo)
 {
     QTemporaryDir base;
     IsolaCartelleUtente(base);
-    QCoreApplication app(argc, argv);
+    App app(argc, argv);
     benchmark::Initialize(&argc, argv);
     const int righe = RigheDaAmbiente(predefinite);
     benchmark::AddCustomContext(nome, std::to_string(righe));
