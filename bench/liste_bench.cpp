@@ -50,11 +50,7 @@ QString Genera(const QTemporaryDir &base, const QString &nome, int aziende, int 
     bench::ArchivioGenerato archivio;
     if (const core::Esito e = bench::GeneraArchivio(o, archivio); !e)
         throw std::runtime_error((e.messaggio + u' ' + e.dettagli).toStdString());
-    core::fb::ParametriConnessione p;
-    p.database = o.file;
-    db.SetParametri(p);
-    if (const core::Esito e = db.Open(); !e)
-        throw std::runtime_error(e.messaggio.toStdString());
+    bench::ApriArchivio(db, o.file);
     return o.file;
 }
 

@@ -182,11 +182,7 @@ int main(int argc, char **argv)
             if (const core::Esito e = bench::GeneraArchivio(o, archivio); !e)
                 throw std::runtime_error((e.messaggio + u' ' + e.dettagli).toStdString());
             core::Database db;
-            core::fb::ParametriConnessione p;
-            p.database = o.file;
-            db.SetParametri(p);
-            if (const core::Esito e = db.Open(); !e)
-                throw std::runtime_error(e.messaggio.toStdString());
+            bench::ApriArchivio(db, o.file);
             AggiungiRischi(db);
             const int azienda = int(db.Seleziona(u"SELECT FIRST 1 COD_AZI FROM AZIENDE"_qs).valore(0, 0).toInt64());
             bench::Misura misura;

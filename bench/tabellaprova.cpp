@@ -714,17 +714,22 @@ void RiempiTabella(DatabaseProva &prova, int n)
     tr.Conferma();
 }
 
-void ApriCopiaModello(const QString &modello, core::Database &db, const QString &percorso)
+void ApriArchivio(core::Database &db, const QString &percorso)
 {
-    if (!QFile::copy(modello, percorso))
-        throw std::runtime_error("copia di " + modello.toStdString() + " non riuscita");
-    QFile::setPermissions(percorso, QFile::ReadOwner | QFile::WriteOwner);
     core::fb::ParametriConnessione p;
     p.database = percorso;
     db.SetParametri(p);
     const core::Esito e = db.Open();
     if (!e.ok)
         throw std::runtime_error((e.messaggio + u'\n' + e.dettagli).toStdString());
+}
+
+void ApriCopiaModello(const QString &modello, core::Database &db, const QString &percorso)
+{
+    if (!QFile::copy(modello, percorso))
+        throw std::runtime_error("copia di " + modello.toStdString() + " non riuscita");
+    QFile::setPermissions(percorso, QFile::ReadOwner | QFile::WriteOwner);
+    ApriArchivio(db, percorso);
 }
 
 void InserisciStatiDipendente(core::Database &db, const QStringList &descrizioni)

@@ -176,6 +176,8 @@ private:
     core::Database m_db;
 };
 
+// The database file opened in db. Throws std::runtime_error.
+void ApriArchivio(core::Database &db, const QString &percorso);
 // A fresh copy of the template database of the tests at percorso, opened in db. Throws
 // std::runtime_error.
 void ApriCopiaModello(const QString &modello, core::Database &db, const QString &percorso);

@@ -53,29 +53,6 @@ ComandoSql elencoCodici(const QList<int> &codici)
     return c.Testo(u")"_qs);
 }
 
-// The rows of R (alias of the table) that must keep their code: for some unique key with
-// the column, a row with the same other key values already holds the destination, or holds
-// a code to merge that comes earlier in the list (which takes the destination first).
-ComandoSql condizioneConflitto(const QString &tabella, const QString &colonna, const QList<QStringList> &chiavi,
-                               int destinazione, const QList<int> &codici)
-{
-    ComandoSql c;
-    for (const QStringList &chiave : chiavi) {
-        if (!chiave.contains(colonna))
-            continue;
-        ComandoSql esiste(u"EXISTS (SELECT 1 FROM "_qs + tabella + u" X WHERE "_qs);
-        for (const QString &altra : chiave) {
-            if (altra != colonna)
-                esiste.Testo(u"X."_qs + altra + u" = R."_qs + altra + u" AND "_qs);
-        }
-        esiste.Testo(u"(X."_qs + colonna + u" = "_qs).Parametro(destinazione);
-        esiste.Testo(u" OR (X."_qs + colonna + u" IN "_qs).Accoda(elencoCodici(codici));
-        esiste.Testo(u" AND X."_qs + colonna + u" < R."_qs + colonna + u")))"_qs);
-        AccodaOr(c, esiste);
-    }
-    return c;
-}
-
 } // namespace
 
 const TipoBonificaTabella *GetTipoBonificaTabella(int tipo)
@@ -95,6 +72,37 @@ QList<int> TipiBonificaTabellePannello()
             tipi.append(k.tipo);
     }
     return tipi;
+}
+
+ComandoSql CondizioneConflittoAccorpamento(const QString &tabella, const QString &colonna,
+                                           const QList<QStringList> &chiavi, int destinazione, const QList<int> &codici)
+{
+    ComandoSql c;
+    for (const QStringList &chiave : chiavi) {
+        if (!chiave.contains(colonna))
+            continue;
+        ComandoSql esiste(u"EXISTS (SELECT 1 FROM "_qs + tabella + u" X WHERE "_qs);
+        for (const QString &altra : chiave) {
+            if (altra != colonna)
+                esiste.Testo(u"X."_qs + altra + u" = R."_qs + altra + u" AND "_qs);
+        }
+        esiste.Testo(u"(X."_qs + colonna + u" = "_qs).Parametro(destinazione);
+        esiste.Testo(u" OR (X."_qs + colonna + u" IN "_qs).Accoda(elencoCodici(codici));
+        esiste.Testo(u" AND X."_qs + colonna + u" < R."_qs + colonna + u")))"_qs);
+        AccodaOr(c, esiste);
+    }
+    return c;
+}
+
+ComandoSql AggiornamentoAccorpamento(const QString &tabella, const QString &colonna, const ComandoSql &conflitto,
+                                     int destinazione, const QList<int> &codici)
+{
+    ComandoSql aggiorna(u"UPDATE "_qs + tabella + u" R SET R."_qs + colonna + u" = "_qs);
+    aggiorna.Parametro(destinazione).Testo(u" WHERE R."_qs + colonna + u" IN "_qs);
+    aggiorna.Accoda(elencoCodici(codici));
+    if (!conflitto.isEmpty())
+        aggiorna.Testo(u" AND NOT ("_qs).Accoda(conflitto).Testo(u")"_qs);
+    return aggiorna;
 }
 
 QString FileLogBonificaTabelle(const QDateTime &ora)
@@ -138,8 +146,8 @@ EsitoBonificaTabelle BonificaTabelleBase(const TipoBonificaTabella &tipo, const 
             const auto colonne = ColonneAccorpamentoTipo(tipo.tipo);
             int fatte = 0;
             for (const auto &[tabella, colonna] : colonne) {
-                const ComandoSql conflitto =
-                    condizioneConflitto(tabella, colonna, ChiaviUnivocheTabella(*db, tabella), destinazione, codici);
+                const ComandoSql conflitto = CondizioneConflittoAccorpamento(
+                    tabella, colonna, ChiaviUnivocheTabella(*db, tabella), destinazione, codici);
                 if (!conflitto.isEmpty()) {
                     ComandoSql conta(u"SELECT R."_qs + colonna + u", COUNT(*) FROM "_qs + tabella + u" R WHERE R."_qs
                                      + colonna + u" IN "_qs);
@@ -154,11 +162,8 @@ EsitoBonificaTabelle BonificaTabelleBase(const TipoBonificaTabella &tipo, const 
                                 + QString::number(destinazione);
                     }
                 }
-                ComandoSql aggiorna(u"UPDATE "_qs + tabella + u" R SET R."_qs + colonna + u" = "_qs);
-                aggiorna.Parametro(destinazione).Testo(u" WHERE R."_qs + colonna + u" IN "_qs);
-                aggiorna.Accoda(elencoCodici(codici));
-                if (!conflitto.isEmpty())
-                    aggiorna.Testo(u" AND NOT ("_qs).Accoda(conflitto).Testo(u")"_qs);
+                const ComandoSql aggiorna = AggiornamentoAccorpamento(tabella, colonna, conflitto, destinazione,
+                                                                      codici);
                 esito.righe << u"Comando : "_qs + aggiorna.Letterale();
                 (void)db->Esegui(aggiorna);
                 if (avanzamento)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/comandosql.h"
 #include "shell/maintenance/bonificadipendenti.h"
 
 #include <QList>
@@ -33,6 +34,19 @@ QString FileLogBonificaTabelle(const QDateTime &ora);
 // The selection's errors: nothing ticked for merging, no destination or more than one.
 QStringList ControllaSelezioneBonifica(const TipoBonificaTabella &tipo, const QList<int> &daBonificare,
                                        const QList<int> &destinazioni);
+
+// The rows of R (alias of the table) that must keep their code: for some unique key (of
+// chiavi) with the column, a row with the same other key values already holds the
+// destination, or holds a code to merge that comes earlier in the list (which takes the
+// destination first). Empty when no key holds the column.
+core::ComandoSql CondizioneConflittoAccorpamento(const QString &tabella, const QString &colonna,
+                                                 const QList<QStringList> &chiavi, int destinazione,
+                                                 const QList<int> &codici);
+// The merge's UPDATE of one column: the codes to the destination, but for the rows the
+// conflict condition keeps.
+core::ComandoSql AggiornamentoAccorpamento(const QString &tabella, const QString &colonna,
+                                           const core::ComandoSql &conflitto, int destinazione,
+                                           const QList<int> &codici);
 
 struct [[nodiscard]] EsitoBonificaTabelle {
     bool selezioneValida = false;
