@@ -10,8 +10,6 @@
 
 #include <QDate>
 
-#include <ibase.h>
-
 #include <ctime>
 #include <memory>
 #include <stdexcept>
