@@ -1,11 +1,10 @@
 #include "exchange/infoportale.h"
 
+#include "core/files/documentoxml.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <pugixml.hpp>
-
-#include <sstream>
 
 namespace vorkan::exchange {
 
@@ -27,8 +26,8 @@ void TXMLInfoPortaleType::ImpostaTesto(const char *nome, const QString &valore)
 
 shell::InfoPortale TXMLInfoPortaleType::Valori() const
 {
-    return {GetPortaleUrl(),      GetPortalePath(),         GetPortaleUsername(), GetPortalePassword(),
-            GetPortaleIdUtente(), GetPortaleCartellaUtente(), GetPortaleFTPServer(), GetPortaleFTPUtente(),
+    return {GetPortaleUrl(),         GetPortalePath(),           GetPortaleUsername(),  GetPortalePassword(),
+            GetPortaleIdUtente(),    GetPortaleCartellaUtente(), GetPortaleFTPServer(), GetPortaleFTPUtente(),
             GetPortaleFTPPassword(), GetPortaleFTPPercorso()};
 }
 
@@ -37,14 +36,8 @@ core::Esito TXMLInfoPortaleType::Salva(const QString &file) const
     const QString errore = u"Errore durante il salvataggio del file "_qs + file;
     if (!m_doc)
         return core::Esito::fallito(errore);
-    std::ostringstream testo;
-    m_doc->save(testo, "  ", pugi::format_default, pugi::encoding_utf8);
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly))
-        return core::Esito::fallito(errore, f.errorString());
-    const std::string dati = testo.str();
-    f.write(dati.data(), qint64(dati.size()));
-    return f.commit() ? core::Esito::riuscito() : core::Esito::fallito(errore, f.errorString());
+    const core::Esito esito = core::SalvaDocumentoXml(*m_doc, file);
+    return esito ? esito : core::Esito::fallito(errore, esito.messaggio);
 }
 
 core::Esito LoadinfoPortale(const QString &file, TXMLInfoPortaleType &info)
@@ -58,8 +51,8 @@ core::Esito LoadinfoPortale(const QString &file, TXMLInfoPortaleType &info)
     const pugi::xml_parse_result r = doc->load_buffer(dati.constData(), size_t(dati.size()));
     if (!r) {
         const int riga = int(dati.left(qsizetype(r.offset)).count('\n')) + 1;
-        return core::Esito::fallito(errore, QString::fromUtf8(r.description()) + u" (riga "_qs + QString::number(riga)
-                                                + u')');
+        return core::Esito::fallito(errore,
+                                    QString::fromUtf8(r.description()) + u" (riga "_qs + QString::number(riga) + u')');
     }
     const pugi::xml_node radice = doc->document_element();
     if (std::string_view(radice.name()) != "infoPortale")

@@ -2,17 +2,15 @@
 
 #include "core/base/globali.h"
 #include "core/files/cartelle.h"
+#include "core/files/documentoxml.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <pugixml.hpp>
-
-#include <sstream>
 
 namespace vorkan::core {
 
@@ -121,20 +119,7 @@ Esito TXMLImpostazioniType::Salva(const QString &file) const
 {
     if (!m_doc)
         return Esito::fallito(u"Documento non inizializzato."_qs);
-    std::ostringstream out;
-    m_doc->save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    const std::string testo = out.str();
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly))
-        return Esito::fallito(f.errorString());
-    if (f.write(testo.data(), qint64(testo.size())) != qint64(testo.size())) {
-        const QString errore = f.errorString();
-        f.cancelWriting();
-        return Esito::fallito(errore);
-    }
-    if (!f.commit())
-        return Esito::fallito(f.errorString());
-    return Esito::riuscito();
+    return SalvaDocumentoXml(*m_doc, file);
 }
 
 Esito CaricaImpostazioniXml(const QString &file, TXMLImpostazioniType &impostazioni)

@@ -21,6 +21,13 @@ template<class R> struct CampoTesto {
     void (R::*scrivi)(const QString &);
 };
 
+// One line of a table of CampoTesto<R> (R named in the scope): control "MLE_" + nome, and
+// the record's Get/Set pair of the column.
+#define VORKAN_CAMPO_TESTO(nome, etichetta, limite, colonna)                                                           \
+    {                                                                                                                  \
+        u"MLE_" nome, etichetta, limite, &R::Get##colonna, &R::Set##colonna                                            \
+    }
+
 // The edits of a table of text fields, laid out as caption and field rows, copied from
 // and to a record.
 template<class R> class CampiTesto

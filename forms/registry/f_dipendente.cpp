@@ -14,6 +14,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/selezionaluoghi.h"
 #include "forms/registry/combotabella.h"
+#include "forms/registry/dialogoconferma.h"
 #include "forms/registry/fr_dipendente_storico.h"
 #include "forms/registry/fr_protocollodipendente.h"
 #include "records/company/dipstorico.h"
@@ -47,10 +48,6 @@ namespace {
 
 const QDate kInizioStorico(1900, 1, 1);
 
-void informa(const QString &testo, const QString &dettagli = {})
-{
-    MostraMessaggio(testo, {core::mbOk}, TipoMessaggio::Informazioni, dettagli);
-}
 bool si(const QString &domanda, QList<int> pulsanti = {core::mbNo, core::mbSi})
 {
     return MostraMessaggio(domanda, pulsanti, TipoMessaggio::Domanda) == core::mbSi;
@@ -471,7 +468,7 @@ void TF_Dipendente::I_ConfermaClick()
     QString righe;
     if (!controlla(righe)) {
         if (!righe.isEmpty())
-            informa(righe);
+            Informa(righe);
         return;
     }
     // A failed save keeps the window open, so that nothing typed is lost.
@@ -650,7 +647,7 @@ void TF_Dipendente::ControllaCodiceFiscale()
     const QStringList omonimi = services::ElencaOmonimi(codice, m_codiceDipendente, m_dipendente.GetDatabase());
     if (omonimi.isEmpty())
         return;
-    informa(u"ATTENZIONE!!! Sono presenti altri dipendenti con il medesimo codice fiscale. \r\nClicca su dettagli per "
+    Informa(u"ATTENZIONE!!! Sono presenti altri dipendenti con il medesimo codice fiscale. \r\nClicca su dettagli per "
             u"vedere i dati dei dipendenti."_qs,
             omonimi.join(u"\r\n"_qs));
 }
@@ -720,7 +717,7 @@ void TF_Dipendente::nuovaVoce(core::TML_ComboBox *combo, int tipo)
 
 void TF_Dipendente::SB_HelpRazzaClick()
 {
-    informa(u"Maggiori informazioni sull' ETNIA."_qs,
+    Informa(u"Maggiori informazioni sull' ETNIA."_qs,
             u"Europeo: popolazioni originarie dell'Europa, del Nord Africa e del Medio Oriente.\r\n"
             u"Africano: popolazioni originarie dell'Africa a sud del Sahara.\r\n"
             u"Asiatico: popolazioni originarie dell'Asia orientale, meridionale e sud-orientale.\r\n"
@@ -859,7 +856,7 @@ int TF_Dipendente::storicoSelezionato()
     const QTableWidgetItem *cella = ASG_DipStorico->item(ASG_DipStorico->currentRow(), 0);
     const QDate giorno = cella ? QDate::fromString(cella->text(), u"dd/MM/yyyy"_qs) : QDate();
     if (!giorno.isValid()) {
-        informa(u"La data storico non è valorizzata"_qs);
+        Informa(u"La data storico non è valorizzata"_qs);
         return -1;
     }
     core::TFiltroDipStorico filtro;
@@ -873,7 +870,7 @@ void TF_Dipendente::SB_EditStoricoClick()
 {
     const int indice = storicoSelezionato();
     if (indice == -2)
-        informa(u"Non è stato trovato nessuno storico in memoria"_qs);
+        Informa(u"Non è stato trovato nessuno storico in memoria"_qs);
     if (indice < 0)
         return;
     TR_Dip_Storico *riga = m_storico->Elemento(indice);

@@ -96,12 +96,6 @@ void TF_Enti::PSB_CancellaClick()
                          [&](QStringList &r) { return R::ControllaReferenze(ente->GetCOD_ENT(), m_tipo, r, m_db); });
 }
 
-bool ApriEnti(int tipo, core::Database *db, QWidget *parent)
-{
-    TF_Enti lista(tipo, db, parent);
-    if (!lista.Carica())
-        return false;
-    return lista.exec() == QDialog::Accepted;
-}
+bool ApriEnti(int tipo, core::Database *db, QWidget *parent) { return MostraLista<TF_Enti>(tipo, db, parent); }
 
 } // namespace vorkan::forms

@@ -27,34 +27,29 @@ namespace {
 
 using R = records::TR_Dottore;
 
-#define VORKAN_CAMPO(nome, etichetta, limite, colonna)                                                                 \
-    {                                                                                                                  \
-        u"MLE_" nome, etichetta, limite, &R::Get##colonna, &R::Set##colonna                                            \
-    }
 const std::array<CampoTesto<R>, 16> kCampi = {{
-    VORKAN_CAMPO(u"Nominativo", u"Nominativo", 100, NOM_DOT),
-    VORKAN_CAMPO(u"Specializzazione", u"Specializzazione", 80, SPE_DOT),
-    VORKAN_CAMPO(u"Specializzazione2", u"Specializ. riga 2", 80, SPE_DOT_2),
-    VORKAN_CAMPO(u"ComNas", u"Nato a", 70, COM_NAS),
-    VORKAN_CAMPO(u"ProNas", u"Prov.", 2, PRO_NAS),
-    VORKAN_CAMPO(u"Indirizzo", u"Indirizzo", 50, IND_DOT),
-    VORKAN_CAMPO(u"Comune", u"Comune", 70, COM_DOT),
-    VORKAN_CAMPO(u"Provincia", u"Provincia", 2, PRO_DOT),
-    VORKAN_CAMPO(u"CAP", u"CAP", 5, CAP_DOT),
-    VORKAN_CAMPO(u"Telefono", u"Telefono", 15, TEL_DOT),
-    VORKAN_CAMPO(u"Cellulare", u"Cellulare", 15, CEL_DOT),
-    VORKAN_CAMPO(u"Fax", u"Fax", 15, FAX_DOT),
-    VORKAN_CAMPO(u"Email", u"Email", 100, EMA_DOT),
-    VORKAN_CAMPO(u"SitoInternet", u"Sito Internet", 100, SIT_DOT),
-    VORKAN_CAMPO(u"CodiceFiscale", u"Codice Fiscale", 16, COD_FIS),
-    VORKAN_CAMPO(u"NumeroRSM", u"Numero RSM", 20, NUM_RSM),
+    VORKAN_CAMPO_TESTO(u"Nominativo", u"Nominativo", 100, NOM_DOT),
+    VORKAN_CAMPO_TESTO(u"Specializzazione", u"Specializzazione", 80, SPE_DOT),
+    VORKAN_CAMPO_TESTO(u"Specializzazione2", u"Specializ. riga 2", 80, SPE_DOT_2),
+    VORKAN_CAMPO_TESTO(u"ComNas", u"Nato a", 70, COM_NAS),
+    VORKAN_CAMPO_TESTO(u"ProNas", u"Prov.", 2, PRO_NAS),
+    VORKAN_CAMPO_TESTO(u"Indirizzo", u"Indirizzo", 50, IND_DOT),
+    VORKAN_CAMPO_TESTO(u"Comune", u"Comune", 70, COM_DOT),
+    VORKAN_CAMPO_TESTO(u"Provincia", u"Provincia", 2, PRO_DOT),
+    VORKAN_CAMPO_TESTO(u"CAP", u"CAP", 5, CAP_DOT),
+    VORKAN_CAMPO_TESTO(u"Telefono", u"Telefono", 15, TEL_DOT),
+    VORKAN_CAMPO_TESTO(u"Cellulare", u"Cellulare", 15, CEL_DOT),
+    VORKAN_CAMPO_TESTO(u"Fax", u"Fax", 15, FAX_DOT),
+    VORKAN_CAMPO_TESTO(u"Email", u"Email", 100, EMA_DOT),
+    VORKAN_CAMPO_TESTO(u"SitoInternet", u"Sito Internet", 100, SIT_DOT),
+    VORKAN_CAMPO_TESTO(u"CodiceFiscale", u"Codice Fiscale", 16, COD_FIS),
+    VORKAN_CAMPO_TESTO(u"NumeroRSM", u"Numero RSM", 20, NUM_RSM),
 }};
 // The names the Allegato 3B communication writes apart.
 const std::array<CampoTesto<R>, 2> kCampi3B = {{
-    VORKAN_CAMPO(u"CognomeAll3B", u"Cognome", 0, COG_ALL_3B),
-    VORKAN_CAMPO(u"NomeAll3B", u"Nome", 0, NOM_ALL_3B),
+    VORKAN_CAMPO_TESTO(u"CognomeAll3B", u"Cognome", 0, COG_ALL_3B),
+    VORKAN_CAMPO_TESTO(u"NomeAll3B", u"Nome", 0, NOM_ALL_3B),
 }};
-#undef VORKAN_CAMPO
 
 } // namespace
 
@@ -232,10 +227,7 @@ bool ApriGestioneDottori(bool rsm, core::Database *db, QWidget *parent)
 {
     if (!core::VerificaDirittiAmministrativi(db))
         return false;
-    TF_Gestione_Dottori_Lista lista(rsm, db, parent);
-    if (!lista.Carica())
-        return false;
-    return lista.exec() == QDialog::Accepted;
+    return MostraLista<TF_Gestione_Dottori_Lista>(rsm, db, parent);
 }
 
 } // namespace vorkan::forms

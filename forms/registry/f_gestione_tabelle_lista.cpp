@@ -10,6 +10,7 @@
 #include "core/ui/cursoreattesa.h"
 #include "core/ui/f_tabelle.h"
 #include "core/ui/tastirapidi.h"
+#include "forms/registry/dialogoconferma.h"
 #include "forms/registry/modellotabelle.h"
 #include "forms/registry/rinominamansioni.h"
 #include "records/company/azienda.h"
@@ -94,11 +95,6 @@ constexpr T kSenzaControllo[] = {T::AnamnesiFamiliare,         T::AnamnesiInterc
 template<size_t N> bool contiene(const T (&tipi)[N], int tipo)
 {
     return std::any_of(std::begin(tipi), std::end(tipi), [tipo](T t) { return int(t) == tipo; });
-}
-
-void informa(const QString &testo, const QString &dettagli = {})
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni, dettagli);
 }
 
 void errore(const QString &testo, const QString &dettagli = {})
@@ -238,7 +234,7 @@ std::unique_ptr<core::TR_Tabelle> TF_Gestione_Tabelle_Lista::leggiVoce(int riga,
     if (voce->Cerca(filtro, true, u"DESCRIZ"_qs))
         return voce;
     if (voce->GetUltimoErrore().isEmpty())
-        informa(u"Record non trovato."_qs);
+        Informa(u"Record non trovato."_qs);
     else
         errore(u"Errore durante la lettura dei dati."_qs, voce->GetUltimoErrore());
     return nullptr;
@@ -275,7 +271,7 @@ void TF_Gestione_Tabelle_Lista::PSB_CancellaClick()
         return;
     }
     if (*offline) {
-        informa(u"Non è possibile procedere alla cancellazione perchè ci sono Aziende esportate in OFFLINE.\r\n"
+        Informa(u"Non è possibile procedere alla cancellazione perchè ci sono Aziende esportate in OFFLINE.\r\n"
                 u"Procedere prima all'importazione delle aziende."_qs);
         return;
     }
@@ -285,7 +281,7 @@ void TF_Gestione_Tabelle_Lista::PSB_CancellaClick()
         return;
     const bool controllato = contiene(kConControllo, r.tipo);
     if (!controllato && !contiene(kSenzaControllo, r.tipo)) {
-        informa(u"Metodo non ancora implementato."_qs);
+        Informa(u"Metodo non ancora implementato."_qs);
         return;
     }
     if (core::MostraMessaggio(u"Sei sicuro di voler cancellare il record corrente?"_qs, {core::mbNo, core::mbSi},
@@ -295,7 +291,7 @@ void TF_Gestione_Tabelle_Lista::PSB_CancellaClick()
     QStringList riferimenti;
     if (controllato && !core::ControllaRiferimentiTipo(r.tipo, r.codice, riferimenti, m_db)) {
         riferimenti.sort();
-        informa(u"Non è stato possibile cancellare il record selezionato perchè sono state riscontrate referenze.\r\n"
+        Informa(u"Non è stato possibile cancellare il record selezionato perchè sono state riscontrate referenze.\r\n"
                 u"Cliccare sul bottone Dettagli per visualizzare le referenze."_qs,
                 riferimenti.join(u"\r\n"_qs));
         return;
@@ -305,7 +301,7 @@ void TF_Gestione_Tabelle_Lista::PSB_CancellaClick()
         return;
     }
     Modello->RimuoviRiga(riga);
-    informa(u"Cancellazione avvenuta con successo"_qs);
+    Informa(u"Cancellazione avvenuta con successo"_qs);
 }
 
 void TF_Gestione_Tabelle_Lista::B_RinominaClick()

@@ -111,11 +111,7 @@ void TF_GestioneAppuntamentiSingolo::I_ConfermaClick()
 
 bool ModificaAppuntamento(int &codice, core::Database *db, QWidget *parent)
 {
-    TF_GestioneAppuntamentiSingolo editor(codice, db, parent);
-    if (editor.exec() != QDialog::Accepted)
-        return false;
-    codice = editor.Codice();
-    return true;
+    return ModificaVoce<TF_GestioneAppuntamentiSingolo>(codice, db, parent);
 }
 
 TF_GestioneAppuntamenti::TF_GestioneAppuntamenti(core::Database *db, QWidget *parent)
@@ -156,10 +152,7 @@ bool TF_GestioneAppuntamenti::Elimina(int codice, bool &trovata, QString &errore
 
 bool ApriGestioneAppuntamenti(core::Database *db, QWidget *parent)
 {
-    TF_GestioneAppuntamenti lista(db, parent);
-    if (!lista.Carica())
-        return false;
-    return lista.exec() == QDialog::Accepted;
+    return MostraLista<TF_GestioneAppuntamenti>(db, parent);
 }
 
 } // namespace vorkan::forms

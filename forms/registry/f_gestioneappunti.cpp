@@ -98,11 +98,7 @@ void TF_GestioneAppuntiSingolo::I_ConfermaClick()
 
 bool ModificaAppunto(int &codice, core::Database *db, QWidget *parent)
 {
-    TF_GestioneAppuntiSingolo editor(codice, db, parent);
-    if (editor.exec() != QDialog::Accepted)
-        return false;
-    codice = editor.Codice();
-    return true;
+    return ModificaVoce<TF_GestioneAppuntiSingolo>(codice, db, parent);
 }
 
 TF_GestioneAppunti::TF_GestioneAppunti(core::Database *db, QWidget *parent)
@@ -138,12 +134,6 @@ bool TF_GestioneAppunti::Elimina(int codice, bool &trovata, QString &errore)
     return EliminaVoce(appunto, filtroDi(codice), trovata, errore);
 }
 
-bool ApriGestioneAppunti(core::Database *db, QWidget *parent)
-{
-    TF_GestioneAppunti lista(db, parent);
-    if (!lista.Carica())
-        return false;
-    return lista.exec() == QDialog::Accepted;
-}
+bool ApriGestioneAppunti(core::Database *db, QWidget *parent) { return MostraLista<TF_GestioneAppunti>(db, parent); }
 
 } // namespace vorkan::forms

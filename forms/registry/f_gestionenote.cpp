@@ -97,11 +97,7 @@ void TF_GestioneNoteSingolo::I_ConfermaClick()
 
 bool ModificaNota(int &codice, core::Database *db, QWidget *parent)
 {
-    TF_GestioneNoteSingolo editor(codice, db, parent);
-    if (editor.exec() != QDialog::Accepted)
-        return false;
-    codice = editor.Codice();
-    return true;
+    return ModificaVoce<TF_GestioneNoteSingolo>(codice, db, parent);
 }
 
 TF_GestioneNote::TF_GestioneNote(core::Database *db, QWidget *parent)
@@ -137,12 +133,6 @@ bool TF_GestioneNote::Elimina(int codice, bool &trovata, QString &errore)
     return EliminaVoce(nota, filtroDi(codice), trovata, errore);
 }
 
-bool ApriGestioneNote(core::Database *db, QWidget *parent)
-{
-    TF_GestioneNote lista(db, parent);
-    if (!lista.Carica())
-        return false;
-    return lista.exec() == QDialog::Accepted;
-}
+bool ApriGestioneNote(core::Database *db, QWidget *parent) { return MostraLista<TF_GestioneNote>(db, parent); }
 
 } // namespace vorkan::forms

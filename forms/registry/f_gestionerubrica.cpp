@@ -84,11 +84,7 @@ void TF_GestioneRubricaSingolo::I_ConfermaClick()
 
 bool ModificaRubrica(int &codice, core::Database *db, QWidget *parent)
 {
-    TF_GestioneRubricaSingolo editor(codice, db, parent);
-    if (editor.exec() != QDialog::Accepted)
-        return false;
-    codice = editor.Codice();
-    return true;
+    return ModificaVoce<TF_GestioneRubricaSingolo>(codice, db, parent);
 }
 
 TF_GestioneRubrica::TF_GestioneRubrica(core::Database *db, QWidget *parent)
@@ -124,12 +120,6 @@ bool TF_GestioneRubrica::Elimina(int codice, bool &trovata, QString &errore)
     return EliminaVoce(voce, filtroDi(codice), trovata, errore);
 }
 
-bool ApriGestioneRubrica(core::Database *db, QWidget *parent)
-{
-    TF_GestioneRubrica lista(db, parent);
-    if (!lista.Carica())
-        return false;
-    return lista.exec() == QDialog::Accepted;
-}
+bool ApriGestioneRubrica(core::Database *db, QWidget *parent) { return MostraLista<TF_GestioneRubrica>(db, parent); }
 
 } // namespace vorkan::forms

@@ -18,27 +18,22 @@ namespace {
 
 using R = records::TR_Referente;
 
-#define VORKAN_CAMPO(nome, etichetta, limite, colonna)                                                                 \
-    {                                                                                                                  \
-        u"MLE_" nome, etichetta, limite, &R::Get##colonna, &R::Set##colonna                                            \
-    }
 const std::array<CampoTesto<R>, 14> kCampi = {{
-    VORKAN_CAMPO(u"Nominativo", u"Ragione Sociale", 100, NOM_REF),
-    VORKAN_CAMPO(u"ComLeg", u"Comune", 60, COM_LEG),
-    VORKAN_CAMPO(u"ProLeg", u"Prov.", 2, PRO_LEG),
-    VORKAN_CAMPO(u"CapLeg", u"CAP", 5, CAP_LEG),
-    VORKAN_CAMPO(u"IndLeg", u"Indirizzo", 40, IND_LEG),
-    VORKAN_CAMPO(u"Telefono", u"Telefono", 16, TELEFONO),
-    VORKAN_CAMPO(u"Fax", u"Fax", 16, FAX),
-    VORKAN_CAMPO(u"CodFis", u"Codice Fiscale", 16, COD_FIS),
-    VORKAN_CAMPO(u"ParIva", u"Partita IVA", 16, PAR_IVA),
-    VORKAN_CAMPO(u"Email", u"Email", 50, EMAIL),
-    VORKAN_CAMPO(u"Pec", u"Pec", 50, PEC),
-    VORKAN_CAMPO(u"NomeBanca", u"Nome Banca", 100, BANCA_NOME),
-    VORKAN_CAMPO(u"FilialeBanca", u"Filiale Banca", 100, BANCA_FIL),
-    VORKAN_CAMPO(u"IBAN", u"IBAN", 27, BANCA_IBAN),
+    VORKAN_CAMPO_TESTO(u"Nominativo", u"Ragione Sociale", 100, NOM_REF),
+    VORKAN_CAMPO_TESTO(u"ComLeg", u"Comune", 60, COM_LEG),
+    VORKAN_CAMPO_TESTO(u"ProLeg", u"Prov.", 2, PRO_LEG),
+    VORKAN_CAMPO_TESTO(u"CapLeg", u"CAP", 5, CAP_LEG),
+    VORKAN_CAMPO_TESTO(u"IndLeg", u"Indirizzo", 40, IND_LEG),
+    VORKAN_CAMPO_TESTO(u"Telefono", u"Telefono", 16, TELEFONO),
+    VORKAN_CAMPO_TESTO(u"Fax", u"Fax", 16, FAX),
+    VORKAN_CAMPO_TESTO(u"CodFis", u"Codice Fiscale", 16, COD_FIS),
+    VORKAN_CAMPO_TESTO(u"ParIva", u"Partita IVA", 16, PAR_IVA),
+    VORKAN_CAMPO_TESTO(u"Email", u"Email", 50, EMAIL),
+    VORKAN_CAMPO_TESTO(u"Pec", u"Pec", 50, PEC),
+    VORKAN_CAMPO_TESTO(u"NomeBanca", u"Nome Banca", 100, BANCA_NOME),
+    VORKAN_CAMPO_TESTO(u"FilialeBanca", u"Filiale Banca", 100, BANCA_FIL),
+    VORKAN_CAMPO_TESTO(u"IBAN", u"IBAN", 27, BANCA_IBAN),
 }};
-#undef VORKAN_CAMPO
 
 } // namespace
 
@@ -162,12 +157,6 @@ void TF_Referenti::PSB_CancellaClick()
                          [&](QStringList &r) { return R::IsEliminabile(referente->GetCOD_REF(), r, m_db); });
 }
 
-bool ApriGestioneReferenti(core::Database *db, QWidget *parent)
-{
-    TF_Referenti lista(db, parent);
-    if (!lista.Carica())
-        return false;
-    return lista.exec() == QDialog::Accepted;
-}
+bool ApriGestioneReferenti(core::Database *db, QWidget *parent) { return MostraLista<TF_Referenti>(db, parent); }
 
 } // namespace vorkan::forms

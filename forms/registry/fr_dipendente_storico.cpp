@@ -10,7 +10,9 @@
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/selezionaluoghi.h"
 #include "core/ui/selezionatabelle.h"
+#include "forms/registry/campiform.h"
 #include "forms/registry/combotabella.h"
+#include "forms/registry/dialogoconferma.h"
 #include "records/company/azienda.h"
 #include "records/company/dipstorico.h"
 #include "records/company/mansionireparto.h"
@@ -34,8 +36,6 @@ using namespace records;
 using core::TipoTabella;
 
 namespace {
-
-void informa(const QString &testo) { core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni); }
 
 template<class W> W *crea(QWidget *parent, const QString &nome)
 {
@@ -132,11 +132,11 @@ TFR_Dipendente_Storico::TFR_Dipendente_Storico(QWidget *parent, core::Database *
     SB_SelManSec2 = pulsante(u"SB_SelManSec2"_qs, u"..."_qs, scegliMansione,
                              [this] { this->scegliMansione(MLCB_MansioneSecondaria2); });
     SB_ComRes = pulsante(u"SB_ComRes"_qs, u"..."_qs, u"Selezione del Comune di residenza"_qs,
-                         [this] { scegliComune(MLE_ComRes, MLE_ProvRes, MLE_CAPRes); });
+                         [this] { ScegliComune(MLE_ComRes, MLE_ProvRes, MLE_CAPRes); });
     SpeedButton1 = pulsante(u"SpeedButton1"_qs, u"..."_qs, u"Selezione del Comune di domicilio"_qs,
-                            [this] { scegliComune(MLE_ComDom, MLE_ProvDom, MLE_CapDom); });
+                            [this] { ScegliComune(MLE_ComDom, MLE_ProvDom, MLE_CapDom); });
     SB_ComMedCur = pulsante(u"SB_ComMedCur"_qs, u"..."_qs, u"Selezione del Comune del Medico curante"_qs,
-                            [this] { scegliComune(MLE_ComMedCur, MLE_ProvMedCur, nullptr); });
+                            [this] { ScegliComune(MLE_ComMedCur, MLE_ProvMedCur, nullptr); });
     SB_AddTipoDocumento = pulsante(u"SB_AddTipoDocumento"_qs, u"+"_qs, u"Inserisce nuova Tipologia documento"_qs,
                                    [this] { nuovaVoce(MLCB_TipDoc, int(TipoTabella::TipoDocumento)); });
     SB_AddContratto = pulsante(u"SB_AddContratto"_qs, u"+"_qs, u"Inserisce nuovo Contratto"_qs,
@@ -350,18 +350,6 @@ void TFR_Dipendente_Storico::nuovaVoce(core::TML_ComboBox *combo, int tipo)
     SelezionaComboTabella(combo, tipo, voce->codice, m_db);
 }
 
-void TFR_Dipendente_Storico::scegliComune(core::TML_Edit *comune, core::TML_Edit *provincia, core::TML_Edit *cap)
-{
-    QString nome, codicePostale, sigla;
-    if (core::SelezionaComune(u"Seleziona Comune"_qs, comune->text(), nome, codicePostale, sigla)
-        != core::EsitoDialogo::Confermato)
-        return;
-    comune->setText(nome);
-    provincia->setText(sigla);
-    if (cap)
-        cap->setText(codicePostale);
-}
-
 void TFR_Dipendente_Storico::cittaUscita(core::TML_Edit *comune, core::TML_Edit *provincia, core::TML_Edit *cap)
 {
     if (comune->text().isEmpty() || !provincia->text().isEmpty() || (cap && !cap->text().isEmpty()))
@@ -377,11 +365,11 @@ void TFR_Dipendente_Storico::cittaUscita(core::TML_Edit *comune, core::TML_Edit 
 void TFR_Dipendente_Storico::SB_ImpostaMansioneInVisiteEsamiClick()
 {
     if (m_dipendente == 0)
-        return informa(u"Codice dipendente non impostato."_qs);
+        return Informa(u"Codice dipendente non impostato."_qs);
     const core::Esito e = ImpostaMansioneInVisite(m_dipendente, CodiceCombo(MLCB_Mansione), m_db);
     if (!e.ok)
         return MostraErroreMemorizzazione(e.dettagli);
-    informa(u"Aggiornamento ultimato."_qs);
+    Informa(u"Aggiornamento ultimato."_qs);
 }
 
 // The dialog.
@@ -411,7 +399,7 @@ void TF_Gestione_Dipendente_Storico::I_ConfermaClick()
     if (CodiceCombo(Frame->MLCB_Mansione) == 0)
         righe += u"Mansione non impostata.\r\n"_qs;
     if (!righe.isEmpty())
-        return informa(righe);
+        return Informa(righe);
     accept();
 }
 

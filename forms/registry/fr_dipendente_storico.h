@@ -67,8 +67,6 @@ private:
     void scegliMansione(core::TML_ComboBox *combo);
     // A new entry of the combo's kind, chosen in it.
     void nuovaVoce(core::TML_ComboBox *combo, int tipo);
-    // The municipality pick list for the town, province and postcode.
-    void scegliComune(core::TML_Edit *comune, core::TML_Edit *provincia, core::TML_Edit *cap);
     // Leaving a town fills its province (and postcode) from the one municipality so named.
     void cittaUscita(core::TML_Edit *comune, core::TML_Edit *provincia, core::TML_Edit *cap);
 

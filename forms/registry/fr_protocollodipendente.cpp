@@ -39,7 +39,6 @@ namespace {
 
 const QString kVisitaMedica = u"VISITA MEDICA"_qs;
 
-void informa(const QString &testo) { MostraMessaggio(testo, {core::mbOk}, TipoMessaggio::Informazioni); }
 bool conferma(const QString &testo)
 {
     return MostraMessaggio(testo, {core::mbNo, core::mbSi}, TipoMessaggio::Domanda) == core::mbSi;
@@ -366,7 +365,7 @@ void TFR_ProtocolloDipendente::SB_EditPrgSrvSanClick()
 {
     const int esame = codice(ASG_PrgSrvSan, 0);
     if (esame <= 0)
-        return informa(u"Nessun esame selezionato."_qs);
+        return Informa(u"Nessun esame selezionato."_qs);
     const int riga = ASG_PrgSrvSan->currentRow();
     core::TFiltroDipendentePSS filtro;
     filtro.SetCOD_DIP(m_dipendente);
@@ -387,7 +386,7 @@ void TFR_ProtocolloDipendente::SB_DelPrgSrvSanClick()
 {
     const int esame = codice(ASG_PrgSrvSan, 0);
     if (esame <= 0)
-        return informa(u"Nessun esame selezionato."_qs);
+        return Informa(u"Nessun esame selezionato."_qs);
     if (!conferma(u"Sei sicuro di voler cancellare l'esame selezionato?"_qs))
         return;
     // Every periodicity of the exam goes.
@@ -412,7 +411,7 @@ void TFR_ProtocolloDipendente::SB_EditRischioClick()
 {
     const int rischio = codice(ASG_Rischi, 0);
     if (testo(ASG_Rischi, 0).isEmpty() || rischio <= 0)
-        return informa(u"Nessun rischio selezionato."_qs);
+        return Informa(u"Nessun rischio selezionato."_qs);
     core::TFiltroDipendenteRischio filtro;
     filtro.SetCOD_DIP(m_dipendente);
     filtro.SetCOD_AZI(m_azienda);
@@ -432,7 +431,7 @@ void TFR_ProtocolloDipendente::SB_DelRischioClick()
 {
     const int rischio = codice(ASG_Rischi, 0);
     if (testo(ASG_Rischi, 0).isEmpty() || rischio <= 0)
-        return informa(u"Nessun rischio selezionato."_qs);
+        return Informa(u"Nessun rischio selezionato."_qs);
     if (!conferma(u"Sei sicuro di voler cancellare il rischio selezionato?"_qs))
         return;
     rimuoviSe(*m_rischi, [&](const TR_Dip_Ris &r) { return r.GetCOD_RIS() == rischio; });
@@ -456,7 +455,7 @@ void TFR_ProtocolloDipendente::SB_EditVaccinazioneClick()
 {
     const QString nome = testo(ASG_Vaccinazioni, 0);
     if (nome.isEmpty())
-        return informa(u"Nessuna vaccinazione selezionata."_qs);
+        return Informa(u"Nessuna vaccinazione selezionata."_qs);
     core::TFiltroDipendenteVaccinazione filtro;
     filtro.SetCOD_DIP(m_dipendente);
     filtro.SetCOD_AZI(m_azienda);
@@ -476,7 +475,7 @@ void TFR_ProtocolloDipendente::SB_DelVaccinazioneClick()
 {
     const QString nome = testo(ASG_Vaccinazioni, 0);
     if (nome.isEmpty())
-        return informa(u"Nessuna vaccinazione selezionata."_qs);
+        return Informa(u"Nessuna vaccinazione selezionata."_qs);
     if (!conferma(u"Sei sicuro di voler cancellare la vaccinazione selezionata?"_qs))
         return;
     const int vaccino = core::ConvertiDescrizioneVaccinazione(nome);
@@ -499,7 +498,7 @@ void TFR_ProtocolloDipendente::SB_GesRisDipClick()
 void TFR_ProtocolloDipendente::SB_ProStdClick()
 {
     if (m_mansioni[0] <= 0)
-        return informa(u"E' necessario selezionare una Mansione."_qs);
+        return Informa(u"E' necessario selezionare una Mansione."_qs);
     if (m_programma->Conta() > 0
         && !conferma(u"Sono impostati degli esami / periodicità per la mansione corrente che continuando verranno "
                      u"sostituite con quelle impostate in Utilità -> \"Mansione --> Prog. Sorv. Sanitaria.\"\r\n"
@@ -565,7 +564,7 @@ void TFR_ProtocolloDipendente::ImportaUtilita(Lista lista, QStringList *nonTrova
         if (nonTrovati)
             nonTrovati->append(messaggio);
         else
-            informa(messaggio);
+            Informa(messaggio);
     }
     Aggiorna(lista);
 }
@@ -602,7 +601,7 @@ void TFR_ProtocolloDipendente::ImportaReparto(Lista lista, QStringList *nonTrova
         if (nonTrovati)
             nonTrovati->append(messaggio);
         else
-            informa(messaggio);
+            Informa(messaggio);
     }
 }
 
@@ -633,7 +632,7 @@ void TFR_ProtocolloDipendente::UnisciReparto(const services::MansioniDipendente 
 void TFR_ProtocolloDipendente::ImportaClick(Lista lista, bool daReparto)
 {
     if (m_mansioni[0] <= 0)
-        return informa(daReparto || lista != Programma ? u"E' necessario impostare una Mansione per il dipendente."_qs
+        return Informa(daReparto || lista != Programma ? u"E' necessario impostare una Mansione per il dipendente."_qs
                                                        : u"E' necessario selezionare una Mansione."_qs);
     bool piena = false;
     QString domanda;
@@ -688,7 +687,7 @@ void TFR_ProtocolloDipendente::CambioMansionePrincipale(int nuova, int precedent
             ImportaUtilita(l, &nonTrovati);
     }
     if (!nonTrovati.isEmpty())
-        informa(nonTrovati.join(u"\r\n"_qs));
+        Informa(nonTrovati.join(u"\r\n"_qs));
 }
 
 void TFR_ProtocolloDipendente::CambioMansioneSecondaria(int quale, int nuova)

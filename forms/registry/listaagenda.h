@@ -37,6 +37,17 @@ private:
     QString m_domanda;
 };
 
+// Opens the agenda editor E on the code (0: new); true when it was confirmed and saved,
+// with the entry's code in codice.
+template<class E> bool ModificaVoce(int &codice, core::Database *db, QWidget *parent)
+{
+    E editor(codice, db, parent);
+    if (editor.exec() != QDialog::Accepted)
+        return false;
+    codice = editor.Codice();
+    return true;
+}
+
 // The delete of an agenda entry: loads the filter's one row into the record (in the
 // delete state) and deletes it; trovata tells whether the row was there.
 template<class R> bool EliminaVoce(R &voce, const typename R::Filtro &filtro, bool &trovata, QString &errore)

@@ -16,6 +16,8 @@ namespace vorkan::services {
 class TModelloGriglia;
 }
 
+#include <utility>
+
 namespace vorkan::forms {
 
 // The frame of the registry's list windows: a grid of one row per entry, the entry's key
@@ -84,5 +86,15 @@ std::unique_ptr<R> LeggiVoce(std::unique_ptr<R> voce, const F &filtro, bool cerc
 
 // The information "Non è stato possibile cancellare ..." with the sorted references as details.
 void MostraReferenze(QStringList riferimenti);
+
+// Makes the list L from the arguments, fills it and shows it modally; true when it was left
+// with "&Esci", false when it could not be filled.
+template<class L, class... A> bool MostraLista(A &&...argomenti)
+{
+    L lista(std::forward<A>(argomenti)...);
+    if (!lista.Carica())
+        return false;
+    return lista.exec() == QDialog::Accepted;
+}
 
 } // namespace vorkan::forms

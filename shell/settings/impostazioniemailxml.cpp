@@ -1,12 +1,11 @@
 #include "shell/settings/impostazioniemailxml.h"
 
+#include "core/files/documentoxml.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <pugixml.hpp>
-
-#include <sstream>
 
 namespace vorkan::shell {
 
@@ -93,16 +92,8 @@ core::Esito TXMLEmail::Salva(const QString &file) const
     const QString errore = u"Errore durante il salvataggio del file "_qs + file;
     if (!m_doc)
         return core::Esito::fallito(errore);
-    std::ostringstream testo;
-    m_doc->save(testo, "  ", pugi::format_default, pugi::encoding_utf8);
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly))
-        return core::Esito::fallito(errore, f.errorString());
-    const std::string dati = testo.str();
-    f.write(dati.data(), qint64(dati.size()));
-    if (!f.commit())
-        return core::Esito::fallito(errore, f.errorString());
-    return core::Esito::riuscito();
+    const core::Esito esito = core::SalvaDocumentoXml(*m_doc, file);
+    return esito ? esito : core::Esito::fallito(errore, esito.messaggio);
 }
 
 core::Esito CaricaImpostazioniEmailXml(const QString &file, TXMLEmail &email)
@@ -117,8 +108,8 @@ core::Esito CaricaImpostazioniEmailXml(const QString &file, TXMLEmail &email)
     if (!r) {
         // The line of the fault, counted from the bytes read.
         const int riga = int(dati.left(qsizetype(r.offset)).count('\n')) + 1;
-        return core::Esito::fallito(errore, QString::fromUtf8(r.description()) + u" (riga "_qs
-                                                + QString::number(riga) + u')');
+        return core::Esito::fallito(errore,
+                                    QString::fromUtf8(r.description()) + u" (riga "_qs + QString::number(riga) + u')');
     }
     const pugi::xml_node radice = doc->document_element();
     if (std::string_view(radice.name()) != "Email")
@@ -201,8 +192,8 @@ core::Esito ImportaImpostazioniEmail(const QString &file, ImpostazioniEmail &val
     if (core::Esito e = CaricaImpostazioniEmailXml(file, email); !e)
         return e;
     const auto rifiuto = [&](const QString &elemento, const QString &motivo) {
-        return core::Esito::fallito(u"Il file "_qs + NomeFile(file) + u" non è valido: "_qs + motivo, elemento + u" ("_qs
-                                        + file + u')');
+        return core::Esito::fallito(u"Il file "_qs + NomeFile(file) + u" non è valido: "_qs + motivo,
+                                    elemento + u" ("_qs + file + u')');
     };
     for (const char *nome : {"Smtp", "Imap"})
         if (!email.HaFiglio(nome))
