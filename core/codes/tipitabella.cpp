@@ -3,6 +3,7 @@
 #include "core/base/costanti.h"
 #include "core/base/lettere.h"
 
+#include <algorithm>
 #include <span>
 
 namespace vorkan::core {
@@ -402,6 +403,49 @@ bool ControllaRiferimentiTipo(int tipo, int codice, QStringList &righe, Database
         }
     }
     return righe.isEmpty();
+}
+
+QSet<int> CodiciForseReferenziatiTipo(int tipo, const QList<int> &codici, Database *db)
+{
+    QSet<int> trovati;
+    const ControlliTipo *controlli = controlliDi(tipo);
+    if (!controlli || codici.isEmpty())
+        return trovati;
+    const QSet<int> tutti(codici.cbegin(), codici.cend());
+    // The referring columns by table, so that each table is read once.
+    QList<std::pair<QString, QStringList>> tabelle;
+    for (const Controllo &c : controlli->controlli) {
+        const QString tabella = t(c.tabella);
+        auto it = std::find_if(tabelle.begin(), tabelle.end(), [&](const auto &p) { return p.first == tabella; });
+        if (it == tabelle.end())
+            it = tabelle.insert(tabelle.end(), {tabella, {}});
+        for (const char16_t *colonna : {c.colonna, c.altraColonna}) {
+            if (colonna && !it->second.contains(t(colonna)))
+                it->second.append(t(colonna));
+        }
+    }
+    try {
+        Database *database = DatabaseOPredefinito(db);
+        for (const auto &[tabella, colonne] : tabelle) {
+            // The check's own statements only narrow these rows with their joins.
+            ComandoSql s(u"SELECT "_qs + colonne.join(u", "_qs) + u" FROM "_qs + tabella + u" WHERE "_qs);
+            for (qsizetype i = 0; i < colonne.size(); ++i)
+                s.Testo((i > 0 ? u" OR "_qs : QString()) + colonne.at(i) + u" IN "_qs).Elenco(codici);
+            const fb::ResultSet rs = database->Seleziona(s);
+            for (int r = 0; r < rs.ContaRighe(); ++r) {
+                for (int c = 0; c < colonne.size(); ++c) {
+                    const int codice = rs.valore(r, c).toInt();
+                    if (tutti.contains(codice))
+                        trovati.insert(codice);
+                }
+            }
+            if (trovati.size() == tutti.size())
+                break;
+        }
+    } catch (const fb::Error &) {
+        return tutti;
+    }
+    return trovati;
 }
 
 int TR_Scadenza::GetGiorni() const

@@ -3,6 +3,7 @@
 #include "core/codes/tabelle.h"
 
 #include <QList>
+#include <QSet>
 #include <QStringList>
 
 #include <utility>
@@ -16,6 +17,10 @@ namespace vorkan::core {
 // it, appended to righe (a query that fails appends its error instead). True when righe
 // is empty afterwards: the code may be deleted. A kind without a check answers true.
 [[nodiscard]] bool ControllaRiferimentiTipo(int tipo, int codice, QStringList &righe, Database *db = nullptr);
+// The codes among codici that the kind's reference check could find in use: one query per
+// referring column for all of them, so a code outside the answer needs no check of its own.
+// A query that fails puts every code in the answer.
+QSet<int> CodiciForseReferenziatiTipo(int tipo, const QList<int> &codici, Database *db = nullptr);
 // True when the kind has a reference check.
 bool HaControlloRiferimenti(int tipo);
 // The (table, column) pairs that hold the kind's codes and that the code-table merge

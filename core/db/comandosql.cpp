@@ -28,6 +28,17 @@ ComandoSql &ComandoSql::Accoda(const ComandoSql &altro)
     return *this;
 }
 
+ComandoSql &ComandoSql::Elenco(const QList<int> &valori)
+{
+    Testo(u"("_qs);
+    for (qsizetype i = 0; i < valori.size(); ++i) {
+        if (i > 0)
+            Testo(u", "_qs);
+        Parametro(valori.at(i));
+    }
+    return Testo(u")"_qs);
+}
+
 ComandoSql ComandoSql::ConParametri(QString sql, std::vector<Valore> parametri)
 {
     ComandoSql c;

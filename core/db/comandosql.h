@@ -30,6 +30,8 @@ public:
     ComandoSql &Parametro(const Valore &valore);
     // Appends another statement fragment with its parameters.
     ComandoSql &Accoda(const ComandoSql &altro);
+    // Appends "(?, ?, ...)" with one bound parameter per value, for an IN condition.
+    ComandoSql &Elenco(const QList<int> &valori);
 
     const QString &sql() const { return m_sql; }
     const std::vector<Valore> &parametri() const { return m_parametri; }

@@ -41,18 +41,6 @@ constexpr TipoBonificaTabella kTipi[] = {
 
 QString t(const char16_t *s) { return QString::fromUtf16(s); }
 
-// "(?, ?, ...)" bound to the codes.
-ComandoSql elencoCodici(const QList<int> &codici)
-{
-    ComandoSql c(u"("_qs);
-    for (qsizetype i = 0; i < codici.size(); ++i) {
-        if (i > 0)
-            c.Testo(u", "_qs);
-        c.Parametro(codici.at(i));
-    }
-    return c.Testo(u")"_qs);
-}
-
 } // namespace
 
 const TipoBonificaTabella *GetTipoBonificaTabella(int tipo)
@@ -87,7 +75,7 @@ ComandoSql CondizioneConflittoAccorpamento(const QString &tabella, const QString
                 esiste.Testo(u"X."_qs + altra + u" = R."_qs + altra + u" AND "_qs);
         }
         esiste.Testo(u"(X."_qs + colonna + u" = "_qs).Parametro(destinazione);
-        esiste.Testo(u" OR (X."_qs + colonna + u" IN "_qs).Accoda(elencoCodici(codici));
+        esiste.Testo(u" OR (X."_qs + colonna + u" IN "_qs).Elenco(codici);
         esiste.Testo(u" AND X."_qs + colonna + u" < R."_qs + colonna + u")))"_qs);
         AccodaOr(c, esiste);
     }
@@ -99,7 +87,7 @@ ComandoSql AggiornamentoAccorpamento(const QString &tabella, const QString &colo
 {
     ComandoSql aggiorna(u"UPDATE "_qs + tabella + u" R SET R."_qs + colonna + u" = "_qs);
     aggiorna.Parametro(destinazione).Testo(u" WHERE R."_qs + colonna + u" IN "_qs);
-    aggiorna.Accoda(elencoCodici(codici));
+    aggiorna.Elenco(codici);
     if (!conflitto.isEmpty())
         aggiorna.Testo(u" AND NOT ("_qs).Accoda(conflitto).Testo(u")"_qs);
     return aggiorna;
@@ -151,7 +139,7 @@ EsitoBonificaTabelle BonificaTabelleBase(const TipoBonificaTabella &tipo, const 
                 if (!conflitto.isEmpty()) {
                     ComandoSql conta(u"SELECT R."_qs + colonna + u", COUNT(*) FROM "_qs + tabella + u" R WHERE R."_qs
                                      + colonna + u" IN "_qs);
-                    conta.Accoda(elencoCodici(codici)).Testo(u" AND ("_qs).Accoda(conflitto);
+                    conta.Elenco(codici).Testo(u" AND ("_qs).Accoda(conflitto);
                     conta.Testo(u") GROUP BY R."_qs + colonna);
                     const fb::ResultSet rs = db->Seleziona(conta);
                     for (int i = 0; i < rs.ContaRighe(); ++i) {
@@ -170,7 +158,18 @@ EsitoBonificaTabelle BonificaTabelleBase(const TipoBonificaTabella &tipo, const 
                     avanzamento(++fatte, int(colonne.size()));
             }
         }
-        // Removal, also after an invalid selection: the last ticked entry first.
+        // Removal, also after an invalid selection: the last ticked entry first. A code that
+        // some row kept, or the destination, stays without a check; one that no referring
+        // column holds any more needs no check of its own.
+        const auto resta = [&](int codice) {
+            return trattenuti.contains(codice) || (esito.selezioneValida && codice == destinazioni.first());
+        };
+        QList<int> candidati;
+        for (int codice : daBonificare) {
+            if (!resta(codice))
+                candidati.append(codice);
+        }
+        const QSet<int> forseUsati = CodiciForseReferenziatiTipo(tipo.tipo, candidati, db);
         for (qsizetype i = daBonificare.size() - 1; i >= 0; --i) {
             const int codice = daBonificare.at(i);
             ComandoSql cerca(u"SELECT DESCRIZ FROM TABELLE WHERE TABELLA = "_qs);
@@ -180,9 +179,8 @@ EsitoBonificaTabelle BonificaTabelleBase(const TipoBonificaTabella &tipo, const 
                 continue;
             const QString testo = voce.valore(0, 0).toString();
             QStringList riferimenti;
-            const bool libero = ControllaRiferimentiTipo(tipo.tipo, codice, riferimenti, db);
-            if (!libero || trattenuti.contains(codice)
-                || (esito.selezioneValida && codice == destinazioni.first())) {
+            if (resta(codice)
+                || (forseUsati.contains(codice) && !ControllaRiferimentiTipo(tipo.tipo, codice, riferimenti, db))) {
                 esito.righe << u"WARNING : "_qs + FormattaMaiuscolaIniziale(singolare) + u' ' + testo
                         + u" ha ancora referenze"_qs;
                 continue;

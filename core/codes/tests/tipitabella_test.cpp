@@ -154,6 +154,17 @@ TEST_F(RiferimentiTest, PatternsOfTheOtherKinds)
     }
 }
 
+TEST_F(RiferimentiTest, BatchPrecheckKeepsEveryCodeInUse)
+{
+    // Job role 5 is in use, 6 and 9 are not; abortions sit in either of two columns.
+    EXPECT_EQ(CodiciForseReferenziatiTipo(TR_Mansione::Tipo, {5, 6, 9}), (QSet<int>{5}));
+    EXPECT_EQ(CodiciForseReferenziatiTipo(TR_Aborti::Tipo, {0, 3, 4}), (QSet<int>{0, 3}));
+    EXPECT_TRUE(CodiciForseReferenziatiTipo(TR_Esami_UrineSangue::Tipo, {1}).isEmpty());
+    // A query that fails keeps every code for the full check.
+    t.Esegui(u"DROP TABLE VIS_ALLERGIE;"_qs);
+    EXPECT_EQ(CodiciForseReferenziatiTipo(TR_Allergia::Tipo, {1, 2}), (QSet<int>{1, 2}));
+}
+
 TEST_F(RiferimentiTest, FailedQueryRefusesTheDeletion)
 {
     // VIS_ALLERGIE is missing from this database.
