@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vorkan::shell {
@@ -84,6 +85,18 @@ TF_Main::TF_Main(QWidget *parent)
     PSB_IdoSos = new QPushButton(u"Idon. sosp."_qs, centro);
     PSB_IdoSos->setObjectName(u"PSB_IdoSos"_qs);
     PSB_IdoSos->setEnabled(false);
+    PSB_EsaInt = new QPushButton(u"Esa.Int.scad."_qs, centro);
+    PSB_EsaInt->setObjectName(u"PSB_EsaInt"_qs);
+    PSB_EsaInt->setEnabled(false);
+    PSB_EsamiLaboratorio = new QPushButton(u"Esami aperti"_qs, centro);
+    PSB_EsamiLaboratorio->setObjectName(u"PSB_EsamiLaboratorio"_qs);
+    PSB_EsamiLaboratorio->setEnabled(false);
+    PSB_EsamiLaboratorio->hide();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(u"Timer1"_qs);
+    Timer1->setInterval(1000);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &TF_Main::Timer1Timer);
     L_Stato = new QLabel(centro);
     L_Stato->setObjectName(u"L_Stato"_qs);
     auto *pulsanti = new QHBoxLayout;
@@ -92,6 +105,8 @@ TF_Main::TF_Main(QWidget *parent)
     pulsanti->addWidget(PSB_ImportExport);
     pulsanti->addStretch();
     pulsanti->addWidget(PSB_IdoSos);
+    pulsanti->addWidget(PSB_EsaInt);
+    pulsanti->addWidget(PSB_EsamiLaboratorio);
     auto *layout = new QVBoxLayout(centro);
     layout->addLayout(pulsanti);
     layout->addWidget(L_Stato);

@@ -16,6 +16,7 @@ class QPushButton;
 class QLabel;
 class QTabWidget;
 class QTableView;
+class QTimer;
 
 namespace vorkan::services {
 class TModelloGriglia;
@@ -198,7 +199,17 @@ public:
     QPushButton *PSB_ImportExport;
     // The count of suspended fitness judgements, enabled when above 0.
     QPushButton *PSB_IdoSos;
+    // The counts of the start checks, enabled when above 0.
+    QPushButton *PSB_EsaInt;
+    QPushButton *PSB_EsamiLaboratorio;
     QLabel *L_Stato;
+
+    // One second after the first showing of the company list: the deadline calendar and the
+    // start checks, once per run.
+    QTimer *Timer1;
+    void Timer1Timer();
+    // Set while the open visits' list is shown; the start checks then skip their count.
+    bool RicercaEsamiApertiInCorso = false;
 
 protected:
     // The first showing loads the company list.

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vorkan::shell {
@@ -319,6 +320,9 @@ void TF_Main::cambioScheda(int indice)
         m_livello = kAziende;
         m_reparto = m_dipendente = m_visita = 0;
         cambioRiga(kAziende);
+        if (!m_controlliAvvio)
+            Timer1->start();
+        PSB_EsamiLaboratorio->show();
         break;
     }
     case kReparti:

@@ -20,6 +20,7 @@ struct Registrate {
     DialogoCambiaAziendaDipendenti cambiaAziendaDipendenti;
     DialogoSceltaNuovoReparto sceltaNuovoReparto;
     FinestraPreventivi preventivi;
+    FinestraCalendarioScadenze calendario;
     DialogoVisiteMultiple visiteMultiple;
     DialogoVisiteMultipleDipendenti visiteMultipleDipendenti;
 };
@@ -62,6 +63,10 @@ void RegistraDialogoSceltaNuovoReparto(DialogoSceltaNuovoReparto dialogo)
     Finestre().sceltaNuovoReparto = std::move(dialogo);
 }
 void RegistraFinestraPreventivi(FinestraPreventivi finestra) { Finestre().preventivi = std::move(finestra); }
+void RegistraFinestraCalendarioScadenze(FinestraCalendarioScadenze finestra)
+{
+    Finestre().calendario = std::move(finestra);
+}
 void RegistraDialogoVisiteMultiple(DialogoVisiteMultiple dialogo) { Finestre().visiteMultiple = std::move(dialogo); }
 void RegistraDialogoVisiteMultipleDipendenti(DialogoVisiteMultipleDipendenti dialogo)
 {
@@ -158,6 +163,14 @@ bool ApriSceltaNuovoReparto(int azienda, const QString &titolo, const QString &e
         return Finestre().sceltaNuovoReparto(azienda, titolo, etichetta, reparto);
     FunzioneNonDisponibile("TF_Cambia_Reparto_Azienda");
     return false;
+}
+
+void ApriCalendarioScadenze(QWidget *proprietario, int modo)
+{
+    if (Finestre().calendario)
+        Finestre().calendario(proprietario, modo);
+    else
+        Sostituto("TF_GestioneScadenzeVisiteCalendario");
 }
 
 void ApriPreventivi(const QString &utente)

@@ -61,6 +61,9 @@ using DialogoVisiteMultipleDipendenti =
 
 // The quotes window of the user.
 using FinestraPreventivi = std::function<void(const QString &utente)>;
+// The visit-deadline calendar, opened without waiting over the owner: mode 0 all deadlines,
+// 1 medical visits only. The window is made once per run and shown again afterwards.
+using FinestraCalendarioScadenze = std::function<void(QWidget *proprietario, int modo)>;
 
 // A print request of a main-window list, as the print dispatcher receives it.
 struct RichiestaStampa {
@@ -90,6 +93,7 @@ void RegistraDialogoCambiaRepartoAzienda(DialogoCambiaRepartoAzienda dialogo);
 void RegistraDialogoCambiaAziendaDipendenti(DialogoCambiaAziendaDipendenti dialogo);
 void RegistraDialogoSceltaNuovoReparto(DialogoSceltaNuovoReparto dialogo);
 void RegistraFinestraPreventivi(FinestraPreventivi finestra);
+void RegistraFinestraCalendarioScadenze(FinestraCalendarioScadenze finestra);
 void RegistraDialogoVisiteMultiple(DialogoVisiteMultiple dialogo);
 void RegistraDialogoVisiteMultipleDipendenti(DialogoVisiteMultipleDipendenti dialogo);
 // The statistics chart window that services::MostraGraficoDaGriglia hands its points to.
@@ -111,6 +115,8 @@ bool ApriCambiaAziendaDipendenti(bool modoReparto, bool modoAzienda, const QList
                                  int &azienda);
 bool ApriSceltaNuovoReparto(int azienda, const QString &titolo, const QString &etichetta, int &reparto);
 void ApriPreventivi(const QString &utente);
+// Opens nothing while no calendar is registered: it is asked for at every start.
+void ApriCalendarioScadenze(QWidget *proprietario, int modo);
 void ApriVisiteMultiple(int modo, int azienda, int dipendente, const QString &dottore);
 void ApriVisiteMultipleDipendenti(int azienda, const QList<int> &dipendenti, const QString &dottore);
 
