@@ -97,6 +97,9 @@ public:
     bool CaricaDipendenti(bool primaRiga);
     bool CaricaVisite(bool primaRiga);
     void AggiornaContaAziendeAttive();
+    // The grid pop-up's "Salva largh. colonne": the loaded list's column layout into its file,
+    // which every later load of that list applies.
+    void SalvaLarghezzeGriglia();
     // The code of the current row of each list; 0 when its cell is empty or no number.
     int GetCodiceAziendaSelezionata() const;
     int GetCodiceRepartoSelezionato() const;
@@ -230,6 +233,8 @@ private:
     QTableView *griglia(int livello) const;
     int codiceCorrente(int livello, int colonna) const;
     void riposiziona(int livello, int colonna, int codice, bool primaRiga);
+    // The stored column layout of the list, when there is one.
+    void applicaLarghezze(int livello);
     void creaComandi(QWidget *centro);
     // The edit, delete, move and copy buttons of the tabs and the bottom bar.
     void creaAltriComandi(QWidget *centro);

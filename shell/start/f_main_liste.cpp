@@ -5,6 +5,7 @@
 #include "core/base/globali.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
+#include "core/files/widgets/layoutgriglie.h"
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
 #include "records/settings/personalizzazioni.h"
@@ -22,6 +23,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -99,6 +101,13 @@ void TF_Main::creaListe(QWidget *centro)
         vista->horizontalHeader()->setSectionsClickable(true);
         vista->verticalHeader()->hide();
         vista->installEventFilter(this);
+        vista->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(vista, &QWidget::customContextMenuRequested, this, [this, vista](const QPoint &punto) {
+            QMenu menu(vista);
+            menu.setObjectName(u"PUP_Griglia"_qs);
+            menu.addAction(u"Salva largh. colonne"_qs, this, &TF_Main::SalvaLarghezzeGriglia);
+            menu.exec(vista->viewport()->mapToGlobal(punto));
+        });
         services::TModelloGriglia *modello = m_modelli[i].get();
         DelegatoGriglia::ColoreCella colore;
         if (livello == kAziende)
@@ -180,6 +189,22 @@ int TF_Main::GetCodiceRepartoSelezionato() const { return codiceCorrente(kRepart
 int TF_Main::GetCodiceDipendenteSelezionato() const { return codiceCorrente(kDipendenti, 0); }
 int TF_Main::GetCodiceVisitaSelezionata() const { return codiceCorrente(kVisite, ColonnaCodice(kVisite)); }
 
+void TF_Main::SalvaLarghezzeGriglia()
+{
+    if (m_livello < kAziende || m_livello > kVisite)
+        return;
+    const QTableView *viste[4] = {};
+    viste[m_livello - 1] = griglia(m_livello);
+    core::SalvaLarghezzaColonne(viste[0], viste[1], viste[2], viste[3]);
+}
+
+void TF_Main::applicaLarghezze(int livello)
+{
+    QTableView *viste[4] = {};
+    viste[livello - 1] = griglia(livello);
+    (void)core::CaricaLarghezzaColonne(viste[0], viste[1], viste[2], viste[3]);
+}
+
 void TF_Main::riposiziona(int livello, int colonna, int codice, bool primaRiga)
 {
     QTableView *vista = griglia(livello);
@@ -230,6 +255,7 @@ bool TF_Main::CaricaAziende(bool primaRiga)
     const bool ok = services::CaricaAziende(o, Modello(kAziende));
     AggiungiTraccia(u"Prima di CaricaAzieASG_Dati.SortndeInGriglia : "_qs);
     AggiungiTraccia(u"Prima di ImpostaColonneGriglia : "_qs);
+    applicaLarghezze(kAziende);
     AggiungiTraccia(u"Prima di RiposizionaAzienda : "_qs);
     riposiziona(kAziende, ColonnaCodice(kAziende), m_azienda, primaRiga);
     AggiungiTraccia(u"Dopo di ASG_Dati.EndUpDate : "_qs);
@@ -240,6 +266,7 @@ bool TF_Main::CaricaAziende(bool primaRiga)
 bool TF_Main::CaricaReparti(bool primaRiga)
 {
     const bool ok = services::CaricaGrigliaReparti(m_azienda, Modello(kReparti));
+    applicaLarghezze(kReparti);
     riposiziona(kReparti, 0, m_reparto, primaRiga);
     return ok;
 }
@@ -252,6 +279,7 @@ bool TF_Main::CaricaDipendenti(bool primaRiga)
     c.reparto = m_reparto;
     const bool ok = services::CaricaGrigliaDipendenti(c, Modello(kDipendenti));
     m_caricamentoDipendenti = false;
+    applicaLarghezze(kDipendenti);
     riposiziona(kDipendenti, 0, m_dipendente, primaRiga);
     m_livello = kDipendenti;
     return ok;
@@ -262,6 +290,7 @@ bool TF_Main::CaricaVisite(bool primaRiga)
     const bool ok = services::CaricaGrigliaVisiteDipendente(m_dipendente, Modello(kVisite));
     filtraVisiteDelDottore();
     services::OrdinaVisite(Modello(kVisite), 0, Qt::DescendingOrder);
+    applicaLarghezze(kVisite);
     ASG_DatiVisiteEsami->setColumnHidden(services::kColonnaEsameVisita, true);
     riposiziona(kVisite, ColonnaCodice(kVisite), m_visita, primaRiga);
     return ok;

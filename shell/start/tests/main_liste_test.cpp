@@ -6,6 +6,8 @@
 #include "core/identity/interruttori_installazione.h"
 #include "services/modellogriglia.h"
 
+#include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -186,6 +188,21 @@ TEST_F(ListePrincipali, AnOwnerNamedMorvediSeesTheLastVisitDateInsteadOfTheCount
     finestra->AggiornaContaAziendeAttive();
     EXPECT_EQ(finestra->L_AziAtt->text(), u"04/03/2026 data ultima vis."_qs);
     core::ImpostaFornitoreInterruttori({});
+}
+
+TEST_F(ListePrincipali, SavedColumnWidthsComeBackWithTheList)
+{
+    Avvia(kAdmin);
+    QHeaderView *aziende = finestra->ASG_Dati->horizontalHeader();
+    EXPECT_EQ(finestra->ASG_Dati->contextMenuPolicy(), Qt::CustomContextMenu);
+    aziende->resizeSection(1, 333);
+    finestra->SalvaLarghezzeGriglia();
+    EXPECT_TRUE(QFile::exists(core::GetCartellaUtenteApplicazione() + u"GrigliaAziende.ini"_qs));
+    // Only the loaded list is saved.
+    EXPECT_FALSE(QFile::exists(core::GetCartellaUtenteApplicazione() + u"GrigliaReparti.ini"_qs));
+    aziende->resizeSection(1, 50);
+    ASSERT_TRUE(finestra->CaricaAziende(false));
+    EXPECT_EQ(aziende->sectionSize(1), 333);
 }
 
 } // namespace
