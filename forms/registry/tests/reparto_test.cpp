@@ -1,11 +1,15 @@
+#include "core/base/interruttori.h"
 #include "core/db/script.h"
 #include "core/ui/ml_controlli.h"
+#include "forms/registry/f_mansioniesamiscadenze.h"
 #include "forms/registry/f_reparto.h"
+#include "forms/registry/f_repartomansioni.h"
 #include "forms/registry/tests/dipendente_dati.h"
 #include "forms/registry/tests/reparto_dati.h"
 #include "records/company/mansionireparto.h"
 #include "records/company/protocolli.h"
 #include "records/company/reparto.h"
+#include "tests/support/controllolayout.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -385,6 +389,58 @@ SET TERM ; ^
     EXPECT_EQ(Tabella(u"SELECT COUNT(*) FROM REP_MAN_PRG_SRV_SAN WHERE COD_REP = "_qs
                       + QString::number(nuovo->GetCOD_REP())),
               u"2"_qs);
+}
+
+} // namespace
+
+namespace {
+
+// The department window, the job-role protocol editor in both modes and the job-role
+// dialogs, every button shown.
+TEST_F(FinestraReparto, LayoutOfTheWindows)
+{
+    core::ImpostaFornitoreInterruttori(
+        [](core::Interruttore i) { return i == core::Interruttore::ModificaTabelleConsentita; });
+    const QList<test::VarianteFinestra> varianti{
+        {u"F_Reparto"_qs,
+         [this]() -> std::shared_ptr<QWidget> {
+             auto r = std::shared_ptr<TR_Reparto>(Memorizzato());
+             auto f = Apri(*r);
+             // The window keeps the record: both go together.
+             return std::shared_ptr<QWidget>(f.release(), [r](QWidget *w) { delete w; });
+         }},
+        {u"F_MansioniEsamiScadenzeRischiVaccinazioni"_qs,
+         [] {
+             auto d = std::make_shared<TF_MansioniEsamiScadenzeRischiVaccinazioni>(true, QStringList{}, 1);
+             EXPECT_TRUE(d->Carica());
+             return std::shared_ptr<QWidget>(d);
+         }},
+        {u"F_MansioniEsamiScadenzeRischiVaccinazioni scelta"_qs,
+         [] {
+             auto d = std::make_shared<TF_MansioniEsamiScadenzeRischiVaccinazioni>(false, QStringList{}, 0);
+             EXPECT_TRUE(d->Carica());
+             return std::shared_ptr<QWidget>(d);
+         }},
+        {u"F_GestioneRepartoMansioneSingola"_qs,
+         [] {
+             auto d = std::make_shared<TF_GestioneRepartoMansioneSingola>();
+             EXPECT_TRUE(d->Carica(1));
+             return std::shared_ptr<QWidget>(d);
+         }},
+        {u"F_GestioneRepartoMansioniMultipla"_qs,
+         [] {
+             auto d = std::make_shared<TF_GestioneRepartoMansioniMultipla>();
+             EXPECT_TRUE(d->Carica({1}));
+             return std::shared_ptr<QWidget>(d);
+         }},
+    };
+    for (const test::VarianteFinestra &v : varianti) {
+        SCOPED_TRACE(v.nome.toStdString());
+        const std::shared_ptr<QWidget> finestra = v.crea();
+        ASSERT_NE(finestra, nullptr);
+        EXPECT_TRUE(test::LayoutCorretto(finestra.get()));
+    }
+    core::ImpostaFornitoreInterruttori({});
 }
 
 } // namespace
