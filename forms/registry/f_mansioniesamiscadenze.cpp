@@ -84,7 +84,6 @@ struct TF_MansioniEsamiScadenzeRischiVaccinazioni::Caricati {
         int esame, periodicita, tipoVisita;
     };
     QList<Esame> esami;
-    QList<int> rischi;
     QList<std::pair<int, int>> vaccinazioni;
 };
 
@@ -273,12 +272,10 @@ bool TF_MansioniEsamiScadenzeRischiVaccinazioni::caricaMansione()
                 return false;
             }
     }
+    // A risk made invisible since shows too, ticked, so that it is kept or unticked.
     for (int i = 0; i < rischi.Conta(); ++i) {
-        const int codice = rischi.Elemento(i)->GetCOD_RIS();
-        m_caricati->rischi << codice;
-        for (int k = 0; k < ChLB_Rischi->count(); ++k)
-            if (ChLB_Rischi->item(k)->data(Qt::UserRole).toInt() == codice)
-                ChLB_Rischi->item(k)->setCheckState(Qt::Checked);
+        TR_Mansioni_Rischi *r = rischi.Elemento(i);
+        spunta(ChLB_Rischi, r->GetCOD_RIS(), r->GetRischio()->GetDESCRIZ());
     }
     for (int i = 0; i < vaccinazioni.Conta(); ++i) {
         const TR_Mansioni_Vaccinazioni *r = vaccinazioni.Elemento(i);
@@ -383,16 +380,8 @@ bool TF_MansioniEsamiScadenzeRischiVaccinazioni::salvaMansione(int codice, QStri
                           m_caricati->esami[i].tipoVisita);
 
     std::vector<std::unique_ptr<TR_Mansioni_Rischi>> rischi;
-    QList<int> codiciRischi = codiciSpuntati(ChLB_Rischi);
-    if (propria) {
-        QList<int> offerti;
-        for (int k = 0; k < ChLB_Rischi->count(); ++k)
-            offerti << ChLB_Rischi->item(k)->data(Qt::UserRole).toInt();
-        for (int r : m_caricati->rischi)
-            if (!offerti.contains(r) && !codiciRischi.contains(r))
-                codiciRischi << r;
-    }
-    for (int c : codiciRischi) {
+    // The stored risks are all in the list (see caricaMansione): the ticked ones are the protocol's.
+    for (int c : codiciSpuntati(ChLB_Rischi)) {
         auto r = std::make_unique<TR_Mansioni_Rischi>(core::tstrInsert);
         r->SetCOD_MAN(codice);
         r->SetCOD_RIS(c);

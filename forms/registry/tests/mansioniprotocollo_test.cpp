@@ -119,7 +119,8 @@ INSERT INTO MANSIONI_VACCINAZIONI (COD_MAN, COD_VAC, TIP_OBB) VALUES (1, 'C', 'C
                   + mostrati.count(u"RX TORACE"_qs),
               15);
     EXPECT_EQ(d.MLCB_Vaccinazioni[0]->currentText(), u"AntiEpatite B"_qs);
-    EXPECT_EQ(core::ElementiSpuntati(d.ChLB_Rischi).size(), 2);
+    EXPECT_EQ(core::ElementiSpuntati(d.ChLB_Rischi).size(), 3);
+    EXPECT_EQ(d.ChLB_Rischi->findItems(u"CHIMICO"_qs, Qt::MatchExactly).size(), 1);
 
     // Saved as it is, nothing changes.
     d.I_ConfermaClick();
