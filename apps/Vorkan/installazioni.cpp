@@ -9,6 +9,7 @@
 #include "forms/registry/f_gestione_azienda.h"
 #include "forms/registry/f_gestione_normopatologie.h"
 #include "forms/registry/f_gestione_tabelle_lista.h"
+#include "forms/registry/f_reparto.h"
 #include "forms/registry/f_scadenzevaccinazioni.h"
 #include "instruments/scanner.h"
 #include "shell/maintenance/widgets/f_pannellodicontrollo.h"
@@ -49,6 +50,7 @@ void InstallaComponenti()
     shell::RegistraFinestraAzienda([](records::TR_Azienda &azienda, const QString &utente, bool documenti) {
         return forms::ApriAzienda(azienda, utente, documenti);
     });
+    shell::RegistraFinestraReparto([](records::TR_Reparto &reparto) { return forms::ApriReparto(reparto); });
     shell::RegistraFinestraDipendente([](records::TR_Dipendente &dipendente, bool documenti) {
         return forms::ApriDipendente(dipendente, documenti);
     });

@@ -44,17 +44,17 @@ bool mostraTesto(const core::TML_ComboBox *combo)
 
 } // namespace
 
-CoppieEsami::CoppieEsami(QWidget *parent, int linee)
+CoppieEsami::CoppieEsami(QWidget *parent, int linee, const QString &nomeEsame, const QString &nomeScadenza)
     : Griglia(new QGridLayout)
 {
     Griglia->addWidget(new QLabel(u"Esame"_qs, parent), 0, 0);
     Griglia->addWidget(new QLabel(u"Periodicità"_qs, parent), 0, 1);
     for (int n = 1; n <= linee; ++n) {
         auto *esame = new core::TML_ComboBox(parent);
-        esame->setObjectName(u"MLCB_Esame"_qs + QString::number(n));
+        esame->setObjectName(nomeEsame + QString::number(n));
         esame->setMinimumWidth(260);
         auto *scadenza = new core::TML_ComboBox(parent);
-        scadenza->setObjectName(u"MLCB_Scadenza"_qs + QString::number(n));
+        scadenza->setObjectName(nomeScadenza + QString::number(n));
         scadenza->setMinimumWidth(180);
         Griglia->addWidget(esame, n, 0);
         Griglia->addWidget(scadenza, n, 1);

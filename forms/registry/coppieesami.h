@@ -3,6 +3,7 @@
 #include "core/base/esito.h"
 
 #include <QList>
+#include <QString>
 
 class QGridLayout;
 class QWidget;
@@ -26,7 +27,9 @@ struct CoppiaEsame {
 class CoppieEsami
 {
 public:
-    CoppieEsami(QWidget *parent, int linee);
+    // The lists are named nomeEsame and nomeScadenza followed by the line number.
+    CoppieEsami(QWidget *parent, int linee, const QString &nomeEsame = u"MLCB_Esame"_qs,
+                const QString &nomeScadenza = u"MLCB_Scadenza"_qs);
 
     // Every line gets the visible exams and periodicities by description, with an empty
     // item of code 0 at the end when conVuota; nothing is selected.

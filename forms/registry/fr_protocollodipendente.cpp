@@ -6,6 +6,7 @@
 #include "core/services/scadenze.h"
 #include "core/ui/dialogobase.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "forms/registry/campiform.h"
 #include "forms/registry/dialogoconferma.h"
 #include "forms/registry/f_gestioneprotocollistandard.h"
 #include "forms/registry/f_gestionerepartovaccinazione.h"
@@ -13,6 +14,7 @@
 #include "forms/registry/f_pssmultipla.h"
 #include "forms/registry/f_rischimultipla.h"
 #include "forms/registry/f_visitarischi.h"
+#include "forms/registry/griglieprotocollo.h"
 #include "records/company/mansioni.h"
 #include "records/company/mansionireparto.h"
 #include "records/company/protocolli.h"
@@ -37,75 +39,6 @@ using core::TipoMessaggio;
 
 namespace {
 
-const QString kVisitaMedica = u"VISITA MEDICA"_qs;
-
-bool conferma(const QString &testo)
-{
-    return MostraMessaggio(testo, {core::mbNo, core::mbSi}, TipoMessaggio::Domanda) == core::mbSi;
-}
-
-// The rows of a list that fail the test stay; the others are freed.
-template<class L, class P> void rimuoviSe(L &lista, P togli)
-{
-    auto righe = lista.Rilascia();
-    for (auto &r : righe)
-        if (!togli(static_cast<typename std::remove_pointer_t<decltype(lista.Elemento(0))> &>(*r)))
-            lista.Aggiungi(std::move(r));
-}
-
-QTableWidget *creaGriglia(QWidget *parent, const QString &nome, const QStringList &colonne)
-{
-    auto *g = new QTableWidget(parent);
-    g->setObjectName(nome);
-    g->setColumnCount(int(colonne.size()));
-    g->setHorizontalHeaderLabels(colonne);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
-    return g;
-}
-
-// One grid row per entry (at least one, empty), codes riding with their cells; the first
-// row selected.
-struct Cella {
-    QString testo;
-    QVariant codice;
-};
-void riempi(QTableWidget *g, const QList<QList<Cella>> &righe)
-{
-    g->clearContents();
-    g->setRowCount(std::max<int>(1, int(righe.size())));
-    for (int r = 0; r < righe.size(); ++r)
-        for (int c = 0; c < righe[r].size(); ++c) {
-            auto *item = new QTableWidgetItem(righe[r][c].testo);
-            item->setData(Qt::UserRole, righe[r][c].codice);
-            g->setItem(r, c, item);
-        }
-    g->selectRow(0);
-}
-
-QString testo(const QTableWidget *g, int colonna)
-{
-    const QTableWidgetItem *i = g->item(g->currentRow(), colonna);
-    return i ? i->text() : QString();
-}
-int codice(const QTableWidget *g, int colonna)
-{
-    const QTableWidgetItem *i = g->item(g->currentRow(), colonna);
-    return i ? i->data(Qt::UserRole).toInt() : 0;
-}
-// Selects the first row whose cell of the column reads so.
-void seleziona(QTableWidget *g, int colonna, const QString &cerca)
-{
-    for (int r = 0; r < g->rowCount(); ++r)
-        if (g->item(r, colonna) && g->item(r, colonna)->text() == cerca) {
-            g->selectRow(r);
-            return;
-        }
-}
-
 // The rows of a protocol list as they are stored: exam, periodicity and visit kind.
 template<class L, class A> bool copiaProgramma(L &righe, bool caricate, A aggiungi)
 {
@@ -118,8 +51,6 @@ template<class L, class A> bool copiaProgramma(L &righe, bool caricate, A aggiun
         aggiungi(righe.Elemento(i)->GetCOD_ESA(), righe.Elemento(i)->GetCOD_SCA(), righe.Elemento(i)->GetTIP_VIM());
     return true;
 }
-
-QString testoTipoVisita(int tipo) { return tipo == 0 ? u"Tutte"_qs : core::GetDescrizioneTipoVisita(tipo); }
 
 } // namespace
 
@@ -157,10 +88,10 @@ TFR_ProtocolloDipendente::TFR_ProtocolloDipendente(QWidget *parent, DialoghiProt
         connect(b, &QToolButton::clicked, this, slot);
         return b;
     };
-    ASG_PrgSrvSan = creaGriglia(this, u"ASG_PrgSrvSan"_qs, {u"Esame"_qs, u"Periodicità"_qs, u"Vis.Med."_qs});
-    ASG_Rischi = creaGriglia(this, u"ASG_Rischi"_qs,
+    ASG_PrgSrvSan = CreaGrigliaElenco(this, u"ASG_PrgSrvSan"_qs, {u"Esame"_qs, u"Periodicità"_qs, u"Vis.Med."_qs});
+    ASG_Rischi = CreaGrigliaElenco(this, u"ASG_Rischi"_qs,
                              {u"Rischio"_qs, u"U.M.R."_qs, u"Val.R."_qs, u"U.M.T."_qs, u"Val.T."_qs, u"Note"_qs});
-    ASG_Vaccinazioni = creaGriglia(this, u"ASG_Vaccinazioni"_qs, {u"Vaccinazione"_qs, u"Obbligatorietà"_qs});
+    ASG_Vaccinazioni = CreaGrigliaElenco(this, u"ASG_Vaccinazioni"_qs, {u"Vaccinazione"_qs, u"Obbligatorietà"_qs});
 
     SB_AddPrgSrvSan = pulsante(u"SB_AddPrgSrvSan"_qs, u"Aggiunge un esame al programma di sorveglianza sanitaria"_qs,
                                &TFR_ProtocolloDipendente::SB_AddPrgSrvSanClick);
@@ -248,37 +179,22 @@ void TFR_ProtocolloDipendente::Aggiorna(int liste)
     if (!m_programma)
         return;
     if (liste & Programma) {
-        QList<QList<Cella>> righe;
-        for (int i = 0; i < m_programma->Conta(); ++i) {
-            TR_Dip_Prg_Srv_San *r = m_programma->Elemento(i);
-            const QString esame = r->GetEsame()->GetDESCRIZ();
-            righe.append({{esame, r->GetCOD_ESA()},
-                          {r->GetScadenza()->GetDESCRIZ(), r->GetCOD_SCA()},
-                          {esame == kVisitaMedica ? u"-"_qs : testoTipoVisita(r->GetTIP_VIM()), r->GetTIP_VIM()}});
-        }
-        riempi(ASG_PrgSrvSan, righe);
+        QList<QList<CellaProtocollo>> righe;
+        for (int i = 0; i < m_programma->Conta(); ++i)
+            righe.append(CelleProgramma(*m_programma->Elemento(i)));
+        RiempiGriglia(ASG_PrgSrvSan, righe);
     }
     if (liste & Rischi) {
-        QList<QList<Cella>> righe;
-        for (int i = 0; i < m_rischi->Conta(); ++i) {
-            TR_Dip_Ris *r = m_rischi->Elemento(i);
-            righe.append({{r->GetRischio()->GetDESCRIZ(), r->GetCOD_RIS()},
-                          {r->GetUnitaMisuraRischio()->GetDESCRIZ(), r->GetUMI_RIS()},
-                          {r->GetVAL_RIS(), {}},
-                          {r->GetUnitaMisuraTempo()->GetDESCRIZ(), r->GetUMI_TEM()},
-                          {r->GetVAL_TEM() == 0 ? QString() : QString::number(r->GetVAL_TEM()), {}},
-                          {r->GetNOT_RIS(), {}}});
-        }
-        riempi(ASG_Rischi, righe);
+        QList<QList<CellaProtocollo>> righe;
+        for (int i = 0; i < m_rischi->Conta(); ++i)
+            righe.append(CelleRischio(*m_rischi->Elemento(i)));
+        RiempiGriglia(ASG_Rischi, righe);
     }
     if (liste & Vaccinazioni) {
-        QList<QList<Cella>> righe;
-        for (int i = 0; i < m_vaccinazioni->Conta(); ++i) {
-            TR_Dip_Vaccinazioni *r = m_vaccinazioni->Elemento(i);
-            righe.append({{core::GetDescrizioneVaccinazione(r->GetCOD_VAC()), r->GetCOD_VAC()},
-                          {core::GetDescrizioneObbligoVaccinale(r->GetTIP_OBB()), r->GetTIP_OBB()}});
-        }
-        riempi(ASG_Vaccinazioni, righe);
+        QList<QList<CellaProtocollo>> righe;
+        for (int i = 0; i < m_vaccinazioni->Conta(); ++i)
+            righe.append(CelleVaccinazione(*m_vaccinazioni->Elemento(i)));
+        RiempiGriglia(ASG_Vaccinazioni, righe);
     }
 }
 
@@ -358,12 +274,12 @@ void TFR_ProtocolloDipendente::SB_AddPrgSrvSanClick()
     const QString esame = r->GetEsame()->GetDESCRIZ();
     m_programma->Aggiungi(std::move(r));
     Aggiorna(Programma);
-    seleziona(ASG_PrgSrvSan, 0, esame);
+    SelezionaRigaTesto(ASG_PrgSrvSan, 0, esame);
 }
 
 void TFR_ProtocolloDipendente::SB_EditPrgSrvSanClick()
 {
-    const int esame = codice(ASG_PrgSrvSan, 0);
+    const int esame = CodiceCorrente(ASG_PrgSrvSan, 0);
     if (esame <= 0)
         return Informa(u"Nessun esame selezionato."_qs);
     const int riga = ASG_PrgSrvSan->currentRow();
@@ -371,7 +287,7 @@ void TFR_ProtocolloDipendente::SB_EditPrgSrvSanClick()
     filtro.SetCOD_DIP(m_dipendente);
     filtro.SetCOD_AZI(m_azienda);
     filtro.SetCOD_ESA(esame);
-    filtro.SetCOD_SCA(codice(ASG_PrgSrvSan, 1));
+    filtro.SetCOD_SCA(CodiceCorrente(ASG_PrgSrvSan, 1));
     TR_Dip_Prg_Srv_San *r = m_programma->Trova(filtro);
     if (!r)
         return;
@@ -384,13 +300,13 @@ void TFR_ProtocolloDipendente::SB_EditPrgSrvSanClick()
 
 void TFR_ProtocolloDipendente::SB_DelPrgSrvSanClick()
 {
-    const int esame = codice(ASG_PrgSrvSan, 0);
+    const int esame = CodiceCorrente(ASG_PrgSrvSan, 0);
     if (esame <= 0)
         return Informa(u"Nessun esame selezionato."_qs);
-    if (!conferma(u"Sei sicuro di voler cancellare l'esame selezionato?"_qs))
+    if (!ConfermaDomanda(u"Sei sicuro di voler cancellare l'esame selezionato?"_qs))
         return;
     // Every periodicity of the exam goes.
-    rimuoviSe(*m_programma, [&](const TR_Dip_Prg_Srv_San &r) { return r.GetCOD_ESA() == esame; });
+    RimuoviRigheSe(*m_programma, [&](const TR_Dip_Prg_Srv_San &r) { return r.GetCOD_ESA() == esame; });
     Aggiorna(Programma);
 }
 
@@ -404,13 +320,13 @@ void TFR_ProtocolloDipendente::SB_AddRischioClick()
     const QString rischio = r->GetRischio()->GetDESCRIZ();
     m_rischi->Aggiungi(std::move(r));
     Aggiorna(Rischi);
-    seleziona(ASG_Rischi, 0, rischio);
+    SelezionaRigaTesto(ASG_Rischi, 0, rischio);
 }
 
 void TFR_ProtocolloDipendente::SB_EditRischioClick()
 {
-    const int rischio = codice(ASG_Rischi, 0);
-    if (testo(ASG_Rischi, 0).isEmpty() || rischio <= 0)
+    const int rischio = CodiceCorrente(ASG_Rischi, 0);
+    if (TestoCorrente(ASG_Rischi, 0).isEmpty() || rischio <= 0)
         return Informa(u"Nessun rischio selezionato."_qs);
     core::TFiltroDipendenteRischio filtro;
     filtro.SetCOD_DIP(m_dipendente);
@@ -424,17 +340,17 @@ void TFR_ProtocolloDipendente::SB_EditRischioClick()
         return;
     const QString descrizione = r->GetRischio()->GetDESCRIZ();
     Aggiorna(Rischi);
-    seleziona(ASG_Rischi, 0, descrizione);
+    SelezionaRigaTesto(ASG_Rischi, 0, descrizione);
 }
 
 void TFR_ProtocolloDipendente::SB_DelRischioClick()
 {
-    const int rischio = codice(ASG_Rischi, 0);
-    if (testo(ASG_Rischi, 0).isEmpty() || rischio <= 0)
+    const int rischio = CodiceCorrente(ASG_Rischi, 0);
+    if (TestoCorrente(ASG_Rischi, 0).isEmpty() || rischio <= 0)
         return Informa(u"Nessun rischio selezionato."_qs);
-    if (!conferma(u"Sei sicuro di voler cancellare il rischio selezionato?"_qs))
+    if (!ConfermaDomanda(u"Sei sicuro di voler cancellare il rischio selezionato?"_qs))
         return;
-    rimuoviSe(*m_rischi, [&](const TR_Dip_Ris &r) { return r.GetCOD_RIS() == rischio; });
+    RimuoviRigheSe(*m_rischi, [&](const TR_Dip_Ris &r) { return r.GetCOD_RIS() == rischio; });
     Aggiorna(Rischi);
 }
 
@@ -448,12 +364,12 @@ void TFR_ProtocolloDipendente::SB_AddVaccinazioneClick()
     const QString nome = core::GetDescrizioneVaccinazione(r->GetCOD_VAC());
     m_vaccinazioni->Aggiungi(std::move(r));
     Aggiorna(Vaccinazioni);
-    seleziona(ASG_Vaccinazioni, 0, nome);
+    SelezionaRigaTesto(ASG_Vaccinazioni, 0, nome);
 }
 
 void TFR_ProtocolloDipendente::SB_EditVaccinazioneClick()
 {
-    const QString nome = testo(ASG_Vaccinazioni, 0);
+    const QString nome = TestoCorrente(ASG_Vaccinazioni, 0);
     if (nome.isEmpty())
         return Informa(u"Nessuna vaccinazione selezionata."_qs);
     core::TFiltroDipendenteVaccinazione filtro;
@@ -468,18 +384,18 @@ void TFR_ProtocolloDipendente::SB_EditVaccinazioneClick()
         return;
     const QString nuovo = core::GetDescrizioneVaccinazione(r->GetCOD_VAC());
     Aggiorna(Vaccinazioni);
-    seleziona(ASG_Vaccinazioni, 0, nuovo);
+    SelezionaRigaTesto(ASG_Vaccinazioni, 0, nuovo);
 }
 
 void TFR_ProtocolloDipendente::SB_DelVaccinazioneClick()
 {
-    const QString nome = testo(ASG_Vaccinazioni, 0);
+    const QString nome = TestoCorrente(ASG_Vaccinazioni, 0);
     if (nome.isEmpty())
         return Informa(u"Nessuna vaccinazione selezionata."_qs);
-    if (!conferma(u"Sei sicuro di voler cancellare la vaccinazione selezionata?"_qs))
+    if (!ConfermaDomanda(u"Sei sicuro di voler cancellare la vaccinazione selezionata?"_qs))
         return;
     const int vaccino = core::ConvertiDescrizioneVaccinazione(nome);
-    rimuoviSe(*m_vaccinazioni, [&](const TR_Dip_Vaccinazioni &r) { return r.GetCOD_VAC() == vaccino; });
+    RimuoviRigheSe(*m_vaccinazioni, [&](const TR_Dip_Vaccinazioni &r) { return r.GetCOD_VAC() == vaccino; });
     Aggiorna(Vaccinazioni);
 }
 
@@ -500,7 +416,7 @@ void TFR_ProtocolloDipendente::SB_ProStdClick()
     if (m_mansioni[0] <= 0)
         return Informa(u"E' necessario selezionare una Mansione."_qs);
     if (m_programma->Conta() > 0
-        && !conferma(u"Sono impostati degli esami / periodicità per la mansione corrente che continuando verranno "
+        && !ConfermaDomanda(u"Sono impostati degli esami / periodicità per la mansione corrente che continuando verranno "
                      u"sostituite con quelle impostate in Utilità -> \"Mansione --> Prog. Sorv. Sanitaria.\"\r\n"
                      u"Sei sicuro di voler continuare?"_qs))
         return;
@@ -656,7 +572,7 @@ void TFR_ProtocolloDipendente::ImportaClick(Lista lista, bool daReparto)
                            u"sostituite con quelle impostate"_qs,
                            u"Vaccinazioni"_qs);
     }
-    if (piena && !conferma(domanda + u"\r\nSei sicuro di voler continuare?"_qs))
+    if (piena && !ConfermaDomanda(domanda + u"\r\nSei sicuro di voler continuare?"_qs))
         return;
     if (!daReparto)
         ImportaUtilita(lista, nullptr);

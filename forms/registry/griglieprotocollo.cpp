@@ -1,0 +1,53 @@
+#include "forms/registry/griglieprotocollo.h"
+
+#include "core/base/conversioni_visita.h"
+#include "core/base/notificatore.h"
+
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace vorkan::forms {
+
+void RiempiGriglia(QTableWidget *g, const QList<QList<CellaProtocollo>> &righe)
+{
+    g->clearContents();
+    g->setRowCount(std::max<int>(1, int(righe.size())));
+    for (int r = 0; r < righe.size(); ++r)
+        for (int c = 0; c < righe[r].size(); ++c) {
+            auto *item = new QTableWidgetItem(righe[r][c].testo);
+            item->setData(Qt::UserRole, righe[r][c].codice);
+            g->setItem(r, c, item);
+        }
+    g->selectRow(0);
+}
+
+QString TestoCorrente(const QTableWidget *g, int colonna)
+{
+    const QTableWidgetItem *i = g->item(g->currentRow(), colonna);
+    return i ? i->text() : QString();
+}
+
+int CodiceCorrente(const QTableWidget *g, int colonna)
+{
+    const QTableWidgetItem *i = g->item(g->currentRow(), colonna);
+    return i ? i->data(Qt::UserRole).toInt() : 0;
+}
+
+void SelezionaRigaTesto(QTableWidget *g, int colonna, const QString &cerca)
+{
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->item(r, colonna) && g->item(r, colonna)->text() == cerca) {
+            g->selectRow(r);
+            return;
+        }
+}
+
+bool ConfermaDomanda(const QString &testo)
+{
+    return core::MostraMessaggio(testo, {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda) == core::mbSi;
+}
+
+QString TestoTipoVisita(int tipo) { return tipo == 0 ? u"Tutte"_qs : core::GetDescrizioneTipoVisita(tipo); }
+
+} // namespace vorkan::forms
