@@ -198,7 +198,8 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     coppia(u"Cognome"_qs, MLE_Cognome, 0);
     coppia(u"Nome"_qs, MLE_Nome, 1);
     coppia(u"Sesso"_qs, MLCB_Sesso, 2);
-    dati->addWidget(Identita->PSB_TesSanBanda, riga, 6, 1, 2);
+    dati->addWidget(Identita->PSB_TesseraSanitaria, riga, 6);
+    dati->addWidget(Identita->PSB_TesSanBanda, riga, 7);
     ++riga;
     coppia(u"Nato a "_qs, MLE_ComNas, 0);
     dati->addWidget(SB_ComNas, riga, 6);
@@ -328,7 +329,11 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     L_Codice->setVisible(!nuovo);
     E_Codice->setVisible(!nuovo);
     Identita->SB_CodFis->setVisible(!sanMarino);
-    Identita->PSB_TesSanBanda->setVisible(PersonalizzazioniCorrenti && PersonalizzazioniCorrenti->GetGEST_TESSAN());
+    const bool tessera = PersonalizzazioniCorrenti && PersonalizzazioniCorrenti->GetGEST_TESSAN();
+    Identita->PSB_TesseraSanitaria->setVisible(tessera);
+    Identita->PSB_TesSanBanda->setVisible(tessera);
+    if (tessera)
+        Identita->AvviaLettori();
     PC_Dipendente->setCurrentWidget(TS_Dati1);
     PC_Dipendente->setTabVisible(PC_Dipendente->indexOf(TS_DatiStorico), !nuovo);
     FR_Dipendente_Storico1->setVisible(nuovo);

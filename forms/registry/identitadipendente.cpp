@@ -8,6 +8,7 @@
 #include "core/ui/dialogobase.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "forms/registry/accessotessere.h"
 #include "forms/registry/campiform.h"
 #include "forms/registry/combotabella.h"
 #include "forms/registry/f_dipendente.h"
@@ -53,6 +54,10 @@ TIdentitaDipendente::TIdentitaDipendente(TF_Dipendente &finestra, QWidget *sched
     SB_CodFis->setToolTip(u"Calcolo automatico del Codice Fiscale"_qs);
     SpeedButton2 = core::CreaPulsanteRapido(scheda, u"SpeedButton2"_qs, u"Inv."_qs);
     SpeedButton2->setToolTip(u"Calcolo automatico del Codice Fiscale INVERSO"_qs);
+    PSB_TesseraSanitaria = new QPushButton(u"Tes. San. (Chip)"_qs, scheda);
+    PSB_TesseraSanitaria->setObjectName(u"PSB_TesseraSanitaria"_qs);
+    PSB_TesseraSanitaria->setAutoDefault(false);
+    PSB_TesseraSanitaria->setEnabled(false);
     PSB_TesSanBanda = new QPushButton(u"Tes. San. (Banda)"_qs, scheda);
     PSB_TesSanBanda->setObjectName(u"PSB_TesSanBanda"_qs);
     PSB_TesSanBanda->setAutoDefault(false);
@@ -61,9 +66,12 @@ TIdentitaDipendente::TIdentitaDipendente(TF_Dipendente &finestra, QWidget *sched
     MLE_BandaMagnetica->setVisible(false);
     connect(SB_CodFis, &QToolButton::clicked, this, &TIdentitaDipendente::SB_CodFisClick);
     connect(SpeedButton2, &QToolButton::clicked, this, &TIdentitaDipendente::SpeedButton2Click);
+    connect(PSB_TesseraSanitaria, &QPushButton::clicked, this, &TIdentitaDipendente::PSB_TesseraSanitariaClick);
     connect(PSB_TesSanBanda, &QPushButton::clicked, this, &TIdentitaDipendente::PSB_TesSanBandaClick);
     connect(MLE_BandaMagnetica, &QLineEdit::returnPressed, this, &TIdentitaDipendente::LeggiBanda);
 }
+
+TIdentitaDipendente::~TIdentitaDipendente() = default;
 
 void TIdentitaDipendente::SB_CodFisClick()
 {
