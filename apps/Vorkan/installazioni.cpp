@@ -11,6 +11,7 @@
 #include "forms/registry/f_gestione_tabelle_lista.h"
 #include "forms/registry/f_reparto.h"
 #include "forms/registry/f_scadenzevaccinazioni.h"
+#include "instruments/accessotesserepcsc.h"
 #include "instruments/scanner.h"
 #include "shell/maintenance/widgets/f_pannellodicontrollo.h"
 #include "shell/settings/widgets/f_gestione_personalizzazioni.h"
@@ -46,6 +47,7 @@ void InstallaComponenti()
     documents::InstallaUfficioLibreOffice();
     documents::InstallaServiziEmail();
     instruments::InstallaElencoScanner();
+    instruments::InstallaAccessoTessere();
     exchange::InstallaLetturaInfoPortale();
     shell::RegistraFinestraAzienda([](records::TR_Azienda &azienda, const QString &utente, bool documenti) {
         return forms::ApriAzienda(azienda, utente, documenti);

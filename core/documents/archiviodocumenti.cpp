@@ -56,7 +56,8 @@ bool FileEsistente(const QString &cartella, const RigaArchivio &riga, QString &f
 EsitoPercorso GetCartellaArchivio(const ProprietarioArchivio &p, Database *db)
 {
     if (p.codiceAzienda != 0 || p.codiceDipendente != 0)
-        return GeneraPercorsoDocumenti(p.codiceAzienda != 0, p.codiceDipendente != 0, p.codiceAzienda,
+        // An employee's archive is his own folder, whichever company he is given with.
+        return GeneraPercorsoDocumenti(p.IsArchivioAzienda(), p.IsArchivioDipendente(), p.codiceAzienda,
                                        p.codiceDipendente, db);
     if (p.annoPreventivo != 0 && p.numeroPreventivo != 0)
         return GeneraPercorsoDocumentiPreventivo(p.annoPreventivo, p.numeroPreventivo, db);

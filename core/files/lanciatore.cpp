@@ -1,5 +1,6 @@
 #include "core/files/lanciatore.h"
 
+#include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
 
 #include <QDeadlineTimer>
@@ -112,6 +113,41 @@ bool AvviaProgramma(const QString &programma, const QStringList &argomenti, QStr
         return false;
     }
     return true;
+}
+
+bool AvviaProgrammaImpostato(const QString &programma, const QStringList &argomenti, QString &errore)
+{
+    const QFileInfo f(programma);
+    if (programma.isEmpty() || !f.isAbsolute() || !f.isFile() || !f.isExecutable()) {
+        errore = u"Programma non trovato: "_qs + programma;
+        return false;
+    }
+    return AvviaProgramma(f.absoluteFilePath(), argomenti, errore);
+}
+
+QStringList ArgomentiFirmaPdf(const FirmaPdf &firma, const QString &pdf, const QDateTime &adesso)
+{
+    if (firma.programma == ProgrammaFirma::SignPro)
+        return {pdf};
+    QString cartella = QFileInfo(pdf).absolutePath();
+    if (!cartella.endsWith(u'/'))
+        cartella += u'/';
+    QString opzioni = u"TargetDir="_qs + cartella + u";OverwriteFile=1;LogFileName="_qs + GetCartellaTemp()
+        + u"namirial"_qs + adesso.toString(u"yyyyMMddhhmmsszzz"_qs) + u".log"_qs
+        + u";OpenPdfAfterSign=1;BiometricData=1;BiometricSignatureLoopLength=-1"_qs;
+    const bool conCertificato = !firma.certificato.isEmpty();
+    const bool singoli = firma.certificati == CertificatiFirmaCerta::Singoli;
+    if (conCertificato)
+        opzioni += u";BiometricDataPdfSignerCertFile="_qs + firma.certificato;
+    if (singoli ? !firma.pem.isEmpty() : conCertificato)
+        opzioni += u";BiometricDataSignerCertFile="_qs + firma.pem;
+    return {pdf, u"0"_qs, opzioni};
+}
+
+bool AvviaFirmaPdf(const FirmaPdf &firma, const QString &pdf, QString &errore)
+{
+    return AvviaProgrammaImpostato(firma.percorsoProgramma,
+                                   ArgomentiFirmaPdf(firma, pdf, QDateTime::currentDateTime()), errore);
 }
 
 QList<ProcessoOffice> ElencaProcessiOffice()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,34 @@ QString TrovaProgramma(const QString &programma);
 // Starts the program with the argument list and leaves it running on its own (an
 // interactive program). False, with the reason in errore, when it cannot be started.
 bool AvviaProgramma(const QString &programma, const QStringList &argomenti, QString &errore);
+
+// A program named by an administrator setting: it must be an existing executable given
+// by its absolute path (no PATH search). Started with the argument list and left running
+// on its own; false, with the reason in errore, otherwise.
+bool AvviaProgrammaImpostato(const QString &programma, const QStringList &argomenti, QString &errore);
+
+// The PDF-signing programs, started on one PDF without waiting. FirmaCerta takes three
+// arguments: the PDF, "0" and its option text ("TargetDir=<folder>/;OverwriteFile=1;
+// LogFileName=...;..."); SignPro the bare PDF path.
+enum class ProgrammaFirma { FirmaCerta, SignPro };
+// Which certificate pieces FirmaCerta's option text carries.
+enum class CertificatiFirmaCerta {
+    // Both pieces, only when the PDF-signer certificate is set (document output, employee window).
+    ConCertificato,
+    // Each piece when its own setting is set (company window).
+    Singoli,
+};
+struct FirmaPdf {
+    ProgrammaFirma programma = ProgrammaFirma::FirmaCerta;
+    QString percorsoProgramma;
+    QString certificato; // FIRMACERTA_CERT
+    QString pem;         // FIRMACERTA_PEM
+    CertificatiFirmaCerta certificati = CertificatiFirmaCerta::ConCertificato;
+};
+// The arguments of the signing program for that PDF; the log file is named with adesso.
+QStringList ArgomentiFirmaPdf(const FirmaPdf &firma, const QString &pdf, const QDateTime &adesso);
+// Starts the signing program on the PDF through AvviaProgrammaImpostato.
+bool AvviaFirmaPdf(const FirmaPdf &firma, const QString &pdf, QString &errore);
 
 // The running office processes of this user, recognised by their executable's name
 // ("soffice", "soffice.bin"); no window title is looked at.

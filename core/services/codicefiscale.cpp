@@ -136,10 +136,12 @@ LuogoNascita GetLuogoNascitaDaCodice(const QString &codiceCatastale, Database *d
             l.provincia = rs.valore(0, 1).toString();
             return l;
         }
-        rs = d->Seleziona(ComandoSql(u"SELECT DESCRIZ FROM NAZIONI WHERE COD_BEL = "_qs).Parametro(codiceCatastale));
+        rs = d->Seleziona(
+            ComandoSql(u"SELECT DESCRIZ, DES_CIT FROM NAZIONI WHERE COD_BEL = "_qs).Parametro(codiceCatastale));
         if (rs.ContaRighe() > 0) {
             l.trovato = true;
             l.nazione = rs.valore(0, 0).toString();
+            l.cittadinanza = rs.valore(0, 1).toString();
         }
     } catch (const fb::Error &) {
         return {};

@@ -35,6 +35,7 @@ struct LuogoNascita {
     QString comune;
     QString provincia; // SIGLA
     QString nazione;
+    QString cittadinanza; // DES_CIT of the country
 };
 // nullptr is the data module's database; a failed query is "not found".
 LuogoNascita GetLuogoNascitaDaCodice(const QString &codiceCatastale, Database *db = nullptr);

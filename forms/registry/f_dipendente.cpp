@@ -16,7 +16,10 @@
 #include "forms/registry/combotabella.h"
 #include "forms/registry/dialogoconferma.h"
 #include "forms/registry/fr_dipendente_storico.h"
+#include "forms/registry/fr_documentidipendente.h"
+#include "forms/registry/fr_emailinviate.h"
 #include "forms/registry/fr_protocollodipendente.h"
+#include "forms/registry/identitadipendente.h"
 #include "records/company/dipstorico.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/settings/personalizzazioni.h"
@@ -47,6 +50,7 @@ using core::TipoTabella;
 namespace {
 
 const QDate kInizioStorico(1900, 1, 1);
+constexpr int kTipoDestinatarioDipendente = 2;
 
 bool si(const QString &domanda, QList<int> pulsanti = {core::mbNo, core::mbSi})
 {
@@ -177,6 +181,13 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     SB_AddServizioMilitare->setVisible(core::IsModificaTabelleConsentita());
 
     FR_Dipendente_Storico1 = new TFR_Dipendente_Storico(TS_Dati1, db);
+    Identita = new TIdentitaDipendente(*this, TS_Dati1, db);
+    auto *codiceFiscale = new QWidget(TS_Dati1);
+    auto *cf = new QHBoxLayout(codiceFiscale);
+    cf->setContentsMargins(0, 0, 0, 0);
+    cf->addWidget(MLE_CodFis, 1);
+    cf->addWidget(Identita->SB_CodFis);
+    cf->addWidget(Identita->SpeedButton2);
 
     auto *dati = new QGridLayout(TS_Dati1);
     int riga = 0;
@@ -187,13 +198,16 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     coppia(u"Cognome"_qs, MLE_Cognome, 0);
     coppia(u"Nome"_qs, MLE_Nome, 1);
     coppia(u"Sesso"_qs, MLCB_Sesso, 2);
+    dati->addWidget(Identita->PSB_TesseraSanitaria, riga, 6);
+    dati->addWidget(Identita->PSB_TesSanBanda, riga, 7);
     ++riga;
     coppia(u"Nato a "_qs, MLE_ComNas, 0);
     dati->addWidget(SB_ComNas, riga, 6);
     coppia(u"il"_qs, MLDTE_DatNas, 1);
     coppia(u"Prov."_qs, MLE_ProvNas, 2);
     ++riga;
-    coppia({}, MLE_CodFis, 0, L_CodFis);
+    dati->addWidget(Identita->MLE_BandaMagnetica, riga - 1, 7);
+    coppia({}, codiceFiscale, 0, L_CodFis);
     coppia(u"Etnia"_qs, MLCB_Razza, 1);
     dati->addWidget(SB_HelpRazza, riga, 6);
     coppia(u"Nazionalità"_qs, MLE_Nazionalita, 2);
@@ -289,6 +303,12 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
 
     TS_PSS_Rischi = new TFR_ProtocolloDipendente(PC_Dipendente, std::move(dialoghi));
     PC_Dipendente->addTab(TS_PSS_Rischi, u"Prog. Sorv. Sanitaria + Rischi + Vacc."_qs);
+    TS_Documenti = new TFR_DocumentiDipendente(
+        {[this] { return L_Telefono_Dati->text(); }, [this] { return MLE_CodFis->text(); }}, PC_Dipendente);
+    PC_Dipendente->addTab(TS_Documenti, u"Documenti del dipendente"_qs);
+    TS_Email = new TFR_EmailInviate(PC_Dipendente);
+    TS_Email->setObjectName(u"TS_Email"_qs);
+    PC_Dipendente->addTab(TS_Email, u"Email"_qs);
 
     // Buttons and layout.
     PSB_SalvaAzienda = new QPushButton(u"&Salva"_qs, this);
@@ -308,6 +328,12 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     RiempiComboTabella(MLCB_SerMil, int(TipoTabella::ServizioMilitare), db);
     L_Codice->setVisible(!nuovo);
     E_Codice->setVisible(!nuovo);
+    Identita->SB_CodFis->setVisible(!sanMarino);
+    const bool tessera = PersonalizzazioniCorrenti && PersonalizzazioniCorrenti->GetGEST_TESSAN();
+    Identita->PSB_TesseraSanitaria->setVisible(tessera);
+    Identita->PSB_TesSanBanda->setVisible(tessera);
+    if (tessera)
+        Identita->AvviaLettori();
     PC_Dipendente->setCurrentWidget(TS_Dati1);
     PC_Dipendente->setTabVisible(PC_Dipendente->indexOf(TS_DatiStorico), !nuovo);
     FR_Dipendente_Storico1->setVisible(nuovo);
@@ -365,6 +391,8 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
          {static_cast<QComboBox *>(f->MLCB_Mansione), static_cast<QComboBox *>(f->MLCB_MansioneSecondaria1),
           static_cast<QComboBox *>(f->MLCB_MansioneSecondaria2)})
         connect(c, &QComboBox::currentTextChanged, this, &TF_Dipendente::intestazioneMansioni);
+
+    connect(PC_Dipendente, &QTabWidget::currentChanged, this, &TF_Dipendente::schedaCambiata);
 
     recordASchermo();
     InstradaTasti(findChildren<QWidget *>());
@@ -601,6 +629,29 @@ bool TF_Dipendente::salvaListe(core::UnitOfWork &unita, QString &errore)
         return true;
     };
     return scrivi(*m_storico) && scrivi(*m_programma) && scrivi(*m_rischi) && scrivi(*m_vaccinazioni);
+}
+
+// Documents and e-mails.
+
+void TF_Dipendente::schedaCambiata(int indice)
+{
+    QWidget *scheda = PC_Dipendente->widget(indice);
+    core::Database *db = m_dipendente.GetDatabase();
+    if (scheda == TS_Documenti) {
+        TS_Documenti->Imposta(m_codiceAzienda, m_codiceDipendente, db);
+        TS_Documenti->Carica();
+    } else if (scheda == TS_Email) {
+        TS_Email->Imposta(kTipoDestinatarioDipendente, m_codiceAzienda, m_codiceDipendente, db);
+        TS_Email->Carica();
+    }
+}
+
+void TF_Dipendente::MostraDocumenti()
+{
+    if (PC_Dipendente->currentWidget() == TS_Documenti)
+        schedaCambiata(PC_Dipendente->currentIndex());
+    else
+        PC_Dipendente->setCurrentWidget(TS_Documenti);
 }
 
 // Field events.
@@ -898,8 +949,9 @@ void TF_Dipendente::SB_DelStoricoClick()
 
 bool ApriDipendente(TR_Dipendente &dipendente, bool documenti, DialoghiProtocolloDipendente dialoghi, QWidget *parent)
 {
-    Q_UNUSED(documenti) // no documents tab in this window yet
     TF_Dipendente finestra(dipendente, std::move(dialoghi), parent ? parent : QApplication::activeWindow());
+    if (documenti)
+        finestra.MostraDocumenti();
     return finestra.exec() == QDialog::Accepted;
 }
 

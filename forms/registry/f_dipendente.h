@@ -32,7 +32,10 @@ class TRL_Dip_Vaccinazioni;
 namespace vorkan::forms {
 
 class TFR_Dipendente_Storico;
+class TFR_DocumentiDipendente;
+class TFR_EmailInviate;
 class TFR_ProtocolloDipendente;
+class TIdentitaDipendente;
 
 // One employee, new (state tstrInsert, company and department set) or stored: personal
 // data, dated history and own protocol. The history and protocol lists are working copies
@@ -76,6 +79,13 @@ public:
     QTableWidget *ASG_DipStorico;
     QToolButton *SB_AddStorico, *SB_EditStorico, *SB_DelStorico;
     TFR_ProtocolloDipendente *TS_PSS_Rischi;
+    TFR_DocumentiDipendente *TS_Documenti;
+    TFR_EmailInviate *TS_Email;
+    // Fiscal code both ways and the health card.
+    TIdentitaDipendente *Identita;
+
+    // Selects the documents tab, which lists the folder.
+    void MostraDocumenti();
 
     records::TRL_Dip_Storico &Storico() { return *m_storico; }
 
@@ -95,6 +105,8 @@ private:
     // One line per failing rule; false also when a question was answered No.
     bool controlla(QString &righe);
     void aggiornaEta();
+    // The documents and e-mail tabs list afresh when selected.
+    void schedaCambiata(int indice);
     void cognomeNomeUscita();
     void luogoNascitaUscita();
     void statoScelto();

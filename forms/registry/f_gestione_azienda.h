@@ -45,6 +45,8 @@ class TR_Azi_Nr_Dip;
 
 namespace vorkan::forms {
 
+class TFR_EmailInviate;
+
 // The company window ("Gestione Azienda"): the company record with its data tabs and the
 // in-memory lists of its sites, persons, inspections, services, head counts and invoices,
 // which every save writes back as a whole in one unit of work.
@@ -130,6 +132,7 @@ public:
     core::TGrigliaDocumenti *ASG_Az_Documenti;
     QToolButton *SB_Add_Documento, *SB_Ren_Documento, *SB_Del_Documento, *SB_Open_Documento;
     QPushButton *PSB_EliminaPiu, *PSB_DowloadFile, *SB_Scansiona, *PSB_InviaEmail, *PSB_FirmaDocumento;
+    TFR_EmailInviate *FR_Email;
     QTableView *ASG_Email;
     QToolButton *SpeedButton1, *SB_Del_Email;
 
@@ -162,9 +165,6 @@ private:
     void creaDocumenti();
     void creaEmail();
     void schedaCambiata(int indice);
-    // Whether exactly one document row is selected; told when not.
-    bool unDocumento() const;
-    void eliminaEmail();
     void riempiSopralluoghi();
     // The question whether to save the company before an inspection button acts ("inserire",
     // "modificare", ...), and the save on Yes; true when the button may go on.
@@ -217,7 +217,6 @@ private:
     std::unique_ptr<records::TRL_Azi_Fattura> m_fatture;
     std::array<std::unique_ptr<records::TRL_Azi_Persone>, 7> m_persone;
     std::array<QTableWidget *, 7> m_grigliePersone{};
-    services::TModelloGriglia *m_email = nullptr;
 };
 
 // Whether a user of that kind (AMM_UTE) sees the tab of that name and may rewrite its

@@ -83,6 +83,40 @@ int PortaLibera()
     return porta;
 }
 
+int AscoltaLocale(int &porta)
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (s < 0)
+        return -1;
+    const int uno = 1;
+    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &uno, sizeof uno);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || ::listen(s, 4) != 0
+        || ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &n) != 0) {
+        ::close(s);
+        return -1;
+    }
+    porta = ntohs(a.sin_port);
+    return s;
+}
+
+void ServiConnessioni(int socket, const std::atomic<bool> &fine, const std::function<void(int)> &sessione)
+{
+    while (!fine) {
+        pollfd p{socket, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0)
+            continue;
+        const int client = ::accept(socket, nullptr, nullptr);
+        if (client < 0)
+            continue;
+        sessione(client);
+        ::close(client);
+    }
+}
+
 CertificatiDiTest::CertificatiDiTest()
 {
     const QString openssl = QStandardPaths::findExecutable(u"openssl"_qs);
@@ -258,23 +292,9 @@ ServerSmtpDiTest::ServerSmtpDiTest(const QString &utente, const QString &passwor
     : m_utente(utente)
     , m_password(password)
 {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (s < 0)
-        return;
-    const int uno = 1;
-    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &uno, sizeof uno);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    if (::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || ::listen(s, 4) != 0
-        || ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &n) != 0) {
-        ::close(s);
-        return;
-    }
-    m_porta = ntohs(a.sin_port);
-    m_socket = s;
-    m_thread = std::thread([this] { servi(); });
+    m_socket = AscoltaLocale(m_porta);
+    if (m_socket >= 0)
+        m_thread = std::thread([this] { servi(); });
 }
 
 ServerSmtpDiTest::~ServerSmtpDiTest()
@@ -300,16 +320,7 @@ QByteArray ServerSmtpDiTest::Conversazione() const
 
 void ServerSmtpDiTest::servi()
 {
-    while (!m_fine) {
-        pollfd p{m_socket, POLLIN, 0};
-        if (::poll(&p, 1, 50) <= 0)
-            continue;
-        const int client = ::accept(m_socket, nullptr, nullptr);
-        if (client < 0)
-            continue;
-        sessione(client);
-        ::close(client);
-    }
+    ServiConnessioni(m_socket, m_fine, [this](int client) { sessione(client); });
 }
 
 void ServerSmtpDiTest::sessione(int client)

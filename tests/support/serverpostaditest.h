@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -113,6 +114,11 @@ private:
 
 // A free TCP port of 127.0.0.1 at the time of the call.
 int PortaLibera();
+// A listening TCP socket on 127.0.0.1 and a free port (written to porta); -1 on failure.
+int AscoltaLocale(int &porta);
+// Accepts the connections of the listening socket one at a time, hands each to sessione
+// and closes it, until fine is set.
+void ServiConnessioni(int socket, const std::atomic<bool> &fine, const std::function<void(int)> &sessione);
 
 } // namespace vorkan::test
 

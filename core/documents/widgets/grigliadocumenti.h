@@ -25,6 +25,7 @@ public:
     // the data module).
     void SetProprietario(const ProprietarioArchivio &proprietario, Database *db = nullptr);
     const ProprietarioArchivio &GetProprietario() const { return m_proprietario; }
+    Database *GetDatabase() const { return m_db; }
     // Without icons the icon column stays empty (the windows without the file-type list).
     void SetConIcone(bool conIcone) { m_conIcone = conIcone; }
 

@@ -1,3 +1,4 @@
+#include "core/files/cartelle.h"
 #include "core/files/lanciatore.h"
 #include "tests/support/installazionediprova.h"
 
@@ -96,6 +97,65 @@ TEST(Lanciatore, LibreOfficeSettingsOfTheInstallation)
     EXPECT_EQ(GetTimeoutLibreOfficeMs(), 30000);
     installazione.ImpostaRoot(installazione.Cartella(), {}, u"<LibreOffice><Timeout>-4</Timeout></LibreOffice>"_qs);
     EXPECT_EQ(GetTimeoutLibreOfficeMs(), 120000);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Lanciatore, SigningArgumentsByVariant)
+{
+    const QDateTime adesso(QDate(2024, 3, 5), QTime(14, 7, 9, 42));
+    const QString pdf = u"/archivio/dipendenti/ROSSI MARIO 01011980/REFERTO.PDF"_qs;
+    const QString base = u"TargetDir=/archivio/dipendenti/ROSSI MARIO 01011980/;OverwriteFile=1;LogFileName="_qs
+        + GetCartellaTemp()
+        + u"namirial20240305140709042.log;OpenPdfAfterSign=1;BiometricData=1;BiometricSignatureLoopLength=-1"_qs;
+    const QString certificato = u";BiometricDataPdfSignerCertFile=/c/firma.cer"_qs;
+    const QString pem = u";BiometricDataSignerCertFile=/c/firma.pem"_qs;
+    struct Caso {
+        CertificatiFirmaCerta variante;
+        QString cert, pem, coda;
+    };
+    using enum CertificatiFirmaCerta;
+    const QList<Caso> casi = {
+        {ConCertificato, {}, {}, {}},
+        // A PEM without the certificate passes neither piece.
+        {ConCertificato, {}, u"/c/firma.pem"_qs, {}},
+        // A certificate without the PEM still names the PEM piece, empty.
+        {ConCertificato, u"/c/firma.cer"_qs, {}, certificato + u";BiometricDataSignerCertFile="_qs},
+        {ConCertificato, u"/c/firma.cer"_qs, u"/c/firma.pem"_qs, certificato + pem},
+        // The company window's form: each piece on its own setting.
+        {Singoli, {}, u"/c/firma.pem"_qs, pem},
+        {Singoli, u"/c/firma.cer"_qs, {}, certificato},
+        {Singoli, u"/c/firma.cer"_qs, u"/c/firma.pem"_qs, certificato + pem},
+    };
+    for (const Caso &c : casi) {
+        FirmaPdf f;
+        f.certificati = c.variante;
+        f.certificato = c.cert;
+        f.pem = c.pem;
+        EXPECT_EQ(ArgomentiFirmaPdf(f, pdf, adesso), (QStringList{pdf, u"0"_qs, base + c.coda}))
+            << qPrintable(c.cert + u'|' + c.pem);
+    }
+    FirmaPdf signPro;
+    signPro.programma = ProgrammaFirma::SignPro;
+    EXPECT_EQ(ArgomentiFirmaPdf(signPro, pdf, adesso), QStringList{pdf});
+}
+
+TEST(Lanciatore, ConfiguredProgramMustBeAnAbsoluteExecutable)
+{
+    QTemporaryDir dir;
+    const QString testo = dir.filePath(u"nonEseguibile"_qs);
+    QFile f(testo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    for (const QString &programma : {u"sleep"_qs, testo, dir.path(), u"/nessuna/cartella/firma"_qs, QString()}) {
+        QString errore;
+        EXPECT_FALSE(AvviaProgrammaImpostato(programma, {}, errore)) << qPrintable(programma);
+        EXPECT_TRUE(errore.startsWith(u"Programma non trovato: "_qs)) << qPrintable(errore);
+    }
+    QString errore;
+    EXPECT_TRUE(AvviaProgrammaImpostato(TrovaProgramma(u"true"_qs), {}, errore)) << qPrintable(errore);
 }
 
 } // namespace

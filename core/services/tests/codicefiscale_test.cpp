@@ -181,9 +181,15 @@ TEST_F(CodiceFiscaleLuoghi, BirthPlaceFromCadastralCode)
     EXPECT_TRUE(l.trovato);
     EXPECT_EQ(l.comune, u"MILANO"_qs);
     EXPECT_EQ(l.provincia, u"MI"_qs);
+    EXPECT_TRUE(l.cittadinanza.isEmpty());
     l = GetLuogoNascitaDaCodice(u"Z110"_qs, db());
     EXPECT_TRUE(l.trovato);
     EXPECT_EQ(l.nazione, u"FRANCIA"_qs);
+    // The country's citizenship comes with it.
+    test::ArchivioDiTest t;
+    t.Esegui(u"UPDATE NAZIONI SET DES_CIT = 'FRANCESE' WHERE COD_BEL = 'Z110'"_qs);
+    l = GetLuogoNascitaDaCodice(u"Z110"_qs, &t.db());
+    EXPECT_EQ(l.nazione + u'|' + l.cittadinanza, u"FRANCIA|FRANCESE"_qs);
     EXPECT_FALSE(GetLuogoNascitaDaCodice(u"Z999"_qs, db()).trovato);
     EXPECT_FALSE(GetLuogoNascitaDaCodice(u"H501"_qs, nullptr).trovato); // no data module: nothing found
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+
+namespace vorkan::core {
+class Database;
+class TGrigliaDocumenti;
+} // namespace vorkan::core
+
+namespace vorkan::forms {
+
+// The "Documenti del dipendente" tab of the employee window: the files of the employee's
+// folder with import, rename, delete, preview, print, delete of several, signing and,
+// for the practices that use the booking portal, the delivery by SMS.
+class TFR_DocumentiDipendente : public QWidget
+{
+    Q_OBJECT
+public:
+    // The telephone and fiscal code the window shows at the moment of a send.
+    struct Recapiti {
+        std::function<QString()> telefono;
+        std::function<QString()> codiceFiscale;
+    };
+
+    TFR_DocumentiDipendente(Recapiti recapiti, QWidget *parent = nullptr);
+
+    // Whose folder; the employee's code may come later, after a first save.
+    void Imposta(int azienda, int dipendente, core::Database *db);
+    // Lists the folder afresh.
+    void Carica();
+
+    core::TGrigliaDocumenti *ASG_Dip_Documenti;
+    QToolButton *SB_Add_Documento, *SB_Del_Documento, *SB_Ren_Documento, *SB_Open_Documento;
+    QPushButton *SB_Scansiona, *SB_MergePdf, *SB_MergeDocPdf, *SB_CopiaDocDip, *PSB_PrintAll, *PSB_InviaEmail,
+        *PSB_FirmaDocumento, *PSB_DowloadFile, *PSB_EliminaPiu, *PSB_InvioSMS, *PSB_GeneraInviaCartella;
+    QProgressBar *G_Email;
+
+public slots:
+    void PSB_InvioSMSClick();
+
+private:
+    Recapiti m_recapiti;
+    int m_azienda = 0;
+    int m_dipendente = 0;
+    core::Database *m_db = nullptr;
+};
+
+} // namespace vorkan::forms

@@ -1,0 +1,322 @@
+#include "core/base/interruttori.h"
+#include "core/documents/percorsidocumenti.h"
+#include "core/documents/widgets/grigliadocumenti.h"
+#include "core/files/cartelle.h"
+#include "core/ui/ml_controlli.h"
+#include "forms/registry/f_dipendente.h"
+#include "forms/registry/fr_documentidipendente.h"
+#include "forms/registry/fr_emailinviate.h"
+#include "forms/registry/portaleprenotazioni.h"
+#include "forms/registry/tests/dipendente_dati.h"
+#include "records/company/email.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/settings/personalizzazioni.h"
+#include "services/modellogriglia.h"
+#include "tests/support/identitaditest.h"
+#include "tests/support/serverhttpsditest.h"
+#include "tests/support/strumentipdf.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::forms;
+using namespace vorkan::records;
+
+namespace {
+
+const QString kDati = test::PercorsoSorgente(u"core/files/tests/data/"_qs);
+
+class DocumentiDipendente : public test::ProvaDipendente
+{
+protected:
+    DocumentiDipendente()
+    {
+        test::ScriviInstallazione(inst, {});
+        QDir().mkpath(core::GetCartellaDocumenti(db()));
+        TRL_Dipendente lista(db());
+        core::TFiltroDipendente filtro;
+        filtro.SetCodice(7);
+        EXPECT_TRUE(lista.Carica(filtro, {}, true));
+        auto righe = lista.Rilascia();
+        dipendente.reset(static_cast<TR_Dipendente *>(righe.front().release()));
+        const core::EsitoPercorso p = core::GeneraPercorsoDocumenti(false, true, 1, 7, db());
+        EXPECT_TRUE(p.ok) << qPrintable(p.errore);
+        cartella = p.percorso;
+        PersonalizzazioniCorrenti = std::make_unique<TR_Personalizzazioni>(core::tstrUpdate);
+    }
+    ~DocumentiDipendente() override
+    {
+        PersonalizzazioniCorrenti.reset();
+        core::ImpostaFornitoreInterruttori({});
+        RegistraVisualizzatoreEmail({});
+    }
+    void Apri()
+    {
+        finestra = std::make_unique<TF_Dipendente>(*dipendente, test::DialoghiAnnullati());
+        finestra->MostraDocumenti();
+    }
+    void Copia(const QString &sorgente, const QString &nome)
+    {
+        ASSERT_TRUE(QFile::copy(sorgente, cartella + nome)) << qPrintable(sorgente);
+    }
+    void Scrivi(const QString &nome, const QByteArray &dati)
+    {
+        QFile f(cartella + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dati);
+    }
+    // Selects the grid rows of those names (without extension); the first becomes current.
+    void Seleziona(const QStringList &nomi)
+    {
+        core::TGrigliaDocumenti *g = finestra->TS_Documenti->ASG_Dip_Documenti;
+        finestra->TS_Documenti->Carica();
+        g->clearSelection();
+        bool primo = true;
+        for (const QString &nome : nomi)
+            for (int r = 0; r < g->rowCount(); ++r)
+                if (g->item(r, 0) && g->item(r, 0)->text() == nome) {
+                    if (primo)
+                        g->setCurrentCell(r, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                    else
+                        g->selectionModel()->select(g->model()->index(r, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                    primo = false;
+                }
+        QStringList righe;
+        for (int r = 0; r < g->rowCount(); ++r)
+            righe << (g->item(r, 0) ? g->item(r, 0)->text() : u"-"_qs);
+        ASSERT_EQ(g->RigheSelezionate().size(), nomi.size())
+            << qPrintable(nomi.join(u',') + u" in "_qs + righe.join(u','));
+    }
+
+    test::InstallazioneDiProva inst;
+    std::unique_ptr<TR_Dipendente> dipendente;
+    std::unique_ptr<TF_Dipendente> finestra;
+    QString cartella;
+};
+
+// The arguments the stand-in program wrote, one a line; empty when it did not run in time.
+QStringList Argomenti(const QString &programma, int attesaMs)
+{
+    const QString file = programma + u".argomenti"_qs;
+    const QDeadlineTimer limite(attesaMs);
+    while (!QFile::exists(file) && !limite.hasExpired())
+        QThread::msleep(20);
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList righe = QString::fromUtf8(f.readAll()).split(u'\n');
+    righe.removeLast();
+    f.remove();
+    return righe;
+}
+
+TEST_F(DocumentiDipendente, SigningStartsTheConfiguredProgramWithItsArguments)
+{
+    QTemporaryDir programmi;
+    const QString firma = programmi.filePath(u"firma"_qs);
+    {
+        QFile f(firma);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\"\nmv \"$0.tmp\" \"$0.argomenti\"\n");
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    Copia(kDati + u"uno.pdf"_qs, u"Referto.pdf"_qs);
+    Scrivi(u"LETTERA.DOC"_qs, "doc");
+    Apri();
+    const QString pdf = cartella + u"Referto.pdf"_qs;
+    const QString base = u"TargetDir="_qs + cartella + u";OverwriteFile=1;LogFileName="_qs;
+    const QString coda = u";OpenPdfAfterSign=1;BiometricData=1;BiometricSignatureLoopLength=-1"_qs;
+
+    struct Caso {
+        bool firmaCerta;
+        QString programma, cert, pem;
+        bool signPro;
+        QString terminal, riga;
+        QStringList argomenti; // the third as prefix|suffix
+        QString messaggio;
+    };
+    const QString mancante = programmi.filePath(u"assente"_qs);
+    const QList<Caso> casi = {
+        {true, firma, {}, u"/c/f.pem"_qs, false, {}, u"Referto"_qs, {pdf, u"0"_qs, base + u'|' + coda}, {}},
+        {true,
+         firma,
+         u"/c/f.cer"_qs,
+         {},
+         false,
+         {},
+         u"Referto"_qs,
+         {pdf, u"0"_qs,
+          base + u'|' + coda + u";BiometricDataPdfSignerCertFile=/c/f.cer;BiometricDataSignerCertFile="_qs},
+         {}},
+        // SignPro gets the bare path; on a terminal server nothing starts.
+        {false, {}, {}, {}, true, {}, u"Referto"_qs, {pdf}, {}},
+        {false,
+         {},
+         {},
+         {},
+         true,
+         u"/srv/ts"_qs,
+         u"Referto"_qs,
+         {},
+         u"Non è possibile firmare in questa maniera il documento in modalità Terminal Server."_qs},
+        // FirmaCerta's program missing with SignPro set: SignPro takes over; alone, told.
+        {true, mancante, {}, {}, true, {}, u"Referto"_qs, {pdf}, {}},
+        {true,
+         mancante,
+         {},
+         {},
+         false,
+         {},
+         u"Referto"_qs,
+         {},
+         u"Il programma di firma indicato in PAT_FIRMACERTA non è stato trovato: "_qs + mancante
+             + u"\r\nControllare nelle personalizzazioni."_qs},
+        {false, {}, {}, {}, false, {}, u"Referto"_qs, {}, u"Il documento può essere firmato solo con SignPro."_qs},
+        {true, firma, {}, {}, false, {}, u"LETTERA"_qs, {}, u"Possono essere firmati solo documenti PDF."_qs},
+    };
+    for (const Caso &c : casi) {
+        TR_Personalizzazioni &p = *PersonalizzazioniCorrenti;
+        p.SetGES_FIRMACERTA(c.firmaCerta);
+        p.SetPAT_FIRMACERTA(c.firmaCerta ? c.programma : QString());
+        p.SetFIRMACERTA_CERT(c.cert);
+        p.SetFIRMACERTA_PEM(c.pem);
+        p.SetGEST_FEA_SIGNPRO(c.signPro);
+        p.SetPATH_FEA_SIGNPRO(c.signPro ? firma : QString());
+        p.SetPATH_WACOM_TER_SER(c.terminal);
+        messaggi.Pulisci();
+        Seleziona({c.riga});
+        finestra->TS_Documenti->PSB_FirmaDocumento->click();
+        EXPECT_EQ(messaggi.Testi(), c.messaggio.isEmpty() ? QStringList{} : QStringList{c.messaggio});
+        const QStringList ricevuti = Argomenti(firma, c.argomenti.isEmpty() ? 300 : 10000);
+        ASSERT_EQ(ricevuti.size(), c.argomenti.size()) << qPrintable(ricevuti.join(u'\n'));
+        for (int i = 0; i < ricevuti.size(); ++i) {
+            const QStringList parti = c.argomenti[i].split(u'|');
+            if (parti.size() == 1) {
+                EXPECT_EQ(ricevuti[i], parti[0]);
+            } else {
+                EXPECT_TRUE(ricevuti[i].startsWith(parti[0]) && ricevuti[i].endsWith(parti[1])
+                            && !ricevuti[i].contains(u"CertFile"_qs) == !parti[1].contains(u"CertFile"_qs))
+                    << qPrintable(ricevuti[i]);
+            }
+        }
+    }
+    // A row whose file went away.
+    PersonalizzazioniCorrenti->SetGES_FIRMACERTA(true);
+    PersonalizzazioniCorrenti->SetPAT_FIRMACERTA(firma);
+    Seleziona({u"Referto"_qs});
+    ASSERT_TRUE(QFile::remove(pdf));
+    messaggi.Pulisci();
+    finestra->TS_Documenti->PSB_FirmaDocumento->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Documento non trovato."_qs});
+}
+
+TEST_F(DocumentiDipendente, SmsUploadsOneJoinedPdf)
+{
+    core::ImpostaFornitoreInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClientePervina; });
+    test::CertificatiDiTest certificati;
+    ASSERT_TRUE(certificati.Pronti()) << qPrintable(certificati.Errore());
+    test::ServerHttpsDiTest server(certificati.FileCertificato(), certificati.FileChiave());
+    ASSERT_TRUE(server.Avviato());
+    ASSERT_TRUE(ImpostaPortalePrenotazioni(u"127.0.0.1:"_qs + QString::number(server.Porta()),
+                                           u"0f8a7c1e-5b2d-4e6f-9a3b-c4d5e6f7a8b9"_qs, certificati.FileCA())
+                    .ok);
+    Copia(kDati + u"uno.pdf"_qs, u"UNO.PDF"_qs);
+    Copia(kDati + u"due.pdf"_qs, u"DUE.PDF"_qs);
+    Scrivi(u"LETTERA.DOC"_qs, "doc");
+    Apri();
+    TFR_DocumentiDipendente &d = *finestra->TS_Documenti;
+    ASSERT_TRUE(d.PSB_InvioSMS->isVisibleTo(finestra.get()));
+    finestra->L_Telefono_Dati->setText(u"3331234567"_qs);
+
+    Seleziona({u"UNO"_qs, u"DUE"_qs});
+    d.PSB_InvioSMS->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Invio SMS avvenuto con SUCCESSO."_qs});
+    const QList<test::RichiestaRicevuta> richieste = server.Richieste();
+    ASSERT_EQ(richieste.size(), 1);
+    const QList<test::ParteModulo> parti = test::PartiModulo(richieste.first());
+    ASSERT_EQ(parti.size(), 4);
+    EXPECT_EQ(parti[0].dati + '|' + parti[1].dati + '|' + parti[2].dati, "7|3331234567|PSINNA80E60F979X");
+    EXPECT_TRUE(parti[3].nomeFile.endsWith(" DOCUMENTAZIONE SANITARIA.pdf")) << parti[3].nomeFile.constData();
+    QTemporaryDir dir;
+    const QString unito = dir.filePath(u"unito.pdf"_qs);
+    {
+        QFile f(unito);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(parti[3].dati);
+    }
+    EXPECT_EQ(test::PaginePdf(unito), test::PaginePdf(kDati + u"uno.pdf"_qs) + test::PaginePdf(kDati + u"due.pdf"_qs));
+
+    // A PDF and a Word file, then a fiscal code one short: told, nothing sent.
+    messaggi.Pulisci();
+    Seleziona({u"UNO"_qs, u"LETTERA"_qs});
+    d.PSB_InvioSMS->click();
+    finestra->MLE_CodFis->setText(u"PSINNA80E60F979"_qs);
+    d.PSB_InvioSMS->click();
+    EXPECT_EQ(messaggi.Testi(),
+              (QStringList{u"Per l'invio SMS è necessario selezionare solo file pdf."_qs,
+                           u"E' necessario impostare il numero di telefono ed il codice fiscale del dipendente."_qs}));
+    EXPECT_EQ(server.Richieste().size(), 1);
+
+    // Any other reply is a failure.
+    finestra->MLE_CodFis->setText(u"PSINNA80E60F979X"_qs);
+    server.ImpostaRisposta(200, "uploaded");
+    messaggi.Pulisci();
+    Seleziona({u"UNO"_qs});
+    d.PSB_InvioSMS->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"ATTENZIONE!!! ERRORE occorso in fase di invio SMS."_qs});
+    EXPECT_EQ(server.Richieste().size(), 2);
+}
+
+TEST_F(DocumentiDipendente, EmailIsOpenedAndDeletedOnlyOnOneMatch)
+{
+    t.Esegui(
+        uR"SQL(INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, FOR_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV, OGGETTO)
+  VALUES ('D', 1, 7, 'DO', 'E', 'anna@example.it', 'studio@example.it', '03/05/2026', '10:15:30', 'Primo');
+INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, FOR_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV, OGGETTO)
+  VALUES ('D', 1, 7, 'DO', 'E', 'anna@example.it', 'studio@example.it', '03/05/2026', '10:15:30', 'Secondo');
+INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, FOR_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV, OGGETTO)
+  VALUES ('D', 1, 7, 'DO', 'E', 'anna@example.it', 'studio@example.it', '03/05/2026', '11:00:00', 'Unico');
+INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, FOR_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV, OGGETTO)
+  VALUES ('A', 1, 0, 'DO', 'E', 'officine@example.it', 'studio@example.it', '03/05/2026', '11:00:00', 'Azienda');)SQL"_qs);
+    QStringList aperte;
+    RegistraVisualizzatoreEmail([&](const TEmail &e) { aperte << e.GetOGGETTO(); });
+    Apri();
+    EXPECT_FALSE(finestra->TS_Documenti->PSB_InvioSMS->isVisibleTo(finestra.get()));
+    TFR_EmailInviate &e = *finestra->TS_Email;
+    finestra->PC_Dipendente->setCurrentWidget(&e);
+    ASSERT_EQ(e.Modello().rowCount(), 3);
+    const auto seleziona = [&](const QString &ora) {
+        for (int r = 0; r < e.Modello().rowCount(); ++r)
+            if (e.Modello().Testo(r, 1) == ora) {
+                e.ASG_Email->selectRow(r);
+                return;
+            }
+    };
+    seleziona(u"10:15:30"_qs);
+    e.SpeedButton1->click();
+    e.SB_Del_Email->click();
+    seleziona(u"11:00:00"_qs);
+    e.SpeedButton1->click();
+    EXPECT_EQ(aperte, QStringList{u"Unico"_qs});
+    e.SB_Del_Email->click();
+    EXPECT_EQ(messaggi.Testi(),
+              (QStringList{u"Email non trovata in archivio."_qs, u"Email non trovata in archivio."_qs,
+                           u"Email eliminata con successo."_qs}));
+    EXPECT_EQ(e.Modello().rowCount(), 2);
+    EXPECT_EQ(Tabella(u"SELECT OGGETTO FROM EMAILS ORDER BY OGGETTO"_qs), u"Azienda;Primo;Secondo"_qs);
+}
+
+} // namespace

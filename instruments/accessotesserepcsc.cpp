@@ -1,0 +1,272 @@
+#include "instruments/accessotesserepcsc.h"
+
+#include "instruments/registro.h"
+
+#include <QPointer>
+#include <QThread>
+
+#include <atomic>
+#include <vector>
+
+#include <winscard.h>
+
+namespace vorkan::instruments {
+
+namespace {
+
+constexpr DWORD kAttesaMs = 250;
+constexpr LONG kProtocolloNonValido = 87;
+
+} // namespace
+
+// One status-change loop on a context of its own: the reader list (the PnP pseudo-reader)
+// or one reader. Each change goes to the owner on the main thread.
+class ThreadStato : public QThread
+{
+public:
+    ThreadStato(QString lettore, std::function<void(unsigned long, unsigned long)> avviso)
+        : m_lettore(std::move(lettore))
+        , m_avviso(std::move(avviso))
+    { }
+    ~ThreadStato() override { Ferma(); }
+    void Ferma()
+    {
+        m_fine = true;
+        if (m_contesto)
+            SCardCancel(m_contesto);
+        wait();
+    }
+
+protected:
+    void run() override
+    {
+        SCARDCONTEXT contesto = 0;
+        if (SCardEstablishContext(SCARD_SCOPE_SYSTEM, nullptr, nullptr, &contesto) != SCARD_S_SUCCESS) {
+            qCWarning(registroStrumenti) << "PC/SC context not established for" << m_lettore;
+            return;
+        }
+        m_contesto = contesto;
+        const QByteArray nome = m_lettore.toLocal8Bit();
+        SCARD_READERSTATE stato{};
+        stato.szReader = nome.constData();
+        stato.dwCurrentState = SCARD_STATE_UNAWARE;
+        while (!m_fine) {
+            const LONG r = SCardGetStatusChange(contesto, kAttesaMs, &stato, 1);
+            if (r == SCARD_E_CANCELLED)
+                break;
+            if (r != SCARD_S_SUCCESS) {
+                // No reader yet or a time-out: the next turn waits again.
+                if (r != SCARD_E_TIMEOUT)
+                    QThread::msleep(kAttesaMs);
+                continue;
+            }
+            stato.dwCurrentState = stato.dwEventState & ~DWORD(SCARD_STATE_CHANGED);
+            m_avviso(stato.dwEventState, stato.cbAtr);
+        }
+        m_contesto = 0;
+        SCardReleaseContext(contesto);
+    }
+
+private:
+    QString m_lettore;
+    std::function<void(unsigned long, unsigned long)> m_avviso;
+    std::atomic<bool> m_fine{false};
+    std::atomic<SCARDCONTEXT> m_contesto{0};
+};
+
+class ThreadElencoLettori : public ThreadStato
+{
+public:
+    using ThreadStato::ThreadStato;
+};
+
+class ThreadStatoCarta : public ThreadStato
+{
+public:
+    using ThreadStato::ThreadStato;
+};
+
+struct TAccessoTesserePcsc::Lettore {
+    int stato = forms::CartaSconosciuta;
+    SCARDHANDLE carta = 0;
+    bool connesso = false;
+    DWORD protocollo = 0;
+    std::unique_ptr<ThreadStatoCarta> thread;
+};
+
+TAccessoTesserePcsc::TAccessoTesserePcsc() = default;
+
+TAccessoTesserePcsc::~TAccessoTesserePcsc()
+{
+    m_elenco.reset();
+    for (const auto &l : std::as_const(m_lettori)) {
+        l->thread.reset();
+        if (l->connesso)
+            SCardDisconnect(l->carta, SCARD_UNPOWER_CARD);
+    }
+    if (m_avviato)
+        SCardReleaseContext(SCARDCONTEXT(m_contesto));
+}
+
+bool TAccessoTesserePcsc::Avvia()
+{
+    SCARDCONTEXT contesto = 0;
+    const LONG r = SCardEstablishContext(SCARD_SCOPE_SYSTEM, nullptr, nullptr, &contesto);
+    if (r != SCARD_S_SUCCESS) {
+        qCWarning(registroStrumenti) << "PC/SC not available:" << pcsc_stringify_error(r);
+        return false;
+    }
+    m_contesto = long(contesto);
+    m_avviato = true;
+    sincronizza();
+    QPointer<TAccessoTesserePcsc> io(this);
+    m_elenco = std::make_unique<ThreadElencoLettori>(u"\\\\?PnP?\\Notification"_qs, [io](unsigned long, unsigned long) {
+        QMetaObject::invokeMethod(
+            io,
+            [io] {
+                if (io)
+                    io->sincronizza();
+            },
+            Qt::QueuedConnection);
+    });
+    m_elenco->start();
+    return true;
+}
+
+void TAccessoTesserePcsc::sincronizza()
+{
+    QStringList nomi;
+    LPSTR elenco = nullptr;
+    DWORD lunghezza = SCARD_AUTOALLOCATE;
+    const LONG r = SCardListReaders(SCARDCONTEXT(m_contesto), nullptr, reinterpret_cast<LPSTR>(&elenco), &lunghezza);
+    if (r == SCARD_S_SUCCESS && elenco) {
+        for (const char *p = elenco; *p; p += qstrlen(p) + 1)
+            nomi << QString::fromLocal8Bit(p);
+        SCardFreeMemory(SCARDCONTEXT(m_contesto), elenco);
+    }
+    const QStringList prima = m_ordine;
+    for (const QString &nome : prima)
+        if (!nomi.contains(nome))
+            m_lettori.remove(nome);
+    QPointer<TAccessoTesserePcsc> io(this);
+    for (const QString &nome : nomi) {
+        if (m_lettori.contains(nome))
+            continue;
+        auto l = std::make_shared<Lettore>();
+        l->thread = std::make_unique<ThreadStatoCarta>(nome, [io, nome](unsigned long eventi, unsigned long atr) {
+            QMetaObject::invokeMethod(
+                io,
+                [io, nome, eventi, atr] {
+                    if (io)
+                        io->statoRicevuto(nome, eventi, atr);
+                },
+                Qt::QueuedConnection);
+        });
+        l->thread->start();
+        m_lettori.insert(nome, l);
+    }
+    m_ordine = nomi;
+    if (prima != nomi)
+        emit LettoriCambiati();
+}
+
+void TAccessoTesserePcsc::statoRicevuto(const QString &lettore, unsigned long eventi, unsigned long lunghezzaAtr)
+{
+    const auto l = m_lettori.value(lettore);
+    if (!l)
+        return;
+    int stato = forms::CartaSconosciuta;
+    if (eventi & SCARD_STATE_PRESENT) {
+        if (eventi & SCARD_STATE_EXCLUSIVE)
+            stato = forms::CartaEsclusiva;
+        else if (eventi & SCARD_STATE_INUSE)
+            stato = forms::CartaInUso;
+        else if (eventi & SCARD_STATE_MUTE)
+            stato = forms::CartaMuta;
+        else
+            stato = forms::CartaDisponibile;
+    } else if ((eventi & SCARD_STATE_EMPTY) || lunghezzaAtr == 0) {
+        stato = forms::NessunaCarta;
+    }
+    if (stato == l->stato)
+        return;
+    l->stato = stato;
+    // A card taken out leaves no connection behind.
+    if (stato == forms::NessunaCarta && l->connesso) {
+        SCardDisconnect(l->carta, SCARD_LEAVE_CARD);
+        l->connesso = false;
+        l->protocollo = 0;
+    }
+    emit StatoCartaCambiato(lettore);
+}
+
+int TAccessoTesserePcsc::StatoCarta(const QString &lettore) const
+{
+    const auto l = m_lettori.value(lettore);
+    return l ? l->stato : int(forms::CartaSconosciuta);
+}
+
+bool TAccessoTesserePcsc::IsConnesso(const QString &lettore) const
+{
+    const auto l = m_lettori.value(lettore);
+    return l && l->connesso;
+}
+
+long TAccessoTesserePcsc::Connetti(const QString &lettore)
+{
+    const auto l = m_lettori.value(lettore);
+    if (!l)
+        return long(SCARD_E_UNKNOWN_READER);
+    if (l->connesso)
+        return SCARD_S_SUCCESS;
+    SCARDHANDLE carta = 0;
+    DWORD protocollo = 0;
+    const LONG r = SCardConnect(SCARDCONTEXT(m_contesto), lettore.toLocal8Bit().constData(), SCARD_SHARE_SHARED,
+                                SCARD_PROTOCOL_T0 | SCARD_PROTOCOL_T1, &carta, &protocollo);
+    if (r == SCARD_S_SUCCESS) {
+        l->carta = carta;
+        l->connesso = true;
+        l->protocollo = protocollo;
+    }
+    return long(r);
+}
+
+long TAccessoTesserePcsc::Trasmetti(const QString &lettore, const QByteArray &comando, QByteArray &risposta)
+{
+    risposta.clear();
+    const auto l = m_lettori.value(lettore);
+    if (!l || !l->connesso || (l->protocollo != SCARD_PROTOCOL_T0 && l->protocollo != SCARD_PROTOCOL_T1))
+        return kProtocolloNonValido;
+    std::vector<BYTE> buffer(261);
+    DWORD lunghezza = DWORD(buffer.size());
+    const LONG r = SCardTransmit(l->carta, l->protocollo == SCARD_PROTOCOL_T0 ? SCARD_PCI_T0 : SCARD_PCI_T1,
+                                 reinterpret_cast<const BYTE *>(comando.constData()), DWORD(comando.size()), nullptr,
+                                 buffer.data(), &lunghezza);
+    // The last two bytes are the status word.
+    if (r == SCARD_S_SUCCESS && lunghezza > 2)
+        risposta = QByteArray(reinterpret_cast<const char *>(buffer.data()), qsizetype(lunghezza - 2));
+    return long(r);
+}
+
+long TAccessoTesserePcsc::Disconnetti(const QString &lettore)
+{
+    const auto l = m_lettori.value(lettore);
+    if (!l || !l->connesso)
+        return SCARD_S_SUCCESS;
+    const LONG r = SCardDisconnect(l->carta, SCARD_UNPOWER_CARD);
+    l->connesso = false;
+    l->protocollo = 0;
+    return long(r);
+}
+
+QString TAccessoTesserePcsc::TestoErrore(long codice) const
+{
+    return QString::fromLocal8Bit(pcsc_stringify_error(LONG(codice)));
+}
+
+void InstallaAccessoTessere()
+{
+    forms::RegistraAccessoTessere([] { return std::make_unique<TAccessoTesserePcsc>(); });
+}
+
+} // namespace vorkan::instruments

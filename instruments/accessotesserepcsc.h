@@ -1,0 +1,51 @@
+#pragma once
+
+#include "forms/registry/accessotessere.h"
+
+#include <QMap>
+
+#include <memory>
+
+// The health-card readers over PC/SC (pcsclite; the smart-card library of the original
+// platform becomes pcscd's client library). One thread watches the reader list, one per
+// reader the card in it, each with a context of its own; they only notify the main
+// thread, where the reading happens.
+namespace vorkan::instruments {
+
+class ThreadStatoCarta;
+class ThreadElencoLettori;
+
+class TAccessoTesserePcsc : public forms::AccessoTessere
+{
+    Q_OBJECT
+public:
+    TAccessoTesserePcsc();
+    ~TAccessoTesserePcsc() override;
+
+    bool Avvia() override;
+    QStringList Lettori() const override { return m_ordine; }
+    int StatoCarta(const QString &lettore) const override;
+    bool IsConnesso(const QString &lettore) const override;
+    long Connetti(const QString &lettore) override;
+    long Trasmetti(const QString &lettore, const QByteArray &comando, QByteArray &risposta) override;
+    long Disconnetti(const QString &lettore) override;
+    QString TestoErrore(long codice) const override;
+
+private:
+    struct Lettore;
+    // The system's reader list against ours: readers gone are dropped, new ones watched.
+    void sincronizza();
+    // A state reported by a reader's thread.
+    void statoRicevuto(const QString &lettore, unsigned long eventi, unsigned long lunghezzaAtr);
+
+    long m_contesto = 0;
+    bool m_avviato = false;
+    QStringList m_ordine;
+    QMap<QString, std::shared_ptr<Lettore>> m_lettori;
+    std::unique_ptr<ThreadElencoLettori> m_elenco;
+};
+
+// Registers the PC/SC readers as the employee window's card access.
+void InstallaAccessoTessere();
+
+} // namespace vorkan::instruments
