@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/base/globali.h"
-#include "forms/registry/tests/modelliword.h"
 #include "forms/registry/tests/righe.h"
 #include "records/settings/personalizzazioni.h"
 #include "tests/admin/ambienteadmin.h"
+#include "tests/support/documentiufficio.h"
 
 #include <QDir>
 

@@ -1,7 +1,4 @@
 #include "core/documents/ufficio.h"
-#include "documents/output/office/excel.h"
-#include "documents/output/office/libroexcel.h"
-#include "documents/output/office/pacchetto.h"
 #include "forms/registry/elencodipendentitosvani.h"
 #include "forms/registry/f_elencodipendentitosvani.h"
 #include "core/ui/ml_dtedit.h"
@@ -14,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 using namespace vorkan;
 using namespace vorkan::forms;
@@ -140,26 +136,12 @@ TEST_F(ElencoDipendenti, TheWindowExportsToExcelWithTextColumnsAndToWord)
     f.ChiediFileExcel = [&] { return xlsx; };
     f.B_ExcelClick();
     ASSERT_TRUE(QFile::exists(xlsx)) << messaggi.Testi().join(u'\n').toStdString();
-    documents::TExcel x;
-    ASSERT_TRUE(x.Create(xlsx));
-    QString valore;
-    ASSERT_TRUE(x.LeggiCella(1, 1, valore));
-    EXPECT_EQ(valore, u"Officine: Sarde"_qs);
-    ASSERT_TRUE(x.LeggiCella(5, 3, valore));
-    EXPECT_EQ(valore, u"01/07/2024"_qs);
-    // Columns 2, 3 and 5 hold text, not dates; column 6 is no text column.
-    documents::TPacchetto p;
-    ASSERT_TRUE(p.Carica(xlsx));
-    documents::excel::TLibroExcel libro(p);
-    pugi::xml_node foglio = libro.Foglio(libro.ParteFoglio(0));
-    const auto testo = [&](int riga, int colonna) {
-        const pugi::xml_node c = documents::excel::TLibroExcel::Cella(foglio, riga, colonna, false);
-        const char *tipo = c.attribute("t").value();
-        return std::strcmp(tipo, "s") == 0 || std::strcmp(tipo, "inlineStr") == 0 || std::strcmp(tipo, "str") == 0;
-    };
-    EXPECT_TRUE(testo(5, 3));
-    EXPECT_TRUE(testo(5, 4));
-    EXPECT_TRUE(testo(5, 6));
+    // Columns 2, 3 and 5 hold text, not dates; the first data row is the sheet's fifth.
+    EXPECT_TRUE(test::CellaTestoExcel(xlsx, 5, 3));
+    EXPECT_TRUE(test::CellaTestoExcel(xlsx, 5, 4));
+    EXPECT_TRUE(test::CellaTestoExcel(xlsx, 5, 6));
+    EXPECT_EQ(test::LeggiCellaExcel(xlsx, 1, 1), u"Officine: Sarde"_qs);
+    EXPECT_EQ(test::LeggiCellaExcel(xlsx, 5, 3), u"01/07/2024"_qs);
     EXPECT_EQ(aperture.Percorsi(), QStringList{xlsx});
 
     f.Button2Click();

@@ -164,7 +164,7 @@ TEST_F(Laboratorio, ANeverSavedEmployeeIsRefusedBeforeTheDateIsAsked)
 TEST_F(Laboratorio, TheRequestFormsAreFilledOnTheDesktopAndAMissingTemplateIsTold)
 {
     const QString extra = QString::fromUtf16(core::DocumentiRichiestaEsami[6].FileWord);
-    test::ScriviModelloConSegnalibri(core::GetCartellaPrototipi() + extra, [] {
+    test::ScriviModelloConSegnalibri(test::kDatiOffice + u"lettera.docx"_qs, core::GetCartellaPrototipi() + extra, [] {
         QStringList s{u"NomeDipendente"_qs};
         for (int n = 1; n <= 20; ++n)
             s << u"Esame"_qs + QString::number(n);

@@ -186,7 +186,7 @@ const QStringList kSegnalibri = {
 
 TEST_F(Niosh, ThePrintFillsEveryBookmarkWithTheCurrentJobRole)
 {
-    test::ScriviModelloConSegnalibri(core::GetCartellaPrototipi() + u"niosh.docx"_qs, kSegnalibri);
+    test::ScriviModelloConSegnalibri(test::kDatiOffice + u"lettera.docx"_qs, core::GetCartellaPrototipi() + u"niosh.docx"_qs, kSegnalibri);
     // The newer history row is the current one; the list's last row is the oldest.
     t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9002, 'MANSIONI', 2, "
              u"'AUTISTA', 'S');\n"

@@ -1,27 +1,31 @@
 #pragma once
 
+// Office files made and read back by the tests of windows that write them at file level;
+// a test that includes this links the office layer.
+
 #include "core/documents/ufficio.h"
 #include "documents/output/office/documentoword.h"
+#include "documents/output/office/excel.h"
+#include "documents/output/office/libroexcel.h"
 #include "documents/output/office/pacchetto.h"
-#include "tests/admin/ambienteadmin.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
-#include <cstring>
-
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace vorkan::test {
 
-// A Word template made from the office tests' letter, one paragraph per bookmark, each
+// A Word template made from a DOCX (its text left out), one paragraph per bookmark, each
 // holding "x"; a ".doc" name is written as Word 97 by LibreOffice.
-inline void ScriviModelloConSegnalibri(const QString &file, const QStringList &segnalibri)
+inline void ScriviModelloConSegnalibri(const QString &base, const QString &file, const QStringList &segnalibri)
 {
     documents::TPacchetto p;
-    ASSERT_TRUE(p.Carica(kDatiOffice + u"lettera.docx"_qs));
+    ASSERT_TRUE(p.Carica(base));
     pugi::xml_document *doc = p.Xml(u"word/document.xml"_qs);
     ASSERT_TRUE(doc);
     pugi::xml_node corpo = doc->child("w:document").child("w:body");
@@ -63,6 +67,29 @@ inline QStringList TestiParagrafi(const QString &file)
         testi << t;
     }
     return testi;
+}
+
+// The value of the workbook's cell (from 1) as Excel shows it; empty when unreadable.
+inline QString LeggiCellaExcel(const QString &file, int riga, int colonna)
+{
+    documents::TExcel x;
+    QString valore;
+    if (!x.Create(file) || !x.LeggiCella(riga, colonna, valore))
+        return {};
+    return valore;
+}
+
+// Whether the workbook's cell (from 1) of its first sheet holds a text, not a number or a date.
+inline bool CellaTestoExcel(const QString &file, int riga, int colonna)
+{
+    documents::TPacchetto p;
+    if (!p.Carica(file))
+        return false;
+    documents::excel::TLibroExcel libro(p);
+    const pugi::xml_node cella =
+        documents::excel::TLibroExcel::Cella(libro.Foglio(libro.ParteFoglio(0)), riga, colonna, false);
+    const char *tipo = cella.attribute("t").value();
+    return std::strcmp(tipo, "s") == 0 || std::strcmp(tipo, "inlineStr") == 0 || std::strcmp(tipo, "str") == 0;
 }
 
 } // namespace vorkan::test
