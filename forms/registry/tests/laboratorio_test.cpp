@@ -1,19 +1,21 @@
 #include "core/base/costanti.h"
 #include "core/files/cartelle.h"
+#include "core/ui/f_tabelle.h"
+#include "core/ui/ml_controlli.h"
 #include "forms/registry/f_dipendente.h"
 #include "forms/registry/f_esamiextrarichiesti.h"
 #include "forms/registry/fr_protocollodipendente.h"
 #include "forms/registry/richiestelaboratorio.h"
 #include "forms/registry/tests/dati_laboratorio.h"
-#include "tests/admin/ambienteadmin.h"
 #include "forms/registry/tests/dipendente_dati.h"
-#include "core/ui/ml_controlli.h"
 #include "records/employee_visit/dipendente.h"
+#include "tests/admin/ambienteadmin.h"
 #include "tests/support/validazioneschema.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -199,10 +201,19 @@ TEST_F(Laboratorio, TheExtraExamsKeepTheirChoiceWhenRefilledAndConfirmInComboOrd
     EXPECT_EQ(f.windowTitle(), u"Esami extra richiesti"_qs);
     f.MLCB_Esame[0]->setCurrentIndex(f.MLCB_Esame[0]->findText(u"EMOCROMO"_qs));
     f.MLCB_Esame[4]->setCurrentIndex(f.MLCB_Esame[4]->findText(u"AZOTEMIA"_qs));
-    // A new entry sorts before the chosen ones: each combo keeps its text.
-    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9053, 'ESAMI URINE / SANGUE', "
-             u"4, 'ALBUMINA', 'S')"_qs);
-    f.Riempi();
+    // A new entry, added through the code-table editor, sorts before the chosen ones: each
+    // combo keeps its text.
+    {
+        const auto timer = test::SuiModali({[](QWidget *w) {
+            auto *editor = qobject_cast<core::TF_Tabelle *>(w);
+            ASSERT_TRUE(editor);
+            editor->ui.MLE_Descrizione->setText(u"ALBUMINA"_qs);
+            editor->ui.PSB_Salva->click();
+        }});
+        f.SB_AddMansione->click();
+    }
+    EXPECT_EQ(Tabella(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'ESAMI URINE / SANGUE' AND DESCRIZ = 'ALBUMINA'"_qs),
+              u"1"_qs);
     EXPECT_GE(f.MLCB_Esame[1]->findText(u"ALBUMINA"_qs), 0);
     EXPECT_EQ(f.MLCB_Esame[0]->currentText(), u"EMOCROMO"_qs);
     EXPECT_EQ(f.MLCB_Esame[4]->currentText(), u"AZOTEMIA"_qs);
