@@ -92,6 +92,7 @@ bool IsClienteTarsavi() { return ValutaInterruttore(Interruttore::ClienteTarsavi
 bool IsClienteQuarvento() { return ValutaInterruttore(Interruttore::ClienteQuarvento); }
 bool IsClienteGalmesi() { return ValutaInterruttore(Interruttore::ClienteGalmesi); }
 bool IsClienteOttavioBrenzi() { return ValutaInterruttore(Interruttore::ClienteOttavioBrenzi); }
+bool IsClienteVallisca() { return ValutaInterruttore(Interruttore::ClienteVallisca); }
 bool IsModificaTabelleConsentita() { return ValutaInterruttore(Interruttore::ModificaTabelleConsentita); }
 
 } // namespace vorkan::core

@@ -82,6 +82,8 @@ enum class Interruttore {
     ClienteGalmesi,
     // The visit sections list a family anamnesis of their own beside the remote pathological one.
     ClienteOttavioBrenzi,
+    // The laboratory requests of the employee window.
+    ClienteVallisca,
     // Permission to add code-table entries from the editing windows.
     ModificaTabelleConsentita,
     Conteggio // number of switches; not a switch
@@ -164,6 +166,7 @@ bool IsClienteTarsavi();
 bool IsClienteQuarvento();
 bool IsClienteGalmesi();
 bool IsClienteOttavioBrenzi();
+bool IsClienteVallisca();
 // The editing windows may add code-table entries (off on a portable copy and for
 // one practice, unless its administrator is logged in). Off until installed.
 bool IsModificaTabelleConsentita();

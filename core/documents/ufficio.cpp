@@ -42,7 +42,24 @@ public:
     }
 };
 
+class ModelliAssenti final : public ModelliUfficio
+{
+public:
+    Esito PrototipoModerno(const QString &modello, QString &) override
+    {
+        return Esito::fallito(u"Conversione del prototipo non disponibile: "_qs + modello);
+    }
+    bool PopolaDocumentoWord(const QString &documento, const QStringList &, bool) override
+    {
+        MostraMessaggio(u"Compilazione del documento non disponibile: "_qs + documento, {mbOk},
+                        TipoMessaggio::Errore);
+        return false;
+    }
+};
+
 UfficioAssente g_assente;
+ModelliAssenti g_modelliAssenti;
+ModelliUfficio *g_modelli = nullptr;
 UfficioDocumenti *g_ufficio = nullptr;
 GriglieAssenti g_griglieAssenti;
 GriglieUfficio *g_griglie = nullptr;
@@ -56,5 +73,9 @@ UfficioDocumenti &GetUfficioDocumenti() { return g_ufficio ? *g_ufficio : g_asse
 void ImpostaGriglieUfficio(GriglieUfficio *griglie) { g_griglie = griglie; }
 
 GriglieUfficio &GetGriglieUfficio() { return g_griglie ? *g_griglie : g_griglieAssenti; }
+
+void ImpostaModelliUfficio(ModelliUfficio *modelli) { g_modelli = modelli; }
+
+ModelliUfficio &GetModelliUfficio() { return g_modelli ? *g_modelli : g_modelliAssenti; }
 
 } // namespace vorkan::core

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -56,5 +57,23 @@ public:
 // Installs the implementation; nullptr restores the default, which fails every call.
 void ImpostaGriglieUfficio(GriglieUfficio *griglie);
 GriglieUfficio &GetGriglieUfficio();
+
+// How windows below the office layer fill Word templates at file level. The office layer
+// installs its implementation at start, beside the ones above.
+class ModelliUfficio
+{
+public:
+    virtual ~ModelliUfficio() = default;
+    // The template in the form that can be filled: a ".doc" converted once to DOCX into the
+    // layer's cache, any other template as it is.
+    virtual Esito PrototipoModerno(const QString &modello, QString &percorso) = 0;
+    // Fills the DOCX's bookmarks from name=value lines (with scriviVuoti an empty value
+    // clears its bookmark) and saves it in place; errors are shown, false when not saved.
+    virtual bool PopolaDocumentoWord(const QString &documento, const QStringList &segnalibri, bool scriviVuoti) = 0;
+};
+
+// Installs the implementation; nullptr restores the default, which fails every call.
+void ImpostaModelliUfficio(ModelliUfficio *modelli);
+ModelliUfficio &GetModelliUfficio();
 
 } // namespace vorkan::core

@@ -6,11 +6,14 @@
 #include "core/files/lanciatore.h"
 #include "core/files/letturapersonalizzazioni.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSysInfo>
+#include <QThread>
 
 namespace vorkan::core {
 
@@ -249,6 +252,19 @@ bool ControllaFileInUso(const QString &file, bool sempre)
         return true;
     QFile f(file);
     return !f.open(QIODevice::ReadWrite);
+}
+
+bool AttendiFileLibero(const QString &file, int limiteMs, bool sempre)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    while (ControllaFileInUso(file, sempre)) {
+        if (tempo.elapsed() >= limiteMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 int ContaFileCartella(const QString &percorso, bool isCartella)

@@ -56,6 +56,9 @@ void ElencaCartella(const QString &cartella, QStringList &elenco);
 // ".~lock.<name>#" beside it is held (LockOfficeAttivo) or it cannot be opened for
 // reading and writing. Otherwise false.
 bool ControllaFileInUso(const QString &file, bool sempre = false);
+// Waits, letting window messages through every 10 ms, while ControllaFileInUso reports
+// the file in use; false when it still is after limiteMs.
+[[nodiscard]] bool AttendiFileLibero(const QString &file, int limiteMs = 10000, bool sempre = false);
 // Whether a LibreOffice lock file still holds its document: the lock names another
 // computer, or this one while an office process of this user runs. A lock that cannot be
 // read counts as held.

@@ -105,6 +105,7 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteQuarvento, u"IsClienteQuarvento", Confronto::Contiene},
     {I::ClienteGalmesi, u"IsClienteGalmesi", Confronto::Contiene},
     {I::ClienteOttavioBrenzi, u"IsClienteOttavioBrenzi", Confronto::Uguale},
+    {I::ClienteVallisca, u"IsClienteVallisca", Confronto::Contiene},
     {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");

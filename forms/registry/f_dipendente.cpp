@@ -303,6 +303,12 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
 
     TS_PSS_Rischi = new TFR_ProtocolloDipendente(PC_Dipendente, std::move(dialoghi));
     PC_Dipendente->addTab(TS_PSS_Rischi, u"Prog. Sorv. Sanitaria + Rischi + Vacc."_qs);
+    connect(TS_PSS_Rischi->PSB_Niosh, &QPushButton::clicked, this, &TF_Dipendente::PSB_NioshClick);
+    connect(TS_PSS_Rischi->PSB_InvioRicLabAna, &QPushButton::clicked, this, &TF_Dipendente::PSB_InvioRicLabAnaClick);
+    connect(TS_PSS_Rischi->PSB_GeneraDocVallisca, &QPushButton::clicked, this,
+            &TF_Dipendente::PSB_GeneraDocValliscaClick);
+    TS_PSS_Rischi->PSB_InvioRicLabAna->setVisible(core::IsClienteVallisca());
+    TS_PSS_Rischi->PSB_GeneraDocVallisca->setVisible(core::IsClienteVallisca());
     TS_Documenti = new TFR_DocumentiDipendente(
         {[this] { return L_Telefono_Dati->text(); }, [this] { return MLE_CodFis->text(); }}, PC_Dipendente);
     PC_Dipendente->addTab(TS_Documenti, u"Documenti del dipendente"_qs);

@@ -98,6 +98,10 @@ public slots:
     void SB_HelpRazzaClick();
     void SB_ComNasClick();
     void SB_NazionalitaClick();
+    // The protocol tab's calculator and laboratory buttons (f_dipendente_laboratorio.cpp).
+    void PSB_NioshClick();
+    void PSB_InvioRicLabAnaClick();
+    void PSB_GeneraDocValliscaClick();
 
 private:
     void recordASchermo();

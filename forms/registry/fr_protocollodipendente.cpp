@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -160,6 +161,21 @@ TFR_ProtocolloDipendente::TFR_ProtocolloDipendente(QWidget *parent, DialoghiProt
     sezione(u"Vaccinazioni"_qs, ASG_Vaccinazioni,
             {SB_AddVaccinazione, SB_EditVaccinazione, SB_DelVaccinazione, SB_ImportaVaccinazioniDaUtilita,
              SB_ImportaVaccinazioniDaReparti});
+
+    // The employee window acts on these: they need its fields.
+    auto *altri = new QHBoxLayout;
+    auto comando = [&](const QString &nome, const QString &testo) {
+        auto *b = new QPushButton(testo, this);
+        b->setObjectName(nome);
+        b->setAutoDefault(false);
+        altri->addWidget(b);
+        return b;
+    };
+    PSB_Niosh = comando(u"PSB_Niosh"_qs, u"Calcolo NIOSH"_qs);
+    PSB_GeneraDocVallisca = comando(u"PSB_GeneraDocVallisca"_qs, u"&Genera Documenti Laboratorio"_qs);
+    PSB_InvioRicLabAna = comando(u"PSB_InvioRicLabAna"_qs, u"&Invio richiesta esame Laboratorio"_qs);
+    altri->addStretch();
+    layout->addLayout(altri);
 }
 
 void TFR_ProtocolloDipendente::Imposta(TRL_Dip_Prg_Srv_San *programma, TRL_Dip_Ris *rischi,

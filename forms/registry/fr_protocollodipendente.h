@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QPushButton;
 class QTableWidget;
 class QToolButton;
 
@@ -61,6 +62,8 @@ public:
         *SB_GesRisDip;
     QToolButton *SB_AddVaccinazione, *SB_EditVaccinazione, *SB_DelVaccinazione, *SB_ImportaVaccinazioniDaUtilita,
         *SB_ImportaVaccinazioniDaReparti;
+    // The NIOSH calculator and the laboratory requests, which the employee window handles.
+    QPushButton *PSB_Niosh, *PSB_GeneraDocVallisca, *PSB_InvioRicLabAna;
 
 public slots:
     void SB_AddPrgSrvSanClick();

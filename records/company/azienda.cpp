@@ -637,6 +637,15 @@ void CaricaDatiDottoreAzienda(int codiceAzienda, QString &nome, QString &secondo
         CaricamentoFallito(lista, "signing doctor of a company");
 }
 
+QString GetNomeAziendaDaCodice(int codiceAzienda, Database *db)
+{
+    TRL_Azienda lista(db);
+    if (codiceAzienda != 0 && lista.Carica(FiltroDellAzienda(codiceAzienda), true))
+        return lista.Elemento(0)->GetNOM_AZI();
+    CaricamentoFallito(lista, "name of a company");
+    return {};
+}
+
 bool RicalcolaDipendentiAttiviAzienda(int codiceAzienda, Database *db)
 {
     try {

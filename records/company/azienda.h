@@ -336,6 +336,9 @@ public:
 void CaricaDatiDottoreAzienda(int codiceAzienda, QString &nome, QString &secondoNome, QString &telefono, int &sesso,
                               core::Database *db = nullptr);
 
+// NOM_AZI of the company with that code; empty unless exactly one (a failed read logged).
+QString GetNomeAziendaDaCodice(int codiceAzienda, core::Database *db = nullptr);
+
 // Counts the company's employees in the state "ATTIVO" and writes NR_DIP_A; false, with
 // NR_DIP_A unchanged and the failure logged, when the count cannot be read or written.
 [[nodiscard]] bool RicalcolaDipendentiAttiviAzienda(int codiceAzienda, core::Database *db = nullptr);

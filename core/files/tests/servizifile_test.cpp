@@ -6,11 +6,13 @@
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QSysInfo>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +248,24 @@ TEST(ServiziFile, ControllaFileInUso)
     Tocca(lock);
     ImpostazioniStudio spento(u"O", u"N");
     EXPECT_FALSE(ControllaFileInUso(file));
+}
+
+TEST(ServiziFile, TheInUseWaitEndsWhenTheFileIsFreedOrAtItsLimit)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"lettera.odt"_qs);
+    const QString lock = dir.filePath(u".~lock.lettera.odt#"_qs);
+    Tocca(file);
+    Tocca(lock, ",mario,altro-pc,17.12.2026 10:00,file:///home/mario/.config/libreoffice/4;");
+    ImpostazioniStudio studio(u"O", u"S");
+    QElapsedTimer tempo;
+    tempo.start();
+    EXPECT_FALSE(AttendiFileLibero(file, 200));
+    EXPECT_GE(tempo.elapsed(), 200);
+    // Freed while waiting: the wait lets the timer run and ends.
+    QTimer::singleShot(50, [&] { QFile::remove(lock); });
+    EXPECT_TRUE(AttendiFileLibero(file, 5000));
+    EXPECT_TRUE(AttendiFileLibero(dir.filePath(u"manca.odt"_qs), 0));
 }
 
 TEST(ServiziFile, ALibreOfficeLockHoldsItsDocumentOnlyWhileHeld)

@@ -1,6 +1,7 @@
 #include "documents/output/office/ufficiolibreoffice.h"
 
 #include "core/documents/ufficio.h"
+#include "documents/output/office/cacheprototipi.h"
 #include "documents/output/office/griglieufficio.h"
 #include "documents/output/office/libreoffice.h"
 #include "documents/output/office/stampa.h"
@@ -59,14 +60,29 @@ public:
     }
 };
 
+class ModelliFileLocali final : public core::ModelliUfficio
+{
+public:
+    core::Esito PrototipoModerno(const QString &modello, QString &percorso) override
+    {
+        return documents::PrototipoModerno(modello, percorso);
+    }
+    bool PopolaDocumentoWord(const QString &documento, const QStringList &segnalibri, bool scriviVuoti) override
+    {
+        return documents::PopolaDocumentoWord(documento, segnalibri, scriviVuoti, true);
+    }
+};
+
 } // namespace
 
 void InstallaUfficioLibreOffice()
 {
     static UfficioLibreOffice ufficio;
     static GriglieFileLocali griglie;
+    static ModelliFileLocali modelli;
     core::ImpostaUfficioDocumenti(&ufficio);
     core::ImpostaGriglieUfficio(&griglie);
+    core::ImpostaModelliUfficio(&modelli);
 }
 
 } // namespace vorkan::documents

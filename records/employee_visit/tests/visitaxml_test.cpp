@@ -5,10 +5,10 @@
 #include "records/employee_visit/visita.h"
 
 #include "tests/support/attese.h"
+#include "tests/support/validazioneschema.h"
 
 #include <gtest/gtest.h>
 
-#include <libxml/xmlschemas.h>
 
 #include <QDir>
 #include <QFile>
@@ -144,28 +144,6 @@ std::string SchemaDatiVisita()
     xsd += "    </xs:sequence></xs:complexType></xs:element>\n  </xs:sequence></xs:complexType></xs:element>\n"
            "</xs:schema>\n";
     return xsd;
-}
-
-// Empty when the file validates, else libxml2's messages.
-std::string ValidaSchema(const std::string &xsd, const QString &file)
-{
-    std::string messaggi;
-    xmlSchemaParserCtxtPtr parser = xmlSchemaNewMemParserCtxt(xsd.data(), int(xsd.size()));
-    xmlSchemaPtr schema = xmlSchemaParse(parser);
-    xmlSchemaFreeParserCtxt(parser);
-    if (!schema)
-        return "schema non valido";
-    xmlSchemaValidCtxtPtr valida = xmlSchemaNewValidCtxt(schema);
-    xmlSchemaSetValidStructuredErrors(
-        valida,
-        [](void *ctx, xmlErrorPtr e) { *static_cast<std::string *>(ctx) += e && e->message ? e->message : "?"; },
-        &messaggi);
-    const int esito = xmlSchemaValidateFile(valida, QFile::encodeName(file).constData(), 0);
-    xmlSchemaFreeValidCtxt(valida);
-    xmlSchemaFree(schema);
-    if (esito != 0 && messaggi.empty())
-        messaggi = "esito " + std::to_string(esito);
-    return messaggi;
 }
 
 // Every leaf of an element as path=text, in document order.

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace vorkan::core {
+class Database;
+}
+
+// The laboratory's two exchanges for one employee: the request file its program reads
+// from a folder, and the Word request forms filled for him on the desktop.
+namespace vorkan::forms {
+
+// What the employee window shows when the request is made.
+struct DatiRichiestaLaboratorio {
+    int codiceDipendente = 0;
+    int codiceAzienda = 0;
+    QString cognome;
+    QString nome;
+    QDate dataNascita;
+    QString luogoNascita;
+    QString codiceFiscale;
+    QString sesso; // the sex combo's text
+    // The exam codes of the programme grid's rows, in grid order.
+    QList<int> esami;
+};
+
+// The folder the laboratory's program polls, below the PAT_LAB_ANA setting.
+QString CartellaRichiesteLaboratorio();
+
+// Writes "<PAT_LAB_ANA>/01_DA_ESEGUIRE/yyyy_mm_dd_<fiscal code>.xml" atomically and tells
+// where; a failed check, a missing folder or a failed write is told and writes nothing.
+// True with the file's path in file.
+[[nodiscard]] bool GeneraRichiestaEsami(const DatiRichiestaLaboratorio &dati, const QDate &dataEsami,
+                                        core::Database *db, QString *file = nullptr);
+
+// Asks for up to twenty extra exams, appending the chosen texts; true when confirmed.
+using ChiediEsamiExtra = std::function<bool(QStringList &esami)>;
+
+// Fills the chosen request forms (indices of DocumentiRichiestaEsami) for the employee in
+// the desktop folder named after his company, then opens that folder. A missing
+// template is told and the next one done. The folder's path, empty when none was made.
+QString GeneraDocumentiLaboratorio(int codiceAzienda, int codiceDipendente, const QList<int> &modelli,
+                                   const ChiediEsamiExtra &esamiExtra, core::Database *db);
+
+} // namespace vorkan::forms

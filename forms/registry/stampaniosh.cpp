@@ -1,0 +1,87 @@
+#include "forms/registry/stampaniosh.h"
+
+#include "core/base/apritorefile.h"
+#include "core/base/notificatore.h"
+#include "core/documents/nomidocumenti.h"
+#include "core/documents/percorsidocumenti.h"
+#include "core/documents/ufficio.h"
+#include "core/files/servizifile.h"
+#include "records/employee_visit/dipendente.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+
+namespace vorkan::forms {
+
+namespace {
+
+StampaNioshDocumento &Registrata()
+{
+    static StampaNioshDocumento stampa;
+    return stampa;
+}
+
+void Errore(const QString &testo) { core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore); }
+
+constexpr int kTipoDocumento = 84;
+
+} // namespace
+
+void RegistraStampaNiosh(StampaNioshDocumento stampa) { Registrata() = std::move(stampa); }
+
+void StampaNiosh(RichiestaNiosh &richiesta)
+{
+    if (Registrata())
+        Registrata()(richiesta);
+    else
+        StampaNioshSuModello(richiesta);
+}
+
+void StampaNioshSuModello(RichiestaNiosh &richiesta)
+{
+    if (!richiesta.dipendente) {
+        Errore(u"Il dipendente non è stato trovato in archivio."_qs);
+        return;
+    }
+    const QString estensione = core::GetEstensioneDocumento(0);
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(u"niosh"_qs + estensione.toLower());
+    if (!prototipo.ok) {
+        Errore(u"Non è stato trovato il prototipo per il calcolo del peso limite sollevato raccomandato : "_qs
+               + prototipo.errore);
+        return;
+    }
+    records::TR_Dipendente &d = *richiesta.dipendente;
+    if (richiesta.file.isEmpty()) {
+        const core::EsitoPercorso cartella = core::GeneraPercorsoDocumentiTipo(kTipoDocumento, d.GetCOD_AZI(), 0,
+                                                                               d.GetCOD_DIP(), 0, d.GetDatabase());
+        const QString nome = core::GeneraNomeDocumento(kTipoDocumento, 0, {}, QDate::currentDate(), {}, {}, {},
+                                                       false, false);
+        richiesta.file = QFileDialog::getSaveFileName(richiesta.finestra, u"Genera documento"_qs,
+                                                      (cartella.ok ? cartella.percorso : QString()) + nome
+                                                          + estensione.toLower(),
+                                                      u"Documenti (*"_qs + estensione.toLower() + u')');
+        if (richiesta.file.isEmpty())
+            return;
+    }
+    if (estensione.compare(u".docx"_qs, Qt::CaseInsensitive) != 0) {
+        Errore(u"Niosh non possibile con Open Office."_qs);
+        return;
+    }
+    core::ModelliUfficio &ufficio = core::GetModelliUfficio();
+    QString modello;
+    if (const core::Esito e = ufficio.PrototipoModerno(prototipo.percorso, modello); !e) {
+        Errore(e.messaggio);
+        return;
+    }
+    QFile::remove(richiesta.file);
+    QStringList log;
+    if (!core::CopiaFile(modello, richiesta.file, log)) {
+        Errore(log.join(u"\r\n"_qs));
+        return;
+    }
+    if (ufficio.PopolaDocumentoWord(richiesta.file, richiesta.segnalibri, true) && richiesta.apri)
+        (void)core::ApriFile(richiesta.file);
+}
+
+} // namespace vorkan::forms
