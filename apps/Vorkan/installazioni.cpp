@@ -21,10 +21,12 @@
 #include "forms/registry/f_scadenzevaccinazioni.h"
 #include "forms/registry/f_schedevisitamedica.h"
 #include "forms/registry/f_selezionafirmadottore.h"
+#include "forms/registry/f_stampasopralluogo.h"
 #include "instruments/scanner.h"
 #include "records/settings/personalizzazioni.h"
 #include "shell/maintenance/widgets/f_pannellodicontrollo.h"
 #include "shell/settings/widgets/f_gestione_personalizzazioni.h"
+#include "shell/start/finestrepermanenti.h"
 #include "shell/start/finestrerecord.h"
 
 namespace vorkan::app {
@@ -92,6 +94,8 @@ void InstallaComponenti()
         return forms::ApriDipendente(dipendente, documenti);
     });
     registraFinestrePannello();
+    (void)shell::RegistraFabbricaFinestra(u"TF_StampaSopralluogo"_qs,
+                                          [] { return std::make_unique<forms::TF_StampaSopralluogo>(); });
 }
 
 } // namespace vorkan::app
