@@ -3,18 +3,32 @@
 #include "documents/output/email/inviaemail.h"
 #include "documents/output/office/ufficiolibreoffice.h"
 #include "exchange/infoportale.h"
+#include "core/files/servizifile.h"
 #include "forms/registry/f_default_anamnesi_fisiologica.h"
 #include "forms/registry/f_defaultvisitemultiple.h"
 #include "forms/registry/f_dipendente.h"
+#include "forms/registry/f_enti.h"
 #include "forms/registry/f_gestione_azienda.h"
+#include "forms/registry/f_gestione_dottori.h"
 #include "forms/registry/f_gestione_normopatologie.h"
 #include "forms/registry/f_gestione_tabelle_lista.h"
+#include "forms/registry/f_gestioneappuntamenti.h"
+#include "forms/registry/f_gestioneappunti.h"
+#include "forms/registry/f_gestionenote.h"
+#include "forms/registry/f_gestionerubrica.h"
+#include "forms/registry/f_ordinastampe.h"
+#include "forms/registry/f_referenti.h"
 #include "forms/registry/f_reparto.h"
 #include "forms/registry/f_scadenzevaccinazioni.h"
+#include "forms/registry/f_schedevisitamedica.h"
+#include "forms/registry/f_selezionafirmadottore.h"
+#include "forms/registry/f_stampasopralluogo.h"
 #include "instruments/accessotesserepcsc.h"
 #include "instruments/scanner.h"
+#include "records/settings/personalizzazioni.h"
 #include "shell/maintenance/widgets/f_pannellodicontrollo.h"
 #include "shell/settings/widgets/f_gestione_personalizzazioni.h"
+#include "shell/start/finestrepermanenti.h"
 #include "shell/start/finestrerecord.h"
 
 namespace vorkan::app {
@@ -38,6 +52,33 @@ void registraFinestrePannello()
     RegistraFinestraPannello(FinestraPannello::TabelleBase,
                              [](QWidget *p) { (void)forms::ApriGestioneTabelleBase(nullptr, p); });
     RegistraFinestraPannello(FinestraPannello::Personalizzazioni, [](QWidget *p) { shell::ApriPersonalizzazioni(p); });
+    RegistraFinestraPannello(FinestraPannello::Referenti,
+                             [](QWidget *p) { (void)forms::ApriGestioneReferenti(nullptr, p); });
+    RegistraFinestraPannello(FinestraPannello::Dottori, [](QWidget *p) {
+        const bool rsm = records::PersonalizzazioniCorrenti && records::PersonalizzazioniCorrenti->GetIS_RSM();
+        (void)forms::ApriGestioneDottori(rsm, nullptr, p);
+    });
+    RegistraFinestraPannello(FinestraPannello::FirmaDottore, [](QWidget *p) {
+        // One doctor: the name plays no part in the file's name.
+        (void)forms::SelezionaFirmaDottore(core::GetFileFirmaDottore(QString()), p);
+    });
+    RegistraFinestraPannello(FinestraPannello::EntiAsl, [](QWidget *p) { (void)forms::ApriEnti(1, nullptr, p); });
+    RegistraFinestraPannello(FinestraPannello::EntiSert, [](QWidget *p) { (void)forms::ApriEnti(2, nullptr, p); });
+    RegistraFinestraPannello(FinestraPannello::SchedeVisitaPreventiva,
+                             [](QWidget *p) { (void)forms::ApriSchedeVisitaMedica(1, nullptr, p); });
+    RegistraFinestraPannello(FinestraPannello::SchedeVisitaPeriodica,
+                             [](QWidget *p) { (void)forms::ApriSchedeVisitaMedica(2, nullptr, p); });
+    RegistraFinestraPannello(FinestraPannello::OrdinaStampeVisita,
+                             [](QWidget *p) { (void)forms::ApriOrdinaStampe(1, nullptr, p); });
+    RegistraFinestraPannello(FinestraPannello::OrdinaStampeAzienda,
+                             [](QWidget *p) { (void)forms::ApriOrdinaStampe(0, nullptr, p); });
+    RegistraFinestraPannello(FinestraPannello::Rubrica,
+                             [](QWidget *p) { (void)forms::ApriGestioneRubrica(nullptr, p); });
+    RegistraFinestraPannello(FinestraPannello::Appuntamenti,
+                             [](QWidget *p) { (void)forms::ApriGestioneAppuntamenti(nullptr, p); });
+    RegistraFinestraPannello(FinestraPannello::Appunti,
+                             [](QWidget *p) { (void)forms::ApriGestioneAppunti(nullptr, p); });
+    RegistraFinestraPannello(FinestraPannello::Note, [](QWidget *p) { (void)forms::ApriGestioneNote(nullptr, p); });
 }
 
 } // namespace
@@ -57,6 +98,8 @@ void InstallaComponenti()
         return forms::ApriDipendente(dipendente, documenti);
     });
     registraFinestrePannello();
+    (void)shell::RegistraFabbricaFinestra(u"TF_StampaSopralluogo"_qs,
+                                          [] { return std::make_unique<forms::TF_StampaSopralluogo>(); });
 }
 
 } // namespace vorkan::app

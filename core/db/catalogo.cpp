@@ -170,4 +170,56 @@ Esito AggiungiColonnaSeManca(Database &db, const QString &tabella, const QString
     }
 }
 
+EsitoChiavePropria CreaChiavePropria(Database &db, const ChiavePropria &chiave)
+{
+    const QString tipo = chiave.primaria ? u"Chiave primaria "_qs : u"Indice "_qs;
+    EsitoChiavePropria r;
+    try {
+        if (!EsisteTabella(db, chiave.tabella)) {
+            r.esito = Esito{true, u"Tabella "_qs + chiave.tabella + u" assente."_qs, {}, {}};
+            return r;
+        }
+        if (chiave.primaria ? !NomeChiavePrimaria(db, chiave.tabella).isEmpty() : EsisteIndice(db, chiave.nome)) {
+            r.esito = Esito{true, tipo + chiave.nome + u" già presente."_qs, {}, {}};
+            return r;
+        }
+        const QString colonne = chiave.colonne.join(u", "_qs);
+        const int n = int(chiave.colonne.size());
+        const auto doppi = db.Seleziona(
+            u"SELECT "_qs + colonne + (chiave.dettaglio.isEmpty() ? QString() : u", "_qs + chiave.dettaglio)
+            + u" FROM "_qs + chiave.tabella
+            + (chiave.condizione.isEmpty() ? QString() : u" WHERE "_qs + chiave.condizione) + u" GROUP BY "_qs
+            + colonne + u" HAVING COUNT(*) > 1 ORDER BY "_qs + colonne);
+        for (int i = 0; i < doppi.ContaRighe(); ++i) {
+            QStringList valori;
+            for (int c = 0; c < n; ++c) {
+                const Valore &v = doppi.valore(i, c);
+                valori << (v.isNull() ? u"NULL"_qs : v.toString().trimmed());
+            }
+            QString riga = valori.join(u' ');
+            if (!chiave.dettaglio.isEmpty())
+                riga += u" ("_qs + doppi.valore(i, n).toString() + u')';
+            r.doppi << riga;
+        }
+        if (!r.doppi.isEmpty()) {
+            r.esito = Esito::fallito(tipo + chiave.nome + u" non creato: "_qs + chiave.doppi + u'.',
+                                     r.doppi.join(u'\n'));
+            return r;
+        }
+        const QString sql = chiave.primaria
+            ? u"ALTER TABLE "_qs + chiave.tabella + u" ADD CONSTRAINT "_qs + chiave.nome + u" PRIMARY KEY ("_qs
+                + colonne + u')'
+            : u"CREATE UNIQUE INDEX "_qs + chiave.nome + u" ON "_qs + chiave.tabella + u" ("_qs + colonne + u')';
+        (void)db.Esegui(sql);
+        r.esito = Esito{true, tipo + chiave.nome + (chiave.primaria ? u" creata."_qs : u" creato."_qs), {}, sql};
+    } catch (const fb::Error &e) {
+        qCWarning(registroDb).noquote() << "Chiave" << chiave.nome << "non creata:" << e.messaggio();
+        r.esito = Esito::fallito(u"Errore nella creazione "_qs + (chiave.primaria ? u"della chiave primaria "_qs
+                                                                                 : u"dell'indice "_qs)
+                                     + chiave.nome + u'.',
+                                 e.messaggio());
+    }
+    return r;
+}
+
 } // namespace vorkan::core

@@ -47,4 +47,33 @@ Esito AllargaColonnaSeCorta(Database &db, const QString &tabella, const QString 
 // and holds the statement run, if any.
 Esito AggiungiColonnaSeManca(Database &db, const QString &tabella, const QString &colonna, const QString &tipo);
 
+// A key of our own on a table whose rows customers already hold: added only where no key
+// value has two rows; otherwise those values are listed and every row stays, to be
+// sorted out by hand.
+struct ChiavePropria {
+    QString tabella;
+    QStringList colonne;
+    // The constraint's or the index's name.
+    QString nome;
+    // A primary key (its columns are NOT NULL), else a unique index.
+    bool primaria = false;
+    // What the duplicated values are, for the message.
+    QString doppi;
+    // An aggregate listed in parentheses with each duplicated value; none when empty.
+    QString dettaglio;
+    // The rows that can collide; empty: all of them.
+    QString condizione;
+};
+struct EsitoChiavePropria {
+    // Present, or added (its sql the statement run); failed on duplicates or an error.
+    Esito esito;
+    // Each duplicated value as "<values> (<aggregate>)", NULL written as such; when
+    // there are any, nothing was changed.
+    QStringList doppi;
+};
+// Adds the key unless the table or the key is missing, or some key value has two rows.
+// The message of a failure names the key; the details list the duplicates one a line,
+// or give the database's reason.
+EsitoChiavePropria CreaChiavePropria(Database &db, const ChiavePropria &chiave);
+
 } // namespace vorkan::core

@@ -40,6 +40,14 @@ public:
     {
         return Esito::fallito(u"Esportazione in OpenOffice non disponibile: "_qs + destinazione);
     }
+    Esito GeneraDocWord_Da_Memo(const QString &, const QString &destinazione, int) override
+    {
+        return Esito::fallito(u"Documento Word non disponibile: "_qs + destinazione);
+    }
+    Esito GeneraDocOpenOffice_Da_Memo(const QString &, QString &destinazione, int) override
+    {
+        return Esito::fallito(u"Documento OpenOffice non disponibile: "_qs + destinazione);
+    }
 };
 
 class ModelliAssenti final : public ModelliUfficio

@@ -34,8 +34,8 @@ void ImpostaUfficioDocumenti(UfficioDocumenti *ufficio);
 UfficioDocumenti &GetUfficioDocumenti();
 
 // How windows below the office layer send a grid (an item model whose horizontal header
-// is its title row) to a spreadsheet or a Word document. The office layer installs its
-// implementation at start, beside the one above.
+// is its title row) or a memo's text to a spreadsheet or a Word or OpenOffice document.
+// The office layer installs its implementation at start, beside the one above.
 class GriglieUfficio
 {
 public:
@@ -52,6 +52,10 @@ public:
     // and destinazione then names the file written.
     virtual Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &griglia, QString &destinazione,
                                            int orientamento) = 0;
+    // The memo's plain text in a new blank DOCX at destinazione.
+    virtual Esito GeneraDocWord_Da_Memo(const QString &testo, const QString &destinazione, int orientamento) = 0;
+    // The memo's text on the OpenOffice base template, as ODT; destinazione as above.
+    virtual Esito GeneraDocOpenOffice_Da_Memo(const QString &testo, QString &destinazione, int orientamento) = 0;
 };
 
 // Installs the implementation; nullptr restores the default, which fails every call.

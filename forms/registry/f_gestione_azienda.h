@@ -173,6 +173,7 @@ private:
     void aggiungiSopralluogo();
     void modificaSopralluogo();
     void eliminaSopralluogo();
+    void stampaSopralluogo();
     void riempiPersone();
     void riempiNumeroDipendenti();
     void aggiungiPersona(int tipo);

@@ -1,9 +1,12 @@
 #include "forms/registry/campiform.h"
 #include "forms/registry/f_azienda_sopralluoghi.h"
 #include "forms/registry/f_gestione_azienda.h"
+#include "forms/registry/f_stampasopralluogo.h"
+#include "forms/registry/scrivisopralluogo.h"
 #include "records/company/azienda.h"
 #include "records/company/sopralluogo.h"
 #include "records/company/stabilimento.h"
+#include "records/settings/personalizzazioni.h"
 
 #include <QTableWidget>
 #include <QToolButton>
@@ -30,14 +33,15 @@ void TF_Azienda::creaSopralluoghi()
     SB_StampaSchedaInformativaAziendale =
         core::CreaPulsanteRapido(s, u"SB_StampaSchedaInformativaAziendale"_qs, u"Stampa"_qs);
     SB_StampaSchedaInformativaAziendale->setToolTip(u"Stampa la scheda informativa aziendale"_qs);
-    // The sheet is composed by the document composer, which this program does not have yet.
-    SB_StampaSchedaInformativaAziendale->setVisible(false);
+    // Shown once the document composer has registered the sheet's routine.
+    SB_StampaSchedaInformativaAziendale->setVisible(ScriviSopralluogoRegistrato());
     DisponiSchedaElenco(
         s, {SB_AddSopralluogo, SB_EditSopralluogo, SB_DelSopralluogo, SB_StampaSchedaInformativaAziendale},
         ASG_Sopralluoghi);
     connect(SB_AddSopralluogo, &QToolButton::clicked, this, &TF_Azienda::aggiungiSopralluogo);
     connect(SB_EditSopralluogo, &QToolButton::clicked, this, &TF_Azienda::modificaSopralluogo);
     connect(SB_DelSopralluogo, &QToolButton::clicked, this, &TF_Azienda::eliminaSopralluogo);
+    connect(SB_StampaSchedaInformativaAziendale, &QToolButton::clicked, this, &TF_Azienda::stampaSopralluogo);
 }
 
 void TF_Azienda::riempiSopralluoghi()
@@ -139,6 +143,24 @@ void TF_Azienda::eliminaSopralluogo()
         return;
     TogliDallaLista(*m_sopralluoghi, sopralluogo);
     riempiSopralluoghi();
+}
+
+void TF_Azienda::stampaSopralluogo()
+{
+    const int riga = ASG_Sopralluoghi->currentRow();
+    if (!salvaPrimaDelSopralluogo(u"stampare"_qs))
+        return;
+    ASG_Sopralluoghi->selectRow(riga);
+    const records::TR_Azi_Sopralluogo *sopralluogo = sopralluogoSelezionato();
+    if (!sopralluogo)
+        return;
+    // The template print goes through the print dispatcher, which is still to come.
+    if (m_personalizzazioni && m_personalizzazioni->GetSTM_SOPR_PROTOTIPO()) {
+        MostraInformazione(u"Funzione non ancora disponibile"_qs);
+        return;
+    }
+    ApriStampaSopralluogo(m_azienda.GetCOD_AZI(), sopralluogo->GetDAT_SOP(), sopralluogo->GetCOD_STA(),
+                          m_azienda.GetDatabase(), this);
 }
 
 } // namespace vorkan::forms

@@ -1,5 +1,11 @@
 #include "forms/registry/f_gestioneappunti.h"
 
+#include "core/base/apritorefile.h"
+#include "core/base/notificatore.h"
+#include "core/documents/ufficio.h"
+#include "core/files/cartelle.h"
+#include "core/files/letturapersonalizzazioni.h"
+#include "core/files/servizifile.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "records/company/agenda.h"
@@ -7,6 +13,8 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vorkan::forms {
@@ -33,6 +41,7 @@ TF_GestioneAppuntiSingolo::TF_GestioneAppuntiSingolo(int codice, core::Database 
     , MLE_Nome(new core::TML_Edit(this))
     , MLE_Descrizione(new core::TML_Edit(this))
     , M_Note(new core::TML_Memo(this))
+    , SB_Stampa(new QToolButton(this))
     , m_codice(codice)
     , m_db(db)
 {
@@ -51,7 +60,15 @@ TF_GestioneAppuntiSingolo::TF_GestioneAppuntiSingolo(int codice, core::Database 
     modulo->addRow(u"Nome"_qs, MLE_Nome);
     modulo->addRow(u"Descrizione"_qs, MLE_Descrizione);
     modulo->addRow(u"Note"_qs, M_Note);
+    SB_Stampa->setObjectName(u"SB_Stampa"_qs);
+    SB_Stampa->setText(u"Stampa"_qs);
+    SB_Stampa->setToolTip(u"Stampa"_qs);
+    connect(SB_Stampa, &QToolButton::clicked, this, &TF_GestioneAppuntiSingolo::SB_StampaClick);
+    auto *comandi = new QHBoxLayout;
+    comandi->addWidget(SB_Stampa);
+    comandi->addStretch();
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(comandi);
     layout->addLayout(modulo);
     layout->addWidget(Pulsanti());
     InstradaTasti({MLDTE_DataApp, MLE_Nome, MLE_Descrizione, M_Note});
@@ -94,6 +111,28 @@ void TF_GestioneAppuntiSingolo::I_ConfermaClick()
     }
     m_codice = appunto.GetCOD_NOT();
     accept();
+}
+
+void TF_GestioneAppuntiSingolo::SB_StampaClick()
+{
+    const int tipoOffice = core::LeggiTipoOffice(m_db);
+    if (tipoOffice != 1 && tipoOffice != 2) {
+        Informa(u"Tipo Office non impostato controllare in Utilità -> Personalizzazioni -> Scheda 2."_qs);
+        return;
+    }
+    const core::NomeDocumentoTemporaneo nome = core::GeneraNomeDocumentoTemporaneo(false);
+    QString percorso = nome.cartella + nome.nome + core::GetEstensioneDocumento(tipoOffice);
+    core::GriglieUfficio &ufficio = core::GetGriglieUfficio();
+    const core::Esito e = tipoOffice == 1 ? ufficio.GeneraDocWord_Da_Memo(M_Note->toPlainText(), percorso, 0)
+                                          : ufficio.GeneraDocOpenOffice_Da_Memo(M_Note->toPlainText(), percorso, 0);
+    if (!e) {
+        core::MostraMessaggio(u"Sono occorsi i seguenti errori: "_qs + e.messaggio, {core::mbOk},
+                              core::TipoMessaggio::Errore, e.dettagli);
+        return;
+    }
+    if (!core::ApriFile(percorso))
+        core::MostraMessaggio(u"Errore nell'apertura del file: "_qs + percorso, {core::mbOk},
+                              core::TipoMessaggio::Errore);
 }
 
 bool ModificaAppunto(int &codice, core::Database *db, QWidget *parent)

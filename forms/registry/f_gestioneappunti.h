@@ -10,6 +10,8 @@ class TML_Edit;
 class TML_Memo;
 } // namespace vorkan::core
 
+class QToolButton;
+
 namespace vorkan::forms {
 
 // The editor of one dated memo ("Appunti").
@@ -27,11 +29,15 @@ public:
     core::TML_Edit *MLE_Nome;
     core::TML_Edit *MLE_Descrizione;
     core::TML_Memo *M_Note;
+    QToolButton *SB_Stampa;
 
 public slots:
     // Checks the fields, then saves; a fault or a failed save is told and the editor
     // stays open with its input.
     void I_ConfermaClick() override;
+    // The memo's text as typed, saved or not, in a temporary document of the practice's
+    // office suite, opened for preview.
+    void SB_StampaClick();
 
 private:
     int m_codice;

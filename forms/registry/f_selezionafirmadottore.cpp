@@ -4,6 +4,7 @@
 #include "core/ui/ml_controlli.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -101,6 +102,9 @@ void TF_SelezionaFirmaDottore::I_ConfermaClick()
         reject();
         return;
     }
+    // A new installation may not have its images folder yet; a failure shows below.
+    if (!m_destinazione.isEmpty())
+        (void)QDir().mkpath(QFileInfo(m_destinazione).absolutePath());
     QSaveFile file(m_destinazione);
     QImageWriter scrittore(&file, "jpeg");
     if (!file.open(QIODevice::WriteOnly) || !scrittore.write(m_anteprima) || !file.commit()) {

@@ -142,84 +142,30 @@ void Riporta(ContestoAggiornamento &ctx, const core::Esito &esito)
     ctx.AggiungiErrore(esito.messaggio + u" : "_qs, dettagli);
 }
 
-// A key of our own on a table whose rows customers already hold: added only where no key
-// value has two rows; otherwise those values are listed in the upgrade log and every row
-// stays, to be sorted out by hand. Checked again at every start.
-struct ChiavePropria {
-    QString tabella;
-    QStringList colonne;
-    // The constraint's or the index's name.
-    QString nome;
-    // A primary key (its columns are NOT NULL), else a unique index.
-    bool primaria = false;
-    // What the log calls the duplicated values.
-    QString doppi;
-    // An aggregate listed in parentheses with each duplicated value; none when empty.
-    QString dettaglio;
-};
-
-bool MancaChiavePrimaria(ContestoAggiornamento &ctx, const QString &tabella, const QString &prefisso)
+// A key of our own (core::CreaChiavePropria), checked again at every start: duplicates
+// go to the upgrade log as one line, errors as errors.
+void ChiaveUnivocaPropria(ContestoAggiornamento &ctx, SchemaAvvio &schema, const core::ChiavePropria &chiave)
 {
-    try {
-        return ctx.db()
-                   .Seleziona(ComandoSql::ConParametri(
-                       u"SELECT 1 FROM RDB$RELATION_CONSTRAINTS WHERE RDB$RELATION_NAME = ?"
-                       " AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"_qs,
-                       {tabella}))
-                   .ContaRighe()
-            == 0;
-    } catch (const core::fb::Error &e) {
-        ctx.AggiungiErrore(prefisso, e.messaggio());
-        return false;
-    }
-}
-
-void ChiaveUnivocaPropria(ContestoAggiornamento &ctx, SchemaAvvio &schema, const ChiavePropria &chiave)
-{
-    if (!schema.EsisteTabella(chiave.tabella))
+    // The catalogue read once spares the probes of a unique index already there.
+    if (!schema.EsisteTabella(chiave.tabella) || (!chiave.primaria && !schema.MancaIndice(chiave.tabella, chiave.nome)))
+        return;
+    const core::EsitoChiavePropria r = core::CreaChiavePropria(ctx.db(), chiave);
+    if (!r.esito.sql.isEmpty())
+        schema.Cambiata(chiave.tabella);
+    if (r.esito)
         return;
     const QString prefisso = (chiave.primaria ? u"Errori occorsi durante la creazione della chiave primaria "_qs
                                               : u"Errori occorsi durante la creazione dell'indice "_qs)
         + chiave.nome + u" : "_qs;
-    if (chiave.primaria ? !MancaChiavePrimaria(ctx, chiave.tabella, prefisso)
-                        : !schema.MancaIndice(chiave.tabella, chiave.nome))
-        return;
-    const QString colonne = chiave.colonne.join(u", "_qs);
-    const int n = int(chiave.colonne.size());
-    try {
-        const QString dettaglio = chiave.dettaglio.isEmpty() ? QString() : u", "_qs + chiave.dettaglio;
-        const auto doppi = ctx.db().Seleziona(u"SELECT "_qs + colonne + dettaglio + u" FROM "_qs + chiave.tabella
-                                              + u" GROUP BY "_qs + colonne + u" HAVING COUNT(*) > 1 ORDER BY "_qs
-                                              + colonne);
-        if (doppi.ContaRighe() > 0) {
-            QStringList righe;
-            for (int r = 0; r < doppi.ContaRighe(); ++r) {
-                QStringList valori;
-                for (int c = 0; c < n; ++c)
-                    valori << doppi.valore(r, c).toString().trimmed();
-                QString riga = valori.join(u' ');
-                if (!chiave.dettaglio.isEmpty())
-                    riga += u" ("_qs + doppi.valore(r, n).toString() + u')';
-                righe << riga;
-            }
-            ctx.AggiungiRiga(prefisso + chiave.doppi + u": "_qs + righe.join(u"; "_qs));
-            return;
-        }
-    } catch (const core::fb::Error &e) {
-        ctx.AggiungiErrore(prefisso, e.messaggio());
-        return;
-    }
-    schema.Cambiata(chiave.tabella);
-    (void)ctx.Esegui(chiave.primaria ? u"ALTER TABLE "_qs + chiave.tabella + u" ADD CONSTRAINT "_qs + chiave.nome
-                                           + u" PRIMARY KEY ("_qs + colonne + u')'
-                                     : u"CREATE UNIQUE INDEX "_qs + chiave.nome + u" ON "_qs + chiave.tabella
-                                           + u" ("_qs + colonne + u')',
-                     prefisso);
+    if (!r.doppi.isEmpty())
+        ctx.AggiungiRiga(prefisso + chiave.doppi + u": "_qs + r.doppi.join(u"; "_qs));
+    else
+        ctx.AggiungiErrore(prefisso, r.esito.dettagli);
 }
 
 // The keys of our own: one lock per record (two workstations can both pass the test
 // before inserting, and the index refuses the second); one exam or questionnaire row per
-// visit.
+// visit; one agenda entry per code (the highest code plus one is retried on a violation).
 void ChiaviProprie(ContestoAggiornamento &ctx, SchemaAvvio &schema)
 {
     ChiaveUnivocaPropria(ctx, schema,
@@ -233,6 +179,11 @@ void ChiaviProprie(ContestoAggiornamento &ctx, SchemaAvvio &schema)
     ChiaveUnivocaPropria(ctx, schema,
                          {u"VIS_QUE_VDT"_qs, {u"COD_VIS"_qs, u"COD_AZI"_qs}, u"UNQ_VIS_QUE_VDT_VISITA"_qs, false,
                           u"visite con più righe (COD_VIS COD_AZI)"_qs, {}});
+    for (const auto &[tabella, colonna] : {std::pair{u"RUBRICA"_qs, u"COD_RUB"_qs}, std::pair{u"NOTE"_qs, u"COD_NOT"_qs},
+                                          std::pair{u"NOTE_GENERICHE"_qs, u"COD_NOT"_qs}})
+        ChiaveUnivocaPropria(ctx, schema,
+                             {tabella, {colonna}, u"PK_"_qs + tabella, true,
+                              u"codici con più righe ("_qs + colonna + u')', u"COUNT(*) || ' righe'"_qs});
 }
 
 // The list that step 1.1.4 could not load because its file was missing.

@@ -65,10 +65,10 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (11, 'ESAMI'
     // A kind with no code twice collides too; rows with neither kind nor code do not.
     righe.sort();
     ASSERT_EQ(righe.size(), 3) << e.dettagli.toStdString();
-    EXPECT_TRUE(righe[0].startsWith(u"ESAMI, codice 1: 2 righe (ID "_qs)) << righe[0].toStdString();
+    EXPECT_TRUE(righe[0].startsWith(u"ESAMI 1 (2 righe, ID "_qs)) << righe[0].toStdString();
     EXPECT_TRUE(righe[0].contains(u'1') && righe[0].contains(u'7'));
-    EXPECT_TRUE(righe[1].startsWith(u"ESAMI, codice NULL: 2 righe (ID "_qs)) << righe[1].toStdString();
-    EXPECT_TRUE(righe[2].startsWith(u"MANSIONI, codice 4: 3 righe (ID "_qs)) << righe[2].toStdString();
+    EXPECT_TRUE(righe[1].startsWith(u"ESAMI NULL (2 righe, ID "_qs)) << righe[1].toStdString();
+    EXPECT_TRUE(righe[2].startsWith(u"MANSIONI 4 (3 righe, ID "_qs)) << righe[2].toStdString();
     EXPECT_EQ(indici(t), 0);
     EXPECT_EQ(t.Conta(u"TABELLE"_qs), 10);
 }

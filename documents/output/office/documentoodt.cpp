@@ -198,6 +198,27 @@ pugi::xml_node TDocumentoOdt::dichiarazioni()
     return dopo;
 }
 
+void TDocumentoOdt::InserisciTesto(const QString &testo)
+{
+    pugi::xml_node corpo = testoCorpo();
+    if (!corpo)
+        return;
+    QString righe = testo;
+    righe.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\r', u'\n');
+    pugi::xml_node dopo = dichiarazioni();
+    for (const QString &riga : righe.split(u'\n')) {
+        pugi::xml_node p = dopo ? corpo.insert_child_after("text:p", dopo) : corpo.prepend_child("text:p");
+        const QStringList pezzi = riga.split(u'\t');
+        for (qsizetype i = 0; i < pezzi.size(); ++i) {
+            if (i > 0)
+                p.append_child("text:tab");
+            if (!pezzi[i].isEmpty())
+                p.append_child(pugi::node_pcdata).set_value(pezzi[i].toUtf8().constData());
+        }
+        dopo = p;
+    }
+}
+
 void TDocumentoOdt::InserisciTabella(const QList<QStringList> &testi)
 {
     const int colonne = testi.isEmpty() ? 0 : int(testi.first().size());

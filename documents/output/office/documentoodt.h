@@ -28,6 +28,9 @@ public:
     // in bold and repeated on each page; the cells' "<b>", "<i>" and "<br>" show as bold,
     // italic and line breaks.
     void InserisciTabella(const QList<QStringList> &testi);
+    // Inserts the plain text at the start, one paragraph per line (CR, LF or CRLF), TAB
+    // as a tab.
+    void InserisciTesto(const QString &testo);
     // A point bookmark gets the text after it; a range bookmark's text is replaced; a
     // missing one is ignored.
     void ImpostaSegnalibro(const QString &nome, const QString &testo);

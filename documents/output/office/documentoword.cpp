@@ -72,6 +72,24 @@ pugi::xml_node FormatoSegnalibro(const TDocumentoWord::Segnalibro &s)
 
 } // namespace
 
+void TDocumentoWord::Nuovo()
+{
+    m_pacchetto = TPacchetto();
+    const QByteArray dichiarazione = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+    m_pacchetto.ImpostaDati(
+        u"[Content_Types].xml"_qs,
+        dichiarazione
+            + R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/></Types>)");
+    m_pacchetto.ImpostaDati(
+        u"_rels/.rels"_qs,
+        dichiarazione
+            + R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>)");
+    m_pacchetto.ImpostaDati(
+        kDocumento,
+        dichiarazione
+            + R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><w:body><w:p/><w:sectPr><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1134" w:right="1134" w:bottom="1134" w:left="1134" w:header="709" w:footer="709" w:gutter="0"/></w:sectPr></w:body></w:document>)");
+}
+
 Esito TDocumentoWord::Apri(const QString &modello)
 {
     if (Esito e = m_pacchetto.Carica(modello); !e)

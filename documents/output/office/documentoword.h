@@ -20,6 +20,8 @@ public:
     // Opens the template as a new document; a missing file, no ZIP or no DOCX fails
     // naming the file.
     [[nodiscard]] core::Esito Apri(const QString &modello);
+    // A new blank A4 portrait document with one empty paragraph.
+    void Nuovo();
     // Writes the document over destinazione (beside it first, then renamed).
     [[nodiscard]] core::Esito Salva(const QString &destinazione);
     QString File() const { return m_pacchetto.File(); }

@@ -417,17 +417,24 @@ Esito EsportaGrigliaWordABlocchi(const QAbstractItemModel &griglia, const QStrin
     return SalvaGriglia(word, destinazione, pdf, messaggio);
 }
 
-Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &griglia, QString &destinazione, int orientamento,
-                               bool messaggio)
+namespace {
+
+// A copy of the ODT base template, pages portrait (0) or landscape (1).
+Esito ApriBaseOdt(TDocumentoOdt &odt, int orientamento)
 {
     const core::EsitoPrototipo prototipo = core::CercaPrototipo(u"documento_base"_qs + core::GetEstensioneDocumento(2));
-    TDocumentoOdt odt;
     const Esito aperto = prototipo.ok ? odt.Apri(prototipo.percorso) : Esito::fallito(prototipo.errore);
     if (!aperto)
         return Esito::fallito(u"Errori durante la copia del file di destinazione dal prototipo documento_base."_qs,
                               TestoEsito(aperto));
     odt.ImpostaOrientamento(orientamento, u"Standard"_qs);
-    odt.InserisciTabella(TestiGriglia(griglia));
+    return Esito::riuscito();
+}
+
+// Saves as ODT under destinazione without the apostrophes of its file name, which then
+// names the file written.
+Esito SalvaOdtSenzaApostrofi(TDocumentoOdt &odt, QString &destinazione, bool messaggio)
+{
     // Apostrophes leave the file's name only: its folder is the caller's.
     const QFileInfo info(destinazione);
     const QString scritto = info.dir().filePath(info.fileName().remove(u'\''));
@@ -436,6 +443,43 @@ Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &griglia, QString &desti
     destinazione = scritto;
     SalvataggioRiuscito(messaggio);
     return Esito::riuscito();
+}
+
+} // namespace
+
+Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &griglia, QString &destinazione, int orientamento,
+                               bool messaggio)
+{
+    TDocumentoOdt odt;
+    if (Esito e = ApriBaseOdt(odt, orientamento); !e)
+        return e;
+    odt.InserisciTabella(TestiGriglia(griglia));
+    return SalvaOdtSenzaApostrofi(odt, destinazione, messaggio);
+}
+
+Esito GeneraDocWord_Da_Memo(const QString &testo, const QString &destinazione, int orientamento, bool messaggio)
+{
+    const QString cartella = QFileInfo(destinazione).absolutePath();
+    if (!QDir().mkpath(cartella))
+        return Esito::fallito(u"La cartella "_qs + cartella + u" non esiste e non è stato possibile crearla."_qs);
+    TDocumentoWord word;
+    word.Nuovo();
+    ImpostaOrientamento(word, orientamento);
+    const pugi::xml_node p = ParagrafoSegnalibro(word, word.Corpo().first_child(), u"Bookmark1"_qs);
+    (void)word::InserisciTesto({p, p.last_child()}, testo, {});
+    if (Esito e = word.Salva(destinazione); !e)
+        return e;
+    SalvataggioRiuscito(messaggio);
+    return Esito::riuscito();
+}
+
+Esito GeneraDocOpenOffice_Da_Memo(const QString &testo, QString &destinazione, int orientamento, bool messaggio)
+{
+    TDocumentoOdt odt;
+    if (Esito e = ApriBaseOdt(odt, orientamento); !e)
+        return e;
+    odt.InserisciTesto(testo);
+    return SalvaOdtSenzaApostrofi(odt, destinazione, messaggio);
 }
 
 } // namespace vorkan::documents

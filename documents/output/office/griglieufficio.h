@@ -10,7 +10,7 @@
 
 class QAbstractItemModel;
 
-// Grids to and from the office documents: a grid is an item model whose horizontal
+// Grids and memos to and from the office documents: a grid is an item model whose horizontal
 // header is its title row (row 0 of the sheet or table), its rows the rows below.
 namespace vorkan::services {
 class TModelloGriglia;
@@ -83,5 +83,15 @@ QList<QStringList> CopiaRigheGriglia(const QList<QStringList> &testi, int prima,
 // left out; destinazione then names the file written. With messaggio the success is told.
 [[nodiscard]] core::Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &griglia, QString &destinazione,
                                                    int orientamento, bool messaggio = false);
+
+// A memo's plain text, one paragraph per line after the bookmark "Bookmark1", in a new
+// blank DOCX at destinazione, its folder made when missing; pages portrait (0) or
+// landscape (1). With messaggio the success is told.
+[[nodiscard]] core::Esito GeneraDocWord_Da_Memo(const QString &testo, const QString &destinazione, int orientamento,
+                                                bool messaggio = false);
+// The memo's text at the start of a copy of the ODT base template, saved as
+// EsportaGrigliaOpenOffice saves its grid.
+[[nodiscard]] core::Esito GeneraDocOpenOffice_Da_Memo(const QString &testo, QString &destinazione, int orientamento,
+                                                      bool messaggio = false);
 
 } // namespace vorkan::documents

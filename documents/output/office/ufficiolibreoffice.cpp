@@ -58,6 +58,14 @@ public:
     {
         return documents::EsportaGrigliaOpenOffice(griglia, destinazione, orientamento);
     }
+    core::Esito GeneraDocWord_Da_Memo(const QString &testo, const QString &destinazione, int orientamento) override
+    {
+        return documents::GeneraDocWord_Da_Memo(testo, destinazione, orientamento);
+    }
+    core::Esito GeneraDocOpenOffice_Da_Memo(const QString &testo, QString &destinazione, int orientamento) override
+    {
+        return documents::GeneraDocOpenOffice_Da_Memo(testo, destinazione, orientamento);
+    }
 };
 
 class ModelliFileLocali final : public core::ModelliUfficio

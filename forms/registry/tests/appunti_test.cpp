@@ -1,10 +1,14 @@
+#include "core/files/cartelle.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/registry/f_gestioneappunti.h"
 #include "forms/registry/tests/righe.h"
 #include "services/modellogriglia.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +45,20 @@ TEST_F(FinestraAppunti, AMemoNeedsDateNameAndDescription)
     EXPECT_EQ(f.Modello->Testo(0, 0), u"10/03/2026"_qs);
     EXPECT_EQ(f.Modello->Testo(0, 1), u"Ordine"_qs);
     EXPECT_EQ(test::Righe(t, u"SELECT NOME, DESCRIZIONE, NOTE FROM NOTE"_qs), u"Ordine,Guanti,Cento paia"_qs);
+}
+
+TEST_F(FinestraAppunti, WithoutAnOfficeSuiteTheMemoPrintTellsWhereToSetIt)
+{
+    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = NULL"_qs);
+    test::RegistratoreAperture aperture;
+    const QStringList prima = QDir(core::GetCartellaTemp()).entryList(QDir::Files);
+    TF_GestioneAppuntiSingolo e(0, db());
+    e.M_Note->setPlainText(u"Cento paia"_qs);
+    e.SB_StampaClick();
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"Tipo Office non impostato controllare in Utilità -> Personalizzazioni -> Scheda 2."_qs});
+    EXPECT_TRUE(aperture.Percorsi().isEmpty());
+    EXPECT_EQ(QDir(core::GetCartellaTemp()).entryList(QDir::Files), prima);
 }
 
 } // namespace

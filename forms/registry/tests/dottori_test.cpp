@@ -338,9 +338,22 @@ TEST_F(FinestraDottori, BadSignatureInputWritesNothing)
     }
     EXPECT_FALSE(QFile::exists(nuova));
 
-    // A target that cannot be written is told, and the window stays open.
+    // A target whose folder is missing gets the folder.
+    const QString inCartellaNuova = cartella + u"nuova/firma_dottore.jpg"_qs;
+    {
+        TF_SelezionaFirmaDottore f(inCartellaNuova);
+        f.CaricaAnteprima(destinazione);
+        f.I_ConfermaClick();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(Dimensioni(inCartellaNuova), QSize(250, 40));
+    ASSERT_TRUE(QFile::remove(inCartellaNuova));
+    ASSERT_TRUE(QDir(cartella).rmdir(u"nuova"_qs));
+
+    // A target that cannot be written (its folder would be a file) is told, and the
+    // window stays open.
     messaggi.Pulisci();
-    const QString impossibile = cartella + u"manca/firma.jpg"_qs;
+    const QString impossibile = rotto + u"/firma.jpg"_qs;
     {
         TF_SelezionaFirmaDottore f(impossibile);
         f.CaricaAnteprima(destinazione);

@@ -132,8 +132,8 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
     tariffari->setMenu(menuTariffari);
     griglia << tariffari;
 
-    griglia << comando(u"PSB_Referenti"_qs, u"Referenti per fatturazione"_qs, nd);
-    QPushButton *dottori = comando(u"PSB_Dottori"_qs, u"Dottori"_qs, nd);
+    griglia << comando(u"PSB_Referenti"_qs, u"Referenti per fatturazione"_qs, registrata(FinestraPannello::Referenti));
+    QPushButton *dottori = comando(u"PSB_Dottori"_qs, u"Dottori"_qs, registrata(FinestraPannello::Dottori));
     dottori->setEnabled(core::InstallazionePiuDottori());
     griglia << dottori;
     griglia << comando(u"PSB_Personalizzazioni"_qs, u"Personalizzazioni"_qs,
@@ -171,17 +171,21 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
 
     QPushButton *enti = comando(u"PSB_Enti"_qs, u"Enti"_qs, {});
     auto *menuEnti = new QMenu(enti);
-    voce(menuEnti, u"MI_Enti1"_qs, u"&1) ASL"_qs, nd);
-    voce(menuEnti, u"MI_Enti2"_qs, u"&2) SERT"_qs, nd);
+    voce(menuEnti, u"MI_Enti1"_qs, u"&1) ASL"_qs, registrata(FinestraPannello::EntiAsl));
+    voce(menuEnti, u"MI_Enti2"_qs, u"&2) SERT"_qs, registrata(FinestraPannello::EntiSert));
     enti->setMenu(menuEnti);
     griglia << enti;
 
     QPushButton *ordinamenti = comando(u"PSB_Ordinamenti"_qs, u"Ordinamenti schede V.M. e Stampe"_qs, {});
     auto *menuOrdinamenti = new QMenu(ordinamenti);
-    voce(menuOrdinamenti, u"MI_Ordinamenti1"_qs, u"&1) Ordina schede visita medica preventiva"_qs, amm(nd));
-    voce(menuOrdinamenti, u"MI_Ordinamenti2"_qs, u"&2) Ordina schede visita medica periodica"_qs, amm(nd));
-    voce(menuOrdinamenti, u"MI_Ordinamenti3"_qs, u"&3) Ordina elenco stampe visita medica"_qs, nd);
-    voce(menuOrdinamenti, u"MI_Ordinamenti4"_qs, u"&4) Ordina elenco stampe azienda"_qs, nd);
+    voce(menuOrdinamenti, u"MI_Ordinamenti1"_qs, u"&1) Ordina schede visita medica preventiva"_qs,
+         amm(registrata(FinestraPannello::SchedeVisitaPreventiva)));
+    voce(menuOrdinamenti, u"MI_Ordinamenti2"_qs, u"&2) Ordina schede visita medica periodica"_qs,
+         amm(registrata(FinestraPannello::SchedeVisitaPeriodica)));
+    voce(menuOrdinamenti, u"MI_Ordinamenti3"_qs, u"&3) Ordina elenco stampe visita medica"_qs,
+         registrata(FinestraPannello::OrdinaStampeVisita));
+    voce(menuOrdinamenti, u"MI_Ordinamenti4"_qs, u"&4) Ordina elenco stampe azienda"_qs,
+         registrata(FinestraPannello::OrdinaStampeAzienda));
     ordinamenti->setMenu(menuOrdinamenti);
     griglia << ordinamenti;
 
@@ -195,8 +199,11 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
                                       u"5) Mansione --> Prog. Sorv. Sanitaria",
                                       u"6) Mansione --> Rischi",
                                       u"7) Mansione --> Vaccinazioni"};
+    const FinestraPannello agenda[] = {FinestraPannello::Rubrica, FinestraPannello::Appuntamenti,
+                                       FinestraPannello::Appunti, FinestraPannello::Note};
     for (int i = 0; i < 7; ++i)
-        voce(menuObsolete, u"MI_Obsolete"_qs + QString::number(i + 1), QString::fromUtf16(vociObsolete[i]), nd);
+        voce(menuObsolete, u"MI_Obsolete"_qs + QString::number(i + 1), QString::fromUtf16(vociObsolete[i]),
+             i < 4 ? std::function<void()>(registrata(agenda[i])) : std::function<void()>(nd));
     obsolete->setMenu(menuObsolete);
     griglia << obsolete;
     griglia << comando(u"PSB_Giornale"_qs, u"Giornale operazioni"_qs, amm([this] { ApriGiornaleOperazioni(this); }))
@@ -272,7 +279,10 @@ void TF_PannelloDiControllo::firmaDottore()
                               {core::mbOk}, core::TipoMessaggio::Informazioni);
         return;
     }
-    nonDisponibile();
+    if (const auto apri = finestreRegistrate().value(FinestraPannello::FirmaDottore))
+        apri(this);
+    else
+        nonDisponibile();
 }
 
 void TF_PannelloDiControllo::proteggi(bool proteggere)

@@ -62,6 +62,21 @@ enum class FinestraPannello {
     DefaultVisiteMultiple,
     TabelleBase,
     Personalizzazioni,
+    Referenti,
+    // The doctors' list, told by the program whether the San Marino rules apply.
+    Dottori,
+    // The signature image of a one-doctor practice.
+    FirmaDottore,
+    EntiAsl,
+    EntiSert,
+    SchedeVisitaPreventiva,
+    SchedeVisitaPeriodica,
+    OrdinaStampeVisita,
+    OrdinaStampeAzienda,
+    Rubrica,
+    Appuntamenti,
+    Appunti,
+    Note,
 };
 using ApriFinestraPannello = std::function<void(QWidget *parent)>;
 void RegistraFinestraPannello(FinestraPannello finestra, ApriFinestraPannello apri);

@@ -475,5 +475,51 @@ TEST(TriggerChiaveAvvio, UnconditionalKeyTriggersAreRewrittenGuarded)
     EXPECT_EQ(inserisci(casi[3], 900003, u"d"_qs), 900003);
 }
 
+// The agenda tables of an archive made before their key: the key comes on each code that
+// no two rows share; an address book with a code twice is listed and keeps every row.
+TEST(ChiaviAgendaAvvio, TheAgendaCodesGetTheirKeyOnlyWithoutDuplicates)
+{
+    ArchivioDiTest t;
+    const std::pair<QString, QString> tabelle[] = {
+        {u"RUBRICA"_qs, u"COD_RUB"_qs}, {u"NOTE"_qs, u"COD_NOT"_qs}, {u"NOTE_GENERICHE"_qs, u"COD_NOT"_qs}};
+    for (const auto &[tabella, colonna] : tabelle) {
+        EXPECT_EQ(core::ColonneChiavePrimaria(t.db(), tabella), QStringList{colonna}) << tabella.toStdString();
+        t.Esegui(u"ALTER TABLE "_qs + tabella + u" DROP CONSTRAINT "_qs + core::NomeChiavePrimaria(t.db(), tabella));
+    }
+    t.Esegui(uR"SQL(
+DELETE FROM RUBRICA;
+DELETE FROM NOTE;
+INSERT INTO RUBRICA (COD_RUB, NOMINATIVO) VALUES (5, 'Bassi srl');
+INSERT INTO RUBRICA (COD_RUB, NOMINATIVO) VALUES (5, 'Bassi snc');
+INSERT INTO RUBRICA (COD_RUB, NOMINATIVO) VALUES (6, 'Conti');
+INSERT INTO NOTE (COD_NOT, NOME) VALUES (1, 'Ordine');
+INSERT INTO NOTE (COD_NOT, NOME) VALUES (2, 'Telefonata');
+)SQL"_qs);
+    {
+        RegistratoreMessaggi messaggi;
+        QStringList tempi;
+        shell::EseguiAggiornamenti(tempi, QDateTime::currentDateTime(), &t.db());
+        ASSERT_EQ(messaggi.Messaggi().size(), 1);
+        const QString dettagli = messaggi.Messaggi().first().dettagli;
+        EXPECT_TRUE(dettagli.contains(u"PK_RUBRICA : codici con più righe (COD_RUB): 5 (2 righe)"_qs))
+            << dettagli.toStdString();
+        EXPECT_FALSE(dettagli.contains(u"PK_NOTE"_qs)) << dettagli.toStdString();
+    }
+    EXPECT_TRUE(core::ColonneChiavePrimaria(t.db(), u"RUBRICA"_qs).isEmpty());
+    EXPECT_EQ(t.Conta(u"RUBRICA"_qs), 3);
+    EXPECT_EQ(core::ColonneChiavePrimaria(t.db(), u"NOTE"_qs), QStringList{u"COD_NOT"_qs});
+    EXPECT_EQ(core::ColonneChiavePrimaria(t.db(), u"NOTE_GENERICHE"_qs), QStringList{u"COD_NOT"_qs});
+
+    // Once the practice has sorted its entries out, the next start adds the last key.
+    t.Esegui(u"UPDATE RUBRICA SET COD_RUB = 7 WHERE NOMINATIVO = 'Bassi snc'"_qs);
+    RegistratoreMessaggi messaggi;
+    QStringList tempi;
+    shell::EseguiAggiornamenti(tempi, QDateTime::currentDateTime(), &t.db());
+    EXPECT_TRUE(messaggi.Messaggi().isEmpty());
+    EXPECT_EQ(core::ColonneChiavePrimaria(t.db(), u"RUBRICA"_qs), QStringList{u"COD_RUB"_qs});
+    EXPECT_THROW((void)t.db().Esegui(u"INSERT INTO RUBRICA (COD_RUB, NOMINATIVO) VALUES (6, 'Doppio')"_qs),
+                 core::fb::Error);
+}
+
 } // namespace
 } // namespace vorkan::test

@@ -90,6 +90,38 @@ TEST_F(Pannello, AdministrativeCommandsRefuseDoctorsAndSecretaries)
     EXPECT_EQ(Esegui(u"capo"_qs, u"PSB_Personalizzazioni"_qs), QStringList{kNonDisponibile});
 }
 
+// The registry windows open through what the program registers: each command its own.
+TEST_F(Pannello, RegistryCommandsOpenTheirRegisteredWindow)
+{
+    const struct {
+        QString comando;
+        FinestraPannello finestra;
+    } casi[] = {
+        {u"PSB_Referenti"_qs, FinestraPannello::Referenti},
+        {u"MI_Enti1"_qs, FinestraPannello::EntiAsl},
+        {u"MI_Enti2"_qs, FinestraPannello::EntiSert},
+        {u"MI_Ordinamenti1"_qs, FinestraPannello::SchedeVisitaPreventiva},
+        {u"MI_Ordinamenti4"_qs, FinestraPannello::OrdinaStampeAzienda},
+        {u"MI_Obsolete1"_qs, FinestraPannello::Rubrica},
+        {u"MI_Obsolete3"_qs, FinestraPannello::Appunti},
+        {u"PSB_FirmaDottore"_qs, FinestraPannello::FirmaDottore},
+    };
+    QList<FinestraPannello> aperte;
+    for (const auto &caso : casi)
+        RegistraFinestraPannello(caso.finestra, [&aperte, f = caso.finestra](QWidget *) { aperte.append(f); });
+    for (const auto &caso : casi) {
+        aperte.clear();
+        EXPECT_TRUE(Esegui(u"capo"_qs, caso.comando).isEmpty()) << caso.comando.toStdString();
+        EXPECT_EQ(aperte, QList<FinestraPannello>{caso.finestra}) << caso.comando.toStdString();
+    }
+    // The section order stays an administrator's.
+    aperte.clear();
+    EXPECT_EQ(Esegui(u"segreteria"_qs, u"MI_Ordinamenti1"_qs), QStringList{kRifiuto});
+    EXPECT_TRUE(aperte.isEmpty());
+    for (const auto &caso : casi)
+        RegistraFinestraPannello(caso.finestra, {});
+}
+
 TEST_F(Pannello, DoctorsOnlyWithSeveralDoctors)
 {
     {
