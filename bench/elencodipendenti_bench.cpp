@@ -127,16 +127,8 @@ int main(int argc, char **argv)
 {
     return bench::Programma<QApplication>(
         argc, argv, "dipendenti", 5 * kDipendentiReparto, [](const QTemporaryDir &base, int dipendenti) {
-            bench::OpzioniGeneratore o;
-            o.file = base.filePath(u"elenco.fdb"_qs);
-            o.riferimento = kRiferimento;
-            o.aziende = 1;
-            o.repartiPerAzienda = std::max(1, dipendenti / kDipendentiReparto);
-            o.dipendentiPerReparto = std::max(1, dipendenti / o.repartiPerAzienda);
-            o.visitePerDipendente = kVisite;
-            bench::ArchivioGenerato archivio;
-            if (const core::Esito e = bench::GeneraArchivio(o, archivio); !e)
-                throw std::runtime_error((e.messaggio + u' ' + e.dettagli).toStdString());
+            const bench::OpzioniGeneratore o = bench::GeneraArchivioUnaAzienda(
+                base.filePath(u"elenco.fdb"_qs), kRiferimento, dipendenti, kDipendentiReparto, kVisite);
             core::Database db;
             bench::ApriArchivio(db, o.file);
             AggiungiProgrammaEVaccinazioni(db);

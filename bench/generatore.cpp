@@ -14,7 +14,9 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace vorkan::bench {
 
@@ -80,6 +82,22 @@ core::Esito Riempi(const OpzioniGeneratore &opzioni, const QDate &riferimento, c
 
 QString CartellaSchemaRepository() { return QStringLiteral(VORKAN_SCHEMA_BASE); }
 QString CartellaDatiRepository() { return QStringLiteral(VORKAN_DATA_DIR); }
+
+OpzioniGeneratore GeneraArchivioUnaAzienda(const QString &file, const QDate &riferimento, int dipendenti, int perReparto,
+                                           int visite)
+{
+    OpzioniGeneratore o;
+    o.file = file;
+    o.riferimento = riferimento;
+    o.aziende = 1;
+    o.repartiPerAzienda = std::max(1, dipendenti / perReparto);
+    o.dipendentiPerReparto = std::max(1, dipendenti / o.repartiPerAzienda);
+    o.visitePerDipendente = visite;
+    ArchivioGenerato archivio;
+    if (const core::Esito e = GeneraArchivio(o, archivio); !e)
+        throw std::runtime_error((e.messaggio + u' ' + e.dettagli).toStdString());
+    return o;
+}
 
 core::Esito GeneraArchivio(const OpzioniGeneratore &opzioni, ArchivioGenerato &archivio)
 {

@@ -53,6 +53,12 @@ struct ArchivioGenerato {
 // after the file was made removes it.
 [[nodiscard]] core::Esito GeneraArchivio(const OpzioniGeneratore &opzioni, ArchivioGenerato &archivio);
 
+// For the benchmarks: one company at file whose employees (about dipendenti) sit in
+// departments of perReparto, each with visite visits, made by GeneraArchivio; throws when
+// it fails. The options returned give the shape made.
+OpzioniGeneratore GeneraArchivioUnaAzienda(const QString &file, const QDate &riferimento, int dipendenti, int perReparto,
+                                           int visite);
+
 // The set-up step of the run command: reads the installation settings as a first start
 // does (making them from the settings store when missing); when their database folder
 // holds no database file, makes the demo archive there, as NomeArchivioDemo + ".fdb",
