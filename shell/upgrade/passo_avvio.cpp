@@ -170,20 +170,20 @@ void ChiaviProprie(ContestoAggiornamento &ctx, SchemaAvvio &schema)
 {
     ChiaveUnivocaPropria(ctx, schema,
                          {u"TABELLA_LOCK"_qs, {u"TABELLA"_qs, u"CODICE"_qs}, u"UNQ_TABELLA_LOCK_TABELLA_CODICE"_qs,
-                          false, u"record bloccati da più utenti"_qs, u"LIST(TRIM(UTENTE), ', ')"_qs});
+                          false, u"record bloccati da più utenti"_qs, u"LIST(TRIM(UTENTE), ', ')"_qs, {}});
     for (const QString &tabella : {u"VIS_AUDIO"_qs, u"VIS_SPIRO"_qs})
         ChiaveUnivocaPropria(ctx, schema,
                              {tabella, {u"COD_VIS"_qs, u"COD_AZI"_qs}, u"PK_"_qs + tabella, true,
-                              u"visite con più righe (COD_VIS COD_AZI)"_qs, {}});
+                              u"visite con più righe (COD_VIS COD_AZI)"_qs, {}, {}});
     // The display-screen table has nullable key columns: a unique index, not a primary key.
     ChiaveUnivocaPropria(ctx, schema,
                          {u"VIS_QUE_VDT"_qs, {u"COD_VIS"_qs, u"COD_AZI"_qs}, u"UNQ_VIS_QUE_VDT_VISITA"_qs, false,
-                          u"visite con più righe (COD_VIS COD_AZI)"_qs, {}});
+                          u"visite con più righe (COD_VIS COD_AZI)"_qs, {}, {}});
     for (const auto &[tabella, colonna] : {std::pair{u"RUBRICA"_qs, u"COD_RUB"_qs}, std::pair{u"NOTE"_qs, u"COD_NOT"_qs},
                                           std::pair{u"NOTE_GENERICHE"_qs, u"COD_NOT"_qs}})
         ChiaveUnivocaPropria(ctx, schema,
                              {tabella, {colonna}, u"PK_"_qs + tabella, true,
-                              u"codici con più righe ("_qs + colonna + u')', u"COUNT(*) || ' righe'"_qs});
+                              u"codici con più righe ("_qs + colonna + u')', u"COUNT(*) || ' righe'"_qs, {}});
 }
 
 // The list that step 1.1.4 could not load because its file was missing.
