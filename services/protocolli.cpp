@@ -74,6 +74,12 @@ void aggiungiRischio(RischiUniti &rischi, int codice, TInfoRis info)
 
 } // namespace
 
+int CodiceScadenzaProgramma(const EsameProgramma &esame, Database *db)
+{
+    return esame.rango == RangoNonClassificato ? esame.scadenza
+                                               : GetCodiceScadenzaDaRango(esame.rango, esame.periodicita, db);
+}
+
 Esito UnisciProgrammiReparto(int reparto, const MansioniDipendente &mansioni, ProgrammaUnito &programma, Database *db)
 {
     programma = {};

@@ -63,6 +63,10 @@ struct VaccinazioniUnite {
     QList<int> obblighi;
 };
 
+// The periodicity code of a merged exam: an unranked one by the row that gave it, the
+// others found again from the rank.
+int CodiceScadenzaProgramma(const EsameProgramma &esame, Database *db = nullptr);
+
 // The exams of the department's protocol for the job roles (REP_MAN_PRG_SRV_SAN).
 Esito UnisciProgrammiReparto(int reparto, const MansioniDipendente &mansioni, ProgrammaUnito &programma,
                              Database *db = nullptr);

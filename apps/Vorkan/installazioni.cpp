@@ -3,6 +3,7 @@
 #include "documents/output/email/inviaemail.h"
 #include "documents/output/office/ufficiolibreoffice.h"
 #include "exchange/infoportale.h"
+#include "forms/registry/f_cambiamansione.h"
 #include "forms/registry/f_default_anamnesi_fisiologica.h"
 #include "forms/registry/f_defaultvisitemultiple.h"
 #include "forms/registry/f_dipendente.h"
@@ -50,7 +51,16 @@ void InstallaComponenti()
     shell::RegistraFinestraAzienda([](records::TR_Azienda &azienda, const QString &utente, bool documenti) {
         return forms::ApriAzienda(azienda, utente, documenti);
     });
-    shell::RegistraFinestraReparto([](records::TR_Reparto &reparto) { return forms::ApriReparto(reparto); });
+    shell::RegistraFinestraReparto([](records::TR_Reparto &reparto) {
+        forms::DialoghiReparto dialoghi = forms::DialoghiRepartoPredefiniti();
+        dialoghi.sceltaReparto = [](int azienda, const QString &titolo, const QString &etichetta, int &scelto) {
+            return shell::ApriSceltaNuovoReparto(azienda, titolo, etichetta, scelto);
+        };
+        return forms::ApriReparto(reparto, std::move(dialoghi));
+    });
+    shell::RegistraDialogoCambiaMansione([](const QList<int> &dipendenti, int azienda, int reparto) {
+        return forms::ApriCambiaMansione(dipendenti, azienda, reparto);
+    });
     shell::RegistraFinestraDipendente([](records::TR_Dipendente &dipendente, bool documenti) {
         return forms::ApriDipendente(dipendente, documenti);
     });
