@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <span>
 #include <vector>
 
 // The protocols of up to three job roles of an employee merged into one: each exam once
@@ -81,6 +82,11 @@ Esito UnisciVaccinazioniReparto(int reparto, const MansioniDipendente &mansioni,
                                 Database *db = nullptr);
 // The vaccinations of the job roles' defaults (MANSIONI_VACCINAZIONI).
 Esito UnisciVaccinazioniMansioni(const MansioniDipendente &mansioni, VaccinazioniUnite &vaccinazioni,
+                                 Database *db = nullptr);
+// The same three over any number of job roles, in the order given.
+Esito UnisciProgrammiMansioni(std::span<const int> mansioni, ProgrammaUnito &programma, Database *db = nullptr);
+Esito UnisciRischiMansioni(std::span<const int> mansioni, RischiUniti &rischi, Database *db = nullptr);
+Esito UnisciVaccinazioniMansioni(std::span<const int> mansioni, VaccinazioniUnite &vaccinazioni,
                                  Database *db = nullptr);
 
 } // namespace vorkan::services

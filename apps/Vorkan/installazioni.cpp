@@ -10,6 +10,7 @@
 #include "forms/registry/f_gestione_azienda.h"
 #include "forms/registry/f_gestione_normopatologie.h"
 #include "forms/registry/f_gestione_tabelle_lista.h"
+#include "forms/registry/f_manpssrisvaclista.h"
 #include "forms/registry/f_reparto.h"
 #include "forms/registry/f_scadenzevaccinazioni.h"
 #include "instruments/scanner.h"
@@ -38,6 +39,7 @@ void registraFinestrePannello()
     RegistraFinestraPannello(FinestraPannello::TabelleBase,
                              [](QWidget *p) { (void)forms::ApriGestioneTabelleBase(nullptr, p); });
     RegistraFinestraPannello(FinestraPannello::Personalizzazioni, [](QWidget *p) { shell::ApriPersonalizzazioni(p); });
+    RegistraFinestraPannello(FinestraPannello::ProtocolliMansioni, [](QWidget *p) { forms::ApriProtocolliMansioni(p); });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "records/company/mansionireparto.h"
 #include "records/company/reparto.h"
 #include "services/aggiornamentoprotocolli.h"
+#include "services/protocollimansioni.h"
 
 #include <QDate>
 #include <QListWidget>
@@ -17,9 +18,6 @@
 namespace vorkan::forms {
 
 using namespace records;
-using core::TFiltroMansioniEsamiScadenze;
-using core::TFiltroMansioniRischi;
-using core::TFiltroMansioniVaccinazioni;
 
 namespace {
 
@@ -196,22 +194,13 @@ void TF_Reparto::SB_CopiaPSSInUtilitaClick()
     if (!LB_Mansioni->currentItem() || mansione <= 0)
         return;
     core::Database *db = m_reparto.GetDatabase();
-    TRL_Mansioni_Esami_Scadenza esami(db);
-    TRL_Mansioni_Rischi rischi(db);
-    TRL_Mansioni_Vaccinazioni vaccini(db);
-    TFiltroMansioniEsamiScadenze fe;
-    fe.SetCOD_MAN(mansione);
-    TFiltroMansioniRischi fr;
-    fr.SetCOD_MAN(mansione);
-    TFiltroMansioniVaccinazioni fv;
-    fv.SetCOD_MAN(mansione);
-    const bool presenti = esami.Carica(fe, {}, false) || rischi.Carica(fr, {}, false) || vaccini.Carica(fv, {}, false);
-    for (const QString &errore : {esami.GetUltimoErrore(), rischi.GetUltimoErrore(), vaccini.GetUltimoErrore()})
-        if (!errore.isEmpty()) {
-            MostraErroreLettura(errore);
-            return;
-        }
-    if (presenti) {
+    services::RigheProtocolloMansione presenti;
+    const core::Esito letti = services::LeggiProtocolloMansione(mansione, presenti, db);
+    if (!letti.ok) {
+        MostraErroreLettura(letti.dettagli);
+        return;
+    }
+    if (!presenti.Vuoto()) {
         Informa(u"La mansione contiene già un protocollo, rischi o vaccinazioni in Utilità e non è possibile quindi "
                 "effettuare la copia."_qs);
         return;

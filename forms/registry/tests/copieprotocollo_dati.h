@@ -4,7 +4,8 @@
 
 namespace vorkan::test {
 
-// Beside the department data: job role 3 MAGAZZINIERE in department 4 with exam 100
+// Beside the department data: periodicity 7 BIENNALE/QUINQUENNALE, job role 2's own protocol
+// (exams 100 at 7, 101 at 6, 103 at 7, vaccine B obligatory); job role 3 MAGAZZINIERE in department 4 with exam 100
 // BIENNALE for "S" visits, exam 103 at 6 SU INDICAZIONE DEL MEDICO (no months) and risk 6
 // with its values; department 5 of the company with job roles 1 and 2; the employee states
 // 1 IN FORZA, 2 LICENZIATO; employees of department 4 with their history from 01/01/2020:
@@ -15,6 +16,11 @@ namespace vorkan::test {
 inline const QString kDatiCopieProtocollo = uR"SQL(
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE)
   VALUES (9023, 'SCADENZE', 6, 'SU INDICAZIONE DEL MEDICO', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9024, 'SCADENZE', 7, 'BIENNALE/QUINQUENNALE', 'S');
+INSERT INTO MANSIONI_ESAMI_SCADENZE (COD_MAN, COD_ESA, COD_SCA, TIP_VIM) VALUES (2, 100, 7, 'P');
+INSERT INTO MANSIONI_ESAMI_SCADENZE (COD_MAN, COD_ESA, COD_SCA, TIP_VIM) VALUES (2, 101, 6, 'P');
+INSERT INTO MANSIONI_ESAMI_SCADENZE (COD_MAN, COD_ESA, COD_SCA, TIP_VIM) VALUES (2, 103, 7, 'P');
+INSERT INTO MANSIONI_VACCINAZIONI (COD_MAN, COD_VAC, TIP_OBB) VALUES (2, 'B', 'O');
 DELETE FROM TABELLE WHERE TABELLA = 'STATO DEL DIPENDENTE';
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9040, 'STATO DEL DIPENDENTE', 1, 'IN FORZA', 'S');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9041, 'STATO DEL DIPENDENTE', 2, 'LICENZIATO', 'S');

@@ -1,6 +1,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/registry/f_cambiamansione.h"
+#include "forms/registry/f_manpssrisvaclista.h"
 #include "forms/registry/f_reparto.h"
 #include "forms/registry/tests/copieprotocollo_dati.h"
 #include "records/company/mansionireparto.h"
@@ -8,6 +9,8 @@
 #include "services/aggiornamentoprotocolli.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -216,7 +219,7 @@ TEST_F(CopieProtocollo, ChangeOfJobRoleTakesTheDepartmentOrTheJobRoleLevel)
 
     // Neither level: the protocol is emptied.
     richiesta.reparto = 4;
-    richiesta.mansione = 2;
+    richiesta.mansione = 4;
     richiesta.data = QDate(2025, 8, 1);
     esito = services::CambiaMansioneDipendenti(richiesta, db());
     EXPECT_EQ(Programma(22) + Rischi(22) + Vaccini(22), QString());
@@ -246,7 +249,7 @@ TEST_F(CopieProtocollo, ChangeOfJobRoleDialogChecksAndAsks)
               QStringList{u"Mansione non impostata.\r\nData cambio mansione non impostata correttamente.\r\n"_qs});
     EXPECT_EQ(f.result(), 0);
 
-    f.MLCB_NuovaMansione->setCurrentIndex(f.MLCB_NuovaMansione->findText(u"IMPIEGATO"_qs));
+    f.MLCB_NuovaMansione->setCurrentIndex(f.MLCB_NuovaMansione->findText(u"AUTISTA"_qs));
     f.MLDTE_DataCambio->setText(u"31/02/2025"_qs);
     messaggi.Pulisci();
     f.I_ConfermaClick();
@@ -268,7 +271,66 @@ TEST_F(CopieProtocollo, ChangeOfJobRoleDialogChecksAndAsks)
     f.CambiaMansioneDipendenti({21, 22, 23});
     for (int d : {21, 22, 23})
         EXPECT_EQ(Programma(d) + Rischi(d), QString()) << d;
-    EXPECT_EQ(Tabella(u"SELECT COUNT(*) FROM DIP_STORICO WHERE DAT_STO = '06/01/2025' AND MANSION = 2"_qs), u"3"_qs);
+    EXPECT_EQ(Tabella(u"SELECT COUNT(*) FROM DIP_STORICO WHERE DAT_STO = '06/01/2025' AND MANSION = 4"_qs), u"3"_qs);
+}
+
+TEST_F(CopieProtocollo, JobRoleProtocolListCopiesClearsAndMerges)
+{
+    QList<core::VoceElenco> scelte;
+    QStringList esclusi;
+    DialoghiProtocolliMansioni dialoghi;
+    dialoghi.modifica = [](const QStringList &, int) { return false; };
+    dialoghi.seleziona = [&](const QStringList &e, QList<core::VoceElenco> &s) {
+        esclusi = e;
+        s = scelte;
+        return true;
+    };
+    TF_ManPssRisVacLista f(dialoghi);
+    ASSERT_TRUE(f.Carica());
+    EXPECT_EQ(f.Marcate(true), (QStringList{u"IMPIEGATO"_qs, u"MAGAZZINIERE"_qs, u"SALDATORE"_qs}));
+    EXPECT_FALSE(f.LV_Mansioni->findItems(u"SALDATORE"_qs, Qt::MatchExactly).front()->icon().isNull());
+    EXPECT_TRUE(f.LV_Mansioni->findItems(u"AUTISTA"_qs, Qt::MatchExactly).front()->icon().isNull());
+    auto seleziona = [&](const QString &nome) {
+        f.LV_Mansioni->setCurrentItem(f.LV_Mansioni->findItems(nome, Qt::MatchExactly).front());
+    };
+    auto esami = [&](int mansione) {
+        return Tabella(u"SELECT COD_ESA, COD_SCA, TIP_VIM FROM MANSIONI_ESAMI_SCADENZE WHERE COD_MAN = %1 ORDER BY 1"_qs
+                           .arg(mansione));
+    };
+
+    // The exams only, visit kind kept.
+    seleziona(u"MAGAZZINIERE"_qs);
+    EXPECT_EQ(f.L_MansionePss->text(), u"ECG (ANNUALE)\n"_qs);
+    EXPECT_EQ(f.L_MansioneRis->text(), u"POLVERI\n"_qs);
+    EXPECT_TRUE(f.PSB_CopiaSoloPSS->isEnabled());
+    EXPECT_FALSE(f.PSB_CopiaDaPiuMansioni->isEnabled());
+    scelte = {{u"AUTISTA"_qs, 4}};
+    f.PSB_CopiaSoloPSS->click();
+    EXPECT_EQ(esclusi, (QStringList{u"IMPIEGATO"_qs, u"MAGAZZINIERE"_qs, u"SALDATORE"_qs}));
+    EXPECT_EQ(esami(4), u"103,1,S"_qs);
+    EXPECT_EQ(Tabella(u"SELECT COUNT(*) FROM MANSIONI_RISCHI WHERE COD_MAN = 4"_qs), u"0"_qs);
+    EXPECT_TRUE(f.Marcate(true).contains(u"AUTISTA"_qs));
+
+    // "Cancella" asks first; only "Sì" deletes.
+    seleziona(u"AUTISTA"_qs);
+    messaggi.ImpostaRisposta(core::mbNo);
+    f.PSB_CancellaClick();
+    EXPECT_EQ(esami(4), u"103,1,S"_qs);
+    messaggi.ImpostaRisposta(core::mbSi);
+    f.PSB_CancellaClick();
+    EXPECT_EQ(esami(4), QString());
+    EXPECT_FALSE(f.Marcate(true).contains(u"AUTISTA"_qs));
+    EXPECT_TRUE(f.PSB_CopiaDaPiuMansioni->isEnabled());
+
+    // The union: per exam the shorter periodicity (annual beats biennial/quinquennial, an
+    // unranked one keeps the first row's code), no visit kind; the first obligation stays.
+    scelte = {{u"SALDATORE"_qs, 1}, {u"IMPIEGATO"_qs, 2}, {u"MAGAZZINIERE"_qs, 3}};
+    f.PSB_CopiaDaPiuMansioni->click();
+    EXPECT_EQ(esclusi, (QStringList{u"AUTISTA"_qs, u"AUTISTA"_qs}));
+    EXPECT_EQ(esami(4), u"100,2,;101,5,;103,1,"_qs);
+    EXPECT_EQ(Tabella(u"SELECT COD_RIS FROM MANSIONI_RISCHI WHERE COD_MAN = 4 ORDER BY 1"_qs), u"5;6;7"_qs);
+    EXPECT_EQ(Tabella(u"SELECT COD_VAC, TIP_OBB FROM MANSIONI_VACCINAZIONI WHERE COD_MAN = 4"_qs), u"B,R"_qs);
+    EXPECT_TRUE(f.Marcate(true).contains(u"AUTISTA"_qs));
 }
 
 } // namespace

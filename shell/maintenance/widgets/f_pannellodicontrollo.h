@@ -62,6 +62,7 @@ enum class FinestraPannello {
     DefaultVisiteMultiple,
     TabelleBase,
     Personalizzazioni,
+    ProtocolliMansioni,
 };
 using ApriFinestraPannello = std::function<void(QWidget *parent)>;
 void RegistraFinestraPannello(FinestraPannello finestra, ApriFinestraPannello apri);
