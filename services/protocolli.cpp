@@ -21,7 +21,7 @@ const QString kErroreLettura = u"Impossibile leggere i protocolli delle mansioni
 // fills the list for one job role and answers false when nothing was loaded; a list
 // that keeps an error then fails the merge.
 template<class Lista, class Carica, class Unisci>
-Esito perMansione(const MansioniDipendente &mansioni, Database *db, Carica carica, Unisci unisci)
+Esito perMansione(std::span<const int> mansioni, Database *db, Carica carica, Unisci unisci)
 {
     for (const int mansione : mansioni) {
         if (mansione <= 0)
@@ -74,6 +74,12 @@ void aggiungiRischio(RischiUniti &rischi, int codice, TInfoRis info)
 
 } // namespace
 
+int CodiceScadenzaProgramma(const EsameProgramma &esame, Database *db)
+{
+    return esame.rango == RangoNonClassificato ? esame.scadenza
+                                               : GetCodiceScadenzaDaRango(esame.rango, esame.periodicita, db);
+}
+
 Esito UnisciProgrammiReparto(int reparto, const MansioniDipendente &mansioni, ProgrammaUnito &programma, Database *db)
 {
     programma = {};
@@ -92,6 +98,11 @@ Esito UnisciProgrammiReparto(int reparto, const MansioniDipendente &mansioni, Pr
 }
 
 Esito UnisciProgrammiMansioni(const MansioniDipendente &mansioni, ProgrammaUnito &programma, Database *db)
+{
+    return UnisciProgrammiMansioni(std::span<const int>(mansioni), programma, db);
+}
+
+Esito UnisciProgrammiMansioni(std::span<const int> mansioni, ProgrammaUnito &programma, Database *db)
 {
     programma = {};
     return perMansione<TRL_Mansioni_Esami_Scadenza>(
@@ -126,6 +137,11 @@ Esito UnisciRischiReparto(int reparto, const MansioniDipendente &mansioni, Risch
 
 Esito UnisciRischiMansioni(const MansioniDipendente &mansioni, RischiUniti &rischi, Database *db)
 {
+    return UnisciRischiMansioni(std::span<const int>(mansioni), rischi, db);
+}
+
+Esito UnisciRischiMansioni(std::span<const int> mansioni, RischiUniti &rischi, Database *db)
+{
     rischi = {};
     return perMansione<TRL_Mansioni_Rischi>(
         mansioni, db,
@@ -155,6 +171,11 @@ Esito UnisciVaccinazioniReparto(int reparto, const MansioniDipendente &mansioni,
 }
 
 Esito UnisciVaccinazioniMansioni(const MansioniDipendente &mansioni, VaccinazioniUnite &vaccinazioni, Database *db)
+{
+    return UnisciVaccinazioniMansioni(std::span<const int>(mansioni), vaccinazioni, db);
+}
+
+Esito UnisciVaccinazioniMansioni(std::span<const int> mansioni, VaccinazioniUnite &vaccinazioni, Database *db)
 {
     vaccinazioni = {};
     return perMansione<TRL_Mansioni_Vaccinazioni>(

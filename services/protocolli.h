@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <span>
 #include <vector>
 
 // The protocols of up to three job roles of an employee merged into one: each exam once
@@ -63,6 +64,10 @@ struct VaccinazioniUnite {
     QList<int> obblighi;
 };
 
+// The periodicity code of a merged exam: an unranked one by the row that gave it, the
+// others found again from the rank.
+int CodiceScadenzaProgramma(const EsameProgramma &esame, Database *db = nullptr);
+
 // The exams of the department's protocol for the job roles (REP_MAN_PRG_SRV_SAN).
 Esito UnisciProgrammiReparto(int reparto, const MansioniDipendente &mansioni, ProgrammaUnito &programma,
                              Database *db = nullptr);
@@ -77,6 +82,11 @@ Esito UnisciVaccinazioniReparto(int reparto, const MansioniDipendente &mansioni,
                                 Database *db = nullptr);
 // The vaccinations of the job roles' defaults (MANSIONI_VACCINAZIONI).
 Esito UnisciVaccinazioniMansioni(const MansioniDipendente &mansioni, VaccinazioniUnite &vaccinazioni,
+                                 Database *db = nullptr);
+// The same three over any number of job roles, in the order given.
+Esito UnisciProgrammiMansioni(std::span<const int> mansioni, ProgrammaUnito &programma, Database *db = nullptr);
+Esito UnisciRischiMansioni(std::span<const int> mansioni, RischiUniti &rischi, Database *db = nullptr);
+Esito UnisciVaccinazioniMansioni(std::span<const int> mansioni, VaccinazioniUnite &vaccinazioni,
                                  Database *db = nullptr);
 
 } // namespace vorkan::services

@@ -4,6 +4,7 @@
 #include "documents/output/office/ufficiolibreoffice.h"
 #include "exchange/infoportale.h"
 #include "core/files/servizifile.h"
+#include "forms/registry/f_cambiamansione.h"
 #include "forms/registry/f_default_anamnesi_fisiologica.h"
 #include "forms/registry/f_defaultvisitemultiple.h"
 #include "forms/registry/f_dipendente.h"
@@ -16,6 +17,7 @@
 #include "forms/registry/f_gestioneappunti.h"
 #include "forms/registry/f_gestionenote.h"
 #include "forms/registry/f_gestionerubrica.h"
+#include "forms/registry/f_manpssrisvaclista.h"
 #include "forms/registry/f_ordinastampe.h"
 #include "forms/registry/f_referenti.h"
 #include "forms/registry/f_reparto.h"
@@ -79,6 +81,7 @@ void registraFinestrePannello()
     RegistraFinestraPannello(FinestraPannello::Appunti,
                              [](QWidget *p) { (void)forms::ApriGestioneAppunti(nullptr, p); });
     RegistraFinestraPannello(FinestraPannello::Note, [](QWidget *p) { (void)forms::ApriGestioneNote(nullptr, p); });
+    RegistraFinestraPannello(FinestraPannello::ProtocolliMansioni, [](QWidget *p) { forms::ApriProtocolliMansioni(p); });
 }
 
 } // namespace
@@ -93,7 +96,16 @@ void InstallaComponenti()
     shell::RegistraFinestraAzienda([](records::TR_Azienda &azienda, const QString &utente, bool documenti) {
         return forms::ApriAzienda(azienda, utente, documenti);
     });
-    shell::RegistraFinestraReparto([](records::TR_Reparto &reparto) { return forms::ApriReparto(reparto); });
+    shell::RegistraFinestraReparto([](records::TR_Reparto &reparto) {
+        forms::DialoghiReparto dialoghi = forms::DialoghiRepartoPredefiniti();
+        dialoghi.sceltaReparto = [](int azienda, const QString &titolo, const QString &etichetta, int &scelto) {
+            return shell::ApriSceltaNuovoReparto(azienda, titolo, etichetta, scelto);
+        };
+        return forms::ApriReparto(reparto, std::move(dialoghi));
+    });
+    shell::RegistraDialogoCambiaMansione([](const QList<int> &dipendenti, int azienda, int reparto) {
+        return forms::ApriCambiaMansione(dipendenti, azienda, reparto);
+    });
     shell::RegistraFinestraDipendente([](records::TR_Dipendente &dipendente, bool documenti) {
         return forms::ApriDipendente(dipendente, documenti);
     });

@@ -12,6 +12,7 @@
 #include "forms/registry/voci.h"
 #include "records/company/mansioni.h"
 #include "records/company/protocolli.h"
+#include "services/protocollimansioni.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -66,14 +67,6 @@ template<class L> bool caricaDi(L &lista, int mansione, QString &errore)
         return true;
     errore = lista.GetUltimoErrore();
     return errore.isEmpty();
-}
-
-template<class R> std::vector<R *> puntatori(const std::vector<std::unique_ptr<R>> &righe)
-{
-    std::vector<R *> p;
-    for (const auto &r : righe)
-        p.push_back(r.get());
-    return p;
 }
 
 } // namespace
@@ -346,19 +339,14 @@ bool TF_MansioniEsamiScadenzeRischiVaccinazioni::salvaMansione(int codice, QStri
     // The rows the dialog did not show (beyond the slots, entries no longer listed) stay
     // for the job role it opened on.
     const bool propria = codice == m_codiceMansione;
-    std::vector<std::unique_ptr<TR_Mansioni_Esami_Scadenze>> esami;
+    services::RigheProtocolloMansione righe;
     QSet<int> esamiScritti;
     auto aggiungiEsame = [&](int esame, int periodicita, int tipoVisita) {
         // The key holds one row per exam: the first slot's stays.
         if (esamiScritti.contains(esame))
             return;
         esamiScritti.insert(esame);
-        auto r = std::make_unique<TR_Mansioni_Esami_Scadenze>(core::tstrInsert);
-        r->SetCOD_MAN(codice);
-        r->SetCOD_ESA(esame);
-        r->SetCOD_SCA(periodicita);
-        r->SetTIP_VIM(tipoVisita);
-        esami.push_back(std::move(r));
+        righe.esami.append({esame, periodicita, tipoVisita});
     };
     for (int n = 0; n < SlotEsami; ++n) {
         if (!mostraTesto(Esami.MLCB_Esame[n]))
@@ -379,26 +367,15 @@ bool TF_MansioniEsamiScadenzeRischiVaccinazioni::salvaMansione(int codice, QStri
             aggiungiEsame(m_caricati->esami[i].esame, m_caricati->esami[i].periodicita,
                           m_caricati->esami[i].tipoVisita);
 
-    std::vector<std::unique_ptr<TR_Mansioni_Rischi>> rischi;
     // The stored risks are all in the list (see caricaMansione): the ticked ones are the protocol's.
-    for (int c : codiciSpuntati(ChLB_Rischi)) {
-        auto r = std::make_unique<TR_Mansioni_Rischi>(core::tstrInsert);
-        r->SetCOD_MAN(codice);
-        r->SetCOD_RIS(c);
-        rischi.push_back(std::move(r));
-    }
+    righe.rischi = codiciSpuntati(ChLB_Rischi);
 
-    std::vector<std::unique_ptr<TR_Mansioni_Vaccinazioni>> vaccinazioni;
     QSet<int> vacciniScritti;
     auto aggiungiVaccinazione = [&](int vaccino, int obbligo) {
         if (vaccino <= 0 || vacciniScritti.contains(vaccino))
             return;
         vacciniScritti.insert(vaccino);
-        auto r = std::make_unique<TR_Mansioni_Vaccinazioni>(core::tstrInsert);
-        r->SetCOD_MAN(codice);
-        r->SetCOD_VAC(vaccino);
-        r->SetTIP_OBB(obbligo);
-        vaccinazioni.push_back(std::move(r));
+        righe.vaccinazioni.append({vaccino, obbligo});
     };
     for (int n = 0; n < SlotVaccinazioni; ++n)
         aggiungiVaccinazione(CodiceScelto(MLCB_Vaccinazioni[n]), CodiceScelto(MLCB_ObblVaccinazioni[n]));
@@ -407,28 +384,10 @@ bool TF_MansioniEsamiScadenzeRischiVaccinazioni::salvaMansione(int codice, QStri
             aggiungiVaccinazione(m_caricati->vaccinazioni[i].first, m_caricati->vaccinazioni[i].second);
 
     // The three tables of the job role together, or none of them.
-    core::UnitOfWork unita;
-    TRL_Mansioni_Esami_Scadenza listaEsami;
-    TRL_Mansioni_Rischi listaRischi;
-    TRL_Mansioni_Vaccinazioni listaVaccinazioni;
-    core::TFiltroMansioniEsamiScadenze filtroEsami;
-    filtroEsami.SetCOD_MAN(codice);
-    core::TFiltroMansioniRischi filtroRischi;
-    filtroRischi.SetCOD_MAN(codice);
-    core::TFiltroMansioniVaccinazioni filtroVaccinazioni;
-    filtroVaccinazioni.SetCOD_MAN(codice);
-    if (!listaEsami.SostituisciPerFiltro(filtroEsami, puntatori(esami)))
-        errore = listaEsami.GetUltimoErrore();
-    else if (!listaRischi.SostituisciPerFiltro(filtroRischi, puntatori(rischi)))
-        errore = listaRischi.GetUltimoErrore();
-    else if (!listaVaccinazioni.SostituisciPerFiltro(filtroVaccinazioni, puntatori(vaccinazioni)))
-        errore = listaVaccinazioni.GetUltimoErrore();
-    else if (unita.Commit())
-        return true;
-    else
-        errore = unita.Errore();
-    unita.Rollback();
-    return false;
+    const core::Esito esito = services::ScriviProtocolloMansione(codice, righe);
+    if (!esito.ok)
+        errore = esito.dettagli;
+    return esito.ok;
 }
 
 void TF_MansioniEsamiScadenzeRischiVaccinazioni::ApplicaProtocolloStandard(const TR_Protocolli_Standard &protocollo)

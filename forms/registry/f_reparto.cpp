@@ -3,6 +3,7 @@
 #include "core/identity/ricerche.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
+#include "core/ui/selezionaelenchi.h"
 #include "forms/registry/campiform.h"
 #include "forms/registry/f_gestioneprotocollistandard.h"
 #include "forms/registry/f_gestionerepartovaccinazione.h"
@@ -51,6 +52,22 @@ DialoghiReparto DialoghiRepartoPredefiniti()
         return ApriRepartoRischiMultipla(lista, azienda, reparto, mansione);
     };
     d.protocolloStandard = [] { return ScegliProtocolloStandard(); };
+    // The program points this at the department picker of the employee moves.
+    d.sceltaReparto = [](int, const QString &, const QString &, int &) {
+        Informa(u"Funzione non ancora disponibile"_qs);
+        return false;
+    };
+    d.sceltaMansioni = [](const QString &titolo, const QList<QPair<QString, int>> &voci, QList<int> &scelte) {
+        QList<core::VoceElenco> elenco;
+        for (const auto &v : voci)
+            elenco.append({v.first, v.second});
+        QList<core::VoceElenco> spuntate;
+        if (core::SelezionaDaElenco(titolo, elenco, spuntate) != core::EsitoDialogo::Confermato)
+            return false;
+        for (const core::VoceElenco &v : spuntate)
+            scelte.append(v.oggetto.toInt());
+        return true;
+    };
     return d;
 }
 
@@ -120,12 +137,6 @@ void TF_Reparto::creaControlli()
     info->addRow(u"Annotazioni"_qs, MLM_Annotazioni);
 
     // Job roles with their protocol.
-    auto pulsante = [this](const QString &nome, const QString &testo, const QString &suggerimento, auto slot) {
-        QToolButton *b = core::CreaPulsanteRapido(TS_Mansioni, nome, testo);
-        b->setToolTip(suggerimento);
-        connect(b, &QToolButton::clicked, this, slot);
-        return b;
-    };
     SB_AddMansione = pulsante(u"SB_AddMansione"_qs, u"+"_qs, u"Aggiunge una mansione al reparto"_qs,
                               &TF_Reparto::SB_AddMansioneClick);
     SB_DelMansione = pulsante(u"SB_DelMansione"_qs, u"-"_qs, u"Cancella una mansione al reparto"_qs,
@@ -218,6 +229,13 @@ void TF_Reparto::creaControlli()
     valori->addRow(u"Default valore esposizione Vibrazione C.I. in  Reparto"_qs, MLE_DefValVibrCI);
     valori->addRow(u"Default valore esposizione Vibrazione M.B. in  Reparto"_qs, MLE_DefValVibrMB);
     destra->addLayout(valori);
+    creaPulsantiCopia();
+    auto *copie = new QGridLayout;
+    copie->addWidget(SB_CopiaProDip, 0, 0);
+    copie->addWidget(SB_CopiaProtocolloAltreMansioni, 0, 1);
+    copie->addWidget(SB_CopiaManPssDaAltroReparto, 1, 0);
+    copie->addWidget(SB_CopiaPSSInUtilita, 1, 1);
+    sinistra->addLayout(copie);
     auto *scheda = new QHBoxLayout(TS_Mansioni);
     scheda->addLayout(sinistra, 1);
     scheda->addLayout(destra, 2);
@@ -340,6 +358,15 @@ void TF_Reparto::MostraMansioni(int mansione)
     MostraRischi();
     MostraVaccinazioni();
     MostraDescrizioni();
+}
+
+QToolButton *TF_Reparto::pulsante(const QString &nome, const QString &testo, const QString &suggerimento,
+                                  void (TF_Reparto::*slot)())
+{
+    QToolButton *b = core::CreaPulsanteRapido(TS_Mansioni, nome, testo);
+    b->setToolTip(suggerimento);
+    connect(b, &QToolButton::clicked, this, slot);
+    return b;
 }
 
 int TF_Reparto::MansioneSelezionata() const

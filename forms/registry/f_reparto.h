@@ -2,6 +2,8 @@
 
 #include "forms/registry/dialogoconferma.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -53,6 +55,11 @@ struct DialoghiReparto {
     std::function<bool(records::TRL_Rep_Man_Ris &lista, int azienda, int reparto, int mansione)> rischiMultipli;
     // A copy of the standard protocol chosen; nullptr when none was.
     std::function<std::unique_ptr<records::TR_Protocolli_Standard>()> protocolloStandard;
+    // Another department of the company (title, label); true with its code when one was chosen.
+    std::function<bool(int azienda, const QString &titolo, const QString &etichetta, int &reparto)> sceltaReparto;
+    // Job roles ticked out of the offered ones (text, code); true when confirmed.
+    std::function<bool(const QString &titolo, const QList<QPair<QString, int>> &voci, QList<int> &scelte)>
+        sceltaMansioni;
 };
 
 // Every member set to the real dialog.
@@ -146,6 +153,7 @@ public:
         *SpeedButton1;
     QToolButton *SB_AddRischio, *SB_EditRischio, *SB_DelRischio, *SB_ImportaRischiDaUtilita, *SB_GesRisRep;
     QToolButton *SB_AddVaccinazione, *SB_EditVaccinazione, *SB_DelVaccinazione, *SB_ImportaVaccinazioniDaUtilita;
+    QToolButton *SB_CopiaProDip, *SB_CopiaManPssDaAltroReparto, *SB_CopiaProtocolloAltreMansioni, *SB_CopiaPSSInUtilita;
     QPushButton *PSB_Conferma;
     QPushButton *PSB_Annulla;
 
@@ -173,8 +181,20 @@ public slots:
     void SB_EditVaccinazioneClick();
     void SB_DelVaccinazioneClick();
     void SB_ImportaVaccinazioniDaUtilitaClick();
+    // The selected job role's stored protocol handed down to the department's employees.
+    void SB_CopiaProDipClick();
+    // The job roles and rows of another department taken into the lists.
+    void SB_CopiaManPssDaAltroRepartoClick();
+    // The selected job role's rows copied to the job roles ticked.
+    void SB_CopiaProtocolloAltreMansioniClick();
+    // The selected job role's rows written to the job-role tables, which must have none.
+    void SB_CopiaPSSInUtilitaClick();
 
 private:
+    void creaPulsantiCopia();
+    // A tool button of the job-role page.
+    QToolButton *pulsante(const QString &nome, const QString &testo, const QString &suggerimento,
+                          void (TF_Reparto::*slot)());
     void creaControlli();
     bool salvaInUnita(QString &errore);
     // New rows of the selected department's job role; a row whose stored key the job role

@@ -229,11 +229,7 @@ void TFR_ProtocolloDipendente::aggiungiProgramma(const services::ProgrammaUnito 
 {
     // The periodicity found again from the rank; the unranked ones each from its own row.
     for (const services::EsameProgramma &e : unito.esami)
-        aggiungiProgramma(e.esame,
-                          e.rango == core::RangoNonClassificato
-                              ? e.scadenza
-                              : core::GetCodiceScadenzaDaRango(e.rango, e.periodicita, m_programma->GetDatabase()),
-                          e.tipoVisita);
+        aggiungiProgramma(e.esame, services::CodiceScadenzaProgramma(e, m_programma->GetDatabase()), e.tipoVisita);
 }
 
 void TFR_ProtocolloDipendente::aggiungiRischio(int rischio, int unitaValore, const QString &valore, int unitaTempo,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <vector>
 
 using namespace vorkan;
 using namespace vorkan::core;
@@ -147,6 +148,21 @@ TEST_F(Protocolli, JobRoleDefaultExams)
     // A job role without defaults adds nothing.
     VORKAN_ASSERT_OK(UnisciProgrammiMansioni({9, 0, 2}, p, &s_db->db()));
     EXPECT_EQ(Voci(p), (std::vector<Voce>{{100, 24, S}, {200, 36, S}}));
+}
+
+TEST_F(Protocolli, AnyNumberOfJobRolesInTheOrderGiven)
+{
+    const std::vector<int> mansioni{3, 9, 2, 1};
+    ProgrammaUnito p;
+    VORKAN_ASSERT_OK(UnisciProgrammiMansioni(mansioni, p, &s_db->db()));
+    EXPECT_EQ(Voci(p), (std::vector<Voce>{{100, 6, R}, {200, 36, S}}));
+    RischiUniti r;
+    VORKAN_ASSERT_OK(UnisciRischiMansioni(mansioni, r, &s_db->db()));
+    EXPECT_EQ(r.codici, (QList<int>{9, 6, 7, 5}));
+    VaccinazioniUnite v;
+    VORKAN_ASSERT_OK(UnisciVaccinazioniMansioni(mansioni, v, &s_db->db()));
+    EXPECT_EQ(v.vaccini, (QStringList{u"A"_qs, u"T"_qs, u"B"_qs}));
+    EXPECT_EQ(v.obblighi, (QList<int>{2, 1, 1}));
 }
 
 TEST_F(Protocolli, RisksAndVaccinationsKeepTheFirstOccurrence)

@@ -3,8 +3,13 @@
 #include "forms/registry/f_reparto.h"
 #include "forms/registry/tests/righe.h"
 #include "records/company/protocolli.h"
+#include "records/company/reparto.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
+
+#include <QListWidget>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -70,6 +75,24 @@ class ProvaReparto : public ProvaSuArchivio
 protected:
     ProvaReparto() { t.Esegui(kDatiReparto); }
     QString Tabella(const QString &sql) { return Righe(t, sql); }
+    std::unique_ptr<records::TR_Reparto> Memorizzato(int codice = 4)
+    {
+        records::TRL_Reparto lista(db());
+        core::TFiltroReparto filtro;
+        filtro.SetCodice(codice);
+        EXPECT_TRUE(lista.Carica(filtro, true));
+        auto righe = lista.Rilascia();
+        return std::unique_ptr<records::TR_Reparto>(static_cast<records::TR_Reparto *>(righe.front().release()));
+    }
+    // The window opened as ApriReparto opens it, its dialogs cancelled unless a test sets them.
+    std::unique_ptr<forms::TF_Reparto> Apri(records::TR_Reparto &r);
+    static void Seleziona(forms::TF_Reparto &f, const QString &mansione)
+    {
+        const auto trovati = f.LB_Mansioni->findItems(mansione, Qt::MatchExactly);
+        ASSERT_EQ(trovati.size(), 1);
+        f.LB_Mansioni->setCurrentItem(trovati.front());
+        f.LB_MansioniClick();
+    }
     // The code of a risk unit by its description.
     QString Unita(const QString &descrizione)
     {
@@ -93,6 +116,15 @@ inline forms::DialoghiReparto DialoghiRepartoAnnullati()
     d.rischiMultipli = [](auto &, int, int, int) { return false; };
     d.protocolloStandard = [] { return std::unique_ptr<records::TR_Protocolli_Standard>(); };
     return d;
+}
+
+inline std::unique_ptr<forms::TF_Reparto> ProvaReparto::Apri(records::TR_Reparto &r)
+{
+    auto f = std::make_unique<forms::TF_Reparto>(r, DialoghiRepartoAnnullati());
+    f->PreparaStabilimenti();
+    EXPECT_TRUE(f->CaricaListe());
+    f->MostraDati();
+    return f;
 }
 
 } // namespace vorkan::test

@@ -34,24 +34,6 @@ protected:
         r->SetCOD_AZI(1);
         return r;
     }
-    std::unique_ptr<TR_Reparto> Memorizzato()
-    {
-        TRL_Reparto lista(db());
-        core::TFiltroReparto filtro;
-        filtro.SetCodice(4);
-        EXPECT_TRUE(lista.Carica(filtro, true));
-        auto righe = lista.Rilascia();
-        return std::unique_ptr<TR_Reparto>(static_cast<TR_Reparto *>(righe.front().release()));
-    }
-    // The window opened as ApriReparto opens it, its dialogs cancelled unless a test sets them.
-    std::unique_ptr<TF_Reparto> Apri(TR_Reparto &r)
-    {
-        auto f = std::make_unique<TF_Reparto>(r, test::DialoghiRepartoAnnullati());
-        f->PreparaStabilimenti();
-        EXPECT_TRUE(f->CaricaListe());
-        f->MostraDati();
-        return f;
-    }
     static void AggiungiMansione(TF_Reparto &f, int mansione)
     {
         f.Dialoghi().mansione = [mansione](TR_Rep_Mansioni &r) {
@@ -59,13 +41,6 @@ protected:
             return true;
         };
         f.SB_AddMansione->click();
-    }
-    static void Seleziona(TF_Reparto &f, const QString &mansione)
-    {
-        const auto trovati = f.LB_Mansioni->findItems(mansione, Qt::MatchExactly);
-        ASSERT_EQ(trovati.size(), 1);
-        f.LB_Mansioni->setCurrentItem(trovati.front());
-        f.LB_MansioniClick();
     }
     static QStringList Griglia(const QTableWidget *g)
     {

@@ -112,7 +112,8 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
     const auto amm = [](std::function<void()> a) { return soloAmministratori(std::move(a)); };
     QList<QPushButton *> griglia;
     griglia << comando(u"PSB_ProtocolliStandard"_qs, u"Protocolli Sanitari Standard"_qs, nd)
-            << comando(u"PSB_ProtocolliMansioni"_qs, u"Protocolli Sanitari per Mansioni"_qs, nd)
+            << comando(u"PSB_ProtocolliMansioni"_qs, u"Protocolli Sanitari per Mansioni"_qs,
+                       registrata(FinestraPannello::ProtocolliMansioni))
             << comando(u"PSB_ScadenzeAntitetanica"_qs, u"Scadenze Antitetanica"_qs,
                        registrata(FinestraPannello::ScadenzeAntitetanica))
             << comando(u"PSB_ScadenzeVaccinazioni"_qs, u"Scadenze altri tipi Vaccinazione"_qs,

@@ -77,6 +77,7 @@ enum class FinestraPannello {
     Appuntamenti,
     Appunti,
     Note,
+    ProtocolliMansioni,
 };
 using ApriFinestraPannello = std::function<void(QWidget *parent)>;
 void RegistraFinestraPannello(FinestraPannello finestra, ApriFinestraPannello apri);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/base/esito.h"
+
+#include <QList>
+#include <QPair>
+#include <QSet>
+
+// The job-role protocols (MANSIONI_ESAMI_SCADENZE, MANSIONI_RISCHI, MANSIONI_VACCINAZIONI)
+// read, replaced and merged as a whole.
+namespace vorkan::core {
+class Database;
+}
+
+namespace vorkan::services {
+
+struct RigheProtocolloMansione {
+    struct Esame {
+        int esame = 0;
+        int scadenza = 0;
+        int tipoVisita = 0;
+        bool operator==(const Esame &) const = default;
+    };
+    QList<Esame> esami;
+    QList<int> rischi;
+    QList<QPair<int, int>> vaccinazioni; // vaccine code, obligation
+    bool Vuoto() const { return esami.isEmpty() && rischi.isEmpty() && vaccinazioni.isEmpty(); }
+};
+
+// The job roles with at least one row in any of the three tables.
+core::Esito MansioniConProtocollo(QSet<int> &mansioni, core::Database *db = nullptr);
+core::Esito LeggiProtocolloMansione(int mansione, RigheProtocolloMansione &righe, core::Database *db = nullptr);
+// The job role's rows of the three tables replaced in one unit of work (empty rows: deleted).
+core::Esito ScriviProtocolloMansione(int mansione, const RigheProtocolloMansione &righe, core::Database *db = nullptr);
+// The union of the sources' protocols: per exam the shorter periodicity (by rank, an
+// unranked one by its own code), each risk once, each vaccine once with its first obligation.
+// The exam rows carry no visit kind.
+core::Esito UnisciProtocolliMansioni(const QList<int> &sorgenti, RigheProtocolloMansione &unione,
+                                     core::Database *db = nullptr);
+
+} // namespace vorkan::services
