@@ -1,0 +1,293 @@
+#include "core/services/tesserasanitaria.h"
+#include "instruments/accessotesserepcsc.h"
+#include "tests/support/tesseraditest.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include <winscard.h>
+
+using namespace vorkan;
+
+namespace {
+
+constexpr int kAttesaMs = 20000;
+
+// Processes the events until the condition holds or the time is up.
+bool Attendi(const std::function<bool()> &condizione, int ms = kAttesaMs)
+{
+    const QDeadlineTimer scadenza(ms);
+    while (!condizione()) {
+        if (scadenza.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+bool PortaLiberaOvunque(int porta)
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0)
+        return false;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(quint16(porta));
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    const bool ok = ::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
+    ::close(s);
+    return ok;
+}
+
+// vpcd listens on all addresses, one port per slot: two free ports in a row.
+int DuePorteLibere()
+{
+    for (int tentativo = 0; tentativo < 50; ++tentativo) {
+        const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_ANY);
+        socklen_t n = sizeof a;
+        int porta = 0;
+        if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0
+            && ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &n) == 0)
+            porta = ntohs(a.sin_port);
+        if (s >= 0)
+            ::close(s);
+        if (porta > 0 && porta < 65535 && PortaLiberaOvunque(porta) && PortaLiberaOvunque(porta + 1))
+            return porta;
+    }
+    return 0;
+}
+
+// The readers pcscd lists on a context of its own; empty while it is not serving.
+QStringList LettoriDelDemone()
+{
+    QStringList nomi;
+    SCARDCONTEXT contesto = 0;
+    if (SCardEstablishContext(SCARD_SCOPE_SYSTEM, nullptr, nullptr, &contesto) != SCARD_S_SUCCESS)
+        return nomi;
+    char elenco[1024];
+    DWORD lunghezza = sizeof elenco;
+    if (SCardListReaders(contesto, nullptr, elenco, &lunghezza) == SCARD_S_SUCCESS)
+        for (const char *p = elenco; *p; p += qstrlen(p) + 1)
+            nomi << QString::fromLocal8Bit(p);
+    SCardReleaseContext(contesto);
+    return nomi;
+}
+
+// The interpreter vicc runs on (its #! line): the one that has the virtualsmartcard module.
+QString InterpreteVicc(const QString &vicc)
+{
+    QFile f(vicc);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray riga = f.readLine().trimmed();
+    if (!riga.startsWith("#!"))
+        return {};
+    const QList<QByteArray> parti = riga.mid(2).trimmed().split(' ');
+    // "#!/usr/bin/env python3" names the interpreter second.
+    if (parti.size() > 1 && parti.first().endsWith("/env"))
+        return QStandardPaths::findExecutable(QString::fromLocal8Bit(parti.at(1)));
+    return QString::fromLocal8Bit(parti.first());
+}
+
+// A pcscd of the test's own with the vpcd driver on free ports, reached through a socket in
+// a temporary folder (PCSCLITE_CSOCK_NAME) and never through the system's daemon. pcscd
+// reads that variable only in its clients, so the test makes the socket and hands it over
+// as a systemd socket activation would (LISTEN_FDS). The card is vicc with the test's
+// file system (data/tesseravirtuale.py); stopping it takes the card out.
+class LettoreVirtuale : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pcscd = QStandardPaths::findExecutable(u"pcscd"_qs);
+        if (m_pcscd.isEmpty())
+            m_pcscd = QStandardPaths::findExecutable(u"pcscd"_qs, {u"/usr/sbin"_qs, u"/sbin"_qs});
+        const QString vicc = QStandardPaths::findExecutable(u"vicc"_qs);
+        m_python = vicc.isEmpty() ? QString() : InterpreteVicc(vicc);
+        const bool driver = QFile::exists(QString::fromLatin1(kDriver));
+        if (m_pcscd.isEmpty() || m_python.isEmpty() || !driver) {
+            const QString mancano = (m_pcscd.isEmpty() ? u" pcscd"_qs : QString())
+                + (m_python.isEmpty() ? u" vicc"_qs : QString()) + (driver ? QString() : u" vpcd"_qs);
+            if (qgetenv("CI") == "true")
+                FAIL() << "missing:" << mancano.toStdString()
+                       << " (scripts/install-deps installs pcscd, vsmartcard-vpcd and vsmartcard-vpicc)";
+            GTEST_SKIP() << "missing:" << mancano.toStdString()
+                         << " (scripts/install-deps installs pcscd, vsmartcard-vpcd and vsmartcard-vpicc)";
+        }
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QDir().mkpath(m_dir.path() + u"/reader.conf.d"_qs));
+        m_porta = DuePorteLibere();
+        ASSERT_GT(m_porta, 0) << "no two free ports in a row";
+        QFile conf(m_dir.path() + u"/reader.conf.d/vpcd"_qs);
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write("FRIENDLYNAME \"Virtual PCD\"\nDEVICENAME /dev/null:" + QByteArray::number(m_porta)
+                   + "\nLIBPATH " + kDriver + "\nCHANNELID " + QByteArray::number(m_porta) + '\n');
+        conf.close();
+
+        const QByteArray socket = QFile::encodeName(m_dir.path() + u"/pcscd.comm"_qs);
+        ::setenv("PCSCLITE_CSOCK_NAME", socket.constData(), 1);
+        m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(m_socket, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        ASSERT_LT(size_t(socket.size()), sizeof a.sun_path);
+        qstrcpy(a.sun_path, socket.constData());
+        ::unlink(socket.constData());
+        ASSERT_EQ(::bind(m_socket, reinterpret_cast<sockaddr *>(&a), sizeof a), 0) << socket.constData();
+        ASSERT_EQ(::listen(m_socket, 64), 0);
+        const int fd = m_socket;
+        m_demone.setChildProcessModifier([fd] {
+            // The activated socket is descriptor 3, kept across exec.
+            if (fd == 3)
+                ::fcntl(3, F_SETFD, 0);
+            else
+                ::dup2(fd, 3);
+        });
+        m_demone.setProcessChannelMode(QProcess::MergedChannels);
+        m_demone.setStandardOutputFile(m_dir.path() + u"/pcscd.log"_qs);
+        // The shell's own pid is pcscd's after exec.
+        m_demone.start(u"/bin/sh"_qs, {u"-c"_qs, u"export LISTEN_FDS=1 LISTEN_PID=$$; exec \"$0\" \"$@\""_qs,
+                                       m_pcscd, u"--foreground"_qs, u"--config"_qs,
+                                       m_dir.path() + u"/reader.conf.d"_qs});
+        ASSERT_TRUE(m_demone.waitForStarted(10000)) << m_demone.errorString().toStdString();
+        ASSERT_TRUE(Attendi([this] { return LettoriDelDemone().size() >= 1 || m_demone.state() != QProcess::Running; }))
+            << "pcscd lists no reader: " << Log(u"pcscd.log"_qs);
+        ASSERT_EQ(m_demone.state(), QProcess::Running) << "pcscd ended: " << Log(u"pcscd.log"_qs);
+    }
+
+    void TearDown() override
+    {
+        Ferma(m_carta);
+        Ferma(m_demone);
+        if (m_socket >= 0)
+            ::close(m_socket);
+        ::unsetenv("PCSCLITE_CSOCK_NAME");
+    }
+
+    // vicc with the personal-data file; true once it has connected to vpcd.
+    bool InserisciCarta(const QByteArray &dati)
+    {
+        QFile f(m_dir.path() + u"/dati"_qs);
+        if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size())
+            return false;
+        f.close();
+        m_carta.setProcessChannelMode(QProcess::MergedChannels);
+        m_carta.setStandardOutputFile(m_dir.path() + u"/vicc.log"_qs);
+        m_carta.start(m_python, {QStringLiteral(VORKAN_TEST_DATA "/tesseravirtuale.py"), QString::number(m_porta),
+                                 f.fileName()});
+        const auto pronta = [this] { return ('\n' + Log(u"vicc.log"_qs)).find("\nready\n") != std::string::npos; };
+        return m_carta.waitForStarted(10000)
+            && Attendi([&] { return pronta() || m_carta.state() != QProcess::Running; }) && pronta();
+    }
+
+    static void Ferma(QProcess &p)
+    {
+        if (p.state() == QProcess::NotRunning)
+            return;
+        p.terminate();
+        if (!p.waitForFinished(10000)) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+    }
+
+    // What a program of the test wrote, for a failure's message.
+    std::string Log(const QString &nome) const
+    {
+        QFile f(m_dir.path() + u'/' + nome);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    }
+
+    static constexpr const char *kDriver = "/usr/lib/pcsc/drivers/serial/libifdvpcd.so";
+    // One folder for the program's run: pcsclite's client reads the socket's name once.
+    // Under /tmp whatever TMPDIR says: a socket's path must stay short.
+    static QTemporaryDir &Cartella()
+    {
+        static QTemporaryDir cartella(u"/tmp/vorkan-pcsc-XXXXXX"_qs);
+        return cartella;
+    }
+    QTemporaryDir &m_dir = Cartella();
+    QString m_pcscd;
+    QString m_python;
+    int m_porta = 0;
+    int m_socket = -1;
+    QProcess m_demone;
+    QProcess m_carta;
+};
+
+TEST_F(LettoreVirtuale, ReadsTheCardsPersonalDataAndSeesTheCardTakenOut)
+{
+    instruments::TAccessoTesserePcsc accesso;
+    ASSERT_TRUE(accesso.Avvia());
+    ASSERT_TRUE(Attendi([&] { return !accesso.Lettori().isEmpty(); })) << "no reader";
+    const QString lettore = accesso.Lettori().first();
+    EXPECT_TRUE(lettore.startsWith(u"Virtual PCD"_qs)) << lettore.toStdString();
+    ASSERT_TRUE(Attendi([&] { return accesso.StatoCarta(lettore) == forms::NessunaCarta; }))
+        << "state " << accesso.StatoCarta(lettore);
+
+    const QByteArray dati = test::FileDatiTessera(test::CampiTessera(
+        u"ROSSI"_qs, u"MARIO"_qs, u"10121985"_qs, u"M"_qs, u"RSSMRA85T10F205Z"_qs, u"F205"_qs, u"A562"_qs));
+    ASSERT_TRUE(InserisciCarta(dati)) << "vicc: " << Log(u"vicc.log"_qs);
+    ASSERT_TRUE(Attendi([&] { return accesso.StatoCarta(lettore) == forms::CartaDisponibile; }))
+        << "state " << accesso.StatoCarta(lettore) << "; vicc: " << Log(u"vicc.log"_qs);
+
+    ASSERT_EQ(accesso.Connetti(lettore), 0L);
+    EXPECT_TRUE(accesso.IsConnesso(lettore));
+    QByteArray risposta;
+    for (const char *comando : core::kComandiTessera)
+        ASSERT_EQ(accesso.Trasmetti(lettore, core::BytesComando(QString::fromLatin1(comando)), risposta), 0L)
+            << comando << "; vicc: " << Log(u"vicc.log"_qs);
+    if (risposta.isEmpty()) {
+        ASSERT_EQ(accesso.Trasmetti(lettore, core::BytesComando(QString::fromLatin1(core::kComandoLetturaBreve)),
+                                    risposta),
+                  0L);
+    }
+    EXPECT_EQ(risposta, dati);
+    core::DatiTessera t;
+    QString errore;
+    ASSERT_TRUE(core::DecodificaDatiTessera(risposta, t, errore)) << errore.toStdString();
+    EXPECT_EQ(t.cognome, u"ROSSI"_qs);
+    EXPECT_EQ(t.nome, u"MARIO"_qs);
+    EXPECT_EQ(t.dataNascita, QDate(1985, 12, 10));
+    EXPECT_EQ(t.sesso, u"M"_qs);
+    EXPECT_EQ(t.codiceFiscale, u"RSSMRA85T10F205Z"_qs);
+    EXPECT_EQ(t.codiceNascita, u"F205"_qs);
+    EXPECT_EQ(t.codiceResidenza, u"A562"_qs);
+    EXPECT_EQ(accesso.Disconnetti(lettore), 0L);
+    EXPECT_FALSE(accesso.IsConnesso(lettore));
+
+    // Taken out while connected: the watch reports it and drops the connection.
+    ASSERT_EQ(accesso.Connetti(lettore), 0L);
+    int avvisi = 0;
+    QObject::connect(&accesso, &forms::AccessoTessere::StatoCartaCambiato, &accesso,
+                     [&](const QString &l) { avvisi += l == lettore; });
+    Ferma(m_carta);
+    EXPECT_TRUE(Attendi([&] { return accesso.StatoCarta(lettore) == forms::NessunaCarta; }))
+        << "state " << accesso.StatoCarta(lettore);
+    EXPECT_GE(avvisi, 1);
+    EXPECT_FALSE(accesso.IsConnesso(lettore));
+}
+
+} // namespace
