@@ -1,12 +1,25 @@
+#include "core/base/date.h"
 #include "core/services/tesserasanitaria.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "forms/registry/combotabella.h"
+#include "forms/registry/f_dipendente.h"
+#include "forms/registry/fr_dipendente_storico.h"
+#include "forms/registry/identitadipendente.h"
+#include "forms/registry/tests/dipendente_dati.h"
 #include "instruments/accessotesserepcsc.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/settings/personalizzazioni.h"
 #include "tests/support/tesseraditest.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -20,8 +33,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <optional>
 
 #include <winscard.h>
 
@@ -79,19 +95,23 @@ int DuePorteLibere()
     return 0;
 }
 
-// The readers pcscd lists on a context of its own; empty while it is not serving.
-QStringList LettoriDelDemone()
+// The readers pcscd lists on a context of its own; none while it is not serving.
+std::optional<QStringList> LettoriDelDemone()
 {
-    QStringList nomi;
     SCARDCONTEXT contesto = 0;
     if (SCardEstablishContext(SCARD_SCOPE_SYSTEM, nullptr, nullptr, &contesto) != SCARD_S_SUCCESS)
-        return nomi;
+        return std::nullopt;
     char elenco[1024];
     DWORD lunghezza = sizeof elenco;
-    if (SCardListReaders(contesto, nullptr, elenco, &lunghezza) == SCARD_S_SUCCESS)
-        for (const char *p = elenco; *p; p += qstrlen(p) + 1)
-            nomi << QString::fromLocal8Bit(p);
+    const LONG r = SCardListReaders(contesto, nullptr, elenco, &lunghezza);
     SCardReleaseContext(contesto);
+    if (r == LONG(SCARD_E_NO_READERS_AVAILABLE))
+        return QStringList();
+    if (r != SCARD_S_SUCCESS)
+        return std::nullopt;
+    QStringList nomi;
+    for (const char *p = elenco; *p; p += qstrlen(p) + 1)
+        nomi << QString::fromLocal8Bit(p);
     return nomi;
 }
 
@@ -115,11 +135,24 @@ QString InterpreteVicc(const QString &vicc)
 // a temporary folder (PCSCLITE_CSOCK_NAME) and never through the system's daemon. pcscd
 // reads that variable only in its clients, so the test makes the socket and hands it over
 // as a systemd socket activation would (LISTEN_FDS). The card is vicc with the test's
-// file system (data/tesseravirtuale.py); stopping it takes the card out.
-class LettoreVirtuale : public ::testing::Test
+// file system (data/tesseravirtuale.py); stopping it takes the card out. Avvia reports
+// through gtest: a fixture's SetUp calls it and stops on a failure or a skip.
+class LettoreVirtualeDiTest
 {
-protected:
-    void SetUp() override
+public:
+    LettoreVirtualeDiTest() = default;
+    LettoreVirtualeDiTest(const LettoreVirtualeDiTest &) = delete;
+    LettoreVirtualeDiTest &operator=(const LettoreVirtualeDiTest &) = delete;
+    ~LettoreVirtualeDiTest()
+    {
+        Ferma(m_carta);
+        Ferma(m_demone);
+        if (m_socket >= 0)
+            ::close(m_socket);
+        ::unsetenv("PCSCLITE_CSOCK_NAME");
+    }
+
+    void Avvia()
     {
         m_pcscd = QStandardPaths::findExecutable(u"pcscd"_qs);
         if (m_pcscd.isEmpty())
@@ -127,36 +160,79 @@ protected:
         const QString vicc = QStandardPaths::findExecutable(u"vicc"_qs);
         m_python = vicc.isEmpty() ? QString() : InterpreteVicc(vicc);
         const bool driver = QFile::exists(QString::fromLatin1(kDriver));
-        if (m_pcscd.isEmpty() || m_python.isEmpty() || !driver) {
+        // pcscd writes its pid file in its system folder whatever its socket; only root
+        // makes the folder when it is missing.
+        const bool cartella = ::geteuid() == 0 || QFileInfo(u"/run/pcscd"_qs).isDir();
+        if (m_pcscd.isEmpty() || m_python.isEmpty() || !driver || !cartella) {
             const QString mancano = (m_pcscd.isEmpty() ? u" pcscd"_qs : QString())
-                + (m_python.isEmpty() ? u" vicc"_qs : QString()) + (driver ? QString() : u" vpcd"_qs);
+                + (m_python.isEmpty() ? u" vicc"_qs : QString()) + (driver ? QString() : u" vpcd"_qs)
+                + (cartella ? QString() : u" /run/pcscd"_qs);
+            const std::string motivo = "missing:" + mancano.toStdString()
+                + " (scripts/install-deps installs pcscd, vsmartcard-vpcd and vsmartcard-vpicc;"
+                  " pcscd's socket unit makes /run/pcscd)";
             if (qgetenv("CI") == "true")
-                FAIL() << "missing:" << mancano.toStdString()
-                       << " (scripts/install-deps installs pcscd, vsmartcard-vpcd and vsmartcard-vpicc)";
-            GTEST_SKIP() << "missing:" << mancano.toStdString()
-                         << " (scripts/install-deps installs pcscd, vsmartcard-vpcd and vsmartcard-vpicc)";
+                FAIL() << motivo;
+            GTEST_SKIP() << motivo;
         }
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(QDir().mkpath(m_dir.path() + u"/reader.conf.d"_qs));
-        m_porta = DuePorteLibere();
-        ASSERT_GT(m_porta, 0) << "no two free ports in a row";
-        QFile conf(m_dir.path() + u"/reader.conf.d/vpcd"_qs);
-        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-        conf.write("FRIENDLYNAME \"Virtual PCD\"\nDEVICENAME /dev/null:" + QByteArray::number(m_porta)
-                   + "\nLIBPATH " + kDriver + "\nCHANNELID " + QByteArray::number(m_porta) + '\n');
-        conf.close();
-
         const QByteArray socket = QFile::encodeName(m_dir.path() + u"/pcscd.comm"_qs);
         ::setenv("PCSCLITE_CSOCK_NAME", socket.constData(), 1);
-        m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        ASSERT_GE(m_socket, 0);
+        // Another program may take a port between the probe and pcscd's bind: vpcd then
+        // lacks a slot, and pcscd starts again on other ports.
+        std::string motivo;
+        for (int tentativo = 0; tentativo < 3; ++tentativo) {
+            if (AvviaDemone(socket, motivo))
+                return;
+            Ferma(m_demone);
+            ::close(m_socket);
+            m_socket = -1;
+        }
+        FAIL() << motivo;
+    }
+
+    // vicc with the personal-data file; true once it has connected to vpcd.
+    bool Inserisci(const QByteArray &dati)
+    {
+        QFile f(m_dir.path() + u"/dati"_qs);
+        if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size())
+            return false;
+        f.close();
+        m_carta.setProcessChannelMode(QProcess::MergedChannels);
+        m_carta.setStandardOutputFile(m_dir.path() + u"/vicc.log"_qs);
+        m_carta.start(m_python,
+                      {QStringLiteral(VORKAN_TEST_DATA "/tesseravirtuale.py"), QString::number(m_porta), f.fileName()});
+        const auto pronta = [this] { return ('\n' + Log(u"vicc.log"_qs)).find("\nready\n") != std::string::npos; };
+        return m_carta.waitForStarted(10000)
+            && Attendi([&] { return pronta() || m_carta.state() != QProcess::Running; }) && pronta();
+    }
+
+    // Takes the card out.
+    void Togli() { Ferma(m_carta); }
+
+    // pcscd on the socket and two free ports; false, with the reason, when it does not list
+    // vpcd's two slots.
+    bool AvviaDemone(const QByteArray &socket, std::string &motivo)
+    {
+        m_porta = DuePorteLibere();
+        QFile conf(m_dir.path() + u"/reader.conf.d/vpcd"_qs);
+        if (m_porta == 0 || !conf.open(QIODevice::WriteOnly)) {
+            motivo = "no two free ports in a row or no reader.conf";
+            return false;
+        }
+        conf.write("FRIENDLYNAME \"Virtual PCD\"\nDEVICENAME /dev/null:" + QByteArray::number(m_porta) + "\nLIBPATH "
+                   + kDriver + "\nCHANNELID " + QByteArray::number(m_porta) + '\n');
+        conf.close();
         sockaddr_un a{};
         a.sun_family = AF_UNIX;
-        ASSERT_LT(size_t(socket.size()), sizeof a.sun_path);
-        qstrcpy(a.sun_path, socket.constData());
+        qstrncpy(a.sun_path, socket.constData(), sizeof a.sun_path);
         ::unlink(socket.constData());
-        ASSERT_EQ(::bind(m_socket, reinterpret_cast<sockaddr *>(&a), sizeof a), 0) << socket.constData();
-        ASSERT_EQ(::listen(m_socket, 64), 0);
+        m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0
+            || ::listen(m_socket, 64) != 0) {
+            motivo = "socket " + socket.toStdString() + ": " + std::strerror(errno);
+            return false;
+        }
         const int fd = m_socket;
         m_demone.setChildProcessModifier([fd] {
             // The activated socket is descriptor 3, kept across exec.
@@ -168,40 +244,35 @@ protected:
         m_demone.setProcessChannelMode(QProcess::MergedChannels);
         m_demone.setStandardOutputFile(m_dir.path() + u"/pcscd.log"_qs);
         // The shell's own pid is pcscd's after exec.
-        m_demone.start(u"/bin/sh"_qs, {u"-c"_qs, u"export LISTEN_FDS=1 LISTEN_PID=$$; exec \"$0\" \"$@\""_qs,
-                                       m_pcscd, u"--foreground"_qs, u"--config"_qs,
-                                       m_dir.path() + u"/reader.conf.d"_qs});
-        ASSERT_TRUE(m_demone.waitForStarted(10000)) << m_demone.errorString().toStdString();
-        ASSERT_TRUE(Attendi([this] { return LettoriDelDemone().size() >= 1 || m_demone.state() != QProcess::Running; }))
-            << "pcscd lists no reader: " << Log(u"pcscd.log"_qs);
-        ASSERT_EQ(m_demone.state(), QProcess::Running) << "pcscd ended: " << Log(u"pcscd.log"_qs);
-    }
-
-    void TearDown() override
-    {
-        Ferma(m_carta);
-        Ferma(m_demone);
-        if (m_socket >= 0)
-            ::close(m_socket);
-        ::unsetenv("PCSCLITE_CSOCK_NAME");
-    }
-
-    // vicc with the personal-data file; true once it has connected to vpcd.
-    bool InserisciCarta(const QByteArray &dati)
-    {
-        QFile f(m_dir.path() + u"/dati"_qs);
-        if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size())
+        m_demone.start(u"/bin/sh"_qs,
+                       {u"-c"_qs, u"export LISTEN_FDS=1 LISTEN_PID=$$; exec \"$0\" \"$@\""_qs, m_pcscd,
+                        u"--foreground"_qs, u"--config"_qs, m_dir.path() + u"/reader.conf.d"_qs});
+        if (!m_demone.waitForStarted(10000)) {
+            motivo = "pcscd not started: " + m_demone.errorString().toStdString();
             return false;
-        f.close();
-        m_carta.setProcessChannelMode(QProcess::MergedChannels);
-        m_carta.setStandardOutputFile(m_dir.path() + u"/vicc.log"_qs);
-        m_carta.start(m_python, {QStringLiteral(VORKAN_TEST_DATA "/tesseravirtuale.py"), QString::number(m_porta),
-                                 f.fileName()});
-        const auto pronta = [this] { return ('\n' + Log(u"vicc.log"_qs)).find("\nready\n") != std::string::npos; };
-        return m_carta.waitForStarted(10000)
-            && Attendi([&] { return pronta() || m_carta.state() != QProcess::Running; }) && pronta();
+        }
+        // pcscd adds its readers before it serves: the first answer is the whole list.
+        std::optional<QStringList> lettori;
+        Attendi([&] { return (lettori = LettoriDelDemone()) || m_demone.state() != QProcess::Running; });
+        if (!lettori || lettori->size() != 2) {
+            motivo = (m_demone.state() != QProcess::Running ? "pcscd ended: "
+                          : lettori                         ? "pcscd lists not vpcd's two slots: "
+                                                            : "pcscd does not answer: ")
+                + Log(u"pcscd.log"_qs);
+            return false;
+        }
+        return true;
     }
 
+    // What a program of the test wrote, for a failure's message.
+    std::string Log(const QString &nome) const
+    {
+        QFile f(m_dir.path() + u'/' + nome);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    }
+    std::string LogCarta() const { return Log(u"vicc.log"_qs); }
+
+private:
     static void Ferma(QProcess &p)
     {
         if (p.state() == QProcess::NotRunning)
@@ -211,13 +282,6 @@ protected:
             p.kill();
             p.waitForFinished(5000);
         }
-    }
-
-    // What a program of the test wrote, for a failure's message.
-    std::string Log(const QString &nome) const
-    {
-        QFile f(m_dir.path() + u'/' + nome);
-        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
     }
 
     static constexpr const char *kDriver = "/usr/lib/pcsc/drivers/serial/libifdvpcd.so";
@@ -237,6 +301,13 @@ protected:
     QProcess m_carta;
 };
 
+class LettoreVirtuale : public ::testing::Test
+{
+protected:
+    void SetUp() override { virtuale.Avvia(); }
+    LettoreVirtualeDiTest virtuale;
+};
+
 TEST_F(LettoreVirtuale, ReadsTheCardsPersonalDataAndSeesTheCardTakenOut)
 {
     instruments::TAccessoTesserePcsc accesso;
@@ -247,22 +318,22 @@ TEST_F(LettoreVirtuale, ReadsTheCardsPersonalDataAndSeesTheCardTakenOut)
     ASSERT_TRUE(Attendi([&] { return accesso.StatoCarta(lettore) == forms::NessunaCarta; }))
         << "state " << accesso.StatoCarta(lettore);
 
-    const QByteArray dati = test::FileDatiTessera(test::CampiTessera(
-        u"ROSSI"_qs, u"MARIO"_qs, u"10121985"_qs, u"M"_qs, u"RSSMRA85T10F205Z"_qs, u"F205"_qs, u"A562"_qs));
-    ASSERT_TRUE(InserisciCarta(dati)) << "vicc: " << Log(u"vicc.log"_qs);
+    const QByteArray dati = test::FileDatiTessera(test::CampiTessera(u"ROSSI"_qs, u"MARIO"_qs, u"10121985"_qs, u"M"_qs,
+                                                                     u"RSSMRA85T10F205Z"_qs, u"F205"_qs, u"A562"_qs));
+    ASSERT_TRUE(virtuale.Inserisci(dati)) << "vicc: " << virtuale.LogCarta();
     ASSERT_TRUE(Attendi([&] { return accesso.StatoCarta(lettore) == forms::CartaDisponibile; }))
-        << "state " << accesso.StatoCarta(lettore) << "; vicc: " << Log(u"vicc.log"_qs);
+        << "state " << accesso.StatoCarta(lettore) << "; vicc: " << virtuale.LogCarta();
 
     ASSERT_EQ(accesso.Connetti(lettore), 0L);
     EXPECT_TRUE(accesso.IsConnesso(lettore));
     QByteArray risposta;
     for (const char *comando : core::kComandiTessera)
         ASSERT_EQ(accesso.Trasmetti(lettore, core::BytesComando(QString::fromLatin1(comando)), risposta), 0L)
-            << comando << "; vicc: " << Log(u"vicc.log"_qs);
+            << comando << "; vicc: " << virtuale.LogCarta();
     if (risposta.isEmpty()) {
-        ASSERT_EQ(accesso.Trasmetti(lettore, core::BytesComando(QString::fromLatin1(core::kComandoLetturaBreve)),
-                                    risposta),
-                  0L);
+        ASSERT_EQ(
+            accesso.Trasmetti(lettore, core::BytesComando(QString::fromLatin1(core::kComandoLetturaBreve)), risposta),
+            0L);
     }
     EXPECT_EQ(risposta, dati);
     core::DatiTessera t;
@@ -283,11 +354,87 @@ TEST_F(LettoreVirtuale, ReadsTheCardsPersonalDataAndSeesTheCardTakenOut)
     int avvisi = 0;
     QObject::connect(&accesso, &forms::AccessoTessere::StatoCartaCambiato, &accesso,
                      [&](const QString &l) { avvisi += l == lettore; });
-    Ferma(m_carta);
+    virtuale.Togli();
     EXPECT_TRUE(Attendi([&] { return accesso.StatoCarta(lettore) == forms::NessunaCarta; }))
         << "state " << accesso.StatoCarta(lettore);
     EXPECT_GE(avvisi, 1);
     EXPECT_FALSE(accesso.IsConnesso(lettore));
+}
+
+// The employee window on the PC/SC readers, as the program installs them.
+class ChipTesseraReale : public test::ProvaDipendente
+{
+protected:
+    void SetUp() override
+    {
+        virtuale.Avvia();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        t.Esegui(uR"SQL(DELETE FROM TABELLE WHERE TABELLA = 'SESSO';
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9101, 'SESSO', 1, 'MASCHIO', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9102, 'SESSO', 2, 'FEMMINA', 'S');)SQL"_qs);
+        records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
+        records::PersonalizzazioniCorrenti->SetGEST_TESSAN(true);
+        instruments::InstallaAccessoTessere();
+        dipendente = std::make_unique<records::TR_Dipendente>(core::tstrInsert, db());
+        dipendente->SetCOD_AZI(1);
+        dipendente->SetCOD_REP(4);
+        finestra = std::make_unique<forms::TF_Dipendente>(*dipendente, test::DialoghiAnnullati());
+    }
+    void TearDown() override
+    {
+        // The window's readers go before the daemon does.
+        finestra.reset();
+        forms::RegistraAccessoTessere({});
+        records::PersonalizzazioniCorrenti.reset();
+    }
+    QPushButton *Chip() const { return finestra->Identita->PSB_TesseraSanitaria; }
+    // Name, surname, first name, fiscal code, birth date, sex, birth town and province,
+    // nationality, and the residence of the history frame.
+    QString Letti() const
+    {
+        forms::TF_Dipendente &f = *finestra;
+        forms::TFR_Dipendente_Storico &s = *f.FR_Dipendente_Storico1;
+        const QDate nascita = f.MLDTE_DatNas->LeggiData();
+        return QStringList{f.MLE_Nominativo->text(),
+                           f.MLE_Cognome->text(),
+                           f.MLE_Nome->text(),
+                           f.MLE_CodFis->text(),
+                           core::IsDataZero(nascita) ? QString() : nascita.toString(u"dd/MM/yyyy"_qs),
+                           QString::number(forms::CodiceCombo(f.MLCB_Sesso)),
+                           f.MLE_ComNas->text(),
+                           f.MLE_ProvNas->text(),
+                           f.MLE_Nazionalita->text(),
+                           s.MLE_ComRes->text(),
+                           s.MLE_ProvRes->text(),
+                           s.MLE_CAPRes->text()}
+            .join(u'|');
+    }
+    LettoreVirtualeDiTest virtuale;
+    std::unique_ptr<records::TR_Dipendente> dipendente;
+    std::unique_ptr<forms::TF_Dipendente> finestra;
+};
+
+TEST_F(ChipTesseraReale, TheButtonReadsTheCardInTheReaderAndGoesOffWhenItIsTakenOut)
+{
+    ASSERT_TRUE(Chip()->isVisibleTo(finestra.get()));
+    // The reader is there, without a card.
+    EXPECT_FALSE(Chip()->isEnabled());
+    ASSERT_TRUE(virtuale.Inserisci(test::FileDatiTessera(test::CampiTessera(
+        u"ROSSI"_qs, u"MARIO"_qs, u"10121985"_qs, u"M"_qs, u"RSSMRA85T10F205Z"_qs, u"F205"_qs, u"A562"_qs))))
+        << "vicc: " << virtuale.LogCarta();
+    ASSERT_TRUE(Attendi([&] { return Chip()->isEnabled(); })) << "vicc: " << virtuale.LogCarta();
+
+    Chip()->click();
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << qPrintable(messaggi.Testi().join(u'\n'));
+    EXPECT_EQ(Letti(),
+              u"ROSSI MARIO|ROSSI|MARIO|RSSMRA85T10F205Z|10/12/1985|1|MILANO|MI||SAN GIULIANO TERME|PI|56017"_qs)
+        << "vicc: " << virtuale.LogCarta();
+    // Disconnected after the reading: the card can be read again.
+    EXPECT_TRUE(Chip()->isEnabled());
+
+    virtuale.Togli();
+    EXPECT_TRUE(Attendi([&] { return !Chip()->isEnabled(); }));
 }
 
 } // namespace
