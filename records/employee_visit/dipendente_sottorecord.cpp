@@ -23,9 +23,10 @@ template<class L> bool CancellaRigheDipendente(L &lista, const QString &tabella,
                               + u" rifiutata: dipendente non indicato."_qs);
         return false;
     }
-    UnitOfWork lavoro(lista.GetDatabase());
+    // Read before the unit opens: an unfinished unit would undo the caller's enclosing one.
     if (!lista.CaricaPerDipendente(filtro, false))
         return false;
+    UnitOfWork lavoro(lista.GetDatabase());
     for (int i = 0; i < lista.Conta(); ++i) {
         auto *r = lista.Elemento(i);
         r->SetStato(tstrDelete);

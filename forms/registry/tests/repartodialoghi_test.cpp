@@ -43,9 +43,9 @@ TEST_F(DialoghiMansioniReparto, SingleJobRoleNeedsAChoice)
 
     TR_Rep_Mansioni riga(core::tstrInsert, db());
     {
-        const auto timer = test::SulDialogo<TF_GestioneRepartoMansioneSingola>([](auto &d) {
-            d.MLCB_Mansione->setCurrentIndex(d.MLCB_Mansione->findText(u"AUTISTA"_qs));
-            d.I_Conferma->click();
+        const auto timer = test::SulDialogo<TF_GestioneRepartoMansioneSingola>([](auto &dialogo) {
+            dialogo.MLCB_Mansione->setCurrentIndex(dialogo.MLCB_Mansione->findText(u"AUTISTA"_qs));
+            dialogo.I_Conferma->click();
         });
         ASSERT_TRUE(ApriRepartoMansioneSingola(riga));
     }

@@ -93,6 +93,15 @@ TEST_F(DipendenteSottoRecordTest, DeleteByEmployeeIsAllOrNothing)
     EXPECT_FALSE(rischi.GetUltimoErrore().isEmpty());
     EXPECT_EQ(t.Conta(u"DIP_RIS"_qs), 3);
 
+    // An employee without rows leaves the caller's unit of work as it was.
+    {
+        UnitOfWork esterno(db());
+        (void)db()->Esegui(ComandoSql(u"UPDATE DIP_RIS SET NOT_RIS = 'esterno' WHERE COD_DIP = 6"_qs));
+        EXPECT_FALSE(rischi.CancellaPerDipendente(PerDipendente(9)));
+        EXPECT_TRUE(esterno.Commit()) << esterno.Errore().toStdString();
+    }
+    EXPECT_EQ(t.Scalare(u"SELECT NOT_RIS FROM DIP_RIS WHERE COD_DIP = 6"_qs).toString(), u"esterno"_qs);
+
     // The employee's rows of one company.
     VORKAN_ASSERT_OK(rischi.CancellaPerDipendente(PerDipendente(5, 1)), rischi);
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM DIP_RIS WHERE COD_DIP = 5"_qs).toInt(), 1);
