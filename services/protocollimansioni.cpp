@@ -2,6 +2,7 @@
 
 #include "core/base/conversioni.h"
 #include "core/db/database.h"
+#include "records/company/campi.h"
 #include "records/company/mansioni.h"
 #include "services/protocolli.h"
 
@@ -16,22 +17,70 @@ using namespace records;
 namespace {
 
 const QString kErroreLettura = u"Impossibile leggere il protocollo della mansione."_qs;
+const QString kErroreScrittura = u"Impossibile memorizzare il protocollo della mansione."_qs;
 
-template<class L, class F> Esito carica(L &lista, int mansione)
+template<class L> Esito carica(L &lista, int mansione)
 {
-    F filtro;
-    filtro.SetCOD_MAN(mansione);
-    if (!lista.Carica(filtro, {}, false) && !lista.GetUltimoErrore().isEmpty())
+    if (!CaricaPerMansione(lista, mansione))
         return Esito::fallito(kErroreLettura, lista.GetUltimoErrore());
     return Esito::riuscito();
 }
 
-template<class R> std::vector<R *> puntatori(const std::vector<std::unique_ptr<R>> &righe)
+QString tabella(TipoRigheMansione tipo)
 {
-    std::vector<R *> p;
-    for (const auto &r : righe)
-        p.push_back(r.get());
-    return p;
+    switch (tipo) {
+    case TipoRigheMansione::Esami:
+        return QString::fromUtf16(TR_Mansioni_Esami_Scadenze::Tabella);
+    case TipoRigheMansione::Rischi:
+        return QString::fromUtf16(TR_Mansioni_Rischi::Tabella);
+    case TipoRigheMansione::Vaccinazioni:
+        break;
+    }
+    return QString::fromUtf16(TR_Mansioni_Vaccinazioni::Tabella);
+}
+
+int chiave(const TR_Mansioni_Esami_Scadenze &r) { return r.GetCOD_ESA(); }
+int chiave(const TR_Mansioni_Rischi &r) { return r.GetCOD_RIS(); }
+int chiave(const TR_Mansioni_Vaccinazioni &r) { return r.GetCOD_VAC(); }
+
+// The new rows written for the job role in one unit of work, those whose key is taken left out.
+template<class L, class R>
+Esito scrivi(int mansione, const std::vector<std::unique_ptr<R>> &nuove, bool sostituisci, Database *db)
+{
+    UnitOfWork unita(db);
+    L lista(db);
+    // Read in the unit's transaction, so that the keys held are those the inserts meet.
+    QSet<int> chiavi;
+    if (!sostituisci) {
+        if (!CaricaPerMansione(lista, mansione))
+            return Esito::fallito(kErroreLettura, lista.GetUltimoErrore());
+        for (int i = 0; i < lista.Conta(); ++i)
+            chiavi.insert(chiave(*lista.Elemento(i)));
+    }
+    std::vector<R *> daScrivere;
+    for (const auto &r : nuove)
+        if (!chiavi.contains(chiave(*r))) {
+            chiavi.insert(chiave(*r));
+            daScrivere.push_back(r.get());
+        }
+    typename R::Filtro filtro;
+    filtro.SetCOD_MAN(mansione);
+    QString errore;
+    const bool scritte = SostituisciRighe(
+        lista.GetDatabase(),
+        [&](QString &motivo) {
+            if (!sostituisci || lista.CancellaPerFiltro(filtro) || lista.GetUltimoErrore().isEmpty())
+                return true;
+            motivo = lista.GetUltimoErrore();
+            return false;
+        },
+        daScrivere, errore);
+    if (scritte && unita.Commit())
+        return Esito::riuscito();
+    if (scritte)
+        errore = unita.Errore();
+    unita.Rollback();
+    return Esito::fallito(kErroreScrittura, errore);
 }
 
 } // namespace
@@ -39,14 +88,25 @@ template<class R> std::vector<R *> puntatori(const std::vector<std::unique_ptr<R
 Esito MansioniConProtocollo(QSet<int> &mansioni, Database *db)
 {
     mansioni.clear();
+    for (const TipoRigheMansione tipo :
+         {TipoRigheMansione::Esami, TipoRigheMansione::Rischi, TipoRigheMansione::Vaccinazioni}) {
+        QList<int> codici;
+        if (const Esito e = MansioniConRighe(tipo, codici, db); !e.ok)
+            return e;
+        for (const int c : codici)
+            mansioni.insert(c);
+    }
+    return Esito::riuscito();
+}
+
+Esito MansioniConRighe(TipoRigheMansione tipo, QList<int> &mansioni, Database *db)
+{
+    mansioni.clear();
     try {
-        Database *base = DatabaseOPredefinito(db);
-        for (const char16_t *tabella : {u"MANSIONI_ESAMI_SCADENZE", u"MANSIONI_RISCHI", u"MANSIONI_VACCINAZIONI"}) {
-            const fb::ResultSet rs =
-                base->Seleziona(u"SELECT DISTINCT COD_MAN FROM "_qs + QString::fromUtf16(tabella));
-            for (int r = 0; r < rs.ContaRighe(); ++r)
-                mansioni.insert(rs.valore(r, 0).toInt());
-        }
+        const fb::ResultSet rs = DatabaseOPredefinito(db)->Seleziona(u"SELECT DISTINCT COD_MAN FROM "_qs
+                                                                     + tabella(tipo));
+        for (int r = 0; r < rs.ContaRighe(); ++r)
+            mansioni.append(rs.valore(r, 0).toInt());
     } catch (const fb::Error &e) {
         return Esito::fallito(kErroreLettura, e.messaggio());
     }
@@ -59,9 +119,7 @@ Esito LeggiProtocolloMansione(int mansione, RigheProtocolloMansione &righe, Data
     TRL_Mansioni_Esami_Scadenza esami(db);
     TRL_Mansioni_Rischi rischi(db);
     TRL_Mansioni_Vaccinazioni vaccini(db);
-    for (const Esito &e : {carica<TRL_Mansioni_Esami_Scadenza, TFiltroMansioniEsamiScadenze>(esami, mansione),
-                           carica<TRL_Mansioni_Rischi, TFiltroMansioniRischi>(rischi, mansione),
-                           carica<TRL_Mansioni_Vaccinazioni, TFiltroMansioniVaccinazioni>(vaccini, mansione)})
+    for (const Esito &e : {carica(esami, mansione), carica(rischi, mansione), carica(vaccini, mansione)})
         if (!e.ok)
             return e;
     for (int i = 0; i < esami.Conta(); ++i)
@@ -78,53 +136,59 @@ Esito ScriviProtocolloMansione(int mansione, const RigheProtocolloMansione &righ
 {
     if (mansione <= 0)
         return Esito::fallito(u"Mansione non valorizzata"_qs);
-    std::vector<std::unique_ptr<TR_Mansioni_Esami_Scadenze>> esami;
-    for (const auto &e : righe.esami) {
-        auto r = std::make_unique<TR_Mansioni_Esami_Scadenze>(tstrInsert, db);
-        r->SetCOD_MAN(mansione);
-        r->SetCOD_ESA(e.esame);
-        r->SetCOD_SCA(e.scadenza);
-        r->SetTIP_VIM(e.tipoVisita);
-        esami.push_back(std::move(r));
+    // The three tables of the job role together, or none of them.
+    UnitOfWork unita(db);
+    for (const TipoRigheMansione tipo :
+         {TipoRigheMansione::Esami, TipoRigheMansione::Rischi, TipoRigheMansione::Vaccinazioni})
+        if (const Esito e = ScriviRigheMansione(mansione, tipo, righe, true, db); !e.ok) {
+            unita.Rollback();
+            return e;
+        }
+    if (unita.Commit())
+        return Esito::riuscito();
+    return Esito::fallito(kErroreScrittura, unita.Errore());
+}
+
+Esito ScriviRigheMansione(int mansione, TipoRigheMansione tipo, const RigheProtocolloMansione &righe, bool sostituisci,
+                          Database *db)
+{
+    if (mansione <= 0)
+        return Esito::fallito(u"Mansione non valorizzata"_qs);
+    switch (tipo) {
+    case TipoRigheMansione::Esami: {
+        std::vector<std::unique_ptr<TR_Mansioni_Esami_Scadenze>> nuove;
+        for (const auto &e : righe.esami) {
+            auto r = std::make_unique<TR_Mansioni_Esami_Scadenze>(tstrInsert, db);
+            r->SetCOD_MAN(mansione);
+            r->SetCOD_ESA(e.esame);
+            r->SetCOD_SCA(e.scadenza);
+            r->SetTIP_VIM(e.tipoVisita);
+            nuove.push_back(std::move(r));
+        }
+        return scrivi<TRL_Mansioni_Esami_Scadenza>(mansione, nuove, sostituisci, db);
     }
-    std::vector<std::unique_ptr<TR_Mansioni_Rischi>> rischi;
-    for (const int c : righe.rischi) {
-        auto r = std::make_unique<TR_Mansioni_Rischi>(tstrInsert, db);
-        r->SetCOD_MAN(mansione);
-        r->SetCOD_RIS(c);
-        rischi.push_back(std::move(r));
+    case TipoRigheMansione::Rischi: {
+        std::vector<std::unique_ptr<TR_Mansioni_Rischi>> nuove;
+        for (const int c : righe.rischi) {
+            auto r = std::make_unique<TR_Mansioni_Rischi>(tstrInsert, db);
+            r->SetCOD_MAN(mansione);
+            r->SetCOD_RIS(c);
+            nuove.push_back(std::move(r));
+        }
+        return scrivi<TRL_Mansioni_Rischi>(mansione, nuove, sostituisci, db);
     }
-    std::vector<std::unique_ptr<TR_Mansioni_Vaccinazioni>> vaccini;
+    case TipoRigheMansione::Vaccinazioni:
+        break;
+    }
+    std::vector<std::unique_ptr<TR_Mansioni_Vaccinazioni>> nuove;
     for (const auto &[vaccino, obbligo] : righe.vaccinazioni) {
         auto r = std::make_unique<TR_Mansioni_Vaccinazioni>(tstrInsert, db);
         r->SetCOD_MAN(mansione);
         r->SetCOD_VAC(vaccino);
         r->SetTIP_OBB(obbligo);
-        vaccini.push_back(std::move(r));
+        nuove.push_back(std::move(r));
     }
-    UnitOfWork unita(db);
-    TRL_Mansioni_Esami_Scadenza listaEsami(db);
-    TRL_Mansioni_Rischi listaRischi(db);
-    TRL_Mansioni_Vaccinazioni listaVaccini(db);
-    TFiltroMansioniEsamiScadenze fe;
-    fe.SetCOD_MAN(mansione);
-    TFiltroMansioniRischi fr;
-    fr.SetCOD_MAN(mansione);
-    TFiltroMansioniVaccinazioni fv;
-    fv.SetCOD_MAN(mansione);
-    QString errore;
-    if (!listaEsami.SostituisciPerFiltro(fe, puntatori(esami)))
-        errore = listaEsami.GetUltimoErrore();
-    else if (!listaRischi.SostituisciPerFiltro(fr, puntatori(rischi)))
-        errore = listaRischi.GetUltimoErrore();
-    else if (!listaVaccini.SostituisciPerFiltro(fv, puntatori(vaccini)))
-        errore = listaVaccini.GetUltimoErrore();
-    else if (unita.Commit())
-        return Esito::riuscito();
-    else
-        errore = unita.Errore();
-    unita.Rollback();
-    return Esito::fallito(u"Impossibile memorizzare il protocollo della mansione."_qs, errore);
+    return scrivi<TRL_Mansioni_Vaccinazioni>(mansione, nuove, sostituisci, db);
 }
 
 Esito UnisciProtocolliMansioni(const QList<int> &sorgenti, RigheProtocolloMansione &unione, Database *db)

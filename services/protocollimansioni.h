@@ -27,11 +27,23 @@ struct RigheProtocolloMansione {
     bool Vuoto() const { return esami.isEmpty() && rischi.isEmpty() && vaccinazioni.isEmpty(); }
 };
 
+// The three kinds of rows of a protocol, one table each.
+enum class TipoRigheMansione { Esami, Rischi, Vaccinazioni };
+
 // The job roles with at least one row in any of the three tables.
 core::Esito MansioniConProtocollo(QSet<int> &mansioni, core::Database *db = nullptr);
+// The job roles with rows of the kind, in the order of the table's SELECT DISTINCT.
+core::Esito MansioniConRighe(TipoRigheMansione tipo, QList<int> &mansioni, core::Database *db = nullptr);
 core::Esito LeggiProtocolloMansione(int mansione, RigheProtocolloMansione &righe, core::Database *db = nullptr);
 // The job role's rows of the three tables replaced in one unit of work (empty rows: deleted).
 core::Esito ScriviProtocolloMansione(int mansione, const RigheProtocolloMansione &righe, core::Database *db = nullptr);
+// The rows of one kind of `righe` written for the job role in one unit of work (the lists
+// of the other kinds are not read). With sostituisci the job role's stored rows of the kind
+// go first. A row whose key (exam, risk, vaccine) the job role holds, or that an earlier
+// row of the list has, is left out, as the table's key would refuse it. Any other failure
+// undoes the whole: the job role keeps the rows it had.
+core::Esito ScriviRigheMansione(int mansione, TipoRigheMansione tipo, const RigheProtocolloMansione &righe,
+                                bool sostituisci, core::Database *db = nullptr);
 // The union of the sources' protocols: per exam the shorter periodicity (by rank, an
 // unranked one by its own code), each risk once, each vaccine once with its first obligation.
 // The exam rows carry no visit kind.

@@ -18,6 +18,9 @@
 #include "forms/registry/f_gestionenote.h"
 #include "forms/registry/f_gestionerubrica.h"
 #include "forms/registry/f_manpssrisvaclista.h"
+#include "forms/registry/f_mansioni_esami_scadenze_lista.h"
+#include "forms/registry/f_mansioni_rischi_lista.h"
+#include "forms/registry/f_mansioni_vaccinazioni_lista.h"
 #include "forms/registry/f_ordinastampe.h"
 #include "forms/registry/f_referenti.h"
 #include "forms/registry/f_reparto.h"
@@ -82,6 +85,10 @@ void registraFinestrePannello()
                              [](QWidget *p) { (void)forms::ApriGestioneAppunti(nullptr, p); });
     RegistraFinestraPannello(FinestraPannello::Note, [](QWidget *p) { (void)forms::ApriGestioneNote(nullptr, p); });
     RegistraFinestraPannello(FinestraPannello::ProtocolliMansioni, [](QWidget *p) { forms::ApriProtocolliMansioni(p); });
+    RegistraFinestraPannello(FinestraPannello::EsamiMansioni, [](QWidget *p) { forms::ApriEsamiMansioni(p); });
+    RegistraFinestraPannello(FinestraPannello::RischiMansioni, [](QWidget *p) { forms::ApriRischiMansioni(p); });
+    RegistraFinestraPannello(FinestraPannello::VaccinazioniMansioni,
+                             [](QWidget *p) { forms::ApriVaccinazioniMansioni(p); });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/base/notificatore.h"
 #include "core/codes/datiaggiuntivitabelle.h"
 #include "core/files/letturapersonalizzazioni.h"
+#include "core/ui/delegatoelenco.h"
 #include "core/ui/icone.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/registro.h"
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -109,44 +109,6 @@ template<typename T> T *controllo(QWidget *parent, const QString &nome)
     c->setObjectName(nome);
     return c;
 }
-
-// The panel grid's cell editor: a drop-down that accepts only its items, reloaded
-// before each edit. A chosen item leaves its text and, as data, its code.
-class DelegatoPannello final : public QStyledItemDelegate
-{
-public:
-    DelegatoPannello(QObject *parent, std::function<const QList<VoceElenco> &()> voci)
-        : QStyledItemDelegate(parent)
-        , m_voci(std::move(voci))
-    { }
-
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
-    {
-        auto *c = new QComboBox(parent);
-        c->setObjectName(u"EditorPannello"_qs);
-        for (const VoceElenco &v : m_voci())
-            c->addItem(v.testo, v.oggetto);
-        return c;
-    }
-
-    void setEditorData(QWidget *editor, const QModelIndex &indice) const override
-    {
-        auto *c = static_cast<QComboBox *>(editor);
-        c->setCurrentIndex(c->findText(indice.data(Qt::DisplayRole).toString()));
-    }
-
-    void setModelData(QWidget *editor, QAbstractItemModel *modello, const QModelIndex &indice) const override
-    {
-        auto *c = static_cast<QComboBox *>(editor);
-        if (c->currentIndex() < 0)
-            return;
-        modello->setData(indice, c->currentText(), Qt::DisplayRole);
-        modello->setData(indice, c->currentData(), Qt::UserRole);
-    }
-
-private:
-    std::function<const QList<VoceElenco> &()> m_voci;
-};
 
 // The label column, the field column and the rows of every kind; the combo of the
 // Allegato 3B risks, the extended description and the text-mode group share one place,
@@ -321,8 +283,9 @@ TF_Tabelle::TF_Tabelle(TR_Tabelle &voce, quint8 tipoTesto, int chiediTipoTesto, 
     setObjectName(u"F_Tabelle"_qs);
     setWindowTitle(u"Tabella: "_qs);
     ui.setupUi(this);
-    ui.AdvStringGrid1->setItemDelegate(
-        new DelegatoPannello(this, [this]() -> const QList<VoceElenco> & { return vociPerEditor(); }));
+    // The panel's list is read again before each edit.
+    ui.AdvStringGrid1->setItemDelegate(new DelegatoElenco(
+        this, [this] { return vociPerEditor(); }, u"EditorPannello"_qs));
     ui.AdvStringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                        | QAbstractItemView::EditKeyPressed);
 

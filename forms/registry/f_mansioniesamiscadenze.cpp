@@ -37,20 +37,6 @@ bool mostraTesto(const QComboBox *combo)
     return combo->currentIndex() >= 0 && !combo->currentText().trimmed().isEmpty();
 }
 
-// The item of the check list ticked, added first when the list does not offer it.
-void spunta(QListWidget *elenco, int codice, const QString &testo)
-{
-    for (int i = 0; i < elenco->count(); ++i)
-        if (elenco->item(i)->data(Qt::UserRole).toInt() == codice) {
-            elenco->item(i)->setCheckState(Qt::Checked);
-            return;
-        }
-    auto *v = new QListWidgetItem(testo, elenco);
-    v->setData(Qt::UserRole, codice);
-    v->setFlags(v->flags() | Qt::ItemIsUserCheckable);
-    v->setCheckState(Qt::Checked);
-}
-
 QList<int> codiciSpuntati(const QListWidget *elenco)
 {
     QList<int> c;
@@ -61,12 +47,10 @@ QList<int> codiciSpuntati(const QListWidget *elenco)
 
 template<class L> bool caricaDi(L &lista, int mansione, QString &errore)
 {
-    typename std::remove_pointer_t<decltype(lista.Elemento(0))>::Filtro filtro;
-    filtro.SetCOD_MAN(mansione);
-    if (lista.Carica(filtro, {}, false))
+    if (CaricaPerMansione(lista, mansione))
         return true;
     errore = lista.GetUltimoErrore();
-    return errore.isEmpty();
+    return false;
 }
 
 } // namespace
@@ -227,14 +211,8 @@ bool TF_MansioniEsamiScadenzeRischiVaccinazioni::Carica()
     if (const core::Esito e = Esami.Carica(false); !e.ok)
         return fallita(e);
     for (int n = 0; n < SlotVaccinazioni; ++n) {
-        MLCB_Vaccinazioni[n]->addItem(QString(), 0);
-        for (int c = 1; c <= 10; ++c)
-            MLCB_Vaccinazioni[n]->addItem(core::GetDescrizioneVaccinazione(c), c);
-        MLCB_ObblVaccinazioni[n]->addItem(QString(), 0);
-        for (int c = 1; c <= 3; ++c)
-            MLCB_ObblVaccinazioni[n]->addItem(core::GetDescrizioneObbligoVaccinale(c), c);
-        MLCB_Vaccinazioni[n]->setCurrentIndex(-1);
-        MLCB_ObblVaccinazioni[n]->setCurrentIndex(-1);
+        RiempiCombo(MLCB_Vaccinazioni[n], VociVaccinazioni());
+        RiempiCombo(MLCB_ObblVaccinazioni[n], VociObblighiVaccinali());
     }
     return m_codiceMansione == 0 || caricaMansione();
 }
@@ -243,7 +221,7 @@ bool TF_MansioniEsamiScadenzeRischiVaccinazioni::caricaMansione()
 {
     SB_AddMansione->setEnabled(false);
     // A job role made invisible since still shows, ticked.
-    spunta(ChLB_Mansioni, m_codiceMansione, core::GetDescrizioneMansione(m_codiceMansione));
+    SpuntaVoce(ChLB_Mansioni, m_codiceMansione, core::GetDescrizioneMansione(m_codiceMansione));
     ChLB_MansioniClick();
     ChLB_Mansioni->setEnabled(false);
 
@@ -268,7 +246,7 @@ bool TF_MansioniEsamiScadenzeRischiVaccinazioni::caricaMansione()
     // A risk made invisible since shows too, ticked, so that it is kept or unticked.
     for (int i = 0; i < rischi.Conta(); ++i) {
         TR_Mansioni_Rischi *r = rischi.Elemento(i);
-        spunta(ChLB_Rischi, r->GetCOD_RIS(), r->GetRischio()->GetDESCRIZ());
+        SpuntaVoce(ChLB_Rischi, r->GetCOD_RIS(), r->GetRischio()->GetDESCRIZ());
     }
     for (int i = 0; i < vaccinazioni.Conta(); ++i) {
         const TR_Mansioni_Vaccinazioni *r = vaccinazioni.Elemento(i);
@@ -416,7 +394,7 @@ void TF_MansioniEsamiScadenzeRischiVaccinazioni::SB_AddMansioneClick()
     const std::optional<core::VoceElenco> voce = NuovaVoce(int(core::TipoTabella::Mansione));
     if (!voce)
         return;
-    spunta(ChLB_Mansioni, voce->oggetto.toInt(), voce->testo);
+    SpuntaVoce(ChLB_Mansioni, voce->oggetto.toInt(), voce->testo);
     ChLB_Mansioni->sortItems();
     ChLB_MansioniClick();
 }
@@ -426,7 +404,7 @@ void TF_MansioniEsamiScadenzeRischiVaccinazioni::SB_AddRischiDipClick()
     const std::optional<core::VoceElenco> voce = NuovaVoce(int(core::TipoTabella::RischioDipendente));
     if (!voce)
         return;
-    spunta(ChLB_Rischi, voce->oggetto.toInt(), voce->testo);
+    SpuntaVoce(ChLB_Rischi, voce->oggetto.toInt(), voce->testo);
     ChLB_Rischi->sortItems();
 }
 

@@ -1,6 +1,5 @@
 #include "forms/registry/f_prgsrvsan.h"
 
-#include "core/base/conversioni_visita.h"
 #include "core/base/interruttori.h"
 #include "core/codes/tipitabella.h"
 #include "core/ui/ml_controlli.h"
@@ -94,11 +93,7 @@ TF_PrgSrvSan::TF_PrgSrvSan(bool conTipoVisita, QWidget *parent)
 
 bool TF_PrgSrvSan::Carica()
 {
-    MLCB_VisMed->clear();
-    MLCB_VisMed->addItem(QString(), 0);
-    for (int tipo = 1; tipo <= 3; ++tipo)
-        MLCB_VisMed->addItem(core::GetDescrizioneTipoVisita(tipo), tipo);
-    MLCB_VisMed->setCurrentIndex(-1);
+    RiempiCombo(MLCB_VisMed, VociTipiVisita());
     core::TRL_Esame esami;
     core::TRL_Scadenza scadenze;
     return RiempiVoci(MLCB_Esame, esami) && RiempiVoci(MLCB_Periodicita, scadenze);

@@ -14,12 +14,25 @@ void RiempiGriglia(QTableWidget *g, const QList<QList<CellaProtocollo>> &righe)
     g->clearContents();
     g->setRowCount(std::max<int>(1, int(righe.size())));
     for (int r = 0; r < righe.size(); ++r)
-        for (int c = 0; c < righe[r].size(); ++c) {
-            auto *item = new QTableWidgetItem(righe[r][c].testo);
-            item->setData(Qt::UserRole, righe[r][c].codice);
-            g->setItem(r, c, item);
-        }
+        ScriviRigaGriglia(g, r, righe[r]);
     g->selectRow(0);
+}
+
+void ScriviRigaGriglia(QTableWidget *g, int riga, const QList<CellaProtocollo> &celle)
+{
+    for (int c = 0; c < celle.size(); ++c) {
+        auto *item = new QTableWidgetItem(celle[c].testo);
+        item->setData(Qt::UserRole, celle[c].codice);
+        g->setItem(riga, c, item);
+    }
+}
+
+QList<CellaProtocollo> CelleEsame(const QString &esame, int codiceEsame, const QString &periodicita,
+                                  int codicePeriodicita, int tipoVisita)
+{
+    return {{esame, codiceEsame},
+            {periodicita, codicePeriodicita},
+            {esame == QString::fromUtf16(kVisitaMedica) ? u"-"_qs : TestoTipoVisita(tipoVisita), tipoVisita}};
 }
 
 QString TestoCorrente(const QTableWidget *g, int colonna)

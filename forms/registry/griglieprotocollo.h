@@ -27,6 +27,8 @@ struct CellaProtocollo {
 // One grid row per entry (at least one, empty), codes riding with their cells; the first
 // row selected.
 void RiempiGriglia(QTableWidget *griglia, const QList<QList<CellaProtocollo>> &righe);
+// The cells written into the row, codes riding with them.
+void ScriviRigaGriglia(QTableWidget *griglia, int riga, const QList<CellaProtocollo> &celle);
 // The text and the code of a cell of the current row; empty and 0 without one.
 QString TestoCorrente(const QTableWidget *griglia, int colonna);
 int CodiceCorrente(const QTableWidget *griglia, int colonna);
@@ -38,12 +40,12 @@ bool ConfermaDomanda(const QString &testo);
 QString TestoTipoVisita(int tipo);
 
 // The cells of a protocol row: exam, periodicity and visit kind ("-" for the medical visit).
+QList<CellaProtocollo> CelleEsame(const QString &esame, int codiceEsame, const QString &periodicita,
+                                  int codicePeriodicita, int tipoVisita);
 template<class R> QList<CellaProtocollo> CelleProgramma(R &r)
 {
-    const QString esame = r.GetEsame()->GetDESCRIZ();
-    return {{esame, r.GetCOD_ESA()},
-            {r.GetScadenza()->GetDESCRIZ(), r.GetCOD_SCA()},
-            {esame == QString::fromUtf16(kVisitaMedica) ? u"-"_qs : TestoTipoVisita(r.GetTIP_VIM()), r.GetTIP_VIM()}};
+    return CelleEsame(r.GetEsame()->GetDESCRIZ(), r.GetCOD_ESA(), r.GetScadenza()->GetDESCRIZ(), r.GetCOD_SCA(),
+                      r.GetTIP_VIM());
 }
 // The cells of a risk row: risk, units with their values, note.
 template<class R> QList<CellaProtocollo> CelleRischio(R &r)

@@ -1,5 +1,7 @@
 #include "forms/registry/voci.h"
 
+#include "core/base/conversioni.h"
+#include "core/base/conversioni_visita.h"
 #include "core/base/notificatore.h"
 #include "core/codes/tabelle.h"
 #include "core/codes/widgets/caricacomponente.h"
@@ -12,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QToolButton>
 
 namespace vorkan::forms {
@@ -23,6 +26,14 @@ bool riuscito(const core::Esito &e)
     if (!e.ok)
         core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, e.dettagli);
     return e.ok;
+}
+
+QList<core::VoceElenco> vociCodici(int ultimo, QString (*descrizione)(int))
+{
+    QList<core::VoceElenco> voci{{QString(), 0}};
+    for (int codice = 1; codice <= ultimo; ++codice)
+        voci.append({descrizione(codice), codice});
+    return voci;
 }
 
 } // namespace
@@ -57,6 +68,20 @@ bool RiempiVoci(QComboBox *combo, core::TRL_Tabelle &lista)
     return ok;
 }
 
+bool RiempiSpunte(QListWidget *elenco, core::TRL_Tabelle &lista)
+{
+    const QSignalBlocker blocco(elenco);
+    return riuscito(core::CaricaCheckListBox(lista, elenco));
+}
+
+void EvidenziaVoce(QListWidget *elenco, int codice)
+{
+    for (int i = 0; i < elenco->count(); ++i)
+        if (elenco->item(i)->data(Qt::UserRole).toInt() == codice)
+            elenco->setCurrentRow(i);
+    elenco->setFocus();
+}
+
 bool SelezionaVoce(QComboBox *combo, core::TRL_Tabelle &lista, int codice)
 {
     return riuscito(core::SelezionaCodice(combo, lista, codice));
@@ -82,6 +107,31 @@ void AggiungiVoce(QComboBox *combo, core::TRL_Tabelle &lista)
     const std::optional<core::VoceElenco> nuova = NuovaVoce(lista.GetTipoTabella());
     if (nuova && RiempiVoci(combo, lista))
         (void)SelezionaVoce(combo, lista, nuova->oggetto.toInt());
+}
+
+QList<core::VoceElenco> VociVaccinazioni() { return vociCodici(10, core::GetDescrizioneVaccinazione); }
+QList<core::VoceElenco> VociObblighiVaccinali() { return vociCodici(3, core::GetDescrizioneObbligoVaccinale); }
+QList<core::VoceElenco> VociTipiVisita() { return vociCodici(3, core::GetDescrizioneTipoVisita); }
+
+void RiempiCombo(QComboBox *combo, const QList<core::VoceElenco> &voci)
+{
+    combo->clear();
+    for (const core::VoceElenco &v : voci)
+        combo->addItem(v.testo, v.oggetto);
+    combo->setCurrentIndex(-1);
+}
+
+void SpuntaVoce(QListWidget *elenco, int codice, const QString &testo)
+{
+    for (int i = 0; i < elenco->count(); ++i)
+        if (elenco->item(i)->data(Qt::UserRole).toInt() == codice) {
+            elenco->item(i)->setCheckState(Qt::Checked);
+            return;
+        }
+    auto *v = new QListWidgetItem(testo, elenco);
+    v->setData(Qt::UserRole, codice);
+    v->setFlags(v->flags() | Qt::ItemIsUserCheckable);
+    v->setCheckState(Qt::Checked);
 }
 
 void ConfermaSeValido(QDialog *dialogo, const QString &errori)

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <type_traits>
 
 // The practice-wide defaults of a job role (a code of kind 33 "MANSIONI"): its risks
 // (MANSIONI_RISCHI), its surveillance protocol (MANSIONI_ESAMI_SCADENZE) and its
@@ -114,5 +115,14 @@ class TRL_Mansioni_Vaccinazioni : public TRL_TabellaBase<TR_Mansioni_Vaccinazion
 public:
     using TRL_TabellaBase::TRL_TabellaBase;
 };
+
+// The job role's rows of the list's table, in the table's order. False only when the read
+// failed, its reason as the list's last error (no rows is no failure).
+template<class L> [[nodiscard]] bool CaricaPerMansione(L &lista, int mansione)
+{
+    typename std::remove_pointer_t<decltype(lista.Elemento(0))>::Filtro filtro;
+    filtro.SetCOD_MAN(mansione);
+    return lista.Carica(filtro, {}, false) || lista.GetUltimoErrore().isEmpty();
+}
 
 } // namespace vorkan::records

@@ -24,18 +24,7 @@ protected:
     {
         tab.Imposta(&programma, &rischi, &vaccinazioni, 1, 4, 7);
     }
-    // The grid's cells, columns joined by ",", rows by ";".
-    static QString Griglia(const QTableWidget *g)
-    {
-        QStringList righe;
-        for (int r = 0; r < g->rowCount(); ++r) {
-            QStringList celle;
-            for (int c = 0; c < g->columnCount(); ++c)
-                celle << (g->item(r, c) ? g->item(r, c)->text() : QString());
-            righe << celle.join(u',');
-        }
-        return righe.join(u';');
-    }
+    static QString Griglia(const QTableWidget *g) { return test::TestiGriglia(g); }
     // Exam, periodicity and visit kind of each programme row, and the employee and company.
     QString Programma() const
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/script.h"
 #include "forms/registry/f_reparto.h"
 #include "forms/registry/tests/righe.h"
 #include "records/company/protocolli.h"
@@ -92,6 +93,12 @@ protected:
         ASSERT_EQ(trovati.size(), 1);
         f.LB_Mansioni->setCurrentItem(trovati.front());
         f.LB_MansioniClick();
+    }
+    // A script on the data module's connection, whose metadata then see its triggers at once.
+    void EseguiSuModulo(const QString &script)
+    {
+        for (const QString &s : core::DividiScript(script))
+            (void)db()->Esegui(s);
     }
     // The code of a risk unit by its description.
     QString Unita(const QString &descrizione)

@@ -67,11 +67,6 @@ protected:
             + Tabella(u"SELECT COD_MAN, COD_VAC, TIP_OBB FROM REP_MAN_VAC WHERE COD_REP = "_qs + c + u" ORDER BY 1, 2"_qs)
             + u'|' + Tabella(u"SELECT COD_MAN, DES_MAN FROM REP_MAN_DES WHERE COD_REP = "_qs + c + u" ORDER BY 1"_qs);
     }
-    void EseguiSuModulo(const QString &script)
-    {
-        for (const QString &s : core::DividiScript(script))
-            (void)db()->Esegui(s);
-    }
 };
 
 TEST_F(FinestraReparto, NewDepartmentTakesTheJobRoleDefaultsAndIsStoredWithEveryRow)

@@ -200,11 +200,16 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
                                       u"5) Mansione --> Prog. Sorv. Sanitaria",
                                       u"6) Mansione --> Rischi",
                                       u"7) Mansione --> Vaccinazioni"};
-    const FinestraPannello agenda[] = {FinestraPannello::Rubrica, FinestraPannello::Appuntamenti,
-                                       FinestraPannello::Appunti, FinestraPannello::Note};
+    const FinestraPannello finestreObsolete[] = {FinestraPannello::Rubrica,
+                                                 FinestraPannello::Appuntamenti,
+                                                 FinestraPannello::Appunti,
+                                                 FinestraPannello::Note,
+                                                 FinestraPannello::EsamiMansioni,
+                                                 FinestraPannello::RischiMansioni,
+                                                 FinestraPannello::VaccinazioniMansioni};
     for (int i = 0; i < 7; ++i)
         voce(menuObsolete, u"MI_Obsolete"_qs + QString::number(i + 1), QString::fromUtf16(vociObsolete[i]),
-             i < 4 ? std::function<void()>(registrata(agenda[i])) : std::function<void()>(nd));
+             registrata(finestreObsolete[i]));
     obsolete->setMenu(menuObsolete);
     griglia << obsolete;
     griglia << comando(u"PSB_Giornale"_qs, u"Giornale operazioni"_qs, amm([this] { ApriGiornaleOperazioni(this); }))

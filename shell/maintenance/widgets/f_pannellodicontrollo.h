@@ -78,6 +78,10 @@ enum class FinestraPannello {
     Appunti,
     Note,
     ProtocolliMansioni,
+    // The job roles' exams, risks and vaccinations, one kind each.
+    EsamiMansioni,
+    RischiMansioni,
+    VaccinazioniMansioni,
 };
 using ApriFinestraPannello = std::function<void(QWidget *parent)>;
 void RegistraFinestraPannello(FinestraPannello finestra, ApriFinestraPannello apri);

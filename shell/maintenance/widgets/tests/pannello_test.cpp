@@ -104,6 +104,9 @@ TEST_F(Pannello, RegistryCommandsOpenTheirRegisteredWindow)
         {u"MI_Ordinamenti4"_qs, FinestraPannello::OrdinaStampeAzienda},
         {u"MI_Obsolete1"_qs, FinestraPannello::Rubrica},
         {u"MI_Obsolete3"_qs, FinestraPannello::Appunti},
+        {u"MI_Obsolete5"_qs, FinestraPannello::EsamiMansioni},
+        {u"MI_Obsolete6"_qs, FinestraPannello::RischiMansioni},
+        {u"MI_Obsolete7"_qs, FinestraPannello::VaccinazioniMansioni},
         {u"PSB_FirmaDottore"_qs, FinestraPannello::FirmaDottore},
     };
     QList<FinestraPannello> aperte;
