@@ -23,7 +23,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -169,7 +168,7 @@ public:
             m_azienda = r.azienda;
             m_indicatoreScadenza = -1;
             if (r.conData && r.mesi > 0) {
-                m_scadenza = scadenza(r.data, r.mesi);
+                m_scadenza = bench::grezzo::Scadenza(r.data, r.mesi);
                 m_indicatoreScadenza = 0;
             }
             isc_dsql_execute(st, tr.handle(), &m_update, kDialetto, in());
@@ -214,28 +213,6 @@ private:
                 return p.Mesi;
         }
         return 0;
-    }
-
-    // The months added with the day clamped to the month's end, then one day off.
-    static ISC_TIMESTAMP scadenza(const ISC_TIMESTAMP &data, int mesi)
-    {
-        tm t{};
-        isc_decode_timestamp(const_cast<ISC_TIMESTAMP *>(&data), &t);
-        const int totale = t.tm_mon + mesi;
-        t.tm_year += totale / 12;
-        t.tm_mon = totale % 12;
-        static const int giorni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        const int anno = t.tm_year + 1900;
-        const bool bisestile = (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
-        const int fine = giorni[t.tm_mon] + (t.tm_mon == 1 && bisestile ? 1 : 0);
-        if (t.tm_mday > fine)
-            t.tm_mday = fine;
-        t.tm_hour = t.tm_min = t.tm_sec = 0;
-        ISC_TIMESTAMP r;
-        isc_encode_timestamp(&t, &r);
-        r.timestamp_date -= 1;
-        r.timestamp_time = 0;
-        return r;
     }
 
     XSQLDA *out() { return reinterpret_cast<XSQLDA *>(m_out.data()); }

@@ -16,7 +16,6 @@
 #include "bench/misura.h"
 #include "bench/tabellaprova.h"
 #include "core/base/codici.h"
-#include "core/codes/tabelle.h"
 #include "core/db/database.h"
 #include "forms/registry/elencodipendentitosvani.h"
 
@@ -27,7 +26,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 
 using namespace vorkan;
@@ -44,26 +42,17 @@ const QDate kRiferimento(2025, 11, 30);
 
 // Four programme exams per employee, which four in five of the visits are (the rest stay
 // medical visits), and one vaccination per visit.
-int Voce(core::Database &db, core::TipoTabella tipo, const QString &descrizione)
-{
-    core::TR_Tabelle voce(core::tstrInsert, tipo, &db);
-    const std::optional<int> codice = voce.CercaOInserisci(descrizione);
-    if (!codice)
-        throw std::runtime_error(voce.GetUltimoErrore().toStdString());
-    return *codice;
-}
-
 void AggiungiProgrammaEVaccinazioni(core::Database &db)
 {
     const auto esegui = [&](const QString &sql) { db.Esegui(core::ComandoSql(sql)); };
     const QString esami[kEsamiProgramma] = {u"AUDIOMETRIA"_qs, u"SPIROMETRIA"_qs, u"ECG"_qs, u"EMOCROMO"_qs};
     for (int i = 0; i < kEsamiProgramma; ++i) {
-        const int codice = Voce(db, core::TipoTabella::Esame, esami[i]);
+        const int codice = bench::VoceTabella(db, core::TipoTabella::Esame, esami[i]);
         esegui(u"INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_AZI, COD_ESA, COD_SCA, TIP_VIM)"
                " SELECT COD_DIP, COD_AZI, %1, 0, 'P' FROM DIPENDENTI"_qs.arg(codice));
         esegui(u"UPDATE VISITE SET COD_ESA = %1 WHERE MOD(COD_VIS, 5) = %2"_qs.arg(codice).arg(i + 1));
     }
-    const int vaccino = Voce(db, core::TipoTabella::Vaccinazione, u"ANTITETANICA"_qs);
+    const int vaccino = bench::VoceTabella(db, core::TipoTabella::Vaccinazione, u"ANTITETANICA"_qs);
     esegui(u"INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) SELECT COD_VIS, COD_AZI, %1, DAT_VIS"
            " FROM VISITE"_qs.arg(vaccino));
 }

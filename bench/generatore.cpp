@@ -2,6 +2,7 @@
 
 #include "bench/generatore_interno.h"
 
+#include "core/codes/tabelle.h"
 #include "core/db/database.h"
 #include "core/files/cartelle.h"
 #include "core/files/filedatabase.h"
@@ -42,19 +43,21 @@ std::optional<QString> NuovaPassword()
     return password;
 }
 
-// Forces the archive's writes to disk from now on, as a practice archive keeps them; it
-// is made and filled without, many times faster.
-core::Esito ForzaScritture(const QString &file)
+} // namespace
+
+core::Esito ImpostaScrittureForzate(const QString &file, bool forzate)
 {
     QProcess gfix;
-    gfix.start(u"gfix"_qs, {u"-write"_qs, u"sync"_qs, u"-user"_qs, u"SYSDBA"_qs, file});
+    gfix.start(u"gfix"_qs, {u"-write"_qs, forzate ? u"sync"_qs : u"async"_qs, u"-user"_qs, u"SYSDBA"_qs, file});
     const bool finito = gfix.waitForFinished(5 * 60 * 1000);
     if (finito && gfix.exitStatus() == QProcess::NormalExit && gfix.exitCode() == 0)
         return core::Esito::riuscito();
-    return core::Esito::fallito(u"Impossibile attivare la scrittura forzata dell'archivio con gfix."_qs,
+    return core::Esito::fallito(u"Impossibile impostare la scrittura forzata dell'archivio con gfix."_qs,
                                 finito ? QString::fromLocal8Bit(gfix.readAllStandardError()).trimmed()
                                        : gfix.errorString());
 }
+
+namespace {
 
 core::Esito Riempi(const OpzioniGeneratore &opzioni, const QDate &riferimento, const core::LuoghiDiRiferimento &luoghi,
                    const QString &file)
@@ -99,6 +102,15 @@ OpzioniGeneratore GeneraArchivioUnaAzienda(const QString &file, const QDate &rif
     return o;
 }
 
+int VoceTabella(core::Database &db, core::TipoTabella tipo, const QString &descrizione)
+{
+    core::TR_Tabelle voce(core::tstrInsert, tipo, &db);
+    const std::optional<int> codice = voce.CercaOInserisci(descrizione);
+    if (!codice)
+        throw std::runtime_error(voce.GetUltimoErrore().toStdString());
+    return *codice;
+}
+
 core::Esito GeneraArchivio(const OpzioniGeneratore &opzioni, ArchivioGenerato &archivio)
 {
     const QFileInfo info(opzioni.file);
@@ -136,7 +148,8 @@ core::Esito GeneraArchivio(const OpzioniGeneratore &opzioni, ArchivioGenerato &a
     const QDate riferimento = opzioni.riferimento.isValid() ? opzioni.riferimento : QDate::currentDate();
     core::Esito riempito = Riempi(opzioni, riferimento, luoghi, file);
     if (riempito)
-        riempito = ForzaScritture(file);
+        // As a practice archive keeps them; it is made and filled without, many times faster.
+        riempito = ImpostaScrittureForzate(file, true);
     if (!riempito) {
         QFile::remove(file);
         return core::Esito::fallito(u"Errori occorsi durante la generazione dell'archivio "_qs + file + u":\r\n"_qs

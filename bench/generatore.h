@@ -5,6 +5,7 @@
 // same rows for the same options. The README's run command makes the demo with it and
 // the benchmarks their databases.
 
+#include "core/base/codici.h"
 #include "core/base/esito.h"
 
 #include <QDate>
@@ -13,6 +14,10 @@
 
 #include <cstdint>
 #include <optional>
+
+namespace vorkan::core {
+class Database;
+}
 
 namespace vorkan::bench {
 
@@ -58,6 +63,13 @@ struct ArchivioGenerato {
 // it fails. The options returned give the shape made.
 OpzioniGeneratore GeneraArchivioUnaAzienda(const QString &file, const QDate &riferimento, int dipendenti, int perReparto,
                                            int visite);
+
+// Turns the archive's forced writes on or off with gfix; the archive must not be open.
+[[nodiscard]] core::Esito ImpostaScrittureForzate(const QString &file, bool forzate);
+
+// The code of the code-table entry of the kind with that description, inserted when
+// missing: for the benchmarks' own rows. Throws std::runtime_error.
+int VoceTabella(core::Database &db, core::TipoTabella tipo, const QString &descrizione);
 
 // The set-up step of the run command: reads the installation settings as a first start
 // does (making them from the settings store when missing); when their database folder

@@ -10,6 +10,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <stdexcept>
@@ -42,19 +44,24 @@ inline XSQLDA *NuovoDa(std::vector<char> &memoria, int n)
     return da;
 }
 
-// A statement prepared once with its parameters bound by hand.
+// A statement prepared once with its parameters bound by hand; a SELECT's rows are
+// fetched into buffers of the described columns.
 class Comando
 {
 public:
-    Comando(Connessione &c, const char *sql, int parametri)
+    Comando(Connessione &c, const char *sql, int parametri, int colonne = 0)
     {
         ISC_STATUS_ARRAY st;
         isc_dsql_allocate_statement(st, c.handle(), &m_handle);
         Verifica(st, "allocate");
         Transazione tr(c, false);
-        isc_dsql_prepare(st, tr.handle(), &m_handle, 0, sql, kDialetto, nullptr);
+        m_out = NuovoDa(m_memoriaUscita, std::max(colonne, 1));
+        isc_dsql_prepare(st, tr.handle(), &m_handle, 0, sql, kDialetto, m_out);
         Verifica(st, "prepare");
         tr.Conferma();
+        if (m_out->sqld != colonne)
+            throw std::runtime_error("colonne inattese");
+        BufferUscita(m_out, m_datiUscita, m_indicatoriUscita);
         m_in = NuovoDa(m_memoria, parametri);
         isc_dsql_describe_bind(st, &m_handle, kDialetto, m_in);
         Verifica(st, "describe bind");
@@ -83,8 +90,49 @@ public:
     void Esegui(Transazione &tr)
     {
         ISC_STATUS_ARRAY st;
+        if (m_aperto) {
+            isc_dsql_free_statement(st, &m_handle, DSQL_close);
+            m_aperto = false;
+        }
         isc_dsql_execute(st, tr.handle(), &m_handle, kDialetto, m_in);
         Verifica(st, "execute");
+        m_aperto = m_out->sqld > 0;
+    }
+    // The next row of the SELECT run by Esegui; false past the last, the cursor closed.
+    bool Prossima()
+    {
+        ISC_STATUS_ARRAY st;
+        if (isc_dsql_fetch(st, &m_handle, kDialetto, m_out) == 100) {
+            isc_dsql_free_statement(st, &m_handle, DSQL_close);
+            m_aperto = false;
+            return false;
+        }
+        Verifica(st, "fetch");
+        return true;
+    }
+    bool Nullo(int k) const { return (m_out->sqlvar[k].sqltype & 1) && *m_out->sqlvar[k].sqlind < 0; }
+    // An INTEGER or SMALLINT column of the current row (0 when null).
+    ISC_LONG Intero(int k) const
+    {
+        const XSQLVAR &v = m_out->sqlvar[k];
+        if (Nullo(k))
+            return 0;
+        if ((v.sqltype & ~1) == SQL_SHORT) {
+            short x = 0;
+            std::memcpy(&x, v.sqldata, sizeof x);
+            return x;
+        }
+        ISC_LONG x = 0;
+        std::memcpy(&x, v.sqldata, sizeof x);
+        return x;
+    }
+    // A DATE column of dialect 1 (a timestamp) of the current row.
+    ISC_TIMESTAMP Momento(int k) const
+    {
+        ISC_TIMESTAMP x{};
+        if (!Nullo(k))
+            std::memcpy(&x, m_out->sqlvar[k].sqldata, sizeof x);
+        return x;
     }
 
 private:
@@ -92,6 +140,11 @@ private:
     std::vector<char> m_memoria;
     std::vector<short> m_indicatori;
     XSQLDA *m_in = nullptr;
+    std::vector<char> m_memoriaUscita;
+    std::vector<char> m_datiUscita;
+    std::vector<short> m_indicatoriUscita;
+    XSQLDA *m_out = nullptr;
+    bool m_aperto = false;
 };
 
 inline ISC_QUAD ScriviBlob(Connessione &c, Transazione &tr, const std::string &testo)

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <stdexcept>
 
 namespace vorkan::bench {
@@ -371,6 +372,27 @@ void BufferUscita(XSQLDA *da, std::vector<char> &dati, std::vector<short> &indic
         da->sqlvar[i].sqldata = dati.data() + posizioni[size_t(i)];
         da->sqlvar[i].sqlind = &indicatori[size_t(i)];
     }
+}
+
+ISC_TIMESTAMP Scadenza(const ISC_TIMESTAMP &data, int mesi)
+{
+    std::tm t{};
+    isc_decode_timestamp(const_cast<ISC_TIMESTAMP *>(&data), &t);
+    const int totale = t.tm_mon + mesi;
+    t.tm_year += totale / 12;
+    t.tm_mon = totale % 12;
+    static const int giorni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int anno = t.tm_year + 1900;
+    const bool bisestile = (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
+    const int fine = giorni[t.tm_mon] + (t.tm_mon == 1 && bisestile ? 1 : 0);
+    if (t.tm_mday > fine)
+        t.tm_mday = fine;
+    t.tm_hour = t.tm_min = t.tm_sec = 0;
+    ISC_TIMESTAMP r;
+    isc_encode_timestamp(&t, &r);
+    r.timestamp_date -= 1;
+    r.timestamp_time = 0;
+    return r;
 }
 
 namespace {

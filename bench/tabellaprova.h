@@ -253,6 +253,10 @@ private:
     XSQLDA *out() { return reinterpret_cast<XSQLDA *>(m_out.data()); }
 };
 
+// The deadline the record layer gives a visit (CalcolaDataScadenza) in C types: the
+// months added with the day clamped to the month's end, then one day off.
+ISC_TIMESTAMP Scadenza(const ISC_TIMESTAMP &data, int mesi);
+
 // Buffers for the described output columns, each aligned to 8 bytes.
 void BufferUscita(XSQLDA *da, std::vector<char> &dati, std::vector<short> &indicatori);
 

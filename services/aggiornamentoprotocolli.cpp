@@ -12,8 +12,13 @@
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
 
+#include <QHash>
+
+#include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace vorkan::services {
@@ -45,28 +50,13 @@ void esito(const Esito &e)
         fallisci(e.messaggio + u' ' + e.dettagli);
 }
 
-// The employee's own rows gone; "none found" is no failure.
+// The employee's own rows gone, in the caller's unit of work.
 void cancellaProtocolloDipendente(int azienda, int dipendente, Database *db)
 {
-    TFiltroDipendente filtro;
-    filtro.SetCodice(dipendente);
-    filtro.SetCOD_AZI(azienda);
-    // Loaded first: the list's own delete gives up its unit, and so ours, when none are found.
-    auto cancella = [&](auto &&lista) {
-        if (!lista.CaricaPerDipendente(filtro, false)) {
-            if (!lista.GetUltimoErrore().isEmpty())
-                fallisci(lista.GetUltimoErrore());
-            return;
-        }
-        for (int i = 0; i < lista.Conta(); ++i) {
-            auto *r = lista.Elemento(i);
-            r->SetStato(tstrDelete);
-            salva(*r);
-        }
-    };
-    cancella(TRL_Dip_Prg_Srv_San(db));
-    cancella(TRL_Dip_Ris(db));
-    cancella(TRL_Dip_Vaccinazioni(db));
+    for (const char16_t *tabella : {u"DIP_PRG_SRV_SAN", u"DIP_RIS", u"DIP_VAC"})
+        DatabaseOPredefinito(db)->Esegui(ComandoSql::ConParametri(
+            u"DELETE FROM "_qs + QString::fromUtf16(tabella) + u" WHERE COD_AZI = ? AND COD_DIP = ?"_qs,
+            {Valore(azienda), Valore(dipendente)}));
 }
 
 void inserisciEsame(int azienda, int dipendente, int esame, int scadenza, int tipoVisita, Database *db)
@@ -104,8 +94,20 @@ void inserisciVaccino(int azienda, int dipendente, int vaccino, int obbligo, Dat
     salva(r);
 }
 
-// The merged rows of a department (reparto > 0) or of the job-role tables.
-void scriviUnione(int azienda, int dipendente, int reparto, const MansioniDipendente &mansioni, Database *db)
+// What the merge of a department's (reparto > 0) or the job-role tables' rows gives an
+// employee, with the periodicity codes found again.
+struct RigheUnite {
+    struct Esame {
+        int esame = 0;
+        int scadenza = 0;
+        int tipoVisita = 0;
+    };
+    std::vector<Esame> esami;
+    std::vector<TInfoRis> rischi;
+    std::vector<std::pair<int, int>> vaccini; // vaccine code, obligation
+};
+
+RigheUnite unisci(int reparto, const MansioniDipendente &mansioni, Database *db)
 {
     ProgrammaUnito programma;
     RischiUniti rischi;
@@ -119,17 +121,45 @@ void scriviUnione(int azienda, int dipendente, int reparto, const MansioniDipend
         esito(UnisciRischiMansioni(mansioni, rischi, db));
         esito(UnisciVaccinazioniMansioni(mansioni, vaccinazioni, db));
     }
+    RigheUnite righe;
     for (const EsameProgramma &e : programma.esami)
-        inserisciEsame(azienda, dipendente, e.esame, CodiceScadenzaProgramma(e, db), e.tipoVisita, db);
+        righe.esami.push_back({e.esame, CodiceScadenzaProgramma(e, db), e.tipoVisita});
     for (int i = 0; i < rischi.codici.size(); ++i) {
-        TInfoRis info = rischi.info[i];
-        info.codiceRischio = rischi.codici[i];
-        inserisciRischio(azienda, dipendente, info, db);
+        righe.rischi.push_back(rischi.info[size_t(i)]);
+        righe.rischi.back().codiceRischio = rischi.codici[i];
     }
     for (int i = 0; i < vaccinazioni.vaccini.size(); ++i)
-        inserisciVaccino(azienda, dipendente, ConvertiCodiceInVaccinazione(vaccinazioni.vaccini[i]),
-                         vaccinazioni.obblighi[i], db);
+        righe.vaccini.emplace_back(ConvertiCodiceInVaccinazione(vaccinazioni.vaccini[i]), vaccinazioni.obblighi[i]);
+    return righe;
 }
+
+void scriviUnione(int azienda, int dipendente, const RigheUnite &righe, Database *db)
+{
+    for (const RigheUnite::Esame &e : righe.esami)
+        inserisciEsame(azienda, dipendente, e.esame, e.scadenza, e.tipoVisita, db);
+    for (const TInfoRis &r : righe.rischi)
+        inserisciRischio(azienda, dipendente, r, db);
+    for (const auto &[vaccino, obbligo] : righe.vaccini)
+        inserisciVaccino(azienda, dipendente, vaccino, obbligo, db);
+}
+
+// The merges of one run by level and job roles, read once: every employee who holds the
+// same job roles gets the same rows. A merge that fails is read again for the next one.
+class Unioni
+{
+public:
+    const RigheUnite &Di(int reparto, const MansioniDipendente &mansioni, Database *db)
+    {
+        const auto chiave = std::pair(reparto, mansioni);
+        auto it = m_lette.find(chiave);
+        if (it == m_lette.end())
+            it = m_lette.emplace(chiave, unisci(reparto, mansioni, db)).first;
+        return it->second;
+    }
+
+private:
+    std::map<std::pair<int, MansioniDipendente>, RigheUnite> m_lette;
+};
 
 // The department's stored rows of one job role.
 struct RigheMansione {
@@ -156,11 +186,18 @@ RigheMansione caricaRigheMansione(int reparto, int mansione, Database *db)
             caricaRighe<TRL_Rep_Man_Vac, TFiltroRepManVac>(reparto, mansione, db)};
 }
 
+// A department row of the job role with what its visits need, read once for the run.
+struct EsameReparto {
+    TR_Rep_Man_Prg_Srv_San *riga = nullptr;
+    int mesi = 0;        // of its periodicity
+    QString descrizione; // of its exam
+};
+
 // The latest visit of the exam brought to the periodicity; its report line, or empty
 // when it needed no change.
-QString allineaUltimaVisita(int azienda, const TR_Dipendente &dipendente, TR_Rep_Man_Prg_Srv_San &riga,
-                            Database *db)
+QString allineaUltimaVisita(int azienda, const TR_Dipendente &dipendente, const EsameReparto &esame, Database *db)
 {
+    const TR_Rep_Man_Prg_Srv_San &riga = *esame.riga;
     const fb::ResultSet visite = db->Seleziona(ComandoSql::ConParametri(
         u"SELECT FIRST 1 COD_VIS, COD_SCA, DAT_VIS FROM VISITE WHERE COD_AZI = ? AND COD_DIP = ? AND COD_ESA = ?"
         " ORDER BY DAT_VIS DESC"_qs,
@@ -170,43 +207,38 @@ QString allineaUltimaVisita(int azienda, const TR_Dipendente &dipendente, TR_Rep
     const Riga v(&visite, 0);
     if (v.Campo(u"COD_SCA"_qs).toInt() == riga.GetCOD_SCA())
         return {};
-    const int mesi = GetMesiScadenza(riga.GetCOD_SCA(), db);
-    const QString esame = riga.GetEsame() ? riga.GetEsame()->GetDESCRIZ() : QString();
     const Valore codice = v.Campo(u"COD_VIS"_qs);
     // Without months of its own the periodicity cannot move the deadline: it stays.
-    if (mesi > 0) {
-        const QDate scadenza = CalcolaDataScadenza(v.Campo(u"DAT_VIS"_qs).toDate(), mesi);
+    if (esame.mesi > 0) {
+        const QDate scadenza = CalcolaDataScadenza(v.Campo(u"DAT_VIS"_qs).toDate(), esame.mesi);
         db->Esegui(ComandoSql::ConParametri(
             u"UPDATE VISITE SET COD_SCA = ?, DAT_SCAD = ? WHERE COD_VIS = ? AND COD_AZI = ?"_qs,
             {Valore(riga.GetCOD_SCA()), Valore(scadenza), codice, Valore(azienda)}));
-        return dipendente.GetNOM_DIP() + u" Aggiornata periodicità e data scadenza "_qs + esame;
+        return dipendente.GetNOM_DIP() + u" Aggiornata periodicità e data scadenza "_qs + esame.descrizione;
     }
     db->Esegui(ComandoSql::ConParametri(u"UPDATE VISITE SET COD_SCA = ? WHERE COD_VIS = ? AND COD_AZI = ?"_qs,
                                         {Valore(riga.GetCOD_SCA()), codice, Valore(azienda)}));
-    return dipendente.GetNOM_DIP() + u" Aggiornata periodicità (scadenza non ricalcolata) "_qs + esame;
+    return dipendente.GetNOM_DIP() + u" Aggiornata periodicità (scadenza non ricalcolata) "_qs + esame.descrizione;
 }
 
-// Runs one employee's writes in a unit of work of its own: true when committed, else
-// the reason is added to falliti.
-template<class F> bool perDipendente(Database *db, const QString &nome, QStringList &falliti, F scrivi)
+// Runs one employee's writes in a unit of work of its own: nothing when committed, else
+// the reason it was rolled back.
+template<class F> std::optional<QString> perDipendente(Database *db, F scrivi)
 {
+    UnitOfWork unita(db);
     QString motivo;
-    {
-        UnitOfWork unita(db);
-        try {
-            scrivi();
-            if (!unita.Fallita() && unita.Commit())
-                return true;
-            motivo = unita.Errore();
-        } catch (const ErroreDipendente &e) {
-            motivo = QString::fromStdString(e.what());
-        } catch (const fb::Error &e) {
-            motivo = e.messaggio();
-        }
-        unita.Rollback();
+    try {
+        scrivi();
+        if (!unita.Fallita() && unita.Commit())
+            return std::nullopt;
+        motivo = unita.Errore();
+    } catch (const ErroreDipendente &e) {
+        motivo = QString::fromStdString(e.what());
+    } catch (const fb::Error &e) {
+        motivo = e.messaggio();
     }
-    falliti << nome + u": "_qs + motivo;
-    return false;
+    unita.Rollback();
+    return motivo;
 }
 
 } // namespace
@@ -237,28 +269,39 @@ EsitoCopiaProtocollo CopiaProtocolloDipendentiReparto(int azienda, int reparto, 
         risultato.falliti << QString::fromStdString(e.what());
         return risultato;
     }
+    std::vector<EsameReparto> esami;
+    for (int r = 0; r < righe.programma->Conta(); ++r) {
+        TR_Rep_Man_Prg_Srv_San *p = righe.programma->Elemento(r);
+        esami.push_back(
+            {p, GetMesiScadenza(p->GetCOD_SCA(), base), p->GetEsame() ? p->GetEsame()->GetDESCRIZ() : QString()});
+    }
+    Unioni unioni;
+    QHash<int, QString> stati; // descriptions of the employee states met, by code
     risultato.dipendenti = dipendenti.Conta();
     GetAvanzamento().Apri(dipendenti.Conta(), u"Copia protocollo, rischi, vaccinazioni in corso"_qs);
     for (int i = 0; i < dipendenti.Conta(); ++i) {
         TR_Dipendente &d = *dipendenti.Elemento(i);
-        const TR_Dip_Storico &h = *storici[i];
+        const TR_Dip_Storico &h = *storici[size_t(i)];
         const MansioniDipendente mansioni{h.GetMANSION(), h.GetMANSION1(), h.GetMANSION2()};
-        const bool attivo = d.IsAttivoAllaData(oggi, true);
+        auto stato = stati.constFind(d.GetSTATO());
+        if (stato == stati.cend())
+            stato = stati.insert(d.GetSTATO(), d.GetStatoDipendente()->GetDESCRIZ());
+        const bool attivo = d.IsAttivoAllaData(oggi, true, *stato);
         const bool piuMansioni = h.GetMANSION1() != 0
             && (mansione == mansioni[0] || mansione == mansioni[1] || mansione == mansioni[2]);
         const bool unaMansione = h.GetMANSION1() == 0 && h.GetMANSION() == mansione;
         if (attivo && (piuMansioni || unaMansione)) {
             QStringList righeRapporto;
-            const bool scritto = perDipendente(base, d.GetNOM_DIP(), risultato.falliti, [&] {
+            const std::optional<QString> motivo = perDipendente(base, [&] {
                 cancellaProtocolloDipendente(d.GetCOD_AZI(), d.GetCOD_DIP(), db);
                 if (piuMansioni) {
-                    scriviUnione(d.GetCOD_AZI(), d.GetCOD_DIP(), reparto, mansioni, db);
+                    scriviUnione(d.GetCOD_AZI(), d.GetCOD_DIP(), unioni.Di(reparto, mansioni, db), db);
                     return;
                 }
-                for (int r = 0; r < righe.programma->Conta(); ++r) {
-                    TR_Rep_Man_Prg_Srv_San &p = *righe.programma->Elemento(r);
+                for (const EsameReparto &e : esami) {
+                    const TR_Rep_Man_Prg_Srv_San &p = *e.riga;
                     inserisciEsame(p.GetCOD_AZI(), d.GetCOD_DIP(), p.GetCOD_ESA(), p.GetCOD_SCA(), p.GetTIP_VIM(), db);
-                    const QString riga = allineaUltimaVisita(azienda, d, p, base);
+                    const QString riga = allineaUltimaVisita(azienda, d, e, base);
                     if (!riga.isEmpty())
                         righeRapporto << riga;
                 }
@@ -275,7 +318,9 @@ EsitoCopiaProtocollo CopiaProtocolloDipendentiReparto(int azienda, int reparto, 
                 }
             });
             // A rolled-back employee changed no visit.
-            if (scritto)
+            if (motivo)
+                risultato.falliti << d.GetNOM_DIP() + u": "_qs + *motivo;
+            else
                 risultato.rapporto << righeRapporto;
         }
         GetAvanzamento().Aggiorna(1);
@@ -303,18 +348,25 @@ EsitoCambioMansione CambiaMansioneDipendenti(const RichiestaCambioMansione &rich
     EsitoCambioMansione risultato;
     Database *base = DatabaseOPredefinito(db);
     const int azienda = richiesta.azienda;
+    const MansioniDipendente mansioni{richiesta.mansione, 0, 0};
+    // The level is chosen by the protocol alone: a department with exams for the job role
+    // gives its risks and vaccinations even when it has none. Read once, by the first
+    // employee that needs it.
+    std::optional<int> livello;
+    Unioni unioni;
     GetAvanzamento().Apri(int(richiesta.dipendenti.size()), {});
     for (const int codice : richiesta.dipendenti) {
-        TRL_Dipendente trovato(db);
         TFiltroDipendente filtro;
         filtro.SetCodice(codice);
         filtro.SetCOD_AZI(azienda);
-        const QString nome =
-            trovato.Carica(filtro, {}, true) ? trovato.Elemento(0)->GetNOM_DIP() : QString::number(codice);
+        // The name only tells the employee in the results.
+        const auto nome = [&] {
+            TRL_Dipendente trovato(db);
+            return trovato.Carica(filtro, {}, true) ? trovato.Elemento(0)->GetNOM_DIP() : QString::number(codice);
+        };
         TRL_Dip_Storico storico(db);
-        filtro.SetCOD_AZI(azienda);
         if (!storico.Carica(filtro, false) && !storico.GetUltimoErrore().isEmpty()) {
-            risultato.falliti << nome + u": "_qs + storico.GetUltimoErrore();
+            risultato.falliti << nome() + u": "_qs + storico.GetUltimoErrore();
             GetAvanzamento().Aggiorna(1);
             continue;
         }
@@ -323,11 +375,11 @@ EsitoCambioMansione CambiaMansioneDipendenti(const RichiestaCambioMansione &rich
             giaPresente = giaPresente || storico.Elemento(i)->GetDAT_STO() == richiesta.data;
         // A second row of that day would fail: the employee keeps what he has.
         if (giaPresente) {
-            risultato.giaPresenti << nome;
+            risultato.giaPresenti << nome();
             GetAvanzamento().Aggiorna(1);
             continue;
         }
-        perDipendente(base, nome, risultato.falliti, [&] {
+        const std::optional<QString> motivo = perDipendente(base, [&] {
             TR_Dip_Storico nuovo(tstrInsert, db);
             if (storico.Conta() > 0)
                 nuovo.CreaCopia(*storico.Elemento(0));
@@ -339,13 +391,15 @@ EsitoCambioMansione CambiaMansioneDipendenti(const RichiestaCambioMansione &rich
             if (!richiesta.cambiaProtocollo)
                 return;
             cancellaProtocolloDipendente(azienda, codice, db);
-            const MansioniDipendente mansioni{richiesta.mansione, 0, 0};
-            // The level is chosen by the protocol alone: a department with exams for the
-            // job role gives its risks and vaccinations even when it has none.
-            ProgrammaUnito reparto;
-            esito(UnisciProgrammiReparto(richiesta.reparto, mansioni, reparto, db));
-            scriviUnione(azienda, codice, reparto.esami.empty() ? 0 : richiesta.reparto, mansioni, db);
+            if (!livello) {
+                ProgrammaUnito reparto;
+                esito(UnisciProgrammiReparto(richiesta.reparto, mansioni, reparto, db));
+                livello = reparto.esami.empty() ? 0 : richiesta.reparto;
+            }
+            scriviUnione(azienda, codice, unioni.Di(*livello, mansioni, db), db);
         });
+        if (motivo)
+            risultato.falliti << nome() + u": "_qs + *motivo;
         GetAvanzamento().Aggiorna(1);
     }
     GetAvanzamento().Chiudi();

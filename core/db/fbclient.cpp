@@ -223,7 +223,10 @@ void ResultSet::ImpostaColonne(std::vector<Colonna> colonne)
 
 int ResultSet::IndiceColonna(const QString &nome) const
 {
-    auto it = m_indice.constFind(nome.toUpper());
+    // Records name their columns in capitals already: no copy for them.
+    auto it = m_indice.constFind(nome);
+    if (it == m_indice.cend())
+        it = m_indice.constFind(nome.toUpper());
     return it == m_indice.cend() ? -1 : it.value();
 }
 

@@ -9,6 +9,7 @@
 #include "services/aggiornamentoprotocolli.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QListWidget>
@@ -17,11 +18,72 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
 using namespace vorkan;
 using namespace vorkan::forms;
 using namespace vorkan::records;
 
 namespace {
+
+// Another workstation that rewrote rows (with the same values) and keeps its transaction
+// open until a write of the service's connection on the table is seen waiting for them;
+// then it commits, and that write fails with an update conflict.
+class RigheTenute
+{
+public:
+    RigheTenute(core::Database &altra, const QString &aggiornamento, core::Database &servizio, const QString &tabella)
+        : m_parametri(altra.Parametri())
+    {
+        const qint64 connessione =
+            servizio.Seleziona(u"SELECT CURRENT_CONNECTION FROM RDB$DATABASE"_qs).valore(0, 0).toInt64();
+        m_unita.emplace(&altra);
+        EXPECT_GT(altra.Esegui(core::ComandoSql(aggiornamento)).righeModificate, 0);
+        m_filo = std::thread([this, connessione, tabella] { attendi(connessione, tabella); });
+    }
+    ~RigheTenute() { Termina(); }
+    // True when the service's write was seen waiting before the commit.
+    bool Termina()
+    {
+        if (m_filo.joinable())
+            m_filo.join();
+        return m_vista;
+    }
+
+private:
+    void attendi(qint64 connessione, const QString &tabella)
+    {
+        core::Database osservatore;
+        osservatore.SetParametri(m_parametri);
+        if (osservatore.Open()) {
+            QElapsedTimer tempo;
+            tempo.start();
+            while (!m_vista && tempo.elapsed() < 20'000) {
+                m_vista = osservatore
+                              .Seleziona(core::ComandoSql::ConParametri(
+                                  u"SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID = ? AND MON$STATE = 1"
+                                  " AND MON$SQL_TEXT CONTAINING ? AND NOT (MON$SQL_TEXT STARTING WITH 'SELECT')"_qs,
+                                  {core::Valore(connessione), core::Valore(tabella)}))
+                              .valore(0, 0)
+                              .toInt64()
+                    > 0;
+                if (!m_vista)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            // The statement seen running reaches the lock it waits for.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        (void)m_unita->Commit();
+    }
+
+    core::fb::ParametriConnessione m_parametri;
+    std::optional<core::UnitOfWork> m_unita;
+    std::atomic<bool> m_vista = false;
+    std::thread m_filo;
+};
 
 class CopieProtocollo : public test::ProvaReparto
 {
@@ -42,6 +104,17 @@ protected:
     QString Vaccini(int dipendente)
     {
         return Tabella(u"SELECT COD_VAC, TIP_OBB FROM DIP_VAC WHERE COD_DIP = %1 ORDER BY COD_VAC"_qs.arg(dipendente));
+    }
+    // Employees 21, 22 and 24 to job role 3 of department 4 from 01/06/2025.
+    static services::RichiestaCambioMansione CambioAMagazziniere()
+    {
+        services::RichiestaCambioMansione richiesta;
+        richiesta.dipendenti = {21, 22, 24};
+        richiesta.azienda = 1;
+        richiesta.reparto = 4;
+        richiesta.mansione = 3;
+        richiesta.data = QDate(2025, 6, 1);
+        return richiesta;
     }
     QString Visite()
     {
@@ -191,12 +264,7 @@ TEST_F(CopieProtocollo, CopyToOtherJobRolesAndUpToTheJobRoleTables)
 
 TEST_F(CopieProtocollo, ChangeOfJobRoleTakesTheDepartmentOrTheJobRoleLevel)
 {
-    services::RichiestaCambioMansione richiesta;
-    richiesta.dipendenti = {21, 22, 24};
-    richiesta.azienda = 1;
-    richiesta.reparto = 4;
-    richiesta.mansione = 3;
-    richiesta.data = QDate(2025, 6, 1);
+    services::RichiestaCambioMansione richiesta = CambioAMagazziniere();
     auto esito = services::CambiaMansioneDipendenti(richiesta, db());
     EXPECT_TRUE(esito.giaPresenti.isEmpty());
     EXPECT_TRUE(esito.falliti.isEmpty());
@@ -238,6 +306,47 @@ TEST_F(CopieProtocollo, ChangeOfJobRoleTakesTheDepartmentOrTheJobRoleLevel)
     esito = services::CambiaMansioneDipendenti(richiesta, db());
     EXPECT_EQ(Tabella(u"SELECT MANSION FROM DIP_STORICO WHERE COD_DIP = 21 AND DAT_STO = '09/01/2025'"_qs), u"1"_qs);
     EXPECT_EQ(Programma(21), u"102,1,"_qs);
+}
+
+// ARCA's latest visit of exam 100, which the push updates after it has rewritten his own
+// rows, is held by another workstation.
+TEST_F(CopieProtocollo, PushRollsBackTheEmployeeWhoseVisitAnotherWorkstationHolds)
+{
+    const QString prima = Programma(21) + u'|' + Rischi(21) + u'|' + Vaccini(21);
+    const QString visite = Visite();
+    RigheTenute tenute(t.db(), u"UPDATE VISITE SET COD_SCA = COD_SCA WHERE COD_VIS = 501"_qs, *db(), u"VISITE"_qs);
+    const auto esito = services::CopiaProtocolloDipendentiReparto(1, 4, 1, QDate::currentDate(), db());
+    ASSERT_TRUE(tenute.Termina());
+
+    ASSERT_EQ(esito.falliti.size(), 1);
+    EXPECT_TRUE(esito.falliti[0].startsWith(u"ARCA ANNA: "_qs)) << esito.falliti[0].toStdString();
+    EXPECT_EQ(Programma(21) + u'|' + Rischi(21) + u'|' + Vaccini(21), prima);
+    EXPECT_EQ(Visite(), visite);
+    EXPECT_TRUE(esito.rapporto.isEmpty());
+    // BRUNDU, after him, gets the merge of his job roles.
+    EXPECT_EQ(Programma(22), u"100,1,P;101,5,R;103,6,"_qs);
+    EXPECT_EQ(Rischi(22), u"5,85,4,rumore;6,3,2,polveri"_qs);
+}
+
+// ARCA's own risk, which the change of job role deletes after writing his history row and
+// deleting his protocol, is held by another workstation.
+TEST_F(CopieProtocollo, ChangeOfJobRoleRollsBackTheEmployeeWhoseRowsAnotherWorkstationHolds)
+{
+    const QString prima = Programma(21) + u'|' + Rischi(21) + u'|' + Vaccini(21);
+    RigheTenute tenute(t.db(), u"UPDATE DIP_RIS SET NOT_RIS = NOT_RIS WHERE COD_DIP = 21"_qs, *db(), u"DIP_RIS"_qs);
+    const auto esito = services::CambiaMansioneDipendenti(CambioAMagazziniere(), db());
+    ASSERT_TRUE(tenute.Termina());
+
+    ASSERT_EQ(esito.falliti.size(), 1);
+    EXPECT_TRUE(esito.falliti[0].startsWith(u"ARCA ANNA: "_qs)) << esito.falliti[0].toStdString();
+    EXPECT_TRUE(esito.giaPresenti.isEmpty());
+    EXPECT_EQ(Programma(21) + u'|' + Rischi(21) + u'|' + Vaccini(21), prima);
+    EXPECT_EQ(Tabella(u"SELECT COD_DIP FROM DIP_STORICO WHERE DAT_STO = '06/01/2025' ORDER BY COD_DIP"_qs),
+              u"22;24"_qs);
+    for (int d : {22, 24}) {
+        EXPECT_EQ(Programma(d), u"100,2,S;103,6,"_qs) << d;
+        EXPECT_EQ(Rischi(d), u"6,3,2,polveri"_qs) << d;
+    }
 }
 
 TEST_F(CopieProtocollo, ChangeOfJobRoleDialogChecksAndAsks)
