@@ -6,6 +6,7 @@
 #include "forms/registry/scrivisopralluogo.h"
 #include "records/company/sopralluogo.h"
 #include "records/company/stampeopzioni_elenchi.h"
+#include "records/widgets/opzionistampa.h"
 
 #include <QApplication>
 #include <QTextEdit>
@@ -44,11 +45,7 @@ void TF_StampaSopralluogo::CaricaOpzioni()
     records::TR_Stampe_Sopralluogo_Opzioni o(m_db);
     if (!o.Carica())
         return;
-    ui.MLChB_StampaLogo->setChecked(o.GetLogo());
-    ui.MLChB_StampaFirmaAutografa->setChecked(o.GetFirma());
-    ui.MLChB_ComuneEmissioneDottoreStudio->setChecked(o.GetComuneEmissioneDottore());
-    ui.MLChB_RisparmioInchiostroNoGrassetto->setChecked(o.GetRisparmioInchiostroNoGrassetto());
-    ui.MLChB_SalvaDocumento->setChecked(o.GetSalvaDocumento());
+    records::MostraOpzioniStampa(o, *this);
     MLChB_StampaAnnoIntestazione->setChecked(o.GetStampaAnnoIntestazione());
     MLChB_SalvaDocumentoClick();
 }
@@ -57,11 +54,7 @@ void TF_StampaSopralluogo::SalvaOpzioni()
 {
     records::TR_Stampe_Sopralluogo_Opzioni o(m_db);
     (void)o.Carica();
-    o.SetLogo(ui.MLChB_StampaLogo->isChecked());
-    o.SetFirma(ui.MLChB_StampaFirmaAutografa->isChecked());
-    o.SetComuneEmissioneDottore(ui.MLChB_ComuneEmissioneDottoreStudio->isChecked());
-    o.SetRisparmioInchiostroNoGrassetto(ui.MLChB_RisparmioInchiostroNoGrassetto->isChecked());
-    o.SetSalvaDocumento(ui.MLChB_SalvaDocumento->isChecked());
+    records::LeggiOpzioniStampa(*this, o);
     o.SetStampaAnnoIntestazione(MLChB_StampaAnnoIntestazione->isChecked());
     if (!o.Salva())
         MostraErrore(o.GetUltimoErrore());

@@ -146,4 +146,14 @@ qreal RapportoPixelAtteso()
     return ::testing::AssertionSuccess();
 }
 
+void ControllaVarianti(const QList<VarianteFinestra> &varianti)
+{
+    for (const VarianteFinestra &v : varianti) {
+        SCOPED_TRACE(v.nome.toStdString());
+        const std::shared_ptr<QWidget> finestra = v.crea();
+        ASSERT_NE(finestra, nullptr);
+        EXPECT_TRUE(LayoutCorretto(finestra.get()));
+    }
+}
+
 } // namespace vorkan::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -32,5 +33,8 @@ struct VarianteFinestra {
     QString nome;
     std::function<std::shared_ptr<QWidget>()> crea;
 };
+
+// Builds each variant in turn and checks its layout, the variant's name on any failure.
+void ControllaVarianti(const QList<VarianteFinestra> &varianti);
 
 } // namespace vorkan::test

@@ -6,6 +6,7 @@
 #include "core/documents/widgets/f_neweditorrtf.h"
 #include "core/ui/ml_controlli.h"
 #include "records/company/stampeopzioni.h"
+#include "records/widgets/opzionistampa.h"
 
 #include <QApplication>
 #include <QList>
@@ -57,11 +58,7 @@ protected:
         o.SetNome(m_nomeStampa);
         if (!o.Carica())
             return;
-        ui.MLChB_StampaLogo->setChecked(o.GetLogo());
-        ui.MLChB_StampaFirmaAutografa->setChecked(o.GetFirma());
-        ui.MLChB_ComuneEmissioneDottoreStudio->setChecked(o.GetComuneEmissioneDottore());
-        ui.MLChB_RisparmioInchiostroNoGrassetto->setChecked(o.GetRisparmioInchiostroNoGrassetto());
-        ui.MLChB_SalvaDocumento->setChecked(o.GetSalvaDocumento());
+        records::MostraOpzioniStampa(o, *this);
         MLChB_SalvaDocumentoClick();
     }
     void SalvaOpzioni() override
@@ -69,11 +66,7 @@ protected:
         records::TR_Stampe_Opzioni o;
         o.SetNome(m_nomeStampa);
         (void)o.Carica();
-        o.SetLogo(ui.MLChB_StampaLogo->isChecked());
-        o.SetFirma(ui.MLChB_StampaFirmaAutografa->isChecked());
-        o.SetComuneEmissioneDottore(ui.MLChB_ComuneEmissioneDottoreStudio->isChecked());
-        o.SetRisparmioInchiostroNoGrassetto(ui.MLChB_RisparmioInchiostroNoGrassetto->isChecked());
-        o.SetSalvaDocumento(ui.MLChB_SalvaDocumento->isChecked());
+        records::LeggiOpzioniStampa(*this, o);
         (void)o.Salva();
         TF_NewEditorRTF::SalvaOpzioni();
     }

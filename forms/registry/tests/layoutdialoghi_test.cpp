@@ -89,12 +89,7 @@ INSERT INTO PSS_STANDARD (CODICE, ESAME_1, SCADE_1) VALUES (1, 902, 0);
 
 TEST_F(LayoutDialoghiRiga, Finestre)
 {
-    for (const VarianteFinestra &v : varianti()) {
-        SCOPED_TRACE(v.nome.toStdString());
-        const std::shared_ptr<QWidget> finestra = v.crea();
-        ASSERT_NE(finestra, nullptr);
-        EXPECT_TRUE(test::LayoutCorretto(finestra.get()));
-    }
+    test::ControllaVarianti(varianti());
 }
 
 } // namespace

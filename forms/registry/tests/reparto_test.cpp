@@ -404,12 +404,7 @@ TEST_F(FinestraReparto, LayoutOfTheWindows)
              return std::shared_ptr<QWidget>(d);
          }},
     };
-    for (const test::VarianteFinestra &v : varianti) {
-        SCOPED_TRACE(v.nome.toStdString());
-        const std::shared_ptr<QWidget> finestra = v.crea();
-        ASSERT_NE(finestra, nullptr);
-        EXPECT_TRUE(test::LayoutCorretto(finestra.get()));
-    }
+    test::ControllaVarianti(varianti);
     core::ImpostaFornitoreInterruttori({});
 }
 

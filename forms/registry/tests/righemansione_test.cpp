@@ -492,12 +492,7 @@ TEST_F(RigheMansione, LayoutOfTheWindows)
         {u"F_Mansioni_Vaccinazioni_Singolo"_qs,
          [&] { return caricato(std::make_shared<TF_Mansioni_Vaccinazioni_Singolo>(1)); }},
     };
-    for (const test::VarianteFinestra &v : varianti) {
-        SCOPED_TRACE(v.nome.toStdString());
-        const std::shared_ptr<QWidget> finestra = v.crea();
-        ASSERT_NE(finestra, nullptr);
-        EXPECT_TRUE(test::LayoutCorretto(finestra.get()));
-    }
+    test::ControllaVarianti(varianti);
     core::ImpostaFornitoreInterruttori({});
 }
 

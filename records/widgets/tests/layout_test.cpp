@@ -48,12 +48,7 @@ protected:
 
 TEST_F(LayoutWidgetsRecord, Finestre)
 {
-    for (const VarianteFinestra &v : varianti()) {
-        SCOPED_TRACE(v.nome.toStdString());
-        const std::shared_ptr<QWidget> finestra = v.crea();
-        ASSERT_NE(finestra, nullptr);
-        EXPECT_TRUE(test::LayoutCorretto(finestra.get()));
-    }
+    test::ControllaVarianti(varianti());
     QString nome;
     bool mostrato = false;
     EXPECT_EQ(test::GuidaSeleziona([&] { return SelezionaCancerogeno(u"Sostanza"_qs, u"E"_qs, nome); },

@@ -40,11 +40,7 @@ TEST(LayoutAvvio, Finestre)
         {u"F_AggiornaPassword"_qs, [] { return std::make_shared<shell::TF_AggiornaPassword>(u"ADMIN"_qs); }},
         {u"F_NuovoArchivio"_qs, [] { return std::make_shared<shell::TF_NuovoArchivio>(); }},
     };
-    for (const VarianteFinestra &v : varianti) {
-        SCOPED_TRACE(v.nome.toStdString());
-        const std::shared_ptr<QWidget> finestra = v.crea();
-        EXPECT_TRUE(test::LayoutCorretto(finestra.get()));
-    }
+    test::ControllaVarianti(varianti);
 }
 
 } // namespace
