@@ -163,21 +163,15 @@ void TF_ManPssRisVacLista::LV_MansioniClick()
     TRL_Mansioni_Esami_Scadenza esami;
     TRL_Mansioni_Rischi rischi;
     TRL_Mansioni_Vaccinazioni vaccini;
-    core::TFiltroMansioniEsamiScadenze fe;
-    fe.SetCOD_MAN(mansione);
-    core::TFiltroMansioniRischi fr;
-    fr.SetCOD_MAN(mansione);
-    core::TFiltroMansioniVaccinazioni fv;
-    fv.SetCOD_MAN(mansione);
     QString pss, ris, vac;
-    if (esami.Carica(fe, {}, false))
+    if (CaricaPerMansione(esami, mansione))
         for (int i = 0; i < esami.Conta(); ++i)
             pss += esami.Elemento(i)->GetEsame()->GetDESCRIZ() + u" ("_qs
                 + esami.Elemento(i)->GetScadenza()->GetDESCRIZ() + u")\n"_qs;
-    if (rischi.Carica(fr, {}, false))
+    if (CaricaPerMansione(rischi, mansione))
         for (int i = 0; i < rischi.Conta(); ++i)
             ris += rischi.Elemento(i)->GetRischio()->GetDESCRIZ() + u"\n"_qs;
-    if (vaccini.Carica(fv, {}, false))
+    if (CaricaPerMansione(vaccini, mansione))
         for (int i = 0; i < vaccini.Conta(); ++i)
             vac += core::GetDescrizioneVaccinazione(vaccini.Elemento(i)->GetCOD_VAC()) + u' '
                 + core::GetDescrizioneObbligoVaccinale(vaccini.Elemento(i)->GetTIP_OBB()) + u"\n"_qs;
