@@ -232,14 +232,6 @@ void TF_ManPssRisVacLista::PSB_CancellaClick()
         LV_MansioniClick();
 }
 
-void TF_ManPssRisVacLista::marcaScelte(const QList<core::VoceElenco> &scelte)
-{
-    for (const core::VoceElenco &s : scelte)
-        for (int i = 0; i < LV_Mansioni->count(); ++i)
-            if (LV_Mansioni->item(i)->data(Qt::UserRole).toInt() == s.oggetto.toInt())
-                (void)aggiornaVoce(LV_Mansioni->item(i));
-}
-
 void TF_ManPssRisVacLista::CopiaProtocollo(bool tutto)
 {
     // Nothing is written for a job role the user did not choose.
@@ -261,12 +253,18 @@ void TF_ManPssRisVacLista::CopiaProtocollo(bool tutto)
         righe.vaccinazioni.clear();
     }
     QStringList errori;
+    QSet<int> scritte;
     for (const core::VoceElenco &s : scelte) {
         e = services::ScriviProtocolloMansione(s.oggetto.toInt(), righe);
-        if (!e.ok)
+        if (e.ok)
+            scritte.insert(s.oggetto.toInt());
+        else
             errori << s.testo + u": "_qs + e.dettagli;
     }
-    marcaScelte(scelte);
+    // A written job role holds the rows copied, a failed one kept its own: no read needed.
+    for (int i = 0; i < LV_Mansioni->count(); ++i)
+        if (scritte.contains(LV_Mansioni->item(i)->data(Qt::UserRole).toInt()))
+            marca(LV_Mansioni->item(i), !righe.Vuoto());
     if (!errori.isEmpty())
         MostraErroreMemorizzazione(errori.join(u"\r\n"_qs));
 }
