@@ -1,6 +1,5 @@
 #include "forms/registry/f_gestionerepartovaccinazione.h"
 
-#include "core/base/conversioni.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/voci.h"
 #include "records/company/mansionireparto.h"
@@ -13,26 +12,17 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
-#include <utility>
-#include <vector>
 
 namespace vorkan::forms {
 
 namespace {
 
-// The empty item and the texts of codes 1 to `ultimo`, sorted by text.
-void riempi(QComboBox *combo, int ultimo, const std::function<QString(int)> &descrizione)
+// The entries sorted by text, the empty one first.
+void riempi(QComboBox *combo, QList<core::VoceElenco> voci)
 {
-    std::vector<std::pair<QString, int>> voci{{QString(), 0}};
-    for (int codice = 1; codice <= ultimo; ++codice)
-        voci.emplace_back(descrizione(codice), codice);
     std::stable_sort(voci.begin(), voci.end(),
-                     [](const auto &a, const auto &b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
-    combo->clear();
-    for (const auto &[testo, codice] : voci)
-        combo->addItem(testo, codice);
-    combo->setCurrentIndex(-1);
+                     [](const auto &a, const auto &b) { return a.testo.compare(b.testo, Qt::CaseInsensitive) < 0; });
+    RiempiCombo(combo, voci);
 }
 
 template<class R> bool apri(R &riga, QWidget *parent)
@@ -61,8 +51,8 @@ TF_GestioneRepartoVaccinazione::TF_GestioneRepartoVaccinazione(QWidget *parent)
     MLCB_Vaccinazione = CreaElenco(this, u"MLCB_Vaccinazione"_qs, 220);
     L_Obbligatorieta = CreaEtichetta(this, u"L_Obbligatorieta"_qs, u"Obbligatorietà"_qs);
     MLCB_Obbligatorieta = CreaElenco(this, u"MLCB_Obbligatorieta"_qs);
-    riempi(MLCB_Vaccinazione, 10, core::GetDescrizioneVaccinazione);
-    riempi(MLCB_Obbligatorieta, 3, core::GetDescrizioneObbligoVaccinale);
+    riempi(MLCB_Vaccinazione, VociVaccinazioni());
+    riempi(MLCB_Obbligatorieta, VociObblighiVaccinali());
 
     auto *campi = new QFormLayout;
     campi->addRow(L_Vaccinazione, MLCB_Vaccinazione);

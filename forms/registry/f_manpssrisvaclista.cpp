@@ -163,21 +163,15 @@ void TF_ManPssRisVacLista::LV_MansioniClick()
     TRL_Mansioni_Esami_Scadenza esami;
     TRL_Mansioni_Rischi rischi;
     TRL_Mansioni_Vaccinazioni vaccini;
-    core::TFiltroMansioniEsamiScadenze fe;
-    fe.SetCOD_MAN(mansione);
-    core::TFiltroMansioniRischi fr;
-    fr.SetCOD_MAN(mansione);
-    core::TFiltroMansioniVaccinazioni fv;
-    fv.SetCOD_MAN(mansione);
     QString pss, ris, vac;
-    if (esami.Carica(fe, {}, false))
+    if (CaricaPerMansione(esami, mansione))
         for (int i = 0; i < esami.Conta(); ++i)
             pss += esami.Elemento(i)->GetEsame()->GetDESCRIZ() + u" ("_qs
                 + esami.Elemento(i)->GetScadenza()->GetDESCRIZ() + u")\n"_qs;
-    if (rischi.Carica(fr, {}, false))
+    if (CaricaPerMansione(rischi, mansione))
         for (int i = 0; i < rischi.Conta(); ++i)
             ris += rischi.Elemento(i)->GetRischio()->GetDESCRIZ() + u"\n"_qs;
-    if (vaccini.Carica(fv, {}, false))
+    if (CaricaPerMansione(vaccini, mansione))
         for (int i = 0; i < vaccini.Conta(); ++i)
             vac += core::GetDescrizioneVaccinazione(vaccini.Elemento(i)->GetCOD_VAC()) + u' '
                 + core::GetDescrizioneObbligoVaccinale(vaccini.Elemento(i)->GetTIP_OBB()) + u"\n"_qs;
@@ -238,14 +232,6 @@ void TF_ManPssRisVacLista::PSB_CancellaClick()
         LV_MansioniClick();
 }
 
-void TF_ManPssRisVacLista::marcaScelte(const QList<core::VoceElenco> &scelte)
-{
-    for (const core::VoceElenco &s : scelte)
-        for (int i = 0; i < LV_Mansioni->count(); ++i)
-            if (LV_Mansioni->item(i)->data(Qt::UserRole).toInt() == s.oggetto.toInt())
-                (void)aggiornaVoce(LV_Mansioni->item(i));
-}
-
 void TF_ManPssRisVacLista::CopiaProtocollo(bool tutto)
 {
     // Nothing is written for a job role the user did not choose.
@@ -267,12 +253,18 @@ void TF_ManPssRisVacLista::CopiaProtocollo(bool tutto)
         righe.vaccinazioni.clear();
     }
     QStringList errori;
+    QSet<int> scritte;
     for (const core::VoceElenco &s : scelte) {
         e = services::ScriviProtocolloMansione(s.oggetto.toInt(), righe);
-        if (!e.ok)
+        if (e.ok)
+            scritte.insert(s.oggetto.toInt());
+        else
             errori << s.testo + u": "_qs + e.dettagli;
     }
-    marcaScelte(scelte);
+    // A written job role holds the rows copied, a failed one kept its own: no read needed.
+    for (int i = 0; i < LV_Mansioni->count(); ++i)
+        if (scritte.contains(LV_Mansioni->item(i)->data(Qt::UserRole).toInt()))
+            marca(LV_Mansioni->item(i), !righe.Vuoto());
     if (!errori.isEmpty())
         MostraErroreMemorizzazione(errori.join(u"\r\n"_qs));
 }

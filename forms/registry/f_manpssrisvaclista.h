@@ -60,7 +60,6 @@ private:
     void marca(QListWidgetItem *voce, bool conProtocollo);
     // The mark of the item from the tables; false after telling a failed read.
     bool aggiornaVoce(QListWidgetItem *voce);
-    void marcaScelte(const QList<core::VoceElenco> &scelte);
 
     DialoghiProtocolliMansioni m_dialoghi;
 };

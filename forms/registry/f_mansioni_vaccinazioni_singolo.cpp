@@ -32,18 +32,6 @@ protected:
     }
 };
 
-QString testo(const QTableWidget *g, int riga, int colonna)
-{
-    const QTableWidgetItem *i = g->item(riga, colonna);
-    return i ? i->text() : QString();
-}
-
-int codice(const QTableWidget *g, int riga, int colonna)
-{
-    const QTableWidgetItem *i = g->item(riga, colonna);
-    return i ? i->data(Qt::UserRole).toInt() : 0;
-}
-
 } // namespace
 
 TF_Mansioni_Vaccinazioni_Singolo::TF_Mansioni_Vaccinazioni_Singolo(int mansione, QWidget *parent)
@@ -84,7 +72,7 @@ QString TF_Mansioni_Vaccinazioni_Singolo::Controlla() const
     if (Mansione() == 0)
         errori += u"Mansione non impostata.\r\n"_qs;
     for (int r = 0; r < ASG_Vaccinazioni->rowCount(); ++r)
-        if (testo(ASG_Vaccinazioni, r, 0).isEmpty() != testo(ASG_Vaccinazioni, r, 1).isEmpty()) {
+        if (TestoCella(ASG_Vaccinazioni, r, 0).isEmpty() != TestoCella(ASG_Vaccinazioni, r, 1).isEmpty()) {
             errori += u"Vaccinazioni non impostate.\r\n"_qs;
             break;
         }
@@ -95,8 +83,8 @@ services::RigheProtocolloMansione TF_Mansioni_Vaccinazioni_Singolo::Righe() cons
 {
     services::RigheProtocolloMansione righe;
     for (int r = 0; r < ASG_Vaccinazioni->rowCount(); ++r)
-        if (!testo(ASG_Vaccinazioni, r, 0).isEmpty() && !testo(ASG_Vaccinazioni, r, 1).isEmpty())
-            righe.vaccinazioni.append({codice(ASG_Vaccinazioni, r, 0), codice(ASG_Vaccinazioni, r, 1)});
+        if (!TestoCella(ASG_Vaccinazioni, r, 0).isEmpty() && !TestoCella(ASG_Vaccinazioni, r, 1).isEmpty())
+            righe.vaccinazioni.append({CodiceCella(ASG_Vaccinazioni, r, 0), CodiceCella(ASG_Vaccinazioni, r, 1)});
     return righe;
 }
 

@@ -38,9 +38,7 @@ void nonTrovato(const QString &testo, bool mostra, QString &messaggio)
 // The job-role table's rows of the job role; false after telling a failed read.
 template<class L> bool caricaMansione(L &lista, int mansione)
 {
-    typename std::remove_pointer_t<decltype(lista.Elemento(0))>::Filtro filtro;
-    filtro.SetCOD_MAN(mansione);
-    if (lista.Carica(filtro, {}, false) || lista.GetUltimoErrore().isEmpty())
+    if (CaricaPerMansione(lista, mansione))
         return true;
     MostraErroreLettura(lista.GetUltimoErrore());
     return false;

@@ -35,17 +35,21 @@ QList<CellaProtocollo> CelleEsame(const QString &esame, int codiceEsame, const Q
             {esame == QString::fromUtf16(kVisitaMedica) ? u"-"_qs : TestoTipoVisita(tipoVisita), tipoVisita}};
 }
 
-QString TestoCorrente(const QTableWidget *g, int colonna)
+QString TestoCella(const QTableWidget *g, int riga, int colonna)
 {
-    const QTableWidgetItem *i = g->item(g->currentRow(), colonna);
+    const QTableWidgetItem *i = g->item(riga, colonna);
     return i ? i->text() : QString();
 }
 
-int CodiceCorrente(const QTableWidget *g, int colonna)
+int CodiceCella(const QTableWidget *g, int riga, int colonna)
 {
-    const QTableWidgetItem *i = g->item(g->currentRow(), colonna);
+    const QTableWidgetItem *i = g->item(riga, colonna);
     return i ? i->data(Qt::UserRole).toInt() : 0;
 }
+
+QString TestoCorrente(const QTableWidget *g, int colonna) { return TestoCella(g, g->currentRow(), colonna); }
+
+int CodiceCorrente(const QTableWidget *g, int colonna) { return CodiceCella(g, g->currentRow(), colonna); }
 
 void SelezionaRigaTesto(QTableWidget *g, int colonna, const QString &cerca)
 {

@@ -29,7 +29,10 @@ struct CellaProtocollo {
 void RiempiGriglia(QTableWidget *griglia, const QList<QList<CellaProtocollo>> &righe);
 // The cells written into the row, codes riding with them.
 void ScriviRigaGriglia(QTableWidget *griglia, int riga, const QList<CellaProtocollo> &celle);
-// The text and the code of a cell of the current row; empty and 0 without one.
+// The text and the code of a cell; empty and 0 without one.
+QString TestoCella(const QTableWidget *griglia, int riga, int colonna);
+int CodiceCella(const QTableWidget *griglia, int riga, int colonna);
+// The same of a cell of the current row.
 QString TestoCorrente(const QTableWidget *griglia, int colonna);
 int CodiceCorrente(const QTableWidget *griglia, int colonna);
 // Selects the first row whose cell of the column reads so.
