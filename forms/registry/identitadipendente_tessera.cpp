@@ -1,5 +1,4 @@
 #include "core/base/codici.h"
-#include "core/base/notificatore.h"
 #include "core/identity/ricerche.h"
 #include "core/services/tesserasanitaria.h"
 #include "core/ui/ml_controlli.h"
@@ -86,7 +85,7 @@ void TIdentitaDipendente::leggiChip()
     core::DatiTessera t;
     QString errore;
     if (!core::DecodificaDatiTessera(dati, t, errore)) {
-        core::MostraMessaggio(u"Non letto correttamente : "_qs + errore, {core::mbOk}, core::TipoMessaggio::Errore);
+        MostraErrore(u"Non letto correttamente : "_qs + errore);
         (void)a.Disconnetti(lettore);
         return;
     }
