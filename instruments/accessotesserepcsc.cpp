@@ -74,24 +74,19 @@ private:
     std::atomic<SCARDCONTEXT> m_contesto{0};
 };
 
-class ThreadElencoLettori : public ThreadStato
-{
-public:
-    using ThreadStato::ThreadStato;
-};
-
-class ThreadStatoCarta : public ThreadStato
-{
-public:
-    using ThreadStato::ThreadStato;
-};
-
 struct TAccessoTesserePcsc::Lettore {
+    // A reader dropped from the list, or the access released, leaves no connection behind.
+    ~Lettore()
+    {
+        thread.reset();
+        if (connesso)
+            SCardDisconnect(carta, SCARD_UNPOWER_CARD);
+    }
     int stato = forms::CartaSconosciuta;
     SCARDHANDLE carta = 0;
     bool connesso = false;
     DWORD protocollo = 0;
-    std::unique_ptr<ThreadStatoCarta> thread;
+    std::unique_ptr<ThreadStato> thread;
 };
 
 TAccessoTesserePcsc::TAccessoTesserePcsc() = default;
@@ -99,11 +94,8 @@ TAccessoTesserePcsc::TAccessoTesserePcsc() = default;
 TAccessoTesserePcsc::~TAccessoTesserePcsc()
 {
     m_elenco.reset();
-    for (const auto &l : std::as_const(m_lettori)) {
-        l->thread.reset();
-        if (l->connesso)
-            SCardDisconnect(l->carta, SCARD_UNPOWER_CARD);
-    }
+    // The card handles go before the context they were opened on.
+    m_lettori.clear();
     if (m_avviato)
         SCardReleaseContext(SCARDCONTEXT(m_contesto));
 }
@@ -120,7 +112,7 @@ bool TAccessoTesserePcsc::Avvia()
     m_avviato = true;
     sincronizza();
     QPointer<TAccessoTesserePcsc> io(this);
-    m_elenco = std::make_unique<ThreadElencoLettori>(u"\\\\?PnP?\\Notification"_qs, [io](unsigned long, unsigned long) {
+    m_elenco = std::make_unique<ThreadStato>(u"\\\\?PnP?\\Notification"_qs, [io](unsigned long, unsigned long) {
         QMetaObject::invokeMethod(
             io,
             [io] {
@@ -153,7 +145,7 @@ void TAccessoTesserePcsc::sincronizza()
         if (m_lettori.contains(nome))
             continue;
         auto l = std::make_shared<Lettore>();
-        l->thread = std::make_unique<ThreadStatoCarta>(nome, [io, nome](unsigned long eventi, unsigned long atr) {
+        l->thread = std::make_unique<ThreadStato>(nome, [io, nome](unsigned long eventi, unsigned long atr) {
             QMetaObject::invokeMethod(
                 io,
                 [io, nome, eventi, atr] {

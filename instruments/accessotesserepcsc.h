@@ -12,8 +12,7 @@
 // thread, where the reading happens.
 namespace vorkan::instruments {
 
-class ThreadStatoCarta;
-class ThreadElencoLettori;
+class ThreadStato;
 
 class TAccessoTesserePcsc : public forms::AccessoTessere
 {
@@ -42,7 +41,7 @@ private:
     bool m_avviato = false;
     QStringList m_ordine;
     QMap<QString, std::shared_ptr<Lettore>> m_lettori;
-    std::unique_ptr<ThreadElencoLettori> m_elenco;
+    std::unique_ptr<ThreadStato> m_elenco;
 };
 
 // Registers the PC/SC readers as the employee window's card access.

@@ -37,10 +37,7 @@ void OrdinaDocumentiPdf(QStringList &file)
 
 bool UnisciDocumentiPdf(QStringList &file, QString &errore)
 {
-    if (file.isEmpty()) {
-        errore = u"Nessun documento pdf da unire."_qs;
-        return false;
-    }
+    // An empty list is refused by the join itself.
     QStringList ordinati = file;
     if (records::PersonalizzazioniCorrenti && records::PersonalizzazioniCorrenti->GetNOM_FIL_DAT())
         OrdinaDocumentiPdf(ordinati);

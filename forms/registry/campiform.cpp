@@ -156,6 +156,11 @@ void MostraInformazione(const QString &testo)
     core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni);
 }
 
+void MostraErrore(const QString &testo, const QString &dettagli)
+{
+    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore, dettagli);
+}
+
 bool ChiediConferma(const QString &testo)
 {
     return core::MostraMessaggio(testo, {core::mbSi, core::mbNo}, core::TipoMessaggio::Domanda) == core::mbSi;

@@ -1,6 +1,5 @@
 #include "forms/registry/comandidocumenti.h"
 
-#include "core/base/notificatore.h"
 #include "core/documents/widgets/grigliadocumenti.h"
 #include "forms/registry/campiform.h"
 #include "records/settings/personalizzazioni.h"
@@ -11,11 +10,6 @@
 namespace vorkan::forms {
 
 namespace {
-
-void Errore(const QString &testo, const QString &dettagli = {})
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore, dettagli);
-}
 
 // The setting named, so that a missing program is not a silent click.
 QString ProgrammaMancante(const QString &impostazione, const QString &percorso)
@@ -85,18 +79,18 @@ void FirmaDocumentoGriglia(core::TGrigliaDocumenti &griglia, const records::TR_P
     const bool signPro = p && p->GetGEST_FEA_SIGNPRO() && !p->GetPATH_FEA_SIGNPRO().isEmpty();
     const bool firmaCerta = p && p->GetGES_FIRMACERTA() && !p->GetPAT_FIRMACERTA().isEmpty();
     if (!signPro && !firmaCerta) {
-        Errore(u"Il documento può essere firmato solo con SignPro."_qs);
+        MostraErrore(u"Il documento può essere firmato solo con SignPro."_qs);
         return;
     }
     const core::RigaArchivio riga = griglia.RigheSelezionate().first();
     if (riga.tipo.toUpper() != u"PDF"_qs) {
-        Errore(u"Possono essere firmati solo documenti PDF."_qs);
+        MostraErrore(u"Possono essere firmati solo documenti PDF."_qs);
         return;
     }
     const core::EsitoPercorso cartella = core::GetCartellaArchivio(griglia.GetProprietario(), griglia.GetDatabase());
     const QString file = cartella.ok ? core::FileRigaArchivio(cartella.percorso, riga) : QString();
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
-        Errore(u"Documento non trovato."_qs);
+        MostraErrore(u"Documento non trovato."_qs);
         return;
     }
     core::FirmaPdf firma;
@@ -115,16 +109,16 @@ void FirmaDocumentoGriglia(core::TGrigliaDocumenti &griglia, const records::TR_P
         firma.programma = core::ProgrammaFirma::SignPro;
         firma.percorsoProgramma = p->GetPATH_FEA_SIGNPRO();
         if (!QFileInfo::exists(firma.percorsoProgramma)) {
-            Errore(ProgrammaMancante(u"PATH_FEA_SIGNPRO"_qs, firma.percorsoProgramma));
+            MostraErrore(ProgrammaMancante(u"PATH_FEA_SIGNPRO"_qs, firma.percorsoProgramma));
             return;
         }
     } else {
-        Errore(ProgrammaMancante(u"PAT_FIRMACERTA"_qs, p->GetPAT_FIRMACERTA()));
+        MostraErrore(ProgrammaMancante(u"PAT_FIRMACERTA"_qs, p->GetPAT_FIRMACERTA()));
         return;
     }
     QString motivo;
     if (!core::AvviaFirmaPdf(firma, file, motivo))
-        Errore(u"Impossibile avviare il programma di firma."_qs, motivo);
+        MostraErrore(u"Impossibile avviare il programma di firma."_qs, motivo);
 }
 
 } // namespace vorkan::forms

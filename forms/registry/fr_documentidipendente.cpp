@@ -1,7 +1,6 @@
 #include "forms/registry/fr_documentidipendente.h"
 
 #include "core/base/interruttori.h"
-#include "core/base/notificatore.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/documents/widgets/grigliadocumenti.h"
 #include "core/ui/dialogobase.h"
@@ -18,15 +17,6 @@
 #include <QToolButton>
 
 namespace vorkan::forms {
-
-namespace {
-
-void Errore(const QString &testo, const QString &dettagli = {})
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore, dettagli);
-}
-
-} // namespace
 
 TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *parent)
     : QWidget(parent)
@@ -115,7 +105,7 @@ void TFR_DocumentiDipendente::PSB_InvioSMSClick()
     }
     const core::EsitoPercorso cartella = core::GeneraPercorsoDocumenti(false, true, m_azienda, m_dipendente, m_db);
     if (!cartella.ok) {
-        Errore(u"Errore occorso in generazione percorso documenti dipendente."_qs, cartella.errore);
+        MostraErrore(u"Errore occorso in generazione percorso documenti dipendente."_qs, cartella.errore);
         return;
     }
     QStringList file;
@@ -126,25 +116,25 @@ void TFR_DocumentiDipendente::PSB_InvioSMSClick()
     if (file.size() > 1) {
         for (const QString &f : file)
             if (QFileInfo(f).suffix().toUpper() != u"PDF"_qs) {
-                Errore(u"Per l'invio SMS è necessario selezionare solo file pdf."_qs);
+                MostraErrore(u"Per l'invio SMS è necessario selezionare solo file pdf."_qs);
                 return;
             }
         QString errore;
         if (!services::UnisciDocumentiPdf(file, errore)) {
-            Errore(u"ATTENZIONE!!! Errori occorsi nell' unione dei file pdf."_qs, errore);
+            MostraErrore(u"ATTENZIONE!!! Errori occorsi nell' unione dei file pdf."_qs, errore);
             return;
         }
     }
     const QString documento = file.first();
     if (documento.isEmpty() || !QFileInfo(documento).isFile()) {
-        Errore(u"File  "_qs + documento + u" non trovato."_qs);
+        MostraErrore(u"File  "_qs + documento + u" non trovato."_qs);
         return;
     }
     QString errore;
     if (CaricaDocumentoPortale(telefono, codiceFiscale, documento, m_dipendente, errore))
         MostraInformazione(u"Invio SMS avvenuto con SUCCESSO."_qs);
     else
-        Errore(u"ATTENZIONE!!! ERRORE occorso in fase di invio SMS."_qs, errore);
+        MostraErrore(u"ATTENZIONE!!! ERRORE occorso in fase di invio SMS."_qs, errore);
 }
 
 } // namespace vorkan::forms

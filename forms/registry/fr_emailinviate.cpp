@@ -71,10 +71,7 @@ core::TFiltroEmail TFR_EmailInviate::filtroRiga(int riga) const
     filtro.SetCOD_AZI(m_azienda);
     if (m_dipendente != 0)
         filtro.SetCOD_DIP(m_dipendente);
-    QDate giorno = m_email->Dato(riga, 0, services::RuoloData).toDate();
-    if (!giorno.isValid())
-        giorno = QDate::fromString(m_email->Testo(riga, 0), u"dd/MM/yyyy"_qs);
-    filtro.SetDT_INVI(giorno);
+    filtro.SetDT_INVI(m_email->Dato(riga, 0, services::RuoloData).toDate());
     filtro.SetORA_INV(m_email->Testo(riga, 1));
     return filtro;
 }

@@ -73,6 +73,11 @@ TIdentitaDipendente::TIdentitaDipendente(TF_Dipendente &finestra, QWidget *sched
 
 TIdentitaDipendente::~TIdentitaDipendente() = default;
 
+void TIdentitaDipendente::impostaSesso(bool femmina)
+{
+    SelezionaComboTabella(m_finestra.MLCB_Sesso, int(core::TipoTabella::Sesso), femmina ? kFemmina : kMaschio, m_db);
+}
+
 void TIdentitaDipendente::SB_CodFisClick()
 {
     TF_Dipendente &f = m_finestra;
@@ -119,7 +124,7 @@ void TIdentitaDipendente::SpeedButton2Click()
         return;
     f.MLDTE_DatNas->ImpostaData(d.dataNascita);
     emit f.MLDTE_DatNas->Uscita();
-    SelezionaComboTabella(f.MLCB_Sesso, int(core::TipoTabella::Sesso), d.sesso == u"F"_qs ? kFemmina : kMaschio, m_db);
+    impostaSesso(d.sesso == u"F"_qs);
     if (!d.luogo.comune.isEmpty()) {
         f.MLE_ComNas->setText(d.luogo.comune);
         f.MLE_ProvNas->setText(d.luogo.provincia);
@@ -167,8 +172,7 @@ void TIdentitaDipendente::LeggiBanda()
     f.MLE_CodFis->setText(d.codiceFiscale);
     f.MLDTE_DatNas->ImpostaData(d.decodifica.dataNascita);
     emit f.MLDTE_DatNas->Uscita();
-    SelezionaComboTabella(f.MLCB_Sesso, int(core::TipoTabella::Sesso),
-                          d.decodifica.sesso == u"F"_qs ? kFemmina : kMaschio, m_db);
+    impostaSesso(d.decodifica.sesso == u"F"_qs);
     MLE_BandaMagnetica->setVisible(false);
     f.MLCB_StatoDip->setFocus();
 }

@@ -48,6 +48,8 @@ public slots:
 private:
     // The chip's personal data into the fields; each failure told.
     void leggiChip();
+    // The sex combo on the table's female or male code.
+    void impostaSesso(bool femmina);
 
     TF_Dipendente &m_finestra;
     core::Database *m_db;

@@ -1,12 +1,9 @@
-#include "core/base/codici.h"
-#include "core/base/notificatore.h"
 #include "core/identity/ricerche.h"
 #include "core/services/tesserasanitaria.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/registry/accessotessere.h"
 #include "forms/registry/campiform.h"
-#include "forms/registry/combotabella.h"
 #include "forms/registry/f_dipendente.h"
 #include "forms/registry/fr_dipendente_storico.h"
 #include "forms/registry/identitadipendente.h"
@@ -86,7 +83,7 @@ void TIdentitaDipendente::leggiChip()
     core::DatiTessera t;
     QString errore;
     if (!core::DecodificaDatiTessera(dati, t, errore)) {
-        core::MostraMessaggio(u"Non letto correttamente : "_qs + errore, {core::mbOk}, core::TipoMessaggio::Errore);
+        MostraErrore(u"Non letto correttamente : "_qs + errore);
         (void)a.Disconnetti(lettore);
         return;
     }
@@ -100,7 +97,8 @@ void TIdentitaDipendente::leggiChip()
     } else {
         MostraInformazione(u"La data di nascita letta dalla tessera non è valida: "_qs + t.testoNascita);
     }
-    SelezionaComboTabella(f.MLCB_Sesso, int(core::TipoTabella::Sesso), t.sesso == u"M"_qs ? 1 : 2, m_db);
+    // Code 1 for "M", 2 for any other letter.
+    impostaSesso(t.sesso != u"M"_qs);
     f.MLE_CodFis->setText(t.codiceFiscale);
     if (const core::Luogo comune = core::GetComuneDaCodiceCatastale(t.codiceNascita, m_db); comune.trovato) {
         f.MLE_ComNas->setText(comune.comune);
