@@ -199,13 +199,8 @@ void EsportaDocumentiDipendentiAzienda(qint64 codiceAzienda, const QString &nome
 
 void ApriFileQuandoLibero(const QString &percorso)
 {
-    // A real bound on the wait, whatever minute it starts in.
-    QElapsedTimer attesa;
-    attesa.start();
-    while (ControllaFileInUso(percorso) && attesa.elapsed() <= 6000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-        QThread::msleep(50);
-    }
+    // Opened after the limit even when still in use.
+    (void)AttendiFileLibero(percorso, 6000);
     QElapsedTimer pausa;
     pausa.start();
     while (pausa.elapsed() < 2000) {

@@ -31,7 +31,7 @@ const QString kScaduta = u"IDONEITA' SCADUTA<BR>"_qs;
 const QStringList kVaccini = {u"TETAN"_qs, u"EPATITE A"_qs, u"EPATITE B"_qs, u"ROSOLIA"_qs};
 constexpr int kColonneUnite[] = {0, 1, 2, 3, 9, 10};
 
-QString Data(const QDate &d) { return core::IsDataZero(d) ? QString() : d.toString(u"dd/MM/yyyy"_qs); }
+QString Data(const QDate &d) { return core::FormattaData(u"dd/mm/yyyy"_qs, true, d); }
 
 QFont Grassetto(int punti = 0)
 {

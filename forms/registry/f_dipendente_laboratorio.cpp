@@ -31,7 +31,7 @@ void TF_Dipendente::PSB_NioshClick()
     dati.nomeDipendente = MLE_Nominativo->text();
     dati.comuneNascita = MLE_ComNas->text();
     dati.provinciaNascita = MLE_ProvNas->text();
-    dati.dataNascita = core::IsDataZero(nascita) ? QString() : nascita.toString(u"dd/MM/yyyy"_qs);
+    dati.dataNascita = core::FormattaData(u"dd/mm/yyyy"_qs, true, nascita);
     // The history row valid today, the one the header shows.
     if (records::TR_Dip_Storico *storico = m_dipendente.GetStoricoAllaData(QDate::currentDate())) {
         dati.comuneResidenza = storico->GetCOM_DIP();

@@ -66,8 +66,7 @@ bool GeneraRichiestaEsami(const DatiRichiestaLaboratorio &dati, const QDate &dat
     lavoratore.SetId(dati.codiceDipendente);
     lavoratore.SetCognome(dati.cognome);
     lavoratore.SetNome(dati.nome);
-    lavoratore.SetDataNascita(core::IsDataZero(dati.dataNascita) ? QString()
-                                                                  : dati.dataNascita.toString(u"dd/MM/yyyy"_qs));
+    lavoratore.SetDataNascita(core::FormattaData(u"dd/mm/yyyy"_qs, true, dati.dataNascita));
     lavoratore.SetLuogoNascita(dati.luogoNascita);
     lavoratore.SetCodiceFiscale(dati.codiceFiscale);
     lavoratore.SetSesso(dati.sesso.isEmpty() ? u" "_qs : dati.sesso.left(1).toUpper());
@@ -76,7 +75,7 @@ bool GeneraRichiestaEsami(const DatiRichiestaLaboratorio &dati, const QDate &dat
         if (codice > 0)
             if (const auto testo = TestoEsame(codice, db))
                 esami.Add(*testo);
-    richiesta->SetDataEsami(core::IsDataZero(dataEsami) ? QString() : dataEsami.toString(u"dd/MM/yyyy"_qs));
+    richiesta->SetDataEsami(core::FormattaData(u"dd/mm/yyyy"_qs, true, dataEsami));
 
     QStringList righe;
     const QString codiceFiscale = lavoratore.GetCodiceFiscale().trimmed();
