@@ -340,7 +340,7 @@ bool CaricaGrigliaDiagnosi(int azienda, TModelloGriglia &g, int raggruppamento, 
 
 bool CaricaGrigliaEmail(TModelloGriglia &g, int tipoDestinatario, int azienda, int dipendente, Database *db)
 {
-    g.ImpostaIntestazione({}, {u"Data"_qs, u"Ora"_qs, u"Tipo"_qs, u"Destinatario"_qs, u"Oggetto"_qs});
+    g.ImpostaIntestazione({}, {u"Data"_qs, u"Ora"_qs, u"Tipo Email"_qs, u"Email Destinatario"_qs, u"Oggetto"_qs});
     TFiltroEmail filtro;
     filtro.SetTIP_DST(tipoDestinatario);
     filtro.SetCOD_AZI(azienda);

@@ -10,6 +10,7 @@
 #include "core/ui/cursoreattesa.h"
 #include "core/ui/f_tabelle.h"
 #include "core/ui/tastirapidi.h"
+#include "forms/registry/campiform.h"
 #include "forms/registry/dialogoconferma.h"
 #include "forms/registry/modellotabelle.h"
 #include "forms/registry/rinominamansioni.h"
@@ -97,11 +98,6 @@ template<size_t N> bool contiene(const T (&tipi)[N], int tipo)
     return std::any_of(std::begin(tipi), std::end(tipi), [tipo](T t) { return int(t) == tipo; });
 }
 
-void errore(const QString &testo, const QString &dettagli = {})
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore, dettagli);
-}
-
 bool rsmAttivo(core::Database *db)
 {
     if (records::PersonalizzazioniCorrenti)
@@ -180,7 +176,7 @@ bool TF_Gestione_Tabelle_Lista::Carica()
     const bool letti = voci.Carica(core::TFiltroTabelle(), false, u"DESCRIZ"_qs);
     if (!letti && !voci.GetUltimoErrore().isEmpty()) {
         avanzamento.Chiudi();
-        errore(u"Errore durante la lettura dei dati."_qs, voci.GetUltimoErrore());
+        MostraErrore(u"Errore durante la lettura dei dati."_qs, voci.GetUltimoErrore());
         return false;
     }
     QList<const core::TR_Tabelle *> elenco;
@@ -236,7 +232,7 @@ std::unique_ptr<core::TR_Tabelle> TF_Gestione_Tabelle_Lista::leggiVoce(int riga,
     if (voce->GetUltimoErrore().isEmpty())
         Informa(u"Record non trovato."_qs);
     else
-        errore(u"Errore durante la lettura dei dati."_qs, voce->GetUltimoErrore());
+        MostraErrore(u"Errore durante la lettura dei dati."_qs, voce->GetUltimoErrore());
     return nullptr;
 }
 
@@ -267,7 +263,7 @@ void TF_Gestione_Tabelle_Lista::PSB_CancellaClick()
         return;
     const std::optional<bool> offline = records::EsistonoAziendeOffline(m_db);
     if (!offline) {
-        errore(u"Impossibile verificare le aziende esportate in OFFLINE."_qs);
+        MostraErrore(u"Impossibile verificare le aziende esportate in OFFLINE."_qs);
         return;
     }
     if (*offline) {
@@ -297,7 +293,7 @@ void TF_Gestione_Tabelle_Lista::PSB_CancellaClick()
         return;
     }
     if (!voce->Cancella()) {
-        errore(u"Errore durante la cancellazione del record."_qs, voce->GetUltimoErrore());
+        MostraErrore(u"Errore durante la cancellazione del record."_qs, voce->GetUltimoErrore());
         return;
     }
     Modello->RimuoviRiga(riga);
@@ -328,7 +324,7 @@ void TF_Gestione_Tabelle_Lista::B_RinominaClick()
     const QString file = PercorsoLogRinomina(cartella, esito.descrizione, QDate::currentDate());
     if (file.isEmpty() || !core::SalvaTestoSuFile(testo, file)) {
         // The job roles stay as the clean-up left them: its lines go to the user instead.
-        errore(u"Impossibile scrivere il file di log "_qs + (file.isEmpty() ? cartella : file) + u'.', testo);
+        MostraErrore(u"Impossibile scrivere il file di log "_qs + (file.isEmpty() ? cartella : file) + u'.', testo);
     }
 }
 

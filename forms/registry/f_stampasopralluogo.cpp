@@ -1,8 +1,8 @@
 #include "forms/registry/f_stampasopralluogo.h"
 
-#include "core/base/notificatore.h"
 #include "core/filters/filtri_azienda.h"
 #include "core/ui/ml_controlli.h"
+#include "forms/registry/campiform.h"
 #include "forms/registry/scrivisopralluogo.h"
 #include "records/company/sopralluogo.h"
 #include "records/company/stampeopzioni_elenchi.h"
@@ -17,11 +17,6 @@ namespace vorkan::forms {
 namespace {
 
 constexpr int kSchedaInformativaAziendale = 5;
-
-void MostraErrore(const QString &testo)
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore);
-}
 
 } // namespace
 

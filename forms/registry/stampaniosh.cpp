@@ -1,11 +1,11 @@
 #include "forms/registry/stampaniosh.h"
 
 #include "core/base/apritorefile.h"
-#include "core/base/notificatore.h"
 #include "core/documents/nomidocumenti.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/documents/ufficio.h"
 #include "core/files/servizifile.h"
+#include "forms/registry/campiform.h"
 #include "records/employee_visit/dipendente.h"
 
 #include <QDir>
@@ -21,8 +21,6 @@ StampaNioshDocumento &Registrata()
     static StampaNioshDocumento stampa;
     return stampa;
 }
-
-void Errore(const QString &testo) { core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore); }
 
 constexpr int kTipoDocumento = 84;
 
@@ -41,13 +39,13 @@ void StampaNiosh(RichiestaNiosh &richiesta)
 void StampaNioshSuModello(RichiestaNiosh &richiesta)
 {
     if (!richiesta.dipendente) {
-        Errore(u"Il dipendente non è stato trovato in archivio."_qs);
+        MostraErrore(u"Il dipendente non è stato trovato in archivio."_qs);
         return;
     }
     const QString estensione = core::GetEstensioneDocumento(0);
     const core::EsitoPrototipo prototipo = core::CercaPrototipo(u"niosh"_qs + estensione.toLower());
     if (!prototipo.ok) {
-        Errore(u"Non è stato trovato il prototipo per il calcolo del peso limite sollevato raccomandato : "_qs
+        MostraErrore(u"Non è stato trovato il prototipo per il calcolo del peso limite sollevato raccomandato : "_qs
                + prototipo.errore);
         return;
     }
@@ -65,19 +63,19 @@ void StampaNioshSuModello(RichiestaNiosh &richiesta)
             return;
     }
     if (estensione.compare(u".docx"_qs, Qt::CaseInsensitive) != 0) {
-        Errore(u"Niosh non possibile con Open Office."_qs);
+        MostraErrore(u"Niosh non possibile con Open Office."_qs);
         return;
     }
     core::ModelliUfficio &ufficio = core::GetModelliUfficio();
     QString modello;
     if (const core::Esito e = ufficio.PrototipoModerno(prototipo.percorso, modello); !e) {
-        Errore(e.messaggio);
+        MostraErrore(e.messaggio);
         return;
     }
     QFile::remove(richiesta.file);
     QStringList log;
     if (!core::CopiaFile(modello, richiesta.file, log)) {
-        Errore(log.join(u"\r\n"_qs));
+        MostraErrore(log.join(u"\r\n"_qs));
         return;
     }
     if (ufficio.PopolaDocumentoWord(richiesta.file, richiesta.segnalibri, true) && richiesta.apri)

@@ -201,6 +201,9 @@ TEST_F(Griglie, EmailsByKind)
              " VALUES ('A', 1, 0, 'DO', 'a@b.it', 's@t.it', '2024-03-02', '11:00:00', 'Documenti', 'T')"_qs);
     ASSERT_TRUE(CaricaGrigliaEmail(g, 1, 1, 0, db()));
     ASSERT_EQ(g.rowCount(), 2);
+    // The captions the company and employee windows show.
+    EXPECT_EQ(g.headerData(2, Qt::Horizontal).toString(), u"Tipo Email"_qs);
+    EXPECT_EQ(g.headerData(3, Qt::Horizontal).toString(), u"Email Destinatario"_qs);
     const int sc = Riga(g, u"Scadenze"_qs, 2);
     ASSERT_GE(sc, 0);
     EXPECT_EQ(g.Testo(sc, 0), u"01/03/2024"_qs);
