@@ -160,20 +160,4 @@ core::Esito GeneraArchivio(const OpzioniGeneratore &opzioni, ArchivioGenerato &a
     return core::Esito::riuscito();
 }
 
-core::Esito PreparaArchivioDemo(OpzioniGeneratore opzioni, std::optional<ArchivioGenerato> &archivio)
-{
-    archivio.reset();
-    if (core::Esito lette = core::LeggiImpostazioni(); !lette)
-        return lette;
-    if (!core::ElencaFileDatabase().isEmpty())
-        return core::Esito::riuscito();
-    opzioni.file = core::GetCartellaDatabase() + QString::fromUtf16(NomeArchivioDemo) + u".fdb"_qs;
-    opzioni.installazione = true;
-    ArchivioGenerato generato;
-    if (core::Esito fatto = GeneraArchivio(opzioni, generato); !fatto)
-        return fatto;
-    archivio = generato;
-    return core::Esito::riuscito();
-}
-
 } // namespace vorkan::bench

@@ -71,16 +71,10 @@ OpzioniGeneratore GeneraArchivioUnaAzienda(const QString &file, const QDate &rif
 // missing: for the benchmarks' own rows. Throws std::runtime_error.
 int VoceTabella(core::Database &db, core::TipoTabella tipo, const QString &descrizione);
 
-// The set-up step of the run command: reads the installation settings as a first start
-// does (making them from the settings store when missing); when their database folder
-// holds no database file, makes the demo archive there, as NomeArchivioDemo + ".fdb",
-// part of the installation. `archivio` stays empty when a file was there already.
-[[nodiscard]] core::Esito PreparaArchivioDemo(OpzioniGeneratore opzioni, std::optional<ArchivioGenerato> &archivio);
-
 // What the command line asks for.
 enum class Comando {
     Genera,        // an archive at the file of the options
-    Installazione, // the set-up step's demo (PreparaArchivioDemo)
+    Installazione, // the set-up step: the user's folders and the demo (bench/preparazione.h)
     Aiuto,         // the usage text was asked for
     Errore,        // bad input: the message names it
 };

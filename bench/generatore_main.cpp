@@ -1,5 +1,6 @@
 // Makes a practice database of the chosen size for trying the program out and for the
-// benchmarks; with --installazione, the demo archive of the run command.
+// benchmarks; with --installazione, the set-up step of the run command: the user's folders
+// and, while there is none, the demo archive.
 //
 //   build/bench/vorkan_generatore --file /tmp/Prova.fdb --aziende 5 --seme 7
 //   build/bench/vorkan_generatore --help
@@ -7,6 +8,7 @@
 // The administrator's password is drawn for each archive and printed here once: it is no
 // argument and goes to no file.
 #include "bench/generatore.h"
+#include "bench/preparazione.h"
 
 #include <QCoreApplication>
 
@@ -45,7 +47,9 @@ int main(int argc, char **argv)
         return 2;
     case vorkan::bench::Comando::Installazione: {
         std::optional<vorkan::bench::ArchivioGenerato> archivio;
-        const vorkan::core::Esito esito = vorkan::bench::PreparaArchivioDemo(opzioni, archivio);
+        vorkan::core::Esito esito = vorkan::bench::PreparaCartelleUtente(opzioni.cartellaDati, opzioni.cartellaSchema);
+        if (esito)
+            esito = vorkan::bench::PreparaArchivioDemo(opzioni, archivio);
         if (!esito) {
             Stampa(stderr, esito.messaggio + u'\n' + esito.dettagli + u'\n');
             return 1;

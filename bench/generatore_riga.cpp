@@ -44,8 +44,9 @@ Comando LeggiRigaDiComando(const QStringList &argomenti, OpzioniGeneratore &opzi
     const QCommandLineOption schema(u"schema"_qs, u"La cartella dello schema di base."_qs, u"cartella"_qs);
     const QCommandLineOption dati(u"dati"_qs, u"La cartella degli elenchi di riferimento."_qs, u"cartella"_qs);
     const QCommandLineOption installazione(u"installazione"_qs,
-                                           u"L'archivio dimostrativo dell'installazione, nella sua cartella dei "
-                                           "database, quando non ne contiene alcuno."_qs);
+                                           u"Le cartelle dell'utente, con gli elenchi di riferimento e lo schema di "
+                                           "base, e l'archivio dimostrativo nella cartella dei database, quando "
+                                           "non ne contiene alcuno."_qs);
     parser.addOptions({aiuto, file, seme, data, aziende, reparti, dipendenti, visite, schema, dati, installazione});
 
     if (!parser.parse(argomenti)) {

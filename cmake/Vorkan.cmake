@@ -1,5 +1,5 @@
-# Helpers shared by every folder: one static library per folder, its tests beside it,
-# and one set of precompiled headers reused by all targets.
+# Helpers shared by every folder: one shared library per folder, its tests beside it, and
+# the precompiled headers that all targets of a kind reuse.
 include(GoogleTest)
 
 # Warnings of our own targets; Qt and the other libraries come in as system headers.
@@ -7,12 +7,17 @@ set(VORKAN_COMPILE_OPTIONS -Wall -Wextra -Wno-unused-parameter -Wshadow -Wpedant
 if(VORKAN_WERROR)
   list(APPEND VORKAN_COMPILE_OPTIONS -Werror)
 endif()
+# Test code is compiled at -Og: at run time the tests spend their time in the libraries, and
+# at -O2 the expansions of their checks took most of the build (the last -O on a line wins).
+set(VORKAN_TEST_COMPILE_OPTIONS ${VORKAN_COMPILE_OPTIONS} -Og)
 
 # Address and undefined-behaviour checks for every target, the precompiled headers too.
 if(VORKAN_SANITIZE)
   set(VORKAN_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${VORKAN_SANITIZER_FLAGS})
   add_link_options(${VORKAN_SANITIZER_FLAGS})
+  # -O1, as the sanitizers are meant to run: every check stays, and it compiles faster than -O2.
+  add_compile_options(-O1)
   # Leaks fail a test, but for what Qt, fontconfig and Firebird keep until exit by design.
   set(VORKAN_SANITIZER_ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1"
@@ -27,40 +32,71 @@ else()
   set(VORKAN_LANCIO "")
 endif()
 
-# Precompiled headers: one for QtCore code, one for window code.
-file(WRITE ${CMAKE_BINARY_DIR}/pch_dummy.cpp "")
-add_library(vorkan_pch_core OBJECT ${CMAKE_BINARY_DIR}/pch_dummy.cpp)
-target_link_libraries(vorkan_pch_core PUBLIC Qt6::Core)
-target_compile_options(vorkan_pch_core PRIVATE ${VORKAN_COMPILE_OPTIONS})
-target_precompile_headers(vorkan_pch_core PRIVATE
-  <QString> <QStringList> <QList> <QHash> <QMap> <QVariant> <QDate> <QDateTime>
-  <QByteArray> <QDir> <QFile> <QFileInfo> <QRegularExpression> <QDebug>
-  <memory> <vector> <string> <optional> <functional> <algorithm> <stdexcept> <variant>)
-set_target_properties(vorkan_pch_core PROPERTIES AUTOMOC OFF)
+# The project's libraries are shared: each program links only its own objects, and a change
+# in a library relinks that library alone. A library must link every library whose symbols it
+# uses (--no-undefined), so the layer rule of the link lines holds for what the code calls too.
+# Programs find them in the build tree by their build RPATH, installed beside each other.
+set(CMAKE_INSTALL_RPATH_USE_LINK_PATH OFF)
+include(GNUInstallDirs)
+set(VORKAN_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/vorkan)
+set(VORKAN_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/vorkan)
 
-add_library(vorkan_pch_test OBJECT ${CMAKE_BINARY_DIR}/pch_dummy.cpp)
-target_link_libraries(vorkan_pch_test PUBLIC Qt6::Core GTest::gtest GTest::gmock)
-target_compile_options(vorkan_pch_test PRIVATE ${VORKAN_COMPILE_OPTIONS})
-target_precompile_headers(vorkan_pch_test PRIVATE
-  <QString> <QStringList> <QList> <QHash> <QVariant> <QDate> <QDateTime> <QByteArray>
-  <QDir> <QFile> <QTemporaryDir> <memory> <vector> <string> <optional> <functional>
-  <gtest/gtest.h>)
-set_target_properties(vorkan_pch_test PROPERTIES AUTOMOC OFF)
+# Precompiled headers, one per kind of target that can share them: a PCH is valid only for
+# sources compiled with the macros it was made with, and the tests' carry Google Test's.
+set(VORKAN_PCH_CORE
+  <QString> <QStringList> <QList> <QHash> <QMap> <QSet> <QVariant> <QDate> <QDateTime>
+  <QByteArray> <QDir> <QFile> <QFileInfo> <QRegularExpression> <QDebug> <QObject>
+  <memory> <vector> <string> <optional> <functional> <algorithm> <stdexcept> <variant>)
+set(VORKAN_PCH_FINESTRE
+  <QApplication> <QWidget> <QDialog> <QDialogButtonBox> <QVBoxLayout> <QHBoxLayout> <QGridLayout>
+  <QFormLayout> <QLabel> <QPushButton> <QToolButton> <QLineEdit> <QComboBox> <QCheckBox> <QGroupBox>
+  <QTabWidget> <QTableWidget> <QTableView> <QHeaderView> <QListWidget> <QPlainTextEdit> <QKeyEvent>)
+# Libraries that bring -pthread (pcsclite, Google Test) define _REENTRANT, which a PCH must
+# agree with: every target compiles with it.
+add_compile_options(-pthread)
+file(WRITE ${CMAKE_BINARY_DIR}/pch_dummy.cpp "")
+function(vorkan_pch nome)
+  cmake_parse_arguments(A "" "" "LINK;HEADERS;OPTIONS" ${ARGN})
+  add_library(${nome} OBJECT ${CMAKE_BINARY_DIR}/pch_dummy.cpp)
+  target_link_libraries(${nome} PUBLIC ${A_LINK})
+  target_compile_options(${nome} PRIVATE ${A_OPTIONS})
+  target_precompile_headers(${nome} PRIVATE ${A_HEADERS})
+  set_target_properties(${nome} PROPERTIES AUTOMOC OFF)
+endfunction()
+vorkan_pch(vorkan_pch_core LINK Qt6::Core HEADERS ${VORKAN_PCH_CORE} OPTIONS ${VORKAN_COMPILE_OPTIONS})
+vorkan_pch(vorkan_pch_test LINK Qt6::Core GTest::gtest GTest::gmock
+  HEADERS ${VORKAN_PCH_CORE} <QTemporaryDir> <gtest/gtest.h> OPTIONS ${VORKAN_TEST_COMPILE_OPTIONS})
+# In the build of the code without windows alone, nothing uses these two.
+if(NOT VORKAN_SOLO_SENZA_FINESTRE)
+  vorkan_pch(vorkan_pch_finestre LINK Qt6::Widgets HEADERS ${VORKAN_PCH_CORE} ${VORKAN_PCH_FINESTRE}
+    OPTIONS ${VORKAN_COMPILE_OPTIONS})
+  vorkan_pch(vorkan_pch_test_finestre LINK Qt6::Widgets GTest::gtest GTest::gmock
+    HEADERS ${VORKAN_PCH_CORE} ${VORKAN_PCH_FINESTRE} <QTemporaryDir> <gtest/gtest.h>
+    OPTIONS ${VORKAN_TEST_COMPILE_OPTIONS})
+endif()
 
 # vorkan_library(<name> [WIDGETS] SOURCES ... LINK ...)
-# Builds the static library of the current folder.
+# Builds the shared library of the current folder, installed with the program.
 function(vorkan_library name)
   cmake_parse_arguments(A "WIDGETS" "" "SOURCES;LINK" ${ARGN})
-  add_library(${name} STATIC ${A_SOURCES})
+  add_library(${name} SHARED ${A_SOURCES})
   set_property(GLOBAL APPEND PROPERTY VORKAN_LIBRERIE ${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${VORKAN_COMPILE_OPTIONS})
+  target_compile_options(${name} PRIVATE ${VORKAN_COMPILE_OPTIONS} -fno-semantic-interposition)
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
   target_link_libraries(${name} PUBLIC Qt6::Core ${A_LINK})
+  set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN")
   if(A_WIDGETS)
     target_link_libraries(${name} PUBLIC Qt6::Widgets)
+    if(VORKAN_SOLO_SENZA_FINESTRE)
+      set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+      return()
+    endif()
+    target_precompile_headers(${name} REUSE_FROM vorkan_pch_finestre)
   else()
     target_precompile_headers(${name} REUSE_FROM vorkan_pch_core)
   endif()
+  install(TARGETS ${name} LIBRARY DESTINATION ${VORKAN_INSTALL_LIBDIR} COMPONENT programma)
 endfunction()
 
 # vorkan_definizioni_percorso(<target> NAME="value" ...)
@@ -114,7 +150,7 @@ endfunction()
 function(vorkan_test name)
   cmake_parse_arguments(A "WIDGETS" "" "SOURCES;LINK;SUITES" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_compile_options(${name} PRIVATE ${VORKAN_COMPILE_OPTIONS})
+  target_compile_options(${name} PRIVATE ${VORKAN_TEST_COMPILE_OPTIONS})
   target_link_libraries(${name} PRIVATE ${A_LINK} vorkan_test_support GTest::gtest GTest::gmock)
   if(A_WIDGETS)
     target_link_libraries(${name} PRIVATE vorkan_test_main_widgets)
@@ -126,7 +162,14 @@ function(vorkan_test name)
   endif()
   # Tests copy the template database; it is built before they run.
   add_dependencies(${name} vorkan_archivio_modello_file)
-  if(NOT A_WIDGETS)
+  if(A_WIDGETS)
+    # The build of the code without windows leaves the window tests out, unregistered.
+    if(VORKAN_SOLO_SENZA_FINESTRE)
+      set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON VORKAN_NON_REGISTRATO ON)
+      return()
+    endif()
+    target_precompile_headers(${name} REUSE_FROM vorkan_pch_test_finestre)
+  else()
     target_precompile_headers(${name} REUSE_FROM vorkan_pch_test)
   endif()
   # The launcher rather than ENVIRONMENT, so that the discovery's listing run has it too.
@@ -152,6 +195,10 @@ function(vorkan_benchmark name)
   cmake_parse_arguments(A "SCHEMA" "" "LINK" ${ARGN})
   set(bersaglio vorkan_bench_${name})
   add_executable(${bersaglio} ${CMAKE_CURRENT_SOURCE_DIR}/${name}_bench.cpp)
+  # The benchmarks are not run under the sanitizers.
+  if(VORKAN_SOLO_SENZA_FINESTRE)
+    set_target_properties(${bersaglio} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
   target_compile_options(${bersaglio} PRIVATE ${VORKAN_COMPILE_OPTIONS})
   target_link_libraries(${bersaglio} PRIVATE ${A_LINK} benchmark::benchmark Qt6::Core)
   if(A_SCHEMA)

@@ -1,8 +1,43 @@
 #include "apps/Vorkan/installazioni.h"
+#include "apps/Vorkan/preparazioneutente.h"
 #include "shell/start/programma.h"
+
+#include "vorkan_versione.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// --version answers without a display: the version and, when installed, the data folder
+// the program found beside it.
+bool ChiedeVersione(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    if (ChiedeVersione(argc, argv)) {
+        // The data folder is found from the program's own path, which needs the application.
+        QCoreApplication app(argc, argv);
+        std::printf("Vorkan %s (%s)\n", VORKAN_VERSIONE, VORKAN_DATA_VERSIONE);
+        const QString dati = vorkan::app::CartellaDatiInstallati();
+        if (!dati.isEmpty())
+            std::printf("Dati: %s\n", dati.toLocal8Bit().constData());
+        return 0;
+    }
     vorkan::app::InstallaComponenti();
-    return vorkan::shell::EseguiVorkan(argc, argv);
+    const QString dati = vorkan::app::CartellaDatiInstallati();
+    if (dati.isEmpty())
+        return vorkan::shell::EseguiVorkan(argc, argv);
+    return vorkan::shell::EseguiVorkan(argc, argv, [dati] { vorkan::app::PreparaUtente(dati); });
 }

@@ -333,6 +333,30 @@ bool RinominaCartella(const QString &origine, const QString &destinazione)
     return QDir(o).removeRecursively();
 }
 
+bool SostituisciCartella(const QString &origine, const QString &destinazione)
+{
+    const QString d = QDir::cleanPath(destinazione);
+    const QString nuova = d + u".nuova"_qs;
+    const QString vecchia = d + u".vecchia"_qs;
+    QDir(nuova).removeRecursively();
+    QDir(vecchia).removeRecursively();
+    if (!QFileInfo(origine).isDir() || !CopiaCartella(QDir::cleanPath(origine), nuova)) {
+        QDir(nuova).removeRecursively();
+        return false;
+    }
+    if (QFileInfo::exists(d) && !QDir().rename(d, vecchia)) {
+        QDir(nuova).removeRecursively();
+        return false;
+    }
+    if (!QDir().rename(nuova, d)) {
+        QDir().rename(vecchia, d);
+        QDir(nuova).removeRecursively();
+        return false;
+    }
+    QDir(vecchia).removeRecursively();
+    return true;
+}
+
 void CopiaFileMancanti(const QString &origine, const QString &destinazione)
 {
     const QString d = AggiungiBackslash(destinazione);

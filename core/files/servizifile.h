@@ -69,6 +69,9 @@ int ContaFileCartella(const QString &percorso, bool isCartella);
 int ContaVociCartella(const QString &cartella);
 // Moves a folder, also to another file system; refuses an existing destination.
 bool RinominaCartella(const QString &origine, const QString &destinazione);
+// Puts a copy of the folder origine in place of destinazione as a whole: the copy is made
+// beside it and swapped in only when complete, so a failure leaves destinazione as it was.
+bool SostituisciCartella(const QString &origine, const QString &destinazione);
 // Moves every entry of origine into the existing folder destinazione, sub-folders merged
 // recursively. A file whose name destinazione already has stays in origine, which is then
 // kept; an emptied origine is removed. True when everything moved.

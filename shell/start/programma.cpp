@@ -59,7 +59,7 @@ void Programma::Mostra()
         m_main->show();
 }
 
-int EseguiVorkan(int argc, char **argv)
+int EseguiVorkan(int argc, char **argv, const std::function<void()> &preparazione)
 {
     // Qt's local time follows TZ; without it some systems read dates in UTC.
     if (!std::getenv("TZ"))
@@ -85,6 +85,8 @@ int EseguiVorkan(int argc, char **argv)
             return std::nullopt;
         return dialogo.textValue();
     });
+    if (preparazione)
+        preparazione();
     core::SvuotaCartellaTempWindows();
     core::RecuperaDocumentiDaProteggere();
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,7 +48,9 @@ private:
 };
 
 // The program: the application, the dialogs that non-window code uses, the entry
-// sequence and the message loop. Returns the exit code.
-int EseguiVorkan(int argc, char **argv);
+// sequence and the message loop. Returns the exit code. `preparazione`, when given, runs
+// once the application and its dialogs exist, before the entry sequence: the installed
+// program's set-up of the user's folders.
+int EseguiVorkan(int argc, char **argv, const std::function<void()> &preparazione = {});
 
 } // namespace vorkan::shell

@@ -408,6 +408,38 @@ TEST(ServiziFile, AccorpaCartellaKeepsWhatTheTargetHas)
     EXPECT_FALSE(AccorpaCartella(c + u"manca"_qs, c + u"d"_qs));
 }
 
+TEST(ServiziFile, SostituisciCartellaSwapsInACompleteCopyOnly)
+{
+    QTemporaryDir dir;
+    const QString c = dir.path() + u'/';
+    Tocca(c + u"nuovi/uno.csv"_qs);
+    Tocca(c + u"nuovi/sotto/due.csv"_qs);
+    Tocca(c + u"dati/vecchio.csv"_qs);
+    EXPECT_TRUE(SostituisciCartella(c + u"nuovi"_qs, c + u"dati"_qs));
+    EXPECT_TRUE(QFileInfo::exists(c + u"dati/uno.csv"_qs));
+    EXPECT_TRUE(QFileInfo::exists(c + u"dati/sotto/due.csv"_qs));
+    EXPECT_FALSE(QFileInfo::exists(c + u"dati/vecchio.csv"_qs));
+    EXPECT_TRUE(QFileInfo::exists(c + u"nuovi/uno.csv"_qs));
+    EXPECT_EQ(QDir(c).entryList(QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{u"dati"_qs, u"nuovi"_qs}));
+
+    // A missing source leaves the folder as it was.
+    EXPECT_FALSE(SostituisciCartella(c + u"manca"_qs, c + u"dati"_qs));
+    EXPECT_TRUE(QFileInfo::exists(c + u"dati/uno.csv"_qs));
+}
+
+TEST(ServiziFile, SostituisciCartellaKeepsTheFolderWhenTheCopyFails)
+{
+    QTemporaryDir dir;
+    const QString c = dir.path() + u'/';
+    Tocca(c + u"nuovi/uno.csv"_qs);
+    Tocca(c + u"dati/vecchio.csv"_qs);
+    // A file where the copy is to be made: it cannot be made, whoever runs the test.
+    Tocca(c + u"dati.nuova"_qs);
+    EXPECT_FALSE(SostituisciCartella(c + u"nuovi"_qs, c + u"dati"_qs));
+    EXPECT_TRUE(QFileInfo::exists(c + u"dati/vecchio.csv"_qs));
+    EXPECT_FALSE(QFileInfo::exists(c + u"dati/uno.csv"_qs));
+}
+
 TEST(ServiziFile, ImagesOfTheInstallation)
 {
     InstallazioneDiProva inst;

@@ -1,0 +1,68 @@
+#include "bench/preparazione.h"
+
+#include "core/files/cartelle.h"
+#include "core/files/filedatabase.h"
+#include "core/files/impostazioni.h"
+#include "core/files/servizifile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace vorkan::bench {
+
+QString CartellaRootUtente()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(u"Orbeca/Vorkan/"_qs);
+}
+
+core::Esito PreparaCartelleUtente(const QString &dati, const QString &schema)
+{
+    const QString root = CartellaRootUtente();
+    const QString database = root + u"database/"_qs;
+    if (!QDir().mkpath(database))
+        return core::Esito::fallito(u"Impossibile creare la cartella "_qs + database + u'.');
+    if (!QDir().mkpath(root + u"schema"_qs) || !core::SostituisciCartella(dati, root + u"data"_qs)
+        || !core::SostituisciCartella(schema, root + u"schema/base"_qs))
+        return core::Esito::fallito(u"Impossibile copiare gli elenchi di riferimento e lo schema di base in "_qs + root
+                                    + u"."_qs);
+
+    // A first start makes the settings file from these two values; an installation that has
+    // its file, or a root of its own, keeps them.
+    if (QFileInfo::exists(core::GetPercorsoFileImpostazioni()) || !core::LeggiCartellaRootRegistro().isEmpty())
+        return core::Esito::riuscito();
+    const auto registro = core::ApriRegistro();
+    registro->setValue(u"Dir_DB"_qs, database);
+    registro->setValue(u"Dir_Root"_qs, root);
+    registro->sync();
+    if (registro->status() != QSettings::NoError)
+        return core::Esito::fallito(u"Impossibile scrivere le impostazioni in "_qs + registro->fileName() + u'.');
+    return core::Esito::riuscito();
+}
+
+core::Esito CartellaDatabaseVuota(bool &vuota)
+{
+    vuota = false;
+    if (core::Esito lette = core::LeggiImpostazioni(); !lette)
+        return lette;
+    vuota = core::ElencaFileDatabase().isEmpty();
+    return core::Esito::riuscito();
+}
+
+core::Esito PreparaArchivioDemo(OpzioniGeneratore opzioni, std::optional<ArchivioGenerato> &archivio)
+{
+    archivio.reset();
+    bool vuota = false;
+    if (core::Esito letta = CartellaDatabaseVuota(vuota); !letta || !vuota)
+        return letta;
+    opzioni.file = core::GetCartellaDatabase() + QString::fromUtf16(NomeArchivioDemo) + u".fdb"_qs;
+    opzioni.installazione = true;
+    ArchivioGenerato generato;
+    if (core::Esito fatto = GeneraArchivio(opzioni, generato); !fatto)
+        return fatto;
+    archivio = generato;
+    return core::Esito::riuscito();
+}
+
+} // namespace vorkan::bench

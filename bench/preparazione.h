@@ -1,0 +1,36 @@
+#pragma once
+
+// The set-up of a user's installation, as the run command makes it before starting Vorkan
+// from the build tree, and as the installed program makes it at each start: the user's
+// root with its database folder, the reference lists and the base schema, and, while the
+// database folder holds no archive, the demo archive.
+
+#include "bench/generatore.h"
+
+#include "core/base/esito.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace vorkan::bench {
+
+// The root of the user's installation: <XDG data folder>/Orbeca/Vorkan/.
+QString CartellaRootUtente();
+
+// Makes the root's database folder and puts copies of the reference lists (dati) and of
+// the base schema (schema) in its data/ and schema/base/, each replacing the copy there as
+// a whole. While no settings file exists and the settings store names no root, points the
+// store at them (Dir_DB, Dir_Root): the first read of the settings makes the file from them.
+[[nodiscard]] core::Esito PreparaCartelleUtente(const QString &dati, const QString &schema);
+
+// Whether the installation's database folder holds no archive yet (the settings are read,
+// and made from the store when missing, as a first start does).
+[[nodiscard]] core::Esito CartellaDatabaseVuota(bool &vuota);
+
+// The set-up step's demo: when the installation's database folder holds no database file,
+// makes the demo archive there, as NomeArchivioDemo + ".fdb", part of the installation.
+// `archivio` stays empty when a file was there already.
+[[nodiscard]] core::Esito PreparaArchivioDemo(OpzioniGeneratore opzioni, std::optional<ArchivioGenerato> &archivio);
+
+} // namespace vorkan::bench
