@@ -36,8 +36,9 @@ int main(int argc, char **argv)
         return 0;
     }
     vorkan::app::InstallaComponenti();
-    const QString dati = vorkan::app::CartellaDatiInstallati();
-    if (dati.isEmpty())
-        return vorkan::shell::EseguiVorkan(argc, argv);
-    return vorkan::shell::EseguiVorkan(argc, argv, [dati] { vorkan::app::PreparaUtente(dati); });
+    // Run from its build tree, the program finds no installed data: scripts/run prepares the user.
+    return vorkan::shell::EseguiVorkan(argc, argv, [] {
+        if (const QString dati = vorkan::app::CartellaDatiInstallati(); !dati.isEmpty())
+            vorkan::app::PreparaUtente(dati);
+    });
 }

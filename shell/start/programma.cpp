@@ -68,6 +68,9 @@ int EseguiVorkan(int argc, char **argv, const std::function<void()> &preparazion
     QApplication::setApplicationName(u"Vorkan"_qs);
     QApplication::setApplicationDisplayName(u"Vorkan"_qs);
     core::InstallaNotificatoreDialogo();
+    // Before anything reads the settings file: a first read makes it.
+    if (preparazione)
+        preparazione();
     core::InstallaApritoreDesktop();
     core::InstallaAvanzamentoDialogo();
     core::InstallaInterruttoriInstallazione();
@@ -85,8 +88,6 @@ int EseguiVorkan(int argc, char **argv, const std::function<void()> &preparazion
             return std::nullopt;
         return dialogo.textValue();
     });
-    if (preparazione)
-        preparazione();
     core::SvuotaCartellaTempWindows();
     core::RecuperaDocumentiDaProteggere();
 

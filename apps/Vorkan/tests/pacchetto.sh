@@ -66,4 +66,22 @@ out=$(env -i HOME="$tmp/casa" PATH=/usr/bin:/bin "$root/usr/bin/Vorkan" --versio
 grep -q '^Vorkan [0-9]' <<<"$out" || fail "no version in: $out"
 grep -qx "Dati: $root/usr/share/vorkan" <<<"$out" || fail "the installed data folder was not found: $out"
 [ -z "$(ls -A "$tmp/casa")" ] || fail "--version wrote into the new home: $(ls -A "$tmp/casa")"
+# The first start on that account, offscreen: the user's folders are made from the installed
+# data and the settings point at them before anything else reads them; the program then waits
+# at its question about the demo, and is ended.
+env -i HOME="$tmp/casa" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$root/usr/bin/Vorkan" >"$tmp/avvio.log" 2>&1 &
+pid=$!
+store=$tmp/casa/.config/Orbeca/Vorkan.ini
+for _ in $(seq 300); do
+  grep -q '^Dir_Root=' "$store" 2>/dev/null && [ -f "$tmp/casa/.config/Orbeca/Vorkan/Impostazioni.xml" ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+user_root=$tmp/casa/.local/share/Orbeca/Vorkan/
+grep -qx "Dir_Root=$user_root" "$store" 2>/dev/null || { cat "$tmp/avvio.log" >&2; fail "the first start did not point the settings at $user_root"; }
+grep -q "<Database>${user_root}database/</Database>" "$tmp/casa/.config/Orbeca/Vorkan/Impostazioni.xml" ||
+  fail "the settings file does not name the user's database folder: $(cat "$tmp/casa/.config/Orbeca/Vorkan/Impostazioni.xml")"
+cmp -s "$root/usr/share/vorkan/data/comuni.csv" "${user_root}data/comuni.csv" || fail "the reference lists were not copied"
 echo "package $(basename "$deb"): $(du -h "$deb" | cut -f1), $(wc -l <"$tmp/ldd") libraries loaded"
