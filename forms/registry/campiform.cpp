@@ -137,7 +137,7 @@ bool NessunErrore(const QString &errori)
 {
     if (errori.isEmpty())
         return true;
-    MostraInformazione(errori);
+    core::Informa(errori);
     return false;
 }
 
@@ -149,21 +149,6 @@ void SalvaEChiudi(QDialog &dialogo, core::TMyRecord &record)
     }
     MostraErroreMemorizzazione(record.GetUltimoErrore());
     dialogo.reject();
-}
-
-void MostraInformazione(const QString &testo)
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni);
-}
-
-void MostraErrore(const QString &testo, const QString &dettagli)
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore, dettagli);
-}
-
-bool ChiediConferma(const QString &testo)
-{
-    return core::MostraMessaggio(testo, {core::mbSi, core::mbNo}, core::TipoMessaggio::Domanda) == core::mbSi;
 }
 
 } // namespace vorkan::forms

@@ -62,11 +62,4 @@ bool NessunErrore(const QString &errori);
 // is shown with the database's reason and closes it rejected.
 void SalvaEChiudi(QDialog &dialogo, core::TMyRecord &record);
 
-// The window's information message (one Ok button).
-void MostraInformazione(const QString &testo);
-// The window's error message (one Ok button), the reason as its details.
-void MostraErrore(const QString &testo, const QString &dettagli = {});
-// A question with Yes and No; true on Yes.
-bool ChiediConferma(const QString &testo);
-
 } // namespace vorkan::forms

@@ -52,11 +52,6 @@ namespace {
 const QDate kInizioStorico(1900, 1, 1);
 constexpr int kTipoDestinatarioDipendente = 2;
 
-bool si(const QString &domanda, QList<int> pulsanti = {core::mbNo, core::mbSi})
-{
-    return MostraMessaggio(domanda, pulsanti, TipoMessaggio::Domanda) == core::mbSi;
-}
-
 template<class W> W *crea(QWidget *parent, const QString &nome)
 {
     auto *w = new W(parent);
@@ -488,11 +483,13 @@ bool TF_Dipendente::controlla(QString &righe)
     if (m_statoApertura != core::tstrInsert)
         return ok;
     if (core::IsDataZero(MLDTE_DatAss->LeggiData())
-        && si(u"La data assunzione non è stata inserita.\r\nVuoi impostarla alla data odierna?"_qs))
+        && core::Chiedi(u"La data assunzione non è stata inserita.\r\nVuoi impostarla alla data odierna?"_qs,
+                        {core::mbNo, core::mbSi}))
         MLDTE_DatAss->ImpostaData(QDate::currentDate());
     if (CodiceCombo(FR_Dipendente_Storico1->MLCB_Mansione) == 0
-        && !si(u"Informazioni sulla Residenza, Mansione e/o Dottore del dipendente non impostate.\r\nVuoi "
-               u"proseguire ugualmente?"_qs))
+        && !core::Chiedi(u"Informazioni sulla Residenza, Mansione e/o Dottore del dipendente non impostate.\r\nVuoi "
+                         u"proseguire ugualmente?"_qs,
+                         {core::mbNo, core::mbSi}))
         return false;
     return ok;
 }
@@ -502,7 +499,7 @@ void TF_Dipendente::I_ConfermaClick()
     QString righe;
     if (!controlla(righe)) {
         if (!righe.isEmpty())
-            Informa(righe);
+            core::Informa(righe);
         return;
     }
     // A failed save keeps the window open, so that nothing typed is lost.
@@ -704,15 +701,16 @@ void TF_Dipendente::ControllaCodiceFiscale()
     const QStringList omonimi = services::ElencaOmonimi(codice, m_codiceDipendente, m_dipendente.GetDatabase());
     if (omonimi.isEmpty())
         return;
-    Informa(u"ATTENZIONE!!! Sono presenti altri dipendenti con il medesimo codice fiscale. \r\nClicca su dettagli per "
-            u"vedere i dati dei dipendenti."_qs,
-            omonimi.join(u"\r\n"_qs));
+    core::Informa(
+        u"ATTENZIONE!!! Sono presenti altri dipendenti con il medesimo codice fiscale. \r\nClicca su dettagli per "
+        u"vedere i dati dei dipendenti."_qs,
+        omonimi.join(u"\r\n"_qs));
 }
 
 void TF_Dipendente::statoScelto()
 {
     if (MLCB_StatoDip->currentText().toUpper().contains(u"LICENZ"_qs)
-        && si(u"Vuoi impostare la data di licenziamento alla data odierna?"_qs, {core::mbSi, core::mbNo}))
+        && core::Chiedi(u"Vuoi impostare la data di licenziamento alla data odierna?"_qs, {core::mbSi, core::mbNo}))
         MLDTE_DatLic->ImpostaData(QDate::currentDate());
 }
 
@@ -774,12 +772,12 @@ void TF_Dipendente::nuovaVoce(core::TML_ComboBox *combo, int tipo)
 
 void TF_Dipendente::SB_HelpRazzaClick()
 {
-    Informa(u"Maggiori informazioni sull' ETNIA."_qs,
-            u"Europeo: popolazioni originarie dell'Europa, del Nord Africa e del Medio Oriente.\r\n"
-            u"Africano: popolazioni originarie dell'Africa a sud del Sahara.\r\n"
-            u"Asiatico: popolazioni originarie dell'Asia orientale, meridionale e sud-orientale.\r\n"
-            u"Americano: popolazioni native del continente americano.\r\n"
-            u"Pacifico: popolazioni originarie dell'Oceania e delle isole del Pacifico."_qs);
+    core::Informa(u"Maggiori informazioni sull' ETNIA."_qs,
+                  u"Europeo: popolazioni originarie dell'Europa, del Nord Africa e del Medio Oriente.\r\n"
+                  u"Africano: popolazioni originarie dell'Africa a sud del Sahara.\r\n"
+                  u"Asiatico: popolazioni originarie dell'Asia orientale, meridionale e sud-orientale.\r\n"
+                  u"Americano: popolazioni native del continente americano.\r\n"
+                  u"Pacifico: popolazioni originarie dell'Oceania e delle isole del Pacifico."_qs);
 }
 
 // History.
@@ -872,9 +870,10 @@ void TF_Dipendente::mansioniStoricoCambiate(const TR_Dip_Storico &riga, int prin
             TS_PSS_Rischi->CambioMansionePrincipale(riga.GetMANSION(), principale);
         return;
     }
-    if (si(u"Le mansioni sono state cambiate, vuoi aggiornare automaticamente il protocollo sanitario, i rischi e le "
-           u"vaccinazioni del dipendente con quelle delle mansioni scelte?"_qs,
-           {core::mbSi, core::mbNo}))
+    if (core::Chiedi(
+            u"Le mansioni sono state cambiate, vuoi aggiornare automaticamente il protocollo sanitario, i rischi e le "
+            u"vaccinazioni del dipendente con quelle delle mansioni scelte?"_qs,
+            {core::mbSi, core::mbNo}))
         TS_PSS_Rischi->UnisciReparto({riga.GetMANSION(), riga.GetMANSION1(), riga.GetMANSION2()},
                                      TFR_ProtocolloDipendente::Tutte);
 }
@@ -890,8 +889,11 @@ void TF_Dipendente::SB_AddStoricoClick()
     if (!memorizzati.GetUltimoErrore().isEmpty())
         return MostraErroreLettura(memorizzati.GetUltimoErrore());
     auto riga = std::make_unique<TR_Dip_Storico>(core::tstrInsert, db);
-    const bool copiata = trovati
-        && si(u"Vuoi che ti vengano proposti in automatico i dati dell'ultima situazione storica del dipendente?"_qs);
+    const bool copiata =
+        trovati
+        && core::Chiedi(
+            u"Vuoi che ti vengano proposti in automatico i dati dell'ultima situazione storica del dipendente?"_qs,
+            {core::mbNo, core::mbSi});
     if (copiata)
         riga->CreaCopia(*memorizzati.Elemento(0));
     const QTableWidgetItem *primaData = ASG_DipStorico->item(0, 0);
@@ -913,7 +915,7 @@ int TF_Dipendente::storicoSelezionato()
     const QTableWidgetItem *cella = ASG_DipStorico->item(ASG_DipStorico->currentRow(), 0);
     const QDate giorno = cella ? QDate::fromString(cella->text(), u"dd/MM/yyyy"_qs) : QDate();
     if (!giorno.isValid()) {
-        Informa(u"La data storico non è valorizzata"_qs);
+        core::Informa(u"La data storico non è valorizzata"_qs);
         return -1;
     }
     core::TFiltroDipStorico filtro;
@@ -927,7 +929,7 @@ void TF_Dipendente::SB_EditStoricoClick()
 {
     const int indice = storicoSelezionato();
     if (indice == -2)
-        Informa(u"Non è stato trovato nessuno storico in memoria"_qs);
+        core::Informa(u"Non è stato trovato nessuno storico in memoria"_qs);
     if (indice < 0)
         return;
     TR_Dip_Storico *riga = m_storico->Elemento(indice);

@@ -824,7 +824,7 @@ void TF_Azienda::PSB_SalvaAziendaClick()
     if (!SalvaAzienda())
         return;
     riempiListe();
-    MostraInformazione(u"Salvataggio effettuato."_qs);
+    core::Informa(u"Salvataggio effettuato."_qs);
 }
 
 void TF_Azienda::riempiListe()
@@ -859,10 +859,10 @@ void TF_Azienda::dettagliEnte(int tipo)
     records::TR_Enti ente(core::tstrNessuno, m_azienda.GetDatabase());
     if (!ente.Carica(filtro))
         return;
-    MostraInformazione(ente.GetDES_ENT() + u"\r\n"_qs + ente.GetCOM_ENT() + u" ("_qs + ente.GetPRO_ENT() + u")\r\n"_qs
-                       + ente.GetCAP_ENT() + u" - "_qs + ente.GetIND_ENT() + u"\r\nTel. "_qs + ente.GetTEL_ENT()
-                       + u" Fax "_qs + ente.GetFAX_ENT() + u"\r\nEmail "_qs + ente.GetEMAIL_ENT()
-                       + u"\r\neferente "_qs + ente.GetREF_ENT());
+    core::Informa(ente.GetDES_ENT() + u"\r\n"_qs + ente.GetCOM_ENT() + u" ("_qs + ente.GetPRO_ENT() + u")\r\n"_qs
+                  + ente.GetCAP_ENT() + u" - "_qs + ente.GetIND_ENT() + u"\r\nTel. "_qs + ente.GetTEL_ENT()
+                  + u" Fax "_qs + ente.GetFAX_ENT() + u"\r\nEmail "_qs + ente.GetEMAIL_ENT() + u"\r\neferente "_qs
+                  + ente.GetREF_ENT());
 }
 
 void TF_Azienda::ricercaAteco()
@@ -874,7 +874,7 @@ void TF_Azienda::ricercaAteco()
     MLE_CodAteco->setText(codice);
     MLE_DesAteco->setText(descrizione);
     if (MLE_Attivita->text().isEmpty()
-        && ChiediConferma(u"Vuoi impostare la descrizione ATECO anche come descrizione ATTIVITA?"_qs))
+        && core::Chiedi(u"Vuoi impostare la descrizione ATECO anche come descrizione ATTIVITA?"_qs))
         MLE_Attivita->setText(descrizione);
 }
 

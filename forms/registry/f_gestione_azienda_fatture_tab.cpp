@@ -65,13 +65,13 @@ void TF_Azienda::riempiFatture()
 
 void TF_Azienda::eliminaFattura()
 {
-    if (!ChiediConferma(u"Sei sicuro di voler cancellare il record correntemente selezionato?"_qs))
+    if (!core::Chiedi(u"Sei sicuro di voler cancellare il record correntemente selezionato?"_qs))
         return;
     const int riga = ASG_Fatture->currentRow();
     const int anno = riga < 0 ? 0 : ASG_Fatture->item(riga, 0)->text().toInt();
     const QString numero = riga < 0 ? QString() : ASG_Fatture->item(riga, 1)->text();
     if (anno == 0 || numero.isEmpty()) {
-        MostraInformazione(u"Fattura non valorizzata."_qs);
+        core::Informa(u"Fattura non valorizzata."_qs);
         return;
     }
     // The invoice row goes with the marks, at once: a later save must not bring either back.

@@ -1,3 +1,4 @@
+#include "core/base/notificatore.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/campiform.h"
 #include "forms/registry/f_gestione_azienda.h"
@@ -123,7 +124,7 @@ records::TR_Azi_Persone *TF_Azienda::personaSelezionata(int tipo)
                 return p;
         }
     }
-    MostraInformazione(u"Non è stato trovato nessun nominativo in memoria"_qs);
+    core::Informa(u"Non è stato trovato nessun nominativo in memoria"_qs);
     return nullptr;
 }
 
@@ -146,7 +147,7 @@ void TF_Azienda::modificaPersona(int tipo)
 
 void TF_Azienda::eliminaPersona(int tipo)
 {
-    if (!ChiediConferma(u"Sei sicuro di voler cancellare la persona correntemente selezionata?"_qs))
+    if (!core::Chiedi(u"Sei sicuro di voler cancellare la persona correntemente selezionata?"_qs))
         return;
     records::TR_Azi_Persone *persona = personaSelezionata(tipo);
     if (!persona)
@@ -196,7 +197,7 @@ records::TR_Azi_Nr_Dip *TF_Azienda::numeroSelezionato()
     const int riga = ASG_NrDip->currentRow();
     const int anno = riga < 0 ? 0 : ASG_NrDip->item(riga, 0)->text().toInt();
     if (anno == 0) {
-        MostraInformazione(u"Anno non valorizzato."_qs);
+        core::Informa(u"Anno non valorizzato."_qs);
         return nullptr;
     }
     const int sito = ASG_NrDip->item(riga, 1)->data(Qt::UserRole).toInt();
@@ -205,7 +206,7 @@ records::TR_Azi_Nr_Dip *TF_Azienda::numeroSelezionato()
         if (n->GetANNO() == anno && n->GetCOD_STAB() == sito)
             return n;
     }
-    MostraInformazione(u"Non è stato trovato nessun anno per dipendenti azienda in memoria"_qs);
+    core::Informa(u"Non è stato trovato nessun anno per dipendenti azienda in memoria"_qs);
     return nullptr;
 }
 
@@ -228,7 +229,7 @@ void TF_Azienda::modificaNumero()
 
 void TF_Azienda::eliminaNumero()
 {
-    if (!ChiediConferma(u"Sei sicuro di voler cancellare il record correntemente selezionato?"_qs))
+    if (!core::Chiedi(u"Sei sicuro di voler cancellare il record correntemente selezionato?"_qs))
         return;
     records::TR_Azi_Nr_Dip *numero = numeroSelezionato();
     if (!numero)

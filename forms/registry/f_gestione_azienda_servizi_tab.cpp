@@ -1,3 +1,4 @@
+#include "core/base/notificatore.h"
 #include "core/codes/tabelle.h"
 #include "core/codes/tipitabella.h"
 #include "core/files/impostazioni.h"
@@ -69,22 +70,21 @@ void TF_Azienda::eliminaServizi()
     for (const QModelIndex &i : ASG_Servizi->selectionModel()->selectedRows())
         righe.append(i.row());
     if (righe.isEmpty()) {
-        MostraInformazione(u"Nessuna riga selezionata"_qs);
+        core::Informa(u"Nessuna riga selezionata"_qs);
         return;
     }
     const QString domanda =
         righe.size() == 1 ? u"Sei sicuro di voler cancellare il servizio correntemente selezionato?"_qs
                           : u"ATTENZIONE!!! Sono state selezionati più servizi.\r\nSei sicuro di voler cancellare "
                             u"TUTTI i servizi correntemente selezionati?"_qs;
-    if (!ChiediConferma(domanda))
+    if (!core::Chiedi(domanda))
         return;
     // From the last row up, so that the rows still to do keep their numbers.
     std::sort(righe.begin(), righe.end(), std::greater<>());
     for (int riga : righe) {
         const QDate giorno = QDate::fromString(ASG_Servizi->item(riga, 0)->text(), u"dd/MM/yyyy"_qs);
         if (!giorno.isValid()) {
-            MostraInformazione(u"La data servizio della riga "_qs + QString::number(riga + 1)
-                               + u" non è valorizzata"_qs);
+            core::Informa(u"La data servizio della riga "_qs + QString::number(riga + 1) + u" non è valorizzata"_qs);
             continue;
         }
         const int codice = ASG_Servizi->item(riga, kColonnaServizio)->data(Qt::UserRole).toInt();

@@ -1,3 +1,4 @@
+#include "core/base/notificatore.h"
 #include "forms/registry/campiform.h"
 #include "forms/registry/f_azienda_sopralluoghi.h"
 #include "forms/registry/f_gestione_azienda.h"
@@ -72,9 +73,9 @@ void TF_Azienda::riempiSopralluoghi()
 
 bool TF_Azienda::salvaPrimaDelSopralluogo(const QString &azione)
 {
-    if (!ChiediConferma(u"Prima di poter "_qs + azione
-                        + u" sopralluoghi è necessario salvare i dati dell'azienda. Procedere con il salvataggio dei "
-                          u"dati aziendali?"_qs))
+    if (!core::Chiedi(u"Prima di poter "_qs + azione
+                      + u" sopralluoghi è necessario salvare i dati dell'azienda. Procedere con il salvataggio dei "
+                        u"dati aziendali?"_qs))
         return false;
     if (!SalvaAzienda())
         return false;
@@ -88,7 +89,7 @@ records::TR_Azi_Sopralluogo *TF_Azienda::sopralluogoSelezionato()
     const QTableWidgetItem *cella = riga < 0 ? nullptr : ASG_Sopralluoghi->item(riga, kColonnaData);
     const QDate giorno = cella ? QDate::fromString(cella->text(), u"dd/MM/yyyy"_qs) : QDate();
     if (!giorno.isValid()) {
-        MostraInformazione(u"La data sopralluogo non è valorizzata"_qs);
+        core::Informa(u"La data sopralluogo non è valorizzata"_qs);
         return nullptr;
     }
     const int sito = ASG_Sopralluoghi->item(riga, kColonnaStabilimento)->data(Qt::UserRole).toInt();
@@ -97,7 +98,7 @@ records::TR_Azi_Sopralluogo *TF_Azienda::sopralluogoSelezionato()
         if (s->GetDAT_SOP() == giorno && s->GetCOD_STA() == sito)
             return s;
     }
-    MostraInformazione(u"Non è stato trovato nessun sopralluogo in memoria"_qs);
+    core::Informa(u"Non è stato trovato nessun sopralluogo in memoria"_qs);
     return nullptr;
 }
 
@@ -135,7 +136,7 @@ void TF_Azienda::eliminaSopralluogo()
 {
     const int riga = ASG_Sopralluoghi->currentRow();
     if (!salvaPrimaDelSopralluogo(u"cancellare"_qs)
-        || !ChiediConferma(u"Sei sicuro di voler cancellare il sopralluogo correntemente selezionata?"_qs))
+        || !core::Chiedi(u"Sei sicuro di voler cancellare il sopralluogo correntemente selezionata?"_qs))
         return;
     ASG_Sopralluoghi->selectRow(riga);
     records::TR_Azi_Sopralluogo *sopralluogo = sopralluogoSelezionato();
@@ -156,7 +157,7 @@ void TF_Azienda::stampaSopralluogo()
         return;
     // The template print goes through the print dispatcher, which is still to come.
     if (m_personalizzazioni && m_personalizzazioni->GetSTM_SOPR_PROTOTIPO()) {
-        MostraInformazione(u"Funzione non ancora disponibile"_qs);
+        core::Informa(u"Funzione non ancora disponibile"_qs);
         return;
     }
     ApriStampaSopralluogo(m_azienda.GetCOD_AZI(), sopralluogo->GetDAT_SOP(), sopralluogo->GetCOD_STA(),

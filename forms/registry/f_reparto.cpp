@@ -1,5 +1,6 @@
 #include "forms/registry/f_reparto.h"
 
+#include "core/base/notificatore.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
@@ -54,7 +55,7 @@ DialoghiReparto DialoghiRepartoPredefiniti()
     d.protocolloStandard = [] { return ScegliProtocolloStandard(); };
     // The program points this at the department picker of the employee moves.
     d.sceltaReparto = [](int, const QString &, const QString &, int &) {
-        Informa(u"Funzione non ancora disponibile"_qs);
+        core::Informa(u"Funzione non ancora disponibile"_qs);
         return false;
     };
     d.sceltaMansioni = [](const QString &titolo, const QList<QPair<QString, int>> &voci, QList<int> &scelte) {

@@ -1,4 +1,5 @@
 #include "core/base/conversioni.h"
+#include "core/base/notificatore.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/dialogoconferma.h"
@@ -29,7 +30,7 @@ QString nessunaCorrispondenza(const QString &dove)
 void nonTrovato(const QString &testo, bool mostra, QString &messaggio)
 {
     if (mostra)
-        return Informa(testo);
+        return core::Informa(testo);
     if (!messaggio.isEmpty())
         messaggio += u"\r\n"_qs;
     messaggio += testo;
@@ -283,7 +284,7 @@ bool TF_Reparto::richiediMansione(const QString &messaggio, bool positiva) const
     const int mansione = MansioneSelezionata();
     if (LB_Mansioni->currentItem() && (!positiva || mansione > 0))
         return true;
-    Informa(messaggio);
+    core::Informa(messaggio);
     return false;
 }
 
@@ -301,7 +302,7 @@ void TF_Reparto::SB_AddMansioneClick()
     filtro.SetCOD_AZI(m_codiceAzienda);
     filtro.SetCOD_MAN(mansione);
     if (m_mansioni->Cerca(filtro))
-        return Informa(u"Mansione già presente nel reparto."_qs);
+        return core::Informa(u"Mansione già presente nel reparto."_qs);
     m_mansioni->Aggiungi(std::move(riga));
     MostraMansioni(mansione);
     QString messaggio;
@@ -310,14 +311,14 @@ void TF_Reparto::SB_AddMansioneClick()
     CaricaVaccinazioniDaMansione(mansione, false, messaggio);
     CaricaDescrizioniReparto(mansione);
     if (!messaggio.isEmpty())
-        Informa(messaggio);
+        core::Informa(messaggio);
 }
 
 void TF_Reparto::SB_DelMansioneClick()
 {
     if (!LB_Mansioni->currentItem())
-        return Informa(u"Nessuna mansione selezionata."_qs);
-    if (!ConfermaDomanda(u"Sei sicuro di voler cancellare la mansione selezionata?"_qs))
+        return core::Informa(u"Nessuna mansione selezionata."_qs);
+    if (!core::Chiedi(u"Sei sicuro di voler cancellare la mansione selezionata?"_qs, {core::mbNo, core::mbSi}))
         return;
     EliminaMansione(MansioneSelezionata());
     MostraMansioni();
@@ -393,7 +394,7 @@ void TF_Reparto::SB_EditPrgSrvSanClick()
 {
     const int esame = CodiceCorrente(ASG_PrgSrvSan, 0);
     if (esame <= 0)
-        return Informa(u"Nessun esame selezionato."_qs);
+        return core::Informa(u"Nessun esame selezionato."_qs);
     const int mansione = MansioneSelezionata();
     const int riga = ASG_PrgSrvSan->currentRow();
     TR_Rep_Man_Prg_Srv_San *r = cercaProgramma(mansione, esame, CodiceCorrente(ASG_PrgSrvSan, 1));
@@ -416,8 +417,8 @@ void TF_Reparto::SB_DelPrgSrvSanClick()
 {
     const int esame = CodiceCorrente(ASG_PrgSrvSan, 0);
     if (esame <= 0)
-        return Informa(u"Nessun esame selezionato."_qs);
-    if (!ConfermaDomanda(u"Sei sicuro di voler cancellare l'esame selezionato?"_qs))
+        return core::Informa(u"Nessun esame selezionato."_qs);
+    if (!core::Chiedi(u"Sei sicuro di voler cancellare l'esame selezionato?"_qs, {core::mbNo, core::mbSi}))
         return;
     EliminaProtocolloMansione(MansioneSelezionata(), esame);
     MostraProtocollo();
@@ -428,10 +429,11 @@ void TF_Reparto::SB_ImportaProgSorvSanDaUtilitaClick()
     if (!richiediMansione(u"E' necessario selezionare una Mansione."_qs, false))
         return;
     if (ASG_PrgSrvSan->item(0, 0) && !ASG_PrgSrvSan->item(0, 0)->text().isEmpty())
-        if (!ConfermaDomanda(u"Sono impostati degli esami / periodicità per la mansione corrente che continuando "
-                             u"verranno sostituite con quelle impostate in Utilità -> \"Mansione --> Prog. Sorv. "
-                             u"Sanitaria.\""_qs
-                             + kSeguito))
+        if (!core::Chiedi(u"Sono impostati degli esami / periodicità per la mansione corrente che continuando "
+                          u"verranno sostituite con quelle impostate in Utilità -> \"Mansione --> Prog. Sorv. "
+                          u"Sanitaria.\""_qs
+                              + kSeguito,
+                          {core::mbNo, core::mbSi}))
             return;
     QString messaggio;
     CaricaProtocolloDaMansione(MansioneSelezionata(), true, messaggio);
@@ -442,10 +444,11 @@ void TF_Reparto::SB_ProStdClick()
     if (!richiediMansione(u"E' necessario selezionare una Mansione."_qs, false))
         return;
     if (ASG_PrgSrvSan->item(0, 0) && !ASG_PrgSrvSan->item(0, 0)->text().isEmpty()
-        && !ConfermaDomanda(u"Sono impostati degli esami / periodicità per la mansione corrente che continuando "
-                            u"verranno sostituite con quelle impostate in Utilità -> \"Mansione --> Prog. Sorv. "
-                            u"Sanitaria.\""_qs
-                            + kSeguito))
+        && !core::Chiedi(u"Sono impostati degli esami / periodicità per la mansione corrente che continuando "
+                         u"verranno sostituite con quelle impostate in Utilità -> \"Mansione --> Prog. Sorv. "
+                         u"Sanitaria.\""_qs
+                             + kSeguito,
+                         {core::mbNo, core::mbSi}))
         return;
     if (const std::unique_ptr<TR_Protocolli_Standard> p = m_dialoghi.protocolloStandard())
         ApplicaProtocolloStandard(MansioneSelezionata(), *p);
@@ -482,7 +485,7 @@ void TF_Reparto::SB_EditRischioClick()
 {
     const int rischio = CodiceCorrente(ASG_Rischi, 0);
     if (TestoCorrente(ASG_Rischi, 0).isEmpty() || rischio <= 0)
-        return Informa(u"Nessun rischio selezionato."_qs);
+        return core::Informa(u"Nessun rischio selezionato."_qs);
     const int mansione = MansioneSelezionata();
     TR_Rep_Man_Ris *r = cercaRischio(mansione, rischio);
     if (!r)
@@ -504,8 +507,8 @@ void TF_Reparto::SB_DelRischioClick()
 {
     const int rischio = CodiceCorrente(ASG_Rischi, 0);
     if (TestoCorrente(ASG_Rischi, 0).isEmpty() || rischio <= 0)
-        return Informa(u"Nessun rischio selezionato."_qs);
-    if (!ConfermaDomanda(u"Sei sicuro di voler cancellare il rischio selezionato?"_qs))
+        return core::Informa(u"Nessun rischio selezionato."_qs);
+    if (!core::Chiedi(u"Sei sicuro di voler cancellare il rischio selezionato?"_qs, {core::mbNo, core::mbSi}))
         return;
     EliminaRischiMansione(MansioneSelezionata(), rischio);
     MostraRischi();
@@ -516,9 +519,10 @@ void TF_Reparto::SB_ImportaRischiDaUtilitaClick()
     if (!richiediMansione(u"E' necessario selezionare una Mansione."_qs, false))
         return;
     if (ASG_Rischi->item(0, 0) && !ASG_Rischi->item(0, 0)->text().isEmpty()
-        && !ConfermaDomanda(u"Sono impostati rischi per la mansione corrente che continuando verranno sostituite con "
-                            u"quelli impostati in Utilità -> \"Mansione --> Rischi.\""_qs
-                            + kSeguito))
+        && !core::Chiedi(u"Sono impostati rischi per la mansione corrente che continuando verranno sostituite con "
+                         u"quelli impostati in Utilità -> \"Mansione --> Rischi.\""_qs
+                             + kSeguito,
+                         {core::mbNo, core::mbSi}))
         return;
     QString messaggio;
     CaricaRischiDaMansione(MansioneSelezionata(), true, messaggio);
@@ -555,7 +559,7 @@ void TF_Reparto::SB_EditVaccinazioneClick()
 {
     const int vaccino = core::ConvertiDescrizioneVaccinazione(TestoCorrente(ASG_Vaccinazioni, 0));
     if (vaccino <= 0)
-        return Informa(u"Nessuna Vaccinazione selezionata."_qs);
+        return core::Informa(u"Nessuna Vaccinazione selezionata."_qs);
     const int mansione = MansioneSelezionata();
     core::TFiltroRepManVac f;
     f.SetCOD_REP(m_codiceReparto);
@@ -583,8 +587,8 @@ void TF_Reparto::SB_DelVaccinazioneClick()
 {
     const QString nome = TestoCorrente(ASG_Vaccinazioni, 0);
     if (nome.isEmpty())
-        return Informa(u"Nessuna vaccinazione selezionata."_qs);
-    if (!ConfermaDomanda(u"Sei sicuro di voler cancellare la vaccinazione selezionata?"_qs))
+        return core::Informa(u"Nessuna vaccinazione selezionata."_qs);
+    if (!core::Chiedi(u"Sei sicuro di voler cancellare la vaccinazione selezionata?"_qs, {core::mbNo, core::mbSi}))
         return;
     EliminaVaccinazioniMansione(MansioneSelezionata(), core::ConvertiDescrizioneVaccinazione(nome),
                                 core::ConvertiDescrizioneObbligoVaccinale(TestoCorrente(ASG_Vaccinazioni, 1)));
@@ -596,9 +600,10 @@ void TF_Reparto::SB_ImportaVaccinazioniDaUtilitaClick()
     if (!richiediMansione(u"E' necessario selezionare una Mansione."_qs, false))
         return;
     if (ASG_Vaccinazioni->item(0, 0) && !ASG_Vaccinazioni->item(0, 0)->text().isEmpty()
-        && !ConfermaDomanda(u"Sono impostate vaccinazioni per la mansione corrente che continuando verranno "
-                            u"sostituite con quelle impostate in Utilità -> \"Mansione --> Vaccinazioni.\""_qs
-                            + kSeguito))
+        && !core::Chiedi(u"Sono impostate vaccinazioni per la mansione corrente che continuando verranno "
+                         u"sostituite con quelle impostate in Utilità -> \"Mansione --> Vaccinazioni.\""_qs
+                             + kSeguito,
+                         {core::mbNo, core::mbSi}))
         return;
     QString messaggio;
     CaricaVaccinazioniDaMansione(MansioneSelezionata(), true, messaggio);

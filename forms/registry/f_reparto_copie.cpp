@@ -71,8 +71,9 @@ void TF_Reparto::SB_CopiaProDipClick()
     if (!richiediMansione(u"E' necessario selezionare una Mansione."_qs, true))
         return;
     const int mansione = MansioneSelezionata();
-    Informa(u"Prima di procedere all' aggiornamento dei protocolli dei dipendenti con questa mansione, procedo con il "
-            "salvataggio dei dati del Reparto."_qs);
+    core::Informa(
+        u"Prima di procedere all' aggiornamento dei protocolli dei dipendenti con questa mansione, procedo con il "
+        "salvataggio dei dati del Reparto."_qs);
     if (!SalvaReparto())
         return;
     m_codiceReparto = m_reparto.GetCOD_REP();
@@ -91,14 +92,15 @@ void TF_Reparto::SB_CopiaProDipClick()
         for (const QString &riga : esito.falliti)
             dettagli += riga + u"\r\n"_qs;
     }
-    Informa(testo, dettagli);
+    core::Informa(testo, dettagli);
 }
 
 void TF_Reparto::SB_CopiaManPssDaAltroRepartoClick()
 {
     if (m_codiceReparto == 0) {
-        Informa(u"Prima di procedere alla copia del protocollo da un altro reparto, procedo col salvataggio del reparto "
-                "corrente."_qs);
+        core::Informa(
+            u"Prima di procedere alla copia del protocollo da un altro reparto, procedo col salvataggio del reparto "
+            "corrente."_qs);
         if (!SalvaReparto())
             return;
         m_codiceReparto = m_reparto.GetCOD_REP();
@@ -201,8 +203,9 @@ void TF_Reparto::SB_CopiaPSSInUtilitaClick()
         return;
     }
     if (!presenti.Vuoto()) {
-        Informa(u"La mansione contiene già un protocollo, rischi o vaccinazioni in Utilità e non è possibile quindi "
-                "effettuare la copia."_qs);
+        core::Informa(
+            u"La mansione contiene già un protocollo, rischi o vaccinazioni in Utilità e non è possibile quindi "
+            "effettuare la copia."_qs);
         return;
     }
     QStringList errori;
@@ -241,7 +244,7 @@ void TF_Reparto::SB_CopiaPSSInUtilitaClick()
             errori << u"Errore in inserimento vaccinazione"_qs;
     }
     if (errori.isEmpty())
-        Informa(u"Copia in Utilità eseguita con SUCCESSO."_qs);
+        core::Informa(u"Copia in Utilità eseguita con SUCCESSO."_qs);
     else
         core::MostraMessaggio(u"Copia in Utilità eseguita con ERRORI."_qs, {core::mbOk}, core::TipoMessaggio::Errore,
                               errori.join(u"\r\n"_qs));

@@ -365,11 +365,11 @@ void TFR_Dipendente_Storico::cittaUscita(core::TML_Edit *comune, core::TML_Edit 
 void TFR_Dipendente_Storico::SB_ImpostaMansioneInVisiteEsamiClick()
 {
     if (m_dipendente == 0)
-        return Informa(u"Codice dipendente non impostato."_qs);
+        return core::Informa(u"Codice dipendente non impostato."_qs);
     const core::Esito e = ImpostaMansioneInVisite(m_dipendente, CodiceCombo(MLCB_Mansione), m_db);
     if (!e.ok)
         return MostraErroreMemorizzazione(e.dettagli);
-    Informa(u"Aggiornamento ultimato."_qs);
+    core::Informa(u"Aggiornamento ultimato."_qs);
 }
 
 // The dialog.
@@ -399,7 +399,7 @@ void TF_Gestione_Dipendente_Storico::I_ConfermaClick()
     if (CodiceCombo(Frame->MLCB_Mansione) == 0)
         righe += u"Mansione non impostata.\r\n"_qs;
     if (!righe.isEmpty())
-        return Informa(righe);
+        return core::Informa(righe);
     accept();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/start/f_ricercaaltrodatabase.h"
 
 #include "core/base/globali.h"
+#include "core/base/notificatore.h"
 #include "core/db/dm_ostrel.h"
 #include "core/files/cartelle.h"
 #include "core/files/filedatabase.h"
@@ -221,7 +222,7 @@ void TF_RicercaAltroDatabase::ChiediVaiARecord()
     if (PSB_Vai->isHidden() || !i.isValid())
         return;
     const QString testo = m_testi.domandaVai + u'"' + m_modello->Testo(i.row(), 0) + u"\" ?"_qs;
-    if (Conferma(testo))
+    if (core::Chiedi(testo, {core::mbNo, core::mbSi}))
         VaiARecord();
 }
 
