@@ -102,6 +102,7 @@ void TF_Azienda::eliminaFattura()
             break;
         }
     }
+    SegnaModificata();
     riempiFatture();
 }
 

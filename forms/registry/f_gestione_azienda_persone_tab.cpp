@@ -135,14 +135,17 @@ void TF_Azienda::aggiungiPersona(int tipo)
     if (!ApriPersonaAzienda(*persona, this))
         return;
     Persone(tipo).Aggiungi(std::move(persona));
+    SegnaModificata();
     riempiPersone();
 }
 
 void TF_Azienda::modificaPersona(int tipo)
 {
     records::TR_Azi_Persone *persona = personaSelezionata(tipo);
-    if (persona && ApriPersonaAzienda(*persona, this))
+    if (persona && ApriPersonaAzienda(*persona, this)) {
+        SegnaModificata();
         riempiPersone();
+    }
 }
 
 void TF_Azienda::eliminaPersona(int tipo)
@@ -153,6 +156,7 @@ void TF_Azienda::eliminaPersona(int tipo)
     if (!persona)
         return;
     TogliDallaLista(Persone(tipo), persona);
+    SegnaModificata();
     riempiPersone();
 }
 
@@ -217,14 +221,17 @@ void TF_Azienda::aggiungiNumero()
     if (!ApriNrDipendentiAzienda(*numero, this))
         return;
     m_numeroDipendenti->Aggiungi(std::move(numero));
+    SegnaModificata();
     riempiNumeroDipendenti();
 }
 
 void TF_Azienda::modificaNumero()
 {
     records::TR_Azi_Nr_Dip *numero = numeroSelezionato();
-    if (numero && ApriNrDipendentiAzienda(*numero, this))
+    if (numero && ApriNrDipendentiAzienda(*numero, this)) {
+        SegnaModificata();
         riempiNumeroDipendenti();
+    }
 }
 
 void TF_Azienda::eliminaNumero()
@@ -235,6 +242,7 @@ void TF_Azienda::eliminaNumero()
     if (!numero)
         return;
     TogliDallaLista(*m_numeroDipendenti, numero);
+    SegnaModificata();
     riempiNumeroDipendenti();
 }
 

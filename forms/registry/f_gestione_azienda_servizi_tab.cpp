@@ -95,6 +95,7 @@ void TF_Azienda::eliminaServizi()
             }
         }
     }
+    SegnaModificata();
     riempiServizi();
 }
 

@@ -77,7 +77,7 @@ bool TF_Azienda::salvaPrimaDelSopralluogo(const QString &azione)
                       + u" sopralluoghi è necessario salvare i dati dell'azienda. Procedere con il salvataggio dei "
                         u"dati aziendali?"_qs))
         return false;
-    if (!SalvaAzienda())
+    if (!Salva())
         return false;
     riempiListe();
     return true;
@@ -112,6 +112,7 @@ void TF_Azienda::aggiungiSopralluogo()
         return;
     const QString giorno = TestoData(sopralluogo->GetDAT_SOP());
     m_sopralluoghi->Aggiungi(std::move(sopralluogo));
+    SegnaModificata();
     riempiSopralluoghi();
     for (int r = 0; r < ASG_Sopralluoghi->rowCount(); ++r) {
         if (ASG_Sopralluoghi->item(r, kColonnaData)->text() == giorno)
@@ -128,6 +129,7 @@ void TF_Azienda::modificaSopralluogo()
     records::TR_Azi_Sopralluogo *sopralluogo = sopralluogoSelezionato();
     if (!sopralluogo || !ApriSopralluogo(*sopralluogo, m_sopralluoghi.get(), this))
         return;
+    SegnaModificata();
     riempiSopralluoghi();
     ASG_Sopralluoghi->selectRow(riga);
 }
@@ -143,6 +145,7 @@ void TF_Azienda::eliminaSopralluogo()
     if (!sopralluogo)
         return;
     TogliDallaLista(*m_sopralluoghi, sopralluogo);
+    SegnaModificata();
     riempiSopralluoghi();
 }
 
@@ -157,7 +160,7 @@ void TF_Azienda::stampaSopralluogo()
         return;
     // The template print goes through the print dispatcher, which is still to come.
     if (m_personalizzazioni && m_personalizzazioni->GetSTM_SOPR_PROTOTIPO()) {
-        core::Informa(u"Funzione non ancora disponibile"_qs);
+        core::Informa(core::MessaggioFunzioneNonDisponibile);
         return;
     }
     ApriStampaSopralluogo(m_azienda.GetCOD_AZI(), sopralluogo->GetDAT_SOP(), sopralluogo->GetCOD_STA(),

@@ -95,6 +95,7 @@ void TF_Azienda::SB_AddStabClick()
         return;
     const QString descrizione = sito->GetDES_STA();
     m_stabilimenti->Aggiungi(std::move(sito));
+    SegnaModificata();
     riempiStabilimenti();
     selezionaPerDescrizione(ASG_Stabilimenti, descrizione);
 }
@@ -104,6 +105,7 @@ void TF_Azienda::SB_EditStabClick()
     records::TR_Azi_Stabilimento *sito = stabilimentoSelezionato(true);
     if (!sito || !ApriStabilimento(*sito, m_azienda.GetStato() == core::tstrInsert, this))
         return;
+    SegnaModificata();
     riempiStabilimenti();
     selezionaPerDescrizione(ASG_Stabilimenti, sito->GetDES_STA());
 }
@@ -143,6 +145,7 @@ void TF_Azienda::SB_DelStabClick()
         }
     }
     TogliDallaLista(*m_stabilimenti, sito);
+    SegnaModificata();
     riempiStabilimenti();
 }
 

@@ -55,7 +55,7 @@ DialoghiReparto DialoghiRepartoPredefiniti()
     d.protocolloStandard = [] { return ScegliProtocolloStandard(); };
     // The program points this at the department picker of the employee moves.
     d.sceltaReparto = [](int, const QString &, const QString &, int &) {
-        core::Informa(u"Funzione non ancora disponibile"_qs);
+        core::Informa(core::MessaggioFunzioneNonDisponibile);
         return false;
     };
     d.sceltaMansioni = [](const QString &titolo, const QList<QPair<QString, int>> &voci, QList<int> &scelte) {

@@ -102,6 +102,14 @@ QStringList FinestraRecord::statoControlli() const
     return stato;
 }
 
+void MostraListaNonCaricata(const QString &elenco, const QString &motivo)
+{
+    core::Errore(
+        u"Errore durante la lettura dei dati: l'elenco \"%1\" non è stato letto. La finestra non viene aperta."_qs.arg(
+            elenco),
+        motivo);
+}
+
 bool ApriFinestraRecord(FinestraRecord &finestra)
 {
     if (!finestra.Carica())

@@ -15,8 +15,8 @@ namespace vorkan::forms {
 //   load it tells which one and returns false: the window then does not open, so that no
 //   later store writes an empty list over the stored rows (ApriFinestraRecord).
 // - Memorizza() takes the controls into the record and writes the record with its lists
-//   through the record family's store, in one unit of work; it tells nothing and returns
-//   the outcome. Salva() is Memorizza with the failure shown.
+//   through the record family's store, in one unit of work; it returns the outcome and
+//   leaves telling a failure to its caller. Salva() is Memorizza with the failure shown.
 // - Modificata(): a control differs from what the last Carica or store showed, or a
 //   command changed a list (SegnaModificata).
 // - "&Conferma" runs Controlla() and Salva() and closes only when both succeed. Any other
@@ -30,7 +30,7 @@ public:
 
     // Fills the window; false, told, when something did not load. Ends with SegnaInvariata().
     [[nodiscard]] virtual bool Carica() = 0;
-    // The record and its lists written; nothing is told.
+    // The record and its lists written; a failure is returned, not told.
     [[nodiscard]] virtual core::Esito Memorizza() = 0;
     // Memorizza, the failure told ("Errore durante la memorizzazione dei dati." and the
     // reason), SegnaInvariata() on success; true when stored.
@@ -62,6 +62,10 @@ private:
     bool m_listeModificate = false;
     QList<QPointer<QWidget>> m_esclusi;
 };
+
+// The error of a list that did not load, by its name, with the database's reason; the
+// window it was for does not open.
+void MostraListaNonCaricata(const QString &elenco, const QString &motivo);
 
 // Loads the window and shows it modally; false without showing it when Carica failed.
 // True when it was closed by a successful store.
