@@ -13,6 +13,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/selezionaluoghi.h"
+#include "forms/registry/campiform.h"
 #include "forms/registry/combotabella.h"
 #include "forms/registry/dialogoconferma.h"
 #include "forms/registry/fr_dipendente_storico.h"
@@ -24,6 +25,7 @@
 #include "records/employee_visit/dipendente.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/ricerchedipendenti.h"
+#include "services/salvadipendente.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -86,7 +88,7 @@ QString testoMansioni(TR_Dip_Storico &r)
 } // namespace
 
 TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipendente dialoghi, QWidget *parent)
-    : DialogoConferma(parent, u"PSB_Salva"_qs, u"PSB_Annulla"_qs)
+    : FinestraRecord(parent, u"PSB_Salva"_qs, u"PSB_Annulla"_qs)
     , m_dipendente(dipendente)
     , m_statoApertura(dipendente.GetStato())
     , m_codiceDipendente(dipendente.GetCOD_DIP())
@@ -349,23 +351,6 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     m_programma = std::make_unique<TRL_Dip_Prg_Srv_San>(db);
     m_rischi = std::make_unique<TRL_Dip_Ris>(db);
     m_vaccinazioni = std::make_unique<TRL_Dip_Vaccinazioni>(db);
-    if (m_codiceDipendente != 0) {
-        core::TFiltroDipendente filtro;
-        filtro.SetCodice(m_codiceDipendente);
-        QString errore;
-        if (!m_storico->Carica(filtro, false))
-            errore = m_storico->GetUltimoErrore();
-        if (!m_programma->CaricaPerDipendente(filtro, false) && errore.isEmpty())
-            errore = m_programma->GetUltimoErrore();
-        if (!m_rischi->CaricaPerDipendente(filtro, false) && errore.isEmpty())
-            errore = m_rischi->GetUltimoErrore();
-        if (!m_vaccinazioni->CaricaPerDipendente(filtro, false) && errore.isEmpty())
-            errore = m_vaccinazioni->GetUltimoErrore();
-        if (!errore.isEmpty())
-            MostraErroreLettura(errore);
-    }
-    TS_PSS_Rischi->Imposta(m_programma.get(), m_rischi.get(), m_vaccinazioni.get(), m_codiceAzienda, m_codiceReparto,
-                           m_codiceDipendente);
 
     // Field events.
     connect(MLE_Cognome, &core::TML_Edit::Uscita, this, &TF_Dipendente::cognomeNomeUscita);
@@ -394,9 +379,41 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
         connect(c, &QComboBox::currentTextChanged, this, &TF_Dipendente::intestazioneMansioni);
 
     connect(PC_Dipendente, &QTabWidget::currentChanged, this, &TF_Dipendente::schedaCambiata);
-
-    recordASchermo();
     InstradaTasti(findChildren<QWidget *>());
+    // The documents and e-mail tabs are the folder's and the mailbox's, not the record's.
+    NonSeguire(TS_Documenti);
+    NonSeguire(TS_Email);
+}
+
+bool TF_Dipendente::Carica()
+{
+    if (m_codiceDipendente != 0) {
+        core::TFiltroDipendente filtro;
+        filtro.SetCodice(m_codiceDipendente);
+        // No row is no failure: only a reason is. A list that did not load keeps the
+        // window shut, or its save would delete the stored rows.
+        QString errore;
+        QString elenco;
+        auto letta = [&](bool caricata, const core::TMyRecordList &lista, const QString &nome) {
+            if (caricata || lista.GetUltimoErrore().isEmpty())
+                return true;
+            errore = lista.GetUltimoErrore();
+            elenco = nome;
+            return false;
+        };
+        if (!letta(m_storico->Carica(filtro, false), *m_storico, u"Storico"_qs)
+            || !letta(m_programma->CaricaPerDipendente(filtro, false), *m_programma, u"Prog. Sorv. Sanitaria"_qs)
+            || !letta(m_rischi->CaricaPerDipendente(filtro, false), *m_rischi, u"Rischi"_qs)
+            || !letta(m_vaccinazioni->CaricaPerDipendente(filtro, false), *m_vaccinazioni, u"Vaccinazioni"_qs)) {
+            MostraListaNonCaricata(elenco, errore);
+            return false;
+        }
+    }
+    TS_PSS_Rischi->Imposta(m_programma.get(), m_rischi.get(), m_vaccinazioni.get(), m_codiceAzienda, m_codiceReparto,
+                           m_codiceDipendente);
+    recordASchermo();
+    SegnaInvariata();
+    return true;
 }
 
 TF_Dipendente::~TF_Dipendente() = default;
@@ -494,17 +511,14 @@ bool TF_Dipendente::controlla(QString &righe)
     return ok;
 }
 
-void TF_Dipendente::I_ConfermaClick()
+bool TF_Dipendente::Controlla()
 {
     QString righe;
-    if (!controlla(righe)) {
-        if (!righe.isEmpty())
-            core::Informa(righe);
-        return;
-    }
-    // A failed save keeps the window open, so that nothing typed is lost.
-    if (Salva())
-        accept();
+    if (controlla(righe))
+        return true;
+    if (!righe.isEmpty())
+        core::Informa(righe);
+    return false;
 }
 
 void TF_Dipendente::PSB_SalvaAziendaClick()
@@ -518,120 +532,38 @@ void TF_Dipendente::PSB_SalvaAziendaClick()
 
 // Saving.
 
-bool TF_Dipendente::Salva()
+core::Esito TF_Dipendente::Memorizza()
 {
     schermoARecord();
     core::Database *db = m_dipendente.GetDatabase();
     // The initial history row of a new employee, made at the first save, refreshed at the later ones.
-    std::unique_ptr<TR_Dip_Storico> iniziale;
-    TR_Dip_Storico *rigaIniziale = m_rigaIniziale;
-    if (m_statoApertura == core::tstrInsert && !rigaIniziale) {
-        iniziale = std::make_unique<TR_Dip_Storico>(core::tstrInsert, db);
-        rigaIniziale = iniziale.get();
+    TR_Dip_Storico *nuovaIniziale = nullptr;
+    if (m_statoApertura == core::tstrInsert && !m_rigaIniziale) {
+        auto riga = std::make_unique<TR_Dip_Storico>(core::tstrInsert, db);
+        nuovaIniziale = riga.get();
+        m_storico->Aggiungi(std::move(riga));
+        m_rigaIniziale = nuovaIniziale;
     }
-    const bool nuovaIniziale = iniziale != nullptr;
-    QString errore;
-    bool ok = false;
-    {
-        core::UnitOfWork unita(db);
-        core::RipristinoSalvataggio ripristino(unita);
-        ripristino.Ricorda(&m_dipendente);
-        for (const core::TMyRecordList *l : std::initializer_list<const core::TMyRecordList *>{
-                 m_storico.get(), m_programma.get(), m_rischi.get(), m_vaccinazioni.get()})
-            ripristino.RicordaLista(*l);
-        if (iniziale)
-            ripristino.Ricorda(iniziale.get());
-        if (rigaIniziale) {
-            FR_Dipendente_Storico1->SchermoARiga(*rigaIniziale);
-            rigaIniziale->SetDAT_STO(kInizioStorico);
-            rigaIniziale->SetCOD_AZI(m_codiceAzienda);
-        }
-        ok = core::SalvaRecord(&m_dipendente, false, true);
-        if (!ok)
-            errore = m_dipendente.GetUltimoErrore();
-        if (ok && iniziale) {
-            m_storico->Aggiungi(std::move(iniziale));
-            m_rigaIniziale = rigaIniziale;
-        }
-        ok = ok && salvaListe(unita, errore);
-        if (ok && !unita.Commit()) {
-            ok = false;
-            errore = unita.Errore();
-        }
+    if (m_rigaIniziale) {
+        FR_Dipendente_Storico1->SchermoARiga(*m_rigaIniziale);
+        m_rigaIniziale->SetDAT_STO(kInizioStorico);
+        m_rigaIniziale->SetCOD_AZI(m_codiceAzienda);
     }
-    if (!ok) {
+    const core::Esito esito = services::SalvaDipendenteConListe(
+        m_dipendente, {m_storico.get(), m_programma.get(), m_rischi.get(), m_vaccinazioni.get()},
+        m_codiceDipendente > 0);
+    if (!esito) {
         // The row added for this save goes again: the next save makes it anew.
-        if (nuovaIniziale && m_rigaIniziale) {
-            for (int i = 0; i < m_storico->Conta(); ++i)
-                if (m_storico->Elemento(i) == m_rigaIniziale) {
-                    auto righe = m_storico->Rilascia();
-                    righe.erase(righe.begin() + i);
-                    for (auto &r : righe)
-                        m_storico->Aggiungi(std::move(r));
-                    break;
-                }
+        if (nuovaIniziale) {
+            TogliDallaLista(*m_storico, nuovaIniziale);
             m_rigaIniziale = nullptr;
         }
-        MostraErroreMemorizzazione(errore);
-        return false;
+        return esito;
     }
     m_codiceDipendente = m_dipendente.GetCOD_DIP();
     TS_PSS_Rischi->SetDipendente(m_codiceDipendente);
     FR_Dipendente_Storico1->SetDipendente(m_codiceDipendente);
-    return true;
-}
-
-bool TF_Dipendente::salvaListe(core::UnitOfWork &unita, QString &errore)
-{
-    const int codice = m_dipendente.GetCOD_DIP();
-    // A stored employee (also one this window saved before) gets his rows rewritten. The
-    // lists' own deletes would give up the whole unit when there is nothing to delete.
-    if (m_codiceDipendente > 0) {
-        core::Database *db = m_dipendente.GetDatabase();
-        core::TFiltroDipendente filtro;
-        filtro.SetCodice(codice);
-        auto elimina = [&](auto &lista, bool caricata) {
-            if (!caricata) {
-                errore = lista.GetUltimoErrore();
-                return errore.isEmpty();
-            }
-            for (int i = 0; i < lista.Conta(); ++i) {
-                auto *r = lista.Elemento(i);
-                r->SetStato(core::tstrDelete);
-                if (!r->Cancella()) {
-                    errore = r->GetUltimoErrore();
-                    return false;
-                }
-            }
-            return true;
-        };
-        TRL_Dip_Storico storico(db);
-        TRL_Dip_Prg_Srv_San programma(db);
-        TRL_Dip_Ris rischi(db);
-        TRL_Dip_Vaccinazioni vaccinazioni(db);
-        if (!elimina(storico, storico.Carica(filtro, false))
-            || !elimina(programma, programma.CaricaPerDipendente(filtro, false))
-            || !elimina(rischi, rischi.CaricaPerDipendente(filtro, false))
-            || !elimina(vaccinazioni, vaccinazioni.CaricaPerDipendente(filtro, false)))
-            return false;
-        if (unita.Fallita()) {
-            errore = unita.Errore();
-            return false;
-        }
-    }
-    auto scrivi = [&](auto &lista) {
-        for (int i = 0; i < lista.Conta(); ++i) {
-            auto *r = lista.Elemento(i);
-            r->SetStato(core::tstrInsert);
-            r->SetCOD_DIP(codice);
-            if (!core::SalvaRecord(r, false, false)) {
-                errore = r->GetUltimoErrore();
-                return false;
-            }
-        }
-        return true;
-    };
-    return scrivi(*m_storico) && scrivi(*m_programma) && scrivi(*m_rischi) && scrivi(*m_vaccinazioni);
+    return esito;
 }
 
 // Documents and e-mails.
@@ -958,6 +890,8 @@ void TF_Dipendente::SB_DelStoricoClick()
 bool ApriDipendente(TR_Dipendente &dipendente, bool documenti, DialoghiProtocolloDipendente dialoghi, QWidget *parent)
 {
     TF_Dipendente finestra(dipendente, std::move(dialoghi), parent ? parent : QApplication::activeWindow());
+    if (!finestra.Carica())
+        return false;
     if (documenti)
         finestra.MostraDocumenti();
     return finestra.exec() == QDialog::Accepted;

@@ -236,9 +236,9 @@ TEST_F(FinestraAzienda, AListThatDoesNotLoadKeepsTheWindowShutAndTheStoredRowsUn
     bool aperta = false;
     {
         const auto timer = test::QuandoModale([&](QWidget *w) {
-            if (qobject_cast<TF_Azienda *>(w)) {
+            if (auto *f = qobject_cast<TF_Azienda *>(w)) {
                 aperta = true;
-                qobject_cast<TF_Azienda *>(w)->PSB_Salva->click();
+                f->done(QDialog::Rejected);
             }
         });
         EXPECT_FALSE(ApriAzienda(*a, u"capo"_qs, false));
