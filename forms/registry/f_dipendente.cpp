@@ -837,6 +837,7 @@ void TF_Dipendente::SB_AddStoricoClick()
         return;
     TR_Dip_Storico *aggiunta = riga.get();
     m_storicoCorrente = m_storico->Aggiungi(std::move(riga));
+    SegnaModificata();
     aggiornaStorico();
     mansioniStoricoCambiate(*aggiunta, principale, sec1, sec2);
     aggiornaStorico();
@@ -869,6 +870,7 @@ void TF_Dipendente::SB_EditStoricoClick()
     if (!ApriStoricoDipendente(*riga, principale, sec1, sec2, m_codiceReparto, this))
         return;
     m_storicoCorrente = indice;
+    SegnaModificata();
     aggiornaStorico();
     mansioniStoricoCambiate(*riga, principale, sec1, sec2);
     aggiornaStorico();
@@ -880,6 +882,7 @@ void TF_Dipendente::SB_DelStoricoClick()
     if (indice < 0)
         return;
     m_storico->EliminaCorrente();
+    SegnaModificata();
     // The row after the deleted one is shown; after the last, the one before it.
     m_storicoCorrente = std::min(indice, m_storico->Conta() - 1);
     aggiornaStorico();

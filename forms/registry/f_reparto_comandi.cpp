@@ -153,6 +153,7 @@ void TF_Reparto::CaricaProtocolloDaMansione(int mansione, bool mostra, QString &
         for (int i = 0; i < righe.Conta(); ++i)
             aggiungiProgramma(mansione, righe.Elemento(i)->GetCOD_ESA(), righe.Elemento(i)->GetCOD_SCA(),
                               righe.Elemento(i)->GetTIP_VIM());
+    SegnaModificata();
     MostraProtocollo();
     if (righe.Conta() == 0)
         nonTrovato(nessunaCorrispondenza(u"Prog. Sorv. Sanitaria"_qs), mostra, messaggio);
@@ -165,6 +166,7 @@ void TF_Reparto::CaricaRischiDaMansione(int mansione, bool mostra, QString &mess
     if (caricaMansione(righe, mansione))
         for (int i = 0; i < righe.Conta(); ++i)
             aggiungiRischio(nuovoRischio(mansione, righe.Elemento(i)->GetCOD_RIS()));
+    SegnaModificata();
     MostraRischi();
     if (righe.Conta() == 0)
         nonTrovato(nessunaCorrispondenza(u"Rischi"_qs), mostra, messaggio);
@@ -177,6 +179,7 @@ void TF_Reparto::CaricaVaccinazioniDaMansione(int mansione, bool mostra, QString
     if (caricaMansione(righe, mansione))
         for (int i = 0; i < righe.Conta(); ++i)
             aggiungiVaccinazione(mansione, righe.Elemento(i)->GetCOD_VAC(), righe.Elemento(i)->GetTIP_OBB());
+    SegnaModificata();
     MostraVaccinazioni();
     if (righe.Conta() == 0)
         nonTrovato(nessunaCorrispondenza(u"Vaccinazioni"_qs), mostra, messaggio);
@@ -212,6 +215,7 @@ bool TF_Reparto::CaricaProtocolloDaReparto(int mansione)
     for (int i = 0; trovate && i < righe.Conta(); ++i)
         aggiungiProgramma(mansione, righe.Elemento(i)->GetCOD_ESA(), righe.Elemento(i)->GetCOD_SCA(),
                           righe.Elemento(i)->GetTIP_VIM());
+    SegnaModificata();
     MostraProtocollo();
     return trovate;
 }
@@ -236,6 +240,7 @@ bool TF_Reparto::CaricaRischiDaReparto(int mansione)
         r->SetNOT_RIS(s->GetNOT_RIS());
         aggiungiRischio(std::move(r));
     }
+    SegnaModificata();
     MostraRischi();
     return trovate;
 }
@@ -247,6 +252,7 @@ bool TF_Reparto::CaricaVaccinazioniDaReparto(int mansione)
     const bool trovate = caricaReparto(righe, m_codiceReparto, m_codiceAzienda, mansione);
     for (int i = 0; trovate && i < righe.Conta(); ++i)
         aggiungiVaccinazione(mansione, righe.Elemento(i)->GetCOD_VAC(), righe.Elemento(i)->GetTIP_OBB());
+    SegnaModificata();
     MostraVaccinazioni();
     return trovate;
 }
@@ -264,6 +270,7 @@ void TF_Reparto::CaricaDescrizioniReparto(int mansione)
             r->SetDES_MAN(righe.Elemento(i)->GetDES_MAN());
             m_descrizioni->Aggiungi(std::move(r));
         }
+    SegnaModificata();
     MostraDescrizioni();
 }
 
@@ -274,6 +281,7 @@ void TF_Reparto::ApplicaProtocolloStandard(int mansione, const TR_Protocolli_Sta
     for (int n = 1; n <= TR_Protocolli_Standard::Coppie; ++n)
         if (protocollo.GetEsame(n) != 0)
             aggiungiProgramma(mansione, protocollo.GetEsame(n), protocollo.GetPeriodicita(n), 0);
+    SegnaModificata();
     MostraProtocollo();
 }
 
@@ -304,6 +312,7 @@ void TF_Reparto::SB_AddMansioneClick()
     if (m_mansioni->Cerca(filtro))
         return core::Informa(u"Mansione già presente nel reparto."_qs);
     m_mansioni->Aggiungi(std::move(riga));
+    SegnaModificata();
     MostraMansioni(mansione);
     QString messaggio;
     CaricaProtocolloDaMansione(mansione, false, messaggio);
@@ -321,9 +330,11 @@ void TF_Reparto::SB_DelMansioneClick()
     if (!core::Chiedi(u"Sei sicuro di voler cancellare la mansione selezionata?"_qs, {core::mbNo, core::mbSi}))
         return;
     EliminaMansione(MansioneSelezionata());
+    SegnaModificata();
     MostraMansioni();
     // All four kinds go with it: rows of a job role no longer listed would be saved orphans.
     EliminaMansioniNonElencate();
+    SegnaModificata();
     MostraProtocollo();
     MostraRischi();
     MostraVaccinazioni();
@@ -356,9 +367,11 @@ void TF_Reparto::SB_GesMansioniClick()
         MLM_DesManUscita();
     if (!m_dialoghi.mansioniMultiple(*m_mansioni, m_codiceAzienda, m_codiceReparto))
         return;
+    SegnaModificata();
     MostraMansioni();
     EliminaMansioniNonElencate();
     completaMansioni();
+    SegnaModificata();
     MostraProtocollo();
     MostraRischi();
     MostraVaccinazioni();
@@ -382,6 +395,7 @@ void TF_Reparto::SB_AddPrgSrvSanClick()
     // A pair the job role has already stays as it is.
     if (!cercaProgramma(mansione, esame, r->GetCOD_SCA()))
         m_programma->Aggiungi(std::move(r));
+    SegnaModificata();
     MostraProtocollo();
     for (int g = 0; g < ASG_PrgSrvSan->rowCount(); ++g)
         if (ASG_PrgSrvSan->item(g, 0) && ASG_PrgSrvSan->item(g, 0)->data(Qt::UserRole).toInt() == esame) {
@@ -409,6 +423,7 @@ void TF_Reparto::SB_EditPrgSrvSanClick()
     // Changed into a pair the job role has already: the first row stays.
     if (cercaProgramma(mansione, r->GetCOD_ESA(), r->GetCOD_SCA()) != r)
         RimuoviRigheSe(*m_programma, [r](const TR_Rep_Man_Prg_Srv_San &x) { return &x == r; });
+    SegnaModificata();
     MostraProtocollo();
     ASG_PrgSrvSan->selectRow(riga);
 }
@@ -421,6 +436,7 @@ void TF_Reparto::SB_DelPrgSrvSanClick()
     if (!core::Chiedi(u"Sei sicuro di voler cancellare l'esame selezionato?"_qs, {core::mbNo, core::mbSi}))
         return;
     EliminaProtocolloMansione(MansioneSelezionata(), esame);
+    SegnaModificata();
     MostraProtocollo();
 }
 
@@ -458,8 +474,10 @@ void TF_Reparto::SpeedButton1Click()
 {
     if (!richiediMansione(u"Selezionare una mansione"_qs, false))
         return;
-    if (m_dialoghi.programmaMultiplo(*m_programma, m_codiceAzienda, m_codiceReparto, MansioneSelezionata()))
+    if (m_dialoghi.programmaMultiplo(*m_programma, m_codiceAzienda, m_codiceReparto, MansioneSelezionata())) {
+        SegnaModificata();
         MostraProtocollo();
+    }
 }
 
 // Risks.
@@ -477,6 +495,7 @@ void TF_Reparto::SB_AddRischioClick()
         return;
     const QString descrizione = r->GetRischio()->GetDESCRIZ();
     aggiungiRischio(std::move(r));
+    SegnaModificata();
     MostraRischi();
     SelezionaRigaTesto(ASG_Rischi, 0, descrizione);
 }
@@ -499,6 +518,7 @@ void TF_Reparto::SB_EditRischioClick()
     const QString descrizione = r->GetRischio()->GetDESCRIZ();
     if (cercaRischio(mansione, r->GetCOD_RIS()) != r)
         RimuoviRigheSe(*m_rischi, [r](const TR_Rep_Man_Ris &x) { return &x == r; });
+    SegnaModificata();
     MostraRischi();
     SelezionaRigaTesto(ASG_Rischi, 0, descrizione);
 }
@@ -511,6 +531,7 @@ void TF_Reparto::SB_DelRischioClick()
     if (!core::Chiedi(u"Sei sicuro di voler cancellare il rischio selezionato?"_qs, {core::mbNo, core::mbSi}))
         return;
     EliminaRischiMansione(MansioneSelezionata(), rischio);
+    SegnaModificata();
     MostraRischi();
 }
 
@@ -532,8 +553,10 @@ void TF_Reparto::SB_GesRisRepClick()
 {
     if (!richiediMansione(u"Selezionare una mansione"_qs, false))
         return;
-    if (m_dialoghi.rischiMultipli(*m_rischi, m_codiceAzienda, m_codiceReparto, MansioneSelezionata()))
+    if (m_dialoghi.rischiMultipli(*m_rischi, m_codiceAzienda, m_codiceReparto, MansioneSelezionata())) {
+        SegnaModificata();
         MostraRischi();
+    }
 }
 
 // Vaccinations.
@@ -551,6 +574,7 @@ void TF_Reparto::SB_AddVaccinazioneClick()
         return;
     const QString nome = core::GetDescrizioneVaccinazione(r->GetCOD_VAC());
     aggiungiVaccinazione(mansione, r->GetCOD_VAC(), r->GetTIP_OBB());
+    SegnaModificata();
     MostraVaccinazioni();
     SelezionaRigaTesto(ASG_Vaccinazioni, 0, nome);
 }
@@ -579,6 +603,7 @@ void TF_Reparto::SB_EditVaccinazioneClick()
     const QString nome = core::GetDescrizioneVaccinazione(r->GetCOD_VAC());
     if (cercaVaccino(mansione, r->GetCOD_VAC()) != r)
         RimuoviRigheSe(*m_vaccinazioni, [r](const TR_Rep_Man_Vac &x) { return &x == r; });
+    SegnaModificata();
     MostraVaccinazioni();
     SelezionaRigaTesto(ASG_Vaccinazioni, 0, nome);
 }
@@ -592,6 +617,7 @@ void TF_Reparto::SB_DelVaccinazioneClick()
         return;
     EliminaVaccinazioniMansione(MansioneSelezionata(), core::ConvertiDescrizioneVaccinazione(nome),
                                 core::ConvertiDescrizioneObbligoVaccinale(TestoCorrente(ASG_Vaccinazioni, 1)));
+    SegnaModificata();
     MostraVaccinazioni();
 }
 

@@ -74,7 +74,7 @@ void TF_Reparto::SB_CopiaProDipClick()
     core::Informa(
         u"Prima di procedere all' aggiornamento dei protocolli dei dipendenti con questa mansione, procedo con il "
         "salvataggio dei dati del Reparto."_qs);
-    if (!SalvaReparto())
+    if (!Salva())
         return;
     m_codiceReparto = m_reparto.GetCOD_REP();
     const services::EsitoCopiaProtocollo esito = services::CopiaProtocolloDipendentiReparto(
@@ -101,7 +101,7 @@ void TF_Reparto::SB_CopiaManPssDaAltroRepartoClick()
         core::Informa(
             u"Prima di procedere alla copia del protocollo da un altro reparto, procedo col salvataggio del reparto "
             "corrente."_qs);
-        if (!SalvaReparto())
+        if (!Salva())
             return;
         m_codiceReparto = m_reparto.GetCOD_REP();
     }
@@ -162,6 +162,7 @@ void TF_Reparto::SB_CopiaManPssDaAltroRepartoClick()
         copia(vaccinazioni, *m_vaccinazioni);
         copia(descrizioni, *m_descrizioni);
     }
+    SegnaModificata();
     MostraDati();
 }
 
@@ -188,6 +189,7 @@ void TF_Reparto::SB_CopiaProtocolloAltreMansioniClick()
     copiaRighe(*m_programma, mansione, scelte);
     copiaRighe(*m_rischi, mansione, scelte);
     copiaRighe(*m_vaccinazioni, mansione, scelte);
+    SegnaModificata();
 }
 
 void TF_Reparto::SB_CopiaPSSInUtilitaClick()
