@@ -16,6 +16,8 @@ QTextCharFormat FormatoQt(const FormatoCarattere &f)
 {
     QTextCharFormat c;
     c.setFontFamilies({f.font});
+    // Qt's ODF writer names the font from the single family of older releases.
+    c.setProperty(QTextFormat::OldFontFamily, f.font);
     if (f.dimensione > 0)
         c.setFontPointSize(f.dimensione);
     c.setFontWeight(f.stile & StileBold ? QFont::Bold : QFont::Normal);

@@ -121,7 +121,7 @@ protected:
         extra += u"</Opzioni><Confronti>"_qs;
         for (const auto &[nome, testo] : confronti)
             extra += u'<' + nome + u'>' + testo + u"</"_qs + nome + u'>';
-        extra += u"</Confronti>"_qs;
+        extra += u"</Confronti>"_qs + altreImpostazioni;
         installazione.ImpostaRoot(installazione.Cartella() + u"root/"_qs, {}, extra);
     }
     // A practice setting written and the start's copy read again.
@@ -154,6 +154,8 @@ protected:
 #endif
 
     InstallazioneDiProva installazione;
+    // Further elements of the settings file (set before SetUp).
+    QString altreImpostazioni;
 };
 
 } // namespace vorkan::test
