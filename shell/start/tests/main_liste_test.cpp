@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,27 @@ const char *const kDati[] = {
     "INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI) VALUES (5, 'Officina', 1)",
     "INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COD_REP, COD_AZI, STATO) VALUES (1, 'ROSSI MARIO', 5, 1, 1)",
     "INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COD_REP, COD_AZI, STATO) VALUES (2, 'VERDI ANNA', 5, 1, 1)",
+};
+
+// What the demo practice holds besides: long names and notes, job roles in bold, a full visit.
+const char *const kDatiDemo[] = {
+    "UPDATE AZIENDE SET TEL_AZI = '070 1234567', EMAIL = 'amministrazione@officinemeccanichesarde.it', AZI_NOT = "
+    "'Sopralluogo annuale da concordare con il responsabile del servizio di prevenzione', DAT_INS = '2019-04-01', "
+    "DAT_ULT_VIS = '2025-10-14', PRS_VIS = '2026-10-14' WHERE COD_AZI = 1",
+    "INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA) VALUES (3, 'COSTRUZIONI MECCANICHE E CARPENTERIA DEL "
+    "SULCIS SRL', 'S')",
+    "UPDATE REPARTI SET DES_REP = 'Officina meccanica e carpenteria pesante' WHERE COD_REP = 5",
+    "DELETE FROM TABELLE WHERE TABELLA IN ('ESAMI', 'MANSIONI', 'SCADENZE', 'IDONEITA'' DIPENDENTE')",
+    "INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30001, 'ESAMI', 1, 'VISITA MEDICA', 'S')",
+    "INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30031, 'MANSIONI', 1, 'ADDETTO ALLA "
+    "SALDATURA E ALLA CARPENTERIA', 'S')",
+    "INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30041, 'SCADENZE', 1, 'ANNUALE', 'S')",
+    "INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30011, 'IDONEITA'' DIPENDENTE', 1, "
+    "'IDONEO CON PRESCRIZIONI', 'S')",
+    "INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION, ULT_DES_MAN) VALUES (1, 1, '2020-01-01', 1, "
+    "'turni notturni')",
+    "INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS, IDONEIT, COD_MAN, COD_SCA, DAT_SCAD, PESO, NOTE) "
+    "VALUES (11, 1, 1, 1, '2025-05-01', 1, 1, 1, '2026-05-01', 82, 'Rivalutare udito al prossimo controllo')",
 };
 
 class ListePrincipali : public ::testing::Test
@@ -62,6 +84,35 @@ protected:
             a.Messaggi().ImpostaRisposta(core::mbSi);
             finestra->close();
         }
+    }
+
+    // The grid as the user sees it: one line a row, every column as wide as its content and title.
+    void ControllaSuUnaRiga(QTableView *vista)
+    {
+        SCOPED_TRACE(vista->objectName().toStdString());
+        ASSERT_TRUE(vista->isVisible());
+        (void)vista->grab();
+        EXPECT_FALSE(vista->wordWrap());
+        const QAbstractItemView *base = vista;
+        const int dueRighe = 2 * vista->fontMetrics().lineSpacing();
+        QStyleOptionViewItem opzione;
+        opzione.initFrom(vista);
+        for (int c = 0; c < vista->model()->columnCount(); ++c) {
+            if (vista->isColumnHidden(c))
+                continue;
+            EXPECT_GE(vista->columnWidth(c), base->sizeHintForColumn(c)) << "column " << c;
+            EXPECT_GE(vista->columnWidth(c), vista->horizontalHeader()->sectionSizeHint(c)) << "title of " << c;
+            for (int r = 0; r < vista->model()->rowCount(); ++r)
+                EXPECT_LT(vista->itemDelegate()->sizeHint(opzione, vista->model()->index(r, c)).height(), dueRighe)
+                    << "row " << r << " column " << c;
+        }
+        for (int r = 0; r < vista->model()->rowCount(); ++r)
+            EXPECT_LT(vista->rowHeight(r), dueRighe) << "row " << r;
+    }
+    QString TitoloSopra(const char *griglia) const
+    {
+        const auto *titolo = finestra->findChild<QLabel *>(u"L_Titolo"_qs + QString::fromLatin1(griglia));
+        return titolo && titolo->isVisible() ? titolo->text() : u"(hidden)"_qs;
     }
 
     AmbienteAvvio a;
@@ -188,6 +239,40 @@ TEST_F(ListePrincipali, AnOwnerNamedMorvediSeesTheLastVisitDateInsteadOfTheCount
     finestra->AggiornaContaAziendeAttive();
     EXPECT_EQ(finestra->L_AziAtt->text(), u"04/03/2026 data ultima vis."_qs);
     core::ImpostaFornitoreInterruttori({});
+}
+
+TEST_F(ListePrincipali, WithoutASavedLayoutEveryListShowsItsRowsOnOneLineUncut)
+{
+    Avvia(kAdmin);
+    {
+        auto db = a.Apri(u"Studio.fdb"_qs);
+        for (const char *sql : kDatiDemo)
+            db->Esegui(QString::fromUtf8(sql));
+    }
+    ASSERT_TRUE(finestra->CaricaAziende(false));
+    ControllaSuUnaRiga(finestra->ASG_Dati);
+    EXPECT_GE(finestra->ASG_Dati->columnWidth(3), 275) << "the company name keeps its set width";
+    EXPECT_EQ(TitoloSopra("ASG_Dati"), u"Aziende"_qs);
+
+    Seleziona(finestra->ASG_Dati, 0);
+    ASSERT_EQ(finestra->GetCodiceAziendaSelezionata(), 1);
+    finestra->VaiAllaScheda(2);
+    ControllaSuUnaRiga(finestra->ASG_DatiReparti);
+    EXPECT_EQ(TitoloSopra("ASG_DatiReparti"), u"Reparti"_qs);
+
+    Seleziona(finestra->ASG_DatiReparti, 0);
+    finestra->VaiAllaScheda(3);
+    ASSERT_EQ(finestra->Modello(3).Testo(0, 1), u"ROSSI MARIO"_qs);
+    ControllaSuUnaRiga(finestra->ASG_DatiDipendenti);
+    EXPECT_EQ(TitoloSopra("ASG_DatiDipendenti"), u"Dipendenti -     (*) Dati ultima visita medica"_qs);
+
+    Seleziona(finestra->ASG_DatiDipendenti, 0);
+    finestra->VaiAllaScheda(4);
+    ASSERT_EQ(finestra->LivelloCaricato(), 4);
+    EXPECT_EQ(finestra->GetCodiceVisitaSelezionata(), 11);
+    ControllaSuUnaRiga(finestra->ASG_DatiVisiteEsami);
+    EXPECT_TRUE(finestra->ASG_DatiVisiteEsami->isColumnHidden(13));
+    EXPECT_EQ(TitoloSopra("ASG_DatiVisiteEsami"), u"Visite"_qs);
 }
 
 TEST_F(ListePrincipali, SavedColumnWidthsComeBackWithTheList)
