@@ -330,8 +330,26 @@ void TF_Main::VaiAllaScheda(int scheda)
     cambioScheda(scheda - 1);
 }
 
+bool TF_Main::ControllaCambioScheda()
+{
+    const int scheda = PC_Tabs->currentIndex() + 1;
+    const auto rifiuta = [this](int indietro, const QString &testo) {
+        mostraScheda(indietro);
+        Informa(testo);
+        return false;
+    };
+    if (scheda == kDipendenti && m_schedaPrecedente == kAziende)
+        return rifiuta(kAziende, u"E' necessario selezionare prima un Reparto."_qs);
+    // From the visits themselves (a program's new choice of their tab) there is nothing to refuse.
+    if (scheda == kVisite && (m_schedaPrecedente == kAziende || m_schedaPrecedente == kReparti))
+        return rifiuta(m_schedaPrecedente, u"E' necessario selezionare prima un Dipendente."_qs);
+    return true;
+}
+
 void TF_Main::cambioScheda(int indice)
 {
+    if (!ControllaCambioScheda())
+        return;
     const int scheda = indice + 1;
     auto torna = [this](int a) {
         m_cambioDaProgramma = true;

@@ -151,7 +151,7 @@ TEST_F(ListePrincipali, TabsLoadTheirListsAndRefuseWithoutASelection)
 
     // No department chosen: the employees tab refuses from the companies tab.
     finestra->VaiAllaScheda(3);
-    EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"E' necessario selezionare prima il Reparto."_qs});
+    EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"E' necessario selezionare prima un Reparto."_qs});
     EXPECT_EQ(finestra->PC_Tabs->currentIndex(), 0);
     a.Messaggi().Pulisci();
 
@@ -177,6 +177,43 @@ TEST_F(ListePrincipali, TabsLoadTheirListsAndRefuseWithoutASelection)
     EXPECT_EQ(finestra->LivelloCaricato(), 4);
     EXPECT_EQ(finestra->CodiceDipendenteSelezionato(), 2);
     EXPECT_EQ(finestra->Modello(4).columnCount(), 14);
+}
+
+TEST_F(ListePrincipali, TheTabGuardSendsTheUserBackToTheListLeft)
+{
+    Avvia(kAdmin);
+    Seleziona(finestra->ASG_Dati, 0);
+    const struct {
+        int da, verso;
+        QString messaggio;
+    } casi[] = {
+        {1, 3, u"E' necessario selezionare prima un Reparto."_qs},
+        {1, 4, u"E' necessario selezionare prima un Dipendente."_qs},
+        {2, 4, u"E' necessario selezionare prima un Dipendente."_qs},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.da * 10 + caso.verso);
+        finestra->VaiAllaScheda(caso.da);
+        ASSERT_EQ(finestra->PC_Tabs->currentIndex(), caso.da - 1);
+        const int livello = finestra->LivelloCaricato();
+        a.Messaggi().Pulisci();
+        finestra->VaiAllaScheda(caso.verso);
+        EXPECT_EQ(a.Messaggi().Testi(), QStringList{caso.messaggio});
+        EXPECT_EQ(finestra->PC_Tabs->currentIndex(), caso.da - 1);
+        // The tab returned to keeps its list; nothing further was loaded.
+        EXPECT_FALSE(finestra->Modello(caso.da).RigaVuota(0));
+        EXPECT_EQ(finestra->LivelloCaricato(), livello);
+        EXPECT_TRUE(finestra->PC_Tabs->isEnabled());
+    }
+    // Through the departments and the employees the visits open.
+    a.Messaggi().Pulisci();
+    Seleziona(finestra->ASG_DatiReparti, 0);
+    finestra->VaiAllaScheda(3);
+    Seleziona(finestra->ASG_DatiDipendenti, 0);
+    finestra->VaiAllaScheda(4);
+    EXPECT_TRUE(a.Messaggi().Testi().isEmpty()) << a.Messaggi().Testi().join(u'|').toStdString();
+    EXPECT_EQ(finestra->PC_Tabs->currentIndex(), 3);
+    EXPECT_EQ(finestra->LivelloCaricato(), 4);
 }
 
 TEST_F(ListePrincipali, ASecretaryGetsTheSensitiveDataRefusal)
