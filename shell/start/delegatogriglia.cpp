@@ -76,8 +76,8 @@ void DelegatoGriglia::paint(QPainter *painter, const QStyleOptionViewItem &optio
         stile->subElementRect(QStyle::SE_ItemViewItemText, &opzione, widget).adjusted(margine, 0, -margine, 0);
     opzione.text.clear();
     stile->drawControl(QStyle::CE_ItemViewItem, &opzione, painter, widget);
-    const QPalette::ColorRole ruolo =
-        opzione.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+    const QPalette::ColorRole ruolo = opzione.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                             : QPalette::Text;
     const bool attiva = opzione.state & QStyle::State_Enabled;
     painter->save();
     painter->setClipRect(area);

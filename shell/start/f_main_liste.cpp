@@ -153,7 +153,8 @@ void TF_Main::creaListe(QWidget *centro)
         auto *titolo = new QLabel(pagina);
         titolo->setObjectName(u"L_Titolo"_qs + QString::fromLatin1(nomi[i]));
         titolo->setAlignment(Qt::AlignCenter);
-        connect(modello, &QAbstractItemModel::modelReset, titolo, [titolo, modello] { titolo->setText(modello->Titolo()); });
+        connect(modello, &QAbstractItemModel::modelReset, titolo,
+                [titolo, modello] { titolo->setText(modello->Titolo()); });
         vista->setParent(pagina);
         auto *lista = new QVBoxLayout;
         lista->addWidget(titolo);

@@ -28,8 +28,7 @@ void ImpostaColonneGriglia(int tipo, QTableView *griglia)
             base = reparti[c];
         else if (tipo == 3 && c == 0)
             base = 40;
-        intestazione->resizeSection(
-            c, std::max({base, vista->sizeHintForColumn(c), intestazione->sectionSizeHint(c)}));
+        intestazione->resizeSection(c, std::max({base, vista->sizeHintForColumn(c), intestazione->sectionSizeHint(c)}));
     }
 }
 

@@ -11,9 +11,9 @@
 #include "documents/output/office/excel.h"
 #include "documents/output/office/libreoffice.h"
 #include "documents/output/office/libroexcel.h"
-#include "services/marcaturacella.h"
 #include "documents/output/office/paginaword.h"
 #include "documents/output/office/xmlword.h"
+#include "services/marcaturacella.h"
 #include "services/modellogriglia.h"
 
 #include <QAbstractItemModel>
