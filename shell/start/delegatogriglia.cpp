@@ -9,6 +9,12 @@
 
 namespace vorkan::shell {
 
+DelegatoGriglia::DelegatoGriglia(int colonnaGrassetto, ColoreCella colore, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_colonnaGrassetto(colonnaGrassetto)
+    , m_colore(std::move(colore))
+{ }
+
 namespace {
 
 bool CellaConMarcatura(const QModelIndex &indice) { return indice.data(Qt::DisplayRole).toString().contains(u'<'); }
@@ -32,33 +38,6 @@ QFont FontPezzoCella(QFont font, const services::PezzoCella &p)
 QString TestoPezzoCella(const services::PezzoCella &p) { return p.aCapo ? u" "_qs : p.testo; }
 
 } // namespace
-
-DelegatoGriglia::DelegatoGriglia(int colonnaGrassetto, ColoreCella colore, QObject *parent)
-    : QStyledItemDelegate(parent)
-    , m_colonnaGrassetto(colonnaGrassetto)
-    , m_colore(std::move(colore))
-{ }
-
-void DelegatoGriglia::initStyleOption(QStyleOptionViewItem *opzione, const QModelIndex &indice) const
-{
-    QStyledItemDelegate::initStyleOption(opzione, indice);
-    const services::ColoreRiga riga = services::ColoraRigheGriglia(indice.row(), indice.column(), m_colonnaGrassetto);
-    opzione->backgroundBrush = QColor(QRgb(riga.rgb));
-    opzione->font.setBold(riga.grassetto);
-    if (m_colore)
-        if (const auto colore = m_colore(indice.row(), indice.column()))
-            opzione->backgroundBrush = QColor(QRgb(*colore));
-    const QVariant immagine = indice.data(services::RuoloImmagine);
-    const QVariant destra = indice.data(services::RuoloImmagineDestra);
-    if (immagine.isValid() || destra.isValid()) {
-        opzione->features |= QStyleOptionViewItem::HasDecoration;
-        opzione->icon = core::IconaGriglia(immagine.isValid() ? immagine.toInt() : destra.toInt());
-        if (!immagine.isValid())
-            opzione->decorationPosition = QStyleOptionViewItem::Right;
-    }
-    if (CellaConMarcatura(indice))
-        opzione->text = TestoCellaSuUnaRiga(services::PezziCella(opzione->text));
-}
 
 void DelegatoGriglia::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &indice) const
 {
@@ -115,6 +94,27 @@ QSize DelegatoGriglia::sizeHint(const QStyleOptionViewItem &option, const QModel
         larghezza += QFontMetrics(FontPezzoCella(opzione.font, p)).horizontalAdvance(TestoPezzoCella(p));
     misura.rwidth() += std::max(0, larghezza - QFontMetrics(opzione.font).horizontalAdvance(opzione.text));
     return misura;
+}
+
+void DelegatoGriglia::initStyleOption(QStyleOptionViewItem *opzione, const QModelIndex &indice) const
+{
+    QStyledItemDelegate::initStyleOption(opzione, indice);
+    const services::ColoreRiga riga = services::ColoraRigheGriglia(indice.row(), indice.column(), m_colonnaGrassetto);
+    opzione->backgroundBrush = QColor(QRgb(riga.rgb));
+    opzione->font.setBold(riga.grassetto);
+    if (m_colore)
+        if (const auto colore = m_colore(indice.row(), indice.column()))
+            opzione->backgroundBrush = QColor(QRgb(*colore));
+    const QVariant immagine = indice.data(services::RuoloImmagine);
+    const QVariant destra = indice.data(services::RuoloImmagineDestra);
+    if (immagine.isValid() || destra.isValid()) {
+        opzione->features |= QStyleOptionViewItem::HasDecoration;
+        opzione->icon = core::IconaGriglia(immagine.isValid() ? immagine.toInt() : destra.toInt());
+        if (!immagine.isValid())
+            opzione->decorationPosition = QStyleOptionViewItem::Right;
+    }
+    if (CellaConMarcatura(indice))
+        opzione->text = TestoCellaSuUnaRiga(services::PezziCella(opzione->text));
 }
 
 } // namespace vorkan::shell
