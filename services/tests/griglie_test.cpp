@@ -8,6 +8,9 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoreavanzamento.h"
 
+#include <QAbstractItemModelTester>
+#include <QPersistentModelIndex>
+
 #include <gtest/gtest.h>
 
 using namespace vorkan;
@@ -66,6 +69,8 @@ protected:
         return -1;
     }
     TModelloGriglia g;
+    // Every grid a test fills is checked against the model contract as it changes.
+    QAbstractItemModelTester controllo{&g, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 TEST_F(Griglie, EmployeesWithLatestHistoryAndMedicalVisit)
@@ -251,6 +256,37 @@ TEST(GrigliaGrafico, PairsAndTriplesToTheChartWindow)
     EXPECT_EQ(ricevuti[0].valore2, 7);
     ImpostaFinestraGrafico({});
     EXPECT_FALSE(MostraGraficoDaGriglia(g, false, false, u"Titolo"_qs));
+}
+
+TEST(ModelloGriglia, KeepsTheModelContractAndASortMovesTheSelectionWithItsRow)
+{
+    TModelloGriglia g;
+    QAbstractItemModelTester controllo(&g, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    g.ImpostaIntestazione(u"Dipendenti"_qs, {u"Codice"_qs, u"Nome"_qs, u"Data"_qs});
+    const QStringList nomi{u"ROSSI"_qs, u"BIANCHI"_qs, u"VERDI"_qs, u"ARGIOLAS"_qs};
+    for (int i = 0; i < nomi.size(); ++i) {
+        const int r = g.AggiungiRiga();
+        g.ImpostaTesto(r, 0, QString::number(10 - i));
+        g.ImpostaTesto(r, 1, nomi.at(i));
+        g.ImpostaData(r, 2, QDate(2024, 1, 1).addDays(i * 7 % 5));
+    }
+    g.InserisciRiga(1);
+    g.RimuoviRiga(1);
+    const QPersistentModelIndex verdi = g.index(2, 1);
+    const QPersistentModelIndex data = g.index(2, 2);
+    g.sort(1);
+    EXPECT_EQ(g.Testo(0, 1), u"ARGIOLAS"_qs);
+    ASSERT_TRUE(verdi.isValid());
+    EXPECT_EQ(verdi.row(), 3);
+    EXPECT_EQ(verdi.data().toString(), u"VERDI"_qs);
+    EXPECT_EQ(data.row(), 3);
+    EXPECT_EQ(data.column(), 2);
+    g.OrdinaPerColonne({{2, Qt::DescendingOrder}, {0, Qt::AscendingOrder}});
+    EXPECT_EQ(verdi.data().toString(), u"VERDI"_qs);
+    g.Svuota();
+    g.AssicuraRigaVuota();
+    EXPECT_EQ(g.rowCount(), 1);
+    EXPECT_FALSE(verdi.isValid());
 }
 
 TEST(GrigliaColori, AlternateRowsAndBoldColumn)
