@@ -210,46 +210,12 @@ void TF_Reparto::SB_CopiaPSSInUtilitaClick()
             "effettuare la copia."_qs);
         return;
     }
-    QStringList errori;
-    for (int i = 0; i < m_programma->Conta(); ++i) {
-        TR_Rep_Man_Prg_Srv_San &p = *m_programma->Elemento(i);
-        if (p.GetCOD_MAN() != mansione)
-            continue;
-        TR_Mansioni_Esami_Scadenze r(core::tstrInsert, db);
-        r.SetCOD_MAN(mansione);
-        r.SetCOD_ESA(p.GetCOD_ESA());
-        r.SetCOD_SCA(p.GetCOD_SCA());
-        r.SetTIP_VIM(p.GetTIP_VIM());
-        if (!core::SalvaRecord(&r, false, false))
-            errori << u"Errore in inserimento esame "_qs + p.GetEsame()->GetDESCRIZ() + u" - "_qs
-                    + p.GetScadenza()->GetDESCRIZ();
-    }
-    for (int i = 0; i < m_rischi->Conta(); ++i) {
-        TR_Rep_Man_Ris &x = *m_rischi->Elemento(i);
-        if (x.GetCOD_MAN() != mansione)
-            continue;
-        TR_Mansioni_Rischi r(core::tstrInsert, db);
-        r.SetCOD_MAN(mansione);
-        r.SetCOD_RIS(x.GetCOD_RIS());
-        if (!core::SalvaRecord(&r, false, false))
-            errori << u"Errore in inserimento richio "_qs + x.GetRischio()->GetDESCRIZ();
-    }
-    for (int i = 0; i < m_vaccinazioni->Conta(); ++i) {
-        const TR_Rep_Man_Vac &x = *m_vaccinazioni->Elemento(i);
-        if (x.GetCOD_MAN() != mansione)
-            continue;
-        TR_Mansioni_Vaccinazioni r(core::tstrInsert, db);
-        r.SetCOD_MAN(mansione);
-        r.SetCOD_VAC(x.GetCOD_VAC());
-        r.SetTIP_OBB(x.GetTIP_OBB());
-        if (!core::SalvaRecord(&r, false, false))
-            errori << u"Errore in inserimento vaccinazione"_qs;
-    }
-    if (errori.isEmpty())
+    const core::Esito copia = services::CopiaRigheRepartoInMansione(mansione, *m_programma, *m_rischi, *m_vaccinazioni,
+                                                                    db);
+    if (copia.ok)
         core::Informa(u"Copia in Utilità eseguita con SUCCESSO."_qs);
     else
-        core::MostraMessaggio(u"Copia in Utilità eseguita con ERRORI."_qs, {core::mbOk}, core::TipoMessaggio::Errore,
-                              errori.join(u"\r\n"_qs));
+        core::Errore(copia.messaggio, copia.dettagli);
 }
 
 } // namespace vorkan::forms
