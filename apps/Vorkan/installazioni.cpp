@@ -1,9 +1,14 @@
 #include "apps/Vorkan/installazioni.h"
 
+#include "core/files/servizifile.h"
+#include "core/files/widgets/sceltafile.h"
+#include "core/identity/interruttori_installazione.h"
+#include "core/ui/apritoredesktop.h"
+#include "core/ui/dialogocaricamentoincorso.h"
+#include "core/ui/f_dlgerrmsg.h"
 #include "documents/output/email/inviaemail.h"
 #include "documents/output/office/ufficiolibreoffice.h"
 #include "exchange/infoportale.h"
-#include "core/files/servizifile.h"
 #include "forms/registry/f_cambiamansione.h"
 #include "forms/registry/f_default_anamnesi_fisiologica.h"
 #include "forms/registry/f_defaultvisitemultiple.h"
@@ -30,11 +35,17 @@
 #include "forms/registry/f_stampasopralluogo.h"
 #include "instruments/accessotesserepcsc.h"
 #include "instruments/scanner.h"
+#include "main/f_pannellodicontrollo.h"
+#include "main/finestrepermanenti.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/exams/registrazione.h"
 #include "records/settings/personalizzazioni.h"
-#include "shell/maintenance/widgets/f_pannellodicontrollo.h"
 #include "shell/settings/widgets/f_gestione_personalizzazioni.h"
-#include "shell/start/finestrepermanenti.h"
+#include "shell/start/dipendentireparto.h"
 #include "shell/start/finestrerecord.h"
+#include "shell/start/statoapplicazione.h"
+
+#include <QInputDialog>
 
 namespace vorkan::app {
 
@@ -43,8 +54,8 @@ namespace {
 // The windows the control panel opens.
 void registraFinestrePannello()
 {
-    using shell::FinestraPannello;
-    using shell::RegistraFinestraPannello;
+    using main::FinestraPannello;
+    using main::RegistraFinestraPannello;
     RegistraFinestraPannello(FinestraPannello::ScadenzeAntitetanica,
                              [](QWidget *p) { (void)forms::ApriScadenzeAntitetanica(p); });
     RegistraFinestraPannello(FinestraPannello::ScadenzeAltreVaccinazioni,
@@ -95,6 +106,24 @@ void registraFinestrePannello()
 
 void InstallaComponenti()
 {
+    core::InstallaNotificatoreDialogo();
+    core::InstallaApritoreDesktop();
+    core::InstallaAvanzamentoDialogo();
+    core::InstallaInterruttoriInstallazione();
+    records::RegistraModuliEsami();
+    records::InstallaEliminazioneDipendentiReparto();
+    shell::InstallaFinestraGrafico();
+    core::InstallaRichiestaPasswordDocumenti(nullptr);
+    shell::InstallaScritturaDipendentiReparto();
+    shell::ImpostaRichiestaPasswordServer([]() -> std::optional<QString> {
+        QInputDialog dialogo;
+        dialogo.setWindowTitle(u"Vorkan"_qs);
+        dialogo.setLabelText(u"Password del server Firebird:"_qs);
+        dialogo.setTextEchoMode(QLineEdit::Password);
+        if (dialogo.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialogo.textValue();
+    });
     documents::InstallaUfficioLibreOffice();
     documents::InstallaServiziEmail();
     instruments::InstallaElencoScanner();
@@ -117,7 +146,7 @@ void InstallaComponenti()
         return forms::ApriDipendente(dipendente, documenti);
     });
     registraFinestrePannello();
-    (void)shell::RegistraFabbricaFinestra(u"TF_StampaSopralluogo"_qs,
+    (void)main::RegistraFabbricaFinestra(u"TF_StampaSopralluogo"_qs,
                                           [] { return std::make_unique<forms::TF_StampaSopralluogo>(); });
 }
 
