@@ -1,6 +1,27 @@
 #include "main/f_pannellodicontrollo.h"
 
 #include "core/base/notificatore.h"
+#include "core/files/servizifile.h"
+#include "forms/registry/f_default_anamnesi_fisiologica.h"
+#include "forms/registry/f_defaultvisitemultiple.h"
+#include "forms/registry/f_enti.h"
+#include "forms/registry/f_gestione_dottori.h"
+#include "forms/registry/f_gestione_normopatologie.h"
+#include "forms/registry/f_gestione_tabelle_lista.h"
+#include "forms/registry/f_gestioneappuntamenti.h"
+#include "forms/registry/f_gestioneappunti.h"
+#include "forms/registry/f_gestionenote.h"
+#include "forms/registry/f_gestionerubrica.h"
+#include "forms/registry/f_manpssrisvaclista.h"
+#include "forms/registry/f_mansioni_esami_scadenze_lista.h"
+#include "forms/registry/f_mansioni_rischi_lista.h"
+#include "forms/registry/f_mansioni_vaccinazioni_lista.h"
+#include "forms/registry/f_ordinastampe.h"
+#include "forms/registry/f_referenti.h"
+#include "forms/registry/f_scadenzevaccinazioni.h"
+#include "forms/registry/f_schedevisitamedica.h"
+#include "forms/registry/f_selezionafirmadottore.h"
+#include "main/finestredavenire.h"
 #include "core/files/impostazioni.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/selezionaelenchi.h"
@@ -16,9 +37,9 @@
 #include "shell/maintenance/widgets/f_bonificatabellebase.h"
 #include "shell/maintenance/widgets/f_proteggidocumenti.h"
 #include "shell/maintenance/widgets/f_prototipi.h"
+#include "shell/settings/widgets/f_gestione_personalizzazioni.h"
 
 #include <QGridLayout>
-#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -29,17 +50,6 @@ namespace vorkan::main {
 using namespace shell;
 
 namespace {
-
-QHash<FinestraPannello, ApriFinestraPannello> &finestreRegistrate()
-{
-    static QHash<FinestraPannello, ApriFinestraPannello> finestre;
-    return finestre;
-}
-
-void nonDisponibile()
-{
-    core::MostraMessaggio(u"Funzione non ancora disponibile"_qs, {core::mbOk}, core::TipoMessaggio::Informazioni);
-}
 
 // The command runs only for an administrator, asked at the moment of the command.
 std::function<void()> soloAmministratori(std::function<void()> azione)
@@ -87,14 +97,6 @@ void EseguiRiparazione(Riparazione riparazione)
     }
 }
 
-void RegistraFinestraPannello(FinestraPannello finestra, ApriFinestraPannello apri)
-{
-    if (apri)
-        finestreRegistrate().insert(finestra, std::move(apri));
-    else
-        finestreRegistrate().remove(finestra);
-}
-
 TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QList<QIcon> &icone, QWidget *parent)
     : QDialog(parent)
     , m_utente(utente)
@@ -102,48 +104,43 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
 {
     setObjectName(u"F_PannelloDiControllo"_qs);
     setWindowTitle(u"Pannello di Controllo"_qs);
-    const auto nd = [] { nonDisponibile(); };
-    const auto registrata = [this](FinestraPannello f) {
-        return [this, f] {
-            if (const auto apri = finestreRegistrate().value(f))
-                apri(this);
-            else
-                nonDisponibile();
-        };
-    };
     const auto amm = [](std::function<void()> a) { return soloAmministratori(std::move(a)); };
     QList<QPushButton *> griglia;
-    griglia << comando(u"PSB_ProtocolliStandard"_qs, u"Protocolli Sanitari Standard"_qs, nd)
+    griglia << daVenire(comando(u"PSB_ProtocolliStandard"_qs, u"Protocolli Sanitari Standard"_qs, {}))
             << comando(u"PSB_ProtocolliMansioni"_qs, u"Protocolli Sanitari per Mansioni"_qs,
-                       registrata(FinestraPannello::ProtocolliMansioni))
+                       [this] { forms::ApriProtocolliMansioni(this); })
             << comando(u"PSB_ScadenzeAntitetanica"_qs, u"Scadenze Antitetanica"_qs,
-                       registrata(FinestraPannello::ScadenzeAntitetanica))
+                       [this] { (void)forms::ApriScadenzeAntitetanica(this); })
             << comando(u"PSB_ScadenzeVaccinazioni"_qs, u"Scadenze altri tipi Vaccinazione"_qs,
-                       registrata(FinestraPannello::ScadenzeAltreVaccinazioni))
+                       [this] { (void)forms::ApriScadenzeAltreVaccinazioni(this); })
             << comando(u"PSB_DefaultEsameObiettivo"_qs, u"Default Esame Obiettivo"_qs,
-                       registrata(FinestraPannello::Normopatologie))
+                       [this] { (void)forms::ApriNormopatologie(this); })
             << comando(u"PSB_DefaultAnamnesiFisiologica"_qs, u"Default Anamnesi Fisiologica"_qs,
-                       registrata(FinestraPannello::DefaultAnamnesiFisiologica))
+                       [this] { (void)forms::ApriDefaultAnamnesiFisiologica(this); })
             << comando(u"PSB_DefaultVisiteMultiple"_qs, u"Default Visite Multiple"_qs,
-                       registrata(FinestraPannello::DefaultVisiteMultiple));
+                       [this] { (void)forms::ApriDefaultVisiteMultiple(this); });
 
     QPushButton *tariffari = comando(u"PSB_Tariffari"_qs, u"Tariffari"_qs, {});
     auto *menuTariffari = new QMenu(tariffari);
-    voce(menuTariffari, u"MI_Tariffari1"_qs, u"&1) Visite / Esami"_qs, amm(nd));
-    voce(menuTariffari, u"MI_Tariffari2"_qs, u"&2) Vaccinazioni"_qs, amm(nd));
-    voce(menuTariffari, u"MI_Tariffari3"_qs, u"&3) Servizi"_qs, amm(nd));
+    SegnaDaVenire(voce(menuTariffari, u"MI_Tariffari1"_qs, u"&1) Visite / Esami"_qs, {}));
+    SegnaDaVenire(voce(menuTariffari, u"MI_Tariffari2"_qs, u"&2) Vaccinazioni"_qs, {}));
+    SegnaDaVenire(voce(menuTariffari, u"MI_Tariffari3"_qs, u"&3) Servizi"_qs, {}));
     tariffari->setMenu(menuTariffari);
     griglia << tariffari;
 
-    griglia << comando(u"PSB_Referenti"_qs, u"Referenti per fatturazione"_qs, registrata(FinestraPannello::Referenti));
-    QPushButton *dottori = comando(u"PSB_Dottori"_qs, u"Dottori"_qs, registrata(FinestraPannello::Dottori));
+    griglia << comando(u"PSB_Referenti"_qs, u"Referenti per fatturazione"_qs,
+                       [this] { (void)forms::ApriGestioneReferenti(nullptr, this); });
+    QPushButton *dottori = comando(u"PSB_Dottori"_qs, u"Dottori"_qs, [this] {
+        const bool rsm = records::PersonalizzazioniCorrenti && records::PersonalizzazioniCorrenti->GetIS_RSM();
+        (void)forms::ApriGestioneDottori(rsm, nullptr, this);
+    });
     dottori->setEnabled(core::InstallazionePiuDottori());
     griglia << dottori;
     griglia << comando(u"PSB_Personalizzazioni"_qs, u"Personalizzazioni"_qs,
-                       amm(registrata(FinestraPannello::Personalizzazioni)))
+                       amm([this] { shell::ApriPersonalizzazioni(this); }))
             << comando(u"PSB_Utenti"_qs, u"Utenti"_qs, amm([this] { ApriGestioneUtenti(m_utente, this); }))
             << comando(u"PSB_TabelleBase"_qs, u"Manutenzione tabelle di base"_qs,
-                       amm(registrata(FinestraPannello::TabelleBase)))
+                       amm([this] { (void)forms::ApriGestioneTabelleBase(nullptr, this); }))
             << comando(u"PSB_SQL"_qs, u"SQL"_qs, amm([this] { ApriGestioneSQL(true, this); }))
             << comando(u"PSB_PuliziaLock"_qs, u"Pulizia Lock"_qs, amm([this] { puliziaLock(); }))
             << comando(u"PSB_FirmaDottore"_qs, u"Firma Dottore"_qs, [this] { firmaDottore(); });
@@ -166,7 +163,7 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
          [] { EseguiRiparazione(Riparazione::DipendentiAttivi); });
     voce(menuBonifica, u"MI_Bonifica8"_qs, u"8) Proteggi documenti"_qs, [this] { proteggi(true); });
     voce(menuBonifica, u"MI_Bonifica9"_qs, u"9) Sproteggi documenti"_qs, [this] { proteggi(false); });
-    voce(menuBonifica, u"MI_Bonifica10"_qs, u"10) Controllo dati per Relazione Sanitaria"_qs, amm(nd));
+    SegnaDaVenire(voce(menuBonifica, u"MI_Bonifica10"_qs, u"10) Controllo dati per Relazione Sanitaria"_qs, {}));
     voce(menuBonifica, u"MI_Bonifica11"_qs, u"11) Aggiorna data scadenza ultimo sopralluogo aziende"_qs,
          [] { EseguiRiparazione(Riparazione::DataScadenzaSopralluogo); });
     bonifica->setMenu(menuBonifica);
@@ -174,44 +171,39 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
 
     QPushButton *enti = comando(u"PSB_Enti"_qs, u"Enti"_qs, {});
     auto *menuEnti = new QMenu(enti);
-    voce(menuEnti, u"MI_Enti1"_qs, u"&1) ASL"_qs, registrata(FinestraPannello::EntiAsl));
-    voce(menuEnti, u"MI_Enti2"_qs, u"&2) SERT"_qs, registrata(FinestraPannello::EntiSert));
+    voce(menuEnti, u"MI_Enti1"_qs, u"&1) ASL"_qs, [this] { (void)forms::ApriEnti(1, nullptr, this); });
+    voce(menuEnti, u"MI_Enti2"_qs, u"&2) SERT"_qs, [this] { (void)forms::ApriEnti(2, nullptr, this); });
     enti->setMenu(menuEnti);
     griglia << enti;
 
     QPushButton *ordinamenti = comando(u"PSB_Ordinamenti"_qs, u"Ordinamenti schede V.M. e Stampe"_qs, {});
     auto *menuOrdinamenti = new QMenu(ordinamenti);
     voce(menuOrdinamenti, u"MI_Ordinamenti1"_qs, u"&1) Ordina schede visita medica preventiva"_qs,
-         amm(registrata(FinestraPannello::SchedeVisitaPreventiva)));
+         amm([this] { (void)forms::ApriSchedeVisitaMedica(1, nullptr, this); }));
     voce(menuOrdinamenti, u"MI_Ordinamenti2"_qs, u"&2) Ordina schede visita medica periodica"_qs,
-         amm(registrata(FinestraPannello::SchedeVisitaPeriodica)));
+         amm([this] { (void)forms::ApriSchedeVisitaMedica(2, nullptr, this); }));
     voce(menuOrdinamenti, u"MI_Ordinamenti3"_qs, u"&3) Ordina elenco stampe visita medica"_qs,
-         registrata(FinestraPannello::OrdinaStampeVisita));
+         [this] { (void)forms::ApriOrdinaStampe(1, nullptr, this); });
     voce(menuOrdinamenti, u"MI_Ordinamenti4"_qs, u"&4) Ordina elenco stampe azienda"_qs,
-         registrata(FinestraPannello::OrdinaStampeAzienda));
+         [this] { (void)forms::ApriOrdinaStampe(0, nullptr, this); });
     ordinamenti->setMenu(menuOrdinamenti);
     griglia << ordinamenti;
 
-    griglia << comando(u"PSB_Positivi3B"_qs, u"Dipendenti positivi per All. 3B"_qs, nd);
+    griglia << daVenire(comando(u"PSB_Positivi3B"_qs, u"Dipendenti positivi per All. 3B"_qs, {}));
     QPushButton *obsolete = comando(u"PSB_FunzioniObsolete"_qs, u"Funzioni obsolete"_qs, {});
     auto *menuObsolete = new QMenu(obsolete);
-    const char16_t *vociObsolete[] = {u"&1) Rubrica",
-                                      u"&2) Appuntamenti",
-                                      u"&3) Appunti",
-                                      u"&4) Note",
-                                      u"5) Mansione --> Prog. Sorv. Sanitaria",
-                                      u"6) Mansione --> Rischi",
-                                      u"7) Mansione --> Vaccinazioni"};
-    const FinestraPannello finestreObsolete[] = {FinestraPannello::Rubrica,
-                                                 FinestraPannello::Appuntamenti,
-                                                 FinestraPannello::Appunti,
-                                                 FinestraPannello::Note,
-                                                 FinestraPannello::EsamiMansioni,
-                                                 FinestraPannello::RischiMansioni,
-                                                 FinestraPannello::VaccinazioniMansioni};
+    const std::pair<const char16_t *, std::function<void()>> vociObsolete[] = {
+        {u"&1) Rubrica", [this] { (void)forms::ApriGestioneRubrica(nullptr, this); }},
+        {u"&2) Appuntamenti", [this] { (void)forms::ApriGestioneAppuntamenti(nullptr, this); }},
+        {u"&3) Appunti", [this] { (void)forms::ApriGestioneAppunti(nullptr, this); }},
+        {u"&4) Note", [this] { (void)forms::ApriGestioneNote(nullptr, this); }},
+        {u"5) Mansione --> Prog. Sorv. Sanitaria", [this] { forms::ApriEsamiMansioni(this); }},
+        {u"6) Mansione --> Rischi", [this] { forms::ApriRischiMansioni(this); }},
+        {u"7) Mansione --> Vaccinazioni", [this] { forms::ApriVaccinazioniMansioni(this); }},
+    };
     for (int i = 0; i < 7; ++i)
-        voce(menuObsolete, u"MI_Obsolete"_qs + QString::number(i + 1), QString::fromUtf16(vociObsolete[i]),
-             registrata(finestreObsolete[i]));
+        voce(menuObsolete, u"MI_Obsolete"_qs + QString::number(i + 1), QString::fromUtf16(vociObsolete[i].first),
+             vociObsolete[i].second);
     obsolete->setMenu(menuObsolete);
     griglia << obsolete;
     griglia << comando(u"PSB_Giornale"_qs, u"Giornale operazioni"_qs, amm([this] { ApriGiornaleOperazioni(this); }))
@@ -247,8 +239,15 @@ QAction *TF_PannelloDiControllo::voce(QMenu *menu, const QString &nome, const QS
 {
     QAction *a = menu->addAction(testo);
     a->setObjectName(nome);
-    connect(a, &QAction::triggered, this, std::move(azione));
+    if (azione)
+        connect(a, &QAction::triggered, this, std::move(azione));
     return a;
+}
+
+QPushButton *TF_PannelloDiControllo::daVenire(QPushButton *pulsante)
+{
+    SegnaDaVenire(pulsante);
+    return pulsante;
 }
 
 QPushButton *TF_PannelloDiControllo::Pulsante(const QString &nome) const { return findChild<QPushButton *>(nome); }
@@ -287,10 +286,8 @@ void TF_PannelloDiControllo::firmaDottore()
                               {core::mbOk}, core::TipoMessaggio::Informazioni);
         return;
     }
-    if (const auto apri = finestreRegistrate().value(FinestraPannello::FirmaDottore))
-        apri(this);
-    else
-        nonDisponibile();
+    // One doctor: the name plays no part in the file's name.
+    (void)forms::SelezionaFirmaDottore(core::GetFileFirmaDottore(QString()), this);
 }
 
 void TF_PannelloDiControllo::proteggi(bool proteggere)

@@ -11,7 +11,8 @@ class QPushButton;
 
 namespace vorkan::main {
 
-// The hub of the practice's tables, defaults, users, settings and maintenance tools.
+// The hub of the practice's tables, defaults, users, settings and maintenance tools. It
+// opens their windows directly; the commands of windows still to come are disabled.
 class TF_PannelloDiControllo : public QDialog
 {
     Q_OBJECT
@@ -26,6 +27,8 @@ public:
 private:
     QPushButton *comando(const QString &nome, const QString &testo, std::function<void()> azione);
     QAction *voce(QMenu *menu, const QString &nome, const QString &testo, std::function<void()> azione);
+    // The command of a window still to come.
+    QPushButton *daVenire(QPushButton *pulsante);
     void puliziaLock();
     void bonificaTabelleBase();
     void firmaDottore();
@@ -50,40 +53,5 @@ void EseguiRiparazione(Riparazione riparazione);
 
 // Shows the panel modally for the logged-in user with the main window's file-type pictures.
 void ApriPannelloDiControllo(const QString &utente, const QList<QIcon> &icone = {}, QWidget *parent = nullptr);
-
-// The windows of the layers above the shell that the panel opens, each registered by the
-// program; until then its command says "Funzione non ancora disponibile". An empty
-// function restores that.
-enum class FinestraPannello {
-    ScadenzeAntitetanica,
-    ScadenzeAltreVaccinazioni,
-    Normopatologie,
-    DefaultAnamnesiFisiologica,
-    DefaultVisiteMultiple,
-    TabelleBase,
-    Personalizzazioni,
-    Referenti,
-    // The doctors' list, told by the program whether the San Marino rules apply.
-    Dottori,
-    // The signature image of a one-doctor practice.
-    FirmaDottore,
-    EntiAsl,
-    EntiSert,
-    SchedeVisitaPreventiva,
-    SchedeVisitaPeriodica,
-    OrdinaStampeVisita,
-    OrdinaStampeAzienda,
-    Rubrica,
-    Appuntamenti,
-    Appunti,
-    Note,
-    ProtocolliMansioni,
-    // The job roles' exams, risks and vaccinations, one kind each.
-    EsamiMansioni,
-    RischiMansioni,
-    VaccinazioniMansioni,
-};
-using ApriFinestraPannello = std::function<void(QWidget *parent)>;
-void RegistraFinestraPannello(FinestraPannello finestra, ApriFinestraPannello apri);
 
 } // namespace vorkan::main

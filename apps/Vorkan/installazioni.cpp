@@ -51,57 +51,6 @@ namespace vorkan::app {
 
 namespace {
 
-// The windows the control panel opens.
-void registraFinestrePannello()
-{
-    using main::FinestraPannello;
-    using main::RegistraFinestraPannello;
-    RegistraFinestraPannello(FinestraPannello::ScadenzeAntitetanica,
-                             [](QWidget *p) { (void)forms::ApriScadenzeAntitetanica(p); });
-    RegistraFinestraPannello(FinestraPannello::ScadenzeAltreVaccinazioni,
-                             [](QWidget *p) { (void)forms::ApriScadenzeAltreVaccinazioni(p); });
-    RegistraFinestraPannello(FinestraPannello::Normopatologie, [](QWidget *p) { (void)forms::ApriNormopatologie(p); });
-    RegistraFinestraPannello(FinestraPannello::DefaultAnamnesiFisiologica,
-                             [](QWidget *p) { (void)forms::ApriDefaultAnamnesiFisiologica(p); });
-    RegistraFinestraPannello(FinestraPannello::DefaultVisiteMultiple,
-                             [](QWidget *p) { (void)forms::ApriDefaultVisiteMultiple(p); });
-    RegistraFinestraPannello(FinestraPannello::TabelleBase,
-                             [](QWidget *p) { (void)forms::ApriGestioneTabelleBase(nullptr, p); });
-    RegistraFinestraPannello(FinestraPannello::Personalizzazioni, [](QWidget *p) { shell::ApriPersonalizzazioni(p); });
-    RegistraFinestraPannello(FinestraPannello::Referenti,
-                             [](QWidget *p) { (void)forms::ApriGestioneReferenti(nullptr, p); });
-    RegistraFinestraPannello(FinestraPannello::Dottori, [](QWidget *p) {
-        const bool rsm = records::PersonalizzazioniCorrenti && records::PersonalizzazioniCorrenti->GetIS_RSM();
-        (void)forms::ApriGestioneDottori(rsm, nullptr, p);
-    });
-    RegistraFinestraPannello(FinestraPannello::FirmaDottore, [](QWidget *p) {
-        // One doctor: the name plays no part in the file's name.
-        (void)forms::SelezionaFirmaDottore(core::GetFileFirmaDottore(QString()), p);
-    });
-    RegistraFinestraPannello(FinestraPannello::EntiAsl, [](QWidget *p) { (void)forms::ApriEnti(1, nullptr, p); });
-    RegistraFinestraPannello(FinestraPannello::EntiSert, [](QWidget *p) { (void)forms::ApriEnti(2, nullptr, p); });
-    RegistraFinestraPannello(FinestraPannello::SchedeVisitaPreventiva,
-                             [](QWidget *p) { (void)forms::ApriSchedeVisitaMedica(1, nullptr, p); });
-    RegistraFinestraPannello(FinestraPannello::SchedeVisitaPeriodica,
-                             [](QWidget *p) { (void)forms::ApriSchedeVisitaMedica(2, nullptr, p); });
-    RegistraFinestraPannello(FinestraPannello::OrdinaStampeVisita,
-                             [](QWidget *p) { (void)forms::ApriOrdinaStampe(1, nullptr, p); });
-    RegistraFinestraPannello(FinestraPannello::OrdinaStampeAzienda,
-                             [](QWidget *p) { (void)forms::ApriOrdinaStampe(0, nullptr, p); });
-    RegistraFinestraPannello(FinestraPannello::Rubrica,
-                             [](QWidget *p) { (void)forms::ApriGestioneRubrica(nullptr, p); });
-    RegistraFinestraPannello(FinestraPannello::Appuntamenti,
-                             [](QWidget *p) { (void)forms::ApriGestioneAppuntamenti(nullptr, p); });
-    RegistraFinestraPannello(FinestraPannello::Appunti,
-                             [](QWidget *p) { (void)forms::ApriGestioneAppunti(nullptr, p); });
-    RegistraFinestraPannello(FinestraPannello::Note, [](QWidget *p) { (void)forms::ApriGestioneNote(nullptr, p); });
-    RegistraFinestraPannello(FinestraPannello::ProtocolliMansioni, [](QWidget *p) { forms::ApriProtocolliMansioni(p); });
-    RegistraFinestraPannello(FinestraPannello::EsamiMansioni, [](QWidget *p) { forms::ApriEsamiMansioni(p); });
-    RegistraFinestraPannello(FinestraPannello::RischiMansioni, [](QWidget *p) { forms::ApriRischiMansioni(p); });
-    RegistraFinestraPannello(FinestraPannello::VaccinazioniMansioni,
-                             [](QWidget *p) { forms::ApriVaccinazioniMansioni(p); });
-}
-
 } // namespace
 
 void InstallaComponenti()
@@ -145,9 +94,6 @@ void InstallaComponenti()
     shell::RegistraFinestraDipendente([](records::TR_Dipendente &dipendente, bool documenti) {
         return forms::ApriDipendente(dipendente, documenti);
     });
-    registraFinestrePannello();
-    (void)main::RegistraFabbricaFinestra(u"TF_StampaSopralluogo"_qs,
-                                          [] { return std::make_unique<forms::TF_StampaSopralluogo>(); });
 }
 
 } // namespace vorkan::app

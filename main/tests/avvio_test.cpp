@@ -1,4 +1,5 @@
 #include "main/f_main.h"
+#include "forms/registry/f_stampasopralluogo.h"
 #include "main/finestrepermanenti.h"
 #include "main/programma.h"
 #include "shell/start/accesso.h"
@@ -139,10 +140,10 @@ TEST(Avvio, SlaveAndRemoteSwitchesDecideTheWindows)
                 nomi.append(f->objectName());
                 EXPECT_FALSE(f->isVisible());
             }
-            EXPECT_EQ(nomi, main::NomiFinestrePermanenti());
-            EXPECT_EQ(nomi.size(), 22);
-            EXPECT_EQ(nomi.first(), u"TF_StampaIdoneita"_qs);
-            EXPECT_EQ(nomi.last(), u"TF_StampaComunicazioneNonPresentazioneVisitaMedica"_qs);
+            // The real windows, no stand-ins: those still to come are not made.
+            EXPECT_EQ(nomi, QStringList{u"F_StampaSopralluogo"_qs});
+            EXPECT_NE(qobject_cast<forms::TF_StampaSopralluogo *>(programma.FinestrePermanenti().front().get()),
+                      nullptr);
         }
         programma.Mostra();
         EXPECT_EQ(programma.Main()->isVisible(), !c.remota);

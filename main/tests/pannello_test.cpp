@@ -1,6 +1,8 @@
 #include "core/base/globali.h"
 #include "core/files/documentiprotetti.h"
+#include "core/ui/f_dlgerrmsg.h"
 #include "main/f_pannellodicontrollo.h"
+#include "main/finestredavenire.h"
 #include "records/settings/personalizzazioni.h"
 #include "shell/admin/f_checkpsw.h"
 #include "shell/maintenance/prototipi.h"
@@ -46,11 +48,19 @@ INSERT INTO UTENTI (NOM_UTE, PSW_UTE, AMM_UTE, GG_PSW, ATTIVO) VALUES ('segreter
         records::PersonalizzazioniCorrenti.reset();
         core::DocumentiDaProteggere.clear();
     }
-    // Runs the command (a button, or a menu entry) as the user and gives the messages shown.
+    // Runs the command (a button, or a menu entry) as the user and gives the messages shown;
+    // the windows it opened, cancelled at once, are in aperte.
     QStringList Esegui(const QString &utente, const QString &comando)
     {
         core::UtenteCorrente = utente;
         messaggi.Pulisci();
+        aperte.clear();
+        auto chiudi = test::QuandoModale([this](QWidget *w) {
+            if (auto *d = qobject_cast<QDialog *>(w); d && chiudiAperte && !qobject_cast<core::TF_DlgErrMsg *>(w)) {
+                aperte.append(d->objectName());
+                d->reject();
+            }
+        });
         TF_PannelloDiControllo pannello(utente, {});
         if (QPushButton *p = pannello.Pulsante(comando))
             p->click();
@@ -64,66 +74,83 @@ INSERT INTO UTENTI (NOM_UTE, PSW_UTE, AMM_UTE, GG_PSW, ATTIVO) VALUES ('segreter
 
     test::InstallazioneDiProva inst;
     test::RegistratoreMessaggi messaggi;
+    QStringList aperte;
+    // False where the test answers the windows itself.
+    bool chiudiAperte = true;
 };
 
 TEST_F(Pannello, AdministrativeCommandsRefuseDoctorsAndSecretaries)
 {
-    QStringList soloAmministratori{u"PSB_Utenti"_qs,    u"PSB_Personalizzazioni"_qs, u"PSB_SQL"_qs,
-                                   u"PSB_Giornale"_qs,  u"PSB_TabelleBase"_qs,       u"MI_Tariffari1"_qs,
-                                   u"MI_Tariffari2"_qs, u"MI_Tariffari3"_qs,         u"MI_Ordinamenti1"_qs,
+    QStringList soloAmministratori{u"PSB_Utenti"_qs,       u"PSB_Personalizzazioni"_qs, u"PSB_SQL"_qs,
+                                   u"PSB_Giornale"_qs,     u"PSB_TabelleBase"_qs,       u"MI_Ordinamenti1"_qs,
                                    u"MI_Ordinamenti2"_qs, u"PSB_PuliziaLock"_qs};
     for (int i = 1; i <= 11; ++i)
-        soloAmministratori << u"MI_Bonifica"_qs + QString::number(i);
+        if (i != 10)
+            soloAmministratori << u"MI_Bonifica"_qs + QString::number(i);
     for (const QString &utente : {u"dottore"_qs, u"segreteria"_qs}) {
         for (const QString &comando : soloAmministratori)
             EXPECT_EQ(Esegui(utente, comando), QStringList{kRifiuto}) << utente.toStdString() << " " << comando.toStdString();
-        // The print orderings are for everybody.
-        for (const QString &comando : {u"MI_Ordinamenti3"_qs, u"MI_Ordinamenti4"_qs, u"PSB_ProtocolliStandard"_qs})
-            EXPECT_EQ(Esegui(utente, comando), QStringList{kNonDisponibile}) << comando.toStdString();
+        // The print orderings are for everybody: their windows open.
+        for (const auto &[comando, finestra] : {std::pair{u"MI_Ordinamenti3"_qs, u"F_OrdinaStampe"_qs},
+                                                std::pair{u"MI_Ordinamenti4"_qs, u"F_OrdinaStampe"_qs}}) {
+            EXPECT_TRUE(Esegui(utente, comando).isEmpty()) << comando.toStdString();
+            EXPECT_EQ(aperte, QStringList{finestra}) << comando.toStdString();
+        }
     }
-    // The practice settings window goes through its registered opener.
-    int aperture = 0;
-    RegistraFinestraPannello(FinestraPannello::Personalizzazioni, [&](QWidget *) { ++aperture; });
+    // The practice settings window opens for an administrator only.
     EXPECT_EQ(Esegui(u"dottore"_qs, u"PSB_Personalizzazioni"_qs), QStringList{kRifiuto});
+    EXPECT_TRUE(aperte.isEmpty());
     EXPECT_TRUE(Esegui(u"capo"_qs, u"PSB_Personalizzazioni"_qs).isEmpty());
-    EXPECT_EQ(aperture, 1);
-    RegistraFinestraPannello(FinestraPannello::Personalizzazioni, {});
-    EXPECT_EQ(Esegui(u"capo"_qs, u"PSB_Personalizzazioni"_qs), QStringList{kNonDisponibile});
+    EXPECT_EQ(aperte, QStringList{u"F_Gestione_Personalizzazioni"_qs});
 }
 
-// The registry windows open through what the program registers: each command its own.
-TEST_F(Pannello, RegistryCommandsOpenTheirRegisteredWindow)
+// The commands whose windows are still to come are disabled, saying so; the others are not.
+TEST_F(Pannello, CommandsOfWindowsStillToComeAreDisabled)
 {
-    const struct {
-        QString comando;
-        FinestraPannello finestra;
-    } casi[] = {
-        {u"PSB_Referenti"_qs, FinestraPannello::Referenti},
-        {u"MI_Enti1"_qs, FinestraPannello::EntiAsl},
-        {u"MI_Enti2"_qs, FinestraPannello::EntiSert},
-        {u"MI_Ordinamenti1"_qs, FinestraPannello::SchedeVisitaPreventiva},
-        {u"MI_Ordinamenti4"_qs, FinestraPannello::OrdinaStampeAzienda},
-        {u"MI_Obsolete1"_qs, FinestraPannello::Rubrica},
-        {u"MI_Obsolete3"_qs, FinestraPannello::Appunti},
-        {u"MI_Obsolete5"_qs, FinestraPannello::EsamiMansioni},
-        {u"MI_Obsolete6"_qs, FinestraPannello::RischiMansioni},
-        {u"MI_Obsolete7"_qs, FinestraPannello::VaccinazioniMansioni},
-        {u"PSB_FirmaDottore"_qs, FinestraPannello::FirmaDottore},
+    core::UtenteCorrente = u"capo"_qs;
+    TF_PannelloDiControllo pannello(u"capo"_qs, {});
+    const QStringList daVenire{u"MI_Bonifica10"_qs,   u"MI_Tariffari1"_qs,  u"MI_Tariffari2"_qs,
+                               u"MI_Tariffari3"_qs,   u"PSB_Positivi3B"_qs, u"PSB_ProtocolliStandard"_qs};
+    EXPECT_EQ(ComandiDaVenire(&pannello), daVenire);
+    for (const QString &nome : daVenire) {
+        const QAction *voce = pannello.Voce(nome);
+        const QPushButton *pulsante = pannello.Pulsante(nome);
+        ASSERT_TRUE(voce || pulsante) << nome.toStdString();
+        EXPECT_FALSE(voce ? voce->isEnabled() : pulsante->isEnabled()) << nome.toStdString();
+        EXPECT_EQ(voce ? voce->toolTip() : pulsante->toolTip(), kNonDisponibile) << nome.toStdString();
+    }
+    EXPECT_TRUE(pannello.Voce(u"MI_Bonifica9"_qs)->isEnabled());
+    EXPECT_TRUE(pannello.Pulsante(u"PSB_ProtocolliMansioni"_qs)->isEnabled());
+}
+
+// The registry windows open directly: each command its own window.
+TEST_F(Pannello, RegistryCommandsOpenTheirWindow)
+{
+    const std::pair<QString, QString> casi[] = {
+        {u"PSB_Referenti"_qs, u"F_Referenti"_qs},
+        {u"MI_Enti1"_qs, u"F_Enti"_qs},
+        {u"MI_Enti2"_qs, u"F_Enti"_qs},
+        {u"MI_Ordinamenti1"_qs, u"F_SchedeVisitaMedica"_qs},
+        {u"MI_Ordinamenti4"_qs, u"F_OrdinaStampe"_qs},
+        {u"MI_Obsolete1"_qs, u"F_GestioneRubrica"_qs},
+        {u"MI_Obsolete3"_qs, u"F_GestioneAppunti"_qs},
+        {u"MI_Obsolete5"_qs, u"F_Mansioni_Esami_Scadenze_Lista"_qs},
+        {u"MI_Obsolete6"_qs, u"F_Mansioni_Rischi_Lista"_qs},
+        {u"MI_Obsolete7"_qs, u"F_Mansioni_Vaccinazioni_Lista"_qs},
+        {u"PSB_FirmaDottore"_qs, u"F_SelezionaFirmaDottore"_qs},
+        {u"PSB_ScadenzeAntitetanica"_qs, u"F_AntitetanicaScadenze"_qs},
+        {u"PSB_DefaultEsameObiettivo"_qs, u"F_Gestione_Normopatologie"_qs},
+        {u"PSB_DefaultAnamnesiFisiologica"_qs, u"F_Default_Anamnesi_Fisiologica"_qs},
+        {u"PSB_DefaultVisiteMultiple"_qs, u"F_DefaultVisiteMultipla"_qs},
+        {u"PSB_TabelleBase"_qs, u"F_Gestione_Tabelle_Lista"_qs},
     };
-    QList<FinestraPannello> aperte;
-    for (const auto &caso : casi)
-        RegistraFinestraPannello(caso.finestra, [&aperte, f = caso.finestra](QWidget *) { aperte.append(f); });
-    for (const auto &caso : casi) {
-        aperte.clear();
-        EXPECT_TRUE(Esegui(u"capo"_qs, caso.comando).isEmpty()) << caso.comando.toStdString();
-        EXPECT_EQ(aperte, QList<FinestraPannello>{caso.finestra}) << caso.comando.toStdString();
+    for (const auto &[comando, finestra] : casi) {
+        EXPECT_TRUE(Esegui(u"capo"_qs, comando).isEmpty()) << comando.toStdString();
+        EXPECT_EQ(aperte, QStringList{finestra}) << comando.toStdString();
     }
     // The section order stays an administrator's.
-    aperte.clear();
     EXPECT_EQ(Esegui(u"segreteria"_qs, u"MI_Ordinamenti1"_qs), QStringList{kRifiuto});
     EXPECT_TRUE(aperte.isEmpty());
-    for (const auto &caso : casi)
-        RegistraFinestraPannello(caso.finestra, {});
 }
 
 TEST_F(Pannello, DoctorsOnlyWithSeveralDoctors)
@@ -171,6 +198,7 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, STATO) VALUES (3, 2, 2);
 
 TEST_F(Pannello, ProtectionSwitchesTheSettingOnlyAfterACompleteRun)
 {
+    chiudiAperte = false;
     VORKAN_ASSERT_OK(core::ImpostaPasswordDocumentiProtetti(u"pannello"_qs));
     const QString documento = inst.Cartella() + u"documenti/aziende/ALFA/ROSSI/referto.pdf"_qs;
     test::InstallazioneDiProva::ScriviFile(documento, "referto");
@@ -221,6 +249,7 @@ TEST_F(Pannello, ProtectionSwitchesTheSettingOnlyAfterACompleteRun)
 
 TEST_F(Pannello, QuickTemplatesNeedTheirPassword)
 {
+    chiudiAperte = false;
     // Unset: nobody gets in; only an administrator may set it.
     EXPECT_EQ(Esegui(u"segreteria"_qs, u"PSB_PrototipiVeloci"_qs),
               QStringList{u"La password dei prototipi veloci non è impostata: deve impostarla un amministratore."_qs});
