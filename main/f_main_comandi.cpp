@@ -8,6 +8,10 @@
 #include "core/base/notificatore.h"
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
+#include "forms/registry/f_cambiamansione.h"
+#include "forms/registry/f_dipendente.h"
+#include "forms/registry/f_gestione_azienda.h"
+#include "forms/registry/f_reparto.h"
 #include "main/registro.h"
 #include "records/company/azienda.h"
 #include "records/company/dipstorico.h"
@@ -198,7 +202,7 @@ void TF_Main::NuovaAzienda()
         return;
     }
     TR_Azienda azienda(core::tstrInsert);
-    if (!ApriAzienda(azienda, core::UtenteCorrente, false))
+    if (!forms::ApriAzienda(azienda, core::UtenteCorrente, false, this))
         return;
     m_azienda = azienda.GetCOD_AZI();
     (void)CaricaAziende(false);
@@ -217,7 +221,7 @@ void TF_Main::NuovoReparto()
     }
     TR_Reparto reparto(core::tstrInsert);
     reparto.SetCOD_AZI(m_azienda);
-    if (!ApriReparto(reparto))
+    if (!forms::ApriReparto(reparto, this))
         return;
     m_reparto = reparto.GetCOD_REP();
     (void)CaricaReparti(false);
@@ -232,7 +236,7 @@ void TF_Main::NuovoDipendente()
     TR_Dipendente dipendente(core::tstrInsert);
     dipendente.SetCOD_AZI(m_azienda);
     dipendente.SetCOD_REP(m_reparto);
-    if (!ApriDipendente(dipendente, false))
+    if (!forms::ApriDipendente(dipendente, false, this))
         return;
     m_dipendente = dipendente.GetCOD_DIP();
     (void)CaricaDipendenti(false);
@@ -311,7 +315,7 @@ void TF_Main::ModificaAzienda(bool documenti)
         Informa(kEsportato);
     } else {
         (void)apriBloccato(u"AZIENDE"_qs, codice,
-                           [&] { (void)ApriAzienda(*azienda, core::UtenteCorrente, documenti); });
+                           [&] { (void)forms::ApriAzienda(*azienda, core::UtenteCorrente, documenti, this); });
     }
     riscriviRigaAzienda();
 }
@@ -332,7 +336,7 @@ void TF_Main::ModificaReparto()
     if (aziendaEsportata(reparto->GetCOD_AZI()))
         Informa(kEsportata);
     else
-        (void)apriBloccato(u"REPARTI"_qs, codice, [&] { (void)ApriReparto(*reparto); });
+        (void)apriBloccato(u"REPARTI"_qs, codice, [&] { (void)forms::ApriReparto(*reparto, this); });
     (void)CaricaReparti(false);
 }
 
@@ -353,7 +357,7 @@ void TF_Main::ModificaDipendente(bool documenti)
         Informa(kEsportata);
     else
         (void)apriBloccato(u"DIPENDENTI"_qs, codice,
-                           [&] { (void)ApriDipendente(*dipendente, documenti); });
+                           [&] { (void)forms::ApriDipendente(*dipendente, documenti, this); });
     (void)CaricaDipendenti(false);
 }
 
@@ -581,7 +585,7 @@ void TF_Main::CambiaMansioneDipendenti()
     QList<int> codici, righeDati;
     if (!mansioneComune(codici, righeDati))
         return;
-    const std::optional<QString> mansione = ApriCambiaMansione(codici, m_azienda, m_reparto);
+    const std::optional<QString> mansione = forms::ApriCambiaMansione(codici, m_azienda, m_reparto, this);
     if (!mansione)
         return;
     for (int r : std::as_const(righeDati))

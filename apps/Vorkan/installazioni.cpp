@@ -78,22 +78,6 @@ void InstallaComponenti()
     instruments::InstallaElencoScanner();
     instruments::InstallaAccessoTessere();
     exchange::InstallaLetturaInfoPortale();
-    shell::RegistraFinestraAzienda([](records::TR_Azienda &azienda, const QString &utente, bool documenti) {
-        return forms::ApriAzienda(azienda, utente, documenti);
-    });
-    shell::RegistraFinestraReparto([](records::TR_Reparto &reparto) {
-        forms::DialoghiReparto dialoghi = forms::DialoghiRepartoPredefiniti();
-        dialoghi.sceltaReparto = [](int azienda, const QString &titolo, const QString &etichetta, int &scelto) {
-            return shell::ApriSceltaNuovoReparto(azienda, titolo, etichetta, scelto);
-        };
-        return forms::ApriReparto(reparto, std::move(dialoghi));
-    });
-    shell::RegistraDialogoCambiaMansione([](const QList<int> &dipendenti, int azienda, int reparto) {
-        return forms::ApriCambiaMansione(dipendenti, azienda, reparto);
-    });
-    shell::RegistraFinestraDipendente([](records::TR_Dipendente &dipendente, bool documenti) {
-        return forms::ApriDipendente(dipendente, documenti);
-    });
 }
 
 } // namespace vorkan::app

@@ -167,9 +167,12 @@ TEST_F(Comandi, NewRecordsAreSelectedInTheirReloadedList)
     VaiAlleVisite();
     finestre.aperte.clear();
     finestra->VaiAllaScheda(2);
+    a.Messaggi().Pulisci();
     finestra->NuovoReparto();
+    EXPECT_TRUE(a.Messaggi().Testi().isEmpty()) << a.Messaggi().Testi().join(u'|').toStdString();
     ASSERT_EQ(finestre.aperte, QStringList{u"REPARTI 0"_qs});
-    EXPECT_EQ(finestra->Modello(2).Testo(finestra->ASG_DatiReparti->currentIndex().row(), 1), u"Nuovo"_qs);
+    // The window writes names in capitals.
+    EXPECT_EQ(finestra->Modello(2).Testo(finestra->ASG_DatiReparti->currentIndex().row(), 1), u"NUOVO"_qs);
 
     // A cancelled window adds nothing.
     finestre.conferma = false;
@@ -178,7 +181,9 @@ TEST_F(Comandi, NewRecordsAreSelectedInTheirReloadedList)
     finestra->NuovoDipendente();
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI"_qs), 4);
     finestre.conferma = true;
+    a.Messaggi().Pulisci();
     finestra->NuovoDipendente();
+    EXPECT_TRUE(a.Messaggi().Testi().isEmpty()) << a.Messaggi().Testi().join(u'|').toStdString();
     EXPECT_EQ(finestra->Modello(3).Testo(finestra->ASG_DatiDipendenti->currentIndex().row(), 1), u"ZETA PIO"_qs);
     EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_AZI = 1 AND COD_REP = 5"_qs), 5);
 }
@@ -468,10 +473,13 @@ TEST_F(Comandi, ChangeOfJobRoleNeedsOneSharedJobRole)
         finestre.aperte.clear();
         selezionaDipendenti(codici);
         finestra->CambiaMansioneDipendenti();
-        EXPECT_EQ(finestre.aperte, QStringList{u"TF_Cambia_Mansione 1 5"_qs});
-        EXPECT_EQ(finestre.dipendentiMansione.size(), 2);
-        for (const QString &c : codici)
+        EXPECT_EQ(finestre.aperte, QStringList{u"TF_Cambia_Mansione"_qs});
+        for (const QString &c : codici) {
             EXPECT_EQ(finestra->Modello(3).Testo(Riga(3, c), 4), u"CARRELLISTA"_qs);
+            // Written for both: a new history row with the job role.
+            EXPECT_EQ(Conta(u"SELECT FIRST 1 MANSION FROM DIP_STORICO WHERE COD_DIP = %1 ORDER BY DAT_STO DESC"_qs.arg(c)),
+                      3);
+        }
     }
     finestre.aperte.clear();
     a.Messaggi().Pulisci();
@@ -482,7 +490,7 @@ TEST_F(Comandi, ChangeOfJobRoleNeedsOneSharedJobRole)
     EXPECT_EQ(a.Messaggi().Messaggi()[0].testo,
               u"I dipendenti selezionati NON hanno tutti la stessa mansione.\r\nPer ulteriori informazioni clicca sul "
               "bottone Dettagli."_qs);
-    EXPECT_EQ(a.Messaggi().Messaggi()[0].dettagli, u"NERI LUCA MAGAZZINIERE\r\nROSSI MARIO SALDATORE"_qs);
+    EXPECT_EQ(a.Messaggi().Messaggi()[0].dettagli, u"NERI LUCA MAGAZZINIERE\r\nROSSI MARIO CARRELLISTA"_qs);
 }
 
 TEST_F(Comandi, PrintsAndChartsAreHandedOver)

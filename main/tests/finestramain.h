@@ -1,12 +1,20 @@
 #pragma once
 
 // The main window started on an archive of three companies, with the record windows its
-// commands open registered as doubles that answer as the test sets them.
+// commands open answered as the test sets them.
 
 #include "main/f_main.h"
 #include "shell/start/finestrerecord.h"
 #include "shell/start/tests/ambienteavvio.h"
 
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "forms/registry/f_cambiamansione.h"
+#include "forms/registry/f_dipendente.h"
+#include "forms/registry/f_gestione_azienda.h"
+#include "forms/registry/f_reparto.h"
+#include "forms/registry/fr_dipendente_storico.h"
+#include "forms/registry/fr_documentidipendente.h"
 #include "records/company/azienda.h"
 #include "records/company/reparto.h"
 #include "records/employee_visit/dipendente.h"
@@ -14,6 +22,7 @@
 #include "services/grigliaaziende.h"
 #include "services/grigliavisite.h"
 #include "services/modellogriglia.h"
+#include "tests/support/dialoghimodali.h"
 
 #include <QTableView>
 
@@ -43,6 +52,7 @@ inline QStringList Dati()
         u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30022, 'STATO DEL DIPENDENTE', 2, 'LICENZIATO', 'S')"_qs,
         u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30031, 'MANSIONI', 1, 'SALDATORE', 'S')"_qs,
         u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30032, 'MANSIONI', 2, 'MAGAZZINIERE', 'S')"_qs,
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30033, 'MANSIONI', 3, 'CARRELLISTA', 'S')"_qs,
         u"INSERT INTO DOTTORI (NOM_DOT, SESSO) VALUES ('Dr. Bianchi', 'M')"_qs,
         u"INSERT INTO DOTTORI (NOM_DOT, SESSO) VALUES ('Dr. Verdi', 'M')"_qs,
         u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, MED_LAV) VALUES (1, 'ALFA SRL', 'S', 'Dr. Bianchi')"_qs,
@@ -65,55 +75,28 @@ inline QStringList Dati()
             .arg(kAnnoScorso),
         u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS) VALUES (13, 1, 1, 2, '%1-01-11')"_qs.arg(kAnno),
         u"UPDATE AZIENDE SET DAT_ULT_VIS = '%1-01-10' WHERE COD_AZI = 1"_qs.arg(kAnno),
+        u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (1, 1, 'Sede', 'ASTI', 'AT')"_qs,
+        // The windows' new records take their codes past the fixture's.
+        u"SET GENERATOR GEN_AZIENDA TO 39"_qs,
+        u"SET GENERATOR GEN_REPARTO TO 39"_qs,
+        u"SET GENERATOR GEN_DIPENDENTE TO 39"_qs,
     };
 }
 
-// The windows the commands open, answering as the test sets them.
+// The windows the commands open: the real record windows, answered as the test sets them,
+// and doubles of the windows still to come.
 struct Finestre {
     bool conferma = true;
     QStringList aperte; // "AZIENDE 1", "VISITE 11 nuova" ...
     std::function<void()> durante; // runs while a window is open
     int nuovaVisita = 0;
-    std::optional<QString> mansione;
-    QList<int> dipendentiMansione;
+    // The job role the change-of-job-role dialog picks.
+    QString mansione;
     std::optional<shell::RichiestaStampa> stampa;
 
     void Registra()
     {
-        shell::RegistraFinestraAzienda([this](records::TR_Azienda &a, const QString &, bool) {
-            aperte.append(u"AZIENDE "_qs + QString::number(a.GetCOD_AZI()));
-            if (durante)
-                durante();
-            if (conferma && a.GetStato() == core::tstrInsert) {
-                a.SetNOM_AZI(u"NUOVA SRL"_qs);
-                a.SetATTIVA(true);
-                // The fixture's own codes are past the generator: the window's double picks one.
-                a.SetCOD_AZI(40);
-                EXPECT_TRUE(core::SalvaRecord(&a, true, false)) << a.GetUltimoErrore().toStdString();
-            }
-            return conferma;
-        });
-        shell::RegistraFinestraReparto([this](records::TR_Reparto &r) {
-            aperte.append(u"REPARTI "_qs + QString::number(r.GetCOD_REP()));
-            if (durante)
-                durante();
-            if (conferma && r.GetStato() == core::tstrInsert) {
-                r.SetDES_REP(u"Nuovo"_qs);
-                EXPECT_TRUE(core::SalvaRecord(&r, false, false)) << r.GetUltimoErrore().toStdString();
-            }
-            return conferma;
-        });
-        shell::RegistraFinestraDipendente([this](records::TR_Dipendente &d, bool documenti) {
-            aperte.append(u"DIPENDENTI "_qs + QString::number(d.GetCOD_DIP()) + (documenti ? u" documenti"_qs : u""_qs));
-            if (durante)
-                durante();
-            if (conferma && d.GetStato() == core::tstrInsert) {
-                d.SetNOM_DIP(u"ZETA PIO"_qs);
-                d.SetCOD_DIP(40);
-                EXPECT_TRUE(core::SalvaRecord(&d, true, false)) << d.GetUltimoErrore().toStdString();
-            }
-            return conferma;
-        });
+        m_risposte = QuandoModale([this](QWidget *w) { rispondi(w); });
         shell::RegistraFinestraVisita([this](records::TR_Visita &v, int reparto, bool, bool nuova) {
             aperte.append(u"VISITE "_qs + QString::number(v.GetCOD_VIS()) + u" reparto "_qs + QString::number(reparto)
                           + (nuova ? u" nuova"_qs : u""_qs));
@@ -125,23 +108,80 @@ struct Finestre {
             aperte.append(u"TF_NuovaVisita %1 %2"_qs.arg(azienda).arg(dipendente));
             return nuovaVisita;
         });
-        shell::RegistraDialogoCambiaMansione([this](const QList<int> &dipendenti, int azienda, int reparto) {
-            aperte.append(u"TF_Cambia_Mansione %1 %2"_qs.arg(azienda).arg(reparto));
-            dipendentiMansione = dipendenti;
-            return mansione;
-        });
         shell::RegistraStampaDocumento([this](const shell::RichiestaStampa &r) { stampa = r; });
     }
     ~Finestre()
     {
-        shell::RegistraFinestraAzienda({});
-        shell::RegistraFinestraReparto({});
-        shell::RegistraFinestraDipendente({});
         shell::RegistraFinestraVisita({});
         shell::RegistraDialogoNuovaVisita({});
-        shell::RegistraDialogoCambiaMansione({});
         shell::RegistraStampaDocumento({});
     }
+
+private:
+    // Each record window once: it is noted, then cancelled or confirmed the way a user
+    // would, a new record given the name the list shows afterwards.
+    void rispondi(QWidget *w)
+    {
+        if (w->property("risposto").toBool())
+            return;
+        w->setProperty("risposto", true);
+        auto *dialogo = qobject_cast<QDialog *>(w);
+        if (auto *f = qobject_cast<forms::TF_Azienda *>(w)) {
+            nota(u"AZIENDE "_qs + QString::number(f->CodiceAzienda()));
+            if (conferma && f->CodiceAzienda() == 0) {
+                f->MLE_Nome->setText(u"NUOVA SRL"_qs);
+                f->MLChB_Attiva->setChecked(true);
+            }
+            if (conferma)
+                f->PSB_Salva->click();
+        } else if (auto *r = qobject_cast<forms::TF_Reparto *>(w)) {
+            const bool nuovo = !r->E_Codice->isVisibleTo(r);
+            nota(u"REPARTI "_qs + (nuovo ? u"0"_qs : r->E_Codice->text()));
+            if (conferma && nuovo) {
+                r->MLE_Nome->setText(u"Nuovo"_qs);
+                // The company's one site.
+                r->MLCB_Stabilimento->setCurrentIndex(r->MLCB_Stabilimento->count() - 1);
+            }
+            if (conferma)
+                r->I_Conferma->click();
+        } else if (auto *d = qobject_cast<forms::TF_Dipendente *>(w)) {
+            const bool nuovo = d->MLE_Cognome->text().isEmpty();
+            nota(u"DIPENDENTI "_qs + (nuovo ? u"0"_qs : d->E_Codice->text())
+                 + (d->PC_Dipendente->currentWidget() == static_cast<QWidget *>(d->TS_Documenti) ? u" documenti"_qs : u""_qs));
+            if (conferma && nuovo) {
+                d->MLE_Cognome->setText(u"ZETA"_qs);
+                d->MLE_Nome->setText(u"PIO"_qs);
+                d->MLE_Nominativo->setText(u"ZETA PIO"_qs);
+                d->MLDTE_DatAss->ImpostaData(QDate::currentDate());
+                auto *mansione = d->FR_Dipendente_Storico1->MLCB_Mansione;
+                mansione->setCurrentIndex(mansione->findText(u"SALDATORE"_qs));
+            }
+            if (conferma)
+                d->I_Conferma->click();
+        } else if (auto *m = qobject_cast<forms::TF_Cambia_Mansione *>(w)) {
+            nota(u"TF_Cambia_Mansione"_qs);
+            m->MLCB_NuovaMansione->setCurrentIndex(m->MLCB_NuovaMansione->findText(mansione));
+            m->MLDTE_DataCambio->ImpostaData(QDate::currentDate());
+            // The department has no protocol to take.
+            m->ChB_CopiaVisite->setChecked(false);
+            if (conferma && m->MLCB_NuovaMansione->currentIndex() >= 0)
+                m->I_Conferma->click();
+        } else {
+            return;
+        }
+        if (dialogo && dialogo->isVisible()) {
+            EXPECT_FALSE(conferma) << w->objectName().toStdString() << " not confirmed";
+            dialogo->reject();
+        }
+    }
+    void nota(const QString &finestra)
+    {
+        aperte.append(finestra);
+        if (durante)
+            durante();
+    }
+
+    std::unique_ptr<QTimer> m_risposte;
 };
 
 class Comandi : public ::testing::Test

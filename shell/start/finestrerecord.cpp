@@ -8,12 +8,8 @@ namespace vorkan::shell {
 namespace {
 
 struct Registrate {
-    FinestraAzienda azienda;
-    FinestraReparto reparto;
-    FinestraDipendente dipendente;
     FinestraVisita visita;
     DialogoNuovaVisita nuovaVisita;
-    DialogoCambiaMansione cambiaMansione;
     DispatcherStampa stampa;
     services::FinestraGrafico grafico;
     DialogoCambiaRepartoAzienda cambiaRepartoAzienda;
@@ -42,12 +38,8 @@ void FunzioneNonDisponibile(const char *nome)
     core::MostraMessaggio(MessaggioFunzioneNonDisponibile, {core::mbOk}, core::TipoMessaggio::Informazioni);
 }
 
-void RegistraFinestraAzienda(FinestraAzienda finestra) { Finestre().azienda = std::move(finestra); }
-void RegistraFinestraReparto(FinestraReparto finestra) { Finestre().reparto = std::move(finestra); }
-void RegistraFinestraDipendente(FinestraDipendente finestra) { Finestre().dipendente = std::move(finestra); }
 void RegistraFinestraVisita(FinestraVisita finestra) { Finestre().visita = std::move(finestra); }
 void RegistraDialogoNuovaVisita(DialogoNuovaVisita dialogo) { Finestre().nuovaVisita = std::move(dialogo); }
-void RegistraDialogoCambiaMansione(DialogoCambiaMansione dialogo) { Finestre().cambiaMansione = std::move(dialogo); }
 void RegistraStampaDocumento(DispatcherStampa dispatcher) { Finestre().stampa = std::move(dispatcher); }
 void RegistraFinestraGrafico(services::FinestraGrafico finestra) { Finestre().grafico = std::move(finestra); }
 void RegistraDialogoCambiaRepartoAzienda(DialogoCambiaRepartoAzienda dialogo)
@@ -84,30 +76,6 @@ void InstallaFinestraGrafico()
     });
 }
 
-bool ApriAzienda(records::TR_Azienda &azienda, const QString &utente, bool documenti)
-{
-    if (Finestre().azienda)
-        return Finestre().azienda(azienda, utente, documenti);
-    Sostituto("TF_Azienda");
-    return false;
-}
-
-bool ApriReparto(records::TR_Reparto &reparto)
-{
-    if (Finestre().reparto)
-        return Finestre().reparto(reparto);
-    Sostituto("TF_Reparto");
-    return false;
-}
-
-bool ApriDipendente(records::TR_Dipendente &dipendente, bool documenti)
-{
-    if (Finestre().dipendente)
-        return Finestre().dipendente(dipendente, documenti);
-    Sostituto("TF_Dipendente");
-    return false;
-}
-
 bool ApriVisita(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita)
 {
     if (Finestre().visita)
@@ -122,14 +90,6 @@ int ApriNuovaVisita(int azienda, int dipendente, QDate &dataProposta, const QStr
         return Finestre().nuovaVisita(azienda, dipendente, dataProposta, dottore);
     Sostituto("TF_NuovaVisita");
     return 0;
-}
-
-std::optional<QString> ApriCambiaMansione(const QList<int> &dipendenti, int azienda, int reparto)
-{
-    if (Finestre().cambiaMansione)
-        return Finestre().cambiaMansione(dipendenti, azienda, reparto);
-    Sostituto("TF_Cambia_Mansione");
-    return std::nullopt;
 }
 
 void StampaDocumento(const RichiestaStampa &richiesta)

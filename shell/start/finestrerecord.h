@@ -25,11 +25,6 @@ class TR_Visita;
 // stand-in. Tests register doubles that confirm or cancel and set fields.
 namespace vorkan::shell {
 
-// The company window on the record (insert or update state); true when confirmed, with the
-// record saved by the window.
-using FinestraAzienda = std::function<bool(records::TR_Azienda &azienda, const QString &utente, bool documenti)>;
-using FinestraReparto = std::function<bool(records::TR_Reparto &reparto)>;
-using FinestraDipendente = std::function<bool(records::TR_Dipendente &dipendente, bool documenti)>;
 // The visit window on a loaded visit, with the department of the list and the new-visit flag.
 using FinestraVisita =
     std::function<bool(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita)>;
@@ -37,9 +32,6 @@ using FinestraVisita =
 // proposes may be changed by it.
 using DialogoNuovaVisita =
     std::function<int(int azienda, int dipendente, QDate &dataProposta, const QString &dottore)>;
-// The change of job role of the employees; the new job role's description when confirmed.
-using DialogoCambiaMansione =
-    std::function<std::optional<QString>(const QList<int> &dipendenti, int azienda, int reparto)>;
 
 // The move dialog of one employee, in department or company mode, starting from the
 // department and company given; true when confirmed and saved, with the new ones.
@@ -82,12 +74,8 @@ struct RichiestaStampa {
 };
 using DispatcherStampa = std::function<void(const RichiestaStampa &richiesta)>;
 
-void RegistraFinestraAzienda(FinestraAzienda finestra);
-void RegistraFinestraReparto(FinestraReparto finestra);
-void RegistraFinestraDipendente(FinestraDipendente finestra);
 void RegistraFinestraVisita(FinestraVisita finestra);
 void RegistraDialogoNuovaVisita(DialogoNuovaVisita dialogo);
-void RegistraDialogoCambiaMansione(DialogoCambiaMansione dialogo);
 void RegistraStampaDocumento(DispatcherStampa dispatcher);
 void RegistraDialogoCambiaRepartoAzienda(DialogoCambiaRepartoAzienda dialogo);
 void RegistraDialogoCambiaAziendaDipendenti(DialogoCambiaAziendaDipendenti dialogo);
@@ -101,12 +89,8 @@ void RegistraFinestraGrafico(services::FinestraGrafico finestra);
 // Points services::MostraGraficoDaGriglia at the registered chart window (or its stand-in).
 void InstallaFinestraGrafico();
 
-bool ApriAzienda(records::TR_Azienda &azienda, const QString &utente, bool documenti);
-bool ApriReparto(records::TR_Reparto &reparto);
-bool ApriDipendente(records::TR_Dipendente &dipendente, bool documenti);
 bool ApriVisita(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita);
 int ApriNuovaVisita(int azienda, int dipendente, QDate &dataProposta, const QString &dottore);
-std::optional<QString> ApriCambiaMansione(const QList<int> &dipendenti, int azienda, int reparto);
 void StampaDocumento(const RichiestaStampa &richiesta);
 // These, while their window is not registered, tell "Funzione non ancora
 // disponibile" and answer as cancelled.
