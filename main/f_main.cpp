@@ -108,6 +108,7 @@ TF_Main::TF_Main(QWidget *parent)
     creaListe(centro);
     creaComandi(centro);
     creaAltriComandi(centro);
+    AggiornaComandiDaVenire();
     setCentralWidget(centro);
     resize(900, 600);
 }

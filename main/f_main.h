@@ -107,15 +107,18 @@ public:
     // Shows the tab buttons that the loaded list and the installation call for, and the
     // data-privacy toggle's caption.
     void ImpostaComandiLivello();
+    // Disables the commands whose windows are still to come (main/finestredavenire.h) and
+    // gives back those whose window is installed.
+    void AggiornaComandiDaVenire();
     // The "Aggiorna" button of a list: reloaded, back on the same row number.
     void AggiornaLista(int livello);
     // A key typed in a list: the case-sensitive search of its name column.
     void TastoGriglia(int livello, QChar tasto, qint64 istanteMs);
 
     // The record commands of the four lists. Each checks the user's rights, the slave and
-    // portable-copy states and the record lock, opens the record's window through the
-    // registry (shell/start/finestrerecord.h) and brings the list up to date. With
-    // documenti the window opens on its documents page.
+    // portable-copy states and the record lock, opens the record's window and brings the
+    // list up to date. With documenti the window opens on its documents page. The visit
+    // commands do nothing while the visit windows are still to come.
     void NuovaAzienda();
     void NuovoReparto();
     void NuovoDipendente();

@@ -11,7 +11,7 @@
 #include "shell/start/f_gestioneaiuto.h"
 #include "shell/start/f_gestionelink.h"
 #include "shell/start/f_login.h"
-#include "shell/start/finestrerecord.h"
+#include "main/finestredavenire.h"
 #include "shell/start/statoapplicazione.h"
 
 #include <QHBoxLayout>
@@ -124,25 +124,29 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     connect(PSB_DatiSensibili, &QPushButton::clicked, this, [this] { AlternaDatiSensibili(); });
     connect(PSB_Esci, &QPushButton::clicked, this, &QWidget::close);
     connect(PSB_ImportExport, &QPushButton::clicked, this, [] {
-        if (core::VerificaDirittiAmministrativi())
-            ApriPreventivi(core::UtenteCorrente);
+        if (FinestraPreventivi *preventivi = GetFinestraPreventivi(); preventivi && core::VerificaDirittiAmministrativi())
+            preventivi->Apri(core::UtenteCorrente);
     });
 }
 
 void TF_Main::VisiteMultipleDipendenti()
 {
     QList<int> codici, righe;
-    if (mansioneComune(codici, righe) && !codici.isEmpty())
-        ApriVisiteMultipleDipendenti(m_azienda, codici, DottoreCorrente);
+    VisiteMultiple *visite = GetVisiteMultiple();
+    if (visite && mansioneComune(codici, righe) && !codici.isEmpty())
+        visite->ApriPerDipendenti(m_azienda, codici, DottoreCorrente);
 }
 
 void TF_Main::VisitaMultiplaVisite()
 {
+    VisiteMultiple *visite = GetVisiteMultiple();
+    if (!visite)
+        return;
     const int scelta = ChiediScelta(u"Tipo di inserimento visite multiple"_qs, core::TipoMessaggio::Domanda,
                                     {u"&Protocollo"_qs, u"&Utilità/Default"_qs, u"&Annulla"_qs});
     if (scelta != core::PrimaScelta && scelta != core::PrimaScelta + 1)
         return;
-    ApriVisiteMultiple(scelta == core::PrimaScelta ? 1 : 2, m_azienda, m_dipendente, DottoreCorrente);
+    visite->ApriPerDipendente(scelta == core::PrimaScelta ? 1 : 2, m_azienda, m_dipendente, DottoreCorrente);
     (void)CaricaVisite(false);
 }
 

@@ -12,6 +12,7 @@
 #include "forms/registry/f_dipendente.h"
 #include "forms/registry/f_gestione_azienda.h"
 #include "forms/registry/f_reparto.h"
+#include "main/finestredavenire.h"
 #include "main/registro.h"
 #include "records/company/azienda.h"
 #include "records/company/dipstorico.h"
@@ -24,7 +25,6 @@
 #include "services/grigliavisite.h"
 #include "services/lock.h"
 #include "services/modellogriglia.h"
-#include "shell/start/finestrerecord.h"
 #include "shell/start/messaggimain.h"
 #include "shell/start/statoapplicazione.h"
 
@@ -253,7 +253,10 @@ void TF_Main::NuovaVisita()
         Informa(kEsportata);
         return;
     }
-    const int codice = ApriNuovaVisita(m_azienda, m_dipendente, m_dataUltimaNuovaVisita, DottoreCorrente);
+    DialogoNuovaVisita *dialogo = GetDialogoNuovaVisita();
+    if (!dialogo)
+        return;
+    const int codice = dialogo->Apri(m_azienda, m_dipendente, m_dataUltimaNuovaVisita, DottoreCorrente);
     if (codice <= 0)
         return;
     TRL_Visita lista;
@@ -263,7 +266,8 @@ void TF_Main::NuovaVisita()
     if (lista.Carica(filtro, {}, false, true)) {
         TR_Visita *visita = lista.GetCorrente();
         visita->SetStato(core::tstrUpdate);
-        (void)ApriVisita(*visita, m_reparto, false, true);
+        if (FinestraVisita *finestraVisita = GetFinestraVisita())
+            (void)finestraVisita->Apri(*visita, m_reparto, false, true);
     } else if (!lista.GetUltimoErrore().isEmpty()) {
         Errore(u"Impossibile caricare la visita inserita."_qs, lista.GetUltimoErrore());
     }
@@ -286,6 +290,9 @@ void TF_Main::ModificaLivelloCaricato()
         ModificaDipendente(false);
         break;
     case kVisite:
+        // A double click on a visit says why nothing opens.
+        if (!GetFinestraVisita())
+            Informa(MessaggioFunzioneNonDisponibile);
         ModificaVisita(false);
         break;
     default:
@@ -363,6 +370,9 @@ void TF_Main::ModificaDipendente(bool documenti)
 
 void TF_Main::ModificaVisita(bool documenti)
 {
+    FinestraVisita *finestraVisita = GetFinestraVisita();
+    if (!finestraVisita)
+        return;
     const int codice = GetCodiceVisitaSelezionata();
     if (codice == 0)
         return;
@@ -387,7 +397,7 @@ void TF_Main::ModificaVisita(bool documenti)
             Informa(kEsportata);
         else
             (void)apriBloccato(u"VISITE"_qs, codice,
-                               [&] { (void)ApriVisita(*visita, m_reparto, documenti, false); });
+                               [&] { (void)finestraVisita->Apri(*visita, m_reparto, documenti, false); });
     }
     (void)CaricaVisite(false);
 }
@@ -626,7 +636,10 @@ void TF_Main::StampaDaLista(const QList<int> &altriDipendenti, const QString &te
         return;
     }
     r.griglia = griglia(m_livello);
-    StampaDocumento(r);
+    if (StampaDocumento *stampa = GetStampaDocumento())
+        stampa->Stampa(r);
+    else
+        qCInfo(registroMain) << "no print dispatcher yet: list print" << r.stampa << "not made";
 }
 
 } // namespace vorkan::main

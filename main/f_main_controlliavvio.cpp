@@ -6,7 +6,7 @@
 #include "main/controlliavvio.h"
 #include "main/registro.h"
 #include "records/settings/personalizzazioni.h"
-#include "shell/start/finestrerecord.h"
+#include "main/finestredavenire.h"
 #include "shell/start/messaggimain.h"
 
 #include <QPushButton>
@@ -50,8 +50,13 @@ void TF_Main::Timer1Timer()
     AggiungiTraccia(u"Inizio Timer1Timer: "_qs);
     if (!m_controlliAvvio) {
         m_controlliAvvio = true;
-        if (const int modo = PersonalizzazioniLocali()->GetAPER_SCADENZE(); modo >= 0)
-            ApriCalendarioScadenze(this, modo);
+        // Asked for at every start: nothing opens while the calendar is still to come.
+        if (const int modo = PersonalizzazioniLocali()->GetAPER_SCADENZE(); modo >= 0) {
+            if (CalendarioScadenze *calendario = GetCalendarioScadenze())
+                calendario->Apri(this, modo);
+            else
+                qCInfo(registroMain) << "no deadline calendar yet: mode" << modo << "not shown";
+        }
         core::Avanzamento &avanzamento = core::GetAvanzamento();
         Passo(avanzamento, u"Controllo esami integrativi"_qs, [this] {
             MostraConta(PSB_EsaInt, u"Esa.Int.scad. ("_qs, ContaEsamiIntegrativiScaduti(QDate::currentDate()));

@@ -10,6 +10,7 @@
 #include "core/identity/utenti.h"
 #include "main/comandilivello.h"
 #include "main/delegatogriglia.h"
+#include "main/finestredavenire.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/comportamentogriglia.h"
 #include "services/grigliaaziende.h"
@@ -447,6 +448,19 @@ void TF_Main::ImpostaComandiLivello()
     }
     if (auto *datiSensibili = findChild<QPushButton *>(u"PSB_DatiSensibili"_qs))
         datiSensibili->setText(DatiSensibiliAbilitati() ? u"Disabilita"_qs : u"Abilita"_qs);
+    AggiornaComandiDaVenire();
+}
+
+void TF_Main::AggiornaComandiDaVenire()
+{
+    SegnaDaVenire(PSB_NuovaVisita, !GetDialogoNuovaVisita());
+    for (QPushButton *p : {PSB_ModificaVisita, PSB_DocDipVis})
+        SegnaDaVenire(p, !GetFinestraVisita());
+    for (QPushButton *p : {PSB_CambiaAziendaDipendente, PSB_CambiaRepartoDipendente})
+        SegnaDaVenire(p, !GetCambioRepartoAzienda());
+    for (QPushButton *p : {PSB_VisiteMultipleDipendenti, PSB_VisitaMultiplaVisite})
+        SegnaDaVenire(p, !GetVisiteMultiple());
+    SegnaDaVenire(PSB_ImportExport, !GetFinestraPreventivi());
 }
 
 void TF_Main::AggiornaLista(int livello)

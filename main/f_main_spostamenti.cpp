@@ -5,7 +5,7 @@
 #include "services/grigliedipendenti.h"
 #include "services/modellogriglia.h"
 #include "services/spostamentidipendenti.h"
-#include "shell/start/finestrerecord.h"
+#include "main/finestredavenire.h"
 #include "shell/start/messaggimain.h"
 
 #include <QSet>
@@ -29,6 +29,9 @@ const QString kPiuDipendenti = u"E' stato selezionato più di un dipendente. Vuo
 
 void TF_Main::CambiaAziendaDipendente()
 {
+    CambioRepartoAzienda *cambio = GetCambioRepartoAzienda();
+    if (!cambio)
+        return;
     if (aziendaEsportata(m_azienda)) {
         Informa(MessaggioAziendaEsportata);
         return;
@@ -43,13 +46,13 @@ void TF_Main::CambiaAziendaDipendente()
     int azienda = m_azienda;
     services::TModelloGriglia &m = Modello(kDipendenti);
     if (codici.size() == 1) {
-        if (!ApriCambiaRepartoAzienda(false, true, codici.first(), reparto, azienda))
+        if (!cambio->SpostaDipendente(false, true, codici.first(), reparto, azienda))
             return;
         (void)services::RiscriviRigaDipendente(codici.first(), m, righe.first(), false);
         Informa(u"Cambio azienda ultimato."_qs);
         return;
     }
-    if (!Conferma(kPiuDipendenti) || !ApriCambiaAziendaDipendenti(false, true, codici, reparto, azienda))
+    if (!Conferma(kPiuDipendenti) || !cambio->SpostaDipendenti(false, true, codici, reparto, azienda))
         return;
     const QSet<int> spostati(codici.cbegin(), codici.cend());
     core::Avanzamento &avanzamento = core::GetAvanzamento();
@@ -65,6 +68,9 @@ void TF_Main::CambiaAziendaDipendente()
 
 void TF_Main::CambiaRepartoDipendente()
 {
+    CambioRepartoAzienda *cambio = GetCambioRepartoAzienda();
+    if (!cambio)
+        return;
     if (aziendaEsportata(m_azienda)) {
         Informa(MessaggioAziendaEsportata);
         return;
@@ -78,13 +84,13 @@ void TF_Main::CambiaRepartoDipendente()
     QList<int> righeSpostate;
     if (codici.size() == 1) {
         int azienda = m_azienda;
-        if (!ApriCambiaRepartoAzienda(true, false, codici.first(), reparto, azienda))
+        if (!cambio->SpostaDipendente(true, false, codici.first(), reparto, azienda))
             return;
         righeSpostate = righe;
     } else {
         if (!Conferma(kPiuDipendenti)
-            || !ApriSceltaNuovoReparto(m_azienda, u"Cambia Reparto / Azienda del dipendente"_qs, u"Nuovo reparto"_qs,
-                                       reparto))
+            || !cambio->ScegliReparto(m_azienda, u"Cambia Reparto / Azienda del dipendente"_qs, u"Nuovo reparto"_qs,
+                                      reparto))
             return;
         QStringList errori;
         for (int i = 0; i < codici.size(); ++i) {

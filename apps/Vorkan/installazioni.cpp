@@ -42,7 +42,6 @@
 #include "records/settings/personalizzazioni.h"
 #include "shell/settings/widgets/f_gestione_personalizzazioni.h"
 #include "shell/start/dipendentireparto.h"
-#include "shell/start/finestrerecord.h"
 #include "shell/start/statoapplicazione.h"
 
 #include <QInputDialog>
@@ -61,7 +60,6 @@ void InstallaComponenti()
     core::InstallaInterruttoriInstallazione();
     records::RegistraModuliEsami();
     records::InstallaEliminazioneDipendentiReparto();
-    shell::InstallaFinestraGrafico();
     core::InstallaRichiestaPasswordDocumenti(nullptr);
     shell::InstallaScritturaDipendentiReparto();
     shell::ImpostaRichiestaPasswordServer([]() -> std::optional<QString> {

@@ -1,7 +1,7 @@
 #include "main/f_main.h"
 #include "main/f_pannellodicontrollo.h"
 #include "main/tests/finestramain.h"
-#include "shell/start/finestrerecord.h"
+#include "main/tests/doppifinestre.h"
 #include "shell/start/tests/ambienteavvio.h"
 
 #include "core/ui/f_dlgerrmsg.h"
@@ -44,18 +44,26 @@ TEST_F(Comandi, QuotesAreForAdministratorsAndWaitForTheirWindow)
 {
     Crea();
     Avvia(kDottore);
-    finestra->PSB_ImportExport->click();
+    {
+        PreventiviDiProva preventivi;
+        finestra->ImpostaComandiLivello();
+        finestra->PSB_ImportExport->click();
+        EXPECT_TRUE(preventivi.utenti.isEmpty());
+    }
     EXPECT_EQ(a.Messaggi().Testi(),
               QStringList{u"Gestione non consentita ad un utente che non ha diritti amministrativi."_qs});
     Avvia(kAdmin);
     a.Messaggi().Pulisci();
+    // While the window is still to come its command is disabled, saying so.
+    EXPECT_FALSE(finestra->PSB_ImportExport->isEnabled());
+    EXPECT_EQ(finestra->PSB_ImportExport->toolTip(), main::MessaggioFunzioneNonDisponibile);
     finestra->PSB_ImportExport->click();
-    EXPECT_EQ(a.Messaggi().Testi(), QStringList{shell::MessaggioFunzioneNonDisponibile});
-    QStringList utenti;
-    shell::RegistraFinestraPreventivi([&](const QString &utente) { utenti << utente; });
+    EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
+    PreventiviDiProva preventivi;
+    finestra->ImpostaComandiLivello();
+    EXPECT_TRUE(finestra->PSB_ImportExport->isEnabled());
     finestra->PSB_ImportExport->click();
-    shell::RegistraFinestraPreventivi({});
-    EXPECT_EQ(utenti, QStringList{kAdmin.nome});
+    EXPECT_EQ(preventivi.utenti, QStringList{kAdmin.nome});
 }
 
 TEST_F(Comandi, MultipleVisitsNeedOneSharedJobRole)
@@ -64,12 +72,14 @@ TEST_F(Comandi, MultipleVisitsNeedOneSharedJobRole)
     Avvia(kAdmin);
     VaiAlleVisite();
     QStringList aperti;
-    shell::RegistraDialogoVisiteMultipleDipendenti([&](int azienda, const QList<int> &dipendenti, const QString &) {
+    VisiteMultipleDiProva visite;
+    visite.perDipendenti = [&](int azienda, const QList<int> &dipendenti) {
         aperti << u"%1:%2,%3"_qs.arg(azienda).arg(dipendenti.value(0)).arg(dipendenti.value(1));
-    });
-    shell::RegistraDialogoVisiteMultiple([&](int modo, int azienda, int dipendente, const QString &) {
+    };
+    visite.perDipendente = [&](int modo, int azienda, int dipendente) {
         aperti << u"modo %1 %2 %3"_qs.arg(modo).arg(azienda).arg(dipendente);
-    });
+    };
+    finestra->ImpostaComandiLivello();
     int scelta = core::PrimaScelta + 1;
     shell::ImpostaSceltaMessaggio([&](const QString &testo, core::TipoMessaggio, const QStringList &scelte) {
         EXPECT_EQ(testo, u"Tipo di inserimento visite multiple"_qs);
@@ -98,8 +108,6 @@ TEST_F(Comandi, MultipleVisitsNeedOneSharedJobRole)
     EXPECT_TRUE(a.Messaggi().Messaggi()[0].testo.startsWith(u"I dipendenti selezionati NON hanno tutti la stessa mansione."_qs));
     EXPECT_EQ(a.Messaggi().Messaggi()[0].dettagli, u"NERI LUCA MAGAZZINIERE\r\nROSSI MARIO SALDATORE"_qs);
     EXPECT_EQ(aperti.size(), 2);
-    shell::RegistraDialogoVisiteMultipleDipendenti({});
-    shell::RegistraDialogoVisiteMultiple({});
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "main/f_main.h"
 #include "main/tests/finestramain.h"
-#include "shell/start/finestrerecord.h"
 #include "shell/start/tests/ambienteavvio.h"
 
 #include "core/base/sistema.h"
@@ -493,7 +492,7 @@ TEST_F(Comandi, ChangeOfJobRoleNeedsOneSharedJobRole)
     EXPECT_EQ(a.Messaggi().Messaggi()[0].dettagli, u"NERI LUCA MAGAZZINIERE\r\nROSSI MARIO CARRELLISTA"_qs);
 }
 
-TEST_F(Comandi, PrintsAndChartsAreHandedOver)
+TEST_F(Comandi, PrintsAreHandedOver)
 {
     Crea();
     Avvia(kAdmin);
@@ -503,37 +502,11 @@ TEST_F(Comandi, PrintsAndChartsAreHandedOver)
     finestra->ImpostaStampaSelezionata(7);
     finestra->StampaDaLista({1, 3}, u"testo"_qs, 2);
     ASSERT_TRUE(finestre.stampa.has_value());
-    const shell::RichiestaStampa &r = *finestre.stampa;
+    const main::RichiestaStampa &r = *finestre.stampa;
     EXPECT_EQ(r.griglia, finestra->ASG_DatiDipendenti);
     EXPECT_EQ(std::tuple(r.livello, r.stampa, r.azienda, r.reparto, r.dipendente, r.visita, r.testo, r.opzione),
               std::tuple(3, 7, 1, 5, 2, 0, u"testo"_qs, 2));
     EXPECT_EQ(r.altriDipendenti, (QList<int>{1, 3}));
-
-    std::vector<services::PuntoGrafico> punti;
-    bool dueValori = false;
-    shell::RegistraFinestraGrafico([&](const std::vector<services::PuntoGrafico> &p, bool due, bool, bool,
-                                       const QString &) {
-        punti = p;
-        dueValori = due;
-    });
-    shell::InstallaFinestraGrafico();
-    for (const int colonne : {2, 3}) {
-        SCOPED_TRACE(colonne);
-        services::TModelloGriglia g;
-        g.ImpostaIntestazione(u"Grafico"_qs, QStringList(colonne, u"c"_qs));
-        const int riga = g.AggiungiRiga();
-        g.ImpostaTesto(riga, 0, u"2024"_qs);
-        g.ImpostaTesto(riga, 1, u"5"_qs);
-        if (colonne == 3)
-            g.ImpostaTesto(riga, 2, u"8"_qs);
-        ASSERT_TRUE(services::MostraGraficoDaGriglia(g, false, false, u"Visite"_qs));
-        ASSERT_EQ(punti.size(), 1u);
-        EXPECT_EQ(dueValori, colonne == 3);
-        EXPECT_EQ(std::tuple(punti[0].etichetta, punti[0].valore1, punti[0].valore2),
-                  std::tuple(u"2024"_qs, qint64(5), qint64(colonne == 3 ? 8 : 0)));
-    }
-    shell::RegistraFinestraGrafico({});
-    services::ImpostaFinestraGrafico({});
 }
 
 } // namespace

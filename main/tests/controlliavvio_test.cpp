@@ -1,7 +1,7 @@
 #include "main/controlliavvio.h"
 #include "main/f_main.h"
 #include "main/tests/finestramain.h"
-#include "shell/start/finestrerecord.h"
+#include "main/tests/doppifinestre.h"
 
 #include "core/files/cartelle.h"
 
@@ -45,8 +45,8 @@ TEST_F(Comandi, StartChecksRunOnceAfterTheCompanyList)
                                 u"14, 1, '%1', 'N'"_qs.arg(ieri)})
         altra->Esegui(u"INSERT INTO VIS_ESA_INT (COD_VIS, COD_AZI, DT_SCAD, ESEGUIT) VALUES ("_qs + riga + u')');
     altra->Esegui(u"UPDATE VISITE SET APE_CHI = 'A' WHERE COD_VIS = 13"_qs);
-    QList<int> calendari;
-    shell::RegistraFinestraCalendarioScadenze([&](QWidget *, int modo) { calendari << modo; });
+    CalendarioDiProva calendario;
+    const QList<int> &calendari = calendario.modi;
 
     Avvia(kAdmin);
     EXPECT_TRUE(finestra->Timer1->isActive());
@@ -78,25 +78,22 @@ TEST_F(Comandi, StartChecksRunOnceAfterTheCompanyList)
     EXPECT_FALSE(finestra->Timer1->isActive());
     finestra->Timer1Timer();
     EXPECT_EQ(calendari, QList<int>{1});
-    shell::RegistraFinestraCalendarioScadenze({});
 }
 
 TEST_F(Comandi, StartChecksWarnAboutTemporaryFilesAndSkipTheCalendar)
 {
     Crea(u"UPDATE PERSONALIZZAZIONI SET APER_SCADENZE = -1"_qs);
-    bool calendario = false;
-    shell::RegistraFinestraCalendarioScadenze([&](QWidget *, int) { calendario = true; });
+    CalendarioDiProva calendario;
     Avvia(kSegretaria);
     RiempiCartella(core::GetCartellaTemp(), 101);
     a.Messaggi().Pulisci();
     finestra->RicercaEsamiApertiInCorso = true;
     finestra->Timer1Timer();
-    EXPECT_FALSE(calendario);
+    EXPECT_TRUE(calendario.modi.isEmpty());
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Nella cartella dei file temporanei sono presenti più di 100 file."
                                                 "\r\nSarebbe preferibile elimanare il contenuto."_qs});
     // The open-visit count waits for the list that is being shown.
     EXPECT_FALSE(finestra->PSB_EsamiLaboratorio->isEnabled());
-    shell::RegistraFinestraCalendarioScadenze({});
 }
 
 } // namespace

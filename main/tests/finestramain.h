@@ -4,7 +4,7 @@
 // commands open answered as the test sets them.
 
 #include "main/f_main.h"
-#include "shell/start/finestrerecord.h"
+#include "main/finestredavenire.h"
 #include "shell/start/tests/ambienteavvio.h"
 
 #include "core/ui/ml_controlli.h"
@@ -92,32 +92,55 @@ struct Finestre {
     int nuovaVisita = 0;
     // The job role the change-of-job-role dialog picks.
     QString mansione;
-    std::optional<shell::RichiestaStampa> stampa;
+    std::optional<main::RichiestaStampa> stampa;
 
     void Registra()
     {
         m_risposte = QuandoModale([this](QWidget *w) { rispondi(w); });
-        shell::RegistraFinestraVisita([this](records::TR_Visita &v, int reparto, bool, bool nuova) {
-            aperte.append(u"VISITE "_qs + QString::number(v.GetCOD_VIS()) + u" reparto "_qs + QString::number(reparto)
-                          + (nuova ? u" nuova"_qs : u""_qs));
-            if (durante)
-                durante();
-            return conferma;
-        });
-        shell::RegistraDialogoNuovaVisita([this](int azienda, int dipendente, QDate &, const QString &) {
-            aperte.append(u"TF_NuovaVisita %1 %2"_qs.arg(azienda).arg(dipendente));
-            return nuovaVisita;
-        });
-        shell::RegistraStampaDocumento([this](const shell::RichiestaStampa &r) { stampa = r; });
+        main::RegistraFinestraVisita(&m_visita);
+        main::RegistraDialogoNuovaVisita(&m_nuovaVisita);
+        main::RegistraStampaDocumento(&m_stampa);
     }
     ~Finestre()
     {
-        shell::RegistraFinestraVisita({});
-        shell::RegistraDialogoNuovaVisita({});
-        shell::RegistraStampaDocumento({});
+        main::RegistraFinestraVisita(nullptr);
+        main::RegistraDialogoNuovaVisita(nullptr);
+        main::RegistraStampaDocumento(nullptr);
     }
 
 private:
+    // Doubles of the windows still to come.
+    struct Visita final : main::FinestraVisita {
+        Finestre &f;
+        explicit Visita(Finestre &finestre)
+            : f(finestre)
+        { }
+        bool Apri(records::TR_Visita &v, int reparto, bool, bool nuova) override
+        {
+            f.nota(u"VISITE "_qs + QString::number(v.GetCOD_VIS()) + u" reparto "_qs + QString::number(reparto)
+                   + (nuova ? u" nuova"_qs : u""_qs));
+            return f.conferma;
+        }
+    };
+    struct NuovaVisita final : main::DialogoNuovaVisita {
+        Finestre &f;
+        explicit NuovaVisita(Finestre &finestre)
+            : f(finestre)
+        { }
+        int Apri(int azienda, int dipendente, QDate &, const QString &) override
+        {
+            f.aperte.append(u"TF_NuovaVisita %1 %2"_qs.arg(azienda).arg(dipendente));
+            return f.nuovaVisita;
+        }
+    };
+    struct Dispatcher final : main::StampaDocumento {
+        Finestre &f;
+        explicit Dispatcher(Finestre &finestre)
+            : f(finestre)
+        { }
+        void Stampa(const main::RichiestaStampa &r) override { f.stampa = r; }
+    };
+
     // Each record window once: it is noted, then cancelled or confirmed the way a user
     // would, a new record given the name the list shows afterwards.
     void rispondi(QWidget *w)
@@ -182,6 +205,9 @@ private:
     }
 
     std::unique_ptr<QTimer> m_risposte;
+    Visita m_visita{*this};
+    NuovaVisita m_nuovaVisita{*this};
+    Dispatcher m_stampa{*this};
 };
 
 class Comandi : public ::testing::Test
@@ -207,11 +233,11 @@ protected:
         Chiudi();
         AccediCome(utente.nome, database, utente.dottore);
         SenzaAggiornamenti();
+        finestre.Registra();
         finestra = std::make_unique<main::TF_Main>();
         finestra->FormCreate();
         ASSERT_TRUE(shell::ProgrammaAvviato);
         finestra->show();
-        finestre.Registra();
     }
     void Chiudi()
     {

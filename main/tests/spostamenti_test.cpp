@@ -1,6 +1,6 @@
 #include "main/f_main.h"
 #include "main/tests/finestramain.h"
-#include "shell/start/finestrerecord.h"
+#include "main/tests/doppifinestre.h"
 #include "shell/start/tests/ambienteavvio.h"
 
 #include "services/grigliaaziende.h"
@@ -23,12 +23,6 @@ const QString kPiuDipendenti = u"E' stato selezionato più di un dipendente. Vuo
 class Spostamenti : public Comandi
 {
 protected:
-    ~Spostamenti() override
-    {
-        shell::RegistraDialogoCambiaRepartoAzienda({});
-        shell::RegistraDialogoCambiaAziendaDipendenti({});
-        shell::RegistraDialogoSceltaNuovoReparto({});
-    }
     // Down to the employees of company 1, department 5.
     void VaiAiDipendenti(int azienda = 1, int reparto = 5)
     {
@@ -71,15 +65,20 @@ TEST_F(Spostamenti, DepartmentMovesTakeTheMovedRowsOutOfTheGrid)
     finestra->CambiaRepartoDipendente();
     EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
 
-    // A dialog not there yet says so and moves nobody.
+    // While the dialog is still to come its commands are disabled, saying so, and move nobody.
     SelezionaDipendenti({2});
+    for (QPushButton *p : {finestra->PSB_CambiaRepartoDipendente, finestra->PSB_CambiaAziendaDipendente}) {
+        EXPECT_FALSE(p->isEnabled());
+        EXPECT_EQ(p->toolTip(), main::MessaggioFunzioneNonDisponibile);
+    }
     finestra->CambiaRepartoDipendente();
-    EXPECT_EQ(a.Messaggi().Testi(), QStringList{shell::MessaggioFunzioneNonDisponibile});
+    EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
     EXPECT_EQ(Codici().size(), 4);
 
     QList<int> aperti;
-    shell::RegistraDialogoCambiaRepartoAzienda([&](bool modoReparto, bool modoAzienda, int dipendente, int &reparto,
-                                                   int &azienda) {
+    CambioDiProva cambio;
+    finestra->ImpostaComandiLivello();
+    cambio.uno = [&](bool modoReparto, bool modoAzienda, int dipendente, int &reparto, int &azienda) {
         EXPECT_TRUE(modoReparto);
         EXPECT_FALSE(modoAzienda);
         EXPECT_EQ(reparto, 5);
@@ -87,7 +86,7 @@ TEST_F(Spostamenti, DepartmentMovesTakeTheMovedRowsOutOfTheGrid)
         aperti << dipendente;
         reparto = 6;
         return bool(services::SpostaDipendenteReparto(dipendente, reparto));
-    });
+    };
     a.Messaggi().Pulisci();
     finestra->PSB_CambiaRepartoDipendente->click();
     EXPECT_EQ(aperti, QList<int>{2});
@@ -98,15 +97,14 @@ TEST_F(Spostamenti, DepartmentMovesTakeTheMovedRowsOutOfTheGrid)
     // Several: the question, then the picker; No or a cancelled picker moves nobody.
     int sceltoDa = 0;
     std::optional<int> scelta;
-    shell::RegistraDialogoSceltaNuovoReparto([&](int azienda, const QString &titolo, const QString &etichetta,
-                                                 int &reparto) {
+    cambio.reparto = [&](int azienda, const QString &titolo, const QString &etichetta, int &reparto) {
         sceltoDa = azienda;
         EXPECT_EQ(titolo, u"Cambia Reparto / Azienda del dipendente"_qs);
         EXPECT_EQ(etichetta, u"Nuovo reparto"_qs);
         if (scelta)
             reparto = *scelta;
         return scelta.has_value();
-    });
+    };
     for (const int risposta : {core::mbNo, core::mbSi}) {
         SCOPED_TRACE(risposta);
         a.Messaggi().Pulisci();
@@ -137,8 +135,9 @@ TEST_F(Spostamenti, CompanyMovesRewriteTheRows)
     VaiAiDipendenti();
     // The dialog moves the employees (a new name shows the row read again) and, for Gialli,
     // a medical visit of today appears in the last-visit columns.
-    shell::RegistraDialogoCambiaRepartoAzienda([&](bool modoReparto, bool modoAzienda, int dipendente, int &reparto,
-                                                   int &azienda) {
+    CambioDiProva cambio;
+    finestra->ImpostaComandiLivello();
+    cambio.uno = [&](bool modoReparto, bool modoAzienda, int dipendente, int &reparto, int &azienda) {
         EXPECT_FALSE(modoReparto);
         EXPECT_TRUE(modoAzienda);
         azienda = 3;
@@ -146,10 +145,9 @@ TEST_F(Spostamenti, CompanyMovesRewriteTheRows)
         a.Db().Esegui(u"UPDATE DIPENDENTI SET COD_AZI = 3, COD_REP = 0, NOM_DIP = 'VERDI ANNA IN GAMMA' "
                       "WHERE COD_DIP = %1"_qs.arg(dipendente));
         return true;
-    });
+    };
     QList<int> elenco;
-    shell::RegistraDialogoCambiaAziendaDipendenti([&](bool, bool modoAzienda, const QList<int> &dipendenti, int &,
-                                                      int &azienda) {
+    cambio.piu = [&](bool, bool modoAzienda, const QList<int> &dipendenti, int &, int &azienda) {
         EXPECT_TRUE(modoAzienda);
         elenco = dipendenti;
         azienda = 3;
@@ -157,7 +155,7 @@ TEST_F(Spostamenti, CompanyMovesRewriteTheRows)
         a.Db().Esegui(u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS) VALUES (20, 4, 3, 1, '%1')"_qs.arg(
             QDate::currentDate().toString(Qt::ISODate)));
         return true;
-    });
+    };
     SelezionaDipendenti({2});
     finestra->PSB_CambiaAziendaDipendente->click();
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Cambio azienda ultimato."_qs});
@@ -182,6 +180,7 @@ TEST_F(Spostamenti, ACompanyOnThePortableCopyRefusesMoves)
     Crea();
     Avvia(kAdmin);
     VaiAiDipendenti(2, 7);
+    CambioDiProva cambio;
     const QString esportata = u"Impossibile accedere al record perchè l'azienda è stata esportata (PORTATILE)."_qs;
     finestra->CambiaAziendaDipendente();
     finestra->CambiaRepartoDipendente();
