@@ -253,6 +253,10 @@ bool TF_Main::CaricaAziende(bool primaRiga)
     m_varianti = services::VariantiAziendeInstallazione();
     o.varianti = m_varianti;
     o.traccia = [this](const QString &riga) { AggiungiTraccia(riga); };
+    // The timing log keeps the lines support knows, also of the steps that have nothing to do
+    // here: the list reads in a transaction of its own, so no shared transaction is
+    // committed to see other workstations' rows, and its SELECT returns them in name order,
+    // so no sort follows the load.
     AggiungiTraccia(u"Prima di AggiornaBaseDati : "_qs);
     AggiungiTraccia(u"Dopo di AggiornaBaseDati : "_qs);
     const bool ok = services::CaricaAziende(o, Modello(kAziende));

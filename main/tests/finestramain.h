@@ -176,8 +176,8 @@ private:
                 d->MLE_Nome->setText(u"PIO"_qs);
                 d->MLE_Nominativo->setText(u"ZETA PIO"_qs);
                 d->MLDTE_DatAss->ImpostaData(QDate::currentDate());
-                auto *mansione = d->FR_Dipendente_Storico1->MLCB_Mansione;
-                mansione->setCurrentIndex(mansione->findText(u"SALDATORE"_qs));
+                auto *sceltaMansione = d->FR_Dipendente_Storico1->MLCB_Mansione;
+                sceltaMansione->setCurrentIndex(sceltaMansione->findText(u"SALDATORE"_qs));
             }
             if (conferma)
                 d->I_Conferma->click();
