@@ -1,4 +1,5 @@
 #include "core/base/notificatore.h"
+#include "core/documents/percorsidocumenti.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "core/ui/ml_controlli.h"
@@ -10,10 +11,7 @@
 
 namespace vorkan::forms {
 
-QString TF_Azienda::cartellaAzienda(const QString &nome)
-{
-    return core::GetCartellaDocumenti() + u"aziende/"_qs + core::PulisciNomeFile(nome) + u'/';
-}
+QString TF_Azienda::cartellaAzienda(const QString &nome) { return core::CartellaAzienda(nome); }
 
 core::Esito TF_Azienda::Memorizza()
 {
