@@ -11,12 +11,14 @@
 #include "core/ui/f_dlgerrmsg.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/exams/registrazione.h"
+#include "shell/start/accesso.h"
 #include "shell/start/dipendentireparto.h"
 #include "shell/start/f_main.h"
 #include "shell/start/f_mainremote.h"
 #include "shell/start/finestrepermanenti.h"
 #include "shell/start/finestrerecord.h"
 #include "shell/start/statoapplicazione.h"
+#include "shell/start/uscitasusegnale.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -95,6 +97,8 @@ int EseguiVorkan(int argc, char **argv, const std::function<void()> &preparazion
     {
         Programma programma;
         if (programma.Avvia()) {
+            // After the login: the database engine is loaded and has set its handlers.
+            (void)InstallaUscitaSuSegnale([] { (void)RegistraUscita(); });
             programma.Mostra();
             codice = app.exec();
         }
