@@ -1,6 +1,9 @@
 #include "apps/Vorkan/installazioni.h"
 #include "apps/Vorkan/preparazioneutente.h"
-#include "shell/start/programma.h"
+#include "main/programma.h"
+#include "shell/start/accesso.h"
+#include "shell/start/applicazione.h"
+#include "shell/start/uscitasusegnale.h"
 
 #include "vorkan_versione.h"
 
@@ -35,10 +38,23 @@ int main(int argc, char **argv)
             std::printf("Dati: %s\n", dati.toLocal8Bit().constData());
         return 0;
     }
+    vorkan::shell::Applicazione applicazione(argc, argv);
+    // The dialogs first: the user's set-up may ask and tell.
     vorkan::app::InstallaComponenti();
-    // Run from its build tree, the program finds no installed data: scripts/run prepares the user.
-    return vorkan::shell::EseguiVorkan(argc, argv, [] {
-        if (const QString dati = vorkan::app::CartellaDatiInstallati(); !dati.isEmpty())
-            vorkan::app::PreparaUtente(dati);
-    });
+    // Before anything reads the settings file, which a first read makes. Run from its build
+    // tree the program finds no installed data: scripts/run prepares the user.
+    if (const QString dati = vorkan::app::CartellaDatiInstallati(); !dati.isEmpty())
+        vorkan::app::PreparaUtente(dati);
+    applicazione.PreparaAvvio();
+    int codice = 0;
+    {
+        vorkan::main::Programma programma;
+        if (programma.Avvia()) {
+            // After the login: the database engine is loaded and has set its handlers.
+            (void)vorkan::shell::InstallaUscitaSuSegnale([] { (void)vorkan::shell::RegistraUscita(); });
+            programma.Mostra();
+            codice = applicazione.Esegui();
+        }
+    }
+    return codice;
 }

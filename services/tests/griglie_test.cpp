@@ -221,12 +221,18 @@ TEST_F(Griglie, EmailsByKind)
 
 TEST(GrigliaGrafico, PairsAndTriplesToTheChartWindow)
 {
-    std::vector<PuntoGrafico> ricevuti;
-    bool due = false;
-    ImpostaFinestraGrafico([&](const std::vector<PuntoGrafico> &p, bool d, bool, bool, const QString &) {
-        ricevuti = p;
-        due = d;
-    });
+    struct Grafico final : FinestraGrafico {
+        std::vector<PuntoGrafico> ricevuti;
+        bool due = false;
+        void Mostra(const std::vector<PuntoGrafico> &p, bool d, bool, bool, const QString &) override
+        {
+            ricevuti = p;
+            due = d;
+        }
+    } grafico;
+    auto &ricevuti = grafico.ricevuti;
+    auto &due = grafico.due;
+    RegistraFinestraGrafico(&grafico);
     TModelloGriglia g;
     g.ImpostaIntestazione(u"t"_qs, {u"a"_qs, u"b"_qs});
     for (auto [e, v] : {std::pair{u"2023"_qs, u"4"_qs}, std::pair{u"2024"_qs, u"x"_qs}}) {
@@ -249,7 +255,7 @@ TEST(GrigliaGrafico, PairsAndTriplesToTheChartWindow)
     EXPECT_TRUE(due);
     ASSERT_EQ(ricevuti.size(), 1u);
     EXPECT_EQ(ricevuti[0].valore2, 7);
-    ImpostaFinestraGrafico({});
+    RegistraFinestraGrafico(nullptr);
     EXPECT_FALSE(MostraGraficoDaGriglia(g, false, false, u"Titolo"_qs));
 }
 
