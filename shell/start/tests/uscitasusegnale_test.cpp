@@ -61,7 +61,10 @@ TEST(UscitaSuSegnale, TermEndsTheProgramAndReleasesItsLocks)
         while (!uscita.contains("pronto") && figlio.waitForReadyRead(30000))
             uscita += figlio.readAllStandardOutput();
         ASSERT_TRUE(uscita.contains("pronto")) << uscita.toStdString();
-        ::kill(pid_t(figlio.processId()), segnale);
+        // A pid of 0 would signal this whole process group (ctest with it).
+        const qint64 pid = figlio.processId();
+        ASSERT_GT(pid, 0) << "the child ended before the signal";
+        ::kill(pid_t(pid), segnale);
         const bool finito = figlio.waitForFinished(5000);
         if (!finito) {
             figlio.kill();
