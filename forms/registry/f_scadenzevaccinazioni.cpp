@@ -4,6 +4,7 @@
 #include "core/base/notificatore.h"
 #include "core/codes/tipitabella.h"
 
+#include "core/ui/dialogobase.h"
 #include "records/company/vaccinazioni.h"
 
 #include <QApplication>
@@ -27,13 +28,6 @@ namespace vorkan::forms {
 namespace {
 
 const QString kAvvertimenti = u"Sono stati rilevati i seguenti avvertimenti:\r\n"_qs;
-
-QPushButton *pulsante(QWidget *parent, const QString &nome, const QString &testo)
-{
-    auto *p = new QPushButton(testo, parent);
-    p->setObjectName(nome);
-    return p;
-}
 
 void mostraErrore(const QString &testo) { core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore); }
 
@@ -130,8 +124,8 @@ TF_AntitetanicaScadenze::TF_AntitetanicaScadenze(QWidget *parent)
 {
     setObjectName(u"F_AntitetanicaScadenze"_qs);
     setWindowTitle(u"Imposta priorità e scadenze  antitetanica"_qs);
-    I_Su = pulsante(this, u"I_Su"_qs, u"▲"_qs);
-    I_Giu = pulsante(this, u"I_Giu"_qs, u"▼"_qs);
+    I_Su = core::CreaPulsante(this, u"I_Su"_qs, u"▲"_qs);
+    I_Giu = core::CreaPulsante(this, u"I_Giu"_qs, u"▼"_qs);
 
     connect(I_Su, &QPushButton::clicked, this, &TF_AntitetanicaScadenze::I_SuClick);
     connect(I_Giu, &QPushButton::clicked, this, &TF_AntitetanicaScadenze::I_GiuClick);

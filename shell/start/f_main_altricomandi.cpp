@@ -4,10 +4,11 @@
 
 #include "core/base/globali.h"
 #include "core/identity/ricerche.h"
-#include "core/ui/f_dlgerrmsg.h"
 #include "core/identity/utenti.h"
+#include "core/ui/f_dlgerrmsg.h"
 #include "services/modellogriglia.h"
 #include "shell/maintenance/widgets/f_pannellodicontrollo.h"
+#include "shell/start/comandilivello.h"
 #include "shell/start/f_gestioneaiuto.h"
 #include "shell/start/f_gestionelink.h"
 #include "shell/start/f_login.h"
@@ -26,13 +27,6 @@
 
 namespace vorkan::shell {
 
-namespace {
-
-constexpr int kDipendenti = 3;
-constexpr int kVisite = 4;
-
-} // namespace
-
 QHBoxLayout *TF_Main::comandiScheda(int livello) const
 {
     // Each page holds its list and, below it, the row that creaListe made.
@@ -47,7 +41,7 @@ QList<int> TF_Main::dipendentiSelezionati(QList<int> *righe) const
     QList<int> codici;
     for (const QModelIndex &i : std::as_const(selezionate)) {
         bool ok = false;
-        const int codice = Modello(kDipendenti).Testo(i.row(), 0).trimmed().toInt(&ok);
+        const int codice = Modello(kLivelloDipendenti).Testo(i.row(), 0).trimmed().toInt(&ok);
         if (!ok || codice == 0)
             continue;
         codici.append(codice);
@@ -156,11 +150,11 @@ void TF_Main::AlternaDatiSensibili()
     if (m_datiSensibili) {
         m_datiSensibili = false;
         // Visits already on screen go as well: only the tab's own refusal would keep them out.
-        if (m_livello == kVisite) {
-            Modello(kVisite).Svuota();
-            Modello(kVisite).AssicuraRigaVuota();
-            mostraScheda(kDipendenti);
-            m_livello = kDipendenti;
+        if (m_livello == kLivelloVisite) {
+            Modello(kLivelloVisite).Svuota();
+            Modello(kLivelloVisite).AssicuraRigaVuota();
+            mostraScheda(kLivelloDipendenti);
+            m_livello = kLivelloDipendenti;
             m_visita = 0;
         }
     } else {

@@ -8,6 +8,7 @@
 #include "records/employee_visit/visita.h"
 #include "services/grigliavisite.h"
 #include "services/modellogriglia.h"
+#include "shell/start/comandilivello.h"
 #include "shell/start/messaggimain.h"
 #include "shell/start/registro.h"
 
@@ -20,8 +21,6 @@
 namespace vorkan::shell {
 
 namespace {
-
-constexpr int kVisite = 4;
 
 // In the user's own folder, not in the private temporary one that every start empties: a
 // copy can be pasted after a restart on another database.
@@ -44,7 +43,7 @@ void TF_Main::CopiaVisita()
         std::sort(selezionate.begin(), selezionate.end());
         std::vector<std::unique_ptr<records::TRL_Visita>> liste;
         QList<records::TR_Visita *> visite;
-        const services::TModelloGriglia &m = Modello(kVisite);
+        const services::TModelloGriglia &m = Modello(kLivelloVisite);
         for (const QModelIndex &i : std::as_const(selezionate)) {
             const int codice = m.Testo(i.row(), services::kColonnaCodiceVisita).trimmed().toInt();
             if (codice == 0)

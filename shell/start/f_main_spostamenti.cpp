@@ -5,6 +5,7 @@
 #include "services/grigliedipendenti.h"
 #include "services/modellogriglia.h"
 #include "services/spostamentidipendenti.h"
+#include "shell/start/comandilivello.h"
 #include "shell/start/finestrerecord.h"
 #include "shell/start/messaggimain.h"
 
@@ -17,8 +18,6 @@
 namespace vorkan::shell {
 
 namespace {
-
-constexpr int kDipendenti = 3;
 
 const QString kPiuDipendenti = u"E' stato selezionato più di un dipendente. Vuoi procedere con lo spostamento di "
                                  "tutti i dipendenti selezionati?"_qs;
@@ -39,7 +38,7 @@ void TF_Main::CambiaAziendaDipendente()
         return;
     int reparto = m_reparto;
     int azienda = m_azienda;
-    services::TModelloGriglia &m = Modello(kDipendenti);
+    services::TModelloGriglia &m = Modello(kLivelloDipendenti);
     if (codici.size() == 1) {
         if (!ApriCambiaRepartoAzienda(false, true, codici.first(), reparto, azienda))
             return;
@@ -71,7 +70,7 @@ void TF_Main::CambiaRepartoDipendente()
     const QList<int> codici = dipendentiSelezionati(&righe);
     if (codici.isEmpty())
         return;
-    services::TModelloGriglia &m = Modello(kDipendenti);
+    services::TModelloGriglia &m = Modello(kLivelloDipendenti);
     int reparto = m_reparto;
     QList<int> righeSpostate;
     if (codici.size() == 1) {
