@@ -36,7 +36,6 @@ endif()
 # in a library relinks that library alone. A library must link every library whose symbols it
 # uses (--no-undefined), so the layer rule of the link lines holds for what the code calls too.
 # Programs find them in the build tree by their build RPATH, installed beside each other.
-set(CMAKE_INSTALL_RPATH_USE_LINK_PATH OFF)
 include(GNUInstallDirs)
 set(VORKAN_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/vorkan)
 set(VORKAN_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/vorkan)
