@@ -113,6 +113,19 @@ void ScriviCella(QTableWidget *griglia, int riga, int colonna, const QString &te
     griglia->setItem(riga, colonna, new QTableWidgetItem(testo));
 }
 
+void ScriviCellaData(QTableWidget *griglia, int riga, int colonna, const QDate &giorno)
+{
+    ScriviCella(griglia, riga, colonna, TestoData(giorno));
+    if (!core::IsDataZero(giorno))
+        griglia->item(riga, colonna)->setData(Qt::UserRole, giorno);
+}
+
+QDate DataCella(const QTableWidget *griglia, int riga, int colonna)
+{
+    const QTableWidgetItem *cella = riga < 0 ? nullptr : griglia->item(riga, colonna);
+    return cella ? cella->data(Qt::UserRole).toDate() : QDate();
+}
+
 void TogliDallaLista(core::TMyRecordList &lista, const core::ElementoLista *riga)
 {
     for (lista.Primo(); !lista.Fine(); lista.Successivo()) {

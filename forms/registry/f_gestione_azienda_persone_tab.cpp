@@ -101,10 +101,12 @@ void TF_Azienda::riempiPersone()
         for (int r = 0; r < lista.Conta(); ++r) {
             const records::TR_Azi_Persone *p = lista.Elemento(r);
             ScriviCella(griglia, r, 0, p->GetNOME());
+            griglia->item(r, 0)->setData(Qt::UserRole, p->GetNOME());
             ScriviCella(griglia, r, 1, TestoData(p->GetDT_INIT()));
             if (ultima == 3)
                 ScriviCella(griglia, r, 2, TestoData(p->GetDT_AGGTO()));
             ScriviCella(griglia, r, ultima, p->GetATTIVO() ? u"Sì"_qs : u"No"_qs);
+            griglia->item(r, ultima)->setData(Qt::UserRole, p->GetATTIVO());
         }
     }
 }
@@ -114,9 +116,9 @@ records::TR_Azi_Persone *TF_Azienda::personaSelezionata(int tipo)
     QTableWidget *griglia = GrigliaPersone(tipo);
     const int riga = griglia->currentRow();
     if (riga >= 0 && griglia->item(riga, 0)) {
-        const QString nome = griglia->item(riga, 0)->text();
+        const QString nome = griglia->item(riga, 0)->data(Qt::UserRole).toString();
         const QTableWidgetItem *cella = griglia->item(riga, griglia->columnCount() - 1);
-        const bool attivo = cella && cella->text().startsWith(u'S');
+        const bool attivo = cella && cella->data(Qt::UserRole).toBool();
         const records::TRL_Azi_Persone &lista = Persone(tipo);
         for (int i = 0; i < lista.Conta(); ++i) {
             records::TR_Azi_Persone *p = lista.Elemento(i);
@@ -183,6 +185,7 @@ void TF_Azienda::riempiNumeroDipendenti()
                 sito = m_stabilimenti->Elemento(i)->GetDescrizioneCompleta();
         }
         ScriviCella(ASG_NrDip, r, 0, QString::number(n->GetANNO()));
+        ASG_NrDip->item(r, 0)->setData(Qt::UserRole, n->GetANNO());
         ScriviCella(ASG_NrDip, r, 1, sito);
         ASG_NrDip->item(r, 1)->setData(Qt::UserRole, n->GetCOD_STAB());
         ScriviCella(ASG_NrDip, r, 2, QString::number(n->GetM_30_06()));
@@ -195,7 +198,7 @@ void TF_Azienda::riempiNumeroDipendenti()
 records::TR_Azi_Nr_Dip *TF_Azienda::numeroSelezionato()
 {
     const int riga = ASG_NrDip->currentRow();
-    const int anno = riga < 0 ? 0 : ASG_NrDip->item(riga, 0)->text().toInt();
+    const int anno = riga < 0 ? 0 : ASG_NrDip->item(riga, 0)->data(Qt::UserRole).toInt();
     if (anno == 0) {
         MostraInformazione(u"Anno non valorizzato."_qs);
         return nullptr;

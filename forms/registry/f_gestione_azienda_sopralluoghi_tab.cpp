@@ -62,7 +62,7 @@ void TF_Azienda::riempiSopralluoghi()
         }
         if (!s->GetLUOGO().isEmpty())
             luogo += (luogo.isEmpty() ? QString() : u" - "_qs) + s->GetLUOGO();
-        ScriviCella(ASG_Sopralluoghi, r, kColonnaData, TestoData(s->GetDAT_SOP()));
+        ScriviCellaData(ASG_Sopralluoghi, r, kColonnaData, s->GetDAT_SOP());
         ScriviCella(ASG_Sopralluoghi, r, 1, TestoData(s->GetDAT_SCA()));
         ScriviCella(ASG_Sopralluoghi, r, kColonnaStabilimento, luogo);
         ASG_Sopralluoghi->item(r, kColonnaStabilimento)->setData(Qt::UserRole, codice);
@@ -85,8 +85,7 @@ bool TF_Azienda::salvaPrimaDelSopralluogo(const QString &azione)
 records::TR_Azi_Sopralluogo *TF_Azienda::sopralluogoSelezionato()
 {
     const int riga = ASG_Sopralluoghi->currentRow();
-    const QTableWidgetItem *cella = riga < 0 ? nullptr : ASG_Sopralluoghi->item(riga, kColonnaData);
-    const QDate giorno = cella ? QDate::fromString(cella->text(), u"dd/MM/yyyy"_qs) : QDate();
+    const QDate giorno = DataCella(ASG_Sopralluoghi, riga, kColonnaData);
     if (!giorno.isValid()) {
         MostraInformazione(u"La data sopralluogo non è valorizzata"_qs);
         return nullptr;
@@ -109,11 +108,11 @@ void TF_Azienda::aggiungiSopralluogo()
     sopralluogo->SetCOD_AZI(m_codiceAzienda);
     if (!ApriSopralluogo(*sopralluogo, m_sopralluoghi.get(), this))
         return;
-    const QString giorno = TestoData(sopralluogo->GetDAT_SOP());
+    const QDate giorno = sopralluogo->GetDAT_SOP();
     m_sopralluoghi->Aggiungi(std::move(sopralluogo));
     riempiSopralluoghi();
     for (int r = 0; r < ASG_Sopralluoghi->rowCount(); ++r) {
-        if (ASG_Sopralluoghi->item(r, kColonnaData)->text() == giorno)
+        if (DataCella(ASG_Sopralluoghi, r, kColonnaData) == giorno)
             ASG_Sopralluoghi->selectRow(r);
     }
 }

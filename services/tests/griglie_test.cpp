@@ -3,6 +3,7 @@
 #include "services/grigliavisite.h"
 #include "services/grigliedipendenti.h"
 #include "services/griglieelenchi.h"
+#include "services/marcaturacella.h"
 #include "services/modellogriglia.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoreavanzamento.h"
@@ -82,7 +83,14 @@ TEST_F(Griglie, EmployeesWithLatestHistoryAndMedicalVisit)
     const int rossi = Riga(g, u"1"_qs);
     EXPECT_EQ(g.Testo(rossi, 2), u"04/03/1980"_qs);
     EXPECT_EQ(g.Dato(rossi, 1, RuoloImmagine).toInt(), 1);
-    EXPECT_EQ(g.Testo(rossi, 4), u"<b>MAGAZZINIERE, CARRELLISTA</b> turni"_qs);
+    EXPECT_EQ(g.Dato(rossi, 0, RuoloCodice).toInt(), 1);
+    // Today's job roles in bold, then the last visit's own: as the screen and the exports draw them.
+    const QList<PezzoCella> mansione = PezziCella(g.Testo(rossi, 4));
+    ASSERT_EQ(mansione.size(), 2);
+    EXPECT_EQ(mansione[0].testo, u"MAGAZZINIERE, CARRELLISTA"_qs);
+    EXPECT_TRUE(mansione[0].grassetto);
+    EXPECT_EQ(mansione[1].testo, u" turni"_qs);
+    EXPECT_FALSE(mansione[1].grassetto);
     EXPECT_EQ(g.Testo(rossi, 5), u"MAGAZZINIERE, CARRELLISTA"_qs);
     EXPECT_EQ(g.Testo(rossi, 6), u"01/05/2024"_qs);
     EXPECT_EQ(g.Testo(rossi, 7), u"ANNUALE"_qs);
@@ -96,7 +104,7 @@ TEST_F(Griglie, EmployeesWithLatestHistoryAndMedicalVisit)
     const int bianchi = Riga(g, u"2"_qs);
     for (int col = 5; col <= 10; ++col)
         EXPECT_TRUE(g.Testo(bianchi, col).isEmpty()) << col;
-    EXPECT_EQ(g.Testo(bianchi, 4), u"<b></b>"_qs);
+    EXPECT_TRUE(PezziCella(g.Testo(bianchi, 4)).isEmpty()) << "no job role, nothing drawn";
 
     const int verdi = Riga(g, u"3"_qs);
     EXPECT_EQ(g.Testo(verdi, 6), u"10/01/2024"_qs);

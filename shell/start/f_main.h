@@ -100,13 +100,17 @@ public:
     // The grid pop-up's "Salva largh. colonne": the loaded list's column layout into its file,
     // which every later load of that list applies.
     void SalvaLarghezzeGriglia();
-    // The code of the current row of each list; 0 when its cell is empty or no number.
+    // The code of the current row of each list; 0 for a row without one.
     int GetCodiceAziendaSelezionata() const;
     int GetCodiceRepartoSelezionato() const;
     int GetCodiceDipendenteSelezionato() const;
     int GetCodiceVisitaSelezionata() const;
     // Goes to the tab (1 to 4) as the user would; the guard and the loads run.
     void VaiAllaScheda(int scheda);
+    // The guard every tab change runs before loading: the employees come after a department,
+    // the visits after an employee. A refusal goes back to the tab left, says why and
+    // returns false.
+    bool ControllaCambioScheda();
     int LivelloCaricato() const { return m_livello; }
     int CodiceAziendaSelezionata() const { return m_azienda; }
     int CodiceRepartoSelezionato() const { return m_reparto; }

@@ -40,9 +40,8 @@ QList<int> TF_Main::dipendentiSelezionati(QList<int> *righe) const
     std::sort(selezionate.begin(), selezionate.end());
     QList<int> codici;
     for (const QModelIndex &i : std::as_const(selezionate)) {
-        bool ok = false;
-        const int codice = Modello(kLivelloDipendenti).Testo(i.row(), 0).trimmed().toInt(&ok);
-        if (!ok || codice == 0)
+        const int codice = Modello(kLivelloDipendenti).Dato(i.row(), 0, services::RuoloCodice).toInt();
+        if (codice == 0)
             continue;
         codici.append(codice);
         if (righe)

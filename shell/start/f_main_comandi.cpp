@@ -165,14 +165,15 @@ void TF_Main::filtraVisiteDelDottore()
     TRL_Visita lista;
     core::TFiltroVisita filtro;
     filtro.SetCOD_DIP(m_dipendente);
-    QSet<QString> firmate;
+    QSet<qint64> firmate;
     if (lista.Carica(filtro, {}, false, false))
         for (int i = 0; i < lista.Conta(); ++i)
             if (visitaAccessibile(*lista.Elemento(i)))
-                firmate.insert(QString::number(lista.Elemento(i)->GetCOD_VIS()));
+                firmate.insert(lista.Elemento(i)->GetCOD_VIS());
     services::TModelloGriglia &m = Modello(kLivelloVisite);
     for (int r = m.rowCount() - 1; r >= 0; --r)
-        if (!m.RigaVuota(r) && !firmate.contains(m.Testo(r, services::kColonnaCodiceVisita).trimmed()))
+        if (!m.RigaVuota(r)
+            && !firmate.contains(m.Dato(r, services::kColonnaCodiceVisita, services::RuoloCodice).toLongLong()))
             m.RimuoviRiga(r);
     m.AssicuraRigaVuota();
 }

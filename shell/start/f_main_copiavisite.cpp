@@ -45,7 +45,7 @@ void TF_Main::CopiaVisita()
         QList<records::TR_Visita *> visite;
         const services::TModelloGriglia &m = Modello(kLivelloVisite);
         for (const QModelIndex &i : std::as_const(selezionate)) {
-            const int codice = m.Testo(i.row(), services::kColonnaCodiceVisita).trimmed().toInt();
+            const int codice = m.Dato(i.row(), services::kColonnaCodiceVisita, services::RuoloCodice).toInt();
             if (codice == 0)
                 continue;
             auto lista = std::make_unique<records::TRL_Visita>();

@@ -5,6 +5,7 @@
 #include "core/base/globali.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
+#include "core/files/widgets/colonnegriglia.h"
 #include "core/files/widgets/layoutgriglie.h"
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
@@ -92,6 +93,12 @@ void TF_Main::creaListe(QWidget *centro)
                                     ? QAbstractItemView::ExtendedSelection
                                     : QAbstractItemView::SingleSelection);
         vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // One line a row: a text too long for its column is cut on the right.
+        vista->setWordWrap(false);
+        vista->setTextElideMode(Qt::ElideRight);
+        const int altezzaRiga = std::max(vista->fontMetrics().height(), 16) + 6; // a line or a grid picture
+        vista->verticalHeader()->setMinimumSectionSize(altezzaRiga);
+        vista->verticalHeader()->setDefaultSectionSize(altezzaRiga);
         vista->setSortingEnabled(false);
         vista->horizontalHeader()->setSectionsClickable(true);
         vista->verticalHeader()->hide();
@@ -137,8 +144,17 @@ void TF_Main::creaListe(QWidget *centro)
         auto *pagina = new QWidget(PC_Tabs);
         auto *layoutPagina = new QVBoxLayout(pagina);
         layoutPagina->setContentsMargins(0, 0, 0, 0);
+        // The list's group title, such as the employees' note on the columns with "(*)".
+        auto *titolo = new QLabel(pagina);
+        titolo->setObjectName(u"L_Titolo"_qs + QString::fromLatin1(nomi[i]));
+        titolo->setAlignment(Qt::AlignCenter);
+        connect(modello, &QAbstractItemModel::modelReset, titolo,
+                [titolo, modello] { titolo->setText(modello->Titolo()); });
         vista->setParent(pagina);
-        layoutPagina->addWidget(vista, 1);
+        auto *lista = new QVBoxLayout;
+        lista->addWidget(titolo);
+        lista->addWidget(vista, 1);
+        layoutPagina->addLayout(lista, 1);
         auto *comandi = new QHBoxLayout;
         QPushButton *&aggiorna = *pulsantiAggiorna[i];
         aggiorna = new QPushButton(u"Aggiorna"_qs, pagina);
@@ -174,9 +190,7 @@ int TF_Main::codiceCorrente(int livello, int colonna) const
     const QModelIndex corrente = griglia(livello)->currentIndex();
     if (!corrente.isValid())
         return 0;
-    bool ok = false;
-    const int codice = Modello(livello).Testo(corrente.row(), colonna).trimmed().toInt(&ok);
-    return ok ? codice : 0;
+    return Modello(livello).Dato(corrente.row(), colonna, services::RuoloCodice).toInt();
 }
 
 int TF_Main::GetCodiceAziendaSelezionata() const
@@ -203,7 +217,8 @@ void TF_Main::applicaLarghezze(int livello)
 {
     QTableView *viste[4] = {};
     viste[livello - 1] = griglia(livello);
-    (void)core::CaricaLarghezzaColonne(viste[0], viste[1], viste[2], viste[3]);
+    if (!core::CaricaLarghezzaColonne(viste[0], viste[1], viste[2], viste[3]))
+        core::ImpostaColonneGriglia(livello, griglia(livello));
 }
 
 void TF_Main::riposiziona(int livello, int colonna, int codice, bool primaRiga)
@@ -215,7 +230,7 @@ void TF_Main::riposiziona(int livello, int colonna, int codice, bool primaRiga)
         riga = m.rowCount() > 0 ? 0 : -1;
     } else {
         for (int r = 0; r < m.rowCount(); ++r)
-            if (m.Testo(r, colonna) == QString::number(codice)) {
+            if (m.Dato(r, colonna, services::RuoloCodice).toInt() == codice) {
                 riga = r;
                 break;
             }
@@ -317,8 +332,26 @@ void TF_Main::VaiAllaScheda(int scheda)
     cambioScheda(scheda - 1);
 }
 
+bool TF_Main::ControllaCambioScheda()
+{
+    const int scheda = PC_Tabs->currentIndex() + 1;
+    const auto rifiuta = [this](int indietro, const QString &testo) {
+        mostraScheda(indietro);
+        Informa(testo);
+        return false;
+    };
+    if (scheda == kLivelloDipendenti && m_schedaPrecedente == kLivelloAziende)
+        return rifiuta(kLivelloAziende, u"E' necessario selezionare prima un Reparto."_qs);
+    // From the visits themselves (a program's new choice of their tab) there is nothing to refuse.
+    if (scheda == kLivelloVisite && (m_schedaPrecedente == kLivelloAziende || m_schedaPrecedente == kLivelloReparti))
+        return rifiuta(m_schedaPrecedente, u"E' necessario selezionare prima un Dipendente."_qs);
+    return true;
+}
+
 void TF_Main::cambioScheda(int indice)
 {
+    if (!ControllaCambioScheda())
+        return;
     const int scheda = indice + 1;
     auto torna = [this](int a) {
         m_cambioDaProgramma = true;

@@ -52,7 +52,7 @@ void TF_Main::CambiaAziendaDipendente()
     core::Avanzamento &avanzamento = core::GetAvanzamento();
     avanzamento.Apri(m.rowCount(), u"Aggiornamento dati dipendenti"_qs);
     for (int r = 0; r < m.rowCount(); ++r) {
-        if (const int codice = m.Testo(r, 0).trimmed().toInt(); spostati.contains(codice))
+        if (const int codice = m.Dato(r, 0, services::RuoloCodice).toInt(); spostati.contains(codice))
             (void)services::RiscriviRigaDipendente(codice, m, r, true);
         avanzamento.Aggiorna(1);
     }

@@ -11,9 +11,9 @@
 #include "documents/output/office/excel.h"
 #include "documents/output/office/libreoffice.h"
 #include "documents/output/office/libroexcel.h"
-#include "documents/output/office/marcaturacella.h"
 #include "documents/output/office/paginaword.h"
 #include "documents/output/office/xmlword.h"
+#include "services/marcaturacella.h"
 #include "services/modellogriglia.h"
 
 #include <QAbstractItemModel>
@@ -226,7 +226,7 @@ pugi::xml_node AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const
             tr.append_child("w:trPr").append_child("w:tblHeader");
         for (int c = 0; c < colonne; ++c) {
             pugi::xml_node p = tr.append_child("w:tc").append_child("w:p");
-            for (const PezzoCella &pezzo : PezziCella(testi[r].value(c))) {
+            for (const services::PezzoCella &pezzo : services::PezziCella(testi[r].value(c))) {
                 pugi::xml_node run = p.append_child("w:r");
                 if (r == 0 || pezzo.grassetto || pezzo.corsivo) {
                     pugi::xml_node rPr = run.append_child("w:rPr");

@@ -405,12 +405,13 @@ TEST_F(Comandi, ARecordGoneElsewhereLeavesTheList)
     EXPECT_FALSE(a.Messaggi().Testi().contains(u"Cancellazione effettuata"_qs));
 }
 
-TEST_F(Comandi, ANonNumericCodeCellIsNoSelection)
+TEST_F(Comandi, ARowWithoutACodeIsNoSelection)
 {
     Crea();
     Avvia(kAdmin);
+    // The code travels in its role: the cell's text is not read back.
     const int riga = Riga(1, u"3"_qs, services::kColonnaCodiceAzienda);
-    finestra->Modello(1).ImpostaTesto(riga, services::kColonnaCodiceAzienda, u"3a"_qs);
+    finestra->Modello(1).ImpostaDato(riga, services::kColonnaCodiceAzienda, services::RuoloCodice, {});
     Seleziona(finestra->ASG_Dati, riga);
     a.Messaggi().Pulisci();
     finestra->ModificaAzienda();

@@ -1,10 +1,10 @@
-#include "documents/output/office/marcaturacella.h"
+#include "services/marcaturacella.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
 
-namespace vorkan::documents {
+namespace vorkan::services {
 
 QList<PezzoCella> PezziCella(const QString &testo)
 {
@@ -41,4 +41,4 @@ QList<PezzoCella> PezziCella(const QString &testo)
     return pezzi;
 }
 
-} // namespace vorkan::documents
+} // namespace vorkan::services

@@ -6,7 +6,7 @@
 // The grid's own mark-up in cell texts, as a word-processor shows it: "<b>" and "<i>"
 // with their ends, "<br>" (also "<br/>"), in any case. Anything else, other tags
 // included, is the cell's text as it stands.
-namespace vorkan::documents {
+namespace vorkan::services {
 
 struct PezzoCella {
     QString testo;
@@ -18,4 +18,4 @@ struct PezzoCella {
 // The cell's text as pieces in order; an empty text gives none.
 QList<PezzoCella> PezziCella(const QString &testo);
 
-} // namespace vorkan::documents
+} // namespace vorkan::services
