@@ -18,6 +18,10 @@ if(VORKAN_SANITIZE)
   add_link_options(${VORKAN_SANITIZER_FLAGS})
   # -O1, as the sanitizers are meant to run: every check stays, and it compiles faster than -O2.
   add_compile_options(-O1)
+  # Debug sections compressed (zlib) in the objects and the programs: the reports still name
+  # file and line, and the largest test program stays small.
+  add_compile_options(-gz)
+  add_link_options(-gz)
   # Leaks fail a test, but for what Qt, fontconfig and Firebird keep until exit by design.
   set(VORKAN_SANITIZER_ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1"
