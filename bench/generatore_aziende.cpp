@@ -13,8 +13,6 @@ namespace vorkan::bench::generazione {
 
 namespace {
 
-QString T(const char16_t *testo) { return QString::fromUtf16(testo); }
-
 // A VAT number with its check digit: seven digits, the office of three, the check.
 QString PartitaIva(Casuale &caso)
 {

@@ -14,8 +14,6 @@ namespace vorkan::bench::generazione {
 
 namespace {
 
-QString T(const char16_t *testo) { return QString::fromUtf16(testo); }
-
 // How an employee's visits end. Every archive holds each kind, however small: the order
 // of the employee decides it.
 enum class Storia {

@@ -23,6 +23,9 @@ struct LuoghiDiRiferimento;
 
 namespace vorkan::bench::generazione {
 
+// The text of a literal of the generator's lists.
+inline QString T(const char16_t *testo) { return QString::fromUtf16(testo); }
+
 // A write that failed: the generation stops and the archive is removed.
 struct Fallimento {
     QString messaggio;

@@ -15,8 +15,6 @@ namespace vorkan::bench::generazione {
 
 namespace {
 
-QString T(const char16_t *testo) { return QString::fromUtf16(testo); }
-
 // The code of the entry of the kind with that description, inserted when missing.
 int Voce(core::Database &db, core::TipoTabella tipo, const QString &descrizione)
 {

@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace vorkan::bench {
 
 QString CartellaRootUtente()
@@ -56,6 +58,12 @@ core::Esito PreparaArchivioDemo(OpzioniGeneratore opzioni, std::optional<Archivi
     bool vuota = false;
     if (core::Esito letta = CartellaDatabaseVuota(vuota); !letta || !vuota)
         return letta;
+    return CreaArchivioDemo(std::move(opzioni), archivio);
+}
+
+core::Esito CreaArchivioDemo(OpzioniGeneratore opzioni, std::optional<ArchivioGenerato> &archivio)
+{
+    archivio.reset();
     opzioni.file = core::GetCartellaDatabase() + QString::fromUtf16(NomeArchivioDemo) + u".fdb"_qs;
     opzioni.installazione = true;
     ArchivioGenerato generato;

@@ -29,8 +29,12 @@ QString CartellaRootUtente();
 [[nodiscard]] core::Esito CartellaDatabaseVuota(bool &vuota);
 
 // The set-up step's demo: when the installation's database folder holds no database file,
-// makes the demo archive there, as NomeArchivioDemo + ".fdb", part of the installation.
-// `archivio` stays empty when a file was there already.
+// makes the demo archive there (CreaArchivioDemo). `archivio` stays empty when a file was
+// there already.
 [[nodiscard]] core::Esito PreparaArchivioDemo(OpzioniGeneratore opzioni, std::optional<ArchivioGenerato> &archivio);
+
+// Makes the demo archive in the database folder of the settings already read, as
+// NomeArchivioDemo + ".fdb", part of the installation; a file of that name is left as it was.
+[[nodiscard]] core::Esito CreaArchivioDemo(OpzioniGeneratore opzioni, std::optional<ArchivioGenerato> &archivio);
 
 } // namespace vorkan::bench

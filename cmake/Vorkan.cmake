@@ -18,6 +18,10 @@ if(VORKAN_SANITIZE)
   add_link_options(${VORKAN_SANITIZER_FLAGS})
   # -O1, as the sanitizers are meant to run: every check stays, and it compiles faster than -O2.
   add_compile_options(-O1)
+  # Debug sections compressed (zlib) in the objects and the programs: the reports still name
+  # file and line, and the largest test program stays small.
+  add_compile_options(-gz)
+  add_link_options(-gz)
   # Leaks fail a test, but for what Qt, fontconfig and Firebird keep until exit by design.
   set(VORKAN_SANITIZER_ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1"
@@ -36,7 +40,6 @@ endif()
 # in a library relinks that library alone. A library must link every library whose symbols it
 # uses (--no-undefined), so the layer rule of the link lines holds for what the code calls too.
 # Programs find them in the build tree by their build RPATH, installed beside each other.
-set(CMAKE_INSTALL_RPATH_USE_LINK_PATH OFF)
 include(GNUInstallDirs)
 set(VORKAN_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/vorkan)
 set(VORKAN_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/vorkan)

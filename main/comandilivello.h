@@ -5,6 +5,12 @@
 
 namespace vorkan::main {
 
+// The main window's lists by level, the index of each one's tab.
+constexpr int kLivelloAziende = 1;
+constexpr int kLivelloReparti = 2;
+constexpr int kLivelloDipendenti = 3;
+constexpr int kLivelloVisite = 4;
+
 // What decides which buttons of the main window's tabs are shown, besides the
 // installation's switches.
 struct StatoComandiLivello {

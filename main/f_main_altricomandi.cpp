@@ -2,6 +2,7 @@
 // the data-privacy toggle.
 #include "main/f_main.h"
 
+#include "main/comandilivello.h"
 #include "core/base/globali.h"
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
@@ -28,13 +29,6 @@ namespace vorkan::main {
 
 using namespace shell;
 
-namespace {
-
-constexpr int kDipendenti = 3;
-constexpr int kVisite = 4;
-
-} // namespace
-
 QHBoxLayout *TF_Main::comandiScheda(int livello) const
 {
     // Each page holds its list and, below it, the row that creaListe made.
@@ -48,7 +42,7 @@ QList<int> TF_Main::dipendentiSelezionati(QList<int> *righe) const
     std::sort(selezionate.begin(), selezionate.end());
     QList<int> codici;
     for (const QModelIndex &i : std::as_const(selezionate)) {
-        const int codice = Modello(kDipendenti).Dato(i.row(), 0, services::RuoloCodice).toInt();
+        const int codice = Modello(kLivelloDipendenti).Dato(i.row(), 0, services::RuoloCodice).toInt();
         if (codice == 0)
             continue;
         codici.append(codice);
@@ -161,11 +155,11 @@ void TF_Main::AlternaDatiSensibili()
     if (m_datiSensibili) {
         m_datiSensibili = false;
         // Visits already on screen go as well: only the tab's own refusal would keep them out.
-        if (m_livello == kVisite) {
-            Modello(kVisite).Svuota();
-            Modello(kVisite).AssicuraRigaVuota();
-            mostraScheda(kDipendenti);
-            m_livello = kDipendenti;
+        if (m_livello == kLivelloVisite) {
+            Modello(kLivelloVisite).Svuota();
+            Modello(kLivelloVisite).AssicuraRigaVuota();
+            mostraScheda(kLivelloDipendenti);
+            m_livello = kLivelloDipendenti;
             m_visita = 0;
         }
     } else {

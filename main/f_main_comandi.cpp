@@ -2,6 +2,7 @@
 // job role and the print request of a list.
 #include "main/f_main.h"
 
+#include "main/comandilivello.h"
 #include "core/base/avanzamento.h"
 #include "core/base/globali.h"
 #include "core/base/interruttori.h"
@@ -43,10 +44,6 @@ using namespace records;
 
 namespace {
 
-constexpr int kAziende = 1;
-constexpr int kReparti = 2;
-constexpr int kDipendenti = 3;
-constexpr int kVisite = 4;
 
 const QString &kEsportata = MessaggioAziendaEsportata;
 const QString kEsportato = u"Impossibile accedere al record perchè è stato esportato (PORTATILE)."_qs;
@@ -129,8 +126,8 @@ void TF_Main::riscriviRigaAzienda()
     if (riga < 0)
         return;
     const services::VariantiAziende &v = m_varianti;
-    if (services::RicaricaRigaAzienda(m_azienda, v, Modello(kAziende), riga) == services::EsitoRiga::Assente)
-        rimuoviRigaCorrente(kAziende);
+    if (services::RicaricaRigaAzienda(m_azienda, v, Modello(kLivelloAziende), riga) == services::EsitoRiga::Assente)
+        rimuoviRigaCorrente(kLivelloAziende);
 }
 
 bool TF_Main::aziendaEsportata(int codiceAzienda) const
@@ -180,7 +177,7 @@ void TF_Main::filtraVisiteDelDottore()
         for (int i = 0; i < lista.Conta(); ++i)
             if (visitaAccessibile(*lista.Elemento(i)))
                 firmate.insert(lista.Elemento(i)->GetCOD_VIS());
-    services::TModelloGriglia &m = Modello(kVisite);
+    services::TModelloGriglia &m = Modello(kLivelloVisite);
     for (int r = m.rowCount() - 1; r >= 0; --r)
         if (!m.RigaVuota(r)
             && !firmate.contains(m.Dato(r, services::kColonnaCodiceVisita, services::RuoloCodice).toLongLong()))
@@ -246,7 +243,7 @@ void TF_Main::NuovoDipendente()
 void TF_Main::NuovaVisita()
 {
     if (const QModelIndex i = ASG_DatiDipendenti->currentIndex(); i.isValid()) {
-        const QString stato = Modello(kDipendenti).Testo(i.row(), 3);
+        const QString stato = Modello(kLivelloDipendenti).Testo(i.row(), 3);
         if (stato.contains(u"LICENZ"_qs) || stato.contains(u"SOSPES"_qs))
             Informa(u"ATTENZIONE!!! Lo stato del dipendentè NON è ATTIVO, MA "_qs + stato);
     }
@@ -281,16 +278,16 @@ void TF_Main::NuovaVisita()
 void TF_Main::ModificaLivelloCaricato()
 {
     switch (m_livello) {
-    case kAziende:
+    case kLivelloAziende:
         ModificaAzienda(false);
         break;
-    case kReparti:
+    case kLivelloReparti:
         ModificaReparto();
         break;
-    case kDipendenti:
+    case kLivelloDipendenti:
         ModificaDipendente(false);
         break;
-    case kVisite:
+    case kLivelloVisite:
         // A double click on a visit says why nothing opens.
         if (!GetFinestraVisita())
             Informa(MessaggioFunzioneNonDisponibile);
@@ -316,7 +313,7 @@ void TF_Main::ModificaAzienda(bool documenti)
     core::TFiltroAzienda filtro;
     filtro.SetCodice(codice);
     const bool letto = lista.Carica(filtro, true);
-    if (!recordLetto(letto, lista.GetUltimoErrore(), kAziende, u"Impossibile caricare l'azienda."_qs))
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloAziende, u"Impossibile caricare l'azienda."_qs))
         return;
     TR_Azienda *azienda = lista.GetCorrente();
     if (aziendaEsportata(codice)) {
@@ -338,7 +335,7 @@ void TF_Main::ModificaReparto()
     core::TFiltroReparto filtro;
     filtro.SetCodice(codice);
     const bool letto = lista.Carica(filtro, true);
-    if (!recordLetto(letto, lista.GetUltimoErrore(), kReparti, u"Impossibile caricare il reparto."_qs))
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloReparti, u"Impossibile caricare il reparto."_qs))
         return;
     TR_Reparto *reparto = lista.GetCorrente();
     if (aziendaEsportata(reparto->GetCOD_AZI()))
@@ -358,7 +355,7 @@ void TF_Main::ModificaDipendente(bool documenti)
     core::TFiltroDipendente filtro;
     filtro.SetCodice(codice);
     const bool letto = lista.Carica(filtro, {}, true);
-    if (!recordLetto(letto, lista.GetUltimoErrore(), kDipendenti, u"Impossibile caricare il dipendente."_qs))
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloDipendenti, u"Impossibile caricare il dipendente."_qs))
         return;
     TR_Dipendente *dipendente = lista.GetCorrente();
     if (aziendaEsportata(dipendente->GetCOD_AZI()))
@@ -383,7 +380,7 @@ void TF_Main::ModificaVisita(bool documenti)
     filtro.SetCodice(codice);
     filtro.SetCOD_AZI(m_azienda);
     const bool letto = lista.Carica(filtro, {}, false, true);
-    if (!recordLetto(letto, lista.GetUltimoErrore(), kVisite, u"Impossibile caricare la visita."_qs))
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloVisite, u"Impossibile caricare la visita."_qs))
         return;
     TR_Visita *visita = lista.GetCorrente();
     if (!visitaAccessibile(*visita)) {
@@ -409,7 +406,7 @@ bool TF_Main::cancellaCaricato(int livello, core::TMyRecord &record, const QStri
                                const std::function<QString()> &rifiuto)
 {
     if (aziendaEsportata(azienda)) {
-        Informa(livello == kAziende ? kEsportato : kEsportata);
+        Informa(livello == kLivelloAziende ? kEsportato : kEsportata);
         return false;
     }
     // No lock is taken for a deletion: a record open elsewhere only refuses it.
@@ -450,12 +447,12 @@ void TF_Main::CancellaAzienda()
     core::TFiltroAzienda filtro;
     filtro.SetCodice(codice);
     const bool letto = lista.Carica(filtro, true);
-    if (!recordLetto(letto, lista.GetUltimoErrore(), kAziende, u"Impossibile caricare l'azienda."_qs))
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloAziende, u"Impossibile caricare l'azienda."_qs))
         return;
     TR_Azienda *azienda = lista.GetCorrente();
     const auto *p = PersonalizzazioniLocali();
     const bool conReparti = p && p->GetNON_CANC_AZI_CON_DIP();
-    if (cancellaCaricato(kAziende, *azienda, u"AZIENDE"_qs, codice, codice, [&] {
+    if (cancellaCaricato(kLivelloAziende, *azienda, u"AZIENDE"_qs, codice, codice, [&] {
             return conReparti && azienda->HaReparti() ? u"Non è possibile cancellare un'azienda con dei reparti, "
                                                         "perchè è stato impostato in Utilità -> Personalizzazioni."_qs
                                                       : QString();
@@ -482,12 +479,12 @@ void TF_Main::CancellaReparto()
     core::TFiltroReparto filtro;
     filtro.SetCodice(codice);
     const bool letto = lista.Carica(filtro, true);
-    if (!recordLetto(letto, lista.GetUltimoErrore(), kReparti, u"Impossibile caricare il reparto."_qs))
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloReparti, u"Impossibile caricare il reparto."_qs))
         return;
     TR_Reparto *reparto = lista.GetCorrente();
     const auto *p = PersonalizzazioniLocali();
     const bool conDipendenti = p && p->GetNON_CANC_REP_CON_DIP();
-    (void)cancellaCaricato(kReparti, *reparto, u"REPARTI"_qs, codice, reparto->GetCOD_AZI(), [&] {
+    (void)cancellaCaricato(kLivelloReparti, *reparto, u"REPARTI"_qs, codice, reparto->GetCOD_AZI(), [&] {
         return conDipendenti && reparto->HaDipendenti()
             ? u"Non è possibile cancellare un reparto che ha dei dipendenti, perchè è stato impostato in Utilità -> "
               "Personalizzazioni."_qs
@@ -510,12 +507,12 @@ void TF_Main::CancellaDipendente()
     core::TFiltroDipendente filtro;
     filtro.SetCodice(codice);
     const bool letto = lista.Carica(filtro, {}, true);
-    if (!recordLetto(letto, lista.GetUltimoErrore(), kDipendenti, u"Impossibile caricare il dipendente."_qs))
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloDipendenti, u"Impossibile caricare il dipendente."_qs))
         return;
     TR_Dipendente *dipendente = lista.GetCorrente();
     const auto *p = PersonalizzazioniLocali();
     const bool conVisite = p && p->GetNON_CANC_DIP_CON_VIS();
-    (void)cancellaCaricato(kDipendenti, *dipendente, u"DIPENDENTI"_qs, codice,
+    (void)cancellaCaricato(kLivelloDipendenti, *dipendente, u"DIPENDENTI"_qs, codice,
                            dipendente->GetCOD_AZI(), [&] {
                                return conVisite && dipendente->HaVisite()
                                    ? u"Non è possibile cancellare un dipendente che ha delle visite, perchè è stato "
@@ -545,7 +542,7 @@ void TF_Main::CancellaVisita()
     filtro.SetCodice(codice);
     filtro.SetCOD_AZI(m_azienda);
     const bool letto = lista.Carica(filtro, {}, false, true);
-    if (!recordLetto(letto, lista.GetUltimoErrore(), kVisite, u"Impossibile caricare la visita."_qs))
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kLivelloVisite, u"Impossibile caricare la visita."_qs))
         return;
     TR_Visita *visita = lista.GetCorrente();
     if (!visitaAccessibile(*visita)) {
@@ -554,7 +551,7 @@ void TF_Main::CancellaVisita()
     }
     const int azienda = visita->GetCOD_AZI();
     const bool medica = visita->IsVisitaMedica();
-    if (!cancellaCaricato(kVisite, *visita, u"VISITE"_qs, codice, azienda, {}) || !medica)
+    if (!cancellaCaricato(kLivelloVisite, *visita, u"VISITE"_qs, codice, azienda, {}) || !medica)
         return;
     if (const DataRiepilogo esito = AggiornaDataUltimaVisitaAzienda(azienda, true, {}); !esito)
         qCWarning(registroMain).noquote() << "Last visit date of company" << azienda
@@ -600,7 +597,7 @@ void TF_Main::CambiaMansioneDipendenti()
     if (!mansione)
         return;
     for (int r : std::as_const(righeDati))
-        Modello(kDipendenti).ImpostaTesto(r, 4, *mansione);
+        Modello(kLivelloDipendenti).ImpostaTesto(r, 4, *mansione);
 }
 
 // Print request.
@@ -612,14 +609,14 @@ void TF_Main::StampaDaLista(const QList<int> &altriDipendenti, const QString &te
     r.livello = m_livello;
     r.stampa = m_stampaSelezionata;
     switch (m_livello) {
-    case kAziende:
+    case kLivelloAziende:
         r.azienda = GetCodiceAziendaSelezionata();
         break;
-    case kReparti:
+    case kLivelloReparti:
         r.azienda = m_azienda;
         r.reparto = GetCodiceRepartoSelezionato();
         break;
-    case kDipendenti:
+    case kLivelloDipendenti:
         r.azienda = m_azienda;
         r.reparto = m_reparto;
         r.dipendente = GetCodiceDipendenteSelezionato();
@@ -627,7 +624,7 @@ void TF_Main::StampaDaLista(const QList<int> &altriDipendenti, const QString &te
         r.testo = testo;
         r.opzione = opzione;
         break;
-    case kVisite:
+    case kLivelloVisite:
         r.azienda = m_azienda;
         r.reparto = m_reparto;
         r.dipendente = m_dipendente;

@@ -9,6 +9,7 @@
 #include "records/employee_visit/visita.h"
 #include "services/grigliavisite.h"
 #include "services/modellogriglia.h"
+#include "main/comandilivello.h"
 #include "shell/start/messaggimain.h"
 
 #include <QTableView>
@@ -22,8 +23,6 @@ namespace vorkan::main {
 using namespace shell;
 
 namespace {
-
-constexpr int kVisite = 4;
 
 // In the user's own folder, not in the private temporary one that every start empties: a
 // copy can be pasted after a restart on another database.
@@ -46,7 +45,7 @@ void TF_Main::CopiaVisita()
         std::sort(selezionate.begin(), selezionate.end());
         std::vector<std::unique_ptr<records::TRL_Visita>> liste;
         QList<records::TR_Visita *> visite;
-        const services::TModelloGriglia &m = Modello(kVisite);
+        const services::TModelloGriglia &m = Modello(kLivelloVisite);
         for (const QModelIndex &i : std::as_const(selezionate)) {
             const int codice = m.Dato(i.row(), services::kColonnaCodiceVisita, services::RuoloCodice).toInt();
             if (codice == 0)

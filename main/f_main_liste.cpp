@@ -38,25 +38,21 @@ using namespace shell;
 
 namespace {
 
-constexpr int kAziende = 1;
-constexpr int kReparti = 2;
-constexpr int kDipendenti = 3;
-constexpr int kVisite = 4;
 
 // The column holding each list's code, and the one the keyboard search compares.
 int ColonnaCodice(int livello)
 {
     switch (livello) {
-    case kAziende:
+    case kLivelloAziende:
         return services::kColonnaCodiceAzienda;
-    case kVisite:
+    case kLivelloVisite:
         return services::kColonnaCodiceVisita;
     default:
         return 0;
     }
 }
 
-int ColonnaNome(int livello) { return livello == kAziende ? 3 : livello == kVisite ? 0 : 1; }
+int ColonnaNome(int livello) { return livello == kLivelloAziende ? 3 : livello == kLivelloVisite ? 0 : 1; }
 
 void Informa(const QString &testo) { core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni); }
 
@@ -98,7 +94,7 @@ void TF_Main::creaListe(QWidget *centro)
         vista->setModel(m_modelli[i].get());
         vista->setSelectionBehavior(QAbstractItemView::SelectRows);
         // Employees are moved and visits copied several at a time.
-        vista->setSelectionMode(livello == kDipendenti || livello == kVisite ? QAbstractItemView::ExtendedSelection
+        vista->setSelectionMode(livello == kLivelloDipendenti || livello == kLivelloVisite ? QAbstractItemView::ExtendedSelection
                                                                              : QAbstractItemView::SingleSelection);
         vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
         // One line a row: a text too long for its column is cut on the right.
@@ -120,15 +116,15 @@ void TF_Main::creaListe(QWidget *centro)
         });
         services::TModelloGriglia *modello = m_modelli[i].get();
         DelegatoGriglia::ColoreCella colore;
-        if (livello == kAziende)
+        if (livello == kLivelloAziende)
             colore = [this, modello](int r, int c) {
                 const auto *p = PersonalizzazioniLocali();
                 return services::ColoreCellaAzienda(*modello, r, c, m_varianti,
                                                     p ? p->GetGG_PROX_VIS() : 30);
             };
-        else if (livello == kDipendenti)
+        else if (livello == kLivelloDipendenti)
             colore = [modello](int r, int c) { return services::ColoreCellaDipendente(*modello, r, c); };
-        vista->setItemDelegate(new DelegatoGriglia(livello == kAziende ? 3 : 1, colore, vista));
+        vista->setItemDelegate(new DelegatoGriglia(livello == kLivelloAziende ? 3 : 1, colore, vista));
         connect(vista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this, livello] { cambioRiga(livello); });
         connect(vista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, livello, modello](int c) {
@@ -139,7 +135,7 @@ void TF_Main::creaListe(QWidget *centro)
                 ? Qt::DescendingOrder
                 : Qt::AscendingOrder;
             intestazione->setSortIndicator(c, ordine);
-            if (livello == kVisite)
+            if (livello == kLivelloVisite)
                 services::OrdinaVisite(*modello, c, ordine);
             else
                 modello->sort(c, ordine);
@@ -201,14 +197,14 @@ int TF_Main::codiceCorrente(int livello, int colonna) const
     return Modello(livello).Dato(corrente.row(), colonna, services::RuoloCodice).toInt();
 }
 
-int TF_Main::GetCodiceAziendaSelezionata() const { return codiceCorrente(kAziende, ColonnaCodice(kAziende)); }
-int TF_Main::GetCodiceRepartoSelezionato() const { return codiceCorrente(kReparti, 0); }
-int TF_Main::GetCodiceDipendenteSelezionato() const { return codiceCorrente(kDipendenti, 0); }
-int TF_Main::GetCodiceVisitaSelezionata() const { return codiceCorrente(kVisite, ColonnaCodice(kVisite)); }
+int TF_Main::GetCodiceAziendaSelezionata() const { return codiceCorrente(kLivelloAziende, ColonnaCodice(kLivelloAziende)); }
+int TF_Main::GetCodiceRepartoSelezionato() const { return codiceCorrente(kLivelloReparti, 0); }
+int TF_Main::GetCodiceDipendenteSelezionato() const { return codiceCorrente(kLivelloDipendenti, 0); }
+int TF_Main::GetCodiceVisitaSelezionata() const { return codiceCorrente(kLivelloVisite, ColonnaCodice(kLivelloVisite)); }
 
 void TF_Main::SalvaLarghezzeGriglia()
 {
-    if (m_livello < kAziende || m_livello > kVisite)
+    if (m_livello < kLivelloAziende || m_livello > kLivelloVisite)
         return;
     const QTableView *viste[4] = {};
     viste[m_livello - 1] = griglia(m_livello);
@@ -274,12 +270,12 @@ bool TF_Main::CaricaAziende(bool primaRiga)
     // so no sort follows the load.
     AggiungiTraccia(u"Prima di AggiornaBaseDati : "_qs);
     AggiungiTraccia(u"Dopo di AggiornaBaseDati : "_qs);
-    const bool ok = services::CaricaAziende(o, Modello(kAziende));
+    const bool ok = services::CaricaAziende(o, Modello(kLivelloAziende));
     AggiungiTraccia(u"Prima di CaricaAzieASG_Dati.SortndeInGriglia : "_qs);
     AggiungiTraccia(u"Prima di ImpostaColonneGriglia : "_qs);
-    applicaLarghezze(kAziende);
+    applicaLarghezze(kLivelloAziende);
     AggiungiTraccia(u"Prima di RiposizionaAzienda : "_qs);
-    riposiziona(kAziende, ColonnaCodice(kAziende), m_azienda, primaRiga);
+    riposiziona(kLivelloAziende, ColonnaCodice(kLivelloAziende), m_azienda, primaRiga);
     AggiungiTraccia(u"Dopo di ASG_Dati.EndUpDate : "_qs);
     ScriviTracciaAvvio();
     return ok;
@@ -287,9 +283,9 @@ bool TF_Main::CaricaAziende(bool primaRiga)
 
 bool TF_Main::CaricaReparti(bool primaRiga)
 {
-    const bool ok = services::CaricaGrigliaReparti(m_azienda, Modello(kReparti));
-    applicaLarghezze(kReparti);
-    riposiziona(kReparti, 0, m_reparto, primaRiga);
+    const bool ok = services::CaricaGrigliaReparti(m_azienda, Modello(kLivelloReparti));
+    applicaLarghezze(kLivelloReparti);
+    riposiziona(kLivelloReparti, 0, m_reparto, primaRiga);
     return ok;
 }
 
@@ -299,22 +295,22 @@ bool TF_Main::CaricaDipendenti(bool primaRiga)
     services::CriteriGrigliaDipendenti c;
     c.azienda = m_azienda;
     c.reparto = m_reparto;
-    const bool ok = services::CaricaGrigliaDipendenti(c, Modello(kDipendenti));
+    const bool ok = services::CaricaGrigliaDipendenti(c, Modello(kLivelloDipendenti));
     m_caricamentoDipendenti = false;
-    applicaLarghezze(kDipendenti);
-    riposiziona(kDipendenti, 0, m_dipendente, primaRiga);
-    m_livello = kDipendenti;
+    applicaLarghezze(kLivelloDipendenti);
+    riposiziona(kLivelloDipendenti, 0, m_dipendente, primaRiga);
+    m_livello = kLivelloDipendenti;
     return ok;
 }
 
 bool TF_Main::CaricaVisite(bool primaRiga)
 {
-    const bool ok = services::CaricaGrigliaVisiteDipendente(m_dipendente, Modello(kVisite));
+    const bool ok = services::CaricaGrigliaVisiteDipendente(m_dipendente, Modello(kLivelloVisite));
     filtraVisiteDelDottore();
-    services::OrdinaVisite(Modello(kVisite), 0, Qt::DescendingOrder);
-    applicaLarghezze(kVisite);
+    services::OrdinaVisite(Modello(kLivelloVisite), 0, Qt::DescendingOrder);
+    applicaLarghezze(kLivelloVisite);
     ASG_DatiVisiteEsami->setColumnHidden(services::kColonnaEsameVisita, true);
-    riposiziona(kVisite, ColonnaCodice(kVisite), m_visita, primaRiga);
+    riposiziona(kLivelloVisite, ColonnaCodice(kLivelloVisite), m_visita, primaRiga);
     return ok;
 }
 
@@ -325,7 +321,7 @@ void TF_Main::showEvent(QShowEvent *evento)
         return;
     m_mostrata = true;
     AggiungiTraccia(u"Inizio di FormShow: "_qs);
-    VaiAllaScheda(kAziende);
+    VaiAllaScheda(kLivelloAziende);
 }
 
 void TF_Main::VaiAllaScheda(int scheda)
@@ -346,10 +342,10 @@ bool TF_Main::ControllaCambioScheda()
         Informa(testo);
         return false;
     };
-    if (scheda == kDipendenti && m_schedaPrecedente == kAziende)
-        return rifiuta(kAziende, u"E' necessario selezionare prima un Reparto."_qs);
+    if (scheda == kLivelloDipendenti && m_schedaPrecedente == kLivelloAziende)
+        return rifiuta(kLivelloAziende, u"E' necessario selezionare prima un Reparto."_qs);
     // From the visits themselves (a program's new choice of their tab) there is nothing to refuse.
-    if (scheda == kVisite && (m_schedaPrecedente == kAziende || m_schedaPrecedente == kReparti))
+    if (scheda == kLivelloVisite && (m_schedaPrecedente == kLivelloAziende || m_schedaPrecedente == kLivelloReparti))
         return rifiuta(m_schedaPrecedente, u"E' necessario selezionare prima un Dipendente."_qs);
     return true;
 }
@@ -366,10 +362,10 @@ void TF_Main::cambioScheda(int indice)
     };
     PC_Tabs->setEnabled(false);
     switch (scheda) {
-    case kAziende: {
-        Modello(kReparti).Svuota();
-        Modello(kDipendenti).Svuota();
-        Modello(kVisite).Svuota();
+    case kLivelloAziende: {
+        Modello(kLivelloReparti).Svuota();
+        Modello(kLivelloDipendenti).Svuota();
+        Modello(kLivelloVisite).Svuota();
         m_azienda = GetCodiceAziendaSelezionata();
         if (m_azienda <= 0) {
             AggiungiTraccia(u"Prima di CaricaAziende: "_qs);
@@ -378,86 +374,86 @@ void TF_Main::cambioScheda(int indice)
         } else {
             // Only the current row comes back from the database: the others stay as loaded.
             const int corrente = ASG_Dati->currentIndex().row();
-            if (services::RicaricaRigaAzienda(m_azienda, m_varianti, Modello(kAziende), corrente)
+            if (services::RicaricaRigaAzienda(m_azienda, m_varianti, Modello(kLivelloAziende), corrente)
                 == services::EsitoRiga::Assente) {
                 // Deleted by another workstation: the row goes (an only row is emptied).
-                Modello(kAziende).RimuoviRiga(corrente);
-                Modello(kAziende).AssicuraRigaVuota();
+                Modello(kLivelloAziende).RimuoviRiga(corrente);
+                Modello(kLivelloAziende).AssicuraRigaVuota();
                 m_azienda = 0;
             }
         }
-        m_livello = kAziende;
+        m_livello = kLivelloAziende;
         m_reparto = m_dipendente = m_visita = 0;
-        cambioRiga(kAziende);
+        cambioRiga(kLivelloAziende);
         if (!m_controlliAvvio)
             Timer1->start();
         PSB_EsamiLaboratorio->show();
         break;
     }
-    case kReparti:
-        Modello(kDipendenti).Svuota();
-        Modello(kVisite).Svuota();
-        if (m_livello == kAziende)
+    case kLivelloReparti:
+        Modello(kLivelloDipendenti).Svuota();
+        Modello(kLivelloVisite).Svuota();
+        if (m_livello == kLivelloAziende)
             m_azienda = GetCodiceAziendaSelezionata();
         if (m_azienda == 0) {
-            torna(kAziende);
+            torna(kLivelloAziende);
             Informa(u"E' necessario selezionare prima l'Azienda."_qs);
         } else if (core::UtentePuoAccedereAzienda(core::UtenteCorrente, m_azienda)) {
-            m_livello = kReparti;
+            m_livello = kLivelloReparti;
             (void)CaricaReparti(false);
             m_dipendente = m_visita = 0;
         } else {
-            torna(kAziende);
+            torna(kLivelloAziende);
             Informa(u"Impossibile accedere al record perchè l'utente non ha diritti amministrativi o non è "
                     "abilitato alla modifica dell'informazione."_qs);
         }
-        cambioRiga(kReparti);
+        cambioRiga(kLivelloReparti);
         break;
-    case kDipendenti:
-        Modello(kVisite).Svuota();
-        if (m_schedaPrecedente == kReparti || m_schedaPrecedente == kDipendenti) {
-            if (m_livello == kReparti)
+    case kLivelloDipendenti:
+        Modello(kLivelloVisite).Svuota();
+        if (m_schedaPrecedente == kLivelloReparti || m_schedaPrecedente == kLivelloDipendenti) {
+            if (m_livello == kLivelloReparti)
                 m_reparto = GetCodiceRepartoSelezionato();
             if (m_reparto != 0) {
                 (void)CaricaDipendenti(false);
                 m_visita = 0;
             }
-        } else if (m_schedaPrecedente == kVisite) {
-            m_livello = kDipendenti;
+        } else if (m_schedaPrecedente == kLivelloVisite) {
+            m_livello = kLivelloDipendenti;
             m_visita = 0;
         } else {
             torna(m_schedaPrecedente);
             Informa(u"E' necessario selezionare prima il Reparto."_qs);
         }
-        cambioRiga(kDipendenti);
+        cambioRiga(kLivelloDipendenti);
         break;
-    case kVisite: {
+    case kLivelloVisite: {
         const int selezionati = int(ASG_DatiDipendenti->selectionModel()->selectedRows().size());
         if (selezionati != 1) {
-            torna(kDipendenti);
+            torna(kLivelloDipendenti);
             Informa(u"E' necessario selezionare SOLO 1 DIPENDENTE per poter visualizzare le visite."_qs);
             break;
         }
-        if (m_schedaPrecedente == kDipendenti)
+        if (m_schedaPrecedente == kLivelloDipendenti)
             m_dipendente = GetCodiceDipendenteSelezionato();
         if (m_dipendente == 0) {
-            torna(kDipendenti);
+            torna(kLivelloDipendenti);
             Informa(u"E' necessario selezionare prima il Dipendente."_qs);
             break;
         }
         const int tipo = core::GetTipoUtente(core::UtenteCorrente);
         if (tipo != core::tuAmministratore && tipo != core::tuDottore) {
-            torna(kDipendenti);
+            torna(kLivelloDipendenti);
             Informa(u"Gestione non consentita ad un utente che non ha diritti amministrativi, perchè sono contenuti "
                     "dati sensibili."_qs);
             break;
         }
         if (!DatiSensibiliAbilitati()) {
-            torna(kDipendenti);
+            torna(kLivelloDipendenti);
             Informa(u"I dati sensibili sono disabilitati, riattivarli."_qs);
             break;
         }
-        m_livello = kVisite;
+        m_livello = kLivelloVisite;
         (void)CaricaVisite(true);
         break;
     }
@@ -466,7 +462,7 @@ void TF_Main::cambioScheda(int indice)
     }
     ImpostaComandiLivello();
     PC_Tabs->setEnabled(true);
-    if (PC_Tabs->currentIndex() + 1 < kVisite)
+    if (PC_Tabs->currentIndex() + 1 < kLivelloVisite)
         griglia(PC_Tabs->currentIndex() + 1)->setFocus();
 }
 
@@ -504,16 +500,16 @@ void TF_Main::AggiornaLista(int livello)
 {
     const int riga = griglia(livello)->currentIndex().row();
     switch (livello) {
-    case kAziende:
+    case kLivelloAziende:
         (void)CaricaAziende(false);
         break;
-    case kReparti:
+    case kLivelloReparti:
         (void)CaricaReparti(false);
         break;
-    case kDipendenti:
+    case kLivelloDipendenti:
         (void)CaricaDipendenti(false);
         break;
-    case kVisite:
+    case kLivelloVisite:
         (void)CaricaVisite(true);
         break;
     default:
@@ -537,32 +533,32 @@ void TF_Main::cambioRiga(int livello)
     const services::TModelloGriglia &m = Modello(livello);
     const int r = corrente.row();
     switch (livello) {
-    case kAziende:
-        if (const int codice = codiceCorrente(kAziende, ColonnaCodice(kAziende)); codice != 0) {
+    case kLivelloAziende:
+        if (const int codice = codiceCorrente(kLivelloAziende, ColonnaCodice(kLivelloAziende)); codice != 0) {
             L_Azienda->setText(m.Testo(r, 3));
             if (const auto conta = services::ContaDipendentiAttivi(codice, 0))
                 L_AziDipAtt->setText(services::TestoDipendentiAttivi(*conta));
             m_azienda = codice;
-            PSB_UploadPortale->setEnabled(m.Dato(r, ColonnaCodice(kAziende), services::RuoloNumero).toInt() == 1);
+            PSB_UploadPortale->setEnabled(m.Dato(r, ColonnaCodice(kLivelloAziende), services::RuoloNumero).toInt() == 1);
         }
         break;
-    case kReparti:
-        if (const int codice = codiceCorrente(kReparti, 0); codice != 0) {
+    case kLivelloReparti:
+        if (const int codice = codiceCorrente(kLivelloReparti, 0); codice != 0) {
             L_Reparto->setText(m.Testo(r, 1));
             if (const auto conta = services::ContaDipendentiAttivi(m_azienda, codice))
                 L_RepDipAtt->setText(services::TestoDipendentiAttivi(*conta));
             m_reparto = codice;
         }
         break;
-    case kDipendenti:
+    case kLivelloDipendenti:
         if (!m.Testo(r, 1).isEmpty()) {
             L_Dipendente->setText(m.Testo(r, 1));
-            if (const int codice = codiceCorrente(kDipendenti, 0); codice != 0)
+            if (const int codice = codiceCorrente(kLivelloDipendenti, 0); codice != 0)
                 m_dipendente = codice;
         }
         break;
-    case kVisite:
-        m_visita = codiceCorrente(kVisite, ColonnaCodice(kVisite));
+    case kLivelloVisite:
+        m_visita = codiceCorrente(kLivelloVisite, ColonnaCodice(kLivelloVisite));
         break;
     default:
         break;
@@ -584,7 +580,7 @@ void TF_Main::TastoGriglia(int livello, QChar tasto, qint64 istanteMs)
 bool TF_Main::eventFilter(QObject *oggetto, QEvent *evento)
 {
     if (evento->type() == QEvent::KeyPress) {
-        for (int livello = kAziende; livello <= kVisite; ++livello) {
+        for (int livello = kLivelloAziende; livello <= kLivelloVisite; ++livello) {
             if (oggetto != griglia(livello))
                 continue;
             auto *tasto = static_cast<QKeyEvent *>(evento);

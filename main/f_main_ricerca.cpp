@@ -5,21 +5,13 @@
 #include "main/f_ricercaazienda.h"
 #include "main/f_ricercadipendente.h"
 #include "services/modellogriglia.h"
+#include "main/comandilivello.h"
 #include "shell/start/f_login.h"
 #include "shell/start/statoapplicazione.h"
 
 namespace vorkan::main {
 
 using namespace shell;
-
-namespace {
-
-constexpr int kAziende = 1;
-constexpr int kReparti = 2;
-constexpr int kDipendenti = 3;
-constexpr int kVisite = 4;
-
-} // namespace
 
 void TF_Main::Ricerca()
 {
@@ -40,12 +32,12 @@ void TF_Main::VaiAdAzienda(int azienda)
 {
     m_azienda = azienda;
     m_reparto = m_dipendente = m_visita = 0;
-    Modello(kReparti).Svuota();
-    Modello(kDipendenti).Svuota();
-    Modello(kVisite).Svuota();
-    mostraScheda(kAziende);
+    Modello(kLivelloReparti).Svuota();
+    Modello(kLivelloDipendenti).Svuota();
+    Modello(kLivelloVisite).Svuota();
+    mostraScheda(kLivelloAziende);
     (void)CaricaAziende(false);
-    m_livello = kAziende;
+    m_livello = kLivelloAziende;
     ImpostaComandiLivello();
 }
 
@@ -55,12 +47,12 @@ void TF_Main::VaiADipendente(int azienda, int reparto, int dipendente)
     m_reparto = reparto;
     m_dipendente = dipendente;
     m_visita = 0;
-    Modello(kVisite).Svuota();
-    mostraScheda(kDipendenti);
+    Modello(kLivelloVisite).Svuota();
+    mostraScheda(kLivelloDipendenti);
     (void)CaricaAziende(false);
     (void)CaricaReparti(false);
     (void)CaricaDipendenti(false);
-    m_livello = kDipendenti;
+    m_livello = kLivelloDipendenti;
     ImpostaComandiLivello();
 }
 

@@ -1,6 +1,7 @@
 // The main window's moves of employees to another company or department.
 #include "main/f_main.h"
 
+#include "main/comandilivello.h"
 #include "core/base/avanzamento.h"
 #include "services/grigliedipendenti.h"
 #include "services/modellogriglia.h"
@@ -20,7 +21,6 @@ using namespace shell;
 
 namespace {
 
-constexpr int kDipendenti = 3;
 
 const QString kPiuDipendenti = u"E' stato selezionato più di un dipendente. Vuoi procedere con lo spostamento di "
                                  "tutti i dipendenti selezionati?"_qs;
@@ -44,7 +44,7 @@ void TF_Main::CambiaAziendaDipendente()
         return;
     int reparto = m_reparto;
     int azienda = m_azienda;
-    services::TModelloGriglia &m = Modello(kDipendenti);
+    services::TModelloGriglia &m = Modello(kLivelloDipendenti);
     if (codici.size() == 1) {
         if (!cambio->SpostaDipendente(false, true, codici.first(), reparto, azienda))
             return;
@@ -79,7 +79,7 @@ void TF_Main::CambiaRepartoDipendente()
     const QList<int> codici = dipendentiSelezionati(&righe);
     if (codici.isEmpty())
         return;
-    services::TModelloGriglia &m = Modello(kDipendenti);
+    services::TModelloGriglia &m = Modello(kLivelloDipendenti);
     int reparto = m_reparto;
     QList<int> righeSpostate;
     if (codici.size() == 1) {

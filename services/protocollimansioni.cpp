@@ -17,13 +17,13 @@ using namespace records;
 
 namespace {
 
-const QString kErroreLettura = u"Impossibile leggere il protocollo della mansione."_qs;
+const QString kErroreLetturaProtocollo = u"Impossibile leggere il protocollo della mansione."_qs;
 const QString kErroreScrittura = u"Impossibile memorizzare il protocollo della mansione."_qs;
 
 template<class L> Esito carica(L &lista, int mansione)
 {
     if (!CaricaPerMansione(lista, mansione))
-        return Esito::fallito(kErroreLettura, lista.GetUltimoErrore());
+        return Esito::fallito(kErroreLetturaProtocollo, lista.GetUltimoErrore());
     return Esito::riuscito();
 }
 
@@ -54,7 +54,7 @@ Esito scrivi(int mansione, const std::vector<std::unique_ptr<R>> &nuove, bool so
     QSet<int> chiavi;
     if (!sostituisci) {
         if (!CaricaPerMansione(lista, mansione))
-            return Esito::fallito(kErroreLettura, lista.GetUltimoErrore());
+            return Esito::fallito(kErroreLetturaProtocollo, lista.GetUltimoErrore());
         for (int i = 0; i < lista.Conta(); ++i)
             chiavi.insert(chiave(*lista.Elemento(i)));
     }
@@ -109,7 +109,7 @@ Esito MansioniConRighe(TipoRigheMansione tipo, QList<int> &mansioni, Database *d
         for (int r = 0; r < rs.ContaRighe(); ++r)
             mansioni.append(rs.valore(r, 0).toInt());
     } catch (const fb::Error &e) {
-        return Esito::fallito(kErroreLettura, e.messaggio());
+        return Esito::fallito(kErroreLetturaProtocollo, e.messaggio());
     }
     return Esito::riuscito();
 }

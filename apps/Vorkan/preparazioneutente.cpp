@@ -56,7 +56,7 @@ void PreparaUtente(const QString &datiInstallati, bench::OpzioniGeneratore demo)
     core::Esito fatto;
     {
         core::CursoreAttesa attesa;
-        fatto = bench::PreparaArchivioDemo(demo, archivio);
+        fatto = bench::CreaArchivioDemo(demo, archivio);
     }
     if (!fatto) {
         errore(fatto);

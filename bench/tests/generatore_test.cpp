@@ -99,8 +99,6 @@ protected:
     std::unique_ptr<core::Database> m_db;
 };
 
-} // namespace
-
 TEST_F(GeneratoreTest, TheSameOptionsGiveTheSameRowsAndAnotherSeedOthers)
 {
     EXPECT_EQ(Conta(*m_db, u"SELECT COUNT(*) FROM AZIENDE"_qs), 2);
@@ -273,3 +271,5 @@ TEST(Generatore, TheDemoOwnerMatchesNoSwitchText)
     for (const QString &t : testi)
         EXPECT_FALSE(titolare.contains(t, Qt::CaseInsensitive)) << t.toStdString();
 }
+
+} // namespace

@@ -7,6 +7,9 @@
 
 namespace vorkan::core {
 
+// The line end of the texts and messages the system composes.
+inline const QString kCrLf = u"\r\n"_qs;
+
 // A periodicity of the deadline code table: its name, its length in days (30 a month
 // below a year, 365 a year) and in months, and the months in words.
 struct TPeriodicita {

@@ -8,9 +8,9 @@ namespace vorkan::core {
 
 namespace {
 
-const std::array<const char16_t *, 12> kMesi = {u"gennaio",   u"febbraio", u"marzo",    u"aprile",
-                                                u"maggio",    u"giugno",   u"luglio",   u"agosto",
-                                                u"settembre", u"ottobre",  u"novembre", u"dicembre"};
+const std::array<const char16_t *, 12> kMesiMinuscoli = {u"gennaio",   u"febbraio", u"marzo",    u"aprile",
+                                                         u"maggio",    u"giugno",   u"luglio",   u"agosto",
+                                                         u"settembre", u"ottobre",  u"novembre", u"dicembre"};
 const std::array<const char16_t *, 7> kGiorni = {u"lunedì",  u"martedì", u"mercoledì", u"giovedì",
                                                  u"venerdì", u"sabato",  u"domenica"};
 
@@ -45,9 +45,9 @@ QString formatta(const QString &formato, const QDate &d, const QTime &t)
             out += n >= 3 ? QString::number(d.year()).rightJustified(4, u'0') : dueCifre(d.year() % 100);
         } else if (c == u'm' && !dopoOra) {
             if (n >= 4)
-                out += QString::fromUtf16(kMesi[d.month() - 1]);
+                out += QString::fromUtf16(kMesiMinuscoli[d.month() - 1]);
             else if (n == 3)
-                out += QString::fromUtf16(kMesi[d.month() - 1]).left(3);
+                out += QString::fromUtf16(kMesiMinuscoli[d.month() - 1]).left(3);
             else
                 out += n == 2 ? dueCifre(d.month()) : QString::number(d.month());
         } else if (c == u'd') {

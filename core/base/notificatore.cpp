@@ -22,14 +22,14 @@ public:
     }
 };
 
-NotificatoreLog g_log;
+NotificatoreLog g_notificatoreLog;
 Notificatore *g_notificatore = nullptr;
 
 } // namespace
 
 void ImpostaNotificatore(Notificatore *notificatore) { g_notificatore = notificatore; }
 
-Notificatore *GetNotificatore() { return g_notificatore ? g_notificatore : &g_log; }
+Notificatore *GetNotificatore() { return g_notificatore ? g_notificatore : &g_notificatoreLog; }
 
 int MostraMessaggio(const QString &messaggio, const QList<int> &pulsanti, TipoMessaggio tipo, const QString &dettagli,
                     bool espandiDettagli)

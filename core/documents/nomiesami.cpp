@@ -15,13 +15,13 @@ bool NomeConData() { return LeggiFlagPersonalizzazione(u"NOM_FIL_DAT"_qs); }
 // A zero date is written as such for the instruments' names that always carry one.
 QDate DataScritta(const QDate &d) { return d.isValid() ? d : DataZero(); }
 QString ParteData(const QDate &d) { return FormattaData(u"yyyy_mm_dd"_qs, false, DataScritta(d)); }
-QString Giorno(const QDate &d) { return FormattaData(u"ddmmyyyy"_qs, false, DataScritta(d)); }
+QString GiornoScritto(const QDate &d) { return FormattaData(u"ddmmyyyy"_qs, false, DataScritta(d)); }
 
 // prefisso + [date part + blank] + esame + " DEL " + ddmmyyyy + suffisso.
 QString NomeEsame(const QString &prefisso, const QString &esame, const QString &suffisso, const QDate &data)
 {
     const QString inizio = NomeConData() ? ParteData(data) + u' ' : QString();
-    return prefisso + inizio + esame + u" DEL "_qs + Giorno(data) + suffisso;
+    return prefisso + inizio + esame + u" DEL "_qs + GiornoScritto(data) + suffisso;
 }
 
 QString NomeDrugTest(const QString &prefisso, const QString &nome, const QString &suffisso, const QDate &data)
@@ -29,7 +29,7 @@ QString NomeDrugTest(const QString &prefisso, const QString &nome, const QString
     const bool conData = !IsDataZero(data);
     if (NomeConData())
         return prefisso + (conData ? ParteData(data) : QString()) + u' ' + nome + suffisso;
-    return prefisso + nome + (conData ? Giorno(data) : QString()) + suffisso;
+    return prefisso + nome + (conData ? GiornoScritto(data) : QString()) + suffisso;
 }
 
 } // namespace

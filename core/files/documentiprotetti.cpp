@@ -44,7 +44,7 @@ constexpr std::array<Coppia, 15> kEstensioni{{
     {u"XLSX", u"XLSXZS"},
 }};
 
-const QString kChiaveRegistro = u"PasswordDocumentiProtetti"_qs;
+const QString kChiavePassword = u"PasswordDocumentiProtetti"_qs;
 RichiestaPassword g_richiesta;
 
 // SHA-256 in steps (OpenSSL's, several times faster than a portable one).
@@ -305,9 +305,12 @@ bool IsEstensioneDocumentoAmmessa(const QString &file)
 
 void ImpostaRichiestaPasswordDocumenti(RichiestaPassword richiesta) { g_richiesta = std::move(richiesta); }
 
-std::optional<QString> GetPasswordDocumentiProtetti() { return LeggiSegretoRegistro(kChiaveRegistro, g_richiesta); }
+std::optional<QString> GetPasswordDocumentiProtetti() { return LeggiSegretoRegistro(kChiavePassword, g_richiesta); }
 
-Esito ImpostaPasswordDocumentiProtetti(const QString &password) { return ScriviSegretoRegistro(kChiaveRegistro, password); }
+Esito ImpostaPasswordDocumentiProtetti(const QString &password)
+{
+    return ScriviSegretoRegistro(kChiavePassword, password);
+}
 
 QString GetPercorsoDocumentiDaProteggere()
 {

@@ -4,7 +4,9 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -62,6 +64,20 @@ QToolButton *CreaPulsanteRapido(QWidget *parent, const QString &nome, const QStr
     b->setFocusPolicy(Qt::NoFocus);
     b->setCursor(Qt::PointingHandCursor);
     return b;
+}
+
+QLabel *CreaEtichetta(QWidget *parent, const QString &nome, const QString &testo)
+{
+    auto *l = new QLabel(testo, parent);
+    l->setObjectName(nome);
+    return l;
+}
+
+QPushButton *CreaPulsante(QWidget *parent, const QString &nome, const QString &testo)
+{
+    auto *p = new QPushButton(testo, parent);
+    p->setObjectName(nome);
+    return p;
 }
 
 void ImpostaMinimo(QWidget *controllo, const QSize &progetto)

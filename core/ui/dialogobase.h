@@ -6,6 +6,8 @@
 
 class QAbstractButton;
 class QKeyEvent;
+class QLabel;
+class QPushButton;
 class QToolButton;
 
 namespace vorkan::core {
@@ -32,6 +34,17 @@ protected:
 // Escape never press it), a hand cursor, the accelerator of its caption.
 QToolButton *CreaPulsanteRapido(QWidget *parent, const QString &nome, const QString &testo,
                                 const QIcon &icona = QIcon());
+
+// A caption and a push button, named (objectName) as the window's code and its tests find them.
+QLabel *CreaEtichetta(QWidget *parent, const QString &nome, const QString &testo);
+QPushButton *CreaPulsante(QWidget *parent, const QString &nome, const QString &testo);
+// A new control of the type, named the same way.
+template<class W> W *CreaControllo(QWidget *parent, const QString &nome)
+{
+    auto *w = new W(parent);
+    w->setObjectName(nome);
+    return w;
+}
 
 // The least size of a control: the design's, or what its content needs in the present font
 // when that is more. A dimension given as 0 is left to the control.

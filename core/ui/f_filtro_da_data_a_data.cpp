@@ -1,6 +1,7 @@
 #include "core/ui/f_filtro_da_data_a_data.h"
 
 #include "core/base/notificatore.h"
+#include "core/ui/dialogobase.h"
 #include "core/ui/icone.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
@@ -18,13 +19,6 @@ namespace {
 
 constexpr QSize kDimensione{340, 230};
 constexpr int kAltezzaSoloData = 150;
-
-QLabel *etichetta(QWidget *parent, const QString &nome, const QString &testo)
-{
-    auto *l = new QLabel(testo, parent);
-    l->setObjectName(nome);
-    return l;
-}
 
 } // namespace
 
@@ -45,11 +39,11 @@ void Ui_F_Filtro_Da_Data_A_Data::setupUi(QWidget *f)
 {
     P_Gestione = new QWidget(f);
     P_Gestione->setObjectName(u"P_Gestione"_qs);
-    L_DaDataVis = etichetta(P_Gestione, u"L_DaDataVis"_qs, u"Da Data Visita"_qs);
+    L_DaDataVis = CreaEtichetta(P_Gestione, u"L_DaDataVis"_qs, u"Da Data Visita"_qs);
     MLDTE_DaDataVis = CreaDataFiltro(P_Gestione, u"MLDTE_DaDataVis"_qs);
-    L_ADataVis = etichetta(P_Gestione, u"L_ADataVis"_qs, u"A Data Visita"_qs);
+    L_ADataVis = CreaEtichetta(P_Gestione, u"L_ADataVis"_qs, u"A Data Visita"_qs);
     MLDTE_ADataVis = CreaDataFiltro(P_Gestione, u"MLDTE_ADataVis"_qs);
-    L_Azienda = etichetta(P_Gestione, u"L_Azienda"_qs, u"Azienda"_qs);
+    L_Azienda = CreaEtichetta(P_Gestione, u"L_Azienda"_qs, u"Azienda"_qs);
     MLCB_Azienda = new QComboBox(P_Gestione);
     MLCB_Azienda->setObjectName(u"MLCB_Azienda"_qs);
     MLCB_Azienda->setMinimumContentsLength(20);

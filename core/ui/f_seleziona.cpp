@@ -2,6 +2,7 @@
 
 #include "core/base/notificatore.h"
 #include "core/codes/tabelle.h"
+#include "core/ui/dialogobase.h"
 #include "core/ui/f_tabelle.h"
 #include "core/ui/icone.h"
 #include "core/ui/ml_controlli.h"
@@ -154,13 +155,6 @@ private:
     std::function<bool()> m_sceltaSingola;
 };
 
-QLabel *etichetta(QWidget *parent, const QString &nome, const QString &testo)
-{
-    auto *l = new QLabel(testo, parent);
-    l->setObjectName(nome);
-    return l;
-}
-
 // The search field or the date above the list, the list's own buttons beside its label,
 // the list box or the check list (one of them shows), the day's-documents box and the
 // text-mode group below, the buttons at the bottom.
@@ -215,13 +209,13 @@ void Ui_F_Seleziona::setupUi(QWidget *f)
     PSB_Annulla = CreaPulsanteRapido(P_Gestione, u"PSB_Annulla"_qs, u"&Annulla"_qs, IconaAnnulla());
     Panel1 = new QWidget(f);
     Panel1->setObjectName(u"Panel1"_qs);
-    L_Descrizione = etichetta(Panel1, u"L_Descrizione"_qs, u"Descrizione"_qs);
+    L_Descrizione = CreaEtichetta(Panel1, u"L_Descrizione"_qs, u"Descrizione"_qs);
     MLE_Descrizione = new TML_Edit(Panel1);
     MLE_Descrizione->setObjectName(u"MLE_Descrizione"_qs);
     MLE_Descrizione->ImpostaMaiuscolo(true);
     MLE_Descrizione->ImpostaLunghezzaMassima(60);
     MLE_Descrizione->setFocusPolicy(Qt::ClickFocus);
-    L_Elenco = etichetta(Panel1, u"L_Elenco"_qs, u"Elenco"_qs);
+    L_Elenco = CreaEtichetta(Panel1, u"L_Elenco"_qs, u"Elenco"_qs);
     LB_Elenco = new QListWidget(Panel1);
     LB_Elenco->setObjectName(u"LB_Elenco"_qs);
     LB_Elenco->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -7,6 +7,7 @@
 #include "core/codes/datiaggiuntivitabelle.h"
 #include "core/files/letturapersonalizzazioni.h"
 #include "core/ui/delegatoelenco.h"
+#include "core/ui/dialogobase.h"
 #include "core/ui/icone.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/registro.h"
@@ -94,20 +95,6 @@ bool chiedeTipoTesto(TipoTabella tipo)
                                         TipoTabella::PatologieAttuali,   TipoTabella::ValutazioniConclusive,
                                         TipoTabella::EsamiIntegrativi};
     return std::find(tipi.begin(), tipi.end(), tipo) != tipi.end();
-}
-
-QLabel *etichetta(QWidget *parent, const QString &nome, const QString &testo)
-{
-    auto *l = new QLabel(testo, parent);
-    l->setObjectName(nome);
-    return l;
-}
-
-template<typename T> T *controllo(QWidget *parent, const QString &nome)
-{
-    auto *c = new T(parent);
-    c->setObjectName(nome);
-    return c;
 }
 
 // The label column, the field column and the rows of every kind; the combo of the
@@ -201,32 +188,32 @@ void disponi(Ui_F_Tabelle &ui, QWidget *f)
 
 void Ui_F_Tabelle::setupUi(QWidget *f)
 {
-    P_Gestione = controllo<QWidget>(f, u"P_Gestione"_qs);
-    P_Bottom = controllo<QWidget>(f, u"P_Bottom"_qs);
+    P_Gestione = CreaControllo<QWidget>(f, u"P_Gestione"_qs);
+    P_Bottom = CreaControllo<QWidget>(f, u"P_Bottom"_qs);
     QWidget *g = P_Gestione;
 
-    L_Descrizione = etichetta(g, u"L_Descrizione"_qs, u"Descrizione"_qs);
-    MLE_Descrizione = controllo<TML_Edit>(g, u"MLE_Descrizione"_qs);
+    L_Descrizione = CreaEtichetta(g, u"L_Descrizione"_qs, u"Descrizione"_qs);
+    MLE_Descrizione = CreaControllo<TML_Edit>(g, u"MLE_Descrizione"_qs);
     MLChB_Visibile = new TML_CheckBox(u"Visibile"_qs, g);
     MLChB_Visibile->setObjectName(u"MLChB_Visibile"_qs);
 
-    L_RischioAll3B = etichetta(g, u"L_RischioAll3B"_qs, u"Rischio All. 3B"_qs);
-    MLCB_RischioAll3B = controllo<TML_ComboBox>(g, u"MLCB_RischioAll3B"_qs);
-    L_Rischi_D8999 = etichetta(g, u"L_Rischi_D8999"_qs, u"Rischi D.89/99"_qs);
-    MLCB_Rischi_D8999 = controllo<TML_ComboBox>(g, u"MLCB_Rischi_D8999"_qs);
+    L_RischioAll3B = CreaEtichetta(g, u"L_RischioAll3B"_qs, u"Rischio All. 3B"_qs);
+    MLCB_RischioAll3B = CreaControllo<TML_ComboBox>(g, u"MLCB_RischioAll3B"_qs);
+    L_Rischi_D8999 = CreaEtichetta(g, u"L_Rischi_D8999"_qs, u"Rischi D.89/99"_qs);
+    MLCB_Rischi_D8999 = CreaControllo<TML_ComboBox>(g, u"MLCB_Rischi_D8999"_qs);
 
-    L_Dettaglio = etichetta(g, u"L_Dettaglio"_qs, u"Desc. estesa per preventivi"_qs);
+    L_Dettaglio = CreaEtichetta(g, u"L_Dettaglio"_qs, u"Desc. estesa per preventivi"_qs);
     L_Dettaglio->setWordWrap(true);
-    M_Dettaglio = controllo<QPlainTextEdit>(g, u"M_Dettaglio"_qs);
+    M_Dettaglio = CreaControllo<QPlainTextEdit>(g, u"M_Dettaglio"_qs);
 
-    L_EsameCodice = etichetta(g, u"L_EsameCodice"_qs, u"Codice"_qs);
-    MLE_EsameCodice = controllo<TML_Edit>(g, u"MLE_EsameCodice"_qs);
+    L_EsameCodice = CreaEtichetta(g, u"L_EsameCodice"_qs, u"Codice"_qs);
+    MLE_EsameCodice = CreaControllo<TML_Edit>(g, u"MLE_EsameCodice"_qs);
     MLE_EsameCodice->ImpostaLunghezzaMassima(50);
-    L_DocQuelm = etichetta(g, u"L_DocQuelm"_qs, u"Doc. QUELM"_qs);
-    MLE_DocQuelm = controllo<TML_Edit>(g, u"MLE_DocQuelm"_qs);
+    L_DocQuelm = CreaEtichetta(g, u"L_DocQuelm"_qs, u"Doc. QUELM"_qs);
+    MLE_DocQuelm = CreaControllo<TML_Edit>(g, u"MLE_DocQuelm"_qs);
     MLE_DocQuelm->ImpostaLunghezzaMassima(50);
 
-    P_Flag = controllo<QWidget>(g, u"P_Flag"_qs);
+    P_Flag = CreaControllo<QWidget>(g, u"P_Flag"_qs);
     auto *flag = new QGridLayout(P_Flag);
     flag->setContentsMargins(0, 0, 0, 0);
     flag->setVerticalSpacing(2);
@@ -252,7 +239,7 @@ void Ui_F_Tabelle::setupUi(QWidget *f)
     MLChB_RadiazioniIonizzanti->setObjectName(u"MLChB_RadiazioniIonizzanti"_qs);
     flag->addWidget(MLChB_RadiazioniIonizzanti, n / kColonneFlagEsame, n % kColonneFlagEsame);
 
-    AdvStringGrid1 = controllo<QTableWidget>(g, u"AdvStringGrid1"_qs);
+    AdvStringGrid1 = CreaControllo<QTableWidget>(g, u"AdvStringGrid1"_qs);
     AdvStringGrid1->setColumnCount(1);
     AdvStringGrid1->setRowCount(1);
     AdvStringGrid1->setHorizontalHeaderLabels({u"Esami urine / sangue"_qs});

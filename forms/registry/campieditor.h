@@ -21,9 +21,9 @@ template<class R> struct CampoTesto {
     void (R::*scrivi)(const QString &);
 };
 
-// One line of a table of CampoTesto<R> (R named in the scope): control "MLE_" + nome, and
-// the record's Get/Set pair of the column.
-#define VORKAN_CAMPO_TESTO(nome, etichetta, limite, colonna)                                                           \
+// One line of a table of CampoTesto<R>: control "MLE_" + nome, and the record's Get/Set
+// pair of the column.
+#define VORKAN_CAMPO_TESTO(R, nome, etichetta, limite, colonna)                                                        \
     {                                                                                                                  \
         u"MLE_" nome, etichetta, limite, &R::Get##colonna, &R::Set##colonna                                            \
     }

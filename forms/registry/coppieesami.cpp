@@ -37,11 +37,6 @@ core::Esito riempi(const QList<core::TML_ComboBox *> &liste, core::TRL_Tabelle &
     return e;
 }
 
-bool mostraTesto(const core::TML_ComboBox *combo)
-{
-    return combo->currentIndex() >= 0 && !combo->currentText().trimmed().isEmpty();
-}
-
 } // namespace
 
 CoppieEsami::CoppieEsami(QWidget *parent, int linee, const QString &nomeEsame, const QString &nomeScadenza)
@@ -98,7 +93,12 @@ QList<QWidget *> CoppieEsami::Controlli() const
 
 bool CoppieEsami::Completa(int indice) const
 {
-    return mostraTesto(MLCB_Esame[indice]) && mostraTesto(MLCB_Scadenza[indice]);
+    return MostraTesto(MLCB_Esame[indice]) && MostraTesto(MLCB_Scadenza[indice]);
+}
+
+bool MostraTesto(const QComboBox *combo)
+{
+    return combo->currentIndex() >= 0 && !combo->currentText().trimmed().isEmpty();
 }
 
 } // namespace vorkan::forms

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class QComboBox;
 class QGridLayout;
 class QWidget;
 
@@ -49,5 +50,8 @@ public:
     QList<core::TML_ComboBox *> MLCB_Esame;
     QList<core::TML_ComboBox *> MLCB_Scadenza;
 };
+
+// The list has an item chosen that shows a text.
+bool MostraTesto(const QComboBox *combo);
 
 } // namespace vorkan::forms

@@ -2,6 +2,7 @@
 
 #include "core/base/codici.h"
 #include "core/base/date.h"
+#include "forms/registry/griglieprotocollo.h"
 #include "records/company/azienda.h"
 #include "records/company/campi.h"
 #include "records/company/dipstorico.h"
@@ -26,7 +27,6 @@ namespace {
 
 const QColor kGrigio(128, 128, 128);
 const QColor kArgento(192, 192, 192);
-const QString kVisitaMedica = u"VISITA MEDICA"_qs;
 const QString kScaduta = u"IDONEITA' SCADUTA<BR>"_qs;
 const QStringList kVaccini = {u"TETAN"_qs, u"EPATITE A"_qs, u"EPATITE B"_qs, u"ROSOLIA"_qs};
 constexpr int kColonneUnite[] = {0, 1, 2, 3, 9, 10};
@@ -43,10 +43,10 @@ QFont Grassetto(int punti = 0)
 }
 
 // The code tables read once for the whole list.
-class Voci
+class VociTabelle
 {
 public:
-    explicit Voci(core::Database *db)
+    explicit VociTabelle(core::Database *db)
         : m_cache(db)
     { }
     // The description; a table that cannot be read stops the list.
@@ -144,7 +144,7 @@ Esito ElencoDipendentiTosvani::Genera(const OpzioniElencoDipendenti &opzioni)
             return Esito::fallito(u"Errore durante la lettura dei dati."_qs, reparti.GetUltimoErrore());
         return {};
     }
-    Voci voci(m_db);
+    VociTabelle voci(m_db);
     auto regole = std::make_shared<records::RegoleScadenzaVaccinazioni>(m_db);
 
     for (int nr = 0; nr < reparti.Conta(); ++nr) {

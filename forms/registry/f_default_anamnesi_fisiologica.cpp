@@ -4,6 +4,7 @@
 #include "core/codes/tipitabella.h"
 #include "core/codes/widgets/caricacomponente.h"
 
+#include "forms/registry/voci.h"
 #include "records/company/predefiniti.h"
 
 #include <QComboBox>
@@ -21,7 +22,7 @@ namespace vorkan::forms {
 
 namespace {
 
-using R = records::TR_Default_Anamnesi_Personale;
+using AnamnesiPredefinita = records::TR_Default_Anamnesi_Personale;
 using T = core::TipoTabella;
 
 // One question answered by an entry of a code-table kind.
@@ -29,13 +30,13 @@ struct Domanda {
     const char16_t *controllo;
     const char16_t *etichetta;
     T tipo;
-    int (R::*leggi)() const;
-    void (R::*scrivi)(int);
+    int (AnamnesiPredefinita::*leggi)() const;
+    void (AnamnesiPredefinita::*scrivi)(int);
 };
 
 #define VORKAN_DOMANDA(col, nome, etichetta, tipo)                                                                     \
     {                                                                                                                  \
-        u"MLCB_" nome, etichetta, T::tipo, &R::Get##col, &R::Set##col                                                  \
+        u"MLCB_" nome, etichetta, T::tipo, &AnamnesiPredefinita::Get##col, &AnamnesiPredefinita::Set##col              \
     }
 const std::array<Domanda, 23> kDomande = {{
     VORKAN_DOMANDA(CON_GEN, u"CondizioniGenerali", u"Condiz. generali", CondizioniGenerali),
@@ -63,8 +64,6 @@ const std::array<Domanda, 23> kDomande = {{
     VORKAN_DOMANDA(CONTR, u"UsoContraccettivi", u"Uso contracc.", UsoContraccettivi),
 }};
 #undef VORKAN_DOMANDA
-
-int codiceScelto(const QComboBox *combo) { return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt(); }
 
 QComboBox *nuovaLista(QWidget *parent, const QString &nome)
 {
@@ -146,7 +145,7 @@ bool TF_Default_Anamnesi_Fisiologica::Carica()
         MostraErroreLettura(righe.GetUltimoErrore());
         return false;
     }
-    const R &r = *righe.Elemento(0);
+    const AnamnesiPredefinita &r = *righe.Elemento(0);
     for (size_t i = 0; i < kDomande.size(); ++i) {
         core::TRL_Tabelle voci(kDomande[i].tipo);
         const core::Esito e = core::SelezionaCodice(Liste[int(i)], voci, (r.*kDomande[i].leggi)());
@@ -162,11 +161,11 @@ bool TF_Default_Anamnesi_Fisiologica::Carica()
 
 void TF_Default_Anamnesi_Fisiologica::I_ConfermaClick()
 {
-    R riga(core::tstrInsert);
+    AnamnesiPredefinita riga(core::tstrInsert);
     for (size_t i = 0; i < kDomande.size(); ++i)
-        (riga.*kDomande[i].scrivi)(codiceScelto(Liste[int(i)]));
-    riga.SetAVIS(quint8(codiceScelto(MLCB_Donatore)));
-    riga.SetUSO_DRO(quint8(codiceScelto(MLCB_UsoDroghe)));
+        (riga.*kDomande[i].scrivi)(CodiceScelto(Liste[int(i)]));
+    riga.SetAVIS(quint8(CodiceScelto(MLCB_Donatore)));
+    riga.SetUSO_DRO(quint8(CodiceScelto(MLCB_UsoDroghe)));
     // The table has no key: it is emptied and its one row written, in one unit of work.
     records::TRL_Default_Anamnesi_Personale lista;
     if (!lista.SostituisciTutti({&riga})) {

@@ -6,6 +6,8 @@
 #include "core/codes/widgets/caricacomponente.h"
 #include "core/codes/widgets/caricaopzioni.h"
 
+#include "forms/registry/griglieprotocollo.h"
+#include "forms/registry/voci.h"
 #include "records/company/predefiniti.h"
 
 #include <QComboBox>
@@ -22,10 +24,6 @@
 namespace vorkan::forms {
 
 namespace {
-
-const QString kVisitaMedica = u"VISITA MEDICA"_qs;
-
-int codiceScelto(const QComboBox *combo) { return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt(); }
 
 // An exam or periodicity list: the visible entries and an empty choice first.
 core::Esito riempi(QComboBox *combo, core::TRL_Tabelle &lista)
@@ -165,7 +163,7 @@ void TF_DefaultVisiteMultipla::MLCB_TipoVisitaChange()
     MLCB_MotivoVisita->clear();
     if (!bloccoVisibile())
         return;
-    if (auto motivi = core::MotiviDelTipoVisita(codiceScelto(MLCB_TipoVisita)))
+    if (auto motivi = core::MotiviDelTipoVisita(CodiceScelto(MLCB_TipoVisita)))
         core::CaricaCombo(*motivi, MLCB_MotivoVisita);
     MLCB_MotivoVisita->setCurrentIndex(MLCB_MotivoVisita->findText(motivo));
 }
@@ -173,7 +171,7 @@ void TF_DefaultVisiteMultipla::MLCB_TipoVisitaChange()
 bool TF_DefaultVisiteMultipla::salva()
 {
     for (int s = 0; s < NumeroSlot; ++s) {
-        if ((codiceScelto(MLCB_Esame[s]) == 0) != (codiceScelto(MLCB_Periodicita[s]) == 0)) {
+        if ((CodiceScelto(MLCB_Esame[s]) == 0) != (CodiceScelto(MLCB_Periodicita[s]) == 0)) {
             core::MostraMessaggio(u"Contrallare le impostazioni degli esami"_qs, {core::mbOk},
                                   core::TipoMessaggio::Informazioni);
             return false;
@@ -183,16 +181,16 @@ bool TF_DefaultVisiteMultipla::salva()
     std::vector<records::TR_Default_Visite_Multiple *> righe;
     QSet<int> esami;
     for (int s = 0; s < NumeroSlot; ++s) {
-        const int esame = codiceScelto(MLCB_Esame[s]);
+        const int esame = CodiceScelto(MLCB_Esame[s]);
         // An exam chosen twice keeps its first slot: the key allows one row per exam.
         if (esame == 0 || esami.contains(esame))
             continue;
         esami.insert(esame);
         auto r = std::make_unique<records::TR_Default_Visite_Multiple>(core::tstrInsert);
         r->SetCOD_ESA(esame);
-        r->SetCOD_SCA(codiceScelto(MLCB_Periodicita[s]));
-        r->SetTIP_VIS(qint16(codiceScelto(MLCB_TipoVisita)));
-        r->SetTIP_PER(qint16(codiceScelto(MLCB_MotivoVisita)));
+        r->SetCOD_SCA(CodiceScelto(MLCB_Periodicita[s]));
+        r->SetTIP_VIS(qint16(CodiceScelto(MLCB_TipoVisita)));
+        r->SetTIP_PER(qint16(CodiceScelto(MLCB_MotivoVisita)));
         r->SetMOT_PER(MLE_AltroMotivoVisita->text());
         righe.push_back(r.get());
         nuove.push_back(std::move(r));

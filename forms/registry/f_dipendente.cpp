@@ -54,13 +54,6 @@ namespace {
 const QDate kInizioStorico(1900, 1, 1);
 constexpr int kTipoDestinatarioDipendente = 2;
 
-template<class W> W *crea(QWidget *parent, const QString &nome)
-{
-    auto *w = new W(parent);
-    w->setObjectName(nome);
-    return w;
-}
-
 QString testoData(const QDate &d) { return core::IsDataZero(d) ? QString() : d.toString(u"dd/MM/yyyy"_qs); }
 
 // "address - town (province) - postcode", each part only when set.
@@ -101,10 +94,10 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     const bool nuovo = m_statoApertura == core::tstrInsert;
     const bool sanMarino = PersonalizzazioniCorrenti && PersonalizzazioniCorrenti->GetIS_RSM();
 
-    auto edit = [](QWidget *p, const QString &nome) { return crea<core::TML_Edit>(p, nome); };
-    auto combo = [](QWidget *p, const QString &nome) { return crea<core::TML_ComboBox>(p, nome); };
+    auto edit = [](QWidget *p, const QString &nome) { return core::CreaControllo<core::TML_Edit>(p, nome); };
+    auto combo = [](QWidget *p, const QString &nome) { return core::CreaControllo<core::TML_ComboBox>(p, nome); };
     auto dataEdit = [](QWidget *p, const QString &nome) {
-        auto *d = crea<core::TML_DTEdit>(p, nome);
+        auto *d = core::CreaControllo<core::TML_DTEdit>(p, nome);
         d->SetConDateNulle(true);
         return d;
     };
@@ -119,19 +112,19 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     auto *h = new QFormLayout(intestazione);
     L_Codice = new QLabel(u"Codice"_qs, intestazione);
     L_Codice->setObjectName(u"L_Codice"_qs);
-    E_Codice = crea<QLineEdit>(intestazione, u"E_Codice"_qs);
+    E_Codice = core::CreaControllo<QLineEdit>(intestazione, u"E_Codice"_qs);
     E_Codice->setReadOnly(true);
     MLE_Nominativo = edit(intestazione, u"MLE_Nominativo"_qs);
-    MLE_MansioneIntestazione = crea<QLineEdit>(intestazione, u"MLE_MansioneIntestazione"_qs);
+    MLE_MansioneIntestazione = core::CreaControllo<QLineEdit>(intestazione, u"MLE_MansioneIntestazione"_qs);
     MLE_MansioneIntestazione->setReadOnly(true);
     h->addRow(L_Codice, E_Codice);
     h->addRow(u"Nominativo"_qs, MLE_Nominativo);
     h->addRow(u"Mansione"_qs, MLE_MansioneIntestazione);
 
-    PC_Dipendente = crea<QTabWidget>(this, u"PC_Dipendente"_qs);
+    PC_Dipendente = core::CreaControllo<QTabWidget>(this, u"PC_Dipendente"_qs);
 
     // Personal data.
-    TS_Dati1 = crea<QWidget>(PC_Dipendente, u"TS_Dati1"_qs);
+    TS_Dati1 = core::CreaControllo<QWidget>(PC_Dipendente, u"TS_Dati1"_qs);
     MLE_Cognome = edit(TS_Dati1, u"MLE_Cognome"_qs);
     MLE_Nome = edit(TS_Dati1, u"MLE_Nome"_qs);
     MLCB_Sesso = combo(TS_Dati1, u"MLCB_Sesso"_qs);
@@ -152,7 +145,7 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     MLDTE_DtScad1Visita = dataEdit(TS_Dati1, u"MLDTE_DtScad1Visita"_qs);
     MLDTE_DtConCar = dataEdit(TS_Dati1, u"MLDTE_DtConCar"_qs);
     ChB_ConsegnataPrivacy = spunta(TS_Dati1, u"ChB_ConsegnataPrivacy"_qs, u"Consegnata informativa privacy"_qs);
-    MLM_Annotazioni = crea<core::TML_Memo>(TS_Dati1, u"MLM_Annotazioni"_qs);
+    MLM_Annotazioni = core::CreaControllo<core::TML_Memo>(TS_Dati1, u"MLM_Annotazioni"_qs);
     L_CodFis = new QLabel(core::GetEtichettaCodiceFiscale(sanMarino, false, false), TS_Dati1);
     L_CodFis->setObjectName(u"L_CodFis"_qs);
     L_Eta = new QLabel(u"Età: "_qs, TS_Dati1);
@@ -233,7 +226,7 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     PC_Dipendente->addTab(TS_Dati1, u"Dati generali"_qs);
 
     // History.
-    TS_DatiStorico = crea<QWidget>(PC_Dipendente, u"TS_DatiStorico"_qs);
+    TS_DatiStorico = core::CreaControllo<QWidget>(PC_Dipendente, u"TS_DatiStorico"_qs);
     auto *storico = new QVBoxLayout(TS_DatiStorico);
     auto *etichette = new QFormLayout;
     auto etichetta = [&](const QString &nome, const QString &caption) {
@@ -252,7 +245,7 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     L_Email_Dati = etichetta(u"L_Email_Dati"_qs, u"Email :"_qs);
     L_MedicoCurante_Dati = etichetta(u"L_MedicoCurante_Dati"_qs, u"Medico curante :"_qs);
     storico->addLayout(etichette);
-    ASG_DipStorico = crea<QTableWidget>(TS_DatiStorico, u"ASG_DipStorico"_qs);
+    ASG_DipStorico = core::CreaControllo<QTableWidget>(TS_DatiStorico, u"ASG_DipStorico"_qs);
     const QStringList colonne = {u"Dal"_qs,
                                  u"Mansione"_qs,
                                  u"Indirizzo"_qs,

@@ -8,7 +8,7 @@ namespace vorkan::forms {
 
 namespace {
 
-using R = records::TR_Enti;
+using Ente = records::TR_Enti;
 
 EditorEnte &editorEnte()
 {
@@ -16,7 +16,7 @@ EditorEnte &editorEnte()
     return editor;
 }
 
-bool modificaEnte(R &ente, QWidget *parent)
+bool modificaEnte(Ente &ente, QWidget *parent)
 {
     return editorEnte() ? editorEnte()(ente, parent) : ApriEnte(ente, parent);
 }
@@ -50,7 +50,7 @@ bool TF_Enti::Carica()
         return false;
     }
     for (int i = 0; i < enti.Conta(); ++i) {
-        const R &e = *enti.Elemento(i);
+        const Ente &e = *enti.Elemento(i);
         AggiungiVoce(e.GetCOD_ENT(),
                      {e.GetDES_ENT(), e.GetCOM_ENT(), e.GetPRO_ENT(), e.GetIND_ENT(), e.GetCAP_ENT(), e.GetTEL_ENT(),
                       e.GetFAX_ENT(), e.GetEMAIL_ENT(), e.GetREF_ENT()});
@@ -59,17 +59,17 @@ bool TF_Enti::Carica()
     return true;
 }
 
-std::unique_ptr<R> TF_Enti::leggi(int riga, core::TStatoRecord stato, const QString &mancante) const
+std::unique_ptr<Ente> TF_Enti::leggi(int riga, core::TStatoRecord stato, const QString &mancante) const
 {
     core::TFiltroEnti filtro;
     filtro.SetCOD_ENT(riga < 0 ? 0 : Chiave(riga));
     filtro.SetTIP_ENT(m_tipo);
-    return LeggiVoce(std::make_unique<R>(stato, m_tipo, m_db), filtro, filtro.GetCOD_ENT() != 0, mancante);
+    return LeggiVoce(std::make_unique<Ente>(stato, m_tipo, m_db), filtro, filtro.GetCOD_ENT() != 0, mancante);
 }
 
 void TF_Enti::PSB_NuovoClick()
 {
-    R ente(core::tstrInsert, m_tipo, m_db);
+    Ente ente(core::tstrInsert, m_tipo, m_db);
     if (!modificaEnte(ente, this))
         return;
     (void)Carica();
@@ -79,7 +79,7 @@ void TF_Enti::PSB_NuovoClick()
 void TF_Enti::PSB_ModificaClick()
 {
     const int riga = RigaCorrente();
-    const std::unique_ptr<R> ente = leggi(riga, core::tstrUpdate, u"Ente non trovato."_qs);
+    const std::unique_ptr<Ente> ente = leggi(riga, core::tstrUpdate, u"Ente non trovato."_qs);
     if (!ente || !modificaEnte(*ente, this))
         return;
     (void)Carica();
@@ -89,11 +89,11 @@ void TF_Enti::PSB_ModificaClick()
 void TF_Enti::PSB_CancellaClick()
 {
     const int riga = RigaCorrente();
-    const std::unique_ptr<R> ente = leggi(riga, core::tstrDelete, u"Record non trovato."_qs);
+    const std::unique_ptr<Ente> ente = leggi(riga, core::tstrDelete, u"Record non trovato."_qs);
     if (!ente)
         return;
     CancellaConReferenze(riga, *ente,
-                         [&](QStringList &r) { return R::ControllaReferenze(ente->GetCOD_ENT(), m_tipo, r, m_db); });
+                         [&](QStringList &r) { return Ente::ControllaReferenze(ente->GetCOD_ENT(), m_tipo, r, m_db); });
 }
 
 bool ApriEnti(int tipo, core::Database *db, QWidget *parent) { return MostraLista<TF_Enti>(tipo, db, parent); }

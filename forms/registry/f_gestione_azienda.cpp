@@ -10,14 +10,15 @@
 #include "core/identity/password.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/aiutiinput.h"
-#include "core/ui/ml_controlli.h"
 #include "core/ui/f_dlgerrmsg.h"
 #include "core/ui/f_tabelle.h"
+#include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/selezionaluoghi.h"
 #include "forms/registry/campiform.h"
 #include "forms/registry/f_ente_singolo.h"
 #include "forms/registry/f_ricercacodiceateco.h"
+#include "forms/registry/voci.h"
 #include "records/company/azienda.h"
 #include "records/company/fatture.h"
 #include "records/company/numerodipendenti.h"
@@ -69,12 +70,6 @@ constexpr std::array<SlotDottore, 5> kSlotDottori{{
     {&TR_Azienda::GetMED_LA5, &TR_Azienda::SetMED_LA5, &TR_Azienda::GetTP_MDL5, &TR_Azienda::SetTP_MDL5,
      &TR_Azienda::GetFR_MDL5, &TR_Azienda::SetFR_MDL5},
 }};
-
-int codiceScelto(const QComboBox *combo)
-{
-    const QVariant oggetto = core::GetOggettoSelezionato(combo);
-    return oggetto.isValid() ? oggetto.toInt() : 0;
-}
 
 void selezionaCodice(QComboBox *combo, int codice) { combo->setCurrentIndex(core::CercaOggettoCombo(combo, codice)); }
 
@@ -758,13 +753,13 @@ void TF_Azienda::controlliARecord()
     a.SetTEL_RAP(MLE_ResponsabileTel->text());
     a.SetCEL_RAP(MLE_ResponsabileCellulare->text());
     a.SetEMAIL_RAP(MLE_ResponsabileEmail->text());
-    a.SetLAV_MIN(codiceScelto(MLCB_LavoroMinorile));
+    a.SetLAV_MIN(CodiceScelto(MLCB_LavoroMinorile));
     a.SetORA_LAV(MLE_OrarioLavoro->text());
     if (m_piuDottori) {
         for (size_t i = 0; i < 5; ++i) {
             const SlotDottore &slot = kSlotDottori[i];
             (a.*slot.impostaNome)(MLCB_Dottori[i]->currentText());
-            (a.*slot.impostaRuolo)(codiceScelto(MLCB_TipoOstrel[i]));
+            (a.*slot.impostaRuolo)(CodiceScelto(MLCB_TipoOstrel[i]));
             (a.*slot.impostaFirma)(ChB_FirmaDot[i]->isChecked());
         }
     } else {
@@ -772,10 +767,10 @@ void TF_Azienda::controlliARecord()
     }
     a.SetALT_PAR(MLM_CicloLav->toPlainText());
     a.SetAZI_NOT(MLM_Annotazioni->toPlainText());
-    a.SetCOD_ASL(codiceScelto(MLCB_ASL));
-    a.SetCOD_SERT(codiceScelto(MLCB_SERT));
+    a.SetCOD_ASL(CodiceScelto(MLCB_ASL));
+    a.SetCOD_SERT(CodiceScelto(MLCB_SERT));
     a.SetATTIVA(MLChB_Attiva->isChecked());
-    a.SetCON_CAR(codiceScelto(MLCB_ConsCar));
+    a.SetCON_CAR(CodiceScelto(MLCB_ConsCar));
     a.SetPRS_VIS(MLDTE_DtProsVisita[0]->LeggiData());
     a.SetPRS_VIS_2(MLDTE_DtProsVisita[1]->LeggiData());
     a.SetPRS_VIS_3(MLDTE_DtProsVisita[2]->LeggiData());
@@ -798,11 +793,11 @@ void TF_Azienda::controlliARecord()
     a.SetDAT_RSP(MLDTE_DTFormRSPP->LeggiData());
     a.SetNOM_RSL(MLE_NomeRSL->text());
     a.SetDAT_RSL(MLDTE_DTNominaRSL->LeggiData());
-    a.SetCOD_REF(MLCB_Referente->currentText().isEmpty() ? 0 : codiceScelto(MLCB_Referente));
+    a.SetCOD_REF(MLCB_Referente->currentText().isEmpty() ? 0 : CodiceScelto(MLCB_Referente));
     a.SetBANCA_NOME(MLE_BancaNome->text());
     a.SetBANCA_FIL(MLE_BancaFiliale->text());
     a.SetBANCA_IBAN(MLE_BancaIBAN->text());
-    a.SetTIP_PAG(codiceScelto(MLCB_TipoPagamento));
+    a.SetTIP_PAG(CodiceScelto(MLCB_TipoPagamento));
     a.SetABI(MLE_ABI->text());
     a.SetCAB(MLE_CAB->text());
     bool numero = false;
@@ -866,7 +861,7 @@ void TF_Azienda::aggiungiEnte(int tipo)
 
 void TF_Azienda::dettagliEnte(int tipo)
 {
-    const int codice = codiceScelto(tipo == 1 ? MLCB_ASL : MLCB_SERT);
+    const int codice = CodiceScelto(tipo == 1 ? MLCB_ASL : MLCB_SERT);
     if (codice <= 0)
         return;
     core::TFiltroEnti filtro;

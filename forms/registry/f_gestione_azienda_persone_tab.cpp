@@ -50,7 +50,8 @@ const QList<GruppoPersone> &GruppiPersone()
     return gruppi;
 }
 
-QToolButton *pulsante(QWidget *parent, const QString &nome, const QString &testo, const QString &suggerimento = {})
+QToolButton *pulsanteRapido(QWidget *parent, const QString &nome, const QString &testo,
+                            const QString &suggerimento = {})
 {
     QToolButton *b = core::CreaPulsanteRapido(parent, nome, testo);
     b->setToolTip(suggerimento);
@@ -71,9 +72,9 @@ void TF_Azienda::creaPersone()
         const QString suffisso = QString::fromUtf16(g.pulsanti);
         // The spelling of the vibration survey's edit button is the form's own.
         const QString modifica = g.tipo == 5 ? u"SB_EditRilVibrazoini"_qs : u"SB_Edit"_qs + suffisso;
-        QToolButton *aggiungi = pulsante(box, u"SB_Add"_qs + suffisso, u"+"_qs);
-        QToolButton *cambia = pulsante(box, modifica, u"..."_qs);
-        QToolButton *elimina = pulsante(box, u"SB_Del"_qs + suffisso, u"-"_qs);
+        QToolButton *aggiungi = pulsanteRapido(box, u"SB_Add"_qs + suffisso, u"+"_qs);
+        QToolButton *cambia = pulsanteRapido(box, modifica, u"..."_qs);
+        QToolButton *elimina = pulsanteRapido(box, u"SB_Del"_qs + suffisso, u"-"_qs);
         auto *colonna = new QVBoxLayout;
         colonna->addWidget(aggiungi);
         colonna->addWidget(cambia);
@@ -168,9 +169,9 @@ void TF_Azienda::creaNumeroDipendenti()
     ASG_NrDip = CreaGrigliaElenco(s, u"ASG_NrDip"_qs,
                                   {u"Anno"_qs, u"Stabilimento"_qs, u"Maschi 30/06"_qs, u"Femm. 30/06"_qs,
                                    u"Maschi 31/12"_qs, u"Femm. 31/12"_qs});
-    SB_AddNrDip = pulsante(s, u"SB_AddNrDip"_qs, u"Aggiungi"_qs, u"Aggiunge uno stabilimento all'azienda"_qs);
-    SB_EditNrDip = pulsante(s, u"SB_EditNrDip"_qs, u"Modifica"_qs, u"Modifica lo stabilimento selezionato"_qs);
-    SB_DelNrDip = pulsante(s, u"SB_DelNrDip"_qs, u"Cancella"_qs, u"Cancella lo stabilimento selezionato"_qs);
+    SB_AddNrDip = pulsanteRapido(s, u"SB_AddNrDip"_qs, u"Aggiungi"_qs, u"Aggiunge uno stabilimento all'azienda"_qs);
+    SB_EditNrDip = pulsanteRapido(s, u"SB_EditNrDip"_qs, u"Modifica"_qs, u"Modifica lo stabilimento selezionato"_qs);
+    SB_DelNrDip = pulsanteRapido(s, u"SB_DelNrDip"_qs, u"Cancella"_qs, u"Cancella lo stabilimento selezionato"_qs);
     DisponiSchedaElenco(s, {SB_AddNrDip, SB_EditNrDip, SB_DelNrDip}, ASG_NrDip);
     connect(SB_AddNrDip, &QToolButton::clicked, this, &TF_Azienda::aggiungiNumero);
     connect(SB_EditNrDip, &QToolButton::clicked, this, &TF_Azienda::modificaNumero);

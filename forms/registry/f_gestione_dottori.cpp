@@ -26,30 +26,30 @@ namespace vorkan::forms {
 
 namespace {
 
-using R = records::TR_Dottore;
+using Dottore = records::TR_Dottore;
 
-const std::array<CampoTesto<R>, 16> kCampi = {{
-    VORKAN_CAMPO_TESTO(u"Nominativo", u"Nominativo", 100, NOM_DOT),
-    VORKAN_CAMPO_TESTO(u"Specializzazione", u"Specializzazione", 80, SPE_DOT),
-    VORKAN_CAMPO_TESTO(u"Specializzazione2", u"Specializ. riga 2", 80, SPE_DOT_2),
-    VORKAN_CAMPO_TESTO(u"ComNas", u"Nato a", 70, COM_NAS),
-    VORKAN_CAMPO_TESTO(u"ProNas", u"Prov.", 2, PRO_NAS),
-    VORKAN_CAMPO_TESTO(u"Indirizzo", u"Indirizzo", 50, IND_DOT),
-    VORKAN_CAMPO_TESTO(u"Comune", u"Comune", 70, COM_DOT),
-    VORKAN_CAMPO_TESTO(u"Provincia", u"Provincia", 2, PRO_DOT),
-    VORKAN_CAMPO_TESTO(u"CAP", u"CAP", 5, CAP_DOT),
-    VORKAN_CAMPO_TESTO(u"Telefono", u"Telefono", 15, TEL_DOT),
-    VORKAN_CAMPO_TESTO(u"Cellulare", u"Cellulare", 15, CEL_DOT),
-    VORKAN_CAMPO_TESTO(u"Fax", u"Fax", 15, FAX_DOT),
-    VORKAN_CAMPO_TESTO(u"Email", u"Email", 100, EMA_DOT),
-    VORKAN_CAMPO_TESTO(u"SitoInternet", u"Sito Internet", 100, SIT_DOT),
-    VORKAN_CAMPO_TESTO(u"CodiceFiscale", u"Codice Fiscale", 16, COD_FIS),
-    VORKAN_CAMPO_TESTO(u"NumeroRSM", u"Numero RSM", 20, NUM_RSM),
+const std::array<CampoTesto<Dottore>, 16> kCampiDottore = {{
+    VORKAN_CAMPO_TESTO(Dottore, u"Nominativo", u"Nominativo", 100, NOM_DOT),
+    VORKAN_CAMPO_TESTO(Dottore, u"Specializzazione", u"Specializzazione", 80, SPE_DOT),
+    VORKAN_CAMPO_TESTO(Dottore, u"Specializzazione2", u"Specializ. riga 2", 80, SPE_DOT_2),
+    VORKAN_CAMPO_TESTO(Dottore, u"ComNas", u"Nato a", 70, COM_NAS),
+    VORKAN_CAMPO_TESTO(Dottore, u"ProNas", u"Prov.", 2, PRO_NAS),
+    VORKAN_CAMPO_TESTO(Dottore, u"Indirizzo", u"Indirizzo", 50, IND_DOT),
+    VORKAN_CAMPO_TESTO(Dottore, u"Comune", u"Comune", 70, COM_DOT),
+    VORKAN_CAMPO_TESTO(Dottore, u"Provincia", u"Provincia", 2, PRO_DOT),
+    VORKAN_CAMPO_TESTO(Dottore, u"CAP", u"CAP", 5, CAP_DOT),
+    VORKAN_CAMPO_TESTO(Dottore, u"Telefono", u"Telefono", 15, TEL_DOT),
+    VORKAN_CAMPO_TESTO(Dottore, u"Cellulare", u"Cellulare", 15, CEL_DOT),
+    VORKAN_CAMPO_TESTO(Dottore, u"Fax", u"Fax", 15, FAX_DOT),
+    VORKAN_CAMPO_TESTO(Dottore, u"Email", u"Email", 100, EMA_DOT),
+    VORKAN_CAMPO_TESTO(Dottore, u"SitoInternet", u"Sito Internet", 100, SIT_DOT),
+    VORKAN_CAMPO_TESTO(Dottore, u"CodiceFiscale", u"Codice Fiscale", 16, COD_FIS),
+    VORKAN_CAMPO_TESTO(Dottore, u"NumeroRSM", u"Numero RSM", 20, NUM_RSM),
 }};
 // The names the Allegato 3B communication writes apart.
-const std::array<CampoTesto<R>, 2> kCampi3B = {{
-    VORKAN_CAMPO_TESTO(u"CognomeAll3B", u"Cognome", 0, COG_ALL_3B),
-    VORKAN_CAMPO_TESTO(u"NomeAll3B", u"Nome", 0, NOM_ALL_3B),
+const std::array<CampoTesto<Dottore>, 2> kCampi3B = {{
+    VORKAN_CAMPO_TESTO(Dottore, u"CognomeAll3B", u"Cognome", 0, COG_ALL_3B),
+    VORKAN_CAMPO_TESTO(Dottore, u"NomeAll3B", u"Nome", 0, NOM_ALL_3B),
 }};
 
 } // namespace
@@ -65,10 +65,10 @@ TF_Gestione_Dottori::TF_Gestione_Dottori(records::TR_Dottore &dottore, bool rsm,
     setObjectName(u"F_Gestione_Dottori"_qs);
     setWindowTitle(u"Gestione Dottore"_qs);
     auto *modulo = new QFormLayout;
-    m_campi = std::make_unique<CampiTesto<R>>(this, modulo, kCampi);
+    m_campi = std::make_unique<CampiTesto<Dottore>>(this, modulo, kCampiDottore);
     auto *gruppo = new QGroupBox(u"All. 3B"_qs, this);
     auto *modulo3B = new QFormLayout(gruppo);
-    m_campi3B = std::make_unique<CampiTesto<R>>(gruppo, modulo3B, kCampi3B);
+    m_campi3B = std::make_unique<CampiTesto<Dottore>>(gruppo, modulo3B, kCampi3B);
 
     MLDTE_NatoIl->setObjectName(u"MLDTE_NatoIl"_qs);
     MLDTE_NatoIl->SetConDateNulle(true);
@@ -181,23 +181,24 @@ bool TF_Gestione_Dottori_Lista::Carica()
         return false;
     }
     for (int i = 0; i < dottori.Conta(); ++i) {
-        const R &d = *dottori.Elemento(i);
+        const Dottore &d = *dottori.Elemento(i);
         AggiungiVoce(0, {d.GetNOM_DOT(), d.GetCOM_DOT(), d.GetIND_DOT()});
     }
     Modello->sort(0, Qt::AscendingOrder);
     return true;
 }
 
-std::unique_ptr<R> TF_Gestione_Dottori_Lista::leggi(int riga, core::TStatoRecord stato, const QString &mancante) const
+std::unique_ptr<Dottore> TF_Gestione_Dottori_Lista::leggi(int riga, core::TStatoRecord stato,
+                                                          const QString &mancante) const
 {
     core::TFiltroDottori filtro;
     filtro.SetNOM_DOT(riga < 0 ? QString() : Modello->Testo(riga, 0));
-    return LeggiVoce(std::make_unique<R>(stato, m_db), filtro, !filtro.GetNOM_DOT().isEmpty(), mancante);
+    return LeggiVoce(std::make_unique<Dottore>(stato, m_db), filtro, !filtro.GetNOM_DOT().isEmpty(), mancante);
 }
 
 void TF_Gestione_Dottori_Lista::PSB_NuovoClick()
 {
-    R dottore(core::tstrInsert, m_db);
+    Dottore dottore(core::tstrInsert, m_db);
     if (!ModificaDottore(dottore, m_rsm, this))
         return;
     (void)Carica();
@@ -207,7 +208,7 @@ void TF_Gestione_Dottori_Lista::PSB_NuovoClick()
 void TF_Gestione_Dottori_Lista::PSB_ModificaClick()
 {
     const int riga = RigaCorrente();
-    const std::unique_ptr<R> dottore = leggi(riga, core::tstrUpdate, u"Dottore non trovato."_qs);
+    const std::unique_ptr<Dottore> dottore = leggi(riga, core::tstrUpdate, u"Dottore non trovato."_qs);
     if (!dottore || !ModificaDottore(*dottore, m_rsm, this))
         return;
     (void)Carica();
@@ -217,11 +218,11 @@ void TF_Gestione_Dottori_Lista::PSB_ModificaClick()
 void TF_Gestione_Dottori_Lista::PSB_CancellaClick()
 {
     const int riga = RigaCorrente();
-    const std::unique_ptr<R> dottore = leggi(riga, core::tstrDelete, u"Record non trovato."_qs);
+    const std::unique_ptr<Dottore> dottore = leggi(riga, core::tstrDelete, u"Record non trovato."_qs);
     if (!dottore)
         return;
     CancellaConReferenze(riga, *dottore,
-                         [&](QStringList &r) { return R::ControllaReferenze(dottore->GetNOM_DOT(), r, m_db); });
+                         [&](QStringList &r) { return Dottore::ControllaReferenze(dottore->GetNOM_DOT(), r, m_db); });
 }
 
 bool ApriGestioneDottori(bool rsm, core::Database *db, QWidget *parent)

@@ -18,18 +18,18 @@ namespace vorkan::forms {
 
 namespace {
 
-using R = records::TR_Normopatologie;
+using Normopatologia = records::TR_Normopatologie;
 
 struct Apparato {
     const char16_t *memo;
     const char16_t *titolo;
-    QString (R::*leggi)() const;
-    void (R::*scrivi)(const QString &);
+    QString (Normopatologia::*leggi)() const;
+    void (Normopatologia::*scrivi)(const QString &);
 };
 
 #define VORKAN_APPARATO(col, memo, titolo)                                                                             \
     {                                                                                                                  \
-        u"MLM_" memo, titolo, &R::Get##col, &R::Set##col                                                               \
+        u"MLM_" memo, titolo, &Normopatologia::Get##col, &Normopatologia::Set##col                                     \
     }
 const std::array<Apparato, 11> kApparati = {{
     VORKAN_APPARATO(APP_CAR, u"Cardiovascolare", u"App. Cardiovascolare"),
@@ -87,7 +87,7 @@ bool TF_Gestione_Normopatologie::Carica()
         MostraErroreLettura(righe.GetUltimoErrore());
         return false;
     }
-    const R &r = *righe.Elemento(0);
+    const Normopatologia &r = *righe.Elemento(0);
     for (size_t i = 0; i < kApparati.size(); ++i)
         Memo[int(i)]->setPlainText((r.*kApparati[i].leggi)());
     return true;
@@ -95,7 +95,7 @@ bool TF_Gestione_Normopatologie::Carica()
 
 void TF_Gestione_Normopatologie::I_ConfermaClick()
 {
-    R riga(core::tstrInsert);
+    Normopatologia riga(core::tstrInsert);
     for (size_t i = 0; i < kApparati.size(); ++i)
         (riga.*kApparati[i].scrivi)(Memo[int(i)]->toPlainText());
     // No key: the table is emptied and its one row written, in one unit of work, so an

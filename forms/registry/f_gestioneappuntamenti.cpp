@@ -17,7 +17,7 @@ namespace vorkan::forms {
 
 namespace {
 
-using R = records::TR_Appuntamenti;
+using Appuntamento = records::TR_Appuntamenti;
 
 // "hh:mm" with hours 0 to 23 and minutes 0 to 59.
 bool oraValida(const QString &ora)
@@ -60,7 +60,7 @@ TF_GestioneAppuntamentiSingolo::TF_GestioneAppuntamentiSingolo(int codice, core:
 
     if (codice == 0)
         return;
-    R appuntamento(core::tstrUpdate, db);
+    Appuntamento appuntamento(core::tstrUpdate, db);
     core::TFiltroAppuntamenti filtro;
     filtro.SetCOD_APP(codice);
     if (!records::CaricaNelRecord(appuntamento, filtro))
@@ -87,7 +87,7 @@ void TF_GestioneAppuntamentiSingolo::I_ConfermaClick()
         core::Informa(errori);
         return;
     }
-    R appuntamento(m_codice == 0 ? core::tstrInsert : core::tstrUpdate, m_db);
+    Appuntamento appuntamento(m_codice == 0 ? core::tstrInsert : core::tstrUpdate, m_db);
     if (m_codice != 0) {
         core::TFiltroAppuntamenti filtro;
         filtro.SetCOD_APP(m_codice);
@@ -133,7 +133,7 @@ bool TF_GestioneAppuntamenti::Carica()
         return false;
     }
     for (int i = 0; i < appuntamenti.Conta(); ++i) {
-        const R &a = *appuntamenti.Elemento(i);
+        const Appuntamento &a = *appuntamenti.Elemento(i);
         AggiungiVoce(a.GetCOD_APP(), {QString(), a.GetORA_APP(), a.GetDESCRIZ()});
         Modello->ImpostaData(Modello->rowCount() - 1, 0, a.GetDAT_APP());
     }
@@ -144,7 +144,7 @@ bool TF_GestioneAppuntamenti::Modifica(int &codice) { return ModificaAppuntament
 
 bool TF_GestioneAppuntamenti::Elimina(int codice, bool &trovata, QString &errore)
 {
-    R appuntamento(core::tstrDelete, m_db);
+    Appuntamento appuntamento(core::tstrDelete, m_db);
     core::TFiltroAppuntamenti filtro;
     filtro.SetCOD_APP(codice);
     return EliminaVoce(appuntamento, filtro, trovata, errore);

@@ -21,7 +21,7 @@ namespace vorkan::forms {
 
 namespace {
 
-using R = records::TR_Appunti;
+using Appunto = records::TR_Appunti;
 
 const QString kErroreSalvataggio =
     u"Sono occorsi errori durante l'inserimento / aggiornamento del record nel database."_qs;
@@ -73,7 +73,7 @@ TF_GestioneAppuntiSingolo::TF_GestioneAppuntiSingolo(int codice, core::Database 
     layout->addWidget(Pulsanti());
     InstradaTasti({MLDTE_DataApp, MLE_Nome, MLE_Descrizione, M_Note});
 
-    R appunto(core::tstrUpdate, db);
+    Appunto appunto(core::tstrUpdate, db);
     if (codice == 0 || !records::CaricaNelRecord(appunto, filtroDi(codice)))
         return;
     MLDTE_DataApp->ImpostaData(appunto.GetDAT_NOT());
@@ -96,7 +96,7 @@ void TF_GestioneAppuntiSingolo::I_ConfermaClick()
         core::Informa(errori);
         return;
     }
-    R appunto(m_codice == 0 ? core::tstrInsert : core::tstrUpdate, m_db);
+    Appunto appunto(m_codice == 0 ? core::tstrInsert : core::tstrUpdate, m_db);
     if (m_codice != 0 && !records::CaricaNelRecord(appunto, filtroDi(m_codice))) {
         core::Informa(kErroreSalvataggio, appunto.GetUltimoErrore());
         return;
@@ -158,7 +158,7 @@ bool TF_GestioneAppunti::Carica()
         return false;
     }
     for (int i = 0; i < appunti.Conta(); ++i) {
-        const R &a = *appunti.Elemento(i);
+        const Appunto &a = *appunti.Elemento(i);
         AggiungiVoce(a.GetCOD_NOT(), {QString(), a.GetNOME(), a.GetDESCRIZIONE()});
         Modello->ImpostaData(Modello->rowCount() - 1, 0, a.GetDAT_NOT());
     }
@@ -169,7 +169,7 @@ bool TF_GestioneAppunti::Modifica(int &codice) { return ModificaAppunto(codice, 
 
 bool TF_GestioneAppunti::Elimina(int codice, bool &trovata, QString &errore)
 {
-    R appunto(core::tstrDelete, m_db);
+    Appunto appunto(core::tstrDelete, m_db);
     return EliminaVoce(appunto, filtroDi(codice), trovata, errore);
 }
 

@@ -15,13 +15,13 @@ namespace vorkan::forms {
 
 namespace {
 
-using R = records::TR_Note_Generiche;
+using Nota = records::TR_Note_Generiche;
 
 const QString kSopralluoghi = u"Sopralluoghi"_qs;
-const QString kErroreSalvataggio =
+const QString kErroreSalvataggioNota =
     u"Sono occorsi errori durante l'inserimento / aggiornamento del record in note generiche."_qs;
 
-core::TFiltroNoteGeneriche filtroDi(int codice)
+core::TFiltroNoteGeneriche filtroNota(int codice)
 {
     core::TFiltroNoteGeneriche filtro;
     filtro.SetCOD_NOT(codice);
@@ -59,8 +59,8 @@ TF_GestioneNoteSingolo::TF_GestioneNoteSingolo(int codice, core::Database *db, Q
 
     // A stored note keeps its type.
     MLCB_Tipologia->setEnabled(codice <= 0);
-    R nota(core::tstrUpdate, db);
-    if (codice == 0 || !records::CaricaNelRecord(nota, filtroDi(codice)))
+    Nota nota(core::tstrUpdate, db);
+    if (codice == 0 || !records::CaricaNelRecord(nota, filtroNota(codice)))
         return;
     MLCB_Tipologia->setCurrentIndex(MLCB_Tipologia->findData(nota.GetTIP_NOT() == 1 ? 1 : 0));
     MLE_Nome->setText(nota.GetNOM_NOT());
@@ -80,16 +80,16 @@ void TF_GestioneNoteSingolo::I_ConfermaClick()
         core::Informa(errori);
         return;
     }
-    R nota(m_codice == 0 ? core::tstrInsert : core::tstrUpdate, m_db);
-    if (m_codice != 0 && !records::CaricaNelRecord(nota, filtroDi(m_codice))) {
-        core::Informa(kErroreSalvataggio, nota.GetUltimoErrore());
+    Nota nota(m_codice == 0 ? core::tstrInsert : core::tstrUpdate, m_db);
+    if (m_codice != 0 && !records::CaricaNelRecord(nota, filtroNota(m_codice))) {
+        core::Informa(kErroreSalvataggioNota, nota.GetUltimoErrore());
         return;
     }
     nota.SetTIP_NOT(MLCB_Tipologia->currentData().toInt());
     nota.SetNOM_NOT(MLE_Nome->text());
     nota.SetNOTE(MLM_Contenuto->toPlainText());
     if (!core::SalvaRecord(&nota, false, false)) {
-        core::Informa(kErroreSalvataggio, nota.GetUltimoErrore());
+        core::Informa(kErroreSalvataggioNota, nota.GetUltimoErrore());
         return;
     }
     m_codice = nota.GetCOD_NOT();
@@ -120,7 +120,7 @@ bool TF_GestioneNote::Carica()
         return false;
     }
     for (int i = 0; i < note.Conta(); ++i) {
-        const R &n = *note.Elemento(i);
+        const Nota &n = *note.Elemento(i);
         AggiungiVoce(n.GetCOD_NOT(), {n.GetTIP_NOT() == 1 ? kSopralluoghi : QString(), n.GetNOM_NOT(), n.GetNOTE()});
     }
     return true;
@@ -130,8 +130,8 @@ bool TF_GestioneNote::Modifica(int &codice) { return ModificaNota(codice, m_db, 
 
 bool TF_GestioneNote::Elimina(int codice, bool &trovata, QString &errore)
 {
-    R nota(core::tstrDelete, m_db);
-    return EliminaVoce(nota, filtroDi(codice), trovata, errore);
+    Nota nota(core::tstrDelete, m_db);
+    return EliminaVoce(nota, filtroNota(codice), trovata, errore);
 }
 
 bool ApriGestioneNote(core::Database *db, QWidget *parent) { return MostraLista<TF_GestioneNote>(db, parent); }

@@ -16,19 +16,19 @@ namespace vorkan::forms {
 
 namespace {
 
-using R = records::TR_Rubrica;
+using VoceRubrica = records::TR_Rubrica;
 
-const std::array<CampoTesto<R>, 4> kCampi = {{
-    {u"MLE_Azienda", u"Azienda", 40, &R::GetNOMINATIVO, &R::SetNOMINATIVO},
-    {u"MLE_Telefono", u"Telefono", 16, &R::GetTELEFONO, &R::SetTELEFONO},
-    {u"MLE_Fax", u"Fax", 16, &R::GetFAX, &R::SetFAX},
-    {u"MLE_Email", u"Email", 60, &R::GetEMAIL, &R::SetEMAIL},
+const std::array<CampoTesto<VoceRubrica>, 4> kCampiRubrica = {{
+    {u"MLE_Azienda", u"Azienda", 40, &VoceRubrica::GetNOMINATIVO, &VoceRubrica::SetNOMINATIVO},
+    {u"MLE_Telefono", u"Telefono", 16, &VoceRubrica::GetTELEFONO, &VoceRubrica::SetTELEFONO},
+    {u"MLE_Fax", u"Fax", 16, &VoceRubrica::GetFAX, &VoceRubrica::SetFAX},
+    {u"MLE_Email", u"Email", 60, &VoceRubrica::GetEMAIL, &VoceRubrica::SetEMAIL},
 }};
 
-const QString kErroreSalvataggio =
+const QString kErroreSalvataggioRubrica =
     u"Sono occorsi errori durante l'inserimento / aggiornamento del record in rubrica."_qs;
 
-core::TFiltroRubrica filtroDi(int codice)
+core::TFiltroRubrica filtroRubrica(int codice)
 {
     core::TFiltroRubrica filtro;
     filtro.SetCOD_RUB(codice);
@@ -45,14 +45,14 @@ TF_GestioneRubricaSingolo::TF_GestioneRubricaSingolo(int codice, core::Database 
     setObjectName(u"F_GestioneRubricaSingolo"_qs);
     setWindowTitle(u"Rubrica"_qs);
     auto *modulo = new QFormLayout;
-    m_campi = std::make_unique<CampiTesto<R>>(this, modulo, kCampi);
+    m_campi = std::make_unique<CampiTesto<VoceRubrica>>(this, modulo, kCampiRubrica);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(modulo);
     layout->addWidget(Pulsanti());
     InstradaTasti(m_campi->Controlli());
     setMinimumWidth(420);
-    R voce(core::tstrUpdate, db);
-    if (codice != 0 && records::CaricaNelRecord(voce, filtroDi(codice)))
+    VoceRubrica voce(core::tstrUpdate, db);
+    if (codice != 0 && records::CaricaNelRecord(voce, filtroRubrica(codice)))
         m_campi->Leggi(voce);
 }
 
@@ -69,14 +69,14 @@ void TF_GestioneRubricaSingolo::I_ConfermaClick()
         core::Informa(u"Azienda non impostata.\r\n"_qs);
         return;
     }
-    R voce(m_codice == 0 ? core::tstrInsert : core::tstrUpdate, m_db);
-    if (m_codice != 0 && !records::CaricaNelRecord(voce, filtroDi(m_codice))) {
-        core::Informa(kErroreSalvataggio, voce.GetUltimoErrore());
+    VoceRubrica voce(m_codice == 0 ? core::tstrInsert : core::tstrUpdate, m_db);
+    if (m_codice != 0 && !records::CaricaNelRecord(voce, filtroRubrica(m_codice))) {
+        core::Informa(kErroreSalvataggioRubrica, voce.GetUltimoErrore());
         return;
     }
     m_campi->Scrivi(voce);
     if (!core::SalvaRecord(&voce, false, false)) {
-        core::Informa(kErroreSalvataggio, voce.GetUltimoErrore());
+        core::Informa(kErroreSalvataggioRubrica, voce.GetUltimoErrore());
         return;
     }
     m_codice = voce.GetCOD_RUB();
@@ -107,7 +107,7 @@ bool TF_GestioneRubrica::Carica()
         return false;
     }
     for (int i = 0; i < voci.Conta(); ++i) {
-        const R &v = *voci.Elemento(i);
+        const VoceRubrica &v = *voci.Elemento(i);
         AggiungiVoce(v.GetCOD_RUB(), {v.GetNOMINATIVO(), v.GetTELEFONO(), v.GetFAX(), v.GetEMAIL()});
     }
     return true;
@@ -117,8 +117,8 @@ bool TF_GestioneRubrica::Modifica(int &codice) { return ModificaRubrica(codice, 
 
 bool TF_GestioneRubrica::Elimina(int codice, bool &trovata, QString &errore)
 {
-    R voce(core::tstrDelete, m_db);
-    return EliminaVoce(voce, filtroDi(codice), trovata, errore);
+    VoceRubrica voce(core::tstrDelete, m_db);
+    return EliminaVoce(voce, filtroRubrica(codice), trovata, errore);
 }
 
 bool ApriGestioneRubrica(core::Database *db, QWidget *parent) { return MostraLista<TF_GestioneRubrica>(db, parent); }

@@ -142,7 +142,7 @@ void TF_Mansione_Esami_Scadenze_Singolo::SB_AddManEsaScaClick()
     }
     const core::VoceElenco &esame = esami.front();
     // The medical visit itself has no visit kind.
-    const int tipo = esame.testo == QString::fromUtf16(kVisitaMedica) ? 0 : CodiceScelto(MLCB_VisMed);
+    const int tipo = esame.testo == kVisitaMedica ? 0 : CodiceScelto(MLCB_VisMed);
     int riga = 0;
     if (ASG_PrgSrvSan->rowCount() != 1 || conDati(ASG_PrgSrvSan, 0)) {
         riga = ASG_PrgSrvSan->rowCount();

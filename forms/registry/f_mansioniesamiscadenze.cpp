@@ -8,6 +8,7 @@
 #include "core/db/database.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/ml_controlli.h"
+#include "forms/registry/coppieesami.h"
 #include "forms/registry/f_gestioneprotocollistandard.h"
 #include "forms/registry/voci.h"
 #include "records/company/mansioni.h"
@@ -31,11 +32,6 @@ namespace vorkan::forms {
 using namespace records;
 
 namespace {
-
-bool mostraTesto(const QComboBox *combo)
-{
-    return combo->currentIndex() >= 0 && !combo->currentText().trimmed().isEmpty();
-}
 
 QList<int> codiciSpuntati(const QListWidget *elenco)
 {
@@ -282,8 +278,8 @@ QString TF_MansioniEsamiScadenzeRischiVaccinazioni::Controlla() const
         return righe;
     bool unEsame = false;
     for (int n = 0; n < SlotEsami; ++n) {
-        const bool esame = mostraTesto(Esami.MLCB_Esame[n]);
-        if (esame != mostraTesto(Esami.MLCB_Scadenza[n]))
+        const bool esame = MostraTesto(Esami.MLCB_Esame[n]);
+        if (esame != MostraTesto(Esami.MLCB_Scadenza[n]))
             righe += u"Esame o Periocità non impostate correttamente\r\n"_qs;
         unEsame = unEsame || esame;
     }
@@ -327,7 +323,7 @@ bool TF_MansioniEsamiScadenzeRischiVaccinazioni::salvaMansione(int codice, QStri
         righe.esami.append({esame, periodicita, tipoVisita});
     };
     for (int n = 0; n < SlotEsami; ++n) {
-        if (!mostraTesto(Esami.MLCB_Esame[n]))
+        if (!MostraTesto(Esami.MLCB_Esame[n]))
             continue;
         const CoppiaEsame c = Esami.Coppia(n);
         int tipo = 0;

@@ -9,8 +9,8 @@ namespace vorkan::forms {
 namespace {
 
 // The print-catalogue categories of the company's and of the visit's documents.
-constexpr quint32 kAzienda = 2;
-constexpr quint32 kVisitaMedica = 64;
+constexpr quint32 kCategoriaAzienda = 2;
+constexpr quint32 kCategoriaVisita = 64;
 
 } // namespace
 
@@ -50,7 +50,7 @@ bool TF_OrdinaStampe::Carica()
         return false;
     }
     QList<core::VoceTipoDocumento> offerti;
-    core::ElencaTipiDocumento(m_contesto == 0 ? kAzienda : kVisitaMedica, offerti);
+    core::ElencaTipiDocumento(m_contesto == 0 ? kCategoriaAzienda : kCategoriaVisita, offerti);
     Modello->Svuota();
     for (const core::VoceTipoDocumento &v : core::OrdinaTipiDocumento(offerti, ordine())) {
         const int r = Modello->AggiungiRiga();

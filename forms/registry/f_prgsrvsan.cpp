@@ -3,6 +3,7 @@
 #include "core/base/interruttori.h"
 #include "core/codes/tipitabella.h"
 #include "core/ui/ml_controlli.h"
+#include "forms/registry/griglieprotocollo.h"
 #include "forms/registry/voci.h"
 #include "records/company/mansionireparto.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
@@ -19,8 +20,6 @@
 namespace vorkan::forms {
 
 namespace {
-
-const QString kVisitaMedica = u"VISITA MEDICA"_qs;
 
 std::optional<ValoriEsameProgramma> apri(core::TStatoRecord stato, const ValoriEsameProgramma &valori,
                                          bool conTipoVisita, QWidget *parent)

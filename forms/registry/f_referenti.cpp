@@ -17,23 +17,23 @@ namespace vorkan::forms {
 
 namespace {
 
-using R = records::TR_Referente;
+using Referente = records::TR_Referente;
 
-const std::array<CampoTesto<R>, 14> kCampi = {{
-    VORKAN_CAMPO_TESTO(u"Nominativo", u"Ragione Sociale", 100, NOM_REF),
-    VORKAN_CAMPO_TESTO(u"ComLeg", u"Comune", 60, COM_LEG),
-    VORKAN_CAMPO_TESTO(u"ProLeg", u"Prov.", 2, PRO_LEG),
-    VORKAN_CAMPO_TESTO(u"CapLeg", u"CAP", 5, CAP_LEG),
-    VORKAN_CAMPO_TESTO(u"IndLeg", u"Indirizzo", 40, IND_LEG),
-    VORKAN_CAMPO_TESTO(u"Telefono", u"Telefono", 16, TELEFONO),
-    VORKAN_CAMPO_TESTO(u"Fax", u"Fax", 16, FAX),
-    VORKAN_CAMPO_TESTO(u"CodFis", u"Codice Fiscale", 16, COD_FIS),
-    VORKAN_CAMPO_TESTO(u"ParIva", u"Partita IVA", 16, PAR_IVA),
-    VORKAN_CAMPO_TESTO(u"Email", u"Email", 50, EMAIL),
-    VORKAN_CAMPO_TESTO(u"Pec", u"Pec", 50, PEC),
-    VORKAN_CAMPO_TESTO(u"NomeBanca", u"Nome Banca", 100, BANCA_NOME),
-    VORKAN_CAMPO_TESTO(u"FilialeBanca", u"Filiale Banca", 100, BANCA_FIL),
-    VORKAN_CAMPO_TESTO(u"IBAN", u"IBAN", 27, BANCA_IBAN),
+const std::array<CampoTesto<Referente>, 14> kCampiReferente = {{
+    VORKAN_CAMPO_TESTO(Referente, u"Nominativo", u"Ragione Sociale", 100, NOM_REF),
+    VORKAN_CAMPO_TESTO(Referente, u"ComLeg", u"Comune", 60, COM_LEG),
+    VORKAN_CAMPO_TESTO(Referente, u"ProLeg", u"Prov.", 2, PRO_LEG),
+    VORKAN_CAMPO_TESTO(Referente, u"CapLeg", u"CAP", 5, CAP_LEG),
+    VORKAN_CAMPO_TESTO(Referente, u"IndLeg", u"Indirizzo", 40, IND_LEG),
+    VORKAN_CAMPO_TESTO(Referente, u"Telefono", u"Telefono", 16, TELEFONO),
+    VORKAN_CAMPO_TESTO(Referente, u"Fax", u"Fax", 16, FAX),
+    VORKAN_CAMPO_TESTO(Referente, u"CodFis", u"Codice Fiscale", 16, COD_FIS),
+    VORKAN_CAMPO_TESTO(Referente, u"ParIva", u"Partita IVA", 16, PAR_IVA),
+    VORKAN_CAMPO_TESTO(Referente, u"Email", u"Email", 50, EMAIL),
+    VORKAN_CAMPO_TESTO(Referente, u"Pec", u"Pec", 50, PEC),
+    VORKAN_CAMPO_TESTO(Referente, u"NomeBanca", u"Nome Banca", 100, BANCA_NOME),
+    VORKAN_CAMPO_TESTO(Referente, u"FilialeBanca", u"Filiale Banca", 100, BANCA_FIL),
+    VORKAN_CAMPO_TESTO(Referente, u"IBAN", u"IBAN", 27, BANCA_IBAN),
 }};
 
 } // namespace
@@ -45,7 +45,7 @@ TF_Gestione_Referente::TF_Gestione_Referente(records::TR_Referente &referente, Q
     setObjectName(u"F_Gestione_Referente"_qs);
     setWindowTitle(u"Referente"_qs);
     auto *modulo = new QFormLayout;
-    m_campi = std::make_unique<CampiTesto<R>>(this, modulo, kCampi);
+    m_campi = std::make_unique<CampiTesto<Referente>>(this, modulo, kCampiReferente);
     m_campi->Leggi(referente);
     Campo(u"MLE_Nominativo"_qs)->setEnabled(referente.GetStato() == core::tstrInsert);
     auto *layout = new QVBoxLayout(this);
@@ -113,7 +113,7 @@ bool TF_Referenti::Carica()
         return false;
     }
     for (int i = 0; i < referenti.Conta(); ++i) {
-        const R &r = *referenti.Elemento(i);
+        const Referente &r = *referenti.Elemento(i);
         AggiungiVoce(r.GetCOD_REF(),
                      {r.GetNOM_REF(), r.GetCOM_LEG(), r.GetPRO_LEG(), r.GetIND_LEG(), r.GetCAP_LEG(), r.GetTELEFONO(),
                       r.GetFAX(), r.GetEMAIL()});
@@ -124,24 +124,24 @@ bool TF_Referenti::Carica()
 
 void TF_Referenti::PSB_NuovoClick()
 {
-    R referente(core::tstrInsert, m_db);
+    Referente referente(core::tstrInsert, m_db);
     if (!ModificaReferente(referente, this))
         return;
     (void)Carica();
     SelezionaTesto(referente.GetNOM_REF());
 }
 
-std::unique_ptr<R> TF_Referenti::leggi(int riga, core::TStatoRecord stato, const QString &mancante) const
+std::unique_ptr<Referente> TF_Referenti::leggi(int riga, core::TStatoRecord stato, const QString &mancante) const
 {
     core::TFiltroReferente filtro;
     filtro.SetCodice(riga < 0 ? 0 : Chiave(riga));
-    return LeggiVoce(std::make_unique<R>(stato, m_db), filtro, filtro.GetCodice() != 0, mancante);
+    return LeggiVoce(std::make_unique<Referente>(stato, m_db), filtro, filtro.GetCodice() != 0, mancante);
 }
 
 void TF_Referenti::PSB_ModificaClick()
 {
     const int riga = RigaCorrente();
-    const std::unique_ptr<R> referente = leggi(riga, core::tstrUpdate, u"Referente non trovato."_qs);
+    const std::unique_ptr<Referente> referente = leggi(riga, core::tstrUpdate, u"Referente non trovato."_qs);
     if (!referente || !ModificaReferente(*referente, this))
         return;
     (void)Carica();
@@ -151,11 +151,11 @@ void TF_Referenti::PSB_ModificaClick()
 void TF_Referenti::PSB_CancellaClick()
 {
     const int riga = RigaCorrente();
-    const std::unique_ptr<R> referente = leggi(riga, core::tstrDelete, u"Record non trovato."_qs);
+    const std::unique_ptr<Referente> referente = leggi(riga, core::tstrDelete, u"Record non trovato."_qs);
     if (!referente)
         return;
     CancellaConReferenze(riga, *referente,
-                         [&](QStringList &r) { return R::IsEliminabile(referente->GetCOD_REF(), r, m_db); });
+                         [&](QStringList &r) { return Referente::IsEliminabile(referente->GetCOD_REF(), r, m_db); });
 }
 
 bool ApriGestioneReferenti(core::Database *db, QWidget *parent) { return MostraLista<TF_Referenti>(db, parent); }

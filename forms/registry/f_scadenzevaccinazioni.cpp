@@ -1,5 +1,6 @@
 #include "forms/registry/f_scadenzevaccinazioni.h"
 
+#include "core/ui/dialogobase.h"
 #include "core/base/conversioni_sicure.h"
 #include "core/base/notificatore.h"
 #include "core/codes/tipitabella.h"
@@ -27,13 +28,6 @@ namespace vorkan::forms {
 namespace {
 
 const QString kAvvertimenti = u"Sono stati rilevati i seguenti avvertimenti:\r\n"_qs;
-
-QPushButton *pulsante(QWidget *parent, const QString &nome, const QString &testo)
-{
-    auto *p = new QPushButton(testo, parent);
-    p->setObjectName(nome);
-    return p;
-}
 
 // The vaccines of the code table by description; a partial text narrows them.
 bool leggiVaccini(core::TRL_Vaccinazione &vaccini, const QString &parte = {})
@@ -128,8 +122,8 @@ TF_AntitetanicaScadenze::TF_AntitetanicaScadenze(QWidget *parent)
 {
     setObjectName(u"F_AntitetanicaScadenze"_qs);
     setWindowTitle(u"Imposta priorità e scadenze  antitetanica"_qs);
-    I_Su = pulsante(this, u"I_Su"_qs, u"▲"_qs);
-    I_Giu = pulsante(this, u"I_Giu"_qs, u"▼"_qs);
+    I_Su = core::CreaPulsante(this, u"I_Su"_qs, u"▲"_qs);
+    I_Giu = core::CreaPulsante(this, u"I_Giu"_qs, u"▼"_qs);
 
     connect(I_Su, &QPushButton::clicked, this, &TF_AntitetanicaScadenze::I_SuClick);
     connect(I_Giu, &QPushButton::clicked, this, &TF_AntitetanicaScadenze::I_GiuClick);

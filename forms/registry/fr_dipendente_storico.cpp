@@ -38,13 +38,6 @@ using core::TipoTabella;
 
 namespace {
 
-template<class W> W *crea(QWidget *parent, const QString &nome)
-{
-    auto *w = new W(parent);
-    w->setObjectName(nome);
-    return w;
-}
-
 } // namespace
 
 TFR_Dipendente_Storico::TFR_Dipendente_Storico(QWidget *parent, core::Database *db)
@@ -52,10 +45,10 @@ TFR_Dipendente_Storico::TFR_Dipendente_Storico(QWidget *parent, core::Database *
     , m_db(db)
 {
     setObjectName(u"FR_Dipendente_Storico1"_qs);
-    auto edit = [this](const QString &nome) { return crea<core::TML_Edit>(this, nome); };
-    auto combo = [this](const QString &nome) { return crea<core::TML_ComboBox>(this, nome); };
+    auto edit = [this](const QString &nome) { return core::CreaControllo<core::TML_Edit>(this, nome); };
+    auto combo = [this](const QString &nome) { return core::CreaControllo<core::TML_ComboBox>(this, nome); };
     auto campoData = [this](const QString &nome) {
-        auto *d = crea<core::TML_DTEdit>(this, nome);
+        auto *d = core::CreaControllo<core::TML_DTEdit>(this, nome);
         d->SetConDateNulle(true);
         return d;
     };
@@ -366,7 +359,7 @@ TF_Gestione_Dipendente_Storico::TF_Gestione_Dipendente_Storico(QWidget *parent, 
 {
     setObjectName(u"F_Gestione_Dipendente_Storico"_qs);
     setWindowTitle(u"Dipendente: dati storicizzabili"_qs);
-    MLDTE_DtValidita = crea<core::TML_DTEdit>(this, u"MLDTE_DtValidita"_qs);
+    MLDTE_DtValidita = core::CreaControllo<core::TML_DTEdit>(this, u"MLDTE_DtValidita"_qs);
     MLDTE_DtValidita->SetConDateNulle(true);
     Frame = new TFR_Dipendente_Storico(this, db);
     auto *v = new QVBoxLayout(this);

@@ -32,7 +32,7 @@ QList<CellaProtocollo> CelleEsame(const QString &esame, int codiceEsame, const Q
 {
     return {{esame, codiceEsame},
             {periodicita, codicePeriodicita},
-            {esame == QString::fromUtf16(kVisitaMedica) ? u"-"_qs : TestoTipoVisita(tipoVisita), tipoVisita}};
+            {esame == kVisitaMedica ? u"-"_qs : TestoTipoVisita(tipoVisita), tipoVisita}};
 }
 
 QString TestoCella(const QTableWidget *g, int riga, int colonna)

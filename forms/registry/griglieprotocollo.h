@@ -17,7 +17,7 @@ class QTableWidget;
 namespace vorkan::forms {
 
 // The exam that is the medical visit itself: it asks no visit kind and shows "-".
-inline constexpr auto kVisitaMedica = u"VISITA MEDICA";
+inline const QString kVisitaMedica = u"VISITA MEDICA"_qs;
 
 // One grid cell: its text and the code riding with it.
 struct CellaProtocollo {

@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -37,13 +36,6 @@ QList<core::VoceElenco> vociCodici(int ultimo, QString (*descrizione)(int))
 }
 
 } // namespace
-
-QLabel *CreaEtichetta(QWidget *parent, const QString &nome, const QString &testo)
-{
-    auto *l = new QLabel(testo, parent);
-    l->setObjectName(nome);
-    return l;
-}
 
 core::TML_ComboBox *CreaElenco(QWidget *parent, const QString &nome, int larghezza)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/aiutiinput.h"
+#include "core/ui/dialogobase.h"
 
 #include <QList>
 #include <QString>
@@ -9,7 +10,6 @@
 
 class QComboBox;
 class QDialog;
-class QLabel;
 class QListWidget;
 class QToolButton;
 class QWidget;
@@ -25,7 +25,7 @@ namespace vorkan::forms {
 
 // The controls of a row dialog, named: a caption, a list, the button that adds an entry
 // (with its hint).
-QLabel *CreaEtichetta(QWidget *parent, const QString &nome, const QString &testo);
+using core::CreaEtichetta;
 core::TML_ComboBox *CreaElenco(QWidget *parent, const QString &nome, int larghezza = 0);
 QToolButton *CreaPulsanteNuovaVoce(QWidget *parent, const QString &nome, const QString &suggerimento);
 // The visible entries of the list's kind by description, nothing selected; false after

@@ -24,8 +24,6 @@ using namespace vorkan::test;
 
 namespace {
 
-const Utente kAdmin{u"admin"_qs, u"segreta1"_qs};
-
 QString UltimaUscita(AmbienteAvvio &a)
 {
     return a.Apri(u"Studio.fdb"_qs)->Seleziona(u"SELECT ULT_USC FROM FILEUTEN"_qs).valore(0, 0).toString();
@@ -106,7 +104,7 @@ TEST(Avvio, SlaveAndRemoteSwitchesDecideTheWindows)
     for (const Caso &c : casi) {
         SCOPED_TRACE((c.slave + u'|' + c.remote).toStdString());
         AmbienteAvvio a;
-        a.CreaArchivio(u"Studio.fdb"_qs, {kAdmin});
+        a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore});
         a.Db().Close();
         {
             core::Database db;
@@ -118,7 +116,7 @@ TEST(Avvio, SlaveAndRemoteSwitchesDecideTheWindows)
             db.Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'Alfa Spa')"_qs);
         }
         a.ScriviImpostazioni({{u"Slave"_qs, c.slave}, {u"Remote"_qs, c.remote}});
-        AccediCome(kAdmin.nome);
+        AccediCome(kAmministratore.nome);
         SenzaAggiornamenti();
         main::Programma programma;
         ASSERT_TRUE(programma.Avvia());
@@ -244,8 +242,8 @@ TEST(Avvio, TheWindowFollowsThePracticeSettingsAndTheUsersKind)
 
     // The four portal settings together enable the upload.
     AmbienteAvvio a;
-    a.CreaArchivio(u"Studio.fdb"_qs, {kAdmin});
-    AccediCome(kAdmin.nome);
+    a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore});
+    AccediCome(kAmministratore.nome);
     SenzaAggiornamenti();
     {
         auto db = a.Apri(u"Studio.fdb"_qs);
@@ -268,7 +266,7 @@ TEST(Avvio, TheSuspendedJudgementsCountShowsOnItsButton)
                           Caso{3, true, false, u"Idon. sosp."_qs}}) {
         SCOPED_TRACE(c.visite);
         AmbienteAvvio a;
-        a.CreaArchivio(u"Studio.fdb"_qs, {kAdmin},
+        a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore},
                        c.offline ? u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S'"_qs : QString());
         {
             auto db = a.Apri(u"Studio.fdb"_qs);
@@ -279,7 +277,7 @@ TEST(Avvio, TheSuspendedJudgementsCountShowsOnItsButton)
                     u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, DAT_VIS, IDONEIT) VALUES (?, ?, 1, '2025-01-10', 901)"_qs,
                     {v, v}));
         }
-        AccediCome(kAdmin.nome);
+        AccediCome(kAmministratore.nome);
         SenzaAggiornamenti();
         main::TF_Main finestra;
         finestra.FormCreate();
@@ -292,9 +290,9 @@ TEST(Avvio, TheSuspendedJudgementsCountShowsOnItsButton)
 TEST(Avvio, TwoPracticeSettingsRowsEndTheStart)
 {
     AmbienteAvvio a;
-    a.CreaArchivio(u"Studio.fdb"_qs, {kAdmin});
+    a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore});
     a.Apri(u"Studio.fdb"_qs)->Esegui(u"INSERT INTO PERSONALIZZAZIONI (OFFLINE) VALUES ('N')"_qs);
-    AccediCome(kAdmin.nome);
+    AccediCome(kAmministratore.nome);
     bool aggiornato = false;
     shell::ImpostaEsecuzioneAggiornamenti([&](QStringList &, const QDateTime &) { aggiornato = true; });
     main::Programma programma;
@@ -309,14 +307,14 @@ TEST(Avvio, TwoPracticeSettingsRowsEndTheStart)
 TEST(Avvio, ShutDownProtectsDocumentsAsksTwiceAndStampsTheExit)
 {
     AmbienteAvvio a;
-    a.CreaArchivio(u"Studio.fdb"_qs, {kAdmin});
+    a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore});
     ASSERT_TRUE(core::ImpostaPasswordDocumentiProtetti(u"chiave documenti"_qs));
     const QString documento = a.Root() + u"CERTIFICATO.PDF"_qs;
     InstallazioneDiProva::ScriviFile(documento, "%PDF-1.4 prova");
     core::DocumentiDaProteggere = {documento};
     core::SalvaDocumentiDaProteggere();
 
-    AccediCome(kAdmin.nome);
+    AccediCome(kAmministratore.nome);
     SenzaAggiornamenti();
     RegistratoreAvanzamento avanzamento;
     main::TF_Main finestra;
@@ -378,7 +376,7 @@ TEST(Avvio, ALeftoverListOfDocumentsIsTakenBackAtTheNextStart)
 TEST(Avvio, ExitWithoutASingleOwnerRowWritesNothing)
 {
     AmbienteAvvio a;
-    a.CreaArchivio(u"Studio.fdb"_qs, {kAdmin});
+    a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore});
     auto db = a.Apri(u"Studio.fdb"_qs);
     db->Esegui(u"DELETE FROM FILEUTEN"_qs);
     shell::ImpostaDatabaseCorrente(u"Studio.fdb"_qs);

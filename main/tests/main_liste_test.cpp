@@ -26,8 +26,6 @@ using namespace vorkan::test;
 
 namespace {
 
-const Utente kAdmin{u"admin"_qs, u"segreta1"_qs};
-
 // Two companies, one department of the first with two working employees.
 const char *const kDati[] = {
     "DELETE FROM TABELLE WHERE TABELLA = 'STATO DEL DIPENDENTE'",
@@ -126,7 +124,7 @@ protected:
 
 TEST_F(ListePrincipali, FirstShowingLoadsTheCompaniesAndWritesTheStartUpLog)
 {
-    Avvia(kAdmin, false);
+    Avvia(kAmministratore, false);
     const services::TModelloGriglia &m = finestra->Modello(1);
     EXPECT_EQ(m.Titolo(), u"Aziende"_qs);
     EXPECT_EQ(m.columnCount(), 16);
@@ -141,7 +139,7 @@ TEST_F(ListePrincipali, FirstShowingLoadsTheCompaniesAndWritesTheStartUpLog)
 
 TEST_F(ListePrincipali, TabsLoadTheirListsAndRefuseWithoutASelection)
 {
-    Avvia(kAdmin);
+    Avvia(kAmministratore);
     EXPECT_EQ(finestra->L_AziAtt->text(), u"1 aziende attive"_qs);
     ASSERT_EQ(finestra->Modello(1).rowCount(), 2);
     // The keyboard search takes the upper-case name, not the mixed-case one.
@@ -186,7 +184,7 @@ TEST_F(ListePrincipali, TabsLoadTheirListsAndRefuseWithoutASelection)
 
 TEST_F(ListePrincipali, TheTabGuardSendsTheUserBackToTheListLeft)
 {
-    Avvia(kAdmin);
+    Avvia(kAmministratore);
     Seleziona(finestra->ASG_Dati, 0);
     const struct {
         int da, verso;
@@ -239,7 +237,7 @@ TEST_F(ListePrincipali, ASecretaryGetsTheSensitiveDataRefusal)
 
 TEST_F(ListePrincipali, NoCompanyNoDepartments)
 {
-    Avvia(kAdmin, false);
+    Avvia(kAmministratore, false);
     finestra->VaiAllaScheda(2);
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"E' necessario selezionare prima l'Azienda."_qs});
     EXPECT_EQ(finestra->PC_Tabs->currentIndex(), 0);
@@ -247,7 +245,7 @@ TEST_F(ListePrincipali, NoCompanyNoDepartments)
 
 TEST_F(ListePrincipali, RefreshButtonsOfANetworkInstallationReloadTheirList)
 {
-    Avvia(kAdmin, true, {}, u"UPDATE PERSONALIZZAZIONI SET INST_RETE = 'S'"_qs);
+    Avvia(kAmministratore, true, {}, u"UPDATE PERSONALIZZAZIONI SET INST_RETE = 'S'"_qs);
     EXPECT_TRUE(finestra->PSB_AggiornaAzienda->isVisibleTo(finestra.get()));
     ASSERT_EQ(finestra->Modello(1).rowCount(), 2);
     Seleziona(finestra->ASG_Dati, 1);
@@ -262,7 +260,7 @@ TEST_F(ListePrincipali, RefreshButtonsOfANetworkInstallationReloadTheirList)
 
 TEST_F(ListePrincipali, RefreshButtonsAreHiddenOnASingleWorkstation)
 {
-    Avvia(kAdmin, false);
+    Avvia(kAmministratore, false);
     for (QPushButton *p : {finestra->PSB_AggiornaAzienda, finestra->PSB_AggiornaReparto,
                            finestra->PSB_AggiornaDipendente, finestra->PSB_AggiornaVisita})
         EXPECT_FALSE(p->isVisibleTo(finestra.get())) << p->objectName().toStdString();
@@ -273,7 +271,7 @@ TEST_F(ListePrincipali, AnOwnerNamedMorvediSeesTheLastVisitDateInsteadOfTheCount
     a.ScriviImpostazioni({}, u"<Titolare><Nome>Studio Morvedi</Nome></Titolare>"
                              "<Confronti><IsClienteMorvedi>Morvedi</IsClienteMorvedi></Confronti>"_qs);
     core::InstallaInterruttoriInstallazione();
-    Avvia(kAdmin);
+    Avvia(kAmministratore);
     EXPECT_EQ(finestra->L_AziAtt->text(), u" data ultima vis."_qs) << "no visits yet";
     auto db = a.Apri(u"Studio.fdb"_qs);
     db->Esegui(u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS) VALUES (1, 1, 1, '2026-03-04')"_qs);
@@ -285,7 +283,7 @@ TEST_F(ListePrincipali, AnOwnerNamedMorvediSeesTheLastVisitDateInsteadOfTheCount
 
 TEST_F(ListePrincipali, WithoutASavedLayoutEveryListShowsItsRowsOnOneLineUncut)
 {
-    Avvia(kAdmin);
+    Avvia(kAmministratore);
     {
         auto db = a.Apri(u"Studio.fdb"_qs);
         for (const char *sql : kDatiDemo)
@@ -319,7 +317,7 @@ TEST_F(ListePrincipali, WithoutASavedLayoutEveryListShowsItsRowsOnOneLineUncut)
 
 TEST_F(ListePrincipali, SavedColumnWidthsComeBackWithTheList)
 {
-    Avvia(kAdmin);
+    Avvia(kAmministratore);
     QHeaderView *aziende = finestra->ASG_Dati->horizontalHeader();
     EXPECT_EQ(finestra->ASG_Dati->contextMenuPolicy(), Qt::CustomContextMenu);
     aziende->resizeSection(1, 333);

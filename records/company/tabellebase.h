@@ -159,7 +159,7 @@ private:
         if constexpr (requires { R::CondizioneDi(filtro); })
             return R::CondizioneDi(filtro);
         else
-            return core::CondizioneFiltro(filtro);
+            return CondizioneFiltro(filtro); // unqualified: the filter's overload is found where the list is used
     }
     bool carica(const core::ComandoSql &condizione, const QString &ordine, bool unico)
     {

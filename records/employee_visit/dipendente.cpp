@@ -23,7 +23,7 @@ using namespace core;
 
 namespace {
 
-const QString kTabella = u"DIPENDENTI"_qs;
+const QString kTabellaDipendenti = u"DIPENDENTI"_qs;
 const QString kNOM_DIP = u"NOM_DIP"_qs;
 
 bool IsData(const QDate &d) { return !IsDataZero(d); }
@@ -78,7 +78,7 @@ TR_Dipendente::TR_Dipendente(TStatoRecord stato, Database *db)
     : TR_RecordNumerato(stato, db)
     , m_SOR_SAN(true)
 {
-    SetTabella(kTabella);
+    SetTabella(kTabellaDipendenti);
     SetGeneratore(u"GEN_DIPENDENTE"_qs);
     DichiaraChiavi();
 }
@@ -472,7 +472,8 @@ bool TRL_Dipendente::Carica(const TFiltroDipendente &filtro, const QString &ordi
     SetUltimoErrore({});
     m_insieme.reset();
     const bool caricata = CaricaRecord<TR_Dipendente>(
-        GeneraSelect(kTabella, CondizioneFiltro(filtro), ordine.isEmpty() ? kNOM_DIP : ordine), esattamenteUno);
+        GeneraSelect(kTabellaDipendenti, CondizioneFiltro(filtro), ordine.isEmpty() ? kNOM_DIP : ordine),
+        esattamenteUno);
     for (int i = 0; i < Conta(); ++i)
         Elemento(i)->m_elenco = this;
     return caricata;

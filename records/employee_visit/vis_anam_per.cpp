@@ -13,7 +13,7 @@ using namespace core;
 
 namespace {
 
-const QString kTabella = u"VIS_ANAM_PER"_qs;
+const QString kTabellaAnamnesi = u"VIS_ANAM_PER"_qs;
 
 } // namespace
 
@@ -172,7 +172,7 @@ const TabellaColonne<TR_Vis_Anam_Per> &TR_Vis_Anam_Per::Colonne()
 TR_Vis_Anam_Per::TR_Vis_Anam_Per(TStatoRecord stato, Database *db)
     : RecordConColonne(stato, db)
 {
-    SetTabella(kTabella);
+    SetTabella(kTabellaAnamnesi);
     DichiaraChiavi();
     if (stato == tstrInsert)
         prendiPredefiniti();

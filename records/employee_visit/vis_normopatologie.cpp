@@ -14,7 +14,7 @@ using namespace core;
 
 namespace {
 
-const QString kTabella = u"VIS_NORMOPATOLOGIE"_qs;
+const QString kTabellaNormopatologie = u"VIS_NORMOPATOLOGIE"_qs;
 
 // The merge line of a column; CAR_ISC has always logged this spelling.
 constexpr const char *RigaConfronto(std::string_view colonna, const char *riga)
@@ -61,7 +61,7 @@ const TabellaColonne<TR_Vis_Normopatologia> &TR_Vis_Normopatologia::Colonne()
 TR_Vis_Normopatologia::TR_Vis_Normopatologia(TStatoRecord stato, Database *db)
     : RecordConColonne(stato, db)
 {
-    SetTabella(kTabella);
+    SetTabella(kTabellaNormopatologie);
     DichiaraChiavi();
 }
 
@@ -120,17 +120,17 @@ int TR_Vis_Normopatologia::ConfrontaImportazione(const TR_Vis_Normopatologia &im
 
 bool TRL_Vis_Normopatologia::CaricaPerVisita(const TFiltroVisita &filtro, bool esattamenteUno)
 {
-    return CaricaCondizione(kTabella, CondizioneNormopatologieVisita(filtro), esattamenteUno);
+    return CaricaCondizione(kTabellaNormopatologie, CondizioneNormopatologieVisita(filtro), esattamenteUno);
 }
 
 bool TRL_Vis_Normopatologia::CancellaPerVisita(const TFiltroVisita &filtro)
 {
-    return CancellaRigheVisita(kTabella, filtro);
+    return CancellaRigheVisita(kTabellaNormopatologie, filtro);
 }
 
 bool TRL_Vis_Normopatologia::CaricaPerFiltro(const TFiltroVisitaNormopatologie &filtro, bool esattamenteUno)
 {
-    return CaricaCondizione(kTabella, CondizioneFiltro(filtro), esattamenteUno);
+    return CaricaCondizione(kTabellaNormopatologie, CondizioneFiltro(filtro), esattamenteUno);
 }
 
 } // namespace vorkan::records

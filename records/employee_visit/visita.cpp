@@ -20,7 +20,7 @@ using namespace core;
 
 namespace {
 
-const QString kTabella = u"VISITE"_qs;
+const QString kTabellaVisite = u"VISITE"_qs;
 
 } // namespace
 
@@ -103,7 +103,7 @@ TR_Visita::TR_Visita(TStatoRecord stato, Database *db)
     , m_FATTURA(true)
     , m_APE_CHI(2)
 {
-    SetTabella(kTabella);
+    SetTabella(kTabellaVisite);
     SetGeneratore(u"GEN_VISITA"_qs);
     DichiaraChiavi();
 }
@@ -230,9 +230,9 @@ bool TRL_Visita::Carica(const TFiltroVisita &filtro, const QString &ordine, bool
     SetUltimoErrore({});
     const ComandoSql condizione = CondizioneFiltro(filtro);
     if (!perNomeDipendente)
-        return CaricaRecord<TR_Visita>(GeneraSelect(kTabella, condizione, ordine), esattamenteUno);
+        return CaricaRecord<TR_Visita>(GeneraSelect(kTabellaVisite, condizione, ordine), esattamenteUno);
     // The visit's employee is the row of its own company.
-    const QString tabelle = kTabella
+    const QString tabelle = kTabellaVisite
         + u" INNER JOIN DIPENDENTI ON (DIPENDENTI.COD_DIP = VISITE.COD_DIP"
           " AND DIPENDENTI.COD_AZI = VISITE.COD_AZI)"_qs;
     const QString ordinePerNome = ordine.isEmpty() ? u"DIPENDENTI.NOM_DIP"_qs : u"DIPENDENTI.NOM_DIP, "_qs + ordine;

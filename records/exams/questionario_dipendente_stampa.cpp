@@ -15,12 +15,6 @@ using namespace core;
 
 namespace {
 
-void Riga(QStringList &righe, const QString &chiave, const QString &valore) { righe << chiave + u'=' + valore; }
-
-} // namespace
-
-namespace {
-
 bool Carica(TR_Visita *visita, Database *db, DatiQuestionarioDipendente &dati, QString &errore)
 {
     dati.visita = visita;
@@ -61,19 +55,19 @@ void RigheTestaQuestionarioDipendente(DatiQuestionarioDipendente &dati, QStringL
 {
     const DatiIntestatario intestatario = GetDatiIntestatario(true);
     TR_Dipendente *d = dati.dipendente;
-    Riga(righe, u"nomeDottore"_qs, intestatario.nome);
-    Riga(righe, u"specializzazione"_qs, intestatario.qualifica);
-    Riga(righe, u"secondaRiga"_qs, intestatario.secondaRiga);
-    Riga(righe, u"nomeAzienda"_qs, dati.azienda->GetNOM_AZI());
-    Riga(righe, u"cognomeDipendente"_qs, d->GetCOGNOME());
-    Riga(righe, u"nomeDipendente"_qs, d->GetNOME());
+    RigaStampa(righe, u"nomeDottore"_qs, intestatario.nome);
+    RigaStampa(righe, u"specializzazione"_qs, intestatario.qualifica);
+    RigaStampa(righe, u"secondaRiga"_qs, intestatario.secondaRiga);
+    RigaStampa(righe, u"nomeAzienda"_qs, dati.azienda->GetNOM_AZI());
+    RigaStampa(righe, u"cognomeDipendente"_qs, d->GetCOGNOME());
+    RigaStampa(righe, u"nomeDipendente"_qs, d->GetNOME());
     // The blank stands also without a province.
-    Riga(righe, u"comuneProvinciaNascitaDipendente"_qs,
-         d->GetCOM_NAS() + u' ' + (d->GetPRO_NAS().isEmpty() ? QString() : u'(' + d->GetPRO_NAS() + u')'));
-    Riga(righe, u"dataNascitaDipendente"_qs, DataDocumento(d->GetDAT_NAS()));
-    Riga(righe, u"mansioneDipendente"_qs, dati.visita->GetDescrizioneMansioni());
-    Riga(righe, u"nomeReparto"_qs, dati.reparto->GetDES_REP());
-    Riga(righe, u"sessoDipendente"_qs, ConvertiSessoInCodice(d->GetSESSO()));
+    RigaStampa(righe, u"comuneProvinciaNascitaDipendente"_qs,
+               d->GetCOM_NAS() + u' ' + (d->GetPRO_NAS().isEmpty() ? QString() : u'(' + d->GetPRO_NAS() + u')'));
+    RigaStampa(righe, u"dataNascitaDipendente"_qs, DataDocumento(d->GetDAT_NAS()));
+    RigaStampa(righe, u"mansioneDipendente"_qs, dati.visita->GetDescrizioneMansioni());
+    RigaStampa(righe, u"nomeReparto"_qs, dati.reparto->GetDES_REP());
+    RigaStampa(righe, u"sessoDipendente"_qs, ConvertiSessoInCodice(d->GetSESSO()));
 }
 
 void RigheCodaQuestionarioDipendente(DatiQuestionarioDipendente &dati, bool comuneDottore, bool completo,
@@ -84,18 +78,18 @@ void RigheCodaQuestionarioDipendente(DatiQuestionarioDipendente &dati, bool comu
     const QString firma = dati.visita->GetFIRMA().trimmed();
     const std::unique_ptr<TR_Dottore> dottore = dati.visita->GetDottore();
     const QString titolo = dottore && dottore->GetSESSO() == 2 ? u"Dr.ssa "_qs : u"Dr. "_qs;
-    Riga(righe, u"dataStampa"_qs, DataDocumento(Oggi()));
-    Riga(righe, u"comuneStampa"_qs, comune);
-    Riga(righe, u"firmaDottore"_qs, CorreggiTitoloDottore(titolo + firma));
+    RigaStampa(righe, u"dataStampa"_qs, DataDocumento(Oggi()));
+    RigaStampa(righe, u"comuneStampa"_qs, comune);
+    RigaStampa(righe, u"firmaDottore"_qs, CorreggiTitoloDottore(titolo + firma));
     if (!completo)
         return;
     // Two blanks between the province and "il".
-    Riga(righe, u"datiDipendente"_qs,
-         d->GetNOM_DIP() + u" nato a "_qs + d->GetCOM_NAS() + u" ("_qs + d->GetPRO_NAS() + u") "_qs + u" il "_qs
-             + DataDocumento(d->GetDAT_NAS()));
-    Riga(righe, u"nomeAzienda"_qs, dati.azienda->GetNOM_AZI());
-    Riga(righe, u"datiMansione"_qs, dati.visita->GetDescrizioneMansioni());
-    Riga(righe, u"dataLuogoVisita"_qs, DataEmissioneStampa(dati.visita->GetDAT_VIS()) + u' ' + comune);
+    RigaStampa(righe, u"datiDipendente"_qs,
+               d->GetNOM_DIP() + u" nato a "_qs + d->GetCOM_NAS() + u" ("_qs + d->GetPRO_NAS() + u") "_qs + u" il "_qs
+                   + DataDocumento(d->GetDAT_NAS()));
+    RigaStampa(righe, u"nomeAzienda"_qs, dati.azienda->GetNOM_AZI());
+    RigaStampa(righe, u"datiMansione"_qs, dati.visita->GetDescrizioneMansioni());
+    RigaStampa(righe, u"dataLuogoVisita"_qs, DataEmissioneStampa(dati.visita->GetDAT_VIS()) + u' ' + comune);
     righe << RigaImmagineFirma(u"immagineFirmaDottore="_qs, firma);
     AggiungiRigaLogo(righe);
     righe << RigaIntestazione(GetDatiIntestatario(true));

@@ -70,4 +70,6 @@ QString ComuneEmissione(bool comuneDottore, TR_Dipendente *dipendente)
 
 QString DataDocumento(const QDate &data) { return FormattaData(u"dd/mm/yyyy"_qs, true, data); }
 
+void RigaStampa(QStringList &righe, const QString &chiave, const QString &valore) { righe << chiave + u'=' + valore; }
+
 } // namespace vorkan::records

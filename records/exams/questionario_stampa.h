@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -29,5 +30,8 @@ QString ComuneEmissione(bool comuneDottore, TR_Dipendente *dipendente);
 
 // A document date as dd/mm/yyyy, empty for no date.
 QString DataDocumento(const QDate &data);
+
+// Adds the bookmark line "chiave=valore".
+void RigaStampa(QStringList &righe, const QString &chiave, const QString &valore);
 
 } // namespace vorkan::records

@@ -14,8 +14,6 @@ using namespace core;
 
 namespace {
 
-void Riga(QStringList &righe, const QString &chiave, const QString &valore) { righe << chiave + u'=' + valore; }
-
 // The NO/SI pair of a three-state answer: only the ticked key.
 void Risposta(QStringList &righe, const QString &prefisso, int risposta)
 {
@@ -28,7 +26,7 @@ void Risposta(QStringList &righe, const QString &prefisso, int risposta)
 // A side-coded answer: its text always, then NO, or SI with one side or both.
 void Lateralita(QStringList &righe, const QString &prefisso, int codice, const QString &tempo)
 {
-    Riga(righe, prefisso + u"Tempo"_qs, tempo);
+    RigaStampa(righe, prefisso + u"Tempo"_qs, tempo);
     if (codice == 3) {
         righe << prefisso + u"NO=X"_qs;
     } else if (codice == 1 || codice == 2) {
@@ -63,40 +61,40 @@ void TR_Vis_Dis_Nasali::ValoriStampa(bool comuneDottore, QStringList &righe, boo
     const QString firma = conVisita ? visita->GetFIRMA().trimmed() : QString();
 
     if (!IsDataZero(dataVisita))
-        Riga(righe, u"data_visita"_qs, DataDocumento(dataVisita));
-    Riga(righe, u"nome_ditta"_qs, azienda ? azienda->GetCorrente()->GetNOM_AZI() : QString());
-    Riga(righe, u"cognome_dipendente"_qs, cognome);
-    Riga(righe, u"nome_dipendente"_qs, nome);
-    Riga(righe, u"eta_dipendente"_qs, eta);
-    Riga(righe, u"datiDipendente"_qs, cognome + u' ' + nome + u" (età "_qs + eta + u')');
-    Riga(righe, u"nomedottore"_qs, intestatario.nome);
-    Riga(righe, u"secondariga"_qs, intestatario.secondaRiga);
-    Riga(righe, u"specializzazione"_qs, intestatario.qualifica);
-    Riga(righe, u"firmadottore"_qs, u"Dr. "_qs + firma);
+        RigaStampa(righe, u"data_visita"_qs, DataDocumento(dataVisita));
+    RigaStampa(righe, u"nome_ditta"_qs, azienda ? azienda->GetCorrente()->GetNOM_AZI() : QString());
+    RigaStampa(righe, u"cognome_dipendente"_qs, cognome);
+    RigaStampa(righe, u"nome_dipendente"_qs, nome);
+    RigaStampa(righe, u"eta_dipendente"_qs, eta);
+    RigaStampa(righe, u"datiDipendente"_qs, cognome + u' ' + nome + u" (età "_qs + eta + u')');
+    RigaStampa(righe, u"nomedottore"_qs, intestatario.nome);
+    RigaStampa(righe, u"secondariga"_qs, intestatario.secondaRiga);
+    RigaStampa(righe, u"specializzazione"_qs, intestatario.qualifica);
+    RigaStampa(righe, u"firmadottore"_qs, u"Dr. "_qs + firma);
     if (m_INT_CHI_ANN != 0)
-        Riga(righe, u"interventichirurgiciAnno"_qs, QString::number(m_INT_CHI_ANN));
+        RigaStampa(righe, u"interventichirurgiciAnno"_qs, QString::number(m_INT_CHI_ANN));
     Risposta(righe, u"interventichirurgici"_qs, m_INT_CHI_NAS);
     if (m_TRA_NAS_ANN != 0)
-        Riga(righe, u"trauminasaliAnno"_qs, QString::number(m_TRA_NAS_ANN));
+        RigaStampa(righe, u"trauminasaliAnno"_qs, QString::number(m_TRA_NAS_ANN));
     Risposta(righe, u"trauminasali"_qs, m_TRA_NAS_INT);
-    Riga(righe, u"utilizzafarmaciTempo"_qs, m_UTI_FAR_TEM);
+    RigaStampa(righe, u"utilizzafarmaciTempo"_qs, m_UTI_FAR_TEM);
     Risposta(righe, u"utilizzafarmaci"_qs, m_UTI_FAR_NAS);
     Lateralita(righe, u"perditenaso"_qs, m_PER_SAN_NAS, m_PER_SAN_TEM);
     Lateralita(righe, u"respirabene"_qs, m_RES_BEN_NAS, m_RES_BEN_TEM);
     Lateralita(righe, u"sentiremenoodori"_qs, m_SEN_MEN_ODO, m_SEN_MEN_TEM);
     Lateralita(righe, u"sentireformicolii"_qs, m_SEN_FORMICO, m_SEN_FOR_TEM);
-    Riga(righe, u"tumefazionegengiveTempo"_qs, m_TUM_GEN_TEM);
+    RigaStampa(righe, u"tumefazionegengiveTempo"_qs, m_TUM_GEN_TEM);
     Risposta(righe, u"tumefazionegengive"_qs, m_TUM_GEN_SUP);
-    Riga(righe, u"malditestafrontaleTempo"_qs, m_MAL_TES_TEM);
+    RigaStampa(righe, u"malditestafrontaleTempo"_qs, m_MAL_TES_TEM);
     Risposta(righe, u"malditestafrontale"_qs, m_MAL_TES_FRO);
-    Riga(righe, u"noteQDN"_qs, m_NOTE);
-    Riga(righe, u"comuneStampa"_qs, comune);
+    RigaStampa(righe, u"noteQDN"_qs, m_NOTE);
+    RigaStampa(righe, u"comuneStampa"_qs, comune);
     if (!completo)
         return;
     righe << RigaImmagineFirma(u"immagineFirmaDottore="_qs, firma);
     AggiungiRigaLogo(righe);
-    Riga(righe, u"mansioneDipendente"_qs, conVisita ? visita->GetDescrizioneMansioni() : QString());
-    Riga(righe, u"dataLuogoVisita"_qs, comune + u' ' + DataEmissioneStampa(dataVisita));
+    RigaStampa(righe, u"mansioneDipendente"_qs, conVisita ? visita->GetDescrizioneMansioni() : QString());
+    RigaStampa(righe, u"dataLuogoVisita"_qs, comune + u' ' + DataEmissioneStampa(dataVisita));
     righe << RigaIntestazione(GetDatiIntestatario(true));
 }
 

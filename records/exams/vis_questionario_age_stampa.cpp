@@ -15,13 +15,11 @@ using namespace core;
 
 namespace {
 
-void Riga(QStringList &righe, const QString &chiave, const QString &valore) { righe << chiave + u'=' + valore; }
-
 // Both keys of a tick box, the ticked one with "X".
 void Coppia(QStringList &righe, const QString &no, const QString &si, int risposta)
 {
-    Riga(righe, no, risposta == 2 ? u"X"_qs : QString());
-    Riga(righe, si, risposta == 1 ? u"X"_qs : QString());
+    RigaStampa(righe, no, risposta == 2 ? u"X"_qs : QString());
+    RigaStampa(righe, si, risposta == 1 ? u"X"_qs : QString());
 }
 
 // Street, then the postcode, the town and the province in parentheses, each when set.
@@ -69,58 +67,59 @@ void TR_Vis_Questionario_AGE::ValoriStampa(bool comuneDottore, QStringList &righ
     const QString nomeAzienda = azienda ? azienda->GetNOM_AZI() : QString();
 
     for (const char16_t *n : {u"1", u"2", u"3"})
-        Riga(righe, u"nomeDottore"_qs + QString::fromUtf16(n), intestatario.nome);
+        RigaStampa(righe, u"nomeDottore"_qs + QString::fromUtf16(n), intestatario.nome);
     for (const char16_t *n : {u"1", u"2", u"3"})
-        Riga(righe, u"specializzazione"_qs + QString::fromUtf16(n), intestatario.qualifica);
+        RigaStampa(righe, u"specializzazione"_qs + QString::fromUtf16(n), intestatario.qualifica);
     for (const char16_t *n : {u"1", u"2", u"3"})
-        Riga(righe, u"secondaRiga"_qs + QString::fromUtf16(n), intestatario.secondaRiga);
-    Riga(righe, u"nomeAzienda1"_qs, nomeAzienda);
-    Riga(righe, u"nomeAzienda2"_qs, nomeAzienda);
-    Riga(righe, u"nominativoDipendente1"_qs, nominativo);
-    Riga(righe, u"nominativoDipendente2"_qs, nominativo);
-    Riga(righe, u"altezza"_qs, QString::number(m_ALTEZZA));
-    Riga(righe, u"peso"_qs, QString::number(m_PESO));
-    Riga(righe, u"preMin"_qs, QString::number(m_PRE_MIN));
-    Riga(righe, u"preMax"_qs, QString::number(m_PRE_MAX));
-    Riga(righe, u"frequenza"_qs, QString::number(m_FREQUENZA));
-    Riga(righe, u"anamnesi"_qs, m_ANAMNESI);
-    Riga(righe, u"ecg"_qs, m_ECG);
-    Riga(righe, u"glicemia"_qs, QString::number(m_GLICEMIA));
-    Riga(righe, u"noteGlicemia"_qs, m_NOT_GLICE);
-    Riga(righe, u"idoneo"_qs, m_IDONEO == 1 ? u"X"_qs : QString());
-    Riga(righe, u"nonIdoneo"_qs, m_IDONEO == 2 ? u"X"_qs : QString());
-    Riga(righe, u"comuneVisita1"_qs, comune);
-    Riga(righe, u"dataVisita1"_qs, dataVisita);
-    Riga(righe, u"firmaDottore1"_qs, firma);
+        RigaStampa(righe, u"secondaRiga"_qs + QString::fromUtf16(n), intestatario.secondaRiga);
+    RigaStampa(righe, u"nomeAzienda1"_qs, nomeAzienda);
+    RigaStampa(righe, u"nomeAzienda2"_qs, nomeAzienda);
+    RigaStampa(righe, u"nominativoDipendente1"_qs, nominativo);
+    RigaStampa(righe, u"nominativoDipendente2"_qs, nominativo);
+    RigaStampa(righe, u"altezza"_qs, QString::number(m_ALTEZZA));
+    RigaStampa(righe, u"peso"_qs, QString::number(m_PESO));
+    RigaStampa(righe, u"preMin"_qs, QString::number(m_PRE_MIN));
+    RigaStampa(righe, u"preMax"_qs, QString::number(m_PRE_MAX));
+    RigaStampa(righe, u"frequenza"_qs, QString::number(m_FREQUENZA));
+    RigaStampa(righe, u"anamnesi"_qs, m_ANAMNESI);
+    RigaStampa(righe, u"ecg"_qs, m_ECG);
+    RigaStampa(righe, u"glicemia"_qs, QString::number(m_GLICEMIA));
+    RigaStampa(righe, u"noteGlicemia"_qs, m_NOT_GLICE);
+    RigaStampa(righe, u"idoneo"_qs, m_IDONEO == 1 ? u"X"_qs : QString());
+    RigaStampa(righe, u"nonIdoneo"_qs, m_IDONEO == 2 ? u"X"_qs : QString());
+    RigaStampa(righe, u"comuneVisita1"_qs, comune);
+    RigaStampa(righe, u"dataVisita1"_qs, dataVisita);
+    RigaStampa(righe, u"firmaDottore1"_qs, firma);
     Coppia(righe, u"maiSveNo"_qs, u"maiSveSi"_qs, m_MAI_SVE);
     Coppia(righe, u"proSanNo"_qs, u"proSanSi"_qs, m_PRO_VSA);
     Coppia(righe, u"preEmeNo"_qs, u"preEmeSi"_qs, m_PRE_EMA);
     Coppia(righe, u"avuProNo"_qs, u"avuProSi"_qs, m_PRO_EMA);
-    Riga(righe, u"qualiPro"_qs, m_DES_PEA);
-    Riga(righe, u"comuneVisita2"_qs, comune);
-    Riga(righe, u"dataVisita2"_qs, dataVisita);
-    Riga(righe, u"firmaDottore2"_qs, firma);
-    Riga(righe, u"indirizzoSedeLegale"_qs, azienda ? azienda->GetIND_LEG() : QString());
-    Riga(righe, u"capSedeLegale"_qs, azienda ? azienda->GetCAP_LEG() : QString());
-    Riga(righe, u"cittaSedeLegale"_qs, azienda ? azienda->GetCOM_LEG() : QString());
-    Riga(righe, u"provinciaSedeLegale"_qs, azienda ? azienda->GetPRO_LEG() : QString());
-    Riga(righe, u"nomeStabilimento"_qs, stabilimento ? stabilimento->GetDES_STA() : QString());
-    Riga(righe, u"indirizzoStabilimento"_qs, stabilimento ? IndirizzoStabilimento(*stabilimento) : QString());
-    Riga(righe, u"nominativoDipendente3"_qs, nominativo);
-    Riga(righe, u"comuneDiNascitaDipendente"_qs, d ? d->GetCOM_NAS() : QString());
-    Riga(righe, u"provinciaNascitaDipendente"_qs,
-         d && !d->GetPRO_NAS().isEmpty() ? u"("_qs + d->GetPRO_NAS() + u')' : QString());
-    Riga(righe, u"dataNascitaDipendente"_qs, d ? DataDocumento(d->GetDAT_NAS()) : QString());
-    Riga(righe, u"mansione"_qs, mansione);
-    Riga(righe, u"mansioneDipendente"_qs, mansione);
-    Riga(righe, u"reparto"_qs, reparto ? reparto->GetDES_REP() : QString());
-    Riga(righe, u"dataVisita4"_qs, dataVisita);
-    Riga(righe, u"statoIdoneita"_qs, m_IDONEO == 1 ? u"IDONEO"_qs : (m_IDONEO == 2 ? u"NON IDONEO"_qs : QString()));
-    Riga(righe, u"comuneVisita3"_qs, comune);
-    Riga(righe, u"dataVisita3"_qs, dataVisita);
-    Riga(righe, u"firmaDottore3"_qs, firma);
-    Riga(righe, u"dataTrasmissioneDipendente"_qs, dataVisita);
-    Riga(righe, u"dataTrasmissioneDatoreLavoro"_qs, dataVisita);
+    RigaStampa(righe, u"qualiPro"_qs, m_DES_PEA);
+    RigaStampa(righe, u"comuneVisita2"_qs, comune);
+    RigaStampa(righe, u"dataVisita2"_qs, dataVisita);
+    RigaStampa(righe, u"firmaDottore2"_qs, firma);
+    RigaStampa(righe, u"indirizzoSedeLegale"_qs, azienda ? azienda->GetIND_LEG() : QString());
+    RigaStampa(righe, u"capSedeLegale"_qs, azienda ? azienda->GetCAP_LEG() : QString());
+    RigaStampa(righe, u"cittaSedeLegale"_qs, azienda ? azienda->GetCOM_LEG() : QString());
+    RigaStampa(righe, u"provinciaSedeLegale"_qs, azienda ? azienda->GetPRO_LEG() : QString());
+    RigaStampa(righe, u"nomeStabilimento"_qs, stabilimento ? stabilimento->GetDES_STA() : QString());
+    RigaStampa(righe, u"indirizzoStabilimento"_qs, stabilimento ? IndirizzoStabilimento(*stabilimento) : QString());
+    RigaStampa(righe, u"nominativoDipendente3"_qs, nominativo);
+    RigaStampa(righe, u"comuneDiNascitaDipendente"_qs, d ? d->GetCOM_NAS() : QString());
+    RigaStampa(righe, u"provinciaNascitaDipendente"_qs,
+               d && !d->GetPRO_NAS().isEmpty() ? u"("_qs + d->GetPRO_NAS() + u')' : QString());
+    RigaStampa(righe, u"dataNascitaDipendente"_qs, d ? DataDocumento(d->GetDAT_NAS()) : QString());
+    RigaStampa(righe, u"mansione"_qs, mansione);
+    RigaStampa(righe, u"mansioneDipendente"_qs, mansione);
+    RigaStampa(righe, u"reparto"_qs, reparto ? reparto->GetDES_REP() : QString());
+    RigaStampa(righe, u"dataVisita4"_qs, dataVisita);
+    RigaStampa(righe, u"statoIdoneita"_qs,
+               m_IDONEO == 1 ? u"IDONEO"_qs : (m_IDONEO == 2 ? u"NON IDONEO"_qs : QString()));
+    RigaStampa(righe, u"comuneVisita3"_qs, comune);
+    RigaStampa(righe, u"dataVisita3"_qs, dataVisita);
+    RigaStampa(righe, u"firmaDottore3"_qs, firma);
+    RigaStampa(righe, u"dataTrasmissioneDipendente"_qs, dataVisita);
+    RigaStampa(righe, u"dataTrasmissioneDatoreLavoro"_qs, dataVisita);
 }
 
 } // namespace vorkan::records

@@ -8,34 +8,38 @@ using namespace core;
 
 namespace {
 
-using T = TabellaColonne<TR_Vis_Questionario_VDT>;
-using R = TR_Vis_Questionario_VDT;
+using TVdt = TabellaColonne<TR_Vis_Questionario_VDT>;
+using RVdt = TR_Vis_Questionario_VDT;
 
-T::Colonna Lato(const char *nome, int R::*m) { return T::Codice(nome, m, ConvertiLatoInCodice, ConvertiCodiceInLato); }
+TVdt::Colonna Lato(const char *nome, int RVdt::*m)
+{
+    return TVdt::Codice(nome, m, ConvertiLatoInCodice, ConvertiCodiceInLato);
+}
 
 } // namespace
 
-const T &TR_Vis_Questionario_VDT::Colonne()
+const TVdt &TR_Vis_Questionario_VDT::Colonne()
 {
-#define SINTOMO(p, x) T::Intero(#p "_V", &R::p##_V), T::Flag(#p "_L", &R::p##_L), T::Flag(#p "_X", &R::p##_X),
+#define SINTOMO(p, x)                                                                                                  \
+    TVdt::Intero(#p "_V", &RVdt::p##_V), TVdt::Flag(#p "_L", &RVdt::p##_L), TVdt::Flag(#p "_X", &RVdt::p##_X),
 #define REGIONE(p, x)                                                                                                  \
-    T::Intero(#p "_V", &R::p##_V), T::Flag(#p "_L", &R::p##_L), T::Flag(#p "_X", &R::p##_X),                           \
-        T::Flag(#p "_F", &R::p##_F), T::Flag(#p "_R", &R::p##_R), T::Flag(#p "_P", &R::p##_P),                         \
-        T::Flag(#p "_D", &R::p##_D),
-#define REGIONE_CON_LATO(p, x) Lato(#p "_LATO", &R::p##_LATO), REGIONE(p, x)
-#define ACUITA(c, x) T::Intero(#c, &R::c),
-#define TESTO(c, x) T::Testo(#c, &R::c, LunghezzaTesto),
+    TVdt::Intero(#p "_V", &RVdt::p##_V), TVdt::Flag(#p "_L", &RVdt::p##_L), TVdt::Flag(#p "_X", &RVdt::p##_X),         \
+        TVdt::Flag(#p "_F", &RVdt::p##_F), TVdt::Flag(#p "_R", &RVdt::p##_R), TVdt::Flag(#p "_P", &RVdt::p##_P),       \
+        TVdt::Flag(#p "_D", &RVdt::p##_D),
+#define REGIONE_CON_LATO(p, x) Lato(#p "_LATO", &RVdt::p##_LATO), REGIONE(p, x)
+#define ACUITA(c, x) TVdt::Intero(#c, &RVdt::c),
+#define TESTO(c, x) TVdt::Testo(#c, &RVdt::c, LunghezzaTesto),
     // clang-format off
-    static const T colonne = {
-        T::Intero("COD_VIS", &R::COD_VIS).Chiave(),
-        T::Flag("PIE_BEN", &R::PIE_BEN),
+    static const TVdt colonne = {
+        TVdt::Intero("COD_VIS", &RVdt::COD_VIS).Chiave(),
+        TVdt::Flag("PIE_BEN", &RVdt::PIE_BEN),
         VORKAN_VDT_SINTOMI(SINTOMO)
         VORKAN_VDT_REGIONI_CON_LATO(REGIONE_CON_LATO)
         VORKAN_VDT_REGIONI_SENZA_LATO(REGIONE)
-        T::Memo("NOTE", &R::NOTE),
+        TVdt::Memo("NOTE", &RVdt::NOTE),
         VORKAN_VDT_ACUITA(ACUITA)
         VORKAN_VDT_TESTI(TESTO)
-        T::Intero("COD_AZI", &R::COD_AZI).Chiave(),
+        TVdt::Intero("COD_AZI", &RVdt::COD_AZI).Chiave(),
     };
     // clang-format on
 #undef SINTOMO
@@ -46,25 +50,25 @@ const T &TR_Vis_Questionario_VDT::Colonne()
     return colonne;
 }
 
-const T &TR_Vis_Questionario_VDT::ColonneXML()
+const TVdt &TR_Vis_Questionario_VDT::ColonneXML()
 {
 #define SINTOMO(p, x)                                                                                                  \
-    T::Intero(#p "_V", &R::p##_V).Xml(x "_NV"), T::Flag(#p "_L", &R::p##_L).Xml(x "_DL"),                              \
-        T::Flag(#p "_X", &R::p##_X).Xml(x "_EL"),
+    TVdt::Intero(#p "_V", &RVdt::p##_V).Xml(x "_NV"), TVdt::Flag(#p "_L", &RVdt::p##_L).Xml(x "_DL"),                  \
+        TVdt::Flag(#p "_X", &RVdt::p##_X).Xml(x "_EL"),
 #define REGIONE(p, x)                                                                                                  \
-    Lato(#p "_LATO", &R::p##_LATO).Xml(x "_LT"), T::Intero(#p "_V", &R::p##_V).Xml(x "_NV"),                           \
-        T::Flag(#p "_L", &R::p##_L).Xml(x "_DL"), T::Flag(#p "_X", &R::p##_X).Xml(x "_EL"),                            \
-        T::Flag(#p "_F", &R::p##_F).Xml(x "_FS"), T::Flag(#p "_R", &R::p##_R).Xml(x "_RG"),                            \
-        T::Flag(#p "_P", &R::p##_P).Xml(x "_PR"), T::Flag(#p "_D", &R::p##_D).Xml(x "_DO"),
-#define ACUITA(c, x) T::Intero(#c, &R::c).Xml(x),
-#define TESTO(c, x) T::Testo(#c, &R::c, LunghezzaTesto).Xml(x),
+    Lato(#p "_LATO", &RVdt::p##_LATO).Xml(x "_LT"), TVdt::Intero(#p "_V", &RVdt::p##_V).Xml(x "_NV"),                  \
+        TVdt::Flag(#p "_L", &RVdt::p##_L).Xml(x "_DL"), TVdt::Flag(#p "_X", &RVdt::p##_X).Xml(x "_EL"),                \
+        TVdt::Flag(#p "_F", &RVdt::p##_F).Xml(x "_FS"), TVdt::Flag(#p "_R", &RVdt::p##_R).Xml(x "_RG"),                \
+        TVdt::Flag(#p "_P", &RVdt::p##_P).Xml(x "_PR"), TVdt::Flag(#p "_D", &RVdt::p##_D).Xml(x "_DO"),
+#define ACUITA(c, x) TVdt::Intero(#c, &RVdt::c).Xml(x),
+#define TESTO(c, x) TVdt::Testo(#c, &RVdt::c, LunghezzaTesto).Xml(x),
     // clang-format off
-    static const T colonne = {
-        T::Flag("PIE_BEN", &R::PIE_BEN).Xml("PienoBenessere"),
+    static const TVdt colonne = {
+        TVdt::Flag("PIE_BEN", &RVdt::PIE_BEN).Xml("PienoBenessere"),
         VORKAN_VDT_SINTOMI(SINTOMO)
         VORKAN_VDT_REGIONI_CON_LATO(REGIONE)
         VORKAN_VDT_REGIONI_SENZA_LATO(REGIONE)
-        T::Memo("NOTE", &R::NOTE).Xml("Note"),
+        TVdt::Memo("NOTE", &RVdt::NOTE).Xml("Note"),
         VORKAN_VDT_ACUITA(ACUITA)
         VORKAN_VDT_TESTI(TESTO)
     };
@@ -95,9 +99,9 @@ int TR_Vis_Questionario_VDT::ConfrontaImportazione(const TR_Vis_Questionario_VDT
 {
     int esito = 1;
     for (const auto &c : Colonne().Colonne()) {
-        if (c.def.chiave || StessoValoreImportato(c.def, T::ValoreDi(*this, c), T::ValoreDi(importato, c)))
+        if (c.def.chiave || StessoValoreImportato(c.def, TVdt::ValoreDi(*this, c), TVdt::ValoreDi(importato, c)))
             continue;
-        T::Copia(*this, importato, c);
+        TVdt::Copia(*this, importato, c);
         AggiungiLog(log, u"Visita - Quest. VDT - "_qs + c.def.nome + u" modificata"_qs);
         esito = 2;
     }

@@ -11,47 +11,54 @@ using namespace core;
 
 namespace {
 
-using T = TabellaColonne<TR_Vis_Rachide>;
-using R = TR_Vis_Rachide;
+using TRachide = TabellaColonne<TR_Vis_Rachide>;
+using RRachide = TR_Vis_Rachide;
 
-T::Colonna Tri(const char *nome, int R::*m) { return T::Codice(nome, m, ConvertiTriStatoInSN, ConvertiSNInTriStato); }
-T::Colonna Lordosi(const char *nome, int R::*m)
+TRachide::Colonna Tri(const char *nome, int RRachide::*m)
 {
-    return T::Codice(nome, m, ConvertiPalpazioneRachideInCodice, ConvertiCodiceInPalpazioneRachide);
+    return TRachide::Codice(nome, m, ConvertiTriStatoInSN, ConvertiSNInTriStato);
+}
+TRachide::Colonna Lordosi(const char *nome, int RRachide::*m)
+{
+    return TRachide::Codice(nome, m, ConvertiPalpazioneRachideInCodice, ConvertiCodiceInPalpazioneRachide);
 }
 
 } // namespace
 
 // The column of each kind, by name and member.
-#define VORKAN_R_TRI(c) Tri(#c, &R::c)
-#define VORKAN_R_PAL(c) Tri(#c, &R::c)
-#define VORKAN_R_LOC(c) Lordosi(#c, &R::c)
-#define VORKAN_R_LOL(c) Lordosi(#c, &R::c)
-#define VORKAN_R_LOR(c) Lordosi(#c, &R::c)
-#define VORKAN_R_OBE(c) T::Codice(#c, &R::c, ConvertiObesitaRachideInCodice, ConvertiCodiceInObesitaRachide)
-#define VORKAN_R_ERN(c) T::Codice(#c, &R::c, ConvertiErnieDiscaliInCodice, ConvertiCodiceInErnieDiscali)
-#define VORKAN_R_QUA(c) T::Codice(#c, &R::c, ConvertiQuandoAcuteInCodice, ConvertiCodiceInQuandoAcute)
-#define VORKAN_R_SEG(c) T::Codice(#c, &R::c, ConvertiSegnoRachideInCodice, ConvertiCodiceInSegnoRachide)
-#define VORKAN_R_MAN(c) T::Codice(#c, &R::c, ConvertiManovraRachideInCodice, ConvertiCodiceInManovraRachide)
-#define VORKAN_R_RIT(c) T::Codice(#c, &R::c, ConvertiRiflessiRachideInCodice, ConvertiCodiceInRiflessiRachide)
+#define VORKAN_R_TRI(c) Tri(#c, &RRachide::c)
+#define VORKAN_R_PAL(c) Tri(#c, &RRachide::c)
+#define VORKAN_R_LOC(c) Lordosi(#c, &RRachide::c)
+#define VORKAN_R_LOL(c) Lordosi(#c, &RRachide::c)
+#define VORKAN_R_LOR(c) Lordosi(#c, &RRachide::c)
+#define VORKAN_R_OBE(c)                                                                                                \
+    TRachide::Codice(#c, &RRachide::c, ConvertiObesitaRachideInCodice, ConvertiCodiceInObesitaRachide)
+#define VORKAN_R_ERN(c) TRachide::Codice(#c, &RRachide::c, ConvertiErnieDiscaliInCodice, ConvertiCodiceInErnieDiscali)
+#define VORKAN_R_QUA(c) TRachide::Codice(#c, &RRachide::c, ConvertiQuandoAcuteInCodice, ConvertiCodiceInQuandoAcute)
+#define VORKAN_R_SEG(c) TRachide::Codice(#c, &RRachide::c, ConvertiSegnoRachideInCodice, ConvertiCodiceInSegnoRachide)
+#define VORKAN_R_MAN(c)                                                                                                \
+    TRachide::Codice(#c, &RRachide::c, ConvertiManovraRachideInCodice, ConvertiCodiceInManovraRachide)
+#define VORKAN_R_RIT(c)                                                                                                \
+    TRachide::Codice(#c, &RRachide::c, ConvertiRiflessiRachideInCodice, ConvertiCodiceInRiflessiRachide)
 #define VORKAN_R_VAL(c)                                                                                                \
-    T::Codice(#c, &R::c, ConvertiValutazioneClinicaFunzionaleInCodice, ConvertiCodiceInValutazioneClinicaFunzionale)
-#define VORKAN_R_INT(c) T::Intero(#c, &R::c)
-#define VORKAN_R_SMA(c) T::Intero(#c, &R::c)
-#define VORKAN_R_T10(c) T::Testo(#c, &R::c, 10)
-#define VORKAN_R_T50(c) T::Testo(#c, &R::c, 50)
-#define VORKAN_R_T100(c) T::Testo(#c, &R::c, 100)
-#define VORKAN_R_T255(c) T::Testo(#c, &R::c, 255)
-#define VORKAN_R_MEM(c) T::Memo(#c, &R::c)
+    TRachide::Codice(#c, &RRachide::c, ConvertiValutazioneClinicaFunzionaleInCodice,                                   \
+                     ConvertiCodiceInValutazioneClinicaFunzionale)
+#define VORKAN_R_INT(c) TRachide::Intero(#c, &RRachide::c)
+#define VORKAN_R_SMA(c) TRachide::Intero(#c, &RRachide::c)
+#define VORKAN_R_T10(c) TRachide::Testo(#c, &RRachide::c, 10)
+#define VORKAN_R_T50(c) TRachide::Testo(#c, &RRachide::c, 50)
+#define VORKAN_R_T100(c) TRachide::Testo(#c, &RRachide::c, 100)
+#define VORKAN_R_T255(c) TRachide::Testo(#c, &RRachide::c, 255)
+#define VORKAN_R_MEM(c) TRachide::Memo(#c, &RRachide::c)
 
-const T &TR_Vis_Rachide::Colonne()
+const TRachide &TR_Vis_Rachide::Colonne()
 {
 #define COLONNA(k, c, riga) VORKAN_R_##k(c).Confronto(riga),
     // clang-format off
-    static const T colonne = {
-        T::Intero("COD_VIS", &R::COD_VIS).Chiave(),
+    static const TRachide colonne = {
+        TRachide::Intero("COD_VIS", &RRachide::COD_VIS).Chiave(),
         VORKAN_RACHIDE_COLONNE(COLONNA)
-        T::Intero("COD_AZI", &R::COD_AZI).Chiave(),
+        TRachide::Intero("COD_AZI", &RRachide::COD_AZI).Chiave(),
     };
     // clang-format on
 #undef COLONNA
@@ -79,10 +86,10 @@ const T &TR_Vis_Rachide::Colonne()
 #define VORKAN_RX_T255(c) VORKAN_RX_ALTRO(T255, c)
 #define VORKAN_RX_MEM(c) VORKAN_RX_ALTRO(MEM, c)
 
-const T &TR_Vis_Rachide::ColonneXML()
+const TRachide &TR_Vis_Rachide::ColonneXML()
 {
 #define ELEMENTO(k, c, riga) VORKAN_RX_##k(c),
-    static const T colonne = {VORKAN_RACHIDE_COLONNE(ELEMENTO)};
+    static const TRachide colonne = {VORKAN_RACHIDE_COLONNE(ELEMENTO)};
 #undef ELEMENTO
     return colonne;
 }
@@ -105,8 +112,8 @@ TR_Vis_Rachide::~TR_Vis_Rachide() = default;
 int TR_Vis_Rachide::ConfrontaImportazione(const TR_Vis_Rachide &importato, QStringList *log)
 {
     // The table's order with the lordoses before the palpation.
-    static const std::vector<const T::Colonna *> ordine = [] {
-        std::vector<const T::Colonna *> v;
+    static const std::vector<const TRachide::Colonna *> ordine = [] {
+        std::vector<const TRachide::Colonna *> v;
         for (const auto &c : Colonne().Colonne())
             if (c.def.riga && c.def.nome != u"LOR_LOM"_qs && c.def.nome != u"PR_PA_D"_qs) {
                 if (c.def.nome == u"LOR_CER"_qs) {
@@ -118,7 +125,7 @@ int TR_Vis_Rachide::ConfrontaImportazione(const TR_Vis_Rachide &importato, QStri
         return v;
     }();
     int esito = 1;
-    for (const T::Colonna *c : ordine)
+    for (const TRachide::Colonna *c : ordine)
         if (ConfrontaColonna(*this, importato, *c, c->def.riga, log))
             esito = 2;
     return esito;

@@ -15,8 +15,6 @@ using namespace core;
 
 namespace {
 
-void Riga(QStringList &righe, const QString &chiave, const QString &valore) { righe << chiave + u'=' + valore; }
-
 // The box of the answer held: the key of value 1, 2, 3 or 4 in that order (nullptr: no
 // box), nothing for 0 or a value without a key.
 void Casella(QStringList &righe, int valore, std::initializer_list<const char16_t *> chiavi)
@@ -43,7 +41,7 @@ void SiNoDescrizione(QStringList &righe, const QString &prefisso, int valore, co
 {
     SiNo(righe, prefisso, valore);
     if (valore == 1)
-        Riga(righe, prefisso + u"Descrizione"_qs, descrizione);
+        RigaStampa(righe, prefisso + u"Descrizione"_qs, descrizione);
 }
 
 struct Regione {
@@ -61,21 +59,21 @@ void RigheRegione(QStringList &righe, const Regione &r)
             righe << p + u"SensoPesoQuotidiano=X"_qs;
         } else if (r.sepe == 2) {
             righe << p + u"SensoPesoEpisodi=X"_qs;
-            Riga(righe, p + u"SensoPesoNumeroEpisodi"_qs, QString::number(r.spN));
-            Riga(righe, p + u"SensoPesoDurata"_qs, r.spD);
+            RigaStampa(righe, p + u"SensoPesoNumeroEpisodi"_qs, QString::number(r.spN));
+            RigaStampa(righe, p + u"SensoPesoDurata"_qs, r.spD);
         }
         if (r.dolo == 1) {
             righe << p + u"DoloreQuotidiano=X"_qs;
         } else if (r.dolo == 2) {
             righe << p + u"DoloreEpisodi=X"_qs;
-            Riga(righe, p + u"DoloreNumeroEpisodi"_qs, QString::number(r.doN));
-            Riga(righe, p + u"DoloreDurata"_qs, r.doD);
+            RigaStampa(righe, p + u"DoloreNumeroEpisodi"_qs, QString::number(r.doN));
+            RigaStampa(righe, p + u"DoloreDurata"_qs, r.doD);
         }
     }
     // The therapy whatever the region's answer.
     SiNo(righe, p + u"Terapia"_qs, r.spT);
     if (r.spT == 1)
-        Riga(righe, p + u"TerapiaQuale"_qs, r.spQ);
+        RigaStampa(righe, p + u"TerapiaQuale"_qs, r.spQ);
     SiNo(righe, p + u"DisturbiMinori"_qs, r.diM);
     SiNo(righe, p + u"SogliaPositiva"_qs, r.soP);
 }
@@ -98,17 +96,17 @@ void TR_Vis_Rachide::ValoriStampa(bool comuneDottore, QStringList &righe, bool c
     Casella(righe, OBESITA, {u"obesitaSi", u"obesitaNo", u"obesitaPrecedente"});
     SiNo(righe, u"sport"_qs, SPO_PRE);
     if (SPO_PRE == 1)
-        Riga(righe, u"sportDescrizione"_qs, SPORT);
+        RigaStampa(righe, u"sportDescrizione"_qs, SPORT);
     SiNoDescrizione(righe, u"traumi"_qs, TRA_FRA, DES_TRF);
     SiNoDescrizione(righe, u"esitiFratture"_qs, ESI_FRA, DES_ESF);
     SiNoDescrizione(righe, u"lombalgieAcute"_qs, LOM_ACU, DES_LOM);
     SiNoDescrizione(righe, u"sciatalgie"_qs, SCIATAL, DES_SCI);
     Casella(righe, ERN_DIS, {u"erniaDiscaleSi", u"erniaDiscaleNo", u"erniaDiscaleSospetto"});
     if (ERN_DIS == 1 || ERN_DIS == 3)
-        Riga(righe, u"erniaDiscaleDescrizione"_qs, DES_ERN);
+        RigaStampa(righe, u"erniaDiscaleDescrizione"_qs, DES_ERN);
     SiNoDescrizione(righe, u"erniaAccertamentiEffettuati"_qs, ACC_EFF, DES_ACE);
     if (ACC_EFF == 1)
-        Riga(righe, u"erniaAccertamentiEffettuatiQuando"_qs, GetDescrizioneQuandoAcute(QUA_ACE));
+        RigaStampa(righe, u"erniaAccertamentiEffettuatiQuando"_qs, GetDescrizioneQuandoAcute(QUA_ACE));
     SiNo(righe, u"sintomatologia12Mesi"_qs, SIN_12M);
     RigheRegione(righe, {u"rachideCervicale", RAC_CER, RC_SEPE, RC_SP_N, RC_SP_T, RC_DOLO, RC_DO_N, RC_DI_M, RC_SO_P,
                          RC_SP_D, RC_SP_Q, RC_DO_D});
@@ -120,9 +118,9 @@ void TR_Vis_Rachide::ValoriStampa(bool comuneDottore, QStringList &righe, bool c
     SiNo(righe, u"pregressoUsoBusto"_qs, PR_US_B);
     SiNo(righe, u"dismetriaArtiInferiori"_qs, DI_A_IN);
     if (DI_CM_D != 0)
-        Riga(righe, u"cmArtDx"_qs, QString::number(DI_CM_D));
+        RigaStampa(righe, u"cmArtDx"_qs, QString::number(DI_CM_D));
     if (DI_CM_S != 0)
-        Riga(righe, u"cmArtSx"_qs, QString::number(DI_CM_S));
+        RigaStampa(righe, u"cmArtSx"_qs, QString::number(DI_CM_S));
     // The lordoses live in LOR_LOM and PR_PA_D, the palpation in LOR_CER.
     Casella(righe, LOR_LOM,
             {u"lordosiCervicaleNormale", u"lordosiCervicaleIperlordosi", u"lordosiCervicaleAppiattita"});
@@ -145,49 +143,50 @@ void TR_Vis_Rachide::ValoriStampa(bool comuneDottore, QStringList &righe, bool c
              u"ritmoLomboPelvicoDoloreEsecuzione"});
     Casella(righe, VAL_CLF, {u"valutazioneConclusivaNegativa", u"valutazioneConclusivaPositiva"});
     if (CON_RAC > 0)
-        Riga(righe, u"rachideCervicaleSap"_qs, u"SAP"_qs + QString::number(CON_RAC));
+        RigaStampa(righe, u"rachideCervicaleSap"_qs, u"SAP"_qs + QString::number(CON_RAC));
     if (CON_RAD > 0)
-        Riga(righe, u"rachideDorsaleSap"_qs, u"SAP"_qs + QString::number(CON_RAD));
+        RigaStampa(righe, u"rachideDorsaleSap"_qs, u"SAP"_qs + QString::number(CON_RAD));
     if (CON_RAL > 0)
-        Riga(righe, u"rachideLombareSap"_qs, u"SAP"_qs + QString::number(CON_RAL));
+        RigaStampa(righe, u"rachideLombareSap"_qs, u"SAP"_qs + QString::number(CON_RAL));
     if (!GIUDIZ1.isEmpty())
-        Riga(righe, u"giudizio1"_qs, GIUDIZ1);
+        RigaStampa(righe, u"giudizio1"_qs, GIUDIZ1);
     if (!GIUDIZ2.isEmpty())
-        Riga(righe, u"giudizio2"_qs, GIUDIZ2);
+        RigaStampa(righe, u"giudizio2"_qs, GIUDIZ2);
     if (!GIUDIZ1.isEmpty())
-        Riga(righe, u"giudizioCompleto"_qs, GIUDIZ2.isEmpty() ? GIUDIZ1 : GIUDIZ1 + u' ' + GIUDIZ2);
+        RigaStampa(righe, u"giudizioCompleto"_qs, GIUDIZ2.isEmpty() ? GIUDIZ1 : GIUDIZ1 + u' ' + GIUDIZ2);
     if (!NOTE.isEmpty())
-        Riga(righe, u"note"_qs, NOTE);
+        RigaStampa(righe, u"note"_qs, NOTE);
 
     const DatiIntestatario intestatario = GetDatiIntestatario(false);
-    Riga(righe, u"nomeDottore"_qs, intestatario.nome);
-    Riga(righe, u"specializzazione"_qs, intestatario.qualifica);
-    Riga(righe, u"secondaRiga"_qs, intestatario.secondaRiga);
+    RigaStampa(righe, u"nomeDottore"_qs, intestatario.nome);
+    RigaStampa(righe, u"specializzazione"_qs, intestatario.qualifica);
+    RigaStampa(righe, u"secondaRiga"_qs, intestatario.secondaRiga);
     const std::unique_ptr<TRL_Azienda> azienda = AziendaStampa(COD_AZI, db);
-    Riga(righe, u"nomeAzienda"_qs, azienda ? azienda->GetCorrente()->GetNOM_AZI() : QString());
+    RigaStampa(righe, u"nomeAzienda"_qs, azienda ? azienda->GetCorrente()->GetNOM_AZI() : QString());
     // A visit not found has no employee: its code 0 reads nothing.
     const std::unique_ptr<TRL_Dipendente> dipendente = DipendenteStampa(conVisita ? visita->GetCOD_DIP() : 0, db);
     TR_Dipendente *d = dipendente ? dipendente->GetCorrente() : nullptr;
     QString datiDipendente;
     if (d) {
-        Riga(righe, u"nominativoDipendente"_qs, d->GetNOM_DIP());
-        Riga(righe, u"etaDipendente"_qs,
-             IsDataZero(d->GetDAT_NAS()) ? QString() : QString::number(CalcolaAnniTraDate(d->GetDAT_NAS(), Oggi())));
-        Riga(righe, u"mansioneDipendente"_qs, d->GetStoricoAllaData(dataVisita)->GetDescrizioniMansioni());
+        RigaStampa(righe, u"nominativoDipendente"_qs, d->GetNOM_DIP());
+        RigaStampa(righe, u"etaDipendente"_qs,
+                   IsDataZero(d->GetDAT_NAS()) ? QString()
+                                               : QString::number(CalcolaAnniTraDate(d->GetDAT_NAS(), Oggi())));
+        RigaStampa(righe, u"mansioneDipendente"_qs, d->GetStoricoAllaData(dataVisita)->GetDescrizioniMansioni());
         datiDipendente = d->GetNOM_DIP() + u" nato a "_qs + d->GetCOM_NAS() + u" ("_qs + d->GetPRO_NAS() + u") "_qs
             + u" il "_qs + DataDocumento(d->GetDAT_NAS());
     }
     const QString firma = conVisita ? visita->GetFIRMA().trimmed() : QString();
     const QString comune = ComuneEmissione(comuneDottore, d);
-    Riga(righe, u"firmaDottore"_qs, u"Dr. "_qs + firma);
-    Riga(righe, u"comuneStampa"_qs, comune);
-    Riga(righe, u"dataStampa"_qs, DataDocumento(Oggi()));
-    Riga(righe, u"dataVisita"_qs, DataDocumento(dataVisita));
+    RigaStampa(righe, u"firmaDottore"_qs, u"Dr. "_qs + firma);
+    RigaStampa(righe, u"comuneStampa"_qs, comune);
+    RigaStampa(righe, u"dataStampa"_qs, DataDocumento(Oggi()));
+    RigaStampa(righe, u"dataVisita"_qs, DataDocumento(dataVisita));
     if (!completo)
         return;
-    Riga(righe, u"datiDipendente"_qs, datiDipendente);
-    Riga(righe, u"datiMansione"_qs, conVisita ? visita->GetDescrizioneMansioni() : QString());
-    Riga(righe, u"dataLuogoVisita"_qs, DataEmissioneStampa(dataVisita) + u' ' + comune);
+    RigaStampa(righe, u"datiDipendente"_qs, datiDipendente);
+    RigaStampa(righe, u"datiMansione"_qs, conVisita ? visita->GetDescrizioneMansioni() : QString());
+    RigaStampa(righe, u"dataLuogoVisita"_qs, DataEmissioneStampa(dataVisita) + u' ' + comune);
     righe << RigaImmagineFirma(u"immagineFirmaDottore="_qs, firma);
     AggiungiRigaLogo(righe);
     righe << RigaIntestazione(intestatario);

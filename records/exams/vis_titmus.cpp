@@ -14,7 +14,7 @@ struct ElementoTitmus {
     const char *colonna;
     const char *riga;
 };
-constexpr ElementoTitmus ElementiXml[] = {
+constexpr ElementoTitmus ElementiXmlTitmus[] = {
     {"TL_VB_4CUBI", "Visita - Titmus TL_VB_4Cubi modificata"},
     {"TL_VB_2CUBI", "Visita - Titmus TL_VB_2Cubi modificata"},
     {"TL_VB_3CUBI", "Visita - Titmus TL_VB_3Cubi modificata"},
@@ -116,9 +116,9 @@ constexpr ElementoTitmus ElementiXml[] = {
     {"TIPO_OCCHIALI", "Visita - Titmus TipoOcchiali modificata"},
 };
 
-const std::vector<const core::TabellaColonne<TR_Vis_Titmus>::Colonna *> &Ordine()
+const std::vector<const core::TabellaColonne<TR_Vis_Titmus>::Colonna *> &OrdineTitmus()
 {
-    static const auto colonne = ColonneInOrdine<TR_Vis_Titmus>(ElementiXml);
+    static const auto colonne = ColonneInOrdine<TR_Vis_Titmus>(ElementiXmlTitmus);
     return colonne;
 }
 
@@ -247,7 +247,7 @@ void TR_Vis_Titmus::CreaCopia(const core::TMyRecord &sorgente)
         CopiaColonneConvertite(*this, *s);
 }
 
-void TR_Vis_Titmus::ScriviXML(pugi::xml_node nodo) { ScriviColonneXMLInOrdine(nodo, *this, Ordine()); }
+void TR_Vis_Titmus::ScriviXML(pugi::xml_node nodo) { ScriviColonneXMLInOrdine(nodo, *this, OrdineTitmus()); }
 
 std::unique_ptr<TR_Vis_Titmus> TR_Vis_Titmus::LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
                                                        int codiceVisita, core::Database *db)
@@ -259,9 +259,9 @@ int TR_Vis_Titmus::ConfrontaImportazione(const TR_Vis_Titmus &importato, QString
 {
     const auto &t = Colonne();
     int esito = 1;
-    for (size_t i = 0; i < Ordine().size(); ++i) {
-        const auto &c = *Ordine()[i];
-        const ElementoTitmus &e = ElementiXml[i];
+    for (size_t i = 0; i < OrdineTitmus().size(); ++i) {
+        const auto &c = *OrdineTitmus()[i];
+        const ElementoTitmus &e = ElementiXmlTitmus[i];
         const core::Valore nuovo = t.ValoreDi(importato, c);
         if (StessoValoreImportato(c.def, t.ValoreDi(*this, c), nuovo))
             continue;

@@ -32,7 +32,7 @@ struct TestTitmus {
     std::array<bool, 3> folFlag;
 };
 
-class Righe : public RigheStampa
+class RigheTitmus : public RigheStampa
 {
 public:
     using RigheStampa::RigheStampa;
@@ -94,7 +94,7 @@ public:
 
 void TR_Vis_Titmus::ValoriStampa(bool comuneTitolare, QStringList &righe, const QString &noteVisita)
 {
-    Righe r(righe);
+    RigheTitmus r(righe);
     // The far test has the hyperopia flags besides; the near test's second stereopsis key
     // is its own.
     r.X("TL_vb4cubi", m_TL_VB_4CUBI);

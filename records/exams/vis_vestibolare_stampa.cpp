@@ -14,11 +14,11 @@ using namespace core;
 
 namespace {
 
-using R = TR_Vis_Vestibolare;
+using RVestibolare = TR_Vis_Vestibolare;
 
 // An answer column, its two answers and their markers.
-struct Risposta {
-    QString R::*campo;
+struct RispostaVestibolare {
+    QString RVestibolare::*campo;
     const char16_t *testi[2];
     const char *righe[2];
 };
@@ -27,16 +27,24 @@ struct Risposta {
 
 void TR_Vis_Vestibolare::ValoriStampa(bool comuneDottore, QStringList &righe, bool esteso)
 {
-    static const Risposta kRisposte[] = {
-        {&R::m_PER_EQUI, {u"Sì", u"No"}, {"SoffertoSoffreVertiginiSi=X", "SoffertoSoffreVertiginiNo=X"}},
-        {&R::m_PE_IN_CA, {u"Sì", u"No"}, {"SeSiIndividuataCausaSi=X", "SeSiIndividuataCausaNo=X"}},
-        {&R::m_PC_SC_SO, {u"Sì", u"No"}, {"SeNoPerditaCoscienzaSi=X", "SeNoPerditaCoscienzaNo=X"}},
-        {&R::m_DIS_UDIT, {u"Sì", u"No"}, {"HaDisturbiUditoSi=X", "HaDisturbiUditoNo=X"}},
-        {&R::m_VE_SO_OG, {u"Soggettiva", u"Oggettiva"}, {"LaVertgineEraESoggettiva=X", "LaVertgineEraEOggettiva=X"}},
-        {&R::m_MO_CA_MP, {u"Sì", u"No"}, {"MovimentiCapoPeggioranoSi=X", "MovimentiCapoPeggioranoNo=X"}},
-        {&R::m_DUR_VERT, {u"Minuti", u"Ore/Giorni"}, {"DurataVertigineMinuti=X", "DurataVertigineOreGiorni=X"}},
-        {&R::m_MAN_ROMB, {u"Positiva", u"Negativa"}, {"ManovraRombergPositiva=X", "ManovraRombergNegativa=X"}},
-        {&R::m_PR_IN_NA, {u"Positiva", u"Negativa"}, {"PrivaIndiceNasoPositiva=X", "PrivaIndiceNasoNegativa=X"}},
+    static const RispostaVestibolare kRisposte[] = {
+        {&RVestibolare::m_PER_EQUI, {u"Sì", u"No"}, {"SoffertoSoffreVertiginiSi=X", "SoffertoSoffreVertiginiNo=X"}},
+        {&RVestibolare::m_PE_IN_CA, {u"Sì", u"No"}, {"SeSiIndividuataCausaSi=X", "SeSiIndividuataCausaNo=X"}},
+        {&RVestibolare::m_PC_SC_SO, {u"Sì", u"No"}, {"SeNoPerditaCoscienzaSi=X", "SeNoPerditaCoscienzaNo=X"}},
+        {&RVestibolare::m_DIS_UDIT, {u"Sì", u"No"}, {"HaDisturbiUditoSi=X", "HaDisturbiUditoNo=X"}},
+        {&RVestibolare::m_VE_SO_OG,
+         {u"Soggettiva", u"Oggettiva"},
+         {"LaVertgineEraESoggettiva=X", "LaVertgineEraEOggettiva=X"}},
+        {&RVestibolare::m_MO_CA_MP, {u"Sì", u"No"}, {"MovimentiCapoPeggioranoSi=X", "MovimentiCapoPeggioranoNo=X"}},
+        {&RVestibolare::m_DUR_VERT,
+         {u"Minuti", u"Ore/Giorni"},
+         {"DurataVertigineMinuti=X", "DurataVertigineOreGiorni=X"}},
+        {&RVestibolare::m_MAN_ROMB,
+         {u"Positiva", u"Negativa"},
+         {"ManovraRombergPositiva=X", "ManovraRombergNegativa=X"}},
+        {&RVestibolare::m_PR_IN_NA,
+         {u"Positiva", u"Negativa"},
+         {"PrivaIndiceNasoPositiva=X", "PrivaIndiceNasoNegativa=X"}},
     };
     Database *db = GetDatabase();
     TR_Visita *visita = GetVisita();
@@ -60,7 +68,7 @@ void TR_Vis_Vestibolare::ValoriStampa(bool comuneDottore, QStringList &righe, bo
           << u"manovraDiHallPike="_qs + m_MAN_HAL << u"testDiFukuda="_qs + m_TES_FUK
           << u"conclusioniVestibolare="_qs + m_CONCLUS << u"comuneStampa="_qs + comune
           << u"dataStampa="_qs + DataDocumento(Oggi());
-    for (const Risposta &r : kRisposte) {
+    for (const RispostaVestibolare &r : kRisposte) {
         const QString &testo = this->*r.campo;
         for (int i = 0; i < 2; ++i)
             if (testo == QString::fromUtf16(r.testi[i]))

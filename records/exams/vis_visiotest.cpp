@@ -21,7 +21,7 @@ struct ElementoVisiotest {
     const char *colonna;
     Regola regola;
 };
-constexpr ElementoVisiotest ElementiXml[] = {
+constexpr ElementoVisiotest ElementiXmlVisiotest[] = {
     {"TIPO_DIF", Regola::Valore},
     {"USA_LENTI", Regola::Valore},
     {"LENTI_TIPO", Regola::Valore},
@@ -87,9 +87,9 @@ bool Diversi(Regola regola, const QString &memorizzato, const QString &importato
     return memorizzato != importato;
 }
 
-const std::vector<const core::TabellaColonne<TR_Vis_Visiotest>::Colonna *> &Ordine()
+const std::vector<const core::TabellaColonne<TR_Vis_Visiotest>::Colonna *> &OrdineVisiotest()
 {
-    static const auto colonne = ColonneInOrdine<TR_Vis_Visiotest>(ElementiXml);
+    static const auto colonne = ColonneInOrdine<TR_Vis_Visiotest>(ElementiXmlVisiotest);
     return colonne;
 }
 
@@ -161,7 +161,7 @@ TR_Vis_Visiotest::TR_Vis_Visiotest(core::TStatoRecord stato, core::Database *db)
 
 TR_Vis_Visiotest::~TR_Vis_Visiotest() = default;
 
-void TR_Vis_Visiotest::ScriviXML(pugi::xml_node nodo) { ScriviColonneXMLInOrdine(nodo, *this, Ordine()); }
+void TR_Vis_Visiotest::ScriviXML(pugi::xml_node nodo) { ScriviColonneXMLInOrdine(nodo, *this, OrdineVisiotest()); }
 
 std::unique_ptr<TR_Vis_Visiotest> TR_Vis_Visiotest::LeggiXML(const pugi::xml_node &nodo, int codiceAzienda,
                                                              int codiceVisita, core::Database *db)
@@ -173,9 +173,9 @@ int TR_Vis_Visiotest::ConfrontaImportazione(const TR_Vis_Visiotest &importato, Q
 {
     const auto &t = Colonne();
     int esito = 1;
-    for (size_t i = 0; i < Ordine().size(); ++i) {
-        const auto &c = *Ordine()[i];
-        const ElementoVisiotest &e = ElementiXml[i];
+    for (size_t i = 0; i < OrdineVisiotest().size(); ++i) {
+        const auto &c = *OrdineVisiotest()[i];
+        const ElementoVisiotest &e = ElementiXmlVisiotest[i];
         const core::Valore memorizzato = t.ValoreDi(*this, c);
         const core::Valore nuovo = t.ValoreDi(importato, c);
         const bool diversi = e.regola == Regola::Valore ? !(memorizzato == nuovo)

@@ -48,7 +48,7 @@ PosizioneForia PosizioneDi(QChar lettera)
     return {lettera.unicode(), 0, 0};
 }
 
-class Righe : public RigheStampa
+class RigheVisiotest : public RigheStampa
 {
 public:
     using RigheStampa::RigheStampa;
@@ -141,7 +141,7 @@ void TR_Vis_Visiotest::ValoriStampa(bool comuneTitolare, QStringList &righe, boo
 {
     core::Database *db = GetDatabase();
     TR_Visita *visita = GetVisita();
-    Righe r(righe);
+    RigheVisiotest r(righe);
     // No date is no date on the document (not the zero date).
     r.Valore(u"dataVisita"_qs, DataDocumento(visita->GetDAT_VIS()));
     r.Valore(u"tipoDifetto"_qs, core::GetDescrizioneDifettoVisivo(m_TIPO_DIF));

@@ -1,6 +1,7 @@
 #include "records/widgets/f_filtri_da_data_a_data.h"
 
 #include "core/ui/aiutiinput.h"
+#include "core/ui/dialogobase.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/selezionavoci.h"
 #include "records/company/widgets/caricacomponente.h"
@@ -17,13 +18,6 @@ namespace vorkan::records {
 using core::EsitoDialogo;
 
 namespace {
-
-QLabel *etichetta(QWidget *parent, const QString &nome, const QString &testo)
-{
-    auto *l = new QLabel(testo, parent);
-    l->setObjectName(nome);
-    return l;
-}
 
 QComboBox *combo(QWidget *parent, const QString &nome)
 {
@@ -55,7 +49,7 @@ TF_Filtro_Da_Data_A_Data_Con_Medico::TF_Filtro_Da_Data_A_Data_Con_Medico(QWidget
 {
     setObjectName(u"F_Filtro_Da_Data_A_Data_Con_Medico"_qs);
     setWindowTitle(u"Filtro"_qs);
-    L_Dottore = etichetta(ui.P_Gestione, u"L_Dottore"_qs, u"Dottore"_qs);
+    L_Dottore = core::CreaEtichetta(ui.P_Gestione, u"L_Dottore"_qs, u"Dottore"_qs);
     MLCB_Dottore = combo(ui.P_Gestione, u"MLCB_Dottore"_qs);
     MLChB_SoloEsamiDaFatturare = new core::TML_CheckBox(u"Solo visite / esami ancora da fatturare"_qs, ui.P_Gestione);
     MLChB_SoloEsamiDaFatturare->setObjectName(u"MLChB_SoloEsamiDaFatturare"_qs);
@@ -97,7 +91,7 @@ TF_Filtro_Da_Data_A_Data_Stabilimento::TF_Filtro_Da_Data_A_Data_Stabilimento(QWi
     setObjectName(u"F_Filtro_Da_Data_A_Data_Stabilimento"_qs);
     setWindowTitle(u"Filtro"_qs);
     MostraAzienda(false);
-    L_Stabilimento = etichetta(ui.P_Gestione, u"L_Stabilimento"_qs, u"Stabilimento"_qs);
+    L_Stabilimento = core::CreaEtichetta(ui.P_Gestione, u"L_Stabilimento"_qs, u"Stabilimento"_qs);
     MLCB_Stabilimento = combo(ui.P_Gestione, u"MLCB_Stabilimento"_qs);
     AggiungiRiga(L_Stabilimento, MLCB_Stabilimento);
 }

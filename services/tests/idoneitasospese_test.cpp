@@ -21,7 +21,7 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE)
   VALUES (20013, 'IDONEITA'' DIPENDENTE', 3, 'Sospensione in attesa di esami', 'S')
 )SQL"_qs;
 
-struct Visita {
+struct VisitaSospesa {
     int codice, dipendente, esame;
     const char *data;
     int idoneita;
@@ -29,7 +29,7 @@ struct Visita {
 
 struct Caso {
     const char *nome;
-    std::vector<Visita> visite;
+    std::vector<VisitaSospesa> visite;
     int attese;
 };
 
@@ -39,7 +39,7 @@ class Sospese : public test::ProvaSuArchivio, public ::testing::WithParamInterfa
 TEST_P(Sospese, Conta)
 {
     t.Esegui(kCodici);
-    for (const Visita &v : GetParam().visite)
+    for (const VisitaSospesa &v : GetParam().visite)
         t.Esegui(
             u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS, IDONEIT) VALUES (%1, %2, 1, %3, '%4', %5)"_qs
                 .arg(v.codice)

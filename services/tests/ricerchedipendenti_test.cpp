@@ -20,7 +20,7 @@ namespace {
 
 // Two companies with sites and departments, four employees (three namesakes) with their
 // history and visits; the code-table entries above the template's own IDs.
-const QString kDati = uR"SQL(
+const QString kDatiRicerche = uR"SQL(
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (10001, 'SESSO', 1, 'Maschio', 'S');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (10002, 'SESSO', 2, 'FEMMINA', 'S');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (10010, 'STATO DEL DIPENDENTE', 1, 'ATTIVO', 'S');
@@ -56,7 +56,7 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (101, 1,
 class RicercheDipendenti : public test::ProvaSuArchivio
 {
 protected:
-    void SetUp() override { t.Esegui(kDati); }
+    void SetUp() override { t.Esegui(kDatiRicerche); }
 };
 
 TEST_F(RicercheDipendenti, NamesSexJobRoleAndSite)

@@ -17,6 +17,10 @@ class Database;
 
 namespace vorkan::shell {
 
+// Tables that several steps extend: the installation's settings, the companies.
+inline const QString kPersonalizzazioni = u"PERSONALIZZAZIONI"_qs;
+inline const QString kAziende = u"AZIENDE"_qs;
+
 // How a failed fill of a newly added column is reported.
 struct Riempimento {
     enum class Rapporto {

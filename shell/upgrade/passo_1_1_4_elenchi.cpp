@@ -9,8 +9,6 @@ namespace vorkan::shell {
 
 namespace {
 
-const QString kP = u"PERSONALIZZAZIONI"_qs;
-
 // Three free-text settings of old become the first entry of their kind.
 void VociDaImpostazioni(ContestoAggiornamento &ctx)
 {

@@ -6,8 +6,6 @@ namespace vorkan::shell {
 
 namespace {
 
-const QString kP = u"PERSONALIZZAZIONI"_qs;
-
 void ImpostazioniStrumenti(ContestoAggiornamento &ctx)
 {
     struct Colonna {
@@ -34,7 +32,7 @@ void ImpostazioniStrumenti(ContestoAggiornamento &ctx)
         {u"RIS_DEFAULT", u"INTEGER", nullptr},
     };
     for (const Colonna &c : kColonne)
-        (void)ctx.AggiungiCampo(kP, QString::fromUtf16(c.nome), QString::fromUtf16(c.tipo),
+        (void)ctx.AggiungiCampo(kPersonalizzazioni, QString::fromUtf16(c.nome), QString::fromUtf16(c.tipo),
                                 c.valore ? Riempimento::Muto(QString::fromUtf16(c.valore)) : Riempimento::Nessuno());
 }
 
@@ -98,7 +96,7 @@ void Aggiornamento_1_1_4_Impostazioni(ContestoAggiornamento &ctx)
                           u"CREATE TABLE TABELLA_LOCK (TABELLA VARCHAR(50) NOT NULL, CODICE INTEGER NOT NULL,"
                           u" UTENTE VARCHAR(50) NOT NULL, DAT_LOCK DATE NOT NULL,"
                           u" PRIMARY KEY (TABELLA, CODICE, UTENTE))"_qs);
-    (void)ctx.AggiungiCampo(kP, u"INST_RETE"_qs, u"VARCHAR(1)"_qs);
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"INST_RETE"_qs, u"VARCHAR(1)"_qs);
     UnitaMisura(ctx);
 }
 

@@ -11,9 +11,7 @@ using core::ComandoSql;
 
 namespace {
 
-const QString kP = u"PERSONALIZZAZIONI"_qs;
-
-struct Comune {
+struct ComuneValmarecchia {
     const char16_t *nome;
     int codice;
     const char16_t *istat;
@@ -21,7 +19,7 @@ struct Comune {
 };
 
 // The municipalities of Alta Valmarecchia, moved to the province of Rimini (99).
-const Comune kComuni[] = {
+const ComuneValmarecchia kComuniValmarecchia[] = {
     {u"CASTELDELCI", 21, u"0099021", u"47861"}, {u"MAIOLO", 22, u"0099022", u"47862"},
     {u"NOVAFELTRIA", 23, u"0099023", u"47863"}, {u"PENNABILLI", 24, u"0099024", u"47864"},
     {u"SAN LEO", 25, u"0099025", u"47865"},     {u"SANT'AGATA FELTRIA", 26, u"0099026", u"47866"},
@@ -53,14 +51,14 @@ void ComuniAltaValmarecchia(ContestoAggiornamento &ctx)
     if (ctx.ContaRighe(u"SELECT * FROM COMUNI WHERE DESCRIZ = 'CASTELDELCI' AND CAP = '47861'"_qs) != 0)
         return;
     const QString prefisso = u"Errori occorsi durante l'aggiornamento dei Comuni ALTA VALMARECCHIA : "_qs;
-    for (const Comune &c : kComuni) {
+    for (const ComuneValmarecchia &c : kComuniValmarecchia) {
         ComandoSql update(u"UPDATE COMUNI SET COD_PRV = 99, COD_COM = "_qs);
         update.Parametro(c.codice).Testo(u", COD_IST = "_qs).Parametro(QString::fromUtf16(c.istat));
         update.Testo(u", CAP = "_qs).Parametro(QString::fromUtf16(c.cap)).Testo(u", COD_REG = 7 WHERE DESCRIZ = "_qs);
         update.Parametro(QString::fromUtf16(c.nome));
         (void)ctx.Esegui(update, prefisso);
     }
-    for (const Comune &c : kComuni) {
+    for (const ComuneValmarecchia &c : kComuniValmarecchia) {
         const QString nome = QString::fromUtf16(c.nome);
         const QString cap = QString::fromUtf16(c.cap);
         const auto conCap = [&](const QString &inizio, const QString &fine) {
@@ -212,16 +210,16 @@ void VisAudit(ContestoAggiornamento &ctx)
 void Aggiornamento_1_1_4_RischiLuoghi(ContestoAggiornamento &ctx)
 {
     for (const char16_t *c : {u"NON_CANC_AZI_CON_DIP", u"NON_CANC_REP_CON_DIP", u"NON_CANC_DIP_CON_VIS"})
-        (void)ctx.AggiungiCampo(kP, QString::fromUtf16(c), u"VARCHAR(1)"_qs);
+        (void)ctx.AggiungiCampo(kPersonalizzazioni, QString::fromUtf16(c), u"VARCHAR(1)"_qs);
     (void)ctx.AggiungiCampo(u"VIS_AUDIO"_qs, u"MPB_DX"_qs, u"VARCHAR(10)"_qs);
     (void)ctx.AggiungiCampo(u"VIS_AUDIO"_qs, u"MPB_SX"_qs, u"VARCHAR(10)"_qs);
-    (void)ctx.AggiungiCampo(kP, u"LETTERA_BACKUP"_qs, u"VARCHAR(1)"_qs);
-    (void)ctx.AggiungiCampo(kP, u"DEF_MSG_ANAM_PAT"_qs, u"VARCHAR(50)"_qs);
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"LETTERA_BACKUP"_qs, u"VARCHAR(1)"_qs);
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"DEF_MSG_ANAM_PAT"_qs, u"VARCHAR(50)"_qs);
     (void)ctx.AggiungiCampo(
         u"AZIENDE"_qs, u"ATTIVA"_qs, u"CHAR(1)"_qs,
         Riempimento::Riga(u"'S'"_qs, u"Errori occorsi durante l'aggiornamento del campo AZIENDE.ATTIVA ad S: "_qs));
     TabelleRischiDipendente(ctx);
-    (void)ctx.AggiungiCampo(kP, u"TIPO_OFFICE"_qs, u"VARCHAR(1)"_qs,
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"TIPO_OFFICE"_qs, u"VARCHAR(1)"_qs,
                             Riempimento::Riga(u"'M'"_qs,
                                               u"Errori occorsi durante aggiornamento del campo"
                                               u" PERSONALIZZAZIONI.TIPO_OFFICE ad 'M': "_qs));
@@ -229,11 +227,11 @@ void Aggiornamento_1_1_4_RischiLuoghi(ContestoAggiornamento &ctx)
                             Riempimento::Riga(u"''"_qs,
                                               u"Errori occorsi durante aggiornamento del campo VIS_ALLERGIE.NOT_ALL"
                                               u" a vuoto: "_qs));
-    (void)ctx.AggiungiCampo(kP, u"TIT_PRO_SAN"_qs, u"VARCHAR(50)"_qs);
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"TIT_PRO_SAN"_qs, u"VARCHAR(50)"_qs);
     (void)ctx.AggiungiCampo(u"REPARTI"_qs, u"DEF_VAL_RUM"_qs, u"VARCHAR(10)"_qs);
     Idoneita(ctx);
     ComuniAltaValmarecchia(ctx);
-    (void)ctx.AggiungiCampo(kP, u"OFFLINE"_qs, u"VARCHAR(1)"_qs,
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"OFFLINE"_qs, u"VARCHAR(1)"_qs,
                             Riempimento::Riga(u"'N'"_qs,
                                               u"Errori occorsi durante l'aggiornamento del campo"
                                               u" PERSONALIZZAZIONI.OFFLINE ad N : "_qs));
@@ -257,11 +255,11 @@ void Aggiornamento_1_1_4_RischiLuoghi(ContestoAggiornamento &ctx)
         u"AZIENDE"_qs, u"CON_CAR"_qs, u"VARCHAR(1)"_qs,
         Riempimento::Riga(u"''"_qs,
                           u"Errori occorsi durante l'aggiornamento del campo AZIENDE.CON_CAR ad vuoto : "_qs));
-    (void)ctx.AggiungiCampo(kP, u"MARG_SUP"_qs, u"VARCHAR(5)"_qs,
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"MARG_SUP"_qs, u"VARCHAR(5)"_qs,
                             Riempimento::Riga(u"'1,00'"_qs,
                                               u"Errori occorsi durante l'impostazione del campo"
                                               u" PERSONALIZZAZIONI.MARG_SUP : "_qs));
-    (void)ctx.AggiungiCampo(kP, u"DIS_BOR_INT"_qs, u"VARCHAR(5)"_qs,
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"DIS_BOR_INT"_qs, u"VARCHAR(5)"_qs,
                             Riempimento::Riga(u"'0,50'"_qs,
                                               u"Errori occorsi durante l'impostazione del campo"
                                               u" PERSONALIZZAZIONI.DIS_BOR_INT : "_qs));

@@ -6,8 +6,6 @@ namespace vorkan::shell {
 
 namespace {
 
-const QString kP = u"PERSONALIZZAZIONI"_qs;
-
 QString RigaTrasformazione(const QString &tabella, const QString &colonna)
 {
     return u"Errori occorsi durante la trasformazione del campo "_qs + tabella + u'.' + colonna + u" : "_qs;
@@ -232,7 +230,7 @@ void Aggiornamento_1_1_4_Stabilimenti(ContestoAggiornamento &ctx)
     Enti(ctx);
     (void)ctx.AggiungiCampo(u"AZIENDE"_qs, u"COD_ASL"_qs, u"INTEGER"_qs);
     (void)ctx.AggiungiCampo(u"AZIENDE"_qs, u"COD_SERT"_qs, u"INTEGER"_qs);
-    (void)ctx.AggiungiCampo(kP, u"MAN_DAT_ULT_VIS"_qs, u"CHAR(1)"_qs);
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"MAN_DAT_ULT_VIS"_qs, u"CHAR(1)"_qs);
     VisTitmus(ctx);
     (void)ctx.AggiungiCampo(u"VIS_ANAM_PER"_qs, u"DIGEST"_qs, u"SMALLINT"_qs);
     Digestione(ctx);
@@ -244,8 +242,8 @@ void Aggiornamento_1_1_4_Stabilimenti(ContestoAggiornamento &ctx)
         u" QT_URINA SMALLINT, T_MDMA VARCHAR(1), T_OPI VARCHAR(1), T_MTD VARCHAR(1), T_MET VARCHAR(1),"
         u" T_AMP VARCHAR(1), T_COC VARCHAR(1), T_THC VARCHAR(1), FARMACI VARCHAR(255),"
         u" DICHIAR VARCHAR(255), PRIMARY KEY (COD_VIS, COD_AZI))"_qs);
-    (void)ctx.AggiungiCampo(kP, u"TIT_SOPR"_qs, u"VARCHAR(50)"_qs);
-    (void)ctx.AggiungiCampo(kP, u"SFONDO_TITOLO"_qs, u"VARCHAR(1)"_qs);
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"TIT_SOPR"_qs, u"VARCHAR(50)"_qs);
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"SFONDO_TITOLO"_qs, u"VARCHAR(1)"_qs);
     (void)ctx.CreaTabella(u"STAMPE_OPZIONI"_qs,
                           u"CREATE TABLE STAMPE_OPZIONI (NOME VARCHAR(50) NOT NULL,"
                           u" OPZIONI BLOB NOT NULL, PRIMARY KEY (NOME))"_qs);

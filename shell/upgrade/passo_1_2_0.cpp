@@ -9,8 +9,6 @@ using core::ComandoSql;
 
 namespace {
 
-const QString kP = u"PERSONALIZZAZIONI"_qs;
-
 struct Cap {
     int provincia;
     const char16_t *comune;
@@ -265,8 +263,8 @@ QString TestoSopralluogo4()
 
 void Aggiornamento_1_2_0(ContestoAggiornamento &ctx)
 {
-    (void)ctx.AggiungiCampo(kP, u"GEST_COSMED"_qs, u"VARCHAR(1)"_qs, Riempimento::Muto(u"''"_qs));
-    (void)ctx.AggiungiCampo(kP, u"PATH_COSMED"_qs, u"VARCHAR(225)"_qs, Riempimento::Muto(u"''"_qs));
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"GEST_COSMED"_qs, u"VARCHAR(1)"_qs, Riempimento::Muto(u"''"_qs));
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"PATH_COSMED"_qs, u"VARCHAR(225)"_qs, Riempimento::Muto(u"''"_qs));
     (void)ctx.Esegui(u"UPDATE COMUNI SET DESCRIZ = 'JESOLO' WHERE DESCRIZ = 'IESOLO'"_qs,
                      u"Errori occorsi durante aggiornamento della descrizione del comune di JESOLO : "_qs);
     CapNuoveProvince(ctx);

@@ -7,7 +7,6 @@ namespace vorkan::shell {
 
 namespace {
 
-const QString kP = u"PERSONALIZZAZIONI"_qs;
 const QString kMisure =
     u"UMI_RIS SMALLINT, VAL_RIS VARCHAR(10), UMI_TEM SMALLINT, VAL_TEM SMALLINT, NOT_RIS VARCHAR(255)"_qs;
 
@@ -42,9 +41,10 @@ void ChiaveNumeroDipendenti(ContestoAggiornamento &ctx)
 
 void Aggiornamento_1_2_1(ContestoAggiornamento &ctx)
 {
-    (void)ctx.AggiungiCampo(kP, u"PDF_COSMED"_qs, u"VARCHAR(1)"_qs, Riempimento::Muto(u"'S'"_qs));
-    (void)ctx.AggiungiCampo(kP, u"LAV_PREC_DESCRIZ"_qs, u"VARCHAR(1)"_qs, Riempimento::Muto(u"'N'"_qs));
-    (void)ctx.AggiungiCampo(kP, u"STM_SOPR_PROTOTIPO"_qs, u"VARCHAR(1)"_qs, Riempimento::Muto(u"'N'"_qs));
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"PDF_COSMED"_qs, u"VARCHAR(1)"_qs, Riempimento::Muto(u"'S'"_qs));
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"LAV_PREC_DESCRIZ"_qs, u"VARCHAR(1)"_qs, Riempimento::Muto(u"'N'"_qs));
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"STM_SOPR_PROTOTIPO"_qs, u"VARCHAR(1)"_qs,
+                            Riempimento::Muto(u"'N'"_qs));
     (void)ctx.AggiungiCampo(u"UTENTI"_qs, u"NOM_DOT"_qs, u"VARCHAR(100)"_qs,
                             Riempimento::Coda(u"''"_qs, u"ad NULL"_qs));
     (void)ctx.AggiungiCampo(u"TABELLE"_qs, u"COD_RIS_89_99"_qs, u"INTEGER"_qs, Riempimento::Coda(u"'0'"_qs, u"a 0"_qs));
@@ -63,8 +63,9 @@ void Aggiornamento_1_2_1(ContestoAggiornamento &ctx)
         u" USO_FAR INTEGER, MENAR INTEGER, MENOP INTEGER, ABORT_S INTEGER, ABORT_V INTEGER, MESTR INTEGER,"
         u" GRAVI INTEGER, CONTR INTEGER)"_qs);
     (void)ctx.AggiungiCampo(u"FILEUTEN"_qs, u"ULT_USC"_qs, u"VARCHAR(19)"_qs);
-    (void)ctx.AggiungiCampo(kP, u"VIS_MED_PER_IDO_MAN"_qs, u"VARCHAR(1)"_qs, Riempimento::Muto(u"'S'"_qs));
-    (void)ctx.AggiungiCampo(kP, u"APER_SCADENZE"_qs, u"INTEGER"_qs, Riempimento::Muto(u"-1"_qs));
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"VIS_MED_PER_IDO_MAN"_qs, u"VARCHAR(1)"_qs,
+                            Riempimento::Muto(u"'S'"_qs));
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"APER_SCADENZE"_qs, u"INTEGER"_qs, Riempimento::Muto(u"-1"_qs));
     ColonnaCalcolata(ctx, u"VISITE"_qs, u"DAT_SCAD"_qs, &services::BonificaDataScadenzaVisite);
     ColonnaCalcolata(ctx, u"AZIENDE"_qs, u"DAT_ULT_VIS"_qs, &services::BonificaDataUltimaVisitaAziende);
     ChiaveNumeroDipendenti(ctx);

@@ -7,8 +7,6 @@ namespace vorkan::shell {
 
 namespace {
 
-const QString kP = u"PERSONALIZZAZIONI"_qs;
-
 QString RigaAggiornamento(const QString &colonna)
 {
     return u"Errori occorsi durante l' aggiornamento PERSONALIZZAZIONI."_qs + colonna + u" : "_qs;
@@ -17,7 +15,7 @@ QString RigaAggiornamento(const QString &colonna)
 // A setting whose fill failure is reported with its own line.
 void Impostazione(ContestoAggiornamento &ctx, const QString &colonna, const QString &tipo, const QString &valore)
 {
-    (void)ctx.AggiungiCampo(kP, colonna, tipo, Riempimento::Riga(valore, RigaAggiornamento(colonna)));
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, colonna, tipo, Riempimento::Riga(valore, RigaAggiornamento(colonna)));
 }
 
 void ProgrammiStrumenti(ContestoAggiornamento &ctx)
@@ -26,7 +24,7 @@ void ProgrammiStrumenti(ContestoAggiornamento &ctx)
     const auto gruppo = [&](const QString &colonne, const QString &nomi) {
         QList<CampoNuovo> campi = CampiDa(colonne);
         campi.first().riempimento = Riempimento::Muto(u"'N'"_qs);
-        (void)AggiungiCampiMancanti(ctx, kP, campi, prefisso + nomi + u" : "_qs);
+        (void)AggiungiCampiMancanti(ctx, kPersonalizzazioni, campi, prefisso + nomi + u" : "_qs);
     };
     gruppo(u"GEST_DXL VARCHAR(1), PATH_DB_DXL VARCHAR(255), PATH_REF_DXL VARCHAR(255)"_qs,
            u"GEST_DXL, PATH_DB_DXL, PATH_REF_DXL"_qs);
@@ -34,10 +32,11 @@ void ProgrammiStrumenti(ContestoAggiornamento &ctx)
     gruppo(u"GEST_MDS VARCHAR(1), PATH_MDS VARCHAR(255), REP_STX VARCHAR(255), VER_STX VARCHAR(255)"_qs,
            u"GEST_MDS, PATH_MDS, REP_STX, VER_STX"_qs);
     for (const char16_t *c : {u"DEF_STP_COM_STU", u"VAL_ERG", u"NEW_ESA_OBB", u"AIVC_IN_APAF", u"AP_IN_ESO"})
-        (void)ctx.AggiungiCampo(kP, QString::fromUtf16(c), u"VARCHAR(1)"_qs, Riempimento::Muto(u"'N'"_qs));
-    (void)ctx.AggiungiCampo(kP, u"GEST_DAISY"_qs, u"VARCHAR(1)"_qs, Riempimento::Muto(u"''"_qs));
+        (void)ctx.AggiungiCampo(kPersonalizzazioni, QString::fromUtf16(c), u"VARCHAR(1)"_qs,
+                                Riempimento::Muto(u"'N'"_qs));
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"GEST_DAISY"_qs, u"VARCHAR(1)"_qs, Riempimento::Muto(u"''"_qs));
     for (const char16_t *c : {u"DAISY_PDF", u"WINSPIROPRO_PDF", u"AUDIOCONSOLE_PDF", u"SPIRO2000_PDF"})
-        (void)ctx.AggiungiCampo(kP, QString::fromUtf16(c), u"VARCHAR(255)"_qs);
+        (void)ctx.AggiungiCampo(kPersonalizzazioni, QString::fromUtf16(c), u"VARCHAR(255)"_qs);
     for (const char16_t *c : {u"DEF_RIS_CON", u"DEF_TCI_DL", u"DEF_DAT_TRL", u"NOM_FIL_STA", u"IDO_LPN_NES"})
         Impostazione(ctx, QString::fromUtf16(c), u"VARCHAR(1)"_qs, u"'N'"_qs);
     Impostazione(ctx, u"DEF_DAT_TRD"_qs, u"VARCHAR(1)"_qs, u"'S'"_qs);
@@ -56,10 +55,10 @@ void GruppiImpostazioni(ContestoAggiornamento &ctx)
     Impostazione(ctx, u"ANN_FAT"_qs, u"SMALLINT"_qs, u"0"_qs);
     Impostazione(ctx, u"NO_PUNTINI"_qs, u"VARCHAR(1)"_qs, u"'N'"_qs);
     Impostazione(ctx, u"GEST_FEA_SMART"_qs, u"VARCHAR(1)"_qs, u"'N'"_qs);
-    (void)ctx.AggiungiCampo(kP, u"PATH_FEA_SMART"_qs, u"VARCHAR(100)"_qs);
-    (void)ctx.AggiungiCampo(kP, u"SCANNER_NAME"_qs, u"VARCHAR(100)"_qs);
-    (void)ctx.AggiungiCampo(kP, u"SCANNER_DPIX"_qs, u"SMALLINT"_qs);
-    (void)ctx.AggiungiCampo(kP, u"SCANNER_DPIY"_qs, u"SMALLINT"_qs);
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"PATH_FEA_SMART"_qs, u"VARCHAR(100)"_qs);
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"SCANNER_NAME"_qs, u"VARCHAR(100)"_qs);
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"SCANNER_DPIX"_qs, u"SMALLINT"_qs);
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"SCANNER_DPIY"_qs, u"SMALLINT"_qs);
     Impostazione(ctx, u"SCANNER_DIALOG"_qs, u"VARCHAR(1)"_qs, u"'S'"_qs);
 }
 

@@ -7,8 +7,6 @@ namespace vorkan::shell {
 
 namespace {
 
-const QString kAziende = u"AZIENDE"_qs;
-
 // One column of its own, on its own probe, with the standard line.
 void Campo(ContestoAggiornamento &ctx, const QString &tabella, const QString &colonna, const QString &tipo)
 {

@@ -7,18 +7,20 @@ namespace vorkan::shell {
 
 namespace {
 
-const QString kP = u"PERSONALIZZAZIONI"_qs;
 const QString kTabelle = u"TABELLE"_qs;
 const QString kFattura = u"NUM_FAT VARCHAR(10), ANN_FAT SMALLINT"_qs;
 
-void Impostazioni(ContestoAggiornamento &ctx)
+void Impostazioni_1_3_3(ContestoAggiornamento &ctx)
 {
-    (void)ctx.AggiungiCampo(kP, u"REL_SAN_GRID"_qs, u"CHAR(1)"_qs, Riempimento::Coda(u"'S'"_qs, u"a S"_qs));
-    (void)ctx.AggiungiCampo(kP, u"BACK_SOLO_DOC_AZI"_qs, u"CHAR(1)"_qs, Riempimento::Coda(u"'N'"_qs, u"a N"_qs));
-    (void)ctx.AggiungiCampo(kP, u"RIS_DEFAULT_AUSP"_qs, u"INTEGER"_qs, Riempimento::Coda(u"-1"_qs, u"a -1"_qs));
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"REL_SAN_GRID"_qs, u"CHAR(1)"_qs,
+                            Riempimento::Coda(u"'S'"_qs, u"a S"_qs));
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"BACK_SOLO_DOC_AZI"_qs, u"CHAR(1)"_qs,
+                            Riempimento::Coda(u"'N'"_qs, u"a N"_qs));
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"RIS_DEFAULT_AUSP"_qs, u"INTEGER"_qs,
+                            Riempimento::Coda(u"-1"_qs, u"a -1"_qs));
 }
 
-void FlagEsami(ContestoAggiornamento &ctx)
+void FlagEsami_1_3_3(ContestoAggiornamento &ctx)
 {
     const Riempimento n = Riempimento::Coda(u"'N'"_qs, u"ad N"_qs);
     (void)ctx.AggiungiCampo(kTabelle, u"QUEMUSSCH"_qs, u"VARCHAR(1)"_qs, n);
@@ -33,17 +35,18 @@ void FlagEsami(ContestoAggiornamento &ctx)
 
 void ProgrammiEsterni(ContestoAggiornamento &ctx)
 {
-    (void)AggiungiCampiMancanti(ctx, kP, CampiDa(u"DEF_CON_DDL VARCHAR(25), DEF_CON_DIP VARCHAR(25)"_qs));
+    (void)AggiungiCampiMancanti(ctx, kPersonalizzazioni,
+                                CampiDa(u"DEF_CON_DDL VARCHAR(25), DEF_CON_DIP VARCHAR(25)"_qs));
     // Each column on its own probe: a group left half added is completed.
-    (void)ctx.AggiungiCampo(kP, u"GEST_MAESTRO"_qs, u"VARCHAR(1)"_qs, Riempimento::Muto(u"''"_qs));
-    (void)ctx.AggiungiCampo(kP, u"MAESTRO_EXE"_qs, u"VARCHAR(255)"_qs);
-    (void)ctx.AggiungiCampo(kP, u"MAESTRO_TYPE"_qs, u"CHAR(1)"_qs);
-    (void)ctx.AggiungiCampo(kP, u"NOM_UTE_DXL"_qs, u"VARCHAR(20)"_qs);
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"GEST_MAESTRO"_qs, u"VARCHAR(1)"_qs, Riempimento::Muto(u"''"_qs));
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"MAESTRO_EXE"_qs, u"VARCHAR(255)"_qs);
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"MAESTRO_TYPE"_qs, u"CHAR(1)"_qs);
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"NOM_UTE_DXL"_qs, u"VARCHAR(20)"_qs);
     (void)ctx.AggiungiCampo(
-        kP, u"GEST_FEA_SIGNPRO"_qs, u"VARCHAR(1)"_qs,
+        kPersonalizzazioni, u"GEST_FEA_SIGNPRO"_qs, u"VARCHAR(1)"_qs,
         Riempimento::Riga(u"'N'"_qs,
                           u"Errori occorsi durante l' aggiornamento PERSONALIZZAZIONI.GEST_FEA_SIGNPRO : "_qs));
-    (void)ctx.AggiungiCampo(kP, u"PATH_FEA_SIGNPRO"_qs, u"VARCHAR(100)"_qs);
+    (void)ctx.AggiungiCampo(kPersonalizzazioni, u"PATH_FEA_SIGNPRO"_qs, u"VARCHAR(100)"_qs);
 }
 
 void Fatturazione(ContestoAggiornamento &ctx)
@@ -104,10 +107,10 @@ void NuoveTabelle(ContestoAggiornamento &ctx)
 
 void Aggiornamento_1_3_3(ContestoAggiornamento &ctx)
 {
-    Impostazioni(ctx);
-    FlagEsami(ctx);
+    Impostazioni_1_3_3(ctx);
+    FlagEsami_1_3_3(ctx);
     // Widened only when shorter; a failure is not reported.
-    (void)core::AllargaColonnaSeCorta(ctx.db(), kP, u"LETTERA_BACKUP"_qs, 50);
+    (void)core::AllargaColonnaSeCorta(ctx.db(), kPersonalizzazioni, u"LETTERA_BACKUP"_qs, 50);
     ProgrammiEsterni(ctx);
     Fatturazione(ctx);
     NuoveTabelle(ctx);

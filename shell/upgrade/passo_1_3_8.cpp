@@ -10,7 +10,6 @@ using core::ComandoSql;
 
 namespace {
 
-const QString kP = u"PERSONALIZZAZIONI"_qs;
 const QString kSop = u"AZ_SOPRALLUOGHI"_qs;
 
 void Prima(ContestoAggiornamento &ctx, const QString &etichetta) { ctx.Tempo(u"Prima di "_qs + etichetta); }
@@ -61,32 +60,32 @@ bool Tabella(ContestoAggiornamento &ctx, const QString &etichetta, const QString
     return true;
 }
 
-void Impostazioni(ContestoAggiornamento &ctx)
+void Impostazioni_1_3_8(ContestoAggiornamento &ctx)
 {
     const Riempimento n = Riempimento::Muto(u"'N'"_qs);
-    (void)Voce(ctx, u"FIR_WAW : "_qs, kP, u"FIR_WAW VARCHAR(1)"_qs, n);
-    (void)Voce(ctx, u"BCK_ZIM : "_qs, kP, u"BCK_ZIM VARCHAR(1)"_qs, n);
+    (void)Voce(ctx, u"FIR_WAW : "_qs, kPersonalizzazioni, u"FIR_WAW VARCHAR(1)"_qs, n);
+    (void)Voce(ctx, u"BCK_ZIM : "_qs, kPersonalizzazioni, u"BCK_ZIM VARCHAR(1)"_qs, n);
     (void)Voce(
-        ctx, u"PORTALE : "_qs, kP,
+        ctx, u"PORTALE : "_qs, kPersonalizzazioni,
         u"POR_URL VARCHAR(100), POR_PAT VARCHAR(50), POR_USR VARCHAR(50), POR_PSW VARCHAR(100), POR_IDU VARCHAR(50),"
         u" POR_CAR VARCHAR(50), POR_SFT VARCHAR(100), POR_UFT VARCHAR(100), POR_PFT VARCHAR(100), POR_CFT VARCHAR(100)"_qs);
-    (void)Voce(ctx, u"FILE_USE : "_qs, kP, u"FILE_USE VARCHAR(1)"_qs, Riempimento::Muto(u"'S'"_qs));
-    (void)Voce(ctx, u"BCK_BLOCKS : "_qs, kP, u"BCK_BLOCKS VARCHAR(1)"_qs, n);
-    (void)Voce(ctx, u"DEL_ORIG : "_qs, kP, u"DEL_ORIG VARCHAR(1)"_qs, n);
-    (void)Voce(ctx, u"GEST_DOC_CRY : "_qs, kP, u"GEST_DOC_CRY VARCHAR(1)"_qs, n);
-    (void)Voce(ctx, u"STM_SPIRO_PROTOTIPO : "_qs, kP, u"STM_SPIRO_PROTOTIPO VARCHAR(1)"_qs, n);
+    (void)Voce(ctx, u"FILE_USE : "_qs, kPersonalizzazioni, u"FILE_USE VARCHAR(1)"_qs, Riempimento::Muto(u"'S'"_qs));
+    (void)Voce(ctx, u"BCK_BLOCKS : "_qs, kPersonalizzazioni, u"BCK_BLOCKS VARCHAR(1)"_qs, n);
+    (void)Voce(ctx, u"DEL_ORIG : "_qs, kPersonalizzazioni, u"DEL_ORIG VARCHAR(1)"_qs, n);
+    (void)Voce(ctx, u"GEST_DOC_CRY : "_qs, kPersonalizzazioni, u"GEST_DOC_CRY VARCHAR(1)"_qs, n);
+    (void)Voce(ctx, u"STM_SPIRO_PROTOTIPO : "_qs, kPersonalizzazioni, u"STM_SPIRO_PROTOTIPO VARCHAR(1)"_qs, n);
     Prima(ctx, u"LETTERA_BACKUP : "_qs);
     // Widened only when shorter; a failure is not reported.
-    (void)core::AllargaColonnaSeCorta(ctx.db(), kP, u"LETTERA_BACKUP"_qs, 100);
-    (void)Voce(ctx, u"GEST_TESSAN : "_qs, kP, u"GEST_TESSAN VARCHAR(1)"_qs, n);
+    (void)core::AllargaColonnaSeCorta(ctx.db(), kPersonalizzazioni, u"LETTERA_BACKUP"_qs, 100);
+    (void)Voce(ctx, u"GEST_TESSAN : "_qs, kPersonalizzazioni, u"GEST_TESSAN VARCHAR(1)"_qs, n);
     (void)Voce(
-        ctx, u"GEST_TOUCHECG : "_qs, kP,
+        ctx, u"GEST_TOUCHECG : "_qs, kPersonalizzazioni,
         u"GEST_TOUCHECG VARCHAR(1), PATH_TOUCHECG_APPLICATION VARCHAR(255), PATH_TOUCHECG_PATIENT_GDT VARCHAR(255),"
         u" PATH_TOUCHECG_EXAM_PDF VARCHAR(255)"_qs,
         Riempimento::Muto(u"''"_qs));
 }
 
-void FlagEsami(ContestoAggiornamento &ctx)
+void FlagEsami_1_3_8(ContestoAggiornamento &ctx)
 {
     const Riempimento n = Riempimento::Coda(u"'N'"_qs, u"ad N"_qs);
     const QString t = u"TABELLE"_qs;
@@ -307,8 +306,8 @@ void CapComuni(ContestoAggiornamento &ctx)
 
 void Aggiornamento_1_3_8(ContestoAggiornamento &ctx)
 {
-    Impostazioni(ctx);
-    FlagEsami(ctx);
+    Impostazioni_1_3_8(ctx);
+    FlagEsami_1_3_8(ctx);
     TabelleEsami(ctx);
     DatiFiscaliEPortale(ctx);
     DocumentiEScadenze(ctx);

@@ -6,8 +6,6 @@ namespace vorkan::shell {
 
 namespace {
 
-const QString kAziende = u"AZIENDE"_qs;
-
 // A new column is NULL already: a fill with NULL would only rewrite every row.
 void ServiziSopralluoghi(ContestoAggiornamento &ctx, SchemaAvvio &s)
 {

@@ -10,7 +10,6 @@ using core::ComandoSql;
 
 namespace {
 
-const QString kP = u"PERSONALIZZAZIONI"_qs;
 const QString kGiornale = u"GIORNALE"_qs;
 // Where the rows of a journal wait while the table is made again.
 const QString kGiornaleAppoggio = u"GIORNALE_CONV"_qs;
@@ -22,12 +21,13 @@ Riempimento Muto(const char16_t *valore) { return Riempimento::Muto(QString::fro
 
 void Impostazioni(SchemaAvvio &s)
 {
-    (void)s.AggiungiCampo(kP, u"NOT_DIP_LIC"_qs, u"CHAR(1)"_qs);
-    (void)s.AggiungiCampo(kP, u"PATH_ALL_SURESTEP"_qs, u"VARCHAR(255)"_qs);
+    (void)s.AggiungiCampo(kPersonalizzazioni, u"NOT_DIP_LIC"_qs, u"CHAR(1)"_qs);
+    (void)s.AggiungiCampo(kPersonalizzazioni, u"PATH_ALL_SURESTEP"_qs, u"VARCHAR(255)"_qs);
     (void)s.AggiungiCampi(
-        kP, {{u"MAESTRO_VERS"_qs, u"SMALLINT"_qs, Muto(u"0")}, {u"MAESTRO_SUBVERS"_qs, u"SMALLINT"_qs, Muto(u"0")}});
+        kPersonalizzazioni,
+        {{u"MAESTRO_VERS"_qs, u"SMALLINT"_qs, Muto(u"0")}, {u"MAESTRO_SUBVERS"_qs, u"SMALLINT"_qs, Muto(u"0")}});
     (void)s.AggiungiCampi(
-        kP,
+        kPersonalizzazioni,
         {{u"GES_MIRSPIRO"_qs, u"VARCHAR(1)"_qs,
           Riempimento::Riga(u"'N'"_qs,
                             u"Errori occorsi durante l' aggiornamento PERSONALIZZAZIONI.GES_MIRSPIRO : "_qs)},
@@ -35,12 +35,12 @@ void Impostazioni(SchemaAvvio &s)
           Riempimento::Riga(u"'N'"_qs,
                             u"Errori occorsi durante l' aggiornamento PERSONALIZZAZIONI.MIRSPIRO_PDF : "_qs)}});
     // The install path comes only together with the switch.
-    if (s.MancaColonna(kP, u"GES_DIANA"_qs)) {
+    if (s.MancaColonna(kPersonalizzazioni, u"GES_DIANA"_qs)) {
         (void)s.AggiungiCampo(
-            kP, u"GES_DIANA"_qs, u"VARCHAR(1)"_qs,
+            kPersonalizzazioni, u"GES_DIANA"_qs, u"VARCHAR(1)"_qs,
             Riempimento::Riga(u"'N'"_qs, u"Errori occorsi durante l' aggiornamento PERSONALIZZAZIONI.GES_DIANA : "_qs));
         (void)s.AggiungiCampo(
-            kP, u"DIANA_PATH_INSTALL"_qs, u"VARCHAR(255)"_qs,
+            kPersonalizzazioni, u"DIANA_PATH_INSTALL"_qs, u"VARCHAR(255)"_qs,
             Riempimento::Riga(u"''"_qs,
                               u"Errori occorsi durante l' aggiornamento PERSONALIZZAZIONI.DIANA_PATH_INSTALL : "_qs));
     }
@@ -49,15 +49,16 @@ void Impostazioni(SchemaAvvio &s)
 void Firme(ContestoAggiornamento &ctx, SchemaAvvio &s)
 {
     ctx.Tempo(u"Prima di FIRMACERTA_CERT : "_qs);
-    (void)s.AggiungiCampi(kP,
+    (void)s.AggiungiCampi(kPersonalizzazioni,
                           {{u"FIRMACERTA_CERT"_qs, u"VARCHAR(255)"_qs, Muto(u"''")},
                            {u"FIRMACERTA_PEM"_qs, u"VARCHAR(255)"_qs, Muto(u"''")}});
     ctx.Tempo(u"Prima di PREV_DES_1_STAR : "_qs);
     (void)s.AggiungiCampi(
-        kP, {{u"PREV_DES_1_STAR"_qs, u"BLOB"_qs, Muto(u"''")}, {u"PREV_DES_2_STAR"_qs, u"BLOB"_qs, Muto(u"''")}});
+        kPersonalizzazioni,
+        {{u"PREV_DES_1_STAR"_qs, u"BLOB"_qs, Muto(u"''")}, {u"PREV_DES_2_STAR"_qs, u"BLOB"_qs, Muto(u"''")}});
     ctx.Tempo(u"Prima di GES_FIRMACERTA : "_qs);
     (void)s.AggiungiCampi(
-        kP,
+        kPersonalizzazioni,
         {{u"GES_FIRMACERTA"_qs, u"CHAR(1)"_qs, Muto(u"'N'")}, {u"PAT_FIRMACERTA"_qs, u"VARCHAR(100)"_qs, Muto(u"''")}});
 }
 
@@ -170,16 +171,17 @@ void BonificaGiornale(ContestoAggiornamento &ctx, SchemaAvvio &s)
 void AltreImpostazioni(ContestoAggiornamento &ctx, SchemaAvvio &s)
 {
     ctx.Tempo(u"Prima di PAT_LAB_ANA : "_qs);
-    (void)s.AggiungiCampo(kP, u"PAT_LAB_ANA"_qs, u"VARCHAR(100)"_qs, Muto(u"''"));
+    (void)s.AggiungiCampo(kPersonalizzazioni, u"PAT_LAB_ANA"_qs, u"VARCHAR(100)"_qs, Muto(u"''"));
     ctx.Tempo(u"Prima di TER_SER : "_qs);
     (void)s.AggiungiCampi(
-        kP,
+        kPersonalizzazioni,
         {{u"TER_SER"_qs, u"VARCHAR(1)"_qs, Muto(u"'N'")}, {u"PATH_WACOM_TER_SER"_qs, u"VARCHAR(100)"_qs, Muto(u"''")}});
     ctx.Tempo(u"Prima di GEST_CASSA_PREV : "_qs);
     (void)s.AggiungiCampi(
-        kP, {{u"GEST_CASSA_PREV"_qs, u"VARCHAR(1)"_qs, Muto(u"''")}, {u"PERC_CASSA_PREV"_qs, u"VARCHAR(4)"_qs}});
+        kPersonalizzazioni,
+        {{u"GEST_CASSA_PREV"_qs, u"VARCHAR(1)"_qs, Muto(u"''")}, {u"PERC_CASSA_PREV"_qs, u"VARCHAR(4)"_qs}});
     ctx.Tempo(u"Prima di GEST_TOUCHECG : "_qs);
-    (void)s.AggiungiCampi(kP,
+    (void)s.AggiungiCampi(kPersonalizzazioni,
                           {{u"GEST_EDANECG"_qs, u"VARCHAR(1)"_qs, Muto(u"''")},
                            {u"PATH_EDANECG_FILE_GDT_DIP"_qs, u"VARCHAR(255)"_qs},
                            {u"PATH_EDANECG_PATH_PDF"_qs, u"VARCHAR(255)"_qs},

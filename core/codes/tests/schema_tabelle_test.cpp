@@ -13,7 +13,7 @@ namespace {
 
 // A database from before the start-up step added the unique key of kind and code, its
 // entries replaced by the cases' own.
-const QString kRighe = uR"SQL(
+const QString kRigheSchema = uR"SQL(
 DROP INDEX UNQ_TABELLE_TABELLA_CODICE;
 DELETE FROM TABELLE;
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (1, 'ESAMI', 1, 'A', 'S');
@@ -32,7 +32,7 @@ qint64 indici(test::ArchivioDiTest &t)
 TEST(SchemaTabelle, UniqueIndexWhereTheCodesAllow)
 {
     test::ArchivioDiTest t;
-    t.Esegui(kRighe);
+    t.Esegui(kRigheSchema);
     const Esito e = CreaIndiceUnivocoTabelle(t.db());
     VORKAN_ASSERT_OK(e);
     EXPECT_EQ(e.messaggio, u"Indice UNQ_TABELLE_TABELLA_CODICE creato."_qs);
@@ -50,7 +50,7 @@ TEST(SchemaTabelle, UniqueIndexWhereTheCodesAllow)
 TEST(SchemaTabelle, DuplicatesAreListedAndNothingChanges)
 {
     test::ArchivioDiTest t;
-    t.Esegui(kRighe + uR"SQL(
+    t.Esegui(kRigheSchema + uR"SQL(
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (7, 'ESAMI', 1, 'A bis', 'S');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (8, 'MANSIONI', 4, 'x', 'S');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9, 'MANSIONI', 4, 'y', 'S');

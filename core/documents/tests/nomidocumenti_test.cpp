@@ -27,7 +27,7 @@ protected:
     ~NomiDocumenti() override { ImpostaFornitoreInterruttori({}); }
 };
 
-struct Caso {
+struct CasoNome {
     int tipo;
     int tipoVisita;
     const char16_t *numero;
@@ -42,11 +42,13 @@ struct Caso {
 
 TEST_F(NomiDocumenti, NamesByKindAndSettings)
 {
-    const Caso casi[] = {
-        {8, 0, u"", kDocumento, u"", false, true, false, false, u"CERTIFICATO DI IDONEITA' DEL 05032024 STAMPATO IL 06032024"},
+    const CasoNome casi[] = {
+        {8, 0, u"", kDocumento, u"", false, true, false, false,
+         u"CERTIFICATO DI IDONEITA' DEL 05032024 STAMPATO IL 06032024"},
         {8, 0, u"", kDocumento, u"", false, false, false, false, u"CERTIFICATO DI IDONEITA' DEL 05032024"},
         {8, 0, u"", kDocumento, u"", false, true, true, false, u"2024_03_05 CERTIFICATO DI IDONEITA'"},
-        {8, 0, u"", kDocumento, u"", false, true, true, true, u"2024_03_05 CERTIFICATO DI IDONEITA' STAMPATO IL 06032024"},
+        {8, 0, u"", kDocumento, u"", false, true, true, true,
+         u"2024_03_05 CERTIFICATO DI IDONEITA' STAMPATO IL 06032024"},
         // No date: no " DEL " part, and no prefix nor leading blank in date-first mode.
         {8, 0, u"", DataZero(), u"", false, false, false, false, u"CERTIFICATO DI IDONEITA'"},
         {8, 0, u"", QDate(), u"", false, false, true, false, u"CERTIFICATO DI IDONEITA'"},
@@ -66,7 +68,7 @@ TEST_F(NomiDocumenti, NamesByKindAndSettings)
         {10, 1, u"", kDocumento, u"", false, false, false, false, u"VISITA MEDICA PREVENTIVA DEL 05032024"},
     };
     test::RegistratoreMessaggi messaggi;
-    for (const Caso &c : casi) {
+    for (const CasoNome &c : casi) {
         Imposta(c.nomeConData, c.conStampa);
         EXPECT_EQ(GeneraNomeDocumento(c.tipo, c.tipoVisita, QString::fromUtf16(c.numero), c.data, kInizio, kFine,
                                       QString::fromUtf16(c.nome), c.numeroPrima, c.stampatoIl, kOggi),

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,8 @@ template<typename F, typename Imposta> std::function<core::ComandoSql()> Con(Imp
 
 // Integer keys as the texts Chiavi returns.
 QStringList K(std::initializer_list<int> chiavi);
+// A date written day, month, year.
+inline QDate D(int g, int m, int a) { return QDate(a, m, g); }
 
 // A table without a one-column key, read by a text that tells its fixture rows apart (a
 // column, or several joined): the selection, and that text of each row in insert order.

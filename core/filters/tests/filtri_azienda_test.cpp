@@ -13,7 +13,7 @@ namespace {
 
 // Rows on the template database. Tables without a one-column key are read by columns that
 // tell these rows apart.
-const QString Righe = uR"(
+const QString RigheAziende = uR"(
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, OFFLINE, MED_LAV, MED_LA2, MED_LA3, MED_LA4, MED_LA5, COD_FIS, PAR_IVA,
   COM_LEG) VALUES (1, 'ROSSI SRL', 'S', 'N', 'Dr Bianchi', '', '', '', '', 'RSSMRA80A01H501U', '01234567890', 'MILANO');
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, OFFLINE, MED_LAV, MED_LA2, MED_LA3, MED_LA4, MED_LA5, COD_FIS, PAR_IVA,
@@ -94,9 +94,9 @@ const test::TabellaChiavi RepManRis{u"SELECT COD_REP || '/' || COD_MAN || '/' ||
 const test::TabellaChiavi RepManVac{u"SELECT COD_MAN || '/' || COD_VAC FROM REP_MAN_VAC"_qs,
                                     {u"10/T"_qs, u"10/C"_qs, u"11/B"_qs}};
 
-QDate D(int g, int m, int a) { return QDate(a, m, g); }
+using test::D;
 
-const CasoFiltro Casi[] = {
+const CasoFiltro CasiAziende[] = {
     // Companies.
     {"azienda_vuoto", Aziende, Con<TFiltroAzienda>([](auto &) {}), K({1, 2, 3, 4, 5, 6, 7, 8})},
     {"azienda_codice", Aziende, Con<TFiltroAzienda>([](auto &f) { f.SetCodice(3); }), K({3})},
@@ -270,7 +270,7 @@ const CasoFiltro Casi[] = {
 };
 
 // Each row of the table on one copy of the template database.
-TEST(FiltriAzienda, Casi) { test::VerificaCasi(Righe, Casi); }
+TEST(FiltriAzienda, Casi) { test::VerificaCasi(RigheAziende, CasiAziende); }
 
 // The company's persons and price list.
 const QString RighePersonePrezzi = uR"(

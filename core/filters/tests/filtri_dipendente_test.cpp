@@ -15,7 +15,7 @@ namespace {
 // them. Code 2 of another kind says "ATTIVO": the state's kind must count. Rows on the
 // template database, whose own code-table entries are of other kinds; tables without a
 // one-column key are read by columns that tell these rows apart.
-const QString Righe = uR"(
+const QString RigheDipendenti = uR"(
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10001, 'STATO DEL DIPENDENTE', 1, 'ATTIVO');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10002, 'STATO DEL DIPENDENTE', 2, 'LICENZIATO');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (10003, 'STATO DEL DIPENDENTE', 3, 'SOSPESO');
@@ -81,12 +81,12 @@ const QString Dipendenti = u"SELECT COD_DIP FROM DIPENDENTI"_qs;
 const test::TabellaChiavi Storico{
     u"SELECT COD_DIP || '/' || COD_AZI || '/' || EXTRACT(YEAR FROM DAT_STO) FROM DIP_STORICO"_qs,
     {u"1/1/2020"_qs, u"1/1/2022"_qs, u"1/1/2024"_qs, u"2/1/2023"_qs, u"1/2/2021"_qs}};
-const test::TabellaChiavi Rischi{u"SELECT COD_DIP || '/' || COD_AZI || '/' || COD_RIS FROM DIP_RIS"_qs,
-                                 {u"1/1/7"_qs, u"1/1/8"_qs, u"1/2/7"_qs, u"2/1/7"_qs}};
-const QString Programma = u"SELECT COD_ESA FROM DIP_PRG_SRV_SAN"_qs;
-const test::TabellaChiavi Vaccinazioni{u"SELECT COD_VAC FROM DIP_VAC"_qs, {u"T"_qs, u"B"_qs}};
+const test::TabellaChiavi RischiDipendenti{u"SELECT COD_DIP || '/' || COD_AZI || '/' || COD_RIS FROM DIP_RIS"_qs,
+                                           {u"1/1/7"_qs, u"1/1/8"_qs, u"1/2/7"_qs, u"2/1/7"_qs}};
+const QString ProgrammaDipendenti = u"SELECT COD_ESA FROM DIP_PRG_SRV_SAN"_qs;
+const test::TabellaChiavi VaccinazioniDipendenti{u"SELECT COD_VAC FROM DIP_VAC"_qs, {u"T"_qs, u"B"_qs}};
 
-QDate D(int g, int m, int a) { return QDate(a, m, g); }
+using test::D;
 
 // A history condition of a filter that imposta fills in.
 template<typename Imposta> std::function<ComandoSql()> Storia(Imposta imposta)
@@ -98,7 +98,7 @@ template<typename Imposta> std::function<ComandoSql()> Storia(Imposta imposta)
     };
 }
 
-const CasoFiltro Casi[] = {
+const CasoFiltro CasiDipendenti[] = {
     {"vuoto", Dipendenti, Con<TFiltroDipendente>([](auto &) {}), K({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})},
     {"codice", Dipendenti, Con<TFiltroDipendente>([](auto &f) { f.SetCodice(4); }), K({4})},
     {"nome_esatto", Dipendenti, Con<TFiltroDipendente>([](auto &f) { f.SetDescrizione(u"NERI PIA"_qs); }), K({4})},
@@ -147,31 +147,31 @@ const CasoFiltro Casi[] = {
      Storico({3, 4, 5})},
 
     // Sub-records: the employee comes from Codice; the filters' own COD_DIP is for searches.
-    {"sotto_record", Rischi.selezione, [] {
+    {"sotto_record", RischiDipendenti.selezione, [] {
          TFiltroDipendente f;
          f.SetCodice(1);
          f.SetCOD_AZI(1);
          return CondizioneSottoRecordDipendente(f);
-     }, Rischi({1, 2})},
-    {"rischio", Rischi.selezione, Con<TFiltroDipendenteRischio>([](auto &f) {
+     }, RischiDipendenti({1, 2})},
+    {"rischio", RischiDipendenti.selezione, Con<TFiltroDipendenteRischio>([](auto &f) {
          f.SetCodice(1);
          f.SetCOD_RIS(7);
-     }), Rischi({1, 3})},
-    {"rischio_dipendente_per_ricerche", Rischi.selezione,
-     Con<TFiltroDipendenteRischio>([](auto &f) { f.SetCOD_DIP(2); }), Rischi({1, 2, 3, 4})},
+     }), RischiDipendenti({1, 3})},
+    {"rischio_dipendente_per_ricerche", RischiDipendenti.selezione,
+     Con<TFiltroDipendenteRischio>([](auto &f) { f.SetCOD_DIP(2); }), RischiDipendenti({1, 2, 3, 4})},
     // The rows' periodicities are not 9: the programme filter has no periodicity criterion.
-    {"pss", Programma, Con<TFiltroDipendentePSS>([](auto &f) {
+    {"pss", ProgrammaDipendenti, Con<TFiltroDipendentePSS>([](auto &f) {
          f.SetCOD_AZI(1);
          f.SetCOD_ESA(101);
          f.SetCOD_SCA(9);
      }), K({101})},
-    {"vaccinazione_lettera", Vaccinazioni.selezione, Con<TFiltroDipendenteVaccinazione>([](auto &f) {
+    {"vaccinazione_lettera", VaccinazioniDipendenti.selezione, Con<TFiltroDipendenteVaccinazione>([](auto &f) {
          f.SetCodice(1);
          f.SetCOD_VAC(3);
-     }), Vaccinazioni({2})},
+     }), VaccinazioniDipendenti({2})},
 };
 
 // Each row of the table on one copy of the template database.
-TEST(FiltriDipendente, Casi) { test::VerificaCasi(Righe, Casi); }
+TEST(FiltriDipendente, Casi) { test::VerificaCasi(RigheDipendenti, CasiDipendenti); }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 // Rows on the template database: the code tables, places, activity codes, users and named
 // texts of a new archive are emptied first, so that the cases see these rows alone. Tables
 // without a one-column key are read by columns that tell these rows apart.
-const QString Righe = uR"(
+const QString RigheTabelle = uR"(
 DELETE FROM TABELLE;
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, AUDIO) VALUES (1, 'X', 0, 'NESSUNO', 'S', 'N');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, AUDIO) VALUES (2, 'X', 1, 'ROSSI', 'S', 'S');
@@ -120,8 +120,8 @@ const test::TabellaChiavi MansioniVaccinazioni{u"SELECT COD_MAN || '/' || COD_VA
                                                {u"10/T"_qs, u"10/A"_qs, u"11/T"_qs}};
 const test::TabellaChiavi Lock{u"SELECT TABELLA || '/' || CODICE FROM TABELLA_LOCK"_qs,
                                {u"AZIENDE/5"_qs, u"AZIENDE/6"_qs, u"VISITE/5"_qs}};
-const test::TabellaChiavi Malattie{u"SELECT IDENT FROM MAL_PROF_DM_11_12_2011"_qs,
-                                   {u"I.2.01"_qs, u"I.2.02"_qs, u"I.2.03"_qs}};
+const test::TabellaChiavi MalattieTabella{u"SELECT IDENT FROM MAL_PROF_DM_11_12_2011"_qs,
+                                          {u"I.2.01"_qs, u"I.2.02"_qs, u"I.2.03"_qs}};
 const QString Scadenze = u"SELECT ID FROM SCADENZE"_qs;
 const test::TabellaChiavi Attivita{u"SELECT ID || '/' || TIP_ATT FROM SCADENZE_ATT"_qs,
                                    {u"1/E"_qs, u"1/T"_qs, u"2/S"_qs}};
@@ -130,7 +130,7 @@ const test::TabellaChiavi Giornale{u"SELECT NOM_UTE || '/' || TIP_OPE FROM GIORN
 
 const test::TabellaChiavi Email{u"SELECT OGGETTO FROM EMAILS"_qs, {u"e1"_qs, u"e2"_qs, u"e3"_qs, u"e4"_qs}};
 
-QDate D(int g, int m, int a) { return QDate(a, m, g); }
+using test::D;
 
 // A code-table condition of a filter that imposta fills in, on the kind given.
 template<typename Imposta> std::function<ComandoSql()> DiTabella(Imposta imposta, const QString &tipo = {})
@@ -142,7 +142,7 @@ template<typename Imposta> std::function<ComandoSql()> DiTabella(Imposta imposta
     };
 }
 
-const CasoFiltro Casi[] = {
+const CasoFiltro CasiTabelle[] = {
     {"cancerogeni", u"SELECT COD_SOS FROM CANCEROGENI"_qs, Con<TFiltroCancerogeni>([](auto &f) {
          f.SetDESCRIZ(u"Amianto"_qs);
      }), K({2})},
@@ -254,18 +254,18 @@ const CasoFiltro Casi[] = {
          f.SetDES_ENT(u"SERT Roma"_qs);
      }), K({2})},
     {"enti_codice", u"SELECT COD_ENT FROM ENTI"_qs, Con<TFiltroEnti>([](auto &f) { f.SetCOD_ENT(3); }), K({3})},
-    {"malattie_agente", Malattie.selezione, Con<TFiltroMalattieProfessionali>([](auto &f) {
+    {"malattie_agente", MalattieTabella.selezione, Con<TFiltroMalattieProfessionali>([](auto &f) {
          f.SetDES_AGE(u"umor"_qs);
-     }), Malattie({1})},
+     }), MalattieTabella({1})},
     // The published lists take "%" and "_" as wildcards, unlike every other search.
-    {"malattie_agente_trattino_basso_jolly", Malattie.selezione,
-     Con<TFiltroMalattieProfessionali>([](auto &f) { f.SetDES_AGE(u"i_m"_qs); }), Malattie({2, 3})},
-    {"malattie_malattia_percento_jolly", Malattie.selezione,
-     Con<TFiltroMalattieProfessionali>([](auto &f) { f.SetDES_MAL(u"Ipo%rumore"_qs); }), Malattie({1})},
-    {"malattie_agente_e_malattia", Malattie.selezione, Con<TFiltroMalattieProfessionali>([](auto &f) {
+    {"malattie_agente_trattino_basso_jolly", MalattieTabella.selezione,
+     Con<TFiltroMalattieProfessionali>([](auto &f) { f.SetDES_AGE(u"i_m"_qs); }), MalattieTabella({2, 3})},
+    {"malattie_malattia_percento_jolly", MalattieTabella.selezione,
+     Con<TFiltroMalattieProfessionali>([](auto &f) { f.SetDES_MAL(u"Ipo%rumore"_qs); }), MalattieTabella({1})},
+    {"malattie_agente_e_malattia", MalattieTabella.selezione, Con<TFiltroMalattieProfessionali>([](auto &f) {
          f.SetDES_AGE(u"Vibrazioni"_qs);
          f.SetDES_MAL(u"Raynaud"_qs);
-     }), Malattie({2})},
+     }), MalattieTabella({2})},
     {"ateco_codice", u"SELECT COD_ATE FROM ATECO_2007"_qs,
      Con<TFiltroAteco2007>([](auto &f) { f.SetCOD_ATE(u".11."_qs); }),
      {u"01.11.10"_qs, u"01.11.20"_qs, u"10.11.00"_qs}},
@@ -355,7 +355,7 @@ const CasoFiltro Casi[] = {
 };
 
 // Each row of the table on one copy of the template database.
-TEST(FiltriTabelleEAltri, Casi) { test::VerificaCasi(Righe, Casi); }
+TEST(FiltriTabelleEAltri, Casi) { test::VerificaCasi(RigheTabelle, CasiTabelle); }
 
 // The vaccination deadlines, the address book and the notes: their tables arrive with
 // their records.

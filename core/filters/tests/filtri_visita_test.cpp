@@ -87,9 +87,9 @@ const test::TabellaChiavi LavoriPrecedenti{u"SELECT EXTRACT(YEAR FROM DAT_INI) F
 const test::TabellaChiavi Vaccinazioni{u"SELECT PER_VAC FROM VIS_VACCINAZIONI"_qs,
                                        {u"I dose"_qs, u"II dose"_qs, u"Richiamo"_qs}};
 
-QDate D(int g, int m, int a) { return QDate(a, m, g); }
+using test::D;
 
-const CasoFiltro Casi[] = {
+const CasoFiltro CasiVisite[] = {
     {"vuoto", Visite, Con<TFiltroVisita>([](auto &) {}), K({1, 2, 3, 4, 5, 6, 7})},
     {"codice", Visite, Con<TFiltroVisita>([](auto &f) { f.SetCodice(3); }), K({3})},
     {"dipendente", Visite, Con<TFiltroVisita>([](auto &f) { f.SetCOD_DIP(1); }), K({1, 2, 3})},
@@ -220,7 +220,7 @@ const CasoFiltro Casi[] = {
 };
 
 // Each row of the table on one copy of the template database.
-TEST(FiltriVisita, Casi) { test::VerificaCasi(RigheVisite, Casi); }
+TEST(FiltriVisita, Casi) { test::VerificaCasi(RigheVisite, CasiVisite); }
 
 // The deadline search finds what the deadline lists show: the due-date rule (add the
 // months, clamp to the month's end, take one day off), not the visit date plus days.

@@ -2,6 +2,7 @@
 #include "core/codes/tabelle.h"
 #include "core/ui/f_tabelle.h"
 #include "core/ui/ml_controlli.h"
+#include "core/ui/tests/guidaseleziona.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoremessaggi.h"
@@ -20,13 +21,6 @@ using namespace vorkan;
 using namespace vorkan::core;
 using vorkan::test::QuandoModale;
 using vorkan::test::RegistratoreMessaggi;
-
-namespace vorkan::core {
-inline void PrintTo(EsitoDialogo e, std::ostream *os)
-{
-    *os << (e == EsitoDialogo::Confermato ? "Confermato" : e == EsitoDialogo::Annullato ? "Annullato" : "Fallito");
-}
-} // namespace vorkan::core
 
 namespace {
 

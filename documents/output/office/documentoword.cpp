@@ -13,8 +13,6 @@ using namespace word;
 
 namespace {
 
-const QString kDocumento = u"word/document.xml"_qs;
-
 bool IsMarcatore(const pugi::xml_node &n)
 {
     return std::strncmp(n.name(), "w:bookmark", 10) == 0 || std::strncmp(n.name(), "w:commentRange", 14) == 0;

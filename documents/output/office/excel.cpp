@@ -20,7 +20,7 @@ namespace {
 
 const QString kCaricamento = u"Errori occorsi durante il caricamento di Excel : "_qs;
 const QString kSalvataggio = u"Errori occorsi durante il salvataggio del file : "_qs;
-const QString kNs = u"http://schemas.openxmlformats.org/spreadsheetml/2006/main"_qs;
+const QString kNsFoglio = u"http://schemas.openxmlformats.org/spreadsheetml/2006/main"_qs;
 const QString kRel = u"http://schemas.openxmlformats.org/officeDocument/2006/relationships"_qs;
 
 // A private working folder; invalid when the private temporary folder is not there.
@@ -116,7 +116,7 @@ Esito TExcel::CreaNuovo()
                "<Relationship Id=\"rId1\" Type=\""_qs + kRel + u"/officeDocument\" Target=\"xl/workbook.xml\"/>"
                "</Relationships>"_qs);
     ParteTesto(m_pacchetto, u"xl/workbook.xml"_qs,
-               u"<workbook xmlns=\""_qs + kNs + u"\" xmlns:r=\""_qs + kRel + u"\">"
+               u"<workbook xmlns=\""_qs + kNsFoglio + u"\" xmlns:r=\""_qs + kRel + u"\">"
                "<bookViews><workbookView activeTab=\"0\"/></bookViews>"
                "<sheets><sheet name=\"Dati dipendente\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"_qs);
     ParteTesto(m_pacchetto, u"xl/_rels/workbook.xml.rels"_qs,
@@ -125,9 +125,9 @@ Esito TExcel::CreaNuovo()
                "<Relationship Id=\"rId2\" Type=\""_qs + kRel + u"/styles\" Target=\"styles.xml\"/>"
                "</Relationships>"_qs);
     ParteTesto(m_pacchetto, u"xl/worksheets/sheet1.xml"_qs,
-               u"<worksheet xmlns=\""_qs + kNs + u"\" xmlns:r=\""_qs + kRel + u"\"><sheetData/></worksheet>"_qs);
+               u"<worksheet xmlns=\""_qs + kNsFoglio + u"\" xmlns:r=\""_qs + kRel + u"\"><sheetData/></worksheet>"_qs);
     ParteTesto(m_pacchetto, u"xl/styles.xml"_qs,
-               u"<styleSheet xmlns=\""_qs + kNs + u"\">"
+               u"<styleSheet xmlns=\""_qs + kNsFoglio + u"\">"
                "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
                "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/></fill></fills>"
                "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"

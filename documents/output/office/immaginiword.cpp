@@ -25,7 +25,6 @@ enum ModoImmagine { Inline = 0, Davanti = 1, FirmaDipendente = 2 };
 const char kNsDisegno[] = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
 const char kNsGrafica[] = "http://schemas.openxmlformats.org/drawingml/2006/main";
 const char kNsImmagine[] = "http://schemas.openxmlformats.org/drawingml/2006/picture";
-const char kNsRelazioni[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
 QString TipoContenuto(const QString &estensione)
 {

@@ -15,8 +15,6 @@ namespace {
 
 const char kTipoPiede[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer";
 const char kContenutoPiede[] = "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml";
-const char kNsW[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
-const char kNsR[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
 } // namespace
 
@@ -81,14 +79,14 @@ void ImpostaPiePagina(TDocumentoWord &documento, const QString &testo)
         ImpostaAttributo(ref, "r:id", id);
         pugi::xml_node radice = documento.Corpo().parent();
         if (!radice.attribute("xmlns:r"))
-            radice.append_attribute("xmlns:r") = kNsR;
+            radice.append_attribute("xmlns:r") = kNsRelazioni;
     }
     pugi::xml_document &piede = *pacchetto.Xml(parte);
     pugi::xml_node ftr = piede.child("w:ftr");
     if (!ftr) {
         ftr = piede.append_child("w:ftr");
         ftr.append_attribute("xmlns:w") = kNsW;
-        ftr.append_attribute("xmlns:r") = kNsR;
+        ftr.append_attribute("xmlns:r") = kNsRelazioni;
     }
     // The footer's first paragraph keeps its properties; the rest goes.
     pugi::xml_document proprieta;

@@ -20,11 +20,8 @@ using namespace word;
 
 namespace {
 
-const QString kDocumento = u"word/document.xml"_qs;
-const QString kStili = u"word/styles.xml"_qs;
+const QString kStiliWord = u"word/styles.xml"_qs;
 const QString kNumerazione = u"word/numbering.xml"_qs;
-const char kRel[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-const char kNsW[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 
 QString Contenuto(const QString &estensione)
 {
@@ -53,7 +50,7 @@ pugi::xml_document *Numerazione(TPacchetto &p)
     d.append_child("w:numbering").append_attribute("xmlns:w") = kNsW;
     p.AggiungiTipoParte(kNumerazione,
                         u"application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml"_qs);
-    p.AggiungiRelazione(kDocumento, QString::fromLatin1(kRel) + u"/numbering"_qs, u"numbering.xml"_qs);
+    p.AggiungiRelazione(kDocumento, QString::fromLatin1(kNsRelazioni) + u"/numbering"_qs, u"numbering.xml"_qs);
     return p.Xml(kNumerazione);
 }
 
@@ -98,8 +95,8 @@ void ImportaNumerazione(TPacchetto &dest, TPacchetto &src, const QList<pugi::xml
 QList<pugi::xml_node> ImportaStili(TPacchetto &dest, TPacchetto &src)
 {
     QList<pugi::xml_node> aggiunti;
-    pugi::xml_document *origine = src.Xml(kStili);
-    pugi::xml_document *destinazione = dest.Xml(kStili);
+    pugi::xml_document *origine = src.Xml(kStiliWord);
+    pugi::xml_document *destinazione = dest.Xml(kStiliWord);
     if (!origine || !destinazione)
         return aggiunti;
     pugi::xml_node stiliDest = destinazione->child("w:styles");

@@ -9,6 +9,11 @@
 // Small operations on WordprocessingML nodes shared by the DOCX routines.
 namespace vorkan::documents::word {
 
+// The namespaces of WordprocessingML and of a package's relationships, and the main part.
+inline constexpr char kNsW[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+inline constexpr char kNsRelazioni[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+inline const QString kDocumento = u"word/document.xml"_qs;
+
 // The element orders of the schema's sequences that our routines add to.
 extern const std::vector<const char *> kOrdinePPr;
 extern const std::vector<const char *> kOrdineRPr;

@@ -16,12 +16,12 @@ namespace {
 
 using namespace records;
 
-const QStringList kChiaviBase = {u"logo"_qs, u"firma"_qs, u"comune_emissione_dottore"_qs,
-                                 u"risparmio_inchiostro_no_grassetto"_qs, u"salva_documento"_qs};
+const QStringList kNomiChiaviBase = {u"logo"_qs, u"firma"_qs, u"comune_emissione_dottore"_qs,
+                                     u"risparmio_inchiostro_no_grassetto"_qs, u"salva_documento"_qs};
 
 // One key of a set, reached through the class's own getter and setter: the setter gives it
 // a value other than the default, and the getter's value is shown as it is stored.
-struct Chiave {
+struct ChiaveSet {
     QString nome;
     std::function<void(TR_Stampe_Opzioni &)> imposta;
     std::function<QString(const TR_Stampe_Opzioni &)> leggi;
@@ -29,21 +29,21 @@ struct Chiave {
     QString predefinito;
 };
 
-template<class T> Chiave Flag(const char16_t *nome, bool (T::*get)() const, void (T::*set)(bool))
+template<class T> ChiaveSet Flag(const char16_t *nome, bool (T::*get)() const, void (T::*set)(bool))
 {
     return {QString::fromUtf16(nome), [set](TR_Stampe_Opzioni &o) { (static_cast<T &>(o).*set)(true); },
             [get](const TR_Stampe_Opzioni &o) { return (static_cast<const T &>(o).*get)() ? u"S"_qs : u"N"_qs; },
             u"S"_qs, u"N"_qs};
 }
 
-template<class T> Chiave Intero(const char16_t *nome, int (T::*get)() const, void (T::*set)(int))
+template<class T> ChiaveSet Intero(const char16_t *nome, int (T::*get)() const, void (T::*set)(int))
 {
     return {QString::fromUtf16(nome), [set](TR_Stampe_Opzioni &o) { (static_cast<T &>(o).*set)(1234); },
             [get](const TR_Stampe_Opzioni &o) { return QString::number((static_cast<const T &>(o).*get)()); },
             u"1234"_qs, u"0"_qs};
 }
 
-template<class T> Chiave Data(const char16_t *nome, QDate (T::*get)() const, void (T::*set)(const QDate &))
+template<class T> ChiaveSet Data(const char16_t *nome, QDate (T::*get)() const, void (T::*set)(const QDate &))
 {
     return {QString::fromUtf16(nome), [set](TR_Stampe_Opzioni &o) { (static_cast<T &>(o).*set)(QDate(2026, 3, 5)); },
             [get](const TR_Stampe_Opzioni &o) {
@@ -53,18 +53,18 @@ template<class T> Chiave Data(const char16_t *nome, QDate (T::*get)() const, voi
             u"05/03/2026"_qs, QString()};
 }
 
-struct Set {
+struct SetOpzioni {
     QString nome;
     std::function<std::unique_ptr<TR_Stampe_Opzioni>(core::Database *)> crea;
-    std::vector<Chiave> chiavi;
+    std::vector<ChiaveSet> chiavi;
 };
 
-template<class T> Set Di(const char16_t *nome, std::vector<Chiave> chiavi = {})
+template<class T> SetOpzioni Di(const char16_t *nome, std::vector<ChiaveSet> chiavi = {})
 {
     return {QString::fromUtf16(nome), [](core::Database *db) { return std::make_unique<T>(db); }, std::move(chiavi)};
 }
 
-std::vector<Set> TuttiISet()
+std::vector<SetOpzioni> TuttiISet()
 {
     using Aud = TR_Stampe_Audiometria_Opzioni;
     using Aut = TR_Stampe_Autocertificazione_Titoli_Opzioni;
@@ -224,14 +224,14 @@ class StampeOpzioniDocumentiTest : public StampeOpzioniDiTest
 // load, and each key written through its setter and read back through its getter alone.
 TEST_F(StampeOpzioniDocumentiTest, EverySetStoresItsKeysInOrderAndReadsThemBack)
 {
-    const std::vector<Set> sets = TuttiISet();
+    const std::vector<SetOpzioni> sets = TuttiISet();
     ASSERT_EQ(sets.size(), 15u);
-    for (const Set &s : sets) {
+    for (const SetOpzioni &s : sets) {
         SCOPED_TRACE(s.nome.toStdString());
         QStringList attese;
-        for (const Chiave &c : s.chiavi)
+        for (const ChiaveSet &c : s.chiavi)
             attese << c.nome;
-        attese << kChiaviBase;
+        attese << kNomiChiaviBase;
         EXPECT_EQ(s.crea(&m_db.db())->GetNome(), s.nome);
 
         // Untouched: every key stored at its default.
@@ -280,7 +280,8 @@ TEST_F(StampeOpzioniDocumentiTest, SaveAfterALoadThatFoundNoRowStoresTheEmptyEle
     ASSERT_EQ(proprie.first(), u"data_odierna"_qs);
 
     const std::vector<Elemento> elementi = Elementi(Opzioni(u"IDONEITA"_qs));
-    ASSERT_EQ(Nomi(elementi), kChiaviBase + proprie + proprie + kChiaviBase) << Opzioni(u"IDONEITA"_qs).toStdString();
+    ASSERT_EQ(Nomi(elementi), kNomiChiaviBase + proprie + proprie + kNomiChiaviBase)
+        << Opzioni(u"IDONEITA"_qs).toStdString();
     for (size_t i = 0; i < 22; ++i)
         EXPECT_EQ(elementi[i].testo, QString()) << elementi[i].nome.toStdString();
     EXPECT_EQ(elementi[22 + 14].testo, u"S"_qs); // rischi_su_una_riga

@@ -16,10 +16,6 @@ namespace {
 
 using namespace records;
 
-constexpr auto kChiaviBase = u"<logo>N</logo><firma>N</firma><comune_emissione_dottore>N</comune_emissione_dottore>"
-                             u"<risparmio_inchiostro_no_grassetto>N</risparmio_inchiostro_no_grassetto>"
-                             u"<salva_documento>N</salva_documento>";
-
 // A value in the form the option texts store it, to compare getters and stored texts alike.
 QString Testo(bool v) { return v ? u"S"_qs : u"N"_qs; }
 QString Testo(int v) { return QString::number(v); }

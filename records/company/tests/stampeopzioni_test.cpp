@@ -35,10 +35,6 @@ public:
     int treStati = 0;
 };
 
-constexpr auto kChiaviBase = u"<logo>N</logo><firma>N</firma><comune_emissione_dottore>N</comune_emissione_dottore>"
-                             u"<risparmio_inchiostro_no_grassetto>N</risparmio_inchiostro_no_grassetto>"
-                             u"<salva_documento>N</salva_documento>";
-
 class StampeOpzioniTest : public StampeOpzioniDiTest
 {
 protected:

@@ -10,6 +10,12 @@
 
 namespace vorkan::test {
 
+// The keys of the base options, unset, as every stored set begins.
+inline constexpr auto kChiaviBase =
+    u"<logo>N</logo><firma>N</firma><comune_emissione_dottore>N</comune_emissione_dottore>"
+    u"<risparmio_inchiostro_no_grassetto>N</risparmio_inchiostro_no_grassetto>"
+    u"<salva_documento>N</salva_documento>";
+
 class StampeOpzioniDiTest : public ::testing::Test
 {
 protected:

@@ -70,6 +70,13 @@ INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'Officine Sarde');
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (2, 'Altra Srl');
 )SQL"_qs;
 
+// The company, employee and visit the record tests write, and a text longer than any column
+// (bounded setters cut it to the width they write).
+inline constexpr int kAzienda = 1;
+inline constexpr int kDipendente = 41;
+inline constexpr int kVisita = 51;
+inline const QString kLungo = QString(300, u'x');
+
 // Codes of the entries above.
 inline constexpr int kEsameVisitaMedica = 1;
 inline constexpr int kEsameAudiometria = 2;

@@ -16,10 +16,6 @@ using namespace vorkan::test;
 
 namespace {
 
-constexpr int kDipendente = 41;
-constexpr int kVisita = 51;
-constexpr int kAzienda = 1;
-
 TFiltroDipendente PerDipendente(int codice, int azienda)
 {
     TFiltroDipendente f;
@@ -27,9 +23,6 @@ TFiltroDipendente PerDipendente(int codice, int azienda)
     f.SetCOD_AZI(azienda);
     return f;
 }
-
-// Texts longer than any column: bounded setters cut them to the width they write.
-const QString kLungo = QString(300, u'x');
 
 // A legacy table's round trip, every column set from the class's column table: the
 // program only reads and deletes those rows, so this proves the columns it reads. The

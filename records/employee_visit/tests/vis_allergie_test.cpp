@@ -19,8 +19,8 @@ using test::PerVisita;
 
 namespace {
 
-constexpr int kVisita = 51;
-constexpr int kAzienda = 1;
+using test::kAzienda;
+using test::kVisita;
 constexpr int kPolline = 1;
 constexpr int kNichel = 2;
 
@@ -30,7 +30,7 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9301, 'ALLE
 INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ, CAS) VALUES (7, 'Benzene', '71-43-2');
 )SQL"_qs;
 
-const QString kLungo = QString(300, u'x');
+using test::kLungo;
 
 void RiempiCancerogeno(TR_Vis_Cancerogeni &c)
 {

@@ -19,10 +19,9 @@ using test::PerVisita;
 
 namespace {
 
-constexpr int kVisita = 51;
-constexpr int kAzienda = 1;
-
-const QString kLungo = QString(300, u'x');
+using test::kAzienda;
+using test::kLungo;
+using test::kVisita;
 
 // An accident of the visit known by its period and year only.
 std::unique_ptr<TR_Vis_Infortunio> PerPeriodo(Database *db, const QString &periodo, int anno)

@@ -3,6 +3,7 @@
 #include "core/base/codici.h"
 #include "core/base/costanti.h"
 #include "core/base/orologio.h"
+#include "services/reports_data/tests/tabelleditest.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,7 @@ using namespace vorkan::services::reports;
 
 namespace {
 
-// The name as an SQL literal's text (one name holds a quote).
-QString Tabella(core::TipoTabella tipo)
-{
-    return QString::fromUtf16(core::NomiTipiTabella[size_t(tipo)]).replace(u"'"_qs, u"''"_qs);
-}
+using test::Tabella;
 
 class EsamiAnno : public test::ProvaSuArchivio
 { };

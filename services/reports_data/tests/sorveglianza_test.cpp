@@ -4,6 +4,7 @@
 #include "core/base/costanti.h"
 #include "records/employee_visit/dipendente.h"
 #include "services/reports_data/lettura.h"
+#include "services/reports_data/tests/tabelleditest.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,12 @@ using namespace vorkan::services::reports;
 
 namespace {
 
-// The name as an SQL literal's text (one name holds a quote).
-QString Tabella(core::TipoTabella tipo)
-{
-    return QString::fromUtf16(core::NomiTipiTabella[size_t(tipo)]).replace(u"'"_qs, u"''"_qs);
-}
+using test::Tabella;
 
 // Company 1: two male namesakes (1, 2), a woman dismissed in August (3), a woman hired
 // in September and not under surveillance (4), a worker of unknown sex (5). The medical
 // visit carries the drug and alcohol test flags.
-QString Archivio()
+QString ArchivioSorveglianza()
 {
     return uR"SQL(
 DELETE FROM TABELLE WHERE TABELLA IN ('%1', '%2', '%3', '%4');
@@ -74,12 +71,12 @@ INSERT INTO VIS_ESITI_A3B (COD_VIS, COD_AZI, DRO_ESITO, ALC_CON_DIP) VALUES (5, 
              Tabella(core::TipoTabella::Idoneita), Tabella(core::TipoTabella::Esame));
 }
 
-const QDate kDa(2025, 1, 1), kA(2025, 12, 31);
+const QDate kDal(2025, 1, 1), kAl(2025, 12, 31);
 
 class Sorveglianza : public test::ProvaSuArchivio
 {
 protected:
-    void SetUp() override { t.Esegui(Archivio()); }
+    void SetUp() override { t.Esegui(ArchivioSorveglianza()); }
     core::TFiltroDipendente criterio;
     QStringList errori;
 };
@@ -87,7 +84,7 @@ protected:
 TEST_F(Sorveglianza, WorkersInService)
 {
     LavoratoriAttivi attivi;
-    ASSERT_TRUE(ContaLavoratoriAttivi(1, criterio, true, kA, attivi, errori, db()));
+    ASSERT_TRUE(ContaLavoratoriAttivi(1, criterio, true, kAl, attivi, errori, db()));
     EXPECT_EQ(attivi.attivi, (ContatoriSesso{2, 1}));
     EXPECT_EQ(attivi.sorvegliati, (ContatoriSesso{2, 0}));
 
@@ -101,7 +98,7 @@ TEST_F(Sorveglianza, OccupationalDiseases)
 {
     ContatoriSesso conta;
     QList<MalattiaProfessionale> malattie;
-    ASSERT_TRUE(ContaMalattieProfessionali(1, criterio, 0, kDa, kA, conta, malattie, errori, db()));
+    ASSERT_TRUE(ContaMalattieProfessionali(1, criterio, 0, kDal, kAl, conta, malattie, errori, db()));
     // The second report of employee 1 counts once; his namesake counts on his own.
     EXPECT_EQ(conta, (ContatoriSesso{2, 1}));
     ASSERT_EQ(malattie.size(), 2);
@@ -114,7 +111,7 @@ TEST_F(Sorveglianza, OccupationalDiseases)
 TEST_F(Sorveglianza, FitnessJudgements)
 {
     GiudiziIdoneita g;
-    ASSERT_TRUE(ContaGiudiziIdoneita(1, criterio, 0, true, kDa, kA, g, errori, db()));
+    ASSERT_TRUE(ContaGiudiziIdoneita(1, criterio, 0, true, kDal, kAl, g, errori, db()));
     EXPECT_EQ(g.visitati, (ContatoriSesso{2, 2}));
     // The temporary "Idoneo con Limitazioni" is code 7.
     EXPECT_EQ(g.giudizi[7][1], 1);
@@ -126,7 +123,7 @@ TEST_F(Sorveglianza, FitnessJudgements)
 
     // Without skipping, the excluded visit of the worker of unknown sex counts.
     GiudiziIdoneita tutti;
-    ASSERT_TRUE(ContaGiudiziIdoneita(1, criterio, 0, false, kDa, kA, tutti, errori, db()));
+    ASSERT_TRUE(ContaGiudiziIdoneita(1, criterio, 0, false, kDal, kAl, tutti, errori, db()));
     EXPECT_EQ(tutti.giudizi[1][0], 1);
     EXPECT_EQ(tutti.visitati, (ContatoriSesso{2, 2}));
 }
@@ -134,7 +131,7 @@ TEST_F(Sorveglianza, FitnessJudgements)
 TEST_F(Sorveglianza, AlcoholAndDrugChecks)
 {
     ControlliAlcolDroghe c;
-    ASSERT_TRUE(ContaControlliAlcolDroghe(1, criterio, 0, kDa, kA, c, errori, db()));
+    ASSERT_TRUE(ContaControlliAlcolDroghe(1, criterio, 0, kDal, kAl, c, errori, db()));
     EXPECT_EQ(c.drogheControllati, (ContatoriSesso{2, 2}));
     // Two positive substances count the worker once; buprenorphine alone counts not.
     EXPECT_EQ(c.droghePositivi, (ContatoriSesso{0, 1}));
@@ -213,7 +210,7 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, STATO, DAT_ASS) VALUES
     for (int i = 0; i < lista.Conta(); ++i) {
         records::TR_Dipendente *d = lista.Elemento(i);
         EXPECT_EQ(voci.SessoMF(*d), d->GetSessoMF()) << d->GetCOD_DIP();
-        for (const QDate &data : {QDate(2025, 1, 1), QDate(2025, 8, 15), kA})
+        for (const QDate &data : {QDate(2025, 1, 1), QDate(2025, 8, 15), kAl})
             for (const bool seSospeso : {false, true})
                 EXPECT_EQ(voci.IsAttivoAllaData(*d, data, seSospeso), d->IsAttivoAllaData(data, seSospeso))
                     << d->GetCOD_DIP() << " " << data.toString(Qt::ISODate).toStdString() << " " << seSospeso;
@@ -225,7 +222,7 @@ TEST_F(Sorveglianza, FailedReadReportsNoCount)
     t.Esegui(u"DROP TABLE VIS_MAL_PRO"_qs);
     ContatoriSesso conta{5, 5};
     QList<MalattiaProfessionale> malattie;
-    EXPECT_FALSE(ContaMalattieProfessionali(1, criterio, 0, kDa, kA, conta, malattie, errori, db()));
+    EXPECT_FALSE(ContaMalattieProfessionali(1, criterio, 0, kDal, kAl, conta, malattie, errori, db()));
     EXPECT_EQ(conta, (ContatoriSesso{5, 5}));
     ASSERT_EQ(errori.size(), 1);
     EXPECT_TRUE(errori[0].startsWith(u"Malattie professionali : "_qs));

@@ -2,11 +2,13 @@
 
 #include "core/base/apritorefile.h"
 #include "core/base/codici.h"
+#include "core/base/costanti.h"
 #include "core/base/notificatore.h"
 #include "core/db/giornale.h"
 #include "core/files/servizifile.h"
 #include "core/files/widgets/sceltafile.h"
 #include "core/identity/ricerche.h"
+#include "core/ui/dialogobase.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -24,7 +26,7 @@ namespace vorkan::shell {
 namespace {
 
 constexpr int kRuoloPercorso = Qt::UserRole + 1;
-const QString kCrLf = u"\r\n"_qs;
+using core::kCrLf;
 
 SceltaCartellaAccorpamento &sceltaCartella()
 {
@@ -33,13 +35,6 @@ SceltaCartellaAccorpamento &sceltaCartella()
 }
 
 QString virgolette(const QString &testo) { return u'"' + testo + u'"'; }
-
-QPushButton *pulsante(QWidget *padre, const QString &nome, const QString &testo)
-{
-    auto *p = new QPushButton(testo, padre);
-    p->setObjectName(nome);
-    return p;
-}
 
 } // namespace
 
@@ -59,16 +54,17 @@ TF_Bonifica_Dipendenti_E_Cartelle::TF_Bonifica_Dipendenti_E_Cartelle(const QList
     G_ProgressioneBonificaCognomeNome = new QProgressBar(this);
     G_ProgressioneBonificaCognomeNome->setObjectName(u"G_ProgressioneBonificaCognomeNome"_qs);
     G_ProgressioneBonificaCognomeNome->setTextVisible(false);
-    PSB_ProgressioneBonificaCognomeNome = pulsante(this, u"PSB_ProgressioneBonificaCognomeNome"_qs, u"&Elabora"_qs);
-    PSB_Log = pulsante(this, u"PSB_Log"_qs, u"El&enco bonifiche"_qs);
+    PSB_ProgressioneBonificaCognomeNome = core::CreaPulsante(this, u"PSB_ProgressioneBonificaCognomeNome"_qs,
+                                                             u"&Elabora"_qs);
+    PSB_Log = core::CreaPulsante(this, u"PSB_Log"_qs, u"El&enco bonifiche"_qs);
     PSB_Log->setEnabled(false);
     G_ProgressioneControlloCartelleSenzaCorrispondenza = new QProgressBar(this);
     G_ProgressioneControlloCartelleSenzaCorrispondenza->setObjectName(
         u"G_ProgressioneControlloCartelleSenzaCorrispondenza"_qs);
     G_ProgressioneControlloCartelleSenzaCorrispondenza->setTextVisible(false);
     G_ProgressioneControlloCartelleSenzaCorrispondenza->setRange(0, 100);
-    PSB_ProgressioneControlloCartelleSenzaCorrispondenza =
-        pulsante(this, u"PSB_ProgressioneControlloCartelleSenzaCorrispondenza"_qs, u"&Elabora"_qs);
+    PSB_ProgressioneControlloCartelleSenzaCorrispondenza = core::CreaPulsante(
+        this, u"PSB_ProgressioneControlloCartelleSenzaCorrispondenza"_qs, u"&Elabora"_qs);
 
     ASG_Cartelle = new QTableWidget(0, 3, this);
     ASG_Cartelle->setObjectName(u"ASG_Cartelle"_qs);
@@ -82,11 +78,11 @@ TF_Bonifica_Dipendenti_E_Cartelle::TF_Bonifica_Dipendenti_E_Cartelle(const QList
     ASG_Documenti->setObjectName(u"ASG_Documenti"_qs);
     ASG_Documenti->setHorizontalHeaderLabels({u"Nome documento"_qs, QString()});
     ASG_Documenti->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    PSB_OpenFolder = pulsante(this, u"PSB_OpenFolder"_qs, u"Apri"_qs);
+    PSB_OpenFolder = core::CreaPulsante(this, u"PSB_OpenFolder"_qs, u"Apri"_qs);
     PSB_OpenFolder->setToolTip(u"Apre cartella selezionata"_qs);
-    PSB_FolderMix = pulsante(this, u"PSB_FolderMix"_qs, u"Accorpa"_qs);
+    PSB_FolderMix = core::CreaPulsante(this, u"PSB_FolderMix"_qs, u"Accorpa"_qs);
     PSB_FolderMix->setToolTip(u"Accorpa la cartella selezionata con una da selezionare"_qs);
-    PngSpeedButton1 = pulsante(this, u"PngSpeedButton1"_qs, u"Cancella"_qs);
+    PngSpeedButton1 = core::CreaPulsante(this, u"PngSpeedButton1"_qs, u"Cancella"_qs);
     PngSpeedButton1->setToolTip(u"Cancella la cartella selezionata"_qs);
 
     auto *griglia = new QGridLayout;

@@ -1,6 +1,7 @@
 #include "shell/maintenance/widgets/f_bonificatabellebase.h"
 
 #include "core/base/conversioni_sicure.h"
+#include "core/base/costanti.h"
 #include "core/base/notificatore.h"
 #include "core/codes/tabelle.h"
 #include "core/files/servizifile.h"
@@ -20,7 +21,7 @@ namespace vorkan::shell {
 
 namespace {
 
-const QString kCrLf = u"\r\n"_qs;
+using core::kCrLf;
 
 void avvisaErrori(const QStringList &righe)
 {

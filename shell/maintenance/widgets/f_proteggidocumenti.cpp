@@ -2,6 +2,7 @@
 
 #include "core/base/notificatore.h"
 #include "core/identity/ricerche.h"
+#include "core/ui/dialogobase.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,13 +23,6 @@ QProgressBar *barra(QWidget *padre, const QString &nome)
     b->setObjectName(nome);
     b->setValue(0);
     return b;
-}
-
-QLabel *etichetta(QWidget *padre, const QString &nome, const QString &testo)
-{
-    auto *l = new QLabel(testo, padre);
-    l->setObjectName(nome);
-    return l;
 }
 
 // "#,###,###": Italian thousands, nothing for 0.
@@ -53,10 +47,10 @@ TF_GestioneProteggiDocumenti::TF_GestioneProteggiDocumenti(QWidget *parent)
     PB_Aziende = barra(this, u"PB_Aziende"_qs);
     PB_Dipendenti = barra(this, u"PB_Dipendenti"_qs);
     PB_Documenti = barra(this, u"PB_Documenti"_qs);
-    L_Azienda = etichetta(this, u"L_Azienda"_qs, u"Azienda: "_qs);
-    L_Dipendente = etichetta(this, u"L_Dipendente"_qs, u"Dipendente: "_qs);
-    L_Documento = etichetta(this, u"L_Documento"_qs, u"Documento:"_qs);
-    L_Totale = etichetta(this, u"L_Totale"_qs, u"Totale documenti protetti: "_qs);
+    L_Azienda = core::CreaEtichetta(this, u"L_Azienda"_qs, u"Azienda: "_qs);
+    L_Dipendente = core::CreaEtichetta(this, u"L_Dipendente"_qs, u"Dipendente: "_qs);
+    L_Documento = core::CreaEtichetta(this, u"L_Documento"_qs, u"Documento:"_qs);
+    L_Totale = core::CreaEtichetta(this, u"L_Totale"_qs, u"Totale documenti protetti: "_qs);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(u"Protezione documenti"_qs, this));
     for (QWidget *w : std::initializer_list<QWidget *>{L_Azienda, PB_Aziende, L_Dipendente, PB_Dipendenti,
@@ -105,9 +99,9 @@ TF_GestioneSproteggiDocumenti::TF_GestioneSproteggiDocumenti(QWidget *parent)
     PSB_Sproteggi = new QPushButton(u"&Sproteggi"_qs, this);
     PSB_Sproteggi->setObjectName(u"PSB_Sproteggi"_qs);
     PSB_Sproteggi->setEnabled(false);
-    L_Trovati = etichetta(this, u"L_Trovati"_qs, u"Documenti trovati"_qs);
+    L_Trovati = core::CreaEtichetta(this, u"L_Trovati"_qs, u"Documenti trovati"_qs);
     PB_Documenti = barra(this, u"PB_Documenti"_qs);
-    L_Totale = etichetta(this, u"L_Totale"_qs, u"Totale documenti sprotetti: "_qs);
+    L_Totale = core::CreaEtichetta(this, u"L_Totale"_qs, u"Totale documenti sprotetti: "_qs);
     auto *layout = new QGridLayout(this);
     layout->addWidget(PSB_Ricerca, 0, 0);
     layout->addWidget(L_Trovati, 0, 1);

@@ -1,12 +1,13 @@
 #include "shell/maintenance/widgets/f_prototipi.h"
 
 #include "core/base/apritorefile.h"
+#include "core/base/globali.h"
 #include "core/base/notificatore.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
-#include "core/base/globali.h"
+#include "core/ui/dialogobase.h"
 #include "shell/admin/f_checkpsw.h"
 
 #include <QFileDialog>
@@ -63,13 +64,6 @@ void riempiRiga(QTableWidget *g, int riga, const std::optional<QFileInfo> &file,
     }
 }
 
-QPushButton *pulsante(QWidget *padre, const QString &nome, const QString &testo)
-{
-    auto *p = new QPushButton(testo, padre);
-    p->setObjectName(nome);
-    return p;
-}
-
 } // namespace
 
 void ImpostaRichiestaNuovaPasswordPrototipi(RichiestaNuovaPassword richiesta)
@@ -84,13 +78,13 @@ TF_RipristinaPrototipi::TF_RipristinaPrototipi(QWidget *parent)
     setWindowTitle(u"Prototipi"_qs);
     L_Errori = new QLabel(u"Numero errori "_qs, this);
     L_Errori->setObjectName(u"L_Errori"_qs);
-    PSB_Aggiungi = pulsante(this, u"PSB_Aggiungi"_qs, u"&Aggiungi"_qs);
-    PSB_Precedente = pulsante(this, u"PSB_Precedente"_qs, u"<"_qs);
-    PSB_Successivo = pulsante(this, u"PSB_Successivo"_qs, u">"_qs);
+    PSB_Aggiungi = core::CreaPulsante(this, u"PSB_Aggiungi"_qs, u"&Aggiungi"_qs);
+    PSB_Precedente = core::CreaPulsante(this, u"PSB_Precedente"_qs, u"<"_qs);
+    PSB_Successivo = core::CreaPulsante(this, u"PSB_Successivo"_qs, u">"_qs);
     ASG_PrototipiBackup = grigliaFile(this, u"ASG_PrototipiBackup"_qs);
     ASG_Prototipi = grigliaFile(this, u"ASG_Prototipi"_qs);
-    PSB_DaBackupACorrente = pulsante(this, u"PSB_DaBackupACorrente"_qs, u"Da Backup a Corrente"_qs);
-    PSB_DaCorrenteABackup = pulsante(this, u"PSB_DaCorrenteABackup"_qs, u"Da Corrente a Backup"_qs);
+    PSB_DaBackupACorrente = core::CreaPulsante(this, u"PSB_DaBackupACorrente"_qs, u"Da Backup a Corrente"_qs);
+    PSB_DaCorrenteABackup = core::CreaPulsante(this, u"PSB_DaCorrenteABackup"_qs, u"Da Corrente a Backup"_qs);
 
     auto *barra = new QHBoxLayout;
     barra->addWidget(L_Errori);
@@ -264,7 +258,7 @@ TF_GestionePrototipiVeloci::TF_GestionePrototipiVeloci(QWidget *parent)
     setObjectName(u"F_GestionePrototipiVeloci"_qs);
     setWindowTitle(u"Gestione prototipi stampe veloci"_qs);
     ASG_PrototipiVeloci = grigliaFile(this, u"ASG_PrototipiVeloci"_qs);
-    PSB_Modifica = pulsante(this, u"PSB_Modifica"_qs, u"&Modifica"_qs);
+    PSB_Modifica = core::CreaPulsante(this, u"PSB_Modifica"_qs, u"&Modifica"_qs);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ASG_PrototipiVeloci);
     layout->addWidget(PSB_Modifica, 0, Qt::AlignRight);

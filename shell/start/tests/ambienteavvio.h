@@ -49,6 +49,9 @@ struct Utente {
     QString dottore;
 };
 
+// The administrator of the start-up, login and list tests.
+inline const Utente kAmministratore{u"admin"_qs, u"segreta1"_qs};
+
 class AmbienteAvvio
 {
 public:

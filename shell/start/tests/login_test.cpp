@@ -22,8 +22,6 @@ using namespace vorkan::test;
 
 namespace {
 
-const Utente kAdmin{u"admin"_qs, u"segreta1"_qs};
-
 void Compila(shell::TF_Login &login, const QString &utente, const QString &password)
 {
     login.E_User->setText(utente);
@@ -35,7 +33,7 @@ void Compila(shell::TF_Login &login, const QString &utente, const QString &passw
 TEST(Login, TheComboListsTheFdbFilesOfTheFolderAndKeepsTheRealFileName)
 {
     AmbienteAvvio a;
-    a.CreaArchivio(u"Studio.fdb"_qs, {kAdmin}, {}, u"05/03/2024 18:07:09"_qs);
+    a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore}, {}, u"05/03/2024 18:07:09"_qs);
     InstallazioneDiProva::ScriviFile(a.CartellaDatabase() + u"Altro.FDB"_qs, "non un database");
     InstallazioneDiProva::ScriviFile(a.CartellaDatabase() + u"note.txt"_qs, "x");
 
@@ -55,7 +53,7 @@ TEST(Login, TheComboListsTheFdbFilesOfTheFolderAndKeepsTheRealFileName)
     login.SelezionaDatabase();
     EXPECT_EQ(a.Db().DatabaseName(), a.CartellaDatabase() + u"Altro.FDB"_qs);
     EXPECT_TRUE(login.L_StatusBar->text().isEmpty());
-    Compila(login, kAdmin.nome, kAdmin.password);
+    Compila(login, kAmministratore.nome, kAmministratore.password);
     login.Accedi();
     EXPECT_NE(login.result(), QDialog::Accepted);
     ASSERT_EQ(a.Messaggi().Messaggi().size(), 1);
@@ -65,7 +63,7 @@ TEST(Login, TheComboListsTheFdbFilesOfTheFolderAndKeepsTheRealFileName)
 TEST(Login, ThePasswordButtonShowsAnIconPerImageAndNoText)
 {
     AmbienteAvvio a;
-    a.CreaArchivio(u"Studio.fdb"_qs, {kAdmin});
+    a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore});
     shell::TF_Login login;
     EXPECT_TRUE(login.PSB_MostraPassword->text().isEmpty());
     EXPECT_FALSE(login.PSB_MostraPassword->icon().isNull());
@@ -83,15 +81,15 @@ TEST(Login, ThePasswordButtonShowsAnIconPerImageAndNoText)
 TEST(Login, RefusalsKeepTheDialogOpen)
 {
     AmbienteAvvio a;
-    a.CreaArchivio(u"Studio.fdb"_qs, {kAdmin, {u"spento"_qs, u"pw"_qs, core::tuSegretaria, false}});
+    a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore, {u"spento"_qs, u"pw"_qs, core::tuSegretaria, false}});
     struct Caso {
         QString utente;
         QString password;
         QString messaggio;
     };
     const QList<Caso> casi{
-        {kAdmin.nome, u"sbagliata"_qs, shell::MessaggioCredenzialiErrate},
-        {u"nessuno"_qs, kAdmin.password, shell::MessaggioCredenzialiErrate},
+        {kAmministratore.nome, u"sbagliata"_qs, shell::MessaggioCredenzialiErrate},
+        {u"nessuno"_qs, kAmministratore.password, shell::MessaggioCredenzialiErrate},
         {QString(), QString(), shell::MessaggioCredenzialiErrate},
         {u"spento"_qs, u"pw"_qs, shell::MessaggioUtenteDisattivato},
     };
@@ -110,7 +108,7 @@ TEST(Login, RefusalsKeepTheDialogOpen)
 TEST(Login, OneEnterInAnEditIsOneAttempt)
 {
     AmbienteAvvio a;
-    a.CreaArchivio(u"Studio.fdb"_qs, {kAdmin, {u"scaduta"_qs, u"pw"_qs, core::tuAmministratore, true, 5, 3}});
+    a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore, {u"scaduta"_qs, u"pw"_qs, core::tuAmministratore, true, 5, 3}});
     int domande = 0;
     shell::ImpostaSceltaMessaggio([&](const QString &, core::TipoMessaggio, const QStringList &) {
         ++domande;
@@ -125,10 +123,20 @@ TEST(Login, OneEnterInAnEditIsOneAttempt)
         bool accettato;
     };
     const QList<Caso> casi{
-        {kAdmin.nome, u"sbagliata"_qs, &shell::TF_Login::E_Password, {shell::MessaggioCredenzialiErrate}, 0, false},
-        {kAdmin.nome, u"sbagliata"_qs, &shell::TF_Login::E_User, {shell::MessaggioCredenzialiErrate}, 0, false},
+        {kAmministratore.nome,
+         u"sbagliata"_qs,
+         &shell::TF_Login::E_Password,
+         {shell::MessaggioCredenzialiErrate},
+         0,
+         false},
+        {kAmministratore.nome,
+         u"sbagliata"_qs,
+         &shell::TF_Login::E_User,
+         {shell::MessaggioCredenzialiErrate},
+         0,
+         false},
         {u"scaduta"_qs, u"pw"_qs, &shell::TF_Login::E_Password, {}, 1, false},
-        {kAdmin.nome, kAdmin.password, &shell::TF_Login::E_Password, {}, 0, true},
+        {kAmministratore.nome, kAmministratore.password, &shell::TF_Login::E_Password, {}, 0, true},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE((c.utente + u'|' + c.password).toStdString());
@@ -305,7 +313,7 @@ TEST(Login, SeveralDoctorsGiveTheUsersDoctor)
 TEST(Login, CancellingRestoresThePreviousDatabaseName)
 {
     AmbienteAvvio a;
-    a.CreaArchivio(u"Studio.fdb"_qs, {kAdmin});
+    a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore});
     a.Db().SetDatabaseName(u"/altrove/Precedente.FDB"_qs);
     AlProssimoDialogo<shell::TF_Login>([](shell::TF_Login *d) {
         EXPECT_TRUE(d->NomeDatabase() == u"Studio"_qs);
@@ -317,11 +325,11 @@ TEST(Login, CancellingRestoresThePreviousDatabaseName)
     EXPECT_FALSE(a.Db().IsOpen());
 
     AlProssimoDialogo<shell::TF_Login>([](shell::TF_Login *d) {
-        Compila(*d, kAdmin.nome, kAdmin.password);
+        Compila(*d, kAmministratore.nome, kAmministratore.password);
         QTest::mouseClick(d->P_SAP, Qt::LeftButton);
     });
     ASSERT_TRUE(shell::ApriLogin(r));
-    EXPECT_EQ(r.utente, kAdmin.nome);
+    EXPECT_EQ(r.utente, kAmministratore.nome);
     EXPECT_EQ(r.database, u"Studio"_qs);
     EXPECT_TRUE(r.dottore.isEmpty());
 }

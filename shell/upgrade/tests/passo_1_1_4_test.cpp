@@ -61,7 +61,7 @@ protected:
 };
 
 // "T.C TYPE": every column the step adds or widens, with its declared type.
-const char *const kColonneAttese = R"(
+const char *const kColonneAttese_1_1_4 = R"(
 PERSONALIZZAZIONI.GEST_AUDIOCONSOLE VARCHAR(1)
 PERSONALIZZAZIONI.PATH_AUDIOCONSOLE_XML VARCHAR(225)
 PERSONALIZZAZIONI.PATH_AUDIOCONSOLE_APPL VARCHAR(225)
@@ -191,7 +191,7 @@ TEST_F(Passo114Test, AddsEveryColumnWithItsType)
         u" || F.RDB$CHARACTER_LENGTH || ')' WHEN 261 THEN 'BLOB' ELSE 'ALTRO' END"
         u" FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
         u" WHERE R.RDB$RELATION_NAME = '%1' AND R.RDB$FIELD_NAME = '%2'"_qs;
-    const QStringList righe = QString::fromUtf8(kColonneAttese).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList righe = QString::fromUtf8(kColonneAttese_1_1_4).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GT(righe.size(), 100);
     for (const QString &riga : righe) {
         const QString colonna = riga.section(u' ', 0, 0);

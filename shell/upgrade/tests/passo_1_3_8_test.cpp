@@ -132,7 +132,7 @@ const QString kTipo = u"SELECT CASE F.RDB$FIELD_TYPE WHEN 7 THEN 'SMALLINT' WHEN
 
 // "T.C TYPE": every column the steps add, widen or create, with its declared type after
 // the whole chain (the start-up step widens IND_DOM, SPORT, DIA_PRI and POR_PSW afterwards).
-const char *const kColonneAttese = R"(
+const char *const kColonneAttese_1_3_8 = R"(
 PERSONALIZZAZIONI.GEST_COSMED VARCHAR(1)
 PERSONALIZZAZIONI.PATH_COSMED VARCHAR(225)
 TABELLE.VISIOTEST VARCHAR(1)
@@ -1028,7 +1028,7 @@ PSS_STANDARD.SCADE_10 INTEGER
 
 TEST_F(Passi12a138Test, EveryColumnHasItsType)
 {
-    const QStringList righe = QString::fromUtf8(kColonneAttese).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList righe = QString::fromUtf8(kColonneAttese_1_3_8).split(u'\n', Qt::SkipEmptyParts);
     for (const QString &riga : righe) {
         const QString colonna = riga.section(u' ', 0, 0);
         EXPECT_EQ(Testo(kTipo.arg(colonna.section(u'.', 0, 0), colonna.section(u'.', 1))), riga.section(u' ', 1))
