@@ -28,6 +28,8 @@
 #include "forms/registry/f_schedevisitamedica.h"
 #include "forms/registry/f_selezionafirmadottore.h"
 #include "forms/registry/f_stampasopralluogo.h"
+#include "forms/visit/apertura.h"
+#include "forms/visit/f_stampaidoneita.h"
 #include "instruments/accessotesserepcsc.h"
 #include "instruments/scanner.h"
 #include "records/settings/personalizzazioni.h"
@@ -116,9 +118,14 @@ void InstallaComponenti()
     shell::RegistraFinestraDipendente([](records::TR_Dipendente &dipendente, bool documenti) {
         return forms::ApriDipendente(dipendente, documenti);
     });
+    shell::RegistraFinestraVisita([](records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita) {
+        return forms::ApriVisita(visita, reparto, documenti, nuovaVisita);
+    });
     registraFinestrePannello();
     (void)shell::RegistraFabbricaFinestra(u"TF_StampaSopralluogo"_qs,
                                           [] { return std::make_unique<forms::TF_StampaSopralluogo>(); });
+    (void)shell::RegistraFabbricaFinestra(u"TF_StampaIdoneita"_qs,
+                                          [] { return std::make_unique<forms::TF_StampaIdoneita>(); });
 }
 
 } // namespace vorkan::app

@@ -84,6 +84,11 @@ enum class Interruttore {
     ClienteOttavioBrenzi,
     // The laboratory requests of the employee window.
     ClienteVallisca,
+    // Variants of the visit form: the instrument buttons of one practice, the date of the
+    // sending dashboard's export, the ECG report drawn from pictures.
+    ClienteCorvasiEgidio,
+    VarianteCruscottoInvii,
+    VarianteECGDaImmagini,
     // Permission to add code-table entries from the editing windows.
     ModificaTabelleConsentita,
     Conteggio // number of switches; not a switch
@@ -167,6 +172,9 @@ bool IsClienteQuarvento();
 bool IsClienteGalmesi();
 bool IsClienteOttavioBrenzi();
 bool IsClienteVallisca();
+bool IsClienteCorvasiEgidio();
+bool IsVarianteCruscottoInvii();
+bool IsVarianteECGDaImmagini();
 // The editing windows may add code-table entries (off on a portable copy and for
 // one practice, unless its administrator is logged in). Off until installed.
 bool IsModificaTabelleConsentita();

@@ -106,6 +106,9 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteGalmesi, u"IsClienteGalmesi", Confronto::Contiene},
     {I::ClienteOttavioBrenzi, u"IsClienteOttavioBrenzi", Confronto::Uguale},
     {I::ClienteVallisca, u"IsClienteVallisca", Confronto::Contiene},
+    {I::ClienteCorvasiEgidio, u"IsClienteCorvasiEgidio", Confronto::Uguale},
+    {I::VarianteCruscottoInvii, u"IsVarianteCruscottoInvii", Confronto::Contiene},
+    {I::VarianteECGDaImmagini, u"IsVarianteECGDaImmagini", Confronto::Contiene},
     {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");

@@ -75,6 +75,8 @@ struct RichiestaStampa {
     int reparto = 0;
     int dipendente = 0;
     int visita = 0;
+    // Set by the visit window when the visit is a medical visit ("VISITA MEDICA").
+    bool visitaMedica = false;
     // Only for the employee list: the caller's extra list, text and option.
     QList<int> altriDipendenti;
     QString testo;
