@@ -40,40 +40,52 @@ bool VisitaPresente(const records::TR_Visita &visita)
 
 } // namespace
 
-bool ApriVisita(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita, QWidget *parent)
+AperturaVisita PreparaAperturaVisita(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita,
+                                     QWidget *parent)
 {
+    AperturaVisita apertura;
     if (visita.GetStato() != core::tstrUpdate || visita.GetCOD_VIS() <= 0) {
         AvvisoApertura(u"La visita non è memorizzata in archivio: non può essere aperta."_qs);
-        return false;
+        return apertura;
     }
     if (!VisitaPresente(visita))
-        return false;
+        return apertura;
     if (services::AziendaEsportata(visita.GetCOD_AZI(), visita.GetDatabase())) {
         AvvisoApertura(shell::MessaggioAziendaEsportata);
-        return false;
+        return apertura;
     }
-    const services::BloccoRecord blocco(u"VISITE"_qs, visita.GetCOD_VIS(), core::UtenteCorrente,
-                                        visita.GetDatabase());
-    switch (blocco.Risultato().esito) {
+    auto blocco = std::make_unique<services::BloccoRecord>(u"VISITE"_qs, visita.GetCOD_VIS(), core::UtenteCorrente,
+                                                           visita.GetDatabase());
+    switch (blocco->Risultato().esito) {
     case services::EsitoLock::Occupato:
-        AvvisoApertura(services::MessaggioRecordBloccato(blocco.Risultato().utente));
-        return false;
+        AvvisoApertura(services::MessaggioRecordBloccato(blocco->Risultato().utente));
+        return apertura;
     case services::EsitoLock::Errore:
         core::MostraMessaggio(u"Impossibile registrare il blocco del record: la finestra non viene aperta."_qs,
-                              {core::mbOk}, core::TipoMessaggio::Errore, blocco.Risultato().errore);
-        return false;
+                              {core::mbOk}, core::TipoMessaggio::Errore, blocco->Risultato().errore);
+        return apertura;
     default:
         break;
     }
-    TF_Visita finestra(parent ? parent : QApplication::activeWindow(), visita.GetDatabase());
-    if (const core::Esito e = finestra.Carica(visita, reparto, documenti, nuovaVisita); !e) {
+    auto finestra = std::make_unique<TF_Visita>(parent ? parent : QApplication::activeWindow(), visita.GetDatabase());
+    if (const core::Esito e = finestra->Carica(visita, reparto, documenti, nuovaVisita); !e) {
         qCWarning(registroVisita).noquote() << "visit" << visita.GetCOD_VIS() << "not opened:" << e.dettagli;
         core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, e.dettagli);
-        return false;
+        return apertura;
     }
-    finestra.FineCaricamento();
-    const bool confermata = finestra.exec() == QDialog::Accepted;
-    finestra.LiberaListeVisita();
+    finestra->FineCaricamento();
+    apertura.blocco = std::move(blocco);
+    apertura.finestra = std::move(finestra);
+    return apertura;
+}
+
+bool ApriVisita(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita, QWidget *parent)
+{
+    AperturaVisita apertura = PreparaAperturaVisita(visita, reparto, documenti, nuovaVisita, parent);
+    if (!apertura.finestra)
+        return false;
+    const bool confermata = apertura.finestra->exec() == QDialog::Accepted;
+    apertura.finestra->LiberaListeVisita();
     return confermata;
 }
 

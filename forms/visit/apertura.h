@@ -3,6 +3,11 @@
 // The one way a visit window opens: from the main window on the selected or a just-created
 // visit, and from a visit for a further exam.
 
+#include "forms/visit/f_visita.h"
+#include "services/lock.h"
+
+#include <memory>
+
 class QWidget;
 
 namespace vorkan::records {
@@ -10,6 +15,16 @@ class TR_Visita;
 }
 
 namespace vorkan::forms {
+
+// An opening prepared up to the modal loop: the lock it holds and the window loaded, ready
+// to be shown; no window when the opening was refused (and told).
+struct AperturaVisita {
+    std::unique_ptr<services::BloccoRecord> blocco;
+    std::unique_ptr<TF_Visita> finestra;
+};
+// The checks and the loading of ApriVisita, without showing the window.
+AperturaVisita PreparaAperturaVisita(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita,
+                                     QWidget *parent = nullptr);
 
 // Opens the visit window modally on the stored visit (state 2, the caller's record, which it
 // keeps). Before any window: a visit that is not stored or no longer found is told and not
