@@ -1,31 +1,36 @@
 // The company window's save on a copy of the template database, against the raw Firebird
 // client (ibase.h) in the same run:
-// - SalvaAzienda/Finestra_vs_fbclient: TF_Azienda::SalvaAzienda, offscreen, of a company
-//   with 2,000 services and 500 inspections (every column filled, notes in the text blobs):
+// - SalvaAzienda/Finestra_vs_fbclient: services::SalvaAziendaConListe, the company
+//   window's store, without a display, of a company with 2,000 services and 500 inspections (every column filled, notes in the text blobs):
 //   the company row and every sub-table rewritten in one unit of work, the inspection dates
 //   recomputed. Against one DELETE ... WHERE COD_AZI = ? per table and the same 2,500 rows
 //   inserted through prepared INSERTs (each note written as a blob) in one transaction.
 //   Target: at most 2 times the raw time.
-// The two paths alternate within every iteration; the Time column is the window's,
+// The two paths alternate within every iteration; the Time column is the store's,
 // fbclient_ms the raw one.
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/vorkan_bench_salvaazienda
+//   build/bench/vorkan_bench_salvaazienda
 //   VORKAN_BENCH_RIGHE=500 ... (fewer services; the inspections stay a quarter of them)
 
 #include "bench/misura.h"
 #include "bench/servizigrezzi.h"
 #include "bench/tabellaprova.h"
 #include "core/db/database.h"
-#include "forms/registry/f_gestione_azienda.h"
 #include "records/company/azienda.h"
+#include "records/company/fatture.h"
+#include "records/company/numerodipendenti.h"
+#include "records/company/persone.h"
 #include "records/company/servizi.h"
 #include "records/company/sopralluogo.h"
+#include "records/company/stabilimento.h"
+#include "services/salvaazienda.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -40,8 +45,6 @@ using bench::grezzo::Transazione;
 namespace {
 
 constexpr double kObiettivo = 2.0;
-// The window's tabs follow the user's rights: an administrator sees them all.
-const QString kUtente = u"capo"_qs;
 const QDate kInizioSopralluoghi{2010, 1, 1};
 
 // One inspection as a C program would hold it.
@@ -128,9 +131,20 @@ void Salvataggio(benchmark::State &state, core::Database &db, const QString &per
     const int codice = azienda->GetCOD_AZI();
     const std::vector<bench::Servizio> righeServizi = bench::Servizi(servizi, codice);
     const std::vector<Sopralluogo> righeSopralluoghi = Sopralluoghi(sopralluoghi, codice);
-    forms::TF_Azienda finestra(*azienda, kUtente, false);
-    bench::RiempiServizi(finestra.Servizi(), db, righeServizi);
-    RiempiSopralluoghi(finestra.Sopralluoghi(), db, righeSopralluoghi);
+    // The lists as the company window holds them: every one rewritten, as for an administrator.
+    records::TRL_Azi_Stabilimento stabilimenti(&db);
+    records::TRL_Azi_Sopralluogo elencoSopralluoghi(&db);
+    records::TRL_Azi_Servizi elencoServizi(&db);
+    records::TRL_Azi_Nr_Dip numeroDipendenti(&db);
+    records::TRL_Azi_Fattura fatture(&db);
+    std::array<std::unique_ptr<records::TRL_Azi_Persone>, 7> persone;
+    services::ListeAzienda liste{&stabilimenti, &elencoSopralluoghi, &elencoServizi, &numeroDipendenti, &fatture, {}};
+    for (size_t i = 0; i < persone.size(); ++i) {
+        persone.at(i) = std::make_unique<records::TRL_Azi_Persone>(&db);
+        liste.persone.at(i) = persone.at(i).get();
+    }
+    bench::RiempiServizi(elencoServizi, db, righeServizi);
+    RiempiSopralluoghi(elencoSopralluoghi, db, righeSopralluoghi);
 
     Connessione conn(percorso);
     bench::ServiziGrezzi grezziServizi(conn);
@@ -168,7 +182,7 @@ void Salvataggio(benchmark::State &state, core::Database &db, const QString &per
     };
     auto nostro = [&] {
         const bench::Cronometro c;
-        const bool ok = finestra.SalvaAzienda();
+        const bool ok = services::SalvaAziendaConListe(*azienda, liste).ok;
         m.Aggiungi(true, c);
         if (!ok)
             state.SkipWithError("salvataggio dell'azienda fallito");
@@ -185,11 +199,10 @@ void Salvataggio(benchmark::State &state, core::Database &db, const QString &per
 
 int main(int argc, char **argv)
 {
-    return bench::Programma<QApplication>(argc, argv, "servizi", 2000, [](const QTemporaryDir &base, int servizi) {
+    return bench::Programma<QCoreApplication>(argc, argv, "servizi", 2000, [](const QTemporaryDir &base, int servizi) {
         core::Database db;
         const QString percorso = base.filePath(u"salvaazienda.fdb"_qs);
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
-        db.Esegui(u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO) VALUES ('%1', 'S', 'S')"_qs.arg(kUtente));
         const int sopralluoghi = servizi / 4;
         bench::Misura salva;
         bench::RegistraConfronto("SalvaAzienda/Finestra_vs_fbclient", 10, [&](benchmark::State &s) {

@@ -1,26 +1,25 @@
 // The department window's save on a copy of the template database, against the raw
 // Firebird client (ibase.h) in the same run:
-// - SalvaReparto/Finestra_vs_fbclient: TF_Reparto::SalvaReparto, offscreen, of a new
-//   department with 50 job roles, each with 20 protocol rows, 10 risks (exposure and note
+// - SalvaReparto/Finestra_vs_fbclient: services::SalvaRepartoConListe, the department
+//   window's store, without a display, of a new department with 50 job roles, each with 20 protocol rows, 10 risks (exposure and note
 //   filled) and 3 vaccinations: the department row and every child row in one unit of
 //   work. Against the department row and the same rows inserted through prepared INSERTs
 //   in one transaction. Target: at most 3 times the raw time.
-// The two paths alternate within every iteration; the Time column is the window's,
+// The two paths alternate within every iteration; the Time column is the store's,
 // fbclient_ms the raw one.
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/vorkan_bench_salvareparto
+//   build/bench/vorkan_bench_salvareparto
 //   VORKAN_BENCH_RIGHE=10 ... (fewer job roles)
 
 #include "bench/misura.h"
 #include "bench/servizigrezzi.h"
 #include "bench/tabellaprova.h"
 #include "core/db/database.h"
-#include "core/ui/ml_controlli.h"
-#include "forms/registry/f_reparto.h"
 #include "records/company/mansionireparto.h"
 #include "records/company/reparto.h"
+#include "services/salvareparto.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -44,22 +43,35 @@ constexpr int kAzienda = 1;
 constexpr int kStabilimento = 1;
 const char *const kLettereVaccini = "TAB";
 
-// The window on a new department, its lists filled as the commands would fill them.
-std::unique_ptr<forms::TF_Reparto> Finestra(records::TR_Reparto &reparto, core::Database &db, int mansioni)
+// The department window's five lists, filled as its commands would fill them.
+struct Liste {
+    explicit Liste(core::Database &db)
+        : mansioni(&db)
+        , programma(&db)
+        , rischi(&db)
+        , vaccinazioni(&db)
+        , descrizioni(&db)
+    { }
+    services::ListeReparto Store() { return {&mansioni, &programma, &rischi, &vaccinazioni, &descrizioni}; }
+    records::TRL_Rep_Mansioni mansioni;
+    records::TRL_Rep_Man_Prg_Srv_San programma;
+    records::TRL_Rep_Man_Ris rischi;
+    records::TRL_Rep_Man_Vac vaccinazioni;
+    records::TRL_Rep_Man_Des descrizioni;
+};
+
+// A new department as its window would hand it to the store.
+std::unique_ptr<Liste> Reparto(records::TR_Reparto &reparto, core::Database &db, int mansioni)
 {
-    auto f = std::make_unique<forms::TF_Reparto>(reparto, forms::DialoghiReparto{});
-    f->PreparaStabilimenti();
-    if (!f->CaricaListe())
-        throw std::runtime_error("liste del reparto non create");
-    f->MostraDati();
-    f->MLE_Nome->setText(u"VERNICIATURA"_qs);
-    f->MLCB_Stabilimento->setCurrentIndex(0);
-    f->MLE_DefValRumore->setText(u"87"_qs);
+    auto f = std::make_unique<Liste>(db);
+    reparto.SetDES_REP(u"VERNICIATURA"_qs);
+    reparto.SetCOD_STA(kStabilimento);
+    reparto.SetDEF_VAL_RUM(u"87"_qs);
     for (int m = 1; m <= mansioni; ++m) {
         auto riga = std::make_unique<records::TR_Rep_Mansioni>(core::tstrInsert, &db);
         riga->SetCOD_AZI(kAzienda);
         riga->SetCOD_MAN(m);
-        f->Mansioni().Aggiungi(std::move(riga));
+        f->mansioni.Aggiungi(std::move(riga));
         for (int e = 1; e <= kEsami; ++e) {
             auto p = std::make_unique<records::TR_Rep_Man_Prg_Srv_San>(core::tstrInsert, &db);
             p->SetCOD_AZI(kAzienda);
@@ -67,7 +79,7 @@ std::unique_ptr<forms::TF_Reparto> Finestra(records::TR_Reparto &reparto, core::
             p->SetCOD_ESA(1000 + e);
             p->SetCOD_SCA(1 + e % 3);
             p->SetTIP_VIM(e % 4);
-            f->Programma().Aggiungi(std::move(p));
+            f->programma.Aggiungi(std::move(p));
         }
         for (int r = 1; r <= kRischi; ++r) {
             auto x = std::make_unique<records::TR_Rep_Man_Ris>(core::tstrInsert, &db);
@@ -79,7 +91,7 @@ std::unique_ptr<forms::TF_Reparto> Finestra(records::TR_Reparto &reparto, core::
             x->SetUMI_TEM(1);
             x->SetVAL_TEM(4);
             x->SetNOT_RIS(u"misura del 2024"_qs);
-            f->Rischi().Aggiungi(std::move(x));
+            f->rischi.Aggiungi(std::move(x));
         }
         for (int v = 1; v <= kVaccinazioni; ++v) {
             auto x = std::make_unique<records::TR_Rep_Man_Vac>(core::tstrInsert, &db);
@@ -87,7 +99,7 @@ std::unique_ptr<forms::TF_Reparto> Finestra(records::TR_Reparto &reparto, core::
             x->SetCOD_MAN(m);
             x->SetCOD_VAC(v);
             x->SetTIP_OBB(1 + v % 3);
-            f->Vaccinazioni().Aggiungi(std::move(x));
+            f->vaccinazioni.Aggiungi(std::move(x));
         }
     }
     return f;
@@ -183,12 +195,12 @@ void Salvataggio(benchmark::State &state, core::Database &db, const QString &per
         m.Aggiungi(false, c);
     };
     auto nostro = [&] {
-        // The window is made and filled untimed, as the user fills it before confirming.
+        // The lists are made and filled untimed, as the user fills the window before confirming.
         records::TR_Reparto r(core::tstrInsert, &db);
         r.SetCOD_AZI(kAzienda);
-        const auto finestra = Finestra(r, db, mansioni);
+        const auto liste = Reparto(r, db, mansioni);
         const bench::Cronometro c;
-        const bool ok = finestra->SalvaReparto();
+        const bool ok = services::SalvaRepartoConListe(r, liste->Store(), 0).ok;
         m.Aggiungi(true, c);
         if (!ok)
             state.SkipWithError("salvataggio del reparto fallito");
@@ -208,7 +220,7 @@ void Salvataggio(benchmark::State &state, core::Database &db, const QString &per
 
 int main(int argc, char **argv)
 {
-    return bench::Programma<QApplication>(argc, argv, "mansioni", 50, [](const QTemporaryDir &base, int mansioni) {
+    return bench::Programma<QCoreApplication>(argc, argv, "mansioni", 50, [](const QTemporaryDir &base, int mansioni) {
         core::Database db;
         const QString percorso = base.filePath(u"salvareparto.fdb"_qs);
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);

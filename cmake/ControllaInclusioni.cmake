@@ -1,7 +1,8 @@
 # cmake -DSORGENTI=<source root> -DWIDGETS=<QtWidgets include folder> -P ControllaInclusioni.cmake
 # Fails when a file includes a header of a higher layer, or when code without windows
 # includes a widget header (a project window header or one of QtWidgets), or when the
-# Firebird client's header reaches past the one file that wraps it.
+# Firebird client's header reaches past the one file that wraps it, or when a record header
+# includes pugixml (the records' XML lives in their *xml.cpp files).
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Strati.cmake)
 
@@ -22,6 +23,12 @@ foreach(f IN LISTS file)
   endif()
   if(f MATCHES "^tests/")
     continue()
+  endif()
+  if(f MATCHES "^records/.*\\.h$" AND NOT f MATCHES "/tests/")
+    file(STRINGS ${SORGENTI}/${f} pugi REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]pugixml\\.hpp[>\"]")
+    if(pugi)
+      string(APPEND errori "  ${f} includes pugixml.hpp, which no record header may\n")
+    endif()
   endif()
   vorkan_rango_strato(rango ${f})
   if(rango EQUAL -1)

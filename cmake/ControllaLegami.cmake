@@ -1,5 +1,6 @@
 # Called at the end of the root CMakeLists: every library links only libraries of its
-# own layer or a lower one, and a library of code without windows links no widgets.
+# own layer or a lower one, and within that only libraries added before it (the root
+# CMakeLists' order), and a library of code without windows links no widgets.
 include(${CMAKE_CURRENT_LIST_DIR}/Strati.cmake)
 
 function(vorkan_cartella_di out bersaglio)
@@ -15,6 +16,7 @@ function(vorkan_controlla_legami)
     vorkan_cartella_di(cartella ${b})
     vorkan_rango_strato(rango ${cartella})
     vorkan_senza_finestre(senzaFinestre ${cartella})
+    list(FIND bersagli ${b} posizione)
     get_target_property(legami ${b} LINK_LIBRARIES)
     foreach(l IN LISTS legami)
       if(senzaFinestre AND l STREQUAL "Qt6::Widgets")
@@ -28,6 +30,10 @@ function(vorkan_controlla_legami)
       vorkan_senza_finestre(altraSenzaFinestre ${altra})
       if(rangoAltra GREATER rango)
         string(APPEND errori "  ${b} (${cartella}) links ${l} (${altra}), a higher layer\n")
+      endif()
+      list(FIND bersagli ${l} posizioneAltra)
+      if(posizioneAltra GREATER posizione)
+        string(APPEND errori "  ${b} (${cartella}) links ${l} (${altra}), added after it\n")
       endif()
       if(senzaFinestre AND NOT altraSenzaFinestre)
         string(APPEND errori "  ${b} (${cartella}) links the window library ${l} (${altra})\n")

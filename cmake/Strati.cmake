@@ -19,6 +19,7 @@ set(VORKAN_STRATI
   "reports"
   "billing"
   "exchange"
+  "main"
   "tools"
   "apps")
 

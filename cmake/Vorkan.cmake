@@ -143,17 +143,20 @@ function(vorkan_definizioni_percorso bersaglio)
   endforeach()
 endfunction()
 
-# vorkan_test(<name> SOURCES ... LINK ... [WIDGETS] [SUITES <suite>...])
+# vorkan_test(<name> SOURCES ... LINK ... [WIDGETS | GUI] [SUITES <suite>...])
 # One test program per folder, registered with CTest test by test. A suite named in
 # SUITES is one CTest entry instead, so that its SetUpTestSuite runs once for all its
 # tests, as it was written to.
 function(vorkan_test name)
-  cmake_parse_arguments(A "WIDGETS" "" "SOURCES;LINK;SUITES" ${ARGN})
+  cmake_parse_arguments(A "WIDGETS;GUI" "" "SOURCES;LINK;SUITES" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_compile_options(${name} PRIVATE ${VORKAN_TEST_COMPILE_OPTIONS})
   target_link_libraries(${name} PRIVATE ${A_LINK} vorkan_test_support GTest::gtest GTest::gmock)
   if(A_WIDGETS)
     target_link_libraries(${name} PRIVATE vorkan_test_main_widgets)
+  elseif(A_GUI)
+    # Fonts and text layout (QTextDocument) without widgets.
+    target_link_libraries(${name} PRIVATE vorkan_test_main_gui)
   else()
     target_link_libraries(${name} PRIVATE vorkan_test_main)
   endif()

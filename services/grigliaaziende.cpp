@@ -33,6 +33,7 @@ void ScriviRiga(const Riga &a, TModelloGriglia &g, int r, const VariantiAziende 
     if (a.Testo(u"OFFLINE"_qs) == u"S"_qs)
         g.ImpostaDato(r, 1, RuoloImmagine, kImmagineOffline);
     g.ImpostaTesto(r, 2, QString::number(a.Intero(u"COD_AZI"_qs)));
+    g.ImpostaDato(r, 2, RuoloCodice, a.Intero(u"COD_AZI"_qs));
     const bool portale = !a.Testo(u"POR_NOM"_qs).isEmpty() && !a.Testo(u"POR_PSW"_qs).isEmpty()
         && a.Intero(u"POR_ID"_qs) != 0;
     g.ImpostaDato(r, 2, RuoloNumero, qint64(portale ? 1 : 0));

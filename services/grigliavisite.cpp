@@ -51,6 +51,7 @@ bool CaricaGrigliaReparti(int azienda, TModelloGriglia &g, Database *db)
             [&](const fb::ResultSet &rs) {
                 const int r = g.AggiungiRiga();
                 g.ImpostaTesto(r, 0, QString::number(rs.valore(0, 0).toInt64()));
+                g.ImpostaDato(r, 0, RuoloCodice, rs.valore(0, 0).toInt64());
                 g.ImpostaTesto(r, 1, rs.valore(0, 1).toString());
                 g.ImpostaTesto(r, 2, rs.valore(0, 2).toString());
             });
@@ -111,6 +112,7 @@ bool CaricaGrigliaVisiteDipendente(int dipendente, TModelloGriglia &g, Database 
             }
             g.ImpostaTesto(r, 11, mansione);
             g.ImpostaTesto(r, kColonnaCodiceVisita, QString::number(v.Intero(u"COD_VIS"_qs)));
+            g.ImpostaDato(r, kColonnaCodiceVisita, RuoloCodice, v.Intero(u"COD_VIS"_qs));
             g.ImpostaTesto(r, kColonnaEsameVisita, esame);
         });
     } catch (const fb::Error &e) {

@@ -158,6 +158,7 @@ bool CaricaGrigliaDipendenti(const CriteriGrigliaDipendenti &c, TModelloGriglia 
             const QString stato = v.Testo(u"STATO"_qs);
             const bool attivo = IsStatoAttivo(stato);
             g.ImpostaTesto(r, 0, QString::number(v.Intero(u"COD_DIP"_qs)));
+            g.ImpostaDato(r, 0, RuoloCodice, v.Intero(u"COD_DIP"_qs));
             g.ImpostaTesto(r, 1, v.Testo(u"NOME"_qs));
             if (c.conImmagini && v.Testo(u"CON_PRI"_qs) == u"S"_qs)
                 g.ImpostaDato(r, 1, RuoloImmagine, kImmagineContattoPrivilegiato);

@@ -29,7 +29,7 @@ using namespace core;
 
 namespace {
 
-FinestraGrafico g_finestraGrafico;
+FinestraGrafico *g_finestraGrafico = nullptr;
 
 const QString kFormatoData = u"dd/mm/yyyy"_qs;
 
@@ -365,7 +365,9 @@ bool CaricaGrigliaEmail(TModelloGriglia &g, int tipoDestinatario, int azienda, i
     return true;
 }
 
-void ImpostaFinestraGrafico(FinestraGrafico finestra) { g_finestraGrafico = std::move(finestra); }
+void RegistraFinestraGrafico(FinestraGrafico *implementazione) { g_finestraGrafico = implementazione; }
+
+FinestraGrafico *GetFinestraGrafico() { return g_finestraGrafico; }
 
 std::vector<PuntoGrafico> PuntiDaGriglia(const TModelloGriglia &g)
 {
@@ -388,7 +390,7 @@ bool MostraGraficoDaGriglia(const TModelloGriglia &g, bool flag1, bool flag2, co
 {
     if (!g_finestraGrafico)
         return false;
-    g_finestraGrafico(PuntiDaGriglia(g), g.columnCount() >= 3, flag1, flag2, titolo);
+    g_finestraGrafico->Mostra(PuntiDaGriglia(g), g.columnCount() >= 3, flag1, flag2, titolo);
     return true;
 }
 

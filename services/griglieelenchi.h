@@ -71,11 +71,20 @@ struct PuntoGrafico {
     qint64 valore1 = 0;
     qint64 valore2 = 0;
 };
-// The statistics chart window: points (with a second value when `dueValori`), the two
-// display flags and the title. Installed by the shell; tests install a double.
-using FinestraGrafico = std::function<void(const std::vector<PuntoGrafico> &punti, bool dueValori, bool flag1,
-                                           bool flag2, const QString &titolo)>;
-void ImpostaFinestraGrafico(FinestraGrafico finestra);
+// The statistics chart window ("Grafico Statistiche"), which the windows above install;
+// tests install a double.
+class FinestraGrafico
+{
+public:
+    virtual ~FinestraGrafico() = default;
+    // Shows the points (with a second value when dueValori), the two display flags and the title.
+    virtual void Mostra(const std::vector<PuntoGrafico> &punti, bool dueValori, bool flag1, bool flag2,
+                        const QString &titolo) = 0;
+};
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraFinestraGrafico(FinestraGrafico *implementazione);
+// The installed implementation, or nullptr: the chart command is then disabled.
+FinestraGrafico *GetFinestraGrafico();
 // The grid's rows as pairs (two columns) or triples (three); a cell that is no number counts 0.
 std::vector<PuntoGrafico> PuntiDaGriglia(const TModelloGriglia &griglia);
 // Hands the grid's points to the chart window; false when none is installed.

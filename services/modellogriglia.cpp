@@ -3,6 +3,7 @@
 #include "core/base/date.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace vorkan::services {
 
@@ -143,16 +144,33 @@ void TModelloGriglia::OrdinaPerColonne(const QList<QPair<int, Qt::SortOrder>> &c
         return QString::compare(x.value(Qt::DisplayRole).toString(), y.value(Qt::DisplayRole).toString(),
                                 Qt::CaseInsensitive);
     };
-    emit layoutAboutToBeChanged();
-    std::stable_sort(m_righe.begin(), m_righe.end(), [&](const auto &a, const auto &b) {
-        for (const auto &[colonna, ordine] : chiavi) {
-            const int c = confronta(a, b, colonna);
+    std::vector<int> ordine(m_righe.size());
+    std::iota(ordine.begin(), ordine.end(), 0);
+    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
+        for (const auto &[colonna, verso] : chiavi) {
+            const int c = confronta(m_righe[size_t(a)], m_righe[size_t(b)], colonna);
             if (c != 0)
-                return ordine == Qt::AscendingOrder ? c < 0 : c > 0;
+                return verso == Qt::AscendingOrder ? c < 0 : c > 0;
         }
         return false;
     });
-    emit layoutChanged();
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> posizione(ordine.size());
+    std::vector<std::vector<Cella>> righe;
+    righe.reserve(ordine.size());
+    for (size_t i = 0; i < ordine.size(); ++i) {
+        posizione[size_t(ordine[i])] = int(i);
+        righe.push_back(std::move(m_righe[size_t(ordine[i])]));
+    }
+    m_righe = std::move(righe);
+    // A selected or current cell stays on its row wherever the row went.
+    const QModelIndexList prima = persistentIndexList();
+    QModelIndexList dopo;
+    dopo.reserve(prima.size());
+    for (const QModelIndex &i : prima)
+        dopo.append(index(posizione[size_t(i.row())], i.column()));
+    changePersistentIndexList(prima, dopo);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void TModelloGriglia::sort(int colonna, Qt::SortOrder ordine) { OrdinaPerColonne({{colonna, ordine}}); }

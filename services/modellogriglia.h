@@ -21,6 +21,7 @@ enum RuoloGriglia {
     RuoloGrassetto,                   // bool: the cell's text in bold
     RuoloData,                        // QDate: the date the cell shows or stands for
     RuoloNumero,                      // qint64: a number the cell carries besides its text
+    RuoloCodice,                      // qint64: the code of the row's record, in its code column
 };
 
 class TModelloGriglia : public QAbstractTableModel

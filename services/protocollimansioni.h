@@ -12,6 +12,12 @@ namespace vorkan::core {
 class Database;
 }
 
+namespace vorkan::records {
+class TRL_Rep_Man_Prg_Srv_San;
+class TRL_Rep_Man_Ris;
+class TRL_Rep_Man_Vac;
+} // namespace vorkan::records
+
 namespace vorkan::services {
 
 struct RigheProtocolloMansione {
@@ -44,6 +50,13 @@ core::Esito ScriviProtocolloMansione(int mansione, const RigheProtocolloMansione
 // undoes the whole: the job role keeps the rows it had.
 core::Esito ScriviRigheMansione(int mansione, TipoRigheMansione tipo, const RigheProtocolloMansione &righe,
                                 bool sostituisci, core::Database *db = nullptr);
+// A department's rows of the job role (those of the lists whose COD_MAN is the job role)
+// written to the job-role tables, each row on its own: a row the tables refuse (an exam held
+// twice) is named in the outcome's details, one line each, and the others stay written. The
+// outcome fails ("Copia in Utilità eseguita con ERRORI.") when any row was refused.
+core::Esito CopiaRigheRepartoInMansione(int mansione, const records::TRL_Rep_Man_Prg_Srv_San &programma,
+                                        const records::TRL_Rep_Man_Ris &rischi,
+                                        const records::TRL_Rep_Man_Vac &vaccinazioni, core::Database *db);
 // The union of the sources' protocols: per exam the shorter periodicity (by rank, an
 // unranked one by its own code), each risk once, each vaccine once with its first obligation.
 // The exam rows carry no visit kind.

@@ -2,8 +2,10 @@
 
 namespace vorkan::app {
 
-// The layers above the shell (office, e-mail, instruments, exchange, the record windows and
-// the control panel's windows) handed to the code below them, once before the program runs.
+// Hands the layers' implementations to the code below them that calls up (the message,
+// progress and password dialogs, the office, e-mail, scanner, health-card and portal
+// services, the exam modules and the employee hooks of the department records), once
+// before the program runs. The main window calls the windows it opens directly.
 void InstallaComponenti();
 
 } // namespace vorkan::app

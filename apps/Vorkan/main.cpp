@@ -1,6 +1,7 @@
 #include "apps/Vorkan/installazioni.h"
 #include "apps/Vorkan/preparazioneutente.h"
-#include "shell/start/programma.h"
+#include "main/programma.h"
+#include "shell/start/applicazione.h"
 
 #include "vorkan_versione.h"
 
@@ -35,10 +36,21 @@ int main(int argc, char **argv)
             std::printf("Dati: %s\n", dati.toLocal8Bit().constData());
         return 0;
     }
+    vorkan::shell::Applicazione applicazione(argc, argv);
+    // The dialogs first: the user's set-up may ask and tell.
     vorkan::app::InstallaComponenti();
-    // Run from its build tree, the program finds no installed data: scripts/run prepares the user.
-    return vorkan::shell::EseguiVorkan(argc, argv, [] {
-        if (const QString dati = vorkan::app::CartellaDatiInstallati(); !dati.isEmpty())
-            vorkan::app::PreparaUtente(dati);
-    });
+    // Before anything reads the settings file, which a first read makes. Run from its build
+    // tree the program finds no installed data: scripts/run prepares the user.
+    if (const QString dati = vorkan::app::CartellaDatiInstallati(); !dati.isEmpty())
+        vorkan::app::PreparaUtente(dati);
+    applicazione.PreparaAvvio();
+    int codice = 0;
+    {
+        vorkan::main::Programma programma;
+        if (programma.Avvia()) {
+            programma.Mostra();
+            codice = applicazione.Esegui();
+        }
+    }
+    return codice;
 }

@@ -1,5 +1,6 @@
 #include "core/base/conversioni_visita.h"
 
+#include "core/base/conversioni.h"
 #include "core/base/costanti.h"
 #include "core/base/interruttori.h"
 #include "core/base/lettere.h"
@@ -137,6 +138,8 @@ QString FormattaIdoneita(const QString &testo, bool maiuscolo, bool femminile, b
         t = t.toUpper();
     return t;
 }
+
+QString TestoIdoneitaLavoroNotturno(int codice) { return GetDescrizioneIdoLvn(codice); }
 
 #define VORKAN_VOCE_AUDIT(X, voce)                                                                                     \
     int Converti##X##InCodice(int c) { return voce.InCodice(c); }                                                      \

@@ -23,6 +23,9 @@ int ConvertiMotivoVisitaStraordinaria(const QString &testo);
 int ConvertiTestoIdoneita(const QString &testo);
 // The standard fitness text of that code, in the plural, feminine and upper-case forms asked.
 QString FormattaIdoneita(const QString &testo, bool maiuscolo, bool femminile, bool plurale);
+// The night-work fitness of IDO_LVN: 1 "Idoneo al lavoro notturno", 2 "Non Idoneo al
+// lavoro notturno", any other code empty (GetDescrizioneIdoLvn's texts).
+QString TestoIdoneitaLavoroNotturno(int codice);
 
 // AUDIT questionnaire items. Each stores its answer number; InCodice keeps a listed
 // answer (else 0), Codice reads a stored value back (0 when not listed).

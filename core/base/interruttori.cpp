@@ -96,6 +96,16 @@ bool IsClienteVallisca() { return ValutaInterruttore(Interruttore::ClienteVallis
 bool IsClienteCorvasiEgidio() { return ValutaInterruttore(Interruttore::ClienteCorvasiEgidio); }
 bool IsVarianteCruscottoInvii() { return ValutaInterruttore(Interruttore::VarianteCruscottoInvii); }
 bool IsVarianteECGDaImmagini() { return ValutaInterruttore(Interruttore::VarianteECGDaImmagini); }
+bool VarianteRientroFirmaCorto() { return ValutaInterruttore(Interruttore::VarianteRientroFirmaCorto); }
+bool VarianteIntestazioneSenzaDatiMedico() { return ValutaInterruttore(Interruttore::VarianteIntestazioneSenzaDatiMedico); }
+bool VarianteProgrammaSenzaDataPrecedente() { return ValutaInterruttore(Interruttore::VarianteProgrammaSenzaDataPrecedente); }
+bool VarianteProgrammaPeriodicitaInMesi() { return ValutaInterruttore(Interruttore::VarianteProgrammaPeriodicitaInMesi); }
+bool VarianteCertificatoSenzaIntestazione() { return ValutaInterruttore(Interruttore::VarianteCertificatoSenzaIntestazione); }
+bool VarianteCertificatoSoloTitolo() { return ValutaInterruttore(Interruttore::VarianteCertificatoSoloTitolo); }
+bool VarianteComuneEmissioneFisso() { return ValutaInterruttore(Interruttore::VarianteComuneEmissioneFisso); }
+bool VarianteRicorsoCorpo9() { return ValutaInterruttore(Interruttore::VarianteRicorsoCorpo9); }
+bool VarianteFirmaMedicoRientrata() { return ValutaInterruttore(Interruttore::VarianteFirmaMedicoRientrata); }
+bool VarianteConsensoSenzaCopiaDocumentazione() { return ValutaInterruttore(Interruttore::VarianteConsensoSenzaCopiaDocumentazione); }
 bool IsModificaTabelleConsentita() { return ValutaInterruttore(Interruttore::ModificaTabelleConsentita); }
 
 } // namespace vorkan::core

@@ -89,6 +89,17 @@ enum class Interruttore {
     ClienteCorvasiEgidio,
     VarianteCruscottoInvii,
     VarianteECGDaImmagini,
+    // Variants of the document composer, each off unless its option is set.
+    VarianteRientroFirmaCorto, // a long signing doctor's name stands 96 blanks in, not 102
+    VarianteIntestazioneSenzaDatiMedico, // the letterhead leaves out the owner's name and data lines
+    VarianteProgrammaSenzaDataPrecedente, // the programme's text lines leave out the previous date
+    VarianteProgrammaPeriodicitaInMesi, // the programme's text lines give the periodicity in months
+    VarianteCertificatoSenzaIntestazione, // the certificate begins with blank lines instead of the letterhead
+    VarianteCertificatoSoloTitolo, // the certificate's letterhead is its title alone
+    VarianteComuneEmissioneFisso, // the certificate's place of issue is the town kept under Confronti
+    VarianteRicorsoCorpo9, // the certificate's appeal is written in Verdana 9
+    VarianteFirmaMedicoRientrata, // the doctor's name under the signature lines stands 13 blanks further in
+    VarianteConsensoSenzaCopiaDocumentazione, // the privacy consent leaves out the copy of the records
     // Permission to add code-table entries from the editing windows.
     ModificaTabelleConsentita,
     Conteggio // number of switches; not a switch
@@ -175,6 +186,17 @@ bool IsClienteVallisca();
 bool IsClienteCorvasiEgidio();
 bool IsVarianteCruscottoInvii();
 bool IsVarianteECGDaImmagini();
+// Variants of the document composer (see the enum above).
+bool VarianteRientroFirmaCorto();
+bool VarianteIntestazioneSenzaDatiMedico();
+bool VarianteProgrammaSenzaDataPrecedente();
+bool VarianteProgrammaPeriodicitaInMesi();
+bool VarianteCertificatoSenzaIntestazione();
+bool VarianteCertificatoSoloTitolo();
+bool VarianteComuneEmissioneFisso();
+bool VarianteRicorsoCorpo9();
+bool VarianteFirmaMedicoRientrata();
+bool VarianteConsensoSenzaCopiaDocumentazione();
 // The editing windows may add code-table entries (off on a portable copy and for
 // one practice, unless its administrator is logged in). Off until installed.
 bool IsModificaTabelleConsentita();

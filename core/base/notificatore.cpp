@@ -37,4 +37,19 @@ int MostraMessaggio(const QString &messaggio, const QList<int> &pulsanti, TipoMe
     return GetNotificatore()->MostraMessaggio(messaggio, pulsanti, tipo, dettagli, espandiDettagli);
 }
 
+void Informa(const QString &testo, const QString &dettagli)
+{
+    MostraMessaggio(testo, {mbOk}, TipoMessaggio::Informazioni, dettagli);
+}
+
+void Errore(const QString &testo, const QString &dettagli)
+{
+    MostraMessaggio(testo, {mbOk}, TipoMessaggio::Errore, dettagli);
+}
+
+bool Chiedi(const QString &domanda, const QList<int> &pulsanti)
+{
+    return MostraMessaggio(domanda, pulsanti, TipoMessaggio::Domanda) == mbSi;
+}
+
 } // namespace vorkan::core

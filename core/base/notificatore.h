@@ -40,4 +40,14 @@ Notificatore *GetNotificatore();
 int MostraMessaggio(const QString &messaggio, const QList<int> &pulsanti, TipoMessaggio tipo,
                     const QString &dettagli = {}, bool espandiDettagli = false);
 
+// The three messages every layer shows through the notifier, with "Ok" alone or, for the
+// question, the buttons in the order given.
+void Informa(const QString &testo, const QString &dettagli = {});
+void Errore(const QString &testo, const QString &dettagli = {});
+// A yes/no question; true when "Sì" was pressed.
+[[nodiscard]] bool Chiedi(const QString &domanda, const QList<int> &pulsanti = {mbSi, mbNo});
+
+// The answer of a command whose window is not built yet.
+inline const QString MessaggioFunzioneNonDisponibile = u"Funzione non ancora disponibile"_qs;
+
 } // namespace vorkan::core

@@ -29,13 +29,6 @@ namespace {
 QString g_ultimaImportazioneAzienda;
 QString g_ultimaImportazioneDipendente;
 
-void Informa(const QString &testo, const QString &dettagli = {})
-{
-    MostraMessaggio(testo, {mbOk}, TipoMessaggio::Informazioni, dettagli);
-}
-
-bool Conferma(const QString &domanda) { return MostraMessaggio(domanda, {mbSi, mbNo}, TipoMessaggio::Domanda) == mbSi; }
-
 void MostraErrorePercorso(const QString &errore)
 {
     Informa(u"Non è stato possibile generare il percorso dei documenti per il seguente problema:\n"_qs + errore);
@@ -258,7 +251,7 @@ bool ImportaDocumentoArchivio(const ProprietarioArchivio &p, const QString &sorg
     const QString protetto = e.percorso + fi.completeBaseName().toUpper() + u'.'
         + GetEstensioneProtetta(fi.suffix().toUpper());
     const bool esiste = QFileInfo::exists(destinazione) || (protezione && QFileInfo::exists(protetto));
-    if (esiste && !Conferma(u"Nell'archivio esiste già il documento "_qs + nome + u". Sostituirlo?"_qs))
+    if (esiste && !Chiedi(u"Nell'archivio esiste già il documento "_qs + nome + u". Sostituirlo?"_qs))
         return false;
     QStringList log;
     if (!CopiaFile(sorgente, destinazione, log)) {
@@ -288,7 +281,7 @@ bool ImportaDocumentoArchivio(const ProprietarioArchivio &p, const QString &sorg
 bool RinominaDocumentoArchivio(const QString &cartella, const RigaArchivio &riga, const RichiestaNuovoNome &richiesta)
 {
     QString file;
-    if (!FileEsistente(cartella, riga, file) || !Conferma(u"Sei sicuro di voler rinominare il documento corrente?"_qs))
+    if (!FileEsistente(cartella, riga, file) || !Chiedi(u"Sei sicuro di voler rinominare il documento corrente?"_qs))
         return false;
     const std::optional<QString> nuovo = richiesta ? richiesta(riga.nome) : std::nullopt;
     if (!nuovo)
@@ -305,7 +298,7 @@ bool RinominaDocumentoArchivio(const QString &cartella, const RigaArchivio &riga
 bool EliminaDocumentoArchivio(const QString &cartella, const RigaArchivio &riga)
 {
     QString file;
-    if (!FileEsistente(cartella, riga, file) || !Conferma(u"Sei sicuro di voler cancellare il documento corrente?"_qs)
+    if (!FileEsistente(cartella, riga, file) || !Chiedi(u"Sei sicuro di voler cancellare il documento corrente?"_qs)
         || !QFile::remove(file))
         return false;
     Informa(u"Documento cancellato con successo."_qs);
@@ -314,7 +307,7 @@ bool EliminaDocumentoArchivio(const QString &cartella, const RigaArchivio &riga)
 
 int EliminaDocumentiArchivio(const QString &cartella, const QList<RigaArchivio> &righe)
 {
-    if (!Conferma(u"Sei sicuro di voler cancellare TUTTI i documenti selezionati?"_qs))
+    if (!Chiedi(u"Sei sicuro di voler cancellare TUTTI i documenti selezionati?"_qs))
         return -1;
     int cancellati = 0;
     for (auto it = righe.crbegin(); it != righe.crend(); ++it) {

@@ -3,6 +3,7 @@
 #include "core/base/apritorefile.h"
 #include "core/base/avanzamento.h"
 #include "core/base/notificatore.h"
+#include "core/documents/percorsidocumenti.h"
 #include "core/documents/registro.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
@@ -109,7 +110,7 @@ QString GetNomeCartellaFile(const QString &percorso)
 QString GeneraPercorsoEsportazioneDocumento(const QString &documento, const QString &destinazione)
 {
     QString relativo = documento;
-    relativo.remove(GetCartellaDocumenti() + u"aziende/"_qs);
+    relativo.remove(CartellaAziende());
     QStringList parti = relativo.split(u'/', Qt::SkipEmptyParts);
     const QString nome = parti.isEmpty() ? QString() : parti.takeLast();
     QString cartella = AggiungiBackslash(destinazione);

@@ -158,17 +158,22 @@ EsitoPercorso GeneraPercorsoDocumentiTipo(int tipo, qint64 codiceAzienda, qint64
     return {};
 }
 
+QString CartellaAziende(Database *db, const QString &base) { return GetCartellaDocumenti(db, base) + u"aziende/"_qs; }
+
+QString CartellaAzienda(const QString &nomeAzienda, Database *db, const QString &base)
+{
+    return CartellaAziende(db, base) + PulisciNomeFile(nomeAzienda) + u'/';
+}
+
 QString GetPercorsoDocumentiDipendente(const QString &nomeAzienda, const QString &nomeDipendente,
                                        const QDate &dataNascita, const QString &base, Database *db)
 {
     const QString doc = GetCartellaDocumenti(db, base);
     const bool dipInAzi = LeggiFlagPersonalizzazione(u"PATH_DIP_IN_AZI"_qs, db);
-    const QString gruppo = doc + (dipInAzi ? u"aziende/"_qs : u"dipendenti/"_qs);
+    const QString gruppo = dipInAzi ? CartellaAziende(db, base) : doc + u"dipendenti/"_qs;
     if (!QFileInfo(doc).isDir() || !QFileInfo(gruppo).isDir())
         return u" "_qs;
-    QString percorso = gruppo;
-    if (dipInAzi)
-        percorso += PulisciNomeFile(nomeAzienda) + u'/';
+    const QString percorso = dipInAzi ? CartellaAzienda(nomeAzienda, db, base) : gruppo;
     return percorso + PulisciNomeFile(NomeDipendente(nomeDipendente, dataNascita)) + u'/';
 }
 

@@ -31,6 +31,12 @@ struct EsitoPercorso {
                                                         Database *db = nullptr);
 // Where the employee's documents are expected below base (empty: the documents folder),
 // without making anything; " " when the documents folder or its group folder is missing.
+// The folder of the companies' documents: "aziende/" in the documents folder (of `base`
+// when given).
+QString CartellaAziende(Database *db = nullptr, const QString &base = {});
+// A company's documents folder: its name, made fit for a file name, in the companies' folder.
+QString CartellaAzienda(const QString &nomeAzienda, Database *db = nullptr, const QString &base = {});
+
 QString GetPercorsoDocumentiDipendente(const QString &nomeAzienda, const QString &nomeDipendente,
                                        const QDate &dataNascita, const QString &base = {}, Database *db = nullptr);
 

@@ -65,8 +65,6 @@ std::optional<UltimoFile> LeggiDescrittore(const QString &percorso)
     return u;
 }
 
-void Errore(const QString &testo) { MostraMessaggio(testo, {mbOk}, TipoMessaggio::Errore); }
-
 // The owner's folder; empty when the owner is not found or no folder results.
 QString CartellaProprietario(const UltimoFile &u, Database *db)
 {

@@ -423,12 +423,18 @@ QString GetFileLogo() { return TrovaFile(GetCartellaImmagini(), u"logo.bmp"_qs);
 
 namespace {
 
-// The signature file of a doctor known to a practice with several doctors as chi.
+// The signature file of a doctor known to a practice with several doctors as chi. The
+// path found, links resolved, must lie in the images folder: a link out of it is no file.
 QString fileFirma(const QString &chi)
 {
-    if (!InstallazionePiuDottori())
-        return TrovaFile(GetCartellaImmagini(), u"firma_dottore.jpg"_qs);
-    return chi.isEmpty() ? QString() : TrovaFile(GetCartellaImmagini(), u"firma_"_qs + chi + u".jpg"_qs);
+    const QString cartella = GetCartellaImmagini();
+    const QString nome = InstallazionePiuDottori() ? (chi.isEmpty() ? QString() : u"firma_"_qs + chi + u".jpg"_qs)
+                                                   : u"firma_dottore.jpg"_qs;
+    const QString file = TrovaFile(cartella, nome);
+    if (file.isEmpty() || !QFileInfo(file).isSymLink())
+        return file;
+    const QString dentro = QFileInfo(file).canonicalFilePath();
+    return !dentro.isEmpty() && IsSottoRadice(cartella, dentro) ? file : QString();
 }
 
 } // namespace

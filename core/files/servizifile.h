@@ -93,7 +93,8 @@ QString GetFileLogo();
 // Images folder + "firma_dottore.jpg", or "firma_" + code + ".jpg" with several doctors.
 QString GetFileFirmaDottore(int codiceDottore);
 // The same by the doctor's name, cleaned for file names: "firma_" + name + ".jpg" with
-// several doctors; empty there when nothing of the name is left.
+// several doctors; empty there when nothing of the name is left. Either way empty when
+// the file found is a link that leads out of the images folder.
 QString GetFileFirmaDottore(const QString &dottore);
 // The JPEG bytes of a Base64 text.
 QByteArray JpegDaTesto(const QString &testo);

@@ -16,7 +16,7 @@ namespace {
 using I = Interruttore;
 
 enum class Confronto {
-    Nessuno,        // made of other switches only
+    Nessuno,        // its option alone, or the switches it is made of
     Contiene,       // the owner name in capitals contains the text in capitals
     ContieneEsatto, // the owner name contains the text as written
     Uguale,         // the owner name equals the text
@@ -109,6 +109,17 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteCorvasiEgidio, u"IsClienteCorvasiEgidio", Confronto::Uguale},
     {I::VarianteCruscottoInvii, u"IsVarianteCruscottoInvii", Confronto::Contiene},
     {I::VarianteECGDaImmagini, u"IsVarianteECGDaImmagini", Confronto::Contiene},
+    // The composer's variants: the option alone, no owner-name texts.
+    {I::VarianteRientroFirmaCorto, u"VarianteRientroFirmaCorto", Confronto::Nessuno},
+    {I::VarianteIntestazioneSenzaDatiMedico, u"VarianteIntestazioneSenzaDatiMedico", Confronto::Nessuno},
+    {I::VarianteProgrammaSenzaDataPrecedente, u"VarianteProgrammaSenzaDataPrecedente", Confronto::Nessuno},
+    {I::VarianteProgrammaPeriodicitaInMesi, u"VarianteProgrammaPeriodicitaInMesi", Confronto::Nessuno},
+    {I::VarianteCertificatoSenzaIntestazione, u"VarianteCertificatoSenzaIntestazione", Confronto::Nessuno},
+    {I::VarianteCertificatoSoloTitolo, u"VarianteCertificatoSoloTitolo", Confronto::Nessuno},
+    {I::VarianteComuneEmissioneFisso, u"VarianteComuneEmissioneFisso", Confronto::Nessuno},
+    {I::VarianteRicorsoCorpo9, u"VarianteRicorsoCorpo9", Confronto::Nessuno},
+    {I::VarianteFirmaMedicoRientrata, u"VarianteFirmaMedicoRientrata", Confronto::Nessuno},
+    {I::VarianteConsensoSenzaCopiaDocumentazione, u"VarianteConsensoSenzaCopiaDocumentazione", Confronto::Nessuno},
     {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");

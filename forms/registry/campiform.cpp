@@ -113,6 +113,19 @@ void ScriviCella(QTableWidget *griglia, int riga, int colonna, const QString &te
     griglia->setItem(riga, colonna, new QTableWidgetItem(testo));
 }
 
+void ScriviCellaData(QTableWidget *griglia, int riga, int colonna, const QDate &giorno)
+{
+    ScriviCella(griglia, riga, colonna, TestoData(giorno));
+    if (!core::IsDataZero(giorno))
+        griglia->item(riga, colonna)->setData(Qt::UserRole, giorno);
+}
+
+QDate DataCella(const QTableWidget *griglia, int riga, int colonna)
+{
+    const QTableWidgetItem *cella = riga < 0 ? nullptr : griglia->item(riga, colonna);
+    return cella ? cella->data(Qt::UserRole).toDate() : QDate();
+}
+
 void TogliDallaLista(core::TMyRecordList &lista, const core::ElementoLista *riga)
 {
     for (lista.Primo(); !lista.Fine(); lista.Successivo()) {
@@ -137,7 +150,7 @@ bool NessunErrore(const QString &errori)
 {
     if (errori.isEmpty())
         return true;
-    MostraInformazione(errori);
+    core::Informa(errori);
     return false;
 }
 
@@ -149,21 +162,6 @@ void SalvaEChiudi(QDialog &dialogo, core::TMyRecord &record)
     }
     MostraErroreMemorizzazione(record.GetUltimoErrore());
     dialogo.reject();
-}
-
-void MostraInformazione(const QString &testo)
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni);
-}
-
-void MostraErrore(const QString &testo, const QString &dettagli)
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore, dettagli);
-}
-
-bool ChiediConferma(const QString &testo)
-{
-    return core::MostraMessaggio(testo, {core::mbSi, core::mbNo}, core::TipoMessaggio::Domanda) == core::mbSi;
 }
 
 } // namespace vorkan::forms

@@ -49,6 +49,11 @@ QString TestoData(const QDate &giorno);
 void DisponiSchedaElenco(QWidget *scheda, const QList<QWidget *> &pulsanti, QWidget *griglia);
 // Puts a new cell holding the text.
 void ScriviCella(QTableWidget *griglia, int riga, int colonna, const QString &testo);
+// Puts a new cell showing the date, which it also holds as Qt::UserRole data (none for no
+// date), so that the row's record is found by its date and not by the text shown.
+void ScriviCellaData(QTableWidget *griglia, int riga, int colonna, const QDate &giorno);
+// The date such a cell holds; null for no date or no cell.
+QDate DataCella(const QTableWidget *griglia, int riga, int colonna);
 
 // Takes the row out of the list, which frees it; nothing when the list does not hold it.
 void TogliDallaLista(core::TMyRecordList &lista, const core::ElementoLista *riga);
@@ -61,12 +66,5 @@ bool NessunErrore(const QString &errori);
 // Saves the dialog's record (no journal) and closes the dialog accepted; a failed save
 // is shown with the database's reason and closes it rejected.
 void SalvaEChiudi(QDialog &dialogo, core::TMyRecord &record);
-
-// The window's information message (one Ok button).
-void MostraInformazione(const QString &testo);
-// The window's error message (one Ok button), the reason as its details.
-void MostraErrore(const QString &testo, const QString &dettagli = {});
-// A question with Yes and No; true on Yes.
-bool ChiediConferma(const QString &testo);
 
 } // namespace vorkan::forms

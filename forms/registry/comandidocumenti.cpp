@@ -1,5 +1,6 @@
 #include "forms/registry/comandidocumenti.h"
 
+#include "core/base/notificatore.h"
 #include "core/documents/widgets/grigliadocumenti.h"
 #include "forms/registry/campiform.h"
 #include "records/settings/personalizzazioni.h"
@@ -43,14 +44,14 @@ bool UnDocumentoSelezionato(const core::TGrigliaDocumenti &griglia)
 {
     if (griglia.RigheSelezionate().size() == 1)
         return true;
-    MostraInformazione(u"E' necessario selezionare un solo documento"_qs);
+    core::Informa(u"E' necessario selezionare un solo documento"_qs);
     return false;
 }
 
 void EliminaPiuDocumenti(core::TGrigliaDocumenti &griglia)
 {
     if (griglia.RigheSelezionate().size() < 2) {
-        MostraInformazione(u"E' necessario selezionare più di 1 documento"_qs);
+        core::Informa(u"E' necessario selezionare più di 1 documento"_qs);
         return;
     }
     griglia.EliminaDocumentiSelezionati();
@@ -79,18 +80,18 @@ void FirmaDocumentoGriglia(core::TGrigliaDocumenti &griglia, const records::TR_P
     const bool signPro = p && p->GetGEST_FEA_SIGNPRO() && !p->GetPATH_FEA_SIGNPRO().isEmpty();
     const bool firmaCerta = p && p->GetGES_FIRMACERTA() && !p->GetPAT_FIRMACERTA().isEmpty();
     if (!signPro && !firmaCerta) {
-        MostraErrore(u"Il documento può essere firmato solo con SignPro."_qs);
+        core::Errore(u"Il documento può essere firmato solo con SignPro."_qs);
         return;
     }
     const core::RigaArchivio riga = griglia.RigheSelezionate().first();
     if (riga.tipo.toUpper() != u"PDF"_qs) {
-        MostraErrore(u"Possono essere firmati solo documenti PDF."_qs);
+        core::Errore(u"Possono essere firmati solo documenti PDF."_qs);
         return;
     }
     const core::EsitoPercorso cartella = core::GetCartellaArchivio(griglia.GetProprietario(), griglia.GetDatabase());
     const QString file = cartella.ok ? core::FileRigaArchivio(cartella.percorso, riga) : QString();
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
-        MostraErrore(u"Documento non trovato."_qs);
+        core::Errore(u"Documento non trovato."_qs);
         return;
     }
     core::FirmaPdf firma;
@@ -102,23 +103,22 @@ void FirmaDocumentoGriglia(core::TGrigliaDocumenti &griglia, const records::TR_P
         firma.pem = p->GetFIRMACERTA_PEM();
     } else if (signPro) {
         if (!p->GetPATH_WACOM_TER_SER().isEmpty()) {
-            MostraInformazione(
-                u"Non è possibile firmare in questa maniera il documento in modalità Terminal Server."_qs);
+            core::Informa(u"Non è possibile firmare in questa maniera il documento in modalità Terminal Server."_qs);
             return;
         }
         firma.programma = core::ProgrammaFirma::SignPro;
         firma.percorsoProgramma = p->GetPATH_FEA_SIGNPRO();
         if (!QFileInfo::exists(firma.percorsoProgramma)) {
-            MostraErrore(ProgrammaMancante(u"PATH_FEA_SIGNPRO"_qs, firma.percorsoProgramma));
+            core::Errore(ProgrammaMancante(u"PATH_FEA_SIGNPRO"_qs, firma.percorsoProgramma));
             return;
         }
     } else {
-        MostraErrore(ProgrammaMancante(u"PAT_FIRMACERTA"_qs, p->GetPAT_FIRMACERTA()));
+        core::Errore(ProgrammaMancante(u"PAT_FIRMACERTA"_qs, p->GetPAT_FIRMACERTA()));
         return;
     }
     QString motivo;
     if (!core::AvviaFirmaPdf(firma, file, motivo))
-        MostraErrore(u"Impossibile avviare il programma di firma."_qs, motivo);
+        core::Errore(u"Impossibile avviare il programma di firma."_qs, motivo);
 }
 
 } // namespace vorkan::forms

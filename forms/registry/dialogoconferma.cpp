@@ -32,11 +32,6 @@ void DialogoConferma::CtrlPressUp(QObject *sender, QKeyEvent *evento)
     core::GestisciTastoRapido(sender, evento->key(), evento->modifiers(), comandi);
 }
 
-void Informa(const QString &testo, const QString &dettagli)
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni, dettagli);
-}
-
 void MostraErroreLettura(const QString &motivo)
 {
     core::MostraMessaggio(u"Errore durante la lettura dei dati."_qs, {core::mbOk}, core::TipoMessaggio::Errore, motivo);

@@ -31,8 +31,6 @@ private:
     QDialogButtonBox *m_pulsanti;
 };
 
-// An information with its details.
-void Informa(const QString &testo, const QString &dettagli = {});
 // The error of a failed read or save, with the database's reason as details.
 void MostraErroreLettura(const QString &motivo);
 void MostraErroreMemorizzazione(const QString &motivo);

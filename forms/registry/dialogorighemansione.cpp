@@ -1,6 +1,7 @@
 #include "forms/registry/dialogorighemansione.h"
 
 #include "core/base/interruttori.h"
+#include "core/base/notificatore.h"
 #include "core/codes/tipitabella.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/combotabella.h"
@@ -81,7 +82,7 @@ void DialogoRigheMansione::I_ConfermaClick()
 {
     const QString errori = Controlla();
     if (!errori.isEmpty())
-        return Informa(errori);
+        return core::Informa(errori);
     if (Salva())
         accept();
 }

@@ -58,7 +58,7 @@ void TF_Cambia_Mansione::I_ConfermaClick()
 {
     const QString errori = ControllaCambioMansione();
     if (!errori.isEmpty()) {
-        Informa(errori);
+        core::Informa(errori);
         return;
     }
     if (ChB_CopiaVisite->isChecked()) {
@@ -101,7 +101,7 @@ void TF_Cambia_Mansione::CambiaMansioneDipendenti(const QList<int> &dipendenti)
         dettagli = esito.falliti.join(u"\r\n"_qs);
     }
     if (!testo.isEmpty())
-        Informa(testo, dettagli);
+        core::Informa(testo, dettagli);
 }
 
 std::optional<QString> ApriCambiaMansione(const QList<int> &dipendenti, int azienda, int reparto, QWidget *parent)

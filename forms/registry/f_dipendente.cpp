@@ -13,6 +13,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/selezionaluoghi.h"
+#include "forms/registry/campiform.h"
 #include "forms/registry/combotabella.h"
 #include "forms/registry/dialogoconferma.h"
 #include "forms/registry/fr_dipendente_storico.h"
@@ -24,6 +25,7 @@
 #include "records/employee_visit/dipendente.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/ricerchedipendenti.h"
+#include "services/salvadipendente.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -51,11 +53,6 @@ namespace {
 
 const QDate kInizioStorico(1900, 1, 1);
 constexpr int kTipoDestinatarioDipendente = 2;
-
-bool si(const QString &domanda, QList<int> pulsanti = {core::mbNo, core::mbSi})
-{
-    return MostraMessaggio(domanda, pulsanti, TipoMessaggio::Domanda) == core::mbSi;
-}
 
 template<class W> W *crea(QWidget *parent, const QString &nome)
 {
@@ -91,7 +88,7 @@ QString testoMansioni(TR_Dip_Storico &r)
 } // namespace
 
 TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipendente dialoghi, QWidget *parent)
-    : DialogoConferma(parent, u"PSB_Salva"_qs, u"PSB_Annulla"_qs)
+    : FinestraRecord(parent, u"PSB_Salva"_qs, u"PSB_Annulla"_qs)
     , m_dipendente(dipendente)
     , m_statoApertura(dipendente.GetStato())
     , m_codiceDipendente(dipendente.GetCOD_DIP())
@@ -354,23 +351,6 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     m_programma = std::make_unique<TRL_Dip_Prg_Srv_San>(db);
     m_rischi = std::make_unique<TRL_Dip_Ris>(db);
     m_vaccinazioni = std::make_unique<TRL_Dip_Vaccinazioni>(db);
-    if (m_codiceDipendente != 0) {
-        core::TFiltroDipendente filtro;
-        filtro.SetCodice(m_codiceDipendente);
-        QString errore;
-        if (!m_storico->Carica(filtro, false))
-            errore = m_storico->GetUltimoErrore();
-        if (!m_programma->CaricaPerDipendente(filtro, false) && errore.isEmpty())
-            errore = m_programma->GetUltimoErrore();
-        if (!m_rischi->CaricaPerDipendente(filtro, false) && errore.isEmpty())
-            errore = m_rischi->GetUltimoErrore();
-        if (!m_vaccinazioni->CaricaPerDipendente(filtro, false) && errore.isEmpty())
-            errore = m_vaccinazioni->GetUltimoErrore();
-        if (!errore.isEmpty())
-            MostraErroreLettura(errore);
-    }
-    TS_PSS_Rischi->Imposta(m_programma.get(), m_rischi.get(), m_vaccinazioni.get(), m_codiceAzienda, m_codiceReparto,
-                           m_codiceDipendente);
 
     // Field events.
     connect(MLE_Cognome, &core::TML_Edit::Uscita, this, &TF_Dipendente::cognomeNomeUscita);
@@ -399,9 +379,41 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
         connect(c, &QComboBox::currentTextChanged, this, &TF_Dipendente::intestazioneMansioni);
 
     connect(PC_Dipendente, &QTabWidget::currentChanged, this, &TF_Dipendente::schedaCambiata);
-
-    recordASchermo();
     InstradaTasti(findChildren<QWidget *>());
+    // The documents and e-mail tabs are the folder's and the mailbox's, not the record's.
+    NonSeguire(TS_Documenti);
+    NonSeguire(TS_Email);
+}
+
+bool TF_Dipendente::Carica()
+{
+    if (m_codiceDipendente != 0) {
+        core::TFiltroDipendente filtro;
+        filtro.SetCodice(m_codiceDipendente);
+        // No row is no failure: only a reason is. A list that did not load keeps the
+        // window shut, or its save would delete the stored rows.
+        QString errore;
+        QString elenco;
+        auto letta = [&](bool caricata, const core::TMyRecordList &lista, const QString &nome) {
+            if (caricata || lista.GetUltimoErrore().isEmpty())
+                return true;
+            errore = lista.GetUltimoErrore();
+            elenco = nome;
+            return false;
+        };
+        if (!letta(m_storico->Carica(filtro, false), *m_storico, u"Storico"_qs)
+            || !letta(m_programma->CaricaPerDipendente(filtro, false), *m_programma, u"Prog. Sorv. Sanitaria"_qs)
+            || !letta(m_rischi->CaricaPerDipendente(filtro, false), *m_rischi, u"Rischi"_qs)
+            || !letta(m_vaccinazioni->CaricaPerDipendente(filtro, false), *m_vaccinazioni, u"Vaccinazioni"_qs)) {
+            MostraListaNonCaricata(elenco, errore);
+            return false;
+        }
+    }
+    TS_PSS_Rischi->Imposta(m_programma.get(), m_rischi.get(), m_vaccinazioni.get(), m_codiceAzienda, m_codiceReparto,
+                           m_codiceDipendente);
+    recordASchermo();
+    SegnaInvariata();
+    return true;
 }
 
 TF_Dipendente::~TF_Dipendente() = default;
@@ -488,26 +500,25 @@ bool TF_Dipendente::controlla(QString &righe)
     if (m_statoApertura != core::tstrInsert)
         return ok;
     if (core::IsDataZero(MLDTE_DatAss->LeggiData())
-        && si(u"La data assunzione non è stata inserita.\r\nVuoi impostarla alla data odierna?"_qs))
+        && core::Chiedi(u"La data assunzione non è stata inserita.\r\nVuoi impostarla alla data odierna?"_qs,
+                        {core::mbNo, core::mbSi}))
         MLDTE_DatAss->ImpostaData(QDate::currentDate());
     if (CodiceCombo(FR_Dipendente_Storico1->MLCB_Mansione) == 0
-        && !si(u"Informazioni sulla Residenza, Mansione e/o Dottore del dipendente non impostate.\r\nVuoi "
-               u"proseguire ugualmente?"_qs))
+        && !core::Chiedi(u"Informazioni sulla Residenza, Mansione e/o Dottore del dipendente non impostate.\r\nVuoi "
+                         u"proseguire ugualmente?"_qs,
+                         {core::mbNo, core::mbSi}))
         return false;
     return ok;
 }
 
-void TF_Dipendente::I_ConfermaClick()
+bool TF_Dipendente::Controlla()
 {
     QString righe;
-    if (!controlla(righe)) {
-        if (!righe.isEmpty())
-            Informa(righe);
-        return;
-    }
-    // A failed save keeps the window open, so that nothing typed is lost.
-    if (Salva())
-        accept();
+    if (controlla(righe))
+        return true;
+    if (!righe.isEmpty())
+        core::Informa(righe);
+    return false;
 }
 
 void TF_Dipendente::PSB_SalvaAziendaClick()
@@ -521,120 +532,38 @@ void TF_Dipendente::PSB_SalvaAziendaClick()
 
 // Saving.
 
-bool TF_Dipendente::Salva()
+core::Esito TF_Dipendente::Memorizza()
 {
     schermoARecord();
     core::Database *db = m_dipendente.GetDatabase();
     // The initial history row of a new employee, made at the first save, refreshed at the later ones.
-    std::unique_ptr<TR_Dip_Storico> iniziale;
-    TR_Dip_Storico *rigaIniziale = m_rigaIniziale;
-    if (m_statoApertura == core::tstrInsert && !rigaIniziale) {
-        iniziale = std::make_unique<TR_Dip_Storico>(core::tstrInsert, db);
-        rigaIniziale = iniziale.get();
+    TR_Dip_Storico *nuovaIniziale = nullptr;
+    if (m_statoApertura == core::tstrInsert && !m_rigaIniziale) {
+        auto riga = std::make_unique<TR_Dip_Storico>(core::tstrInsert, db);
+        nuovaIniziale = riga.get();
+        m_storico->Aggiungi(std::move(riga));
+        m_rigaIniziale = nuovaIniziale;
     }
-    const bool nuovaIniziale = iniziale != nullptr;
-    QString errore;
-    bool ok = false;
-    {
-        core::UnitOfWork unita(db);
-        core::RipristinoSalvataggio ripristino(unita);
-        ripristino.Ricorda(&m_dipendente);
-        for (const core::TMyRecordList *l : std::initializer_list<const core::TMyRecordList *>{
-                 m_storico.get(), m_programma.get(), m_rischi.get(), m_vaccinazioni.get()})
-            ripristino.RicordaLista(*l);
-        if (iniziale)
-            ripristino.Ricorda(iniziale.get());
-        if (rigaIniziale) {
-            FR_Dipendente_Storico1->SchermoARiga(*rigaIniziale);
-            rigaIniziale->SetDAT_STO(kInizioStorico);
-            rigaIniziale->SetCOD_AZI(m_codiceAzienda);
-        }
-        ok = core::SalvaRecord(&m_dipendente, false, true);
-        if (!ok)
-            errore = m_dipendente.GetUltimoErrore();
-        if (ok && iniziale) {
-            m_storico->Aggiungi(std::move(iniziale));
-            m_rigaIniziale = rigaIniziale;
-        }
-        ok = ok && salvaListe(unita, errore);
-        if (ok && !unita.Commit()) {
-            ok = false;
-            errore = unita.Errore();
-        }
+    if (m_rigaIniziale) {
+        FR_Dipendente_Storico1->SchermoARiga(*m_rigaIniziale);
+        m_rigaIniziale->SetDAT_STO(kInizioStorico);
+        m_rigaIniziale->SetCOD_AZI(m_codiceAzienda);
     }
-    if (!ok) {
+    const core::Esito esito = services::SalvaDipendenteConListe(
+        m_dipendente, {m_storico.get(), m_programma.get(), m_rischi.get(), m_vaccinazioni.get()},
+        m_codiceDipendente > 0);
+    if (!esito) {
         // The row added for this save goes again: the next save makes it anew.
-        if (nuovaIniziale && m_rigaIniziale) {
-            for (int i = 0; i < m_storico->Conta(); ++i)
-                if (m_storico->Elemento(i) == m_rigaIniziale) {
-                    auto righe = m_storico->Rilascia();
-                    righe.erase(righe.begin() + i);
-                    for (auto &r : righe)
-                        m_storico->Aggiungi(std::move(r));
-                    break;
-                }
+        if (nuovaIniziale) {
+            TogliDallaLista(*m_storico, nuovaIniziale);
             m_rigaIniziale = nullptr;
         }
-        MostraErroreMemorizzazione(errore);
-        return false;
+        return esito;
     }
     m_codiceDipendente = m_dipendente.GetCOD_DIP();
     TS_PSS_Rischi->SetDipendente(m_codiceDipendente);
     FR_Dipendente_Storico1->SetDipendente(m_codiceDipendente);
-    return true;
-}
-
-bool TF_Dipendente::salvaListe(core::UnitOfWork &unita, QString &errore)
-{
-    const int codice = m_dipendente.GetCOD_DIP();
-    // A stored employee (also one this window saved before) gets his rows rewritten. The
-    // lists' own deletes would give up the whole unit when there is nothing to delete.
-    if (m_codiceDipendente > 0) {
-        core::Database *db = m_dipendente.GetDatabase();
-        core::TFiltroDipendente filtro;
-        filtro.SetCodice(codice);
-        auto elimina = [&](auto &lista, bool caricata) {
-            if (!caricata) {
-                errore = lista.GetUltimoErrore();
-                return errore.isEmpty();
-            }
-            for (int i = 0; i < lista.Conta(); ++i) {
-                auto *r = lista.Elemento(i);
-                r->SetStato(core::tstrDelete);
-                if (!r->Cancella()) {
-                    errore = r->GetUltimoErrore();
-                    return false;
-                }
-            }
-            return true;
-        };
-        TRL_Dip_Storico storico(db);
-        TRL_Dip_Prg_Srv_San programma(db);
-        TRL_Dip_Ris rischi(db);
-        TRL_Dip_Vaccinazioni vaccinazioni(db);
-        if (!elimina(storico, storico.Carica(filtro, false))
-            || !elimina(programma, programma.CaricaPerDipendente(filtro, false))
-            || !elimina(rischi, rischi.CaricaPerDipendente(filtro, false))
-            || !elimina(vaccinazioni, vaccinazioni.CaricaPerDipendente(filtro, false)))
-            return false;
-        if (unita.Fallita()) {
-            errore = unita.Errore();
-            return false;
-        }
-    }
-    auto scrivi = [&](auto &lista) {
-        for (int i = 0; i < lista.Conta(); ++i) {
-            auto *r = lista.Elemento(i);
-            r->SetStato(core::tstrInsert);
-            r->SetCOD_DIP(codice);
-            if (!core::SalvaRecord(r, false, false)) {
-                errore = r->GetUltimoErrore();
-                return false;
-            }
-        }
-        return true;
-    };
-    return scrivi(*m_storico) && scrivi(*m_programma) && scrivi(*m_rischi) && scrivi(*m_vaccinazioni);
+    return esito;
 }
 
 // Documents and e-mails.
@@ -704,15 +633,16 @@ void TF_Dipendente::ControllaCodiceFiscale()
     const QStringList omonimi = services::ElencaOmonimi(codice, m_codiceDipendente, m_dipendente.GetDatabase());
     if (omonimi.isEmpty())
         return;
-    Informa(u"ATTENZIONE!!! Sono presenti altri dipendenti con il medesimo codice fiscale. \r\nClicca su dettagli per "
-            u"vedere i dati dei dipendenti."_qs,
-            omonimi.join(u"\r\n"_qs));
+    core::Informa(
+        u"ATTENZIONE!!! Sono presenti altri dipendenti con il medesimo codice fiscale. \r\nClicca su dettagli per "
+        u"vedere i dati dei dipendenti."_qs,
+        omonimi.join(u"\r\n"_qs));
 }
 
 void TF_Dipendente::statoScelto()
 {
     if (MLCB_StatoDip->currentText().toUpper().contains(u"LICENZ"_qs)
-        && si(u"Vuoi impostare la data di licenziamento alla data odierna?"_qs, {core::mbSi, core::mbNo}))
+        && core::Chiedi(u"Vuoi impostare la data di licenziamento alla data odierna?"_qs, {core::mbSi, core::mbNo}))
         MLDTE_DatLic->ImpostaData(QDate::currentDate());
 }
 
@@ -774,12 +704,12 @@ void TF_Dipendente::nuovaVoce(core::TML_ComboBox *combo, int tipo)
 
 void TF_Dipendente::SB_HelpRazzaClick()
 {
-    Informa(u"Maggiori informazioni sull' ETNIA."_qs,
-            u"Europeo: popolazioni originarie dell'Europa, del Nord Africa e del Medio Oriente.\r\n"
-            u"Africano: popolazioni originarie dell'Africa a sud del Sahara.\r\n"
-            u"Asiatico: popolazioni originarie dell'Asia orientale, meridionale e sud-orientale.\r\n"
-            u"Americano: popolazioni native del continente americano.\r\n"
-            u"Pacifico: popolazioni originarie dell'Oceania e delle isole del Pacifico."_qs);
+    core::Informa(u"Maggiori informazioni sull' ETNIA."_qs,
+                  u"Europeo: popolazioni originarie dell'Europa, del Nord Africa e del Medio Oriente.\r\n"
+                  u"Africano: popolazioni originarie dell'Africa a sud del Sahara.\r\n"
+                  u"Asiatico: popolazioni originarie dell'Asia orientale, meridionale e sud-orientale.\r\n"
+                  u"Americano: popolazioni native del continente americano.\r\n"
+                  u"Pacifico: popolazioni originarie dell'Oceania e delle isole del Pacifico."_qs);
 }
 
 // History.
@@ -872,9 +802,10 @@ void TF_Dipendente::mansioniStoricoCambiate(const TR_Dip_Storico &riga, int prin
             TS_PSS_Rischi->CambioMansionePrincipale(riga.GetMANSION(), principale);
         return;
     }
-    if (si(u"Le mansioni sono state cambiate, vuoi aggiornare automaticamente il protocollo sanitario, i rischi e le "
-           u"vaccinazioni del dipendente con quelle delle mansioni scelte?"_qs,
-           {core::mbSi, core::mbNo}))
+    if (core::Chiedi(
+            u"Le mansioni sono state cambiate, vuoi aggiornare automaticamente il protocollo sanitario, i rischi e le "
+            u"vaccinazioni del dipendente con quelle delle mansioni scelte?"_qs,
+            {core::mbSi, core::mbNo}))
         TS_PSS_Rischi->UnisciReparto({riga.GetMANSION(), riga.GetMANSION1(), riga.GetMANSION2()},
                                      TFR_ProtocolloDipendente::Tutte);
 }
@@ -890,8 +821,11 @@ void TF_Dipendente::SB_AddStoricoClick()
     if (!memorizzati.GetUltimoErrore().isEmpty())
         return MostraErroreLettura(memorizzati.GetUltimoErrore());
     auto riga = std::make_unique<TR_Dip_Storico>(core::tstrInsert, db);
-    const bool copiata = trovati
-        && si(u"Vuoi che ti vengano proposti in automatico i dati dell'ultima situazione storica del dipendente?"_qs);
+    const bool copiata =
+        trovati
+        && core::Chiedi(
+            u"Vuoi che ti vengano proposti in automatico i dati dell'ultima situazione storica del dipendente?"_qs,
+            {core::mbNo, core::mbSi});
     if (copiata)
         riga->CreaCopia(*memorizzati.Elemento(0));
     const QTableWidgetItem *primaData = ASG_DipStorico->item(0, 0);
@@ -903,6 +837,7 @@ void TF_Dipendente::SB_AddStoricoClick()
         return;
     TR_Dip_Storico *aggiunta = riga.get();
     m_storicoCorrente = m_storico->Aggiungi(std::move(riga));
+    SegnaModificata();
     aggiornaStorico();
     mansioniStoricoCambiate(*aggiunta, principale, sec1, sec2);
     aggiornaStorico();
@@ -913,7 +848,7 @@ int TF_Dipendente::storicoSelezionato()
     const QTableWidgetItem *cella = ASG_DipStorico->item(ASG_DipStorico->currentRow(), 0);
     const QDate giorno = cella ? QDate::fromString(cella->text(), u"dd/MM/yyyy"_qs) : QDate();
     if (!giorno.isValid()) {
-        Informa(u"La data storico non è valorizzata"_qs);
+        core::Informa(u"La data storico non è valorizzata"_qs);
         return -1;
     }
     core::TFiltroDipStorico filtro;
@@ -927,7 +862,7 @@ void TF_Dipendente::SB_EditStoricoClick()
 {
     const int indice = storicoSelezionato();
     if (indice == -2)
-        Informa(u"Non è stato trovato nessuno storico in memoria"_qs);
+        core::Informa(u"Non è stato trovato nessuno storico in memoria"_qs);
     if (indice < 0)
         return;
     TR_Dip_Storico *riga = m_storico->Elemento(indice);
@@ -935,6 +870,7 @@ void TF_Dipendente::SB_EditStoricoClick()
     if (!ApriStoricoDipendente(*riga, principale, sec1, sec2, m_codiceReparto, this))
         return;
     m_storicoCorrente = indice;
+    SegnaModificata();
     aggiornaStorico();
     mansioniStoricoCambiate(*riga, principale, sec1, sec2);
     aggiornaStorico();
@@ -946,6 +882,7 @@ void TF_Dipendente::SB_DelStoricoClick()
     if (indice < 0)
         return;
     m_storico->EliminaCorrente();
+    SegnaModificata();
     // The row after the deleted one is shown; after the last, the one before it.
     m_storicoCorrente = std::min(indice, m_storico->Conta() - 1);
     aggiornaStorico();
@@ -956,6 +893,8 @@ void TF_Dipendente::SB_DelStoricoClick()
 bool ApriDipendente(TR_Dipendente &dipendente, bool documenti, DialoghiProtocolloDipendente dialoghi, QWidget *parent)
 {
     TF_Dipendente finestra(dipendente, std::move(dialoghi), parent ? parent : QApplication::activeWindow());
+    if (!finestra.Carica())
+        return false;
     if (documenti)
         finestra.MostraDocumenti();
     return finestra.exec() == QDialog::Accepted;

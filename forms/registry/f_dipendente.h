@@ -2,7 +2,7 @@
 
 #include "core/db/myrecord.h"
 #include "forms/registry/dialoghiprotocollodipendente.h"
-#include "forms/registry/dialogoconferma.h"
+#include "forms/registry/finestrarecord.h"
 
 #include <memory>
 
@@ -39,8 +39,9 @@ class TIdentitaDipendente;
 
 // One employee, new (state tstrInsert, company and department set) or stored: personal
 // data, dated history and own protocol. The history and protocol lists are working copies
-// written, together with the employee, by "&Conferma" and "&Salva".
-class TF_Dipendente : public DialogoConferma
+// written, together with the employee, by "&Conferma" and "&Salva"
+// (services::SalvaDipendenteConListe).
+class TF_Dipendente : public FinestraRecord
 {
     Q_OBJECT
 public:
@@ -48,10 +49,12 @@ public:
     TF_Dipendente(records::TR_Dipendente &dipendente, DialoghiProtocolloDipendente dialoghi, QWidget *parent = nullptr);
     ~TF_Dipendente() override;
 
+    // The stored employee's lists loaded and the window filled; false, told with the
+    // list's name, when one did not load.
+    [[nodiscard]] bool Carica() override;
     // The employee, its history and its own lists written in one unit of work: on any
-    // failure nothing stays, the records are as before, the reason is told and the
-    // result is false.
-    [[nodiscard]] bool Salva();
+    // failure nothing stays and the records are as before.
+    [[nodiscard]] core::Esito Memorizza() override;
     // The employee of another company with the same fiscal code, told (leaving the field).
     void ControllaCodiceFiscale();
 
@@ -90,7 +93,6 @@ public:
     records::TRL_Dip_Storico &Storico() { return *m_storico; }
 
 public slots:
-    void I_ConfermaClick() override;
     void PSB_SalvaAziendaClick();
     void SB_AddStoricoClick();
     void SB_EditStoricoClick();
@@ -102,6 +104,10 @@ public slots:
     void PSB_NioshClick();
     void PSB_InvioRicLabAnaClick();
     void PSB_GeneraDocValliscaClick();
+
+protected:
+    // The checks of "&Conferma", with their questions.
+    bool Controlla() override;
 
 private:
     void recordASchermo();
@@ -125,8 +131,6 @@ private:
     int storicoSelezionato();
     // After a history row was added or edited: the questions about changed job roles.
     void mansioniStoricoCambiate(const records::TR_Dip_Storico &riga, int principale, int sec1, int sec2);
-    // The stored rows of the employee's lists deleted and the lists inserted again.
-    bool salvaListe(core::UnitOfWork &unita, QString &errore);
 
     records::TR_Dipendente &m_dipendente;
     core::TStatoRecord m_statoApertura;

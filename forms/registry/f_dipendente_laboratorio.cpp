@@ -46,8 +46,9 @@ void TF_Dipendente::PSB_NioshClick()
 void TF_Dipendente::PSB_InvioRicLabAnaClick()
 {
     if (E_Codice->text().toInt() == 0) {
-        Informa(u"Il codice Id del dipendente non è ancora impostato. E' necessario salvare i dati del lavore e poi "
-                u"rientrare."_qs);
+        core::Informa(
+            u"Il codice Id del dipendente non è ancora impostato. E' necessario salvare i dati del lavore e poi "
+            u"rientrare."_qs);
         return;
     }
     QDate giorno = QDate::currentDate();

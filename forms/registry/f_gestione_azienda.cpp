@@ -29,6 +29,7 @@
 #include "records/company/widgets/caricacomponente.h"
 #include "records/settings/personalizzazioni.h"
 
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -118,9 +119,12 @@ void aggiungiRiga(QGridLayout *griglia, int riga, int colonna, const QString &et
 } // namespace
 
 TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool documenti, QWidget *parent)
-    : DialogoBase(parent)
+    : FinestraRecord(parent, u"PSB_Salva"_qs, u"PSB_Annulla"_qs)
+    , PSB_Salva(I_Conferma)
+    , PSB_Annulla(I_Annulla)
     , m_azienda(azienda)
     , m_utente(utente)
+    , m_documenti(documenti)
 {
     setObjectName(u"F_Azienda"_qs);
     setWindowTitle(u"Gestione Azienda"_qs);
@@ -169,20 +173,14 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
 
     auto *gestione = new QWidget(this);
     gestione->setObjectName(u"P_Gestione"_qs);
-    PSB_Salva = new QPushButton(u"&Conferma"_qs, gestione);
-    PSB_Salva->setObjectName(u"PSB_Salva"_qs);
-    PSB_Annulla = new QPushButton(u"&Annulla"_qs, gestione);
-    PSB_Annulla->setObjectName(u"PSB_Annulla"_qs);
     PSB_SalvaAzienda = new QPushButton(u"&Salva"_qs, gestione);
     PSB_SalvaAzienda->setObjectName(u"PSB_SalvaAzienda"_qs);
     for (QPushButton *p : {PSB_Salva, PSB_Annulla, PSB_SalvaAzienda})
         p->setAutoDefault(false);
+    Pulsanti()->addButton(PSB_SalvaAzienda, QDialogButtonBox::ActionRole);
     auto *fondo = new QHBoxLayout(gestione);
-    fondo->addStretch();
-    fondo->addWidget(PSB_Salva);
-    fondo->addWidget(PSB_Annulla);
-    fondo->addWidget(PSB_SalvaAzienda);
-    fondo->addStretch();
+    fondo->setContentsMargins(0, 0, 0, 0);
+    fondo->addWidget(Pulsanti());
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(panel2);
@@ -191,18 +189,26 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
     resize(900, 640);
     setMinimumSize(760, 560);
 
-    connect(PSB_Salva, &QPushButton::clicked, this, &TF_Azienda::PSB_SalvaClick);
-    connect(PSB_Annulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(PSB_SalvaAzienda, &QPushButton::clicked, this, &TF_Azienda::PSB_SalvaAziendaClick);
 
     impostaControlli();
-    caricaListe();
+    limitaSchede();
+    // The documents and e-mail tabs are the folder's and the mailbox's, not the record's.
+    NonSeguire(TS_Documenti);
+    NonSeguire(TS_Email);
+}
+
+bool TF_Azienda::Carica()
+{
+    if (!caricaListe())
+        return false;
     recordAControlli();
     riempiListe();
-    limitaSchede();
-    connect(PC_Azienda, &QTabWidget::currentChanged, this, &TF_Azienda::schedaCambiata);
-    if (documenti && IsTabVisibile(TS_Documenti))
+    connect(PC_Azienda, &QTabWidget::currentChanged, this, &TF_Azienda::schedaCambiata, Qt::UniqueConnection);
+    if (m_documenti && IsTabVisibile(TS_Documenti))
         PC_Azienda->setCurrentWidget(TS_Documenti);
+    SegnaInvariata();
+    return true;
 }
 
 TF_Azienda::~TF_Azienda() = default;
@@ -560,7 +566,7 @@ void TF_Azienda::impostaControlli()
     PSB_Mostra->setVisible(portale && !m_azienda.GetPOR_NOM().isEmpty() && !m_azienda.GetPOR_PSW().isEmpty());
 }
 
-void TF_Azienda::caricaListe()
+bool TF_Azienda::caricaListe()
 {
     core::Database *db = m_azienda.GetDatabase();
     m_sopralluoghi = std::make_unique<records::TRL_Azi_Sopralluogo>(db);
@@ -572,22 +578,35 @@ void TF_Azienda::caricaListe()
         p = std::make_unique<records::TRL_Azi_Persone>(db);
     m_codiceAzienda = m_azienda.GetCOD_AZI();
     if (m_azienda.GetStato() != core::tstrUpdate)
-        return;
+        return true;
     m_nomeApertura = m_azienda.GetNOM_AZI();
     core::TFiltroAzienda filtro;
     filtro.SetCodice(m_codiceAzienda);
-    // An empty list is no failure; a failed one is logged by the list.
-    (void)m_sopralluoghi->CaricaPerAzienda(filtro, false);
-    (void)m_stabilimenti->CaricaPerAzienda(filtro, false);
-    (void)m_servizi->CaricaPerAzienda(filtro, false);
-    (void)m_numeroDipendenti->CaricaPerAzienda(filtro, false);
-    (void)m_fatture->CaricaPerAzienda(filtro, false);
-    for (int tipo = 1; tipo <= 7; ++tipo) {
+    // No row is no failure: only a reason is. A list that did not load keeps the window
+    // shut, or its save would write it back empty.
+    QString errore;
+    QString elenco;
+    auto letta = [&](bool caricata, const core::TMyRecordList &lista, const QString &nome) {
+        if (caricata || lista.GetUltimoErrore().isEmpty())
+            return true;
+        errore = lista.GetUltimoErrore();
+        elenco = nome;
+        return false;
+    };
+    bool ok = letta(m_sopralluoghi->CaricaPerAzienda(filtro, false), *m_sopralluoghi, u"Sopralluoghi"_qs)
+        && letta(m_stabilimenti->CaricaPerAzienda(filtro, false), *m_stabilimenti, u"Stabilimenti"_qs)
+        && letta(m_servizi->CaricaPerAzienda(filtro, false), *m_servizi, u"Servizi"_qs)
+        && letta(m_numeroDipendenti->CaricaPerAzienda(filtro, false), *m_numeroDipendenti, u"Nr. Dip. (All. 3B)"_qs)
+        && letta(m_fatture->CaricaPerAzienda(filtro, false), *m_fatture, u"Fatture emesse"_qs);
+    for (int tipo = 1; ok && tipo <= 7; ++tipo) {
         core::TFiltroAziendaPersone persone;
         persone.SetCOD_AZI(m_codiceAzienda);
         persone.SetTIP_PRS(tipo);
-        (void)Persone(tipo).Carica(persone, false);
+        ok = letta(Persone(tipo).Carica(persone, false), Persone(tipo), u"Personale resp."_qs);
     }
+    if (!ok)
+        MostraListaNonCaricata(elenco, errore);
+    return ok;
 }
 
 bool TF_Azienda::IsTabVisibile(QWidget *tab) const { return PC_Azienda->isTabVisible(PC_Azienda->indexOf(tab)); }
@@ -813,18 +832,14 @@ QString TF_Azienda::Verifica() const
     return errori;
 }
 
-void TF_Azienda::PSB_SalvaClick()
-{
-    if (NessunErrore(Verifica()) && SalvaAzienda())
-        accept();
-}
+bool TF_Azienda::Controlla() { return NessunErrore(Verifica()); }
 
 void TF_Azienda::PSB_SalvaAziendaClick()
 {
-    if (!SalvaAzienda())
+    if (!Salva())
         return;
     riempiListe();
-    MostraInformazione(u"Salvataggio effettuato."_qs);
+    core::Informa(u"Salvataggio effettuato."_qs);
 }
 
 void TF_Azienda::riempiListe()
@@ -859,10 +874,10 @@ void TF_Azienda::dettagliEnte(int tipo)
     records::TR_Enti ente(core::tstrNessuno, m_azienda.GetDatabase());
     if (!ente.Carica(filtro))
         return;
-    MostraInformazione(ente.GetDES_ENT() + u"\r\n"_qs + ente.GetCOM_ENT() + u" ("_qs + ente.GetPRO_ENT() + u")\r\n"_qs
-                       + ente.GetCAP_ENT() + u" - "_qs + ente.GetIND_ENT() + u"\r\nTel. "_qs + ente.GetTEL_ENT()
-                       + u" Fax "_qs + ente.GetFAX_ENT() + u"\r\nEmail "_qs + ente.GetEMAIL_ENT()
-                       + u"\r\neferente "_qs + ente.GetREF_ENT());
+    core::Informa(ente.GetDES_ENT() + u"\r\n"_qs + ente.GetCOM_ENT() + u" ("_qs + ente.GetPRO_ENT() + u")\r\n"_qs
+                  + ente.GetCAP_ENT() + u" - "_qs + ente.GetIND_ENT() + u"\r\nTel. "_qs + ente.GetTEL_ENT()
+                  + u" Fax "_qs + ente.GetFAX_ENT() + u"\r\nEmail "_qs + ente.GetEMAIL_ENT() + u"\r\neferente "_qs
+                  + ente.GetREF_ENT());
 }
 
 void TF_Azienda::ricercaAteco()
@@ -874,7 +889,7 @@ void TF_Azienda::ricercaAteco()
     MLE_CodAteco->setText(codice);
     MLE_DesAteco->setText(descrizione);
     if (MLE_Attivita->text().isEmpty()
-        && ChiediConferma(u"Vuoi impostare la descrizione ATECO anche come descrizione ATTIVITA?"_qs))
+        && core::Chiedi(u"Vuoi impostare la descrizione ATECO anche come descrizione ATTIVITA?"_qs))
         MLE_Attivita->setText(descrizione);
 }
 
@@ -914,7 +929,7 @@ void TF_Azienda::PSB_MostraClick()
 bool ApriAzienda(TR_Azienda &azienda, const QString &utente, bool documenti, QWidget *parent)
 {
     TF_Azienda finestra(azienda, utente, documenti, parent);
-    return finestra.exec() == QDialog::Accepted;
+    return ApriFinestraRecord(finestra);
 }
 
 } // namespace vorkan::forms

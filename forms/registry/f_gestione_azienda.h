@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/dialogobase.h"
+#include "forms/registry/finestrarecord.h"
 
 #include <QString>
 
@@ -49,8 +49,8 @@ class TFR_EmailInviate;
 
 // The company window ("Gestione Azienda"): the company record with its data tabs and the
 // in-memory lists of its sites, persons, inspections, services, head counts and invoices,
-// which every save writes back as a whole in one unit of work.
-class TF_Azienda : public core::DialogoBase
+// which every save writes back as a whole in one unit of work (services::SalvaAziendaConListe).
+class TF_Azienda : public FinestraRecord
 {
     Q_OBJECT
 public:
@@ -59,11 +59,14 @@ public:
     TF_Azienda(records::TR_Azienda &azienda, const QString &utente, bool documenti, QWidget *parent = nullptr);
     ~TF_Azienda() override;
 
+    // The company's lists loaded and shown; false, told with the list's name, when one did
+    // not load.
+    [[nodiscard]] bool Carica() override;
+    // The save sequence; a failure leaves the database, the record, its lists and the
+    // company code as they were before it.
+    [[nodiscard]] core::Esito Memorizza() override;
     // The failing rules of "&Conferma", one line each followed by a line break.
     QString Verifica() const;
-    // The save sequence; false (with the failure shown) leaves the database, the record,
-    // its lists and the company code as they were before it.
-    bool SalvaAzienda();
     // The company code: 0 until a new company is first saved.
     int CodiceAzienda() const { return m_codiceAzienda; }
     // Whether the tab's button is shown.
@@ -139,13 +142,15 @@ public:
     QPushButton *PSB_Salva, *PSB_Annulla, *PSB_SalvaAzienda;
 
 public slots:
-    void PSB_SalvaClick();
     void PSB_SalvaAziendaClick();
     void SB_AddStabClick();
     void SB_EditStabClick();
     void SB_DelStabClick();
     void PSB_GeneraClick();
     void PSB_MostraClick();
+
+protected:
+    bool Controlla() override;
 
 private:
     void creaDatiGenerali();
@@ -186,7 +191,8 @@ private:
     void eliminaNumero();
     records::TR_Azi_Nr_Dip *numeroSelezionato();
     void impostaControlli();
-    void caricaListe();
+    // The lists created and, for a stored company, loaded; false after telling which failed.
+    bool caricaListe();
     void limitaSchede();
     void recordAControlli();
     void controlliARecord();
@@ -197,8 +203,6 @@ private:
     void dettagliEnte(int tipo);
     void ricercaAteco();
     void scegliLuogoNascita();
-    // The save's steps in one unit of work; the failure's reason in `errore`.
-    bool salvaInUnita(QString &errore);
     // The documents folder of a company name.
     static QString cartellaAzienda(const QString &nome);
     // The selected site of the grid, looked up in the list by its description.
@@ -209,6 +213,8 @@ private:
     int m_tipoUtente = 0;
     bool m_piuDottori = false;
     int m_codiceAzienda = 0;
+    // Whether the window opens on the documents tab.
+    bool m_documenti = false;
     QString m_nomeApertura;
     std::unique_ptr<records::TR_Personalizzazioni> m_personalizzazioni;
     std::unique_ptr<records::TRL_Azi_Sopralluogo> m_sopralluoghi;

@@ -60,18 +60,20 @@ void TF_Azienda::riempiFatture()
                                 referente ? referente->GetNOM_REF() : QString()};
         for (int c = 0; c < celle.size(); ++c)
             ScriviCella(ASG_Fatture, r, c, celle.at(c));
+        ASG_Fatture->item(r, 0)->setData(Qt::UserRole, f->GetANN_FAT());
+        ASG_Fatture->item(r, 1)->setData(Qt::UserRole, f->GetNUM_FAT());
     }
 }
 
 void TF_Azienda::eliminaFattura()
 {
-    if (!ChiediConferma(u"Sei sicuro di voler cancellare il record correntemente selezionato?"_qs))
+    if (!core::Chiedi(u"Sei sicuro di voler cancellare il record correntemente selezionato?"_qs))
         return;
     const int riga = ASG_Fatture->currentRow();
-    const int anno = riga < 0 ? 0 : ASG_Fatture->item(riga, 0)->text().toInt();
-    const QString numero = riga < 0 ? QString() : ASG_Fatture->item(riga, 1)->text();
+    const int anno = riga < 0 ? 0 : ASG_Fatture->item(riga, 0)->data(Qt::UserRole).toInt();
+    const QString numero = riga < 0 ? QString() : ASG_Fatture->item(riga, 1)->data(Qt::UserRole).toString();
     if (anno == 0 || numero.isEmpty()) {
-        MostraInformazione(u"Fattura non valorizzata."_qs);
+        core::Informa(u"Fattura non valorizzata."_qs);
         return;
     }
     // The invoice row goes with the marks, at once: a later save must not bring either back.
@@ -102,6 +104,7 @@ void TF_Azienda::eliminaFattura()
             break;
         }
     }
+    SegnaModificata();
     riempiFatture();
 }
 

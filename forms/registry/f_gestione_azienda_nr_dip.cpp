@@ -118,7 +118,7 @@ void TF_Gestione_Azienda_Nr_Dip::Leggi(records::TR_Azi_Nr_Dip &numero) const
 void TF_Gestione_Azienda_Nr_Dip::I_ConfermaClick()
 {
     if (MLE_Anno->text().isEmpty() || MLE_Anno->text() == u"0") {
-        MostraInformazione(u"Anno non impostato.\r\n"_qs);
+        core::Informa(u"Anno non impostato.\r\n"_qs);
         return;
     }
     if (MLCB_Stabilimento->currentIndex() < 0

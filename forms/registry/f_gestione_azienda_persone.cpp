@@ -80,7 +80,7 @@ void TF_Gestione_Azienda_Persone::Leggi(records::TR_Azi_Persone &persona) const
 void TF_Gestione_Azienda_Persone::I_ConfermaClick()
 {
     if (MLE_Nominativo->text().isEmpty()) {
-        MostraInformazione(u"Nominativo non impostato.\r\n"_qs);
+        core::Informa(u"Nominativo non impostato.\r\n"_qs);
         return;
     }
     accept();

@@ -1,3 +1,4 @@
+#include "core/base/notificatore.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/campiform.h"
 #include "forms/registry/f_gestione_azienda.h"
@@ -100,10 +101,12 @@ void TF_Azienda::riempiPersone()
         for (int r = 0; r < lista.Conta(); ++r) {
             const records::TR_Azi_Persone *p = lista.Elemento(r);
             ScriviCella(griglia, r, 0, p->GetNOME());
+            griglia->item(r, 0)->setData(Qt::UserRole, p->GetNOME());
             ScriviCella(griglia, r, 1, TestoData(p->GetDT_INIT()));
             if (ultima == 3)
                 ScriviCella(griglia, r, 2, TestoData(p->GetDT_AGGTO()));
             ScriviCella(griglia, r, ultima, p->GetATTIVO() ? u"Sì"_qs : u"No"_qs);
+            griglia->item(r, ultima)->setData(Qt::UserRole, p->GetATTIVO());
         }
     }
 }
@@ -113,9 +116,9 @@ records::TR_Azi_Persone *TF_Azienda::personaSelezionata(int tipo)
     QTableWidget *griglia = GrigliaPersone(tipo);
     const int riga = griglia->currentRow();
     if (riga >= 0 && griglia->item(riga, 0)) {
-        const QString nome = griglia->item(riga, 0)->text();
+        const QString nome = griglia->item(riga, 0)->data(Qt::UserRole).toString();
         const QTableWidgetItem *cella = griglia->item(riga, griglia->columnCount() - 1);
-        const bool attivo = cella && cella->text().startsWith(u'S');
+        const bool attivo = cella && cella->data(Qt::UserRole).toBool();
         const records::TRL_Azi_Persone &lista = Persone(tipo);
         for (int i = 0; i < lista.Conta(); ++i) {
             records::TR_Azi_Persone *p = lista.Elemento(i);
@@ -123,7 +126,7 @@ records::TR_Azi_Persone *TF_Azienda::personaSelezionata(int tipo)
                 return p;
         }
     }
-    MostraInformazione(u"Non è stato trovato nessun nominativo in memoria"_qs);
+    core::Informa(u"Non è stato trovato nessun nominativo in memoria"_qs);
     return nullptr;
 }
 
@@ -134,24 +137,28 @@ void TF_Azienda::aggiungiPersona(int tipo)
     if (!ApriPersonaAzienda(*persona, this))
         return;
     Persone(tipo).Aggiungi(std::move(persona));
+    SegnaModificata();
     riempiPersone();
 }
 
 void TF_Azienda::modificaPersona(int tipo)
 {
     records::TR_Azi_Persone *persona = personaSelezionata(tipo);
-    if (persona && ApriPersonaAzienda(*persona, this))
+    if (persona && ApriPersonaAzienda(*persona, this)) {
+        SegnaModificata();
         riempiPersone();
+    }
 }
 
 void TF_Azienda::eliminaPersona(int tipo)
 {
-    if (!ChiediConferma(u"Sei sicuro di voler cancellare la persona correntemente selezionata?"_qs))
+    if (!core::Chiedi(u"Sei sicuro di voler cancellare la persona correntemente selezionata?"_qs))
         return;
     records::TR_Azi_Persone *persona = personaSelezionata(tipo);
     if (!persona)
         return;
     TogliDallaLista(Persone(tipo), persona);
+    SegnaModificata();
     riempiPersone();
 }
 
@@ -182,6 +189,7 @@ void TF_Azienda::riempiNumeroDipendenti()
                 sito = m_stabilimenti->Elemento(i)->GetDescrizioneCompleta();
         }
         ScriviCella(ASG_NrDip, r, 0, QString::number(n->GetANNO()));
+        ASG_NrDip->item(r, 0)->setData(Qt::UserRole, n->GetANNO());
         ScriviCella(ASG_NrDip, r, 1, sito);
         ASG_NrDip->item(r, 1)->setData(Qt::UserRole, n->GetCOD_STAB());
         ScriviCella(ASG_NrDip, r, 2, QString::number(n->GetM_30_06()));
@@ -194,9 +202,9 @@ void TF_Azienda::riempiNumeroDipendenti()
 records::TR_Azi_Nr_Dip *TF_Azienda::numeroSelezionato()
 {
     const int riga = ASG_NrDip->currentRow();
-    const int anno = riga < 0 ? 0 : ASG_NrDip->item(riga, 0)->text().toInt();
+    const int anno = riga < 0 ? 0 : ASG_NrDip->item(riga, 0)->data(Qt::UserRole).toInt();
     if (anno == 0) {
-        MostraInformazione(u"Anno non valorizzato."_qs);
+        core::Informa(u"Anno non valorizzato."_qs);
         return nullptr;
     }
     const int sito = ASG_NrDip->item(riga, 1)->data(Qt::UserRole).toInt();
@@ -205,7 +213,7 @@ records::TR_Azi_Nr_Dip *TF_Azienda::numeroSelezionato()
         if (n->GetANNO() == anno && n->GetCOD_STAB() == sito)
             return n;
     }
-    MostraInformazione(u"Non è stato trovato nessun anno per dipendenti azienda in memoria"_qs);
+    core::Informa(u"Non è stato trovato nessun anno per dipendenti azienda in memoria"_qs);
     return nullptr;
 }
 
@@ -216,24 +224,28 @@ void TF_Azienda::aggiungiNumero()
     if (!ApriNrDipendentiAzienda(*numero, this))
         return;
     m_numeroDipendenti->Aggiungi(std::move(numero));
+    SegnaModificata();
     riempiNumeroDipendenti();
 }
 
 void TF_Azienda::modificaNumero()
 {
     records::TR_Azi_Nr_Dip *numero = numeroSelezionato();
-    if (numero && ApriNrDipendentiAzienda(*numero, this))
+    if (numero && ApriNrDipendentiAzienda(*numero, this)) {
+        SegnaModificata();
         riempiNumeroDipendenti();
+    }
 }
 
 void TF_Azienda::eliminaNumero()
 {
-    if (!ChiediConferma(u"Sei sicuro di voler cancellare il record correntemente selezionato?"_qs))
+    if (!core::Chiedi(u"Sei sicuro di voler cancellare il record correntemente selezionato?"_qs))
         return;
     records::TR_Azi_Nr_Dip *numero = numeroSelezionato();
     if (!numero)
         return;
     TogliDallaLista(*m_numeroDipendenti, numero);
+    SegnaModificata();
     riempiNumeroDipendenti();
 }
 

@@ -1,3 +1,4 @@
+#include "core/base/notificatore.h"
 #include "core/codes/tabelle.h"
 #include "core/codes/tipitabella.h"
 #include "core/files/impostazioni.h"
@@ -48,7 +49,8 @@ void TF_Azienda::riempiServizi()
     for (int r = 0; r < lista.Conta(); ++r) {
         records::TR_Azi_Servizi *s = lista.Elemento(r);
         const core::TR_ServizioAzienda *servizio = s->GetServizio();
-        const QStringList celle{TestoData(s->GetDAT_SER()),
+        // The date cell is written below, with its date.
+        const QStringList celle{QString(),
                                 servizio ? servizio->GetDESCRIZ() : QString(),
                                 s->GetNUM_SER() > 0 ? QString::number(s->GetNUM_SER()) : QString(),
                                 s->GetORE_SER() > 0 ? QString::number(s->GetORE_SER(), 'f', 2) : QString(),
@@ -60,6 +62,7 @@ void TF_Azienda::riempiServizi()
         for (int c = 0; c < celle.size(); ++c)
             ScriviCella(ASG_Servizi, r, c, celle.at(c));
         ASG_Servizi->item(r, kColonnaServizio)->setData(Qt::UserRole, s->GetCOD_SER());
+        ScriviCellaData(ASG_Servizi, r, 0, s->GetDAT_SER());
     }
 }
 
@@ -69,22 +72,21 @@ void TF_Azienda::eliminaServizi()
     for (const QModelIndex &i : ASG_Servizi->selectionModel()->selectedRows())
         righe.append(i.row());
     if (righe.isEmpty()) {
-        MostraInformazione(u"Nessuna riga selezionata"_qs);
+        core::Informa(u"Nessuna riga selezionata"_qs);
         return;
     }
     const QString domanda =
         righe.size() == 1 ? u"Sei sicuro di voler cancellare il servizio correntemente selezionato?"_qs
                           : u"ATTENZIONE!!! Sono state selezionati più servizi.\r\nSei sicuro di voler cancellare "
                             u"TUTTI i servizi correntemente selezionati?"_qs;
-    if (!ChiediConferma(domanda))
+    if (!core::Chiedi(domanda))
         return;
     // From the last row up, so that the rows still to do keep their numbers.
     std::sort(righe.begin(), righe.end(), std::greater<>());
     for (int riga : righe) {
-        const QDate giorno = QDate::fromString(ASG_Servizi->item(riga, 0)->text(), u"dd/MM/yyyy"_qs);
+        const QDate giorno = DataCella(ASG_Servizi, riga, 0);
         if (!giorno.isValid()) {
-            MostraInformazione(u"La data servizio della riga "_qs + QString::number(riga + 1)
-                               + u" non è valorizzata"_qs);
+            core::Informa(u"La data servizio della riga "_qs + QString::number(riga + 1) + u" non è valorizzata"_qs);
             continue;
         }
         const int codice = ASG_Servizi->item(riga, kColonnaServizio)->data(Qt::UserRole).toInt();
@@ -95,6 +97,7 @@ void TF_Azienda::eliminaServizi()
             }
         }
     }
+    SegnaModificata();
     riempiServizi();
 }
 

@@ -1,3 +1,4 @@
+#include "core/base/notificatore.h"
 #include "forms/registry/campiform.h"
 #include "forms/registry/f_azienda_sopralluoghi.h"
 #include "forms/registry/f_gestione_azienda.h"
@@ -62,7 +63,7 @@ void TF_Azienda::riempiSopralluoghi()
         }
         if (!s->GetLUOGO().isEmpty())
             luogo += (luogo.isEmpty() ? QString() : u" - "_qs) + s->GetLUOGO();
-        ScriviCella(ASG_Sopralluoghi, r, kColonnaData, TestoData(s->GetDAT_SOP()));
+        ScriviCellaData(ASG_Sopralluoghi, r, kColonnaData, s->GetDAT_SOP());
         ScriviCella(ASG_Sopralluoghi, r, 1, TestoData(s->GetDAT_SCA()));
         ScriviCella(ASG_Sopralluoghi, r, kColonnaStabilimento, luogo);
         ASG_Sopralluoghi->item(r, kColonnaStabilimento)->setData(Qt::UserRole, codice);
@@ -72,11 +73,11 @@ void TF_Azienda::riempiSopralluoghi()
 
 bool TF_Azienda::salvaPrimaDelSopralluogo(const QString &azione)
 {
-    if (!ChiediConferma(u"Prima di poter "_qs + azione
-                        + u" sopralluoghi è necessario salvare i dati dell'azienda. Procedere con il salvataggio dei "
-                          u"dati aziendali?"_qs))
+    if (!core::Chiedi(u"Prima di poter "_qs + azione
+                      + u" sopralluoghi è necessario salvare i dati dell'azienda. Procedere con il salvataggio dei "
+                        u"dati aziendali?"_qs))
         return false;
-    if (!SalvaAzienda())
+    if (!Salva())
         return false;
     riempiListe();
     return true;
@@ -85,10 +86,9 @@ bool TF_Azienda::salvaPrimaDelSopralluogo(const QString &azione)
 records::TR_Azi_Sopralluogo *TF_Azienda::sopralluogoSelezionato()
 {
     const int riga = ASG_Sopralluoghi->currentRow();
-    const QTableWidgetItem *cella = riga < 0 ? nullptr : ASG_Sopralluoghi->item(riga, kColonnaData);
-    const QDate giorno = cella ? QDate::fromString(cella->text(), u"dd/MM/yyyy"_qs) : QDate();
+    const QDate giorno = DataCella(ASG_Sopralluoghi, riga, kColonnaData);
     if (!giorno.isValid()) {
-        MostraInformazione(u"La data sopralluogo non è valorizzata"_qs);
+        core::Informa(u"La data sopralluogo non è valorizzata"_qs);
         return nullptr;
     }
     const int sito = ASG_Sopralluoghi->item(riga, kColonnaStabilimento)->data(Qt::UserRole).toInt();
@@ -97,7 +97,7 @@ records::TR_Azi_Sopralluogo *TF_Azienda::sopralluogoSelezionato()
         if (s->GetDAT_SOP() == giorno && s->GetCOD_STA() == sito)
             return s;
     }
-    MostraInformazione(u"Non è stato trovato nessun sopralluogo in memoria"_qs);
+    core::Informa(u"Non è stato trovato nessun sopralluogo in memoria"_qs);
     return nullptr;
 }
 
@@ -109,11 +109,12 @@ void TF_Azienda::aggiungiSopralluogo()
     sopralluogo->SetCOD_AZI(m_codiceAzienda);
     if (!ApriSopralluogo(*sopralluogo, m_sopralluoghi.get(), this))
         return;
-    const QString giorno = TestoData(sopralluogo->GetDAT_SOP());
+    const QDate giorno = sopralluogo->GetDAT_SOP();
     m_sopralluoghi->Aggiungi(std::move(sopralluogo));
+    SegnaModificata();
     riempiSopralluoghi();
     for (int r = 0; r < ASG_Sopralluoghi->rowCount(); ++r) {
-        if (ASG_Sopralluoghi->item(r, kColonnaData)->text() == giorno)
+        if (DataCella(ASG_Sopralluoghi, r, kColonnaData) == giorno)
             ASG_Sopralluoghi->selectRow(r);
     }
 }
@@ -127,6 +128,7 @@ void TF_Azienda::modificaSopralluogo()
     records::TR_Azi_Sopralluogo *sopralluogo = sopralluogoSelezionato();
     if (!sopralluogo || !ApriSopralluogo(*sopralluogo, m_sopralluoghi.get(), this))
         return;
+    SegnaModificata();
     riempiSopralluoghi();
     ASG_Sopralluoghi->selectRow(riga);
 }
@@ -135,13 +137,14 @@ void TF_Azienda::eliminaSopralluogo()
 {
     const int riga = ASG_Sopralluoghi->currentRow();
     if (!salvaPrimaDelSopralluogo(u"cancellare"_qs)
-        || !ChiediConferma(u"Sei sicuro di voler cancellare il sopralluogo correntemente selezionata?"_qs))
+        || !core::Chiedi(u"Sei sicuro di voler cancellare il sopralluogo correntemente selezionata?"_qs))
         return;
     ASG_Sopralluoghi->selectRow(riga);
     records::TR_Azi_Sopralluogo *sopralluogo = sopralluogoSelezionato();
     if (!sopralluogo)
         return;
     TogliDallaLista(*m_sopralluoghi, sopralluogo);
+    SegnaModificata();
     riempiSopralluoghi();
 }
 
@@ -156,7 +159,7 @@ void TF_Azienda::stampaSopralluogo()
         return;
     // The template print goes through the print dispatcher, which is still to come.
     if (m_personalizzazioni && m_personalizzazioni->GetSTM_SOPR_PROTOTIPO()) {
-        MostraInformazione(u"Funzione non ancora disponibile"_qs);
+        core::Informa(core::MessaggioFunzioneNonDisponibile);
         return;
     }
     ApriStampaSopralluogo(m_azienda.GetCOD_AZI(), sopralluogo->GetDAT_SOP(), sopralluogo->GetCOD_STA(),

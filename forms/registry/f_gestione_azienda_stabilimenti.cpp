@@ -60,7 +60,7 @@ records::TR_Azi_Stabilimento *TF_Azienda::stabilimentoSelezionato(bool mostraErr
     const QString descrizione = cella ? cella->text() : QString();
     if (descrizione.isEmpty()) {
         if (mostraErrori)
-            MostraInformazione(u"Stabilimento non valorizzato."_qs);
+            core::Informa(u"Stabilimento non valorizzato."_qs);
         return nullptr;
     }
     for (int i = 0; i < m_stabilimenti->Conta(); ++i) {
@@ -69,7 +69,7 @@ records::TR_Azi_Stabilimento *TF_Azienda::stabilimentoSelezionato(bool mostraErr
             return sito;
     }
     if (mostraErrori)
-        MostraInformazione(u"Non è stato trovato nessuno stabilimento in memoria"_qs);
+        core::Informa(u"Non è stato trovato nessuno stabilimento in memoria"_qs);
     return nullptr;
 }
 
@@ -95,6 +95,7 @@ void TF_Azienda::SB_AddStabClick()
         return;
     const QString descrizione = sito->GetDES_STA();
     m_stabilimenti->Aggiungi(std::move(sito));
+    SegnaModificata();
     riempiStabilimenti();
     selezionaPerDescrizione(ASG_Stabilimenti, descrizione);
 }
@@ -104,23 +105,25 @@ void TF_Azienda::SB_EditStabClick()
     records::TR_Azi_Stabilimento *sito = stabilimentoSelezionato(true);
     if (!sito || !ApriStabilimento(*sito, m_azienda.GetStato() == core::tstrInsert, this))
         return;
+    SegnaModificata();
     riempiStabilimenti();
     selezionaPerDescrizione(ASG_Stabilimenti, sito->GetDES_STA());
 }
 
 void TF_Azienda::SB_DelStabClick()
 {
-    if (!ChiediConferma(u"Sei sicuro di voler cancellare lo stabilimento correntemente selezionato?"_qs))
+    if (!core::Chiedi(u"Sei sicuro di voler cancellare lo stabilimento correntemente selezionato?"_qs))
         return;
     const int riga = ASG_Stabilimenti->currentRow();
     const QTableWidgetItem *cella = riga < 0 ? nullptr : ASG_Stabilimenti->item(riga, kColonnaDescrizione);
     if (!cella || cella->text().isEmpty()) {
-        MostraInformazione(u"Stabilimento non valorizzato."_qs);
+        core::Informa(u"Stabilimento non valorizzato."_qs);
         return;
     }
     if (cella->text() == QString::fromUtf16(records::TR_Azi_Stabilimento::NomeStabilimentoPrincipale)
-        && !ChiediConferma(u"Lo STABILIMENTO PRINCIPALE non andrebbe mai cancellato. Sei sicuro di voler proseguire nella "
-                   u"cancellazione?"_qs))
+        && !core::Chiedi(
+            u"Lo STABILIMENTO PRINCIPALE non andrebbe mai cancellato. Sei sicuro di voler proseguire nella "
+            u"cancellazione?"_qs))
         return;
     records::TR_Azi_Stabilimento *sito = stabilimentoSelezionato(true);
     if (!sito)
@@ -142,6 +145,7 @@ void TF_Azienda::SB_DelStabClick()
         }
     }
     TogliDallaLista(*m_stabilimenti, sito);
+    SegnaModificata();
     riempiStabilimenti();
 }
 

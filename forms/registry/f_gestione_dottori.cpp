@@ -1,5 +1,6 @@
 #include "forms/registry/f_gestione_dottori.h"
 
+#include "core/base/notificatore.h"
 #include "core/codes/tipitabella.h"
 #include "core/codes/widgets/caricacomponente.h"
 #include "core/files/servizifile.h"
@@ -116,8 +117,8 @@ void TF_Gestione_Dottori::B_FileFirmaClick()
     const QString nome = Campo(u"MLE_Nominativo"_qs)->text();
     const QString file = core::GetFileFirmaDottore(nome);
     if (nome.trimmed().isEmpty() || file.isEmpty()) {
-        Informa(u"Prima di selezionare il file della firma autografa, è necessario impostare il Nominativo del "
-                u"dottore."_qs);
+        core::Informa(u"Prima di selezionare il file della firma autografa, è necessario impostare il Nominativo del "
+                      u"dottore."_qs);
         return;
     }
     (void)SelezionaFirmaDottore(file, this);
@@ -142,7 +143,7 @@ void TF_Gestione_Dottori::I_ConfermaClick()
         }
     }
     if (!errori.isEmpty()) {
-        Informa(errori);
+        core::Informa(errori);
         return;
     }
     m_campi->Scrivi(m_dottore);

@@ -176,7 +176,7 @@ bool TF_Gestione_Tabelle_Lista::Carica()
     const bool letti = voci.Carica(core::TFiltroTabelle(), false, u"DESCRIZ"_qs);
     if (!letti && !voci.GetUltimoErrore().isEmpty()) {
         avanzamento.Chiudi();
-        MostraErrore(u"Errore durante la lettura dei dati."_qs, voci.GetUltimoErrore());
+        core::Errore(u"Errore durante la lettura dei dati."_qs, voci.GetUltimoErrore());
         return false;
     }
     QList<const core::TR_Tabelle *> elenco;
@@ -230,9 +230,9 @@ std::unique_ptr<core::TR_Tabelle> TF_Gestione_Tabelle_Lista::leggiVoce(int riga,
     if (voce->Cerca(filtro, true, u"DESCRIZ"_qs))
         return voce;
     if (voce->GetUltimoErrore().isEmpty())
-        Informa(u"Record non trovato."_qs);
+        core::Informa(u"Record non trovato."_qs);
     else
-        MostraErrore(u"Errore durante la lettura dei dati."_qs, voce->GetUltimoErrore());
+        core::Errore(u"Errore durante la lettura dei dati."_qs, voce->GetUltimoErrore());
     return nullptr;
 }
 
@@ -263,12 +263,12 @@ void TF_Gestione_Tabelle_Lista::PSB_CancellaClick()
         return;
     const std::optional<bool> offline = records::EsistonoAziendeOffline(m_db);
     if (!offline) {
-        MostraErrore(u"Impossibile verificare le aziende esportate in OFFLINE."_qs);
+        core::Errore(u"Impossibile verificare le aziende esportate in OFFLINE."_qs);
         return;
     }
     if (*offline) {
-        Informa(u"Non è possibile procedere alla cancellazione perchè ci sono Aziende esportate in OFFLINE.\r\n"
-                u"Procedere prima all'importazione delle aziende."_qs);
+        core::Informa(u"Non è possibile procedere alla cancellazione perchè ci sono Aziende esportate in OFFLINE.\r\n"
+                      u"Procedere prima all'importazione delle aziende."_qs);
         return;
     }
     const ModelloTabelle::Riga r = Modello->RigaDi(riga);
@@ -277,7 +277,7 @@ void TF_Gestione_Tabelle_Lista::PSB_CancellaClick()
         return;
     const bool controllato = contiene(kConControllo, r.tipo);
     if (!controllato && !contiene(kSenzaControllo, r.tipo)) {
-        Informa(u"Metodo non ancora implementato."_qs);
+        core::Informa(u"Metodo non ancora implementato."_qs);
         return;
     }
     if (core::MostraMessaggio(u"Sei sicuro di voler cancellare il record corrente?"_qs, {core::mbNo, core::mbSi},
@@ -287,17 +287,18 @@ void TF_Gestione_Tabelle_Lista::PSB_CancellaClick()
     QStringList riferimenti;
     if (controllato && !core::ControllaRiferimentiTipo(r.tipo, r.codice, riferimenti, m_db)) {
         riferimenti.sort();
-        Informa(u"Non è stato possibile cancellare il record selezionato perchè sono state riscontrate referenze.\r\n"
-                u"Cliccare sul bottone Dettagli per visualizzare le referenze."_qs,
-                riferimenti.join(u"\r\n"_qs));
+        core::Informa(
+            u"Non è stato possibile cancellare il record selezionato perchè sono state riscontrate referenze.\r\n"
+            u"Cliccare sul bottone Dettagli per visualizzare le referenze."_qs,
+            riferimenti.join(u"\r\n"_qs));
         return;
     }
     if (!voce->Cancella()) {
-        MostraErrore(u"Errore durante la cancellazione del record."_qs, voce->GetUltimoErrore());
+        core::Errore(u"Errore durante la cancellazione del record."_qs, voce->GetUltimoErrore());
         return;
     }
     Modello->RimuoviRiga(riga);
-    Informa(u"Cancellazione avvenuta con successo"_qs);
+    core::Informa(u"Cancellazione avvenuta con successo"_qs);
 }
 
 void TF_Gestione_Tabelle_Lista::B_RinominaClick()
@@ -324,7 +325,7 @@ void TF_Gestione_Tabelle_Lista::B_RinominaClick()
     const QString file = PercorsoLogRinomina(cartella, esito.descrizione, QDate::currentDate());
     if (file.isEmpty() || !core::SalvaTestoSuFile(testo, file)) {
         // The job roles stay as the clean-up left them: its lines go to the user instead.
-        MostraErrore(u"Impossibile scrivere il file di log "_qs + (file.isEmpty() ? cartella : file) + u'.', testo);
+        core::Errore(u"Impossibile scrivere il file di log "_qs + (file.isEmpty() ? cartella : file) + u'.', testo);
     }
 }
 

@@ -84,7 +84,7 @@ void TF_GestioneAppuntamentiSingolo::I_ConfermaClick()
     if (MLE_Descrizione->text().trimmed().isEmpty())
         errori += u"Descrizione non impostata.\r\n"_qs;
     if (!errori.isEmpty()) {
-        Informa(errori);
+        core::Informa(errori);
         return;
     }
     R appuntamento(m_codice == 0 ? core::tstrInsert : core::tstrUpdate, m_db);
@@ -92,8 +92,8 @@ void TF_GestioneAppuntamentiSingolo::I_ConfermaClick()
         core::TFiltroAppuntamenti filtro;
         filtro.SetCOD_APP(m_codice);
         if (!records::CaricaNelRecord(appuntamento, filtro)) {
-            Informa(u"Sono occorsi errori durante l'inserimento / aggiornamento del record nel database."_qs,
-                    appuntamento.GetUltimoErrore());
+            core::Informa(u"Sono occorsi errori durante l'inserimento / aggiornamento del record nel database."_qs,
+                          appuntamento.GetUltimoErrore());
             return;
         }
     }
@@ -101,8 +101,8 @@ void TF_GestioneAppuntamentiSingolo::I_ConfermaClick()
     appuntamento.SetORA_APP(ora);
     appuntamento.SetDESCRIZ(MLE_Descrizione->text());
     if (!core::SalvaRecord(&appuntamento, false, false)) {
-        Informa(u"Sono occorsi errori durante l'inserimento / aggiornamento del record nel database."_qs,
-                appuntamento.GetUltimoErrore());
+        core::Informa(u"Sono occorsi errori durante l'inserimento / aggiornamento del record nel database."_qs,
+                      appuntamento.GetUltimoErrore());
         return;
     }
     m_codice = appuntamento.GetCOD_APP();

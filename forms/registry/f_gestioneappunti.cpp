@@ -93,12 +93,12 @@ void TF_GestioneAppuntiSingolo::I_ConfermaClick()
     if (MLE_Descrizione->text().trimmed().isEmpty())
         errori += u"Descrizione non impostata.\r\n"_qs;
     if (!errori.isEmpty()) {
-        Informa(errori);
+        core::Informa(errori);
         return;
     }
     R appunto(m_codice == 0 ? core::tstrInsert : core::tstrUpdate, m_db);
     if (m_codice != 0 && !records::CaricaNelRecord(appunto, filtroDi(m_codice))) {
-        Informa(kErroreSalvataggio, appunto.GetUltimoErrore());
+        core::Informa(kErroreSalvataggio, appunto.GetUltimoErrore());
         return;
     }
     appunto.SetDAT_NOT(giorno);
@@ -106,7 +106,7 @@ void TF_GestioneAppuntiSingolo::I_ConfermaClick()
     appunto.SetDESCRIZIONE(MLE_Descrizione->text());
     appunto.SetNOTE(M_Note->toPlainText());
     if (!core::SalvaRecord(&appunto, false, false)) {
-        Informa(kErroreSalvataggio, appunto.GetUltimoErrore());
+        core::Informa(kErroreSalvataggio, appunto.GetUltimoErrore());
         return;
     }
     m_codice = appunto.GetCOD_NOT();
@@ -117,7 +117,7 @@ void TF_GestioneAppuntiSingolo::SB_StampaClick()
 {
     const int tipoOffice = core::LeggiTipoOffice(m_db);
     if (tipoOffice != 1 && tipoOffice != 2) {
-        Informa(u"Tipo Office non impostato controllare in Utilità -> Personalizzazioni -> Scheda 2."_qs);
+        core::Informa(u"Tipo Office non impostato controllare in Utilità -> Personalizzazioni -> Scheda 2."_qs);
         return;
     }
     const core::NomeDocumentoTemporaneo nome = core::GeneraNomeDocumentoTemporaneo(false);

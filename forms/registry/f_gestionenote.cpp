@@ -1,5 +1,6 @@
 #include "forms/registry/f_gestionenote.h"
 
+#include "core/base/notificatore.h"
 #include "core/ui/ml_controlli.h"
 #include "records/company/agenda.h"
 #include "records/company/tabellebase.h"
@@ -76,19 +77,19 @@ void TF_GestioneNoteSingolo::I_ConfermaClick()
     if (MLM_Contenuto->toPlainText().trimmed().isEmpty())
         errori += u"Contenuto non impostato.\r\n"_qs;
     if (!errori.isEmpty()) {
-        Informa(errori);
+        core::Informa(errori);
         return;
     }
     R nota(m_codice == 0 ? core::tstrInsert : core::tstrUpdate, m_db);
     if (m_codice != 0 && !records::CaricaNelRecord(nota, filtroDi(m_codice))) {
-        Informa(kErroreSalvataggio, nota.GetUltimoErrore());
+        core::Informa(kErroreSalvataggio, nota.GetUltimoErrore());
         return;
     }
     nota.SetTIP_NOT(MLCB_Tipologia->currentData().toInt());
     nota.SetNOM_NOT(MLE_Nome->text());
     nota.SetNOTE(MLM_Contenuto->toPlainText());
     if (!core::SalvaRecord(&nota, false, false)) {
-        Informa(kErroreSalvataggio, nota.GetUltimoErrore());
+        core::Informa(kErroreSalvataggio, nota.GetUltimoErrore());
         return;
     }
     m_codice = nota.GetCOD_NOT();

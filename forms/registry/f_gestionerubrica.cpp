@@ -1,5 +1,6 @@
 #include "forms/registry/f_gestionerubrica.h"
 
+#include "core/base/notificatore.h"
 #include "forms/registry/campieditor.h"
 #include "records/company/agenda.h"
 #include "records/company/tabellebase.h"
@@ -65,17 +66,17 @@ core::TML_Edit *TF_GestioneRubricaSingolo::Campo(const QString &nome) const
 void TF_GestioneRubricaSingolo::I_ConfermaClick()
 {
     if (Campo(u"MLE_Azienda"_qs)->text().trimmed().isEmpty()) {
-        Informa(u"Azienda non impostata.\r\n"_qs);
+        core::Informa(u"Azienda non impostata.\r\n"_qs);
         return;
     }
     R voce(m_codice == 0 ? core::tstrInsert : core::tstrUpdate, m_db);
     if (m_codice != 0 && !records::CaricaNelRecord(voce, filtroDi(m_codice))) {
-        Informa(kErroreSalvataggio, voce.GetUltimoErrore());
+        core::Informa(kErroreSalvataggio, voce.GetUltimoErrore());
         return;
     }
     m_campi->Scrivi(voce);
     if (!core::SalvaRecord(&voce, false, false)) {
-        Informa(kErroreSalvataggio, voce.GetUltimoErrore());
+        core::Informa(kErroreSalvataggio, voce.GetUltimoErrore());
         return;
     }
     m_codice = voce.GetCOD_RUB();

@@ -193,12 +193,12 @@ int TF_ManPssRisVacLista::mansioneScelta()
 {
     const QListWidgetItem *voce = LV_Mansioni->currentItem();
     if (!voce) {
-        Informa(u"Mansione non selezionata"_qs);
+        core::Informa(u"Mansione non selezionata"_qs);
         return 0;
     }
     const int mansione = voce->data(Qt::UserRole).toInt();
     if (mansione <= 0)
-        Informa(u"Mansione non valorizzata"_qs);
+        core::Informa(u"Mansione non valorizzata"_qs);
     return std::max(mansione, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "forms/registry/f_referenti.h"
 
+#include "core/base/notificatore.h"
 #include "core/db/myrecord.h"
 #include "forms/registry/campieditor.h"
 #include "records/company/campi.h"
@@ -75,7 +76,7 @@ void TF_Gestione_Referente::I_ConfermaClick()
         }
     }
     if (!errori.isEmpty()) {
-        Informa(errori);
+        core::Informa(errori);
         return;
     }
     m_campi->Scrivi(m_referente);

@@ -1,5 +1,6 @@
 #include "forms/registry/f_reparto.h"
 
+#include "core/base/notificatore.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
@@ -54,7 +55,7 @@ DialoghiReparto DialoghiRepartoPredefiniti()
     d.protocolloStandard = [] { return ScegliProtocolloStandard(); };
     // The program points this at the department picker of the employee moves.
     d.sceltaReparto = [](int, const QString &, const QString &, int &) {
-        Informa(u"Funzione non ancora disponibile"_qs);
+        core::Informa(core::MessaggioFunzioneNonDisponibile);
         return false;
     };
     d.sceltaMansioni = [](const QString &titolo, const QList<QPair<QString, int>> &voci, QList<int> &scelte) {
@@ -72,7 +73,7 @@ DialoghiReparto DialoghiRepartoPredefiniti()
 }
 
 TF_Reparto::TF_Reparto(TR_Reparto &reparto, DialoghiReparto dialoghi, QWidget *parent)
-    : DialogoConferma(parent, u"PSB_Conferma"_qs, u"PSB_Annulla"_qs)
+    : FinestraRecord(parent, u"PSB_Conferma"_qs, u"PSB_Annulla"_qs)
     , PSB_Conferma(I_Conferma)
     , PSB_Annulla(I_Annulla)
     , m_reparto(reparto)
@@ -85,6 +86,18 @@ TF_Reparto::TF_Reparto(TR_Reparto &reparto, DialoghiReparto dialoghi, QWidget *p
     resize(1000, 680);
     setMinimumSize(800, 560);
     creaControlli();
+    // The memo shows the selected job role's description, which lives in its list.
+    NonSeguire(MLM_DesMan);
+}
+
+bool TF_Reparto::Carica()
+{
+    PreparaStabilimenti();
+    if (!CaricaListe())
+        return false;
+    MostraDati();
+    SegnaInvariata();
+    return true;
 }
 
 TF_Reparto::~TF_Reparto() = default;
@@ -283,16 +296,20 @@ bool TF_Reparto::CaricaListe()
     core::TFiltroReparto filtro;
     filtro.SetCodice(m_codiceReparto);
     QString errore;
+    QString elenco;
     // No row is no failure: only a reason is.
-    auto carica = [&](auto &lista) {
-        if (!lista.CaricaPerReparto(filtro, false) && !lista.GetUltimoErrore().isEmpty())
+    auto carica = [&](auto &lista, const QString &nome) {
+        if (!lista.CaricaPerReparto(filtro, false) && !lista.GetUltimoErrore().isEmpty()) {
             errore = lista.GetUltimoErrore();
+            elenco = nome;
+        }
         return errore.isEmpty();
     };
-    if (carica(*m_mansioni) && carica(*m_programma) && carica(*m_rischi) && carica(*m_vaccinazioni)
-        && carica(*m_descrizioni))
+    if (carica(*m_mansioni, u"Mansioni"_qs) && carica(*m_programma, u"Prog. Sorv. Sanitaria"_qs)
+        && carica(*m_rischi, u"Rischi"_qs) && carica(*m_vaccinazioni, u"Vaccinazioni"_qs)
+        && carica(*m_descrizioni, u"Ulteriori info mansione"_qs))
         return true;
-    MostraErroreLettura(errore);
+    MostraListaNonCaricata(elenco, errore);
     return false;
 }
 
@@ -484,8 +501,12 @@ void TF_Reparto::MLM_DesManUscita()
     filtro.SetCOD_AZI(m_codiceAzienda);
     filtro.SetCOD_MAN(mansione);
     if (TR_Rep_Man_Des *r = m_descrizioni->Cerca(filtro)) {
+        if (r->GetDES_MAN() != MLM_DesMan->toPlainText())
+            SegnaModificata();
         r->SetDES_MAN(MLM_DesMan->toPlainText());
     } else {
+        if (!MLM_DesMan->toPlainText().isEmpty())
+            SegnaModificata();
         auto nuova = std::make_unique<TR_Rep_Man_Des>(core::tstrInsert, m_reparto.GetDatabase());
         nuova->SetCOD_REP(m_codiceReparto);
         nuova->SetCOD_AZI(m_codiceAzienda);
@@ -508,23 +529,16 @@ QString TF_Reparto::ControllaDati() const
     return righe;
 }
 
-void TF_Reparto::I_ConfermaClick()
+bool TF_Reparto::Controlla()
 {
     MLM_DesManUscita();
-    if (!NessunErrore(ControllaDati()))
-        return;
-    if (SalvaReparto())
-        accept();
+    return NessunErrore(ControllaDati());
 }
 
 bool ApriReparto(TR_Reparto &reparto, DialoghiReparto dialoghi, QWidget *parent)
 {
     TF_Reparto finestra(reparto, std::move(dialoghi), parent);
-    finestra.PreparaStabilimenti();
-    if (!finestra.CaricaListe())
-        return false;
-    finestra.MostraDati();
-    return finestra.exec() == QDialog::Accepted;
+    return ApriFinestraRecord(finestra);
 }
 
 bool ApriReparto(TR_Reparto &reparto, QWidget *parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/registry/dialogoconferma.h"
+#include "forms/registry/finestrarecord.h"
 
 #include <QList>
 #include <QPair>
@@ -67,13 +67,20 @@ DialoghiReparto DialoghiRepartoPredefiniti();
 
 // One department of a company ("Reparto"): its data, and per job role the department's
 // protocol rows, risks, vaccinations and further description. Every change lives in the
-// window's lists; "&Conferma" saves the department and its five lists in one unit of work.
-class TF_Reparto : public DialogoConferma
+// window's lists; "&Conferma" saves the department and its five lists in one unit of work
+// (services::SalvaRepartoConListe).
+class TF_Reparto : public FinestraRecord
 {
     Q_OBJECT
 public:
     TF_Reparto(records::TR_Reparto &reparto, DialoghiReparto dialoghi, QWidget *parent = nullptr);
     ~TF_Reparto() override;
+
+    // PreparaStabilimenti, CaricaListe and MostraDati; false when a list did not load.
+    [[nodiscard]] bool Carica() override;
+    // LeggiDati and the department with its lists in one unit of work; on a failure the
+    // record and the lists are as they were before.
+    [[nodiscard]] core::Esito Memorizza() override;
 
     void PreparaStabilimenti();
     // Creates the lists and loads a stored department's rows; false after telling a failed read.
@@ -99,9 +106,6 @@ public:
     void EliminaMansioniNonElencate();
     // One line per fault, each followed by a line break; empty when the department may be saved.
     QString ControllaDati() const;
-    // The department and its lists in one unit of work; false after telling the error, with
-    // the record and the lists as they were before.
-    [[nodiscard]] bool SalvaReparto();
 
     // The job role's rows replaced with the job-role tables' rows; with nothing found, the
     // text is shown at once (mostra) or added to messaggio.
@@ -158,9 +162,6 @@ public:
     QPushButton *PSB_Annulla;
 
 public slots:
-    // The description memo taken, the checks, then the save: the window closes only when
-    // the department is stored.
-    void I_ConfermaClick() override;
     void LB_MansioniClick();
     void MLM_DesManUscita();
     void SB_AddMansioneClick();
@@ -190,13 +191,16 @@ public slots:
     // The selected job role's rows written to the job-role tables, which must have none.
     void SB_CopiaPSSInUtilitaClick();
 
+protected:
+    // The description memo taken, then the checks of "&Conferma".
+    bool Controlla() override;
+
 private:
     void creaPulsantiCopia();
     // A tool button of the job-role page.
     QToolButton *pulsante(const QString &nome, const QString &testo, const QString &suggerimento,
                           void (TF_Reparto::*slot)());
     void creaControlli();
-    bool salvaInUnita(QString &errore);
     // New rows of the selected department's job role; a row whose stored key the job role
     // has in memory already is not added (false).
     bool aggiungiProgramma(int mansione, int esame, int periodicita, int tipoVisita);

@@ -1,4 +1,5 @@
 #include "core/base/conversioni.h"
+#include "core/base/notificatore.h"
 #include "core/identity/ricerche.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/dialogoconferma.h"
@@ -29,7 +30,7 @@ QString nessunaCorrispondenza(const QString &dove)
 void nonTrovato(const QString &testo, bool mostra, QString &messaggio)
 {
     if (mostra)
-        return Informa(testo);
+        return core::Informa(testo);
     if (!messaggio.isEmpty())
         messaggio += u"\r\n"_qs;
     messaggio += testo;
@@ -152,6 +153,7 @@ void TF_Reparto::CaricaProtocolloDaMansione(int mansione, bool mostra, QString &
         for (int i = 0; i < righe.Conta(); ++i)
             aggiungiProgramma(mansione, righe.Elemento(i)->GetCOD_ESA(), righe.Elemento(i)->GetCOD_SCA(),
                               righe.Elemento(i)->GetTIP_VIM());
+    SegnaModificata();
     MostraProtocollo();
     if (righe.Conta() == 0)
         nonTrovato(nessunaCorrispondenza(u"Prog. Sorv. Sanitaria"_qs), mostra, messaggio);
@@ -164,6 +166,7 @@ void TF_Reparto::CaricaRischiDaMansione(int mansione, bool mostra, QString &mess
     if (caricaMansione(righe, mansione))
         for (int i = 0; i < righe.Conta(); ++i)
             aggiungiRischio(nuovoRischio(mansione, righe.Elemento(i)->GetCOD_RIS()));
+    SegnaModificata();
     MostraRischi();
     if (righe.Conta() == 0)
         nonTrovato(nessunaCorrispondenza(u"Rischi"_qs), mostra, messaggio);
@@ -176,6 +179,7 @@ void TF_Reparto::CaricaVaccinazioniDaMansione(int mansione, bool mostra, QString
     if (caricaMansione(righe, mansione))
         for (int i = 0; i < righe.Conta(); ++i)
             aggiungiVaccinazione(mansione, righe.Elemento(i)->GetCOD_VAC(), righe.Elemento(i)->GetTIP_OBB());
+    SegnaModificata();
     MostraVaccinazioni();
     if (righe.Conta() == 0)
         nonTrovato(nessunaCorrispondenza(u"Vaccinazioni"_qs), mostra, messaggio);
@@ -211,6 +215,7 @@ bool TF_Reparto::CaricaProtocolloDaReparto(int mansione)
     for (int i = 0; trovate && i < righe.Conta(); ++i)
         aggiungiProgramma(mansione, righe.Elemento(i)->GetCOD_ESA(), righe.Elemento(i)->GetCOD_SCA(),
                           righe.Elemento(i)->GetTIP_VIM());
+    SegnaModificata();
     MostraProtocollo();
     return trovate;
 }
@@ -235,6 +240,7 @@ bool TF_Reparto::CaricaRischiDaReparto(int mansione)
         r->SetNOT_RIS(s->GetNOT_RIS());
         aggiungiRischio(std::move(r));
     }
+    SegnaModificata();
     MostraRischi();
     return trovate;
 }
@@ -246,6 +252,7 @@ bool TF_Reparto::CaricaVaccinazioniDaReparto(int mansione)
     const bool trovate = caricaReparto(righe, m_codiceReparto, m_codiceAzienda, mansione);
     for (int i = 0; trovate && i < righe.Conta(); ++i)
         aggiungiVaccinazione(mansione, righe.Elemento(i)->GetCOD_VAC(), righe.Elemento(i)->GetTIP_OBB());
+    SegnaModificata();
     MostraVaccinazioni();
     return trovate;
 }
@@ -263,6 +270,7 @@ void TF_Reparto::CaricaDescrizioniReparto(int mansione)
             r->SetDES_MAN(righe.Elemento(i)->GetDES_MAN());
             m_descrizioni->Aggiungi(std::move(r));
         }
+    SegnaModificata();
     MostraDescrizioni();
 }
 
@@ -273,6 +281,7 @@ void TF_Reparto::ApplicaProtocolloStandard(int mansione, const TR_Protocolli_Sta
     for (int n = 1; n <= TR_Protocolli_Standard::Coppie; ++n)
         if (protocollo.GetEsame(n) != 0)
             aggiungiProgramma(mansione, protocollo.GetEsame(n), protocollo.GetPeriodicita(n), 0);
+    SegnaModificata();
     MostraProtocollo();
 }
 
@@ -283,7 +292,7 @@ bool TF_Reparto::richiediMansione(const QString &messaggio, bool positiva) const
     const int mansione = MansioneSelezionata();
     if (LB_Mansioni->currentItem() && (!positiva || mansione > 0))
         return true;
-    Informa(messaggio);
+    core::Informa(messaggio);
     return false;
 }
 
@@ -301,8 +310,9 @@ void TF_Reparto::SB_AddMansioneClick()
     filtro.SetCOD_AZI(m_codiceAzienda);
     filtro.SetCOD_MAN(mansione);
     if (m_mansioni->Cerca(filtro))
-        return Informa(u"Mansione già presente nel reparto."_qs);
+        return core::Informa(u"Mansione già presente nel reparto."_qs);
     m_mansioni->Aggiungi(std::move(riga));
+    SegnaModificata();
     MostraMansioni(mansione);
     QString messaggio;
     CaricaProtocolloDaMansione(mansione, false, messaggio);
@@ -310,19 +320,21 @@ void TF_Reparto::SB_AddMansioneClick()
     CaricaVaccinazioniDaMansione(mansione, false, messaggio);
     CaricaDescrizioniReparto(mansione);
     if (!messaggio.isEmpty())
-        Informa(messaggio);
+        core::Informa(messaggio);
 }
 
 void TF_Reparto::SB_DelMansioneClick()
 {
     if (!LB_Mansioni->currentItem())
-        return Informa(u"Nessuna mansione selezionata."_qs);
-    if (!ConfermaDomanda(u"Sei sicuro di voler cancellare la mansione selezionata?"_qs))
+        return core::Informa(u"Nessuna mansione selezionata."_qs);
+    if (!core::Chiedi(u"Sei sicuro di voler cancellare la mansione selezionata?"_qs, {core::mbNo, core::mbSi}))
         return;
     EliminaMansione(MansioneSelezionata());
+    SegnaModificata();
     MostraMansioni();
     // All four kinds go with it: rows of a job role no longer listed would be saved orphans.
     EliminaMansioniNonElencate();
+    SegnaModificata();
     MostraProtocollo();
     MostraRischi();
     MostraVaccinazioni();
@@ -355,9 +367,11 @@ void TF_Reparto::SB_GesMansioniClick()
         MLM_DesManUscita();
     if (!m_dialoghi.mansioniMultiple(*m_mansioni, m_codiceAzienda, m_codiceReparto))
         return;
+    SegnaModificata();
     MostraMansioni();
     EliminaMansioniNonElencate();
     completaMansioni();
+    SegnaModificata();
     MostraProtocollo();
     MostraRischi();
     MostraVaccinazioni();
@@ -381,6 +395,7 @@ void TF_Reparto::SB_AddPrgSrvSanClick()
     // A pair the job role has already stays as it is.
     if (!cercaProgramma(mansione, esame, r->GetCOD_SCA()))
         m_programma->Aggiungi(std::move(r));
+    SegnaModificata();
     MostraProtocollo();
     for (int g = 0; g < ASG_PrgSrvSan->rowCount(); ++g)
         if (ASG_PrgSrvSan->item(g, 0) && ASG_PrgSrvSan->item(g, 0)->data(Qt::UserRole).toInt() == esame) {
@@ -393,7 +408,7 @@ void TF_Reparto::SB_EditPrgSrvSanClick()
 {
     const int esame = CodiceCorrente(ASG_PrgSrvSan, 0);
     if (esame <= 0)
-        return Informa(u"Nessun esame selezionato."_qs);
+        return core::Informa(u"Nessun esame selezionato."_qs);
     const int mansione = MansioneSelezionata();
     const int riga = ASG_PrgSrvSan->currentRow();
     TR_Rep_Man_Prg_Srv_San *r = cercaProgramma(mansione, esame, CodiceCorrente(ASG_PrgSrvSan, 1));
@@ -408,6 +423,7 @@ void TF_Reparto::SB_EditPrgSrvSanClick()
     // Changed into a pair the job role has already: the first row stays.
     if (cercaProgramma(mansione, r->GetCOD_ESA(), r->GetCOD_SCA()) != r)
         RimuoviRigheSe(*m_programma, [r](const TR_Rep_Man_Prg_Srv_San &x) { return &x == r; });
+    SegnaModificata();
     MostraProtocollo();
     ASG_PrgSrvSan->selectRow(riga);
 }
@@ -416,10 +432,11 @@ void TF_Reparto::SB_DelPrgSrvSanClick()
 {
     const int esame = CodiceCorrente(ASG_PrgSrvSan, 0);
     if (esame <= 0)
-        return Informa(u"Nessun esame selezionato."_qs);
-    if (!ConfermaDomanda(u"Sei sicuro di voler cancellare l'esame selezionato?"_qs))
+        return core::Informa(u"Nessun esame selezionato."_qs);
+    if (!core::Chiedi(u"Sei sicuro di voler cancellare l'esame selezionato?"_qs, {core::mbNo, core::mbSi}))
         return;
     EliminaProtocolloMansione(MansioneSelezionata(), esame);
+    SegnaModificata();
     MostraProtocollo();
 }
 
@@ -428,10 +445,11 @@ void TF_Reparto::SB_ImportaProgSorvSanDaUtilitaClick()
     if (!richiediMansione(u"E' necessario selezionare una Mansione."_qs, false))
         return;
     if (ASG_PrgSrvSan->item(0, 0) && !ASG_PrgSrvSan->item(0, 0)->text().isEmpty())
-        if (!ConfermaDomanda(u"Sono impostati degli esami / periodicità per la mansione corrente che continuando "
-                             u"verranno sostituite con quelle impostate in Utilità -> \"Mansione --> Prog. Sorv. "
-                             u"Sanitaria.\""_qs
-                             + kSeguito))
+        if (!core::Chiedi(u"Sono impostati degli esami / periodicità per la mansione corrente che continuando "
+                          u"verranno sostituite con quelle impostate in Utilità -> \"Mansione --> Prog. Sorv. "
+                          u"Sanitaria.\""_qs
+                              + kSeguito,
+                          {core::mbNo, core::mbSi}))
             return;
     QString messaggio;
     CaricaProtocolloDaMansione(MansioneSelezionata(), true, messaggio);
@@ -442,10 +460,11 @@ void TF_Reparto::SB_ProStdClick()
     if (!richiediMansione(u"E' necessario selezionare una Mansione."_qs, false))
         return;
     if (ASG_PrgSrvSan->item(0, 0) && !ASG_PrgSrvSan->item(0, 0)->text().isEmpty()
-        && !ConfermaDomanda(u"Sono impostati degli esami / periodicità per la mansione corrente che continuando "
-                            u"verranno sostituite con quelle impostate in Utilità -> \"Mansione --> Prog. Sorv. "
-                            u"Sanitaria.\""_qs
-                            + kSeguito))
+        && !core::Chiedi(u"Sono impostati degli esami / periodicità per la mansione corrente che continuando "
+                         u"verranno sostituite con quelle impostate in Utilità -> \"Mansione --> Prog. Sorv. "
+                         u"Sanitaria.\""_qs
+                             + kSeguito,
+                         {core::mbNo, core::mbSi}))
         return;
     if (const std::unique_ptr<TR_Protocolli_Standard> p = m_dialoghi.protocolloStandard())
         ApplicaProtocolloStandard(MansioneSelezionata(), *p);
@@ -455,8 +474,10 @@ void TF_Reparto::SpeedButton1Click()
 {
     if (!richiediMansione(u"Selezionare una mansione"_qs, false))
         return;
-    if (m_dialoghi.programmaMultiplo(*m_programma, m_codiceAzienda, m_codiceReparto, MansioneSelezionata()))
+    if (m_dialoghi.programmaMultiplo(*m_programma, m_codiceAzienda, m_codiceReparto, MansioneSelezionata())) {
+        SegnaModificata();
         MostraProtocollo();
+    }
 }
 
 // Risks.
@@ -474,6 +495,7 @@ void TF_Reparto::SB_AddRischioClick()
         return;
     const QString descrizione = r->GetRischio()->GetDESCRIZ();
     aggiungiRischio(std::move(r));
+    SegnaModificata();
     MostraRischi();
     SelezionaRigaTesto(ASG_Rischi, 0, descrizione);
 }
@@ -482,7 +504,7 @@ void TF_Reparto::SB_EditRischioClick()
 {
     const int rischio = CodiceCorrente(ASG_Rischi, 0);
     if (TestoCorrente(ASG_Rischi, 0).isEmpty() || rischio <= 0)
-        return Informa(u"Nessun rischio selezionato."_qs);
+        return core::Informa(u"Nessun rischio selezionato."_qs);
     const int mansione = MansioneSelezionata();
     TR_Rep_Man_Ris *r = cercaRischio(mansione, rischio);
     if (!r)
@@ -496,6 +518,7 @@ void TF_Reparto::SB_EditRischioClick()
     const QString descrizione = r->GetRischio()->GetDESCRIZ();
     if (cercaRischio(mansione, r->GetCOD_RIS()) != r)
         RimuoviRigheSe(*m_rischi, [r](const TR_Rep_Man_Ris &x) { return &x == r; });
+    SegnaModificata();
     MostraRischi();
     SelezionaRigaTesto(ASG_Rischi, 0, descrizione);
 }
@@ -504,10 +527,11 @@ void TF_Reparto::SB_DelRischioClick()
 {
     const int rischio = CodiceCorrente(ASG_Rischi, 0);
     if (TestoCorrente(ASG_Rischi, 0).isEmpty() || rischio <= 0)
-        return Informa(u"Nessun rischio selezionato."_qs);
-    if (!ConfermaDomanda(u"Sei sicuro di voler cancellare il rischio selezionato?"_qs))
+        return core::Informa(u"Nessun rischio selezionato."_qs);
+    if (!core::Chiedi(u"Sei sicuro di voler cancellare il rischio selezionato?"_qs, {core::mbNo, core::mbSi}))
         return;
     EliminaRischiMansione(MansioneSelezionata(), rischio);
+    SegnaModificata();
     MostraRischi();
 }
 
@@ -516,9 +540,10 @@ void TF_Reparto::SB_ImportaRischiDaUtilitaClick()
     if (!richiediMansione(u"E' necessario selezionare una Mansione."_qs, false))
         return;
     if (ASG_Rischi->item(0, 0) && !ASG_Rischi->item(0, 0)->text().isEmpty()
-        && !ConfermaDomanda(u"Sono impostati rischi per la mansione corrente che continuando verranno sostituite con "
-                            u"quelli impostati in Utilità -> \"Mansione --> Rischi.\""_qs
-                            + kSeguito))
+        && !core::Chiedi(u"Sono impostati rischi per la mansione corrente che continuando verranno sostituite con "
+                         u"quelli impostati in Utilità -> \"Mansione --> Rischi.\""_qs
+                             + kSeguito,
+                         {core::mbNo, core::mbSi}))
         return;
     QString messaggio;
     CaricaRischiDaMansione(MansioneSelezionata(), true, messaggio);
@@ -528,8 +553,10 @@ void TF_Reparto::SB_GesRisRepClick()
 {
     if (!richiediMansione(u"Selezionare una mansione"_qs, false))
         return;
-    if (m_dialoghi.rischiMultipli(*m_rischi, m_codiceAzienda, m_codiceReparto, MansioneSelezionata()))
+    if (m_dialoghi.rischiMultipli(*m_rischi, m_codiceAzienda, m_codiceReparto, MansioneSelezionata())) {
+        SegnaModificata();
         MostraRischi();
+    }
 }
 
 // Vaccinations.
@@ -547,6 +574,7 @@ void TF_Reparto::SB_AddVaccinazioneClick()
         return;
     const QString nome = core::GetDescrizioneVaccinazione(r->GetCOD_VAC());
     aggiungiVaccinazione(mansione, r->GetCOD_VAC(), r->GetTIP_OBB());
+    SegnaModificata();
     MostraVaccinazioni();
     SelezionaRigaTesto(ASG_Vaccinazioni, 0, nome);
 }
@@ -555,7 +583,7 @@ void TF_Reparto::SB_EditVaccinazioneClick()
 {
     const int vaccino = core::ConvertiDescrizioneVaccinazione(TestoCorrente(ASG_Vaccinazioni, 0));
     if (vaccino <= 0)
-        return Informa(u"Nessuna Vaccinazione selezionata."_qs);
+        return core::Informa(u"Nessuna Vaccinazione selezionata."_qs);
     const int mansione = MansioneSelezionata();
     core::TFiltroRepManVac f;
     f.SetCOD_REP(m_codiceReparto);
@@ -575,6 +603,7 @@ void TF_Reparto::SB_EditVaccinazioneClick()
     const QString nome = core::GetDescrizioneVaccinazione(r->GetCOD_VAC());
     if (cercaVaccino(mansione, r->GetCOD_VAC()) != r)
         RimuoviRigheSe(*m_vaccinazioni, [r](const TR_Rep_Man_Vac &x) { return &x == r; });
+    SegnaModificata();
     MostraVaccinazioni();
     SelezionaRigaTesto(ASG_Vaccinazioni, 0, nome);
 }
@@ -583,11 +612,12 @@ void TF_Reparto::SB_DelVaccinazioneClick()
 {
     const QString nome = TestoCorrente(ASG_Vaccinazioni, 0);
     if (nome.isEmpty())
-        return Informa(u"Nessuna vaccinazione selezionata."_qs);
-    if (!ConfermaDomanda(u"Sei sicuro di voler cancellare la vaccinazione selezionata?"_qs))
+        return core::Informa(u"Nessuna vaccinazione selezionata."_qs);
+    if (!core::Chiedi(u"Sei sicuro di voler cancellare la vaccinazione selezionata?"_qs, {core::mbNo, core::mbSi}))
         return;
     EliminaVaccinazioniMansione(MansioneSelezionata(), core::ConvertiDescrizioneVaccinazione(nome),
                                 core::ConvertiDescrizioneObbligoVaccinale(TestoCorrente(ASG_Vaccinazioni, 1)));
+    SegnaModificata();
     MostraVaccinazioni();
 }
 
@@ -596,9 +626,10 @@ void TF_Reparto::SB_ImportaVaccinazioniDaUtilitaClick()
     if (!richiediMansione(u"E' necessario selezionare una Mansione."_qs, false))
         return;
     if (ASG_Vaccinazioni->item(0, 0) && !ASG_Vaccinazioni->item(0, 0)->text().isEmpty()
-        && !ConfermaDomanda(u"Sono impostate vaccinazioni per la mansione corrente che continuando verranno "
-                            u"sostituite con quelle impostate in Utilità -> \"Mansione --> Vaccinazioni.\""_qs
-                            + kSeguito))
+        && !core::Chiedi(u"Sono impostate vaccinazioni per la mansione corrente che continuando verranno "
+                         u"sostituite con quelle impostate in Utilità -> \"Mansione --> Vaccinazioni.\""_qs
+                             + kSeguito,
+                         {core::mbNo, core::mbSi}))
         return;
     QString messaggio;
     CaricaVaccinazioniDaMansione(MansioneSelezionata(), true, messaggio);

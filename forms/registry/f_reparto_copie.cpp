@@ -71,9 +71,10 @@ void TF_Reparto::SB_CopiaProDipClick()
     if (!richiediMansione(u"E' necessario selezionare una Mansione."_qs, true))
         return;
     const int mansione = MansioneSelezionata();
-    Informa(u"Prima di procedere all' aggiornamento dei protocolli dei dipendenti con questa mansione, procedo con il "
-            "salvataggio dei dati del Reparto."_qs);
-    if (!SalvaReparto())
+    core::Informa(
+        u"Prima di procedere all' aggiornamento dei protocolli dei dipendenti con questa mansione, procedo con il "
+        "salvataggio dei dati del Reparto."_qs);
+    if (!Salva())
         return;
     m_codiceReparto = m_reparto.GetCOD_REP();
     const services::EsitoCopiaProtocollo esito = services::CopiaProtocolloDipendentiReparto(
@@ -91,15 +92,16 @@ void TF_Reparto::SB_CopiaProDipClick()
         for (const QString &riga : esito.falliti)
             dettagli += riga + u"\r\n"_qs;
     }
-    Informa(testo, dettagli);
+    core::Informa(testo, dettagli);
 }
 
 void TF_Reparto::SB_CopiaManPssDaAltroRepartoClick()
 {
     if (m_codiceReparto == 0) {
-        Informa(u"Prima di procedere alla copia del protocollo da un altro reparto, procedo col salvataggio del reparto "
-                "corrente."_qs);
-        if (!SalvaReparto())
+        core::Informa(
+            u"Prima di procedere alla copia del protocollo da un altro reparto, procedo col salvataggio del reparto "
+            "corrente."_qs);
+        if (!Salva())
             return;
         m_codiceReparto = m_reparto.GetCOD_REP();
     }
@@ -160,6 +162,7 @@ void TF_Reparto::SB_CopiaManPssDaAltroRepartoClick()
         copia(vaccinazioni, *m_vaccinazioni);
         copia(descrizioni, *m_descrizioni);
     }
+    SegnaModificata();
     MostraDati();
 }
 
@@ -186,6 +189,7 @@ void TF_Reparto::SB_CopiaProtocolloAltreMansioniClick()
     copiaRighe(*m_programma, mansione, scelte);
     copiaRighe(*m_rischi, mansione, scelte);
     copiaRighe(*m_vaccinazioni, mansione, scelte);
+    SegnaModificata();
 }
 
 void TF_Reparto::SB_CopiaPSSInUtilitaClick()
@@ -201,50 +205,17 @@ void TF_Reparto::SB_CopiaPSSInUtilitaClick()
         return;
     }
     if (!presenti.Vuoto()) {
-        Informa(u"La mansione contiene già un protocollo, rischi o vaccinazioni in Utilità e non è possibile quindi "
-                "effettuare la copia."_qs);
+        core::Informa(
+            u"La mansione contiene già un protocollo, rischi o vaccinazioni in Utilità e non è possibile quindi "
+            "effettuare la copia."_qs);
         return;
     }
-    QStringList errori;
-    for (int i = 0; i < m_programma->Conta(); ++i) {
-        TR_Rep_Man_Prg_Srv_San &p = *m_programma->Elemento(i);
-        if (p.GetCOD_MAN() != mansione)
-            continue;
-        TR_Mansioni_Esami_Scadenze r(core::tstrInsert, db);
-        r.SetCOD_MAN(mansione);
-        r.SetCOD_ESA(p.GetCOD_ESA());
-        r.SetCOD_SCA(p.GetCOD_SCA());
-        r.SetTIP_VIM(p.GetTIP_VIM());
-        if (!core::SalvaRecord(&r, false, false))
-            errori << u"Errore in inserimento esame "_qs + p.GetEsame()->GetDESCRIZ() + u" - "_qs
-                    + p.GetScadenza()->GetDESCRIZ();
-    }
-    for (int i = 0; i < m_rischi->Conta(); ++i) {
-        TR_Rep_Man_Ris &x = *m_rischi->Elemento(i);
-        if (x.GetCOD_MAN() != mansione)
-            continue;
-        TR_Mansioni_Rischi r(core::tstrInsert, db);
-        r.SetCOD_MAN(mansione);
-        r.SetCOD_RIS(x.GetCOD_RIS());
-        if (!core::SalvaRecord(&r, false, false))
-            errori << u"Errore in inserimento richio "_qs + x.GetRischio()->GetDESCRIZ();
-    }
-    for (int i = 0; i < m_vaccinazioni->Conta(); ++i) {
-        const TR_Rep_Man_Vac &x = *m_vaccinazioni->Elemento(i);
-        if (x.GetCOD_MAN() != mansione)
-            continue;
-        TR_Mansioni_Vaccinazioni r(core::tstrInsert, db);
-        r.SetCOD_MAN(mansione);
-        r.SetCOD_VAC(x.GetCOD_VAC());
-        r.SetTIP_OBB(x.GetTIP_OBB());
-        if (!core::SalvaRecord(&r, false, false))
-            errori << u"Errore in inserimento vaccinazione"_qs;
-    }
-    if (errori.isEmpty())
-        Informa(u"Copia in Utilità eseguita con SUCCESSO."_qs);
+    const core::Esito copia = services::CopiaRigheRepartoInMansione(mansione, *m_programma, *m_rischi, *m_vaccinazioni,
+                                                                    db);
+    if (copia.ok)
+        core::Informa(u"Copia in Utilità eseguita con SUCCESSO."_qs);
     else
-        core::MostraMessaggio(u"Copia in Utilità eseguita con ERRORI."_qs, {core::mbOk}, core::TipoMessaggio::Errore,
-                              errori.join(u"\r\n"_qs));
+        core::Errore(copia.messaggio, copia.dettagli);
 }
 
 } // namespace vorkan::forms

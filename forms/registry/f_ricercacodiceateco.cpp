@@ -1,5 +1,6 @@
 #include "forms/registry/f_ricercacodiceateco.h"
 
+#include "core/base/notificatore.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/campiform.h"
 #include "records/company/classificazioni.h"
@@ -46,7 +47,7 @@ TF_RicercaCodiceATECO::TF_RicercaCodiceATECO(QWidget *parent)
 void TF_RicercaCodiceATECO::PSB_RicercaClick()
 {
     if (MLE_Codice->text().isEmpty() && MLE_Descrizione->text().isEmpty()) {
-        MostraInformazione(u"Impostare il codice o la descrizione da ricercare."_qs);
+        core::Informa(u"Impostare il codice o la descrizione da ricercare."_qs);
         return;
     }
     ASG_Dati->setRowCount(0);
@@ -58,7 +59,7 @@ void TF_RicercaCodiceATECO::PSB_RicercaClick()
         if (!codici.GetUltimoErrore().isEmpty())
             MostraErroreLettura(codici.GetUltimoErrore());
         else
-            MostraInformazione(u"Nessun codice ATECO trovato con i parametri di ricerca impostati."_qs);
+            core::Informa(u"Nessun codice ATECO trovato con i parametri di ricerca impostati."_qs);
         return;
     }
     ASG_Dati->setRowCount(codici.Conta());

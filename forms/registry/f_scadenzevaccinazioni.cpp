@@ -35,8 +35,6 @@ QPushButton *pulsante(QWidget *parent, const QString &nome, const QString &testo
     return p;
 }
 
-void mostraErrore(const QString &testo) { core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore); }
-
 // The vaccines of the code table by description; a partial text narrows them.
 bool leggiVaccini(core::TRL_Vaccinazione &vaccini, const QString &parte = {})
 {
@@ -189,7 +187,7 @@ bool TF_AntitetanicaScadenze::Salva()
 {
     const std::optional<QList<int>> giorni = ASG_Vac_Scad.Numeri();
     if (!giorni) {
-        mostraErrore(kAvvertimenti + u"Giorni non impostati correttamente"_qs);
+        core::Errore(kAvvertimenti + u"Giorni non impostati correttamente"_qs);
         return false;
     }
     std::vector<std::unique_ptr<records::TR_Vaccinazioni_Scadenze>> nuove;
@@ -260,7 +258,7 @@ bool TF_ScadenzaVaccinazioniNonAntitetanica::Salva()
 {
     const std::optional<QList<int>> mesi = ASG_Vac_Scad_No_Tetan.Numeri();
     if (!mesi) {
-        mostraErrore(kAvvertimenti + u"Mesi non impostati correttamente"_qs);
+        core::Errore(kAvvertimenti + u"Mesi non impostati correttamente"_qs);
         return false;
     }
     std::vector<std::unique_ptr<records::TR_Vaccinazioni_Scadenze_No_Tetan>> nuove;

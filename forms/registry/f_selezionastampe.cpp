@@ -3,6 +3,7 @@
 #include "core/base/costanti.h"
 #include "core/base/globali.h"
 #include "core/base/interruttori.h"
+#include "core/base/notificatore.h"
 #include "core/ui/ml_controlli.h"
 #include "records/settings/personalizzazioni.h"
 
@@ -165,7 +166,7 @@ bool ApriSelezionaStampe(QList<TObjSelezioneStampe> &scelte, quint32 tipi, bool 
 {
     TF_SelezionaStampe dialogo(scelte, tipi, sceltaSingola, nascondiPdf, mostraFirma, parent);
     if (dialogo.Righe() == 0) {
-        Informa(u"Non sono presenti stampe veloci per questo tipo di visita / esame."_qs);
+        core::Informa(u"Non sono presenti stampe veloci per questo tipo di visita / esame."_qs);
         return false;
     }
     if (dialogo.exec() != QDialog::Accepted)

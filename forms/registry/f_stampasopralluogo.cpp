@@ -1,5 +1,6 @@
 #include "forms/registry/f_stampasopralluogo.h"
 
+#include "core/base/notificatore.h"
 #include "core/filters/filtri_azienda.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/campiform.h"
@@ -52,7 +53,7 @@ void TF_StampaSopralluogo::SalvaOpzioni()
     records::LeggiOpzioniStampa(*this, o);
     o.SetStampaAnnoIntestazione(MLChB_StampaAnnoIntestazione->isChecked());
     if (!o.Salva())
-        MostraErrore(o.GetUltimoErrore());
+        core::Errore(o.GetUltimoErrore());
     TF_NewEditorRTF::SalvaOpzioni();
 }
 
@@ -80,7 +81,7 @@ void TF_StampaSopralluogo::PSB_GeneraClick()
             break;
         }
     } else if (!sopralluoghi.GetUltimoErrore().isEmpty()) {
-        MostraErrore(sopralluoghi.GetUltimoErrore());
+        core::Errore(sopralluoghi.GetUltimoErrore());
     }
     QApplication::restoreOverrideCursor();
     ui.JVRE_Doc->show();

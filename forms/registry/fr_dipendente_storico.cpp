@@ -19,6 +19,7 @@
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "records/employee_visit/visita.h"
+#include "services/storicodipendente.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -42,20 +43,6 @@ template<class W> W *crea(QWidget *parent, const QString &nome)
     auto *w = new W(parent);
     w->setObjectName(nome);
     return w;
-}
-
-// The employee of the code, loaded; nullptr when not found.
-std::unique_ptr<TR_Dipendente> caricaDipendente(int codice, core::Database *db, QString &errore)
-{
-    TRL_Dipendente lista(db);
-    core::TFiltroDipendente filtro;
-    filtro.SetCodice(codice);
-    if (!lista.Carica(filtro, {}, true)) {
-        errore = lista.GetUltimoErrore();
-        return nullptr;
-    }
-    auto righe = lista.Rilascia();
-    return std::unique_ptr<TR_Dipendente>(static_cast<TR_Dipendente *>(righe.front().release()));
 }
 
 } // namespace
@@ -365,11 +352,11 @@ void TFR_Dipendente_Storico::cittaUscita(core::TML_Edit *comune, core::TML_Edit 
 void TFR_Dipendente_Storico::SB_ImpostaMansioneInVisiteEsamiClick()
 {
     if (m_dipendente == 0)
-        return Informa(u"Codice dipendente non impostato."_qs);
-    const core::Esito e = ImpostaMansioneInVisite(m_dipendente, CodiceCombo(MLCB_Mansione), m_db);
+        return core::Informa(u"Codice dipendente non impostato."_qs);
+    const core::Esito e = services::ImpostaMansioneInVisite(m_dipendente, CodiceCombo(MLCB_Mansione), m_db);
     if (!e.ok)
         return MostraErroreMemorizzazione(e.dettagli);
-    Informa(u"Aggiornamento ultimato."_qs);
+    core::Informa(u"Aggiornamento ultimato."_qs);
 }
 
 // The dialog.
@@ -399,7 +386,7 @@ void TF_Gestione_Dipendente_Storico::I_ConfermaClick()
     if (CodiceCombo(Frame->MLCB_Mansione) == 0)
         righe += u"Mansione non impostata.\r\n"_qs;
     if (!righe.isEmpty())
-        return Informa(righe);
+        return core::Informa(righe);
     accept();
 }
 
@@ -419,79 +406,12 @@ bool ApriStoricoDipendente(TR_Dip_Storico &riga, int mansionePrecedente, int, in
                                  u"nell'anmanesi lavorativa del dipendente?"_qs,
                                  {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
             == core::mbSi) {
-        const core::Esito e = ScriviLavoroPrecedente(riga.GetCOD_DIP(), mansionePrecedente,
-                                                     dialogo.Frame->TestoContratto(), db);
+        const core::Esito e = services::ScriviLavoroPrecedente(riga.GetCOD_DIP(), mansionePrecedente,
+                                                               dialogo.Frame->TestoContratto(), db);
         if (!e.ok)
             MostraErroreMemorizzazione(e.dettagli);
     }
     return true;
-}
-
-core::Esito ScriviLavoroPrecedente(int dipendente, int mansionePrecedente, const QString &contratto, core::Database *db)
-{
-    const QString kErrore = u"Errore durante la memorizzazione dei dati."_qs;
-    QString errore;
-    const std::unique_ptr<TR_Dipendente> dip = caricaDipendente(dipendente, db, errore);
-    if (!dip)
-        return errore.isEmpty() ? core::Esito::riuscito() : core::Esito::fallito(kErrore, errore);
-    const std::unique_ptr<TR_Visita> visita = dip->GetUltimaVisita(u"VISITA MEDICA"_qs, {});
-    if (!dip->GetUltimoErrore().isEmpty())
-        return core::Esito::fallito(kErrore, dip->GetUltimoErrore());
-    if (!visita || visita->GetCOD_VIS() <= 0 || core::IsDataZero(visita->GetDAT_VIS()))
-        return core::Esito::riuscito();
-    QDate ultimaFine;
-    TRL_Vis_Lav_Prec *lavori = visita->GetLavoriPrecedenti();
-    for (int i = 0; i < lavori->Conta(); ++i) {
-        const QDate fine = lavori->Elemento(i)->GetDAT_FIN();
-        if (!core::IsDataZero(fine) && (!ultimaFine.isValid() || fine > ultimaFine))
-            ultimaFine = fine;
-    }
-    QDate inizio = ultimaFine;
-    if (!core::IsDataZero(dip->GetDAT_ASS()) && (!inizio.isValid() || dip->GetDAT_ASS() > inizio))
-        inizio = dip->GetDAT_ASS();
-    QStringList rischi;
-    TRL_Vis_Rischio *righeRischi = visita->GetRischi();
-    for (int i = 0; i < righeRischi->Conta(); ++i)
-        rischi << righeRischi->Elemento(i)->GetRischio()->GetDESCRIZ();
-
-    TR_Vis_Lav_Prec lavoro(core::tstrInsert, db);
-    lavoro.SetCOD_VIS(visita->GetCOD_VIS());
-    lavoro.SetCOD_AZI(dip->GetCOD_AZI());
-    lavoro.SetDAT_INI(inizio.isValid() ? inizio.addDays(1) : QDate());
-    lavoro.SetDAT_FIN(QDate::currentDate());
-    lavoro.SetAZIENDA(TR_Azienda::NomeDaCodice(dip->GetCOD_AZI(), db));
-    lavoro.SetCOD_MAN(mansionePrecedente);
-    lavoro.SetRISCHI(rischi.join(u", "_qs));
-    lavoro.SetCONTRATTO(contratto);
-    lavoro.SetREPARTO(core::GetNomeReparto(dip->GetCOD_AZI(), dip->GetCOD_REP(), db));
-    core::UnitOfWork unita(db);
-    if (!core::SalvaRecord(&lavoro, false, false) || !unita.Commit())
-        return core::Esito::fallito(kErrore, lavoro.GetUltimoErrore());
-    return core::Esito::riuscito();
-}
-
-core::Esito ImpostaMansioneInVisite(int dipendente, int mansione, core::Database *db)
-{
-    const QString kErrore = u"Errore durante la memorizzazione dei dati."_qs;
-    QString errore;
-    const std::unique_ptr<TR_Dipendente> dip = caricaDipendente(dipendente, db, errore);
-    if (!dip)
-        return errore.isEmpty() ? core::Esito::riuscito() : core::Esito::fallito(kErrore, errore);
-    TRL_Visita *visite = dip->GetVisite(false);
-    if (!dip->GetUltimoErrore().isEmpty())
-        return core::Esito::fallito(kErrore, dip->GetUltimoErrore());
-    core::UnitOfWork unita(db);
-    for (int i = 0; i < visite->Conta(); ++i) {
-        TR_Visita *v = visite->Elemento(i);
-        if (!v->GetMansione()->GetDESCRIZ().isEmpty())
-            continue;
-        v->SetCOD_MAN(mansione);
-        if (!core::SalvaRecord(v, false, false))
-            return core::Esito::fallito(kErrore, v->GetUltimoErrore());
-    }
-    if (!unita.Commit())
-        return core::Esito::fallito(kErrore, u"La scrittura delle visite non è stata confermata."_qs);
-    return core::Esito::riuscito();
 }
 
 } // namespace vorkan::forms

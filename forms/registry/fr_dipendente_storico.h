@@ -94,13 +94,4 @@ public slots:
                                          int mansioneSec1Precedente, int mansioneSec2Precedente, int reparto,
                                          QWidget *parent = nullptr);
 
-// The previous job of the employee written at once into his last dated "VISITA MEDICA":
-// from the day after the later of the hiring date and the latest end of the visit's
-// previous jobs, to today, with the previous main job role. Nothing is written (and the
-// outcome is a success) when there is no such visit.
-core::Esito ScriviLavoroPrecedente(int dipendente, int mansionePrecedente, const QString &contratto,
-                                   core::Database *db);
-// Every visit of the employee without a job role takes this one, at once.
-core::Esito ImpostaMansioneInVisite(int dipendente, int mansione, core::Database *db);
-
 } // namespace vorkan::forms

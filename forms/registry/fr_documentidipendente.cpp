@@ -1,6 +1,7 @@
 #include "forms/registry/fr_documentidipendente.h"
 
 #include "core/base/interruttori.h"
+#include "core/base/notificatore.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/documents/widgets/grigliadocumenti.h"
 #include "core/ui/dialogobase.h"
@@ -100,12 +101,12 @@ void TFR_DocumentiDipendente::PSB_InvioSMSClick()
     const QString telefono = m_recapiti.telefono ? m_recapiti.telefono() : QString();
     const QString codiceFiscale = m_recapiti.codiceFiscale ? m_recapiti.codiceFiscale().trimmed() : QString();
     if (telefono.isEmpty() || codiceFiscale.size() != 16) {
-        MostraInformazione(u"E' necessario impostare il numero di telefono ed il codice fiscale del dipendente."_qs);
+        core::Informa(u"E' necessario impostare il numero di telefono ed il codice fiscale del dipendente."_qs);
         return;
     }
     const core::EsitoPercorso cartella = core::GeneraPercorsoDocumenti(false, true, m_azienda, m_dipendente, m_db);
     if (!cartella.ok) {
-        MostraErrore(u"Errore occorso in generazione percorso documenti dipendente."_qs, cartella.errore);
+        core::Errore(u"Errore occorso in generazione percorso documenti dipendente."_qs, cartella.errore);
         return;
     }
     QStringList file;
@@ -116,25 +117,25 @@ void TFR_DocumentiDipendente::PSB_InvioSMSClick()
     if (file.size() > 1) {
         for (const QString &f : file)
             if (QFileInfo(f).suffix().toUpper() != u"PDF"_qs) {
-                MostraErrore(u"Per l'invio SMS è necessario selezionare solo file pdf."_qs);
+                core::Errore(u"Per l'invio SMS è necessario selezionare solo file pdf."_qs);
                 return;
             }
         QString errore;
         if (!services::UnisciDocumentiPdf(file, errore)) {
-            MostraErrore(u"ATTENZIONE!!! Errori occorsi nell' unione dei file pdf."_qs, errore);
+            core::Errore(u"ATTENZIONE!!! Errori occorsi nell' unione dei file pdf."_qs, errore);
             return;
         }
     }
     const QString documento = file.first();
     if (documento.isEmpty() || !QFileInfo(documento).isFile()) {
-        MostraErrore(u"File  "_qs + documento + u" non trovato."_qs);
+        core::Errore(u"File  "_qs + documento + u" non trovato."_qs);
         return;
     }
     QString errore;
     if (CaricaDocumentoPortale(telefono, codiceFiscale, documento, m_dipendente, errore))
-        MostraInformazione(u"Invio SMS avvenuto con SUCCESSO."_qs);
+        core::Informa(u"Invio SMS avvenuto con SUCCESSO."_qs);
     else
-        MostraErrore(u"ATTENZIONE!!! ERRORE occorso in fase di invio SMS."_qs, errore);
+        core::Errore(u"ATTENZIONE!!! ERRORE occorso in fase di invio SMS."_qs, errore);
 }
 
 } // namespace vorkan::forms

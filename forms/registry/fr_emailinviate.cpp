@@ -1,5 +1,6 @@
 #include "forms/registry/fr_emailinviate.h"
 
+#include "core/base/notificatore.h"
 #include "core/filters/filtri_tabelle_e_altri.h"
 #include "core/ui/dialogobase.h"
 #include "core/ui/ml_controlli.h"
@@ -81,7 +82,7 @@ void TFR_EmailInviate::SpeedButton1Click()
     const int riga = ASG_Email->currentIndex().row();
     records::TListaEmail lista(m_db);
     if (riga < 0 || m_email->RigaVuota(riga) || !lista.Carica(filtroRiga(riga)) || lista.Conta() != 1) {
-        MostraInformazione(u"Email non trovata in archivio."_qs);
+        core::Informa(u"Email non trovata in archivio."_qs);
         return;
     }
     if (Visualizzatore())
@@ -92,17 +93,17 @@ void TFR_EmailInviate::SB_Del_EmailClick()
 {
     const QModelIndexList righe = ASG_Email->selectionModel()->selectedRows();
     if (righe.size() != 1) {
-        MostraInformazione(u"E' necessario selezionare una sola email"_qs);
+        core::Informa(u"E' necessario selezionare una sola email"_qs);
         return;
     }
     const int riga = righe.first().row();
     if (m_email->RigaVuota(riga) || !records::EliminaUnica(filtroRiga(riga), m_db)) {
-        MostraInformazione(u"Email non trovata in archivio."_qs);
+        core::Informa(u"Email non trovata in archivio."_qs);
         return;
     }
     m_email->RimuoviRiga(riga);
     m_email->AssicuraRigaVuota();
-    MostraInformazione(u"Email eliminata con successo."_qs);
+    core::Informa(u"Email eliminata con successo."_qs);
 }
 
 } // namespace vorkan::forms

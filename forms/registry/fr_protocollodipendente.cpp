@@ -293,7 +293,7 @@ void TFR_ProtocolloDipendente::SB_EditPrgSrvSanClick()
 {
     const int esame = CodiceCorrente(ASG_PrgSrvSan, 0);
     if (esame <= 0)
-        return Informa(u"Nessun esame selezionato."_qs);
+        return core::Informa(u"Nessun esame selezionato."_qs);
     const int riga = ASG_PrgSrvSan->currentRow();
     core::TFiltroDipendentePSS filtro;
     filtro.SetCOD_DIP(m_dipendente);
@@ -314,8 +314,8 @@ void TFR_ProtocolloDipendente::SB_DelPrgSrvSanClick()
 {
     const int esame = CodiceCorrente(ASG_PrgSrvSan, 0);
     if (esame <= 0)
-        return Informa(u"Nessun esame selezionato."_qs);
-    if (!ConfermaDomanda(u"Sei sicuro di voler cancellare l'esame selezionato?"_qs))
+        return core::Informa(u"Nessun esame selezionato."_qs);
+    if (!core::Chiedi(u"Sei sicuro di voler cancellare l'esame selezionato?"_qs, {core::mbNo, core::mbSi}))
         return;
     // Every periodicity of the exam goes.
     RimuoviRigheSe(*m_programma, [&](const TR_Dip_Prg_Srv_San &r) { return r.GetCOD_ESA() == esame; });
@@ -339,7 +339,7 @@ void TFR_ProtocolloDipendente::SB_EditRischioClick()
 {
     const int rischio = CodiceCorrente(ASG_Rischi, 0);
     if (TestoCorrente(ASG_Rischi, 0).isEmpty() || rischio <= 0)
-        return Informa(u"Nessun rischio selezionato."_qs);
+        return core::Informa(u"Nessun rischio selezionato."_qs);
     core::TFiltroDipendenteRischio filtro;
     filtro.SetCOD_DIP(m_dipendente);
     filtro.SetCOD_AZI(m_azienda);
@@ -359,8 +359,8 @@ void TFR_ProtocolloDipendente::SB_DelRischioClick()
 {
     const int rischio = CodiceCorrente(ASG_Rischi, 0);
     if (TestoCorrente(ASG_Rischi, 0).isEmpty() || rischio <= 0)
-        return Informa(u"Nessun rischio selezionato."_qs);
-    if (!ConfermaDomanda(u"Sei sicuro di voler cancellare il rischio selezionato?"_qs))
+        return core::Informa(u"Nessun rischio selezionato."_qs);
+    if (!core::Chiedi(u"Sei sicuro di voler cancellare il rischio selezionato?"_qs, {core::mbNo, core::mbSi}))
         return;
     RimuoviRigheSe(*m_rischi, [&](const TR_Dip_Ris &r) { return r.GetCOD_RIS() == rischio; });
     Aggiorna(Rischi);
@@ -383,7 +383,7 @@ void TFR_ProtocolloDipendente::SB_EditVaccinazioneClick()
 {
     const QString nome = TestoCorrente(ASG_Vaccinazioni, 0);
     if (nome.isEmpty())
-        return Informa(u"Nessuna vaccinazione selezionata."_qs);
+        return core::Informa(u"Nessuna vaccinazione selezionata."_qs);
     core::TFiltroDipendenteVaccinazione filtro;
     filtro.SetCOD_DIP(m_dipendente);
     filtro.SetCOD_AZI(m_azienda);
@@ -403,8 +403,8 @@ void TFR_ProtocolloDipendente::SB_DelVaccinazioneClick()
 {
     const QString nome = TestoCorrente(ASG_Vaccinazioni, 0);
     if (nome.isEmpty())
-        return Informa(u"Nessuna vaccinazione selezionata."_qs);
-    if (!ConfermaDomanda(u"Sei sicuro di voler cancellare la vaccinazione selezionata?"_qs))
+        return core::Informa(u"Nessuna vaccinazione selezionata."_qs);
+    if (!core::Chiedi(u"Sei sicuro di voler cancellare la vaccinazione selezionata?"_qs, {core::mbNo, core::mbSi}))
         return;
     const int vaccino = core::ConvertiDescrizioneVaccinazione(nome);
     RimuoviRigheSe(*m_vaccinazioni, [&](const TR_Dip_Vaccinazioni &r) { return r.GetCOD_VAC() == vaccino; });
@@ -426,11 +426,12 @@ void TFR_ProtocolloDipendente::SB_GesRisDipClick()
 void TFR_ProtocolloDipendente::SB_ProStdClick()
 {
     if (m_mansioni[0] <= 0)
-        return Informa(u"E' necessario selezionare una Mansione."_qs);
+        return core::Informa(u"E' necessario selezionare una Mansione."_qs);
     if (m_programma->Conta() > 0
-        && !ConfermaDomanda(u"Sono impostati degli esami / periodicità per la mansione corrente che continuando verranno "
-                     u"sostituite con quelle impostate in Utilità -> \"Mansione --> Prog. Sorv. Sanitaria.\"\r\n"
-                     u"Sei sicuro di voler continuare?"_qs))
+        && !core::Chiedi(u"Sono impostati degli esami / periodicità per la mansione corrente che continuando verranno "
+                         u"sostituite con quelle impostate in Utilità -> \"Mansione --> Prog. Sorv. Sanitaria.\"\r\n"
+                         u"Sei sicuro di voler continuare?"_qs,
+                         {core::mbNo, core::mbSi}))
         return;
     const std::unique_ptr<TR_Protocolli_Standard> protocollo = m_dialoghi.protocolloStandard();
     if (!protocollo)
@@ -492,7 +493,7 @@ void TFR_ProtocolloDipendente::ImportaUtilita(Lista lista, QStringList *nonTrova
         if (nonTrovati)
             nonTrovati->append(messaggio);
         else
-            Informa(messaggio);
+            core::Informa(messaggio);
     }
     Aggiorna(lista);
 }
@@ -529,7 +530,7 @@ void TFR_ProtocolloDipendente::ImportaReparto(Lista lista, QStringList *nonTrova
         if (nonTrovati)
             nonTrovati->append(messaggio);
         else
-            Informa(messaggio);
+            core::Informa(messaggio);
     }
 }
 
@@ -560,8 +561,9 @@ void TFR_ProtocolloDipendente::UnisciReparto(const services::MansioniDipendente 
 void TFR_ProtocolloDipendente::ImportaClick(Lista lista, bool daReparto)
 {
     if (m_mansioni[0] <= 0)
-        return Informa(daReparto || lista != Programma ? u"E' necessario impostare una Mansione per il dipendente."_qs
-                                                       : u"E' necessario selezionare una Mansione."_qs);
+        return core::Informa(daReparto || lista != Programma
+                                 ? u"E' necessario impostare una Mansione per il dipendente."_qs
+                                 : u"E' necessario selezionare una Mansione."_qs);
     bool piena = false;
     QString domanda;
     const QString dove = daReparto ? u"%1 nel Reparto di appartenenza del dipendente.\""_qs
@@ -584,7 +586,7 @@ void TFR_ProtocolloDipendente::ImportaClick(Lista lista, bool daReparto)
                            u"sostituite con quelle impostate"_qs,
                            u"Vaccinazioni"_qs);
     }
-    if (piena && !ConfermaDomanda(domanda + u"\r\nSei sicuro di voler continuare?"_qs))
+    if (piena && !core::Chiedi(domanda + u"\r\nSei sicuro di voler continuare?"_qs, {core::mbNo, core::mbSi}))
         return;
     if (!daReparto)
         ImportaUtilita(lista, nullptr);
@@ -615,7 +617,7 @@ void TFR_ProtocolloDipendente::CambioMansionePrincipale(int nuova, int precedent
             ImportaUtilita(l, &nonTrovati);
     }
     if (!nonTrovati.isEmpty())
-        Informa(nonTrovati.join(u"\r\n"_qs));
+        core::Informa(nonTrovati.join(u"\r\n"_qs));
 }
 
 void TFR_ProtocolloDipendente::CambioMansioneSecondaria(int quale, int nuova)

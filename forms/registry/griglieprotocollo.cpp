@@ -60,11 +60,6 @@ void SelezionaRigaTesto(QTableWidget *g, int colonna, const QString &cerca)
         }
 }
 
-bool ConfermaDomanda(const QString &testo)
-{
-    return core::MostraMessaggio(testo, {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda) == core::mbSi;
-}
-
 QString TestoTipoVisita(int tipo) { return tipo == 0 ? u"Tutte"_qs : core::GetDescrizioneTipoVisita(tipo); }
 
 } // namespace vorkan::forms

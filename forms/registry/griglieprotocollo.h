@@ -37,8 +37,6 @@ QString TestoCorrente(const QTableWidget *griglia, int colonna);
 int CodiceCorrente(const QTableWidget *griglia, int colonna);
 // Selects the first row whose cell of the column reads so.
 void SelezionaRigaTesto(QTableWidget *griglia, int colonna, const QString &testo);
-// The question with the buttons No and Si; true on Si.
-bool ConfermaDomanda(const QString &testo);
 // "Tutte" for kind 0, else the visit kind's name.
 QString TestoTipoVisita(int tipo);
 

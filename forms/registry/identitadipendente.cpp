@@ -92,9 +92,8 @@ void TIdentitaDipendente::SB_CodFisClick()
             mancanti += nome + u"\r\n"_qs;
     // Told, and the code is computed all the same, with asterisks for what is missing.
     if (!mancanti.isEmpty())
-        MostraInformazione(
-            u"ATTENZIONE! I seguenti campi per il calcolo del codice fiscale non sono impostati:\r\n\r\n"_qs
-            + mancanti);
+        core::Informa(u"ATTENZIONE! I seguenti campi per il calcolo del codice fiscale non sono impostati:\r\n\r\n"_qs
+                      + mancanti);
     const core::CodiceFiscaleCalcolato cf = core::CalcolaCodiceFiscale(
         f.MLE_Nome->text(), f.MLE_Cognome->text(), f.MLCB_Sesso->currentText(), f.MLE_CodFis->text(),
         f.MLDTE_DatNas->LeggiData(), CodiceLuogo(f.MLE_ComNas->text(), m_db));
@@ -113,9 +112,9 @@ void TIdentitaDipendente::SpeedButton2Click()
     if (!core::IsDataZero(f.MLDTE_DatNas->LeggiData()))
         errori += u"DATA NASCITA deve essere vuoto\r\n"_qs;
     if (!errori.isEmpty()) {
-        MostraInformazione(u"ATTENZIONE! I seguenti campi per il calcolo del codice fiscale inverso non sono "
-                           u"impostati correttamente:\r\n\r\n"_qs
-                           + errori);
+        core::Informa(u"ATTENZIONE! I seguenti campi per il calcolo del codice fiscale inverso non sono "
+                      u"impostati correttamente:\r\n\r\n"_qs
+                      + errori);
         return;
     }
     // The one decoder reads date, sex and place, omocodia letters and the century included.

@@ -1,3 +1,4 @@
+#include "core/base/notificatore.h"
 #include "core/identity/ricerche.h"
 #include "core/services/tesserasanitaria.h"
 #include "core/ui/ml_controlli.h"
@@ -28,7 +29,7 @@ void TIdentitaDipendente::AvviaLettori()
 {
     m_accesso = CreaAccessoTessere();
     if (!m_accesso) {
-        MostraInformazione(u"Lettore Tessera Sanitaria. Impossibile accedere a Winscard.dll."_qs);
+        core::Informa(u"Lettore Tessera Sanitaria. Impossibile accedere a Winscard.dll."_qs);
         return;
     }
     // Without the smart-card service there is nothing to watch; the button stays off.
@@ -61,19 +62,19 @@ void TIdentitaDipendente::PSB_TesseraSanitariaClick()
 void TIdentitaDipendente::leggiChip()
 {
     if (!m_accesso || m_accesso->Lettori().isEmpty()) {
-        MostraInformazione(u"Nessun lettore di tessere sanitaria disponibile"_qs);
+        core::Informa(u"Nessun lettore di tessere sanitaria disponibile"_qs);
         return;
     }
     AccessoTessere &a = *m_accesso;
     const QString lettore = a.Lettori().first();
     if (const long r = a.Connetti(lettore); r != 0) {
-        MostraInformazione(Fallito(u"SCardConnect"_qs, r, a));
+        core::Informa(Fallito(u"SCardConnect"_qs, r, a));
         return;
     }
     QByteArray dati;
     for (const char *comando : core::kComandiTessera) {
         if (const long r = a.Trasmetti(lettore, core::BytesComando(QString::fromLatin1(comando)), dati); r != 0) {
-            MostraInformazione(Fallito(u"SCardTransmit"_qs, r, a));
+            core::Informa(Fallito(u"SCardTransmit"_qs, r, a));
             (void)a.Disconnetti(lettore);
             return;
         }
@@ -83,7 +84,7 @@ void TIdentitaDipendente::leggiChip()
     core::DatiTessera t;
     QString errore;
     if (!core::DecodificaDatiTessera(dati, t, errore)) {
-        MostraErrore(u"Non letto correttamente : "_qs + errore);
+        core::Errore(u"Non letto correttamente : "_qs + errore);
         (void)a.Disconnetti(lettore);
         return;
     }
@@ -95,7 +96,7 @@ void TIdentitaDipendente::leggiChip()
         f.MLDTE_DatNas->ImpostaData(t.dataNascita);
         emit f.MLDTE_DatNas->Uscita();
     } else {
-        MostraInformazione(u"La data di nascita letta dalla tessera non è valida: "_qs + t.testoNascita);
+        core::Informa(u"La data di nascita letta dalla tessera non è valida: "_qs + t.testoNascita);
     }
     // Code 1 for "M", 2 for any other letter.
     impostaSesso(t.sesso != u"M"_qs);
@@ -115,7 +116,7 @@ void TIdentitaDipendente::leggiChip()
     }
     f.MLE_Nominativo->setText(t.cognome + u' ' + t.nome);
     if (const long r = a.Disconnetti(lettore); r != 0)
-        MostraInformazione(Fallito(u"SCardDisconnect"_qs, r, a));
+        core::Informa(Fallito(u"SCardDisconnect"_qs, r, a));
 }
 
 } // namespace vorkan::forms

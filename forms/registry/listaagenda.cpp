@@ -30,7 +30,7 @@ int ListaAgenda::codiceScelto() const
     const int riga = RigaCorrente();
     const int codice = riga < 0 ? 0 : Chiave(riga);
     if (codice < 1)
-        Informa(m_nessunaScelta);
+        core::Informa(m_nessunaScelta);
     return qMax(codice, 0);
 }
 
@@ -59,7 +59,7 @@ void ListaAgenda::PSB_CancellaClick()
     QString errore;
     const bool cancellata = Elimina(codice, trovata, errore);
     if (trovata && cancellata)
-        Informa(u"Cancellazione avvenuta con successo."_qs);
+        core::Informa(u"Cancellazione avvenuta con successo."_qs);
     else if (trovata)
         core::MostraMessaggio(u"Problemi occorsi durante la cancellazione."_qs, {core::mbOk},
                               core::TipoMessaggio::Errore, errore);

@@ -127,7 +127,7 @@ void ListaAnagrafica::CancellaConReferenze(int riga, const std::function<bool(QS
         return;
     }
     Modello->RimuoviRiga(riga);
-    Informa(u"Cancellazione avvenuta con successo"_qs);
+    core::Informa(u"Cancellazione avvenuta con successo"_qs);
 }
 
 void ListaAnagrafica::CancellaConReferenze(int riga, core::TMyRecord &voce,
@@ -143,9 +143,9 @@ void ListaAnagrafica::CancellaConReferenze(int riga, core::TMyRecord &voce,
 void MostraReferenze(QStringList riferimenti)
 {
     riferimenti.sort();
-    Informa(u"Non è stato possibile cancellare il record selezionato perchè sono state riscontrate referenze.\r\n"
-            u"Cliccare sul bottone Dettagli per visualizzare le referenze."_qs,
-            riferimenti.join(u"\r\n"_qs));
+    core::Informa(u"Non è stato possibile cancellare il record selezionato perchè sono state riscontrate referenze.\r\n"
+                  u"Cliccare sul bottone Dettagli per visualizzare le referenze."_qs,
+                  riferimenti.join(u"\r\n"_qs));
 }
 
 } // namespace vorkan::forms

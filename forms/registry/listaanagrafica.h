@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/notificatore.h"
 #include "core/db/myrecord.h"
 #include "core/ui/dialogobase.h"
 #include "forms/registry/dialogoconferma.h"
@@ -80,7 +81,7 @@ std::unique_ptr<R> LeggiVoce(std::unique_ptr<R> voce, const F &filtro, bool cerc
     if (!voce->GetUltimoErrore().isEmpty())
         MostraErroreLettura(voce->GetUltimoErrore());
     else
-        Informa(mancante);
+        core::Informa(mancante);
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "forms/registry/listarighemansione.h"
 
+#include "core/base/notificatore.h"
 #include "core/codes/tipitabella.h"
 #include "core/ui/tastirapidi.h"
 #include "forms/registry/dialogoconferma.h"
@@ -143,7 +144,7 @@ void ListaRigheMansione::I_ModificaClick()
 
 void ListaRigheMansione::I_CancellaClick()
 {
-    if (!ConfermaDomanda(m_domanda))
+    if (!core::Chiedi(m_domanda, {core::mbNo, core::mbSi}))
         return;
     const int mansione = MansioneSelezionata();
     if (mansione == 0)
@@ -160,7 +161,7 @@ void ListaRigheMansione::I_CancellaClick()
     }
     seleziona(riga - 1);
     (void)MostraRighe(MansioneSelezionata());
-    Informa(u"Cancellazione effettuata."_qs);
+    core::Informa(u"Cancellazione effettuata."_qs);
 }
 
 } // namespace vorkan::forms

@@ -26,8 +26,6 @@ using core::TipoMessaggio;
 
 namespace {
 
-void Errore(const QString &testo) { MostraMessaggio(testo, {core::mbOk}, TipoMessaggio::Errore); }
-
 // The laboratory's code of the exam, else its description; nothing for an unknown exam.
 std::optional<QString> TestoEsame(int codice, core::Database *db)
 {
@@ -96,17 +94,18 @@ bool GeneraRichiestaEsami(const DatiRichiestaLaboratorio &dati, const QDate &dat
     if (richiesta->GetDataEsami().isEmpty())
         righe << u"- Data Esami non impostata"_qs;
     if (!righe.isEmpty()) {
-        Errore(u"Non è stato possibile generare il file degli esami per i seguenti motivi :\r\n"_qs
-               + righe.join(u"\r\n"_qs));
+        core::Errore(u"Non è stato possibile generare il file degli esami per i seguenti motivi :\r\n"_qs
+                     + righe.join(u"\r\n"_qs));
         return false;
     }
 
     // A folder made here would never be read when the setting points elsewhere.
     const QString cartella = CartellaRichiesteLaboratorio();
     if (!QFileInfo(cartella).isDir()) {
-        Errore(u"La cartella \""_qs + cartella
-               + u"\" non esiste: il file degli esami non è stato generato. Verificare il percorso impostato per le "
-                 u"richieste al laboratorio."_qs);
+        core::Errore(
+            u"La cartella \""_qs + cartella
+            + u"\" non esiste: il file degli esami non è stato generato. Verificare il percorso impostato per le "
+              u"richieste al laboratorio."_qs);
         return false;
     }
     const QString percorso = QDir(cartella).filePath(dataEsami.toString(u"yyyy_MM_dd"_qs) + u'_' + codiceFiscale
@@ -131,7 +130,7 @@ QString GeneraDocumentiLaboratorio(int codiceAzienda, int codiceDipendente, cons
     filtro.SetCOD_AZI(codiceAzienda);
     filtro.SetCodice(codiceDipendente);
     if (!dipendenti.Carica(filtro, {}, true)) {
-        Errore(u"Il dipendente non è stato trovato in archivio."_qs);
+        core::Errore(u"Il dipendente non è stato trovato in archivio."_qs);
         return {};
     }
     records::TR_Dipendente &dipendente = *dipendenti.Elemento(0);
@@ -140,8 +139,8 @@ QString GeneraDocumentiLaboratorio(int codiceAzienda, int codiceDipendente, cons
 
     const QString cartella = QDir(core::GetCartellaDesktop()).filePath(core::PulisciNomeFile(nomeAzienda));
     if (!QDir().mkpath(cartella)) {
-        Errore(u"Non è stato possibile creare la cartella \""_qs + nomeAzienda
-               + u"\" sul desktop. I file NON potranno essere generati."_qs);
+        core::Errore(u"Non è stato possibile creare la cartella \""_qs + nomeAzienda
+                     + u"\" sul desktop. I file NON potranno essere generati."_qs);
         return {};
     }
     core::ModelliUfficio &ufficio = core::GetModelliUfficio();
@@ -151,13 +150,13 @@ QString GeneraDocumentiLaboratorio(int codiceAzienda, int codiceDipendente, cons
         const QString nomeModello = QString::fromUtf16(core::DocumentiRichiestaEsami[size_t(indice)].FileWord);
         const core::EsitoPrototipo prototipo = core::CercaPrototipo(nomeModello);
         if (!prototipo.ok) {
-            Errore(u"Prototipo \""_qs + nomeModello + u"\" non trovato."_qs);
+            core::Errore(u"Prototipo \""_qs + nomeModello + u"\" non trovato."_qs);
             continue;
         }
         // The copy is a DOCX, filled at file level; its name says so.
         QString docx;
         if (const core::Esito e = ufficio.PrototipoModerno(prototipo.percorso, docx); !e) {
-            Errore(e.messaggio + (e.dettagli.isEmpty() ? QString() : u"\r\n"_qs + e.dettagli));
+            core::Errore(e.messaggio + (e.dettagli.isEmpty() ? QString() : u"\r\n"_qs + e.dettagli));
             continue;
         }
         const QString destinazione =
@@ -166,11 +165,12 @@ QString GeneraDocumentiLaboratorio(int codiceAzienda, int codiceDipendente, cons
         QFile::remove(destinazione);
         QStringList log;
         if (!core::CopiaFile(docx, destinazione, log)) {
-            Errore(log.join(u"\r\n"_qs));
+            core::Errore(log.join(u"\r\n"_qs));
             continue;
         }
         if (!core::AttendiFileLibero(destinazione)) {
-            Errore(u"Il file \""_qs + destinazione + u"\" risulta in uso: il documento non è stato compilato."_qs);
+            core::Errore(u"Il file \""_qs + destinazione
+                         + u"\" risulta in uso: il documento non è stato compilato."_qs);
             continue;
         }
         core::ListaValori segnalibri = valori;

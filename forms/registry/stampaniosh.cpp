@@ -1,6 +1,7 @@
 #include "forms/registry/stampaniosh.h"
 
 #include "core/base/apritorefile.h"
+#include "core/base/notificatore.h"
 #include "core/documents/nomidocumenti.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/documents/ufficio.h"
@@ -39,14 +40,14 @@ void StampaNiosh(RichiestaNiosh &richiesta)
 void StampaNioshSuModello(RichiestaNiosh &richiesta)
 {
     if (!richiesta.dipendente) {
-        MostraErrore(u"Il dipendente non è stato trovato in archivio."_qs);
+        core::Errore(u"Il dipendente non è stato trovato in archivio."_qs);
         return;
     }
     const QString estensione = core::GetEstensioneDocumento(0);
     const core::EsitoPrototipo prototipo = core::CercaPrototipo(u"niosh"_qs + estensione.toLower());
     if (!prototipo.ok) {
-        MostraErrore(u"Non è stato trovato il prototipo per il calcolo del peso limite sollevato raccomandato : "_qs
-               + prototipo.errore);
+        core::Errore(u"Non è stato trovato il prototipo per il calcolo del peso limite sollevato raccomandato : "_qs
+                     + prototipo.errore);
         return;
     }
     records::TR_Dipendente &d = *richiesta.dipendente;
@@ -63,19 +64,19 @@ void StampaNioshSuModello(RichiestaNiosh &richiesta)
             return;
     }
     if (estensione.compare(u".docx"_qs, Qt::CaseInsensitive) != 0) {
-        MostraErrore(u"Niosh non possibile con Open Office."_qs);
+        core::Errore(u"Niosh non possibile con Open Office."_qs);
         return;
     }
     core::ModelliUfficio &ufficio = core::GetModelliUfficio();
     QString modello;
     if (const core::Esito e = ufficio.PrototipoModerno(prototipo.percorso, modello); !e) {
-        MostraErrore(e.messaggio);
+        core::Errore(e.messaggio);
         return;
     }
     QFile::remove(richiesta.file);
     QStringList log;
     if (!core::CopiaFile(modello, richiesta.file, log)) {
-        MostraErrore(log.join(u"\r\n"_qs));
+        core::Errore(log.join(u"\r\n"_qs));
         return;
     }
     if (ufficio.PopolaDocumentoWord(richiesta.file, richiesta.segnalibri, true) && richiesta.apri)

@@ -10,6 +10,7 @@
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/salvataggiovisita.h"
+#include "forms/visit/stampadocumentivisita.h"
 #include "records/company/azienda.h"
 #include "records/company/normopatologie.h"
 #include "records/employee_visit/dipendente.h"
@@ -116,6 +117,8 @@ void TF_Visita::dispostaPerImpostazioni()
 core::Esito TF_Visita::Carica(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita)
 {
     m_caricamento = true;
+    // Nothing to print with: the command is disabled.
+    ui.PSB_Stampa->setEnabled(GetStampaDocumentiVisita() != nullptr);
     m_documenti = documenti;
     m_visitaAppenaCreata = nuovaVisita;
     if (core::Esito e = InizializzaVisita(visita); !e)
@@ -256,7 +259,8 @@ void TF_Visita::CtrlPressUp(QObject *sender, QKeyEvent *evento)
     c.conferma = [this](QObject *) { I_ConfermaClick(); };
     c.annulla = [this](QObject *) { I_AnnullaClick(); };
     c.salva = [this](QObject *) { I_SalvaClick(); };
-    c.stampa = [this](QObject *) { I_StampaClick(); };
+    if (ui.PSB_Stampa->isEnabled())
+        c.stampa = [this](QObject *) { I_StampaClick(); };
     core::GestisciTastoRapido(sender, evento->key(), evento->modifiers(), c);
 }
 

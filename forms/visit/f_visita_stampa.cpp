@@ -2,7 +2,7 @@
 
 #include "forms/visit/sceltastampavisita.h"
 #include "records/widgets/selezionastampa.h"
-#include "shell/start/finestrerecord.h"
+#include "forms/visit/stampadocumentivisita.h"
 
 namespace vorkan::forms {
 
@@ -13,6 +13,9 @@ core::EsitoDialogo TF_Visita::SceltaStampa(const QString &titolo, quint32 masche
 
 void TF_Visita::I_StampaClick()
 {
+    StampaDocumentiVisita *dispatcher = GetStampaDocumentiVisita();
+    if (!dispatcher)
+        return;
     // Nothing is printed from a visit that could not be stored.
     if (!SalvaVisitaConMessaggio(true))
         return;
@@ -26,7 +29,7 @@ void TF_Visita::I_StampaClick()
         if (SceltaStampa(u"Seleziona stampa"_qs, scelta.maschera, documento) != core::EsitoDialogo::Confermato)
             return;
     }
-    shell::RichiestaStampa richiesta;
+    RichiestaStampaVisita richiesta;
     richiesta.finestra = this;
     richiesta.stampa = documento;
     richiesta.visitaMedica = m_moduli.visitaMedica;
@@ -34,7 +37,7 @@ void TF_Visita::I_StampaClick()
     richiesta.dipendente = m_codiceDipendente;
     richiesta.reparto = m_codiceReparto;
     richiesta.azienda = m_codiceAzienda;
-    shell::StampaDocumento(richiesta);
+    dispatcher->StampaDocumento(richiesta);
 }
 
 } // namespace vorkan::forms

@@ -380,6 +380,7 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9102, 'SESS
         dipendente->SetCOD_AZI(1);
         dipendente->SetCOD_REP(4);
         finestra = std::make_unique<forms::TF_Dipendente>(*dipendente, test::DialoghiAnnullati());
+        ASSERT_TRUE(finestra->Carica());
     }
     void TearDown() override
     {

@@ -3,6 +3,7 @@
 #include "core/base/conversioni_sicure.h"
 
 #include <limits>
+#include <pugixml.hpp>
 
 namespace vorkan::records {
 

@@ -18,7 +18,11 @@
 #include <memory>
 #include <optional>
 
-#include <pugixml.hpp>
+// The XML helpers below take the node as a template argument: the questionnaires' *xml.cpp
+// files include <pugixml.hpp>, no record header does.
+namespace pugi {
+class xml_node;
+}
 
 namespace vorkan::records {
 
@@ -117,8 +121,8 @@ struct LetturaXmlQuestionario {
 // The record's values as children of the module's element, one per column that names a
 // child (.Xml), in the order of `tabella` (the column table, or a table of the XML
 // order): texts and codes as stored, integers in decimal, flags "S"/"N".
-template<class R>
-void ScriviXmlQuestionario(pugi::xml_node nodo, const R &record, const core::TabellaColonne<R> &tabella)
+template<class R, class Nodo>
+void ScriviXmlQuestionario(Nodo nodo, const R &record, const core::TabellaColonne<R> &tabella)
 {
     for (const auto &c : tabella.Colonne())
         if (c.def.xml)
@@ -129,8 +133,8 @@ void ScriviXmlQuestionario(pugi::xml_node nodo, const R &record, const core::Tab
 // element, in the order of `tabella`, each looked up by name (the first of that name; a
 // missing one reads as empty). Nothing, with the reason in `errore`, when a child cannot
 // be read (see TestoSemplice and ValoreXmlQuestionario): an import writes nothing of it.
-template<class R>
-std::unique_ptr<R> LeggiXmlQuestionario(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
+template<class R, class Nodo>
+std::unique_ptr<R> LeggiXmlQuestionario(const Nodo &nodo, int codiceAzienda, int codiceVisita,
                                         core::Database *db, const core::TabellaColonne<R> &tabella,
                                         const LetturaXmlQuestionario &lettura, QString &errore)
 {

@@ -1,6 +1,8 @@
 // The XML of the upper-limb record: the children of "visArtiSuperiori".
 #include "records/exams/vis_arti_superiori.h"
 
+#include <pugixml.hpp>
+
 namespace vorkan::records {
 
 void TR_Vis_Arti_Superiori::ScriviXML(pugi::xml_node nodo) const { ScriviXmlQuestionario(nodo, *this, Colonne()); }

@@ -1,6 +1,8 @@
 // The XML of the nasal-disorders questionnaire: the children of "visDisNas".
 #include "records/exams/vis_dis_nasali.h"
 
+#include <pugixml.hpp>
+
 namespace vorkan::records {
 
 void TR_Vis_Dis_Nasali::ScriviXML(pugi::xml_node nodo) const { ScriviXmlQuestionario(nodo, *this, Colonne()); }

@@ -1,6 +1,8 @@
 // The XML of the smoking matrix: the children of "visMatriceWest".
 #include "records/exams/vis_matricewest.h"
 
+#include <pugixml.hpp>
+
 namespace vorkan::records {
 
 void TR_Vis_MatriceWest::ScriviXML(pugi::xml_node nodo) const { ScriviXmlQuestionario(nodo, *this, Colonne()); }

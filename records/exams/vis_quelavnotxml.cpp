@@ -1,6 +1,8 @@
 // The XML of the night-work questionnaire: the children of "visQueLavNot".
 #include "records/exams/vis_quelavnot.h"
 
+#include <pugixml.hpp>
+
 namespace vorkan::records {
 
 void TR_Vis_QueLavNot::ScriviXML(pugi::xml_node nodo) const { ScriviXmlQuestionario(nodo, *this, Colonne()); }

@@ -1,6 +1,8 @@
 // The XML of the musculoskeletal questionnaire: the children of "visQueMusSch".
 #include "records/exams/vis_quemussch.h"
 
+#include <pugixml.hpp>
+
 namespace vorkan::records {
 
 void TR_Vis_QueMusSch::ScriviXML(pugi::xml_node nodo) const { ScriviXmlQuestionario(nodo, *this, Colonne()); }

@@ -1,6 +1,8 @@
 // The XML of the emergency-staff questionnaire: the children of "visAGE".
 #include "records/exams/vis_questionario_age.h"
 
+#include <pugixml.hpp>
+
 namespace vorkan::records {
 
 void TR_Vis_Questionario_AGE::ScriviXML(pugi::xml_node nodo) const { ScriviXmlQuestionario(nodo, *this, Colonne()); }

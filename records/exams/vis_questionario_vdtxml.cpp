@@ -1,6 +1,8 @@
 // The XML of the display-screen questionnaire: the children of "visQuestVdt".
 #include "records/exams/vis_questionario_vdt.h"
 
+#include <pugixml.hpp>
+
 namespace vorkan::records {
 
 namespace {

@@ -1,6 +1,8 @@
 // The XML of the spine record: the children of "visRachide".
 #include "records/exams/vis_rachide.h"
 
+#include <pugixml.hpp>
+
 namespace vorkan::records {
 
 namespace {

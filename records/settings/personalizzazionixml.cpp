@@ -2,6 +2,8 @@
 
 #include "records/settings/personalizzazioni.h"
 
+#include <pugixml.hpp>
+
 namespace vorkan::records {
 
 namespace {

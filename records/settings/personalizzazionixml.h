@@ -1,6 +1,9 @@
 #pragma once
 
-#include <pugixml.hpp>
+// Callers include <pugixml.hpp>: no record header does.
+namespace pugi {
+class xml_node;
+}
 
 namespace vorkan::records {
 

@@ -3,9 +3,13 @@
 #include "services/grigliavisite.h"
 #include "services/grigliedipendenti.h"
 #include "services/griglieelenchi.h"
+#include "services/marcaturacella.h"
 #include "services/modellogriglia.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoreavanzamento.h"
+
+#include <QAbstractItemModelTester>
+#include <QPersistentModelIndex>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +69,8 @@ protected:
         return -1;
     }
     TModelloGriglia g;
+    // Every grid a test fills is checked against the model contract as it changes.
+    QAbstractItemModelTester controllo{&g, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 TEST_F(Griglie, EmployeesWithLatestHistoryAndMedicalVisit)
@@ -82,7 +88,14 @@ TEST_F(Griglie, EmployeesWithLatestHistoryAndMedicalVisit)
     const int rossi = Riga(g, u"1"_qs);
     EXPECT_EQ(g.Testo(rossi, 2), u"04/03/1980"_qs);
     EXPECT_EQ(g.Dato(rossi, 1, RuoloImmagine).toInt(), 1);
-    EXPECT_EQ(g.Testo(rossi, 4), u"<b>MAGAZZINIERE, CARRELLISTA</b> turni"_qs);
+    EXPECT_EQ(g.Dato(rossi, 0, RuoloCodice).toInt(), 1);
+    // Today's job roles in bold, then the last visit's own: as the screen and the exports draw them.
+    const QList<PezzoCella> mansione = PezziCella(g.Testo(rossi, 4));
+    ASSERT_EQ(mansione.size(), 2);
+    EXPECT_EQ(mansione[0].testo, u"MAGAZZINIERE, CARRELLISTA"_qs);
+    EXPECT_TRUE(mansione[0].grassetto);
+    EXPECT_EQ(mansione[1].testo, u" turni"_qs);
+    EXPECT_FALSE(mansione[1].grassetto);
     EXPECT_EQ(g.Testo(rossi, 5), u"MAGAZZINIERE, CARRELLISTA"_qs);
     EXPECT_EQ(g.Testo(rossi, 6), u"01/05/2024"_qs);
     EXPECT_EQ(g.Testo(rossi, 7), u"ANNUALE"_qs);
@@ -96,7 +109,7 @@ TEST_F(Griglie, EmployeesWithLatestHistoryAndMedicalVisit)
     const int bianchi = Riga(g, u"2"_qs);
     for (int col = 5; col <= 10; ++col)
         EXPECT_TRUE(g.Testo(bianchi, col).isEmpty()) << col;
-    EXPECT_EQ(g.Testo(bianchi, 4), u"<b></b>"_qs);
+    EXPECT_TRUE(PezziCella(g.Testo(bianchi, 4)).isEmpty()) << "no job role, nothing drawn";
 
     const int verdi = Riga(g, u"3"_qs);
     EXPECT_EQ(g.Testo(verdi, 6), u"10/01/2024"_qs);
@@ -213,12 +226,18 @@ TEST_F(Griglie, EmailsByKind)
 
 TEST(GrigliaGrafico, PairsAndTriplesToTheChartWindow)
 {
-    std::vector<PuntoGrafico> ricevuti;
-    bool due = false;
-    ImpostaFinestraGrafico([&](const std::vector<PuntoGrafico> &p, bool d, bool, bool, const QString &) {
-        ricevuti = p;
-        due = d;
-    });
+    struct Grafico final : FinestraGrafico {
+        std::vector<PuntoGrafico> ricevuti;
+        bool due = false;
+        void Mostra(const std::vector<PuntoGrafico> &p, bool d, bool, bool, const QString &) override
+        {
+            ricevuti = p;
+            due = d;
+        }
+    } grafico;
+    auto &ricevuti = grafico.ricevuti;
+    auto &due = grafico.due;
+    RegistraFinestraGrafico(&grafico);
     TModelloGriglia g;
     g.ImpostaIntestazione(u"t"_qs, {u"a"_qs, u"b"_qs});
     for (auto [e, v] : {std::pair{u"2023"_qs, u"4"_qs}, std::pair{u"2024"_qs, u"x"_qs}}) {
@@ -241,8 +260,39 @@ TEST(GrigliaGrafico, PairsAndTriplesToTheChartWindow)
     EXPECT_TRUE(due);
     ASSERT_EQ(ricevuti.size(), 1u);
     EXPECT_EQ(ricevuti[0].valore2, 7);
-    ImpostaFinestraGrafico({});
+    RegistraFinestraGrafico(nullptr);
     EXPECT_FALSE(MostraGraficoDaGriglia(g, false, false, u"Titolo"_qs));
+}
+
+TEST(ModelloGriglia, KeepsTheModelContractAndASortMovesTheSelectionWithItsRow)
+{
+    TModelloGriglia g;
+    QAbstractItemModelTester controllo(&g, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    g.ImpostaIntestazione(u"Dipendenti"_qs, {u"Codice"_qs, u"Nome"_qs, u"Data"_qs});
+    const QStringList nomi{u"ROSSI"_qs, u"BIANCHI"_qs, u"VERDI"_qs, u"ARGIOLAS"_qs};
+    for (int i = 0; i < nomi.size(); ++i) {
+        const int r = g.AggiungiRiga();
+        g.ImpostaTesto(r, 0, QString::number(10 - i));
+        g.ImpostaTesto(r, 1, nomi.at(i));
+        g.ImpostaData(r, 2, QDate(2024, 1, 1).addDays(i * 7 % 5));
+    }
+    g.InserisciRiga(1);
+    g.RimuoviRiga(1);
+    const QPersistentModelIndex verdi = g.index(2, 1);
+    const QPersistentModelIndex data = g.index(2, 2);
+    g.sort(1);
+    EXPECT_EQ(g.Testo(0, 1), u"ARGIOLAS"_qs);
+    ASSERT_TRUE(verdi.isValid());
+    EXPECT_EQ(verdi.row(), 3);
+    EXPECT_EQ(verdi.data().toString(), u"VERDI"_qs);
+    EXPECT_EQ(data.row(), 3);
+    EXPECT_EQ(data.column(), 2);
+    g.OrdinaPerColonne({{2, Qt::DescendingOrder}, {0, Qt::AscendingOrder}});
+    EXPECT_EQ(verdi.data().toString(), u"VERDI"_qs);
+    g.Svuota();
+    g.AssicuraRigaVuota();
+    EXPECT_EQ(g.rowCount(), 1);
+    EXPECT_FALSE(verdi.isValid());
 }
 
 TEST(GrigliaColori, AlternateRowsAndBoldColumn)

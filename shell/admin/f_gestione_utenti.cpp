@@ -200,11 +200,6 @@ QString TF_Gestione_Utenti::UtenteSelezionato() const
     return LB_Utenti->currentItem() ? LB_Utenti->currentItem()->text() : QString();
 }
 
-void TF_Gestione_Utenti::Errore(const QString &testo)
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore);
-}
-
 void TF_Gestione_Utenti::SelezionaUtente(const QString &nome)
 {
     ResetPannello();
@@ -228,7 +223,7 @@ void TF_Gestione_Utenti::SelezionaUtente(const QString &nome)
             for (const core::AziendaUtente &a : aziende)
                 m_aziende.append({a.nome, a.codice});
         else
-            Errore(errore);
+            core::Errore(errore);
     }
     MostraAziende();
 }
@@ -278,7 +273,7 @@ void TF_Gestione_Utenti::PSB_NuovoClick()
 void TF_Gestione_Utenti::PSB_ModificaClick()
 {
     if (UtenteSelezionato().isEmpty()) {
-        Errore(u"Nessun utente selezionato"_qs);
+        core::Errore(u"Nessun utente selezionato"_qs);
         return;
     }
     AbilitaCampi(false);
@@ -303,7 +298,7 @@ void TF_Gestione_Utenti::ConfermaNuovo()
         MLE_User->setFocus();
     };
     if (password.isEmpty()) {
-        Errore(u"E' necessario specificare una password"_qs);
+        core::Errore(u"E' necessario specificare una password"_qs);
         MLE_Password->setFocus();
         return;
     }
@@ -313,12 +308,12 @@ void TF_Gestione_Utenti::ConfermaNuovo()
         return;
     }
     if (MLCB_TipoUtente->currentText().isEmpty()) {
-        Errore(u"Non è stato specificato il tipo di utente"_qs);
+        core::Errore(u"Non è stato specificato il tipo di utente"_qs);
         suNome();
         return;
     }
     if (core::TRL_Utenti esistenti(m_db); esistenti.CaricaPerNome(nome)) {
-        Errore(u"L'utente indicato è già presente"_qs);
+        core::Errore(u"L'utente indicato è già presente"_qs);
         suNome();
         return;
     }
@@ -331,7 +326,7 @@ void TF_Gestione_Utenti::ConfermaNuovo()
     utente.SetNOM_DOT(!MLCB_Dottore->isHidden() ? MLCB_Dottore->currentText() : QString());
     if (!utente.ImpostaPassword(password)
         || !core::SalvaUtente(utente, Codici(m_aziende), core::IsClienteVelmora())) {
-        Errore(u"Non è stato possibile inserire l'utente"_qs);
+        core::Errore(u"Non è stato possibile inserire l'utente"_qs);
         suNome();
         return;
     }
@@ -349,7 +344,7 @@ void TF_Gestione_Utenti::ConfermaModifica()
     }
     core::TRL_Utenti utenti(m_db);
     if (!utenti.CaricaPerNome(MLE_User->text())) {
-        Errore(kNonAggiornato);
+        core::Errore(kNonAggiornato);
         MLCB_TipoUtente->setFocus();
         return;
     }
@@ -366,7 +361,7 @@ void TF_Gestione_Utenti::ConfermaModifica()
     utente.SetGG_PSW(SE_GGPassword->value());
     utente.SetNOM_DOT(!MLCB_Dottore->isHidden() ? MLCB_Dottore->currentText() : QString());
     if (!ok || !core::SalvaUtente(utente, Codici(m_aziende), core::IsClienteVelmora())) {
-        Errore(kNonAggiornato);
+        core::Errore(kNonAggiornato);
         MLCB_TipoUtente->setFocus();
         return;
     }
@@ -395,11 +390,11 @@ void TF_Gestione_Utenti::PSB_CancellaClick()
         return;
     const QString nome = UtenteSelezionato();
     if (nome.isEmpty()) {
-        Errore(u"Nessun utente selezionato"_qs);
+        core::Errore(u"Nessun utente selezionato"_qs);
         return;
     }
     if (nome == m_utenteCollegato) {
-        Errore(u"Non è possibile cancellare sè stessi"_qs);
+        core::Errore(u"Non è possibile cancellare sè stessi"_qs);
         return;
     }
     if (core::MostraMessaggio(u"Si desidera cancellare l'utente selezionato ?"_qs, {core::mbSi, core::mbNo},
@@ -408,7 +403,7 @@ void TF_Gestione_Utenti::PSB_CancellaClick()
         return;
     core::TRL_Utenti utenti(m_db);
     if (!utenti.CaricaPerNome(nome) || !core::CancellaUtente(*utenti.GetCorrente()))
-        Errore(u"Non è stato possibile cancellare l'utente selezionato"_qs);
+        core::Errore(u"Non è stato possibile cancellare l'utente selezionato"_qs);
     RiempiLista();
 }
 

@@ -86,7 +86,6 @@ private:
     void ConfermaNuovo();
     void ConfermaModifica();
     QString UtenteSelezionato() const;
-    void Errore(const QString &testo);
 
     QString m_utenteCollegato;
     core::Database *m_db;

@@ -58,7 +58,7 @@ QString FileLogBonificaDipendenti(const QDateTime &ora)
         + u".log"_qs;
 }
 
-QString GetCartellaAziende(core::Database *db) { return core::GetCartellaDocumenti(db) + u"aziende/"_qs; }
+QString GetCartellaAziende(core::Database *db) { return core::CartellaAziende(db); }
 
 bool BonificaNomiDipendenti(QStringList &righe, const Avanzamento &avanzamento, QString &errore, core::Database *db)
 {

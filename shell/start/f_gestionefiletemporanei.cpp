@@ -1,5 +1,6 @@
 #include "shell/start/f_gestionefiletemporanei.h"
 
+#include "core/base/notificatore.h"
 #include "core/files/cartelle.h"
 #include "core/files/filetemporanei.h"
 #include "shell/start/messaggimain.h"
@@ -56,7 +57,8 @@ void TF_GestioneFileTemporanei::Ricerca()
 
 void TF_GestioneFileTemporanei::Cancella()
 {
-    if (!Conferma(u"Sei sicuro di voler eliminare i file temporanei trovati dalla ricerca?"_qs))
+    if (!core::Chiedi(u"Sei sicuro di voler eliminare i file temporanei trovati dalla ricerca?"_qs,
+                      {core::mbNo, core::mbSi}))
         return;
     const QStringList falliti = core::EliminaFileTemporanei(m_elenco);
     mostra();

@@ -1,7 +1,6 @@
 #include "shell/start/f_mainremote.h"
 
 #include "shell/start/accesso.h"
-#include "shell/start/f_main.h"
 #include "shell/start/statoapplicazione.h"
 
 #include <QCloseEvent>
@@ -11,7 +10,7 @@
 
 namespace vorkan::shell {
 
-TF_MainRemote::TF_MainRemote(TF_Main *main, QWidget *parent)
+TF_MainRemote::TF_MainRemote(QWidget *main, QWidget *parent)
     : QMainWindow(parent)
     , m_main(main)
 {

@@ -6,15 +6,13 @@ class QTableWidget;
 
 namespace vorkan::shell {
 
-class TF_Main;
-
 // The window of a remote installation: the companies of the database, read-only.
 class TF_MainRemote : public QMainWindow
 {
     Q_OBJECT
 public:
     // Closing it closes the main window, whose shut-down may keep both open.
-    explicit TF_MainRemote(TF_Main *main, QWidget *parent = nullptr);
+    explicit TF_MainRemote(QWidget *main, QWidget *parent = nullptr);
 
     // Lists the companies again; the error is shown in the status line.
     void Carica();
@@ -25,7 +23,7 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
-    TF_Main *m_main;
+    QWidget *m_main;
 };
 
 } // namespace vorkan::shell

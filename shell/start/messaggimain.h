@@ -4,26 +4,16 @@
 
 #include <QString>
 
-// The main window's three kinds of message: an information, an error and a Si/No question.
+// The main window's messages: the information and the error of core, and its No/Si question.
 namespace vorkan::shell {
 
-inline void Informa(const QString &testo, const QString &dettagli = {})
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni, dettagli);
-}
-
-inline void Errore(const QString &testo, const QString &dettagli = {})
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore, dettagli);
-}
+using core::Errore;
+using core::Informa;
 
 inline const QString MessaggioAziendaEsportata =
     u"Impossibile accedere al record perchè l'azienda è stata esportata (PORTATILE)."_qs;
 
 // True when answered Si.
-inline bool Conferma(const QString &domanda)
-{
-    return core::MostraMessaggio(domanda, {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda) == core::mbSi;
-}
+inline bool Conferma(const QString &domanda) { return core::Chiedi(domanda, {core::mbNo, core::mbSi}); }
 
 } // namespace vorkan::shell

@@ -2,11 +2,56 @@
 #include "core/base/date.h"
 #include "core/base/lettere.h"
 #include "core/base/listavalori.h"
+#include "core/base/notificatore.h"
 #include "core/base/testosql.h"
 
 #include <gtest/gtest.h>
 
 using namespace vorkan::core;
+
+namespace {
+
+// Keeps the last message and answers with the kind given.
+struct UltimoMessaggio : Notificatore {
+    int risposta = mbNessuno;
+    QString testo, dettagli;
+    QList<int> pulsanti;
+    TipoMessaggio tipo = TipoMessaggio::Sistema;
+    int MostraMessaggio(const QString &m, const QList<int> &p, TipoMessaggio t, const QString &d, bool) override
+    {
+        testo = m;
+        pulsanti = p;
+        tipo = t;
+        dettagli = d;
+        return risposta;
+    }
+};
+
+} // namespace
+
+TEST(Messaggi, InformaErroreEChiediGoThroughTheNotifier)
+{
+    UltimoMessaggio n;
+    ImpostaNotificatore(&n);
+    Informa(u"Fatto."_qs, u"righe: 3"_qs);
+    EXPECT_EQ(n.tipo, TipoMessaggio::Informazioni);
+    EXPECT_EQ(n.pulsanti, QList<int>{mbOk});
+    EXPECT_EQ(n.dettagli, u"righe: 3"_qs);
+    Errore(u"Errore."_qs);
+    EXPECT_EQ(n.tipo, TipoMessaggio::Errore);
+    EXPECT_EQ(n.testo, u"Errore."_qs);
+    n.risposta = mbSi;
+    EXPECT_TRUE(Chiedi(u"Procedo?"_qs));
+    EXPECT_EQ(n.pulsanti, (QList<int>{mbSi, mbNo}));
+    EXPECT_EQ(n.tipo, TipoMessaggio::Domanda);
+    n.risposta = mbNo;
+    EXPECT_FALSE(Chiedi(u"Procedo?"_qs, {mbNo, mbSi}));
+    EXPECT_EQ(n.pulsanti, (QList<int>{mbNo, mbSi}));
+    // A dialog closed without a button is no "Sì".
+    n.risposta = mbNessuno;
+    EXPECT_FALSE(Chiedi(u"Procedo?"_qs));
+    ImpostaNotificatore(nullptr);
+}
 
 TEST(AccodaAnd, JoinsTermsWithAnd)
 {

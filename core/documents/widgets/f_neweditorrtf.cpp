@@ -77,8 +77,6 @@ TML_CheckBox *casella(QWidget *parent, const QString &nome, const QString &testo
     return c;
 }
 
-void Errore(const QString &testo) { MostraMessaggio(testo, {mbOk}, TipoMessaggio::Errore); }
-
 } // namespace
 
 void Ui_F_NewEditorRTF::setupUi(QWidget *f)

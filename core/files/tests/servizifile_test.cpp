@@ -467,6 +467,15 @@ TEST(ServiziFile, ImagesOfTheInstallation)
     // The file on disk, whatever the case of its name.
     Tocca(r + u"immagini/FIRMA_Dott. Rossi.JPG"_qs);
     EXPECT_EQ(GetFileFirmaDottore(u"Dott. Rossi"_qs), r + u"immagini/FIRMA_Dott. Rossi.JPG"_qs);
+    // A link to a picture outside the images folder is no file, under its own name or
+    // another case of it; a link that stays inside is the file.
+    Tocca(r + u"fuori.jpg"_qs);
+    ASSERT_TRUE(QFile::link(r + u"fuori.jpg"_qs, r + u"immagini/firma_Esterno.jpg"_qs));
+    ASSERT_TRUE(QFile::link(r + u"fuori.jpg"_qs, r + u"immagini/FIRMA_Altro.JPG"_qs));
+    EXPECT_EQ(GetFileFirmaDottore(u"Esterno"_qs), QString());
+    EXPECT_EQ(GetFileFirmaDottore(u"Altro"_qs), QString());
+    ASSERT_TRUE(QFile::link(r + u"immagini/FIRMA_Dott. Rossi.JPG"_qs, r + u"immagini/firma_Interno.jpg"_qs));
+    EXPECT_EQ(GetFileFirmaDottore(u"Interno"_qs), r + u"immagini/firma_Interno.jpg"_qs);
 
     const QByteArray jpeg = QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000ffd9");
     EXPECT_EQ(JpegDaTesto(QString::fromLatin1(jpeg.toBase64())), jpeg);

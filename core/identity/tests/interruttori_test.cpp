@@ -100,6 +100,9 @@ TEST_F(Interruttori, OwnerNameTestsWhenNoOptionIsSet)
         {"cruscotto_contenuto", u"Poliambulatorio Alfa srl"_qs, u"IsVarianteCruscottoInvii"_qs, u"alfa"_qs,
          I::VarianteCruscottoInvii, true},
         {"testo_vuoto_non_vale", u"Studio"_qs, u"IsClienteVelmar"_qs, QString(), I::ClienteVelmar, false},
+        // A composer variant is its option alone: a matching text does not turn it on.
+        {"variante_senza_confronto", u"Studio Rossi"_qs, u"VarianteRicorsoCorpo9"_qs, u"Rossi"_qs,
+         I::VarianteRicorsoCorpo9, false},
         // Made of other switches.
         {"composto", u"Centro Tosvani"_qs, u"IsClienteTosvaniCognome"_qs, u"tosvani"_qs, I::ClienteTosvani, true},
         {"composto_di_composto", u"Centro Tosvani"_qs, u"IsClienteTosvaniCognome"_qs, u"tosvani"_qs,

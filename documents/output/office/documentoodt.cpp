@@ -1,6 +1,6 @@
 #include "documents/output/office/documentoodt.h"
 
-#include "documents/output/office/marcaturacella.h"
+#include "services/marcaturacella.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -301,7 +301,7 @@ void TDocumentoOdt::InserisciTabella(const QList<QStringList> &testi)
             pugi::xml_node p = tc.append_child("text:p");
             if (r == 0)
                 p.append_attribute("text:style-name") = stileTitolo.constData();
-            for (const PezzoCella &pezzo : PezziCella(testi[r].value(c))) {
+            for (const services::PezzoCella &pezzo : services::PezziCella(testi[r].value(c))) {
                 if (pezzo.aCapo) {
                     p.append_child("text:line-break");
                     continue;

@@ -11,9 +11,9 @@
 #include "documents/output/office/excel.h"
 #include "documents/output/office/libreoffice.h"
 #include "documents/output/office/libroexcel.h"
-#include "documents/output/office/marcaturacella.h"
 #include "documents/output/office/paginaword.h"
 #include "documents/output/office/xmlword.h"
+#include "services/marcaturacella.h"
 #include "services/modellogriglia.h"
 
 #include <QAbstractItemModel>
@@ -31,11 +31,6 @@ namespace vorkan::documents {
 using core::Esito;
 
 namespace {
-
-void Errore(const QString &testo, const QString &dettagli = {})
-{
-    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore, dettagli);
-}
 
 QString TestoEsito(const Esito &e)
 {
@@ -79,17 +74,17 @@ bool EsportaGrigliaExcel(const QAbstractItemModel &griglia, const QList<int> &co
                 riga[c].prepend(u'\'');
     TExcel excel;
     if (Esito e = excel.CreaNuovo(); !e) {
-        Errore(e.messaggio);
+        core::Errore(e.messaggio);
         return false;
     }
     if (Esito e = excel.ScriviRighe(1, 1, testi); !e)
-        Errore(e.messaggio); // what was written is still saved
+        core::Errore(e.messaggio); // what was written is still saved
     const int colonne = testi.isEmpty() ? 0 : int(testi.first().size());
     for (int r = 0; r < testi.size(); ++r)
         for (int c = 0; c < colonne; ++c)
             if (Centrata(griglia, r, c))
                 if (Esito e = excel.CentraCella(excel::NomeCella(r + 1, c + 1)); !e)
-                    Errore(e.messaggio + u" c: "_qs + QString::number(c) + u" r: "_qs + QString::number(r));
+                    core::Errore(e.messaggio + u" c: "_qs + QString::number(c) + u" r: "_qs + QString::number(r));
     if (colonne > 0)
         (void)excel.AdattaColonne(u"A1"_qs, excel::NomeCella(1, colonne));
     QString destinazione = file;
@@ -102,7 +97,7 @@ bool EsportaGrigliaExcel(const QAbstractItemModel &griglia, const QList<int> &co
         destinazione =
             QDir(QFileInfo(destinazione).path()).filePath(QFileInfo(destinazione).completeBaseName() + u".xlsx"_qs);
     if (Esito e = excel.SalvaConNome(destinazione); !e) {
-        Errore(e.messaggio);
+        core::Errore(e.messaggio);
         return false;
     }
     if (apri)
@@ -118,7 +113,7 @@ bool ImportaExcelInGriglia(const QString &file, services::TModelloGriglia &grigl
     if (e)
         e = excel.LeggiFoglio(righe);
     if (!e) {
-        Errore(e.messaggio);
+        core::Errore(e.messaggio);
         return false;
     }
     // Columns: row 1 up to its first empty cell; rows: up to the first empty one.
@@ -159,7 +154,7 @@ QString NomePdfAccanto(const QString &documento)
 bool PopolaDocumentoWord(const QString &documento, const QStringList &segnalibri, bool scriviVuoti, bool salvaInPosto)
 {
     const auto errore = [&](const QString &motivo) {
-        Errore(u"Sono occorsi i seguenti errori: "_qs + documento + u": "_qs + motivo);
+        core::Errore(u"Sono occorsi i seguenti errori: "_qs + documento + u": "_qs + motivo);
         return false;
     };
     TDocumentoWord word;
@@ -226,7 +221,7 @@ pugi::xml_node AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const
             tr.append_child("w:trPr").append_child("w:tblHeader");
         for (int c = 0; c < colonne; ++c) {
             pugi::xml_node p = tr.append_child("w:tc").append_child("w:p");
-            for (const PezzoCella &pezzo : PezziCella(testi[r].value(c))) {
+            for (const services::PezzoCella &pezzo : services::PezziCella(testi[r].value(c))) {
                 pugi::xml_node run = p.append_child("w:r");
                 if (r == 0 || pezzo.grassetto || pezzo.corsivo) {
                     pugi::xml_node rPr = run.append_child("w:rPr");

@@ -31,8 +31,6 @@ namespace {
 
 const QString kErrori = u"Sono occorsi i seguenti errori: "_qs;
 
-void MostraErrore(const QString &testo) { MostraMessaggio(testo, {mbOk}, TipoMessaggio::Errore); }
-
 void Sostituisci(TDocumentoWord &doc, const std::optional<ListaValori> &lista)
 {
     if (!lista)
@@ -116,7 +114,7 @@ QString DottoreFirmatario(const TRichiestaDocWord &r, TR_Visita *visita, Databas
 void Davanti(Esito e)
 {
     if (!e)
-        MostraErrore(u"Errore occorso durante l'aggiunta dell'immagine: "_qs + e.messaggio);
+        Errore(u"Errore occorso durante l'aggiunta dell'immagine: "_qs + e.messaggio);
 }
 
 QStringList Suffissi(const QString &base, std::initializer_list<const char16_t *> suffissi)
@@ -188,7 +186,7 @@ bool Scrivi(TDocumentoWord &doc, const TRichiestaDocWord &r)
 {
     if (r.tipoUscita < 2 || r.tipoUscita > 5) {
         if (Esito e = doc.Salva(r.fileDestinazione); !e) {
-            MostraErrore(kErrori + e.messaggio);
+            Errore(kErrori + e.messaggio);
             return false;
         }
         return true;
@@ -197,7 +195,7 @@ bool Scrivi(TDocumentoWord &doc, const TRichiestaDocWord &r)
     const QString docx = temp.filePath(u"documento.docx"_qs);
     if (Esito e = temp.isValid() ? doc.Salva(docx) : Esito::fallito(u"Cartella temporanea non disponibile."_qs);
         !e) {
-        MostraErrore(kErrori + e.messaggio);
+        Errore(kErrori + e.messaggio);
         return false;
     }
     return GeneraPDF(docx, r.fileDestinazione);
@@ -207,7 +205,7 @@ bool Genera(TRichiestaDocWord &r, Database *db)
 {
     TDocumentoWord doc;
     if (Esito e = doc.Apri(r.modello); !e) {
-        MostraErrore(kErrori + e.messaggio);
+        Errore(kErrori + e.messaggio);
         return false;
     }
     Sostituisci(doc, r.lstszSostituzioniUlterioriPrimaSostSegnalibri);
@@ -232,16 +230,16 @@ bool Genera(TRichiestaDocWord &r, Database *db)
     Sostituisci(doc, r.lstszSostituzioniUlterioriDopoSostSegnalibri);
 
     if (Esito e = PersonalizzaDocumento(doc, r, db); !e) {
-        MostraErrore(kErrori + e.messaggio);
+        Errore(kErrori + e.messaggio);
         return false;
     }
     const QString dottore = DottoreFirmatario(r, visita, db);
     if (Esito e = FirmaDottore(doc, GetFileFirmaDottore(dottore), r.tipoDocumento); !e) {
-        MostraErrore(kErrori + e.messaggio);
+        Errore(kErrori + e.messaggio);
         return false;
     }
     if (Esito e = Immagini(doc, r); !e) {
-        MostraErrore(kErrori + e.messaggio);
+        Errore(kErrori + e.messaggio);
         return false;
     }
     if (r.nPagInizio != 0)
@@ -255,7 +253,7 @@ void GeneraDocWord_SostituisciSegnalibri(TRichiestaDocWord &richiesta, Database 
 {
     const QString cartella = richiesta.cartellaDestinazione;
     if (!cartella.isEmpty() && !QDir().mkpath(cartella)) {
-        MostraErrore(u"La cartella "_qs + cartella + u" non esiste e non è stato possibile crearla."_qs);
+        Errore(u"La cartella "_qs + cartella + u" non esiste e non è stato possibile crearla."_qs);
         return;
     }
     // Only a target this call wrote is protected: after an error the old file stays as it was.

@@ -98,6 +98,7 @@ TEST_F(FinestraAzienda, NewCompanyGetsItsOfficeAsMainSiteWithOneDepartment)
         t.Esegui(u"DELETE FROM REPARTI;\nDELETE FROM AZ_STABILIMENTI;\nDELETE FROM AZIENDE;\nDELETE FROM GIORNALE"_qs);
         TR_Azienda a(tstrInsert, db());
         TF_Azienda f(a, u"capo"_qs, false);
+        ASSERT_TRUE(f.Carica());
         EXPECT_FALSE(f.L_Codice->isVisibleTo(&f));
         Compila(f);
         f.PSB_Salva->click();
@@ -120,6 +121,7 @@ TEST_F(FinestraAzienda, TwoSitesBeforeTheFirstSaveGetNoDepartmentAndSalvaThenCon
     {
         TR_Azienda a(tstrInsert, db());
         TF_Azienda f(a, u"capo"_qs, false);
+        ASSERT_TRUE(f.Carica());
         Compila(f);
         for (const QString &nome : {u"Nord"_qs, u"Sud"_qs}) {
             auto s = std::make_unique<records::TR_Azi_Stabilimento>(tstrInsert, db());
@@ -136,6 +138,7 @@ TEST_F(FinestraAzienda, TwoSitesBeforeTheFirstSaveGetNoDepartmentAndSalvaThenCon
     t.Esegui(u"DELETE FROM AZ_STABILIMENTI;\nDELETE FROM AZIENDE"_qs);
     TR_Azienda a(tstrInsert, db());
     TF_Azienda f(a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
     Compila(f);
     f.PSB_SalvaAzienda->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
@@ -154,6 +157,7 @@ TEST_F(FinestraAzienda, FailedServiceInsertUndoesTheWholeSaveAndTheRetryStoresOn
     BloccaServizi();
     TR_Azienda a(tstrInsert, db());
     TF_Azienda f(a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
     Compila(f);
     AggiungiServizio(f, 1);
     f.PSB_Salva->click();
@@ -205,12 +209,47 @@ TEST_F(FinestraAzienda, FailedSaveOfAStoredCompanyKeepsItsRowsAndCancellingRetur
     EXPECT_FALSE(ApriAzienda(*a, u"capo"_qs, false));
     EXPECT_TRUE(aperta);
     EXPECT_EQ(passo, 2);
-    EXPECT_EQ(messaggi.Messaggi().size(), 1);
+    // The failed save, then the question of the close with changes, answered No.
+    ASSERT_EQ(messaggi.Messaggi().size(), 2);
+    EXPECT_EQ(messaggi.Messaggi().at(1).testo, FinestraRecord::DomandaModifiche);
     EXPECT_EQ(Tabella(u"SELECT NOM_AZI FROM AZIENDE"_qs), u"FORNACE"_qs);
     EXPECT_EQ(t.Conta(u"AZ_SOPRALLUOGHI"_qs), 2);
     EXPECT_EQ(Tabella(u"SELECT COD_SER FROM AZ_SERVIZI"_qs), u"4"_qs);
     EXPECT_EQ(Tabella(u"SELECT COD_STA, DES_STA FROM AZ_STABILIMENTI"_qs), u"7,Sede"_qs);
     EXPECT_EQ(a->GetStato(), tstrUpdate);
+}
+
+TEST_F(FinestraAzienda, AListThatDoesNotLoadKeepsTheWindowShutAndTheStoredRowsUntouched)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    const QString codice = QString::number(a->GetCOD_AZI());
+    t.Esegui(
+        u"INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, DAT_SCA) VALUES (%1, '03/01/2024', 0, '03/01/2025');\n"
+        u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 4, '01/01/2024');\n"
+        u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, '7', 2024, '05/02/2024');\n"
+        u"INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (%1, 'PP', 'Rossi', 'S')"_qs.arg(codice));
+    const QString righe = u"SELECT (SELECT COUNT(*) FROM AZ_SOPRALLUOGHI), (SELECT COUNT(*) FROM AZ_SERVIZI),"
+                          u" (SELECT COUNT(*) FROM AZ_FATT), (SELECT COUNT(*) FROM AZ_PERSONE) FROM RDB$DATABASE"_qs;
+    ASSERT_EQ(Tabella(righe), u"1,1,1,1"_qs);
+    // The persons are the last list read: every other one loaded.
+    (void)db()->Esegui(core::ComandoSql(u"ALTER TABLE AZ_PERSONE ALTER COLUMN TIP_PRS TO TIP_PRS_ROTTO"_qs));
+    bool aperta = false;
+    {
+        const auto timer = test::QuandoModale([&](QWidget *w) {
+            if (auto *f = qobject_cast<TF_Azienda *>(w)) {
+                aperta = true;
+                f->done(QDialog::Rejected);
+            }
+        });
+        EXPECT_FALSE(ApriAzienda(*a, u"capo"_qs, false));
+    }
+    EXPECT_FALSE(aperta);
+    ASSERT_EQ(messaggi.Messaggi().size(), 1);
+    EXPECT_EQ(messaggi.Messaggi().at(0).tipo, core::TipoMessaggio::Errore);
+    EXPECT_TRUE(messaggi.Messaggi().at(0).testo.contains(u"\"Personale resp.\""_qs)) << Mostrati();
+    EXPECT_FALSE(messaggi.Messaggi().at(0).dettagli.isEmpty());
+    (void)db()->Esegui(core::ComandoSql(u"ALTER TABLE AZ_PERSONE ALTER COLUMN TIP_PRS_ROTTO TO TIP_PRS"_qs));
+    EXPECT_EQ(Tabella(righe), u"1,1,1,1"_qs);
 }
 
 TEST_F(FinestraAzienda, SaveRewritesTheSubTablesAndRecomputesTheInspectionDates)
@@ -223,6 +262,7 @@ TEST_F(FinestraAzienda, SaveRewritesTheSubTablesAndRecomputesTheInspectionDates)
              u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 4, '01/01/2024');\n"
              u"INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (%1, 'PP', 'Rossi', 'S')"_qs.arg(codice));
     TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
     ASSERT_EQ(f.Sopralluoghi().Conta(), 2);
     ASSERT_EQ(f.Stabilimenti().Conta(), 1);
     f.Stabilimenti().Elemento(0)->SetCOM_STA(u"ASTI"_qs);
@@ -269,6 +309,7 @@ TEST_F(FinestraAzienda, TabsAndRewritesFollowTheUserKind)
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.utente.toStdString());
         TF_Azienda f(*a, c.utente, false);
+        ASSERT_TRUE(f.Carica());
         for (const QString &scheda : tutte) {
             auto *w = f.findChild<QWidget *>(scheda);
             ASSERT_NE(w, nullptr) << scheda.toStdString();
@@ -285,6 +326,7 @@ TEST_F(FinestraAzienda, TabsAndRewritesFollowTheUserKind)
     const QString codice = QString::number(a->GetCOD_AZI());
     t.Esegui(u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 4, '01/01/2024')"_qs.arg(codice));
     TF_Azienda f(*a, u"medico"_qs, false);
+    ASSERT_TRUE(f.Carica());
     f.Servizi().Svuota();
     f.PSB_SalvaAzienda->click();
     EXPECT_EQ(t.Conta(u"AZ_SERVIZI"_qs), 1);
@@ -302,6 +344,7 @@ TEST_F(FinestraAzienda, DoctorSlotsSigningBoxesAndDvr)
     a->SetFR_MDL3(true);
     a->SetDVR(0);
     TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
     EXPECT_FALSE(f.MLE_MedicoLavoro->isVisibleTo(&f));
     EXPECT_TRUE(f.MLCB_Dottori[4]->isVisibleTo(&f));
     EXPECT_EQ(f.MLCB_Dottori[0]->currentText(), u"Dott. Uno"_qs);
@@ -339,6 +382,7 @@ TEST_F(FinestraAzienda, RenameMovesTheDocumentsFolderAndNeverOverwritesOne)
     ASSERT_TRUE(QDir().mkpath(aziende + u"OCCUPATA"_qs));
     auto a = Memorizzata(u"FORNACE"_qs);
     TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
 
     f.MLE_Nome->setText(u"OCCUPATA"_qs);
     f.PSB_SalvaAzienda->click();
@@ -367,6 +411,7 @@ TEST_F(FinestraAzienda, SiteDeleteAsksTwiceForTheMainSiteAndRefusesReferencedSit
              u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (8, %1, 'Deposito', 'ASTI', 'AT');\n"
              u"INSERT INTO AZ_NR_DIP (COD_AZI, ANNO, COD_STAB) VALUES (%1, 2023, 8)"_qs.arg(codice));
     TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
     auto riga = [&](const QString &descrizione) {
         for (int r = 0; r < f.ASG_Stabilimenti->rowCount(); ++r)
             if (f.ASG_Stabilimenti->item(r, 1)->text() == descrizione)
@@ -411,6 +456,7 @@ TEST_F(FinestraAzienda, PortalPasswordIsDrawnFromTheAlphabetAndAnOlderPlainOneIs
     filtro.SetCodice(a->GetCOD_AZI());
     ASSERT_TRUE(lista.Carica(filtro, true));
     TF_Azienda f(*lista.Elemento(0), u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
     EXPECT_EQ(f.MLE_PortalePasswordAzienda->text(), u"vecchia"_qs);
     EXPECT_EQ(f.MLE_PortalePasswordAzienda->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(f.MLE_PortalePasswordAzienda->isEnabled());
@@ -450,6 +496,7 @@ TEST_F(FinestraAzienda, DeletingAnInvoiceFreesWhatItBilledAtOnceAndForGood)
                            u" (SELECT LIST(NUM_FAT) FROM AZ_FATT) FROM RDB$DATABASE"_qs;
     {
         TF_Azienda f(*a, u"capo"_qs, false);
+        ASSERT_TRUE(f.Carica());
         ASSERT_EQ(f.ASG_Fatture->rowCount(), 2);
         f.ASG_Fatture->selectRow(f.ASG_Fatture->item(0, 1)->text() == u"7" ? 0 : 1);
         messaggi.ImpostaRisposta(core::mbSi);
@@ -464,6 +511,7 @@ TEST_F(FinestraAzienda, DeletingAnInvoiceFreesWhatItBilledAtOnceAndForGood)
              u"UPDATE AZ_SOPRALLUOGHI SET NUM_FAT = '7', ANN_FAT = 2024;\n"
              u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, '7', 2024, '05/02/2024')"_qs.arg(codice));
     TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
     f.ASG_Fatture->selectRow(f.ASG_Fatture->item(0, 1)->text() == u"7" ? 0 : 1);
     messaggi.ImpostaRisposta(core::mbSi);
     f.SB_DelFattura->click();
@@ -479,6 +527,7 @@ TEST_F(FinestraAzienda, SelectedServicesLeaveTheListAndTheNextSave)
              u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 5, '01/02/2024');\n"
              u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 6, '01/03/2024')"_qs.arg(codice));
     TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
     EXPECT_TRUE(f.ASG_Servizi->isColumnHidden(8)); // one doctor: no "Dottore"
     f.SB_DelServizio->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessuna riga selezionata"_qs});

@@ -79,6 +79,7 @@ TEST_F(FinestraDipendente, NewEmployeeIsStoredWithHistoryAndOwnRows)
 {
     auto d = Nuovo();
     TF_Dipendente f(*d, test::DialoghiAnnullati());
+    ASSERT_TRUE(f.Carica());
     // Layout of a new employee.
     EXPECT_FALSE(f.PC_Dipendente->isTabVisible(f.PC_Dipendente->indexOf(f.TS_DatiStorico)));
     EXPECT_FALSE(f.E_Codice->isVisibleTo(&f));
@@ -120,6 +121,7 @@ TEST_F(FinestraDipendente, NewEmployeeJobRoleComboImportsTheProtocol)
 {
     auto d = Nuovo();
     TF_Dipendente f(*d, test::DialoghiAnnullati());
+    ASSERT_TRUE(f.Carica());
     TFR_Dipendente_Storico *frame = f.FR_Dipendente_Storico1;
     frame->MLCB_Mansione->setCurrentIndex(frame->MLCB_Mansione->findText(u"(*) MAGAZZINIERE"_qs));
     {
@@ -143,6 +145,7 @@ TEST_F(FinestraDipendente, NewEmployeeQuestionsAtConfirmation)
 {
     auto d = Nuovo();
     TF_Dipendente f(*d, test::DialoghiAnnullati());
+    ASSERT_TRUE(f.Carica());
     f.MLE_Nominativo->setText(u"Bianchi Luca"_qs);
     // No main job role: "No" keeps the window open, and nothing is written or told.
     messaggi.ImpostaRisposta(core::mbNo);
@@ -168,6 +171,7 @@ TEST_F(FinestraDipendente, SaveThenConfirmStoresEachRowOnce)
 {
     auto d = Nuovo();
     TF_Dipendente f(*d, test::DialoghiAnnullati());
+    ASSERT_TRUE(f.Carica());
     Compila(f);
     f.PSB_SalvaAziendaClick();
     const int codice = d->GetCOD_DIP();
@@ -218,16 +222,19 @@ SET TERM ; ^
     }
     EXPECT_TRUE(aperta);
     EXPECT_EQ(conteggi(), prima);
-    ASSERT_FALSE(messaggi.Messaggi().isEmpty());
-    EXPECT_EQ(messaggi.Messaggi().last().testo, u"Errore durante la memorizzazione dei dati."_qs);
-    EXPECT_TRUE(messaggi.Messaggi().last().dettagli.contains(u"rischio vietato"_qs))
-        << messaggi.Messaggi().last().dettagli.toStdString();
+    // The failed save, then the question of the close with changes, answered No.
+    ASSERT_GE(messaggi.Messaggi().size(), 2);
+    const auto &errore = messaggi.Messaggi().at(messaggi.Messaggi().size() - 2);
+    EXPECT_EQ(errore.testo, u"Errore durante la memorizzazione dei dati."_qs);
+    EXPECT_TRUE(errore.dettagli.contains(u"rischio vietato"_qs)) << errore.dettagli.toStdString();
+    EXPECT_EQ(messaggi.Messaggi().last().testo, FinestraRecord::DomandaModifiche);
     // The record is new again.
     EXPECT_EQ(d->GetStato(), core::tstrInsert);
     EXPECT_EQ(d->GetCOD_DIP(), 0);
 
     // Without the trigger the same window stores everything once.
     TF_Dipendente f(*d, test::DialoghiAnnullati());
+    ASSERT_TRUE(f.Carica());
     Compila(f);
     f.I_ConfermaClick();
     ASSERT_EQ(f.result(), QDialog::Rejected);
@@ -236,6 +243,38 @@ SET TERM ; ^
     ASSERT_EQ(f.result(), QDialog::Accepted) << messaggi.Testi().join(u'\n').toStdString();
     EXPECT_EQ(Propri(d->GetCOD_DIP()), u"1|2|1|1"_qs);
     EXPECT_EQ(t.Conta(u"DIPENDENTI"_qs), 3);
+}
+
+TEST_F(FinestraDipendente, AListThatDoesNotLoadKeepsTheWindowShutAndTheStoredRowsUntouched)
+{
+    t.Esegui(u"INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (7, 1, '01/01/1900', 3);\n"
+             u"INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_AZI, COD_ESA, COD_SCA, TIP_VIM) VALUES (7, 1, 102, 1, '');\n"
+             u"INSERT INTO DIP_VAC (COD_DIP, COD_VAC, TIP_OBB, COD_AZI) VALUES (7, 'T', 'O', 1)"_qs);
+    const QString righe = u"SELECT (SELECT COUNT(*) FROM DIP_STORICO WHERE COD_DIP = 7),"
+                          u" (SELECT COUNT(*) FROM DIP_PRG_SRV_SAN WHERE COD_DIP = 7),"
+                          u" (SELECT COUNT(*) FROM DIP_VAC WHERE COD_DIP = 7) FROM RDB$DATABASE"_qs;
+    ASSERT_EQ(Tabella(righe), u"1,1,1"_qs);
+    auto d = Carica(7);
+    // The vaccinations are the last list read: the history and the programme loaded. A
+    // column that cannot be computed makes every read of a row fail.
+    EseguiSuModulo(u"ALTER TABLE DIP_VAC ADD ROTTO COMPUTED BY (CAST('x' AS INTEGER))"_qs);
+    bool aperta = false;
+    {
+        const auto timer = test::QuandoModale([&](QWidget *w) {
+            if (auto *f = qobject_cast<TF_Dipendente *>(w)) {
+                aperta = true;
+                f->done(QDialog::Rejected);
+            }
+        });
+        EXPECT_FALSE(ApriDipendente(*d, false, test::DialoghiAnnullati()));
+    }
+    EXPECT_FALSE(aperta);
+    ASSERT_EQ(messaggi.Messaggi().size(), 1);
+    EXPECT_EQ(messaggi.Messaggi().at(0).tipo, core::TipoMessaggio::Errore);
+    EXPECT_TRUE(messaggi.Messaggi().at(0).testo.contains(u"\"Vaccinazioni\""_qs));
+    EXPECT_FALSE(messaggi.Messaggi().at(0).dettagli.isEmpty());
+    EseguiSuModulo(u"ALTER TABLE DIP_VAC DROP ROTTO"_qs);
+    EXPECT_EQ(Tabella(righe), u"1,1,1"_qs);
 }
 
 TEST_F(FinestraDipendente, StoredEmployeeFieldsAndHistoryTab)
@@ -249,6 +288,7 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (7, 1, '01/0
 )SQL"_qs);
     auto d = Carica(7);
     TF_Dipendente f(*d, test::DialoghiAnnullati());
+    ASSERT_TRUE(f.Carica());
     // Surname and name from NOM_DIP; no birth date, no age.
     EXPECT_EQ(f.MLE_Cognome->text(), u"PISU"_qs);
     EXPECT_EQ(f.MLE_Nome->text(), u"ANNA"_qs);

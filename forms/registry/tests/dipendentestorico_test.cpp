@@ -9,6 +9,7 @@
 #include "forms/registry/tests/dipendente_dati.h"
 #include "records/company/dipstorico.h"
 #include "records/employee_visit/dipendente.h"
+#include "services/storicodipendente.h"
 #include "tests/support/attese.h"
 
 #include <QLabel>
@@ -44,6 +45,7 @@ INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (30, 1, 6);
         EXPECT_TRUE(lista.Carica(filtro, {}, true));
         m_dipendente.reset(static_cast<TR_Dipendente *>(lista.Rilascia().front().release()));
         f = std::make_unique<TF_Dipendente>(*m_dipendente, test::DialoghiAnnullati());
+        EXPECT_TRUE(f->Carica());
     }
     // Sets the dialog's date and job role and confirms it.
     static std::function<void(QWidget *)> Conferma(const QDate &giorno, const QString &mansione)
@@ -160,15 +162,15 @@ TEST_F(StoricoDipendente, WorkHistoryStartAndJobRoleFillOfVisits)
 {
     // The hiring date wins when later than the previous jobs.
     t.Esegui(u"UPDATE DIPENDENTI SET DAT_ASS = '03/01/2022' WHERE COD_DIP = 7"_qs);
-    VORKAN_ASSERT_OK(ScriviLavoroPrecedente(7, 2, u"TEMPO PIENO - TURNI"_qs, db()));
+    VORKAN_ASSERT_OK(services::ScriviLavoroPrecedente(7, 2, u"TEMPO PIENO - TURNI"_qs, db()));
     EXPECT_EQ(Tabella(u"SELECT DAT_INI, CONTRATTO, REPARTO FROM VIS_LAV_PREC WHERE COD_MAN = 2"_qs),
               u"02/03/2022,TEMPO PIENO - TURNI,Saldatura"_qs);
     // No dated "VISITA MEDICA": nothing is written.
-    VORKAN_ASSERT_OK(ScriviLavoroPrecedente(8, 2, {}, db()));
+    VORKAN_ASSERT_OK(services::ScriviLavoroPrecedente(8, 2, {}, db()));
     EXPECT_EQ(t.Conta(u"VIS_LAV_PREC"_qs), 2);
 
     // Only the visits without a job role take the frame's.
-    VORKAN_ASSERT_OK(ImpostaMansioneInVisite(7, 3, db()));
+    VORKAN_ASSERT_OK(services::ImpostaMansioneInVisite(7, 3, db()));
     EXPECT_EQ(Tabella(u"SELECT COD_VIS, COD_MAN FROM VISITE ORDER BY COD_VIS"_qs), u"30,3;31,2"_qs);
     // A new employee has no code yet.
     TFR_Dipendente_Storico frame(nullptr, db());

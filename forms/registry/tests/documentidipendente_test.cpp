@@ -64,6 +64,7 @@ protected:
     void Apri()
     {
         finestra = std::make_unique<TF_Dipendente>(*dipendente, test::DialoghiAnnullati());
+        ASSERT_TRUE(finestra->Carica());
         finestra->MostraDocumenti();
     }
     void Copia(const QString &sorgente, const QString &nome)

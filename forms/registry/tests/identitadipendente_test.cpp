@@ -38,6 +38,7 @@ UPDATE NAZIONI SET DES_CIT = 'STATUNITENSE' WHERE COD_BEL = 'Z404';)SQL"_qs);
         dipendente->SetCOD_AZI(1);
         dipendente->SetCOD_REP(4);
         finestra = std::make_unique<TF_Dipendente>(*dipendente, test::DialoghiAnnullati());
+        EXPECT_TRUE(finestra->Carica());
     }
     // Birth date, sex, place, province, nationality as the window shows them.
     QString Dati() const
@@ -193,6 +194,7 @@ protected:
             return a;
         });
         finestra = std::make_unique<TF_Dipendente>(*dipendente, test::DialoghiAnnullati());
+        ASSERT_TRUE(finestra->Carica());
         ASSERT_NE(accesso, nullptr);
     }
     void TearDown() override

@@ -156,6 +156,7 @@ TEST_F(Laboratorio, ANeverSavedEmployeeIsRefusedBeforeTheDateIsAsked)
     d.SetCOD_AZI(1);
     d.SetCOD_REP(4);
     TF_Dipendente f(d, test::DialoghiAnnullati());
+    ASSERT_TRUE(f.Carica());
     // A date dialog would block here: the refusal comes first.
     f.TS_PSS_Rischi->PSB_InvioRicLabAna->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Il codice Id del dipendente non è ancora impostato. E' necessario salvare i "

@@ -198,6 +198,7 @@ TEST_F(Niosh, ThePrintFillsEveryBookmarkWithTheCurrentJobRole)
     filtro.SetCodice(7);
     ASSERT_TRUE(dipendenti.Carica(filtro, {}, true));
     TF_Dipendente finestra(*dipendenti.Elemento(0), test::DialoghiAnnullati());
+    ASSERT_TRUE(finestra.Carica());
     {
         const auto timer = test::SuiModali({[](QWidget *w) {
             w->findChild<QPushButton *>(u"PSB_Stampa"_qs)->click();

@@ -128,9 +128,7 @@ inline forms::DialoghiReparto DialoghiRepartoAnnullati()
 inline std::unique_ptr<forms::TF_Reparto> ProvaReparto::Apri(records::TR_Reparto &r)
 {
     auto f = std::make_unique<forms::TF_Reparto>(r, DialoghiRepartoAnnullati());
-    f->PreparaStabilimenti();
-    EXPECT_TRUE(f->CaricaListe());
-    f->MostraDati();
+    EXPECT_TRUE(f->Carica());
     return f;
 }
 

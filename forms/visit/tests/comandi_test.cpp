@@ -6,7 +6,7 @@
 #include "forms/visit/sceltastampavisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "services/lock.h"
-#include "shell/start/finestrerecord.h"
+#include "forms/visit/stampadocumentivisita.h"
 #include "shell/start/messaggimain.h"
 
 #include <QToolButton>
@@ -61,15 +61,24 @@ protected:
     ComandiVisita()
     {
         RegistraSalvataggioVisita(&salvataggio);
-        shell::RegistraStampaDocumento([this](const shell::RichiestaStampa &r) { stampe.append(r); });
+        RegistraStampaDocumentiVisita(&dispatcher);
     }
     ~ComandiVisita() override
     {
         RegistraSalvataggioVisita(nullptr);
-        shell::RegistraStampaDocumento({});
+        RegistraStampaDocumentiVisita(nullptr);
     }
+    // The print dispatcher, recording the requests.
+    struct Dispatcher : StampaDocumentiVisita {
+        explicit Dispatcher(QList<RichiestaStampaVisita> &s)
+            : stampe(s)
+        { }
+        QList<RichiestaStampaVisita> &stampe;
+        void StampaDocumento(const RichiestaStampaVisita &r) override { stampe.append(r); }
+    };
     SalvataggioFinto salvataggio;
-    QList<shell::RichiestaStampa> stampe;
+    QList<RichiestaStampaVisita> stampe;
+    Dispatcher dispatcher{stampe};
 };
 
 TEST_F(ComandiVisita, ConfermaChecksTheHeaderAndClosesOnlyAfterTheSave)
@@ -201,7 +210,7 @@ TEST_F(ComandiVisita, StampaSavesThenHandsTheChosenDocumentOn)
     EXPECT_EQ(f->scelte.first().maschera, 64u);
     EXPECT_EQ(f->scelte.first().preselezionato, 0);
     ASSERT_EQ(stampe.size(), 1);
-    const shell::RichiestaStampa &r = stampe.first();
+    const RichiestaStampaVisita &r = stampe.first();
     EXPECT_EQ(r.stampa, 8);
     EXPECT_TRUE(r.visitaMedica);
     EXPECT_EQ(r.visita, v->GetCOD_VIS());

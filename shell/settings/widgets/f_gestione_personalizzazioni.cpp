@@ -11,7 +11,6 @@
 #include "records/settings/personalizzazioni.h"
 #include "shell/settings/registro.h"
 #include "shell/settings/salvataggiopersonalizzazioni.h"
-#include "shell/start/f_main.h"
 #include "shell/start/statoapplicazione.h"
 
 #include <QApplication>
@@ -318,9 +317,13 @@ void TF_Gestione_Personalizzazioni::I_ConfermaClick()
 void TF_Gestione_Personalizzazioni::aggiornaStatoGlobale()
 {
     VersioneOffice = 0;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *main = qobject_cast<TF_Main *>(w); main && !main->RicaricaPersonalizzazioni())
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        bool ricaricate = true;
+        if (w->objectName() == u"F_Main"_qs
+            && (!QMetaObject::invokeMethod(w, "RicaricaPersonalizzazioni", Q_RETURN_ARG(bool, ricaricate))
+                || !ricaricate))
             qCWarning(registroPersonalizzazioni) << "main window settings not reloaded";
+    }
 }
 
 void TF_Gestione_Personalizzazioni::CtrlPressUp(QObject *sender, QKeyEvent *evento)

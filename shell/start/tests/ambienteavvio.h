@@ -10,7 +10,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "shell/start/accesso.h"
 #include "shell/start/f_login.h"
-#include "shell/start/f_main.h"
+#include "shell/start/avvio.h"
 #include "shell/start/statoapplicazione.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"

@@ -1,6 +1,5 @@
 #include "shell/start/f_aggiornapassword.h"
 #include "shell/start/f_login.h"
-#include "shell/start/f_main.h"
 #include "shell/start/f_mainremote.h"
 #include "shell/start/f_nuovoarchivio.h"
 #include "shell/start/tests/ambienteavvio.h"
@@ -22,14 +21,6 @@ TEST(LayoutAvvio, Finestre)
     test::AmbienteAvvio a;
     a.CreaArchivio(u"Studio.fdb"_qs, {test::Utente(u"ADMIN"_qs, u"Segreta1!"_qs)}, {}, u"01/06/2025 18:30:00"_qs);
     const QList<VarianteFinestra> varianti = {
-        {u"F_Main all'avvio"_qs, [] { return std::make_shared<shell::TF_Main>(); }},
-        {u"F_Main dopo l'accesso"_qs,
-         [] {
-             auto f = std::make_shared<shell::TF_Main>();
-             f->PSB_ImportExport->show();
-             f->L_Stato->setText(u"Utente: ADMIN"_qs);
-             return f;
-         }},
         {u"F_MainRemote"_qs, [] { return std::make_shared<shell::TF_MainRemote>(nullptr); }},
         {u"F_Login"_qs,
          [] {

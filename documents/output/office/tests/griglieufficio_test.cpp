@@ -6,10 +6,10 @@
 #include "documents/output/office/griglieufficio.h"
 #include "documents/output/office/libreoffice.h"
 #include "documents/output/office/libroexcel.h"
-#include "documents/output/office/marcaturacella.h"
 #include "documents/output/office/tests/controllodocx.h"
 #include "documents/output/office/tests/strumenti.h"
 #include "documents/output/office/xmlword.h"
+#include "services/marcaturacella.h"
 #include "services/modellogriglia.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
@@ -416,7 +416,7 @@ TEST(MarcaturaCella, TheGridsTagsBecomePiecesAndAnythingElseStaysText)
     };
     for (const auto &caso : casi) {
         QStringList pezzi;
-        for (const PezzoCella &p : PezziCella(caso.testo)) {
+        for (const services::PezzoCella &p : services::PezziCella(caso.testo)) {
             const QString segni = QString(p.grassetto ? u"b"_qs : QString()) + (p.corsivo ? u"i"_qs : QString());
             pezzi << (segni.isEmpty() ? QString() : segni + u':') + (p.aCapo ? u"br"_qs : p.testo);
         }

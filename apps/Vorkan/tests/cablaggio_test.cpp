@@ -1,0 +1,91 @@
+// The shipped program's wiring: once InstallaComponenti ran, every plug-in is installed and
+// every command of the main window and the control panel is live, but for the named ones
+// whose windows are still to come. A later change that lands such a window takes its name
+// out of these lists; the README's "what is built" names the same windows.
+#include "apps/Vorkan/installazioni.h"
+
+#include "main/f_main.h"
+#include "main/f_pannellodicontrollo.h"
+#include "main/finestredavenire.h"
+#include "services/griglieelenchi.h"
+#include "tests/support/installazionediprova.h"
+#include "tests/support/registratoremessaggi.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+
+namespace {
+
+// The plug-ins whose windows are still to come.
+const QStringList kPlugInDaVenire{
+    u"CalendarioScadenze"_qs,  // the visit-deadline calendar
+    u"CambioRepartoAzienda"_qs, // the employee move dialog
+    u"DialogoNuovaVisita"_qs,  // the new-visit dialog
+    u"FinestraGrafico"_qs,     // the statistics chart window
+    u"FinestraPreventivi"_qs,  // the quotes window
+    u"FinestraVisita"_qs,      // the visit window
+    u"StampaDocumento"_qs,     // the print dispatcher of the lists
+    u"VisiteMultiple"_qs,      // the multiple-visit dialog
+};
+
+// The commands disabled because their windows are still to come.
+const QStringList kComandiMainDaVenire{
+    u"PSB_CambiaAziendaDipendente"_qs, u"PSB_CambiaRepartoDipendente"_qs, u"PSB_DocDipVis"_qs,
+    u"PSB_ImportExport"_qs,            u"PSB_ModificaVisita"_qs,          u"PSB_NuovaVisita"_qs,
+    u"PSB_VisitaMultiplaVisite"_qs,    u"PSB_VisiteMultipleDipendenti"_qs,
+};
+const QStringList kComandiPannelloDaVenire{
+    u"MI_Bonifica10"_qs, // the health-report data check
+    u"MI_Tariffari1"_qs, u"MI_Tariffari2"_qs, u"MI_Tariffari3"_qs, // the price lists
+    u"PSB_Positivi3B"_qs,         // the employees positive for All. 3B
+    u"PSB_ProtocolliStandard"_qs, // the standard protocols' editor
+};
+
+class Cablaggio : public ::testing::Test
+{
+protected:
+    Cablaggio()
+    {
+        inst.ImpostaRoot(inst.Cartella());
+        app::InstallaComponenti();
+        // The program's message dialog would wait for a click.
+        messaggi = std::make_unique<test::RegistratoreMessaggi>();
+    }
+    test::InstallazioneDiProva inst;
+    std::unique_ptr<test::RegistratoreMessaggi> messaggi;
+};
+
+TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
+{
+    const std::pair<QString, std::function<bool()>> plugIn[] = {
+        {u"CalendarioScadenze"_qs, [] { return main::GetCalendarioScadenze() != nullptr; }},
+        {u"CambioRepartoAzienda"_qs, [] { return main::GetCambioRepartoAzienda() != nullptr; }},
+        {u"DialogoNuovaVisita"_qs, [] { return main::GetDialogoNuovaVisita() != nullptr; }},
+        {u"FinestraGrafico"_qs, [] { return services::GetFinestraGrafico() != nullptr; }},
+        {u"FinestraPreventivi"_qs, [] { return main::GetFinestraPreventivi() != nullptr; }},
+        {u"FinestraVisita"_qs, [] { return main::GetFinestraVisita() != nullptr; }},
+        {u"StampaDocumento"_qs, [] { return main::GetStampaDocumento() != nullptr; }},
+        {u"VisiteMultiple"_qs, [] { return main::GetVisiteMultiple() != nullptr; }},
+    };
+    QStringList nomi;
+    for (const auto &[nome, installato] : plugIn) {
+        nomi.append(nome);
+        EXPECT_EQ(installato(), !kPlugInDaVenire.contains(nome)) << nome.toStdString();
+    }
+    // Each name of the list is a plug-in of the table.
+    for (const QString &nome : kPlugInDaVenire)
+        EXPECT_TRUE(nomi.contains(nome)) << nome.toStdString();
+}
+
+TEST_F(Cablaggio, OnlyTheCommandsOfWindowsStillToComeAreDisabled)
+{
+    main::TF_Main finestra;
+    EXPECT_EQ(main::ComandiDaVenire(&finestra), kComandiMainDaVenire);
+    main::TF_PannelloDiControllo pannello(u"admin"_qs, {});
+    EXPECT_EQ(main::ComandiDaVenire(&pannello), kComandiPannelloDaVenire);
+}
+
+} // namespace

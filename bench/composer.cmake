@@ -1,0 +1,3 @@
+# The fitness certificate of the batch print on an archive of the demo generator, against
+# the raw Firebird client.
+vorkan_benchmark(certificato LINK vorkan_documents_composer_rich vorkan_bench_support vorkan_bench_generatore Qt6::Gui)

@@ -1,0 +1,107 @@
+#include "documents/composer/rich/editor.h"
+
+#include <QFont>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+
+namespace vorkan::documents {
+
+namespace {
+
+QTextCharFormat FormatoQt(const FormatoCarattere &f)
+{
+    QTextCharFormat c;
+    c.setFontFamilies({f.font});
+    // Qt's ODF writer names the font from the single family of older releases.
+    c.setProperty(QTextFormat::OldFontFamily, f.font);
+    if (f.dimensione > 0)
+        c.setFontPointSize(f.dimensione);
+    c.setFontWeight(f.stile & StileBold ? QFont::Bold : QFont::Normal);
+    c.setFontItalic(f.stile & StileItalic);
+    c.setFontUnderline(f.stile & StileUnderline);
+    c.setFontStrikeOut(f.stile & StileStrikeOut);
+    c.setForeground(f.colore);
+    c.setBackground(f.sfondo);
+    return c;
+}
+
+} // namespace
+
+struct EditorDocumento::Stato {
+    QTextDocument &documento;
+    QTextCursor cursore;
+    bool annulla;
+    QTextCharFormat ultimo;
+};
+
+EditorDocumento::EditorDocumento(QTextDocument &documento, ContestoComposizione &contesto)
+    : Editor(contesto)
+    , m_stato(std::make_unique<Stato>(Stato{documento, QTextCursor(&documento), documento.isUndoRedoEnabled(), {}}))
+{
+    documento.setUndoRedoEnabled(false);
+    m_stato->cursore.movePosition(QTextCursor::End);
+    m_stato->ultimo = m_stato->cursore.charFormat();
+    m_stato->cursore.beginEditBlock();
+}
+
+EditorDocumento::~EditorDocumento()
+{
+    m_stato->cursore.endEditBlock();
+    m_stato->documento.setUndoRedoEnabled(m_stato->annulla);
+}
+
+void EditorDocumento::ImpostaAllineamento(Allineamento allineamento)
+{
+    QTextBlockFormat b = m_stato->cursore.blockFormat();
+    switch (allineamento) {
+    case Allineamento::Giustificato:
+        b.setAlignment(Qt::AlignJustify);
+        break;
+    case Allineamento::Destra:
+        b.setAlignment(Qt::AlignRight);
+        break;
+    case Allineamento::Centro:
+        b.setAlignment(Qt::AlignHCenter);
+        break;
+    }
+    m_stato->cursore.setBlockFormat(b);
+}
+
+void EditorDocumento::ImpostaInterlinea(int punti)
+{
+    QTextBlockFormat b = m_stato->cursore.blockFormat();
+    if (punti < 1) {
+        b.setLineHeight(100, QTextBlockFormat::SingleHeight);
+        b.clearProperty(PropInterlineaPunti);
+    } else {
+        // Qt keeps the minimum height in pixels at 96 dpi.
+        b.setLineHeight(punti * 96.0 / 72.0, QTextBlockFormat::MinimumHeight);
+        b.setProperty(PropInterlineaPunti, punti);
+    }
+    m_stato->cursore.setBlockFormat(b);
+}
+
+void EditorDocumento::InserisciTesto(const QString &testo, const FormatoCarattere &formato)
+{
+    m_stato->ultimo = FormatoQt(formato);
+    m_stato->cursore.insertText(testo, m_stato->ultimo);
+}
+
+void EditorDocumento::ACapo() { m_stato->cursore.insertBlock(m_stato->cursore.blockFormat(), m_stato->ultimo); }
+
+void EditorDocumento::InserisciImmagine(const QImage &immagine, const QString &nome)
+{
+    const QString url = u"vorkan-immagine:"_qs + nome;
+    m_stato->documento.addResource(QTextDocument::ImageResource, QUrl(url), immagine);
+    QTextImageFormat f;
+    f.setName(url);
+    f.setWidth(immagine.width());
+    f.setHeight(immagine.height());
+    m_stato->cursore.insertImage(f);
+}
+
+} // namespace vorkan::documents

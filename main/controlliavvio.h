@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace vorkan::core {
+class Database;
+}
+
+// The checks the main window makes once, soon after it first shows its company list.
+namespace vorkan::main {
+
+// The integrative exams due by oggi and not done, of active employees of active companies;
+// exams without a due date do not count.
+int ContaEsamiIntegrativiScaduti(const QDate &oggi, core::Database *db = nullptr);
+// The visits and exams still open.
+int ContaEsamiAperti(core::Database *db = nullptr);
+// Whether the folder holds more files than the limit (the archive filters apply).
+bool TroppiFileTemporanei(const QString &cartella, int limite = 100);
+// Copies into the templates backup folder, made when missing, the templates it lacks.
+void CopiaPrototipiMancanti();
+
+} // namespace vorkan::main

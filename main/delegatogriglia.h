@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include <functional>
+#include <optional>
+
+namespace vorkan::main {
+
+// Draws a list of the main window from its model's roles: the row colours and the bold
+// column, the colour a list gives a cell, the pictures by image number. A cell written
+// in the grids' mark-up ("<b>", "<i>", "<br>") shows its text in bold and italic on one
+// line, never its tags.
+class DelegatoGriglia : public QStyledItemDelegate
+{
+public:
+    using ColoreCella = std::function<std::optional<unsigned>(int riga, int colonna)>;
+    DelegatoGriglia(int colonnaGrassetto, ColoreCella colore, QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &indice) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &indice) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *opzione, const QModelIndex &indice) const override;
+
+private:
+    int m_colonnaGrassetto;
+    ColoreCella m_colore;
+};
+
+} // namespace vorkan::main

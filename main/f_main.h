@@ -1,0 +1,297 @@
+#pragma once
+
+#include "services/grigliaaziende.h"
+#include "shell/start/f_login.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QHBoxLayout;
+class QPushButton;
+class QLabel;
+class QTabWidget;
+class QTableView;
+class QTimer;
+
+namespace vorkan::services {
+class TModelloGriglia;
+class RicercaTastiera;
+} // namespace vorkan::services
+
+namespace vorkan::core {
+class TMyRecord;
+}
+
+namespace vorkan::records {
+class TR_Visita;
+class TR_Personalizzazioni;
+class TRL_Personalizzazioni;
+} // namespace vorkan::records
+
+namespace vorkan::main {
+
+using records::TR_Personalizzazioni;
+using records::TRL_Personalizzazioni;
+
+// The main window. Until the main-window work arrives it holds only what the start-up
+// and the shut-down set: the caption, the portable-copy and portal-upload buttons and
+// the start-up timing list.
+class TF_Main : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TF_Main(QWidget *parent = nullptr);
+    ~TF_Main() override;
+
+    // The start-up sequence: settings file, login, global state, schema upgrade, the
+    // window adapted to the settings and the user. ProgrammaAvviato tells the outcome.
+    void FormCreate();
+
+    // The timing list, while it exists (from the login to the first company-list load).
+    const std::optional<QStringList> &TracciaAvvio() const { return m_traccia; }
+    QDateTime InizioAvvio() const { return m_inizio; }
+    // Appends a timing line while the list exists.
+    void AggiungiTraccia(const QString &etichetta);
+    // Saves the timing list as Avvio.log in the program's temporary folder and releases it.
+    void ScriviTracciaAvvio();
+
+    bool DatiSensibiliAbilitati() const { return m_datiSensibili; }
+    bool ControlliAvvioEseguiti() const { return m_controlliAvvio; }
+    QDate DataUltimaNuovaVisita() const { return m_dataUltimaNuovaVisita; }
+    TR_Personalizzazioni *PersonalizzazioniLocali() const;
+    // Loads that copy afresh, after the settings window saved the settings; false, the
+    // copy kept, when the table cannot be read or does not hold exactly one row.
+    Q_INVOKABLE bool RicaricaPersonalizzazioni();
+    // The shut-down ran to its end; a further close asks nothing.
+    bool Chiusa() const { return m_chiusa; }
+
+    // The four lists (Aziende 1, Reparti 2, Dipendenti 3, Visite 4) and their tabs.
+    QTabWidget *PC_Tabs;
+    QTableView *ASG_Dati;
+    QTableView *ASG_DatiReparti;
+    QTableView *ASG_DatiDipendenti;
+    QTableView *ASG_DatiVisiteEsami;
+    QLabel *L_Azienda;
+    QLabel *L_Reparto;
+    QLabel *L_Dipendente;
+    QLabel *L_AziDipAtt;
+    QLabel *L_RepDipAtt;
+    QLabel *L_AziAtt;
+    services::TModelloGriglia &Modello(int livello) const;
+
+    // The list loaders; the argument sends the selection to the first row.
+    bool CaricaAziende(bool primaRiga);
+    bool CaricaReparti(bool primaRiga);
+    bool CaricaDipendenti(bool primaRiga);
+    bool CaricaVisite(bool primaRiga);
+    void AggiornaContaAziendeAttive();
+    // The grid pop-up's "Salva largh. colonne": the loaded list's column layout into its file,
+    // which every later load of that list applies.
+    void SalvaLarghezzeGriglia();
+    // The code of the current row of each list; 0 for a row without one.
+    int GetCodiceAziendaSelezionata() const;
+    int GetCodiceRepartoSelezionato() const;
+    int GetCodiceDipendenteSelezionato() const;
+    int GetCodiceVisitaSelezionata() const;
+    // Goes to the tab (1 to 4) as the user would; the guard and the loads run.
+    void VaiAllaScheda(int scheda);
+    // The guard every tab change runs before loading: the employees come after a department,
+    // the visits after an employee. A refusal goes back to the tab left, says why and
+    // returns false.
+    bool ControllaCambioScheda();
+    int LivelloCaricato() const { return m_livello; }
+    int CodiceAziendaSelezionata() const { return m_azienda; }
+    int CodiceRepartoSelezionato() const { return m_reparto; }
+    int CodiceDipendenteSelezionato() const { return m_dipendente; }
+    // Shows the tab buttons that the loaded list and the installation call for, and the
+    // data-privacy toggle's caption.
+    void ImpostaComandiLivello();
+    // Disables the commands whose windows are still to come (main/finestredavenire.h) and
+    // gives back those whose window is installed.
+    void AggiornaComandiDaVenire();
+    // The "Aggiorna" button of a list: reloaded, back on the same row number.
+    void AggiornaLista(int livello);
+    // A key typed in a list: the case-sensitive search of its name column.
+    void TastoGriglia(int livello, QChar tasto, qint64 istanteMs);
+
+    // The record commands of the four lists. Each checks the user's rights, the slave and
+    // portable-copy states and the record lock, opens the record's window and brings the
+    // list up to date. With documenti the window opens on its documents page. The visit
+    // commands do nothing while the visit windows are still to come.
+    void NuovaAzienda();
+    void NuovoReparto();
+    void NuovoDipendente();
+    void NuovaVisita();
+    void ModificaAzienda(bool documenti = false);
+    void ModificaReparto();
+    void ModificaDipendente(bool documenti = false);
+    void ModificaVisita(bool documenti = false);
+    void CancellaAzienda();
+    void CancellaReparto();
+    void CancellaDipendente();
+    void CancellaVisita();
+    // The edit command of the loaded list (double click, Enter).
+    void ModificaLivelloCaricato();
+    // A new job role for the selected employees, when they all share one.
+    void CambiaMansioneDipendenti();
+    // Multiple visits for the selected employees, when they all share one job role; and from
+    // the visits tab, by protocol or by the stored multiple-visit values.
+    void VisiteMultipleDipendenti();
+    void VisitaMultiplaVisite();
+    // Hands the loaded list's print request to the print dispatcher; the extras are for the
+    // employee list only.
+    void StampaDaLista(const QList<int> &altriDipendenti = {}, const QString &testo = {}, int opzione = 0);
+    int StampaSelezionata() const { return m_stampaSelezionata; }
+    void ImpostaStampaSelezionata(int stampa) { m_stampaSelezionata = stampa; }
+
+    QPushButton *PSB_NuovaAzienda;
+    QPushButton *PSB_NuovoReparto;
+    QPushButton *PSB_NuovoDipendente;
+    QPushButton *PSB_NuovaVisita;
+    QPushButton *SB_CambiaMansione;
+    QPushButton *PSB_AggiornaAzienda;
+    QPushButton *PSB_AggiornaReparto;
+    QPushButton *PSB_AggiornaDipendente;
+    QPushButton *PSB_AggiornaVisita;
+
+    // The moves of the selected employees to another company or department.
+    void CambiaAziendaDipendente();
+    void CambiaRepartoDipendente();
+    // The data-privacy toggle: disabling hides the visits, enabling asks the login again on
+    // the current database.
+    void AlternaDatiSensibili();
+    // The selected visits into dati_visita.xml, and from it new visits of the selected employee.
+    void CopiaVisita();
+    void IncollaVisita();
+    // "Ricerca": the employee or the company search, then the lists brought to the record found.
+    void Ricerca();
+    void VaiAdAzienda(int azienda);
+    void VaiADipendente(int azienda, int reparto, int dipendente);
+
+    QPushButton *PSB_ModificaAzienda;
+    QPushButton *PSB_DocAzi;
+    QPushButton *PSB_CancellaAzienda;
+    QPushButton *PSB_ModificaReparto;
+    QPushButton *PSB_CancellaReparto;
+    QPushButton *PSB_ModificaDipendente;
+    QPushButton *PSB_DocDip;
+    QPushButton *PSB_CancellaDipendente;
+    QPushButton *PSB_CambiaAziendaDipendente;
+    QPushButton *PSB_VisiteMultipleDipendenti;
+    QPushButton *PSB_VisitaMultiplaVisite;
+    QPushButton *PSB_CambiaRepartoDipendente;
+    QPushButton *PSB_ModificaVisita;
+    QPushButton *PSB_DocDipVis;
+    QPushButton *PSB_CancellaVisita;
+    QPushButton *PSB_CopiaVisita;
+    QPushButton *PSB_IncollaVisita;
+    QPushButton *PSB_Esci;
+    QPushButton *PSB_DatiSensibili;
+    QPushButton *PSB_RicercaDipendente;
+    QPushButton *PSB_Utilita;
+    QPushButton *PSB_Link;
+    QPushButton *PSB_Aiuto;
+
+    QPushButton *PSB_Portatile;
+    QPushButton *PSB_UploadPortale;
+    QPushButton *PSB_ImportExport;
+    // The count of suspended fitness judgements, enabled when above 0.
+    QPushButton *PSB_IdoSos;
+    // The counts of the start checks, enabled when above 0.
+    QPushButton *PSB_EsaInt;
+    QPushButton *PSB_EsamiLaboratorio;
+    QLabel *L_Stato;
+
+    // One second after the first showing of the company list: the deadline calendar and the
+    // start checks, once per run.
+    QTimer *Timer1;
+    void Timer1Timer();
+    // Set while the open visits' list is shown; the start checks then skip their count.
+    bool RicercaEsamiApertiInCorso = false;
+
+protected:
+    // The first showing loads the company list.
+    void showEvent(QShowEvent *evento) override;
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+    // The shut-down: documents protected again, the two questions, the exit time.
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    // The steps after the login; false (with the message shown) ends the start.
+    bool avviaDopoLogin(const shell::RisultatoLogin &login);
+    // The button shows the count when above 0 and keeps its caption otherwise.
+    void mostraIdoneitaSospese(int conta);
+    void proteggiDocumenti();
+    void creaListe(QWidget *centro);
+    void cambioScheda(int indice);
+    void cambioRiga(int livello);
+    QTableView *griglia(int livello) const;
+    int codiceCorrente(int livello, int colonna) const;
+    void riposiziona(int livello, int colonna, int codice, bool primaRiga);
+    // The stored column layout of the list, when there is one.
+    void applicaLarghezze(int livello);
+    void creaComandi(QWidget *centro);
+    // The edit, delete, move and copy buttons of the tabs and the bottom bar.
+    void creaAltriComandi(QWidget *centro);
+    // The row of buttons below a tab's list.
+    QHBoxLayout *comandiScheda(int livello) const;
+    // The codes of the selected employee rows, top to bottom, with their row numbers.
+    QList<int> dipendentiSelezionati(QList<int> *righe = nullptr) const;
+    // The selected employees (codes and rows); false, with the list of their job roles shown,
+    // when their latest history rows name different job roles.
+    bool mansioneComune(QList<int> &codici, QList<int> &righe) const;
+    // Shows the tab without the steps of a change by the user.
+    void mostraScheda(int scheda);
+    // The current row goes (an only row is emptied) and the same row number is selected.
+    void rimuoviRigaCorrente(int livello);
+    // True when the record was read; otherwise its row goes (deleted elsewhere) or the
+    // error is shown with the reason.
+    bool recordLetto(bool letto, const QString &ultimoErrore, int livello, const QString &errore);
+    // The company list's current row read again; a company gone takes its row away.
+    void riscriviRigaAzienda();
+    // Whether the company is closed to this installation (taken to the portable copy).
+    bool aziendaEsportata(int codiceAzienda) const;
+    // Opens the record under its lock: false, with the message shown, when it is locked
+    // or the lock cannot be written.
+    bool apriBloccato(const QString &tabella, int codice, const std::function<void()> &apri);
+    // The delete steps after the question and the load: exported and lock tests, the extra
+    // refusal (empty when none), the cascade, the row and the message. True when deleted.
+    bool cancellaCaricato(int livello, core::TMyRecord &record, const QString &tabella, int codice, int azienda,
+                          const std::function<QString()> &rifiuto);
+    // The multi-doctor rule: a doctor with a doctor name reaches only the visits he signed.
+    bool visitaAccessibile(records::TR_Visita &visita) const;
+    // The visit rows of the list the rule above hides.
+    void filtraVisiteDelDottore();
+
+    std::unique_ptr<services::TModelloGriglia> m_modelli[4];
+    std::unique_ptr<services::RicercaTastiera> m_ricerca;
+    // The installation's company columns, read once per load of the company list: the
+    // cell colours ask for them at every paint.
+    services::VariantiAziende m_varianti;
+    bool m_mostrata = false;
+    bool m_cambioDaProgramma = false;
+    int m_livello = 0;
+    int m_schedaPrecedente = 1;
+    int m_schedaAttiva = 1;
+    int m_azienda = 0;
+    int m_reparto = 0;
+    int m_dipendente = 0;
+    int m_visita = 0;
+    int m_stampaSelezionata = 0;
+    bool m_caricamentoDipendenti = false;
+
+    std::optional<QStringList> m_traccia;
+    QDateTime m_inizio;
+    bool m_datiSensibili = false;
+    bool m_controlliAvvio = false;
+    bool m_chiusa = false; // the shut-down ran to its end
+    QDate m_dataUltimaNuovaVisita;
+    std::unique_ptr<TRL_Personalizzazioni> m_listaPersonalizzazioni;
+};
+
+} // namespace vorkan::main

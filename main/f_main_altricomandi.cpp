@@ -1,0 +1,186 @@
+// The main window's other buttons: edit, delete and documents of the tabs, the exit and
+// the data-privacy toggle.
+#include "main/f_main.h"
+
+#include "core/base/globali.h"
+#include "core/identity/ricerche.h"
+#include "core/identity/utenti.h"
+#include "core/ui/f_dlgerrmsg.h"
+#include "main/f_pannellodicontrollo.h"
+#include "services/modellogriglia.h"
+#include "shell/start/f_gestioneaiuto.h"
+#include "shell/start/f_gestionelink.h"
+#include "shell/start/f_login.h"
+#include "main/finestredavenire.h"
+#include "shell/start/statoapplicazione.h"
+
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vorkan::main {
+
+using namespace shell;
+
+namespace {
+
+constexpr int kDipendenti = 3;
+constexpr int kVisite = 4;
+
+} // namespace
+
+QHBoxLayout *TF_Main::comandiScheda(int livello) const
+{
+    // Each page holds its list and, below it, the row that creaListe made.
+    QWidget *pagina = PC_Tabs->widget(livello - 1);
+    return static_cast<QHBoxLayout *>(pagina->layout()->itemAt(1)->layout());
+}
+
+QList<int> TF_Main::dipendentiSelezionati(QList<int> *righe) const
+{
+    QModelIndexList selezionate = ASG_DatiDipendenti->selectionModel()->selectedRows();
+    std::sort(selezionate.begin(), selezionate.end());
+    QList<int> codici;
+    for (const QModelIndex &i : std::as_const(selezionate)) {
+        const int codice = Modello(kDipendenti).Dato(i.row(), 0, services::RuoloCodice).toInt();
+        if (codice == 0)
+            continue;
+        codici.append(codice);
+        if (righe)
+            righe->append(i.row());
+    }
+    return codici;
+}
+
+void TF_Main::creaAltriComandi(QWidget *centro)
+{
+    auto pulsante = [](QHBoxLayout *riga, QWidget *genitore, QPushButton *&p, const char *nome,
+                       const QString &testo) {
+        p = new QPushButton(testo, genitore);
+        p->setObjectName(QString::fromLatin1(nome));
+        // Before the row's closing stretch.
+        riga->insertWidget(riga->count() - 1, p);
+    };
+    auto scheda = [&](int livello, QPushButton *&p, const char *nome, const QString &testo) {
+        pulsante(comandiScheda(livello), PC_Tabs->widget(livello - 1), p, nome, testo);
+    };
+    scheda(1, PSB_ModificaAzienda, "PSB_ModificaAzienda", u"Modifica"_qs);
+    scheda(1, PSB_DocAzi, "PSB_DocAzi", u"Doc.Azienda"_qs);
+    scheda(1, PSB_CancellaAzienda, "PSB_CancellaAzienda", u"Cancella"_qs);
+    scheda(2, PSB_ModificaReparto, "PSB_ModificaReparto", u"Modifica"_qs);
+    scheda(2, PSB_CancellaReparto, "PSB_CancellaReparto", u"Cancella"_qs);
+    scheda(3, PSB_ModificaDipendente, "PSB_ModificaDipendente", u"Modifica"_qs);
+    scheda(3, PSB_DocDip, "PSB_DocDip", u"Doc. Dip."_qs);
+    scheda(3, PSB_CancellaDipendente, "PSB_CancellaDipendente", u"Cancella"_qs);
+    scheda(3, PSB_VisiteMultipleDipendenti, "PSB_VisiteMultipleDipendenti", u"Visite Mul."_qs);
+    scheda(3, PSB_CambiaAziendaDipendente, "PSB_CambiaAziendaDipendente", u"Cambia Az"_qs);
+    scheda(3, PSB_CambiaRepartoDipendente, "PSB_CambiaRepartoDipendente", u"Cambia Rep"_qs);
+    scheda(4, PSB_ModificaVisita, "PSB_ModificaVisita", u"Modifica"_qs);
+    scheda(4, PSB_DocDipVis, "PSB_DocDipVis", u"Doc. Dip."_qs);
+    scheda(4, PSB_CancellaVisita, "PSB_CancellaVisita", u"Cancella"_qs);
+    scheda(4, PSB_VisitaMultiplaVisite, "PSB_VisitaMultiplaVisite", u"Visite Mul."_qs);
+    scheda(4, PSB_CopiaVisita, "PSB_CopiaVisita", u"Copia V.M."_qs);
+    scheda(4, PSB_IncollaVisita, "PSB_IncollaVisita", u"Incolla V.M."_qs);
+
+    auto *barra = new QHBoxLayout;
+    barra->addStretch();
+    pulsante(barra, centro, PSB_RicercaDipendente, "PSB_RicercaDipendente", u"Ricerca"_qs);
+    pulsante(barra, centro, PSB_Utilita, "PSB_Utilita", u"Utilità"_qs);
+    pulsante(barra, centro, PSB_Link, "PSB_Link", u"Link"_qs);
+    pulsante(barra, centro, PSB_DatiSensibili, "PSB_DatiSensibili", u"Abilita"_qs);
+    pulsante(barra, centro, PSB_Aiuto, "PSB_Aiuto", u"Aiuto"_qs);
+    pulsante(barra, centro, PSB_Esci, "PSB_Esci", u"Esci"_qs);
+    static_cast<QVBoxLayout *>(centro->layout())->addLayout(barra);
+
+    connect(PSB_ModificaAzienda, &QPushButton::clicked, this, [this] { ModificaAzienda(false); });
+    connect(PSB_DocAzi, &QPushButton::clicked, this, [this] { ModificaAzienda(true); });
+    connect(PSB_CancellaAzienda, &QPushButton::clicked, this, [this] { CancellaAzienda(); });
+    connect(PSB_ModificaReparto, &QPushButton::clicked, this, [this] { ModificaReparto(); });
+    connect(PSB_CancellaReparto, &QPushButton::clicked, this, [this] { CancellaReparto(); });
+    connect(PSB_ModificaDipendente, &QPushButton::clicked, this, [this] { ModificaDipendente(false); });
+    connect(PSB_DocDip, &QPushButton::clicked, this, [this] { ModificaDipendente(true); });
+    connect(PSB_CancellaDipendente, &QPushButton::clicked, this, [this] { CancellaDipendente(); });
+    connect(PSB_CambiaAziendaDipendente, &QPushButton::clicked, this, [this] { CambiaAziendaDipendente(); });
+    connect(PSB_CambiaRepartoDipendente, &QPushButton::clicked, this, [this] { CambiaRepartoDipendente(); });
+    connect(PSB_ModificaVisita, &QPushButton::clicked, this, [this] { ModificaVisita(false); });
+    connect(PSB_DocDipVis, &QPushButton::clicked, this, [this] { ModificaVisita(true); });
+    connect(PSB_CancellaVisita, &QPushButton::clicked, this, [this] { CancellaVisita(); });
+    connect(PSB_VisiteMultipleDipendenti, &QPushButton::clicked, this, [this] { VisiteMultipleDipendenti(); });
+    connect(PSB_VisitaMultiplaVisite, &QPushButton::clicked, this, [this] { VisitaMultiplaVisite(); });
+    connect(PSB_CopiaVisita, &QPushButton::clicked, this, [this] { CopiaVisita(); });
+    connect(PSB_IncollaVisita, &QPushButton::clicked, this, [this] { IncollaVisita(); });
+    connect(PSB_RicercaDipendente, &QPushButton::clicked, this, [this] { Ricerca(); });
+    connect(PSB_Utilita, &QPushButton::clicked, this,
+            [this] { ApriPannelloDiControllo(core::UtenteCorrente, {}, this); });
+    connect(PSB_Link, &QPushButton::clicked, this, [this] { ApriLink(this); });
+    connect(PSB_Aiuto, &QPushButton::clicked, this, [this] { ApriAiuto(this); });
+    connect(PSB_DatiSensibili, &QPushButton::clicked, this, [this] { AlternaDatiSensibili(); });
+    connect(PSB_Esci, &QPushButton::clicked, this, &QWidget::close);
+    connect(PSB_ImportExport, &QPushButton::clicked, this, [] {
+        if (FinestraPreventivi *preventivi = GetFinestraPreventivi(); preventivi && core::VerificaDirittiAmministrativi())
+            preventivi->Apri(core::UtenteCorrente);
+    });
+}
+
+void TF_Main::VisiteMultipleDipendenti()
+{
+    QList<int> codici, righe;
+    VisiteMultiple *visite = GetVisiteMultiple();
+    if (visite && mansioneComune(codici, righe) && !codici.isEmpty())
+        visite->ApriPerDipendenti(m_azienda, codici, DottoreCorrente);
+}
+
+void TF_Main::VisitaMultiplaVisite()
+{
+    VisiteMultiple *visite = GetVisiteMultiple();
+    if (!visite)
+        return;
+    const int scelta = ChiediScelta(u"Tipo di inserimento visite multiple"_qs, core::TipoMessaggio::Domanda,
+                                    {u"&Protocollo"_qs, u"&Utilità/Default"_qs, u"&Annulla"_qs});
+    if (scelta != core::PrimaScelta && scelta != core::PrimaScelta + 1)
+        return;
+    visite->ApriPerDipendente(scelta == core::PrimaScelta ? 1 : 2, m_azienda, m_dipendente, DottoreCorrente);
+    (void)CaricaVisite(false);
+}
+
+void TF_Main::mostraScheda(int scheda)
+{
+    m_cambioDaProgramma = true;
+    PC_Tabs->setCurrentIndex(scheda - 1);
+    m_cambioDaProgramma = false;
+}
+
+void TF_Main::AlternaDatiSensibili()
+{
+    if (m_datiSensibili) {
+        m_datiSensibili = false;
+        // Visits already on screen go as well: only the tab's own refusal would keep them out.
+        if (m_livello == kVisite) {
+            Modello(kVisite).Svuota();
+            Modello(kVisite).AssicuraRigaVuota();
+            mostraScheda(kDipendenti);
+            m_livello = kDipendenti;
+            m_visita = 0;
+        }
+    } else {
+        // The shared connection stays as it is: only the credentials are asked again.
+        RisultatoLogin login;
+        if (ApriLoginDatabaseCorrente(login)) {
+            core::UtenteCorrente = login.utente;
+            DottoreCorrente = login.dottore;
+            const int tipo = core::GetTipoUtente(core::UtenteCorrente);
+            m_datiSensibili = tipo == core::tuAmministratore || tipo == core::tuDottore;
+            L_Stato->setText(u"Utente: "_qs + core::UtenteCorrente);
+            (void)CaricaAziende(false);
+        }
+    }
+    ImpostaComandiLivello();
+}
+
+} // namespace vorkan::main

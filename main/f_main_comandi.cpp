@@ -1,0 +1,638 @@
+// The main window's record commands: new, edit and delete of the four lists, the change of
+// job role and the print request of a list.
+#include "main/f_main.h"
+
+#include "core/base/avanzamento.h"
+#include "core/base/globali.h"
+#include "core/base/interruttori.h"
+#include "core/base/notificatore.h"
+#include "core/identity/ricerche.h"
+#include "core/identity/utenti.h"
+#include "forms/registry/f_cambiamansione.h"
+#include "forms/registry/f_dipendente.h"
+#include "forms/registry/f_gestione_azienda.h"
+#include "forms/registry/f_reparto.h"
+#include "main/finestredavenire.h"
+#include "main/registro.h"
+#include "records/company/azienda.h"
+#include "records/company/dipstorico.h"
+#include "records/company/reparto.h"
+#include "records/company/riepilogoazienda.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/visita.h"
+#include "records/settings/personalizzazioni.h"
+#include "services/aziendaesportata.h"
+#include "services/grigliaaziende.h"
+#include "services/grigliavisite.h"
+#include "services/lock.h"
+#include "services/modellogriglia.h"
+#include "shell/start/messaggimain.h"
+#include "shell/start/statoapplicazione.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSet>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace vorkan::main {
+
+using namespace shell;
+
+using namespace records;
+
+namespace {
+
+constexpr int kAziende = 1;
+constexpr int kReparti = 2;
+constexpr int kDipendenti = 3;
+constexpr int kVisite = 4;
+
+const QString &kEsportata = MessaggioAziendaEsportata;
+const QString kEsportato = u"Impossibile accedere al record perchè è stato esportato (PORTATILE)."_qs;
+const QString kSlave = u"Funzionalità non disponibile nella modalità Slave."_qs;
+const QString kNonAmministratore = u"Impossibile cancellare il record perchè l'utente non ha diritti amministrativi"_qs;
+const QString kNonAbilitato = u"Impossibile accedere al record perchè l'utente non ha diritti amministrativi o non è "
+                                "abilitato alla modifica dell'informazione."_qs;
+
+int TipoUtente() { return core::GetTipoUtente(core::UtenteCorrente); }
+
+// Kinds 1 and 2 count as administrators for the commands whose right is not set otherwise.
+bool Amministratore()
+{
+    const int tipo = TipoUtente();
+    return tipo == core::tuAmministratore || tipo == core::tuDottore;
+}
+
+// A record looked up by its code: found, gone (deleted by another workstation) or unreadable.
+// The progress dialog of a deletion, closed at the end in every case.
+struct AvanzamentoCancellazione {
+    AvanzamentoCancellazione() { core::GetAvanzamento().Apri(0, u"Cancellazione in corso"_qs); }
+    ~AvanzamentoCancellazione() { core::GetAvanzamento().Chiudi(); }
+};
+
+} // namespace
+
+bool TF_Main::recordLetto(bool letto, const QString &ultimoErrore, int livello, const QString &errore)
+{
+    if (letto)
+        return true;
+    // No row and no error: deleted elsewhere since the list was loaded.
+    if (ultimoErrore.isEmpty())
+        rimuoviRigaCorrente(livello);
+    else
+        Errore(errore, ultimoErrore);
+    return false;
+}
+
+void TF_Main::creaComandi(QWidget *centro)
+{
+    auto *layout = static_cast<QVBoxLayout *>(centro->layout());
+    auto *riga = new QHBoxLayout;
+    auto pulsante = [&](QPushButton *&p, const char *nome, const QString &testo) {
+        p = new QPushButton(testo, centro);
+        p->setObjectName(QString::fromLatin1(nome));
+        riga->addWidget(p);
+    };
+    pulsante(PSB_NuovaAzienda, "PSB_NuovaAzienda", u"Nuova azienda"_qs);
+    pulsante(PSB_NuovoReparto, "PSB_NuovoReparto", u"Nuovo reparto"_qs);
+    pulsante(PSB_NuovoDipendente, "PSB_NuovoDipendente", u"Nuovo dipendente"_qs);
+    pulsante(PSB_NuovaVisita, "PSB_NuovaVisita", u"Nuova visita"_qs);
+    pulsante(SB_CambiaMansione, "SB_CambiaMansione", u"Cambia Man"_qs);
+    riga->addStretch();
+    layout->addLayout(riga);
+    connect(PSB_NuovaAzienda, &QPushButton::clicked, this, [this] { NuovaAzienda(); });
+    connect(PSB_NuovoReparto, &QPushButton::clicked, this, [this] { NuovoReparto(); });
+    connect(PSB_NuovoDipendente, &QPushButton::clicked, this, [this] { NuovoDipendente(); });
+    connect(PSB_NuovaVisita, &QPushButton::clicked, this, [this] { NuovaVisita(); });
+    connect(SB_CambiaMansione, &QPushButton::clicked, this, [this] { CambiaMansioneDipendenti(); });
+    for (QTableView *vista : {ASG_Dati, ASG_DatiReparti, ASG_DatiDipendenti, ASG_DatiVisiteEsami})
+        connect(vista, &QTableView::doubleClicked, this, [this] { ModificaLivelloCaricato(); });
+}
+
+void TF_Main::rimuoviRigaCorrente(int livello)
+{
+    QTableView *vista = griglia(livello);
+    services::TModelloGriglia &m = Modello(livello);
+    const int riga = vista->currentIndex().row();
+    if (riga < 0 || riga >= m.rowCount())
+        return;
+    m.RimuoviRiga(riga);
+    m.AssicuraRigaVuota();
+    const QModelIndex i = m.index(std::min(riga, m.rowCount() - 1), 0);
+    vista->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TF_Main::riscriviRigaAzienda()
+{
+    const int riga = ASG_Dati->currentIndex().row();
+    if (riga < 0)
+        return;
+    const services::VariantiAziende &v = m_varianti;
+    if (services::RicaricaRigaAzienda(m_azienda, v, Modello(kAziende), riga) == services::EsitoRiga::Assente)
+        rimuoviRigaCorrente(kAziende);
+}
+
+bool TF_Main::aziendaEsportata(int codiceAzienda) const { return services::AziendaEsportata(codiceAzienda); }
+
+bool TF_Main::apriBloccato(const QString &tabella, int codice, const std::function<void()> &apri)
+{
+    const services::BloccoRecord blocco(tabella, codice, core::UtenteCorrente);
+    switch (blocco.Risultato().esito) {
+    case services::EsitoLock::Occupato:
+        Informa(services::MessaggioRecordBloccato(blocco.Risultato().utente));
+        return false;
+    case services::EsitoLock::Errore:
+        Errore(u"Impossibile registrare il blocco del record: la finestra non viene aperta."_qs,
+               blocco.Risultato().errore);
+        return false;
+    default:
+        apri();
+        return true;
+    }
+}
+
+bool TF_Main::visitaAccessibile(TR_Visita &visita) const
+{
+    if (!StudioPiuDottori || DottoreCorrente.trimmed().isEmpty() || TipoUtente() != core::tuDottore)
+        return true;
+    return visita.GetFIRMA().trimmed() == DottoreCorrente.trimmed();
+}
+
+void TF_Main::filtraVisiteDelDottore()
+{
+    if (!StudioPiuDottori || DottoreCorrente.trimmed().isEmpty() || TipoUtente() != core::tuDottore)
+        return;
+    TRL_Visita lista;
+    core::TFiltroVisita filtro;
+    filtro.SetCOD_DIP(m_dipendente);
+    QSet<qint64> firmate;
+    if (lista.Carica(filtro, {}, false, false))
+        for (int i = 0; i < lista.Conta(); ++i)
+            if (visitaAccessibile(*lista.Elemento(i)))
+                firmate.insert(lista.Elemento(i)->GetCOD_VIS());
+    services::TModelloGriglia &m = Modello(kVisite);
+    for (int r = m.rowCount() - 1; r >= 0; --r)
+        if (!m.RigaVuota(r)
+            && !firmate.contains(m.Dato(r, services::kColonnaCodiceVisita, services::RuoloCodice).toLongLong()))
+            m.RimuoviRiga(r);
+    m.AssicuraRigaVuota();
+}
+
+// New records.
+
+void TF_Main::NuovaAzienda()
+{
+    const auto *p = PersonalizzazioniLocali();
+    if ((p && p->GetOFFLINE()) || core::ModalitaSlave) {
+        Informa(u"Non è possibile inserire nuove aziende quando si è in modalità PORTATILE o SLAVE."_qs);
+        return;
+    }
+    const int tipo = TipoUtente();
+    if (tipo != core::tuAmministratore && tipo != core::tuSegretaria) {
+        Informa(u"Funzione non consentita ad un utente che non ha diritti amministrativi."_qs);
+        return;
+    }
+    TR_Azienda azienda(core::tstrInsert);
+    if (!forms::ApriAzienda(azienda, core::UtenteCorrente, false, this))
+        return;
+    m_azienda = azienda.GetCOD_AZI();
+    (void)CaricaAziende(false);
+    AggiornaContaAziendeAttive();
+}
+
+void TF_Main::NuovoReparto()
+{
+    if (core::ModalitaSlave) {
+        Informa(u"Non è possibile inserire nuovi reparti quando si è in modalità SLAVE."_qs);
+        return;
+    }
+    if (aziendaEsportata(m_azienda)) {
+        Informa(kEsportata);
+        return;
+    }
+    TR_Reparto reparto(core::tstrInsert);
+    reparto.SetCOD_AZI(m_azienda);
+    if (!forms::ApriReparto(reparto, this))
+        return;
+    m_reparto = reparto.GetCOD_REP();
+    (void)CaricaReparti(false);
+}
+
+void TF_Main::NuovoDipendente()
+{
+    if (aziendaEsportata(m_azienda)) {
+        Informa(kEsportata);
+        return;
+    }
+    TR_Dipendente dipendente(core::tstrInsert);
+    dipendente.SetCOD_AZI(m_azienda);
+    dipendente.SetCOD_REP(m_reparto);
+    if (!forms::ApriDipendente(dipendente, false, this))
+        return;
+    m_dipendente = dipendente.GetCOD_DIP();
+    (void)CaricaDipendenti(false);
+}
+
+void TF_Main::NuovaVisita()
+{
+    if (const QModelIndex i = ASG_DatiDipendenti->currentIndex(); i.isValid()) {
+        const QString stato = Modello(kDipendenti).Testo(i.row(), 3);
+        if (stato.contains(u"LICENZ"_qs) || stato.contains(u"SOSPES"_qs))
+            Informa(u"ATTENZIONE!!! Lo stato del dipendentè NON è ATTIVO, MA "_qs + stato);
+    }
+    if (aziendaEsportata(m_azienda)) {
+        Informa(kEsportata);
+        return;
+    }
+    DialogoNuovaVisita *dialogo = GetDialogoNuovaVisita();
+    if (!dialogo)
+        return;
+    const int codice = dialogo->Apri(m_azienda, m_dipendente, m_dataUltimaNuovaVisita, DottoreCorrente);
+    if (codice <= 0)
+        return;
+    TRL_Visita lista;
+    core::TFiltroVisita filtro;
+    filtro.SetCodice(codice);
+    filtro.SetCOD_AZI(m_azienda);
+    if (lista.Carica(filtro, {}, false, true)) {
+        TR_Visita *visita = lista.GetCorrente();
+        visita->SetStato(core::tstrUpdate);
+        if (FinestraVisita *finestraVisita = GetFinestraVisita())
+            (void)finestraVisita->Apri(*visita, m_reparto, false, true);
+    } else if (!lista.GetUltimoErrore().isEmpty()) {
+        Errore(u"Impossibile caricare la visita inserita."_qs, lista.GetUltimoErrore());
+    }
+    m_visita = codice;
+    (void)CaricaVisite(false);
+}
+
+// Edits.
+
+void TF_Main::ModificaLivelloCaricato()
+{
+    switch (m_livello) {
+    case kAziende:
+        ModificaAzienda(false);
+        break;
+    case kReparti:
+        ModificaReparto();
+        break;
+    case kDipendenti:
+        ModificaDipendente(false);
+        break;
+    case kVisite:
+        // A double click on a visit says why nothing opens.
+        if (!GetFinestraVisita())
+            Informa(MessaggioFunzioneNonDisponibile);
+        ModificaVisita(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void TF_Main::ModificaAzienda(bool documenti)
+{
+    const int codice = GetCodiceAziendaSelezionata();
+    if (codice == 0)
+        return;
+    m_azienda = codice;
+    const int tipo = TipoUtente();
+    if (tipo != core::tuAmministratore && tipo != core::tuDottore && tipo != core::tuSegretaria) {
+        Informa(kNonAbilitato);
+        return;
+    }
+    TRL_Azienda lista;
+    core::TFiltroAzienda filtro;
+    filtro.SetCodice(codice);
+    const bool letto = lista.Carica(filtro, true);
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kAziende, u"Impossibile caricare l'azienda."_qs))
+        return;
+    TR_Azienda *azienda = lista.GetCorrente();
+    if (aziendaEsportata(codice)) {
+        Informa(kEsportato);
+    } else {
+        (void)apriBloccato(u"AZIENDE"_qs, codice,
+                           [&] { (void)forms::ApriAzienda(*azienda, core::UtenteCorrente, documenti, this); });
+    }
+    riscriviRigaAzienda();
+}
+
+void TF_Main::ModificaReparto()
+{
+    const int codice = GetCodiceRepartoSelezionato();
+    if (codice == 0)
+        return;
+    m_reparto = codice;
+    TRL_Reparto lista;
+    core::TFiltroReparto filtro;
+    filtro.SetCodice(codice);
+    const bool letto = lista.Carica(filtro, true);
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kReparti, u"Impossibile caricare il reparto."_qs))
+        return;
+    TR_Reparto *reparto = lista.GetCorrente();
+    if (aziendaEsportata(reparto->GetCOD_AZI()))
+        Informa(kEsportata);
+    else
+        (void)apriBloccato(u"REPARTI"_qs, codice, [&] { (void)forms::ApriReparto(*reparto, this); });
+    (void)CaricaReparti(false);
+}
+
+void TF_Main::ModificaDipendente(bool documenti)
+{
+    const int codice = GetCodiceDipendenteSelezionato();
+    if (codice == 0)
+        return;
+    m_dipendente = codice;
+    TRL_Dipendente lista;
+    core::TFiltroDipendente filtro;
+    filtro.SetCodice(codice);
+    const bool letto = lista.Carica(filtro, {}, true);
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kDipendenti, u"Impossibile caricare il dipendente."_qs))
+        return;
+    TR_Dipendente *dipendente = lista.GetCorrente();
+    if (aziendaEsportata(dipendente->GetCOD_AZI()))
+        Informa(kEsportata);
+    else
+        (void)apriBloccato(u"DIPENDENTI"_qs, codice,
+                           [&] { (void)forms::ApriDipendente(*dipendente, documenti, this); });
+    (void)CaricaDipendenti(false);
+}
+
+void TF_Main::ModificaVisita(bool documenti)
+{
+    FinestraVisita *finestraVisita = GetFinestraVisita();
+    if (!finestraVisita)
+        return;
+    const int codice = GetCodiceVisitaSelezionata();
+    if (codice == 0)
+        return;
+    m_visita = codice;
+    TRL_Visita lista;
+    core::TFiltroVisita filtro;
+    filtro.SetCodice(codice);
+    filtro.SetCOD_AZI(m_azienda);
+    const bool letto = lista.Carica(filtro, {}, false, true);
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kVisite, u"Impossibile caricare la visita."_qs))
+        return;
+    TR_Visita *visita = lista.GetCorrente();
+    if (!visitaAccessibile(*visita)) {
+        Informa(kNonAbilitato);
+        return;
+    }
+    const bool continua = visita->GetDAT_VIS().year() == QDate::currentDate().year()
+        || Conferma(u"La visita che si sta modificando NON è dell'anno corrente.\r\nSi desidera continuare "
+                    "ugualmente?"_qs);
+    if (continua) {
+        if (aziendaEsportata(visita->GetCOD_AZI()))
+            Informa(kEsportata);
+        else
+            (void)apriBloccato(u"VISITE"_qs, codice,
+                               [&] { (void)finestraVisita->Apri(*visita, m_reparto, documenti, false); });
+    }
+    (void)CaricaVisite(false);
+}
+
+// Deletes.
+
+bool TF_Main::cancellaCaricato(int livello, core::TMyRecord &record, const QString &tabella, int codice, int azienda,
+                               const std::function<QString()> &rifiuto)
+{
+    if (aziendaEsportata(azienda)) {
+        Informa(livello == kAziende ? kEsportato : kEsportata);
+        return false;
+    }
+    // No lock is taken for a deletion: a record open elsewhere only refuses it.
+    if (QString utente; services::ControllaLock(tabella, codice, utente)) {
+        Informa(services::MessaggioRecordBloccato(utente));
+        return false;
+    }
+    if (const QString motivo = rifiuto ? rifiuto() : QString(); !motivo.isEmpty()) {
+        Informa(motivo);
+        return false;
+    }
+    record.SetStato(core::tstrDelete);
+    if (!record.Cancella()) {
+        Errore(u"Errore durante la cancellazione del record."_qs, record.GetUltimoErrore());
+        return false;
+    }
+    rimuoviRigaCorrente(livello);
+    Informa(u"Cancellazione effettuata"_qs);
+    return true;
+}
+
+void TF_Main::CancellaAzienda()
+{
+    if (core::ModalitaSlave) {
+        Informa(kSlave);
+        return;
+    }
+    if (TipoUtente() != core::tuAmministratore) {
+        Informa(kNonAmministratore);
+        return;
+    }
+    const int codice = GetCodiceAziendaSelezionata();
+    if (codice == 0 || !Conferma(u"Sei sicuro di voler cancellare l'Azienda selezionata?"_qs))
+        return;
+    m_azienda = codice;
+    const AvanzamentoCancellazione avanzamento;
+    TRL_Azienda lista;
+    core::TFiltroAzienda filtro;
+    filtro.SetCodice(codice);
+    const bool letto = lista.Carica(filtro, true);
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kAziende, u"Impossibile caricare l'azienda."_qs))
+        return;
+    TR_Azienda *azienda = lista.GetCorrente();
+    const auto *p = PersonalizzazioniLocali();
+    const bool conReparti = p && p->GetNON_CANC_AZI_CON_DIP();
+    if (cancellaCaricato(kAziende, *azienda, u"AZIENDE"_qs, codice, codice, [&] {
+            return conReparti && azienda->HaReparti() ? u"Non è possibile cancellare un'azienda con dei reparti, "
+                                                        "perchè è stato impostato in Utilità -> Personalizzazioni."_qs
+                                                      : QString();
+        }))
+        AggiornaContaAziendeAttive();
+}
+
+void TF_Main::CancellaReparto()
+{
+    if (core::ModalitaSlave) {
+        Informa(kSlave);
+        return;
+    }
+    if (!Amministratore()) {
+        Informa(kNonAmministratore);
+        return;
+    }
+    const int codice = GetCodiceRepartoSelezionato();
+    if (codice == 0 || !Conferma(u"Sei sicuro di voler cancellare il Reparto selezionato?"_qs))
+        return;
+    m_reparto = 0;
+    const AvanzamentoCancellazione avanzamento;
+    TRL_Reparto lista;
+    core::TFiltroReparto filtro;
+    filtro.SetCodice(codice);
+    const bool letto = lista.Carica(filtro, true);
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kReparti, u"Impossibile caricare il reparto."_qs))
+        return;
+    TR_Reparto *reparto = lista.GetCorrente();
+    const auto *p = PersonalizzazioniLocali();
+    const bool conDipendenti = p && p->GetNON_CANC_REP_CON_DIP();
+    (void)cancellaCaricato(kReparti, *reparto, u"REPARTI"_qs, codice, reparto->GetCOD_AZI(), [&] {
+        return conDipendenti && reparto->HaDipendenti()
+            ? u"Non è possibile cancellare un reparto che ha dei dipendenti, perchè è stato impostato in Utilità -> "
+              "Personalizzazioni."_qs
+            : QString();
+    });
+}
+
+void TF_Main::CancellaDipendente()
+{
+    if (!Amministratore()) {
+        Informa(kNonAmministratore);
+        return;
+    }
+    const int codice = GetCodiceDipendenteSelezionato();
+    if (codice == 0 || !Conferma(u"Sei sicuro di voler cancellare il Dipendente selezionato?"_qs))
+        return;
+    m_dipendente = codice;
+    const AvanzamentoCancellazione avanzamento;
+    TRL_Dipendente lista;
+    core::TFiltroDipendente filtro;
+    filtro.SetCodice(codice);
+    const bool letto = lista.Carica(filtro, {}, true);
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kDipendenti, u"Impossibile caricare il dipendente."_qs))
+        return;
+    TR_Dipendente *dipendente = lista.GetCorrente();
+    const auto *p = PersonalizzazioniLocali();
+    const bool conVisite = p && p->GetNON_CANC_DIP_CON_VIS();
+    (void)cancellaCaricato(kDipendenti, *dipendente, u"DIPENDENTI"_qs, codice,
+                           dipendente->GetCOD_AZI(), [&] {
+                               return conVisite && dipendente->HaVisite()
+                                   ? u"Non è possibile cancellare un dipendente che ha delle visite, perchè è stato "
+                                     "impostato in Utilità -> Personalizzazioni."_qs
+                                   : QString();
+                           });
+}
+
+void TF_Main::CancellaVisita()
+{
+    // The visits tab's own rights.
+    if (!Amministratore()) {
+        Informa(kNonAmministratore);
+        return;
+    }
+    if (!DatiSensibiliAbilitati()) {
+        Informa(u"I dati sensibili sono disabilitati, riattivarli."_qs);
+        return;
+    }
+    const int codice = GetCodiceVisitaSelezionata();
+    if (codice == 0 || !Conferma(u"Sei sicuro di voler cancellare la Visita selezionata?"_qs))
+        return;
+    m_visita = codice;
+    const AvanzamentoCancellazione avanzamento;
+    TRL_Visita lista;
+    core::TFiltroVisita filtro;
+    filtro.SetCodice(codice);
+    filtro.SetCOD_AZI(m_azienda);
+    const bool letto = lista.Carica(filtro, {}, false, true);
+    if (!recordLetto(letto, lista.GetUltimoErrore(), kVisite, u"Impossibile caricare la visita."_qs))
+        return;
+    TR_Visita *visita = lista.GetCorrente();
+    if (!visitaAccessibile(*visita)) {
+        Informa(kNonAmministratore);
+        return;
+    }
+    const int azienda = visita->GetCOD_AZI();
+    const bool medica = visita->IsVisitaMedica();
+    if (!cancellaCaricato(kVisite, *visita, u"VISITE"_qs, codice, azienda, {}) || !medica)
+        return;
+    if (const DataRiepilogo esito = AggiornaDataUltimaVisitaAzienda(azienda, true, {}); !esito)
+        qCWarning(registroMain).noquote() << "Last visit date of company" << azienda
+                                           << "not recomputed:" << esito.errore;
+}
+
+// Change of job role.
+
+bool TF_Main::mansioneComune(QList<int> &codici, QList<int> &righe) const
+{
+    codici = dipendentiSelezionati(&righe);
+    QStringList linee;
+    QSet<int> mansioni;
+    for (const int codice : std::as_const(codici)) {
+        TRL_Dipendente lista;
+        core::TFiltroDipendente filtro;
+        filtro.SetCodice(codice);
+        if (!lista.Carica(filtro, {}, true))
+            continue;
+        TR_Dipendente *dipendente = lista.GetCorrente();
+        TRL_Dip_Storico *storico = dipendente->GetStorico();
+        // The most recent history row tells the job role; an employee without one adds no line.
+        if (!storico || storico->Conta() == 0)
+            continue;
+        TR_Dip_Storico *ultimo = storico->Elemento(0);
+        mansioni.insert(ultimo->GetMANSION());
+        linee.append(dipendente->GetNOM_DIP() + u' ' + ultimo->GetMansione()->GetDESCRIZ());
+    }
+    if (mansioni.size() <= 1)
+        return true;
+    Informa(u"I dipendenti selezionati NON hanno tutti la stessa mansione.\r\nPer ulteriori informazioni clicca "
+            "sul bottone Dettagli."_qs,
+            linee.join(u"\r\n"_qs));
+    return false;
+}
+
+void TF_Main::CambiaMansioneDipendenti()
+{
+    QList<int> codici, righeDati;
+    if (!mansioneComune(codici, righeDati))
+        return;
+    const std::optional<QString> mansione = forms::ApriCambiaMansione(codici, m_azienda, m_reparto, this);
+    if (!mansione)
+        return;
+    for (int r : std::as_const(righeDati))
+        Modello(kDipendenti).ImpostaTesto(r, 4, *mansione);
+}
+
+// Print request.
+
+void TF_Main::StampaDaLista(const QList<int> &altriDipendenti, const QString &testo, int opzione)
+{
+    RichiestaStampa r;
+    r.finestra = this;
+    r.livello = m_livello;
+    r.stampa = m_stampaSelezionata;
+    switch (m_livello) {
+    case kAziende:
+        r.azienda = GetCodiceAziendaSelezionata();
+        break;
+    case kReparti:
+        r.azienda = m_azienda;
+        r.reparto = GetCodiceRepartoSelezionato();
+        break;
+    case kDipendenti:
+        r.azienda = m_azienda;
+        r.reparto = m_reparto;
+        r.dipendente = GetCodiceDipendenteSelezionato();
+        r.altriDipendenti = altriDipendenti;
+        r.testo = testo;
+        r.opzione = opzione;
+        break;
+    case kVisite:
+        r.azienda = m_azienda;
+        r.reparto = m_reparto;
+        r.dipendente = m_dipendente;
+        r.visita = GetCodiceVisitaSelezionata();
+        break;
+    default:
+        return;
+    }
+    r.griglia = griglia(m_livello);
+    if (StampaDocumento *stampa = GetStampaDocumento())
+        stampa->Stampa(r);
+    else
+        qCInfo(registroMain) << "no print dispatcher yet: list print" << r.stampa << "not made";
+}
+
+} // namespace vorkan::main

@@ -1,0 +1,610 @@
+// The main window's four lists: their tabs, loaders, selection and row changes.
+#include "main/f_main.h"
+
+#include "core/base/date.h"
+#include "core/base/globali.h"
+#include "core/base/interruttori.h"
+#include "core/base/notificatore.h"
+#include "core/files/widgets/colonnegriglia.h"
+#include "core/files/widgets/layoutgriglie.h"
+#include "core/identity/ricerche.h"
+#include "core/identity/utenti.h"
+#include "main/comandilivello.h"
+#include "main/delegatogriglia.h"
+#include "main/finestredavenire.h"
+#include "records/settings/personalizzazioni.h"
+#include "services/comportamentogriglia.h"
+#include "services/grigliaaziende.h"
+#include "services/grigliavisite.h"
+#include "services/grigliedipendenti.h"
+#include "services/modellogriglia.h"
+#include "shell/start/statoapplicazione.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace vorkan::main {
+
+using namespace shell;
+
+namespace {
+
+constexpr int kAziende = 1;
+constexpr int kReparti = 2;
+constexpr int kDipendenti = 3;
+constexpr int kVisite = 4;
+
+// The column holding each list's code, and the one the keyboard search compares.
+int ColonnaCodice(int livello)
+{
+    switch (livello) {
+    case kAziende:
+        return services::kColonnaCodiceAzienda;
+    case kVisite:
+        return services::kColonnaCodiceVisita;
+    default:
+        return 0;
+    }
+}
+
+int ColonnaNome(int livello) { return livello == kAziende ? 3 : livello == kVisite ? 0 : 1; }
+
+void Informa(const QString &testo) { core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni); }
+
+} // namespace
+
+void TF_Main::creaListe(QWidget *centro)
+{
+    m_ricerca = std::make_unique<services::RicercaTastiera>();
+    auto *layout = static_cast<QVBoxLayout *>(centro->layout());
+    auto *etichette = new QHBoxLayout;
+    auto etichetta = [&](QLabel *&l, const char *nome) {
+        l = new QLabel(centro);
+        l->setObjectName(QString::fromLatin1(nome));
+        etichette->addWidget(l);
+    };
+    etichetta(L_Azienda, "L_Azienda");
+    etichetta(L_AziDipAtt, "L_AziDipAtt");
+    etichetta(L_Reparto, "L_Reparto");
+    etichetta(L_RepDipAtt, "L_RepDipAtt");
+    etichetta(L_Dipendente, "L_Dipendente");
+    etichette->addStretch();
+    etichetta(L_AziAtt, "L_AziAtt");
+    layout->addLayout(etichette);
+
+    PC_Tabs = new QTabWidget(centro);
+    PC_Tabs->setObjectName(u"PC_Tabs"_qs);
+    const char *nomi[] = {"ASG_Dati", "ASG_DatiReparti", "ASG_DatiDipendenti", "ASG_DatiVisiteEsami"};
+    const QString titoli[] = {u"Aziende"_qs, u"Reparti"_qs, u"Dipendenti"_qs, u"Visite / Esami"_qs};
+    QTableView **viste[] = {&ASG_Dati, &ASG_DatiReparti, &ASG_DatiDipendenti, &ASG_DatiVisiteEsami};
+    const char *nomiAggiorna[] = {"PSB_AggiornaAzienda", "PSB_AggiornaReparto", "PSB_AggiornaDipendente",
+                                  "PSB_AggiornaVisita"};
+    QPushButton **pulsantiAggiorna[] = {&PSB_AggiornaAzienda, &PSB_AggiornaReparto, &PSB_AggiornaDipendente,
+                                        &PSB_AggiornaVisita};
+    for (int i = 0; i < 4; ++i) {
+        const int livello = i + 1;
+        m_modelli[i] = std::make_unique<services::TModelloGriglia>();
+        auto *vista = new QTableView(PC_Tabs);
+        vista->setObjectName(QString::fromLatin1(nomi[i]));
+        vista->setModel(m_modelli[i].get());
+        vista->setSelectionBehavior(QAbstractItemView::SelectRows);
+        // Employees are moved and visits copied several at a time.
+        vista->setSelectionMode(livello == kDipendenti || livello == kVisite ? QAbstractItemView::ExtendedSelection
+                                                                             : QAbstractItemView::SingleSelection);
+        vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // One line a row: a text too long for its column is cut on the right.
+        vista->setWordWrap(false);
+        vista->setTextElideMode(Qt::ElideRight);
+        const int altezzaRiga = std::max(vista->fontMetrics().height(), 16) + 6; // a line or a grid picture
+        vista->verticalHeader()->setMinimumSectionSize(altezzaRiga);
+        vista->verticalHeader()->setDefaultSectionSize(altezzaRiga);
+        vista->setSortingEnabled(false);
+        vista->horizontalHeader()->setSectionsClickable(true);
+        vista->verticalHeader()->hide();
+        vista->installEventFilter(this);
+        vista->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(vista, &QWidget::customContextMenuRequested, this, [this, vista](const QPoint &punto) {
+            QMenu menu(vista);
+            menu.setObjectName(u"PUP_Griglia"_qs);
+            menu.addAction(u"Salva largh. colonne"_qs, this, &TF_Main::SalvaLarghezzeGriglia);
+            menu.exec(vista->viewport()->mapToGlobal(punto));
+        });
+        services::TModelloGriglia *modello = m_modelli[i].get();
+        DelegatoGriglia::ColoreCella colore;
+        if (livello == kAziende)
+            colore = [this, modello](int r, int c) {
+                const auto *p = PersonalizzazioniLocali();
+                return services::ColoreCellaAzienda(*modello, r, c, m_varianti,
+                                                    p ? p->GetGG_PROX_VIS() : 30);
+            };
+        else if (livello == kDipendenti)
+            colore = [modello](int r, int c) { return services::ColoreCellaDipendente(*modello, r, c); };
+        vista->setItemDelegate(new DelegatoGriglia(livello == kAziende ? 3 : 1, colore, vista));
+        connect(vista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this, livello] { cambioRiga(livello); });
+        connect(vista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, livello, modello](int c) {
+            // The same column again turns the direction, another starts ascending.
+            QHeaderView *intestazione = griglia(livello)->horizontalHeader();
+            const Qt::SortOrder ordine = intestazione->sortIndicatorSection() == c
+                    && intestazione->sortIndicatorOrder() == Qt::AscendingOrder
+                ? Qt::DescendingOrder
+                : Qt::AscendingOrder;
+            intestazione->setSortIndicator(c, ordine);
+            if (livello == kVisite)
+                services::OrdinaVisite(*modello, c, ordine);
+            else
+                modello->sort(c, ordine);
+            const int codici[] = {m_azienda, m_reparto, m_dipendente, m_visita};
+            riposiziona(livello, ColonnaCodice(livello), codici[livello - 1], false);
+        });
+        vista->horizontalHeader()->setSortIndicatorShown(true);
+        *viste[i] = vista;
+        // Each page: its list, and below it the list's own buttons.
+        auto *pagina = new QWidget(PC_Tabs);
+        auto *layoutPagina = new QVBoxLayout(pagina);
+        layoutPagina->setContentsMargins(0, 0, 0, 0);
+        // The list's group title, such as the employees' note on the columns with "(*)".
+        auto *titolo = new QLabel(pagina);
+        titolo->setObjectName(u"L_Titolo"_qs + QString::fromLatin1(nomi[i]));
+        titolo->setAlignment(Qt::AlignCenter);
+        connect(modello, &QAbstractItemModel::modelReset, titolo,
+                [titolo, modello] { titolo->setText(modello->Titolo()); });
+        vista->setParent(pagina);
+        auto *lista = new QVBoxLayout;
+        lista->addWidget(titolo);
+        lista->addWidget(vista, 1);
+        layoutPagina->addLayout(lista, 1);
+        auto *comandi = new QHBoxLayout;
+        QPushButton *&aggiorna = *pulsantiAggiorna[i];
+        aggiorna = new QPushButton(u"Aggiorna"_qs, pagina);
+        aggiorna->setObjectName(QString::fromLatin1(nomiAggiorna[i]));
+        aggiorna->hide();
+        connect(aggiorna, &QPushButton::clicked, this, [this, livello] { AggiornaLista(livello); });
+        comandi->addWidget(aggiorna);
+        comandi->addStretch();
+        layoutPagina->addLayout(comandi);
+        PC_Tabs->addTab(pagina, titoli[i]);
+    }
+    layout->addWidget(PC_Tabs, 1);
+    // A page chosen by the program keeps the tab the user left last.
+    connect(PC_Tabs, &QTabWidget::currentChanged, this, [this](int indice) {
+        if (!m_cambioDaProgramma)
+            m_schedaPrecedente = m_schedaAttiva;
+        m_schedaAttiva = indice + 1;
+        if (!m_cambioDaProgramma)
+            cambioScheda(indice);
+    });
+}
+
+services::TModelloGriglia &TF_Main::Modello(int livello) const { return *m_modelli[livello - 1]; }
+
+QTableView *TF_Main::griglia(int livello) const
+{
+    QTableView *viste[] = {ASG_Dati, ASG_DatiReparti, ASG_DatiDipendenti, ASG_DatiVisiteEsami};
+    return viste[livello - 1];
+}
+
+int TF_Main::codiceCorrente(int livello, int colonna) const
+{
+    const QModelIndex corrente = griglia(livello)->currentIndex();
+    if (!corrente.isValid())
+        return 0;
+    return Modello(livello).Dato(corrente.row(), colonna, services::RuoloCodice).toInt();
+}
+
+int TF_Main::GetCodiceAziendaSelezionata() const { return codiceCorrente(kAziende, ColonnaCodice(kAziende)); }
+int TF_Main::GetCodiceRepartoSelezionato() const { return codiceCorrente(kReparti, 0); }
+int TF_Main::GetCodiceDipendenteSelezionato() const { return codiceCorrente(kDipendenti, 0); }
+int TF_Main::GetCodiceVisitaSelezionata() const { return codiceCorrente(kVisite, ColonnaCodice(kVisite)); }
+
+void TF_Main::SalvaLarghezzeGriglia()
+{
+    if (m_livello < kAziende || m_livello > kVisite)
+        return;
+    const QTableView *viste[4] = {};
+    viste[m_livello - 1] = griglia(m_livello);
+    core::SalvaLarghezzaColonne(viste[0], viste[1], viste[2], viste[3]);
+}
+
+void TF_Main::applicaLarghezze(int livello)
+{
+    QTableView *viste[4] = {};
+    viste[livello - 1] = griglia(livello);
+    if (!core::CaricaLarghezzaColonne(viste[0], viste[1], viste[2], viste[3]))
+        core::ImpostaColonneGriglia(livello, griglia(livello));
+}
+
+void TF_Main::riposiziona(int livello, int colonna, int codice, bool primaRiga)
+{
+    QTableView *vista = griglia(livello);
+    services::TModelloGriglia &m = Modello(livello);
+    int riga = -1;
+    if (primaRiga || codice == 0) {
+        riga = m.rowCount() > 0 ? 0 : -1;
+    } else {
+        for (int r = 0; r < m.rowCount(); ++r)
+            if (m.Dato(r, colonna, services::RuoloCodice).toInt() == codice) {
+                riga = r;
+                break;
+            }
+    }
+    if (riga < 0)
+        return;
+    const QModelIndex i = m.index(riga, 0);
+    vista->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    vista->scrollTo(i);
+}
+
+void TF_Main::AggiornaContaAziendeAttive()
+{
+    QString testo;
+    if (core::IsClienteMorvedi())
+        testo = core::FormattaData(u"dd/mm/yyyy"_qs, true, services::DataUltimaVisita().value_or(QDate())) + u" data ultima vis."_qs;
+    else
+        testo = QString::number(services::ContaAziendeAttive().value_or(0)) + u" aziende attive"_qs;
+    if (const auto *p = PersonalizzazioniLocali(); p && p->GetOFFLINE())
+        testo += u" [ O F F L I N E ]"_qs;
+    L_AziAtt->setText(testo);
+}
+
+bool TF_Main::CaricaAziende(bool primaRiga)
+{
+    AggiornaContaAziendeAttive();
+    services::OpzioniGrigliaAziende o;
+    const auto *p = PersonalizzazioniLocali();
+    o.soloAttive = p && p->GetCAR_AZI_ATT();
+    o.utente = core::UtenteCorrente;
+    o.tipoUtente = core::GetTipoUtente(core::UtenteCorrente);
+    o.dottore = DottoreCorrente;
+    m_varianti = services::VariantiAziendeInstallazione();
+    o.varianti = m_varianti;
+    o.traccia = [this](const QString &riga) { AggiungiTraccia(riga); };
+    // The timing log keeps the lines support knows, also of the steps that have nothing to do
+    // here: the list reads in a transaction of its own, so no shared transaction is
+    // committed to see other workstations' rows, and its SELECT returns them in name order,
+    // so no sort follows the load.
+    AggiungiTraccia(u"Prima di AggiornaBaseDati : "_qs);
+    AggiungiTraccia(u"Dopo di AggiornaBaseDati : "_qs);
+    const bool ok = services::CaricaAziende(o, Modello(kAziende));
+    AggiungiTraccia(u"Prima di CaricaAzieASG_Dati.SortndeInGriglia : "_qs);
+    AggiungiTraccia(u"Prima di ImpostaColonneGriglia : "_qs);
+    applicaLarghezze(kAziende);
+    AggiungiTraccia(u"Prima di RiposizionaAzienda : "_qs);
+    riposiziona(kAziende, ColonnaCodice(kAziende), m_azienda, primaRiga);
+    AggiungiTraccia(u"Dopo di ASG_Dati.EndUpDate : "_qs);
+    ScriviTracciaAvvio();
+    return ok;
+}
+
+bool TF_Main::CaricaReparti(bool primaRiga)
+{
+    const bool ok = services::CaricaGrigliaReparti(m_azienda, Modello(kReparti));
+    applicaLarghezze(kReparti);
+    riposiziona(kReparti, 0, m_reparto, primaRiga);
+    return ok;
+}
+
+bool TF_Main::CaricaDipendenti(bool primaRiga)
+{
+    m_caricamentoDipendenti = true;
+    services::CriteriGrigliaDipendenti c;
+    c.azienda = m_azienda;
+    c.reparto = m_reparto;
+    const bool ok = services::CaricaGrigliaDipendenti(c, Modello(kDipendenti));
+    m_caricamentoDipendenti = false;
+    applicaLarghezze(kDipendenti);
+    riposiziona(kDipendenti, 0, m_dipendente, primaRiga);
+    m_livello = kDipendenti;
+    return ok;
+}
+
+bool TF_Main::CaricaVisite(bool primaRiga)
+{
+    const bool ok = services::CaricaGrigliaVisiteDipendente(m_dipendente, Modello(kVisite));
+    filtraVisiteDelDottore();
+    services::OrdinaVisite(Modello(kVisite), 0, Qt::DescendingOrder);
+    applicaLarghezze(kVisite);
+    ASG_DatiVisiteEsami->setColumnHidden(services::kColonnaEsameVisita, true);
+    riposiziona(kVisite, ColonnaCodice(kVisite), m_visita, primaRiga);
+    return ok;
+}
+
+void TF_Main::showEvent(QShowEvent *evento)
+{
+    QMainWindow::showEvent(evento);
+    if (m_mostrata || !ProgrammaAvviato)
+        return;
+    m_mostrata = true;
+    AggiungiTraccia(u"Inizio di FormShow: "_qs);
+    VaiAllaScheda(kAziende);
+}
+
+void TF_Main::VaiAllaScheda(int scheda)
+{
+    if (PC_Tabs->currentIndex() != scheda - 1) {
+        PC_Tabs->setCurrentIndex(scheda - 1);
+        return;
+    }
+    m_schedaPrecedente = m_schedaAttiva;
+    cambioScheda(scheda - 1);
+}
+
+bool TF_Main::ControllaCambioScheda()
+{
+    const int scheda = PC_Tabs->currentIndex() + 1;
+    const auto rifiuta = [this](int indietro, const QString &testo) {
+        mostraScheda(indietro);
+        Informa(testo);
+        return false;
+    };
+    if (scheda == kDipendenti && m_schedaPrecedente == kAziende)
+        return rifiuta(kAziende, u"E' necessario selezionare prima un Reparto."_qs);
+    // From the visits themselves (a program's new choice of their tab) there is nothing to refuse.
+    if (scheda == kVisite && (m_schedaPrecedente == kAziende || m_schedaPrecedente == kReparti))
+        return rifiuta(m_schedaPrecedente, u"E' necessario selezionare prima un Dipendente."_qs);
+    return true;
+}
+
+void TF_Main::cambioScheda(int indice)
+{
+    if (!ControllaCambioScheda())
+        return;
+    const int scheda = indice + 1;
+    auto torna = [this](int a) {
+        m_cambioDaProgramma = true;
+        PC_Tabs->setCurrentIndex(a - 1);
+        m_cambioDaProgramma = false;
+    };
+    PC_Tabs->setEnabled(false);
+    switch (scheda) {
+    case kAziende: {
+        Modello(kReparti).Svuota();
+        Modello(kDipendenti).Svuota();
+        Modello(kVisite).Svuota();
+        m_azienda = GetCodiceAziendaSelezionata();
+        if (m_azienda <= 0) {
+            AggiungiTraccia(u"Prima di CaricaAziende: "_qs);
+            (void)CaricaAziende(false);
+            AggiungiTraccia(u"Dopo di CaricaAziende: "_qs);
+        } else {
+            // Only the current row comes back from the database: the others stay as loaded.
+            const int corrente = ASG_Dati->currentIndex().row();
+            if (services::RicaricaRigaAzienda(m_azienda, m_varianti, Modello(kAziende), corrente)
+                == services::EsitoRiga::Assente) {
+                // Deleted by another workstation: the row goes (an only row is emptied).
+                Modello(kAziende).RimuoviRiga(corrente);
+                Modello(kAziende).AssicuraRigaVuota();
+                m_azienda = 0;
+            }
+        }
+        m_livello = kAziende;
+        m_reparto = m_dipendente = m_visita = 0;
+        cambioRiga(kAziende);
+        if (!m_controlliAvvio)
+            Timer1->start();
+        PSB_EsamiLaboratorio->show();
+        break;
+    }
+    case kReparti:
+        Modello(kDipendenti).Svuota();
+        Modello(kVisite).Svuota();
+        if (m_livello == kAziende)
+            m_azienda = GetCodiceAziendaSelezionata();
+        if (m_azienda == 0) {
+            torna(kAziende);
+            Informa(u"E' necessario selezionare prima l'Azienda."_qs);
+        } else if (core::UtentePuoAccedereAzienda(core::UtenteCorrente, m_azienda)) {
+            m_livello = kReparti;
+            (void)CaricaReparti(false);
+            m_dipendente = m_visita = 0;
+        } else {
+            torna(kAziende);
+            Informa(u"Impossibile accedere al record perchè l'utente non ha diritti amministrativi o non è "
+                    "abilitato alla modifica dell'informazione."_qs);
+        }
+        cambioRiga(kReparti);
+        break;
+    case kDipendenti:
+        Modello(kVisite).Svuota();
+        if (m_schedaPrecedente == kReparti || m_schedaPrecedente == kDipendenti) {
+            if (m_livello == kReparti)
+                m_reparto = GetCodiceRepartoSelezionato();
+            if (m_reparto != 0) {
+                (void)CaricaDipendenti(false);
+                m_visita = 0;
+            }
+        } else if (m_schedaPrecedente == kVisite) {
+            m_livello = kDipendenti;
+            m_visita = 0;
+        } else {
+            torna(m_schedaPrecedente);
+            Informa(u"E' necessario selezionare prima il Reparto."_qs);
+        }
+        cambioRiga(kDipendenti);
+        break;
+    case kVisite: {
+        const int selezionati = int(ASG_DatiDipendenti->selectionModel()->selectedRows().size());
+        if (selezionati != 1) {
+            torna(kDipendenti);
+            Informa(u"E' necessario selezionare SOLO 1 DIPENDENTE per poter visualizzare le visite."_qs);
+            break;
+        }
+        if (m_schedaPrecedente == kDipendenti)
+            m_dipendente = GetCodiceDipendenteSelezionato();
+        if (m_dipendente == 0) {
+            torna(kDipendenti);
+            Informa(u"E' necessario selezionare prima il Dipendente."_qs);
+            break;
+        }
+        const int tipo = core::GetTipoUtente(core::UtenteCorrente);
+        if (tipo != core::tuAmministratore && tipo != core::tuDottore) {
+            torna(kDipendenti);
+            Informa(u"Gestione non consentita ad un utente che non ha diritti amministrativi, perchè sono contenuti "
+                    "dati sensibili."_qs);
+            break;
+        }
+        if (!DatiSensibiliAbilitati()) {
+            torna(kDipendenti);
+            Informa(u"I dati sensibili sono disabilitati, riattivarli."_qs);
+            break;
+        }
+        m_livello = kVisite;
+        (void)CaricaVisite(true);
+        break;
+    }
+    default:
+        break;
+    }
+    ImpostaComandiLivello();
+    PC_Tabs->setEnabled(true);
+    if (PC_Tabs->currentIndex() + 1 < kVisite)
+        griglia(PC_Tabs->currentIndex() + 1)->setFocus();
+}
+
+void TF_Main::ImpostaComandiLivello()
+{
+    StatoComandiLivello stato;
+    stato.livello = m_livello;
+    stato.studioPiuDottori = StudioPiuDottori;
+    if (const auto *p = PersonalizzazioniLocali()) {
+        stato.installazioneRete = p->GetINST_RETE();
+        stato.terminalServer = p->GetTER_SER();
+    }
+    for (const VisibilitaComando &c : ComandiLivello(stato)) {
+        if (auto *pulsante = findChild<QWidget *>(c.nome))
+            pulsante->setVisible(c.visibile);
+    }
+    if (auto *datiSensibili = findChild<QPushButton *>(u"PSB_DatiSensibili"_qs))
+        datiSensibili->setText(DatiSensibiliAbilitati() ? u"Disabilita"_qs : u"Abilita"_qs);
+    AggiornaComandiDaVenire();
+}
+
+void TF_Main::AggiornaComandiDaVenire()
+{
+    SegnaDaVenire(PSB_NuovaVisita, !GetDialogoNuovaVisita());
+    for (QPushButton *p : {PSB_ModificaVisita, PSB_DocDipVis})
+        SegnaDaVenire(p, !GetFinestraVisita());
+    for (QPushButton *p : {PSB_CambiaAziendaDipendente, PSB_CambiaRepartoDipendente})
+        SegnaDaVenire(p, !GetCambioRepartoAzienda());
+    for (QPushButton *p : {PSB_VisiteMultipleDipendenti, PSB_VisitaMultiplaVisite})
+        SegnaDaVenire(p, !GetVisiteMultiple());
+    SegnaDaVenire(PSB_ImportExport, !GetFinestraPreventivi());
+}
+
+void TF_Main::AggiornaLista(int livello)
+{
+    const int riga = griglia(livello)->currentIndex().row();
+    switch (livello) {
+    case kAziende:
+        (void)CaricaAziende(false);
+        break;
+    case kReparti:
+        (void)CaricaReparti(false);
+        break;
+    case kDipendenti:
+        (void)CaricaDipendenti(false);
+        break;
+    case kVisite:
+        (void)CaricaVisite(true);
+        break;
+    default:
+        return;
+    }
+    // Back to the same row number: the list may have grown or shrunk meanwhile.
+    services::TModelloGriglia &m = Modello(livello);
+    if (riga >= 0 && m.rowCount() > 0)
+        griglia(livello)->selectionModel()->setCurrentIndex(
+            m.index(std::min(riga, m.rowCount() - 1), 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TF_Main::cambioRiga(int livello)
+{
+    if (m_caricamentoDipendenti)
+        return;
+    const QModelIndex corrente = griglia(livello)->currentIndex();
+    if (!corrente.isValid())
+        return;
+    const services::TModelloGriglia &m = Modello(livello);
+    const int r = corrente.row();
+    switch (livello) {
+    case kAziende:
+        if (const int codice = codiceCorrente(kAziende, ColonnaCodice(kAziende)); codice != 0) {
+            L_Azienda->setText(m.Testo(r, 3));
+            if (const auto conta = services::ContaDipendentiAttivi(codice, 0))
+                L_AziDipAtt->setText(services::TestoDipendentiAttivi(*conta));
+            m_azienda = codice;
+            PSB_UploadPortale->setEnabled(m.Dato(r, ColonnaCodice(kAziende), services::RuoloNumero).toInt() == 1);
+        }
+        break;
+    case kReparti:
+        if (const int codice = codiceCorrente(kReparti, 0); codice != 0) {
+            L_Reparto->setText(m.Testo(r, 1));
+            if (const auto conta = services::ContaDipendentiAttivi(m_azienda, codice))
+                L_RepDipAtt->setText(services::TestoDipendentiAttivi(*conta));
+            m_reparto = codice;
+        }
+        break;
+    case kDipendenti:
+        if (!m.Testo(r, 1).isEmpty()) {
+            L_Dipendente->setText(m.Testo(r, 1));
+            if (const int codice = codiceCorrente(kDipendenti, 0); codice != 0)
+                m_dipendente = codice;
+        }
+        break;
+    case kVisite:
+        m_visita = codiceCorrente(kVisite, ColonnaCodice(kVisite));
+        break;
+    default:
+        break;
+    }
+}
+
+void TF_Main::TastoGriglia(int livello, QChar tasto, qint64 istanteMs)
+{
+    const QString testo = tasto == u'\b' ? m_ricerca->Backspace(istanteMs) : m_ricerca->Tasto(tasto, istanteMs);
+    const int riga = services::CercaRigaPerTesto(Modello(livello), ColonnaNome(livello), testo);
+    if (riga < 0)
+        return;
+    const QModelIndex i = Modello(livello).index(riga, 0);
+    griglia(livello)->selectionModel()->setCurrentIndex(
+        i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    griglia(livello)->scrollTo(i);
+}
+
+bool TF_Main::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        for (int livello = kAziende; livello <= kVisite; ++livello) {
+            if (oggetto != griglia(livello))
+                continue;
+            auto *tasto = static_cast<QKeyEvent *>(evento);
+            const qint64 ora = QDateTime::currentMSecsSinceEpoch();
+            if (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) {
+                ModificaLivelloCaricato();
+                return true;
+            }
+            if (tasto->key() == Qt::Key_Backspace) {
+                TastoGriglia(livello, u'\b', ora);
+                return true;
+            }
+            const QString testo = tasto->text();
+            if (testo.size() == 1 && testo.at(0).isPrint()) {
+                TastoGriglia(livello, testo.at(0), ora);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(oggetto, evento);
+}
+
+} // namespace vorkan::main

@@ -1,0 +1,118 @@
+// The main window's moves of employees to another company or department.
+#include "main/f_main.h"
+
+#include "core/base/avanzamento.h"
+#include "services/grigliedipendenti.h"
+#include "services/modellogriglia.h"
+#include "services/spostamentidipendenti.h"
+#include "main/finestredavenire.h"
+#include "shell/start/messaggimain.h"
+
+#include <QSet>
+#include <QTableView>
+
+#include <algorithm>
+#include <functional>
+
+namespace vorkan::main {
+
+using namespace shell;
+
+namespace {
+
+constexpr int kDipendenti = 3;
+
+const QString kPiuDipendenti = u"E' stato selezionato più di un dipendente. Vuoi procedere con lo spostamento di "
+                                 "tutti i dipendenti selezionati?"_qs;
+
+} // namespace
+
+void TF_Main::CambiaAziendaDipendente()
+{
+    CambioRepartoAzienda *cambio = GetCambioRepartoAzienda();
+    if (!cambio)
+        return;
+    if (aziendaEsportata(m_azienda)) {
+        Informa(MessaggioAziendaEsportata);
+        return;
+    }
+    if (const int corrente = GetCodiceDipendenteSelezionato(); corrente != 0)
+        m_dipendente = corrente;
+    QList<int> righe;
+    const QList<int> codici = dipendentiSelezionati(&righe);
+    if (codici.isEmpty())
+        return;
+    int reparto = m_reparto;
+    int azienda = m_azienda;
+    services::TModelloGriglia &m = Modello(kDipendenti);
+    if (codici.size() == 1) {
+        if (!cambio->SpostaDipendente(false, true, codici.first(), reparto, azienda))
+            return;
+        (void)services::RiscriviRigaDipendente(codici.first(), m, righe.first(), false);
+        Informa(u"Cambio azienda ultimato."_qs);
+        return;
+    }
+    if (!Conferma(kPiuDipendenti) || !cambio->SpostaDipendenti(false, true, codici, reparto, azienda))
+        return;
+    const QSet<int> spostati(codici.cbegin(), codici.cend());
+    core::Avanzamento &avanzamento = core::GetAvanzamento();
+    avanzamento.Apri(m.rowCount(), u"Aggiornamento dati dipendenti"_qs);
+    for (int r = 0; r < m.rowCount(); ++r) {
+        if (const int codice = m.Dato(r, 0, services::RuoloCodice).toInt(); spostati.contains(codice))
+            (void)services::RiscriviRigaDipendente(codice, m, r, true);
+        avanzamento.Aggiorna(1);
+    }
+    avanzamento.Chiudi();
+    Informa(u"Cambio azienda ultimato."_qs);
+}
+
+void TF_Main::CambiaRepartoDipendente()
+{
+    CambioRepartoAzienda *cambio = GetCambioRepartoAzienda();
+    if (!cambio)
+        return;
+    if (aziendaEsportata(m_azienda)) {
+        Informa(MessaggioAziendaEsportata);
+        return;
+    }
+    QList<int> righe;
+    const QList<int> codici = dipendentiSelezionati(&righe);
+    if (codici.isEmpty())
+        return;
+    services::TModelloGriglia &m = Modello(kDipendenti);
+    int reparto = m_reparto;
+    QList<int> righeSpostate;
+    if (codici.size() == 1) {
+        int azienda = m_azienda;
+        if (!cambio->SpostaDipendente(true, false, codici.first(), reparto, azienda))
+            return;
+        righeSpostate = righe;
+    } else {
+        if (!Conferma(kPiuDipendenti)
+            || !cambio->ScegliReparto(m_azienda, u"Cambia Reparto / Azienda del dipendente"_qs, u"Nuovo reparto"_qs,
+                                      reparto))
+            return;
+        QStringList errori;
+        for (int i = 0; i < codici.size(); ++i) {
+            if (const core::Esito e = services::SpostaDipendenteReparto(codici[i], reparto); e)
+                righeSpostate.append(righe[i]);
+            else
+                errori.append(m.Testo(righe[i], 1) + u": "_qs + e.dettagli);
+        }
+        if (!errori.isEmpty())
+            Errore(u"Impossibile spostare il dipendente."_qs, errori.join(u"\r\n"_qs));
+    }
+    // From the bottom, so that the row numbers above stay right.
+    std::sort(righeSpostate.begin(), righeSpostate.end(), std::greater<>());
+    for (int r : std::as_const(righeSpostate))
+        m.RimuoviRiga(r);
+    m.AssicuraRigaVuota();
+    if (m.rowCount() > 0)
+        ASG_DatiDipendenti->selectionModel()->setCurrentIndex(
+            m.index(std::min(righe.first(), m.rowCount() - 1), 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (!righeSpostate.isEmpty())
+        Informa(u"Cambio reparto ultimato."_qs);
+}
+
+} // namespace vorkan::main

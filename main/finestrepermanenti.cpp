@@ -1,0 +1,22 @@
+#include "main/finestrepermanenti.h"
+
+#include "forms/registry/f_stampasopralluogo.h"
+
+namespace vorkan::main {
+
+// Their order, the windows still to come among them: TF_StampaIdoneita, TF_StampaCartella,
+// TF_StampaDocumentoGenericoDipendente, TF_StampaIdoneitaGenerica, TF_StampaCopertinaCartella,
+// TF_StampaSpirometria, TF_StampaAudiometria, TF_StampaIncaricoMedico, TF_StampaSopralluogo,
+// TF_StampaRelazione, TF_StampaProtocollo, TF_StampaAutocertificazioneTitoli, TF_StampaFattura,
+// TF_StampaComunicazioneMedicoCurante, TF_StampaMaternita, TF_StampaFrontespizioCartella,
+// TF_ConsCartellaCessazioneIncarico, TF_ConsCartellaCessAttRisRapp,
+// TF_VerbalePrelievoLiquidiBiologici, TF_Gestione_Importa_Database_Offline,
+// TF_Gestione_Esporta_Database_Offline, TF_StampaComunicazioneNonPresentazioneVisitaMedica.
+std::vector<std::unique_ptr<QWidget>> CreaFinestrePermanenti()
+{
+    std::vector<std::unique_ptr<QWidget>> finestre;
+    finestre.push_back(std::make_unique<forms::TF_StampaSopralluogo>());
+    return finestre;
+}
+
+} // namespace vorkan::main

@@ -1,0 +1,60 @@
+#pragma once
+
+// Doubles of the windows still to come (main/finestredavenire.h): each installs itself while
+// it lives and answers through the functions the test sets.
+
+#include "main/finestredavenire.h"
+
+#include <functional>
+
+namespace vorkan::test {
+
+struct CambioDiProva final : main::CambioRepartoAzienda {
+    CambioDiProva() { main::RegistraCambioRepartoAzienda(this); }
+    ~CambioDiProva() override { main::RegistraCambioRepartoAzienda(nullptr); }
+    std::function<bool(bool, bool, int, int &, int &)> uno;
+    std::function<bool(bool, bool, const QList<int> &, int &, int &)> piu;
+    std::function<bool(int, const QString &, const QString &, int &)> reparto;
+    bool SpostaDipendente(bool mr, bool ma, int d, int &r, int &a) override { return uno && uno(mr, ma, d, r, a); }
+    bool SpostaDipendenti(bool mr, bool ma, const QList<int> &d, int &r, int &a) override
+    {
+        return piu && piu(mr, ma, d, r, a);
+    }
+    bool ScegliReparto(int a, const QString &t, const QString &e, int &r) override
+    {
+        return reparto && reparto(a, t, e, r);
+    }
+};
+
+struct VisiteMultipleDiProva final : main::VisiteMultiple {
+    VisiteMultipleDiProva() { main::RegistraVisiteMultiple(this); }
+    ~VisiteMultipleDiProva() override { main::RegistraVisiteMultiple(nullptr); }
+    std::function<void(int, int, int)> perDipendente;
+    std::function<void(int, const QList<int> &)> perDipendenti;
+    void ApriPerDipendente(int modo, int azienda, int dipendente, const QString &) override
+    {
+        if (perDipendente)
+            perDipendente(modo, azienda, dipendente);
+    }
+    void ApriPerDipendenti(int azienda, const QList<int> &dipendenti, const QString &) override
+    {
+        if (perDipendenti)
+            perDipendenti(azienda, dipendenti);
+    }
+};
+
+struct PreventiviDiProva final : main::FinestraPreventivi {
+    PreventiviDiProva() { main::RegistraFinestraPreventivi(this); }
+    ~PreventiviDiProva() override { main::RegistraFinestraPreventivi(nullptr); }
+    QStringList utenti;
+    void Apri(const QString &utente) override { utenti << utente; }
+};
+
+struct CalendarioDiProva final : main::CalendarioScadenze {
+    CalendarioDiProva() { main::RegistraCalendarioScadenze(this); }
+    ~CalendarioDiProva() override { main::RegistraCalendarioScadenze(nullptr); }
+    QList<int> modi;
+    void Apri(QWidget *, int modo) override { modi << modo; }
+};
+
+} // namespace vorkan::test

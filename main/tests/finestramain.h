@@ -1,0 +1,293 @@
+#pragma once
+
+// The main window started on an archive of three companies, with the record windows its
+// commands open answered as the test sets them.
+
+#include "main/f_main.h"
+#include "main/finestredavenire.h"
+#include "shell/start/tests/ambienteavvio.h"
+
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "forms/registry/f_cambiamansione.h"
+#include "forms/registry/f_dipendente.h"
+#include "forms/registry/f_gestione_azienda.h"
+#include "forms/registry/f_reparto.h"
+#include "forms/registry/fr_dipendente_storico.h"
+#include "forms/registry/fr_documentidipendente.h"
+#include "records/company/azienda.h"
+#include "records/company/reparto.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/visita.h"
+#include "services/grigliaaziende.h"
+#include "services/grigliavisite.h"
+#include "services/modellogriglia.h"
+#include "tests/support/dialoghimodali.h"
+
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace vorkan::test {
+
+
+inline const Utente kAdmin{u"admin"_qs, u"pw"_qs, core::tuAmministratore};
+inline const Utente kDottore{u"dott"_qs, u"pw"_qs, core::tuDottore, true, 0, 365, u"Dr. Bianchi"_qs};
+inline const Utente kSegretaria{u"segr"_qs, u"pw"_qs, core::tuSegretaria};
+
+inline const QString kAnno = QString::number(QDate::currentDate().year());
+inline const QString kAnnoScorso = QString::number(QDate::currentDate().year() - 1);
+
+// Company 1 (Dr. Bianchi) with department 5 (Rossi and Verdi as welders, Neri a storeman,
+// Gialli without history) and the empty department 6; company 2 taken to the portable copy;
+// company 3 with nothing. Rossi has two medical visits, this year's signed by Dr. Bianchi and
+// last year's by Dr. Verdi, and an unsigned audiometry of this year.
+inline QStringList Dati()
+{
+    return {
+        u"DELETE FROM TABELLE WHERE TABELLA IN ('ESAMI', 'STATO DEL DIPENDENTE', 'MANSIONI')"_qs,
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30001, 'ESAMI', 1, 'VISITA MEDICA', 'S')"_qs,
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30002, 'ESAMI', 2, 'AUDIOMETRIA', 'S')"_qs,
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30021, 'STATO DEL DIPENDENTE', 1, 'ATTIVO', 'S')"_qs,
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30022, 'STATO DEL DIPENDENTE', 2, 'LICENZIATO', 'S')"_qs,
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30031, 'MANSIONI', 1, 'SALDATORE', 'S')"_qs,
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30032, 'MANSIONI', 2, 'MAGAZZINIERE', 'S')"_qs,
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30033, 'MANSIONI', 3, 'CARRELLISTA', 'S')"_qs,
+        u"INSERT INTO DOTTORI (NOM_DOT, SESSO) VALUES ('Dr. Bianchi', 'M')"_qs,
+        u"INSERT INTO DOTTORI (NOM_DOT, SESSO) VALUES ('Dr. Verdi', 'M')"_qs,
+        u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, MED_LAV) VALUES (1, 'ALFA SRL', 'S', 'Dr. Bianchi')"_qs,
+        u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, OFFLINE) VALUES (2, 'BETA SRL', 'S', 'S')"_qs,
+        u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA) VALUES (3, 'GAMMA SRL', 'S')"_qs,
+        u"INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI) VALUES (5, 'Officina', 1)"_qs,
+        u"INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI) VALUES (6, 'Vuoto', 1)"_qs,
+        u"INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI) VALUES (7, 'Portatile', 2)"_qs,
+        u"INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COD_REP, COD_AZI, STATO) VALUES (1, 'ROSSI MARIO', 5, 1, 1)"_qs,
+        u"INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COD_REP, COD_AZI, STATO) VALUES (2, 'VERDI ANNA', 5, 1, 1)"_qs,
+        u"INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COD_REP, COD_AZI, STATO) VALUES (3, 'NERI LUCA', 5, 1, 2)"_qs,
+        u"INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COD_REP, COD_AZI, STATO) VALUES (4, 'GIALLI EVA', 5, 1, 1)"_qs,
+        u"INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (1, 1, '2020-01-01', 2)"_qs,
+        u"INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (1, 1, '2022-01-01', 1)"_qs,
+        u"INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (2, 1, '2021-01-01', 1)"_qs,
+        u"INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (3, 1, '2021-01-01', 2)"_qs,
+        u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS, FIRMA) VALUES (11, 1, 1, 1, '%1-01-10', 'Dr. Bianchi')"_qs
+            .arg(kAnno),
+        u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS, FIRMA) VALUES (12, 1, 1, 1, '%1-03-10', 'Dr. Verdi')"_qs
+            .arg(kAnnoScorso),
+        u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS) VALUES (13, 1, 1, 2, '%1-01-11')"_qs.arg(kAnno),
+        u"UPDATE AZIENDE SET DAT_ULT_VIS = '%1-01-10' WHERE COD_AZI = 1"_qs.arg(kAnno),
+        u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (1, 1, 'Sede', 'ASTI', 'AT')"_qs,
+        // The windows' new records take their codes past the fixture's.
+        u"SET GENERATOR GEN_AZIENDA TO 39"_qs,
+        u"SET GENERATOR GEN_REPARTO TO 39"_qs,
+        u"SET GENERATOR GEN_DIPENDENTE TO 39"_qs,
+    };
+}
+
+// The windows the commands open: the real record windows, answered as the test sets them,
+// and doubles of the windows still to come.
+struct Finestre {
+    bool conferma = true;
+    QStringList aperte; // "AZIENDE 1", "VISITE 11 nuova" ...
+    std::function<void()> durante; // runs while a window is open
+    int nuovaVisita = 0;
+    // The job role the change-of-job-role dialog picks.
+    QString mansione;
+    std::optional<main::RichiestaStampa> stampa;
+
+    void Registra()
+    {
+        m_risposte = QuandoModale([this](QWidget *w) { rispondi(w); });
+        main::RegistraFinestraVisita(&m_visita);
+        main::RegistraDialogoNuovaVisita(&m_nuovaVisita);
+        main::RegistraStampaDocumento(&m_stampa);
+    }
+    ~Finestre()
+    {
+        main::RegistraFinestraVisita(nullptr);
+        main::RegistraDialogoNuovaVisita(nullptr);
+        main::RegistraStampaDocumento(nullptr);
+    }
+
+private:
+    // Doubles of the windows still to come.
+    struct Visita final : main::FinestraVisita {
+        Finestre &f;
+        explicit Visita(Finestre &finestre)
+            : f(finestre)
+        { }
+        bool Apri(records::TR_Visita &v, int reparto, bool, bool nuova) override
+        {
+            f.nota(u"VISITE "_qs + QString::number(v.GetCOD_VIS()) + u" reparto "_qs + QString::number(reparto)
+                   + (nuova ? u" nuova"_qs : u""_qs));
+            return f.conferma;
+        }
+    };
+    struct NuovaVisita final : main::DialogoNuovaVisita {
+        Finestre &f;
+        explicit NuovaVisita(Finestre &finestre)
+            : f(finestre)
+        { }
+        int Apri(int azienda, int dipendente, QDate &, const QString &) override
+        {
+            f.aperte.append(u"TF_NuovaVisita %1 %2"_qs.arg(azienda).arg(dipendente));
+            return f.nuovaVisita;
+        }
+    };
+    struct Dispatcher final : main::StampaDocumento {
+        Finestre &f;
+        explicit Dispatcher(Finestre &finestre)
+            : f(finestre)
+        { }
+        void Stampa(const main::RichiestaStampa &r) override { f.stampa = r; }
+    };
+
+    // Each record window once: it is noted, then cancelled or confirmed the way a user
+    // would, a new record given the name the list shows afterwards.
+    void rispondi(QWidget *w)
+    {
+        if (w->property("risposto").toBool())
+            return;
+        w->setProperty("risposto", true);
+        auto *dialogo = qobject_cast<QDialog *>(w);
+        if (auto *f = qobject_cast<forms::TF_Azienda *>(w)) {
+            nota(u"AZIENDE "_qs + QString::number(f->CodiceAzienda()));
+            if (conferma && f->CodiceAzienda() == 0) {
+                f->MLE_Nome->setText(u"NUOVA SRL"_qs);
+                f->MLChB_Attiva->setChecked(true);
+            }
+            if (conferma)
+                f->PSB_Salva->click();
+        } else if (auto *r = qobject_cast<forms::TF_Reparto *>(w)) {
+            const bool nuovo = !r->E_Codice->isVisibleTo(r);
+            nota(u"REPARTI "_qs + (nuovo ? u"0"_qs : r->E_Codice->text()));
+            if (conferma && nuovo) {
+                r->MLE_Nome->setText(u"Nuovo"_qs);
+                // The company's one site.
+                r->MLCB_Stabilimento->setCurrentIndex(r->MLCB_Stabilimento->count() - 1);
+            }
+            if (conferma)
+                r->I_Conferma->click();
+        } else if (auto *d = qobject_cast<forms::TF_Dipendente *>(w)) {
+            const bool nuovo = d->MLE_Cognome->text().isEmpty();
+            nota(u"DIPENDENTI "_qs + (nuovo ? u"0"_qs : d->E_Codice->text())
+                 + (d->PC_Dipendente->currentWidget() == static_cast<QWidget *>(d->TS_Documenti) ? u" documenti"_qs : u""_qs));
+            if (conferma && nuovo) {
+                d->MLE_Cognome->setText(u"ZETA"_qs);
+                d->MLE_Nome->setText(u"PIO"_qs);
+                d->MLE_Nominativo->setText(u"ZETA PIO"_qs);
+                d->MLDTE_DatAss->ImpostaData(QDate::currentDate());
+                auto *sceltaMansione = d->FR_Dipendente_Storico1->MLCB_Mansione;
+                sceltaMansione->setCurrentIndex(sceltaMansione->findText(u"SALDATORE"_qs));
+            }
+            if (conferma)
+                d->I_Conferma->click();
+        } else if (auto *m = qobject_cast<forms::TF_Cambia_Mansione *>(w)) {
+            nota(u"TF_Cambia_Mansione"_qs);
+            m->MLCB_NuovaMansione->setCurrentIndex(m->MLCB_NuovaMansione->findText(mansione));
+            m->MLDTE_DataCambio->ImpostaData(QDate::currentDate());
+            // The department has no protocol to take.
+            m->ChB_CopiaVisite->setChecked(false);
+            if (conferma && m->MLCB_NuovaMansione->currentIndex() >= 0)
+                m->I_Conferma->click();
+        } else {
+            return;
+        }
+        if (dialogo && dialogo->isVisible()) {
+            EXPECT_FALSE(conferma) << w->objectName().toStdString() << " not confirmed";
+            dialogo->reject();
+        }
+    }
+    void nota(const QString &finestra)
+    {
+        aperte.append(finestra);
+        if (durante)
+            durante();
+    }
+
+    std::unique_ptr<QTimer> m_risposte;
+    Visita m_visita{*this};
+    NuovaVisita m_nuovaVisita{*this};
+    Dispatcher m_stampa{*this};
+};
+
+class Comandi : public ::testing::Test
+{
+protected:
+    Comandi() { records::InstallaEliminazioneDipendentiReparto(); }
+    ~Comandi() override
+    {
+        Chiudi();
+        records::ImpostaEliminazioneDipendentiReparto({});
+    }
+
+    // The archive with the three users, the fixture rows and the settings UPDATE given.
+    void Crea(const QString &impostazioni = {})
+    {
+        a.CreaArchivio(u"Studio.fdb"_qs, {kAdmin, kDottore, kSegretaria}, impostazioni);
+        altra = a.Apri(u"Studio.fdb"_qs);
+        for (const QString &sql : Dati())
+            altra->Esegui(sql);
+    }
+    void Avvia(const Utente &utente, const QString &database = u"Studio"_qs)
+    {
+        Chiudi();
+        AccediCome(utente.nome, database, utente.dottore);
+        SenzaAggiornamenti();
+        finestre.Registra();
+        finestra = std::make_unique<main::TF_Main>();
+        finestra->FormCreate();
+        ASSERT_TRUE(shell::ProgrammaAvviato);
+        finestra->show();
+    }
+    void Chiudi()
+    {
+        if (!finestra)
+            return;
+        a.Messaggi().ImpostaRisposta(core::mbSi);
+        finestra->close();
+        finestra.reset();
+        AmbienteAvvio::Azzera();
+        a.Messaggi().ImpostaRisposta(0);
+    }
+    void Seleziona(QTableView *vista, int riga)
+    {
+        vista->selectionModel()->setCurrentIndex(vista->model()->index(riga, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    // The row showing the code in the column, -1 when none.
+    int Riga(int livello, const QString &codice, int colonna = 0)
+    {
+        const services::TModelloGriglia &m = finestra->Modello(livello);
+        for (int r = 0; r < m.rowCount(); ++r)
+            if (m.Testo(r, colonna) == codice)
+                return r;
+        return -1;
+    }
+    // Down to the visits of Rossi: company 1, department 5, employee 1 (or those given). The
+    // secretary stops at the employees.
+    void VaiAlleVisite(int azienda = 1, int reparto = 5, int dipendente = 1)
+    {
+        Seleziona(finestra->ASG_Dati, Riga(1, QString::number(azienda), services::kColonnaCodiceAzienda));
+        finestra->VaiAllaScheda(2);
+        Seleziona(finestra->ASG_DatiReparti, Riga(2, QString::number(reparto)));
+        finestra->VaiAllaScheda(3);
+        Seleziona(finestra->ASG_DatiDipendenti, Riga(3, QString::number(dipendente)));
+        finestra->VaiAllaScheda(4);
+        a.Messaggi().Pulisci();
+    }
+    void SelezionaVisita(int codice)
+    {
+        const int r = Riga(4, QString::number(codice), services::kColonnaCodiceVisita);
+        ASSERT_GE(r, 0) << codice;
+        Seleziona(finestra->ASG_DatiVisiteEsami, r);
+    }
+    qint64 Conta(const QString &sql) { return altra->Seleziona(sql).valore(0, 0).toInt64(); }
+
+    AmbienteAvvio a;
+    Finestre finestre;
+    std::unique_ptr<core::Database> altra;
+    std::unique_ptr<main::TF_Main> finestra;
+};
+
+
+} // namespace vorkan::test

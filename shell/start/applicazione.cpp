@@ -1,0 +1,42 @@
+#include "shell/start/applicazione.h"
+
+#include "core/files/cartelle.h"
+#include "core/files/documentiprotetti.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace vorkan::shell {
+
+namespace {
+
+// Qt's local time follows TZ; without it some systems read dates in UTC. Before the
+// application exists.
+int &ConFusoOrario(int &argc)
+{
+    if (!std::getenv("TZ"))
+        ::setenv("TZ", ":/etc/localtime", 1);
+    return argc;
+}
+
+} // namespace
+
+Applicazione::Applicazione(int &argc, char **argv)
+    : m_app(std::make_unique<QApplication>(ConFusoOrario(argc), argv))
+{
+    QApplication::setApplicationName(u"Vorkan"_qs);
+    QApplication::setApplicationDisplayName(u"Vorkan"_qs);
+}
+
+Applicazione::~Applicazione() { core::SvuotaCartellaTempWindows(); }
+
+void Applicazione::PreparaAvvio()
+{
+    core::SvuotaCartellaTempWindows();
+    core::RecuperaDocumentiDaProteggere();
+}
+
+int Applicazione::Esegui() { return QApplication::exec(); }
+
+} // namespace vorkan::shell

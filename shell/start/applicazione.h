@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+class QApplication;
+
+namespace vorkan::shell {
+
+// The run's application: Qt's application with the program's names, local time following
+// the system's. The program's temporary folder is emptied when the run ends.
+class Applicazione
+{
+public:
+    Applicazione(int &argc, char **argv);
+    ~Applicazione();
+    Applicazione(const Applicazione &) = delete;
+    Applicazione &operator=(const Applicazione &) = delete;
+
+    // The steps before the main window, once the program's parts are installed and the
+    // user's folders are ready: the temporary folder emptied and the documents a previous
+    // run left unprotected taken back.
+    void PreparaAvvio();
+    // The message loop; its exit code.
+    int Esegui();
+
+private:
+    std::unique_ptr<QApplication> m_app;
+};
+
+} // namespace vorkan::shell
