@@ -173,7 +173,8 @@ bool EstraiDipendentiXml(int codiceAzienda, int codiceReparto, int codiceDipende
 
 QDateTime GetDataUltimaEsportazione(Database *db)
 {
-    const QDateTime m = records::MomentoUltimaEsportazione(db);
+    QString errore;
+    const QDateTime m = records::LeggiUltimaEsportazione(db, errore).value_or(QDateTime());
     return m.isValid() ? m : QDateTime(DataZero(), QTime(0, 0));
 }
 

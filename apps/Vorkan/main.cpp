@@ -1,7 +1,9 @@
 #include "apps/Vorkan/installazioni.h"
 #include "apps/Vorkan/preparazioneutente.h"
 #include "main/programma.h"
+#include "shell/start/accesso.h"
 #include "shell/start/applicazione.h"
+#include "shell/start/uscitasusegnale.h"
 
 #include "vorkan_versione.h"
 
@@ -48,6 +50,8 @@ int main(int argc, char **argv)
     {
         vorkan::main::Programma programma;
         if (programma.Avvia()) {
+            // After the login: the database engine is loaded and has set its handlers.
+            (void)vorkan::shell::InstallaUscitaSuSegnale([] { (void)vorkan::shell::RegistraUscita(); });
             programma.Mostra();
             codice = applicazione.Esegui();
         }

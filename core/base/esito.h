@@ -20,4 +20,11 @@ struct [[nodiscard]] Esito {
     explicit operator bool() const { return ok; }
 };
 
+// The message of a read that failed: "Impossibile leggere la tabella <tabella>: " and the
+// database's own text. A failed read is never an empty answer: its caller stops.
+inline QString MessaggioTabellaNonLetta(const QString &tabella, const QString &errore)
+{
+    return QStringLiteral("Impossibile leggere la tabella ") + tabella + QStringLiteral(": ") + errore;
+}
+
 } // namespace vorkan::core

@@ -247,7 +247,14 @@ bool ImportaDocumentoArchivio(const ProprietarioArchivio &p, const QString &sorg
     }
     const QString nome = fi.fileName().toUpper();
     const QString destinazione = e.percorso + nome;
-    const bool protezione = LeggiFlagPersonalizzazione(u"GEST_DOC_CRY"_qs, db);
+    // Unknown whether the archive keeps documents protected: no plain copy goes in.
+    QString errore;
+    const std::optional<bool> letta = LeggiFlagPersonalizzazione(u"GEST_DOC_CRY"_qs, db, errore);
+    if (!letta) {
+        Informa(u"Il documento non è stato importato."_qs, errore);
+        return false;
+    }
+    const bool protezione = *letta;
     const QString protetto = e.percorso + fi.completeBaseName().toUpper() + u'.'
         + GetEstensioneProtetta(fi.suffix().toUpper());
     const bool esiste = QFileInfo::exists(destinazione) || (protezione && QFileInfo::exists(protetto));
@@ -259,14 +266,30 @@ bool ImportaDocumentoArchivio(const ProprietarioArchivio &p, const QString &sorg
         return false;
     }
     if (protezione) {
-        // Into a fresh archive: an older protected copy would keep its entry otherwise.
+        // Into a fresh archive: an older protected copy would keep its entry otherwise. It
+        // is set aside until the new one is protected.
+        const QString precedente = protetto + u".precedente"_qs;
+        QFile::remove(precedente);
         if (QFileInfo::exists(protetto) && !IsDocumentoProtetto(destinazione))
-            QFile::remove(protetto);
+            QFile::rename(protetto, precedente);
         QString percorso = destinazione;
-        if (!ProteggiDocumento(percorso))
+        if (!ProteggiDocumento(percorso)) {
+            // A plain copy must not stay where documents are kept protected; the source stays.
             qCWarning(registroDocumenti).noquote() << "imported document not protected:" << destinazione;
+            QFile::remove(destinazione);
+            if (QFileInfo::exists(precedente))
+                QFile::rename(precedente, protetto);
+            Informa(u"Non è stato possibile proteggere il documento "_qs + nome
+                    + u": il documento non è stato importato e l'originale è stato mantenuto."_qs);
+            return false;
+        }
+        QFile::remove(precedente);
     }
-    if (LeggiFlagPersonalizzazione(u"DEL_ORIG"_qs, db)) {
+    // A setting that cannot be read keeps the source: deleting is the answer that needs a yes.
+    const std::optional<bool> cancella = LeggiFlagPersonalizzazione(u"DEL_ORIG"_qs, db, errore);
+    if (!cancella)
+        Informa(u"ATTENZIONE!!! Cancellazione del file originale non avvanuta."_qs, errore);
+    if (cancella.value_or(false)) {
         QElapsedTimer attesa;
         attesa.start();
         while (ControllaFileInUso(sorgente) && attesa.elapsed() < 2000)

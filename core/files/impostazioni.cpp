@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cstring>
+
 #include <pugixml.hpp>
 
 namespace vorkan::core {
@@ -134,9 +136,13 @@ Esito CaricaImpostazioniXml(const QString &file, TXMLImpostazioniType &impostazi
     const pugi::xml_parse_result r = doc->load_buffer(testo.constData(), size_t(testo.size()));
     if (!r) {
         const auto [riga, colonna] = RigaColonna(testo, qsizetype(r.offset));
-        return Esito::fallito(DaUtf8(r.description()) + u" (riga "_qs + QString::number(riga) + u", colonna "_qs
-                              + QString::number(colonna) + u")"_qs);
+        return Esito::fallito(DescrizioneErroreXml(int(r.status)) + u" (riga "_qs + QString::number(riga)
+                              + u", colonna "_qs + QString::number(colonna) + u")"_qs);
     }
+    // Another file's elements must not switch anything on (a Slave child of another root).
+    if (std::strcmp(doc->document_element().name(), "Impostazioni") != 0)
+        return Esito::fallito(u"l'elemento radice è \""_qs + DaUtf8(doc->document_element().name())
+                              + u"\" invece di \"Impostazioni\""_qs);
     impostazioni.m_doc = std::move(doc);
     return Esito::riuscito();
 }

@@ -59,7 +59,8 @@ private:
 };
 
 // Loads the file; a missing, unreadable or malformed file fails with the parser's
-// text and line, in Italian, as the message.
+// text and line, in Italian, as the message, and so does a file whose root is not
+// Impostazioni.
 Esito CaricaImpostazioniXml(const QString &file, TXMLImpostazioniType &impostazioni);
 // A new document with the XML declaration (version 1.0) and an empty root Impostazioni;
 // nothing reaches the disk until it is saved.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace vorkan::core {
 
 class Database;
@@ -14,6 +16,10 @@ class Database;
 QString LeggiPersonalizzazione(const QString &colonna, Database *db = nullptr);
 // A stored flag: true only for "S".
 bool LeggiFlagPersonalizzazione(const QString &colonna, Database *db = nullptr);
+// The same for a caller that must not take a failed read for "no": nothing, with
+// MessaggioTabellaNonLetta's text in `errore` (logged), when the table cannot be read.
+// A missing row or column still reads as "no".
+std::optional<bool> LeggiFlagPersonalizzazione(const QString &colonna, Database *db, QString &errore);
 // TIPO_OFFICE by its letter: 1 "M" (Microsoft Office), 2 "O" (OpenOffice), else 0.
 int LeggiTipoOffice(Database *db = nullptr);
 

@@ -263,17 +263,28 @@ Esito ElencoDipendentiTosvani::Genera(const OpzioniElencoDipendenti &opzioni)
                 for (const QString &parola : kVaccini) {
                     QString descrizione;
                     QDate scade;
+                    // One whose expiry is not known may be the latest: it is the one shown.
+                    QString nonNota;
                     for (int i = 0; i < vaccinazioni.Conta(); ++i) {
                         records::TR_Vis_Vaccinazione &vac = *vaccinazioni.Elemento(i);
                         const QString nome = voci(TipoTabella::Vaccinazione, vac.GetCOD_VAC());
                         if (!nome.toUpper().contains(parola))
                             continue;
                         vac.UsaRegoleScadenza(regole);
-                        const QDate s = vac.DataScadenzaVaccinazione();
-                        if (descrizione.isEmpty() || s > scade) {
+                        const records::ScadenzaCalcolata s = vac.CalcolaScadenza();
+                        if (s.regolaNonDisponibile && nonNota.isEmpty())
+                            nonNota = nome;
+                        if (descrizione.isEmpty() || s.data > scade) {
                             descrizione = nome;
-                            scade = s;
+                            scade = s.data;
                         }
+                    }
+                    if (!nonNota.isEmpty()) {
+                        blocco.riga(riga);
+                        g.ImpostaTesto(riga, 4, nonNota);
+                        g.ImpostaTesto(riga, 5, QString::fromUtf16(records::kRegolaNonDisponibile));
+                        ++riga;
+                        continue;
                     }
                     if (core::IsDataZero(scade))
                         continue;

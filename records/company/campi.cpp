@@ -139,25 +139,35 @@ bool ConcludiCancellazione(TMyRecord &record, UnitOfWork &lavoro)
     return true;
 }
 
-bool TimbroModificheAttivo(Database *db)
+std::optional<bool> TimbroModificheAttivo(Database *db, QString &errore)
 {
     if (IsClienteVerdesca())
         return true;
     try {
         Database *d = DatabaseOPredefinito(db);
+        // The read alone fails: the caller decides what becomes of its write.
         TolleranzaErrori tolleranza(d);
-        return IsInstallazioneOffline(d);
+        if (const std::optional<bool> offline = LeggiInstallazioneOffline(d, errore))
+            return offline;
     } catch (const fb::Error &e) {
-        // The write goes on without the stamp.
-        qCWarning(registroAziende).noquote() << "portable-copy setting not read, no change stamp:" << e.messaggio();
-        return false;
+        errore = e.messaggio();
     }
+    qCWarning(registroAziende).noquote() << "portable-copy setting not read:" << errore;
+    errore = MessaggioTabellaNonLetta(u"PERSONALIZZAZIONI"_qs, errore);
+    return std::nullopt;
 }
 
 std::optional<TimbroModifiche> TimbroDiScrittura(const TMyRecord &record)
 {
     const TStatoRecord stato = record.GetStato();
-    if ((stato != tstrInsert && stato != tstrUpdate) || !TimbroModificheAttivo(DatabaseDi(record)))
+    if (stato != tstrInsert && stato != tstrUpdate)
+        return std::nullopt;
+    QString errore;
+    const std::optional<bool> attivo = TimbroModificheAttivo(DatabaseDi(record), errore);
+    // Unstamped, a change on the portable copy would never travel back: no write.
+    if (!attivo)
+        throw fb::Error(errore);
+    if (!*attivo)
         return std::nullopt;
     const QDateTime adesso = QDateTime::currentDateTime();
     return TimbroModifiche{adesso.date(), FormattaOraMillisecondi(adesso.time())};
@@ -176,7 +186,7 @@ QDateTime MomentoModifica(const QDate &data, const QString &ora)
     return QDateTime(data, t);
 }
 
-QDateTime MomentoUltimaEsportazione(Database *db)
+std::optional<QDateTime> LeggiUltimaEsportazione(Database *db, QString &errore)
 {
     try {
         Database *d = DatabaseOPredefinito(db);
@@ -184,22 +194,22 @@ QDateTime MomentoUltimaEsportazione(Database *db)
         const fb::ResultSet rs = d->Seleziona(
             u"SELECT DAT_EXP, ORA_EXP FROM EXPORT ORDER BY DAT_EXP DESC, ORA_EXP DESC"_qs);
         if (rs.ContaRighe() < 1)
-            return {};
+            return QDateTime();
         const QDate data = rs.valore(0, 0).toDate();
         if (!data.isValid())
-            return {};
+            return QDateTime();
         const QString ora = rs.valore(0, 1).toString().trimmed();
         QTime t(0, 0);
         if (!ora.isEmpty()) {
             t = QTime::fromString(ora.left(8), u"HH:mm:ss"_qs);
             if (!t.isValid())
-                return {};
+                return QDateTime();
         }
         return QDateTime(data, t);
     } catch (const fb::Error &e) {
-        // As if nothing was exported: every stamped change counts as new, the safe side.
         qCWarning(registroAziende).noquote() << "last export not read:" << e.messaggio();
-        return {};
+        errore = MessaggioTabellaNonLetta(u"EXPORT"_qs, e.messaggio());
+        return std::nullopt;
     }
 }
 
@@ -208,7 +218,10 @@ bool ModificatoDopoUltimaEsportazione(const QDate &data, const QString &ora, Dat
     // No stamp needs no export moment.
     if (!MomentoModifica(data, ora).isValid())
         return false;
-    return ModificatoDopoEsportazione(data, ora, MomentoUltimaEsportazione(db));
+    QString errore;
+    const std::optional<QDateTime> ultima = LeggiUltimaEsportazione(db, errore);
+    // Not known when: a stamped change counts as made after it.
+    return !ultima || ModificatoDopoEsportazione(data, ora, *ultima);
 }
 
 bool ModificatoDopoEsportazione(const QDate &data, const QString &ora, const QDateTime &ultimaEsportazione)

@@ -217,9 +217,10 @@ template<class L>
 
 // Whether inserts and updates of companies and departments stamp LAST_MODIFIED and
 // LAST_MODIFIED_HOUR: on the portable copy (practice setting OFFLINE) and where the
-// installation switch asks for it. Safe inside a unit of work: a failed read is no
-// failure of the write it belongs to (it is logged, and gives no stamp).
-bool TimbroModificheAttivo(core::Database *db);
+// installation switch asks for it. Nothing, logged, with a message naming the table in
+// `errore`, when the setting cannot be read; inside a unit of work the failed read alone
+// does not fail it.
+[[nodiscard]] std::optional<bool> TimbroModificheAttivo(core::Database *db, QString &errore);
 
 // The change stamp of a write: the day and the time to the millisecond.
 struct TimbroModifiche {
@@ -227,18 +228,20 @@ struct TimbroModifiche {
     QString ora;
 };
 // The stamp the insert or update of the record carries now; none in the other states and
-// where stamps are not kept.
+// where stamps are not kept. Called while a write fills its values: when the setting
+// cannot be read it throws fb::Error with TimbroModificheAttivo's message, which fails
+// the write (no change is left unstamped).
 std::optional<TimbroModifiche> TimbroDiScrittura(const core::TMyRecord &record);
 
 // LAST_MODIFIED plus, when LAST_MODIFIED_HOUR has more than 7 characters, the time of
 // its first 8 ("HH:NN:SS"); null when there is no date.
 QDateTime MomentoModifica(const QDate &data, const QString &ora);
 // The newest row of EXPORT (DAT_EXP, then ORA_EXP); null when there is none or it does
-// not read as a date and time, and (logged) when EXPORT cannot be read: every stamped
-// change then counts as made after it.
-QDateTime MomentoUltimaEsportazione(core::Database *db);
+// not read as a date and time. Nothing, logged, with a message naming EXPORT in `errore`,
+// when the table cannot be read: an export that writes only changes must then stop.
+[[nodiscard]] std::optional<QDateTime> LeggiUltimaEsportazione(core::Database *db, QString &errore);
 // True when the change stamp is later than the last export (any stamp counts when
-// nothing was ever exported; no stamp never does).
+// nothing was ever exported, or when EXPORT cannot be read; no stamp never does).
 bool ModificatoDopoUltimaEsportazione(const QDate &data, const QString &ora, core::Database *db);
 // The same against the moment of the last export read before (null: none), for writers
 // of many records that read EXPORT once.

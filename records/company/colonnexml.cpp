@@ -93,8 +93,9 @@ std::optional<int> CodiceDaDescrizione(int tipoTabella, const QString &descrizio
 
 bool StessoValoreImportato(const DefinizioneColonna &colonna, const Valore &memorizzato, const Valore &importato)
 {
+    // Either side may carry CR LF (a file with "&#13;&#10;" as much as the stored row).
     if (colonna.righeLibere)
-        return ConvertiFineRiga(memorizzato.toString()) == importato.toString();
+        return ConvertiFineRiga(memorizzato.toString()) == ConvertiFineRiga(importato.toString());
     if (colonna.tipo == TipoColonna::Data && IsDataZero(memorizzato.toDate()))
         return IsDataZero(importato.toDate()); // no date either way
     if (colonna.senzaSpazi)

@@ -168,12 +168,14 @@ bool StessiMembri(const R &memorizzato, const R &importato, const typename core:
 
 // One column of the import merge: when it differs, the incoming value goes into
 // `memorizzato` and the line into the log (when one is given); true when it differed.
+// Only what is stored is compared: a read-only column never differs.
 template<class R>
 bool ConfrontaColonna(R &memorizzato, const R &importato, const typename core::TabellaColonne<R>::Colonna &c,
                       const char *riga, QStringList *log)
 {
     const auto &tabella = R::Colonne();
-    if (StessiMembri(memorizzato, importato, c)
+    // A column the record reads but never writes would differ again at every import.
+    if (c.def.soloLettura || StessiMembri(memorizzato, importato, c)
         || StessoValoreImportato(c.def, tabella.ValoreDi(memorizzato, c), tabella.ValoreDi(importato, c)))
         return false;
     tabella.Copia(memorizzato, importato, c);

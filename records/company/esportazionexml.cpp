@@ -39,11 +39,14 @@ bool ContestoEsportazione::Offline()
 
 bool ContestoEsportazione::SoloModificati() { return Offline() || IsClienteVerdesca(); }
 
-QDateTime ContestoEsportazione::UltimaEsportazione()
+std::optional<QDateTime> ContestoEsportazione::UltimaEsportazione(QString &errore)
 {
-    if (!m_ultimaEsportazione)
-        m_ultimaEsportazione = MomentoUltimaEsportazione(m_db);
-    return *m_ultimaEsportazione;
+    if (!m_ultimaEsportazione) {
+        m_ultimaEsportazione = LeggiUltimaEsportazione(m_db, errore);
+        if (!m_ultimaEsportazione)
+            return std::nullopt; // read again by the next question
+    }
+    return m_ultimaEsportazione;
 }
 
 const MansioniAzienda *ContestoEsportazione::Mansioni(int codiceAzienda, QString &errore)
@@ -94,7 +97,10 @@ void AggiungiErroreEsportazione(QStringList &errori, const QString &cosa, const 
 
 bool RepartoConDipendentiModificati(int codiceReparto, Database *db)
 {
-    return RepartoConDipendentiModificati(codiceReparto, MomentoUltimaEsportazione(db), db);
+    QString errore;
+    const std::optional<QDateTime> ultima = LeggiUltimaEsportazione(db, errore);
+    // Not known when: the department counts as changed.
+    return !ultima || RepartoConDipendentiModificati(codiceReparto, *ultima, db);
 }
 
 bool RepartoConDipendentiModificati(int codiceReparto, const QDateTime &ultimaEsportazione, Database *db)
@@ -116,7 +122,9 @@ bool RepartoConDipendentiModificati(int codiceReparto, const QDateTime &ultimaEs
 
 bool VisiteDipendenteModificateDopoEsportazione(int codiceDipendente, Database *db)
 {
-    return VisiteDipendenteModificateDopoEsportazione(codiceDipendente, MomentoUltimaEsportazione(db), db);
+    QString errore;
+    const std::optional<QDateTime> ultima = LeggiUltimaEsportazione(db, errore);
+    return !ultima || VisiteDipendenteModificateDopoEsportazione(codiceDipendente, *ultima, db);
 }
 
 bool VisiteDipendenteModificateDopoEsportazione(int codiceDipendente, const QDateTime &ultimaEsportazione, Database *db)

@@ -53,8 +53,9 @@ public:
     // Only what changed since the last export is written: on the portable copy and where
     // the installation switch asks for it.
     bool SoloModificati();
-    // The newest row of EXPORT (MomentoUltimaEsportazione); null when there is none.
-    QDateTime UltimaEsportazione();
+    // The newest row of EXPORT (LeggiUltimaEsportazione); null when there is none, nothing
+    // with the message in `errore` when EXPORT cannot be read (the export then stops).
+    [[nodiscard]] std::optional<QDateTime> UltimaEsportazione(QString &errore);
     CacheVoci &Voci() { return m_voci; }
     // The job-role rows of the company's departments, read at the first call for the
     // company (the export goes company by company: the previous one's are let go);

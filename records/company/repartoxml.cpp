@@ -141,6 +141,10 @@ QString ScriviDipendenti(const TR_Reparto &reparto, pugi::xml_node dipendenti, c
         reparto.GetCOD_REP(), reparto.GetCOD_AZI(), db, errore);
     if (!elenco || elenco->empty())
         return errore;
+    // Which employees changed is not known without the last export: none is written.
+    std::optional<QDateTime> ultima;
+    if (contesto.SoloModificati() && !(ultima = contesto.UltimaEsportazione(errore)))
+        return errore;
     const int n = int(elenco->size());
     ChiusuraAvanzamento chiusura;
     if (o.griglia) {
@@ -154,9 +158,8 @@ QString ScriviDipendenti(const TR_Reparto &reparto, pugi::xml_node dipendenti, c
     const qsizetype erroriPrima = errori.size();
     for (int i = 0; i < n; ++i) {
         const DipendenteReparto &d = (*elenco)[size_t(i)];
-        if (!contesto.SoloModificati()
-            || ModificatoDopoEsportazione(d.LAST_MODIFIED, d.LAST_MODIFIED_HOUR, contesto.UltimaEsportazione())
-            || VisiteDipendenteModificateDopoEsportazione(d.codice, contesto.UltimaEsportazione(), db))
+        if (!ultima || ModificatoDopoEsportazione(d.LAST_MODIFIED, d.LAST_MODIFIED_HOUR, *ultima)
+            || VisiteDipendenteModificateDopoEsportazione(d.codice, *ultima, db))
             d.scrivi(dipendenti.append_child("dipendente"), errori, o.log);
         if (o.griglia)
             // Halves go to the even whole number.

@@ -30,12 +30,16 @@ void TR_Azi_Stabilimento::ScriviXML(pugi::xml_node stabilimento, const OpzioniSc
             if (m_COD_STA != 0 && !lista.Carica(filtro, false))
                 errore = lista.GetUltimoErrore();
             ContestoEsportazione &contesto = o.Contesto();
+            // Which departments changed is not known without the last export: none is written.
+            std::optional<QDateTime> ultima;
+            if (errore.isEmpty() && contesto.SoloModificati())
+                ultima = contesto.UltimaEsportazione(errore);
             for (int i = 0; errore.isEmpty() && i < lista.Conta(); ++i) {
                 TR_Reparto *reparto = lista.Elemento(i);
                 if (!o->reparti.isEmpty() && !o->reparti.contains(reparto->GetCOD_REP()))
                     continue;
-                if (contesto.SoloModificati() && !reparto->ModificatoDopoEsportazione(contesto.UltimaEsportazione())
-                    && !RepartoConDipendentiModificati(reparto->GetCOD_REP(), contesto.UltimaEsportazione(), db))
+                if (ultima && !reparto->ModificatoDopoEsportazione(*ultima)
+                    && !RepartoConDipendentiModificati(reparto->GetCOD_REP(), *ultima, db))
                     continue;
                 reparto->ScriviXML(reparti.append_child("reparto"), true, *o, errori);
             }

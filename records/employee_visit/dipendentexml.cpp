@@ -155,12 +155,18 @@ void TR_Dipendente::ScriviXML(pugi::xml_node nodo, bool conDettagli, bool conVis
         if (errore.isEmpty()) {
             AggiungiLog(log, u"Dipendente "_qs + m_NOM_DIP + u" esportazione => OK"_qs);
             if (conVisite) {
-                const bool soloModificate = offline || IsClienteVerdesca();
-                TRL_Visita *visite = visitePerXML(insieme);
-                errore = GetUltimoErrore();
-                for (int i = 0; i < visite->Conta(); ++i) {
+                // Which visits changed is not known without the last export: none is written.
+                std::optional<QDateTime> ultima;
+                if (offline || IsClienteVerdesca())
+                    ultima = LeggiUltimaEsportazione(GetDatabase(), errore);
+                TRL_Visita *visite = errore.isEmpty() ? visitePerXML(insieme) : nullptr;
+                if (visite)
+                    errore = GetUltimoErrore();
+                for (int i = 0; visite && i < visite->Conta(); ++i) {
                     TR_Visita *visita = visite->Elemento(i);
-                    if (soloModificate && !visita->ModificataDopoEsportazione())
+                    if (ultima
+                        && !records::ModificatoDopoEsportazione(visita->GetLAST_MODIFIED(), visita->GetLAST_MODIFIED_HOUR(),
+                                                       *ultima))
                         continue;
                     visita->ScriviXML(nodo, errori, false, true, log, cache, insieme);
                 }

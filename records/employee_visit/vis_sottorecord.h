@@ -213,21 +213,35 @@ public:
     explicit RegoleScadenzaVaccinazioni(core::Database *db = nullptr)
         : m_db(db)
     { }
+    // Whether VAC_SCADENZE could be read; false, logged, when it cannot: its rules are then
+    // not known (Giorni answers none), and the next question reads again.
+    [[nodiscard]] bool GiorniLetti();
+    // The same for VAC_SCADENZE_NO_TETAN and Mesi.
+    [[nodiscard]] bool MesiLetti();
     // GG_SCAD of the vaccine's VAC_SCADENZE row; none without one row (none or several).
     std::optional<int> Giorni(int codiceVaccino);
     // NR_MESI of the vaccine's VAC_SCADENZE_NO_TETAN row, on the same rule.
     std::optional<int> Mesi(int codiceVaccino);
 
 private:
-    // False, logged, when a table cannot be read: every rule then counts as none, and the
-    // next question reads again.
-    bool carica();
-
     core::Database *m_db;
-    bool m_caricate = false;
+    bool m_giorniLetti = false;
+    bool m_mesiLetti = false;
     // Per vaccine the value, none when several rows have it.
     QHash<int, std::optional<int>> m_giorni;
     QHash<int, std::optional<int>> m_mesi;
+};
+
+// What the lists show for a vaccination whose expiry is not known because its vaccine's
+// rules could not be read.
+inline constexpr char16_t kRegolaNonDisponibile[] = u"regola non disponibile";
+
+// The expiry of a vaccination as computed: a date, no date (it never falls due), or not
+// known (regolaNonDisponibile: a rule table could not be read and no copy of the rule
+// was held).
+struct ScadenzaCalcolata {
+    QDate data;
+    bool regolaNonDisponibile = false;
 };
 
 class TR_Vis_Vaccinazione : public RecordChiaviDallaRiga<TR_Vis_Vaccinazione>
@@ -266,8 +280,10 @@ public:
 
     // The vaccine's entry (its description is the vaccine's name), re-read on every call.
     core::TR_Vaccinazione *GetVaccinazione();
-    // The vaccine's VAC_SCADENZE row, read on every call (exactly one row); nullptr when
-    // it has none, also after a vaccine that had one.
+    // The vaccine's VAC_SCADENZE row, read on every call (exactly one row) into the copy
+    // the record keeps; when the read finds none, several or fails, the copy already held
+    // for this vaccine stays. nullptr when none was ever found for the vaccine (a copy of
+    // another vaccine's rule is dropped).
     TR_Vaccinazioni_Scadenze *GetRegolaScadenza();
     // The same over VAC_SCADENZE_NO_TETAN.
     TR_Vaccinazioni_Scadenze_No_Tetan *GetRegolaScadenzaNoTetan();
@@ -276,9 +292,11 @@ public:
     int GetGiorniScadenza();
     int GetMesiScadenza();
     // The expiry: DAT_SCA when set, else computed from the vaccine's rules
-    // (ScadenzaVaccinazione); no date when none applies. Never fails: a rule that cannot
-    // be read counts as none.
-    QDate DataScadenzaVaccinazione();
+    // (ScadenzaVaccinazione); no date when none applies, and not known when a rule table
+    // that decides it cannot be read (logged).
+    ScadenzaCalcolata CalcolaScadenza();
+    // The date of CalcolaScadenza: no date also when it is not known.
+    QDate DataScadenzaVaccinazione() { return CalcolaScadenza().data; }
     // The rules this record answers from instead of reading its own (the list's loads
     // give theirs to their rows); nullptr reads them per call.
     void UsaRegoleScadenza(std::shared_ptr<RegoleScadenzaVaccinazioni> regole) { m_regole = std::move(regole); }

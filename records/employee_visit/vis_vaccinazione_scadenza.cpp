@@ -12,33 +12,49 @@ using namespace core;
 
 namespace {
 
-// The rule row of the vaccine into `regola`: kept when the table has exactly one for it,
-// dropped otherwise (none, several, or a read that failed, which is logged).
-template<class L, class R> R *CaricaRegola(std::unique_ptr<R> &regola, const TMyRecord &proprietario, int codiceVaccino)
+// The rule row of the vaccine into `regola` when the table has exactly one for it. When
+// the read finds none or several, or fails (logged, `letta` false), a copy already held
+// for this vaccine stays; one of another vaccine is dropped.
+template<class L, class R>
+R *CaricaRegola(std::unique_ptr<R> &regola, const TMyRecord &proprietario, int codiceVaccino, bool &letta)
 {
     L lista(DatabaseDi(proprietario));
     TFiltroVaccinazioniScadenze filtro;
     filtro.SetCOD_VAC(codiceVaccino);
+    letta = true;
     if (lista.Carica(filtro, {}, true)) {
         if (!regola)
             regola = std::make_unique<R>(tstrNessuno, DatabaseDi(proprietario));
         regola->CreaCopia(*lista.Elemento(0));
-    } else {
-        if (!lista.GetUltimoErrore().isEmpty())
-            qCWarning(registroDipendentiVisite).noquote()
-                << "deadline rule of vaccine" << codiceVaccino << "not read:" << lista.GetUltimoErrore();
-        regola.reset();
+        return regola.get();
     }
+    if (!lista.GetUltimoErrore().isEmpty()) {
+        qCWarning(registroDipendentiVisite).noquote()
+            << "deadline rule of vaccine" << codiceVaccino << "not read:" << lista.GetUltimoErrore();
+        letta = false;
+    }
+    if (regola && regola->GetCOD_VAC() != codiceVaccino)
+        regola.reset();
     return regola.get();
 }
 
-// Per vaccine the value of each row, none for a vaccine with several.
-template<class L, class Valore> bool LeggiRegole(Database *db, QHash<int, std::optional<int>> &regole, Valore valore)
+// Per vaccine the value of each row, none for a vaccine with several; once read, `letti`
+// stays true. False, logged, when the table cannot be read.
+template<class L, class Valore>
+bool LeggiRegole(Database *db, bool &letti, QHash<int, std::optional<int>> &regole, Valore valore)
 {
+    if (letti)
+        return true;
     regole.clear();
     L lista(db);
-    if (!lista.CaricaTutti({}, false))
-        return lista.GetUltimoErrore().isEmpty(); // an empty table has no rules
+    if (!lista.CaricaTutti({}, false)) {
+        if (!lista.GetUltimoErrore().isEmpty()) {
+            qCWarning(registroDipendentiVisite).noquote()
+                << "vaccination deadline rules not read, their expiries are not known:" << lista.GetUltimoErrore();
+            return false;
+        }
+        return letti = true; // an empty table has no rules
+    }
     for (int i = 0; i < lista.Conta(); ++i) {
         const auto *r = lista.Elemento(i);
         if (regole.contains(r->GetCOD_VAC()))
@@ -46,7 +62,7 @@ template<class L, class Valore> bool LeggiRegole(Database *db, QHash<int, std::o
         else
             regole.insert(r->GetCOD_VAC(), valore(*r));
     }
-    return true;
+    return letti = true;
 }
 
 std::optional<int> Regola(const QHash<int, std::optional<int>> &regole, int codiceVaccino)
@@ -70,40 +86,38 @@ QDate ScadenzaVaccinazione(const QDate &data, std::optional<int> giorni, std::op
     return {};
 }
 
-bool RegoleScadenzaVaccinazioni::carica()
+bool RegoleScadenzaVaccinazioni::GiorniLetti()
 {
-    if (m_caricate)
-        return true;
-    m_caricate = LeggiRegole<TRL_Vaccinazioni_Scadenze>(
-                     m_db, m_giorni, [](const TR_Vaccinazioni_Scadenze &r) { return r.GetGG_SCAD(); })
-        && LeggiRegole<TRL_Vaccinazioni_Scadenze_No_Tetan>(
-                     m_db, m_mesi, [](const TR_Vaccinazioni_Scadenze_No_Tetan &r) { return r.GetNR_MESI(); });
-    if (!m_caricate) {
-        qCWarning(registroDipendentiVisite) << "vaccination deadline rules not read: no expiry is computed";
-        m_giorni.clear();
-        m_mesi.clear();
-    }
-    return m_caricate;
+    return LeggiRegole<TRL_Vaccinazioni_Scadenze>(m_db, m_giorniLetti, m_giorni,
+                                                  [](const TR_Vaccinazioni_Scadenze &r) { return r.GetGG_SCAD(); });
+}
+
+bool RegoleScadenzaVaccinazioni::MesiLetti()
+{
+    return LeggiRegole<TRL_Vaccinazioni_Scadenze_No_Tetan>(
+        m_db, m_mesiLetti, m_mesi, [](const TR_Vaccinazioni_Scadenze_No_Tetan &r) { return r.GetNR_MESI(); });
 }
 
 std::optional<int> RegoleScadenzaVaccinazioni::Giorni(int codiceVaccino)
 {
-    return carica() ? Regola(m_giorni, codiceVaccino) : std::nullopt;
+    return GiorniLetti() ? Regola(m_giorni, codiceVaccino) : std::nullopt;
 }
 
 std::optional<int> RegoleScadenzaVaccinazioni::Mesi(int codiceVaccino)
 {
-    return carica() ? Regola(m_mesi, codiceVaccino) : std::nullopt;
+    return MesiLetti() ? Regola(m_mesi, codiceVaccino) : std::nullopt;
 }
 
 TR_Vaccinazioni_Scadenze *TR_Vis_Vaccinazione::GetRegolaScadenza()
 {
-    return CaricaRegola<TRL_Vaccinazioni_Scadenze>(m_regola, *this, m_COD_VAC);
+    bool letta = true;
+    return CaricaRegola<TRL_Vaccinazioni_Scadenze>(m_regola, *this, m_COD_VAC, letta);
 }
 
 TR_Vaccinazioni_Scadenze_No_Tetan *TR_Vis_Vaccinazione::GetRegolaScadenzaNoTetan()
 {
-    return CaricaRegola<TRL_Vaccinazioni_Scadenze_No_Tetan>(m_regolaNoTetan, *this, m_COD_VAC);
+    bool letta = true;
+    return CaricaRegola<TRL_Vaccinazioni_Scadenze_No_Tetan>(m_regolaNoTetan, *this, m_COD_VAC, letta);
 }
 
 int TR_Vis_Vaccinazione::GetGiorniScadenza()
@@ -122,16 +136,35 @@ int TR_Vis_Vaccinazione::GetMesiScadenza()
     return r ? r->GetNR_MESI() : 0;
 }
 
-QDate TR_Vis_Vaccinazione::DataScadenzaVaccinazione()
+ScadenzaCalcolata TR_Vis_Vaccinazione::CalcolaScadenza()
 {
     if (!IsDataZero(m_DAT_SCA))
-        return m_DAT_SCA;
-    if (m_regole)
-        return ScadenzaVaccinazione(m_DAT_VAC, m_regole->Giorni(m_COD_VAC), m_regole->Mesi(m_COD_VAC));
-    const TR_Vaccinazioni_Scadenze *giorni = GetRegolaScadenza();
-    const TR_Vaccinazioni_Scadenze_No_Tetan *mesi = GetRegolaScadenzaNoTetan();
-    return ScadenzaVaccinazione(m_DAT_VAC, giorni ? std::optional(giorni->GetGG_SCAD()) : std::nullopt,
-                                mesi ? std::optional(mesi->GetNR_MESI()) : std::nullopt);
+        return {m_DAT_SCA};
+    if (IsDataZero(m_DAT_VAC))
+        return {};
+    std::optional<int> giorni, mesi;
+    bool giorniLetti = true, mesiLetti = true;
+    if (m_regole) {
+        giorniLetti = m_regole->GiorniLetti();
+        giorni = m_regole->Giorni(m_COD_VAC);
+        if (!giorni) {
+            mesiLetti = m_regole->MesiLetti();
+            mesi = m_regole->Mesi(m_COD_VAC);
+        }
+    } else {
+        if (const auto *r = CaricaRegola<TRL_Vaccinazioni_Scadenze>(m_regola, *this, m_COD_VAC, giorniLetti))
+            giorni = r->GetGG_SCAD();
+        else if (const auto *m =
+                     CaricaRegola<TRL_Vaccinazioni_Scadenze_No_Tetan>(m_regolaNoTetan, *this, m_COD_VAC, mesiLetti))
+            mesi = m->GetNR_MESI();
+    }
+    // The days rule wins over the months rule, so an unread months table matters only
+    // without one; a rule held from an earlier read stands in for a failed one.
+    if (giorni)
+        return {ScadenzaVaccinazione(m_DAT_VAC, giorni, std::nullopt)};
+    if (!giorniLetti || (!mesiLetti && !mesi))
+        return {{}, true};
+    return {ScadenzaVaccinazione(m_DAT_VAC, std::nullopt, mesi)};
 }
 
 } // namespace vorkan::records

@@ -397,6 +397,22 @@ bool IsInstallazioneOffline(Database *db)
     return p && p->GetOFFLINE();
 }
 
+std::optional<bool> LeggiInstallazioneOffline(Database *db, QString &errore)
+{
+    try {
+        TRL_Personalizzazioni lista(db);
+        if (lista.Carica())
+            return lista.GetCorrente()->GetOFFLINE();
+        if (lista.GetUltimoErrore().isEmpty())
+            return false; // not exactly one row: no portable copy, as IsInstallazioneOffline says
+        errore = lista.GetUltimoErrore();
+    } catch (const fb::Error &e) {
+        errore = e.messaggio();
+        qCWarning(registroImpostazioni).noquote() << "settings not loaded:" << errore;
+    }
+    return std::nullopt;
+}
+
 Esito InserisciPersonalizzazioniPredefinite(Database *db)
 {
     const QString errore = u"Errori occorsi durante l'inserimento delle impostazioni dello studio."_qs;

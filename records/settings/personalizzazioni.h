@@ -316,6 +316,9 @@ private:
 // OFFLINE of the settings row, read afresh: true on the portable copy. False when the
 // table does not hold exactly one row or cannot be read.
 [[nodiscard]] bool IsInstallazioneOffline(core::Database *db = nullptr);
+// The same for a caller that must not take a failed read for "no": nothing, with the
+// database's message in `errore` (logged), when the table cannot be read.
+[[nodiscard]] std::optional<bool> LeggiInstallazioneOffline(core::Database *db, QString &errore);
 
 // The settings row loaded at start-up, kept for the whole run; nullptr before that.
 extern std::unique_ptr<TR_Personalizzazioni> PersonalizzazioniCorrenti;

@@ -305,14 +305,18 @@ QString NumeroInLettere(Money importo, bool decimaliInLettere)
     return parole + u'/' + (decimaliInLettere ? ConvertiTreCifre(decimali.rightJustified(3, u'0')) : decimali);
 }
 
-int GetReferenteAzienda(int azienda, Database *db)
+std::optional<int> GetReferenteAzienda(int azienda, Database *db, QString &errore)
 {
     ComandoSql c(u"SELECT COD_REF FROM AZIENDE WHERE COD_AZI = "_qs);
     c.Parametro(azienda);
-    QStringList errori;
-    int referente = 0;
-    (void)Leggi(db, c, u"Referente dell'azienda"_qs, errori, [&](const Riga &r) { referente = int(r.Intero(u"COD_REF"_qs)); });
-    return referente;
+    try {
+        const fb::ResultSet rs = DatabaseOPredefinito(db)->Seleziona(c);
+        return rs.ContaRighe() > 0 ? int(rs.valore(0, 0).toInt64()) : 0;
+    } catch (const fb::Error &e) {
+        qCWarning(registroReport).noquote() << "billing contact of company" << azienda << "not read:" << e.messaggio();
+        errore = MessaggioTabellaNonLetta(u"AZIENDE"_qs, e.messaggio());
+        return std::nullopt;
+    }
 }
 
 namespace {
@@ -340,13 +344,21 @@ bool InserisciFattura(int azienda, int anno, const QString &numero, Money import
 {
     Database *d = DatabaseOPredefinito(db);
     UnitOfWork unita(d);
+    // An invoice without the contact it should carry is not written.
+    QString errore;
+    const std::optional<int> referente = GetReferenteAzienda(azienda, d, errore);
+    if (!referente) {
+        errori << u"Errore nell' inserimento dati fattura : "_qs + errore;
+        unita.Rollback();
+        return false;
+    }
     records::TR_Azi_Fattura fattura(tstrInsert, d);
     fattura.SetCOD_AZI(azienda);
     fattura.SetNUM_FAT(numero);
     fattura.SetANN_FAT(anno);
     fattura.SetDAT_FAT(dataFattura);
     fattura.SetIMP_FAT(importo);
-    fattura.SetCOD_REF(GetReferenteAzienda(azienda, d));
+    fattura.SetCOD_REF(*referente);
     fattura.SetSTATO(1);
     if (!SalvaRecord(&fattura, false, false) || !unita.Commit()) {
         const QString motivo = fattura.GetUltimoErrore().isEmpty() ? unita.Errore() : fattura.GetUltimoErrore();

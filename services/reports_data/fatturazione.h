@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace vorkan::core {
 class Database;
 }
@@ -120,8 +122,9 @@ QString ConvertiTreCifre(const QString &treCifre);
 // The amount in words with its cents: formatted with two decimals first.
 QString NumeroInLettere(core::Money importo, bool decimaliInLettere);
 
-// The company's billing contact, 0 when the company is not found (or cannot be read).
-int GetReferenteAzienda(int azienda, core::Database *db = nullptr);
+// The company's billing contact, 0 when the company is not found; nothing, logged, with a
+// message naming AZIENDE in `errore`, when it cannot be read.
+[[nodiscard]] std::optional<int> GetReferenteAzienda(int azienda, core::Database *db, QString &errore);
 
 // Items billed by an invoice.
 struct VaccinazioneFatturata {

@@ -7,6 +7,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 namespace vorkan::shell {
 
 namespace {
@@ -151,8 +153,12 @@ std::optional<QString> LeggiAccount(TXMLSmtp &nodo, const QString &nome, Account
         return nome + u"/TipoAutenticazione"_qs;
     a.tipoAutenticazione = *tipo;
     a.server = nodo.GetServer().trimmed();
+    // A line break or another control character in a host name would reach the
+    // connection's address.
+    if (std::any_of(a.server.cbegin(), a.server.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return nome + u"/Server"_qs;
     const auto porta = nodo.GetPorta();
-    if (!porta)
+    if (!porta || *porta < 1 || *porta > 65535)
         return nome + u"/Porta"_qs;
     a.porta = *porta;
     const auto ssl = nodo.GetUsaSSL();

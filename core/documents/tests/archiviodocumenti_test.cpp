@@ -2,6 +2,7 @@
 #include "core/documents/tests/registratoreufficio.h"
 #include "core/files/cartelle.h"
 #include "core/files/documentiprotetti.h"
+#include "core/files/impostazioni.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoreaperture.h"
@@ -159,6 +160,39 @@ TEST_F(ArchivioTest, ImportCopiesUnderTheNameInCapitals)
     }
     EXPECT_EQ(messaggi.Testi(), QStringList(3, u"Non è possibile importare un documento di questo tipo."_qs));
     EXPECT_FALSE(QFileInfo::exists(cartella + u"X.PDF.EXE"_qs));
+}
+
+TEST_F(ArchivioTest, AnImportThatCannotBeProtectedLeavesNoPlainCopyAndKeepsTheSource)
+{
+    const QString fuori = inst.Cartella() + u"scrivania/"_qs;
+    File(fuori + u"Esito.pdf"_qs, "esito", 0);
+    Imposta(u"GEST_DOC_CRY"_qs, true);
+    Imposta(u"DEL_ORIG"_qs, true);
+    // The password of protected documents is gone and nobody is asked for it.
+    {
+        auto registro = ApriRegistro();
+        registro->remove(u"PasswordDocumentiProtetti"_qs);
+        registro->sync();
+    }
+    EXPECT_FALSE(ImportaDocumentoArchivio(azienda, fuori + u"Esito.pdf"_qs));
+    EXPECT_FALSE(QFileInfo::exists(cartella + u"ESITO.PDF"_qs));
+    EXPECT_FALSE(QFileInfo::exists(cartella + u"ESITO.PDFZS"_qs));
+    EXPECT_TRUE(QFileInfo::exists(fuori + u"Esito.pdf"_qs));
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi()[0].startsWith(u"Non è stato possibile proteggere il documento ESITO.PDF"_qs));
+
+    // Settings that cannot be read: nothing goes into the archive, and the table is named.
+    messaggi.Pulisci();
+    // Dropped while the data module's connection is closed: it holds the table's statements.
+    db()->Close();
+    t.Esegui(u"DROP TABLE PERSONALIZZAZIONI"_qs);
+    ASSERT_TRUE(db()->Open().ok);
+    EXPECT_FALSE(ImportaDocumentoArchivio(azienda, fuori + u"Esito.pdf"_qs));
+    EXPECT_FALSE(QFileInfo::exists(cartella + u"ESITO.PDF"_qs));
+    EXPECT_TRUE(QFileInfo::exists(fuori + u"Esito.pdf"_qs));
+    ASSERT_EQ(messaggi.Messaggi().size(), 1);
+    EXPECT_EQ(messaggi.Messaggi()[0].testo, u"Il documento non è stato importato."_qs);
+    EXPECT_TRUE(messaggi.Messaggi()[0].dettagli.startsWith(u"Impossibile leggere la tabella PERSONALIZZAZIONI"_qs));
 }
 
 TEST_F(ArchivioTest, PreviewOpensOnlyDocuments)

@@ -127,6 +127,31 @@ TEST(Impostazioni, MalformedFileGivesTheParserMessageWithItsLineAndStaysAsItWas)
     EXPECT_EQ(InstallazioneDiProva::LeggiFile(inst.FileConfigurazione()), rotto);
 }
 
+TEST(Impostazioni, AFileOfAnotherRootOrBrokenIsRefusedInItalianAndSwitchesNothingOn)
+{
+    const struct {
+        const char *file;
+        const char16_t *dettagli;
+    } casi[] = {
+        {"<?xml version=\"1.0\"?>\n<Foo><Slave>TRUE</Slave></Foo>\n",
+         u"l'elemento radice è \"Foo\" invece di \"Impostazioni\""},
+        {"<?xml version=\"1.0\"?>\n<Impostazioni>\n<Root>/r/</Rot>\n</Impostazioni>\n",
+         u"il tag di chiusura non corrisponde a quello di apertura (riga 3"},
+        {"<?xml version=\"1.0\"?>\n<Impostazioni><Slave>TRUE</Slave>", u"il tag di chiusura non corrisponde a quello di apertura (riga 2"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.file);
+        InstallazioneDiProva inst;
+        ModalitaSlave = false;
+        InstallazioneDiProva::ScriviFile(inst.FileConfigurazione(), c.file);
+        const Esito e = LeggiImpostazioni();
+        EXPECT_FALSE(e.ok);
+        EXPECT_TRUE(e.dettagli.startsWith(QString::fromUtf16(c.dettagli))) << e.dettagli.toStdString();
+        EXPECT_FALSE(ModalitaSlave);
+        EXPECT_EQ(InstallazioneDiProva::LeggiFile(inst.FileConfigurazione()), QByteArray(c.file));
+    }
+}
+
 TEST(Impostazioni, NewDocumentSavesThroughATemporaryFileAndReloads)
 {
     InstallazioneDiProva inst;

@@ -114,6 +114,18 @@ TEST_F(ElencoDipendenti, TheListShowsEachEmployeesSurveillanceState)
     EXPECT_TRUE(Righe(e).contains(u"BIANCHI LUCA|||IDONEITA' SCADUTA<BR>*#grey"_qs));
 }
 
+TEST_F(ElencoDipendenti, AVaccinationWhoseRulesCannotBeReadIsListedAsNotKnown)
+{
+    t.Esegui(u"INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) VALUES (601, 1, 2, '01/01/2022');\n"
+             u"DROP TABLE VAC_SCADENZE;\n"_qs);
+    ElencoDipendentiTosvani e(1, db());
+    ASSERT_TRUE(e.Genera(Opzioni()));
+    const QStringList righe = Righe(e);
+    ASSERT_GE(righe.size(), 2);
+    EXPECT_EQ(righe.mid(righe.size() - 2),
+              (QStringList{u"||||ANTITETANICA|sc. 01/01/2032"_qs, u"||||Epatite B|regola non disponibile"_qs}));
+}
+
 TEST_F(ElencoDipendenti, ACompanyWithoutDepartmentsGivesTheHeadingsAlone)
 {
     t.Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (2, 'Vuota')"_qs);

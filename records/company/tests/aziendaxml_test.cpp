@@ -336,6 +336,11 @@ TEST_F(AziendeXml, MergeLines)
     EXPECT_EQ(memorizzata->GetCOD_ASL(), 3);
     EXPECT_EQ(memorizzata->GetCOD_SERT(), 4);
     EXPECT_EQ(memorizzata->GetCOD_AZI(), 1);
+    // Notes sent with CR LF ("&#13;&#10;" in the file) are the same notes.
+    uguale.SetAZI_NOT(u"Note su\r\ndue righe"_qs);
+    EXPECT_EQ(TR_Azienda::ConfrontaImportazione(*memorizzata, uguale, &log), 1);
+    EXPECT_TRUE(log.isEmpty()) << log.join(u'\n').toStdString();
+    uguale.SetAZI_NOT(u"Note su\ndue righe"_qs);
 
     TR_Azienda firma(tstrInsert, db());
     firma.CreaCopia(uguale);

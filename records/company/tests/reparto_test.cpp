@@ -100,6 +100,29 @@ TEST_F(Reparti, StampOnlyOnThePortableCopy)
     EXPECT_FALSE(lista.GetCorrente()->GetLAST_MODIFIED().isValid());
 }
 
+TEST_F(Reparti, ASettingThatCannotBeReadFailsTheSaveInsteadOfLeavingItUnstamped)
+{
+    const int codice = reparto(1, u"Ufficio"_qs);
+    TRL_Reparto lista(db());
+    TFiltroReparto f;
+    f.SetCodice(codice);
+    ASSERT_TRUE(lista.Carica(f, true));
+    // Dropped while the data module's connection is closed: it holds the table's statements.
+    db()->Close();
+    t.Esegui(u"DROP TABLE PERSONALIZZAZIONI"_qs);
+    ASSERT_TRUE(db()->Open().ok);
+    TR_Reparto *r = lista.GetCorrente();
+    r->SetDES_REP(u"Magazzino"_qs);
+    EXPECT_FALSE(SalvaRecord(r, false, false));
+    EXPECT_TRUE(r->GetUltimoErrore().startsWith(u"Impossibile leggere la tabella PERSONALIZZAZIONI"_qs))
+        << r->GetUltimoErrore().toStdString();
+    TR_Reparto nuovo(tstrInsert, db());
+    nuovo.SetCOD_AZI(1);
+    nuovo.SetDES_REP(u"Nuovo"_qs);
+    EXPECT_FALSE(SalvaRecord(&nuovo, false, false));
+    EXPECT_EQ(t.Scalare(u"SELECT LIST(DES_REP) FROM REPARTI"_qs).toString(), u"Ufficio"_qs);
+}
+
 TEST_F(Reparti, ModifiedAfterExportToTheSecond)
 {
     TR_Reparto r(tstrUpdate, db());

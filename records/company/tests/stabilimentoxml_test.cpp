@@ -127,6 +127,22 @@ TEST_F(StabilimentiXml, PortableCopyWritesOnlyWhatChangedSinceTheLastExport)
     EXPECT_TRUE(VisiteDipendenteModificateDopoEsportazione(500, esportazione, &chiuso));
 }
 
+TEST_F(StabilimentiXml, ALastExportThatCannotBeReadStopsTheExportOfChanges)
+{
+    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S';\n"
+             u"UPDATE REPARTI SET LAST_MODIFIED = '03/10/2024', LAST_MODIFIED_HOUR = '09:00:00:000';\n"
+             u"DROP TABLE EXPORT;\n"_qs);
+    QStringList errori;
+    OpzioniScritturaXML opzioni;
+    opzioni.conReparti = true;
+    EXPECT_TRUE(NomiReparti(scrivi(codici.magazzino, opzioni, errori)).isEmpty());
+    ASSERT_EQ(errori.size(), 1);
+    EXPECT_TRUE(errori[0].startsWith(u"Stabilimento \"Magazzino\""_qs)) << errori[0].toStdString();
+    EXPECT_TRUE(errori[0].contains(u"Impossibile leggere la tabella EXPORT"_qs)) << errori[0].toStdString();
+    // Asked alone, a department whose changes cannot be dated counts as changed.
+    EXPECT_TRUE(RepartoConDipendentiModificati(codici.produzione, db()));
+}
+
 TEST_F(StabilimentiXml, ReadAndMerge)
 {
     QStringList errori;

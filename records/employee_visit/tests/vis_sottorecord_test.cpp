@@ -210,6 +210,71 @@ TEST_F(VisSottoRecord, ARuleOfAnotherVaccineIsNotKeptAfterTheCodeChanges)
     EXPECT_EQ(v.DataScadenzaVaccinazione(), QDate());
 }
 
+TEST_F(VisSottoRecord, ARuleHeldStaysWhenTheLookupMissesAndAnUnreadRuleIsNotKnown)
+{
+    t.Esegui(u"INSERT INTO VAC_SCADENZE (PRIORITA, COD_VAC, GG_SCAD) VALUES (1, 1, 365);\n"
+             u"INSERT INTO VAC_SCADENZE_NO_TETAN (COD_VAC, NR_MESI) VALUES (2, 18);\n"_qs);
+    const auto vaccinazione = [&](int vaccino, const QDate &data, const QDate &manuale = {}) {
+        auto v = std::make_unique<TR_Vis_Vaccinazione>(tstrInsert, db());
+        v->SetCOD_VIS(5);
+        v->SetCOD_AZI(1);
+        v->SetCOD_VAC(vaccino);
+        v->SetDAT_VAC(data);
+        v->SetDAT_SCA(manuale);
+        return v;
+    };
+    // Found once, the rule stays when its row is gone.
+    auto annuale = vaccinazione(1, QDate(2023, 3, 15));
+    auto mesi = vaccinazione(2, QDate(2023, 3, 15));
+    EXPECT_EQ(annuale->DataScadenzaVaccinazione(), QDate(2024, 3, 15));
+    EXPECT_EQ(mesi->DataScadenzaVaccinazione(), QDate(2024, 9, 15));
+    t.Esegui(u"DELETE FROM VAC_SCADENZE; DELETE FROM VAC_SCADENZE_NO_TETAN;"_qs);
+    EXPECT_EQ(annuale->DataScadenzaVaccinazione(), QDate(2024, 3, 15));
+    EXPECT_NE(annuale->GetRegolaScadenza(), nullptr);
+    EXPECT_EQ(mesi->DataScadenzaVaccinazione(), QDate(2024, 9, 15));
+    for (const auto &r : {vaccinazione(2, QDate(2023, 3, 15)), vaccinazione(3, QDate(2023, 3, 15)),
+                          vaccinazione(4, QDate(2023, 3, 15), QDate(2023, 12, 1))})
+        VORKAN_ASSERT_OK(SalvaRecord(r.get(), false, false), *r);
+
+    // A table that cannot be read: held rules stand in, the others are not known.
+    t.Esegui(u"INSERT INTO VAC_SCADENZE (PRIORITA, COD_VAC, GG_SCAD) VALUES (1, 3, 30);\n"
+             u"DROP TABLE VAC_SCADENZE_NO_TETAN;\n"_qs);
+    const struct {
+        const char *caso;
+        std::unique_ptr<TR_Vis_Vaccinazione> v;
+        QDate attesa;
+        bool nonDisponibile;
+    } casi[] = {
+        {"a rule held", std::move(mesi), QDate(2024, 9, 15), false},
+        {"a months rule not read", vaccinazione(2, QDate(2023, 3, 15)), QDate(), true},
+        {"no rule of either table", vaccinazione(5, QDate(2023, 3, 15)), QDate(), true},
+        {"the days rule decides alone", vaccinazione(3, QDate(2023, 3, 15)), QDate(2023, 4, 15), false},
+        {"a manual expiry", vaccinazione(5, QDate(2023, 3, 15), QDate(2023, 12, 1)), QDate(2023, 12, 1), false},
+        {"no date", vaccinazione(5, QDate()), QDate(), false},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        const ScadenzaCalcolata s = c.v->CalcolaScadenza();
+        EXPECT_EQ(s.data, c.attesa);
+        EXPECT_EQ(s.regolaNonDisponibile, c.nonDisponibile);
+    }
+
+    // The rows of a load share one reading of each table.
+    TRL_Vis_Vaccinazione lista(db());
+    TFiltroVisitaVaccinazione filtro;
+    filtro.SetCOD_AZI(1);
+    ASSERT_TRUE(lista.CaricaPerFiltro(filtro, false));
+    QStringList stati;
+    for (int i = 0; i < lista.Conta(); ++i) {
+        const ScadenzaCalcolata s = lista.Elemento(i)->CalcolaScadenza();
+        stati << u"%1:%2"_qs.arg(lista.Elemento(i)->GetCOD_VAC())
+                     .arg(s.regolaNonDisponibile ? QString::fromUtf16(kRegolaNonDisponibile)
+                                                 : s.data.toString(Qt::ISODate));
+    }
+    stati.sort();
+    EXPECT_EQ(stati, (QStringList{u"2:regola non disponibile"_qs, u"3:2023-04-15"_qs, u"4:2023-12-01"_qs}));
+}
+
 // ---------------------------------------------------------------- single-row addressing
 
 // Two rows of visit 5 of company 1 that differ only in what the key lines must tell apart,

@@ -339,6 +339,11 @@ TEST_F(VisitaTest, MergeOfOneDifferingColumnGivesItsLine)
     importata->SetCOD_ESA(kEsameAudiometria);
     importata->SetDAT_VIS(QDate(2024, 1, 1));
     importata->SetCOD_VIS(77);
+    // Notes sent with CR LF, and the old fitness notes, which the visit reads but never
+    // writes: a repeated import finds them the same.
+    importata->SetNOTE(u"prima riga\r\nseconda"_qs);
+    importata->SetNOT_IDO(u"vecchie note"_qs);
+    importata->SetNOT_IDO_2(u"altre vecchie note"_qs);
     QStringList log;
     EXPECT_EQ(memorizzata->ConfrontaImportazione(*importata, &log), 1);
     EXPECT_TRUE(log.isEmpty()) << log.join(u'|').toStdString();

@@ -235,6 +235,26 @@ TEST_F(Fatturazione, FailedInvoiceRowUndoesTheMarks)
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM VISITE WHERE NUM_FAT = '5'"_qs).toInt64(), 0);
 }
 
+TEST_F(Fatturazione, ABillingContactThatCannotBeReadWritesNothing)
+{
+    // Dropped while the data module's connection is closed: it holds the table's statements.
+    db()->Close();
+    t.Esegui(u"ALTER TABLE AZIENDE DROP COD_REF"_qs);
+    ASSERT_TRUE(db()->Open().ok);
+    QStringList errori;
+    {
+        core::UnitOfWork registrazione(db());
+        EXPECT_TRUE(MarcaElementiFatturati(1, 2025, u"6"_qs, errori, {}, {}, {}, {1, 2}, db()));
+        EXPECT_FALSE(InserisciFattura(1, 2025, u"6"_qs, Euro("10"), QDate(2025, 6, 30), errori, db()));
+        EXPECT_FALSE(registrazione.Commit());
+    }
+    ASSERT_EQ(errori.size(), 1);
+    EXPECT_TRUE(errori[0].startsWith(u"Errore nell' inserimento dati fattura : Impossibile leggere la tabella AZIENDE"_qs))
+        << errori[0].toStdString();
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZ_FATT WHERE NUM_FAT = '6'"_qs).toInt64(), 0);
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM VISITE WHERE NUM_FAT = '6'"_qs).toInt64(), 0);
+}
+
 TEST(NumeroInLettere, Words)
 {
     struct Caso {

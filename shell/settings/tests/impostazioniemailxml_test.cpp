@@ -162,6 +162,15 @@ TEST_F(ImpostazioniEmailXml, BadFilesAreRefusedNamingTheFileAndTheElementBeforeA
          u"Imap/UsaSSL"_qs},
         {"a missing boolean", completo.arg(QString(imap).replace(u"<UsaElho>false</UsaElho>"_qs, QString())),
          u"Imap/UsaElho"_qs},
+        {"a port above 65535", completo.arg(QString(imap).replace(u"<Porta>143</Porta>"_qs, u"<Porta>70000</Porta>"_qs)),
+         u"Imap/Porta"_qs},
+        {"a negative port", completo.arg(QString(imap).replace(u"<Porta>143</Porta>"_qs, u"<Porta>-1</Porta>"_qs)),
+         u"Imap/Porta"_qs},
+        {"port 0", completo.arg(QString(imap).replace(u"<Porta>143</Porta>"_qs, u"<Porta>0</Porta>"_qs)),
+         u"Imap/Porta"_qs},
+        {"a line break in the host name",
+         completo.arg(imap).replace(u"<Porta>25</Porta>"_qs, u"<Porta>25</Porta><Server>smtp.esempio.it&#10;RCPT</Server>"_qs),
+         u"Smtp/Server"_qs},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
