@@ -22,6 +22,7 @@
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
+#include "services/aziendaesportata.h"
 #include "services/grigliaaziende.h"
 #include "services/grigliavisite.h"
 #include "services/lock.h"
@@ -130,16 +131,7 @@ void TF_Main::riscriviRigaAzienda()
         rimuoviRigaCorrente(kLivelloAziende);
 }
 
-bool TF_Main::aziendaEsportata(int codiceAzienda) const
-{
-    // On the portable copy itself every company is open.
-    if (const auto *p = PersonalizzazioniLocali(); p && p->GetOFFLINE())
-        return false;
-    TRL_Azienda lista;
-    core::TFiltroAzienda filtro;
-    filtro.SetCodice(codiceAzienda);
-    return codiceAzienda != 0 && lista.Carica(filtro, true) && lista.GetCorrente()->GetOFFLINE();
-}
+bool TF_Main::aziendaEsportata(int codiceAzienda) const { return services::AziendaEsportata(codiceAzienda); }
 
 bool TF_Main::apriBloccato(const QString &tabella, int codice, const std::function<void()> &apri)
 {

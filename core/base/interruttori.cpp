@@ -93,6 +93,9 @@ bool IsClienteQuarvento() { return ValutaInterruttore(Interruttore::ClienteQuarv
 bool IsClienteGalmesi() { return ValutaInterruttore(Interruttore::ClienteGalmesi); }
 bool IsClienteOttavioBrenzi() { return ValutaInterruttore(Interruttore::ClienteOttavioBrenzi); }
 bool IsClienteVallisca() { return ValutaInterruttore(Interruttore::ClienteVallisca); }
+bool IsClienteCorvasiEgidio() { return ValutaInterruttore(Interruttore::ClienteCorvasiEgidio); }
+bool IsVarianteCruscottoInvii() { return ValutaInterruttore(Interruttore::VarianteCruscottoInvii); }
+bool IsVarianteECGDaImmagini() { return ValutaInterruttore(Interruttore::VarianteECGDaImmagini); }
 bool VarianteRientroFirmaCorto() { return ValutaInterruttore(Interruttore::VarianteRientroFirmaCorto); }
 bool VarianteIntestazioneSenzaDatiMedico() { return ValutaInterruttore(Interruttore::VarianteIntestazioneSenzaDatiMedico); }
 bool VarianteProgrammaSenzaDataPrecedente() { return ValutaInterruttore(Interruttore::VarianteProgrammaSenzaDataPrecedente); }

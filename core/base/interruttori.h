@@ -84,6 +84,11 @@ enum class Interruttore {
     ClienteOttavioBrenzi,
     // The laboratory requests of the employee window.
     ClienteVallisca,
+    // Variants of the visit form: the instrument buttons of one practice, the date of the
+    // sending dashboard's export, the ECG report drawn from pictures.
+    ClienteCorvasiEgidio,
+    VarianteCruscottoInvii,
+    VarianteECGDaImmagini,
     // Variants of the document composer, each off unless its option is set.
     VarianteRientroFirmaCorto, // a long signing doctor's name stands 96 blanks in, not 102
     VarianteIntestazioneSenzaDatiMedico, // the letterhead leaves out the owner's name and data lines
@@ -178,6 +183,9 @@ bool IsClienteQuarvento();
 bool IsClienteGalmesi();
 bool IsClienteOttavioBrenzi();
 bool IsClienteVallisca();
+bool IsClienteCorvasiEgidio();
+bool IsVarianteCruscottoInvii();
+bool IsVarianteECGDaImmagini();
 // Variants of the document composer (see the enum above).
 bool VarianteRientroFirmaCorto();
 bool VarianteIntestazioneSenzaDatiMedico();

@@ -227,6 +227,31 @@ bool TRL_Tabelle::Carica(const TFiltroTabelle &filtro, bool unico, const QString
     return CaricaRecord<TR_Tabelle>(GeneraSelect(kTabella, condizione, ordine), unico);
 }
 
+bool TRL_Tabelle::CaricaTipi(const QList<int> &tipi)
+{
+    SetUltimoErrore({});
+    ComandoSql select(u"SELECT TABELLA, CODICE, DESCRIZ FROM "_qs + kTabella + u" WHERE TABELLA IN ("_qs);
+    bool primo = true;
+    for (int tipo : tipi) {
+        const QString nome = NomeTipoTabella(tipo);
+        if (nome.isEmpty()) {
+            Svuota();
+            SetUltimoErrore(u"Tipo di tabella non previsto: "_qs + QString::number(tipo));
+            return false;
+        }
+        if (!primo)
+            select.Testo(u", "_qs);
+        select.Parametro(nome);
+        primo = false;
+    }
+    if (primo) {
+        Svuota();
+        return false;
+    }
+    select.Testo(u") ORDER BY TABELLA, DESCRIZ"_qs);
+    return CaricaRecord<TR_Tabelle>(select, false);
+}
+
 int TRL_Tabelle::TipoTabellaDaNome(const QString &nome)
 {
     static const QHash<QString, int> tipi = [] {

@@ -171,6 +171,11 @@ public:
     // exactly one must match, otherwise at least one. False keeps a query error as the
     // list's last error.
     [[nodiscard]] bool Carica(const TFiltroTabelle &filtro, bool unico, const QString &ordine);
+    // The entries of the kinds (1 to 79), visible or not, read in one statement with their
+    // kind, code and description only, ordered by the kinds' stored names and then by
+    // description; each record takes the kind of its row. True when rows were found;
+    // false keeps a query error as the list's last error. The list's own kind is not used.
+    [[nodiscard]] bool CaricaTipi(const QList<int> &tipi);
     // Adds "tabelle" to the node with one "tabella" per entry of kinds 1 to 79, kind by
     // kind, each kind by description.
     [[nodiscard]] Esito ScriviXML(pugi::xml_node nodo);

@@ -106,6 +106,9 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteGalmesi, u"IsClienteGalmesi", Confronto::Contiene},
     {I::ClienteOttavioBrenzi, u"IsClienteOttavioBrenzi", Confronto::Uguale},
     {I::ClienteVallisca, u"IsClienteVallisca", Confronto::Contiene},
+    {I::ClienteCorvasiEgidio, u"IsClienteCorvasiEgidio", Confronto::Uguale},
+    {I::VarianteCruscottoInvii, u"IsVarianteCruscottoInvii", Confronto::Contiene},
+    {I::VarianteECGDaImmagini, u"IsVarianteECGDaImmagini", Confronto::Contiene},
     // The composer's variants: the option alone, no owner-name texts.
     {I::VarianteRientroFirmaCorto, u"VarianteRientroFirmaCorto", Confronto::Nessuno},
     {I::VarianteIntestazioneSenzaDatiMedico, u"VarianteIntestazioneSenzaDatiMedico", Confronto::Nessuno},

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -427,6 +428,12 @@ private:
     // Set while ScriviXML runs: GetEsame keeps the entry it read.
     bool m_esameFisso = false;
 };
+
+// The exam-type test of a module kind, on the flags of an exam type (flag) and whether
+// it is the spirometry ("SPIROMETRIA"): audiometry by AUDIO, AUDIT by AUDIT or AUDITC, the
+// statutory outcomes by either statutory flag, the others each by its own flag. The one
+// table of module kinds to exam flags, which TR_Visita::PrevedeModulo and the visit window use.
+bool ModuloPrevisto(ModuloEsame modulo, bool spirometria, const std::function<bool(core::FlagEsame)> &flag);
 
 // The visits of a filter.
 class TRL_Visita : public core::TMyRecordListOf<TR_Visita>

@@ -46,37 +46,40 @@ bool membri::Modulo(TR_Visita &visita, bool previsto, const OperazioniModuloEsam
     return true;
 }
 
-bool TR_Visita::PrevedeModulo(ModuloEsame modulo)
+bool ModuloPrevisto(ModuloEsame modulo, bool spirometria, const std::function<bool(FlagEsame)> &flag)
 {
     using F = FlagEsame;
-    // One reading of the exam type answers the kinds that take either of two flags.
-    const auto unoDei = [this](F a, F b) {
-        const TR_Esame *esame = GetEsame();
-        return esame->GetFlag(a) || esame->GetFlag(b);
-    };
     switch (modulo) {
-    case ModuloEsame::Audio: return EsamePrevede(F::AUDIO);
-    case ModuloEsame::Spiro: return IsSpirometria();
-    case ModuloEsame::Titmus: return EsamePrevede(F::TITMUS);
-    case ModuloEsame::TestDroghe: return EsamePrevede(F::TEST_DROGHE);
-    case ModuloEsame::VisMedDroghe: return EsamePrevede(F::VISMED_DROGHE);
-    case ModuloEsame::EsitiAll3b: return unoDei(F::ALL3B_TEST_DROGHE, F::ALL3B_TEST_ALCOL);
-    case ModuloEsame::Audit: return unoDei(F::AUDIT, F::AUDITC);
-    case ModuloEsame::DisNasali: return EsamePrevede(F::QUEST_DIST_NASALI);
-    case ModuloEsame::Visiotest: return EsamePrevede(F::VISIOTEST);
-    case ModuloEsame::QuestionarioVDT: return EsamePrevede(F::QUEST_VDT);
-    case ModuloEsame::Rachide: return EsamePrevede(F::RACHIDE);
-    case ModuloEsame::ArtiSuperiori: return EsamePrevede(F::ARTI_SUPERIORI);
-    case ModuloEsame::QuestionarioAGE: return EsamePrevede(F::QUEST_AGE);
-    case ModuloEsame::Vestibolare: return EsamePrevede(F::VESTIBOLARE);
-    case ModuloEsame::QueLavNot: return EsamePrevede(F::QUELAVNOT);
-    case ModuloEsame::QueMusSch: return EsamePrevede(F::QUEMUSSCH);
-    case ModuloEsame::MatriceWest: return EsamePrevede(F::MATWES);
-    case ModuloEsame::SonnoOsas: return EsamePrevede(F::SONNO_OSAS);
-    case ModuloEsame::Ceca: return EsamePrevede(F::CECA);
-    case ModuloEsame::Covid: return EsamePrevede(F::COVID);
+    case ModuloEsame::Audio: return flag(F::AUDIO);
+    case ModuloEsame::Spiro: return spirometria;
+    case ModuloEsame::Titmus: return flag(F::TITMUS);
+    case ModuloEsame::TestDroghe: return flag(F::TEST_DROGHE);
+    case ModuloEsame::VisMedDroghe: return flag(F::VISMED_DROGHE);
+    case ModuloEsame::EsitiAll3b: return flag(F::ALL3B_TEST_DROGHE) || flag(F::ALL3B_TEST_ALCOL);
+    case ModuloEsame::Audit: return flag(F::AUDIT) || flag(F::AUDITC);
+    case ModuloEsame::DisNasali: return flag(F::QUEST_DIST_NASALI);
+    case ModuloEsame::Visiotest: return flag(F::VISIOTEST);
+    case ModuloEsame::QuestionarioVDT: return flag(F::QUEST_VDT);
+    case ModuloEsame::Rachide: return flag(F::RACHIDE);
+    case ModuloEsame::ArtiSuperiori: return flag(F::ARTI_SUPERIORI);
+    case ModuloEsame::QuestionarioAGE: return flag(F::QUEST_AGE);
+    case ModuloEsame::Vestibolare: return flag(F::VESTIBOLARE);
+    case ModuloEsame::QueLavNot: return flag(F::QUELAVNOT);
+    case ModuloEsame::QueMusSch: return flag(F::QUEMUSSCH);
+    case ModuloEsame::MatriceWest: return flag(F::MATWES);
+    case ModuloEsame::SonnoOsas: return flag(F::SONNO_OSAS);
+    case ModuloEsame::Ceca: return flag(F::CECA);
+    case ModuloEsame::Covid: return flag(F::COVID);
     }
     return false;
+}
+
+bool TR_Visita::PrevedeModulo(ModuloEsame modulo)
+{
+    // One reading of the exam type answers every flag the kind looks at.
+    const TR_Esame *esame = GetEsame();
+    return ModuloPrevisto(modulo, esame->GetDESCRIZ() == u"SPIROMETRIA"_qs,
+                          [esame](FlagEsame f) { return esame->GetFlag(f); });
 }
 
 // ---------------------------------------------------------------- child lists

@@ -107,6 +107,28 @@ TEST_F(TabelleTest, LoadBuildsTheFilterTerms)
     EXPECT_FALSE(esami.GetUltimoErrore().isEmpty());
 }
 
+TEST_F(TabelleTest, SeveralKindsInOneStatement)
+{
+    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (7, 'RISCHI DIPENDENTE', 8, 'Amianto', 'N');"_qs);
+    TRL_Tabelle l(0);
+    ASSERT_TRUE(l.CaricaTipi({TR_RischioDipendente::Tipo, TR_Esame::Tipo}));
+    // By the kinds' names, then by description; hidden entries too; one bound name each.
+    QStringList righe;
+    for (int i = 0; i < l.Conta(); ++i)
+        righe << QString::number(l.Elemento(i)->GetTipoTabella()) + u'/' + QString::number(l.Elemento(i)->GetCODICE())
+                + u'/' + l.Elemento(i)->GetDESCRIZ();
+    const QString e = QString::number(TR_Esame::Tipo) + u'/';
+    const QString r = QString::number(TR_RischioDipendente::Tipo) + u'/';
+    EXPECT_EQ(righe, (QStringList{e + u"2/Audiometria tonale"_qs, e + u"3/Tampone covid"_qs, e + u"1/VISITA MEDICA"_qs,
+                                  r + u"8/Amianto"_qs, r + u"7/Piombo"_qs}));
+    EXPECT_TRUE(l.GetUltimoErrore().isEmpty());
+    // No row is no error; a kind that is none is refused before any statement.
+    EXPECT_FALSE(l.CaricaTipi({int(TipoTabella::Autonomia)}));
+    EXPECT_TRUE(l.GetUltimoErrore().isEmpty());
+    EXPECT_FALSE(l.CaricaTipi({999}));
+    EXPECT_FALSE(l.GetUltimoErrore().isEmpty());
+}
+
 TEST_F(TabelleTest, LoadedEntriesCarryTheirKindAndColumns)
 {
     TRL_Tabelle tutte(0);

@@ -93,6 +93,12 @@ TEST_F(Interruttori, OwnerNameTestsWhenNoOptionIsSet)
          I::ClienteTarsavi, false},
         {"uguale_schede_visita", u"Ottavio Brenzi"_qs, u"IsClienteOttavioBrenzi"_qs, u"Ottavio Brenzi"_qs,
          I::ClienteOttavioBrenzi, true},
+        {"uguale_corvasi_egidio", u"Corvasi Egidio"_qs, u"IsClienteCorvasiEgidio"_qs, u"Corvasi Egidio"_qs,
+         I::ClienteCorvasiEgidio, true},
+        {"corvasi_egidio_contenuto_non_basta", u"Studio Corvasi Egidio"_qs, u"IsClienteCorvasiEgidio"_qs,
+         u"Corvasi Egidio"_qs, I::ClienteCorvasiEgidio, false},
+        {"cruscotto_contenuto", u"Poliambulatorio Alfa srl"_qs, u"IsVarianteCruscottoInvii"_qs, u"alfa"_qs,
+         I::VarianteCruscottoInvii, true},
         {"testo_vuoto_non_vale", u"Studio"_qs, u"IsClienteVelmar"_qs, QString(), I::ClienteVelmar, false},
         // A composer variant is its option alone: a matching text does not turn it on.
         {"variante_senza_confronto", u"Studio Rossi"_qs, u"VarianteRicorsoCorpo9"_qs, u"Rossi"_qs,

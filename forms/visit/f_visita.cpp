@@ -1,0 +1,267 @@
+#include "forms/visit/f_visita.h"
+
+#include "core/base/date.h"
+#include "core/base/interruttori.h"
+#include "core/base/notificatore.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "core/ui/tastirapidi.h"
+#include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/percorsivisita.h"
+#include "forms/visit/registro.h"
+#include "forms/visit/salvataggiovisita.h"
+#include "forms/visit/stampadocumentivisita.h"
+#include "records/company/azienda.h"
+#include "records/company/normopatologie.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/visita.h"
+#include "records/settings/personalizzazioni.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace vorkan::forms {
+
+namespace {
+
+// The window's initial size; the other exams narrow it.
+constexpr int kLarghezzaVisita = 1100;
+constexpr int kAltezzaVisita = 734;
+
+// Moves a panel into a page's layout at the given place.
+void SpostaInPagina(QWidget *pannello, QWidget *pagina, int posizione)
+{
+    auto *layout = qobject_cast<QBoxLayout *>(pagina->layout());
+    if (!layout)
+        return;
+    if (QLayout *vecchio = pannello->parentWidget() ? pannello->parentWidget()->layout() : nullptr)
+        vecchio->removeWidget(pannello);
+    pannello->setParent(pagina);
+    layout->insertWidget(posizione, pannello);
+}
+
+} // namespace
+
+TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
+    : DialogoBase(parent)
+    , m_db(db)
+    , m_liste(std::make_unique<ListeVisita>(db))
+    , m_impostazioniVuote(std::make_unique<records::TR_Personalizzazioni>(core::tstrNessuno, db))
+{
+    setObjectName(u"F_Visita"_qs);
+    setWindowTitle(u"Visita"_qs);
+    ui.setupUi(this);
+    resize(kLarghezzaVisita, kAltezzaVisita);
+    mostraPagina(ui.TS_RadiazioniIonizzanti, false);
+    dispostaPerImpostazioni();
+
+    connect(ui.PSB_Salva, &QToolButton::clicked, this, &TF_Visita::I_ConfermaClick);
+    connect(ui.PSB_SalvaVisita, &QToolButton::clicked, this, &TF_Visita::I_SalvaClick);
+    connect(ui.PSB_Annulla, &QToolButton::clicked, this, &TF_Visita::I_AnnullaClick);
+    connect(ui.PSB_Stampa, &QToolButton::clicked, this, &TF_Visita::I_StampaClick);
+    connect(ui.MLCB_Esame, &core::TML_ComboBox::Uscita, this, &TF_Visita::MLCB_EsameExit);
+    connect(ui.MLCB_Periodicita, &core::TML_ComboBox::Uscita, this, &TF_Visita::MLCB_PeriodicitaExit);
+    connect(ui.ALV_MenuVisMed, &QListWidget::itemClicked, this, &TF_Visita::ALV_MenuVisMedLeftClickCell);
+    connect(ui.ALV_MenuVisMed, &QListWidget::currentRowChanged, this, &TF_Visita::ALV_MenuVisMedLeftClickCell);
+
+    // Every input of the window reaches the Alt shortcuts through the dialog's one filter.
+    QList<QWidget *> controlli;
+    for (QWidget *w : findChildren<QWidget *>())
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractButton *>(w)
+            || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTableWidget *>(w) || qobject_cast<QListWidget *>(w))
+            controlli << w;
+    InstradaTasti(controlli);
+}
+
+TF_Visita::~TF_Visita() = default;
+
+const records::TR_Personalizzazioni &TF_Visita::Impostazioni() const
+{
+    return records::PersonalizzazioniCorrenti ? *records::PersonalizzazioniCorrenti : *m_impostazioniVuote;
+}
+
+void TF_Visita::dispostaPerImpostazioni()
+{
+    const records::TR_Personalizzazioni &p = Impostazioni();
+    if (p.GetAP_IN_ESO()) {
+        QWidget *pagina = p.GetNEW_ESA_OBB() ? ui.TS_EsameObiettivoNew : ui.TS_EsameObiettivo;
+        SpostaInPagina(ui.P_AltezzaPeso, pagina, 0);
+        if (p.GetNEW_ESA_OBB())
+            ui.P_AltezzaPeso->setMinimumHeight(40);
+    }
+    ui.SB_CheckListPatologieAP->setVisible(p.GetNEW_ESA_OBB());
+    ui.SB_CheckListPatologiePA->setVisible(p.GetNEW_ESA_OBB());
+    if (p.GetAIVC_IN_APAF()) {
+        SpostaInPagina(ui.P_ParAttAnamInt, ui.TS_AnaPat_AnaFam, 1);
+    } else {
+        ui.MLM_AnaPat->setMinimumHeight(350);
+        ui.MLM_AnaFam->setMinimumHeight(350);
+    }
+    const bool santaLivora = core::IsClienteMorvella();
+    for (QWidget *w : {ui.PSB_GeneraRefertoSantaLivora, ui.PSB_FdLSantaLivora, ui.PSB_ServiceAltriEsami})
+        w->setVisible(santaLivora);
+    if (core::IsClienteTosvaniCognome()) {
+        for (const char16_t *nome : {u"MLE_MerluzziDx", u"L_MerluzziDx", u"MLE_MerluzziSx", u"L_MerluzziSx"})
+            if (QWidget *w = findChild<QWidget *>(QString::fromUtf16(nome)))
+                w->hide();
+    }
+}
+
+core::Esito TF_Visita::Carica(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita)
+{
+    m_caricamento = true;
+    // Nothing to print with: the command is disabled.
+    ui.PSB_Stampa->setEnabled(GetStampaDocumentiVisita() != nullptr);
+    m_documenti = documenti;
+    m_visitaAppenaCreata = nuovaVisita;
+    if (core::Esito e = InizializzaVisita(visita); !e)
+        return e;
+    if (core::Esito e = CaricaListeVisita(reparto); !e)
+        return e;
+    CaricaDatiAVideo();
+    return core::Esito::riuscito();
+}
+
+core::Esito TF_Visita::CaricaListeVisita(int reparto)
+{
+    m_codiceAzienda = m_visita->GetCOD_AZI();
+    m_codiceReparto = reparto;
+    m_codiceDipendente = m_visita->GetCOD_DIP();
+    m_codiceVisita = m_visita->GetCOD_VIS();
+    m_liste = std::make_unique<ListeVisita>(m_db);
+    if (m_visita->GetStato() == core::tstrUpdate) {
+        QStringList avvisi;
+        if (core::Esito e = m_liste->Carica(m_codiceVisita, m_codiceAzienda, avvisi); !e)
+            return e;
+        if (!avvisi.isEmpty())
+            core::MostraMessaggio(avvisi.join(u"\r\n"_qs), {core::mbOk}, core::TipoMessaggio::Errore);
+    }
+    if (m_documenti) {
+        ui.PageControl1->setCurrentWidget(ui.TS_Documenti);
+    }
+    return core::Esito::riuscito();
+}
+
+void TF_Visita::CaricaDatiAVideo()
+{
+    records::TR_Visita &v = *m_visita;
+    const QString nomeDipendente = m_dipendente ? m_dipendente->GetNOM_DIP() : QString();
+    setWindowTitle(v.GetEsame()->GetDESCRIZ() + u" ("_qs + records::TR_Azienda::NomeDaCodice(m_codiceAzienda, m_db)
+                   + u" - "_qs + nomeDipendente + u')');
+    ui.E_Codice->setText(QString::number(v.GetCOD_VIS()));
+    if (m_dipendente)
+        ui.L_StatoDipendente->setText(u"Stato dipendente : "_qs + m_dipendente->GetStatoDipendente()->GetDESCRIZ());
+    if (ui.L_Firma->isVisibleTo(this))
+        ui.L_Firma->setText(v.GetFIRMA());
+    if (ui.L_EsportazioneVeltra->isVisibleTo(this))
+        ui.L_EsportazioneVeltra->setText(!core::IsDataZero(v.GetDAT_EXP())
+                                             ? u"Esportata il: "_qs + v.GetDAT_EXP().toString(u"dd/MM/yyyy"_qs)
+                                             : QString());
+    ui.MLDTE_DataVis->ImpostaData(v.GetStato() == core::tstrInsert ? QDate::currentDate() : v.GetDAT_VIS());
+    if (v.GetStato() != core::tstrUpdate)
+        return;
+    const auto seleziona = [](QComboBox *combo, int codice) { combo->setCurrentIndex(combo->findData(codice)); };
+    seleziona(ui.MLCB_Esame, v.GetCOD_ESA());
+    MLCB_EsameExit();
+    seleziona(ui.MLCB_Periodicita, v.GetCOD_SCA());
+    seleziona(ui.MLCB_TipoVisita, v.GetTIP_VIS());
+    seleziona(ui.MLCB_Idoneita, v.GetIDONEIT());
+    AggiornaGrigliaRischi();
+}
+
+void TF_Visita::LiberaListeVisita()
+{
+    m_liste = std::make_unique<ListeVisita>(m_db);
+    m_normopatologie.reset();
+    m_dipendente.reset();
+}
+
+bool TF_Visita::ControllaDati(QString &messaggi)
+{
+    bool completo = true;
+    const auto manca = [&](const QString &riga) {
+        messaggi += riga + u"\r\n"_qs;
+        completo = false;
+    };
+    if (ui.E_Codice->text().isEmpty())
+        manca(u"Codice Dipendente non impostato."_qs);
+    if (!ui.MLDTE_DataVis->LeggiData().isValid())
+        manca(u"Data Visita non impostata."_qs);
+    if (ui.MLCB_Esame->currentText().isEmpty())
+        manca(u"Esame non impostato."_qs);
+    if (ui.MLCB_Periodicita->currentText().isEmpty())
+        manca(u"Periodicità visita non impostata."_qs);
+    if (m_moduli.visitaMedica && !core::IsClienteOttavioBrenzi() && ui.MLCB_Idoneita->currentText().isEmpty())
+        manca(u"Idoneità non impostata."_qs);
+    return completo;
+}
+
+core::Esito TF_Visita::SalvaVisita()
+{
+    if (SalvataggioVisita *s = GetSalvataggioVisita())
+        return s->SalvaVisita(*this);
+    return core::Esito::fallito(MessaggioSalvataggioNonDisponibile);
+}
+
+bool TF_Visita::SalvaVisitaConMessaggio(bool silenzioso)
+{
+    const core::Esito esito = SalvaVisita();
+    if (!esito) {
+        mostraErrore(esito);
+        return false;
+    }
+    if (!silenzioso)
+        core::MostraMessaggio(u"Salvataggio effettuato."_qs, {core::mbOk}, core::TipoMessaggio::Informazioni);
+    return true;
+}
+
+void TF_Visita::mostraErrore(const core::Esito &esito)
+{
+    qCWarning(registroVisita).noquote() << "visit" << m_codiceVisita << ":" << esito.messaggio << esito.dettagli;
+    core::MostraMessaggio(esito.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, esito.dettagli);
+}
+
+void TF_Visita::I_ConfermaClick()
+{
+    QString messaggi;
+    if (!ControllaDati(messaggi)) {
+        core::MostraMessaggio(messaggi, {core::mbOk}, core::TipoMessaggio::Informazioni);
+        return;
+    }
+    // Saved first: a window closed before a failed save would lose every edit.
+    if (SalvaVisitaConMessaggio(true))
+        accept();
+}
+
+void TF_Visita::I_SalvaClick() { (void)SalvaVisitaConMessaggio(false); }
+
+void TF_Visita::I_AnnullaClick() { reject(); }
+
+void TF_Visita::MLCB_EsameExit() { ImpostaEsame(); }
+
+void TF_Visita::MLCB_PeriodicitaExit() { ImpostaEsame(); }
+
+QString TF_Visita::CartellaDocumentiDipendente() const
+{
+    return forms::CartellaDocumentiDipendente(m_codiceAzienda, m_codiceDipendente, m_db);
+}
+
+void TF_Visita::CtrlPressUp(QObject *sender, QKeyEvent *evento)
+{
+    core::ComandiRapidi c;
+    c.conferma = [this](QObject *) { I_ConfermaClick(); };
+    c.annulla = [this](QObject *) { I_AnnullaClick(); };
+    c.salva = [this](QObject *) { I_SalvaClick(); };
+    if (ui.PSB_Stampa->isEnabled())
+        c.stampa = [this](QObject *) { I_StampaClick(); };
+    core::GestisciTastoRapido(sender, evento->key(), evento->modifiers(), c);
+}
+
+} // namespace vorkan::forms

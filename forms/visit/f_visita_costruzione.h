@@ -1,0 +1,70 @@
+#pragma once
+
+// The small builders the visit window's setupUi files share: named controls, labelled
+// rows of a form grid, the new-entry and instrument buttons. Used by those files only.
+
+#include "core/ui/dialogobase.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QString>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace vorkan::forms::costruzionevisita {
+
+template<class W> W *Crea(QWidget *padre, const QString &nome)
+{
+    auto *w = new W(padre);
+    w->setObjectName(nome);
+    return w;
+}
+
+inline QLabel *Etichetta(QWidget *padre, const QString &nome, const QString &testo)
+{
+    auto *l = new QLabel(testo, padre);
+    l->setObjectName(nome);
+    return l;
+}
+
+// The small "+" button that adds an entry to a code table.
+inline QToolButton *PulsanteNuovaVoce(QWidget *padre, const QString &nome)
+{
+    QToolButton *b = core::CreaPulsanteRapido(padre, nome, u"+"_qs);
+    b->setToolTip(u"Aggiungi una nuova voce alla tabella"_qs);
+    return b;
+}
+
+// A command button of the page (a picture and its caption in one).
+inline QToolButton *Pulsante(QWidget *padre, const QString &nome, const QString &testo)
+{
+    QToolButton *b = core::CreaPulsanteRapido(padre, nome, testo);
+    b->setAutoRaise(false);
+    return b;
+}
+
+// A page's grid of labelled rows, its free space at the bottom.
+inline QGridLayout *GrigliaPagina(QWidget *pagina)
+{
+    auto *v = new QVBoxLayout(pagina);
+    auto *g = new QGridLayout;
+    v->addLayout(g);
+    v->addStretch(1);
+    return g;
+}
+
+// One row of a grid: the label, the control and, when given, its button.
+inline void Riga(QGridLayout *g, QLabel *etichetta, QWidget *controllo, QWidget *pulsante = nullptr)
+{
+    const int r = g->rowCount();
+    if (etichetta) {
+        g->addWidget(etichetta, r, 0);
+        etichetta->setBuddy(controllo);
+    }
+    g->addWidget(controllo, r, 1);
+    if (pulsante)
+        g->addWidget(pulsante, r, 2);
+}
+
+} // namespace vorkan::forms::costruzionevisita

@@ -1,0 +1,251 @@
+#include "forms/visit/f_visita.h"
+
+#include "core/base/interruttori.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "records/employee_visit/visita.h"
+#include "records/settings/personalizzazioni.h"
+
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace vorkan::forms {
+
+namespace {
+
+void CellaFissa(QTableWidget *griglia, int riga, int colonna, const QString &testo)
+{
+    auto *item = new QTableWidgetItem(testo);
+    item->setFlags(Qt::ItemIsEnabled);
+    griglia->setItem(riga, colonna, item);
+}
+
+// Hides the combo, and a hidden combo shows no choice.
+void MostraCombo(QComboBox *combo, bool visibile)
+{
+    combo->setVisible(visibile);
+    if (!visibile)
+        combo->setCurrentIndex(-1);
+}
+
+} // namespace
+
+void TF_Visita::mostraPagina(QWidget *pagina, bool visibile)
+{
+    ui.PageControl1->setTabVisible(ui.PageControl1->indexOf(pagina), visibile);
+}
+
+void TF_Visita::ImpostaEsame()
+{
+    records::TR_Visita &v = *m_visita;
+    if (v.GetStato() == core::tstrInsert) {
+        if (ui.MLCB_Esame->currentText().isEmpty() || ui.MLCB_Periodicita->currentText().isEmpty())
+            return;
+    } else if (v.GetStato() != core::tstrUpdate) {
+        return;
+    }
+    ui.PageControl1->show();
+    using F = core::FlagEsame;
+    // The flags of the visit's exam type; the medical visit and the spirometry by the exam shown.
+    const bool radiazioni = m_moduli.radiazioniIonizzanti;
+    m_moduli = ModuliVisita::DaEsame(*v.GetEsame());
+    m_moduli.radiazioniIonizzanti = radiazioni;
+    m_moduli.visitaMedica = ui.MLCB_Esame->currentText() == u"VISITA MEDICA"_qs;
+    m_moduli.spirometria = ui.MLCB_Esame->currentText() == u"SPIROMETRIA"_qs;
+    const ModuliVisita &m = m_moduli;
+    const bool audio = m.Ha(F::AUDIO);
+
+    for (QWidget *w : {static_cast<QWidget *>(ui.L_DatScadForced), static_cast<QWidget *>(ui.MLDT_DatScadForced),
+                       static_cast<QWidget *>(ui.L_TipoVisita)})
+        w->setVisible(m.visitaMedica);
+    MostraCombo(ui.MLCB_TipoVisita, m.visitaMedica);
+
+    // The result: its own controls for audiometry and spirometry.
+    const bool nuoveVoci = core::IsModificaTabelleConsentita();
+    const bool risultatoComune = !audio && !m.spirometria;
+    ui.L_Risultato->setVisible(risultatoComune);
+    MostraCombo(ui.MLCB_Risultato, risultatoComune);
+    ui.SB_AddRisultato->setVisible(risultatoComune && nuoveVoci);
+    if (core::IsClienteTramelva()) {
+        ui.SB_SelAudRis->setVisible(audio);
+        ui.SB_AddRisultatoAudio->setVisible(audio && nuoveVoci);
+        ui.SB_SelSpiroRis->setVisible(m.spirometria);
+        ui.SB_AddRisultatoSpiro->setVisible(m.spirometria && nuoveVoci);
+        ui.SB_SelRisultato->setVisible(risultatoComune);
+        ui.SB_AddRisultato2->setVisible(risultatoComune && nuoveVoci);
+    } else {
+        ui.SB_AddRisultato2->setVisible(audio && nuoveVoci);
+        ui.SB_SelRisultato->setVisible(audio);
+        for (QWidget *w : {ui.SB_SelAudRis, ui.SB_AddRisultatoAudio, ui.SB_SelSpiroRis, ui.SB_AddRisultatoSpiro})
+            w->hide();
+    }
+
+    // The pages of the exam's modules; the ionising radiation follows the risks instead.
+    const bool vdt = m.Ha(F::QUEST_VDT);
+    mostraPagina(ui.TS_VisitaMedica, m.visitaMedica);
+    mostraPagina(ui.TS_Audiometria, audio);
+    mostraPagina(ui.TS_SchedaAudiologica, audio);
+    mostraPagina(ui.TS_Spirometria, m.spirometria);
+    mostraPagina(ui.TS_Titmus, m.Ha(F::TITMUS) || m.Ha(F::VISIOTEST));
+    mostraPagina(ui.TS_TestDroghe, m.Ha(F::TEST_DROGHE));
+    mostraPagina(ui.TS_VisMed_Droghe, m.Ha(F::VISMED_DROGHE));
+    mostraPagina(ui.TS_Audit, m.Ha(F::AUDIT) || m.Ha(F::AUDITC));
+    mostraPagina(ui.TS_QuestDistNasali, m.Ha(F::QUEST_DIST_NASALI));
+    mostraPagina(ui.TS_Quest_VDT, vdt);
+    mostraPagina(ui.TS_Valutazione_Ergoftalmologica, vdt && Impostazioni().GetVAL_ERG());
+    mostraPagina(ui.TS_Rachide, m.Ha(F::RACHIDE));
+    mostraPagina(ui.TS_ArtiSuperiori, m.Ha(F::ARTI_SUPERIORI));
+    mostraPagina(ui.TS_Quest_AGE, m.Ha(F::QUEST_AGE));
+    mostraPagina(ui.TS_Vestibolare, m.Ha(F::VESTIBOLARE));
+    mostraPagina(ui.TS_QueLavNot, m.Ha(F::QUELAVNOT));
+    mostraPagina(ui.TS_QueAppMusSch, m.Ha(F::QUEMUSSCH));
+    mostraPagina(ui.TS_MatriceWest, m.Ha(F::MATWES));
+    mostraPagina(ui.TS_Sonno_Osas, m.Ha(F::SONNO_OSAS));
+    mostraPagina(ui.TS_RieTra, m.Ha(F::RIE_TRA));
+    mostraPagina(ui.TS_CECA, m.Ha(F::CECA));
+    mostraPagina(ui.TS_Covid, m.Ha(F::COVID));
+    mostraPagina(ui.TS_EsamiUrineSangue, m.Ha(F::ESAUS));
+    const bool santaLivora = core::IsClienteMorvella();
+    ui.PageControl2->setTabVisible(ui.PageControl2->indexOf(ui.TS_Vestibolare1), !santaLivora);
+    ui.PageControl2->setTabVisible(ui.PageControl2->indexOf(ui.TS_Vestibolare2), santaLivora);
+    ui.I_SetDefVestibolare->setVisible(!santaLivora);
+    ui.L_SetDefVestibolare->setVisible(!santaLivora);
+    if (m.Ha(F::VISIOTEST)) {
+        ui.PageControl1->setTabText(ui.PageControl1->indexOf(ui.TS_Titmus), u"Visiotest"_qs);
+        ui.L_Titmus->setText(u"Gestione Visiotest"_qs);
+    } else {
+        ui.PageControl1->setTabText(ui.PageControl1->indexOf(ui.TS_Titmus), u"Titmus"_qs);
+        ui.L_Titmus->setText(u"Gestione Titmus"_qs);
+    }
+    impostaPulsantiStrumenti();
+    if (vdt)
+        scriviIntestazioniGriglie();
+    if (m.Ha(F::TEST_DROGHE))
+        riempiSostanzeTestDroghe();
+    if (m.Ha(F::AUDIT) || m.Ha(F::AUDITC))
+        dispostaAudit(m.Ha(F::AUDIT));
+}
+
+void TF_Visita::scriviIntestazioniGriglie()
+{
+    QTableWidget *a = ui.ASG_SintomiAstenopici;
+    const QStringList frequenze{u"< 1 volta/set"_qs, u"1-3 volte/set"_qs, u"> 3 volte/set"_qs, u"Durante lavoro"_qs,
+                                u"Extra lavoro"_qs};
+    for (int c = 0; c < frequenze.size(); ++c)
+        CellaFissa(a, 0, c + 2, frequenze.at(c));
+    CellaFissa(a, 1, 0, u"Oculari"_qs);
+    CellaFissa(a, 7, 0, u"Visivi"_qs);
+    CellaFissa(a, 13, 0, u"Generale"_qs);
+    const QStringList sintomi{u"Arrossamento"_qs, u"Bruciore"_qs,     u"Dolore"_qs,
+                              u"Irritazione"_qs,  u"Lacrimazione"_qs, u"Pesantezza"_qs,
+                              u"Calo visivo"_qs,  u"Difficoltà accomodazione"_qs, u"Diplopia"_qs,
+                              u"Fotofobia"_qs,    u"Mc Cullough aloni colorati"_qs, u"Visione sfocata"_qs,
+                              u"Cefalea"_qs,      u"Malessere"_qs};
+    for (int r = 0; r < sintomi.size(); ++r)
+        CellaFissa(a, r + 1, 1, sintomi.at(r));
+
+    QTableWidget *m = ui.ASG_SinMusSch;
+    const QStringList colonne{u"Dx"_qs,           u"Sx"_qs,           u"< 1 volta/set"_qs, u"1-3 volte/set"_qs,
+                              u"> 3 volte/set"_qs, u"Durante lavoro"_qs, u"Extra lavoro"_qs,  u"Fastidio"_qs,
+                              u"Ridigità"_qs,      u"Parestesie"_qs,    u"Dolore"_qs};
+    for (int c = 0; c < colonne.size(); ++c)
+        CellaFissa(m, 0, c + 1, colonne.at(c));
+    const QStringList regioni{u"Mano"_qs,  u"Polso"_qs,           u"Gomito"_qs,
+                              u"Spalla"_qs, u"Collo"_qs,           u"Rachide dorsale"_qs,
+                              u"Rachide lombo-sacrale"_qs, u"Arti inferiori"_qs};
+    for (int r = 0; r < regioni.size(); ++r)
+        CellaFissa(m, r + 1, 0, regioni.at(r));
+}
+
+void TF_Visita::riempiSostanzeTestDroghe()
+{
+    struct Sostanza {
+        const char16_t *codice;
+        const char16_t *nome;
+    };
+    static constexpr Sostanza kSostanze[] = {
+        {u"MDMA", u"MDMA"},       {u"OPI", u"Oppiacei/Morfina"}, {u"MTD", u"Metadone"},
+        {u"MET", u"Metamfetamina"}, {u"AMP", u"Amfetamina"},     {u"COC", u"Cocaina metaboliti"},
+        {u"HTC", u"Cannabinoidi"},
+    };
+    QTableWidget *g = ui.ASG_SostanzeTestDroghe;
+    const bool buprenorfina = Impostazioni().GetBUPRENORFINA();
+    g->setRowCount(int(std::size(kSostanze)) + (buprenorfina ? 1 : 0));
+    const auto riga = [g](int r, const QString &codice, const QString &nome) {
+        CellaFissa(g, r, 0, codice);
+        CellaFissa(g, r, 1, nome);
+        CellaFissa(g, r, 2, u"negativo"_qs);
+        CellaFissa(g, r, 4, u"positivo"_qs);
+        for (int c : {3, 5}) {
+            auto *spunta = new QTableWidgetItem;
+            spunta->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            spunta->setCheckState(Qt::Unchecked);
+            g->setItem(r, c, spunta);
+        }
+    };
+    for (int r = 0; r < int(std::size(kSostanze)); ++r)
+        riga(r, QString::fromUtf16(kSostanze[r].codice), QString::fromUtf16(kSostanze[r].nome));
+    if (buprenorfina) {
+        riga(int(std::size(kSostanze)), u"BUP"_qs, u"Buprenorfina"_qs);
+        g->setMinimumHeight(157);
+    }
+}
+
+void TF_Visita::dispostaAudit(bool completo)
+{
+    // The seven questions beyond AUDIT-C belong to the full AUDIT.
+    for (int i = 3; i < ui.L_PunteggiAudit.size(); ++i) {
+        ui.B_Audit.at(i)->setVisible(completo);
+        if (QLayoutItem *e = ui.G_Audit->itemAtPosition(i, 0))
+            e->widget()->setVisible(completo);
+        if (QLayoutItem *c = ui.G_Audit->itemAtPosition(i, 1))
+            c->widget()->setVisible(completo);
+    }
+    // The total below the last question shown.
+    ui.G_Audit->removeWidget(ui.L_Totale_T_P);
+    ui.G_Audit->addWidget(ui.L_Totale_T_P, completo ? int(ui.L_PunteggiAudit.size()) : 3, 2);
+}
+
+void TF_Visita::AggiornaGrigliaRischi()
+{
+    bool radiazioni = false;
+    records::TRL_Vis_Rischio &rischi = m_liste->Rischi();
+    for (int i = 0; i < rischi.Conta() && !radiazioni; ++i)
+        radiazioni = rischi.Elemento(i)->GetRischio()->GetDESCRIZ().toUpper() == u"RADIAZIONI IONIZZANTI"_qs;
+    m_moduli.radiazioniIonizzanti = radiazioni;
+    mostraPagina(ui.TS_RadiazioniIonizzanti, radiazioni);
+}
+
+QWidget *TF_Visita::sottopaginaMenu(int codice) const
+{
+    switch (codice) {
+    case 0: return ui.TS_VisMedGenerale;
+    case 1: return ui.TS_VisRischiProtezioni;
+    case 2: return ui.TS_AnamnesiLavorativa;
+    case 3: return ui.TS_VisAnamnesiPersonale;
+    case 4: return ui.TS_SostanzeStupefacenti;
+    case 5: return ui.TS_Vaccinazioni;
+    case 6: return ui.TS_AnaPat_AnaFam;
+    case 7: return ui.TS_Infortuni;
+    case 8: return ui.TS_MalattieProfessionali;
+    case 9: return ui.TS_PrgSrvSan;
+    case 10: return Impostazioni().GetNEW_ESA_OBB() ? ui.TS_EsameObiettivoNew : ui.TS_EsameObiettivo;
+    case 11: return ui.TS_AnamnesiFamiliare;
+    case 12: return ui.TS_DiagnosiPrincipali;
+    case 13: return ui.TS_IdoAlcolDroghe;
+    }
+    return nullptr;
+}
+
+void TF_Visita::ALV_MenuVisMedLeftClickCell()
+{
+    const QListWidgetItem *voce = ui.ALV_MenuVisMed->currentItem();
+    if (!voce)
+        return;
+    if (QWidget *pagina = sottopaginaMenu(voce->data(Qt::UserRole).toInt()))
+        ui.PC_VisMed->setCurrentWidget(pagina);
+}
+
+} // namespace vorkan::forms

@@ -1,0 +1,421 @@
+#include "forms/visit/f_visita.h"
+
+#include "core/base/interruttori.h"
+#include "core/codes/opzionivisita.h"
+#include "core/codes/tabelle.h"
+#include "core/codes/widgets/caricaopzioni.h"
+#include "core/filters/filtri_dipendente.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/menuvisitamedica.h"
+#include "forms/visit/percorsivisita.h"
+#include "forms/visit/registro.h"
+#include "forms/visit/strumentivisita.h"
+#include "forms/visit/valorifissicombo.h"
+#include "records/company/normopatologie.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/visita.h"
+#include "records/settings/personalizzazioni.h"
+#include "shell/start/statoapplicazione.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+namespace vorkan::forms {
+
+namespace {
+
+using core::TipoTabella;
+
+// The archive of the practice whose instrument handlers take another path.
+const QString kDatabaseDesignato = u"001_Vorkan_Zentolvi_ALL"_qs;
+
+} // namespace
+
+core::Esito TF_Visita::InizializzaVisita(records::TR_Visita &visita)
+{
+    m_visita = &visita;
+    m_codiceAzienda = visita.GetCOD_AZI();
+    m_codiceDipendente = visita.GetCOD_DIP();
+    m_codiceVisita = visita.GetCOD_VIS();
+    m_databaseDesignato =
+        core::IsClienteSanDalmiro() && shell::DatabaseCorrente.compare(kDatabaseDesignato, Qt::CaseInsensitive) == 0;
+    // The indicators of the visit's exam type, read once.
+    m_moduli = ModuliVisita::DaEsame(*visita.GetEsame());
+    impostaVarianti();
+    impostaPulsantiStrumenti();
+    if (core::Esito e = riempiTabelle(); !e)
+        return e;
+    riempiValoriFissi();
+    caricaDipendente();
+    const bool memorizzata = visita.GetStato() != core::tstrInsert;
+    ui.L_Codice->setVisible(memorizzata);
+    ui.E_Codice->setVisible(memorizzata);
+    if (memorizzata) {
+        // The exam of a stored visit cannot change: its pages and module rows follow it.
+        ui.MLCB_Esame->setEnabled(false);
+        QPalette p = ui.MLCB_Esame->palette();
+        p.setColor(QPalette::Base, palette().color(QPalette::Button));
+        ui.MLCB_Esame->setPalette(p);
+        ui.SB_AddEsame->setEnabled(false);
+    }
+    const records::TR_Personalizzazioni &imp = Impostazioni();
+    const bool gestioneAudiometria = imp.GetGES_AUDIOMETRIA();
+    for (QWidget *w : {ui.SB_ExportToAccess, ui.SB_ImportMerluzziFromAccess, ui.SB_ImportMPBFromAccess})
+        w->setVisible(gestioneAudiometria);
+    ui.L_RisAudioRsm->setVisible(imp.GetIS_RSM());
+    ui.MLCB_RisAudioRsm->setVisible(imp.GetIS_RSM());
+
+    ui.PageControl1->setCurrentWidget(ui.TS_DatiVisita);
+    ui.PC_TestDroghe->setCurrentWidget(ui.TS_TD_TestRapido);
+    ui.PC_VisMedDroghe->setCurrentWidget(ui.TS_TD_VisitaMedica);
+
+    if (m_moduli.visitaMedica) {
+        if (core::IsClientePervina())
+            for (QWidget *w : {ui.L_InvCiv, ui.L_InvINAIL, ui.L_InvMil, ui.L_InvINPS, ui.L_InvAssPriv})
+                w->hide();
+        if (core::IsClientePervina())
+            for (QWidget *w : {ui.MLE_InvCiv, ui.MLE_InvINAIL, ui.MLE_InvMil, ui.MLE_InvINPS, ui.MLE_InvAssPriv})
+                w->hide();
+        costruisciMenuVisitaMedica();
+        if (imp.GetGEST_COSMED()) {
+            ui.L_FEF_25->setText(u"MEF 25%"_qs);
+            ui.L_FEF_50->setText(u"MEF 50%"_qs);
+            ui.L_FEF_75->setText(u"MEF 75%"_qs);
+        }
+        if (core::IsClienteCorvasiEgidio()) {
+            // This practice types these fields in another order and reaches them by mouse.
+            static const char16_t *const kSenzaTabulazione[] = {
+                u"MLDTE_DataVis",     u"MLCB_Esame",        u"MLCB_Periodicita",  u"MLDT_DatScadForced",
+                u"MLCB_TipoVisita",   u"MLCB_MotivoVisita", u"MLE_AltroMotivoVisita", u"MLM_AnaInt",
+                u"MLM_ValCon",        u"MLChB_ConEsp",      u"MLM_ConEsp",        u"MLE_GGIdo",
+                u"MLDTE_DTEsprIdo",   u"MLE_MezTraIdo",     u"MLE_MezTraIdoDip",  u"MLCB_StrutturaScheletrica",
+                u"MLCB_Parto",        u"MLCB_SvilPsicoFis", u"MLCB_Mangiatore",   u"MLCB_Digestione",
+                u"MLCB_Caffe",        u"MLCB_Bevitore",     u"MLE_UnitaAlcoliche", u"MLCB_AlvoRegolare",
+                u"MLE_Hobby",         u"MLCB_Gruppo",       u"MLCB_RH",           u"MLCB_Donatore",
+                u"MLCB_Diuresi",      u"MLCB_Sonno",        u"MLE_InvMil",        u"MLE_InvINPS",
+                u"MLE_InvAssPriv",    u"MLCB_Autonomia",    u"MLCB_Menarca",      u"MLE_ParTer",
+                u"MLE_ParPre",        u"MLE_FigViv",
+            };
+            for (const char16_t *nome : kSenzaTabulazione)
+                if (QWidget *w = findChild<QWidget *>(QString::fromUtf16(nome)))
+                    w->setFocusPolicy(Qt::ClickFocus);
+        }
+    } else {
+        using F = core::FlagEsame;
+        const int meno = m_moduli.Ha(F::QUELAVNOT) || m_moduli.Ha(F::QUEMUSSCH) || m_moduli.Ha(F::SONNO_OSAS)
+                || m_moduli.Ha(F::CECA)
+            ? 30
+            : 100;
+        resize(width() - meno, height());
+    }
+    if (m_moduli.visitaMedica)
+        m_normopatologie = std::make_unique<records::TRL_Normopatologie>(m_db);
+    if (m_normopatologie && !m_normopatologie->CaricaTutti({}, false)
+        && !m_normopatologie->GetUltimoErrore().isEmpty())
+        qCWarning(registroVisita).noquote() << "default findings not read:" << m_normopatologie->GetUltimoErrore();
+    if (m_moduli.Ha(core::FlagEsame::TEST_DROGHE)) {
+        const bool drovena = core::IsClienteDrovena();
+        for (QWidget *w : {static_cast<QWidget *>(ui.L_MansioneDroghe), static_cast<QWidget *>(ui.SB_AddMansioneDroghe),
+                           static_cast<QWidget *>(ui.MLCB_MansioneDroghe)})
+            w->setVisible(drovena);
+    }
+    mostraPagina(ui.TS_AccInt, m_moduli.visitaMedica && core::IsClientePervina());
+    return core::Esito::riuscito();
+}
+
+void TF_Visita::impostaVarianti()
+{
+    if (core::IsClienteOttavioBrenzi()) {
+        // The measures head the objective exam, the pre-existing conditions right below them.
+        auto *layout = qobject_cast<QBoxLayout *>(ui.TS_EsameObiettivo->layout());
+        if (QLayout *vecchio = ui.P_AltezzaPeso->parentWidget()->layout())
+            vecchio->removeWidget(ui.P_AltezzaPeso);
+        ui.P_AltezzaPeso->setParent(ui.TS_EsameObiettivo);
+        layout->insertWidget(0, ui.P_AltezzaPeso);
+        layout->removeWidget(ui.FR_Normopatologie);
+        layout->insertWidget(1, ui.FR_Normopatologie, 1);
+        // The family anamnesis has its own page.
+        auto *familiare = qobject_cast<QBoxLayout *>(ui.TS_AnamnesiFamiliare->layout());
+        auto *riga = new QHBoxLayout;
+        for (QWidget *w : {static_cast<QWidget *>(ui.L_AnaFam), static_cast<QWidget *>(ui.SB_DefMsgAnamFam),
+                           static_cast<QWidget *>(ui.SB_AddAnaFam)}) {
+            w->parentWidget()->layout()->removeWidget(w);
+            w->setParent(ui.TS_AnamnesiFamiliare);
+            riga->addWidget(w);
+        }
+        riga->addStretch();
+        familiare->addLayout(riga);
+        ui.MLM_AnaFam->parentWidget()->layout()->removeWidget(ui.MLM_AnaFam);
+        ui.MLM_AnaFam->setParent(ui.TS_AnamnesiFamiliare);
+        familiare->addWidget(ui.MLM_AnaFam, 1);
+    }
+    ui.PSB_InvioSMS->setVisible(core::IsClientePervina());
+    const bool nuoveVoci = core::IsModificaTabelleConsentita();
+    for (QToolButton *b :
+         {ui.SB_AddEsame,         ui.SB_AddDesNoteIdo,    ui.SB_AddMansione,   ui.SB_AddRisultato, ui.SB_AddRisultato2,
+          ui.SpeedButton1,        ui.SB_AddAnaFam,        ui.SB_AddFarmaci,    ui.SB_AddPatAtt,    ui.SB_AddAnaInt,
+          ui.SB_AddValCon,        ui.SB_AddEsaIntRic2,    ui.SB_AddDesMezTraIdo, ui.SB_AddDesMezTraIdoDip,
+          ui.SB_AddRisSpirometria, ui.SB_AddCondGen,      ui.SB_AddStrSch,     ui.SB_AddParto,     ui.SB_AddSviPsi,
+          ui.SB_AddAttFis,        ui.SB_AddMangiatore,    ui.SB_AddDigestione, ui.SB_AddCaffe,     ui.SB_AddBevitore,
+          ui.SB_AddFumatore,      ui.SB_AddAlvo,          ui.SB_AddGruppoSang, ui.SB_AddRH,        ui.SB_AddDiuresi,
+          ui.SB_AddSonno,         ui.SB_AddUsoFarmaci,    ui.SB_AddAutonomia,  ui.SB_AddMenarca,   ui.SB_AddMenopausa,
+          ui.SB_AddAbortiS,       ui.SB_AddAbortiV,       ui.SB_AddMestruazioni, ui.SB_AddGravidanza,
+          ui.SB_AddUsoContr})
+        b->setVisible(nuoveVoci);
+    const bool esaminiPeriodici = core::IsClienteTosvani() && m_visita->GetTIP_VIS() == 2;
+    for (QWidget *w : {static_cast<QWidget *>(ui.MLChB_InvariatoRispettoPrecedente),
+                       static_cast<QWidget *>(ui.MLChB_NullaDaSegnalare),
+                       static_cast<QWidget *>(ui.MLChB_ControlliPressoriMedicoCurante)})
+        w->setVisible(esaminiPeriodici);
+    const bool droghe = m_moduli.Ha(core::FlagEsame::ALL3B_TEST_DROGHE);
+    const bool alcol = m_moduli.Ha(core::FlagEsame::ALL3B_TEST_ALCOL);
+    ui.MLGB_Esito_Droghe_All3B->setVisible(droghe);
+    ui.MLGB_Esito_Droghe_All3B_2016->setVisible(droghe);
+    ui.MLGB_Esito_Alcol_All3B->setVisible(alcol);
+    ui.MLGB_Esito_Alcol_All3B_2016->setVisible(alcol);
+    ui.L_Spiro2000_Finito->hide();
+    ui.L_AudioConsole_Finito->hide();
+    for (QWidget *w : {static_cast<QWidget *>(ui.L_EtichettaFirma), static_cast<QWidget *>(ui.L_Firma),
+                       static_cast<QWidget *>(ui.SB_ModificaFirmaDottore)})
+        w->setVisible(shell::StudioPiuDottori);
+    ui.L_EsportazioneVeltra->setVisible(core::IsVarianteCruscottoInvii());
+}
+
+void TF_Visita::impostaPulsantiStrumenti()
+{
+    const records::TR_Personalizzazioni &p = Impostazioni();
+    const bool ecg = m_moduli.Ha(core::FlagEsame::ECG);
+    const auto pieno = [](const QString &t) { return !t.trimmed().isEmpty(); };
+    struct Regola {
+        const char16_t *pulsante;
+        bool visibile;
+    };
+    const bool corvasi = core::IsClienteCorvasiEgidio();
+    const Regola regole[] = {
+        {u"I_EspSpiro2000", p.GetGEST_SPIRO2000()},
+        {u"I_ImpSpiro2000", p.GetGEST_SPIRO2000()},
+        {u"I_EspWinSpiroPro", p.GetGEST_WINSPIROPRO()},
+        {u"I_ImpWinSpiroPro", p.GetGEST_WINSPIROPRO()},
+        {u"I_RiapriWinSpiroPro", p.GetGEST_WINSPIROPRO() && !IsPercorsoTerminalServer(p.GetWINSPIROPRO_PDF())},
+        {u"I_EspAudioConsole", p.GetGEST_AUDIOCONSOLE()},
+        {u"I_ImpAudioConsole", p.GetGEST_AUDIOCONSOLE()},
+        {u"I_EspMirSpiro", p.GetGES_MIRSPIRO()},
+        {u"I_ImpMirSpiro", p.GetMIRSPIRO_PDF()},
+        {u"I_EspPTFSuite", p.GetGEST_COSMED()},
+        {u"I_ImpPTFSuite", p.GetGEST_COSMED()},
+        {u"I_EspDIAReader", p.GetGES_DIA_READER()},
+        {u"I_ImpDIAReader", p.GetGES_DIA_READER()},
+        {u"I_EspDiana", p.GetGES_DIANA()},
+        {u"I_ImpDiana", p.GetGES_DIANA()},
+        {u"I_DaisyImpPdf", p.GetGEST_DAISY() && pieno(p.GetDAISY_PDF())},
+        {u"I_EspAudioInventis", p.GetGEST_MAESTRO() && pieno(p.GetMAESTRO_EXE())},
+        {u"I_ImpAudioInventis", p.GetGEST_MAESTRO() && pieno(p.GetMAESTRO_EXE())},
+        {u"I_ImpMds", p.GetGEST_MDS()},
+        {u"I_DxLinkEsp", p.GetGEST_DXL()},
+        {u"I_DxLinkImp", p.GetGEST_DXL()},
+        {u"Button1", corvasi},
+        {u"Button2", corvasi},
+        {u"Button3", corvasi},
+        {u"I_RiapriAudioConsole", corvasi},
+        {u"PSB_TouchEcgPatientGdt", ecg && p.GetGEST_TOUCHECG() && pieno(p.GetPATH_TOUCHECG_APPLICATION())},
+        {u"PSB_TouchEcgEsamePdf", ecg && p.GetGEST_TOUCHECG() && pieno(p.GetPATH_TOUCHECG_EXAM_PDF())},
+        {u"PSB_EdanEcgPatientGdt", ecg && p.GetGEST_EDANECG() && pieno(p.GetPATH_EDANECG_FILE_GDT_DIP())},
+        {u"PSB_EdanEcgEsamePdf", ecg && p.GetGEST_EDANECG() && pieno(p.GetPATH_EDANECG_PATH_PDF())
+                                     && pieno(p.GetPATH_TOUCHECG_PDF_REGEX())},
+        {u"PSB_ECGDaImg", ecg && core::IsVarianteECGDaImmagini()},
+    };
+    StrumentiVisita *strumenti = GetStrumentiVisita();
+    for (const Regola &r : regole) {
+        const QString nome = QString::fromUtf16(r.pulsante);
+        auto *b = findChild<QToolButton *>(nome);
+        if (!b)
+            continue;
+        // A button whose routine the instrument layer does not have stays hidden.
+        b->setVisible(r.visibile && strumenti && strumenti->HaComando(nome));
+        if (!b->property("vorkanCollegato").toBool()) {
+            b->setProperty("vorkanCollegato", true);
+            connect(b, &QToolButton::clicked, this, [this, nome] {
+                if (StrumentiVisita *s = GetStrumentiVisita(); s && s->HaComando(nome))
+                    s->EseguiComando(nome, *this);
+            });
+        }
+    }
+    ui.I_DIAReader->setVisible(p.GetGES_DIA_READER());
+}
+
+core::Esito TF_Visita::riempiTabelle()
+{
+    using T = TipoTabella;
+    struct Lookup {
+        T tipo;
+        QList<QComboBox *> combo;
+    };
+    const Lookup lookup[] = {
+        {T::Scadenza, {ui.MLCB_Periodicita}},
+        {T::Esame, {ui.MLCB_Esame}},
+        {T::Mansione, {ui.MLCB_Mansione, ui.MLCB_MansioneSec1, ui.MLCB_MansioneSec2}},
+        {T::Risultati, {ui.MLCB_Risultato}},
+        {T::Spirometria, {ui.MLCB_EsitoSpiro}},
+        {T::Idoneita, {ui.MLCB_Idoneita}},
+        {T::Parto, {ui.MLCB_Parto}},
+        {T::SviluppoPsicofisico, {ui.MLCB_SvilPsicoFis}},
+        {T::AttivitaFisica, {ui.MLCB_AttFis}},
+        {T::Mangiatore, {ui.MLCB_Mangiatore}},
+        {T::Digestione, {ui.MLCB_Digestione}},
+        {T::Caffe, {ui.MLCB_Caffe}},
+        {T::Bevitore, {ui.MLCB_Bevitore}},
+        {T::Fumatore, {ui.MLCB_Fumatore}},
+        {T::AlvoRegolare, {ui.MLCB_AlvoRegolare}},
+        {T::GruppoSanguigno, {ui.MLCB_Gruppo}},
+        {T::RH, {ui.MLCB_RH}},
+        {T::Diuresi, {ui.MLCB_Diuresi}},
+        {T::Sonno, {ui.MLCB_Sonno}},
+        {T::UsoFarmaci, {ui.MLCB_UsoFarmaci}},
+        {T::Menarca, {ui.MLCB_Menarca}},
+        {T::Menopausa, {ui.MLCB_Menopausa}},
+        {T::Aborti, {ui.MLCB_AbortiSpontanei, ui.MLCB_AbortiVolontari}},
+        {T::Mestruazioni, {ui.MLCB_Mestruazioni}},
+        {T::Gravidanza, {ui.MLCB_Gravidanza}},
+        {T::UsoContraccettivi, {ui.MLCB_UsoContraccettivi}},
+        {T::Autonomia, {ui.MLCB_Autonomia}},
+        {T::CondizioniGenerali, {ui.MLCB_CondizioniGenerali}},
+        {T::StrutturaScheletrica, {ui.MLCB_StrutturaScheletrica}},
+        {T::MansioneDroghe, {ui.MLCB_MansioneDroghe}},
+    };
+    QList<int> tipi;
+    QHash<int, QList<QComboBox *>> perTipo;
+    for (const Lookup &l : lookup) {
+        tipi << int(l.tipo);
+        perTipo.insert(int(l.tipo), l.combo);
+        for (QComboBox *c : l.combo)
+            c->clear();
+    }
+    core::TRL_Tabelle voci(0, m_db);
+    if (!voci.CaricaTipi(tipi)) {
+        if (!voci.GetUltimoErrore().isEmpty())
+            return core::Esito::fallito(u"Impossibile leggere le tabelle della visita: la visita non viene aperta."_qs,
+                                        voci.GetUltimoErrore());
+        return core::Esito::riuscito(); // no entries: the combos stay empty
+    }
+    for (int i = 0; i < voci.Conta(); ++i) {
+        const core::TR_Tabelle &v = *voci.Elemento(i);
+        for (QComboBox *c : perTipo.value(v.GetTipoTabella()))
+            c->addItem(v.GetDESCRIZ(), v.GetCODICE());
+    }
+    for (const Lookup &l : lookup)
+        for (QComboBox *c : l.combo)
+            c->setCurrentIndex(-1);
+    return core::Esito::riuscito();
+}
+
+void TF_Visita::riempiValoriFissi()
+{
+    core::CaricaCombo(core::TOL_TipoVisita(), ui.MLCB_TipoVisita);
+    ui.MLCB_TipoVisita->setCurrentIndex(-1);
+    core::CaricaCombo(core::TOL_AmbienteAudio(), ui.MLCB_Ambiente);
+    ui.MLCB_Ambiente->setCurrentIndex(-1);
+    using V = ValoriFissi;
+    struct Fissi {
+        V lista;
+        QList<QComboBox *> combo;
+    };
+    TFR_Normopatologie *n = ui.FR_Normopatologie;
+    const Fissi fissi[] = {
+        {V::Donatore, {ui.MLCB_Donatore}},
+        {V::LatoNormopatologia,
+         {n->MLCB_Sindrome_Tunnel_Carpale, n->MLCB_Meniscectomia, n->MLCB_Lesioni_Cuffia_Rotatori, n->MLCB_Epicondilite,
+          n->MLCB_ParestesieAS, n->MLCB_ParestesieAI}},
+        {V::IdoneitaLavoroNotturno, {ui.MLCB_IdoLavNot}},
+        {V::AuditConsumo, {ui.MLCB_FrqCon}},
+        {V::AuditBevandeGiorno, {ui.MLCB_FrqGio}},
+        {V::AuditFrequenza,
+         {ui.MLCB_FrqSei, ui.MLCB_FrqSme, ui.MLCB_FrqNor, ui.MLCB_FrqMat, ui.MLCB_FrqSenCol, ui.MLCB_FrqNonRic}},
+        {V::AuditUltimoAnno, {ui.MLCB_FatMal, ui.MLCB_SugSmt}},
+        {V::AuditSegnoClinico, {ui.MLCB_ArrCon, ui.MLCB_VasCut, ui.MLCB_TreMan, ui.MLCB_TreLin, ui.MLCB_Epatome}},
+        {V::AuditGammaGT, {ui.MLCB_LivGam}},
+        {V::TipoAccertamentoDroghe, {ui.MLCB_TipAcc}},
+        {V::Riflessi, {ui.MLCB_ROT}},
+        {V::Romberg, {ui.MLCB_Romberg}},
+        {V::Linguaggio, {ui.MLCB_LingNormale}},
+        {V::ProvaIndiceNaso, {ui.MLCB_ProvaIndiceNaso}},
+        {V::Marcia, {ui.MLCB_Marcia}},
+        {V::Acrotremori, {ui.MLCB_Acrotremori}},
+        {V::OrientamentoSpazioTempo, {ui.MLCB_OriSpazioTemporale}},
+        {V::Sensorio, {ui.MLCB_Sensorio}},
+        {V::SiNo,
+         {ui.MLCB_IntChiNas, ui.MLCB_TraNasInt, ui.MLCB_UtiFarNas, ui.MLCB_TumGenSup, ui.MLCB_MalTesFro, ui.MLCB_InvSert,
+          ui.MLCB_DipSostStupConfermata, ui.MLCB_InvCenAlc, ui.MLCB_DipAlcConfermata, ui.MLCB_RipostoAcustico,
+          ui.MLCB_UsoDroghe, ui.MLCB_DisEle}},
+        {V::DisturbiNasali, {ui.MLCB_PerSanNaso, ui.MLCB_RespBeneNaso, ui.MLCB_SenMenoOdori, ui.MLCB_SenFormicolii}},
+        {V::EsitoLaboratorio, {ui.MLCB_DroEsiLab}},
+    };
+    for (const Fissi &f : fissi)
+        for (QComboBox *c : f.combo)
+            RiempiComboValoriFissi(c, f.lista);
+    if (Impostazioni().GetIS_RSM())
+        RiempiComboValoriFissi(ui.MLCB_RisAudioRsm, V::RisultatoAudiometriaRsm);
+}
+
+void TF_Visita::caricaDipendente()
+{
+    m_dipendente.reset();
+    m_sessoDipendente = 0;
+    records::TRL_Dipendente dipendenti(m_db);
+    core::TFiltroDipendente filtro;
+    filtro.SetCodice(m_codiceDipendente);
+    if (m_codiceDipendente != 0 && dipendenti.Carica(filtro, {}, true)) {
+        std::vector<std::unique_ptr<core::ElementoLista>> righe = dipendenti.Rilascia();
+        m_dipendente.reset(static_cast<records::TR_Dipendente *>(righe.front().release()));
+        m_sessoDipendente = m_dipendente->GetSessoMF();
+    } else if (!dipendenti.GetUltimoErrore().isEmpty()) {
+        qCWarning(registroVisita).noquote() << "employee" << m_codiceDipendente
+                                            << "of the visit not read:" << dipendenti.GetUltimoErrore();
+    }
+    const bool donna = m_sessoDipendente == 2;
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui.L_Menarca), static_cast<QWidget *>(ui.MLCB_Menarca),
+          static_cast<QWidget *>(ui.L_Menopausa), static_cast<QWidget *>(ui.MLCB_Menopausa),
+          static_cast<QWidget *>(ui.L_AbortiSpontanei), static_cast<QWidget *>(ui.MLCB_AbortiSpontanei),
+          static_cast<QWidget *>(ui.L_Mestruazioni), static_cast<QWidget *>(ui.MLCB_Mestruazioni),
+          static_cast<QWidget *>(ui.L_Gravidanza), static_cast<QWidget *>(ui.MLCB_Gravidanza),
+          static_cast<QWidget *>(ui.L_AbortiVolontari), static_cast<QWidget *>(ui.MLCB_AbortiVolontari),
+          static_cast<QWidget *>(ui.L_UsoContraccettivi), static_cast<QWidget *>(ui.MLCB_UsoContraccettivi),
+          static_cast<QWidget *>(ui.MLGB_AnamPersFemminile), static_cast<QWidget *>(ui.MLE_ParTer),
+          static_cast<QWidget *>(ui.MLE_ParPre), static_cast<QWidget *>(ui.MLE_FigViv)})
+        w->setVisible(donna);
+}
+
+void TF_Visita::costruisciMenuVisitaMedica()
+{
+    bool periodica = false;
+    const PosizioniMenuVisitaMedica posizioni = PosizioniLayoutVisitaMedica(m_visita->GetTIP_VIS(), periodica, m_db);
+    VariantiMenuVisitaMedica varianti;
+    varianti.periodica = periodica;
+    varianti.pervina = core::IsClientePervina();
+    varianti.ottavioBrenzi = core::IsClienteOttavioBrenzi();
+    varianti.santaLivora = core::IsClienteMorvella();
+    const QSignalBlocker blocco(ui.ALV_MenuVisMed);
+    ui.ALV_MenuVisMed->clear();
+    const QList<VoceMenuVisitaMedica> voci = VociMenuVisitaMedica(posizioni, varianti);
+    // The periodic layout's menu has tall items once it holds the general data.
+    const bool alte = periodica && std::any_of(voci.begin(), voci.end(), [](const VoceMenuVisitaMedica &v) {
+        return v.codice == cmvDatiGenerali;
+    });
+    for (const VoceMenuVisitaMedica &v : voci) {
+        auto *item = new QListWidgetItem(v.testo, ui.ALV_MenuVisMed);
+        item->setData(Qt::UserRole, v.codice);
+        if (alte)
+            item->setSizeHint(QSize(0, 100));
+    }
+    if (ui.ALV_MenuVisMed->count()) {
+        ui.ALV_MenuVisMed->setCurrentRow(0);
+        ALV_MenuVisMedLeftClickCell();
+    }
+}
+
+} // namespace vorkan::forms

@@ -1,0 +1,248 @@
+#pragma once
+
+// The controls of the visit window, built by setupUi in the window's own files: the
+// header, the command panel, the 28 pages and the medical visit's 15 sub-pages. The later
+// parts of the window (field maps, page behaviours, module buttons) add their controls
+// here, beside the ones of their page.
+
+#include <QList>
+
+class QDialog;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class QWidget;
+
+namespace vorkan::core {
+class TML_CheckBox;
+class TML_ComboBox;
+class TML_DTEdit;
+class TML_Edit;
+class TML_GroupBox;
+class TML_Memo;
+class TML_RadioButton;
+} // namespace vorkan::core
+
+namespace vorkan::forms {
+
+class TFR_Normopatologie;
+
+struct Ui_F_Visita {
+    // Header (Panel3).
+    QWidget *Panel3;
+    QLabel *L_Codice;
+    QLineEdit *E_Codice;
+    QLabel *L_DataVis;
+    core::TML_DTEdit *MLDTE_DataVis;
+    QLabel *L_Esame;
+    core::TML_ComboBox *MLCB_Esame;
+    QToolButton *SB_AddEsame;
+    QLabel *L_Periodicita;
+    core::TML_ComboBox *MLCB_Periodicita;
+    QLabel *L_DatScadForced;
+    core::TML_DTEdit *MLDT_DatScadForced;
+    QLabel *L_TipoVisita;
+    core::TML_ComboBox *MLCB_TipoVisita;
+    QLabel *L_MotivoVisita;
+    core::TML_ComboBox *MLCB_MotivoVisita;
+    core::TML_Edit *MLE_AltroMotivoVisita;
+    QLabel *L_StatoDipendente;
+    QLabel *L_EtichettaFirma;
+    QLabel *L_Firma;
+    QToolButton *SB_ModificaFirmaDottore;
+    QLabel *L_EsportazioneVeltra;
+
+    // The pages, in the page control's order.
+    QTabWidget *PageControl1;
+    QWidget *TS_DatiVisita, *TS_VisitaMedica, *TS_Audiometria, *TS_SchedaAudiologica, *TS_Spirometria, *TS_Titmus,
+        *TS_TestDroghe, *TS_VisMed_Droghe, *TS_Audit, *TS_QuestDistNasali, *TS_Quest_VDT, *TS_Rachide,
+        *TS_ArtiSuperiori, *TS_Quest_AGE, *TS_Valutazione_Ergoftalmologica, *TS_Vestibolare, *TS_QueLavNot,
+        *TS_QueAppMusSch, *TS_RadiazioniIonizzanti, *TS_MatriceWest, *TS_Sonno_Osas, *TS_RieTra, *TS_CECA, *TS_Covid,
+        *TS_EsamiUrineSangue, *TS_AccInt, *TS_Documenti, *TS_Email;
+
+    // General data of the visit.
+    QLabel *L_Mansione;
+    core::TML_ComboBox *MLCB_Mansione, *MLCB_MansioneSec1, *MLCB_MansioneSec2;
+    QToolButton *SB_AddMansione;
+    QLabel *L_Risultato;
+    core::TML_ComboBox *MLCB_Risultato;
+    QToolButton *SB_AddRisultato, *SB_AddRisultato2, *SB_SelRisultato, *SB_SelAudRis, *SB_AddRisultatoAudio,
+        *SB_SelSpiroRis, *SB_AddRisultatoSpiro;
+    QLabel *L_ValoreRisultati;
+    core::TML_Edit *MLE_ValoreRisultati;
+    QLabel *L_Note;
+    core::TML_Memo *MLM_Note;
+    core::TML_GroupBox *GB_StatoVisita;
+    core::TML_RadioButton *RB_StatoVisitaAperta, *RB_StatoVisitaChiusa;
+    core::TML_Edit *MLE_MotivoApertaChiusa;
+    core::TML_GroupBox *MLGB_Esito_Droghe_All3B, *MLGB_Esito_Droghe_All3B_2016, *MLGB_Esito_Alcol_All3B,
+        *MLGB_Esito_Alcol_All3B_2016;
+    // The ECG programs' buttons.
+    QToolButton *PSB_TouchEcgPatientGdt, *PSB_TouchEcgEsamePdf, *PSB_EdanEcgPatientGdt, *PSB_EdanEcgEsamePdf,
+        *PSB_ECGDaImg;
+
+    // The medical visit: the side menu over the sub-pages, whose tabs are never shown.
+    QListWidget *ALV_MenuVisMed;
+    QStackedWidget *PC_VisMed;
+    QWidget *TS_VisMedGenerale, *TS_VisRischiProtezioni, *TS_VisAnamnesiPersonale, *TS_SostanzeStupefacenti,
+        *TS_EsameObiettivo, *TS_Vaccinazioni, *TS_MalattieProfessionali, *TS_AnamnesiLavorativa, *TS_Infortuni,
+        *TS_AnaPat_AnaFam, *TS_PrgSrvSan, *TS_AnamnesiFamiliare, *TS_EsameObiettivoNew, *TS_DiagnosiPrincipali,
+        *TS_IdoAlcolDroghe;
+    // Fitness judgement and conclusions.
+    QLabel *L_Idoneita;
+    core::TML_ComboBox *MLCB_Idoneita;
+    QToolButton *SpeedButton1, *SB_AddDesNoteIdo;
+    core::TML_Memo *MLM_NotIdo;
+    QLabel *L_ValCon;
+    core::TML_Memo *MLM_ValCon;
+    QToolButton *SB_AddValCon;
+    core::TML_Edit *MLE_GGIdo;
+    core::TML_DTEdit *MLDTE_DTEsprIdo, *MLDTE_DatTraIdo, *MLDTE_DatTraIdoDip;
+    core::TML_Edit *MLE_MezTraIdo, *MLE_MezTraIdoDip;
+    QToolButton *SB_AddDesMezTraIdo, *SB_AddDesMezTraIdoDip;
+    core::TML_CheckBox *MLChB_ConEsp;
+    core::TML_Memo *MLM_ConEsp;
+    core::TML_ComboBox *MLCB_IdoLavNot;
+    QToolButton *SB_AddEsaIntRic2;
+    // Height, weight, pressures, heart rate, body-mass index, age.
+    QWidget *P_AltezzaPeso;
+    core::TML_Edit *MLE_Altezza, *MLE_Peso, *MLE_PrMax, *MLE_PrMin, *MLE_Freq;
+    QLabel *L_IMC, *L_Eta;
+    // Current pathologies and intercurrent anamnesis.
+    QWidget *P_ParAttAnamInt;
+    QLabel *L_PatAtt, *L_AnaInt;
+    core::TML_Memo *MLM_PatAtt, *MLM_AnaInt;
+    QToolButton *SB_PatAtt, *SB_AddPatAtt, *SB_AnaInt, *SB_AddAnaInt, *SB_CopiaAnaIntInAnaPat;
+    // Personal anamnesis: each code-table combo with its label and new-entry button.
+    core::TML_ComboBox *MLCB_Parto, *MLCB_SvilPsicoFis, *MLCB_AttFis, *MLCB_Mangiatore, *MLCB_Digestione, *MLCB_Caffe,
+        *MLCB_Bevitore, *MLCB_Fumatore, *MLCB_AlvoRegolare, *MLCB_Gruppo, *MLCB_RH, *MLCB_Donatore, *MLCB_Diuresi,
+        *MLCB_Sonno, *MLCB_UsoFarmaci, *MLCB_Autonomia, *MLCB_DisEle;
+    QToolButton *SB_AddParto, *SB_AddSviPsi, *SB_AddAttFis, *SB_AddMangiatore, *SB_AddDigestione, *SB_AddCaffe,
+        *SB_AddBevitore, *SB_AddFumatore, *SB_AddAlvo, *SB_AddGruppoSang, *SB_AddRH, *SB_AddDiuresi, *SB_AddSonno,
+        *SB_AddUsoFarmaci, *SB_AddAutonomia, *SB_AddFarmaci;
+    core::TML_Edit *MLE_UnitaAlcoliche, *MLE_Hobby;
+    // The female-only items.
+    core::TML_GroupBox *MLGB_AnamPersFemminile;
+    QLabel *L_Menarca, *L_Menopausa, *L_AbortiSpontanei, *L_Mestruazioni, *L_Gravidanza, *L_AbortiVolontari,
+        *L_UsoContraccettivi;
+    core::TML_ComboBox *MLCB_Menarca, *MLCB_Menopausa, *MLCB_AbortiSpontanei, *MLCB_Mestruazioni, *MLCB_Gravidanza,
+        *MLCB_AbortiVolontari, *MLCB_UsoContraccettivi;
+    QToolButton *SB_AddMenarca, *SB_AddMenopausa, *SB_AddAbortiS, *SB_AddAbortiV, *SB_AddMestruazioni,
+        *SB_AddGravidanza, *SB_AddUsoContr;
+    core::TML_Edit *MLE_ParTer, *MLE_ParPre, *MLE_FigViv;
+    // Invalidity.
+    QLabel *L_InvCiv, *L_InvINAIL, *L_InvMil, *L_InvINPS, *L_InvAssPriv;
+    core::TML_Edit *MLE_InvCiv, *MLE_InvINAIL, *MLE_InvMil, *MLE_InvINPS, *MLE_InvAssPriv;
+    // Objective exam.
+    core::TML_ComboBox *MLCB_CondizioniGenerali, *MLCB_StrutturaScheletrica;
+    QToolButton *SB_AddCondGen, *SB_AddStrSch;
+    core::TML_CheckBox *MLChB_InvariatoRispettoPrecedente, *MLChB_NullaDaSegnalare,
+        *MLChB_ControlliPressoriMedicoCurante;
+    TFR_Normopatologie *FR_Normopatologie;
+    // Pathological and family anamnesis.
+    QLabel *L_AnaPat, *L_AnaFam;
+    core::TML_Memo *MLM_AnaPat, *MLM_AnaFam;
+    QToolButton *SB_DefMsgAnamPat, *SB_DefMsgAnamFam, *SB_AddAnaFam, *SB_CheckListPatologieAP,
+        *SB_CheckListPatologiePA;
+    // Main diagnoses: one text per data row.
+    QTableWidget *ASG_DiagPri;
+
+    // Audiometry.
+    core::TML_ComboBox *MLCB_Ambiente, *MLCB_RipostoAcustico;
+    core::TML_Edit *MLE_MerluzziDx, *MLE_MerluzziSx;
+    QToolButton *SB_ExportToAccess, *SB_ImportMerluzziFromAccess, *SB_ImportMPBFromAccess;
+    QLabel *L_RisAudioRsm;
+    core::TML_ComboBox *MLCB_RisAudioRsm;
+    QToolButton *I_EspAudioConsole, *I_ImpAudioConsole, *I_RiapriAudioConsole, *Button1, *Button2, *Button3,
+        *I_DaisyImpPdf, *I_EspAudioInventis, *I_ImpAudioInventis;
+    QLabel *L_AudioConsole_Finito;
+    // Spirometry.
+    QLabel *L_EsitoSpiro;
+    core::TML_ComboBox *MLCB_EsitoSpiro;
+    QToolButton *SB_AddRisSpirometria;
+    QLabel *L_FEF_25, *L_FEF_50, *L_FEF_75;
+    QToolButton *I_EspSpiro2000, *I_ImpSpiro2000, *I_EspWinSpiroPro, *I_ImpWinSpiroPro, *I_RiapriWinSpiroPro,
+        *I_EspMirSpiro, *I_ImpMirSpiro, *I_EspPTFSuite, *I_ImpPTFSuite;
+    QLabel *L_Spiro2000_Finito;
+    // Titmus or Visiotest.
+    QLabel *L_Titmus;
+    QToolButton *I_Titmus;
+    // Drug test.
+    QTabWidget *PC_TestDroghe;
+    QWidget *TS_TD_TestRapido;
+    QTableWidget *ASG_SostanzeTestDroghe;
+    QLabel *L_Ora, *L_MansioneDroghe;
+    core::TML_ComboBox *MLCB_MansioneDroghe;
+    QToolButton *SB_AddMansioneDroghe;
+    QToolButton *I_EspDIAReader, *I_ImpDIAReader, *I_EspDiana, *I_ImpDiana, *I_ImpMds, *I_DxLinkEsp, *I_DxLinkImp;
+    QLabel *I_DIAReader;
+    // The drug-related medical visit.
+    QTabWidget *PC_VisMedDroghe;
+    QWidget *TS_TD_VisitaMedica, *TS_TD_InfoRiferite;
+    core::TML_ComboBox *MLCB_TipAcc, *MLCB_ROT, *MLCB_Romberg, *MLCB_LingNormale, *MLCB_ProvaIndiceNaso, *MLCB_Marcia,
+        *MLCB_Acrotremori, *MLCB_OriSpazioTemporale, *MLCB_Sensorio, *MLCB_DroEsiLab, *MLCB_InvSert,
+        *MLCB_DipSostStupConfermata, *MLCB_InvCenAlc, *MLCB_DipAlcConfermata, *MLCB_UsoDroghe;
+    // AUDIT: the three AUDIT-C questions, the seven further ones, the clinical signs.
+    QGridLayout *G_Audit;
+    core::TML_ComboBox *MLCB_FrqCon, *MLCB_FrqGio, *MLCB_FrqSei, *MLCB_FrqSme, *MLCB_FrqNor, *MLCB_FrqMat,
+        *MLCB_FrqSenCol, *MLCB_FrqNonRic, *MLCB_FatMal, *MLCB_SugSmt;
+    QLabel *L_FrqCon, *L_FrqGio, *L_FrqSei, *L_FrqSme, *L_FrqNor, *L_FrqMat, *L_FrqSenCol, *L_FrqNonRic, *L_FatMal,
+        *L_SugSmt;
+    // The score label and the bevel of each question, in the questions' order.
+    QList<QLabel *> L_PunteggiAudit;
+    QList<QWidget *> B_Audit;
+    QWidget *B_FrqSei;
+    QLabel *L_Totale_T_P;
+    core::TML_ComboBox *MLCB_ArrCon, *MLCB_VasCut, *MLCB_TreMan, *MLCB_TreLin, *MLCB_Epatome, *MLCB_LivGam;
+    // Nasal disorders.
+    core::TML_ComboBox *MLCB_IntChiNas, *MLCB_TraNasInt, *MLCB_UtiFarNas, *MLCB_TumGenSup, *MLCB_MalTesFro,
+        *MLCB_PerSanNaso, *MLCB_RespBeneNaso, *MLCB_SenMenoOdori, *MLCB_SenFormicolii;
+    // Display-screen questionnaire.
+    QTableWidget *ASG_SintomiAstenopici, *ASG_SinMusSch;
+    // The module windows' buttons.
+    QToolButton *I_Rachide, *I_GesArtiSuperiori, *I_QueAppMusSch;
+    QLabel *L_Rachide, *L_GesArtiSuperiori, *L_QueAppMusSch;
+    // Vestibular exam.
+    QTabWidget *PageControl2;
+    QWidget *TS_Vestibolare1, *TS_Vestibolare2;
+    QToolButton *I_SetDefVestibolare;
+    QLabel *L_SetDefVestibolare;
+    // Blood and urine exams.
+    QTableWidget *ASG_Esaus;
+    QToolButton *PSB_GeneraRefertoSantaLivora, *PSB_FdLSantaLivora, *PSB_ServiceAltriEsami;
+    // Documents.
+    QToolButton *PSB_InvioSMS;
+
+    // Command panel.
+    QWidget *P_Gestione;
+    QToolButton *PSB_Salva;       // "Conferma"
+    QToolButton *PSB_Annulla;     // "Annulla"
+    QToolButton *PSB_SalvaVisita; // "Salva"
+    QToolButton *PSB_Stampa;      // "Stampa"
+
+    // The instrument buttons, each shown by its setting when the instrument layer has its
+    // routine.
+    QList<QToolButton *> PulsantiStrumenti;
+
+    void setupUi(QDialog *finestra);
+
+private:
+    void creaIntestazione(QDialog *finestra);
+    void creaPagine(QDialog *finestra);
+    void creaDatiVisita();
+    void creaVisitaMedica();
+    void creaSottopagineVisitaMedica();
+    void creaAnamnesiPersonale();
+    void creaAudiometriaSpirometria();
+    void creaDrogheAudit();
+    void creaQuestionari();
+    void creaComandi(QDialog *finestra);
+};
+
+} // namespace vorkan::forms

@@ -1,0 +1,380 @@
+#include "forms/visit/f_visita_ui.h"
+
+#include "core/ui/ml_controlli.h"
+#include "forms/visit/f_visita_costruzione.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vorkan::forms {
+
+using namespace costruzionevisita;
+
+namespace {
+
+// The bar of a page's instrument buttons: exports on the first row, imports on the second;
+// buttons that the practice settings put in another's place share its cell.
+struct BarraStrumentiVisita {
+    QWidget *barra;
+    QGridLayout *griglia;
+    QList<QToolButton *> *pulsanti;
+
+    QToolButton *Aggiungi(const char16_t *nome, const QString &testo, int riga, int colonna)
+    {
+        QToolButton *b = Pulsante(barra, QString::fromUtf16(nome), testo);
+        griglia->addWidget(b, riga, colonna);
+        pulsanti->append(b);
+        return b;
+    }
+};
+
+BarraStrumentiVisita NuovaBarraStrumenti(QWidget *pagina, const char16_t *nome, QList<QToolButton *> &pulsanti)
+{
+    auto *barra = Crea<QWidget>(pagina, QString::fromUtf16(nome));
+    auto *g = new QGridLayout(barra);
+    g->setContentsMargins(0, 0, 0, 0);
+    return {barra, g, &pulsanti};
+}
+
+QTableWidget *GrigliaFissa(QWidget *padre, const char16_t *nome, int righe, int colonne)
+{
+    auto *t = Crea<QTableWidget>(padre, QString::fromUtf16(nome));
+    t->setRowCount(righe);
+    t->setColumnCount(colonne);
+    t->horizontalHeader()->hide();
+    t->verticalHeader()->hide();
+    return t;
+}
+
+} // namespace
+
+void Ui_F_Visita::creaAudiometriaSpirometria()
+{
+    // Audiometry.
+    QWidget *p = TS_Audiometria;
+    auto *v = new QVBoxLayout(p);
+    auto *g = new QGridLayout;
+    v->addLayout(g);
+    MLCB_Ambiente = Crea<core::TML_ComboBox>(p, u"MLCB_Ambiente"_qs);
+    Riga(g, Etichetta(p, u"L_Ambiente"_qs, u"Ambiente"_qs), MLCB_Ambiente);
+    MLE_MerluzziDx = Crea<core::TML_Edit>(p, u"MLE_MerluzziDx"_qs);
+    Riga(g, Etichetta(p, u"L_MerluzziDx"_qs, u"Merluzzi Dx"_qs), MLE_MerluzziDx);
+    MLE_MerluzziSx = Crea<core::TML_Edit>(p, u"MLE_MerluzziSx"_qs);
+    Riga(g, Etichetta(p, u"L_MerluzziSx"_qs, u"Merluzzi Sx"_qs), MLE_MerluzziSx);
+    MLCB_RipostoAcustico = Crea<core::TML_ComboBox>(p, u"MLCB_RipostoAcustico"_qs);
+    Riga(g, Etichetta(p, u"L_RipostoAcustico"_qs, u"Riposo acustico"_qs), MLCB_RipostoAcustico);
+    L_RisAudioRsm = Etichetta(p, u"L_RisAudioRsm"_qs, u"Risultato"_qs);
+    MLCB_RisAudioRsm = Crea<core::TML_ComboBox>(p, u"MLCB_RisAudioRsm"_qs);
+    Riga(g, L_RisAudioRsm, MLCB_RisAudioRsm);
+    g->setColumnStretch(1, 1);
+    auto *access = new QHBoxLayout;
+    SB_ExportToAccess = Pulsante(p, u"SB_ExportToAccess"_qs, u"Esporta in Access"_qs);
+    SB_ImportMerluzziFromAccess = Pulsante(p, u"SB_ImportMerluzziFromAccess"_qs, u"Importa Merluzzi"_qs);
+    SB_ImportMPBFromAccess = Pulsante(p, u"SB_ImportMPBFromAccess"_qs, u"Importa MPB"_qs);
+    for (QToolButton *b : {SB_ExportToAccess, SB_ImportMerluzziFromAccess, SB_ImportMPBFromAccess})
+        access->addWidget(b);
+    access->addStretch();
+    v->addLayout(access);
+    BarraStrumentiVisita audio = NuovaBarraStrumenti(p, u"P_StrumentiAudiometria", PulsantiStrumenti);
+    I_EspAudioConsole = audio.Aggiungi(u"I_EspAudioConsole", u"Esporta AudioConsole"_qs, 0, 0);
+    I_ImpAudioConsole = audio.Aggiungi(u"I_ImpAudioConsole", u"Importa AudioConsole"_qs, 1, 0);
+    I_EspAudioInventis = audio.Aggiungi(u"I_EspAudioInventis", u"Esporta Maestro"_qs, 0, 0);
+    I_ImpAudioInventis = audio.Aggiungi(u"I_ImpAudioInventis", u"Importa Maestro"_qs, 1, 0);
+    I_DaisyImpPdf = audio.Aggiungi(u"I_DaisyImpPdf", u"Importa PDF Daisy"_qs, 1, 0);
+    I_RiapriAudioConsole = audio.Aggiungi(u"I_RiapriAudioConsole", u"Riapri AudioConsole"_qs, 0, 1);
+    Button1 = audio.Aggiungi(u"Button1", u"AudioConsole 1"_qs, 1, 1);
+    Button2 = audio.Aggiungi(u"Button2", u"AudioConsole 2"_qs, 0, 2);
+    Button3 = audio.Aggiungi(u"Button3", u"AudioConsole 3"_qs, 1, 2);
+    audio.griglia->setColumnStretch(3, 1);
+    v->addWidget(audio.barra);
+    L_AudioConsole_Finito = Etichetta(p, u"L_AudioConsole_Finito"_qs, u"Esame AudioConsole terminato"_qs);
+    v->addWidget(L_AudioConsole_Finito);
+    v->addStretch(1);
+    new QVBoxLayout(TS_SchedaAudiologica);
+
+    // Spirometry.
+    p = TS_Spirometria;
+    v = new QVBoxLayout(p);
+    g = new QGridLayout;
+    v->addLayout(g);
+    L_EsitoSpiro = Etichetta(p, u"L_EsitoSpiro"_qs, u"Esito"_qs);
+    MLCB_EsitoSpiro = Crea<core::TML_ComboBox>(p, u"MLCB_EsitoSpiro"_qs);
+    SB_AddRisSpirometria = PulsanteNuovaVoce(p, u"SB_AddRisSpirometria"_qs);
+    Riga(g, L_EsitoSpiro, MLCB_EsitoSpiro, SB_AddRisSpirometria);
+    L_FEF_25 = Etichetta(p, u"L_FEF_25"_qs, u"FEF 25%"_qs);
+    L_FEF_50 = Etichetta(p, u"L_FEF_50"_qs, u"FEF 50%"_qs);
+    L_FEF_75 = Etichetta(p, u"L_FEF_75"_qs, u"FEF 75%"_qs);
+    auto *fef = new QHBoxLayout;
+    for (QLabel *l : {L_FEF_25, L_FEF_50, L_FEF_75})
+        fef->addWidget(l);
+    fef->addStretch();
+    g->addLayout(fef, g->rowCount(), 0, 1, 3);
+    g->setColumnStretch(1, 1);
+    BarraStrumentiVisita spiro = NuovaBarraStrumenti(p, u"P_StrumentiSpirometria", PulsantiStrumenti);
+    I_EspSpiro2000 = spiro.Aggiungi(u"I_EspSpiro2000", u"Esporta Spiro2000"_qs, 0, 0);
+    I_ImpSpiro2000 = spiro.Aggiungi(u"I_ImpSpiro2000", u"Importa Spiro2000"_qs, 1, 0);
+    I_EspWinSpiroPro = spiro.Aggiungi(u"I_EspWinSpiroPro", u"Esporta WinSpiroPro"_qs, 0, 1);
+    I_ImpWinSpiroPro = spiro.Aggiungi(u"I_ImpWinSpiroPro", u"Importa WinSpiroPro"_qs, 1, 1);
+    I_RiapriWinSpiroPro = spiro.Aggiungi(u"I_RiapriWinSpiroPro", u"Riapri WinSpiroPro"_qs, 2, 1);
+    I_EspMirSpiro = spiro.Aggiungi(u"I_EspMirSpiro", u"Esporta MIR Spiro"_qs, 0, 2);
+    I_ImpMirSpiro = spiro.Aggiungi(u"I_ImpMirSpiro", u"Importa MIR Spiro"_qs, 1, 2);
+    I_EspPTFSuite = spiro.Aggiungi(u"I_EspPTFSuite", u"Esporta PTFSuite"_qs, 0, 3);
+    I_ImpPTFSuite = spiro.Aggiungi(u"I_ImpPTFSuite", u"Importa PTFSuite"_qs, 1, 3);
+    spiro.griglia->setColumnStretch(4, 1);
+    v->addWidget(spiro.barra);
+    L_Spiro2000_Finito = Etichetta(p, u"L_Spiro2000_Finito"_qs, u"Esame Spiro2000 terminato"_qs);
+    v->addWidget(L_Spiro2000_Finito);
+    v->addStretch(1);
+
+    // Titmus or Visiotest.
+    v = new QVBoxLayout(TS_Titmus);
+    L_Titmus = Etichetta(TS_Titmus, u"L_Titmus"_qs, u"Gestione Titmus"_qs);
+    I_Titmus = Pulsante(TS_Titmus, u"I_Titmus"_qs, u"Apri"_qs);
+    auto *h = new QHBoxLayout;
+    h->addWidget(I_Titmus);
+    h->addWidget(L_Titmus);
+    h->addStretch();
+    v->addLayout(h);
+    v->addStretch(1);
+}
+
+void Ui_F_Visita::creaDrogheAudit()
+{
+    // Drug test.
+    auto *v = new QVBoxLayout(TS_TestDroghe);
+    PC_TestDroghe = Crea<QTabWidget>(TS_TestDroghe, u"PC_TestDroghe"_qs);
+    v->addWidget(PC_TestDroghe);
+    TS_TD_TestRapido = Crea<QWidget>(PC_TestDroghe, u"TS_TD_TestRapido"_qs);
+    PC_TestDroghe->addTab(TS_TD_TestRapido, u"Test rapido"_qs);
+    QWidget *p = TS_TD_TestRapido;
+    v = new QVBoxLayout(p);
+    auto *g = new QGridLayout;
+    v->addLayout(g);
+    L_Ora = Etichetta(p, u"L_Ora"_qs, QString());
+    g->addWidget(L_Ora, 0, 0, 1, 3);
+    L_MansioneDroghe = Etichetta(p, u"L_MansioneDroghe"_qs, u"Mansione"_qs);
+    MLCB_MansioneDroghe = Crea<core::TML_ComboBox>(p, u"MLCB_MansioneDroghe"_qs);
+    SB_AddMansioneDroghe = PulsanteNuovaVoce(p, u"SB_AddMansioneDroghe"_qs);
+    Riga(g, L_MansioneDroghe, MLCB_MansioneDroghe, SB_AddMansioneDroghe);
+    g->setColumnStretch(1, 1);
+    ASG_SostanzeTestDroghe = GrigliaFissa(p, u"ASG_SostanzeTestDroghe", 7, 6);
+    ASG_SostanzeTestDroghe->setMinimumHeight(140);
+    v->addWidget(ASG_SostanzeTestDroghe);
+    auto *strumenti = new QHBoxLayout;
+    BarraStrumentiVisita droghe = NuovaBarraStrumenti(p, u"P_StrumentiDroghe", PulsantiStrumenti);
+    I_EspDIAReader = droghe.Aggiungi(u"I_EspDIAReader", u"Esporta DIA Reader"_qs, 0, 0);
+    I_ImpDIAReader = droghe.Aggiungi(u"I_ImpDIAReader", u"Importa DIA Reader"_qs, 1, 0);
+    I_EspDiana = droghe.Aggiungi(u"I_EspDiana", u"Esporta Diana"_qs, 0, 0);
+    I_ImpDiana = droghe.Aggiungi(u"I_ImpDiana", u"Importa Diana"_qs, 1, 0);
+    I_ImpMds = droghe.Aggiungi(u"I_ImpMds", u"Importa MiniDrugScan"_qs, 1, 0);
+    I_DxLinkEsp = droghe.Aggiungi(u"I_DxLinkEsp", u"Esporta DxLink"_qs, 0, 0);
+    I_DxLinkImp = droghe.Aggiungi(u"I_DxLinkImp", u"Importa DxLink"_qs, 1, 0);
+    strumenti->addWidget(droghe.barra);
+    I_DIAReader = Etichetta(p, u"I_DIAReader"_qs, QString());
+    I_DIAReader->setMinimumSize(120, 60);
+    I_DIAReader->setFrameShape(QFrame::StyledPanel);
+    strumenti->addWidget(I_DIAReader);
+    strumenti->addStretch();
+    v->addLayout(strumenti);
+
+    // The drug-related medical visit.
+    v = new QVBoxLayout(TS_VisMed_Droghe);
+    PC_VisMedDroghe = Crea<QTabWidget>(TS_VisMed_Droghe, u"PC_VisMedDroghe"_qs);
+    v->addWidget(PC_VisMedDroghe);
+    TS_TD_VisitaMedica = Crea<QWidget>(PC_VisMedDroghe, u"TS_TD_VisitaMedica"_qs);
+    PC_VisMedDroghe->addTab(TS_TD_VisitaMedica, u"Visita specialistica tossicologica"_qs);
+    TS_TD_InfoRiferite = Crea<QWidget>(PC_VisMedDroghe, u"TS_TD_InfoRiferite"_qs);
+    PC_VisMedDroghe->addTab(TS_TD_InfoRiferite, u"Informazioni riferite"_qs);
+    const auto voci = [](QWidget *pagina, std::initializer_list<std::pair<core::TML_ComboBox **, std::pair<const char16_t *, QString>>> righe) {
+        QGridLayout *griglia = GrigliaPagina(pagina);
+        for (const auto &[combo, dati] : righe) {
+            *combo = Crea<core::TML_ComboBox>(pagina, QString::fromUtf16(dati.first));
+            Riga(griglia, Etichetta(pagina, u"L_"_qs + QString::fromUtf16(dati.first).mid(5), dati.second), *combo);
+        }
+        griglia->setColumnStretch(1, 1);
+    };
+    voci(TS_TD_VisitaMedica, {
+                                 {&MLCB_TipAcc, {u"MLCB_TipAcc", u"Tipo accertamento"_qs}},
+                                 {&MLCB_ROT, {u"MLCB_ROT", u"Riflessi osteotendinei"_qs}},
+                                 {&MLCB_Romberg, {u"MLCB_Romberg", u"Romberg"_qs}},
+                                 {&MLCB_LingNormale, {u"MLCB_LingNormale", u"Linguaggio"_qs}},
+                                 {&MLCB_ProvaIndiceNaso, {u"MLCB_ProvaIndiceNaso", u"Prova indice-naso"_qs}},
+                                 {&MLCB_Marcia, {u"MLCB_Marcia", u"Marcia"_qs}},
+                                 {&MLCB_Acrotremori, {u"MLCB_Acrotremori", u"Acrotremori"_qs}},
+                                 {&MLCB_OriSpazioTemporale, {u"MLCB_OriSpazioTemporale", u"Orientamento spazio-tempo"_qs}},
+                                 {&MLCB_Sensorio, {u"MLCB_Sensorio", u"Sensorio"_qs}},
+                                 {&MLCB_DroEsiLab, {u"MLCB_DroEsiLab", u"Esito di laboratorio"_qs}},
+                             });
+    voci(TS_TD_InfoRiferite, {
+                                 {&MLCB_UsoDroghe, {u"MLCB_UsoDroghe", u"Uso di sostanze"_qs}},
+                                 {&MLCB_InvSert, {u"MLCB_InvSert", u"Inviato al SERT"_qs}},
+                                 {&MLCB_DipSostStupConfermata, {u"MLCB_DipSostStupConfermata", u"Dipendenza confermata"_qs}},
+                                 {&MLCB_InvCenAlc, {u"MLCB_InvCenAlc", u"Inviato al centro alcologico"_qs}},
+                                 {&MLCB_DipAlcConfermata, {u"MLCB_DipAlcConfermata", u"Alcoldipendenza confermata"_qs}},
+                             });
+
+    // AUDIT: each question with its score in a bevel; the total below the last one shown.
+    p = TS_Audit;
+    v = new QVBoxLayout(p);
+    G_Audit = new QGridLayout;
+    v->addLayout(G_Audit);
+    struct Domanda {
+        core::TML_ComboBox **combo;
+        QLabel **etichetta;
+        const char16_t *nome;
+        QString testo;
+    };
+    const Domanda domande[] = {
+        {&MLCB_FrqCon, &L_FrqCon, u"FrqCon", u"1. Con quale frequenza consuma bevande alcoliche?"_qs},
+        {&MLCB_FrqGio, &L_FrqGio, u"FrqGio", u"2. Quante bevande alcoliche consuma in un giorno tipico?"_qs},
+        {&MLCB_FrqSei, &L_FrqSei, u"FrqSei", u"3. Con quale frequenza consuma sei o più bevande in un'occasione?"_qs},
+        {&MLCB_FrqSme, &L_FrqSme, u"FrqSme", u"4. Non riuscire a smettere di bere una volta iniziato"_qs},
+        {&MLCB_FrqNor, &L_FrqNor, u"FrqNor", u"5. Non riuscire a fare ciò che normalmente ci si aspetta"_qs},
+        {&MLCB_FrqMat, &L_FrqMat, u"FrqMat", u"6. Aver bisogno di bere al mattino"_qs},
+        {&MLCB_FrqSenCol, &L_FrqSenCol, u"FrqSenCol", u"7. Sensi di colpa o rimorso dopo aver bevuto"_qs},
+        {&MLCB_FrqNonRic, &L_FrqNonRic, u"FrqNonRic", u"8. Non ricordare cosa è successo la sera prima"_qs},
+        {&MLCB_FatMal, &L_FatMal, u"FatMal", u"9. Lei o altri vi siete fatti male perché aveva bevuto?"_qs},
+        {&MLCB_SugSmt, &L_SugSmt, u"SugSmt", u"10. Qualcuno le ha suggerito di smettere di bere?"_qs},
+    };
+    for (int i = 0; i < int(std::size(domande)); ++i) {
+        const Domanda &d = domande[i];
+        const QString nome = QString::fromUtf16(d.nome);
+        *d.etichetta = Etichetta(p, u"L_"_qs + nome, d.testo);
+        *d.combo = Crea<core::TML_ComboBox>(p, u"MLCB_"_qs + nome);
+        auto *smusso = Crea<QFrame>(p, u"B_"_qs + nome);
+        smusso->setFrameShape(QFrame::StyledPanel);
+        auto *dentro = new QHBoxLayout(smusso);
+        dentro->setContentsMargins(4, 1, 4, 1);
+        QLabel *punti = Etichetta(smusso, u"L_P_"_qs + nome, u"0"_qs);
+        dentro->addWidget(punti);
+        G_Audit->addWidget(*d.etichetta, i, 0);
+        G_Audit->addWidget(*d.combo, i, 1);
+        G_Audit->addWidget(smusso, i, 2);
+        L_PunteggiAudit << punti;
+        B_Audit << smusso;
+    }
+    B_FrqSei = B_Audit.at(2);
+    L_Totale_T_P = Etichetta(p, u"L_Totale_T_P"_qs, u"Totale punteggio : 0"_qs);
+    G_Audit->addWidget(L_Totale_T_P, int(std::size(domande)), 2);
+    G_Audit->setColumnStretch(1, 1);
+    auto *segni = new core::TML_GroupBox(u"Segni clinici"_qs, p);
+    segni->setObjectName(u"MLGB_SegniClinici"_qs);
+    auto *gs = new QGridLayout(segni);
+    struct Segno {
+        core::TML_ComboBox **combo;
+        const char16_t *nome;
+        QString testo;
+    };
+    const Segno segniClinici[] = {
+        {&MLCB_ArrCon, u"MLCB_ArrCon", u"Arrossamento congiuntivale"_qs},
+        {&MLCB_VasCut, u"MLCB_VasCut", u"Vascolarizzazione cutanea"_qs},
+        {&MLCB_TreMan, u"MLCB_TreMan", u"Tremore delle mani"_qs},
+        {&MLCB_TreLin, u"MLCB_TreLin", u"Tremore della lingua"_qs},
+        {&MLCB_Epatome, u"MLCB_Epatome", u"Epatomegalia"_qs},
+        {&MLCB_LivGam, u"MLCB_LivGam", u"Livello gamma GT"_qs},
+    };
+    for (const Segno &s : segniClinici) {
+        *s.combo = Crea<core::TML_ComboBox>(segni, QString::fromUtf16(s.nome));
+        Riga(gs, Etichetta(segni, u"L_"_qs + QString::fromUtf16(s.nome).mid(5), s.testo), *s.combo);
+    }
+    gs->setColumnStretch(1, 1);
+    v->addWidget(segni);
+    v->addStretch(1);
+}
+
+void Ui_F_Visita::creaQuestionari()
+{
+    // Nasal disorders.
+    QWidget *p = TS_QuestDistNasali;
+    QGridLayout *g = GrigliaPagina(p);
+    struct Voce {
+        core::TML_ComboBox **combo;
+        const char16_t *nome;
+        QString testo;
+    };
+    const Voce nasali[] = {
+        {&MLCB_IntChiNas, u"MLCB_IntChiNas", u"Interventi chirurgici al naso"_qs},
+        {&MLCB_TraNasInt, u"MLCB_TraNasInt", u"Traumi nasali"_qs},
+        {&MLCB_UtiFarNas, u"MLCB_UtiFarNas", u"Uso di farmaci nasali"_qs},
+        {&MLCB_TumGenSup, u"MLCB_TumGenSup", u"Tumori delle vie aeree superiori"_qs},
+        {&MLCB_MalTesFro, u"MLCB_MalTesFro", u"Mal di testa frontale"_qs},
+        {&MLCB_PerSanNaso, u"MLCB_PerSanNaso", u"Perdite di sangue dal naso"_qs},
+        {&MLCB_RespBeneNaso, u"MLCB_RespBeneNaso", u"Difficoltà a respirare dal naso"_qs},
+        {&MLCB_SenMenoOdori, u"MLCB_SenMenoOdori", u"Sente meno gli odori"_qs},
+        {&MLCB_SenFormicolii, u"MLCB_SenFormicolii", u"Sente formicolii al naso"_qs},
+    };
+    for (const Voce &n : nasali) {
+        *n.combo = Crea<core::TML_ComboBox>(p, QString::fromUtf16(n.nome));
+        Riga(g, Etichetta(p, u"L_"_qs + QString::fromUtf16(n.nome).mid(5), n.testo), *n.combo);
+    }
+    g->setColumnStretch(1, 1);
+
+    // Display-screen questionnaire: the fixed rows and columns hold the headers.
+    auto *v = new QVBoxLayout(TS_Quest_VDT);
+    ASG_SintomiAstenopici = GrigliaFissa(TS_Quest_VDT, u"ASG_SintomiAstenopici", 15, 7);
+    ASG_SinMusSch = GrigliaFissa(TS_Quest_VDT, u"ASG_SinMusSch", 9, 12);
+    v->addWidget(ASG_SintomiAstenopici, 3);
+    v->addWidget(ASG_SinMusSch, 2);
+
+    // The module windows are opened from their pages.
+    const auto modulo = [](QWidget *pagina, QToolButton **pulsante, const char16_t *nomePulsante, QLabel **etichetta,
+                           const char16_t *nomeEtichetta, const QString &testo) {
+        auto *layout = new QVBoxLayout(pagina);
+        auto *riga = new QHBoxLayout;
+        *pulsante = Pulsante(pagina, QString::fromUtf16(nomePulsante), u"Apri"_qs);
+        *etichetta = Etichetta(pagina, QString::fromUtf16(nomeEtichetta), testo);
+        riga->addWidget(*pulsante);
+        riga->addWidget(*etichetta);
+        riga->addStretch();
+        layout->addLayout(riga);
+        layout->addStretch(1);
+    };
+    modulo(TS_Rachide, &I_Rachide, u"I_Rachide", &L_Rachide, u"L_Rachide", u"Gestione questionario rachide"_qs);
+    modulo(TS_ArtiSuperiori, &I_GesArtiSuperiori, u"I_GesArtiSuperiori", &L_GesArtiSuperiori, u"L_GesArtiSuperiori",
+           u"Gestione questionario arti superiori"_qs);
+    modulo(TS_QueAppMusSch, &I_QueAppMusSch, u"I_QueAppMusSch", &L_QueAppMusSch, u"L_QueAppMusSch",
+           u"Gestione questionario apparato muscolo-scheletrico"_qs);
+
+    // Vestibular exam.
+    v = new QVBoxLayout(TS_Vestibolare);
+    PageControl2 = Crea<QTabWidget>(TS_Vestibolare, u"PageControl2"_qs);
+    v->addWidget(PageControl2);
+    TS_Vestibolare1 = Crea<QWidget>(PageControl2, u"TS_Vestibolare1"_qs);
+    TS_Vestibolare2 = Crea<QWidget>(PageControl2, u"TS_Vestibolare2"_qs);
+    PageControl2->addTab(TS_Vestibolare1, u"Esame vestibolare"_qs);
+    PageControl2->addTab(TS_Vestibolare2, u"Esame vestibolare"_qs);
+    auto *vest = new QVBoxLayout(TS_Vestibolare1);
+    auto *def = new QHBoxLayout;
+    I_SetDefVestibolare = Pulsante(TS_Vestibolare1, u"I_SetDefVestibolare"_qs, u"Valori di default"_qs);
+    L_SetDefVestibolare = Etichetta(TS_Vestibolare1, u"L_SetDefVestibolare"_qs, u"Imposta i valori di default"_qs);
+    def->addWidget(I_SetDefVestibolare);
+    def->addWidget(L_SetDefVestibolare);
+    def->addStretch();
+    vest->addLayout(def);
+    vest->addStretch(1);
+    new QVBoxLayout(TS_Vestibolare2);
+
+    // Blood and urine exams: row number, exam (its code in the cell), result, notes.
+    v = new QVBoxLayout(TS_EsamiUrineSangue);
+    ASG_Esaus = Crea<QTableWidget>(TS_EsamiUrineSangue, u"ASG_Esaus"_qs);
+    ASG_Esaus->setColumnCount(4);
+    ASG_Esaus->setHorizontalHeaderLabels({u"N."_qs, u"Esame"_qs, u"Risultato"_qs, u"Note"_qs});
+    ASG_Esaus->horizontalHeader()->setStretchLastSection(true);
+    ASG_Esaus->verticalHeader()->hide();
+    v->addWidget(ASG_Esaus, 1);
+    auto *laboratorio = new QHBoxLayout;
+    PSB_FdLSantaLivora = Pulsante(TS_EsamiUrineSangue, u"PSB_FdLSantaLivora"_qs, u"Foglio di lavoro"_qs);
+    PSB_GeneraRefertoSantaLivora =
+        Pulsante(TS_EsamiUrineSangue, u"PSB_GeneraRefertoSantaLivora"_qs, u"Genera referto"_qs);
+    PSB_ServiceAltriEsami = Pulsante(TS_EsamiUrineSangue, u"PSB_ServiceAltriEsami"_qs, u"Altri esami"_qs);
+    for (QToolButton *b : {PSB_FdLSantaLivora, PSB_GeneraRefertoSantaLivora, PSB_ServiceAltriEsami})
+        laboratorio->addWidget(b);
+    laboratorio->addStretch();
+    v->addLayout(laboratorio);
+}
+
+} // namespace vorkan::forms
