@@ -8,16 +8,34 @@
 #include "documents/output/email/inviaemail.h"
 #include "documents/output/office/ufficiolibreoffice.h"
 #include "exchange/infoportale.h"
+#include "forms/visit/apertura.h"
 #include "instruments/accessotesserepcsc.h"
 #include "instruments/scanner.h"
+#include "main/finestredavenire.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/exams/registrazione.h"
 #include "shell/start/dipendentireparto.h"
 #include "shell/start/statoapplicazione.h"
 
+#include <QApplication>
 #include <QInputDialog>
 
 namespace vorkan::app {
+
+namespace {
+
+// The main window opens a visit through forms/visit's opener, which runs the lock and
+// portable-copy checks on every path.
+class AperturaVisitaMain final : public main::FinestraVisita
+{
+public:
+    bool Apri(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita) override
+    {
+        return forms::ApriVisita(visita, reparto, documenti, nuovaVisita, QApplication::activeWindow());
+    }
+};
+
+} // namespace
 
 // The windows still to come install their plug-ins here as they land: the shipped
 // program's wiring test (apps/Vorkan/tests/cablaggio_test.cpp) names those still missing.
@@ -45,6 +63,8 @@ void InstallaComponenti()
     instruments::InstallaElencoScanner();
     instruments::InstallaAccessoTessere();
     exchange::InstallaLetturaInfoPortale();
+    static AperturaVisitaMain aperturaVisita;
+    main::RegistraFinestraVisita(&aperturaVisita);
 }
 
 } // namespace vorkan::app

@@ -4,6 +4,10 @@
 // out of these lists; the README's "what is built" names the same windows.
 #include "apps/Vorkan/installazioni.h"
 
+#include "forms/visit/compositorecertificato.h"
+#include "forms/visit/salvataggiovisita.h"
+#include "forms/visit/stampadocumentivisita.h"
+#include "forms/visit/strumentivisita.h"
 #include "main/f_main.h"
 #include "main/f_pannellodicontrollo.h"
 #include "main/finestredavenire.h"
@@ -26,15 +30,18 @@ const QStringList kPlugInDaVenire{
     u"DialogoNuovaVisita"_qs,  // the new-visit dialog
     u"FinestraGrafico"_qs,     // the statistics chart window
     u"FinestraPreventivi"_qs,  // the quotes window
-    u"FinestraVisita"_qs,      // the visit window
+    u"CompositoreCertificatoIdoneita"_qs, // the fitness certificate's composer
+    u"SalvataggioVisita"_qs,   // the visit's save with its field maps
+    u"StampaDocumentiVisita"_qs, // the print dispatcher of the visit
+    u"StrumentiVisita"_qs,     // the instrument buttons of the visit
     u"StampaDocumento"_qs,     // the print dispatcher of the lists
     u"VisiteMultiple"_qs,      // the multiple-visit dialog
 };
 
 // The commands disabled because their windows are still to come.
 const QStringList kComandiMainDaVenire{
-    u"PSB_CambiaAziendaDipendente"_qs, u"PSB_CambiaRepartoDipendente"_qs, u"PSB_DocDipVis"_qs,
-    u"PSB_ImportExport"_qs,            u"PSB_ModificaVisita"_qs,          u"PSB_NuovaVisita"_qs,
+    u"PSB_CambiaAziendaDipendente"_qs, u"PSB_CambiaRepartoDipendente"_qs, u"PSB_ImportExport"_qs,
+    u"PSB_NuovaVisita"_qs,
     u"PSB_VisitaMultiplaVisite"_qs,    u"PSB_VisiteMultipleDipendenti"_qs,
 };
 const QStringList kComandiPannelloDaVenire{
@@ -67,6 +74,10 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"FinestraGrafico"_qs, [] { return services::GetFinestraGrafico() != nullptr; }},
         {u"FinestraPreventivi"_qs, [] { return main::GetFinestraPreventivi() != nullptr; }},
         {u"FinestraVisita"_qs, [] { return main::GetFinestraVisita() != nullptr; }},
+        {u"CompositoreCertificatoIdoneita"_qs, [] { return forms::GetCompositoreCertificatoIdoneita() != nullptr; }},
+        {u"SalvataggioVisita"_qs, [] { return forms::GetSalvataggioVisita() != nullptr; }},
+        {u"StampaDocumentiVisita"_qs, [] { return forms::GetStampaDocumentiVisita() != nullptr; }},
+        {u"StrumentiVisita"_qs, [] { return forms::GetStrumentiVisita() != nullptr; }},
         {u"StampaDocumento"_qs, [] { return main::GetStampaDocumento() != nullptr; }},
         {u"VisiteMultiple"_qs, [] { return main::GetVisiteMultiple() != nullptr; }},
     };
