@@ -1,5 +1,6 @@
 #include "apps/Vorkan/installazioni.h"
 
+#include "apps/Vorkan/certificatoidoneita.h"
 #include "core/files/widgets/sceltafile.h"
 #include "core/identity/interruttori_installazione.h"
 #include "core/ui/apritoredesktop.h"
@@ -65,6 +66,8 @@ void InstallaComponenti()
     exchange::InstallaLetturaInfoPortale();
     static AperturaVisitaMain aperturaVisita;
     main::RegistraFinestraVisita(&aperturaVisita);
+    static CompositoreCertificato certificato;
+    forms::RegistraCompositoreCertificatoIdoneita(&certificato);
 }
 
 } // namespace vorkan::app
