@@ -385,20 +385,12 @@ bool TF_Dipendente::Carica()
         filtro.SetCodice(m_codiceDipendente);
         // No row is no failure: only a reason is. A list that did not load keeps the
         // window shut, or its save would delete the stored rows.
-        QString errore;
-        QString elenco;
-        auto letta = [&](bool caricata, const core::TMyRecordList &lista, const QString &nome) {
-            if (caricata || lista.GetUltimoErrore().isEmpty())
-                return true;
-            errore = lista.GetUltimoErrore();
-            elenco = nome;
-            return false;
-        };
-        if (!letta(m_storico->Carica(filtro, false), *m_storico, u"Storico"_qs)
-            || !letta(m_programma->CaricaPerDipendente(filtro, false), *m_programma, u"Prog. Sorv. Sanitaria"_qs)
-            || !letta(m_rischi->CaricaPerDipendente(filtro, false), *m_rischi, u"Rischi"_qs)
-            || !letta(m_vaccinazioni->CaricaPerDipendente(filtro, false), *m_vaccinazioni, u"Vaccinazioni"_qs)) {
-            MostraListaNonCaricata(elenco, errore);
+        LetturaListe liste;
+        if (!liste.Letta(m_storico->Carica(filtro, false), *m_storico, u"Storico"_qs)
+            || !liste.Letta(m_programma->CaricaPerDipendente(filtro, false), *m_programma, u"Prog. Sorv. Sanitaria"_qs)
+            || !liste.Letta(m_rischi->CaricaPerDipendente(filtro, false), *m_rischi, u"Rischi"_qs)
+            || !liste.Letta(m_vaccinazioni->CaricaPerDipendente(filtro, false), *m_vaccinazioni, u"Vaccinazioni"_qs)) {
+            liste.Mostra();
             return false;
         }
     }

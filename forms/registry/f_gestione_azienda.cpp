@@ -579,28 +579,20 @@ bool TF_Azienda::caricaListe()
     filtro.SetCodice(m_codiceAzienda);
     // No row is no failure: only a reason is. A list that did not load keeps the window
     // shut, or its save would write it back empty.
-    QString errore;
-    QString elenco;
-    auto letta = [&](bool caricata, const core::TMyRecordList &lista, const QString &nome) {
-        if (caricata || lista.GetUltimoErrore().isEmpty())
-            return true;
-        errore = lista.GetUltimoErrore();
-        elenco = nome;
-        return false;
-    };
-    bool ok = letta(m_sopralluoghi->CaricaPerAzienda(filtro, false), *m_sopralluoghi, u"Sopralluoghi"_qs)
-        && letta(m_stabilimenti->CaricaPerAzienda(filtro, false), *m_stabilimenti, u"Stabilimenti"_qs)
-        && letta(m_servizi->CaricaPerAzienda(filtro, false), *m_servizi, u"Servizi"_qs)
-        && letta(m_numeroDipendenti->CaricaPerAzienda(filtro, false), *m_numeroDipendenti, u"Nr. Dip. (All. 3B)"_qs)
-        && letta(m_fatture->CaricaPerAzienda(filtro, false), *m_fatture, u"Fatture emesse"_qs);
+    LetturaListe liste;
+    bool ok = liste.Letta(m_sopralluoghi->CaricaPerAzienda(filtro, false), *m_sopralluoghi, u"Sopralluoghi"_qs)
+        && liste.Letta(m_stabilimenti->CaricaPerAzienda(filtro, false), *m_stabilimenti, u"Stabilimenti"_qs)
+        && liste.Letta(m_servizi->CaricaPerAzienda(filtro, false), *m_servizi, u"Servizi"_qs)
+        && liste.Letta(m_numeroDipendenti->CaricaPerAzienda(filtro, false), *m_numeroDipendenti, u"Nr. Dip. (All. 3B)"_qs)
+        && liste.Letta(m_fatture->CaricaPerAzienda(filtro, false), *m_fatture, u"Fatture emesse"_qs);
     for (int tipo = 1; ok && tipo <= 7; ++tipo) {
         core::TFiltroAziendaPersone persone;
         persone.SetCOD_AZI(m_codiceAzienda);
         persone.SetTIP_PRS(tipo);
-        ok = letta(Persone(tipo).Carica(persone, false), Persone(tipo), u"Personale resp."_qs);
+        ok = liste.Letta(Persone(tipo).Carica(persone, false), Persone(tipo), u"Personale resp."_qs);
     }
     if (!ok)
-        MostraListaNonCaricata(elenco, errore);
+        liste.Mostra();
     return ok;
 }
 

@@ -295,21 +295,15 @@ bool TF_Reparto::CaricaListe()
         return true;
     core::TFiltroReparto filtro;
     filtro.SetCodice(m_codiceReparto);
-    QString errore;
-    QString elenco;
-    // No row is no failure: only a reason is.
+    LetturaListe liste;
     auto carica = [&](auto &lista, const QString &nome) {
-        if (!lista.CaricaPerReparto(filtro, false) && !lista.GetUltimoErrore().isEmpty()) {
-            errore = lista.GetUltimoErrore();
-            elenco = nome;
-        }
-        return errore.isEmpty();
+        return liste.Letta(lista.CaricaPerReparto(filtro, false), lista, nome);
     };
     if (carica(*m_mansioni, u"Mansioni"_qs) && carica(*m_programma, u"Prog. Sorv. Sanitaria"_qs)
         && carica(*m_rischi, u"Rischi"_qs) && carica(*m_vaccinazioni, u"Vaccinazioni"_qs)
         && carica(*m_descrizioni, u"Ulteriori info mansione"_qs))
         return true;
-    MostraListaNonCaricata(elenco, errore);
+    liste.Mostra();
     return false;
 }
 

@@ -102,6 +102,15 @@ QStringList FinestraRecord::statoControlli() const
     return stato;
 }
 
+bool LetturaListe::Letta(bool caricata, const core::TMyRecordList &lista, const QString &nome)
+{
+    if (caricata || lista.GetUltimoErrore().isEmpty())
+        return true;
+    m_errore = lista.GetUltimoErrore();
+    m_elenco = nome;
+    return false;
+}
+
 void MostraListaNonCaricata(const QString &elenco, const QString &motivo)
 {
     core::Errore(

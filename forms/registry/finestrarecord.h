@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/esito.h"
+#include "core/db/myrecordlist.h"
 #include "forms/registry/dialogoconferma.h"
 
 #include <QList>
@@ -66,6 +67,21 @@ private:
 // The error of a list that did not load, by its name, with the database's reason; the
 // window it was for does not open.
 void MostraListaNonCaricata(const QString &elenco, const QString &motivo);
+
+// The lists of a window read one after the other: no row is no failure, only a reason is;
+// the first list that failed is kept, to be told once.
+class LetturaListe
+{
+public:
+    // True when the list was read (with or without rows).
+    bool Letta(bool caricata, const core::TMyRecordList &lista, const QString &nome);
+    // Tells which list was not read (MostraListaNonCaricata).
+    void Mostra() const { MostraListaNonCaricata(m_elenco, m_errore); }
+
+private:
+    QString m_errore;
+    QString m_elenco;
+};
 
 // Loads the window and shows it modally; false without showing it when Carica failed.
 // True when it was closed by a successful store.
