@@ -2,7 +2,8 @@
 # Fails when a file includes a header of a higher layer, or when code without windows
 # includes a widget header (a project window header or one of QtWidgets), or when the
 # Firebird client's header reaches past the one file that wraps it, or when a record header
-# includes pugixml (the records' XML lives in their *xml.cpp files).
+# includes pugixml (the records' XML lives in their *xml.cpp files), or when product code
+# reads the system clock past core/base/orologio.h (tests fix the day there).
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Strati.cmake)
 
@@ -23,6 +24,12 @@ foreach(f IN LISTS file)
   endif()
   if(f MATCHES "^tests/")
     continue()
+  endif()
+  if(NOT f MATCHES "^(core/base|bench)/" AND NOT f MATCHES "/tests/")
+    file(STRINGS ${SORGENTI}/${f} orologio REGEX "QDate::currentDate\\(|QDateTime::currentDateTime\\(")
+    if(orologio)
+      string(APPEND errori "  ${f} reads the system clock, which only core/base/orologio.h may\n")
+    endif()
   endif()
   if(f MATCHES "^records/.*\\.h$" AND NOT f MATCHES "/tests/")
     file(STRINGS ${SORGENTI}/${f} pugi REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]pugixml\\.hpp[>\"]")
@@ -58,5 +65,5 @@ foreach(f IN LISTS file)
   endforeach()
 endforeach()
 if(errori)
-  message(FATAL_ERROR "Includes that cross the layers:\n${errori}")
+  message(FATAL_ERROR "Includes that cross the layers, or clock reads past core/base:\n${errori}")
 endif()

@@ -4,6 +4,7 @@
 #include "core/base/globali.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/db/dm_ostrel.h"
 #include "core/files/cartelle.h"
 #include "core/files/documentiprotetti.h"
@@ -157,7 +158,7 @@ void TF_Main::FormCreate()
     m_traccia.reset();
     m_controlliAvvio = false;
     m_datiSensibili = false;
-    m_dataUltimaNuovaVisita = QDate::currentDate();
+    m_dataUltimaNuovaVisita = core::Oggi();
     ProgrammaAvviato = false;
 
     if (core::Esito e = core::LeggiImpostazioni(); !e) {
@@ -179,7 +180,7 @@ void TF_Main::FormCreate()
 
 bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
 {
-    m_inizio = QDateTime::currentDateTime();
+    m_inizio = core::AdessoDiSistema();
     m_traccia = QStringList{RigaInizioTraccia(m_inizio)};
 
     // The login dialog leaves the chosen database open; an installed login request need not.

@@ -1,5 +1,6 @@
 // The main window's record commands: new, edit and delete of the four lists, the change of
 // job role and the print request of a list.
+#include "core/base/orologio.h"
 #include "main/f_main.h"
 
 #include "main/comandilivello.h"
@@ -379,7 +380,7 @@ void TF_Main::ModificaVisita(bool documenti)
         Informa(kNonAbilitato);
         return;
     }
-    const bool continua = visita->GetDAT_VIS().year() == QDate::currentDate().year()
+    const bool continua = visita->GetDAT_VIS().year() == core::Oggi().year()
         || Conferma(u"La visita che si sta modificando NON è dell'anno corrente.\r\nSi desidera continuare "
                     "ugualmente?"_qs);
     if (continua) {

@@ -1,3 +1,4 @@
+#include "core/base/orologio.h"
 #include "main/f_main.h"
 
 #include "core/base/avanzamento.h"
@@ -59,7 +60,7 @@ void TF_Main::Timer1Timer()
         }
         core::Avanzamento &avanzamento = core::GetAvanzamento();
         Passo(avanzamento, u"Controllo esami integrativi"_qs, [this] {
-            MostraConta(PSB_EsaInt, u"Esa.Int.scad. ("_qs, ContaEsamiIntegrativiScaduti(QDate::currentDate()));
+            MostraConta(PSB_EsaInt, u"Esa.Int.scad. ("_qs, ContaEsamiIntegrativiScaduti(core::Oggi()));
         });
         Passo(avanzamento, u"Controllo file temporanei"_qs, [] {
             const QString cartella = core::GetCartellaTemp();

@@ -1,4 +1,5 @@
 // The main window's copy and paste of visits through dati_visita.xml.
+#include "core/base/orologio.h"
 #include "main/f_main.h"
 
 #include "core/base/interruttori.h"
@@ -83,7 +84,7 @@ void TF_Main::IncollaVisita()
     const std::optional<QList<int>> nuove = records::IncollaFileDatiVisita(
         PercorsoDatiVisita(), m_azienda, m_dipendente,
         [corvasi](records::TR_Visita &v) {
-            v.SetDAT_VIS(QDate::currentDate());
+            v.SetDAT_VIS(core::Oggi());
             if (corvasi)
                 v.SetFATTURA(false);
         },

@@ -1,6 +1,7 @@
 #include "main/f_pannellodicontrollo.h"
 
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/files/servizifile.h"
 #include "forms/registry/f_default_anamnesi_fisiologica.h"
 #include "forms/registry/f_defaultvisitemultiple.h"
@@ -257,7 +258,7 @@ QAction *TF_PannelloDiControllo::Voce(const QString &nome) const { return findCh
 void TF_PannelloDiControllo::puliziaLock()
 {
     // A lock of today may belong to a record open right now: those go only when asked for.
-    std::optional<QDate> primaDi = QDate::currentDate();
+    std::optional<QDate> primaDi = core::Oggi();
     if (core::MostraMessaggio(u"Eliminare anche i lock di oggi, che potrebbero appartenere a record in uso?"_qs,
                               {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
         == core::mbSi)

@@ -1,3 +1,4 @@
+#include "core/base/orologio.h"
 #pragma once
 
 #include <QDate>
@@ -42,10 +43,10 @@ int CercaRigaPerTesto(const TModelloGriglia &griglia, int colonna, const QString
 // GG_PROX_VIS (30 when 0).
 std::optional<unsigned> ColoreCellaAzienda(const TModelloGriglia &griglia, int riga, int colonna,
                                            const VariantiAziende &varianti, int ggProssimaVisita,
-                                           const QDate &oggi = QDate::currentDate());
+                                           const QDate &oggi = core::Oggi());
 // The colour of the next-visit cell of the employee list.
 std::optional<unsigned> ColoreCellaDipendente(const TModelloGriglia &griglia, int riga, int colonna,
-                                              const QDate &oggi = QDate::currentDate());
+                                              const QDate &oggi = core::Oggi());
 // Whether a visit row ends its year (the next row's year differs): a 2-pixel border below.
 bool BordoFineAnno(const TModelloGriglia &griglia, int riga);
 

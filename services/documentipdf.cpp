@@ -1,5 +1,6 @@
 #include "services/documentipdf.h"
 
+#include "core/base/orologio.h"
 #include "core/files/cartelle.h"
 #include "core/files/pdf.h"
 #include "records/settings/personalizzazioni.h"
@@ -41,7 +42,7 @@ bool UnisciDocumentiPdf(QStringList &file, QString &errore)
     QStringList ordinati = file;
     if (records::PersonalizzazioniCorrenti && records::PersonalizzazioniCorrenti->GetNOM_FIL_DAT())
         OrdinaDocumentiPdf(ordinati);
-    const QString unito = core::GetCartellaTemp() + QDateTime::currentDateTime().toString(u"yyyy_MM_dd_hh_mm_ss"_qs)
+    const QString unito = core::GetCartellaTemp() + core::AdessoDiSistema().toString(u"yyyy_MM_dd_hh_mm_ss"_qs)
         + u" DOCUMENTAZIONE SANITARIA.pdf"_qs;
     if (!core::UnisciPdf(ordinati, unito, &errore))
         return false;

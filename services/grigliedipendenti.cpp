@@ -2,6 +2,7 @@
 
 #include "core/base/costanti.h"
 #include "core/base/date.h"
+#include "core/base/orologio.h"
 #include "core/db/colonne.h"
 #include "core/db/database.h"
 #include "core/db/query.h"
@@ -150,7 +151,7 @@ bool CaricaGrigliaDipendenti(const CriteriGrigliaDipendenti &c, TModelloGriglia 
         return true;
     }
     Database *d = DatabaseOPredefinito(db);
-    const QDate limite = QDate::currentDate().addMonths(1);
+    const QDate limite = core::Oggi().addMonths(1);
     try {
         (void)d->SelezionaPerRiga(Query(c), [&](const fb::ResultSet &rs) {
             const Riga v(&rs, 0);

@@ -1,6 +1,7 @@
 #include "services/lock.h"
 
 #include "core/base/globali.h"
+#include "core/base/orologio.h"
 #include "core/base/sistema.h"
 #include "core/db/database.h"
 #include "records/company/tabellalock.h"
@@ -222,7 +223,7 @@ BloccoRecord::BloccoRecord(const QString &tabella, int codice, const QString &ut
     , m_codice(codice)
     , m_utente(utente)
     , m_db(db)
-    , m_risultato(InserisciLock(tabella, utente, codice, QDate::currentDate(), db))
+    , m_risultato(InserisciLock(tabella, utente, codice, core::Oggi(), db))
 { }
 
 BloccoRecord::~BloccoRecord()

@@ -1,6 +1,7 @@
 #include "services/storicodipendente.h"
 
 #include "core/base/date.h"
+#include "core/base/orologio.h"
 #include "core/identity/ricerche.h"
 #include "records/company/azienda.h"
 #include "records/employee_visit/dipendente.h"
@@ -64,7 +65,7 @@ core::Esito ScriviLavoroPrecedente(int dipendente, int mansionePrecedente, const
     lavoro.SetCOD_VIS(visita->GetCOD_VIS());
     lavoro.SetCOD_AZI(dip->GetCOD_AZI());
     lavoro.SetDAT_INI(inizio.isValid() ? inizio.addDays(1) : QDate());
-    lavoro.SetDAT_FIN(QDate::currentDate());
+    lavoro.SetDAT_FIN(core::Oggi());
     lavoro.SetAZIENDA(TR_Azienda::NomeDaCodice(dip->GetCOD_AZI(), db));
     lavoro.SetCOD_MAN(mansionePrecedente);
     lavoro.SetRISCHI(rischi.join(u", "_qs));

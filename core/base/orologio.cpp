@@ -16,6 +16,8 @@ QDateTime Adesso() { return g_orologioFisso.isValid() ? g_orologioFisso : QDateT
 
 QDate Oggi() { return Adesso().date(); }
 
+QDateTime AdessoDiSistema() { return QDateTime::currentDateTime(); }
+
 void ImpostaOrologio(const QDateTime &momento) { g_orologioFisso = momento; }
 
 QString DataEmissioneStampa(const QDate &dataVisita)

@@ -10,6 +10,8 @@ namespace vorkan::core {
 // fixed at (tests, a print that must show a given day).
 QDateTime Adesso();
 QDate Oggi();
+// The system clock, never fixed: elapsed times, unique file names, audit and log stamps.
+QDateTime AdessoDiSistema();
 // Fixes the clock at that moment; an invalid moment gives the system clock back.
 void ImpostaOrologio(const QDateTime &momento);
 

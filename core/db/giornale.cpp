@@ -2,6 +2,7 @@
 
 #include "core/base/date.h"
 #include "core/base/globali.h"
+#include "core/base/orologio.h"
 #include "core/base/sistema.h"
 #include "core/db/dm_ostrel.h"
 #include "core/db/myrecordlist.h"
@@ -19,7 +20,7 @@ namespace {
 QDateTime momentoSuccessivo()
 {
     static QDateTime ultimo;
-    QDateTime adesso = QDateTime::currentDateTime();
+    QDateTime adesso = core::AdessoDiSistema();
     if (ultimo.isValid() && adesso <= ultimo)
         adesso = ultimo.addMSecs(1);
     ultimo = adesso;
@@ -48,7 +49,7 @@ TR_Giornale::TR_Giornale(TStatoRecord stato, Database *db)
 {
     SetTabella(u"GIORNALE"_qs);
     DichiaraChiavi();
-    const QDateTime adesso = QDateTime::currentDateTime();
+    const QDateTime adesso = core::AdessoDiSistema();
     m_NOM_UTE = stato == tstrInsert ? UtenteCorrente : QString();
     m_DAT_OPE = adesso.date();
     m_ORA_OPE = FormattaOraMillisecondi(adesso.time());

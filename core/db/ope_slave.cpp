@@ -2,6 +2,7 @@
 
 #include "core/base/costanti.h"
 #include "core/base/date.h"
+#include "core/base/orologio.h"
 #include "core/base/sistema.h"
 #include "core/db/dm_ostrel.h"
 #include "core/db/registro.h"
@@ -59,7 +60,7 @@ TR_Ope_Slave::TR_Ope_Slave(TStatoRecord stato)
 {
     SetTabella(u"OPE_SLAVE"_qs);
     DichiaraChiavi();
-    m_DT_OPER = QDateTime::currentDateTime();
+    m_DT_OPER = core::AdessoDiSistema();
     m_ORA_OPE = FormattaOraMillisecondi(m_DT_OPER.time());
     SetPC_SLAVE(GetNomeComputer());
 }
@@ -80,7 +81,7 @@ void ScriviOperazioneSlave(OperazioneRecord operazione, const QString &tabella, 
         TR_Ope_Slave riga(tstrInsert);
         riga.SetNOME_TABELLA(tabella);
         riga.SetKEY_SLAVE(chiave);
-        const QDateTime adesso = QDateTime::currentDateTime();
+        const QDateTime adesso = core::AdessoDiSistema();
         riga.SetDT_OPER(adesso);
         riga.SetORA_OPE(FormattaOraMillisecondi(adesso.time()));
         riga.SetTIP_OPE(quint8(operazione));

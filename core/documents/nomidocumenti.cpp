@@ -3,6 +3,7 @@
 #include "core/base/date.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/files/letturapersonalizzazioni.h"
 #include "core/files/servizifile.h"
 #include "core/identity/catalogodocumenti.h"
@@ -33,7 +34,7 @@ QString GeneraNomeDocumento(int tipo, int tipoVisita, const QString &numero, con
                             bool numeroPrima, bool stampatoIl, const QDate &oggi)
 {
     const QString titolo = GetTitoloDocumento(tipo, false, false, tipoVisita, true);
-    const QString stampato = u" STAMPATO IL "_qs + Giorno(oggi.isValid() ? oggi : QDate::currentDate());
+    const QString stampato = u" STAMPATO IL "_qs + Giorno(oggi.isValid() ? oggi : core::Oggi());
     const bool conData = !IsDataZero(dataDocumento);
     const QString del = conData ? u" DEL "_qs + Giorno(dataDocumento) : QString();
     const bool fattura = tipo == 4 || tipo == 85;

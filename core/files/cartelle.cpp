@@ -1,5 +1,6 @@
 #include "core/files/cartelle.h"
 
+#include "core/base/orologio.h"
 #include "core/db/database.h"
 #include "core/files/impostazioni.h"
 #include "core/files/letturapersonalizzazioni.h"
@@ -189,7 +190,7 @@ NomeDocumentoTemporaneo NomeTemporaneo(const QString &cartella, bool pdf)
 {
     NomeDocumentoTemporaneo n;
     n.cartella = cartella;
-    n.nome = u"documento_temporaneo"_qs + QDateTime::currentDateTime().toString(u"yyyyMMddhhmmsszzz"_qs);
+    n.nome = u"documento_temporaneo"_qs + core::AdessoDiSistema().toString(u"yyyyMMddhhmmsszzz"_qs);
     n.percorso = cartella + n.nome + (pdf ? u".PDF"_qs : GetEstensioneDocumento(0));
     return n;
 }

@@ -1,5 +1,6 @@
 #include "core/files/lanciatore.h"
 
+#include "core/base/orologio.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
 
@@ -147,7 +148,7 @@ QStringList ArgomentiFirmaPdf(const FirmaPdf &firma, const QString &pdf, const Q
 bool AvviaFirmaPdf(const FirmaPdf &firma, const QString &pdf, QString &errore)
 {
     return AvviaProgrammaImpostato(firma.percorsoProgramma,
-                                   ArgomentiFirmaPdf(firma, pdf, QDateTime::currentDateTime()), errore);
+                                   ArgomentiFirmaPdf(firma, pdf, core::AdessoDiSistema()), errore);
 }
 
 QList<ProcessoOffice> ElencaProcessiOffice()

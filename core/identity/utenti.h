@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/orologio.h"
 #include "core/db/colonne.h"
 #include "core/db/myrecordlist.h"
 #include "core/filters/filtri_tabelle_e_altri.h"
@@ -63,7 +64,7 @@ public:
     // password followed by the user name.
     Verifica VerificaPassword(const QString &password) const;
     // Remaining days of the password at that moment (see GiorniValiditaPassword).
-    int GetGiorniValiditaPassword(const QDateTime &adesso = QDateTime::currentDateTime()) const;
+    int GetGiorniValiditaPassword(const QDateTime &adesso = core::Adesso()) const;
 
     // The columns in table order. Throws fb::Error when the columns cannot be read, or
     // when a salted hash would be dropped because the table lacks its column.
@@ -114,7 +115,7 @@ struct AziendaUtente {
 // days of (modifica + giorni - adesso), truncated toward zero, plus one, counted on the
 // calendar as the clock reads. Above 0 the password is valid; 1 to 10 warn.
 int GiorniValiditaPassword(const QDateTime &modifica, int giorni,
-                           const QDateTime &adesso = QDateTime::currentDateTime());
+                           const QDateTime &adesso = core::Adesso());
 inline constexpr int GiorniAvvisoScadenzaPassword = 10;
 
 // The outcome of a login's credentials check.

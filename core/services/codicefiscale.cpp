@@ -2,6 +2,7 @@
 
 #include "core/base/date.h"
 #include "core/base/lettere.h"
+#include "core/base/orologio.h"
 #include "core/db/database.h"
 
 namespace vorkan::core {
@@ -163,7 +164,7 @@ DatiCodiceFiscale DecodificaCodiceFiscale(const QString &codice, Database *db)
 
     // Two digits up to this year's are this century; the rest the last one.
     const int anno2 = a1 * 10 + a2;
-    const int anno = anno2 + (anno2 <= QDate::currentDate().year() % 100 ? 2000 : 1900);
+    const int anno = anno2 + (anno2 <= core::Oggi().year() % 100 ? 2000 : 1900);
     int giorno = g1 * 10 + g2;
     d.sesso = giorno >= 40 ? u"F"_qs : u"M"_qs;
     if (giorno >= 40)

@@ -1,6 +1,7 @@
 #include "core/services/routine.h"
 
 #include "core/base/date.h"
+#include "core/base/orologio.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 
@@ -66,7 +67,7 @@ QString GeneraNomeTemporaneoWindows(const QString &suffisso)
     const QString cartella = GetCartellaTempWindows();
     if (cartella.isEmpty())
         return {};
-    return cartella + FormattaDataOra(u"yyyymmddhhnnsszzz"_qs, false, QDateTime::currentDateTime()) + suffisso;
+    return cartella + FormattaDataOra(u"yyyymmddhhnnsszzz"_qs, false, core::AdessoDiSistema()) + suffisso;
 }
 
 bool IsFileRecente(const QString &file, int secondi, TempiFile *tempi)
@@ -79,7 +80,7 @@ bool IsFileRecente(const QString &file, int secondi, TempiFile *tempi)
     const QDateTime creazione = nascita.isValid() && nascita < modifica ? nascita : modifica;
     if (!creazione.isValid())
         return false;
-    const QDateTime adesso = QDateTime::currentDateTime();
+    const QDateTime adesso = core::AdessoDiSistema();
     const qint64 trascorsi = std::llabs(creazione.secsTo(adesso));
     if (tempi) {
         tempi->creazione = creazione;

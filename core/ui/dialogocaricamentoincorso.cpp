@@ -1,5 +1,6 @@
 #include "core/ui/dialogocaricamentoincorso.h"
 
+#include "core/base/orologio.h"
 #include "core/ui/icone.h"
 
 #include <QCoreApplication>
@@ -88,7 +89,7 @@ void TDialogCaricamentoInCorso::Apri(int totale, const QString &testo)
         d->m_tempo->show();
     }
     d->m_corrente = 0;
-    d->m_inizio = QDateTime::currentDateTime();
+    d->m_inizio = core::AdessoDiSistema();
     d->m_trascorso.start();
     if (!testo.isEmpty())
         d->m_caricamento->setText(testo);

@@ -1,6 +1,7 @@
 #include "core/ui/f_seleziona.h"
 
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/codes/tabelle.h"
 #include "core/ui/dialogobase.h"
 #include "core/ui/f_tabelle.h"
@@ -440,7 +441,7 @@ void TF_Seleziona::PSB_SelectAllClick()
 
 void TF_Seleziona::MLChB_SelezionaDocumentiDiOggiClick(bool spuntato)
 {
-    const QDate oggi = QDate::currentDate();
+    const QDate oggi = core::Oggi();
     const QString inizio = oggi.toString(u"yyyy_MM_dd"_qs);
     const QString del = u"DEL "_qs + oggi.toString(u"ddMMyyyy"_qs);
     m_spuntando = true;

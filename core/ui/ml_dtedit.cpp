@@ -2,6 +2,7 @@
 
 #include "core/base/date.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/ui/ml_controlli.h"
 
 #include <QFocusEvent>
@@ -131,7 +132,7 @@ QDate TML_DTEdit::dataDelTesto(bool *annoQuattroCifre) const
         *annoQuattroCifre = okA && anno >= 1000;
     if (!okA || !okM || !okG)
         return {};
-    return QDate(CompletaAnno(anno, QDate::currentDate().year()), mese, giorno);
+    return QDate(CompletaAnno(anno, core::Oggi().year()), mese, giorno);
 }
 
 void TML_DTEdit::ValidaData(bool riformatta, bool mostraErrori)
@@ -139,7 +140,7 @@ void TML_DTEdit::ValidaData(bool riformatta, bool mostraErrori)
     if (Text() == DataVuota) {
         if (!m_conDateNulle) {
             messaggioDiSistema(u"ATTENZIONE! La data non può essere nulla."_qs);
-            scriviData(QDate::currentDate());
+            scriviData(core::Oggi());
             if (isVisible() && isEnabled())
                 setFocus();
         }
@@ -176,7 +177,7 @@ void TML_DTEdit::ControllaAnniFuturo(const QDate &giorno)
 {
     if (!m_checkDataMassima || m_maxAnniFuturo <= 0)
         return;
-    const int annoCorrente = QDate::currentDate().year();
+    const int annoCorrente = core::Oggi().year();
     if (giorno.year() > annoCorrente + m_maxAnniFuturo) {
         if (!m_avvisoMostrato) {
             m_avvisoMostrato = true;
@@ -210,7 +211,7 @@ void TML_DTEdit::keyPressEvent(QKeyEvent *evento)
     const Qt::KeyboardModifiers tenuti = evento->modifiers()
         & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (evento->key() == Qt::Key_F7 && tenuti == Qt::NoModifier) {
-        SetText(QDate::currentDate().toString(kFormato));
+        SetText(core::Oggi().toString(kFormato));
         QLineEdit::keyPressEvent(evento);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/esito.h"
+#include "core/base/orologio.h"
 #include "services/modellogriglia.h"
 
 #include <QDate>
@@ -30,7 +31,7 @@ struct UnioneCelle {
 struct OpzioniElencoDipendenti {
     QDate controllo;                 // next visits up to it are marked
     bool includiLicenziati = false;  // dismissed employees too
-    QDate oggi = QDate::currentDate();
+    QDate oggi = core::Oggi();
     // After each department (reparto, reparti) and employee (dipendente, dipendenti).
     std::function<void(int reparto, int reparti, int dipendente, int dipendenti)> avanzamento;
 };

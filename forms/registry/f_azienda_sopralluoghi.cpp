@@ -2,6 +2,7 @@
 
 #include "core/base/date.h"
 #include "core/base/money.h"
+#include "core/base/orologio.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
@@ -69,7 +70,7 @@ TF_Azienda_Sopralluoghi::TF_Azienda_Sopralluoghi(QWidget *parent, const records:
     setMinimumSize(480, 300);
 
     RiempiComboStabilimenti(MLCB_Stabilimento, sopralluogo.GetCOD_AZI(), true, sopralluogo.GetDatabase());
-    const QDate oggi = QDate::currentDate();
+    const QDate oggi = core::Oggi();
     MLDTE_DataSop->ImpostaData(sopralluogo.GetDAT_SOP().isValid() ? sopralluogo.GetDAT_SOP() : oggi);
     MLCB_Stabilimento->setCurrentIndex(core::CercaOggettoCombo(MLCB_Stabilimento, sopralluogo.GetCOD_STA()));
     MLM_NoteSop->setPlainText(sopralluogo.GetNOT_SOP());

@@ -5,6 +5,7 @@
 #include "core/base/date.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/db/ripristinosalvataggio.h"
 #include "core/identity/elenchiluoghi.h"
 #include "core/identity/ricerche.h"
@@ -487,7 +488,7 @@ bool TF_Dipendente::controlla(QString &righe)
     if (core::IsDataZero(MLDTE_DatAss->LeggiData())
         && core::Chiedi(u"La data assunzione non è stata inserita.\r\nVuoi impostarla alla data odierna?"_qs,
                         {core::mbNo, core::mbSi}))
-        MLDTE_DatAss->ImpostaData(QDate::currentDate());
+        MLDTE_DatAss->ImpostaData(core::Oggi());
     if (CodiceCombo(FR_Dipendente_Storico1->MLCB_Mansione) == 0
         && !core::Chiedi(u"Informazioni sulla Residenza, Mansione e/o Dottore del dipendente non impostate.\r\nVuoi "
                          u"proseguire ugualmente?"_qs,
@@ -581,7 +582,7 @@ void TF_Dipendente::aggiornaEta()
     const QDate nascita = MLDTE_DatNas->LeggiData();
     QString testo = u"Età: "_qs;
     if (!core::IsDataZero(nascita))
-        testo += QString::number(core::CalcolaAnniTraDate(nascita, QDate::currentDate())) + u" anni"_qs;
+        testo += QString::number(core::CalcolaAnniTraDate(nascita, core::Oggi())) + u" anni"_qs;
     L_Eta->setText(testo);
 }
 
@@ -628,7 +629,7 @@ void TF_Dipendente::statoScelto()
 {
     if (MLCB_StatoDip->currentText().toUpper().contains(u"LICENZ"_qs)
         && core::Chiedi(u"Vuoi impostare la data di licenziamento alla data odierna?"_qs, {core::mbSi, core::mbNo}))
-        MLDTE_DatLic->ImpostaData(QDate::currentDate());
+        MLDTE_DatLic->ImpostaData(core::Oggi());
 }
 
 void TF_Dipendente::intestazioneMansioni()
@@ -816,7 +817,7 @@ void TF_Dipendente::SB_AddStoricoClick()
     const QTableWidgetItem *primaData = ASG_DipStorico->item(0, 0);
     riga->SetCOD_DIP(m_codiceDipendente);
     riga->SetCOD_AZI(m_codiceAzienda);
-    riga->SetDAT_STO(copiata || (primaData && !primaData->text().isEmpty()) ? QDate::currentDate() : kInizioStorico);
+    riga->SetDAT_STO(copiata || (primaData && !primaData->text().isEmpty()) ? core::Oggi() : kInizioStorico);
     const int principale = riga->GetMANSION(), sec1 = riga->GetMANSION1(), sec2 = riga->GetMANSION2();
     if (!ApriStoricoDipendente(*riga, principale, sec1, sec2, m_codiceReparto, this))
         return;

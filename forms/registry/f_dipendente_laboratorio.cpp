@@ -1,6 +1,7 @@
 // The employee window's NIOSH calculator and laboratory requests.
 #include "core/base/date.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/richiestetesto.h"
@@ -25,7 +26,7 @@ void TF_Dipendente::PSB_NioshClick()
     DatiNiosh dati;
     dati.codiceDipendente = m_codiceDipendente;
     dati.codiceAzienda = m_codiceAzienda;
-    dati.eta = core::IsDataZero(nascita) ? 0 : core::CalcolaAnniTraDate(nascita, QDate::currentDate());
+    dati.eta = core::IsDataZero(nascita) ? 0 : core::CalcolaAnniTraDate(nascita, core::Oggi());
     dati.sesso = MLCB_Sesso->currentText();
     dati.nomeAzienda = records::GetNomeAziendaDaCodice(m_codiceAzienda, db);
     dati.nomeDipendente = MLE_Nominativo->text();
@@ -33,7 +34,7 @@ void TF_Dipendente::PSB_NioshClick()
     dati.provinciaNascita = MLE_ProvNas->text();
     dati.dataNascita = core::FormattaData(u"dd/mm/yyyy"_qs, true, nascita);
     // The history row valid today, the one the header shows.
-    if (records::TR_Dip_Storico *storico = m_dipendente.GetStoricoAllaData(QDate::currentDate())) {
+    if (records::TR_Dip_Storico *storico = m_dipendente.GetStoricoAllaData(core::Oggi())) {
         dati.comuneResidenza = storico->GetCOM_DIP();
         dati.provinciaResidenza = storico->GetPRO_DIP();
         dati.cap = storico->GetCAP_DIP();
@@ -51,7 +52,7 @@ void TF_Dipendente::PSB_InvioRicLabAnaClick()
             u"rientrare."_qs);
         return;
     }
-    QDate giorno = QDate::currentDate();
+    QDate giorno = core::Oggi();
     if (core::ChiediData(u"Data analisi"_qs, u"Data analisi"_qs, giorno) != core::EsitoDialogo::Confermato) {
         core::MostraMessaggio(u"Non è stata impostata la data di effettuazione degli esami"_qs, {core::mbOk},
                               core::TipoMessaggio::Errore);

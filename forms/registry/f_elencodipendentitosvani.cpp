@@ -2,6 +2,7 @@
 
 #include "core/base/apritorefile.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "core/ui/ml_dtedit.h"
@@ -42,7 +43,7 @@ TF_ElencoDipendentiTosvani::TF_ElencoDipendentiTosvani(int codiceAzienda, core::
     setAttribute(Qt::WA_DeleteOnClose);
     MLDTE_DtCtrlScadIdo = new core::TML_DTEdit(this);
     MLDTE_DtCtrlScadIdo->setObjectName(u"MLDTE_DtCtrlScadIdo"_qs);
-    MLDTE_DtCtrlScadIdo->ImpostaData(QDate::currentDate().addMonths(3));
+    MLDTE_DtCtrlScadIdo->ImpostaData(core::Oggi().addMonths(3));
     ChB_IncludiLicenziati = new QCheckBox(u"Includi Licenziati / Dimessi"_qs, this);
     ChB_IncludiLicenziati->setObjectName(u"ChB_IncludiLicenziati"_qs);
     const auto pulsante = [this](const QString &nome, const QString &testo, void (TF_ElencoDipendentiTosvani::*slot)()) {

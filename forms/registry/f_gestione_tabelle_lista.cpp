@@ -3,6 +3,7 @@
 #include "core/base/avanzamento.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/codes/tipitabella.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
@@ -322,7 +323,7 @@ void TF_Gestione_Tabelle_Lista::B_RinominaClick()
         return;
     const QString testo = esito.log.join(u"\r\n"_qs);
     const QString cartella = core::GetCartellaDesktop();
-    const QString file = PercorsoLogRinomina(cartella, esito.descrizione, QDate::currentDate());
+    const QString file = PercorsoLogRinomina(cartella, esito.descrizione, core::Oggi());
     if (file.isEmpty() || !core::SalvaTestoSuFile(testo, file)) {
         // The job roles stay as the clean-up left them: its lines go to the user instead.
         core::Errore(u"Impossibile scrivere il file di log "_qs + (file.isEmpty() ? cartella : file) + u'.', testo);

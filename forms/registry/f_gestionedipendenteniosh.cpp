@@ -1,6 +1,7 @@
 #include "forms/registry/f_gestionedipendenteniosh.h"
 
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/identity/ricerche.h"
 #include "forms/registry/stampaniosh.h"
 #include "records/company/azienda.h"
@@ -261,7 +262,7 @@ QStringList TF_GestioneDipendenteNiosh::PreparaSegnalibri() const
             u"specializzazione="_qs + intestatario.qualifica,
             u"secondaRiga="_qs + intestatario.secondaRiga,
             u"firmaDottore="_qs + dottore,
-            u"dataStampa="_qs + QDate::currentDate().toString(u"dd/MM/yyyy"_qs),
+            u"dataStampa="_qs + core::Oggi().toString(u"dd/MM/yyyy"_qs),
             u"nomeAzienda="_qs + m_dati.nomeAzienda,
             u"mansioneDipendente="_qs + m_dati.mansione,
             u"datiDipendente="_qs + m_dati.nomeDipendente + u" nato a "_qs + m_dati.comuneNascita + u" ("_qs

@@ -1,4 +1,5 @@
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/db/myrecord.h"
 #include "forms/registry/dialogoconferma.h"
 #include "forms/registry/f_reparto.h"
@@ -78,7 +79,7 @@ void TF_Reparto::SB_CopiaProDipClick()
         return;
     m_codiceReparto = m_reparto.GetCOD_REP();
     const services::EsitoCopiaProtocollo esito = services::CopiaProtocolloDipendentiReparto(
-        m_codiceAzienda, m_codiceReparto, mansione, QDate::currentDate(), m_reparto.GetDatabase());
+        m_codiceAzienda, m_codiceReparto, mansione, core::Oggi(), m_reparto.GetDatabase());
     QString testo = u"Copia protocollo terminata."_qs;
     QString dettagli;
     if (!esito.rapporto.isEmpty()) {

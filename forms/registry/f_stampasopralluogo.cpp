@@ -1,6 +1,7 @@
 #include "forms/registry/f_stampasopralluogo.h"
 
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/filters/filtri_azienda.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/campiform.h"
@@ -76,7 +77,7 @@ void TF_StampaSopralluogo::PSB_GeneraClick()
             opzioni.risparmioInchiostro = ui.MLChB_RisparmioInchiostroNoGrassetto->isChecked();
             opzioni.annoIntestazione = MLChB_StampaAnnoIntestazione->isChecked();
             opzioni.stampaFirmaAutografa = ui.MLChB_StampaFirmaAutografa->isChecked();
-            opzioni.anno = QDate::currentDate().year();
+            opzioni.anno = core::Oggi().year();
             ScriviSopralluogo(*ui.JVRE_Doc, s, GetTipoDocumento(), opzioni);
             break;
         }

@@ -4,6 +4,7 @@
 #include "core/base/costanti.h"
 #include "core/base/date.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/codes/tabelle.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
@@ -135,7 +136,7 @@ QString GeneraDocumentiLaboratorio(int codiceAzienda, int codiceDipendente, cons
     }
     records::TR_Dipendente &dipendente = *dipendenti.Elemento(0);
     core::ListaValori valori;
-    dipendente.GetValoriVisitaBreve(QDate::currentDate().toString(u"dd/MM/yyyy"_qs), {}, nomeAzienda, valori);
+    dipendente.GetValoriVisitaBreve(core::Oggi().toString(u"dd/MM/yyyy"_qs), {}, nomeAzienda, valori);
 
     const QString cartella = QDir(core::GetCartellaDesktop()).filePath(core::PulisciNomeFile(nomeAzienda));
     if (!QDir().mkpath(cartella)) {

@@ -2,6 +2,7 @@
 
 #include "core/base/apritorefile.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/documents/nomidocumenti.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/documents/ufficio.h"
@@ -54,7 +55,7 @@ void StampaNioshSuModello(RichiestaNiosh &richiesta)
     if (richiesta.file.isEmpty()) {
         const core::EsitoPercorso cartella = core::GeneraPercorsoDocumentiTipo(kTipoDocumento, d.GetCOD_AZI(), 0,
                                                                                d.GetCOD_DIP(), 0, d.GetDatabase());
-        const QString nome = core::GeneraNomeDocumento(kTipoDocumento, 0, {}, QDate::currentDate(), {}, {}, {},
+        const QString nome = core::GeneraNomeDocumento(kTipoDocumento, 0, {}, core::Oggi(), {}, {}, {},
                                                        false, false);
         richiesta.file = QFileDialog::getSaveFileName(richiesta.finestra, u"Genera documento"_qs,
                                                       (cartella.ok ? cartella.percorso : QString()) + nome

@@ -3,6 +3,7 @@
 #include "core/base/date.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/tastirapidi.h"
@@ -164,7 +165,7 @@ void TF_Visita::CaricaDatiAVideo()
         ui.L_EsportazioneVeltra->setText(!core::IsDataZero(v.GetDAT_EXP())
                                              ? u"Esportata il: "_qs + v.GetDAT_EXP().toString(u"dd/MM/yyyy"_qs)
                                              : QString());
-    ui.MLDTE_DataVis->ImpostaData(v.GetStato() == core::tstrInsert ? QDate::currentDate() : v.GetDAT_VIS());
+    ui.MLDTE_DataVis->ImpostaData(v.GetStato() == core::tstrInsert ? core::Oggi() : v.GetDAT_VIS());
     if (v.GetStato() != core::tstrUpdate)
         return;
     const auto seleziona = [](QComboBox *combo, int codice) { combo->setCurrentIndex(combo->findData(codice)); };

@@ -4,6 +4,7 @@
 #include "core/base/conversioni.h"
 #include "core/base/date.h"
 #include "core/base/interruttori.h"
+#include "core/base/orologio.h"
 #include "core/db/catalogo.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
@@ -232,7 +233,7 @@ TR_Azienda::TR_Azienda(TStatoRecord stato, Database *db)
     DichiaraChiavi();
     m_ATTIVA = true;
     if (stato == tstrInsert)
-        m_DAT_INS = QDate::currentDate();
+        m_DAT_INS = core::Oggi();
 }
 
 TR_Azienda::~TR_Azienda() = default;

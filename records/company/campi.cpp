@@ -2,6 +2,7 @@
 
 #include "core/base/date.h"
 #include "core/base/interruttori.h"
+#include "core/base/orologio.h"
 #include "records/company/registro.h"
 #include "records/settings/personalizzazioni.h"
 
@@ -169,7 +170,7 @@ std::optional<TimbroModifiche> TimbroDiScrittura(const TMyRecord &record)
         throw fb::Error(errore);
     if (!*attivo)
         return std::nullopt;
-    const QDateTime adesso = QDateTime::currentDateTime();
+    const QDateTime adesso = core::Adesso();
     return TimbroModifiche{adesso.date(), FormattaOraMillisecondi(adesso.time())};
 }
 

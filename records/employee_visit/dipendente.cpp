@@ -3,6 +3,7 @@
 #include "core/base/conversioni.h"
 #include "core/base/costanti.h"
 #include "core/base/date.h"
+#include "core/base/orologio.h"
 #include "core/filters/termini.h"
 #include "core/identity/ricerche.h"
 #include "records/company/azienda.h"
@@ -376,7 +377,7 @@ bool TR_Dipendente::IsVaccinazionePrevista(int tipo)
     } else if (LetturaFallita(proprie, "vaccinations of the employee", *this)) {
         return true;
     }
-    const int mansione = storicoAllaData(QDate::currentDate())->GetMANSION();
+    const int mansione = storicoAllaData(core::Oggi())->GetMANSION();
     if (!GetUltimoErrore().isEmpty())
         return true;
     ComandoSql c(u"SELECT COUNT(*) CONTA FROM REP_MAN_VAC WHERE COD_REP = "_qs);

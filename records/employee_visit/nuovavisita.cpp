@@ -4,6 +4,7 @@
 
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/codes/datiaggiuntivitabelle.h"
 #include "core/codes/tipitabella.h"
 #include "core/identity/ricerche.h"
@@ -291,7 +292,7 @@ bool Creazione::righeFiglie(TR_Visita &v, const TipoEsame &tipo)
         // The job role of today, whatever the visit's date.
         bool rischi = false;
         bool programma = false;
-        if (!righe.protocolloDipendente(QDate::currentDate(), rischi, programma))
+        if (!righe.protocolloDipendente(core::Oggi(), rischi, programma))
             return fallita(righe.errore);
     }
     if (tipo.urineSangue) {

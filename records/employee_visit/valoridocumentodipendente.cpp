@@ -1,5 +1,6 @@
 // The bookmark values of the documents about one employee.
 
+#include "core/base/orologio.h"
 #include "records/employee_visit/dipendente.h"
 
 #include "core/base/date.h"
@@ -20,7 +21,7 @@ namespace {
 
 QString data(const QDate &d) { return d.isValid() ? d.toString(u"dd/MM/yyyy"_qs) : QString(); }
 
-QString oggi() { return data(QDate::currentDate()); }
+QString oggi() { return data(core::Oggi()); }
 
 } // namespace
 
@@ -32,7 +33,7 @@ QString TR_Dipendente::comuneDocumento(bool comuneDottore)
 void TR_Dipendente::GetValoriVisita(const QString &dataVisita, const QString &luogo, const QString &nomeAzienda,
                                     const QString &firmaDottore, ListaValori &valori)
 {
-    TR_Dip_Storico *storico = GetStoricoAllaData(QDate::currentDate());
+    TR_Dip_Storico *storico = GetStoricoAllaData(core::Oggi());
     valori.Aggiungi(u"dataVisita"_qs, dataVisita);
     valori.Aggiungi(u"luogoVisita"_qs, luogo);
     valori.Aggiungi(u"nomeAzienda"_qs, nomeAzienda);
@@ -68,7 +69,7 @@ void TR_Dipendente::GetValoriVisita(const QString &dataVisita, const QString &lu
 void TR_Dipendente::GetValoriVisitaBreve(const QString &dataStampa, const QString &luogo, const QString &nomeAzienda,
                                          ListaValori &valori)
 {
-    TR_Dip_Storico *storico = GetStoricoAllaData(QDate::currentDate());
+    TR_Dip_Storico *storico = GetStoricoAllaData(core::Oggi());
     valori.Aggiungi(u"DataStampa"_qs, dataStampa);
     valori.Aggiungi(u"luogoVisita"_qs, luogo);
     valori.Aggiungi(u"NomeAzienda"_qs, nomeAzienda);
@@ -116,7 +117,7 @@ void TR_Dipendente::GetValoriAnagrafica(bool comuneDottore, ListaValori &valori)
     // A company that cannot be found leaves its bookmarks empty.
     const bool conAzienda = m_COD_AZI != 0 && aziende.Carica(filtro, true);
     TR_Azienda *azienda = conAzienda ? aziende.GetCorrente() : nullptr;
-    TR_Dip_Storico *storico = GetStoricoAllaData(QDate::currentDate());
+    TR_Dip_Storico *storico = GetStoricoAllaData(core::Oggi());
 
     QString residenza = storico->GetIND_DIP();
     if (!storico->GetCOM_DIP().isEmpty())

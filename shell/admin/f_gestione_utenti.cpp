@@ -2,6 +2,7 @@
 
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/db/database.h"
 #include "core/files/impostazioni.h"
 #include "core/identity/ricerche.h"
@@ -321,7 +322,7 @@ void TF_Gestione_Utenti::ConfermaNuovo()
     utente.SetNOM_UTE(nome);
     utente.SetAMM_UTE(quint8(MLCB_TipoUtente->currentData().toInt()));
     utente.SetATTIVO(MLChB_UtenteAttivo->isChecked());
-    utente.SetMOD_PSW(QDateTime::currentDateTime());
+    utente.SetMOD_PSW(core::Adesso());
     utente.SetGG_PSW(SE_GGPassword->value());
     utente.SetNOM_DOT(!MLCB_Dottore->isHidden() ? MLCB_Dottore->currentText() : QString());
     if (!utente.ImpostaPassword(password)
@@ -356,7 +357,7 @@ void TF_Gestione_Utenti::ConfermaModifica()
     bool ok = true;
     if (!password.isEmpty()) {
         ok = utente.ImpostaPassword(password);
-        utente.SetMOD_PSW(QDateTime::currentDateTime());
+        utente.SetMOD_PSW(core::Adesso());
     }
     utente.SetGG_PSW(SE_GGPassword->value());
     utente.SetNOM_DOT(!MLCB_Dottore->isHidden() ? MLCB_Dottore->currentText() : QString());

@@ -1,5 +1,6 @@
 #include "shell/settings/connessioneposta.h"
 
+#include "core/base/orologio.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
 #include "shell/settings/registro.h"
@@ -123,7 +124,7 @@ void RegistroProtocollo::Contenuto(bool inviato, size_t n)
 
 void RegistroProtocollo::Nota(const QString &riga)
 {
-    scrivi("# ", QDateTime::currentDateTime().toString(u"yyyy-MM-dd hh:mm:ss "_qs).toUtf8() + riga.toUtf8());
+    scrivi("# ", core::AdessoDiSistema().toString(u"yyyy-MM-dd hh:mm:ss "_qs).toUtf8() + riga.toUtf8());
 }
 
 struct SessionePosta::Dati {

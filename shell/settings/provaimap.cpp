@@ -1,5 +1,6 @@
 #include "shell/settings/provaimap.h"
 
+#include "core/base/orologio.h"
 #include "shell/settings/connessioneposta.h"
 
 #include <QDateTime>
@@ -96,7 +97,7 @@ QStringList LeggiElencoCartelle(const QByteArray &risposta)
 EsitoProvaImap ProvaImap(const AccountEmail &account)
 {
     EsitoProvaImap esito;
-    RegistroProtocollo registro(u"_"_qs + QDateTime::currentDateTime().toString(u"yyyyMMddhhmmss"_qs)
+    RegistroProtocollo registro(u"_"_qs + core::AdessoDiSistema().toString(u"yyyyMMddhhmmss"_qs)
                                 + u"_Imap.log"_qs);
     esito.fileLog = registro.Percorso();
     ConnessionePosta c;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/esito.h"
+#include "core/base/orologio.h"
 #include "core/identity/utenti.h"
 
 #include <QDateTime>
@@ -45,7 +46,7 @@ struct ControlloAccesso {
 // Checks the credentials on the database (opened when closed), then the user's state and
 // the password's remaining days at that moment.
 ControlloAccesso ControllaAccesso(const QString &nome, const QString &password,
-                                  const QDateTime &adesso = QDateTime::currentDateTime(), core::Database *db = nullptr);
+                                  const QDateTime &adesso = core::Adesso(), core::Database *db = nullptr);
 
 inline const QString MessaggioCredenzialiErrate = u"Il nome utente o la password non sono corretti."_qs;
 inline const QString MessaggioUtenteDisattivato = u"L'utente indicato è disattivato."_qs;
@@ -61,12 +62,12 @@ QStringList ProblemiAggiornamentoPassword(const core::TR_Utenti &utente, const Q
 // oggi; a failed save gives "Errori occorsi durante l'aggiornamento della password:"
 // and the record's error. An unknown user fails with an empty message.
 core::Esito AggiornaPassword(const QString &nome, const QString &vecchia, const QString &nuova, const QString &conferma,
-                             const QDate &oggi = QDate::currentDate(), core::Database *db = nullptr);
+                             const QDate &oggi = core::Oggi(), core::Database *db = nullptr);
 
 // Stamps the exit time into the one FILEUTEN row with a single-column UPDATE; nothing
 // when the table does not hold exactly one row. The failure stays unreported to the
 // user, as the exit goes on.
-core::Esito RegistraUscita(const QDateTime &adesso = QDateTime::currentDateTime(), core::Database *db = nullptr);
+core::Esito RegistraUscita(const QDateTime &adesso = core::Adesso(), core::Database *db = nullptr);
 
 // The companies of the database through the data module's shared query, by name.
 struct AziendaRemota {

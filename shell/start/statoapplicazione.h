@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/esito.h"
+#include "core/base/orologio.h"
 
 #include <QDateTime>
 #include <QString>
@@ -37,7 +38,7 @@ QString GetVersioneProgramma();
 // dropped).
 QString RigaInizioTraccia(const QDateTime &inizio);
 QString RigaTraccia(const QString &etichetta, const QDateTime &inizio,
-                    const QDateTime &adesso = QDateTime::currentDateTime());
+                    const QDateTime &adesso = core::Adesso());
 
 // The office-suite probe: the kept code when known; otherwise a fixed modern code when
 // LibreOffice answers "soffice --version", else the message and 0 (asked again next

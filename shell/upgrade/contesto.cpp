@@ -1,5 +1,6 @@
 #include "shell/upgrade/contesto.h"
 
+#include "core/base/orologio.h"
 #include "core/db/catalogo.h"
 #include "core/db/database.h"
 
@@ -53,7 +54,7 @@ void ContestoAggiornamento::AggiungiRiga(const QString &riga)
 
 QString ContestoAggiornamento::Trascorso() const
 {
-    const qint64 ms = qMax<qint64>(0, m_inizio.msecsTo(QDateTime::currentDateTime()));
+    const qint64 ms = qMax<qint64>(0, m_inizio.msecsTo(core::AdessoDiSistema()));
     return u"%1:%2:%3"_qs.arg(ms / 60000, 2, 10, QChar(u'0'))
         .arg((ms / 1000) % 60, 2, 10, QChar(u'0'))
         .arg(ms % 1000, 3, 10, QChar(u'0'));

@@ -1,5 +1,6 @@
 #include "shell/upgrade/nuovoarchivio.h"
 
+#include "core/base/orologio.h"
 #include "core/db/database.h"
 #include "core/files/cartelle.h"
 #include "core/files/segreti.h"
@@ -33,7 +34,7 @@ core::Esito CompletaArchivio(core::Database &db, const DatiNuovoArchivio &d)
         return core::Esito::fallito(u"Impossibile calcolare l'hash della password."_qs);
     amministratore.SetAMM_UTE(core::tuAmministratore);
     amministratore.SetATTIVO(true);
-    amministratore.SetMOD_PSW(QDate::currentDate().startOfDay());
+    amministratore.SetMOD_PSW(core::Oggi().startOfDay());
     amministratore.SetGG_PSW(kGiorniValiditaPassword);
     if (!core::SalvaRecord(&amministratore, true, false))
         return core::Esito::fallito(amministratore.GetUltimoErrore());

@@ -1,5 +1,6 @@
 #include "shell/upgrade/nuovodatabase.h"
 
+#include "core/base/orologio.h"
 #include "core/db/database.h"
 #include "core/files/luoghi.h"
 #include "records/settings/personalizzazioni.h"
@@ -102,7 +103,7 @@ Esito CreaNuovoDatabase(const QString &percorso, const OpzioniNuovoDatabase &opz
     ImpostaPercorsiElenchi(ateco, malattie);
     QStringList tempiLocali;
     try {
-        EseguiAggiornamenti(tempi ? *tempi : tempiLocali, QDateTime::currentDateTime(), &db);
+        EseguiAggiornamenti(tempi ? *tempi : tempiLocali, core::Adesso(), &db);
     } catch (...) {
         ImpostaPercorsiElenchi(atecoPrima, malattie);
         return abbandona(Esito::fallito(u"Aggiornamento del nuovo database interrotto."_qs));

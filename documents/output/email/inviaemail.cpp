@@ -1,5 +1,6 @@
 #include "documents/output/email/inviaemail.h"
 
+#include "core/base/orologio.h"
 #include "core/db/database.h"
 #include "documents/output/email/personalizzazioniemail.h"
 #include "documents/output/email/registro.h"
@@ -174,7 +175,7 @@ core::Esito InviaEmail(const QString &fileMessaggio, core::Database *db)
     std::unique_ptr<shell::RegistroProtocollo> registro;
     if (v.smtp.log)
         registro = std::make_unique<shell::RegistroProtocollo>(
-            QDateTime::currentDateTime().toString(u"yyyyMMddhhmmsszzz"_qs) + u"_Smtp.log"_qs);
+            core::AdessoDiSistema().toString(u"yyyyMMddhhmmsszzz"_qs) + u"_Smtp.log"_qs);
     shell::ConnessionePosta c;
     c.protocollo = shell::ProtocolloPosta::Smtp;
     c.server = v.smtp.server;

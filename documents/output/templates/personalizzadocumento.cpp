@@ -5,6 +5,7 @@
 #include "core/base/conversioni_visita.h"
 #include "core/base/costanti.h"
 #include "core/base/interruttori.h"
+#include "core/base/orologio.h"
 #include "core/codes/tabelle.h"
 #include "core/codes/tipitabella.h"
 #include "documents/output/office/documentoword.h"
@@ -250,7 +251,7 @@ Esito DipendentiInServizio(int azienda, Database *db, Nomi &nomi, InServizio &co
     if (!dipendenti.Carica(filtro, {}, false))
         return dipendenti.GetUltimoErrore().isEmpty() ? Esito::riuscito()
                                                       : Esito::fallito(dipendenti.GetUltimoErrore());
-    const QDate oggi = QDate::currentDate();
+    const QDate oggi = core::Oggi();
     std::vector<std::unique_ptr<TR_Dip_Storico>> storici;
     if (!dipendenti.CaricaStoriciAllaData(oggi, storici))
         return Esito::fallito(dipendenti.GetUltimoErrore());
@@ -539,7 +540,7 @@ Esito ProtocolloSanMarino56(TDocumentoWord &doc, const TRichiestaDocWord &r, Dat
     if (std::unique_ptr<TRL_Azienda> azienda = CaricaAzienda(r.codiceAzienda, db)) {
         std::unique_ptr<TRL_Reparto> reparti = CaricaReparti(r.codiceAzienda, db);
         int scritti = 0;
-        const QDate oggi = QDate::currentDate();
+        const QDate oggi = core::Oggi();
         for (int i = 0; i < reparti->Conta(); ++i) {
             TR_Reparto *rep = reparti->Elemento(i);
             if (rep->IsRepartoLicenziati())

@@ -4,6 +4,7 @@
 #include "core/base/codici.h"
 #include "core/base/costanti.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/db/giornale.h"
 #include "core/files/servizifile.h"
 #include "core/files/widgets/sceltafile.h"
@@ -125,7 +126,7 @@ TF_Bonifica_Dipendenti_E_Cartelle::TF_Bonifica_Dipendenti_E_Cartelle(const QList
 
 void TF_Bonifica_Dipendenti_E_Cartelle::BonificaNomiDipendenti()
 {
-    m_fileLog = FileLogBonificaDipendenti(QDateTime::currentDateTime());
+    m_fileLog = FileLogBonificaDipendenti(core::Adesso());
     PSB_Log->setEnabled(false);
     QString errore;
     const bool ok = shell::BonificaNomiDipendenti(

@@ -3,6 +3,7 @@
 #include "core/base/conversioni_sicure.h"
 #include "core/base/costanti.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/codes/tabelle.h"
 #include "core/files/servizifile.h"
 #include "core/filters/filtri_tabelle_e_altri.h"
@@ -193,7 +194,7 @@ void TF_BonificaTabelleBase::Avvia()
         avvisaErrori({esito.errore});
     QStringList righe = esito.righe;
     (void)core::SalvaTestoSuFile(righe.join(u'\n') + (righe.isEmpty() ? u""_qs : u"\n"_qs),
-                                 FileLogBonificaTabelle(QDateTime::currentDateTime()));
+                                 FileLogBonificaTabelle(core::Adesso()));
     {
         const QSignalBlocker b(ChLB_ManDaBonificare);
         for (int i = ChLB_ManDaBonificare->count() - 1; i >= 0; --i) {
