@@ -54,7 +54,7 @@ int ColonnaCodice(int livello)
 
 int ColonnaNome(int livello) { return livello == kLivelloAziende ? 3 : livello == kLivelloVisite ? 0 : 1; }
 
-void Informa(const QString &testo) { core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni); }
+using core::Informa;
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/notificatore.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -21,7 +23,7 @@ class TR_Visita;
 // Tests install doubles.
 namespace vorkan::main {
 
-inline const QString MessaggioFunzioneNonDisponibile = u"Funzione non ancora disponibile"_qs;
+using core::MessaggioFunzioneNonDisponibile;
 
 // A command whose window is still to come: disabled, its tip saying so; false gives the
 // command back (enabled, no tip).
