@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace vorkan::forms {
 
 using namespace costruzionevisita;
@@ -48,6 +50,23 @@ QTableWidget *GrigliaFissa(QWidget *padre, const char16_t *nome, int righe, int 
     t->horizontalHeader()->hide();
     t->verticalHeader()->hide();
     return t;
+}
+
+// A combo of a page's question list, with its caption on the left.
+struct RigaComboVisita {
+    core::TML_ComboBox **combo;
+    const char16_t *nome;
+    QString testo;
+};
+
+// The combos of the rows, one a grid row; their labels are named "L_" and the name past "MLCB_".
+void CreaRigheCombo(QWidget *padre, QGridLayout *g, std::initializer_list<RigaComboVisita> righe)
+{
+    for (const RigaComboVisita &r : righe) {
+        *r.combo = Crea<core::TML_ComboBox>(padre, QString::fromUtf16(r.nome));
+        Riga(g, Etichetta(padre, u"L_"_qs + QString::fromUtf16(r.nome).mid(5), r.testo), *r.combo);
+    }
+    g->setColumnStretch(1, 1);
 }
 
 } // namespace
@@ -264,24 +283,15 @@ void Ui_F_Visita::creaDrogheAudit()
     auto *segni = new core::TML_GroupBox(u"Segni clinici"_qs, p);
     segni->setObjectName(u"MLGB_SegniClinici"_qs);
     auto *gs = new QGridLayout(segni);
-    struct Segno {
-        core::TML_ComboBox **combo;
-        const char16_t *nome;
-        QString testo;
-    };
-    const Segno segniClinici[] = {
-        {&MLCB_ArrCon, u"MLCB_ArrCon", u"Arrossamento congiuntivale"_qs},
-        {&MLCB_VasCut, u"MLCB_VasCut", u"Vascolarizzazione cutanea"_qs},
-        {&MLCB_TreMan, u"MLCB_TreMan", u"Tremore delle mani"_qs},
-        {&MLCB_TreLin, u"MLCB_TreLin", u"Tremore della lingua"_qs},
-        {&MLCB_Epatome, u"MLCB_Epatome", u"Epatomegalia"_qs},
-        {&MLCB_LivGam, u"MLCB_LivGam", u"Livello gamma GT"_qs},
-    };
-    for (const Segno &s : segniClinici) {
-        *s.combo = Crea<core::TML_ComboBox>(segni, QString::fromUtf16(s.nome));
-        Riga(gs, Etichetta(segni, u"L_"_qs + QString::fromUtf16(s.nome).mid(5), s.testo), *s.combo);
-    }
-    gs->setColumnStretch(1, 1);
+    CreaRigheCombo(segni, gs,
+                   {
+                       {&MLCB_ArrCon, u"MLCB_ArrCon", u"Arrossamento congiuntivale"_qs},
+                       {&MLCB_VasCut, u"MLCB_VasCut", u"Vascolarizzazione cutanea"_qs},
+                       {&MLCB_TreMan, u"MLCB_TreMan", u"Tremore delle mani"_qs},
+                       {&MLCB_TreLin, u"MLCB_TreLin", u"Tremore della lingua"_qs},
+                       {&MLCB_Epatome, u"MLCB_Epatome", u"Epatomegalia"_qs},
+                       {&MLCB_LivGam, u"MLCB_LivGam", u"Livello gamma GT"_qs},
+                   });
     v->addWidget(segni);
     v->addStretch(1);
 }
@@ -291,27 +301,18 @@ void Ui_F_Visita::creaQuestionari()
     // Nasal disorders.
     QWidget *p = TS_QuestDistNasali;
     QGridLayout *g = GrigliaPagina(p);
-    struct Voce {
-        core::TML_ComboBox **combo;
-        const char16_t *nome;
-        QString testo;
-    };
-    const Voce nasali[] = {
-        {&MLCB_IntChiNas, u"MLCB_IntChiNas", u"Interventi chirurgici al naso"_qs},
-        {&MLCB_TraNasInt, u"MLCB_TraNasInt", u"Traumi nasali"_qs},
-        {&MLCB_UtiFarNas, u"MLCB_UtiFarNas", u"Uso di farmaci nasali"_qs},
-        {&MLCB_TumGenSup, u"MLCB_TumGenSup", u"Tumori delle vie aeree superiori"_qs},
-        {&MLCB_MalTesFro, u"MLCB_MalTesFro", u"Mal di testa frontale"_qs},
-        {&MLCB_PerSanNaso, u"MLCB_PerSanNaso", u"Perdite di sangue dal naso"_qs},
-        {&MLCB_RespBeneNaso, u"MLCB_RespBeneNaso", u"Difficoltà a respirare dal naso"_qs},
-        {&MLCB_SenMenoOdori, u"MLCB_SenMenoOdori", u"Sente meno gli odori"_qs},
-        {&MLCB_SenFormicolii, u"MLCB_SenFormicolii", u"Sente formicolii al naso"_qs},
-    };
-    for (const Voce &n : nasali) {
-        *n.combo = Crea<core::TML_ComboBox>(p, QString::fromUtf16(n.nome));
-        Riga(g, Etichetta(p, u"L_"_qs + QString::fromUtf16(n.nome).mid(5), n.testo), *n.combo);
-    }
-    g->setColumnStretch(1, 1);
+    CreaRigheCombo(p, g,
+                   {
+                       {&MLCB_IntChiNas, u"MLCB_IntChiNas", u"Interventi chirurgici al naso"_qs},
+                       {&MLCB_TraNasInt, u"MLCB_TraNasInt", u"Traumi nasali"_qs},
+                       {&MLCB_UtiFarNas, u"MLCB_UtiFarNas", u"Uso di farmaci nasali"_qs},
+                       {&MLCB_TumGenSup, u"MLCB_TumGenSup", u"Tumori delle vie aeree superiori"_qs},
+                       {&MLCB_MalTesFro, u"MLCB_MalTesFro", u"Mal di testa frontale"_qs},
+                       {&MLCB_PerSanNaso, u"MLCB_PerSanNaso", u"Perdite di sangue dal naso"_qs},
+                       {&MLCB_RespBeneNaso, u"MLCB_RespBeneNaso", u"Difficoltà a respirare dal naso"_qs},
+                       {&MLCB_SenMenoOdori, u"MLCB_SenMenoOdori", u"Sente meno gli odori"_qs},
+                       {&MLCB_SenFormicolii, u"MLCB_SenFormicolii", u"Sente formicolii al naso"_qs},
+                   });
 
     // Display-screen questionnaire: the fixed rows and columns hold the headers.
     auto *v = new QVBoxLayout(TS_Quest_VDT);
