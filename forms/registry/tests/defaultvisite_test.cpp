@@ -150,12 +150,17 @@ TEST_F(DefaultVisite, NormalFindingsAreSavedIntoOneRow)
             t.Esegui(u"INSERT INTO NORMOPATOLOGIE (APP_CAR, ALTRO) VALUES ('cuore %1', 'altro')"_qs.arg(i));
         TF_Gestione_Normopatologie f;
         ASSERT_TRUE(f.Carica());
-        EXPECT_EQ(f.MemoDi(u"MLM_Cardiovascolare"_qs)->toPlainText(), righe ? u"cuore 0"_qs : QString());
+        // The table has no key, so of two rows either may be the one shown; the one shown is kept.
+        const QString mostrata = f.MemoDi(u"MLM_Cardiovascolare"_qs)->toPlainText();
+        if (righe == 2)
+            EXPECT_TRUE(mostrata == u"cuore 0"_qs || mostrata == u"cuore 1"_qs) << mostrata.toStdString();
+        else
+            EXPECT_EQ(mostrata, righe ? u"cuore 0"_qs : QString());
         f.MemoDi(u"MLM_Organi_Ipocondriaci"_qs)->setPlainText(u"fegato nella norma"_qs);
         f.I_Conferma->click();
         EXPECT_EQ(f.result(), QDialog::Accepted);
         EXPECT_EQ(Righe(u"SELECT APP_CAR, APP_IPO, ALTRO FROM NORMOPATOLOGIE"_qs),
-                  righe ? u"cuore 0,fegato nella norma,altro"_qs : u",fegato nella norma,"_qs);
+                  righe ? mostrata + u",fegato nella norma,altro"_qs : u",fegato nella norma,"_qs);
     }
 }
 
