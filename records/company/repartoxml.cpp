@@ -213,8 +213,9 @@ std::unique_ptr<TR_Reparto> TR_Reparto::LeggiXML(const pugi::xml_node &reparto, 
 {
     auto r = std::make_unique<TR_Reparto>(tstrInsert, db);
     QString errore;
-    // No code-table code among the department's values: nothing to fail.
-    (void)LeggiColonneXML(reparto, *r, errore);
+    // No code-table code among the department's values: only a number out of range fails.
+    if (!LeggiColonneXML(reparto, *r, errore))
+        r->SetUltimoErrore(errore);
     r->SetCOD_REP(leggiCodice ? r->m_COD_REP : 0);
     r->m_COD_AZI = codiceAzienda;
     r->m_COD_STA = CodiceStabilimento(codiceAzienda, TestoFiglioXML(reparto, "stabilimento"), db, r.get());
