@@ -317,6 +317,23 @@ TEST_F(SegnalibriIdoneita, MissingRecordsGiveEmptyValuesInAFullList)
     }
 }
 
+TEST_F(SegnalibriIdoneita, AJobChangeNamesTheRolesBeforeAndAfter)
+{
+    // Carrellista until five days before the visit, then magazziniere on night shifts.
+    t.Esegui(u"UPDATE DIP_STORICO SET MANSION = 2;"
+             "INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION, TIP_LAV, ULT_DES_MAN)"
+             " VALUES (50, 7, '03/10/2025', 1, 1, 'turni notturni');"
+             "UPDATE VISITE SET TIP_PER = 2 WHERE COD_VIS = 120"_qs);
+    const core::ListaValori l = Popola();
+    EXPECT_EQ(l.Valore(u"tipologiaVisitaMedica"_qs),
+              u"Visita Medica Periodica per cambio mansione da CARRELLISTA a MAGAZZINIERE nel reparto Magazzino,"_qs);
+    EXPECT_EQ(l.Valore(u"mansioneDipendente"_qs), u"MAGAZZINIERE turni notturni"_qs);
+    EXPECT_EQ(l.Valore(u"ulterioreDescrizioneMansione"_qs), u"turni notturni"_qs);
+    // Another reason keeps the visit's roles alone.
+    t.Esegui(u"UPDATE VISITE SET TIP_PER = 1 WHERE COD_VIS = 120"_qs);
+    EXPECT_EQ(Popola().Valore(u"mansioneDipendente"_qs), u"MAGAZZINIERE"_qs);
+}
+
 TEST_F(SegnalibriIdoneita, ThePreviousVisitIsTheVisitOfComparison)
 {
     EXPECT_EQ(Popola().Valore(u"dataVisitaMedicaPrecedente"_qs), u"10/03/2024"_qs);
