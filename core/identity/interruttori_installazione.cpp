@@ -120,6 +120,13 @@ constexpr Definizione kDefinizioni[] = {
     {I::VarianteRicorsoCorpo9, u"VarianteRicorsoCorpo9", Confronto::Nessuno},
     {I::VarianteFirmaMedicoRientrata, u"VarianteFirmaMedicoRientrata", Confronto::Nessuno},
     {I::VarianteConsensoSenzaCopiaDocumentazione, u"VarianteConsensoSenzaCopiaDocumentazione", Confronto::Nessuno},
+    {I::VarianteMansioneEstesa, u"VarianteMansioneEstesa", Confronto::Nessuno},
+    {I::VarianteScadenzaGiorniIdoneita, u"VarianteScadenzaGiorniIdoneita", Confronto::Nessuno},
+    {I::VarianteAccertamentiConPeriodicita, u"VarianteAccertamentiConPeriodicita", Confronto::Nessuno},
+    {I::VarianteIdoneitaTossicologica, u"VarianteIdoneitaTossicologica", Confronto::Nessuno},
+    {I::VarianteAccertamentiDaEsamiRecenti, u"VarianteAccertamentiDaEsamiRecenti", Confronto::Nessuno},
+    {I::VarianteDataAntitetanica, u"VarianteDataAntitetanica", Confronto::Nessuno},
+    {I::VarianteRepartoComeSede, u"VarianteRepartoComeSede", Confronto::Nessuno},
     {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");
