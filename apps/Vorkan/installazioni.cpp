@@ -12,6 +12,7 @@
 #include "forms/visit/apertura.h"
 #include "forms/visit/f_cambiarepartoazienda.h"
 #include "forms/visit/f_nuovavisita.h"
+#include "forms/visit/f_visitanuovamultipla.h"
 #include "instruments/accessotesserepcsc.h"
 #include "instruments/scanner.h"
 #include "main/finestredavenire.h"
@@ -68,6 +69,23 @@ public:
     }
 };
 
+// The multiple-visit dialog of forms/visit: mode 1 by protocol, 2 by the stored defaults.
+class VisiteMultipleMain final : public main::VisiteMultiple
+{
+public:
+    void ApriPerDipendente(int modo, int azienda, int dipendente, const QString &dottore) override
+    {
+        if (modo == 1)
+            forms::ApriVisitaNuovaMultiplaProtocollo(azienda, dipendente, dottore);
+        else if (modo == 2)
+            forms::ApriVisitaNuovaMultiplaDefault(azienda, dipendente, dottore);
+    }
+    void ApriPerDipendenti(int azienda, const QList<int> &dipendenti, const QString &dottore) override
+    {
+        (void)forms::ApriVisitaNuovaMultiplaDipendenti(azienda, dipendenti, dottore);
+    }
+};
+
 } // namespace
 
 // The windows still to come install their plug-ins here as they land: the shipped
@@ -102,6 +120,8 @@ void InstallaComponenti()
     main::RegistraDialogoNuovaVisita(&nuovaVisita);
     static CambioRepartoAziendaMain cambioRepartoAzienda;
     main::RegistraCambioRepartoAzienda(&cambioRepartoAzienda);
+    static VisiteMultipleMain visiteMultiple;
+    main::RegistraVisiteMultiple(&visiteMultiple);
     static CompositoreCertificato certificato;
     forms::RegistraCompositoreCertificatoIdoneita(&certificato);
 }

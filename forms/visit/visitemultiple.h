@@ -13,12 +13,15 @@
 #include <QStringList>
 
 namespace vorkan::core {
+class Avanzamento;
 class Database;
-}
+} // namespace vorkan::core
 
 namespace vorkan::forms {
 
 inline const QString kVisitaMedicaMultipla = u"VISITA MEDICA"_qs;
+// The dates of the grid's cells.
+inline const QString kFormatoDataMultipla = u"dd/MM/yyyy"_qs;
 
 // One row of the grid, one column a member.
 struct RigaVisitaMultipla {
@@ -86,9 +89,9 @@ struct EsitoVisiteRighe {
 // when asked ("ANNUALE" rows always), and links every other visit of the batch to its
 // medical visit in VIS_ACC_INT. Any failure keeps nothing of the batch. After the commit
 // the company's last-visit date takes the medical visit's date. An empty doctor is the
-// company's signing doctor.
+// company's signing doctor. The progress display given advances by one a row.
 EsitoVisiteRighe CreaVisiteRighe(int azienda, int dipendente, const QString &dottore,
                                  const QList<RigaVisitaMultipla> &righe, bool applicaDovuta,
-                                 core::Database *db = nullptr);
+                                 core::Database *db = nullptr, core::Avanzamento *avanzamento = nullptr);
 
 } // namespace vorkan::forms

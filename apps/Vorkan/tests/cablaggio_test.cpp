@@ -32,13 +32,11 @@ const QStringList kPlugInDaVenire{
     u"StampaDocumentiVisita"_qs, // the print dispatcher of the visit
     u"StrumentiVisita"_qs,     // the instrument buttons of the visit
     u"StampaDocumento"_qs,     // the print dispatcher of the lists
-    u"VisiteMultiple"_qs,      // the multiple-visit dialog
 };
 
 // The commands disabled because their windows are still to come.
 const QStringList kComandiMainDaVenire{
     u"PSB_ImportExport"_qs,
-    u"PSB_VisitaMultiplaVisite"_qs,    u"PSB_VisiteMultipleDipendenti"_qs,
 };
 const QStringList kComandiPannelloDaVenire{
     u"MI_Bonifica10"_qs, // the health-report data check
