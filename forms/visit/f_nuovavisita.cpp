@@ -149,26 +149,15 @@ bool TF_NuovaVisita::Prepara(int azienda, int dipendente, const QString &dottore
     m_azienda = azienda;
     m_dipendente = dipendente;
     m_dottore = dottore;
-    m_impostazioni = records::CaricaPersonalizzazioni(m_db);
-    if (!m_impostazioni) {
-        Informa(u"Impostazioni dello studio non leggibili."_qs);
+    AvvioNuovaVisita avvio;
+    if (!AvviaNuovaVisita(dipendente, dataVisita, avvio, m_db))
         return false;
-    }
+    m_impostazioni = std::move(avvio.impostazioni);
+    m_dataPreimpostata = avvio.dataPreimpostata;
+    m_programma = avvio.periodicita;
     SB_AddEsame->setVisible(IsModificaTabelleConsentita());
-    m_dataPreimpostata = m_impostazioni->GetMAN_DAT_ULT_VIS();
-    MLDTE_DataVis->ImpostaData(m_dataPreimpostata ? dataVisita : Oggi());
-
-    // The programme at the preset date; an employee that cannot be read marks nothing.
-    ProgrammaNuovaVisita programma;
-    if (const Esito letto =
-            LeggiProgrammaNuovaVisita(dipendente, MLDTE_DataVis->LeggiData(), false, programma, m_db);
-        !letto)
-        qCWarning(registroVisita).noquote() << "programme of employee" << dipendente << "not read:" << letto.messaggio;
-    QStringList marcati;
-    for (const RigaProgramma &r : std::as_const(programma.righe)) {
-        m_programma.append({r.esame, r.scadenza});
-        marcati << r.esame;
-    }
+    MLDTE_DataVis->ImpostaData(avvio.data);
+    const QStringList &marcati = avvio.esami;
 
     const QSignalBlocker bloccoEsame(MLCB_Esame);
     TRL_Esame esami(m_db);
@@ -308,15 +297,57 @@ void TF_NuovaVisita::I_ConfermaClick()
     accept();
 }
 
-bool TF_NuovaVisita::CreaVisita(int &codiceNuovo, QDate &dataVisita)
+bool AvviaNuovaVisita(int dipendente, const QDate &dataChiamante, AvvioNuovaVisita &avvio, Database *db)
+{
+    avvio.impostazioni = records::CaricaPersonalizzazioni(db);
+    if (!avvio.impostazioni) {
+        Informa(u"Impostazioni dello studio non leggibili."_qs);
+        return false;
+    }
+    avvio.dataPreimpostata = avvio.impostazioni->GetMAN_DAT_ULT_VIS();
+    avvio.data = avvio.dataPreimpostata ? dataChiamante : Oggi();
+    // An employee that cannot be read marks nothing.
+    ProgrammaNuovaVisita programma;
+    if (const Esito letto = LeggiProgrammaNuovaVisita(dipendente, avvio.data, false, programma, db); !letto)
+        qCWarning(registroVisita).noquote() << "programme of employee" << dipendente << "not read:" << letto.messaggio;
+    for (const RigaProgramma &r : std::as_const(programma.righe)) {
+        avvio.programma.append({r.esame, r.codiceScadenza});
+        avvio.esami << r.esame;
+        avvio.periodicita.append({r.esame, r.scadenza});
+    }
+    return true;
+}
+
+QString DottoreDellaVisita(int azienda, const QString &dottore, Database *db)
+{
+    if (!dottore.isEmpty())
+        return dottore;
+    QString nome, secondo, telefono;
+    int sesso = 0;
+    records::CaricaDatiDottoreAzienda(azienda, nome, secondo, telefono, sesso, db);
+    return nome;
+}
+
+bool CreaVisitaConfermata(records::ParametriNuovaVisita p, bool dataPreimpostata, bool alzaUltimaVisita,
+                          QDate &dataVisita, int &codiceNuovo, Database *db)
 {
     codiceNuovo = 0;
-    QString dottore = m_dottore;
-    if (dottore.isEmpty()) {
-        QString secondo, telefono;
-        int sesso = 0;
-        records::CaricaDatiDottoreAzienda(m_azienda, dottore, secondo, telefono, sesso, m_db);
-    }
+    p.dottore = DottoreDellaVisita(p.codiceAzienda, p.dottore, db);
+    if (p.codiceEsame == 0 || p.codiceScadenza == 0 || !p.dataVisita.isValid())
+        return false; // the confirmation refuses these; no visit without them
+    const bool creata = records::CreaNuovaVisita(p, codiceNuovo, db);
+    if (dataPreimpostata)
+        dataVisita = p.dataVisita;
+    // Raised only after a stored visit: a failed creation changes no summary.
+    if (creata && alzaUltimaVisita)
+        if (const records::DataRiepilogo r = records::AggiornaDataUltimaVisitaAzienda(p.codiceAzienda, false, p.dataVisita, db);
+            !r)
+            Informa(u"Data ultima visita dell'azienda non aggiornata."_qs, r.errore);
+    return creata;
+}
+
+bool TF_NuovaVisita::CreaVisita(int &codiceNuovo, QDate &dataVisita)
+{
     records::ParametriNuovaVisita p;
     p.conGiudizio = m_visitaMedica;
     p.codiceAzienda = m_azienda;
@@ -329,21 +360,10 @@ bool TF_NuovaVisita::CreaVisita(int &codiceNuovo, QDate &dataVisita)
     p.motivo = MLE_AltroMotivoVisita->isVisibleTo(this) ? MLE_AltroMotivoVisita->text() : QString();
     p.dataVisita = MLDTE_DataVis->LeggiData();
     p.descrizioneEsame = DescrizioneEsame();
-    p.dottore = dottore;
+    p.dottore = m_dottore;
     p.copia = MLChB_Duplica->isChecked();
-    if (p.codiceEsame == 0 || p.codiceScadenza == 0 || !p.dataVisita.isValid())
-        return false; // the confirmation refuses these; no visit without them
-    const bool creata = records::CreaNuovaVisita(p, codiceNuovo, m_db);
-    if (m_dataPreimpostata)
-        dataVisita = p.dataVisita;
-    // Raised only after a stored visit: a failed creation changes no summary.
-    if (creata && MLCB_Esame->currentText().contains(kVisitaMedica)) {
-        if (const records::DataRiepilogo r =
-                records::AggiornaDataUltimaVisitaAzienda(m_azienda, false, p.dataVisita, m_db);
-            !r)
-            Informa(u"Data ultima visita dell'azienda non aggiornata."_qs, r.errore);
-    }
-    return creata;
+    return CreaVisitaConfermata(p, m_dataPreimpostata, MLCB_Esame->currentText().contains(kVisitaMedica), dataVisita,
+                                codiceNuovo, m_db);
 }
 
 bool ApriNuovaVisita(int azienda, int dipendente, const QString &dottore, QDate &data, int &codiceNuovo,

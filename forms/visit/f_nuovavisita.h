@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -26,7 +27,8 @@ class TML_Edit;
 
 namespace vorkan::records {
 class TR_Personalizzazioni;
-}
+struct ParametriNuovaVisita;
+} // namespace vorkan::records
 
 namespace vorkan::forms {
 
@@ -102,6 +104,30 @@ private:
 // doctor's name stores the company's signing doctor.
 [[nodiscard]] bool ApriNuovaVisita(int azienda, int dipendente, const QString &dottore, QDate &data, int &codiceNuovo,
                                    QWidget *parent = nullptr, core::Database *db = nullptr);
+
+// What both new-visit dialogs start from: the practice settings, whether the caller's date
+// is kept (MAN_DAT_ULT_VIS) and the date to show, and the employee's programme at that
+// date (empty when he cannot be read). False, with the reason told, without the settings.
+struct AvvioNuovaVisita {
+    std::unique_ptr<records::TR_Personalizzazioni> impostazioni;
+    bool dataPreimpostata = false;
+    QDate data;
+    QList<QPair<QString, int>> programma; // exam description and the programme's periodicity code
+    QStringList esami;                    // the programme's exam descriptions
+    QList<QPair<QString, QString>> periodicita; // exam description and periodicity description
+};
+[[nodiscard]] bool AvviaNuovaVisita(int dipendente, const QDate &dataChiamante, AvvioNuovaVisita &avvio,
+                                    core::Database *db);
+
+// The doctor's name given, or else the company's signing doctor.
+QString DottoreDellaVisita(int azienda, const QString &dottore, core::Database *db);
+
+// The creation after a new-visit dialog was confirmed: an empty doctor's name (p.dottore)
+// is the company's signing doctor; no visit without exam, periodicity and date; the
+// confirmed date goes back into `dataVisita` when it was preset; the company's last-visit
+// date rises (alzaUltimaVisita) only after a stored visit. True when stored.
+[[nodiscard]] bool CreaVisitaConfermata(records::ParametriNuovaVisita p, bool dataPreimpostata, bool alzaUltimaVisita,
+                                        QDate &dataVisita, int &codiceNuovo, core::Database *db);
 
 // Whether a periodicity text joins two periodicities ("biennale" with "quinquennale",
 // "triennale" with "sessennale"), in any letter case.

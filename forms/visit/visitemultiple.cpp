@@ -13,7 +13,6 @@
 #include "forms/visit/f_nuovavisita.h"
 #include "forms/visit/programmanuovavisita.h"
 #include "forms/visit/registro.h"
-#include "records/company/azienda.h"
 #include "records/company/predefiniti.h"
 #include "records/company/riepilogoazienda.h"
 #include "records/employee_visit/nuovavisita.h"
@@ -256,12 +255,7 @@ EsitoVisiteRighe CreaVisiteRighe(int azienda, int dipendente, const QString &dot
         qCWarning(registroVisita).noquote() << "visits of employee" << dipendente << "not created:" << errore;
         return esito;
     };
-    QString firma = dottore;
-    if (firma.isEmpty()) {
-        QString secondo, telefono;
-        int sesso = 0;
-        records::CaricaDatiDottoreAzienda(azienda, firma, secondo, telefono, sesso, db);
-    }
+    const QString firma = DottoreDellaVisita(azienda, dottore, db);
     QHash<int, QDate> ultime;
     if (applicaDovuta)
         if (const Esito e = UltimeVisitePerEsame(dipendente, ultime, db); !e)
