@@ -1,4 +1,5 @@
 #include "core/base/orologio.h"
+#include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visitanuovamultipla.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "forms/visit/visitemultiple.h"
@@ -6,6 +7,7 @@
 #include "tests/support/registratoreavanzamento.h"
 
 #include <QPushButton>
+#include <QToolButton>
 #include <QTableWidget>
 
 using namespace vorkan;
@@ -279,6 +281,23 @@ TEST_F(VisiteMultiple, GridShowsTheRowsAndRefusesDuplicaWithoutAPreviousVisit)
     EXPECT_FALSE(d.Righe()[ecg].duplica);
     EXPECT_EQ(messaggi.Testi().last(),
               u"Non è possibile duplicare la visita perchè non ne è presente una precedente dello stesso tipo."_qs);
+
+    // A date picked by double click goes to every row on "Si".
+    {
+        messaggi.ImpostaRisposta(core::mbSi);
+        const auto data = test::QuandoModale([](QWidget *w) {
+            if (auto *campo = w->findChild<core::TML_DTEdit *>(u"MLDT_Data"_qs)) {
+                campo->ImpostaData(QDate(2025, 6, 20));
+                w->findChild<QToolButton *>(u"PSB_Salva"_qs)->click();
+            }
+        });
+        d.ASG_VisiteDblClickCell(medica, TF_VisitaNuovaMultipla::ColData);
+        messaggi.ImpostaRisposta(0);
+    }
+    for (int r = 0; r < g->rowCount(); ++r)
+        EXPECT_EQ(d.Righe()[r].data, u"20/06/2025"_qs);
+    EXPECT_EQ(g->item(ecg, TF_VisitaNuovaMultipla::ColData)->text(), u"20/06/2025"_qs);
+    EXPECT_EQ(messaggi.Testi().last(), u"Vuoi riportare la data anche sulle altre visite?"_qs);
 
     // A double click on the type of an exam that is not the medical visit does nothing;
     // an incomplete row keeps the dialog open with its lines as details.
