@@ -26,22 +26,17 @@ namespace {
 // The plug-ins whose windows are still to come.
 const QStringList kPlugInDaVenire{
     u"CalendarioScadenze"_qs,  // the visit-deadline calendar
-    u"CambioRepartoAzienda"_qs, // the employee move dialog
-    u"DialogoNuovaVisita"_qs,  // the new-visit dialog
     u"FinestraGrafico"_qs,     // the statistics chart window
     u"FinestraPreventivi"_qs,  // the quotes window
     u"SalvataggioVisita"_qs,   // the visit's save with its field maps
     u"StampaDocumentiVisita"_qs, // the print dispatcher of the visit
     u"StrumentiVisita"_qs,     // the instrument buttons of the visit
     u"StampaDocumento"_qs,     // the print dispatcher of the lists
-    u"VisiteMultiple"_qs,      // the multiple-visit dialog
 };
 
 // The commands disabled because their windows are still to come.
 const QStringList kComandiMainDaVenire{
-    u"PSB_CambiaAziendaDipendente"_qs, u"PSB_CambiaRepartoDipendente"_qs, u"PSB_ImportExport"_qs,
-    u"PSB_NuovaVisita"_qs,
-    u"PSB_VisitaMultiplaVisite"_qs,    u"PSB_VisiteMultipleDipendenti"_qs,
+    u"PSB_ImportExport"_qs,
 };
 const QStringList kComandiPannelloDaVenire{
     u"MI_Bonifica10"_qs, // the health-report data check
