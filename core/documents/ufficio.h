@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/esito.h"
+#include "core/documents/ultimofile.h"
 
 #include <QList>
 #include <QString>
@@ -79,5 +80,34 @@ public:
 // Installs the implementation; nullptr restores the default, which fails every call.
 void ImpostaModelliUfficio(ModelliUfficio *modelli);
 ModelliUfficio &GetModelliUfficio();
+
+// The form a produced document takes, as the save-document dialog chooses it.
+enum class TipoFormatoDoc : quint8 {
+    Nessuno = 0,
+    Ufficio = 1,       // the office suite's document
+    Pdf = 2,
+    PdfFea = 3,        // for the FEA signing program
+    PdfSignPro = 4,    // for SignPro
+    PdfFirmaCerta = 5, // signed with FirmaCerta
+};
+
+// How the code below the office layer hands a finished document on: shown (or given to
+// the signing program its kind names) and printed.
+class ConsegnaDocumenti
+{
+public:
+    virtual ~ConsegnaDocumenti() = default;
+    // The document shown, or signed as the kind says; the owner names the document handed
+    // to a terminal server's signing folder. Every obstacle is told to the user.
+    virtual void AnteprimaDocumento(const QString &percorso, TipoFormatoDoc tipo, TipologiaUltimoFile tipologia,
+                                    qint64 codice) = 0;
+    // The document printed without showing it; a failure is told.
+    virtual void StampaFileDocumento(const QString &percorso) = 0;
+};
+
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraConsegnaDocumenti(ConsegnaDocumenti *implementazione);
+// The installed implementation, or nullptr when none is.
+ConsegnaDocumenti *GetConsegnaDocumenti();
 
 } // namespace vorkan::core

@@ -1,6 +1,7 @@
 #include "documents/output/office/ufficiolibreoffice.h"
 
 #include "core/documents/ufficio.h"
+#include "documents/output/office/anteprima.h"
 #include "documents/output/office/cacheprototipi.h"
 #include "documents/output/office/griglieufficio.h"
 #include "documents/output/office/libreoffice.h"
@@ -37,6 +38,17 @@ public:
     {
         return InviaAllaStampante(documento, titolo, stampante);
     }
+};
+
+class ConsegnaLibreOffice final : public core::ConsegnaDocumenti
+{
+public:
+    void AnteprimaDocumento(const QString &percorso, core::TipoFormatoDoc tipo, core::TipologiaUltimoFile tipologia,
+                            qint64 codice) override
+    {
+        documents::AnteprimaDocumento(percorso, tipo, tipologia, codice);
+    }
+    void StampaFileDocumento(const QString &percorso) override { documents::StampaFileDocumento(percorso); }
 };
 
 class GriglieFileLocali final : public core::GriglieUfficio
@@ -81,6 +93,8 @@ public:
     }
 };
 
+ConsegnaLibreOffice g_consegna;
+
 } // namespace
 
 void InstallaUfficioLibreOffice()
@@ -91,6 +105,7 @@ void InstallaUfficioLibreOffice()
     core::ImpostaUfficioDocumenti(&ufficio);
     core::ImpostaGriglieUfficio(&griglie);
     core::ImpostaModelliUfficio(&modelli);
+    core::RegistraConsegnaDocumenti(&g_consegna);
 }
 
 } // namespace vorkan::documents
