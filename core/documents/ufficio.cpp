@@ -72,6 +72,7 @@ UfficioDocumenti *g_ufficio = nullptr;
 GriglieAssenti g_griglieAssenti;
 GriglieUfficio *g_griglie = nullptr;
 ConsegnaDocumenti *g_consegna = nullptr;
+EditorUfficio *g_editor = nullptr;
 
 } // namespace
 
@@ -90,5 +91,9 @@ ModelliUfficio &GetModelliUfficio() { return g_modelli ? *g_modelli : g_modelliA
 void RegistraConsegnaDocumenti(ConsegnaDocumenti *implementazione) { g_consegna = implementazione; }
 
 ConsegnaDocumenti *GetConsegnaDocumenti() { return g_consegna; }
+
+void RegistraEditorUfficio(EditorUfficio *implementazione) { g_editor = implementazione; }
+
+EditorUfficio *GetEditorUfficio() { return g_editor; }
 
 } // namespace vorkan::core

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAbstractItemModel;
+class QTextDocument;
 
 // How the document code below the office layer converts a document to PDF and prints
 // it. The office layer installs its implementation at start; tests install a recorder.
@@ -80,6 +81,39 @@ public:
 // Installs the implementation; nullptr restores the default, which fails every call.
 void ImpostaModelliUfficio(ModelliUfficio *modelli);
 ModelliUfficio &GetModelliUfficio();
+
+// The editor's rich text as a document on the base template: what its builder is given.
+struct DocumentoEditor {
+    const QTextDocument *documento = nullptr;
+    // A document filed for its owner: listed for protection while GEST_DOC_CRY is on.
+    bool salvataggio = false;
+    bool messaggio = false;      // the success is told
+    bool nuovoDocumento = false; // a blank document
+    bool usaPrototipo = false;   // a copy of the template, which wins over a blank one
+    QString cartella;            // with its trailing '/'
+    QString nome;                // without extension
+    QString prototipo;           // empty: "documento_base" of the templates folder
+    bool svuotaPiePagina = false;
+    bool pdf = false;
+};
+
+// How the print-option windows below the office layer write their editor's document.
+class EditorUfficio
+{
+public:
+    virtual ~EditorUfficio() = default;
+    // A DOCX (or its PDF) in the request's folder under its name, the letterhead margins of
+    // the practice settings applied; percorso names the file written.
+    virtual Esito GeneraDocWord_Da_JVRE(const DocumentoEditor &richiesta, QString &percorso) = 0;
+    // The same as ODT (or its PDF) on the OpenOffice base template; the file's name loses
+    // its apostrophes.
+    virtual Esito GeneraDocOpenOffice_Da_JVRE(const DocumentoEditor &richiesta, QString &percorso) = 0;
+};
+
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraEditorUfficio(EditorUfficio *implementazione);
+// The installed implementation, or nullptr when none is.
+EditorUfficio *GetEditorUfficio();
 
 // The form a produced document takes, as the save-document dialog chooses it.
 enum class TipoFormatoDoc : quint8 {

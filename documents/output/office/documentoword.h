@@ -81,4 +81,8 @@ private:
     TPacchetto m_pacchetto;
 };
 
+// A paragraph holding an empty bookmark, before prima (null: before the last section's
+// properties).
+pugi::xml_node ParagrafoSegnalibro(TDocumentoWord &word, pugi::xml_node prima, const QString &nome);
+
 } // namespace vorkan::documents

@@ -243,22 +243,6 @@ pugi::xml_node AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const
     return tbl;
 }
 
-// A paragraph holding an empty bookmark, before prima (null: before the last section's
-// properties).
-pugi::xml_node ParagrafoSegnalibro(TDocumentoWord &word, pugi::xml_node prima, const QString &nome)
-{
-    pugi::xml_node corpo = word.Corpo();
-    if (!prima)
-        prima = corpo.child("w:sectPr");
-    pugi::xml_node p = prima ? corpo.insert_child_before("w:p", prima) : corpo.append_child("w:p");
-    const int id = word.NuovoIdSegnalibro();
-    pugi::xml_node inizio = p.append_child("w:bookmarkStart");
-    inizio.append_attribute("w:id") = id;
-    inizio.append_attribute("w:name") = nome.toUtf8().constData();
-    p.append_child("w:bookmarkEnd").append_attribute("w:id") = id;
-    return p;
-}
-
 // The node after the paragraph of Bookmark1; null when the body has no such bookmark.
 pugi::xml_node DopoBookmark1(pugi::xml_node corpo, bool &trovato)
 {
@@ -325,6 +309,20 @@ Esito SalvaGriglia(TDocumentoWord &word, const QString &file, bool pdf, bool mes
 }
 
 } // namespace
+
+pugi::xml_node ParagrafoSegnalibro(TDocumentoWord &word, pugi::xml_node prima, const QString &nome)
+{
+    pugi::xml_node corpo = word.Corpo();
+    if (!prima)
+        prima = corpo.child("w:sectPr");
+    pugi::xml_node p = prima ? corpo.insert_child_before("w:p", prima) : corpo.append_child("w:p");
+    const int id = word.NuovoIdSegnalibro();
+    pugi::xml_node inizio = p.append_child("w:bookmarkStart");
+    inizio.append_attribute("w:id") = id;
+    inizio.append_attribute("w:name") = nome.toUtf8().constData();
+    p.append_child("w:bookmarkEnd").append_attribute("w:id") = id;
+    return p;
+}
 
 Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, QString &destinazione, int orientamento, bool pdf,
                          const QAbstractItemModel *seconda, int codiceAzienda, int tipoDocumento, bool messaggio)

@@ -3,6 +3,7 @@
 #include "core/documents/ufficio.h"
 #include "documents/output/office/anteprima.h"
 #include "documents/output/office/cacheprototipi.h"
+#include "documents/output/office/documentieditor.h"
 #include "documents/output/office/griglieufficio.h"
 #include "documents/output/office/libreoffice.h"
 #include "documents/output/office/stampa.h"
@@ -93,7 +94,21 @@ public:
     }
 };
 
+class EditorFileLocali final : public core::EditorUfficio
+{
+public:
+    core::Esito GeneraDocWord_Da_JVRE(const core::DocumentoEditor &richiesta, QString &percorso) override
+    {
+        return documents::GeneraDocWord_Da_JVRE(richiesta, percorso);
+    }
+    core::Esito GeneraDocOpenOffice_Da_JVRE(const core::DocumentoEditor &richiesta, QString &percorso) override
+    {
+        return documents::GeneraDocOpenOffice_Da_JVRE(richiesta, percorso);
+    }
+};
+
 ConsegnaLibreOffice g_consegna;
+EditorFileLocali g_editor;
 
 } // namespace
 
@@ -106,6 +121,7 @@ void InstallaUfficioLibreOffice()
     core::ImpostaGriglieUfficio(&griglie);
     core::ImpostaModelliUfficio(&modelli);
     core::RegistraConsegnaDocumenti(&g_consegna);
+    core::RegistraEditorUfficio(&g_editor);
 }
 
 } // namespace vorkan::documents
