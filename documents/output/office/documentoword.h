@@ -82,7 +82,8 @@ private:
 };
 
 // A paragraph holding an empty bookmark, before prima (null: before the last section's
-// properties).
-pugi::xml_node ParagrafoSegnalibro(TDocumentoWord &word, pugi::xml_node prima, const QString &nome);
+// properties), with the bookmark id given (0: the document's next one, which reads the
+// whole document).
+pugi::xml_node ParagrafoSegnalibro(TDocumentoWord &word, pugi::xml_node prima, const QString &nome, int id = 0);
 
 } // namespace vorkan::documents
