@@ -1,5 +1,6 @@
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
+#include "documents/output/office/documentoodt.h"
 #include "documents/output/office/ufficiolibreoffice.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/finestrastampadiprova.h"
@@ -27,7 +28,10 @@ protected:
     {
         inst.ImpostaRoot(inst.Cartella(), {}, u"<LibreOffice><Timeout>600</Timeout></LibreOffice>"_qs);
         QDir().mkpath(inst.Cartella() + u"documenti"_qs);
-        InstallazioneDiProva::ScriviFile(inst.Cartella() + u"prototipi/documento_base.ODT"_qs, "modello");
+        documents::TDocumentoOdt base;
+        base.Nuovo();
+        EXPECT_TRUE(QDir().mkpath(inst.Cartella() + u"prototipi"_qs));
+        EXPECT_TRUE(base.Salva(inst.Cartella() + u"prototipi/documento_base.ODT"_qs));
         t.Esegui(uR"SQL(
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ALFA SRL');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (10, 1, 'ROSSI MARIO', '1980-02-01');
@@ -39,6 +43,8 @@ UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'O', PATH_DIP_IN_AZI = 'N', DEF_STP_C
     ~EditorPdf() override
     {
         ImpostaUfficioDocumenti(nullptr);
+        RegistraEditorUfficio(nullptr);
+        RegistraConsegnaDocumenti(nullptr);
         QDir(GetCartellaTemp()).removeRecursively();
     }
 
