@@ -66,7 +66,7 @@ protected:
     // long for its column.
     template<class R, class F> static std::optional<QString> TestoTroppoLungo(const R &record, F salva)
     {
-        R prova(core::tstrInsert, record.GetDatabase());
+        R prova(core::tstrInsert);
         prova.CreaCopia(record);
         salva(prova);
         return records::TestoTroppoLungo(prova, R::Colonne());
