@@ -78,17 +78,29 @@ void TF_ModuloVisita::PSB_SalvaClick()
 
 void TF_ModuloVisita::StampaDocumento(int tipoDocumento, core::TMyRecord &record, const QString &noteVisita)
 {
+    if (PreparaStampa())
+        EseguiStampa(tipoDocumento, record, noteVisita);
+}
+
+bool TF_ModuloVisita::PreparaStampa()
+{
     if (const std::optional<QString> errore = ControllaDati()) {
         core::Errore(*errore);
-        return;
+        return false;
     }
-    StampaModuliVisita *stampa = GetStampaModuliVisita();
-    if (!stampa) {
+    if (!GetStampaModuliVisita()) {
         core::Informa(core::MessaggioFunzioneNonDisponibile);
-        return;
+        return false;
     }
-    const core::CursoreAttesa attesa;
     SalvaDatiDaVideo();
+    return true;
+}
+
+void TF_ModuloVisita::EseguiStampa(int tipoDocumento, core::TMyRecord &record, const QString &noteVisita)
+{
+    StampaModuliVisita *stampa = GetStampaModuliVisita();
+    if (!stampa)
+        return;
     RichiestaStampaModulo richiesta;
     richiesta.finestra = this;
     richiesta.tipoDocumento = tipoDocumento;
@@ -96,7 +108,11 @@ void TF_ModuloVisita::StampaDocumento(int tipoDocumento, core::TMyRecord &record
     richiesta.dataVisita = m_dataVisita;
     richiesta.dipendente = m_dipendente;
     richiesta.noteVisita = noteVisita;
-    const core::Esito esito = stampa->StampaModulo(richiesta);
+    core::Esito esito;
+    {
+        const core::CursoreAttesa attesa;
+        esito = stampa->StampaModulo(richiesta);
+    }
     if (!esito) {
         qCWarning(registroVisita) << "stampa del documento" << tipoDocumento << "non riuscita:" << esito.messaggio
                                   << esito.dettagli;

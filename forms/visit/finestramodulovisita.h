@@ -35,6 +35,8 @@ public:
 
     // The employee and the visit date the print is given.
     void ImpostaVisita(int dipendente, const QDate &dataVisita);
+    // Top 0, the given size, centred across the width of the window's screen.
+    void Posiziona(int larghezza, int altezza);
 
 public slots:
     // Closes with OK unless ControllaDati finds a text too long: that is told, naming the
@@ -49,9 +51,6 @@ protected:
 
     // The content in a scroll area over the bottom panel.
     void Disponi(QWidget *contenuto);
-    // Top 0, the given size, centred across the width of the window's screen.
-    void Posiziona(int larghezza, int altezza);
-
     // Why the screen cannot be taken into the record; nothing when it can.
     virtual std::optional<QString> ControllaDati() const { return std::nullopt; }
     // The screen into the window's record.
@@ -61,6 +60,11 @@ protected:
     // the record first (it stays there whatever follows), then the installed print runs
     // under the hourglass and a failure is shown. Without a print installed that is told.
     void StampaDocumento(int tipoDocumento, core::TMyRecord &record, const QString &noteVisita = {});
+    // The two halves of StampaDocumento, for a window that asks which document between
+    // them: false when the print is refused or not installed (told), else the screen is in
+    // the record.
+    bool PreparaStampa();
+    void EseguiStampa(int tipoDocumento, core::TMyRecord &record, const QString &noteVisita = {});
 
     // The first text that the screen would put into a copy of the record and that is too
     // long for its column.

@@ -126,7 +126,7 @@ TEST_F(QueMusSch, AllNoTouchesOnlyTheTwelveMonthQuestion)
 TEST_F(QueMusSch, ResultTextWithAndWithoutTheSetting)
 {
     for (const bool acceso : {true, false}) {
-        RisultatoDaConclusioni(acceso);
+        ImpostaRisultatoDaConclusioni(acceso);
         TR_Vis_QueMusSch r(core::tstrInsert);
         r.CONCLUS = u"  nella norma  "_qs;
         QString risultato;

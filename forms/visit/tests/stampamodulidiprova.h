@@ -45,7 +45,7 @@ class ProvaModulo : public ::testing::Test
 protected:
     ProvaModulo() { records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate); }
     ~ProvaModulo() override { records::PersonalizzazioniCorrenti.reset(); }
-    static void RisultatoDaConclusioni(bool acceso) { records::PersonalizzazioniCorrenti->SetDEF_RIS_CON(acceso); }
+    static void ImpostaRisultatoDaConclusioni(bool acceso) { records::PersonalizzazioniCorrenti->SetDEF_RIS_CON(acceso); }
 
     RegistratoreMessaggi messaggi;
 };
