@@ -29,7 +29,7 @@ namespace vorkan::forms {
 
 namespace {
 
-using R = records::TR_Vis_Rachide;
+using Rac = records::TR_Vis_Rachide;
 
 // A spine region: the stem of its controls, its caption, the stems of its minor-disturbance
 // and threshold boxes and its columns.
@@ -39,30 +39,30 @@ struct RegioneRachide {
     const char16_t *disturbi;
     const char16_t *soglia;
     const char16_t *sigla; // of the conclusion text
-    int R::*risposta;
-    int R::*sensoPeso;
-    int R::*sensoPesoNumero;
-    QString R::*sensoPesoDurata;
-    int R::*terapia;
-    QString R::*terapiaQuale;
-    int R::*dolore;
-    int R::*doloreNumero;
-    QString R::*doloreDurata;
-    int R::*disturbiMinori;
-    int R::*sogliaPositiva;
-    int R::*sap;
+    int Rac::*risposta;
+    int Rac::*sensoPeso;
+    int Rac::*sensoPesoNumero;
+    QString Rac::*sensoPesoDurata;
+    int Rac::*terapia;
+    QString Rac::*terapiaQuale;
+    int Rac::*dolore;
+    int Rac::*doloreNumero;
+    QString Rac::*doloreDurata;
+    int Rac::*disturbiMinori;
+    int Rac::*sogliaPositiva;
+    int Rac::*sap;
 };
 
-const RegioneRachide kRegioni[] = {
-    {u"Rc", u"Rachide cervicale", u"Cerv", u"Cerv", u"RC", &R::RAC_CER, &R::RC_SEPE, &R::RC_SP_N, &R::RC_SP_D,
-     &R::RC_SP_T, &R::RC_SP_Q, &R::RC_DOLO, &R::RC_DO_N, &R::RC_DO_D, &R::RC_DI_M, &R::RC_SO_P, &R::CON_RAC},
-    {u"Rd", u"Rachide dorsale", u"Dorso", u"Dorso", u"RD", &R::RAC_DOR, &R::RD_SEPE, &R::RD_SP_N, &R::RD_SP_D,
-     &R::RD_SP_T, &R::RD_SP_Q, &R::RD_DOLO, &R::RD_DO_N, &R::RD_DO_D, &R::RD_DI_M, &R::RD_SO_P, &R::CON_RAD},
-    {u"Rl", u"Rachide lombare", u"Lombari", u"Lombare", u"RL", &R::RAC_LOM, &R::RL_SEPE, &R::RL_SP_N, &R::RL_SP_D,
-     &R::RL_SP_T, &R::RL_SP_Q, &R::RL_DOLO, &R::RL_DO_N, &R::RL_DO_D, &R::RL_DI_M, &R::RL_SO_P, &R::CON_RAL},
+const RegioneRachide kRegioniRachide[] = {
+    {u"Rc", u"Rachide cervicale", u"Cerv", u"Cerv", u"RC", &Rac::RAC_CER, &Rac::RC_SEPE, &Rac::RC_SP_N, &Rac::RC_SP_D,
+     &Rac::RC_SP_T, &Rac::RC_SP_Q, &Rac::RC_DOLO, &Rac::RC_DO_N, &Rac::RC_DO_D, &Rac::RC_DI_M, &Rac::RC_SO_P, &Rac::CON_RAC},
+    {u"Rd", u"Rachide dorsale", u"Dorso", u"Dorso", u"RD", &Rac::RAC_DOR, &Rac::RD_SEPE, &Rac::RD_SP_N, &Rac::RD_SP_D,
+     &Rac::RD_SP_T, &Rac::RD_SP_Q, &Rac::RD_DOLO, &Rac::RD_DO_N, &Rac::RD_DO_D, &Rac::RD_DI_M, &Rac::RD_SO_P, &Rac::CON_RAD},
+    {u"Rl", u"Rachide lombare", u"Lombari", u"Lombare", u"RL", &Rac::RAC_LOM, &Rac::RL_SEPE, &Rac::RL_SP_N, &Rac::RL_SP_D,
+     &Rac::RL_SP_T, &Rac::RL_SP_Q, &Rac::RL_DOLO, &Rac::RL_DO_N, &Rac::RL_DO_D, &Rac::RL_DI_M, &Rac::RL_SO_P, &Rac::CON_RAL},
 };
 
-QString S(const char16_t *t) { return QString::fromUtf16(t); }
+QString T16(const char16_t *t) { return QString::fromUtf16(t); }
 
 void Svuota(QWidget *w)
 {
@@ -144,7 +144,7 @@ TF_SAP::TF_SAP(QWidget *owner)
         int y = 95;
         for (const auto &r : righe) {
             p.setFont(normale);
-            p.drawText(QRect(20, y, 440, 90), Qt::TextWordWrap | Qt::AlignVCenter, S(r.testo));
+            p.drawText(QRect(20, y, 440, 90), Qt::TextWordWrap | Qt::AlignVCenter, T16(r.testo));
             p.drawLine(470, y + 45, 510, y + 45);
             p.drawLine(503, y + 39, 510, y + 45);
             p.drawLine(503, y + 51, 510, y + 45);
@@ -256,7 +256,7 @@ void TF_GestioneRachide::costruisci()
     // A question: its boxes in screen order, each followed by its caption "L_" + the name
     // without "JChB_".
     const auto domanda = [&](const QString &gestore, QHBoxLayout *h, QWidget *padre, const QList<Voce> &voci,
-                             int R::*colonnaRecord) -> Gruppo & {
+                             int Rac::*colonnaRecord) -> Gruppo & {
         Gruppo &g = m_gruppi.emplace_back();
         g.colonna = colonnaRecord;
         g.caselle.resize(voci.size());
@@ -274,11 +274,11 @@ void TF_GestioneRachide::costruisci()
         return g;
     };
     const auto siNo = [&](const QString &gestore, QHBoxLayout *h, QWidget *padre, const QString &si,
-                          const QString &no, int R::*colonnaRecord) -> Gruppo & {
+                          const QString &no, int Rac::*colonnaRecord) -> Gruppo & {
         return domanda(gestore, h, padre, {{no, u"No"_qs, 2}, {si, u"Sì"_qs, 1}}, colonnaRecord);
     };
     const auto presenteAssente = [&](const QString &gestore, QHBoxLayout *h, QWidget *padre, const QString &stem,
-                                     int R::*colonnaRecord) -> Gruppo & {
+                                     int Rac::*colonnaRecord) -> Gruppo & {
         return domanda(gestore, h, padre,
                        {{stem + u"Assente"_qs, u"Assente"_qs, 2}, {stem + u"Presente"_qs, u"Presente"_qs, 1}},
                        colonnaRecord);
@@ -299,58 +299,58 @@ void TF_GestioneRachide::costruisci()
     {
         QHBoxLayout *h = riga(u"Lavori Precedenti"_qs);
         // Three independent ticks, each its own column (1 ticked, 0 not).
-        domanda(u"SetLavoriPrecedentiMmc"_qs, h, pannello, {{u"JChB_LavPrecMmc"_qs, u"MMC"_qs, 1}}, &R::LAV_PRM);
+        domanda(u"SetLavoriPrecedentiMmc"_qs, h, pannello, {{u"JChB_LavPrecMmc"_qs, u"MMC"_qs, 1}}, &Rac::LAV_PRM);
         domanda(u"SetLavoriPrecedentiGuida"_qs, h, pannello,
-                {{u"JChB_LavPrecGuidaAuto"_qs, u"guida automezzi"_qs, 1}}, &R::LAV_PRG);
+                {{u"JChB_LavPrecGuidaAuto"_qs, u"guida automezzi"_qs, 1}}, &Rac::LAV_PRG);
         domanda(u"SetLavoriPrecedentiPosture"_qs, h, pannello,
-                {{u"JChB_LavPrecPostureIncongrue"_qs, u"posture incongrue"_qs, 1}}, &R::LAV_PRP);
+                {{u"JChB_LavPrecPostureIncongrue"_qs, u"posture incongrue"_qs, 1}}, &Rac::LAV_PRP);
         domanda(u"SetObesita"_qs, riga(u"Obesità"_qs), pannello,
                 {{u"JChB_ObesitaSi"_qs, u"Sì"_qs, 1},
                  {u"JChB_ObesitaNo"_qs, u"No"_qs, 2},
                  {u"JChB_ObesitaPrecedente"_qs, u"precedente"_qs, 3}},
-                &R::OBESITA);
+                &Rac::OBESITA);
         h = riga(u"Sport praticati"_qs);
         Gruppo &sport = domanda(u"SetSport"_qs, h, pannello,
                                 {{u"JChB_SportNessuno"_qs, u"nessuno"_qs, 2}, {u"JChB_SportSi"_qs, u"Sì"_qs, 1}},
-                                &R::SPO_PRE);
+                                &Rac::SPO_PRE);
         sport.abilitanti = {sport.caselle[0]};
         sport.dipendenti = {nuovoEdit(h, pannello, u"MLE_SportSi"_qs, 100)};
         const struct {
             const char16_t *gestore, *titolo, *stem, *testo;
             bool memoTesto;
-            int R::*colonna;
+            int Rac::*colonna;
         } semplici[] = {
-            {u"SetTraumi", u"Traumi Fratture", u"JChB_Traumi", u"MLM_TraumiDescrizione", true, &R::TRA_FRA},
+            {u"SetTraumi", u"Traumi Fratture", u"JChB_Traumi", u"MLM_TraumiDescrizione", true, &Rac::TRA_FRA},
             {u"SetEsitiFratture", u"Esiti fratture", u"JChB_EsitiFrat", u"MLM_EsitiFratDescrizione", true,
-             &R::ESI_FRA},
+             &Rac::ESI_FRA},
             {u"SetLombalgieAcute", u"Lombalgie acute", u"JChB_LombalgieAcute", u"MLE_LombalgieAcuteDescrizione", false,
-             &R::LOM_ACU},
-            {u"SetSciatalgia", u"Sciatalgia", u"JChB_Sciatalgia", u"MLE_DesSciatalgie", false, &R::SCIATAL},
+             &Rac::LOM_ACU},
+            {u"SetSciatalgia", u"Sciatalgia", u"JChB_Sciatalgia", u"MLE_DesSciatalgie", false, &Rac::SCIATAL},
         };
         for (const auto &q : semplici) {
-            h = riga(S(q.titolo));
-            Gruppo &g = siNo(S(q.gestore), h, pannello, S(q.stem) + u"Si"_qs, S(q.stem) + u"No"_qs, q.colonna);
+            h = riga(T16(q.titolo));
+            Gruppo &g = siNo(T16(q.gestore), h, pannello, T16(q.stem) + u"Si"_qs, T16(q.stem) + u"No"_qs, q.colonna);
             g.abilitanti = {g.caselle[0]};
-            g.dipendenti = {q.memoTesto ? static_cast<QWidget *>(nuovoMemo(h, pannello, S(q.testo)))
-                                        : nuovoEdit(h, pannello, S(q.testo), 50)};
+            g.dipendenti = {q.memoTesto ? static_cast<QWidget *>(nuovoMemo(h, pannello, T16(q.testo)))
+                                        : nuovoEdit(h, pannello, T16(q.testo), 50)};
         }
         h = riga(u"Ernia discale"_qs);
         Gruppo &ernia = domanda(u"SetErniaDiscale"_qs, h, pannello,
                                 {{u"JChB_ErniaDiscaleNo"_qs, u"No"_qs, 2},
                                  {u"JChB_ErniaDiscaleSi"_qs, u"Sì"_qs, 1},
                                  {u"JChB_ErniaDiscaleSospetto"_qs, u"Sospetto"_qs, 3}},
-                                &R::ERN_DIS);
+                                &Rac::ERN_DIS);
         ernia.abilitanti = {ernia.caselle[0], ernia.caselle[2]};
         ernia.dipendenti = {nuovoEdit(h, pannello, u"MLE_ErniaDiscaleDescrizione"_qs, 50)};
         h = riga(u"Accert. effettuati"_qs);
         Gruppo &acc = siNo(u"SetAccertamentiEffettuati"_qs, h, pannello, u"JChB_AccertamentiEffettuatiSi"_qs,
-                           u"JChB_AccertamentiEffettuatiNo"_qs, &R::ACC_EFF);
+                           u"JChB_AccertamentiEffettuatiNo"_qs, &Rac::ACC_EFF);
         QLabel *quali = etichetta(h, pannello, u"L_AccertamentiEffettuatiQuali"_qs, u"quali"_qs);
         core::TML_Edit *qualiEdit = nuovoEdit(h, pannello, u"MLE_AccertamentiEffettuatiQuali"_qs, 100);
         Gruppo &quando = domanda(u"SetAccertamentiEffettuatiQuando"_qs, h, pannello,
                                  {{u"JChB_AccertamentiEffettuatiUltimoAnno"_qs, u"ultimo aa."_qs, 1},
                                   {u"JChB_AccertamentiEffettuatiAnniPrecedenti"_qs, u"aa. preced."_qs, 2}},
-                                 &R::QUA_ACE);
+                                 &Rac::QUA_ACE);
         didascalia(quando.caselle[0])->setToolTip(u"Ultimo anno"_qs);
         didascalia(quando.caselle[1])->setToolTip(u"anni precedenti"_qs);
         acc.abilitanti = {acc.caselle[0]};
@@ -360,13 +360,13 @@ void TF_GestioneRachide::costruisci()
     // 2. Symptoms of the last 12 months, by region.
     sezione(u"GB_Sintomatologia"_qs, QString());
     siNo(u"SetSintomatologiaUltimi12Mesi"_qs, riga(u"SINTOMATOLOGIA NEGLI ULTIMI 12 MESI"_qs), pannello,
-         u"JChB_SintomatologiaUltimi12Si"_qs, u"JChB_SintomatologiaUltimi12No"_qs, &R::SIN_12M);
+         u"JChB_SintomatologiaUltimi12Si"_qs, u"JChB_SintomatologiaUltimi12No"_qs, &Rac::SIN_12M);
     {
         auto *regioni = new QHBoxLayout;
         griglia->addLayout(regioni, griglia->rowCount(), 0, 1, 2);
-        for (const RegioneRachide &r : kRegioni) {
-            const QString st = S(r.stem);
-            auto *box = new core::TML_GroupBox(S(r.didascalia), pannello);
+        for (const RegioneRachide &r : kRegioniRachide) {
+            const QString st = T16(r.stem);
+            auto *box = new core::TML_GroupBox(T16(r.didascalia), pannello);
             box->setObjectName(u"GB_Sinto"_qs + st);
             regioni->addWidget(box);
             auto *g = new QGridLayout(box);
@@ -374,7 +374,7 @@ void TF_GestioneRachide::costruisci()
             Gruppo &risposta = siNo(u"SetSintomatologia"_qs + st, rr(QString()), box, u"JChB_Sinto"_qs + st + u"Si"_qs,
                                     u"JChB_Sinto"_qs + st + u"No"_qs, r.risposta);
             const auto frequenza = [&](const QString &gestore, const QString &titolo, const QString &stem,
-                                       int R::*colonnaRecord, const QString &numero, const QString &durata) {
+                                       int Rac::*colonnaRecord, const QString &numero, const QString &durata) {
                 QHBoxLayout *h = rr(titolo);
                 Gruppo &f = domanda(gestore, h, box,
                                     {{stem + u"Quot"_qs + st, u"quotidiano"_qs, 1},
@@ -396,10 +396,10 @@ void TF_GestioneRachide::costruisci()
             terapia.dipendenti = {nuovoMemo(h, box, u"MLM_SensoPesoTerapiaQuale"_qs + st)};
             frequenza(u"SetDoloreFrequenza"_qs + st, u"Dolore"_qs, u"JChB_Dolore"_qs, r.dolore,
                       u"MLE_DoloreNrEpis"_qs + st, u"MLE_DoloreDurata"_qs + st);
-            siNo(u"SetDisturbiMinori"_qs + st, rr(u"disturbi min."_qs), box, u"JChB_DisMin"_qs + S(r.disturbi) + u"Si"_qs,
-                 u"JChB_DisMin"_qs + S(r.disturbi) + u"No"_qs, r.disturbiMinori);
-            siNo(u"SetSogliaPositiva"_qs + st, rr(u"soglia pos."_qs), box, u"JChB_SoglPos"_qs + S(r.soglia) + u"Si"_qs,
-                 u"JChB_SoglPos"_qs + S(r.soglia) + u"No"_qs, r.sogliaPositiva);
+            siNo(u"SetDisturbiMinori"_qs + st, rr(u"disturbi min."_qs), box, u"JChB_DisMin"_qs + T16(r.disturbi) + u"Si"_qs,
+                 u"JChB_DisMin"_qs + T16(r.disturbi) + u"No"_qs, r.disturbiMinori);
+            siNo(u"SetSogliaPositiva"_qs + st, rr(u"soglia pos."_qs), box, u"JChB_SoglPos"_qs + T16(r.soglia) + u"Si"_qs,
+                 u"JChB_SoglPos"_qs + T16(r.soglia) + u"No"_qs, r.sogliaPositiva);
             // "No" of the region locks everything else of its box.
             risposta.abilitanti = {risposta.caselle[0]};
             const QList<QWidget *> proprie = conDidascalie(risposta.caselle);
@@ -414,12 +414,12 @@ void TF_GestioneRachide::costruisci()
     // 3. Examination.
     sezione(u"GB_EsameObiettivo"_qs, u"ESAME OBIETTIVO"_qs);
     {
-        presenteAssente(u"SetScoliosi"_qs, riga(u"Scoliosi"_qs), pannello, u"JChB_Scoliosi"_qs, &R::EO_SCOL);
+        presenteAssente(u"SetScoliosi"_qs, riga(u"Scoliosi"_qs), pannello, u"JChB_Scoliosi"_qs, &Rac::EO_SCOL);
         siNo(u"SetScoliosiPregressoUsoBusto"_qs, riga(u"pregresso uso del busto"_qs), pannello,
-             u"JChB_ScoliosiPregUsoBustoSi"_qs, u"JChB_ScoliosiPregUsoBustoNo"_qs, &R::PR_US_B);
+             u"JChB_ScoliosiPregUsoBustoSi"_qs, u"JChB_ScoliosiPregUsoBustoNo"_qs, &Rac::PR_US_B);
         QHBoxLayout *h = riga(u"Dismetria arti inferiori"_qs);
         Gruppo &dismetria =
-            siNo(u"SetDismestria"_qs, h, pannello, u"JChB_DismetriaSi"_qs, u"JChB_DismetriaNo"_qs, &R::DI_A_IN);
+            siNo(u"SetDismestria"_qs, h, pannello, u"JChB_DismetriaSi"_qs, u"JChB_DismetriaNo"_qs, &Rac::DI_A_IN);
         etichetta(h, pannello, QString(), u"cm arto dx"_qs);
         core::TML_Edit *dx = nuovoEdit(h, pannello, u"MLE_DismetriaCmDx"_qs, 0);
         etichetta(h, pannello, QString(), u"cm arto sx"_qs);
@@ -428,19 +428,19 @@ void TF_GestioneRachide::costruisci()
         dismetria.dipendenti = {dx, sx};
         dismetria.dismetria = true;
         const auto lordosi = [&](const QString &gestore, const QString &titolo, const QString &stem,
-                                 int R::*colonnaRecord) {
+                                 int Rac::*colonnaRecord) {
             domanda(gestore, riga(titolo), pannello,
                     {{stem + u"Normale"_qs, u"Normale"_qs, 1},
                      {stem + u"Iperlordosi"_qs, u"Iperlordosi"_qs, 2},
                      {stem + u"Appiattita"_qs, u"Appiattita"_qs, 3}},
                     colonnaRecord);
         };
-        lordosi(u"SetLordosiCervicale"_qs, u"Lordosi cervicale"_qs, u"JChB_LorCer"_qs, &R::LOR_LOM);
-        lordosi(u"SetLordosiLombare"_qs, u"Lordosi lombare"_qs, u"JChB_LorLom"_qs, &R::PR_PA_D);
+        lordosi(u"SetLordosiCervicale"_qs, u"Lordosi cervicale"_qs, u"JChB_LorCer"_qs, &Rac::LOR_LOM);
+        lordosi(u"SetLordosiLombare"_qs, u"Lordosi lombare"_qs, u"JChB_LorLom"_qs, &Rac::PR_PA_D);
         // A question whose "Sì" opens the three level rows.
         const auto livelli = [&](const QString &gestore, const QString &titolo, const QString &stem,
-                                 int R::*colonnaRecord, const QString &stemLivello, const QString &gestoreLivello,
-                                 int R::*const colonneLivelli[3], QLabel *aLivello) {
+                                 int Rac::*colonnaRecord, const QString &stemLivello, const QString &gestoreLivello,
+                                 int Rac::*const colonneLivelli[3], QLabel *aLivello) {
             QHBoxLayout *hh = riga(titolo);
             Gruppo &g = siNo(gestore, hh, pannello, stem + u"Si"_qs, stem + u"No"_qs, colonnaRecord);
             g.abilitanti = {g.caselle[0]};
@@ -453,25 +453,25 @@ void TF_GestioneRachide::costruisci()
             const char16_t *gestori[] = {u"RacCer", u"RacDor", u"RacLom"};
             for (int i = 0; i < 3; ++i) {
                 QHBoxLayout *hl = riga(QString());
-                QLabel *l = etichetta(hl, pannello, QString(), S(testi[i]));
-                Gruppo &lv = presenteAssente(gestoreLivello + S(gestori[i]), hl, pannello, stemLivello + S(sigle[i]),
+                QLabel *l = etichetta(hl, pannello, QString(), T16(testi[i]));
+                Gruppo &lv = presenteAssente(gestoreLivello + T16(gestori[i]), hl, pannello, stemLivello + T16(sigle[i]),
                                              colonneLivelli[i]);
                 g.dipendenti << l << conDidascalie(lv.caselle);
             }
         };
-        int R::*const ppd[3] = {&R::PPD_RAC, &R::PPD_RAD, &R::PPD_RAL};
-        livelli(u"SetPressoPalpazioneDolente"_qs, u"Presso palpazione dolente"_qs, u"JChB_PresPalDol"_qs, &R::LOR_CER,
+        int Rac::*const ppd[3] = {&Rac::PPD_RAC, &Rac::PPD_RAD, &Rac::PPD_RAL};
+        livelli(u"SetPressoPalpazioneDolente"_qs, u"Presso palpazione dolente"_qs, u"JChB_PresPalDol"_qs, &Rac::LOR_CER,
                 u"JChB_PPD"_qs, u"SetPPD_"_qs, ppd, nullptr);
-        int R::*const mod[3] = {&R::MOD_RAC, &R::MOD_RAD, &R::MOD_RAL};
+        int Rac::*const mod[3] = {&Rac::MOD_RAC, &Rac::MOD_RAD, &Rac::MOD_RAL};
         livelli(u"SetMotiliFalseaRidotta"_qs, u"Motilità ridotta e/o dolente e/o lim. funz."_qs, u"JChB_MotRid"_qs,
-                &R::MOT_RID, u"JChB_MotRid"_qs, u"SetMotRid"_qs, mod,
+                &Rac::MOT_RID, u"JChB_MotRid"_qs, u"SetMotRid"_qs, mod,
                 core::CreaEtichetta(pannello, u"L_MotRidALivello"_qs, u"a livello del"_qs));
         presenteAssente(u"SetRetrazioniSpinali"_qs, riga(u"Retrazioni m. spinali"_qs), pannello, u"JChB_RetrSpin"_qs,
-                        &R::RE_M_SP);
+                        &Rac::RE_M_SP);
         presenteAssente(u"SetRetrazioniIleoPsoas"_qs, riga(u"Retrazioni Ileo-Psoas"_qs), pannello,
-                        u"JChB_RetrIlPs"_qs, &R::RE_I_PS);
+                        u"JChB_RetrIlPs"_qs, &Rac::RE_I_PS);
         const auto manovra = [&](const QString &gestore, const QString &titolo, const QString &stem,
-                                 int R::*colonnaRecord) {
+                                 int Rac::*colonnaRecord) {
             domanda(gestore, riga(titolo), pannello,
                     {{stem + u"Negativo"_qs, u"Negativo"_qs, 1},
                      {stem + u"PosBil"_qs, u"Pos. bilat."_qs, 2},
@@ -479,16 +479,16 @@ void TF_GestioneRachide::costruisci()
                      {stem + u"PosSx"_qs, u"Pos. sx"_qs, 4}},
                     colonnaRecord);
         };
-        manovra(u"SetLasegue"_qs, u"Lasègue"_qs, u"JChB_Lasegue"_qs, &R::LASEGUE);
-        manovra(u"SetWasserman"_qs, u"Wasserman"_qs, u"JChB_Wasserman"_qs, &R::WASSERM);
+        manovra(u"SetLasegue"_qs, u"Lasègue"_qs, u"JChB_Lasegue"_qs, &Rac::LASEGUE);
+        manovra(u"SetWasserman"_qs, u"Wasserman"_qs, u"JChB_Wasserman"_qs, &Rac::WASSERM);
         domanda(u"SetDorsoCurvo"_qs, riga(u"Dorso curvo"_qs), pannello,
                 {{u"JChB_DorsoCurvoNegativa"_qs, u"Negativa"_qs, 2}, {u"JChB_DorsoCurvoPositiva"_qs, u"Positiva"_qs, 1}},
-                &R::DOR_CUR);
+                &Rac::DOR_CUR);
         domanda(u"SetRitmoLombarePelvico"_qs, riga(u"Ritmo lombo pelvico"_qs), pannello,
                 {{u"JChB_RitLomPelNormale"_qs, u"Normale"_qs, 1},
                  {u"JChB_RitLomPelLorImm"_qs, u"Lordosi immodificata"_qs, 2},
                  {u"JChB_RitLomPelDolEse"_qs, u"Dolore all'esecuzione"_qs, 3}},
-                &R::RI_L_PE);
+                &Rac::RI_L_PE);
     }
 
     // 4. Conclusions.
@@ -496,11 +496,11 @@ void TF_GestioneRachide::costruisci()
     domanda(u"SetValutazioneClinicoFunzionaleRachide"_qs, riga(u"Valutazione clinico funzionale del rachide"_qs),
             pannello,
             {{u"JChB_ValCliFunRacNegativa"_qs, u"Negativa"_qs, 1}, {u"JChB_ValCliFunRacPositiva"_qs, u"Positiva"_qs, 2}},
-            &R::VAL_CLF);
-    for (const RegioneRachide &r : kRegioni) {
-        const QString st = S(r.stem);
+            &Rac::VAL_CLF);
+    for (const RegioneRachide &r : kRegioniRachide) {
+        const QString st = T16(r.stem);
         const QString base = u"JChB_DisMin"_qs + st + u"Sap"_qs;
-        domanda(u"SetDisturbiMinoriSap"_qs + st, riga(S(r.sigla).left(1) + u'.' + S(r.sigla).mid(1) + u'.'), pannello,
+        domanda(u"SetDisturbiMinoriSap"_qs + st, riga(T16(r.sigla).left(1) + u'.' + T16(r.sigla).mid(1) + u'.'), pannello,
                 {{base + u'1', u"SAP 1"_qs, 1}, {base + u'2', u"SAP 2"_qs, 2}, {base + u'3', u"SAP 3"_qs, 3}}, r.sap);
     }
     SB_CopiaConclusioniInValRis =
@@ -601,7 +601,7 @@ void TF_GestioneRachide::ImpostaParametri(records::TR_Vis_Rachide &record, int d
 
 void TF_GestioneRachide::CaricaDatiAVideo()
 {
-    const R &r = *m_record;
+    const Rac &r = *m_record;
     const auto imposta = [this](const QString &gestore, int valore) { ImpostaGruppo(gruppo(gestore).caselle, valore); };
     imposta(u"SetLavoriPrecedentiMmc"_qs, r.LAV_PRM == 1);
     imposta(u"SetLavoriPrecedentiGuida"_qs, r.LAV_PRG == 1);
@@ -631,8 +631,8 @@ void TF_GestioneRachide::CaricaDatiAVideo()
     imposta(u"SetAccertamentiEffettuatiQuando"_qs, r.QUA_ACE);
     regolaNo(gruppo(u"SetAccertamentiEffettuati"_qs));
     imposta(u"SetSintomatologiaUltimi12Mesi"_qs, r.SIN_12M);
-    for (const RegioneRachide &reg : kRegioni) {
-        const QString st = S(reg.stem);
+    for (const RegioneRachide &reg : kRegioniRachide) {
+        const QString st = T16(reg.stem);
         imposta(u"SetSintomatologia"_qs + st, r.*reg.risposta);
         imposta(u"SetSensoPesoFrequenza"_qs + st, r.*reg.sensoPeso);
         edit(u"MLE_SensoPesoNrEpis"_qs + st)->setText(Numero(r.*reg.sensoPesoNumero));
@@ -670,8 +670,8 @@ void TF_GestioneRachide::CaricaDatiAVideo()
     imposta(u"SetDorsoCurvo"_qs, r.DOR_CUR);
     imposta(u"SetRitmoLombarePelvico"_qs, r.RI_L_PE);
     imposta(u"SetValutazioneClinicoFunzionaleRachide"_qs, r.VAL_CLF);
-    for (const RegioneRachide &reg : kRegioni)
-        imposta(u"SetDisturbiMinoriSap"_qs + S(reg.stem), r.*reg.sap);
+    for (const RegioneRachide &reg : kRegioniRachide)
+        imposta(u"SetDisturbiMinoriSap"_qs + T16(reg.stem), r.*reg.sap);
     MLE_Giudizio1->setText(r.GIUDIZ1);
     MLE_Giudizio2->setText(r.GIUDIZ2);
     MLE_Note->setText(r.NOTE);
@@ -732,9 +732,9 @@ void TF_GestioneRachide::SalvaIn(records::TR_Vis_Rachide &r) const
     };
     const bool accertamenti = valore(u"SetAccertamentiEffettuati"_qs) == 1;
     for (const Gruppo &g : m_gruppi)
-        if (g.colonna != &R::QUA_ACE || accertamenti)
+        if (g.colonna != &Rac::QUA_ACE || accertamenti)
             r.*g.colonna = ValoreGruppo(g.caselle);
-    const auto siSpuntato = [this](const char16_t *nome) { return casella(S(nome))->isChecked(); };
+    const auto siSpuntato = [this](const char16_t *nome) { return casella(T16(nome))->isChecked(); };
     if (siSpuntato(u"JChB_SportSi"))
         r.SPORT = edit(u"MLE_SportSi"_qs)->text();
     if (siSpuntato(u"JChB_TraumiSi"))
@@ -749,8 +749,8 @@ void TF_GestioneRachide::SalvaIn(records::TR_Vis_Rachide &r) const
         r.DES_ERN = edit(u"MLE_ErniaDiscaleDescrizione"_qs)->text();
     if (accertamenti)
         r.DES_ACE = edit(u"MLE_AccertamentiEffettuatiQuali"_qs)->text();
-    for (const RegioneRachide &reg : kRegioni) {
-        const QString st = S(reg.stem);
+    for (const RegioneRachide &reg : kRegioniRachide) {
+        const QString st = T16(reg.stem);
         r.*reg.sensoPesoNumero = core::ConvertiStringaIntero(edit(u"MLE_SensoPesoNrEpis"_qs + st)->text());
         r.*reg.sensoPesoDurata = edit(u"MLE_SensoPesoDurata"_qs + st)->text();
         r.*reg.terapiaQuale = TestoMemo(memo(u"MLM_SensoPesoTerapiaQuale"_qs + st));
@@ -768,7 +768,7 @@ void TF_GestioneRachide::SalvaDatiDaVideo() { SalvaIn(*m_record); }
 
 std::optional<QString> TF_GestioneRachide::ControllaDati() const
 {
-    return TestoTroppoLungo(*m_record, [this](R &prova) { SalvaIn(prova); });
+    return TestoTroppoLungo(*m_record, [this](Rac &prova) { SalvaIn(prova); });
 }
 
 core::EsitoDialogo TF_GestioneRachide::SceltaStampa(const QString &titolo, quint32 maschera, int &documento)
@@ -793,9 +793,9 @@ void TF_GestioneRachide::SB_CopiaConclusioniInValRisClick()
     const int valutazione = ValoreGruppo(gruppo(u"SetValutazioneClinicoFunzionaleRachide"_qs).caselle);
     const QString esito = valutazione == 1 ? u"Negativa"_qs : valutazione == 2 ? u"Positiva"_qs : QString();
     QString testo = u"Valutazione "_qs + esito;
-    for (const RegioneRachide &reg : kRegioni)
-        testo += u' ' + S(reg.sigla) + u':'
-                 + Sap(ValoreGruppo(gruppo(u"SetDisturbiMinoriSap"_qs + S(reg.stem)).caselle));
+    for (const RegioneRachide &reg : kRegioniRachide)
+        testo += u' ' + T16(reg.sigla) + u':'
+                 + Sap(ValoreGruppo(gruppo(u"SetDisturbiMinoriSap"_qs + T16(reg.stem)).caselle));
     MLE_Giudizio1->setText(testo);
 }
 

@@ -13,27 +13,27 @@ namespace vorkan::forms {
 
 namespace {
 
-using R = records::TR_Vis_QueMusSch;
+using Qms = records::TR_Vis_QueMusSch;
 
 struct RegioneQMS {
     const char16_t *stem; // of the boxes' names
     const char16_t *didascalia;
-    int R::*fastidio;
-    int R::*impedimento;
-    int R::*ultimi7;
+    int Qms::*fastidio;
+    int Qms::*impedimento;
+    int Qms::*ultimi7;
     bool lato; // the 12-month answer is a side
 };
 
-constexpr RegioneQMS kRegioni[] = {
-    {u"Col", u"1. COLLO", &R::COL_FAS, &R::COL_IMP, &R::COL_U7G, false},
-    {u"Spa", u"2. SPALLE", &R::SPA_FAS, &R::SPA_IMP, &R::SPA_U7G, true},
-    {u"Gom", u"3. GOMITI", &R::GOM_FAS, &R::GOM_IMP, &R::GOM_U7G, true},
-    {u"Pol", u"4. POLSO/MANO", &R::POL_FAS, &R::POL_IMP, &R::POL_U7G, true},
-    {u"Dor", u"5. REGIONE DORSALE", &R::DOR_FAS, &R::DOR_IMP, &R::DOR_U7G, false},
-    {u"Lom", u"6. REGIONE LOMBARE", &R::LOM_FAS, &R::LOM_IMP, &R::LOM_U7G, false},
-    {u"Cos", u"7. UNA O ENTRAMBE LE ANCHE/COSCE", &R::COS_FAS, &R::COS_IMP, &R::COS_U7G, false},
-    {u"Gin", u"8. UNA O ENTRAMBE LE GINOCCHIA", &R::GIN_FAS, &R::GIN_IMP, &R::GIN_U7G, false},
-    {u"Cav", u"9. UNA O ENTRAMBE LE CAVIGLIE/PIEDI", &R::CAV_FAS, &R::CAV_IMP, &R::CAV_U7G, false},
+constexpr RegioneQMS kRegioniQMS[] = {
+    {u"Col", u"1. COLLO", &Qms::COL_FAS, &Qms::COL_IMP, &Qms::COL_U7G, false},
+    {u"Spa", u"2. SPALLE", &Qms::SPA_FAS, &Qms::SPA_IMP, &Qms::SPA_U7G, true},
+    {u"Gom", u"3. GOMITI", &Qms::GOM_FAS, &Qms::GOM_IMP, &Qms::GOM_U7G, true},
+    {u"Pol", u"4. POLSO/MANO", &Qms::POL_FAS, &Qms::POL_IMP, &Qms::POL_U7G, true},
+    {u"Dor", u"5. REGIONE DORSALE", &Qms::DOR_FAS, &Qms::DOR_IMP, &Qms::DOR_U7G, false},
+    {u"Lom", u"6. REGIONE LOMBARE", &Qms::LOM_FAS, &Qms::LOM_IMP, &Qms::LOM_U7G, false},
+    {u"Cos", u"7. UNA O ENTRAMBE LE ANCHE/COSCE", &Qms::COS_FAS, &Qms::COS_IMP, &Qms::COS_U7G, false},
+    {u"Gin", u"8. UNA O ENTRAMBE LE GINOCCHIA", &Qms::GIN_FAS, &Qms::GIN_IMP, &Qms::GIN_U7G, false},
+    {u"Cav", u"9. UNA O ENTRAMBE LE CAVIGLIE/PIEDI", &Qms::CAV_FAS, &Qms::CAV_IMP, &Qms::CAV_U7G, false},
 };
 
 // The question's part of the boxes' names.
@@ -94,8 +94,8 @@ TF_QueAppMusSch::TF_QueAppMusSch(QWidget *parent)
         titolo->setWordWrap(true);
         griglia->addWidget(titolo, 1, d + 1);
     }
-    for (int i = 0; i < int(std::size(kRegioni)); ++i) {
-        const RegioneQMS &r = kRegioni[i];
+    for (int i = 0; i < int(std::size(kRegioniQMS)); ++i) {
+        const RegioneQMS &r = kRegioniQMS[i];
         griglia->addWidget(core::CreaEtichetta(contenuto, u"L_"_qs + QString::fromUtf16(r.stem),
                                                QString::fromUtf16(r.didascalia) + QString(20, u'_')),
                            i + 2, 0);
@@ -111,7 +111,7 @@ TF_QueAppMusSch::TF_QueAppMusSch(QWidget *parent)
             griglia->addLayout(riga, i + 2, d + 1);
         }
     }
-    const int ultima = int(std::size(kRegioni)) + 2;
+    const int ultima = int(std::size(kRegioniQMS)) + 2;
     griglia->addWidget(core::CreaEtichetta(contenuto, u"L_Conclusioni"_qs, u"Conclusioni"_qs), ultima, 0);
     griglia->addWidget(MLM_Conclusioni, ultima + 1, 0, 1, 4);
     Disponi(contenuto);
@@ -148,15 +148,15 @@ void TF_QueAppMusSch::CtrlQMS(QCheckBox *casella)
 
 void TF_QueAppMusSch::SB_QueMusSch_TuttiNoClick()
 {
-    for (const RegioneQMS &r : kRegioni)
+    for (const RegioneQMS &r : kRegioniQMS)
         findChild<QCheckBox *>(NomeCasella(r, 0, u"_NO"_qs))->setChecked(true);
 }
 
 void TF_QueAppMusSch::CaricaDatiAVideo()
 {
-    const R &rec = *m_record;
-    for (const RegioneQMS &r : kRegioni) {
-        int R::*const colonne[] = {r.fastidio, r.impedimento, r.ultimi7};
+    const Qms &rec = *m_record;
+    for (const RegioneQMS &r : kRegioniQMS) {
+        int Qms::*const colonne[] = {r.fastidio, r.impedimento, r.ultimi7};
         for (int d = 0; d < 3; ++d) {
             const int valore = rec.*colonne[d];
             const bool lato = d == 0 && r.lato;
@@ -171,8 +171,8 @@ void TF_QueAppMusSch::CaricaDatiAVideo()
 
 void TF_QueAppMusSch::SalvaIn(records::TR_Vis_QueMusSch &rec) const
 {
-    for (const RegioneQMS &r : kRegioni) {
-        int R::*const colonne[] = {r.fastidio, r.impedimento, r.ultimi7};
+    for (const RegioneQMS &r : kRegioniQMS) {
+        int Qms::*const colonne[] = {r.fastidio, r.impedimento, r.ultimi7};
         for (int d = 0; d < 3; ++d) {
             const bool lato = d == 0 && r.lato;
             const QStringList suffissi = Suffissi(lato);
@@ -196,7 +196,7 @@ void TF_QueAppMusSch::SalvaDatiDaVideo() { SalvaIn(*m_record); }
 
 std::optional<QString> TF_QueAppMusSch::ControllaDati() const
 {
-    return TestoTroppoLungo(*m_record, [this](R &prova) { SalvaIn(prova); });
+    return TestoTroppoLungo(*m_record, [this](Qms &prova) { SalvaIn(prova); });
 }
 
 void TF_QueAppMusSch::PSB_StampaClick() { StampaDocumento(87, *m_record); }
