@@ -17,9 +17,10 @@
 
 namespace vorkan::forms {
 
-TF_ModuloVisita::TF_ModuloVisita(QWidget *parent, const QString &titolo, bool stampa, const QString &nomeAnnulla)
+TF_ModuloVisita::TF_ModuloVisita(QWidget *parent, const QString &titolo, bool stampa, const QString &nomeAnnulla,
+                                 const QString &nomeConferma)
     : core::DialogoBase(parent)
-    , PSB_Salva(core::CreaPulsante(this, u"PSB_Salva"_qs, u"&Conferma"_qs))
+    , PSB_Salva(core::CreaPulsante(this, nomeConferma, u"&Conferma"_qs))
     , PSB_Annulla(core::CreaPulsante(this, nomeAnnulla, u"&Annulla"_qs))
     , PSB_Stampa(stampa ? core::CreaPulsante(this, u"PSB_Stampa"_qs, u"&Stampa"_qs) : nullptr)
 {

@@ -45,9 +45,9 @@ public slots:
     void PSB_AnnullaClick() { reject(); }
 
 protected:
-    // nomeAnnulla: the object name of the cancel button.
+    // nomeAnnulla, nomeConferma: the object names of the cancel and confirm buttons.
     TF_ModuloVisita(QWidget *parent, const QString &titolo, bool stampa,
-                    const QString &nomeAnnulla = u"PSB_Annulla"_qs);
+                    const QString &nomeAnnulla = u"PSB_Annulla"_qs, const QString &nomeConferma = u"PSB_Salva"_qs);
 
     // The content in a scroll area over the bottom panel.
     void Disponi(QWidget *contenuto);
