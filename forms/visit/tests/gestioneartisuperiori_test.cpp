@@ -125,8 +125,9 @@ TEST_F(ArtiSuperiori, YesNoPairsAndThresholds)
             EXPECT_FALSE(C(*f, c)->isChecked()) << nome << " " << c.toStdString();
         if (!caso.edit.isEmpty()) {
             EXPECT_EQ(E(*f, caso.edit)->isEnabled(), caso.abilitato) << nome;
-            if (!caso.abilitato)
+            if (!caso.abilitato) {
                 EXPECT_TRUE(E(*f, caso.edit)->text().isEmpty()) << nome;
+            }
         }
     }
 }
