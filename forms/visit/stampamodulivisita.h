@@ -31,8 +31,8 @@ class StampaModuliVisita
 {
 public:
     virtual ~StampaModuliVisita() = default;
-    // Fills the document's template from the record and opens the produced document; the
-    // failure comes back with its message.
+    // Produces the document of the kind from its template and the record's bookmark values
+    // (opening it where the document's print says so); a failure comes back with its message.
     virtual core::Esito StampaModulo(const RichiestaStampaModulo &richiesta) = 0;
 };
 
