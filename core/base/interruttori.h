@@ -89,6 +89,7 @@ enum class Interruttore {
     ClienteCorvasiEgidio,
     VarianteCruscottoInvii,
     VarianteECGDaImmagini,
+    ClienteIvardoBrusenti, // the vision test's two lens-data captions
     // Variants of the document composer, each off unless its option is set.
     VarianteRientroFirmaCorto, // a long signing doctor's name stands 96 blanks in, not 102
     VarianteIntestazioneSenzaDatiMedico, // the letterhead leaves out the owner's name and data lines
@@ -194,6 +195,7 @@ bool IsClienteVallisca();
 bool IsClienteCorvasiEgidio();
 bool IsVarianteCruscottoInvii();
 bool IsVarianteECGDaImmagini();
+bool IsClienteIvardoBrusenti();
 // Variants of the document composer (see the enum above).
 bool VarianteRientroFirmaCorto();
 bool VarianteIntestazioneSenzaDatiMedico();

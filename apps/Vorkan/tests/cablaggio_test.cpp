@@ -7,6 +7,7 @@
 #include "forms/visit/compositorecertificato.h"
 #include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/stampadocumentivisita.h"
+#include "forms/visit/stampamodulivisita.h"
 #include "forms/visit/strumentivisita.h"
 #include "main/f_main.h"
 #include "main/f_pannellodicontrollo.h"
@@ -30,6 +31,7 @@ const QStringList kPlugInDaVenire{
     u"FinestraPreventivi"_qs,  // the quotes window
     u"SalvataggioVisita"_qs,   // the visit's save with its field maps
     u"StampaDocumentiVisita"_qs, // the print dispatcher of the visit
+    u"StampaModuliVisita"_qs,  // the template prints of the exam-module windows
     u"StrumentiVisita"_qs,     // the instrument buttons of the visit
     u"StampaDocumento"_qs,     // the print dispatcher of the lists
 };
@@ -71,6 +73,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"CompositoreCertificatoIdoneita"_qs, [] { return forms::GetCompositoreCertificatoIdoneita() != nullptr; }},
         {u"SalvataggioVisita"_qs, [] { return forms::GetSalvataggioVisita() != nullptr; }},
         {u"StampaDocumentiVisita"_qs, [] { return forms::GetStampaDocumentiVisita() != nullptr; }},
+        {u"StampaModuliVisita"_qs, [] { return forms::GetStampaModuliVisita() != nullptr; }},
         {u"StrumentiVisita"_qs, [] { return forms::GetStrumentiVisita() != nullptr; }},
         {u"StampaDocumento"_qs, [] { return main::GetStampaDocumento() != nullptr; }},
         {u"VisiteMultiple"_qs, [] { return main::GetVisiteMultiple() != nullptr; }},

@@ -54,6 +54,17 @@ TEST(Routine, ConvertiFineRigaOnlyJoinsCrLfPairs)
         EXPECT_EQ(ConvertiFineRiga(testo), atteso) << testo.toStdString();
 }
 
+TEST(Routine, ConvertiFineRigaCrLfGivesBackWhatAMemoShowed)
+{
+    const std::pair<QString, QString> casi[] = {
+        {u"a\nb\n"_qs, u"a\r\nb\r\n"_qs}, {u"a\r\nb"_qs, u"a\r\nb"_qs}, {u"a\rb"_qs, u"a\rb"_qs}, {QString(), QString()},
+    };
+    for (const auto &[testo, atteso] : casi) {
+        EXPECT_EQ(ConvertiFineRigaCrLf(testo), atteso) << testo.toStdString();
+        EXPECT_EQ(ConvertiFineRigaCrLf(ConvertiFineRiga(atteso)), atteso);
+    }
+}
+
 TEST(Routine, SeparaIndirizzoTakesTheNumberFromTheLastSevenCharacters)
 {
     const struct {
