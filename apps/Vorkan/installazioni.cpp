@@ -10,6 +10,7 @@
 #include "documents/output/office/ufficiolibreoffice.h"
 #include "exchange/infoportale.h"
 #include "forms/visit/apertura.h"
+#include "forms/visit/salvataggiovisitaarchivio.h"
 #include "instruments/accessotesserepcsc.h"
 #include "instruments/scanner.h"
 #include "main/finestredavenire.h"
@@ -68,6 +69,8 @@ void InstallaComponenti()
     main::RegistraFinestraVisita(&aperturaVisita);
     static CompositoreCertificato certificato;
     forms::RegistraCompositoreCertificatoIdoneita(&certificato);
+    static forms::SalvataggioVisitaArchivio salvataggioVisita;
+    forms::RegistraSalvataggioVisita(&salvataggioVisita);
 }
 
 } // namespace vorkan::app

@@ -30,7 +30,6 @@ const QStringList kPlugInDaVenire{
     u"DialogoNuovaVisita"_qs,  // the new-visit dialog
     u"FinestraGrafico"_qs,     // the statistics chart window
     u"FinestraPreventivi"_qs,  // the quotes window
-    u"SalvataggioVisita"_qs,   // the visit's save with its field maps
     u"StampaDocumentiVisita"_qs, // the print dispatcher of the visit
     u"StrumentiVisita"_qs,     // the instrument buttons of the visit
     u"StampaDocumento"_qs,     // the print dispatcher of the lists
