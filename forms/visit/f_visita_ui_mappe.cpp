@@ -81,8 +81,12 @@ QWidget *NuovoControllo(const QString &nome, RegolaCampo regola, QWidget *padre)
     }
     if (nome.startsWith(u"MLCB_"_qs))
         return new core::TML_ComboBox(padre);
-    if (regola == RegolaCampo::Data)
-        return new core::TML_DTEdit(padre);
+    if (regola == RegolaCampo::Data) {
+        auto *d = new core::TML_DTEdit(padre);
+        // An empty date is a value of these fields, stored as none.
+        d->SetConDateNulle(true);
+        return d;
+    }
     if (nome.startsWith(u"MLM_"_qs) || nome.startsWith(u"M_"_qs)) {
         auto *m = new core::TML_Memo(padre);
         m->setMaximumHeight(80);

@@ -1,13 +1,88 @@
+#include "core/base/orologio.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
 #include "forms/visit/mappecampivisita.h"
+#include "forms/visit/salvataggiovisitaarchivio.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "records/employee_visit/vis_sottorecord.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
 
 using namespace vorkan;
 using namespace vorkan::forms;
+using test::kVisitaMedica;
 
 namespace {
 
+// The rows of a query as one text: columns joined by ",", rows by ";".
+QString Righe(core::Database *db, const QString &sql)
+{
+    const core::fb::ResultSet rs = db->Seleziona(core::ComandoSql(sql));
+    QStringList righe;
+    for (int r = 0; r < rs.ContaRighe(); ++r) {
+        QStringList celle;
+        for (int c = 0; c < rs.ContaColonne(); ++c)
+            celle << rs.valore(r, c).toString();
+        righe << celle.join(u',');
+    }
+    return righe.join(u';');
+}
+
+// The window with the handlers of later parts replaced by recorders of what the showing calls.
+class VisitaRegistrata : public TF_Visita
+{
+public:
+    using TF_Visita::TF_Visita;
+    QStringList chiamate;
+
+protected:
+    void MLCB_TipoVisitaChange() override
+    {
+        chiamate << u"TipoVisita motivo=%1"_qs.arg(ui.MLCB_MotivoVisita->currentIndex());
+        // The reason list of the type, which the stored reason is then found in.
+        ui.MLCB_MotivoVisita->clear();
+        ui.MLCB_MotivoVisita->addItem(u"Cambio mansione"_qs, 3);
+    }
+    void MLCB_MotivoVisitaChange() override
+    {
+        chiamate << u"MotivoVisita %1"_qs.arg(ui.MLCB_MotivoVisita->currentData().toInt());
+    }
+    void AuditRispostaChange(QComboBox *lista) override
+    {
+        chiamate << lista->objectName() + u'=' + QString::number(lista->currentData().toInt());
+    }
+};
+
 class SalvataggioVisitaTest : public test::ProvaVisita
 {
+protected:
+    SalvataggioVisitaTest() { RegistraSalvataggioVisita(&salvataggio); }
+    ~SalvataggioVisitaTest() override { RegistraSalvataggioVisita(nullptr); }
+
+    QString Riga(const QString &sql) { return Righe(db(), sql); }
+    // A trigger refusing every insert into the table.
+    void Blocca(const QString &tabella)
+    {
+        Sql(u"CREATE EXCEPTION BLOCCATO 'riga bloccata'"_qs);
+        Sql(u"CREATE TRIGGER BLOCCA_%1 FOR %1 BEFORE INSERT AS BEGIN EXCEPTION BLOCCATO; END"_qs.arg(tabella));
+    }
+    // One statement as it stands (a trigger's body holds semicolons).
+    void Sql(const QString &sql) { (void)db()->Esegui(core::ComandoSql(sql));
+    }
+    template<class W> static W *Controllo(TF_Visita &f, const char16_t *nome)
+    {
+        W *w = f.findChild<W *>(QString::fromUtf16(nome));
+        EXPECT_NE(w, nullptr) << QString::fromUtf16(nome).toStdString();
+        return w;
+    }
+
+    SalvataggioVisitaArchivio salvataggio;
 };
 
 TEST_F(SalvataggioVisitaTest, EveryMapRowNamesAControlOfTheWindow)
@@ -19,6 +94,497 @@ TEST_F(SalvataggioVisitaTest, EveryMapRowNamesAControlOfTheWindow)
             if (nome && !f.findChild<QWidget *>(QString::fromUtf16(nome)))
                 mancanti << QString::fromUtf16(nome);
     EXPECT_TRUE(mancanti.isEmpty()) << mancanti.join(u' ').toStdString();
+}
+
+// Every rule on its own controls: what a value shows and what the controls store.
+TEST(RegoleCampiVisita, EachRuleShowsAndStores)
+{
+    using R = RegolaCampo;
+    QWidget padre;
+    auto *testo = new QLineEdit(&padre);
+    auto *si = new QCheckBox(&padre);
+    auto *no = new QCheckBox(&padre);
+    auto *lista = new QComboBox(&padre);
+    lista->addItem(QString(), 0);
+    lista->addItem(u"Uno"_qs, 1);
+    lista->addItem(u"Due"_qs, 2);
+    auto *data = new core::TML_DTEdit(&padre);
+    data->SetConDateNulle(true);
+    const auto campo = [](R r, const char16_t *formato = nullptr) {
+        CampoVisita c{GruppoCampi::Generale, u"T", u"C", r, {u"a", u"b", nullptr, nullptr}, {1, 2, 0, 0}, formato};
+        return c;
+    };
+    struct Caso {
+        const char *caso;
+        CampoVisita campo;
+        QWidget *controllo;
+        std::function<void()> imposta; // the user's edit
+        QVariant vecchio;
+        QVariant atteso;
+    };
+    const std::array<QWidget *, 4> coppia{si, no, nullptr, nullptr};
+    const auto testoA = [testo](const QString &s) { return [testo, s] { testo->setText(s); }; };
+    const auto spunte = [si, no](bool a, bool b) { return [si, no, a, b] { si->setChecked(a); no->setChecked(b); }; };
+    const Caso casi[] = {
+        {"Text keeps the blanks and colons", campo(R::Testo), testo, testoA(u" a:b "_qs), {}, u" a:b "_qs},
+        {"Text, stored trimmed", campo(R::TestoMemorizzatoTrim), testo, testoA(u" a "_qs), {}, u"a"_qs},
+        {"Text, trimmed", campo(R::TestoTrim), testo, testoA(u"  b"_qs), {}, u"b"_qs},
+        {"Text, no colons", campo(R::TestoSenzaDuePunti), testo, testoA(u"Pa: 120:80"_qs), {}, u"Pa 12080"_qs},
+        {"Integer", campo(R::Intero), testo, testoA(u"42"_qs), 7, 42},
+        {"Integer, not a number", campo(R::Intero), testo, testoA(u"4a"_qs), 7, 0},
+        {"Integer, empty", campo(R::Intero), testo, testoA({}), 7, 0},
+        {"Integer strict", campo(R::InteroStretto, u"Peso"), testo, testoA(u"70"_qs), 0, 70},
+        {"Decimal with grouping", campo(R::Decimale, u"#,##0.00"), testo, testoA(u"1.234,5"_qs), 0.0, 1234.5},
+        {"Decimal, not a number", campo(R::Decimale, u"#,##0.00"), testo, testoA(u"x"_qs), 3.0, 0.0},
+        {"Date", campo(R::Data), data, [data] { data->ImpostaData(QDate(2024, 3, 15)); }, QDate(), QDate(2024, 3, 15)},
+        {"Date, empty", campo(R::Data), data, [data] { data->ImpostaData({}); }, QDate(2020, 1, 1), QDate()},
+        {"Code", campo(R::Codice), lista, [lista] { lista->setCurrentIndex(2); }, 0, 2},
+        {"Code, no entry selected keeps the stored code", campo(R::Codice), lista,
+         [lista] { lista->setCurrentIndex(-1); }, 9, 9},
+        {"Box", campo(R::Casella), si, spunte(true, false), false, true},
+        {"Box inverted", campo(R::CasellaInvertita), si, spunte(true, false), true, false},
+        {"Box 1/2 unticked", campo(R::Casella12), si, spunte(false, false), 1, 2},
+        {"Box 1/0 unticked", campo(R::Casella10), si, spunte(false, false), 1, 0},
+        {"Pair, no", campo(R::Coppia), si, spunte(false, true), 1, 2},
+        {"Pair, neither", campo(R::Coppia), si, spunte(false, false), 1, 0},
+        {"Pair kept, neither", campo(R::CoppiaMantenuta), si, spunte(false, false), 1, 1},
+        {"Pair kept, both: yes first", campo(R::CoppiaMantenuta), si, spunte(true, true), 0, 1},
+        {"Pair no first kept, both: no first", campo(R::CoppiaNoPrimaMantenuta), si, spunte(true, true), 0, 2},
+        {"Pair no first kept, neither", campo(R::CoppiaNoPrimaMantenuta), si, spunte(false, false), 1, 1},
+        {"Choice, the first ticked", campo(R::Scelta), si, spunte(true, true), 0, 1},
+        {"Choice, none", campo(R::Scelta), si, spunte(false, false), 2, 0},
+        {"Choice kept, none", campo(R::SceltaMantenuta), si, spunte(false, false), 2, 2},
+    };
+    for (const Caso &c : casi) {
+        const std::array<QWidget *, 4> w =
+            c.controllo == si ? coppia : std::array<QWidget *, 4>{c.controllo, nullptr, nullptr, nullptr};
+        c.imposta();
+        QString errore;
+        const QVariant v = LeggiCampo(c.campo, w, c.vecchio, errore);
+        EXPECT_TRUE(errore.isEmpty()) << c.caso;
+        if (c.atteso.typeId() == QMetaType::Double)
+            EXPECT_DOUBLE_EQ(v.toDouble(), c.atteso.toDouble()) << c.caso;
+        else if (c.atteso.typeId() == QMetaType::QDate)
+            EXPECT_TRUE(core::StessaData(v.toDate(), c.atteso.toDate())) << c.caso;
+        else
+            EXPECT_EQ(v.toString(), c.atteso.toString()) << c.caso;
+    }
+
+    // Integer strict: a text that is not a whole number stops with its field and text named.
+    for (const QString &sbagliato : {QString(), u"7 0"_qs, u"abc"_qs}) {
+        testo->setText(sbagliato);
+        QString errore;
+        EXPECT_TRUE(LeggiCampo(campo(R::InteroStretto, u"Peso"), {testo}, 70, errore).isNull());
+        EXPECT_TRUE(errore.contains(u"\"Peso\""_qs)) << errore.toStdString();
+        EXPECT_TRUE(errore.contains(u'"' + sbagliato + u'"')) << errore.toStdString();
+    }
+
+    // Shown: a code no entry carries selects nothing; the decimal in its pattern.
+    MostraCampo(campo(R::Codice), {lista}, 5);
+    EXPECT_EQ(lista->currentIndex(), -1);
+    MostraCampo(campo(R::Decimale, u"#,##0.00"), {testo}, 1234.5);
+    EXPECT_EQ(testo->text(), u"1.234,50"_qs);
+    MostraCampo(campo(R::Decimale, u"0.0"), {testo}, 1234.5);
+    EXPECT_EQ(testo->text(), u"1234,5"_qs);
+    MostraCampo(campo(R::Coppia), coppia, 2);
+    EXPECT_FALSE(si->isChecked());
+    EXPECT_TRUE(no->isChecked());
+}
+
+TEST(RegoleCampiVisita, TheSpecialRowsOfTheVisit)
+{
+    // The rows of the table itself: the radiation fitness letter, the exposure kind, the
+    // state radios, the donor.
+    const auto riga = [](const char16_t *colonna) {
+        for (const CampoVisita &c : CampiVisita())
+            if (std::u16string_view(c.colonna) == colonna)
+                return c;
+        ADD_FAILURE() << "no row";
+        return CampoVisita{};
+    };
+    QWidget padre;
+    auto *lista = new QComboBox(&padre);
+    for (int i = 0; i <= 3; ++i)
+        lista->addItem(QString::number(i), i);
+    auto *a = new QRadioButton(&padre);
+    auto *b = new QRadioButton(&padre);
+    QString errore;
+    struct CasoLettera {
+        QString mostrato;
+        int codice;
+        QString memorizzato;
+    };
+    for (const CasoLettera &c : {CasoLettera{u"I"_qs, 1, u"I"_qs}, {u"C"_qs, 2, u"C"_qs}, {u"N"_qs, 3, u"N"_qs},
+                                 {u"X"_qs, 0, QString()}}) {
+        MostraCampo(riga(u"IDONEITA"), {lista}, c.mostrato);
+        EXPECT_EQ(lista->currentData().toInt(), c.codice) << c.mostrato.toStdString();
+        EXPECT_EQ(LeggiCampo(riga(u"IDONEITA"), {lista}, c.mostrato, errore).toString(), c.memorizzato);
+    }
+    lista->setCurrentIndex(-1);
+    EXPECT_EQ(LeggiCampo(riga(u"IDONEITA"), {lista}, u"I"_qs, errore).toString(), QString());
+
+    // IRR_EXT_TIP: "I" and "P"; neither ticked keeps the letter.
+    MostraCampo(riga(u"IRR_EXT_TIP"), {a, b}, u"P"_qs);
+    EXPECT_TRUE(b->isChecked());
+    EXPECT_EQ(LeggiCampo(riga(u"IRR_EXT_TIP"), {a, b}, u"P"_qs, errore).toString(), u"P"_qs);
+    b->setAutoExclusive(false);
+    b->setChecked(false);
+    EXPECT_EQ(LeggiCampo(riga(u"IRR_EXT_TIP"), {a, b}, u"I"_qs, errore).toString(), u"I"_qs);
+
+    // APE_CHI: Chiusa 2, Aperta 1, neither keeps the state.
+    const CampoVisita stato = riga(u"APE_CHI");
+    auto *chiusa = new QRadioButton(&padre);
+    auto *aperta = new QRadioButton(&padre);
+    MostraCampo(stato, {chiusa, aperta}, 1);
+    EXPECT_TRUE(aperta->isChecked());
+    EXPECT_EQ(LeggiCampo(stato, {chiusa, aperta}, 1, errore).toInt(), 1);
+    chiusa->setChecked(true);
+    EXPECT_EQ(LeggiCampo(stato, {chiusa, aperta}, 1, errore).toInt(), 2);
+
+    // The donor: "Sì" 1, "No" 2, the empty entry 0, no selection keeps the answer.
+    auto *donatore = new QComboBox(&padre);
+    donatore->addItem(u"No"_qs, 0);
+    donatore->addItem(u"Sì"_qs, 1);
+    donatore->addItem(QString(), 2);
+    const CampoVisita avis = riga(u"AVIS");
+    for (const auto &[memorizzato, voce] : {std::pair{1, 1}, {2, 0}, {0, 2}}) {
+        MostraCampo(avis, {donatore}, memorizzato);
+        EXPECT_EQ(donatore->currentData().toInt(), voce);
+        EXPECT_EQ(LeggiCampo(avis, {donatore}, 7, errore).toInt(), memorizzato);
+    }
+    donatore->setCurrentIndex(-1);
+    EXPECT_EQ(LeggiCampo(avis, {donatore}, 1, errore).toInt(), 1);
+    EXPECT_TRUE(errore.isEmpty());
+}
+
+TEST(PercentualeSpirometria, MeasuredOverPredicted)
+{
+    struct Caso {
+        QString misurato, predetto, atteso;
+    };
+    for (const Caso &c : {Caso{u"4,2"_qs, u"5"_qs, u"84"_qs}, {u"4,23"_qs, u"5"_qs, u"84,6"_qs},
+                          {u"4,2"_qs, QString(), QString()}, {u","_qs, u"5"_qs, QString()},
+                          {u"3"_qs, u"0"_qs, QString()}})
+        EXPECT_EQ(TF_Visita::PercentualeSpirometria(c.misurato, c.predetto), c.atteso)
+            << c.misurato.toStdString() << "/" << c.predetto.toStdString();
+}
+
+TEST_F(SalvataggioVisitaTest, ConfermaWritesTheVisitAndOnlyTheFlaggedModules)
+{
+    struct Caso {
+        int esame;
+        QStringList scritte;
+        QStringList non;
+    };
+    const Caso casi[] = {
+        {102, {u"VIS_RACHIDE"_qs, u"VIS_ART_SUP"_qs}, {u"VIS_AUDIO"_qs, u"VIS_ANAM_PER"_qs}},
+        {104, {u"VIS_VISIOTEST"_qs}, {u"VIS_TITMUS"_qs, u"VIS_RACHIDE"_qs}},
+        {kVisitaMedica, {u"VIS_ANAM_PER"_qs, u"VIS_INVALIDITA"_qs, u"VIS_TOX_ALC"_qs}, {u"VIS_AUDIO"_qs}},
+    };
+    for (const Caso &c : casi) {
+        const int codice = NuovaVisita(c.esame);
+        auto v = Visita(codice);
+        auto f = Apri(*v);
+        f->ui.MLM_Note->setPlainText(u"nota"_qs);
+        f->ui.MLCB_Idoneita->setCurrentIndex(f->ui.MLCB_Idoneita->findData(4));
+        messaggi.Pulisci();
+        f->ui.PSB_Salva->click();
+        EXPECT_EQ(f->result(), QDialog::Accepted) << c.esame << messaggi.Testi().join(u' ').toStdString();
+        EXPECT_EQ(Riga(u"SELECT NOTE, DAT_SCAD FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice)), u"nota,14/03/2025"_qs)
+            << c.esame;
+        for (const QString &tabella : c.scritte)
+            EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM %1 WHERE COD_VIS = %2"_qs.arg(tabella).arg(codice)), u"1"_qs)
+                << tabella.toStdString();
+        for (const QString &tabella : c.non)
+            EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM %1 WHERE COD_VIS = %2"_qs.arg(tabella).arg(codice)), u"0"_qs)
+                << tabella.toStdString();
+        // A second save adds no second module row.
+        auto w = Visita(codice);
+        auto g = Apri(*w);
+        g->ui.PSB_SalvaVisita->click();
+        for (const QString &tabella : c.scritte)
+            EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM %1 WHERE COD_VIS = %2"_qs.arg(tabella).arg(codice)), u"1"_qs)
+                << tabella.toStdString();
+    }
+}
+
+TEST_F(SalvataggioVisitaTest, AModuleWhoseIndicatorIsClearKeepsItsRow)
+{
+    const int codice = NuovaVisita(102);
+    t.Esegui(u"INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, MER) VALUES (%1, 1, 3)"_qs.arg(codice));
+    const QString prima = Riga(u"SELECT * FROM VIS_AUDIO WHERE COD_VIS = %1"_qs.arg(codice));
+    auto v = Visita(codice);
+    auto f = Apri(*v);
+    f->ui.MLE_MerluzziDx->setText(u"5"_qs);
+    f->ui.PSB_SalvaVisita->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
+    EXPECT_EQ(Riga(u"SELECT * FROM VIS_AUDIO WHERE COD_VIS = %1"_qs.arg(codice)), prima);
+}
+
+TEST_F(SalvataggioVisitaTest, TheDueDateAndTheCompany)
+{
+    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9030, 'SCADENZE', 2, "
+             u"'A RICHIESTA', 'S');"_qs);
+    struct Caso {
+        const char *caso;
+        int periodicita;
+        bool duplica;
+        QDate atteso; // none: no due date
+    };
+    for (const Caso &c : {Caso{"annual", 1, false, QDate(2025, 3, 14)}, {"none stores no date", 2, false, QDate()},
+                          {"none keeps the old date", 2, true, QDate(2023, 1, 31)}}) {
+        const int codice = NuovaVisita(101);
+        t.Esegui(u"UPDATE VISITE SET COD_SCA = %1, DAT_SCAD = '01/31/2023', COD_AZI = 0 WHERE COD_VIS = %2"_qs
+                     .arg(c.periodicita)
+                     .arg(codice));
+        records::PersonalizzazioniCorrenti->SetDUP_DAT_VIS_1T(c.duplica);
+        records::TRL_Visita lista(db());
+        core::TFiltroVisita filtro;
+        filtro.SetCodice(codice);
+        ASSERT_TRUE(lista.Carica(filtro, {}, false, true));
+        auto righe = lista.Rilascia();
+        std::unique_ptr<records::TR_Visita> v(static_cast<records::TR_Visita *>(righe.front().release()));
+        auto f = Apri(*v);
+        messaggi.Pulisci();
+        f->ui.PSB_SalvaVisita->click();
+        EXPECT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs}) << c.caso;
+        // The company comes from the employee when the visit has none.
+        EXPECT_EQ(Riga(u"SELECT COD_AZI FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice)), u"1"_qs) << c.caso;
+        EXPECT_EQ(f->GetCodiceAzienda(), 1) << c.caso;
+        if (c.atteso.isValid())
+            EXPECT_EQ(Riga(u"SELECT DAT_SCAD FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice)),
+                      c.atteso.toString(u"dd/MM/yyyy"_qs))
+                << c.caso;
+        else
+            EXPECT_TRUE(core::IsDataZero(Visita(codice)->GetDAT_SCAD())) << c.caso;
+    }
+}
+
+TEST_F(SalvataggioVisitaTest, AStrictFieldStopsTheSaveAndChangesNoRecord)
+{
+    const int codice = NuovaVisita(kVisitaMedica);
+    auto v = Visita(codice);
+    auto f = Apri(*v);
+    const QString prima = Riga(u"SELECT * FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice));
+    f->ui.MLM_Note->setPlainText(u"non salvata"_qs);
+    f->ui.MLE_Peso->setText(u"sett"_qs);
+    messaggi.Pulisci();
+    f->ui.PSB_SalvaVisita->click();
+    ASSERT_EQ(messaggi.Messaggi().size(), 1);
+    EXPECT_TRUE(messaggi.Messaggi().first().testo.contains(u"\"Peso\" contiene \"sett\""_qs))
+        << messaggi.Messaggi().first().testo.toStdString();
+    EXPECT_EQ(Riga(u"SELECT * FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice)), prima);
+    // The records too: the note typed before the failing field was not copied.
+    EXPECT_TRUE(v->GetNOTE().isEmpty());
+    EXPECT_EQ(f->ui.MLM_Note->toPlainText(), u"non salvata"_qs);
+}
+
+TEST_F(SalvataggioVisitaTest, AFailureInTheLastWriteLeavesEveryRowAsItWas)
+{
+    const int codice = NuovaVisita(kVisitaMedica);
+    t.Esegui(u"INSERT INTO VIS_PRG_SRV_SAN (COD_VIS, COD_AZI, COD_ESA, COD_SCA) VALUES (%1, 1, 101, 1)"_qs.arg(codice));
+    t.Esegui(u"INSERT INTO VIS_ANAM_PAT (COD_VIS, COD_AZI, ANA_PAT) VALUES (%1, 1, 'vecchia')"_qs.arg(codice));
+    Blocca(u"VIS_PRG_SRV_SAN"_qs);
+    const QString visita = Riga(u"SELECT * FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice));
+    auto v = Visita(codice);
+    auto f = Apri(*v);
+    f->ui.MLM_Note->setPlainText(u"nuova nota"_qs);
+    f->ui.MLM_AnaPat->setPlainText(u"nuova anamnesi"_qs);
+    f->ui.MLCB_Idoneita->setCurrentIndex(f->ui.MLCB_Idoneita->findData(4));
+    messaggi.Pulisci();
+    f->ui.PSB_Salva->click();
+    ASSERT_EQ(messaggi.Messaggi().size(), 1);
+    EXPECT_EQ(messaggi.Messaggi().first().tipo, core::TipoMessaggio::Errore);
+    EXPECT_TRUE(messaggi.Messaggi().first().testo.contains(u"VIS_PRG_SRV_SAN"_qs));
+    EXPECT_TRUE(messaggi.Messaggi().first().dettagli.contains(u"riga bloccata"_qs))
+        << messaggi.Messaggi().first().dettagli.toStdString();
+    EXPECT_EQ(f->result(), 0);
+    EXPECT_EQ(f->ui.MLM_AnaPat->toPlainText(), u"nuova anamnesi"_qs);
+    EXPECT_EQ(Riga(u"SELECT * FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice)), visita);
+    EXPECT_EQ(Riga(u"SELECT ANA_PAT FROM VIS_ANAM_PAT WHERE COD_VIS = %1"_qs.arg(codice)), u"vecchia"_qs);
+    EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM VIS_PRG_SRV_SAN WHERE COD_VIS = %1"_qs.arg(codice)), u"1"_qs);
+    // Once the cause is gone the same window saves (its records kept their states).
+    Sql(u"DROP TRIGGER BLOCCA_VIS_PRG_SRV_SAN"_qs);
+    messaggi.Pulisci();
+    f->ui.PSB_Salva->click();
+    EXPECT_EQ(f->result(), QDialog::Accepted) << messaggi.Testi().join(u' ').toStdString();
+    EXPECT_EQ(Riga(u"SELECT ANA_PAT FROM VIS_ANAM_PAT WHERE COD_VIS = %1"_qs.arg(codice)), u"nuova anamnesi"_qs);
+}
+
+TEST_F(SalvataggioVisitaTest, SubRecordListsAreRewrittenOnlyForAMedicalVisit)
+{
+    for (const int esame : {kVisitaMedica, 101}) {
+        const int codice = NuovaVisita(esame);
+        for (const int rischio : {7, 8})
+            t.Esegui(u"INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (%1, 1, %2)"_qs.arg(codice).arg(rischio));
+        t.Esegui(u"INSERT INTO VIS_PROTEZIONI (COD_VIS, COD_AZI, COD_PRO) VALUES (%1, 1, 3)"_qs.arg(codice));
+        t.Esegui(u"INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (%1, 1, 'Ipertensione')"_qs.arg(codice));
+        auto v = Visita(codice);
+        auto f = Apri(*v);
+        // One risk removed, the protections emptied.
+        f->Liste().Rischi().Primo();
+        f->Liste().Rischi().EliminaCorrente();
+        f->Liste().Protezioni().Svuota();
+        f->ui.PSB_SalvaVisita->click();
+        const bool medica = esame == kVisitaMedica;
+        EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM VIS_RISCHI WHERE COD_VIS = %1"_qs.arg(codice)), medica ? u"1"_qs : u"2"_qs);
+        EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM VIS_PROTEZIONI WHERE COD_VIS = %1"_qs.arg(codice)),
+                  medica ? u"0"_qs : u"1"_qs);
+        EXPECT_EQ(Riga(u"SELECT DIA_PRI FROM VIS_DIA_PRI WHERE COD_VIS = %1"_qs.arg(codice)), u"Ipertensione"_qs);
+    }
+}
+
+TEST_F(SalvataggioVisitaTest, TheBloodAndUrineGridBecomesTheVisitsRows)
+{
+    t.Esegui(u"UPDATE TABELLE SET ESAUS = 'S' WHERE TABELLA = 'ESAMI' AND CODICE = 101;"_qs);
+    const int codice = NuovaVisita(101);
+    t.Esegui(u"INSERT INTO VIS_ESAUS (COD_VIS, COD_AZI, COD_ESAUS, PROG, RISULTATO) VALUES (%1, 1, 9, 1, 'old')"_qs
+                 .arg(codice));
+    auto v = Visita(codice);
+    auto f = Apri(*v);
+    QTableWidget *g = f->ui.ASG_Esaus;
+    ASSERT_EQ(g->rowCount(), 1);
+    EXPECT_EQ(g->item(0, 2)->text(), u"old"_qs);
+    g->setRowCount(2);
+    const auto riga = [g](int r, const QString &prog, int esame, const QString &risultato, const QString &note) {
+        g->setItem(r, 0, new QTableWidgetItem(prog));
+        auto *e = new QTableWidgetItem;
+        e->setData(Qt::UserRole, esame);
+        g->setItem(r, 1, e);
+        g->setItem(r, 2, new QTableWidgetItem(risultato));
+        g->setItem(r, 3, new QTableWidgetItem(note));
+    };
+    riga(0, u"1"_qs, 4, u"12,5"_qs, u"a digiuno"_qs);
+    riga(1, u"x"_qs, 5, u"neg"_qs, QString());
+    f->ui.PSB_SalvaVisita->click();
+    EXPECT_EQ(Riga(u"SELECT PROG, COD_ESAUS, RISULTATO, NOTE FROM VIS_ESAUS WHERE COD_VIS = %1 ORDER BY COD_ESAUS"_qs
+                       .arg(codice)),
+              u"1,4,12,5,a digiuno;0,5,neg,"_qs);
+    // The one empty row of an empty grid writes nothing.
+    g->clearContents();
+    g->setRowCount(1);
+    f->ui.PSB_SalvaVisita->click();
+    EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM VIS_ESAUS WHERE COD_VIS = %1"_qs.arg(codice)), u"0"_qs);
+}
+
+TEST_F(SalvataggioVisitaTest, FitnessNotesThatComeBackDifferentAreTold)
+{
+    const QString avviso = u"ATTENZIONE!!! Le note idoneità NON sono state salvate correttamente."_qs;
+    const int codice = NuovaVisita(kVisitaMedica);
+    auto v = Visita(codice);
+    auto f = Apri(*v);
+    f->ui.MLM_NotIdo->setPlainText(u"  con limitazioni  "_qs);
+    f->ui.PSB_SalvaVisita->click();
+    EXPECT_FALSE(messaggi.Testi().contains(avviso));
+    Sql(u"CREATE TRIGGER CAMBIA_NOTE FOR VISITE BEFORE UPDATE AS BEGIN NEW.NOT_IDO_NEW = 'altro'; END"_qs);
+    messaggi.Pulisci();
+    f->ui.PSB_SalvaVisita->click();
+    EXPECT_EQ(messaggi.Testi(), (QStringList{avviso, u"Salvataggio effettuato."_qs}));
+}
+
+TEST_F(SalvataggioVisitaTest, TwoPreviousJobsWithTheSameKeyStopTheSaveBeforeWriting)
+{
+    const int codice = NuovaVisita(kVisitaMedica);
+    auto v = Visita(codice);
+    auto f = Apri(*v);
+    for (int i = 0; i < 2; ++i) {
+        auto l = std::make_unique<records::TR_Vis_Lav_Prec>(core::tstrInsert, db());
+        l->SetPERIODO(u"1990-1995"_qs);
+        l->SetAZIENDA(i ? u"Fonderia"_qs : u"Cantiere"_qs);
+        f->Liste().LavoriPrecedenti().Aggiungi(std::move(l));
+    }
+    f->ui.MLM_Note->setPlainText(u"non scritta"_qs);
+    messaggi.Pulisci();
+    f->ui.PSB_SalvaVisita->click();
+    ASSERT_EQ(messaggi.Messaggi().size(), 1);
+    EXPECT_TRUE(messaggi.Messaggi().first().testo.contains(u"\"1990-1995\""_qs))
+        << messaggi.Messaggi().first().testo.toStdString();
+    EXPECT_EQ(Riga(u"SELECT NOTE FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice)), QString());
+}
+
+TEST_F(SalvataggioVisitaTest, TheShowingCallsTheHandlersInOrder)
+{
+    t.Esegui(u"UPDATE TABELLE SET AUDITC = 'S' WHERE TABELLA = 'ESAMI' AND CODICE = 100;"_qs);
+    const int codice = NuovaVisita(kVisitaMedica, 10, 2);
+    t.Esegui(u"UPDATE VISITE SET TIP_PER = 3 WHERE COD_VIS = %1"_qs.arg(codice));
+    t.Esegui(u"INSERT INTO VIS_AUDIT (COD_VIS, COD_AZI, FRQ_CON, FRQ_GIO) VALUES (%1, 1, 2, 1)"_qs.arg(codice));
+    auto v = Visita(codice);
+    auto f = Apri<VisitaRegistrata>(*v);
+    ASSERT_GE(f->chiamate.size(), 4);
+    // The reason is selected after the type's list is refilled, so the stored one is found.
+    EXPECT_EQ(f->chiamate.mid(0, 2), (QStringList{u"TipoVisita motivo=-1"_qs, u"MotivoVisita 3"_qs}));
+    EXPECT_EQ(f->chiamate.mid(2, 2), (QStringList{u"MLCB_FrqCon=2"_qs, u"MLCB_FrqGio=1"_qs}));
+    EXPECT_EQ(f->windowTitle(), u"VISITA MEDICA (Officine Sarde - ROSSI ANNA)"_qs);
+}
+
+TEST_F(SalvataggioVisitaTest, AJustCreatedMedicalVisitShowsTheUsualAnswers)
+{
+    const int codice = NuovaVisita(kVisitaMedica);
+    t.Esegui(u"INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, INV_PRE, NUL_SEG, CTR_MEC) VALUES (%1, 1, 'N', 'N', "
+             u"'S')"_qs.arg(codice));
+    t.Esegui(u"INSERT INTO VIS_TOX_ALC (COD_VIS, COD_AZI, ACC_TOX, IDO_TOX, GG_NOIT) VALUES (%1, 1, 'S', 'S', 5)"_qs
+                 .arg(codice));
+    const auto mostra = [&](bool appenaCreata) {
+        auto v = Visita(codice);
+        auto f = std::make_unique<TF_Visita>(nullptr, db());
+        EXPECT_TRUE(f->Carica(*v, 3, false, appenaCreata).ok);
+        QStringList s;
+        for (QCheckBox *b : {static_cast<QCheckBox *>(f->ui.MLChB_InvariatoRispettoPrecedente),
+                             static_cast<QCheckBox *>(f->ui.MLChB_NullaDaSegnalare),
+                             static_cast<QCheckBox *>(f->ui.MLChB_ControlliPressoriMedicoCurante),
+                             Controllo<QCheckBox>(*f, u"MLChB_AccSanTox"), Controllo<QCheckBox>(*f, u"MLChB_IdoTox")})
+            s << (b->isChecked() ? u"X"_qs : u"-"_qs);
+        s << Controllo<QLineEdit>(*f, u"MLE_GgNonIdoTox")->text();
+        return s.join(u' ');
+    };
+    EXPECT_EQ(mostra(true), u"X X - - - 0"_qs);
+    EXPECT_EQ(mostra(false), u"- - X X X 5"_qs);
+}
+
+TEST_F(SalvataggioVisitaTest, TheRadiationTabFollowsTheRisksInAnyCase)
+{
+    t.Esegui(u"UPDATE TABELLE SET DESCRIZ = 'RADIAZIONI Ionizzanti' WHERE ID = 9006;"_qs);
+    for (const bool conRischio : {true, false}) {
+        const int codice = NuovaVisita(101);
+        if (conRischio)
+            t.Esegui(u"INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (%1, 1, 7)"_qs.arg(codice));
+        t.Esegui(u"INSERT INTO VIS_RAD_ION (COD_VIS, COD_AZI, PER_RIF, IDONEITA) VALUES (%1, 1, '2023', 'C')"_qs
+                     .arg(codice));
+        auto v = Visita(codice);
+        auto f = Apri(*v);
+        EXPECT_EQ(PagineVisibili(*f).contains(u"Radiazioni Ionizzanti"_qs), conRischio);
+        EXPECT_EQ(Controllo<QLineEdit>(*f, u"MLE_Periodo")->text(), conRischio ? u"2023"_qs : QString());
+        if (conRischio)
+            EXPECT_EQ(Controllo<QComboBox>(*f, u"MLCB_IdoneitaRI")->currentText(),
+                      u"Idoneo con le seguenti condizioni"_qs);
+    }
+}
+
+TEST_F(SalvataggioVisitaTest, TheOpenAndClosedState)
+{
+    const int codice = NuovaVisita(kVisitaMedica);
+    t.Esegui(u"UPDATE VISITE SET APE_CHI = 'C' WHERE COD_VIS = %1"_qs.arg(codice));
+    auto v = Visita(codice);
+    auto f = Apri(*v);
+    // Shown closed without a question.
+    EXPECT_TRUE(f->ui.RB_StatoVisitaChiusa->isChecked());
+    EXPECT_TRUE(messaggi.Testi().isEmpty());
+    EXPECT_FALSE(f->ui.MLE_MotivoApertaChiusa->isEnabled());
+    // Aperta: the reason is enabled and the group yellow.
+    f->ui.RB_StatoVisitaAperta->setChecked(true);
+    EXPECT_TRUE(f->ui.MLE_MotivoApertaChiusa->isEnabled());
+    EXPECT_EQ(f->ui.GB_StatoVisita->palette().color(QPalette::Window), QColor(u"yellow"_qs));
+    // Chiusa asks; "No" changes nothing, "Sì" sets the three dates to today.
+    messaggi.ImpostaRisposta(core::mbNo);
+    f->ui.RB_StatoVisitaChiusa->setChecked(true);
+    EXPECT_EQ(messaggi.Messaggi().size(), 1);
+    EXPECT_FALSE(f->ui.MLDTE_DTEsprIdo->LeggiData().isValid());
+    EXPECT_EQ(f->ui.GB_StatoVisita->palette().color(QPalette::Window), QColor(u"white"_qs));
+    f->ui.RB_StatoVisitaAperta->setChecked(true);
+    messaggi.ImpostaRisposta(core::mbSi);
+    f->ui.RB_StatoVisitaChiusa->setChecked(true);
+    for (core::TML_DTEdit *d : {f->ui.MLDTE_DTEsprIdo, f->ui.MLDTE_DatTraIdo, f->ui.MLDTE_DatTraIdoDip})
+        EXPECT_EQ(d->LeggiData(), core::Oggi());
 }
 
 } // namespace
