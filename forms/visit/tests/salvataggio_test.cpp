@@ -588,3 +588,86 @@ TEST_F(SalvataggioVisitaTest, TheOpenAndClosedState)
 }
 
 } // namespace
+
+namespace {
+
+// The rows of the visit in a table, each as its columns, sorted; the columns a rule rewrites
+// or the save stamps left out, and null, 0 and "N" read alike.
+QStringList RigheVisita(core::Database *db, const QString &tabella, int codice)
+{
+    const core::fb::ResultSet rs =
+        db->Seleziona(core::ComandoSql(u"SELECT * FROM %1 WHERE COD_VIS = %2"_qs.arg(tabella).arg(codice)));
+    QStringList righe;
+    for (int r = 0; r < rs.ContaRighe(); ++r) {
+        QStringList celle;
+        for (int c = 0; c < rs.ContaColonne(); ++c) {
+            const QString nome = rs.colonna(c).nome;
+            if (nome == u"DAT_SCAD"_qs || nome.startsWith(u"LAST_MODIFIED"_qs))
+                continue;
+            // A column the row never set is written with its neutral value by any save.
+            const QString valore = rs.valore(r, c).toString();
+            celle << nome + u'=' + (valore == u"0"_qs || valore == u"N"_qs ? QString() : valore);
+        }
+        righe << celle.join(u',');
+    }
+    righe.sort();
+    return righe;
+}
+
+TEST_F(SalvataggioVisitaTest, AVisitOpenedAndSavedUntouchedKeepsEveryRow)
+{
+    t.Esegui(u"UPDATE TABELLE SET AUDIT = 'S' WHERE TABELLA = 'ESAMI' AND CODICE = 100;"_qs);
+    const int codice = NuovaVisita(kVisitaMedica, 10, 2);
+    const QString c = QString::number(codice);
+    t.Esegui(uR"SQL(
+UPDATE VISITE SET TIP_PER = 4, MOT_PER = 'rientro', COD_MAN = 55, VAL_RIS = 'nella norma', NOTE = 'prima riga: note',
+  FATTURA = 'S', NO_SCAD = 'N', IS_ALTE = 'S', NO_AL3B = 'N', APE_CHI = 'A', DES_MAC = 'in attesa',
+  PESO = 70, PRESS_MAX = 130, PRESS_MIN = 80, FREQUENZA = 66, PAT_ATT = 'nessuna', ANA_INT = 'nulla',
+  VAL_CON = 'buone', CON_ESP = 'S', NOT_COE = 'polveri', IDONEIT = 4, NOT_IDO_NEW = 'con limitazioni', IDO_LVN = 1,
+  DAT_TID = '03/20/2024', TIP_TID = 'PEC', GG_IDO = 365, ESP_PRE = 'S', DAT_ESP_IDO = '03/16/2024',
+  DAT_TI_DIP = '03/21/2024', TIP_TI_DIP = 'a mano', DAT_SCA_FORCED = '09/15/2024' WHERE COD_VIS = %1;
+INSERT INTO VIS_ANAM_PER (COD_VIS, COD_AZI, STATURA, ATT_MOT, POR_FRV, UNI_ALC, HOBBY, AVIS, PAR_TER, PAR_PRE, FIG_VIV,
+  ASMIGE, RINOC, DERMA, FARMACI, DET_DRO, DES_DIS, PARTO) VALUES (%1, 1, 172, 2.5, 3, 2, 'vela', 'S', 1, 0, 1, 'S', 'N', 'N',
+  'nessuno', 'mai', 'nessuno', 9);
+INSERT INTO VIS_INVALIDITA (COD_VIS, COD_AZI, CIVILE, INAIL, MILITA, INPS, ASS_PRI, AUTONOMIA)
+  VALUES (%1, 1, 10, 5, 0, 0, 3, 0);
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, ASMA, APP_RES, TUN_CAR, INV_PRE, NUL_SEG, CTR_MEC)
+  VALUES (%1, 1, 'S', 'Asma', 'S', 'S', 'N', 'S');
+INSERT INTO VIS_ANAM_PAT (COD_VIS, COD_AZI, ANA_PAT) VALUES (%1, 1, 'appendicectomia');
+INSERT INTO VIS_ANAM_FAM (COD_VIS, COD_AZI, ANA_FAM) VALUES (%1, 1, 'diabete');
+INSERT INTO VIS_ESA_INT (COD_VIS, COD_AZI, ESA_INT, DT_SCAD, ESEGUIT) VALUES (%1, 1, 'ECG', '06/30/2024', 'N');
+INSERT INTO VIS_TOX_ALC (COD_VIS, COD_AZI, ACC_TOX, IDO_TOX, GG_NOIT, ACC_ALC, IDO_ALC) VALUES (%1, 1, 'S', 'N', 30, 'N', 'S');
+INSERT INTO VIS_AUDIT (COD_VIS, COD_AZI, FRQ_CON, FRQ_GIO, FAT_MAL, LIV_GAM, NOT_AUD) VALUES (%1, 1, 2, 1, 3, 2, 'bevitore');
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (%1, 1, 8);
+INSERT INTO VIS_PROTEZIONI (COD_VIS, COD_AZI, COD_PRO) VALUES (%1, 1, 3);
+INSERT INTO VIS_PRG_SRV_SAN (COD_VIS, COD_AZI, COD_ESA, COD_SCA) VALUES (%1, 1, 101, 1);
+INSERT INTO VIS_LAV_PREC (COD_VIS, COD_AZI, DAT_INI, DAT_FIN, PERIODO, AZIENDA) VALUES (%1, 1, '01/01/2000', '12/31/2005', '', 'Cantiere');
+INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DES_MAL, DAT_MAL, IDENT) VALUES (%1, 1, 'ipoacusia', '05/05/2010', 'A1');
+INSERT INTO VIS_INFORTUNI (COD_VIS, COD_AZI, DAT_INF, DES_INF) VALUES (%1, 1, '02/02/2012', 'caduta');
+INSERT INTO VIS_ALLERGIE (COD_VIS, COD_AZI, COD_ALL) VALUES (%1, 1, 2);
+INSERT INTO VIS_SOST_STUP (COD_VIS, COD_AZI, COD_SOS, PREGRES, IN_ATTO) VALUES (%1, 1, 4, 'S', 'N');
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) VALUES (%1, 1, 6, '04/04/2020');
+INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (%1, 1, 'Ipertensione');
+)SQL"_qs.arg(c));
+    const QStringList tabelle{
+        u"VISITE"_qs,         u"VIS_ANAM_PER"_qs,   u"VIS_INVALIDITA"_qs, u"VIS_NORMOPATOLOGIE"_qs, u"VIS_ANAM_PAT"_qs,
+        u"VIS_ANAM_FAM"_qs,   u"VIS_ESA_INT"_qs,    u"VIS_TOX_ALC"_qs,    u"VIS_AUDIT"_qs,          u"VIS_RISCHI"_qs,
+        u"VIS_PROTEZIONI"_qs, u"VIS_PRG_SRV_SAN"_qs, u"VIS_LAV_PREC"_qs,  u"VIS_MAL_PRO"_qs,        u"VIS_INFORTUNI"_qs,
+        u"VIS_ALLERGIE"_qs,   u"VIS_SOST_STUP"_qs,  u"VIS_VACCINAZIONI"_qs, u"VIS_DIA_PRI"_qs};
+    QHash<QString, QStringList> prima;
+    for (const QString &tabella : tabelle)
+        prima.insert(tabella, RigheVisita(db(), tabella, codice));
+    auto v = Visita(codice);
+    auto f = Apri(*v);
+    messaggi.Pulisci();
+    f->ui.PSB_SalvaVisita->click();
+    ASSERT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
+    for (const QString &tabella : tabelle) {
+        EXPECT_FALSE(prima.value(tabella).isEmpty()) << tabella.toStdString();
+        EXPECT_EQ(RigheVisita(db(), tabella, codice), prima.value(tabella)) << tabella.toStdString();
+    }
+    // The due date follows the visit date, the only column the rules rewrite here.
+    EXPECT_EQ(Riga(u"SELECT DAT_SCAD FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice)), u"14/03/2025"_qs);
+}
+
+} // namespace
