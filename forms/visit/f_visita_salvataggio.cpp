@@ -9,6 +9,7 @@
 #include "records/settings/personalizzazioni.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace vorkan::forms {
@@ -250,6 +251,8 @@ core::Esito SalvataggioVisitaArchivio::SalvaVisita(TF_Visita &finestra)
     const services::DatiSalvataggioVisita dati = finestra.DatiSalvataggio(esami);
     if (core::Esito e = services::SalvaVisitaConListe(finestra.Visita(), dati); !e)
         return e;
+    // A visit stored for the first time has its code now; the next save reads it back from here.
+    finestra.ui.E_Codice->setText(QString::number(finestra.Visita().GetCOD_VIS()));
     if (finestra.Moduli().visitaMedica) {
         QString errore;
         const std::optional<QString> memorizzate =

@@ -671,3 +671,42 @@ INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (%1, 1, 'Ipertensione
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SalvataggioVisitaTest, AVisitNotYetStoredGetsItsModuleRecordsOnce)
+{
+    records::TR_Visita v(core::tstrInsert, db());
+    v.SetCOD_DIP(10);
+    v.SetCOD_AZI(1);
+    v.SetCOD_ESA(104);
+    v.SetCOD_SCA(1);
+    v.SetDAT_VIS(QDate(2024, 3, 15));
+    TF_Visita f(nullptr, db());
+    ASSERT_TRUE(f.Carica(v, 3, false, false).ok);
+    f.FineCaricamento();
+    // Only the header: the code, today, the caption, the employee's state.
+    EXPECT_EQ(f.ui.E_Codice->text(), u"0"_qs);
+    EXPECT_EQ(f.ui.MLDTE_DataVis->LeggiData(), core::Oggi());
+    EXPECT_EQ(f.windowTitle(), u"VISIOTEST (Officine Sarde - ROSSI ANNA)"_qs);
+    EXPECT_EQ(f.ui.L_StatoDipendente->text(), u"Stato dipendente : ATTIVO"_qs);
+    EXPECT_EQ(f.ui.MLCB_Esame->currentIndex(), -1);
+    // The user picks exam and periodicity.
+    f.ui.MLCB_Esame->setCurrentIndex(f.ui.MLCB_Esame->findData(104));
+    f.ui.MLCB_Periodicita->setCurrentIndex(f.ui.MLCB_Periodicita->findData(1));
+    f.MLCB_EsameExit();
+    for (int volta = 0; volta < 2; ++volta) {
+        messaggi.Pulisci();
+        f.ui.PSB_SalvaVisita->click();
+        ASSERT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
+        ASSERT_GT(v.GetCOD_VIS(), 0);
+        EXPECT_EQ(Riga(u"SELECT COD_VIS, COD_AZI FROM VIS_VISIOTEST WHERE COD_VIS = %1"_qs.arg(v.GetCOD_VIS())),
+                  u"%1,1"_qs.arg(v.GetCOD_VIS()))
+            << volta;
+        EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM VIS_VISIOTEST"_qs), u"1"_qs) << volta;
+        // The window shows the code the visit was given, which the next save stores again.
+        EXPECT_EQ(f.ui.E_Codice->text(), QString::number(v.GetCOD_VIS()));
+    }
+}
+
+} // namespace
