@@ -158,6 +158,8 @@ private:
     std::array<QWidget *, 4> controlliCampo(const CampoVisita &campo) const;
     void dopoCampo(const CampoVisita &campo);
     void mostraTestDroghe();
+    // The WinSpiroPro curve of the visit's day from the employee's folder.
+    void mostraCurvaSpirometria();
     [[nodiscard]] QString memorizzaTestDroghe(bool soloControllo);
     void assicuraRecordModuli();
     QStringList diagnosiDaSalvare() const;

@@ -3,6 +3,7 @@
 #include "core/base/conversioni_sicure.h"
 #include "core/base/notificatore.h"
 #include "core/codes/tipitabella.h"
+#include "core/documents/nomiesami.h"
 #include "core/base/orologio.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
@@ -12,6 +13,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -137,6 +142,8 @@ void TF_Visita::mostraDatiVisita()
     ColoraStatoVisita();
 
     mostraGruppo(GruppoCampi::Audio);
+    if (m_moduli.spirometria && Impostazioni().GetGEST_WINSPIROPRO())
+        mostraCurvaSpirometria();
     if (m_moduli.visitaMedica) {
         mostraGruppo(GruppoCampi::VisitaMedica);
         mostraGruppo(GruppoCampi::EsameObiettivoClassico);
@@ -175,6 +182,27 @@ void TF_Visita::mostraDatiVisita()
     mostraGruppo(GruppoCampi::RadiazioniIonizzanti);
     aggiornaGriglieDellePagine();
     aggiornaGrigliaEsamiUrineSangue();
+}
+
+void TF_Visita::mostraCurvaSpirometria()
+{
+    auto *curva = findChild<QLabel *>(u"I_FVC_WinSpiroPro"_qs);
+    const QString cartella = CartellaDocumentiDipendente();
+    if (!curva || cartella.isEmpty())
+        return;
+    const QString file = core::GeneraNomeFileSpirometria(cartella, m_visita->GetDAT_VIS());
+    if (!QFileInfo::exists(file))
+        return;
+    QImage immagine;
+    if (!immagine.load(file)) {
+        // A damaged picture leaves the control empty; the window opens all the same.
+        qCWarning(registroVisita).noquote() << "spirometry curve not readable:" << file;
+        core::MostraMessaggio(u"Impossibile leggere l'immagine della curva spirometrica \"%1\": il file è "
+                              u"danneggiato."_qs.arg(file),
+                              {core::mbOk}, core::TipoMessaggio::Errore);
+        return;
+    }
+    curva->setPixmap(QPixmap::fromImage(immagine));
 }
 
 // Wired to the page behaviours' builders when they land: allergies, previous jobs,

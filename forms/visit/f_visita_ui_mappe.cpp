@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QLabel>
 #include <QRegularExpression>
 
 namespace vorkan::forms {
@@ -157,6 +158,15 @@ void TF_Visita::creaControlliMappe()
         }
         if (riga)
             riga->addStretch(1);
+    }
+    // The spirometry curve of the instrument program.
+    if (!findChild<QLabel *>(u"I_FVC_WinSpiroPro"_qs)) {
+        auto *curva = new QLabel(ui.TS_Spirometria);
+        curva->setObjectName(u"I_FVC_WinSpiroPro"_qs);
+        curva->setMinimumSize(240, 180);
+        curva->setScaledContents(true);
+        if (auto *v = qobject_cast<QBoxLayout *>(ui.TS_Spirometria->layout()))
+            v->insertWidget(std::max(0, v->count() - 1), curva);
     }
     if (auto *idoneita = findChild<QComboBox *>(u"MLCB_IdoneitaRI"_qs); idoneita && idoneita->count() == 0) {
         idoneita->addItem(QString(), 0);

@@ -1,13 +1,20 @@
 #include "core/base/orologio.h"
+#include "core/documents/nomiesami.h"
+#include "core/files/cartelle.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/mappecampivisita.h"
 #include "forms/visit/salvataggiovisitaarchivio.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/vis_sottorecord.h"
+#include "tests/support/identitaditest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
@@ -706,6 +713,48 @@ TEST_F(SalvataggioVisitaTest, AVisitNotYetStoredGetsItsModuleRecordsOnce)
         EXPECT_EQ(Riga(u"SELECT COUNT(*) FROM VIS_VISIOTEST"_qs), u"1"_qs) << volta;
         // The window shows the code the visit was given, which the next save stores again.
         EXPECT_EQ(f.ui.E_Codice->text(), QString::number(v.GetCOD_VIS()));
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SalvataggioVisitaTest, TheSpirometryCurveOfTheEmployeesFolder)
+{
+    test::InstallazioneDiProva inst;
+    test::ScriviInstallazione(inst, {});
+    QDir().mkpath(core::GetCartellaDocumenti(db()));
+    const int codice = NuovaVisita(109);
+    auto v = Visita(codice);
+    auto f0 = Apri(*v);
+    const QString cartella = f0->CartellaDocumentiDipendente();
+    ASSERT_FALSE(cartella.isEmpty());
+    const QString file = core::GeneraNomeFileSpirometria(cartella, QDate(2024, 3, 15));
+    QImage curva(40, 30, QImage::Format_RGB32);
+    curva.fill(Qt::blue);
+    ASSERT_TRUE(curva.save(file, "JPG"));
+    struct Caso {
+        const char *caso;
+        bool impostazione;
+        bool danneggiata;
+        bool mostrata;
+    };
+    for (const Caso &c : {Caso{"shown", true, false, true}, {"setting off", false, false, false},
+                          {"damaged", true, true, false}}) {
+        if (c.danneggiata) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("non una jpeg");
+        }
+        records::PersonalizzazioniCorrenti->SetGEST_WINSPIROPRO(c.impostazione);
+        messaggi.Pulisci();
+        auto f = Apri(*v);
+        const QLabel *immagine = Controllo<QLabel>(*f, u"I_FVC_WinSpiroPro");
+        EXPECT_EQ(!immagine->pixmap().isNull(), c.mostrata) << c.caso;
+        EXPECT_EQ(messaggi.Testi().size(), c.danneggiata ? 1 : 0) << c.caso;
+        if (c.danneggiata)
+            EXPECT_TRUE(messaggi.Testi().first().contains(file)) << messaggi.Testi().first().toStdString();
     }
 }
 
