@@ -136,6 +136,9 @@ public:
     services::DatiSalvataggioVisita DatiSalvataggio(std::vector<std::unique_ptr<records::TR_Vis_Esaus>> &esami);
     // The state group yellow while "Aperta" is ticked, white otherwise.
     void ColoraStatoVisita();
+    // ASG_Cancerogeni from the visit's carcinogens: substance (its code attached), CAS, kind,
+    // units and values, at least one row, sorted by substance.
+    void AggiornaGrigliaCancerogeni();
     // Spirometry: each percentage of measured over predicted, "###.#", empty when either is not a number.
     static QString PercentualeSpirometria(const QString &misurato, const QString &predetto);
 

@@ -1,6 +1,7 @@
 #include "forms/visit/f_visita.h"
 
 #include "core/base/conversioni_sicure.h"
+#include "core/base/conversioni.h"
 #include "core/base/notificatore.h"
 #include "core/codes/tipitabella.h"
 #include "core/documents/nomiesami.h"
@@ -8,6 +9,8 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/registro.h"
+#include "records/company/cancerogeni.h"
+#include "records/employee_visit/vis_allergie.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
 
@@ -180,6 +183,7 @@ void TF_Visita::mostraDatiVisita()
 
     AggiornaGrigliaRischi();
     mostraGruppo(GruppoCampi::RadiazioniIonizzanti);
+    AggiornaGrigliaCancerogeni();
     aggiornaGriglieDellePagine();
     aggiornaGrigliaEsamiUrineSangue();
 }
@@ -261,6 +265,34 @@ void TF_Visita::aggiornaGrigliaEsamiUrineSangue()
         g->setItem(r, 2, new QTableWidgetItem(e->GetRISULTATO()));
         g->setItem(r, 3, new QTableWidgetItem(e->GetNOTE()));
     }
+}
+
+void TF_Visita::AggiornaGrigliaCancerogeni()
+{
+    auto *g = findChild<QTableWidget *>(u"ASG_Cancerogeni"_qs);
+    if (!g)
+        return;
+    g->setSortingEnabled(false);
+    g->clearContents();
+    records::TRL_Vis_Cancerogeni &lista = m_liste->Cancerogeni();
+    g->setRowCount(std::max(1, lista.Conta()));
+    for (int r = 0; r < lista.Conta(); ++r) {
+        records::TR_Vis_Cancerogeni *c = lista.Elemento(r);
+        const records::TR_Cancerogeni *sostanza = c->GetCancerogeno();
+        auto *nome = new QTableWidgetItem(sostanza ? sostanza->GetDESCRIZ() : QString());
+        nome->setData(Qt::UserRole, c->GetCOD_SOS());
+        g->setItem(r, 0, nome);
+        g->setItem(r, 1, new QTableWidgetItem(sostanza ? sostanza->GetCAS() : QString()));
+        g->setItem(r, 2, new QTableWidgetItem(core::GetDescrizioneTipoCancerogeno(c->GetTIP_SOS())));
+        const core::TR_Tabelle *unitaRischio = c->GetUnitaMisuraRischio();
+        g->setItem(r, 3, new QTableWidgetItem(unitaRischio ? unitaRischio->GetDESCRIZ() : QString()));
+        g->setItem(r, 4, new QTableWidgetItem(c->GetVAL_RIS()));
+        const core::TR_Tabelle *unitaTempo = c->GetUnitaMisuraTempo();
+        g->setItem(r, 5, new QTableWidgetItem(unitaTempo ? unitaTempo->GetDESCRIZ() : QString()));
+        g->setItem(r, 6, new QTableWidgetItem(c->GetVAL_TEM() ? QString::number(c->GetVAL_TEM()) : QString()));
+    }
+    if (lista.Conta() > 1)
+        g->sortItems(0, Qt::AscendingOrder);
 }
 
 void TF_Visita::ColoraStatoVisita()

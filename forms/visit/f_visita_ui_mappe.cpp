@@ -7,6 +7,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -158,6 +160,21 @@ void TF_Visita::creaControlliMappe()
         }
         if (riga)
             riga->addStretch(1);
+    }
+    // The visit's carcinogens, below its risks and protections.
+    if (!findChild<QTableWidget *>(u"ASG_Cancerogeni"_qs)) {
+        auto *griglia = new QTableWidget(0, 7, ui.TS_VisRischiProtezioni);
+        griglia->setObjectName(u"ASG_Cancerogeni"_qs);
+        griglia->setHorizontalHeaderLabels({u"Sostanza"_qs, u"CAS"_qs, u"Tipo"_qs, u"U.M.E."_qs, u"Val.E."_qs,
+                                            u"U.M.T."_qs, u"Val.T."_qs});
+        griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
+        griglia->verticalHeader()->hide();
+        griglia->horizontalHeader()->setStretchLastSection(true);
+        if (auto *v = qobject_cast<QBoxLayout *>(ui.TS_VisRischiProtezioni->layout()))
+            v->addWidget(griglia);
+        else
+            (new QVBoxLayout(ui.TS_VisRischiProtezioni))->addWidget(griglia);
     }
     // The spirometry curve of the instrument program.
     if (!findChild<QLabel *>(u"I_FVC_WinSpiroPro"_qs)) {

@@ -759,3 +759,40 @@ TEST_F(SalvataggioVisitaTest, TheSpirometryCurveOfTheEmployeesFolder)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SalvataggioVisitaTest, TheCarcinogenGridAndItsSave)
+{
+    t.Esegui(u"INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ, CAS) VALUES (1, 'Benzene', '71-43-2');"
+             u"INSERT INTO CANCEROGENI (COD_SOS, DESCRIZ, CAS) VALUES (2, 'Amianto', '1332-21-4');"_qs);
+    const int codice = NuovaVisita(kVisitaMedica);
+    t.Esegui(u"INSERT INTO VIS_CANCEROGENI (COD_VIS, COD_AZI, COD_SOS, TIP_SOS, VAL_RIS, VAL_TEM) VALUES (%1, 1, 1, 1, "
+             u"'0,5', 8);"
+             u"INSERT INTO VIS_CANCEROGENI (COD_VIS, COD_AZI, COD_SOS, TIP_SOS, VAL_RIS, VAL_TEM) VALUES (%1, 1, 2, 3, "
+             u"'', 0);"_qs.arg(codice));
+    auto v = Visita(codice);
+    auto f = Apri(*v);
+    auto *g = Controllo<QTableWidget>(*f, u"ASG_Cancerogeni");
+    const auto riga = [g](int r) {
+        QStringList celle;
+        for (int c = 0; c < g->columnCount(); ++c)
+            celle << (g->item(r, c) ? g->item(r, c)->text() : QString());
+        return celle.join(u'|');
+    };
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(riga(0), u"Amianto|1332-21-4|Processo all. VIII 626/94||||"_qs);
+    EXPECT_EQ(riga(1), u"Benzene|71-43-2|Sostanza||0,5||8"_qs);
+    EXPECT_EQ(g->item(0, 0)->data(Qt::UserRole).toInt(), 2);
+    // One removed: the save leaves the other; an empty list shows one empty row.
+    f->Liste().Cancerogeni().Primo();
+    f->Liste().Cancerogeni().EliminaCorrente();
+    f->ui.PSB_SalvaVisita->click();
+    EXPECT_EQ(Riga(u"SELECT COD_SOS FROM VIS_CANCEROGENI WHERE COD_VIS = %1"_qs.arg(codice)), u"2"_qs);
+    f->Liste().Cancerogeni().Svuota();
+    f->AggiornaGrigliaCancerogeni();
+    EXPECT_EQ(g->rowCount(), 1);
+    EXPECT_EQ(riga(0), u"||||||"_qs);
+}
+
+} // namespace
