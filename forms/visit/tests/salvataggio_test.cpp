@@ -796,3 +796,33 @@ TEST_F(SalvataggioVisitaTest, TheCarcinogenGridAndItsSave)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SalvataggioVisitaTest, TheDrugTestMarks)
+{
+    const int codice = NuovaVisita(105);
+    t.Esegui(u"INSERT INTO VIS_TEST_DROGHE (COD_VIS, COD_AZI, T_OPI, T_COC) VALUES (%1, 1, 'N', 'P')"_qs.arg(codice));
+    auto v = Visita(codice);
+    auto f = Apri(*v);
+    QTableWidget *g = f->ui.ASG_SostanzeTestDroghe;
+    const auto segnata = [g](int r, int c) { return g->item(r, c)->checkState() == Qt::Checked; };
+    EXPECT_TRUE(segnata(1, 3));  // OPI negative
+    EXPECT_TRUE(segnata(5, 5));  // COC positive
+    EXPECT_FALSE(segnata(0, 3)); // MDMA none
+    // One mark each way is stored; both marks on a row refuse the save, naming the substance.
+    g->item(0, 5)->setCheckState(Qt::Checked);
+    g->item(5, 5)->setCheckState(Qt::Unchecked);
+    f->ui.PSB_SalvaVisita->click();
+    EXPECT_EQ(Riga(u"SELECT T_MDMA, T_OPI, T_COC FROM VIS_TEST_DROGHE WHERE COD_VIS = %1"_qs.arg(codice)),
+              u"P,N,"_qs);
+    g->item(1, 5)->setCheckState(Qt::Checked);
+    messaggi.Pulisci();
+    f->ui.PSB_SalvaVisita->click();
+    ASSERT_EQ(messaggi.Messaggi().size(), 1);
+    EXPECT_TRUE(messaggi.Messaggi().first().testo.contains(u"\"Oppiacei/Morfina\""_qs))
+        << messaggi.Messaggi().first().testo.toStdString();
+    EXPECT_EQ(Riga(u"SELECT T_OPI FROM VIS_TEST_DROGHE WHERE COD_VIS = %1"_qs.arg(codice)), u"N"_qs);
+}
+
+} // namespace
