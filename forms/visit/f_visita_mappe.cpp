@@ -120,7 +120,8 @@ void TF_Visita::mostraGruppo(GruppoCampi gruppo)
         if (!w[0] || !r)
             continue;
         // A hidden list shows nothing of the column, which then stays as stored.
-        if (campo.regola == RegolaCampo::Codice && !w[0]->isVisibleTo(w[0]->parentWidget()))
+        if ((campo.regola == RegolaCampo::Codice || campo.regola == RegolaCampo::CodiceOZero)
+            && !w[0]->isVisibleTo(w[0]->parentWidget()))
             continue;
         MostraCampo(campo, w, r->ValoreColonna(QString::fromUtf16(campo.colonna)));
         dopoCampo(campo);

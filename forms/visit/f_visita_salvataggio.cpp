@@ -99,7 +99,8 @@ void TF_Visita::memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString 
         if (!w[0])
             continue;
         // A hidden list keeps the stored code (a list the exam does not use, a setting off).
-        if (campo.regola == RegolaCampo::Codice && !w[0]->isVisibleTo(w[0]->parentWidget()))
+        if ((campo.regola == RegolaCampo::Codice || campo.regola == RegolaCampo::CodiceOZero)
+            && !w[0]->isVisibleTo(w[0]->parentWidget()))
             continue;
         core::TMyRecord *r = RecordMappato(QString::fromUtf16(campo.tabella));
         const QString colonna = QString::fromUtf16(campo.colonna);

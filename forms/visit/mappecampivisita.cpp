@@ -93,7 +93,7 @@ const std::vector<CampoVisita> &Tabella()
             C(G::VisitaMedica, VIS, u"NOT_COE", R::TestoSenzaDuePunti, u"MLM_ConEsp"),
             C(G::VisitaMedica, VIS, u"IDONEIT", R::Codice, u"MLCB_Idoneita"),
             C(G::VisitaMedica, VIS, u"NOT_IDO_NEW", R::Testo, u"MLM_NotIdo"),
-            C(G::VisitaMedica, VIS, u"IDO_LVN", R::Codice, u"MLCB_IdoLavNot"),
+            C(G::VisitaMedica, VIS, u"IDO_LVN", R::CodiceOZero, u"MLCB_IdoLavNot"),
             C(G::VisitaMedica, VIS, u"DAT_TID", R::Data, u"MLDTE_DatTraIdo"),
             C(G::VisitaMedica, VIS, u"TIP_TID", R::Testo, u"MLE_MezTraIdo"),
             S(G::VisitaMedica, VIS, u"GG_IDO", u"MLE_GGIdo", u"Giorni idoneità"),
@@ -287,7 +287,7 @@ const std::vector<CampoVisita> &Tabella()
               {u"MLCB_SugSmt", u"SUG_SMT"}, {u"MLCB_ArrCon", u"ARR_CON"}, {u"MLCB_VasCut", u"VAS_CUT"},
               {u"MLCB_TreMan", u"TRE_MAN"}, {u"MLCB_TreLin", u"TRE_LIN"}, {u"MLCB_Epatome", u"EPATOME"},
               {u"MLCB_LivGam", u"LIV_GAM"}})
-            c.push_back(C(G::Audit, AUD, colonna, R::Codice, controllo, DopoCampo::AuditChange));
+            c.push_back(C(G::Audit, AUD, colonna, R::CodiceOZero, controllo, DopoCampo::AuditChange));
         c.push_back(C(G::Audit, AUD, u"NOT_AUD", R::Testo, u"MLM_NoteAudit"));
 
         c.insert(c.end(), {
@@ -467,6 +467,11 @@ void MostraCampo(const CampoVisita &campo, const std::array<QWidget *, 4> &w, co
         return;
     case R::Codice:
         return selezionaCodice(w[0], valore.toInt());
+    case R::CodiceOZero:
+        selezionaCodice(w[0], valore.toInt());
+        if (auto *c = qobject_cast<QComboBox *>(w[0]); c && c->currentIndex() < 0)
+            c->setCurrentIndex(c->findData(0));
+        return;
     case R::Casella:
         return spunta(w[0], valore.toBool());
     case R::CasellaInvertita:
@@ -532,7 +537,8 @@ QVariant LeggiCampo(const CampoVisita &campo, const std::array<QWidget *, 4> &w,
         if (auto *d = qobject_cast<core::TML_DTEdit *>(w[0]))
             return d->LeggiData();
         return vecchio;
-    case R::Codice: {
+    case R::Codice:
+    case R::CodiceOZero: {
         // No entry selected: the stored code stays (a code no entry carries, a hidden list).
         const std::optional<int> c = codiceSelezionato(w[0]);
         return c ? QVariant(*c) : vecchio;

@@ -25,6 +25,7 @@ enum class RegolaCampo : quint8 {
     Decimale,               // the row's pattern; Italian decimals, grouping accepted
     Data,                   // the date edit; an empty or wrong date stores none
     Codice,                 // the code attached to the list's entry; no entry selected keeps the column
+    CodiceOZero,            // as Codice, but a code no entry carries shows (and so stores) the entry of 0
     Casella,                // a flag
     CasellaInvertita,       // ticked when the flag is off
     Casella12,              // 1 ticked, 2 not

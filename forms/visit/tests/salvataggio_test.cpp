@@ -189,6 +189,9 @@ TEST(RegoleCampiVisita, EachRuleShowsAndStores)
     // Shown: a code no entry carries selects nothing; the decimal in its pattern.
     MostraCampo(campo(R::Codice), {lista}, 5);
     EXPECT_EQ(lista->currentIndex(), -1);
+    // The night-work fitness and the AUDIT answers show a code out of their list as the entry of 0.
+    MostraCampo(campo(R::CodiceOZero), {lista}, 5);
+    EXPECT_EQ(lista->currentIndex(), 0);
     MostraCampo(campo(R::Decimale, u"#,##0.00"), {testo}, 1234.5);
     EXPECT_EQ(testo->text(), u"1.234,50"_qs);
     MostraCampo(campo(R::Decimale, u"0.0"), {testo}, 1234.5);
