@@ -169,12 +169,13 @@ TEST(RegoleCampiVisita, EachRuleShowsAndStores)
         QString errore;
         const QVariant v = LeggiCampo(c.campo, w, c.vecchio, errore);
         EXPECT_TRUE(errore.isEmpty()) << c.caso;
-        if (c.atteso.typeId() == QMetaType::Double)
+        if (c.atteso.typeId() == QMetaType::Double) {
             EXPECT_DOUBLE_EQ(v.toDouble(), c.atteso.toDouble()) << c.caso;
-        else if (c.atteso.typeId() == QMetaType::QDate)
+        } else if (c.atteso.typeId() == QMetaType::QDate) {
             EXPECT_TRUE(core::StessaData(v.toDate(), c.atteso.toDate())) << c.caso;
-        else
+        } else {
             EXPECT_EQ(v.toString(), c.atteso.toString()) << c.caso;
+        }
     }
 
     // Integer strict: a text that is not a whole number stops with its field and text named.
@@ -361,12 +362,13 @@ TEST_F(SalvataggioVisitaTest, TheDueDateAndTheCompany)
         // The company comes from the employee when the visit has none.
         EXPECT_EQ(Riga(u"SELECT COD_AZI FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice)), u"1"_qs) << c.caso;
         EXPECT_EQ(f->GetCodiceAzienda(), 1) << c.caso;
-        if (c.atteso.isValid())
+        if (c.atteso.isValid()) {
             EXPECT_EQ(Riga(u"SELECT DAT_SCAD FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice)),
                       c.atteso.toString(u"dd/MM/yyyy"_qs))
                 << c.caso;
-        else
+        } else {
             EXPECT_TRUE(core::IsDataZero(Visita(codice)->GetDAT_SCAD())) << c.caso;
+        }
     }
 }
 
@@ -564,9 +566,10 @@ TEST_F(SalvataggioVisitaTest, TheRadiationTabFollowsTheRisksInAnyCase)
         auto f = Apri(*v);
         EXPECT_EQ(PagineVisibili(*f).contains(u"Radiazioni Ionizzanti"_qs), conRischio);
         EXPECT_EQ(Controllo<QLineEdit>(*f, u"MLE_Periodo")->text(), conRischio ? u"2023"_qs : QString());
-        if (conRischio)
+        if (conRischio) {
             EXPECT_EQ(Controllo<QComboBox>(*f, u"MLCB_IdoneitaRI")->currentText(),
                       u"Idoneo con le seguenti condizioni"_qs);
+        }
     }
 }
 
@@ -756,8 +759,9 @@ TEST_F(SalvataggioVisitaTest, TheSpirometryCurveOfTheEmployeesFolder)
         const QLabel *immagine = Controllo<QLabel>(*f, u"I_FVC_WinSpiroPro");
         EXPECT_EQ(!immagine->pixmap().isNull(), c.mostrata) << c.caso;
         EXPECT_EQ(messaggi.Testi().size(), c.danneggiata ? 1 : 0) << c.caso;
-        if (c.danneggiata)
+        if (c.danneggiata) {
             EXPECT_TRUE(messaggi.Testi().first().contains(file)) << messaggi.Testi().first().toStdString();
+        }
     }
 }
 
