@@ -13,6 +13,7 @@
 #include "forms/visit/f_cambiarepartoazienda.h"
 #include "forms/visit/f_nuovavisita.h"
 #include "forms/visit/f_visitanuovamultipla.h"
+#include "forms/visit/salvataggiovisitaarchivio.h"
 #include "instruments/accessotesserepcsc.h"
 #include "instruments/scanner.h"
 #include "main/finestredavenire.h"
@@ -124,6 +125,8 @@ void InstallaComponenti()
     main::RegistraVisiteMultiple(&visiteMultiple);
     static CompositoreCertificato certificato;
     forms::RegistraCompositoreCertificatoIdoneita(&certificato);
+    static forms::SalvataggioVisitaArchivio salvataggioVisita;
+    forms::RegistraSalvataggioVisita(&salvataggioVisita);
 }
 
 } // namespace vorkan::app

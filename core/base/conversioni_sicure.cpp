@@ -65,6 +65,16 @@ bool CalcolaPercentuale(const QString &numeratore, const QString &denominatore, 
     return true;
 }
 
+QString FormattaPercentuale(double valore)
+{
+    QString testo = QString::number(valore, 'f', 1);
+    if (testo.endsWith(u".0"_qs))
+        testo.chop(2);
+    if (testo == u"-0"_qs)
+        testo = u"0"_qs;
+    return testo.replace(u'.', u',');
+}
+
 int ConvertiEsitoEsame(const QString &esito)
 {
     const QString t = esito.toUpper();

@@ -18,6 +18,9 @@ double ConvertiStringaInFloat(const QString &testo);
 // numeratore / denominatore * 100; false when either text is empty or not a number, or
 // the denominator is 0.
 [[nodiscard]] bool CalcolaPercentuale(const QString &numeratore, const QString &denominatore, double &valore);
+// A percentage in the picture "###.#": one decimal at most, with a decimal comma and no
+// trailing ",0" (84 gives "84", 84.6 "84,6").
+QString FormattaPercentuale(double valore);
 // 3 when the upper-cased text contains "EX", else 2 when it contains "NO", else 1 when
 // it is not blank, else 0.
 int ConvertiEsitoEsame(const QString &esito);

@@ -11,8 +11,10 @@
 #include <QDateTime>
 #include <QSet>
 #include <QString>
+#include <QVariant>
 
 #include <initializer_list>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -325,6 +327,55 @@ public:
         const auto &t = R::Colonne();
         for (const auto &c : t.Colonne())
             t.Copia(self(), *s, c);
+    }
+
+    QVariant ValoreColonna(const QString &colonna) const override
+    {
+        const auto *c = R::Colonne().Trova(colonna);
+        if (!c)
+            return {};
+        const R &r = static_cast<const R &>(*this);
+        return std::visit(
+            [&](auto m) -> QVariant {
+                using T = std::remove_cvref_t<decltype(r.*m)>;
+                if constexpr (std::is_same_v<T, Money>)
+                    return QVariant((r.*m).ToDouble());
+                else
+                    return QVariant::fromValue(r.*m);
+            },
+            c->membro);
+    }
+    bool ImpostaValoreColonna(const QString &colonna, const QVariant &valore) override
+    {
+        const auto *c = R::Colonne().Trova(colonna);
+        if (!c)
+            return false;
+        R &r = self();
+        std::visit(
+            [&](auto m) {
+                using T = std::remove_cvref_t<decltype(r.*m)>;
+                if constexpr (std::is_same_v<T, QString>)
+                    r.*m = c->def.tipo == TipoColonna::Testo ? TagliaTesto(valore.toString(), c->def.larghezza)
+                                                             : valore.toString();
+                else if constexpr (std::is_same_v<T, int>)
+                    r.*m = valore.toInt();
+                else if constexpr (std::is_same_v<T, qint64>)
+                    r.*m = valore.toLongLong();
+                else if constexpr (std::is_same_v<T, double>)
+                    r.*m = valore.toDouble();
+                else if constexpr (std::is_same_v<T, Money>)
+                    r.*m = Money::FromDoubleRounded(valore.toDouble());
+                else if constexpr (std::is_same_v<T, QDate>)
+                    r.*m = valore.toDate();
+                else if constexpr (std::is_same_v<T, QDateTime>)
+                    r.*m = valore.toDateTime();
+                else if constexpr (std::is_same_v<T, bool>)
+                    r.*m = valore.toBool();
+                else
+                    r.*m = valore.toByteArray();
+            },
+            c->membro);
+        return true;
     }
 
     // The numbered column's member takes back its key line's value with the lines.

@@ -128,6 +128,10 @@ ComandoSql TMyRecord::GeneraDelete()
 
 void TMyRecord::CreaCopia(const TMyRecord &) { }
 
+QVariant TMyRecord::ValoreColonna(const QString &) const { return {}; }
+
+bool TMyRecord::ImpostaValoreColonna(const QString &, const QVariant &) { return false; }
+
 bool TMyRecord::Cancella()
 {
     if (m_stato != tstrDelete) {

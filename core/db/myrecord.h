@@ -6,6 +6,7 @@
 #include "core/db/query.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 #include <vector>
@@ -74,6 +75,13 @@ public:
     virtual void RipristinaChiavi(TStatoRecord stato, const ListaCampi &chiavi);
     // Deletes a record in state tstrDelete, with the journal.
     [[nodiscard]] virtual bool Cancella();
+    // A column's member by the column's name, for the windows that map controls to columns
+    // by name: a number (a code as its number), a text, a date or a flag as a bool; null
+    // when the record has no such column (the base has none).
+    virtual QVariant ValoreColonna(const QString &colonna) const;
+    // Sets the column's member from such a value (a text cut to its width); false when the
+    // record has no such column.
+    virtual bool ImpostaValoreColonna(const QString &colonna, const QVariant &valore);
 
     // Runs a statement and commits at once (or joins the unit of work); false keeps
     // the database's message as last error.

@@ -59,6 +59,7 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     setObjectName(u"F_Visita"_qs);
     setWindowTitle(u"Visita"_qs);
     ui.setupUi(this);
+    creaControlliMappe();
     resize(kLarghezzaVisita, kAltezzaVisita);
     mostraPagina(ui.TS_RadiazioniIonizzanti, false);
     dispostaPerImpostazioni();
@@ -71,6 +72,8 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     connect(ui.MLCB_Periodicita, &core::TML_ComboBox::Uscita, this, &TF_Visita::MLCB_PeriodicitaExit);
     connect(ui.ALV_MenuVisMed, &QListWidget::itemClicked, this, &TF_Visita::ALV_MenuVisMedLeftClickCell);
     connect(ui.ALV_MenuVisMed, &QListWidget::currentRowChanged, this, &TF_Visita::ALV_MenuVisMedLeftClickCell);
+    connect(ui.RB_StatoVisitaAperta, &QAbstractButton::toggled, this, &TF_Visita::RB_StatoVisitaToggled);
+    connect(ui.RB_StatoVisitaChiusa, &QAbstractButton::toggled, this, &TF_Visita::RB_StatoVisitaChiusaClick);
 
     // Every input of the window reaches the Alt shortcuts through the dialog's one filter.
     QList<QWidget *> controlli;
@@ -168,13 +171,7 @@ void TF_Visita::CaricaDatiAVideo()
     ui.MLDTE_DataVis->ImpostaData(v.GetStato() == core::tstrInsert ? core::Oggi() : v.GetDAT_VIS());
     if (v.GetStato() != core::tstrUpdate)
         return;
-    const auto seleziona = [](QComboBox *combo, int codice) { combo->setCurrentIndex(combo->findData(codice)); };
-    seleziona(ui.MLCB_Esame, v.GetCOD_ESA());
-    MLCB_EsameExit();
-    seleziona(ui.MLCB_Periodicita, v.GetCOD_SCA());
-    seleziona(ui.MLCB_TipoVisita, v.GetTIP_VIS());
-    seleziona(ui.MLCB_Idoneita, v.GetIDONEIT());
-    AggiornaGrigliaRischi();
+    mostraDatiVisita();
 }
 
 void TF_Visita::LiberaListeVisita()

@@ -10,7 +10,9 @@
 #include "core/ui/esitodialogo.h"
 #include "forms/visit/f_visita_ui.h"
 #include "forms/visit/listevisita.h"
+#include "forms/visit/mappecampivisita.h"
 #include "forms/visit/modulivisita.h"
+#include "services/salvavisita.h"
 
 #include <memory>
 
@@ -117,6 +119,58 @@ public slots:
     void ALV_MenuVisMedLeftClickCell();
     // Sets the ionising-radiation indicator from the visit's risks and shows its page.
     virtual void AggiornaGrigliaRischi();
+
+public:
+    // ---- Field maps, storing and the state of the visit (f_visita_mappe.cpp,
+    // f_visita_salvataggio.cpp).
+    // The record of a mapped table the window holds for the visit; nullptr when none.
+    core::TMyRecord *RecordMappato(const QString &tabella) const;
+    // Whether the map rows of the group belong to the visit now (storing: the rows stored).
+    bool GruppoAttivo(GruppoCampi gruppo, bool memorizzando) const;
+    // The window into the visit and its module records (SalvaDatiDaVideo). The strict
+    // integers and the drug-test marks are checked first: a failure names the field and
+    // changes no record. The missing records of the visit's modules are made (state 1).
+    [[nodiscard]] core::Esito SalvaDatiDaVideo();
+    // What the save writes besides the visit row, from the lists and the grids; the blood
+    // and urine rows of the grid are made into `esami`, which the caller keeps.
+    services::DatiSalvataggioVisita DatiSalvataggio(std::vector<std::unique_ptr<records::TR_Vis_Esaus>> &esami);
+    // The state group yellow while "Aperta" is ticked, white otherwise.
+    void ColoraStatoVisita();
+    // ASG_Cancerogeni from the visit's carcinogens: substance (its code attached), CAS, kind,
+    // units and values, at least one row, sorted by substance.
+    void AggiornaGrigliaCancerogeni();
+    // Spirometry: each percentage of measured over predicted, "###.#", empty when either is not a number.
+    static QString PercentualeSpirometria(const QString &misurato, const QString &predetto);
+
+protected:
+    // Handlers that later parts of the window fill; the showing calls them where the
+    // stored values need them.
+    virtual void MLCB_TipoVisitaChange() { }
+    virtual void MLCB_MotivoVisitaChange() { }
+    virtual void MLCB_RipostoAcusticoChange() { }
+    // An AUDIT answer list just shown (MLCB_FrqConChange and the others of the list).
+    virtual void AuditRispostaChange(QComboBox *lista) { (void)lista; }
+
+private:
+    // The controls of map rows that the window's layout does not build, added to their pages.
+    void creaControlliMappe();
+    // The showing of a stored visit after its header (the maps, the grids).
+    void mostraDatiVisita();
+    void mostraGruppo(GruppoCampi gruppo);
+    void memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString &errore);
+    std::array<QWidget *, 4> controlliCampo(const CampoVisita &campo) const;
+    void dopoCampo(const CampoVisita &campo);
+    void mostraTestDroghe();
+    // The WinSpiroPro curve of the visit's day from the employee's folder.
+    void mostraCurvaSpirometria();
+    [[nodiscard]] QString memorizzaTestDroghe(bool soloControllo);
+    void assicuraRecordModuli();
+    QStringList diagnosiDaSalvare() const;
+    void aggiornaGrigliaEsamiUrineSangue();
+    // The grid and label builders of the page behaviours, called by the showing.
+    void aggiornaGriglieDellePagine();
+    void RB_StatoVisitaToggled(bool aperta);
+    void RB_StatoVisitaChiusaClick(bool chiusa);
 
 protected:
     // The print chooser (records::SelezionaStampa): confirmed with the chosen code, which

@@ -206,6 +206,23 @@ core::TMyRecord *ListeVisita::Modulo(ModuloEsame modulo) const
     return lista && lista->Conta() ? static_cast<core::TMyRecord *>(lista->Elemento(0)) : nullptr;
 }
 
+core::TMyRecord *ListeVisita::AssicuraModulo(ModuloEsame modulo, int codiceVisita, int codiceAzienda)
+{
+    const records::OperazioniModuloEsame *op = records::OperazioniModulo(modulo);
+    if (!op)
+        return nullptr;
+    std::unique_ptr<TMyRecordList> &lista = m_moduli[size_t(modulo)];
+    if (!lista)
+        lista = std::make_unique<TMyRecordList>(m_db);
+    if (lista->Conta() == 0) {
+        std::unique_ptr<core::TMyRecord> r = op->creaVuoto(core::tstrInsert, m_db);
+        op->impostaVisita(*r, codiceVisita, codiceAzienda);
+        lista->Aggiungi(std::move(r));
+        lista->Primo();
+    }
+    return Modulo(modulo);
+}
+
 #define VORKAN_CORRENTE(nome, lista, record)                                                                           \
     records::record *ListeVisita::nome() const { return m_##nome->Conta() ? m_##nome->Elemento(0) : nullptr; }
 VORKAN_RIGHE_UNICHE_VISITA(VORKAN_CORRENTE)

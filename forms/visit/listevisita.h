@@ -83,6 +83,11 @@ public:
         return op && r ? static_cast<R *>(op->comeClasse(r)) : nullptr;
     }
 
+    // The module's current record; a module without one gets a new record (state 1) with
+    // the visit's and the company's codes, which the save inserts (a visit not stored has no
+    // module lists until then). nullptr for a kind not registered.
+    core::TMyRecord *AssicuraModulo(records::ModuloEsame modulo, int codiceVisita, int codiceAzienda);
+
     // The one-row sub-records: the list, and its current record (nullptr while not loaded).
 #define VORKAN_ACCESSORI_RIGA_UNICA(nome, lista, record)                                                               \
     records::lista &Lista##nome() const { return *m_##nome; }                                                          \

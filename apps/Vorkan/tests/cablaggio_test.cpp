@@ -29,7 +29,6 @@ const QStringList kPlugInDaVenire{
     u"CalendarioScadenze"_qs,  // the visit-deadline calendar
     u"FinestraGrafico"_qs,     // the statistics chart window
     u"FinestraPreventivi"_qs,  // the quotes window
-    u"SalvataggioVisita"_qs,   // the visit's save with its field maps
     u"StampaDocumentiVisita"_qs, // the print dispatcher of the visit
     u"StampaModuliVisita"_qs,  // the template prints of the exam-module windows
     u"StrumentiVisita"_qs,     // the instrument buttons of the visit

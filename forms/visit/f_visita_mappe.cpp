@@ -1,0 +1,337 @@
+#include "forms/visit/f_visita.h"
+
+#include "core/base/conversioni_sicure.h"
+#include "core/base/conversioni.h"
+#include "core/base/notificatore.h"
+#include "core/codes/tipitabella.h"
+#include "core/documents/nomiesami.h"
+#include "core/base/orologio.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "forms/visit/registro.h"
+#include "records/company/cancerogeni.h"
+#include "records/employee_visit/vis_allergie.h"
+#include "records/employee_visit/visita.h"
+#include "records/settings/personalizzazioni.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace vorkan::forms {
+
+namespace {
+
+using F = core::FlagEsame;
+
+// The substance columns of the drug test, in the grid's row order.
+constexpr const char16_t *kColonneSostanze[] = {u"T_MDMA", u"T_OPI", u"T_MTD", u"T_MET",
+                                                u"T_AMP",  u"T_COC", u"T_THC", u"T_BUP"};
+
+bool Spuntata(const QTableWidget *g, int riga, int colonna)
+{
+    const QTableWidgetItem *i = g->item(riga, colonna);
+    return i && (i->checkState() == Qt::Checked || i->text() == u"X"_qs);
+}
+
+void Spunta(QTableWidget *g, int riga, int colonna, bool si)
+{
+    if (QTableWidgetItem *i = g->item(riga, colonna))
+        i->setCheckState(si ? Qt::Checked : Qt::Unchecked);
+}
+
+} // namespace
+
+core::TMyRecord *TF_Visita::RecordMappato(const QString &tabella) const
+{
+    if (tabella == u"VISITE"_qs)
+        return m_visita;
+    ListeVisita &l = *m_liste;
+#define VORKAN_RIGA_MAPPATA(nome, lista, record)                                                                       \
+    if (l.Lista##nome().Conta() && l.nome()->GetTabella() == tabella)                                                  \
+        return l.nome();
+    VORKAN_RIGHE_UNICHE_VISITA(VORKAN_RIGA_MAPPATA)
+#undef VORKAN_RIGA_MAPPATA
+    for (int m = 0; m < records::NumeroModuliEsame; ++m) {
+        const records::OperazioniModuloEsame *op = records::OperazioniModulo(records::ModuloEsame(m));
+        if (op && op->tabella == tabella)
+            return l.Modulo(records::ModuloEsame(m));
+    }
+    return nullptr;
+}
+
+bool TF_Visita::GruppoAttivo(GruppoCampi gruppo, bool memorizzando) const
+{
+    const ModuliVisita &m = m_moduli;
+    const bool nuovoEsame = Impostazioni().GetNEW_ESA_OBB();
+    switch (gruppo) {
+    case GruppoCampi::Generale: return true;
+    case GruppoCampi::VisitaMedica: return m.visitaMedica;
+    case GruppoCampi::EsameObiettivoClassico: return m.visitaMedica && !nuovoEsame;
+    case GruppoCampi::EsameObiettivoNuovo: return m.visitaMedica && nuovoEsame;
+    case GruppoCampi::EsameObiettivoCaselle: return m.visitaMedica && (!memorizzando || !nuovoEsame);
+    case GruppoCampi::Audit: return m.Ha(F::AUDIT) || m.Ha(F::AUDITC);
+    case GruppoCampi::EsitiAll3b: return m.Ha(F::ALL3B_TEST_ALCOL) || m.Ha(F::ALL3B_TEST_DROGHE);
+    case GruppoCampi::VisMedDroghe: return m.Ha(F::VISMED_DROGHE);
+    case GruppoCampi::DisNasali: return m.Ha(F::QUEST_DIST_NASALI);
+    case GruppoCampi::Audio: return m.Ha(F::AUDIO);
+    case GruppoCampi::RadiazioniIonizzanti: return m.radiazioniIonizzanti;
+    }
+    return false;
+}
+
+std::array<QWidget *, 4> TF_Visita::controlliCampo(const CampoVisita &campo) const
+{
+    std::array<QWidget *, 4> w{};
+    for (size_t i = 0; i < w.size(); ++i)
+        if (campo.controlli[i])
+            w[i] = findChild<QWidget *>(QString::fromUtf16(campo.controlli[i]));
+    return w;
+}
+
+void TF_Visita::dopoCampo(const CampoVisita &campo)
+{
+    switch (campo.dopo) {
+    case DopoCampo::Nessuno: return;
+    case DopoCampo::EsameExit: return MLCB_EsameExit();
+    case DopoCampo::TipoVisitaChange: return MLCB_TipoVisitaChange();
+    case DopoCampo::MotivoVisitaChange: return MLCB_MotivoVisitaChange();
+    case DopoCampo::AuditChange:
+        if (auto *c = qobject_cast<QComboBox *>(controlliCampo(campo)[0]))
+            AuditRispostaChange(c);
+        return;
+    }
+}
+
+void TF_Visita::mostraGruppo(GruppoCampi gruppo)
+{
+    if (!GruppoAttivo(gruppo, false))
+        return;
+    for (const CampoVisita &campo : CampiVisita()) {
+        if (campo.gruppo != gruppo)
+            continue;
+        const std::array<QWidget *, 4> w = controlliCampo(campo);
+        core::TMyRecord *r = RecordMappato(QString::fromUtf16(campo.tabella));
+        if (!w[0] || !r)
+            continue;
+        // A hidden list shows nothing of the column, which then stays as stored.
+        if ((campo.regola == RegolaCampo::Codice || campo.regola == RegolaCampo::CodiceOZero)
+            && !w[0]->isVisibleTo(w[0]->parentWidget()))
+            continue;
+        MostraCampo(campo, w, r->ValoreColonna(QString::fromUtf16(campo.colonna)));
+        dopoCampo(campo);
+    }
+}
+
+void TF_Visita::mostraDatiVisita()
+{
+    records::TR_Visita &v = *m_visita;
+    // The code and the date are shown already.
+    for (const CampoVisita &campo : CampiVisita()) {
+        if (campo.gruppo != GruppoCampi::Generale || campo.colonna == std::u16string_view(u"COD_VIS")
+            || campo.colonna == std::u16string_view(u"DAT_VIS"))
+            continue;
+        const std::array<QWidget *, 4> w = controlliCampo(campo);
+        if (!w[0])
+            continue;
+        MostraCampo(campo, w, v.ValoreColonna(QString::fromUtf16(campo.colonna)));
+        dopoCampo(campo);
+    }
+    ui.MLE_MotivoApertaChiusa->setEnabled(ui.RB_StatoVisitaAperta->isChecked());
+    ColoraStatoVisita();
+
+    mostraGruppo(GruppoCampi::Audio);
+    if (m_moduli.spirometria && Impostazioni().GetGEST_WINSPIROPRO())
+        mostraCurvaSpirometria();
+    if (m_moduli.visitaMedica) {
+        mostraGruppo(GruppoCampi::VisitaMedica);
+        mostraGruppo(GruppoCampi::EsameObiettivoClassico);
+        mostraGruppo(GruppoCampi::EsameObiettivoNuovo);
+        mostraGruppo(GruppoCampi::EsameObiettivoCaselle);
+        const bool droghe = ui.MLCB_UsoDroghe->currentData().toInt() == 1;
+        if (auto *dettaglio = findChild<QWidget *>(u"MLE_DettDroghe"_qs))
+            dettaglio->setVisible(droghe);
+        if (auto *descrizione = findChild<QWidget *>(u"MLE_DesDisEle"_qs))
+            descrizione->setVisible(ui.MLCB_DisEle->currentData().toInt() == 1);
+        if (m_visitaAppenaCreata) {
+            // A visit created a moment ago starts from the usual answers, whatever its records hold.
+            ui.MLChB_InvariatoRispettoPrecedente->setChecked(true);
+            ui.MLChB_NullaDaSegnalare->setChecked(true);
+            ui.MLChB_ControlliPressoriMedicoCurante->setChecked(false);
+            for (const char16_t *nome : {u"MLChB_AccSanTox", u"MLChB_IdoTox", u"MLChB_NonIdoTox", u"MLChB_AccSanAlcol",
+                                         u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol", u"MLChB_EsaIntEseguiti"})
+                if (auto *b = findChild<QAbstractButton *>(QString::fromUtf16(nome)))
+                    b->setChecked(false);
+            if (auto *giorni = findChild<QLineEdit *>(u"MLE_GgNonIdoTox"_qs))
+                giorni->setText(u"0"_qs);
+            if (auto *esami = findChild<core::TML_Memo *>(u"M_EsaIntRic"_qs))
+                esami->clear();
+            if (auto *scadenza = findChild<core::TML_DTEdit *>(u"MLDT_DataEsaIntScad"_qs))
+                scadenza->ImpostaData({});
+        }
+    }
+    if (m_moduli.Ha(F::TEST_DROGHE))
+        mostraTestDroghe();
+    mostraGruppo(GruppoCampi::VisMedDroghe);
+    mostraGruppo(GruppoCampi::Audit);
+    mostraGruppo(GruppoCampi::DisNasali);
+    mostraGruppo(GruppoCampi::EsitiAll3b);
+
+    AggiornaGrigliaRischi();
+    mostraGruppo(GruppoCampi::RadiazioniIonizzanti);
+    AggiornaGrigliaCancerogeni();
+    aggiornaGriglieDellePagine();
+    aggiornaGrigliaEsamiUrineSangue();
+}
+
+void TF_Visita::mostraCurvaSpirometria()
+{
+    auto *curva = findChild<QLabel *>(u"I_FVC_WinSpiroPro"_qs);
+    const QString cartella = CartellaDocumentiDipendente();
+    if (!curva || cartella.isEmpty())
+        return;
+    const QString file = core::GeneraNomeFileSpirometria(cartella, m_visita->GetDAT_VIS());
+    if (!QFileInfo::exists(file))
+        return;
+    QImage immagine;
+    if (!immagine.load(file)) {
+        // A damaged picture leaves the control empty; the window opens all the same.
+        qCWarning(registroVisita).noquote() << "spirometry curve not readable:" << file;
+        core::MostraMessaggio(u"Impossibile leggere l'immagine della curva spirometrica \"%1\": il file è "
+                              u"danneggiato."_qs.arg(file),
+                              {core::mbOk}, core::TipoMessaggio::Errore);
+        return;
+    }
+    curva->setPixmap(QPixmap::fromImage(immagine));
+}
+
+// Wired to the page behaviours' builders when they land: allergies, previous jobs,
+// accidents, main diagnoses, the body-mass index and age labels.
+void TF_Visita::aggiornaGriglieDellePagine() { }
+
+void TF_Visita::mostraTestDroghe()
+{
+    core::TMyRecord *r = RecordMappato(u"VIS_TEST_DROGHE"_qs);
+    if (!r)
+        return;
+    QTableWidget *g = ui.ASG_SostanzeTestDroghe;
+    for (int riga = 0; riga < g->rowCount() && riga < int(std::size(kColonneSostanze)); ++riga) {
+        const int valore = r->ValoreColonna(QString::fromUtf16(kColonneSostanze[riga])).toInt();
+        Spunta(g, riga, 3, valore == 1);
+        Spunta(g, riga, 5, valore == 2);
+    }
+}
+
+QString TF_Visita::memorizzaTestDroghe(bool soloControllo)
+{
+    core::TMyRecord *r = RecordMappato(u"VIS_TEST_DROGHE"_qs);
+    QTableWidget *g = ui.ASG_SostanzeTestDroghe;
+    for (int riga = 0; riga < g->rowCount() && riga < int(std::size(kColonneSostanze)); ++riga) {
+        const bool negativo = Spuntata(g, riga, 3);
+        const bool positivo = Spuntata(g, riga, 5);
+        if (negativo && positivo) {
+            const QTableWidgetItem *nome = g->item(riga, 1);
+            return u"La sostanza \"%1\" del test droghe è segnata sia negativa sia positiva: lasciare un solo "
+                   u"segno. La visita non è stata salvata."_qs.arg(nome ? nome->text() : QString());
+        }
+        if (!soloControllo && r)
+            (void)r->ImpostaValoreColonna(QString::fromUtf16(kColonneSostanze[riga]), negativo ? 1 : positivo ? 2 : 0);
+    }
+    return {};
+}
+
+void TF_Visita::aggiornaGrigliaEsamiUrineSangue()
+{
+    QTableWidget *g = ui.ASG_Esaus;
+    g->clearContents();
+    records::TRL_Vis_Esaus &esami = m_liste->EsamiUrineSangue();
+    std::vector<records::TR_Vis_Esaus *> righe;
+    for (int i = 0; i < esami.Conta(); ++i)
+        righe.push_back(esami.Elemento(i));
+    std::stable_sort(righe.begin(), righe.end(),
+                     [](const records::TR_Vis_Esaus *a, const records::TR_Vis_Esaus *b) { return a->GetPROG() < b->GetPROG(); });
+    g->setRowCount(std::max<int>(1, int(righe.size())));
+    for (int r = 0; r < int(righe.size()); ++r) {
+        records::TR_Vis_Esaus *e = righe[size_t(r)];
+        g->setItem(r, 0, new QTableWidgetItem(QString::number(e->GetPROG())));
+        core::TR_Esami_UrineSangue *voce = e->GetEsame();
+        auto *esame = new QTableWidgetItem(voce ? voce->GetDESCRIZ() : QString());
+        esame->setData(Qt::UserRole, e->GetCOD_ESAUS());
+        g->setItem(r, 1, esame);
+        g->setItem(r, 2, new QTableWidgetItem(e->GetRISULTATO()));
+        g->setItem(r, 3, new QTableWidgetItem(e->GetNOTE()));
+    }
+}
+
+void TF_Visita::AggiornaGrigliaCancerogeni()
+{
+    auto *g = findChild<QTableWidget *>(u"ASG_Cancerogeni"_qs);
+    if (!g)
+        return;
+    g->setSortingEnabled(false);
+    g->clearContents();
+    records::TRL_Vis_Cancerogeni &lista = m_liste->Cancerogeni();
+    g->setRowCount(std::max(1, lista.Conta()));
+    for (int r = 0; r < lista.Conta(); ++r) {
+        records::TR_Vis_Cancerogeni *c = lista.Elemento(r);
+        const records::TR_Cancerogeni *sostanza = c->GetCancerogeno();
+        auto *nome = new QTableWidgetItem(sostanza ? sostanza->GetDESCRIZ() : QString());
+        nome->setData(Qt::UserRole, c->GetCOD_SOS());
+        g->setItem(r, 0, nome);
+        g->setItem(r, 1, new QTableWidgetItem(sostanza ? sostanza->GetCAS() : QString()));
+        g->setItem(r, 2, new QTableWidgetItem(core::GetDescrizioneTipoCancerogeno(c->GetTIP_SOS())));
+        const core::TR_Tabelle *unitaRischio = c->GetUnitaMisuraRischio();
+        g->setItem(r, 3, new QTableWidgetItem(unitaRischio ? unitaRischio->GetDESCRIZ() : QString()));
+        g->setItem(r, 4, new QTableWidgetItem(c->GetVAL_RIS()));
+        const core::TR_Tabelle *unitaTempo = c->GetUnitaMisuraTempo();
+        g->setItem(r, 5, new QTableWidgetItem(unitaTempo ? unitaTempo->GetDESCRIZ() : QString()));
+        g->setItem(r, 6, new QTableWidgetItem(c->GetVAL_TEM() ? QString::number(c->GetVAL_TEM()) : QString()));
+    }
+    if (lista.Conta() > 1)
+        g->sortItems(0, Qt::AscendingOrder);
+}
+
+void TF_Visita::ColoraStatoVisita()
+{
+    const QString colore = ui.RB_StatoVisitaAperta->isChecked() ? u"yellow"_qs : u"white"_qs;
+    for (QWidget *w : {static_cast<QWidget *>(ui.GB_StatoVisita), static_cast<QWidget *>(ui.RB_StatoVisitaAperta),
+                       static_cast<QWidget *>(ui.RB_StatoVisitaChiusa)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, QColor(colore));
+        w->setAutoFillBackground(true);
+        w->setPalette(p);
+    }
+}
+
+void TF_Visita::RB_StatoVisitaToggled(bool aperta)
+{
+    ui.MLE_MotivoApertaChiusa->setEnabled(aperta);
+    ColoraStatoVisita();
+}
+
+void TF_Visita::RB_StatoVisitaChiusaClick(bool chiusa)
+{
+    // Only the user's choice asks; the showing ticks it silently.
+    if (!chiusa || m_caricamento)
+        return;
+    if (core::MostraMessaggio(u"Vuoi impostare la data di espressione giudizio, trasmissione Datore e Dipendente "
+                              u"alla data odierna?"_qs,
+                              {core::mbSi, core::mbNo}, core::TipoMessaggio::Domanda)
+        != core::mbSi)
+        return;
+    for (core::TML_DTEdit *d : {ui.MLDTE_DTEsprIdo, ui.MLDTE_DatTraIdo, ui.MLDTE_DatTraIdoDip})
+        d->ImpostaData(core::Oggi());
+}
+
+QString TF_Visita::PercentualeSpirometria(const QString &misurato, const QString &predetto)
+{
+    double valore = 0;
+    return core::CalcolaPercentuale(misurato, predetto, valore) ? core::FormattaPercentuale(valore) : QString();
+}
+
+} // namespace vorkan::forms

@@ -1,0 +1,268 @@
+#include "forms/visit/f_visita.h"
+
+#include "core/base/notificatore.h"
+#include "core/services/scadenze.h"
+#include "core/ui/ml_controlli.h"
+#include "forms/visit/salvataggiovisitaarchivio.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/visita.h"
+#include "records/settings/personalizzazioni.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace vorkan::forms {
+
+namespace {
+
+using F = core::FlagEsame;
+using records::ModuloEsame;
+
+constexpr GruppoCampi kGruppi[] = {
+    GruppoCampi::Generale,    GruppoCampi::VisitaMedica,         GruppoCampi::EsameObiettivoClassico,
+    GruppoCampi::EsameObiettivoNuovo, GruppoCampi::EsameObiettivoCaselle, GruppoCampi::Audit,
+    GruppoCampi::DisNasali,   GruppoCampi::EsitiAll3b,           GruppoCampi::VisMedDroghe,
+    GruppoCampi::Audio,       GruppoCampi::RadiazioniIonizzanti,
+};
+
+// The modules in the order the save writes them (the ionising radiation and the return from
+// abroad, which are no registry kinds, at their places).
+enum class Posto { RadIon, RieTra };
+struct ModuloInOrdine {
+    bool registro;
+    ModuloEsame modulo;
+    Posto posto;
+};
+constexpr ModuloInOrdine Reg(ModuloEsame m) { return {true, m, Posto::RadIon}; }
+constexpr ModuloInOrdine kOrdineScrittura[] = {
+    {false, ModuloEsame::Audio, Posto::RadIon},
+    Reg(ModuloEsame::Covid),
+    Reg(ModuloEsame::Ceca),
+    {false, ModuloEsame::Audio, Posto::RieTra},
+    Reg(ModuloEsame::SonnoOsas),
+    Reg(ModuloEsame::MatriceWest),
+    Reg(ModuloEsame::QueMusSch),
+    Reg(ModuloEsame::QueLavNot),
+    Reg(ModuloEsame::Vestibolare),
+    Reg(ModuloEsame::QuestionarioAGE),
+    Reg(ModuloEsame::ArtiSuperiori),
+    Reg(ModuloEsame::Rachide),
+    Reg(ModuloEsame::EsitiAll3b),
+    Reg(ModuloEsame::DisNasali),
+    Reg(ModuloEsame::QuestionarioVDT),
+    Reg(ModuloEsame::Audit),
+    Reg(ModuloEsame::TestDroghe),
+    Reg(ModuloEsame::VisMedDroghe),
+    Reg(ModuloEsame::Titmus),
+    Reg(ModuloEsame::Visiotest),
+    Reg(ModuloEsame::Audio),
+    Reg(ModuloEsame::Spiro),
+};
+
+template<class R> void ImpostaVisita(core::TMyRecord &r, int visita, int azienda)
+{
+    static_cast<R &>(r).SetCOD_VIS(visita);
+    static_cast<R &>(r).SetCOD_AZI(azienda);
+}
+
+// The one-row list's record, made (state 1, the visit's codes) when the list has none.
+template<class R, class L> void Assicura(L &lista, int visita, int azienda, core::Database *db)
+{
+    if (lista.Conta() > 0)
+        return;
+    auto r = std::make_unique<R>(core::tstrInsert, db);
+    r->SetCOD_VIS(visita);
+    r->SetCOD_AZI(azienda);
+    lista.Aggiungi(std::move(r));
+    lista.Primo();
+}
+
+QString testoCella(const QTableWidget *g, int riga, int colonna)
+{
+    const QTableWidgetItem *i = g->item(riga, colonna);
+    return i ? i->text() : QString();
+}
+
+} // namespace
+
+void TF_Visita::memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString &errore)
+{
+    if (!GruppoAttivo(gruppo, true))
+        return;
+    for (const CampoVisita &campo : CampiVisita()) {
+        if (campo.gruppo != gruppo || !errore.isEmpty())
+            continue;
+        if (soloControllo && campo.regola != RegolaCampo::InteroStretto)
+            continue;
+        const std::array<QWidget *, 4> w = controlliCampo(campo);
+        if (!w[0])
+            continue;
+        // A hidden list keeps the stored code (a list the exam does not use, a setting off).
+        if ((campo.regola == RegolaCampo::Codice || campo.regola == RegolaCampo::CodiceOZero)
+            && !w[0]->isVisibleTo(w[0]->parentWidget()))
+            continue;
+        core::TMyRecord *r = RecordMappato(QString::fromUtf16(campo.tabella));
+        const QString colonna = QString::fromUtf16(campo.colonna);
+        const QVariant vecchio = r ? r->ValoreColonna(colonna) : QVariant();
+        const QVariant nuovo = LeggiCampo(campo, w, vecchio, errore);
+        if (!soloControllo && r && errore.isEmpty())
+            (void)r->ImpostaValoreColonna(colonna, nuovo);
+    }
+}
+
+void TF_Visita::assicuraRecordModuli()
+{
+    const int visita = m_visita->GetCOD_VIS();
+    const int azienda = m_visita->GetCOD_AZI();
+    ListeVisita &l = *m_liste;
+    if (m_moduli.visitaMedica) {
+        Assicura<records::TR_Vis_Anam_Per>(l.ListaAnamPer(), visita, azienda, m_db);
+        Assicura<records::TR_Vis_Invalidita>(l.ListaInvalidita(), visita, azienda, m_db);
+        Assicura<records::TR_Vis_Normopatologia>(l.ListaNormopatologia(), visita, azienda, m_db);
+        Assicura<records::TR_Vis_Anam_Pat>(l.ListaAnamPat(), visita, azienda, m_db);
+        Assicura<records::TR_Vis_Anam_Fam>(l.ListaAnamFam(), visita, azienda, m_db);
+        Assicura<records::TR_Vis_Esa_Int>(l.ListaEsaInt(), visita, azienda, m_db);
+        Assicura<records::TR_Vis_Tox_Alc>(l.ListaToxAlc(), visita, azienda, m_db);
+    }
+    for (int m = 0; m < records::NumeroModuliEsame; ++m)
+        if (m_moduli.Prevede(ModuloEsame(m)))
+            (void)l.AssicuraModulo(ModuloEsame(m), visita, azienda);
+    if (m_moduli.Ha(F::RIE_TRA))
+        Assicura<records::TR_Vis_Rie_Tra>(l.ListaRieTra(), visita, azienda, m_db);
+    if (m_moduli.radiazioniIonizzanti)
+        Assicura<records::TR_Vis_RadIon>(l.ListaRadIon(), visita, azienda, m_db);
+}
+
+core::Esito TF_Visita::SalvaDatiDaVideo()
+{
+    // Checked before any record changes: a field to correct leaves them all as they were.
+    QString errore;
+    for (GruppoCampi g : kGruppi)
+        memorizzaGruppo(g, true, errore);
+    if (errore.isEmpty() && m_moduli.Ha(F::TEST_DROGHE))
+        errore = memorizzaTestDroghe(true);
+    if (!errore.isEmpty())
+        return core::Esito::fallito(errore);
+
+    records::TR_Visita &v = *m_visita;
+    if (v.GetCOD_AZI() == 0 && m_dipendente && m_dipendente->GetCOD_AZI() != 0) {
+        v.SetCOD_AZI(m_dipendente->GetCOD_AZI());
+        m_codiceAzienda = v.GetCOD_AZI();
+    }
+    memorizzaGruppo(GruppoCampi::Generale, false, errore);
+    if (ui.L_Firma->isVisibleTo(this))
+        v.SetFIRMA(ui.L_Firma->text());
+    // The due date from the date and the periodicity just stored.
+    const int periodicita = ui.MLCB_Periodicita->findData(v.GetCOD_SCA());
+    const int mesi = periodicita < 0 ? 0 : core::GetMesiPeriodicita(ui.MLCB_Periodicita->itemText(periodicita));
+    if (mesi > 0)
+        v.SetDAT_SCAD(core::CalcolaDataScadenza(v.GetDAT_VIS(), mesi));
+    else if (!Impostazioni().GetDUP_DAT_VIS_1T())
+        v.SetDAT_SCAD(QDate());
+
+    assicuraRecordModuli();
+    for (GruppoCampi g : kGruppi)
+        if (g != GruppoCampi::Generale)
+            memorizzaGruppo(g, false, errore);
+    if (m_moduli.Ha(F::TEST_DROGHE))
+        (void)memorizzaTestDroghe(false);
+    return errore.isEmpty() ? core::Esito::riuscito() : core::Esito::fallito(errore);
+}
+
+QStringList TF_Visita::diagnosiDaSalvare() const
+{
+    const QTableWidget *g = ui.ASG_DiagPri;
+    // A grid never built (its builder not run) stands for the list it would show.
+    if (g->rowCount() == 0)
+        return m_liste->DiagnosiPrincipali();
+    QStringList diagnosi;
+    for (int r = 0; r < g->rowCount(); ++r)
+        diagnosi << testoCella(g, r, 0);
+    return diagnosi;
+}
+
+services::DatiSalvataggioVisita TF_Visita::DatiSalvataggio(std::vector<std::unique_ptr<records::TR_Vis_Esaus>> &esami)
+{
+    services::DatiSalvataggioVisita d;
+    ListeVisita &l = *m_liste;
+    for (const ModuloInOrdine &m : kOrdineScrittura) {
+        if (m.registro) {
+            const records::OperazioniModuloEsame *op = records::OperazioniModulo(m.modulo);
+            if (op && m_moduli.Prevede(m.modulo))
+                if (core::TMyRecord *r = l.Modulo(m.modulo))
+                    d.moduli.push_back({r, op->impostaVisita});
+        } else if (m.posto == Posto::RadIon && m_moduli.radiazioniIonizzanti && l.RadIon()) {
+            d.moduli.push_back({l.RadIon(), &ImpostaVisita<records::TR_Vis_RadIon>});
+        } else if (m.posto == Posto::RieTra && m_moduli.Ha(F::RIE_TRA) && l.RieTra()) {
+            d.moduli.push_back({l.RieTra(), &ImpostaVisita<records::TR_Vis_Rie_Tra>});
+        }
+    }
+
+    d.scriviEsamiUrineSangue = m_moduli.Ha(F::ESAUS);
+    esami.clear();
+    if (d.scriviEsamiUrineSangue) {
+        const QTableWidget *g = ui.ASG_Esaus;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            const QTableWidgetItem *esame = g->item(r, 1);
+            const int codice = esame ? esame->data(Qt::UserRole).toInt() : 0;
+            // The one empty row of an empty grid is no exam.
+            if (codice == 0 && testoCella(g, r, 2).isEmpty() && testoCella(g, r, 3).isEmpty())
+                continue;
+            auto e = std::make_unique<records::TR_Vis_Esaus>(core::tstrInsert, m_db);
+            e->SetPROG(core::ConvertiStringaIntero(testoCella(g, r, 0)));
+            e->SetCOD_ESAUS(codice);
+            e->SetRISULTATO(testoCella(g, r, 2));
+            e->SetNOTE(testoCella(g, r, 3));
+            d.esamiUrineSangue.push_back(e.get());
+            esami.push_back(std::move(e));
+        }
+    }
+
+    d.visitaMedica = m_moduli.visitaMedica;
+    if (d.visitaMedica) {
+        d.anamPer = &l.ListaAnamPer();
+        d.invalidita = &l.ListaInvalidita();
+        d.normopatologia = &l.ListaNormopatologia();
+        d.anamPat = &l.ListaAnamPat();
+        d.anamFam = &l.ListaAnamFam();
+        d.esaInt = &l.ListaEsaInt();
+        d.toxAlc = &l.ListaToxAlc();
+        d.rischi = &l.Rischi();
+        d.protezioni = &l.Protezioni();
+        d.cancerogeni = &l.Cancerogeni();
+        d.allergie = &l.Allergie();
+        d.sostanzeStupefacenti = &l.SostanzeStupefacenti();
+        d.vaccinazioni = &l.Vaccinazioni();
+        d.malattieProfessionali = &l.MalattieProfessionali();
+        d.lavoriPrecedenti = &l.LavoriPrecedenti();
+        d.infortuni = &l.Infortuni();
+        d.programma = &l.PrgSrvSan();
+        d.diagnosiPrincipali = diagnosiDaSalvare();
+    }
+    return d;
+}
+
+core::Esito SalvataggioVisitaArchivio::SalvaVisita(TF_Visita &finestra)
+{
+    const QString note = finestra.ui.MLM_NotIdo->toPlainText();
+    if (core::Esito e = finestra.SalvaDatiDaVideo(); !e)
+        return e;
+    std::vector<std::unique_ptr<records::TR_Vis_Esaus>> esami;
+    const services::DatiSalvataggioVisita dati = finestra.DatiSalvataggio(esami);
+    if (core::Esito e = services::SalvaVisitaConListe(finestra.Visita(), dati); !e)
+        return e;
+    // A visit stored for the first time has its code now; the next save reads it back from here.
+    finestra.ui.E_Codice->setText(QString::number(finestra.Visita().GetCOD_VIS()));
+    if (finestra.Moduli().visitaMedica) {
+        QString errore;
+        const std::optional<QString> memorizzate =
+            services::LeggiNoteIdoneitaMemorizzate(finestra.Visita().GetCOD_VIS(), finestra.GetDatabase(), errore);
+        if (memorizzate && memorizzate->trimmed() != note.trimmed())
+            core::MostraMessaggio(u"ATTENZIONE!!! Le note idoneità NON sono state salvate correttamente."_qs,
+                                  {core::mbOk}, core::TipoMessaggio::Errore);
+    }
+    return core::Esito::riuscito();
+}
+
+} // namespace vorkan::forms

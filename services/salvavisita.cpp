@@ -1,0 +1,198 @@
+#include "services/salvavisita.h"
+
+#include "core/base/date.h"
+#include "core/db/colonne.h"
+#include "core/db/database.h"
+#include "core/db/ripristinosalvataggio.h"
+#include "records/employee_visit/vis_allergie.h"
+#include "records/employee_visit/vis_anam_per.h"
+#include "records/employee_visit/vis_anam_testo.h"
+#include "records/employee_visit/vis_diagnosi.h"
+#include "records/employee_visit/vis_esaus.h"
+#include "records/employee_visit/vis_infortuni.h"
+#include "records/employee_visit/vis_normopatologie.h"
+#include "records/employee_visit/vis_sottorecord.h"
+#include "records/employee_visit/visita.h"
+#include "services/registro.h"
+
+#include <QSet>
+
+namespace vorkan::services {
+
+namespace {
+
+const QString kErrore = u"Errore durante la memorizzazione della visita: nessun dato è stato salvato."_qs;
+
+core::Esito fallito(const QString &cosa, const QString &dettagli)
+{
+    qCWarning(registroServizi).noquote() << "visit not stored:" << cosa << dettagli;
+    return core::Esito::fallito(cosa.isEmpty() ? kErrore : kErrore + u"\r\n"_qs + cosa, dettagli);
+}
+
+template<class L> QString tabellaDi(L &lista)
+{
+    using R = std::remove_pointer_t<decltype(lista.Elemento(0))>;
+    return R(core::tstrNessuno, lista.GetDatabase()).GetTabella();
+}
+
+// The visit's rows of the list's table replaced by the list's rows; for a one-row list a
+// record in state 0 (several stored rows) keeps the table as it is.
+template<class L> bool sostituisci(L *lista, const core::TFiltroVisita &filtro, bool rigaUnica, QString &errore)
+{
+    if (!lista)
+        return true;
+    using R = std::remove_pointer_t<decltype(lista->Elemento(0))>;
+    std::vector<R *> righe;
+    for (int i = 0; i < lista->Conta(); ++i) {
+        R *r = lista->Elemento(i);
+        if (rigaUnica && r->GetStato() == core::tstrNessuno)
+            return true;
+        righe.push_back(r);
+    }
+    if (records::SostituisciRigheVisita(*lista, tabellaDi(*lista), filtro, righe))
+        return true;
+    errore = lista->GetUltimoErrore();
+    return false;
+}
+
+// Two jobs with the same start, end and period would break the table's key half-way.
+QString lavoroDoppio(const records::TRL_Vis_Lav_Prec &lavori)
+{
+    QSet<QString> visti;
+    for (int i = 0; i < lavori.Conta(); ++i) {
+        records::TR_Vis_Lav_Prec *l = lavori.Elemento(i);
+        const QString chiave = l->GetDAT_INI().toString(Qt::ISODate) + u'|' + l->GetDAT_FIN().toString(Qt::ISODate)
+                               + u'|' + l->GetPERIODO();
+        if (visti.contains(chiave)) {
+            QString nome = l->GetPERIODO().trimmed();
+            if (nome.isEmpty() && !(core::IsDataZero(l->GetDAT_INI()) && core::IsDataZero(l->GetDAT_FIN())))
+                nome = u"dal "_qs + core::FormattaData(u"dd/mm/yyyy"_qs, true, l->GetDAT_INI()) + u" al "_qs
+                       + core::FormattaData(u"dd/mm/yyyy"_qs, true, l->GetDAT_FIN());
+            if (nome.isEmpty())
+                nome = l->GetAZIENDA().trimmed();
+            return u"Il lavoro precedente \"%1\" compare due volte con le stesse date e lo stesso periodo: "
+                   u"correggere uno dei due prima di salvare."_qs.arg(nome);
+        }
+        visti.insert(chiave);
+    }
+    return {};
+}
+
+template<class L> void ricorda(core::RipristinoSalvataggio &ripristino, L *lista)
+{
+    if (lista)
+        ripristino.RicordaLista(*lista);
+}
+
+} // namespace
+
+core::Esito SalvaVisitaConListe(records::TR_Visita &visita, const DatiSalvataggioVisita &dati)
+{
+    if (dati.visitaMedica && dati.lavoriPrecedenti) {
+        if (const QString doppio = lavoroDoppio(*dati.lavoriPrecedenti); !doppio.isEmpty())
+            return core::Esito::fallito(doppio);
+    }
+    core::Database *db = visita.GetDatabase();
+    core::UnitOfWork unita(db);
+    // Declared after the unit: a rollback gives every record back its state and keys.
+    core::RipristinoSalvataggio ripristino(unita);
+    ripristino.Ricorda(&visita);
+    for (const ModuloDaSalvare &m : dati.moduli)
+        ripristino.Ricorda(m.record);
+    for (records::TR_Vis_Esaus *r : dati.esamiUrineSangue)
+        ripristino.Ricorda(r);
+    if (dati.visitaMedica) {
+        ricorda(ripristino, dati.anamPer);
+        ricorda(ripristino, dati.invalidita);
+        ricorda(ripristino, dati.normopatologia);
+        ricorda(ripristino, dati.anamPat);
+        ricorda(ripristino, dati.anamFam);
+        ricorda(ripristino, dati.esaInt);
+        ricorda(ripristino, dati.toxAlc);
+        ricorda(ripristino, dati.rischi);
+        ricorda(ripristino, dati.protezioni);
+        ricorda(ripristino, dati.cancerogeni);
+        ricorda(ripristino, dati.allergie);
+        ricorda(ripristino, dati.sostanzeStupefacenti);
+        ricorda(ripristino, dati.vaccinazioni);
+        ricorda(ripristino, dati.malattieProfessionali);
+        ricorda(ripristino, dati.lavoriPrecedenti);
+        ricorda(ripristino, dati.infortuni);
+        ricorda(ripristino, dati.programma);
+    }
+
+    if (!core::SalvaRecord(&visita, false, true))
+        return fallito(u"Tabella VISITE."_qs, visita.GetUltimoErrore());
+    const int codice = visita.GetCOD_VIS();
+    const int azienda = visita.GetCOD_AZI();
+
+    for (const ModuloDaSalvare &m : dati.moduli) {
+        core::TMyRecord *r = m.record;
+        if (!r || r->GetStato() == core::tstrNessuno)
+            continue;
+        if (r->GetStato() == core::tstrInsert && m.impostaVisita)
+            m.impostaVisita(*r, codice, azienda);
+        if (!core::SalvaRecord(r, false, false))
+            return fallito(u"Tabella "_qs + r->GetTabella() + u'.', r->GetUltimoErrore());
+    }
+
+    core::TFiltroVisita filtro;
+    filtro.SetCodice(codice);
+    filtro.SetCOD_AZI(azienda);
+    if (dati.scriviEsamiUrineSangue) {
+        records::TRL_Vis_Esaus esami(db);
+        if (!esami.SostituisciPerVisita(filtro, dati.esamiUrineSangue))
+            return fallito(u"Tabella VIS_ESAUS."_qs, esami.GetUltimoErrore());
+    }
+
+    if (dati.visitaMedica) {
+        QString errore;
+        const auto passo = [&](auto *lista, bool rigaUnica) {
+            if (sostituisci(lista, filtro, rigaUnica, errore))
+                return true;
+            errore = u"Tabella "_qs + tabellaDi(*lista) + u".\r\n"_qs + errore;
+            return false;
+        };
+        const bool scritto = passo(dati.anamPer, true) && passo(dati.invalidita, true)
+                             && passo(dati.normopatologia, true) && passo(dati.anamPat, true)
+                             && passo(dati.anamFam, true) && passo(dati.esaInt, true) && passo(dati.toxAlc, true)
+                             && passo(dati.rischi, false) && passo(dati.protezioni, false)
+                             && passo(dati.cancerogeni, false) && passo(dati.allergie, false)
+                             && passo(dati.sostanzeStupefacenti, false) && passo(dati.vaccinazioni, false)
+                             && passo(dati.malattieProfessionali, false) && passo(dati.lavoriPrecedenti, false)
+                             && passo(dati.infortuni, false) && passo(dati.programma, false);
+        if (!scritto) {
+            const qsizetype a = errore.indexOf(u"\r\n"_qs);
+            return fallito(errore.left(a), errore.mid(a + 2));
+        }
+        QStringList diagnosi;
+        for (const QString &d : dati.diagnosiPrincipali)
+            if (!d.trimmed().isEmpty())
+                diagnosi << d;
+        records::TRL_Vis_Dia_Pri righeDiagnosi(db);
+        if (!righeDiagnosi.SostituisciPerVisita(filtro, diagnosi))
+            return fallito(u"Tabella VIS_DIA_PRI."_qs, righeDiagnosi.GetUltimoErrore());
+    }
+
+    if (!unita.Commit())
+        return fallito({}, unita.Errore());
+    return core::Esito::riuscito();
+}
+
+std::optional<QString> LeggiNoteIdoneitaMemorizzate(int codiceVisita, core::Database *db, QString &errore)
+{
+    errore.clear();
+    try {
+        const core::fb::ResultSet rs = db->Seleziona(
+            core::ComandoSql(u"SELECT NOT_IDO_NEW FROM VISITE WHERE COD_VIS  = "_qs).Parametro(codiceVisita));
+        if (rs.ContaRighe() == 0)
+            return std::nullopt;
+        return core::TestoMemo(rs.valore(0, 0), db);
+    } catch (const core::fb::Error &e) {
+        errore = e.messaggio();
+        qCWarning(registroServizi).noquote() << "fitness notes of visit" << codiceVisita << "not read:" << errore;
+        return std::nullopt;
+    }
+}
+
+} // namespace vorkan::services
