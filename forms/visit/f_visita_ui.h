@@ -230,6 +230,14 @@ struct Ui_F_Visita {
     // routine.
     QList<QToolButton *> PulsantiStrumenti;
 
+    // ---- The page behaviours' controls: the sub-record grids of the medical visit, the
+    // allergy kinds, the smoking-matrix verdicts and the AUDIT default buttons.
+    QTableWidget *ASG_Allergie, *ASG_AnamnesiLavorativa, *ASG_Infortuni;
+    core::TML_CheckBox *MLChB_Asmigene, *MLChB_Rinocongiuntiviti, *MLChB_Dermatologiche;
+    QLabel *L_MW_GradoDipendenza, *L_MW_GradoDipendenzaValore, *L_MW_MotivazioneSmettere,
+        *L_MW_MotivazioneSmettereValue;
+    QToolButton *I_SetDefAudit, *I_SetDefAuditClinico;
+
     void setupUi(QDialog *finestra);
 
 private:
@@ -243,6 +251,7 @@ private:
     void creaDrogheAudit();
     void creaQuestionari();
     void creaComandi(QDialog *finestra);
+    void creaControlliPagine();
 };
 
 } // namespace vorkan::forms
