@@ -210,7 +210,18 @@ public:
     void I_SetDefAuditClinicoClick();
     void I_SetDefVestibolareClick();
     // The AUDIT total, recomputed by the scoring of the window.
-    virtual void AggiornaTotaleTitmus() {}
+    virtual void AggiornaTotaleTitmus() { }
+
+    // ---- Audiometry page.
+    // The audiogram redrawn from the 32 threshold edits; an edit whose text is not a number
+    // is marked and counts as not measured.
+    void AggiornaGrafico();
+    // Writes the visit's result value from the classifications (Albera-Beatrice, else MPB,
+    // else Merluzzi) when it is empty or still the text last written so; a text typed by the
+    // user stays. Nothing under IsClienteTramelva.
+    void AggiornaValoriRisultatiAudio();
+    // The result value is one of the current classification texts.
+    bool IsValoreRisultatoAutomatico() const;
 
 protected:
     // The print chooser (records::SelezionaStampa): confirmed with the chosen code, which
@@ -239,7 +250,12 @@ private:
     // The page behaviours' connections, and the line each side combo last wrote.
     void collegaComportamentiPagine();
     void listaNormopatologiaCambiata(QComboBox *lista);
+    void collegaAudiometria();
     QHash<const QComboBox *, QString> m_righeNormopatologie;
+    // The classification values last written into the result value.
+    struct MemoriaRisultatiAudio {
+        QString merluzziGen, merluzziDx, merluzziSx, alberaBeatrice, mpbDx, mpbSx;
+    } m_memoriaAudio;
 
     core::Database *m_db;
     records::TR_Visita *m_visita = nullptr;

@@ -487,6 +487,7 @@ void TF_Visita::collegaComportamentiPagine()
     connect(ui.I_SetDefAudit, &QToolButton::clicked, this, &TF_Visita::I_SetDefAuditClick);
     connect(ui.I_SetDefAuditClinico, &QToolButton::clicked, this, &TF_Visita::I_SetDefAuditClinicoClick);
     connect(ui.I_SetDefVestibolare, &QToolButton::clicked, this, &TF_Visita::I_SetDefVestibolareClick);
+    collegaAudiometria();
 
     // The paired boxes, by the page and the name they carry.
     for (QCheckBox *b : findChildren<QCheckBox *>()) {

@@ -32,6 +32,7 @@ class TML_RadioButton;
 namespace vorkan::forms {
 
 class TFR_Normopatologie;
+class TW_Grafico_Audiometria;
 
 struct Ui_F_Visita {
     // Header (Panel3).
@@ -237,6 +238,11 @@ struct Ui_F_Visita {
     QLabel *L_MW_GradoDipendenza, *L_MW_GradoDipendenzaValore, *L_MW_MotivazioneSmettere,
         *L_MW_MotivazioneSmettereValue;
     QToolButton *I_SetDefAudit, *I_SetDefAuditClinico;
+    // The audiometry page: the 32 threshold edits in the chart's order (air right, air left,
+    // bone right, bone left, 250 to 8000 Hz), the classifications and the audiogram.
+    QList<core::TML_Edit *> MLE_SoglieAudio;
+    core::TML_Edit *MLE_MerluzziGen, *MLE_MPBDx, *MLE_MPBSx, *MLE_AlbBea;
+    TW_Grafico_Audiometria *FR_Grafico_Audiometria;
 
     void setupUi(QDialog *finestra);
 
