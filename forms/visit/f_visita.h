@@ -32,6 +32,7 @@ class TR_Tabelle;
 namespace vorkan::records {
 class TR_Dipendente;
 class TR_Personalizzazioni;
+class TR_Protocolli_Standard;
 class TR_Visita;
 class TRL_Normopatologie;
 } // namespace vorkan::records
@@ -141,6 +142,9 @@ public slots:
     void ALV_MenuVisMedLeftClickCell();
     // Sets the ionising-radiation indicator from the visit's risks and shows its page.
     virtual void AggiornaGrigliaRischi();
+    // The programme grid from the visit's programme list; filled by the showing of the
+    // visit, empty here.
+    virtual void AggiornaGrigliaProgrammaSorveglianza() { }
 
 public:
     // ---- Page behaviours: grid refreshes, findings memos, computed labels.
@@ -222,8 +226,33 @@ public:
     void AggiornaValoriRisultatiAudio();
     // The result value is one of the current classification texts.
     bool IsValoreRisultatoAutomatico() const;
+    // The classifications of this visit from the practice's Access audiometry file
+    // (GetCartellaUtility() + "Audiometria.mde", table Audiometria): the visit is saved
+    // first (a failed save is shown, errore stays empty and nothing is read); the rows are
+    // matched in code on the employee's exact name, birth date and the visit date. True with
+    // exactly one row: the asked values are returned and the result value recomputed; else
+    // false with the Part's text in errore.
+    struct ValoriAudiometriaAccess {
+        QString merluzziDx, merluzziSx, mpbDx, mpbSx;
+    };
+    bool ImportaAudiometriaAccess(bool merluzzi, bool mpb, QString &errore, ValoriAudiometriaAccess &valori);
+    void SB_ImportMerluzziFromAccessClick();
+    void SB_ImportMPBFromAccessClick();
+
+    // ---- Programme and risks from elsewhere.
+    enum class FonteImportazione { Dipendente, Reparto, Mansione, ProtocolloStandard };
+    // Replaces the visit's programme (or risks) list with the source's: after the check of
+    // the main job role, the question when the list is not empty and, for a standard
+    // protocol, the choice of one; the source is read whole before the list changes, then
+    // the grid is refreshed (for risks the ionising-radiation page with it). Only the lists
+    // change; the save writes them. True when the list was replaced; a source that cannot
+    // be read is shown and changes nothing. Risks have no standard-protocol source.
+    bool ImportaProgrammaSorveglianzaVisita(FonteImportazione fonte);
+    bool ImportaRischiVisita(FonteImportazione fonte);
 
 protected:
+    // The standard-protocol window in its picking mode; nothing when none was chosen.
+    virtual std::unique_ptr<records::TR_Protocolli_Standard> SceltaProtocolloStandard();
     // The print chooser (records::SelezionaStampa): confirmed with the chosen code, which
     // stays as given when nothing was selected.
     virtual core::EsitoDialogo SceltaStampa(const QString &titolo, quint32 maschera, int &documento);
