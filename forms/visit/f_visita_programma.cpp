@@ -49,6 +49,18 @@ std::optional<services::MansioniDipendente> MansioniVisita(const Ui_F_Visita &ui
     return services::MansioniDipendente{principale, prima, ui.MLCB_MansioneSec2->currentData().toInt()};
 }
 
+// The job roles of an import that may go on: a main role, and the replacement of a list
+// with entries confirmed.
+std::optional<services::MansioniDipendente> MansioniImportazione(const Ui_F_Visita &ui, bool presenti,
+                                                                 const QString &domanda)
+{
+    std::optional<services::MansioniDipendente> ruoli = MansioniVisita(ui);
+    if (ruoli && presenti
+        && core::MostraMessaggio(domanda, {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda) != core::mbSi)
+        return std::nullopt;
+    return ruoli;
+}
+
 } // namespace
 
 std::unique_ptr<records::TR_Protocolli_Standard> TF_Visita::SceltaProtocolloStandard()
@@ -58,19 +70,15 @@ std::unique_ptr<records::TR_Protocolli_Standard> TF_Visita::SceltaProtocolloStan
 
 bool TF_Visita::ImportaProgrammaSorveglianzaVisita(FonteImportazione fonte)
 {
-    const QString etichetta = EtichettaFonte(fonte);
-    const std::optional<services::MansioniDipendente> ruoli = MansioniVisita(ui);
+    records::TRL_Vis_Prg_Srv_San &programma = m_liste->PrgSrvSan();
+    const std::optional<services::MansioniDipendente> ruoli = MansioniImportazione(
+        ui, programma.Conta() > 0,
+        u"Prog. Sorv. San. già impostato per il Dipendente.\r\nVuoi cancellare il prog. sorv. sanitaria presente "
+        u"attualmente ed inserire quello previsto in "_qs
+            + EtichettaFonte(fonte) + u" ?"_qs);
     if (!ruoli)
         return false;
     const services::MansioniDipendente &mansioni = *ruoli;
-    records::TRL_Vis_Prg_Srv_San &programma = m_liste->PrgSrvSan();
-    if (programma.Conta() > 0
-        && core::MostraMessaggio(u"Prog. Sorv. San. già impostato per il Dipendente.\r\nVuoi cancellare il prog. sorv. "
-                                 u"sanitaria presente attualmente ed inserire quello previsto in "_qs
-                                     + etichetta + u" ?"_qs,
-                                 {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
-               != core::mbSi)
-        return false;
 
     // The source is read whole first: a failed read leaves the list as it was.
     QList<VoceProgramma> voci;
@@ -135,19 +143,15 @@ bool TF_Visita::ImportaRischiVisita(FonteImportazione fonte)
 {
     if (fonte == FonteImportazione::ProtocolloStandard)
         return false;
-    const QString etichetta = EtichettaFonte(fonte);
-    const std::optional<services::MansioniDipendente> ruoli = MansioniVisita(ui);
+    records::TRL_Vis_Rischio &rischi = m_liste->Rischi();
+    const std::optional<services::MansioniDipendente> ruoli = MansioniImportazione(
+        ui, rischi.Conta() > 0,
+        u"Sono già presenti Rischi nella Visita corrente.\r\nVuoi cancellare i rischi presenti attualmente ed "
+        u"inserire quelli previsti in "_qs
+            + EtichettaFonte(fonte) + u" ?"_qs);
     if (!ruoli)
         return false;
     const services::MansioniDipendente &mansioni = *ruoli;
-    records::TRL_Vis_Rischio &rischi = m_liste->Rischi();
-    if (rischi.Conta() > 0
-        && core::MostraMessaggio(u"Sono già presenti Rischi nella Visita corrente.\r\nVuoi cancellare i rischi presenti "
-                                 u"attualmente ed inserire quelli previsti in "_qs
-                                     + etichetta + u" ?"_qs,
-                                 {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
-               != core::mbSi)
-        return false;
 
     std::vector<services::TInfoRis> voci;
     if (fonte == FonteImportazione::Dipendente) {
