@@ -1,14 +1,21 @@
 #include "forms/visit/dialoghisottorecord.h"
 
+#include "core/base/notificatore.h"
+#include "core/filters/filtri_tabelle_e_altri.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/registry/campiform.h"
 #include "forms/registry/f_rischimultipla.h"
 #include "records/employee_visit/vis_infortuni.h"
 #include "records/employee_visit/vis_sottorecord.h"
+#include "records/company/classificazioni.h"
 #include "records/settings/personalizzazioni.h"
+#include "services/reports_data/conteggiesami.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QGridLayout>
 #include <QLabel>
 #include <QRegularExpressionValidator>
@@ -283,6 +290,175 @@ bool ApriLavoroPrecedenteVisita(records::TR_Vis_Lav_Prec &lavoro, bool nuovo, co
                                 QWidget *parent)
 {
     TF_VisitaLavoroPrecedente dialogo(lavoro, nuovo, periodiUsati, parent);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    dialogo.Memorizza();
+    return true;
+}
+
+// ---------------------------------------------------------------- occupational diseases
+
+TF_RicercaMalattiaProfessionale::TF_RicercaMalattiaProfessionale(QWidget *parent)
+    : DialogoConferma(parent, u"I_Conferma"_qs, u"I_Annulla"_qs)
+    , MLE_Agente(CreaCampo(this, u"MLE_Agente"_qs, 0, true))
+    , MLE_Malattia(CreaCampo(this, u"MLE_Malattia"_qs, 0, true))
+    , PSB_Ricerca(new QPushButton(u"Ricerca"_qs, this))
+    , ASG_Malattie(new QTableWidget(0, 5, this))
+{
+    setObjectName(u"F_RicercaMalattiaProfessionale"_qs);
+    setWindowTitle(u"Ricerca Malattia Professionale"_qs);
+    PSB_Ricerca->setObjectName(u"PSB_Ricerca"_qs);
+    ASG_Malattie->setObjectName(u"ASG_Malattie"_qs);
+    ASG_Malattie->setHorizontalHeaderLabels(
+        {u"Lista"_qs, u"Gruppo"_qs, u"Agente"_qs, u"Malattia"_qs, u"Identificativo"_qs});
+    ASG_Malattie->horizontalHeader()->setStretchLastSection(true);
+    ASG_Malattie->verticalHeader()->hide();
+    ASG_Malattie->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ASG_Malattie->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ASG_Malattie->setSelectionMode(QAbstractItemView::SingleSelection);
+    RigheDialogo righe(this);
+    righe.Riga(u"Agente"_qs, MLE_Agente);
+    righe.Riga(u"Malattia"_qs, MLE_Malattia);
+    righe.Riga(QString(), PSB_Ricerca);
+    righe.Riga(QString(), ASG_Malattie);
+    righe.Chiudi(Pulsanti());
+    resize(820, 460);
+    connect(PSB_Ricerca, &QPushButton::clicked, this, [this] { (void)Ricerca(); });
+    for (core::TML_Edit *e : {MLE_Agente, MLE_Malattia})
+        connect(e, &QLineEdit::returnPressed, this, [this] { (void)Ricerca(); });
+    InstradaTasti({MLE_Agente, MLE_Malattia, ASG_Malattie});
+}
+
+bool TF_RicercaMalattiaProfessionale::Ricerca()
+{
+    ASG_Malattie->setRowCount(0);
+    if (MLE_Agente->text().isEmpty() && MLE_Malattia->text().isEmpty()) {
+        core::Informa(u"Impostare l'agente o la malattia da ricerca."_qs);
+        return false;
+    }
+    core::TFiltroMalattieProfessionali filtro;
+    filtro.SetDES_AGE(MLE_Agente->text());
+    filtro.SetDES_MAL(MLE_Malattia->text());
+    filtro.SetLETTERALE(true);
+    records::TRL_Malattia_Professionale malattie;
+    if (!malattie.Carica(filtro, {}, false)) {
+        if (!malattie.GetUltimoErrore().isEmpty()) {
+            MostraErroreLettura(malattie.GetUltimoErrore());
+            return false;
+        }
+        core::Informa(u"Nessuna malattia professionale trovata con i parametri di ricerca impostati."_qs);
+        return false;
+    }
+    ASG_Malattie->setRowCount(malattie.Conta());
+    for (int i = 0; i < malattie.Conta(); ++i) {
+        const records::TR_Malattia_Professionale *m = malattie.Elemento(i);
+        const QString celle[] = {m->GetCOD_LIS() + u" - "_qs + m->GetDES_LIS(),
+                                 QString::number(m->GetCOD_GRP()) + u" - "_qs + m->GetDES_GRP(),
+                                 m->GetCOD_AGE() + u" - "_qs + m->GetDES_AGE(), m->GetDES_MAL(), m->GetIDENT()};
+        for (int c = 0; c < 5; ++c)
+            ASG_Malattie->setItem(i, c, new QTableWidgetItem(celle[c]));
+    }
+    ASG_Malattie->selectRow(0);
+    return true;
+}
+
+QString TF_RicercaMalattiaProfessionale::Identificativo() const
+{
+    const int r = ASG_Malattie->currentRow();
+    const QTableWidgetItem *c = r >= 0 ? ASG_Malattie->item(r, 4) : nullptr;
+    return c ? c->text() : QString();
+}
+
+void TF_RicercaMalattiaProfessionale::I_ConfermaClick() { accept(); }
+
+bool RicercaMalattiaProfessionale(QString &identificativo, QWidget *parent)
+{
+    TF_RicercaMalattiaProfessionale dialogo(parent);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    if (const QString scelto = dialogo.Identificativo(); !scelto.isEmpty())
+        identificativo = scelto;
+    return true;
+}
+
+TF_VisitaMalattiaProfessionale::TF_VisitaMalattiaProfessionale(records::TR_Vis_Mal_Pro &malattia, QWidget *parent)
+    : DialogoConferma(parent, u"I_Conferma"_qs, u"I_Annulla"_qs)
+    , MLE_DescMalPro(CreaCampo(this, u"MLE_DescMalPro"_qs, records::TR_Vis_Mal_Pro::LunghezzaDES_MAL))
+    , MLE_Identificativo(CreaCampo(this, u"MLE_Identificativo"_qs, records::TR_Vis_Mal_Pro::LunghezzaIDENT))
+    , MLE_PunInv(CampoCifre(this, u"MLE_PunInv"_qs, 3))
+    , MLDTE_DataMalPro(CreaCampoData(this, u"MLDTE_DataMalPro"_qs))
+    , MLCB_RicIna(new QComboBox(this))
+    , PSB_RicercaMalattia(new QPushButton(u"Ricerca Malattia professionale"_qs, this))
+    , m_malattia(malattia)
+{
+    setObjectName(u"F_VisitaMalattiaProfessionale"_qs);
+    setWindowTitle(u"Malattia professionale del dipendente"_qs);
+    MLCB_RicIna->setObjectName(u"MLCB_RicIna"_qs);
+    MLCB_RicIna->addItem(QString(), 0);
+    MLCB_RicIna->addItem(u"Sì"_qs, 1);
+    MLCB_RicIna->addItem(u"No"_qs, 2);
+    PSB_RicercaMalattia->setObjectName(u"PSB_RicercaMalattia"_qs);
+    MLE_Identificativo->setPlaceholderText(u"I.1.05.J45.0"_qs);
+    MLE_PunInv->setText(u"0"_qs);
+    RigheDialogo righe(this);
+    righe.Riga(u"Malattia professionale"_qs, MLE_DescMalPro);
+    righe.Riga(u"Data malattia"_qs, MLDTE_DataMalPro);
+    righe.Riga(u"Identificativo"_qs, MLE_Identificativo);
+    righe.Riga(QString(), PSB_RicercaMalattia);
+    righe.Nota(u"Identificativo: lista.gruppo.agente.codice, con lista I, II o III, gruppo da 1 a 7, l'agente e il "
+               u"codice ICD-10 (es. I.1.05.J45.0)."_qs);
+    righe.Riga(u"Riconosciuta Inail"_qs, MLCB_RicIna);
+    righe.Riga(u"Punteggio invalidità"_qs, MLE_PunInv);
+    righe.Chiudi(Pulsanti());
+    resize(520, 300);
+    if (malattia.GetStato() != core::tstrInsert) {
+        MLE_DescMalPro->setText(malattia.GetDES_MAL());
+        MLDTE_DataMalPro->ImpostaData(malattia.GetDAT_MAL());
+        MLE_Identificativo->setText(malattia.GetIDENT());
+        MLCB_RicIna->setCurrentIndex(std::max(0, MLCB_RicIna->findData(malattia.GetRIC_INA())));
+        MLE_PunInv->setText(QString::number(malattia.GetPUN_INV()));
+    }
+    connect(PSB_RicercaMalattia, &QPushButton::clicked, this, [this] {
+        QString identificativo = MLE_Identificativo->text();
+        if (RicercaMalattiaProfessionale(identificativo, this))
+            MLE_Identificativo->setText(identificativo);
+    });
+    InstradaTasti({MLE_DescMalPro, MLDTE_DataMalPro, MLE_Identificativo, MLCB_RicIna, MLE_PunInv});
+}
+
+QString TF_VisitaMalattiaProfessionale::Verifica()
+{
+    QString errori;
+    if (MLE_DescMalPro->text().trimmed().isEmpty())
+        errori += u"Malattia professionale non impostata.\r\n"_qs;
+    if (!MLDTE_DataMalPro->LeggiData().isValid())
+        errori += u"Data malattia professionale non impostata.\r\n"_qs;
+    const QString identificativo = MLE_Identificativo->text().trimmed();
+    QString lista, gruppo, agente, codice, righe;
+    if (!identificativo.isEmpty()
+        && !services::reports::ControllaCodiceMalattia(identificativo, lista, gruppo, agente, codice, righe))
+        errori += u"Identificativo non impostato correttamente : "_qs + righe + u".\r\n"_qs;
+    return errori;
+}
+
+void TF_VisitaMalattiaProfessionale::Memorizza()
+{
+    m_malattia.SetDES_MAL(MLE_DescMalPro->text());
+    m_malattia.SetDAT_MAL(MLDTE_DataMalPro->LeggiData());
+    m_malattia.SetIDENT(MLE_Identificativo->text().trimmed());
+    m_malattia.SetRIC_INA(MLCB_RicIna->currentData().toInt());
+    m_malattia.SetPUN_INV(MLE_PunInv->text().toInt());
+}
+
+void TF_VisitaMalattiaProfessionale::I_ConfermaClick()
+{
+    if (NessunErrore(Verifica()))
+        accept();
+}
+
+bool ApriMalattiaProfessionaleVisita(records::TR_Vis_Mal_Pro &malattia, QWidget *parent)
+{
+    TF_VisitaMalattiaProfessionale dialogo(malattia, parent);
     if (dialogo.exec() != QDialog::Accepted)
         return false;
     dialogo.Memorizza();

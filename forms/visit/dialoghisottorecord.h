@@ -9,6 +9,8 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
+class QTableWidget;
 
 namespace vorkan::core {
 class TML_DTEdit;
@@ -20,6 +22,7 @@ namespace vorkan::records {
 class TRL_Vis_Rischio;
 class TR_Vis_Infortunio;
 class TR_Vis_Lav_Prec;
+class TR_Vis_Mal_Pro;
 } // namespace vorkan::records
 
 namespace vorkan::forms {
@@ -87,5 +90,52 @@ private:
 };
 bool ApriLavoroPrecedenteVisita(records::TR_Vis_Lav_Prec &lavoro, bool nuovo, const QStringList &periodiUsati,
                                 QWidget *parent = nullptr);
+
+// "Ricerca Malattia Professionale": the official list searched by agent and disease text
+// (contained, as typed: no wildcards), the chosen row's identifier returned.
+class TF_RicercaMalattiaProfessionale : public DialogoConferma
+{
+    Q_OBJECT
+public:
+    explicit TF_RicercaMalattiaProfessionale(QWidget *parent = nullptr);
+
+    // The rows of the texts into the grid; false, told, with both texts empty, no row found
+    // or a failed read.
+    bool Ricerca();
+    // The identifier of the selected row; empty when none.
+    QString Identificativo() const;
+
+    core::TML_Edit *MLE_Agente, *MLE_Malattia;
+    QPushButton *PSB_Ricerca;
+    QTableWidget *ASG_Malattie;
+
+public slots:
+    void I_ConfermaClick() override;
+};
+// The search; true, with the chosen identifier (when not empty) in identificativo, when confirmed.
+bool RicercaMalattiaProfessionale(QString &identificativo, QWidget *parent = nullptr);
+
+// "Malattia professionale del dipendente": one occupational disease.
+class TF_VisitaMalattiaProfessionale : public DialogoConferma
+{
+    Q_OBJECT
+public:
+    TF_VisitaMalattiaProfessionale(records::TR_Vis_Mal_Pro &malattia, QWidget *parent = nullptr);
+
+    QString Verifica();
+    void Memorizza();
+
+    core::TML_Edit *MLE_DescMalPro, *MLE_Identificativo, *MLE_PunInv;
+    core::TML_DTEdit *MLDTE_DataMalPro;
+    QComboBox *MLCB_RicIna;
+    QPushButton *PSB_RicercaMalattia;
+
+public slots:
+    void I_ConfermaClick() override;
+
+private:
+    records::TR_Vis_Mal_Pro &m_malattia;
+};
+bool ApriMalattiaProfessionaleVisita(records::TR_Vis_Mal_Pro &malattia, QWidget *parent = nullptr);
 
 } // namespace vorkan::forms

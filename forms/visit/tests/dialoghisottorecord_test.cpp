@@ -6,10 +6,12 @@
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/vis_infortuni.h"
 #include "records/employee_visit/vis_sottorecord.h"
+#include "records/employee_visit/vis_sottorecord.h"
 
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 
 using namespace vorkan;
 using namespace vorkan::forms;
@@ -157,6 +159,86 @@ TEST_F(DialoghiVisita, RiskCheckListRebuildsTheVisitsRisks)
     EXPECT_EQ(nuovo->GetCOD_VIS(), 1001);
     EXPECT_EQ(nuovo->GetCOD_AZI(), 1);
     EXPECT_EQ(nuovo->GetStato(), core::tstrInsert);
+}
+
+TEST_F(DialoghiVisita, DiseaseSearchTakesItsTextsLiterally)
+{
+    t.Esegui(uR"SQL(
+DELETE FROM MAL_PROF_DM_11_12_2011;
+INSERT INTO MAL_PROF_DM_11_12_2011 (IDENT, COD_LIS, DES_LIS, COD_GRP, DES_GRP, COD_AGE, DES_AGE, DES_MAL)
+  VALUES ('I.2.01.H83.3', 'I', 'Lista I', 2, 'AGENTI FISICI', '01', 'RUMORE 100%', 'IPOACUSIA DA RUMORE');
+INSERT INTO MAL_PROF_DM_11_12_2011 (IDENT, COD_LIS, DES_LIS, COD_GRP, DES_GRP, COD_AGE, DES_AGE, DES_MAL)
+  VALUES ('I.2.02.I73.0', 'I', 'Lista I', 2, 'AGENTI FISICI', '02', 'RUMORE 1000 VIBRAZIONI', 'SINDROME DI RAYNAUD');
+)SQL"_qs);
+    struct Caso {
+        const char *caso;
+        QString agente, malattia;
+        QStringList identificativi;
+        QString messaggio;
+    };
+    const Caso casi[] = {
+        {"two empty texts", {}, {}, {}, u"Impostare l'agente o la malattia da ricerca."_qs},
+        {"a percent sign is a percent sign", u"100%"_qs, {}, {u"I.2.01.H83.3"_qs}, {}},
+        {"an underscore is an underscore", u"RUMORE_1"_qs, {}, {}, 
+         u"Nessuna malattia professionale trovata con i parametri di ricerca impostati."_qs},
+        {"both texts", u"RUMORE"_qs, u"RAYNAUD"_qs, {u"I.2.02.I73.0"_qs}, {}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        messaggi.Pulisci();
+        TF_RicercaMalattiaProfessionale d;
+        d.MLE_Agente->setText(c.agente);
+        d.MLE_Malattia->setText(c.malattia);
+        EXPECT_EQ(d.Ricerca(), !c.identificativi.isEmpty());
+        QStringList trovati;
+        for (int r = 0; r < d.ASG_Malattie->rowCount(); ++r)
+            trovati << d.ASG_Malattie->item(r, 4)->text();
+        EXPECT_EQ(trovati, c.identificativi);
+        EXPECT_EQ(messaggi.Testi(), c.messaggio.isEmpty() ? QStringList() : QStringList{c.messaggio});
+        if (!trovati.isEmpty()) {
+            EXPECT_EQ(d.Identificativo(), trovati.first());
+            EXPECT_EQ(d.ASG_Malattie->item(0, 0)->text(), u"I - Lista I"_qs);
+        }
+    }
+}
+
+TEST_F(DialoghiVisita, OccupationalDiseaseChecksAppendTheIdentifierLines)
+{
+    struct Caso {
+        const char *caso;
+        QString descrizione, data, identificativo;
+        QString messaggi;
+    };
+    const Caso casi[] = {
+        {"complete", u"Ipoacusia"_qs, u"01/02/2023"_qs, u"I.2.01.H83.3"_qs, {}},
+        {"no identifier is allowed", u"Ipoacusia"_qs, u"01/02/2023"_qs, {}, {}},
+        {"wrong group", u"Ipoacusia"_qs, u"01/02/2023"_qs, u"I.9.01.H83.3"_qs,
+         u"Identificativo non impostato correttamente : Gruppo non impostato correttamente. I valori validi sono "
+         u"compresi tra 1 e 7.\r\n.\r\n"_qs},
+        {"nothing", {}, {}, {},
+         u"Malattia professionale non impostata.\r\nData malattia professionale non impostata.\r\n"_qs},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        records::TR_Vis_Mal_Pro r(core::tstrInsert, db());
+        TF_VisitaMalattiaProfessionale d(r);
+        d.MLE_DescMalPro->setText(c.descrizione);
+        d.MLDTE_DataMalPro->setText(c.data);
+        d.MLE_Identificativo->setText(c.identificativo);
+        EXPECT_EQ(d.Verifica(), c.messaggi);
+    }
+    records::TR_Vis_Mal_Pro r(core::tstrUpdate, db());
+    r.SetDES_MAL(u"Ipoacusia"_qs);
+    r.SetRIC_INA(1);
+    r.SetPUN_INV(12);
+    TF_VisitaMalattiaProfessionale d(r);
+    EXPECT_EQ(d.MLCB_RicIna->currentText(), u"Sì"_qs);
+    d.MLE_PunInv->setText(u"15"_qs);
+    d.MLE_Identificativo->setText(u" I.2.01.H83.3 "_qs);
+    d.Memorizza();
+    EXPECT_EQ(r.GetPUN_INV(), 15);
+    EXPECT_EQ(r.GetIDENT(), u"I.2.01.H83.3"_qs);
+    EXPECT_EQ(r.GetRIC_INA(), 1);
 }
 
 } // namespace
