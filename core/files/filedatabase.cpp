@@ -12,6 +12,8 @@ namespace {
 
 const QString kAccess = u"Funzione non disponibile su questa piattaforma: Microsoft Access."_qs;
 
+LettoreDatabaseStrumento *lettoreDatabaseStrumento = nullptr;
+
 Esito AziendeDelFile(const QString &file, const ComandoSql &comando, QList<AziendaDatabase> &elenco)
 {
     elenco.clear();
@@ -91,6 +93,26 @@ Esito ApriAudiometriaAccess(const QString &, const QDate &)
 {
     MostraMessaggio(kAccess, {mbOk}, TipoMessaggio::Errore);
     return Esito::fallito(kAccess);
+}
+
+void RegistraLettoreDatabaseStrumento(LettoreDatabaseStrumento *implementazione)
+{
+    lettoreDatabaseStrumento = implementazione;
+}
+
+LettoreDatabaseStrumento *GetLettoreDatabaseStrumento() { return lettoreDatabaseStrumento; }
+
+std::unique_ptr<DatabaseStrumento> ApriDatabaseStrumento(const QString &file, QString &errore)
+{
+    errore.clear();
+    if (!lettoreDatabaseStrumento) {
+        errore = kAccess;
+        return nullptr;
+    }
+    std::unique_ptr<DatabaseStrumento> db = lettoreDatabaseStrumento->Apri(file, errore);
+    if (!db && errore.isEmpty())
+        errore = u"Impossibile aprire il file %1"_qs.arg(file);
+    return db;
 }
 
 } // namespace vorkan::core

@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
+
+#include <memory>
 
 // The practice database files of the installation and the companies of another
 // database file (the portable copy, a backup).
@@ -38,5 +41,32 @@ Esito AziendeModificateDopoEsportazione(const QString &file, QList<AziendaDataba
 // su questa piattaforma: Microsoft Access.".
 Esito ApriConnessioneAccess(const QString &file);
 Esito ApriAudiometriaAccess(const QString &nominativo, const QDate &dataEsame);
+
+// A database file of an instrument's own program (the practice's Access audiometry file),
+// opened read-only: a table is read whole, each row by column name; the caller filters.
+class DatabaseStrumento
+{
+public:
+    virtual ~DatabaseStrumento() = default;
+    // Every row of the table; a table that cannot be read fails with the reason.
+    [[nodiscard]] virtual Esito LeggiTabella(const QString &tabella, QList<QVariantMap> &righe) = 0;
+};
+
+// Opens instrument database files; the instrument layer installs the real one.
+class LettoreDatabaseStrumento
+{
+public:
+    virtual ~LettoreDatabaseStrumento() = default;
+    // The file opened read-only; nullptr, with the reason in errore, when it cannot be.
+    virtual std::unique_ptr<DatabaseStrumento> Apri(const QString &file, QString &errore) = 0;
+};
+
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraLettoreDatabaseStrumento(LettoreDatabaseStrumento *implementazione);
+// The installed implementation, or nullptr when none is.
+LettoreDatabaseStrumento *GetLettoreDatabaseStrumento();
+// The file opened by the installed reader; without one nullptr, with "Funzione non
+// disponibile su questa piattaforma: Microsoft Access." in errore.
+std::unique_ptr<DatabaseStrumento> ApriDatabaseStrumento(const QString &file, QString &errore);
 
 } // namespace vorkan::core

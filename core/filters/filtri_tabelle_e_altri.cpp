@@ -179,8 +179,9 @@ ComandoSql CondizioneFiltro(const TFiltroEnti &filtro)
 ComandoSql CondizioneFiltro(const TFiltroMalattieProfessionali &filtro)
 {
     ComandoSql c;
-    AggiungiContieneConJolly(c, u"DES_AGE"_qs, filtro.GetDES_AGE());
-    AggiungiContieneConJolly(c, u"DES_MAL"_qs, filtro.GetDES_MAL());
+    const auto contiene = filtro.GetLETTERALE() ? &AggiungiContiene : &AggiungiContieneConJolly;
+    contiene(c, u"DES_AGE"_qs, filtro.GetDES_AGE());
+    contiene(c, u"DES_MAL"_qs, filtro.GetDES_MAL());
     return c;
 }
 

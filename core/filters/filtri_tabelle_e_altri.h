@@ -385,7 +385,7 @@ private:
 };
 
 // Occupational-disease list (MAL_PROF_DM_11_12_2011): both texts are searched as contained,
-// a "%" or "_" in them acting as a wildcard.
+// a "%" or "_" in them acting as a wildcard unless LETTERALE is set.
 class TFiltroMalattieProfessionali : public TFiltroBase
 {
 public:
@@ -398,11 +398,14 @@ public:
 
     VORKAN_CRITERIO(QString, DES_AGE)
     VORKAN_CRITERIO(QString, DES_MAL)
+    // The texts match as typed: a "%", "_" or backslash stands for itself.
+    VORKAN_CRITERIO(bool, LETTERALE)
 
 private:
     struct Criteri {
         QString DES_AGE;
         QString DES_MAL;
+        bool LETTERALE = false;
     } m_criteri;
 };
 

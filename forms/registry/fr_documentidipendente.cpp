@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace vorkan::forms {
 
 TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *parent)
@@ -136,6 +138,34 @@ void TFR_DocumentiDipendente::PSB_InvioSMSClick()
         core::Informa(u"Invio SMS avvenuto con SUCCESSO."_qs);
     else
         core::Errore(u"ATTENZIONE!!! ERRORE occorso in fase di invio SMS."_qs, errore);
+}
+
+void TFR_DocumentiDipendente::InizioInvioEmail(qint64 totale)
+{
+    QMetaObject::invokeMethod(this, [this, totale] {
+        m_totaleEmail = totale;
+        // Without a total the gauge can only tell that something goes on.
+        G_Email->setRange(0, totale > 0 ? 100 : 0);
+        G_Email->setValue(0);
+        G_Email->setVisible(true);
+    });
+}
+
+void TFR_DocumentiDipendente::AvanzamentoInvioEmail(qint64 inviati)
+{
+    QMetaObject::invokeMethod(this, [this, inviati] {
+        if (m_totaleEmail > 0)
+            G_Email->setValue(int(std::clamp<qint64>((inviati * 100 + m_totaleEmail / 2) / m_totaleEmail, 0, 100)));
+    });
+}
+
+void TFR_DocumentiDipendente::FineInvioEmail()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        m_totaleEmail = 0;
+        G_Email->setVisible(false);
+        G_Email->setRange(0, 100);
+    });
 }
 
 } // namespace vorkan::forms

@@ -41,6 +41,13 @@ public:
         *PSB_FirmaDocumento, *PSB_DowloadFile, *PSB_EliminaPiu, *PSB_InvioSMS, *PSB_GeneraInviaCartella;
     QProgressBar *G_Email;
 
+    // The e-mail gauge of a sending, safe to call from the sending thread (each call is
+    // queued to the window's thread): shown at 0 with the announced total of bytes (a
+    // total of 0 shows a busy gauge), set to bytes sent / total x 100, hidden at the end.
+    void InizioInvioEmail(qint64 totale);
+    void AvanzamentoInvioEmail(qint64 inviati);
+    void FineInvioEmail();
+
 public slots:
     void PSB_InvioSMSClick();
 
@@ -49,6 +56,7 @@ private:
     int m_azienda = 0;
     int m_dipendente = 0;
     core::Database *m_db = nullptr;
+    qint64 m_totaleEmail = 0;
 };
 
 } // namespace vorkan::forms

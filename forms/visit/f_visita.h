@@ -14,21 +14,46 @@
 #include "forms/visit/modulivisita.h"
 #include "services/salvavisita.h"
 
+#include <QDate>
+#include <QHash>
+#include <QMetaType>
+
 #include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QPlainTextEdit;
+class QTableWidget;
 
 namespace vorkan::core {
 class Database;
+class TML_Memo;
 class TR_Tabelle;
 } // namespace vorkan::core
 
 namespace vorkan::records {
 class TR_Dipendente;
 class TR_Personalizzazioni;
+class TR_Protocolli_Standard;
 class TR_Visita;
 class TRL_Normopatologie;
 } // namespace vorkan::records
 
 namespace vorkan::forms {
+
+// The period a previous-job row of ASG_AnamnesiLavorativa stands for (Qt::UserRole of its
+// first cell).
+struct TRecPeriodo {
+    QDate inizio;
+    QDate fine;
+    QString periodo;
+    QString descrizione;
+};
+
+// A findings memo's text with the line togli removed and the line aggiungi added last
+// (when not empty and absent): whole lines compared trimmed, blank lines dropped, the
+// memo's own line end kept.
+QString RigheMemoApparato(const QString &testo, const QString &togli, const QString &aggiungi);
 
 class TF_Visita : public core::DialogoBase
 {
@@ -119,6 +144,113 @@ public slots:
     void ALV_MenuVisMedLeftClickCell();
     // Sets the ionising-radiation indicator from the visit's risks and shows its page.
     virtual void AggiornaGrigliaRischi();
+    // The programme grid from the visit's programme list; filled by the showing of the
+    // visit, empty here.
+    virtual void AggiornaGrigliaProgrammaSorveglianza() { }
+
+public:
+    // ---- Page behaviours: grid refreshes, findings memos, computed labels.
+    // Each grid rebuild clears the data rows and writes one row per record of its list, at
+    // least one data row.
+    // ASG_Allergie (allergy with its code, notes); the three allergy-kind boxes are enabled
+    // only with at least one allergy, and unchecked with none.
+    void AggiornaGrigliaAllergie();
+    // ASG_AnamnesiLavorativa: the period (dates, else the period text, else the description
+    // over the whole row), then company, department, job, risks and contract.
+    void AggiornaGrigliaAnamnesiLavorativa();
+    // ASG_Infortuni: description, date (else period text + " - " + year), accident type.
+    void AggiornaGrigliaInfortuni();
+    // ASG_DiagPri: one diagnosis per row, in order.
+    void AggiornaGrigliaDiagnosiPrincipali(const QStringList &diagnosi);
+    // The non-empty period texts of the previous-job grid, top to bottom.
+    QStringList ElencoPeriodiAnamnesiLavorativa() const;
+    // L_IMC: "I.M.C. :  " and the index with two decimals in the colour of its class, or
+    // the caption alone when the index is 0.
+    void AggiornaIMC(int peso, int altezza);
+    // L_Eta: "Età: " and, with a birth date, the whole years and " anni".
+    void AggiornaEtaDipendente();
+    // The smoking-matrix verdicts of PunteggioDipendenzaMW and PunteggioMotivazioneMW.
+    void AggiornaGradoDipendenza();
+    void AggiornaMotivazioneSmettere();
+    // Each findings memo of the frame red when its trimmed text is not empty and differs
+    // from the trimmed normal finding of its apparatus, white otherwise.
+    void ControllaEsameObiettivo();
+    // The memo line of a side combo: its hint, a blank and its text; empty without a text.
+    static QString ComponiValoreMembro(const QComboBox *lista);
+    // For a medical visit only: in the memo the line vecchio is removed (whole lines, never
+    // part of one) and nuovo added as the last line when not empty and absent; blank lines
+    // are dropped and the objective exam recoloured. The check-box form adds or removes the
+    // box's hint.
+    void AggiornaMemoApparato(core::TML_Memo *memo, const QString &nuovo, const QString &vecchio);
+    void AggiornaMemoApparato(const QCheckBox *casella, core::TML_Memo *memo);
+    // An empty memo takes the text; otherwise modo 1 replaces it, modo 2 appends a line
+    // break and the text, any other mode leaves it.
+    static void AggiungiTestoMemo(QPlainTextEdit *memo, const QString &testo, int modo);
+    // Height and smoker of the employee's last medical visit's personal anamnesis and its
+    // weight, as texts: "0", "NO", "0" without such a visit, "0" and "NO" without its
+    // anamnesis. False, with the defaults, when the visits cannot be read.
+    struct DatiVisitaMedica {
+        QString altezza = u"0"_qs;
+        QString fumatore = u"NO"_qs;
+        QString peso = u"0"_qs;
+    };
+    [[nodiscard]] static bool GetAltezzaFumatorePeso(records::TR_Dipendente &dipendente, DatiVisitaMedica &dati);
+    // PATH_DB_DXL, or the generic data folder + "DxLINK/Scans.db" when it is empty.
+    QString PercorsoDatabaseDxLink() const;
+    // The paired boxes: checking one unchecks its twin, found by name (CECA "_Si"/"_No",
+    // Covid "_Pos"/"_Neg", emergency staff "_Si"/"_No" at the end, SCA "_SI"/"_NO"); a twin
+    // that does not exist is skipped. Unchecking does nothing.
+    void AggiornaCheckCeca(QCheckBox *casella);
+    void AggiornaCheckCovid(QCheckBox *casella);
+    void CtrlAGE(QCheckBox *casella);
+    void CtrlSCA(QCheckBox *casella);
+    // "No" unchecks both "Sì" boxes of the ear wax; either "Sì" unchecks "No".
+    void ControllaCheckTappoCerume(QCheckBox *casella);
+    // Every box directly on TS_CECA: "_Si" unchecked, "_No" checked.
+    void I_CecaTuttoNoClick();
+    // A click on a symptom grid's cell: "X" toggles; a frequency cell clears the row's other
+    // frequency cells; header cells and the locked side cells do not change.
+    void ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna);
+    // The default buttons.
+    void I_SetDefAuditClick();
+    void I_SetDefAuditClinicoClick();
+    void I_SetDefVestibolareClick();
+    // The AUDIT total, recomputed by the scoring of the window.
+    virtual void AggiornaTotaleTitmus() { }
+
+    // ---- Audiometry page.
+    // The audiogram redrawn from the 32 threshold edits; an edit whose text is not a number
+    // is marked and counts as not measured.
+    void AggiornaGrafico();
+    // Writes the visit's result value from the classifications (Albera-Beatrice, else MPB,
+    // else Merluzzi) when it is empty or still the text last written so; a text typed by the
+    // user stays. Nothing under IsClienteTramelva.
+    void AggiornaValoriRisultatiAudio();
+    // The result value is one of the current classification texts.
+    bool IsValoreRisultatoAutomatico() const;
+    // The classifications of this visit from the practice's Access audiometry file
+    // (GetCartellaUtility() + "Audiometria.mde", table Audiometria): the visit is saved
+    // first (a failed save is shown, errore stays empty and nothing is read); the rows are
+    // matched in code on the employee's exact name, birth date and the visit date. True with
+    // exactly one row: the asked values are returned and the result value recomputed; else
+    // false with the Part's text in errore.
+    struct ValoriAudiometriaAccess {
+        QString merluzziDx, merluzziSx, mpbDx, mpbSx;
+    };
+    bool ImportaAudiometriaAccess(bool merluzzi, bool mpb, QString &errore, ValoriAudiometriaAccess &valori);
+    void SB_ImportMerluzziFromAccessClick();
+    void SB_ImportMPBFromAccessClick();
+
+    // ---- Programme and risks from elsewhere.
+    enum class FonteImportazione { Dipendente, Reparto, Mansione, ProtocolloStandard };
+    // Replaces the visit's programme (or risks) list with the source's: after the check of
+    // the main job role, the question when the list is not empty and, for a standard
+    // protocol, the choice of one; the source is read whole before the list changes, then
+    // the grid is refreshed (for risks the ionising-radiation page with it). Only the lists
+    // change; the save writes them. True when the list was replaced; a source that cannot
+    // be read is shown and changes nothing. Risks have no standard-protocol source.
+    bool ImportaProgrammaSorveglianzaVisita(FonteImportazione fonte);
+    bool ImportaRischiVisita(FonteImportazione fonte);
 
 public:
     // ---- Field maps, storing and the state of the visit (f_visita_mappe.cpp,
@@ -173,6 +305,8 @@ private:
     void RB_StatoVisitaChiusaClick(bool chiusa);
 
 protected:
+    // The standard-protocol window in its picking mode; nothing when none was chosen.
+    virtual std::unique_ptr<records::TR_Protocolli_Standard> SceltaProtocolloStandard();
     // The print chooser (records::SelezionaStampa): confirmed with the chosen code, which
     // stays as given when nothing was selected.
     virtual core::EsitoDialogo SceltaStampa(const QString &titolo, quint32 maschera, int &documento);
@@ -196,6 +330,15 @@ private:
     // The sub-page of a menu code (the objective exam by NEW_ESA_OBB).
     QWidget *sottopaginaMenu(int codice) const;
     void mostraErrore(const core::Esito &esito);
+    // The page behaviours' connections, and the line each side combo last wrote.
+    void collegaComportamentiPagine();
+    void listaNormopatologiaCambiata(QComboBox *lista);
+    void collegaAudiometria();
+    QHash<const QComboBox *, QString> m_righeNormopatologie;
+    // The classification values last written into the result value.
+    struct MemoriaRisultatiAudio {
+        QString merluzziGen, merluzziDx, merluzziSx, alberaBeatrice, mpbDx, mpbSx;
+    } m_memoriaAudio;
 
     core::Database *m_db;
     records::TR_Visita *m_visita = nullptr;
@@ -216,3 +359,5 @@ private:
 };
 
 } // namespace vorkan::forms
+
+Q_DECLARE_METATYPE(vorkan::forms::TRecPeriodo)

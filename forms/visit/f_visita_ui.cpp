@@ -21,6 +21,7 @@ void Ui_F_Visita::setupUi(QDialog *finestra)
     creaIntestazione(finestra);
     layout->addWidget(Panel3);
     creaPagine(finestra);
+    creaControlliPagine();
     layout->addWidget(PageControl1, 1);
     creaComandi(finestra);
     layout->addWidget(P_Gestione);

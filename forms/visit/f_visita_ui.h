@@ -32,6 +32,7 @@ class TML_RadioButton;
 namespace vorkan::forms {
 
 class TFR_Normopatologie;
+class TW_Grafico_Audiometria;
 
 struct Ui_F_Visita {
     // Header (Panel3).
@@ -230,6 +231,19 @@ struct Ui_F_Visita {
     // routine.
     QList<QToolButton *> PulsantiStrumenti;
 
+    // ---- The page behaviours' controls: the sub-record grids of the medical visit, the
+    // allergy kinds, the smoking-matrix verdicts and the AUDIT default buttons.
+    QTableWidget *ASG_Allergie, *ASG_AnamnesiLavorativa, *ASG_Infortuni;
+    core::TML_CheckBox *MLChB_Asmigene, *MLChB_Rinocongiuntiviti, *MLChB_Dermatologiche;
+    QLabel *L_MW_GradoDipendenza, *L_MW_GradoDipendenzaValore, *L_MW_MotivazioneSmettere,
+        *L_MW_MotivazioneSmettereValue;
+    QToolButton *I_SetDefAudit, *I_SetDefAuditClinico;
+    // The audiometry page: the 32 threshold edits in the chart's order (air right, air left,
+    // bone right, bone left, 250 to 8000 Hz), the classifications and the audiogram.
+    QList<core::TML_Edit *> MLE_SoglieAudio;
+    core::TML_Edit *MLE_MerluzziGen, *MLE_MPBDx, *MLE_MPBSx, *MLE_AlbBea;
+    TW_Grafico_Audiometria *FR_Grafico_Audiometria;
+
     void setupUi(QDialog *finestra);
 
 private:
@@ -243,6 +257,7 @@ private:
     void creaDrogheAudit();
     void creaQuestionari();
     void creaComandi(QDialog *finestra);
+    void creaControlliPagine();
 };
 
 } // namespace vorkan::forms

@@ -101,8 +101,9 @@ static_assert(std::size(kGruppiNormo) == 11 && std::size(kCondizioniNormo) == 53
 
 QString testoNormo(const char16_t *t) { return QString::fromUtf16(t); }
 
-// The default findings of a body system from the defaults row.
-QString predefinitoGruppo(const records::TR_Normopatologie &d, int gruppo)
+} // namespace
+
+QString PredefinitoNormopatologia(const records::TR_Normopatologie &d, int gruppo)
 {
     switch (gruppo) {
     case gnCar: return d.GetAPP_CAR();
@@ -119,8 +120,6 @@ QString predefinitoGruppo(const records::TR_Normopatologie &d, int gruppo)
     }
     return {};
 }
-
-} // namespace
 
 std::span<const GruppoNormopatologie> GruppiNormopatologie() { return kGruppiNormo; }
 
@@ -252,7 +251,7 @@ void TFR_Normopatologie::I_SetDefNormoClick()
     const records::TR_Normopatologie &d = letti ? *predefiniti.Elemento(0) : vuoto;
     for (int g = 0; g < m_memo.size(); ++g) {
         core::TML_Memo *memo = m_memo[g];
-        memo->setPlainText(predefinitoGruppo(d, g));
+        memo->setPlainText(PredefinitoNormopatologia(d, g));
         QPalette p = memo->palette();
         p.setColor(QPalette::Base, Qt::white);
         memo->setPalette(p);

@@ -20,6 +20,10 @@ class TML_GroupBox;
 class TML_Memo;
 } // namespace vorkan::core
 
+namespace vorkan::records {
+class TR_Normopatologie;
+}
+
 namespace vorkan::forms {
 
 // One body system: its group box, the caption, its memo and the NORMOPATOLOGIE column of
@@ -47,6 +51,8 @@ struct CondizioneNormopatologia {
 // The eleven body systems and the 53 conditions, in the frame's order.
 std::span<const GruppoNormopatologie> GruppiNormopatologie();
 std::span<const CondizioneNormopatologia> CondizioniNormopatologie();
+// The practice's normal finding of a body system (index in GruppiNormopatologie).
+QString PredefinitoNormopatologia(const records::TR_Normopatologie &predefiniti, int gruppo);
 
 class TFR_Normopatologie : public QWidget
 {

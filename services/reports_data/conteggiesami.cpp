@@ -309,6 +309,38 @@ bool IsInteroPositivo(const QString &testo)
     return Intero(testo, valore) && valore > 0;
 }
 
+bool ControllaCodiceMalattia(const QString &identificativo, QString &lista, QString &gruppo, QString &agente,
+                             QString &codice, QString &messaggi)
+{
+    const qsizetype prima = messaggi.size();
+    QString testo = identificativo;
+    // Each part up to the next ".", then taken off the text with its ".".
+    const auto parte = [&](QString &valore, bool (*valida)(const QString &), const QString &mancante,
+                           const QString &errata) {
+        const qsizetype punto = testo.indexOf(u'.');
+        if (punto < 0) {
+            messaggi += mancante + u"\r\n"_qs;
+        } else {
+            valore = testo.left(punto);
+            if (!valida(valore))
+                messaggi += errata + u"\r\n"_qs;
+        }
+        const qsizetype dove = testo.indexOf(valore + u'.');
+        if (dove >= 0)
+            testo.remove(dove, valore.size() + 1);
+    };
+    const QString listaErrata = u"Lista non impostata correttamente. I valori validi sono (I, II, III)"_qs;
+    parte(lista, IsClasseValida, listaErrata + u'.', listaErrata);
+    const QString gruppoErrato = u"Gruppo non impostato correttamente. I valori validi sono compresi tra 1 e 7."_qs;
+    parte(gruppo, IsInteroDa1a7, gruppoErrato, gruppoErrato);
+    const QString agenteErrato = u"Agente non impostato correttamente."_qs;
+    parte(agente, IsInteroPositivo, agenteErrato, agenteErrato);
+    codice = testo;
+    if (codice.isEmpty())
+        messaggi += u"Codice non impostato correttamente."_qs;
+    return messaggi.size() == prima;
+}
+
 void EsitoAudit(int punteggio, int codiceDipendente, bool formaBreve, bool formaCompleta, QString &esito,
                 core::Database *db)
 {

@@ -67,6 +67,12 @@ bool IsClasseValida(const QString &testo);
 bool IsInteroDa1a7(const QString &testo);
 // An integer above 0; anything not a number is false.
 bool IsInteroPositivo(const QString &testo);
+// Splits an occupational-disease identifier ("I.1.01.02": list, group, agent, code) and
+// appends one line ending in "\r\n" per part that is missing or invalid ("Codice non
+// impostato correttamente." without one) to messaggi. A part that is not found keeps the
+// value passed. True when nothing was appended.
+bool ControllaCodiceMalattia(const QString &identificativo, QString &lista, QString &gruppo, QString &agente,
+                             QString &codice, QString &messaggi);
 
 // The AUDIT outcome, with its double quotes: the short form by the employee's sex
 // (women positive from 4, men and unknown from 5), else the full form (up to 7

@@ -3,6 +3,7 @@
 // whose windows are still to come. A later change that lands such a window takes its name
 // out of these lists; the README's "what is built" names the same windows.
 #include "apps/Vorkan/installazioni.h"
+#include "core/files/filedatabase.h"
 
 #include "forms/visit/compositorecertificato.h"
 #include "forms/visit/salvataggiovisita.h"
@@ -29,6 +30,7 @@ const QStringList kPlugInDaVenire{
     u"CalendarioScadenze"_qs,  // the visit-deadline calendar
     u"FinestraGrafico"_qs,     // the statistics chart window
     u"FinestraPreventivi"_qs,  // the quotes window
+    u"LettoreDatabaseStrumento"_qs, // the reader of the instruments' Access files
     u"StampaDocumentiVisita"_qs, // the print dispatcher of the visit
     u"StampaModuliVisita"_qs,  // the template prints of the exam-module windows
     u"StrumentiVisita"_qs,     // the instrument buttons of the visit
@@ -69,6 +71,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"FinestraGrafico"_qs, [] { return services::GetFinestraGrafico() != nullptr; }},
         {u"FinestraPreventivi"_qs, [] { return main::GetFinestraPreventivi() != nullptr; }},
         {u"FinestraVisita"_qs, [] { return main::GetFinestraVisita() != nullptr; }},
+        {u"LettoreDatabaseStrumento"_qs, [] { return core::GetLettoreDatabaseStrumento() != nullptr; }},
         {u"CompositoreCertificatoIdoneita"_qs, [] { return forms::GetCompositoreCertificatoIdoneita() != nullptr; }},
         {u"SalvataggioVisita"_qs, [] { return forms::GetSalvataggioVisita() != nullptr; }},
         {u"StampaDocumentiVisita"_qs, [] { return forms::GetStampaDocumentiVisita() != nullptr; }},

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -318,6 +319,41 @@ INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, FOR_EMA, IND_DST, IND_SR
                            u"Email eliminata con successo."_qs}));
     EXPECT_EQ(e.Modello().rowCount(), 2);
     EXPECT_EQ(Tabella(u"SELECT OGGETTO FROM EMAILS ORDER BY OGGETTO"_qs), u"Azienda;Primo;Secondo"_qs);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GaugeEmail, ASendingThreadMovesTheGaugeAndHidesItAtTheEnd)
+{
+    TFR_DocumentiDipendente documenti({});
+    QProgressBar *g = documenti.G_Email;
+    QList<int> valori;
+    QObject::connect(g, &QProgressBar::valueChanged, g, [&](int v) { valori << v; });
+    std::unique_ptr<QThread> invio(QThread::create([&] {
+        documenti.InizioInvioEmail(1000);
+        for (qint64 inviati : {250, 499, 1000})
+            documenti.AvanzamentoInvioEmail(inviati);
+    }));
+    invio->start();
+    ASSERT_TRUE(invio->wait(5000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(g->isVisibleTo(&documenti));
+    EXPECT_EQ(valori, (QList<int>{0, 25, 50, 100}));
+    std::unique_ptr<QThread> fine(QThread::create([&] { documenti.FineInvioEmail(); }));
+    fine->start();
+    ASSERT_TRUE(fine->wait(5000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(g->isVisibleTo(&documenti));
+
+    // Without an announced total the gauge is busy and progress does not move it.
+    documenti.InizioInvioEmail(0);
+    documenti.AvanzamentoInvioEmail(300);
+    EXPECT_TRUE(g->isVisibleTo(&documenti));
+    EXPECT_EQ(g->maximum(), 0);
+    documenti.FineInvioEmail();
+    EXPECT_EQ(g->maximum(), 100);
 }
 
 } // namespace

@@ -235,6 +235,38 @@ TEST(CampiClassificati, Validators)
     }
 }
 
+TEST(CampiClassificati, DiseaseIdentifierSplitAndChecked)
+{
+    const QString lista = u"Lista non impostata correttamente. I valori validi sono (I, II, III)"_qs;
+    const QString gruppo = u"Gruppo non impostato correttamente. I valori validi sono compresi tra 1 e 7.\r\n"_qs;
+    const QString agente = u"Agente non impostato correttamente.\r\n"_qs;
+    struct Caso {
+        QString identificativo;
+        QStringList parti; // list, group, agent, code
+        QString messaggi;
+    };
+    const Caso casi[] = {
+        {u"I.1.01.02"_qs, {u"I"_qs, u"1"_qs, u"01"_qs, u"02"_qs}, {}},
+        {u"III.7.12.4.b"_qs, {u"III"_qs, u"7"_qs, u"12"_qs, u"4.b"_qs}, {}},
+        {u"IV.1.01.02"_qs, {u"IV"_qs, u"1"_qs, u"01"_qs, u"02"_qs}, lista + u"\r\n"_qs},
+        // The parts not found keep what the caller passed.
+        {u"ABC"_qs, {u"l"_qs, u"g"_qs, u"a"_qs, u"ABC"_qs}, lista + u".\r\n"_qs + gruppo + agente},
+        {u"I.8.01.02"_qs, {u"I"_qs, u"8"_qs, u"01"_qs, u"02"_qs}, gruppo},
+        {u"I.1.0.02"_qs, {u"I"_qs, u"1"_qs, u"0"_qs, u"02"_qs}, agente},
+        {u"I.1.01."_qs, {u"I"_qs, u"1"_qs, u"01"_qs, QString()}, u"Codice non impostato correttamente."_qs},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.identificativo.toStdString());
+        QString l = u"l"_qs, g = u"g"_qs, a = u"a"_qs, codice = u"c"_qs;
+        // The lines are appended to what the caller already holds.
+        QString messaggi = u"Data mancante.\r\n"_qs;
+        const bool valido = ControllaCodiceMalattia(c.identificativo, l, g, a, codice, messaggi);
+        EXPECT_EQ((QStringList{l, g, a, codice}), c.parti);
+        EXPECT_EQ(messaggi, u"Data mancante.\r\n"_qs + c.messaggi);
+        EXPECT_EQ(valido, c.messaggi.isEmpty());
+    }
+}
+
 class Audit : public test::ProvaSuArchivio
 { };
 

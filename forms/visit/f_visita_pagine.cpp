@@ -1,0 +1,511 @@
+#include "forms/visit/f_visita.h"
+
+#include "core/base/conversioni.h"
+#include "core/base/date.h"
+#include "core/base/imc.h"
+#include "core/base/interruttori.h"
+#include "core/base/orologio.h"
+#include "core/codes/tipitabella.h"
+#include "core/services/questionari.h"
+#include "core/ui/ml_controlli.h"
+#include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/registro.h"
+#include "records/company/normopatologie.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/vis_anam_per.h"
+#include "records/employee_visit/visita.h"
+#include "records/settings/personalizzazioni.h"
+#include "services/modellogriglia.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace vorkan::forms {
+
+namespace {
+
+const QString kCaptionImc = u"I.M.C. :  "_qs;
+const QString kSegno = u"X"_qs;
+
+// A grid's data rows emptied, then n of them (at least one).
+void SvuotaGriglia(QTableWidget *griglia, int righe)
+{
+    griglia->clearContents();
+    griglia->setRowCount(std::max(1, righe));
+}
+
+// A cell of a sub-record grid, painted as its row asks (column colonnaGrassetto in bold;
+// -1 for none).
+QTableWidgetItem *Cella(QTableWidget *griglia, int riga, int colonna, const QString &testo, int colonnaGrassetto)
+{
+    auto *item = new QTableWidgetItem(testo);
+    // The helper counts rows below two header rows; these grids have one.
+    const services::ColoreRiga colore = services::ColoraRigheGriglia(riga - 1, colonna, colonnaGrassetto);
+    item->setBackground(QColor::fromRgb(colore.rgb));
+    if (colore.grassetto) {
+        QFont f = item->font();
+        f.setBold(true);
+        item->setFont(f);
+    }
+    griglia->setItem(riga, colonna, item);
+    return item;
+}
+
+void ColoraMemo(QPlainTextEdit *memo, const QColor &colore)
+{
+    QPalette p = memo->palette();
+    p.setColor(QPalette::Base, colore);
+    memo->setPalette(p);
+}
+
+// The memo's lines, each without its line end; the line end the memo uses.
+QStringList RigheTesto(const QString &testo, QString &fineRiga)
+{
+    fineRiga = testo.contains(u"\r\n"_qs) ? u"\r\n"_qs : u"\n"_qs;
+    QStringList righe = testo.split(u'\n');
+    for (QString &r : righe)
+        if (r.endsWith(u'\r'))
+            r.chop(1);
+    return righe;
+}
+
+// Checks the box's twin: the name with da replaced by a (first occurrence, or every one),
+// or the reverse; a twin that does not exist is skipped.
+void SpuntaGemella(QWidget *finestra, QCheckBox *casella, const QString &si, const QString &no, bool tutte,
+                   bool soloInFondo)
+{
+    if (!casella || !casella->isChecked())
+        return;
+    const QString nome = casella->objectName();
+    QString gemella;
+    const auto sostituisci = [&](const QString &da, const QString &a) {
+        const qsizetype i = soloInFondo ? (nome.endsWith(da) ? nome.size() - da.size() : -1) : nome.indexOf(da);
+        if (i < 0)
+            return false;
+        gemella = tutte ? QString(nome).replace(da, a) : QString(nome).replace(i, da.size(), a);
+        return true;
+    };
+    if (!sostituisci(si, no) && !sostituisci(no, si))
+        return;
+    if (auto *altra = finestra->findChild<QCheckBox *>(gemella); altra && altra != casella)
+        altra->setChecked(false);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- grids
+
+void TF_Visita::AggiornaGrigliaAllergie()
+{
+    records::TRL_Vis_Allergie &allergie = m_liste->Allergie();
+    QTableWidget *g = ui.ASG_Allergie;
+    SvuotaGriglia(g, allergie.Conta());
+    for (int i = 0; i < allergie.Conta(); ++i) {
+        records::TR_Vis_Allergia *a = allergie.Elemento(i);
+        core::TR_Allergia *voce = a->GetAllergia();
+        QTableWidgetItem *c = Cella(g, i, 0, voce ? voce->GetDESCRIZ() : QString(), 0);
+        c->setData(services::RuoloCodice, qint64(a->GetCOD_ALL()));
+        Cella(g, i, 1, a->GetNOT_ALL(), 0);
+    }
+    const bool conAllergie = allergie.Conta() > 0;
+    for (QCheckBox *b : {ui.MLChB_Asmigene, ui.MLChB_Rinocongiuntiviti, ui.MLChB_Dermatologiche}) {
+        b->setEnabled(conAllergie);
+        if (!conAllergie)
+            b->setChecked(false);
+    }
+}
+
+void TF_Visita::AggiornaGrigliaAnamnesiLavorativa()
+{
+    records::TRL_Vis_Lav_Prec &lavori = m_liste->LavoriPrecedenti();
+    QTableWidget *g = ui.ASG_AnamnesiLavorativa;
+    SvuotaGriglia(g, lavori.Conta());
+    g->clearSpans();
+    for (int i = 0; i < lavori.Conta(); ++i) {
+        const records::TR_Vis_Lav_Prec *l = lavori.Elemento(i);
+        const TRecPeriodo periodo{l->GetDAT_INI(), l->GetDAT_FIN(), l->GetPERIODO(), l->GetDESCRIZ()};
+        QString testo;
+        if (periodo.inizio.isValid() || periodo.fine.isValid()) {
+            testo = (periodo.inizio.isValid() ? u"Dal "_qs + periodo.inizio.toString(u"dd/MM/yyyy"_qs)
+                                              : u"Dalla data assunzione"_qs)
+                + u" al "_qs + periodo.fine.toString(u"dd/MM/yyyy"_qs);
+        } else if (!periodo.periodo.isEmpty()) {
+            testo = periodo.periodo;
+        } else {
+            testo = periodo.descrizione;
+        }
+        QTableWidgetItem *c = Cella(g, i, 0, testo, -1);
+        c->setData(Qt::UserRole, QVariant::fromValue(periodo));
+        if (!periodo.descrizione.isEmpty()) {
+            // The description stands for the whole row.
+            for (int k = 1; k < 6; ++k)
+                Cella(g, i, k, QString(), -1);
+            if (testo == periodo.descrizione)
+                g->setSpan(i, 0, 1, 6);
+            continue;
+        }
+        const QString colonne[] = {l->GetAZIENDA(), l->GetREPARTO(), l->GetMAN_DES(), l->GetRISCHI(),
+                                   l->GetCONTRATTO()};
+        for (int k = 0; k < 5; ++k)
+            Cella(g, i, k + 1, colonne[k], -1);
+    }
+}
+
+QStringList TF_Visita::ElencoPeriodiAnamnesiLavorativa() const
+{
+    QStringList periodi;
+    for (int r = 0; r < ui.ASG_AnamnesiLavorativa->rowCount(); ++r)
+        if (const QTableWidgetItem *c = ui.ASG_AnamnesiLavorativa->item(r, 0); c && !c->text().isEmpty())
+            periodi << c->text();
+    return periodi;
+}
+
+void TF_Visita::AggiornaGrigliaInfortuni()
+{
+    records::TRL_Vis_Infortunio &infortuni = m_liste->Infortuni();
+    QTableWidget *g = ui.ASG_Infortuni;
+    SvuotaGriglia(g, infortuni.Conta());
+    for (int i = 0; i < infortuni.Conta(); ++i) {
+        const records::TR_Vis_Infortunio *r = infortuni.Elemento(i);
+        QString quando;
+        if (r->GetDAT_INF().isValid())
+            quando = r->GetDAT_INF().toString(u"dd/MM/yyyy"_qs);
+        else if (!r->GetPER_INF().isEmpty() && r->GetANN_INF() != 0)
+            quando = r->GetPER_INF() + u" - "_qs + QString::number(r->GetANN_INF());
+        Cella(g, i, 0, r->GetDES_INF(), 0);
+        Cella(g, i, 1, quando, 0);
+        Cella(g, i, 2, core::GetDescrizioneTipoInfortunio(r->GetTIP_INF()), 0);
+    }
+}
+
+void TF_Visita::AggiornaGrigliaDiagnosiPrincipali(const QStringList &diagnosi)
+{
+    QTableWidget *g = ui.ASG_DiagPri;
+    SvuotaGriglia(g, int(diagnosi.size()));
+    for (int i = 0; i < diagnosi.size(); ++i)
+        Cella(g, i, 0, diagnosi.at(i), 0);
+}
+
+// ---------------------------------------------------------------- computed labels
+
+void TF_Visita::AggiornaIMC(int peso, int altezza)
+{
+    const double imc = core::CalcolaIMC(peso, altezza);
+    QPalette p = ui.L_IMC->palette();
+    if (imc != 0) {
+        ui.L_IMC->setText(kCaptionImc + QString::number(imc, 'f', 2));
+        p.setColor(QPalette::Window, QColor::fromRgb(core::GetColoreIMC(imc)));
+        ui.L_IMC->setAutoFillBackground(true);
+    } else {
+        ui.L_IMC->setText(kCaptionImc);
+        p.setColor(QPalette::Window, QColor::fromRgb(core::ColoreImcNessuno));
+        ui.L_IMC->setAutoFillBackground(false);
+    }
+    ui.L_IMC->setPalette(p);
+}
+
+void TF_Visita::AggiornaEtaDipendente()
+{
+    QString testo = u"Età: "_qs;
+    if (m_dipendente && m_dipendente->GetDAT_NAS().isValid())
+        testo += QString::number(core::CalcolaAnniTraDate(m_dipendente->GetDAT_NAS(), core::Oggi())) + u" anni"_qs;
+    ui.L_Eta->setText(testo);
+}
+
+void TF_Visita::AggiornaGradoDipendenza()
+{
+    ui.L_MW_GradoDipendenzaValore->setText(core::GetLivelloDipendenza(PunteggioDipendenzaMW));
+}
+
+void TF_Visita::AggiornaMotivazioneSmettere()
+{
+    ui.L_MW_MotivazioneSmettereValue->setText(core::GetLivelloMotivazione(PunteggioMotivazioneMW));
+}
+
+// ---------------------------------------------------------------- findings memos
+
+void TF_Visita::ControllaEsameObiettivo()
+{
+    const records::TR_Normopatologie vuoto(core::tstrNessuno, m_db);
+    const records::TR_Normopatologie &normali = m_normopatologie && m_normopatologie->Conta() > 0
+        ? *m_normopatologie->Elemento(0)
+        : vuoto;
+    for (int g = 0; g < int(GruppiNormopatologie().size()); ++g) {
+        core::TML_Memo *memo = ui.FR_Normopatologie->Memo(g);
+        const QString testo = memo->toPlainText().trimmed();
+        const bool diverso = !testo.isEmpty() && testo != PredefinitoNormopatologia(normali, g).trimmed();
+        ColoraMemo(memo, diverso ? QColor(Qt::red) : QColor(Qt::white));
+    }
+}
+
+QString TF_Visita::ComponiValoreMembro(const QComboBox *lista)
+{
+    const QString testo = lista->currentText();
+    return testo.isEmpty() ? QString() : lista->toolTip() + u' ' + testo;
+}
+
+QString RigheMemoApparato(const QString &testo, const QString &togli, const QString &aggiungi)
+{
+    QString fineRiga;
+    QStringList righe = RigheTesto(testo, fineRiga);
+    const QString vecchia = togli.trimmed();
+    const QString nuova = aggiungi.trimmed();
+    QStringList risultato;
+    bool presente = false;
+    for (const QString &r : std::as_const(righe)) {
+        const QString t = r.trimmed();
+        if (t.isEmpty() || (!vecchia.isEmpty() && t == vecchia && t != nuova))
+            continue;
+        presente = presente || (!nuova.isEmpty() && t == nuova);
+        risultato << r;
+    }
+    if (!nuova.isEmpty() && !presente)
+        risultato << nuova;
+    return risultato.join(fineRiga);
+}
+
+void TF_Visita::AggiornaMemoApparato(core::TML_Memo *memo, const QString &nuovo, const QString &vecchio)
+{
+    if (!m_moduli.visitaMedica || !memo)
+        return;
+    const QString prima = memo->toPlainText();
+    const QString dopo = RigheMemoApparato(prima, vecchio, nuovo);
+    if (dopo != prima)
+        memo->setPlainText(dopo);
+    ControllaEsameObiettivo();
+}
+
+void TF_Visita::AggiornaMemoApparato(const QCheckBox *casella, core::TML_Memo *memo)
+{
+    const QString riga = casella->toolTip();
+    if (casella->isChecked())
+        AggiornaMemoApparato(memo, riga, QString());
+    else
+        AggiornaMemoApparato(memo, QString(), riga);
+}
+
+void TF_Visita::listaNormopatologiaCambiata(QComboBox *lista)
+{
+    // The line the list wrote last, known also for the value the showing set.
+    const QString vecchia = m_righeNormopatologie.value(lista);
+    const QString nuova = ComponiValoreMembro(lista);
+    m_righeNormopatologie.insert(lista, nuova);
+    if (!m_caricamento)
+        AggiornaMemoApparato(ui.FR_Normopatologie->MLM_OsteoMuscolare, nuova, vecchia);
+}
+
+void TF_Visita::AggiungiTestoMemo(QPlainTextEdit *memo, const QString &testo, int modo)
+{
+    if (memo->toPlainText().isEmpty() || modo == 1)
+        memo->setPlainText(testo);
+    else if (modo == 2)
+        memo->setPlainText(memo->toPlainText() + u"\r\n"_qs + testo);
+}
+
+// ---------------------------------------------------------------- routines of the other handlers
+
+bool TF_Visita::GetAltezzaFumatorePeso(records::TR_Dipendente &dipendente, DatiVisitaMedica &dati)
+{
+    dati = DatiVisitaMedica();
+    const std::unique_ptr<records::TR_Visita> ultima = dipendente.GetUltimaVisita(u"VISITA MEDICA"_qs, QDate());
+    if (!dipendente.GetUltimoErrore().isEmpty()) {
+        qCWarning(registroVisita).noquote() << "last medical visit not read:" << dipendente.GetUltimoErrore();
+        return false;
+    }
+    if (ultima->GetCOD_VIS() == 0)
+        return true;
+    dati.peso = QString::number(ultima->GetPESO());
+    records::TR_Vis_Anam_Per *anamnesi = ultima->GetAnamPer();
+    if (!ultima->GetUltimoErrore().isEmpty()) {
+        qCWarning(registroVisita).noquote() << "personal anamnesis not read:" << ultima->GetUltimoErrore();
+        return false;
+    }
+    if (!anamnesi || anamnesi->GetCOD_VIS() == 0)
+        return true;
+    dati.altezza = QString::number(anamnesi->GetSTATURA());
+    const core::TR_Fumatore *fumatore = anamnesi->GetFumatore();
+    const QString classe = fumatore ? fumatore->GetDESCRIZ().toUpper() : QString();
+    dati.fumatore = classe.isEmpty() || classe == u"NO"_qs ? u"NO"_qs : u"SI"_qs;
+    return true;
+}
+
+QString TF_Visita::PercorsoDatabaseDxLink() const
+{
+    const QString percorso = Impostazioni().GetPATH_DB_DXL();
+    if (!percorso.isEmpty())
+        return percorso;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(u"DxLINK/Scans.db"_qs);
+}
+
+// ---------------------------------------------------------------- paired boxes and symptom grids
+
+void TF_Visita::AggiornaCheckCeca(QCheckBox *casella)
+{
+    SpuntaGemella(this, casella, u"_Si"_qs, u"_No"_qs, false, false);
+}
+
+void TF_Visita::AggiornaCheckCovid(QCheckBox *casella)
+{
+    SpuntaGemella(this, casella, u"_Pos"_qs, u"_Neg"_qs, false, false);
+}
+
+void TF_Visita::CtrlAGE(QCheckBox *casella) { SpuntaGemella(this, casella, u"_Si"_qs, u"_No"_qs, true, true); }
+
+void TF_Visita::CtrlSCA(QCheckBox *casella) { SpuntaGemella(this, casella, u"_SI"_qs, u"_NO"_qs, true, true); }
+
+void TF_Visita::ControllaCheckTappoCerume(QCheckBox *casella)
+{
+    if (!casella || !casella->isChecked())
+        return;
+    const auto casellaDi = [this](const char16_t *nome) { return findChild<QCheckBox *>(QString::fromUtf16(nome)); };
+    if (casella->objectName() == u"MLChB_TappoCerumeNo"_qs) {
+        for (const char16_t *si : {u"MLChB_TappoCerumeSiDx", u"MLChB_TappoCerumeSiSx"})
+            if (QCheckBox *b = casellaDi(si))
+                b->setChecked(false);
+    } else if (QCheckBox *no = casellaDi(u"MLChB_TappoCerumeNo")) {
+        no->setChecked(false);
+    }
+}
+
+void TF_Visita::I_CecaTuttoNoClick()
+{
+    for (QCheckBox *b : ui.TS_CECA->findChildren<QCheckBox *>(Qt::FindDirectChildrenOnly)) {
+        if (b->objectName().contains(u"_Si"_qs))
+            b->setChecked(false);
+        else if (b->objectName().contains(u"_No"_qs))
+            b->setChecked(true);
+    }
+}
+
+void TF_Visita::ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna)
+{
+    const bool muscolo = griglia == ui.ASG_SinMusSch;
+    const int primaFrequenza = muscolo ? 3 : 2;
+    const int ultimaFrequenza = muscolo ? 5 : 4;
+    // Neck, back, lower back and legs have no side.
+    if (muscolo && riga >= 5 && riga <= 8 && (colonna == 1 || colonna == 2))
+        return;
+    QTableWidgetItem *cella = griglia->item(riga, colonna);
+    const QString testo = cella ? cella->text() : QString();
+    if (testo == kSegno) {
+        cella->setText(QString());
+        return;
+    }
+    if (!testo.isEmpty())
+        return;
+    if (colonna >= primaFrequenza && colonna <= ultimaFrequenza)
+        for (int c = primaFrequenza; c <= ultimaFrequenza; ++c)
+            if (QTableWidgetItem *altra = griglia->item(riga, c); altra && altra->text() == kSegno)
+                altra->setText(QString());
+    if (!cella) {
+        cella = new QTableWidgetItem;
+        cella->setFlags(Qt::ItemIsEnabled);
+        cella->setTextAlignment(Qt::AlignCenter);
+        QFont f = cella->font();
+        f.setBold(true);
+        cella->setFont(f);
+        griglia->setItem(riga, colonna, cella);
+    }
+    cella->setText(kSegno);
+}
+
+// ---------------------------------------------------------------- default buttons
+
+void TF_Visita::I_SetDefAuditClick()
+{
+    for (QComboBox *c : {ui.MLCB_FrqCon, ui.MLCB_FrqSei, ui.MLCB_FrqSme, ui.MLCB_FrqNor, ui.MLCB_FrqMat,
+                         ui.MLCB_FrqSenCol, ui.MLCB_FrqNonRic, ui.MLCB_FatMal, ui.MLCB_SugSmt})
+        c->setCurrentIndex(c->findData(1));
+    AggiornaTotaleTitmus();
+}
+
+void TF_Visita::I_SetDefAuditClinicoClick()
+{
+    QList<QComboBox *> liste{ui.MLCB_ArrCon, ui.MLCB_VasCut, ui.MLCB_TreMan};
+    if (!core::IsClienteTosvani())
+        liste << ui.MLCB_TreLin << ui.MLCB_Epatome;
+    for (QComboBox *c : std::as_const(liste))
+        c->setCurrentIndex(c->findData(1));
+}
+
+void TF_Visita::I_SetDefVestibolareClick()
+{
+    struct Valore {
+        const char16_t *controllo;
+        const char16_t *testo;
+    };
+    static constexpr Valore kValori[] = {
+        {u"MLE_AnaVes", u"Silente"},
+        {u"MLE_NisSpo", u"Assente"},
+        {u"MLE_NisPos", u"Assente"},
+        {u"MLE_DevInn", u"Corretta"},
+        {u"MLE_RombergEV", u"Assenza di prevalenza di lato"},
+        {u"MLE_MarciaEV", u"Rettilinea"},
+        {u"MLE_ManHal", u"Assenza di nistagmo"},
+        {u"MLE_TesFuk", u"Senza prevalenza di lato"},
+        {u"MLM_ConclusioniVestibolare", u"Nulla da segnalare al controllo odierno"},
+    };
+    // The vestibular page's controls belong to its field map; each one present is set.
+    for (const Valore &v : kValori) {
+        const QString nome = QString::fromUtf16(v.controllo);
+        if (auto *e = findChild<QLineEdit *>(nome))
+            e->setText(QString::fromUtf16(v.testo));
+        else if (auto *m = findChild<QPlainTextEdit *>(nome))
+            m->setPlainText(QString::fromUtf16(v.testo));
+    }
+}
+
+// ---------------------------------------------------------------- connections
+
+void TF_Visita::collegaComportamentiPagine()
+{
+    TFR_Normopatologie *n = ui.FR_Normopatologie;
+    for (QComboBox *lista :
+         {static_cast<QComboBox *>(n->MLCB_Sindrome_Tunnel_Carpale), static_cast<QComboBox *>(n->MLCB_Meniscectomia),
+          static_cast<QComboBox *>(n->MLCB_Lesioni_Cuffia_Rotatori), static_cast<QComboBox *>(n->MLCB_Epicondilite),
+          static_cast<QComboBox *>(n->MLCB_ParestesieAS), static_cast<QComboBox *>(n->MLCB_ParestesieAI)})
+        connect(lista, &QComboBox::currentTextChanged, this, [this, lista] { listaNormopatologiaCambiata(lista); });
+    for (core::TML_Memo *memo : {n->MLM_Cardiovascolare, n->MLM_Respiratorio, n->MLM_OsteoMuscolare, n->MLM_Urogenitale,
+                                 n->MLM_Endocrino, n->MLM_Visivo, n->MLM_Uditivo, n->MLM_CuteAnnessi,
+                                 n->MLM_SistemaNervoso, n->MLM_Organi_Ipocondriaci, n->MLM_Altro})
+        connect(memo, &core::TML_Memo::Uscita, this, &TF_Visita::ControllaEsameObiettivo);
+    for (QTableWidget *g : {ui.ASG_SintomiAstenopici, ui.ASG_SinMusSch})
+        connect(g, &QTableWidget::cellClicked, this, [this, g](int r, int c) { ClickCellaSintomi(g, r, c); });
+    // The side cells without a side, in the grid's fixed colour.
+    for (int r = 5; r <= 8; ++r)
+        for (int c = 1; c <= 2; ++c) {
+            auto *cella = new QTableWidgetItem;
+            cella->setFlags(Qt::NoItemFlags);
+            cella->setBackground(palette().color(QPalette::Button));
+            ui.ASG_SinMusSch->setItem(r, c, cella);
+        }
+    connect(ui.I_SetDefAudit, &QToolButton::clicked, this, &TF_Visita::I_SetDefAuditClick);
+    connect(ui.I_SetDefAuditClinico, &QToolButton::clicked, this, &TF_Visita::I_SetDefAuditClinicoClick);
+    connect(ui.I_SetDefVestibolare, &QToolButton::clicked, this, &TF_Visita::I_SetDefVestibolareClick);
+    collegaAudiometria();
+
+    // The paired boxes, by the page and the name they carry.
+    for (QCheckBox *b : findChildren<QCheckBox *>()) {
+        const QString nome = b->objectName();
+        void (TF_Visita::*gestore)(QCheckBox *) = nullptr;
+        if (nome.startsWith(u"MLChB_TappoCerume"_qs))
+            gestore = &TF_Visita::ControllaCheckTappoCerume;
+        else if (nome.startsWith(u"MLChB_Ig"_qs) && (nome.endsWith(u"_Pos"_qs) || nome.endsWith(u"_Neg"_qs)))
+            gestore = &TF_Visita::AggiornaCheckCovid;
+        else if (ui.TS_CECA->isAncestorOf(b))
+            gestore = &TF_Visita::AggiornaCheckCeca;
+        else if (ui.TS_Quest_AGE->isAncestorOf(b))
+            gestore = &TF_Visita::CtrlAGE;
+        else if (nome.endsWith(u"_SI"_qs) || nome.endsWith(u"_NO"_qs))
+            gestore = &TF_Visita::CtrlSCA;
+        if (gestore)
+            connect(b, &QCheckBox::clicked, this, [this, b, gestore] { (this->*gestore)(b); });
+    }
+}
+
+} // namespace vorkan::forms

@@ -1,0 +1,152 @@
+#include "forms/visit/f_visita_ui.h"
+
+#include "core/ui/ml_controlli.h"
+#include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/grafico_audiometria.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace vorkan::forms {
+
+using namespace costruzionevisita;
+
+namespace {
+
+QTableWidget *GrigliaSottorecord(QWidget *padre, const char16_t *nome, const QStringList &colonne)
+{
+    auto *t = Crea<QTableWidget>(padre, QString::fromUtf16(nome));
+    t->setColumnCount(int(colonne.size()));
+    t->setRowCount(1);
+    t->setHorizontalHeaderLabels(colonne);
+    t->horizontalHeader()->setStretchLastSection(true);
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return t;
+}
+
+// The page's box layout, made when the page has none yet.
+QBoxLayout *LayoutPagina(QWidget *pagina)
+{
+    if (auto *l = qobject_cast<QBoxLayout *>(pagina->layout()))
+        return l;
+    return new QVBoxLayout(pagina);
+}
+
+// Where a page's new controls go: before the free space it keeps at its bottom, if any
+// (-1 appends).
+int PosizioneFinale(QBoxLayout *l)
+{
+    const int ultimo = l->count() - 1;
+    return ultimo >= 0 && l->itemAt(ultimo)->spacerItem() ? ultimo : -1;
+}
+
+} // namespace
+
+void Ui_F_Visita::creaControlliPagine()
+{
+    // Allergies, on the personal anamnesis, with the three kinds they can take.
+    QWidget *p = TS_VisAnamnesiPersonale;
+    QBoxLayout *l = LayoutPagina(p);
+    ASG_Allergie = GrigliaSottorecord(p, u"ASG_Allergie", {u"Allergia"_qs, u"Note"_qs});
+    ASG_Allergie->setMinimumHeight(90);
+    l->insertWidget(PosizioneFinale(l), ASG_Allergie, 1);
+    auto *tipi = new QHBoxLayout;
+    const std::pair<core::TML_CheckBox **, const char16_t *> tipiAllergia[] = {
+        {&MLChB_Asmigene, u"Asmigene"},
+        {&MLChB_Rinocongiuntiviti, u"Rinocongiuntiviti"},
+        {&MLChB_Dermatologiche, u"Dermatologiche"}};
+    for (const auto &[casella, testo] : tipiAllergia) {
+        *casella = Crea<core::TML_CheckBox>(p, u"MLChB_"_qs + QString::fromUtf16(testo));
+        (*casella)->setText(QString::fromUtf16(testo));
+        tipi->addWidget(*casella);
+    }
+    tipi->addStretch();
+    l->insertLayout(PosizioneFinale(l), tipi);
+
+    ASG_AnamnesiLavorativa = GrigliaSottorecord(
+        TS_AnamnesiLavorativa, u"ASG_AnamnesiLavorativa",
+        {u"Periodo"_qs, u"Azienda"_qs, u"Reparto"_qs, u"Mansione"_qs, u"Rischi"_qs, u"Contratto"_qs});
+    l = LayoutPagina(TS_AnamnesiLavorativa);
+    l->insertWidget(PosizioneFinale(l), ASG_AnamnesiLavorativa, 1);
+    ASG_Infortuni = GrigliaSottorecord(TS_Infortuni, u"ASG_Infortuni",
+                                       {u"Infortunio - Trauma"_qs, u"Data / Periodo"_qs, u"Tipo infortunio"_qs});
+    l = LayoutPagina(TS_Infortuni);
+    l->insertWidget(PosizioneFinale(l), ASG_Infortuni, 1);
+
+    // The smoking matrix's verdicts.
+    p = TS_MatriceWest;
+    auto *g = new QGridLayout;
+    L_MW_GradoDipendenza = Etichetta(p, u"L_MW_GradoDipendenza"_qs, u"Grado di dipendenza :"_qs);
+    L_MW_GradoDipendenzaValore = Etichetta(p, u"L_MW_GradoDipendenzaValore"_qs, QString());
+    L_MW_MotivazioneSmettere = Etichetta(p, u"L_MW_MotivazioneSmettere"_qs, u"Motivazione a smettere :"_qs);
+    L_MW_MotivazioneSmettereValue = Etichetta(p, u"L_MW_MotivazioneSmettereValue"_qs, QString());
+    for (QLabel *valore : {L_MW_GradoDipendenzaValore, L_MW_MotivazioneSmettereValue}) {
+        QFont f = valore->font();
+        f.setBold(true);
+        valore->setFont(f);
+    }
+    g->addWidget(L_MW_GradoDipendenza, 0, 0);
+    g->addWidget(L_MW_GradoDipendenzaValore, 0, 1);
+    g->addWidget(L_MW_MotivazioneSmettere, 1, 0);
+    g->addWidget(L_MW_MotivazioneSmettereValue, 1, 1);
+    g->setColumnStretch(2, 1);
+    l = LayoutPagina(p);
+    l->insertLayout(PosizioneFinale(l), g);
+
+    // The AUDIT defaults.
+    p = TS_Audit;
+    I_SetDefAudit = Pulsante(p, u"I_SetDefAudit"_qs, u"Astemio"_qs);
+    I_SetDefAudit->setToolTip(u"Imposta le voci di default per audit astemio"_qs);
+    I_SetDefAuditClinico = Pulsante(p, u"I_SetDefAuditClinico"_qs, u"Segni clinici di default"_qs);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(I_SetDefAudit);
+    pulsanti->addWidget(I_SetDefAuditClinico);
+    pulsanti->addStretch();
+    l = LayoutPagina(p);
+    l->insertLayout(0, pulsanti);
+
+    // Audiometry: the thresholds by frequency, the classifications, the audiogram.
+    p = TS_Audiometria;
+    auto *soglie = new QGridLayout;
+    const QStringList frequenze{u"250"_qs,  u"500"_qs,  u"1000"_qs, u"2000"_qs,
+                                u"3000"_qs, u"4000"_qs, u"6000"_qs, u"8000"_qs};
+    for (int f = 0; f < frequenze.size(); ++f)
+        soglie->addWidget(Etichetta(p, u"L_Hz"_qs + frequenze.at(f), frequenze.at(f)), 0, f + 1, Qt::AlignHCenter);
+    const std::pair<const char16_t *, const char16_t *> vie[] = {
+        {u"Dx_Aereo", u"Dx aerea"}, {u"Sx_Aereo", u"Sx aerea"}, {u"Dx_Osseo", u"Dx ossea"}, {u"Sx_Osseo", u"Sx ossea"}};
+    for (int v = 0; v < int(std::size(vie)); ++v) {
+        const QString via = QString::fromUtf16(vie[v].first);
+        soglie->addWidget(Etichetta(p, u"L_Via"_qs + via, QString::fromUtf16(vie[v].second)), v + 1, 0);
+        for (int f = 0; f < frequenze.size(); ++f) {
+            auto *e = Crea<core::TML_Edit>(p, u"MLE_Hz"_qs + frequenze.at(f) + via);
+            e->setMaximumWidth(48);
+            e->setText(u"0"_qs);
+            soglie->addWidget(e, v + 1, f + 1);
+            MLE_SoglieAudio << e;
+        }
+    }
+    auto *classi = new QHBoxLayout;
+    const auto classe = [&](const char16_t *nome, const QString &testo, const QString &iniziale) {
+        auto *e = Crea<core::TML_Edit>(p, QString::fromUtf16(nome));
+        e->setMaximumWidth(60);
+        e->setText(iniziale);
+        classi->addWidget(Etichetta(p, u"L_"_qs + QString::fromUtf16(nome).mid(4), testo));
+        classi->addWidget(e);
+        return e;
+    };
+    MLE_MerluzziGen = classe(u"MLE_MerluzziGen", u"Merluzzi generale"_qs, QString());
+    MLE_MPBDx = classe(u"MLE_MPBDx", u"MPB Dx"_qs, QString());
+    MLE_MPBSx = classe(u"MLE_MPBSx", u"MPB Sx"_qs, QString());
+    MLE_AlbBea = classe(u"MLE_AlbBea", u"Albera Beatrice"_qs, u"0"_qs);
+    classi->addStretch();
+    FR_Grafico_Audiometria = new TW_Grafico_Audiometria(p);
+    l = LayoutPagina(p);
+    l->insertLayout(1, soglie);
+    l->insertLayout(2, classi);
+    l->insertWidget(PosizioneFinale(l), FR_Grafico_Audiometria, 1);
+}
+
+} // namespace vorkan::forms

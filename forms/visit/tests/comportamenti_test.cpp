@@ -1,0 +1,465 @@
+#include "core/base/date.h"
+#include "core/base/imc.h"
+#include "core/base/orologio.h"
+#include "core/filters/filtri_dipendente.h"
+#include "core/ui/ml_controlli.h"
+#include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/tests/dati_visita.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/vis_sottorecord.h"
+#include "services/modellogriglia.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTableWidget>
+
+using namespace vorkan;
+using namespace vorkan::forms;
+using test::kVisitaMedica;
+
+namespace {
+
+class ComportamentiVisita : public test::ProvaVisita
+{
+protected:
+    std::unique_ptr<TF_Visita> ApriVisitaMedica()
+    {
+        m_visita = Visita(NuovaVisita(kVisitaMedica));
+        return Apri(*m_visita);
+    }
+    static QStringList Colonna(const QTableWidget *g, int colonna)
+    {
+        QStringList testi;
+        for (int r = 0; r < g->rowCount(); ++r)
+            testi << (g->item(r, colonna) ? g->item(r, colonna)->text() : QString());
+        return testi;
+    }
+    std::unique_ptr<records::TR_Visita> m_visita;
+};
+
+TEST(RigheMemoApparato, LinesAreAddedAndRemovedWhole)
+{
+    struct Caso {
+        const char *caso;
+        QString testo, togli, aggiungi, atteso;
+    };
+    const Caso casi[] = {
+        {"added to an empty memo", {}, {}, u"Epicondilite Dx"_qs, u"Epicondilite Dx"_qs},
+        {"replaced, the first line too", u"Epicondilite Dx\nCute integra"_qs, u"Epicondilite Dx"_qs,
+         u"Epicondilite Sx"_qs, u"Cute integra\nEpicondilite Sx"_qs},
+        {"another line holding the text stays",
+         u"Epicondilite Dx operata\nEpicondilite Dx"_qs,
+         u"Epicondilite Dx"_qs,
+         {},
+         u"Epicondilite Dx operata"_qs},
+        {"a line present is not added twice", u"Asma bronchiale"_qs, {}, u"Asma bronchiale"_qs, u"Asma bronchiale"_qs},
+        {"blank lines dropped", u"uno\n\n   \ndue\n\t\n"_qs, {}, {}, u"uno\ndue"_qs},
+        {"CR LF kept", u"uno\r\ndue\r\nMeniscectomia Dx"_qs, u"Meniscectomia Dx"_qs, u"Meniscectomia Sx"_qs,
+         u"uno\r\ndue\r\nMeniscectomia Sx"_qs},
+        {"the same line out and in stays", u"a\nMeniscectomia Dx"_qs, u"Meniscectomia Dx"_qs, u"Meniscectomia Dx"_qs,
+         u"a\nMeniscectomia Dx"_qs},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(RigheMemoApparato(c.testo, c.togli, c.aggiungi), c.atteso);
+    }
+}
+
+TEST_F(ComportamentiVisita, SideCombosWriteOneLineIntoTheOsteoMuscularMemo)
+{
+    auto f = ApriVisitaMedica();
+    TFR_Normopatologie *n = f->ui.FR_Normopatologie;
+    core::TML_ComboBox *epi = n->MLCB_Epicondilite;
+    ASSERT_GE(epi->findText(u"Dx/Sx"_qs), 0);
+    n->MLM_OsteoMuscolare->setPlainText(u"Rachide in asse\r\n\r\n \r\n\r\nEpicondilite Dx operata"_qs);
+    epi->setCurrentIndex(epi->findText(u"Dx"_qs));
+    // The memo itself keeps its lines with LF; the stored text's CR LF are the field map's.
+    EXPECT_EQ(n->MLM_OsteoMuscolare->toPlainText(), u"Rachide in asse\nEpicondilite Dx operata\nEpicondilite Dx"_qs);
+    epi->setCurrentIndex(epi->findText(u"Sx"_qs));
+    EXPECT_EQ(n->MLM_OsteoMuscolare->toPlainText(), u"Rachide in asse\nEpicondilite Dx operata\nEpicondilite Sx"_qs);
+    epi->setCurrentIndex(epi->findText(QString()));
+    EXPECT_EQ(n->MLM_OsteoMuscolare->toPlainText(), u"Rachide in asse\nEpicondilite Dx operata"_qs);
+    // While the visit is shown the combos leave the memo, but know the line they stand for.
+    auto v = Visita(NuovaVisita(kVisitaMedica));
+    auto g = std::make_unique<TF_Visita>(nullptr, db());
+    ASSERT_TRUE(g->Carica(*v, 3, false, false).ok);
+    TFR_Normopatologie *m = g->ui.FR_Normopatologie;
+    m->MLM_OsteoMuscolare->setPlainText(u"Meniscectomia Dx"_qs);
+    m->MLCB_Meniscectomia->setCurrentIndex(m->MLCB_Meniscectomia->findText(u"Dx"_qs));
+    EXPECT_EQ(m->MLM_OsteoMuscolare->toPlainText(), u"Meniscectomia Dx"_qs);
+    g->FineCaricamento();
+    m->MLCB_Meniscectomia->setCurrentIndex(m->MLCB_Meniscectomia->findText(u"Dx/Sx"_qs));
+    EXPECT_EQ(m->MLM_OsteoMuscolare->toPlainText(), u"Meniscectomia Dx/Sx"_qs);
+}
+
+TEST_F(ComportamentiVisita, OnlyAMedicalVisitWritesTheMemo)
+{
+    auto v = Visita(NuovaVisita(101));
+    auto f = Apri(*v);
+    TFR_Normopatologie *n = f->ui.FR_Normopatologie;
+    n->MLCB_Meniscectomia->setCurrentIndex(n->MLCB_Meniscectomia->findText(u"Sx"_qs));
+    EXPECT_TRUE(n->MLM_OsteoMuscolare->toPlainText().isEmpty());
+}
+
+TEST_F(ComportamentiVisita, ObjectiveExamColoursAgainstTheNormalFindings)
+{
+    t.Esegui(u"DELETE FROM NORMOPATOLOGIE"_qs);
+    t.Esegui(u"INSERT INTO NORMOPATOLOGIE (APP_CAR, APP_RES) VALUES ('Toni validi', 'MV presente')"_qs);
+    auto f = ApriVisitaMedica();
+    TFR_Normopatologie *n = f->ui.FR_Normopatologie;
+    struct Caso {
+        const char *caso;
+        core::TML_Memo *memo;
+        QString testo;
+        QColor colore;
+    };
+    const Caso casi[] = {
+        {"normal finding with blanks", n->MLM_Cardiovascolare, u"  Toni validi \n"_qs, Qt::white},
+        {"another finding", n->MLM_Respiratorio, u"Sibili"_qs, Qt::red},
+        {"empty", n->MLM_Urogenitale, QString(), Qt::white},
+        {"no normal finding", n->MLM_Altro, u"Nulla"_qs, Qt::red},
+    };
+    for (const Caso &c : casi)
+        c.memo->setPlainText(c.testo);
+    f->ControllaEsameObiettivo();
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(c.memo->palette().color(QPalette::Base), c.colore);
+    }
+}
+
+TEST_F(ComportamentiVisita, GridsAreRebuiltFromTheLists)
+{
+    t.Esegui(
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9100, 'ALLERGIE', 3, 'Pollini', 'S')"_qs);
+    auto f = ApriVisitaMedica();
+    // Without allergies the kinds are off.
+    f->ui.MLChB_Asmigene->setChecked(true);
+    f->AggiornaGrigliaAllergie();
+    EXPECT_EQ(f->ui.ASG_Allergie->rowCount(), 1);
+    EXPECT_FALSE(f->ui.MLChB_Asmigene->isEnabled());
+    EXPECT_FALSE(f->ui.MLChB_Asmigene->isChecked());
+    auto allergia = std::make_unique<records::TR_Vis_Allergia>(core::tstrInsert, db());
+    allergia->SetCOD_ALL(3);
+    allergia->SetNOT_ALL(u"primaverile"_qs);
+    f->Liste().Allergie().Aggiungi(std::move(allergia));
+    f->AggiornaGrigliaAllergie();
+    EXPECT_EQ(Colonna(f->ui.ASG_Allergie, 0), QStringList{u"Pollini"_qs});
+    EXPECT_EQ(f->ui.ASG_Allergie->item(0, 0)->data(services::RuoloCodice).toLongLong(), 3);
+    EXPECT_EQ(Colonna(f->ui.ASG_Allergie, 1), QStringList{u"primaverile"_qs});
+    EXPECT_TRUE(f->ui.ASG_Allergie->item(0, 0)->font().bold());
+    EXPECT_TRUE(f->ui.MLChB_Dermatologiche->isEnabled());
+
+    // Previous jobs: the period from the dates, the period text or the description.
+    struct Lavoro {
+        QDate inizio, fine;
+        QString periodo, descrizione, azienda;
+    };
+    const Lavoro lavori[] = {
+        {QDate(2001, 2, 3), QDate(2005, 6, 7), u"ignorato"_qs, {}, u"Acme"_qs},
+        {{}, QDate(2010, 1, 31), {}, {}, u"Beta"_qs},
+        {{}, {}, u"1990-1995"_qs, {}, u"Gamma"_qs},
+        {{}, {}, {}, u"Sempre disoccupato"_qs, u"non mostrata"_qs},
+        {{}, {}, {}, {}, u"Delta"_qs},
+    };
+    for (const Lavoro &l : lavori) {
+        auto r = std::make_unique<records::TR_Vis_Lav_Prec>(core::tstrInsert, db());
+        r->SetDAT_INI(l.inizio);
+        r->SetDAT_FIN(l.fine);
+        r->SetPERIODO(l.periodo);
+        r->SetDESCRIZ(l.descrizione);
+        r->SetAZIENDA(l.azienda);
+        f->Liste().LavoriPrecedenti().Aggiungi(std::move(r));
+    }
+    f->AggiornaGrigliaAnamnesiLavorativa();
+    const QStringList periodi{u"Dal 03/02/2001 al 07/06/2005"_qs, u"Dalla data assunzione al 31/01/2010"_qs,
+                              u"1990-1995"_qs, u"Sempre disoccupato"_qs, QString()};
+    EXPECT_EQ(Colonna(f->ui.ASG_AnamnesiLavorativa, 0), periodi);
+    EXPECT_EQ(Colonna(f->ui.ASG_AnamnesiLavorativa, 1),
+              (QStringList{u"Acme"_qs, u"Beta"_qs, u"Gamma"_qs, QString(), u"Delta"_qs}));
+    EXPECT_EQ(f->ui.ASG_AnamnesiLavorativa->columnSpan(3, 0), 6);
+    EXPECT_EQ(f->ElencoPeriodiAnamnesiLavorativa(), periodi.mid(0, 4));
+    const auto periodo = f->ui.ASG_AnamnesiLavorativa->item(0, 0)->data(Qt::UserRole).value<TRecPeriodo>();
+    EXPECT_EQ(periodo.inizio, QDate(2001, 2, 3));
+    EXPECT_EQ(periodo.periodo, u"ignorato"_qs);
+    // Rows alternate white and light, first white.
+    EXPECT_EQ(f->ui.ASG_AnamnesiLavorativa->item(0, 1)->background().color(), QColor(Qt::white));
+    EXPECT_EQ(f->ui.ASG_AnamnesiLavorativa->item(1, 1)->background().color(), QColor::fromRgb(0xF1F5FA));
+    EXPECT_FALSE(f->ui.ASG_AnamnesiLavorativa->item(0, 0)->font().bold());
+    // Refilled with fewer rows, the spans go.
+    f->Liste().LavoriPrecedenti().Svuota();
+    f->AggiornaGrigliaAnamnesiLavorativa();
+    EXPECT_EQ(f->ui.ASG_AnamnesiLavorativa->rowCount(), 1);
+    EXPECT_TRUE(f->ElencoPeriodiAnamnesiLavorativa().isEmpty());
+
+    // Accidents: the date, else period and year when both are set.
+    struct Infortunio {
+        QDate data;
+        QString periodo;
+        int anno;
+        QString atteso;
+    };
+    const Infortunio infortuni[] = {
+        {QDate(2020, 5, 4), u"estate"_qs, 2020, u"04/05/2020"_qs},
+        {{}, u"estate"_qs, 2019, u"estate - 2019"_qs},
+        {{}, u"estate"_qs, 0, QString()},
+        {{}, QString(), 2018, QString()},
+    };
+    for (const Infortunio &i : infortuni) {
+        auto r = std::make_unique<records::TR_Vis_Infortunio>(core::tstrInsert, db());
+        r->SetDAT_INF(i.data);
+        r->SetPER_INF(i.periodo);
+        r->SetANN_INF(i.anno);
+        r->SetDES_INF(u"Caduta"_qs);
+        f->Liste().Infortuni().Aggiungi(std::move(r));
+    }
+    f->AggiornaGrigliaInfortuni();
+    QStringList date;
+    for (const Infortunio &i : infortuni)
+        date << i.atteso;
+    EXPECT_EQ(Colonna(f->ui.ASG_Infortuni, 1), date);
+    EXPECT_EQ(Colonna(f->ui.ASG_Infortuni, 0).first(), u"Caduta"_qs);
+
+    f->AggiornaGrigliaDiagnosiPrincipali({u"Ipertensione"_qs, u"Diabete"_qs});
+    EXPECT_EQ(Colonna(f->ui.ASG_DiagPri, 0), (QStringList{u"Ipertensione"_qs, u"Diabete"_qs}));
+    f->AggiornaGrigliaDiagnosiPrincipali({});
+    EXPECT_EQ(f->ui.ASG_DiagPri->rowCount(), 1);
+}
+
+TEST_F(ComportamentiVisita, ComputedLabels)
+{
+    t.Esegui(u"UPDATE DIPENDENTI SET DAT_NAS = '06/15/1980' WHERE COD_DIP = 10"_qs);
+    auto f = ApriVisitaMedica();
+    struct Imc {
+        int peso, altezza;
+        QString testo;
+    };
+    const Imc imc[] = {
+        {70, 175, u"I.M.C. :  22.86"_qs},
+        {0, 175, u"I.M.C. :  "_qs},
+        {70, 0, u"I.M.C. :  "_qs},
+    };
+    for (const Imc &c : imc) {
+        SCOPED_TRACE(c.testo.toStdString());
+        f->AggiornaIMC(c.peso, c.altezza);
+        EXPECT_EQ(f->ui.L_IMC->text(), c.testo);
+    }
+    f->AggiornaIMC(70, 175);
+    EXPECT_EQ(f->ui.L_IMC->palette().color(QPalette::Window), QColor::fromRgb(core::GetColoreIMC(22.857)));
+
+    f->AggiornaEtaDipendente();
+    EXPECT_EQ(f->ui.L_Eta->text(), u"Età: %1 anni"_qs.arg(core::CalcolaAnniTraDate(QDate(1980, 6, 15), core::Oggi())));
+    f->PunteggioDipendenzaMW = 5;
+    f->PunteggioMotivazioneMW = 2;
+    f->AggiornaGradoDipendenza();
+    f->AggiornaMotivazioneSmettere();
+    EXPECT_EQ(f->ui.L_MW_GradoDipendenzaValore->text(), u"ALTA"_qs);
+    EXPECT_EQ(f->ui.L_MW_MotivazioneSmettereValue->text(), u"BASSA"_qs);
+
+    // Without a birth date the caption alone.
+    auto v = Visita(NuovaVisita(kVisitaMedica, 11));
+    auto g = Apri(*v);
+    g->AggiornaEtaDipendente();
+    EXPECT_EQ(g->ui.L_Eta->text(), u"Età: "_qs);
+}
+
+TEST_F(ComportamentiVisita, PairedBoxesUncheckTheirTwin)
+{
+    auto f = ApriVisitaMedica();
+    const auto casella = [&](QWidget *pagina, const char16_t *nome) {
+        auto *b = new QCheckBox(pagina);
+        b->setObjectName(QString::fromUtf16(nome));
+        return b;
+    };
+    struct Caso {
+        const char *caso;
+        QCheckBox *cliccata, *gemella;
+        void (TF_Visita::*gestore)(QCheckBox *);
+    };
+    const Caso casi[] = {
+        {"CECA yes", casella(f->ui.TS_CECA, u"MLChB_TOS_ALZ_Si"), casella(f->ui.TS_CECA, u"MLChB_TOS_ALZ_No"),
+         &TF_Visita::AggiornaCheckCeca},
+        {"CECA no", f->findChild<QCheckBox *>(u"MLChB_TOS_ALZ_No"_qs),
+         f->findChild<QCheckBox *>(u"MLChB_TOS_ALZ_Si"_qs), &TF_Visita::AggiornaCheckCeca},
+        {"Covid", casella(f->ui.TS_Covid, u"MLChB_Igg_Pos"), casella(f->ui.TS_Covid, u"MLChB_Igg_Neg"),
+         &TF_Visita::AggiornaCheckCovid},
+        {"emergency staff, last three characters", casella(f->ui.TS_Quest_AGE, u"MLChB_No_Sve_No"),
+         casella(f->ui.TS_Quest_AGE, u"MLChB_Si_Sve_Si"), &TF_Visita::CtrlAGE},
+        {"SCA", casella(f->ui.TS_SchedaAudiologica, u"MLChB_EspFru_SI"),
+         casella(f->ui.TS_SchedaAudiologica, u"MLChB_EspFru_NO"), &TF_Visita::CtrlSCA},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        c.gemella->setChecked(true);
+        c.cliccata->setChecked(true);
+        (f.get()->*c.gestore)(c.cliccata);
+        EXPECT_FALSE(c.gemella->isChecked());
+        EXPECT_TRUE(c.cliccata->isChecked());
+        // Unchecking does nothing to the twin.
+        c.cliccata->setChecked(false);
+        (f.get()->*c.gestore)(c.cliccata);
+        EXPECT_FALSE(c.gemella->isChecked());
+    }
+    // A box without a twin is skipped.
+    QCheckBox *sola = casella(f->ui.TS_CECA, u"MLChB_TOS_SOLA_Si");
+    sola->setChecked(true);
+    f->AggiornaCheckCeca(sola);
+    EXPECT_TRUE(sola->isChecked());
+
+    // Ear wax: "No" against both "Sì", which may both be checked.
+    QCheckBox *no = casella(f->ui.TS_Audiometria, u"MLChB_TappoCerumeNo");
+    QCheckBox *dx = casella(f->ui.TS_Audiometria, u"MLChB_TappoCerumeSiDx");
+    QCheckBox *sx = casella(f->ui.TS_Audiometria, u"MLChB_TappoCerumeSiSx");
+    dx->setChecked(true);
+    sx->setChecked(true);
+    f->ControllaCheckTappoCerume(sx);
+    EXPECT_TRUE(dx->isChecked());
+    no->setChecked(true);
+    f->ControllaCheckTappoCerume(no);
+    EXPECT_FALSE(dx->isChecked());
+    EXPECT_FALSE(sx->isChecked());
+    dx->setChecked(true);
+    f->ControllaCheckTappoCerume(dx);
+    EXPECT_FALSE(no->isChecked());
+
+    // Everything "No" on the CECA page.
+    f->I_CecaTuttoNoClick();
+    EXPECT_TRUE(f->findChild<QCheckBox *>(u"MLChB_TOS_ALZ_No"_qs)->isChecked());
+    EXPECT_FALSE(f->findChild<QCheckBox *>(u"MLChB_TOS_ALZ_Si"_qs)->isChecked());
+    EXPECT_FALSE(sola->isChecked());
+}
+
+TEST_F(ComportamentiVisita, SymptomGridsKeepOneFrequencyPerRow)
+{
+    auto v = Visita(NuovaVisita(103));
+    auto f = Apri(*v);
+    QTableWidget *a = f->ui.ASG_SintomiAstenopici;
+    const auto testo = [](QTableWidget *g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); };
+    for (int c : {2, 3, 4, 3})
+        f->ClickCellaSintomi(a, 1, c);
+    EXPECT_EQ(testo(a, 1, 2) + testo(a, 1, 3) + testo(a, 1, 4), u"X"_qs);
+    EXPECT_EQ(testo(a, 1, 3), u"X"_qs);
+    EXPECT_TRUE(a->item(1, 3)->font().bold());
+    // A non-frequency column is independent; a second click clears it; headers stay.
+    f->ClickCellaSintomi(a, 1, 5);
+    f->ClickCellaSintomi(a, 1, 6);
+    f->ClickCellaSintomi(a, 1, 6);
+    EXPECT_EQ(testo(a, 1, 5), u"X"_qs);
+    EXPECT_EQ(testo(a, 1, 6), QString());
+    EXPECT_EQ(testo(a, 1, 3), u"X"_qs);
+    f->ClickCellaSintomi(a, 0, 2);
+    EXPECT_EQ(testo(a, 0, 2), u"< 1 volta/set"_qs);
+
+    QTableWidget *m = f->ui.ASG_SinMusSch;
+    struct Caso {
+        int riga, colonna;
+        QString atteso;
+    };
+    const Caso casi[] = {{1, 1, u"X"_qs}, {4, 2, u"X"_qs}, {5, 1, QString()}, {8, 2, QString()}, {8, 3, u"X"_qs}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.riga * 100 + c.colonna);
+        f->ClickCellaSintomi(m, c.riga, c.colonna);
+        EXPECT_EQ(testo(m, c.riga, c.colonna), c.atteso);
+    }
+    f->ClickCellaSintomi(m, 8, 5);
+    EXPECT_EQ(testo(m, 8, 3), QString());
+    EXPECT_EQ(m->item(6, 1)->flags(), Qt::NoItemFlags);
+}
+
+TEST_F(ComportamentiVisita, DefaultButtons)
+{
+    auto v = Visita(NuovaVisita(107));
+    auto f = Apri(*v);
+    f->ui.I_SetDefAudit->click();
+    for (QComboBox *c : {static_cast<QComboBox *>(f->ui.MLCB_FrqCon), static_cast<QComboBox *>(f->ui.MLCB_SugSmt)})
+        EXPECT_EQ(c->currentData().toInt(), 1) << c->objectName().toStdString();
+    EXPECT_NE(f->ui.MLCB_FrqGio->currentData().toInt(), 1);
+
+    struct Caso {
+        bool tosvani;
+        bool treLin;
+    };
+    for (const Caso &c : {Caso{false, true}, Caso{true, false}}) {
+        SCOPED_TRACE(c.tosvani);
+        if (c.tosvani)
+            Accendi({core::Interruttore::ClienteTosvani});
+        f->ui.MLCB_TreLin->setCurrentIndex(-1);
+        f->ui.I_SetDefAuditClinico->click();
+        EXPECT_EQ(f->ui.MLCB_ArrCon->currentData().toInt(), 1);
+        EXPECT_EQ(f->ui.MLCB_TreLin->currentIndex() >= 0 && f->ui.MLCB_TreLin->currentData().toInt() == 1, c.treLin);
+    }
+
+    // The vestibular defaults reach the page's controls that exist.
+    auto *anamnesi = new core::TML_Edit(f->ui.TS_Vestibolare1);
+    anamnesi->setObjectName(u"MLE_AnaVes"_qs);
+    auto *conclusioni = new core::TML_Memo(f->ui.TS_Vestibolare1);
+    conclusioni->setObjectName(u"MLM_ConclusioniVestibolare"_qs);
+    f->ui.I_SetDefVestibolare->click();
+    EXPECT_EQ(anamnesi->text(), u"Silente"_qs);
+    EXPECT_EQ(conclusioni->toPlainText(), u"Nulla da segnalare al controllo odierno"_qs);
+}
+
+TEST_F(ComportamentiVisita, MemoTextModesAndTheDxLinkPath)
+{
+    struct Caso {
+        QString prima;
+        int modo;
+        QString dopo;
+    };
+    const Caso casi[] = {
+        {QString(), 0, u"nuovo"_qs},       {QString(), 2, u"nuovo"_qs},
+        {u"vecchio"_qs, 1, u"nuovo"_qs},   {u"vecchio"_qs, 2, u"vecchio\nnuovo"_qs},
+        {u"vecchio"_qs, 3, u"vecchio"_qs},
+    };
+    core::TML_Memo memo;
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.modo);
+        memo.setPlainText(c.prima);
+        TF_Visita::AggiungiTestoMemo(&memo, u"nuovo"_qs, c.modo);
+        EXPECT_EQ(memo.toPlainText(), c.dopo);
+    }
+
+    auto f = ApriVisitaMedica();
+    EXPECT_EQ(
+        f->PercorsoDatabaseDxLink(),
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(u"DxLINK/Scans.db"_qs));
+    records::PersonalizzazioniCorrenti->SetPATH_DB_DXL(u"/srv/dxlink/Scans.db"_qs);
+    EXPECT_EQ(f->PercorsoDatabaseDxLink(), u"/srv/dxlink/Scans.db"_qs);
+}
+
+TEST_F(ComportamentiVisita, HeightSmokerAndWeightOfTheLastMedicalVisit)
+{
+    t.Esegui(
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9101, 'FUMATORE', 1, 'No', 'S')"_qs);
+    t.Esegui(
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9102, 'FUMATORE', 2, '10 al giorno', 'S')"_qs);
+    const auto dati = [&](int dipendente) {
+        records::TRL_Dipendente lista(db());
+        core::TFiltroDipendente filtro;
+        filtro.SetCodice(dipendente);
+        EXPECT_TRUE(lista.Carica(filtro, {}, true));
+        TF_Visita::DatiVisitaMedica d;
+        EXPECT_TRUE(TF_Visita::GetAltezzaFumatorePeso(*lista.GetCorrente(), d));
+        return QStringList{d.altezza, d.fumatore, d.peso};
+    };
+    EXPECT_EQ(dati(10), (QStringList{u"0"_qs, u"NO"_qs, u"0"_qs}));
+    const int visita = NuovaVisita(kVisitaMedica);
+    t.Esegui(u"UPDATE VISITE SET PESO = 72 WHERE COD_VIS = %1"_qs.arg(visita));
+    EXPECT_EQ(dati(10), (QStringList{u"0"_qs, u"NO"_qs, u"72"_qs}));
+    struct Caso {
+        int fumatore;
+        QString atteso;
+    };
+    for (const Caso &c : {Caso{1, u"NO"_qs}, Caso{2, u"SI"_qs}, Caso{0, u"NO"_qs}}) {
+        SCOPED_TRACE(c.fumatore);
+        t.Esegui(u"DELETE FROM VIS_ANAM_PER WHERE COD_VIS = %1"_qs.arg(visita));
+        t.Esegui(
+            u"INSERT INTO VIS_ANAM_PER (COD_VIS, COD_AZI, STATURA, FUMAT) VALUES (%1, 1, 168, %2)"_qs.arg(visita).arg(
+                c.fumatore));
+        EXPECT_EQ(dati(10), (QStringList{u"168"_qs, c.atteso, u"72"_qs}));
+    }
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+#include "core/base/notificatore.h"
+#include "core/ui/ml_controlli.h"
+#include "forms/visit/tests/dati_visita.h"
+#include "records/company/protocolli.h"
+#include "records/employee_visit/vis_sottorecord.h"
+
+#include <QTabWidget>
+
+using namespace vorkan;
+using namespace vorkan::forms;
+using F = TF_Visita::FonteImportazione;
+
+namespace {
+
+// The window with the standard-protocol window replaced by the protocol given.
+class VisitaConProtocollo : public TF_Visita
+{
+public:
+    using TF_Visita::TF_Visita;
+    std::unique_ptr<records::TR_Protocolli_Standard> scelto;
+    int programmiMostrati = 0;
+    void AggiornaGrigliaProgrammaSorveglianza() override { ++programmiMostrati; }
+
+protected:
+    std::unique_ptr<records::TR_Protocolli_Standard> SceltaProtocolloStandard() override { return std::move(scelto); }
+};
+
+const QString kProtocolli = uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9200, 'SCADENZE', 7, 'SEMESTRALE', 'S');
+INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_ESA, COD_SCA, COD_AZI, TIP_VIM) VALUES (10, 100, 1, 1, 'P');
+INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_ESA, COD_SCA, COD_AZI, TIP_VIM) VALUES (10, 109, 1, 2, 'P');
+INSERT INTO REP_MAN_PRG_SRV_SAN (COD_REP, COD_MAN, COD_ESA, COD_SCA, COD_AZI, TIP_VIM) VALUES (3, 1, 100, 1, 1, 'P');
+INSERT INTO REP_MAN_PRG_SRV_SAN (COD_REP, COD_MAN, COD_ESA, COD_SCA, COD_AZI, TIP_VIM) VALUES (3, 1, 101, 1, 1, 'P');
+INSERT INTO REP_MAN_PRG_SRV_SAN (COD_REP, COD_MAN, COD_ESA, COD_SCA, COD_AZI, TIP_VIM) VALUES (3, 2, 100, 7, 1, 'P');
+INSERT INTO REP_MAN_PRG_SRV_SAN (COD_REP, COD_MAN, COD_ESA, COD_SCA, COD_AZI, TIP_VIM) VALUES (3, 2, 102, 1, 1, 'P');
+INSERT INTO MANSIONI_ESAMI_SCADENZE (COD_MAN, COD_ESA, COD_SCA, TIP_VIM) VALUES (1, 105, 1, 'P');
+INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI, VAL_RIS, NOT_RIS) VALUES (10, 8, 1, '85', 'cantiere');
+INSERT INTO REP_MAN_RIS (COD_REP, COD_MAN, COD_RIS, COD_AZI, UMI_RIS, VAL_RIS, UMI_TEM, VAL_TEM, NOT_RIS)
+  VALUES (3, 1, 7, 1, 1, '2', 2, 4, 'sorgenti');
+INSERT INTO MANSIONI_RISCHI (COD_MAN, COD_RIS) VALUES (1, 8);
+INSERT INTO MANSIONI_RISCHI (COD_MAN, COD_RIS) VALUES (2, 7);
+)SQL"_qs;
+
+class ProgrammaVisita : public test::ProvaVisita
+{
+protected:
+    ProgrammaVisita() { t.Esegui(kProtocolli); }
+    std::unique_ptr<VisitaConProtocollo> ApriMedica(int principale, int prima = 0, int seconda = 0)
+    {
+        m_visita = Visita(NuovaVisita(test::kVisitaMedica));
+        auto f = Apri<VisitaConProtocollo>(*m_visita);
+        const auto scegli = [](QComboBox *c, int codice) {
+            if (codice > 0 && c->findData(codice) < 0)
+                c->addItem(u"Mansione %1"_qs.arg(codice), codice);
+            c->setCurrentIndex(codice > 0 ? c->findData(codice) : -1);
+        };
+        scegli(f->ui.MLCB_Mansione, principale);
+        scegli(f->ui.MLCB_MansioneSec1, prima);
+        scegli(f->ui.MLCB_MansioneSec2, seconda);
+        return f;
+    }
+    static QList<std::pair<int, int>> Programma(TF_Visita &f)
+    {
+        QList<std::pair<int, int>> righe;
+        records::TRL_Vis_Prg_Srv_San &p = f.Liste().PrgSrvSan();
+        for (int i = 0; i < p.Conta(); ++i) {
+            EXPECT_EQ(p.Elemento(i)->GetCOD_AZI(), 1);
+            EXPECT_EQ(p.Elemento(i)->GetCOD_VIS(), f.GetCodiceVisita());
+            righe.append({p.Elemento(i)->GetCOD_ESA(), p.Elemento(i)->GetCOD_SCA()});
+        }
+        return righe;
+    }
+    static QStringList Rischi(TF_Visita &f)
+    {
+        QStringList righe;
+        records::TRL_Vis_Rischio &r = f.Liste().Rischi();
+        for (int i = 0; i < r.Conta(); ++i) {
+            const records::TR_Vis_Rischio *x = r.Elemento(i);
+            righe << u"%1 %2 %3 %4 %5 %6"_qs.arg(x->GetCOD_RIS())
+                         .arg(x->GetUMI_RIS())
+                         .arg(x->GetVAL_RIS())
+                         .arg(x->GetUMI_TEM())
+                         .arg(x->GetVAL_TEM())
+                         .arg(x->GetNOT_RIS());
+        }
+        return righe;
+    }
+    std::unique_ptr<records::TR_Visita> m_visita;
+};
+
+TEST_F(ProgrammaVisita, TheProgrammeComesFromItsSource)
+{
+    using Righe = QList<std::pair<int, int>>;
+    struct Caso {
+        const char *caso;
+        F fonte;
+        int prima, seconda;
+        Righe atteso;
+    };
+    const Caso casi[] = {
+        {"employee, of the visit's company", F::Dipendente, 0, 0, Righe{{100, 1}}},
+        {"department, main role only: the second further role alone is ignored", F::Reparto, 0, 2,
+         Righe{{100, 1}, {101, 1}}},
+        {"department, further roles merged to the shortest periodicity", F::Reparto, 2, 0,
+         Righe{{100, 7}, {101, 1}, {102, 1}}},
+        {"catalogue", F::Mansione, 0, 0, Righe{{105, 1}}},
+        {"standard protocol, every slot with an exam", F::ProtocolloStandard, 0, 0, Righe{{100, 1}, {108, 7}}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        auto f = ApriMedica(1, c.prima, c.seconda);
+        f->scelto = std::make_unique<records::TR_Protocolli_Standard>(core::tstrUpdate, db());
+        f->scelto->SetEsame(1, 100);
+        f->scelto->SetPeriodicita(1, 1);
+        f->scelto->SetEsame(13, 108);
+        f->scelto->SetPeriodicita(13, 7);
+        f->scelto->SetPeriodicita(5, 1); // a periodicity without an exam is no slot
+        EXPECT_TRUE(f->ImportaProgrammaSorveglianzaVisita(c.fonte));
+        EXPECT_EQ(Programma(*f), c.atteso);
+        EXPECT_EQ(f->programmiMostrati, 1);
+    }
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_EQ(t.Conta(u"VIS_PRG_SRV_SAN"_qs), 0);
+}
+
+TEST_F(ProgrammaVisita, QuestionsAndRefusalsLeaveTheLists)
+{
+    // No main role.
+    auto f = ApriMedica(0);
+    EXPECT_FALSE(f->ImportaProgrammaSorveglianzaVisita(F::Reparto));
+    EXPECT_FALSE(f->ImportaRischiVisita(F::Reparto));
+    EXPECT_EQ(messaggi.Testi(), QStringList(2, u"Nessuna mansione impostata per la visita corrente."_qs));
+
+    // A list with entries asks; No leaves it, Sì replaces it.
+    f = ApriMedica(1);
+    ASSERT_TRUE(f->ImportaProgrammaSorveglianzaVisita(F::Mansione));
+    ASSERT_TRUE(f->ImportaRischiVisita(F::Mansione));
+    messaggi.Pulisci();
+    messaggi.ImpostaRisposta(core::mbNo);
+    EXPECT_FALSE(f->ImportaProgrammaSorveglianzaVisita(F::Dipendente));
+    EXPECT_FALSE(f->ImportaRischiVisita(F::Dipendente));
+    EXPECT_EQ(Programma(*f), (QList<std::pair<int, int>>{{105, 1}}));
+    EXPECT_EQ(Rischi(*f), QStringList{u"8 0  0 0 "_qs});
+    EXPECT_EQ(messaggi.Testi(),
+              (QStringList{u"Prog. Sorv. San. già impostato per il Dipendente.\r\nVuoi cancellare il prog. sorv. sanitaria "
+                           u"presente attualmente ed inserire quello previsto in \"Dipendente\" ?"_qs,
+                           u"Sono già presenti Rischi nella Visita corrente.\r\nVuoi cancellare i rischi presenti "
+                           u"attualmente ed inserire quelli previsti in \"Dipendente\" ?"_qs}));
+    messaggi.ImpostaRisposta(core::mbSi);
+    EXPECT_TRUE(f->ImportaProgrammaSorveglianzaVisita(F::Dipendente));
+    EXPECT_EQ(Programma(*f), (QList<std::pair<int, int>>{{100, 1}}));
+
+    // No standard protocol chosen.
+    f->scelto.reset();
+    EXPECT_FALSE(f->ImportaProgrammaSorveglianzaVisita(F::ProtocolloStandard));
+    EXPECT_EQ(Programma(*f), (QList<std::pair<int, int>>{{100, 1}}));
+}
+
+TEST_F(ProgrammaVisita, RisksFromTheirSourceShowTheIonisingRadiationPage)
+{
+    const auto paginaRadiazioni = [](TF_Visita &f) {
+        return f.ui.PageControl1->isTabVisible(f.ui.PageControl1->indexOf(f.ui.TS_RadiazioniIonizzanti));
+    };
+    struct Caso {
+        const char *caso;
+        F fonte;
+        int prima;
+        QStringList atteso;
+        bool radiazioni;
+    };
+    const Caso casi[] = {
+        {"employee with the values", F::Dipendente, 0, {u"8 0 85 0 0 cantiere"_qs}, false},
+        {"department with the values", F::Reparto, 0, {u"7 1 2 2 4 sorgenti"_qs}, true},
+        {"catalogue merged, codes only", F::Mansione, 2, {u"8 0  0 0 "_qs, u"7 0  0 0 "_qs}, true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        auto f = ApriMedica(1, c.prima);
+        EXPECT_TRUE(f->ImportaRischiVisita(c.fonte));
+        EXPECT_EQ(Rischi(*f), c.atteso);
+        EXPECT_EQ(paginaRadiazioni(*f), c.radiazioni);
+        EXPECT_EQ(f->Moduli().radiazioniIonizzanti, c.radiazioni);
+    }
+    EXPECT_EQ(t.Conta(u"VIS_RISCHI"_qs), 0);
+}
+
+} // namespace
