@@ -210,9 +210,17 @@ void TF_Visita::mostraCurvaSpirometria()
     curva->setPixmap(QPixmap::fromImage(immagine));
 }
 
-// Wired to the page behaviours' builders when they land: allergies, previous jobs,
-// accidents, main diagnoses, the body-mass index and age labels.
-void TF_Visita::aggiornaGriglieDellePagine() { }
+// The sub-record grids and the computed labels of the pages, from the lists and the
+// values just shown.
+void TF_Visita::aggiornaGriglieDellePagine()
+{
+    AggiornaGrigliaAllergie();
+    AggiornaGrigliaAnamnesiLavorativa();
+    AggiornaGrigliaInfortuni();
+    AggiornaGrigliaDiagnosiPrincipali(m_liste->DiagnosiPrincipali());
+    AggiornaIMC(ui.MLE_Peso->text().toInt(), ui.MLE_Altezza->text().toInt());
+    AggiornaEtaDipendente();
+}
 
 void TF_Visita::mostraTestDroghe()
 {

@@ -17,12 +17,12 @@ namespace {
 
 QString EtichettaFonte(TF_Visita::FonteImportazione fonte)
 {
-    using F = TF_Visita::FonteImportazione;
+    using Fonte = TF_Visita::FonteImportazione;
     switch (fonte) {
-    case F::Dipendente: return u"\"Dipendente\""_qs;
-    case F::Reparto: return u"\"Reparto\""_qs;
-    case F::Mansione: return u"\"Utilità -> Mansione --> Prog. Sorv. Sanitaria\""_qs;
-    case F::ProtocolloStandard: return u"\"Utilità -> Protocolli Standard\""_qs;
+    case Fonte::Dipendente: return u"\"Dipendente\""_qs;
+    case Fonte::Reparto: return u"\"Reparto\""_qs;
+    case Fonte::Mansione: return u"\"Utilità -> Mansione --> Prog. Sorv. Sanitaria\""_qs;
+    case Fonte::ProtocolloStandard: return u"\"Utilità -> Protocolli Standard\""_qs;
     }
     return {};
 }

@@ -1,4 +1,7 @@
 #include "forms/visit/f_nuovavisitanew.h"
+
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "tests/support/installazionediprova.h"
 
