@@ -86,6 +86,12 @@ public:
 
     bool InUnitOfWork() const { return m_ambito != nullptr; }
 
+    // Frees the prepared statements this connection keeps. A schema change made through
+    // another connection reaches this one only for tables none of its statements uses,
+    // and a table one uses cannot be dropped there: a program that changes the schema
+    // on a second connection frees the first one's statements before.
+    void LiberaIstruzioni() { svuotaCache(); }
+
 private:
     friend class UnitOfWork;
     friend class TolleranzaErrori;
