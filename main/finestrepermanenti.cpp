@@ -1,6 +1,7 @@
 #include "main/finestrepermanenti.h"
 
 #include "forms/registry/f_stampasopralluogo.h"
+#include "forms/visit/f_stampaidoneita.h"
 
 namespace vorkan::main {
 
@@ -15,6 +16,7 @@ namespace vorkan::main {
 std::vector<std::unique_ptr<QWidget>> CreaFinestrePermanenti()
 {
     std::vector<std::unique_ptr<QWidget>> finestre;
+    finestre.push_back(std::make_unique<forms::TF_StampaIdoneita>());
     finestre.push_back(std::make_unique<forms::TF_StampaSopralluogo>());
     return finestre;
 }

@@ -101,12 +101,14 @@ void Database::Close()
     }
     svuotaCache();
     m_attachment.detach();
+    ++m_connessione;
 }
 
 void Database::svuotaCache()
 {
     m_indiceCache.clear();
     m_cache.clear();
+    ++m_generazioneCache;
 }
 
 void Database::verificaAperto() const
@@ -115,31 +117,65 @@ void Database::verificaAperto() const
         throw fb::Error(u"Il database non è aperto."_qs);
 }
 
-fb::Statement &Database::preparato(fb::Transaction &tr, const QString &sql, bool &ddl)
+class Database::Prestito
 {
-    ddl = false;
-    auto it = m_indiceCache.find(sql);
-    if (it != m_indiceCache.end()) {
-        m_cache.splice(m_cache.begin(), m_cache, it->second);
-        return *m_cache.front().second;
+public:
+    Prestito(Database &db, fb::Transaction &tr, const QString &sql)
+        : m_db(db)
+        , m_sql(sql)
+        , m_generazione(db.m_generazioneCache)
+        , m_connessione(db.m_connessione)
+    {
+        const auto it = db.m_indiceCache.find(sql);
+        if (it != db.m_indiceCache.end()) {
+            m_st = std::move(it->second->second);
+            db.m_cache.erase(it->second);
+            db.m_indiceCache.erase(it);
+            return;
+        }
+        m_st = std::make_unique<fb::Statement>(db.m_attachment);
+        m_st->prepare(tr, sql);
+        if (m_st->isDdl()) {
+            // Schema changes must not meet statements prepared on the old schema.
+            m_ddl = true;
+            db.svuotaCache();
+        }
     }
-    auto st = std::make_unique<fb::Statement>(m_attachment);
-    st->prepare(tr, sql);
-    if (st->isDdl()) {
-        // Schema changes must not meet statements prepared on the old schema.
-        ddl = true;
-        svuotaCache();
+    ~Prestito()
+    {
+        if (m_st && m_connessione != m_db.m_connessione)
+            m_st->abbandona();
     }
-    m_cache.emplace_front(sql, std::move(st));
-    if (!ddl)
-        m_indiceCache.emplace(sql, m_cache.begin());
-    fb::Statement &ref = *m_cache.front().second;
-    while (m_cache.size() > kMassimoCache) {
-        m_indiceCache.erase(m_cache.back().first);
-        m_cache.pop_back();
+    Prestito(const Prestito &) = delete;
+    Prestito &operator=(const Prestito &) = delete;
+
+    fb::Statement &operator*() const { return *m_st; }
+    fb::Statement *operator->() const { return m_st.get(); }
+    bool Ddl() const { return m_ddl; }
+
+    // After a run that succeeded. A statement lent before the cache was emptied, or whose
+    // twin (lent while this one ran) came back first, is freed instead.
+    void Restituisci()
+    {
+        if (m_ddl || m_generazione != m_db.m_generazioneCache || m_connessione != m_db.m_connessione
+            || m_db.m_indiceCache.contains(m_sql))
+            return;
+        m_db.m_cache.emplace_front(m_sql, std::move(m_st));
+        m_db.m_indiceCache.emplace(m_sql, m_db.m_cache.begin());
+        while (m_db.m_cache.size() > kMassimoCache) {
+            m_db.m_indiceCache.erase(m_db.m_cache.back().first);
+            m_db.m_cache.pop_back();
+        }
     }
-    return ref;
-}
+
+private:
+    Database &m_db;
+    QString m_sql;
+    quint64 m_generazione;
+    quint64 m_connessione;
+    std::unique_ptr<fb::Statement> m_st;
+    bool m_ddl = false;
+};
 
 void Database::eseguiIn(fb::Transaction &tr, fb::Statement &st, const ComandoSql &c, RisultatoComando &r,
                         const OpzioniScrittura &o)
@@ -193,8 +229,10 @@ RisultatoComando Database::Esegui(const ComandoSql &comando, const OpzioniScritt
         bool ddl = false;
         bool controllo = false;
         try {
-            fb::Statement &st = preparato(m_ambito->tr, comando.sql(), ddl);
-            eseguiIn(m_ambito->tr, st, comando, r, opzioni);
+            Prestito st(*this, m_ambito->tr, comando.sql());
+            ddl = st.Ddl();
+            eseguiIn(m_ambito->tr, *st, comando, r, opzioni);
+            st.Restituisci();
             if (!r.select && opzioni.controlloRighe) {
                 const QString errore = opzioni.controlloRighe(r.righeModificate);
                 if (!errore.isEmpty()) {
@@ -217,13 +255,14 @@ RisultatoComando Database::Esegui(const ComandoSql &comando, const OpzioniScritt
     const bool lettura = sembraLettura(comando.sql());
     fb::Transaction tr;
     tr.start(m_attachment, lettura ? fb::Transaction::Modo::Lettura : fb::Transaction::Modo::Scrittura);
-    bool ddl = false;
-    fb::Statement *st = &preparato(tr, comando.sql(), ddl);
+    Prestito st(*this, tr, comando.sql());
+    const bool ddl = st.Ddl();
     if (lettura && !st->isSelect()) {
         tr.commit();
         tr.start(m_attachment, fb::Transaction::Modo::Scrittura);
     }
     eseguiIn(tr, *st, comando, r, opzioni);
+    st.Restituisci();
     if (!r.select && opzioni.controlloRighe) {
         const QString errore = opzioni.controlloRighe(r.righeModificate);
         if (!errore.isEmpty()) {
@@ -242,23 +281,22 @@ int Database::SelezionaPerRiga(const ComandoSql &comando, const std::function<vo
     verificaAperto();
     if (m_ambito && m_ambito->fallito)
         throw erroreAmbitoFallito();
-    fb::Transaction propria;
-    fb::Transaction &tr = m_ambito ? m_ambito->tr : propria;
-    if (!m_ambito)
+    const bool propria = !m_ambito;
+    fb::Transaction trPropria;
+    fb::Transaction &tr = propria ? trPropria : m_ambito->tr;
+    if (propria)
         tr.start(m_attachment, fb::Transaction::Modo::Lettura);
-    // A statement of its own, not the cache's: the callback may run other statements,
-    // which could reuse or evict a cached one while its cursor is open.
-    fb::Statement st(m_attachment);
-    st.prepare(tr, comando.sql());
-    if (!st.isSelect())
+    Prestito st(*this, tr, comando.sql());
+    if (!st->isSelect())
         throw fb::Error(u"Non è una SELECT: "_qs + comando.sql());
     fb::ResultSet riga;
     int righe = 0;
-    st.fetchEach(tr, comando.parametri(), riga, [&] {
+    st->fetchEach(tr, comando.parametri(), riga, [&] {
         ++righe;
         perRiga(riga);
     });
-    if (!m_ambito)
+    st.Restituisci();
+    if (propria)
         tr.commit();
     return righe;
 }

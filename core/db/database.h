@@ -86,13 +86,22 @@ public:
 
     bool InUnitOfWork() const { return m_ambito != nullptr; }
 
+    // Frees the prepared statements this connection keeps. A schema change made through
+    // another connection reaches this one only for tables none of its statements uses,
+    // and a table one uses cannot be dropped there: a program that changes the schema
+    // on a second connection frees the first one's statements before.
+    void LiberaIstruzioni() { svuotaCache(); }
+
 private:
     friend class UnitOfWork;
     friend class TolleranzaErrori;
     struct Ambito;
 
+    // A prepared statement lent out of the cache while it runs: statements run meanwhile
+    // (by a row callback) neither reuse nor evict it, and one that failed is not put back.
+    class Prestito;
+
     void verificaAperto() const;
-    fb::Statement &preparato(fb::Transaction &tr, const QString &sql, bool &ddl);
     void eseguiIn(fb::Transaction &tr, fb::Statement &st, const ComandoSql &c, RisultatoComando &r,
                   const OpzioniScrittura &o);
     void fallimento(const fb::Error &e, const OpzioniScrittura &o, bool controllo);
@@ -105,9 +114,14 @@ private:
     std::unique_ptr<Ambito> m_ambito;
     int m_tolleranza = 0;
 
-    // Prepared statements by text, most recent first.
+    // Prepared statements by text (values are always bound, so the text holds no data),
+    // most recent first. Emptied when the schema changes and when the connection closes.
     std::list<std::pair<QString, std::unique_ptr<fb::Statement>>> m_cache;
     std::unordered_map<QString, decltype(m_cache)::iterator> m_indiceCache;
+    // Grows at every emptying, so that a statement lent before one is not put back.
+    quint64 m_generazioneCache = 0;
+    // Grows at every close: a statement of an earlier connection went with it.
+    quint64 m_connessione = 0;
 };
 
 // A scope in which every statement on the database runs in one transaction, committed

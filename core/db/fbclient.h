@@ -159,6 +159,9 @@ public:
     // Rows inserted, updated or deleted by the last execute.
     qint64 righeModificate();
     int ContaColonne() const;
+    // Forgets the handle without freeing it, for a statement whose attachment was
+    // detached (which freed it): a later attachment may reuse the number.
+    void abbandona() noexcept { m_handle = {}; }
 
 private:
     struct Xsqlda;

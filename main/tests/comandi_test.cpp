@@ -3,6 +3,7 @@
 #include "shell/start/tests/ambienteavvio.h"
 
 #include "core/base/sistema.h"
+#include "core/db/dm_ostrel.h"
 #include "records/company/azienda.h"
 #include "records/company/reparto.h"
 #include "records/employee_visit/dipendente.h"
@@ -376,6 +377,8 @@ TEST_F(Comandi, LocksGuardOpeningAndDeleting)
     // A lock table that cannot be written: a message, and no window.
     altra->Esegui(u"CREATE EXCEPTION E_LOCK 'tabella dei lock in sola lettura'"_qs);
     altra->Esegui(u"CREATE TRIGGER T_LOCK FOR TABELLA_LOCK BEFORE INSERT AS BEGIN EXCEPTION E_LOCK; END"_qs);
+    // This workstation sees the trigger once it no longer keeps statements on the table.
+    core::DM_Ostrel->IBDB_Ostrel.LiberaIstruzioni();
     finestre.aperte.clear();
     a.Messaggi().Pulisci();
     finestra->ModificaDipendente();

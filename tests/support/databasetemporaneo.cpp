@@ -39,6 +39,10 @@ DatabaseTemporaneo::~DatabaseTemporaneo() { m_db.Close(); }
 
 void DatabaseTemporaneo::Esegui(const QString &script)
 {
+    // The data module's kept statements would hide a schema change made here, or keep a
+    // table from being dropped.
+    if (core::DM_Ostrel && &core::DM_Ostrel->IBDB_Ostrel != &m_db)
+        core::DM_Ostrel->IBDB_Ostrel.LiberaIstruzioni();
     for (const QString &istruzione : DividiScript(script)) {
         try {
             (void)m_db.Esegui(istruzione);

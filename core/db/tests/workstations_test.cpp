@@ -134,4 +134,31 @@ TEST(Postazioni, HighestKeyPlusOneRetriesAfterTheOtherInsert)
     }
 }
 
+TEST(Postazioni, KeptStatementsReadWhatTheOtherWorkstationCommitted)
+{
+    VORKAN_RICHIEDI_SERVER(server);
+    DatabaseSulServer archivio(server);
+    auto primo = archivio.Postazione();
+    auto secondo = archivio.Postazione();
+    const QString nomi = u"SELECT NOME FROM RUBRICA WHERE COD_RUB >= ? ORDER BY COD_RUB"_qs;
+    const QString inserisci = u"INSERT INTO RUBRICA (COD_RUB, NOME) VALUES (?, ?)"_qs;
+    auto leggi = [&](Database &db) {
+        QStringList n;
+        db.SelezionaPerRiga(ComandoSql::ConParametri(nomi, {1}), [&](const fb::ResultSet &r) { n << r.valore(0, 0).toString(); });
+        return n;
+    };
+    for (int i = 1; i <= 2; ++i) {
+        // Both run the same texts, each on its own statements.
+        primo->Esegui(ComandoSql::ConParametri(inserisci, {2 * i - 1, u"primo %1"_qs.arg(i)}));
+        EXPECT_EQ(leggi(*secondo).size(), 2 * i - 1);
+        UnitOfWork uow(secondo.get());
+        secondo->Esegui(ComandoSql::ConParametri(inserisci, {2 * i, u"secondo %1"_qs.arg(i)}));
+        EXPECT_EQ(leggi(*primo).size(), 2 * i - 1); // not committed yet
+        ASSERT_TRUE(uow.Commit()) << uow.Errore().toStdString();
+        EXPECT_EQ(leggi(*primo).size(), 2 * i);
+    }
+    EXPECT_EQ(leggi(*primo), QStringList({u"primo 1"_qs, u"secondo 1"_qs, u"primo 2"_qs, u"secondo 2"_qs}));
+    EXPECT_EQ(leggi(*secondo), leggi(*primo));
+}
+
 } // namespace
