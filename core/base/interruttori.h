@@ -109,6 +109,9 @@ enum class Interruttore {
     VarianteAccertamentiDaEsamiRecenti, // the further exams from recent visits, for the companies kept under Confronti
     VarianteDataAntitetanica, // the date of the latest tetanus vaccination
     VarianteRepartoComeSede, // the department named as the seat, the date after a comma
+    // Variants of the medical record's sections.
+    VarianteDatiOccupazionaliDaAllegato, // the occupational data point to the employer's attachment
+    VarianteAnamnesiLavorativaConDataAssunzione, // the work history's text begins with the hiring date
     // Permission to add code-table entries from the editing windows.
     ModificaTabelleConsentita,
     Conteggio // number of switches; not a switch

@@ -130,6 +130,9 @@ constexpr Definizione kDefinizioni[] = {
     {I::VarianteAccertamentiDaEsamiRecenti, u"VarianteAccertamentiDaEsamiRecenti", Confronto::Nessuno},
     {I::VarianteDataAntitetanica, u"VarianteDataAntitetanica", Confronto::Nessuno},
     {I::VarianteRepartoComeSede, u"VarianteRepartoComeSede", Confronto::Nessuno},
+    {I::VarianteDatiOccupazionaliDaAllegato, u"VarianteDatiOccupazionaliDaAllegato", Confronto::Nessuno},
+    {I::VarianteAnamnesiLavorativaConDataAssunzione, u"VarianteAnamnesiLavorativaConDataAssunzione",
+     Confronto::Nessuno},
     {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");
