@@ -8,6 +8,7 @@
 #include "core/ui/f_dlgerrmsg.h"
 #include "documents/output/email/inviaemail.h"
 #include "documents/output/office/ufficiolibreoffice.h"
+#include "documents/output/operazioni/operazionidocumenti.h"
 #include "exchange/infoportale.h"
 #include "forms/visit/apertura.h"
 #include "forms/visit/f_cambiarepartoazienda.h"
@@ -124,6 +125,8 @@ void InstallaComponenti()
     main::RegistraVisiteMultiple(&visiteMultiple);
     static CompositoreCertificato certificato;
     forms::RegistraCompositoreCertificatoIdoneita(&certificato);
+    static documents::OperazioniDocumentiOutput operazioniDocumenti;
+    forms::RegistraOperazioniDocumenti(&operazioniDocumenti);
 }
 
 } // namespace vorkan::app
