@@ -8,6 +8,7 @@
 #include "core/ui/f_dlgerrmsg.h"
 #include "documents/output/email/inviaemail.h"
 #include "documents/output/office/ufficiolibreoffice.h"
+#include "documents/output/operazioni/operazionidocumenti.h"
 #include "exchange/infoportale.h"
 #include "forms/visit/apertura.h"
 #include "forms/visit/f_cambiarepartoazienda.h"
@@ -127,6 +128,8 @@ void InstallaComponenti()
     forms::RegistraCompositoreCertificatoIdoneita(&certificato);
     static forms::SalvataggioVisitaArchivio salvataggioVisita;
     forms::RegistraSalvataggioVisita(&salvataggioVisita);
+    static documents::OperazioniDocumentiOutput operazioniDocumenti;
+    forms::RegistraOperazioniDocumenti(&operazioniDocumenti);
 }
 
 } // namespace vorkan::app

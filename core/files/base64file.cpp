@@ -14,7 +14,16 @@ bool ConvertiFileInBase64(const QString &file, QString &testo)
         qCWarning(registroFile).noquote() << "not read as Base64:" << file << f.errorString();
         return false;
     }
-    testo = QString::fromLatin1(f.readAll().toBase64());
+    // Lines of 76 characters, each ended by CR LF, as the XML files exchanged carry them.
+    const QByteArray codificato = f.readAll().toBase64();
+    constexpr qsizetype kRiga = 76;
+    QByteArray righe;
+    righe.reserve(codificato.size() + codificato.size() / kRiga * 2 + 2);
+    for (qsizetype i = 0; i < codificato.size(); i += kRiga) {
+        righe.append(codificato.constData() + i, std::min(kRiga, codificato.size() - i));
+        righe.append("\r\n");
+    }
+    testo = QString::fromLatin1(righe);
     return true;
 }
 

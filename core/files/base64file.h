@@ -5,8 +5,8 @@
 
 namespace vorkan::core {
 
-// A file's bytes as Base64 text, for documents carried inside XML. False when the file
-// cannot be read.
+// A file's bytes as Base64 text in lines of 76 characters, each ended by CR LF, for
+// documents carried inside XML. False when the file cannot be read.
 [[nodiscard]] bool ConvertiFileInBase64(const QString &file, QString &testo);
 // Decodes Base64 text (line breaks and blanks allowed) into dati. False, dati empty, when
 // the text is not Base64 or would decode to more than massimo bytes (a negative massimo:

@@ -71,6 +71,14 @@ QList<core::RigaArchivio> RigheDaInviare(const core::TGrigliaDocumenti &griglia)
     return file;
 }
 
+QString NomeDocumentoCorrente(const core::TGrigliaDocumenti &griglia)
+{
+    const core::RigaArchivio riga = griglia.GetRiga(griglia.currentRow());
+    if (riga.nome.isEmpty() || riga.IsCartella())
+        return {};
+    return riga.tipo.isEmpty() ? riga.nome : riga.nome + u'.' + riga.tipo;
+}
+
 void FirmaDocumentoGriglia(core::TGrigliaDocumenti &griglia, const records::TR_Personalizzazioni *impostazioni,
                            core::CertificatiFirmaCerta certificati)
 {

@@ -30,6 +30,9 @@ void EliminaPiuDocumenti(core::TGrigliaDocumenti &griglia);
 // The rows a send takes: with fewer than two selected rows the current row (a folder
 // too), otherwise every selected row that is a file.
 QList<core::RigaArchivio> RigheDaInviare(const core::TGrigliaDocumenti &griglia);
+// The current row's file name as "name.type" (the name alone when untyped); empty for the
+// empty row and for a folder.
+QString NomeDocumentoCorrente(const core::TGrigliaDocumenti &griglia);
 // "Firma": the one selected PDF handed to FirmaCerta when its program exists, else to
 // SignPro (not on a terminal server); each refusal told. The programs run on their own.
 void FirmaDocumentoGriglia(core::TGrigliaDocumenti &griglia, const records::TR_Personalizzazioni *impostazioni,

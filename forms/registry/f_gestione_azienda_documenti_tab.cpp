@@ -3,6 +3,7 @@
 #include "forms/registry/comandidocumenti.h"
 #include "forms/registry/f_gestione_azienda.h"
 #include "forms/registry/fr_emailinviate.h"
+#include "forms/registry/operazionidocumenti.h"
 #include "records/company/azienda.h"
 
 #include <QPushButton>
@@ -41,10 +42,11 @@ void TF_Azienda::creaDocumenti()
     SB_Scansiona = pulsante(s, u"SB_Scansiona"_qs, u"Scansiona"_qs);
     PSB_InviaEmail = pulsante(s, u"PSB_InviaEmail"_qs, u"Invia"_qs);
     PSB_FirmaDocumento = pulsante(s, u"PSB_FirmaDocumento"_qs, u"Firma"_qs);
-    // Download, scanning and sending come with the document output and the devices,
-    // which this program does not have yet.
-    for (QPushButton *p : {PSB_DowloadFile, SB_Scansiona, PSB_InviaEmail})
+    // Scanning and sending come with the devices and the document selection window, which
+    // this program does not have yet.
+    for (QPushButton *p : {SB_Scansiona, PSB_InviaEmail})
         p->setVisible(false);
+    PSB_DowloadFile->setVisible(GetOperazioniDocumenti() != nullptr);
     DisponiSchedaElenco(s,
                         {SB_Add_Documento, SB_Ren_Documento, SB_Del_Documento, SB_Open_Documento, PSB_EliminaPiu,
                          PSB_DowloadFile, SB_Scansiona, PSB_InviaEmail, PSB_FirmaDocumento},
@@ -52,6 +54,12 @@ void TF_Azienda::creaDocumenti()
 
     CollegaComandiDocumenti(*ASG_Az_Documenti, SB_Add_Documento, SB_Ren_Documento, SB_Del_Documento, SB_Open_Documento);
     connect(PSB_EliminaPiu, &QPushButton::clicked, this, [this] { EliminaPiuDocumenti(*ASG_Az_Documenti); });
+    connect(PSB_DowloadFile, &QPushButton::clicked, this, [this] {
+        const QString nome = NomeDocumentoCorrente(*ASG_Az_Documenti);
+        OperazioniDocumenti *o = GetOperazioniDocumenti();
+        if (o && !nome.isEmpty())
+            o->CopiaDocumentoConNome(true, false, m_codiceAzienda, nome, 0, m_azienda.GetDatabase());
+    });
     connect(PSB_FirmaDocumento, &QPushButton::clicked, this, [this] {
         FirmaDocumentoGriglia(*ASG_Az_Documenti, m_personalizzazioni.get(), core::CertificatiFirmaCerta::Singoli);
     });

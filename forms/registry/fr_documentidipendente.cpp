@@ -8,6 +8,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/campiform.h"
 #include "forms/registry/comandidocumenti.h"
+#include "forms/registry/operazionidocumenti.h"
 #include "forms/registry/portaleprenotazioni.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/documentipdf.h"
@@ -61,11 +62,12 @@ TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *par
     G_Email = new QProgressBar(this);
     G_Email->setObjectName(u"G_Email"_qs);
     G_Email->setVisible(false);
-    // Scanning, the PDF joins, the export, e-mail, download and the health record come with
-    // the devices and the document output, which this program does not have yet.
-    for (QPushButton *p : {SB_Scansiona, SB_MergePdf, SB_MergeDocPdf, SB_CopiaDocDip, PSB_InviaEmail, PSB_DowloadFile,
-                           PSB_GeneraInviaCartella})
+    // Scanning, the join of Word and PDF, the export, e-mail and the health record come with
+    // the devices and the document selection window, which this program does not have yet.
+    for (QPushButton *p : {SB_Scansiona, SB_MergeDocPdf, SB_CopiaDocDip, PSB_InviaEmail, PSB_GeneraInviaCartella})
         p->setVisible(false);
+    for (QPushButton *p : {SB_MergePdf, PSB_DowloadFile})
+        p->setVisible(GetOperazioniDocumenti() != nullptr);
     PSB_InvioSMS->setVisible(core::IsClientePervina());
     DisponiSchedaElenco(this,
                         {SB_Add_Documento, SB_Del_Documento, SB_Ren_Documento, SB_Open_Documento, SB_Scansiona,
@@ -83,6 +85,16 @@ TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *par
                               core::CertificatiFirmaCerta::ConCertificato);
     });
     connect(PSB_InvioSMS, &QPushButton::clicked, this, &TFR_DocumentiDipendente::PSB_InvioSMSClick);
+    connect(SB_MergePdf, &QPushButton::clicked, this, [this] {
+        if (OperazioniDocumenti *o = GetOperazioniDocumenti())
+            o->UnisciPdfGriglia(window(), *ASG_Dip_Documenti, m_azienda, m_dipendente, m_db);
+    });
+    connect(PSB_DowloadFile, &QPushButton::clicked, this, [this] {
+        const QString nome = NomeDocumentoCorrente(*ASG_Dip_Documenti);
+        OperazioniDocumenti *o = GetOperazioniDocumenti();
+        if (o && !nome.isEmpty())
+            o->CopiaDocumentoConNome(false, true, m_azienda, nome, m_dipendente, m_db);
+    });
 }
 
 void TFR_DocumentiDipendente::Imposta(int azienda, int dipendente, core::Database *db)

@@ -23,6 +23,12 @@ public:
             QDir().mkpath(c);
             ::setenv(nome, QFile::encodeName(c).constData(), 1);
         }
+        // The desktop too, which the copies out of the archive start from.
+        const QString desktop = m_dir->filePath(u"desktop"_qs);
+        QDir().mkpath(desktop);
+        QFile dirs(m_dir->filePath(u"xdg_config_home/user-dirs.dirs"_qs));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DESKTOP_DIR=\"" + QFile::encodeName(desktop) + "\"\n");
     }
     void TearDown() override { m_dir.reset(); }
 

@@ -33,7 +33,12 @@ TEST(Base64File, BytesTravelBothWaysAndLineBreaksAreAccepted)
     Scrivi(origine, byte);
     QString testo;
     ASSERT_TRUE(ConvertiFileInBase64(origine, testo));
-    EXPECT_EQ(testo, QString::fromLatin1(byte.toBase64()));
+    const QStringList righe = testo.split(u"\r\n"_qs);
+    ASSERT_EQ(righe.size(), 6); // 265 bytes: 356 characters in four full lines and a short one
+    EXPECT_TRUE(righe.last().isEmpty()) << "the last line ends with CR LF too";
+    for (qsizetype i = 0; i + 2 < righe.size(); ++i)
+        EXPECT_EQ(righe[i].size(), 76) << i;
+    EXPECT_EQ(righe.join(QString()), QString::fromLatin1(byte.toBase64()));
 
     const QString copia = dir.filePath(u"copia.pdf"_qs);
     ASSERT_TRUE(SalvaFileDaBase64(testo, copia));

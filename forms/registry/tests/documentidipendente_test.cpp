@@ -6,6 +6,7 @@
 #include "forms/registry/f_dipendente.h"
 #include "forms/registry/fr_documentidipendente.h"
 #include "forms/registry/fr_emailinviate.h"
+#include "forms/registry/operazionidocumenti.h"
 #include "forms/registry/portaleprenotazioni.h"
 #include "forms/registry/tests/dipendente_dati.h"
 #include "records/company/email.h"
@@ -61,6 +62,7 @@ protected:
         PersonalizzazioniCorrenti.reset();
         core::ImpostaFornitoreInterruttori({});
         RegistraVisualizzatoreEmail({});
+        RegistraOperazioniDocumenti(nullptr);
     }
     void Apri()
     {
@@ -280,6 +282,46 @@ TEST_F(DocumentiDipendente, SmsUploadsOneJoinedPdf)
     d.PSB_InvioSMS->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"ATTENZIONE!!! ERRORE occorso in fase di invio SMS."_qs});
     EXPECT_EQ(server.Richieste().size(), 2);
+}
+
+// Records the commands the tab hands on.
+class OperazioniRegistrate final : public OperazioniDocumenti
+{
+public:
+    void UnisciPdfGriglia(QWidget *, core::TGrigliaDocumenti &griglia, int azienda, int dipendente,
+                          core::Database *) override
+    {
+        chiamate << u"unisci %1 %2 %3"_qs.arg(azienda).arg(dipendente).arg(griglia.objectName());
+    }
+    void CopiaDocumentoConNome(bool azienda, bool dipendente, int codiceAzienda, const QString &nomeFile,
+                               int codiceDipendente, core::Database *) override
+    {
+        chiamate << u"copia %1 %2 %3 %4 %5"_qs.arg(azienda).arg(dipendente).arg(codiceAzienda).arg(nomeFile).arg(
+                        codiceDipendente);
+    }
+    QStringList chiamate;
+};
+
+TEST_F(DocumentiDipendente, TheJoinAndDownloadButtonsShowOnceRegisteredAndRunTheirCommands)
+{
+    Copia(kDati + u"uno.pdf"_qs, u"UNO.PDF"_qs);
+    Apri();
+    EXPECT_FALSE(finestra->TS_Documenti->SB_MergePdf->isVisibleTo(finestra.get()));
+    EXPECT_FALSE(finestra->TS_Documenti->PSB_DowloadFile->isVisibleTo(finestra.get()));
+
+    OperazioniRegistrate operazioni;
+    RegistraOperazioniDocumenti(&operazioni);
+    Apri();
+    TFR_DocumentiDipendente &d = *finestra->TS_Documenti;
+    ASSERT_TRUE(d.SB_MergePdf->isVisibleTo(finestra.get()));
+    ASSERT_TRUE(d.PSB_DowloadFile->isVisibleTo(finestra.get()));
+    // Download without a document row does nothing.
+    d.ASG_Dip_Documenti->setCurrentCell(-1, -1);
+    d.PSB_DowloadFile->click();
+    Seleziona({u"UNO"_qs});
+    d.PSB_DowloadFile->click();
+    d.SB_MergePdf->click();
+    EXPECT_EQ(operazioni.chiamate, (QStringList{u"copia 0 1 1 UNO.PDF 7"_qs, u"unisci 1 7 ASG_Dip_Documenti"_qs}));
 }
 
 TEST_F(DocumentiDipendente, EmailIsOpenedAndDeletedOnlyOnOneMatch)
