@@ -15,6 +15,7 @@
 #include "main/finestredavenire.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/exams/registrazione.h"
+#include "records/settings/personalizzazioni.h"
 #include "shell/start/dipendentireparto.h"
 #include "shell/start/statoapplicazione.h"
 
@@ -42,6 +43,8 @@ public:
 // program's wiring test (apps/Vorkan/tests/cablaggio_test.cpp) names those still missing.
 void InstallaComponenti()
 {
+    static records::PersonalizzazioniCorrentiStudio personalizzazioni;
+    core::RegistraPersonalizzazioniStudio(&personalizzazioni);
     core::InstallaNotificatoreDialogo();
     core::InstallaApritoreDesktop();
     core::InstallaAvanzamentoDialogo();

@@ -48,7 +48,7 @@ core::Esito SalvaPersonalizzazioni(const std::function<void(records::TR_Personal
             return fallito(MessaggioErroreMemorizzazione, uow.Errore());
         // Other windows see the new settings from now on.
         if (auto nuove = records::CaricaPersonalizzazioni(d))
-            records::PersonalizzazioniCorrenti = std::move(nuove);
+            records::SostituisciPersonalizzazioniCorrenti(std::move(nuove));
         else
             qCWarning(registroPersonalizzazioni) << "settings saved but not read back";
     } catch (const core::fb::Error &e) {

@@ -4,6 +4,7 @@
 // out of these lists; the README's "what is built" names the same windows.
 #include "apps/Vorkan/installazioni.h"
 
+#include "core/base/personalizzazionistudio.h"
 #include "forms/visit/compositorecertificato.h"
 #include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/stampadocumentivisita.h"
@@ -73,6 +74,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"FinestraGrafico"_qs, [] { return services::GetFinestraGrafico() != nullptr; }},
         {u"FinestraPreventivi"_qs, [] { return main::GetFinestraPreventivi() != nullptr; }},
         {u"FinestraVisita"_qs, [] { return main::GetFinestraVisita() != nullptr; }},
+        {u"PersonalizzazioniStudio"_qs, [] { return core::GetPersonalizzazioniStudio() != nullptr; }},
         {u"CompositoreCertificatoIdoneita"_qs, [] { return forms::GetCompositoreCertificatoIdoneita() != nullptr; }},
         {u"SalvataggioVisita"_qs, [] { return forms::GetSalvataggioVisita() != nullptr; }},
         {u"StampaDocumentiVisita"_qs, [] { return forms::GetStampaDocumentiVisita() != nullptr; }},
