@@ -45,9 +45,12 @@ void InstallaComponenti()
 {
     static records::PersonalizzazioniCorrentiStudio personalizzazioni;
     core::RegistraPersonalizzazioniStudio(&personalizzazioni);
-    core::InstallaNotificatoreDialogo();
-    core::InstallaApritoreDesktop();
-    core::InstallaAvanzamentoDialogo();
+    static core::NotificatoreDialogo notificatore;
+    core::RegistraNotificatore(&notificatore);
+    static core::ApritoreDesktop apritore;
+    core::RegistraApritoreFile(&apritore);
+    static core::AvanzamentoDialogo avanzamento;
+    core::RegistraAvanzamento(&avanzamento);
     core::InstallaInterruttoriInstallazione();
     core::InstallaRichiestaPasswordDocumenti(nullptr);
     records::RegistraModuliEsami();

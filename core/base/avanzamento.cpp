@@ -18,8 +18,10 @@ Avanzamento *g_avanzamento = nullptr;
 
 } // namespace
 
-void ImpostaAvanzamento(Avanzamento *avanzamento) { g_avanzamento = avanzamento; }
+void RegistraAvanzamento(Avanzamento *implementazione) { g_avanzamento = implementazione; }
 
-Avanzamento &GetAvanzamento() { return g_avanzamento ? *g_avanzamento : g_nullo; }
+Avanzamento *GetAvanzamento() { return g_avanzamento; }
+
+Avanzamento &AvanzamentoInUso() { return g_avanzamento ? *g_avanzamento : g_nullo; }
 
 } // namespace vorkan::core

@@ -198,10 +198,10 @@ bool StampaDocumentoArchivio(const QString &cartella, const RigaArchivio &riga)
 void StampaDocumentiArchivio(const QString &cartella, const QList<RigaArchivio> &righe)
 {
     QStringList saltati;
-    GetAvanzamento().Apri(int(righe.size()), u"Stampa in corso"_qs);
+    AvanzamentoInUso().Apri(int(righe.size()), u"Stampa in corso"_qs);
     for (const RigaArchivio &r : righe) {
         if (r.nome.isEmpty()) {
-            GetAvanzamento().Aggiorna(1);
+            AvanzamentoInUso().Aggiorna(1);
             continue;
         }
         const bool stampabile = r.tipo == u"DOC"_qs || r.tipo == u"DOCX"_qs || r.tipo == u"PDF"_qs;
@@ -212,9 +212,9 @@ void StampaDocumentiArchivio(const QString &cartella, const QList<RigaArchivio> 
                 qCWarning(registroDocumenti).noquote() << "not printed:" << r.nome << e.messaggio;
             saltati.append(r.nome + u'.' + r.tipo);
         }
-        GetAvanzamento().Aggiorna(1);
+        AvanzamentoInUso().Aggiorna(1);
     }
-    GetAvanzamento().Chiudi();
+    AvanzamentoInUso().Chiudi();
     if (!saltati.isEmpty())
         Informa(u"Non è stato possibile stampare alcuni file."_qs, saltati.join(u'\n'));
 }

@@ -81,7 +81,7 @@ struct ChiusuraAvanzamento {
     ~ChiusuraAvanzamento()
     {
         if (aperto)
-            GetAvanzamento().Chiudi();
+            AvanzamentoInUso().Chiudi();
     }
 };
 
@@ -150,7 +150,7 @@ QString ScriviDipendenti(const TR_Reparto &reparto, pugi::xml_node dipendenti, c
     if (o.griglia) {
         o.griglia->ScriviFase(u"Estrazione dipendenti"_qs, true);
     } else {
-        GetAvanzamento().Apri(n,
+        AvanzamentoInUso().Apri(n,
                               u"Estrazione in corso - reparto "_qs + reparto.GetDES_REP() + u" - "_qs
                                   + GetNomeAzienda(reparto.GetCOD_AZI(), db));
         chiusura.aperto = true;
@@ -165,7 +165,7 @@ QString ScriviDipendenti(const TR_Reparto &reparto, pugi::xml_node dipendenti, c
             // Halves go to the even whole number.
             o.griglia->ScriviPercentuale(QString::number(std::nearbyint(100.0 * (i + 1) / n)) + u'%');
         else
-            GetAvanzamento().Aggiorna(1);
+            AvanzamentoInUso().Aggiorna(1);
     }
     if (o.griglia) {
         o.griglia->ScriviEsitoFase(errori.size() == erroriPrima);

@@ -4,6 +4,8 @@
 // out of these lists; the README's "what is built" names the same windows.
 #include "apps/Vorkan/installazioni.h"
 
+#include "core/base/apritorefile.h"
+#include "core/base/avanzamento.h"
 #include "core/base/personalizzazionistudio.h"
 #include "forms/visit/compositorecertificato.h"
 #include "forms/visit/salvataggiovisita.h"
@@ -75,6 +77,9 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"FinestraPreventivi"_qs, [] { return main::GetFinestraPreventivi() != nullptr; }},
         {u"FinestraVisita"_qs, [] { return main::GetFinestraVisita() != nullptr; }},
         {u"PersonalizzazioniStudio"_qs, [] { return core::GetPersonalizzazioniStudio() != nullptr; }},
+        {u"Notificatore"_qs, [] { return core::GetNotificatore() != nullptr; }},
+        {u"Avanzamento"_qs, [] { return core::GetAvanzamento() != nullptr; }},
+        {u"ApritoreFile"_qs, [] { return core::GetApritoreFile() != nullptr; }},
         {u"CompositoreCertificatoIdoneita"_qs, [] { return forms::GetCompositoreCertificatoIdoneita() != nullptr; }},
         {u"SalvataggioVisita"_qs, [] { return forms::GetSalvataggioVisita() != nullptr; }},
         {u"StampaDocumentiVisita"_qs, [] { return forms::GetStampaDocumentiVisita() != nullptr; }},

@@ -23,8 +23,9 @@ namespace {
 class DialogoMessaggi : public ::testing::Test
 {
 protected:
-    void SetUp() override { InstallaNotificatoreDialogo(); }
-    void TearDown() override { ImpostaNotificatore(nullptr); }
+    void SetUp() override { RegistraNotificatore(&notificatore); }
+    void TearDown() override { RegistraNotificatore(nullptr); }
+    NotificatoreDialogo notificatore;
 };
 
 QToolButton *pulsante(QWidget *d, int n) { return d->findChild<QToolButton *>(u"SB_"_qs + QString::number(n)); }
@@ -271,25 +272,26 @@ TEST(DialogoCaricamento, ElapsedTimeFormat)
 
 TEST(DialogoCaricamento, ProgressInterfaceDrivesTheDialogOrTheRecorder)
 {
-    InstallaAvanzamentoDialogo();
-    GetAvanzamento().Apri(3, u"Import"_qs);
-    GetAvanzamento().Aggiorna(1);
+    AvanzamentoDialogo dialogo;
+    RegistraAvanzamento(&dialogo);
+    AvanzamentoInUso().Apri(3, u"Import"_qs);
+    AvanzamentoInUso().Aggiorna(1);
     ASSERT_NE(dialogoAperto(), nullptr);
     EXPECT_EQ(etichetta(u"L_Record"_qs)->text(), u"Record 2 di 3"_qs);
-    GetAvanzamento().Chiudi();
+    AvanzamentoInUso().Chiudi();
     EXPECT_EQ(dialogoAperto(), nullptr);
     {
         test::RegistratoreAvanzamento registro;
-        GetAvanzamento().Apri(2, u"Import"_qs);
-        GetAvanzamento().Aggiorna(1);
-        GetAvanzamento().Aggiorna(1);
+        AvanzamentoInUso().Apri(2, u"Import"_qs);
+        AvanzamentoInUso().Aggiorna(1);
+        AvanzamentoInUso().Aggiorna(1);
         EXPECT_EQ(registro.Corrente(), 2);
-        GetAvanzamento().Chiudi();
+        AvanzamentoInUso().Chiudi();
         EXPECT_EQ(dialogoAperto(), nullptr);
         EXPECT_EQ(registro.Conta(test::RegistratoreAvanzamento::Operazione::Aggiorna), 2);
         EXPECT_FALSE(registro.Aperto());
     }
-    ImpostaAvanzamento(nullptr);
+    RegistraAvanzamento(nullptr);
 }
 
 } // namespace

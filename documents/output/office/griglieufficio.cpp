@@ -131,7 +131,7 @@ bool ImportaExcelInGriglia(const QString &file, services::TModelloGriglia &grigl
     for (int c = 0; c < colonne; ++c)
         titoli << excel::NomeColonna(c + 1);
     griglia.ImpostaIntestazione({}, titoli);
-    core::Avanzamento &avanzamento = core::GetAvanzamento();
+    core::Avanzamento &avanzamento = core::AvanzamentoInUso();
     avanzamento.Apri(numeroRighe, u"Caricamento del file Excel"_qs);
     for (int r = 0; r < numeroRighe; ++r) {
         const int riga = griglia.AggiungiRiga();
