@@ -37,6 +37,22 @@ public:
     }
 };
 
+// The server's password asked in a password field.
+class RichiestaPasswordServerDialogo final : public shell::RichiestaPasswordServer
+{
+public:
+    std::optional<QString> Chiedi() override
+    {
+        QInputDialog dialogo;
+        dialogo.setWindowTitle(u"Vorkan"_qs);
+        dialogo.setLabelText(u"Password del server Firebird:"_qs);
+        dialogo.setTextEchoMode(QLineEdit::Password);
+        if (dialogo.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialogo.textValue();
+    }
+};
+
 } // namespace
 
 // The windows still to come install their plug-ins here as they land: the shipped
@@ -54,22 +70,20 @@ void InstallaComponenti()
     core::InstallaInterruttoriInstallazione();
     core::InstallaRichiestaPasswordDocumenti(nullptr);
     records::RegistraModuliEsami();
-    records::InstallaEliminazioneDipendentiReparto();
-    shell::InstallaScritturaDipendentiReparto();
-    shell::ImpostaRichiestaPasswordServer([]() -> std::optional<QString> {
-        QInputDialog dialogo;
-        dialogo.setWindowTitle(u"Vorkan"_qs);
-        dialogo.setLabelText(u"Password del server Firebird:"_qs);
-        dialogo.setTextEchoMode(QLineEdit::Password);
-        if (dialogo.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return dialogo.textValue();
-    });
+    static records::EliminazioneDipendentiRepartoRecord eliminazioneDipendenti;
+    records::RegistraEliminazioneDipendentiReparto(&eliminazioneDipendenti);
+    static shell::ScritturaDipendentiRepartoRecord scritturaDipendenti;
+    records::RegistraScritturaDipendentiReparto(&scritturaDipendenti);
+    static RichiestaPasswordServerDialogo richiestaPassword;
+    shell::RegistraRichiestaPasswordServer(&richiestaPassword);
     documents::InstallaUfficioLibreOffice();
-    documents::InstallaServiziEmail();
-    instruments::InstallaElencoScanner();
+    static documents::ServiziEmailDocumenti serviziEmail;
+    shell::RegistraServiziEmail(&serviziEmail);
+    static instruments::ElencoScannerSane scanner;
+    shell::RegistraElencoScanner(&scanner);
     instruments::InstallaAccessoTessere();
-    exchange::InstallaLetturaInfoPortale();
+    static exchange::LetturaInfoPortaleXml infoPortale;
+    shell::RegistraLetturaInfoPortale(&infoPortale);
     static AperturaVisitaMain aperturaVisita;
     main::RegistraFinestraVisita(&aperturaVisita);
     static CompositoreCertificato certificato;

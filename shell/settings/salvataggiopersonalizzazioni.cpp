@@ -40,7 +40,12 @@ core::Esito SalvaPersonalizzazioni(const std::function<void(records::TR_Personal
             uow.Rollback();
             return fallito(MessaggioErroreMemorizzazione, p->GetUltimoErrore(), p->GetUltimoSQL());
         }
-        if (core::Esito e = GetServiziEmail().Salva(email, d); !e) {
+        ServiziEmail *servizi = GetServiziEmail();
+        if (!servizi) {
+            uow.Rollback();
+            return fallito(MessaggioErroreMemorizzazioneEmail, MessaggioEmailNonDisponibile);
+        }
+        if (core::Esito e = servizi->Salva(email, d); !e) {
             uow.Rollback();
             return fallito(MessaggioErroreMemorizzazioneEmail, e.dettagli.isEmpty() ? e.messaggio : e.dettagli, e.sql);
         }

@@ -12,9 +12,12 @@
 #include "forms/visit/stampadocumentivisita.h"
 #include "forms/visit/strumentivisita.h"
 #include "main/f_main.h"
+#include "records/company/reparto.h"
 #include "main/f_pannellodicontrollo.h"
 #include "main/finestredavenire.h"
 #include "services/griglieelenchi.h"
+#include "shell/settings/servizipersonalizzazioni.h"
+#include "shell/start/statoapplicazione.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -80,6 +83,12 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"Notificatore"_qs, [] { return core::GetNotificatore() != nullptr; }},
         {u"Avanzamento"_qs, [] { return core::GetAvanzamento() != nullptr; }},
         {u"ApritoreFile"_qs, [] { return core::GetApritoreFile() != nullptr; }},
+        {u"EliminazioneDipendentiReparto"_qs, [] { return records::GetEliminazioneDipendentiReparto() != nullptr; }},
+        {u"ScritturaDipendentiReparto"_qs, [] { return records::GetScritturaDipendentiReparto() != nullptr; }},
+        {u"ServiziEmail"_qs, [] { return shell::GetServiziEmail() != nullptr; }},
+        {u"ElencoScanner"_qs, [] { return shell::GetElencoScanner() != nullptr; }},
+        {u"LetturaInfoPortale"_qs, [] { return shell::GetLetturaInfoPortale() != nullptr; }},
+        {u"RichiestaPasswordServer"_qs, [] { return shell::GetRichiestaPasswordServer() != nullptr; }},
         {u"CompositoreCertificatoIdoneita"_qs, [] { return forms::GetCompositoreCertificatoIdoneita() != nullptr; }},
         {u"SalvataggioVisita"_qs, [] { return forms::GetSalvataggioVisita() != nullptr; }},
         {u"StampaDocumentiVisita"_qs, [] { return forms::GetStampaDocumentiVisita() != nullptr; }},

@@ -237,7 +237,8 @@ bool TF_Gestione_Personalizzazioni::Carica()
     PC_Schede->setTabVisible(PC_Schede->indexOf(findChild<QWidget *>(u"TS_MultiAzienda"_qs)),
                              core::InstallazioneMultiAzienda());
     m_scanner->clear();
-    m_scanner->addItems(GetElencoScanner());
+    if (ElencoScanner *scanner = GetElencoScanner())
+        m_scanner->addItems(scanner->Elenca());
     m_scanner->setCurrentIndex(-1);
 
     records::TRL_Personalizzazioni lista;
