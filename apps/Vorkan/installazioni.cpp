@@ -81,7 +81,8 @@ void InstallaComponenti()
     shell::RegistraServiziEmail(&serviziEmail);
     static instruments::ElencoScannerSane scanner;
     shell::RegistraElencoScanner(&scanner);
-    instruments::InstallaAccessoTessere();
+    static instruments::FabbricaAccessoTesserePcsc accessoTessere;
+    forms::RegistraFabbricaAccessoTessere(&accessoTessere);
     static exchange::LetturaInfoPortaleXml infoPortale;
     shell::RegistraLetturaInfoPortale(&infoPortale);
     static AperturaVisitaMain aperturaVisita;
