@@ -68,7 +68,8 @@ void InstallaComponenti()
     static core::AvanzamentoDialogo avanzamento;
     core::RegistraAvanzamento(&avanzamento);
     core::InstallaInterruttoriInstallazione();
-    core::InstallaRichiestaPasswordDocumenti(nullptr);
+    static core::RichiestaPasswordDocumentiDialogo richiestaPasswordDocumenti;
+    core::RegistraRichiestaPasswordDocumenti(&richiestaPasswordDocumenti);
     records::RegistraModuliEsami();
     static records::EliminazioneDipendentiRepartoRecord eliminazioneDipendenti;
     records::RegistraEliminazioneDipendentiReparto(&eliminazioneDipendenti);

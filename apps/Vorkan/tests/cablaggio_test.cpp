@@ -7,6 +7,7 @@
 #include "core/base/apritorefile.h"
 #include "core/base/avanzamento.h"
 #include "core/base/personalizzazionistudio.h"
+#include "core/files/documentiprotetti.h"
 #include "forms/registry/accessotessere.h"
 #include "forms/visit/compositorecertificato.h"
 #include "forms/visit/salvataggiovisita.h"
@@ -91,6 +92,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"LetturaInfoPortale"_qs, [] { return shell::GetLetturaInfoPortale() != nullptr; }},
         {u"RichiestaPasswordServer"_qs, [] { return shell::GetRichiestaPasswordServer() != nullptr; }},
         {u"FabbricaAccessoTessere"_qs, [] { return forms::GetFabbricaAccessoTessere() != nullptr; }},
+        {u"RichiestaPasswordDocumenti"_qs, [] { return core::GetRichiestaPasswordDocumenti() != nullptr; }},
         {u"CompositoreCertificatoIdoneita"_qs, [] { return forms::GetCompositoreCertificatoIdoneita() != nullptr; }},
         {u"SalvataggioVisita"_qs, [] { return forms::GetSalvataggioVisita() != nullptr; }},
         {u"StampaDocumentiVisita"_qs, [] { return forms::GetStampaDocumentiVisita() != nullptr; }},

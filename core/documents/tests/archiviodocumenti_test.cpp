@@ -40,7 +40,7 @@ INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ALFA SRL');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (10, 1, 'ROSSI MARIO', '1980-02-01');
 )SQL"_qs);
         impostazioni->PATH_DIP_IN_AZI = true;
-        ImpostaRichiestaPasswordDocumenti({});
+        RegistraRichiestaPasswordDocumenti(nullptr);
         EXPECT_TRUE(ImpostaPasswordDocumentiProtetti(u"Pr0va-archivio!"_qs).ok);
     }
     void File(const QString &nome, const QByteArray &dati, int secondiFa)
