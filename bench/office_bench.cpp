@@ -10,6 +10,7 @@
 //   VORKAN_BENCH_OFFICE=10 build/bench/vorkan_bench_office   (quick run: 10 documents)
 
 #include "bench/misura.h"
+#include "bench/pacchettodocx.h"
 #include "core/files/archiviozip.h"
 #include "documents/output/office/documentoword.h"
 #include "documents/output/office/libreoffice.h"
@@ -55,23 +56,7 @@ QString CreaModello(const QString &cartella)
     for (int i = 36; i < kSegnalibri; ++i)
         corpo += "<w:p><w:bookmarkStart w:id=\"" + QByteArray::number(i) + "\" w:name=\"campo" + QByteArray::number(i)
             + "\"/><w:bookmarkEnd w:id=\"" + QByteArray::number(i) + "\"/></w:p>";
-    const QByteArray ns = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
-                          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
-    const QList<core::VoceZip> voci{
-        {u"[Content_Types].xml"_qs,
-         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
-         "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default Extension=\"rels\" "
-         "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"xml\" "
-         "ContentType=\"application/xml\"/><Override PartName=\"/word/document.xml\" "
-         "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
-        {u"_rels/.rels"_qs,
-         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
-         "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
-         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-         "Target=\"word/document.xml\"/></Relationships>"},
-        {u"word/document.xml"_qs, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document " + ns + "><w:body>" + corpo
-                                      + "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/></w:sectPr></w:body></w:document>"},
-    };
+    const QList<core::VoceZip> voci = bench::VociDocx(corpo);
     const QString file = cartella + u"/certificato.docx"_qs;
     if (!core::ScriviVociZip(file, voci))
         std::abort();

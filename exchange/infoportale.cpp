@@ -1,5 +1,6 @@
 #include "exchange/infoportale.h"
 
+#include "core/base/testoxml.h"
 #include "core/files/documentoxml.h"
 
 #include <QFile>
@@ -21,7 +22,7 @@ void TXMLInfoPortaleType::ImpostaTesto(const char *nome, const QString &valore)
     pugi::xml_node figlio = radice.child(nome);
     if (!figlio)
         figlio = radice.append_child(nome);
-    figlio.text().set(valore.toUtf8().constData());
+    figlio.text().set(core::SenzaCaratteriNonXml(valore).toUtf8().constData());
 }
 
 shell::InfoPortale TXMLInfoPortaleType::Valori() const

@@ -54,7 +54,7 @@ bool PortaleConfigurato(const TR_Personalizzazioni &p)
 // one statement: the progress shows it running.
 void RicontaDipendentiAttivi()
 {
-    core::Avanzamento &avanzamento = core::AvanzamentoInUso();
+    core::Avanzamento &avanzamento = core::GetAvanzamento();
     avanzamento.Apri(1, u"Aggiornamento nr. dipendenti attivi per aziende"_qs);
     QCoreApplication::processEvents();
     const core::Esito esito = records::RicalcolaDipendentiAttiviAziende();
@@ -250,7 +250,7 @@ void TF_Main::proteggiDocumenti()
         return;
     core::MostraMessaggio(u"ATTENZIONE!!! Sono presenti documenti che necessitano di protezione!!!."_qs, {core::mbOk},
                           core::TipoMessaggio::Informazioni);
-    core::Avanzamento &avanzamento = core::AvanzamentoInUso();
+    core::Avanzamento &avanzamento = core::GetAvanzamento();
     avanzamento.Apri(int(core::DocumentiDaProteggere.size()), u"Elaborazione in corso"_qs);
     QStringList nonProtetti;
     for (const QString &documento : std::as_const(core::DocumentiDaProteggere)) {

@@ -66,8 +66,8 @@ bool Amministratore()
 // A record looked up by its code: found, gone (deleted by another workstation) or unreadable.
 // The progress dialog of a deletion, closed at the end in every case.
 struct AvanzamentoCancellazione {
-    AvanzamentoCancellazione() { core::AvanzamentoInUso().Apri(0, u"Cancellazione in corso"_qs); }
-    ~AvanzamentoCancellazione() { core::AvanzamentoInUso().Chiudi(); }
+    AvanzamentoCancellazione() { core::GetAvanzamento().Apri(0, u"Cancellazione in corso"_qs); }
+    ~AvanzamentoCancellazione() { core::GetAvanzamento().Chiudi(); }
 };
 
 } // namespace

@@ -58,7 +58,7 @@ void TF_Main::Timer1Timer()
             else
                 qCInfo(registroMain) << "no deadline calendar yet: mode" << modo << "not shown";
         }
-        core::Avanzamento &avanzamento = core::AvanzamentoInUso();
+        core::Avanzamento &avanzamento = core::GetAvanzamento();
         Passo(avanzamento, u"Controllo esami integrativi"_qs, [this] {
             MostraConta(PSB_EsaInt, u"Esa.Int.scad. ("_qs, ContaEsamiIntegrativiScaduti(core::Oggi()));
         });

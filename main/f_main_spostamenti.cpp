@@ -55,7 +55,7 @@ void TF_Main::CambiaAziendaDipendente()
     if (!Conferma(kPiuDipendenti) || !cambio->SpostaDipendenti(false, true, codici, reparto, azienda))
         return;
     const QSet<int> spostati(codici.cbegin(), codici.cend());
-    core::Avanzamento &avanzamento = core::AvanzamentoInUso();
+    core::Avanzamento &avanzamento = core::GetAvanzamento();
     avanzamento.Apri(m.rowCount(), u"Aggiornamento dati dipendenti"_qs);
     for (int r = 0; r < m.rowCount(); ++r) {
         if (const int codice = m.Dato(r, 0, services::RuoloCodice).toInt(); spostati.contains(codice))

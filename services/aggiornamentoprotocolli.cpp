@@ -278,7 +278,7 @@ EsitoCopiaProtocollo CopiaProtocolloDipendentiReparto(int azienda, int reparto, 
     Unioni unioni;
     QHash<int, QString> stati; // descriptions of the employee states met, by code
     risultato.dipendenti = dipendenti.Conta();
-    AvanzamentoInUso().Apri(dipendenti.Conta(), u"Copia protocollo, rischi, vaccinazioni in corso"_qs);
+    GetAvanzamento().Apri(dipendenti.Conta(), u"Copia protocollo, rischi, vaccinazioni in corso"_qs);
     for (int i = 0; i < dipendenti.Conta(); ++i) {
         TR_Dipendente &d = *dipendenti.Elemento(i);
         const TR_Dip_Storico &h = *storici[size_t(i)];
@@ -323,9 +323,9 @@ EsitoCopiaProtocollo CopiaProtocolloDipendentiReparto(int azienda, int reparto, 
             else
                 risultato.rapporto << righeRapporto;
         }
-        AvanzamentoInUso().Aggiorna(1);
+        GetAvanzamento().Aggiorna(1);
     }
-    AvanzamentoInUso().Chiudi();
+    GetAvanzamento().Chiudi();
     return risultato;
 }
 
@@ -354,7 +354,7 @@ EsitoCambioMansione CambiaMansioneDipendenti(const RichiestaCambioMansione &rich
     // employee that needs it.
     std::optional<int> livello;
     Unioni unioni;
-    AvanzamentoInUso().Apri(int(richiesta.dipendenti.size()), {});
+    GetAvanzamento().Apri(int(richiesta.dipendenti.size()), {});
     for (const int codice : richiesta.dipendenti) {
         TFiltroDipendente filtro;
         filtro.SetCodice(codice);
@@ -367,7 +367,7 @@ EsitoCambioMansione CambiaMansioneDipendenti(const RichiestaCambioMansione &rich
         TRL_Dip_Storico storico(db);
         if (!storico.Carica(filtro, false) && !storico.GetUltimoErrore().isEmpty()) {
             risultato.falliti << nome() + u": "_qs + storico.GetUltimoErrore();
-            AvanzamentoInUso().Aggiorna(1);
+            GetAvanzamento().Aggiorna(1);
             continue;
         }
         bool giaPresente = false;
@@ -376,7 +376,7 @@ EsitoCambioMansione CambiaMansioneDipendenti(const RichiestaCambioMansione &rich
         // A second row of that day would fail: the employee keeps what he has.
         if (giaPresente) {
             risultato.giaPresenti << nome();
-            AvanzamentoInUso().Aggiorna(1);
+            GetAvanzamento().Aggiorna(1);
             continue;
         }
         const std::optional<QString> motivo = perDipendente(base, [&] {
@@ -400,9 +400,9 @@ EsitoCambioMansione CambiaMansioneDipendenti(const RichiestaCambioMansione &rich
         });
         if (motivo)
             risultato.falliti << nome() + u": "_qs + *motivo;
-        AvanzamentoInUso().Aggiorna(1);
+        GetAvanzamento().Aggiorna(1);
     }
-    AvanzamentoInUso().Chiudi();
+    GetAvanzamento().Chiudi();
     return risultato;
 }
 

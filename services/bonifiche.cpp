@@ -37,8 +37,8 @@ const QString kCOD_VIS = u"COD_VIS"_qs;
 class AvanzamentoBonifica
 {
 public:
-    AvanzamentoBonifica(int totale, const QString &testo) { AvanzamentoInUso().Apri(totale, testo); }
-    ~AvanzamentoBonifica() { AvanzamentoInUso().Chiudi(); }
+    AvanzamentoBonifica(int totale, const QString &testo) { GetAvanzamento().Apri(totale, testo); }
+    ~AvanzamentoBonifica() { GetAvanzamento().Chiudi(); }
     AvanzamentoBonifica(const AvanzamentoBonifica &) = delete;
     AvanzamentoBonifica &operator=(const AvanzamentoBonifica &) = delete;
 };
@@ -67,7 +67,7 @@ EsitoBonifica esegui(Database *database, const QString &didascalia, const Comand
                      const Aggiornamento &aggiorna, const std::function<void(const fb::ResultSet &)> &prepara = {})
 {
     EsitoBonifica esito;
-    AvanzamentoInUso().Chiudi();
+    GetAvanzamento().Chiudi();
     try {
         Database *db = DatabaseOPredefinito(database);
         UnitOfWork uow(db);
@@ -82,7 +82,7 @@ EsitoBonifica esegui(Database *database, const QString &didascalia, const Comand
                 if (!aggiornaRiga(lista, *comando) && esito.righeFallite++ == 0)
                     esito.errore = lista.GetUltimoErrore();
             }
-            AvanzamentoInUso().Aggiorna(1);
+            GetAvanzamento().Aggiorna(1);
         }
         if (!uow.Commit()) {
             esito.ok = false;

@@ -133,7 +133,7 @@ bool CaricaAziende(const OpzioniGrigliaAziende &o, TModelloGriglia &g, Database 
     IntestazioneAziende(g, o.varianti);
     Traccia(o, u"Dopo di IntestazioneAziende : ");
     const VariantiAziende &v = o.varianti;
-    Avanzamento &avanzamento = AvanzamentoInUso();
+    Avanzamento &avanzamento = GetAvanzamento();
     bool aperto = false;
     try {
         const ComandoSql clausola = ClausolaAziende(o, d);

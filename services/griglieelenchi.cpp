@@ -45,10 +45,10 @@ class AvanzamentoGriglia
 public:
     AvanzamentoGriglia(int totale, const QString &testo)
     {
-        AvanzamentoInUso().Chiudi();
-        AvanzamentoInUso().Apri(totale, testo);
+        GetAvanzamento().Chiudi();
+        GetAvanzamento().Apri(totale, testo);
     }
-    ~AvanzamentoGriglia() { AvanzamentoInUso().Chiudi(); }
+    ~AvanzamentoGriglia() { GetAvanzamento().Chiudi(); }
     AvanzamentoGriglia(const AvanzamentoGriglia &) = delete;
     AvanzamentoGriglia &operator=(const AvanzamentoGriglia &) = delete;
 };
@@ -197,7 +197,7 @@ bool CaricaGrigliaVisite(int azienda, const QString &prefissoDottore, bool nonFa
         rs = DatabaseOPredefinito(db)->Seleziona(q);
     } catch (const fb::Error &e) {
         qCWarning(registroServizi).noquote() << "Visite del periodo non caricate:" << e.messaggio();
-        AvanzamentoInUso().Chiudi();
+        GetAvanzamento().Chiudi();
         g.AssicuraRigaVuota();
         return false;
     }
@@ -232,10 +232,10 @@ bool CaricaGrigliaVisite(int azienda, const QString &prefissoDottore, bool nonFa
                 if (sito)
                     g.ImpostaTesto(r, 6, riga.Testo(u"DES_STA"_qs));
             }
-            AvanzamentoInUso().Aggiorna(1);
+            GetAvanzamento().Aggiorna(1);
         }
     } else {
-        AvanzamentoInUso().Chiudi();
+        GetAvanzamento().Chiudi();
     }
     g.AssicuraRigaVuota();
     return true;

@@ -43,7 +43,7 @@ TR_Dipendente *CaricaDipendente(TRL_Dipendente &lista, int codiceDipendente)
 
 // Closes the progress display however the extraction ends.
 struct ChiusuraAvanzamento {
-    ~ChiusuraAvanzamento() { AvanzamentoInUso().Chiudi(); }
+    ~ChiusuraAvanzamento() { GetAvanzamento().Chiudi(); }
 };
 
 } // namespace
@@ -144,13 +144,13 @@ bool EstraiDipendentiXml(int codiceAzienda, int codiceReparto, int codiceDipende
             // No rows is no error; a failed load is.
             if (!lista.Carica(filtro, {}, false) && !lista.GetUltimoErrore().isEmpty())
                 errori.append(lista.GetUltimoErrore());
-            AvanzamentoInUso().Apri(lista.Conta(), u"Estrazione in corso"_qs);
+            GetAvanzamento().Apri(lista.Conta(), u"Estrazione in corso"_qs);
             for (int i = 0; i < lista.Conta(); ++i) {
                 TR_Dipendente *d = lista.Elemento(i);
                 pugi::xml_node nodo = radice.append_child("dipendente");
                 try {
                     d->ScriviXML(nodo, true, true, false, errori);
-                    AvanzamentoInUso().Aggiorna(1);
+                    GetAvanzamento().Aggiorna(1);
                 } catch (const std::exception &e) {
                     errori.append(u"Dipendente \""_qs + d->GetNOM_DIP() + u"\" occorso il seguente errore: "_qs
                                   + records::MessaggioEccezione(e));

@@ -38,7 +38,7 @@ core::Esito SalvaRepartoConListe(TR_Reparto &reparto, const ListeReparto &liste,
         auto salva = [&](auto &lista, const QString &didascalia) {
             if (!ok)
                 return;
-            core::AvanzamentoInUso().ImpostaTesti(didascalia, {}, {});
+            core::GetAvanzamento().ImpostaTesti(didascalia, {}, {});
             if (codiceMemorizzato != 0) {
                 std::remove_reference_t<decltype(lista)> memorizzate(db);
                 if (!memorizzate.EliminaPerReparto(filtro) && !memorizzate.GetUltimoErrore().isEmpty()) {

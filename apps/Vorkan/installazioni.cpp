@@ -10,6 +10,9 @@
 #include "documents/output/office/ufficiolibreoffice.h"
 #include "exchange/infoportale.h"
 #include "forms/visit/apertura.h"
+#include "forms/visit/f_cambiarepartoazienda.h"
+#include "forms/visit/f_nuovavisita.h"
+#include "forms/visit/f_visitanuovamultipla.h"
 #include "instruments/accessotesserepcsc.h"
 #include "instruments/scanner.h"
 #include "main/finestredavenire.h"
@@ -34,6 +37,53 @@ public:
     bool Apri(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita) override
     {
         return forms::ApriVisita(visita, reparto, documenti, nuovaVisita, QApplication::activeWindow());
+    }
+};
+
+// The new-visit dialog of forms/visit; the code of the stored visit, 0 otherwise.
+class NuovaVisitaMain final : public main::DialogoNuovaVisita
+{
+public:
+    int Apri(int azienda, int dipendente, QDate &dataProposta, const QString &dottore) override
+    {
+        int codice = 0;
+        return forms::ApriNuovaVisita(azienda, dipendente, dottore, dataProposta, codice) ? codice : 0;
+    }
+};
+
+// The employee move dialog of forms/visit.
+class CambioRepartoAziendaMain final : public main::CambioRepartoAzienda
+{
+public:
+    bool SpostaDipendente(bool modoReparto, bool modoAzienda, int dipendente, int &reparto, int &azienda) override
+    {
+        return forms::ApriCambiaRepartoAzienda(modoReparto, modoAzienda, dipendente, reparto, azienda);
+    }
+    bool SpostaDipendenti(bool modoReparto, bool modoAzienda, const QList<int> &dipendenti, int &reparto,
+                          int &azienda) override
+    {
+        return forms::ApriCambiaRepartoAziendaElenco(modoReparto, modoAzienda, dipendenti, reparto, azienda);
+    }
+    bool ScegliReparto(int azienda, const QString &titolo, const QString &etichetta, int &reparto) override
+    {
+        return forms::ScegliReparto(azienda, titolo, etichetta, reparto);
+    }
+};
+
+// The multiple-visit dialog of forms/visit: mode 1 by protocol, 2 by the stored defaults.
+class VisiteMultipleMain final : public main::VisiteMultiple
+{
+public:
+    void ApriPerDipendente(int modo, int azienda, int dipendente, const QString &dottore) override
+    {
+        if (modo == 1)
+            forms::ApriVisitaNuovaMultiplaProtocollo(azienda, dipendente, dottore);
+        else if (modo == 2)
+            forms::ApriVisitaNuovaMultiplaDefault(azienda, dipendente, dottore);
+    }
+    void ApriPerDipendenti(int azienda, const QList<int> &dipendenti, const QString &dottore) override
+    {
+        (void)forms::ApriVisitaNuovaMultiplaDipendenti(azienda, dipendenti, dottore);
     }
 };
 
@@ -88,6 +138,12 @@ void InstallaComponenti()
     shell::RegistraLetturaInfoPortale(&infoPortale);
     static AperturaVisitaMain aperturaVisita;
     main::RegistraFinestraVisita(&aperturaVisita);
+    static NuovaVisitaMain nuovaVisita;
+    main::RegistraDialogoNuovaVisita(&nuovaVisita);
+    static CambioRepartoAziendaMain cambioRepartoAzienda;
+    main::RegistraCambioRepartoAzienda(&cambioRepartoAzienda);
+    static VisiteMultipleMain visiteMultiple;
+    main::RegistraVisiteMultiple(&visiteMultiple);
     static CompositoreCertificato certificato;
     forms::RegistraCompositoreCertificatoIdoneita(&certificato);
 }

@@ -20,8 +20,8 @@ Avanzamento *g_avanzamento = nullptr;
 
 void RegistraAvanzamento(Avanzamento *implementazione) { g_avanzamento = implementazione; }
 
-Avanzamento *GetAvanzamento() { return g_avanzamento; }
+Avanzamento *GetAvanzamentoInstallato() { return g_avanzamento; }
 
-Avanzamento &AvanzamentoInUso() { return g_avanzamento ? *g_avanzamento : g_nullo; }
+Avanzamento &GetAvanzamento() { return g_avanzamento ? *g_avanzamento : g_nullo; }
 
 } // namespace vorkan::core

@@ -23,9 +23,9 @@ public:
 // Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
 void RegistraAvanzamento(Avanzamento *implementazione);
 // The installed implementation, or nullptr.
-Avanzamento *GetAvanzamento();
+Avanzamento *GetAvanzamentoInstallato();
 // The installed implementation, or one that shows nothing: a long operation runs the same
-// with or without a display.
-Avanzamento &AvanzamentoInUso();
+// with or without a display, so its callers need no check.
+Avanzamento &GetAvanzamento();
 
 } // namespace vorkan::core

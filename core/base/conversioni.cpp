@@ -221,6 +221,26 @@ QString GetDescrizioneDifettoVisivo(int c) { return descrizione(kDifettoVisivo, 
 QString ConvertiTipoLentiInCodice(int c) { return memorizzato(kTipoLenti, c); }
 int ConvertiCodiceInTipoLenti(const QString &t) { return codice(kTipoLenti, t); }
 QString GetDescrizioneTipoLenti(int c) { return descrizione(kTipoLenti, c); }
+
+QString ConvertiColonnaForiaInLettera(int colonna)
+{
+    if (colonna == 0)
+        return u"-"_qs;
+    if (colonna == 17)
+        return u"="_qs;
+    if (colonna >= 2 && colonna <= 16)
+        return QString(QChar(u'A' + (colonna - 2)));
+    return {};
+}
+
+int ConvertiLetteraInColonnaForia(const QString &lettera)
+{
+    if (lettera == u"=")
+        return 17;
+    if (lettera.size() == 1 && lettera[0] >= u'A' && lettera[0] <= u'O')
+        return lettera[0].unicode() - u'A' + 2;
+    return 0;
+}
 QString ConvertiCorrezioneInCodice(int c) { return memorizzato(kCorrezione, c); }
 int ConvertiCodiceInCorrezione(const QString &t) { return codice(kCorrezione, t); }
 QString ConvertiVisioneInCodice(int c) { return memorizzato(kVisione, c); }

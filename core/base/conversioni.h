@@ -65,6 +65,11 @@ QString ConvertiTipoLentiInCodice(int codice);
 int ConvertiCodiceInTipoLenti(const QString &testo);
 QString GetDescrizioneTipoLenti(int codice);
 
+// The columns of a Visiotest phoria grid and their letters: 0 "-", 2 to 16 "A" to "O",
+// 17 "="; any other column has no letter, any other letter reads as column 0.
+QString ConvertiColonnaForiaInLettera(int colonna);
+int ConvertiLetteraInColonnaForia(const QString &lettera);
+
 // CORREZ_OD, CORREZ_OS of VIS_VISIOTEST.
 QString ConvertiCorrezioneInCodice(int codice);
 int ConvertiCodiceInCorrezione(const QString &testo);

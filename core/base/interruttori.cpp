@@ -96,6 +96,7 @@ bool IsClienteVallisca() { return ValutaInterruttore(Interruttore::ClienteVallis
 bool IsClienteCorvasiEgidio() { return ValutaInterruttore(Interruttore::ClienteCorvasiEgidio); }
 bool IsVarianteCruscottoInvii() { return ValutaInterruttore(Interruttore::VarianteCruscottoInvii); }
 bool IsVarianteECGDaImmagini() { return ValutaInterruttore(Interruttore::VarianteECGDaImmagini); }
+bool IsClienteIvardoBrusenti() { return ValutaInterruttore(Interruttore::ClienteIvardoBrusenti); }
 bool VarianteRientroFirmaCorto() { return ValutaInterruttore(Interruttore::VarianteRientroFirmaCorto); }
 bool VarianteIntestazioneSenzaDatiMedico() { return ValutaInterruttore(Interruttore::VarianteIntestazioneSenzaDatiMedico); }
 bool VarianteProgrammaSenzaDataPrecedente() { return ValutaInterruttore(Interruttore::VarianteProgrammaSenzaDataPrecedente); }

@@ -89,6 +89,7 @@ enum class Interruttore {
     ClienteCorvasiEgidio,
     VarianteCruscottoInvii,
     VarianteECGDaImmagini,
+    ClienteIvardoBrusenti, // the vision test's two lens-data captions
     // Variants of the document composer, each off unless its option is set.
     VarianteRientroFirmaCorto, // a long signing doctor's name stands 96 blanks in, not 102
     VarianteIntestazioneSenzaDatiMedico, // the letterhead leaves out the owner's name and data lines
@@ -100,6 +101,14 @@ enum class Interruttore {
     VarianteRicorsoCorpo9, // the certificate's appeal is written in Verdana 9
     VarianteFirmaMedicoRientrata, // the doctor's name under the signature lines stands 13 blanks further in
     VarianteConsensoSenzaCopiaDocumentazione, // the privacy consent leaves out the copy of the records
+    // Variants of the fitness-judgement bookmark list.
+    VarianteMansioneEstesa, // the job role: the main role, its further description, then the secondary roles
+    VarianteScadenzaGiorniIdoneita, // a temporary judgement's deadline from its days, with its further exams
+    VarianteAccertamentiConPeriodicita, // the nearby exams with their periodicity
+    VarianteIdoneitaTossicologica, // the drug-test judgement of a nearby drug test
+    VarianteAccertamentiDaEsamiRecenti, // the further exams from recent visits, for the companies kept under Confronti
+    VarianteDataAntitetanica, // the date of the latest tetanus vaccination
+    VarianteRepartoComeSede, // the department named as the seat, the date after a comma
     // Permission to add code-table entries from the editing windows.
     ModificaTabelleConsentita,
     Conteggio // number of switches; not a switch
@@ -186,6 +195,7 @@ bool IsClienteVallisca();
 bool IsClienteCorvasiEgidio();
 bool IsVarianteCruscottoInvii();
 bool IsVarianteECGDaImmagini();
+bool IsClienteIvardoBrusenti();
 // Variants of the document composer (see the enum above).
 bool VarianteRientroFirmaCorto();
 bool VarianteIntestazioneSenzaDatiMedico();

@@ -1,5 +1,7 @@
 #include "core/codes/tabelle.h"
 
+#include "core/base/testoxml.h"
+
 #include <pugixml.hpp>
 
 #include <array>
@@ -19,7 +21,7 @@ void figlio(pugi::xml_node nodo, const char *nome, const QString &testo)
 {
     pugi::xml_node e = nodo.append_child(nome);
     if (!testo.isEmpty())
-        e.text().set(testo.toUtf8().constData());
+        e.text().set(SenzaCaratteriNonXml(testo).toUtf8().constData());
 }
 
 void figlio(pugi::xml_node nodo, const char *nome, int numero) { nodo.append_child(nome).text().set(numero); }

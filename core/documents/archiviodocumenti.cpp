@@ -198,10 +198,10 @@ bool StampaDocumentoArchivio(const QString &cartella, const RigaArchivio &riga)
 void StampaDocumentiArchivio(const QString &cartella, const QList<RigaArchivio> &righe)
 {
     QStringList saltati;
-    AvanzamentoInUso().Apri(int(righe.size()), u"Stampa in corso"_qs);
+    GetAvanzamento().Apri(int(righe.size()), u"Stampa in corso"_qs);
     for (const RigaArchivio &r : righe) {
         if (r.nome.isEmpty()) {
-            AvanzamentoInUso().Aggiorna(1);
+            GetAvanzamento().Aggiorna(1);
             continue;
         }
         const bool stampabile = r.tipo == u"DOC"_qs || r.tipo == u"DOCX"_qs || r.tipo == u"PDF"_qs;
@@ -212,9 +212,9 @@ void StampaDocumentiArchivio(const QString &cartella, const QList<RigaArchivio> 
                 qCWarning(registroDocumenti).noquote() << "not printed:" << r.nome << e.messaggio;
             saltati.append(r.nome + u'.' + r.tipo);
         }
-        AvanzamentoInUso().Aggiorna(1);
+        GetAvanzamento().Aggiorna(1);
     }
-    AvanzamentoInUso().Chiudi();
+    GetAvanzamento().Chiudi();
     if (!saltati.isEmpty())
         Informa(u"Non è stato possibile stampare alcuni file."_qs, saltati.join(u'\n'));
 }

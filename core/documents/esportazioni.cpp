@@ -145,7 +145,7 @@ void EsportaDocumenti()
     if (!scelta.scelto)
         return;
     QStringList errori;
-    AvanzamentoInUso().Apri(int(scelta.file.size()), u"Copia documenti in corso"_qs);
+    GetAvanzamento().Apri(int(scelta.file.size()), u"Copia documenti in corso"_qs);
     for (const QString &documento : scelta.file) {
         if (const std::optional<DocumentoInChiaro> d = InChiaro(documento, errori)) {
             const QString copia = GeneraPercorsoEsportazioneDocumento(d->percorsoArchivio, scelta.cartella);
@@ -154,9 +154,9 @@ void EsportaDocumenti()
             if (d->copiaTemporanea)
                 QFile::remove(d->file);
         }
-        AvanzamentoInUso().Aggiorna(1);
+        GetAvanzamento().Aggiorna(1);
     }
-    AvanzamentoInUso().Chiudi();
+    GetAvanzamento().Chiudi();
     if (!errori.isEmpty())
         MostraMessaggio(u"Errori occorsi durante la copia dei file."_qs, {mbOk}, TipoMessaggio::Errore, errori.join(u'\n'));
     ApriCartella(scelta.cartella);
@@ -171,7 +171,7 @@ void EsportaDocumentiDipendentiAzienda(qint64 codiceAzienda, const QString &nome
     QDir().mkpath(destinazione);
     QStringList errori;
     QStringList daConvertire;
-    AvanzamentoInUso().Apri(int(scelta.file.size()), u"Copia documenti in corso"_qs);
+    GetAvanzamento().Apri(int(scelta.file.size()), u"Copia documenti in corso"_qs);
     for (const QString &documento : scelta.file) {
         if (const std::optional<DocumentoInChiaro> d = InChiaro(documento, errori)) {
             QString copia;
@@ -187,11 +187,11 @@ void EsportaDocumentiDipendentiAzienda(qint64 codiceAzienda, const QString &nome
             if (d->copiaTemporanea)
                 QFile::remove(d->file);
         }
-        AvanzamentoInUso().Aggiorna(1);
+        GetAvanzamento().Aggiorna(1);
     }
     for (const QString &copia : daConvertire)
         ConvertiCopia(copia, errori);
-    AvanzamentoInUso().Chiudi();
+    GetAvanzamento().Chiudi();
     if (!errori.isEmpty())
         MostraMessaggio(u"Errori occorsi durante la copia dei file dei dipendenti."_qs, {mbOk}, TipoMessaggio::Errore,
                         errori.join(u'\n'));

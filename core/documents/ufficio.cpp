@@ -71,6 +71,8 @@ ModelliUfficio *g_modelli = nullptr;
 UfficioDocumenti *g_ufficio = nullptr;
 GriglieAssenti g_griglieAssenti;
 GriglieUfficio *g_griglie = nullptr;
+ConsegnaDocumenti *g_consegna = nullptr;
+EditorUfficio *g_editor = nullptr;
 
 } // namespace
 
@@ -85,5 +87,13 @@ GriglieUfficio &GetGriglieUfficio() { return g_griglie ? *g_griglie : g_griglieA
 void ImpostaModelliUfficio(ModelliUfficio *modelli) { g_modelli = modelli; }
 
 ModelliUfficio &GetModelliUfficio() { return g_modelli ? *g_modelli : g_modelliAssenti; }
+
+void RegistraConsegnaDocumenti(ConsegnaDocumenti *implementazione) { g_consegna = implementazione; }
+
+ConsegnaDocumenti *GetConsegnaDocumenti() { return g_consegna; }
+
+void RegistraEditorUfficio(EditorUfficio *implementazione) { g_editor = implementazione; }
+
+EditorUfficio *GetEditorUfficio() { return g_editor; }
 
 } // namespace vorkan::core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/esito.h"
+#include "core/documents/ultimofile.h"
 
 #include <QList>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <functional>
 
 class QAbstractItemModel;
+class QTextDocument;
 
 // How the document code below the office layer converts a document to PDF and prints
 // it. The office layer installs its implementation at start; tests install a recorder.
@@ -79,5 +81,67 @@ public:
 // Installs the implementation; nullptr restores the default, which fails every call.
 void ImpostaModelliUfficio(ModelliUfficio *modelli);
 ModelliUfficio &GetModelliUfficio();
+
+// The editor's rich text as a document on the base template: what its builder is given.
+struct DocumentoEditor {
+    const QTextDocument *documento = nullptr;
+    // A document filed for its owner: listed for protection while GEST_DOC_CRY is on.
+    bool salvataggio = false;
+    bool messaggio = false;      // the success is told
+    bool nuovoDocumento = false; // a blank document
+    bool usaPrototipo = false;   // a copy of the template, which wins over a blank one
+    QString cartella;            // with its trailing '/'
+    QString nome;                // without extension
+    QString prototipo;           // empty: "documento_base" of the templates folder
+    bool svuotaPiePagina = false;
+    bool pdf = false;
+};
+
+// How the print-option windows below the office layer write their editor's document.
+class EditorUfficio
+{
+public:
+    virtual ~EditorUfficio() = default;
+    // A DOCX (or its PDF) in the request's folder under its name, the letterhead margins of
+    // the practice settings applied; percorso names the file written.
+    virtual Esito GeneraDocWord_Da_JVRE(const DocumentoEditor &richiesta, QString &percorso) = 0;
+    // The same as ODT (or its PDF) on the OpenOffice base template; the file's name loses
+    // its apostrophes.
+    virtual Esito GeneraDocOpenOffice_Da_JVRE(const DocumentoEditor &richiesta, QString &percorso) = 0;
+};
+
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraEditorUfficio(EditorUfficio *implementazione);
+// The installed implementation, or nullptr when none is.
+EditorUfficio *GetEditorUfficio();
+
+// The form a produced document takes, as the save-document dialog chooses it.
+enum class TipoFormatoDoc : quint8 {
+    Nessuno = 0,
+    Ufficio = 1,       // the office suite's document
+    Pdf = 2,
+    PdfFea = 3,        // for the FEA signing program
+    PdfSignPro = 4,    // for SignPro
+    PdfFirmaCerta = 5, // signed with FirmaCerta
+};
+
+// How the code below the office layer hands a finished document on: shown (or given to
+// the signing program its kind names) and printed.
+class ConsegnaDocumenti
+{
+public:
+    virtual ~ConsegnaDocumenti() = default;
+    // The document shown, or signed as the kind says; the owner names the document handed
+    // to a terminal server's signing folder. Every obstacle is told to the user.
+    virtual void AnteprimaDocumento(const QString &percorso, TipoFormatoDoc tipo, TipologiaUltimoFile tipologia,
+                                    qint64 codice) = 0;
+    // The document printed without showing it; a failure is told.
+    virtual void StampaFileDocumento(const QString &percorso) = 0;
+};
+
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraConsegnaDocumenti(ConsegnaDocumenti *implementazione);
+// The installed implementation, or nullptr when none is.
+ConsegnaDocumenti *GetConsegnaDocumenti();
 
 } // namespace vorkan::core

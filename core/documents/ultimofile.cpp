@@ -3,6 +3,7 @@
 #include "core/base/codici.h"
 #include "core/base/costanti.h"
 #include "core/base/notificatore.h"
+#include "core/base/testoxml.h"
 #include "core/db/giornale.h"
 #include "core/db/nomi.h"
 #include "core/documents/percorsidocumenti.h"
@@ -101,7 +102,7 @@ bool ScriviUltimoFile(const QString &nomeFile, TipologiaUltimoFile tipologia, qi
     dichiarazione.append_attribute("version") = "1.0";
     dichiarazione.append_attribute("encoding") = "UTF-8";
     pugi::xml_node radice = doc.append_child("UltimoFileCreato");
-    radice.append_child("NomeFile").text().set(Utf8(u.nomeFile).c_str());
+    radice.append_child("NomeFile").text().set(Utf8(SenzaCaratteriNonXml(u.nomeFile)).c_str());
     radice.append_child("Tipologia").text().set(Utf8(u.tipologia).c_str());
     radice.append_child("Codice").text().set(static_cast<long long>(codice));
     std::ostringstream testo;

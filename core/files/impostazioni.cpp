@@ -1,6 +1,7 @@
 #include "core/files/impostazioni.h"
 
 #include "core/base/globali.h"
+#include "core/base/testoxml.h"
 #include "core/files/cartelle.h"
 #include "core/files/documentoxml.h"
 
@@ -61,7 +62,7 @@ void TXMLImpostazioniType::ImpostaTesto(const QString &nome, const QString &valo
     pugi::xml_node figlio = radice.child(n.constData());
     if (!figlio)
         figlio = radice.append_child(n.constData());
-    figlio.text().set(Utf8(valore).constData());
+    figlio.text().set(Utf8(SenzaCaratteriNonXml(valore)).constData());
 }
 
 bool TXMLImpostazioniType::HaFiglio(const QString &nome) const
@@ -114,7 +115,7 @@ void TXMLImpostazioniType::ImpostaTestoAnnidato(const QString &nome, const QStri
     pugi::xml_node nodo = elemento.child(f.constData());
     if (!nodo)
         nodo = elemento.append_child(f.constData());
-    nodo.text().set(Utf8(valore).constData());
+    nodo.text().set(Utf8(SenzaCaratteriNonXml(valore)).constData());
 }
 
 Esito TXMLImpostazioniType::Salva(const QString &file) const

@@ -128,7 +128,7 @@ bool AvviaProgrammaImpostato(const QString &programma, const QStringList &argome
 
 QStringList ArgomentiFirmaPdf(const FirmaPdf &firma, const QString &pdf, const QDateTime &adesso)
 {
-    if (firma.programma == ProgrammaFirma::SignPro)
+    if (firma.programma != ProgrammaFirma::FirmaCerta)
         return {pdf};
     QString cartella = QFileInfo(pdf).absolutePath();
     if (!cartella.endsWith(u'/'))

@@ -39,8 +39,8 @@ bool AvviaProgrammaImpostato(const QString &programma, const QStringList &argome
 
 // The PDF-signing programs, started on one PDF without waiting. FirmaCerta takes three
 // arguments: the PDF, "0" and its option text ("TargetDir=<folder>/;OverwriteFile=1;
-// LogFileName=...;..."); SignPro the bare PDF path.
-enum class ProgrammaFirma { FirmaCerta, SignPro };
+// LogFileName=...;..."); SignPro and the FEA program the bare PDF path.
+enum class ProgrammaFirma { FirmaCerta, SignPro, Fea };
 // Which certificate pieces FirmaCerta's option text carries.
 enum class CertificatiFirmaCerta {
     // Both pieces, only when the PDF-signer certificate is set (document output, employee window).

@@ -7,6 +7,7 @@
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace vorkan::core {
@@ -20,6 +21,7 @@ enum class Confronto {
     Contiene,       // the owner name in capitals contains the text in capitals
     ContieneEsatto, // the owner name contains the text as written
     Uguale,         // the owner name equals the text
+    ContieneTutti,  // the owner name contains every text as written
 };
 
 struct Definizione {
@@ -109,6 +111,7 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteCorvasiEgidio, u"IsClienteCorvasiEgidio", Confronto::Uguale},
     {I::VarianteCruscottoInvii, u"IsVarianteCruscottoInvii", Confronto::Contiene},
     {I::VarianteECGDaImmagini, u"IsVarianteECGDaImmagini", Confronto::Contiene},
+    {I::ClienteIvardoBrusenti, u"IsClienteIvardoBrusenti", Confronto::ContieneTutti},
     // The composer's variants: the option alone, no owner-name texts.
     {I::VarianteRientroFirmaCorto, u"VarianteRientroFirmaCorto", Confronto::Nessuno},
     {I::VarianteIntestazioneSenzaDatiMedico, u"VarianteIntestazioneSenzaDatiMedico", Confronto::Nessuno},
@@ -120,6 +123,13 @@ constexpr Definizione kDefinizioni[] = {
     {I::VarianteRicorsoCorpo9, u"VarianteRicorsoCorpo9", Confronto::Nessuno},
     {I::VarianteFirmaMedicoRientrata, u"VarianteFirmaMedicoRientrata", Confronto::Nessuno},
     {I::VarianteConsensoSenzaCopiaDocumentazione, u"VarianteConsensoSenzaCopiaDocumentazione", Confronto::Nessuno},
+    {I::VarianteMansioneEstesa, u"VarianteMansioneEstesa", Confronto::Nessuno},
+    {I::VarianteScadenzaGiorniIdoneita, u"VarianteScadenzaGiorniIdoneita", Confronto::Nessuno},
+    {I::VarianteAccertamentiConPeriodicita, u"VarianteAccertamentiConPeriodicita", Confronto::Nessuno},
+    {I::VarianteIdoneitaTossicologica, u"VarianteIdoneitaTossicologica", Confronto::Nessuno},
+    {I::VarianteAccertamentiDaEsamiRecenti, u"VarianteAccertamentiDaEsamiRecenti", Confronto::Nessuno},
+    {I::VarianteDataAntitetanica, u"VarianteDataAntitetanica", Confronto::Nessuno},
+    {I::VarianteRepartoComeSede, u"VarianteRepartoComeSede", Confronto::Nessuno},
     {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");
@@ -140,6 +150,9 @@ QString Nome(const Definizione &d) { return d.nome ? QString::fromUtf16(d.nome) 
 
 bool Confronta(Confronto confronto, const QString &titolare, const QStringList &testi)
 {
+    if (confronto == Confronto::ContieneTutti)
+        return !testi.isEmpty()
+               && std::all_of(testi.begin(), testi.end(), [&](const QString &t) { return titolare.contains(t); });
     for (const QString &t : testi) {
         switch (confronto) {
         case Confronto::Contiene:
@@ -155,6 +168,7 @@ bool Confronta(Confronto confronto, const QString &titolare, const QStringList &
                 return true;
             break;
         case Confronto::Nessuno:
+        case Confronto::ContieneTutti:
             break;
         }
     }

@@ -317,6 +317,11 @@ int CercaUnitaMisuraRischio(const QString &descrizione, Database *db)
     return CodiceDaDescrizione(TipoTabella::UnitaMisuraRischi, descrizione, db);
 }
 
+int CercaVaccinazione(const QString &descrizione, Database *db)
+{
+    return CodiceDaDescrizione(TipoTabella::Vaccinazione, descrizione, db);
+}
+
 QString GetDescrizioneScadenza(int codiceScadenza, Database *db)
 {
     return DescrizioneDaCodice(TipoTabella::Scadenza, codiceScadenza, db);

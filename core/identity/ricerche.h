@@ -104,6 +104,8 @@ QString GetDescrizioneMansione(int codiceMansione, Database *db = nullptr);
 int GetCodiceScadenza(const QString &descrizione, Database *db = nullptr);
 // The code of the risk unit of measure with exactly that description; 0 unless one entry has it.
 int CercaUnitaMisuraRischio(const QString &descrizione, Database *db = nullptr);
+// The code of the vaccination with exactly that description; 0 unless one entry has it.
+int CercaVaccinazione(const QString &descrizione, Database *db = nullptr);
 QString GetDescrizioneScadenza(int codiceScadenza, Database *db = nullptr);
 // The first exam, by description, with that module flag; else 0.
 int GetCodiceEsameConModulo(FlagEsame flag, Database *db = nullptr);

@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cmath>
+
 namespace vorkan::core {
 
 namespace {
@@ -72,6 +74,40 @@ QSize GetDimensioniImmagine(const QString &file, bool *ok)
     if (ok)
         *ok = false;
     return QSize(0, 0);
+}
+
+QImage RuotaImmagine(const QImage &immagine)
+{
+    const QImage sorgente = immagine.convertToFormat(QImage::Format_RGB32);
+    QImage ruotata(sorgente.size(), QImage::Format_RGB32);
+    ruotata.fill(Qt::white);
+    const int w = sorgente.width();
+    const int h = sorgente.height();
+    const double cx = (w - 1) / 2.0;
+    const double cy = (h - 1) / 2.0;
+    // 270 degrees: the sample at (u, v) from the centre comes from (-v, u).
+    constexpr double seno = -1.0;
+    constexpr double coseno = 0.0;
+    const QRgb bianco = qRgb(255, 255, 255);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            int r = 0, g = 0, b = 0;
+            for (const double dy : {0.0, 1.0 / 3, 2.0 / 3}) {
+                for (const double dx : {0.0, 1.0 / 3, 2.0 / 3}) {
+                    const double u = x + dx - cx;
+                    const double v = y + dy - cy;
+                    const int sx = int(std::lround(u * coseno + v * seno + cx));
+                    const int sy = int(std::lround(-u * seno + v * coseno + cy));
+                    const QRgb c = sx >= 0 && sx < w && sy >= 0 && sy < h ? sorgente.pixel(sx, sy) : bianco;
+                    r += qRed(c);
+                    g += qGreen(c);
+                    b += qBlue(c);
+                }
+            }
+            ruotata.setPixel(x, y, qRgb(r / 9, g / 9, b / 9));
+        }
+    }
+    return ruotata;
 }
 
 void AdattaBitmap(QImage &bitmap, int larghezza, int altezza, const QColor &sfondo)

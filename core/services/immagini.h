@@ -26,6 +26,10 @@ QSize GetDimensioniImmagine(const QString &file, bool *ok = nullptr);
 // on the background colour, in place: a landscape picture to the frame's width, any
 // other to the frame's height (a picture wider than the frame is then cut at its sides).
 void AdattaBitmap(QImage &bitmap, int larghezza, int altezza, const QColor &sfondo);
+// A new 32-bit bitmap of the square picture turned by 270 degrees about its centre on
+// white: each pixel the average of nine samples a third of a pixel apart, a sample
+// outside the picture counting as white.
+QImage RuotaImmagine(const QImage &immagine);
 // A new bitmap of the picture's size with the picture drawn into it on white.
 QImage ConvertiGraficoInBitmap(const QImage &grafico);
 

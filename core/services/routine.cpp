@@ -25,6 +25,11 @@ QString ConvertiFineRiga(const QString &testo)
     return s.replace(u"\r\n"_qs, u"\n"_qs);
 }
 
+QString ConvertiFineRigaCrLf(const QString &testo)
+{
+    return ConvertiFineRiga(testo).replace(u'\n', u"\r\n"_qs);
+}
+
 void SeparaIndirizzo(const QString &indirizzo, QString &via, QString &civico, QString &esponente)
 {
     // A copy: an output may be the input itself.

@@ -15,6 +15,9 @@ namespace vorkan::core {
 void DividiStringa(const QString &testo, QChar separatore, QStringList &pezzi);
 // The text with every CR LF pair replaced by LF; lone CRs and LFs stay.
 QString ConvertiFineRiga(const QString &testo);
+// The reverse, for a memo's text going back to its record: every line break becomes CR LF
+// (a CR LF pair stays one).
+QString ConvertiFineRigaCrLf(const QString &testo);
 // Splits an address into street, house number and letter. The number must start among
 // the last seven characters: via is what stands before its first digit there (commas
 // removed, trimmed), civico the digits from there, esponente the first letter A-Z after

@@ -79,31 +79,6 @@ void AccodaGruppo(QStringList &lista, const QString &titolo, const QStringList &
     lista.append(righe);
 }
 
-// The employee's visits in the visit's company (of one exam when esame is not 0), in
-// the order given; empty, logged, when they cannot be read.
-std::vector<std::unique_ptr<core::ElementoLista>> VisiteDipendente(records::TR_Visita &visita, int esame,
-                                                                   const QDate &da, const QDate &a,
-                                                                   const QString &ordine)
-{
-    core::TFiltroVisita filtro;
-    filtro.SetCOD_AZI(visita.GetCOD_AZI());
-    filtro.SetCOD_DIP(visita.GetCOD_DIP());
-    if (esame != 0)
-        filtro.SetCOD_ESA(esame);
-    if (!core::IsDataZero(da) && !core::IsDataZero(a) && a >= da) {
-        filtro.SetDAT_VIS_DA(da);
-        filtro.SetDAT_VIS_A(a);
-    }
-    records::TRL_Visita visite(records::DatabaseDi(visita));
-    if (!visite.Carica(filtro, ordine, false, false)) {
-        if (!visite.GetUltimoErrore().isEmpty())
-            qCWarning(registroComposizione).noquote()
-                << "visits of employee" << visita.GetCOD_DIP() << "not read:" << visite.GetUltimoErrore();
-        return {};
-    }
-    return visite.Rilascia();
-}
-
 // Programme items by exam description, with their periodicity.
 QList<std::pair<QString, QString>> EsamiProgramma(records::TR_Visita &visita)
 {
@@ -137,6 +112,30 @@ QString RigaTrasmissione(const QDate &quando, const QString &mezzo, QStringList 
 }
 
 } // namespace
+
+std::vector<std::unique_ptr<core::ElementoLista>> VisiteDipendente(records::TR_Visita &visita, int esame,
+                                                                   const QDate &da, const QDate &a,
+                                                                   const QString &ordine)
+{
+    core::TFiltroVisita filtro;
+    filtro.SetCOD_AZI(visita.GetCOD_AZI());
+    filtro.SetCOD_DIP(visita.GetCOD_DIP());
+    if (esame != 0)
+        filtro.SetCOD_ESA(esame);
+    if (!core::IsDataZero(da) && !core::IsDataZero(a) && a >= da) {
+        filtro.SetDAT_VIS_DA(da);
+        filtro.SetDAT_VIS_A(a);
+    }
+    records::TRL_Visita visite(records::DatabaseDi(visita));
+    if (!visite.Carica(filtro, ordine, false, false)) {
+        if (!visite.GetUltimoErrore().isEmpty())
+            qCWarning(registroComposizione).noquote()
+                << "visits of employee" << visita.GetCOD_DIP() << "not read:" << visite.GetUltimoErrore();
+        return {};
+    }
+    return visite.Rilascia();
+}
+
 
 void TestoRischi(records::TR_Visita &visita, records::TRL_Vis_Rischio &rischi, bool senzaEsposizione, bool inLinea,
                  bool senzaValori, QStringList &lista)

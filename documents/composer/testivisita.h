@@ -5,6 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
+namespace vorkan::core {
+class ElementoLista;
+}
 namespace vorkan::records {
 class TR_Visita;
 class TRL_Vis_Rischio;
@@ -50,6 +56,13 @@ void TestoProgrammaSorveglianza(ContestoComposizione &contesto, records::TR_Visi
 // The programme exams added, removed and with another periodicity since the visit of
 // comparison, each group after its heading.
 void TestoVariazioniEsami(records::TR_Visita &visita, QStringList &lista);
+
+// The employee's visits in the visit's company (of one exam when esame is not 0; dated da
+// to a when both are set and a is not before da), in the order given; empty, logged, when
+// they cannot be read.
+std::vector<std::unique_ptr<core::ElementoLista>> VisiteDipendente(records::TR_Visita &visita, int esame,
+                                                                   const QDate &da, const QDate &a,
+                                                                   const QString &ordine);
 
 // A visit of the employee in the company, other than the medical visit, in a period.
 struct EsameIntegrativo {

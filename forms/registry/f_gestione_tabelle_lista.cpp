@@ -171,7 +171,7 @@ TF_Gestione_Tabelle_Lista::TF_Gestione_Tabelle_Lista(core::Database *db, QWidget
 
 bool TF_Gestione_Tabelle_Lista::Carica()
 {
-    core::Avanzamento &avanzamento = core::AvanzamentoInUso();
+    core::Avanzamento &avanzamento = core::GetAvanzamento();
     avanzamento.Apri(0, u"Caricamento in corso"_qs);
     core::TRL_Tabelle voci(0, m_db);
     const bool letti = voci.Carica(core::TFiltroTabelle(), false, u"DESCRIZ"_qs);

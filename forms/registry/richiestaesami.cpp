@@ -1,5 +1,7 @@
 #include "forms/registry/richiestaesami.h"
 
+#include "core/base/testoxml.h"
+
 #include <sstream>
 
 namespace vorkan::forms {
@@ -15,7 +17,7 @@ pugi::xml_node Figlio(pugi::xml_node nodo, const char *nome)
 
 QString Testo(const pugi::xml_node &nodo) { return QString::fromUtf8(nodo.child_value()); }
 
-void ImpostaTesto(pugi::xml_node nodo, const QString &valore) { nodo.text().set(valore.toUtf8().constData()); }
+void ImpostaTesto(pugi::xml_node nodo, const QString &valore) { nodo.text().set(core::SenzaCaratteriNonXml(valore).toUtf8().constData()); }
 
 } // namespace
 

@@ -78,7 +78,7 @@ EsitoRinominaMansioni RinominaMansioniDuplicate(int codice, core::Database *db)
             log << u"  Ecccezione occorsa : "_qs + omonime.GetUltimoErrore();
         return esito;
     }
-    core::Avanzamento &avanzamento = core::AvanzamentoInUso();
+    core::Avanzamento &avanzamento = core::GetAvanzamento();
     avanzamento.Apri(omonime.Conta(), u"Aggiornamento mansioni"_qs);
     for (int i = 0; i < omonime.Conta(); ++i) {
         core::TR_Tabelle &letta = *omonime.Elemento(i);

@@ -131,10 +131,10 @@ const TabellaColonne<TR_Azienda> &TR_Azienda::Colonne()
                   ConvertiCodiceInConservazioneCartelle)
             .Xml("consCar")
             .Confronto("Azienda - Consegnate cartelle modificato"),
-        T::Testo("COD_DES", &A::m_COD_DES)
+        T::Testo("COD_DES", &A::m_COD_DES, 7)
             .Xml("codiceDestinatario")
             .Confronto("Azienda - Codice Destinatario modificata"),
-        T::Testo("PEC", &A::m_PEC).Xml("pec").Confronto("Azienda - PEC modificata"),
+        T::Testo("PEC", &A::m_PEC, 50).Xml("pec").Confronto("Azienda - PEC modificata"),
         T::Data("PRS_VIS", &A::m_PRS_VIS)
             .Xml("dataProssimaVisita")
             .Confronto("Azienda - Data prossima visita 1 modificata"),
@@ -210,8 +210,8 @@ const TabellaColonne<TR_Azienda> &TR_Azienda::Colonne()
         T::Codice("TIP_PAG", &A::m_TIP_PAG, ConvertiModalitaPagamentoInCodice, ConvertiCodiceInModalitaPagamento)
             .Xml("tipoPagamento")
             .Confronto("Azienda - Tipo pagamento emissione modificato"),
-        T::Testo("ABI", &A::m_ABI).Xml("abi").Confronto("Azienda - Abi modificato"),
-        T::Testo("CAB", &A::m_CAB).Xml("cab").Confronto("Azienda - Cab modificato"),
+        T::Testo("ABI", &A::m_ABI, 5).Xml("abi").Confronto("Azienda - Abi modificato"),
+        T::Testo("CAB", &A::m_CAB, 5).Xml("cab").Confronto("Azienda - Cab modificato"),
         T::Codice("DVR", &A::m_DVR, ConvertiTriStatoInSN, ConvertiSNInTriStato)
             .Xml("dvr")
             .Confronto("Azienda - DVR modificato"),

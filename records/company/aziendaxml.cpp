@@ -98,8 +98,9 @@ std::unique_ptr<TR_Azienda> TR_Azienda::LeggiXML(const pugi::xml_node &azienda, 
     auto a = std::make_unique<TR_Azienda>(tstrInsert, db);
     const QDate inserimento = a->m_DAT_INS;
     QString errore;
-    // No code-table code among the company's children: nothing to fail.
-    (void)LeggiColonneXML(azienda, *a, errore);
+    // No code-table code among the company's children: only a number out of range fails.
+    if (!LeggiColonneXML(azienda, *a, errore))
+        a->SetUltimoErrore(errore);
     // A date that is not given keeps the new company's own.
     if (SenzaData(azienda, "dataIns"))
         a->m_DAT_INS = inserimento;

@@ -43,15 +43,19 @@ void RimuoviUltimiFigli(pugi::xml_node &nodo, int n)
         nodo.remove_child(nodo.last_child());
 }
 
-Valore ValoreFiglioXML(const pugi::xml_node &nodo, const DefinizioneColonna &colonna)
+std::optional<Valore> ValoreFiglioXML(const pugi::xml_node &nodo, const DefinizioneColonna &colonna, QString &errore)
 {
     switch (colonna.tipo) {
     case TipoColonna::Intero:
         return Valore(InteroFiglioXML(nodo, colonna.xml));
     case TipoColonna::Reale:
-        return Valore(DecimaleFiglioXML(nodo, colonna.xml));
+        if (const std::optional<double> n = DecimaleFiglioXML(nodo, colonna.xml, errore))
+            return Valore(*n);
+        return std::nullopt;
     case TipoColonna::Importo:
-        return Valore(Money::FromDoubleRounded(DecimaleFiglioXML(nodo, colonna.xml)));
+        if (const std::optional<Money> n = ImportoFiglioXML(nodo, colonna.xml, errore))
+            return Valore(*n);
+        return std::nullopt;
     case TipoColonna::Data:
         return Valore(DataFiglioXML(nodo, colonna.xml));
     case TipoColonna::Flag:

@@ -31,8 +31,10 @@ void FiglioColonnaXML(pugi::xml_node &nodo, const core::DefinizioneColonna &colo
 // The child's text as the value of a column of that kind: integers and decimals 0 when
 // not numbers, dates dd/mm/yyyy (or yyyy-mm-dd) with empty, "30/12/1899" or not a date
 // as no date, flags on for "S" only, codes through the column's converter, texts cut to
-// the column's width. A code-table code (tipoTabella) is not read here.
-core::Valore ValoreFiglioXML(const pugi::xml_node &nodo, const core::DefinizioneColonna &colonna);
+// the column's width. A code-table code (tipoTabella) is not read here. Nothing, with the
+// reason in `errore`, for a number that no numeric column holds (DecimaleFiglioXML).
+std::optional<core::Valore> ValoreFiglioXML(const pugi::xml_node &nodo, const core::DefinizioneColonna &colonna,
+                                            QString &errore);
 
 // Removes the node's last n children (a write that failed half-way).
 void RimuoviUltimiFigli(pugi::xml_node &nodo, int n);
@@ -99,7 +101,7 @@ template<class R> void ScriviColonneXML(pugi::xml_node &nodo, const R &record)
 // Sets the record's columns that name a child (.Xml) from the element's children, found
 // by name (a missing one reads as empty: 0, no date, empty); code-table codes from their
 // descriptions, the entry inserted when new. False, with the reason in `errore`, at the
-// first entry that can be neither found nor added. The import's cache, when given, keeps
+// first entry that can be neither found nor added or number that no column holds. The import's cache, when given, keeps
 // the codes found.
 template<class R>
 [[nodiscard]] bool LeggiColonneXML(const pugi::xml_node &nodo, R &record, QString &errore, CacheCodici *cache = nullptr)
@@ -110,7 +112,10 @@ template<class R>
         if (!c.def.xml)
             continue;
         if (c.def.tipoTabella == 0) {
-            tabella.Leggi(record, c, ValoreFiglioXML(nodo, c.def), db);
+            const std::optional<core::Valore> valore = ValoreFiglioXML(nodo, c.def, errore);
+            if (!valore)
+                return false;
+            tabella.Leggi(record, c, *valore, db);
             continue;
         }
         const std::optional<int> codice = CodiceDaDescrizione(c.def.tipoTabella, TestoFiglioXML(nodo, c.def.xml), db,

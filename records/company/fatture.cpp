@@ -99,7 +99,8 @@ std::unique_ptr<TR_Azi_Fattura> TR_Azi_Fattura::LeggiXML(pugi::xml_node e, int c
     f->SetNUM_FAT(TestoFiglioXML(e, "numero"));
     f->m_ANN_FAT = InteroFiglioXML(e, "anno");
     f->m_DAT_FAT = DataFiglioXML(e, "dataFat");
-    f->m_IMP_FAT = Money::FromDoubleRounded(DecimaleFiglioXML(e, "importo"));
+    QString errore;
+    LeggiNumeroFiglioXML(e, "importo", f->m_IMP_FAT, errore);
     if (const QString nome = TestoFiglioXML(e, "referente"); !nome.isEmpty()) {
         TR_Referente referente(tstrUpdate, db);
         TFiltroReferente filtro;
@@ -108,14 +109,16 @@ std::unique_ptr<TR_Azi_Fattura> TR_Azi_Fattura::LeggiXML(pugi::xml_node e, int c
             f->m_COD_REF = referente.GetCOD_REF();
     }
     f->m_DAT_PA1 = DataFiglioXML(e, "dataPagamento1");
-    f->m_IMP_PA1 = Money::FromDoubleRounded(DecimaleFiglioXML(e, "importoPagato1"));
+    LeggiNumeroFiglioXML(e, "importoPagato1", f->m_IMP_PA1, errore);
     f->m_TIP_PA1 = ConvertiDescrizioneTipoPagamento(TestoFiglioXML(e, "tipoPagamento1"));
     f->m_DAT_PA2 = DataFiglioXML(e, "dataPagamento2");
-    f->m_IMP_PA2 = Money::FromDoubleRounded(DecimaleFiglioXML(e, "importoPagato2"));
+    LeggiNumeroFiglioXML(e, "importoPagato2", f->m_IMP_PA2, errore);
     f->m_TIP_PA2 = ConvertiDescrizioneTipoPagamento(TestoFiglioXML(e, "tipoPagamento2"));
     f->m_STATO = ConvertiDescrizioneStatoPagamento(TestoFiglioXML(e, "statoFattura"));
     f->m_DETTAGLI = TestoFiglioXML(e, "dettagli") == u"S"_qs;
     f->m_COD_AZI = codiceAzienda;
+    if (!errore.isEmpty())
+        f->SetUltimoErrore(errore);
     return f;
 }
 

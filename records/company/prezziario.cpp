@@ -93,7 +93,10 @@ std::unique_ptr<TR_Azi_Prezziario> TR_Azi_Prezziario::LeggiXML(const pugi::xml_n
     auto r = std::make_unique<TR_Azi_Prezziario>(tstrInsert, db);
     r->m_COD_AZI = codiceAzienda;
     r->m_TIPO = InteroFiglioXML(elemento, "tipo");
-    r->m_PREZZO = Money::FromDoubleRounded(DecimaleFiglioXML(elemento, "prezzo"));
+    QString errore;
+    LeggiNumeroFiglioXML(elemento, "prezzo", r->m_PREZZO, errore);
+    if (!errore.isEmpty())
+        r->SetUltimoErrore(errore);
     r->m_IVA = InteroFiglioXML(elemento, "iva");
     const QString descrizione = TestoFiglioXML(elemento, "descrizione");
     if (!LetteraTipoPrezziario(r->m_TIPO).isEmpty() && !descrizione.trimmed().isEmpty()) {

@@ -77,7 +77,7 @@ struct ChiusuraAvanzamento {
     ~ChiusuraAvanzamento()
     {
         if (aperto)
-            AvanzamentoInUso().Chiudi();
+            GetAvanzamento().Chiudi();
     }
 };
 
@@ -149,7 +149,7 @@ QString ScriviDipendenti(const TR_Reparto &reparto, pugi::xml_node dipendenti, c
     if (o.griglia) {
         o.griglia->ScriviFase(u"Estrazione dipendenti"_qs, true);
     } else {
-        AvanzamentoInUso().Apri(n,
+        GetAvanzamento().Apri(n,
                               u"Estrazione in corso - reparto "_qs + reparto.GetDES_REP() + u" - "_qs
                                   + GetNomeAzienda(reparto.GetCOD_AZI(), db));
         chiusura.aperto = true;
@@ -164,7 +164,7 @@ QString ScriviDipendenti(const TR_Reparto &reparto, pugi::xml_node dipendenti, c
             // Halves go to the even whole number.
             o.griglia->ScriviPercentuale(QString::number(std::nearbyint(100.0 * (i + 1) / n)) + u'%');
         else
-            AvanzamentoInUso().Aggiorna(1);
+            GetAvanzamento().Aggiorna(1);
     }
     if (o.griglia) {
         o.griglia->ScriviEsitoFase(errori.size() == erroriPrima);
@@ -212,8 +212,9 @@ std::unique_ptr<TR_Reparto> TR_Reparto::LeggiXML(const pugi::xml_node &reparto, 
 {
     auto r = std::make_unique<TR_Reparto>(tstrInsert, db);
     QString errore;
-    // No code-table code among the department's values: nothing to fail.
-    (void)LeggiColonneXML(reparto, *r, errore);
+    // No code-table code among the department's values: only a number out of range fails.
+    if (!LeggiColonneXML(reparto, *r, errore))
+        r->SetUltimoErrore(errore);
     r->SetCOD_REP(leggiCodice ? r->m_COD_REP : 0);
     r->m_COD_AZI = codiceAzienda;
     r->m_COD_STA = CodiceStabilimento(codiceAzienda, TestoFiglioXML(reparto, "stabilimento"), db, r.get());

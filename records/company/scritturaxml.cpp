@@ -1,12 +1,14 @@
 #include "records/company/scritturaxml.h"
 
 #include "core/base/date.h"
+#include "core/base/testoxml.h"
 
 #include <QByteArray>
 #include <QLocale>
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include <pugixml.hpp>
 
@@ -17,13 +19,14 @@ using namespace core;
 namespace {
 
 // The text in UTF-8, NUL-terminated, in the buffer when it fits: exports write hundreds of
-// thousands of short children, and a heap copy each would cost more than the child.
+// thousands of short children, and a heap copy each would cost more than the child. What
+// XML 1.0 does not allow is left out, so the file reads back in a strict parser.
 const char *Utf8(const QString &testo, std::array<char, 256> &buffer, QByteArray &grande)
 {
     size_t n = 0;
     for (QChar c : testo) {
-        if (c.unicode() >= 0x80 || n + 1 >= buffer.size()) {
-            grande = testo.toUtf8();
+        if (c.unicode() >= 0x80 || c.unicode() < 0x20 || n + 1 >= buffer.size()) {
+            grande = SenzaCaratteriNonXml(testo).toUtf8();
             return grande.constData();
         }
         buffer[n++] = char(c.unicode());
@@ -73,7 +76,8 @@ void FiglioDataXML(pugi::xml_node nodo, const char *nome, const QDate &data) { F
 
 QString TestoFiglioXML(pugi::xml_node nodo, const char *nome)
 {
-    return QString::fromUtf8(nodo.child(nome).text().get());
+    // A lenient parser reads "&#1;"; such a character is dropped, not stored.
+    return SenzaCaratteriNonXml(QString::fromUtf8(nodo.child(nome).text().get()));
 }
 
 int InteroFiglioXML(pugi::xml_node nodo, const char *nome)
@@ -92,14 +96,53 @@ QDate DataFiglioXML(pugi::xml_node nodo, const char *nome)
     return IsDataZero(data) ? QDate() : data;
 }
 
-double DecimaleFiglioXML(pugi::xml_node nodo, const char *nome)
+std::optional<double> DecimaleFiglioXML(pugi::xml_node nodo, const char *nome, QString &errore)
 {
     // Decimals only: a point is never a group separator in the exchange.
-    QString testo = TestoFiglioXML(nodo, nome).trimmed();
+    const QString letto = TestoFiglioXML(nodo, nome).trimmed();
+    QString testo = letto;
     testo.replace(u',', u'.');
     bool ok = false;
     const double n = QLocale::c().toDouble(testo, &ok);
-    return ok ? n : 0.0;
+    if (!ok)
+        return 0.0;
+    if (!std::isfinite(n) || std::fabs(n) > 1e14) {
+        errore = u"Valore numerico non valido nell'elemento \"%1\": %2"_qs.arg(QString::fromUtf8(nome), letto);
+        return std::nullopt;
+    }
+    return n;
+}
+
+std::optional<Money> ImportoFiglioXML(pugi::xml_node nodo, const char *nome, QString &errore)
+{
+    const std::optional<double> n = DecimaleFiglioXML(nodo, nome, errore);
+    if (!n)
+        return std::nullopt;
+    return Money::FromDoubleRounded(*n);
+}
+
+namespace {
+
+template<class T, class Lettura>
+void LeggiNumero(pugi::xml_node nodo, const char *nome, T &valore, QString &errore, Lettura lettura)
+{
+    QString motivo;
+    if (const std::optional<T> n = lettura(nodo, nome, motivo))
+        valore = *n;
+    else if (errore.isEmpty())
+        errore = motivo;
+}
+
+} // namespace
+
+void LeggiNumeroFiglioXML(pugi::xml_node nodo, const char *nome, double &valore, QString &errore)
+{
+    LeggiNumero(nodo, nome, valore, errore, DecimaleFiglioXML);
+}
+
+void LeggiNumeroFiglioXML(pugi::xml_node nodo, const char *nome, Money &valore, QString &errore)
+{
+    LeggiNumero(nodo, nome, valore, errore, ImportoFiglioXML);
 }
 
 } // namespace vorkan::records

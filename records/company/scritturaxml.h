@@ -4,8 +4,12 @@
 // (an empty text gives an empty element), integers in decimal, flags "S"/"N", dates
 // "dd/mm/yyyy" with no date written as "30/12/1899".
 
+#include "core/base/money.h"
+
 #include <QDate>
 #include <QString>
+
+#include <optional>
 
 namespace pugi {
 class xml_node;
@@ -32,7 +36,17 @@ int InteroFiglioXML(pugi::xml_node nodo, const char *nome);
 // The child as a date, dd/mm/yyyy or yyyy-mm-dd; a null date when empty, "30/12/1899"
 // or not a date.
 QDate DataFiglioXML(pugi::xml_node nodo, const char *nome);
-// The child as an amount, with a decimal comma or point; 0 when it is not a number.
-double DecimaleFiglioXML(pugi::xml_node nodo, const char *nome);
+// The child as a decimal, with a decimal comma or point; 0 when it is not a number.
+// Nothing, with the reason naming the element in `errore`, when it is a number that no
+// numeric column holds (not finite, or beyond 10^14 in size: the widest column has 14
+// digits before its decimals).
+std::optional<double> DecimaleFiglioXML(pugi::xml_node nodo, const char *nome, QString &errore);
+// The same as an amount (four decimals).
+std::optional<core::Money> ImportoFiglioXML(pugi::xml_node nodo, const char *nome, QString &errore);
+// The child into `valore` by the two above; a number out of range leaves `valore` as it
+// was and puts its reason in `errore` unless an earlier one is there, so a reader of many
+// children reports the first.
+void LeggiNumeroFiglioXML(pugi::xml_node nodo, const char *nome, double &valore, QString &errore);
+void LeggiNumeroFiglioXML(pugi::xml_node nodo, const char *nome, core::Money &valore, QString &errore);
 
 } // namespace vorkan::records

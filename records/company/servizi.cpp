@@ -72,8 +72,11 @@ std::unique_ptr<TR_Azi_Servizi> TR_Azi_Servizi::LeggiXML(const pugi::xml_node &e
     r->m_COD_AZI = codiceAzienda;
     r->m_DAT_SER = DataFiglioXML(elemento, "dataServizio");
     r->m_NUM_SER = InteroFiglioXML(elemento, "numeroServizio");
-    r->m_ORE_SER = DecimaleFiglioXML(elemento, "oreServizio");
-    r->m_PRZ_SER = Money::FromDoubleRounded(DecimaleFiglioXML(elemento, "prezzo"));
+    QString errore;
+    LeggiNumeroFiglioXML(elemento, "oreServizio", r->m_ORE_SER, errore);
+    LeggiNumeroFiglioXML(elemento, "prezzo", r->m_PRZ_SER, errore);
+    if (!errore.isEmpty())
+        r->SetUltimoErrore(errore);
     r->m_IVA_SER = InteroFiglioXML(elemento, "iva");
     r->m_NOT_SER = TestoFiglioXML(elemento, "note");
     r->SetNUM_FAT(TestoFiglioXML(elemento, "numeroFattura"));

@@ -86,7 +86,10 @@ std::unique_ptr<TR_Azi_Sopralluogo> TR_Azi_Sopralluogo::LeggiXML(const pugi::xml
     s->m_FATTURA = TestoFiglioXML(e, "fatturabile") == u"S"_qs;
     s->m_NUM_FAT = Taglia(&TR_Azi_Sopralluogo::m_NUM_FAT, TestoFiglioXML(e, "numeroFattura"));
     s->m_ANN_FAT = InteroFiglioXML(e, "annoFattura");
-    s->m_PRZ_SOP = Money::FromDoubleRounded(DecimaleFiglioXML(e, "prezzo"));
+    QString errore;
+    LeggiNumeroFiglioXML(e, "prezzo", s->m_PRZ_SOP, errore);
+    if (!errore.isEmpty())
+        s->SetUltimoErrore(errore);
     s->m_IVA_SOP = InteroFiglioXML(e, "iva");
     s->m_DAT_SCA = DataFiglioXML(e, "datScadenza");
     return s;

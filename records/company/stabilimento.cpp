@@ -15,20 +15,20 @@ const TabellaColonne<TR_Azi_Stabilimento> &TR_Azi_Stabilimento::Colonne()
     using T = TabellaColonne<TR_Azi_Stabilimento>;
     static const T colonne = {
         T::Intero("COD_STA", &TR_Azi_Stabilimento::m_COD_STA).Numerata().Xml("codice"),
-        T::Testo("DES_STA", &TR_Azi_Stabilimento::m_DES_STA)
+        T::Testo("DES_STA", &TR_Azi_Stabilimento::m_DES_STA, 50)
             .Xml("desStab")
             .Confronto("Stabilimento - Descrizione modificata"),
-        T::Testo("COM_STA", &TR_Azi_Stabilimento::m_COM_STA)
+        T::Testo("COM_STA", &TR_Azi_Stabilimento::m_COM_STA, 60)
             .Xml("comStab")
             .Confronto("Stabilimento - Comune modificato"),
-        T::Testo("PRO_STA", &TR_Azi_Stabilimento::m_PRO_STA)
+        T::Testo("PRO_STA", &TR_Azi_Stabilimento::m_PRO_STA, 2)
             .Xml("proStab")
             .Confronto("Stabilimento - Provincia modificata"),
-        T::Testo("CAP_STA", &TR_Azi_Stabilimento::m_CAP_STA).Xml("capStab").Confronto("Stabilimento - CAP modificato"),
-        T::Testo("IND_STA", &TR_Azi_Stabilimento::m_IND_STA)
+        T::Testo("CAP_STA", &TR_Azi_Stabilimento::m_CAP_STA, 5).Xml("capStab").Confronto("Stabilimento - CAP modificato"),
+        T::Testo("IND_STA", &TR_Azi_Stabilimento::m_IND_STA, 40)
             .Xml("indStab")
             .Confronto("Stabilimento - Indirizzo modificato"),
-        T::Testo("TEL_STA", &TR_Azi_Stabilimento::m_TEL_STA)
+        T::Testo("TEL_STA", &TR_Azi_Stabilimento::m_TEL_STA, 12)
             .Xml("telStab")
             .Confronto("Stabilimento - Telefono modificato"),
         T::Intero("COD_AZI", &TR_Azi_Stabilimento::m_COD_AZI),

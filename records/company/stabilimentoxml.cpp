@@ -56,8 +56,9 @@ std::unique_ptr<TR_Azi_Stabilimento> TR_Azi_Stabilimento::LeggiXML(const pugi::x
 {
     auto s = std::make_unique<TR_Azi_Stabilimento>(tstrInsert, db);
     QString errore;
-    // No code-table code among the site's children: nothing to fail.
-    (void)LeggiColonneXML(stabilimento, *s, errore);
+    // No code-table code among the site's children: only a number out of range fails.
+    if (!LeggiColonneXML(stabilimento, *s, errore))
+        s->SetUltimoErrore(errore);
     s->SetCOD_STA(leggiCodice ? s->m_COD_STA : 0);
     s->m_COD_AZI = codiceAzienda;
     return s;

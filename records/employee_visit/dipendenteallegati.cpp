@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <pugixml.hpp>
 
@@ -62,24 +64,46 @@ bool LeggiAllegatiDipendente(pugi::xml_node nodoDipendente, QList<AllegatoDipend
 
 bool SalvaAllegatiDipendente(const QList<AllegatoDipendente> &allegati, const QString &cartella, QString &errore)
 {
+    const auto nonScritto = [&errore](const AllegatoDipendente &allegato, const QString &motivo) {
+        errore = u"Impossibile scrivere l'allegato \""_qs + allegato.nomeFile + u"\": "_qs + motivo;
+        return false;
+    };
+    if (allegati.isEmpty())
+        return true;
+    // Written beside the folder's files first, then moved in: a file that cannot be written
+    // leaves none of the others in the employee's folder.
+    QTemporaryDir provvisoria(QDir(cartella).filePath(u".allegati-XXXXXX"_qs));
+    if (!provvisoria.isValid())
+        return nonScritto(allegati.first(), provvisoria.errorString());
+    QList<const AllegatoDipendente *> nuovi;
     for (const AllegatoDipendente &allegato : allegati) {
-        const QString percorso = QDir(cartella).filePath(allegato.nomeFile);
-        QFile file(percorso);
-        // NewOnly: a file already in the folder stays as it is.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (file.exists()) {
-                qCInfo(registroDipendentiVisite).noquote() << "attachment kept, not overwritten:" << percorso;
-                continue;
-            }
-            errore = u"Impossibile scrivere l'allegato \""_qs + allegato.nomeFile + u"\": "_qs + file.errorString();
-            return false;
+        // A file already in the folder stays as it is.
+        if (QFileInfo::exists(QDir(cartella).filePath(allegato.nomeFile))) {
+            qCInfo(registroDipendentiVisite).noquote()
+                << "attachment kept, not overwritten:" << QDir(cartella).filePath(allegato.nomeFile);
+            continue;
         }
-        if (file.write(allegato.dati) != allegato.dati.size() || !file.flush()) {
-            errore = u"Impossibile scrivere l'allegato \""_qs + allegato.nomeFile + u"\": "_qs + file.errorString();
-            file.close();
-            file.remove();
-            return false;
+        QFile file(provvisoria.filePath(allegato.nomeFile));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(allegato.dati) != allegato.dati.size()
+            || !file.flush())
+            return nonScritto(allegato, file.errorString());
+        nuovi.append(&allegato);
+    }
+    QStringList spostati;
+    for (const AllegatoDipendente *allegato : std::as_const(nuovi)) {
+        const QString destinazione = QDir(cartella).filePath(allegato->nomeFile);
+        if (QFile::rename(provvisoria.filePath(allegato->nomeFile), destinazione)) {
+            spostati.append(destinazione);
+            continue;
         }
+        if (QFileInfo::exists(destinazione)) {
+            // Put there meanwhile by someone else: kept, as above.
+            qCInfo(registroDipendentiVisite).noquote() << "attachment kept, not overwritten:" << destinazione;
+            continue;
+        }
+        for (const QString &spostato : std::as_const(spostati))
+            QFile::remove(spostato);
+        return nonScritto(*allegato, u"spostamento nella cartella del dipendente non riuscito."_qs);
     }
     return true;
 }

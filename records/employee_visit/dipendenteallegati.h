@@ -32,7 +32,8 @@ struct AllegatoDipendente {
                                            QString &errore);
 
 // Writes the files into the folder; a file of that name already there is kept, not
-// overwritten. False, with the file named in errore, when one cannot be written.
+// overwritten. False, with the file named in errore, when one cannot be written: then none
+// of the new files is in the folder.
 [[nodiscard]] bool SalvaAllegatiDipendente(const QList<AllegatoDipendente> &allegati, const QString &cartella,
                                            QString &errore);
 

@@ -320,7 +320,7 @@ bool Creazione::righeFiglie(TR_Visita &v, const TipoEsame &tipo)
 
 } // namespace
 
-bool CreaNuovaVisita(const ParametriNuovaVisita &parametri, int &codiceNuovo, Database *db)
+Esito CreaNuovaVisitaConEsito(const ParametriNuovaVisita &parametri, int &codiceNuovo, Database *db)
 {
     codiceNuovo = 0;
     QString errore;
@@ -343,7 +343,7 @@ bool CreaNuovaVisita(const ParametriNuovaVisita &parametri, int &codiceNuovo, Da
                 fatto = c.nuova(codice);
             if (*fatto && lavoro.Commit()) {
                 codiceNuovo = codice;
-                return true;
+                return Esito::riuscito();
             }
             errore = *fatto ? lavoro.Errore() : c.errore();
             lavoro.Rollback();
@@ -353,8 +353,15 @@ bool CreaNuovaVisita(const ParametriNuovaVisita &parametri, int &codiceNuovo, Da
     }
     qCWarning(registroDipendentiVisite).noquote()
         << "new visit of employee" << parametri.codiceDipendente << "not created:" << errore;
-    (void)MostraMessaggio(kMessaggioErrore + errore, {mbOk}, TipoMessaggio::Informazioni);
-    return false;
+    return Esito::fallito(errore);
+}
+
+bool CreaNuovaVisita(const ParametriNuovaVisita &parametri, int &codiceNuovo, Database *db)
+{
+    const Esito esito = CreaNuovaVisitaConEsito(parametri, codiceNuovo, db);
+    if (!esito)
+        (void)MostraMessaggio(kMessaggioErrore + esito.messaggio, {mbOk}, TipoMessaggio::Informazioni);
+    return esito.ok;
 }
 
 } // namespace vorkan::records

@@ -3,6 +3,8 @@
 // The creation of a new visit of an exam type for an employee on a date, from scratch or
 // as a copy of the employee's last visit of that exam type.
 
+#include "core/base/esito.h"
+
 #include <QDate>
 #include <QString>
 
@@ -45,5 +47,9 @@ struct ParametriNuovaVisita {
 // 0 and the result false. On success `codiceNuovo` is the new COD_VIS.
 [[nodiscard]] bool CreaNuovaVisita(const ParametriNuovaVisita &parametri, int &codiceNuovo,
                                    core::Database *db = nullptr);
+// The same creation telling nothing: a failure comes back with its reason as the message
+// (what a batch collects for its closing report). The unit of work joins the caller's.
+[[nodiscard]] core::Esito CreaNuovaVisitaConEsito(const ParametriNuovaVisita &parametri, int &codiceNuovo,
+                                                  core::Database *db = nullptr);
 
 } // namespace vorkan::records

@@ -155,13 +155,13 @@ const TabellaColonne<TR_Vis_Anam_Per> &TR_Vis_Anam_Per::Colonne()
         T::Codice("DERMA", &A::m_DERMA, ConvertiTriStatoInSN, ConvertiSNInTriStato)
             .Xml("Dermatologiche")
             .Confronto("Visita - Anamnesi Personale - Dermatologiche modificate"),
-        T::Testo("DET_DRO", &A::m_DET_DRO)
+        T::Testo("DET_DRO", &A::m_DET_DRO, 100)
             .Xml("DettaglioDroghe")
             .Confronto("Visita - Anamnesi Personale - Dettaglio Droghe modificate"),
         T::Codice("DIS_ELE", &A::m_DIS_ELE, ConvertiTriStatoInSN, ConvertiSNInTriStato)
             .Xml("HasDispositiviElettronici")
             .Confronto("Visita - Anamnesi Personale - Ha Dispositivi Elettrici Impiantati modificati"),
-        T::Testo("DES_DIS", &A::m_DES_DIS)
+        T::Testo("DES_DIS", &A::m_DES_DIS, 255)
             .Xml("DesDispositiviElettronici")
             .Confronto("Visita - Anamnesi Personale - Descrizione Dispositivi Elettrici Impiantati modificata"),
         T::Intero("COD_AZI", &A::m_COD_AZI).Chiave(),

@@ -29,8 +29,8 @@ const TabellaColonne<TR_Vis_Esaus> &TR_Vis_Esaus::Colonne()
         T::Intero("COD_AZI", &E::m_COD_AZI).Chiave(),
         T::Intero("COD_ESAUS", &E::m_COD_ESAUS).Xml("CodEsaus"),
         T::Intero("PROG", &E::m_PROG).Xml("Progressivo"),
-        T::Testo("RISULTATO", &E::m_RISULTATO).Xml("Risultato"),
-        T::Testo("NOTE", &E::m_NOTE).Xml("Note"),
+        T::Testo("RISULTATO", &E::m_RISULTATO, 100).Xml("Risultato"),
+        T::Testo("NOTE", &E::m_NOTE, 255).Xml("Note"),
     };
     return colonne;
 }

@@ -91,8 +91,10 @@ std::unique_ptr<TR_Vis_Normopatologia> TR_Vis_Normopatologia::LeggiXML(const pug
             continue;
         if (c.def.tipo == TipoColonna::Codice)
             Lato(*r, c) = InteroFiglioXML(nodo, c.def.xml);
+        else if (QString errore; const std::optional<Valore> valore = ValoreFiglioXML(nodo, c.def, errore))
+            tabella.Leggi(*r, c, *valore, db);
         else
-            tabella.Leggi(*r, c, ValoreFiglioXML(nodo, c.def), db);
+            r->SetUltimoErrore(errore);
     }
     return r;
 }

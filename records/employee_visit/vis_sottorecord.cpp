@@ -185,12 +185,12 @@ const TabellaColonne<TR_Vis_Vaccinazione> &TR_Vis_Vaccinazione::Colonne()
         T::Intero("COD_VIS", &V::m_COD_VIS).Chiave(),
         T::Intero("COD_VAC", &V::m_COD_VAC).Chiave().Xml("DesVac").Voce(int(TipoTabella::Vaccinazione)),
         T::Data("DAT_VAC", &V::m_DAT_VAC).Chiave().Xml("DatVac").Confronto("Visita - DatVac modificata"),
-        T::Testo("PER_VAC", &V::m_PER_VAC).Chiave().Xml("PerVac").Confronto("Visita - PerVac modificata"),
+        T::Testo("PER_VAC", &V::m_PER_VAC, 20).Chiave().Xml("PerVac").Confronto("Visita - PerVac modificata"),
         T::Intero("COD_AZI", &V::m_COD_AZI).Chiave(),
         T::Memo("NOT_VAC", &V::m_NOT_VAC).Xml("NotVac").Confronto("Visita - NotVac modificata"),
         T::Data("DAT_SCA", &V::m_DAT_SCA).Xml("DatSca").Confronto("Visita - DatSca modificata"),
         T::Flag("FATTUR", &V::m_FATTUR).Xml("Fatturabile").Confronto("Visita - Fatturabile modificata"),
-        T::Testo("NUM_FAT", &V::m_NUM_FAT).Xml("NumeroFattura").Confronto("Visita - Numero fattura modificata"),
+        T::Testo("NUM_FAT", &V::m_NUM_FAT, 10).Xml("NumeroFattura").Confronto("Visita - Numero fattura modificata"),
         T::Intero("ANN_FAT", &V::m_ANN_FAT).Xml("AnnoFattura").Confronto("Visita - AnnoFattura modificata"),
     };
     return colonne;

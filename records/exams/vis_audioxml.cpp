@@ -81,8 +81,10 @@ std::unique_ptr<TR_Vis_Audio> TR_Vis_Audio::LeggiXML(const pugi::xml_node &nodo,
         } else if (std::strcmp(f.colonna, "AMBIENTE") == 0) {
             const QString testo = TestoFiglioXML(nodo, f.elemento).trimmed();
             r->SetAMBIENTE(testo.isEmpty() ? AmbienteNessuno : core::ConvertiStringaIntero(testo));
+        } else if (QString errore; const std::optional<core::Valore> valore = ValoreFiglioXML(nodo, c.def, errore)) {
+            t.Leggi(*r, c, *valore, db);
         } else {
-            t.Leggi(*r, c, ValoreFiglioXML(nodo, c.def), db);
+            r->SetUltimoErrore(errore);
         }
     }
     return r;

@@ -24,7 +24,9 @@ std::unique_ptr<TR_Vis_Spiro> TR_Vis_Spiro::LeggiXML(const pugi::xml_node &nodo,
     r->SetCOD_AZI(codiceAzienda);
     r->SetCOD_VIS(codiceVisita);
     QString errore;
-    (void)LeggiColonneXML(nodo, *r, errore); // no code-table column: it cannot fail
+    // No code-table column: only a number out of range fails.
+    if (!LeggiColonneXML(nodo, *r, errore))
+        r->SetUltimoErrore(errore);
     QString riga;
     const std::optional<int> esito = core::RicercaInserisciCodiceTabella(
         int(core::TipoTabella::Spirometria), TestoFiglioXML(nodo, "Esito"), riga, db);

@@ -1,5 +1,6 @@
 #include "records/settings/personalizzazionixml.h"
 
+#include "core/base/testoxml.h"
 #include "records/settings/personalizzazioni.h"
 
 #include <pugixml.hpp>
@@ -125,7 +126,7 @@ void PersonalizzazioniXml(const TR_Personalizzazioni &personalizzazioni, pugi::x
     const QHash<QString, QString> valori = personalizzazioni.ValoriComeTesto();
     pugi::xml_node nodo = padre.append_child("personalizzazioni");
     const auto figlio = [&nodo](const char *elemento, const QString &testo) {
-        nodo.append_child(elemento).text().set(testo.toUtf8().constData());
+        nodo.append_child(elemento).text().set(core::SenzaCaratteriNonXml(testo).toUtf8().constData());
     };
 #define VORKAN_FIGLIO(elemento, colonna) figlio(#elemento, valori.value(QString::fromLatin1(#colonna)));
     VORKAN_XML_PERSONALIZZAZIONI(VORKAN_FIGLIO)

@@ -1,5 +1,6 @@
 #include "shell/settings/impostazioniemailxml.h"
 
+#include "core/base/testoxml.h"
 #include "core/files/documentoxml.h"
 
 #include <QFile>
@@ -62,7 +63,7 @@ void NodoEmailXml::ImpostaTesto(const char *nome, const QString &valore)
         return;
     }
     QByteArray memoria;
-    n.text().set(Utf8(valore, memoria));
+    n.text().set(Utf8(core::SenzaCaratteriNonXml(valore), memoria));
 }
 
 std::optional<int> NodoEmailXml::Intero(const char *nome)

@@ -76,7 +76,7 @@ void TF_NuovoArchivio::Conferma()
     dati.amministratore = E_Amministratore->text().trimmed();
     dati.password = E_Password->text();
     dati.conferma = E_Conferma->text();
-    core::Avanzamento &avanzamento = core::AvanzamentoInUso();
+    core::Avanzamento &avanzamento = core::GetAvanzamento();
     avanzamento.Apri(0, u"Creazione dell'archivio in corso"_qs);
     const core::Esito esito = CreaNuovoArchivio(dati);
     avanzamento.Chiudi();

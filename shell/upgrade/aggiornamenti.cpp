@@ -167,7 +167,7 @@ void EseguiAggiornamentiFinoA(const std::optional<VersioneDB> &fino, QStringList
     Database &database = *core::DatabaseOPredefinito(db);
     ContestoAggiornamento ctx(database, tempi, inizio);
     ctx.RegistraStatementi(registro);
-    core::Avanzamento &avanzamento = core::AvanzamentoInUso();
+    core::Avanzamento &avanzamento = core::GetAvanzamento();
     avanzamento.Apri(0, u"Aggiornamento \"Vorkan\" in corso"_qs);
 
     const QString solaLettura = MotivoSolaLettura(database);

@@ -5,7 +5,7 @@
 namespace vorkan::test {
 
 RegistratoreAvanzamento::RegistratoreAvanzamento()
-    : m_precedente(core::GetAvanzamento())
+    : m_precedente(core::GetAvanzamentoInstallato())
 {
     core::RegistraAvanzamento(this);
 }

@@ -31,6 +31,16 @@ void ProvaSalvataggio(const CasoSalvataggio &caso, DatabaseTemporaneo &t, core::
     (void)ValoriScritti(*nuovo);
     for (const TMyRecord::Campo &campo : nuovo->GetValori())
         EXPECT_TRUE(presenti.contains(campo.nome)) << "no column " << campo.nome.toStdString();
+    for (const core::DefinizioneColonna &c : caso.colonne) {
+        if (c.tipo != core::TipoColonna::Testo || !c.xml || c.tipoTabella != 0)
+            continue;
+        const int lunghezza = core::LunghezzaColonna(*db, caso.tabella, c.nome);
+        if (lunghezza > 0) {
+            EXPECT_TRUE(c.larghezza > 0 && c.larghezza <= lunghezza)
+                << c.nome.toStdString() << " (" << c.xml << ") keeps " << c.larghezza << ", its column holds "
+                << lunghezza;
+        }
+    }
 
     const qint64 prima = t.Conta(caso.tabella);
     VORKAN_ASSERT_OK(core::SalvaRecord(nuovo.get(), false, false), nuovo);

@@ -5,6 +5,7 @@
 // does not make (or makes narrower) fails the statement, and a column read under
 // another name than it is written fails the comparison of the value lines.
 
+#include "core/db/colonne.h"
 #include "core/db/myrecord.h"
 #include "core/db/myrecordlist.h"
 #include "tests/support/databasetemporaneo.h"
@@ -54,7 +55,19 @@ struct CasoSalvataggio {
     std::function<void(core::TMyRecord &)> modifica;
     // Loads the rows of the record through the list class.
     std::function<RigheCaricate(core::Database *, const core::TMyRecord &)> carica;
+    // The record's column table, when it has one.
+    std::vector<core::DefinizioneColonna> colonne = {};
 };
+
+// The definitions of R's column table; none for a record without one.
+template<class R> std::vector<core::DefinizioneColonna> DefinizioniColonne()
+{
+    std::vector<core::DefinizioneColonna> definizioni;
+    if constexpr (requires { R::Colonne(); })
+        for (const auto &c : R::Colonne().Colonne())
+            definizioni.push_back(c.def);
+    return definizioni;
+}
 
 // A case of record class R and list class L: riempi sets every column of a new record,
 // carica loads the list for a record (returning the loader's result), scegli tells the
@@ -83,13 +96,16 @@ CasoSalvataggio CasoDi(std::string nome, QString tabella, std::function<void(R &
                                }
                                caricate.lista = std::move(lista);
                                return caricate;
-                           }};
+                           },
+                           DefinizioniColonne<R>()};
 }
 
 // Runs the round trip of the case on the test's database: every column the record
 // writes is a column of its table, the row comes back with the value lines written
 // (after the insert and after the update), the table's row count follows each step,
-// and the deleted row no longer loads.
+// and the deleted row no longer loads. A text column the exchange reads keeps at most the
+// width of its table's column, so that a longer text in a file is cut, not refused by the
+// database.
 void ProvaSalvataggio(const CasoSalvataggio &caso, DatabaseTemporaneo &t, core::Database *db);
 
 } // namespace vorkan::test

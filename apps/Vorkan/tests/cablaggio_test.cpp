@@ -12,6 +12,7 @@
 #include "forms/visit/compositorecertificato.h"
 #include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/stampadocumentivisita.h"
+#include "forms/visit/stampamodulivisita.h"
 #include "forms/visit/strumentivisita.h"
 #include "main/f_main.h"
 #include "records/company/reparto.h"
@@ -34,22 +35,18 @@ namespace {
 // The plug-ins whose windows are still to come.
 const QStringList kPlugInDaVenire{
     u"CalendarioScadenze"_qs,  // the visit-deadline calendar
-    u"CambioRepartoAzienda"_qs, // the employee move dialog
-    u"DialogoNuovaVisita"_qs,  // the new-visit dialog
     u"FinestraGrafico"_qs,     // the statistics chart window
     u"FinestraPreventivi"_qs,  // the quotes window
     u"SalvataggioVisita"_qs,   // the visit's save with its field maps
     u"StampaDocumentiVisita"_qs, // the print dispatcher of the visit
+    u"StampaModuliVisita"_qs,  // the template prints of the exam-module windows
     u"StrumentiVisita"_qs,     // the instrument buttons of the visit
     u"StampaDocumento"_qs,     // the print dispatcher of the lists
-    u"VisiteMultiple"_qs,      // the multiple-visit dialog
 };
 
 // The commands disabled because their windows are still to come.
 const QStringList kComandiMainDaVenire{
-    u"PSB_CambiaAziendaDipendente"_qs, u"PSB_CambiaRepartoDipendente"_qs, u"PSB_ImportExport"_qs,
-    u"PSB_NuovaVisita"_qs,
-    u"PSB_VisitaMultiplaVisite"_qs,    u"PSB_VisiteMultipleDipendenti"_qs,
+    u"PSB_ImportExport"_qs,
 };
 const QStringList kComandiPannelloDaVenire{
     u"MI_Bonifica10"_qs, // the health-report data check
@@ -83,7 +80,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"FinestraVisita"_qs, [] { return main::GetFinestraVisita() != nullptr; }},
         {u"PersonalizzazioniStudio"_qs, [] { return core::GetPersonalizzazioniStudio() != nullptr; }},
         {u"Notificatore"_qs, [] { return core::GetNotificatore() != nullptr; }},
-        {u"Avanzamento"_qs, [] { return core::GetAvanzamento() != nullptr; }},
+        {u"Avanzamento"_qs, [] { return core::GetAvanzamentoInstallato() != nullptr; }},
         {u"ApritoreFile"_qs, [] { return core::GetApritoreFile() != nullptr; }},
         {u"EliminazioneDipendentiReparto"_qs, [] { return records::GetEliminazioneDipendentiReparto() != nullptr; }},
         {u"ScritturaDipendentiReparto"_qs, [] { return records::GetScritturaDipendentiReparto() != nullptr; }},
@@ -96,6 +93,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"CompositoreCertificatoIdoneita"_qs, [] { return forms::GetCompositoreCertificatoIdoneita() != nullptr; }},
         {u"SalvataggioVisita"_qs, [] { return forms::GetSalvataggioVisita() != nullptr; }},
         {u"StampaDocumentiVisita"_qs, [] { return forms::GetStampaDocumentiVisita() != nullptr; }},
+        {u"StampaModuliVisita"_qs, [] { return forms::GetStampaModuliVisita() != nullptr; }},
         {u"StrumentiVisita"_qs, [] { return forms::GetStrumentiVisita() != nullptr; }},
         {u"StampaDocumento"_qs, [] { return main::GetStampaDocumento() != nullptr; }},
         {u"VisiteMultiple"_qs, [] { return main::GetVisiteMultiple() != nullptr; }},

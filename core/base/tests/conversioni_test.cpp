@@ -140,6 +140,19 @@ TEST(Conversioni, EveryEnumerationConvertsCodeStoredAndDisplayText)
     EXPECT_EQ(GetDescrizioneIdoLvn(0), QString());
 }
 
+TEST(Conversioni, PhoriaColumnsAndLetters)
+{
+    const std::pair<int, const char16_t *> casi[] = {{0, u"-"}, {2, u"A"}, {9, u"H"}, {16, u"O"}, {17, u"="}};
+    for (const auto &[colonna, lettera] : casi) {
+        EXPECT_EQ(ConvertiColonnaForiaInLettera(colonna), QString::fromUtf16(lettera));
+        EXPECT_EQ(ConvertiLetteraInColonnaForia(QString::fromUtf16(lettera)), colonna);
+    }
+    for (int colonna : {1, 18, -1})
+        EXPECT_TRUE(ConvertiColonnaForiaInLettera(colonna).isEmpty()) << colonna;
+    for (const char16_t *altra : {u"P", u"a", u"", u"AB", u"1"})
+        EXPECT_EQ(ConvertiLetteraInColonnaForia(QString::fromUtf16(altra)), 0);
+}
+
 TEST(Conversioni, FlagsAndFlagArrays)
 {
     EXPECT_EQ(ConvertiBooleanoInSN(true), u"S"_qs);

@@ -4,6 +4,7 @@
 #include "core/base/listavalori.h"
 #include "core/base/notificatore.h"
 #include "core/base/testosql.h"
+#include "core/base/testoxml.h"
 
 #include <gtest/gtest.h>
 
@@ -143,3 +144,22 @@ TEST(ListaValori, NameValueLines)
 }
 
 TEST(QuotaTesto, DoublesQuotes) { EXPECT_EQ(QuotaTesto(u"L'Aquila"_qs), u"'L''Aquila'"_qs); }
+
+TEST(TestoXml, DropsWhatXml10DoesNotAllowAndKeepsTheRest)
+{
+    const struct {
+        QString testo, atteso;
+    } casi[] = {
+        {u"Rossi\tMario\r\nvia Roma"_qs, u"Rossi\tMario\r\nvia Roma"_qs},
+        {u"Ros\u0001si\u001F"_qs, u"Rossi"_qs},
+        {QString::fromUtf16(u"a\0b", 3), u"ab"_qs},
+        {u"x\uFFFEy\uFFFF"_qs, u"xy"_qs},
+        {u"città \U0001F600"_qs, u"città \U0001F600"_qs},
+        {u"a"_qs + QChar(0xD83D) + u"b"_qs + QChar(0xDE00), u"ab"_qs},
+        {QString(), QString()},
+    };
+    for (const auto &c : casi) {
+        EXPECT_EQ(SenzaCaratteriNonXml(c.testo), c.atteso) << c.testo.toStdString();
+        EXPECT_EQ(HaCaratteriNonXml(c.testo), c.testo != c.atteso) << c.testo.toStdString();
+    }
+}

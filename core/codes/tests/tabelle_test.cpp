@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QUuid>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -589,6 +590,25 @@ TEST(TabellePostazioni, UniqueViolationIsRetriedWithTheNextKeyAndCode)
     secondo.reset();
     primo.reset();
     QFile::remove(file);
+}
+
+TEST_F(TabelleTest, AnExportWithPastedControlCharactersReadsBackInAStrictParser)
+{
+    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (300, %1, 100, "
+             u"'Saldatore' || ASCII_CHAR(1) || ' a filo' || ASCII_CHAR(9), 'S');"_qs.arg(QuotaTesto(NomeTipoTabella(1))));
+    pugi::xml_document documento;
+    TRL_Tabelle lista(0);
+    VORKAN_ASSERT_OK(lista.ScriviXML(documento.append_child("archivio")));
+    std::ostringstream testo;
+    documento.save(testo);
+
+    QXmlStreamReader lettore(QByteArray::fromStdString(testo.str()));
+    QStringList descrizioni;
+    while (!lettore.atEnd())
+        if (lettore.readNext() == QXmlStreamReader::StartElement && lettore.name() == u"descrizione"_qs)
+            descrizioni << lettore.readElementText();
+    EXPECT_FALSE(lettore.hasError()) << lettore.errorString().toStdString();
+    EXPECT_TRUE(descrizioni.contains(u"Saldatore a filo\t"_qs)) << descrizioni.join(u'|').toStdString();
 }
 
 } // namespace

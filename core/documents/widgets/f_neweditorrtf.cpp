@@ -26,12 +26,10 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QSpinBox>
-#include <QTextDocumentWriter>
 #include <QTextEdit>
 #include <QTextList>
 #include <QTime>
 #include <QToolButton>
-#include <QUuid>
 #include <QVBoxLayout>
 
 namespace vorkan::core {
@@ -462,42 +460,48 @@ QString TF_NewEditorRTF::GeneraDocumentoEditor(const RichiestaDocumento &r)
 {
     if (r.tipoOffice != 1 && r.tipoOffice != 2)
         return {};
-    const QString estensione = r.comePdf ? u".PDF"_qs : GetEstensioneDocumento(r.tipoOffice);
-    const QString destinazione = r.cartella + r.nome + estensione;
-    if (!IsSottoRadice(r.cartella, destinazione)) {
-        Errore(u"Il documento non può essere scritto in "_qs + destinazione);
+    EditorUfficio *editor = GetEditorUfficio();
+    if (!editor) {
+        Errore(MessaggioFunzioneNonDisponibile);
         return {};
     }
-    const bool diretto = estensione == u".ODT"_qs;
-    const QString odt = diretto ? destinazione
-                                : GetCartellaTempWindows() + QUuid::createUuid().toString(QUuid::WithoutBraces)
-            + u".ODT"_qs;
-    QTextDocumentWriter scrittore(odt, "odf");
-    if (!scrittore.write(r.documento)) {
-        Errore(u"Non è stato possibile scrivere il documento "_qs + odt);
-        return {};
-    }
-    if (diretto)
-        return destinazione;
-    const Esito e = r.comePdf ? GetUfficioDocumenti().ConvertiInPdf(odt, destinazione)
-                              : GetUfficioDocumenti().ConvertiDocumento(odt, destinazione);
-    QFile::remove(odt);
+    DocumentoEditor d;
+    d.documento = r.documento;
+    d.salvataggio = r.salvataggio;
+    d.usaPrototipo = r.prototipoTrovato;
+    d.nuovoDocumento = !r.prototipoTrovato;
+    d.cartella = r.cartella;
+    d.nome = r.nome;
+    d.prototipo = r.percorsoPrototipo;
+    d.svuotaPiePagina = r.varianteIntestazione;
+    d.pdf = r.comePdf;
+    QString percorso;
+    const Esito e = r.tipoOffice == 1 ? editor->GeneraDocWord_Da_JVRE(d, percorso)
+                                      : editor->GeneraDocOpenOffice_Da_JVRE(d, percorso);
     if (!e) {
-        Errore(e.messaggio);
+        Errore(e.messaggio, e.dettagli);
         return {};
     }
-    return destinazione;
+    return percorso;
 }
 
 void TF_NewEditorRTF::Consegna(const QString &percorso, bool stampa)
 {
-    if (stampa) {
-        const Esito e = GetUfficioDocumenti().StampaDocumento(percorso, {}, QFileInfo(percorso).completeBaseName());
-        if (!e)
-            Errore(e.messaggio);
-    } else if (!ApriFile(percorso)) {
-        Errore(u"Errore nell'apertura del file: "_qs + percorso);
+    ConsegnaDocumenti *consegna = GetConsegnaDocumenti();
+    if (!consegna) {
+        Errore(MessaggioFunzioneNonDisponibile);
+        return;
     }
+    if (stampa) {
+        consegna->StampaFileDocumento(percorso);
+        return;
+    }
+    const TipologiaUltimoFile tipologia = m_codiceVisita ? TipologiaUltimoFile::Visita
+        : m_codiceDipendente                             ? TipologiaUltimoFile::Dipendente
+                                                         : TipologiaUltimoFile::Azienda;
+    const qint64 codice = m_codiceVisita ? m_codiceVisita : m_codiceDipendente ? m_codiceDipendente : m_codiceAzienda;
+    const bool pdf = percorso.endsWith(u".PDF"_qs, Qt::CaseInsensitive);
+    consegna->AnteprimaDocumento(percorso, pdf ? TipoFormatoDoc::Pdf : TipoFormatoDoc::Ufficio, tipologia, codice);
 }
 
 void TF_NewEditorRTF::done(int risultato)

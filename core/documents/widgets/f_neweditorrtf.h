@@ -145,9 +145,8 @@ protected:
     // When the window closes; nothing in the base.
     virtual void SalvaOpzioni();
     // Writes the document for the suite (1 DOCX, 2 ODT) or as PDF into the request's
-    // folder under its name, and returns its path; empty when nothing was written (also
-    // without a suite). The editor's document is written as ODT and converted through
-    // the office interface.
+    // folder under its name through the installed editor builder, and returns its path;
+    // empty when nothing was written (also without a suite), the reason shown.
     virtual QString GeneraDocumentoEditor(const RichiestaDocumento &richiesta);
     // The Alt shortcuts of the window; a print window adds Alt+T.
     virtual ComandiRapidi GetComandiRapidi();
@@ -170,7 +169,7 @@ private:
     void ImpostaNomeDocumento();
     void FormCreate();
     void FormClose();
-    // The document opened or printed (the output layer's preview and print stand-ins).
+    // The document shown or printed through the installed delivery of documents.
     void Consegna(const QString &percorso, bool stampa);
     // The editor's formatting commands.
     void ApplicaFormato(const std::function<void(QTextCharFormat &)> &modifica);

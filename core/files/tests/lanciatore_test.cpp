@@ -137,9 +137,12 @@ TEST(Lanciatore, SigningArgumentsByVariant)
         EXPECT_EQ(ArgomentiFirmaPdf(f, pdf, adesso), (QStringList{pdf, u"0"_qs, base + c.coda}))
             << qPrintable(c.cert + u'|' + c.pem);
     }
-    FirmaPdf signPro;
-    signPro.programma = ProgrammaFirma::SignPro;
-    EXPECT_EQ(ArgomentiFirmaPdf(signPro, pdf, adesso), QStringList{pdf});
+    for (const ProgrammaFirma programma : {ProgrammaFirma::SignPro, ProgrammaFirma::Fea}) {
+        FirmaPdf f;
+        f.programma = programma;
+        f.certificato = u"/c/firma.cer"_qs;
+        EXPECT_EQ(ArgomentiFirmaPdf(f, pdf, adesso), QStringList{pdf});
+    }
 }
 
 TEST(Lanciatore, ConfiguredProgramMustBeAnAbsoluteExecutable)

@@ -116,6 +116,19 @@ TEST_F(Interruttori, OwnerNameTestsWhenNoOptionIsSet)
         Titolare(c.titolare, c.opzione, c.testo);
         EXPECT_EQ(Valuta(c.interruttore), c.atteso) << c.caso;
     }
+    // Every one of the texts, as written, wherever it stands.
+    const std::pair<QString, bool> tutti[] = {{u"Dott. Brusenti e Ivardo"_qs, true},
+                                              {u"Studio Ivardo"_qs, false},
+                                              {u"IVARDO BRUSENTI"_qs, false}};
+    for (const auto &[nome, atteso] : tutti) {
+        ScriviInstallazione(inst, {{{u"Nome"_qs, nome}},
+                                   {},
+                                   {{u"IsClienteIvardoBrusenti"_qs, u"Ivardo"_qs},
+                                    {u"IsClienteIvardoBrusenti"_qs, u"Brusenti"_qs}}});
+        EXPECT_EQ(Valuta(I::ClienteIvardoBrusenti), atteso) << nome.toStdString();
+    }
+    Titolare(u"Ivardo Brusenti"_qs, u"IsClienteVelmar"_qs, u"Velmar"_qs);
+    EXPECT_FALSE(Valuta(I::ClienteIvardoBrusenti)); // off unless its texts are set
     // An option set to false wins over a matching name, also over the parts of a switch.
     ScriviInstallazione(inst,
                         {{{u"Nome"_qs, u"Centro Tosvani"_qs}},

@@ -175,6 +175,15 @@ TEST_F(Ricerche, CodeTableLookups)
     EXPECT_EQ(GetDescrizioneScadenza(12, db), u"12 MESI"_qs);
     EXPECT_EQ(GetCodiceEsameConModulo(FlagEsame::TITMUS, db), 4); // "Titmus" sorts before "Visiotest"
     EXPECT_EQ(GetCodiceEsameConModulo(FlagEsame::CECA, db), 0);
+    // Exactly one entry of that description, else 0.
+    t.Esegui(uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (111, 'VACCINAZIONI', 3, 'Antitetanica');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (112, 'VACCINAZIONI', 4, 'Epatite B');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (113, 'VACCINAZIONI', 5, 'Epatite B');
+)SQL"_qs);
+    EXPECT_EQ(CercaVaccinazione(u"Antitetanica"_qs, db), 3);
+    EXPECT_EQ(CercaVaccinazione(u"Epatite B"_qs, db), 0);
+    EXPECT_EQ(CercaVaccinazione(u"Antinfluenzale"_qs, db), 0);
     EXPECT_EQ(ScelteIdoneita(),
               (QStringList{QString(), u"Idoneo"_qs, u"Idoneo con le seguenti condizioni"_qs, u"Non idoneo"_qs}));
 }

@@ -3,6 +3,7 @@
 #include "core/services/routine.h"
 
 #include <QRegularExpression>
+#include <QTransform>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,17 @@ TEST(Routine, ConvertiFineRigaOnlyJoinsCrLfPairs)
     };
     for (const auto &[testo, atteso] : casi)
         EXPECT_EQ(ConvertiFineRiga(testo), atteso) << testo.toStdString();
+}
+
+TEST(Routine, ConvertiFineRigaCrLfGivesBackWhatAMemoShowed)
+{
+    const std::pair<QString, QString> casi[] = {
+        {u"a\nb\n"_qs, u"a\r\nb\r\n"_qs}, {u"a\r\nb"_qs, u"a\r\nb"_qs}, {u"a\rb"_qs, u"a\rb"_qs}, {QString(), QString()},
+    };
+    for (const auto &[testo, atteso] : casi) {
+        EXPECT_EQ(ConvertiFineRigaCrLf(testo), atteso) << testo.toStdString();
+        EXPECT_EQ(ConvertiFineRigaCrLf(ConvertiFineRiga(atteso)), atteso);
+    }
 }
 
 TEST(Routine, SeparaIndirizzoTakesTheNumberFromTheLastSevenCharacters)
@@ -175,6 +187,45 @@ TEST(RoutineImmagini, AdattaBitmapKeepsProportionsAndCentres)
         EXPECT_EQ(orizzontale.pixelColor(15, y), QColor(Qt::white)) << y;
     for (int x : {0, 15, 29})
         EXPECT_EQ(orizzontale.pixelColor(x, 15), QColor(Qt::red)) << x;
+}
+
+TEST(RoutineImmagini, RuotaImmagineTurnsBy270AndAveragesNineSamples)
+{
+    // Quadrants red, green (top right), blue, yellow (bottom right).
+    QImage quadranti = Tinta(6, 6, Qt::red);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            quadranti.setPixelColor(x, y, y < 3 ? (x < 3 ? Qt::red : Qt::green) : (x < 3 ? Qt::blue : Qt::yellow));
+    struct Caso {
+        QImage immagine;
+        QList<std::tuple<int, int, QColor>> pixel;
+    };
+    const QList<Caso> casi = {
+        // The top right quadrant comes to the top left, as a turn by 270 degrees on screen.
+        {quadranti,
+         {{1, 1, Qt::green},
+          {4, 1, Qt::yellow},
+          {4, 4, Qt::blue},
+          {1, 4, Qt::red},
+          {0, 0, Qt::green},
+          // Corners whose samples fall partly outside take white for them.
+          {5, 5, QColor(141, 141, 255)},
+          {0, 5, QColor(255, 85, 85)},
+          {5, 0, QColor(255, 255, 85)}}},
+        {Tinta(5, 5, QColor(255, 128, 0)),
+         {{2, 2, QColor(255, 128, 0)}, {0, 0, QColor(255, 128, 0)}, {4, 4, QColor(255, 198, 141)}}},
+        {Tinta(1, 1, Qt::black), {{0, 0, QColor(141, 141, 141)}}},
+    };
+    for (const Caso &c : casi) {
+        const QImage ruotata = RuotaImmagine(c.immagine);
+        ASSERT_EQ(ruotata.size(), c.immagine.size());
+        EXPECT_EQ(ruotata.format(), QImage::Format_RGB32);
+        for (const auto &[x, y, colore] : c.pixel)
+            EXPECT_EQ(ruotata.pixelColor(x, y), colore) << c.immagine.width() << ": " << x << "," << y;
+    }
+    // The same turn as Qt's for the quadrants' inner pixels.
+    const QImage qt = quadranti.transformed(QTransform().rotate(270));
+    EXPECT_EQ(RuotaImmagine(quadranti).pixelColor(1, 1), qt.pixelColor(1, 1));
 }
 
 TEST(RoutineImmagini, ConversionsToPngAndJpeg)

@@ -274,19 +274,19 @@ TEST(DialogoCaricamento, ProgressInterfaceDrivesTheDialogOrTheRecorder)
 {
     AvanzamentoDialogo dialogo;
     RegistraAvanzamento(&dialogo);
-    AvanzamentoInUso().Apri(3, u"Import"_qs);
-    AvanzamentoInUso().Aggiorna(1);
+    GetAvanzamento().Apri(3, u"Import"_qs);
+    GetAvanzamento().Aggiorna(1);
     ASSERT_NE(dialogoAperto(), nullptr);
     EXPECT_EQ(etichetta(u"L_Record"_qs)->text(), u"Record 2 di 3"_qs);
-    AvanzamentoInUso().Chiudi();
+    GetAvanzamento().Chiudi();
     EXPECT_EQ(dialogoAperto(), nullptr);
     {
         test::RegistratoreAvanzamento registro;
-        AvanzamentoInUso().Apri(2, u"Import"_qs);
-        AvanzamentoInUso().Aggiorna(1);
-        AvanzamentoInUso().Aggiorna(1);
+        GetAvanzamento().Apri(2, u"Import"_qs);
+        GetAvanzamento().Aggiorna(1);
+        GetAvanzamento().Aggiorna(1);
         EXPECT_EQ(registro.Corrente(), 2);
-        AvanzamentoInUso().Chiudi();
+        GetAvanzamento().Chiudi();
         EXPECT_EQ(dialogoAperto(), nullptr);
         EXPECT_EQ(registro.Conta(test::RegistratoreAvanzamento::Operazione::Aggiorna), 2);
         EXPECT_FALSE(registro.Aperto());

@@ -5,7 +5,7 @@
 #include "core/codes/tipitabella.h"
 #include "documents/composer/contestocomposizione.h"
 #include "documents/composer/formatinumeri.h"
-#include "documents/composer/registro.h"
+#include "documents/composer/recordvisita.h"
 #include "documents/composer/rich/intestazione.h"
 #include "documents/composer/rich/scrittura.h"
 #include "documents/composer/rich/sezionivisita.h"
@@ -48,31 +48,15 @@ const QString kRicorsoSanMarino = u"Avverso i giudizi è ammesso ricorso all'UOS
 std::unique_ptr<records::TR_Azienda> CaricaAziendaCertificato(records::TR_Visita &visita)
 {
     core::Database *db = records::DatabaseDi(visita);
-    records::TRL_Azienda aziende(db);
-    core::TFiltroAzienda filtro;
-    filtro.SetCodice(visita.GetCOD_AZI());
-    if (aziende.Carica(filtro, true)) {
-        auto righe = aziende.Rilascia();
-        return std::unique_ptr<records::TR_Azienda>(static_cast<records::TR_Azienda *>(righe.front().release()));
-    }
-    qCWarning(registroComposizione).noquote() << "company" << visita.GetCOD_AZI() << "of visit" << visita.GetCOD_VIS()
-                                              << "not loaded:" << aziende.GetUltimoErrore();
-    return std::make_unique<records::TR_Azienda>(core::tstrUpdate, db);
+    std::unique_ptr<records::TR_Azienda> azienda = CaricaAzienda(db, visita.GetCOD_AZI());
+    return azienda ? std::move(azienda) : std::make_unique<records::TR_Azienda>(core::tstrUpdate, db);
 }
 
 std::unique_ptr<records::TR_Dipendente> CaricaDipendenteCertificato(records::TR_Visita &visita)
 {
     core::Database *db = records::DatabaseDi(visita);
-    records::TRL_Dipendente dipendenti(db);
-    core::TFiltroDipendente filtro;
-    filtro.SetCodice(visita.GetCOD_DIP());
-    if (dipendenti.Carica(filtro, {}, true)) {
-        auto righe = dipendenti.Rilascia();
-        return std::unique_ptr<records::TR_Dipendente>(static_cast<records::TR_Dipendente *>(righe.front().release()));
-    }
-    qCWarning(registroComposizione).noquote() << "employee" << visita.GetCOD_DIP() << "of visit" << visita.GetCOD_VIS()
-                                              << "not loaded:" << dipendenti.GetUltimoErrore();
-    return std::make_unique<records::TR_Dipendente>(core::tstrUpdate, db);
+    std::unique_ptr<records::TR_Dipendente> dipendente = CaricaDipendente(db, visita.GetCOD_DIP());
+    return dipendente ? std::move(dipendente) : std::make_unique<records::TR_Dipendente>(core::tstrUpdate, db);
 }
 
 void FraseProssimaVisita(Editor &e, records::TR_Visita &visita, const OpzioniCertificatoIdoneita &o,

@@ -81,4 +81,9 @@ private:
     TPacchetto m_pacchetto;
 };
 
+// A paragraph holding an empty bookmark, before prima (null: before the last section's
+// properties), with the bookmark id given (0: the document's next one, which reads the
+// whole document).
+pugi::xml_node ParagrafoSegnalibro(TDocumentoWord &word, pugi::xml_node prima, const QString &nome, int id = 0);
+
 } // namespace vorkan::documents

@@ -131,7 +131,7 @@ bool ImportaExcelInGriglia(const QString &file, services::TModelloGriglia &grigl
     for (int c = 0; c < colonne; ++c)
         titoli << excel::NomeColonna(c + 1);
     griglia.ImpostaIntestazione({}, titoli);
-    core::Avanzamento &avanzamento = core::AvanzamentoInUso();
+    core::Avanzamento &avanzamento = core::GetAvanzamento();
     avanzamento.Apri(numeroRighe, u"Caricamento del file Excel"_qs);
     for (int r = 0; r < numeroRighe; ++r) {
         const int riga = griglia.AggiungiRiga();
@@ -243,22 +243,6 @@ pugi::xml_node AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const
     return tbl;
 }
 
-// A paragraph holding an empty bookmark, before prima (null: before the last section's
-// properties).
-pugi::xml_node ParagrafoSegnalibro(TDocumentoWord &word, pugi::xml_node prima, const QString &nome)
-{
-    pugi::xml_node corpo = word.Corpo();
-    if (!prima)
-        prima = corpo.child("w:sectPr");
-    pugi::xml_node p = prima ? corpo.insert_child_before("w:p", prima) : corpo.append_child("w:p");
-    const int id = word.NuovoIdSegnalibro();
-    pugi::xml_node inizio = p.append_child("w:bookmarkStart");
-    inizio.append_attribute("w:id") = id;
-    inizio.append_attribute("w:name") = nome.toUtf8().constData();
-    p.append_child("w:bookmarkEnd").append_attribute("w:id") = id;
-    return p;
-}
-
 // The node after the paragraph of Bookmark1; null when the body has no such bookmark.
 pugi::xml_node DopoBookmark1(pugi::xml_node corpo, bool &trovato)
 {
@@ -325,6 +309,21 @@ Esito SalvaGriglia(TDocumentoWord &word, const QString &file, bool pdf, bool mes
 }
 
 } // namespace
+
+pugi::xml_node ParagrafoSegnalibro(TDocumentoWord &word, pugi::xml_node prima, const QString &nome, int id)
+{
+    pugi::xml_node corpo = word.Corpo();
+    if (!prima)
+        prima = corpo.child("w:sectPr");
+    pugi::xml_node p = prima ? corpo.insert_child_before("w:p", prima) : corpo.append_child("w:p");
+    if (id <= 0)
+        id = word.NuovoIdSegnalibro();
+    pugi::xml_node inizio = p.append_child("w:bookmarkStart");
+    inizio.append_attribute("w:id") = id;
+    inizio.append_attribute("w:name") = nome.toUtf8().constData();
+    p.append_child("w:bookmarkEnd").append_attribute("w:id") = id;
+    return p;
+}
 
 Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, QString &destinazione, int orientamento, bool pdf,
                          const QAbstractItemModel *seconda, int codiceAzienda, int tipoDocumento, bool messaggio)
@@ -395,6 +394,8 @@ Esito EsportaGrigliaWordABlocchi(const QAbstractItemModel &griglia, const QStrin
     pugi::xml_node corpo = word.Corpo();
     bool conBookmark1 = false;
     const pugi::xml_node dopoBookmark1 = DopoBookmark1(corpo, conBookmark1);
+    // The blocks' bookmark ids counted here: looking each up would read every table again.
+    int id = word.NuovoIdSegnalibro();
     for (qsizetype n = 0; n < inizi.size(); ++n) {
         const bool ultimo = n + 1 == inizi.size();
         const QList<QStringList> blocco = CopiaRigheGriglia(testi, inizi[n], ultimo, ultimo ? ultima : inizi[n + 1]);
@@ -405,7 +406,7 @@ Esito EsportaGrigliaWordABlocchi(const QAbstractItemModel &griglia, const QStrin
             // Each later group on a page of its own, at the end of the document.
             if (n > 0)
                 word.InserisciInterruzioneSezione();
-            prima = ParagrafoSegnalibro(word, {}, u"Bookmark"_qs + QString::number(n + 1)).next_sibling();
+            prima = ParagrafoSegnalibro(word, {}, u"Bookmark"_qs + QString::number(n + 1), id++).next_sibling();
         }
         ParagrafoDopo(AggiungiTabella(corpo, prima, blocco));
     }

@@ -1,7 +1,9 @@
 #include "documents/output/office/ufficiolibreoffice.h"
 
 #include "core/documents/ufficio.h"
+#include "documents/output/office/anteprima.h"
 #include "documents/output/office/cacheprototipi.h"
+#include "documents/output/office/documentieditor.h"
 #include "documents/output/office/griglieufficio.h"
 #include "documents/output/office/libreoffice.h"
 #include "documents/output/office/stampa.h"
@@ -37,6 +39,17 @@ public:
     {
         return InviaAllaStampante(documento, titolo, stampante);
     }
+};
+
+class ConsegnaLibreOffice final : public core::ConsegnaDocumenti
+{
+public:
+    void AnteprimaDocumento(const QString &percorso, core::TipoFormatoDoc tipo, core::TipologiaUltimoFile tipologia,
+                            qint64 codice) override
+    {
+        documents::AnteprimaDocumento(percorso, tipo, tipologia, codice);
+    }
+    void StampaFileDocumento(const QString &percorso) override { documents::StampaFileDocumento(percorso); }
 };
 
 class GriglieFileLocali final : public core::GriglieUfficio
@@ -81,6 +94,22 @@ public:
     }
 };
 
+class EditorFileLocali final : public core::EditorUfficio
+{
+public:
+    core::Esito GeneraDocWord_Da_JVRE(const core::DocumentoEditor &richiesta, QString &percorso) override
+    {
+        return documents::GeneraDocWord_Da_JVRE(richiesta, percorso);
+    }
+    core::Esito GeneraDocOpenOffice_Da_JVRE(const core::DocumentoEditor &richiesta, QString &percorso) override
+    {
+        return documents::GeneraDocOpenOffice_Da_JVRE(richiesta, percorso);
+    }
+};
+
+ConsegnaLibreOffice g_consegna;
+EditorFileLocali g_editor;
+
 } // namespace
 
 void InstallaUfficioLibreOffice()
@@ -91,6 +120,8 @@ void InstallaUfficioLibreOffice()
     core::ImpostaUfficioDocumenti(&ufficio);
     core::ImpostaGriglieUfficio(&griglie);
     core::ImpostaModelliUfficio(&modelli);
+    core::RegistraConsegnaDocumenti(&g_consegna);
+    core::RegistraEditorUfficio(&g_editor);
 }
 
 } // namespace vorkan::documents

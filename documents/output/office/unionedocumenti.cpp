@@ -179,7 +179,7 @@ pugi::xml_document CorpoImportato(TDocumentoWord &dest, TDocumentoWord &src)
 }
 
 struct ChiudiAvanzamento {
-    ~ChiudiAvanzamento() { core::AvanzamentoInUso().Chiudi(); }
+    ~ChiudiAvanzamento() { core::GetAvanzamento().Chiudi(); }
 };
 
 } // namespace
@@ -188,7 +188,7 @@ Esito UnisciDocumentiWord(const QStringList &file, const QString &destinazione)
 {
     if (file.isEmpty())
         return Esito::fallito(u"Nessun documento da unire in "_qs + destinazione);
-    core::AvanzamentoInUso().Apri(int(file.size()), u"Unione documenti"_qs);
+    core::GetAvanzamento().Apri(int(file.size()), u"Unione documenti"_qs);
     ChiudiAvanzamento chiudi;
     TDocumentoWord unione;
     if (Esito e = unione.Apri(file.first()); !e)
@@ -203,7 +203,7 @@ Esito UnisciDocumentiWord(const QStringList &file, const QString &destinazione)
         pugi::xml_node finale = corpo.child("w:sectPr");
         for (pugi::xml_node n : frammento.first_child().children())
             corpo.insert_copy_before(n, finale);
-        core::AvanzamentoInUso().Aggiorna(1);
+        core::GetAvanzamento().Aggiorna(1);
     }
     return unione.Salva(destinazione);
 }

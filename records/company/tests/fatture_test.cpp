@@ -145,6 +145,14 @@ TEST_P(FattureXml, XmlWithContactByName)
     EXPECT_EQ(letta->GetIMP_FAT(), Money::FromUnits(995000));
     EXPECT_EQ(letta->GetIMP_PA1(), Money());
     EXPECT_EQ(letta->GetCOD_REF(), 0);
+    EXPECT_TRUE(letta->GetUltimoErrore().isEmpty());
+
+    // An amount no column holds: the reader tells the first such element.
+    e.child("importoPagato1").text().set("1e300");
+    e.child("importoPagato2").text().set("NaN");
+    letta = TR_Azi_Fattura::LeggiXML(e, 3, db());
+    EXPECT_TRUE(letta->GetUltimoErrore().contains(u"\"importoPagato1\": 1e300"_qs)) << letta->GetUltimoErrore().toStdString();
+    EXPECT_EQ(letta->GetIMP_PA1(), Money());
 }
 
 // Deleting an invoice frees the company's items of that number and year only, or, when a

@@ -1,6 +1,7 @@
 #include "records/company/scritturaxml.h"
 
 #include <QLocale>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -69,6 +70,32 @@ TEST(ScritturaXML, TheSameDataGiveTheSameBytesOnEveryMachine)
     EXPECT_TRUE(c.contains("<AttMot>2,75</AttMot><Peso>81234,5</Peso><Statura>178</Statura><Avis>S</Avis>"
                            "<data>05/03/2024</data>"))
         << c.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Pasted control characters are neither written nor read: the file reads back in a strict
+// XML 1.0 parser, and a lenient file's "&#1;" is not stored.
+TEST(ScritturaXML, CharactersXmlDoesNotAllowAreNeitherWrittenNorRead)
+{
+    pugi::xml_document doc;
+    pugi::xml_node e = doc.append_child("azienda");
+    FiglioXML(e, "nome", u"ACME\u0001 Srl\u000B"_qs);
+    FiglioXML(e, "note", u"città\u0002\r\nriga\t2"_qs);
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw);
+    QXmlStreamReader lettore(QByteArray::fromStdString(out.str()));
+    while (!lettore.atEnd())
+        lettore.readNext();
+    EXPECT_FALSE(lettore.hasError()) << lettore.errorString().toStdString() << " " << out.str();
+    EXPECT_EQ(TestoFiglioXML(e, "nome"), u"ACME Srl"_qs);
+
+    pugi::xml_document letto;
+    ASSERT_TRUE(letto.load_string("<azienda><nome>AC&#1;ME&#x1F;</nome><note>a&#9;b</note></azienda>"));
+    EXPECT_EQ(TestoFiglioXML(letto.child("azienda"), "nome"), u"ACME"_qs);
+    EXPECT_EQ(TestoFiglioXML(letto.child("azienda"), "note"), u"a\tb"_qs);
 }
 
 } // namespace

@@ -188,6 +188,11 @@ TEST_F(Servizi, WholeListSaveFailingHalfWayLeavesTheOldRows)
     EXPECT_EQ(lista.Elemento(0)->GetStato(), tstrInsert);
 }
 
+bool Rifiutato(const TR_Azi_Servizi &s, const char *elemento)
+{
+    return s.GetUltimoErrore().contains(u'"' + QString::fromLatin1(elemento) + u'"');
+}
+
 // The exchange reads and writes the same in every locale.
 using ServiziXml = test::InOgniLocale<Servizi>;
 VORKAN_IN_OGNI_LOCALE(ServiziXml);
@@ -257,6 +262,18 @@ TEST_P(ServiziXml, XmlValuesThatDoNotReadAreZeroOrNoDate)
         {"annoFattura", "2O24", [](const auto &s) { return s.GetANN_FAT() == 0; }},
         {"servizio", "", [](const auto &s) { return s.GetCOD_SER() == 0; }},
         {"servizio", "FORMAZIONE", [](const auto &s) { return s.GetCOD_SER() == 2; }},
+        // A number that no column holds is refused with the element's name, not stored as a
+        // huge negative amount or as it comes; the widest amount the columns hold reads.
+        {"prezzo", "1e300", [](const auto &s) { return s.GetPRZ_SER() == Money() && Rifiutato(s, "prezzo"); }},
+        {"prezzo", "NaN", [](const auto &s) { return s.GetPRZ_SER() == Money() && Rifiutato(s, "prezzo"); }},
+        {"prezzo", "-inf", [](const auto &s) { return Rifiutato(s, "prezzo"); }},
+        {"prezzo", "100000000000001", [](const auto &s) { return Rifiutato(s, "prezzo"); }},
+        {"prezzo", "-90000000000000",
+         [](const auto &s) {
+             return s.GetPRZ_SER() == Money::FromUnits(-900000000000000000) && s.GetUltimoErrore().isEmpty();
+         }},
+        {"oreServizio", "1e300", [](const auto &s) { return s.GetORE_SER() == 0 && Rifiutato(s, "oreServizio"); }},
+        {"oreServizio", "nan", [](const auto &s) { return Rifiutato(s, "oreServizio"); }},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(std::string(c.figlio) + "=" + c.testo);

@@ -80,6 +80,25 @@ TEST_F(AllegatiDipendente, FilesOfTheFolderTravelAndAreNotOverwritten)
     EXPECT_EQ(InstallazioneDiProva::LeggiFile(destinazione + u"nota.txt"_qs), QByteArray("già presente"));
 }
 
+TEST_F(AllegatiDipendente, AnAttachmentThatCannotBeWrittenLeavesNoneInTheFolder)
+{
+    QTemporaryDir cartella;
+    const QString destinazione = cartella.path() + u'/';
+    // A name longer than the file system takes cannot be written.
+    const QList<AllegatoDipendente> allegati{{u"primo.txt"_qs, "ABC"}, {QString(300, u'x'), "DEF"}};
+    QString errore;
+    EXPECT_FALSE(SalvaAllegatiDipendente(allegati, destinazione, errore));
+    EXPECT_TRUE(errore.contains(QString(300, u'x'))) << errore.toStdString();
+    EXPECT_TRUE(QDir(destinazione).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
+        << QDir(destinazione).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u' ').toStdString();
+
+    // Once the name is one the folder takes, both are written.
+    ASSERT_TRUE(SalvaAllegatiDipendente({allegati[0], {u"secondo.txt"_qs, "DEF"}}, destinazione, errore))
+        << errore.toStdString();
+    EXPECT_EQ(QDir(destinazione).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{u"primo.txt"_qs, u"secondo.txt"_qs}));
+}
+
 TEST_F(AllegatiDipendente, AnUnsafeOrBrokenAttachmentRefusesThemAll)
 {
     struct Caso {

@@ -389,6 +389,16 @@ TEST_F(NuovaVisita, AFailingChildRowLeavesNoVisit)
         u"ATTENZIONE! Errore occorso durante la creazione della nuova visita : "_qs));
     EXPECT_TRUE(messaggi.Messaggi()[0].testo.contains(u"riga rifiutata"_qs));
     EXPECT_EQ(messaggi.Messaggi()[0].tipo, TipoMessaggio::Informazioni);
+
+    // The form a batch calls tells nothing and gives the reason back.
+    messaggi.Pulisci();
+    codice = -1;
+    const Esito esito = CreaNuovaVisitaConEsito(Parametri(kEsameEmatici), codice, db());
+    EXPECT_FALSE(esito.ok);
+    EXPECT_TRUE(esito.messaggio.contains(u"riga rifiutata"_qs)) << esito.messaggio.toStdString();
+    EXPECT_EQ(codice, 0);
+    EXPECT_EQ(Visite(), prima);
+    EXPECT_TRUE(messaggi.Messaggi().isEmpty());
 }
 
 class CopiaNuovaVisita : public NuovaVisita

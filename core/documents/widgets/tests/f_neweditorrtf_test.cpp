@@ -1,3 +1,4 @@
+#include "core/documents/tests/registratoreeditor.h"
 #include "core/documents/tests/registratoreufficio.h"
 #include "core/documents/widgets/f_neweditorrtf.h"
 #include "core/files/cartelle.h"
@@ -73,6 +74,7 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS, TIP_VIS) VALUES (100, 1,
     test::RegistratoreMessaggi messaggi;
     test::RegistratoreAperture aperture;
     test::RegistratoreUfficio ufficio;
+    test::RegistratoreEditor editor;
 };
 
 TEST_F(EditorTest, OutputCommandsWaitForGenerateAndWriteTemporaryDocuments)
@@ -118,6 +120,12 @@ TEST_F(EditorTest, OutputCommandsWaitForGenerateAndWriteTemporaryDocuments)
     ASSERT_EQ(ufficio.conversioni.size(), 1);
     EXPECT_EQ(ufficio.conversioni.at(0).second, pdf);
     EXPECT_TRUE(QFileInfo::exists(pdf));
+    // Shown as a PDF of the visit's.
+    ASSERT_EQ(editor.anteprime.size(), 3);
+    EXPECT_EQ(editor.anteprime.at(2).tipo, TipoFormatoDoc::Pdf);
+    EXPECT_EQ(editor.anteprime.at(2).tipologia, TipologiaUltimoFile::Visita);
+    EXPECT_EQ(editor.anteprime.at(2).codice, 100);
+    EXPECT_EQ(editor.anteprime.at(0).tipo, TipoFormatoDoc::Ufficio);
 
     // Print: handed to the print interface, not opened.
     f->ui.PSB_Stampa->click();
@@ -178,6 +186,11 @@ TEST_F(EditorTest, BaseTemplateReachesTheGenerator)
         EXPECT_EQ(r.senzaPrototipo, c.senza);
         EXPECT_FALSE(r.salvataggio);
         EXPECT_TRUE(QFileInfo::exists(f->GetPercorsoDocumento()));
+        // The builder copies the template when it was found, else starts a blank document.
+        ASSERT_FALSE(editor.richieste.isEmpty());
+        EXPECT_EQ(editor.richieste.back().usaPrototipo, c.trovato);
+        EXPECT_EQ(editor.richieste.back().nuovoDocumento, !c.trovato);
+        EXPECT_EQ(editor.richieste.back().prototipo, r.percorsoPrototipo);
         InstallazioneDiProva::ScriviFile(prototipo, "modello");
     }
 }

@@ -1,5 +1,6 @@
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
+#include "documents/output/office/documentoodt.h"
 #include "documents/output/office/ufficiolibreoffice.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/personalizzazionidiprova.h"
@@ -28,7 +29,10 @@ protected:
     {
         inst.ImpostaRoot(inst.Cartella(), {}, u"<LibreOffice><Timeout>600</Timeout></LibreOffice>"_qs);
         QDir().mkpath(inst.Cartella() + u"documenti"_qs);
-        InstallazioneDiProva::ScriviFile(inst.Cartella() + u"prototipi/documento_base.ODT"_qs, "modello");
+        documents::TDocumentoOdt base;
+        base.Nuovo();
+        EXPECT_TRUE(QDir().mkpath(inst.Cartella() + u"prototipi"_qs));
+        EXPECT_TRUE(base.Salva(inst.Cartella() + u"prototipi/documento_base.ODT"_qs));
         t.Esegui(uR"SQL(
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ALFA SRL');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (10, 1, 'ROSSI MARIO', '1980-02-01');
@@ -40,6 +44,8 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS, TIP_VIS) VALUES (100, 1,
     ~EditorPdf() override
     {
         ImpostaUfficioDocumenti(nullptr);
+        RegistraEditorUfficio(nullptr);
+        RegistraConsegnaDocumenti(nullptr);
         QDir(GetCartellaTemp()).removeRecursively();
     }
 

@@ -104,3 +104,7 @@ docx('tesserino54.docx', tabella(2, 2, [['Tesserino', '']], interna=tabella(4, 3
 docx('protocollo56.docx', tabella(1, 8) + par())
 with open('firma.png', 'wb') as f:
     f.write(png(40, 20, (0, 0, 200)))
+docx('idoneita.docx',
+     par(run('Lavoratore: ') + bm('nominativoDipendente') + run(' - copia: ') + bm('nominativoDipendente_CI1'))
+     + par(run('Esito: ') + bm('esitoVisitaMedica'))
+     + par(run('Rischi: ') + bm('elencoRischi')))

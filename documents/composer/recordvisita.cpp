@@ -1,0 +1,66 @@
+#include "documents/composer/recordvisita.h"
+
+#include "documents/composer/registro.h"
+#include "records/company/azienda.h"
+#include "records/company/reparto.h"
+#include "records/company/stabilimento.h"
+#include "records/employee_visit/dipendente.h"
+
+namespace vorkan::documents {
+
+namespace {
+
+// The one row of a list loaded by code, or nullptr with the reason logged.
+template<class R, class L> std::unique_ptr<R> UnicaRiga(L &lista, bool trovata, const char *cosa, int codice)
+{
+    if (!trovata) {
+        if (!lista.GetUltimoErrore().isEmpty())
+            qCWarning(registroComposizione).noquote() << cosa << codice << "not loaded:" << lista.GetUltimoErrore();
+        return nullptr;
+    }
+    auto righe = lista.Rilascia();
+    return std::unique_ptr<R>(static_cast<R *>(righe.front().release()));
+}
+
+} // namespace
+
+std::unique_ptr<records::TR_Dipendente> CaricaDipendente(core::Database *db, int codice)
+{
+    records::TRL_Dipendente dipendenti(db);
+    core::TFiltroDipendente filtro;
+    filtro.SetCodice(codice);
+    const bool trovato = dipendenti.Carica(filtro, {}, true);
+    return UnicaRiga<records::TR_Dipendente>(dipendenti, trovato, "employee", codice);
+}
+
+std::unique_ptr<records::TR_Azienda> CaricaAzienda(core::Database *db, int codice)
+{
+    records::TRL_Azienda aziende(db);
+    core::TFiltroAzienda filtro;
+    filtro.SetCodice(codice);
+    const bool trovata = aziende.Carica(filtro, true);
+    return UnicaRiga<records::TR_Azienda>(aziende, trovata, "company", codice);
+}
+
+std::unique_ptr<records::TR_Reparto> CaricaReparto(core::Database *db, int codice)
+{
+    records::TRL_Reparto reparti(db);
+    core::TFiltroReparto filtro;
+    filtro.SetCodice(codice);
+    const bool trovato = reparti.Carica(filtro, true);
+    return UnicaRiga<records::TR_Reparto>(reparti, trovato, "department", codice);
+}
+
+std::unique_ptr<records::TR_Azi_Stabilimento> CaricaStabilimento(core::Database *db, int codiceAzienda, int codice)
+{
+    if (codice == 0)
+        return nullptr;
+    records::TRL_Azi_Stabilimento stabilimenti(db);
+    core::TFiltroAziendaStabilimento filtro;
+    filtro.SetCOD_AZI(codiceAzienda);
+    filtro.SetCOD_STA(codice);
+    const bool trovato = stabilimenti.Carica(filtro, true);
+    return UnicaRiga<records::TR_Azi_Stabilimento>(stabilimenti, trovato, "site", codice);
+}
+
+} // namespace vorkan::documents

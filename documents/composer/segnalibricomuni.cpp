@@ -1,0 +1,21 @@
+#include "documents/composer/segnalibricomuni.h"
+
+#include "documents/composer/contestocomposizione.h"
+#include "records/company/dottore.h"
+#include "records/employee_visit/visita.h"
+
+namespace vorkan::documents {
+
+QString Prefissato(const QString &prima, const QString &valore, const QString &dopo)
+{
+    return valore.isEmpty() ? QString() : prima + valore + dopo;
+}
+
+QString FirmaConTitolo(ContestoComposizione &contesto, records::TR_Visita &visita)
+{
+    const std::unique_ptr<records::TR_Dottore> dottore = visita.GetDottore();
+    return contesto.CorreggiTitolo((dottore && dottore->GetSESSO() == 2 ? u"Dr.ssa "_qs : u"Dr. "_qs)
+                                   + visita.GetFIRMA().trimmed());
+}
+
+} // namespace vorkan::documents

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace vorkan::records {
+class TR_Visita;
+}
+
+// What the visit bookmark lists share.
+namespace vorkan::documents {
+
+class ContestoComposizione;
+
+// The line break inside a bookmark's value.
+inline const QString kACapoSegnalibro = QStringLiteral("\r\n");
+
+// prima + valore + dopo, or empty when the value is.
+QString Prefissato(const QString &prima, const QString &valore, const QString &dopo = {});
+
+// The signing doctor with the title: "Dr.ssa " for a woman of the doctors' table, else
+// "Dr. ", through CorreggiTitoloDottore.
+QString FirmaConTitolo(ContestoComposizione &contesto, records::TR_Visita &visita);
+
+} // namespace vorkan::documents

@@ -1,0 +1,97 @@
+#pragma once
+
+// The rows of the multiple-visit dialog: proposed from a surveillance protocol or from the
+// multiple-visit defaults, checked, and created for one employee as one batch.
+
+#include "core/base/esito.h"
+
+#include <QColor>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vorkan::core {
+class Avanzamento;
+class Database;
+} // namespace vorkan::core
+
+namespace vorkan::forms {
+
+inline const QString kVisitaMedicaMultipla = u"VISITA MEDICA"_qs;
+// The dates of the grid's cells.
+inline const QString kFormatoDataMultipla = u"dd/MM/yyyy"_qs;
+
+// One row of the grid, one column a member.
+struct RigaVisitaMultipla {
+    bool crea = false;        // 0: the row is to be created
+    QString data;             // 1: "dd/MM/yyyy"
+    QDate precedente;         // 2: the employee's latest visit of the exam
+    bool inScadenza = false;  // 2 drawn orange: the next deadline within four months
+    QString esame;            // 3
+    int codiceEsame = 0;
+    QString periodicita;      // 4
+    int codiceScadenza = 0;
+    QString tipo;             // 5: "Preventiva", "Periodica", "Straordinaria"
+    QString motivo;           // 6
+    QString ulterioreMotivo;  // 7
+    QString risultato;        // 8
+    QString idoneita;         // 9
+    QString note;             // 10
+    bool duplica = false;     // 11: copy the previous visit of the exam
+    QString visitaMedica;     // 12: "-", the protocol's visit kind or "Tutte"
+
+    bool IsVisitaMedica() const { return esame == kVisitaMedicaMultipla; }
+};
+
+// The latest visit date of each exam of the employee, read in one query.
+[[nodiscard]] core::Esito UltimeVisitePerEsame(int dipendente, QHash<int, QDate> &ultime,
+                                               core::Database *db = nullptr);
+
+// Whether the exam falls due at the date: an exam other than the medical visit that
+// belongs to preventive (1) or extraordinary (3) visits only is not; one never done is;
+// otherwise it is when the whole months since its latest visit reach the periodicity's
+// months minus 4.
+bool VisitaDovuta(const QHash<int, QDate> &ultime, int esame, const QDate &data, int tipoVisita,
+                  const QString &descrizioneEsame, const QString &periodicita);
+
+// The rows proposed for the employee.
+struct CaricamentoVisiteMultiple {
+    QList<RigaVisitaMultipla> righe;
+    QString titolo;
+    // Set when no protocol was found: the dialog tells it and does not open.
+    QString messaggio;
+};
+// From the employee's own protocol (unless saltaDipendente), else his department's for
+// his job role today.
+[[nodiscard]] core::Esito CaricaDaProtocollo(int dipendente, bool mostraPrecedenti, bool saltaDipendente,
+                                             CaricamentoVisiteMultiple &caricamento, core::Database *db = nullptr);
+// From the stored multiple-visit defaults (DEF_MUL_VIS), every row checked.
+[[nodiscard]] core::Esito CaricaDaDefault(int dipendente, CaricamentoVisiteMultiple &caricamento,
+                                          core::Database *db = nullptr);
+
+// Whether a cell of the row may be set (columns as the grid's), the type and reason taken
+// from the row.
+bool CellaImpostabile(const RigaVisitaMultipla &riga, int colonna);
+
+// The "RIGA n : ..." lines of the checked rows that are incomplete, or whose exam or
+// periodicity is not in its code table (n counts from 1).
+QStringList ControllaRighe(const QList<RigaVisitaMultipla> &righe, core::Database *db = nullptr);
+
+// What a batch did: the visits created, or the reason none was.
+struct EsitoVisiteRighe {
+    bool ok = true;
+    QList<int> visite;
+    QString errore;
+};
+// Creates the checked rows for the employee in one unit of work on `db`, with the due test
+// when asked ("ANNUALE" rows always), and links every other visit of the batch to its
+// medical visit in VIS_ACC_INT. Any failure keeps nothing of the batch. After the commit
+// the company's last-visit date takes the medical visit's date. An empty doctor is the
+// company's signing doctor. The progress display given advances by one a row.
+EsitoVisiteRighe CreaVisiteRighe(int azienda, int dipendente, const QString &dottore,
+                                 const QList<RigaVisitaMultipla> &righe, bool applicaDovuta,
+                                 core::Database *db = nullptr, core::Avanzamento *avanzamento = nullptr);
+
+} // namespace vorkan::forms
