@@ -73,15 +73,13 @@ TXMLInfoPortaleType NuovoInfoPortale()
     return info;
 }
 
-void InstallaLetturaInfoPortale()
+core::Esito LetturaInfoPortaleXml::Leggi(const QString &file, shell::InfoPortale &valori)
 {
-    shell::RegistraLetturaInfoPortale([](const QString &file, shell::InfoPortale &valori) {
-        TXMLInfoPortaleType info;
-        if (core::Esito e = LoadinfoPortale(file, info); !e)
-            return e;
-        valori = info.Valori();
-        return core::Esito::riuscito();
-    });
+    TXMLInfoPortaleType info;
+    if (core::Esito e = LoadinfoPortale(file, info); !e)
+        return e;
+    valori = info.Valori();
+    return core::Esito::riuscito();
 }
 
 } // namespace vorkan::exchange

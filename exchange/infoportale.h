@@ -53,7 +53,11 @@ core::Esito LoadinfoPortale(const QString &file, TXMLInfoPortaleType &info);
 // A new document (version "1.0") with an empty root infoPortale.
 TXMLInfoPortaleType NuovoInfoPortale();
 
-// Registers the reader as the settings window's "Carica dati".
-void InstallaLetturaInfoPortale();
+// The reader as the settings window's "Carica dati"; the program installs it.
+class LetturaInfoPortaleXml final : public shell::LetturaInfoPortale
+{
+public:
+    core::Esito Leggi(const QString &file, shell::InfoPortale &valori) override;
+};
 
 } // namespace vorkan::exchange

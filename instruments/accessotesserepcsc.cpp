@@ -256,9 +256,9 @@ QString TAccessoTesserePcsc::TestoErrore(long codice) const
     return QString::fromLocal8Bit(pcsc_stringify_error(LONG(codice)));
 }
 
-void InstallaAccessoTessere()
+std::unique_ptr<forms::AccessoTessere> FabbricaAccessoTesserePcsc::Crea()
 {
-    forms::RegistraAccessoTessere([] { return std::make_unique<TAccessoTesserePcsc>(); });
+    return std::make_unique<TAccessoTesserePcsc>();
 }
 
 } // namespace vorkan::instruments

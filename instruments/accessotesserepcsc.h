@@ -44,7 +44,11 @@ private:
     std::unique_ptr<ThreadStato> m_elenco;
 };
 
-// Registers the PC/SC readers as the employee window's card access.
-void InstallaAccessoTessere();
+// The PC/SC readers as the employee window's card access; the program installs it.
+class FabbricaAccessoTesserePcsc final : public forms::FabbricaAccessoTessere
+{
+public:
+    std::unique_ptr<forms::AccessoTessere> Crea() override;
+};
 
 } // namespace vorkan::instruments

@@ -33,6 +33,4 @@ void CaricaScanner(QComboBox *lista)
     lista->addItems(ElencoScanner());
 }
 
-void InstallaElencoScanner() { shell::RegistraElencoScanner(&ElencoScanner); }
-
 } // namespace vorkan::instruments

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/settings/servizipersonalizzazioni.h"
+
 #include <QStringList>
 
 class QComboBox;
@@ -14,7 +16,11 @@ namespace vorkan::instruments {
 QStringList ElencoScanner();
 // CaricaScanner: fills the drop-down list with those names, replacing its items.
 void CaricaScanner(QComboBox *lista);
-// Registers ElencoScanner as the scanner list of the settings window.
-void InstallaElencoScanner();
+// ElencoScanner as the scanner list of the settings window; the program installs it.
+class ElencoScannerSane final : public shell::ElencoScanner
+{
+public:
+    QStringList Elenca() override { return instruments::ElencoScanner(); }
+};
 
 } // namespace vorkan::instruments

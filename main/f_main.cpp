@@ -9,6 +9,7 @@
 #include "core/files/cartelle.h"
 #include "core/files/documentiprotetti.h"
 #include "core/files/impostazioni.h"
+#include "core/base/personalizzazionistudio.h"
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
 #include "main/registro.h"
@@ -110,6 +111,9 @@ TF_Main::TF_Main(QWidget *parent)
     creaComandi(centro);
     creaAltriComandi(centro);
     AggiornaComandiDaVenire();
+    // The settings window saves the row the commands read: the buttons it decides follow.
+    if (core::PersonalizzazioniStudio *p = core::GetPersonalizzazioniStudio())
+        connect(p, &core::PersonalizzazioniStudio::Cambiate, this, &TF_Main::personalizzazioniCambiate);
     setCentralWidget(centro);
     resize(900, 600);
 }
@@ -121,18 +125,10 @@ TF_Main::~TF_Main()
         v->setModel(nullptr);
 }
 
-TR_Personalizzazioni *TF_Main::PersonalizzazioniLocali() const
+void TF_Main::personalizzazioniCambiate()
 {
-    return m_listaPersonalizzazioni ? m_listaPersonalizzazioni->GetCorrente() : nullptr;
-}
-
-bool TF_Main::RicaricaPersonalizzazioni()
-{
-    auto lista = std::make_unique<TRL_Personalizzazioni>();
-    if (!lista->Carica())
-        return false;
-    m_listaPersonalizzazioni = std::move(lista);
-    return true;
+    if (PersonalizzazioniCorrenti)
+        PSB_UploadPortale->setEnabled(PortaleConfigurato(*PersonalizzazioniCorrenti));
 }
 
 void TF_Main::AggiungiTraccia(const QString &etichetta)
@@ -226,13 +222,7 @@ bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
     setWindowTitle(windowTitle() + u" ("_qs + DatabaseCorrente + u")"_qs);
 
     AggiungiTraccia(u"Prima di set Relazione Sanitaria Rsm : "_qs);
-    m_listaPersonalizzazioni = std::make_unique<TRL_Personalizzazioni>();
-    if (!m_listaPersonalizzazioni->Carica()) {
-        core::MostraMessaggio(MessaggioPersonalizzazioniNonUnivoche, {core::mbOk}, core::TipoMessaggio::Errore,
-                              m_listaPersonalizzazioni->GetUltimoErrore());
-        return false;
-    }
-    if (PersonalizzazioniLocali()->GetOFFLINE())
+    if (PersonalizzazioniCorrenti->GetOFFLINE())
         setWindowTitle(windowTitle() + u" [ O F F L I N E ]"_qs);
 
     m_controlliAvvio = false;
@@ -304,7 +294,6 @@ void TF_Main::closeEvent(QCloseEvent *evento)
         core::MostraMessaggio(u"Errore durante la memorizzazione dei dati."_qs, {core::mbOk},
                               core::TipoMessaggio::Errore, uscita.messaggio);
     }
-    m_listaPersonalizzazioni.reset();
     if (core::IsClienteVelmora())
         RicontaDipendentiAttivi();
     RilasciaPDFCreator();

@@ -30,13 +30,11 @@ class TMyRecord;
 namespace vorkan::records {
 class TR_Visita;
 class TR_Personalizzazioni;
-class TRL_Personalizzazioni;
 } // namespace vorkan::records
 
 namespace vorkan::main {
 
 using records::TR_Personalizzazioni;
-using records::TRL_Personalizzazioni;
 
 // The main window. Until the main-window work arrives it holds only what the start-up
 // and the shut-down set: the caption, the portable-copy and portal-upload buttons and
@@ -63,10 +61,6 @@ public:
     bool DatiSensibiliAbilitati() const { return m_datiSensibili; }
     bool ControlliAvvioEseguiti() const { return m_controlliAvvio; }
     QDate DataUltimaNuovaVisita() const { return m_dataUltimaNuovaVisita; }
-    TR_Personalizzazioni *PersonalizzazioniLocali() const;
-    // Loads that copy afresh, after the settings window saved the settings; false, the
-    // copy kept, when the table cannot be read or does not hold exactly one row.
-    Q_INVOKABLE bool RicaricaPersonalizzazioni();
     // The shut-down ran to its end; a further close asks nothing.
     bool Chiusa() const { return m_chiusa; }
 
@@ -226,6 +220,8 @@ private:
     bool avviaDopoLogin(const shell::RisultatoLogin &login);
     // The button shows the count when above 0 and keeps its caption otherwise.
     void mostraIdoneitaSospese(int conta);
+    // The settings were saved: the commands they decide follow them.
+    void personalizzazioniCambiate();
     void proteggiDocumenti();
     void creaListe(QWidget *centro);
     void cambioScheda(int indice);
@@ -291,7 +287,6 @@ private:
     bool m_controlliAvvio = false;
     bool m_chiusa = false; // the shut-down ran to its end
     QDate m_dataUltimaNuovaVisita;
-    std::unique_ptr<TRL_Personalizzazioni> m_listaPersonalizzazioni;
 };
 
 } // namespace vorkan::main

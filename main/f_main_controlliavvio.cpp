@@ -52,7 +52,7 @@ void TF_Main::Timer1Timer()
     if (!m_controlliAvvio) {
         m_controlliAvvio = true;
         // Asked for at every start: nothing opens while the calendar is still to come.
-        if (const int modo = PersonalizzazioniLocali()->GetAPER_SCADENZE(); modo >= 0) {
+        if (const int modo = records::PersonalizzazioniCorrenti->GetAPER_SCADENZE(); modo >= 0) {
             if (CalendarioScadenze *calendario = GetCalendarioScadenze())
                 calendario->Apri(this, modo);
             else

@@ -306,7 +306,7 @@ void TF_PannelloDiControllo::proteggi(bool proteggere)
         return;
     }
     if (auto nuove = records::CaricaPersonalizzazioni())
-        records::PersonalizzazioniCorrenti = std::move(nuove);
+        records::SostituisciPersonalizzazioniCorrenti(std::move(nuove));
 }
 
 void ApriPannelloDiControllo(const QString &utente, const QList<QIcon> &icone, QWidget *parent)

@@ -20,6 +20,7 @@
 #include "main/finestredavenire.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/exams/registrazione.h"
+#include "records/settings/personalizzazioni.h"
 #include "shell/start/dipendentireparto.h"
 #include "shell/start/statoapplicazione.h"
 
@@ -88,21 +89,12 @@ public:
     }
 };
 
-} // namespace
-
-// The windows still to come install their plug-ins here as they land: the shipped
-// program's wiring test (apps/Vorkan/tests/cablaggio_test.cpp) names those still missing.
-void InstallaComponenti()
+// The server's password asked in a password field.
+class RichiestaPasswordServerDialogo final : public shell::RichiestaPasswordServer
 {
-    core::InstallaNotificatoreDialogo();
-    core::InstallaApritoreDesktop();
-    core::InstallaAvanzamentoDialogo();
-    core::InstallaInterruttoriInstallazione();
-    core::InstallaRichiestaPasswordDocumenti(nullptr);
-    records::RegistraModuliEsami();
-    records::InstallaEliminazioneDipendentiReparto();
-    shell::InstallaScritturaDipendentiReparto();
-    shell::ImpostaRichiestaPasswordServer([]() -> std::optional<QString> {
+public:
+    std::optional<QString> Chiedi() override
+    {
         QInputDialog dialogo;
         dialogo.setWindowTitle(u"Vorkan"_qs);
         dialogo.setLabelText(u"Password del server Firebird:"_qs);
@@ -110,12 +102,42 @@ void InstallaComponenti()
         if (dialogo.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialogo.textValue();
-    });
+    }
+};
+
+} // namespace
+
+// The windows still to come install their plug-ins here as they land: the shipped
+// program's wiring test (apps/Vorkan/tests/cablaggio_test.cpp) names those still missing.
+void InstallaComponenti()
+{
+    static records::PersonalizzazioniCorrentiStudio personalizzazioni;
+    core::RegistraPersonalizzazioniStudio(&personalizzazioni);
+    static core::NotificatoreDialogo notificatore;
+    core::RegistraNotificatore(&notificatore);
+    static core::ApritoreDesktop apritore;
+    core::RegistraApritoreFile(&apritore);
+    static core::AvanzamentoDialogo avanzamento;
+    core::RegistraAvanzamento(&avanzamento);
+    core::InstallaInterruttoriInstallazione();
+    static core::RichiestaPasswordDocumentiDialogo richiestaPasswordDocumenti;
+    core::RegistraRichiestaPasswordDocumenti(&richiestaPasswordDocumenti);
+    records::RegistraModuliEsami();
+    static records::EliminazioneDipendentiRepartoRecord eliminazioneDipendenti;
+    records::RegistraEliminazioneDipendentiReparto(&eliminazioneDipendenti);
+    static shell::ScritturaDipendentiRepartoRecord scritturaDipendenti;
+    records::RegistraScritturaDipendentiReparto(&scritturaDipendenti);
+    static RichiestaPasswordServerDialogo richiestaPassword;
+    shell::RegistraRichiestaPasswordServer(&richiestaPassword);
     documents::InstallaUfficioLibreOffice();
-    documents::InstallaServiziEmail();
-    instruments::InstallaElencoScanner();
-    instruments::InstallaAccessoTessere();
-    exchange::InstallaLetturaInfoPortale();
+    static documents::ServiziEmailDocumenti serviziEmail;
+    shell::RegistraServiziEmail(&serviziEmail);
+    static instruments::ElencoScannerSane scanner;
+    shell::RegistraElencoScanner(&scanner);
+    static instruments::FabbricaAccessoTesserePcsc accessoTessere;
+    forms::RegistraFabbricaAccessoTessere(&accessoTessere);
+    static exchange::LetturaInfoPortaleXml infoPortale;
+    shell::RegistraLetturaInfoPortale(&infoPortale);
     static AperturaVisitaMain aperturaVisita;
     main::RegistraFinestraVisita(&aperturaVisita);
     static NuovaVisitaMain nuovaVisita;

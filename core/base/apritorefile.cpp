@@ -6,28 +6,21 @@ namespace vorkan::core {
 
 namespace {
 
-class ApritoreLog final : public ApritoreFile
-{
-public:
-    bool Apri(const QString &fileOIndirizzo, const QString &tipoContenuto) override
-    {
-        qInfo().noquote() << "[apertura]" << fileOIndirizzo << tipoContenuto;
-        return false;
-    }
-};
-
-ApritoreLog g_log;
 ApritoreFile *g_apritore = nullptr;
 
 } // namespace
 
-void ImpostaApritoreFile(ApritoreFile *apritore) { g_apritore = apritore; }
+void RegistraApritoreFile(ApritoreFile *implementazione) { g_apritore = implementazione; }
 
-ApritoreFile *GetApritoreFile() { return g_apritore ? g_apritore : &g_log; }
+ApritoreFile *GetApritoreFile() { return g_apritore; }
 
 bool ApriFile(const QString &fileOIndirizzo, const QString &tipoContenuto)
 {
-    return GetApritoreFile()->Apri(fileOIndirizzo, tipoContenuto);
+    if (!g_apritore) {
+        qInfo().noquote() << "[apertura]" << fileOIndirizzo << tipoContenuto;
+        return false;
+    }
+    return g_apritore->Apri(fileOIndirizzo, tipoContenuto);
 }
 
 } // namespace vorkan::core

@@ -15,11 +15,12 @@ public:
     virtual bool Apri(const QString &fileOIndirizzo, const QString &tipoContenuto) = 0;
 };
 
-// Installs the opener used by ApriFile; nullptr restores the default, which logs the
-// request and opens nothing.
-void ImpostaApritoreFile(ApritoreFile *apritore);
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraApritoreFile(ApritoreFile *implementazione);
+// The installed implementation, or nullptr.
 ApritoreFile *GetApritoreFile();
 
+// Through the installed opener; with none the request is logged and nothing opens (false).
 [[nodiscard]] bool ApriFile(const QString &fileOIndirizzo, const QString &tipoContenuto = {});
 
 } // namespace vorkan::core

@@ -18,7 +18,9 @@ Avanzamento *g_avanzamento = nullptr;
 
 } // namespace
 
-void ImpostaAvanzamento(Avanzamento *avanzamento) { g_avanzamento = avanzamento; }
+void RegistraAvanzamento(Avanzamento *implementazione) { g_avanzamento = implementazione; }
+
+Avanzamento *GetAvanzamentoInstallato() { return g_avanzamento; }
 
 Avanzamento &GetAvanzamento() { return g_avanzamento ? *g_avanzamento : g_nullo; }
 

@@ -20,8 +20,12 @@ public:
     virtual void Chiudi() = 0;
 };
 
-// Installs the progress display; nullptr restores the default, which does nothing.
-void ImpostaAvanzamento(Avanzamento *avanzamento);
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraAvanzamento(Avanzamento *implementazione);
+// The installed implementation, or nullptr.
+Avanzamento *GetAvanzamentoInstallato();
+// The installed implementation, or one that shows nothing: a long operation runs the same
+// with or without a display, so its callers need no check.
 Avanzamento &GetAvanzamento();
 
 } // namespace vorkan::core

@@ -27,14 +27,15 @@ Notificatore *g_notificatore = nullptr;
 
 } // namespace
 
-void ImpostaNotificatore(Notificatore *notificatore) { g_notificatore = notificatore; }
+void RegistraNotificatore(Notificatore *implementazione) { g_notificatore = implementazione; }
 
-Notificatore *GetNotificatore() { return g_notificatore ? g_notificatore : &g_notificatoreLog; }
+Notificatore *GetNotificatore() { return g_notificatore; }
 
 int MostraMessaggio(const QString &messaggio, const QList<int> &pulsanti, TipoMessaggio tipo, const QString &dettagli,
                     bool espandiDettagli)
 {
-    return GetNotificatore()->MostraMessaggio(messaggio, pulsanti, tipo, dettagli, espandiDettagli);
+    Notificatore *n = g_notificatore ? g_notificatore : &g_notificatoreLog;
+    return n->MostraMessaggio(messaggio, pulsanti, tipo, dettagli, espandiDettagli);
 }
 
 void Informa(const QString &testo, const QString &dettagli)

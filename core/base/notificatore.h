@@ -32,9 +32,10 @@ public:
                                 const QString &dettagli, bool espandiDettagli) = 0;
 };
 
-// Installs the notifier used by MostraMessaggio; nullptr restores the default, which
-// writes the message to the log and answers with the first button kind.
-void ImpostaNotificatore(Notificatore *notificatore);
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraNotificatore(Notificatore *implementazione);
+// The installed implementation, or nullptr: MostraMessaggio then writes the message to the
+// log and answers with the first button kind.
 Notificatore *GetNotificatore();
 
 int MostraMessaggio(const QString &messaggio, const QList<int> &pulsanti, TipoMessaggio tipo,

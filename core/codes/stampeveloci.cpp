@@ -1,35 +1,17 @@
 #include "core/codes/stampeveloci.h"
 
 #include "core/base/costanti.h"
-#include "core/codes/registro.h"
-#include "core/db/database.h"
+#include "core/base/personalizzazionistudio.h"
 
 namespace vorkan::core {
 
-namespace {
-
-// The practice setting, read by name until the settings record is in place; off when
-// it cannot be read.
-bool buprenorfina(Database *db)
-{
-    try {
-        const fb::ResultSet rs = DatabaseOPredefinito(db)->Seleziona(u"SELECT BUPRENORFINA FROM PERSONALIZZAZIONI"_qs);
-        return rs.ContaRighe() > 0 && rs.valore(0, 0).toFlag();
-    } catch (const fb::Error &e) {
-        qCWarning(registroCodici).noquote() << "buprenorphine setting not read:" << e.messaggio();
-        return false;
-    }
-}
-
-} // namespace
-
-QString GetFileStampaVeloce(int riga, int tipoVisita, Database *db)
+QString GetFileStampaVeloce(int riga, int tipoVisita)
 {
     if (riga < 0 || riga >= int(StampeVeloci.size()))
         return {};
     if (riga == 2 || riga == 4)
         return tipoVisita == 1 ? u"cartella sanitaria preventiva.fr3"_qs : u"cartella sanitaria periodica.fr3"_qs;
-    if (riga == 9 && buprenorfina(db))
+    if (riga == 9 && Personalizzazione(&PersonalizzazioniStudio::GetBUPRENORFINA))
         return u"test droghe primo livello con buprenorfina.fr3"_qs;
     return QString::fromUtf16(StampeVeloci[size_t(riga)].FileReport);
 }

@@ -7,7 +7,7 @@
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "core/files/documentiprotetti.h"
-#include "core/files/letturapersonalizzazioni.h"
+#include "core/base/personalizzazionistudio.h"
 #include "core/files/servizifile.h"
 #include "core/identity/ricerche.h"
 
@@ -248,13 +248,13 @@ bool ImportaDocumentoArchivio(const ProprietarioArchivio &p, const QString &sorg
     const QString nome = fi.fileName().toUpper();
     const QString destinazione = e.percorso + nome;
     // Unknown whether the archive keeps documents protected: no plain copy goes in.
-    QString errore;
-    const std::optional<bool> letta = LeggiFlagPersonalizzazione(u"GEST_DOC_CRY"_qs, db, errore);
-    if (!letta) {
-        Informa(u"Il documento non è stato importato."_qs, errore);
+    const PersonalizzazioniStudio *impostazioni = GetPersonalizzazioniStudio();
+    if (!impostazioni) {
+        Informa(u"Il documento non è stato importato."_qs,
+                MessaggioTabellaNonLetta(u"PERSONALIZZAZIONI"_qs, u"impostazioni dello studio non caricate."_qs));
         return false;
     }
-    const bool protezione = *letta;
+    const bool protezione = impostazioni->GetGEST_DOC_CRY();
     const QString protetto = e.percorso + fi.completeBaseName().toUpper() + u'.'
         + GetEstensioneProtetta(fi.suffix().toUpper());
     const bool esiste = QFileInfo::exists(destinazione) || (protezione && QFileInfo::exists(protetto));
@@ -285,11 +285,7 @@ bool ImportaDocumentoArchivio(const ProprietarioArchivio &p, const QString &sorg
         }
         QFile::remove(precedente);
     }
-    // A setting that cannot be read keeps the source: deleting is the answer that needs a yes.
-    const std::optional<bool> cancella = LeggiFlagPersonalizzazione(u"DEL_ORIG"_qs, db, errore);
-    if (!cancella)
-        Informa(u"ATTENZIONE!!! Cancellazione del file originale non avvanuta."_qs, errore);
-    if (cancella.value_or(false)) {
+    if (impostazioni->GetDEL_ORIG()) {
         QElapsedTimer attesa;
         attesa.start();
         while (ControllaFileInUso(sorgente) && attesa.elapsed() < 2000)

@@ -4,7 +4,7 @@
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
-#include "core/files/letturapersonalizzazioni.h"
+#include "core/base/personalizzazionistudio.h"
 #include "core/files/servizifile.h"
 #include "core/identity/catalogodocumenti.h"
 
@@ -68,7 +68,7 @@ QString GeneraNomeDocumento(int tipo, int tipoVisita, const QString &numero, con
     }
 
     QString risultato;
-    if (!LeggiFlagPersonalizzazione(u"NOM_FIL_DAT"_qs)) {
+    if (!Personalizzazione(&PersonalizzazioniStudio::GetNOM_FIL_DAT)) {
         risultato = titolo + coda + stampa;
     } else {
         if (fattura && IsClienteVelmora()) {
@@ -79,7 +79,7 @@ QString GeneraNomeDocumento(int tipo, int tipoVisita, const QString &numero, con
             // Only invoices keep their tail when the name begins with the date.
             risultato += titolo + (fattura ? coda : QString());
         }
-        if (LeggiFlagPersonalizzazione(u"NOM_FIL_STA"_qs))
+        if (Personalizzazione(&PersonalizzazioniStudio::GetNOM_FIL_STA))
             risultato += stampa;
     }
     return PulisciNomeFile(risultato);

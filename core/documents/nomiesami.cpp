@@ -2,7 +2,7 @@
 
 #include "core/base/date.h"
 #include "core/files/impostazioni.h"
-#include "core/files/letturapersonalizzazioni.h"
+#include "core/base/personalizzazionistudio.h"
 
 #include <QSettings>
 
@@ -10,7 +10,7 @@ namespace vorkan::core {
 
 namespace {
 
-bool NomeConData() { return LeggiFlagPersonalizzazione(u"NOM_FIL_DAT"_qs); }
+bool NomeConData() { return Personalizzazione(&PersonalizzazioniStudio::GetNOM_FIL_DAT); }
 
 // A zero date is written as such for the instruments' names that always carry one.
 QDate DataScritta(const QDate &d) { return d.isValid() ? d : DataZero(); }

@@ -5,7 +5,7 @@
 #include "core/db/nomi.h"
 #include "core/documents/registro.h"
 #include "core/files/cartelle.h"
-#include "core/files/letturapersonalizzazioni.h"
+#include "core/base/personalizzazionistudio.h"
 #include "core/files/servizifile.h"
 #include "core/identity/catalogodocumenti.h"
 #include "core/identity/ricerche.h"
@@ -18,9 +18,9 @@ const QString kNonCreata = u"Non è stato possibile creare la cartella %1.\nCont
                            "creare la cartella o crearla a mano da Risorse del Computer."_qs;
 
 // The documents folder of the database, checked; the error text otherwise.
-bool CartellaDocumentiValida(Database *db, QString &doc, QString &errore)
+bool CartellaDocumentiValida(QString &doc, QString &errore)
 {
-    doc = GetCartellaDocumenti(db);
+    doc = GetCartellaDocumenti();
     if (GetCartellaBaseDocumenti().trimmed().isEmpty()) {
         errore = u"Percorso \"Dir_Root\" non impostato nel registro."_qs;
         return false;
@@ -71,8 +71,8 @@ EsitoPercorso GeneraPercorsoDocumenti(bool azienda, bool dipendente, qint64 codi
 {
     QString doc;
     QString errore;
-    const bool dipInAzi = LeggiFlagPersonalizzazione(u"PATH_DIP_IN_AZI"_qs, db);
-    if (!CartellaDocumentiValida(db, doc, errore))
+    const bool dipInAzi = Personalizzazione(&PersonalizzazioniStudio::GetPATH_DIP_IN_AZI);
+    if (!CartellaDocumentiValida(doc, errore))
         return Fallito(errore);
     QString gruppo;
     if (dipendente && !dipInAzi)
@@ -112,7 +112,7 @@ EsitoPercorso GeneraPercorsoDocumentiPreventivo(int anno, int numero, Database *
 {
     QString doc;
     QString errore;
-    if (!CartellaDocumentiValida(db, doc, errore))
+    if (!CartellaDocumentiValida(doc, errore))
         return Fallito(errore);
     const QString cartella = doc + u"preventivi/"_qs + QStringLiteral("%1 %2/").arg(anno, 4, 10, QChar(u'0'))
                                                             .arg(numero, 4, 10, QChar(u'0'));
@@ -158,22 +158,22 @@ EsitoPercorso GeneraPercorsoDocumentiTipo(int tipo, qint64 codiceAzienda, qint64
     return {};
 }
 
-QString CartellaAziende(Database *db, const QString &base) { return GetCartellaDocumenti(db, base) + u"aziende/"_qs; }
+QString CartellaAziende(const QString &base) { return GetCartellaDocumenti(base) + u"aziende/"_qs; }
 
-QString CartellaAzienda(const QString &nomeAzienda, Database *db, const QString &base)
+QString CartellaAzienda(const QString &nomeAzienda, const QString &base)
 {
-    return CartellaAziende(db, base) + PulisciNomeFile(nomeAzienda) + u'/';
+    return CartellaAziende(base) + PulisciNomeFile(nomeAzienda) + u'/';
 }
 
 QString GetPercorsoDocumentiDipendente(const QString &nomeAzienda, const QString &nomeDipendente,
-                                       const QDate &dataNascita, const QString &base, Database *db)
+                                       const QDate &dataNascita, const QString &base)
 {
-    const QString doc = GetCartellaDocumenti(db, base);
-    const bool dipInAzi = LeggiFlagPersonalizzazione(u"PATH_DIP_IN_AZI"_qs, db);
-    const QString gruppo = dipInAzi ? CartellaAziende(db, base) : doc + u"dipendenti/"_qs;
+    const QString doc = GetCartellaDocumenti(base);
+    const bool dipInAzi = Personalizzazione(&PersonalizzazioniStudio::GetPATH_DIP_IN_AZI);
+    const QString gruppo = dipInAzi ? CartellaAziende(base) : doc + u"dipendenti/"_qs;
     if (!QFileInfo(doc).isDir() || !QFileInfo(gruppo).isDir())
         return u" "_qs;
-    const QString percorso = dipInAzi ? CartellaAzienda(nomeAzienda, db, base) : gruppo;
+    const QString percorso = dipInAzi ? CartellaAzienda(nomeAzienda, base) : gruppo;
     return percorso + PulisciNomeFile(NomeDipendente(nomeDipendente, dataNascita)) + u'/';
 }
 

@@ -33,11 +33,11 @@ struct EsitoPercorso {
 // without making anything; " " when the documents folder or its group folder is missing.
 // The folder of the companies' documents: "aziende/" in the documents folder (of `base`
 // when given).
-QString CartellaAziende(Database *db = nullptr, const QString &base = {});
+QString CartellaAziende(const QString &base = {});
 // A company's documents folder: its name, made fit for a file name, in the companies' folder.
-QString CartellaAzienda(const QString &nomeAzienda, Database *db = nullptr, const QString &base = {});
+QString CartellaAzienda(const QString &nomeAzienda, const QString &base = {});
 
 QString GetPercorsoDocumentiDipendente(const QString &nomeAzienda, const QString &nomeDipendente,
-                                       const QDate &dataNascita, const QString &base = {}, Database *db = nullptr);
+                                       const QDate &dataNascita, const QString &base = {});
 
 } // namespace vorkan::core

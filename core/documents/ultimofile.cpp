@@ -9,7 +9,7 @@
 #include "core/documents/percorsidocumenti.h"
 #include "core/documents/registro.h"
 #include "core/files/cartelle.h"
-#include "core/files/letturapersonalizzazioni.h"
+#include "core/base/personalizzazionistudio.h"
 #include "core/files/servizifile.h"
 #include "core/identity/ricerche.h"
 
@@ -120,7 +120,7 @@ bool ScriviUltimoFile(const QString &nomeFile, TipologiaUltimoFile tipologia, qi
 bool CaricaUltimoFile(Database *db)
 {
     try {
-        const QString condivisa = AggiungiBackslash(PercorsoDaImpostazione(LeggiPersonalizzazione(u"PATH_WACOM_TER_SER"_qs, db)));
+        const QString condivisa = AggiungiBackslash(PercorsoDaImpostazione(Personalizzazione(&PersonalizzazioniStudio::GetPATH_WACOM_TER_SER)));
         const QString descrittore = condivisa + kNomeDescrittore;
         if (!QFileInfo(descrittore).isFile()) {
             Errore(u"Il file NON è stato trovato : "_qs + descrittore);

@@ -3,7 +3,7 @@
 #include "core/base/orologio.h"
 #include "core/db/database.h"
 #include "core/files/impostazioni.h"
-#include "core/files/letturapersonalizzazioni.h"
+#include "core/base/personalizzazionistudio.h"
 #include "core/files/servizifile.h"
 
 #include <QDateTime>
@@ -94,17 +94,17 @@ QString GetCartellaBaseDocumenti()
     return d.isEmpty() ? GetCartellaRoot() : d;
 }
 
-QString GetSottocartellaMultiAzienda(Database *db)
+QString GetSottocartellaMultiAzienda()
 {
     if (!InstallazioneMultiAzienda())
         return {};
-    const QString nome = PulisciNomeFile(LeggiPersonalizzazione(u"CAR_MUL_AZI"_qs, db));
+    const QString nome = PulisciNomeFile(Personalizzazione(&PersonalizzazioniStudio::GetCAR_MUL_AZI));
     return nome.isEmpty() ? QString() : nome + u'/';
 }
 
-QString GetCartellaDocumenti(Database *db, const QString &base)
+QString GetCartellaDocumenti(const QString &base)
 {
-    return (base.isEmpty() ? GetCartellaBaseDocumenti() : base) + GetSottocartellaMultiAzienda(db) + u"documenti/"_qs;
+    return (base.isEmpty() ? GetCartellaBaseDocumenti() : base) + GetSottocartellaMultiAzienda() + u"documenti/"_qs;
 }
 
 QString GetCartellaPrototipi() { return BaseDocumentiPiu(u"prototipi/"_qs); }
@@ -173,9 +173,9 @@ QString GetCartellaUtenteApplicazione()
                                                                                              : QString();
 }
 
-QString LeggiTitoloSopralluogo() { return LeggiPersonalizzazione(u"TIT_SOPR"_qs); }
-QString LeggiTitoloProtocolloSanitario() { return LeggiPersonalizzazione(u"TIT_PRO_SAN"_qs); }
-QString LeggiLetteraBackup() { return LeggiPersonalizzazione(u"LETTERA_BACKUP"_qs); }
+QString LeggiTitoloSopralluogo() { return Personalizzazione(&PersonalizzazioniStudio::GetTIT_SOPR); }
+QString LeggiTitoloProtocolloSanitario() { return Personalizzazione(&PersonalizzazioniStudio::GetTIT_PRO_SAN); }
+QString LeggiLetteraBackup() { return Personalizzazione(&PersonalizzazioniStudio::GetLETTERA_BACKUP); }
 
 QString GetPercorsoImmagineAudiogramma()
 {

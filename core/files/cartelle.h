@@ -28,11 +28,11 @@ QString GetPercorsoDatabase();
 QString GetDocOnLine();
 // D: DocOnLine, or R when that is empty.
 QString GetCartellaBaseDocumenti();
-// M: CAR_MUL_AZI of that database (cleaned as a file name) + '/', when the installation
-// is multi-company; otherwise empty.
-QString GetSottocartellaMultiAzienda(Database *db = nullptr);
-// (base when given, else D) + M of that database + "documenti/".
-QString GetCartellaDocumenti(Database *db = nullptr, const QString &base = {});
+// M: CAR_MUL_AZI of the practice settings (cleaned as a file name) + '/', when the
+// installation is multi-company; otherwise empty.
+QString GetSottocartellaMultiAzienda();
+// (base when given, else D) + M + "documenti/".
+QString GetCartellaDocumenti(const QString &base = {});
 QString GetCartellaPrototipi();
 QString GetCartellaPrototipiBackup();
 QString GetCartellaImmagini();

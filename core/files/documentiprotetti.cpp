@@ -45,7 +45,7 @@ constexpr std::array<Coppia, 15> kEstensioni{{
 }};
 
 const QString kChiavePassword = u"PasswordDocumentiProtetti"_qs;
-RichiestaPassword g_richiesta;
+RichiestaPasswordDocumenti *g_richiesta = nullptr;
 
 // SHA-256 in steps (OpenSSL's, several times faster than a portable one).
 class Sha256
@@ -303,9 +303,17 @@ bool IsEstensioneDocumentoAmmessa(const QString &file)
     return ammesse.contains(estensione);
 }
 
-void ImpostaRichiestaPasswordDocumenti(RichiestaPassword richiesta) { g_richiesta = std::move(richiesta); }
+void RegistraRichiestaPasswordDocumenti(RichiestaPasswordDocumenti *implementazione) { g_richiesta = implementazione; }
 
-std::optional<QString> GetPasswordDocumentiProtetti() { return LeggiSegretoRegistro(kChiavePassword, g_richiesta); }
+RichiestaPasswordDocumenti *GetRichiestaPasswordDocumenti() { return g_richiesta; }
+
+std::optional<QString> GetPasswordDocumentiProtetti()
+{
+    RichiestaSegreto richiesta;
+    if (g_richiesta)
+        richiesta = [] { return g_richiesta->Chiedi(); };
+    return LeggiSegretoRegistro(kChiavePassword, richiesta);
+}
 
 Esito ImpostaPasswordDocumentiProtetti(const QString &password)
 {

@@ -58,11 +58,22 @@ bool IsFileVisualizzabile(const QString &file);
 // BMP, GIF, TIF, TIFF or PNG, or one of these followed by "ZS".
 bool IsEstensioneDocumentoAmmessa(const QString &file);
 
+// Asks the user for the password of protected documents.
+class RichiestaPasswordDocumenti
+{
+public:
+    virtual ~RichiestaPasswordDocumenti() = default;
+    // The password typed; nullopt when the user gave none.
+    virtual std::optional<QString> Chiedi() = 0;
+};
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraRichiestaPasswordDocumenti(RichiestaPasswordDocumenti *implementazione);
+// The installed implementation, or nullptr: a missing password is then not asked for.
+RichiestaPasswordDocumenti *GetRichiestaPasswordDocumenti();
+
 // The installation's password of protected documents, kept encrypted with the key file
 // (registry value PasswordDocumentiProtetti). When it is missing the installed request
 // asks the user for it and it is stored; nullopt when it is still missing.
-using RichiestaPassword = std::function<std::optional<QString>()>;
-void ImpostaRichiestaPasswordDocumenti(RichiestaPassword richiesta);
 std::optional<QString> GetPasswordDocumentiProtetti();
 // Stores the password encrypted, making the key file when it does not exist yet.
 Esito ImpostaPasswordDocumentiProtetti(const QString &password);

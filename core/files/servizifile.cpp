@@ -4,7 +4,7 @@
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
 #include "core/files/lanciatore.h"
-#include "core/files/letturapersonalizzazioni.h"
+#include "core/base/personalizzazionistudio.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -94,7 +94,7 @@ EsitoPrototipo CercaPrototipo(const QString &nomeFile)
 
 QString GetEstensioneDocumento(int tipoOutput)
 {
-    const int tipo = tipoOutput == 0 ? LeggiTipoOffice() : tipoOutput;
+    const int tipo = tipoOutput == 0 ? Personalizzazione(&PersonalizzazioniStudio::GetTIPO_OFFICE) : tipoOutput;
     return tipo == 1 ? u".DOCX"_qs : tipo == 2 ? u".ODT"_qs : QString();
 }
 
@@ -245,7 +245,7 @@ bool LockOfficeAttivo(const QString &lock)
 bool ControllaFileInUso(const QString &file, bool sempre)
 {
     const QFileInfo fi(file);
-    if (!fi.isFile() || (!sempre && !LeggiFlagPersonalizzazione(u"FILE_USE"_qs)))
+    if (!fi.isFile() || (!sempre && !Personalizzazione(&PersonalizzazioniStudio::GetFILE_USE)))
         return false;
     if (const QString lock = fi.dir().filePath(u".~lock."_qs + fi.fileName() + u'#');
         QFileInfo::exists(lock) && LockOfficeAttivo(lock))

@@ -1,5 +1,6 @@
 #include "core/identity/catalogodocumenti.h"
 
+#include "core/base/personalizzazionistudio.h"
 #include "core/db/database.h"
 #include "core/identity/interruttori_installazione.h"
 #include "core/identity/registro.h"
@@ -226,27 +227,14 @@ int TipoOfferto(int k, int n, bool tosvaniVescolla, const PersonalizzazioniDocum
 
 } // namespace
 
-PersonalizzazioniDocumenti LeggiPersonalizzazioniDocumenti(Database *db)
+PersonalizzazioniDocumenti LeggiPersonalizzazioniDocumenti()
 {
     PersonalizzazioniDocumenti p;
-    try {
-        Database *d = DatabaseOPredefinito(db);
-        if (!d->IsOpen())
-            return p;
-        const fb::ResultSet rs = d->Seleziona(u"SELECT * FROM PERSONALIZZAZIONI"_qs);
-        if (rs.ContaRighe() != 1)
-            return p;
-        const auto testo = [&](const QString &colonna) {
-            const int i = rs.IndiceColonna(colonna);
-            return i < 0 ? QString() : rs.valore(0, i).toString();
-        };
-        p.titoloSopralluogo = testo(u"TIT_SOPR"_qs);
-        p.titoloProtocolloSanitario = testo(u"TIT_PRO_SAN"_qs);
-        p.spirometriaDaPrototipo = testo(u"STM_SPIRO_PROTOTIPO"_qs) == u"S"_qs;
-        p.sanMarino = testo(u"IS_RSM"_qs) == u"S"_qs;
-    } catch (const fb::Error &e) {
-        qCWarning(registroIdentita).noquote() << "document settings not read:" << e.messaggio();
-        return {};
+    if (const PersonalizzazioniStudio *s = GetPersonalizzazioniStudio()) {
+        p.titoloSopralluogo = s->GetTIT_SOPR();
+        p.titoloProtocolloSanitario = s->GetTIT_PRO_SAN();
+        p.spirometriaDaPrototipo = s->GetSTM_SPIRO_PROTOTIPO();
+        p.sanMarino = s->GetIS_RSM();
     }
     return p;
 }

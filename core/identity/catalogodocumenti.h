@@ -25,15 +25,15 @@ inline constexpr int NumeroTipiDocumento = 118;
 // Indexed by kind; row 0 is empty and never listed.
 extern const std::array<TRec_DocumentoAttivazione, NumeroTipiDocumento + 1> CatalogoDocumenti;
 
-// The practice settings the document texts and lists read, in one load of the settings
-// row. A row that cannot be read gives empty titles and cleared flags.
+// The practice settings the document texts and lists read; with no settings installed,
+// empty titles and cleared flags.
 struct PersonalizzazioniDocumenti {
     QString titoloSopralluogo;           // TIT_SOPR
     QString titoloProtocolloSanitario;   // TIT_PRO_SAN
     bool spirometriaDaPrototipo = false; // STM_SPIRO_PROTOTIPO
     bool sanMarino = false;              // IS_RSM
 };
-PersonalizzazioniDocumenti LeggiPersonalizzazioniDocumenti(Database *db = nullptr);
+PersonalizzazioniDocumenti LeggiPersonalizzazioniDocumenti();
 
 // The caption (menu), else the heading (titolo), else the file-name title
 // (titoloFile) of the kind, with the practice's own titles of kinds 5 and 3, the visit

@@ -2,7 +2,7 @@
 
 #include "core/base/globali.h"
 #include "core/db/database.h"
-#include "core/files/letturapersonalizzazioni.h"
+#include "core/base/personalizzazionistudio.h"
 #include "core/identity/registro.h"
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
@@ -273,9 +273,7 @@ const QStringList &ContestoInterruttori::dottori()
 bool ContestoInterruttori::calcola(Interruttore interruttore)
 {
     if (interruttore == I::ModificaTabelleConsentita) {
-        bool offline = false;
-        if (Database *db = Disponibile(m_db))
-            offline = LeggiFlagPersonalizzazione(u"OFFLINE"_qs, db);
+        const bool offline = Personalizzazione(&PersonalizzazioniStudio::GetOFFLINE);
         if (offline || Valuta(I::ClienteTolsati))
             return Valuta(I::ClienteTolsatiAmministratore);
         return true;

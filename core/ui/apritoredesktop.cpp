@@ -1,6 +1,5 @@
 #include "core/ui/apritoredesktop.h"
 
-#include "core/base/apritorefile.h"
 #include "core/ui/registro.h"
 
 #include <QDesktopServices>
@@ -9,34 +8,20 @@
 
 namespace vorkan::core {
 
-namespace {
-
-class ApritoreDesktop final : public ApritoreFile
+bool ApritoreDesktop::Apri(const QString &fileOIndirizzo, const QString &tipoContenuto)
 {
-public:
-    bool Apri(const QString &fileOIndirizzo, const QString &tipoContenuto) override
-    {
-        // A path that exists is a file; anything else must be an address with a scheme.
-        const QUrl url = QFileInfo::exists(fileOIndirizzo) ? QUrl::fromLocalFile(QFileInfo(fileOIndirizzo).absoluteFilePath())
-                                                           : QUrl(fileOIndirizzo, QUrl::StrictMode);
-        if (!url.isValid() || url.scheme().isEmpty()) {
-            qCWarning(registroUi).noquote() << "not opened, neither a file nor an address:" << fileOIndirizzo;
-            return false;
-        }
-        // The desktop chooses the program by the file's own type; the requested type
-        // is only logged.
-        if (!tipoContenuto.isEmpty())
-            qCDebug(registroUi).noquote() << "opening" << fileOIndirizzo << "as" << tipoContenuto;
-        return QDesktopServices::openUrl(url);
+    // A path that exists is a file; anything else must be an address with a scheme.
+    const QUrl url = QFileInfo::exists(fileOIndirizzo) ? QUrl::fromLocalFile(QFileInfo(fileOIndirizzo).absoluteFilePath())
+                                                       : QUrl(fileOIndirizzo, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().isEmpty()) {
+        qCWarning(registroUi).noquote() << "not opened, neither a file nor an address:" << fileOIndirizzo;
+        return false;
     }
-};
-
-} // namespace
-
-void InstallaApritoreDesktop()
-{
-    static ApritoreDesktop apritore;
-    ImpostaApritoreFile(&apritore);
+    // The desktop chooses the program by the file's own type; the requested type is only
+    // logged.
+    if (!tipoContenuto.isEmpty())
+        qCDebug(registroUi).noquote() << "opening" << fileOIndirizzo << "as" << tipoContenuto;
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace vorkan::core

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "core/base/apritorefile.h"
+
 namespace vorkan::core {
 
-// Installs the desktop's file opener (QDesktopServices) as the program's one opener.
-void InstallaApritoreDesktop();
+// The desktop's file opener (QDesktopServices), which the program installs as its one opener.
+class ApritoreDesktop final : public ApritoreFile
+{
+public:
+    bool Apri(const QString &fileOIndirizzo, const QString &tipoContenuto) override;
+};
 
 } // namespace vorkan::core

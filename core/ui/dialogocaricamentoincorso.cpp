@@ -147,10 +147,4 @@ void TDialogCaricamentoInCorso::Chiudi()
 
 QDateTime TDialogCaricamentoInCorso::GetInizio() { return g_aperta ? g_aperta->m_inizio : QDateTime(); }
 
-void InstallaAvanzamentoDialogo()
-{
-    static AvanzamentoDialogo avanzamento;
-    ImpostaAvanzamento(&avanzamento);
-}
-
 } // namespace vorkan::core

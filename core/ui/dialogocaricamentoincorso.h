@@ -60,7 +60,4 @@ public:
     void Chiudi() override { TDialogCaricamentoInCorso::Chiudi(); }
 };
 
-// Makes the progress interface drive the dialog; the program calls it at start-up.
-void InstallaAvanzamentoDialogo();
-
 } // namespace vorkan::core

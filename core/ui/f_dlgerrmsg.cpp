@@ -85,16 +85,6 @@ int esegui(TF_DlgErrMsg &dlg)
     return dlg.Risultato();
 }
 
-class NotificatoreDialogo final : public Notificatore
-{
-public:
-    int MostraMessaggio(const QString &messaggio, const QList<int> &pulsanti, TipoMessaggio tipo,
-                        const QString &dettagli, bool espandiDettagli) override
-    {
-        return TF_DlgErrMsg::Mostra(messaggio, pulsanti, tipo, dettagli, espandiDettagli);
-    }
-};
-
 int scegliTipoStampa(bool conExcel)
 {
     TF_DlgErrMsg dlg;
@@ -377,10 +367,10 @@ int ScegliTipoStampa() { return scegliTipoStampa(false); }
 
 int ScegliTipoStampaExcel() { return scegliTipoStampa(true); }
 
-void InstallaNotificatoreDialogo()
+int NotificatoreDialogo::MostraMessaggio(const QString &messaggio, const QList<int> &pulsanti, TipoMessaggio tipo,
+                                         const QString &dettagli, bool espandiDettagli)
 {
-    static NotificatoreDialogo notificatore;
-    ImpostaNotificatore(&notificatore);
+    return TF_DlgErrMsg::Mostra(messaggio, pulsanti, tipo, dettagli, espandiDettagli);
 }
 
 } // namespace vorkan::core

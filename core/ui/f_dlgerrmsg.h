@@ -88,7 +88,12 @@ int MostraMessaggioScelte(const QString &messaggio, TipoMessaggio tipo, const QS
 int ScegliTipoStampa();
 int ScegliTipoStampaExcel();
 
-// Makes MostraMessaggio show this dialog; the program calls it at start-up.
-void InstallaNotificatoreDialogo();
+// MostraMessaggio through this dialog; the program installs it at start-up.
+class NotificatoreDialogo final : public Notificatore
+{
+public:
+    int MostraMessaggio(const QString &messaggio, const QList<int> &pulsanti, TipoMessaggio tipo,
+                        const QString &dettagli, bool espandiDettagli) override;
+};
 
 } // namespace vorkan::core

@@ -5,7 +5,7 @@
 #include "core/base/lettere.h"
 #include "core/base/notificatore.h"
 #include "core/codes/datiaggiuntivitabelle.h"
-#include "core/files/letturapersonalizzazioni.h"
+#include "core/base/personalizzazionistudio.h"
 #include "core/ui/delegatoelenco.h"
 #include "core/ui/dialogobase.h"
 #include "core/ui/icone.h"
@@ -291,14 +291,7 @@ TF_Tabelle::TF_Tabelle(TR_Tabelle &voce, quint8 tipoTesto, int chiediTipoTesto, 
         instradati.append(c);
     InstradaTasti(instradati);
 
-    // Settings that cannot be read leave the San Marino layout off.
-    try {
-        m_isRsm = LeggiFlagPersonalizzazione(u"IS_RSM"_qs, m_voce.GetDatabase());
-    } catch (const fb::Error &e) {
-        qCWarning(registroUi).noquote() << "F_Tabelle: IS_RSM not read, the San Marino layout stays off:"
-                                        << e.messaggio();
-        m_isRsm = false;
-    }
+    m_isRsm = Personalizzazione(&PersonalizzazioniStudio::GetIS_RSM);
     disponiPerTipo(tipoTesto, chiediTipoTesto);
     setWindowTitle(NomeTipoTabella(m_voce.GetTipoTabella()));
     if (m_voce.GetStato() == tstrInsert)

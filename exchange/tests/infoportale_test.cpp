@@ -67,14 +67,12 @@ TEST(InfoPortale, MalformedFilesAnotherRootAndMissingFilesAreRefusedNamingTheFil
     EXPECT_TRUE(e.dettagli.contains(u"infoPortale"_qs));
     EXPECT_FALSE(LoadinfoPortale(dir.filePath(u"mancante.xml"_qs), info).ok);
 
-    // Through the settings window's reader, once installed.
+    // Through the settings window's reader.
     shell::InfoPortale v;
-    EXPECT_FALSE(shell::LeggiInfoPortale(rotto, v).ok);
-    InstallaLetturaInfoPortale();
-    e = shell::LeggiInfoPortale(rotto, v);
+    LetturaInfoPortaleXml lettura;
+    e = lettura.Leggi(rotto, v);
     EXPECT_FALSE(e.ok);
     EXPECT_TRUE(e.messaggio.contains(rotto));
-    shell::RegistraLetturaInfoPortale({});
 }
 
 } // namespace

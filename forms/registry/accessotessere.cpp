@@ -3,17 +3,11 @@
 namespace vorkan::forms {
 
 namespace {
-
-FabbricaAccessoTessere &Fabbrica()
-{
-    static FabbricaAccessoTessere f;
-    return f;
+FabbricaAccessoTessere *g_fabbrica = nullptr;
 }
 
-} // namespace
+void RegistraFabbricaAccessoTessere(FabbricaAccessoTessere *implementazione) { g_fabbrica = implementazione; }
 
-void RegistraAccessoTessere(FabbricaAccessoTessere fabbrica) { Fabbrica() = std::move(fabbrica); }
-
-std::unique_ptr<AccessoTessere> CreaAccessoTessere() { return Fabbrica() ? Fabbrica()() : nullptr; }
+FabbricaAccessoTessere *GetFabbricaAccessoTessere() { return g_fabbrica; }
 
 } // namespace vorkan::forms

@@ -51,9 +51,16 @@ signals:
     void StatoCartaCambiato(const QString &lettore);
 };
 
-// Installed by the program at start; without it the chip cannot be read.
-using FabbricaAccessoTessere = std::function<std::unique_ptr<AccessoTessere>()>;
-void RegistraAccessoTessere(FabbricaAccessoTessere fabbrica);
-std::unique_ptr<AccessoTessere> CreaAccessoTessere();
+// Makes the access to the card readers, which the layer of the instruments has.
+class FabbricaAccessoTessere
+{
+public:
+    virtual ~FabbricaAccessoTessere() = default;
+    virtual std::unique_ptr<AccessoTessere> Crea() = 0;
+};
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraFabbricaAccessoTessere(FabbricaAccessoTessere *implementazione);
+// The installed implementation, or nullptr: the chip cannot be read then.
+FabbricaAccessoTessere *GetFabbricaAccessoTessere();
 
 } // namespace vorkan::forms

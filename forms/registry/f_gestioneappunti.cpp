@@ -4,7 +4,7 @@
 #include "core/base/notificatore.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
-#include "core/files/letturapersonalizzazioni.h"
+#include "core/base/personalizzazionistudio.h"
 #include "core/files/servizifile.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
@@ -115,7 +115,7 @@ void TF_GestioneAppuntiSingolo::I_ConfermaClick()
 
 void TF_GestioneAppuntiSingolo::SB_StampaClick()
 {
-    const int tipoOffice = core::LeggiTipoOffice(m_db);
+    const int tipoOffice = core::Personalizzazione(&core::PersonalizzazioniStudio::GetTIPO_OFFICE);
     if (tipoOffice != 1 && tipoOffice != 2) {
         core::Informa(u"Tipo Office non impostato controllare in Utilità -> Personalizzazioni -> Scheda 2."_qs);
         return;

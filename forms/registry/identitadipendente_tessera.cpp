@@ -27,7 +27,8 @@ QString Fallito(const QString &funzione, long codice, const AccessoTessere &acce
 
 void TIdentitaDipendente::AvviaLettori()
 {
-    m_accesso = CreaAccessoTessere();
+    if (FabbricaAccessoTessere *fabbrica = GetFabbricaAccessoTessere())
+        m_accesso = fabbrica->Crea();
     if (!m_accesso) {
         core::Informa(u"Lettore Tessera Sanitaria. Impossibile accedere a Winscard.dll."_qs);
         return;

@@ -375,7 +375,7 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9101, 'SESS
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9102, 'SESSO', 2, 'FEMMINA', 'S');)SQL"_qs);
         records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
         records::PersonalizzazioniCorrenti->SetGEST_TESSAN(true);
-        instruments::InstallaAccessoTessere();
+        forms::RegistraFabbricaAccessoTessere(&fabbrica);
         dipendente = std::make_unique<records::TR_Dipendente>(core::tstrInsert, db());
         dipendente->SetCOD_AZI(1);
         dipendente->SetCOD_REP(4);
@@ -386,10 +386,11 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9102, 'SESS
     {
         // The window's readers go before the daemon does.
         finestra.reset();
-        forms::RegistraAccessoTessere({});
+        forms::RegistraFabbricaAccessoTessere(nullptr);
         records::PersonalizzazioniCorrenti.reset();
     }
     QPushButton *Chip() const { return finestra->Identita->PSB_TesseraSanitaria; }
+    instruments::FabbricaAccessoTesserePcsc fabbrica;
     // Name, surname, first name, fiscal code, birth date, sex, birth town and province,
     // nationality, and the residence of the history frame.
     QString Letti() const

@@ -20,7 +20,7 @@ protected:
     void TearDown() override
     {
         ::unsetenv("SANE_CONFIG_DIR");
-        shell::RegistraElencoScanner({});
+        shell::RegistraElencoScanner(nullptr);
     }
 };
 
@@ -32,16 +32,15 @@ TEST_F(Scanner, SaneListsTheScannersOfTheComputer)
     EXPECT_EQ(instruments::ElencoScanner(), nomi);
 }
 
-TEST_F(Scanner, CaricaScannerFillsTheListAndTheSettingsWindowReachesItOnceInstalled)
+TEST_F(Scanner, CaricaScannerAndTheSettingsWindowsListGiveSanesNames)
 {
     QComboBox lista;
     lista.addItem(u"vecchio"_qs);
     instruments::CaricaScanner(&lista);
     ASSERT_EQ(lista.count(), 2);
     EXPECT_EQ(lista.itemText(0), u"test:0"_qs);
-    EXPECT_TRUE(shell::GetElencoScanner().isEmpty());
-    instruments::InstallaElencoScanner();
-    EXPECT_EQ(shell::GetElencoScanner(), (QStringList{u"test:0"_qs, u"test:1"_qs}));
+    instruments::ElencoScannerSane sane;
+    EXPECT_EQ(sane.Elenca(), (QStringList{u"test:0"_qs, u"test:1"_qs}));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "core/files/documentiprotetti.h"
 #include "core/files/impostazioni.h"
 #include "core/identity/impostazioni_installazione.h"
+#include "records/settings/personalizzazioni.h"
 #include "tests/support/registratoreavanzamento.h"
 
 #include <QApplication>
@@ -254,6 +255,31 @@ TEST(Avvio, TheWindowFollowsThePracticeSettingsAndTheUsersKind)
     main::TF_Main finestra;
     finestra.FormCreate();
     EXPECT_TRUE(finestra.PSB_UploadPortale->isEnabled());
+}
+
+// The settings window saves a new row: the main window hears it and its upload follows.
+TEST(Avvio, TheUploadFollowsTheSettingsSavedAfterTheStart)
+{
+    records::PersonalizzazioniCorrentiStudio studio;
+    core::RegistraPersonalizzazioniStudio(&studio);
+    AmbienteAvvio a;
+    a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore});
+    AccediCome(kAmministratore.nome);
+    SenzaAggiornamenti();
+    {
+        main::TF_Main finestra;
+        finestra.FormCreate();
+        ASSERT_FALSE(finestra.PSB_UploadPortale->isEnabled());
+        auto nuove = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
+        nuove->CreaCopia(*records::PersonalizzazioniCorrenti);
+        nuove->SetPOR_URLInChiaro(u"u"_qs);
+        nuove->SetPOR_PATInChiaro(u"p"_qs);
+        nuove->SetPOR_USR(u"x"_qs);
+        nuove->SetPOR_PSW(u"k"_qs);
+        records::SostituisciPersonalizzazioniCorrenti(std::move(nuove));
+        EXPECT_TRUE(finestra.PSB_UploadPortale->isEnabled());
+    }
+    core::RegistraPersonalizzazioniStudio(nullptr);
 }
 
 TEST(Avvio, TheSuspendedJudgementsCountShowsOnItsButton)

@@ -213,12 +213,13 @@ private:
 class Comandi : public ::testing::Test
 {
 protected:
-    Comandi() { records::InstallaEliminazioneDipendentiReparto(); }
+    Comandi() { records::RegistraEliminazioneDipendentiReparto(&m_eliminazioneDipendenti); }
     ~Comandi() override
     {
         Chiudi();
-        records::ImpostaEliminazioneDipendentiReparto({});
+        records::RegistraEliminazioneDipendentiReparto(nullptr);
     }
+    records::EliminazioneDipendentiRepartoRecord m_eliminazioneDipendenti;
 
     // The archive with the three users, the fixture rows and the settings UPDATE given.
     void Crea(const QString &impostazioni = {})

@@ -40,7 +40,7 @@ INSERT INTO UTENTI (NOM_UTE, PSW_UTE, AMM_UTE, GG_PSW, ATTIVO) VALUES ('capo', '
 INSERT INTO UTENTI (NOM_UTE, PSW_UTE, AMM_UTE, GG_PSW, ATTIVO) VALUES ('dottore', '', 'D', 180, 'S');
 INSERT INTO UTENTI (NOM_UTE, PSW_UTE, AMM_UTE, GG_PSW, ATTIVO) VALUES ('segreteria', '', 'N', 180, 'S');
 )SQL"_qs);
-        core::ImpostaRichiestaPasswordDocumenti({});
+        core::RegistraRichiestaPasswordDocumenti(nullptr);
     }
     ~Pannello() override
     {

@@ -12,11 +12,7 @@ using namespace core;
 
 namespace {
 
-EliminazioneDipendentiReparto &eliminazioneDipendenti()
-{
-    static EliminazioneDipendentiReparto eliminazione;
-    return eliminazione;
-}
+EliminazioneDipendentiReparto *g_eliminazioneDipendenti = nullptr;
 
 template<class L> L *ricarica(std::unique_ptr<L> &lista, const TMyRecord &reparto, const TFiltroReparto &filtro)
 {
@@ -25,10 +21,12 @@ template<class L> L *ricarica(std::unique_ptr<L> &lista, const TMyRecord &repart
 
 } // namespace
 
-void ImpostaEliminazioneDipendentiReparto(EliminazioneDipendentiReparto eliminazione)
+void RegistraEliminazioneDipendentiReparto(EliminazioneDipendentiReparto *implementazione)
 {
-    eliminazioneDipendenti() = std::move(eliminazione);
+    g_eliminazioneDipendenti = implementazione;
 }
+
+EliminazioneDipendentiReparto *GetEliminazioneDipendentiReparto() { return g_eliminazioneDipendenti; }
 
 const TabellaColonne<TR_Reparto> &TR_Reparto::Colonne()
 {
@@ -190,7 +188,8 @@ bool TR_Reparto::Cancella()
         if (!GetUltimoErrore().isEmpty())
             return false;
         if (dipendenti) {
-            if (!eliminazioneDipendenti()) {
+            EliminazioneDipendentiReparto *eliminazione = GetEliminazioneDipendentiReparto();
+            if (!eliminazione) {
                 SetUltimoErrore(u"Impossibile cancellare il reparto "_qs + m_DES_REP
                                 + u": la cancellazione dei dipendenti non è disponibile."_qs);
                 return false;
@@ -198,7 +197,7 @@ bool TR_Reparto::Cancella()
             bool eliminati = false;
             try {
                 // A failed statement of theirs also fails the unit of work.
-                eliminati = eliminazioneDipendenti()(m_COD_REP, DatabaseDi(*this));
+                eliminati = eliminazione->Elimina(m_COD_REP, DatabaseDi(*this));
             } catch (const fb::Error &e) {
                 qCWarning(registroAziende).noquote()
                     << "employees of department" << m_COD_REP << "not deleted:" << e.messaggio();

@@ -23,11 +23,21 @@ class xml_node;
 // carries job roles with their protocol, risks, vaccinations and descriptions.
 namespace vorkan::records {
 
-// Deletes the employees of a department with everything of theirs, on the department's
-// database and inside its unit of work; false when any of them could not be deleted. The
-// employee records install it: this layer cannot reach them.
-using EliminazioneDipendentiReparto = std::function<bool(int codiceReparto, core::Database *db)>;
-void ImpostaEliminazioneDipendentiReparto(EliminazioneDipendentiReparto eliminazione);
+// The delete of a department's employees, which this layer cannot reach: the employee
+// records implement it and the program installs it.
+class EliminazioneDipendentiReparto
+{
+public:
+    virtual ~EliminazioneDipendentiReparto() = default;
+    // Deletes the employees of the department with everything of theirs, on the
+    // department's database and inside its unit of work; false when any of them could not
+    // be deleted.
+    virtual bool Elimina(int codiceReparto, core::Database *db) = 0;
+};
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraEliminazioneDipendentiReparto(EliminazioneDipendentiReparto *implementazione);
+// The installed implementation, or nullptr: a department with employees is then not deleted.
+EliminazioneDipendentiReparto *GetEliminazioneDipendentiReparto();
 
 // An employee of a department as the department's XML writer sees him: his change stamp,
 // and the writer of his `dipendente` element (history, risks, programme, vaccinations and
@@ -38,12 +48,21 @@ struct DipendenteReparto {
     QString LAST_MODIFIED_HOUR;
     std::function<void(pugi::xml_node dipendente, QStringList &errori, QStringList *log)> scrivi;
 };
-// The employees of the department and company, in the employee loader's order; nothing,
-// with the reason in `errore`, when they cannot be read. The employee records install it
-// at program start: this layer cannot reach them.
-using ScritturaDipendentiReparto = std::function<std::optional<std::vector<DipendenteReparto>>(
-    int codiceReparto, int codiceAzienda, core::Database *db, QString &errore)>;
-void ImpostaScritturaDipendentiReparto(ScritturaDipendentiReparto scrittura);
+// The employees the department's XML nests, which this layer cannot reach: implemented
+// above the employee records and installed by the program.
+class ScritturaDipendentiReparto
+{
+public:
+    virtual ~ScritturaDipendentiReparto() = default;
+    // The employees of the department and company, in the employee loader's order;
+    // nothing, with the reason in `errore`, when they cannot be read.
+    virtual std::optional<std::vector<DipendenteReparto>> Elenca(int codiceReparto, int codiceAzienda,
+                                                                core::Database *db, QString &errore) = 0;
+};
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraScritturaDipendentiReparto(ScritturaDipendentiReparto *implementazione);
+// The installed implementation, or nullptr: the department's export then fails naming it.
+ScritturaDipendentiReparto *GetScritturaDipendentiReparto();
 
 struct OpzioniScritturaXML;
 

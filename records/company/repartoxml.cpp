@@ -15,11 +15,7 @@ using namespace core;
 
 namespace {
 
-ScritturaDipendentiReparto &scritturaDipendenti()
-{
-    static ScritturaDipendentiReparto scrittura;
-    return scrittura;
-}
+ScritturaDipendentiReparto *g_scritturaDipendenti = nullptr;
 
 // The text without the blanks and control characters at either end.
 QString SenzaControlliAgliEstremi(const QString &testo)
@@ -87,10 +83,12 @@ struct ChiusuraAvanzamento {
 
 } // namespace
 
-void ImpostaScritturaDipendentiReparto(ScritturaDipendentiReparto scrittura)
+void RegistraScritturaDipendentiReparto(ScritturaDipendentiReparto *implementazione)
 {
-    scritturaDipendenti() = std::move(scrittura);
+    g_scritturaDipendenti = implementazione;
 }
+
+ScritturaDipendentiReparto *GetScritturaDipendentiReparto() { return g_scritturaDipendenti; }
 
 // ---------------------------------------------------------------- department
 
@@ -133,12 +131,13 @@ QString ScriviMansioni(const TR_Reparto &reparto, pugi::xml_node nodo, ContestoE
 QString ScriviDipendenti(const TR_Reparto &reparto, pugi::xml_node dipendenti, const OpzioniScritturaXML &o,
                          ContestoEsportazione &contesto, QStringList &errori)
 {
-    if (!scritturaDipendenti())
+    ScritturaDipendentiReparto *scrittura = GetScritturaDipendentiReparto();
+    if (!scrittura)
         return u"la scrittura dei dipendenti non è disponibile."_qs;
     Database *db = DatabaseDi(reparto);
     QString errore;
-    const std::optional<std::vector<DipendenteReparto>> elenco = scritturaDipendenti()(
-        reparto.GetCOD_REP(), reparto.GetCOD_AZI(), db, errore);
+    const std::optional<std::vector<DipendenteReparto>> elenco =
+        scrittura->Elenca(reparto.GetCOD_REP(), reparto.GetCOD_AZI(), db, errore);
     if (!elenco || elenco->empty())
         return errore;
     // Which employees changed is not known without the last export: none is written.

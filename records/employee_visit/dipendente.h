@@ -8,6 +8,7 @@
 #include "core/filters/filtri_dipendente.h"
 #include "records/company/campi.h"
 #include "records/company/dipstorico.h"
+#include "records/company/reparto.h"
 #include "records/employee_visit/dipendente_legacy.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
 #include "records/employee_visit/supporto_record.h"
@@ -355,9 +356,12 @@ private:
     std::unique_ptr<LetturaInsieme> m_insieme;
 };
 
-// Installs the department's delete of its employees (EliminazioneDipendentiReparto): each
-// employee of the department deleted with everything of theirs, as TR_Dipendente::Cancella
-// does, inside the department's unit of work.
-void InstallaEliminazioneDipendentiReparto();
+// The department's delete of its employees: each employee of the department deleted with
+// everything of theirs, as TR_Dipendente::Cancella does, inside the department's unit of work.
+class EliminazioneDipendentiRepartoRecord final : public EliminazioneDipendentiReparto
+{
+public:
+    bool Elimina(int codiceReparto, core::Database *db) override;
+};
 
 } // namespace vorkan::records

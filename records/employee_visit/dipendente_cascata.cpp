@@ -233,28 +233,26 @@ std::unique_ptr<TR_Dipendente> TR_Dipendente::CreaCopia(const TR_Dipendente &sor
     return copia;
 }
 
-void InstallaEliminazioneDipendentiReparto()
+bool EliminazioneDipendentiRepartoRecord::Elimina(int codiceReparto, Database *db)
 {
-    ImpostaEliminazioneDipendentiReparto([](int codiceReparto, Database *db) {
-        // Without a department the filter would name every employee.
-        if (codiceReparto == 0)
+    // Without a department the filter would name every employee.
+    if (codiceReparto == 0)
+        return false;
+    TRL_Dipendente dipendenti(db);
+    TFiltroDipendente filtro;
+    filtro.SetCOD_REP(codiceReparto);
+    if (!dipendenti.Carica(filtro, {}, false) && !dipendenti.GetUltimoErrore().isEmpty()) {
+        qCWarning(registroDipendentiVisite).noquote()
+            << "employees of department" << codiceReparto << "not read:" << dipendenti.GetUltimoErrore();
+        return false;
+    }
+    for (int i = 0; i < dipendenti.Conta(); ++i) {
+        TR_Dipendente *d = dipendenti.Elemento(i);
+        d->SetStato(tstrDelete);
+        if (!d->Cancella())
             return false;
-        TRL_Dipendente dipendenti(db);
-        TFiltroDipendente filtro;
-        filtro.SetCOD_REP(codiceReparto);
-        if (!dipendenti.Carica(filtro, {}, false) && !dipendenti.GetUltimoErrore().isEmpty()) {
-            qCWarning(registroDipendentiVisite).noquote()
-                << "employees of department" << codiceReparto << "not read:" << dipendenti.GetUltimoErrore();
-            return false;
-        }
-        for (int i = 0; i < dipendenti.Conta(); ++i) {
-            TR_Dipendente *d = dipendenti.Elemento(i);
-            d->SetStato(tstrDelete);
-            if (!d->Cancella())
-                return false;
-        }
-        return true;
-    });
+    }
+    return true;
 }
 
 } // namespace vorkan::records

@@ -20,6 +20,13 @@ const QString MessaggioPersonalizzazioniCreate =
 
 std::unique_ptr<TR_Personalizzazioni> PersonalizzazioniCorrenti;
 
+void SostituisciPersonalizzazioniCorrenti(std::unique_ptr<TR_Personalizzazioni> nuove)
+{
+    PersonalizzazioniCorrenti = std::move(nuove);
+    if (core::PersonalizzazioniStudio *p = core::GetPersonalizzazioniStudio())
+        Q_EMIT p->Cambiate();
+}
+
 namespace {
 
 const QString kTabella = QString::fromUtf16(TR_Personalizzazioni::Tabella);
@@ -451,8 +458,9 @@ Esito AvviaPersonalizzazioni(Database *db, QString *avviso)
             if (!lista.Carica())
                 return Esito::fallito(errore, lista.GetUltimoErrore());
         }
-        PersonalizzazioniCorrenti = std::make_unique<TR_Personalizzazioni>(tstrUpdate, d);
-        PersonalizzazioniCorrenti->CreaCopia(*lista.GetCorrente());
+        auto caricate = std::make_unique<TR_Personalizzazioni>(tstrUpdate, d);
+        caricate->CreaCopia(*lista.GetCorrente());
+        SostituisciPersonalizzazioniCorrenti(std::move(caricate));
     } catch (const fb::Error &e) {
         qCWarning(registroImpostazioni).noquote() << "settings not started:" << e.messaggio();
         return Esito::fallito(errore, e.messaggio());

@@ -4,6 +4,7 @@
 #include "core/codes/tipitabella.h"
 #include "core/db/colonne.h"
 #include "core/db/myrecordlist.h"
+#include "core/base/personalizzazionistudio.h"
 #include "core/files/segreti.h"
 
 #include <QHash>
@@ -322,6 +323,40 @@ private:
 
 // The settings row loaded at start-up, kept for the whole run; nullptr before that.
 extern std::unique_ptr<TR_Personalizzazioni> PersonalizzazioniCorrenti;
+// Makes the row given PersonalizzazioniCorrenti and tells the installed settings
+// interface's listeners.
+void SostituisciPersonalizzazioniCorrenti(std::unique_ptr<TR_Personalizzazioni> nuove);
+
+// The settings the folders below read, over PersonalizzazioniCorrenti as it is at each
+// call: off and empty while it holds no row.
+class PersonalizzazioniCorrentiStudio final : public core::PersonalizzazioniStudio
+{
+public:
+    bool GetGEST_DOC_CRY() const override { return Leggi(&TR_Personalizzazioni::GetGEST_DOC_CRY); }
+    bool GetDEL_ORIG() const override { return Leggi(&TR_Personalizzazioni::GetDEL_ORIG); }
+    bool GetNOM_FIL_DAT() const override { return Leggi(&TR_Personalizzazioni::GetNOM_FIL_DAT); }
+    bool GetNOM_FIL_STA() const override { return Leggi(&TR_Personalizzazioni::GetNOM_FIL_STA); }
+    bool GetPATH_DIP_IN_AZI() const override { return Leggi(&TR_Personalizzazioni::GetPATH_DIP_IN_AZI); }
+    bool GetDEF_STP_COM_STU() const override { return Leggi(&TR_Personalizzazioni::GetDEF_STP_COM_STU); }
+    bool GetFILE_USE() const override { return Leggi(&TR_Personalizzazioni::GetFILE_USE); }
+    bool GetOFFLINE() const override { return Leggi(&TR_Personalizzazioni::GetOFFLINE); }
+    bool GetIS_RSM() const override { return Leggi(&TR_Personalizzazioni::GetIS_RSM); }
+    bool GetSTM_SPIRO_PROTOTIPO() const override { return Leggi(&TR_Personalizzazioni::GetSTM_SPIRO_PROTOTIPO); }
+    bool GetBUPRENORFINA() const override { return Leggi(&TR_Personalizzazioni::GetBUPRENORFINA); }
+    int GetTIPO_OFFICE() const override { return Leggi(&TR_Personalizzazioni::GetTIPO_OFFICE); }
+    QString GetCAR_MUL_AZI() const override { return Leggi(&TR_Personalizzazioni::GetCAR_MUL_AZI); }
+    QString GetTIT_SOPR() const override { return Leggi(&TR_Personalizzazioni::GetTIT_SOPR); }
+    QString GetTIT_PRO_SAN() const override { return Leggi(&TR_Personalizzazioni::GetTIT_PRO_SAN); }
+    QString GetLETTERA_BACKUP() const override { return Leggi(&TR_Personalizzazioni::GetLETTERA_BACKUP); }
+    QString GetPATH_WACOM_TER_SER() const override { return Leggi(&TR_Personalizzazioni::GetPATH_WACOM_TER_SER); }
+
+private:
+    template <typename T>
+    static T Leggi(T (TR_Personalizzazioni::*leggi)() const)
+    {
+        return PersonalizzazioniCorrenti ? (PersonalizzazioniCorrenti.get()->*leggi)() : T();
+    }
+};
 
 // Inserts the settings row with the initial values of its columns.
 core::Esito InserisciPersonalizzazioniPredefinite(core::Database *db = nullptr);

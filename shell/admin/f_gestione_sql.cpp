@@ -5,7 +5,7 @@
 #include "core/db/database.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
-#include "core/files/letturapersonalizzazioni.h"
+#include "core/base/personalizzazionistudio.h"
 #include "core/files/servizifile.h"
 #include "core/files/widgets/sceltafile.h"
 #include "core/identity/ricerche.h"
@@ -153,8 +153,8 @@ void TF_GestioneSQLResult::PSB_CSVClick()
 
 void TF_GestioneSQLResult::PSB_WordClick()
 {
-    // The office suite of the practice settings, read afresh: Word, OpenOffice or none.
-    const int tipoOffice = core::LeggiTipoOffice();
+    // The office suite of the practice settings: Word, OpenOffice or none.
+    const int tipoOffice = core::Personalizzazione(&core::PersonalizzazioniStudio::GetTIPO_OFFICE);
     if (tipoOffice != 1 && tipoOffice != 2)
         return;
     QString percorso = core::GeneraNomeDocumentoTemporaneo(false).percorso;

@@ -58,11 +58,11 @@ QString FileLogBonificaDipendenti(const QDateTime &ora)
         + u".log"_qs;
 }
 
-QString GetCartellaAziende(core::Database *db) { return core::CartellaAziende(db); }
+QString GetCartellaAziende() { return core::CartellaAziende(); }
 
 bool BonificaNomiDipendenti(QStringList &righe, const Avanzamento &avanzamento, QString &errore, core::Database *db)
 {
-    const QString documenti = core::GetCartellaDocumenti(db);
+    const QString documenti = core::GetCartellaDocumenti();
     TRL_Azienda aziende(db);
     if (!caricaAziende(aziende, errore))
         return false;
@@ -111,10 +111,9 @@ bool BonificaNomiDipendenti(QStringList &righe, const Avanzamento &avanzamento, 
                 dip->SetNOME(dip->GetNOME().chopped(1));
                 salva(u"Aggiornato il Nome di "_qs + dip->GetNOM_DIP() + u" che presentava UNO SPAZIO ALLA FINE"_qs);
             }
-            const QString da = core::GetPercorsoDocumentiDipendente(azienda->GetNOM_AZI(), vecchio, dip->GetDAT_NAS(),
-                                                                    {}, db);
+            const QString da = core::GetPercorsoDocumentiDipendente(azienda->GetNOM_AZI(), vecchio, dip->GetDAT_NAS());
             const QString verso = core::GetPercorsoDocumentiDipendente(azienda->GetNOM_AZI(), dip->GetNOM_DIP(),
-                                                                       dip->GetDAT_NAS(), {}, db);
+                                                                       dip->GetDAT_NAS());
             if (da != verso && QFileInfo(da).isDir()) {
                 // rename(2) refuses an existing folder: then the entries are merged into it.
                 const bool spostata =
@@ -165,7 +164,7 @@ bool ControlloCartelleOrfane(const QString &cartellaAziende, QList<CartellaOrfan
         for (int d = 0; d < dipendenti.Conta(); ++d) {
             const auto *dip = static_cast<const TR_Dipendente *>(dipendenti.Elemento(d));
             attese.insert(leggiVoce(core::GetPercorsoDocumentiDipendente(azienda->GetNOM_AZI(), dip->GetNOM_DIP(),
-                                                                         dip->GetDAT_NAS(), {}, db)));
+                                                                         dip->GetDAT_NAS())));
         }
         passo(33 + (a + 1) * 33 / aziende.Conta());
     }

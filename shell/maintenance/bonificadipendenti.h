@@ -37,7 +37,7 @@ struct CartellaOrfana {
 };
 
 // The documents folder + "aziende/".
-QString GetCartellaAziende(core::Database *db = nullptr);
+QString GetCartellaAziende();
 
 // The folders at any depth below the company folders of cartellaAziende that are not the
 // expected folder of any employee (names compared without regard to letter case), in path

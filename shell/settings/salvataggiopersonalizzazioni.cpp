@@ -40,7 +40,12 @@ core::Esito SalvaPersonalizzazioni(const std::function<void(records::TR_Personal
             uow.Rollback();
             return fallito(MessaggioErroreMemorizzazione, p->GetUltimoErrore(), p->GetUltimoSQL());
         }
-        if (core::Esito e = GetServiziEmail().Salva(email, d); !e) {
+        ServiziEmail *servizi = GetServiziEmail();
+        if (!servizi) {
+            uow.Rollback();
+            return fallito(MessaggioErroreMemorizzazioneEmail, MessaggioEmailNonDisponibile);
+        }
+        if (core::Esito e = servizi->Salva(email, d); !e) {
             uow.Rollback();
             return fallito(MessaggioErroreMemorizzazioneEmail, e.dettagli.isEmpty() ? e.messaggio : e.dettagli, e.sql);
         }
@@ -48,7 +53,7 @@ core::Esito SalvaPersonalizzazioni(const std::function<void(records::TR_Personal
             return fallito(MessaggioErroreMemorizzazione, uow.Errore());
         // Other windows see the new settings from now on.
         if (auto nuove = records::CaricaPersonalizzazioni(d))
-            records::PersonalizzazioniCorrenti = std::move(nuove);
+            records::SostituisciPersonalizzazioniCorrenti(std::move(nuove));
         else
             qCWarning(registroPersonalizzazioni) << "settings saved but not read back";
     } catch (const core::fb::Error &e) {

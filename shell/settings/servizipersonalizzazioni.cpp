@@ -2,44 +2,26 @@
 
 namespace vorkan::shell {
 
+const QString MessaggioEmailNonDisponibile = u"Gestione delle email non disponibile."_qs;
+
 namespace {
 
-const QString kEmailAssente = u"Gestione delle email non disponibile."_qs;
-
-class ServiziEmailAssenti final : public ServiziEmail
-{
-public:
-    std::optional<ImpostazioniEmail> Carica(core::Database *, QString &errore) override
-    {
-        errore = kEmailAssente;
-        return std::nullopt;
-    }
-    core::Esito Salva(const ImpostazioniEmail &, core::Database *) override { return core::Esito::fallito(kEmailAssente); }
-    core::Esito InviaEmail(const QString &, core::Database *) override { return core::Esito::fallito(kEmailAssente); }
-};
-
-ServiziEmailAssenti g_emailAssenti;
 ServiziEmail *g_email = nullptr;
-ElencoScanner g_scanner;
-LetturaInfoPortale g_infoPortale;
+ElencoScanner *g_scanner = nullptr;
+LetturaInfoPortale *g_infoPortale = nullptr;
 
 } // namespace
 
-void ImpostaServiziEmail(ServiziEmail *servizi) { g_email = servizi; }
+void RegistraServiziEmail(ServiziEmail *implementazione) { g_email = implementazione; }
 
-ServiziEmail &GetServiziEmail() { return g_email ? *g_email : g_emailAssenti; }
+ServiziEmail *GetServiziEmail() { return g_email; }
 
-void RegistraElencoScanner(ElencoScanner elenco) { g_scanner = std::move(elenco); }
+void RegistraElencoScanner(ElencoScanner *implementazione) { g_scanner = implementazione; }
 
-QStringList GetElencoScanner() { return g_scanner ? g_scanner() : QStringList(); }
+ElencoScanner *GetElencoScanner() { return g_scanner; }
 
-void RegistraLetturaInfoPortale(LetturaInfoPortale lettura) { g_infoPortale = std::move(lettura); }
+void RegistraLetturaInfoPortale(LetturaInfoPortale *implementazione) { g_infoPortale = implementazione; }
 
-core::Esito LeggiInfoPortale(const QString &file, InfoPortale &info)
-{
-    if (!g_infoPortale)
-        return core::Esito::fallito(u"Lettura del file del portale non disponibile: "_qs + file);
-    return g_infoPortale(file, info);
-}
+LetturaInfoPortale *GetLetturaInfoPortale() { return g_infoPortale; }
 
 } // namespace vorkan::shell

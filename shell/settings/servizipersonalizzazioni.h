@@ -66,15 +66,25 @@ public:
     // InviaEmail: sends the stored message file with the SMTP settings of SETTING_EMAIL.
     virtual core::Esito InviaEmail(const QString &fileMessaggio, core::Database *db) = 0;
 };
-// Installs the implementation; nullptr restores the stand-in, which fails every call.
-void ImpostaServiziEmail(ServiziEmail *servizi);
-ServiziEmail &GetServiziEmail();
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraServiziEmail(ServiziEmail *implementazione);
+// The installed implementation, or nullptr: the e-mail settings then stay empty, their save
+// fails with MessaggioEmailNonDisponibile and the SMTP test is disabled.
+ServiziEmail *GetServiziEmail();
+extern const QString MessaggioEmailNonDisponibile;
 
-// The names of the scanners installed on the computer (CaricaScanner).
-using ElencoScanner = std::function<QStringList()>;
-// An empty function restores the stand-in, which finds no scanner.
-void RegistraElencoScanner(ElencoScanner elenco);
-QStringList GetElencoScanner();
+// The scanners installed on the computer (CaricaScanner).
+class ElencoScanner
+{
+public:
+    virtual ~ElencoScanner() = default;
+    // Their names.
+    virtual QStringList Elenca() = 0;
+};
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraElencoScanner(ElencoScanner *implementazione);
+// The installed implementation, or nullptr: the settings window then lists no scanner.
+ElencoScanner *GetElencoScanner();
 
 // The ten texts of a portal-information file (root infoPortale), as the file holds them.
 struct InfoPortale {
@@ -89,10 +99,18 @@ struct InfoPortale {
     QString ftpPassword;
     QString ftpPercorso;
 };
-// LoadinfoPortale: the file read, or the failure naming the file and what is wrong.
-using LetturaInfoPortale = std::function<core::Esito(const QString &file, InfoPortale &info)>;
-// An empty function restores the stand-in, which reads no file.
-void RegistraLetturaInfoPortale(LetturaInfoPortale lettura);
-core::Esito LeggiInfoPortale(const QString &file, InfoPortale &info);
+// The reader of portal-information files.
+class LetturaInfoPortale
+{
+public:
+    virtual ~LetturaInfoPortale() = default;
+    // LoadinfoPortale: the file read, or the failure naming the file and what is wrong.
+    virtual core::Esito Leggi(const QString &file, InfoPortale &info) = 0;
+};
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraLetturaInfoPortale(LetturaInfoPortale *implementazione);
+// The installed implementation, or nullptr: the settings window's "Carica dati" is then
+// disabled.
+LetturaInfoPortale *GetLetturaInfoPortale();
 
 } // namespace vorkan::shell

@@ -1,6 +1,5 @@
 #include "shell/start/dipendentireparto.h"
 
-#include "records/company/reparto.h"
 #include "records/employee_visit/dipendente.h"
 
 #include <pugixml.hpp>
@@ -9,32 +8,29 @@
 
 namespace vorkan::shell {
 
-void InstallaScritturaDipendentiReparto()
+std::optional<std::vector<records::DipendenteReparto>>
+ScritturaDipendentiRepartoRecord::Elenca(int codiceReparto, int codiceAzienda, core::Database *db, QString &errore)
 {
-    records::ImpostaScritturaDipendentiReparto(
-        [](int codiceReparto, int codiceAzienda, core::Database *db,
-           QString &errore) -> std::optional<std::vector<records::DipendenteReparto>> {
-            core::TFiltroDipendente filtro;
-            filtro.SetCOD_REP(codiceReparto);
-            filtro.SetCOD_AZI(codiceAzienda);
-            // The writers keep the list alive for as long as they are held.
-            auto lista = std::make_shared<records::TRL_Dipendente>(db);
-            std::vector<records::DipendenteReparto> elenco;
-            if (!lista->Carica(filtro, QString(), false)) {
-                if (lista->GetUltimoErrore().isEmpty())
-                    return elenco;
-                errore = lista->GetUltimoErrore();
-                return std::nullopt;
-            }
-            for (int i = 0; i < lista->Conta(); ++i) {
-                records::TR_Dipendente *d = lista->Elemento(i);
-                elenco.push_back({d->GetCOD_DIP(), d->GetLAST_MODIFIED(), d->GetLAST_MODIFIED_HOUR(),
-                                  [lista, d](pugi::xml_node nodo, QStringList &errori, QStringList *log) {
-                                      d->ScriviXML(nodo, true, true, false, errori, log);
-                                  }});
-            }
+    core::TFiltroDipendente filtro;
+    filtro.SetCOD_REP(codiceReparto);
+    filtro.SetCOD_AZI(codiceAzienda);
+    // The writers keep the list alive for as long as they are held.
+    auto lista = std::make_shared<records::TRL_Dipendente>(db);
+    std::vector<records::DipendenteReparto> elenco;
+    if (!lista->Carica(filtro, QString(), false)) {
+        if (lista->GetUltimoErrore().isEmpty())
             return elenco;
-        });
+        errore = lista->GetUltimoErrore();
+        return std::nullopt;
+    }
+    for (int i = 0; i < lista->Conta(); ++i) {
+        records::TR_Dipendente *d = lista->Elemento(i);
+        elenco.push_back({d->GetCOD_DIP(), d->GetLAST_MODIFIED(), d->GetLAST_MODIFIED_HOUR(),
+                          [lista, d](pugi::xml_node nodo, QStringList &errori, QStringList *log) {
+                              d->ScriviXML(nodo, true, true, false, errori, log);
+                          }});
+    }
+    return elenco;
 }
 
 } // namespace vorkan::shell

@@ -17,7 +17,7 @@ namespace vorkan::shell {
 namespace {
 
 const QString kChiavePasswordServer = u"PasswordServer"_qs;
-RichiestaPasswordServer g_richiestaServer;
+RichiestaPasswordServer *g_richiestaServer = nullptr;
 
 } // namespace
 
@@ -53,9 +53,17 @@ void CreaPDFCreator() { }
 
 void RilasciaPDFCreator() { }
 
-void ImpostaRichiestaPasswordServer(RichiestaPasswordServer richiesta) { g_richiestaServer = std::move(richiesta); }
+void RegistraRichiestaPasswordServer(RichiestaPasswordServer *implementazione) { g_richiestaServer = implementazione; }
 
-std::optional<QString> GetPasswordServer() { return core::LeggiSegretoRegistro(kChiavePasswordServer, g_richiestaServer); }
+RichiestaPasswordServer *GetRichiestaPasswordServer() { return g_richiestaServer; }
+
+std::optional<QString> GetPasswordServer()
+{
+    core::RichiestaSegreto richiesta;
+    if (g_richiestaServer)
+        richiesta = [] { return g_richiestaServer->Chiedi(); };
+    return core::LeggiSegretoRegistro(kChiavePasswordServer, richiesta);
+}
 
 core::Esito ImpostaPasswordServer(const QString &password)
 {

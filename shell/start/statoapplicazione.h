@@ -55,11 +55,22 @@ void RilasciaPDFCreator();
 // after the first company-list load.
 inline constexpr auto NomeFileTracciaAvvio = u"Avvio.log";
 
+// Asks the user for the Firebird server's password.
+class RichiestaPasswordServer
+{
+public:
+    virtual ~RichiestaPasswordServer() = default;
+    // The password typed; nullopt when the user gave none.
+    virtual std::optional<QString> Chiedi() = 0;
+};
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraRichiestaPasswordServer(RichiestaPasswordServer *implementazione);
+// The installed implementation, or nullptr: a missing password is then not asked for.
+RichiestaPasswordServer *GetRichiestaPasswordServer();
+
 // The Firebird server's password, an installation setting kept encrypted with the key
 // file (registry value PasswordServer). When missing, the installed request asks for it
 // and it is stored; nullopt when it is still missing.
-using RichiestaPasswordServer = std::function<std::optional<QString>()>;
-void ImpostaRichiestaPasswordServer(RichiestaPasswordServer richiesta);
 std::optional<QString> GetPasswordServer();
 core::Esito ImpostaPasswordServer(const QString &password);
 

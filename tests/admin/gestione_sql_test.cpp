@@ -6,6 +6,7 @@
 #include "shell/admin/f_gestione_sql.h"
 #include "tests/admin/ambienteadmin.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/personalizzazionidiprova.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -25,6 +26,7 @@ class GestioneSql : public test::ProvaAdmin
 protected:
     void SetUp() override
     {
+        impostazioni.TIPO_OFFICE = 1; // Microsoft Office
         t.Esegui(u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE, MOD_PSW, GG_PSW, ATTIVO) VALUES ('anna', 'S', NULL, 1, 'S');\n"
                  "INSERT INTO UTENTI (NOM_UTE, AMM_UTE, MOD_PSW, GG_PSW, ATTIVO) VALUES ('bea', 'S', '12/30/1899', 2, 'S');\n"
                  "INSERT INTO UTENTI (NOM_UTE, AMM_UTE, MOD_PSW, GG_PSW, ATTIVO) VALUES ('mario', 'S', '03/04/2025', 3, 'S');\n"_qs);
@@ -52,6 +54,7 @@ protected:
         return aperto;
     }
 
+    test::PersonalizzazioniDiProva impostazioni;
     TF_Gestione_SQL console{db()};
 };
 
@@ -101,7 +104,7 @@ TEST_F(GestioneSql, AQueryOpensItsRowsAndExportsThemWithUnsetDatesEmpty)
 
 TEST_F(GestioneSql, WithOpenOfficeTheRowsGoToAnOdtOnItsBaseTemplate)
 {
-    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'O';"_qs);
+    impostazioni.TIPO_OFFICE = 2; // OpenOffice
     documents::TDocumentoOdt base;
     base.Nuovo();
     ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));

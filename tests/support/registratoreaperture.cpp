@@ -7,10 +7,10 @@ namespace vorkan::test {
 RegistratoreAperture::RegistratoreAperture()
     : m_precedente(core::GetApritoreFile())
 {
-    core::ImpostaApritoreFile(this);
+    core::RegistraApritoreFile(this);
 }
 
-RegistratoreAperture::~RegistratoreAperture() { core::ImpostaApritoreFile(m_precedente); }
+RegistratoreAperture::~RegistratoreAperture() { core::RegistraApritoreFile(m_precedente); }
 
 bool RegistratoreAperture::Apri(const QString &fileOIndirizzo, const QString &tipoContenuto)
 {

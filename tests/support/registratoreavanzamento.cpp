@@ -5,12 +5,12 @@
 namespace vorkan::test {
 
 RegistratoreAvanzamento::RegistratoreAvanzamento()
-    : m_precedente(&core::GetAvanzamento())
+    : m_precedente(core::GetAvanzamentoInstallato())
 {
-    core::ImpostaAvanzamento(this);
+    core::RegistraAvanzamento(this);
 }
 
-RegistratoreAvanzamento::~RegistratoreAvanzamento() { core::ImpostaAvanzamento(m_precedente); }
+RegistratoreAvanzamento::~RegistratoreAvanzamento() { core::RegistraAvanzamento(m_precedente); }
 
 void RegistratoreAvanzamento::Apri(int totale, const QString &testo)
 {

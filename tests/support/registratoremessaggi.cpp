@@ -5,10 +5,10 @@ namespace vorkan::test {
 RegistratoreMessaggi::RegistratoreMessaggi()
     : m_precedente(core::GetNotificatore())
 {
-    core::ImpostaNotificatore(this);
+    core::RegistraNotificatore(this);
 }
 
-RegistratoreMessaggi::~RegistratoreMessaggi() { core::ImpostaNotificatore(m_precedente); }
+RegistratoreMessaggi::~RegistratoreMessaggi() { core::RegistraNotificatore(m_precedente); }
 
 int RegistratoreMessaggi::MostraMessaggio(const QString &messaggio, const QList<int> &pulsanti,
                                           core::TipoMessaggio tipo, const QString &dettagli, bool espandiDettagli)

@@ -5,6 +5,11 @@
 #include "apps/Vorkan/installazioni.h"
 #include "core/files/filedatabase.h"
 
+#include "core/base/apritorefile.h"
+#include "core/base/avanzamento.h"
+#include "core/base/personalizzazionistudio.h"
+#include "core/files/documentiprotetti.h"
+#include "forms/registry/accessotessere.h"
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/visit/compositorecertificato.h"
 #include "forms/visit/salvataggiovisita.h"
@@ -12,9 +17,12 @@
 #include "forms/visit/stampamodulivisita.h"
 #include "forms/visit/strumentivisita.h"
 #include "main/f_main.h"
+#include "records/company/reparto.h"
 #include "main/f_pannellodicontrollo.h"
 #include "main/finestredavenire.h"
 #include "services/griglieelenchi.h"
+#include "shell/settings/servizipersonalizzazioni.h"
+#include "shell/start/statoapplicazione.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -73,6 +81,18 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"FinestraPreventivi"_qs, [] { return main::GetFinestraPreventivi() != nullptr; }},
         {u"FinestraVisita"_qs, [] { return main::GetFinestraVisita() != nullptr; }},
         {u"LettoreDatabaseStrumento"_qs, [] { return core::GetLettoreDatabaseStrumento() != nullptr; }},
+        {u"PersonalizzazioniStudio"_qs, [] { return core::GetPersonalizzazioniStudio() != nullptr; }},
+        {u"Notificatore"_qs, [] { return core::GetNotificatore() != nullptr; }},
+        {u"Avanzamento"_qs, [] { return core::GetAvanzamentoInstallato() != nullptr; }},
+        {u"ApritoreFile"_qs, [] { return core::GetApritoreFile() != nullptr; }},
+        {u"EliminazioneDipendentiReparto"_qs, [] { return records::GetEliminazioneDipendentiReparto() != nullptr; }},
+        {u"ScritturaDipendentiReparto"_qs, [] { return records::GetScritturaDipendentiReparto() != nullptr; }},
+        {u"ServiziEmail"_qs, [] { return shell::GetServiziEmail() != nullptr; }},
+        {u"ElencoScanner"_qs, [] { return shell::GetElencoScanner() != nullptr; }},
+        {u"LetturaInfoPortale"_qs, [] { return shell::GetLetturaInfoPortale() != nullptr; }},
+        {u"RichiestaPasswordServer"_qs, [] { return shell::GetRichiestaPasswordServer() != nullptr; }},
+        {u"FabbricaAccessoTessere"_qs, [] { return forms::GetFabbricaAccessoTessere() != nullptr; }},
+        {u"RichiestaPasswordDocumenti"_qs, [] { return core::GetRichiestaPasswordDocumenti() != nullptr; }},
         {u"CompositoreCertificatoIdoneita"_qs, [] { return forms::GetCompositoreCertificatoIdoneita() != nullptr; }},
         {u"OperazioniDocumenti"_qs, [] { return forms::GetOperazioniDocumenti() != nullptr; }},
         {u"SalvataggioVisita"_qs, [] { return forms::GetSalvataggioVisita() != nullptr; }},

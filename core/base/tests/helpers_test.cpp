@@ -33,7 +33,7 @@ struct UltimoMessaggio : Notificatore {
 TEST(Messaggi, InformaErroreEChiediGoThroughTheNotifier)
 {
     UltimoMessaggio n;
-    ImpostaNotificatore(&n);
+    RegistraNotificatore(&n);
     Informa(u"Fatto."_qs, u"righe: 3"_qs);
     EXPECT_EQ(n.tipo, TipoMessaggio::Informazioni);
     EXPECT_EQ(n.pulsanti, QList<int>{mbOk});
@@ -51,7 +51,7 @@ TEST(Messaggi, InformaErroreEChiediGoThroughTheNotifier)
     // A dialog closed without a button is no "Sì".
     n.risposta = mbNessuno;
     EXPECT_FALSE(Chiedi(u"Procedo?"_qs));
-    ImpostaNotificatore(nullptr);
+    RegistraNotificatore(nullptr);
 }
 
 TEST(AccodaAnd, JoinsTermsWithAnd)

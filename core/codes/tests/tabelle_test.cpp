@@ -4,6 +4,7 @@
 #include "core/codes/tipitabella.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/serverditest.h"
 
 #include <QDir>
@@ -526,15 +527,15 @@ TEST_F(TabelleTest, QuickPrintFiles)
         {0, 1, false, QString()},
         {25, 1, false, QString()},
     };
-    for (const Caso &c : casi) {
-        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET BUPRENORFINA = '%1';"_qs.arg(c.buprenorfina ? u"S"_qs : u"N"_qs));
-        EXPECT_EQ(GetFileStampaVeloce(c.riga, c.tipoVisita), c.file) << c.riga << "/" << c.tipoVisita;
+    {
+        test::PersonalizzazioniDiProva impostazioni;
+        for (const Caso &c : casi) {
+            impostazioni.BUPRENORFINA = c.buprenorfina;
+            EXPECT_EQ(GetFileStampaVeloce(c.riga, c.tipoVisita), c.file) << c.riga << "/" << c.tipoVisita;
+        }
     }
-    // Without the settings row, or its table, the setting is off.
-    t.Esegui(u"DELETE FROM PERSONALIZZAZIONI;"_qs);
+    // Without settings the setting is off.
     EXPECT_EQ(GetFileStampaVeloce(9, 1), u"test droghe primo livello.fr3"_qs);
-    test::DatabaseTemporaneo senza;
-    EXPECT_EQ(GetFileStampaVeloce(9, 1, &senza.db()), u"test droghe primo livello.fr3"_qs);
 }
 
 // Two workstations insert an entry of the same kind at the same moment.

@@ -5,6 +5,7 @@
 #include "core/files/impostazioni.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -37,9 +38,9 @@ protected:
         t.Esegui(uR"SQL(
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ALFA SRL');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (10, 1, 'ROSSI MARIO', '1980-02-01');
-UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = 'S', GEST_DOC_CRY = 'N', DEL_ORIG = 'N';
 )SQL"_qs);
-        ImpostaRichiestaPasswordDocumenti({});
+        impostazioni->PATH_DIP_IN_AZI = true;
+        RegistraRichiestaPasswordDocumenti(nullptr);
         EXPECT_TRUE(ImpostaPasswordDocumentiProtetti(u"Pr0va-archivio!"_qs).ok);
     }
     void File(const QString &nome, const QByteArray &dati, int secondiFa)
@@ -48,10 +49,6 @@ UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = 'S', GEST_DOC_CRY = 'N', DEL_ORIG
         QFile f(nome);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-secondiFa), QFileDevice::FileModificationTime));
-    }
-    void Imposta(const QString &colonna, bool si)
-    {
-        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET "_qs + colonna + (si ? u" = 'S';"_qs : u" = 'N';"_qs));
     }
     RigaArchivio Riga(const QString &nome)
     {
@@ -65,6 +62,7 @@ UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = 'S', GEST_DOC_CRY = 'N', DEL_ORIG
     }
 
     InstallazioneDiProva inst;
+    std::unique_ptr<test::PersonalizzazioniDiProva> impostazioni = std::make_unique<test::PersonalizzazioniDiProva>();
     const QString cartella = inst.Cartella() + u"documenti/aziende/ALFA SRL/"_qs;
     const ProprietarioArchivio azienda{1, 0, 0, 0};
     test::RegistratoreMessaggi messaggi;
@@ -141,8 +139,8 @@ TEST_F(ArchivioTest, ImportCopiesUnderTheNameInCapitals)
 
     // Protected, and the original deleted.
     QFile::remove(cartella + u"ESITO.PDF"_qs);
-    Imposta(u"GEST_DOC_CRY"_qs, true);
-    Imposta(u"DEL_ORIG"_qs, true);
+    impostazioni->GEST_DOC_CRY = true;
+    impostazioni->DEL_ORIG = true;
     File(fuori + u"Lettera.docx"_qs, "lettera", 0);
     EXPECT_TRUE(ImportaDocumentoArchivio(azienda, fuori + u"Esito.pdf"_qs));
     EXPECT_TRUE(ImportaDocumentoArchivio(azienda, fuori + u"Lettera.docx"_qs));
@@ -166,8 +164,8 @@ TEST_F(ArchivioTest, AnImportThatCannotBeProtectedLeavesNoPlainCopyAndKeepsTheSo
 {
     const QString fuori = inst.Cartella() + u"scrivania/"_qs;
     File(fuori + u"Esito.pdf"_qs, "esito", 0);
-    Imposta(u"GEST_DOC_CRY"_qs, true);
-    Imposta(u"DEL_ORIG"_qs, true);
+    impostazioni->GEST_DOC_CRY = true;
+    impostazioni->DEL_ORIG = true;
     // The password of protected documents is gone and nobody is asked for it.
     {
         auto registro = ApriRegistro();
@@ -181,12 +179,9 @@ TEST_F(ArchivioTest, AnImportThatCannotBeProtectedLeavesNoPlainCopyAndKeepsTheSo
     ASSERT_EQ(messaggi.Testi().size(), 1);
     EXPECT_TRUE(messaggi.Testi()[0].startsWith(u"Non è stato possibile proteggere il documento ESITO.PDF"_qs));
 
-    // Settings that cannot be read: nothing goes into the archive, and the table is named.
+    // No settings loaded: nothing goes into the archive, and the table is named.
     messaggi.Pulisci();
-    // Dropped while the data module's connection is closed: it holds the table's statements.
-    db()->Close();
-    t.Esegui(u"DROP TABLE PERSONALIZZAZIONI"_qs);
-    ASSERT_TRUE(db()->Open().ok);
+    impostazioni.reset();
     EXPECT_FALSE(ImportaDocumentoArchivio(azienda, fuori + u"Esito.pdf"_qs));
     EXPECT_FALSE(QFileInfo::exists(cartella + u"ESITO.PDF"_qs));
     EXPECT_TRUE(QFileInfo::exists(fuori + u"Esito.pdf"_qs));

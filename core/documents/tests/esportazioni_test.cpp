@@ -67,7 +67,7 @@ protected:
     void SetUp() override
     {
         inst.ImpostaRoot(inst.Cartella());
-        ImpostaRichiestaPasswordDocumenti({});
+        RegistraRichiestaPasswordDocumenti(nullptr);
         ASSERT_TRUE(ImpostaPasswordDocumentiProtetti(u"Pr0va-esportazione!"_qs).ok);
         InstallazioneDiProva::ScriviFile(azienda + u"SCHEDA.pdf"_qs, "scheda");
         InstallazioneDiProva::ScriviFile(azienda + u"ROSSI MARIO 01021980/CERTIFICATO.docx"_qs, "certificato");

@@ -1,6 +1,7 @@
 #include "core/base/interruttori.h"
 #include "core/documents/nomidocumenti.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +21,11 @@ class NomiDocumenti : public test::ProvaSuArchivio
 protected:
     void Imposta(bool data, bool stampa)
     {
-        t.Esegui(QStringLiteral("UPDATE PERSONALIZZAZIONI SET NOM_FIL_DAT = '%1', NOM_FIL_STA = '%2';")
-                     .arg(QChar(data ? u'S' : u'N'))
-                     .arg(QChar(stampa ? u'S' : u'N')));
+        impostazioni.NOM_FIL_DAT = data;
+        impostazioni.NOM_FIL_STA = stampa;
     }
     ~NomiDocumenti() override { ImpostaFornitoreInterruttori({}); }
+    test::PersonalizzazioniDiProva impostazioni;
 };
 
 struct CasoNome {

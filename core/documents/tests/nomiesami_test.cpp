@@ -1,5 +1,6 @@
 #include "core/documents/nomiesami.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionidiprova.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,8 @@ namespace {
 class NomiEsami : public test::ProvaSuArchivio
 {
 protected:
-    void NomeConData(bool si)
-    {
-        t.Esegui(QStringLiteral("UPDATE PERSONALIZZAZIONI SET NOM_FIL_DAT = '%1';").arg(QChar(si ? u'S' : u'N')));
-    }
+    void NomeConData(bool si) { impostazioni.NOM_FIL_DAT = si; }
+    test::PersonalizzazioniDiProva impostazioni;
 };
 
 TEST_F(NomiEsami, NamesWithAndWithoutTheLeadingDate)

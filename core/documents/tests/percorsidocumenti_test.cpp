@@ -1,6 +1,7 @@
 #include "core/documents/percorsidocumenti.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionidiprova.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,9 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (12, 2, 'ROSS
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP) VALUES (100, 1, 10);
 )SQL"_qs);
     }
-    void DipendentiInAzienda(bool si)
-    {
-        t.Esegui(QStringLiteral("UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = '%1';").arg(QChar(si ? u'S' : u'N')));
-    }
+    void DipendentiInAzienda(bool si) { impostazioni.PATH_DIP_IN_AZI = si; }
 
+    test::PersonalizzazioniDiProva impostazioni;
     test::InstallazioneDiProva inst;
     const QString doc = inst.Cartella() + u"documenti/"_qs;
 };

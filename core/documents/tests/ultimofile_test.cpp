@@ -1,6 +1,7 @@
 #include "core/base/codici.h"
 #include "core/documents/ultimofile.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -33,7 +34,7 @@ INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ALFA SRL');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (10, 1, 'ROSSI MARIO', '1980-02-01');
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP) VALUES (100, 1, 10);
 )SQL"_qs);
-        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TER_SER = 'S', PATH_WACOM_TER_SER = '"_qs + condivisa + u"';"_qs);
+        impostazioni.PATH_WACOM_TER_SER = condivisa;
     }
     // The preview's part: the document and its descriptor in the shared folder.
     void Lascia(const QString &nome, TipologiaUltimoFile tipo, qint64 codice)
@@ -49,6 +50,7 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP) VALUES (100, 1, 10);
             .toInt64();
     }
 
+    test::PersonalizzazioniDiProva impostazioni;
     InstallazioneDiProva inst;
     const QString doc = inst.Cartella() + u"documenti/"_qs;
     const QString condivisa = inst.Cartella() + u"tsclient/"_qs;

@@ -7,7 +7,7 @@
 #include "core/documents/registro.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
-#include "core/files/letturapersonalizzazioni.h"
+#include "core/base/personalizzazionistudio.h"
 #include "core/files/servizifile.h"
 #include "core/identity/catalogodocumenti.h"
 #include "core/identity/ricerche.h"
@@ -293,7 +293,7 @@ void TF_NewEditorRTF::CaricaPrototipoBase()
     }
     m_senzaPrototipo = !usaPrototipo;
     m_varianteIntestazione = false;
-    ui.MLChB_ComuneEmissioneDottoreStudio->setChecked(LeggiFlagPersonalizzazione(u"DEF_STP_COM_STU"_qs));
+    ui.MLChB_ComuneEmissioneDottoreStudio->setChecked(Personalizzazione(&PersonalizzazioniStudio::GetDEF_STP_COM_STU));
 }
 
 void TF_NewEditorRTF::CaricaOpzioni()
@@ -393,7 +393,7 @@ void TF_NewEditorRTF::GeneraDocumento(bool comePdf, bool stampa)
     r.documento = ui.JVRE_Doc->document();
     r.comePdf = comePdf;
     r.varianteIntestazione = m_varianteIntestazione;
-    r.tipoOffice = LeggiTipoOffice();
+    r.tipoOffice = Personalizzazione(&PersonalizzazioniStudio::GetTIPO_OFFICE);
     r.percorsoPrototipo = m_percorsoPrototipo;
     r.prototipoTrovato = m_prototipoTrovato;
     r.senzaPrototipo = m_senzaPrototipo;

@@ -1,6 +1,6 @@
 #include "core/files/cartelle.h"
-#include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionidiprova.h"
 
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -19,19 +19,17 @@ namespace {
 const QString kOpzioneMultiAzienda =
     u"<Opzioni><InstallazioneMultiAzienda>true</InstallazioneMultiAzienda></Opzioni>"_qs;
 
-const QString kColonneStudio = u"CAR_MUL_AZI, TIPO_OFFICE, TIT_SOPR, TIT_PRO_SAN, LETTERA_BACKUP"_qs;
-
-// A practice database whose settings row names a sub-folder, the office suite, the two
-// titles and the backup letter, as the data module's connection.
-struct StudioDiProva {
+// Practice settings that name a sub-folder, the office suite, the two titles and the
+// backup letter.
+struct StudioDiProva : test::PersonalizzazioniDiProva {
     StudioDiProva()
     {
-        db.Esegui(u"UPDATE PERSONALIZZAZIONI SET CAR_MUL_AZI = 'STUDIO2', TIPO_OFFICE = 'O', TIT_SOPR = 'Sopralluogo',"
-                  " TIT_PRO_SAN = 'Protocollo', LETTERA_BACKUP = 'E';"_qs);
-        modulo = std::make_unique<test::ModuloDatiDiTest>(db.Percorso());
+        CAR_MUL_AZI = u"STUDIO2"_qs;
+        TIPO_OFFICE = 2; // OpenOffice
+        TIT_SOPR = u"Sopralluogo"_qs;
+        TIT_PRO_SAN = u"Protocollo"_qs;
+        LETTERA_BACKUP = u"E"_qs;
     }
-    test::ArchivioDiTest db;
-    std::unique_ptr<test::ModuloDatiDiTest> modulo;
 };
 
 TEST(Cartelle, RootAndDocOnLineFoldersOfTheTree)
@@ -57,7 +55,7 @@ TEST(Cartelle, RootAndDocOnLineFoldersOfTheTree)
             {GetCartellaImmagini(), base + u"immagini/"_qs},
             {GetCartellaImmaginiDrugTest(), base + u"immagini_drugtest/"_qs},
             {GetCartellaModulistica(), base + u"modulistica/"_qs},
-            {GetCartellaDocumenti(nullptr, u"/altrove/"_qs), u"/altrove/documenti/"_qs},
+            {GetCartellaDocumenti(u"/altrove/"_qs), u"/altrove/documenti/"_qs},
         };
         for (const auto &[ottenuto, atteso] : casi)
             EXPECT_EQ(ottenuto, atteso);
@@ -94,7 +92,7 @@ TEST(Cartelle, RootValuesAndWindowsSeparators)
     EXPECT_EQ(GetPercorsoDatabase(), inst.Programma() + u"database/"_qs);
 }
 
-TEST(Cartelle, MultiCompanySubFolderComesFromTheDatabaseInUse)
+TEST(Cartelle, MultiCompanySubFolderComesFromThePracticeSettings)
 {
     InstallazioneDiProva inst;
     const QString d = inst.Cartella() + u"doc/"_qs;
@@ -105,33 +103,32 @@ TEST(Cartelle, MultiCompanySubFolderComesFromTheDatabaseInUse)
     EXPECT_EQ(GetCartellaPrototipi(), d + u"STUDIO2/prototipi/"_qs);
     EXPECT_EQ(GetCartellaImmagini(), d + u"STUDIO2/immagini/"_qs);
     EXPECT_EQ(GetCartellaModulistica(), d + u"modulistica/"_qs);
-    EXPECT_EQ(GetCartellaDocumenti(nullptr, u"/export/"_qs), u"/export/STUDIO2/documenti/"_qs);
+    EXPECT_EQ(GetCartellaDocumenti(u"/export/"_qs), u"/export/STUDIO2/documenti/"_qs);
 
-    // A second database passed in names its own sub-folder; a name cannot climb out.
-    test::ArchivioDiTest altro;
-    altro.Esegui(u"UPDATE PERSONALIZZAZIONI SET CAR_MUL_AZI = '../../etc';"_qs);
-    EXPECT_EQ(GetSottocartellaMultiAzienda(&altro.db()), u"etc/"_qs);
+    // A name cannot climb out.
+    studio.CAR_MUL_AZI = u"../../etc"_qs;
+    EXPECT_EQ(GetSottocartellaMultiAzienda(), u"etc/"_qs);
 
     inst.ImpostaRoot(u"/r/"_qs, d); // option off
     EXPECT_EQ(GetCartellaDocumenti(), d + u"documenti/"_qs);
-    studio.db.Esegui(u"UPDATE PERSONALIZZAZIONI SET CAR_MUL_AZI = '';"_qs);
+    studio.CAR_MUL_AZI.clear();
     inst.ImpostaRoot(u"/r/"_qs, d, kOpzioneMultiAzienda);
     EXPECT_EQ(GetCartellaPrototipi(), d + u"prototipi/"_qs);
 }
 
-TEST(Cartelle, PracticeSettingsAreReadAfreshAndNeutralWhenMissing)
+TEST(Cartelle, PracticeSettingsAreReadAtEachCallAndNeutralWhenMissing)
 {
     InstallazioneDiProva inst;
-    EXPECT_EQ(LeggiTitoloSopralluogo(), QString()); // no data module
-    StudioDiProva studio;
-    EXPECT_EQ(LeggiTitoloSopralluogo(), u"Sopralluogo"_qs);
-    EXPECT_EQ(LeggiTitoloProtocolloSanitario(), u"Protocollo"_qs);
-    EXPECT_EQ(LeggiLetteraBackup(), u"E"_qs);
-    studio.db.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIT_SOPR = 'Nuovo titolo';"_qs);
-    EXPECT_EQ(LeggiTitoloSopralluogo(), u"Nuovo titolo"_qs);
-    studio.db.Esegui(u"INSERT INTO PERSONALIZZAZIONI ("_qs + kColonneStudio
-                     + u") VALUES ('X', 'M', 'Altro', '', 'F');"_qs);
-    EXPECT_EQ(LeggiTitoloSopralluogo(), QString()); // two rows: no settings
+    EXPECT_EQ(LeggiTitoloSopralluogo(), QString()); // no settings
+    {
+        StudioDiProva studio;
+        EXPECT_EQ(LeggiTitoloSopralluogo(), u"Sopralluogo"_qs);
+        EXPECT_EQ(LeggiTitoloProtocolloSanitario(), u"Protocollo"_qs);
+        EXPECT_EQ(LeggiLetteraBackup(), u"E"_qs);
+        studio.TIT_SOPR = u"Nuovo titolo"_qs;
+        EXPECT_EQ(LeggiTitoloSopralluogo(), u"Nuovo titolo"_qs);
+    }
+    EXPECT_EQ(LeggiTitoloSopralluogo(), QString());
 }
 
 TEST(Cartelle, TemporaryFoldersAndNames)
@@ -154,7 +151,7 @@ TEST(Cartelle, TemporaryFoldersAndNames)
     const NomeDocumentoTemporaneo senza = GeneraNomeDocumentoTemporaneo(false);
     EXPECT_EQ(senza.percorso, senza.cartella + senza.nome); // no office suite set: no extension
     {
-        StudioDiProva studio; // TIPO_OFFICE 'O'
+        StudioDiProva studio; // OpenOffice
         EXPECT_TRUE(GeneraNomeDocumentoTemporaneo(false).percorso.endsWith(u".ODT"_qs));
         const NomeDocumentoTemporaneo w = GeneraNomeDocumentoTemporaneoWindows(false);
         EXPECT_EQ(w.cartella, GetCartellaTempWindows());

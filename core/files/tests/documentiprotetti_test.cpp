@@ -58,12 +58,12 @@ class DocumentiProtettiTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ImpostaRichiestaPasswordDocumenti({});
+        RegistraRichiestaPasswordDocumenti(nullptr);
         VORKAN_ASSERT_OK(ImpostaPasswordDocumentiProtetti(kPassword));
     }
     void TearDown() override
     {
-        ImpostaRichiestaPasswordDocumenti({});
+        RegistraRichiestaPasswordDocumenti(nullptr);
         DocumentiDaProteggere.clear();
     }
     QString Documento(const QString &nome, const QByteArray &dati)
@@ -234,11 +234,18 @@ TEST_F(DocumentiProtettiTest, ProtectRefusesWhatItCannotVerifyAndKeepsTheDocumen
 TEST_F(DocumentiProtettiTest, PasswordIsAskedOnceWhenMissingAndKeptEncrypted)
 {
     ApriRegistro()->remove(u"PasswordDocumentiProtetti"_qs);
-    int richieste = 0;
-    ImpostaRichiestaPasswordDocumenti([&]() -> std::optional<QString> {
-        ++richieste;
-        return kPassword;
-    });
+    // Gives the password it holds (none: nothing) and counts the requests.
+    struct Richiesta final : RichiestaPasswordDocumenti {
+        std::optional<QString> Chiedi() override
+        {
+            ++richieste;
+            return password;
+        }
+        std::optional<QString> password = kPassword;
+        int richieste = 0;
+    } richiesta;
+    RegistraRichiestaPasswordDocumenti(&richiesta);
+    const int &richieste = richiesta.richieste;
     QString a = Documento(u"a.pdf"_qs, "a");
     QString b = Documento(u"b.pdf"_qs, "b");
     EXPECT_TRUE(ProteggiDocumento(a));
@@ -251,7 +258,7 @@ TEST_F(DocumentiProtettiTest, PasswordIsAskedOnceWhenMissingAndKeptEncrypted)
     EXPECT_TRUE(salvata.startsWith(u"aesgcm1:"_qs));
     EXPECT_FALSE(InstallazioneDiProva::LeggiFile(registro->fileName()).contains(kPassword.toUtf8()));
 
-    ImpostaRichiestaPasswordDocumenti([]() -> std::optional<QString> { return std::nullopt; });
+    richiesta.password.reset();
     QFile::remove(GetPercorsoFileChiave()); // the stored value can no longer be read
     QString c = Documento(u"c.pdf"_qs, "c");
     EXPECT_FALSE(ProteggiDocumento(c));

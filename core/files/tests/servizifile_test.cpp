@@ -4,6 +4,7 @@
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QElapsedTimer>
@@ -26,19 +27,14 @@ namespace {
 
 void Tocca(const QString &file, const QByteArray &dati = "x") { InstallazioneDiProva::ScriviFile(file, dati); }
 
-// The data module on a practice database whose settings row has the office suite and the
-// file-in-use check set (office letter, "S" or "N"), or that has no settings row when the
-// office letter is nullptr.
-struct ImpostazioniStudio {
-    ImpostazioniStudio(const char16_t *tipoOffice, const char16_t *fileInUso)
+// Practice settings with the office suite (1 Microsoft, 2 OpenOffice, 0 none) and the
+// file-in-use check.
+struct ImpostazioniStudio : test::PersonalizzazioniDiProva {
+    ImpostazioniStudio(int tipoOffice, bool fileInUso)
     {
-        db.Esegui(!tipoOffice ? u"DELETE FROM PERSONALIZZAZIONI;"_qs
-                              : u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = '%1', FILE_USE = '%2';"_qs.arg(
-                                  QString::fromUtf16(tipoOffice), QString::fromUtf16(fileInUso)));
-        modulo = std::make_unique<test::ModuloDatiDiTest>(db.Percorso());
+        TIPO_OFFICE = tipoOffice;
+        FILE_USE = fileInUso;
     }
-    test::ArchivioDiTest db;
-    std::unique_ptr<test::ModuloDatiDiTest> modulo;
 };
 
 TEST(ServiziFile, PulisciNomeFileIsTheOneSanitiser)
@@ -216,13 +212,11 @@ TEST(ServiziFile, GetEstensioneDocumento)
     EXPECT_EQ(GetEstensioneDocumento(1), u".DOCX"_qs);
     EXPECT_EQ(GetEstensioneDocumento(2), u".ODT"_qs);
     EXPECT_EQ(GetEstensioneDocumento(3), QString());
-    EXPECT_EQ(GetEstensioneDocumento(0), QString()); // no database
-    const std::pair<const char16_t *, QString> casi[] = {
-        {u"M", u".DOCX"_qs}, {u"O", u".ODT"_qs}, {u"", QString()}, {nullptr, QString()}};
+    EXPECT_EQ(GetEstensioneDocumento(0), QString()); // no settings
+    const std::pair<int, QString> casi[] = {{1, u".DOCX"_qs}, {2, u".ODT"_qs}, {0, QString()}};
     for (const auto &[tipoOffice, atteso] : casi) {
-        ImpostazioniStudio studio(tipoOffice, u"N");
-        EXPECT_EQ(GetEstensioneDocumento(0), atteso)
-            << (tipoOffice ? QString::fromUtf16(tipoOffice).toStdString() : "-");
+        ImpostazioniStudio studio(tipoOffice, false);
+        EXPECT_EQ(GetEstensioneDocumento(0), atteso) << tipoOffice;
     }
 }
 
@@ -233,7 +227,7 @@ TEST(ServiziFile, ControllaFileInUso)
     const QString lock = dir.filePath(u".~lock.lettera.odt#"_qs);
     Tocca(file);
     {
-        ImpostazioniStudio studio(u"O", u"S");
+        ImpostazioniStudio studio(2, true);
         EXPECT_FALSE(ControllaFileInUso(file));
         Tocca(lock);
         EXPECT_TRUE(ControllaFileInUso(file));
@@ -246,7 +240,7 @@ TEST(ServiziFile, ControllaFileInUso)
         }
     }
     Tocca(lock);
-    ImpostazioniStudio spento(u"O", u"N");
+    ImpostazioniStudio spento(2, false);
     EXPECT_FALSE(ControllaFileInUso(file));
 }
 
@@ -257,7 +251,7 @@ TEST(ServiziFile, TheInUseWaitEndsWhenTheFileIsFreedOrAtItsLimit)
     const QString lock = dir.filePath(u".~lock.lettera.odt#"_qs);
     Tocca(file);
     Tocca(lock, ",mario,altro-pc,17.12.2026 10:00,file:///home/mario/.config/libreoffice/4;");
-    ImpostazioniStudio studio(u"O", u"S");
+    ImpostazioniStudio studio(2, true);
     QElapsedTimer tempo;
     tempo.start();
     EXPECT_FALSE(AttendiFileLibero(file, 200));
@@ -277,7 +271,7 @@ TEST(ServiziFile, ALibreOfficeLockHoldsItsDocumentOnlyWhileHeld)
     const auto tenutoDa = [&](const QString &host) {
         Tocca(lock, ",mario," + host.toUtf8() + ",17.12.2026 10:00,file:///home/mario/.config/libreoffice/4;");
     };
-    ImpostazioniStudio spento(u"O", u"N");
+    ImpostazioniStudio spento(2, false);
     tenutoDa(u"altro-pc"_qs);
     EXPECT_TRUE(LockOfficeAttivo(lock));
     EXPECT_FALSE(ControllaFileInUso(file)) << "the practice setting is off";

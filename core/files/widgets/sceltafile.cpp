@@ -92,18 +92,21 @@ QImage BitmapDaJpeg(const QByteArray &jpeg)
     return immagine.isNull() ? QImage() : immagine.convertToFormat(QImage::Format_RGB32);
 }
 
-void InstallaRichiestaPasswordDocumenti(QWidget *parent)
+RichiestaPasswordDocumentiDialogo::RichiestaPasswordDocumentiDialogo(QWidget *parent)
+    : m_finestra(parent)
 {
-    ImpostaRichiestaPasswordDocumenti([finestra = QPointer<QWidget>(parent)]() -> std::optional<QString> {
-        QInputDialog dialogo(finestra);
-        dialogo.setObjectName(u"RichiestaPasswordDocumenti"_qs);
-        dialogo.setWindowTitle(u"Documenti protetti"_qs);
-        dialogo.setLabelText(u"Password dei documenti protetti:"_qs);
-        dialogo.setTextEchoMode(QLineEdit::Password);
-        if (dialogo.exec() != QDialog::Accepted || dialogo.textValue().isEmpty())
-            return std::nullopt;
-        return dialogo.textValue();
-    });
+}
+
+std::optional<QString> RichiestaPasswordDocumentiDialogo::Chiedi()
+{
+    QInputDialog dialogo(m_finestra);
+    dialogo.setObjectName(u"RichiestaPasswordDocumenti"_qs);
+    dialogo.setWindowTitle(u"Documenti protetti"_qs);
+    dialogo.setLabelText(u"Password dei documenti protetti:"_qs);
+    dialogo.setTextEchoMode(QLineEdit::Password);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.textValue().isEmpty())
+        return std::nullopt;
+    return dialogo.textValue();
 }
 
 } // namespace vorkan::core

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/files/documentiprotetti.h"
+
+#include <QPointer>
 #include <QString>
 
 class QComboBox;
@@ -31,7 +34,16 @@ QImage PictureDaTesto(const QString &testo);
 // A bitmap copy of JPEG bytes; a null image when the conversion fails.
 QImage BitmapDaJpeg(const QByteArray &jpeg);
 
-// Makes the password of protected documents, when missing, be asked in a dialog.
-void InstallaRichiestaPasswordDocumenti(QWidget *parent);
+// The password of protected documents, when missing, asked in a dialog over the parent
+// given; the program installs it.
+class RichiestaPasswordDocumentiDialogo final : public RichiestaPasswordDocumenti
+{
+public:
+    explicit RichiestaPasswordDocumentiDialogo(QWidget *parent = nullptr);
+    std::optional<QString> Chiedi() override;
+
+private:
+    QPointer<QWidget> m_finestra;
+};
 
 } // namespace vorkan::core

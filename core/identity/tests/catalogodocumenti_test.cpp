@@ -1,6 +1,7 @@
 #include "core/identity/catalogodocumenti.h"
 #include "core/identity/interruttori_installazione.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/identitaditest.h"
 
 #include <gtest/gtest.h>
@@ -348,14 +349,17 @@ TEST_F(ElencoTipi, TheTosvaniVescollaVariantOffersItsOwnGenericKinds)
     EXPECT_EQ(Insieme(Elenca(Bit(7))), (std::set<int>{12, 82}));
 }
 
-TEST(ElencoTipiSuDatabase, OneSettingsReadAndAnUnreadableRowFallsBack)
+TEST(ElencoTipiSuDatabase, ThePracticeSettingsOrTheCatalogueTextsWithoutThem)
 {
     InstallazioneDiProva inst;
     ScriviInstallazione(inst, {});
     test::ArchivioDiTest t;
-    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIT_SOPR = 'Sopralluogo nostro', TIT_PRO_SAN = 'Protocollo nostro',"
-             " STM_SPIRO_PROTOTIPO = 'S', IS_RSM = 'S';"_qs);
     test::ModuloDatiDiTest modulo(t.Percorso());
+    auto impostazioni = std::make_unique<test::PersonalizzazioniDiProva>();
+    impostazioni->TIT_SOPR = u"Sopralluogo nostro"_qs;
+    impostazioni->TIT_PRO_SAN = u"Protocollo nostro"_qs;
+    impostazioni->STM_SPIRO_PROTOTIPO = true;
+    impostazioni->IS_RSM = true;
     const PersonalizzazioniDocumenti p = LeggiPersonalizzazioniDocumenti();
     EXPECT_EQ(p.titoloSopralluogo, u"Sopralluogo nostro"_qs);
     EXPECT_EQ(p.titoloProtocolloSanitario, u"Protocollo nostro"_qs);
@@ -366,8 +370,8 @@ TEST(ElencoTipiSuDatabase, OneSettingsReadAndAnUnreadableRowFallsBack)
     ElencaTipiDocumento(quint32(1) << 8, elenco);
     EXPECT_TRUE(std::any_of(elenco.begin(), elenco.end(), [](const auto &v) { return v.tipo == 90; }));
 
-    // Two rows: no settings at all, the catalogue's texts, no exception.
-    (void)t.db().Esegui(u"INSERT INTO PERSONALIZZAZIONI (TIT_SOPR) VALUES ('altro')"_qs);
+    // No settings at all: the catalogue's texts.
+    impostazioni.reset();
     EXPECT_EQ(GetTitoloDocumento(5, false, true, 0, false), u"SCHEDA INFORMATIVA AZIENDALE"_qs);
     EXPECT_EQ(GetTitoloDocumento(3, false, true, 0, false), u"PROTOCOLLO SANITARIO"_qs);
     ElencaTipiDocumento(quint32(1) << 8, elenco);

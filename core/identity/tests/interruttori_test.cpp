@@ -4,6 +4,7 @@
 #include "core/identity/interruttori_installazione.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/identitaditest.h"
 
 #include <gtest/gtest.h>
@@ -152,10 +153,10 @@ TEST_F(Interruttori, TablesMayBeChangedUnlessPortableOrTheOneInstallationWithout
         {true, false, u"capo"_qs, true},  {true, true, u"capo"_qs, true},   {true, true, u"sara"_qs, false},
         {true, false, QString(), false},
     };
+    test::PersonalizzazioniDiProva impostazioni;
     for (const Caso &c : casi) {
         ScriviInstallazione(inst, {{}, {{u"IsClienteTolsati"_qs, c.tolsati ? u"true"_qs : u"false"_qs}}, {}});
-        (void)t.db().Esegui(c.offline ? u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S'"_qs
-                                      : u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'N'"_qs);
+        impostazioni.OFFLINE = c.offline;
         UtenteCorrente = c.utente;
         EXPECT_EQ(Valuta(I::ModificaTabelleConsentita), c.atteso) << c.tolsati << c.offline << c.utente.toStdString();
     }

@@ -23,8 +23,9 @@ namespace {
 class DialogoMessaggi : public ::testing::Test
 {
 protected:
-    void SetUp() override { InstallaNotificatoreDialogo(); }
-    void TearDown() override { ImpostaNotificatore(nullptr); }
+    void SetUp() override { RegistraNotificatore(&notificatore); }
+    void TearDown() override { RegistraNotificatore(nullptr); }
+    NotificatoreDialogo notificatore;
 };
 
 QToolButton *pulsante(QWidget *d, int n) { return d->findChild<QToolButton *>(u"SB_"_qs + QString::number(n)); }
@@ -271,7 +272,8 @@ TEST(DialogoCaricamento, ElapsedTimeFormat)
 
 TEST(DialogoCaricamento, ProgressInterfaceDrivesTheDialogOrTheRecorder)
 {
-    InstallaAvanzamentoDialogo();
+    AvanzamentoDialogo dialogo;
+    RegistraAvanzamento(&dialogo);
     GetAvanzamento().Apri(3, u"Import"_qs);
     GetAvanzamento().Aggiorna(1);
     ASSERT_NE(dialogoAperto(), nullptr);
@@ -289,7 +291,7 @@ TEST(DialogoCaricamento, ProgressInterfaceDrivesTheDialogOrTheRecorder)
         EXPECT_EQ(registro.Conta(test::RegistratoreAvanzamento::Operazione::Aggiorna), 2);
         EXPECT_FALSE(registro.Aperto());
     }
-    ImpostaAvanzamento(nullptr);
+    RegistraAvanzamento(nullptr);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/tests/guidaseleziona.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/stampaqt.h"
@@ -112,6 +113,7 @@ protected:
 
     test::ArchivioDiTest t;
     test::ModuloDatiDiTest modulo{t.Percorso()};
+    test::PersonalizzazioniDiProva impostazioni;
     RegistratoreMessaggi messaggi;
 };
 
@@ -139,8 +141,7 @@ TEST_F(EditorTabelle, LayoutByKind)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.tipo);
-        t.Esegui(c.rsm ? u"UPDATE PERSONALIZZAZIONI SET IS_RSM = 'S';"_qs
-                       : u"UPDATE PERSONALIZZAZIONI SET IS_RSM = 'N';"_qs);
+        impostazioni.IS_RSM = c.rsm;
         TR_Tabelle voce(tstrInsert, c.tipo);
         TF_Tabelle f(voce, c.tipoTesto, 1);
         EXPECT_EQ(f.size(), c.dimensione);
@@ -307,7 +308,7 @@ TEST_F(EditorTabelle, RiskCodesOfTheEmployeeRisks)
     EXPECT_EQ(senza.GetCOD_RIS_A3B09(), 0);
     EXPECT_EQ(senza.GetCOD_RIS_89_99(), 0);
 
-    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET IS_RSM = 'S';"_qs);
+    impostazioni.IS_RSM = true;
     TR_Tabelle con(tstrInsert, 45);
     ASSERT_EQ(nuova(con, u"Piombo"_qs,
                     [](TF_Tabelle &f) {

@@ -17,6 +17,7 @@
 #include "core/ui/tests/guidaseleziona.h"
 #include "tests/support/controllolayout.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ protected:
 
     std::shared_ptr<QWidget> tabella(int tipo, quint8 tipoTesto, bool rsm, bool pannello = false)
     {
-        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET IS_RSM = '%1';"_qs.arg(rsm ? u"S"_qs : u"N"_qs));
+        impostazioni.IS_RSM = rsm;
         auto voce = std::make_shared<TR_Tabelle>(tstrInsert, tipo);
         voce->SetESAUS(pannello);
         auto *f = new TF_Tabelle(*voce, tipoTesto, 1);
@@ -221,6 +222,7 @@ protected:
 
     test::ArchivioDiTest t;
     test::ModuloDatiDiTest modulo{t.Percorso()};
+    test::PersonalizzazioniDiProva impostazioni;
     test::RegistratoreMessaggi messaggi;
 };
 

@@ -85,32 +85,6 @@ struct ListaCurl {
 
 QByteArray Angolari(const QString &indirizzo) { return '<' + indirizzo.toUtf8() + '>'; }
 
-class ServiziEmailDocumenti final : public shell::ServiziEmail
-{
-public:
-    std::optional<shell::ImpostazioniEmail> Carica(core::Database *db, QString &errore) override
-    {
-        TPersonalizzazioniEmail impostazioni(db);
-        if (impostazioni.Carica())
-            return impostazioni.Valori();
-        errore = impostazioni.GetUltimoErrore();
-        return std::nullopt;
-    }
-    core::Esito Salva(const shell::ImpostazioniEmail &valori, core::Database *db) override
-    {
-        TPersonalizzazioniEmail impostazioni(db);
-        impostazioni.ImpostaValori(valori);
-        if (!impostazioni.Sostituisci())
-            return core::Esito::fallito(u"Errore durante la memorizzazione dei dati (Email)."_qs,
-                                        impostazioni.GetUltimoErrore(), impostazioni.GetUltimoSQL());
-        return core::Esito::riuscito();
-    }
-    core::Esito InviaEmail(const QString &fileMessaggio, core::Database *db) override
-    {
-        return documents::InviaEmail(fileMessaggio, db);
-    }
-};
-
 } // namespace
 
 QStringList IndirizziIntestazione(const QByteArray &messaggio, const QByteArray &nome)
@@ -209,10 +183,28 @@ core::Esito InviaEmail(const QString &fileMessaggio, core::Database *db)
     return core::Esito::riuscito();
 }
 
-void InstallaServiziEmail()
+std::optional<shell::ImpostazioniEmail> ServiziEmailDocumenti::Carica(core::Database *db, QString &errore)
 {
-    static ServiziEmailDocumenti servizi;
-    shell::ImpostaServiziEmail(&servizi);
+    TPersonalizzazioniEmail impostazioni(db);
+    if (impostazioni.Carica())
+        return impostazioni.Valori();
+    errore = impostazioni.GetUltimoErrore();
+    return std::nullopt;
+}
+
+core::Esito ServiziEmailDocumenti::Salva(const shell::ImpostazioniEmail &valori, core::Database *db)
+{
+    TPersonalizzazioniEmail impostazioni(db);
+    impostazioni.ImpostaValori(valori);
+    if (!impostazioni.Sostituisci())
+        return core::Esito::fallito(u"Errore durante la memorizzazione dei dati (Email)."_qs,
+                                    impostazioni.GetUltimoErrore(), impostazioni.GetUltimoSQL());
+    return core::Esito::riuscito();
+}
+
+core::Esito ServiziEmailDocumenti::InviaEmail(const QString &fileMessaggio, core::Database *db)
+{
+    return documents::InviaEmail(fileMessaggio, db);
 }
 
 } // namespace vorkan::documents

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/esito.h"
+#include "shell/settings/servizipersonalizzazioni.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,8 +30,14 @@ QStringList IndirizziIntestazione(const QByteArray &messaggio, const QByteArray 
 // wrong: no settings, no file, no recipient, or the server's answer.
 core::Esito InviaEmail(const QString &fileMessaggio, core::Database *db = nullptr);
 
-// Installs the e-mail settings object and this sender as the services the settings
-// window uses (shell/settings/servizipersonalizzazioni.h).
-void InstallaServiziEmail();
+// The e-mail settings object and this sender as the services the settings window uses
+// (shell/settings/servizipersonalizzazioni.h); the program installs it.
+class ServiziEmailDocumenti final : public shell::ServiziEmail
+{
+public:
+    std::optional<shell::ImpostazioniEmail> Carica(core::Database *db, QString &errore) override;
+    core::Esito Salva(const shell::ImpostazioniEmail &valori, core::Database *db) override;
+    core::Esito InviaEmail(const QString &fileMessaggio, core::Database *db) override;
+};
 
 } // namespace vorkan::documents

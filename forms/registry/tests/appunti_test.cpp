@@ -5,6 +5,7 @@
 #include "forms/registry/tests/righe.h"
 #include "services/modellogriglia.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -49,7 +50,7 @@ TEST_F(FinestraAppunti, AMemoNeedsDateNameAndDescription)
 
 TEST_F(FinestraAppunti, WithoutAnOfficeSuiteTheMemoPrintTellsWhereToSetIt)
 {
-    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = NULL"_qs);
+    test::PersonalizzazioniDiProva impostazioni; // no office suite
     test::RegistratoreAperture aperture;
     const QStringList prima = QDir(core::GetCartellaTemp()).entryList(QDir::Files);
     TF_GestioneAppuntiSingolo e(0, db());

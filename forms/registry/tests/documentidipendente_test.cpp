@@ -45,7 +45,7 @@ protected:
     DocumentiDipendente()
     {
         test::ScriviInstallazione(inst, {});
-        QDir().mkpath(core::GetCartellaDocumenti(db()));
+        QDir().mkpath(core::GetCartellaDocumenti());
         TRL_Dipendente lista(db());
         core::TFiltroDipendente filtro;
         filtro.SetCodice(7);

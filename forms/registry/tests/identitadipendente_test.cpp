@@ -188,11 +188,7 @@ protected:
     {
         PersonalizzazioniCorrenti = std::make_unique<TR_Personalizzazioni>(core::tstrUpdate);
         PersonalizzazioniCorrenti->SetGEST_TESSAN(true);
-        RegistraAccessoTessere([this] {
-            auto a = std::make_unique<AccessoFinto>();
-            accesso = a.get();
-            return a;
-        });
+        RegistraFabbricaAccessoTessere(&fabbrica);
         finestra = std::make_unique<TF_Dipendente>(*dipendente, test::DialoghiAnnullati());
         ASSERT_TRUE(finestra->Carica());
         ASSERT_NE(accesso, nullptr);
@@ -200,7 +196,7 @@ protected:
     void TearDown() override
     {
         finestra.reset();
-        RegistraAccessoTessere({});
+        RegistraFabbricaAccessoTessere(nullptr);
         PersonalizzazioniCorrenti.reset();
     }
     QPushButton *Chip() const { return finestra->Identita->PSB_TesseraSanitaria; }
@@ -214,6 +210,20 @@ protected:
             .join(u'|');
     }
     AccessoFinto *accesso = nullptr;
+    // Each access it makes is the fixture's `accesso`.
+    struct FabbricaFinta final : FabbricaAccessoTessere {
+        explicit FabbricaFinta(AccessoFinto *&dove)
+            : ultimo(dove)
+        {
+        }
+        std::unique_ptr<AccessoTessere> Crea() override
+        {
+            auto a = std::make_unique<AccessoFinto>();
+            ultimo = a.get();
+            return a;
+        }
+        AccessoFinto *&ultimo;
+    } fabbrica{accesso};
 };
 
 const QString kLettura = u"00 B0 00 00 00 00"_qs;

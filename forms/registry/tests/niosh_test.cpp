@@ -8,6 +8,7 @@
 #include "tests/admin/ambienteadmin.h"
 #include "forms/registry/tests/dipendente_dati.h"
 #include "records/employee_visit/dipendente.h"
+#include "tests/support/personalizzazionidiprova.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -186,6 +187,8 @@ const QStringList kSegnalibri = {
 
 TEST_F(Niosh, ThePrintFillsEveryBookmarkWithTheCurrentJobRole)
 {
+    test::PersonalizzazioniDiProva impostazioni;
+    impostazioni.TIPO_OFFICE = 1; // Microsoft Office
     test::ScriviModelloConSegnalibri(test::kDatiOffice + u"lettera.docx"_qs, core::GetCartellaPrototipi() + u"niosh.docx"_qs, kSegnalibri);
     // The newer history row is the current one; the list's last row is the oldest.
     t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9002, 'MANSIONI', 2, "

@@ -8,6 +8,7 @@
 #include "shell/start/messaggimain.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoreavanzamento.h"
 
 #include <QCheckBox>
@@ -42,7 +43,7 @@ protected:
     Spostamenti()
     {
         inst.ImpostaRoot(inst.Cartella());
-        QDir().mkpath(core::GetCartellaDocumenti(db()));
+        QDir().mkpath(core::GetCartellaDocumenti());
         t.Esegui(kSpostamenti);
         vecchia = NuovaVisita(kVisitaMedica);
         ecg = NuovaVisita(101);
@@ -74,6 +75,7 @@ protected:
     static void Scrivi(const QString &file, const QByteArray &dati) { test::InstallazioneDiProva::ScriviFile(file, dati); }
 
     test::InstallazioneDiProva inst;
+    test::PersonalizzazioniDiProva impostazioni;
     int vecchia = 0, ecg = 0, ultima = 0;
 };
 
@@ -158,6 +160,7 @@ TEST_F(Spostamenti, ConfirmationListsTheMissingChoices)
 
 TEST_F(Spostamenti, CompanyModeCopiesEmployeeVisitsPreviousJobAndDocumentsAndDismissesTheOld)
 {
+    impostazioni.PATH_DIP_IN_AZI = true;
     t.Esegui(u"UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = 'S';\n"
              "INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI) VALUES (10, 7, 1);\n"_qs);
     const QString da = Cartella(1, 10);
@@ -203,12 +206,13 @@ TEST_F(Spostamenti, CompanyModeCopiesEmployeeVisitsPreviousJobAndDocumentsAndDis
 
 TEST_F(Spostamenti, ExistingDocumentsAreNeverOverwritten)
 {
+    impostazioni.PATH_DIP_IN_AZI = true;
     t.Esegui(u"UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = 'S'"_qs);
     const QString da = Cartella(1, 10);
     Scrivi(da + u"referto.pdf"_qs, "vecchio referto");
     Scrivi(da + u"nuovo.pdf"_qs, "nuovo");
     // The new employee's folder, by his name and birth date, already holds a file.
-    const QString a = core::GetPercorsoDocumentiDipendente(u"Altra Srl"_qs, u"ROSSI ANNA"_qs, QDate(1980, 5, 6), {}, db());
+    const QString a = core::GetPercorsoDocumentiDipendente(u"Altra Srl"_qs, u"ROSSI ANNA"_qs, QDate(1980, 5, 6));
     ASSERT_NE(QDir(a).absolutePath(), QDir(da).absolutePath());
     Scrivi(a + u"referto.pdf"_qs, "gia' qui");
     CambioRepartoAzienda c = InAzienda({});
@@ -243,6 +247,7 @@ TEST_F(Spostamenti, OnlyTheLatestMedicalVisitAndNotDismissedKeepsTheOldActive)
 
 TEST_F(Spostamenti, AFailureInTheLastStepLeavesNothingBehind)
 {
+    impostazioni.PATH_DIP_IN_AZI = true;
     t.Esegui(u"UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = 'S';\n"
              "CREATE EXCEPTION DIPENDENTE_RIFIUTATO 'dipendente rifiutato';\n"
              "SET TERM ^ ;\n"

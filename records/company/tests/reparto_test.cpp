@@ -10,10 +10,26 @@ using namespace vorkan::records;
 
 namespace {
 
+// The employees' delete as the test writes it, installed while alive.
+class EliminazioneDiProva final : public EliminazioneDipendentiReparto
+{
+public:
+    explicit EliminazioneDiProva(std::function<bool(int, Database *)> elimina)
+        : m_elimina(std::move(elimina))
+    {
+        RegistraEliminazioneDipendentiReparto(this);
+    }
+    ~EliminazioneDiProva() override { RegistraEliminazioneDipendentiReparto(nullptr); }
+    bool Elimina(int codiceReparto, Database *db) override { return m_elimina(codiceReparto, db); }
+
+private:
+    std::function<bool(int, Database *)> m_elimina;
+};
+
 class Reparti : public test::ProvaAziende
 {
 protected:
-    void TearDown() override { ImpostaEliminazioneDipendentiReparto({}); }
+    void TearDown() override { RegistraEliminazioneDipendentiReparto(nullptr); }
 
     int reparto(int azienda, const QString &nome, int sito = 0)
     {
@@ -167,7 +183,7 @@ TEST_F(Reparti, CascadeDeletesJobRoleRowsAndEmployees)
     EXPECT_EQ(t.Conta(u"REPARTI"_qs), 2);
 
     QList<int> chiesti;
-    ImpostaEliminazioneDipendentiReparto([&](int reparto, Database *d) {
+    EliminazioneDiProva eliminazione([&](int reparto, Database *d) {
         chiesti << reparto;
         (void)d->Esegui(ComandoSql(u"DELETE FROM DIPENDENTI WHERE COD_REP = "_qs).Parametro(reparto));
         return true;
@@ -188,7 +204,7 @@ TEST_F(Reparti, CascadeIsUndoneWhenTheEmployeesCannotBeDeleted)
     t.Esegui(u"INSERT INTO REP_MANSIONI (COD_REP, COD_MAN, COD_AZI) VALUES (1, 1, 1);\n"
              "INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP) VALUES (0, 1, 1, 'ROSSI')"_qs);
     for (const bool lancia : {true, false}) {
-        ImpostaEliminazioneDipendentiReparto([lancia](int r, Database *d) {
+        EliminazioneDiProva eliminazione([lancia](int r, Database *d) {
             (void)d->Esegui(ComandoSql(u"DELETE FROM DIPENDENTI WHERE COD_REP = "_qs).Parametro(r));
             if (lancia)
                 (void)d->Esegui(ComandoSql(u"DELETE FROM DIP_NON_ESISTE WHERE COD_REP = "_qs).Parametro(r));

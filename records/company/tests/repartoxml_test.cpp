@@ -20,11 +20,19 @@ const QStringList kValoriReparto{
     u"defValVCI"_qs, u"defValVMB"_qs, u"annotazioni"_qs, u"stabilimento"_qs,
 };
 
+// The department's employees as dipendenti() below makes them.
+class ScritturaDiProva final : public ScritturaDipendentiReparto
+{
+public:
+    std::optional<std::vector<DipendenteReparto>> Elenca(int, int, Database *, QString &) override { return elenco; }
+    std::vector<DipendenteReparto> elenco;
+};
+
 class RepartiXml : public test::ProvaAziende
 {
 protected:
     void SetUp() override { codici = test::CreaAziendaCompleta(t, db()); }
-    void TearDown() override { ImpostaScritturaDipendentiReparto({}); }
+    void TearDown() override { RegistraScritturaDipendentiReparto(nullptr); }
 
     std::unique_ptr<TR_Reparto> reparto(int codice)
     {
@@ -49,28 +57,26 @@ protected:
     // with today's stamp; `fallisce` reports an error line.
     void dipendenti(int quanti, QList<int> stampati = {}, int fallisce = 0)
     {
-        ImpostaScritturaDipendentiReparto(
-            [quanti, stampati, fallisce](int, int, Database *,
-                                         QString &) -> std::optional<std::vector<DipendenteReparto>> {
-                std::vector<DipendenteReparto> elenco;
-                for (int i = 1; i <= quanti; ++i) {
-                    DipendenteReparto d;
-                    d.codice = 500 + i;
-                    if (stampati.contains(d.codice)) {
-                        d.LAST_MODIFIED = QDate::currentDate();
-                        d.LAST_MODIFIED_HOUR = u"23:59:59:000"_qs;
-                    }
-                    d.scrivi = [i, fallisce](pugi::xml_node nodo, QStringList &errori, QStringList *log) {
-                        nodo.append_child("codice").text().set(500 + i);
-                        if (i == fallisce)
-                            errori << u"Dipendente \"ROSSI\" occorso il seguente errore: guasto"_qs;
-                        AggiungiLog(log, u"Dipendente "_qs + QString::number(500 + i) + u" esportazione => OK"_qs);
-                    };
-                    elenco.push_back(d);
-                }
-                return elenco;
-            });
+        scrittura.elenco.clear();
+        for (int i = 1; i <= quanti; ++i) {
+            DipendenteReparto d;
+            d.codice = 500 + i;
+            if (stampati.contains(d.codice)) {
+                d.LAST_MODIFIED = QDate::currentDate();
+                d.LAST_MODIFIED_HOUR = u"23:59:59:000"_qs;
+            }
+            d.scrivi = [i, fallisce](pugi::xml_node nodo, QStringList &errori, QStringList *log) {
+                nodo.append_child("codice").text().set(500 + i);
+                if (i == fallisce)
+                    errori << u"Dipendente \"ROSSI\" occorso il seguente errore: guasto"_qs;
+                AggiungiLog(log, u"Dipendente "_qs + QString::number(500 + i) + u" esportazione => OK"_qs);
+            };
+            scrittura.elenco.push_back(d);
+        }
+        RegistraScritturaDipendentiReparto(&scrittura);
     }
+
+    ScritturaDiProva scrittura;
 
     test::AziendaCompleta codici;
     pugi::xml_document doc;

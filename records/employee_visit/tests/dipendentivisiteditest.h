@@ -170,9 +170,10 @@ protected:
     DipendentiVisiteTest()
     {
         t.Esegui(kVociDiTest);
-        records::InstallaEliminazioneDipendentiReparto();
+        records::RegistraEliminazioneDipendentiReparto(&m_eliminazioneDipendenti);
     }
-    ~DipendentiVisiteTest() override { records::ImpostaEliminazioneDipendentiReparto({}); }
+    ~DipendentiVisiteTest() override { records::RegistraEliminazioneDipendentiReparto(nullptr); }
+    records::EliminazioneDipendentiRepartoRecord m_eliminazioneDipendenti;
 
     // The one employee with that code, loaded.
     std::unique_ptr<records::TRL_Dipendente> CaricaDipendente(int codice)

@@ -501,6 +501,64 @@ TEST(Personalizzazioni, StartInsertsTheDefaultRowOnceAndRefusesSeveral)
     EXPECT_EQ(db.Conta(u"PERSONALIZZAZIONI"_qs), 2);
 }
 
+// The folders below the record read the loaded row through core's interface, each value
+// under its own column, and hear when the row is replaced.
+TEST(Personalizzazioni, TheLoadedRowIsWhatTheLowerFoldersRead)
+{
+    records::PersonalizzazioniCorrentiStudio studio;
+    core::RegistraPersonalizzazioniStudio(&studio);
+    int cambi = 0;
+    QObject::connect(&studio, &core::PersonalizzazioniStudio::Cambiate, [&] { ++cambi; });
+    using P = core::PersonalizzazioniStudio;
+    // Each flag, text and code alone, so that two swapped columns fail.
+    const std::vector<std::pair<QString, std::function<bool(const P &)>>> casi = {
+        {u"GEST_DOC_CRY = 'S'"_qs, [](const P &p) { return p.GetGEST_DOC_CRY(); }},
+        {u"DEL_ORIG = 'S'"_qs, [](const P &p) { return p.GetDEL_ORIG(); }},
+        {u"NOM_FIL_DAT = 'S'"_qs, [](const P &p) { return p.GetNOM_FIL_DAT(); }},
+        {u"NOM_FIL_STA = 'S'"_qs, [](const P &p) { return p.GetNOM_FIL_STA(); }},
+        {u"PATH_DIP_IN_AZI = 'S'"_qs, [](const P &p) { return p.GetPATH_DIP_IN_AZI(); }},
+        {u"DEF_STP_COM_STU = 'S'"_qs, [](const P &p) { return p.GetDEF_STP_COM_STU(); }},
+        {u"FILE_USE = 'S'"_qs, [](const P &p) { return p.GetFILE_USE(); }},
+        {u"OFFLINE = 'S'"_qs, [](const P &p) { return p.GetOFFLINE(); }},
+        {u"IS_RSM = 'S'"_qs, [](const P &p) { return p.GetIS_RSM(); }},
+        {u"STM_SPIRO_PROTOTIPO = 'S'"_qs, [](const P &p) { return p.GetSTM_SPIRO_PROTOTIPO(); }},
+        {u"BUPRENORFINA = 'S'"_qs, [](const P &p) { return p.GetBUPRENORFINA(); }},
+        {u"TIPO_OFFICE = 'O'"_qs, [](const P &p) { return p.GetTIPO_OFFICE() == 2; }},
+        {u"CAR_MUL_AZI = 'v'"_qs, [](const P &p) { return p.GetCAR_MUL_AZI() == u"v"_qs; }},
+        {u"TIT_SOPR = 'v'"_qs, [](const P &p) { return p.GetTIT_SOPR() == u"v"_qs; }},
+        {u"TIT_PRO_SAN = 'v'"_qs, [](const P &p) { return p.GetTIT_PRO_SAN() == u"v"_qs; }},
+        {u"LETTERA_BACKUP = 'v'"_qs, [](const P &p) { return p.GetLETTERA_BACKUP() == u"v"_qs; }},
+        {u"PATH_WACOM_TER_SER = 'v'"_qs, [](const P &p) { return p.GetPATH_WACOM_TER_SER() == u"v"_qs; }},
+    };
+    const QString spenti = u"UPDATE PERSONALIZZAZIONI SET GEST_DOC_CRY = 'N', DEL_ORIG = 'N', NOM_FIL_DAT = 'N',"
+                           u" NOM_FIL_STA = 'N', PATH_DIP_IN_AZI = 'N', DEF_STP_COM_STU = 'N', FILE_USE = 'N',"
+                           u" OFFLINE = 'N', IS_RSM = 'N', STM_SPIRO_PROTOTIPO = 'N', BUPRENORFINA = 'N',"
+                           u" TIPO_OFFICE = 'M', CAR_MUL_AZI = '', TIT_SOPR = '', TIT_PRO_SAN = '',"
+                           u" LETTERA_BACKUP = '', PATH_WACOM_TER_SER = ''"_qs;
+    ArchivioDiTest db;
+    for (const auto &[assegnazione, acceso] : casi) {
+        SCOPED_TRACE(assegnazione.toStdString());
+        db.Esegui(spenti + u';');
+        db.Esegui(u"UPDATE PERSONALIZZAZIONI SET "_qs + assegnazione + u';');
+        const int prima = cambi;
+        VORKAN_ASSERT_OK(records::AvviaPersonalizzazioni(&db.db(), nullptr));
+        EXPECT_EQ(cambi, prima + 1);
+        for (const auto &[altra, letto] : casi)
+            EXPECT_EQ(letto(studio), altra == assegnazione) << altra.toStdString();
+    }
+    // The row replaced: the new values, told once; no row: everything off.
+    auto nuove = std::make_unique<TR_Personalizzazioni>(core::tstrUpdate, &db.db());
+    nuove->SetTIT_SOPR(u"Nuovo"_qs);
+    const int prima = cambi;
+    records::SostituisciPersonalizzazioniCorrenti(std::move(nuove));
+    EXPECT_EQ(cambi, prima + 1);
+    EXPECT_EQ(studio.GetTIT_SOPR(), u"Nuovo"_qs);
+    records::SostituisciPersonalizzazioniCorrenti(nullptr);
+    EXPECT_EQ(studio.GetTIT_SOPR(), QString());
+    EXPECT_EQ(studio.GetTIPO_OFFICE(), 0);
+    core::RegistraPersonalizzazioniStudio(nullptr);
+}
+
 TEST(Personalizzazioni, PortalValuesInTheClearGoThroughTheirComplementedForm)
 {
     TR_Personalizzazioni p(core::tstrInsert);

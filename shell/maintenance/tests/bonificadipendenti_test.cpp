@@ -3,6 +3,7 @@
 #include "core/files/cartelle.h"
 #include "shell/maintenance/bonificadipendenti.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/installazionediprova.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,8 @@ protected:
     {
         inst.ImpostaRoot(inst.Cartella());
         QDir().mkpath(aziende);
+        impostazioni.PATH_DIP_IN_AZI = true;
         t.Esegui(uR"SQL(
-UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = 'S';
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ALFA');
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (2, 'BETA');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COGNOME, NOME, DAT_NAS)
@@ -36,6 +37,7 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COGNOME, NOME, DAT_NAS)
         return core::GetPercorsoDocumentiDipendente(azienda, nome, nascita);
     }
 
+    test::PersonalizzazioniDiProva impostazioni;
     test::InstallazioneDiProva inst;
     const QString aziende = inst.Cartella() + u"documenti/aziende/"_qs;
 };

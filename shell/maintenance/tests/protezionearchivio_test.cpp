@@ -32,7 +32,7 @@ class ProtezioneArchivio : public ::testing::Test
 protected:
     void SetUp() override
     {
-        core::ImpostaRichiestaPasswordDocumenti({});
+        core::RegistraRichiestaPasswordDocumenti(nullptr);
         VORKAN_ASSERT_OK(core::ImpostaPasswordDocumentiProtetti(kPassword));
         const char16_t *estensioni[] = {u"pdf", u"doc", u"docx", u"xlsx", u"rtf", u"jpg", u"PDF", u"Doc", u"xls"};
         for (int a = 0; a < 3; ++a) {

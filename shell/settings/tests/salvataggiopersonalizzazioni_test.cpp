@@ -47,13 +47,13 @@ class SalvataggioPersonalizzazioni : public test::ProvaSuArchivio
 protected:
     void SetUp() override
     {
-        ImpostaServiziEmail(&email);
+        RegistraServiziEmail(&email);
         records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
         ASSERT_TRUE(records::PersonalizzazioniCorrenti);
     }
     void TearDown() override
     {
-        ImpostaServiziEmail(nullptr);
+        RegistraServiziEmail(nullptr);
         records::PersonalizzazioniCorrenti.reset();
     }
     static ImpostazioniEmail Email(const QString &mittente)

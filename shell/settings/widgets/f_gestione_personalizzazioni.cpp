@@ -237,7 +237,8 @@ bool TF_Gestione_Personalizzazioni::Carica()
     PC_Schede->setTabVisible(PC_Schede->indexOf(findChild<QWidget *>(u"TS_MultiAzienda"_qs)),
                              core::InstallazioneMultiAzienda());
     m_scanner->clear();
-    m_scanner->addItems(GetElencoScanner());
+    if (ElencoScanner *scanner = GetElencoScanner())
+        m_scanner->addItems(scanner->Elenca());
     m_scanner->setCurrentIndex(-1);
 
     records::TRL_Personalizzazioni lista;
@@ -316,14 +317,9 @@ void TF_Gestione_Personalizzazioni::I_ConfermaClick()
 
 void TF_Gestione_Personalizzazioni::aggiornaStatoGlobale()
 {
+    // The saved row is the loaded one now; the windows that show settings hear it through
+    // core::PersonalizzazioniStudio's change signal.
     VersioneOffice = 0;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        bool ricaricate = true;
-        if (w->objectName() == u"F_Main"_qs
-            && (!QMetaObject::invokeMethod(w, "RicaricaPersonalizzazioni", Q_RETURN_ARG(bool, ricaricate))
-                || !ricaricate))
-            qCWarning(registroPersonalizzazioni) << "main window settings not reloaded";
-    }
 }
 
 void TF_Gestione_Personalizzazioni::CtrlPressUp(QObject *sender, QKeyEvent *evento)

@@ -150,8 +150,7 @@ private:
 
     void caricaEmail();
     void impostaAccount(const ImpostazioniEmail &valori);
-    // The refresh after the commit: the Office version read again at its next use and the
-    // main windows' copies of the settings reloaded.
+    // The refresh after the commit: the Office version read again at its next use.
     void aggiornaStatoGlobale();
 
     std::vector<Legame> m_legami;

@@ -113,6 +113,7 @@ QWidget *TF_Gestione_Personalizzazioni::schedaPortale()
     PSB_CaricaDatiPortale = new QPushButton(u"Carica dati"_qs, s);
     PSB_CaricaDatiPortale->setObjectName(u"PSB_CaricaDatiPortale"_qs);
     connect(PSB_CaricaDatiPortale, &QPushButton::clicked, this, [this] { CaricaDatiPortaleClick(); });
+    PSB_CaricaDatiPortale->setEnabled(GetLetturaInfoPortale() != nullptr);
     g->addWidget(PSB_CaricaDatiPortale, r, 1, Qt::AlignLeft);
     v->addStretch(1);
     return s;
@@ -125,7 +126,10 @@ void TF_Gestione_Personalizzazioni::CaricaDatiPortaleClick()
     if (file.isEmpty() || file == inizio)
         return;
     InfoPortale info;
-    if (core::Esito e = LeggiInfoPortale(file, info); !e) {
+    LetturaInfoPortale *lettura = GetLetturaInfoPortale();
+    if (!lettura)
+        return;
+    if (core::Esito e = lettura->Leggi(file, info); !e) {
         core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, e.dettagli);
         return;
     }
@@ -214,6 +218,7 @@ QWidget *TF_Gestione_Personalizzazioni::schedaEmail()
     }
     connect(PSB_TestImap, &QPushButton::clicked, this, [this] { TestImapClick(); });
     connect(PSB_TestSmtp, &QPushButton::clicked, this, [this] { TestSmtpClick(); });
+    PSB_TestSmtp->setEnabled(GetServiziEmail() != nullptr);
     connect(PSB_EsportaEmail, &QPushButton::clicked, this, [this] { EsportaEmailClick(); });
     connect(PSB_ImportaEmail, &QPushButton::clicked, this, [this] { ImportaEmailClick(); });
     va->addStretch(1);
@@ -248,8 +253,11 @@ QWidget *TF_Gestione_Personalizzazioni::schedaEmail()
 
 void TF_Gestione_Personalizzazioni::caricaEmail()
 {
+    ServiziEmail *servizi = GetServiziEmail();
+    if (!servizi)
+        return; // the controls stay empty
     QString errore;
-    const std::optional<ImpostazioniEmail> valori = GetServiziEmail().Carica(nullptr, errore);
+    const std::optional<ImpostazioniEmail> valori = servizi->Carica(nullptr, errore);
     if (!valori) {
         // The controls stay empty.
         if (!errore.isEmpty())
@@ -345,7 +353,10 @@ void TF_Gestione_Personalizzazioni::TestSmtpClick()
     // The stored settings, not the ones on screen.
     const QString file =
         QDir(core::GetCartellaPrototipi()).filePath(u"RichiestaPianificazioneSorveglianzaSanitaria-Copia.eml"_qs);
-    if (core::Esito e = GetServiziEmail().InviaEmail(file, nullptr); !e) {
+    ServiziEmail *servizi = GetServiziEmail();
+    if (!servizi)
+        return;
+    if (core::Esito e = servizi->InviaEmail(file, nullptr); !e) {
         core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, e.dettagli);
         return;
     }

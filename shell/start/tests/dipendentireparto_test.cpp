@@ -23,7 +23,7 @@ class RepartoConDipendenti : public test::ProvaSuArchivio
 protected:
     void SetUp() override
     {
-        shell::InstallaScritturaDipendentiReparto();
+        RegistraScritturaDipendentiReparto(&m_scrittura);
         t.Esegui(uR"SQL(
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ACME');
 INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (1001, 'Sede', 'RIMINI', 'RN', 1);
@@ -35,7 +35,8 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP) VALUES (503, 2, 10, 
 INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, COM_DIP) VALUES (501, 1, '01/01/2020', 'RIMINI');
 )SQL"_qs);
     }
-    void TearDown() override { ImpostaScritturaDipendentiReparto({}); }
+    void TearDown() override { RegistraScritturaDipendentiReparto(nullptr); }
+    shell::ScritturaDipendentiRepartoRecord m_scrittura;
 
     QStringList nominativi(QStringList &errori)
     {

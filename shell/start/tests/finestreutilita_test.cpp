@@ -26,8 +26,8 @@ using namespace vorkan::test;
 namespace {
 
 struct ApritoreRegistrato : core::ApritoreFile {
-    ApritoreRegistrato() { core::ImpostaApritoreFile(this); }
-    ~ApritoreRegistrato() override { core::ImpostaApritoreFile(nullptr); }
+    ApritoreRegistrato() { core::RegistraApritoreFile(this); }
+    ~ApritoreRegistrato() override { core::RegistraApritoreFile(nullptr); }
     bool Apri(const QString &indirizzo, const QString &) override
     {
         aperti << indirizzo;

@@ -4,6 +4,7 @@
 #include "core/files/cartelle.h"
 #include "core/ui/ml_controlli.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/finestrastampadiprova.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoreaperture.h"
@@ -38,8 +39,8 @@ protected:
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ALFA SRL');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (10, 1, 'ROSSI MARIO', '1980-02-01');
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS, TIP_VIS) VALUES (100, 1, 10, '2024-03-05', 2);
-UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'O', PATH_DIP_IN_AZI = 'N', DEF_STP_COM_STU = 'N', NOM_FIL_DAT = 'N';
 )SQL"_qs);
+        impostazioni.TIPO_OFFICE = 2; // OpenOffice
     }
     ~EditorTest() override { QDir(GetCartellaTemp()).removeRecursively(); }
 
@@ -66,6 +67,7 @@ UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'O', PATH_DIP_IN_AZI = 'N', DEF_STP_C
         return out;
     }
 
+    test::PersonalizzazioniDiProva impostazioni;
     InstallazioneDiProva inst;
     const QString prototipo = inst.Cartella() + u"prototipi/documento_base.ODT"_qs;
     const QString cartellaDipendente = inst.Cartella() + u"documenti/dipendenti/ROSSI MARIO 01021980/"_qs;
@@ -98,7 +100,7 @@ TEST_F(EditorTest, OutputCommandsWaitForGenerateAndWriteTemporaryDocuments)
     EXPECT_EQ(Inizi(Passi()), (QStringList{u"0A - Inizio"_qs, u"0A - FINE"_qs}));
 
     // Word: a DOCX converted from it.
-    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'M';"_qs);
+    impostazioni.TIPO_OFFICE = 1; // Microsoft Office
     f->ui.PSB_Word->click();
     ASSERT_EQ(aperture.Percorsi().size(), 2);
     const QString docx = aperture.Percorsi().at(1);
@@ -308,7 +310,7 @@ TEST_F(EditorTest, PlaceOfIssueOnlyForItsKinds)
         EXPECT_TRUE(f.ui.MLGB_SalvaDocumento->isVisibleTo(&f)) << tipo;
     }
     // Ticked as the practice says.
-    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET DEF_STP_COM_STU = 'S';"_qs);
+    impostazioni.DEF_STP_COM_STU = true;
     EXPECT_TRUE(Finestra(8)->ui.MLChB_ComuneEmissioneDottoreStudio->isChecked());
 }
 

@@ -6,6 +6,7 @@
 #include "core/ui/icone.h"
 #include "core/ui/ml_controlli.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoreaperture.h"
@@ -40,9 +41,9 @@ protected:
         t.Esegui(uR"SQL(
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ALFA SRL');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (10, 1, 'ROSSI MARIO', '1980-02-01');
-UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = 'S', GEST_DOC_CRY = 'N', DEL_ORIG = 'N';
 )SQL"_qs);
-        ImpostaRichiestaPasswordDocumenti({});
+        impostazioni.PATH_DIP_IN_AZI = true;
+        RegistraRichiestaPasswordDocumenti(nullptr);
         EXPECT_TRUE(ImpostaPasswordDocumentiProtetti(u"Pr0va-griglia!"_qs).ok);
         griglia.SetProprietario({1, 0, 0, 0});
     }
@@ -118,6 +119,7 @@ UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = 'S', GEST_DOC_CRY = 'N', DEL_ORIG
     }
 
     const QLocale m_locale;
+    test::PersonalizzazioniDiProva impostazioni;
     InstallazioneDiProva inst;
     const QString cartella = inst.Cartella() + u"documenti/aziende/ALFA SRL/"_qs;
     test::RegistratoreMessaggi messaggi;
@@ -204,7 +206,7 @@ TEST_F(GrigliaTest, ImportThroughTheFileDialog)
     EXPECT_EQ(Righe(), QStringList{u"ESITO|PDF"_qs});
 
     // Protected, the source deleted.
-    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_DOC_CRY = 'S', DEL_ORIG = 'S';"_qs);
+    impostazioni.GEST_DOC_CRY = impostazioni.DEL_ORIG = true;
     messaggi.Pulisci();
     griglia.ImportaDocumento(sorgenti + u"Relazione.docx"_qs);
     EXPECT_TRUE(Righe().contains(u"RELAZIONE|DOCXZS"_qs)) << Righe().join(u',').toStdString();
@@ -213,7 +215,7 @@ TEST_F(GrigliaTest, ImportThroughTheFileDialog)
               IconaTipoFile(0).pixmap(24).toImage());
 
     // A file of that name is replaced only when the user says so.
-    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_DOC_CRY = 'N', DEL_ORIG = 'N';"_qs);
+    impostazioni.GEST_DOC_CRY = impostazioni.DEL_ORIG = false;
     File(sorgenti + u"esito.pdf"_qs, "nuovo");
     messaggi.Pulisci();
     messaggi.ImpostaRisposta(mbNo);

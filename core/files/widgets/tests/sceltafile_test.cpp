@@ -99,7 +99,8 @@ TEST(SceltaFile, PicturesFromJpegText)
 TEST(SceltaFile, MissingDocumentPasswordIsAskedInADialog)
 {
     InstallazioneDiProva inst;
-    InstallaRichiestaPasswordDocumenti(nullptr);
+    RichiestaPasswordDocumentiDialogo richiesta;
+    RegistraRichiestaPasswordDocumenti(&richiesta);
     {
         const auto t = QuandoModale([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
         EXPECT_FALSE(GetPasswordDocumentiProtetti());
@@ -115,7 +116,7 @@ TEST(SceltaFile, MissingDocumentPasswordIsAskedInADialog)
     EXPECT_EQ(GetPasswordDocumentiProtetti(), u"segreta"_qs);
     EXPECT_EQ(eco, QLineEdit::Password);
     EXPECT_EQ(GetPasswordDocumentiProtetti(), u"segreta"_qs); // stored: not asked again
-    ImpostaRichiestaPasswordDocumenti({});
+    RegistraRichiestaPasswordDocumenti(nullptr);
 }
 
 } // namespace

@@ -32,16 +32,17 @@ protected:
     {
         VORKAN_ASSERT_OK(core::CreaFileChiave());
         inst.ImpostaRoot(inst.Cartella());
-        documents::InstallaServiziEmail();
+        shell::RegistraServiziEmail(&servizi);
         records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
         ASSERT_TRUE(records::PersonalizzazioniCorrenti);
     }
     void TearDown() override
     {
-        shell::ImpostaServiziEmail(nullptr);
+        shell::RegistraServiziEmail(nullptr);
         shell::ImpostaReindirizzamentiPosta({});
         records::PersonalizzazioniCorrenti.reset();
     }
+    documents::ServiziEmailDocumenti servizi;
     std::unique_ptr<TF_Gestione_Personalizzazioni> Apri()
     {
         auto f = std::make_unique<TF_Gestione_Personalizzazioni>();

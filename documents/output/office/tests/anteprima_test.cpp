@@ -88,7 +88,7 @@ TEST_F(Anteprima, OtherKindsOpenAtOnceAndFailuresAreTold)
 
 TEST_F(Anteprima, AProtectedFileOpensAsItsPlainCopyBesideIt)
 {
-    core::ImpostaRichiestaPasswordDocumenti({});
+    core::RegistraRichiestaPasswordDocumenti(nullptr);
     VORKAN_ASSERT_OK(core::ImpostaPasswordDocumentiProtetti(u"Pr0va-anteprima"_qs));
     QString archivio = pdf;
     ASSERT_TRUE(core::ProteggiDocumento(archivio));
@@ -106,7 +106,7 @@ TEST_F(Anteprima, AProtectedFileOpensAsItsPlainCopyBesideIt)
     AnteprimaDocumento(rotto, TipoFormatoDoc::Nessuno);
     EXPECT_EQ(messaggi.Testi(), QStringList{u"File protetto non estrapolato correttamente."_qs});
     EXPECT_EQ(aperture.Percorsi().size(), 1);
-    core::ImpostaRichiestaPasswordDocumenti({});
+    core::RegistraRichiestaPasswordDocumenti(nullptr);
 }
 
 TEST_F(Anteprima, EachSigningKindStartsItsProgramWithItsArguments)

@@ -10,6 +10,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QAbstractButton>
@@ -41,6 +42,7 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (10, 1, 'ROSS
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS, TIP_VIS) VALUES (100, 1, 10, '2024-03-05', 2);
 UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'M', PATH_DIP_IN_AZI = 'N', DEF_STP_COM_STU = 'N';
 )SQL"_qs);
+        impostazioni.TIPO_OFFICE = 1; // Microsoft Office
         // LibreOffice answered already: the probe is not run again.
         shell::VersioneOffice = shell::CodiceVersioneLibreOffice;
     }
@@ -65,6 +67,7 @@ UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'M', PATH_DIP_IN_AZI = 'N', DEF_STP_C
     QString CartellaDipendente() const { return inst.Cartella() + u"documenti/dipendenti/ROSSI MARIO 01021980/"_qs; }
 
     InstallazioneDiProva inst;
+    test::PersonalizzazioniDiProva impostazioni;
     test::RegistratoreMessaggi messaggi;
 };
 

@@ -4,6 +4,7 @@
 #include "shell/maintenance/widgets/f_bonificadatigravidanza.h"
 #include "shell/maintenance/widgets/f_bonificatabellebase.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -29,8 +30,8 @@ protected:
     {
         inst.ImpostaRoot(inst.Cartella());
         QDir().mkpath(aziende);
+        impostazioni.PATH_DIP_IN_AZI = true;
         t.Esegui(uR"SQL(
-UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = 'S';
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ALFA');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (10, 1, 'ROSSI MARIO', '1980-02-01');
 )SQL"_qs);
@@ -41,6 +42,7 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (10, 1, 'ROSS
         return QDir(core::GetCartellaTemp()).entryList({prefisso + u"*.log"_qs}, QDir::Files);
     }
 
+    test::PersonalizzazioniDiProva impostazioni;
     test::InstallazioneDiProva inst;
     test::RegistratoreMessaggi messaggi;
     const QString aziende = inst.Cartella() + u"documenti/aziende/"_qs;

@@ -53,16 +53,19 @@ class GestionePersonalizzazioni : public test::ProvaSuArchivio
 protected:
     void SetUp() override
     {
-        ImpostaServiziEmail(&email);
-        RegistraElencoScanner([] { return QStringList{u"test:0"_qs, u"test:1"_qs}; });
+        RegistraServiziEmail(&email);
+        RegistraElencoScanner(&scannerDiProva);
         Ricarica();
     }
     void TearDown() override
     {
-        ImpostaServiziEmail(nullptr);
-        RegistraElencoScanner({});
+        RegistraServiziEmail(nullptr);
+        RegistraElencoScanner(nullptr);
         records::PersonalizzazioniCorrenti.reset();
     }
+    struct ScannerDiProva final : ElencoScanner {
+        QStringList Elenca() override { return {u"test:0"_qs, u"test:1"_qs}; }
+    } scannerDiProva;
     void Ricarica()
     {
         records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
@@ -330,13 +333,18 @@ TEST_F(GestionePersonalizzazioni, CaricaDatiFillsThePortalFieldsAndOnlyConfirmin
     VORKAN_ASSERT_OK(core::CreaFileChiave());
     const QString file = QDir(core::GetCartellaDesktop()).filePath(u"portale.xml"_qs);
     test::InstallazioneDiProva::ScriviFile(file, "<infoPortale/>");
-    QString letto;
-    RegistraLetturaInfoPortale([&letto](const QString &f, InfoPortale &info) {
-        letto = f;
-        info = {u"https://portale.example.it"_qs, u"/servizi"_qs, u"studio"_qs, u"Segreta#1"_qs, u"1234567"_qs,
-                u"cartella"_qs, u"ftp.example.it"_qs, u"ftputente"_qs, u"FtpSegreta"_qs, u"/upload"_qs};
-        return core::Esito::riuscito();
-    });
+    struct LetturaDiProva final : LetturaInfoPortale {
+        core::Esito Leggi(const QString &f, InfoPortale &info) override
+        {
+            letto = f;
+            info = {u"https://portale.example.it"_qs, u"/servizi"_qs, u"studio"_qs, u"Segreta#1"_qs, u"1234567"_qs,
+                    u"cartella"_qs, u"ftp.example.it"_qs, u"ftputente"_qs, u"FtpSegreta"_qs, u"/upload"_qs};
+            return core::Esito::riuscito();
+        }
+        QString letto;
+    } lettura;
+    RegistraLetturaInfoPortale(&lettura);
+    const QString &letto = lettura.letto;
     const QString primaUrl = Colonna(u"POR_URL"_qs);
     auto f = Apri();
     {
@@ -351,7 +359,7 @@ TEST_F(GestionePersonalizzazioni, CaricaDatiFillsThePortalFieldsAndOnlyConfirmin
         });
         f->PSB_CaricaDatiPortale->click();
     }
-    RegistraLetturaInfoPortale({});
+    RegistraLetturaInfoPortale(nullptr);
     EXPECT_EQ(letto, file);
     EXPECT_EQ(f->Controllo<QLineEdit>(u"POR_URL"_qs)->text(), u"https://portale.example.it"_qs);
     EXPECT_EQ(f->Controllo<QLineEdit>(u"POR_PFT"_qs)->text(), u"FtpSegreta"_qs);

@@ -6,6 +6,7 @@
 #include "documents/output/office/ufficiolibreoffice.h"
 #include "forms/registry/f_gestioneappunti.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
@@ -43,6 +44,7 @@ protected:
         QDir(core::GetCartellaTemp()).removeRecursively();
     }
 
+    test::PersonalizzazioniDiProva impostazioni;
     InstallazioneDiProva inst;
     test::RegistratoreMessaggi messaggi;
     test::RegistratoreAperture aperture;
@@ -51,13 +53,13 @@ protected:
 TEST_F(StampaAppunto, TheTypedTextIsPrintedInTheSuiteOfTheSettings)
 {
     const struct {
-        const char *codice;
+        int tipoOffice;
         QString estensione;
         bool conBase;
-    } casi[] = {{"M", u".DOCX"_qs, false}, {"O", u".ODT"_qs, true}};
+    } casi[] = {{1, u".DOCX"_qs, false}, {2, u".ODT"_qs, true}};
     for (const auto &caso : casi) {
-        SCOPED_TRACE(caso.codice);
-        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = '"_qs + QString::fromLatin1(caso.codice) + u'\'');
+        SCOPED_TRACE(caso.tipoOffice);
+        impostazioni.TIPO_OFFICE = caso.tipoOffice;
         forms::TF_GestioneAppuntiSingolo e(0, db());
         // Not saved: what the editor holds is printed.
         e.M_Note->setPlainText(u"Ordinare cento paia di guanti\nChiamare il fornitore"_qs);

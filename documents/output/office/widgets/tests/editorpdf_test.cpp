@@ -3,6 +3,7 @@
 #include "documents/output/office/documentoodt.h"
 #include "documents/output/office/ufficiolibreoffice.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/finestrastampadiprova.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoreaperture.h"
@@ -36,8 +37,8 @@ protected:
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ALFA SRL');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (10, 1, 'ROSSI MARIO', '1980-02-01');
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS, TIP_VIS) VALUES (100, 1, 10, '2024-03-05', 2);
-UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'O', PATH_DIP_IN_AZI = 'N', DEF_STP_COM_STU = 'N', NOM_FIL_DAT = 'N';
 )SQL"_qs);
+        impostazioni.TIPO_OFFICE = 2; // OpenOffice
         documents::InstallaUfficioLibreOffice();
     }
     ~EditorPdf() override
@@ -48,6 +49,7 @@ UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'O', PATH_DIP_IN_AZI = 'N', DEF_STP_C
         QDir(GetCartellaTemp()).removeRecursively();
     }
 
+    test::PersonalizzazioniDiProva impostazioni;
     InstallazioneDiProva inst;
     test::RegistratoreMessaggi messaggi;
     test::RegistratoreAperture aperture;
