@@ -3,12 +3,12 @@
 // whose windows are still to come. A later change that lands such a window takes its name
 // out of these lists; the README's "what is built" names the same windows.
 #include "apps/Vorkan/installazioni.h"
-#include "core/files/filedatabase.h"
 
 #include "core/base/apritorefile.h"
 #include "core/base/avanzamento.h"
 #include "core/base/personalizzazionistudio.h"
 #include "core/files/documentiprotetti.h"
+#include "core/files/filedatabase.h"
 #include "forms/registry/accessotessere.h"
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/visit/compositorecertificato.h"
