@@ -730,7 +730,7 @@ TEST_F(SalvataggioVisitaTest, TheSpirometryCurveOfTheEmployeesFolder)
 {
     test::InstallazioneDiProva inst;
     test::ScriviInstallazione(inst, {});
-    QDir().mkpath(core::GetCartellaDocumenti(db()));
+    QDir().mkpath(core::GetCartellaDocumenti());
     const int codice = NuovaVisita(109);
     auto v = Visita(codice);
     auto f0 = Apri(*v);

@@ -10,6 +10,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/strumentipdf.h"
@@ -45,7 +46,8 @@ INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ALFA SRL');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (10, 1, 'ROSSI MARIO', '1980-02-01');
 UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = 'S', GEST_DOC_CRY = 'N', DEL_ORIG = 'N';
 )SQL"_qs);
-        core::ImpostaRichiestaPasswordDocumenti({});
+        impostazioni.PATH_DIP_IN_AZI = true;
+        core::RegistraRichiestaPasswordDocumenti(nullptr);
         EXPECT_TRUE(core::ImpostaPasswordDocumentiProtetti(u"Pr0va-unione!"_qs).ok);
         const core::EsitoPercorso p = core::GeneraPercorsoDocumenti(false, true, 1, 10, db());
         EXPECT_TRUE(p.ok) << qPrintable(p.errore);
@@ -90,6 +92,7 @@ UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = 'S', GEST_DOC_CRY = 'N', DEL_ORIG
         return offerti;
     }
 
+    test::PersonalizzazioniDiProva impostazioni;
     InstallazioneDiProva inst;
     test::RegistratoreMessaggi messaggi;
     test::RegistratoreAperture aperture;
