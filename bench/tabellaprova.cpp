@@ -589,6 +589,11 @@ qint64 Inserimento::Esegui(Transazione &tr, const Riga &riga)
         case SQL_DOUBLE:
             std::memcpy(v.sqldata, &g.reale, sizeof g.reale);
             break;
+        case SQL_FLOAT: {
+            const float x = float(g.reale);
+            std::memcpy(v.sqldata, &x, sizeof x);
+            break;
+        }
         case SQL_TIMESTAMP:
             std::memcpy(v.sqldata, &g.momento, sizeof g.momento);
             break;
