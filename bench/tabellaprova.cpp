@@ -529,8 +529,12 @@ Inserimento::Inserimento(Connessione &c, const QString &sql)
     ISC_STATUS_ARRAY st;
     isc_dsql_describe_bind(st, &m_handle, kDialetto, i);
     Verifica(st, "describe bind");
-    if (i->sqld > i->sqln)
-        throw std::runtime_error("troppi parametri");
+    // Wide tables (the exam modules) take more parameters than the first guess.
+    if (i->sqld > i->sqln) {
+        i = preparaDa(m_in, i->sqld);
+        isc_dsql_describe_bind(st, &m_handle, kDialetto, i);
+        Verifica(st, "describe bind");
+    }
     // Fixed-size values go to one buffer; texts are sent as CHAR of their own length,
     // straight from the row's string.
     m_dati.assign(size_t(i->sqld) * 16, 0);
@@ -585,6 +589,11 @@ qint64 Inserimento::Esegui(Transazione &tr, const Riga &riga)
         case SQL_DOUBLE:
             std::memcpy(v.sqldata, &g.reale, sizeof g.reale);
             break;
+        case SQL_FLOAT: {
+            const float x = float(g.reale);
+            std::memcpy(v.sqldata, &x, sizeof x);
+            break;
+        }
         case SQL_TIMESTAMP:
             std::memcpy(v.sqldata, &g.momento, sizeof g.momento);
             break;
