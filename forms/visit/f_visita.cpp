@@ -64,6 +64,8 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     mostraPagina(ui.TS_RadiazioniIonizzanti, false);
     dispostaPerImpostazioni();
     collegaComportamentiPagine();
+    creaPunteggi();
+    collegaVincoli();
 
     connect(ui.PSB_Salva, &QToolButton::clicked, this, &TF_Visita::I_ConfermaClick);
     connect(ui.PSB_SalvaVisita, &QToolButton::clicked, this, &TF_Visita::I_SalvaClick);

@@ -18,10 +18,13 @@
 #include <QHash>
 #include <QMetaType>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPlainTextEdit;
 class QTableWidget;
 
@@ -215,8 +218,15 @@ public:
     void I_SetDefAuditClick();
     void I_SetDefAuditClinicoClick();
     void I_SetDefVestibolareClick();
-    // The AUDIT total, recomputed by the scoring of the window.
-    virtual void AggiornaTotaleTitmus() { }
+    // The AUDIT total and verdict in L_Totale_T_P, from the items shown (the points labels
+    // rewritten); the AUDIT-C verdict by the sex read with the employee.
+    virtual void AggiornaTotaleTitmus();
+    // The clinical signs' total and verdict in L_Totale_TC_P.
+    void AggiornaTotaleTitmusClinico();
+    // The sleepiness total of the eight item scores and its interpretation.
+    void AggiornaTotaleOsas();
+    // Every sleepiness item on its "never" answer, the total 0.
+    void I_DefOsasClick();
 
     // ---- Audiometry page.
     // The audiogram redrawn from the 32 threshold edits; an edit whose text is not a number
@@ -274,16 +284,71 @@ public:
     // Spirometry: each percentage of measured over predicted, "###.#", empty when either is not a number.
     static QString PercentualeSpirometria(const QString &misurato, const QString &predetto);
 
+public:
+    // ---- Field interlocks (f_visita_vincoli.cpp).
+    // The assessment boxes enable their fitness boxes (and the days); unticked, these are
+    // unticked and the days "0". Each fitness box, ticked, unticks its opposite.
+    void MLChB_AccSanToxClick();
+    void MLChB_AccSanAlcolClick();
+    void MLChB_IdoToxClick();
+    void MLChB_NonIdoToxClick();
+    void MLChB_IdoAlcolClick();
+    void MLChB_NonIdoAlcolClick();
+    // The detail field shown only for "Sì", emptied whenever hidden.
+    void MLCB_DisEleChange();
+    void MLCB_UsoDrogheChange();
+    // The warning when no risk of the visit is night work.
+    void MLCB_IdoLavNotChange();
+    // "Valore risultati" follows the result unless the user wrote another text.
+    void MLCB_RisultatoSelect();
+    // "Valore risultati" becomes the spirometry outcome.
+    void MLCB_EsitoSpiroChange();
+    // The body-mass index of height and weight; a text that is not a whole number is told.
+    void MLE_AltezzaExit();
+    void MLE_PesoExit();
+    // The review date: the visit date plus the days, when above 0.
+    void MLE_GGIdoExit();
+
 protected:
-    // Handlers that later parts of the window fill; the showing calls them where the
-    // stored values need them.
-    virtual void MLCB_TipoVisitaChange() { }
-    virtual void MLCB_MotivoVisitaChange() { }
+    // The reason list refilled for the type (the shown reason kept when the new list has
+    // it) and the fields of the type shown; the showing calls both.
+    virtual void MLCB_TipoVisitaChange();
+    virtual void MLCB_MotivoVisitaChange();
     virtual void MLCB_RipostoAcusticoChange() { }
     // An AUDIT answer list just shown (MLCB_FrqConChange and the others of the list).
-    virtual void AuditRispostaChange(QComboBox *lista) { (void)lista; }
+    virtual void AuditRispostaChange(QComboBox *lista);
 
 private:
+    void collegaVincoli();
+    template<class W> W *controlloVincolo(const char16_t *nome) const;
+    // The fitness boxes (and the days, when given) enabled by their assessment box.
+    void abilitaIdoneita(const char16_t *accertamento, const char16_t *idoneo, const char16_t *nonIdoneo,
+                         const char16_t *giorni);
+    void escludiCasella(const char16_t *casella, const char16_t *altra);
+    void mostraDettaglioSi(const QComboBox *lista, const char16_t *dettaglio);
+    void aggiornaIndiceMassa();
+    QString m_risultatoRicordato;
+    // The questionnaires' answer groups and score labels (f_visita_punteggi.cpp).
+    void creaPunteggi();
+    QList<QComboBox *> ListeAudit() const;
+    QList<QComboBox *> SegniClinici() const;
+    // A click in an exclusive answer group: the other boxes unticked (unless the group is
+    // already doing so), the item's score written and its total recomputed.
+    void RispostaEsclusivaClick(int indice, QCheckBox *casella);
+    struct GruppoRisposte {
+        QList<QCheckBox *> caselle;
+        QLabel *punti = nullptr;
+        int matrice = 0; // 1 dependence, 2 motivation, 0 sleepiness
+        int sonno = -1;  // the sleepiness item
+        bool guardia = false;
+    };
+    std::vector<GruppoRisposte> m_gruppiRisposte;
+    std::array<int, 8> m_punteggiOsas{};
+    int m_totaleOsas = 0;
+    QLabel *m_risultatoOsas = nullptr;
+    QList<QLabel *> m_puntiSegniClinici;
+    QLabel *m_totaleSegniClinici = nullptr;
+
     // The controls of map rows that the window's layout does not build, added to their pages.
     void creaControlliMappe();
     // The showing of a stored visit after its header (the maps, the grids).

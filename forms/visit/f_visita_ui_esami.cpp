@@ -268,7 +268,7 @@ void Ui_F_Visita::creaDrogheAudit()
         smusso->setFrameShape(QFrame::StyledPanel);
         auto *dentro = new QHBoxLayout(smusso);
         dentro->setContentsMargins(4, 1, 4, 1);
-        QLabel *punti = Etichetta(smusso, u"L_P_"_qs + nome, u"0"_qs);
+        QLabel *punti = Etichetta(smusso, u"L_"_qs + nome + u"_P"_qs, u"0"_qs);
         dentro->addWidget(punti);
         G_Audit->addWidget(*d.etichetta, i, 0);
         G_Audit->addWidget(*d.combo, i, 1);

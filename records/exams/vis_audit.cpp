@@ -89,14 +89,22 @@ bool TRL_Vis_Audit::EliminaPerVisita(const TFiltroVisita &filtro)
 void InterpretaPunteggioAudit(int punteggio, int codiceDipendente, bool auditC, bool audit, QString &testo,
                               Database *db)
 {
+    std::optional<int> sesso;
+    if (auditC)
+        if (const std::unique_ptr<TRL_Dipendente> dipendente = DipendenteStampa(codiceDipendente, db))
+            sesso = dipendente->GetCorrente()->GetSessoMF();
+    InterpretaPunteggioAuditPerSesso(punteggio, sesso, auditC, audit, testo);
+}
+
+void InterpretaPunteggioAuditPerSesso(int punteggio, std::optional<int> sesso, bool auditC, bool audit,
+                                      QString &testo)
+{
     if (auditC) {
-        const std::unique_ptr<TRL_Dipendente> dipendente = DipendenteStampa(codiceDipendente, db);
-        if (!dipendente)
+        if (!sesso)
             return;
-        const int sesso = dipendente->GetCorrente()->GetSessoMF();
-        if (sesso == 0 || sesso == 1)
+        if (*sesso == 0 || *sesso == 1)
             testo = punteggio < 5 ? u"\"Negativo\""_qs : u"\"Positivo\""_qs;
-        else if (sesso == 2)
+        else if (*sesso == 2)
             testo = punteggio < 4 ? u"\"Negativo\""_qs : u"\"Positivo\""_qs;
         return;
     }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace pugi {
 class xml_node;
@@ -130,6 +131,10 @@ public:
 // with neither flag nothing is written.
 void InterpretaPunteggioAudit(int punteggio, int codiceDipendente, bool auditC, bool audit, QString &testo,
                               core::Database *db = nullptr);
+// The same with the employee's sex already read (TR_Dipendente::SessoMF: 1 man, 2 woman,
+// 0 neither); nullopt when the employee is not found.
+void InterpretaPunteggioAuditPerSesso(int punteggio, std::optional<int> sesso, bool auditC, bool audit,
+                                      QString &testo);
 // The interpretation of the clinical score: negative up to 5, positive from 6.
 void InterpretaPunteggioAuditClinico(int punteggio, QString &testo);
 

@@ -13,7 +13,9 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QComboBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,14 @@ inline constexpr int kVisitaMedica = 100;
 // Whether the window shows the control where it stands: the pages not on top are hidden by
 // their page control, which is not the window's choice.
 inline bool Visibile(const QWidget *w) { return w->isVisibleTo(w->parentWidget()); }
+
+// The entry of the code chosen as the user does: the key moves to it from the entry above.
+inline void Scegli(QComboBox *lista, int codice)
+{
+    lista->setCurrentIndex(lista->findData(codice) - 1);
+    QTest::keyClick(lista, Qt::Key_Down);
+    ASSERT_EQ(lista->currentData().toInt(), codice) << lista->objectName().toStdString();
+}
 
 class ProvaVisita : public ProvaSuArchivio
 {

@@ -1,0 +1,360 @@
+// The scores of the visit window's questionnaires: the smoking matrix and the sleepiness
+// scale (exclusive answer groups), the AUDIT and its clinical signs.
+
+#include "core/base/conversioni_visita.h"
+#include "core/services/questionari.h"
+#include "core/ui/ml_controlli.h"
+#include "forms/visit/f_visita.h"
+#include "forms/visit/f_visita_costruzione.h"
+#include "records/exams/vis_audit.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QToolButton>
+
+#include <array>
+#include <optional>
+
+namespace vorkan::forms {
+
+using namespace costruzionevisita;
+
+namespace {
+
+const QString kInizialeVerdetti = u"BASSA / ALTA"_qs;
+
+struct DomandaMatrice {
+    const char16_t *etichetta;
+    const char16_t *domanda;
+    std::pair<const char16_t *, const char16_t *> risposte[4]; // null past the last
+    const char16_t *punti;
+};
+
+// The six questions of the smoking matrix: the first two form the dependence grade.
+const DomandaMatrice kDomandeMatrice[] = {
+    {u"L_MW_MinRis",
+     u"- Quanto minuti dopo il risveglio fumi la prima sigaretta?",
+     {{u"L_MW_MinRis_5", u"Nei primi 5"},
+      {u"L_MW_MinRis_6_30", u"Da 6 a 30"},
+      {u"L_MW_MinRis_31_60", u"Da 31 a 60"},
+      {u"L_MW_MinRis_60", u"Più di 60"}},
+     u"L_MW_MinRisValue"},
+    {u"L_MW_SigGio",
+     u"- Quante sigarette fumi al giorno?",
+     {{u"ML_MW_SigGio_31", u"31 e più"},
+      {u"ML_MW_SigGio_21_30", u"Da 21 a 30"},
+      {u"ML_MW_SigGio_11_20", u"Da 11 a 20"},
+      {u"ML_MW_SigGio_10", u"Meno di 10"}},
+     u"L_MW_SigGioValue"},
+    {u"L_MW_PiaSme",
+     u"- Ti piacerebbe smettere di fumare se potessi riuscirci facilmente?",
+     {{u"L_MW_PiaSme_No", u"No"}, {u"L_MW_PiaSme_Si", u"Sì"}},
+     u"L_MW_PiaSmeValue"},
+    {u"L_MW_IntSme",
+     u"- Quanto ti interessa smettere di fumare?",
+     {{u"L_MW_IntSme_PerNiente", u"Per niente"},
+      {u"L_MW_IntSme_UnPo", u"Un pò"},
+      {u"L_MW_IntSme_Abbastanza", u"Abbastanza"},
+      {u"L_MW_IntSme_Molto", u"Molto"}},
+     u"L_MW_IntSme_Value"},
+    {u"L_MW_ProSme",
+     u"- Intendi provare a smettere di fumare nelle prossime due settimane?",
+     {{u"L_MW_ProSme_SicuramenteNo", u"Sicuramente no"},
+      {u"L_MW_ProSme_ForseSi", u"Forse sì"},
+      {u"L_MW_ProSme_Si", u"Sì"},
+      {u"L_MW_ProSme_SicuramenteSi", u"Sicuramente sì"}},
+     u"L_MW_ProSmeValue"},
+    {u"L_MW_6MeSme",
+     u"- Esiste la possibilità che, nei prossimi mesi tu non sia più un fumatore?",
+     {{u"L_MW_6MeSme_SicuramenteNo", u"Sicuramente no"},
+      {u"L_MW_6MeSme_ForseSi", u"Forse sì"},
+      {u"L_MW_6MeSme_Si", u"Sì"},
+      {u"L_MW_6MeSme_SicuramenteSi", u"Sicuramente sì"}},
+     u"L_MW_6MeSmeValue"},
+};
+constexpr int kDomandeDipendenza = 2;
+
+struct SituazioneSonno {
+    const char16_t *prefisso;
+    const char16_t *situazione;
+    const char16_t *punti;
+};
+
+const SituazioneSonno kSituazioniSonno[] = {
+    {u"MLChB_SedLeg", u"- Seduto mentre leggo", u"L_SedLeg_Punteggio"},
+    {u"MLChB_GuaTv", u"- Guardando la TV", u"L_GuaTv_Punteggio"},
+    {u"MLChB_SedIna", u"- Seduto, inattivo in un luogo pubblico (cinema, teatro, conferenza)", u"L_SedIna_Punteggio"},
+    {u"MLChB_AutPas", u"- In automobile, come passeggero, per un'ora o più", u"L_AutPas_Punteggio"},
+    {u"MLChB_PomSdr", u"- Nel pomeriggio, sdraiato, per un riposo", u"L_PomSdr_Punteggio"},
+    {u"MLChB_SedPar", u"- Seduto, mentre parlo con qualcuno", u"L_SedPar_Punteggio"},
+    {u"MLChB_SedPranzo", u"- Seduto tranquillamento dopo pranzo (niente alcolici)", u"L_SedPranzo_Punteggio"},
+    {u"MLChB_AutTra", u"- In automobile, fermo per pochi minuti nel traffico", u"L_AutTra_Punteggio"},
+};
+const std::pair<const char16_t *, const char16_t *> kRisposteSonno[] = {
+    {u"_Mai", u"Non mi appis./addormento mai"},
+    {u"_QP", u"Ho qualche possibilità di appis./addorm."},
+    {u"_MP", u"Ho una moderata probabilità di appis./addorm."},
+    {u"_AP", u"Ho un'alta probabilità di appis./addorm."},
+};
+
+// A score label's number; a text that is not a whole number counts as 0.
+int NumeroEtichetta(const QLabel *l)
+{
+    bool ok = false;
+    const int n = l->text().trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+bool CasellaSpuntata(const QList<QCheckBox *> &c, int i) { return i < c.size() && c.at(i)->isChecked(); }
+
+// The points of an answer code of an AUDIT item or clinical sign, by the list's name.
+int PuntiAudit(const QComboBox *lista)
+{
+    const int codice = lista->currentIndex() < 0 ? 0 : lista->currentData().toInt();
+    const QString n = lista->objectName();
+    if (n == u"MLCB_FrqCon")
+        return core::CalcolaPunteggioFrqCon(codice);
+    if (n == u"MLCB_FrqGio")
+        return core::CalcolaPunteggioFrqGio(codice);
+    if (n == u"MLCB_FrqSei")
+        return core::CalcolaPunteggioFrqSei(codice);
+    if (n == u"MLCB_FrqSme")
+        return core::CalcolaPunteggioFrqNonSme(codice);
+    if (n == u"MLCB_FrqNor")
+        return core::CalcolaPunteggioFrqNonNor(codice);
+    if (n == u"MLCB_FrqMat")
+        return core::CalcolaPunteggioFrqBerMat(codice);
+    if (n == u"MLCB_FrqSenCol")
+        return core::CalcolaPunteggioFrqSenCol(codice);
+    if (n == u"MLCB_FrqNonRic")
+        return core::CalcolaPunteggioFrqNonRic(codice);
+    if (n == u"MLCB_FatMal")
+        return core::CalcolaPunteggioFatMal(codice);
+    if (n == u"MLCB_SugSmt")
+        return core::CalcolaPunteggioSugSmt(codice);
+    if (n == u"MLCB_LivGam")
+        return core::CalcolaPunteggioLivGam(codice);
+    return core::CalcolaPunteggioSegnoClinico(codice);
+}
+
+} // namespace
+
+void TF_Visita::creaPunteggi()
+{
+    // Smoking matrix: each question a row of exclusive boxes and its score.
+    QWidget *p = ui.TS_MatriceWest;
+    auto *g = new QGridLayout;
+    int riga = 0;
+    for (int d = 0; d < int(std::size(kDomandeMatrice)); ++d) {
+        const DomandaMatrice &q = kDomandeMatrice[d];
+        g->addWidget(Etichetta(p, QString::fromUtf16(q.etichetta), QString::fromUtf16(q.domanda)), riga++, 0, 1, 6);
+        GruppoRisposte gruppo;
+        int colonna = 0;
+        for (const auto &[nome, testo] : q.risposte) {
+            if (!nome)
+                break;
+            auto *b = Crea<QCheckBox>(p, QString::fromUtf16(nome));
+            b->setText(QString::fromUtf16(testo));
+            g->addWidget(b, riga, colonna++);
+            gruppo.caselle << b;
+        }
+        gruppo.punti = Etichetta(p, QString::fromUtf16(q.punti), u"0"_qs);
+        g->addWidget(gruppo.punti, riga++, 5);
+        gruppo.matrice = d < kDomandeDipendenza ? 1 : 2;
+        m_gruppiRisposte.push_back(gruppo);
+    }
+    ui.L_MW_GradoDipendenzaValore->setText(kInizialeVerdetti);
+    ui.L_MW_MotivazioneSmettereValue->setText(kInizialeVerdetti);
+    if (auto *l = qobject_cast<QBoxLayout *>(p->layout()))
+        l->insertLayout(0, g);
+
+    // Sleepiness scale: eight situations of four exclusive answers, the result below.
+    p = ui.TS_Sonno_Osas;
+    auto *v = qobject_cast<QBoxLayout *>(p->layout());
+    if (!v)
+        v = new QVBoxLayout(p);
+    auto *predefiniti = new QHBoxLayout;
+    auto *def = Pulsante(p, u"I_DefOsas"_qs, u"Default"_qs);
+    predefiniti->addWidget(def);
+    predefiniti->addWidget(Etichetta(p, u"L_DefOsas"_qs, u"Imp. default OSAS"_qs));
+    predefiniti->addStretch();
+    v->addLayout(predefiniti);
+    g = new QGridLayout;
+    riga = 0;
+    for (int s = 0; s < int(std::size(kSituazioniSonno)); ++s) {
+        const SituazioneSonno &q = kSituazioniSonno[s];
+        const QString prefisso = QString::fromUtf16(q.prefisso);
+        g->addWidget(Etichetta(p, u"L_"_qs + prefisso.mid(6), QString::fromUtf16(q.situazione)), riga++, 0, 1, 5);
+        GruppoRisposte gruppo;
+        int colonna = 0;
+        for (const auto &[suffisso, testo] : kRisposteSonno) {
+            auto *b = Crea<QCheckBox>(p, prefisso + QString::fromUtf16(suffisso));
+            b->setText(QString::fromUtf16(testo));
+            g->addWidget(b, riga, colonna++);
+            gruppo.caselle << b;
+        }
+        gruppo.punti = Etichetta(p, QString::fromUtf16(q.punti), u"0"_qs);
+        g->addWidget(gruppo.punti, riga++, 4);
+        gruppo.sonno = s;
+        m_gruppiRisposte.push_back(gruppo);
+    }
+    v->addLayout(g);
+    auto *risultato = Etichetta(p, u"L_RisultatoOsas_Value"_qs, kInizialeVerdetti);
+    QFont f = risultato->font();
+    f.setBold(true);
+    risultato->setFont(f);
+    v->addWidget(risultato);
+    v->addStretch(1);
+    m_risultatoOsas = risultato;
+    connect(def, &QToolButton::clicked, this, &TF_Visita::I_DefOsasClick);
+
+    for (size_t i = 0; i < m_gruppiRisposte.size(); ++i)
+        for (QCheckBox *b : std::as_const(m_gruppiRisposte[i].caselle))
+            connect(b, &QCheckBox::clicked, this, [this, i, b] { RispostaEsclusivaClick(int(i), b); });
+
+    // The clinical signs' points beside their lists, the total below them.
+    auto *segni = qobject_cast<QGridLayout *>(ui.MLCB_ArrCon->parentWidget()->layout());
+    for (QComboBox *c : SegniClinici()) {
+        int r = 0, col = 0, rs = 0, cs = 0;
+        segni->getItemPosition(segni->indexOf(c), &r, &col, &rs, &cs);
+        auto *punti = Etichetta(c->parentWidget(), u"L_"_qs + c->objectName().mid(5) + u"_P"_qs, u"0"_qs);
+        segni->addWidget(punti, r, 3);
+        m_puntiSegniClinici << punti;
+    }
+    m_totaleSegniClinici = Etichetta(ui.MLCB_ArrCon->parentWidget(), u"L_Totale_TC_P"_qs, u"Totale:"_qs);
+    segni->addWidget(m_totaleSegniClinici, segni->rowCount(), 3);
+    ui.L_Totale_T_P->setText(u"Totale:"_qs);
+
+    // A choice of the user; the showing calls AuditRispostaChange itself.
+    for (QComboBox *c : ListeAudit())
+        connect(c, &QComboBox::activated, this, [this] { AggiornaTotaleTitmus(); });
+    for (QComboBox *c : SegniClinici())
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { AggiornaTotaleTitmusClinico(); });
+}
+
+QList<QComboBox *> TF_Visita::ListeAudit() const
+{
+    return {ui.MLCB_FrqCon, ui.MLCB_FrqGio,    ui.MLCB_FrqSei,    ui.MLCB_FrqSme, ui.MLCB_FrqNor,
+            ui.MLCB_FrqMat, ui.MLCB_FrqSenCol, ui.MLCB_FrqNonRic, ui.MLCB_FatMal, ui.MLCB_SugSmt};
+}
+
+QList<QComboBox *> TF_Visita::SegniClinici() const
+{
+    return {ui.MLCB_ArrCon, ui.MLCB_VasCut, ui.MLCB_TreMan, ui.MLCB_TreLin, ui.MLCB_Epatome, ui.MLCB_LivGam};
+}
+
+void TF_Visita::RispostaEsclusivaClick(int indice, QCheckBox *casella)
+{
+    GruppoRisposte &g = m_gruppiRisposte[size_t(indice)];
+    if (!g.guardia) {
+        g.guardia = true;
+        for (QCheckBox *altra : std::as_const(g.caselle))
+            if (altra != casella)
+                altra->setChecked(false);
+        g.guardia = false;
+    }
+    const auto b = [&g](int i) { return CasellaSpuntata(g.caselle, i); };
+    int punti = 0;
+    if (g.sonno >= 0) {
+        punti = core::CalcolaPunteggioSonnolenza(b(0), b(1), b(2), b(3));
+        m_punteggiOsas[size_t(g.sonno)] = punti;
+    } else if (indice == 0) {
+        punti = core::CalcolaPunteggioMWRisveglio(b(0), b(1), b(2));
+    } else if (indice == 1) {
+        punti = core::CalcolaPunteggioMWSigarette(b(0), b(1), b(2));
+    } else if (indice == 2) {
+        punti = core::CalcolaPunteggioMWPiacere(b(0), b(1));
+    } else if (indice == 3) {
+        punti = core::CalcolaPunteggioMWInteresse(b(0), b(1), b(2), b(3));
+    } else if (indice == 4) {
+        punti = core::CalcolaPunteggioMWProvare(b(0), b(1), b(2), b(3));
+    } else {
+        punti = core::CalcolaPunteggioMW6Mesi(b(0), b(1), b(2), b(3));
+    }
+    g.punti->setText(QString::number(punti));
+
+    if (g.sonno >= 0)
+        return AggiornaTotaleOsas();
+    int totale = 0;
+    for (const GruppoRisposte &altro : m_gruppiRisposte)
+        if (altro.matrice == g.matrice)
+            totale += NumeroEtichetta(altro.punti);
+    if (g.matrice == 1) {
+        PunteggioDipendenzaMW = totale;
+        AggiornaGradoDipendenza();
+    } else {
+        PunteggioMotivazioneMW = totale;
+        AggiornaMotivazioneSmettere();
+    }
+}
+
+void TF_Visita::AggiornaTotaleOsas()
+{
+    m_totaleOsas = 0;
+    for (int punti : m_punteggiOsas)
+        m_totaleOsas += punti;
+    m_risultatoOsas->setText(u"Punti "_qs + QString::number(m_totaleOsas) + u" - "_qs
+                             + core::GetGiudizioSonnolenza(m_totaleOsas));
+}
+
+void TF_Visita::I_DefOsasClick()
+{
+    for (const GruppoRisposte &g : m_gruppiRisposte) {
+        if (g.sonno < 0)
+            continue;
+        for (int i = 0; i < g.caselle.size(); ++i)
+            g.caselle.at(i)->setChecked(i == 0);
+        g.punti->setText(u"0"_qs);
+    }
+    m_punteggiOsas = {};
+    AggiornaTotaleOsas();
+}
+
+void TF_Visita::AuditRispostaChange(QComboBox *lista)
+{
+    if (SegniClinici().contains(lista))
+        AggiornaTotaleTitmusClinico();
+    else
+        AggiornaTotaleTitmus();
+}
+
+void TF_Visita::AggiornaTotaleTitmus()
+{
+    int totale = 0;
+    const QList<QComboBox *> liste = ListeAudit();
+    for (int i = 0; i < liste.size(); ++i) {
+        const int punti = PuntiAudit(liste.at(i));
+        if (i < ui.L_PunteggiAudit.size())
+            ui.L_PunteggiAudit.at(i)->setText(QString::number(punti));
+        if (liste.at(i)->isVisibleTo(ui.TS_Audit) && liste.at(i)->currentIndex() >= 0)
+            totale += punti;
+    }
+    const bool auditC = m_moduli.Ha(core::FlagEsame::AUDITC);
+    // The employee's sex was read once with the visit; no employee, no AUDIT-C verdict.
+    const std::optional<int> sesso = m_dipendente ? std::optional<int>(m_sessoDipendente) : std::nullopt;
+    QString verdetto;
+    records::InterpretaPunteggioAuditPerSesso(totale, sesso, auditC, m_moduli.Ha(core::FlagEsame::AUDIT), verdetto);
+    QString testo = u"Totale: "_qs + QString::number(totale);
+    if (!verdetto.isEmpty())
+        testo += (auditC ? u" "_qs : u"\r\n"_qs) + verdetto;
+    ui.L_Totale_T_P->setText(testo);
+}
+
+void TF_Visita::AggiornaTotaleTitmusClinico()
+{
+    int totale = 0;
+    const QList<QComboBox *> liste = SegniClinici();
+    for (int i = 0; i < liste.size(); ++i) {
+        const int punti = PuntiAudit(liste.at(i));
+        if (i < m_puntiSegniClinici.size())
+            m_puntiSegniClinici.at(i)->setText(QString::number(punti));
+        if (liste.at(i)->isVisibleTo(ui.TS_Audit) && liste.at(i)->currentIndex() >= 0)
+            totale += punti;
+    }
+    QString verdetto;
+    records::InterpretaPunteggioAuditClinico(totale, verdetto);
+    m_totaleSegniClinici->setText(u"Totale: "_qs + QString::number(totale) + u' ' + verdetto);
+}
+
+} // namespace vorkan::forms

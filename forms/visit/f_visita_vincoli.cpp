@@ -1,0 +1,260 @@
+// The field interlocks of the visit window: boxes that enable or untick others, fields
+// that follow a choice, the reasons of the visit type, the computed index and date.
+
+#include "core/base/costanti.h"
+#include "core/base/notificatore.h"
+#include "core/codes/opzionivisita.h"
+#include "core/codes/widgets/caricaopzioni.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "forms/visit/f_visita.h"
+#include "records/employee_visit/vis_sottorecord.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QLineEdit>
+
+namespace vorkan::forms {
+
+namespace {
+
+// Remembers the result list's text when the user opens it or presses a key on it.
+class MemoriaRisultato : public QObject
+{
+public:
+    MemoriaRisultato(QComboBox *lista, QString &memoria)
+        : QObject(lista)
+        , m_lista(lista)
+        , m_memoria(memoria)
+    { }
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress)
+            m_memoria = m_lista->currentText();
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    QComboBox *m_lista;
+    QString &m_memoria;
+};
+
+// The reasons of any type that ask for a further reason, by their text.
+bool MotivoConAltroMotivo(const QString &testo)
+{
+    for (size_t codice : {8, 7, 3, 4, 5})
+        if (testo == QString::fromUtf16(core::MotiviVisitaPeriodica[codice]))
+            return true;
+    return false;
+}
+
+} // namespace
+
+template<class W> W *TF_Visita::controlloVincolo(const char16_t *nome) const
+{
+    return findChild<W *>(QString::fromUtf16(nome));
+}
+
+void TF_Visita::collegaVincoli()
+{
+    const auto clic = [this](const char16_t *nome, void (TF_Visita::*gestore)(), bool allaSpunta) {
+        if (auto *b = controlloVincolo<QAbstractButton>(nome))
+            connect(b, allaSpunta ? &QAbstractButton::toggled : &QAbstractButton::clicked, this,
+                    [this, gestore] { (this->*gestore)(); });
+    };
+    // The assessment boxes follow their value, shown or clicked; the fitness boxes the user.
+    clic(u"MLChB_AccSanTox", &TF_Visita::MLChB_AccSanToxClick, true);
+    clic(u"MLChB_AccSanAlcol", &TF_Visita::MLChB_AccSanAlcolClick, true);
+    clic(u"MLChB_IdoTox", &TF_Visita::MLChB_IdoToxClick, false);
+    clic(u"MLChB_NonIdoTox", &TF_Visita::MLChB_NonIdoToxClick, false);
+    clic(u"MLChB_IdoAlcol", &TF_Visita::MLChB_IdoAlcolClick, false);
+    clic(u"MLChB_NonIdoAlcol", &TF_Visita::MLChB_NonIdoAlcolClick, false);
+    for (const char16_t *nome :
+         {u"MLChB_IdoTox", u"MLChB_NonIdoTox", u"MLE_GgNonIdoTox", u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol"})
+        if (auto *w = controlloVincolo<QWidget>(nome))
+            w->setEnabled(false);
+    if (auto *giorni = controlloVincolo<QWidget>(u"MLE_GgNonIdoTox"))
+        giorni->hide();
+
+    // The user's choices; the showing calls the handlers it needs itself.
+    connect(ui.MLCB_DisEle, &QComboBox::activated, this, &TF_Visita::MLCB_DisEleChange);
+    connect(ui.MLCB_UsoDroghe, &QComboBox::activated, this, &TF_Visita::MLCB_UsoDrogheChange);
+    connect(ui.MLCB_TipoVisita, &QComboBox::activated, this, &TF_Visita::MLCB_TipoVisitaChange);
+    connect(ui.MLCB_MotivoVisita, &QComboBox::activated, this, &TF_Visita::MLCB_MotivoVisitaChange);
+    connect(ui.MLCB_IdoLavNot, &QComboBox::activated, this, &TF_Visita::MLCB_IdoLavNotChange);
+    connect(ui.MLCB_EsitoSpiro, &QComboBox::activated, this, &TF_Visita::MLCB_EsitoSpiroChange);
+    ui.MLCB_Risultato->installEventFilter(new MemoriaRisultato(ui.MLCB_Risultato, m_risultatoRicordato));
+    for (QComboBox *c :
+         {static_cast<QComboBox *>(ui.MLCB_Risultato), static_cast<QComboBox *>(ui.MLCB_DroEsiLab),
+          static_cast<QComboBox *>(ui.MLCB_DipSostStupConfermata), static_cast<QComboBox *>(ui.MLCB_InvSert),
+          static_cast<QComboBox *>(ui.MLCB_DipAlcConfermata), static_cast<QComboBox *>(ui.MLCB_InvCenAlc)})
+        connect(c, &QComboBox::activated, this, &TF_Visita::MLCB_RisultatoSelect);
+    connect(ui.MLE_Altezza, &core::TML_Edit::Uscita, this, &TF_Visita::MLE_AltezzaExit);
+    connect(ui.MLE_Peso, &core::TML_Edit::Uscita, this, &TF_Visita::MLE_PesoExit);
+    connect(ui.MLE_GGIdo, &core::TML_Edit::Uscita, this, &TF_Visita::MLE_GGIdoExit);
+}
+
+// ---------------------------------------------------------------- alcohol and drugs
+
+void TF_Visita::abilitaIdoneita(const char16_t *accertamento, const char16_t *idoneo, const char16_t *nonIdoneo,
+                                const char16_t *giorni)
+{
+    auto *casella = controlloVincolo<QAbstractButton>(accertamento);
+    if (!casella)
+        return;
+    const bool attivo = casella->isChecked();
+    for (const char16_t *nome : {idoneo, nonIdoneo})
+        if (auto *b = controlloVincolo<QAbstractButton>(nome)) {
+            b->setEnabled(attivo);
+            if (!attivo)
+                b->setChecked(false);
+        }
+    if (auto *campo = giorni ? controlloVincolo<QLineEdit>(giorni) : nullptr) {
+        campo->setEnabled(attivo);
+        if (!attivo)
+            campo->setText(u"0"_qs);
+    }
+}
+
+void TF_Visita::MLChB_AccSanToxClick()
+{
+    abilitaIdoneita(u"MLChB_AccSanTox", u"MLChB_IdoTox", u"MLChB_NonIdoTox", u"MLE_GgNonIdoTox");
+}
+
+void TF_Visita::MLChB_AccSanAlcolClick()
+{
+    abilitaIdoneita(u"MLChB_AccSanAlcol", u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol", nullptr);
+}
+
+void TF_Visita::escludiCasella(const char16_t *casella, const char16_t *altra)
+{
+    auto *b = controlloVincolo<QAbstractButton>(casella);
+    if (!b || !b->isChecked())
+        return;
+    if (auto *a = controlloVincolo<QAbstractButton>(altra))
+        a->setChecked(false);
+}
+
+void TF_Visita::MLChB_IdoToxClick()
+{
+    escludiCasella(u"MLChB_IdoTox", u"MLChB_NonIdoTox");
+    auto *b = controlloVincolo<QAbstractButton>(u"MLChB_IdoTox");
+    if (auto *giorni = controlloVincolo<QLineEdit>(u"MLE_GgNonIdoTox"); giorni && b && b->isChecked())
+        giorni->setText(u"0"_qs);
+}
+
+void TF_Visita::MLChB_NonIdoToxClick() { escludiCasella(u"MLChB_NonIdoTox", u"MLChB_IdoTox"); }
+void TF_Visita::MLChB_IdoAlcolClick() { escludiCasella(u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol"); }
+void TF_Visita::MLChB_NonIdoAlcolClick() { escludiCasella(u"MLChB_NonIdoAlcol", u"MLChB_IdoAlcol"); }
+
+// ---------------------------------------------------------------- dependent fields
+
+void TF_Visita::mostraDettaglioSi(const QComboBox *lista, const char16_t *dettaglio)
+{
+    auto *campo = controlloVincolo<QLineEdit>(dettaglio);
+    if (!campo)
+        return;
+    const bool si = lista->currentIndex() >= 0 && lista->currentData().toInt() == 1;
+    campo->setVisible(si);
+    if (!si)
+        campo->clear();
+}
+
+void TF_Visita::MLCB_DisEleChange() { mostraDettaglioSi(ui.MLCB_DisEle, u"MLE_DesDisEle"); }
+void TF_Visita::MLCB_UsoDrogheChange() { mostraDettaglioSi(ui.MLCB_UsoDroghe, u"MLE_DettDroghe"); }
+
+// ---------------------------------------------------------------- visit type and reason
+
+void TF_Visita::MLCB_TipoVisitaChange()
+{
+    const QString tipo = ui.MLCB_TipoVisita->currentText();
+    const bool periodica = tipo == QString::fromUtf16(core::TipiVisita[2]);
+    const bool preventiva = tipo == QString::fromUtf16(core::TipiVisita[1]);
+    const bool straordinaria = tipo == QString::fromUtf16(core::TipiVisita[3]);
+    const QString motivo = ui.MLCB_MotivoVisita->currentText();
+    {
+        const QSignalBlocker blocco(ui.MLCB_MotivoVisita);
+        ui.MLCB_MotivoVisita->clear();
+        if (!ui.MLCB_MotivoVisita->isHidden())
+            if (const auto motivi = core::MotiviDelTipoVisita(straordinaria ? 3 : periodica ? 2 : preventiva ? 1 : 0))
+                core::CaricaCombo(*motivi, ui.MLCB_MotivoVisita);
+        ui.MLCB_MotivoVisita->setCurrentIndex(motivo.isEmpty() ? -1 : ui.MLCB_MotivoVisita->findText(motivo));
+    }
+    ui.MLCB_MotivoVisita->setVisible(m_moduli.visitaMedica);
+    ui.L_MotivoVisita->setVisible(m_moduli.visitaMedica);
+    const bool intercorrente = periodica || straordinaria;
+    for (QWidget *w : {static_cast<QWidget *>(ui.L_AnaInt), static_cast<QWidget *>(ui.MLM_AnaInt),
+                       static_cast<QWidget *>(ui.SB_CopiaAnaIntInAnaPat), static_cast<QWidget *>(ui.SB_AnaInt),
+                       static_cast<QWidget *>(ui.SB_AddAnaInt), controlloVincolo<QWidget>(u"L_Periodo"),
+                       controlloVincolo<QWidget>(u"MLE_Periodo")})
+        if (w)
+            w->setVisible(intercorrente);
+    for (const char16_t *nome : {u"MLChB_EsposizioniPrecedentiRI", u"MLM_EsposizioniPrecedenti"})
+        if (auto *w = controlloVincolo<QWidget>(nome))
+            w->setVisible(preventiva);
+    MLCB_MotivoVisitaChange();
+}
+
+void TF_Visita::MLCB_MotivoVisitaChange()
+{
+    const bool altro = MotivoConAltroMotivo(ui.MLCB_MotivoVisita->currentText());
+    for (const char16_t *nome : {u"MLE_AltroMotivoVisita", u"SB_AltroMotivoVisita", u"SB_AddAltroMotivoVisita"})
+        if (auto *w = controlloVincolo<QWidget>(nome))
+            w->setVisible(altro);
+}
+
+// ---------------------------------------------------------------- night work, results
+
+void TF_Visita::MLCB_IdoLavNotChange()
+{
+    records::TRL_Vis_Rischio &rischi = m_liste->Rischi();
+    for (int i = 0; i < rischi.Conta(); ++i)
+        if (rischi.Elemento(i)->GetRischio()->GetDESCRIZ().toUpper().contains(u"NOTTURNO"_qs))
+            return;
+    core::MostraMessaggio(u"Attenzione!!! Lavoro Notturno non trovato tra i rischi del dipendente."_qs, {core::mbOk},
+                          core::TipoMessaggio::Informazioni);
+}
+
+void TF_Visita::MLCB_RisultatoSelect()
+{
+    const QString valore = ui.MLE_ValoreRisultati->text();
+    if (valore.isEmpty() || valore.compare(m_risultatoRicordato, Qt::CaseInsensitive) == 0)
+        ui.MLE_ValoreRisultati->setText(ui.MLCB_Risultato->currentText());
+    m_risultatoRicordato = ui.MLCB_Risultato->currentText();
+}
+
+void TF_Visita::MLCB_EsitoSpiroChange() { ui.MLE_ValoreRisultati->setText(ui.MLCB_EsitoSpiro->currentText()); }
+
+// ---------------------------------------------------------------- index and review date
+
+void TF_Visita::MLE_AltezzaExit() { aggiornaIndiceMassa(); }
+void TF_Visita::MLE_PesoExit() { aggiornaIndiceMassa(); }
+
+void TF_Visita::aggiornaIndiceMassa()
+{
+    const std::pair<const QLineEdit *, QString> campi[] = {{ui.MLE_Altezza, u"Altezza"_qs}, {ui.MLE_Peso, u"Peso"_qs}};
+    int valori[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        bool ok = false;
+        valori[i] = campi[i].first->text().trimmed().toInt(&ok);
+        if (!ok) {
+            core::MostraMessaggio(
+                u"\"%1\" non è un numero intero valido (%2)."_qs.arg(campi[i].first->text(), campi[i].second),
+                {core::mbOk}, core::TipoMessaggio::Informazioni);
+            return;
+        }
+    }
+    AggiornaIMC(valori[1], valori[0]);
+}
+
+void TF_Visita::MLE_GGIdoExit()
+{
+    bool ok = false;
+    const int giorni = ui.MLE_GGIdo->text().trimmed().toInt(&ok);
+    if (ok && giorni > 0 && ui.MLDTE_DataVis->LeggiData().isValid())
+        ui.MLDT_DatScadForced->ImpostaData(ui.MLDTE_DataVis->LeggiData().addDays(giorni));
+}
+
+} // namespace vorkan::forms
