@@ -157,8 +157,9 @@ TEST_F(RisultatoAudio, AutomaticResultTextByPriority)
         QString risultato;
     };
     const Passo passi[] = {
-        {"Merluzzi when nothing else", u.MLE_MerluzziGen, u"2"_qs, u"Classe Merluzzi:2 dx.:  sx.: "_qs},
-        {"Merluzzi follows", u.MLE_MerluzziDx, u"1"_qs, u"Classe Merluzzi:2 dx.: 1 sx.: "_qs},
+        // The sides are stored whole numbers: a new visit shows them as 0.
+        {"Merluzzi when nothing else", u.MLE_MerluzziGen, u"2"_qs, u"Classe Merluzzi:2 dx.: 0 sx.: 0"_qs},
+        {"Merluzzi follows", u.MLE_MerluzziDx, u"1"_qs, u"Classe Merluzzi:2 dx.: 1 sx.: 0"_qs},
         {"MPB before Merluzzi", u.MLE_MPBDx, u"3"_qs, u"MPB: dx.: 3 sx.: "_qs},
         {"Albera-Beatrice before MPB", u.MLE_AlbBea, u"4"_qs, u"Albera Beatrice:4"_qs},
         {"Albera-Beatrice 0 gives MPB back", u.MLE_AlbBea, u"0"_qs, u"MPB: dx.: 3 sx.: "_qs},
