@@ -198,7 +198,7 @@ void TF_Visita::AggiornaIMC(int peso, int altezza)
     const double imc = core::CalcolaIMC(peso, altezza);
     QPalette p = ui.L_IMC->palette();
     if (imc != 0) {
-        ui.L_IMC->setText(kCaptionImc + QString::number(imc, 'f', 2));
+        ui.L_IMC->setText(kCaptionImc + QString::number(imc, 'f', 2).replace(u'.', u','));
         p.setColor(QPalette::Window, QColor::fromRgb(core::GetColoreIMC(imc)));
         ui.L_IMC->setAutoFillBackground(true);
     } else {

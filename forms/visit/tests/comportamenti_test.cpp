@@ -237,7 +237,7 @@ TEST_F(ComportamentiVisita, ComputedLabels)
         QString testo;
     };
     const Imc imc[] = {
-        {70, 175, u"I.M.C. :  22.86"_qs},
+        {70, 175, u"I.M.C. :  22,86"_qs},
         {0, 175, u"I.M.C. :  "_qs},
         {70, 0, u"I.M.C. :  "_qs},
     };

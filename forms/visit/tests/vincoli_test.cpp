@@ -153,7 +153,7 @@ TEST_F(VincoliVisita, BodyMassIndexAndReviewDate)
     f->ui.MLE_Altezza->setText(u"180"_qs);
     f->ui.MLE_Peso->setText(u"81"_qs);
     f->MLE_PesoExit();
-    EXPECT_TRUE(f->ui.L_IMC->text().startsWith(u"I.M.C. :  25"_qs)) << f->ui.L_IMC->text().toStdString();
+    EXPECT_EQ(f->ui.L_IMC->text(), u"I.M.C. :  25,00"_qs);
     EXPECT_EQ(f->ui.L_IMC->palette().color(QPalette::Window), QColor::fromRgb(core::GetColoreIMC(25.0)));
     const QString prima = f->ui.L_IMC->text();
     f->ui.MLE_Altezza->setText(u"1,80"_qs);
