@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -22,7 +23,13 @@ void Ui_F_Visita::setupUi(QDialog *finestra)
     layout->addWidget(Panel3);
     creaPagine(finestra);
     creaControlliPagine();
-    layout->addWidget(PageControl1, 1);
+    // The tallest page is taller than many screens: the pages scroll, so the commands below
+    // them stay on screen.
+    auto *scorrimento = Crea<QScrollArea>(finestra, u"SA_Pagine"_qs);
+    scorrimento->setWidgetResizable(true);
+    scorrimento->setFrameShape(QFrame::NoFrame);
+    scorrimento->setWidget(PageControl1);
+    layout->addWidget(scorrimento, 1);
     creaComandi(finestra);
     layout->addWidget(P_Gestione);
 }
