@@ -30,11 +30,6 @@ QString SuffissoContrattoAtipico(records::TR_Dip_Storico &storico)
     return u", "_qs + storico.GetDettaglioTipoLavoro()->GetDESCRIZ();
 }
 
-QString SuffissoContrattoAtipicoAllaData(records::TR_Dipendente &dipendente, const QDate &data)
-{
-    return SuffissoContrattoAtipico(*dipendente.GetStoricoAllaData(data));
-}
-
 QString DataDocumento(const QDate &data) { return core::FormattaData(u"dd/mm/yyyy"_qs, true, data); }
 
 } // namespace vorkan::documents

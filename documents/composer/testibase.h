@@ -18,7 +18,6 @@ QString ValoreOPuntini(const QString &valore);
 QString NomeCompletoDipendente(const records::TR_Dipendente &dipendente);
 // ", " + the contract detail when the contract kind, upper-cased, is "ATIPICO"; else empty.
 QString SuffissoContrattoAtipico(records::TR_Dip_Storico &storico);
-QString SuffissoContrattoAtipicoAllaData(records::TR_Dipendente &dipendente, const QDate &data);
 // A date as dd/mm/yyyy; the zero date empty.
 QString DataDocumento(const QDate &data);
 

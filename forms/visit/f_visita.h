@@ -147,8 +147,8 @@ public slots:
     void ALV_MenuVisMedLeftClickCell();
     // Sets the ionising-radiation indicator from the visit's risks and shows its page.
     virtual void AggiornaGrigliaRischi();
-    // The programme grid from the visit's programme list; filled by the showing of the
-    // visit, empty here.
+    // The programme grid from the visit's programme list. The programme page has no grid
+    // yet, so there is nothing to refresh; tests record the call.
     virtual void AggiornaGrigliaProgrammaSorveglianza() { }
 
 public:

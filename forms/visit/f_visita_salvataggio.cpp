@@ -173,9 +173,6 @@ core::Esito TF_Visita::SalvaDatiDaVideo()
 QStringList TF_Visita::diagnosiDaSalvare() const
 {
     const QTableWidget *g = ui.ASG_DiagPri;
-    // A grid never built (its builder not run) stands for the list it would show.
-    if (g->rowCount() == 0)
-        return m_liste->DiagnosiPrincipali();
     QStringList diagnosi;
     for (int r = 0; r < g->rowCount(); ++r)
         diagnosi << testoCella(g, r, 0);

@@ -65,9 +65,7 @@ void ScriviDatiOccupazionali(Editor &e, records::TR_Visita &visita, records::TR_
     RigaVerdana(e, ValoreOPuntini(h->GetMansione()->GetDESCRIZ()), s.StileGrassetto, false);
     if (stampaContrattoLavoro) {
         RigaVerdana(e, u" assunto con contratto "_qs, s.StileNormale, false);
-        // Read before the suffix: it reloads the employee's history row, which h points to.
-        const QString contratto = h->GetTipoLavoro()->GetDESCRIZ();
-        RigaVerdana(e, ValoreOPuntini(contratto + SuffissoContrattoAtipicoAllaData(dipendente, visita.GetDAT_VIS())),
+        RigaVerdana(e, ValoreOPuntini(h->GetTipoLavoro()->GetDESCRIZ() + SuffissoContrattoAtipico(*h)),
                     s.StileGrassetto, true, 9, 15);
     } else {
         RigheVuote(e, 1, 15);
