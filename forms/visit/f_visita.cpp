@@ -59,6 +59,7 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     setObjectName(u"F_Visita"_qs);
     setWindowTitle(u"Visita"_qs);
     ui.setupUi(this);
+    creaControlliVincoli();
     creaControlliMappe();
     resize(kLarghezzaVisita, kAltezzaVisita);
     mostraPagina(ui.TS_RadiazioniIonizzanti, false);
@@ -66,6 +67,7 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     collegaComportamentiPagine();
     creaPunteggi();
     collegaVincoli();
+    collegaScelte();
 
     connect(ui.PSB_Salva, &QToolButton::clicked, this, &TF_Visita::I_ConfermaClick);
     connect(ui.PSB_SalvaVisita, &QToolButton::clicked, this, &TF_Visita::I_SalvaClick);

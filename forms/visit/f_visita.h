@@ -17,16 +17,20 @@
 #include <QDate>
 #include <QHash>
 #include <QMetaType>
+#include <QPointer>
 
 #include <array>
 #include <memory>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
+class QToolButton;
 
 namespace vorkan::core {
 class Database;
@@ -308,18 +312,46 @@ public:
     void MLE_PesoExit();
     // The review date: the visit date plus the days, when above 0.
     void MLE_GGIdoExit();
+    // A ticked box of the audiological card unticks the answers it excludes.
+    void SchedaAudiologicaClick(QCheckBox *casella);
+    // MLE_AlbBea: the ten air thresholds of 500 to 4000 Hz summed and divided by 10; a
+    // threshold that is not a whole number is told and nothing changes.
+    void SB_AlbBeaClick();
+    // The legend of the body-mass-index classes beside its button.
+    void SB_IMCClick();
+
+public:
+    // ---- Writing aids (f_visita_scelte.cpp).
+    // A pick button: its field becomes the one target and the menu PM_Ergo offers the
+    // button's choices at its top-right corner; the chosen one replaces the field's text.
+    void SceltaValoreClick(QToolButton *pulsante);
+    void SelezionaItemPopUp(QAction *voce);
+    // After the question, the lists of the personal anamnesis take the practice's one row of
+    // defaults; with none or several rows nothing changes.
+    void I_DefAnaPerClick();
+    // The usual findings of the toxicology visit.
+    void I_ImpDefVisTocsClick();
+    // Empties the eleven memos of the new examination page.
+    void I_DelNormoClick();
 
 protected:
     // The reason list refilled for the type (the shown reason kept when the new list has
     // it) and the fields of the type shown; the showing calls both.
     virtual void MLCB_TipoVisitaChange();
     virtual void MLCB_MotivoVisitaChange();
-    virtual void MLCB_RipostoAcusticoChange() { }
+    // The hours of acoustic rest enabled only for "Sì", "0" while disabled.
+    virtual void MLCB_RipostoAcusticoChange();
     // An AUDIT answer list just shown (MLCB_FrqConChange and the others of the list).
     virtual void AuditRispostaChange(QComboBox *lista);
 
 private:
+    // The controls of the interlocks that the layout does not build.
+    void creaControlliVincoli();
     void collegaVincoli();
+    // The pick buttons (and the fields not built yet), the memo mirrors, the fillers.
+    void collegaScelte();
+    QPointer<QLineEdit> m_campoScelta;
+    QPointer<QPlainTextEdit> m_memoScelta;
     template<class W> W *controlloVincolo(const char16_t *nome) const;
     // The fitness boxes (and the days, when given) enabled by their assessment box.
     void abilitaIdoneita(const char16_t *accertamento, const char16_t *idoneo, const char16_t *nonIdoneo,
