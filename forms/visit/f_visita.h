@@ -333,6 +333,11 @@ public:
     void I_ImpDefVisTocsClick();
     // Empties the eleven memos of the new examination page.
     void I_DelNormoClick();
+    // An add button: a new entry of its field's code table through the editor, stored at
+    // once; confirmed, it reaches the field by the button's way (the combo refilled with the
+    // stored code selected, the memo by the text mode, the text replaced, cut to 25 or
+    // appended after a comma); cancelled or refused, the field stays as it was.
+    void SB_AddVoceTabellaClick(QToolButton *pulsante);
 
 protected:
     // The reason list refilled for the type (the shown reason kept when the new list has
@@ -350,6 +355,12 @@ private:
     void collegaVincoli();
     // The pick buttons (and the fields not built yet), the memo mirrors, the fillers.
     void collegaScelte();
+    // The button beside the field on the page, each made when no other part built it yet.
+    void collegaVociTabella();
+    // The combo refilled with its kind and the code selected (none when not listed); the
+    // job-role list keeps the choice of the two secondary roles.
+    void riempiComboNuovaVoce(QComboBox *lista, int tipo, int codice);
+    QToolButton *pulsanteAccanto(QWidget *pagina, const QString &campo, const QString &pulsante, bool nuovaVoce);
     QPointer<QLineEdit> m_campoScelta;
     QPointer<QPlainTextEdit> m_memoScelta;
     template<class W> W *controlloVincolo(const char16_t *nome) const;

@@ -100,42 +100,48 @@ QToolButton *ComandoPagina(QWidget *pagina, const QString &nome, const QString &
 
 } // namespace
 
+QToolButton *TF_Visita::pulsanteAccanto(QWidget *pagina, const QString &campo, const QString &pulsante, bool nuovaVoce)
+{
+    QWidget *controllo = findChild<QWidget *>(campo);
+    QToolButton *b = findChild<QToolButton *>(pulsante);
+    if (b && controllo)
+        return b;
+    QWidget *padre = controllo ? controllo->parentWidget() : pagina;
+    if (!b)
+        b = nuovaVoce ? PulsanteNuovaVoce(padre, pulsante) : core::CreaPulsanteRapido(padre, pulsante, u"..."_qs);
+    if (controllo) {
+        AccantoA(controllo, b);
+        return b;
+    }
+    // A field no other part of the window built yet: a row of the page's own form.
+    const QString nomeModulo = pagina->objectName() + u"_Scelte"_qs;
+    auto *box = pagina->findChild<QWidget *>(nomeModulo, Qt::FindDirectChildrenOnly);
+    if (!box) {
+        box = new QWidget(pagina);
+        box->setObjectName(nomeModulo);
+        new QFormLayout(box);
+        auto *l = qobject_cast<QBoxLayout *>(pagina->layout());
+        if (!l)
+            l = new QVBoxLayout(pagina);
+        l->addWidget(box);
+    }
+    controllo = campo.startsWith(u"MLM_"_qs) ? static_cast<QWidget *>(new core::TML_Memo(box))
+                                              : static_cast<QWidget *>(new core::TML_Edit(box));
+    controllo->setObjectName(campo);
+    b->setParent(box);
+    auto *riga = new QHBoxLayout;
+    riga->addWidget(controllo, 1);
+    riga->addWidget(b, 0, Qt::AlignTop);
+    static_cast<QFormLayout *>(box->layout())->addRow(campo.mid(4), riga);
+    return b;
+}
+
 void TF_Visita::collegaScelte()
 {
-    // The pick buttons beside their fields; a field no other part built yet goes on its page.
-    QHash<QWidget *, QFormLayout *> moduli;
+    // The pick buttons beside their fields.
     for (const SceltaCampo &s : SceltePulsanti) {
-        const QString nomeCampo = QString::fromUtf16(s.campo);
-        QWidget *campo = findChild<QWidget *>(nomeCampo);
-        QWidget *pagina = ui.*s.pagina;
-        QToolButton *pulsante = findChild<QToolButton *>(QString::fromUtf16(s.pulsante));
-        const bool nuovo = !pulsante;
-        if (nuovo)
-            pulsante = core::CreaPulsanteRapido(campo ? campo->parentWidget() : pagina, QString::fromUtf16(s.pulsante),
-                                                u"..."_qs);
-        if (!campo) {
-            QFormLayout *&form = moduli[pagina];
-            if (!form) {
-                auto *box = new QWidget(pagina);
-                box->setObjectName(pagina->objectName() + u"_Scelte"_qs);
-                form = new QFormLayout(box);
-                auto *l = qobject_cast<QBoxLayout *>(pagina->layout());
-                if (!l)
-                    l = new QVBoxLayout(pagina);
-                l->addWidget(box);
-            }
-            QWidget *box = form->parentWidget();
-            campo = nomeCampo.startsWith(u"MLM_"_qs) ? static_cast<QWidget *>(new core::TML_Memo(box))
-                                                       : static_cast<QWidget *>(new core::TML_Edit(box));
-            campo->setObjectName(nomeCampo);
-            pulsante->setParent(box);
-            auto *riga = new QHBoxLayout;
-            riga->addWidget(campo, 1);
-            riga->addWidget(pulsante, 0, Qt::AlignTop);
-            form->addRow(nomeCampo.mid(4), riga);
-        } else if (nuovo) {
-            AccantoA(campo, pulsante);
-        }
+        QToolButton *pulsante =
+            pulsanteAccanto(ui.*s.pagina, QString::fromUtf16(s.campo), QString::fromUtf16(s.pulsante), false);
         connect(pulsante, &QToolButton::clicked, this, [this, pulsante] { SceltaValoreClick(pulsante); });
     }
 
@@ -164,6 +170,8 @@ void TF_Visita::collegaScelte()
     b = ComandoPagina(ui.TS_EsameObiettivoNew, u"I_DelNormo"_qs, u"Pulisci Normo"_qs,
                       u"Pulisci i campi delle normopatologie"_qs);
     connect(b, &QToolButton::clicked, this, &TF_Visita::I_DelNormoClick);
+
+    collegaVociTabella();
 }
 
 // ---------------------------------------------------------------- pick lists
