@@ -291,7 +291,12 @@ QByteArray ServerImapDiTest::Log() const
 }
 
 ServerSmtpDiTest::ServerSmtpDiTest(const QString &utente, const QString &password)
-    : ServerSmtpDiTest(OpzioniSmtpDiTest{utente, password})
+    : ServerSmtpDiTest([&] {
+        OpzioniSmtpDiTest o;
+        o.utente = utente;
+        o.password = password;
+        return o;
+    }())
 {
 }
 
@@ -405,7 +410,7 @@ void ServerSmtpDiTest::sessione(int client)
         return !o.utente.isEmpty() && QString::fromUtf8(u) == o.utente && QString::fromUtf8(p) == o.password;
     };
     // The test's answer to the command, when it chose one.
-    const auto risposta = [&](const QByteArray &comando) {
+    const auto rispostaScelta = [&](const QByteArray &comando) {
         {
             std::lock_guard<std::mutex> blocco(m_mutex);
             if (m_messaggi.size() < o.risposteDopo)
@@ -471,13 +476,13 @@ void ServerSmtpDiTest::sessione(int client)
                 invia("530 5.7.0 Autenticazione richiesta");
                 continue;
             }
-            if (risposta("MAIL"))
+            if (rispostaScelta("MAIL"))
                 continue;
             m = MessaggioRicevuto{};
             m.mittente = QString::fromUtf8(argomento.mid(argomento.indexOf('<') + 1).split('>').value(0));
             invia("250 OK");
         } else if (comando == "RCPT") {
-            if (risposta("RCPT"))
+            if (rispostaScelta("RCPT"))
                 continue;
             m.destinatari << QString::fromUtf8(argomento.mid(argomento.indexOf('<') + 1).split('>').value(0));
             invia("250 OK");
@@ -489,7 +494,7 @@ void ServerSmtpDiTest::sessione(int client)
                     break;
                 dati += (r->startsWith("..") ? r->mid(1) : *r) + "\r\n";
             }
-            if (risposta("DATA"))
+            if (rispostaScelta("DATA"))
                 continue;
             m.dati = dati;
             m.utente = autenticato;

@@ -246,8 +246,10 @@ std::optional<EmailCreata> CreaEmail(const RichiestaEmail &r, core::Esito &esito
         oggetto += u" ("_qs + QString::number(r.parte) + u" di "_qs + QString::number(r.parti) + u')';
 
     QString destinatari = r.destinatari;
+    // The preview edits an HTML page: a stored message has no element to edit.
     if (AnteprimaEmail *anteprima = GetAnteprimaEmail();
-        anteprima && ((r.dipendente && v.modificaEmailDipendente) || (r.azienda && v.modificaEmailAzienda))) {
+        anteprima && formato.codice == 2
+        && ((r.dipendente && v.modificaEmailDipendente) || (r.azienda && v.modificaEmailAzienda))) {
         if (!anteprima->ApriAnteprimaEmail(*fileCopia, v.emailMittente, destinatari, oggetto)) {
             QFile::remove(*fileCopia);
             return std::nullopt;

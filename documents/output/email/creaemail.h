@@ -33,7 +33,7 @@ QString ElencoNomiAllegati(const QStringList &file);
 // The size of a message file in bytes; 0 when it cannot be read.
 qint64 GetDimensioneEmail(const QString &fileMessaggio);
 
-// The preview and edit window of the document e-mails, shown before building when
+// The preview and edit window of the HTML document e-mails, shown before building when
 // MOD_EML_DIP or MOD_EML_AZI is set. It edits the copied template and may change the
 // recipient and the subject; false when the user cancels.
 class AnteprimaEmail
