@@ -124,13 +124,14 @@ void CancellaVisite(core::Database &db, const QStringList &tabelle)
         throw std::runtime_error(lavoro.Errore().toStdString());
 }
 
-// The record layer's pass as the dialog for a list of employees runs it: every employee's
-// batch; the visits created, or -1 on a failure.
+// The record layer's pass as the dialog for a list of employees runs it: what the rows share
+// prepared once, then every employee's batch; the visits created, or -1 on a failure.
 int CreaTutte(core::Database &db, int dipendenti, const QList<forms::RigaVisitaMultipla> &righe)
 {
     int visite = 0;
+    forms::PreparazioneVisiteRighe preparazione(kAzienda, u"Dott. Pinna"_qs, righe, &db);
     for (int d = 1; d <= dipendenti; ++d) {
-        const forms::EsitoVisiteRighe e = forms::CreaVisiteRighe(kAzienda, d, u"Dott. Pinna"_qs, righe, true, &db);
+        const forms::EsitoVisiteRighe e = forms::CreaVisiteRighe(preparazione, d, righe, true, &db);
         if (!e.ok) {
             std::fprintf(stderr, "employee %d: %s\n", d, qPrintable(e.errore));
             return -1;
