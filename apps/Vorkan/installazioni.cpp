@@ -6,10 +6,14 @@
 #include "core/ui/apritoredesktop.h"
 #include "core/ui/dialogocaricamentoincorso.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "documents/output/email/creaemail.h"
 #include "documents/output/email/inviaemail.h"
+#include "documents/output/email/widgets/f_gestioneemail.h"
+#include "documents/output/email/widgets/f_gestionemodificaanteprimaemail.h"
 #include "documents/output/office/ufficiolibreoffice.h"
 #include "documents/output/operazioni/operazionidocumenti.h"
 #include "exchange/infoportale.h"
+#include "forms/registry/fr_emailinviate.h"
 #include "forms/visit/apertura.h"
 #include "forms/visit/f_cambiarepartoazienda.h"
 #include "forms/visit/f_nuovavisita.h"
@@ -132,6 +136,9 @@ void InstallaComponenti()
     documents::InstallaUfficioLibreOffice();
     static documents::ServiziEmailDocumenti serviziEmail;
     shell::RegistraServiziEmail(&serviziEmail);
+    static documents::AnteprimaEmailFinestra anteprimaEmail;
+    documents::RegistraAnteprimaEmail(&anteprimaEmail);
+    forms::RegistraVisualizzatoreEmail(&documents::ApriEmailInviata);
     static instruments::ElencoScannerSane scanner;
     shell::RegistraElencoScanner(&scanner);
     static instruments::FabbricaAccessoTesserePcsc accessoTessere;

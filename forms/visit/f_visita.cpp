@@ -173,6 +173,7 @@ void TF_Visita::CaricaDatiAVideo()
         ui.L_EsportazioneVeltra->setText(!core::IsDataZero(v.GetDAT_EXP())
                                              ? u"Esportata il: "_qs + v.GetDAT_EXP().toString(u"dd/MM/yyyy"_qs)
                                              : QString());
+    mostraEtichettaAltezzaPeso();
     ui.MLDTE_DataVis->ImpostaData(v.GetStato() == core::tstrInsert ? core::Oggi() : v.GetDAT_VIS());
     if (v.GetStato() != core::tstrUpdate)
         return;

@@ -287,6 +287,8 @@ public:
     void AggiornaGrigliaCancerogeni();
     // Spirometry: each percentage of measured over predicted, "###.#", empty when either is not a number.
     static QString PercentualeSpirometria(const QString &misurato, const QString &predetto);
+    // The nine percentages of the spirometry page from its measured and predicted edits.
+    void RicalcolaDatiSpiro();
 
 public:
     // ---- Field interlocks (f_visita_vincoli.cpp).
@@ -394,6 +396,8 @@ private:
 
     // The controls of map rows that the window's layout does not build, added to their pages.
     void creaControlliMappe();
+    // The spirometry page's values: measured, predicted and percentage by parameter.
+    void creaGrigliaSpirometria();
     // The showing of a stored visit after its header (the maps, the grids).
     void mostraDatiVisita();
     void mostraGruppo(GruppoCampi gruppo);
@@ -401,6 +405,13 @@ private:
     std::array<QWidget *, 4> controlliCampo(const CampoVisita &campo) const;
     void dopoCampo(const CampoVisita &campo);
     void mostraTestDroghe();
+    // The display-screen questionnaire's symptom grids, "X" marks to and from the record.
+    void mostraSintomiVdt();
+    void memorizzaSintomiVdt();
+    // Spirometry: the label of the latest medical visit's height and weight (every visit),
+    // and the height and weight edits of a stored one.
+    void mostraEtichettaAltezzaPeso();
+    void mostraAltezzaPesoSpirometria();
     // The WinSpiroPro curve of the visit's day from the employee's folder.
     void mostraCurvaSpirometria();
     [[nodiscard]] QString memorizzaTestDroghe(bool soloControllo);

@@ -9,6 +9,7 @@
 #include "core/base/personalizzazionistudio.h"
 #include "core/files/documentiprotetti.h"
 #include "core/files/filedatabase.h"
+#include "documents/output/email/creaemail.h"
 #include "forms/registry/accessotessere.h"
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/visit/compositorecertificato.h"
@@ -88,6 +89,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"EliminazioneDipendentiReparto"_qs, [] { return records::GetEliminazioneDipendentiReparto() != nullptr; }},
         {u"ScritturaDipendentiReparto"_qs, [] { return records::GetScritturaDipendentiReparto() != nullptr; }},
         {u"ServiziEmail"_qs, [] { return shell::GetServiziEmail() != nullptr; }},
+        {u"AnteprimaEmail"_qs, [] { return documents::GetAnteprimaEmail() != nullptr; }},
         {u"ElencoScanner"_qs, [] { return shell::GetElencoScanner() != nullptr; }},
         {u"LetturaInfoPortale"_qs, [] { return shell::GetLetturaInfoPortale() != nullptr; }},
         {u"RichiestaPasswordServer"_qs, [] { return shell::GetRichiestaPasswordServer() != nullptr; }},
