@@ -62,9 +62,7 @@ QByteArray DaInviare(const QByteArray &messaggio)
     for (auto i = righe.crbegin(); i != righe.crend(); ++i)
         if (i->nome.compare("Bcc", Qt::CaseInsensitive) == 0)
             testo.remove(i->inizio, i->fine - i->inizio);
-    testo.replace("\r\n", "\n");
-    testo.replace('\n', "\r\n");
-    return testo;
+    return RigheCrLf(testo);
 }
 
 struct Lettura {
@@ -262,10 +260,7 @@ core::Esito SalvaInInviati(const QByteArray &messaggio, core::Database *db, Gest
     shell::SessionePosta sessione;
     if (core::Esito e = sessione.Prepara(c, registro.get()); !e)
         return core::Esito::fallito(errore, e.messaggio + u' ' + e.dettagli);
-    QByteArray dati = messaggio;
-    dati.replace("\r\n", "\n");
-    dati.replace('\n', "\r\n");
-    return Carica(sessione, dati, gestore, errore);
+    return Carica(sessione, RigheCrLf(messaggio), gestore, errore);
 }
 
 std::optional<shell::ImpostazioniEmail> ServiziEmailDocumenti::Carica(core::Database *db, QString &errore)

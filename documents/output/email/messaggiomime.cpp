@@ -54,9 +54,11 @@ QByteArray Base64ARighe(const QByteArray &dati)
 {
     const QByteArray b = dati.toBase64();
     QByteArray righe;
-    righe.reserve(b.size() + b.size() / 76 * 2 + 2);
-    for (qsizetype i = 0; i < b.size(); i += 76)
-        righe += b.mid(i, 76) + "\r\n";
+    righe.reserve(b.size() + (b.size() / 76 + 1) * 2);
+    for (qsizetype i = 0; i < b.size(); i += 76) {
+        righe.append(b.constData() + i, std::min<qsizetype>(76, b.size() - i));
+        righe.append("\r\n", 2);
+    }
     return righe;
 }
 
@@ -75,13 +77,6 @@ QByteArray Parametro(const QByteArray &valore, const QByteArray &nome)
     return {};
 }
 
-QByteArray ConCrLf(QByteArray testo)
-{
-    testo.replace("\r\n", "\n");
-    testo.replace('\r', '\n');
-    testo.replace('\n', "\r\n");
-    return testo;
-}
 
 QByteArray DataRfc2822(const QDateTime &quando)
 {
@@ -126,11 +121,38 @@ bool IsIntestazioneContenuto(const QByteArray &nome)
 
 } // namespace
 
+QByteArray RigheCrLf(const QByteArray &testo)
+{
+    // A message already in CRLF lines (the usual case) is not copied.
+    bool cambia = false;
+    for (qsizetype i = testo.indexOf('\n'); i >= 0 && !cambia; i = testo.indexOf('\n', i + 1))
+        cambia = i == 0 || testo.at(i - 1) != '\r';
+    for (qsizetype i = testo.indexOf('\r'); i >= 0 && !cambia; i = testo.indexOf('\r', i + 1))
+        cambia = i + 1 == testo.size() || testo.at(i + 1) != '\n';
+    if (!cambia)
+        return testo;
+    QByteArray uscita;
+    uscita.reserve(testo.size() + testo.size() / 32);
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const char c = testo.at(i);
+        if (c == '\r') {
+            uscita += "\r\n";
+            if (i + 1 < testo.size() && testo.at(i + 1) == '\n')
+                ++i;
+        } else if (c == '\n') {
+            uscita += "\r\n";
+        } else {
+            uscita += c;
+        }
+    }
+    return uscita;
+}
+
 QByteArray CodificaQuotedPrintable(const QByteArray &dati)
 {
     QByteArray uscita;
     uscita.reserve(dati.size() * 11 / 10 + 16);
-    const QByteArray testo = ConCrLf(dati);
+    const QByteArray testo = RigheCrLf(dati);
     qsizetype colonna = 0;
     const auto aggiungi = [&](const QByteArray &pezzo) {
         if (colonna + pezzo.size() > 75) {
@@ -249,7 +271,7 @@ bool IsIndirizzoEmailValido(const QString &indirizzo)
 MessaggioMime MessaggioMime::Leggi(const QByteArray &testo)
 {
     MessaggioMime m;
-    const QByteArray t = ConCrLf(testo);
+    const QByteArray t = RigheCrLf(testo);
     qsizetype fine = t.indexOf("\r\n\r\n");
     const QByteArray testa = t.startsWith("\r\n") ? QByteArray() : (fine < 0 ? t : t.left(fine));
     QByteArray corpo = t.startsWith("\r\n") ? t.mid(2) : (fine < 0 ? QByteArray() : t.mid(fine + 4));

@@ -15,6 +15,8 @@
 // attachments base64.
 namespace vorkan::documents {
 
+// The text with every line break (CR LF, LF or CR alone) as CR LF.
+QByteArray RigheCrLf(const QByteArray &testo);
 // Quoted-printable (RFC 2045) of the bytes, lines within 76 characters, CRLF line breaks
 // kept as hard breaks.
 QByteArray CodificaQuotedPrintable(const QByteArray &dati);

@@ -28,6 +28,8 @@ TEST(MessaggioMime, QuotedPrintableAndEncodedHeadersGoBothWays)
             EXPECT_FALSE(riga.startsWith('.')) << qp.toStdString();
         }
     }
+    EXPECT_EQ(RigheCrLf("a\nb\r\nc\rd\n\n"), QByteArray("a\r\nb\r\nc\r\nd\r\n\r\n"));
+    EXPECT_EQ(RigheCrLf("a\r\nb\r\n"), QByteArray("a\r\nb\r\n"));
     // A header never carries a line break, and non-ASCII text travels as encoded words.
     EXPECT_EQ(CodificaIntestazione(u"Oggetto\r\nBcc: x@y.it"_qs), QByteArray("Oggetto Bcc: x@y.it"));
     const QString lungo = u"Idoneità alla mansione di Niccolò D'Alì – richiesta "_qs.repeated(3);
