@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/base/esito.h"
 #include "forms/registry/operazionidocumenti.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -18,7 +20,7 @@ namespace vorkan::documents {
 // ordered first when the practice names files by date); the ticked ones are joined in
 // order into the name asked (employee + " - " + today + " - CARTELLA SANITARIA E DI
 // RISCHIO.pdf" proposed) in the owner's folder, or "merged.pdf" of the temporary folder
-// when no name is given, and opened. The grid is reloaded in every case; a failed join
+// when no name is given, and shown by AnteprimaDocumento. The grid is reloaded in every case; a failed join
 // shows its reason.
 void UnisciPdfGriglia(QWidget *finestra, core::TGrigliaDocumenti &griglia, int azienda, int dipendente,
                       core::Database *db);
@@ -26,6 +28,19 @@ void UnisciPdfGriglia(QWidget *finestra, core::TGrigliaDocumenti &griglia, int a
 // starts on the desktop; an existing file is not overwritten. Each outcome is told.
 void CopiaDocumentoConNome(bool azienda, bool dipendente, int codiceAzienda, const QString &nomeFile,
                            int codiceDipendente, core::Database *db);
+
+// The chosen documents made into the PDF destinazione (replaced). With soloWord the
+// Word documents are merged into one beside the target and that is exported; otherwise
+// every PDF is taken and every Word document exported, other files skipped, and all are
+// joined in order. Protected documents are used as their plain copies; what is made on
+// the way is removed unless still open. A failure is told; true when the PDF was made.
+bool ConvertiDocumentiInPdf(const QStringList &documenti, const QString &destinazione, bool soloWord);
+// The chosen documents copied into the existing folder as the employee's name and birth
+// date + " " + file name (the bare file name for a company's), replacing files of those
+// names; protected ones as their plain copies when protection is on. Only regular files
+// are copied, and never outside the folder. The failure lists the documents not copied.
+core::Esito CopiaDocumentiInCartella(const QStringList &documenti, const QString &cartella, int codiceDipendente,
+                                     core::Database *db);
 
 // The two above as the documents tabs' commands.
 class OperazioniDocumentiOutput final : public forms::OperazioniDocumenti

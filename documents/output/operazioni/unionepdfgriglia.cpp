@@ -1,6 +1,5 @@
 #include "documents/output/operazioni/operazionidocumenti.h"
 
-#include "core/base/apritorefile.h"
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/documents/percorsidocumenti.h"
@@ -11,6 +10,7 @@
 #include "core/files/servizifile.h"
 #include "core/ui/richiestetesto.h"
 #include "core/ui/selezionaelenchi.h"
+#include "documents/output/office/anteprima.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/documentipdf.h"
 #include "services/ricerchedipendenti.h"
@@ -63,8 +63,8 @@ void UnisciPdfGriglia(QWidget *finestra, core::TGrigliaDocumenti &griglia, int a
 {
     (void)finestra; // the preview opens on its own
     const bool perDipendente = dipendente > 0;
-    const core::EsitoPercorso cartella =
-        core::GeneraPercorsoDocumenti(!perDipendente && azienda > 0, perDipendente, azienda, dipendente, db);
+    const core::EsitoPercorso cartella = core::GeneraPercorsoDocumenti(!perDipendente && azienda > 0, perDipendente,
+                                                                       azienda, dipendente, db);
     if (!cartella.ok || cartella.percorso.isEmpty())
         return;
     QStringList file = PdfGriglia(griglia, cartella.percorso);
@@ -81,8 +81,11 @@ void UnisciPdfGriglia(QWidget *finestra, core::TGrigliaDocumenti &griglia, int a
         else
             core::Errore(u"ATTENZIONE!!! Errori occorsi nell' unione dei file pdf."_qs, errore);
     }
-    if (!salvato.isEmpty() && !core::ApriFile(salvato))
-        core::Informa(u"Errore nell'apertura del file: "_qs + salvato);
+    // Nothing to show after a cancelled pick or a failed join: that has been told already.
+    if (!salvato.isEmpty())
+        AnteprimaDocumento(salvato, core::TipoFormatoDoc::Pdf,
+                           perDipendente ? core::TipologiaUltimoFile::Dipendente : core::TipologiaUltimoFile::Azienda,
+                           perDipendente ? dipendente : azienda);
     griglia.CaricaGrigliaDocumenti();
 }
 

@@ -6,6 +6,7 @@
 #include "core/files/widgets/sceltafile.h"
 #include "core/ui/f_seleziona.h"
 #include "core/ui/ml_controlli.h"
+#include "documents/output/office/anteprima.h"
 #include "documents/output/operazioni/operazionidocumenti.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
@@ -57,6 +58,7 @@ UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = 'S', GEST_DOC_CRY = 'N', DEL_ORIG
         QString protetto = cartella + u"2021_01_04 TRE.pdf"_qs;
         EXPECT_TRUE(QFile::copy(kDati + u"tre.pdf"_qs, protetto));
         EXPECT_TRUE(core::ProteggiDocumento(protetto));
+        archivioProtetto = protetto;
         InstallazioneDiProva::ScriviFile(cartella + u"LETTERA.docx"_qs, "non un pdf");
         griglia.SetProprietario({1, 10}, db());
         griglia.CaricaGrigliaDocumenti();
@@ -98,6 +100,7 @@ UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = 'S', GEST_DOC_CRY = 'N', DEL_ORIG
     test::RegistratoreAperture aperture;
     core::TGrigliaDocumenti griglia;
     QString cartella;
+    QString archivioProtetto;
     QString proposto;
 };
 
@@ -108,14 +111,14 @@ TEST_F(OperazioniDocumentiTest, TheTickedPdfsOfTheGridAreJoinedInOrderSavedAndPr
     ASSERT_EQ(offerti.size(), 3) << qPrintable(offerti.join(u','));
     EXPECT_FALSE(offerti.contains(u"LETTERA.docx"_qs));
     EXPECT_TRUE(offerti.contains(u"2021_01_04 TRE.PDF"_qs)) << qPrintable(offerti.join(u','));
-    EXPECT_EQ(proposto, u"ROSSI MARIO - "_qs + core::AdessoDiSistema().date().toString(u"yyyy_MM_dd"_qs)
-                            + u" - CARTELLA SANITARIA E DI RISCHIO.PDF"_qs);
+    EXPECT_EQ(proposto,
+              u"ROSSI MARIO - "_qs + core::AdessoDiSistema().date().toString(u"yyyy_MM_dd"_qs)
+                  + u" - CARTELLA SANITARIA E DI RISCHIO.PDF"_qs);
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << qPrintable(messaggi.Testi().join(u'\n'));
 
     const QString unito = cartella + u"UNITO.PDF"_qs;
     EXPECT_EQ(aperture.Percorsi(), QStringList{unito});
-    EXPECT_EQ(test::PaginePdf(unito),
-              test::PaginePdf(kDati + u"due.pdf"_qs) + test::PaginePdf(kDati + u"tre.pdf"_qs));
+    EXPECT_EQ(test::PaginePdf(unito), test::PaginePdf(kDati + u"due.pdf"_qs) + test::PaginePdf(kDati + u"tre.pdf"_qs));
     // In the order the list offered them.
     const QString testo = test::TestoPdf(unito);
     EXPECT_EQ(testo.indexOf(u"Terzo"_qs) < testo.indexOf(u"Secondo"_qs),
@@ -205,6 +208,117 @@ TEST_F(OperazioniDocumentiTest, CopiaDocumentoConNomeCopiesButNeverOverwrites)
     EXPECT_EQ(InstallazioneDiProva::LeggiFile(desktop + u"copia.pdf"_qs),
               InstallazioneDiProva::LeggiFile(kDati + u"uno.pdf"_qs));
     EXPECT_EQ(InstallazioneDiProva::LeggiFile(desktop + u"esistente.pdf"_qs), QByteArray("da tenere"));
+}
+
+const QString kDatiOffice = test::PercorsoSorgente(u"documents/output/office/tests/data/"_qs);
+
+// The PDFs left in the per-user folder, where the Word exports go.
+QStringList PdfUtente()
+{
+    return QDir(core::GetCartellaUtenteApplicazione()).entryList({u"*.pdf"_qs, u"*.PDF"_qs}, QDir::Files);
+}
+
+TEST_F(OperazioniDocumentiTest, ConvertiDocumentiInPdfJoinsPdfsAndExportedWordInOrderOrMergesTheWordFirst)
+{
+    inst.ImpostaRoot(inst.Cartella(), {}, u"<LibreOffice><Timeout>600</Timeout></LibreOffice>"_qs);
+    const QString referto = cartella + u"REFERTO.docx"_qs;
+    ASSERT_TRUE(QFile::copy(kDatiOffice + u"certificato.docx"_qs, referto));
+    InstallazioneDiProva::ScriviFile(cartella + u"nota.txt"_qs, "saltata");
+    const QString certificato = inst.Cartella() + u"certificato.pdf"_qs;
+    QString esportato;
+    ASSERT_TRUE(EsportaWordInPdf(referto, esportato));
+    ASSERT_TRUE(QFile::rename(esportato, certificato));
+
+    // Each one in turn: the protected PDF as its plain copy, the Word document exported, the text file skipped.
+    const QString destinazione = cartella + u"DOCUMENTI DIPENDENTE.pdf"_qs;
+    InstallazioneDiProva::ScriviFile(destinazione, "sostituito");
+    ASSERT_TRUE(ConvertiDocumentiInPdf(
+        {archivioProtetto, referto, cartella + u"nota.txt"_qs, cartella + u"2021_01_05 UNO.pdf"_qs}, destinazione,
+        false));
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << qPrintable(messaggi.Testi().join(u'\n'));
+    EXPECT_EQ(test::PaginePdf(destinazione),
+              test::PaginePdf(kDati + u"tre.pdf"_qs) + test::PaginePdf(certificato)
+                  + test::PaginePdf(kDati + u"uno.pdf"_qs));
+    const QString testo = test::TestoPdf(destinazione);
+    EXPECT_LT(testo.indexOf(u"Terzo"_qs), testo.indexOf(u"Primo"_qs)) << qPrintable(testo);
+    EXPECT_GE(testo.indexOf(u"Terzo"_qs), 0);
+    EXPECT_TRUE(PdfUtente().isEmpty()) << qPrintable(PdfUtente().join(u','));
+    EXPECT_FALSE(QFile::exists(core::GetCartellaTemp() + u"2021_01_04 TRE.PDF"_qs));
+
+    // Word only: merged beside the target, exported, and only the PDF stays.
+    const QString unito = cartella + u"SOLO WORD.pdf"_qs;
+    ASSERT_TRUE(
+        ConvertiDocumentiInPdf({kDatiOffice + u"unione1.docx"_qs, kDatiOffice + u"unione2.docx"_qs}, unito, true));
+    EXPECT_GE(test::PaginePdf(unito), 2);
+    EXPECT_FALSE(QFile::exists(cartella + u"SOLO WORD.docx"_qs));
+    EXPECT_TRUE(PdfUtente().isEmpty());
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << qPrintable(messaggi.Testi().join(u'\n'));
+}
+
+TEST_F(OperazioniDocumentiTest, ConvertiDocumentiInPdfTellsAFailureAndWritesNoTarget)
+{
+    InstallazioneDiProva::ScriviFile(cartella + u"ROTTO.pdf"_qs, "non un pdf");
+    const struct {
+        const char *caso;
+        QStringList documenti;
+        bool soloWord;
+        QString messaggio;
+    } casi[] = {
+        {"damaged PDF",
+         {cartella + u"2021_01_05 UNO.pdf"_qs, cartella + u"ROTTO.pdf"_qs},
+         false,
+         u"Errori occorsi nella conversione dei DOC in PDF."_qs},
+        {"nothing to convert",
+         {cartella + u"LETTERA.txt"_qs},
+         false,
+         u"Errori occorsi nella conversione dei DOC in PDF."_qs},
+        {"no Word document",
+         {cartella + u"2021_01_05 UNO.pdf"_qs},
+         true,
+         u"Errori occorsi nell'unione dei documenti Word."_qs},
+    };
+    const QString destinazione = cartella + u"FALLITO.pdf"_qs;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        messaggi.Pulisci();
+        EXPECT_FALSE(ConvertiDocumentiInPdf(c.documenti, destinazione, c.soloWord));
+        EXPECT_EQ(messaggi.Testi(), QStringList{c.messaggio});
+        EXPECT_FALSE(QFile::exists(destinazione));
+    }
+}
+
+TEST_F(OperazioniDocumentiTest, CopiaDocumentiInCartellaNamesCopiesAfterTheEmployeeAndKeepsThemInTheFolder)
+{
+    impostazioni.GEST_DOC_CRY = true;
+    const QString uscita = inst.Cartella() + u"uscita/"_qs;
+    ASSERT_TRUE(QDir().mkpath(uscita));
+    const QString prefisso = u"ROSSI MARIO 01021980 "_qs;
+    InstallazioneDiProva::ScriviFile(uscita + prefisso + u"2021_01_05 UNO.pdf"_qs, "vecchia copia");
+    ASSERT_TRUE(QFile::link(kDati + u"uno.pdf"_qs, cartella + u"COLLEGAMENTO.pdf"_qs));
+
+    const core::Esito e = CopiaDocumentiInCartella({cartella + u"2021_01_05 UNO.pdf"_qs, archivioProtetto, cartella,
+                                                    cartella + u"COLLEGAMENTO.pdf"_qs, cartella + u"MANCANTE.pdf"_qs},
+                                                   uscita, 10, db());
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.messaggio.split(u'\n').mid(1),
+              (QStringList{cartella, cartella + u"COLLEGAMENTO.pdf"_qs, cartella + u"MANCANTE.pdf"_qs}));
+    EXPECT_EQ(QDir(uscita).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{prefisso + u"2021_01_04 TRE.PDF"_qs, prefisso + u"2021_01_05 UNO.pdf"_qs}));
+    EXPECT_EQ(InstallazioneDiProva::LeggiFile(uscita + prefisso + u"2021_01_05 UNO.pdf"_qs),
+              InstallazioneDiProva::LeggiFile(kDati + u"uno.pdf"_qs));
+    EXPECT_EQ(InstallazioneDiProva::LeggiFile(uscita + prefisso + u"2021_01_04 TRE.PDF"_qs),
+              InstallazioneDiProva::LeggiFile(kDati + u"tre.pdf"_qs));
+    EXPECT_FALSE(QFile::exists(core::GetCartellaTemp() + u"2021_01_04 TRE.PDF"_qs));
+
+    // A name that reads as a path stays a name inside the folder.
+    t.Esegui(
+        u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (11, 1, '../../FUORI', '1990-01-01')"_qs);
+    ASSERT_TRUE(CopiaDocumentiInCartella({cartella + u"2021_01_05 DUE.pdf"_qs}, uscita, 11, db()).ok);
+    EXPECT_EQ(QDir(inst.Cartella()).entryList({u"*DUE*"_qs}, QDir::Files), QStringList());
+    EXPECT_EQ(QDir(uscita).entryList({u"*DUE.pdf"_qs}, QDir::Files).size(), 1);
+
+    EXPECT_FALSE(
+        CopiaDocumentiInCartella({cartella + u"2021_01_05 DUE.pdf"_qs}, inst.Cartella() + u"manca"_qs, 10, db()).ok);
 }
 
 } // namespace
