@@ -301,7 +301,10 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
     TS_PSS_Rischi->PSB_InvioRicLabAna->setVisible(core::IsClienteVallisca());
     TS_PSS_Rischi->PSB_GeneraDocVallisca->setVisible(core::IsClienteVallisca());
     TS_Documenti = new TFR_DocumentiDipendente(
-        {[this] { return L_Telefono_Dati->text(); }, [this] { return MLE_CodFis->text(); }}, PC_Dipendente);
+        {[this] { return L_Telefono_Dati->text(); }, [this] { return MLE_CodFis->text(); },
+         [this] { return L_Email_Dati->text(); }, [this] { return MLE_Cognome->text(); },
+         [this] { return MLE_Nome->text(); }},
+        PC_Dipendente);
     PC_Dipendente->addTab(TS_Documenti, u"Documenti del dipendente"_qs);
     TS_Email = new TFR_EmailInviate(PC_Dipendente);
     TS_Email->setObjectName(u"TS_Email"_qs);

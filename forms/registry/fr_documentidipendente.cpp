@@ -4,11 +4,11 @@
 #include "core/base/notificatore.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/documents/widgets/grigliadocumenti.h"
+#include "core/ui/cursoreattesa.h"
 #include "core/ui/dialogobase.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/campiform.h"
 #include "forms/registry/comandidocumenti.h"
-#include "forms/registry/operazionidocumenti.h"
 #include "forms/registry/portaleprenotazioni.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/documentipdf.h"
@@ -62,11 +62,11 @@ TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *par
     G_Email = new QProgressBar(this);
     G_Email->setObjectName(u"G_Email"_qs);
     G_Email->setVisible(false);
-    // Scanning, the join of Word and PDF, the export, e-mail and the health record come with
-    // the devices and the document selection window, which this program does not have yet.
-    for (QPushButton *p : {SB_Scansiona, SB_MergeDocPdf, SB_CopiaDocDip, PSB_InviaEmail, PSB_GeneraInviaCartella})
+    // Scanning, the join of Word and PDF, the export and the health record come with the
+    // devices and the document selection windows, which this program does not have yet.
+    for (QPushButton *p : {SB_Scansiona, SB_MergeDocPdf, SB_CopiaDocDip, PSB_GeneraInviaCartella})
         p->setVisible(false);
-    for (QPushButton *p : {SB_MergePdf, PSB_DowloadFile})
+    for (QPushButton *p : {SB_MergePdf, PSB_DowloadFile, PSB_InviaEmail})
         p->setVisible(GetOperazioniDocumenti() != nullptr);
     PSB_InvioSMS->setVisible(core::IsClientePervina());
     DisponiSchedaElenco(this,
@@ -85,6 +85,7 @@ TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *par
                               core::CertificatiFirmaCerta::ConCertificato);
     });
     connect(PSB_InvioSMS, &QPushButton::clicked, this, &TFR_DocumentiDipendente::PSB_InvioSMSClick);
+    connect(PSB_InviaEmail, &QPushButton::clicked, this, &TFR_DocumentiDipendente::PSB_InviaEmailClick);
     connect(SB_MergePdf, &QPushButton::clicked, this, [this] {
         if (OperazioniDocumenti *o = GetOperazioniDocumenti())
             o->UnisciPdfGriglia(window(), *ASG_Dip_Documenti, m_azienda, m_dipendente, m_db);
@@ -150,6 +151,26 @@ void TFR_DocumentiDipendente::PSB_InvioSMSClick()
         core::Informa(u"Invio SMS avvenuto con SUCCESSO."_qs);
     else
         core::Errore(u"ATTENZIONE!!! ERRORE occorso in fase di invio SMS."_qs, errore);
+}
+
+void TFR_DocumentiDipendente::PSB_InviaEmailClick()
+{
+    OperazioniDocumenti *o = GetOperazioniDocumenti();
+    if (!o)
+        return;
+    const auto testo = [](const std::function<QString()> &f) { return f ? f().trimmed() : QString(); };
+    DestinatarioDocumenti destinatario{m_azienda, m_dipendente, testo(m_recapiti.cognome), testo(m_recapiti.nome),
+                                       testo(m_recapiti.email)};
+    if (destinatario.email.isEmpty()) {
+        core::Errore(u"Email non impostata."_qs);
+        return;
+    }
+    const core::CursoreAttesa attesa;
+    QStringList file;
+    for (const core::RigaArchivio &r : RigheDaInviare(*ASG_Dip_Documenti))
+        file.append(r.tipo.isEmpty() ? r.nome : r.nome + u'.' + r.tipo);
+    if (!file.isEmpty())
+        o->InviaDocumentiEmail(destinatario, file, this, m_db);
 }
 
 void TFR_DocumentiDipendente::InizioInvioEmail(qint64 totale)

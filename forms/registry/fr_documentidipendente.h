@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/registry/operazionidocumenti.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -16,16 +18,20 @@ class TGrigliaDocumenti;
 namespace vorkan::forms {
 
 // The "Documenti del dipendente" tab of the employee window: the files of the employee's
-// folder with import, rename, delete, preview, print, delete of several, signing and,
+// folder with import, rename, delete, preview, print, delete of several, signing, e-mail and,
 // for the practices that use the booking portal, the delivery by SMS.
-class TFR_DocumentiDipendente : public QWidget
+class TFR_DocumentiDipendente : public QWidget, public IndicatoreInvioEmail
 {
     Q_OBJECT
 public:
-    // The telephone and fiscal code the window shows at the moment of a send.
+    // The telephone, fiscal code, e-mail address and names the window shows at the moment
+    // of a send.
     struct Recapiti {
         std::function<QString()> telefono;
         std::function<QString()> codiceFiscale;
+        std::function<QString()> email;
+        std::function<QString()> cognome;
+        std::function<QString()> nome;
     };
 
     TFR_DocumentiDipendente(Recapiti recapiti, QWidget *parent = nullptr);
@@ -44,12 +50,13 @@ public:
     // The e-mail gauge of a sending, safe to call from the sending thread (each call is
     // queued to the window's thread): shown at 0 with the announced total of bytes (a
     // total of 0 shows a busy gauge), set to bytes sent / total x 100, hidden at the end.
-    void InizioInvioEmail(qint64 totale);
-    void AvanzamentoInvioEmail(qint64 inviati);
-    void FineInvioEmail();
+    void InizioInvioEmail(qint64 totale) override;
+    void AvanzamentoInvioEmail(qint64 inviati) override;
+    void FineInvioEmail() override;
 
 public slots:
     void PSB_InvioSMSClick();
+    void PSB_InviaEmailClick();
 
 private:
     Recapiti m_recapiti;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -10,6 +11,26 @@ class TGrigliaDocumenti;
 } // namespace vorkan::core
 
 namespace vorkan::forms {
+
+// The e-mail gauge of a documents tab; its calls may come from the sending thread.
+class IndicatoreInvioEmail
+{
+public:
+    virtual ~IndicatoreInvioEmail() = default;
+    // Shown at 0 with the total of bytes to send (0: unknown).
+    virtual void InizioInvioEmail(qint64 totale) = 0;
+    virtual void AvanzamentoInvioEmail(qint64 inviati) = 0;
+    virtual void FineInvioEmail() = 0;
+};
+
+// Who the documents of an employee's tab go to.
+struct DestinatarioDocumenti {
+    int azienda = 0;
+    int dipendente = 0;
+    QString cognome;
+    QString nome;
+    QString email; // one address, or several separated by ";"
+};
 
 // The commands of the documents tabs that the document output carries out (joins,
 // previews, copies out of the archive). Installed at start; without it their buttons
@@ -27,6 +48,10 @@ public:
     // name the user chooses, never over an existing file.
     virtual void CopiaDocumentoConNome(bool azienda, bool dipendente, int codiceAzienda, const QString &nomeFile,
                                        int codiceDipendente, core::Database *db) = 0;
+    // "Invia": the documents (names in the employee's folder) sent by e-mail, in as many
+    // messages as the size limit needs; the gauge follows the sending. Each outcome is told.
+    virtual void InviaDocumentiEmail(const DestinatarioDocumenti &destinatario, const QStringList &documenti,
+                                     IndicatoreInvioEmail *indicatore, core::Database *db) = 0;
 };
 
 // Installs the implementation (the caller keeps ownership); nullptr uninstalls it.

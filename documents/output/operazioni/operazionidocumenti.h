@@ -42,7 +42,12 @@ bool ConvertiDocumentiInPdf(const QStringList &documenti, const QString &destina
 core::Esito CopiaDocumentiInCartella(const QStringList &documenti, const QString &cartella, int codiceDipendente,
                                      core::Database *db);
 
-// The two above as the documents tabs' commands.
+// The documents of the employee's folder sent by e-mail (InviaDocumentiEmail) with the
+// company's name looked up; the gauge follows the sending. Each outcome is told.
+void InviaDocumentiEmailDipendente(const forms::DestinatarioDocumenti &destinatario, const QStringList &documenti,
+                                   forms::IndicatoreInvioEmail *indicatore, core::Database *db);
+
+// The functions above as the documents tabs' commands.
 class OperazioniDocumentiOutput final : public forms::OperazioniDocumenti
 {
 public:
@@ -55,6 +60,11 @@ public:
                                int codiceDipendente, core::Database *db) override
     {
         documents::CopiaDocumentoConNome(azienda, dipendente, codiceAzienda, nomeFile, codiceDipendente, db);
+    }
+    void InviaDocumentiEmail(const forms::DestinatarioDocumenti &destinatario, const QStringList &documenti,
+                             forms::IndicatoreInvioEmail *indicatore, core::Database *db) override
+    {
+        documents::InviaDocumentiEmailDipendente(destinatario, documenti, indicatore, db);
     }
 };
 

@@ -299,7 +299,20 @@ public:
         chiamate << u"copia %1 %2 %3 %4 %5"_qs.arg(azienda).arg(dipendente).arg(codiceAzienda).arg(nomeFile).arg(
                         codiceDipendente);
     }
+    void InviaDocumentiEmail(const DestinatarioDocumenti &d, const QStringList &documenti,
+                             IndicatoreInvioEmail *indicatore, core::Database *) override
+    {
+        chiamate << u"invia %1 %2 %3|%4|%5 %6"_qs.arg(d.azienda).arg(d.dipendente).arg(d.cognome, d.nome, d.email,
+                                                                                         documenti.join(u','));
+        indicatore->InizioInvioEmail(10);
+        indicatore->AvanzamentoInvioEmail(5);
+        QCoreApplication::processEvents();
+        gauge = indicatore == finestra->TS_Documenti && finestra->TS_Documenti->G_Email->value() == 50;
+        indicatore->FineInvioEmail();
+    }
     QStringList chiamate;
+    TF_Dipendente *finestra = nullptr;
+    bool gauge = false;
 };
 
 TEST_F(DocumentiDipendente, TheJoinAndDownloadButtonsShowOnceRegisteredAndRunTheirCommands)
@@ -322,6 +335,42 @@ TEST_F(DocumentiDipendente, TheJoinAndDownloadButtonsShowOnceRegisteredAndRunThe
     d.PSB_DowloadFile->click();
     d.SB_MergePdf->click();
     EXPECT_EQ(operazioni.chiamate, (QStringList{u"copia 0 1 1 UNO.PDF 7"_qs, u"unisci 1 7 ASG_Dip_Documenti"_qs}));
+}
+
+TEST_F(DocumentiDipendente, TheSendButtonShowsOnceRegisteredAndSendsTheChosenDocumentsToTheHistoryAddress)
+{
+    Copia(kDati + u"uno.pdf"_qs, u"UNO.PDF"_qs);
+    Copia(kDati + u"due.pdf"_qs, u"DUE.PDF"_qs);
+    Apri();
+    EXPECT_FALSE(finestra->TS_Documenti->PSB_InviaEmail->isVisibleTo(finestra.get()));
+
+    OperazioniRegistrate operazioni;
+    RegistraOperazioniDocumenti(&operazioni);
+    Apri();
+    operazioni.finestra = finestra.get();
+    TFR_DocumentiDipendente &d = *finestra->TS_Documenti;
+    ASSERT_TRUE(d.PSB_InviaEmail->isVisibleTo(finestra.get()));
+    for (QPushButton *p : {d.SB_MergeDocPdf, d.SB_CopiaDocDip, d.PSB_GeneraInviaCartella})
+        EXPECT_FALSE(p->isVisibleTo(finestra.get())) << qPrintable(p->objectName());
+    finestra->L_Email_Dati->clear();
+    Seleziona({u"UNO"_qs});
+    d.PSB_InviaEmail->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Email non impostata."_qs});
+    EXPECT_TRUE(operazioni.chiamate.isEmpty());
+
+    finestra->L_Email_Dati->setText(u" anna@example.it "_qs);
+    Seleziona({u"UNO"_qs, u"DUE"_qs});
+    d.PSB_InviaEmail->click();
+    const QString nomi = finestra->MLE_Cognome->text().trimmed() + u'|' + finestra->MLE_Nome->text().trimmed();
+    ASSERT_EQ(operazioni.chiamate.size(), 1);
+    EXPECT_TRUE(operazioni.chiamate.first().startsWith(u"invia 1 7 "_qs + nomi + u"|anna@example.it "_qs))
+        << qPrintable(operazioni.chiamate.first());
+    QStringList inviati = operazioni.chiamate.first().section(u' ', -1).split(u',');
+    inviati.sort();
+    EXPECT_EQ(inviati, (QStringList{u"DUE.PDF"_qs, u"UNO.PDF"_qs}));
+    EXPECT_TRUE(operazioni.gauge);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(d.G_Email->isVisibleTo(finestra.get()));
 }
 
 TEST_F(DocumentiDipendente, EmailIsOpenedAndDeletedOnlyOnOneMatch)
