@@ -393,6 +393,14 @@ void TF_Visita::creaControlliMappe()
         else
             (new QVBoxLayout(ui.TS_VisRischiProtezioni))->addWidget(griglia);
     }
+    // The invoice that billed the visit, shown only when there is one.
+    if (!findChild<QLabel *>(u"L_EstremiFattura"_qs)) {
+        auto *fattura = new QLabel(ui.TS_DatiVisita);
+        fattura->setObjectName(u"L_EstremiFattura"_qs);
+        fattura->hide();
+        if (auto *v = qobject_cast<QBoxLayout *>(ui.TS_DatiVisita->layout()))
+            v->insertWidget(std::max(0, v->count() - 1), fattura);
+    }
     // The spirometry curve of the instrument program.
     if (!findChild<QLabel *>(u"I_FVC_WinSpiroPro"_qs)) {
         auto *curva = new QLabel(ui.TS_Spirometria);

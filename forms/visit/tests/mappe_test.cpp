@@ -434,4 +434,20 @@ TEST_F(MappeVisitaTest, EveryStrictFieldStopsTheSave)
     EXPECT_TRUE(Salva(*f)) << messaggi.Testi().join(u' ').toStdString();
 }
 
+TEST_F(MappeVisitaTest, TheInvoiceLabelOnlyForABilledVisit)
+{
+    for (const bool fatturata : {true, false}) {
+        const int codice = NuovaVisita(101);
+        if (fatturata)
+            t.Esegui(u"UPDATE VISITE SET NUM_FAT = '12/A', ANN_FAT = 2024 WHERE COD_VIS = %1"_qs.arg(codice));
+        auto v = Visita(codice);
+        auto f = Apri(*v);
+        const QLabel *fattura = Controllo<QLabel>(*f, u"L_EstremiFattura"_qs);
+        EXPECT_EQ(test::Visibile(fattura), fatturata);
+        if (fatturata) {
+            EXPECT_EQ(fattura->text(), u"Numero fattura 12/A anno 2024"_qs);
+        }
+    }
+}
+
 } // namespace
