@@ -2,12 +2,14 @@
 #include "core/base/orologio.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "core/ui/tests/guidaseleziona.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "tests/support/dialoghimodali.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QToolButton>
@@ -208,6 +210,28 @@ TEST_F(PredefinitiVisita, HelpTextsInTheDetails)
         EXPECT_EQ(righe.value(1), c.seconda);
         EXPECT_EQ(righe.last().isEmpty(), c.righe == 12) << "only the Merluzzi text ends with a line break";
     }
+}
+
+TEST_F(PredefinitiVisita, TheSigningDoctorIsChosenWithTheShownOneTicked)
+{
+    t.Esegui(u"DELETE FROM DOTTORI;\nINSERT INTO DOTTORI (NOM_DOT) VALUES ('Dott. Rossi');\n"
+             u"INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dott.ssa Bianchi');\n"_qs);
+    auto f = ApriVisita();
+    f->ui.L_Firma->setText(u" Dott. Rossi "_qs);
+    QStringList spuntati;
+    const auto esito = test::GuidaSeleziona(
+        [&] {
+            Clic(*f, u"SB_ModificaFirmaDottore");
+            return core::EsitoDialogo::Confermato;
+        },
+        [&](core::TF_Seleziona &d) {
+            spuntati = test::TestiSpuntati(d.ui.ChLB_Elenco);
+            d.ui.ChLB_Elenco->findItems(u"Dott.ssa Bianchi"_qs, Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+            test::Conferma(d);
+        });
+    EXPECT_EQ(esito, core::EsitoDialogo::Confermato);
+    EXPECT_EQ(spuntati, QStringList{u"Dott. Rossi"_qs});
+    EXPECT_EQ(f->ui.L_Firma->text(), u"Dott.ssa Bianchi"_qs);
 }
 
 } // namespace
