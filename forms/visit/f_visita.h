@@ -384,13 +384,13 @@ private:
     void collegaVincoli();
     // The pick buttons (and the fields not built yet), the memo mirrors, the fillers.
     void collegaScelte();
-    // The button beside the field on the page, each made when no other part built it yet.
     void collegaVociTabella();
     void collegaPredefiniti();
     void impostaDataTrasmissione(core::TML_DTEdit *campoData, const QString &destinatario);
     // The combo refilled with its kind and the code selected (none when not listed); the
     // job-role list keeps the choice of the two secondary roles.
     void riempiComboNuovaVoce(QComboBox *lista, int tipo, int codice);
+    // The button beside the field on the page, each made when no other part built it yet.
     QToolButton *pulsanteAccanto(QWidget *pagina, const QString &campo, const QString &pulsante, bool nuovaVoce);
     QPointer<QLineEdit> m_campoScelta;
     QPointer<QPlainTextEdit> m_memoScelta;
