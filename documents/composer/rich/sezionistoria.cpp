@@ -112,10 +112,10 @@ void ScriviInvalidita(Editor &e, MembriVisita &membri, bool risparmioInchiostro)
         {u"   Inv. Mil.: "_qs, v.GetMILITA()},        {u"   Inv. Inps: "_qs, v.GetINPS()},
         {u"   Inv. Ass. Priv.: "_qs, v.GetASS_PRI()},
     };
-    for (const auto &[etichetta, valore] : voci) {
-        const bool ultima = &etichetta == &voci[std::size(voci) - 1].first;
-        RigaVerdana(e, etichetta, s.StileNormale, false);
-        RigaVerdana(e, QString::number(valore), s.StileGrassetto, ultima, 9, ultima ? 15 : 0);
+    for (size_t i = 0; i < std::size(voci); ++i) {
+        const bool ultima = i + 1 == std::size(voci);
+        RigaVerdana(e, voci[i].first, s.StileNormale, false);
+        RigaVerdana(e, QString::number(voci[i].second), s.StileGrassetto, ultima, 9, ultima ? 15 : 0);
     }
 }
 

@@ -194,6 +194,15 @@ TEST_F(CartellaVisita, HistorySections)
               (QStringList{Run(u" - "_qs, u"Verdana 9 plain"_qs), Run(QString(40, u'x'), u"Verdana 9 bold"_qs),
                            u"P J 15"_qs, Run(QString(40, u'y'), u"Verdana 9 bold"_qs), u"P J 15"_qs,
                            Run(QString(15, u'z'), u"Verdana 9 bold"_qs)}));
+    // An accident without a description still ends its line: the next one does not run on
+    // after its dash.
+    t.Esegui(u"UPDATE VIS_INFORTUNI SET DES_INF = '', TIP_INF = '' WHERE DES_INF = 'Distorsione caviglia'"_qs);
+    const QStringList senzaDescrizione = Sezione(130, [](Editor &e, MembriVisita &m) { ScriviInfortuni(e, m, false); });
+    const qsizetype data = senzaDescrizione.indexOf(Run(u"03/10/2024"_qs, u"Verdana 9 bold"_qs));
+    ASSERT_GE(data, 0);
+    EXPECT_EQ(
+        senzaDescrizione.mid(data + 1, 3),
+        (QStringList{Run(u" - "_qs, u"Verdana 9 plain"_qs), u"P J 15"_qs, Run(u"Data: "_qs, u"Verdana 9 plain"_qs)}));
     // The allergy flags keep their leading blanks.
     const QStringList allergie = Sezione(130, [](Editor &e, MembriVisita &m) { ScriviAllergie(e, m, false); });
     EXPECT_TRUE(
