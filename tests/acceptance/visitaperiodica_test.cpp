@@ -687,11 +687,8 @@ TEST(Accettazione, VisitaPeriodicaDallaFinestraPrincipaleAlCertificatoEAllaScade
             << "risposta del questionario memorizzata";
         EXPECT_TRUE(Leggi(*db, u"SELECT 1 FROM VIS_AUDIO WHERE COD_VIS = ?"_qs, {visitaAudiometria}).ContaRighe() == 1)
             << "nessuna riga dell'audiometria";
-        if (!soglieMappate) {
-            InAttesa(u"Passo 3, soglie audiometriche"_qs,
-                     u"le 32 soglie (MLE_Hz*) non hanno righe nelle mappe dei campi della visita "
-                     "(forms::CampiVisita()): scritte a video, non memorizzate né controllate"_qs);
-        } else {
+        EXPECT_TRUE(soglieMappate) << "le 32 soglie (MLE_Hz*) non hanno righe nelle mappe dei campi della visita";
+        {
             // Shown again from what was stored.
             CliccaScheda(schede, u"Visite / Esami"_qs);
             ASSERT_TRUE(CliccaRiga(visite, services::kColonnaCodiceVisita, visitaAudiometria));
@@ -775,11 +772,9 @@ TEST(Accettazione, VisitaPeriodicaDallaFinestraPrincipaleAlCertificatoEAllaScade
     // ---- 6. The fitness certificate from the visit window.
     {
         SCOPED_TRACE("Passo 6: stampa del certificato di idoneità");
-        if (!forms::GetStampaDocumentiVisita()) {
-            InAttesa(u"Passo 6, certificato"_qs,
-                     u"nessuna stampa dei documenti della visita installata "
-                     "(forms::GetStampaDocumentiVisita() è nullptr): \"Stampa\" è disabilitato"_qs);
-        } else {
+        ASSERT_NE(forms::GetStampaDocumentiVisita(), nullptr)
+            << "nessuna stampa dei documenti della visita installata: \"Stampa\" è disabilitato";
+        {
             const core::EsitoPercorso percorso = core::GeneraPercorsoDocumentiTipo(
                 8, studio.azienda, 0, studio.dipendente, nuovaVisita, db.get());
             ASSERT_TRUE(percorso.ok) << percorso.errore.toStdString();
