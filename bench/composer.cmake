@@ -1,3 +1,5 @@
 # The fitness certificate of the batch print on an archive of the demo generator, against
 # the raw Firebird client.
 vorkan_benchmark(certificato LINK vorkan_documents_composer_rich vorkan_bench_support vorkan_bench_generatore Qt6::Gui)
+# The medical record of the batch print on the same kind of archive with its sub-records.
+vorkan_benchmark(cartella LINK vorkan_documents_composer_rich vorkan_bench_support vorkan_bench_generatore Qt6::Gui)

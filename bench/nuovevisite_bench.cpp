@@ -18,7 +18,6 @@
 #include "bench/tabellaprova.h"
 #include "core/db/colonne.h"
 #include "core/db/database.h"
-#include "core/db/script.h"
 #include "records/employee_visit/moduliesame.h"
 #include "records/employee_visit/nuovavisita.h"
 #include "records/employee_visit/supporto_record.h"
@@ -117,27 +116,24 @@ UPDATE PERSONALIZZAZIONI SET RIS_DEFAULT = 901, RIS_DEFAULT_AUSP = 901, DEF_DAT_
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'Officine Sarde');
 )SQL"_qs;
 
-void Script(core::Database &db, const QString &testo)
-{
-    for (const QString &istruzione : core::DividiScript(testo))
-        (void)db.Esegui(core::ComandoSql(istruzione));
-}
-
 // Employees 1 to kDipendenti with a history row and five own risks and programme items.
 void Riempi(core::Database &db)
 {
     core::UnitOfWork lavoro(&db);
-    Script(db, kArchivio);
+    bench::EseguiScript(db, kArchivio);
     for (int d = 1; d <= kDipendenti; ++d) {
-        Script(db, u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (%1, 1, 'DIPENDENTE %1');"
-                  "INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (%1, 1, '01/01/2020', 901);"_qs
-                      .arg(d));
+        bench::EseguiScript(
+            db,
+            u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (%1, 1, 'DIPENDENTE %1');"
+            "INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (%1, 1, '01/01/2020', 901);"_qs.arg(
+                d));
         for (int r = 1; r <= kRischi; ++r)
-            Script(db, u"INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI, VAL_RIS, NOT_RIS) VALUES (%1, %2, 1, '85',"
-                      " 'esposizione giornaliera');"
-                      "INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_ESA, COD_SCA, COD_AZI) VALUES (%1, %2, 901, 1);"_qs
-                          .arg(d)
-                          .arg(r));
+            bench::EseguiScript(
+                db,
+                u"INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI, VAL_RIS, NOT_RIS) VALUES (%1, %2, 1, '85',"
+                " 'esposizione giornaliera');"
+                "INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_ESA, COD_SCA, COD_AZI) VALUES (%1, %2, 901, 1);"_qs.arg(d)
+                    .arg(r));
     }
     if (!lavoro.Commit())
         throw std::runtime_error(lavoro.Errore().toStdString());

@@ -1,5 +1,7 @@
 #include "bench/tabellaprova.h"
 
+#include "core/db/script.h"
+
 #include <QFile>
 #include <QStringList>
 
@@ -761,6 +763,12 @@ void ApriCopiaModello(const QString &modello, core::Database &db, const QString 
         throw std::runtime_error("copia di " + modello.toStdString() + " non riuscita");
     QFile::setPermissions(percorso, QFile::ReadOwner | QFile::WriteOwner);
     ApriArchivio(db, percorso);
+}
+
+void EseguiScript(core::Database &db, const QString &script)
+{
+    for (const QString &istruzione : core::DividiScript(script))
+        (void)db.Esegui(core::ComandoSql(istruzione));
 }
 
 void InserisciStatiDipendente(core::Database &db, const QStringList &descrizioni)

@@ -181,6 +181,8 @@ void ApriArchivio(core::Database &db, const QString &percorso);
 // A fresh copy of the template database of the tests at percorso, opened in db. Throws
 // std::runtime_error.
 void ApriCopiaModello(const QString &modello, core::Database &db, const QString &percorso);
+// Runs each statement of the SQL script (core::DividiScript) on db. Throws fb::Error.
+void EseguiScript(core::Database &db, const QString &script);
 // The employee states (code-table kind "STATO DEL DIPENDENTE") with codes from 1, in the
 // caller's transaction. Throws fb::Error.
 void InserisciStatiDipendente(core::Database &db, const QStringList &descrizioni);

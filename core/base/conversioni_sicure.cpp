@@ -70,8 +70,13 @@ QString FormattaPercentuale(double valore)
     QString testo = QString::number(valore, 'f', 1);
     if (testo.endsWith(u".0"_qs))
         testo.chop(2);
-    if (testo == u"-0"_qs)
-        testo = u"0"_qs;
+    // "#" prints no digit of its own: no zero before the comma, nothing for zero.
+    if (testo == u"0"_qs || testo == u"-0"_qs)
+        return {};
+    if (testo.startsWith(u"0."_qs))
+        testo.remove(0, 1);
+    else if (testo.startsWith(u"-0."_qs))
+        testo.remove(1, 1);
     return testo.replace(u'.', u',');
 }
 

@@ -19,7 +19,8 @@ double ConvertiStringaInFloat(const QString &testo);
 // the denominator is 0.
 [[nodiscard]] bool CalcolaPercentuale(const QString &numeratore, const QString &denominatore, double &valore);
 // A percentage in the picture "###.#": one decimal at most, with a decimal comma and no
-// trailing ",0" (84 gives "84", 84.6 "84,6").
+// trailing ",0" (84 gives "84", 84.6 "84,6"), no zero before the comma (",4") and an
+// empty text for zero.
 QString FormattaPercentuale(double valore);
 // 3 when the upper-cased text contains "EX", else 2 when it contains "NO", else 1 when
 // it is not blank, else 0.

@@ -112,6 +112,24 @@ enum class Interruttore {
     // Variants of the medical record's sections.
     VarianteDatiOccupazionaliDaAllegato, // the occupational data point to the employer's attachment
     VarianteAnamnesiLavorativaConDataAssunzione, // the work history's text begins with the hiring date
+    VarianteCartellaPeriodicaConAnamnesi, // a periodic medical record writes the family and personal anamnesis
+    VarianteCartellaPeriodicaConAltreNotizie, // a periodic medical record writes the further anamnestic notes
+    VarianteAnamnesiSenzaUnitaAlcoliche, // the drinker's line leaves out the alcohol units
+    VarianteAnamnesiFisiologicaEssenziale, // the physiological history's text keeps its essential items
+    VarianteAnamnesiFisiologicaMinima, // that text is the general state, smoking, drinking and drugs
+    VarianteAnamnesiFisiologicaConAllergie, // that text is allergies, habits and invalidity
+    VarianteAnamnesiFisiologicaSintetica, // that text leaves out the rarer items
+    VarianteAnamnesiSenzaFigliESostanze, // that text leaves out the children and the substances line
+    VarianteAnamnesiFisiologicaConStoria, // that text ends with vaccinations, allergies and exposure
+    VarianteVaccinazioniInfantili, // no vaccination reads "Vaccinazioni infantili."
+    VarianteAnamnesiRemotaCompleta, // every accident and disease counts as remote
+    VarianteMalattieProfessionaliConRiconoscimento, // a disease's text line carries its INAIL recognition
+    VarianteRaccordoRidotto, // the anamnestic link text leaves out the notes and the allergies
+    VarianteRaccordoSenzaStoria, // that text leaves out vaccinations, invalidity and exposure
+    VarianteEsameObiettivoSenzaApparatiSecondari, // the examination's text leaves out four body systems
+    VarianteEsameObiettivoSenzaVistaUdito, // the examination leaves out sight and hearing
+    VarianteControlloPeriodicoSintetico, // a periodic examination's text is its three flags
+    VarianteEsameObiettivoConPatologieAttuali, // the examination's text ends with the current pathologies
     // Permission to add code-table entries from the editing windows.
     ModificaTabelleConsentita,
     Conteggio // number of switches; not a switch

@@ -2,6 +2,7 @@
 
 #include "core/base/cp1252.h"
 #include "core/base/date.h"
+#include "core/db/contoistruzioni.h"
 
 #include <ibase.h>
 
@@ -362,6 +363,7 @@ int Statement::ContaColonne() const { return m_out ? m_out->da()->sqld : 0; }
 
 void Statement::bind(Transaction &tr, const std::vector<Valore> &parametri)
 {
+    ContaIstruzione(isSelect());
     const int n = m_in->conta();
     if (int(parametri.size()) != n)
         throw Error(u"Numero di parametri errato: attesi %1, dati %2"_qs.arg(n).arg(parametri.size()));

@@ -18,6 +18,8 @@ QString ValoreOPuntini(const QString &valore);
 QString NomeCompletoDipendente(const records::TR_Dipendente &dipendente);
 // ", " + the contract detail when the contract kind, upper-cased, is "ATIPICO"; else empty.
 QString SuffissoContrattoAtipico(records::TR_Dip_Storico &storico);
+// The description of a code-table entry, empty without one.
+template<class T> QString DescrizioneVoce(T *voce) { return voce ? voce->GetDESCRIZ() : QString(); }
 // A date as dd/mm/yyyy; the zero date empty.
 QString DataDocumento(const QDate &data);
 

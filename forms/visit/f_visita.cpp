@@ -59,6 +59,7 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     setObjectName(u"F_Visita"_qs);
     setWindowTitle(u"Visita"_qs);
     ui.setupUi(this);
+    creaControlliVincoli();
     creaControlliMappe();
     resize(kLarghezzaVisita, kAltezzaVisita);
     mostraPagina(ui.TS_RadiazioniIonizzanti, false);
@@ -66,6 +67,7 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     collegaComportamentiPagine();
     creaPunteggi();
     collegaVincoli();
+    collegaScelte();
 
     connect(ui.PSB_Salva, &QToolButton::clicked, this, &TF_Visita::I_ConfermaClick);
     connect(ui.PSB_SalvaVisita, &QToolButton::clicked, this, &TF_Visita::I_SalvaClick);
@@ -171,6 +173,7 @@ void TF_Visita::CaricaDatiAVideo()
         ui.L_EsportazioneVeltra->setText(!core::IsDataZero(v.GetDAT_EXP())
                                              ? u"Esportata il: "_qs + v.GetDAT_EXP().toString(u"dd/MM/yyyy"_qs)
                                              : QString());
+    mostraEtichettaAltezzaPeso();
     ui.MLDTE_DataVis->ImpostaData(v.GetStato() == core::tstrInsert ? core::Oggi() : v.GetDAT_VIS());
     if (v.GetStato() != core::tstrUpdate)
         return;

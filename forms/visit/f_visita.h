@@ -17,19 +17,24 @@
 #include <QDate>
 #include <QHash>
 #include <QMetaType>
+#include <QPointer>
 
 #include <array>
 #include <memory>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
+class QToolButton;
 
 namespace vorkan::core {
 class Database;
+class TML_DTEdit;
 class TML_Memo;
 class TR_Tabelle;
 } // namespace vorkan::core
@@ -283,6 +288,8 @@ public:
     void AggiornaGrigliaCancerogeni();
     // Spirometry: each percentage of measured over predicted, "###.#", empty when either is not a number.
     static QString PercentualeSpirometria(const QString &misurato, const QString &predetto);
+    // The nine percentages of the spirometry page from its measured and predicted edits.
+    void RicalcolaDatiSpiro();
 
 public:
     // ---- Field interlocks (f_visita_vincoli.cpp).
@@ -308,18 +315,87 @@ public:
     void MLE_PesoExit();
     // The review date: the visit date plus the days, when above 0.
     void MLE_GGIdoExit();
+    // A ticked box of the audiological card unticks the answers it excludes.
+    void SchedaAudiologicaClick(QCheckBox *casella);
+    // MLE_AlbBea: the ten air thresholds of 500 to 4000 Hz summed and divided by 10; a
+    // threshold that is not a whole number is told and nothing changes.
+    void SB_AlbBeaClick();
+    // The legend of the body-mass-index classes beside its button.
+    void SB_IMCClick();
+
+public:
+    // ---- Writing aids (f_visita_scelte.cpp).
+    // A pick button: its field becomes the one target and the menu PM_Ergo offers the
+    // button's choices at its top-right corner; the chosen one replaces the field's text.
+    void SceltaValoreClick(QToolButton *pulsante);
+    void SelezionaItemPopUp(QAction *voce);
+    // After the question, the lists of the personal anamnesis take the practice's one row of
+    // defaults; with none or several rows nothing changes.
+    void I_DefAnaPerClick();
+    // The usual findings of the toxicology visit.
+    void I_ImpDefVisTocsClick();
+    // Empties the eleven memos of the new examination page.
+    void I_DelNormoClick();
+    // An add button: a new entry of its field's code table through the editor, stored at
+    // once; confirmed, it reaches the field by the button's way (the combo refilled with the
+    // stored code selected, the memo by the text mode, the text replaced, cut to 25 or
+    // appended after a comma); cancelled or refused, the field stays as it was.
+    void SB_AddVoceTabellaClick(QToolButton *pulsante);
+
+    // ---- Preset values (f_visita_predefiniti.cpp).
+    // A pick list of the practice's sentences: the text-mode lists place their result by the
+    // mode (append offered when the memo holds text), the others replace the field's text
+    // (the first 25 characters for the means of transmission). Cancelled, nothing changes.
+    void SB_SelezionaElencoClick(QToolButton *pulsante);
+    // The doctor signing, the one shown ticked beforehand.
+    void SB_ModificaFirmaDottoreClick();
+    // A fixed value replaces the field's text.
+    void SB_ValoreFissoClick(QToolButton *pulsante);
+    // The 16 air thresholds "20" ("25" with IsClienteTolsati); the bone ones of 250 to
+    // 4000 Hz "15"; the audiogram redrawn.
+    void SB_DefAudioClick();
+    void SB_DefAudioOsseaClick();
+    // "Idoneo" selected, after a question when another judgement is shown.
+    void SB_DefIdoneitaClick();
+    // Today, after a question when a date is set.
+    void SB_DefDataTraIdoClick();
+    void SB_DefDataTraIdoDipClick();
+    // Each substance's negative mark toggled.
+    void SB_DefTestSostanzeClick();
+    // Every night-work question and nasal answer on "No".
+    void SB_QueNot_TuttiNoClick();
+    void SB_SetDefQuestDistNasaliClick();
+    // The help texts, in the message's details.
+    void SB_HelpAutonomiaClick();
+    void SB_HelpMerluzziClick();
+    void SB_HelpUnitaAlcolicheClick();
 
 protected:
     // The reason list refilled for the type (the shown reason kept when the new list has
     // it) and the fields of the type shown; the showing calls both.
     virtual void MLCB_TipoVisitaChange();
     virtual void MLCB_MotivoVisitaChange();
-    virtual void MLCB_RipostoAcusticoChange() { }
+    // The hours of acoustic rest enabled only for "Sì", "0" while disabled.
+    virtual void MLCB_RipostoAcusticoChange();
     // An AUDIT answer list just shown (MLCB_FrqConChange and the others of the list).
     virtual void AuditRispostaChange(QComboBox *lista);
 
 private:
+    // The controls of the interlocks that the layout does not build.
+    void creaControlliVincoli();
     void collegaVincoli();
+    // The pick buttons (and the fields not built yet), the memo mirrors, the fillers.
+    void collegaScelte();
+    void collegaVociTabella();
+    void collegaPredefiniti();
+    void impostaDataTrasmissione(core::TML_DTEdit *campoData, const QString &destinatario);
+    // The combo refilled with its kind and the code selected (none when not listed); the
+    // job-role list keeps the choice of the two secondary roles.
+    void riempiComboNuovaVoce(QComboBox *lista, int tipo, int codice);
+    // The button beside the field on the page, each made when no other part built it yet.
+    QToolButton *pulsanteAccanto(QWidget *pagina, const QString &campo, const QString &pulsante, bool nuovaVoce);
+    QPointer<QLineEdit> m_campoScelta;
+    QPointer<QPlainTextEdit> m_memoScelta;
     template<class W> W *controlloVincolo(const char16_t *nome) const;
     // The fitness boxes (and the days, when given) enabled by their assessment box.
     void abilitaIdoneita(const char16_t *accertamento, const char16_t *idoneo, const char16_t *nonIdoneo,
@@ -351,6 +427,8 @@ private:
 
     // The controls of map rows that the window's layout does not build, added to their pages.
     void creaControlliMappe();
+    // The spirometry page's values: measured, predicted and percentage by parameter.
+    void creaGrigliaSpirometria();
     // The showing of a stored visit after its header (the maps, the grids).
     void mostraDatiVisita();
     void mostraGruppo(GruppoCampi gruppo);
@@ -358,6 +436,13 @@ private:
     std::array<QWidget *, 4> controlliCampo(const CampoVisita &campo) const;
     void dopoCampo(const CampoVisita &campo);
     void mostraTestDroghe();
+    // The display-screen questionnaire's symptom grids, "X" marks to and from the record.
+    void mostraSintomiVdt();
+    void memorizzaSintomiVdt();
+    // Spirometry: the label of the latest medical visit's height and weight (every visit),
+    // and the height and weight edits of a stored one.
+    void mostraEtichettaAltezzaPeso();
+    void mostraAltezzaPesoSpirometria();
     // The WinSpiroPro curve of the visit's day from the employee's folder.
     void mostraCurvaSpirometria();
     [[nodiscard]] QString memorizzaTestDroghe(bool soloControllo);

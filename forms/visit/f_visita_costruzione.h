@@ -5,6 +5,7 @@
 
 #include "core/ui/dialogobase.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QString>
@@ -65,6 +66,34 @@ inline void Riga(QGridLayout *g, QLabel *etichetta, QWidget *controllo, QWidget 
     g->addWidget(controllo, r, 1);
     if (pulsante)
         g->addWidget(pulsante, r, 2);
+}
+
+// Puts the new control right after its neighbour, in the box or grid row holding it.
+inline void AccantoA(QWidget *vicino, QWidget *nuovo)
+{
+    QLayout *radice = vicino->parentWidget() ? vicino->parentWidget()->layout() : nullptr;
+    QList<QLayout *> daVedere{radice};
+    while (!daVedere.isEmpty()) {
+        QLayout *l = daVedere.takeFirst();
+        if (!l)
+            continue;
+        if (const int i = l->indexOf(vicino); i >= 0) {
+            if (auto *box = qobject_cast<QBoxLayout *>(l)) {
+                box->insertWidget(i + 1, nuovo);
+                return;
+            }
+            if (auto *griglia = qobject_cast<QGridLayout *>(l)) {
+                int riga = 0, colonna = 0, righe = 0, colonne = 0;
+                griglia->getItemPosition(i, &riga, &colonna, &righe, &colonne);
+                griglia->addWidget(nuovo, riga, colonna + colonne);
+                return;
+            }
+        }
+        for (int i = 0; i < l->count(); ++i)
+            daVedere << l->itemAt(i)->layout();
+    }
+    if (radice)
+        radice->addWidget(nuovo);
 }
 
 } // namespace vorkan::forms::costruzionevisita

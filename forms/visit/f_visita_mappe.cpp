@@ -23,6 +23,9 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include <array>
+#include <span>
+
 namespace vorkan::forms {
 
 namespace {
@@ -44,6 +47,58 @@ void Spunta(QTableWidget *g, int riga, int colonna, bool si)
     if (QTableWidgetItem *i = g->item(riga, colonna))
         i->setCheckState(si ? Qt::Checked : Qt::Unchecked);
 }
+
+// The symptom grids' marks: "X" in a cell, or nothing.
+bool SegnoSintomo(const QTableWidget *g, int riga, int colonna)
+{
+    const QTableWidgetItem *i = g->item(riga, colonna);
+    return i && i->text() == u"X"_qs;
+}
+
+void ScriviSegnoSintomo(QTableWidget *g, int riga, int colonna, bool segnato)
+{
+    QTableWidgetItem *i = g->item(riga, colonna);
+    if (!i) {
+        if (!segnato)
+            return;
+        i = new QTableWidgetItem;
+        i->setFlags(Qt::ItemIsEnabled);
+        i->setTextAlignment(Qt::AlignCenter);
+        g->setItem(riga, colonna, i);
+    }
+    i->setText(segnato ? u"X"_qs : QString());
+}
+
+// The display-screen grids' rows: the column prefix of each, in row order from 1.
+constexpr const char16_t *kSintomiAstenopici[] = {
+    u"SIA_OCU_ARR", u"SIA_OCU_BRU", u"SIA_OCU_DOL", u"SIA_OCU_IRR", u"SIA_OCU_LAC", u"SIA_OCU_PES", u"SIA_VIS_CAV",
+    u"SIA_VIS_DIA", u"SIA_VIS_DIP", u"SIA_VIS_FOT", u"SIA_VIS_MCC", u"SIA_VIS_VIS", u"SIA_GEN_CEF", u"SIA_GEN_MAL"};
+constexpr const char16_t *kRegioniMuscolari[] = {u"SMS_MAN", u"SMS_POL", u"SMS_GOM", u"SMS_SPA",
+                                                 u"SMS_COL", u"SMS_RAD", u"SMS_RLS", u"SMS_ARI"};
+constexpr int kRegioniConLato = 4;
+// The six flags of a region, grid columns 6 to 11.
+constexpr const char16_t *kSegniMuscolari[] = {u"_L", u"_X", u"_F", u"_R", u"_P", u"_D"};
+
+// One grid of the questionnaire: where its frequency, flags and sides are.
+struct GrigliaVdt {
+    QTableWidget *griglia;
+    std::span<const char16_t *const> righe;
+    int primaFrequenza;
+    std::span<const char16_t *const> segni;
+    int primoSegno;
+    int righeConLato;
+};
+
+std::array<GrigliaVdt, 2> GriglieVdt(const Ui_F_Visita &ui)
+{
+    static constexpr const char16_t *kSegniAstenopici[] = {u"_L", u"_X"};
+    return {{{ui.ASG_SintomiAstenopici, kSintomiAstenopici, 2, kSegniAstenopici, 5, 0},
+             {ui.ASG_SinMusSch, kRegioniMuscolari, 3, kSegniMuscolari, 6, kRegioniConLato}}};
+}
+
+// The spirometry rows: the column stem of the measured, predicted and percentage edits.
+constexpr const char16_t *kRigheSpirometria[] = {u"M_FVC",    u"M_FEV1", u"FVC",    u"FEV1_FVC", u"PEF",
+                                                 u"PEF_2575", u"FEF_25", u"FEF_50", u"FEF_75"};
 
 } // namespace
 
@@ -79,7 +134,19 @@ bool TF_Visita::GruppoAttivo(GruppoCampi gruppo, bool memorizzando) const
     case GruppoCampi::EsitiAll3b: return m.Ha(F::ALL3B_TEST_ALCOL) || m.Ha(F::ALL3B_TEST_DROGHE);
     case GruppoCampi::VisMedDroghe: return m.Ha(F::VISMED_DROGHE);
     case GruppoCampi::DisNasali: return m.Ha(F::QUEST_DIST_NASALI);
-    case GruppoCampi::Audio: return m.Ha(F::AUDIO);
+    case GruppoCampi::Audio:
+    case GruppoCampi::SchedaAudiologica: return m.Ha(F::AUDIO);
+    case GruppoCampi::Spirometria: return m.spirometria;
+    case GruppoCampi::TestDroghe: return m.Ha(F::TEST_DROGHE);
+    case GruppoCampi::QuestionarioVDT: return m.Ha(F::QUEST_VDT);
+    case GruppoCampi::QuestionarioAGE: return m.Ha(F::QUEST_AGE);
+    case GruppoCampi::Vestibolare: return m.Ha(F::VESTIBOLARE);
+    case GruppoCampi::QueLavNot: return m.Ha(F::QUELAVNOT);
+    case GruppoCampi::MatriceWest: return m.Ha(F::MATWES);
+    case GruppoCampi::SonnoOsas: return m.Ha(F::SONNO_OSAS);
+    case GruppoCampi::RieTra: return m.Ha(F::RIE_TRA);
+    case GruppoCampi::Ceca: return m.Ha(F::CECA);
+    case GruppoCampi::Covid: return m.Ha(F::COVID);
     case GruppoCampi::RadiazioniIonizzanti: return m.radiazioniIonizzanti;
     }
     return false;
@@ -105,6 +172,7 @@ void TF_Visita::dopoCampo(const CampoVisita &campo)
         if (auto *c = qobject_cast<QComboBox *>(controlliCampo(campo)[0]))
             AuditRispostaChange(c);
         return;
+    case DopoCampo::RipostoAcusticoChange: return MLCB_RipostoAcusticoChange();
     }
 }
 
@@ -142,12 +210,29 @@ void TF_Visita::mostraDatiVisita()
         MostraCampo(campo, w, v.ValoreColonna(QString::fromUtf16(campo.colonna)));
         dopoCampo(campo);
     }
+    if (auto *fattura = findChild<QLabel *>(u"L_EstremiFattura"_qs)) {
+        fattura->setVisible(!v.GetNUM_FAT().isEmpty());
+        if (fattura->isVisibleTo(fattura->parentWidget()))
+            fattura->setText(u"Numero fattura "_qs + v.GetNUM_FAT() + u" anno "_qs + QString::number(v.GetANN_FAT()));
+    }
     ui.MLE_MotivoApertaChiusa->setEnabled(ui.RB_StatoVisitaAperta->isChecked());
     ColoraStatoVisita();
 
-    mostraGruppo(GruppoCampi::Audio);
-    if (m_moduli.spirometria && Impostazioni().GetGEST_WINSPIROPRO())
-        mostraCurvaSpirometria();
+    if (GruppoAttivo(GruppoCampi::Audio, false)) {
+        mostraGruppo(GruppoCampi::Audio);
+        // The classifications just shown are the ones the result text was last built from.
+        m_memoriaAudio = {ui.MLE_MerluzziGen->text(), ui.MLE_MerluzziDx->text(), ui.MLE_MerluzziSx->text(),
+                          ui.MLE_AlbBea->text(),      ui.MLE_MPBDx->text(),      ui.MLE_MPBSx->text()};
+        AggiornaGrafico();
+        mostraGruppo(GruppoCampi::SchedaAudiologica);
+    }
+    if (m_moduli.spirometria) {
+        mostraGruppo(GruppoCampi::Spirometria);
+        mostraAltezzaPesoSpirometria();
+        RicalcolaDatiSpiro();
+        if (Impostazioni().GetGEST_WINSPIROPRO())
+            mostraCurvaSpirometria();
+    }
     if (m_moduli.visitaMedica) {
         mostraGruppo(GruppoCampi::VisitaMedica);
         mostraGruppo(GruppoCampi::EsameObiettivoClassico);
@@ -175,12 +260,21 @@ void TF_Visita::mostraDatiVisita()
                 scadenza->ImpostaData({});
         }
     }
-    if (m_moduli.Ha(F::TEST_DROGHE))
+    if (m_moduli.Ha(F::TEST_DROGHE)) {
+        mostraGruppo(GruppoCampi::TestDroghe);
         mostraTestDroghe();
+    }
     mostraGruppo(GruppoCampi::VisMedDroghe);
     mostraGruppo(GruppoCampi::Audit);
     mostraGruppo(GruppoCampi::DisNasali);
-    mostraGruppo(GruppoCampi::EsitiAll3b);
+    if (GruppoAttivo(GruppoCampi::QuestionarioVDT, false)) {
+        mostraGruppo(GruppoCampi::QuestionarioVDT);
+        mostraSintomiVdt();
+    }
+    for (GruppoCampi g :
+         {GruppoCampi::QuestionarioAGE, GruppoCampi::Vestibolare, GruppoCampi::QueLavNot, GruppoCampi::EsitiAll3b,
+          GruppoCampi::MatriceWest, GruppoCampi::SonnoOsas, GruppoCampi::RieTra, GruppoCampi::Ceca, GruppoCampi::Covid})
+        mostraGruppo(g);
 
     AggiornaGrigliaRischi();
     mostraGruppo(GruppoCampi::RadiazioniIonizzanti);
@@ -334,6 +428,103 @@ void TF_Visita::RB_StatoVisitaChiusaClick(bool chiusa)
         return;
     for (core::TML_DTEdit *d : {ui.MLDTE_DTEsprIdo, ui.MLDTE_DatTraIdo, ui.MLDTE_DatTraIdoDip})
         d->ImpostaData(core::Oggi());
+}
+
+void TF_Visita::mostraSintomiVdt()
+{
+    core::TMyRecord *r = RecordMappato(u"VIS_QUE_VDT"_qs);
+    if (!r)
+        return;
+    for (const GrigliaVdt &g : GriglieVdt(ui)) {
+        for (int i = 0; i < int(g.righe.size()); ++i) {
+            const QString radice = QString::fromUtf16(g.righe[size_t(i)]);
+            const int riga = i + 1;
+            if (i < g.righeConLato) {
+                const int lato = r->ValoreColonna(radice + u"_LATO"_qs).toInt();
+                ScriviSegnoSintomo(g.griglia, riga, 1, lato == 1 || lato == 3);
+                ScriviSegnoSintomo(g.griglia, riga, 2, lato == 2 || lato == 3);
+            }
+            const int frequenza = r->ValoreColonna(radice + u"_V"_qs).toInt();
+            for (int f = 1; f <= 3; ++f)
+                ScriviSegnoSintomo(g.griglia, riga, g.primaFrequenza + f - 1, frequenza == f);
+            for (int s = 0; s < int(g.segni.size()); ++s)
+                ScriviSegnoSintomo(g.griglia, riga, g.primoSegno + s,
+                                   r->ValoreColonna(radice + QString::fromUtf16(g.segni[size_t(s)])).toBool());
+        }
+    }
+}
+
+void TF_Visita::memorizzaSintomiVdt()
+{
+    core::TMyRecord *r = RecordMappato(u"VIS_QUE_VDT"_qs);
+    if (!r)
+        return;
+    for (const GrigliaVdt &g : GriglieVdt(ui)) {
+        for (int i = 0; i < int(g.righe.size()); ++i) {
+            const QString radice = QString::fromUtf16(g.righe[size_t(i)]);
+            const int riga = i + 1;
+            if (i < g.righeConLato) {
+                const bool destro = SegnoSintomo(g.griglia, riga, 1);
+                const bool sinistro = SegnoSintomo(g.griglia, riga, 2);
+                const int lato = (destro ? 1 : 0) + (sinistro ? 2 : 0);
+                (void)r->ImpostaValoreColonna(radice + u"_LATO"_qs, lato);
+            }
+            // The rightmost marked frequency wins.
+            int frequenza = 0;
+            for (int f = 1; f <= 3; ++f)
+                if (SegnoSintomo(g.griglia, riga, g.primaFrequenza + f - 1))
+                    frequenza = f;
+            (void)r->ImpostaValoreColonna(radice + u"_V"_qs, frequenza);
+            for (int s = 0; s < int(g.segni.size()); ++s)
+                (void)r->ImpostaValoreColonna(radice + QString::fromUtf16(g.segni[size_t(s)]),
+                                              SegnoSintomo(g.griglia, riga, g.primoSegno + s));
+        }
+    }
+}
+
+void TF_Visita::mostraEtichettaAltezzaPeso()
+{
+    auto *etichetta = findChild<QLabel *>(u"L_AltezzaDipendente"_qs);
+    if (!m_moduli.spirometria || !etichetta)
+        return;
+    DatiVisitaMedica dati;
+    if (m_dipendente)
+        (void)GetAltezzaFumatorePeso(*m_dipendente, dati);
+    etichetta->setText(u"Altezza : "_qs + dati.altezza + u" cm, Peso : "_qs + dati.peso);
+}
+
+void TF_Visita::mostraAltezzaPesoSpirometria()
+{
+    core::TMyRecord *r = RecordMappato(u"VIS_SPIRO"_qs);
+    auto *altezza = findChild<QLineEdit *>(u"MLE_AltezzaAudio"_qs);
+    auto *peso = findChild<QLineEdit *>(u"MLE_PesoAudio"_qs);
+    if (!r || !altezza || !peso)
+        return;
+    if (const int cm = r->ValoreColonna(u"ALTEZZA"_qs).toInt(); cm != 0) {
+        altezza->setText(QString::number(cm));
+        peso->setText(QString::number(r->ValoreColonna(u"PESO"_qs).toInt()));
+        return;
+    }
+    // No height of its own: those of the employee's latest medical visit.
+    DatiVisitaMedica dati;
+    if (m_dipendente)
+        (void)GetAltezzaFumatorePeso(*m_dipendente, dati);
+    if (!dati.altezza.isEmpty())
+        altezza->setText(dati.altezza);
+    if (!dati.peso.isEmpty())
+        peso->setText(dati.peso);
+}
+
+void TF_Visita::RicalcolaDatiSpiro()
+{
+    for (const char16_t *radice : kRigheSpirometria) {
+        const QString r = u"MLE_"_qs + QString::fromUtf16(radice);
+        const auto *misurato = findChild<QLineEdit *>(r + u"_M"_qs);
+        const auto *predetto = findChild<QLineEdit *>(r + u"_T"_qs);
+        auto *percentuale = findChild<QLineEdit *>(r + u"_SC"_qs);
+        if (misurato && predetto && percentuale)
+            percentuale->setText(PercentualeSpirometria(misurato->text(), predetto->text()));
+    }
 }
 
 QString TF_Visita::PercentualeSpirometria(const QString &misurato, const QString &predetto)

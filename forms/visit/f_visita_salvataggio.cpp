@@ -19,11 +19,31 @@ namespace {
 using F = core::FlagEsame;
 using records::ModuloEsame;
 
+// In the order the storing copies them.
 constexpr GruppoCampi kGruppi[] = {
-    GruppoCampi::Generale,    GruppoCampi::VisitaMedica,         GruppoCampi::EsameObiettivoClassico,
-    GruppoCampi::EsameObiettivoNuovo, GruppoCampi::EsameObiettivoCaselle, GruppoCampi::Audit,
-    GruppoCampi::DisNasali,   GruppoCampi::EsitiAll3b,           GruppoCampi::VisMedDroghe,
-    GruppoCampi::Audio,       GruppoCampi::RadiazioniIonizzanti,
+    GruppoCampi::Generale,
+    GruppoCampi::VisitaMedica,
+    GruppoCampi::EsameObiettivoClassico,
+    GruppoCampi::EsameObiettivoNuovo,
+    GruppoCampi::EsameObiettivoCaselle,
+    GruppoCampi::Audit,
+    GruppoCampi::DisNasali,
+    GruppoCampi::QuestionarioVDT,
+    GruppoCampi::EsitiAll3b,
+    GruppoCampi::TestDroghe,
+    GruppoCampi::VisMedDroghe,
+    GruppoCampi::Vestibolare,
+    GruppoCampi::QueLavNot,
+    GruppoCampi::QuestionarioAGE,
+    GruppoCampi::Audio,
+    GruppoCampi::SchedaAudiologica,
+    GruppoCampi::Spirometria,
+    GruppoCampi::RadiazioniIonizzanti,
+    GruppoCampi::MatriceWest,
+    GruppoCampi::SonnoOsas,
+    GruppoCampi::RieTra,
+    GruppoCampi::Ceca,
+    GruppoCampi::Covid,
 };
 
 // The modules in the order the save writes them (the ionising radiation and the return from
@@ -167,6 +187,8 @@ core::Esito TF_Visita::SalvaDatiDaVideo()
             memorizzaGruppo(g, false, errore);
     if (m_moduli.Ha(F::TEST_DROGHE))
         (void)memorizzaTestDroghe(false);
+    if (m_moduli.Ha(F::QUEST_VDT))
+        memorizzaSintomiVdt();
     return errore.isEmpty() ? core::Esito::riuscito() : core::Esito::fallito(errore);
 }
 

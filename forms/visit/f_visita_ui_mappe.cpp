@@ -1,5 +1,6 @@
 #include "forms/visit/f_visita.h"
 
+#include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita_costruzione.h"
@@ -8,9 +9,11 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
-#include <QTableWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTableWidget>
 
 namespace vorkan::forms {
 
@@ -57,30 +60,152 @@ const QHash<QString, QString> &Didascalie()
         {u"RB_Classificazione_B"_qs, u"B"_qs},
         {u"MLChB_EsposizioniPrecedentiRI"_qs, u"Esposizioni precedenti"_qs},
         {u"MLCB_IdoneitaRI"_qs, u"Giudizio di idoneità"_qs},
+        {u"MLRB_RaffreddoreSi"_qs, u"Sì"_qs},
+        {u"MLRB_RaffreddoreNo"_qs, u"No"_qs},
+        {u"MLChB_TappoCerumeSiDx"_qs, u"Sì, a destra"_qs},
+        {u"MLChB_TappoCerumeSiSx"_qs, u"Sì, a sinistra"_qs},
+        {u"MLChB_TappoCerumeNo"_qs, u"No"_qs},
+        {u"MLM_AudioDiagnosi"_qs, u"Diagnosi"_qs},
+        {u"MLE_OreRipAcu"_qs, u"Ore di riposo acustico"_qs},
+        {u"MLCHB_VaVo"_qs, u"Via area = Via ossea"_qs},
+        {u"MLE_QtUrina"_qs, u"Quantità urina"_qs},
+        {u"MLM_FarmaciSettPrec"_qs, u"Farmaci assunti nella settimana precedente"_qs},
+        {u"MLM_Dichiarazioni"_qs, u"Dichiarazioni"_qs},
+        {u"MLChB_AccessiPS"_qs, u"Accessi Pronto Soccorso"_qs},
+        {u"MLChB_AttualePienoBenessere"_qs, u"Attuale pieno benessere"_qs},
+        {u"MLChB_IdoneoAge"_qs, u"Idoneo"_qs},
+        {u"MLChB_NonIdoneoAge"_qs, u"Non idoneo"_qs},
+        {u"MLE_AltezzaAudio"_qs, u"Altezza"_qs},
+        {u"MLE_PesoAudio"_qs, u"Peso"_qs},
     };
     return d;
+}
+
+// The captions of the questions whose boxes share a row, by their column.
+const QHash<QString, QString> &DomandeRighe()
+{
+    static const QHash<QString, QString> d{
+        {u"RAFFREDDORE"_qs, u"Raffreddore"_qs},
+        {u"TAPPO_CERUME"_qs, u"Tappo di cerume"_qs},
+        {u"ESP_FRU"_qs, u"Esposizione a rumore extralavorativo"_qs},
+        {u"SOF_OTI"_qs, u"Ha sofferto di otiti"_qs},
+        {u"SOT_DOV"_qs, u"Se sì, a quale orecchio"_qs},
+        {u"INT_CHI"_qs, u"Interventi chirurgici all'orecchio"_qs},
+        {u"TRA_CRA"_qs, u"Traumi cranici"_qs},
+        {u"MAL_ORE"_qs, u"Malattie dell'orecchio"_qs},
+        {u"UFD_STR"_qs, u"Uso di farmaci: streptomicina"_qs},
+        {u"UFD_CHI"_qs, u"Uso di farmaci: chinino"_qs},
+        {u"UFD_AAM"_qs, u"Uso di farmaci: antibiotici aminoglicosidici"_qs},
+        {u"UFD_SAL"_qs, u"Uso di farmaci: salicilati"_qs},
+        {u"UFD_DIU"_qs, u"Uso di farmaci: diuretici"_qs},
+        {u"ESP_AGO"_qs, u"Esposizione ad agenti ototossici"_qs},
+        {u"USA_INS"_qs, u"Usa inserti auricolari"_qs},
+        {u"USA_CUF"_qs, u"Usa cuffie"_qs},
+        {u"SEC_UDI"_qs, u"Secondo lei il suo udito è"_qs},
+        {u"CAL_INS"_qs, u"Il calo dell'udito è insorto"_qs},
+        {u"RON_SIB"_qs, u"Ronzii o sibili"_qs},
+        {u"RON_QUA"_qs, u"Quando"_qs},
+        {u"CAR_ISC"_qs, u"Cardiopatia ischemica"_qs},
+        {u"DIA_MIS"_qs, u"Diabete mellito insulino dipendente"_qs},
+        {u"INS_REN"_qs, u"Insufficienza renale cronica"_qs},
+        {u"RET_ULC"_qs, u"Rettocolite ulcerosa, M. di Crohn"_qs},
+        {u"CRI_EPI"_qs, u"Crisi epilettiche"_qs},
+        {u"FAR_ANT"_qs, u"Trattamento con farmaci antidepressivi"_qs},
+        {u"ETILISM"_qs, u"Affetto da etilismo"_qs},
+        {u"DIS_VIS"_qs, u"Gravi disturbi visivi"_qs},
+        {u"MAL_SNC"_qs, u"Malattie organiche del SNC"_qs},
+        {u"RIP_ABS"_qs, u"Ripetuti aborti spontanei"_qs},
+        {u"STA_GRA"_qs, u"In stato di gravidanza"_qs},
+        {u"DON_B1A"_qs, u"Donna con bambino di meno di un anno di età"_qs},
+        {u"PLA_MAK"_qs, u"Portatore di pace maker"_qs},
+        {u"IPE_ART"_qs, u"Ipertensione arteriosa in terapia"_qs},
+        {u"ASM_BRO"_qs, u"Asma bronchiale"_qs},
+        {u"ALC_GAS"_qs, u"Ulcera gastrica o duodenale"_qs},
+        {u"DIA_MNI"_qs, u"Diabete mellito non insulino dipendente"_qs},
+        {u"IGG"_qs, u"IgG"_qs},
+        {u"IGM"_qs, u"IgM"_qs},
+    };
+    return d;
+}
+
+// The caption of one box of a row, by the end of its name.
+QString DidascaliaCasella(const QString &nome)
+{
+    static const QHash<QString, QString> finali{
+        {u"SI"_qs, u"Sì"_qs},
+        {u"Si"_qs, u"Sì"_qs},
+        {u"NO"_qs, u"No"_qs},
+        {u"No"_qs, u"No"_qs},
+        {u"DX"_qs, u"Destro"_qs},
+        {u"SX"_qs, u"Sinistro"_qs},
+        {u"NR"_qs, u"Non ricorda"_qs},
+        {u"Mai"_qs, u"Mai"_qs},
+        {u"Sal"_qs, u"Saltuariamente"_qs},
+        {u"Sem"_qs, u"Sempre"_qs},
+        {u"Nor"_qs, u"Normale"_qs},
+        {u"RidDx"_qs, u"Ridotto a destra"_qs},
+        {u"RidSx"_qs, u"Ridotto a sinistra"_qs},
+        {u"Len"_qs, u"Lentamente"_qs},
+        {u"Bru"_qs, u"Bruscamente"_qs},
+        {u"FinLav"_qs, u"Alla fine del lavoro"_qs},
+        {u"DurLav"_qs, u"Durante il lavoro"_qs},
+        {u"SenLav"_qs, u"Anche senza lavoro"_qs},
+        {u"Pos"_qs, u"Positivo"_qs},
+        {u"Neg"_qs, u"Negativo"_qs},
+    };
+    const QString finale = nome.mid(nome.lastIndexOf(u'_') + 1);
+    if (const auto i = finali.constFind(finale); i != finali.constEnd())
+        return *i;
+    return QString();
 }
 
 QString Didascalia(const QString &nome)
 {
     if (const auto i = Didascalie().constFind(nome); i != Didascalie().constEnd())
         return *i;
+    // A question's text field is its therapy or description.
+    for (const QString &finale : {u"_Terapia"_qs, u"_Descrizione"_qs})
+        if (nome.endsWith(finale))
+            return finale.mid(1);
     QString testo = nome.mid(nome.indexOf(u'_') + 1);
     testo.replace(QRegularExpression(u"([a-z])([A-Z])"_qs), u"\\1 \\2"_qs);
     testo.replace(u'_', u' ');
     return testo;
 }
 
-QWidget *NuovoControllo(const QString &nome, RegolaCampo regola, QWidget *padre)
+bool RegolaDiCaselle(RegolaCampo r)
 {
-    if (nome.startsWith(u"MLChB_"_qs, Qt::CaseInsensitive)) {
-        auto *c = new core::TML_CheckBox(padre);
-        c->setText(Didascalia(nome));
-        return c;
+    switch (r) {
+    case RegolaCampo::Casella:
+    case RegolaCampo::CasellaInvertita:
+    case RegolaCampo::Casella12:
+    case RegolaCampo::Casella10:
+    case RegolaCampo::Coppia:
+    case RegolaCampo::CoppiaMantenuta:
+    case RegolaCampo::CoppiaNoPrimaMantenuta:
+    case RegolaCampo::Scelta:
+    case RegolaCampo::SceltaMantenuta:
+    case RegolaCampo::Lettere:
+    case RegolaCampo::CaselleLettere:
+    case RegolaCampo::RadioSiNo:
+    case RegolaCampo::Lato:
+    case RegolaCampo::UditoRiferito: return true;
+    default: return false;
     }
-    if (nome.startsWith(u"RB_"_qs)) {
-        auto *r = new core::TML_RadioButton(Didascalia(nome), padre);
-        return r;
+}
+
+QWidget *NuovoControllo(const QString &nome, RegolaCampo regola, QWidget *padre, bool daSola)
+{
+    if (RegolaDiCaselle(regola) && (nome.startsWith(u"RB_"_qs) || nome.startsWith(u"MLRB_"_qs))) {
+        const QString finale = DidascaliaCasella(nome);
+        return new core::TML_RadioButton(Didascalie().contains(nome) || finale.isEmpty() ? Didascalia(nome) : finale,
+                                         padre);
+    }
+    if (RegolaDiCaselle(regola)) {
+        auto *c = new core::TML_CheckBox(padre);
+        const QString finale = DidascaliaCasella(nome);
+        c->setText(daSola || Didascalie().contains(nome) || finale.isEmpty() ? Didascalia(nome) : finale);
+        return c;
     }
     if (nome.startsWith(u"MLCB_"_qs))
         return new core::TML_ComboBox(padre);
@@ -100,8 +225,73 @@ QWidget *NuovoControllo(const QString &nome, RegolaCampo regola, QWidget *padre)
 
 } // namespace
 
+void TF_Visita::creaGrigliaSpirometria()
+{
+    if (findChild<QWidget *>(u"MLE_M_FVC_M"_qs))
+        return;
+    struct RigaSpirometria {
+        const char16_t *radice;
+        const char16_t *parametro;
+        const char16_t *unita;
+    };
+    static constexpr RigaSpirometria kRighe[] = {
+        {u"M_FVC", u"Miglior FVC", u"L"},   {u"M_FEV1", u"Miglior FEV1", u"L"}, {u"FVC", u"FVC", u"L"},
+        {u"FEV1_FVC", u"FEV1/FVC %", u"%"}, {u"PEF", u"PEF", u"L/s"},           {u"PEF_2575", u"FEF 25%-75%", u"L/s"},
+        {u"FEF_25", u"FEF 25%", u"L/s"},    {u"FEF_50", u"FEF 50%", u"L/s"},    {u"FEF_75", u"FEF 75%", u"L/s"},
+    };
+    QWidget *p = ui.TS_Spirometria;
+    auto *g = new QGridLayout;
+    int colonna = 0;
+    for (const char16_t *titolo : {u"Parametro", u"UN. Mis.", u"Mis.", u"Teor.", u"% T."})
+        g->addWidget(new QLabel(QString::fromUtf16(titolo), p), 0, colonna++);
+    QList<QLineEdit *> valori;
+    for (int r = 0; r < int(std::size(kRighe)); ++r) {
+        const QString radice = u"MLE_"_qs + QString::fromUtf16(kRighe[r].radice);
+        g->addWidget(new QLabel(QString::fromUtf16(kRighe[r].parametro), p), r + 1, 0);
+        g->addWidget(new QLabel(QString::fromUtf16(kRighe[r].unita), p), r + 1, 1);
+        int c = 2;
+        for (const char16_t *suffisso : {u"_M", u"_T", u"_SC"}) {
+            auto *e = new core::TML_Edit(p);
+            e->setObjectName(radice + QString::fromUtf16(suffisso));
+            e->setMaximumWidth(70);
+            if (c == 4) {
+                // The percentage is computed: read only, never in the tab order.
+                e->setReadOnly(true);
+                e->setFocusPolicy(Qt::NoFocus);
+            } else {
+                core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroVirgola);
+                valori << e;
+            }
+            g->addWidget(e, r + 1, c++);
+        }
+    }
+    const int ultima = int(std::size(kRighe)) + 1;
+    for (const auto &[nome, testo] : {std::pair{u"MLE_AltezzaAudio", u"Altezza"}, {u"MLE_PesoAudio", u"Peso"}}) {
+        auto *e = new core::TML_Edit(p);
+        e->setObjectName(QString::fromUtf16(nome));
+        e->setMaximumWidth(70);
+        core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroIntero);
+        const int r = g->rowCount();
+        g->addWidget(new QLabel(QString::fromUtf16(testo), p), r, 0);
+        g->addWidget(e, r, 2);
+        valori << e;
+    }
+    auto *etichetta = new QLabel(p);
+    etichetta->setObjectName(u"L_AltezzaDipendente"_qs);
+    g->addWidget(etichetta, ultima, 3, 2, 2);
+    g->setColumnStretch(5, 1);
+    if (auto *v = qobject_cast<QBoxLayout *>(p->layout()))
+        v->insertLayout(1, g);
+    for (QLineEdit *e : std::as_const(valori))
+        connect(e, &QLineEdit::textChanged, this, &TF_Visita::RicalcolaDatiSpiro);
+}
+
 void TF_Visita::creaControlliMappe()
 {
+    creaGrigliaSpirometria();
+    // What the worker reports to the toxicologist, on its own tab.
+    static const QSet<QString> kInformazioniRiferite{u"PS_ACC"_qs, u"PS_MOT"_qs,  u"RICOVERI"_qs, u"ASS_MAL"_qs,
+                                                     u"INFORT"_qs, u"RIT_PAT"_qs, u"DOC_SAN"_qs,  u"SEGNAL"_qs};
     // The page of the map rows whose controls the layout does not build yet.
     const auto pagina = [this](const CampoVisita &c) -> QWidget * {
         const std::u16string_view tabella(c.tabella);
@@ -111,6 +301,23 @@ void TF_Visita::creaControlliMappe()
         case GruppoCampi::Audit: return ui.TS_Audit;
         case GruppoCampi::EsitiAll3b: return ui.TS_DatiVisita;
         case GruppoCampi::RadiazioniIonizzanti: return ui.TS_RadiazioniIonizzanti;
+        case GruppoCampi::Audio: return ui.TS_Audiometria;
+        case GruppoCampi::SchedaAudiologica: return ui.TS_SchedaAudiologica;
+        case GruppoCampi::Spirometria: return ui.TS_Spirometria;
+        case GruppoCampi::TestDroghe: return ui.TS_TD_TestRapido;
+        case GruppoCampi::VisMedDroghe:
+            return kInformazioniRiferite.contains(QString::fromUtf16(c.colonna)) ? ui.TS_TD_InfoRiferite
+                                                                                 : ui.TS_TD_VisitaMedica;
+        case GruppoCampi::DisNasali: return ui.TS_QuestDistNasali;
+        case GruppoCampi::QuestionarioVDT: return ui.TS_Quest_VDT;
+        case GruppoCampi::QuestionarioAGE: return ui.TS_Quest_AGE;
+        case GruppoCampi::Vestibolare:
+            // The examination on the first tab, the questions on the second.
+            return c.regola == RegolaCampo::TestoMemorizzatoTrim ? ui.TS_Vestibolare1 : ui.TS_Vestibolare2;
+        case GruppoCampi::QueLavNot: return ui.TS_QueLavNot;
+        case GruppoCampi::RieTra: return ui.TS_RieTra;
+        case GruppoCampi::Ceca: return ui.TS_CECA;
+        case GruppoCampi::Covid: return ui.TS_Covid;
         default: break;
         }
         if (tabella == u"VIS_ANAM_PER")
@@ -121,7 +328,11 @@ void TF_Visita::creaControlliMappe()
     };
     QHash<QWidget *, QFormLayout *> moduli;
     for (const CampoVisita &c : CampiVisita()) {
+        // The answer boxes of these two are laid out with their scores.
+        if (c.gruppo == GruppoCampi::MatriceWest || c.gruppo == GruppoCampi::SonnoOsas)
+            continue;
         QWidget *p = pagina(c);
+        const bool daSola = !c.controlli[1];
         QHBoxLayout *riga = nullptr;
         QWidget *contenitore = nullptr;
         for (const char16_t *n : c.controlli) {
@@ -146,15 +357,21 @@ void TF_Visita::creaControlliMappe()
             // The boxes of one row share a line, radio buttons one exclusive group.
             if (!contenitore) {
                 contenitore = new QWidget(form->parentWidget());
+                // A row never grows past its controls: the page's free space stays below.
+                contenitore->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
                 riga = new QHBoxLayout(contenitore);
                 riga->setContentsMargins(0, 0, 0, 0);
-                const bool casella = nome.startsWith(u"MLChB_"_qs, Qt::CaseInsensitive) || nome.startsWith(u"RB_"_qs);
-                if (casella)
+                const QString domanda = DomandeRighe().value(QString::fromUtf16(c.colonna));
+                if (!domanda.isEmpty())
+                    form->addRow(domanda, contenitore);
+                else if (RegolaDiCaselle(c.regola) && daSola)
                     form->addRow(QString(), contenitore);
+                else if (RegolaDiCaselle(c.regola))
+                    form->addRow(Didascalia(nome.left(nome.lastIndexOf(u'_'))), contenitore);
                 else
                     form->addRow(Didascalia(nome), contenitore);
             }
-            QWidget *w = NuovoControllo(nome, c.regola, contenitore);
+            QWidget *w = NuovoControllo(nome, c.regola, contenitore, daSola);
             w->setObjectName(nome);
             riga->addWidget(w);
         }
@@ -175,6 +392,14 @@ void TF_Visita::creaControlliMappe()
             v->addWidget(griglia);
         else
             (new QVBoxLayout(ui.TS_VisRischiProtezioni))->addWidget(griglia);
+    }
+    // The invoice that billed the visit, shown only when there is one.
+    if (!findChild<QLabel *>(u"L_EstremiFattura"_qs)) {
+        auto *fattura = new QLabel(ui.TS_DatiVisita);
+        fattura->setObjectName(u"L_EstremiFattura"_qs);
+        fattura->hide();
+        if (auto *v = qobject_cast<QBoxLayout *>(ui.TS_DatiVisita->layout()))
+            v->insertWidget(std::max(0, v->count() - 1), fattura);
     }
     // The spirometry curve of the instrument program.
     if (!findChild<QLabel *>(u"I_FVC_WinSpiroPro"_qs)) {

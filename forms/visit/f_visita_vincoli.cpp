@@ -2,17 +2,23 @@
 // that follow a choice, the reasons of the visit type, the computed index and date.
 
 #include "core/base/costanti.h"
+#include "core/base/imc.h"
 #include "core/base/notificatore.h"
 #include "core/codes/opzionivisita.h"
 #include "core/codes/widgets/caricaopzioni.h"
+#include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita.h"
 #include "records/employee_visit/vis_sottorecord.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QToolButton>
 
 namespace vorkan::forms {
 
@@ -48,6 +54,58 @@ bool MotivoConAltroMotivo(const QString &testo)
         if (testo == QString::fromUtf16(core::MotiviVisitaPeriodica[codice]))
             return true;
     return false;
+}
+
+// The audiological card's boxes that a ticked box unticks; reduced hearing on the right and
+// on the left may go together, "normale" goes alone.
+struct EsclusioneScheda {
+    const char16_t *casella;
+    std::array<const char16_t *, 2> esclude;
+};
+const EsclusioneScheda EsclusioniSchedaAudiologica[] = {
+    {u"MLChB_SotDov_DX", {u"MLChB_SotDov_SX", u"MLChB_SotDov_NR"}},
+    {u"MLChB_SotDov_SX", {u"MLChB_SotDov_DX", u"MLChB_SotDov_NR"}},
+    {u"MLChB_SotDov_NR", {u"MLChB_SotDov_DX", u"MLChB_SotDov_SX"}},
+    {u"MLChB_UsaIns_Mai", {u"MLChB_UsaIns_Sal", u"MLChB_UsaIns_Sem"}},
+    {u"MLChB_UsaIns_Sal", {u"MLChB_UsaIns_Mai", u"MLChB_UsaIns_Sem"}},
+    {u"MLChB_UsaIns_Sem", {u"MLChB_UsaIns_Mai", u"MLChB_UsaIns_Sal"}},
+    {u"MLChB_UsaCuf_Mai", {u"MLChB_UsaCuf_Sal", u"MLChB_UsaCuf_Sem"}},
+    {u"MLChB_UsaCuf_Sal", {u"MLChB_UsaCuf_Mai", u"MLChB_UsaCuf_Sem"}},
+    {u"MLChB_UsaCuf_Sem", {u"MLChB_UsaCuf_Mai", u"MLChB_UsaCuf_Sal"}},
+    {u"MLChB_SelUdi_Nor", {u"MLChB_SelUdi_RidDx", u"MLChB_SelUdi_RidSx"}},
+    {u"MLChB_SelUdi_RidDx", {u"MLChB_SelUdi_Nor", nullptr}},
+    {u"MLChB_SelUdi_RidSx", {u"MLChB_SelUdi_Nor", nullptr}},
+    {u"MlChB_CalIns_Len", {u"MlChB_CalIns_Bru", nullptr}},
+    {u"MlChB_CalIns_Bru", {u"MlChB_CalIns_Len", nullptr}},
+    {u"MLChB_RonSub_Mai", {u"MLChB_RonSub_Sal", u"MLChB_RonSub_Sem"}},
+    {u"MLChB_RonSub_Sal", {u"MLChB_RonSub_Mai", u"MLChB_RonSub_Sem"}},
+    {u"MLChB_RonSub_Sem", {u"MLChB_RonSub_Mai", u"MLChB_RonSub_Sal"}},
+    {u"MLChB_RonQua_FinLav", {u"MLChB_RonQua_DurLav", u"MLChB_RonQua_SenLav"}},
+    {u"MLChB_RonQua_DurLav", {u"MLChB_RonQua_FinLav", u"MLChB_RonQua_SenLav"}},
+    {u"MLChB_RonQua_SenLav", {u"MLChB_RonQua_FinLav", u"MLChB_RonQua_DurLav"}},
+};
+
+// The fields that take whole numbers only, and the one that takes a comma too.
+constexpr const char16_t *CampiInteri[] = {
+    u"MLE_IntChiAnno", u"MLE_PorFruVer", u"MLE_TraNasAnno", u"MLE_UnitaAlcoliche", u"MLE_InvCiv", u"MLE_InvINAIL",
+    u"MLE_InvMil",     u"MLE_InvINPS",   u"MLE_InvAssPriv", u"MLE_ParTer",         u"MLE_ParPre", u"MLE_FigViv",
+};
+constexpr const char16_t *CampoVirgola = u"MLE_AttMot";
+
+// The fields whose exit recomputes the body-mass index besides height and weight.
+constexpr const char16_t *UsciteAltezza[] = {u"MLE_AltezzaAge", u"MLE_GlicemiaAge", u"MLE_VisLonNatDx",
+                                             u"MLE_VisVicNatDx"};
+constexpr const char16_t *UscitePeso[] = {u"MLE_PesoAge", u"MLE_VisLonLenDx", u"MLE_VisVicLenDx"};
+
+// The conversion error of a text that is not a whole number.
+QString ErroreIntero(const QString &testo) { return u"\"%1\" non è un numero intero valido"_qs.arg(testo); }
+
+// A small square of the colour, for a legend entry.
+QIcon Campione(quint32 colore)
+{
+    QPixmap p(12, 12);
+    p.fill(QColor::fromRgb(colore));
+    return QIcon(p);
 }
 
 } // namespace
@@ -94,6 +152,74 @@ void TF_Visita::collegaVincoli()
     connect(ui.MLE_Altezza, &core::TML_Edit::Uscita, this, &TF_Visita::MLE_AltezzaExit);
     connect(ui.MLE_Peso, &core::TML_Edit::Uscita, this, &TF_Visita::MLE_PesoExit);
     connect(ui.MLE_GGIdo, &core::TML_Edit::Uscita, this, &TF_Visita::MLE_GGIdoExit);
+    for (const char16_t *nome : UsciteAltezza)
+        if (auto *e = controlloVincolo<core::TML_Edit>(nome))
+            connect(e, &core::TML_Edit::Uscita, this, &TF_Visita::MLE_AltezzaExit);
+    for (const char16_t *nome : UscitePeso)
+        if (auto *e = controlloVincolo<core::TML_Edit>(nome))
+            connect(e, &core::TML_Edit::Uscita, this, &TF_Visita::MLE_PesoExit);
+
+    // The audiological card: the user's clicks only, so that a stored answer is shown as it is.
+    for (const EsclusioneScheda &e : EsclusioniSchedaAudiologica)
+        if (auto *b = controlloVincolo<QCheckBox>(e.casella))
+            connect(b, &QCheckBox::clicked, this, [this, b] { SchedaAudiologicaClick(b); });
+    for (QComboBox *c : {static_cast<QComboBox *>(ui.MLCB_RipostoAcustico), static_cast<QComboBox *>(ui.MLCB_RisAudioRsm)})
+        connect(c, &QComboBox::activated, this, &TF_Visita::MLCB_RipostoAcusticoChange);
+    MLCB_RipostoAcusticoChange();
+    if (auto *b = controlloVincolo<QToolButton>(u"SB_AlbBea"))
+        connect(b, &QToolButton::clicked, this, &TF_Visita::SB_AlbBeaClick);
+    if (auto *b = controlloVincolo<QToolButton>(u"SB_IMC"))
+        connect(b, &QToolButton::clicked, this, &TF_Visita::SB_IMCClick);
+
+    for (const char16_t *nome : CampiInteri)
+        if (auto *e = controlloVincolo<QLineEdit>(nome))
+            core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroIntero);
+    if (auto *e = controlloVincolo<QLineEdit>(CampoVirgola))
+        core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroVirgola);
+}
+
+// ---------------------------------------------------------------- audiological card
+
+void TF_Visita::SchedaAudiologicaClick(QCheckBox *casella)
+{
+    if (!casella->isChecked())
+        return;
+    for (const EsclusioneScheda &e : EsclusioniSchedaAudiologica)
+        if (casella->objectName() == QString::fromUtf16(e.casella))
+            for (const char16_t *altra : e.esclude)
+                if (auto *b = altra ? controlloVincolo<QCheckBox>(altra) : nullptr)
+                    b->setChecked(false);
+}
+
+void TF_Visita::MLCB_RipostoAcusticoChange()
+{
+    auto *ore = controlloVincolo<QLineEdit>(u"MLE_OreRipAcu");
+    if (!ore)
+        return;
+    const bool si = ui.MLCB_RipostoAcustico->currentIndex() >= 0 && ui.MLCB_RipostoAcustico->currentData().toInt() == 1;
+    ore->setEnabled(si);
+    if (!si)
+        ore->setText(u"0"_qs);
+}
+
+void TF_Visita::SB_AlbBeaClick()
+{
+    static constexpr const char16_t *frequenze[] = {u"500", u"1000", u"2000", u"3000", u"4000"};
+    int somma = 0;
+    for (const char16_t *hz : frequenze)
+        for (const char16_t *lato : {u"Dx", u"Sx"}) {
+            const QString nome = u"MLE_Hz%1%2_Aereo"_qs.arg(QString::fromUtf16(hz), QString::fromUtf16(lato));
+            auto *e = findChild<QLineEdit *>(nome);
+            bool ok = false;
+            const int valore = e ? e->text().trimmed().toInt(&ok) : 0;
+            if (!ok) {
+                core::MostraMessaggio(u"Valori impostati errati : "_qs + ErroreIntero(e ? e->text() : QString()),
+                                      {core::mbOk}, core::TipoMessaggio::Informazioni);
+                return;
+            }
+            somma += valore;
+        }
+    ui.MLE_AlbBea->setText(QString::number(somma / 10));
 }
 
 // ---------------------------------------------------------------- alcohol and drugs
@@ -240,13 +366,34 @@ void TF_Visita::aggiornaIndiceMassa()
         bool ok = false;
         valori[i] = campi[i].first->text().trimmed().toInt(&ok);
         if (!ok) {
-            core::MostraMessaggio(
-                u"\"%1\" non è un numero intero valido (%2)."_qs.arg(campi[i].first->text(), campi[i].second),
-                {core::mbOk}, core::TipoMessaggio::Informazioni);
+            core::MostraMessaggio(u"%1 (%2)."_qs.arg(ErroreIntero(campi[i].first->text()), campi[i].second),
+                                  {core::mbOk}, core::TipoMessaggio::Informazioni);
             return;
         }
     }
     AggiornaIMC(valori[1], valori[0]);
+}
+
+void TF_Visita::SB_IMCClick()
+{
+    auto *pulsante = controlloVincolo<QToolButton>(u"SB_IMC");
+    auto *legenda = findChild<QMenu *>(u"PM_IMC"_qs);
+    if (!legenda) {
+        legenda = new QMenu(this);
+        legenda->setObjectName(u"PM_IMC"_qs);
+        for (size_t i = 0; i < core::ClassiImc.size(); ++i) {
+            const core::TRecImc &c = core::ClassiImc[i];
+            QString testo = QString::fromUtf16(c.Classe);
+            if (i == 0)
+                testo += u" >=40"_qs;
+            legenda->addAction(Campione(c.Colore), testo)->setData(QColor::fromRgb(c.Colore));
+            // The regular class stands between two separators.
+            if (i == 3 || i == 4)
+                legenda->addSeparator();
+        }
+    }
+    const QWidget *accanto = pulsante ? static_cast<const QWidget *>(pulsante) : ui.L_IMC;
+    legenda->popup(accanto->mapToGlobal(QPoint(accanto->width(), 0)));
 }
 
 void TF_Visita::MLE_GGIdoExit()

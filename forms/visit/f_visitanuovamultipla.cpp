@@ -332,8 +332,9 @@ bool ApriVisitaNuovaMultiplaDipendenti(int azienda, const QList<int> &dipendenti
         const CursoreAttesa attesa;
         Avanzamento &avanzamento = GetAvanzamento();
         avanzamento.Apri(int(dipendenti.size()), u"Inserimento Visite per Dipendenti"_qs);
+        PreparazioneVisiteRighe preparazione(azienda, dottore, dialogo.Righe(), db);
         for (const int dipendente : dipendenti) {
-            const EsitoVisiteRighe esito = CreaVisiteRighe(azienda, dipendente, dottore, dialogo.Righe(), true, db);
+            const EsitoVisiteRighe esito = CreaVisiteRighe(preparazione, dipendente, dialogo.Righe(), true, db);
             const QString nome = GetNomeDipendenteDataNascita(dipendente, db).trimmed();
             const QString chi = nome.isEmpty() ? QString::number(dipendente) : nome;
             if (esito.ok) {

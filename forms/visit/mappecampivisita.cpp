@@ -1,5 +1,7 @@
 #include "forms/visit/mappecampivisita.h"
 
+#include "forms/visit/mappecampivisita_righe.h"
+
 #include "core/base/conversioni_sicure.h"
 #include "core/ui/ml_dtedit.h"
 
@@ -16,43 +18,8 @@ namespace vorkan::forms {
 
 namespace {
 
-using R = RegolaCampo;
-using G = GruppoCampi;
+using namespace righecampi;
 
-constexpr CampoVisita C(G g, const char16_t *tab, const char16_t *col, R r, const char16_t *ctl,
-                        DopoCampo dopo = DopoCampo::Nessuno)
-{
-    return {g, tab, col, r, {ctl, nullptr, nullptr, nullptr}, {}, nullptr, dopo};
-}
-// A strict integer, named in its message.
-constexpr CampoVisita S(G g, const char16_t *tab, const char16_t *col, const char16_t *ctl, const char16_t *nome)
-{
-    return {g, tab, col, R::InteroStretto, {ctl, nullptr, nullptr, nullptr}, {}, nome};
-}
-constexpr CampoVisita D(G g, const char16_t *tab, const char16_t *col, const char16_t *ctl, const char16_t *formato)
-{
-    return {g, tab, col, R::Decimale, {ctl, nullptr, nullptr, nullptr}, {}, formato};
-}
-constexpr CampoVisita P(G g, const char16_t *tab, const char16_t *col, R r, const char16_t *si, const char16_t *no)
-{
-    return {g, tab, col, r, {si, no, nullptr, nullptr}, {1, 2, 0, 0}};
-}
-constexpr CampoVisita L2(G g, const char16_t *tab, const char16_t *col, R r, const char16_t *a, int va,
-                         const char16_t *b, int vb)
-{
-    return {g, tab, col, r, {a, b, nullptr, nullptr}, {va, vb, 0, 0}};
-}
-
-constexpr const char16_t *VIS = u"VISITE";
-constexpr const char16_t *PER = u"VIS_ANAM_PER";
-constexpr const char16_t *INV = u"VIS_INVALIDITA";
-constexpr const char16_t *NOR = u"VIS_NORMOPATOLOGIE";
-constexpr const char16_t *AUD = u"VIS_AUDIT";
-constexpr const char16_t *A3B = u"VIS_ESITI_A3B";
-constexpr const char16_t *VMD = u"VIS_VM_DROGHE";
-constexpr const char16_t *NAS = u"VIS_DIS_NAS";
-constexpr const char16_t *AUO = u"VIS_AUDIO";
-constexpr const char16_t *RAD = u"VIS_RAD_ION";
 
 const std::vector<CampoVisita> &Tabella()
 {
@@ -320,12 +287,6 @@ const std::vector<CampoVisita> &Tabella()
             C(G::DisNasali, NAS, u"SEN_FORMICO", R::Codice, u"MLCB_SenFormicolii"),
             C(G::DisNasali, NAS, u"TUM_GEN_SUP", R::Codice, u"MLCB_TumGenSup"),
             C(G::DisNasali, NAS, u"MAL_TES_FRO", R::Codice, u"MLCB_MalTesFro"),
-            // Audiometry.
-            S(G::Audio, AUO, u"MER", u"MLE_MerluzziDx", u"Merluzzi destro"),
-            S(G::Audio, AUO, u"MERS", u"MLE_MerluzziSx", u"Merluzzi sinistro"),
-            C(G::Audio, AUO, u"AMBIENTE", R::Codice, u"MLCB_Ambiente"),
-            C(G::Audio, AUO, u"RIP_ACU", R::Codice, u"MLCB_RipostoAcustico"),
-            C(G::Audio, AUO, u"RSM_RIS", R::Codice, u"MLCB_RisAudioRsm"),
             // Ionising radiation.
             C(G::RadiazioniIonizzanti, RAD, u"IRR_EXT", R::Casella12, u"MLChB_IrradiazioneEsterna"),
             L2(G::RadiazioniIonizzanti, RAD, u"IRR_EXT_TIP", R::Lettere, u"RB_IrradiazioneEsternaCorpoIntero", 'I',
@@ -359,7 +320,10 @@ const std::vector<CampoVisita> &Tabella()
             C(G::RadiazioniIonizzanti, RAD, u"MEZ_TRS_GIU_RAD_ION", R::Testo,
               u"MLE_MezzoTrasmissioneGiudizioIdoneitaRI"),
             C(G::RadiazioniIonizzanti, RAD, u"ESP_TRA_MED_TXT", R::Testo, u"MLM_EsposizionePerTrattamentiMedici"),
+            C(G::RadiazioniIonizzanti, RAD, u"CON_ESP_ALT_DAT", R::Testo, u"MLM_ConEspRI"),
+            C(G::RadiazioniIonizzanti, RAD, u"ALT_NOT", R::Testo, u"MLM_AltreNotizie"),
         });
+        AggiungiCampiModuli(c);
         return c;
     }();
     return campi;
@@ -453,6 +417,7 @@ void MostraCampo(const CampoVisita &campo, const std::array<QWidget *, 4> &w, co
     case R::TestoMemorizzatoTrim:
     case R::TestoSenzaDuePunti:
     case R::TestoSeVisibile:
+    case R::SoloMostrato:
         return scriviTesto(w[0], valore.toString());
     case R::TestoTrim:
         return scriviTesto(w[0], valore.toString().trimmed());
@@ -501,6 +466,36 @@ void MostraCampo(const CampoVisita &campo, const std::array<QWidget *, 4> &w, co
     }
     case R::Donatore:
         return selezionaCodice(w[0], valore.toInt() == 1 ? 1 : valore.toInt() == 2 ? 0 : 2);
+    case R::CaselleLettere: {
+        // A text of another length than the boxes' is no answer at all.
+        const QString lettere = valore.toString();
+        size_t n = 0;
+        while (n < w.size() && w[n])
+            ++n;
+        for (size_t i = 0; i < n; ++i)
+            spunta(w[i], lettere.size() == qsizetype(n) && lettere.at(qsizetype(i)) == u'S');
+        return;
+    }
+    case R::RadioSiNo:
+        spunta(w[0], valore.toBool());
+        spunta(w[1], !valore.toBool());
+        return;
+    case R::Lato: {
+        const int v = valore.toInt();
+        spunta(w[0], v == 1 || v == 3);
+        spunta(w[1], v == 2 || v == 3);
+        spunta(w[2], v == 4);
+        return;
+    }
+    case R::UditoRiferito: {
+        const int v = valore.toInt();
+        spunta(w[0], v == 1);
+        spunta(w[1], v == 2 || v == 4);
+        spunta(w[2], v == 3 || v == 4);
+        return;
+    }
+    case R::InteroMostratoAParte:
+        return;
     }
 }
 
@@ -588,6 +583,38 @@ QVariant LeggiCampo(const CampoVisita &campo, const std::array<QWidget *, 4> &w,
             return vecchio;
         return *c == 1 ? 1 : *c == 0 ? 2 : 0;
     }
+    case R::CaselleLettere: {
+        QString lettere;
+        for (size_t i = 0; i < w.size() && w[i]; ++i)
+            lettere += spuntata(w[i]) ? u'S' : u'N';
+        return lettere;
+    }
+    case R::RadioSiNo:
+        return spuntata(w[0]) && !spuntata(w[1]);
+    case R::Lato:
+        if (spuntata(w[0]) && spuntata(w[1]))
+            return 3;
+        if (spuntata(w[0]))
+            return 1;
+        if (spuntata(w[1]))
+            return 2;
+        if (spuntata(w[2]))
+            return 4;
+        return vecchio;
+    case R::UditoRiferito:
+        if (spuntata(w[0]))
+            return 1;
+        if (spuntata(w[1]) && spuntata(w[2]))
+            return 4;
+        if (spuntata(w[1]))
+            return 2;
+        if (spuntata(w[2]))
+            return 3;
+        return 0;
+    case R::InteroMostratoAParte:
+        return core::ConvertiStringaIntero(testoDi(w[0]));
+    case R::SoloMostrato:
+        return vecchio;
     }
     return vecchio;
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 class QWidget;
 
@@ -39,11 +40,17 @@ enum class RegolaCampo : quint8 {
     IdoneitaLettera,        // list codes 1, 2, 3 for "I", "C", "N"; 0 or none an empty text
     Donatore,               // "Sì" 1, "No" 2 (code 0), the empty entry 0 (code 2)
     TestoSeVisibile,        // stored only while the control is not hidden
+    CaselleLettere,         // each box one letter of the text: "S" ticked, "N" not
+    RadioSiNo,              // a flag: the yes radio when set, the no radio otherwise; set when only yes is ticked
+    Lato,                   // right 1, left 2, both 3, "does not remember" 4; none ticked keeps the column
+    UditoRiferito,          // normal 1, reduced right 2, left 3, both 4; none ticked 0
+    InteroMostratoAParte,   // stored as Integer; the window shows it by its own rule
+    SoloMostrato,           // the column's text shown; nothing stored
 };
 
 // Which indicator of the visit applies a row.
 enum class GruppoCampi : quint8 {
-    Generale,               // every visit; only E_Codice and the date are shown for a new one
+    Generale, // every visit; only E_Codice and the date are shown for a new one
     VisitaMedica,
     EsameObiettivoClassico, // medical visit with NEW_ESA_OBB off
     EsameObiettivoNuovo,    // medical visit with NEW_ESA_OBB on
@@ -53,11 +60,30 @@ enum class GruppoCampi : quint8 {
     VisMedDroghe,
     DisNasali,
     Audio,
+    SchedaAudiologica, // audiometry's questionnaire, after the audiogram
+    Spirometria,
+    TestDroghe,
+    QuestionarioVDT,
+    QuestionarioAGE,
+    Vestibolare,
+    QueLavNot,
+    MatriceWest,
+    SonnoOsas,
+    RieTra,
+    Ceca,
+    Covid,
     RadiazioniIonizzanti,
 };
 
 // What the showing runs right after a row is shown.
-enum class DopoCampo : quint8 { Nessuno, EsameExit, TipoVisitaChange, MotivoVisitaChange, AuditChange };
+enum class DopoCampo : quint8 {
+    Nessuno,
+    EsameExit,
+    TipoVisitaChange,
+    MotivoVisitaChange,
+    AuditChange,
+    RipostoAcusticoChange,
+};
 
 struct CampoVisita {
     GruppoCampi gruppo;
@@ -75,6 +101,9 @@ struct CampoVisita {
 
 // The maps of every table of the visit, in the order of the showing and the storing.
 std::span<const CampoVisita> CampiVisita();
+// The rows of the audiometry, spirometry, drug and questionnaire modules, appended to the
+// table once when it is built (mappecampivisitamoduli.cpp).
+void AggiungiCampiModuli(std::vector<CampoVisita> &campi);
 
 // The rules on one row, given its controls (found by the caller) and the column's value:
 // what the controls show, and what the column stores from them. `valore` is the column's

@@ -16,6 +16,7 @@
 #include "records/company/predefiniti.h"
 #include "records/company/riepilogoazienda.h"
 #include "records/employee_visit/nuovavisita.h"
+#include "records/employee_visit/ultimevisite.h"
 #include "records/employee_visit/vis_acc_int.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
@@ -72,26 +73,6 @@ bool InScadenza(const QDate &data, const QDate &precedente, const QString &perio
 
 } // namespace
 
-Esito UltimeVisitePerEsame(int dipendente, QHash<int, QDate> &ultime, Database *db)
-{
-    ultime.clear();
-    records::TRL_Visita visite(db);
-    TFiltroVisita filtro;
-    filtro.SetCOD_DIP(dipendente);
-    if (!visite.Carica(filtro, {}, false, false)) {
-        if (!visite.GetUltimoErrore().isEmpty())
-            return Esito::fallito(MessaggioTabellaNonLetta(u"VISITE"_qs, visite.GetUltimoErrore()));
-        return Esito::riuscito();
-    }
-    for (int i = 0; i < visite.Conta(); ++i) {
-        const records::TR_Visita *v = visite.Elemento(i);
-        QDate &ultima = ultime[v->GetCOD_ESA()];
-        if (!ultima.isValid() || v->GetDAT_VIS() > ultima)
-            ultima = v->GetDAT_VIS();
-    }
-    return Esito::riuscito();
-}
-
 bool VisitaDovuta(const QHash<int, QDate> &ultime, int esame, const QDate &data, int tipoVisita,
                   const QString &descrizioneEsame, const QString &periodicita)
 {
@@ -120,7 +101,7 @@ Esito CaricaDaProtocollo(int dipendente, bool mostraPrecedenti, bool saltaDipend
     caricamento.titolo = delDipendente ? u"Esami importati dal Protocollo del Dipendente"_qs
                                        : u"Esami importati dal Protocollo del Reparto"_qs;
     QHash<int, QDate> ultime;
-    if (const Esito e = UltimeVisitePerEsame(dipendente, ultime, db); !e)
+    if (const Esito e = records::UltimeVisitePerEsame(dipendente, ultime, db); !e)
         return e;
     const bool idoneita = IdoneitaAllaMansione(db);
     const QDate oggi = Oggi();
@@ -154,7 +135,7 @@ Esito CaricaDaDefault(int dipendente, CaricamentoVisiteMultiple &caricamento, Da
     caricamento = {};
     caricamento.titolo = u"Esami importati da Utilità -> Default Visite Multiple"_qs;
     QHash<int, QDate> ultime;
-    if (const Esito e = UltimeVisitePerEsame(dipendente, ultime, db); !e)
+    if (const Esito e = records::UltimeVisitePerEsame(dipendente, ultime, db); !e)
         return e;
     records::TRL_Default_Visite_Multiple predefiniti(db);
     if (!predefiniti.Carica(TFiltroDefVisMul(), {}, false)) {
@@ -243,10 +224,38 @@ QStringList ControllaRighe(const QList<RigaVisitaMultipla> &righe, Database *db)
     return errori;
 }
 
+PreparazioneVisiteRighe::PreparazioneVisiteRighe(int codiceAzienda, const QString &dottore,
+                                                 const QList<RigaVisitaMultipla> &righe, Database *db)
+    : azienda(codiceAzienda)
+    , firma(DottoreDellaVisita(codiceAzienda, dottore, db))
+    , impostazioni(records::CaricaPersonalizzazioni(db))
+{
+    for (const RigaVisitaMultipla &r : righe) {
+        Codici c;
+        if (r.crea) {
+            c.esame = GetCodiceEsame(r.esame, db);
+            c.scadenza = GetCodiceScadenza(r.periodicita, db);
+            c.idoneita = r.idoneita.isEmpty() ? 0 : GetCodiceIdoneita(r.idoneita, db);
+        }
+        codici << c;
+    }
+}
+
+PreparazioneVisiteRighe::~PreparazioneVisiteRighe() = default;
+
 EsitoVisiteRighe CreaVisiteRighe(int azienda, int dipendente, const QString &dottore,
                                  const QList<RigaVisitaMultipla> &righe, bool applicaDovuta, Database *db,
                                  Avanzamento *avanzamento)
 {
+    PreparazioneVisiteRighe preparazione(azienda, dottore, righe, db);
+    return CreaVisiteRighe(preparazione, dipendente, righe, applicaDovuta, db, avanzamento);
+}
+
+EsitoVisiteRighe CreaVisiteRighe(PreparazioneVisiteRighe &preparazione, int dipendente,
+                                 const QList<RigaVisitaMultipla> &righe, bool applicaDovuta, Database *db,
+                                 Avanzamento *avanzamento)
+{
+    const int azienda = preparazione.azienda;
     EsitoVisiteRighe esito;
     const auto fallito = [&](const QString &errore) {
         esito.ok = false;
@@ -255,10 +264,9 @@ EsitoVisiteRighe CreaVisiteRighe(int azienda, int dipendente, const QString &dot
         qCWarning(registroVisita).noquote() << "visits of employee" << dipendente << "not created:" << errore;
         return esito;
     };
-    const QString firma = DottoreDellaVisita(azienda, dottore, db);
     QHash<int, QDate> ultime;
     if (applicaDovuta)
-        if (const Esito e = UltimeVisitePerEsame(dipendente, ultime, db); !e)
+        if (const Esito e = records::UltimeVisitePerEsame(dipendente, ultime, db); !e)
             return fallito(e.messaggio);
     QList<int> creati;
     int medica = 0;
@@ -271,9 +279,10 @@ EsitoVisiteRighe CreaVisiteRighe(int azienda, int dipendente, const QString &dot
                 avanzamento->Aggiorna(1);
             if (!r.crea)
                 continue;
+            const PreparazioneVisiteRighe::Codici &codici = preparazione.codici.value(i);
             records::ParametriNuovaVisita p;
-            p.codiceEsame = GetCodiceEsame(r.esame, db);
-            p.codiceScadenza = GetCodiceScadenza(r.periodicita, db);
+            p.codiceEsame = codici.esame;
+            p.codiceScadenza = codici.scadenza;
             // No visit with a code 0: the confirmation catches these texts first.
             if (p.codiceEsame == 0)
                 return fallito(Riga(i + 1, u"Esame \""_qs + r.esame + u"\" non trovato in archivio."_qs));
@@ -281,7 +290,7 @@ EsitoVisiteRighe CreaVisiteRighe(int azienda, int dipendente, const QString &dot
                 return fallito(Riga(i + 1, u"Periodicità \""_qs + r.periodicita + u"\" non trovato in archivio."_qs));
             p.tipoVisita = ConvertiDescrizioneTipoVisita(r.tipo);
             p.tipoPeriodica = CodiceMotivo(p.tipoVisita, r.motivo);
-            p.idoneita = r.idoneita.isEmpty() ? 0 : GetCodiceIdoneita(r.idoneita, db);
+            p.idoneita = codici.idoneita;
             p.dataVisita = QDate::fromString(r.data, kFormatoDataMultipla);
             if (applicaDovuta && r.periodicita.toUpper() != u"ANNUALE"_qs
                 && !VisitaDovuta(ultime, p.codiceEsame, p.dataVisita, p.tipoVisita, r.esame, r.periodicita))
@@ -293,7 +302,8 @@ EsitoVisiteRighe CreaVisiteRighe(int azienda, int dipendente, const QString &dot
             p.descrizioneEsame = r.esame;
             p.risultato = r.risultato;
             p.note = r.note;
-            p.dottore = firma;
+            p.dottore = preparazione.firma;
+            p.impostazioni = preparazione.impostazioni.get();
             p.copia = r.duplica;
             int codice = 0;
             if (const Esito e = records::CreaNuovaVisitaConEsito(p, codice, db); !e)

@@ -12,10 +12,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace vorkan::core {
 class Avanzamento;
 class Database;
 } // namespace vorkan::core
+
+namespace vorkan::records {
+class TR_Personalizzazioni;
+}
 
 namespace vorkan::forms {
 
@@ -44,10 +50,6 @@ struct RigaVisitaMultipla {
 
     bool IsVisitaMedica() const { return esame == kVisitaMedicaMultipla; }
 };
-
-// The latest visit date of each exam of the employee, read in one query.
-[[nodiscard]] core::Esito UltimeVisitePerEsame(int dipendente, QHash<int, QDate> &ultime,
-                                               core::Database *db = nullptr);
 
 // Whether the exam falls due at the date: an exam other than the medical visit that
 // belongs to preventive (1) or extraordinary (3) visits only is not; one never done is;
@@ -85,12 +87,36 @@ struct EsitoVisiteRighe {
     QList<int> visite;
     QString errore;
 };
+// What every employee's batch of the same rows shares, read once for all of them: the
+// signing doctor (the company's when none is given), the practice settings and the codes
+// of each row's exam, periodicity and fitness (0 where not found, or for an unchecked row).
+struct PreparazioneVisiteRighe {
+    PreparazioneVisiteRighe(int azienda, const QString &dottore, const QList<RigaVisitaMultipla> &righe,
+                            core::Database *db = nullptr);
+    ~PreparazioneVisiteRighe();
+
+    int azienda = 0;
+    QString firma;
+    std::unique_ptr<records::TR_Personalizzazioni> impostazioni; // nullptr when not readable
+    struct Codici {
+        int esame = 0;
+        int scadenza = 0;
+        int idoneita = 0;
+    };
+    QList<Codici> codici;
+};
+
 // Creates the checked rows for the employee in one unit of work on `db`, with the due test
 // when asked ("ANNUALE" rows always), and links every other visit of the batch to its
 // medical visit in VIS_ACC_INT. Any failure keeps nothing of the batch. After the commit
 // the company's last-visit date takes the medical visit's date. An empty doctor is the
 // company's signing doctor. The progress display given advances by one a row.
 EsitoVisiteRighe CreaVisiteRighe(int azienda, int dipendente, const QString &dottore,
+                                 const QList<RigaVisitaMultipla> &righe, bool applicaDovuta,
+                                 core::Database *db = nullptr, core::Avanzamento *avanzamento = nullptr);
+// The same for each employee of a list, with what the rows share prepared once (the
+// preparation of these rows).
+EsitoVisiteRighe CreaVisiteRighe(PreparazioneVisiteRighe &preparazione, int dipendente,
                                  const QList<RigaVisitaMultipla> &righe, bool applicaDovuta,
                                  core::Database *db = nullptr, core::Avanzamento *avanzamento = nullptr);
 

@@ -48,10 +48,14 @@ struct TipoEsame {
     bool droghe = false;
     bool visitaMedica = false;
     bool urineSangue = false;
+    // Every flag, for the exam modules the type asks for.
+    std::array<bool, NumeroFlagEsame> flag{};
 
     explicit TipoEsame(TR_Visita &v)
     {
         const TR_Esame *e = v.GetEsame();
+        for (int f = 0; f < NumeroFlagEsame; ++f)
+            flag[size_t(f)] = e->GetFlag(FlagEsame(f));
         audio = e->GetFlag(FlagEsame::AUDIO);
         spirometria = e->GetDESCRIZ() == u"SPIROMETRIA"_qs;
         droghe = e->GetFlag(FlagEsame::TEST_DROGHE);
@@ -304,9 +308,11 @@ bool Creazione::righeFiglie(TR_Visita &v, const TipoEsame &tipo)
                 return fallita(righe.errore);
         }
     }
+    // The exam type read once for every module.
+    const auto flag = [&tipo](FlagEsame f) { return tipo.flag[size_t(f)]; };
     for (const ModuloEsame m : kModuliNuovaVisita) {
         const OperazioniModuloEsame *op = OperazioniModulo(m);
-        if (!op || !v.PrevedeModulo(m))
+        if (!op || !ModuloPrevisto(m, tipo.spirometria, flag))
             continue;
         const std::unique_ptr<TMyRecord> vuoto = op->creaVuoto(tstrInsert, m_db);
         op->impostaVisita(*vuoto, v.GetCOD_VIS(), v.GetCOD_AZI());
@@ -326,7 +332,12 @@ Esito CreaNuovaVisitaConEsito(const ParametriNuovaVisita &parametri, int &codice
     QString errore;
     try {
         db = DatabaseOPredefinito(db);
-        const std::unique_ptr<TR_Personalizzazioni> impostazioni = CaricaPersonalizzazioni(db);
+        std::unique_ptr<TR_Personalizzazioni> lette;
+        TR_Personalizzazioni *impostazioni = parametri.impostazioni;
+        if (!impostazioni) {
+            lette = CaricaPersonalizzazioni(db);
+            impostazioni = lette.get();
+        }
         if (!impostazioni) {
             errore = u"Impostazioni dello studio non leggibili."_qs;
         } else {

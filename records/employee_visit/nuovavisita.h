@@ -14,6 +14,8 @@ class Database;
 
 namespace vorkan::records {
 
+class TR_Personalizzazioni;
+
 // What the new-visit dialogs and the imports ask for.
 struct ParametriNuovaVisita {
     // A new visit takes the judgement and transmission dates and means of the settings.
@@ -36,6 +38,9 @@ struct ParametriNuovaVisita {
     bool copia = false;
     QString noteIdoneita;          // NOT_IDO_NEW when not empty (new visit only)
     QString anamnesiIntercorrente; // ANA_INT when not empty (new visit only)
+    // The practice settings a batch read once (the caller's, which the creation may fill
+    // lazily); nullptr reads them afresh for this visit.
+    TR_Personalizzazioni *impostazioni = nullptr;
 };
 
 // Creates the visit with its deadline, job roles and defaults; a new "VISITA MEDICA" with

@@ -400,19 +400,19 @@ std::unique_ptr<TR_Personalizzazioni> CaricaPersonalizzazioni(Database *db)
 
 bool IsInstallazioneOffline(Database *db)
 {
-    const std::unique_ptr<TR_Personalizzazioni> p = CaricaPersonalizzazioni(db);
-    return p && p->GetOFFLINE();
+    QString errore;
+    return LeggiInstallazioneOffline(db, errore).value_or(false);
 }
 
 std::optional<bool> LeggiInstallazioneOffline(Database *db, QString &errore)
 {
     try {
-        TRL_Personalizzazioni lista(db);
-        if (lista.Carica())
-            return lista.GetCorrente()->GetOFFLINE();
-        if (lista.GetUltimoErrore().isEmpty())
-            return false; // not exactly one row: no portable copy, as IsInstallazioneOffline says
-        errore = lista.GetUltimoErrore();
+        // The one column: every stamped write asks, and the whole row is wide.
+        const fb::ResultSet rs = DatabaseOPredefinito(db)->Seleziona(
+            ComandoSql(u"SELECT OFFLINE FROM PERSONALIZZAZIONI"_qs));
+        if (rs.ContaRighe() != 1)
+            return false; // not exactly one row: no portable copy, as the settings load says
+        return rs.valore(0, 0).toFlag();
     } catch (const fb::Error &e) {
         errore = e.messaggio();
         qCWarning(registroImpostazioni).noquote() << "settings not loaded:" << errore;

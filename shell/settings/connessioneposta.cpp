@@ -1,5 +1,6 @@
 #include "shell/settings/connessioneposta.h"
 
+#include "core/base/interruttori.h"
 #include "core/base/orologio.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
@@ -59,7 +60,9 @@ CifraturaPosta CifraturaPerPorta(ProtocolloPosta protocollo, bool usaSsl, int po
 {
     if (!usaSsl)
         return CifraturaPosta::Nessuna;
-    const bool implicita = protocollo == ProtocolloPosta::Smtp ? porta == 465 : porta == 993 || porta == 995;
+    // Some providers of the practices that switch IsClientePervina on speak STARTTLS on 465.
+    const bool implicita = protocollo == ProtocolloPosta::Smtp ? porta == 465 && !core::IsClientePervina()
+                                                               : porta == 993 || porta == 995;
     return implicita ? CifraturaPosta::Implicita : CifraturaPosta::Starttls;
 }
 
@@ -137,6 +140,7 @@ struct SessionePosta::Dati {
     QByteArray password;
     QByteArray certificati;
     QByteArray opzioniAccesso;
+    QByteArray ultimaRisposta; // the server's last refusal (4xx, 5xx), for the failure's details
 };
 
 namespace {
@@ -150,7 +154,14 @@ size_t Scrittura(char *dati, size_t dimensione, size_t quanti, void *utente)
 
 int Traccia(CURL *, curl_infotype tipo, char *dati, size_t n, void *utente)
 {
-    auto *registro = static_cast<RegistroProtocollo *>(utente);
+    auto *d = static_cast<SessionePosta::Dati *>(utente);
+    if (tipo == CURLINFO_HEADER_IN)
+        for (const QByteArray &riga : Righe(dati, n))
+            if (riga.size() >= 3 && (riga[0] == '4' || riga[0] == '5'))
+                d->ultimaRisposta = SenzaFineRiga(riga);
+    RegistroProtocollo *registro = d->registro;
+    if (!registro)
+        return 0;
     switch (tipo) {
     case CURLINFO_TEXT:
         registro->Informazione(dati, n);
@@ -251,12 +262,14 @@ core::Esito SessionePosta::Prepara(const ConnessionePosta &c, RegistroProtocollo
         curl_easy_setopt(curl, CURLOPT_CONNECT_TO, m_dati->reindirizzamenti);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Scrittura);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &m_risposta);
-    if (registro && registro->IsAperto()) {
-        curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &Traccia);
-        curl_easy_setopt(curl, CURLOPT_DEBUGDATA, registro);
-        curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
-        registro->Nota(u"Connessione a "_qs + QString::fromLatin1(m_dati->url));
-    }
+    // Traced always: a refusal's details carry the server's own words.
+    if (!registro || !registro->IsAperto())
+        m_dati->registro = nullptr;
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &Traccia);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, m_dati.get());
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    if (m_dati->registro)
+        m_dati->registro->Nota(u"Connessione a "_qs + QString::fromLatin1(m_dati->url));
     return core::Esito::riuscito();
 }
 
@@ -264,12 +277,16 @@ core::Esito SessionePosta::Esegui(const QString &messaggio)
 {
     m_risposta.clear();
     m_dati->errore[0] = '\0';
+    m_dati->ultimaRisposta.clear();
     const CURLcode r = curl_easy_perform(m_dati->curl);
     m_codice = int(r);
     if (r == CURLE_OK)
         return core::Esito::riuscito();
     const QString testo = m_dati->errore[0] ? QString::fromUtf8(m_dati->errore) : QString::fromUtf8(curl_easy_strerror(r));
-    const QString dettagli = testo + u" (codice "_qs + QString::number(int(r)) + u')';
+    QString dettagli = testo + u" (codice "_qs + QString::number(int(r)) + u')';
+    // The server's refusal is what the user needs to read.
+    if (!m_dati->ultimaRisposta.isEmpty() && !testo.contains(QString::fromUtf8(m_dati->ultimaRisposta)))
+        dettagli += u": "_qs + QString::fromUtf8(m_dati->ultimaRisposta);
     if (m_dati->registro)
         m_dati->registro->Nota(u"Errore: "_qs + dettagli);
     qCWarning(registroPersonalizzazioni).noquote() << "mail connection to" << QString::fromLatin1(m_dati->url)

@@ -22,7 +22,8 @@ enum class ProtocolloPosta { Smtp, Imap };
 enum class CifraturaPosta { Nessuna, Implicita, Starttls };
 
 // Without "Usa SSL" plain text; with it implicit TLS on the protocol's TLS ports (SMTP
-// 465, IMAP 993 and 995) and STARTTLS, required, on any other.
+// 465, IMAP 993 and 995) and STARTTLS, required, on any other; with IsClientePervina SMTP
+// uses STARTTLS on 465 too.
 CifraturaPosta CifraturaPerPorta(ProtocolloPosta protocollo, bool usaSsl, int porta);
 // The one host a plain-text login may reach.
 bool IsServerLocale(const QString &server);
@@ -89,7 +90,8 @@ public:
     // The CURL handle.
     void *Curl() const;
     CifraturaPosta Cifratura() const { return m_cifratura; }
-    // Runs the transfer; the failure carries libcurl's text and its code.
+    // Runs the transfer; the failure carries libcurl's text and its code, and the server's
+    // last refusal (4xx, 5xx).
     core::Esito Esegui(const QString &messaggio);
     // Connects and logs in (the protocol's whole greeting, TLS and authentication), then
     // stops: no transfer.
@@ -99,8 +101,10 @@ public:
     // What the server sent as the transfer's body (the IMAP LIST lines, ...).
     const QByteArray &Risposta() const { return m_risposta; }
 
-private:
+    // The handle's state (opaque; its trace callback reaches it).
     struct Dati;
+
+private:
     std::unique_ptr<Dati> m_dati;
     CifraturaPosta m_cifratura = CifraturaPosta::Nessuna;
     int m_codice = 0;

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <openssl/ssl.h>
+
 #include <arpa/inet.h>
 #include <grp.h>
 #include <netinet/in.h>
@@ -289,9 +291,30 @@ QByteArray ServerImapDiTest::Log() const
 }
 
 ServerSmtpDiTest::ServerSmtpDiTest(const QString &utente, const QString &password)
-    : m_utente(utente)
-    , m_password(password)
+    : ServerSmtpDiTest([&] {
+        OpzioniSmtpDiTest o;
+        o.utente = utente;
+        o.password = password;
+        return o;
+    }())
 {
+}
+
+ServerSmtpDiTest::ServerSmtpDiTest(const OpzioniSmtpDiTest &opzioni)
+    : m_opzioni(opzioni)
+{
+    if (m_opzioni.tls != TlsSmtpDiTest::Nessuno) {
+        SSL_CTX *ctx = SSL_CTX_new(TLS_server_method());
+        if (!ctx)
+            return;
+        if (SSL_CTX_use_certificate_chain_file(ctx, QFile::encodeName(m_opzioni.certificato).constData()) != 1
+            || SSL_CTX_use_PrivateKey_file(ctx, QFile::encodeName(m_opzioni.chiave).constData(), SSL_FILETYPE_PEM)
+                != 1) {
+            SSL_CTX_free(ctx);
+            return;
+        }
+        m_ctx = ctx;
+    }
     m_socket = AscoltaLocale(m_porta);
     if (m_socket >= 0)
         m_thread = std::thread([this] { servi(); });
@@ -304,6 +327,8 @@ ServerSmtpDiTest::~ServerSmtpDiTest()
         m_thread.join();
     if (m_socket >= 0)
         ::close(m_socket);
+    if (m_ctx)
+        SSL_CTX_free(static_cast<SSL_CTX *>(m_ctx));
 }
 
 QList<MessaggioRicevuto> ServerSmtpDiTest::Messaggi() const
@@ -325,6 +350,21 @@ void ServerSmtpDiTest::servi()
 
 void ServerSmtpDiTest::sessione(int client)
 {
+    const OpzioniSmtpDiTest &o = m_opzioni;
+    std::unique_ptr<SSL, decltype(&SSL_free)> ssl(nullptr, &SSL_free);
+    // Turns TLS on over the connection; false when the client gave up (an untrusted certificate).
+    const auto avviaTls = [&] {
+        ssl.reset(SSL_new(static_cast<SSL_CTX *>(m_ctx)));
+        SSL_set_fd(ssl.get(), client);
+        timeval attesa{5, 0};
+        ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &attesa, sizeof attesa);
+        const bool ok = SSL_accept(ssl.get()) == 1;
+        std::lock_guard<std::mutex> blocco(m_mutex);
+        m_conversazione += ok ? "* TLS\r\n" : "* TLS rifiutato dal client\r\n";
+        return ok;
+    };
+    if (o.tls == TlsSmtpDiTest::Implicito && !avviaTls())
+        return;
     QByteArray ricevuti;
     const auto invia = [&](const QByteArray &riga) {
         const QByteArray r = riga + "\r\n";
@@ -332,7 +372,10 @@ void ServerSmtpDiTest::sessione(int client)
             std::lock_guard<std::mutex> blocco(m_mutex);
             m_conversazione += "S: " + r;
         }
-        (void)::send(client, r.constData(), size_t(r.size()), MSG_NOSIGNAL);
+        if (ssl)
+            (void)SSL_write(ssl.get(), r.constData(), int(r.size()));
+        else
+            (void)::send(client, r.constData(), size_t(r.size()), MSG_NOSIGNAL);
     };
     // The next line from the client; nothing when it left or the server stops.
     const auto leggi = [&]() -> std::optional<QByteArray> {
@@ -345,11 +388,18 @@ void ServerSmtpDiTest::sessione(int client)
                 m_conversazione += "C: " + riga + "\r\n";
                 return riga;
             }
-            pollfd p{client, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0)
-                continue;
-            char buffer[4096];
-            const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+            char buffer[16384];
+            if (ssl && SSL_pending(ssl.get()) <= 0) {
+                pollfd p{client, POLLIN, 0};
+                if (::poll(&p, 1, 50) <= 0)
+                    continue;
+            } else if (!ssl) {
+                pollfd p{client, POLLIN, 0};
+                if (::poll(&p, 1, 50) <= 0)
+                    continue;
+            }
+            const ssize_t n = ssl ? SSL_read(ssl.get(), buffer, int(sizeof buffer))
+                                  : ::recv(client, buffer, sizeof buffer, 0);
             if (n <= 0)
                 return std::nullopt;
             ricevuti.append(buffer, n);
@@ -357,8 +407,21 @@ void ServerSmtpDiTest::sessione(int client)
         return std::nullopt;
     };
     const auto credenziali = [&](const QByteArray &u, const QByteArray &p) {
-        return !m_utente.isEmpty() && QString::fromUtf8(u) == m_utente && QString::fromUtf8(p) == m_password;
+        return !o.utente.isEmpty() && QString::fromUtf8(u) == o.utente && QString::fromUtf8(p) == o.password;
     };
+    // The test's answer to the command, when it chose one.
+    const auto rispostaScelta = [&](const QByteArray &comando) {
+        {
+            std::lock_guard<std::mutex> blocco(m_mutex);
+            if (m_messaggi.size() < o.risposteDopo)
+                return false;
+        }
+        const QByteArray r = o.risposte.value(comando);
+        if (!r.isEmpty())
+            invia(r);
+        return !r.isEmpty();
+    };
+    const bool starttls = o.tls == TlsSmtpDiTest::Starttls && o.offreStarttls;
     invia("220 127.0.0.1 ESMTP Vorkan prova");
     MessaggioRicevuto m;
     QString autenticato;
@@ -368,9 +431,15 @@ void ServerSmtpDiTest::sessione(int client)
         const QByteArray argomento = spazio < 0 ? QByteArray() : riga->mid(spazio + 1);
         if (comando == "EHLO") {
             invia("250-127.0.0.1");
-            if (!m_utente.isEmpty())
+            if (starttls && !ssl)
+                invia("250-STARTTLS");
+            if (!o.utente.isEmpty() && (ssl || o.tls == TlsSmtpDiTest::Nessuno))
                 invia("250-AUTH PLAIN LOGIN");
             invia("250 8BITMIME");
+        } else if (comando == "STARTTLS" && starttls && !ssl) {
+            invia("220 2.0.0 Pronto per TLS");
+            if (!avviaTls())
+                return;
         } else if (comando == "HELO") {
             invia("250 127.0.0.1");
         } else if (comando == "AUTH") {
@@ -403,14 +472,18 @@ void ServerSmtpDiTest::sessione(int client)
                 invia("535 5.7.8 Credenziali non valide");
             }
         } else if (comando == "MAIL") {
-            if (!m_utente.isEmpty() && autenticato.isEmpty()) {
+            if (!o.utente.isEmpty() && autenticato.isEmpty()) {
                 invia("530 5.7.0 Autenticazione richiesta");
                 continue;
             }
+            if (rispostaScelta("MAIL"))
+                continue;
             m = MessaggioRicevuto{};
             m.mittente = QString::fromUtf8(argomento.mid(argomento.indexOf('<') + 1).split('>').value(0));
             invia("250 OK");
         } else if (comando == "RCPT") {
+            if (rispostaScelta("RCPT"))
+                continue;
             m.destinatari << QString::fromUtf8(argomento.mid(argomento.indexOf('<') + 1).split('>').value(0));
             invia("250 OK");
         } else if (comando == "DATA") {
@@ -421,8 +494,11 @@ void ServerSmtpDiTest::sessione(int client)
                     break;
                 dati += (r->startsWith("..") ? r->mid(1) : *r) + "\r\n";
             }
+            if (rispostaScelta("DATA"))
+                continue;
             m.dati = dati;
             m.utente = autenticato;
+            m.cifrato = bool(ssl);
             {
                 std::lock_guard<std::mutex> blocco(m_mutex);
                 m_messaggi << m;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -78,15 +79,37 @@ struct MessaggioRicevuto {
     QStringList destinatari;
     QByteArray dati; // as sent after DATA, the dot-stuffing undone
     QString utente;  // who authenticated; empty without authentication
+    bool cifrato = false; // received over TLS
 };
 
-// The SMTP server of the tests, in plain text: EHLO and HELO, AUTH PLAIN and AUTH LOGIN
-// when a user is given (only that user and password pass), MAIL, RCPT, DATA, RSET, NOOP,
-// QUIT; one session at a time, in a thread of its own.
+enum class TlsSmtpDiTest { Nessuno, Starttls, Implicito };
+
+// How the SMTP server of the tests behaves.
+struct OpzioniSmtpDiTest {
+    QString utente; // empty: no authentication asked or offered
+    QString password;
+    TlsSmtpDiTest tls = TlsSmtpDiTest::Nessuno;
+    // The server's certificate and key (PEM files) for TLS.
+    QString certificato;
+    QString chiave;
+    // With Starttls: false leaves STARTTLS out of the EHLO answer (and refuses it).
+    bool offreStarttls = true;
+    // The answer given instead of the usual one to a command ("MAIL", "RCPT", "DATA"; for
+    // DATA after the message was sent, which is then not kept).
+    QMap<QByteArray, QByteArray> risposte;
+    // The chosen answers start once this many messages were kept.
+    int risposteDopo = 0;
+};
+
+// The SMTP server of the tests: EHLO and HELO, AUTH PLAIN and AUTH LOGIN when a user is
+// given (only that user and password pass; with STARTTLS offered only once TLS is on),
+// STARTTLS or implicit TLS over OpenSSL when asked, MAIL, RCPT, DATA, RSET, NOOP, QUIT;
+// one session at a time, in a thread of its own.
 class ServerSmtpDiTest
 {
 public:
     explicit ServerSmtpDiTest(const QString &utente = {}, const QString &password = {});
+    explicit ServerSmtpDiTest(const OpzioniSmtpDiTest &opzioni);
     ~ServerSmtpDiTest();
     ServerSmtpDiTest(const ServerSmtpDiTest &) = delete;
     ServerSmtpDiTest &operator=(const ServerSmtpDiTest &) = delete;
@@ -101,8 +124,8 @@ private:
     void servi();
     void sessione(int client);
 
-    QString m_utente;
-    QString m_password;
+    OpzioniSmtpDiTest m_opzioni;
+    void *m_ctx = nullptr; // SSL_CTX
     int m_socket = -1;
     int m_porta = 0;
     std::atomic<bool> m_fine{false};

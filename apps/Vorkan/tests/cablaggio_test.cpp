@@ -9,10 +9,12 @@
 #include "core/base/personalizzazionistudio.h"
 #include "core/files/documentiprotetti.h"
 #include "core/files/filedatabase.h"
+#include "documents/output/email/creaemail.h"
 #include "forms/registry/accessotessere.h"
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/visit/compositorecertificato.h"
 #include "forms/visit/salvataggiovisita.h"
+#include "documents/output/stampe/stampadocumento.h"
 #include "forms/visit/stampadocumentivisita.h"
 #include "forms/visit/stampamodulivisita.h"
 #include "forms/visit/strumentivisita.h"
@@ -40,10 +42,8 @@ const QStringList kPlugInDaVenire{
     u"FinestraGrafico"_qs,     // the statistics chart window
     u"FinestraPreventivi"_qs,  // the quotes window
     u"LettoreDatabaseStrumento"_qs, // the reader of the instruments' Access files
-    u"StampaDocumentiVisita"_qs, // the print dispatcher of the visit
     u"StampaModuliVisita"_qs,  // the template prints of the exam-module windows
     u"StrumentiVisita"_qs,     // the instrument buttons of the visit
-    u"StampaDocumento"_qs,     // the print dispatcher of the lists
 };
 
 // The commands disabled because their windows are still to come.
@@ -88,6 +88,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"EliminazioneDipendentiReparto"_qs, [] { return records::GetEliminazioneDipendentiReparto() != nullptr; }},
         {u"ScritturaDipendentiReparto"_qs, [] { return records::GetScritturaDipendentiReparto() != nullptr; }},
         {u"ServiziEmail"_qs, [] { return shell::GetServiziEmail() != nullptr; }},
+        {u"AnteprimaEmail"_qs, [] { return documents::GetAnteprimaEmail() != nullptr; }},
         {u"ElencoScanner"_qs, [] { return shell::GetElencoScanner() != nullptr; }},
         {u"LetturaInfoPortale"_qs, [] { return shell::GetLetturaInfoPortale() != nullptr; }},
         {u"RichiestaPasswordServer"_qs, [] { return shell::GetRichiestaPasswordServer() != nullptr; }},
@@ -100,6 +101,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"StampaModuliVisita"_qs, [] { return forms::GetStampaModuliVisita() != nullptr; }},
         {u"StrumentiVisita"_qs, [] { return forms::GetStrumentiVisita() != nullptr; }},
         {u"StampaDocumento"_qs, [] { return main::GetStampaDocumento() != nullptr; }},
+        {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
         {u"VisiteMultiple"_qs, [] { return main::GetVisiteMultiple() != nullptr; }},
     };
     QStringList nomi;

@@ -19,4 +19,12 @@ inline void RigheVuote(Editor &editor, int volte = 1, int interlinea = 0)
         RigaVerdana(editor, {}, StilePiano, true, 9, interlinea);
 }
 
+// A medical-record heading in Georgia 12 on its own line after a blank one; the line is
+// left open.
+inline void TitoloCartella(Editor &editor, const QString &titolo, Stile stile)
+{
+    RigheVuote(editor);
+    ScriviRiga(editor, titolo, stile, u"Georgia"_qs, Qt::black, false, J, 12);
+}
+
 } // namespace vorkan::documents

@@ -1,12 +1,15 @@
 #include "documents/output/email/inviaemail.h"
 
+#include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/db/database.h"
+#include "documents/output/email/messaggiomime.h"
 #include "documents/output/email/personalizzazioniemail.h"
 #include "documents/output/email/registro.h"
 #include "shell/settings/connessioneposta.h"
 #include "shell/settings/servizipersonalizzazioni.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
@@ -59,9 +62,7 @@ QByteArray DaInviare(const QByteArray &messaggio)
     for (auto i = righe.crbegin(); i != righe.crend(); ++i)
         if (i->nome.compare("Bcc", Qt::CaseInsensitive) == 0)
             testo.remove(i->inizio, i->fine - i->inizio);
-    testo.replace("\r\n", "\n");
-    testo.replace('\n', "\r\n");
-    return testo;
+    return RigheCrLf(testo);
 }
 
 struct Lettura {
@@ -84,6 +85,67 @@ struct ListaCurl {
 };
 
 QByteArray Angolari(const QString &indirizzo) { return '<' + indirizzo.toUtf8() + '>'; }
+
+struct Progresso {
+    GestoreTrasferimento *gestore = nullptr;
+    qint64 ultimo = -1;
+};
+
+int AvanzamentoCurl(void *utente, curl_off_t, curl_off_t, curl_off_t, curl_off_t inviati)
+{
+    auto *p = static_cast<Progresso *>(utente);
+    if (p->gestore && inviati != p->ultimo) {
+        p->ultimo = inviati;
+        p->gestore->Avanzamento(qint64(inviati));
+    }
+    // The windows stay alive while the server answers.
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+    return 0;
+}
+
+// Hands the bytes to the session as its upload and runs it, the gauge called along.
+core::Esito Carica(shell::SessionePosta &sessione, const QByteArray &dati, GestoreTrasferimento *gestore,
+                   const QString &messaggio)
+{
+    auto *curl = static_cast<CURL *>(sessione.Curl());
+    Lettura lettura{dati};
+    Progresso progresso{gestore};
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, &Leggi);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &lettura);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(dati.size()));
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &AvanzamentoCurl);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progresso);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    if (gestore)
+        gestore->Inizio(dati.size());
+    const core::Esito e = sessione.Esegui(messaggio);
+    if (gestore)
+        gestore->Fine();
+    return e;
+}
+
+shell::ConnessionePosta Connessione(shell::ProtocolloPosta protocollo, const shell::AccountEmail &a)
+{
+    shell::ConnessionePosta c;
+    c.protocollo = protocollo;
+    c.server = a.server;
+    c.porta = a.porta;
+    c.utente = a.utente;
+    c.password = a.password;
+    c.usaSsl = a.usaSsl;
+    c.versioneSsl = a.versioneSsl;
+    return c;
+}
+
+std::unique_ptr<shell::RegistroProtocollo> Registro(bool attivo, const QString &suffisso)
+{
+    if (!attivo)
+        return nullptr;
+    return std::make_unique<shell::RegistroProtocollo>(core::AdessoDiSistema().toString(u"yyyyMMddhhmmsszzz"_qs)
+                                                       + suffisso);
+}
 
 } // namespace
 
@@ -119,12 +181,15 @@ QStringList IndirizziIntestazione(const QByteArray &messaggio, const QByteArray 
             const QRegularExpressionMatch s = kSemplice.match(p);
             if (s.hasMatch())
                 indirizzi << s.captured(1);
+            else if (!p.trimmed().isEmpty())
+                indirizzi << p.trimmed(); // not an address: the sending refuses it
+
         }
     }
     return indirizzi;
 }
 
-core::Esito InviaEmail(const QString &fileMessaggio, core::Database *db)
+core::Esito InviaEmail(const QString &fileMessaggio, core::Database *db, GestoreTrasferimento *gestore)
 {
     const QString nonInviata = u"Email NON inviata."_qs;
     TPersonalizzazioniEmail impostazioni(db);
@@ -140,26 +205,21 @@ core::Esito InviaEmail(const QString &fileMessaggio, core::Database *db)
         destinatari << IndirizziIntestazione(messaggio, nome);
     if (destinatari.isEmpty())
         return core::Esito::fallito(nonInviata, u"Il messaggio non ha destinatari: "_qs + fileMessaggio);
+    for (const QString &d : std::as_const(destinatari))
+        if (!IsIndirizzoEmailValido(d))
+            return core::Esito::fallito(nonInviata, u"Indirizzo email non valido: \""_qs + d + u'"');
     QString mittente = v.emailMittente.trimmed();
     if (mittente.isEmpty())
         mittente = IndirizziIntestazione(messaggio, "From").value(0);
     if (mittente.isEmpty())
         return core::Esito::fallito(u"Impostazioni email non impostate."_qs, u"Email mittente vuota."_qs);
+    if (!IsIndirizzoEmailValido(mittente))
+        return core::Esito::fallito(nonInviata, u"Indirizzo email non valido: \""_qs + mittente + u'"');
 
-    std::unique_ptr<shell::RegistroProtocollo> registro;
-    if (v.smtp.log)
-        registro = std::make_unique<shell::RegistroProtocollo>(
-            core::AdessoDiSistema().toString(u"yyyyMMddhhmmsszzz"_qs) + u"_Smtp.log"_qs);
-    shell::ConnessionePosta c;
-    c.protocollo = shell::ProtocolloPosta::Smtp;
-    c.server = v.smtp.server;
-    c.porta = v.smtp.porta;
-    c.utente = v.smtp.utente;
-    c.password = v.smtp.password;
+    const std::unique_ptr<shell::RegistroProtocollo> registro = Registro(v.smtp.log, u"_Smtp.log"_qs);
+    shell::ConnessionePosta c = Connessione(shell::ProtocolloPosta::Smtp, v.smtp);
     c.autentica = v.smtp.tipoAutenticazione > 0;
     c.soloLogin = v.smtp.tipoAutenticazione == 2;
-    c.usaSsl = v.smtp.usaSsl;
-    c.versioneSsl = v.smtp.versioneSsl;
     c.timeoutConnessioneMs = 10000;
     c.timeoutRispostaMs = 60000;
     shell::SessionePosta sessione;
@@ -173,14 +233,34 @@ core::Esito InviaEmail(const QString &fileMessaggio, core::Database *db)
     for (const QString &d : destinatari)
         rcpt.lista = curl_slist_append(rcpt.lista, Angolari(d).constData());
     curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt.lista);
-    Lettura lettura{DaInviare(messaggio)};
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, &Leggi);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &lettura);
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(lettura.dati.size()));
-    if (core::Esito e = sessione.Esegui(nonInviata); !e)
+    const QByteArray dati = DaInviare(messaggio);
+    if (core::Esito e = Carica(sessione, dati, gestore, nonInviata); !e)
         return e;
+    // The copy in the sent folder never undoes the sending.
+    if (const core::Esito copia = SalvaInInviati(dati, db, gestore); !copia)
+        core::Errore(copia.messaggio, copia.dettagli);
     return core::Esito::riuscito();
+}
+
+core::Esito SalvaInInviati(const QByteArray &messaggio, core::Database *db, GestoreTrasferimento *gestore)
+{
+    TPersonalizzazioniEmail impostazioni(db);
+    if (!impostazioni.Carica())
+        return core::Esito::riuscito();
+    const shell::ImpostazioniEmail v = impostazioni.Valori();
+    // Without an IMAP server the mailbox is not read.
+    if (v.mailboxInviate.trimmed().isEmpty() || v.imap.server.trimmed().isEmpty())
+        return core::Esito::riuscito();
+    const QString errore = u"Copia dell'email nella cartella della posta inviata non riuscita."_qs;
+    const std::unique_ptr<shell::RegistroProtocollo> registro = Registro(v.smtp.log, u"_Imap.log"_qs);
+    shell::ConnessionePosta c = Connessione(shell::ProtocolloPosta::Imap, v.imap);
+    c.percorso = u'/' + v.mailboxInviate.trimmed();
+    c.timeoutConnessioneMs = 5000;
+    c.timeoutRispostaMs = 10000;
+    shell::SessionePosta sessione;
+    if (core::Esito e = sessione.Prepara(c, registro.get()); !e)
+        return core::Esito::fallito(errore, e.messaggio + u' ' + e.dettagli);
+    return Carica(sessione, RigheCrLf(messaggio), gestore, errore);
 }
 
 std::optional<shell::ImpostazioniEmail> ServiziEmailDocumenti::Carica(core::Database *db, QString &errore)

@@ -5,7 +5,9 @@
 // exam modules registered, the switches and settings reset around each test.
 
 #include "core/base/interruttori.h"
+#include "core/db/database.h"
 #include "core/filters/filtri_visita.h"
+#include "forms/registry/tests/righe.h"
 #include "forms/visit/f_visita.h"
 #include "records/employee_visit/visita.h"
 #include "records/exams/registrazione.h"
@@ -52,6 +54,29 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, STATO) VALUES (11, 1, 
 )SQL"_qs;
 
 inline constexpr int kVisitaMedica = 100;
+
+// The rows of the visit in a table, each as its columns, sorted; the columns a rule rewrites
+// or the save stamps left out, and null, 0 and "N" read alike.
+inline QStringList RigheVisita(core::Database *db, const QString &tabella, int codice)
+{
+    const core::fb::ResultSet rs = db->Seleziona(
+        core::ComandoSql(u"SELECT * FROM %1 WHERE COD_VIS = %2"_qs.arg(tabella).arg(codice)));
+    QStringList righe;
+    for (int r = 0; r < rs.ContaRighe(); ++r) {
+        QStringList celle;
+        for (int c = 0; c < rs.ContaColonne(); ++c) {
+            const QString nome = rs.colonna(c).nome;
+            if (nome == u"DAT_SCAD"_qs || nome.startsWith(u"LAST_MODIFIED"_qs))
+                continue;
+            // A column the row never set is written with its neutral value by any save.
+            const QString valore = rs.valore(r, c).toString();
+            celle << nome + u'=' + (valore == u"0"_qs || valore == u"N"_qs ? QString() : valore);
+        }
+        righe << celle.join(u',');
+    }
+    righe.sort();
+    return righe;
+}
 
 // Whether the window shows the control where it stands: the pages not on top are hidden by
 // their page control, which is not the window's choice.

@@ -27,20 +27,6 @@ using test::kVisitaMedica;
 
 namespace {
 
-// The rows of a query as one text: columns joined by ",", rows by ";".
-QString Righe(core::Database *db, const QString &sql)
-{
-    const core::fb::ResultSet rs = db->Seleziona(core::ComandoSql(sql));
-    QStringList righe;
-    for (int r = 0; r < rs.ContaRighe(); ++r) {
-        QStringList celle;
-        for (int c = 0; c < rs.ContaColonne(); ++c)
-            celle << rs.valore(r, c).toString();
-        righe << celle.join(u',');
-    }
-    return righe.join(u';');
-}
-
 // The window with the handlers of later parts replaced by recorders of what the showing calls.
 class VisitaRegistrata : public TF_Visita
 {
@@ -72,7 +58,7 @@ protected:
     SalvataggioVisitaTest() { RegistraSalvataggioVisita(&salvataggio); }
     ~SalvataggioVisitaTest() override { RegistraSalvataggioVisita(nullptr); }
 
-    QString Riga(const QString &sql) { return Righe(db(), sql); }
+    QString Riga(const QString &sql) { return test::Righe(t, sql); }
     // A trigger refusing every insert into the table.
     void Blocca(const QString &tabella)
     {
@@ -275,7 +261,8 @@ TEST(PercentualeSpirometria, MeasuredOverPredicted)
     };
     for (const Caso &c : {Caso{u"4,2"_qs, u"5"_qs, u"84"_qs}, {u"4,23"_qs, u"5"_qs, u"84,6"_qs},
                           {u"4,2"_qs, QString(), QString()}, {u","_qs, u"5"_qs, QString()},
-                          {u"3"_qs, u"0"_qs, QString()}})
+                          {u"3"_qs, u"0"_qs, QString()}, {u"0,02"_qs, u"5"_qs, u",4"_qs},
+                          {u"0"_qs, u"5"_qs, QString()}})
         EXPECT_EQ(TF_Visita::PercentualeSpirometria(c.misurato, c.predetto), c.atteso)
             << c.misurato.toStdString() << "/" << c.predetto.toStdString();
 }
@@ -604,29 +591,6 @@ TEST_F(SalvataggioVisitaTest, TheOpenAndClosedState)
 
 namespace {
 
-// The rows of the visit in a table, each as its columns, sorted; the columns a rule rewrites
-// or the save stamps left out, and null, 0 and "N" read alike.
-QStringList RigheVisita(core::Database *db, const QString &tabella, int codice)
-{
-    const core::fb::ResultSet rs =
-        db->Seleziona(core::ComandoSql(u"SELECT * FROM %1 WHERE COD_VIS = %2"_qs.arg(tabella).arg(codice)));
-    QStringList righe;
-    for (int r = 0; r < rs.ContaRighe(); ++r) {
-        QStringList celle;
-        for (int c = 0; c < rs.ContaColonne(); ++c) {
-            const QString nome = rs.colonna(c).nome;
-            if (nome == u"DAT_SCAD"_qs || nome.startsWith(u"LAST_MODIFIED"_qs))
-                continue;
-            // A column the row never set is written with its neutral value by any save.
-            const QString valore = rs.valore(r, c).toString();
-            celle << nome + u'=' + (valore == u"0"_qs || valore == u"N"_qs ? QString() : valore);
-        }
-        righe << celle.join(u',');
-    }
-    righe.sort();
-    return righe;
-}
-
 TEST_F(SalvataggioVisitaTest, AVisitOpenedAndSavedUntouchedKeepsEveryRow)
 {
     t.Esegui(u"UPDATE TABELLE SET AUDIT = 'S' WHERE TABELLA = 'ESAMI' AND CODICE = 100;"_qs);
@@ -669,7 +633,7 @@ INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (%1, 1, 'Ipertensione
         u"VIS_ALLERGIE"_qs,   u"VIS_SOST_STUP"_qs,  u"VIS_VACCINAZIONI"_qs, u"VIS_DIA_PRI"_qs};
     QHash<QString, QStringList> prima;
     for (const QString &tabella : tabelle)
-        prima.insert(tabella, RigheVisita(db(), tabella, codice));
+        prima.insert(tabella, test::RigheVisita(db(), tabella, codice));
     auto v = Visita(codice);
     auto f = Apri(*v);
     messaggi.Pulisci();
@@ -677,7 +641,7 @@ INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (%1, 1, 'Ipertensione
     ASSERT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
     for (const QString &tabella : tabelle) {
         EXPECT_FALSE(prima.value(tabella).isEmpty()) << tabella.toStdString();
-        EXPECT_EQ(RigheVisita(db(), tabella, codice), prima.value(tabella)) << tabella.toStdString();
+        EXPECT_EQ(test::RigheVisita(db(), tabella, codice), prima.value(tabella)) << tabella.toStdString();
     }
     // The due date follows the visit date, the only column the rules rewrite here.
     EXPECT_EQ(Riga(u"SELECT DAT_SCAD FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice)), u"14/03/2025"_qs);

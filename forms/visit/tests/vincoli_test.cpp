@@ -6,6 +6,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+#include <tuple>
 
 using namespace vorkan;
 using namespace vorkan::forms;
@@ -179,6 +183,134 @@ TEST_F(VincoliVisita, NightWorkWarningWithoutANightRisk)
     ASSERT_EQ(messaggi.Messaggi().size(), 1);
     EXPECT_EQ(messaggi.Messaggi().first().testo,
               u"Attenzione!!! Lavoro Notturno non trovato tra i rischi del dipendente."_qs);
+}
+
+TEST_F(VincoliVisita, AudiologicalCardAnswersExcludeEachOther)
+{
+    struct Caso {
+        const char *caso;
+        std::vector<const char16_t *> clic;
+        std::vector<const char16_t *> spuntate;
+    };
+    const Caso casi[] = {
+        {"\"normale\" unticks both reduced sides",
+         {u"MLChB_SelUdi_RidDx", u"MLChB_SelUdi_RidSx", u"MLChB_SelUdi_Nor"},
+         {u"MLChB_SelUdi_Nor"}},
+        {"the two reduced sides go together", {u"MLChB_SelUdi_Nor", u"MLChB_SelUdi_RidDx", u"MLChB_SelUdi_RidSx"},
+         {u"MLChB_SelUdi_RidDx", u"MLChB_SelUdi_RidSx"}},
+        {"one side of three", {u"MLChB_SotDov_DX", u"MLChB_SotDov_SX", u"MLChB_SotDov_NR"}, {u"MLChB_SotDov_NR"}},
+        {"one frequency of three", {u"MLChB_UsaCuf_Mai", u"MLChB_UsaCuf_Sem"}, {u"MLChB_UsaCuf_Sem"}},
+        {"slowly or suddenly", {u"MlChB_CalIns_Len", u"MlChB_CalIns_Bru"}, {u"MlChB_CalIns_Bru"}},
+        {"unticking changes nothing else", {u"MLChB_RonQua_FinLav", u"MLChB_RonSub_Sal", u"MLChB_RonQua_FinLav"},
+         {u"MLChB_RonSub_Sal"}},
+    };
+    const auto tutte = [](const TF_Visita &f) {
+        QStringList nomi;
+        for (QCheckBox *b : f.ui.TS_SchedaAudiologica->findChildren<QCheckBox *>())
+            if (b->isChecked())
+                nomi << b->objectName();
+        nomi.sort();
+        return nomi;
+    };
+    for (const Caso &c : casi) {
+        auto f = ApriVisitaMedica();
+        for (const char16_t *nome : c.clic)
+            if (auto *b = C<QCheckBox>(*f, nome))
+                b->click();
+        QStringList attese;
+        for (const char16_t *nome : c.spuntate)
+            attese << QString::fromUtf16(nome);
+        attese.sort();
+        EXPECT_EQ(tutte(*f), attese) << c.caso;
+    }
+}
+
+TEST_F(VincoliVisita, AcousticRestHoursOnlyForYes)
+{
+    auto f = ApriVisitaMedica();
+    auto *ore = C<QLineEdit>(*f, u"MLE_OreRipAcu");
+    EXPECT_FALSE(ore->isEnabled());
+    Scegli(f->ui.MLCB_RipostoAcustico, 1);
+    ASSERT_TRUE(ore->isEnabled());
+    ore->setText(u"12"_qs);
+    Scegli(f->ui.MLCB_RipostoAcustico, 2);
+    EXPECT_FALSE(ore->isEnabled());
+    EXPECT_EQ(ore->text(), u"0"_qs);
+
+    // The summary result list applies the rule to the acoustic rest shown.
+    Scegli(f->ui.MLCB_RipostoAcustico, 1);
+    ore->setText(u"12"_qs);
+    const QSignalBlocker blocco(f->ui.MLCB_RipostoAcustico);
+    f->ui.MLCB_RipostoAcustico->setCurrentIndex(f->ui.MLCB_RipostoAcustico->findData(2));
+    emit f->ui.MLCB_RisAudioRsm->activated(0);
+    EXPECT_EQ(ore->text(), u"0"_qs);
+}
+
+TEST_F(VincoliVisita, AlberaBeatriceFromTheAirThresholds)
+{
+    struct Caso {
+        const char *caso;
+        std::array<const char *, 5> soglie; // 500 to 4000 Hz, the same on both ears
+        const char *sx4000;                 // the left 4000 Hz threshold
+        QString atteso;
+        bool messaggio;
+    };
+    const Caso casi[] = {
+        {"sum 350", {"25", "30", "35", "40", "45"}, "45", u"35"_qs, false},
+        {"sum 359 truncated", {"25", "30", "35", "40", "45"}, "54", u"35"_qs, false},
+        {"a threshold that is no number", {"25", "30", "35", "40", "45"}, "4a", u"7"_qs, true},
+    };
+    for (const Caso &c : casi) {
+        auto f = ApriVisitaMedica();
+        messaggi.Pulisci();
+        f->ui.MLE_AlbBea->setText(u"7"_qs);
+        const char16_t *hz[] = {u"500", u"1000", u"2000", u"3000", u"4000"};
+        for (int i = 0; i < 5; ++i)
+            for (const char16_t *lato : {u"Dx", u"Sx"})
+                f->findChild<QLineEdit *>(u"MLE_Hz"_qs + QString::fromUtf16(hz[i]) + QString::fromUtf16(lato) + u"_Aereo"_qs)
+                    ->setText(QString::fromLatin1(c.soglie[i]));
+        C<QLineEdit>(*f, u"MLE_Hz4000Sx_Aereo")->setText(QString::fromLatin1(c.sx4000));
+        C<QToolButton>(*f, u"SB_AlbBea")->click();
+        EXPECT_EQ(f->ui.MLE_AlbBea->text(), c.atteso) << c.caso;
+        ASSERT_EQ(messaggi.Messaggi().size(), c.messaggio ? 1 : 0) << c.caso;
+        if (c.messaggio) {
+            EXPECT_TRUE(messaggi.Messaggi().first().testo.startsWith(u"Valori impostati errati : \"4a\""_qs));
+        }
+    }
+}
+
+TEST_F(VincoliVisita, NumberFieldsSwallowOtherKeys)
+{
+    auto f = ApriVisitaMedica();
+    for (const auto &[nome, testo, atteso] :
+         {std::tuple{u"MLE_UnitaAlcoliche", "1a,2", u"12"_qs}, std::tuple{u"MLE_FigViv", "2x", u"2"_qs},
+          std::tuple{u"MLE_AttMot", "1,5x", u"1,5"_qs}}) {
+        auto *e = C<QLineEdit>(*f, nome);
+        if (!e)
+            continue;
+        e->clear();
+        QTest::keyClicks(e, QString::fromLatin1(testo));
+        EXPECT_EQ(e->text(), atteso) << QString::fromUtf16(nome).toStdString();
+    }
+}
+
+TEST_F(VincoliVisita, BodyMassIndexLegend)
+{
+    auto f = ApriVisitaMedica();
+    C<QToolButton>(*f, u"SB_IMC")->click();
+    auto *legenda = C<QMenu>(*f, u"PM_IMC");
+    ASSERT_NE(legenda, nullptr);
+    EXPECT_TRUE(legenda->isVisible());
+    QStringList voci;
+    for (QAction *a : legenda->actions())
+        voci << (a->isSeparator() ? u"-"_qs : a->text());
+    EXPECT_EQ(voci, (QStringList{u"Obesità di III classe (gravissima) >=40"_qs, u"Obesità di II classe (grave)"_qs,
+                                 u"Obesità di I classe (moderata)"_qs, u"Sovrappeso"_qs, u"-"_qs,
+                                 u"Regolare (peso ideale)"_qs, u"-"_qs, u"Leggermente sottopeso"_qs,
+                                 u"Visibilmente sottopeso (anoressia moderata)"_qs,
+                                 u"Grave magrezza (anoressia grave)"_qs}));
+    EXPECT_EQ(legenda->actions().at(3)->data().value<QColor>(), QColor::fromRgb(core::GetColoreIMC(25.0)));
+    legenda->close();
 }
 
 } // namespace

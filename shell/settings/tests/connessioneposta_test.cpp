@@ -1,3 +1,4 @@
+#include "core/base/interruttori.h"
 #include "shell/settings/connessioneposta.h"
 #include "tests/support/attese.h"
 #include "tests/support/installazionediprova.h"
@@ -30,6 +31,12 @@ TEST(ConnessionePosta, TheSslSwitchAndThePortChooseHowToConnect)
     };
     for (const Caso &c : casi)
         EXPECT_EQ(CifraturaPerPorta(c.protocollo, c.ssl, c.porta), c.attesa) << c.porta << ' ' << c.ssl;
+    // The switch moves SMTP's 465 to STARTTLS and leaves IMAP as it is.
+    core::ImpostaFornitoreInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClientePervina; });
+    EXPECT_EQ(CifraturaPerPorta(ProtocolloPosta::Smtp, true, 465), Starttls);
+    EXPECT_EQ(CifraturaPerPorta(ProtocolloPosta::Smtp, false, 465), Nessuna);
+    EXPECT_EQ(CifraturaPerPorta(ProtocolloPosta::Imap, true, 993), Implicita);
+    core::ImpostaFornitoreInterruttori({});
 }
 
 TEST(ConnessionePosta, APlainLoginReachesOnly127001AndIsRefusedBeforeConnecting)

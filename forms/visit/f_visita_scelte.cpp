@@ -1,0 +1,281 @@
+// The writing aids of the visit window: the pathology boxes mirrored into the memo of their
+// apparatus, the pick lists of standard answers beside the vision, vestibular and
+// emergency-management fields, and the buttons that fill or clear a group of fields.
+
+#include "core/base/notificatore.h"
+#include "core/ui/aiutiinput.h"
+#include "core/ui/ml_controlli.h"
+#include "forms/visit/f_visita.h"
+#include "forms/visit/f_visita_costruzione.h"
+#include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/registro.h"
+#include "records/company/predefiniti.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QMenu>
+
+namespace vorkan::forms {
+
+using namespace costruzionevisita;
+
+namespace {
+
+// A pick button, the field it writes (a memo when its name starts with MLM_), the page both
+// stand on, and the choices in the order offered.
+struct SceltaCampo {
+    const char16_t *pulsante;
+    const char16_t *campo;
+    QWidget *Ui_F_Visita::*pagina;
+    std::array<const char16_t *, 3> voci;
+};
+using U = Ui_F_Visita;
+const SceltaCampo SceltePulsanti[] = {
+    {u"SB_Convergenza", u"MLE_Convergenza", &U::TS_Valutazione_Ergoftalmologica, {u"Buona", u"Discreta", u"Scarsa"}},
+    {u"SB_CovTesLonConLenti", u"MLE_CovTesLonConLenti", &U::TS_Valutazione_Ergoftalmologica, {u"Ortoforia", u"Exoforia"}},
+    {u"SB_CovTesLonSenzaLenti", u"MLE_CovTesLonSenzaLenti", &U::TS_Valutazione_Ergoftalmologica,
+     {u"Ortoforia", u"Exoforia"}},
+    {u"SB_CovTesVicConLenti", u"MLE_CovTesVicConLenti", &U::TS_Valutazione_Ergoftalmologica, {u"Ortoforia", u"Exoforia"}},
+    {u"SB_CovTesVicSenzaLenti", u"MLE_CovTesVicSenzaLenti", &U::TS_Valutazione_Ergoftalmologica,
+     {u"Ortoforia", u"Exoforia"}},
+    {u"SB_MotOcu", u"MLE_MotOcu", &U::TS_Valutazione_Ergoftalmologica, {u"Nella norma", u"Alterata"}},
+    {u"SB_SensoCromatico", u"MLE_SensoCromatico", &U::TS_Valutazione_Ergoftalmologica,
+     {u"Normale", u"Deutero", u"Anomalia  "}},
+    {u"SB_Stereopsi", u"MLE_Stereopsi", &U::TS_Valutazione_Ergoftalmologica, {u"Presente", u"Scarsa", u"Assente"}},
+    {u"SB_Amsler", u"MLE_Amsler", &U::TS_Valutazione_Ergoftalmologica, {u"Nella norma", u"Alterato"}},
+    {u"SB_Astigmatismo", u"MLE_Astigmatismo", &U::TS_Valutazione_Ergoftalmologica, {u"Nella norma", u"Alterato"}},
+    {u"SB_AnaVes", u"MLE_AnaVes", &U::TS_Vestibolare1, {u"Silente"}},
+    {u"SB_NisSpo", u"MLE_NisSpo", &U::TS_Vestibolare1, {u"Assente", u"Presente"}},
+    {u"SB_NisPos", u"MLE_NisPos", &U::TS_Vestibolare1, {u"Assente", u"Presente"}},
+    {u"SB_DevInn", u"MLE_DevInn", &U::TS_Vestibolare1, {u"Corretta"}},
+    {u"SB_RombergEV", u"MLE_RombergEV", &U::TS_Vestibolare1, {u"Assenza di prevalenza di lato"}},
+    {u"SB_MarciaEV", u"MLE_MarciaEV", &U::TS_Vestibolare1, {u"Rettilinea"}},
+    {u"SB_ManHal", u"MLE_ManHal", &U::TS_Vestibolare1, {u"Assenza di nistagmo"}},
+    {u"SB_TesFuk", u"MLE_TesFuk", &U::TS_Vestibolare1,
+     {u"Senza prevalenza di lato", u"Prevalenza di lato sinistro", u"Prevalenza di lato destro"}},
+    {u"SB_ConclusioniVestibolare", u"MLM_ConclusioniVestibolare", &U::TS_Vestibolare1,
+     {u"Nulla da segnalare al controllo odierno"}},
+    {u"SB_SoffertoSoffreVertigini", u"MLE_SoffertoSoffreVertigini", &U::TS_Vestibolare2, {u"Sì", u"No"}},
+    {u"SB_SeSiIndividuataCausa", u"MLE_SeSiIndividuataCausa", &U::TS_Vestibolare2, {u"Sì", u"No"}},
+    {u"SB_SeNoPerditaCoscienza", u"MLE_SeNoPerditaCoscienza", &U::TS_Vestibolare2, {u"Sì", u"No"}},
+    {u"SB_HaDisturbiUdito", u"MLE_HaDisturbiUdito", &U::TS_Vestibolare2, {u"Sì", u"No"}},
+    {u"SB_LaVertgineEraE", u"MLE_LaVertgineEraE", &U::TS_Vestibolare2, {u"Soggettiva", u"Oggettiva"}},
+    {u"SB_MovimentiCapoPeggiorano", u"MLE_MovimentiCapoPeggiorano", &U::TS_Vestibolare2, {u"Sì", u"No"}},
+    {u"SB_DurataVertigine", u"MLE_DurataVertigine", &U::TS_Vestibolare2, {u"Minuti", u"Ore/Giorni"}},
+    {u"SB_ManovraRomberg", u"MLE_ManovraRomberg", &U::TS_Vestibolare2, {u"Positiva", u"Negativa"}},
+    {u"SB_ProvaIndiceNaso2", u"MLE_ProvaIndiceNaso2", &U::TS_Vestibolare2, {u"Positiva", u"Negativa"}},
+    {u"SB_NotAnaAge", u"MLM_NotAnaAge", &U::TS_Quest_AGE, {u"Non variazioni nel periodo intercorso"}},
+    {u"SB_EcgAge", u"MLM_EcgAge", &U::TS_Quest_AGE, {u"Nei limiti della norma"}},
+};
+static_assert(std::size(SceltePulsanti) == 30);
+
+// The boxes that carry no pathology but recolour the examination memos when clicked.
+constexpr const char16_t *CaselleRicolorazione[] = {
+    u"MLChB_InvariatoRispettoPrecedente", u"MLChB_NullaDaSegnalare", u"MLChB_ControlliPressoriMedicoCurante",
+    u"MLChB_Fatturabile",                 u"MLCHB_NoScadenziario",   u"MLCHB_ConsideraAllegato3B",
+};
+
+// The memos of the new examination page that "Pulisci Normo" empties, in order.
+constexpr const char16_t *MemoEsameNuovo[] = {
+    u"MLM_CardiovascolareNew", u"MLM_RespiratorioNew",   u"MLM_OsteoMuscolareNew",   u"MLM_UrogenitaleNew",
+    u"MLM_EndocrinoNew",       u"MLM_AltroNew",          u"MLM_VisivoNew",           u"MLM_UditivoNew",
+    u"MLM_CuteAnnessiNew",     u"MLM_SistemaNervosoNew", u"MLM_Organi_IpocondriaciNew",
+};
+
+// A small command of a page with its caption beside it, at the page's end.
+QToolButton *ComandoPagina(QWidget *pagina, const QString &nome, const QString &testo, const QString &didascalia)
+{
+    QToolButton *b = Pulsante(pagina, nome, testo);
+    b->setToolTip(didascalia);
+    auto *riga = new QHBoxLayout;
+    riga->addWidget(b);
+    riga->addWidget(new QLabel(didascalia, pagina));
+    riga->addStretch(1);
+    auto *l = qobject_cast<QBoxLayout *>(pagina->layout());
+    if (!l)
+        l = new QVBoxLayout(pagina);
+    l->insertLayout(0, riga);
+    return b;
+}
+
+} // namespace
+
+QToolButton *TF_Visita::pulsanteAccanto(QWidget *pagina, const QString &campo, const QString &pulsante, bool nuovaVoce)
+{
+    QWidget *controllo = findChild<QWidget *>(campo);
+    QToolButton *b = findChild<QToolButton *>(pulsante);
+    if (b && controllo)
+        return b;
+    QWidget *padre = controllo ? controllo->parentWidget() : pagina;
+    if (!b)
+        b = nuovaVoce ? PulsanteNuovaVoce(padre, pulsante) : core::CreaPulsanteRapido(padre, pulsante, u"..."_qs);
+    if (controllo) {
+        AccantoA(controllo, b);
+        return b;
+    }
+    // A field no other part of the window built yet: a row of the page's own form.
+    const QString nomeModulo = pagina->objectName() + u"_Scelte"_qs;
+    auto *box = pagina->findChild<QWidget *>(nomeModulo, Qt::FindDirectChildrenOnly);
+    if (!box) {
+        box = new QWidget(pagina);
+        box->setObjectName(nomeModulo);
+        new QFormLayout(box);
+        auto *l = qobject_cast<QBoxLayout *>(pagina->layout());
+        if (!l)
+            l = new QVBoxLayout(pagina);
+        l->addWidget(box);
+    }
+    controllo = campo.startsWith(u"MLM_"_qs) ? static_cast<QWidget *>(new core::TML_Memo(box))
+                                              : static_cast<QWidget *>(new core::TML_Edit(box));
+    controllo->setObjectName(campo);
+    b->setParent(box);
+    auto *riga = new QHBoxLayout;
+    riga->addWidget(controllo, 1);
+    riga->addWidget(b, 0, Qt::AlignTop);
+    static_cast<QFormLayout *>(box->layout())->addRow(campo.mid(4), riga);
+    return b;
+}
+
+void TF_Visita::collegaScelte()
+{
+    // The pick buttons beside their fields.
+    for (const SceltaCampo &s : SceltePulsanti) {
+        QToolButton *pulsante =
+            pulsanteAccanto(ui.*s.pagina, QString::fromUtf16(s.campo), QString::fromUtf16(s.pulsante), false);
+        connect(pulsante, &QToolButton::clicked, this, [this, pulsante] { SceltaValoreClick(pulsante); });
+    }
+
+    // The pathology boxes of the examination frame write their hint into their memo.
+    TFR_Normopatologie *frame = ui.FR_Normopatologie;
+    const auto condizioni = CondizioniNormopatologie();
+    for (int i = 0; i < int(condizioni.size()); ++i)
+        if (auto *casella = qobject_cast<QCheckBox *>(frame->Condizione(i)))
+            if (core::TML_Memo *memo = frame->Memo(condizioni[i].gruppo))
+                connect(casella, &QCheckBox::clicked, this,
+                        [this, casella, memo] { AggiornaMemoApparato(casella, memo); });
+    for (const char16_t *nome : CaselleRicolorazione)
+        if (auto *casella = findChild<QCheckBox *>(QString::fromUtf16(nome)))
+            connect(casella, &QCheckBox::clicked, this, [this] {
+                if (m_moduli.visitaMedica)
+                    ControllaEsameObiettivo();
+            });
+
+    // The fillers.
+    QToolButton *b = ComandoPagina(ui.TS_VisAnamnesiPersonale, u"I_DefAnaPer"_qs, u"Default"_qs,
+                                   u"Imposta default anamnesi personale"_qs);
+    connect(b, &QToolButton::clicked, this, &TF_Visita::I_DefAnaPerClick);
+    b = ComandoPagina(ui.TS_TD_VisitaMedica, u"I_ImpDefVisTocs"_qs, u"Default"_qs,
+                      u"Imposta le voci di default della Visita Tossicologica"_qs);
+    connect(b, &QToolButton::clicked, this, &TF_Visita::I_ImpDefVisTocsClick);
+    b = ComandoPagina(ui.TS_EsameObiettivoNew, u"I_DelNormo"_qs, u"Pulisci Normo"_qs,
+                      u"Pulisci i campi delle normopatologie"_qs);
+    connect(b, &QToolButton::clicked, this, &TF_Visita::I_DelNormoClick);
+
+    collegaVociTabella();
+    collegaPredefiniti();
+}
+
+// ---------------------------------------------------------------- pick lists
+
+void TF_Visita::SceltaValoreClick(QToolButton *pulsante)
+{
+    const SceltaCampo *scelta = nullptr;
+    for (const SceltaCampo &s : SceltePulsanti)
+        if (pulsante->objectName() == QString::fromUtf16(s.pulsante))
+            scelta = &s;
+    if (!scelta)
+        return;
+    // One target at a time: the field of the button last pressed.
+    const QString campo = QString::fromUtf16(scelta->campo);
+    m_campoScelta = campo.startsWith(u"MLM_"_qs) ? nullptr : findChild<QLineEdit *>(campo);
+    m_memoScelta = m_campoScelta ? nullptr : findChild<QPlainTextEdit *>(campo);
+
+    auto *menu = findChild<QMenu *>(u"PM_Ergo"_qs, Qt::FindDirectChildrenOnly);
+    if (!menu) {
+        menu = new QMenu(this);
+        menu->setObjectName(u"PM_Ergo"_qs);
+        connect(menu, &QMenu::triggered, this, &TF_Visita::SelezionaItemPopUp);
+    }
+    menu->clear();
+    for (const char16_t *voce : scelta->voci)
+        if (voce) {
+            // The caption escapes its ampersands; the value written is the choice itself.
+            const QString testo = QString::fromUtf16(voce);
+            menu->addAction(QString(testo).replace(u"&"_qs, u"&&"_qs))->setData(testo);
+        }
+    menu->popup(pulsante->mapToGlobal(QPoint(pulsante->width(), 0)));
+}
+
+void TF_Visita::SelezionaItemPopUp(QAction *voce)
+{
+    const QString testo = voce->data().toString();
+    if (m_campoScelta)
+        m_campoScelta->setText(testo);
+    else if (m_memoScelta)
+        m_memoScelta->setPlainText(testo);
+}
+
+// ---------------------------------------------------------------- fillers
+
+void TF_Visita::I_DefAnaPerClick()
+{
+    if (core::MostraMessaggio(u"ATTENZIONE!!! Vuoi confermare l' aggiornamento dell' ANAMNESI FISIOLOGICA con quanto "
+                              u"previsto in Utilità?"_qs,
+                              {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
+        != core::mbSi)
+        return;
+    records::TRL_Default_Anamnesi_Personale predefiniti(m_db);
+    if (!predefiniti.Carica()) {
+        // None or several rows: no defaults, as the practice set none. A failed read is told.
+        if (!predefiniti.GetUltimoErrore().isEmpty()) {
+            qCWarning(registroVisita).noquote() << "anamnesis defaults not read:" << predefiniti.GetUltimoErrore();
+            core::MostraMessaggio(u"Impossibile leggere i default dell'anamnesi personale."_qs, {core::mbOk},
+                                  core::TipoMessaggio::Errore, predefiniti.GetUltimoErrore());
+        }
+        return;
+    }
+    const records::TR_Default_Anamnesi_Personale &d = *predefiniti.Elemento(0);
+    const std::pair<QComboBox *, int> codici[] = {
+        {ui.MLCB_CondizioniGenerali, d.GetCON_GEN()}, {ui.MLCB_StrutturaScheletrica, d.GetSTR_SCH()},
+        {ui.MLCB_Parto, d.GetPARTO()},               {ui.MLCB_SvilPsicoFis, d.GetSVI_PSI()},
+        {ui.MLCB_AttFis, d.GetATT_FIS()},            {ui.MLCB_Mangiatore, d.GetFOR_MAN()},
+        {ui.MLCB_Digestione, d.GetDIGEST()},         {ui.MLCB_Caffe, d.GetCAFFE()},
+        {ui.MLCB_Bevitore, d.GetBEVIT()},            {ui.MLCB_Fumatore, d.GetFUMAT()},
+        {ui.MLCB_AlvoRegolare, d.GetALV_REG()},      {ui.MLCB_Gruppo, d.GetGRUPPO()},
+        {ui.MLCB_RH, d.GetRH()},                     {ui.MLCB_Diuresi, d.GetDIU_REG()},
+        {ui.MLCB_Sonno, d.GetSONNO()},               {ui.MLCB_UsoFarmaci, d.GetUSO_FAR()},
+        {ui.MLCB_Menarca, d.GetMENAR()},             {ui.MLCB_Menopausa, d.GetMENOP()},
+        {ui.MLCB_AbortiSpontanei, d.GetABORT_S()},   {ui.MLCB_AbortiVolontari, d.GetABORT_V()},
+        {ui.MLCB_Mestruazioni, d.GetMESTR()},        {ui.MLCB_Gravidanza, d.GetGRAVI()},
+        {ui.MLCB_UsoContraccettivi, d.GetCONTR()},
+        // The donor list carries "No" 0, "Sì" 1 and the blank 2.
+        {ui.MLCB_Donatore, d.GetAVIS() == 1 ? 1 : d.GetAVIS() == 2 ? 0 : 2},
+        {ui.MLCB_UsoDroghe, d.GetUSO_DRO()},
+    };
+    for (const auto &[lista, codice] : codici)
+        lista->setCurrentIndex(core::CercaOggettoCombo(lista, codice));
+    core::MostraMessaggio(u"Aggiornamento ANAMNESI FISIOLOGICA effettuato"_qs, {core::mbOk},
+                          core::TipoMessaggio::Informazioni);
+}
+
+void TF_Visita::I_ImpDefVisTocsClick()
+{
+    for (const char16_t *nome : {u"MLCHB_PresenzaPilifera", u"MLChB_PupilleReagenti", u"MLChB_Isocoriche"})
+        if (auto *casella = findChild<QCheckBox *>(QString::fromUtf16(nome)))
+            casella->setChecked(true);
+    for (QComboBox *lista : {static_cast<QComboBox *>(ui.MLCB_ROT), static_cast<QComboBox *>(ui.MLCB_LingNormale),
+                             static_cast<QComboBox *>(ui.MLCB_ProvaIndiceNaso), static_cast<QComboBox *>(ui.MLCB_Marcia),
+                             static_cast<QComboBox *>(ui.MLCB_Acrotremori),
+                             static_cast<QComboBox *>(ui.MLCB_OriSpazioTemporale),
+                             static_cast<QComboBox *>(ui.MLCB_Sensorio)})
+        lista->setCurrentIndex(core::CercaOggettoCombo(lista, 1));
+}
+
+void TF_Visita::I_DelNormoClick()
+{
+    for (const char16_t *nome : MemoEsameNuovo)
+        if (auto *memo = ui.TS_EsameObiettivoNew->findChild<QPlainTextEdit *>(QString::fromUtf16(nome)))
+            memo->clear();
+}
+
+} // namespace vorkan::forms

@@ -1,0 +1,173 @@
+// The add buttons of the visit window: a new entry of the field's code table, stored at
+// once through the code-table editor, then put into the field by the button's way.
+
+#include "core/base/codici.h"
+#include "core/codes/tabelle.h"
+#include "core/ui/aiutiinput.h"
+#include "core/ui/f_tabelle.h"
+#include "core/ui/ml_controlli.h"
+#include "forms/registry/combotabella.h"
+#include "forms/visit/f_visita.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace vorkan::forms {
+
+namespace {
+
+using T = core::TipoTabella;
+
+// How the new entry reaches the window.
+enum class ModoVoce : quint8 {
+    Combo,         // the combo refilled, the new code selected
+    MemoTesto,     // the memo by the text mode the editor returned
+    Sostituisci,   // the control's text becomes the description
+    Primi25,       // the first 25 characters of the description
+    AccodaVirgola, // appended after ", ", or the whole text of an empty memo
+    SoloTabella,   // stored only
+};
+
+struct VoceTabellaVisita {
+    const char16_t *pulsante;
+    T tipo;
+    const char16_t *destinazione;
+    ModoVoce modo;
+    QWidget *Ui_F_Visita::*pagina = nullptr; // where a button the layout lacks goes
+};
+using M = ModoVoce;
+using U = Ui_F_Visita;
+const VoceTabellaVisita VociTabellaVisita[] = {
+    {u"SB_AddAbortiS", T::Aborti, u"MLCB_AbortiSpontanei", M::Combo},
+    {u"SB_AddAbortiV", T::Aborti, u"MLCB_AbortiVolontari", M::Combo},
+    {u"SB_AddAlvo", T::AlvoRegolare, u"MLCB_AlvoRegolare", M::Combo},
+    {u"SB_AddAnaFam", T::AnamnesiFamiliare, u"MLM_AnaFam", M::MemoTesto},
+    {u"SB_AddAnaInt", T::AnamnesiIntercorrente, u"MLM_AnaInt", M::MemoTesto},
+    {u"SpeedButton1", T::AnamnesiPatologica, u"MLM_AnaPat", M::MemoTesto},
+    {u"SB_AddAttFis", T::AttivitaFisica, u"MLCB_AttFis", M::Combo},
+    {u"SB_AddRisultatoAudio", T::AudiometriaRisultati, nullptr, M::SoloTabella},
+    {u"SB_AddAutonomia", T::Autonomia, u"MLCB_Autonomia", M::Combo},
+    {u"SB_AddBevitore", T::Bevitore, u"MLCB_Bevitore", M::Combo},
+    {u"SB_AddCaffe", T::Caffe, u"MLCB_Caffe", M::Combo},
+    {u"SB_AddCondGen", T::CondizioniGenerali, u"MLCB_CondizioniGenerali", M::Combo},
+    {u"SB_AddUsoContr", T::UsoContraccettivi, u"MLCB_UsoContraccettivi", M::Combo},
+    {u"SB_AddDigestione", T::Digestione, u"MLCB_Digestione", M::Combo},
+    {u"SB_AddDiuresi", T::Diuresi, u"MLCB_Diuresi", M::Combo},
+    {u"SB_AddEsame", T::Esame, u"MLCB_Esame", M::Combo},
+    {u"SB_AddFarmaci", T::Farmaci, u"MLM_Farmaci", M::AccodaVirgola},
+    {u"SB_AddFumatore", T::Fumatore, u"MLCB_Fumatore", M::Combo},
+    {u"SB_AddGravidanza", T::Gravidanza, u"MLCB_Gravidanza", M::Combo},
+    {u"SB_AddGruppoSang", T::GruppoSanguigno, u"MLCB_Gruppo", M::Combo},
+    {u"SB_AddMangiatore", T::Mangiatore, u"MLCB_Mangiatore", M::Combo},
+    {u"SB_AddMansione", T::Mansione, u"MLCB_Mansione", M::Combo},
+    {u"SB_AddMenarca", T::Menarca, u"MLCB_Menarca", M::Combo},
+    {u"SB_AddMenopausa", T::Menopausa, u"MLCB_Menopausa", M::Combo},
+    {u"SB_AddMestruazioni", T::Mestruazioni, u"MLCB_Mestruazioni", M::Combo},
+    {u"SB_AddDesMezTraIdo", T::MezzoTrasmissioneIdoneita, u"MLE_MezTraIdo", M::Primi25},
+    {u"SB_AddDesMezTraIdoDip", T::MezzoTrasmissioneIdoneita, u"MLE_MezTraIdoDip", M::Primi25},
+    {u"SB_AddDesNoteIdo", T::NoteIdoneita, u"MLM_NotIdo", M::MemoTesto},
+    {u"SB_AddParto", T::Parto, u"MLCB_Parto", M::Combo},
+    {u"SB_AddPatAtt", T::PatologieAttuali, u"MLM_PatAtt", M::MemoTesto},
+    {u"SB_AddRH", T::RH, u"MLCB_RH", M::Combo},
+    {u"SB_AddRisultato", T::Risultati, u"MLCB_Risultato", M::Combo},
+    {u"SB_AddRisultato2", T::Risultati, u"MLCB_Risultato", M::Combo},
+    {u"SB_AddSonno", T::Sonno, u"MLCB_Sonno", M::Combo},
+    {u"SB_AddRisSpirometria", T::Spirometria, u"MLCB_EsitoSpiro", M::Combo},
+    {u"SB_AddRisultatoSpiro", T::SpirometriaRisultati, nullptr, M::SoloTabella},
+    {u"SB_AddStrSch", T::StrutturaScheletrica, u"MLCB_StrutturaScheletrica", M::Combo},
+    {u"SB_AddSviPsi", T::SviluppoPsicofisico, u"MLCB_SvilPsicoFis", M::Combo},
+    {u"SB_AddAltroMotivoVisita", T::UlterioriMotivazioniVisitaMedica, u"MLE_AltroMotivoVisita", M::Sostituisci,
+     &U::TS_DatiVisita},
+    {u"SB_AddUsoFarmaci", T::UsoFarmaci, u"MLCB_UsoFarmaci", M::Combo},
+    {u"SB_AddValCon", T::ValutazioniConclusive, u"MLM_ValCon", M::MemoTesto},
+    {u"SB_AddDiagAudio", T::DiagnosiAudio, u"MLM_AudioDiagnosi", M::Sostituisci, &U::TS_Audiometria},
+    {u"SpeedButton3", T::NoteQDN, u"MLE_NoteQDN", M::Sostituisci, &U::TS_QuestDistNasali},
+    {u"SB_AddMansioneDroghe", T::MansioneDroghe, u"MLCB_MansioneDroghe", M::Combo},
+    {u"SB_AddEsaIntRic2", T::EsamiIntegrativi, u"M_EsaIntRic", M::MemoTesto},
+};
+static_assert(std::size(VociTabellaVisita) == 45);
+
+} // namespace
+
+void TF_Visita::collegaVociTabella()
+{
+    for (const VoceTabellaVisita &v : VociTabellaVisita) {
+        const QString nome = QString::fromUtf16(v.pulsante);
+        QToolButton *b = v.pagina ? pulsanteAccanto(ui.*v.pagina, QString::fromUtf16(v.destinazione), nome, true)
+                                  : findChild<QToolButton *>(nome);
+        if (b)
+            connect(b, &QToolButton::clicked, this, [this, b] { SB_AddVoceTabellaClick(b); });
+    }
+}
+
+void TF_Visita::SB_AddVoceTabellaClick(QToolButton *pulsante)
+{
+    const VoceTabellaVisita *v = nullptr;
+    for (const VoceTabellaVisita &r : VociTabellaVisita)
+        if (pulsante->objectName() == QString::fromUtf16(r.pulsante))
+            v = &r;
+    if (!v)
+        return;
+    QWidget *destinazione = v->destinazione ? findChild<QWidget *>(QString::fromUtf16(v->destinazione)) : nullptr;
+    auto *memo = qobject_cast<QPlainTextEdit *>(destinazione);
+    auto *campo = qobject_cast<QLineEdit *>(destinazione);
+    auto *lista = qobject_cast<QComboBox *>(destinazione);
+    const int tipo = int(v->tipo);
+
+    core::TR_Tabelle voce(core::tstrInsert, tipo, m_db);
+    // The text-mode choice only for a memo that already holds text.
+    quint8 tipoTesto = v->modo == ModoVoce::MemoTesto && memo && !memo->toPlainText().isEmpty() ? 2 : 0;
+    const bool confermato = core::ModificaTabella(voce, tipoTesto, 1) == core::EsitoDialogo::Confermato;
+    if (confermato) {
+        const QString descrizione = voce.GetDESCRIZ();
+        switch (v->modo) {
+        case ModoVoce::Combo:
+            if (lista)
+                riempiComboNuovaVoce(lista, tipo, voce.GetCODICE());
+            break;
+        case ModoVoce::MemoTesto:
+            if (memo)
+                AggiungiTestoMemo(memo, descrizione, tipoTesto);
+            break;
+        case ModoVoce::Sostituisci:
+            if (memo)
+                memo->setPlainText(descrizione);
+            else if (campo)
+                campo->setText(descrizione);
+            break;
+        case ModoVoce::Primi25:
+            if (campo)
+                campo->setText(descrizione.left(25));
+            break;
+        case ModoVoce::AccodaVirgola:
+            if (memo)
+                memo->setPlainText(memo->toPlainText().isEmpty() ? descrizione
+                                                                 : memo->toPlainText() + u", "_qs + descrizione);
+            break;
+        case ModoVoce::SoloTabella: break;
+        }
+    }
+    // The spirometry outcome is copied into the result value, confirmed or not.
+    if (lista == ui.MLCB_EsitoSpiro)
+        MLCB_EsitoSpiroChange();
+}
+
+void TF_Visita::riempiComboNuovaVoce(QComboBox *lista, int tipo, int codice)
+{
+    // The three job-role lists share their kind; the secondary roles keep their choice.
+    QList<QComboBox *> liste{lista};
+    if (lista == ui.MLCB_Mansione)
+        liste << ui.MLCB_MansioneSec1 << ui.MLCB_MansioneSec2;
+    QList<QVariant> scelti;
+    for (QComboBox *c : liste)
+        scelti << core::GetOggettoSelezionato(c);
+    scelti[0] = codice;
+    for (int i = 0; i < liste.size(); ++i) {
+        RiempiComboTabella(liste[i], tipo, m_db);
+        liste[i]->setCurrentIndex(scelti[i].isValid() ? core::CercaOggettoCombo(liste[i], scelti[i]) : -1);
+    }
+}
+
+} // namespace vorkan::forms

@@ -1,0 +1,57 @@
+#pragma once
+
+// The short constructors of the field-map rows and the mapped tables' names, for the
+// files that write the map table (mappecampivisita*.cpp) only.
+
+#include "forms/visit/mappecampivisita.h"
+
+namespace vorkan::forms::righecampi {
+
+using R = RegolaCampo;
+using G = GruppoCampi;
+
+inline constexpr CampoVisita C(G g, const char16_t *tab, const char16_t *col, R r, const char16_t *ctl,
+                               DopoCampo dopo = DopoCampo::Nessuno)
+{
+    return {g, tab, col, r, {ctl, nullptr, nullptr, nullptr}, {}, nullptr, dopo};
+}
+// A strict integer, named in its message.
+inline constexpr CampoVisita S(G g, const char16_t *tab, const char16_t *col, const char16_t *ctl, const char16_t *nome)
+{
+    return {g, tab, col, R::InteroStretto, {ctl, nullptr, nullptr, nullptr}, {}, nome};
+}
+inline constexpr CampoVisita D(G g, const char16_t *tab, const char16_t *col, const char16_t *ctl,
+                               const char16_t *formato)
+{
+    return {g, tab, col, R::Decimale, {ctl, nullptr, nullptr, nullptr}, {}, formato};
+}
+inline constexpr CampoVisita P(G g, const char16_t *tab, const char16_t *col, R r, const char16_t *si,
+                               const char16_t *no)
+{
+    return {g, tab, col, r, {si, no, nullptr, nullptr}, {1, 2, 0, 0}};
+}
+inline constexpr CampoVisita L2(G g, const char16_t *tab, const char16_t *col, R r, const char16_t *a, int va,
+                                const char16_t *b, int vb)
+{
+    return {g, tab, col, r, {a, b, nullptr, nullptr}, {va, vb, 0, 0}};
+}
+
+// Up to four boxes with their values (a choice, a side, the ear-wax letters).
+inline constexpr CampoVisita B(G g, const char16_t *tab, const char16_t *col, R r,
+                               std::array<const char16_t *, 4> caselle, std::array<int, 4> valori = {})
+{
+    return {g, tab, col, r, caselle, valori};
+}
+
+inline constexpr const char16_t *VIS = u"VISITE";
+inline constexpr const char16_t *PER = u"VIS_ANAM_PER";
+inline constexpr const char16_t *INV = u"VIS_INVALIDITA";
+inline constexpr const char16_t *NOR = u"VIS_NORMOPATOLOGIE";
+inline constexpr const char16_t *AUD = u"VIS_AUDIT";
+inline constexpr const char16_t *A3B = u"VIS_ESITI_A3B";
+inline constexpr const char16_t *VMD = u"VIS_VM_DROGHE";
+inline constexpr const char16_t *NAS = u"VIS_DIS_NAS";
+inline constexpr const char16_t *AUO = u"VIS_AUDIO";
+inline constexpr const char16_t *RAD = u"VIS_RAD_ION";
+
+} // namespace vorkan::forms::righecampi

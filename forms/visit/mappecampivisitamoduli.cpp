@@ -1,0 +1,307 @@
+#include "forms/visit/mappecampivisita.h"
+
+#include "forms/visit/mappecampivisita_righe.h"
+
+#include <deque>
+#include <string>
+
+namespace vorkan::forms {
+
+void AggiungiCampiModuli(std::vector<CampoVisita> &c)
+{
+    using namespace righecampi;
+    constexpr const char16_t *SPI = u"VIS_SPIRO";
+    constexpr const char16_t *TDR = u"VIS_TEST_DROGHE";
+    constexpr const char16_t *VDT = u"VIS_QUE_VDT";
+    constexpr const char16_t *AGE = u"VIS_QUE_AGE";
+    constexpr const char16_t *VES = u"VIS_VEST";
+    constexpr const char16_t *QLN = u"VIS_QUE_NOT";
+    constexpr const char16_t *MWE = u"VIS_MAT_WEST";
+    constexpr const char16_t *OSA = u"VIS_SON_OSAS";
+    constexpr const char16_t *RIE = u"VIS_RIE_TRA";
+    constexpr const char16_t *CEC = u"VIS_CECA";
+    constexpr const char16_t *COV = u"VIS_COVID";
+
+    // The names the rows build from parts, kept for the table's lifetime (a deque never moves them).
+    static std::deque<std::u16string> nomi;
+    const auto nome = [](std::u16string testo) { return nomi.emplace_back(std::move(testo)).c_str(); };
+
+    // Audiometry: the 32 thresholds, air right and left by frequency, then bone.
+    for (const auto &[via, suffisso] : {std::pair{u"_Aereo", u""}, {u"_Osseo", u"O"}}) {
+        int n = 1;
+        for (const char16_t *hz : {u"250", u"500", u"1000", u"2000", u"3000", u"4000", u"6000", u"8000"}) {
+            for (const auto &[lato, lettera] : {std::pair{u"Dx", u"DD"}, {u"Sx", u"DS"}})
+                c.push_back(C(G::Audio, AUO, nome(lettera + std::u16string(suffisso) + char16_t(u'0' + n)), R::Testo,
+                              nome(u"MLE_Hz" + std::u16string(hz) + lato + via)));
+            ++n;
+        }
+    }
+
+    c.insert(c.end(), {
+        S(G::Audio, AUO, u"MER", u"MLE_MerluzziDx", u"Merluzzi destro"),
+        S(G::Audio, AUO, u"MERS", u"MLE_MerluzziSx", u"Merluzzi sinistro"),
+        C(G::Audio, AUO, u"MERLUZZI", R::Testo, u"MLE_MerluzziGen"),
+        C(G::Audio, AUO, u"AMBIENTE", R::Codice, u"MLCB_Ambiente"),
+        P(G::Audio, AUO, u"RAFFREDDORE", R::RadioSiNo, u"MLRB_RaffreddoreSi", u"MLRB_RaffreddoreNo"),
+        B(G::Audio, AUO, u"TAPPO_CERUME", R::CaselleLettere,
+          {u"MLChB_TappoCerumeSiDx", u"MLChB_TappoCerumeSiSx", u"MLChB_TappoCerumeNo", nullptr}),
+        C(G::Audio, AUO, u"DIAGN", R::Testo, u"MLM_AudioDiagnosi"),
+        C(G::Audio, AUO, u"ALB_BEA", R::Intero, u"MLE_AlbBea"),
+        C(G::Audio, AUO, u"MPB_DX", R::Testo, u"MLE_MPBDx"),
+        C(G::Audio, AUO, u"MPB_SX", R::Testo, u"MLE_MPBSx"),
+        C(G::Audio, AUO, u"RIP_ACU", R::Codice, u"MLCB_RipostoAcustico", DopoCampo::RipostoAcusticoChange),
+        C(G::Audio, AUO, u"ORE_RIP_ACU", R::Intero, u"MLE_OreRipAcu"),
+        C(G::Audio, AUO, u"VA_VO", R::Casella10, u"MLCHB_VaVo"),
+        C(G::Audio, AUO, u"RSM_RIS", R::Codice, u"MLCB_RisAudioRsm"),
+
+        // The audiological questionnaire.
+        P(G::SchedaAudiologica, AUO, u"ESP_FRU", R::Coppia, u"MLChB_EspFru_SI", u"MLChB_EspFru_NO"),
+        P(G::SchedaAudiologica, AUO, u"SOF_OTI", R::Coppia, u"MLChB_SofOti_SI", u"MLChB_SofOti_NO"),
+        B(G::SchedaAudiologica, AUO, u"SOT_DOV", R::Lato,
+          {u"MLChB_SotDov_DX", u"MLChB_SotDov_SX", u"MLChB_SotDov_NR", nullptr}),
+        C(G::SchedaAudiologica, AUO, u"SOT_ETA", R::Intero, u"MLE_SotEta"),
+        P(G::SchedaAudiologica, AUO, u"INT_CHI", R::Coppia, u"MLChB_IntChi_SI", u"MLChB_IntChi_NO"),
+        P(G::SchedaAudiologica, AUO, u"TRA_CRA", R::Coppia, u"MLChB_TraCra_SI", u"MLChB_TraCra_NO"),
+        P(G::SchedaAudiologica, AUO, u"MAL_ORE", R::Coppia, u"MLChB_MalOre_SI", u"MLChB_MalOre_NO"),
+        C(G::SchedaAudiologica, AUO, u"MAL_QUA", R::TestoTrim, u"MLE_MalQua"),
+        P(G::SchedaAudiologica, AUO, u"UFD_STR", R::Coppia, u"MLChB_UfdStr_SI", u"MLChB_UfdStr_NO"),
+        P(G::SchedaAudiologica, AUO, u"UFD_CHI", R::Coppia, u"MLChB_UfdChi_SI", u"MLChB_UfdChi_NO"),
+        P(G::SchedaAudiologica, AUO, u"UFD_AAM", R::Coppia, u"MLChB_UfdAam_SI", u"MLChB_UfdAam_NO"),
+        P(G::SchedaAudiologica, AUO, u"UFD_SAL", R::Coppia, u"MLChB_UfdSal_SI", u"MLChB_UfdSal_NO"),
+        P(G::SchedaAudiologica, AUO, u"UFD_DIU", R::Coppia, u"MLChB_UfdDiu_SI", u"MLChB_UfdDiu_NO"),
+        P(G::SchedaAudiologica, AUO, u"ESP_AGO", R::Coppia, u"MlChB_EspAgo_SI", u"MlChB_EspAgo_NO"),
+        B(G::SchedaAudiologica, AUO, u"USA_INS", R::Scelta,
+          {u"MLChB_UsaIns_Mai", u"MLChB_UsaIns_Sal", u"MLChB_UsaIns_Sem", nullptr}, {1, 2, 3, 0}),
+        B(G::SchedaAudiologica, AUO, u"USA_CUF", R::Scelta,
+          {u"MLChB_UsaCuf_Mai", u"MLChB_UsaCuf_Sal", u"MLChB_UsaCuf_Sem", nullptr}, {1, 2, 3, 0}),
+        B(G::SchedaAudiologica, AUO, u"SEC_UDI", R::UditoRiferito,
+          {u"MLChB_SelUdi_Nor", u"MLChB_SelUdi_RidDx", u"MLChB_SelUdi_RidSx", nullptr}),
+        C(G::SchedaAudiologica, AUO, u"TEM_CAL", R::TestoTrim, u"MLE_TemCal"),
+        B(G::SchedaAudiologica, AUO, u"CAL_INS", R::Scelta, {u"MlChB_CalIns_Len", u"MlChB_CalIns_Bru", nullptr, nullptr},
+          {1, 2, 0, 0}),
+        B(G::SchedaAudiologica, AUO, u"RON_SIB", R::Scelta,
+          {u"MLChB_RonSub_Mai", u"MLChB_RonSub_Sal", u"MLChB_RonSub_Sem", nullptr}, {1, 2, 3, 0}),
+        B(G::SchedaAudiologica, AUO, u"RON_QUA", R::Scelta,
+          {u"MLChB_RonQua_FinLav", u"MLChB_RonQua_DurLav", u"MLChB_RonQua_SenLav", nullptr}, {1, 2, 3, 0}),
+        C(G::SchedaAudiologica, AUO, u"ALT_DIS", R::TestoTrim, u"MLE_AltDis"),
+        C(G::SchedaAudiologica, AUO, u"NOT_SCA", R::TestoTrim, u"MLM_NotSca"),
+    });
+
+    // Spirometry: the measured and predicted values, the outcome, height and weight.
+    for (const char16_t *colonna :
+         {u"M_FVC_M", u"M_FVC_T", u"M_FEV1_M", u"M_FEV1_T", u"FVC_M", u"FVC_T", u"FEV1_FVC_M", u"FEV1_FVC_T", u"PEF_M",
+          u"PEF_T", u"PEF_2575_M", u"PEF_2575_T", u"FEF_25_M", u"FEF_25_T", u"FEF_50_M", u"FEF_50_T", u"FEF_75_M",
+          u"FEF_75_T"}) {
+        c.push_back(C(G::Spirometria, SPI, colonna, R::Testo, nome(u"MLE_" + std::u16string(colonna))));
+    }
+    c.insert(c.end(), {
+        C(G::Spirometria, SPI, u"ESITO", R::Codice, u"MLCB_EsitoSpiro"),
+        C(G::Spirometria, SPI, u"ALTEZZA", R::InteroMostratoAParte, u"MLE_AltezzaAudio"),
+        C(G::Spirometria, SPI, u"PESO", R::InteroMostratoAParte, u"MLE_PesoAudio"),
+
+        // The urine drug test (its substance grid is the window's own) and the visit's hour.
+        C(G::TestDroghe, TDR, u"QT_URINA", R::Intero, u"MLE_QtUrina"),
+        C(G::TestDroghe, VIS, u"ORA_VIS", R::SoloMostrato, u"L_Ora"),
+        C(G::TestDroghe, TDR, u"FARMACI", R::Testo, u"MLM_FarmaciSettPrec"),
+        C(G::TestDroghe, TDR, u"DICHIAR", R::Testo, u"MLM_Dichiarazioni"),
+        C(G::TestDroghe, TDR, u"MAN_DRO", R::Codice, u"MLCB_MansioneDroghe"),
+
+        // The toxicology visit: what the worker reports.
+        C(G::VisMedDroghe, VMD, u"PS_ACC", R::Casella12, u"MLChB_AccessiPS"),
+        C(G::VisMedDroghe, VMD, u"PS_MOT", R::Testo, u"MLM_Motivi"),
+        C(G::VisMedDroghe, VMD, u"RICOVERI", R::Testo, u"MLM_Ricoveri"),
+        C(G::VisMedDroghe, VMD, u"ASS_MAL", R::Testo, u"MLM_AssMal"),
+        C(G::VisMedDroghe, VMD, u"INFORT", R::Testo, u"MLM_Infortuni"),
+        C(G::VisMedDroghe, VMD, u"RIT_PAT", R::Testo, u"MLM_RitPat"),
+        C(G::VisMedDroghe, VMD, u"DOC_SAN", R::Testo, u"MLM_DocSan"),
+        C(G::VisMedDroghe, VMD, u"SEGNAL", R::Testo, u"MLM_Segnalazioni"),
+    });
+    // Symptoms, notes and therapy, then the signs; each box Box 1/2.
+    for (const auto &[controllo, colonna] :
+         {std::pair{u"MLChB_Nausea", u"NAUSEA"}, {u"MLChB_Vomito", u"VOMITO"}, {u"MLChB_Insonnia", u"INSONN"},
+          {u"MlCHB_Sonnolenza", u"SONNOL"}, {u"MLChB_Ansia", u"ANSIA"}, {u"MLChB_Agitazione", u"AGITAZ"},
+          {u"MLChB_Tabagismo", u"TABAGI"}, {u"MLChB_Sudorazione", u"SUDORA"}, {u"MLChB_Orripilazione", u"ORRIPI"},
+          {u"MLChB_Appetito", u"APPETI"}, {u"MLChB_TurbeMnesiche", u"TUR_MNE"}, {u"MLChB_PercezioniColori", u"PER_COL"},
+          {u"MLCHB_IgienePersonale", u"IGI_PER"}, {u"MLChB_ApneeNotturne", u"APN_NOT"}})
+        c.push_back(C(G::VisMedDroghe, VMD, colonna, R::Casella12, controllo));
+    c.push_back(C(G::VisMedDroghe, VMD, u"NOT_VMT", R::Testo, u"MLM_NoteVMT"));
+    c.push_back(C(G::VisMedDroghe, VMD, u"TER_FAR", R::Testo, u"MLM_TerPsico"));
+    for (const auto &[controllo, colonna] :
+         {std::pair{u"MLCHB_PresenzaPilifera", u"PRE_PIL"}, {u"MLChB_MucosaIperemica", u"MUC_IPE"},
+          {u"MLChB_PerforazioneSetto", u"PER_SET"}, {u"MLChB_Alitosi", u"ALITOSI"},
+          {u"MLChB_CicatriciNonCh", u"CIC_N_C"}, {u"MLChB_UstioniBruciature", u"UST_BRU"},
+          {u"MLChB_Venipuntura", u"VENIPUN"}, {u"MLChB_Tatuaggi", u"TATOO"}, {u"MLChB_Piercing", u"PIERCIN"},
+          {u"MLChB_SpiderNevi", u"SPI_NEV"}, {u"MLChB_PupilleReagenti", u"PUP_REA"}, {u"MLChB_Isocoriche", u"ISOCORI"},
+          {u"MLChB_Anisocoriche", u"ANISOCO"}, {u"MLChB_Miosi", u"MIOSI"}, {u"MLChB_Midriasi", u"MIDRIAS"},
+          {u"MLChB_IperemiaConguintivele", u"IPE_CON"}})
+        c.push_back(C(G::VisMedDroghe, VMD, colonna, R::Casella12, controllo));
+
+    c.insert(c.end(), {
+        // Nasal disorders: the years and durations beside the answers.
+        C(G::DisNasali, NAS, u"INT_CHI_ANN", R::Intero, u"MLE_IntChiAnno"),
+        C(G::DisNasali, NAS, u"TRA_NAS_ANN", R::Intero, u"MLE_TraNasAnno"),
+        C(G::DisNasali, NAS, u"UTI_FAR_TEM", R::Testo, u"MLE_UtiFarNasTempo"),
+        C(G::DisNasali, NAS, u"PER_SAN_TEM", R::Testo, u"MLE_PerSanNasoTempo"),
+        C(G::DisNasali, NAS, u"RES_BEN_TEM", R::Testo, u"MLE_RespBeneNasoTempo"),
+        C(G::DisNasali, NAS, u"SEN_MEN_TEM", R::Testo, u"MLE_SenMenoOdoriTempo"),
+        C(G::DisNasali, NAS, u"SEN_FOR_TEM", R::Testo, u"MLE_SenFormicoliiTempo"),
+        C(G::DisNasali, NAS, u"TUM_GEN_TEM", R::Testo, u"MLE_TumGenSupTempo"),
+        C(G::DisNasali, NAS, u"MAL_TES_TEM", R::Testo, u"MLE_MalTesFro"),
+        C(G::DisNasali, NAS, u"NOTE", R::Testo, u"MLE_NoteQDN"),
+
+        // Display-screen work (the symptom grids are the window's own).
+        C(G::QuestionarioVDT, VDT, u"PIE_BEN", R::Casella, u"MLChB_AttualePienoBenessere"),
+        C(G::QuestionarioVDT, VDT, u"NOTE", R::TestoTrim, u"MLM_NoteQuestVDT"),
+        C(G::QuestionarioVDT, VDT, u"VIS_LND", R::Intero, u"MLE_VisLonNatDx"),
+        C(G::QuestionarioVDT, VDT, u"VIS_LLD", R::Intero, u"MLE_VisLonLenDx"),
+        C(G::QuestionarioVDT, VDT, u"VIS_LNS", R::Intero, u"MLE_VisLonNatSx"),
+        C(G::QuestionarioVDT, VDT, u"VIS_LLS", R::Intero, u"MLE_VisLonLenSx"),
+        C(G::QuestionarioVDT, VDT, u"VIS_VND", R::Intero, u"MLE_VisVicNatDx"),
+        C(G::QuestionarioVDT, VDT, u"VIS_VLD", R::Intero, u"MLE_VisVicLenDx"),
+        C(G::QuestionarioVDT, VDT, u"VIS_VNS", R::Intero, u"MLE_VisVicNatSx"),
+        C(G::QuestionarioVDT, VDT, u"VIS_VLS", R::Intero, u"MLE_VisVicLenSx"),
+        C(G::QuestionarioVDT, VDT, u"MOT_OCU", R::Testo, u"MLE_MotOcu"),
+        C(G::QuestionarioVDT, VDT, u"COT_LSL", R::Testo, u"MLE_CovTesLonSenzaLenti"),
+        C(G::QuestionarioVDT, VDT, u"COT_LCL", R::Testo, u"MLE_CovTesLonConLenti"),
+        C(G::QuestionarioVDT, VDT, u"COT_VSL", R::Testo, u"MLE_CovTesVicSenzaLenti"),
+        C(G::QuestionarioVDT, VDT, u"COT_VCL", R::Testo, u"MLE_CovTesVicConLenti"),
+        C(G::QuestionarioVDT, VDT, u"CONVERG", R::Testo, u"MLE_Convergenza"),
+        C(G::QuestionarioVDT, VDT, u"STEREOP", R::Testo, u"MLE_Stereopsi"),
+        C(G::QuestionarioVDT, VDT, u"SEN_CRO", R::Testo, u"MLE_SensoCromatico"),
+        C(G::QuestionarioVDT, VDT, u"ASTIG", R::Testo, u"MLE_Astigmatismo"),
+        C(G::QuestionarioVDT, VDT, u"AMSLER", R::Testo, u"MLE_Amsler"),
+
+        // Emergency management.
+        C(G::QuestionarioAGE, AGE, u"ALTEZZA", R::Intero, u"MLE_AltezzaAge"),
+        C(G::QuestionarioAGE, AGE, u"PESO", R::Intero, u"MLE_PesoAge"),
+        C(G::QuestionarioAGE, AGE, u"PRE_MIN", R::Intero, u"MLE_PreMinAge"),
+        C(G::QuestionarioAGE, AGE, u"PRE_MAX", R::Intero, u"MLE_PreMaxAge"),
+        C(G::QuestionarioAGE, AGE, u"FREQUENZA", R::Intero, u"MLE_FrequenzaAge"),
+        C(G::QuestionarioAGE, AGE, u"ANAMNESI", R::Testo, u"MLM_NotAnaAge"),
+        C(G::QuestionarioAGE, AGE, u"ECG", R::Testo, u"MLM_EcgAge"),
+        C(G::QuestionarioAGE, AGE, u"GLICEMIA", R::Intero, u"MLE_GlicemiaAge"),
+        C(G::QuestionarioAGE, AGE, u"NOT_GLICE", R::Testo, u"MLM_NoteGlicemia"),
+        P(G::QuestionarioAGE, AGE, u"MAI_SVE", R::Coppia, u"MLChB_MaiSve_Si", u"MLChB_MaiSve_No"),
+        P(G::QuestionarioAGE, AGE, u"PRO_VSA", R::Coppia, u"MLChB_ProVsa_Si", u"MLChB_ProVsa_No"),
+        P(G::QuestionarioAGE, AGE, u"PRE_EMA", R::Coppia, u"MLChB_PreEma_Si", u"MLChB_PreEma_No"),
+        P(G::QuestionarioAGE, AGE, u"PRO_EMA", R::Coppia, u"MLChB_ProEma_Si", u"MLChB_ProEma_No"),
+        C(G::QuestionarioAGE, AGE, u"DES_PEA", R::Testo, u"M_DesPea"),
+        P(G::QuestionarioAGE, AGE, u"IDONEO", R::Coppia, u"MLChB_IdoneoAge", u"MLChB_NonIdoneoAge"),
+
+        // Vestibular examination.
+        C(G::Vestibolare, VES, u"ANA_VES", R::TestoMemorizzatoTrim, u"MLE_AnaVes"),
+        C(G::Vestibolare, VES, u"NIS_SPO", R::TestoMemorizzatoTrim, u"MLE_NisSpo"),
+        C(G::Vestibolare, VES, u"NIS_POS", R::TestoMemorizzatoTrim, u"MLE_NisPos"),
+        C(G::Vestibolare, VES, u"DEV_INN", R::TestoMemorizzatoTrim, u"MLE_DevInn"),
+        C(G::Vestibolare, VES, u"ROMBERG", R::TestoMemorizzatoTrim, u"MLE_RombergEV"),
+        C(G::Vestibolare, VES, u"MARCIA", R::TestoMemorizzatoTrim, u"MLE_MarciaEV"),
+        C(G::Vestibolare, VES, u"MAN_HAL", R::TestoMemorizzatoTrim, u"MLE_ManHal"),
+        C(G::Vestibolare, VES, u"TES_FUK", R::TestoMemorizzatoTrim, u"MLE_TesFuk"),
+        C(G::Vestibolare, VES, u"CONCLUS", R::TestoMemorizzatoTrim, u"MLM_ConclusioniVestibolare"),
+        C(G::Vestibolare, VES, u"PER_EQUI", R::Testo, u"MLE_SoffertoSoffreVertigini"),
+        C(G::Vestibolare, VES, u"PE_IN_CA", R::Testo, u"MLE_SeSiIndividuataCausa"),
+        C(G::Vestibolare, VES, u"PC_SC_SO", R::Testo, u"MLE_SeNoPerditaCoscienza"),
+        C(G::Vestibolare, VES, u"DIS_UDIT", R::Testo, u"MLE_HaDisturbiUdito"),
+        C(G::Vestibolare, VES, u"VE_SO_OG", R::Testo, u"MLE_LaVertgineEraE"),
+        C(G::Vestibolare, VES, u"MO_CA_MP", R::Testo, u"MLE_MovimentiCapoPeggiorano"),
+        C(G::Vestibolare, VES, u"DUR_VERT", R::Testo, u"MLE_DurataVertigine"),
+        C(G::Vestibolare, VES, u"MAN_ROMB", R::Testo, u"MLE_ManovraRomberg"),
+        C(G::Vestibolare, VES, u"PR_IN_NA", R::Testo, u"MLE_ProvaIndiceNaso2"),
+    });
+
+    // Night work: each question, no box first, then its text.
+    struct DomandaNotturno {
+        const char16_t *nome, *colonna, *testo, *colonnaTesto;
+        R regolaTesto;
+    };
+    static const DomandaNotturno kNotturno[] = {
+        {u"CarIsc", u"CAR_ISC", u"MLE_CarIsc_Terapia", u"CI_TERA", R::TestoMemorizzatoTrim},
+        {u"DiaMis", u"DIA_MIS", u"MLE_DiaMis_Terapia", u"DI_TERA", R::TestoTrim},
+        {u"InsRen", u"INS_REN", u"MLE_InsRen_Terapia", u"IR_TERA", R::TestoTrim},
+        {u"RetUlc", u"RET_ULC", u"MLE_RetUlc_Terapia", u"RU_TERA", R::TestoTrim},
+        {u"CriEpi", u"CRI_EPI", u"MLE_CriEpi_Terapia", u"CE_TERA", R::TestoTrim},
+        {u"FarAnt", u"FAR_ANT", u"MLE_FarAnt_Terapia", u"FA_TERA", R::TestoMemorizzatoTrim},
+        {u"Etilism", u"ETILISM", u"MLE_Etilism_Terapia", u"ET_TERA", R::TestoMemorizzatoTrim},
+        {u"DisVis", u"DIS_VIS", u"MLE_DisVis_Terapia", u"DV_TERA", R::TestoMemorizzatoTrim},
+        {u"MalSnc", u"MAL_SNC", u"MLE_MalSnc_Terapia", u"SN_TERA", R::TestoMemorizzatoTrim},
+        {u"RipAbs", u"RIP_ABS", u"MLE_RipAbs_Terapia", u"RA_TERA", R::TestoMemorizzatoTrim},
+        {u"StaGra", u"STA_GRA", u"MLE_StaGra_Terapia", u"SG_TERA", R::TestoMemorizzatoTrim},
+        {u"DonB1A", u"DON_B1A", nullptr, nullptr, R::Testo},
+        {u"PlaMak", u"PLA_MAK", u"MLE_PlaMak_Descrizione", u"PP_TERA", R::TestoTrim},
+        {u"IpeArt", u"IPE_ART", u"MLE_IpeArt_Descrizione", u"IA_DESC", R::TestoMemorizzatoTrim},
+        {u"AsmBro", u"ASM_BRO", u"MLChB_AsmBro_Descrizione", u"AB_DESC", R::TestoMemorizzatoTrim},
+        {u"AlcGas", u"ALC_GAS", u"MLE_AlcGas_Descrizione", u"AG_DESC", R::TestoMemorizzatoTrim},
+        {u"DiaMni", u"DIA_MNI", u"MLE_DiaMni_Descrizione", u"DN_TERA", R::TestoTrim},
+    };
+    for (const DomandaNotturno &d : kNotturno) {
+        const std::u16string radice = u"MLChB_" + std::u16string(d.nome);
+        c.push_back(P(G::QueLavNot, QLN, d.colonna, R::CoppiaNoPrimaMantenuta, nome(radice + u"_Si"),
+                      nome(radice + u"_No")));
+        if (d.testo)
+            c.push_back(C(G::QueLavNot, QLN, d.colonnaTesto, d.regolaTesto, d.testo));
+    }
+    c.push_back(C(G::QueLavNot, QLN, u"ALT_PAT", R::TestoTrim, u"MLM_AltPat"));
+
+    c.insert(c.end(), {
+        // The smoking questionnaire: the boxes in value order from 1.
+        B(G::MatriceWest, MWE, u"MIN_RIS", R::SceltaMantenuta,
+          {u"L_MW_MinRis_5", u"L_MW_MinRis_6_30", u"L_MW_MinRis_31_60", u"L_MW_MinRis_60"}, {1, 2, 3, 4}),
+        B(G::MatriceWest, MWE, u"SIG_GIO", R::SceltaMantenuta,
+          {u"ML_MW_SigGio_31", u"ML_MW_SigGio_21_30", u"ML_MW_SigGio_11_20", u"ML_MW_SigGio_10"}, {1, 2, 3, 4}),
+        B(G::MatriceWest, MWE, u"PIA_SME", R::SceltaMantenuta, {u"L_MW_PiaSme_No", u"L_MW_PiaSme_Si", nullptr, nullptr},
+          {1, 2, 0, 0}),
+        B(G::MatriceWest, MWE, u"INT_SME", R::SceltaMantenuta,
+          {u"L_MW_IntSme_PerNiente", u"L_MW_IntSme_UnPo", u"L_MW_IntSme_Abbastanza", u"L_MW_IntSme_Molto"},
+          {1, 2, 3, 4}),
+        B(G::MatriceWest, MWE, u"PRO_SME", R::SceltaMantenuta,
+          {u"L_MW_ProSme_SicuramenteNo", u"L_MW_ProSme_ForseSi", u"L_MW_ProSme_Si", u"L_MW_ProSme_SicuramenteSi"},
+          {1, 2, 3, 4}),
+        B(G::MatriceWest, MWE, u"SME_NFU", R::SceltaMantenuta,
+          {u"L_MW_6MeSme_SicuramenteNo", u"L_MW_6MeSme_ForseSi", u"L_MW_6MeSme_Si", u"L_MW_6MeSme_SicuramenteSi"},
+          {1, 2, 3, 4}),
+    });
+
+    // Sleepiness: never, slight, moderate, high chance, values 0 to 3.
+    for (const auto &[prefisso, colonna] :
+         {std::pair{u"SedLeg", u"SED_LEG"}, {u"GuaTv", u"GUAR_TV"}, {u"SedIna", u"SED_IPU"}, {u"AutPas", u"AUT_PAS"},
+          {u"PomSdr", u"POM_RIP"}, {u"SedPar", u"SED_PAR"}, {u"SedPranzo", u"SED_DPR"}, {u"AutTra", u"AUT_TRA"}}) {
+        std::array<const char16_t *, 4> caselle{};
+        int i = 0;
+        for (const char16_t *risposta : {u"_Mai", u"_QP", u"_MP", u"_AP"})
+            caselle[size_t(i++)] = nome(u"MLChB_" + std::u16string(prefisso) + risposta);
+        c.push_back(B(G::SonnoOsas, OSA, colonna, R::SceltaMantenuta, caselle, {0, 1, 2, 3}));
+    }
+
+    c.insert(c.end(), {
+        // Return from abroad.
+        C(G::RieTra, RIE, u"NAZIONE", R::Testo, u"MLE_NazioneTrasferta"),
+        C(G::RieTra, RIE, u"DT_INIZ", R::Data, u"MLDTE_DataInizioTrasferta"),
+        C(G::RieTra, RIE, u"DT_FINE", R::Data, u"MLDTE_DataFineTrasferta"),
+        C(G::RieTra, RIE, u"NOTE", R::Testo, u"MLM_NoteTrasferta"),
+    });
+
+    // The CECA questionnaire: the yes/no questions and the ages and counts between them.
+    for (const char16_t *colonna :
+         {u"TOS_ALZ", u"TOS_GIN", u"TOS_TGN", u"TOS_ETA", u"ESP_ALZ", u"ESP_GIN", u"ESP_TGN", u"ESP_ETA", u"TSE_I3A",
+          u"DIS_PRC", u"DIS_SRS", u"DIS_CAP", u"DIS_FRF", u"DIS_RVS", u"DIS_ETA", u"SIB_MAI", u"SIB_MSO", u"ASM_GRI",
+          u"ASM_DSF", u"ASM_SVE", u"ASM_MED", u"ASM_PCR", u"ASM_UCR", u"ASM_PAR", u"FUM_ABI", u"FUM_NSI", u"FUM_ETA",
+          u"FUM_SME"}) {
+        const std::u16string_view n(colonna);
+        if (n.ends_with(u"_ETA") || n == u"ASM_PCR" || n == u"ASM_UCR" || n == u"FUM_NSI" || n == u"FUM_SME") {
+            c.push_back(C(G::Ceca, CEC, colonna, R::Intero, nome(u"MLE_" + std::u16string(n))));
+            continue;
+        }
+        const std::u16string radice = (n == u"ASM_MED" ? u"MlChB_" : u"MLChB_") + std::u16string(n);
+        c.push_back(P(G::Ceca, CEC, colonna, R::Coppia, nome(radice + u"_Si"), nome(radice + u"_No")));
+    }
+    c.insert(c.end(), {
+        C(G::Ceca, CEC, u"NOT_CEC", R::Testo, u"MLM_NOT_CEC"),
+
+        // COVID serology.
+        P(G::Covid, COV, u"IGG", R::Coppia, u"MLChB_Igg_Pos", u"MLChB_Igg_Neg"),
+        P(G::Covid, COV, u"IGM", R::Coppia, u"MLChB_Igm_Pos", u"MLChB_Igm_Neg"),
+        C(G::Covid, COV, u"NOT_COV", R::Testo, u"MLM_NoteCovid"),
+    });
+}
+
+} // namespace vorkan::forms
