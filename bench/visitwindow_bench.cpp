@@ -10,6 +10,10 @@
 //   and the same rows inserted through prepared INSERTs in one transaction. Between runs
 //   the visit's rows are removed, untimed, so that both paths insert every row.
 //   Target: at most 2 times the raw time.
+// - VisitaFinestra/Apertura_vs_fbclient: the whole opening of the window on that visit,
+//   TF_Visita::Carica offscreen (set-up, lookups, lists and showing, as ApriVisita runs it
+//   on a window built untimed), against the raw selects of the list loading. Target: at
+//   most 3 times the raw time.
 // The two paths alternate within every iteration; the Time column is the record layer's,
 // fbclient_ms the raw one.
 //
@@ -18,15 +22,18 @@
 #include "bench/misura.h"
 #include "bench/tabellaprova.h"
 #include "core/db/database.h"
+#include "core/db/dm_ostrel.h"
 #include "core/filters/filtri_visita.h"
+#include "forms/visit/f_visita.h"
 #include "forms/visit/listevisita.h"
 #include "records/employee_visit/vis_diagnosi.h"
 #include "records/employee_visit/vis_esaus.h"
 #include "records/employee_visit/visita.h"
 #include "records/exams/registrazione.h"
+#include "records/settings/personalizzazioni.h"
 #include "services/salvavisita.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -47,6 +54,7 @@ namespace {
 
 constexpr double kObiettivoCaricamento = 1.5;
 constexpr double kObiettivoSalvataggio = 2.0;
+constexpr double kObiettivoApertura = 3.0;
 constexpr int kAzienda = 1;
 constexpr int kVisitaAperta = 1001;
 constexpr int kVisitaSalvata = 1002;
@@ -67,7 +75,7 @@ QStringList TabelleVisita(core::Database &db, const forms::ListeVisita &liste)
 #define VORKAN_TABELLA_UNICA(nome, lista, record) tabelle << Tabella<records::record>(db);
     VORKAN_RIGHE_UNICHE_VISITA(VORKAN_TABELLA_UNICA)
 #undef VORKAN_TABELLA_UNICA
-#define VORKAN_TABELLA_RIGHE(nome, lista)                                                                             \
+#define VORKAN_TABELLA_RIGHE(nome, lista)                                                                              \
     tabelle << Tabella<std::remove_pointer_t<decltype(liste.nome().Elemento(0))>>(db);
     VORKAN_RIGHE_MULTIPLE_VISITA(VORKAN_TABELLA_RIGHE)
 #undef VORKAN_TABELLA_RIGHE
@@ -195,25 +203,34 @@ int ContaRighe(core::Database &db, const QStringList &tabelle, int visita)
 {
     int n = 0;
     for (const QString &t : tabelle)
-        n += db.Seleziona(core::ComandoSql(u"SELECT COUNT(*) FROM %1 WHERE COD_VIS = %2 AND COD_AZI = %3"_qs.arg(t)
-                                               .arg(visita)
-                                               .arg(kAzienda)))
+        n += db.Seleziona(core::ComandoSql(
+                              u"SELECT COUNT(*) FROM %1 WHERE COD_VIS = %2 AND COD_AZI = %3"_qs.arg(t).arg(visita).arg(
+                                  kAzienda)))
                  .valore(0, 0)
                  .toInt();
     return n;
 }
 
+// The raw selects of the list loading, prepared on a connection of their own.
+struct LettureGrezze {
+    Connessione conn;
+    std::vector<std::unique_ptr<Lettura>> letture;
+    LettureGrezze(const QString &percorso, const QStringList &tabelle, int visita)
+        : conn(percorso)
+    {
+        for (const QString &t : tabelle)
+            letture.push_back(std::make_unique<Lettura>(
+                conn, u"SELECT * FROM %1 WHERE COD_VIS = %2 AND COD_AZI = %3"_qs.arg(t).arg(visita).arg(kAzienda)));
+    }
+};
+
 void Caricamento(benchmark::State &state, core::Database &db, const QString &percorso, const QStringList &tabelle,
                  int righe, bench::Misura &esito)
 {
     const int attese = ContaRighe(db, tabelle, kVisitaAperta);
-    Connessione conn(percorso);
-    std::vector<std::unique_ptr<Lettura>> letture;
-    for (const QString &t : tabelle)
-        letture.push_back(std::make_unique<Lettura>(
-            conn, u"SELECT * FROM %1 WHERE COD_VIS = %2 AND COD_AZI = %3"_qs.arg(t).arg(kVisitaAperta).arg(kAzienda)));
+    LettureGrezze raw(percorso, tabelle, kVisitaAperta);
     bench::Misura m;
-    auto grezzo = [&] { bench::LetturaGrezza(state, m, conn, letture, attese); };
+    auto grezzo = [&] { bench::LetturaGrezza(state, m, raw.conn, raw.letture, attese); };
     auto nostro = [&] {
         forms::ListeVisita liste(&db);
         QStringList avvisi;
@@ -225,6 +242,28 @@ void Caricamento(benchmark::State &state, core::Database &db, const QString &per
     };
     bench::ConfrontaPercorsi(state, m, grezzo, nostro);
     state.counters["tabelle"] = double(tabelle.size());
+    state.counters["righe"] = attese;
+    esito = m;
+}
+
+void Apertura(benchmark::State &state, core::Database &db, const QString &percorso, const QStringList &tabelle,
+              int righe, bench::Misura &esito)
+{
+    const int attese = ContaRighe(db, tabelle, kVisitaAperta);
+    LettureGrezze raw(percorso, tabelle, kVisitaAperta);
+    std::unique_ptr<records::TR_Visita> visita = Visita(db, kVisitaAperta);
+    bench::Misura m;
+    auto grezzo = [&] { bench::LetturaGrezza(state, m, raw.conn, raw.letture, attese); };
+    auto nostro = [&] {
+        // The window is built untimed: its thousand controls are the same for every visit.
+        auto finestra = std::make_unique<forms::TF_Visita>(nullptr, &db);
+        const bench::Cronometro c;
+        const core::Esito e = finestra->Carica(*visita, 0, false, false);
+        m.Aggiungi(true, c);
+        if (!e || finestra->Liste().Rischi().Conta() != righe)
+            state.SkipWithError(("apertura fallita: " + e.messaggio + u" "_qs + e.dettagli).toStdString().c_str());
+    };
+    bench::ConfrontaPercorsi(state, m, grezzo, nostro);
     state.counters["righe"] = attese;
     esito = m;
 }
@@ -324,32 +363,44 @@ void Salvataggio(benchmark::State &state, core::Database &db, const QString &per
 
 int main(int argc, char **argv)
 {
-    return bench::Programma<QCoreApplication>(argc, argv, "righe", 50, [](const QTemporaryDir &base, int righe) {
-        core::Database db;
+    // The window needs a platform, not a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return bench::Programma<QApplication>(argc, argv, "righe", 50, [](const QTemporaryDir &base, int righe) {
+        // The window's lookups read through the data module, as in the program.
+        core::TDM_Ostrel dm;
+        core::Database &db = dm.IBDB_Ostrel;
         const QString percorso = base.filePath(u"visitwindow.fdb"_qs);
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
         records::RegistraModuliEsami();
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
         Esegui(db, u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'Officine Sarde')"_qs);
-        Esegui(db, u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, STATO) VALUES (10, 1, 'ROSSI ANNA', 2, 1)"_qs);
+        Esegui(
+            db,
+            u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, STATO) VALUES (10, 1, 'ROSSI ANNA', 2, 1)"_qs);
         for (int v : {kVisitaAperta, kVisitaSalvata})
-            Esegui(db, u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, COD_SCA, DAT_VIS, TIP_VIS, IDONEIT) "
-                       u"VALUES (%1, 1, 10, 100, 1, '03/15/2024', 1, 0)"_qs.arg(v));
+            Esegui(db,
+                   u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, COD_SCA, DAT_VIS, TIP_VIS, IDONEIT) "
+                   u"VALUES (%1, 1, 10, 100, 1, '03/15/2024', 1, 0)"_qs.arg(v));
         SalvaCompleta(db, kVisitaAperta, righe);
         const QStringList tabelle = [&] {
             forms::ListeVisita liste(&db);
             return TabelleVisita(db, liste);
         }();
 
-        bench::Misura carica, salva;
-        bench::RegistraConfronto("VisitaListe/Caricamento_vs_fbclient", 50, [&](benchmark::State &s) {
-            Caricamento(s, db, percorso, tabelle, righe, carica);
-        });
-        bench::RegistraConfronto("VisitaSalva/Salvataggio_vs_fbclient", 20, [&](benchmark::State &s) {
-            Salvataggio(s, db, percorso, tabelle, salva);
-        });
+        bench::Misura carica, salva, apri;
+        bench::RegistraConfronto("VisitaListe/Caricamento_vs_fbclient", 50,
+                                 [&](benchmark::State &s) { Caricamento(s, db, percorso, tabelle, righe, carica); });
+        bench::RegistraConfronto("VisitaSalva/Salvataggio_vs_fbclient", 20,
+                                 [&](benchmark::State &s) { Salvataggio(s, db, percorso, tabelle, salva); });
+        bench::RegistraConfronto("VisitaFinestra/Apertura_vs_fbclient", 10,
+                                 [&](benchmark::State &s) { Apertura(s, db, percorso, tabelle, righe, apri); });
         benchmark::RunSpecifiedBenchmarks();
-        bench::StampaConfronto("ListeVisita::Carica", carica, kObiettivoCaricamento, ContaRighe(db, tabelle, kVisitaAperta));
+        bench::StampaConfronto("ListeVisita::Carica", carica, kObiettivoCaricamento,
+                               ContaRighe(db, tabelle, kVisitaAperta));
         bench::StampaConfronto("SalvaVisitaConListe", salva, kObiettivoSalvataggio,
                                ContaRighe(db, tabelle, kVisitaSalvata));
+        bench::StampaConfronto("TF_Visita opening", apri, kObiettivoApertura, ContaRighe(db, tabelle, kVisitaAperta));
+        records::PersonalizzazioniCorrenti.reset();
     });
 }

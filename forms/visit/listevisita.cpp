@@ -1,5 +1,6 @@
 #include "forms/visit/listevisita.h"
 
+#include "core/db/database.h"
 #include "core/db/myrecordlist.h"
 #include "core/filters/filtri_visita.h"
 #include "forms/visit/registro.h"
@@ -109,6 +110,18 @@ ListeVisita::ListeVisita(core::Database *db)
 ListeVisita::~ListeVisita() = default;
 
 core::Esito ListeVisita::Carica(int codiceVisita, int codiceAzienda, QStringList &avvisi)
+{
+    // Every list in one transaction: a short one for each of the 41 tables was much of the time.
+    core::Database *db = core::DatabaseOPredefinito(m_db);
+    if (db->InUnitOfWork())
+        return caricaTutte(codiceVisita, codiceAzienda, avvisi);
+    core::UnitOfWork lettura(db);
+    const core::Esito esito = caricaTutte(codiceVisita, codiceAzienda, avvisi);
+    (void)lettura.Commit(); // it wrote nothing: a failed end changes no list read
+    return esito;
+}
+
+core::Esito ListeVisita::caricaTutte(int codiceVisita, int codiceAzienda, QStringList &avvisi)
 {
     m_caricate = false;
     core::TFiltroVisita filtro;

@@ -108,6 +108,8 @@ public:
     core::Database *GetDatabase() const { return m_db; }
 
 private:
+    core::Esito caricaTutte(int codiceVisita, int codiceAzienda, QStringList &avvisi);
+
     core::Database *m_db;
     bool m_caricate = false;
     std::array<std::unique_ptr<core::TMyRecordList>, records::NumeroModuliEsame> m_moduli;

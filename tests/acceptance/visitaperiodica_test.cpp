@@ -8,10 +8,13 @@
 
 #include "apps/Vorkan/installazioni.h"
 #include "bench/generatore.h"
+#include "bench/preparazione.h"
 #include "core/base/globali.h"
+#include "core/codes/tabelle.h"
 #include "core/db/database.h"
 #include "core/documents/nomidocumenti.h"
-#include "core/codes/tabelle.h"
+#include "core/documents/percorsidocumenti.h"
+#include "core/files/servizifile.h"
 #include "core/identity/utenti.h"
 #include "core/services/scadenze.h"
 #include "forms/visit/mappecampivisita.h"
@@ -329,13 +332,14 @@ Studio ScegliDipendente(core::Database &db)
 {
     Studio s;
     const core::fb::ResultSet r = Leggi(
-        db, u"SELECT D.COD_DIP, D.COD_AZI, D.COD_REP, D.NOM_DIP, A.NOM_AZI, A.MED_LAV FROM DIPENDENTI D "
-            "JOIN AZIENDE A ON A.COD_AZI = D.COD_AZI "
-            "JOIN TABELLE S ON S.TABELLA = 'STATO DEL DIPENDENTE' AND S.CODICE = D.STATO AND S.DESCRIZ = 'ATTIVO' "
-            "WHERE EXISTS (SELECT 1 FROM DIP_STORICO H JOIN REP_MAN_PRG_SRV_SAN P ON P.COD_REP = D.COD_REP "
-            "AND P.COD_MAN = H.MANSION WHERE H.COD_DIP = D.COD_DIP) "
-            "AND EXISTS (SELECT 1 FROM VISITE V WHERE V.COD_DIP = D.COD_DIP AND V.FIRMA = A.MED_LAV) "
-            "ORDER BY D.COD_DIP"_qs);
+        db,
+        u"SELECT D.COD_DIP, D.COD_AZI, D.COD_REP, D.NOM_DIP, A.NOM_AZI, A.MED_LAV FROM DIPENDENTI D "
+        "JOIN AZIENDE A ON A.COD_AZI = D.COD_AZI "
+        "JOIN TABELLE S ON S.TABELLA = 'STATO DEL DIPENDENTE' AND S.CODICE = D.STATO AND S.DESCRIZ = 'ATTIVO' "
+        "WHERE EXISTS (SELECT 1 FROM DIP_STORICO H JOIN REP_MAN_PRG_SRV_SAN P ON P.COD_REP = D.COD_REP "
+        "AND P.COD_MAN = H.MANSION WHERE H.COD_DIP = D.COD_DIP) "
+        "AND EXISTS (SELECT 1 FROM VISITE V WHERE V.COD_DIP = D.COD_DIP AND V.FIRMA = A.MED_LAV) "
+        "ORDER BY D.COD_DIP"_qs);
     if (r.ContaRighe() == 0)
         return s;
     s.dipendente = r.valore(0, 0).toInt();
@@ -345,9 +349,10 @@ Studio ScegliDipendente(core::Database &db)
     s.nomeAzienda = r.valore(0, 4).toString();
     s.dottore = r.valore(0, 5).toString();
     const core::fb::ResultSet v = Leggi(
-        db, u"SELECT FIRST 1 V.COD_VIS, V.DAT_VIS FROM VISITE V JOIN TABELLE E ON E.TABELLA = 'ESAMI' "
-            "AND E.CODICE = V.COD_ESA AND E.DESCRIZ = 'VISITA MEDICA' WHERE V.COD_DIP = ? "
-            "ORDER BY V.DAT_VIS DESC, V.COD_VIS DESC"_qs,
+        db,
+        u"SELECT FIRST 1 V.COD_VIS, V.DAT_VIS FROM VISITE V JOIN TABELLE E ON E.TABELLA = 'ESAMI' "
+        "AND E.CODICE = V.COD_ESA AND E.DESCRIZ = 'VISITA MEDICA' WHERE V.COD_DIP = ? "
+        "ORDER BY V.DAT_VIS DESC, V.COD_VIS DESC"_qs,
         {s.dipendente});
     if (v.ContaRighe() > 0) {
         s.visitaPrecedente = v.valore(0, 0).toInt();
@@ -361,10 +366,11 @@ Studio ScegliDipendente(core::Database &db)
 QStringList RigheDellaVisita(core::Database &db, int visita)
 {
     QStringList righe;
-    const core::fb::ResultSet tabelle =
-        Leggi(db, u"SELECT TRIM(RF.RDB$RELATION_NAME) FROM RDB$RELATION_FIELDS RF JOIN RDB$RELATIONS R "
-                  "ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME WHERE RF.RDB$FIELD_NAME = 'COD_VIS' "
-                  "AND R.RDB$VIEW_BLR IS NULL AND COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0"_qs);
+    const core::fb::ResultSet tabelle = Leggi(
+        db,
+        u"SELECT TRIM(RF.RDB$RELATION_NAME) FROM RDB$RELATION_FIELDS RF JOIN RDB$RELATIONS R "
+        "ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME WHERE RF.RDB$FIELD_NAME = 'COD_VIS' "
+        "AND R.RDB$VIEW_BLR IS NULL AND COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0"_qs);
     for (int i = 0; i < tabelle.ContaRighe(); ++i) {
         const QString t = tabelle.valore(i, 0).toString();
         const int n = Uno(db, u"SELECT COUNT(*) FROM "_qs + t + u" WHERE COD_VIS = ?"_qs, {visita}).toInt();
@@ -389,6 +395,9 @@ TEST(Accettazione, VisitaPeriodicaDallaFinestraPrincipaleAlCertificatoEAllaScade
     if (!archivio.server && qgetenv("CI") == "true")
         FAIL() << "Server Firebird di test assente: CI lo avvia con scripts/test-firebird-server";
     ASSERT_TRUE(QDir().mkpath(archivio.cartella));
+    // The documents folder beside the database, as the demo's preparation makes it.
+    ASSERT_TRUE(QDir().mkpath(root + u"documenti"_qs));
+    VORKAN_ASSERT_OK(bench::ScriviPrototipoBase(root + u"prototipi/"_qs));
 
     // The demo archive as scripts/run makes it, small.
     bench::OpzioniGeneratore opzioni;
@@ -436,10 +445,10 @@ TEST(Accettazione, VisitaPeriodicaDallaFinestraPrincipaleAlCertificatoEAllaScade
                   "IF (EXISTS (SELECT 1 FROM GUASTO_PROVA)) THEN EXCEPTION E_GUASTO_PROVA; END"_qs);
         db.Close();
     }
-    installazione.ScriviImpostazioni(
-        {{u"Database"_qs, archivio.Impostazione()}, {u"Root"_qs, root}},
-        u"<Opzioni><InstallazionePiuDottori>true</InstallazionePiuDottori></Opzioni>"
-        "<Titolare><Nome>"_qs + QString::fromUtf16(bench::TitolareDemo) + u"</Nome></Titolare>"_qs);
+    installazione.ScriviImpostazioni({{u"Database"_qs, archivio.Impostazione()}, {u"Root"_qs, root}},
+                                     u"<Opzioni><InstallazionePiuDottori>true</InstallazionePiuDottori></Opzioni>"
+                                     "<Titolare><Nome>"_qs
+                                         + QString::fromUtf16(bench::TitolareDemo) + u"</Nome></Titolare>"_qs);
     if (archivio.server) {
         VORKAN_ASSERT_OK(shell::ImpostaPasswordServer(archivio.server->password));
     }
@@ -449,10 +458,10 @@ TEST(Accettazione, VisitaPeriodicaDallaFinestraPrincipaleAlCertificatoEAllaScade
     // ---- 1. The program's start-up path and the login of the doctor.
     Pilota pilota;
     const auto fineFase = [&](const char *passo) {
-        EXPECT_TRUE(pilota.Impreviste().isEmpty()) << passo << ": finestre impreviste: "
-                                                  << pilota.Impreviste().join(u" | "_qs).toStdString();
-        EXPECT_TRUE(pilota.Mancate().isEmpty()) << passo << ": finestre attese e non comparse: "
-                                                << pilota.Mancate().join(u", "_qs).toStdString();
+        EXPECT_TRUE(pilota.Impreviste().isEmpty())
+            << passo << ": finestre impreviste: " << pilota.Impreviste().join(u" | "_qs).toStdString();
+        EXPECT_TRUE(pilota.Mancate().isEmpty())
+            << passo << ": finestre attese e non comparse: " << pilota.Mancate().join(u", "_qs).toStdString();
         pilota.Azzera();
     };
     app::InstallaComponenti();
@@ -501,14 +510,12 @@ TEST(Accettazione, VisitaPeriodicaDallaFinestraPrincipaleAlCertificatoEAllaScade
             << "dipendente " << studio.nomeDipendente.toStdString() << " non nella lista";
         pilota.Quando(u"TF_NuovaVisita"_qs, [&](QWidget *d) {
             auto *esame = Trova<QComboBox>(d, u"MLCB_Esame"_qs);
-            const bool proposto = Scegli(esame, [](const QString &t) {
-                return t.contains(u"(*)"_qs) && t.contains(u"VISITA MEDICA"_qs);
-            });
+            const bool proposto = Scegli(
+                esame, [](const QString &t) { return t.contains(u"(*)"_qs) && t.contains(u"VISITA MEDICA"_qs); });
             EXPECT_TRUE(proposto) << "la visita medica non è proposta dal protocollo; esami: "
                                   << Voci(esame).join(u", "_qs).toStdString();
             auto *scadenza = Trova<QComboBox>(d, u"MLCB_Periodicita"_qs);
-            const bool marcata =
-                Scegli(scadenza, [](const QString &t) { return t.startsWith(u" (**) "_qs); });
+            const bool marcata = Scegli(scadenza, [](const QString &t) { return t.startsWith(u" (**) "_qs); });
             EXPECT_TRUE(marcata) << "periodicità del protocollo non proposta: "
                                  << Voci(scadenza).join(u", "_qs).toStdString();
             periodicita = scadenza ? scadenza->currentText().remove(u" (**) "_qs).trimmed() : QString();
@@ -550,8 +557,8 @@ TEST(Accettazione, VisitaPeriodicaDallaFinestraPrincipaleAlCertificatoEAllaScade
                     QString testo;
                     pilota.QuandoMessaggio(u"&Ok"_qs, &testo);
                     Clicca(conferma);
-                    EXPECT_TRUE(testo.contains(u"Data Visita non impostata."_qs)) << "messaggio: " << testo.toStdString()
-                                                                                 << "; data: " << data->text().toStdString();
+                    EXPECT_TRUE(testo.contains(u"Data Visita non impostata."_qs))
+                        << "messaggio: " << testo.toStdString() << "; data: " << data->text().toStdString();
                     EXPECT_TRUE(v->isVisible()) << "la finestra si è chiusa senza data";
                     data->setFocus();
                     data->selectAll();
@@ -565,15 +572,16 @@ TEST(Accettazione, VisitaPeriodicaDallaFinestraPrincipaleAlCertificatoEAllaScade
                     EXPECT_TRUE(testo.contains(u"Idoneità non impostata."_qs)) << "messaggio: " << testo.toStdString();
                     EXPECT_TRUE(v->isVisible()) << "la finestra si è chiusa senza idoneità";
                 }
-                EXPECT_TRUE(Scegli(idoneita, [](const QString &t) { return t.compare(u"Idoneo"_qs, Qt::CaseInsensitive) == 0; }))
+                EXPECT_TRUE(Scegli(idoneita,
+                                   [](const QString &t) { return t.compare(u"Idoneo"_qs, Qt::CaseInsensitive) == 0; }))
                     << "giudizi: " << Voci(idoneita).join(u", "_qs).toStdString();
                 Scrivi(Trova<QPlainTextEdit>(v, u"MLM_NotIdo"_qs), kPrescrizione);
 
                 // First with the last statement of the save failing: nothing stays.
                 const QStringList righePrima = RigheDellaVisita(*db, nuovaVisita);
                 const int giornalePrima = ContaGiornale(*db);
-                const core::Valore idoneitaPrima =
-                    Uno(*db, u"SELECT IDONEIT FROM VISITE WHERE COD_VIS = ?"_qs, {nuovaVisita});
+                const core::Valore idoneitaPrima = Uno(*db, u"SELECT IDONEIT FROM VISITE WHERE COD_VIS = ?"_qs,
+                                                       {nuovaVisita});
                 db->Esegui(u"INSERT INTO GUASTO_PROVA (ATTIVO) VALUES (1)"_qs);
                 QString errore;
                 pilota.QuandoMessaggio(u"&Ok"_qs, &errore);
@@ -603,10 +611,11 @@ TEST(Accettazione, VisitaPeriodicaDallaFinestraPrincipaleAlCertificatoEAllaScade
     QDate dataVisita, scadenza;
     {
         SCOPED_TRACE("Passo 3: la visita nel database");
-        const core::fb::ResultSet v =
-            Leggi(*db, u"SELECT V.DAT_VIS, V.DAT_SCAD, I.DESCRIZ, V.NOT_IDO_NEW, V.FIRMA FROM VISITE V "
-                       "LEFT JOIN TABELLE I ON I.TABELLA = 'IDONEITA'' DIPENDENTE' AND I.CODICE = V.IDONEIT WHERE V.COD_VIS = ?"_qs,
-                  {nuovaVisita});
+        const core::fb::ResultSet v = Leggi(
+            *db,
+            u"SELECT V.DAT_VIS, V.DAT_SCAD, I.DESCRIZ, V.NOT_IDO_NEW, V.FIRMA FROM VISITE V "
+            "LEFT JOIN TABELLE I ON I.TABELLA = 'IDONEITA'' DIPENDENTE' AND I.CODICE = V.IDONEIT WHERE V.COD_VIS = ?"_qs,
+            {nuovaVisita});
         ASSERT_EQ(v.ContaRighe(), 1) << "visita " << nuovaVisita << " non trovata";
         dataVisita = v.valore(0, 0).toDate();
         scadenza = v.valore(0, 1).toDate();
@@ -617,7 +626,8 @@ TEST(Accettazione, VisitaPeriodicaDallaFinestraPrincipaleAlCertificatoEAllaScade
         EXPECT_TRUE(Uno(*db, u"SELECT ANA_PAT FROM VIS_ANAM_PAT WHERE COD_VIS = ?"_qs, {nuovaVisita})
                         .toString()
                         .contains(kAnamnesi));
-        EXPECT_EQ(Uno(*db, u"SELECT DIA_PRI FROM VIS_DIA_PRI WHERE COD_VIS = ?"_qs, {nuovaVisita}).toString(), kDiagnosi);
+        EXPECT_EQ(Uno(*db, u"SELECT DIA_PRI FROM VIS_DIA_PRI WHERE COD_VIS = ?"_qs, {nuovaVisita}).toString(),
+                  kDiagnosi);
         const QDate attesa = core::CalcolaDataScadenza(dataVisita, periodicita);
         EXPECT_TRUE(attesa.isValid()) << "periodicità del protocollo: " << periodicita.toStdString();
         EXPECT_EQ(scadenza, attesa) << "prossima scadenza per la periodicità " << periodicita.toStdString();
@@ -637,7 +647,8 @@ TEST(Accettazione, VisitaPeriodicaDallaFinestraPrincipaleAlCertificatoEAllaScade
         int rispostaAudit = 0;
         pilota.Quando(u"TF_NuovaVisita"_qs, [&](QWidget *d) {
             auto *esame = Trova<QComboBox>(d, u"MLCB_Esame"_qs);
-            EXPECT_TRUE(Scegli(esame, [](const QString &t) { return QString(t).remove(u"(*) "_qs).trimmed() == kEsameAudiometria; }))
+            EXPECT_TRUE(Scegli(
+                esame, [](const QString &t) { return QString(t).remove(u"(*) "_qs).trimmed() == kEsameAudiometria; }))
                 << "esami: " << Voci(esame).join(u", "_qs).toStdString();
             EXPECT_TRUE(Scegli(Trova<QComboBox>(d, u"MLCB_Periodicita"_qs),
                                [&](const QString &t) { return t.contains(periodicita); }));
@@ -676,11 +687,8 @@ TEST(Accettazione, VisitaPeriodicaDallaFinestraPrincipaleAlCertificatoEAllaScade
             << "risposta del questionario memorizzata";
         EXPECT_TRUE(Leggi(*db, u"SELECT 1 FROM VIS_AUDIO WHERE COD_VIS = ?"_qs, {visitaAudiometria}).ContaRighe() == 1)
             << "nessuna riga dell'audiometria";
-        if (!soglieMappate) {
-            InAttesa(u"Passo 3, soglie audiometriche"_qs,
-                     u"le 32 soglie (MLE_Hz*) non hanno righe nelle mappe dei campi della visita "
-                     "(forms::CampiVisita()): scritte a video, non memorizzate né controllate"_qs);
-        } else {
+        EXPECT_TRUE(soglieMappate) << "le 32 soglie (MLE_Hz*) non hanno righe nelle mappe dei campi della visita";
+        {
             // Shown again from what was stored.
             CliccaScheda(schede, u"Visite / Esami"_qs);
             ASSERT_TRUE(CliccaRiga(visite, services::kColonnaCodiceVisita, visitaAudiometria));
@@ -743,7 +751,8 @@ TEST(Accettazione, VisitaPeriodicaDallaFinestraPrincipaleAlCertificatoEAllaScade
                          "'eval \"$(scripts/test-firebird-server start)\"' prima di ctest"_qs);
             } else {
                 const EsitoPostazione seconda = ApriDallaSecondaPostazione(archivio, nuovaVisita);
-                EXPECT_FALSE(seconda.aperta) << "la seconda postazione ha aperto la visita: " << seconda.uscita.toStdString();
+                EXPECT_FALSE(seconda.aperta)
+                    << "la seconda postazione ha aperto la visita: " << seconda.uscita.toStdString();
                 EXPECT_TRUE(seconda.uscita.contains(services::MessaggioRecordBloccato(kDottore)))
                     << "la seconda postazione ha visto: " << seconda.uscita.toStdString();
             }
@@ -763,13 +772,15 @@ TEST(Accettazione, VisitaPeriodicaDallaFinestraPrincipaleAlCertificatoEAllaScade
     // ---- 6. The fitness certificate from the visit window.
     {
         SCOPED_TRACE("Passo 6: stampa del certificato di idoneità");
-        if (!forms::GetStampaDocumentiVisita()) {
-            InAttesa(u"Passo 6, certificato"_qs,
-                     u"nessuna stampa dei documenti della visita installata "
-                     "(forms::GetStampaDocumentiVisita() è nullptr): \"Stampa\" è disabilitato"_qs);
-        } else {
-            const QString cartella = forms::CartellaDocumentiDipendente(studio.azienda, studio.dipendente, db.get());
+        ASSERT_NE(forms::GetStampaDocumentiVisita(), nullptr)
+            << "nessuna stampa dei documenti della visita installata: \"Stampa\" è disabilitato";
+        {
+            const core::EsitoPercorso percorso = core::GeneraPercorsoDocumentiTipo(
+                8, studio.azienda, 0, studio.dipendente, nuovaVisita, db.get());
+            ASSERT_TRUE(percorso.ok) << percorso.errore.toStdString();
+            const QString cartella = percorso.percorso;
             const QStringList primaPdf = QDir(cartella).entryList({u"*.pdf"_qs, u"*.PDF"_qs}, QDir::Files);
+            QString apertura;
             pilota.Quando(u"F_Visita"_qs, [&](QWidget *v) {
                 pilota.Quando(u"F_Seleziona"_qs, [&](QWidget *scelta) {
                     auto *elenco = scelta->findChild<QListWidget *>();
@@ -787,9 +798,15 @@ TEST(Accettazione, VisitaPeriodicaDallaFinestraPrincipaleAlCertificatoEAllaScade
                 bool composto = false;
                 const auto componi = [&](QWidget *finestraOpzioni) {
                     composto = true;
-                    pilota.Quando(u"F_Gestione_Salva_Documento_Nome_File"_qs, [&](QWidget *salva) {
-                        Clicca(Trova<QAbstractButton>(salva, u"PSB_Pdf"_qs));
-                    });
+                    // The saved PDF goes to the desktop's viewer, which the offscreen platform
+                    // has not: the program says so, naming the file.
+                    pilota.QuandoMessaggio(u"&Ok"_qs, &apertura);
+                    // "Salva documento" keeps the PDF among the employee's documents.
+                    auto *salvaDocumento = Trova<QAbstractButton>(finestraOpzioni, u"MLChB_SalvaDocumento"_qs);
+                    // On its box: the stretched check box takes clicks on its box and caption only.
+                    if (!salvaDocumento->isChecked())
+                        QTest::mouseClick(salvaDocumento, Qt::LeftButton, {}, QPoint(6, salvaDocumento->height() / 2));
+                    EXPECT_TRUE(salvaDocumento->isChecked()) << "\"Salva documento\" non si è spuntato";
                     Clicca(Trova<QAbstractButton>(finestraOpzioni, u"PSB_Genera"_qs));
                     Clicca(Trova<QAbstractButton>(finestraOpzioni, u"PSB_PDF"_qs));
                     Clicca(Trova<QAbstractButton>(finestraOpzioni, u"PSB_Esci"_qs));
@@ -812,11 +829,17 @@ TEST(Accettazione, VisitaPeriodicaDallaFinestraPrincipaleAlCertificatoEAllaScade
             for (const QString &f : primaPdf)
                 nuovi.removeAll(f);
             ASSERT_EQ(nuovi.size(), 1) << "PDF nuovi nella cartella del dipendente " << cartella.toStdString() << ": "
-                                       << nuovi.join(u", "_qs).toStdString();
+                                       << nuovi.join(u", "_qs).toStdString() << "; finestre impreviste: "
+                                       << pilota.Impreviste().join(u" | "_qs).toStdString();
+            EXPECT_TRUE(apertura.contains(nuovi.first()))
+                << "il PDF salvato non è stato aperto: " << apertura.toStdString();
             // The name the document rules give a fitness certificate (kind 8) of the visit's day.
             const int tipoVisita = Uno(*db, u"SELECT TIP_VIS FROM VISITE WHERE COD_VIS = ?"_qs, {nuovaVisita}).toInt();
-            const QString nome = core::GeneraNomeDocumento(8, tipoVisita, {}, dataVisita, {}, {}, {}, false, false);
-            EXPECT_EQ(QFileInfo(nuovi.first()).completeBaseName(), nome) << "nome del certificato";
+            // The office output writes it without its apostrophes.
+            const QString nome = core::GeneraNomeDocumento(8, tipoVisita, {}, dataVisita, {}, {}, {}, false, true);
+            EXPECT_EQ(QFileInfo(nuovi.first()).completeBaseName().remove(u'\''),
+                      core::PulisciNomeFile(nome).remove(u'\''))
+                << "nome del certificato";
             QProcess testo;
             testo.start(u"pdftotext"_qs, {u"-layout"_qs, QDir(cartella).filePath(nuovi.first()), u"-"_qs});
             ASSERT_TRUE(testo.waitForFinished(30000));
