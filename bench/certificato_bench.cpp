@@ -17,6 +17,7 @@
 #include "bench/misura.h"
 #include "bench/tabellaprova.h"
 #include "core/base/codici.h"
+#include "core/codes/cachetabelle.h"
 #include "core/db/database.h"
 #include "documents/composer/contestocomposizione.h"
 #include "documents/composer/rich/certificato.h"
@@ -114,6 +115,10 @@ void Certificati(benchmark::State &state, core::Database &db, const QString &per
     auto nostro = [&] {
         const bench::Cronometro c;
         int paragrafi = 0;
+        // As the multiple print runs: one read transaction and one reading of each
+        // code-table entry for the whole run.
+        const core::AmbitoLettura lettura(&db);
+        const core::CacheTabelle tabelle(&db);
         for (int i = 0; i < visite.Conta(); ++i) {
             QTextDocument documento;
             QStringList avvisi;

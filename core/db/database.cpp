@@ -99,9 +99,32 @@ void Database::Close()
         m_ambito->fallito = true;
         m_ambito->errore = u"Connessione al database chiusa."_qs;
     }
+    chiudiLetturaCondivisa();
     svuotaCache();
     m_attachment.detach();
     ++m_connessione;
+}
+
+fb::Transaction *Database::letturaCondivisa()
+{
+    if (m_ambitiLettura == 0)
+        return nullptr;
+    if (!m_trLettura.isActive())
+        m_trLettura.start(m_attachment, fb::Transaction::Modo::Lettura);
+    return &m_trLettura;
+}
+
+void Database::chiudiLetturaCondivisa() noexcept
+{
+    if (!m_trLettura.isActive())
+        return;
+    try {
+        m_trLettura.commit();
+    } catch (const fb::Error &e) {
+        // It wrote nothing: ending it is all that matters.
+        qCWarning(registroDb).noquote() << "Fine della transazione di lettura non riuscita:" << e.messaggio();
+        m_trLettura.rollback();
+    }
 }
 
 void Database::svuotaCache()
@@ -185,6 +208,7 @@ void Database::eseguiIn(fb::Transaction &tr, fb::Statement &st, const ComandoSql
         st.fetchAll(tr, c.parametri(), r.righe);
         return;
     }
+    ++m_scritture;
     st.execute(tr, c.parametri(), &r.ritorno);
     if (st.isDml())
         r.righeModificate = st.righeModificate();
@@ -251,26 +275,33 @@ RisultatoComando Database::Esegui(const ComandoSql &comando, const OpzioniScritt
         return r;
     }
 
-    // Outside a unit of work: a transaction of its own, ended at once.
+    // Outside a unit of work: the shared read transaction, or one of its own, ended at once.
     const bool lettura = sembraLettura(comando.sql());
-    fb::Transaction tr;
-    tr.start(m_attachment, lettura ? fb::Transaction::Modo::Lettura : fb::Transaction::Modo::Scrittura);
-    Prestito st(*this, tr, comando.sql());
+    fb::Transaction propria;
+    fb::Transaction *tr = lettura ? letturaCondivisa() : nullptr;
+    if (!tr) {
+        propria.start(m_attachment, lettura ? fb::Transaction::Modo::Lettura : fb::Transaction::Modo::Scrittura);
+        tr = &propria;
+    }
+    Prestito st(*this, *tr, comando.sql());
     const bool ddl = st.Ddl();
     if (lettura && !st->isSelect()) {
-        tr.commit();
-        tr.start(m_attachment, fb::Transaction::Modo::Scrittura);
+        if (propria.isActive())
+            propria.commit();
+        propria.start(m_attachment, fb::Transaction::Modo::Scrittura);
+        tr = &propria;
     }
-    eseguiIn(tr, *st, comando, r, opzioni);
+    eseguiIn(*tr, *st, comando, r, opzioni);
     st.Restituisci();
     if (!r.select && opzioni.controlloRighe) {
         const QString errore = opzioni.controlloRighe(r.righeModificate);
         if (!errore.isEmpty()) {
-            tr.rollback();
+            propria.rollback();
             throw fb::Error(errore);
         }
     }
-    tr.commit();
+    if (propria.isActive())
+        propria.commit();
     if (ddl)
         svuotaCache();
     return r;
@@ -281,9 +312,10 @@ int Database::SelezionaPerRiga(const ComandoSql &comando, const std::function<vo
     verificaAperto();
     if (m_ambito && m_ambito->fallito)
         throw erroreAmbitoFallito();
-    const bool propria = !m_ambito;
+    fb::Transaction *condivisa = m_ambito ? &m_ambito->tr : letturaCondivisa();
+    const bool propria = !condivisa;
     fb::Transaction trPropria;
-    fb::Transaction &tr = propria ? trPropria : m_ambito->tr;
+    fb::Transaction &tr = propria ? trPropria : *condivisa;
     if (propria)
         tr.start(m_attachment, fb::Transaction::Modo::Lettura);
     Prestito st(*this, tr, comando.sql());
@@ -299,6 +331,25 @@ int Database::SelezionaPerRiga(const ComandoSql &comando, const std::function<vo
     if (propria)
         tr.commit();
     return righe;
+}
+
+// ---------------------------------------------------------------- AmbitoLettura
+
+AmbitoLettura::AmbitoLettura(Database *db)
+{
+    try {
+        m_db = DatabaseOPredefinito(db);
+    } catch (const fb::Error &) {
+        // No database: its reads fail on their own, this scope has nothing to share.
+        return;
+    }
+    ++m_db->m_ambitiLettura;
+}
+
+AmbitoLettura::~AmbitoLettura()
+{
+    if (m_db && --m_db->m_ambitiLettura == 0)
+        m_db->chiudiLetturaCondivisa();
 }
 
 // ---------------------------------------------------------------- UnitOfWork

@@ -24,6 +24,7 @@
 
 namespace vorkan::core {
 
+class AmbitoLettura;
 class UnitOfWork;
 
 // How a failed write inside a unit of work affects it.
@@ -49,7 +50,8 @@ struct RisultatoComando {
 
 // One connection to a practice database. Outside a unit of work every write runs in
 // its own transaction, committed at once, and every read in a short read-committed
-// read-only transaction; inside one, both run in the unit's transaction.
+// read-only transaction (or in the one that an AmbitoLettura shares); inside one, both
+// run in the unit's transaction.
 class Database
 {
 public:
@@ -86,6 +88,10 @@ public:
 
     bool InUnitOfWork() const { return m_ambito != nullptr; }
 
+    // How many writing statements (anything but a SELECT) this connection has run, failed
+    // ones included: a cache of what it read is stale once the number moves.
+    quint64 Scritture() const { return m_scritture; }
+
     // Frees the prepared statements this connection keeps. A schema change made through
     // another connection reaches this one only for tables none of its statements uses,
     // and a table one uses cannot be dropped there: a program that changes the schema
@@ -93,6 +99,7 @@ public:
     void LiberaIstruzioni() { svuotaCache(); }
 
 private:
+    friend class AmbitoLettura;
     friend class UnitOfWork;
     friend class TolleranzaErrori;
     struct Ambito;
@@ -107,12 +114,19 @@ private:
     void fallimento(const fb::Error &e, const OpzioniScrittura &o, bool controllo);
     fb::Error erroreAmbitoFallito() const;
     void svuotaCache();
+    // The transaction an AmbitoLettura shares, started at its first read; nullptr when no
+    // scope is open.
+    fb::Transaction *letturaCondivisa();
+    void chiudiLetturaCondivisa() noexcept;
 
     fb::ParametriConnessione m_parametri;
     bool m_charsetAutomatico = true;
     fb::Attachment m_attachment;
     std::unique_ptr<Ambito> m_ambito;
     int m_tolleranza = 0;
+    int m_ambitiLettura = 0;
+    fb::Transaction m_trLettura;
+    quint64 m_scritture = 0;
 
     // Prepared statements by text (values are always bound, so the text holds no data),
     // most recent first. Emptied when the schema changes and when the connection closes.
@@ -158,6 +172,25 @@ private:
     bool m_chiusa = false;
     bool m_fallita = false;
     QString m_errore;
+};
+
+// While alive, the reads on the database outside a unit of work share one read-only
+// read-committed transaction, started at the first of them and ended with the outermost
+// scope, instead of starting and committing one each: a composition or a run of them
+// reads many small rows. Each statement still sees what was committed before it ran,
+// and such a transaction holds back no garbage collection. Writes keep their own
+// transactions. Scopes nest; nullptr is the data module's database, and a scope without
+// one does nothing.
+class [[nodiscard]] AmbitoLettura
+{
+public:
+    explicit AmbitoLettura(Database *db = nullptr);
+    ~AmbitoLettura();
+    AmbitoLettura(const AmbitoLettura &) = delete;
+    AmbitoLettura &operator=(const AmbitoLettura &) = delete;
+
+private:
+    Database *m_db = nullptr;
 };
 
 // While alive, failed statements on the database do not fail the unit of work they

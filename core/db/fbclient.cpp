@@ -213,22 +213,44 @@ void Transaction::rollback() noexcept
 
 // ---------------------------------------------------------------- ResultSet
 
-void ResultSet::ImpostaColonne(std::vector<Colonna> colonne)
+namespace {
+
+std::shared_ptr<const DescrizioneColonne> Descrizione(std::vector<Colonna> colonne)
 {
-    m_colonne = std::move(colonne);
-    m_indice.clear();
-    for (int i = 0; i < int(m_colonne.size()); ++i)
-        m_indice.insert(m_colonne[size_t(i)].nome.toUpper(), i);
+    auto d = std::make_shared<DescrizioneColonne>();
+    d->colonne = std::move(colonne);
+    for (int i = 0; i < int(d->colonne.size()); ++i)
+        d->indice.insert(d->colonne[size_t(i)].nome.toUpper(), i);
+    return d;
+}
+
+} // namespace
+
+const std::vector<Colonna> &ResultSet::colonne() const
+{
+    static const std::vector<Colonna> nessuna;
+    return m_descrizione ? m_descrizione->colonne : nessuna;
+}
+
+void ResultSet::ImpostaColonne(std::vector<Colonna> colonne) { ImpostaColonne(Descrizione(std::move(colonne))); }
+
+void ResultSet::ImpostaColonne(std::shared_ptr<const DescrizioneColonne> descrizione)
+{
+    m_descrizione = std::move(descrizione);
+    m_numeroColonne = m_descrizione ? m_descrizione->colonne.size() : 0;
     m_valori.clear();
 }
 
 int ResultSet::IndiceColonna(const QString &nome) const
 {
+    if (!m_descrizione)
+        return -1;
+    const QHash<QString, int> &indice = m_descrizione->indice;
     // Records name their columns in capitals already: no copy for them.
-    auto it = m_indice.constFind(nome);
-    if (it == m_indice.cend())
-        it = m_indice.constFind(nome.toUpper());
-    return it == m_indice.cend() ? -1 : it.value();
+    auto it = indice.constFind(nome);
+    if (it == indice.cend())
+        it = indice.constFind(nome.toUpper());
+    return it == indice.cend() ? -1 : it.value();
 }
 
 // ---------------------------------------------------------------- Statement
@@ -292,6 +314,7 @@ void Statement::prepare(Transaction &tr, const QString &sql)
     Stato st;
     isc_dsql_allocate_statement(st, &m_db.m_handle, &m_handle);
     verifica(st);
+    m_colonne.reset();
     m_out = std::make_unique<Xsqlda>(16);
     const QByteArray testo = codifica(sql, m_db.charset());
     isc_dsql_prepare(st, &tr.m_handle, &m_handle, 0, testo.constData(), kDialetto, m_out->da());
@@ -597,8 +620,10 @@ Valore Statement::leggi(Transaction &tr, int i)
     }
 }
 
-std::vector<Colonna> Statement::descriviColonne() const
+const std::shared_ptr<const DescrizioneColonne> &Statement::descriviColonne()
 {
+    if (m_colonne)
+        return m_colonne;
     std::vector<Colonna> out;
     const int n = m_out->da()->sqld;
     out.reserve(size_t(n));
@@ -616,7 +641,8 @@ std::vector<Colonna> Statement::descriviColonne() const
         c.lunghezza = testo && !ottetti ? v.sqllen / byteCarattere : v.sqllen;
         out.push_back(std::move(c));
     }
-    return out;
+    m_colonne = Descrizione(std::move(out));
+    return m_colonne;
 }
 
 void Statement::execute(Transaction &tr, const std::vector<Valore> &parametri, std::vector<Valore> *ritorno)

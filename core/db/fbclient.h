@@ -112,27 +112,36 @@ struct Colonna {
     int lunghezza = 0; // characters for texts, bytes otherwise
 };
 
+// The columns of a result with their index by upper-cased name: a prepared statement
+// describes them once, and every result it gives shares them.
+struct DescrizioneColonne {
+    std::vector<Colonna> colonne;
+    QHash<QString, int> indice;
+};
+
 // The rows of a query, fetched in full so that no transaction stays open behind them.
 class ResultSet
 {
 public:
-    int ContaColonne() const { return int(m_colonne.size()); }
-    int ContaRighe() const { return m_colonne.empty() ? 0 : int(m_valori.size() / m_colonne.size()); }
-    const Colonna &colonna(int i) const { return m_colonne[size_t(i)]; }
-    const std::vector<Colonna> &colonne() const { return m_colonne; }
+    int ContaColonne() const { return int(m_numeroColonne); }
+    int ContaRighe() const { return m_numeroColonne == 0 ? 0 : int(m_valori.size() / m_numeroColonne); }
+    const Colonna &colonna(int i) const { return m_descrizione->colonne[size_t(i)]; }
+    const std::vector<Colonna> &colonne() const;
     // Index of a column by name (letter case ignored), -1 when missing.
     int IndiceColonna(const QString &nome) const;
     const Valore &valore(int riga, int colonna) const
     {
-        return m_valori[size_t(riga) * m_colonne.size() + size_t(colonna)];
+        return m_valori[size_t(riga) * m_numeroColonne + size_t(colonna)];
     }
 
+    // Both empty the rows.
     void ImpostaColonne(std::vector<Colonna> colonne);
+    void ImpostaColonne(std::shared_ptr<const DescrizioneColonne> descrizione);
     std::vector<Valore> &valori() { return m_valori; }
 
 private:
-    std::vector<Colonna> m_colonne;
-    QHash<QString, int> m_indice;
+    std::shared_ptr<const DescrizioneColonne> m_descrizione;
+    size_t m_numeroColonne = 0;
     std::vector<Valore> m_valori;
 };
 
@@ -167,7 +176,8 @@ private:
     struct Xsqlda;
     void bind(Transaction &tr, const std::vector<Valore> &parametri);
     Valore leggi(Transaction &tr, int i);
-    std::vector<Colonna> descriviColonne() const;
+    // The result's columns, described at the first run after the prepare.
+    const std::shared_ptr<const DescrizioneColonne> &descriviColonne();
     // Executes the SELECT and calls perRiga after each fetched row.
     void scorri(Transaction &tr, const std::vector<Valore> &parametri, ResultSet &risultato,
                 const std::function<void()> &perRiga);
@@ -177,6 +187,7 @@ private:
     int m_tipo = 0;
     std::unique_ptr<Xsqlda> m_in;
     std::unique_ptr<Xsqlda> m_out;
+    std::shared_ptr<const DescrizioneColonne> m_colonne;
 };
 
 } // namespace vorkan::core::fb

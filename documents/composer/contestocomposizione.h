@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/base/interruttori.h"
+#include "core/codes/cachetabelle.h"
+#include "core/db/database.h"
 #include "core/identity/impostazioni_installazione.h"
 #include "core/identity/interruttori_installazione.h"
 
@@ -19,7 +21,10 @@ namespace vorkan::documents {
 
 // What one composition reads besides its records: one reading of the installation
 // settings (owner, options, the texts kept under Confronti) with its switches, and the
-// practice settings row read afresh once, at first need. Nothing raises.
+// practice settings row read afresh once, at first need. While it lives the reads share
+// one read transaction and the code-table entries are read once each; a run of many
+// compositions (the multiple print) opens its own AmbitoLettura and CacheTabelle
+// around them, so that they share those as well. Nothing raises.
 class ContestoComposizione
 {
 public:
@@ -47,6 +52,8 @@ public:
 
 private:
     core::Database *m_db;
+    core::AmbitoLettura m_lettura;
+    core::CacheTabelle m_tabelle;
     core::ContestoInterruttori m_interruttori;
     bool m_letta = false;
     std::unique_ptr<records::TR_Personalizzazioni> m_personalizzazioni;

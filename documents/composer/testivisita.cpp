@@ -208,6 +208,10 @@ QList<VoceProgramma> VociProgramma(records::TR_Visita &visita, bool escludiVisit
     records::TRL_Vis_Prg_Srv_San *programma = visita.GetPrgSrvSan();
     vuoto = !programma || programma->Conta() == 0;
     const int giorniVisita = visita.GetScadenza()->GetGiorni();
+    // The employee's visits are read once, newest first: the latest of an exam is the
+    // first one with its code.
+    std::vector<std::unique_ptr<core::ElementoLista>> visite;
+    bool visiteLette = false;
     for (int i = 0; programma && i < programma->Conta(); ++i) {
         records::TR_Vis_Prg_Srv_San *p = programma->Elemento(i);
         VoceProgramma voce;
@@ -216,18 +220,26 @@ QList<VoceProgramma> VociProgramma(records::TR_Visita &visita, bool escludiVisit
             continue;
         voce.periodicita = p->GetScadenza()->GetDESCRIZ();
         voce.mesi = p->GetScadenza()->GetMesi();
-        const auto eseguite = VisiteDipendente(visita, p->GetCOD_ESA(), {}, {}, u"DAT_VIS DESC"_qs);
-        if (eseguite.empty()) {
+        if (!visiteLette) {
+            visite = VisiteDipendente(visita, 0, {}, {}, u"DAT_VIS DESC"_qs);
+            visiteLette = true;
+        }
+        const int esame = p->GetCOD_ESA();
+        const auto eseguita = std::find_if(visite.begin(), visite.end(), [&](const auto &v) {
+            return esame == 0 || static_cast<records::TR_Visita *>(v.get())->GetCOD_ESA() == esame;
+        });
+        if (eseguita == visite.end()) {
             if (soloInScadenza) {
-                avvisi.append(u"* L'esame "_qs + voce.esame
-                              + u", previsto dal Prog. Sorv. Sanitaria del dipendente non risulta tra gli esami "
-                                "effettuati e quindi non verrà stampato nella sezione del Prog. di Sorv. Sanitario."_qs);
+                avvisi.append(
+                    u"* L'esame "_qs + voce.esame
+                    + u", previsto dal Prog. Sorv. Sanitaria del dipendente non risulta tra gli esami "
+                      "effettuati e quindi non verrà stampato nella sezione del Prog. di Sorv. Sanitario."_qs);
                 continue;
             }
             voci.append(voce);
             continue;
         }
-        auto *ultima = static_cast<records::TR_Visita *>(eseguite.front().get());
+        auto *ultima = static_cast<records::TR_Visita *>(eseguita->get());
         voce.eseguito = true;
         voce.precedente = ultima->GetDAT_VIS();
         const QString risultato = (ultima->GetVAL_RIS() + u'\n' + ultima->GetRisultato()->GetDESCRIZ()).toUpper();
@@ -243,10 +255,10 @@ QList<VoceProgramma> VociProgramma(records::TR_Visita &visita, bool escludiVisit
 }
 
 void TestoProgrammaSorveglianza(ContestoComposizione &contesto, records::TR_Visita &visita, bool escludiVisitaMedica,
-                                bool soloInScadenza, bool senzaDataPrecedente, QStringList &righe,
-                                QStringList &avvisi)
+                                bool soloInScadenza, bool senzaDataPrecedente, QStringList &righe, QStringList &avvisi)
 {
-    const bool senzaData = senzaDataPrecedente || contesto.Variante(core::Interruttore::VarianteProgrammaSenzaDataPrecedente);
+    const bool senzaData = senzaDataPrecedente
+        || contesto.Variante(core::Interruttore::VarianteProgrammaSenzaDataPrecedente);
     const bool inMesi = contesto.Variante(core::Interruttore::VarianteProgrammaPeriodicitaInMesi);
     bool vuoto = false;
     for (const VoceProgramma &v : VociProgramma(visita, escludiVisitaMedica, soloInScadenza, avvisi, vuoto)) {

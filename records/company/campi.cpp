@@ -3,6 +3,7 @@
 #include "core/base/date.h"
 #include "core/base/interruttori.h"
 #include "core/base/orologio.h"
+#include "core/codes/cachetabelle.h"
 #include "records/company/registro.h"
 #include "records/settings/personalizzazioni.h"
 
@@ -21,9 +22,7 @@ QString MessaggioEccezione(const std::exception &e)
 
 void RileggiVoce(TR_Tabelle &voce, int codice)
 {
-    TFiltroTabelle filtro;
-    filtro.SetCODICE(codice);
-    if (!voce.Cerca(filtro, true, u"DESCRIZ"_qs))
+    if (!CercaVoceCodice(voce, codice))
         SvuotaVoce(voce);
 }
 

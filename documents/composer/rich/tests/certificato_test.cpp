@@ -136,6 +136,21 @@ TEST_F(Certificato, AnUnreadableSignatureStopsTheComposition)
     EXPECT_EQ(e.messaggio, u"Immagine della firma non leggibile: "_qs + f.fileName());
 }
 
+// Code-table entries are read once per document, or once per run of many documents:
+// an entry changed before the next document, or on the run's own connection, shows.
+TEST_F(Certificato, ACodeTableChangeReachesTheNextDocument)
+{
+    QStringList avvisi;
+    const auto rischio = [&] { return Componi({}, avvisi).filter(u"\"- Rumore"_qs).join(u'|'); };
+    EXPECT_EQ(rischio(), u"  \"- Rumore   \" Verdana 9 bold"_qs);
+    t.Esegui(u"UPDATE TABELLE SET DESCRIZ = 'Rumore impulsivo' WHERE ID = 9140"_qs);
+    EXPECT_EQ(rischio(), u"  \"- Rumore impulsivo   \" Verdana 9 bold"_qs);
+    const core::CacheTabelle run(db());
+    (void)rischio();
+    db()->Esegui(u"UPDATE TABELLE SET DESCRIZ = 'Rumore continuo' WHERE ID = 9140"_qs);
+    EXPECT_EQ(rischio(), u"  \"- Rumore continuo   \" Verdana 9 bold"_qs);
+}
+
 class Intestazione : public test::ComposizioneDiTest
 {
 };

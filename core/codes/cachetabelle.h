@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/codes/tabelle.h"
+
+#include <QHash>
+
+#include <memory>
+#include <utility>
+
+namespace vorkan::core {
+
+// The code-table entries looked up by code while it lives (one composition, or a run of
+// many): each (kind, code) is read once, at its first lookup, and every CercaVoceCodice
+// on that database takes it from here, so the records' own lookups share it. It forgets
+// what it read as soon as the connection writes anything, and it is not used inside a
+// unit of work, whose reads may see rows not yet committed. Changes made on another
+// connection while it lives are seen by the next run. Caches on one database nest: the
+// outermost serves. nullptr is the data module's database; without one it does nothing.
+class [[nodiscard]] CacheTabelle
+{
+public:
+    explicit CacheTabelle(Database *db = nullptr);
+    ~CacheTabelle();
+    CacheTabelle(const CacheTabelle &) = delete;
+    CacheTabelle &operator=(const CacheTabelle &) = delete;
+
+    // The cache open on that database, nullptr when none is.
+    static CacheTabelle *Aperta(Database *db);
+
+    // As CercaVoceCodice, through the cache.
+    [[nodiscard]] bool Cerca(TR_Tabelle &voce, int codice);
+
+private:
+    Database *m_db = nullptr;
+    quint64 m_scritture = 0;
+    // nullptr: the kind has no single entry with the code.
+    QHash<std::pair<int, int>, std::shared_ptr<const TR_Tabelle>> m_voci;
+};
+
+// Loads into voce the single entry of its kind with that code, as Cerca does with a
+// filter on the code alone, through the cache open on voce's database when there is one.
+// False, voce unchanged, when the kind has no single entry with the code or the read fails
+// (the error is then voce's last error).
+[[nodiscard]] bool CercaVoceCodice(TR_Tabelle &voce, int codice);
+
+} // namespace vorkan::core

@@ -1,0 +1,74 @@
+// The code-table entries kept for a run: what the run's own connection writes, and
+// whatever changed before the next run, must be seen.
+
+#include "core/codes/cachetabelle.h"
+#include "core/codes/tipitabella.h"
+#include "tests/support/databasetemporaneo.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::core;
+
+namespace {
+
+class CacheTabelleTest : public test::ProvaSuArchivio
+{
+protected:
+    void SetUp() override { t.Esegui(Inserisci(901, u"ANNUALE"_qs)); }
+
+    static QString Inserisci(int codice, const QString &descrizione)
+    {
+        return u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) SELECT MAX(ID) + 1, 'SCADENZE', %1, "
+               "'%2', 'S' FROM TABELLE"_qs.arg(codice)
+                   .arg(descrizione);
+    }
+    static QString Rinomina(int codice, const QString &descrizione)
+    {
+        return u"UPDATE TABELLE SET DESCRIZ = '%2' WHERE TABELLA = 'SCADENZE' AND CODICE = %1"_qs.arg(codice).arg(
+            descrizione);
+    }
+    // The entry's description, "-" when the kind has no single entry with the code.
+    QString Descrizione(int codice)
+    {
+        TR_Scadenza voce(tstrUpdate, db());
+        return CercaVoceCodice(voce, codice) ? voce.GetDESCRIZ() : u"-"_qs;
+    }
+};
+
+TEST_F(CacheTabelleTest, WritesOfTheConnectionAndTheNextRunSeeChanges)
+{
+    {
+        const CacheTabelle run(db());
+        EXPECT_EQ(Descrizione(901), u"ANNUALE"_qs);
+        // Another workstation's change waits for the next run...
+        t.Esegui(Rinomina(901, u"BIENNALE"_qs));
+        EXPECT_EQ(Descrizione(901), u"ANNUALE"_qs);
+        // ...one made on the run's own connection does not, nor does a code added there.
+        db()->Esegui(Rinomina(901, u"TRIENNALE"_qs));
+        EXPECT_EQ(Descrizione(901), u"TRIENNALE"_qs);
+        EXPECT_EQ(Descrizione(902), u"-"_qs);
+        db()->Esegui(Inserisci(902, u"MENSILE"_qs));
+        EXPECT_EQ(Descrizione(902), u"MENSILE"_qs);
+        db()->Esegui(u"DELETE FROM TABELLE WHERE TABELLA = 'SCADENZE' AND CODICE = 902"_qs);
+        EXPECT_EQ(Descrizione(902), u"-"_qs);
+    }
+    t.Esegui(Rinomina(901, u"QUADRIENNALE"_qs));
+    const CacheTabelle successivo(db());
+    EXPECT_EQ(Descrizione(901), u"QUADRIENNALE"_qs);
+}
+
+TEST_F(CacheTabelleTest, AUnitOfWorkReadsItsOwnRows)
+{
+    const CacheTabelle run(db());
+    EXPECT_EQ(Descrizione(903), u"-"_qs);
+    {
+        UnitOfWork uow(db());
+        db()->Esegui(Inserisci(903, u"SEMESTRALE"_qs));
+        EXPECT_EQ(Descrizione(903), u"SEMESTRALE"_qs);
+        uow.Rollback();
+    }
+    EXPECT_EQ(Descrizione(903), u"-"_qs);
+}
+
+} // namespace
