@@ -11,6 +11,11 @@ QString Prefissato(const QString &prima, const QString &valore, const QString &d
     return valore.isEmpty() ? QString() : prima + valore + dopo;
 }
 
+QString IndirizzoCompleto(const QString &via, const QString &cap, const QString &comune, const QString &provincia)
+{
+    return via + Prefissato(u" "_qs, cap) + Prefissato(u" "_qs, comune) + Prefissato(u" ("_qs, provincia, u")"_qs);
+}
+
 QString FirmaConTitolo(ContestoComposizione &contesto, records::TR_Visita &visita)
 {
     const std::unique_ptr<records::TR_Dottore> dottore = visita.GetDottore();
