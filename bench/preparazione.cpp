@@ -1,5 +1,8 @@
 #include "bench/preparazione.h"
 
+#include "bench/pacchettodocx.h"
+
+#include "core/files/archiviozip.h"
 #include "core/files/cartelle.h"
 #include "core/files/filedatabase.h"
 #include "core/files/impostazioni.h"
@@ -19,16 +22,30 @@ QString CartellaRootUtente()
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(u"Orbeca/Vorkan/"_qs);
 }
 
+core::Esito ScriviPrototipoBase(const QString &cartellaPrototipi)
+{
+    const QString base = cartellaPrototipi + u"documento_base.DOCX"_qs;
+    if (QFileInfo::exists(base))
+        return core::Esito::riuscito();
+    if (!QDir().mkpath(cartellaPrototipi))
+        return core::Esito::fallito(u"Impossibile creare la cartella "_qs + cartellaPrototipi + u'.');
+    return core::ScriviVociZip(base, VociDocx({}));
+}
+
 core::Esito PreparaCartelleUtente(const QString &dati, const QString &schema)
 {
     const QString root = CartellaRootUtente();
     const QString database = root + u"database/"_qs;
-    if (!QDir().mkpath(database))
-        return core::Esito::fallito(u"Impossibile creare la cartella "_qs + database + u'.');
+    // The documents folder too: the prints that keep a copy refuse a missing one.
+    for (const QString &cartella : {database, root + u"documenti/"_qs})
+        if (!QDir().mkpath(cartella))
+            return core::Esito::fallito(u"Impossibile creare la cartella "_qs + cartella + u'.');
     if (!QDir().mkpath(root + u"schema"_qs) || !core::SostituisciCartella(dati, root + u"data"_qs)
         || !core::SostituisciCartella(schema, root + u"schema/base"_qs))
         return core::Esito::fallito(u"Impossibile copiare gli elenchi di riferimento e lo schema di base in "_qs + root
                                     + u"."_qs);
+    if (core::Esito base = ScriviPrototipoBase(root + u"prototipi/"_qs); !base)
+        return base;
 
     // A first start makes the settings file from these two values; an installation that has
     // its file, or a root of its own, keeps them.

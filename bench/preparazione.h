@@ -2,8 +2,8 @@
 
 // The set-up of a user's installation, as the run command makes it before starting Vorkan
 // from the build tree, and as the installed program makes it at each start: the user's
-// root with its database folder, the reference lists and the base schema, and, while the
-// database folder holds no archive, the demo archive.
+// root with its database and documents folders, the reference lists, the base schema and
+// the base template, and, while the database folder holds no archive, the demo archive.
 
 #include "bench/generatore.h"
 
@@ -23,6 +23,11 @@ QString CartellaRootUtente();
 // a whole. While no settings file exists and the settings store names no root, points the
 // store at them (Dir_DB, Dir_Root): the first read of the settings makes the file from them.
 [[nodiscard]] core::Esito PreparaCartelleUtente(const QString &dati, const QString &schema);
+
+// Puts a plain base template "documento_base.DOCX" in the templates folder when it has
+// none, so that the prints on the base template work before the practice adds its own
+// letterhead; one already there is kept.
+[[nodiscard]] core::Esito ScriviPrototipoBase(const QString &cartellaPrototipi);
 
 // Whether the installation's database folder holds no archive yet (the settings are read,
 // and made from the store when missing, as a first start does).

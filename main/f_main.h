@@ -250,6 +250,9 @@ private:
     bool recordLetto(bool letto, const QString &ultimoErrore, int livello, const QString &errore);
     // The company list's current row read again; a company gone takes its row away.
     void riscriviRigaAzienda();
+    // The latest medical visit's columns of the employee's row read again, after a visit of
+    // his was made, changed or deleted.
+    void riscriviUltimaVisitaDipendente(int codiceDipendente);
     // Whether the company is closed to this installation (taken to the portable copy).
     bool aziendaEsportata(int codiceAzienda) const;
     // Opens the record under its lock: false, with the message shown, when it is locked

@@ -26,6 +26,7 @@
 #include "services/aziendaesportata.h"
 #include "services/grigliaaziende.h"
 #include "services/grigliavisite.h"
+#include "services/grigliedipendenti.h"
 #include "services/lock.h"
 #include "services/modellogriglia.h"
 #include "shell/start/messaggimain.h"
@@ -130,6 +131,16 @@ void TF_Main::riscriviRigaAzienda()
     const services::VariantiAziende &v = m_varianti;
     if (services::RicaricaRigaAzienda(m_azienda, v, Modello(kLivelloAziende), riga) == services::EsitoRiga::Assente)
         rimuoviRigaCorrente(kLivelloAziende);
+}
+
+void TF_Main::riscriviUltimaVisitaDipendente(int codiceDipendente)
+{
+    services::TModelloGriglia &m = Modello(kLivelloDipendenti);
+    for (int r = 0; r < m.rowCount(); ++r)
+        if (m.Dato(r, 0, services::RuoloCodice).toInt() == codiceDipendente) {
+            (void)services::RiscriviRigaDipendente(codiceDipendente, m, r, true);
+            return;
+        }
 }
 
 bool TF_Main::aziendaEsportata(int codiceAzienda) const { return services::AziendaEsportata(codiceAzienda); }
@@ -264,6 +275,7 @@ void TF_Main::NuovaVisita()
     }
     m_visita = codice;
     (void)CaricaVisite(false);
+    riscriviUltimaVisitaDipendente(m_dipendente);
 }
 
 // Edits.
@@ -391,6 +403,7 @@ void TF_Main::ModificaVisita(bool documenti)
                                [&] { (void)finestraVisita->Apri(*visita, m_reparto, documenti, false); });
     }
     (void)CaricaVisite(false);
+    riscriviUltimaVisitaDipendente(visita->GetCOD_DIP());
 }
 
 // Deletes.
@@ -543,9 +556,11 @@ void TF_Main::CancellaVisita()
         return;
     }
     const int azienda = visita->GetCOD_AZI();
+    const int dipendente = visita->GetCOD_DIP();
     const bool medica = visita->IsVisitaMedica();
     if (!cancellaCaricato(kLivelloVisite, *visita, u"VISITE"_qs, codice, azienda, {}) || !medica)
         return;
+    riscriviUltimaVisitaDipendente(dipendente);
     if (const DataRiepilogo esito = AggiornaDataUltimaVisitaAzienda(azienda, true, {}); !esito)
         qCWarning(registroMain).noquote() << "Last visit date of company" << azienda
                                            << "not recomputed:" << esito.errore;

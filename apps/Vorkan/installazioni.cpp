@@ -12,6 +12,9 @@
 #include "documents/output/email/widgets/f_gestionemodificaanteprimaemail.h"
 #include "documents/output/office/ufficiolibreoffice.h"
 #include "documents/output/operazioni/operazionidocumenti.h"
+#include "documents/output/stampe/stampadocumento.h"
+#include "documents/output/stampe/stampeprogramma.h"
+#include "documents/output/stampe/stampavisita.h"
 #include "exchange/infoportale.h"
 #include "forms/registry/fr_emailinviate.h"
 #include "forms/visit/apertura.h"
@@ -93,6 +96,29 @@ public:
     }
 };
 
+// The main window's list prints go to the print dispatcher; the employee list's extra
+// codes are the selected employees, its text the folder chosen and its option the output
+// kind (2 PDF) of the privacy notice for several employees.
+class StampaDocumentoMain final : public main::StampaDocumento
+{
+public:
+    void Stampa(const main::RichiestaStampa &m) override
+    {
+        documents::RichiestaStampaDocumento r;
+        r.proprietario = m.finestra;
+        r.griglia = m.griglia;
+        r.tipo = m.stampa;
+        r.azienda = m.azienda;
+        r.reparto = m.reparto;
+        r.dipendente = m.dipendente;
+        r.visita = m.visita;
+        r.dipendentiSelezionati = m.altriDipendenti;
+        r.cartella = m.testo;
+        r.comePdf = m.opzione == 2;
+        documents::StampaDocumento(r);
+    }
+};
+
 // The server's password asked in a password field.
 class RichiestaPasswordServerDialogo final : public shell::RichiestaPasswordServer
 {
@@ -159,6 +185,12 @@ void InstallaComponenti()
     forms::RegistraSalvataggioVisita(&salvataggioVisita);
     static documents::OperazioniDocumentiOutput operazioniDocumenti;
     forms::RegistraOperazioniDocumenti(&operazioniDocumenti);
+    static documents::StampeDocumentoProgramma stampe;
+    documents::RegistraStampeDocumento(&stampe);
+    static documents::StampaDocumentiVisitaDispatcher stampaVisita;
+    forms::RegistraStampaDocumentiVisita(&stampaVisita);
+    static StampaDocumentoMain stampaMain;
+    main::RegistraStampaDocumento(&stampaMain);
 }
 
 } // namespace vorkan::app

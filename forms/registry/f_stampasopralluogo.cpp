@@ -29,6 +29,7 @@ TF_StampaSopralluogo::TF_StampaSopralluogo(QWidget *owner, core::Database *db)
 {
     setObjectName(u"F_StampaSopralluogo"_qs);
     setWindowTitle(u"Stampa scheda informativa aziendale"_qs);
+    ui.PSB_Esci->setEnabled(true);
     MLChB_StampaAnnoIntestazione->setObjectName(u"MLChB_StampaAnnoIntestazione"_qs);
     // Above the closing stretch of the options.
     auto *opzioni = static_cast<QVBoxLayout *>(ui.P_Options->layout());

@@ -41,6 +41,7 @@ TF_StampaIdoneita::TF_StampaIdoneita(QWidget *owner, int tipoDocumento, core::Da
 {
     setObjectName(u"F_StampaIdoneita"_qs);
     setWindowTitle(u"Stampa idoneità"_qs);
+    ui.PSB_Esci->setEnabled(true);
     QWidget *o = ui.P_Options;
     RG_DTStampaIdoneita = new QGroupBox(u"Data di stampa dell'Idoneità"_qs, o);
     RG_DTStampaIdoneita->setObjectName(u"RG_DTStampaIdoneita"_qs);

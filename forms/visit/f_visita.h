@@ -34,6 +34,7 @@ class QToolButton;
 
 namespace vorkan::core {
 class Database;
+class TML_DTEdit;
 class TML_Memo;
 class TR_Tabelle;
 } // namespace vorkan::core
@@ -341,6 +342,34 @@ public:
     // appended after a comma); cancelled or refused, the field stays as it was.
     void SB_AddVoceTabellaClick(QToolButton *pulsante);
 
+    // ---- Preset values (f_visita_predefiniti.cpp).
+    // A pick list of the practice's sentences: the text-mode lists place their result by the
+    // mode (append offered when the memo holds text), the others replace the field's text
+    // (the first 25 characters for the means of transmission). Cancelled, nothing changes.
+    void SB_SelezionaElencoClick(QToolButton *pulsante);
+    // The doctor signing, the one shown ticked beforehand.
+    void SB_ModificaFirmaDottoreClick();
+    // A fixed value replaces the field's text.
+    void SB_ValoreFissoClick(QToolButton *pulsante);
+    // The 16 air thresholds "20" ("25" with IsClienteTolsati); the bone ones of 250 to
+    // 4000 Hz "15"; the audiogram redrawn.
+    void SB_DefAudioClick();
+    void SB_DefAudioOsseaClick();
+    // "Idoneo" selected, after a question when another judgement is shown.
+    void SB_DefIdoneitaClick();
+    // Today, after a question when a date is set.
+    void SB_DefDataTraIdoClick();
+    void SB_DefDataTraIdoDipClick();
+    // Each substance's negative mark toggled.
+    void SB_DefTestSostanzeClick();
+    // Every night-work question and nasal answer on "No".
+    void SB_QueNot_TuttiNoClick();
+    void SB_SetDefQuestDistNasaliClick();
+    // The help texts, in the message's details.
+    void SB_HelpAutonomiaClick();
+    void SB_HelpMerluzziClick();
+    void SB_HelpUnitaAlcolicheClick();
+
 protected:
     // The reason list refilled for the type (the shown reason kept when the new list has
     // it) and the fields of the type shown; the showing calls both.
@@ -357,11 +386,13 @@ private:
     void collegaVincoli();
     // The pick buttons (and the fields not built yet), the memo mirrors, the fillers.
     void collegaScelte();
-    // The button beside the field on the page, each made when no other part built it yet.
     void collegaVociTabella();
+    void collegaPredefiniti();
+    void impostaDataTrasmissione(core::TML_DTEdit *campoData, const QString &destinatario);
     // The combo refilled with its kind and the code selected (none when not listed); the
     // job-role list keeps the choice of the two secondary roles.
     void riempiComboNuovaVoce(QComboBox *lista, int tipo, int codice);
+    // The button beside the field on the page, each made when no other part built it yet.
     QToolButton *pulsanteAccanto(QWidget *pagina, const QString &campo, const QString &pulsante, bool nuovaVoce);
     QPointer<QLineEdit> m_campoScelta;
     QPointer<QPlainTextEdit> m_memoScelta;

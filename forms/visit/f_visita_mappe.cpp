@@ -210,6 +210,11 @@ void TF_Visita::mostraDatiVisita()
         MostraCampo(campo, w, v.ValoreColonna(QString::fromUtf16(campo.colonna)));
         dopoCampo(campo);
     }
+    if (auto *fattura = findChild<QLabel *>(u"L_EstremiFattura"_qs)) {
+        fattura->setVisible(!v.GetNUM_FAT().isEmpty());
+        if (fattura->isVisibleTo(fattura->parentWidget()))
+            fattura->setText(u"Numero fattura "_qs + v.GetNUM_FAT() + u" anno "_qs + QString::number(v.GetANN_FAT()));
+    }
     ui.MLE_MotivoApertaChiusa->setEnabled(ui.RB_StatoVisitaAperta->isChecked());
     ColoraStatoVisita();
 

@@ -172,6 +172,7 @@ void TF_Visita::collegaScelte()
     connect(b, &QToolButton::clicked, this, &TF_Visita::I_DelNormoClick);
 
     collegaVociTabella();
+    collegaPredefiniti();
 }
 
 // ---------------------------------------------------------------- pick lists

@@ -163,6 +163,10 @@ QString Didascalia(const QString &nome)
 {
     if (const auto i = Didascalie().constFind(nome); i != Didascalie().constEnd())
         return *i;
+    // A question's text field is its therapy or description.
+    for (const QString &finale : {u"_Terapia"_qs, u"_Descrizione"_qs})
+        if (nome.endsWith(finale))
+            return finale.mid(1);
     QString testo = nome.mid(nome.indexOf(u'_') + 1);
     testo.replace(QRegularExpression(u"([a-z])([A-Z])"_qs), u"\\1 \\2"_qs);
     testo.replace(u'_', u' ');
@@ -353,6 +357,8 @@ void TF_Visita::creaControlliMappe()
             // The boxes of one row share a line, radio buttons one exclusive group.
             if (!contenitore) {
                 contenitore = new QWidget(form->parentWidget());
+                // A row never grows past its controls: the page's free space stays below.
+                contenitore->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
                 riga = new QHBoxLayout(contenitore);
                 riga->setContentsMargins(0, 0, 0, 0);
                 const QString domanda = DomandeRighe().value(QString::fromUtf16(c.colonna));
@@ -386,6 +392,14 @@ void TF_Visita::creaControlliMappe()
             v->addWidget(griglia);
         else
             (new QVBoxLayout(ui.TS_VisRischiProtezioni))->addWidget(griglia);
+    }
+    // The invoice that billed the visit, shown only when there is one.
+    if (!findChild<QLabel *>(u"L_EstremiFattura"_qs)) {
+        auto *fattura = new QLabel(ui.TS_DatiVisita);
+        fattura->setObjectName(u"L_EstremiFattura"_qs);
+        fattura->hide();
+        if (auto *v = qobject_cast<QBoxLayout *>(ui.TS_DatiVisita->layout()))
+            v->insertWidget(std::max(0, v->count() - 1), fattura);
     }
     // The spirometry curve of the instrument program.
     if (!findChild<QLabel *>(u"I_FVC_WinSpiroPro"_qs)) {

@@ -417,6 +417,7 @@ void MostraCampo(const CampoVisita &campo, const std::array<QWidget *, 4> &w, co
     case R::TestoMemorizzatoTrim:
     case R::TestoSenzaDuePunti:
     case R::TestoSeVisibile:
+    case R::SoloMostrato:
         return scriviTesto(w[0], valore.toString());
     case R::TestoTrim:
         return scriviTesto(w[0], valore.toString().trimmed());
@@ -612,6 +613,8 @@ QVariant LeggiCampo(const CampoVisita &campo, const std::array<QWidget *, 4> &w,
         return 0;
     case R::InteroMostratoAParte:
         return core::ConvertiStringaIntero(testoDi(w[0]));
+    case R::SoloMostrato:
+        return vecchio;
     }
     return vecchio;
 }

@@ -45,6 +45,7 @@ enum class RegolaCampo : quint8 {
     Lato,                   // right 1, left 2, both 3, "does not remember" 4; none ticked keeps the column
     UditoRiferito,          // normal 1, reduced right 2, left 3, both 4; none ticked 0
     InteroMostratoAParte,   // stored as Integer; the window shows it by its own rule
+    SoloMostrato,           // the column's text shown; nothing stored
 };
 
 // Which indicator of the visit applies a row.

@@ -99,8 +99,9 @@ void AggiungiCampiModuli(std::vector<CampoVisita> &c)
         C(G::Spirometria, SPI, u"ALTEZZA", R::InteroMostratoAParte, u"MLE_AltezzaAudio"),
         C(G::Spirometria, SPI, u"PESO", R::InteroMostratoAParte, u"MLE_PesoAudio"),
 
-        // The urine drug test (its substance grid is the window's own).
+        // The urine drug test (its substance grid is the window's own) and the visit's hour.
         C(G::TestDroghe, TDR, u"QT_URINA", R::Intero, u"MLE_QtUrina"),
+        C(G::TestDroghe, VIS, u"ORA_VIS", R::SoloMostrato, u"L_Ora"),
         C(G::TestDroghe, TDR, u"FARMACI", R::Testo, u"MLM_FarmaciSettPrec"),
         C(G::TestDroghe, TDR, u"DICHIAR", R::Testo, u"MLM_Dichiarazioni"),
         C(G::TestDroghe, TDR, u"MAN_DRO", R::Codice, u"MLCB_MansioneDroghe"),

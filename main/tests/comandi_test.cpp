@@ -208,6 +208,33 @@ TEST_F(Comandi, ANewVisitWarnsForALeftEmployeeAndOpensTheVisitWindow)
     EXPECT_EQ(finestre.aperte, (QStringList{u"TF_NuovaVisita 1 3"_qs, u"VISITE 20 reparto 5 nuova"_qs}));
 }
 
+// The employees tab is not loaded again on the way back from the visits: the commands
+// rewrite the employee's latest-visit columns themselves.
+TEST_F(Comandi, ANewOrDeletedVisitRewritesTheEmployeesLatestVisit)
+{
+    Crea();
+    Avvia(kAdmin);
+    Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+    finestra->VaiAllaScheda(2);
+    Seleziona(finestra->ASG_DatiReparti, Riga(2, u"5"_qs));
+    finestra->VaiAllaScheda(3);
+    const int verdi = Riga(3, u"2"_qs);
+    ASSERT_GE(verdi, 0);
+    Seleziona(finestra->ASG_DatiDipendenti, verdi);
+    EXPECT_EQ(finestra->Modello(3).Testo(verdi, 6), QString());
+    altra->Esegui(u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS) VALUES (20, 2, 1, 1, '%1-02-01')"_qs
+                      .arg(kAnno));
+    finestre.nuovaVisita = 20;
+    finestra->NuovaVisita();
+    EXPECT_EQ(finestra->Modello(3).Testo(verdi, 6), u"01/02/"_qs + kAnno);
+
+    finestra->VaiAllaScheda(4);
+    SelezionaVisita(20);
+    a.Messaggi().ImpostaRisposta(core::mbSi);
+    finestra->CancellaVisita();
+    EXPECT_EQ(finestra->Modello(3).Testo(verdi, 6), QString());
+}
+
 TEST_F(Comandi, DeletesRunTheCascadeAndKeepTheListInStep)
 {
     Crea();

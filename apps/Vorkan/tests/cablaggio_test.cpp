@@ -14,6 +14,7 @@
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/visit/compositorecertificato.h"
 #include "forms/visit/salvataggiovisita.h"
+#include "documents/output/stampe/stampadocumento.h"
 #include "forms/visit/stampadocumentivisita.h"
 #include "forms/visit/stampamodulivisita.h"
 #include "forms/visit/strumentivisita.h"
@@ -41,10 +42,8 @@ const QStringList kPlugInDaVenire{
     u"FinestraGrafico"_qs,     // the statistics chart window
     u"FinestraPreventivi"_qs,  // the quotes window
     u"LettoreDatabaseStrumento"_qs, // the reader of the instruments' Access files
-    u"StampaDocumentiVisita"_qs, // the print dispatcher of the visit
     u"StampaModuliVisita"_qs,  // the template prints of the exam-module windows
     u"StrumentiVisita"_qs,     // the instrument buttons of the visit
-    u"StampaDocumento"_qs,     // the print dispatcher of the lists
 };
 
 // The commands disabled because their windows are still to come.
@@ -102,6 +101,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"StampaModuliVisita"_qs, [] { return forms::GetStampaModuliVisita() != nullptr; }},
         {u"StrumentiVisita"_qs, [] { return forms::GetStrumentiVisita() != nullptr; }},
         {u"StampaDocumento"_qs, [] { return main::GetStampaDocumento() != nullptr; }},
+        {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
         {u"VisiteMultiple"_qs, [] { return main::GetVisiteMultiple() != nullptr; }},
     };
     QStringList nomi;

@@ -51,6 +51,7 @@ TEST_F(StampaSopralluogo, TheSheetOfTheInspectionOfThatDayAndSiteIsComposed)
     EXPECT_FALSE(ScriviSopralluogoRegistrato());
     {
         auto f = Finestra(QDate(2025, 3, 10), 3);
+        EXPECT_TRUE(f->ui.PSB_Esci->isEnabled());
         f->MLChB_StampaAnnoIntestazione->setChecked(true);
         f->PSB_GeneraClick();
         const QString testo = f->ui.JVRE_Doc->toPlainText();

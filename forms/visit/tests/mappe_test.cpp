@@ -244,9 +244,13 @@ TEST_F(MappeVisitaTest, EditsOnTheModulePagesAreStored)
              u"VALUES (%1, 1, 3, 1, 2, 1, 1, 1);"
              u"INSERT INTO VIS_SON_OSAS (COD_VIS, COD_AZI, SED_LEG, GUAR_TV, SED_IPU, AUT_PAS, POM_RIP, SED_PAR, "
              u"SED_DPR, AUT_TRA) VALUES (%1, 1, 2, 2, 0, 0, 0, 0, 0, 0);"
-             u"INSERT INTO VIS_DIS_NAS (COD_VIS, COD_AZI, INT_CHI_ANN) VALUES (%1, 1, 2001);"_qs.arg(codice));
+             u"INSERT INTO VIS_DIS_NAS (COD_VIS, COD_AZI, INT_CHI_ANN) VALUES (%1, 1, 2001);"
+             u"UPDATE VISITE SET ORA_VIS = '08:30' WHERE COD_VIS = %1;"_qs.arg(codice));
     auto v = Visita(codice);
     auto f = Apri(*v);
+    // The visit's hour on the drug-test page, shown only.
+    EXPECT_EQ(f->ui.L_Ora->text(), u"08:30"_qs);
+    f->ui.L_Ora->setText(u"altro"_qs);
     const auto testo = [&](const char16_t *nome, const QString &s) {
         Controllo<QLineEdit>(*f, QString::fromUtf16(nome))->setText(s);
     };
@@ -311,6 +315,7 @@ TEST_F(MappeVisitaTest, EditsOnTheModulePagesAreStored)
         {"SELECT IGM FROM VIS_COVID", u"S"_qs},
         {"SELECT IDONEO FROM VIS_QUE_AGE", u"N"_qs},
         {"SELECT ANA_VES FROM VIS_VEST", u"Silente"_qs},
+        {"SELECT ORA_VIS FROM VISITE", u"08:30"_qs},
     };
     for (const Atteso &a : attesi)
         EXPECT_EQ(Riga(QString::fromLatin1(a.sql) + u" WHERE COD_VIS = %1"_qs.arg(codice)), a.valore) << a.sql;
@@ -432,6 +437,22 @@ TEST_F(MappeVisitaTest, EveryStrictFieldStopsTheSave)
     EXPECT_GE(provati, 18);
     // Corrected, the window saves.
     EXPECT_TRUE(Salva(*f)) << messaggi.Testi().join(u' ').toStdString();
+}
+
+TEST_F(MappeVisitaTest, TheInvoiceLabelOnlyForABilledVisit)
+{
+    for (const bool fatturata : {true, false}) {
+        const int codice = NuovaVisita(101);
+        if (fatturata)
+            t.Esegui(u"UPDATE VISITE SET NUM_FAT = '12/A', ANN_FAT = 2024 WHERE COD_VIS = %1"_qs.arg(codice));
+        auto v = Visita(codice);
+        auto f = Apri(*v);
+        const QLabel *fattura = Controllo<QLabel>(*f, u"L_EstremiFattura"_qs);
+        EXPECT_EQ(test::Visibile(fattura), fatturata);
+        if (fatturata) {
+            EXPECT_EQ(fattura->text(), u"Numero fattura 12/A anno 2024"_qs);
+        }
+    }
 }
 
 } // namespace

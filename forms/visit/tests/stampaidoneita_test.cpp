@@ -104,6 +104,8 @@ TEST_F(StampaIdoneita, EndOfEmploymentAndGenera)
     RegistraCompositoreCertificatoIdoneita(&compositore);
     auto f = Finestra(fine);
     EXPECT_TRUE(f->ui.PSB_Genera->isEnabled());
+    // The base leaves "Esci" disabled for its windows to enable.
+    EXPECT_TRUE(f->ui.PSB_Esci->isEnabled());
     f->MLChB_RischiSuUnaRiga->setChecked(true);
     f->RB_DataVisitaMedica->setChecked(true);
     messaggi.Pulisci();

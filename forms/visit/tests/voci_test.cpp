@@ -1,4 +1,6 @@
 #include "core/base/codici.h"
+#include "core/db/comandosql.h"
+#include "core/db/database.h"
 #include "core/ui/f_tabelle.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/tests/dati_visita.h"
@@ -205,6 +207,25 @@ TEST_F(VociVisita, CancelledHiddenAndJobRoles)
     EXPECT_EQ(f->ui.MLCB_Mansione->currentText(), u"Magazziniere"_qs);
     EXPECT_EQ(f->ui.MLCB_MansioneSec1->currentData().toInt(), saldatore);
     EXPECT_EQ(f->ui.MLCB_MansioneSec2->currentData().toInt(), carrellista);
+}
+
+TEST_F(VociVisita, AnInsertTheDatabaseRefusesIsToldAndChangesNothing)
+{
+    (void)db()->Esegui(core::ComandoSql(u"CREATE EXCEPTION VOCE_RIFIUTATA 'voce rifiutata'"_qs));
+    (void)db()->Esegui(core::ComandoSql(
+        u"CREATE TRIGGER RIFIUTA_VOCE FOR TABELLE BEFORE INSERT AS BEGIN EXCEPTION VOCE_RIFIUTATA; END"_qs));
+    auto f = ApriVisita();
+    f->ui.MLM_NotIdo->setPlainText(u"Evitare sollevamento carichi"_qs);
+    const int fumatore = f->ui.MLCB_Fumatore->currentIndex();
+    Aggiungi(*f, u"SB_AddDesNoteIdo"_qs, u"Rivalutare tra sei mesi"_qs);
+    Aggiungi(*f, u"SB_AddFumatore"_qs, u"Ex fumatore"_qs);
+    EXPECT_EQ(f->ui.MLM_NotIdo->toPlainText(), u"Evitare sollevamento carichi"_qs);
+    EXPECT_EQ(f->ui.MLCB_Fumatore->currentIndex(), fumatore);
+    EXPECT_EQ(Codice(TipoTabella::Fumatore, u"Ex fumatore"_qs), 0);
+    ASSERT_EQ(messaggi.Messaggi().size(), 2);
+    EXPECT_TRUE(messaggi.Messaggi().first().dettagli.contains(u"voce rifiutata"_qs)
+                || messaggi.Messaggi().first().testo.contains(u"voce rifiutata"_qs))
+        << messaggi.Testi().join(u' ').toStdString();
 }
 
 } // namespace

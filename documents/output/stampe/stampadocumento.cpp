@@ -1,0 +1,157 @@
+#include "documents/output/stampe/stampadocumento.h"
+
+#include "core/base/notificatore.h"
+#include "core/filters/filtri_azienda.h"
+#include "core/filters/filtri_visita.h"
+#include "core/ui/richiestetesto.h"
+#include "records/company/azienda.h"
+#include "records/employee_visit/vis_esaus.h"
+#include "records/employee_visit/visita.h"
+#include "records/exams/vis_arti_superiori.h"
+#include "records/exams/vis_audit.h"
+#include "records/exams/vis_covid.h"
+#include "records/exams/vis_dis_nasali.h"
+#include "records/exams/vis_quelavnot.h"
+#include "records/exams/vis_quemussch.h"
+#include "records/exams/vis_questionario_age.h"
+#include "records/exams/vis_questionario_vdt.h"
+#include "records/exams/vis_rachide.h"
+#include "records/exams/vis_test_droghe.h"
+#include "records/exams/vis_titmus.h"
+#include "records/exams/vis_vestibolare.h"
+#include "records/exams/vis_visiotest.h"
+#include "records/exams/vis_vismed_droghe.h"
+
+#include <memory>
+
+namespace vorkan::documents {
+
+namespace {
+
+StampeDocumento *g_stampe = nullptr;
+
+// The exam list of the visit, exactly one row required.
+template<class L> std::unique_ptr<core::TMyRecordList> CaricaLista(const core::TFiltroVisita &filtro, bool &trovato)
+{
+    auto lista = std::make_unique<L>();
+    if constexpr (requires { lista->CaricaPerVisita(filtro, true); })
+        trovato = lista->CaricaPerVisita(filtro, true);
+    else
+        trovato = lista->Carica(filtro, true);
+    return lista;
+}
+
+std::unique_ptr<core::TMyRecordList> CaricaEsame(EsameStampa esame, const core::TFiltroVisita &f, bool &trovato)
+{
+    using namespace records;
+    trovato = false;
+    switch (esame) {
+    case EsameStampa::Titmus: return CaricaLista<TRL_Vis_Titmus>(f, trovato);
+    case EsameStampa::TestDroghe: return CaricaLista<TRL_Vis_Test_Droghe>(f, trovato);
+    case EsameStampa::Audit: return CaricaLista<TRL_Vis_Audit>(f, trovato);
+    case EsameStampa::VisMedDroghe: return CaricaLista<TRL_Vis_VisMed_Droghe>(f, trovato);
+    case EsameStampa::DisNasali: return CaricaLista<TRL_Vis_Dis_Nasali>(f, trovato);
+    case EsameStampa::Visiotest: return CaricaLista<TRL_Vis_Visiotest>(f, trovato);
+    case EsameStampa::QuestionarioVdt: return CaricaLista<TRL_Vis_Questionario_VDT>(f, trovato);
+    case EsameStampa::Rachide: return CaricaLista<TRL_Vis_Rachide>(f, trovato);
+    case EsameStampa::ArtiSuperiori: return CaricaLista<TRL_Vis_Arti_Superiori>(f, trovato);
+    case EsameStampa::QuestionarioAge: return CaricaLista<TRL_Vis_Questionario_AGE>(f, trovato);
+    case EsameStampa::Vestibolare: return CaricaLista<TRL_Vis_Vestibolare>(f, trovato);
+    case EsameStampa::QueLavNot: return CaricaLista<TRL_Vis_QueLavNot>(f, trovato);
+    case EsameStampa::QueMusSch: return CaricaLista<TRL_Vis_QueMusSch>(f, trovato);
+    case EsameStampa::Covid: return CaricaLista<TRL_Vis_Covid>(f, trovato);
+    case EsameStampa::ToxAlc: return CaricaLista<TRL_Vis_Tox_Alc>(f, trovato);
+    case EsameStampa::Nessuno: break;
+    }
+    return nullptr;
+}
+
+void StampaAzienda(StampeDocumento &stampe, DatiStampa &dati)
+{
+    const RichiestaStampaDocumento &r = *dati.richiesta;
+    records::TRL_Azienda aziende;
+    core::TFiltroAzienda filtro;
+    filtro.SetCodice(r.azienda);
+    // Code 0 is no company, not a filter without a code.
+    if (r.azienda == 0 || !aziende.Carica(filtro, true)) {
+        core::Errore(QString::fromUtf16(MessaggioAziendaNonTrovata(r.tipo)), aziende.GetUltimoErrore());
+        return;
+    }
+    dati.azienda = aziende.GetCorrente();
+    stampe.Stampa(dati);
+}
+
+void StampaVisita(StampeDocumento &stampe, DatiStampa &dati)
+{
+    const RichiestaStampaDocumento &r = *dati.richiesta;
+    const QString nonTrovata = QString::fromUtf16(MessaggioVisitaNonTrovata(r.tipo));
+    records::TRL_Visita visite;
+    core::TFiltroVisita filtro;
+    filtro.SetCodice(r.visita);
+    filtro.SetCOD_AZI(r.azienda);
+    if (r.visita == 0 || !visite.Carica(filtro, {}, false, true)) {
+        core::Errore(nonTrovata, visite.GetUltimoErrore());
+        return;
+    }
+    dati.visita = visite.GetCorrente();
+    std::unique_ptr<core::TMyRecordList> esami;
+    if (dati.instradamento.passo == PassoStampa::VisitaEsame) {
+        bool trovato = false;
+        esami = CaricaEsame(dati.instradamento.esame, filtro, trovato);
+        if (!esami || !trovato) {
+            core::Errore(u"Visita non trovata in archivio"_qs, esami ? esami->GetUltimoErrore() : QString());
+            return;
+        }
+        dati.esame = dynamic_cast<core::TMyRecord *>(esami->Elemento(0));
+    }
+    stampe.Stampa(dati);
+}
+
+} // namespace
+
+void RegistraStampeDocumento(StampeDocumento *implementazione) { g_stampe = implementazione; }
+StampeDocumento *GetStampeDocumento() { return g_stampe; }
+
+void StampaDocumento(const RichiestaStampaDocumento &richiesta)
+{
+    const InstradamentoStampa instradamento = GetInstradamentoStampa(richiesta.tipo);
+    if (instradamento.passo == PassoStampa::Nessuno)
+        return;
+    StampeDocumento *stampe = GetStampeDocumento();
+    if (!stampe || !stampe->Disponibile(richiesta.tipo)) {
+        core::Informa(core::MessaggioFunzioneNonDisponibile);
+        return;
+    }
+    RichiestaStampaDocumento r = richiesta;
+    DatiStampa dati;
+    dati.richiesta = &r;
+    dati.instradamento = instradamento;
+    switch (instradamento.passo) {
+    case PassoStampa::Azienda:
+        // The inspection's date is asked only when the caller gives none.
+        if (r.tipo == 60 && r.dataSopralluogo.isNull()) {
+            QDate giorno;
+            if (core::ChiediData(u"Data sopralluogo"_qs, u"Data sopralluogo"_qs, giorno) != core::EsitoDialogo::Confermato)
+                return;
+            r.dataSopralluogo = giorno.startOfDay();
+        }
+        StampaAzienda(*stampe, dati);
+        return;
+    case PassoStampa::Visita:
+    case PassoStampa::VisitaEsame:
+        StampaVisita(*stampe, dati);
+        return;
+    default:
+        stampe->Stampa(dati);
+        return;
+    }
+}
+
+bool AttesaScaduta(const QDateTime &inizio, const QDateTime &adesso)
+{
+    // Whole seconds of the whole wait, not the seconds field of a clock reading, which
+    // would start again at 0 after a minute.
+    return inizio.msecsTo(adesso) / 1000 > 5;
+}
+
+} // namespace vorkan::documents

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "documents/output/stampe/stampadocumento.h"
+
+namespace vorkan::core {
+class TF_NewEditorRTF;
+}
+
+namespace vorkan::documents {
+
+// The prints of this version that the dispatcher reaches: the fitness-certificate options
+// window (kind 8) and the employee list (kind 77). The other kinds' prints are still to
+// come and answer "Funzione non ancora disponibile".
+class StampeDocumentoProgramma final : public StampeDocumento
+{
+public:
+    bool Disponibile(int tipo) override;
+    void Stampa(const DatiStampa &dati) override;
+};
+
+// A print-option window of the route: it receives the company's code and, when the route
+// says so, the department's, the employee's and the visit's, and is shown modally. It
+// composes, generates and saves the document itself.
+void ApriFinestraStampa(core::TF_NewEditorRTF &finestra, const DatiStampa &dati);
+
+} // namespace vorkan::documents

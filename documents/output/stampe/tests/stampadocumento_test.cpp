@@ -1,0 +1,299 @@
+// The dispatcher over every document kind, on the template database: the step each kind
+// takes, what it loads, the print it ends in, and the messages of what is missing.
+#include "documents/output/stampe/stampadocumento.h"
+
+#include "core/identity/catalogodocumenti.h"
+#include "documents/output/stampe/stampavisita.h"
+#include "documents/output/stampe/tests/registratorestampe.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
+#include "tests/support/registratoremessaggi.h"
+
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using documents::EsameStampa;
+using documents::PassoStampa;
+
+namespace {
+
+// The kinds of each print, as the document table gives them.
+struct Atteso {
+    const char16_t *stampa;
+    PassoStampa passo;
+    QList<int> tipi;
+    const char16_t *tabella = u""; // the exam row loaded
+    bool tuttiCodici = false;
+};
+
+const QList<Atteso> &Attesi()
+{
+    using P = PassoStampa;
+    static const QList<Atteso> attesi{
+        {u"TF_StampaDocumentoGenericoDipendente", P::Finestra, {1}, u"", true},
+        {u"TF_StampaRelazione", P::Finestra, {2}},
+        {u"TF_StampaProtocollo", P::Finestra, {3}},
+        {u"TF_StampaFattura", P::Finestra, {4}},
+        {u"TF_StampaAutocertificazioneTitoli", P::Finestra, {7}},
+        {u"TF_StampaIdoneita", P::Finestra, {8}, u"", true},
+        {u"TF_StampaFrontespizioCartella", P::Finestra, {9}, u"", true},
+        {u"TF_StampaCartella", P::Finestra, {10}, u"", true},
+        {u"TF_StampaSpirometria", P::Finestra, {11}, u"", true},
+        {u"TF_StampaAudiometria", P::Finestra, {12}, u"", true},
+        {u"TF_StampaIdoneitaGenerica", P::Finestra, {13}, u"", true},
+        {u"TF_StampaCopertinaCartella", P::Finestra, {14}, u"", true},
+        {u"TF_ConsCartellaCessazioneIncarico", P::Finestra, {23}, u"", true},
+        {u"TF_ConsCartellaCessAttRisRapp", P::Finestra, {24}, u"", true},
+        {u"TF_VerbalePrelievoLiquidiBiologici", P::Finestra, {25}, u"", true},
+        {u"TF_StampaComunicazioneNonPresentazioneVisitaMedica", P::Finestra, {41}, u"", true},
+        {u"StampaIncaricoMedico", P::Azienda, {6}},
+        {u"StampaRelazioneSanitaria", P::Azienda, {45}},
+        {u"StampaRelazioneSanitariaVelmar", P::Azienda, {47}},
+        {u"StampaAvvisoAppuntamentoDottore", P::Azienda, {48}},
+        {u"StampaConvocazioneInStudio", P::Azienda, {49}},
+        {u"StampaCambioMedico", P::Azienda, {50}},
+        {u"StampaPrimoAppuntamentoNuovaAzienda", P::Azienda, {51}},
+        {u"StampaAvvisoAppuntamentoInfermiere", P::Azienda, {52}},
+        {u"StampaComunicazioneMultipla", P::Azienda, {53}},
+        {u"StampaProtocolloSanitarioRsm", P::Azienda, {56}},
+        {u"StampaModuloConsegna", P::Azienda, {59}},
+        {u"StampaSopralluogo", P::Azienda, {60}},
+        {u"StampaProtocolloSanitario", P::Azienda, {61}},
+        {u"StampaComunicazioneGenericaAzienda", P::Azienda, {68}},
+        {u"StampaAvvisoDipendentiAssenti", P::Azienda, {78}},
+        {u"StampaFatturaPrototipo", P::Azienda, {85}},
+        {u"StampaDeterminantiSalute", P::Azienda, {96}},
+        {u"StampaLavoratoriSensibili", P::Azienda, {100}},
+        {u"StampaModuloFirmaRicevutaIdoneita", P::Azienda, {113}},
+        {u"StampaComunicazioneMedicoCurante", P::Visita, {18}},
+        {u"StampaMaternita", P::Visita, {21, 22, 117}},
+        {u"StampaCertificatoMalattiaProfessionale", P::Visita, {28}},
+        {u"StampaDenunciaMalattiaProfessionale", P::Visita, {33}},
+        {u"StampaCartellaSanitaria", P::Visita, {37}},
+        {u"StampaIdoneita", P::Visita, {38, 66, 114}},
+        {u"StampaEsamiIntegrativiGiudizio", P::Visita, {42}},
+        {u"StampaFrontespizioA3", P::Visita, {43}},
+        {u"StampaGiudizioIdoneita", P::Visita, {44}},
+        {u"StampaTesserinoAntitetanica", P::Visita, {54}},
+        {u"StampaRichiestaEsamiIntegrativi", P::Visita, {57}},
+        {u"StampaInformativaFirmaElettronica", P::Visita, {71}},
+        {u"StampaCartellaConIdoneita", P::Visita, {72}},
+        {u"StampaNonIdoneitaRsm", P::Visita, {73}},
+        {u"StampaCartellaConIdoneitaAuditC", P::Visita, {74}},
+        {u"StampaInformativaLavoroMinorile", P::Visita, {75}},
+        {u"StampaAudiometriaSchedaAudiologica", P::Visita, {82}},
+        {u"StampaAddettiEmergenze", P::Visita, {89}},
+        {u"StampaPrototipoVisita", P::Visita, {90, 91, 92, 93, 97, 98, 108, 109}},
+        {u"StampaIdoneitaProroga", P::Visita, {103}},
+        {u"StampaCartellaRadiazioniIonizzanti", P::Visita, {118}},
+        {u"StampaTitmus", P::VisitaEsame, {19}, u"VIS_TITMUS"},
+        {u"StampaTestDroghe", P::VisitaEsame, {20}, u"VIS_TEST_DROGHE"},
+        {u"StampaAudit", P::VisitaEsame, {29, 30}, u"VIS_AUDIT"},
+        {u"StampaVisitaSostanzeStupefacenti", P::VisitaEsame, {35}, u"VIS_VM_DROGHE"},
+        {u"StampaQuestionarioDisturbiNasali", P::VisitaEsame, {36}, u"VIS_DIS_NAS"},
+        {u"StampaVisiotest", P::VisitaEsame, {55}, u"VIS_VISIOTEST"},
+        {u"StampaQuestionarioVdt", P::VisitaEsame, {63, 80}, u"VIS_QUE_VDT"},
+        {u"StampaRachide", P::VisitaEsame, {67, 95}, u"VIS_RACHIDE"},
+        {u"StampaVerbalePrelievoConsenso", P::VisitaEsame, {69}, u"VIS_TEST_DROGHE"},
+        {u"StampaQuestionarioArtiSuperiori", P::VisitaEsame, {70}, u"VIS_ART_SUP"},
+        {u"StampaQuestionarioAge", P::VisitaEsame, {81}, u"VIS_QUE_AGE"},
+        {u"StampaVestibolare", P::VisitaEsame, {83}, u"VIS_VEST"},
+        {u"StampaQuestionarioLavoroNotturno", P::VisitaEsame, {86}, u"VIS_QUE_NOT"},
+        {u"StampaQuestionarioMuscoloScheletrico", P::VisitaEsame, {87}, u"VIS_QUE_MUS_SCH"},
+        {u"StampaPrototipoVisita", P::VisitaEsame, {99}, u"VIS_TEST_DROGHE"},
+        {u"StampaPrototipoVisita", P::VisitaEsame, {101, 102}, u"VIS_COVID"},
+        {u"StampaPrototipoVisita", P::VisitaEsame, {110, 111}, u"VIS_TOX_ALC"},
+        {u"StampaElencoDipendenti", P::Elenco, {15, 16, 34}},
+        {u"StampaElencoAziende", P::Elenco, {26, 27}},
+        {u"EsportaElencoSpirometrie", P::Elenco, {46}},
+        {u"StampaMultiplaCertificati", P::MultiplaModelli, {39, 40, 65, 88, 115}},
+        {u"StampaMultiplaPrivacy", P::MultiplaModelli, {94}},
+        {u"StampaMultiplaCartelleRtf", P::MultiplaRtf, {31, 32, 62}},
+        {u"StampaMultiplaEsami", P::MultiplaEsami, {104, 105, 106, 107}},
+        {u"StampaOrganigramma", P::Diretta, {17}},
+        {u"StampaElencoAccertamenti", P::Diretta, {58}},
+        {u"StampaElencoVaccinazioniAntitetanica", P::Diretta, {64}},
+        {u"ConvertiDocumentiInPdf", P::Diretta, {76}},
+        {u"ApriElencoDipendenti", P::Diretta, {77}},
+        {u"StampaElencoVaccinazioni", P::Diretta, {79}},
+        {u"StampaPrototipoDipendente", P::Diretta, {112}},
+    };
+    return attesi;
+}
+
+// Company 1, employee 10 and visit 100 with one row in each exam table; visit 101 has none.
+class Dispatcher : public test::ProvaSuArchivio
+{
+protected:
+    Dispatcher()
+    {
+        t.Esegui(test::kArchivioStampe);
+        t.Esegui(u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS, TIP_VIS) VALUES (101, 1, 10, '2024-04-05', 2)"_qs);
+        for (const char *tabella : {"VIS_TITMUS", "VIS_TEST_DROGHE", "VIS_AUDIT", "VIS_VM_DROGHE", "VIS_DIS_NAS",
+                                    "VIS_VISIOTEST", "VIS_QUE_VDT", "VIS_RACHIDE", "VIS_ART_SUP", "VIS_QUE_AGE",
+                                    "VIS_VEST", "VIS_QUE_NOT", "VIS_QUE_MUS_SCH", "VIS_COVID", "VIS_TOX_ALC"})
+            t.Esegui(u"INSERT INTO %1 (COD_VIS, COD_AZI) VALUES (100, 1)"_qs.arg(QLatin1StringView(tabella)));
+    }
+    static documents::RichiestaStampaDocumento Richiesta(int tipo, int azienda = 1, int visita = 100)
+    {
+        documents::RichiestaStampaDocumento r = test::RichiestaDiProva(tipo, azienda, visita);
+        // Code 60 asks no date when it is given one.
+        r.dataSopralluogo = QDateTime(QDate(2024, 5, 6), QTime());
+        return r;
+    }
+
+    test::RegistratoreMessaggi messaggi;
+    test::RegistratoreStampe stampe;
+};
+
+TEST_F(Dispatcher, EveryKindTakesItsStepToItsPrint)
+{
+    QMap<int, Atteso> perTipo;
+    for (const Atteso &a : Attesi())
+        for (int tipo : a.tipi) {
+            EXPECT_FALSE(perTipo.contains(tipo)) << tipo;
+            perTipo.insert(tipo, a);
+        }
+    for (int tipo = 0; tipo <= 255; ++tipo) {
+        SCOPED_TRACE(tipo);
+        stampe.stampe.clear();
+        documents::StampaDocumento(Richiesta(tipo));
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+        messaggi.Pulisci();
+        const auto atteso = perTipo.constFind(tipo);
+        if (atteso == perTipo.cend()) {
+            EXPECT_TRUE(stampe.stampe.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(stampe.stampe.size(), 1);
+        const test::RegistratoreStampe::Chiamata &s = stampe.stampe.first();
+        EXPECT_EQ(s.stampa, QString::fromUtf16(atteso->stampa));
+        EXPECT_EQ(s.passo, atteso->passo);
+        EXPECT_EQ(documents::GetInstradamentoStampa(tipo).tuttiCodici, atteso->tuttiCodici);
+        const bool azienda = atteso->passo == PassoStampa::Azienda;
+        const bool visita = atteso->passo == PassoStampa::Visita || atteso->passo == PassoStampa::VisitaEsame;
+        EXPECT_EQ(s.azienda, azienda ? 1 : 0);
+        EXPECT_EQ(s.visita, visita ? 100 : 0);
+        EXPECT_EQ(s.tabellaEsame, QString::fromUtf16(atteso->tabella));
+        // The request reaches the print as the caller made it.
+        EXPECT_EQ(s.richiesta.tipo, tipo);
+        EXPECT_EQ(s.richiesta.reparto, 3);
+        EXPECT_EQ(s.richiesta.dipendente, 10);
+    }
+    // Every kind of the catalogue but those printed elsewhere has a step.
+    for (int tipo = 1; tipo <= core::NumeroTipiDocumento; ++tipo)
+        EXPECT_EQ(perTipo.contains(tipo), tipo != 5 && tipo != 84 && tipo != 116) << tipo;
+}
+
+TEST_F(Dispatcher, MissingRecordsShowTheirKindsMessage)
+{
+    const struct {
+        int tipo;
+        int azienda;
+        int visita;
+        const char16_t *messaggio;
+    } casi[] = {
+        {6, 99, 100, u"Azienda non trovata in archivio."},
+        {6, 0, 100, u"Azienda non trovata in archivio."},
+        {56, 99, 100, u"Azienda non trovata in archivio"},
+        {60, 99, 100, u"Azienda non trovata in archivio"},
+        {78, 99, 100, u"Azienda non trovata in archivio"},
+        {18, 1, 999, u"Visita non trovata in archivio"},
+        {18, 1, 0, u"Visita non trovata in archivio"},
+        {18, 2, 100, u"Visita non trovata in archivio"}, // the visit of another company
+        {21, 1, 999, u"Visita non trovata in archivio."},
+        {22, 1, 0, u"Visita non trovata in archivio."},
+        {117, 1, 999, u"Visita non trovata in archivio."},
+        {19, 1, 999, u"Visita non trovata in archivio"},
+        {19, 1, 101, u"Visita non trovata in archivio"}, // the visit without its exam row
+        {110, 1, 101, u"Visita non trovata in archivio"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.tipo);
+        messaggi.Pulisci();
+        documents::StampaDocumento(Richiesta(c.tipo, c.azienda, c.visita));
+        EXPECT_TRUE(stampe.stampe.isEmpty());
+        ASSERT_EQ(messaggi.Messaggi().size(), 1);
+        EXPECT_EQ(messaggi.Messaggi().first().testo, QString::fromUtf16(c.messaggio));
+        EXPECT_EQ(messaggi.Messaggi().first().tipo, core::TipoMessaggio::Errore);
+    }
+}
+
+TEST_F(Dispatcher, APrintStillToComeSaysSoBeforeAnyLoad)
+{
+    stampe.disponibile = false;
+    // Not even the missing company is looked for.
+    documents::StampaDocumento(Richiesta(6, 99));
+    EXPECT_EQ(messaggi.Testi(), QStringList{core::MessaggioFunzioneNonDisponibile});
+    EXPECT_TRUE(stampe.stampe.isEmpty());
+    // Nor with no prints installed; a kind without an action stays silent.
+    documents::RegistraStampeDocumento(nullptr);
+    messaggi.Pulisci();
+    documents::StampaDocumento(Richiesta(8));
+    documents::StampaDocumento(Richiesta(84));
+    EXPECT_EQ(messaggi.Testi(), QStringList{core::MessaggioFunzioneNonDisponibile});
+}
+
+TEST_F(Dispatcher, TheVisitWindowsRequestReachesThePrintWhole)
+{
+    documents::StampaDocumentiVisitaDispatcher visita;
+    forms::RichiestaStampaVisita v;
+    QWidget finestra;
+    v.finestra = &finestra;
+    v.stampa = 19;
+    v.visitaMedica = true;
+    v.visita = 100;
+    v.dipendente = 10;
+    v.reparto = 3;
+    v.azienda = 1;
+    visita.StampaDocumento(v);
+    ASSERT_EQ(stampe.stampe.size(), 1);
+    const test::RegistratoreStampe::Chiamata &s = stampe.stampe.first();
+    EXPECT_EQ(s.stampa, u"StampaTitmus"_qs);
+    EXPECT_EQ(s.tabellaEsame, u"VIS_TITMUS"_qs);
+    EXPECT_EQ(s.richiesta.proprietario, &finestra);
+    EXPECT_EQ(s.richiesta.azienda, 1);
+    EXPECT_EQ(s.richiesta.reparto, 3);
+    EXPECT_EQ(s.richiesta.dipendente, 10);
+    EXPECT_EQ(s.richiesta.visita, 100);
+    // Kind 0 prints nothing and says nothing.
+    v.stampa = 0;
+    visita.StampaDocumento(v);
+    EXPECT_EQ(stampe.stampe.size(), 1);
+    EXPECT_TRUE(messaggi.Testi().isEmpty());
+}
+
+TEST_F(Dispatcher, TheInspectionAsksItsDateOnlyWhenNoneIsGiven)
+{
+    int richieste = 0;
+    const auto timer = test::QuandoModale([&richieste](QWidget *w) {
+        ++richieste;
+        EXPECT_EQ(w->windowTitle(), u"Data sopralluogo"_qs);
+        w->close();
+    });
+    documents::RichiestaStampaDocumento r = Richiesta(60);
+    documents::StampaDocumento(r);
+    EXPECT_EQ(richieste, 0);
+    ASSERT_EQ(stampe.stampe.size(), 1);
+    EXPECT_EQ(stampe.stampe.first().richiesta.dataSopralluogo, r.dataSopralluogo);
+    // Without a date it is asked; cancelled, nothing is printed.
+    r.dataSopralluogo = {};
+    documents::StampaDocumento(r);
+    EXPECT_EQ(richieste, 1);
+    EXPECT_EQ(stampe.stampe.size(), 1);
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+}
+
+TEST(AttesaScaduta, MoreThanFiveWholeSeconds)
+{
+    const QDateTime inizio(QDate(2024, 1, 1), QTime(10, 0));
+    EXPECT_FALSE(documents::AttesaScaduta(inizio, inizio.addMSecs(5000)));
+    EXPECT_FALSE(documents::AttesaScaduta(inizio, inizio.addMSecs(5999)));
+    EXPECT_TRUE(documents::AttesaScaduta(inizio, inizio.addSecs(6)));
+    // A minute and a bit is still past the wait, not 5 seconds into a new minute.
+    EXPECT_TRUE(documents::AttesaScaduta(inizio, inizio.addSecs(65)));
+}
+
+} // namespace

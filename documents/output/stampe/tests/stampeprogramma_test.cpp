@@ -1,0 +1,86 @@
+// The prints of this version behind the dispatcher: the certificate options window and the
+// employee list; every other kind says it is still to come.
+#include "documents/output/stampe/stampeprogramma.h"
+
+#include "documents/output/stampe/tests/registratorestampe.h"
+#include "forms/registry/f_elencodipendentitosvani.h"
+#include "forms/visit/f_stampaidoneita.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
+#include "tests/support/registratoremessaggi.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+
+namespace {
+
+class StampeProgramma : public test::ProvaSuArchivio
+{
+protected:
+    StampeProgramma()
+    {
+        t.Esegui(test::kArchivioStampe);
+        documents::RegistraStampeDocumento(&stampe);
+    }
+    ~StampeProgramma() override { documents::RegistraStampeDocumento(nullptr); }
+
+    test::RegistratoreMessaggi messaggi;
+    documents::StampeDocumentoProgramma stampe;
+};
+
+TEST_F(StampeProgramma, OnlyTheCertificateAndTheEmployeeListAreThere)
+{
+    for (int tipo = 1; tipo <= 118; ++tipo)
+        EXPECT_EQ(stampe.Disponibile(tipo), tipo == 8 || tipo == 77) << tipo;
+    // A template print still to come: the answer, and nothing loaded or opened.
+    documents::StampaDocumento(test::RichiestaDiProva(38));
+    documents::StampaDocumento(test::RichiestaDiProva(15));
+    EXPECT_EQ(messaggi.Testi(), QStringList(2, core::MessaggioFunzioneNonDisponibile));
+}
+
+TEST_F(StampeProgramma, KindEightOpensTheCertificateWindowOnTheVisit)
+{
+    QWidget proprietario;
+    documents::RichiestaStampaDocumento r = test::RichiestaDiProva(8);
+    r.proprietario = &proprietario;
+    struct {
+        bool aperta = false;
+        qint64 azienda = 0, reparto = 0, dipendente = 0, visita = 0;
+        int tipo = 0;
+        QWidget *padre = nullptr;
+    } vista;
+    const auto timer = test::QuandoModale([&vista](QWidget *w) {
+        auto *f = qobject_cast<forms::TF_StampaIdoneita *>(w);
+        if (!f)
+            return;
+        vista = {true, f->GetCodiceAzienda(), f->GetCodiceReparto(), f->GetCodiceDipendente(), f->GetCodiceVisita(),
+                 f->GetTipoDocumento(), f->parentWidget()};
+        f->close();
+    });
+    documents::StampaDocumento(r);
+    ASSERT_TRUE(vista.aperta);
+    EXPECT_EQ(vista.tipo, 8);
+    EXPECT_EQ(vista.azienda, 1);
+    EXPECT_EQ(vista.reparto, 3);
+    EXPECT_EQ(vista.dipendente, 10);
+    EXPECT_EQ(vista.visita, 100);
+    EXPECT_EQ(vista.padre, &proprietario);
+}
+
+TEST_F(StampeProgramma, KindSeventySevenOpensTheCompanysEmployeeList)
+{
+    documents::StampaDocumento(test::RichiestaDiProva(77));
+    forms::TF_ElencoDipendentiTosvani *elenco = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *e = qobject_cast<forms::TF_ElencoDipendentiTosvani *>(w))
+            elenco = e;
+    ASSERT_NE(elenco, nullptr);
+    EXPECT_TRUE(elenco->isVisible());
+    delete elenco;
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,379 @@
+// The buttons that fill a field of the visit window without typing: the pick lists of the
+// practice's standard sentences, fixed values, today's date, whole questionnaires set to
+// "No", and the three help texts.
+
+#include "core/base/interruttori.h"
+#include "core/base/notificatore.h"
+#include "core/base/orologio.h"
+#include "core/ui/aiutiinput.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "core/ui/selezionaluoghi.h"
+#include "core/ui/selezionatabelle.h"
+#include "forms/visit/f_visita.h"
+#include "forms/visit/f_visita_costruzione.h"
+#include "records/widgets/selezionarecord.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace vorkan::forms {
+
+using namespace costruzionevisita;
+
+namespace {
+
+enum class ListaScelta : quint8 {
+    AnamnesiFamiliare, AnamnesiIntercorrente, AnamnesiPatologica, NoteIdoneita, PatologieAttuali,
+    ValutazioniConclusive, EsamiIntegrativi, // the text-mode lists
+    MezzoTrasmissione, UlterioriMotivazioni, NoteQDN, Farmaci, DiagnosiAudiometria, Risultato, RisultatoAudiometria,
+    RisultatoSpirometria, Nazione,
+};
+
+struct ElencoCampo {
+    const char16_t *pulsante;
+    ListaScelta lista;
+    const char16_t *titolo;
+    const char16_t *campo;
+    QWidget *Ui_F_Visita::*pagina;
+};
+using L = ListaScelta;
+using U = Ui_F_Visita;
+const ElencoCampo ElenchiCampi[] = {
+    {u"SB_DefMsgAnamFam", L::AnamnesiFamiliare, u"Anamnesi familiare", u"MLM_AnaFam", &U::TS_AnaPat_AnaFam},
+    {u"SB_AnaInt", L::AnamnesiIntercorrente, u"Anamnesi intercorrente", u"MLM_AnaInt", &U::TS_VisMedGenerale},
+    {u"SB_DefMsgAnamPat", L::AnamnesiPatologica, u"Anamnesi patologica", u"MLM_AnaPat", &U::TS_AnaPat_AnaFam},
+    {u"SB_DefNotIdo", L::NoteIdoneita, u"Note di idoneità", u"MLM_NotIdo", &U::TS_VisMedGenerale},
+    {u"SB_PatAtt", L::PatologieAttuali, u"Patologie Attuali", u"MLM_PatAtt", &U::TS_VisMedGenerale},
+    {u"SB_DefValCon", L::ValutazioniConclusive, u"Valutazioni Conclusive", u"MLM_ValCon", &U::TS_VisMedGenerale},
+    {u"SB_EsaIntRic", L::EsamiIntegrativi, u"Esami Integrativi", u"M_EsaIntRic", &U::TS_VisMedGenerale},
+    {u"SB_DefMezTraIdo", L::MezzoTrasmissione, u"Mezzo trasmissione idoneità", u"MLE_MezTraIdo", &U::TS_VisMedGenerale},
+    {u"SB_DefMezTraIdoDip", L::MezzoTrasmissione, u"Mezzo trasmissione idoneità", u"MLE_MezTraIdoDip",
+     &U::TS_VisMedGenerale},
+    {u"SB_AltroMotivoVisita", L::UlterioriMotivazioni, u"Ulteriore Motivazione", u"MLE_AltroMotivoVisita",
+     &U::TS_DatiVisita},
+    {u"SB_DefNoteQDN", L::NoteQDN, u"Note", u"MLE_NoteQDN", &U::TS_QuestDistNasali},
+    {u"SB_Farmaci", L::Farmaci, u"Farmaci", u"MLM_Farmaci", &U::TS_VisAnamnesiPersonale},
+    {u"SB_SelDiagAudio", L::DiagnosiAudiometria, u"Diagnosi Audiometria", u"MLM_AudioDiagnosi", &U::TS_Audiometria},
+    {u"SB_SelRisultato", L::Risultato, u"", u"MLE_ValoreRisultati", &U::TS_DatiVisita},
+    {u"SB_SelAudRis", L::RisultatoAudiometria, u"", u"MLE_ValoreRisultati", &U::TS_DatiVisita},
+    {u"SB_SelSpiroRis", L::RisultatoSpirometria, u"", u"MLE_ValoreRisultati", &U::TS_DatiVisita},
+    {u"SB_NazioneTrasferta", L::Nazione, u"Seleziona Nazione", u"MLE_NazioneTrasferta", &U::TS_VisMedGenerale},
+};
+
+// The buttons writing a fixed value into their field.
+struct ValoreCampo {
+    const char16_t *pulsante;
+    const char16_t *campo;
+    const char16_t *valore;
+    QWidget *Ui_F_Visita::*pagina;
+};
+const ValoreCampo ValoriCampi[] = {
+    {u"SB_DefFarmaciSettPrec", u"MLM_FarmaciSettPrec", u"Nessuno", &U::TS_TD_InfoRiferite},
+    {u"SB_Dichiarazioni", u"MLM_Dichiarazioni", u"Nessuna", &U::TS_TD_InfoRiferite},
+    {u"SB_NoteTrasfertaDefault", u"MLM_NoteTrasferta",
+     u"non riferisce patologie degne di nota nè durante nè al rientro dalla stessa", &U::TS_VisMedGenerale},
+    {u"SB_DefQtUrina", u"MLE_QtUrina", u"60", &U::TS_TD_TestRapido},
+};
+
+// The night-work questions, each with its "_Si" and "_No" box.
+constexpr const char16_t *DomandeLavoroNotturno[] = {
+    u"MLChB_CarIsc", u"MLChB_DiaMis", u"MLChB_InsRen", u"MLChB_RetUlc", u"MLChB_CriEpi", u"MLChB_FarAnt",
+    u"MLChB_Etilism", u"MLChB_DisVis", u"MLChB_MalSnc", u"MLChB_RipAbs", u"MLChB_StaGra", u"MLChB_DonB1A",
+    u"MLChB_PlaMak", u"MLChB_IpeArt", u"MLChB_AsmBro", u"MLChB_AlcGas", u"MLChB_DiaMni",
+};
+
+constexpr const char16_t *AiutoAutonomia[] = {
+    u"Insufficiente: disabile che per effettuare un'evacuazione",
+    u"               rapida deve essere trasportato/accompagnato",
+    u"               (ad esempio disabile motorio su carrozella,",
+    u"               non vedente, non udente, con  grave deficit",
+    u"               intellettivo);",
+    u"Sufficiente:   disabile che in caso di  avacuazione rapida ",
+    u"               necessita  soltanto di  un  monitoraggio al ",
+    u"               fine di rilevare  tempestivamente  le even- ",
+    u"               tuali  difficoltà  che  possono imporre un'",
+    u"               assistenza (ad esempio disabile con deambu-",
+    u"               lazione assistita o claudicante, ipovedente",
+    u"               o ipoudente, con lieve deficit intellettivo);",
+    u"Buono:         disabile  che, in  genere, non necessita di",
+    u"               aiuto per effettuare un'evacuazione rapida",
+    u"               (disabili non motori e non percettivi).",
+};
+constexpr const char16_t *AiutoMerluzzi[] = {
+    u"Merluzzi Klockhoff 1979",
+    u"================================",
+    u"",
+    u"0 = Normoacusia",
+    u"1 = Ipoacusia da rumore di primo grado",
+    u"2 = Ipoacusia da rumore di secondo grado",
+    u"3 = Ipoacusia da rumore di terzo grado",
+    u"4 = Ipoacusia da rumore di quarto grado",
+    u"5 = Ipoacusia da rumore di quinto grado",
+    u"6 = Danno uditivo da rumore più altra causa",
+    u"7 = Danno uditivo non da rumore",
+    u"", // the text ends with a line break
+};
+constexpr const char16_t *AiutoUnitaAlcoliche[] = {
+    u"1 bicchiere da casa di vino: 150 ml (12% gradi) =  1,5 unità",
+    u"1 bicchiere di Martini:       80 ml (16% gradi) =  1,0 unità",
+    u"1 birra piccola:             200 ml ( 5% gradi) =  0,8 unità",
+    u"1 bicchiere da bar di vino:  100 ml (12% gradi) =  1,0 unità",
+    u"1 lattina di birra:          330 ml ( 5% gradi) =  1,3 unità",
+    u"1 bicchierino di amaro:       40 ml (30% gradi) =  1,0 unità",
+    u"1 bicchierino di super alc.:  40 ml (40% gradi) =  1,3 unità",
+    u"1 bottiglia di vino:         750 ml (12% gradi) =  7,5 unità",
+    u"1 bottiglia di amaro:        700 ml (30% gradi) = 17,0 unità",
+    u"1 bottiglia di super alc.:   700 ml (40% gradi) = 22,0 unità",
+    u"",
+    u"",
+    u"Livelli di Rischio",
+    u"",
+    u"    0 unità alc. / settimana = Sicurezza",
+    u" 0-14 unità alc. / settimana = Rischio Basso",
+    u"15-21 unità alc. / settimana = Rischio Medio",
+    u"  >22 unità alc. / settimana = Rischio Elevato / Danno",
+};
+
+template<size_t N> QString TestoAiuto(const char16_t *const (&righe)[N])
+{
+    QStringList l;
+    for (const char16_t *r : righe)
+        l << QString::fromUtf16(r);
+    return l.join(u"\r\n"_qs);
+}
+
+QString TestoControllo(const QWidget *w)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *m = qobject_cast<const QPlainTextEdit *>(w))
+        return m->toPlainText();
+    return {};
+}
+
+void ScriviControllo(QWidget *w, const QString &testo)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(testo);
+    else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+        m->setPlainText(testo);
+}
+
+} // namespace
+
+void TF_Visita::collegaPredefiniti()
+{
+    for (const ElencoCampo &e : ElenchiCampi) {
+        QToolButton *b = pulsanteAccanto(ui.*e.pagina, QString::fromUtf16(e.campo), QString::fromUtf16(e.pulsante), false);
+        connect(b, &QToolButton::clicked, this, [this, b] { SB_SelezionaElencoClick(b); });
+    }
+    for (const ValoreCampo &v : ValoriCampi) {
+        QToolButton *b = pulsanteAccanto(ui.*v.pagina, QString::fromUtf16(v.campo), QString::fromUtf16(v.pulsante), false);
+        connect(b, &QToolButton::clicked, this, [this, b] { SB_ValoreFissoClick(b); });
+    }
+    connect(ui.SB_ModificaFirmaDottore, &QToolButton::clicked, this, &TF_Visita::SB_ModificaFirmaDottoreClick);
+
+    const auto accanto = [this](QWidget *vicino, const QString &nome, const QString &testo, void (TF_Visita::*gestore)()) {
+        QToolButton *b = findChild<QToolButton *>(nome);
+        if (!b) {
+            b = core::CreaPulsanteRapido(vicino->parentWidget(), nome, testo);
+            AccantoA(vicino, b);
+        }
+        connect(b, &QToolButton::clicked, this, gestore);
+    };
+    accanto(ui.MLE_SoglieAudio.last(), u"SB_DefAudio"_qs, u"Default aerea"_qs, &TF_Visita::SB_DefAudioClick);
+    accanto(findChild<QWidget *>(u"SB_DefAudio"_qs), u"SB_DefAudioOssea"_qs, u"Default ossea"_qs,
+            &TF_Visita::SB_DefAudioOsseaClick);
+    accanto(ui.MLCB_Idoneita, u"SB_DefIdoneita"_qs, u"Imposta Idoneo"_qs, &TF_Visita::SB_DefIdoneitaClick);
+    accanto(ui.MLDTE_DatTraIdo, u"SB_DefDataTraIdo"_qs, u"Oggi"_qs, &TF_Visita::SB_DefDataTraIdoClick);
+    accanto(ui.MLDTE_DatTraIdoDip, u"SB_DefDataTraIdoDip"_qs, u"Oggi"_qs, &TF_Visita::SB_DefDataTraIdoDipClick);
+    accanto(ui.ASG_SostanzeTestDroghe, u"SB_DefTestSostanze"_qs, u"Default"_qs, &TF_Visita::SB_DefTestSostanzeClick);
+    accanto(ui.MLCB_SenFormicolii, u"SB_SetDefQuestDistNasali"_qs, u"Tutti No"_qs,
+            &TF_Visita::SB_SetDefQuestDistNasaliClick);
+    accanto(ui.MLCB_Autonomia, u"SB_HelpAutonomia"_qs, u"?"_qs, &TF_Visita::SB_HelpAutonomiaClick);
+    accanto(ui.MLE_MerluzziGen, u"SB_HelpMerluzzi"_qs, u"?"_qs, &TF_Visita::SB_HelpMerluzziClick);
+    accanto(ui.MLE_UnitaAlcoliche, u"SB_HelpUnitaAlcoliche"_qs, u"?"_qs, &TF_Visita::SB_HelpUnitaAlcolicheClick);
+    QToolButton *tuttiNo = findChild<QToolButton *>(u"SB_QueNot_TuttiNo"_qs);
+    if (!tuttiNo) {
+        tuttiNo = Pulsante(ui.TS_QueLavNot, u"SB_QueNot_TuttiNo"_qs, u"Tutti No"_qs);
+        auto *l = qobject_cast<QBoxLayout *>(ui.TS_QueLavNot->layout());
+        if (!l)
+            l = new QVBoxLayout(ui.TS_QueLavNot);
+        l->insertWidget(0, tuttiNo, 0, Qt::AlignLeft);
+    }
+    connect(tuttiNo, &QToolButton::clicked, this, &TF_Visita::SB_QueNot_TuttiNoClick);
+}
+
+// ---------------------------------------------------------------- pick lists
+
+void TF_Visita::SB_SelezionaElencoClick(QToolButton *pulsante)
+{
+    const ElencoCampo *e = nullptr;
+    for (const ElencoCampo &r : ElenchiCampi)
+        if (pulsante->objectName() == QString::fromUtf16(r.pulsante))
+            e = &r;
+    if (!e)
+        return;
+    QWidget *campo = findChild<QWidget *>(QString::fromUtf16(e->campo));
+    if (!campo)
+        return;
+    const QString titolo = QString::fromUtf16(e->titolo);
+    const bool modoTesto = e->lista <= L::EsamiIntegrativi;
+    quint8 tipoTesto = modoTesto && !TestoControllo(campo).isEmpty() ? 2 : 0;
+    // The lists build their text from nothing; the window places it.
+    QString testo;
+    core::EsitoDialogo esito = core::EsitoDialogo::Annullato;
+    switch (e->lista) {
+    case L::AnamnesiFamiliare: esito = core::SelezionaAnamnesiFamiliare(titolo, testo, tipoTesto); break;
+    case L::AnamnesiIntercorrente: esito = core::SelezionaAnamnesiIntercorrente(titolo, testo, tipoTesto); break;
+    case L::AnamnesiPatologica: esito = core::SelezionaAnamnesiPatologica(titolo, testo, tipoTesto); break;
+    case L::NoteIdoneita: esito = core::SelezionaNoteIdoneita(titolo, testo, tipoTesto); break;
+    case L::PatologieAttuali: esito = core::SelezionaPatologieAttuali(titolo, testo, tipoTesto); break;
+    case L::ValutazioniConclusive: esito = core::SelezionaValutazioniConclusive(titolo, testo, tipoTesto); break;
+    case L::EsamiIntegrativi: esito = core::SelezionaEsamiIntegrativi(titolo, testo, tipoTesto); break;
+    case L::MezzoTrasmissione: esito = core::SelezionaMezzoTrasmissioneIdoneita(titolo, testo); break;
+    case L::UlterioriMotivazioni: esito = core::SelezionaUlterioriMotivazioni(titolo, testo); break;
+    case L::NoteQDN: esito = core::SelezionaNoteQDN(titolo, testo); break;
+    case L::Farmaci: esito = core::SelezionaFarmaci(titolo, testo); break;
+    case L::DiagnosiAudiometria: esito = core::SelezionaDiagnosiAudiometria(titolo, testo); break;
+    case L::Risultato: esito = core::SelezionaRisultato(titolo, testo); break;
+    case L::RisultatoAudiometria: esito = core::SelezionaRisultatoAudiometria(testo); break;
+    case L::RisultatoSpirometria: esito = core::SelezionaRisultatoSpirometria(testo); break;
+    case L::Nazione: {
+        QString cittadinanza;
+        esito = core::SelezionaNazione(titolo, QString(), testo, cittadinanza);
+        testo = testo.toUpper();
+        break;
+    }
+    }
+    if (esito != core::EsitoDialogo::Confermato)
+        return;
+    if (modoTesto) {
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(campo))
+            AggiungiTestoMemo(memo, testo, tipoTesto);
+    } else {
+        ScriviControllo(campo, e->lista == L::MezzoTrasmissione ? testo.left(25) : testo);
+    }
+}
+
+void TF_Visita::SB_ModificaFirmaDottoreClick()
+{
+    QString nome = ui.L_Firma->text().trimmed();
+    if (records::SelezionaDottore(nome) == core::EsitoDialogo::Confermato)
+        ui.L_Firma->setText(nome);
+}
+
+// ---------------------------------------------------------------- fixed values
+
+void TF_Visita::SB_ValoreFissoClick(QToolButton *pulsante)
+{
+    for (const ValoreCampo &v : ValoriCampi)
+        if (pulsante->objectName() == QString::fromUtf16(v.pulsante))
+            ScriviControllo(findChild<QWidget *>(QString::fromUtf16(v.campo)), QString::fromUtf16(v.valore));
+}
+
+void TF_Visita::SB_DefAudioClick()
+{
+    // The air edits are the first 16 of the chart's order.
+    const QString valore = core::IsClienteTolsati() ? u"25"_qs : u"20"_qs;
+    for (int i = 0; i < 16 && i < ui.MLE_SoglieAudio.size(); ++i)
+        ui.MLE_SoglieAudio.at(i)->setText(valore);
+    AggiornaGrafico();
+}
+
+void TF_Visita::SB_DefAudioOsseaClick()
+{
+    for (core::TML_Edit *e : std::as_const(ui.MLE_SoglieAudio))
+        if (e->objectName().endsWith(u"_Osseo"_qs) && !e->objectName().startsWith(u"MLE_Hz6000"_qs)
+            && !e->objectName().startsWith(u"MLE_Hz8000"_qs))
+            e->setText(u"15"_qs);
+    AggiornaGrafico();
+}
+
+void TF_Visita::SB_DefIdoneitaClick()
+{
+    const QString idoneo = u"Idoneo"_qs;
+    QComboBox *lista = ui.MLCB_Idoneita;
+    // The practice's entry may be written in capitals.
+    if (lista->currentText().compare(idoneo, Qt::CaseInsensitive) == 0)
+        return;
+    if (lista->currentIndex() >= 0 && !lista->currentText().isEmpty()
+        && core::MostraMessaggio(u"Sei sicuro di voler impostare lo stato di idoneità della visita medica ad idoneo?"_qs,
+                                 {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
+            != core::mbSi)
+        return;
+    if (const int i = lista->findText(idoneo, Qt::MatchFixedString); i >= 0)
+        lista->setCurrentIndex(i);
+}
+
+void TF_Visita::impostaDataTrasmissione(core::TML_DTEdit *campoData, const QString &destinatario)
+{
+    if (campoData->LeggiData().isValid()
+        && core::MostraMessaggio(u"La data di trasmissione idoneità per %1 è già impostata. La si desidera sovrascrivere?"_qs
+                                     .arg(destinatario),
+                                 {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
+            != core::mbSi)
+        return;
+    campoData->ImpostaData(core::Oggi());
+}
+
+void TF_Visita::SB_DefDataTraIdoClick() { impostaDataTrasmissione(ui.MLDTE_DatTraIdo, u"Datore di Lavoro"_qs); }
+void TF_Visita::SB_DefDataTraIdoDipClick() { impostaDataTrasmissione(ui.MLDTE_DatTraIdoDip, u"Dipendente"_qs); }
+
+void TF_Visita::SB_DefTestSostanzeClick()
+{
+    QTableWidget *g = ui.ASG_SostanzeTestDroghe;
+    const int righe = g->rowCount() > 7 && !g->isRowHidden(7) ? 8 : 7;
+    for (int r = 0; r < righe && r < g->rowCount(); ++r) {
+        QTableWidgetItem *cella = g->item(r, 3);
+        if (!cella) {
+            cella = new QTableWidgetItem;
+            g->setItem(r, 3, cella);
+        }
+        cella->setText(cella->text() == u"X"_qs ? QString() : u"X"_qs);
+    }
+}
+
+void TF_Visita::SB_QueNot_TuttiNoClick()
+{
+    for (const char16_t *domanda : DomandeLavoroNotturno) {
+        const QString nome = QString::fromUtf16(domanda);
+        if (auto *no = findChild<QCheckBox *>(nome + u"_No"_qs); no && !no->isChecked())
+            no->click();
+        if (auto *si = findChild<QCheckBox *>(nome + u"_Si"_qs))
+            si->setChecked(false);
+    }
+}
+
+void TF_Visita::SB_SetDefQuestDistNasaliClick()
+{
+    for (QComboBox *lista : {ui.MLCB_IntChiNas, ui.MLCB_TraNasInt, ui.MLCB_UtiFarNas, ui.MLCB_TumGenSup, ui.MLCB_MalTesFro})
+        lista->setCurrentIndex(core::CercaOggettoCombo(lista, 2));
+    for (QComboBox *lista : {ui.MLCB_PerSanNaso, ui.MLCB_RespBeneNaso, ui.MLCB_SenMenoOdori, ui.MLCB_SenFormicolii})
+        lista->setCurrentIndex(core::CercaOggettoCombo(lista, 3));
+}
+
+// ---------------------------------------------------------------- help texts
+
+void TF_Visita::SB_HelpAutonomiaClick()
+{
+    core::MostraMessaggio(u"Maggiori informazioni su AUTONOMIA."_qs, {core::mbOk}, core::TipoMessaggio::Informazioni,
+                          TestoAiuto(AiutoAutonomia), true);
+}
+
+void TF_Visita::SB_HelpMerluzziClick()
+{
+    core::MostraMessaggio(u"Maggiori informazioni su MERLUZZI."_qs, {core::mbOk}, core::TipoMessaggio::Informazioni,
+                          TestoAiuto(AiutoMerluzzi), true);
+}
+
+void TF_Visita::SB_HelpUnitaAlcolicheClick()
+{
+    core::MostraMessaggio(u"Maggiori informazioni su UNITA' ALCOLICHE."_qs, {core::mbOk},
+                          core::TipoMessaggio::Informazioni, TestoAiuto(AiutoUnitaAlcoliche), true);
+}
+
+} // namespace vorkan::forms

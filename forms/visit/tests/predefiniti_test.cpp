@@ -1,0 +1,237 @@
+#include "core/base/interruttori.h"
+#include "core/base/orologio.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "core/ui/tests/guidaseleziona.h"
+#include "forms/visit/tests/dati_visita.h"
+#include "tests/support/dialoghimodali.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QToolButton>
+
+using namespace vorkan;
+using namespace vorkan::forms;
+using test::kVisitaMedica;
+
+namespace {
+
+class PredefinitiVisita : public test::ProvaVisita
+{
+protected:
+    std::unique_ptr<TF_Visita> ApriVisita()
+    {
+        m_visita = Visita(NuovaVisita(kVisitaMedica));
+        return Apri(*m_visita);
+    }
+    static void Clic(TF_Visita &f, const char16_t *nome)
+    {
+        auto *b = f.findChild<QToolButton *>(QString::fromUtf16(nome));
+        ASSERT_NE(b, nullptr) << QString::fromUtf16(nome).toStdString();
+        b->click();
+    }
+    std::unique_ptr<records::TR_Visita> m_visita;
+};
+
+TEST_F(PredefinitiVisita, AKindOfOneEntryFillsTheFieldWithoutADialog)
+{
+    t.Esegui(u"DELETE FROM TABELLE WHERE TABELLA IN ('NOTE IDONEITA''', 'MEZZI TRASM IDONEITA');\n"
+             u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) "
+             u"VALUES (9101, 'NOTE IDONEITA''', 1, 'Rivalutare tra sei mesi', 'S');\n"
+             u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) "
+             u"VALUES (9102, 'MEZZI TRASM IDONEITA', 1, 'Raccomandata con avviso di ritorno', 'S');\n"_qs);
+    auto f = ApriVisita();
+    bool dialogo = false;
+    const auto timer = test::QuandoModale([&](QWidget *w) {
+        dialogo = true;
+        w->close();
+    });
+    Clic(*f, u"SB_DefNotIdo");
+    EXPECT_EQ(f->ui.MLM_NotIdo->toPlainText(), u"Rivalutare tra sei mesi"_qs);
+    // A memo holding text: the placement appends, the mode passed in.
+    Clic(*f, u"SB_DefNotIdo");
+    EXPECT_EQ(f->ui.MLM_NotIdo->toPlainText().remove(u'\r'), u"Rivalutare tra sei mesi\nRivalutare tra sei mesi"_qs);
+    Clic(*f, u"SB_DefMezTraIdo");
+    EXPECT_EQ(f->ui.MLE_MezTraIdo->text(), u"Raccomandata con avviso di ritorno"_qs.left(25));
+    EXPECT_FALSE(dialogo);
+}
+
+TEST_F(PredefinitiVisita, QuestionsBeforeOverwriting)
+{
+    auto f = ApriVisita();
+    // The transmission dates: an empty date takes today without a question.
+    f->ui.MLDTE_DatTraIdo->ImpostaData(QDate());
+    Clic(*f, u"SB_DefDataTraIdo");
+    EXPECT_TRUE(messaggi.Messaggi().isEmpty());
+    EXPECT_EQ(f->ui.MLDTE_DatTraIdo->LeggiData(), core::Oggi());
+    const QDate ieri = core::Oggi().addDays(-1);
+    for (const auto &[risposta, attesa] : {std::pair{core::mbNo, ieri}, std::pair{core::mbSi, core::Oggi()}}) {
+        f->ui.MLDTE_DatTraIdoDip->ImpostaData(ieri);
+        messaggi.Pulisci();
+        messaggi.ImpostaRisposta(risposta);
+        Clic(*f, u"SB_DefDataTraIdoDip");
+        ASSERT_EQ(messaggi.Messaggi().size(), 1);
+        EXPECT_EQ(messaggi.Messaggi().first().testo,
+                  u"La data di trasmissione idoneità per Dipendente è già impostata. La si desidera sovrascrivere?"_qs);
+        EXPECT_EQ(f->ui.MLDTE_DatTraIdoDip->LeggiData(), attesa);
+    }
+
+    // "Imposta Idoneo" asks only when another judgement is shown.
+    QComboBox *idoneita = f->ui.MLCB_Idoneita;
+    idoneita->clear();
+    idoneita->addItem(u"Non idoneo"_qs, 1);
+    idoneita->addItem(u"Idoneo"_qs, 4);
+    idoneita->setCurrentIndex(-1);
+    messaggi.Pulisci();
+    Clic(*f, u"SB_DefIdoneita");
+    EXPECT_TRUE(messaggi.Messaggi().isEmpty());
+    EXPECT_EQ(idoneita->currentText(), u"Idoneo"_qs);
+    for (const auto &[risposta, attesa] : {std::pair{core::mbNo, u"Non idoneo"_qs}, std::pair{core::mbSi, u"Idoneo"_qs}}) {
+        idoneita->setCurrentIndex(0);
+        messaggi.Pulisci();
+        messaggi.ImpostaRisposta(risposta);
+        Clic(*f, u"SB_DefIdoneita");
+        EXPECT_EQ(messaggi.Messaggi().size(), 1);
+        EXPECT_EQ(idoneita->currentText(), attesa);
+    }
+}
+
+TEST_F(PredefinitiVisita, FixedValuesAndDefaults)
+{
+    for (bool tolsati : {false, true}) {
+        if (tolsati)
+            Accendi({core::Interruttore::ClienteTolsati});
+        auto f = ApriVisita();
+        for (core::TML_Edit *e : std::as_const(f->ui.MLE_SoglieAudio))
+            e->setText(u"0"_qs);
+        Clic(*f, u"SB_DefAudio");
+        Clic(*f, u"SB_DefAudioOssea");
+        for (core::TML_Edit *e : std::as_const(f->ui.MLE_SoglieAudio)) {
+            const QString nome = e->objectName();
+            const bool alta = nome.startsWith(u"MLE_Hz6000"_qs) || nome.startsWith(u"MLE_Hz8000"_qs);
+            const QString atteso = nome.endsWith(u"_Aereo"_qs) ? (tolsati ? u"25"_qs : u"20"_qs)
+                : alta                                        ? u"0"_qs
+                                                              : u"15"_qs;
+            EXPECT_EQ(e->text(), atteso) << nome.toStdString();
+        }
+        if (tolsati)
+            continue;
+        for (const auto &[pulsante, campo, valore] :
+             {std::tuple{u"SB_DefFarmaciSettPrec", u"MLM_FarmaciSettPrec", u"Nessuno"_qs},
+              std::tuple{u"SB_Dichiarazioni", u"MLM_Dichiarazioni", u"Nessuna"_qs},
+              std::tuple{u"SB_NoteTrasfertaDefault", u"MLM_NoteTrasferta",
+                         u"non riferisce patologie degne di nota nè durante nè al rientro dalla stessa"_qs},
+              std::tuple{u"SB_DefQtUrina", u"MLE_QtUrina", u"60"_qs}}) {
+            QWidget *w = f->findChild<QWidget *>(QString::fromUtf16(campo));
+            ASSERT_NE(w, nullptr);
+            if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+                m->setPlainText(u"altro"_qs);
+            Clic(*f, pulsante);
+            const auto *e = qobject_cast<QLineEdit *>(w);
+            EXPECT_EQ(e ? e->text() : qobject_cast<QPlainTextEdit *>(w)->toPlainText(), valore);
+        }
+
+        // The drug-test default toggles the negative marks; twice, they are as they were.
+        QTableWidget *g = f->ui.ASG_SostanzeTestDroghe;
+        ASSERT_GE(g->rowCount(), 7);
+        const auto segni = [g] {
+            QStringList s;
+            for (int r = 0; r < g->rowCount(); ++r)
+                for (int c : {3, 5})
+                    s << (g->item(r, c) ? g->item(r, c)->text() : QString());
+            return s;
+        };
+        const QStringList prima = segni();
+        Clic(*f, u"SB_DefTestSostanze");
+        EXPECT_EQ(g->item(0, 3)->text(), prima.at(0) == u"X"_qs ? QString() : u"X"_qs);
+        Clic(*f, u"SB_DefTestSostanze");
+        EXPECT_EQ(segni(), prima);
+    }
+}
+
+TEST_F(PredefinitiVisita, QuestionnairesAllNo)
+{
+    auto f = ApriVisita();
+    // The night-work boxes belong to the page's field map; two questions stand for them.
+    QList<QCheckBox *> si, no;
+    for (const char16_t *domanda : {u"MLChB_CarIsc", u"MLChB_DiaMni"}) {
+        for (auto [lista, suffisso] : {std::pair{&si, u"_Si"}, std::pair{&no, u"_No"}}) {
+            auto *b = new QCheckBox(f->ui.TS_QueLavNot);
+            b->setObjectName(QString::fromUtf16(domanda) + QString::fromUtf16(suffisso));
+            *lista << b;
+        }
+    }
+    si[0]->setChecked(true);
+    no[1]->setChecked(true);
+    Clic(*f, u"SB_QueNot_TuttiNo");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(no[i]->isChecked());
+        EXPECT_FALSE(si[i]->isChecked());
+    }
+
+    Clic(*f, u"SB_SetDefQuestDistNasali");
+    for (QComboBox *c : {static_cast<QComboBox *>(f->ui.MLCB_IntChiNas), static_cast<QComboBox *>(f->ui.MLCB_MalTesFro)})
+        EXPECT_EQ(c->currentData().toInt(), 2) << c->objectName().toStdString();
+    for (QComboBox *c :
+         {static_cast<QComboBox *>(f->ui.MLCB_PerSanNaso), static_cast<QComboBox *>(f->ui.MLCB_SenFormicolii)})
+        EXPECT_EQ(c->currentData().toInt(), 3) << c->objectName().toStdString();
+    EXPECT_EQ(f->ui.MLCB_SenFormicolii->currentText(), u"No"_qs);
+}
+
+TEST_F(PredefinitiVisita, HelpTextsInTheDetails)
+{
+    struct Caso {
+        const char16_t *pulsante;
+        QString messaggio;
+        int righe;
+        QString seconda;
+    };
+    const Caso casi[] = {
+        {u"SB_HelpAutonomia", u"Maggiori informazioni su AUTONOMIA."_qs, 15,
+         u"               rapida deve essere trasportato/accompagnato"_qs},
+        {u"SB_HelpMerluzzi", u"Maggiori informazioni su MERLUZZI."_qs, 12, QString(32, u'=')},
+        {u"SB_HelpUnitaAlcoliche", u"Maggiori informazioni su UNITA' ALCOLICHE."_qs, 18,
+         u"1 bicchiere di Martini:       80 ml (16% gradi) =  1,0 unità"_qs},
+    };
+    auto f = ApriVisita();
+    for (const Caso &c : casi) {
+        messaggi.Pulisci();
+        Clic(*f, c.pulsante);
+        ASSERT_EQ(messaggi.Messaggi().size(), 1);
+        const auto &m = messaggi.Messaggi().first();
+        EXPECT_EQ(m.testo, c.messaggio);
+        EXPECT_TRUE(m.espandi);
+        const QStringList righe = m.dettagli.split(u"\r\n"_qs);
+        EXPECT_EQ(righe.size(), c.righe) << c.messaggio.toStdString();
+        EXPECT_EQ(righe.value(1), c.seconda);
+        EXPECT_EQ(righe.last().isEmpty(), c.righe == 12) << "only the Merluzzi text ends with a line break";
+    }
+}
+
+TEST_F(PredefinitiVisita, TheSigningDoctorIsChosenWithTheShownOneTicked)
+{
+    t.Esegui(u"DELETE FROM DOTTORI;\nINSERT INTO DOTTORI (NOM_DOT) VALUES ('Dott. Rossi');\n"
+             u"INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dott.ssa Bianchi');\n"_qs);
+    auto f = ApriVisita();
+    f->ui.L_Firma->setText(u" Dott. Rossi "_qs);
+    QStringList spuntati;
+    const auto esito = test::GuidaSeleziona(
+        [&] {
+            Clic(*f, u"SB_ModificaFirmaDottore");
+            return core::EsitoDialogo::Confermato;
+        },
+        [&](core::TF_Seleziona &d) {
+            spuntati = test::TestiSpuntati(d.ui.ChLB_Elenco);
+            d.ui.ChLB_Elenco->findItems(u"Dott.ssa Bianchi"_qs, Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+            test::Conferma(d);
+        });
+    EXPECT_EQ(esito, core::EsitoDialogo::Confermato);
+    EXPECT_EQ(spuntati, QStringList{u"Dott. Rossi"_qs});
+    EXPECT_EQ(f->ui.L_Firma->text(), u"Dott.ssa Bianchi"_qs);
+}
+
+} // namespace
