@@ -39,10 +39,8 @@ namespace vorkan::documents {
 
 namespace {
 
-const QString &kCrLf = kACapoSegnalibro;
-
 // The lines as one text, trimmed.
-QString Testo(const QStringList &righe) { return righe.join(kCrLf).trimmed(); }
+QString Testo(const QStringList &righe) { return righe.join(kACapoSegnalibro).trimmed(); }
 
 // The lines with their own line breaks removed, joined with ", ".
 QString InLinea(const QStringList &righe)
@@ -58,7 +56,7 @@ QString Righe(const QStringList &righe, qsizetype da, qsizetype quante = -1)
 {
     QString testo;
     for (const QString &r : righe.mid(da, quante))
-        testo += r + kCrLf;
+        testo += r + kACapoSegnalibro;
     return testo;
 }
 
@@ -68,11 +66,6 @@ QString RimuoviPrima(QString testo, const QString &parte)
     if (i >= 0)
         testo.remove(i, parte.size());
     return testo;
-}
-
-QString MeseEAnno(const QDate &data)
-{
-    return core::IsDataZero(data) ? QString() : core::GetNomeMese(data.month()) + u' ' + QString::number(data.year());
 }
 
 // The next visit's month and year, and its precise date.
@@ -153,8 +146,8 @@ void PopolaSegnalibriCartella(records::TR_Visita &visita, bool luogoStudio, bool
     TestoVariazioniRischi(visita, senzaValori, righe);
     QString variazioniRischi;
     if (!righe.isEmpty()) {
-        variazioniRischi = righe.front() + kCrLf + InLinea(righe.mid(1));
-        variazioniRischi += kCrLf + kCrLf + u"RISCHI COMPLESSIVI"_qs + kCrLf + rischi;
+        variazioniRischi = righe.front() + kACapoSegnalibro + InLinea(righe.mid(1));
+        variazioniRischi += kACapoSegnalibro + kACapoSegnalibro + u"RISCHI COMPLESSIVI"_qs + kACapoSegnalibro + rischi;
     }
 
     // Programme P and its variations PV.
@@ -165,7 +158,8 @@ void PopolaSegnalibriCartella(records::TR_Visita &visita, bool luogoStudio, bool
     TestoVariazioniEsami(visita, righe);
     QString variazioniProgramma = Testo(righe);
     if (!variazioniProgramma.isEmpty())
-        variazioniProgramma += kCrLf + kCrLf + u"PROGRAMMA SORVEGLIANZA SANITARIA COMPLETO"_qs + kCrLf + programma;
+        variazioniProgramma += kACapoSegnalibro + kACapoSegnalibro + u"PROGRAMMA SORVEGLIANZA SANITARIA COMPLETO"_qs
+            + kACapoSegnalibro + programma;
 
     // Physiological anamnesis F, and its split for the second layout.
     const bool includiStoria = !c.Variante(Interruttore::VarianteStoriaSoloPreventiva) || tipoVisita == 1;
@@ -252,7 +246,7 @@ void PopolaSegnalibriCartella(records::TR_Visita &visita, bool luogoStudio, bool
     }
     QString patologie = visita.GetPAT_ATT();
     if (c.Variante(Interruttore::VariantePatologieAttualiConNote) && !visita.GetNOTE().isEmpty())
-        patologie += kCrLf + kCrLf + u"NOTE: "_qs + visita.GetNOTE();
+        patologie += kACapoSegnalibro + kACapoSegnalibro + u"NOTE: "_qs + visita.GetNOTE();
 
     const ScadenzaCartella scadenza = CalcolaScadenza(visita, dip);
     const QString luogo = luogoStudio ? c.Impostazioni().Titolare().comune : dip.GetComuneSede();
@@ -336,10 +330,11 @@ void PopolaSegnalibriCartella(records::TR_Visita &visita, bool luogoStudio, bool
     add(u"anamnesiFamiliare"_qs, anamnesiFamiliare);
     add(u"anamnesiFisiologicaMinimale"_qs, Testo(fisiologicaMinima));
     add(u"anamnesiFisiologica"_qs, Testo(fisiologica));
-    add(u"anamnesiPatologicaDipendente"_qs, u"Anamnesi Patologica"_qs + kCrLf + anamnesiPatologica);
+    add(u"anamnesiPatologicaDipendente"_qs, u"Anamnesi Patologica"_qs + kACapoSegnalibro + anamnesiPatologica);
     add(u"anamnesiPatologicaRemota"_qs,
-        invalidita + kCrLf + kCrLf + infortuniRemoti + kCrLf + kCrLf + malattieRemoteTesto);
-    add(u"anamnesiPatologicaProssima"_qs, infortuniRecenti + kCrLf + kCrLf + malattieRecenti);
+        invalidita + kACapoSegnalibro + kACapoSegnalibro + infortuniRemoti + kACapoSegnalibro + kACapoSegnalibro
+            + malattieRemoteTesto);
+    add(u"anamnesiPatologicaProssima"_qs, infortuniRecenti + kACapoSegnalibro + kACapoSegnalibro + malattieRecenti);
     add(u"programmaSorveglianzaSanitaria"_qs, programma);
     add(u"esameObiettivo"_qs, esameObiettivo);
     add(u"esameObiettivoMinimale"_qs, Testo(esameMinimo));
@@ -388,13 +383,14 @@ void PopolaSegnalibriCartella(records::TR_Visita &visita, bool luogoStudio, bool
         add(k, oggi);
 
     // The second layout.
-    add(u"M_Intestazione"_qs, titolare.nome + kCrLf + titolare.qualifica + kCrLf + titolare.secondaRiga);
+    add(u"M_Intestazione"_qs,
+        titolare.nome + kACapoSegnalibro + titolare.qualifica + kACapoSegnalibro + titolare.secondaRiga);
     add(u"M_CartellaAnno"_qs, u"CARTELLA SANITARIA ANNO "_qs + anno + u" ("_qs + tipoEsteso.toUpper() + u')');
     QString datiLavoratore;
     if (caricato) {
         datiLavoratore = dip.GetCOGNOME() + u' ' + dip.GetNOME() + u' '
             + (dip.GetSESSO() == 2 ? u"nata"_qs : u"nato"_qs) + u' ' + dip.GetCOM_NAS() + provinciaNascita + u" il "_qs
-            + dataNascita + kCrLf + u"residente a "_qs + indirizzoDipendente + kCrLf + u"tel. "_qs
+            + dataNascita + kACapoSegnalibro + u"residente a "_qs + indirizzoDipendente + kACapoSegnalibro + u"tel. "_qs
             + storicoOggi->GetTELEFON() + u"     nazionalità "_qs + dip.GetNAZIONALITA() + u"     CF "_qs
             + dip.GetCOD_FIS();
         if (c.Variante(Interruttore::VarianteDatiLavoratoreConEmail))
@@ -402,7 +398,8 @@ void PopolaSegnalibriCartella(records::TR_Visita &visita, bool luogoStudio, bool
     }
     add(u"M_DatiLavoratore"_qs, datiLavoratore);
     add(u"M_DatiAzienda"_qs,
-        azienda ? nomeAzienda + kCrLf + nomeSede + kCrLf + indirizzoSede + kCrLf + u"Attività: "_qs + attivita
+        azienda ? nomeAzienda + kACapoSegnalibro + nomeSede + kACapoSegnalibro + indirizzoSede + kACapoSegnalibro
+                + u"Attività: "_qs + attivita
                 : QString());
     const bool senzaMotivo = tipoRidotto && motivo.contains(u"idoneità alla mansione specifica"_qs);
     add(u"M_TipoVisitaMedica"_qs,
@@ -434,13 +431,13 @@ void PopolaSegnalibriCartella(records::TR_Visita &visita, bool luogoStudio, bool
                                                  u"M_DonatoreAvis"};
     for (size_t i = 0; i < std::size(kPersonale); ++i)
         add(QString::fromUtf16(kPersonale[i]), personale[i]);
-    add(u"M_UsoFarmaci"_qs, QString(personale[17]).replace(kCrLf, u" "_qs));
+    add(u"M_UsoFarmaci"_qs, QString(personale[17]).replace(kACapoSegnalibro, u" "_qs));
     static const char16_t *const kDonna[] = {
         u"M_Menarca",    u"M_Menopausa",         u"M_AbortiSpontanei", u"M_AbortiVolontari", u"M_Mestruazioni",
         u"M_Gravidanze", u"M_UsoContraccettivi", u"M_PartiTermine",    u"M_PartiPretermine", u"M_FigliViventi"};
     for (size_t i = 0; i < std::size(kDonna); ++i)
         add(QString::fromUtf16(kDonna[i]), personale[22 + i]);
-    add(u"M_Invalidita"_qs, RimuoviPrima(invalidita, kTitoloInvalidita + kCrLf));
+    add(u"M_Invalidita"_qs, RimuoviPrima(invalidita, kTitoloInvalidita + kACapoSegnalibro));
     static const char16_t *const kStoria[] = {u"M_SostanzeStupefacenti", u"M_Vaccinazioni", u"M_Allergie",
                                               u"M_ContemporaneaEsposizione"};
     for (size_t i = 0; i < std::size(kStoria); ++i)

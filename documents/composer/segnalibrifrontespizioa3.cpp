@@ -33,7 +33,6 @@ void PopolaSegnalibriFrontespizioA3(records::TR_Visita &visita, const QString &m
     records::TR_Dipendente &dip = record.Dipendente();
     const std::unique_ptr<records::TR_Dipendente> &caricato = record.caricato;
     const std::unique_ptr<records::TR_Azienda> &azienda = record.azienda;
-    const std::unique_ptr<records::TR_Reparto> &reparto = record.reparto;
     const std::unique_ptr<records::TR_Azi_Stabilimento> &sede = record.sede;
     const std::unique_ptr<records::TR_Dip_Storico> storico = visita.GetStoricoDipendente(visita.GetDAT_VIS());
     const bool sanMarino = c.SanMarino();

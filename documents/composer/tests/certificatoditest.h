@@ -170,6 +170,14 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
         f.write("x");
     }
+    // The keys of the list in order.
+    static QStringList Chiavi(const core::ListaValori &lista)
+    {
+        QStringList chiavi;
+        for (const auto &riga : lista)
+            chiavi.append(riga.nome);
+        return chiavi;
+    }
 #ifdef VORKAN_TEST_DATA
     // A golden file of the test data as lines.
     static QStringList Attese(const QString &nome)
@@ -201,13 +209,6 @@ protected:
             return;
         }
         EXPECT_EQ(righe, Attese(nome)) << nome.toStdString() << ":\n" << righe.join(u'\n').toStdString();
-    }
-    static QStringList Chiavi(const core::ListaValori &lista)
-    {
-        QStringList chiavi;
-        for (const auto &riga : lista)
-            chiavi.append(riga.nome);
-        return chiavi;
     }
 #endif
 
