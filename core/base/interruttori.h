@@ -130,6 +130,12 @@ enum class Interruttore {
     VarianteEsameObiettivoSenzaVistaUdito, // the examination leaves out sight and hearing
     VarianteControlloPeriodicoSintetico, // a periodic examination's text is its three flags
     VarianteEsameObiettivoConPatologieAttuali, // the examination's text ends with the current pathologies
+    // Variants of the medical record's bookmark list.
+    VarianteStoriaSoloPreventiva, // the physiological history's text adds the history sections only when preventive
+    VarianteMansioneCompleta, // the job role: the main role, its further description, then the secondary roles
+    VariantePatologieAttualiConNote, // the current pathologies end with the visit's notes
+    VarianteTipoVisitaRidotto, // no visit kind for an extraordinary visit, no standard reason in the visit line
+    VarianteDatiLavoratoreConEmail, // the employee's data end with the e-mail address
     // Permission to add code-table entries from the editing windows.
     ModificaTabelleConsentita,
     Conteggio // number of switches; not a switch

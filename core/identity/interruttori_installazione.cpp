@@ -153,6 +153,11 @@ constexpr Definizione kDefinizioni[] = {
     {I::VarianteEsameObiettivoSenzaVistaUdito, u"VarianteEsameObiettivoSenzaVistaUdito", Confronto::Nessuno},
     {I::VarianteControlloPeriodicoSintetico, u"VarianteControlloPeriodicoSintetico", Confronto::Nessuno},
     {I::VarianteEsameObiettivoConPatologieAttuali, u"VarianteEsameObiettivoConPatologieAttuali", Confronto::Nessuno},
+    {I::VarianteStoriaSoloPreventiva, u"VarianteStoriaSoloPreventiva", Confronto::Nessuno},
+    {I::VarianteMansioneCompleta, u"VarianteMansioneCompleta", Confronto::Nessuno},
+    {I::VariantePatologieAttualiConNote, u"VariantePatologieAttualiConNote", Confronto::Nessuno},
+    {I::VarianteTipoVisitaRidotto, u"VarianteTipoVisitaRidotto", Confronto::Nessuno},
+    {I::VarianteDatiLavoratoreConEmail, u"VarianteDatiLavoratoreConEmail", Confronto::Nessuno},
     {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");

@@ -63,4 +63,14 @@ std::unique_ptr<records::TR_Azi_Stabilimento> CaricaStabilimento(core::Database 
     return UnicaRiga<records::TR_Azi_Stabilimento>(stabilimenti, trovato, "site", codice);
 }
 
+RecordDipendente::RecordDipendente(core::Database *db, int codiceDipendente)
+    : caricato(CaricaDipendente(db, codiceDipendente))
+    , azienda(caricato ? CaricaAzienda(db, caricato->GetCOD_AZI()) : nullptr)
+    , reparto(caricato ? CaricaReparto(db, caricato->GetCOD_REP()) : nullptr)
+    , sede(reparto ? CaricaStabilimento(db, reparto->GetCOD_AZI(), reparto->GetCOD_STA()) : nullptr)
+    , m_vuoto(std::make_unique<records::TR_Dipendente>(core::tstrUpdate, db))
+{ }
+
+RecordDipendente::~RecordDipendente() = default;
+
 } // namespace vorkan::documents

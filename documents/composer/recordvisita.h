@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <memory>
 
 namespace vorkan::core {
@@ -22,5 +24,26 @@ std::unique_ptr<records::TR_Azienda> CaricaAzienda(core::Database *db, int codic
 std::unique_ptr<records::TR_Reparto> CaricaReparto(core::Database *db, int codice);
 // The company's site; nullptr for code 0 too.
 std::unique_ptr<records::TR_Azi_Stabilimento> CaricaStabilimento(core::Database *db, int codiceAzienda, int codice);
+
+// The employee of a document and the company, department and site read through it, each
+// nullptr when it cannot be loaded (a department without a site too); Dipendente() is then
+// an empty employee, so that every value reads empty.
+class RecordDipendente
+{
+public:
+    RecordDipendente(core::Database *db, int codiceDipendente);
+    ~RecordDipendente();
+    Q_DISABLE_COPY(RecordDipendente)
+
+    records::TR_Dipendente &Dipendente() { return caricato ? *caricato : *m_vuoto; }
+
+    std::unique_ptr<records::TR_Dipendente> caricato;
+    std::unique_ptr<records::TR_Azienda> azienda;
+    std::unique_ptr<records::TR_Reparto> reparto;
+    std::unique_ptr<records::TR_Azi_Stabilimento> sede;
+
+private:
+    std::unique_ptr<records::TR_Dipendente> m_vuoto;
+};
 
 } // namespace vorkan::documents

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace vorkan::records {
@@ -16,6 +17,11 @@ inline const QString kACapoSegnalibro = QStringLiteral("\r\n");
 
 // prima + valore + dopo, or empty when the value is.
 QString Prefissato(const QString &prima, const QString &valore, const QString &dopo = {});
+// The Italian month name, a blank and the year; empty for the zero date.
+QString MeseEAnno(const QDate &data);
+// The street, then the CAP, the town and the province in parentheses, each after a
+// blank and only when set.
+QString IndirizzoCompleto(const QString &via, const QString &cap, const QString &comune, const QString &provincia);
 
 // The signing doctor with the title: "Dr.ssa " for a woman of the doctors' table, else
 // "Dr. ", through CorreggiTitoloDottore.

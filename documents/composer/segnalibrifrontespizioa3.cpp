@@ -29,14 +29,11 @@ void PopolaSegnalibriFrontespizioA3(records::TR_Visita &visita, const QString &m
                                     core::ListaValori &segnalibri, ContestoComposizione &c)
 {
     core::Database *db = c.Db() ? c.Db() : records::DatabaseDi(visita);
-    std::unique_ptr<records::TR_Dipendente> caricato = CaricaDipendente(db, visita.GetCOD_DIP());
-    records::TR_Dipendente vuoto(core::tstrUpdate, db);
-    records::TR_Dipendente &dip = caricato ? *caricato : vuoto;
-    const std::unique_ptr<records::TR_Azienda> azienda = caricato ? CaricaAzienda(db, dip.GetCOD_AZI()) : nullptr;
-    const std::unique_ptr<records::TR_Reparto> reparto = caricato ? CaricaReparto(db, dip.GetCOD_REP()) : nullptr;
-    const std::unique_ptr<records::TR_Azi_Stabilimento> sede = reparto
-        ? CaricaStabilimento(db, reparto->GetCOD_AZI(), reparto->GetCOD_STA())
-        : nullptr;
+    RecordDipendente record(db, visita.GetCOD_DIP());
+    records::TR_Dipendente &dip = record.Dipendente();
+    const std::unique_ptr<records::TR_Dipendente> &caricato = record.caricato;
+    const std::unique_ptr<records::TR_Azienda> &azienda = record.azienda;
+    const std::unique_ptr<records::TR_Azi_Stabilimento> &sede = record.sede;
     const std::unique_ptr<records::TR_Dip_Storico> storico = visita.GetStoricoDipendente(visita.GetDAT_VIS());
     const bool sanMarino = c.SanMarino();
     const core::DatiIntestatario titolare = core::GetDatiIntestatario(true, c.Interruttori());
@@ -57,8 +54,7 @@ void PopolaSegnalibriFrontespizioA3(records::TR_Visita &visita, const QString &m
     add(u"dipendenteCodiceFiscale"_qs, dip.GetCOD_FIS());
     add(u"riferimentoCodiceFiscale"_qs, core::GetEtichettaCodiceFiscale(sanMarino, true, false));
     add(u"dipendenteIndirizzo"_qs,
-        storico->GetIND_DIP() + Prefissato(u" "_qs, storico->GetCAP_DIP()) + Prefissato(u" "_qs, storico->GetCOM_DIP())
-            + Prefissato(u" ("_qs, storico->GetPRO_DIP(), u")"_qs));
+        IndirizzoCompleto(storico->GetIND_DIP(), storico->GetCAP_DIP(), storico->GetCOM_DIP(), storico->GetPRO_DIP()));
     add(u"dipendenteTelefono"_qs, storico->GetTELEFON());
     add(u"medicocuranteNominativo"_qs, storico->GetMED_CUR());
     add(u"medicocuranteComuneProvincia"_qs,

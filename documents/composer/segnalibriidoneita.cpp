@@ -50,8 +50,6 @@ QString UnisciImpostati(const QStringList &parti)
     return impostate.join(u' ');
 }
 
-QString MeseEAnno(const QDate &data) { return core::GetNomeMese(data.month()) + u' ' + QString::number(data.year()); }
-
 // The next visit's month, exact date and periodicity text.
 struct ScadenzaIdoneita {
     QString mese;

@@ -9,6 +9,7 @@
 // Deidda" of Oristano; today is 2 June 2025; the images folder is made empty.
 
 #include "core/base/codici.h"
+#include "core/base/listavalori.h"
 #include "core/base/orologio.h"
 #include "core/files/cartelle.h"
 #include "documents/composer/contestocomposizione.h"
@@ -40,7 +41,8 @@ inline QString VociCertificatoDiTest()
     return voce(9101, TipoTabella::Sesso, 1, u"Maschio"_qs) + voce(9102, TipoTabella::Sesso, 2, u"Femmina"_qs)
         + voce(9110, TipoTabella::Esame, 1, u"VISITA MEDICA"_qs) + voce(9111, TipoTabella::Esame, 2, u"SPIROMETRIA"_qs)
         + voce(9112, TipoTabella::Esame, 3, u"AUDIOMETRIA"_qs) + voce(9120, TipoTabella::Scadenza, 1, u"ANNUALE"_qs)
-        + voce(9121, TipoTabella::Scadenza, 2, u"BIENNALE"_qs) + voce(9130, TipoTabella::Mansione, 1, u"MAGAZZINIERE"_qs)
+        + voce(9121, TipoTabella::Scadenza, 2, u"BIENNALE"_qs)
+        + voce(9130, TipoTabella::Mansione, 1, u"MAGAZZINIERE"_qs)
         + voce(9131, TipoTabella::Mansione, 2, u"CARRELLISTA"_qs)
         + voce(9140, TipoTabella::RischioDipendente, 7, u"Rumore"_qs)
         + voce(9141, TipoTabella::RischioDipendente, 8, u"Movimentazione manuale dei carichi"_qs)
@@ -143,6 +145,39 @@ protected:
     {
         return std::make_unique<documents::ContestoComposizione>(db());
     }
+    // Rows removed in turn (each case keeps the removals before it), and the keys that
+    // must then read empty (or "..."): the list keeps every key of the full one.
+    struct RecordMancante {
+        const char *caso;
+        QString elimina;
+        QStringList vuote;
+    };
+    template<class F> void ControllaRecordMancanti(F popola, const QList<RecordMancante> &casi)
+    {
+        const QStringList chiavi = Chiavi(popola());
+        for (const RecordMancante &c : casi) {
+            t.Esegui(c.elimina);
+            const core::ListaValori l = popola();
+            EXPECT_EQ(Chiavi(l), chiavi) << c.caso;
+            for (const QString &k : c.vuote)
+                EXPECT_TRUE(l.Valore(k).isEmpty() || l.Valore(k) == u"..."_qs) << c.caso << " " << k.toStdString();
+        }
+    }
+    // A file of one byte, for a picture that must exist.
+    static void ScriviFile(const QString &file)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
+        f.write("x");
+    }
+    // The keys of the list in order.
+    static QStringList Chiavi(const core::ListaValori &lista)
+    {
+        QStringList chiavi;
+        for (const auto &riga : lista)
+            chiavi.append(riga.nome);
+        return chiavi;
+    }
 #ifdef VORKAN_TEST_DATA
     // A golden file of the test data as lines.
     static QStringList Attese(const QString &nome)
@@ -150,6 +185,30 @@ protected:
         QFile f(QStringLiteral(VORKAN_TEST_DATA) + u'/' + nome);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
         return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    // The lines with each CR LF written as the four characters \r\n and the images
+    // folder as "<immagini>/"; a lone CR or LF inside a value fails.
+    static QStringList Righe(const core::ListaValori &lista)
+    {
+        QStringList righe;
+        for (QString riga : lista.Righe()) {
+            riga.replace(u"\r\n"_qs, u"\\r\\n"_qs).replace(core::GetCartellaImmagini(), u"<immagini>/"_qs);
+            EXPECT_FALSE(riga.contains(u'\r') || riga.contains(u'\n')) << riga.toStdString();
+            righe.append(riga);
+        }
+        return righe;
+    }
+    // The golden file's lines; with VORKAN_RISCRIVI_ATTESE set the file is written instead,
+    // for a person to review before it is kept.
+    static void ConfrontaAttese(const QString &nome, const QStringList &righe)
+    {
+        if (qEnvironmentVariableIsSet("VORKAN_RISCRIVI_ATTESE")) {
+            QFile f(QStringLiteral(VORKAN_TEST_DATA) + u'/' + nome);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write((righe.join(u'\n') + u'\n').toUtf8());
+            return;
+        }
+        EXPECT_EQ(righe, Attese(nome)) << nome.toStdString() << ":\n" << righe.join(u'\n').toStdString();
     }
 #endif
 

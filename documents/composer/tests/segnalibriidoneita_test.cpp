@@ -43,43 +43,6 @@ protected:
                                  o.senzaDataPrecedente, o.suffisso, o.immagini, lista, avvisi, *contesto);
         return lista;
     }
-    // The lines with each CR LF written as the four characters \r\n and the images
-    // folder as "<immagini>/"; a lone CR or LF inside a value fails.
-    static QStringList Righe(const core::ListaValori &lista)
-    {
-        QStringList righe;
-        for (QString riga : lista.Righe()) {
-            riga.replace(u"\r\n"_qs, u"\\r\\n"_qs).replace(core::GetCartellaImmagini(), u"<immagini>/"_qs);
-            EXPECT_FALSE(riga.contains(u'\r') || riga.contains(u'\n')) << riga.toStdString();
-            righe.append(riga);
-        }
-        return righe;
-    }
-    // The golden file's lines; with VORKAN_RISCRIVI_ATTESE set the file is written instead,
-    // for a person to review before it is kept.
-    static void ConfrontaAttese(const QString &nome, const QStringList &righe)
-    {
-        if (qEnvironmentVariableIsSet("VORKAN_RISCRIVI_ATTESE")) {
-            QFile f(QStringLiteral(VORKAN_TEST_DATA) + u'/' + nome);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write((righe.join(u'\n') + u'\n').toUtf8());
-            return;
-        }
-        EXPECT_EQ(righe, Attese(nome)) << nome.toStdString() << ":\n" << righe.join(u'\n').toStdString();
-    }
-    static QStringList Chiavi(const core::ListaValori &lista)
-    {
-        QStringList chiavi;
-        for (const auto &riga : lista)
-            chiavi.append(riga.nome);
-        return chiavi;
-    }
-    static void ScriviFile(const QString &file)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
-        f.write("x");
-    }
 
     QStringList avvisi;
 };
@@ -287,34 +250,23 @@ TEST_F(SegnalibriIdoneita, CompanyDataOffEmptiesTheCompanyAndLeavesOutTheBareSit
 
 TEST_F(SegnalibriIdoneita, MissingRecordsGiveEmptyValuesInAFullList)
 {
-    const QStringList chiavi = Chiavi(Popola());
-    struct Caso {
-        const char *caso;
-        QString elimina;
-        QStringList vuote;
-    };
-    const Caso casi[] = {
-        {"sito_zero",
-         u"UPDATE REPARTI SET COD_STA = 0"_qs,
-         {u"nomeStabilimento"_qs, u"indirizzoStabilimento"_qs, u"capStabilimento"_qs, u"cittaStabilimento"_qs}},
-        {"senza_reparto",
-         u"DELETE FROM REPARTI"_qs,
-         {u"reparto"_qs, u"reparto4"_qs, u"nomeStabilimento"_qs, u"provinciaStabilimento"_qs}},
-        {"senza_azienda",
-         u"DELETE FROM AZ_STABILIMENTI; DELETE FROM REPARTI; DELETE FROM AZIENDE"_qs,
-         {u"ragioneSociale"_qs, u"datiComuneSedeLegale"_qs, u"indirizzoCompletoSedeLegaleAzienda"_qs}},
-        {"senza_dipendente",
-         u"DELETE FROM DIP_STORICO; DELETE FROM DIPENDENTI"_qs,
-         {u"nominativoDipendente"_qs, u"nominativoDipendente2"_qs, u"dataNascitaDipendente3"_qs, u"codiceFiscale"_qs,
-          u"ragioneSociale"_qs, u"reparto"_qs, u"contrattoLavoro"_qs}},
-    };
-    for (const Caso &c : casi) {
-        t.Esegui(c.elimina);
-        const core::ListaValori l = Popola();
-        EXPECT_EQ(Chiavi(l), chiavi) << c.caso;
-        for (const QString &k : c.vuote)
-            EXPECT_TRUE(l.Valore(k).isEmpty() || l.Valore(k) == u"..."_qs) << c.caso << " " << k.toStdString();
-    }
+    ControllaRecordMancanti(
+        [&] { return Popola(); },
+        {
+            {"sito_zero",
+             u"UPDATE REPARTI SET COD_STA = 0"_qs,
+             {u"nomeStabilimento"_qs, u"indirizzoStabilimento"_qs, u"capStabilimento"_qs, u"cittaStabilimento"_qs}},
+            {"senza_reparto",
+             u"DELETE FROM REPARTI"_qs,
+             {u"reparto"_qs, u"reparto4"_qs, u"nomeStabilimento"_qs, u"provinciaStabilimento"_qs}},
+            {"senza_azienda",
+             u"DELETE FROM AZ_STABILIMENTI; DELETE FROM REPARTI; DELETE FROM AZIENDE"_qs,
+             {u"ragioneSociale"_qs, u"datiComuneSedeLegale"_qs, u"indirizzoCompletoSedeLegaleAzienda"_qs}},
+            {"senza_dipendente",
+             u"DELETE FROM DIP_STORICO; DELETE FROM DIPENDENTI"_qs,
+             {u"nominativoDipendente"_qs, u"nominativoDipendente2"_qs, u"dataNascitaDipendente3"_qs,
+              u"codiceFiscale"_qs, u"ragioneSociale"_qs, u"reparto"_qs, u"contrattoLavoro"_qs}},
+        });
 }
 
 TEST_F(SegnalibriIdoneita, AJobChangeNamesTheRolesBeforeAndAfter)
