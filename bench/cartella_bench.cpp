@@ -13,6 +13,7 @@
 //   VORKAN_BENCH_RIGHE=10 build/bench/vorkan_bench_cartella   (employees; quick run)
 
 #include "bench/cartellabench.h"
+#include "bench/composizione.h"
 #include "bench/misura.h"
 #include "documents/composer/contestocomposizione.h"
 #include "documents/composer/rich/cartella.h"
@@ -45,18 +46,14 @@ void Cartelle(benchmark::State &state, core::Database &db, const QString &percor
     opzioni.stampaDatiIdoneita = true;
     opzioni.stampaContrattoLavoro = true;
     auto nostro = [&] {
-        const bench::Cronometro c;
-        int paragrafi = 0;
-        for (int i = 0; i < visite.Conta(); ++i) {
-            QTextDocument documento;
-            QStringList avvisi;
-            documents::ContestoComposizione contesto(&db);
-            if (!documents::ScriviCartella(documento, *visite.Elemento(i), 10, opzioni, avvisi, contesto))
-                state.SkipWithError("cartella non composta");
-            paragrafi += documento.blockCount();
-        }
-        m.Aggiungi(true, c);
-        benchmark::DoNotOptimize(paragrafi);
+        bench::TempoComposizione(state, m, db, visite, "cartella non composta",
+                                 [&](records::TR_Visita &visita, documents::ContestoComposizione &contesto) {
+                                     QTextDocument documento;
+                                     QStringList avvisi;
+                                     if (!documents::ScriviCartella(documento, visita, 10, opzioni, avvisi, contesto))
+                                         return qsizetype(-1);
+                                     return qsizetype(documento.blockCount());
+                                 });
     };
     bench::ConfrontaPercorsi(state, m, grezzo, nostro);
     state.counters["visite"] = visite.Conta();

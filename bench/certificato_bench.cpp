@@ -13,6 +13,7 @@
 //   build/bench/vorkan_bench_certificato
 //   VORKAN_BENCH_RIGHE=25 build/bench/vorkan_bench_certificato   (employees; quick run)
 
+#include "bench/composizione.h"
 #include "bench/generatore.h"
 #include "bench/misura.h"
 #include "bench/tabellaprova.h"
@@ -67,7 +68,8 @@ void AggiungiRighe(core::Database &db)
                " SELECT COD_VIS, COD_AZI, %1, %2, '85', 220, 'N', 'N' FROM VISITE"_qs.arg(r)
                    .arg(unita));
     for (int p : protezioni)
-        esegui(u"INSERT INTO VIS_PROTEZIONI (COD_VIS, COD_AZI, COD_PRO) SELECT COD_VIS, COD_AZI, %1 FROM VISITE"_qs.arg(p));
+        esegui(u"INSERT INTO VIS_PROTEZIONI (COD_VIS, COD_AZI, COD_PRO) SELECT COD_VIS, COD_AZI, %1 FROM VISITE"_qs.arg(
+            p));
     for (int e : esami)
         esegui(u"INSERT INTO VIS_PRG_SRV_SAN (COD_VIS, COD_AZI, COD_ESA, COD_SCA)"
                " SELECT COD_VIS, COD_AZI, %1, %2 FROM VISITE"_qs.arg(e)
@@ -113,22 +115,15 @@ void Certificati(benchmark::State &state, core::Database &db, const QString &per
     documents::OpzioniCertificatoIdoneita opzioni;
     opzioni.prossimaVisita = true;
     auto nostro = [&] {
-        const bench::Cronometro c;
-        int paragrafi = 0;
-        // As the multiple print runs: one read transaction and one reading of each
-        // code-table entry for the whole run.
-        const core::AmbitoLettura lettura(&db);
-        const core::CacheTabelle tabelle(&db);
-        for (int i = 0; i < visite.Conta(); ++i) {
-            QTextDocument documento;
-            QStringList avvisi;
-            documents::ContestoComposizione contesto(&db);
-            if (!documents::ScriviCertificatoIdoneita(documento, *visite.Elemento(i), 8, opzioni, avvisi, contesto))
-                state.SkipWithError("certificato non composto");
-            paragrafi += documento.blockCount();
-        }
-        m.Aggiungi(true, c);
-        benchmark::DoNotOptimize(paragrafi);
+        bench::TempoComposizione(
+            state, m, db, visite, "certificato non composto",
+            [&](records::TR_Visita &visita, documents::ContestoComposizione &contesto) {
+                QTextDocument documento;
+                QStringList avvisi;
+                if (!documents::ScriviCertificatoIdoneita(documento, visita, 8, opzioni, avvisi, contesto))
+                    return qsizetype(-1);
+                return qsizetype(documento.blockCount());
+            });
     };
     bench::ConfrontaPercorsi(state, m, grezzo, nostro);
     state.counters["visite"] = visite.Conta();

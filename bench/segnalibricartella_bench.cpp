@@ -12,6 +12,7 @@
 //   VORKAN_BENCH_RIGHE=10 build/bench/vorkan_bench_segnalibricartella   (employees; quick run)
 
 #include "bench/cartellabench.h"
+#include "bench/composizione.h"
 #include "bench/misura.h"
 #include "core/base/listavalori.h"
 #include "documents/composer/contestocomposizione.h"
@@ -42,20 +43,17 @@ void Segnalibri(benchmark::State &state, core::Database &db, const QString &perc
     auto grezzo = [&] { bench::LetturaGrezza(state, m, grezze.conn, grezze.letture, attese); };
     // The quick print's options: habits printed, exposure values kept, no days.
     auto nostro = [&] {
-        const bench::Cronometro c;
-        qsizetype chiavi = 0;
-        for (int i = 0; i < visite.Conta(); ++i) {
-            core::ListaValori segnalibri;
-            QStringList avvisi;
-            documents::ContestoComposizione contesto(&db);
-            documents::PopolaSegnalibriCartella(*visite.Elemento(i), false, false, true, false, false, 0, true,
-                                                segnalibri, avvisi, contesto);
-            chiavi += segnalibri.Conta();
-        }
-        m.Aggiungi(true, c);
+        const qsizetype chiavi = bench::TempoComposizione(
+            state, m, db, visite, "lista non composta",
+            [&](records::TR_Visita &visita, documents::ContestoComposizione &contesto) {
+                core::ListaValori segnalibri;
+                QStringList avvisi;
+                documents::PopolaSegnalibriCartella(visita, false, false, true, false, false, 0, true, segnalibri,
+                                                    avvisi, contesto);
+                return qsizetype(segnalibri.Conta());
+            });
         if (chiavi < 140 * qsizetype(visite.Conta()))
             state.SkipWithError("liste incomplete");
-        benchmark::DoNotOptimize(chiavi);
     };
     bench::ConfrontaPercorsi(state, m, grezzo, nostro);
     state.counters["visite"] = visite.Conta();
