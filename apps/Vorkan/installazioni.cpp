@@ -149,7 +149,8 @@ void InstallaComponenti()
     core::RegistraApritoreFile(&apritore);
     static core::AvanzamentoDialogo avanzamento;
     core::RegistraAvanzamento(&avanzamento);
-    core::InstallaInterruttoriInstallazione();
+    static core::InterruttoriInstallazione interruttori;
+    core::RegistraFornitoreInterruttori(&interruttori);
     static core::RichiestaPasswordDocumentiDialogo richiestaPasswordDocumenti;
     core::RegistraRichiestaPasswordDocumenti(&richiestaPasswordDocumenti);
     records::RegistraModuliEsami();

@@ -6,7 +6,9 @@
 
 #include "core/base/apritorefile.h"
 #include "core/base/avanzamento.h"
+#include "core/base/interruttori.h"
 #include "core/base/personalizzazionistudio.h"
+#include "core/documents/esportazioni.h"
 #include "core/files/documentiprotetti.h"
 #include "core/files/filedatabase.h"
 #include "documents/output/email/creaemail.h"
@@ -42,6 +44,7 @@ const QStringList kPlugInDaVenire{
     u"FinestraGrafico"_qs,     // the statistics chart window
     u"FinestraPreventivi"_qs,  // the quotes window
     u"LettoreDatabaseStrumento"_qs, // the reader of the instruments' Access files
+    u"SelettoreDocumenti"_qs,  // the window choosing the archived documents to export
     u"StampaModuliVisita"_qs,  // the template prints of the exam-module windows
     u"StrumentiVisita"_qs,     // the instrument buttons of the visit
 };
@@ -82,6 +85,8 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"FinestraVisita"_qs, [] { return main::GetFinestraVisita() != nullptr; }},
         {u"LettoreDatabaseStrumento"_qs, [] { return core::GetLettoreDatabaseStrumento() != nullptr; }},
         {u"PersonalizzazioniStudio"_qs, [] { return core::GetPersonalizzazioniStudio() != nullptr; }},
+        {u"FornitoreInterruttori"_qs, [] { return core::GetFornitoreInterruttori() != nullptr; }},
+        {u"SelettoreDocumenti"_qs, [] { return core::GetSelettoreDocumenti() != nullptr; }},
         {u"Notificatore"_qs, [] { return core::GetNotificatore() != nullptr; }},
         {u"Avanzamento"_qs, [] { return core::GetAvanzamentoInstallato() != nullptr; }},
         {u"ApritoreFile"_qs, [] { return core::GetApritoreFile() != nullptr; }},

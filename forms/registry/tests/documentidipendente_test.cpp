@@ -14,6 +14,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "services/modellogriglia.h"
 #include "tests/support/identitaditest.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/serverhttpsditest.h"
 #include "tests/support/strumentipdf.h"
 
@@ -60,7 +61,7 @@ protected:
     ~DocumentiDipendente() override
     {
         PersonalizzazioniCorrenti.reset();
-        core::ImpostaFornitoreInterruttori({});
+        test::SpegniInterruttori();
         RegistraVisualizzatoreEmail({});
         RegistraOperazioniDocumenti(nullptr);
     }
@@ -229,7 +230,7 @@ TEST_F(DocumentiDipendente, SigningStartsTheConfiguredProgramWithItsArguments)
 
 TEST_F(DocumentiDipendente, SmsUploadsOneJoinedPdf)
 {
-    core::ImpostaFornitoreInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClientePervina; });
+    test::AccendiInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClientePervina; });
     test::CertificatiDiTest certificati;
     ASSERT_TRUE(certificati.Pronti()) << qPrintable(certificati.Errore());
     test::ServerHttpsDiTest server(certificati.FileCertificato(), certificati.FileChiave());
