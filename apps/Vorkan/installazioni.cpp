@@ -119,6 +119,13 @@ public:
     }
 };
 
+// A sent e-mail opens in the e-mail window of the document output.
+class VisualizzatoreEmailFinestra final : public forms::VisualizzatoreEmail
+{
+public:
+    void Apri(const records::TEmail &email) override { documents::ApriEmailInviata(email); }
+};
+
 // The server's password asked in a password field.
 class RichiestaPasswordServerDialogo final : public shell::RichiestaPasswordServer
 {
@@ -165,7 +172,8 @@ void InstallaComponenti()
     shell::RegistraServiziEmail(&serviziEmail);
     static documents::AnteprimaEmailFinestra anteprimaEmail;
     documents::RegistraAnteprimaEmail(&anteprimaEmail);
-    forms::RegistraVisualizzatoreEmail(&documents::ApriEmailInviata);
+    static VisualizzatoreEmailFinestra visualizzatoreEmail;
+    forms::RegistraVisualizzatoreEmail(&visualizzatoreEmail);
     static instruments::ElencoScannerSane scanner;
     shell::RegistraElencoScanner(&scanner);
     static instruments::FabbricaAccessoTesserePcsc accessoTessere;

@@ -62,7 +62,7 @@ protected:
     {
         PersonalizzazioniCorrenti.reset();
         test::SpegniInterruttori();
-        RegistraVisualizzatoreEmail({});
+        RegistraVisualizzatoreEmail(nullptr);
         RegistraOperazioniDocumenti(nullptr);
     }
     void Apri()
@@ -385,8 +385,12 @@ INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, FOR_EMA, IND_DST, IND_SR
   VALUES ('D', 1, 7, 'DO', 'E', 'anna@example.it', 'studio@example.it', '03/05/2026', '11:00:00', 'Unico');
 INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, FOR_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV, OGGETTO)
   VALUES ('A', 1, 0, 'DO', 'E', 'officine@example.it', 'studio@example.it', '03/05/2026', '11:00:00', 'Azienda');)SQL"_qs);
-    QStringList aperte;
-    RegistraVisualizzatoreEmail([&](const TEmail &e) { aperte << e.GetOGGETTO(); });
+    // Records the subjects of the e-mails opened.
+    struct VisualizzatoreDiProva final : VisualizzatoreEmail {
+        QStringList aperte;
+        void Apri(const TEmail &e) override { aperte << e.GetOGGETTO(); }
+    } visualizzatore;
+    RegistraVisualizzatoreEmail(&visualizzatore);
     Apri();
     EXPECT_FALSE(finestra->TS_Documenti->PSB_InvioSMS->isVisibleTo(finestra.get()));
     TFR_EmailInviate &e = *finestra->TS_Email;
@@ -404,7 +408,7 @@ INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, FOR_EMA, IND_DST, IND_SR
     e.SB_Del_Email->click();
     seleziona(u"11:00:00"_qs);
     e.SpeedButton1->click();
-    EXPECT_EQ(aperte, QStringList{u"Unico"_qs});
+    EXPECT_EQ(visualizzatore.aperte, QStringList{u"Unico"_qs});
     e.SB_Del_Email->click();
     EXPECT_EQ(messaggi.Testi(),
               (QStringList{u"Email non trovata in archivio."_qs, u"Email non trovata in archivio."_qs,
