@@ -119,6 +119,13 @@ public:
     }
 };
 
+// A sent e-mail opens in the e-mail window of the document output.
+class VisualizzatoreEmailFinestra final : public forms::VisualizzatoreEmail
+{
+public:
+    void Apri(const records::TEmail &email) override { documents::ApriEmailInviata(email); }
+};
+
 // The server's password asked in a password field.
 class RichiestaPasswordServerDialogo final : public shell::RichiestaPasswordServer
 {
@@ -149,7 +156,8 @@ void InstallaComponenti()
     core::RegistraApritoreFile(&apritore);
     static core::AvanzamentoDialogo avanzamento;
     core::RegistraAvanzamento(&avanzamento);
-    core::InstallaInterruttoriInstallazione();
+    static core::InterruttoriInstallazione interruttori;
+    core::RegistraFornitoreInterruttori(&interruttori);
     static core::RichiestaPasswordDocumentiDialogo richiestaPasswordDocumenti;
     core::RegistraRichiestaPasswordDocumenti(&richiestaPasswordDocumenti);
     records::RegistraModuliEsami();
@@ -164,7 +172,8 @@ void InstallaComponenti()
     shell::RegistraServiziEmail(&serviziEmail);
     static documents::AnteprimaEmailFinestra anteprimaEmail;
     documents::RegistraAnteprimaEmail(&anteprimaEmail);
-    forms::RegistraVisualizzatoreEmail(&documents::ApriEmailInviata);
+    static VisualizzatoreEmailFinestra visualizzatoreEmail;
+    forms::RegistraVisualizzatoreEmail(&visualizzatoreEmail);
     static instruments::ElencoScannerSane scanner;
     shell::RegistraElencoScanner(&scanner);
     static instruments::FabbricaAccessoTesserePcsc accessoTessere;

@@ -1,26 +1,18 @@
 #include "core/base/interruttori.h"
 
-#include <utility>
-
 namespace vorkan::core {
 
 namespace {
 
-FornitoreInterruttori &Fornitore()
-{
-    static FornitoreInterruttori fornitore;
-    return fornitore;
-}
+FornitoreInterruttori *g_fornitore = nullptr;
 
 } // namespace
 
-void ImpostaFornitoreInterruttori(FornitoreInterruttori fornitore) { Fornitore() = std::move(fornitore); }
+void RegistraFornitoreInterruttori(FornitoreInterruttori *implementazione) { g_fornitore = implementazione; }
 
-bool ValutaInterruttore(Interruttore interruttore)
-{
-    const FornitoreInterruttori &fornitore = Fornitore();
-    return fornitore && fornitore(interruttore);
-}
+FornitoreInterruttori *GetFornitoreInterruttori() { return g_fornitore; }
+
+bool ValutaInterruttore(Interruttore interruttore) { return g_fornitore && g_fornitore->Valuta(interruttore); }
 
 bool IsClienteTosvaniCognome() { return ValutaInterruttore(Interruttore::ClienteTosvaniCognome); }
 bool IsClienteTosvaniSocieta() { return ValutaInterruttore(Interruttore::ClienteTosvaniSocieta); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 // Installation switches that select a practice's variants. Lower layers call them
 // here; the identity layer answers them from the installation settings once it has
 // installed its provider at start-up. Until then every switch is off.
@@ -141,9 +139,20 @@ enum class Interruttore {
     Conteggio // number of switches; not a switch
 };
 
-// Answers a switch. An empty provider (the state at start) answers false for all.
-using FornitoreInterruttori = std::function<bool(Interruttore)>;
-void ImpostaFornitoreInterruttori(FornitoreInterruttori fornitore);
+// Answers the switches; the identity layer implements it over the installation settings.
+class FornitoreInterruttori
+{
+public:
+    virtual ~FornitoreInterruttori() = default;
+    virtual bool Valuta(Interruttore interruttore) const = 0;
+};
+
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraFornitoreInterruttori(FornitoreInterruttori *implementazione);
+// The installed implementation, or nullptr when none is (the state at start): every
+// switch is then off.
+FornitoreInterruttori *GetFornitoreInterruttori();
+// The switch as the installed provider answers it; false when none is installed.
 bool ValutaInterruttore(Interruttore interruttore);
 
 bool IsClienteTosvaniCognome();

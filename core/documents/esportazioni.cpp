@@ -22,7 +22,7 @@ namespace vorkan::core {
 
 namespace {
 
-SelettoreDocumenti g_selettore;
+SelettoreDocumenti *g_selettore = nullptr;
 
 // A document of the archive as it is copied: the plain file and the path it stands for
 // in the archive (the same unless it was protected).
@@ -137,11 +137,13 @@ QString PercorsoPdfDocumentoWord(const QString &file)
     return file.left(file.size() - fi.suffix().size()) + u"PDF"_qs;
 }
 
-void ImpostaSelettoreDocumenti(SelettoreDocumenti selettore) { g_selettore = std::move(selettore); }
+void RegistraSelettoreDocumenti(SelettoreDocumenti *implementazione) { g_selettore = implementazione; }
+
+SelettoreDocumenti *GetSelettoreDocumenti() { return g_selettore; }
 
 void EsportaDocumenti()
 {
-    const SceltaDocumenti scelta = g_selettore ? g_selettore(0) : SceltaDocumenti{};
+    const SceltaDocumenti scelta = g_selettore ? g_selettore->Scegli(0) : SceltaDocumenti{};
     if (!scelta.scelto)
         return;
     QStringList errori;
@@ -165,7 +167,7 @@ void EsportaDocumenti()
 void EsportaDocumentiDipendentiAzienda(qint64 codiceAzienda, const QString &nomeCartella)
 {
     const QString destinazione = GetCartellaDesktop() + u'/' + PulisciNomeFile(nomeCartella) + u'/';
-    const SceltaDocumenti scelta = g_selettore ? g_selettore(codiceAzienda) : SceltaDocumenti{};
+    const SceltaDocumenti scelta = g_selettore ? g_selettore->Scegli(codiceAzienda) : SceltaDocumenti{};
     if (!scelta.scelto)
         return;
     QDir().mkpath(destinazione);

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 // Exports of archived documents into plain folders, and the file lists they use.
 namespace vorkan::core {
 
@@ -37,9 +35,19 @@ struct SceltaDocumenti {
     QString cartella;
     bool cartellaPerDipendente = false;
 };
-// The selector, for one company (0: any); the window layer installs it.
-using SelettoreDocumenti = std::function<SceltaDocumenti(qint64 codiceAzienda)>;
-void ImpostaSelettoreDocumenti(SelettoreDocumenti selettore);
+// How the exports below the window layer let the user choose the documents to copy.
+class SelettoreDocumenti
+{
+public:
+    virtual ~SelettoreDocumenti() = default;
+    // The choice among the documents of one company (0: any).
+    virtual SceltaDocumenti Scegli(qint64 codiceAzienda) = 0;
+};
+
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraSelettoreDocumenti(SelettoreDocumenti *implementazione);
+// The installed implementation, or nullptr when none is: the exports then copy nothing.
+SelettoreDocumenti *GetSelettoreDocumenti();
 
 // Copies the chosen documents into a company/employee tree of the chosen folder, with a
 // PDF beside every Word document, and opens that folder.

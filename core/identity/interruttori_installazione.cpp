@@ -338,8 +338,6 @@ bool ValutaInterruttoreInstallazione(Interruttore interruttore)
     return contesto.Valuta(interruttore);
 }
 
-void InstallaInterruttoriInstallazione() { ImpostaFornitoreInterruttori(&ValutaInterruttoreInstallazione); }
-
 QString CorreggiTitoloDottore(const QString &testo, ContestoInterruttori &contesto)
 {
     if (!contesto.Valuta(I::ClienteUniversita))

@@ -63,9 +63,13 @@ private:
 
 // A switch over a fresh reading of the settings file and the data module's database.
 bool ValutaInterruttoreInstallazione(Interruttore interruttore);
-// Makes the switches of core/base answer through ValutaInterruttoreInstallazione; the
-// program calls it once at start-up.
-void InstallaInterruttoriInstallazione();
+// The switches of core/base answered through ValutaInterruttoreInstallazione; the program
+// registers it at start-up.
+class InterruttoriInstallazione final : public FornitoreInterruttori
+{
+public:
+    bool Valuta(Interruttore interruttore) const override { return ValutaInterruttoreInstallazione(interruttore); }
+};
 
 // With IsClienteUniversita on and the text holding one of the doctors' names kept
 // under Confronti/CorreggiTitoloDottore, the first "Dr." becomes "Prof."; any other text

@@ -35,7 +35,7 @@ void TF_Azienda::creaSopralluoghi()
         core::CreaPulsanteRapido(s, u"SB_StampaSchedaInformativaAziendale"_qs, u"Stampa"_qs);
     SB_StampaSchedaInformativaAziendale->setToolTip(u"Stampa la scheda informativa aziendale"_qs);
     // Shown once the document composer has registered the sheet's routine.
-    SB_StampaSchedaInformativaAziendale->setVisible(ScriviSopralluogoRegistrato());
+    SB_StampaSchedaInformativaAziendale->setVisible(GetComposizioneSopralluogo() != nullptr);
     DisponiSchedaElenco(
         s, {SB_AddSopralluogo, SB_EditSopralluogo, SB_DelSopralluogo, SB_StampaSchedaInformativaAziendale},
         ASG_Sopralluoghi);

@@ -18,15 +18,13 @@ namespace vorkan::forms {
 
 namespace {
 
-VisualizzatoreEmail &Visualizzatore()
-{
-    static VisualizzatoreEmail v;
-    return v;
-}
+VisualizzatoreEmail *g_visualizzatore = nullptr;
 
 } // namespace
 
-void RegistraVisualizzatoreEmail(VisualizzatoreEmail visualizzatore) { Visualizzatore() = std::move(visualizzatore); }
+void RegistraVisualizzatoreEmail(VisualizzatoreEmail *implementazione) { g_visualizzatore = implementazione; }
+
+VisualizzatoreEmail *GetVisualizzatoreEmail() { return g_visualizzatore; }
 
 TFR_EmailInviate::TFR_EmailInviate(QWidget *parent)
     : QWidget(parent)
@@ -44,7 +42,7 @@ TFR_EmailInviate::TFR_EmailInviate(QWidget *parent)
     ASG_Email->horizontalHeader()->setStretchLastSection(true);
     SpeedButton1 = core::CreaPulsanteRapido(this, u"SpeedButton1"_qs, u"Apri"_qs);
     SpeedButton1->setToolTip(u"Apre email corrente"_qs);
-    SpeedButton1->setVisible(bool(Visualizzatore()));
+    SpeedButton1->setVisible(g_visualizzatore != nullptr);
     SB_Del_Email = core::CreaPulsanteRapido(this, u"SB_Del_Email"_qs, u"Cancella"_qs);
     SB_Del_Email->setToolTip(u"Cancella il documento"_qs);
     DisponiSchedaElenco(this, {SpeedButton1, SB_Del_Email}, ASG_Email);
@@ -85,8 +83,8 @@ void TFR_EmailInviate::SpeedButton1Click()
         core::Informa(u"Email non trovata in archivio."_qs);
         return;
     }
-    if (Visualizzatore())
-        Visualizzatore()(*lista.GetItem(0));
+    if (g_visualizzatore)
+        g_visualizzatore->Apri(*lista.GetItem(0));
 }
 
 void TFR_EmailInviate::SB_Del_EmailClick()

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QTableView;
 class QToolButton;
 
@@ -22,10 +20,18 @@ class TModelloGriglia;
 
 namespace vorkan::forms {
 
-// The viewer of a sent e-mail, installed by the document output; without it the open
-// button stays hidden.
-using VisualizzatoreEmail = std::function<void(const records::TEmail &email)>;
-void RegistraVisualizzatoreEmail(VisualizzatoreEmail visualizzatore);
+// The viewer of a sent e-mail, which the document output implements.
+class VisualizzatoreEmail
+{
+public:
+    virtual ~VisualizzatoreEmail() = default;
+    virtual void Apri(const records::TEmail &email) = 0;
+};
+
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraVisualizzatoreEmail(VisualizzatoreEmail *implementazione);
+// The installed implementation, or nullptr when none is: the open button then stays hidden.
+VisualizzatoreEmail *GetVisualizzatoreEmail();
 
 // The "Email" tab of the company and employee windows: the e-mails sent to the company
 // (recipient kind 1) or to one employee (kind 2), opened or deleted by the date and time

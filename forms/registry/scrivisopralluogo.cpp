@@ -12,11 +12,7 @@ namespace vorkan::forms {
 
 namespace {
 
-ComposizioneSopralluogo &registrata()
-{
-    static ComposizioneSopralluogo composizione;
-    return composizione;
-}
+ComposizioneSopralluogo *g_composizione = nullptr;
 
 // Until the composer is there: the title and the notes, as the composer lays them out.
 void sostituto(QTextEdit &editor, const records::TR_Azi_Sopralluogo &sopralluogo, int,
@@ -49,15 +45,15 @@ void sostituto(QTextEdit &editor, const records::TR_Azi_Sopralluogo &sopralluogo
 
 } // namespace
 
-void RegistraScriviSopralluogo(ComposizioneSopralluogo composizione) { registrata() = std::move(composizione); }
+void RegistraComposizioneSopralluogo(ComposizioneSopralluogo *implementazione) { g_composizione = implementazione; }
 
-bool ScriviSopralluogoRegistrato() { return bool(registrata()); }
+ComposizioneSopralluogo *GetComposizioneSopralluogo() { return g_composizione; }
 
 void ScriviSopralluogo(QTextEdit &editor, const records::TR_Azi_Sopralluogo &sopralluogo, int tipoDocumento,
                        const OpzioniSopralluogo &opzioni)
 {
-    if (const ComposizioneSopralluogo &c = registrata())
-        c(editor, sopralluogo, tipoDocumento, opzioni);
+    if (g_composizione)
+        g_composizione->Scrivi(editor, sopralluogo, tipoDocumento, opzioni);
     else
         sostituto(editor, sopralluogo, tipoDocumento, opzioni);
 }

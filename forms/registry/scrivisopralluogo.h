@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class QTextEdit;
 
 namespace vorkan::records {
@@ -19,16 +17,24 @@ struct OpzioniSopralluogo {
     int anno = 0;
 };
 
-// Writes the company information sheet of one inspection into the editor. The document
-// composer registers its routine when the program starts; an empty function restores
-// the stand-in, which writes the title (the practice's inspection title, else "SCHEDA
+// How the document composer writes the company information sheet of one inspection
+// into the editor.
+class ComposizioneSopralluogo
+{
+public:
+    virtual ~ComposizioneSopralluogo() = default;
+    virtual void Scrivi(QTextEdit &editor, const records::TR_Azi_Sopralluogo &sopralluogo, int tipoDocumento,
+                        const OpzioniSopralluogo &opzioni) = 0;
+};
+
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraComposizioneSopralluogo(ComposizioneSopralluogo *implementazione);
+// The installed implementation, or nullptr when none is: ScriviSopralluogo then uses the
+// stand-in, which writes the title (the practice's inspection title, else "SCHEDA
 // INFORMATIVA AZIENDALE", with the year when asked) and the inspection's notes, without
 // letterhead, logo or signature.
-using ComposizioneSopralluogo = std::function<void(QTextEdit &editor, const records::TR_Azi_Sopralluogo &sopralluogo,
-                                                   int tipoDocumento, const OpzioniSopralluogo &opzioni)>;
-void RegistraScriviSopralluogo(ComposizioneSopralluogo composizione);
-// Whether the composer's routine is registered (the stand-in is not).
-bool ScriviSopralluogoRegistrato();
+ComposizioneSopralluogo *GetComposizioneSopralluogo();
+// The sheet through the installed implementation, else through the stand-in.
 void ScriviSopralluogo(QTextEdit &editor, const records::TR_Azi_Sopralluogo &sopralluogo, int tipoDocumento,
                        const OpzioniSopralluogo &opzioni);
 

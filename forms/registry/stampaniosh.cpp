@@ -18,22 +18,20 @@ namespace vorkan::forms {
 
 namespace {
 
-StampaNioshDocumento &Registrata()
-{
-    static StampaNioshDocumento stampa;
-    return stampa;
-}
+StampaNioshDocumento *g_stampa = nullptr;
 
 constexpr int kTipoDocumento = 84;
 
 } // namespace
 
-void RegistraStampaNiosh(StampaNioshDocumento stampa) { Registrata() = std::move(stampa); }
+void RegistraStampaNioshDocumento(StampaNioshDocumento *implementazione) { g_stampa = implementazione; }
+
+StampaNioshDocumento *GetStampaNioshDocumento() { return g_stampa; }
 
 void StampaNiosh(RichiestaNiosh &richiesta)
 {
-    if (Registrata())
-        Registrata()(richiesta);
+    if (g_stampa)
+        g_stampa->Stampa(richiesta);
     else
         StampaNioshSuModello(richiesta);
 }

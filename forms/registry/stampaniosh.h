@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class QWidget;
 
 namespace vorkan::records {
@@ -22,10 +20,19 @@ struct RichiestaNiosh {
     QString file;                                 // in and out; empty lets the user choose
     bool apri = false;                            // open the document when done
 };
-using StampaNioshDocumento = std::function<void(RichiestaNiosh &richiesta)>;
+// The print as the template prints make it.
+class StampaNioshDocumento
+{
+public:
+    virtual ~StampaNioshDocumento() = default;
+    virtual void Stampa(RichiestaNiosh &richiesta) = 0;
+};
 
-// An empty function restores the stand-in.
-void RegistraStampaNiosh(StampaNioshDocumento stampa);
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraStampaNioshDocumento(StampaNioshDocumento *implementazione);
+// The installed implementation, or nullptr when none is: StampaNiosh then uses the stand-in.
+StampaNioshDocumento *GetStampaNioshDocumento();
+// The print through the installed implementation, else through the stand-in.
 void StampaNiosh(RichiestaNiosh &richiesta);
 // The stand-in: the template "niosh" (the practice's word-processor extension) copied to
 // the file (asked in the "Genera documento" dialog when empty, proposed as the employee's

@@ -1,6 +1,7 @@
 #include "main/comandilivello.h"
 
 #include "core/base/interruttori.h"
+#include "tests/support/interruttoridiprova.h"
 
 #include <QSet>
 
@@ -14,13 +15,13 @@ namespace {
 
 QSet<QString> Visibili(const StatoComandiLivello &stato, QList<Interruttore> accesi)
 {
-    ImpostaFornitoreInterruttori([accesi](Interruttore i) { return accesi.contains(i); });
+    test::AccendiInterruttori([accesi](Interruttore i) { return accesi.contains(i); });
     QSet<QString> visibili;
     for (const VisibilitaComando &c : ComandiLivello(stato)) {
         if (c.visibile)
             visibili.insert(c.nome);
     }
-    ImpostaFornitoreInterruttori({});
+    test::SpegniInterruttori();
     return visibili;
 }
 

@@ -8,6 +8,7 @@
 #include "services/grigliaaziende.h"
 #include "services/grigliavisite.h"
 #include "services/modellogriglia.h"
+#include "tests/support/interruttoridiprova.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -24,9 +25,9 @@ class CopiaVisite : public Comandi
 protected:
     CopiaVisite()
     {
-        core::ImpostaFornitoreInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClienteCorvasi; });
+        test::AccendiInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClienteCorvasi; });
     }
-    ~CopiaVisite() override { core::ImpostaFornitoreInterruttori({}); }
+    ~CopiaVisite() override { test::SpegniInterruttori(); }
 
     static QString File()
     {

@@ -6,6 +6,7 @@
 #include "core/identity/interruttori_installazione.h"
 #include "main/delegatogriglia.h"
 #include "services/modellogriglia.h"
+#include "tests/support/interruttoridiprova.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -25,6 +26,9 @@ using namespace vorkan;
 using namespace vorkan::test;
 
 namespace {
+
+// The switches as the program answers them, registered where a test needs them.
+core::InterruttoriInstallazione interruttoriInstallazione;
 
 // Two companies, one department of the first with two working employees.
 const char *const kDati[] = {
@@ -270,7 +274,7 @@ TEST_F(ListePrincipali, AnOwnerNamedMorvediSeesTheLastVisitDateInsteadOfTheCount
 {
     a.ScriviImpostazioni({}, u"<Titolare><Nome>Studio Morvedi</Nome></Titolare>"
                              "<Confronti><IsClienteMorvedi>Morvedi</IsClienteMorvedi></Confronti>"_qs);
-    core::InstallaInterruttoriInstallazione();
+    core::RegistraFornitoreInterruttori(&interruttoriInstallazione);
     Avvia(kAmministratore);
     EXPECT_EQ(finestra->L_AziAtt->text(), u" data ultima vis."_qs) << "no visits yet";
     auto db = a.Apri(u"Studio.fdb"_qs);
@@ -278,7 +282,7 @@ TEST_F(ListePrincipali, AnOwnerNamedMorvediSeesTheLastVisitDateInsteadOfTheCount
     db->Esegui(u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS) VALUES (2, 1, 2, '2025-11-20')"_qs);
     finestra->AggiornaContaAziendeAttive();
     EXPECT_EQ(finestra->L_AziAtt->text(), u"04/03/2026 data ultima vis."_qs);
-    core::ImpostaFornitoreInterruttori({});
+    test::SpegniInterruttori();
 }
 
 TEST_F(ListePrincipali, WithoutASavedLayoutEveryListShowsItsRowsOnOneLineUncut)

@@ -3,6 +3,7 @@
 #include "core/identity/utenti.h"
 #include "shell/admin/f_gestione_utenti.h"
 #include "tests/admin/ambienteadmin.h"
+#include "tests/support/interruttoridiprova.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +26,7 @@ class GestioneUtenti : public test::ProvaAdmin
 protected:
     void SetUp() override
     {
-        core::ImpostaFornitoreInterruttori([this](core::Interruttore i) {
+        test::AccendiInterruttori([this](core::Interruttore i) {
             return velmora && i == core::Interruttore::ClienteVelmora;
         });
         t.Esegui(u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE, MOD_PSW, GG_PSW, ATTIVO, NOM_DOT, PSW_HASH) VALUES "
@@ -35,7 +36,7 @@ protected:
                  "INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (502, 'Alfa Spa');\n"
                  "INSERT INTO USER_AZI_OFFLINE (NOM_UTE, COD_AZI) VALUES ('anna', 501);\n"_qs);
     }
-    void TearDown() override { core::ImpostaFornitoreInterruttori({}); }
+    void TearDown() override { test::SpegniInterruttori(); }
 
     // A window whose password checks record what they were asked and answer confermata.
     std::unique_ptr<TF_Gestione_Utenti> Finestra(const QString &collegato = u"mario"_qs)

@@ -6,12 +6,17 @@
 
 #include "core/base/apritorefile.h"
 #include "core/base/avanzamento.h"
+#include "core/base/interruttori.h"
 #include "core/base/personalizzazionistudio.h"
+#include "core/documents/esportazioni.h"
 #include "core/files/documentiprotetti.h"
 #include "core/files/filedatabase.h"
 #include "documents/output/email/creaemail.h"
 #include "forms/registry/accessotessere.h"
+#include "forms/registry/fr_emailinviate.h"
 #include "forms/registry/operazionidocumenti.h"
+#include "forms/registry/scrivisopralluogo.h"
+#include "forms/registry/stampaniosh.h"
 #include "forms/visit/compositorecertificato.h"
 #include "forms/visit/salvataggiovisita.h"
 #include "documents/output/stampe/stampadocumento.h"
@@ -39,9 +44,12 @@ namespace {
 // The plug-ins whose windows are still to come.
 const QStringList kPlugInDaVenire{
     u"CalendarioScadenze"_qs,  // the visit-deadline calendar
+    u"ComposizioneSopralluogo"_qs, // the composer of the inspection sheet
     u"FinestraGrafico"_qs,     // the statistics chart window
     u"FinestraPreventivi"_qs,  // the quotes window
     u"LettoreDatabaseStrumento"_qs, // the reader of the instruments' Access files
+    u"SelettoreDocumenti"_qs,  // the window choosing the archived documents to export
+    u"StampaNioshDocumento"_qs, // the template print of the NIOSH lifting index
     u"StampaModuliVisita"_qs,  // the template prints of the exam-module windows
     u"StrumentiVisita"_qs,     // the instrument buttons of the visit
 };
@@ -82,6 +90,8 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"FinestraVisita"_qs, [] { return main::GetFinestraVisita() != nullptr; }},
         {u"LettoreDatabaseStrumento"_qs, [] { return core::GetLettoreDatabaseStrumento() != nullptr; }},
         {u"PersonalizzazioniStudio"_qs, [] { return core::GetPersonalizzazioniStudio() != nullptr; }},
+        {u"FornitoreInterruttori"_qs, [] { return core::GetFornitoreInterruttori() != nullptr; }},
+        {u"SelettoreDocumenti"_qs, [] { return core::GetSelettoreDocumenti() != nullptr; }},
         {u"Notificatore"_qs, [] { return core::GetNotificatore() != nullptr; }},
         {u"Avanzamento"_qs, [] { return core::GetAvanzamentoInstallato() != nullptr; }},
         {u"ApritoreFile"_qs, [] { return core::GetApritoreFile() != nullptr; }},
@@ -92,6 +102,9 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"ElencoScanner"_qs, [] { return shell::GetElencoScanner() != nullptr; }},
         {u"LetturaInfoPortale"_qs, [] { return shell::GetLetturaInfoPortale() != nullptr; }},
         {u"RichiestaPasswordServer"_qs, [] { return shell::GetRichiestaPasswordServer() != nullptr; }},
+        {u"ComposizioneSopralluogo"_qs, [] { return forms::GetComposizioneSopralluogo() != nullptr; }},
+        {u"StampaNioshDocumento"_qs, [] { return forms::GetStampaNioshDocumento() != nullptr; }},
+        {u"VisualizzatoreEmail"_qs, [] { return forms::GetVisualizzatoreEmail() != nullptr; }},
         {u"FabbricaAccessoTessere"_qs, [] { return forms::GetFabbricaAccessoTessere() != nullptr; }},
         {u"RichiestaPasswordDocumenti"_qs, [] { return core::GetRichiestaPasswordDocumenti() != nullptr; }},
         {u"CompositoreCertificatoIdoneita"_qs, [] { return forms::GetCompositoreCertificatoIdoneita() != nullptr; }},

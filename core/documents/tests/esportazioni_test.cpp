@@ -16,6 +16,19 @@ using test::InstallazioneDiProva;
 
 namespace {
 
+// The selector as a test sets it: the choice it returns, and the company it was asked for.
+class SelettoreDiProva final : public SelettoreDocumenti
+{
+public:
+    SceltaDocumenti Scegli(qint64 codiceAzienda) override
+    {
+        aziendaChiesta = codiceAzienda;
+        return scelta;
+    }
+    SceltaDocumenti scelta;
+    qint64 aziendaChiesta = -1;
+};
+
 TEST(Esportazioni, FileListsAndNames)
 {
     QTemporaryDir d;
@@ -83,16 +96,14 @@ protected:
     }
     void TearDown() override
     {
-        ImpostaSelettoreDocumenti({});
+        RegistraSelettoreDocumenti(nullptr);
         QFile::remove(GetCartellaConfigurazioneXdg() + u"user-dirs.dirs"_qs);
     }
     static QString GetCartellaConfigurazioneXdg() { return qEnvironmentVariable("XDG_CONFIG_HOME") + u'/'; }
     void Scegli(const QStringList &file, const QString &cartella, bool perDipendente)
     {
-        ImpostaSelettoreDocumenti([=, this](qint64 codice) {
-            aziendaChiesta = codice;
-            return SceltaDocumenti{true, file, cartella, perDipendente};
-        });
+        selettore.scelta = SceltaDocumenti{true, file, cartella, perDipendente};
+        RegistraSelettoreDocumenti(&selettore);
     }
     QStringList FileSotto(const QString &cartella)
     {
@@ -108,7 +119,7 @@ protected:
     const QString azienda = inst.Cartella() + u"documenti/aziende/ALFA SRL/"_qs;
     const QString desktop = inst.Cartella() + u"Scrivania"_qs;
     QString esito;
-    qint64 aziendaChiesta = -1;
+    SelettoreDiProva selettore;
     test::RegistratoreMessaggi messaggi;
     test::RegistratoreAperture aperture;
     test::RegistratoreUfficio ufficio;
@@ -121,7 +132,7 @@ TEST_F(EsportazioniTest, ChosenDocumentsKeepTheirCompanyAndEmployeeFolders)
     Scegli({azienda + u"SCHEDA.pdf"_qs, azienda + u"ROSSI MARIO 01021980/CERTIFICATO.docx"_qs, esito}, destinazione,
            false);
     EsportaDocumenti();
-    EXPECT_EQ(aziendaChiesta, 0);
+    EXPECT_EQ(selettore.aziendaChiesta, 0);
     EXPECT_EQ(FileSotto(destinazione),
               (QStringList{u"ALFA SRL/ROSSI MARIO 01021980/CERTIFICATO.PDF"_qs, u"ALFA SRL/ROSSI MARIO 01021980/CERTIFICATO.docx"_qs,
                            u"ALFA SRL/SCHEDA.pdf"_qs, u"ALFA SRL/VERDI ANNA 30121899/ESITO.PDF"_qs}));
@@ -140,7 +151,7 @@ TEST_F(EsportazioniTest, EmployeesDocumentsOnTheDesktop)
     const QStringList scelti{azienda + u"ROSSI MARIO 01021980/CERTIFICATO.docx"_qs, esito};
     Scegli(scelti, {}, true);
     EsportaDocumentiDipendentiAzienda(7, u"ALFA: SRL"_qs);
-    EXPECT_EQ(aziendaChiesta, 7);
+    EXPECT_EQ(selettore.aziendaChiesta, 7);
     const QString destinazione = desktop + u"/ALFA SRL/"_qs;
     EXPECT_EQ(FileSotto(destinazione),
               (QStringList{u"ROSSI MARIO 01021980/CERTIFICATO.PDF"_qs, u"ROSSI MARIO 01021980/CERTIFICATO.docx"_qs,
@@ -159,7 +170,7 @@ TEST_F(EsportazioniTest, EmployeesDocumentsOnTheDesktop)
 
 TEST_F(EsportazioniTest, CancelledOrFailedCopies)
 {
-    ImpostaSelettoreDocumenti([](qint64) { return SceltaDocumenti{}; });
+    RegistraSelettoreDocumenti(&selettore); // the choice cancelled
     EsportaDocumenti();
     EXPECT_TRUE(aperture.Percorsi().isEmpty());
 

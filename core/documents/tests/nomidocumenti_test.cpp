@@ -1,6 +1,7 @@
 #include "core/base/interruttori.h"
 #include "core/documents/nomidocumenti.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -24,7 +25,7 @@ protected:
         impostazioni.NOM_FIL_DAT = data;
         impostazioni.NOM_FIL_STA = stampa;
     }
-    ~NomiDocumenti() override { ImpostaFornitoreInterruttori({}); }
+    ~NomiDocumenti() override { test::SpegniInterruttori(); }
     test::PersonalizzazioniDiProva impostazioni;
 };
 
@@ -81,7 +82,7 @@ TEST_F(NomiDocumenti, NamesByKindAndSettings)
 
 TEST_F(NomiDocumenti, InvoiceOfOnePracticeDropsTheDateInDateFirstMode)
 {
-    ImpostaFornitoreInterruttori([](Interruttore i) { return i == Interruttore::ClienteVelmora; });
+    test::AccendiInterruttori([](Interruttore i) { return i == Interruttore::ClienteVelmora; });
     Imposta(true, false);
     EXPECT_EQ(GeneraNomeDocumento(4, 0, u"12"_qs, kDocumento, kInizio, kFine, {}, true, false, kOggi),
               u"FATTURA NR 12-2024 PERIODO DAL 01012024 AL 31032024"_qs);

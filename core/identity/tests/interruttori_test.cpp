@@ -4,6 +4,7 @@
 #include "core/identity/interruttori_installazione.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/identitaditest.h"
 
@@ -17,13 +18,16 @@ using I = Interruttore;
 
 namespace {
 
+// The switches as the program answers them, registered where a test needs them.
+core::InterruttoriInstallazione interruttoriInstallazione;
+
 class Interruttori : public ::testing::Test
 {
 protected:
-    void SetUp() override { ImpostaFornitoreInterruttori({}); }
+    void SetUp() override { test::SpegniInterruttori(); }
     void TearDown() override
     {
-        ImpostaFornitoreInterruttori({});
+        test::SpegniInterruttori();
         UtenteCorrente.clear();
     }
     bool Valuta(I i)
@@ -196,7 +200,7 @@ TEST_F(Interruttori, DoctorCountingSwitchWithAndWithoutItsFlag)
     EXPECT_FALSE(Valuta(I::ClienteVernaquaStudio2)); // exactly one doctor
 
     // The same through the switches of core/base.
-    InstallaInterruttoriInstallazione();
+    core::RegistraFornitoreInterruttori(&interruttoriInstallazione);
     EXPECT_TRUE(IsClienteVernaqua(true));
     EXPECT_TRUE(IsClienteVernaqua(false));
     ScriviInstallazione(inst, {{}, {{u"IsClienteVernaqua"_qs, u"false"_qs}}, {}});
@@ -210,7 +214,7 @@ TEST_F(Interruttori, LowerLayersSeeTheSwitchesOnlyOnceInstalled)
     EXPECT_FALSE(IsClienteSenzaFormaFemminile());
     EXPECT_FALSE(IsModificaTabelleConsentita()); // a permission stays closed until answered
     EXPECT_EQ(FormattaIdoneita(u"IDONEO"_qs, false, true, false), u"Idonea"_qs);
-    InstallaInterruttoriInstallazione();
+    core::RegistraFornitoreInterruttori(&interruttoriInstallazione);
     EXPECT_TRUE(IsClienteSenzaFormaFemminile());
     EXPECT_EQ(FormattaIdoneita(u"IDONEO"_qs, false, true, false), u"Idoneo"_qs);
     // Read anew on every call.
@@ -220,7 +224,7 @@ TEST_F(Interruttori, LowerLayersSeeTheSwitchesOnlyOnceInstalled)
 
 TEST_F(Interruttori, OptionsAreWrittenOnlyWhenSet)
 {
-    InstallaInterruttoriInstallazione();
+    core::RegistraFornitoreInterruttori(&interruttoriInstallazione);
     VORKAN_ASSERT_OK(LeggiImpostazioni());
     VORKAN_ASSERT_OK(LeggiImpostazioni());
     for (int i = 0; i < int(I::Conteggio); ++i)
@@ -244,7 +248,7 @@ TEST_F(Interruttori, OptionsAreWrittenOnlyWhenSet)
 
 TEST_F(Interruttori, ASettingsFileRewrittenInPlaceIsReadAgain)
 {
-    InstallaInterruttoriInstallazione();
+    core::RegistraFornitoreInterruttori(&interruttoriInstallazione);
     // Same size, same file, within one tick of the file system's clock.
     const auto scrivi = [&](const char *valore) {
         InstallazioneDiProva::ScriviFile(inst.FileConfigurazione(),
@@ -267,7 +271,7 @@ TEST_F(Interruttori, ASettingsFileRewrittenInPlaceIsReadAgain)
 
 TEST_F(Interruttori, AnUnreadableSettingsFileTurnsEveryOptionOff)
 {
-    InstallaInterruttoriInstallazione();
+    core::RegistraFornitoreInterruttori(&interruttoriInstallazione);
     InstallazioneDiProva::ScriviFile(inst.FileConfigurazione(),
                                      "<Impostazioni><Opzioni><IsClienteVelmar>true</IsClienteVelmar>");
     EXPECT_FALSE(IsClienteVelmar());

@@ -4,6 +4,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/tests/guidaseleziona.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoremessaggi.h"
@@ -77,7 +78,7 @@ QString righe()
 class EditorTabelle : public ::testing::Test
 {
 protected:
-    void TearDown() override { ImpostaFornitoreInterruttori({}); }
+    void TearDown() override { test::SpegniInterruttori(); }
 
     // Runs ModificaTabella with azione on its window; the action ends by confirming or cancelling.
     EsitoDialogo modifica(TR_Tabelle &voce, quint8 &tipoTesto, std::function<void(TF_Tabelle &)> azione)
@@ -180,7 +181,7 @@ TEST_F(EditorTabelle, TemplateFieldOfTheExamsFollowsTheSwitches)
     const QList<std::pair<Interruttore, QString>> casi = {{Interruttore::ClienteBortavia, u"Doc. QUELM"_qs},
                                                           {Interruttore::ClienteMorvella, u"Prototipo"_qs}};
     for (const auto &[interruttore, etichetta] : casi) {
-        ImpostaFornitoreInterruttori([i = interruttore](Interruttore x) { return x == i; });
+        test::AccendiInterruttori([i = interruttore](Interruttore x) { return x == i; });
         TR_Tabelle esame(tstrInsert, 24);
         TF_Tabelle f(esame, 0, 1);
         EXPECT_FALSE(f.ui.MLE_DocQuelm->isHidden());

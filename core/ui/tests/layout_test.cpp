@@ -17,6 +17,7 @@
 #include "core/ui/tests/guidaseleziona.h"
 #include "tests/support/controllolayout.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -40,7 +41,7 @@ namespace {
 class LayoutUi : public ::testing::Test
 {
 protected:
-    void TearDown() override { ImpostaFornitoreInterruttori({}); }
+    void TearDown() override { test::SpegniInterruttori(); }
 
     std::shared_ptr<QWidget> tabella(int tipo, quint8 tipoTesto, bool rsm, bool pannello = false)
     {
@@ -127,7 +128,7 @@ protected:
             {u"F_Tabelle esami"_qs, [this] { return tabella(24, 0, false); }},
             {u"F_Tabelle esami con pannello e Doc. QUELM"_qs,
              [this] {
-                 ImpostaFornitoreInterruttori([](Interruttore i) { return i == Interruttore::ClienteBortavia; });
+                 test::AccendiInterruttori([](Interruttore i) { return i == Interruttore::ClienteBortavia; });
                  return tabella(24, 0, false, true);
              }},
             {u"F_Tabelle note idoneità con tipo testo"_qs, [this] { return tabella(39, 2, false); }},
@@ -233,7 +234,7 @@ TEST_F(LayoutUi, Finestre)
         const std::shared_ptr<QWidget> finestra = v.crea();
         ASSERT_NE(finestra, nullptr);
         EXPECT_TRUE(test::LayoutCorretto(finestra.get()));
-        ImpostaFornitoreInterruttori({});
+        test::SpegniInterruttori();
     }
 
     // The pick list as its entry routines lay it out, checked while it is open.

@@ -9,6 +9,7 @@
 #include "core/ui/selezionatabelle.h"
 #include "core/ui/tests/guidaseleziona.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@ namespace {
 class RoutineSeleziona : public ::testing::Test
 {
 protected:
-    void TearDown() override { ImpostaFornitoreInterruttori({}); }
+    void TearDown() override { test::SpegniInterruttori(); }
 
     // The entries of the kind become these descriptions, by code in this order.
     void Voci(TipoTabella tipo, const QStringList &descrizioni)
@@ -168,7 +169,7 @@ TEST_F(RoutineSeleziona, JoinedResultsKeepTheListOrderAndTheirSeparator)
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
-        ImpostaFornitoreInterruttori([&c](Interruttore i) { return c.lobrisi && i == Interruttore::ClienteLobrisi; });
+        test::AccendiInterruttori([&c](Interruttore i) { return c.lobrisi && i == Interruttore::ClienteLobrisi; });
         Voci(c.tipo, {u"GAMMA"_qs, u"BETA"_qs, u"ALFA"_qs});
         QString testo = c.prima;
         tipoTesto = 2;

@@ -9,6 +9,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/identitaditest.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ protected:
                  u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO) VALUES ('medico', 'D', 'S');\n"
                  u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO) VALUES ('segreteria', 'N', 'S')"_qs);
     }
-    void TearDown() override { core::ImpostaFornitoreInterruttori({}); }
+    void TearDown() override { test::SpegniInterruttori(); }
 
     QString Tabella(const QString &sql) { return test::Righe(t, sql); }
     // The messages shown with their details, for a failure's report.
@@ -93,7 +94,7 @@ TEST_F(FinestraAzienda, NewCompanyGetsItsOfficeAsMainSiteWithOneDepartment)
 {
     for (const auto &[corvasi, reparto] : {std::pair{false, u"REPARTO UNICO"_qs}, std::pair{true, u"-"_qs}}) {
         SCOPED_TRACE(reparto.toStdString());
-        core::ImpostaFornitoreInterruttori(
+        test::AccendiInterruttori(
             [c = corvasi](core::Interruttore i) { return c && i == core::Interruttore::ClienteCorvasi; });
         t.Esegui(u"DELETE FROM REPARTI;\nDELETE FROM AZ_STABILIMENTI;\nDELETE FROM AZIENDE;\nDELETE FROM GIORNALE"_qs);
         TR_Azienda a(tstrInsert, db());

@@ -6,6 +6,7 @@
 #include "forms/registry/tests/sudialogo.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QListWidget>
@@ -25,7 +26,7 @@ class DialoghiMultipli : public test::ProvaSuArchivio
 protected:
     void SetUp() override
     {
-        core::ImpostaFornitoreInterruttori(
+        test::AccendiInterruttori(
             [this](core::Interruttore i) { return tabelle && i == core::Interruttore::ModificaTabelleConsentita; });
         t.Esegui(uR"SQL(
 DELETE FROM TABELLE;
@@ -44,7 +45,7 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (23, 'SCADEN
     }
     void TearDown() override
     {
-        core::ImpostaFornitoreInterruttori({});
+        test::SpegniInterruttori();
         core::ModalitaSlave = false;
     }
 

@@ -10,6 +10,7 @@
 #include "records/employee_visit/dipendente_sottorecord.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QLabel>
@@ -31,7 +32,7 @@ class DialoghiRiga : public test::ProvaSuArchivio
 protected:
     void SetUp() override
     {
-        core::ImpostaFornitoreInterruttori(
+        test::AccendiInterruttori(
             [this](core::Interruttore i) { return tabelle && i == core::Interruttore::ModificaTabelleConsentita; });
         t.Esegui(uR"SQL(
 DELETE FROM TABELLE;
@@ -50,7 +51,7 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP) VALUES (100, 1, 10);
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP) VALUES (101, 1, 99);
 )SQL"_qs);
     }
-    void TearDown() override { core::ImpostaFornitoreInterruttori({}); }
+    void TearDown() override { test::SpegniInterruttori(); }
 
     // A stored risk row: noise, 80 dB(A) for 8 hours, with a note.
     template<class R> static void riempi(R &r)

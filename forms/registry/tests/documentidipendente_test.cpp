@@ -14,6 +14,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "services/modellogriglia.h"
 #include "tests/support/identitaditest.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/serverhttpsditest.h"
 #include "tests/support/strumentipdf.h"
 
@@ -60,8 +61,8 @@ protected:
     ~DocumentiDipendente() override
     {
         PersonalizzazioniCorrenti.reset();
-        core::ImpostaFornitoreInterruttori({});
-        RegistraVisualizzatoreEmail({});
+        test::SpegniInterruttori();
+        RegistraVisualizzatoreEmail(nullptr);
         RegistraOperazioniDocumenti(nullptr);
     }
     void Apri()
@@ -229,7 +230,7 @@ TEST_F(DocumentiDipendente, SigningStartsTheConfiguredProgramWithItsArguments)
 
 TEST_F(DocumentiDipendente, SmsUploadsOneJoinedPdf)
 {
-    core::ImpostaFornitoreInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClientePervina; });
+    test::AccendiInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClientePervina; });
     test::CertificatiDiTest certificati;
     ASSERT_TRUE(certificati.Pronti()) << qPrintable(certificati.Errore());
     test::ServerHttpsDiTest server(certificati.FileCertificato(), certificati.FileChiave());
@@ -384,8 +385,12 @@ INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, FOR_EMA, IND_DST, IND_SR
   VALUES ('D', 1, 7, 'DO', 'E', 'anna@example.it', 'studio@example.it', '03/05/2026', '11:00:00', 'Unico');
 INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, FOR_EMA, IND_DST, IND_SRC, DT_INVI, ORA_INV, OGGETTO)
   VALUES ('A', 1, 0, 'DO', 'E', 'officine@example.it', 'studio@example.it', '03/05/2026', '11:00:00', 'Azienda');)SQL"_qs);
-    QStringList aperte;
-    RegistraVisualizzatoreEmail([&](const TEmail &e) { aperte << e.GetOGGETTO(); });
+    // Records the subjects of the e-mails opened.
+    struct VisualizzatoreDiProva final : VisualizzatoreEmail {
+        QStringList aperte;
+        void Apri(const TEmail &e) override { aperte << e.GetOGGETTO(); }
+    } visualizzatore;
+    RegistraVisualizzatoreEmail(&visualizzatore);
     Apri();
     EXPECT_FALSE(finestra->TS_Documenti->PSB_InvioSMS->isVisibleTo(finestra.get()));
     TFR_EmailInviate &e = *finestra->TS_Email;
@@ -403,7 +408,7 @@ INSERT INTO EMAILS (TIP_DST, COD_AZI, COD_DIP, TIP_EMA, FOR_EMA, IND_DST, IND_SR
     e.SB_Del_Email->click();
     seleziona(u"11:00:00"_qs);
     e.SpeedButton1->click();
-    EXPECT_EQ(aperte, QStringList{u"Unico"_qs});
+    EXPECT_EQ(visualizzatore.aperte, QStringList{u"Unico"_qs});
     e.SB_Del_Email->click();
     EXPECT_EQ(messaggi.Testi(),
               (QStringList{u"Email non trovata in archivio."_qs, u"Email non trovata in archivio."_qs,

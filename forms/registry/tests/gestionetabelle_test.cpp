@@ -7,6 +7,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QComboBox>
@@ -28,7 +29,7 @@ class GestioneTabelle : public test::ProvaSuArchivio
 protected:
     void SetUp() override
     {
-        core::ImpostaFornitoreInterruttori(
+        test::AccendiInterruttori(
             [this](core::Interruttore i) { return verdesca && i == core::Interruttore::ClienteVerdesca; });
         t.Esegui(uR"SQL(
 DELETE FROM TABELLE;
@@ -47,7 +48,7 @@ INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO) VALUES ('anna', 'N', 'S');
     }
     void TearDown() override
     {
-        core::ImpostaFornitoreInterruttori({});
+        test::SpegniInterruttori();
         core::UtenteCorrente.clear();
     }
     std::unique_ptr<TF_Gestione_Tabelle_Lista> Finestra()

@@ -8,6 +8,7 @@
 #include "forms/registry/f_visitarischi.h"
 #include "tests/support/controllolayout.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/interruttoridiprova.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ class LayoutDialoghiRiga : public test::ProvaSuArchivio
 protected:
     void SetUp() override
     {
-        core::ImpostaFornitoreInterruttori(
+        test::AccendiInterruttori(
             [](core::Interruttore i) { return i == core::Interruttore::ModificaTabelleConsentita; });
         t.Esegui(uR"SQL(
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9001, 'RISCHI DIPENDENTE', 901, 'RUMORE - ESPOSIZIONE GIORNALIERA SUPERIORE AI VALORI INFERIORI DI AZIONE', 'S');
@@ -32,7 +33,7 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9002, 'ESAM
 INSERT INTO PSS_STANDARD (CODICE, ESAME_1, SCADE_1) VALUES (1, 902, 0);
 )SQL"_qs);
     }
-    void TearDown() override { core::ImpostaFornitoreInterruttori({}); }
+    void TearDown() override { test::SpegniInterruttori(); }
 
     template<class D> static std::shared_ptr<QWidget> caricato(std::shared_ptr<D> d, bool caricato)
     {

@@ -163,19 +163,25 @@ TEST_F(Niosh, AnIncompleteChoiceStopsTheCalculation)
     }
 }
 
-class StampaNioshDiProva
+class StampaNioshDiProva final : public StampaNioshDocumento
 {
 public:
     explicit StampaNioshDiProva(const QString &file)
+        : m_file(file)
     {
-        RegistraStampaNiosh([file, this](RichiestaNiosh &r) {
-            ++volte;
-            r.file = file;
-            StampaNioshSuModello(r);
-        });
+        RegistraStampaNioshDocumento(this);
     }
-    ~StampaNioshDiProva() { RegistraStampaNiosh({}); }
+    ~StampaNioshDiProva() override { RegistraStampaNioshDocumento(nullptr); }
+    void Stampa(RichiestaNiosh &r) override
+    {
+        ++volte;
+        r.file = m_file;
+        StampaNioshSuModello(r);
+    }
     int volte = 0;
+
+private:
+    QString m_file;
 };
 
 const QStringList kSegnalibri = {

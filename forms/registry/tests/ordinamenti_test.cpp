@@ -10,6 +10,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/identitaditest.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QPushButton>
@@ -35,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        core::ImpostaFornitoreInterruttori({});
+        test::SpegniInterruttori();
         core::UtenteCorrente.clear();
     }
     static QStringList Righe(const services::TModelloGriglia &m)
@@ -116,7 +117,7 @@ TEST_F(Ordinamenti, FirstOpeningShowsTheDefaultSectionsAndMovingStoresThePositio
 
 TEST_F(Ordinamenti, OwnerVariantListsTheFamilyAnamnesis)
 {
-    core::ImpostaFornitoreInterruttori(
+    test::AccendiInterruttori(
         [](core::Interruttore i) { return i == core::Interruttore::ClienteOttavioBrenzi; });
     // A stored order from before the family anamnesis had a position.
     records::TR_Tabsheet_Visita_Medica s(db());

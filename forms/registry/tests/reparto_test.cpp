@@ -10,6 +10,7 @@
 #include "records/company/protocolli.h"
 #include "records/company/reparto.h"
 #include "tests/support/controllolayout.h"
+#include "tests/support/interruttoridiprova.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -369,7 +370,7 @@ namespace {
 // dialogs, every button shown.
 TEST_F(FinestraReparto, LayoutOfTheWindows)
 {
-    core::ImpostaFornitoreInterruttori(
+    test::AccendiInterruttori(
         [](core::Interruttore i) { return i == core::Interruttore::ModificaTabelleConsentita; });
     const QList<test::VarianteFinestra> varianti{
         {u"F_Reparto"_qs,
@@ -405,7 +406,7 @@ TEST_F(FinestraReparto, LayoutOfTheWindows)
          }},
     };
     test::ControllaVarianti(varianti);
-    core::ImpostaFornitoreInterruttori({});
+    test::SpegniInterruttori();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "forms/registry/tests/reparto_dati.h"
 #include "forms/registry/tests/sudialogo.h"
 #include "tests/support/controllolayout.h"
+#include "tests/support/interruttoridiprova.h"
 
 #include <QAbstractItemDelegate>
 #include <QListWidget>
@@ -472,7 +473,7 @@ TEST_F(RigheMansione, AnAllEmptyVaccinationGridDeletesTheRows)
 // The six windows with their rows and every button shown.
 TEST_F(RigheMansione, LayoutOfTheWindows)
 {
-    core::ImpostaFornitoreInterruttori(
+    test::AccendiInterruttori(
         [](core::Interruttore i) { return i == core::Interruttore::ModificaTabelleConsentita; });
     const auto nessuno = [](int &) { return false; };
     const auto caricato = [](auto d) {
@@ -493,7 +494,7 @@ TEST_F(RigheMansione, LayoutOfTheWindows)
          [&] { return caricato(std::make_shared<TF_Mansioni_Vaccinazioni_Singolo>(1)); }},
     };
     test::ControllaVarianti(varianti);
-    core::ImpostaFornitoreInterruttori({});
+    test::SpegniInterruttori();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "forms/registry/f_selezionastampe.h"
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QButtonGroup>
@@ -25,7 +26,7 @@ protected:
     void SetUp() override { core::SceltaDataStampa = core::TSceltaDataStampa::DataOdierna; }
     void TearDown() override
     {
-        core::ImpostaFornitoreInterruttori({});
+        test::SpegniInterruttori();
         records::PersonalizzazioniCorrenti.reset();
         core::SceltaDataStampa = core::TSceltaDataStampa::DataOdierna;
     }
@@ -117,7 +118,7 @@ TEST_F(SelezioneStampe, SignatureStartsTickedByInstallation)
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.nome);
-        core::ImpostaFornitoreInterruttori([i = c.interruttore](I chiesto) { return chiesto == i; });
+        test::AccendiInterruttori([i = c.interruttore](I chiesto) { return chiesto == i; });
         TF_SelezionaStampe f({}, Tipi({6}), false, false, true);
         QList<int> firmate;
         const QList<int> indici = Indici(f);

@@ -30,7 +30,7 @@ INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, NOT_SOP) VALUES (1, '03/
 INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, NOT_SOP) VALUES (1, '04/11/2025', 2, 'Secondo giro');
 )SQL"_qs);
     }
-    ~StampaSopralluogo() override { RegistraScriviSopralluogo({}); }
+    ~StampaSopralluogo() override { RegistraComposizioneSopralluogo(nullptr); }
 
     std::unique_ptr<TF_StampaSopralluogo> Finestra(const QDate &giorno, int stabilimento)
     {
@@ -48,7 +48,7 @@ INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, NOT_SOP) VALUES (1, '04/
 TEST_F(StampaSopralluogo, TheSheetOfTheInspectionOfThatDayAndSiteIsComposed)
 {
     // Until the composer is registered the stand-in writes the title and the notes.
-    EXPECT_FALSE(ScriviSopralluogoRegistrato());
+    EXPECT_EQ(GetComposizioneSopralluogo(), nullptr);
     {
         auto f = Finestra(QDate(2025, 3, 10), 3);
         EXPECT_TRUE(f->ui.PSB_Esci->isEnabled());
@@ -69,14 +69,18 @@ TEST_F(StampaSopralluogo, TheSheetOfTheInspectionOfThatDayAndSiteIsComposed)
     }
 
     // The composer's routine, once registered, is given the inspection and the options.
-    QStringList chiamate;
-    RegistraScriviSopralluogo([&](QTextEdit &editor, const records::TR_Azi_Sopralluogo &s, int tipo,
-                                  const OpzioniSopralluogo &o) {
-        chiamate << s.GetNOT_SOP() + u'|' + QString::number(tipo) + u'|' + QString::number(o.anno)
-                + (o.stampaLogo ? u"|logo"_qs : QString()) + (o.annoIntestazione ? u"|anno"_qs : QString());
-        editor.setPlainText(u"composta"_qs);
-    });
-    EXPECT_TRUE(ScriviSopralluogoRegistrato());
+    struct ComposizioneDiProva final : ComposizioneSopralluogo {
+        QStringList chiamate;
+        void Scrivi(QTextEdit &editor, const records::TR_Azi_Sopralluogo &s, int tipo,
+                    const OpzioniSopralluogo &o) override
+        {
+            chiamate << s.GetNOT_SOP() + u'|' + QString::number(tipo) + u'|' + QString::number(o.anno)
+                    + (o.stampaLogo ? u"|logo"_qs : QString()) + (o.annoIntestazione ? u"|anno"_qs : QString());
+            editor.setPlainText(u"composta"_qs);
+        }
+    } composizione;
+    RegistraComposizioneSopralluogo(&composizione);
+    QStringList &chiamate = composizione.chiamate;
     auto f = Finestra(QDate(2025, 4, 11), 2);
     f->ui.MLChB_StampaLogo->setChecked(true);
     f->PSB_GeneraClick();

@@ -8,6 +8,7 @@
 #include "services/lock.h"
 #include "forms/visit/stampadocumentivisita.h"
 #include "shell/start/messaggimain.h"
+#include "tests/support/interruttoridiprova.h"
 
 #include <QToolButton>
 
@@ -103,7 +104,7 @@ TEST_F(ComandiVisita, ConfermaChecksTheHeaderAndClosesOnlyAfterTheSave)
     QString righe;
     EXPECT_FALSE(f->ControllaDati(righe));
     EXPECT_FALSE(righe.contains(u"Idoneità"_qs));
-    core::ImpostaFornitoreInterruttori({});
+    test::SpegniInterruttori();
 
     // A complete header: a failed save shows its error and keeps the window open.
     auto g = Apri(*v);

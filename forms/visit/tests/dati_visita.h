@@ -13,6 +13,7 @@
 #include "records/exams/registrazione.h"
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QComboBox>
@@ -98,12 +99,12 @@ protected:
         t.Esegui(kDatiVisita);
         records::RegistraModuliEsami();
         records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
-        core::ImpostaFornitoreInterruttori({});
+        SpegniInterruttori();
     }
     ~ProvaVisita() override
     {
         records::PersonalizzazioniCorrenti.reset();
-        core::ImpostaFornitoreInterruttori({});
+        SpegniInterruttori();
     }
 
     // A stored visit of the exam (of employee 10 unless given), its code returned.
@@ -148,7 +149,7 @@ protected:
     static void Accendi(std::initializer_list<core::Interruttore> accesi)
     {
         const QList<core::Interruttore> lista(accesi);
-        core::ImpostaFornitoreInterruttori([lista](core::Interruttore i) { return lista.contains(i); });
+        AccendiInterruttori([lista](core::Interruttore i) { return lista.contains(i); });
     }
 
     RegistratoreMessaggi messaggi;

@@ -4,6 +4,7 @@
 #include "forms/visit/tests/stampamodulidiprova.h"
 #include "records/exams/vis_visiotest.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/interruttoridiprova.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -27,7 +28,7 @@ QMap<QString, QString> Valori(const TR_Vis_Visiotest &r)
 class Visiotest : public test::ProvaModulo
 {
 protected:
-    ~Visiotest() override { core::ImpostaFornitoreInterruttori({}); }
+    ~Visiotest() override { test::SpegniInterruttori(); }
     std::unique_ptr<TF_GestioneVisiotest> Finestra(TR_Vis_Visiotest &r)
     {
         auto f = std::make_unique<TF_GestioneVisiotest>();
@@ -53,7 +54,7 @@ protected:
     static void Accendi(std::initializer_list<core::Interruttore> accesi)
     {
         const QList<core::Interruttore> lista(accesi);
-        core::ImpostaFornitoreInterruttori([lista](core::Interruttore i) { return lista.contains(i); });
+        test::AccendiInterruttori([lista](core::Interruttore i) { return lista.contains(i); });
     }
     test::StampaModuliDiProva stampa;
 };
@@ -240,7 +241,7 @@ TEST_F(Visiotest, ResultText)
         if (caso.claverno)
             Accendi({core::Interruttore::ClienteClavernoBorveda});
         else
-            core::ImpostaFornitoreInterruttori({});
+            test::SpegniInterruttori();
         messaggi.Pulisci();
         TR_Vis_Visiotest r(core::tstrInsert);
         QString risultato = u"chiamante"_qs;

@@ -12,6 +12,7 @@
 #include "core/files/segreti.h"
 #include "tests/support/attese.h"
 #include "tests/support/identitaditest.h"
+#include "tests/support/interruttoridiprova.h"
 
 using namespace vorkan;
 using namespace vorkan::core;
@@ -509,12 +510,12 @@ TEST_F(Aziende, SigningDoctor)
 
     // One installation reads the two doctors of one company from its first slot.
     test::ScriviInstallazione(inst, {{{u"Nome"_qs, u"Studio Rossi"_qs}}, {}, {}});
-    ImpostaFornitoreInterruttori([](Interruttore i) { return i == Interruttore::ClienteVarnetti; });
+    test::AccendiInterruttori([](Interruttore i) { return i == Interruttore::ClienteVarnetti; });
     a.SetNOM_AZI(u"Fornasella Spa"_qs);
     a.SetMED_LAV(u" Dott. Uno , Dott. Due "_qs);
     secondo.clear();
     a.GetDatiDottore(nome, secondo, telefono, sesso);
-    ImpostaFornitoreInterruttori({});
+    test::SpegniInterruttori();
     EXPECT_EQ(nome, u"Dott. Uno"_qs);
     EXPECT_EQ(secondo, u"Dott. Due"_qs);
 }

@@ -3,6 +3,7 @@
 #include "core/base/interruttori.h"
 #include "records/employee_visit/tests/moduliditest.h"
 #include "tests/support/attese.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +113,7 @@ protected:
     ~NuovaVisita() override
     {
         RimuoviModuloEsame(ModuloEsame::Audit);
-        ImpostaFornitoreInterruttori({});
+        test::SpegniInterruttori();
     }
 
     static ParametriNuovaVisita Parametri(int esame, const QDate &data = QDate(2024, 3, 15))
@@ -238,7 +239,7 @@ TEST_F(NuovaVisita, ResultDefaults)
         {"a drug test for the practice", kEsameDroghe, {}, true, -1, u"negativo"_qs},
     };
     for (const auto &c : casi) {
-        ImpostaFornitoreInterruttori(
+        test::AccendiInterruttori(
             [m = c.morlento](Interruttore i) { return m && i == Interruttore::ClienteMorlento; });
         ParametriNuovaVisita p = Parametri(c.esame);
         p.risultato = c.testo;

@@ -5,6 +5,7 @@
 #include "records/employee_visit/visita.h"
 
 #include "tests/support/attese.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/validazioneschema.h"
 
 #include <gtest/gtest.h>
@@ -179,7 +180,7 @@ protected:
     {
         RimuoviModuloEsame(ModuloEsame::Titmus);
         RimuoviModuloEsame(ModuloEsame::EsitiAll3b);
-        ImpostaFornitoreInterruttori({});
+        test::SpegniInterruttori();
     }
 
     // A stored visit of the exam type with every column set; its code.
@@ -388,7 +389,7 @@ TEST_F(VisitaXmlTest, OtherExamsCarryTheirFirstModuleOnly)
         {audio, true, {}},
     };
     for (const Caso &c : casi) {
-        ImpostaFornitoreInterruttori([&](Interruttore i) {
+        test::AccendiInterruttori([&](Interruttore i) {
             return c.vernaqua && i == Interruttore::ClienteVernaquaPiuDottori;
         });
         pugi::xml_document doc;

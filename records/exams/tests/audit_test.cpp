@@ -2,6 +2,7 @@
 
 #include "core/db/database.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/salvataggioditest.h"
 
 #include <gtest/gtest.h>
@@ -264,9 +265,9 @@ TEST_F(AuditStampa, SameDayDrugTestAndAuditOnlyWithTheSwitch)
     QStringList righe = Stampa(*r);
     EXPECT_EQ(Valore(righe, u"presenteNarcotest"_qs), u"<assente>"_qs);
     EXPECT_EQ(Valore(righe, u"presenteAudit"_qs), u"<assente>"_qs);
-    ImpostaFornitoreInterruttori([](Interruttore i) { return i == Interruttore::ClienteTarsavi; });
+    test::AccendiInterruttori([](Interruttore i) { return i == Interruttore::ClienteTarsavi; });
     righe = Stampa(*r);
-    ImpostaFornitoreInterruttori({});
+    test::SpegniInterruttori();
     EXPECT_EQ(Valore(righe, u"presenteNarcotest"_qs), u"X"_qs);
     EXPECT_EQ(Valore(righe, u"presenteAudit"_qs), u"X"_qs);
 }

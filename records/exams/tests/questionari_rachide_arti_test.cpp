@@ -11,6 +11,7 @@
 #include "records/employee_visit/tests/dipendentivisiteditest.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/interruttoridiprova.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ template<class R> void Salva(Database *db, int visita)
 class NuoviModuli : public test::ProvaSuArchivio
 {
 protected:
-    void TearDown() override { ImpostaFornitoreInterruttori({}); }
+    void TearDown() override { test::SpegniInterruttori(); }
 
     QString Valore(const QString &tabella, const QString &colonna, int visita)
     {
@@ -101,14 +102,14 @@ TEST_F(NuoviModuli, NewRecordsStoreTheirDefaults)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
-        ImpostaFornitoreInterruttori(
+        test::AccendiInterruttori(
             [g = c.gondrinoMurzetta](Interruttore i) { return g && i == Interruttore::ClienteGondrinoMurzetta; });
         c.salva(db());
         const int visita = t.Scalare(u"SELECT MAX(COD_VIS) FROM "_qs + c.tabella).toInt();
         for (const auto &[colonna, atteso] : c.attesi)
             EXPECT_EQ(Valore(c.tabella, QString::fromLatin1(colonna), visita), QString::fromUtf8(atteso)) << colonna;
     }
-    ImpostaFornitoreInterruttori({});
+    test::SpegniInterruttori();
 
     // Upper limbs: 'N' in the 14 three-states and the 80 ticks, '' in the 26 sides.
     EXPECT_EQ(OgniColonna<TR_Vis_Arti_Superiori>(12, TipoColonna::Flag, u"N"_qs), 80);

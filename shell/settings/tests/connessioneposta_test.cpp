@@ -2,6 +2,7 @@
 #include "shell/settings/connessioneposta.h"
 #include "tests/support/attese.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/interruttoridiprova.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,11 @@ TEST(ConnessionePosta, TheSslSwitchAndThePortChooseHowToConnect)
     for (const Caso &c : casi)
         EXPECT_EQ(CifraturaPerPorta(c.protocollo, c.ssl, c.porta), c.attesa) << c.porta << ' ' << c.ssl;
     // The switch moves SMTP's 465 to STARTTLS and leaves IMAP as it is.
-    core::ImpostaFornitoreInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClientePervina; });
+    test::AccendiInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClientePervina; });
     EXPECT_EQ(CifraturaPerPorta(ProtocolloPosta::Smtp, true, 465), Starttls);
     EXPECT_EQ(CifraturaPerPorta(ProtocolloPosta::Smtp, false, 465), Nessuna);
     EXPECT_EQ(CifraturaPerPorta(ProtocolloPosta::Imap, true, 993), Implicita);
-    core::ImpostaFornitoreInterruttori({});
+    test::SpegniInterruttori();
 }
 
 TEST(ConnessionePosta, APlainLoginReachesOnly127001AndIsRefusedBeforeConnecting)

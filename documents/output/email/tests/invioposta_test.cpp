@@ -5,6 +5,7 @@
 #include "documents/output/email/tests/ambienteemail.h"
 #include "documents/output/email/tests/partimime.h"
 #include "shell/settings/connessioneposta.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/serverpostaditest.h"
 
 #include <QFile>
@@ -41,7 +42,7 @@ protected:
     void TearDown() override
     {
         shell::ImpostaReindirizzamentiPosta({});
-        core::ImpostaFornitoreInterruttori({});
+        test::SpegniInterruttori();
     }
     OpzioniSmtpDiTest Opzioni(TlsSmtpDiTest tls, bool utente = true) const
     {
@@ -114,7 +115,7 @@ TEST_F(InvioPosta, FourWaysOfConnectingDeliverTheMessageAsBuilt)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
-        core::ImpostaFornitoreInterruttori(
+        test::AccendiInterruttori(
             [p = c.pervina](core::Interruttore i) { return p && i == core::Interruttore::ClientePervina; });
         ServerSmtpDiTest server(Opzioni(c.tls, c.autenticazione > 0));
         ASSERT_TRUE(server.Avviato());

@@ -11,6 +11,7 @@
 #include "documents/output/office/xmlword.h"
 #include "services/marcaturacella.h"
 #include "services/modellogriglia.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -99,7 +100,7 @@ class GriglieUfficio : public ::testing::Test
 {
 protected:
     GriglieUfficio() { m_inst.ImpostaRoot(m_inst.Cartella(), {}, test::kTempoLibreOffice); }
-    ~GriglieUfficio() override { core::ImpostaFornitoreInterruttori({}); }
+    ~GriglieUfficio() override { test::SpegniInterruttori(); }
 
     static void Prototipo(const QString &nome, const QString &file)
     {
@@ -309,7 +310,7 @@ TEST_F(GriglieUfficio, TheEmployeeListOfCompany28GoesOnItsOwnTemplateWhereTheSwi
     } casi[] = {{15, 28, true, true}, {15, 27, true, false}, {16, 28, true, false}, {15, 28, false, false}};
     for (const auto &caso : casi) {
         SCOPED_TRACE(testing::Message() << caso.tipo << " " << caso.azienda << " " << caso.interruttore);
-        core::ImpostaFornitoreInterruttori([&](core::Interruttore i) {
+        test::AccendiInterruttori([&](core::Interruttore i) {
             return caso.interruttore && i == core::Interruttore::ClienteElencoDipendentiTressavio;
         });
         QString destinazione = m_dir.filePath(u"elenco.docx"_qs);

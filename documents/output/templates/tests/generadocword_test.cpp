@@ -28,6 +28,9 @@ using vorkan::test::InstallazioneDiProva;
 
 namespace {
 
+// The switches as the program answers them, registered where a test needs them.
+core::InterruttoriInstallazione interruttoriInstallazione;
+
 const QString kDati = QStringLiteral(VORKAN_TEST_DATA) + u'/';
 
 // A company with a department of job roles, a foreign woman with a medical visit and
@@ -100,7 +103,7 @@ protected:
     {
         inst.ImpostaRoot(inst.Cartella(), {},
                          u"<LibreOffice><Timeout>600</Timeout></LibreOffice><Opzioni>"_qs + opzioni + u"</Opzioni>"_qs);
-        core::InstallaInterruttoriInstallazione();
+        core::RegistraFornitoreInterruttori(&interruttoriInstallazione);
     }
 
     TRichiestaDocWord Richiesta(const QString &modello, int tipo = 1)

@@ -18,11 +18,14 @@ using namespace vorkan::documents;
 
 namespace {
 
+// The switches as the program answers them, registered where a test needs them.
+core::InterruttoriInstallazione interruttoriInstallazione;
+
 using ModelloIdoneita = test::ArchivioComposizione;
 
 TEST_F(ModelloIdoneita, TwoCopiesOfTheListFillTheCertificatesBookmarks)
 {
-    core::InstallaInterruttoriInstallazione();
+    core::RegistraFornitoreInterruttori(&interruttoriInstallazione);
     test::RegistratoreMessaggi messaggi;
     QTemporaryDir uscita;
     TRichiestaDocWord r;
