@@ -214,7 +214,7 @@ public:
     void CtrlSCA(QCheckBox *casella);
     // "No" unchecks both "Sì" boxes of the ear wax; either "Sì" unchecks "No".
     void ControllaCheckTappoCerume(QCheckBox *casella);
-    // Every box directly on TS_CECA: "_Si" unchecked, "_No" checked.
+    // Every box of TS_CECA, in its rows too: "_Si" unchecked, "_No" checked.
     void I_CecaTuttoNoClick();
     // A click on a symptom grid's cell: "X" toggles; a frequency cell clears the row's other
     // frequency cells; header cells and the locked side cells do not change.

@@ -372,16 +372,6 @@ void TF_Visita::ControllaCheckTappoCerume(QCheckBox *casella)
     }
 }
 
-void TF_Visita::I_CecaTuttoNoClick()
-{
-    for (QCheckBox *b : ui.TS_CECA->findChildren<QCheckBox *>(Qt::FindDirectChildrenOnly)) {
-        if (b->objectName().contains(u"_Si"_qs))
-            b->setChecked(false);
-        else if (b->objectName().contains(u"_No"_qs))
-            b->setChecked(true);
-    }
-}
-
 void TF_Visita::ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna)
 {
     const bool muscolo = griglia == ui.ASG_SinMusSch;

@@ -77,11 +77,16 @@ const QHash<QString, QString> &Didascalie()
         {u"MLChB_NonIdoneoAge"_qs, u"Non idoneo"_qs},
         {u"MLE_AltezzaAudio"_qs, u"Altezza"_qs},
         {u"MLE_PesoAudio"_qs, u"Peso"_qs},
+        {u"MLE_AltezzaAge"_qs, u"Altezza (cm.)"_qs},
+        {u"MLM_NotAnaAge"_qs, u"Notizie anamnestiche"_qs},
+        {u"MLM_EcgAge"_qs, u"Elettrocardiogramma"_qs},
+        {u"MLM_NOT_CEC"_qs, u"Note"_qs},
     };
     return d;
 }
 
-// The captions of the questions whose boxes share a row, by their column.
+// The captions of the questions, by their column: of the rows whose boxes share a line, and of the
+// questionnaires' answers that the control's name would only abbreviate.
 const QHash<QString, QString> &DomandeRighe()
 {
     static const QHash<QString, QString> d{
@@ -124,6 +129,46 @@ const QHash<QString, QString> &DomandeRighe()
         {u"DIA_MNI"_qs, u"Diabete mellito non insulino dipendente"_qs},
         {u"IGG"_qs, u"IgG"_qs},
         {u"IGM"_qs, u"IgM"_qs},
+        // Emergency staff.
+        {u"MAI_SVE"_qs, u"E' mai svenuto?"_qs},
+        {u"PRO_VSA"_qs, u"In passato ha mai auto problemi alla vista del sangue?"_qs},
+        {u"PRE_EMA"_qs, u"Le è mai capitato di essere presente durante una emergenza in azienda?"_qs},
+        {u"PRO_EMA"_qs, u"Se ha risposto SI' alla precedente domanda, ha avuto problematiche?"_qs},
+        {u"DES_PEA"_qs, u"Quali?"_qs},
+        // CECA respiratory symptoms.
+        {u"TOS_ALZ"_qs, u"Tossisce abitualmente quando si alza?"_qs},
+        {u"TOS_GIN"_qs, u"Tossisce abitualmente di giorno o di notte?"_qs},
+        {u"TOS_TGN"_qs, u"Tossisce in tal modo quadi tutti i giorni/notti per 3 mesi all'anno?"_qs},
+        {u"TOS_ETA"_qs, u"A che età ha cominciato a tossire? (anni)"_qs},
+        {u"ESP_ALZ"_qs, u"Espettora abitualmente quando si alza?"_qs},
+        {u"ESP_GIN"_qs, u"Espettora  abitualmente di giorno o di notte?"_qs},
+        {u"ESP_TGN"_qs, u"Espettora in tal modo quadi tutti i giorni/notti per 3 mesi all'anno?"_qs},
+        {u"ESP_ETA"_qs, u"A che età ha cominciato a espettorare? (anni)"_qs},
+        {u"TSE_I3A"_qs,
+         u"Negli ultimi 3 anni, ha dovuo interrompere le sue normali attività per almeno 3 settimana a "
+         u"causa di un eccesso di tosse o di espettorazione?"_qs},
+        {u"DIS_PRC"_qs,
+         u"Ha problemi a camminare per un'altra causa che non sia un'affezione cardiaca o polmonare?"_qs},
+        {u"DIS_SRS"_qs, u"Ha difficoltà di respirazione quando sale una rampa di scale al suo passo normale?"_qs},
+        {u"DIS_CAP"_qs,
+         u"Ha difficoltà di respiro quando cammina con altre persone della sua età ad un passo normale "
+         u"in pianura?"_qs},
+        {u"DIS_FRF"_qs, u"Deve fermarsi per riprendere fiato quando cammina in pianura al suo passo normale?"_qs},
+        {u"DIS_RVS"_qs, u"Ha difficoltà di respirazione quando si veste o si sveste?"_qs},
+        {u"DIS_ETA"_qs, u"A che età ha osservato che il respiro non era normale?  (anni)"_qs},
+        {u"SIB_MAI"_qs, u"Ha mai avuto sibili respiratori?"_qs},
+        {u"SIB_MSO"_qs, u"Si è mai svegliato al mattino con una sensazione di oppressione toracica?"_qs},
+        {u"ASM_GRI"_qs, u"Ha mai avuto mancanza di respiro durante il giorno mentre a riposo?"_qs},
+        {u"ASM_DSF"_qs, u"Ha mai auto mancanza di respiro dopo uno sforzo fisico?"_qs},
+        {u"ASM_SVE"_qs, u"E' stato mai svegliato da una crisi di mancanza di respiro?"_qs},
+        {u"ASM_MED"_qs, u"Un medico le ha mai detto che soffre d'asma?"_qs},
+        {u"ASM_PCR"_qs, u"A che età ha presentato la prima crisi? (anni)"_qs},
+        {u"ASM_UCR"_qs, u"A che età ha presentato l'ultima crisi? (anni)"_qs},
+        {u"ASM_PAR"_qs, u"Che lei sappia ha qualche parente che soffre d'asma?"_qs},
+        {u"FUM_ABI"_qs, u"Fuma abitualmente o ha fumato in passato?"_qs},
+        {u"FUM_NSI"_qs, u"Se Sì, n° sigarette al giorno?"_qs},
+        {u"FUM_ETA"_qs, u"A che età ha cominciato a fumare regolarmente?"_qs},
+        {u"FUM_SME"_qs, u"Se ha smesso di fumare definitivamente, da quando tempo ha  smesso? (anni)"_qs},
     };
     return d;
 }
@@ -167,6 +212,9 @@ QString Didascalia(const QString &nome)
     for (const QString &finale : {u"_Terapia"_qs, u"_Descrizione"_qs})
         if (nome.endsWith(finale))
             return finale.mid(1);
+    // A bare prefix names no question: its boxes carry their own captions.
+    if (!nome.contains(u'_'))
+        return QString();
     QString testo = nome.mid(nome.indexOf(u'_') + 1);
     testo.replace(QRegularExpression(u"([a-z])([A-Z])"_qs), u"\\1 \\2"_qs);
     testo.replace(u'_', u' ');

@@ -8,6 +8,7 @@
 #include "records/employee_visit/vis_sottorecord.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -452,6 +453,50 @@ TEST_F(MappeVisitaTest, TheInvoiceLabelOnlyForABilledVisit)
         if (fatturata) {
             EXPECT_EQ(fattura->text(), u"Numero fattura 12/A anno 2024"_qs);
         }
+    }
+}
+
+TEST_F(MappeVisitaTest, QuestionnaireRowsReadAsTheirQuestions)
+{
+    auto v = Visita(NuovaVisita(kEsameModuli));
+    auto f = Apri(*v);
+    // The caption of the row a control sits in; a row without one has no label.
+    const auto didascalia = [&](const char16_t *nome) {
+        const QWidget *w = Controllo<QWidget>(*f, QString::fromUtf16(nome));
+        const QWidget *riga = w ? w->parentWidget() : nullptr;
+        const auto *form = riga ? qobject_cast<QFormLayout *>(riga->parentWidget()->layout()) : nullptr;
+        const auto *etichetta = form ? qobject_cast<QLabel *>(form->labelForField(const_cast<QWidget *>(riga)))
+                                     : nullptr;
+        return !form ? u"(no row)"_qs : etichetta ? etichetta->text() : QString();
+    };
+    const std::pair<const char16_t *, QString> casi[] = {
+        {u"MLChB_TOS_ALZ_Si", u"Tossisce abitualmente quando si alza?"_qs},
+        {u"MlChB_ASM_MED_No", u"Un medico le ha mai detto che soffre d'asma?"_qs},
+        {u"MLE_FUM_SME", u"Se ha smesso di fumare definitivamente, da quando tempo ha  smesso? (anni)"_qs},
+        {u"MLM_NOT_CEC", u"Note"_qs},
+        {u"MLChB_MaiSve_No", u"E' mai svenuto?"_qs},
+        {u"MLChB_ProEma_Si", u"Se ha risposto SI' alla precedente domanda, ha avuto problematiche?"_qs},
+        {u"M_DesPea", u"Quali?"_qs},
+        {u"MLE_AltezzaAge", u"Altezza (cm.)"_qs},
+        {u"MLM_EcgAge", u"Elettrocardiogramma"_qs},
+        // Fit and not fit carry their own captions.
+        {u"MLChB_IdoneoAge", QString()},
+    };
+    for (const auto &[nome, attesa] : casi)
+        EXPECT_EQ(didascalia(nome), attesa) << QString::fromUtf16(nome).toStdString();
+    EXPECT_EQ(Controllo<QCheckBox>(*f, u"MLChB_TOS_ALZ_Si"_qs)->text(), u"Sì"_qs);
+    EXPECT_EQ(Controllo<QCheckBox>(*f, u"MLChB_IdoneoAge"_qs)->text(), u"Idoneo"_qs);
+    // Every CECA row asks its question, none shows a column name.
+    const auto *ceca = Controllo<QWidget>(*f, u"TS_CECA_Campi"_qs);
+    const auto *form = ceca ? qobject_cast<QFormLayout *>(ceca->layout()) : nullptr;
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->rowCount(), 29);
+    for (int r = 0; r < form->rowCount(); ++r) {
+        const auto *etichetta = qobject_cast<QLabel *>(form->itemAt(r, QFormLayout::LabelRole)->widget());
+        ASSERT_NE(etichetta, nullptr) << r;
+        EXPECT_TRUE(etichetta->text().endsWith(u'?') || etichetta->text().endsWith(u')')
+                    || etichetta->text() == u"Note"_qs)
+            << etichetta->text().toStdString();
     }
 }
 

@@ -156,23 +156,40 @@ TEST_F(PredefinitiVisita, FixedValuesAndDefaults)
 TEST_F(PredefinitiVisita, QuestionnairesAllNo)
 {
     auto f = ApriVisita();
-    // The night-work boxes belong to the page's field map; two questions stand for them.
-    QList<QCheckBox *> si, no;
-    for (const char16_t *domanda : {u"MLChB_CarIsc", u"MLChB_DiaMni"}) {
-        for (auto [lista, suffisso] : {std::pair{&si, u"_Si"}, std::pair{&no, u"_No"}}) {
-            auto *b = new QCheckBox(f->ui.TS_QueLavNot);
-            b->setObjectName(QString::fromUtf16(domanda) + QString::fromUtf16(suffisso));
-            *lista << b;
+    // The boxes are those the pages' field maps put in their rows, ticked in a mix first.
+    struct Caso {
+        QWidget *pagina;
+        const char16_t *pulsante;
+        qsizetype domande;
+    };
+    for (const Caso &c :
+         {Caso{f->ui.TS_QueLavNot, u"SB_QueNot_TuttiNo", 17}, Caso{f->ui.TS_CECA, u"I_CecaTuttoNo", 20}}) {
+        SCOPED_TRACE(QString::fromUtf16(c.pulsante).toStdString());
+        const QList<QCheckBox *> caselle = c.pagina->findChildren<QCheckBox *>();
+        for (qsizetype i = 0; i < caselle.size(); ++i)
+            caselle[i]->setChecked(i % 3 == 0);
+        Clic(*f, c.pulsante);
+        qsizetype si = 0, no = 0;
+        for (const QCheckBox *b : caselle) {
+            const QString nome = b->objectName();
+            if (nome.endsWith(u"_Si"_qs)) {
+                ++si;
+                EXPECT_FALSE(b->isChecked()) << nome.toStdString();
+            } else if (nome.endsWith(u"_No"_qs)) {
+                ++no;
+                EXPECT_TRUE(b->isChecked()) << nome.toStdString();
+            }
         }
-    }
-    si[0]->setChecked(true);
-    no[1]->setChecked(true);
-    Clic(*f, u"SB_QueNot_TuttiNo");
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(no[i]->isChecked());
-        EXPECT_FALSE(si[i]->isChecked());
+        EXPECT_EQ(si, c.domande);
+        EXPECT_EQ(no, c.domande);
     }
 
+    // The nasal lists are the page's only ones of their names.
+    for (const char16_t *nome :
+         {u"MLCB_IntChiNas", u"MLCB_TraNasInt", u"MLCB_UtiFarNas", u"MLCB_TumGenSup", u"MLCB_MalTesFro",
+          u"MLCB_PerSanNaso", u"MLCB_RespBeneNaso", u"MLCB_SenMenoOdori", u"MLCB_SenFormicolii"})
+        EXPECT_EQ(f->findChildren<QComboBox *>(QString::fromUtf16(nome)).size(), 1)
+            << QString::fromUtf16(nome).toStdString();
     Clic(*f, u"SB_SetDefQuestDistNasali");
     for (QComboBox *c : {static_cast<QComboBox *>(f->ui.MLCB_IntChiNas), static_cast<QComboBox *>(f->ui.MLCB_MalTesFro)})
         EXPECT_EQ(c->currentData().toInt(), 2) << c->objectName().toStdString();
