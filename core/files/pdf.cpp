@@ -1,9 +1,12 @@
 #include "core/files/pdf.h"
 
 #include "core/base/avanzamento.h"
+#include "core/files/impostazioni.h"
+#include "core/files/segreti.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryFile>
 
 // Our code uses no PointerHolder: the newest qpdf interface, without its transition warning.
@@ -17,20 +20,50 @@
 
 namespace vorkan::core {
 
+namespace {
+
+const QString kChiavePasswordProprietario = u"PasswordProprietarioPdf"_qs;
+
+bool Fallito(QString *errore, const QString &testo)
+{
+    if (errore)
+        *errore = testo;
+    return false;
+}
+
+// A work file beside destinazione, so that the finished PDF replaces it by a rename.
+struct FileLavoro {
+    explicit FileLavoro(const QString &destinazione)
+        : file(QFileInfo(destinazione).absolutePath() + u"/.pdf-XXXXXX.pdf"_qs)
+    {
+        pronto = file.open();
+        file.close();
+    }
+    bool Pronto() const { return pronto; }
+    // The writer keeps the name's pointer until write(): the bytes must outlive it.
+    QByteArray Nome() const { return QFile::encodeName(file.fileName()); }
+    bool Sostituisci(const QString &destinazione, QString *errore)
+    {
+        QFile::remove(destinazione);
+        if (!file.rename(destinazione))
+            return Fallito(errore, file.errorString());
+        file.setAutoRemove(false);
+        return true;
+    }
+    QTemporaryFile file;
+    bool pronto = false;
+};
+
+} // namespace
+
 bool UnisciPdf(const QStringList &file, const QString &destinazione, QString *errore)
 {
-    const auto fallito = [&](const QString &testo) {
-        if (errore)
-            *errore = testo;
-        return false;
-    };
+    const auto fallito = [errore](const QString &testo) { return Fallito(errore, testo); };
     if (file.isEmpty())
         return fallito(u"Nessun file pdf da unire."_qs);
-    const QFileInfo dest(destinazione);
-    QTemporaryFile temporaneo(dest.absolutePath() + u"/.unione-XXXXXX.pdf"_qs);
-    if (!temporaneo.open())
-        return fallito(temporaneo.errorString());
-    temporaneo.close();
+    FileLavoro temporaneo(destinazione);
+    if (!temporaneo.Pronto())
+        return fallito(temporaneo.file.errorString());
     Avanzamento &avanzamento = GetAvanzamento();
     avanzamento.Apri(int(file.size()), u"Unione documenti pdf"_qs);
     struct ChiusuraAvanzamento {
@@ -59,18 +92,60 @@ bool UnisciPdf(const QStringList &file, const QString &destinazione, QString *er
             avanzamento.Aggiorna(1);
         }
         corrente = destinazione;
-        // The writer keeps the name's pointer until write(): the bytes must outlive it.
-        const QByteArray nomeRisultato = QFile::encodeName(temporaneo.fileName());
+        const QByteArray nomeRisultato = temporaneo.Nome();
         QPDFWriter w(*sorgenti.front(), nomeRisultato.constData());
         w.write();
     } catch (const std::exception &e) {
         return fallito(corrente + u": "_qs + QString::fromLocal8Bit(e.what()));
     }
-    QFile::remove(destinazione);
-    if (!temporaneo.rename(destinazione))
-        return fallito(temporaneo.errorString());
-    temporaneo.setAutoRemove(false);
-    return true;
+    return temporaneo.Sostituisci(destinazione, errore);
+}
+
+bool ProteggiPdf(const QString &sorgente, const QString &destinazione, const QString &passwordProprietario,
+                 QString *errore)
+{
+    if (passwordProprietario.trimmed().isEmpty())
+        return Fallito(errore, u"Password di protezione del pdf mancante."_qs);
+    FileLavoro temporaneo(destinazione);
+    if (!temporaneo.Pronto())
+        return Fallito(errore, temporaneo.file.errorString());
+    try {
+        QPDF q;
+        q.setSuppressWarnings(true);
+        q.processFile(QFile::encodeName(sorgente).constData());
+        if (q.isEncrypted())
+            return Fallito(errore, sorgente + u": documento pdf protetto."_qs);
+        const QByteArray nomeRisultato = temporaneo.Nome();
+        const QByteArray password = passwordProprietario.toUtf8();
+        QPDFWriter w(q, nomeRisultato.constData());
+        // No user password; printing and copying stay free, as the practice's PDFs always allowed.
+        w.setR6EncryptionParameters("", password.constData(), /*accessibility*/ true, /*extract*/ true,
+                                    /*assemble*/ false, /*annotate_and_form*/ false, /*form_filling*/ false,
+                                    /*modify_other*/ false, qpdf_r3p_full, /*encrypt_metadata*/ true);
+        w.write();
+    } catch (const std::exception &e) {
+        return Fallito(errore, sorgente + u": "_qs + QString::fromLocal8Bit(e.what()));
+    }
+    return temporaneo.Sostituisci(destinazione, errore);
+}
+
+std::optional<QString> GetPasswordProprietarioPdf()
+{
+    if (!ApriRegistro()->contains(kChiavePasswordProprietario))
+        return QString();
+    return LeggiSegretoRegistro(kChiavePasswordProprietario);
+}
+
+Esito ImpostaPasswordProprietarioPdf(const QString &password)
+{
+    if (!password.isEmpty())
+        return ScriviSegretoRegistro(kChiavePasswordProprietario, password);
+    auto registro = ApriRegistro();
+    registro->remove(kChiavePasswordProprietario);
+    registro->sync();
+    if (registro->status() != QSettings::NoError)
+        return Esito::fallito(u"Impossibile salvare le impostazioni."_qs);
+    return Esito::riuscito();
 }
 
 } // namespace vorkan::core

@@ -14,7 +14,9 @@ ModalitaPDF LeggiModalitaPDF();
 bool IsModalitaPDFCreator();
 
 // Turns the document into the PDF destinazione through LibreOffice, whatever PDF_MODE
-// holds (there is no PDF printer here). A failure shows "Sono occorsi errori durante la
+// holds (there is no PDF printer here). In mode 2 the PDF carries the installation's owner
+// password (GetPasswordProprietarioPdf) when one is set, as the printer's files did; a
+// stored password that cannot be read is a failure. A failure shows "Sono occorsi errori durante la
 // trasformazione del file da DOC a PDF : " with the reason and leaves an old
 // destinazione as it was. timeoutMs 0 takes the installation's limit.
 [[nodiscard]] bool GeneraPDF(const QString &documento, const QString &destinazione, int timeoutMs = 0);

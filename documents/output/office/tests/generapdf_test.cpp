@@ -1,8 +1,12 @@
 #include "core/files/cartelle.h"
+#include "core/files/pdf.h"
+#include "core/files/segreti.h"
 #include "documents/output/office/generapdf.h"
 #include "documents/output/office/tests/strumenti.h"
+#include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
+#include "tests/support/strumentipdf.h"
 
 #include <QFileInfo>
 
@@ -89,6 +93,47 @@ TEST(Pdf, FailedConversionIsShownAndLeavesTheOldTarget)
         EXPECT_TRUE(messaggi.Messaggi().first().testo.contains(QFileInfo(documento).fileName()));
         EXPECT_EQ(InstallazioneDiProva::LeggiFile(destinazione), "vecchio");
     }
+}
+
+// The owner password protects the PDFs of mode 2 only; readers open them without one.
+TEST(Pdf, ModeTwoSetsTheOwnerPassword)
+{
+    InstallazioneDiProva installazione;
+    installazione.ImpostaRoot(installazione.Cartella(), {}, test::kTempoLibreOffice);
+    VORKAN_ASSERT_OK(core::ImpostaPasswordProprietarioPdf(u"padrone"_qs));
+    QTemporaryDir dir;
+    const QString destinazione = dir.filePath(u"certificato.pdf"_qs);
+    const auto cifratura = [&](const QStringList &opzioni = {}) {
+        return test::Esegui(u"qpdf"_qs, opzioni + QStringList{u"--show-encryption"_qs, destinazione}).second;
+    };
+    for (const QString &modo : {u"P"_qs, u"W"_qs}) {
+        ModoPdf m(modo);
+        test::RegistratoreMessaggi messaggi;
+        ASSERT_TRUE(GeneraPDF(kDatiOffice + u"certificato.docx"_qs, destinazione))
+            << messaggi.Testi().join(u'\n').toStdString();
+        EXPECT_TRUE(test::TestoPdf(destinazione).contains(u"Certificato di idoneita alla mansione specifica"_qs));
+        if (modo == u"P"_qs) {
+            EXPECT_TRUE(cifratura().contains(u"Supplied password is user password"_qs)) << cifratura().toStdString();
+            EXPECT_TRUE(cifratura().contains(u"User password = \n"_qs));
+            EXPECT_TRUE(cifratura().contains(u"modify other: not allowed"_qs));
+            EXPECT_TRUE(cifratura({u"--password=padrone"_qs}).contains(u"Supplied password is owner password"_qs));
+        } else {
+            EXPECT_TRUE(cifratura().contains(u"File is not encrypted"_qs)) << cifratura().toStdString();
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"certificato.pdf"_qs});
+        EXPECT_EQ(QDir(core::GetCartellaTempWindows()).entryList({u"pdf-*"_qs}, QDir::AllEntries), QStringList());
+    }
+
+    // A stored password that the key no longer opens stops mode 2 rather than writing a plain file.
+    QFile::remove(core::GetPercorsoFileChiave());
+    ModoPdf m(u"P"_qs);
+    test::RegistratoreMessaggi messaggi;
+    InstallazioneDiProva::ScriviFile(destinazione, "vecchio");
+    EXPECT_FALSE(GeneraPDF(kDatiOffice + u"certificato.docx"_qs, destinazione));
+    ASSERT_EQ(messaggi.Messaggi().size(), 1);
+    EXPECT_TRUE(messaggi.Messaggi().first().testo.startsWith(kErrore));
+    EXPECT_FALSE(messaggi.Messaggi().first().testo.contains(u"padrone"_qs));
+    EXPECT_EQ(InstallazioneDiProva::LeggiFile(destinazione), "vecchio");
 }
 
 } // namespace
