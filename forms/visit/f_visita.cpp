@@ -87,6 +87,7 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
             || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTableWidget *>(w) || qobject_cast<QListWidget *>(w))
             controlli << w;
     InstradaTasti(controlli);
+    ui.OrdinaTabulazione(this);
 }
 
 TF_Visita::~TF_Visita() = default;
@@ -135,6 +136,8 @@ core::Esito TF_Visita::Carica(records::TR_Visita &visita, int reparto, bool docu
     if (core::Esito e = CaricaListeVisita(reparto); !e)
         return e;
     CaricaDatiAVideo();
+    // The set-up moves panels by the practice's variants.
+    ui.OrdinaTabulazione(this);
     return core::Esito::riuscito();
 }
 

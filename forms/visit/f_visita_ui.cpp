@@ -5,16 +5,111 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita_costruzione.h"
 
+#include <QAbstractSpinBox>
 #include <QDialog>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <tuple>
 
 namespace vorkan::forms {
 
 using namespace costruzionevisita;
+
+namespace {
+
+// The Tab stops under a widget in reading order.
+class FermateTabulazione
+{
+public:
+    QList<QWidget *> fermate;
+
+    void Widget(QWidget *w)
+    {
+        // Pop-ups and dialogs parented to the window have chains of their own.
+        if ((w->isWindow() && !visti.isEmpty()) || visti.contains(w))
+            return;
+        visti.insert(w);
+        if (auto *schede = qobject_cast<QTabWidget *>(w)) {
+            // The page control's stop is its tab bar, which Qt reaches through the page
+            // control; the pages follow it in their order.
+            fermate << schede;
+            for (int i = 0; i < schede->count(); ++i)
+                Widget(schede->widget(i));
+            return;
+        }
+        if (auto *pila = qobject_cast<QStackedWidget *>(w)) {
+            for (int i = 0; i < pila->count(); ++i)
+                Widget(pila->widget(i));
+            return;
+        }
+        if (auto *scorrimento = qobject_cast<QScrollArea *>(w)) {
+            if (scorrimento->widget())
+                Widget(scorrimento->widget());
+            return;
+        }
+        // A control reached by mouse only keeps its place too: Tab from it goes on from there.
+        if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
+            fermate << w;
+        // Grids, lists, combos and spin boxes move inside themselves.
+        if (qobject_cast<QAbstractScrollArea *>(w) || qobject_cast<QComboBox *>(w)
+            || qobject_cast<QAbstractSpinBox *>(w))
+            return;
+        if (w->layout())
+            Layout(w->layout());
+        // Controls placed outside the layout come after it, in the order they were made.
+        for (QObject *figlio : w->children())
+            if (auto *fw = qobject_cast<QWidget *>(figlio); fw && !fw->isWindow())
+                Widget(fw);
+    }
+
+private:
+    QSet<QWidget *> visti;
+
+    void Layout(QLayout *l)
+    {
+        // Box layouts hold their items in reading order; grids and forms by row, then column.
+        struct Voce {
+            int riga, colonna, indice;
+        };
+        QList<Voce> voci;
+        auto *griglia = qobject_cast<QGridLayout *>(l);
+        auto *modulo = qobject_cast<QFormLayout *>(l);
+        for (int i = 0; i < l->count(); ++i) {
+            int riga = i, colonna = 0;
+            if (griglia) {
+                int righe = 0, colonne = 0;
+                griglia->getItemPosition(i, &riga, &colonna, &righe, &colonne);
+            } else if (modulo) {
+                QFormLayout::ItemRole ruolo = QFormLayout::LabelRole;
+                modulo->getItemPosition(i, &riga, &ruolo);
+                colonna = ruolo;
+            }
+            voci << Voce{riga, colonna, i};
+        }
+        std::stable_sort(voci.begin(), voci.end(), [](const Voce &a, const Voce &b) {
+            return std::tie(a.riga, a.colonna) < std::tie(b.riga, b.colonna);
+        });
+        for (const Voce &v : std::as_const(voci)) {
+            QLayoutItem *item = l->itemAt(v.indice);
+            if (QWidget *w = item->widget())
+                Widget(w);
+            else if (QLayout *interno = item->layout())
+                Layout(interno);
+        }
+    }
+};
+
+} // namespace
 
 void Ui_F_Visita::setupUi(QDialog *finestra)
 {
@@ -28,10 +123,25 @@ void Ui_F_Visita::setupUi(QDialog *finestra)
     auto *scorrimento = Crea<QScrollArea>(finestra, u"SA_Pagine"_qs);
     scorrimento->setWidgetResizable(true);
     scorrimento->setFrameShape(QFrame::NoFrame);
+    // Only a frame around the pages: Tab goes straight to their controls.
+    scorrimento->setFocusPolicy(Qt::NoFocus);
     scorrimento->setWidget(PageControl1);
     layout->addWidget(scorrimento, 1);
     creaComandi(finestra);
     layout->addWidget(P_Gestione);
+}
+
+void Ui_F_Visita::OrdinaTabulazione(QDialog *finestra)
+{
+    FermateTabulazione f;
+    f.Widget(finestra);
+    for (qsizetype i = 1; i < f.fermate.size(); ++i)
+        QWidget::setTabOrder(f.fermate[i - 1], f.fermate[i]);
+    // Tab leaves a memo for the next field, as in the window's other controls; no note holds
+    // a tab character.
+    for (QWidget *w : std::as_const(f.fermate))
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+            memo->setTabChangesFocus(true);
 }
 
 void Ui_F_Visita::creaIntestazione(QDialog *finestra)

@@ -245,6 +245,10 @@ struct Ui_F_Visita {
     TW_Grafico_Audiometria *FR_Grafico_Audiometria;
 
     void setupUi(QDialog *finestra);
+    // Tab follows the reading order of the layouts: the header, the page tabs, each page's
+    // controls top to bottom and left to right, then the commands. Run again once controls
+    // are added or moved, so they take their place and not the end of the chain.
+    void OrdinaTabulazione(QDialog *finestra);
 
 private:
     void creaIntestazione(QDialog *finestra);

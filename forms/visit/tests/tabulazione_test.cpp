@@ -1,0 +1,115 @@
+// The visit window's Tab order: the reading order of the header, the pages and the panels
+// the practice's variants move, whatever order the window's parts built their controls in.
+
+#include "core/base/interruttori.h"
+#include "forms/visit/tests/dati_visita.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTabBar>
+
+#include <functional>
+
+namespace vorkan::test {
+namespace {
+
+// The name of the control holding the focus: an inner editor stands for its control, the
+// tab bar for its page control.
+QString ControlloAttivo()
+{
+    QWidget *w = QApplication::focusWidget();
+    if (auto *schede = qobject_cast<QTabBar *>(w))
+        return schede->parentWidget()->objectName();
+    while (w && (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"_qs)))
+        w = w->parentWidget();
+    return w ? w->objectName() : QString();
+}
+
+class ProvaTabulazione : public ProvaVisita
+{
+protected:
+    // The stops Tab (or Shift+Tab) visits from the control, until the chain closes.
+    static QStringList Giro(forms::TF_Visita &f, QWidget *inizio, bool avanti = true)
+    {
+        f.show();
+        QApplication::setActiveWindow(&f);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        inizio->setFocus(Qt::TabFocusReason);
+        QStringList giro{ControlloAttivo()};
+        for (int i = 0; i < 500; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, avanti ? Qt::NoModifier : Qt::ShiftModifier);
+            if (giro.contains(ControlloAttivo()))
+                break;
+            giro << ControlloAttivo();
+        }
+        return giro;
+    }
+};
+
+TEST_F(ProvaTabulazione, IlPrimoFoglioSiPercorreInOrdineDiLettura)
+{
+    auto v = Visita(NuovaVisita(kVisitaMedica, 10, 2));
+    auto f = Apri(*v);
+    // The header, the page tabs, the first page top to bottom (the fields the window adds
+    // after its layout included, in their rows), back to the visit's code.
+    const QStringList atteso{u"MLDTE_DataVis"_qs,  u"MLCB_Periodicita"_qs,     u"MLDT_DatScadForced"_qs,
+                             u"MLCB_TipoVisita"_qs, u"MLCB_MotivoVisita"_qs,   u"PageControl1"_qs,
+                             u"MLCB_Mansione"_qs,  u"MLCB_MansioneSec1"_qs,    u"MLCB_MansioneSec2"_qs,
+                             u"MLCB_Risultato"_qs, u"MLE_ValoreRisultati"_qs,  u"MLM_Note"_qs,
+                             u"RB_StatoVisitaAperta"_qs, u"MLChB_Fatturabile"_qs, u"MLCHB_NoScadenziario"_qs,
+                             u"MLChB_IsAlterato"_qs, u"MLCHB_ConsideraAllegato3B"_qs, u"MLDTE_DatDroLab"_qs,
+                             u"MLE_DroLab"_qs,     u"MLE_AlcNonIdoMan"_qs,     u"E_Codice"_qs};
+    EXPECT_EQ(Giro(*f, f->ui.MLDTE_DataVis), atteso);
+    QStringList indietro(atteso.rbegin(), atteso.rend() - 1);
+    indietro.prepend(atteso.first());
+    EXPECT_EQ(Giro(*f, f->ui.MLDTE_DataVis, false), indietro);
+}
+
+TEST_F(ProvaTabulazione, LeVariantiDelloStudioSpostanoLeFermate)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void()> imposta;
+        int voceMenu;
+        QStringList prime; // the stops after the side menu
+    };
+    const Caso casi[] = {
+        {"measures in the objective exam", [] { records::PersonalizzazioniCorrenti->SetAP_IN_ESO(true); }, 10,
+         {u"MLE_Altezza"_qs, u"MLE_Peso"_qs}},
+        {"current pathologies second", [] { records::PersonalizzazioniCorrenti->SetAIVC_IN_APAF(true); }, 6,
+         {u"MLM_AnaPat"_qs, u"MLM_AnaFam"_qs, u"MLM_PatAtt"_qs, u"MLM_AnaInt"_qs}},
+        {"measures, then the conditions", [] { Accendi({core::Interruttore::ClienteOttavioBrenzi}); }, 10,
+         {u"MLE_Altezza"_qs, u"MLE_Peso"_qs, u"MLE_PrMax"_qs, u"MLE_PrMin"_qs, u"MLE_Freq"_qs,
+          u"MLChB_Ipertensione_Arteriosa"_qs}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        c.imposta();
+        auto v = Visita(NuovaVisita(kVisitaMedica, 10, 2));
+        auto f = Apri(*v);
+        f->ui.PageControl1->setCurrentWidget(f->ui.TS_VisitaMedica);
+        for (int i = 0; i < f->ui.ALV_MenuVisMed->count(); ++i)
+            if (f->ui.ALV_MenuVisMed->item(i)->data(Qt::UserRole).toInt() == c.voceMenu)
+                f->ui.ALV_MenuVisMed->setCurrentRow(i);
+        const QStringList giro = Giro(*f, f->ui.ALV_MenuVisMed);
+        EXPECT_EQ(giro.mid(1, c.prime.size()), c.prime);
+        f.reset();
+        records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
+        core::ImpostaFornitoreInterruttori({});
+    }
+}
+
+TEST_F(ProvaTabulazione, SenzaFermataLeVociCheLoStudioRaggiungeColMouse)
+{
+    Accendi({core::Interruttore::ClienteCorvasiEgidio});
+    auto v = Visita(NuovaVisita(kVisitaMedica, 10, 2));
+    auto f = Apri(*v);
+    const QStringList giro = Giro(*f, f->ui.MLDTE_DataVis);
+    ASSERT_GE(giro.size(), 3);
+    EXPECT_EQ(giro[1], u"PageControl1"_qs);
+    EXPECT_EQ(giro[2], u"MLCB_Mansione"_qs);
+    EXPECT_FALSE(giro.contains(u"MLCB_Periodicita"_qs));
+}
+
+} // namespace
+} // namespace vorkan::test
