@@ -3,6 +3,7 @@
 
 #include "core/base/interruttori.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "tests/support/interruttoridiprova.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -95,7 +96,7 @@ TEST_F(ProvaTabulazione, LeVariantiDelloStudioSpostanoLeFermate)
         EXPECT_EQ(giro.mid(1, c.prime.size()), c.prime);
         f.reset();
         records::PersonalizzazioniCorrenti = std::make_unique<records::TR_Personalizzazioni>(core::tstrUpdate);
-        core::ImpostaFornitoreInterruttori({});
+        test::SpegniInterruttori();
     }
 }
 
