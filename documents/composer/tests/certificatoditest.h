@@ -114,7 +114,8 @@ protected:
     {
         QString extra = u"<Titolare><Nome>Studio Medico Deidda</Nome><Qualifica>Medicina del lavoro</Qualifica>"
                         "<SecondaRiga>Specialista in medicina del lavoro</SecondaRiga><Indirizzo>Via Eleonora 1"
-                        "</Indirizzo><Cap>09170</Cap><Comune>Oristano</Comune><Provincia>OR</Provincia>"
+                        "</Indirizzo><IndirizzoStudio>Piazza Mannu 3</IndirizzoStudio><Cap>09170</Cap>"
+                        "<Comune>Oristano</Comune><Provincia>OR</Provincia>"
                         "<CodiceFiscale>DDDMRA70A01G113X</CodiceFiscale><PartitaIva>09876543210</PartitaIva>"
                         "</Titolare>"_qs;
         extra += u"<Opzioni>"_qs;
