@@ -116,6 +116,13 @@ records::TR_Dip_Storico &CorniceSegnalibri::StoricoOggi()
     return *m_storicoOggi;
 }
 
+void CorniceSegnalibri::AggiungiTitolare(core::ListaValori &segnalibri) const
+{
+    segnalibri.Aggiungi(u"nomeDottore"_qs, m_titolare.nome);
+    segnalibri.Aggiungi(u"specializzazione"_qs, m_titolare.qualifica);
+    segnalibri.Aggiungi(u"secondaRiga"_qs, m_titolare.secondaRiga);
+}
+
 void CorniceSegnalibri::AggiungiLogo(core::ListaValori &segnalibri) const
 {
     QStringList riga;

@@ -81,6 +81,8 @@ public:
     records::TR_Dip_Storico &StoricoVisita();
     records::TR_Dip_Storico &StoricoOggi();
 
+    // Appends nomeDottore, specializzazione and secondaRiga: the header's three texts.
+    void AggiungiTitolare(core::ListaValori &segnalibri) const;
     // Appends the logo file's key when the file exists, and the signature file's key.
     void AggiungiLogo(core::ListaValori &segnalibri) const;
     void AggiungiFirma(core::ListaValori &segnalibri, const QString &chiave) const;

@@ -103,9 +103,7 @@ void PopolaSegnalibriGiudizioDroghe(records::TR_Visita &visita, bool comuneDotto
 {
     CorniceSegnalibri f(contesto, visita, comuneDottore);
     records::TR_Dipendente &d = f.Dipendente();
-    l.Aggiungi(u"nomeDottore"_qs, f.Titolare().nome);
-    l.Aggiungi(u"specializzazione"_qs, f.Titolare().qualifica);
-    l.Aggiungi(u"secondaRiga"_qs, f.Titolare().secondaRiga);
+    f.AggiungiTitolare(l);
     l.Aggiungi(u"nomeAzienda"_qs, f.NomeAzienda());
     l.Aggiungi(u"nomeAzienda2"_qs, f.NomeAzienda());
     l.Aggiungi(u"indirizzoSedeLegale"_qs, f.IndirizzoLegale());
@@ -189,9 +187,7 @@ void PopolaSegnalibriNonIdoneitaRsm(records::TR_Visita &visita, bool comuneDotto
     const QString esito = DescrizioneVoce(visita.GetRisultato());
     const QString note = visita.GetNOT_IDO_NEW();
     records::TR_Dottore *medico = f.Azienda() ? f.Azienda()->GetDottoreMED_LAV() : nullptr;
-    l.Aggiungi(u"nomeDottore"_qs, f.Titolare().nome);
-    l.Aggiungi(u"specializzazione"_qs, f.Titolare().qualifica);
-    l.Aggiungi(u"secondaRiga"_qs, f.Titolare().secondaRiga);
+    f.AggiungiTitolare(l);
     l.Aggiungi(u"dataVisitaMedica"_qs, f.DataVisita());
     l.Aggiungi(u"dataGiudizio2"_qs, giudizio);
     l.Aggiungi(u"esitoVisitaMedica"_qs, esito);

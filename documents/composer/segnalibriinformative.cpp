@@ -16,14 +16,6 @@ namespace vorkan::documents {
 
 namespace {
 
-// The header's three keys, as most notices open.
-void AggiungiTitolare(const CorniceSegnalibri &f, core::ListaValori &l)
-{
-    l.Aggiungi(u"nomeDottore"_qs, f.Titolare().nome);
-    l.Aggiungi(u"specializzazione"_qs, f.Titolare().qualifica);
-    l.Aggiungi(u"secondaRiga"_qs, f.Titolare().secondaRiga);
-}
-
 // The quick print's heading and logo.
 void AggiungiStampaVeloce(const CorniceSegnalibri &f, core::ListaValori &l)
 {
@@ -87,7 +79,7 @@ void PopolaSegnalibriInformativaFirmaElettronica(records::TR_Visita &visita, boo
     CorniceSegnalibri f(contesto, visita, comuneDottore, stampaVeloce, false);
     records::TR_Dipendente &d = f.Dipendente();
     const QString provincia = Prefissato(u"("_qs, d.GetPRO_NAS(), u")"_qs);
-    AggiungiTitolare(f, l);
+    f.AggiungiTitolare(l);
     l.Aggiungi(u"nomeDipendente"_qs, f.CognomeNome());
     l.Aggiungi(u"comuneNascitaDipendente"_qs, d.GetCOM_NAS());
     l.Aggiungi(u"provinciaNascitaDipendente"_qs, provincia);
@@ -115,7 +107,7 @@ void PopolaSegnalibriLavoroMinorile(records::TR_Visita &visita, bool comuneDotto
 {
     CorniceSegnalibri f(contesto, visita, comuneDottore, false, false);
     records::TR_Dipendente &d = f.Dipendente();
-    AggiungiTitolare(f, l);
+    f.AggiungiTitolare(l);
     l.Aggiungi(u"dataStampa"_qs, f.DataStampa());
     l.Aggiungi(u"dataVisitaMedica"_qs, f.DataVisita());
     l.Aggiungi(u"comuneStampa"_qs, f.LuogoEmissione());
@@ -144,7 +136,7 @@ void PopolaSegnalibriParereEmergenze(records::TR_Visita &visita, bool comuneDott
                                      ContestoComposizione &contesto)
 {
     CorniceSegnalibri f(contesto, visita, comuneDottore, false, false);
-    AggiungiTitolare(f, l);
+    f.AggiungiTitolare(l);
     l.Aggiungi(u"nomeDipendente"_qs, f.Dipendente().GetNOM_DIP());
     l.Aggiungi(u"dataStampa"_qs, f.DataStampa());
     // A visit without a deadline gives no month rather than the zero date's.
@@ -168,7 +160,7 @@ void PopolaSegnalibriRichiestaEsami(records::TR_Visita &visita, bool comuneDotto
     CorniceSegnalibri f(contesto, visita, comuneDottore, false, true);
     records::TR_Dipendente &d = f.Dipendente();
     records::TR_Dip_Storico &s = f.StoricoVisita();
-    AggiungiTitolare(f, l);
+    f.AggiungiTitolare(l);
     l.Aggiungi(u"nomeAzienda"_qs, f.NomeAzienda());
     l.Aggiungi(u"indirizzoSedeAzienda"_qs, f.IndirizzoLegale());
     l.Aggiungi(u"capSedeAzienda"_qs, f.CapLegale());

@@ -146,6 +146,17 @@ protected:
     {
         return std::make_unique<documents::ContestoComposizione>(db());
     }
+    // A bookmark list of a visit (visit, place-of-issue option, list, context) on a fresh
+    // visit and context.
+    using ListaVisita = void (*)(records::TR_Visita &, bool, core::ListaValori &, documents::ContestoComposizione &);
+    core::ListaValori PopolaVisita(ListaVisita lista, bool comuneDottore = false, int visita = 120)
+    {
+        core::ListaValori l;
+        auto v = Visita(visita);
+        auto contesto = Contesto();
+        lista(*v, comuneDottore, l, *contesto);
+        return l;
+    }
     // Rows removed in turn (each case keeps the removals before it), and the keys that
     // must then read empty (or "..."): the list keeps every key of the full one.
     struct RecordMancante {

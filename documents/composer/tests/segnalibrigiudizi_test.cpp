@@ -33,14 +33,6 @@ protected:
             "UPDATE AZIENDE SET MED_LAV = 'Rossi Anna';"
             "UPDATE DOTTORI SET NUM_RSM = 'RSM-118';"_qs);
     }
-    core::ListaValori Popola(Lista lista, bool comuneDottore = false)
-    {
-        core::ListaValori l;
-        auto v = Visita();
-        auto contesto = Contesto();
-        lista(*v, comuneDottore, l, *contesto);
-        return l;
-    }
 };
 
 TEST_F(SegnalibriGiudizi, GoldenLists)
@@ -51,8 +43,8 @@ TEST_F(SegnalibriGiudizi, GoldenLists)
         {"segnalibri_non_idoneita_rsm.txt", PopolaSegnalibriNonIdoneitaRsm},
     };
     for (const auto &[file, lista] : casi) {
-        ConfrontaAttese(QString::fromLatin1(file), Righe(Popola(lista)));
-        EXPECT_EQ(Popola(lista, true).Valore(u"comuneStampa"_qs), u"Oristano"_qs) << file;
+        ConfrontaAttese(QString::fromLatin1(file), Righe(PopolaVisita(lista)));
+        EXPECT_EQ(PopolaVisita(lista, true).Valore(u"comuneStampa"_qs), u"Oristano"_qs) << file;
     }
 }
 
@@ -79,7 +71,7 @@ TEST_F(SegnalibriGiudizi, CovidTicksAndTheResultsWording)
                              u"risultatoNegativo"_qs, u"risultatoPositivo"_qs};
     for (const Caso &c : casi) {
         t.Esegui(c.aggiorna);
-        const core::ListaValori l = Popola(PopolaSegnalibriCovid);
+        const core::ListaValori l = PopolaVisita(PopolaSegnalibriCovid);
         QStringList valori;
         for (const QString &k : chiavi)
             valori.append(l.Valore(k));
@@ -117,7 +109,7 @@ TEST_F(SegnalibriGiudizi, DrugAndAlcoholKeysOnlyWhereTheyApply)
         if (!c.riga.isEmpty())
             t.Esegui(u"INSERT INTO VIS_TOX_ALC (COD_VIS, COD_AZI, ACC_TOX, IDO_TOX, GG_NOIT, ACC_ALC, IDO_ALC)"
                      " VALUES (120, 7, %1)"_qs.arg(c.riga));
-        const QStringList righe = Popola(PopolaSegnalibriIdoneitaDrogheAlcol).Righe();
+        const QStringList righe = PopolaVisita(PopolaSegnalibriIdoneitaDrogheAlcol).Righe();
         EXPECT_EQ(righe.mid(0, idoneita.Conta()), idoneita.Righe()) << c.caso;
         EXPECT_EQ(righe.mid(idoneita.Conta()), c.righe) << c.caso;
     }
@@ -126,13 +118,13 @@ TEST_F(SegnalibriGiudizi, DrugAndAlcoholKeysOnlyWhereTheyApply)
 TEST_F(SegnalibriGiudizi, UnfitnessRisksWithoutCarcinogensOrRisks)
 {
     t.Esegui(u"DELETE FROM VIS_CANCEROGENI"_qs);
-    EXPECT_EQ(Popola(PopolaSegnalibriNonIdoneitaRsm).Valore(u"elencoRischiDipendente"_qs),
+    EXPECT_EQ(PopolaVisita(PopolaSegnalibriNonIdoneitaRsm).Valore(u"elencoRischiDipendente"_qs),
               u"Movimentazione manuale dei carichi, Rumore   Valore : dB(A) 85"_qs);
     t.Esegui(u"DELETE FROM VIS_RISCHI"_qs);
-    EXPECT_EQ(Popola(PopolaSegnalibriNonIdoneitaRsm).Valore(u"elencoRischiDipendente"_qs), QString());
+    EXPECT_EQ(PopolaVisita(PopolaSegnalibriNonIdoneitaRsm).Valore(u"elencoRischiDipendente"_qs), QString());
     // No doctor of that name: no number.
     t.Esegui(u"UPDATE AZIENDE SET MED_LAV = 'Altri'"_qs);
-    EXPECT_EQ(Popola(PopolaSegnalibriNonIdoneitaRsm).Valore(u"numeroDottoreRsm"_qs), QString());
+    EXPECT_EQ(PopolaVisita(PopolaSegnalibriNonIdoneitaRsm).Valore(u"numeroDottoreRsm"_qs), QString());
 }
 
 } // namespace

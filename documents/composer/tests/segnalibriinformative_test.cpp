@@ -32,15 +32,6 @@ protected:
         ArchivioComposizione::TearDown();
     }
 
-    using Lista = void (*)(records::TR_Visita &, bool, core::ListaValori &, ContestoComposizione &);
-    core::ListaValori Popola(Lista lista, bool comuneDottore = false)
-    {
-        core::ListaValori l;
-        auto v = Visita();
-        auto contesto = Contesto();
-        lista(*v, comuneDottore, l, *contesto);
-        return l;
-    }
     core::ListaValori PopolaVeloce(bool privacy, bool stampaVeloce)
     {
         core::ListaValori l;
@@ -86,9 +77,9 @@ const Golden kGolden[] = {
 TEST_F(SegnalibriInformative, GoldenListsAndTheOwnersTown)
 {
     for (const Golden &g : kGolden) {
-        ConfrontaAttese(QString::fromLatin1(g.file), Righe(Popola(g.lista)));
+        ConfrontaAttese(QString::fromLatin1(g.file), Righe(PopolaVisita(g.lista)));
         if (g.luogo) {
-            EXPECT_EQ(Popola(g.lista, true).Valore(QString::fromUtf16(g.luogo)), u"Oristano"_qs) << g.file;
+            EXPECT_EQ(PopolaVisita(g.lista, true).Valore(QString::fromUtf16(g.luogo)), u"Oristano"_qs) << g.file;
         }
     }
 }
@@ -106,10 +97,10 @@ TEST_F(SegnalibriInformative, MissingRowsGiveEmptyValues)
          {u"comuneResidenzaDipendente"_qs, u"indirizzoResidenzaDipendente"_qs, u"nrDocDipendente"_qs}},
         {"dipendente", u"DELETE FROM DIPENDENTI"_qs, {u"nomeDipendente"_qs, u"codiceFiscaleDipendente"_qs}},
     };
-    ControllaRecordMancanti([&] { return Popola(PopolaSegnalibriRichiestaEsami); }, casi);
+    ControllaRecordMancanti([&] { return PopolaVisita(PopolaSegnalibriRichiestaEsami); }, casi);
     // Without a workplace the place of issue is the line to fill in by hand.
-    EXPECT_EQ(Popola(Privacy).Valore(u"luogo"_qs), u"______________________"_qs);
-    EXPECT_EQ(Popola(Privacy).Valore(u"indirizzoResidenzaDipendente"_qs), QString());
+    EXPECT_EQ(PopolaVisita(Privacy).Valore(u"luogo"_qs), u"______________________"_qs);
+    EXPECT_EQ(PopolaVisita(Privacy).Valore(u"indirizzoResidenzaDipendente"_qs), QString());
 }
 
 TEST_F(SegnalibriInformative, QuickPrintFollowsThePrintDateChoiceAndAddsHeadingAndLogo)
@@ -155,12 +146,12 @@ TEST_F(SegnalibriInformative, ZeroDatesAndMissingProvinceReadEmpty)
 {
     t.Esegui(u"UPDATE VISITE SET DAT_VIS = NULL, DAT_SCAD = NULL WHERE COD_VIS = 120;"
              "UPDATE DIPENDENTI SET PRO_NAS = NULL"_qs);
-    const core::ListaValori firma = Popola(FirmaElettronica);
+    const core::ListaValori firma = PopolaVisita(FirmaElettronica);
     EXPECT_TRUE(firma.Contiene(u"dataVisitaMedica"_qs));
     EXPECT_EQ(firma.Valore(u"dataVisitaMedica"_qs), QString());
     EXPECT_EQ(firma.Valore(u"provinciaNascitaDipendente"_qs), QString());
     EXPECT_EQ(firma.Valore(u"datiNascitaDipendente"_qs), u"Nuoro  il 05/04/2008"_qs);
-    const core::ListaValori parere = Popola(PopolaSegnalibriParereEmergenze);
+    const core::ListaValori parere = PopolaVisita(PopolaSegnalibriParereEmergenze);
     EXPECT_TRUE(parere.Contiene(u"dataScadenza"_qs));
     EXPECT_EQ(parere.Valore(u"dataScadenza"_qs), QString());
 }
@@ -178,17 +169,17 @@ TEST_F(SegnalibriInformative, SigningDoctorTitleByTheDoctorsTable)
     };
     for (const Caso &c : casi) {
         t.Esegui(c.aggiorna);
-        EXPECT_EQ(Popola(FirmaElettronica).Valore(u"firmaDottore"_qs), c.firma) << c.aggiorna.toStdString();
+        EXPECT_EQ(PopolaVisita(FirmaElettronica).Valore(u"firmaDottore"_qs), c.firma) << c.aggiorna.toStdString();
     }
     // The card keeps the name as stored.
-    EXPECT_EQ(Popola(Tesserino).Valore(u"nomeMedico"_qs), u"  Rossi Anna"_qs);
-    EXPECT_EQ(Popola(Privacy).Valore(u"nomeDottore"_qs), u"Rossi Anna"_qs);
+    EXPECT_EQ(PopolaVisita(Tesserino).Valore(u"nomeMedico"_qs), u"  Rossi Anna"_qs);
+    EXPECT_EQ(PopolaVisita(Privacy).Valore(u"nomeDottore"_qs), u"Rossi Anna"_qs);
 }
 
 TEST_F(SegnalibriInformative, TheTetanusCardVariantAddsTheFitnessJudgement)
 {
     ScriviTitolare({{u"IsClienteVarianteTesserino"_qs, u"true"_qs}});
-    const core::ListaValori carta = Popola(Tesserino);
+    const core::ListaValori carta = PopolaVisita(Tesserino);
     core::ListaValori idoneita;
     QStringList avvisi;
     auto v = Visita();
