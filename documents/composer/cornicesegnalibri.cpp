@@ -123,6 +123,31 @@ void CorniceSegnalibri::AggiungiTitolare(core::ListaValori &segnalibri) const
     segnalibri.Aggiungi(u"secondaRiga"_qs, m_titolare.secondaRiga);
 }
 
+void CorniceSegnalibri::AggiungiAziendaReparto(core::ListaValori &segnalibri) const
+{
+    segnalibri.Aggiungi(u"nomeAzienda"_qs, NomeAzienda());
+    segnalibri.Aggiungi(u"nomeAzienda2"_qs, NomeAzienda());
+    segnalibri.Aggiungi(u"indirizzoSedeLegale"_qs, IndirizzoLegale());
+    segnalibri.Aggiungi(u"capSedeLegale"_qs, CapLegale());
+    segnalibri.Aggiungi(u"cittaSedeLegale"_qs, ComuneLegale());
+    segnalibri.Aggiungi(u"provinciaSedeLegale"_qs, ProvinciaLegale());
+    segnalibri.Aggiungi(u"nomeReparto"_qs, m_reparto);
+}
+
+void CorniceSegnalibri::AggiungiNascitaELavoro(core::ListaValori &segnalibri)
+{
+    segnalibri.Aggiungi(u"sessoDipendente"_qs, Sesso());
+    segnalibri.Aggiungi(u"dataNascitaDipendente"_qs, DataNascita());
+    segnalibri.Aggiungi(u"comuneProvinciaNascitaDipendente"_qs, ComuneProvinciaNascita());
+    segnalibri.Aggiungi(u"dataAssunzione"_qs, DataAssunzione());
+    segnalibri.Aggiungi(u"contrattoLavoro"_qs, Contratto());
+    segnalibri.Aggiungi(u"mansioneDipendente"_qs, MansioniVisita());
+    segnalibri.Aggiungi(u"ulterioreDescrizioneMansione"_qs, UlterioreDescrizioneMansione());
+    segnalibri.Aggiungi(u"dataStampa"_qs, m_dataStampa);
+    segnalibri.Aggiungi(u"comuneStampa"_qs, m_luogo);
+    segnalibri.Aggiungi(u"firmaDottore"_qs, m_firmaTitolata);
+}
+
 void CorniceSegnalibri::AggiungiLogo(core::ListaValori &segnalibri) const
 {
     QStringList riga;

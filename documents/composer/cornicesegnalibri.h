@@ -83,6 +83,12 @@ public:
 
     // Appends nomeDottore, specializzazione and secondaRiga: the header's three texts.
     void AggiungiTitolare(core::ListaValori &segnalibri) const;
+    // Appends nomeAzienda, nomeAzienda2, the registered office's street, CAP, town and
+    // province as stored, and nomeReparto.
+    void AggiungiAziendaReparto(core::ListaValori &segnalibri) const;
+    // Appends sessoDipendente, the birth date and town, the hiring date, the contract, the
+    // job roles and their further description, dataStampa, comuneStampa and firmaDottore.
+    void AggiungiNascitaELavoro(core::ListaValori &segnalibri);
     // Appends the logo file's key when the file exists, and the signature file's key.
     void AggiungiLogo(core::ListaValori &segnalibri) const;
     void AggiungiFirma(core::ListaValori &segnalibri, const QString &chiave) const;
