@@ -148,6 +148,37 @@ void CorniceSegnalibri::AggiungiNascitaELavoro(core::ListaValori &segnalibri)
     segnalibri.Aggiungi(u"firmaDottore"_qs, m_firmaTitolata);
 }
 
+void CorniceSegnalibri::AggiungiDipendenteEsame(core::ListaValori &l) const
+{
+    AggiungiTitolare(l);
+    l.Aggiungi(u"nomeAzienda"_qs, NomeAzienda());
+    l.Aggiungi(u"nomeReparto"_qs, m_reparto);
+    l.Aggiungi(u"mansioneDipendente"_qs, MansioniVisita());
+    l.Aggiungi(u"cognomeDipendente"_qs, Dipendente().GetCOGNOME());
+    l.Aggiungi(u"nomeDipendente"_qs, Dipendente().GetNOME());
+    l.Aggiungi(u"sessoDipendente"_qs, Sesso());
+    l.Aggiungi(u"dataNascitaDipendente"_qs, DataNascita());
+    l.Aggiungi(u"comuneProvinciaNascitaDipendente"_qs, ComuneProvinciaNascita());
+    l.Aggiungi(u"dataStampa"_qs, m_dataStampa);
+    l.Aggiungi(u"dataVisita"_qs, DataVisita());
+    l.Aggiungi(u"dataVisita2"_qs, DataVisita());
+    l.Aggiungi(u"comuneStampa"_qs, m_luogo);
+    l.Aggiungi(u"firmaDottore"_qs, m_firmaTitolata);
+    l.Aggiungi(u"nomeDottore2"_qs, m_firmaTitolata);
+}
+
+QString CorniceSegnalibri::DatiNascita(const QString &nato) const
+{
+    records::TR_Dipendente &d = Dipendente();
+    return d.GetNOM_DIP() + nato + u" a "_qs + d.GetCOM_NAS() + u" ("_qs + d.GetPRO_NAS() + u") "_qs + u" il "_qs
+        + DataNascita();
+}
+
+QString CorniceSegnalibri::DatiNascitaPerSesso() const
+{
+    return DatiNascita(Dipendente().GetSessoMF() == 2 ? u" nata"_qs : u" nato"_qs);
+}
+
 void CorniceSegnalibri::AggiungiLogo(core::ListaValori &segnalibri) const
 {
     QStringList riga;

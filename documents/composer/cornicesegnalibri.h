@@ -72,6 +72,10 @@ public:
     QString DataNascita() const;
     QString ComuneProvinciaNascita() const;
     QString DataAssunzione() const;
+    // NOM_DIP, the participle, " a ", the birth town, " (" province ") ", " il " and the
+    // birth date; by the employee's sex "nata" or "nato".
+    QString DatiNascita(const QString &nato) const;
+    QString DatiNascitaPerSesso() const;
     // The contract of the history row at the visit date, "..." when empty.
     QString Contratto();
     QString MansioniVisita() const;
@@ -89,6 +93,10 @@ public:
     // Appends sessoDipendente, the birth date and town, the hiring date, the contract, the
     // job roles and their further description, dataStampa, comuneStampa and firmaDottore.
     void AggiungiNascitaELavoro(core::ListaValori &segnalibri);
+    // Appends what the reports of an exam of the visit open with: the header, the company,
+    // department and job roles, the employee's name, sex and birth, dataStampa, the visit
+    // date twice, comuneStampa, and the signing doctor as firmaDottore and nomeDottore2.
+    void AggiungiDipendenteEsame(core::ListaValori &segnalibri) const;
     // Appends the logo file's key when the file exists, and the signature file's key.
     void AggiungiLogo(core::ListaValori &segnalibri) const;
     void AggiungiFirma(core::ListaValori &segnalibri, const QString &chiave) const;

@@ -5,7 +5,6 @@
 #include "documents/composer/contestocomposizione.h"
 #include "documents/composer/cornicesegnalibri.h"
 #include "records/company/campi.h"
-#include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
 #include "records/exams/vis_matricewest.h"
 #include "records/exams/vis_sonno_osas.h"
@@ -13,27 +12,6 @@
 namespace vorkan::documents {
 
 namespace {
-
-// The keys both questionnaires open with.
-void AggiungiComuni(CorniceSegnalibri &f, core::ListaValori &l)
-{
-    records::TR_Dipendente &d = f.Dipendente();
-    f.AggiungiTitolare(l);
-    l.Aggiungi(u"nomeAzienda"_qs, f.NomeAzienda());
-    l.Aggiungi(u"nomeReparto"_qs, f.Reparto());
-    l.Aggiungi(u"mansioneDipendente"_qs, f.MansioniVisita());
-    l.Aggiungi(u"cognomeDipendente"_qs, d.GetCOGNOME());
-    l.Aggiungi(u"nomeDipendente"_qs, d.GetNOME());
-    l.Aggiungi(u"sessoDipendente"_qs, f.Sesso());
-    l.Aggiungi(u"dataNascitaDipendente"_qs, f.DataNascita());
-    l.Aggiungi(u"comuneProvinciaNascitaDipendente"_qs, f.ComuneProvinciaNascita());
-    l.Aggiungi(u"dataStampa"_qs, f.DataStampa());
-    l.Aggiungi(u"dataVisita"_qs, f.DataVisita());
-    l.Aggiungi(u"dataVisita2"_qs, f.DataVisita());
-    l.Aggiungi(u"comuneStampa"_qs, f.LuogoEmissione());
-    l.Aggiungi(u"firmaDottore"_qs, f.FirmaTitolata());
-    l.Aggiungi(u"nomeDottore2"_qs, f.FirmaTitolata());
-}
 
 // One key per answer code from 1, "X" on the stored one; all empty without a stored row.
 void AggiungiRisposte(core::ListaValori &l, std::initializer_list<const char16_t *> chiavi, int codice, bool compilato)
@@ -57,7 +35,7 @@ void PopolaSegnalibriMatriceWest(records::TR_Visita &visita, bool comuneDottore,
                                  ContestoComposizione &contesto)
 {
     CorniceSegnalibri f(contesto, visita, comuneDottore);
-    AggiungiComuni(f, l);
+    f.AggiungiDipendenteEsame(l);
     const records::TR_Vis_MatriceWest *west = visita.GetMatriceWest();
     const bool c = west && west->GetCOD_VIS() != 0;
     const int risveglio = c ? west->GetMIN_RIS() : 0;
@@ -95,7 +73,7 @@ void PopolaSegnalibriSonnoOsas(records::TR_Visita &visita, bool comuneDottore, c
                                ContestoComposizione &contesto)
 {
     CorniceSegnalibri f(contesto, visita, comuneDottore);
-    AggiungiComuni(f, l);
+    f.AggiungiDipendenteEsame(l);
     const records::TR_Vis_Sonno_Osas *osas = visita.GetSonnoOsas();
     const bool c = osas && osas->GetCOD_VIS() != 0;
     const std::pair<const char16_t *, int (records::TR_Vis_Sonno_Osas::*)() const> situazioni[] = {

@@ -98,14 +98,6 @@ void AggiungiDatiLavoro(CorniceSegnalibri &f, core::ListaValori &l)
     f.AggiungiNascitaELavoro(l);
 }
 
-// NOM_DIP, the participle, " a ", the birth town and province and " il " the birth date.
-QString DatiNascita(CorniceSegnalibri &f, const QString &nato)
-{
-    records::TR_Dipendente &d = f.Dipendente();
-    return d.GetNOM_DIP() + nato + u" a "_qs + d.GetCOM_NAS() + u" ("_qs + d.GetPRO_NAS() + u") "_qs + u" il "_qs
-        + f.DataNascita();
-}
-
 } // namespace
 
 void PopolaSegnalibriQuestionarioVdt(records::TR_Vis_Questionario_VDT &questionario, bool comuneDottore,
@@ -173,7 +165,7 @@ void PopolaSegnalibriQuestionarioVdt(records::TR_Vis_Questionario_VDT &q, bool c
         l.Aggiungi(QString::fromUtf16(chiave), q.*campo);
     if (!stampaVeloce)
         return;
-    l.Aggiungi(u"datiDipendente"_qs, DatiNascita(f, u" nato"_qs));
+    l.Aggiungi(u"datiDipendente"_qs, f.DatiNascita(u" nato"_qs));
     l.Aggiungi(u"nomeAzienda"_qs, f.NomeAzienda());
     l.Aggiungi(u"datiMansione"_qs, f.MansioniVisita());
     l.Aggiungi(u"dataLuogoVisita"_qs, f.DataStampa() + u' ' + f.LuogoEmissione());
@@ -247,7 +239,7 @@ void PopolaSegnalibriQuestionarioCeca(records::TR_Visita &visita, bool comuneDot
         return;
     f.AggiungiFirma(l, u"immagineFirmaDottore"_qs);
     f.AggiungiLogo(l);
-    l.Aggiungi(u"datiDipendente"_qs, DatiNascita(f, f.Dipendente().GetSessoMF() == 2 ? u" nata"_qs : u" nato"_qs));
+    l.Aggiungi(u"datiDipendente"_qs, f.DatiNascitaPerSesso());
     l.Aggiungi(u"intestazione"_qs, f.Intestazione());
 }
 

@@ -28,16 +28,20 @@
 
 namespace vorkan::test {
 
+// The statement that adds a code-table entry.
+inline QString VoceTabella(int id, core::TipoTabella tipo, int codice, const QString &descrizione)
+{
+    return u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (%1, '%2', %3, '%4', 'S');\n"_qs
+        .arg(id)
+        .arg(core::NomeTipoTabella(tipo).replace(u"'"_qs, u"''"_qs))
+        .arg(codice)
+        .arg(descrizione);
+}
+
 inline QString VociCertificatoDiTest()
 {
     using core::TipoTabella;
-    const auto voce = [](int id, TipoTabella tipo, int codice, const QString &descrizione) {
-        return u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (%1, '%2', %3, '%4', 'S');\n"_qs
-            .arg(id)
-            .arg(core::NomeTipoTabella(tipo).replace(u"'"_qs, u"''"_qs))
-            .arg(codice)
-            .arg(descrizione);
-    };
+    const auto voce = VoceTabella;
     return voce(9101, TipoTabella::Sesso, 1, u"Maschio"_qs) + voce(9102, TipoTabella::Sesso, 2, u"Femmina"_qs)
         + voce(9110, TipoTabella::Esame, 1, u"VISITA MEDICA"_qs) + voce(9111, TipoTabella::Esame, 2, u"SPIROMETRIA"_qs)
         + voce(9112, TipoTabella::Esame, 3, u"AUDIOMETRIA"_qs) + voce(9120, TipoTabella::Scadenza, 1, u"ANNUALE"_qs)
