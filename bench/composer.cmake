@@ -5,3 +5,5 @@ vorkan_benchmark(certificato LINK vorkan_documents_composer_rich vorkan_bench_su
 vorkan_benchmark(cartella LINK vorkan_documents_composer_rich vorkan_bench_support vorkan_bench_generatore Qt6::Gui)
 # The medical record's bookmark list of the quick print over a period, on the same archive.
 vorkan_benchmark(segnalibricartella LINK vorkan_documents_composer vorkan_bench_support vorkan_bench_generatore)
+# The spirometry report's bookmark list of the batch print over a period, on the same kind of archive.
+vorkan_benchmark(segnalibrispirometria LINK vorkan_documents_composer vorkan_bench_support vorkan_bench_generatore)

@@ -59,7 +59,9 @@ bool CalcolaPercentuale(const QString &numeratore, const QString &denominatore, 
 {
     double n = 0;
     double d = 0;
-    if (!leggiNumero(numeratore, n) || !leggiNumero(denominatore, d) || d == 0)
+    // Instruments and users store either separator, never a grouping: a point is a comma.
+    const auto decimale = [](const QString &t) { return QString(t).replace(u'.', u','); };
+    if (!leggiNumero(decimale(numeratore), n) || !leggiNumero(decimale(denominatore), d) || d == 0)
         return false;
     valore = n / d * 100;
     return true;

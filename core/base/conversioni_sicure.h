@@ -15,8 +15,8 @@ int ConvertiStringaIntero(const QString &testo);
 std::optional<int> ConvertiStringaInteroNonNegativo(const QString &testo);
 // The number of a text with a decimal comma; 0 when empty or not a number.
 double ConvertiStringaInFloat(const QString &testo);
-// numeratore / denominatore * 100; false when either text is empty or not a number, or
-// the denominator is 0.
+// numeratore / denominatore * 100, each read with a decimal point or comma and no
+// grouping; false when either text is empty or not a number, or the denominator is 0.
 [[nodiscard]] bool CalcolaPercentuale(const QString &numeratore, const QString &denominatore, double &valore);
 // A percentage in the picture "###.#": one decimal at most, with a decimal comma and no
 // trailing ",0" (84 gives "84", 84.6 "84,6"), no zero before the comma (",4") and an

@@ -144,6 +144,7 @@ ImpostazioniInstallazione ImpostazioniInstallazione::DaXml(const TXMLImpostazion
         {u"Email", &t.email},
         {u"ComuneStudio", &t.comuneStudio},
         {u"ProvinciaStudio", &t.provinciaStudio},
+        {u"IndirizzoStudio", &t.indirizzoStudio},
     };
     const auto figli = xml.FigliAnnidati(u"Titolare"_qs);
     for (const auto &[nome, campo] : campi) {

@@ -18,7 +18,8 @@ class TXMLImpostazioniType;
 // The installation owner's data, kept in the settings file under the element Titolare
 // (one child per field, named as the members below with a capital initial: Nome,
 // Qualifica, SecondaRiga, Indirizzo, Cap, Comune, Provincia, Telefono, CodiceFiscale,
-// PartitaIva, Fax, Email, ComuneStudio, ProvinciaStudio).
+// PartitaIva, Fax, Email, ComuneStudio, ProvinciaStudio,
+// IndirizzoStudio).
 struct DatiTitolare {
     QString nome; // NomeTitolare
     QString qualifica;
@@ -34,6 +35,7 @@ struct DatiTitolare {
     QString email;
     QString comuneStudio;
     QString provinciaStudio;
+    QString indirizzoStudio; // the office's street
 };
 
 // One reading of the installation settings file, for one operation: the owner's data,

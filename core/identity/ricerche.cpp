@@ -129,15 +129,24 @@ DatiIntestatario GetDatiIntestatario(bool conTitolo, ContestoInterruttori &conte
 
 QString GetIndirizzoIntestatario() { return GetIndirizzoIntestatario(ImpostazioniInstallazione::Leggi()); }
 
-QString GetIndirizzoIntestatario(const ImpostazioniInstallazione &impostazioni)
+namespace {
+
+// Town and a blank, "(" province ") ", then the street; each part only when set.
+QString ComuneProvinciaVia(const DatiTitolare &t, const QString &via)
 {
-    const DatiTitolare &t = impostazioni.Titolare();
     QString r;
     if (!t.comune.isEmpty())
         r += t.comune + u' ';
     if (!t.provincia.isEmpty())
         r += u'(' + t.provincia + u") "_qs;
-    return r + t.indirizzo;
+    return r + via;
+}
+
+} // namespace
+
+QString GetIndirizzoIntestatario(const ImpostazioniInstallazione &impostazioni)
+{
+    return ComuneProvinciaVia(impostazioni.Titolare(), impostazioni.Titolare().indirizzo);
 }
 
 QString GetSedeIntestatario() { return GetSedeIntestatario(ImpostazioniInstallazione::Leggi()); }
@@ -145,6 +154,13 @@ QString GetSedeIntestatario() { return GetSedeIntestatario(ImpostazioniInstallaz
 QString GetSedeIntestatario(const ImpostazioniInstallazione &impostazioni)
 {
     return GetIndirizzoIntestatario(impostazioni);
+}
+
+QString GetSedeLegaleTitolare() { return GetSedeLegaleTitolare(ImpostazioniInstallazione::Leggi()); }
+
+QString GetSedeLegaleTitolare(const ImpostazioniInstallazione &impostazioni)
+{
+    return ComuneProvinciaVia(impostazioni.Titolare(), impostazioni.Titolare().indirizzoStudio);
 }
 
 QString GetRiferimentoNormativo(bool decreto31)
@@ -197,8 +213,8 @@ QString GetNomeReparto(qint64 codiceAzienda, qint64 codiceReparto, Database *db)
 
 QStringList GetNomiDipendentiAzienda(qint64 codiceAzienda, Database *db)
 {
-    const fb::ResultSet rs
-        = Seleziona(db, ComandoSql(u"SELECT NOM_DIP FROM DIPENDENTI WHERE COD_AZI = "_qs).Parametro(codiceAzienda));
+    const fb::ResultSet rs = Seleziona(
+        db, ComandoSql(u"SELECT NOM_DIP FROM DIPENDENTI WHERE COD_AZI = "_qs).Parametro(codiceAzienda));
     QStringList nomi;
     for (int i = 0; i < rs.ContaRighe(); ++i) {
         if (const QString n = rs.valore(i, 0).toString(); !n.isEmpty())

@@ -48,6 +48,9 @@ QString GetIndirizzoIntestatario(const ImpostazioniInstallazione &impostazioni);
 // street address, as GetIndirizzoIntestatario joins them.
 QString GetSedeIntestatario();
 QString GetSedeIntestatario(const ImpostazioniInstallazione &impostazioni);
+// The owner's legal seat as the notices name it: the same join over the office's street.
+QString GetSedeLegaleTitolare();
+QString GetSedeLegaleTitolare(const ImpostazioniInstallazione &impostazioni);
 QString GetRiferimentoNormativo(bool decreto31);
 
 // Companies, departments, sites, employees, visits.

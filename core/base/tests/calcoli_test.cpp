@@ -124,12 +124,16 @@ TEST_F(ConversioniSicure, PercentageOutcomeAndInitial)
     EXPECT_DOUBLE_EQ(v, 25);
     EXPECT_TRUE(CalcolaPercentuale(u"1,5"_qs, u"3"_qs, v));
     EXPECT_DOUBLE_EQ(v, 50);
+    EXPECT_TRUE(CalcolaPercentuale(u"4.10"_qs, u"4,00"_qs, v));
+    EXPECT_DOUBLE_EQ(v, 102.5);
     v = -1;
     for (auto [n, d] : {std::pair{u""_qs, u"4"_qs},
                         {u"1"_qs, u""_qs},
                         {u"x"_qs, u"4"_qs},
                         {u"1"_qs, u"0"_qs},
-                        {u"1"_qs, u"0,0"_qs}}) {
+                        {u"1"_qs, u"0,0"_qs},
+                        {u"1.234,5"_qs, u"4"_qs},
+                        {u"1.2.3"_qs, u"4"_qs}}) {
         EXPECT_FALSE(CalcolaPercentuale(n, d, v)) << n.toStdString() << "/" << d.toStdString();
         EXPECT_EQ(v, -1);
     }

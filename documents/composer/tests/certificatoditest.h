@@ -28,16 +28,20 @@
 
 namespace vorkan::test {
 
+// The statement that adds a code-table entry.
+inline QString VoceTabella(int id, core::TipoTabella tipo, int codice, const QString &descrizione)
+{
+    return u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (%1, '%2', %3, '%4', 'S');\n"_qs
+        .arg(id)
+        .arg(core::NomeTipoTabella(tipo).replace(u"'"_qs, u"''"_qs))
+        .arg(codice)
+        .arg(descrizione);
+}
+
 inline QString VociCertificatoDiTest()
 {
     using core::TipoTabella;
-    const auto voce = [](int id, TipoTabella tipo, int codice, const QString &descrizione) {
-        return u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (%1, '%2', %3, '%4', 'S');\n"_qs
-            .arg(id)
-            .arg(core::NomeTipoTabella(tipo).replace(u"'"_qs, u"''"_qs))
-            .arg(codice)
-            .arg(descrizione);
-    };
+    const auto voce = VoceTabella;
     return voce(9101, TipoTabella::Sesso, 1, u"Maschio"_qs) + voce(9102, TipoTabella::Sesso, 2, u"Femmina"_qs)
         + voce(9110, TipoTabella::Esame, 1, u"VISITA MEDICA"_qs) + voce(9111, TipoTabella::Esame, 2, u"SPIROMETRIA"_qs)
         + voce(9112, TipoTabella::Esame, 3, u"AUDIOMETRIA"_qs) + voce(9120, TipoTabella::Scadenza, 1, u"ANNUALE"_qs)
@@ -114,7 +118,8 @@ protected:
     {
         QString extra = u"<Titolare><Nome>Studio Medico Deidda</Nome><Qualifica>Medicina del lavoro</Qualifica>"
                         "<SecondaRiga>Specialista in medicina del lavoro</SecondaRiga><Indirizzo>Via Eleonora 1"
-                        "</Indirizzo><Cap>09170</Cap><Comune>Oristano</Comune><Provincia>OR</Provincia>"
+                        "</Indirizzo><IndirizzoStudio>Piazza Mannu 3</IndirizzoStudio><Cap>09170</Cap>"
+                        "<Comune>Oristano</Comune><Provincia>OR</Provincia>"
                         "<CodiceFiscale>DDDMRA70A01G113X</CodiceFiscale><PartitaIva>09876543210</PartitaIva>"
                         "</Titolare>"_qs;
         extra += u"<Opzioni>"_qs;
@@ -144,6 +149,17 @@ protected:
     std::unique_ptr<documents::ContestoComposizione> Contesto()
     {
         return std::make_unique<documents::ContestoComposizione>(db());
+    }
+    // A bookmark list of a visit (visit, place-of-issue option, list, context) on a fresh
+    // visit and context.
+    using ListaVisita = void (*)(records::TR_Visita &, bool, core::ListaValori &, documents::ContestoComposizione &);
+    core::ListaValori PopolaVisita(ListaVisita lista, bool comuneDottore = false, int visita = 120)
+    {
+        core::ListaValori l;
+        auto v = Visita(visita);
+        auto contesto = Contesto();
+        lista(*v, comuneDottore, l, *contesto);
+        return l;
     }
     // Rows removed in turn (each case keeps the removals before it), and the keys that
     // must then read empty (or "..."): the list keeps every key of the full one.
