@@ -51,16 +51,12 @@ const QStringList kPlugInDaVenire{
     u"SelettoreDocumenti"_qs,  // the window choosing the archived documents to export
     u"StampaNioshDocumento"_qs, // the template print of the NIOSH lifting index
     u"StampaModuliVisita"_qs,  // the template prints of the exam-module windows
-    u"StampeVeloci"_qs,        // the quick prints of visits, companies and employees
     u"StrumentiVisita"_qs,     // the instrument buttons of the visit
 };
 
 // The commands disabled because their windows are still to come.
 const QStringList kComandiMainDaVenire{
     u"PSB_ImportExport"_qs,
-    u"PSB_StampaFlashAzienda"_qs,
-    u"PSB_StampaFlashVisita"_qs,
-    u"PSB_StampaVeloceDip"_qs,
 };
 const QStringList kComandiPannelloDaVenire{
     u"MI_Bonifica10"_qs, // the health-report data check
