@@ -120,8 +120,8 @@ public:
     }
 };
 
-// The "Stampa V." buttons run the quick prints of the document output; the visit's and the
-// company's runs are still to come and say so.
+// The "Stampa V." buttons run the quick prints of the document output; the visit's run is
+// still to come and says so.
 class StampeVelociMain final : public main::StampeVeloci
 {
 public:
@@ -129,7 +129,7 @@ public:
     {
         core::Informa(core::MessaggioFunzioneNonDisponibile);
     }
-    void StampaAzienda(QWidget *, int) override { core::Informa(core::MessaggioFunzioneNonDisponibile); }
+    void StampaAzienda(QWidget *finestra, int azienda) override { documents::StampaVeloceAzienda(finestra, azienda); }
     void StampaDipendente(QWidget *finestra, int azienda, int dipendente) override
     {
         documents::StampaVeloceDipendente(finestra, azienda, dipendente);

@@ -10,7 +10,18 @@
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "core/files/lanciatore.h"
+#include "core/files/pdf.h"
 #include "core/files/servizifile.h"
+#include "core/identity/catalogodocumenti.h"
+#include "core/identity/ricerche.h"
+#include "core/ui/f_filtro_da_data_a_data.h"
+#include "core/base/avanzamento.h"
+#include "documents/composer/segnalibricartella.h"
+#include "documents/composer/segnalibriidoneita.h"
+#include "records/company/azienda.h"
+#include "records/company/stampeopzioni_documenti.h"
+#include "records/employee_visit/visita.h"
+#include "services/ricerchedipendenti.h"
 #include "forms/registry/f_selezionastampe.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/settings/personalizzazioni.h"
@@ -125,6 +136,207 @@ void ApriDocumentiFirmati(const QStringList &daAprire, core::TipologiaUltimoFile
         if (consegna)
             consegna->AnteprimaDocumento(pdf, core::TipoFormatoDoc::Pdf, tipologia, codice);
     }
+}
+
+namespace {
+
+// How the company's multiple print fills one visit's report.
+struct OpzioniMultipla {
+    bool idoneita = true;
+    core::TSceltaDataStampa data = core::TSceltaDataStampa::DataOdierna;
+    bool rischiInLinea = true;
+    bool senzaValori = false;
+    bool senzaDatiAzienda = false;
+    bool abitudini = true;
+};
+
+OpzioniMultipla LeggiOpzioniMultipla(bool idoneita)
+{
+    OpzioniMultipla o;
+    o.idoneita = idoneita;
+    if (idoneita) {
+        if (records::TR_Stampe_Idoneita_Opzioni r; r.Carica()) {
+            o.data = r.GetDataVuota()           ? core::TSceltaDataStampa::DataVuota
+                : r.GetDataVisitaMedica() ? core::TSceltaDataStampa::DataVisitaMedica
+                                          : core::TSceltaDataStampa::DataOdierna;
+            o.rischiInLinea = r.GetRischiSuUnaRiga();
+            o.senzaValori = r.GetNoEspRischi();
+            o.senzaDatiAzienda = r.GetNonStampareDatiAzienda();
+        }
+    } else if (records::TR_Stampe_Cartella_Opzioni r; r.Carica()) {
+        o.abitudini = r.GetStampaDatiFumoAlcolVisitaPeriodica();
+        o.senzaValori = r.GetNonStampareEsposizioneRischi();
+    }
+    return o;
+}
+
+QStringList ValoriMultipla(records::TR_Visita &visita, const OpzioniMultipla &o, bool comuneEmissione)
+{
+    core::ListaValori valori;
+    QStringList avvisi;
+    if (o.idoneita)
+        PopolaSegnalibriIdoneita(visita, comuneEmissione, {}, o.data, o.rischiInLinea, o.senzaValori,
+                                 o.senzaDatiAzienda, false, {}, true, valori, avvisi);
+    else
+        PopolaSegnalibriCartella(visita, comuneEmissione, false, o.abitudini, o.senzaValori, false, 0, true, valori,
+                                 avvisi);
+    return valori.Righe();
+}
+
+} // namespace
+
+void StampaVeloceAzienda(QWidget *proprietario, int azienda)
+{
+    QList<forms::TObjSelezioneStampe> scelte;
+    bool comuneEmissione = false;
+    if (!forms::ApriSelezionaStampe(scelte, 1u << 1, comuneEmissione, false, true, false, proprietario)
+        || scelte.isEmpty())
+        return;
+    const bool idoneita = scelte.first().tipo == 3;
+    if (!idoneita && scelte.first().tipo != 4)
+        return;
+    // The layouts must all be there before anything is asked of the user.
+    QString erroreModello;
+    for (const char16_t *m : idoneita ? QList<const char16_t *>{u"certificato idoneita.fr3"}
+                                      : QList<const char16_t *>{u"cartella sanitaria preventiva.fr3",
+                                                                u"cartella sanitaria periodica.fr3"}) {
+        const core::EsitoPrototipo p = core::CercaPrototipo(core::GetFileLayoutStampaVeloce(QString::fromUtf16(m)));
+        if (!p.ok && erroreModello.isEmpty())
+            erroreModello = p.errore;
+    }
+    const QString titolo = idoneita ? u"IDONEITA"_qs : u"CARTELLA"_qs;
+    const QString titoloCartella = idoneita ? u"IDONEITA"_qs : u"CARTELLE"_qs;
+    const int tipoUnito = idoneita ? 40 : 39;
+    const int tipoVisita = idoneita ? 38 : 37;
+
+    QDate da, a;
+    bool neiDipendenti = false, sulDesktop = false;
+    if (core::ChiediPeriodoSalvataggio(u"Filtro periodo visite"_qs, u"Da Data Visita"_qs, u"A Data Visita"_qs, da, a,
+                                       neiDipendenti, sulDesktop)
+        != core::EsitoDialogo::Confermato)
+        return;
+    if (!erroreModello.isEmpty()) {
+        core::Errore(u"Non è stato trovato il prototipo necessario : "_qs + erroreModello);
+        return;
+    }
+    const QString nomeAzienda = records::GetNomeAziendaDaCodice(azienda);
+    QString unito;
+    if (!neiDipendenti) {
+        const core::EsitoPercorso cartella = core::GeneraPercorsoDocumentiTipo(tipoUnito, azienda, 0, 0, 0);
+        if (!cartella.ok) {
+            core::Errore(cartella.errore);
+            return;
+        }
+        const auto data = [](const QDate &d) { return d.toString(u"ddMMyyyy"_qs); };
+        unito = cartella.percorso + core::GetTitoloDocumento(tipoUnito, false, false, 0, true)
+            + u" MULTIPLA - PERIODO DAL "_qs + data(da) + u" AL "_qs + data(a) + u" STAMPATO IL "_qs
+            + data(core::Oggi()) + u".PDF"_qs;
+        QFile::remove(unito);
+    }
+    QString desktop;
+    if (neiDipendenti && sulDesktop) {
+        const QString nome = core::Oggi().toString(u"dd MM yyyy"_qs) + u' ' + titoloCartella + u' '
+            + core::PulisciNomeFile(nomeAzienda);
+        desktop = QDir(core::GetCartellaDesktop()).filePath(nome) + u'/';
+        if (!QDir().mkpath(desktop)) {
+            core::Errore(u"Non è stato possibile creare la cartella \""_qs + nome
+                         + u"\" sul desktop. I file NON verranno copiati nel dekstop."_qs);
+            desktop.clear();
+        }
+    }
+    const OpzioniMultipla opzioni = LeggiOpzioniMultipla(idoneita);
+
+    records::TRL_Visita visite;
+    core::TFiltroVisita filtro;
+    filtro.SetCOD_AZI(azienda);
+    filtro.SetDAT_VIS_DA(da);
+    filtro.SetDAT_VIS_A(a);
+    filtro.SetCOD_ESA(core::GetCodiceEsameVisitaMedica());
+    if (filtro.GetCOD_ESA() == 0 || !visite.Carica(filtro, u"DAT_VIS"_qs, false, false)) {
+        if (!visite.GetUltimoErrore().isEmpty())
+            core::Errore(visite.GetUltimoErrore());
+        else
+            core::Informa(u"Nessuna visita medica trovata nel periodo impostato"_qs);
+        return;
+    }
+
+    core::Avanzamento &avanzamento = core::GetAvanzamento();
+    avanzamento.Apri(visite.Conta(), u"Stampa multipla"_qs);
+    QStringList temporanei, erroriCopia, esclusi;
+    for (int i = 0; i < visite.Conta(); ++i) {
+        avanzamento.Aggiorna(1);
+        records::TR_Visita &v = *visite.Elemento(i);
+        const QString dipendente = services::GetNomeDipendente(v.GetCOD_DIP());
+        const QString descrizioneVisita = dipendente + u' ' + v.GetDAT_VIS().toString(u"dd/MM/yyyy"_qs);
+        QString fileVisita, fileDesktop;
+        if (neiDipendenti) {
+            const core::EsitoPercorso c = core::GeneraPercorsoDocumentiTipo(tipoVisita, azienda, 0, v.GetCOD_DIP(),
+                                                                           v.GetCOD_VIS());
+            if (c.ok)
+                fileVisita = c.percorso
+                    + core::GeneraNomeDocumento(tipoVisita, v.GetTIP_VIS(), {}, v.GetDAT_VIS(), {}, {}, {}, false,
+                                                false)
+                    + u".PDF"_qs;
+            if (!desktop.isEmpty())
+                fileDesktop = desktop + dipendente + u' ' + titolo + u" DEL "_qs
+                    + v.GetDAT_VIS().toString(u"dd MM yyyy "_qs) + u".PDF"_qs;
+        }
+        const QStringList valori = ValoriMultipla(v, opzioni, comuneEmissione);
+        const QString modello = core::GetFileStampaVeloce(idoneita ? 3 : 4, v.GetTIP_VIS());
+        const core::EsitoPrototipo p = core::CercaPrototipo(core::GetFileLayoutStampaVeloce(modello));
+        if (!p.ok) {
+            core::Errore(u"Non è stato trovato il prototipo "_qs + modello + u" : "_qs + p.errore);
+            esclusi << descrizioneVisita;
+            continue;
+        }
+        const QString base = QDir(core::GetCartellaTempWindows())
+                                 .filePath((idoneita ? u"idoneita_"_qs : u"cartella_"_qs)
+                                           + core::AdessoDiSistema().toString(u"yyyy_MM_dd_hh_mm_ss_zzz"_qs) + u'_'
+                                           + QString::number(i));
+        QStringList log;
+        if (!core::CopiaFile(p.percorso, base + u".html"_qs, log)) {
+            erroriCopia << log;
+            esclusi << descrizioneVisita;
+            continue;
+        }
+        OpzioniReport o;
+        o.donna = services::GetSessoDipendente(v.GetCOD_DIP()) == 2;
+        QString errore;
+        const auto report = TReportFastReport::Create(base + u".html"_qs, valori, o, errore);
+        QFile::remove(base + u".html"_qs);
+        const QString pdf = base + u".pdf"_qs;
+        if (!report || !report->EsportaPdf(pdf)) {
+            esclusi << descrizioneVisita;
+            continue;
+        }
+        temporanei << pdf;
+        for (const QString &copia : {fileVisita, fileDesktop}) {
+            if (copia.isEmpty())
+                continue;
+            QFile::remove(copia);
+            log.clear();
+            if (!core::CopiaFile(pdf, copia, log))
+                erroriCopia << log;
+        }
+    }
+    avanzamento.Chiudi();
+    if (!erroriCopia.isEmpty())
+        core::Errore(u"Sono occorsi errori nella copia dei seguenti file"_qs, erroriCopia.join(u"\r\n"_qs));
+    if (!esclusi.isEmpty())
+        core::Errore(u"Le seguenti visite non sono state stampate:"_qs, esclusi.join(u"\r\n"_qs));
+    if (!neiDipendenti && !temporanei.isEmpty()) {
+        QString errore;
+        if (core::UnisciPdf(temporanei, unito, &errore)) {
+            if (core::ConsegnaDocumenti *consegna = core::GetConsegnaDocumenti())
+                consegna->AnteprimaDocumento(unito, core::TipoFormatoDoc::Pdf, core::TipologiaUltimoFile::Azienda,
+                                             azienda);
+        } else {
+            core::Errore(errore);
+        }
+    }
+    for (const QString &t : std::as_const(temporanei))
+        QFile::remove(t);
+    core::Informa(u"Elaborazione terminata"_qs);
 }
 
 void StampaVeloceDipendente(QWidget *proprietario, int azienda, int dipendente)

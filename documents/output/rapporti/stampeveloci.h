@@ -41,6 +41,11 @@ void GeneraDocumentoVeloce(QWidget *proprietario, const DocumentoVeloce &documen
 // Hands each PDF signed through FirmaCerta to the document preview, once all are made.
 void ApriDocumentiFirmati(const QStringList &daAprire, core::TipologiaUltimoFile tipologia, qint64 codice);
 
+// The fitness certificates (3) or health records (4) of the company's medical visits over a
+// period asked for: merged into one PDF in the company's folder, or one PDF per visit in each
+// employee's folder (and a further copy on the desktop).
+void StampaVeloceAzienda(QWidget *proprietario, int azienda);
+
 // The employee's privacy and electronic-signature notices (quick prints 6 and 7).
 void StampaVeloceDipendente(QWidget *proprietario, int azienda, int dipendente);
 

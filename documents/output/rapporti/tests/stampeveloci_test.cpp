@@ -4,6 +4,10 @@
 
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
+#include "core/ui/f_filtro_da_data_a_data.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "tests/support/registratoremessaggi.h"
 #include "forms/registry/f_selezionastampe.h"
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
@@ -16,6 +20,7 @@
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +49,9 @@ struct RegistratoreConsegna final : core::ConsegnaDocumenti {
     void StampaFileDocumento(const QString &) override { }
 };
 
-class NoteDipendente : public test::ProvaSuArchivio
+// A practice with its folders, the company ACME and the employee ROSSI MARIO, the settings
+// loaded and the document preview recorded.
+class ArchivioStampe : public test::ProvaSuArchivio
 {
 protected:
     void SetUp() override
@@ -59,16 +66,28 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COGNOME, NOME, DAT_NAS)
 )SQL"_qs);
         records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
         ASSERT_TRUE(records::PersonalizzazioniCorrenti);
-        for (const char *nome : {"informativa GDPR 2016 679 per dipendenti.html",
-                                 "informativa firma elettronica avanzata.html"})
-            test::InstallazioneDiProva::ScriviFile(core::GetCartellaPrototipi() + QString::fromLatin1(nome),
-                                                   "<html><body><p id=\"nomeDipendente\">x</p></body></html>");
         core::RegistraConsegnaDocumenti(&consegna);
     }
     void TearDown() override
     {
         core::RegistraConsegnaDocumenti(nullptr);
         records::PersonalizzazioniCorrenti.reset();
+    }
+
+    test::InstallazioneDiProva installazione;
+    RegistratoreConsegna consegna;
+};
+
+class NoteDipendente : public ArchivioStampe
+{
+protected:
+    void SetUp() override
+    {
+        ArchivioStampe::SetUp();
+        for (const char *nome : {"informativa GDPR 2016 679 per dipendenti.html",
+                                 "informativa firma elettronica avanzata.html"})
+            test::InstallazioneDiProva::ScriviFile(core::GetCartellaPrototipi() + QString::fromLatin1(nome),
+                                                   "<html><body><p id=\"nomeDipendente\">x</p></body></html>");
     }
     // Ticks both notices with save (and sign), and closes every preview, counting them.
     void Stampa(bool firma)
@@ -99,8 +118,6 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COGNOME, NOME, DAT_NAS)
         return nomi;
     }
 
-    test::InstallazioneDiProva installazione;
-    RegistratoreConsegna consegna;
     int anteprime = 0;
 };
 
@@ -153,6 +170,99 @@ TEST_F(NoteDipendente, FirmaCertaIsWaitedForAndItsPdfsOpenedAtTheEnd)
         << righe[2].toStdString();
     EXPECT_TRUE(righe[2].contains(u";OpenPdfAfterSign=0;BiometricData=1;"_qs));
     EXPECT_TRUE(righe[2].endsWith(u";BiometricDataSignerCertFile=/c/firma.pem"_qs)) << righe[2].toStdString();
+}
+
+class MultiplaAzienda : public ArchivioStampe
+{
+protected:
+    void SetUp() override
+    {
+        ArchivioStampe::SetUp();
+        t.Esegui(uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (901, 'ESAMI', 1, 'VISITA MEDICA', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (902, 'ESAMI', 2, 'AUDIOMETRIA', 'S');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COGNOME, NOME, DAT_NAS)
+  VALUES (502, 1, 'BIANCHI LUCA', 'BIANCHI', 'LUCA', '1985-01-01');
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, DAT_VIS, COD_ESA, TIP_VIS) VALUES (601, 501, 1, '2024-02-10', 1, 2);
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, DAT_VIS, COD_ESA, TIP_VIS) VALUES (602, 502, 1, '2024-01-05', 1, 2);
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, DAT_VIS, COD_ESA, TIP_VIS) VALUES (603, 501, 1, '2024-03-01', 2, 2);
+)SQL"_qs);
+        test::InstallazioneDiProva::ScriviFile(core::GetCartellaPrototipi() + u"certificato idoneita.html"_qs,
+                                               "<html><body><p>CERTIFICATO</p><p id=\"cognomeDipendente\">x</p>"
+                                               "</body></html>");
+    }
+    // The fitness certificates of the period, per employee and on the desktop as asked.
+    void Stampa(const QDate &da, const QDate &a, bool neiDipendenti, bool sulDesktop)
+    {
+        const auto timer = test::QuandoModale([&](QWidget *w) {
+            if (w->property("risposto").toBool())
+                return;
+            w->setProperty("risposto", true);
+            if (auto *d = qobject_cast<TF_SelezionaStampe *>(w)) {
+                for (int r = 0; r < d->ASG_Stampe->rowCount(); ++r)
+                    if (d->ASG_Stampe->item(r, TF_SelezionaStampe::ColDescrizione)->data(Qt::UserRole).toInt() == 3)
+                        d->ASG_Stampe->item(r, TF_SelezionaStampe::ColSel)->setCheckState(Qt::Checked);
+                d->I_Conferma->click();
+            } else if (auto *f = qobject_cast<core::TF_Filtro_Da_Data_A_Data *>(w)) {
+                f->ui.MLDTE_DaDataVis->ImpostaData(da);
+                f->ui.MLDTE_ADataVis->ImpostaData(a);
+                f->ui.MLCHB_DocDip->setChecked(neiDipendenti);
+                f->ui.MLChB_UltCopiaDesktop->setChecked(sulDesktop);
+                f->ui.PSB_Salva->click();
+            }
+        });
+        StampaVeloceAzienda(nullptr, 1);
+    }
+
+    test::RegistratoreMessaggi messaggi;
+};
+
+TEST_F(MultiplaAzienda, OneMergedPdfInVisitOrder)
+{
+    Stampa(QDate(2024, 1, 1), QDate(2024, 3, 31), false, false);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione terminata"_qs});
+    ASSERT_EQ(consegna.aperti.size(), 1);
+    const QString unito = consegna.aperti[0];
+    const QString oggi = QDate::currentDate().toString(u"ddMMyyyy"_qs);
+    EXPECT_TRUE(unito.endsWith(u" MULTIPLA - PERIODO DAL 01012024 AL 31032024 STAMPATO IL "_qs + oggi + u".PDF"_qs))
+        << unito.toStdString();
+    EXPECT_EQ(test::Esegui(u"qpdf"_qs, {u"--check"_qs, unito}).first, 0);
+    ASSERT_EQ(test::PaginePdf(unito), 2);
+    const QString testo = test::TestoPdf(unito);
+    // The audiometry is no medical visit; January's visit comes first.
+    EXPECT_LT(testo.indexOf(u"BIANCHI"_qs), testo.indexOf(u"ROSSI"_qs)) << testo.toStdString();
+    EXPECT_EQ(testo.count(u"CERTIFICATO"_qs), 2);
+    // The same day again replaces it; no working file is left.
+    Stampa(QDate(2024, 1, 1), QDate(2024, 3, 31), false, false);
+    EXPECT_EQ(consegna.aperti, (QStringList{unito, unito}));
+    EXPECT_EQ(test::PaginePdf(unito), 2);
+    EXPECT_TRUE(QDir(core::GetCartellaTempWindows()).entryList(QDir::Files).filter(u"idoneita_"_qs).isEmpty());
+}
+
+TEST_F(MultiplaAzienda, OnlyOtherExamsInThePeriod)
+{
+    Stampa(QDate(2024, 3, 1), QDate(2024, 3, 31), false, false);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessuna visita medica trovata nel periodo impostato"_qs});
+    EXPECT_TRUE(consegna.aperti.isEmpty());
+}
+
+TEST_F(MultiplaAzienda, PerEmployeeWithTheDesktopCopy)
+{
+    Stampa(QDate(2024, 1, 1), QDate(2024, 3, 31), true, true);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione terminata"_qs});
+    EXPECT_TRUE(consegna.aperti.isEmpty());
+    const QString desktop = QDir(core::GetCartellaDesktop())
+                                .filePath(QDate::currentDate().toString(u"dd MM yyyy"_qs) + u" IDONEITA ACME"_qs);
+    EXPECT_EQ(QDir(desktop).entryList(QDir::Files),
+              (QStringList{u"BIANCHI LUCA IDONEITA DEL 05 01 2024 .PDF"_qs, u"ROSSI MARIO IDONEITA DEL 10 02 2024 .PDF"_qs}));
+    QStringList nelleCartelle;
+    for (QDirIterator i(core::GetCartellaDocumenti(), {u"*.PDF"_qs}, QDir::Files, QDirIterator::Subdirectories);
+         i.hasNext();)
+        nelleCartelle << i.next();
+    ASSERT_EQ(nelleCartelle.size(), 2);
+    EXPECT_EQ(nelleCartelle.filter(u"ROSSI MARIO"_qs).size(), 1);
+    EXPECT_EQ(nelleCartelle.filter(u"BIANCHI LUCA"_qs).size(), 1);
+    EXPECT_TRUE(QDir(core::GetCartellaTempWindows()).entryList(QDir::Files).filter(u"idoneita_"_qs).isEmpty());
 }
 
 } // namespace
