@@ -110,6 +110,7 @@ TF_Main::TF_Main(QWidget *parent)
     creaListe(centro);
     creaComandi(centro);
     creaAltriComandi(centro);
+    creaComandiStampa();
     AggiornaComandiDaVenire();
     // The settings window saves the row the commands read: the buttons it decides follow.
     if (core::PersonalizzazioniStudio *p = core::GetPersonalizzazioniStudio())

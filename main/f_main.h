@@ -30,6 +30,7 @@ class TMyRecord;
 namespace vorkan::records {
 class TR_Visita;
 class TR_Personalizzazioni;
+class TR_Dipendente;
 } // namespace vorkan::records
 
 namespace vorkan::main {
@@ -143,6 +144,29 @@ public:
     int StampaSelezionata() const { return m_stampaSelezionata; }
     void ImpostaStampaSelezionata(int stampa) { m_stampaSelezionata = stampa; }
 
+    // The print buttons of the tabs. "Stampa V.": the quick prints of the visit (the chooser
+    // opening on the prints of its modules), of the company's medical visits over a period and
+    // of the employee's notices. "Stampa": the catalogue print chosen for the list's context,
+    // handed to the print dispatcher. The two Word requests: a request letter of the employee
+    // and the exam document of the visit row, each filled with the employee's values.
+    void PSB_StampaFlashVisitaClick();
+    void PSB_StampaFlashAziendaClick();
+    void PSB_StampaVeloceDipClick();
+    void PSB_StampaAziendaClick();
+    void PSB_StampaDipendenteClick();
+    void PSB_StampaVisitaClick();
+    void PSB_StampaDipZolteraClick();
+    void PSB_StampaQuelmClick();
+
+    QPushButton *PSB_StampaFlashAzienda;
+    QPushButton *PSB_StampaAzienda;
+    QPushButton *PSB_StampaVeloceDip;
+    QPushButton *PSB_StampaDipendente;
+    QPushButton *PSB_StampaDipZoltera;
+    QPushButton *PSB_StampaFlashVisita;
+    QPushButton *PSB_StampaVisita;
+    QPushButton *PSB_StampaQuelm;
+
     QPushButton *PSB_NuovaAzienda;
     QPushButton *PSB_NuovoReparto;
     QPushButton *PSB_NuovoDipendente;
@@ -236,6 +260,15 @@ private:
     void creaAltriComandi(QWidget *centro);
     // The row of buttons below a tab's list.
     QHBoxLayout *comandiScheda(int livello) const;
+    // The print buttons of the tabs.
+    void creaComandiStampa();
+    // A visit row became current: the visit's quick print can run, once it is installed.
+    void abilitaStampaVeloceVisita();
+    // A Word request of the selected employee: the fillable copy of the template at the file
+    // destinazione names (empty: stop), its bookmarks filled with the employee's values, then
+    // shown. Every obstacle is told.
+    void stampaRichiestaWord(const QString &modello,
+                             const std::function<QString(records::TR_Dipendente &, const QString &)> &destinazione);
     // The codes of the selected employee rows, top to bottom, with their row numbers.
     QList<int> dipendentiSelezionati(QList<int> *righe = nullptr) const;
     // The selected employees (codes and rows); false, with the list of their job roles shown,

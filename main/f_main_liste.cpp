@@ -311,6 +311,7 @@ bool TF_Main::CaricaVisite(bool primaRiga)
     applicaLarghezze(kLivelloVisite);
     ASG_DatiVisiteEsami->setColumnHidden(services::kColonnaEsameVisita, true);
     riposiziona(kLivelloVisite, ColonnaCodice(kLivelloVisite), m_visita, primaRiga);
+    abilitaStampaVeloceVisita();
     return ok;
 }
 
@@ -494,6 +495,12 @@ void TF_Main::AggiornaComandiDaVenire()
     for (QPushButton *p : {PSB_VisiteMultipleDipendenti, PSB_VisitaMultiplaVisite})
         SegnaDaVenire(p, !GetVisiteMultiple());
     SegnaDaVenire(PSB_ImportExport, !GetFinestraPreventivi());
+    for (QPushButton *p : {PSB_StampaFlashAzienda, PSB_StampaVeloceDip})
+        SegnaDaVenire(p, !GetStampeVeloci());
+    // The visit's quick print waits for a visit row as well.
+    SegnaDaVenire(PSB_StampaFlashVisita, !GetStampeVeloci());
+    if (GetStampeVeloci())
+        PSB_StampaFlashVisita->setEnabled(m_livello == kLivelloVisite && m_visita != 0);
 }
 
 void TF_Main::AggiornaLista(int livello)
@@ -559,6 +566,7 @@ void TF_Main::cambioRiga(int livello)
         break;
     case kLivelloVisite:
         m_visita = codiceCorrente(kLivelloVisite, ColonnaCodice(kLivelloVisite));
+        abilitaStampaVeloceVisita();
         break;
     default:
         break;

@@ -18,6 +18,7 @@ VisiteMultiple *g_visiteMultiple = nullptr;
 FinestraPreventivi *g_preventivi = nullptr;
 CalendarioScadenze *g_calendario = nullptr;
 StampaDocumento *g_stampa = nullptr;
+StampeVeloci *g_stampeVeloci = nullptr;
 
 } // namespace
 
@@ -58,6 +59,8 @@ FinestraPreventivi *GetFinestraPreventivi() { return g_preventivi; }
 void RegistraCalendarioScadenze(CalendarioScadenze *implementazione) { g_calendario = implementazione; }
 CalendarioScadenze *GetCalendarioScadenze() { return g_calendario; }
 void RegistraStampaDocumento(StampaDocumento *implementazione) { g_stampa = implementazione; }
+void RegistraStampeVeloci(StampeVeloci *implementazione) { g_stampeVeloci = implementazione; }
+StampeVeloci *GetStampeVeloci() { return g_stampeVeloci; }
 StampaDocumento *GetStampaDocumento() { return g_stampa; }
 
 } // namespace vorkan::main

@@ -12,6 +12,7 @@
 #include "documents/output/email/widgets/f_gestionemodificaanteprimaemail.h"
 #include "documents/output/office/ufficiolibreoffice.h"
 #include "documents/output/operazioni/operazionidocumenti.h"
+#include "documents/output/rapporti/stampeveloci.h"
 #include "documents/output/stampe/stampadocumento.h"
 #include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/stampe/stampavisita.h"
@@ -119,6 +120,22 @@ public:
     }
 };
 
+// The "Stampa V." buttons run the quick prints of the document output; the visit's run is
+// still to come and says so.
+class StampeVelociMain final : public main::StampeVeloci
+{
+public:
+    void StampaVisita(QWidget *, int, int, const QList<int> &, quint32) override
+    {
+        core::Informa(core::MessaggioFunzioneNonDisponibile);
+    }
+    void StampaAzienda(QWidget *finestra, int azienda) override { documents::StampaVeloceAzienda(finestra, azienda); }
+    void StampaDipendente(QWidget *finestra, int azienda, int dipendente) override
+    {
+        documents::StampaVeloceDipendente(finestra, azienda, dipendente);
+    }
+};
+
 // A sent e-mail opens in the e-mail window of the document output.
 class VisualizzatoreEmailFinestra final : public forms::VisualizzatoreEmail
 {
@@ -200,6 +217,8 @@ void InstallaComponenti()
     forms::RegistraStampaDocumentiVisita(&stampaVisita);
     static StampaDocumentoMain stampaMain;
     main::RegistraStampaDocumento(&stampaMain);
+    static StampeVelociMain stampeVeloci;
+    main::RegistraStampeVeloci(&stampeVeloci);
 }
 
 } // namespace vorkan::app

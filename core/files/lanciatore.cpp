@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -116,14 +117,50 @@ bool AvviaProgramma(const QString &programma, const QStringList &argomenti, QStr
     return true;
 }
 
-bool AvviaProgrammaImpostato(const QString &programma, const QStringList &argomenti, QString &errore)
+namespace {
+
+// The program of an administrator setting, or empty with the reason in errore.
+QString ProgrammaImpostato(const QString &programma, QString &errore)
 {
     const QFileInfo f(programma);
     if (programma.isEmpty() || !f.isAbsolute() || !f.isFile() || !f.isExecutable()) {
         errore = u"Programma non trovato: "_qs + programma;
-        return false;
+        return {};
     }
-    return AvviaProgramma(f.absoluteFilePath(), argomenti, errore);
+    return f.absoluteFilePath();
+}
+
+} // namespace
+
+bool AvviaProgrammaImpostato(const QString &programma, const QStringList &argomenti, QString &errore)
+{
+    const QString percorso = ProgrammaImpostato(programma, errore);
+    return !percorso.isEmpty() && AvviaProgramma(percorso, argomenti, errore);
+}
+
+bool EseguiProgrammaEAttendi(const QString &programma, const QStringList &argomenti, QString &errore)
+{
+    const QString percorso = ProgrammaImpostato(programma, errore);
+    if (percorso.isEmpty())
+        return false;
+    QProcess processo;
+    processo.setStandardInputFile(QProcess::nullDevice());
+    QEventLoop attesa;
+    bool avviato = true;
+    QObject::connect(&processo, &QProcess::finished, &attesa, &QEventLoop::quit);
+    QObject::connect(&processo, &QProcess::errorOccurred, &attesa, [&](QProcess::ProcessError e) {
+        // A crash still ends in finished; only a failed start stops the wait here.
+        if (e == QProcess::FailedToStart) {
+            avviato = false;
+            errore = processo.errorString();
+            attesa.quit();
+        }
+    });
+    processo.start(percorso, argomenti);
+    // A failed start may be told inside start(), before the loop could hear it.
+    if (avviato && processo.state() != QProcess::NotRunning)
+        attesa.exec();
+    return avviato;
 }
 
 QStringList ArgomentiFirmaPdf(const FirmaPdf &firma, const QString &pdf, const QDateTime &adesso)
@@ -135,7 +172,8 @@ QStringList ArgomentiFirmaPdf(const FirmaPdf &firma, const QString &pdf, const Q
         cartella += u'/';
     QString opzioni = u"TargetDir="_qs + cartella + u";OverwriteFile=1;LogFileName="_qs + GetCartellaTemp()
         + u"namirial"_qs + adesso.toString(u"yyyyMMddhhmmsszzz"_qs) + u".log"_qs
-        + u";OpenPdfAfterSign=1;BiometricData=1;BiometricSignatureLoopLength=-1"_qs;
+        + u";OpenPdfAfterSign="_qs + (firma.apriDopoFirma ? u'1' : u'0')
+        + u";BiometricData=1;BiometricSignatureLoopLength=-1"_qs;
     const bool conCertificato = !firma.certificato.isEmpty();
     const bool singoli = firma.certificati == CertificatiFirmaCerta::Singoli;
     if (conCertificato)

@@ -36,6 +36,10 @@ bool AvviaProgramma(const QString &programma, const QStringList &argomenti, QStr
 // by its absolute path (no PATH search). Started with the argument list and left running
 // on its own; false, with the reason in errore, otherwise.
 bool AvviaProgrammaImpostato(const QString &programma, const QStringList &argomenti, QString &errore);
+// The same kind of program, started with the argument list and waited for with no time limit
+// (the user works in it, signing a document) while the windows keep painting. True once it
+// has ended; false, with the system's reason in errore, when it cannot be started.
+bool EseguiProgrammaEAttendi(const QString &programma, const QStringList &argomenti, QString &errore);
 
 // The PDF-signing programs, started on one PDF without waiting. FirmaCerta takes three
 // arguments: the PDF, "0" and its option text ("TargetDir=<folder>/;OverwriteFile=1;
@@ -54,6 +58,8 @@ struct FirmaPdf {
     QString certificato; // FIRMACERTA_CERT
     QString pem;         // FIRMACERTA_PEM
     CertificatiFirmaCerta certificati = CertificatiFirmaCerta::ConCertificato;
+    // FirmaCerta opens the signed PDF itself; off where the caller waits and opens it.
+    bool apriDopoFirma = true;
 };
 // The arguments of the signing program for that PDF; the log file is named with adesso.
 QStringList ArgomentiFirmaPdf(const FirmaPdf &firma, const QString &pdf, const QDateTime &adesso);

@@ -115,6 +115,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"StrumentiVisita"_qs, [] { return forms::GetStrumentiVisita() != nullptr; }},
         {u"StampaDocumento"_qs, [] { return main::GetStampaDocumento() != nullptr; }},
         {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
+        {u"StampeVeloci"_qs, [] { return main::GetStampeVeloci() != nullptr; }},
         {u"VisiteMultiple"_qs, [] { return main::GetVisiteMultiple() != nullptr; }},
     };
     QStringList nomi;

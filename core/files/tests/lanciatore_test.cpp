@@ -162,3 +162,47 @@ TEST(Lanciatore, ConfiguredProgramMustBeAnAbsoluteExecutable)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Lanciatore, WaitedProgramEndsBeforeTheCallReturns)
+{
+    QTemporaryDir dir;
+    const QString programma = dir.filePath(u"firma.sh"_qs);
+    const QString segno = dir.filePath(u"firmato"_qs);
+    QFile script(programma);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nsleep 0.2\nprintf '%s|' \"$@\" > \"$0.args\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    QString errore;
+    ASSERT_TRUE(EseguiProgrammaEAttendi(programma, {u"a b"_qs, segno}, errore)) << qPrintable(errore);
+    QFile argomenti(programma + u".args"_qs);
+    ASSERT_TRUE(argomenti.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(argomenti.readAll()), u"a b|"_qs + segno + u'|');
+
+    // Not a program the system can run: its own reason, after the settings check passed.
+    const QString rotto = dir.filePath(u"rotto"_qs);
+    QFile f(rotto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\x7f" "ELF nothing");
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    errore.clear();
+    EXPECT_FALSE(EseguiProgrammaEAttendi(rotto, {}, errore));
+    EXPECT_FALSE(errore.isEmpty());
+    EXPECT_FALSE(errore.startsWith(u"Programma non trovato"_qs)) << qPrintable(errore);
+    EXPECT_FALSE(EseguiProgrammaEAttendi(u"sleep"_qs, {}, errore));
+    EXPECT_TRUE(errore.startsWith(u"Programma non trovato: "_qs));
+}
+
+TEST(Lanciatore, FirmaCertaLeftToTheCallerToOpen)
+{
+    FirmaPdf f;
+    f.apriDopoFirma = false;
+    const QStringList a = ArgomentiFirmaPdf(f, u"/d/X.PDF"_qs, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
+    ASSERT_EQ(a.size(), 3);
+    EXPECT_TRUE(a[2].contains(u";OpenPdfAfterSign=0;BiometricData=1;"_qs)) << qPrintable(a[2]);
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// The quick-print layouts: filled by component name, the certificate and record rules, the PDF.
+#include "documents/output/rapporti/reportfastreport.h"
+
+#include "tests/support/strumentipdf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::documents;
+
+namespace {
+
+QString Applica(const QString &html, const QStringList &valori, const OpzioniReport &o = {},
+                const QString &percorso = u"/t/audit c.html"_qs)
+{
+    return TReportFastReport::ApplicaInformazioni(html, percorso, valori, o);
+}
+
+TEST(ReportFastReport, ComponentsAreFilledByTheirId)
+{
+    QTemporaryDir dir;
+    const QString firma = dir.filePath(u"firma.png"_qs);
+    QFile f(firma);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    struct Caso {
+        const char *nome;
+        QString html;
+        QStringList valori;
+        QString atteso;
+    };
+    const QList<Caso> casi = {
+        {"memo, escaped, lines kept", u"<p id=\"nome\">x</p>"_qs, {u"nome=A & B\r\nC"_qs}, u"<p id=\"nome\">A &amp; B<br/>C</p>"_qs},
+        {"nested tags of the same kind", u"<div id='a'><div>x</div>y</div><div>z</div>"_qs, {u"a=1"_qs},
+         u"<div id='a'>1</div><div>z</div>"_qs},
+        {"missing component skipped", u"<p id=\"nome\">x</p>"_qs, {u"altro=1"_qs, u"senza uguale"_qs},
+         u"<p id=\"nome\">x</p>"_qs},
+        {"empty list", u"<p id=\"nome\">x</p>"_qs, {}, u"<p id=\"nome\">x</p>"_qs},
+        {"prescriptions end with a line", u"<p id=\"prescrizioniLimitazioniNote\"></p>"_qs,
+         {u"prescrizioniLimitazioniNote=no"_qs}, u"<p id=\"prescrizioniLimitazioniNote\">no<br/> </p>"_qs},
+        {"picture without its file hidden", u"a<img id=\"immagineLogo\" src=\"x.png\"/>b"_qs,
+         {u"immagineLogo=/nessuno/logo.png"_qs}, u"ab"_qs},
+        {"picture of another name left", u"<img id=\"foto\" src=\"x.png\">"_qs, {u"foto=/nessuno.png"_qs},
+         u"<img id=\"foto\" src=\"x.png\">"_qs},
+        {"picture from its file", u"<img id=\"immagineFirmaDottore\" src=\"x.png\" width=\"9\">"_qs,
+         {u"immagineFirmaDottore="_qs + firma},
+         u"<img src=\""_qs + QUrl::fromLocalFile(firma).toString() + u"\" id=\"immagineFirmaDottore\" width=\"9\">"_qs},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(Applica(c.html, c.valori), c.atteso) << c.nome;
+}
+
+TEST(ReportFastReport, CertificateAndRecordRules)
+{
+    const QString certificato = u"<p id=\"genitoreTitolo\">g</p><p id=\"M_DaSottoporreANuovaVisita\">%s</p>"
+                                "<p id=\"scadenzaPeriodicitaVisitaMedica\">s</p><p id=\"scadenzaPrecisaPeriodicitaVM\">"
+                                "p</p>"_qs;
+    OpzioniReport giorni;
+    giorni.conGiorni = true;
+    giorni.giorni = 30;
+    giorni.minorenne = true;
+    EXPECT_EQ(Applica(certificato, {u"scadenzaPeriodicitaVisitaMedica=1 anno"_qs}, giorni, u"/t/idoneita_1.html"_qs),
+              u"<p id=\"genitoreTitolo\">g</p><p id=\"M_DaSottoporreANuovaVisita\">Da sottoporre a nuova visita tra "
+              "30 giorni.</p><p id=\"scadenzaPrecisaPeriodicitaVM\">p</p>"_qs);
+    OpzioniReport periodica;
+    periodica.tipoVisita = 2;
+    periodica.motivoPeriodica = 4;
+    EXPECT_EQ(Applica(certificato, {}, periodica, u"/t/idoneita_1.html"_qs), QString());
+    // Not a certificate: the same rules do not apply.
+    EXPECT_EQ(Applica(certificato, {}, periodica), certificato);
+
+    const QString cartella = u"<p id=\"M_Menarca_Label\">l</p><p id=\"M_Menarca\">m</p><p id=\"Memo30\">s</p>"_qs;
+    EXPECT_EQ(Applica(cartella, {}, {}, u"/t/cartella_1.html"_qs), u"<p id=\"Memo30\">s</p>"_qs);
+    OpzioniReport donna;
+    donna.donna = true;
+    donna.motivoStraordinaria = 3;
+    EXPECT_EQ(Applica(cartella, {}, donna, u"/t/cartella_1.html"_qs),
+              u"<p id=\"M_Menarca_Label\">l</p><p id=\"M_Menarca\">m</p>"_qs);
+    // A path of both kinds gets both sets of rules.
+    EXPECT_EQ(Applica(certificato + cartella, {}, periodica, u"/t/idoneita cartella.html"_qs), QString());
+}
+
+TEST(ReportFastReport, LoadedLayoutsToPdf)
+{
+    QTemporaryDir dir;
+    const auto scrivi = [&](const QString &nome, const QByteArray &testo) {
+        QFile f(dir.filePath(nome));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+        return f.fileName();
+    };
+    const QString primo = scrivi(u"primo.html"_qs, "<html><body><p id=\"nome\">x</p></body></html>");
+    const QString secondo = scrivi(u"secondo.html"_qs, "<html><body><p>Secondo</p><p id=\"nome\">x</p></body></html>");
+    QString errore;
+    EXPECT_FALSE(TReportFastReport::Create(dir.filePath(u"manca.html"_qs), {}, {}, errore));
+    EXPECT_EQ(errore, u"Il file "_qs + dir.filePath(u"manca.html"_qs) + u" non è stato trovato."_qs);
+    auto r = TReportFastReport::Create(primo, {u"nome=ROSSI MARIO"_qs}, {}, errore);
+    ASSERT_TRUE(r);
+    const QString pdf = dir.filePath(u"uno.pdf"_qs);
+    ASSERT_TRUE(r->EsportaPdf(pdf)) << r->UltimoErrore().toStdString();
+    EXPECT_TRUE(test::TestoPdf(pdf).contains(u"ROSSI MARIO"_qs));
+    EXPECT_EQ(test::PaginePdf(pdf), 1);
+    // The export after a second load holds the last layout only.
+    EXPECT_FALSE(r->CaricaReport(dir.filePath(u"manca.html"_qs), false));
+    ASSERT_TRUE(r->CaricaReport(secondo, true));
+    const QString due = dir.filePath(u"due.pdf"_qs);
+    ASSERT_TRUE(r->EsportaPdf(due));
+    EXPECT_EQ(test::PaginePdf(due), 1);
+    EXPECT_TRUE(test::TestoPdf(due).contains(u"Secondo"_qs));
+    EXPECT_FALSE(r->EsportaPdf(dir.filePath(u"nessuna/cartella/tre.pdf"_qs)));
+}
+
+} // namespace

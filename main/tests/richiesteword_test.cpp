@@ -1,0 +1,117 @@
+// The two Word requests of the main window, filled at file level by the office layer.
+#include "main/f_main.h"
+#include "main/tests/finestramain.h"
+
+#include "core/files/cartelle.h"
+#include "core/ui/f_seleziona.h"
+#include "documents/output/office/ufficiolibreoffice.h"
+#include "tests/support/documentiufficio.h"
+#include "tests/support/registratoreaperture.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::test;
+
+namespace {
+
+const QString kDatiOffice = QStringLiteral(VORKAN_TEST_DATA "/");
+const QStringList kSegnalibri{u"nominativoDipendente"_qs, u"nomeAzienda"_qs};
+
+class RichiesteWord : public Comandi
+{
+protected:
+    void SetUp() override
+    {
+        Crea();
+        Avvia(kAdmin);
+        ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
+        ASSERT_TRUE(QDir().mkpath(core::GetCartellaDocumenti()));
+        documents::InstallaUfficioLibreOffice();
+        VaiAlleVisite();
+    }
+    void TearDown() override
+    {
+        core::ImpostaUfficioDocumenti(nullptr);
+        core::ImpostaGriglieUfficio(nullptr);
+        core::ImpostaModelliUfficio(nullptr);
+        core::RegistraEditorUfficio(nullptr);
+        core::RegistraConsegnaDocumenti(nullptr);
+    }
+    QStringList Messaggi()
+    {
+        QStringList testi;
+        for (const auto &m : a.Messaggi().Messaggi())
+            testi << m.testo;
+        return testi;
+    }
+    RegistratoreAperture aperture;
+};
+
+TEST_F(RichiesteWord, QuelmDocumentOfTheVisitRowAndItsRefusals)
+{
+    altra->Esegui(u"UPDATE TABELLE SET DOC_QUELM = 'quelm audio.docx' WHERE TABELLA = 'ESAMI' AND CODICE = 2"_qs);
+    SelezionaVisita(11);
+    finestra->PSB_StampaQuelmClick();
+    SelezionaVisita(13);
+    finestra->PSB_StampaQuelmClick();
+    // A visit row whose exam left the code table.
+    altra->Esegui(u"UPDATE TABELLE SET DESCRIZ = 'ALTRO' WHERE TABELLA = 'ESAMI' AND CODICE = 1"_qs);
+    SelezionaVisita(11);
+    finestra->PSB_StampaQuelmClick();
+    EXPECT_EQ(Messaggi(), (QStringList{u"L' esame selezionato non contiene nessun documento di stampa QUELM."_qs,
+                                       u"Non è stato trovato il prototipo."_qs, u"Esame non trovato in tabella esami."_qs}));
+    EXPECT_TRUE(aperture.Percorsi().isEmpty());
+
+    a.Messaggi().Pulisci();
+    ScriviModelloConSegnalibri(kDatiOffice + u"lettera.docx"_qs, core::GetCartellaPrototipi() + u"quelm audio.docx"_qs,
+                               kSegnalibri);
+    SelezionaVisita(13);
+    finestra->PSB_StampaQuelmClick();
+    EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join(u'\n').toStdString();
+    const QString atteso = core::GetCartellaTemp() + u"ALFA SRL_ROSSI MARIO_AUDIOMETRIA.docx"_qs;
+    EXPECT_EQ(aperture.Percorsi(), QStringList{atteso});
+    EXPECT_EQ(TestiParagrafi(atteso), (QStringList{u"ROSSI MARIO"_qs, u"ALFA SRL"_qs}));
+}
+
+TEST_F(RichiesteWord, RequestLetterIntoTheEmployeesFolder)
+{
+    finestra->VaiAllaScheda(3);
+    Seleziona(finestra->ASG_DatiDipendenti, Riga(3, u"1"_qs));
+    const QString modello = u"richiesta impegnativa 427.doc"_qs;
+    int scelte = 0;
+    const auto t = QuandoModale([&](QWidget *w) {
+        auto *scelta = qobject_cast<core::TF_Seleziona *>(w);
+        if (!scelta || w->property("rispostoRichiesta").toBool())
+            return;
+        w->setProperty("rispostoRichiesta", true);
+        ++scelte;
+        QListWidget *elenco = scelta->ui.ChLB_Elenco;
+        for (int i = 0; i < elenco->count(); ++i)
+            if (elenco->item(i)->text() == modello)
+                elenco->item(i)->setCheckState(Qt::Checked);
+        scelta->ui.PSB_Salva->click();
+    });
+    finestra->PSB_StampaDipZolteraClick();
+    EXPECT_EQ(Messaggi(), QStringList{u"Non è stato trovato il prototipo."_qs});
+
+    a.Messaggi().Pulisci();
+    // A DOCX under the old name: the office layer converts it by its content.
+    ScriviModelloConSegnalibri(kDatiOffice + u"lettera.docx"_qs, core::GetCartellaPrototipi() + u"x.docx"_qs, kSegnalibri);
+    ASSERT_TRUE(QFile::rename(core::GetCartellaPrototipi() + u"x.docx"_qs, core::GetCartellaPrototipi() + modello));
+    finestra->PSB_StampaDipZolteraClick();
+    EXPECT_EQ(scelte, 2);
+    EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join(u'\n').toStdString();
+    ASSERT_EQ(aperture.Percorsi().size(), 1);
+    const QString documento = aperture.Percorsi()[0];
+    EXPECT_EQ(QFileInfo(documento).fileName(),
+              QDate::currentDate().toString(u"yyyy_MM_dd "_qs) + u"richiesta impegnativa 427.docx"_qs);
+    EXPECT_TRUE(documento.startsWith(core::GetCartellaDocumenti())) << documento.toStdString();
+    EXPECT_TRUE(documento.contains(u"ROSSI MARIO"_qs)) << documento.toStdString();
+    EXPECT_EQ(TestiParagrafi(documento), (QStringList{u"ROSSI MARIO"_qs, u"ALFA SRL"_qs}));
+}
+
+} // namespace
