@@ -15,6 +15,7 @@
 #include "documents/output/stampe/stampadocumento.h"
 #include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/stampe/stampavisita.h"
+#include "documents/output/widgets/f_gestione_salva_documento_nome_file.h"
 #include "exchange/infoportale.h"
 #include "forms/registry/fr_emailinviate.h"
 #include "forms/visit/apertura.h"
@@ -194,6 +195,8 @@ void InstallaComponenti()
     forms::RegistraSalvataggioVisita(&salvataggioVisita);
     static documents::OperazioniDocumentiOutput operazioniDocumenti;
     forms::RegistraOperazioniDocumenti(&operazioniDocumenti);
+    static documents::DialogoSalvaDocumentoNomeFile dialogoSalvaDocumento;
+    documents::RegistraDialogoSalvaDocumento(&dialogoSalvaDocumento);
     static documents::StampeDocumentoProgramma stampe;
     documents::RegistraStampeDocumento(&stampe);
     static documents::StampaDocumentiVisitaDispatcher stampaVisita;

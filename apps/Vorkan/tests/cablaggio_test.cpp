@@ -12,6 +12,7 @@
 #include "core/files/documentiprotetti.h"
 #include "core/files/filedatabase.h"
 #include "documents/output/email/creaemail.h"
+#include "documents/output/office/salvadocumento.h"
 #include "forms/registry/accessotessere.h"
 #include "forms/registry/fr_emailinviate.h"
 #include "forms/registry/operazionidocumenti.h"
@@ -115,6 +116,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"StrumentiVisita"_qs, [] { return forms::GetStrumentiVisita() != nullptr; }},
         {u"StampaDocumento"_qs, [] { return main::GetStampaDocumento() != nullptr; }},
         {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
+        {u"DialogoSalvaDocumento"_qs, [] { return documents::GetDialogoSalvaDocumento() != nullptr; }},
         {u"VisiteMultiple"_qs, [] { return main::GetVisiteMultiple() != nullptr; }},
     };
     QStringList nomi;

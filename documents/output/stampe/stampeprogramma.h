@@ -9,8 +9,9 @@ class TF_NewEditorRTF;
 namespace vorkan::documents {
 
 // The prints of this version that the dispatcher reaches: the fitness-certificate options
-// window (kind 8) and the employee list (kind 77). The other kinds' prints are still to
-// come and answer "Funzione non ancora disponibile".
+// window (kind 8), the employee list (kind 77), and the template prints of the medical
+// records and fitness certificates (37, 38, 42, 43, 44, 66, 72, 74, 103, 114, 118). The
+// other kinds' prints are still to come and answer "Funzione non ancora disponibile".
 class StampeDocumentoProgramma final : public StampeDocumento
 {
 public:

@@ -1,5 +1,6 @@
-// The prints of this version behind the dispatcher: the certificate options window and the
-// employee list; every other kind says it is still to come.
+// The prints of this version behind the dispatcher: the certificate options window, the
+// employee list and the medical-record and certificate templates; every other kind says it
+// is still to come.
 #include "documents/output/stampe/stampeprogramma.h"
 
 #include "documents/output/stampe/tests/registratorestampe.h"
@@ -31,14 +32,28 @@ protected:
     documents::StampeDocumentoProgramma stampe;
 };
 
-TEST_F(StampeProgramma, OnlyTheCertificateAndTheEmployeeListAreThere)
+const QList<int> kModelliCartella{37, 38, 42, 43, 44, 66, 72, 74, 103, 114, 118};
+
+TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
 {
     for (int tipo = 1; tipo <= 118; ++tipo)
-        EXPECT_EQ(stampe.Disponibile(tipo), tipo == 8 || tipo == 77) << tipo;
+        EXPECT_EQ(stampe.Disponibile(tipo), tipo == 8 || tipo == 77 || kModelliCartella.contains(tipo)) << tipo;
     // A template print still to come: the answer, and nothing loaded or opened.
-    documents::StampaDocumento(test::RichiestaDiProva(38));
+    documents::StampaDocumento(test::RichiestaDiProva(19));
     documents::StampaDocumento(test::RichiestaDiProva(15));
     EXPECT_EQ(messaggi.Testi(), QStringList(2, core::MessaggioFunzioneNonDisponibile));
+}
+
+TEST_F(StampeProgramma, TheRecordAndCertificateKindsReachTheirTemplatePrints)
+{
+    // No templates folder here: each print stops at its template with its own message.
+    for (int tipo : kModelliCartella) {
+        messaggi.Pulisci();
+        documents::StampaDocumento(test::RichiestaDiProva(tipo));
+        ASSERT_EQ(messaggi.Testi().size(), 1) << tipo;
+        EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo per "_qs))
+            << tipo << " " << messaggi.Testi().front().toStdString();
+    }
 }
 
 TEST_F(StampeProgramma, KindEightOpensTheCertificateWindowOnTheVisit)
