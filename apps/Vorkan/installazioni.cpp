@@ -23,6 +23,7 @@
 #include "forms/visit/f_nuovavisita.h"
 #include "forms/visit/f_visitanuovamultipla.h"
 #include "forms/visit/salvataggiovisitaarchivio.h"
+#include "forms/visit/stampamodulivisita.h"
 #include "instruments/accessotesserepcsc.h"
 #include "instruments/scanner.h"
 #include "main/finestredavenire.h"
@@ -197,6 +198,8 @@ void InstallaComponenti()
     forms::RegistraOperazioniDocumenti(&operazioniDocumenti);
     static documents::DialogoSalvaDocumentoNomeFile dialogoSalvaDocumento;
     documents::RegistraDialogoSalvaDocumento(&dialogoSalvaDocumento);
+    static documents::StampaModuliVisitaModelli stampaModuli;
+    forms::RegistraStampaModuliVisita(&stampaModuli);
     static documents::StampeDocumentoProgramma stampe;
     documents::RegistraStampeDocumento(&stampe);
     static documents::StampaDocumentiVisitaDispatcher stampaVisita;

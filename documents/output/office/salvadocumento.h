@@ -49,7 +49,7 @@ struct OpzioniSalvaDocumento {
     bool firmaElettronicaDipendente = false;
     bool noEspRischi = false;
     bool nonStampareEspRisInCartella = false;
-    QDate dataIncarico;     // null when empty
+    QDate dataIncarico; // null when empty
     QDate dataStampaIncarico;
     bool nonStampareDatiAzienda = false;
     bool nonStampareNumeroDipendentiMansione = false;

@@ -44,8 +44,9 @@ bool SenzaProssimaVisita(records::TR_Visita &visita)
     const int motivo = visita.GetTIP_PER();
     if (tipo == 2 && (motivo == 3 || motivo == 4 || motivo == 5 || motivo == 7 || motivo == 9))
         return true;
-    if (tipo == 3 && (motivo == 2 || motivo == 5 || motivo == 7) && core::NomeTitolare() != u"Gondrino Quirino Murzetta"_qs
-        && !core::IsClienteQuessali() && !core::IsClienteCorvasi() && !core::IsClienteDorvelli())
+    if (tipo == 3 && (motivo == 2 || motivo == 5 || motivo == 7)
+        && core::NomeTitolare() != u"Gondrino Quirino Murzetta"_qs && !core::IsClienteQuessali()
+        && !core::IsClienteCorvasi() && !core::IsClienteDorvelli())
         return true;
     if (tipo == 3 && motivo == 3)
         return true;
@@ -79,8 +80,9 @@ void ProssimaVisita(records::TR_Visita &visita, core::ListaValori &prima)
     prima.Aggiungi(kProssimaComeProtocollo, {});
     prima.Aggiungi(kProssimaProtocolloMinuscolo, {});
     if (core::IsClienteCorvasi() && visita.GetTIP_VIS() == 3 && visita.GetTIP_PER() == 3) {
-        prima.Aggiungi(u"con il seguente esito : ESITO_VM alla mansione specifica; giudizio espresso in data DATA_ESITO_IDONEITA"_qs,
-                       {});
+        prima.Aggiungi(
+            u"con il seguente esito : ESITO_VM alla mansione specifica; giudizio espresso in data DATA_ESITO_IDONEITA"_qs,
+            {});
         prima.Aggiungi(u"Prescrizioni / Limitazioni / Note : NOTE"_qs, {});
     }
     prima.Aggiungi(kProssimaBreve, {});
@@ -91,7 +93,8 @@ void ProssimaVisita(records::TR_Visita &visita, core::ListaValori &prima)
 void GetSegnalibriPrimaDopoIdoneita(records::TR_Visita &visita, core::ListaValori &prima, core::ListaValori &dopo)
 {
     if (AziendaAccertamentiIntegrativi(visita))
-        prima.Aggiungi(u" previa esecuzione dei seguenti accertamenti:"_qs, u". Accertamenti integrativi effettuati :"_qs);
+        prima.Aggiungi(u" previa esecuzione dei seguenti accertamenti:"_qs,
+                       u". Accertamenti integrativi effettuati :"_qs);
     else
         ProssimaVisita(visita, prima);
 

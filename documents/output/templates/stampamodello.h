@@ -15,6 +15,9 @@ class Database;
 // the office suite, the progress display, the providers' warnings and the preview.
 namespace vorkan::documents {
 
+// A template print without its visit or exam record.
+inline const QString kVisitaNonTrovata = u"La visita non è stata trovata in archivio."_qs;
+
 // The preview's owner for the documents that name none.
 inline constexpr auto kNessunProprietario = static_cast<core::TipologiaUltimoFile>(0);
 

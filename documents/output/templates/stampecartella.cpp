@@ -29,15 +29,17 @@ namespace {
 using core::TipoFormatoDoc;
 using core::TipologiaUltimoFile;
 
-const QString kVisitaNonTrovata = u"La visita non è stata trovata in archivio."_qs;
-
 QString ParolaTipoVisita(int tipo)
 {
     switch (tipo) {
-    case 1: return u"preventiva"_qs;
-    case 2: return u"periodica"_qs;
-    case 3: return u"straordinaria"_qs;
-    default: return {};
+    case 1:
+        return u"preventiva"_qs;
+    case 2:
+        return u"periodica"_qs;
+    case 3:
+        return u"straordinaria"_qs;
+    default:
+        return {};
     }
 }
 
@@ -68,7 +70,7 @@ bool Destinazione(records::TR_Visita &visita, int codice, int tipoVisitaDialogo,
         o.descrizione = file.completeBaseName();
         o.percorso = percorso;
         o.tipoFormatoDoc = file.suffix().compare(u"pdf"_qs, Qt::CaseInsensitive) == 0 ? TipoFormatoDoc::Pdf
-                                                                                        : TipoFormatoDoc::Ufficio;
+                                                                                      : TipoFormatoDoc::Ufficio;
         return true;
     }
     RichiestaSalvaDocumento r;
@@ -156,15 +158,16 @@ constexpr MembroCartella kCartella{37,
                                    u" non possibile con Open Office.",
                                    Passi::Cartella,
                                    ModoAvanzamento::Sempre};
-constexpr MembroCartella kRadiazioni{118,
-                                     u"cartella_sanitaria_visita_preventiva_radiazioni_ionizzanti",
-                                     u"cartella_sanitaria_visita_periodica_radiazioni_ionizzanti",
-                                     u"Non è stato trovato il prototipo per la cartella sanitaria radiazioni ionizzanti ",
-                                     u" : ",
-                                     u"Stampa cartella sanitaria radiazioni ionizzanti ",
-                                     u" non possibile con Open Office.",
-                                     Passi::RadiazioniIonizzanti,
-                                     ModoAvanzamento::Sempre};
+constexpr MembroCartella kRadiazioni{
+    118,
+    u"cartella_sanitaria_visita_preventiva_radiazioni_ionizzanti",
+    u"cartella_sanitaria_visita_periodica_radiazioni_ionizzanti",
+    u"Non è stato trovato il prototipo per la cartella sanitaria radiazioni ionizzanti ",
+    u" : ",
+    u"Stampa cartella sanitaria radiazioni ionizzanti ",
+    u" non possibile con Open Office.",
+    Passi::RadiazioniIonizzanti,
+    ModoAvanzamento::Sempre};
 constexpr MembroCartella kConIdoneita{72,
                                       u"cartella_sanitaria_visita_preventiva_con_idoneita",
                                       u"cartella_sanitaria_visita_periodica_con_idoneita",

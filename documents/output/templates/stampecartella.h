@@ -44,8 +44,8 @@ void StampaFrontespizioA3(records::TR_Visita *visita, bool anteprima, bool batch
 // The options of a fitness certificate given by the caller (used with a given path).
 struct OpzioniCertificato {
     bool comuneEmissione = false;
-    int codice = 38;          // 38, 66, 114 or 103
-    QString modello;          // the template's base name
+    int codice = 38; // 38, 66, 114 or 103
+    QString modello; // the template's base name
     bool rischiSuUnaRiga = false;
     int dataStampaIdoneita = 0; // 0 today, 1 the visit's date, 2 none; the caller's in a batch
 };

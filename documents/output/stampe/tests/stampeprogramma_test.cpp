@@ -32,22 +32,25 @@ protected:
     documents::StampeDocumentoProgramma stampe;
 };
 
-const QList<int> kModelliCartella{37, 38, 42, 43, 44, 66, 72, 74, 103, 114, 118};
+// The template prints of a visit, and those of its exam rows.
+const QList<int> kModelliVisita{28, 37, 38, 42, 43, 44, 66, 72, 74, 103, 114, 118};
+const QList<int> kModelliEsami{19, 20, 29, 30, 35, 36, 55, 67, 69, 70, 81, 83, 86, 87, 95};
 
 TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
 {
     for (int tipo = 1; tipo <= 118; ++tipo)
-        EXPECT_EQ(stampe.Disponibile(tipo), tipo == 8 || tipo == 77 || kModelliCartella.contains(tipo)) << tipo;
+        EXPECT_EQ(stampe.Disponibile(tipo), tipo == 8 || tipo == 77 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo))
+            << tipo;
     // A template print still to come: the answer, and nothing loaded or opened.
-    documents::StampaDocumento(test::RichiestaDiProva(19));
+    documents::StampaDocumento(test::RichiestaDiProva(63));
     documents::StampaDocumento(test::RichiestaDiProva(15));
     EXPECT_EQ(messaggi.Testi(), QStringList(2, core::MessaggioFunzioneNonDisponibile));
 }
 
-TEST_F(StampeProgramma, TheRecordAndCertificateKindsReachTheirTemplatePrints)
+TEST_F(StampeProgramma, TheVisitKindsReachTheirTemplatePrints)
 {
     // No templates folder here: each print stops at its template with its own message.
-    for (int tipo : kModelliCartella) {
+    for (int tipo : kModelliVisita) {
         messaggi.Pulisci();
         documents::StampaDocumento(test::RichiestaDiProva(tipo));
         ASSERT_EQ(messaggi.Testi().size(), 1) << tipo;

@@ -83,7 +83,8 @@ protected:
     {
         const QString destinazione = core::GetCartellaPrototipi() + nomeBase + estensione;
         QFile::remove(destinazione);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORKAN_TEST_DATA) + u'/' + dati, destinazione)) << nomeBase.toStdString();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORKAN_TEST_DATA) + u'/' + dati, destinazione))
+            << nomeBase.toStdString();
     }
     // The office suite written and the start's copy read again.
     void Office(int tipo) // 1 Word, 2 OpenOffice

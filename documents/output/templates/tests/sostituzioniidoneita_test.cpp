@@ -18,7 +18,8 @@ protected:
     {
         ArchivioComposizione::SetUp();
         t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9171, '%1', 11, "
-                 "'Non idoneo', 'S');"_qs.arg(core::NomeTipoTabella(core::TipoTabella::Idoneita).replace(u"'"_qs, u"''"_qs)));
+                 "'Non idoneo', 'S');"_qs.arg(
+                     core::NomeTipoTabella(core::TipoTabella::Idoneita).replace(u"'"_qs, u"''"_qs)));
     }
 };
 
@@ -40,16 +41,20 @@ TEST_F(SostituzioniIdoneita, ListsFollowTheVisitsJudgementKindReasonAndAge)
         kDa + u"previa esecuzione dei seguenti accertamenti:="_qs,
         u"Da sottoporre a nuova visita entro il SCADENZA_VM PERIODICITA_VM previa esecuzione dei seguenti accertamenti:="_qs,
         u"Da sottoporre a nuova visita entro il mese di SCADENZA_VM come da protocollo sanitario.="_qs,
-        kDa + u"previa esecuzione degli accertamenti previsti dal protocollo sanitario.="_qs,
-        kDa + u".="_qs};
+        kDa + u"previa esecuzione degli accertamenti previsti dal protocollo sanitario.="_qs, kDa + u".="_qs};
     const QList<Caso> casi = {
-        {"temporary judgement of 30 days", u"GG_IDO = 30"_qs, true,
+        {"temporary judgement of 30 days",
+         u"GG_IDO = 30"_qs,
+         true,
          {kDa + u"previa esecuzione dei seguenti accertamenti:=Da sottoporre a nuova visita tra 30 giorni."_qs,
-          kDa + u"previa esecuzione degli accertamenti previsti dal Protocollo Sanitario.=Da sottoporre a nuova "
+          kDa
+              + u"previa esecuzione degli accertamenti previsti dal Protocollo Sanitario.=Da sottoporre a nuova "
                 "visita tra 30 giorni."_qs,
           kDa + u".="_qs},
          0},
-        {"unfit", u"IDONEIT = 11"_qs, true,
+        {"unfit",
+         u"IDONEIT = 11"_qs,
+         true,
          {kDa + u"previa esecuzione dei seguenti accertamenti:=Da sottoporre a nuova visita tra __ giorni."_qs,
           rimozione[1], rimozione[2], rimozione[3], rimozione[4]},
          0},

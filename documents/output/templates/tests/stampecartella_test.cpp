@@ -41,7 +41,8 @@ QList<Membro> Membri()
         {"record", [](auto *v, QString &p) { StampaCartellaSanitaria(v, true, false, false, p); },
          u"cartella_sanitaria_visita_periodica"_qs, np + u"la cartella sanitaria periodica : "_qs,
          u"Stampa cartella sanitaria periodica non possibile con Open Office."_qs, u"Cartella: Pinna"_qs, 0},
-        {"ionising radiation", [](auto *v, QString &p) { StampaCartellaRadiazioniIonizzanti(v, true, false, false, p); },
+        {"ionising radiation",
+         [](auto *v, QString &p) { StampaCartellaRadiazioniIonizzanti(v, true, false, false, p); },
          u"cartella_sanitaria_visita_periodica_radiazioni_ionizzanti"_qs,
          np + u"la cartella sanitaria radiazioni ionizzanti periodica : "_qs,
          u"Stampa cartella sanitaria radiazioni ionizzanti periodica non possibile con Open Office."_qs,
@@ -69,7 +70,9 @@ QList<Membro> Membri()
          u"certificato_idoneita"_qs, np + u"l'idoneità : "_qs, u"Stampa idoneità non possibile con Open Office."_qs,
          u"Copie: Pinna Sara"_qs, 1},
         {"extension",
-         [](auto *v, QString &p) { StampaIdoneitaProroga(v, true, Certificato(103, u"proroga idoneita"_qs), false, p); },
+         [](auto *v, QString &p) {
+             StampaIdoneitaProroga(v, true, Certificato(103, u"proroga idoneita"_qs), false, p);
+         },
          u"proroga idoneita"_qs, np + u"l'idoneità : "_qs, u"Stampa idoneità non possibile con Open Office."_qs,
          u"Copie: Pinna Sara"_qs, 1},
     };
@@ -224,7 +227,8 @@ TEST_F(StampeCartella, TheCertificateLogsItsStepsOnlyWhenPreviewed)
     EXPECT_TRUE(righe[1].startsWith(u"2 - Prima  di GetSegnalibriPrimaDopoIdoneita "_qs));
     EXPECT_TRUE(righe[3].startsWith(u"4 - Prima  di PopolaSegnalibriIdoneita _CI1"_qs));
     EXPECT_TRUE(righe[5].startsWith(u"6 - Prima  di AnteprimaDocumento "_qs));
-    EXPECT_TRUE(QRegularExpression(u"\\d\\d:\\d\\d:\\d\\d\\d$"_qs).match(righe[5]).hasMatch()) << righe[5].toStdString();
+    EXPECT_TRUE(QRegularExpression(u"\\d\\d:\\d\\d:\\d\\d\\d$"_qs).match(righe[5]).hasMatch())
+        << righe[5].toStdString();
     ASSERT_EQ(dialogo.richieste.size(), 1);
     EXPECT_EQ(dialogo.richieste.front().tipoVisita, 0);
     EXPECT_EQ(dialogo.richieste.front().tipoDocumento, 38);
