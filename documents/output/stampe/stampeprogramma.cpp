@@ -19,6 +19,7 @@
 #include "records/exams/vis_vestibolare.h"
 #include "records/exams/vis_visiotest.h"
 #include "records/exams/vis_vismed_droghe.h"
+#include "records/widgets/selezionarecord.h"
 
 namespace vorkan::documents {
 
@@ -107,6 +108,7 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     case 28:
     case 29:
     case 30:
+    case 33:
     case 35:
     case 36:
     case 55:

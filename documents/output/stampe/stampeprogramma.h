@@ -13,7 +13,7 @@ namespace vorkan::documents {
 // window (kind 8), the employee list (kind 77), the template prints of the medical records
 // and fitness certificates (37, 38, 42, 43, 44, 66, 72, 74, 103, 114, 118), of the exam
 // rows (19, 20, 29, 30, 35, 36, 55, 67, 69, 70, 81, 83, 86, 87, 95) and of the
-// occupational-disease certificate (28). The other kinds' prints are still to come and
+// occupational-disease certificate and report (28, 33). The other kinds' prints are still to come and
 // answer "Funzione non ancora disponibile".
 class StampeDocumentoProgramma final : public StampeDocumento
 {

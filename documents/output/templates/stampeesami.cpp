@@ -270,4 +270,17 @@ void StampaCertificatoMalattiaProfessionale(records::TR_Visita *visita, int dipe
     });
 }
 
+void StampaDenunciaMalattiaProfessionale(records::TR_Visita *visita, int dipendente, const QDate &dataVisita,
+                                         const QString &malattia)
+{
+    const MembroEsame m{
+        33, u"denuncia_malattia_professionale"_qs, kNonTrovato + u"Denuncia Malattia Professionale : "_qs,
+        Rifiuto(u"denuncia malattia professionale"_qs), Avanzamento | SenzaImpostaTutti | MotoreSenzaVisita};
+    StampaRecord(visita, m, dipendente, dataVisita, [&](bool, QStringList &righe) {
+        core::ListaValori lista;
+        PopolaSegnalibriDenunciaMalattiaProfessionale(*visita, malattia, lista);
+        righe.append(lista.Righe());
+    });
+}
+
 } // namespace vorkan::documents

@@ -48,5 +48,8 @@ void StampaQuestionarioLavoroNotturno(records::TR_Vis_QueLavNot *esame, int dipe
 void StampaQuestionarioMuscoloScheletrico(records::TR_Vis_QueMusSch *esame, int dipendente, const QDate &dataVisita);
 // Kind 28, on the visit.
 void StampaCertificatoMalattiaProfessionale(records::TR_Visita *visita, int dipendente, const QDate &dataVisita);
+// Kind 33, on the visit, for the disease the user chose (empty for none).
+void StampaDenunciaMalattiaProfessionale(records::TR_Visita *visita, int dipendente, const QDate &dataVisita,
+                                         const QString &malattia);
 
 } // namespace vorkan::documents

@@ -34,7 +34,7 @@ protected:
 
 // The template prints of a visit, and those of its exam rows.
 const QList<int> kModelliVisita{28, 37, 38, 42, 43, 44, 66, 72, 74, 103, 114, 118};
-const QList<int> kModelliEsami{19, 20, 29, 30, 35, 36, 55, 67, 69, 70, 81, 83, 86, 87, 95};
+const QList<int> kModelliEsami{19, 20, 29, 30, 33, 35, 36, 55, 67, 69, 70, 81, 83, 86, 87, 95};
 
 TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
 {

@@ -3,6 +3,7 @@
 #include "documents/output/templates/stampamodello.h"
 #include "documents/output/templates/stampeesami.h"
 #include "documents/output/templates/tests/modellidiprova.h"
+#include "records/employee_visit/visita.h"
 #include "records/exams/vis_arti_superiori.h"
 #include "records/exams/vis_audit.h"
 #include "records/exams/vis_dis_nasali.h"
@@ -104,6 +105,13 @@ QList<Membro> Membri()
          u"questionario apparato muscolo scheletrico"_qs,
          np + u"l'esame Questionario Apparato Muscolo Scheletrico : "_qs,
          rifiuto("Questionario Apparato Muscolo Scheletrico"), 87, true},
+        {"disease certificate", Con<TR_Visita>([](auto *v) { StampaCertificatoMalattiaProfessionale(v, 50, kData); }),
+         u"certificato_malattia_professionale"_qs, np + u"Certificato Malattia Professionale : "_qs,
+         rifiuto("cert. malattia professionale"), 28, true},
+        {"disease report",
+         Con<TR_Visita>([](auto *v) { StampaDenunciaMalattiaProfessionale(v, 50, kData, u"Ipoacusia"_qs); }),
+         u"denuncia_malattia_professionale"_qs, np + u"Denuncia Malattia Professionale : "_qs,
+         rifiuto("denuncia malattia professionale"), 33, true},
     };
 }
 
