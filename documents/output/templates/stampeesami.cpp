@@ -6,6 +6,7 @@
 #include "documents/composer/segnalibrimalattiaprofessionale.h"
 #include "documents/output/office/documentieditor.h"
 #include "documents/output/templates/generadocword.h"
+#include "documents/output/templates/immaginedrugtest.h"
 #include "documents/output/templates/stampamodello.h"
 #include "records/employee_visit/visita.h"
 #include "records/exams/vis_arti_superiori.h"
@@ -37,6 +38,7 @@ enum Deviazione : unsigned {
     SenzaProprietario = 32,  // the preview names no owner
     MotoreSenzaVisita = 64,  // the engine gets no visit and document type 0
     TipoMotore25 = 128,      // the engine's document type is 25
+    ImmagineDrugTest = 256,  // the drug-test reader's picture
 };
 
 struct MembroEsame {
@@ -90,6 +92,9 @@ void StampaEsame(const MembroEsame &m, const DatiEsame &d, const Fornitore &forn
     if (!ChiediSalvaDocumento(richiesta, o))
         return;
     QString percorso = o.percorso;
+    const QString drugTest = con(ImmagineDrugTest)
+        ? GetImmagineDrugTest(d.db, d.codiceAzienda, d.dipendente, d.dataVisita)
+        : QString();
     {
         const AvanzamentoDocumento avanzamento(con(Avanzamento));
         QStringList righe;
@@ -107,6 +112,7 @@ void StampaEsame(const MembroEsame &m, const DatiEsame &d, const Fornitore &forn
             r.bFemmina = !con(SenzaFemmina) && IsDipendenteFemmina(d.db, d.dipendente);
             r.codiceVisita = con(MotoreSenzaVisita) ? 0 : d.codiceVisita;
             r.tipoDocumento = con(MotoreSenzaVisita) ? 0 : con(TipoMotore25) ? 25 : m.codice;
+            r.szFileDrugtest = drugTest;
             GeneraDocWord_SostituisciSegnalibri(r, d.db);
             percorso = r.fileDestinazione;
         } else if (office == 2) {
@@ -188,7 +194,7 @@ void StampaTestDroghe(records::TR_Vis_Test_Droghe *esame, int dipendente, const 
                         u"test_droghe_primo_livello"_qs,
                         kNonTrovato + u"il Test Droghe : "_qs,
                         {},
-                        Avanzamento | SenzaImpostaTutti};
+                        Avanzamento | SenzaImpostaTutti | ImmagineDrugTest};
     StampaRecord(esame, m, dipendente, dataVisita,
                  [&](bool comune, QStringList &righe) { esame->ValoriStampa(comune, righe, false); });
 }

@@ -1,6 +1,12 @@
 // The exam records' documents of visit 120 on a small template.
 
+#include "core/documents/nomiesami.h"
+#include "core/documents/percorsidocumenti.h"
+#include "core/files/cartelle.h"
+#include "core/identity/interruttori_installazione.h"
+#include "documents/output/templates/immaginedrugtest.h"
 #include "documents/output/templates/stampamodello.h"
+
 #include "documents/output/templates/stampeesami.h"
 #include "documents/output/templates/tests/modellidiprova.h"
 #include "records/employee_visit/visita.h"
@@ -16,6 +22,9 @@
 #include "records/exams/vis_vestibolare.h"
 #include "records/exams/vis_visiotest.h"
 #include "records/exams/vis_vismed_droghe.h"
+#include <QBuffer>
+#include <QImage>
+#include <QSet>
 
 #include <functional>
 
@@ -193,6 +202,55 @@ TEST_F(StampeEsami, TheRecordsValuesFillTheTemplateAndARecordWithoutVisitNamesNo
     EXPECT_NE(dialogo.richieste.back().descrizione, conData);
     EXPECT_FALSE(dialogo.richieste.back().descrizione.contains(u"2025"_qs));
     EXPECT_TRUE(conData.contains(u"2025"_qs)) << conData.toStdString();
+}
+
+TEST_F(StampeEsami, TheDrugTestPictureIsTheReadersCassetteAFifthOfItsSize)
+{
+    const auto immagine = [this] { return GetImmagineDrugTest(db(), 7, 50, kData); };
+    QDir().mkpath(core::GetCartellaDocumenti());
+    const core::EsitoPercorso cartella = core::GeneraPercorsoDocumenti(false, true, 7, 50, db());
+    ASSERT_TRUE(cartella.ok) << cartella.errore.toStdString();
+    const QString esportazione = core::GeneraNomeFileDrugTest(cartella.percorso, u".xml"_qs, kData);
+    const auto scrivi = [&](const QByteArray &xml) {
+        QFile f(esportazione);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(xml);
+    };
+    QImage cassetta(100, 50, QImage::Format_RGB32);
+    cassetta.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    cassetta.save(&buffer, "JPG");
+    scrivi("<Export><Cassette><Image>" + jpeg.toBase64() + "</Image></Cassette></Export>");
+
+    EXPECT_TRUE(immagine().isEmpty()) << "the reader is off";
+    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET GES_DIA_READER = 'S'"_qs);
+    const QString file = immagine();
+    EXPECT_EQ(file, core::GetCartellaTemp() + u"img_drug_test.jpg"_qs);
+    EXPECT_EQ(QImage(file).size(), QSize(20, 10));
+
+    // Bad exports give no picture.
+    for (const QByteArray &xml : {QByteArray("<Export><Cassette>"), QByteArray("<Export><Cassette/></Export>"),
+                                  QByteArray("<Export><Cassette><Image>***</Image></Cassette></Export>")}) {
+        scrivi(xml);
+        EXPECT_TRUE(immagine().isEmpty()) << xml.constData();
+    }
+    QFile::remove(esportazione);
+    EXPECT_TRUE(immagine().isEmpty());
+
+    // The installation's own pictures, in turn from 1 to 21.
+    core::InterruttoriInstallazione interruttori;
+    core::RegistraFornitoreInterruttori(&interruttori);
+    ScriviTitolare({{u"IsClienteTosvani"_qs, u"true"_qs}});
+    QDir().mkpath(core::GetCartellaImmaginiDrugTest());
+    QStringList usate;
+    for (int i = 0; i < 22; ++i)
+        usate.append(QFileInfo(immagine()).fileName());
+    core::RegistraFornitoreInterruttori(nullptr);
+    EXPECT_EQ(usate.last(), usate.first());
+    EXPECT_EQ(QSet<QString>(usate.begin(), usate.end()).size(), 21);
+    EXPECT_TRUE(usate.contains(u"21.jpg"_qs));
 }
 
 } // namespace
