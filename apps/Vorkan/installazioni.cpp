@@ -16,6 +16,7 @@
 #include "documents/output/stampe/stampadocumento.h"
 #include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/stampe/stampavisita.h"
+#include "documents/output/widgets/f_gestione_salva_documento_nome_file.h"
 #include "exchange/infoportale.h"
 #include "forms/registry/fr_emailinviate.h"
 #include "forms/visit/apertura.h"
@@ -23,6 +24,7 @@
 #include "forms/visit/f_nuovavisita.h"
 #include "forms/visit/f_visitanuovamultipla.h"
 #include "forms/visit/salvataggiovisitaarchivio.h"
+#include "forms/visit/stampamodulivisita.h"
 #include "instruments/accessotesserepcsc.h"
 #include "instruments/scanner.h"
 #include "main/finestredavenire.h"
@@ -211,6 +213,10 @@ void InstallaComponenti()
     forms::RegistraSalvataggioVisita(&salvataggioVisita);
     static documents::OperazioniDocumentiOutput operazioniDocumenti;
     forms::RegistraOperazioniDocumenti(&operazioniDocumenti);
+    static documents::DialogoSalvaDocumentoNomeFile dialogoSalvaDocumento;
+    documents::RegistraDialogoSalvaDocumento(&dialogoSalvaDocumento);
+    static documents::StampaModuliVisitaModelli stampaModuli;
+    forms::RegistraStampaModuliVisita(&stampaModuli);
     static documents::StampeDocumentoProgramma stampe;
     documents::RegistraStampeDocumento(&stampe);
     static documents::StampaDocumentiVisitaDispatcher stampaVisita;

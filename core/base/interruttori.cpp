@@ -89,6 +89,8 @@ bool IsClienteCorvasiEgidio() { return ValutaInterruttore(Interruttore::ClienteC
 bool IsVarianteCruscottoInvii() { return ValutaInterruttore(Interruttore::VarianteCruscottoInvii); }
 bool IsVarianteECGDaImmagini() { return ValutaInterruttore(Interruttore::VarianteECGDaImmagini); }
 bool IsClienteIvardoBrusenti() { return ValutaInterruttore(Interruttore::ClienteIvardoBrusenti); }
+bool IsClienteQuessali() { return ValutaInterruttore(Interruttore::ClienteQuessali); }
+bool IsClienteDorvelli() { return ValutaInterruttore(Interruttore::ClienteDorvelli); }
 bool VarianteRientroFirmaCorto() { return ValutaInterruttore(Interruttore::VarianteRientroFirmaCorto); }
 bool VarianteIntestazioneSenzaDatiMedico() { return ValutaInterruttore(Interruttore::VarianteIntestazioneSenzaDatiMedico); }
 bool VarianteProgrammaSenzaDataPrecedente() { return ValutaInterruttore(Interruttore::VarianteProgrammaSenzaDataPrecedente); }

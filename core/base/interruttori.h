@@ -88,6 +88,9 @@ enum class Interruttore {
     VarianteCruscottoInvii,
     VarianteECGDaImmagini,
     ClienteIvardoBrusenti, // the vision test's two lens-data captions
+    // The fitness certificates keep the next-visit sentence of an extraordinary visit.
+    ClienteQuessali,
+    ClienteDorvelli,
     // Variants of the document composer, each off unless its option is set.
     VarianteRientroFirmaCorto, // a long signing doctor's name stands 96 blanks in, not 102
     VarianteIntestazioneSenzaDatiMedico, // the letterhead leaves out the owner's name and data lines
@@ -232,6 +235,8 @@ bool IsClienteCorvasiEgidio();
 bool IsVarianteCruscottoInvii();
 bool IsVarianteECGDaImmagini();
 bool IsClienteIvardoBrusenti();
+bool IsClienteQuessali();
+bool IsClienteDorvelli();
 // Variants of the document composer (see the enum above).
 bool VarianteRientroFirmaCorto();
 bool VarianteIntestazioneSenzaDatiMedico();

@@ -112,6 +112,8 @@ constexpr Definizione kDefinizioni[] = {
     {I::VarianteCruscottoInvii, u"IsVarianteCruscottoInvii", Confronto::Contiene},
     {I::VarianteECGDaImmagini, u"IsVarianteECGDaImmagini", Confronto::Contiene},
     {I::ClienteIvardoBrusenti, u"IsClienteIvardoBrusenti", Confronto::ContieneTutti},
+    {I::ClienteQuessali, u"IsClienteQuessali", Confronto::Contiene},
+    {I::ClienteDorvelli, u"IsClienteDorvelli", Confronto::Contiene},
     // The composer's variants: the option alone, no owner-name texts.
     {I::VarianteRientroFirmaCorto, u"VarianteRientroFirmaCorto", Confronto::Nessuno},
     {I::VarianteIntestazioneSenzaDatiMedico, u"VarianteIntestazioneSenzaDatiMedico", Confronto::Nessuno},

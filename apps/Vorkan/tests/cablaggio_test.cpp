@@ -12,6 +12,7 @@
 #include "core/files/documentiprotetti.h"
 #include "core/files/filedatabase.h"
 #include "documents/output/email/creaemail.h"
+#include "documents/output/office/salvadocumento.h"
 #include "forms/registry/accessotessere.h"
 #include "forms/registry/fr_emailinviate.h"
 #include "forms/registry/operazionidocumenti.h"
@@ -50,7 +51,6 @@ const QStringList kPlugInDaVenire{
     u"LettoreDatabaseStrumento"_qs, // the reader of the instruments' Access files
     u"SelettoreDocumenti"_qs,  // the window choosing the archived documents to export
     u"StampaNioshDocumento"_qs, // the template print of the NIOSH lifting index
-    u"StampaModuliVisita"_qs,  // the template prints of the exam-module windows
     u"StrumentiVisita"_qs,     // the instrument buttons of the visit
 };
 
@@ -116,6 +116,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"StampaDocumento"_qs, [] { return main::GetStampaDocumento() != nullptr; }},
         {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
         {u"StampeVeloci"_qs, [] { return main::GetStampeVeloci() != nullptr; }},
+        {u"DialogoSalvaDocumento"_qs, [] { return documents::GetDialogoSalvaDocumento() != nullptr; }},
         {u"VisiteMultiple"_qs, [] { return main::GetVisiteMultiple() != nullptr; }},
     };
     QStringList nomi;

@@ -1,16 +1,185 @@
 #include "documents/output/stampe/stampeprogramma.h"
 
+#include "core/base/notificatore.h"
+
+#include "documents/output/templates/stampecartella.h"
+#include "documents/output/templates/stampeesami.h"
 #include "forms/registry/f_elencodipendentitosvani.h"
 #include "forms/visit/f_stampaidoneita.h"
+#include "records/employee_visit/visita.h"
+#include "records/exams/vis_arti_superiori.h"
+#include "records/exams/vis_audit.h"
+#include "records/exams/vis_dis_nasali.h"
+#include "records/exams/vis_quelavnot.h"
+#include "records/exams/vis_quemussch.h"
+#include "records/exams/vis_questionario_age.h"
+#include "records/exams/vis_rachide.h"
+#include "records/exams/vis_test_droghe.h"
+#include "records/exams/vis_titmus.h"
+#include "records/exams/vis_vestibolare.h"
+#include "records/exams/vis_visiotest.h"
+#include "records/exams/vis_vismed_droghe.h"
+#include "records/widgets/selezionarecord.h"
 
 namespace vorkan::documents {
 
-bool StampeDocumentoProgramma::Disponibile(int tipo) { return tipo == 8 || tipo == 77; }
+namespace {
+
+// The certificate of the kind, on the kind's template.
+void StampaCertificato(const DatiStampa &dati, const char16_t *modello)
+{
+    OpzioniCertificato o;
+    o.codice = dati.richiesta->tipo;
+    o.modello = QString::fromUtf16(modello);
+    QString percorso;
+    if (o.codice == 103)
+        StampaIdoneitaProroga(dati.visita, true, o, false, percorso);
+    else
+        StampaIdoneita(dati.visita, true, o, false, percorso);
+}
+
+// The exam row the dispatcher loaded, of the print's record class.
+template<class R> R *Esame(const DatiStampa &dati) { return dynamic_cast<R *>(dati.esame); }
+
+// The prints of an exam row of the visit; false for another kind.
+bool StampaEsameVisita(const DatiStampa &dati)
+{
+    using namespace records;
+    const int tipo = dati.richiesta->tipo;
+    const int dip = dati.visita->GetCOD_DIP();
+    const QDate data = dati.visita->GetDAT_VIS();
+    switch (tipo) {
+    case 19:
+        StampaTitmus(Esame<TR_Vis_Titmus>(dati), dip, data, dati.visita->GetNOTE());
+        return true;
+    case 20:
+        StampaTestDroghe(Esame<TR_Vis_Test_Droghe>(dati), dip, data);
+        return true;
+    case 29:
+    case 30:
+        StampaAudit(Esame<TR_Vis_Audit>(dati), dip, data, tipo);
+        return true;
+    case 35:
+        StampaVisitaSostanzeStupefacenti(Esame<TR_Vis_VisMed_Droghe>(dati), dip, data);
+        return true;
+    case 36:
+        StampaQuestionarioDisturbiNasali(Esame<TR_Vis_Dis_Nasali>(dati), dip, data, tipo);
+        return true;
+    case 55:
+        StampaVisiotest(Esame<TR_Vis_Visiotest>(dati), dip, data);
+        return true;
+    case 67:
+    case 95:
+        StampaRachide(Esame<TR_Vis_Rachide>(dati), dip, data, tipo);
+        return true;
+    case 69:
+        StampaVerbalePrelievoConsenso(Esame<TR_Vis_Test_Droghe>(dati), dip, true, data);
+        return true;
+    case 70:
+        StampaQuestionarioArtiSuperiori(Esame<TR_Vis_Arti_Superiori>(dati), dip, true, data);
+        return true;
+    case 81:
+        StampaQuestionarioAge(Esame<TR_Vis_Questionario_AGE>(dati), dip, data);
+        return true;
+    case 83:
+        StampaVestibolare(Esame<TR_Vis_Vestibolare>(dati), dip, data);
+        return true;
+    case 86:
+        StampaQuestionarioLavoroNotturno(Esame<TR_Vis_QueLavNot>(dati), dip, data);
+        return true;
+    case 87:
+        StampaQuestionarioMuscoloScheletrico(Esame<TR_Vis_QueMusSch>(dati), dip, data);
+        return true;
+    case 28:
+        StampaCertificatoMalattiaProfessionale(dati.visita, dip, data);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool StampeDocumentoProgramma::Disponibile(int tipo)
+{
+    switch (tipo) {
+    case 19:
+    case 20:
+    case 28:
+    case 29:
+    case 30:
+    case 33:
+    case 35:
+    case 36:
+    case 55:
+    case 67:
+    case 69:
+    case 70:
+    case 81:
+    case 83:
+    case 86:
+    case 87:
+    case 95:
+    case 8:
+    case 37:
+    case 38:
+    case 42:
+    case 43:
+    case 44:
+    case 66:
+    case 72:
+    case 74:
+    case 77:
+    case 103:
+    case 114:
+    case 118:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
 {
     const RichiestaStampaDocumento &r = *dati.richiesta;
+    if (dati.visita && StampaEsameVisita(dati))
+        return;
+    // The dispatcher's template prints: with preview, through the save-document dialog.
+    QString percorso;
     switch (r.tipo) {
+    case 37:
+        StampaCartellaSanitaria(dati.visita, true, false, false, percorso);
+        break;
+    case 118:
+        StampaCartellaRadiazioniIonizzanti(dati.visita, true, false, false, percorso);
+        break;
+    case 72:
+        StampaCartellaConIdoneita(dati.visita, true, false, false, percorso);
+        break;
+    case 74:
+        StampaCartellaConIdoneitaAuditC(dati.visita, true, false, false, percorso);
+        break;
+    case 42:
+        StampaEsamiIntegrativiGiudizio(dati.visita, true, false, percorso);
+        break;
+    case 43:
+        StampaFrontespizioA3(dati.visita, true, false, percorso);
+        break;
+    case 44:
+        StampaGiudizioIdoneita(dati.visita, true, percorso);
+        break;
+    case 38:
+        StampaCertificato(dati, u"certificato_idoneita");
+        break;
+    case 66:
+        StampaCertificato(dati, u"certificato_idoneita_dolvisa");
+        break;
+    case 114:
+        StampaCertificato(dati, u"certificato_idoneita_2");
+        break;
+    case 103:
+        StampaCertificato(dati, u"proroga idoneita");
+        break;
     case 8: {
         forms::TF_StampaIdoneita finestra(r.proprietario, r.tipo);
         ApriFinestraStampa(finestra, dati);
@@ -22,6 +191,31 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
     default:
         break;
     }
+}
+
+core::Esito StampaModuliVisitaModelli::StampaModulo(const forms::RichiestaStampaModulo &r)
+{
+    using namespace records;
+    switch (r.tipoDocumento) {
+    case 67:
+    case 95:
+        StampaRachide(dynamic_cast<TR_Vis_Rachide *>(r.record), r.dipendente, r.dataVisita, r.tipoDocumento);
+        break;
+    case 70:
+        StampaQuestionarioArtiSuperiori(dynamic_cast<TR_Vis_Arti_Superiori *>(r.record), r.dipendente, true,
+                                        r.dataVisita);
+        break;
+    case 55:
+        StampaVisiotest(dynamic_cast<TR_Vis_Visiotest *>(r.record), r.dipendente, r.dataVisita);
+        break;
+    case 87:
+        StampaQuestionarioMuscoloScheletrico(dynamic_cast<TR_Vis_QueMusSch *>(r.record), r.dipendente, r.dataVisita);
+        break;
+    default:
+        return core::Esito::fallito(core::MessaggioFunzioneNonDisponibile);
+    }
+    // The prints tell their own outcome.
+    return {};
 }
 
 void ApriFinestraStampa(core::TF_NewEditorRTF &finestra, const DatiStampa &dati)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/output/stampe/stampadocumento.h"
+#include "forms/visit/stampamodulivisita.h"
 
 namespace vorkan::core {
 class TF_NewEditorRTF;
@@ -9,13 +10,24 @@ class TF_NewEditorRTF;
 namespace vorkan::documents {
 
 // The prints of this version that the dispatcher reaches: the fitness-certificate options
-// window (kind 8) and the employee list (kind 77). The other kinds' prints are still to
-// come and answer "Funzione non ancora disponibile".
+// window (kind 8), the employee list (kind 77), the template prints of the medical records
+// and fitness certificates (37, 38, 42, 43, 44, 66, 72, 74, 103, 114, 118), of the exam
+// rows (19, 20, 29, 30, 35, 36, 55, 67, 69, 70, 81, 83, 86, 87, 95) and of the
+// occupational-disease certificate and report (28, 33). The other kinds' prints are still to come and
+// answer "Funzione non ancora disponibile".
 class StampeDocumentoProgramma final : public StampeDocumento
 {
 public:
     bool Disponibile(int tipo) override;
     void Stampa(const DatiStampa &dati) override;
+};
+
+// The exam-module windows' prints (spine 67 and 95, upper limbs 70, vision test 55,
+// musculoskeletal questionnaire 87) on their templates.
+class StampaModuliVisitaModelli final : public forms::StampaModuliVisita
+{
+public:
+    core::Esito StampaModulo(const forms::RichiestaStampaModulo &richiesta) override;
 };
 
 // A print-option window of the route: it receives the company's code and, when the route

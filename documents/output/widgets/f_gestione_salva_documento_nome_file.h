@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/ufficio.h"
+#include "documents/output/office/salvadocumento.h"
 #include "core/ui/dialogobase.h"
 #include "core/ui/tastirapidi.h"
 
@@ -22,48 +23,6 @@ class TML_Edit;
 } // namespace vorkan::core
 
 namespace vorkan::documents {
-
-// What the caller of the save-document dialog tells it.
-struct RichiestaSalvaDocumento {
-    int tipoVisita = 0;    // 1 pre-employment, 2 periodic, 3 extraordinary, 0 no visit
-    int tipoDocumento = 0; // the document catalogue's code
-    bool documentoAzienda = false;
-    bool documentoDipendente = false;
-    qint64 codiceAzienda = 0;
-    qint64 codiceReparto = 0;
-    qint64 codiceDipendente = 0;
-    qint64 codiceVisita = 0;
-    bool disabilitaFirma = false; // the signing buttons stay disabled
-    QString descrizione;          // the proposed file base name
-    bool silenzioso = false;      // no window: the defaults, as an office file
-    core::Database *db = nullptr; // nullptr: the data module's database
-};
-
-// What the dialog gives back once confirmed: where the document goes, in which form, and
-// the print options of its kind.
-struct OpzioniSalvaDocumento {
-    QString cartella;
-    QString descrizione;
-    QString percorso;
-    core::TipoFormatoDoc tipoFormatoDoc = core::TipoFormatoDoc::Nessuno;
-    bool comuneEmissioneDottoreStudio = false;
-    int paginaInizio = 0;
-    int giorniEsamiIntegrativi = 0;
-    QString istituzioneCartella;
-    int dataStampaIdoneita = 0; // 0 today, 1 the visit's date, 2 none
-    bool protocolloDaDipendente = false;
-    bool protocolloDaUltimaVisita = false;
-    bool rischiSuUnaRiga = false;
-    bool stampaBevFumCarPer = false;
-    bool stpSedeInveceStabPrin = false;
-    bool firmaElettronicaDipendente = false;
-    bool noEspRischi = false;
-    bool nonStampareEspRisInCartella = false;
-    QDate dataIncarico;     // null when empty
-    QDate dataStampaIncarico;
-    bool nonStampareDatiAzienda = false;
-    bool nonStampareNumeroDipendentiMansione = false;
-};
 
 // The controls of the save-document dialog.
 struct Ui_F_Gestione_Salva_Documento_Nome_File {
@@ -159,5 +118,19 @@ private:
 // an office file without showing the window. True when confirmed: only then is opzioni
 // written.
 [[nodiscard]] bool ApriSalvaDocumentoNomeFile(const RichiestaSalvaDocumento &richiesta, OpzioniSalvaDocumento &opzioni);
+
+} // namespace vorkan::documents
+
+namespace vorkan::documents {
+
+// The template prints' save-document dialog: ApriSalvaDocumentoNomeFile.
+class DialogoSalvaDocumentoNomeFile final : public DialogoSalvaDocumento
+{
+public:
+    bool Apri(const RichiestaSalvaDocumento &richiesta, OpzioniSalvaDocumento &opzioni) override
+    {
+        return ApriSalvaDocumentoNomeFile(richiesta, opzioni);
+    }
+};
 
 } // namespace vorkan::documents

@@ -1,5 +1,6 @@
-// The prints of this version behind the dispatcher: the certificate options window and the
-// employee list; every other kind says it is still to come.
+// The prints of this version behind the dispatcher: the certificate options window, the
+// employee list and the medical-record and certificate templates; every other kind says it
+// is still to come.
 #include "documents/output/stampe/stampeprogramma.h"
 
 #include "documents/output/stampe/tests/registratorestampe.h"
@@ -31,14 +32,31 @@ protected:
     documents::StampeDocumentoProgramma stampe;
 };
 
-TEST_F(StampeProgramma, OnlyTheCertificateAndTheEmployeeListAreThere)
+// The template prints of a visit, and those of its exam rows.
+const QList<int> kModelliVisita{28, 37, 38, 42, 43, 44, 66, 72, 74, 103, 114, 118};
+const QList<int> kModelliEsami{19, 20, 29, 30, 33, 35, 36, 55, 67, 69, 70, 81, 83, 86, 87, 95};
+
+TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
 {
     for (int tipo = 1; tipo <= 118; ++tipo)
-        EXPECT_EQ(stampe.Disponibile(tipo), tipo == 8 || tipo == 77) << tipo;
+        EXPECT_EQ(stampe.Disponibile(tipo), tipo == 8 || tipo == 77 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo))
+            << tipo;
     // A template print still to come: the answer, and nothing loaded or opened.
-    documents::StampaDocumento(test::RichiestaDiProva(38));
+    documents::StampaDocumento(test::RichiestaDiProva(63));
     documents::StampaDocumento(test::RichiestaDiProva(15));
     EXPECT_EQ(messaggi.Testi(), QStringList(2, core::MessaggioFunzioneNonDisponibile));
+}
+
+TEST_F(StampeProgramma, TheVisitKindsReachTheirTemplatePrints)
+{
+    // No templates folder here: each print stops at its template with its own message.
+    for (int tipo : kModelliVisita) {
+        messaggi.Pulisci();
+        documents::StampaDocumento(test::RichiestaDiProva(tipo));
+        ASSERT_EQ(messaggi.Testi().size(), 1) << tipo;
+        EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo per "_qs))
+            << tipo << " " << messaggi.Testi().front().toStdString();
+    }
 }
 
 TEST_F(StampeProgramma, KindEightOpensTheCertificateWindowOnTheVisit)

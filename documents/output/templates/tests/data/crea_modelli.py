@@ -108,3 +108,12 @@ docx('idoneita.docx',
      par(run('Lavoratore: ') + bm('nominativoDipendente') + run(' - copia: ') + bm('nominativoDipendente_CI1'))
      + par(run('Esito: ') + bm('esitoVisitaMedica'))
      + par(run('Rischi: ') + bm('elencoRischi')))
+docx('cartella.docx',
+     par(run('Cartella: ') + bm('dipendenteCognome'))
+     + par(run('Copie: ') + bm('nominativoDipendente') + run(' / ') + bm('nominativoDipendente_CI') + run(' / ')
+           + bm('nominativoDipendente_CI1') + run(' / ') + bm('nominativoDipendente_CI2'))
+     + par(run('Audit: ') + bm('note_audit_AC', 'testo del modello'))
+     + par(run('Note: ') + bm('note_audit'))
+     + par(run('Frontespizio: ') + bm('cartellaTipoIstituzione'))
+     + par(run('Da sottoporre a nuova visita entro il mese di SCADENZA_VM PERIODICITA_VM previa esecuzione dei '
+               'seguenti accertamenti:')))

@@ -1,0 +1,76 @@
+#include "documents/output/templates/stampamodello.h"
+
+#include "core/base/avanzamento.h"
+#include "core/base/notificatore.h"
+#include "core/files/servizifile.h"
+#include "documents/composer/recordvisita.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/settings/personalizzazioni.h"
+
+#include <QFileInfo>
+
+namespace vorkan::documents {
+
+bool TrovaPrototipo(const QString &nomeBase, const QString &messaggio, QString &percorso)
+{
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(nomeBase + core::GetEstensioneDocumento(0));
+    if (!prototipo.ok) {
+        core::Informa(messaggio + prototipo.errore);
+        return false;
+    }
+    percorso = prototipo.percorso;
+    return true;
+}
+
+bool ChiediSalvaDocumento(const RichiestaSalvaDocumento &richiesta, OpzioniSalvaDocumento &opzioni)
+{
+    DialogoSalvaDocumento *dialogo = GetDialogoSalvaDocumento();
+    if (!dialogo) {
+        core::Informa(core::MessaggioFunzioneNonDisponibile);
+        return false;
+    }
+    return dialogo->Apri(richiesta, opzioni) && !opzioni.percorso.isEmpty();
+}
+
+int TipoOfficeCorrente(core::Database *db)
+{
+    const std::unique_ptr<records::TR_Personalizzazioni> p = records::CaricaPersonalizzazioni(db);
+    return p ? p->GetTIPO_OFFICE() : 0;
+}
+
+bool IsDipendenteFemmina(core::Database *db, int codiceDipendente)
+{
+    const auto dipendente = documents::CaricaDipendente(db, codiceDipendente);
+    return dipendente && dipendente->GetSessoMF() == 2;
+}
+
+void MostraAvvisi(const QStringList &avvisi)
+{
+    if (avvisi.isEmpty())
+        return;
+    const QString testo = avvisi.join(u"\r\n"_qs);
+    core::Informa(u"Attenzione sono stati rilevati avvertimenti importanti:\r\n"_qs + testo, testo);
+}
+
+void AnteprimaModello(const QString &percorso, core::TipoFormatoDoc tipo, core::TipologiaUltimoFile proprietario,
+                      qint64 codice)
+{
+    core::ConsegnaDocumenti *consegna = core::GetConsegnaDocumenti();
+    if (consegna && !percorso.isEmpty() && QFileInfo::exists(percorso))
+        consegna->AnteprimaDocumento(percorso, tipo, proprietario, codice);
+}
+
+AvanzamentoDocumento::AvanzamentoDocumento(bool mostra)
+    : m_aperto(mostra)
+{
+    if (m_aperto)
+        core::GetAvanzamento().Apri(0, u"Generazione documento in corso"_qs);
+}
+
+AvanzamentoDocumento::~AvanzamentoDocumento()
+{
+    if (m_aperto)
+        core::GetAvanzamento().Chiudi();
+}
+
+} // namespace vorkan::documents

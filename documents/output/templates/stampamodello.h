@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/documents/ufficio.h"
+#include "core/documents/ultimofile.h"
+#include "documents/output/office/salvadocumento.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace vorkan::core {
+class Database;
+}
+
+// The steps every template print shares: the template found, the save-document dialog,
+// the office suite, the progress display, the providers' warnings and the preview.
+namespace vorkan::documents {
+
+// A template print without its visit or exam record.
+inline const QString kVisitaNonTrovata = u"La visita non è stata trovata in archivio."_qs;
+
+// The preview's owner for the documents that name none.
+inline constexpr auto kNessunProprietario = static_cast<core::TipologiaUltimoFile>(0);
+
+// The path of the template nomeBase + the practice's document extension; otherwise the
+// information messaggio + the lookup's error, and false.
+[[nodiscard]] bool TrovaPrototipo(const QString &nomeBase, const QString &messaggio, QString &percorso);
+// The save-document dialog; false when it was cancelled (silently) or none is installed
+// ("Funzione non ancora disponibile").
+[[nodiscard]] bool ChiediSalvaDocumento(const RichiestaSalvaDocumento &richiesta, OpzioniSalvaDocumento &opzioni);
+// The practice's office suite read afresh: 1 Word, 2 OpenOffice, 0 not set or not readable.
+int TipoOfficeCorrente(core::Database *db);
+// The employee's sex is female.
+bool IsDipendenteFemmina(core::Database *db, int codiceDipendente);
+// The information "Attenzione sono stati rilevati avvertimenti importanti:" with the
+// warnings, also as its details; nothing for no warnings.
+void MostraAvvisi(const QStringList &avvisi);
+// Hands an existing document to the preview; a file that was not written is not shown.
+void AnteprimaModello(const QString &percorso, core::TipoFormatoDoc tipo, core::TipologiaUltimoFile proprietario,
+                      qint64 codice);
+
+// The progress display "Generazione documento in corso" while alive, when asked for.
+class AvanzamentoDocumento
+{
+public:
+    explicit AvanzamentoDocumento(bool mostra);
+    ~AvanzamentoDocumento();
+    Q_DISABLE_COPY(AvanzamentoDocumento)
+
+private:
+    bool m_aperto;
+};
+
+} // namespace vorkan::documents

@@ -1,0 +1,113 @@
+#pragma once
+
+// What the template prints' tests share: the composer's archive with Word set, a
+// templates folder filled from the test data, a save-document dialog that answers with a
+// path of the output folder (or is cancelled), and a preview that records.
+
+#include "core/documents/ufficio.h"
+#include "documents/composer/tests/certificatoditest.h"
+#include "documents/output/office/documentoword.h"
+#include "documents/output/office/salvadocumento.h"
+#include "documents/output/office/xmlword.h"
+#include "records/exams/registrazione.h"
+#include "records/settings/personalizzazioni.h"
+#include "tests/support/registratoremessaggi.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace vorkan::test {
+
+class DialogoDiProva final : public documents::DialogoSalvaDocumento
+{
+public:
+    bool Apri(const documents::RichiestaSalvaDocumento &r, documents::OpzioniSalvaDocumento &o) override
+    {
+        richieste.append(r);
+        if (annulla)
+            return false;
+        o = opzioni;
+        o.cartella = cartella;
+        o.descrizione = r.descrizione.isEmpty() ? u"temporaneo"_qs : r.descrizione;
+        o.percorso = cartella + o.descrizione + u".DOCX"_qs;
+        o.tipoFormatoDoc = core::TipoFormatoDoc::Ufficio;
+        return true;
+    }
+    QString cartella;
+    bool annulla = false;
+    documents::OpzioniSalvaDocumento opzioni; // the boxes the user ticks
+    QList<documents::RichiestaSalvaDocumento> richieste;
+};
+
+class AnteprimaDiProva final : public core::ConsegnaDocumenti
+{
+public:
+    struct Anteprima {
+        QString percorso;
+        core::TipoFormatoDoc tipo;
+        core::TipologiaUltimoFile proprietario;
+        qint64 codice;
+    };
+    void AnteprimaDocumento(const QString &percorso, core::TipoFormatoDoc tipo, core::TipologiaUltimoFile proprietario,
+                            qint64 codice) override
+    {
+        anteprime.append({percorso, tipo, proprietario, codice});
+    }
+    void StampaFileDocumento(const QString &) override { }
+    QList<Anteprima> anteprime;
+};
+
+class ArchivioModelli : public ArchivioComposizione
+{
+protected:
+    void SetUp() override
+    {
+        ArchivioComposizione::SetUp();
+        records::RegistraModuliEsami();
+        core::RegistraPersonalizzazioniStudio(&studio);
+        Office(1);
+        QDir().mkpath(core::GetCartellaPrototipi());
+        dialogo.cartella = uscita.path() + u'/';
+        documents::RegistraDialogoSalvaDocumento(&dialogo);
+        core::RegistraConsegnaDocumenti(&anteprima);
+    }
+    void TearDown() override
+    {
+        documents::RegistraDialogoSalvaDocumento(nullptr);
+        core::RegistraConsegnaDocumenti(nullptr);
+        core::RegistraPersonalizzazioniStudio(nullptr);
+        ArchivioComposizione::TearDown();
+    }
+    // The test data's template under the base name, with the extension of the suite.
+    static void Modello(const QString &dati, const QString &nomeBase, const QString &estensione = u".docx"_qs)
+    {
+        const QString destinazione = core::GetCartellaPrototipi() + nomeBase + estensione;
+        QFile::remove(destinazione);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORKAN_TEST_DATA) + u'/' + dati, destinazione))
+            << nomeBase.toStdString();
+    }
+    // The office suite written and the start's copy read again.
+    void Office(int tipo) // 1 Word, 2 OpenOffice
+    {
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = '%1'"_qs.arg(tipo == 1 ? u"M"_qs : u"O"_qs));
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    }
+    void OpenOffice() { Office(2); }
+    // The body text of a written document; empty when it cannot be opened.
+    static QString Testo(const QString &file)
+    {
+        documents::TDocumentoWord documento;
+        if (!documento.Apri(file))
+            return {};
+        return documents::word::TestoNodo(documento.Corpo());
+    }
+    QStringList FileUscita() const { return QDir(uscita.path()).entryList(QDir::Files); }
+
+    records::PersonalizzazioniCorrentiStudio studio;
+    QTemporaryDir uscita;
+    DialogoDiProva dialogo;
+    AnteprimaDiProva anteprima;
+    RegistratoreMessaggi messaggi;
+};
+
+} // namespace vorkan::test

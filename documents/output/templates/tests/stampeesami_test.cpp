@@ -1,0 +1,256 @@
+// The exam records' documents of visit 120 on a small template.
+
+#include "core/documents/nomiesami.h"
+#include "core/documents/percorsidocumenti.h"
+#include "core/files/cartelle.h"
+#include "core/identity/interruttori_installazione.h"
+#include "documents/output/templates/immaginedrugtest.h"
+#include "documents/output/templates/stampamodello.h"
+
+#include "documents/output/templates/stampeesami.h"
+#include "documents/output/templates/tests/modellidiprova.h"
+#include "records/employee_visit/visita.h"
+#include "records/exams/vis_arti_superiori.h"
+#include "records/exams/vis_audit.h"
+#include "records/exams/vis_dis_nasali.h"
+#include "records/exams/vis_quelavnot.h"
+#include "records/exams/vis_quemussch.h"
+#include "records/exams/vis_questionario_age.h"
+#include "records/exams/vis_rachide.h"
+#include "records/exams/vis_test_droghe.h"
+#include "records/exams/vis_titmus.h"
+#include "records/exams/vis_vestibolare.h"
+#include "records/exams/vis_visiotest.h"
+#include "records/exams/vis_vismed_droghe.h"
+#include <QBuffer>
+#include <QImage>
+#include <QSet>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::documents;
+
+namespace {
+
+const QDate kData(2025, 3, 15);
+
+// The print of a record of visit 120 (nullptr: none), with preview asked.
+using Stampa = std::function<void(bool conRecord)>;
+
+template<class R> std::unique_ptr<R> Record()
+{
+    auto r = std::make_unique<R>(core::tstrInsert);
+    r->SetCOD_VIS(120);
+    r->SetCOD_AZI(7);
+    return r;
+}
+
+template<class R, class F> Stampa Con(F stampa)
+{
+    return [stampa](bool conRecord) {
+        auto r = Record<R>();
+        stampa(conRecord ? r.get() : nullptr);
+    };
+}
+
+struct Membro {
+    const char *nome;
+    Stampa stampa;
+    QString modello;
+    QString nonTrovato;
+    QString rifiuto; // empty: OpenOffice is allowed
+    int codice;
+    bool proprietario; // the preview names the visit
+};
+
+QList<Membro> Membri()
+{
+    using namespace records;
+    const QString np = u"Non è stato trovato il prototipo per "_qs;
+    const auto rifiuto = [](const char *d) {
+        return u"Stampa %1 non possibile con Open Office."_qs.arg(QLatin1String(d));
+    };
+    return {
+        {"Titmus", Con<TR_Vis_Titmus>([](auto *r) { StampaTitmus(r, 50, kData, u"note"_qs); }), u"titmus"_qs,
+         np + u"il Titmus : "_qs, rifiuto("titmus"), 19, true},
+        {"Visiotest", Con<TR_Vis_Visiotest>([](auto *r) { StampaVisiotest(r, 50, kData); }), u"visiotest"_qs,
+         np + u"il Visiotest : "_qs, rifiuto("visiotest"), 55, true},
+        {"spine", Con<TR_Vis_Rachide>([](auto *r) { StampaRachide(r, 50, kData, 95); }), u"rachide ridotto"_qs,
+         np + u"il Rachide : "_qs, rifiuto("rachide"), 95, true},
+        {"nasal", Con<TR_Vis_Dis_Nasali>([](auto *r) { StampaQuestionarioDisturbiNasali(r, 50, kData, 36); }),
+         u"questionario_disturbi_nasali"_qs, u"Non è stato trovato il prototipo questionario_disturbi_nasali : "_qs,
+         rifiuto("questionario disturbi nasali"), 36, false},
+        {"AUDIT-C", Con<TR_Vis_Audit>([](auto *r) { StampaAudit(r, 50, kData, 30); }), u"audit_c"_qs,
+         u"Non è stato trovato il prototipo audit_c : "_qs, rifiuto("audit"), 30, true},
+        {"drug test",
+         Con<TR_Vis_Test_Droghe>([](auto *r) { StampaTestDroghe(r, 50, kData); }),
+         u"test_droghe_primo_livello"_qs,
+         np + u"il Test Droghe : "_qs,
+         {},
+         20,
+         true},
+        {"drug visit", Con<TR_Vis_VisMed_Droghe>([](auto *r) { StampaVisitaSostanzeStupefacenti(r, 50, kData); }),
+         u"vis_med_iden_sost_stup"_qs, np + u"Visita spec. sostanze stupefacenti : "_qs,
+         rifiuto("Visita spec. sostanze stupefacenti"), 35, false},
+        {"consent", Con<TR_Vis_Test_Droghe>([](auto *r) { StampaVerbalePrelievoConsenso(r, 50, true, kData); }),
+         u"verbale prelievo consenso informato"_qs, np + u"il verbale prelievo e consenso informato : "_qs,
+         rifiuto("vebale prelievo e consenso informato"), 69, true},
+        {"upper limbs",
+         Con<TR_Vis_Arti_Superiori>([](auto *r) { StampaQuestionarioArtiSuperiori(r, 50, true, kData); }),
+         u"questionario arti superiori"_qs, np + u"il questionario arti superiori : "_qs,
+         rifiuto("questionario arti superiori"), 70, true},
+        {"emergency staff", Con<TR_Vis_Questionario_AGE>([](auto *r) { StampaQuestionarioAge(r, 50, kData); }),
+         u"visita_questionario_addetti_gestione_emergenze"_qs, np + u"il Questionario Age : "_qs,
+         rifiuto("questionario addetti gestione emergenze"), 81, true},
+        {"vestibular", Con<TR_Vis_Vestibolare>([](auto *r) { StampaVestibolare(r, 50, kData); }), u"vestibolare"_qs,
+         np + u"l'esame Vestibolare : "_qs, rifiuto("Vestibolare"), 83, true},
+        {"night work", Con<TR_Vis_QueLavNot>([](auto *r) { StampaQuestionarioLavoroNotturno(r, 50, kData); }),
+         u"questionario lavoro notturno"_qs, np + u"l'esame Questionario Lavoro Notturno : "_qs,
+         rifiuto("Questionario Lavoro Notturno"), 86, true},
+        {"musculoskeletal", Con<TR_Vis_QueMusSch>([](auto *r) { StampaQuestionarioMuscoloScheletrico(r, 50, kData); }),
+         u"questionario apparato muscolo scheletrico"_qs,
+         np + u"l'esame Questionario Apparato Muscolo Scheletrico : "_qs,
+         rifiuto("Questionario Apparato Muscolo Scheletrico"), 87, true},
+        {"disease certificate", Con<TR_Visita>([](auto *v) { StampaCertificatoMalattiaProfessionale(v, 50, kData); }),
+         u"certificato_malattia_professionale"_qs, np + u"Certificato Malattia Professionale : "_qs,
+         rifiuto("cert. malattia professionale"), 28, true},
+        {"disease report",
+         Con<TR_Visita>([](auto *v) { StampaDenunciaMalattiaProfessionale(v, 50, kData, u"Ipoacusia"_qs); }),
+         u"denuncia_malattia_professionale"_qs, np + u"Denuncia Malattia Professionale : "_qs,
+         rifiuto("denuncia malattia professionale"), 33, true},
+    };
+}
+
+using StampeEsami = test::ArchivioModelli;
+
+TEST_F(StampeEsami, EachMemberReportsWhatIsMissingAndWritesItsTemplate)
+{
+    for (const Membro &m : Membri()) {
+        SCOPED_TRACE(m.nome);
+        messaggi.Pulisci();
+        m.stampa(false);
+        ASSERT_EQ(messaggi.Testi(), QStringList{u"La visita non è stata trovata in archivio."_qs});
+
+        messaggi.Pulisci();
+        m.stampa(true);
+        ASSERT_EQ(messaggi.Messaggi().size(), 1);
+        EXPECT_TRUE(messaggi.Testi().front().startsWith(m.nonTrovato)) << messaggi.Testi().front().toStdString();
+        EXPECT_GT(messaggi.Testi().front().size(), m.nonTrovato.size());
+
+        Modello(u"cartella.docx"_qs, m.modello);
+        messaggi.Pulisci();
+        dialogo.annulla = true;
+        m.stampa(true);
+        dialogo.annulla = false;
+        EXPECT_TRUE(messaggi.Testi().isEmpty());
+        EXPECT_TRUE(FileUscita().isEmpty());
+        ASSERT_EQ(dialogo.richieste.size(), 1);
+        EXPECT_EQ(dialogo.richieste.front().tipoDocumento, m.codice);
+        EXPECT_EQ(dialogo.richieste.front().codiceVisita, 120);
+        EXPECT_EQ(dialogo.richieste.front().codiceDipendente, 50);
+        EXPECT_TRUE(dialogo.richieste.front().documentoDipendente);
+
+        messaggi.Pulisci();
+        m.stampa(true);
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+        ASSERT_EQ(FileUscita().size(), 1);
+        const QString percorso = dialogo.cartella + FileUscita().front();
+        EXPECT_TRUE(Testo(percorso).contains(u"Cartella: "_qs));
+        ASSERT_EQ(anteprima.anteprime.size(), 1);
+        EXPECT_EQ(anteprima.anteprime.front().percorso, percorso);
+        EXPECT_EQ(anteprima.anteprime.front().proprietario,
+                  m.proprietario ? core::TipologiaUltimoFile::Visita : kNessunProprietario);
+        EXPECT_EQ(anteprima.anteprime.front().codice, m.proprietario ? 120 : 0);
+        QFile::remove(percorso);
+        anteprima.anteprime.clear();
+        dialogo.richieste.clear();
+    }
+}
+
+TEST_F(StampeEsami, WordOnlyMembersRefuseOpenOffice)
+{
+    OpenOffice();
+    for (const Membro &m : Membri()) {
+        if (m.rifiuto.isEmpty())
+            continue;
+        SCOPED_TRACE(m.nome);
+        Modello(u"cartella.docx"_qs, m.modello, u".odt"_qs);
+        messaggi.Pulisci();
+        m.stampa(true);
+        EXPECT_EQ(messaggi.Testi(), QStringList{m.rifiuto});
+        EXPECT_TRUE(FileUscita().isEmpty());
+        EXPECT_TRUE(anteprima.anteprime.isEmpty());
+    }
+}
+
+TEST_F(StampeEsami, TheRecordsValuesFillTheTemplateAndARecordWithoutVisitNamesNoDate)
+{
+    Modello(u"cartella.docx"_qs, u"audit"_qs);
+    auto audit = Record<records::TR_Vis_Audit>();
+    audit->SetNOT_AUD(u"beve poco"_qs);
+    StampaAudit(audit.get(), 50, kData, 29);
+    ASSERT_EQ(FileUscita().size(), 1);
+    EXPECT_TRUE(Testo(dialogo.cartella + FileUscita().front()).contains(u"Note: beve poco"_qs));
+    const QString conData = dialogo.richieste.front().descrizione;
+
+    audit->SetCOD_VIS(0);
+    StampaAudit(audit.get(), 50, kData, 29);
+    ASSERT_EQ(dialogo.richieste.size(), 2);
+    EXPECT_NE(dialogo.richieste.back().descrizione, conData);
+    EXPECT_FALSE(dialogo.richieste.back().descrizione.contains(u"2025"_qs));
+    EXPECT_TRUE(conData.contains(u"2025"_qs)) << conData.toStdString();
+}
+
+TEST_F(StampeEsami, TheDrugTestPictureIsTheReadersCassetteAFifthOfItsSize)
+{
+    const auto immagine = [this] { return GetImmagineDrugTest(db(), 7, 50, kData); };
+    QDir().mkpath(core::GetCartellaDocumenti());
+    const core::EsitoPercorso cartella = core::GeneraPercorsoDocumenti(false, true, 7, 50, db());
+    ASSERT_TRUE(cartella.ok) << cartella.errore.toStdString();
+    const QString esportazione = core::GeneraNomeFileDrugTest(cartella.percorso, u".xml"_qs, kData);
+    const auto scrivi = [&](const QByteArray &xml) {
+        QFile f(esportazione);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(xml);
+    };
+    QImage cassetta(100, 50, QImage::Format_RGB32);
+    cassetta.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    cassetta.save(&buffer, "JPG");
+    scrivi("<Export><Cassette><Image>" + jpeg.toBase64() + "</Image></Cassette></Export>");
+
+    EXPECT_TRUE(immagine().isEmpty()) << "the reader is off";
+    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET GES_DIA_READER = 'S'"_qs);
+    const QString file = immagine();
+    EXPECT_EQ(file, core::GetCartellaTemp() + u"img_drug_test.jpg"_qs);
+    EXPECT_EQ(QImage(file).size(), QSize(20, 10));
+
+    // Bad exports give no picture.
+    for (const QByteArray &xml : {QByteArray("<Export><Cassette>"), QByteArray("<Export><Cassette/></Export>"),
+                                  QByteArray("<Export><Cassette><Image>***</Image></Cassette></Export>")}) {
+        scrivi(xml);
+        EXPECT_TRUE(immagine().isEmpty()) << xml.constData();
+    }
+    QFile::remove(esportazione);
+    EXPECT_TRUE(immagine().isEmpty());
+
+    // The installation's own pictures, in turn from 1 to 21.
+    core::InterruttoriInstallazione interruttori;
+    core::RegistraFornitoreInterruttori(&interruttori);
+    ScriviTitolare({{u"IsClienteTosvani"_qs, u"true"_qs}});
+    QDir().mkpath(core::GetCartellaImmaginiDrugTest());
+    QStringList usate;
+    for (int i = 0; i < 22; ++i)
+        usate.append(QFileInfo(immagine()).fileName());
+    core::RegistraFornitoreInterruttori(nullptr);
+    EXPECT_EQ(usate.last(), usate.first());
+    EXPECT_EQ(QSet<QString>(usate.begin(), usate.end()).size(), 21);
+    EXPECT_TRUE(usate.contains(u"21.jpg"_qs));
+}
+
+} // namespace
