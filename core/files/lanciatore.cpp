@@ -116,14 +116,25 @@ bool AvviaProgramma(const QString &programma, const QStringList &argomenti, QStr
     return true;
 }
 
+QStringList GetLanciatoreProgrammi()
+{
+    const std::optional<TXMLImpostazioniType> impostazioni = LeggiFileImpostazioni();
+    return impostazioni ? QProcess::splitCommand(impostazioni->Testo(u"Lanciatore"_qs).trimmed()) : QStringList();
+}
+
 bool AvviaProgrammaImpostato(const QString &programma, const QStringList &argomenti, QString &errore)
 {
     const QFileInfo f(programma);
-    if (programma.isEmpty() || !f.isAbsolute() || !f.isFile() || !f.isExecutable()) {
+    const QStringList lanciatore = GetLanciatoreProgrammi();
+    // Under a compatibility layer the program is its input, not a native executable.
+    if (programma.isEmpty() || !f.isAbsolute() || !f.isFile() || (lanciatore.isEmpty() && !f.isExecutable())) {
         errore = u"Programma non trovato: "_qs + programma;
         return false;
     }
-    return AvviaProgramma(f.absoluteFilePath(), argomenti, errore);
+    if (lanciatore.isEmpty())
+        return AvviaProgramma(f.absoluteFilePath(), argomenti, errore);
+    return AvviaProgramma(lanciatore.first(), lanciatore.mid(1) + QStringList{f.absoluteFilePath()} + argomenti,
+                          errore);
 }
 
 QStringList ArgomentiFirmaPdf(const FirmaPdf &firma, const QString &pdf, const QDateTime &adesso)
