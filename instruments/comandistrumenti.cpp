@@ -1,5 +1,6 @@
 #include "instruments/comandistrumenti.h"
 
+#include "instruments/droghe/diana.h"
 #include "instruments/droghe/diareader.h"
 
 #include <iterator>
@@ -19,6 +20,8 @@ struct Comando {
 constexpr Comando kComandi[] = {
     {u"I_EspDIAReader", &EsportaDIAReader},
     {u"I_ImpDIAReader", &ImportaDIAReader},
+    {u"I_EspDiana", &EsportaDiana},
+    {u"I_ImpDiana", &ImportaDiana},
 };
 
 Routine Trova(const QString &pulsante)

@@ -4,6 +4,9 @@
 //   strumentofinto diareader <data folder> <sample id> <yyyymmddhhnnss>
 //     reads <data folder>/EditReportForm.ini and writes Export/<stamp>.xml, a PDF named
 //     <stamp>_referto.pdf and a DataLog.scsv line naming it.
+//   strumentofinto --config <request> --hl7 <document> --pdf <report>   (Diana)
+//     reads the request's names and writes the HL7 CDA document with a results table and
+//     the PDF report.
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -97,6 +100,37 @@ int DIAReader(const QString &cartella, const QString &campione, const QString &s
     return Scrivi(QDir(export_).filePath(stampa + u".xml"_qs), xml) ? 0 : 4;
 }
 
+QString Elemento(const QByteArray &xml, const QByteArray &padre, const QByteArray &nome)
+{
+    const qsizetype inizio = xml.indexOf("<" + padre + ">");
+    const qsizetype da = xml.indexOf("<" + nome + ">", inizio) + nome.size() + 2;
+    const qsizetype a = xml.indexOf("</" + nome + ">", da);
+    return inizio < 0 || a < da ? QString() : QString::fromLatin1(xml.mid(da, a - da));
+}
+
+int Diana(const QString &richiesta, const QString &documento, const QString &referto)
+{
+    QFile in(richiesta);
+    if (!in.open(QIODevice::ReadOnly))
+        return 2;
+    const QByteArray xml = in.readAll();
+    if (!Scrivi(referto, Pdf("Referto Diana")))
+        return 3;
+    const auto riga = [](const QByteArray &celle) { return "<tr>" + celle + "</tr>"; };
+    const QByteArray cda
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ClinicalDocument xmlns=\"urn:hl7-org:v3\">"
+          "<typeId root=\"2.16.840.1.113883.1.3\" extension=\"POCD_HD000040\"/><title>Test droghe</title>"
+          "<recordTarget><patientRole><patient><name><given>" + Testo(Elemento(xml, "patient", "firstname"))
+        + "</given><family>" + Testo(Elemento(xml, "patient", "lastname"))
+        + "</family></name></patient></patientRole></recordTarget><component><structuredBody><component><section>"
+          "<title>Risultati</title><text><table><thead><tr><td>MDMA</td><td>Positivo</td></tr></thead><tbody>"
+        + riga("<td>MOP</td><td>Negativo</td>") + riga("<td>THC</td><td>Positivo</td>")
+        + riga("<td>coc</td><td>Positivo</td>") + riga("<td>MET</td><td>Positivo</td><td>x</td>")
+        + riga("<th>AMP</th><td>Positivo</td>") + riga("<td>BUP</td><td>Negativo</td>")
+        + "</tbody></table></text></section></component></structuredBody></component></ClinicalDocument>\n";
+    return Scrivi(documento, cda) ? 0 : 4;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -105,5 +139,7 @@ int main(int argc, char **argv)
     const QStringList a = app.arguments();
     if (a.size() == 5 && a.at(1) == u"diareader"_qs)
         return DIAReader(a.at(2), a.at(3), a.at(4));
+    if (a.size() == 7 && a.at(1) == u"--config"_qs && a.at(3) == u"--hl7"_qs && a.at(5) == u"--pdf"_qs)
+        return Diana(a.at(2), a.at(4), a.at(6));
     return 1;
 }
