@@ -9,6 +9,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita.h"
 #include "instruments/droghe/analiti.h"
+#include "instruments/filexml.h"
 #include "instruments/registro.h"
 #include "instruments/strumenti.h"
 #include "records/company/dipstorico.h"
@@ -84,18 +85,9 @@ void EliminaFileDiana(forms::TF_Visita &f)
 
 bool CaricaDocumentoClinico(const QString &file, DocumentoClinicoDiana &documento, QString &errore)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        errore = u"Impossibile leggere il file \"%1\": %2"_qs.arg(file, in.errorString());
-        return false;
-    }
-    const QByteArray dati = in.readAll();
     pugi::xml_document doc;
-    if (const pugi::xml_parse_result r = doc.load_buffer(dati.constData(), size_t(dati.size())); !r) {
-        errore = u"Il file \"%1\" non è un documento XML valido: %2 (posizione %3)."_qs.arg(
-            file, QString::fromUtf8(r.description()), QString::number(r.offset));
+    if (!CaricaFileXml(file, doc, errore))
         return false;
-    }
     const pugi::xml_node radice = Figlio(doc, "ClinicalDocument");
     if (!radice) {
         errore = u"Il file \"%1\" non è un documento clinico di Diana: manca l'elemento ClinicalDocument."_qs.arg(file);

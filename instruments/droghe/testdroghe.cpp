@@ -1,8 +1,6 @@
 #include "instruments/droghe/testdroghe.h"
 
-#include <QFile>
-
-#include <pugixml.hpp>
+#include "instruments/filexml.h"
 
 namespace vorkan::instruments {
 
@@ -39,19 +37,9 @@ std::optional<int> Intero(const QString &testo)
 
 bool CaricaExportTestDroghe(const QString &file, TXMLExportType &esportazione, QString &errore)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
-        errore = u"Impossibile leggere il file \"%1\": %2"_qs.arg(file, f.errorString());
-        return false;
-    }
-    const QByteArray dati = f.readAll();
     pugi::xml_document doc;
-    const pugi::xml_parse_result r = doc.load_buffer(dati.constData(), size_t(dati.size()));
-    if (!r) {
-        errore = u"Il file \"%1\" non è un documento XML valido: %2 (posizione %3)."_qs.arg(
-            file, QString::fromUtf8(r.description()), QString::number(r.offset));
+    if (!CaricaFileXml(file, doc, errore))
         return false;
-    }
     const pugi::xml_node radice = doc.document_element();
     if (std::string_view(radice.name()) != "Export") {
         errore = u"Il file \"%1\" non è un'esportazione di DIA Reader: manca l'elemento Export."_qs.arg(file);
