@@ -2,6 +2,7 @@
 
 #include "instruments/droghe/diana.h"
 #include "instruments/droghe/diareader.h"
+#include "instruments/droghe/dxlink.h"
 
 #include <iterator>
 
@@ -22,6 +23,8 @@ constexpr Comando kComandi[] = {
     {u"I_ImpDIAReader", &ImportaDIAReader},
     {u"I_EspDiana", &EsportaDiana},
     {u"I_ImpDiana", &ImportaDiana},
+    {u"I_DxLinkEsp", &EsportaDxLink},
+    {u"I_DxLinkImp", &ImportaDxLink},
 };
 
 Routine Trova(const QString &pulsante)

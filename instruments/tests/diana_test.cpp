@@ -5,6 +5,7 @@
 #include "core/files/cartelle.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/comandistrumenti.h"
+#include "instruments/tests/segnisostanze.h"
 #include "tests/support/attesafile.h"
 #include "tests/support/identitaditest.h"
 
@@ -44,14 +45,7 @@ protected:
         EXPECT_TRUE(test::AttendiFile(risultato)) << risultato.toStdString();
         return risultato;
     }
-    QString Segni() const
-    {
-        QString s;
-        const QTableWidget *g = f->ui.ASG_SostanzeTestDroghe;
-        for (int r = 0; r < g->rowCount(); ++r)
-            s += g->item(r, 3)->checkState() == Qt::Checked ? u'N' : g->item(r, 5)->checkState() == Qt::Checked ? u'P' : u'-';
-        return s;
-    }
+    QString Segni() const { return test::SegniSostanze(f->ui.ASG_SostanzeTestDroghe); }
 
     test::InstallazioneDiProva inst;
     instruments::ComandiStrumenti strumenti;

@@ -6,6 +6,7 @@
 #include "core/files/documentiprotetti.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/comandistrumenti.h"
+#include "instruments/tests/segnisostanze.h"
 #include "tests/support/attesafile.h"
 #include "tests/support/attese.h"
 #include "tests/support/identitaditest.h"
@@ -75,16 +76,7 @@ protected:
         f.ui.I_EspDIAReader->click();
         ASSERT_TRUE(test::AttendiFile(dati + u"Export/"_qs + kStampa + u".xml"_qs));
     }
-    static QString Segni(const forms::TF_Visita &f)
-    {
-        QString s;
-        const QTableWidget *g = f.ui.ASG_SostanzeTestDroghe;
-        for (int r = 0; r < g->rowCount(); ++r)
-            s += g->item(r, 3)->checkState() == Qt::Checked ? u'N'
-                 : g->item(r, 5)->checkState() == Qt::Checked ? u'P'
-                                                               : u'-';
-        return s;
-    }
+    static QString Segni(const forms::TF_Visita &f) { return test::SegniSostanze(f.ui.ASG_SostanzeTestDroghe); }
     // The copy of the visit's day in the employee's folder.
     QString Copia(const QString &estensione) const
     {
