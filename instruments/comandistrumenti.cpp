@@ -3,6 +3,7 @@
 #include "instruments/droghe/diana.h"
 #include "instruments/droghe/diareader.h"
 #include "instruments/droghe/dxlink.h"
+#include "instruments/droghe/pdfstrumenti.h"
 
 #include <iterator>
 
@@ -25,6 +26,8 @@ constexpr Comando kComandi[] = {
     {u"I_ImpDiana", &ImportaDiana},
     {u"I_DxLinkEsp", &EsportaDxLink},
     {u"I_DxLinkImp", &ImportaDxLink},
+    {u"I_ImpMds", &ImportaPdfMds},
+    {u"I_DaisyImpPdf", &ImportaPdfDaisy},
 };
 
 Routine Trova(const QString &pulsante)
