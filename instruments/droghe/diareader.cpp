@@ -35,6 +35,9 @@
 
 #include <algorithm>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 namespace vorkan::instruments {
 
 namespace {
@@ -119,21 +122,32 @@ void PulisciAppunti(const QString &nome)
 
 QString UltimaEsportazioneDIAReader(const QString &cartellaExport)
 {
-    QStringList elenco;
-    (void)core::ElencaFileCartella(cartellaExport, elenco, {}, true, true, false);
-    QString scelto;
-    QDateTime sceltoQuando;
-    for (const QString &file : std::as_const(elenco)) {
-        const QFileInfo fi(file);
-        if (fi.fileName().compare(u"DataLog.scsv"_qs, Qt::CaseInsensitive) == 0 || !fi.isFile())
+    // One pass over the folder with each entry's time, leaving out what ElencaFileCartella
+    // leaves out; the reader's folder may hold thousands of files.
+    DIR *cartella = ::opendir(QFile::encodeName(cartellaExport).constData());
+    if (!cartella)
+        return {};
+    QByteArray scelto;
+    timespec sceltoQuando{};
+    while (const dirent *voce = ::readdir(cartella)) {
+        const QByteArray nome(voce->d_name);
+        struct stat st {};
+        if (nome.startsWith('.') || !nome.contains('.') || nome.contains("~$")
+            || nome.compare("Thumbs.db", Qt::CaseInsensitive) == 0
+            || nome.compare("DataLog.scsv", Qt::CaseInsensitive) == 0
+            || ::fstatat(::dirfd(cartella), voce->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
             continue;
-        const QDateTime quando = fi.lastModified();
-        if (scelto.isEmpty() || quando > sceltoQuando || (quando == sceltoQuando && file > scelto)) {
-            scelto = file;
+        const timespec quando = st.st_mtim;
+        const bool piuRecente = quando.tv_sec != sceltoQuando.tv_sec ? quando.tv_sec > sceltoQuando.tv_sec
+                                                                     : quando.tv_nsec > sceltoQuando.tv_nsec;
+        const bool pari = quando.tv_sec == sceltoQuando.tv_sec && quando.tv_nsec == sceltoQuando.tv_nsec;
+        if (scelto.isEmpty() || piuRecente || (pari && nome > scelto)) {
+            scelto = nome;
             sceltoQuando = quando;
         }
     }
-    return scelto;
+    ::closedir(cartella);
+    return scelto.isEmpty() ? QString() : QDir(cartellaExport).filePath(QFile::decodeName(scelto));
 }
 
 QString PdfDaDataLog(const QString &fileDataLog)
