@@ -25,7 +25,9 @@
 #include "forms/visit/f_visitanuovamultipla.h"
 #include "forms/visit/salvataggiovisitaarchivio.h"
 #include "forms/visit/stampamodulivisita.h"
+#include "forms/visit/strumentivisita.h"
 #include "instruments/accessotesserepcsc.h"
+#include "instruments/comandistrumenti.h"
 #include "instruments/scanner.h"
 #include "main/finestredavenire.h"
 #include "records/employee_visit/dipendente.h"
@@ -197,6 +199,8 @@ void InstallaComponenti()
     shell::RegistraElencoScanner(&scanner);
     static instruments::FabbricaAccessoTesserePcsc accessoTessere;
     forms::RegistraFabbricaAccessoTessere(&accessoTessere);
+    static instruments::ComandiStrumenti strumentiVisita;
+    forms::RegistraStrumentiVisita(&strumentiVisita);
     static exchange::LetturaInfoPortaleXml infoPortale;
     shell::RegistraLetturaInfoPortale(&infoPortale);
     static AperturaVisitaMain aperturaVisita;

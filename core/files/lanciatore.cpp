@@ -117,31 +117,40 @@ bool AvviaProgramma(const QString &programma, const QStringList &argomenti, QStr
     return true;
 }
 
+QStringList GetLanciatoreProgrammi()
+{
+    const std::optional<TXMLImpostazioniType> impostazioni = LeggiFileImpostazioni();
+    return impostazioni ? QProcess::splitCommand(impostazioni->Testo(u"Lanciatore"_qs).trimmed()) : QStringList();
+}
+
 namespace {
 
-// The program of an administrator setting, or empty with the reason in errore.
-QString ProgrammaImpostato(const QString &programma, QString &errore)
+// The command line starting a program of an administrator setting (the launcher first when
+// one is set), or empty with the reason in errore.
+QStringList ComandoProgrammaImpostato(const QString &programma, const QStringList &argomenti, QString &errore)
 {
     const QFileInfo f(programma);
-    if (programma.isEmpty() || !f.isAbsolute() || !f.isFile() || !f.isExecutable()) {
+    const QStringList lanciatore = GetLanciatoreProgrammi();
+    // Under a compatibility layer the program is its input, not a native executable.
+    if (programma.isEmpty() || !f.isAbsolute() || !f.isFile() || (lanciatore.isEmpty() && !f.isExecutable())) {
         errore = u"Programma non trovato: "_qs + programma;
         return {};
     }
-    return f.absoluteFilePath();
+    return lanciatore + QStringList{f.absoluteFilePath()} + argomenti;
 }
 
 } // namespace
 
 bool AvviaProgrammaImpostato(const QString &programma, const QStringList &argomenti, QString &errore)
 {
-    const QString percorso = ProgrammaImpostato(programma, errore);
-    return !percorso.isEmpty() && AvviaProgramma(percorso, argomenti, errore);
+    const QStringList comando = ComandoProgrammaImpostato(programma, argomenti, errore);
+    return !comando.isEmpty() && AvviaProgramma(comando.first(), comando.mid(1), errore);
 }
 
 bool EseguiProgrammaEAttendi(const QString &programma, const QStringList &argomenti, QString &errore)
 {
-    const QString percorso = ProgrammaImpostato(programma, errore);
-    if (percorso.isEmpty())
+    const QStringList comando = ComandoProgrammaImpostato(programma, argomenti, errore);
+    if (comando.isEmpty())
         return false;
     QProcess processo;
     processo.setStandardInputFile(QProcess::nullDevice());
@@ -156,7 +165,7 @@ bool EseguiProgrammaEAttendi(const QString &programma, const QStringList &argome
             attesa.quit();
         }
     });
-    processo.start(percorso, argomenti);
+    processo.start(comando.first(), comando.mid(1));
     // A failed start may be told inside start(), before the loop could hear it.
     if (avviato && processo.state() != QProcess::NotRunning)
         attesa.exec();

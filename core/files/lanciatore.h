@@ -35,11 +35,16 @@ bool AvviaProgramma(const QString &programma, const QStringList &argomenti, QStr
 // A program named by an administrator setting: it must be an existing executable given
 // by its absolute path (no PATH search). Started with the argument list and left running
 // on its own; false, with the reason in errore, otherwise.
+// With the installation's launcher (Impostazioni.xml, element Lanciatore) set, that program
+// starts it instead, given its leading arguments, the program's path and the argument list.
 bool AvviaProgrammaImpostato(const QString &programma, const QStringList &argomenti, QString &errore);
 // The same kind of program, started with the argument list and waited for with no time limit
 // (the user works in it, signing a document) while the windows keep painting. True once it
 // has ended; false, with the system's reason in errore, when it cannot be started.
 bool EseguiProgrammaEAttendi(const QString &programma, const QStringList &argomenti, QString &errore);
+// The launcher of Impostazioni.xml split into the program and its leading arguments; empty
+// when it is not set.
+QStringList GetLanciatoreProgrammi();
 
 // The PDF-signing programs, started on one PDF without waiting. FirmaCerta takes three
 // arguments: the PDF, "0" and its option text ("TargetDir=<folder>/;OverwriteFile=1;

@@ -44,8 +44,18 @@ QByteArray ConvertiBitmapInJpeg(const QImage &bitmap) { return Codifica(bitmap, 
 
 bool CaricaImmagineJpeg(const QString &testoBase64, QImage &immagine)
 {
+    // Pictures come from instruments' files: a text or a decoded size beyond the limits is
+    // refused before it can take the memory.
+    if (testoBase64.size() > kLimiteTestoJpeg)
+        return false;
+    QByteArray dati = JpegDaTesto(testoBase64);
+    QBuffer buffer(&dati);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return false;
+    QImageReader lettore(&buffer, "JPG");
+    lettore.setAllocationLimit(kLimiteMegabyteJpeg);
     QImage letta;
-    if (!letta.loadFromData(JpegDaTesto(testoBase64), "JPG"))
+    if (!lettore.read(&letta))
         return false;
     immagine = letta;
     return true;

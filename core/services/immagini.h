@@ -15,8 +15,12 @@ namespace vorkan::core {
 QByteArray ConvertiBitmapInPng(QImage &bitmap);
 // The JPEG bytes of the bitmap; empty when it cannot be encoded.
 QByteArray ConvertiBitmapInJpeg(const QImage &bitmap);
+// The limits of CaricaImmagineJpeg: the Base64 text's length and the decoded picture's
+// memory in megabytes.
+inline constexpr qsizetype kLimiteTestoJpeg = 16 * 1024 * 1024;
+inline constexpr int kLimiteMegabyteJpeg = 128;
 // Loads the JPEG picture of a Base64 text; false, leaving immagine unchanged, when the
-// data is no JPEG.
+// data is no JPEG or beyond the limits.
 bool CaricaImmagineJpeg(const QString &testoBase64, QImage &immagine);
 // Width and height of a PNG, JPG/JPEG or BMP file, chosen by its extension whatever
 // its case; 0 x 0 for any other extension. A file of those kinds that cannot be read

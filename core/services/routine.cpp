@@ -85,7 +85,7 @@ bool IsFileRecente(const QString &file, int secondi, TempiFile *tempi)
     const QDateTime creazione = nascita.isValid() && nascita < modifica ? nascita : modifica;
     if (!creazione.isValid())
         return false;
-    const QDateTime adesso = core::AdessoDiSistema();
+    const QDateTime adesso = core::Adesso();
     const qint64 trascorsi = std::llabs(creazione.secsTo(adesso));
     if (tempi) {
         tempi->creazione = creazione;

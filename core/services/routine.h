@@ -39,7 +39,7 @@ struct TempiFile {
     QString testoAdesso;    // "dd/mm/yyyy hh:nn:ss"
     qint64 secondi = 0;     // whole seconds between the two
 };
-// True when the file was created at most secondi whole seconds from now. The creation
+// True when the file was created at most secondi whole seconds from now (core::Adesso). The creation
 // time is the file's birth time where the file system keeps one, else its modification
 // time; a modification time earlier than the birth time (times carried over by a copy
 // or an unpacking) is taken instead, being when the content was made. False when the

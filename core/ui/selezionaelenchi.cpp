@@ -36,7 +36,8 @@ void ordina(QList<VoceElenco> &voci)
     });
 }
 
-EsitoDialogo documenti(const QString &titolo, QStringList &percorsi, bool singolo)
+// oggi offers "Seleziona documenti di oggi" beside the multiple choice.
+EsitoDialogo documenti(const QString &titolo, QStringList &percorsi, bool singolo, bool oggi)
 {
     QList<VoceElenco> voci;
     for (qsizetype i = 0; i < percorsi.size(); ++i)
@@ -46,7 +47,7 @@ EsitoDialogo documenti(const QString &titolo, QStringList &percorsi, bool singol
     s.titolo = titolo;
     s.etichetta = u"Documenti"_qs;
     s.sceltaSingola = singolo;
-    if (!singolo)
+    if (!singolo && oggi)
         s.prepara = [](TF_Seleziona &d) { d.ui.MLChB_SelezionaDocumentiDiOggi->show(); };
     const EsitoSpunte r = SelezionaSpunte(s, voci);
     if (r.esito == EsitoDialogo::Confermato) {
@@ -81,12 +82,17 @@ EsitoDialogo SelezionaTipoStatistica(const QString &titolo, int &indice)
 
 EsitoDialogo SelezionaDocumenti(const QString &titolo, QStringList &percorsi)
 {
-    return documenti(titolo, percorsi, false);
+    return documenti(titolo, percorsi, false, true);
 }
 
 EsitoDialogo SelezionaDocumentoSingolo(const QString &titolo, QStringList &percorsi)
 {
-    return documenti(titolo, percorsi, true);
+    return documenti(titolo, percorsi, true, false);
+}
+
+EsitoDialogo SelezionaFileDaElenco(const QString &titolo, QStringList &percorsi)
+{
+    return documenti(titolo, percorsi, false, false);
 }
 
 EsitoDialogo SelezionaDaElenco(const QString &titolo, const QList<VoceElenco> &voci, QList<VoceElenco> &scelte)

@@ -21,6 +21,8 @@ namespace vorkan::core {
 // neither.
 [[nodiscard]] EsitoDialogo SelezionaDocumenti(const QString &titolo, QStringList &percorsi);
 [[nodiscard]] EsitoDialogo SelezionaDocumentoSingolo(const QString &titolo, QStringList &percorsi);
+// The same check list without the box of today's documents (the instruments' report files).
+[[nodiscard]] EsitoDialogo SelezionaFileDaElenco(const QString &titolo, QStringList &percorsi);
 
 // The caller's items under the title; the ticked ones are appended to scelte. No items
 // confirm at once.

@@ -20,14 +20,37 @@
 #include "shell/start/statoapplicazione.h"
 
 #include <QBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <functional>
+
 namespace vorkan::forms {
 
 namespace {
+
+// Runs the action on a left click released on the label it watches.
+class ClicEtichetta final : public QObject
+{
+public:
+    ClicEtichetta(QObject *etichetta, std::function<void()> azione) : QObject(etichetta), m_azione(std::move(azione)) { }
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton) {
+            m_azione();
+            return true;
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    std::function<void()> m_azione;
+};
 
 using core::TipoTabella;
 
@@ -246,6 +269,14 @@ void TF_Visita::impostaPulsantiStrumenti()
         }
     }
     ui.I_DIAReader->setVisible(p.GetGES_DIA_READER());
+    // A click on the cassette picture runs the DIA Reader import, as its button does.
+    if (!ui.I_DIAReader->property("vorkanCollegato").toBool()) {
+        ui.I_DIAReader->setProperty("vorkanCollegato", true);
+        ui.I_DIAReader->installEventFilter(new ClicEtichetta(ui.I_DIAReader, [this] {
+            if (StrumentiVisita *s = GetStrumentiVisita(); s && s->HaComando(u"I_ImpDIAReader"_qs))
+                s->EseguiComando(u"I_ImpDIAReader"_qs, *this);
+        }));
+    }
 }
 
 core::Esito TF_Visita::riempiTabelle()

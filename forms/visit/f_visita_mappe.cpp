@@ -9,6 +9,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/registro.h"
+#include "forms/visit/strumentivisita.h"
 #include "records/company/cancerogeni.h"
 #include "records/employee_visit/vis_allergie.h"
 #include "records/employee_visit/visita.h"
@@ -263,6 +264,8 @@ void TF_Visita::mostraDatiVisita()
     if (m_moduli.Ha(F::TEST_DROGHE)) {
         mostraGruppo(GruppoCampi::TestDroghe);
         mostraTestDroghe();
+        if (StrumentiVisita *strumenti = GetStrumentiVisita())
+            strumenti->MostraImmaginiStrumenti(*this);
     }
     mostraGruppo(GruppoCampi::VisMedDroghe);
     mostraGruppo(GruppoCampi::Audit);

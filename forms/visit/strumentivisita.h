@@ -21,6 +21,9 @@ public:
     // Runs the button's routine on the open visit; the routine tells the user what happened
     // and may change the window's controls and the visit's module records in memory.
     virtual void EseguiComando(const QString &pulsante, TF_Visita &finestra) = 0;
+    // The showing of a visit's exam modules: the instruments' stored pictures of the visit
+    // (the drug-test reader's cassette and analytes) into the window.
+    virtual void MostraImmaginiStrumenti(TF_Visita &finestra) = 0;
 };
 
 // Installs the implementation (the caller keeps ownership); nullptr uninstalls it.

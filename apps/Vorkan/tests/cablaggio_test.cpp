@@ -51,7 +51,6 @@ const QStringList kPlugInDaVenire{
     u"LettoreDatabaseStrumento"_qs, // the reader of the instruments' Access files
     u"SelettoreDocumenti"_qs,  // the window choosing the archived documents to export
     u"StampaNioshDocumento"_qs, // the template print of the NIOSH lifting index
-    u"StrumentiVisita"_qs,     // the instrument buttons of the visit
 };
 
 // The commands disabled because their windows are still to come.

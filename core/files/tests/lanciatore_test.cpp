@@ -1,5 +1,6 @@
 #include "core/files/cartelle.h"
 #include "core/files/lanciatore.h"
+#include "tests/support/attesafile.h"
 #include "tests/support/installazionediprova.h"
 
 #include <QElapsedTimer>
@@ -159,6 +160,26 @@ TEST(Lanciatore, ConfiguredProgramMustBeAnAbsoluteExecutable)
     }
     QString errore;
     EXPECT_TRUE(AvviaProgrammaImpostato(TrovaProgramma(u"true"_qs), {}, errore)) << qPrintable(errore);
+}
+
+// The installation's launcher starts the set program: its own arguments first, then the
+// program's path and arguments, each as it is.
+TEST(Lanciatore, TheInstallationsLauncherStartsTheSetProgram)
+{
+    InstallazioneDiProva inst;
+    QTemporaryDir dir;
+    const QString script = dir.filePath(u"lanciatore.sh"_qs);
+    InstallazioneDiProva::ScriviFile(script, "printf '%s|' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n");
+    // A Windows program is no native executable: under the launcher it need only exist.
+    const QString programma = dir.filePath(u"Lettore.exe"_qs);
+    InstallazioneDiProva::ScriviFile(programma, "MZ");
+    QString errore;
+    EXPECT_FALSE(AvviaProgrammaImpostato(programma, {}, errore));
+    inst.ScriviImpostazioni({{u"Lanciatore"_qs, u"/bin/sh "_qs + script}});
+    EXPECT_EQ(GetLanciatoreProgrammi(), (QStringList{u"/bin/sh"_qs, script}));
+    ASSERT_TRUE(AvviaProgrammaImpostato(programma, {u"a b"_qs, u"--x"_qs}, errore)) << qPrintable(errore);
+    ASSERT_TRUE(test::AttendiFile(script + u".out"_qs));
+    EXPECT_EQ(InstallazioneDiProva::LeggiFile(script + u".out"_qs), (programma + u"|a b|--x|"_qs).toUtf8());
 }
 
 } // namespace

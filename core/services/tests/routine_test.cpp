@@ -247,6 +247,8 @@ TEST(RoutineImmagini, ConversionsToPngAndJpeg)
     EXPECT_EQ(caricata.size(), QSize(9, 5));
     EXPECT_FALSE(CaricaImmagineJpeg(QString::fromLatin1(png.toBase64()), caricata));
     EXPECT_EQ(caricata.size(), QSize(9, 5)); // unchanged after a failure
+    // A text beyond the limit is refused before it is decoded.
+    EXPECT_FALSE(CaricaImmagineJpeg(QString(kLimiteTestoJpeg + 1, u'A'), caricata));
 
     QImage trasparente(3, 2, QImage::Format_ARGB32);
     trasparente.fill(Qt::transparent);

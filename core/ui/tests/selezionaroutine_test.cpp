@@ -407,6 +407,24 @@ TEST_F(RoutineSeleziona, DocumentsOfTheCaller)
                              }),
               EsitoDialogo::Confermato);
     EXPECT_EQ(percorsi, QStringList{u"/doc/c/lettera.pdf"_qs});
+
+    // The instruments' file chooser: the same list without today's box; cancelled, the paths stay.
+    QStringList file{u"/pdf/a.pdf"_qs, u"/pdf/b.pdf"_qs, u"/pdf/c.pdf"_qs};
+    EXPECT_EQ(GuidaSeleziona([&] { return SelezionaFileDaElenco(u"Seleziona il file Pdf da importare."_qs, file); },
+                             [](TF_Seleziona &d) {
+                                 EXPECT_TRUE(d.ui.PSB_SelectAll->isVisible());
+                                 EXPECT_FALSE(d.ui.MLChB_SelezionaDocumentiDiOggi->isVisible());
+                                 d.reject();
+                             }),
+              EsitoDialogo::Annullato);
+    EXPECT_EQ(file.size(), 3);
+    EXPECT_EQ(GuidaSeleziona([&] { return SelezionaFileDaElenco(u"Seleziona il file Pdf da importare."_qs, file); },
+                             [](TF_Seleziona &d) {
+                                 test::Spunta(d.ui.ChLB_Elenco, {u"c.pdf"_qs, u"b.pdf"_qs});
+                                 test::Conferma(d);
+                             }),
+              EsitoDialogo::Confermato);
+    EXPECT_EQ(file, (QStringList{u"/pdf/b.pdf"_qs, u"/pdf/c.pdf"_qs}));
 }
 
 TEST_F(RoutineSeleziona, RequestDocumentsByFilter)

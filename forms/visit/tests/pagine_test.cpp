@@ -102,6 +102,7 @@ class StrumentiDiProva : public StrumentiVisita
 public:
     bool HaComando(const QString &pulsante) const override { return !mancanti.contains(pulsante); }
     void EseguiComando(const QString &pulsante, TF_Visita &) override { eseguiti << pulsante; }
+    void MostraImmaginiStrumenti(TF_Visita &) override { }
     QStringList mancanti;
     QStringList eseguiti;
 };

@@ -1,0 +1,53 @@
+#include "instruments/comandistrumenti.h"
+
+#include "instruments/droghe/diana.h"
+#include "instruments/droghe/diareader.h"
+#include "instruments/droghe/dxlink.h"
+#include "instruments/droghe/pdfstrumenti.h"
+
+#include <iterator>
+
+namespace vorkan::instruments {
+
+namespace {
+
+using Routine = void (*)(forms::TF_Visita &);
+
+struct Comando {
+    const char16_t *pulsante;
+    Routine routine;
+};
+
+// One row per instrument button; a button without a row stays hidden in the window.
+constexpr Comando kComandi[] = {
+    {u"I_EspDIAReader", &EsportaDIAReader},
+    {u"I_ImpDIAReader", &ImportaDIAReader},
+    {u"I_EspDiana", &EsportaDiana},
+    {u"I_ImpDiana", &ImportaDiana},
+    {u"I_DxLinkEsp", &EsportaDxLink},
+    {u"I_DxLinkImp", &ImportaDxLink},
+    {u"I_ImpMds", &ImportaPdfMds},
+    {u"I_DaisyImpPdf", &ImportaPdfDaisy},
+};
+
+Routine Trova(const QString &pulsante)
+{
+    for (const Comando &c : kComandi)
+        if (pulsante == QStringView(c.pulsante))
+            return c.routine;
+    return nullptr;
+}
+
+} // namespace
+
+bool ComandiStrumenti::HaComando(const QString &pulsante) const { return Trova(pulsante) != nullptr; }
+
+void ComandiStrumenti::EseguiComando(const QString &pulsante, forms::TF_Visita &finestra)
+{
+    if (const Routine r = Trova(pulsante))
+        r(finestra);
+}
+
+void ComandiStrumenti::MostraImmaginiStrumenti(forms::TF_Visita &finestra) { MostraImmaginiDIAReader(finestra); }
+
+} // namespace vorkan::instruments

@@ -1,0 +1,109 @@
+// The Diana exchange of the visit window, with a stand-in Diana that reads the request and
+// writes a real clinical document and PDF.
+#include "core/base/orologio.h"
+#include "core/documents/nomiesami.h"
+#include "core/files/cartelle.h"
+#include "forms/visit/tests/dati_visita.h"
+#include "instruments/comandistrumenti.h"
+#include "instruments/tests/segnisostanze.h"
+#include "tests/support/attesafile.h"
+#include "tests/support/identitaditest.h"
+
+#include <QDir>
+#include <QTableWidget>
+#include <QToolButton>
+
+using namespace vorkan;
+
+namespace {
+
+class DianaVisita : public test::ProvaVisita
+{
+protected:
+    DianaVisita()
+    {
+        test::ScriviInstallazione(inst, {{{u"Nome"_qs, u"Dott. Nicolò Sanna"_qs}}, {}, {}});
+        QDir().mkpath(core::GetCartellaDocumenti());
+        forms::RegistraStrumentiVisita(&strumenti);
+        t.Esegui(u"UPDATE DIPENDENTI SET COGNOME = 'ROSSI', NOME = 'ANNA', COD_FIS = 'RSSNNA80A41B354X', "
+                 u"DAT_NAS = '01/01/1980' WHERE COD_DIP = 10;"_qs);
+        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        p.SetGES_DIANA(true);
+        p.SetDIANA_PATH_INSTALL(QString::fromUtf8(VORKAN_STRUMENTO_FINTO));
+        const int codice = NuovaVisita(105);
+        t.Esegui(u"UPDATE VISITE SET DAT_VIS = '03/05/2024' WHERE COD_VIS = %1;"_qs.arg(codice));
+        v = Visita(codice);
+        f = Apri(*v);
+    }
+    ~DianaVisita() override { forms::RegistraStrumentiVisita(nullptr); }
+
+    // The request, then the stand-in's document.
+    QString Esporta()
+    {
+        f->ui.I_EspDiana->click();
+        const QString risultato = f->property("FileRisultatoDiana").toString();
+        EXPECT_TRUE(test::AttendiFile(risultato)) << risultato.toStdString();
+        return risultato;
+    }
+    QString Segni() const { return test::SegniSostanze(f->ui.ASG_SostanzeTestDroghe); }
+
+    test::InstallazioneDiProva inst;
+    instruments::ComandiStrumenti strumenti;
+    std::unique_ptr<records::TR_Visita> v;
+    std::unique_ptr<forms::TF_Visita> f;
+};
+
+TEST_F(DianaVisita, RequestDocumentMarksAndTheFiledPdf)
+{
+    ASSERT_TRUE(test::Visibile(f->ui.I_EspDiana));
+    f->ui.I_ImpDiana->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"ATTENZIONE!!! Il file di output non è stato trovato."_qs});
+
+    const QString risultato = Esporta();
+    const QString richiesta = f->property("FileRichiestaDiana").toString();
+    EXPECT_TRUE(richiesta.startsWith(core::GetCartellaTempWindows()));
+    EXPECT_NE(richiesta, risultato);
+    const QByteArray xml = test::InstallazioneDiProva::LeggiFile(richiesta);
+    EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\"?>")) << xml.toStdString();
+    for (const char *parte : {"<firstname>ANNA</firstname>", "<lastname>ROSSI</lastname>",
+                              "<company>Officine Sarde</company>", "<birth_date>01/01/1980</birth_date>",
+                              "<fiscal_code>RSSNNA80A41B354X</fiscal_code>", "<document_number />",
+                              "<firstname>Dott. Nicol\xF2 Sanna</firstname>"})
+        EXPECT_TRUE(xml.contains(parte)) << parte;
+
+    messaggi.Pulisci();
+    f->ui.I_ImpDiana->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Importszione effettuata correttamente."_qs});
+    // MOP negative, THC positive; lower-case codes, three cells, th cells and BUP (no row) skipped.
+    EXPECT_EQ(Segni(), u"-N----P"_qs);
+    const QString copia = core::GeneraNomeFileDrugTest(f->CartellaDocumentiDipendente(), u".pdf"_qs, QDate(2024, 3, 5));
+    EXPECT_EQ(QFileInfo(copia).fileName(), u"DRUG TEST05032024.pdf"_qs);
+    EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(copia).startsWith("%PDF-"));
+    // Diana's files are gone from the private temporary folder.
+    EXPECT_FALSE(QFileInfo::exists(richiesta));
+    EXPECT_FALSE(QFileInfo::exists(risultato));
+}
+
+TEST_F(DianaVisita, AnotherWorkerOrADocumentWithoutItsPatientMarksNothing)
+{
+    const QString risultato = Esporta();
+    QByteArray cda = test::InstallazioneDiProva::LeggiFile(risultato);
+    cda.replace("<given>ANNA</given><family>ROSSI</family>", "<given>ROSSI</given><family>ANNA</family>");
+    test::InstallazioneDiProva::ScriviFile(risultato, cda);
+    messaggi.Pulisci();
+    f->ui.I_ImpDiana->click();
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"ATTENZIONE!!! Il file generato non è del lavoratore correntemente visitato."_qs});
+    EXPECT_EQ(Segni(), u"-------"_qs);
+
+    const QString senza = Esporta();
+    test::InstallazioneDiProva::ScriviFile(
+        senza, "<ClinicalDocument xmlns=\"urn:hl7-org:v3\"><component/></ClinicalDocument>");
+    messaggi.Pulisci();
+    f->ui.I_ImpDiana->click();
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi().first().contains(senza) && messaggi.Testi().first().contains(u"recordTarget"_qs));
+    EXPECT_EQ(Segni(), u"-------"_qs);
+}
+
+} // namespace

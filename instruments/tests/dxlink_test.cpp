@@ -1,0 +1,170 @@
+// The DxLink reader of the visit window on a real SQLite "Scans.db" with DxLink's tables.
+#include "core/base/orologio.h"
+#include "core/documents/nomiesami.h"
+#include "core/files/cartelle.h"
+#include "forms/visit/tests/dati_visita.h"
+#include "instruments/comandistrumenti.h"
+#include "instruments/tests/segnisostanze.h"
+#include "tests/support/identitaditest.h"
+
+#include <QDir>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <sqlite3.h>
+
+using namespace vorkan;
+
+namespace {
+
+// The tables of DxLink's database that the program reads and writes.
+const char *const kSchema = R"SQL(
+CREATE TABLE scans (ScanID INTEGER PRIMARY KEY, DonorID TEXT, DonorGivenName TEXT, DonorFamilyName TEXT,
+  DonorBirthDate TEXT, DonorGender TEXT, DonorContactInfo TEXT, TestLocName TEXT, TestLocAddress TEXT,
+  PackageType TEXT, LotID TEXT, PackageID TEXT, ExpirationDate TEXT, UserID INTEGER, UserRealName TEXT,
+  UserTitle TEXT, UserOrganizationName TEXT, UserOrganizationAddress TEXT, SampleTime TEXT, SampleTime2 TEXT,
+  Comments TEXT, OverallResult INTEGER, Image TEXT, Image2 TEXT, SavedToHL7 TEXT, FillerOrderNumber TEXT);
+CREATE TABLE results (Result INTEGER, ResultName TEXT);
+CREATE TABLE scan_lines (ScanID INTEGER, LineName TEXT, LineResult INTEGER);
+CREATE TABLE users (UserID INTEGER, UserName TEXT);
+CREATE TABLE metainfo (SchemaVersion TEXT, Language TEXT, Edition TEXT);
+CREATE TABLE scan_adulteration (ScanID INTEGER, Name TEXT);
+INSERT INTO results VALUES (1, 'Negativo'), (2, 'NEG'), (3, 'Positivo'), (4, 'Invalido');
+INSERT INTO users VALUES (7, 'Amministratore');
+)SQL";
+
+class DxLinkVisita : public test::ProvaVisita
+{
+protected:
+    DxLinkVisita()
+    {
+        test::ScriviInstallazione(inst, {});
+        QDir().mkpath(core::GetCartellaDocumenti());
+        forms::RegistraStrumentiVisita(&strumenti);
+        t.Esegui(u"UPDATE DIPENDENTI SET COGNOME = 'D''ARCO', NOME = 'ANNA', COD_FIS = 'DRCNNA80A41B354X', "
+                 u"DAT_NAS = '01/01/1980' WHERE COD_DIP = 10;"_qs);
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET PATH_REF_DXL = '%1';"_qs.arg(referti.path()));
+        archivio = dir.filePath(u"Scans.db"_qs);
+        EXPECT_EQ(sqlite3_open(archivio.toUtf8().constData(), &db), SQLITE_OK);
+        Sql(kSchema);
+        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        p.SetGEST_DXL(true);
+        p.SetPATH_DB_DXL(archivio);
+        const int codice = NuovaVisita(105);
+        t.Esegui(u"UPDATE VISITE SET DAT_VIS = '03/05/2024' WHERE COD_VIS = %1;"_qs.arg(codice));
+        v = Visita(codice);
+        f = Apri(*v);
+        messaggi.ImpostaRisposta(core::mbSi);
+    }
+    ~DxLinkVisita() override
+    {
+        sqlite3_close(db);
+        forms::RegistraStrumentiVisita(nullptr);
+        core::ImpostaOrologio({});
+    }
+    void Sql(const char *sql) { ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+    // The rows of a query, columns joined by '|'.
+    QStringList Righe(const char *sql)
+    {
+        sqlite3_stmt *st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), SQLITE_OK);
+        QStringList righe;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList c;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                c << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
+            righe << c.join(u'|');
+        }
+        sqlite3_finalize(st);
+        return righe;
+    }
+    QString Segni() const { return test::SegniSostanze(f->ui.ASG_SostanzeTestDroghe); }
+    // A PDF of DxLink written secondi before the fixed present.
+    QString Referto(const QString &nome, int secondi)
+    {
+        const QString file = referti.filePath(nome);
+        test::InstallazioneDiProva::ScriviFile(file, "%PDF-1.4 referto DxLink\n%%EOF\n");
+        QFile pdf(file);
+        EXPECT_TRUE(pdf.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(pdf.setFileTime(adesso.addSecs(-secondi), QFileDevice::FileModificationTime));
+        return file;
+    }
+
+    test::InstallazioneDiProva inst;
+    instruments::ComandiStrumenti strumenti;
+    QTemporaryDir dir, referti;
+    QString archivio;
+    sqlite3 *db = nullptr;
+    const QDateTime adesso = QDateTime::currentDateTime();
+    std::unique_ptr<records::TR_Visita> v;
+    std::unique_ptr<forms::TF_Visita> f;
+};
+
+TEST_F(DxLinkVisita, TheDonorIsInsertedOnceWithItsValuesBound)
+{
+    ASSERT_TRUE(test::Visibile(f->ui.I_DxLinkEsp));
+    Sql("INSERT INTO scans (ScanID, DonorFamilyName) VALUES (4, 'ALTRO')");
+    f->ui.I_DxLinkEsp->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Dipendente inserito con successo in GIMA DxLink."_qs});
+    EXPECT_EQ(Righe("SELECT * FROM scans WHERE ScanID = 5"),
+              QStringList{u"5|DRCNNA80A41B354X|ANNA|D'ARCO|1980-01-01 00:00:00|Femmina||||||||7||||||||1||||"_qs});
+    messaggi.Pulisci();
+    f->ui.I_DxLinkEsp->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Dipendente D'ARCO ANNA già presente con codice DRCNNA80A41B354X"_qs});
+    EXPECT_EQ(Righe("SELECT COUNT(*) FROM scans").first(), u"2"_qs);
+}
+
+TEST_F(DxLinkVisita, TheScanOfTheDayMarksTheRowsSetsTheTimeAndAttachesARecentReport)
+{
+    f->ui.I_DxLinkEsp->click();
+    // DxLink's own step: the sample, its lines and the report.
+    Sql("UPDATE scans SET SampleTime = '2024-03-05 09:05:59', OverallResult = 1");
+    Sql("INSERT INTO scan_lines VALUES (1, 'MOP', 2), (1, 'THC', 3), (1, 'COC', 9), (1, 'XYZ', 3), (1, 'mdma', 1)");
+    core::ImpostaOrologio(adesso);
+    Referto(u"referto_troppo_vecchio.pdf"_qs, 301);
+    messaggi.Pulisci();
+    f->ui.I_DxLinkImp->click();
+    ASSERT_EQ(messaggi.Testi(), QStringList{u"ATTENZIONE!!! Aggancio del referto DxLink non avvenuto."_qs});
+    EXPECT_EQ(Segni(), u"-N----P"_qs); // a code of no results row (COC) leaves its row
+    EXPECT_EQ(f->Visita().GetORA_VIS(), u"09:05"_qs);
+    const QString copia = core::GeneraNomeFileDrugTest(f->CartellaDocumentiDipendente(), u".pdf"_qs, QDate(2024, 3, 5));
+    EXPECT_FALSE(QFileInfo::exists(copia));
+
+    Referto(u"referto.pdf"_qs, 300);
+    messaggi.Pulisci();
+    f->ui.I_DxLinkImp->click();
+    ASSERT_EQ(messaggi.Messaggi().size(), 1); // the confirmation of the report, answered "Sì"
+    EXPECT_EQ(messaggi.Messaggi().first().tipo, core::TipoMessaggio::Domanda);
+    EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(copia).startsWith("%PDF-"));
+}
+
+TEST_F(DxLinkVisita, TwoScansOrAFileThatIsNotDxLinksChangeNothing)
+{
+    f->ui.I_DxLinkEsp->click();
+    Sql("UPDATE scans SET SampleTime = '2024-03-05 09:05:59'");
+    Sql("INSERT INTO scans (ScanID, DonorFamilyName, DonorGivenName, DonorBirthDate, SampleTime) "
+        "VALUES (2, 'D''ARCO', 'ANNA', '1980-01-01 00:00:00', '2024-03-05 11:00:00')");
+    Sql("INSERT INTO scan_lines VALUES (1, 'MOP', 2), (2, 'MOP', 3)");
+    messaggi.Pulisci();
+    f->ui.I_DxLinkImp->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Scansione D'ARCO ANNA del 05/03/2024 non trovata."_qs});
+    EXPECT_EQ(Segni(), u"-------"_qs);
+
+    for (const QByteArray &guasto : {QByteArray("non un database"), QByteArray()}) {
+        const QString file = dir.filePath(u"Guasto.db"_qs);
+        test::InstallazioneDiProva::ScriviFile(file, guasto);
+        records::PersonalizzazioniCorrenti->SetPATH_DB_DXL(file);
+        messaggi.Pulisci();
+        f->ui.I_DxLinkImp->click();
+        ASSERT_EQ(messaggi.Testi().size(), 1);
+        EXPECT_TRUE(messaggi.Testi().first().contains(file)) << messaggi.Testi().first().toStdString();
+        EXPECT_EQ(Segni(), u"-------"_qs);
+    }
+    records::PersonalizzazioniCorrenti->SetPATH_DB_DXL(dir.filePath(u"manca.db"_qs));
+    messaggi.Pulisci();
+    f->ui.I_DxLinkImp->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Percorso database non impostato correttamente : \n"_qs + dir.filePath(u"manca.db"_qs)});
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// A stand-in for the drug-test readers' programs, started by the tests as the program of a
+// practice setting. Each result is written under a temporary name and renamed, so that a
+// result file that exists is complete.
+//   strumentofinto diareader <data folder> <sample id> <yyyymmddhhnnss>
+//     reads <data folder>/EditReportForm.ini and writes Export/<stamp>.xml, a PDF named
+//     <stamp>_referto.pdf and a DataLog.scsv line naming it.
+//   strumentofinto --config <request> --hl7 <document> --pdf <report>   (Diana)
+//     reads the request's names and writes the HL7 CDA document with a results table and
+//     the PDF report.
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSettings>
+
+namespace {
+
+bool Scrivi(const QString &file, const QByteArray &dati)
+{
+    QFile f(file + u".tmp"_qs);
+    if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size())
+        return false;
+    f.close();
+    QFile::remove(file);
+    return QFile::rename(file + u".tmp"_qs, file);
+}
+
+// A one-page PDF with its cross-reference table.
+QByteArray Pdf(const QByteArray &testo)
+{
+    const QByteArray flusso = "BT /F1 12 Tf 72 720 Td (" + testo + ") Tj ET";
+    const QList<QByteArray> oggetti{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
+        "<< /Length " + QByteArray::number(flusso.size()) + " >>\nstream\n" + flusso + "\nendstream",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> posizioni;
+    for (int i = 0; i < oggetti.size(); ++i) {
+        posizioni.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + oggetti[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(oggetti.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype p : posizioni)
+        pdf += QByteArray::number(p).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(oggetti.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+        + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+QByteArray Jpeg(QColor colore)
+{
+    QImage immagine(24, 16, QImage::Format_RGB32);
+    immagine.fill(colore);
+    QByteArray dati;
+    QBuffer b(&dati);
+    b.open(QIODevice::WriteOnly);
+    immagine.save(&b, "JPG");
+    return dati.toBase64();
+}
+
+QByteArray Testo(const QString &s) { return s.toHtmlEscaped().toUtf8(); }
+
+int DIAReader(const QString &cartella, const QString &campione, const QString &stampa)
+{
+    QSettings ini(QDir(cartella).filePath(u"EditReportForm.ini"_qs), QSettings::IniFormat);
+    const auto contenuto = [&](const char *sezione) {
+        return Testo(ini.value(QString::fromLatin1(sezione) + u"/Content"_qs).toString());
+    };
+    const QString export_ = QDir(cartella).filePath(u"Export"_qs);
+    QDir().mkpath(export_);
+    const QString pdf = QDir(export_).filePath(stampa + u"_referto.pdf"_qs);
+    if (!Scrivi(pdf, Pdf("Referto DIA Reader " + stampa.toLatin1())))
+        return 2;
+    QFile log(QDir(export_).filePath(u"DataLog.scsv"_qs));
+    if (!log.open(QIODevice::Append))
+        return 3;
+    log.write("1;" + stampa.toLatin1() + ";\"" + pdf.toUtf8() + "\";OK\r\n");
+    log.close();
+    const QByteArray analita = "<Analyte><Id>%1</Id><Name>%2</Name><Result Status=\"0\">%3</Result>"
+                               "<Image MT=\"image/jpeg\" ENC=\"base64\">%4</Image></Analyte>";
+    const auto riga = [&](int id, const char *nome, const char *esito, QColor colore) {
+        return QByteArray(analita).replace("%1", QByteArray::number(id)).replace("%2", nome).replace("%3", esito)
+            .replace("%4", Jpeg(colore));
+    };
+    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Export><NumberCassettes>1</NumberCassettes>"
+                           "<When>" + stampa.toLatin1() + "</When><ReportForm>"
+                           "<OperatorId><Title>Operatore</Title><Content>" + contenuto("OperatorId") + "</Content></OperatorId>"
+                           "<LocationCompany><Title>Azienda</Title><Content>" + contenuto("LocationCompany")
+        + "</Content></LocationCompany><Location><Title>Luogo</Title><Content>" + contenuto("Location")
+        + "</Content></Location></ReportForm><Cassette><Id>1</Id><Name>Multi 8</Name><SampleId>" + Testo(campione)
+        + "</SampleId><Comment1>70</Comment1><Image MT=\"image/jpeg\" ENC=\"base64\">" + Jpeg(Qt::gray) + "</Image>"
+        + riga(1, "MOP 300", "Negativo", Qt::green) + riga(2, "THC 50", "Positivo", Qt::red)
+        + riga(3, "BUP 10", "Negativo", Qt::blue) + "</Cassette></Export>\n";
+    return Scrivi(QDir(export_).filePath(stampa + u".xml"_qs), xml) ? 0 : 4;
+}
+
+QString Elemento(const QByteArray &xml, const QByteArray &padre, const QByteArray &nome)
+{
+    const qsizetype inizio = xml.indexOf("<" + padre + ">");
+    const qsizetype da = xml.indexOf("<" + nome + ">", inizio) + nome.size() + 2;
+    const qsizetype a = xml.indexOf("</" + nome + ">", da);
+    return inizio < 0 || a < da ? QString() : QString::fromLatin1(xml.mid(da, a - da));
+}
+
+int Diana(const QString &richiesta, const QString &documento, const QString &referto)
+{
+    QFile in(richiesta);
+    if (!in.open(QIODevice::ReadOnly))
+        return 2;
+    const QByteArray xml = in.readAll();
+    if (!Scrivi(referto, Pdf("Referto Diana")))
+        return 3;
+    const auto riga = [](const QByteArray &celle) { return "<tr>" + celle + "</tr>"; };
+    const QByteArray cda
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ClinicalDocument xmlns=\"urn:hl7-org:v3\">"
+          "<typeId root=\"2.16.840.1.113883.1.3\" extension=\"POCD_HD000040\"/><title>Test droghe</title>"
+          "<recordTarget><patientRole><patient><name><given>" + Testo(Elemento(xml, "patient", "firstname"))
+        + "</given><family>" + Testo(Elemento(xml, "patient", "lastname"))
+        + "</family></name></patient></patientRole></recordTarget><component><structuredBody><component><section>"
+          "<title>Risultati</title><text><table><thead><tr><td>MDMA</td><td>Positivo</td></tr></thead><tbody>"
+        + riga("<td>MOP</td><td>Negativo</td>") + riga("<td>THC</td><td>Positivo</td>")
+        + riga("<td>coc</td><td>Positivo</td>") + riga("<td>MET</td><td>Positivo</td><td>x</td>")
+        + riga("<th>AMP</th><td>Positivo</td>") + riga("<td>BUP</td><td>Negativo</td>")
+        + "</tbody></table></text></section></component></structuredBody></component></ClinicalDocument>\n";
+    return Scrivi(documento, cda) ? 0 : 4;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.size() == 5 && a.at(1) == u"diareader"_qs)
+        return DIAReader(a.at(2), a.at(3), a.at(4));
+    if (a.size() == 7 && a.at(1) == u"--config"_qs && a.at(3) == u"--hl7"_qs && a.at(5) == u"--pdf"_qs)
+        return Diana(a.at(2), a.at(4), a.at(6));
+    return 1;
+}
