@@ -12,6 +12,7 @@
 #include "documents/output/email/widgets/f_gestionemodificaanteprimaemail.h"
 #include "documents/output/office/ufficiolibreoffice.h"
 #include "documents/output/operazioni/operazionidocumenti.h"
+#include "documents/output/selezione/f_gestioneselezionedocumenti.h"
 #include "documents/output/stampe/stampadocumento.h"
 #include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/stampe/stampavisita.h"
@@ -194,6 +195,8 @@ void InstallaComponenti()
     forms::RegistraSalvataggioVisita(&salvataggioVisita);
     static documents::OperazioniDocumentiOutput operazioniDocumenti;
     forms::RegistraOperazioniDocumenti(&operazioniDocumenti);
+    static documents::SelettoreDocumentiFinestra selettoreDocumenti;
+    core::RegistraSelettoreDocumenti(&selettoreDocumenti);
     static documents::StampeDocumentoProgramma stampe;
     documents::RegistraStampeDocumento(&stampe);
     static documents::StampaDocumentiVisitaDispatcher stampaVisita;

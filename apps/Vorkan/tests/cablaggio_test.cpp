@@ -48,7 +48,6 @@ const QStringList kPlugInDaVenire{
     u"FinestraGrafico"_qs,     // the statistics chart window
     u"FinestraPreventivi"_qs,  // the quotes window
     u"LettoreDatabaseStrumento"_qs, // the reader of the instruments' Access files
-    u"SelettoreDocumenti"_qs,  // the window choosing the archived documents to export
     u"StampaNioshDocumento"_qs, // the template print of the NIOSH lifting index
     u"StampaModuliVisita"_qs,  // the template prints of the exam-module windows
     u"StrumentiVisita"_qs,     // the instrument buttons of the visit

@@ -25,11 +25,12 @@ private:
 
 } // namespace
 
-void InviaDocumentiEmailDipendente(const forms::DestinatarioDocumenti &destinatario, const QStringList &documenti,
-                                   forms::IndicatoreInvioEmail *indicatore, core::Database *db)
+void InviaDocumentiEmailScheda(const forms::DestinatarioDocumenti &destinatario, const QStringList &documenti,
+                               forms::IndicatoreInvioEmail *indicatore, core::Database *db)
 {
     DocumentiEmail invio;
-    invio.dipendente = true;
+    invio.dipendente = destinatario.dipendente != 0;
+    invio.azienda = !invio.dipendente;
     invio.codiceAzienda = destinatario.azienda;
     invio.codiceDipendente = destinatario.dipendente;
     invio.destinatari = destinatario.email.trimmed();

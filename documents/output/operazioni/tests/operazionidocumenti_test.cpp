@@ -324,7 +324,7 @@ TEST_F(OperazioniDocumentiTest, CopiaDocumentiInCartellaNamesCopiesAfterTheEmplo
 TEST_F(OperazioniDocumentiTest, TheEmployeesDocumentsGoThroughTheDocumentSendingWhichTellsMissingSettings)
 {
     // The sending itself is tested with the mail servers; here only that the tab's request reaches it.
-    InviaDocumentiEmailDipendente({1, 10, u"ROSSI"_qs, u"MARIO"_qs, u"mario@example.it"_qs},
+    InviaDocumentiEmailScheda({1, 10, u"ROSSI"_qs, u"MARIO"_qs, u"mario@example.it"_qs},
                                   {u"2021_01_05 UNO.pdf"_qs}, nullptr, db());
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Impostazioni email non impostate."_qs});
 }
