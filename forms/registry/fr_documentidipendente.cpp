@@ -63,11 +63,10 @@ TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *par
     G_Email->setObjectName(u"G_Email"_qs);
     G_Email->setVisible(false);
     m_gauge = std::make_unique<GaugeInvioEmail>(G_Email);
-    // Scanning and the health record come with the devices and the health-record window,
-    // which this program does not have yet.
-    for (QPushButton *p : {SB_Scansiona, PSB_GeneraInviaCartella})
-        p->setVisible(false);
-    for (QPushButton *p : {SB_MergePdf, SB_MergeDocPdf, SB_CopiaDocDip, PSB_DowloadFile, PSB_InviaEmail})
+    // Scanning comes with the devices, which this program does not have yet.
+    SB_Scansiona->setVisible(false);
+    for (QPushButton *p :
+         {SB_MergePdf, SB_MergeDocPdf, SB_CopiaDocDip, PSB_DowloadFile, PSB_InviaEmail, PSB_GeneraInviaCartella})
         p->setVisible(GetOperazioniDocumenti() != nullptr);
     PSB_InvioSMS->setVisible(core::IsClientePervina());
     DisponiSchedaElenco(this,
@@ -99,6 +98,12 @@ TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *par
     connect(SB_CopiaDocDip, &QPushButton::clicked, this, [this] {
         if (OperazioniDocumenti *o = GetOperazioniDocumenti())
             o->EsportaDocumentiDipendente(m_azienda, m_dipendente, m_db);
+    });
+    connect(PSB_GeneraInviaCartella, &QPushButton::clicked, this, [this] {
+        if (OperazioniDocumenti *o = GetOperazioniDocumenti()) {
+            o->GeneraInviaCartella(m_azienda, m_dipendente, m_db);
+            ASG_Dip_Documenti->CaricaGrigliaDocumenti();
+        }
     });
     connect(PSB_DowloadFile, &QPushButton::clicked, this, [this] {
         const QString nome = NomeDocumentoCorrente(*ASG_Dip_Documenti);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/esito.h"
+#include "documents/output/selezione/f_seleziona_per_cartella.h"
 #include "forms/registry/operazionidocumenti.h"
 
 #include <QString>
@@ -83,6 +84,10 @@ public:
     void EsportaDocumentiDipendente(int azienda, int dipendente, core::Database *db) override
     {
         documents::EsportaDocumentiDipendente(azienda, dipendente, db);
+    }
+    void GeneraInviaCartella(int azienda, int dipendente, core::Database *db) override
+    {
+        ApriSelezionaPerCartella(azienda, dipendente, db);
     }
 };
 

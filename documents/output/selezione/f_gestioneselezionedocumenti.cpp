@@ -13,6 +13,8 @@
 #include "core/identity/ricerche.h"
 #include "core/ui/cursoreattesa.h"
 #include "documents/output/email/inviadocumentiemail.h"
+#include "documents/output/selezione/trasferimentosuindicatore.h"
+#include "forms/registry/gaugeinvioemail.h"
 #include "documents/output/selezione/criterioricerca.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/settings/personalizzazioni.h"
@@ -37,8 +39,6 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
 
 namespace vorkan::documents {
 
@@ -68,13 +68,6 @@ QLineEdit *Campo(QWidget *parent, const QString &nome, int larghezza = 0)
         e->setMaximumWidth(larghezza);
     return e;
 }
-QCheckBox *Casella(QWidget *parent, const QString &nome, const QString &testo)
-{
-    auto *c = core::CreaControllo<QCheckBox>(parent, nome);
-    c->setText(testo);
-    return c;
-}
-
 } // namespace
 
 TF_GestioneSelezioneDocumenti::TF_GestioneSelezioneDocumenti(const RichiestaSelezioneDocumenti &richiesta,
@@ -103,10 +96,10 @@ TF_GestioneSelezioneDocumenti::TF_GestioneSelezioneDocumenti(const RichiestaSele
     MLE_Mese = Campo(this, u"MLE_Mese"_qs, 40);
     MLE_Giorno = Campo(this, u"MLE_Giorno"_qs, 40);
     PSB_SelezionaDocumenti = core::CreaPulsante(this, u"PSB_SelezionaDocumenti"_qs, u"&Seleziona"_qs);
-    ChB_SoloDocWord = Casella(this, u"ChB_SoloDocWord"_qs, u"Seleziona solo documenti Word"_qs);
-    ChB_SoloDocPDF = Casella(this, u"ChB_SoloDocPDF"_qs, u"Seleziona solo documenti PDF"_qs);
-    ChB_UnaCartellaPerDip = Casella(this, u"ChB_UnaCartellaPerDip"_qs, u"Crea una cartella per ogni dipendente"_qs);
-    ChB_ConvertiWordInPdf = Casella(this, u"ChB_ConvertiWordInPdf"_qs, u"Converti Word in PDF"_qs);
+    ChB_SoloDocWord = core::CreaCasella(this, u"ChB_SoloDocWord"_qs, u"Seleziona solo documenti Word"_qs);
+    ChB_SoloDocPDF = core::CreaCasella(this, u"ChB_SoloDocPDF"_qs, u"Seleziona solo documenti PDF"_qs);
+    ChB_UnaCartellaPerDip = core::CreaCasella(this, u"ChB_UnaCartellaPerDip"_qs, u"Crea una cartella per ogni dipendente"_qs);
+    ChB_ConvertiWordInPdf = core::CreaCasella(this, u"ChB_ConvertiWordInPdf"_qs, u"Converti Word in PDF"_qs);
     PSB_DipAttivi = core::CreaPulsante(this, u"PSB_DipAttivi"_qs, u"Seleziona dip. attivi"_qs);
     PSB_Espandi = core::CreaPulsante(this, u"PSB_Espandi"_qs, u"Espandi"_qs);
     PSB_Comprimi = core::CreaPulsante(this, u"PSB_Comprimi"_qs, u"Comprimi"_qs);
@@ -122,6 +115,8 @@ TF_GestioneSelezioneDocumenti::TF_GestioneSelezioneDocumenti(const RichiestaSele
     PSB_InviaEmail = core::CreaPulsante(this, u"PSB_InviaEmail"_qs, u"&Invia\nEmail"_qs);
     G_Email = core::CreaControllo<QProgressBar>(this, u"G_Email"_qs);
     G_Email->setVisible(false);
+    m_gauge = std::make_unique<forms::GaugeInvioEmail>(G_Email);
+    m_trasferimento = std::make_unique<TrasferimentoSuIndicatore>(*m_gauge);
     L_NrDocSelezionati = core::CreaEtichetta(this, u"L_NrDocSelezionati"_qs, QString());
     PSB_Conferma = core::CreaPulsante(this, u"PSB_Conferma"_qs, u"&Conferma"_qs);
     PSB_Annulla = core::CreaPulsante(this, u"PSB_Annulla"_qs, u"&Annulla"_qs);
@@ -564,34 +559,7 @@ void TF_GestioneSelezioneDocumenti::PSB_InviaEmailClick()
     invio.percorsiCompleti = true;
     const core::CursoreAttesa attesa;
     // Every outcome has been shown by the sending itself; the copies go with the folder.
-    (void)InviaDocumentiEmail(invio, this, db);
-}
-
-void TF_GestioneSelezioneDocumenti::Inizio(qint64 totale)
-{
-    QMetaObject::invokeMethod(this, [this, totale] {
-        m_dimensioneEmailInInvio = totale;
-        G_Email->setRange(0, 100);
-        G_Email->setValue(0);
-        G_Email->setVisible(true);
-    });
-}
-
-void TF_GestioneSelezioneDocumenti::Avanzamento(qint64 trasferiti)
-{
-    QMetaObject::invokeMethod(this, [this, trasferiti] {
-        if (m_dimensioneEmailInInvio != 0)
-            G_Email->setValue(int(std::clamp<qint64>(
-                std::llround(double(trasferiti) * 100.0 / double(m_dimensioneEmailInInvio)), 0, 100)));
-    });
-}
-
-void TF_GestioneSelezioneDocumenti::Fine()
-{
-    QMetaObject::invokeMethod(this, [this] {
-        m_dimensioneEmailInInvio = 0;
-        G_Email->setVisible(false);
-    });
+    (void)InviaDocumentiEmail(invio, m_trasferimento.get(), db);
 }
 
 bool ApriSelezioneDocumenti(const RichiestaSelezioneDocumenti &richiesta, SelezioneDocumenti &selezione)

@@ -2,9 +2,10 @@
 
 #include "core/documents/esportazioni.h"
 #include "core/ui/dialogobase.h"
-#include "documents/output/email/inviaemail.h"
 
 #include <QString>
+
+#include <memory>
 #include <QStringList>
 
 #include <array>
@@ -24,7 +25,13 @@ namespace vorkan::core {
 class Database;
 }
 
+namespace vorkan::forms {
+class GaugeInvioEmail;
+}
+
 namespace vorkan::documents {
+
+class TrasferimentoSuIndicatore;
 
 // What the caller of the document selection shows and hands in.
 struct RichiestaSelezioneDocumenti {
@@ -55,7 +62,7 @@ struct SelezioneDocumenti {
 // of employees, picked by hand or by name, kind and date; or, without keys, a search
 // through every company's folders. The chosen documents can also go to the company by
 // e-mail from here.
-class TF_GestioneSelezioneDocumenti : public core::DialogoBase, private GestoreTrasferimento
+class TF_GestioneSelezioneDocumenti : public core::DialogoBase
 {
     Q_OBJECT
 public:
@@ -113,10 +120,6 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
-    void Inizio(qint64 totale) override;
-    void Avanzamento(qint64 trasferiti) override;
-    void Fine() override;
-
     void CaricaAlbero();
     void RicercaInTutteLeAziende(const std::array<QString, 3> &pattern);
     QTreeWidgetItem *NodoDocumento(QTreeWidgetItem *padre, const QString &percorso, const QString &testo,
@@ -136,7 +139,8 @@ private:
     QString m_baseDocumenti;
     int m_selezionati = 0;
     bool m_aggiornando = false;
-    qint64 m_dimensioneEmailInInvio = 0;
+    std::unique_ptr<forms::GaugeInvioEmail> m_gauge;
+    std::unique_ptr<TrasferimentoSuIndicatore> m_trasferimento;
 };
 
 // Opens the selection modally; true when confirmed, with the choice in selezione.

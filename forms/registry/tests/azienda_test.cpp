@@ -572,6 +572,7 @@ public:
     }
     bool UnisciDocumentiWordPdf(int, int, core::Database *) override { return false; }
     void EsportaDocumentiDipendente(int, int, core::Database *) override { }
+    void GeneraInviaCartella(int, int, core::Database *) override { }
     QStringList chiamate;
     QProgressBar *barra = nullptr;
     bool gauge = false;

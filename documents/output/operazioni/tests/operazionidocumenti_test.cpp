@@ -326,7 +326,7 @@ TEST_F(OperazioniDocumentiTest, CopiaDocumentiInCartellaNamesCopiesAfterTheEmplo
 
 TEST_F(OperazioniDocumentiTest, TheWordAndPdfJoinAndTheExportTakeTheDocumentsAndFolderOfTheSelection)
 {
-    QString proposto, cartellaProposta;
+    QString nomeProposto, cartellaProposta;
     const QString uscita = inst.Cartella() + u"uscita"_qs;
     // The selection window gets the names to tick, the final name and folder (empty: cancelled).
     const auto Scegli = [&](const QStringList &spunte, const QString &nome, const QString &salvaIn) {
@@ -334,7 +334,7 @@ TEST_F(OperazioniDocumentiTest, TheWordAndPdfJoinAndTheExportTakeTheDocumentsAnd
             auto *f = qobject_cast<TF_GestioneSelezioneDocumenti *>(w);
             if (!f)
                 return;
-            proposto = f->E_NomeDocFinale->text();
+            nomeProposto = f->E_NomeDocFinale->text();
             cartellaProposta = f->E_SalvaDocumentiIn->text();
             if (salvaIn.isEmpty()) {
                 f->PSB_Annulla->click();
@@ -353,7 +353,7 @@ TEST_F(OperazioniDocumentiTest, TheWordAndPdfJoinAndTheExportTakeTheDocumentsAnd
         const auto timer = Scegli({u"DUE.pdf"_qs, u"UNO.pdf"_qs}, u"INSIEME.pdf"_qs, cartella);
         EXPECT_TRUE(UnisciDocumentiWordPdf(1, 10, db()));
     }
-    EXPECT_EQ(proposto, core::Oggi().toString(u"yyyy_MM_dd"_qs) + u" DOCUMENTI DIPENDENTE.pdf"_qs);
+    EXPECT_EQ(nomeProposto, core::Oggi().toString(u"yyyy_MM_dd"_qs) + u" DOCUMENTI DIPENDENTE.pdf"_qs);
     EXPECT_EQ(cartellaProposta, cartella);
     EXPECT_EQ(aperture.Percorsi(), QStringList{cartella + u"INSIEME.pdf"_qs});
     EXPECT_EQ(test::PaginePdf(cartella + u"INSIEME.pdf"_qs),

@@ -1,13 +1,10 @@
 #include "core/documents/esportazioni.h"
+#include "documents/output/selezione/tests/ambienteselezione.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/files/cartelle.h"
-#include "documents/output/email/tests/ambienteemail.h"
 #include "documents/output/selezione/f_gestioneselezionedocumenti.h"
-#include "shell/settings/connessioneposta.h"
 #include "tests/support/dialoghimodali.h"
-#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoreaperture.h"
-#include "tests/support/serverpostaditest.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -31,33 +28,24 @@ namespace {
 
 // A company with two employees, the second gone; the first has two PDFs, a Word document
 // and a text file, the second one PDF.
-class SelezioneDocumentiTest : public test::ProvaEmail
+class SelezioneDocumentiTest : public test::ProvaArchivioPosta
 {
 protected:
     void SetUp() override
     {
-        test::ProvaEmail::SetUp();
-        personalizzazioni.PATH_DIP_IN_AZI = true;
-        QDir().mkpath(core::GetCartellaDocumenti() + u"aziende"_qs);
+        test::ProvaArchivioPosta::SetUp();
         t.Esegui(uR"SQL(
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI, EMAIL) VALUES (1, 'ALFA SRL', 'alfa@example.it');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (10, 1, 'ROSSI MARIO', '1980-02-01');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (9702, 'STATO DEL DIPENDENTE', 2, 'LICENZIATO');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS, STATO, DAT_LIC) VALUES (11, 1, 'VERDI ANNA', '1985-06-07', 2, '2020-01-31');
-UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = 'S';
 )SQL"_qs);
-        rossi = Cartella(10);
-        verdi = Cartella(11);
+        rossi = CartellaDipendente(10);
+        verdi = CartellaDipendente(11);
         for (const QString &f : {u"2021_03_05 IDONEITA.pdf"_qs, u"2022_01_10 VISITA MEDICA.pdf"_qs,
                                  u"2021_03_05 LETTERA.docx"_qs, u"note.txt"_qs})
             InstallazioneDiProva::ScriviFile(rossi + f, "%PDF-1.4 " + f.toUtf8());
         InstallazioneDiProva::ScriviFile(verdi + u"2021_03_05 IDONEITA.pdf"_qs, "%PDF-1.4 verdi");
-    }
-    QString Cartella(int dipendente)
-    {
-        const core::EsitoPercorso p = core::GeneraPercorsoDocumenti(false, true, 1, dipendente, db());
-        EXPECT_TRUE(p.ok) << qPrintable(p.errore);
-        return p.percorso;
     }
     RichiestaSelezioneDocumenti Richiesta(qint64 azienda) const
     {
@@ -86,7 +74,6 @@ UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = 'S';
         f.PSB_SelezionaDocumenti->click();
     }
 
-    test::PersonalizzazioniDiProva personalizzazioni;
     QString rossi, verdi;
 };
 
@@ -200,11 +187,7 @@ TEST_F(SelezioneDocumentiTest, SendingToTheCompanyCopiesIntoAPrivateFolderAndRem
 {
     test::ServerSmtpDiTest server;
     ASSERT_TRUE(server.Avviato());
-    shell::ImpostaReindirizzamentiPosta({u"127.0.0.1:2525:127.0.0.1:%1"_qs.arg(server.Porta())});
-    impostazioni.smtp.tipoAutenticazione = 0;
-    impostazioni.smtp.usaSsl = false;
-    impostazioni.smtp.log = false;
-    Salva();
+    PostaInChiaro(server);
     Modello(u"InvioEmailAzienda.html"_qs, "<html><body><p id=\"CorpoTesto\">In allegato i documenti.</p></body></html>");
     const QString cartellaUtente = dir.filePath(u"mia"_qs);
     InstallazioneDiProva::ScriviFile(cartellaUtente + u"/mio.txt"_qs, "mio");
@@ -217,7 +200,6 @@ TEST_F(SelezioneDocumentiTest, SendingToTheCompanyCopiesIntoAPrivateFolderAndRem
     Nodo(f, u"VISITA MEDICA.pdf"_qs)->setCheckState(0, Qt::Checked);
     const QStringList prima = QDir(core::GetCartellaTempWindows()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     f.PSB_InviaEmail->click();
-    shell::ImpostaReindirizzamentiPosta({});
     const QList<test::MessaggioRicevuto> ricevuti = server.Messaggi();
     ASSERT_EQ(ricevuti.size(), 1) << messaggi.Testi().join(u'\n').toStdString();
     EXPECT_EQ(ricevuti[0].destinatari.first(), u"alfa@example.it"_qs);
