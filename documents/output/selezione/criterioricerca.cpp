@@ -10,10 +10,7 @@ bool Conta(const QString &parte) { return parte.trimmed().toInt() > 0; }
 
 } // namespace
 
-bool HaContenuto(const RicercaDocumenti &r)
-{
-    return !r.testo.isEmpty() || r.idoneita || r.cartelle || Conta(r.anno);
-}
+bool HaContenuto(const RicercaDocumenti &r) { return !r.testo.isEmpty() || r.idoneita || r.cartelle || Conta(r.anno); }
 
 std::array<QString, 3> PatternRicerca(const RicercaDocumenti &r)
 {

@@ -13,9 +13,9 @@
 #include "core/identity/ricerche.h"
 #include "core/ui/cursoreattesa.h"
 #include "documents/output/email/inviadocumentiemail.h"
+#include "documents/output/selezione/criterioricerca.h"
 #include "documents/output/selezione/trasferimentosuindicatore.h"
 #include "forms/registry/gaugeinvioemail.h"
-#include "documents/output/selezione/criterioricerca.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/documentipdf.h"
@@ -39,7 +39,6 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
-
 namespace vorkan::documents {
 
 namespace {
@@ -47,7 +46,10 @@ namespace {
 using Stato = TF_GestioneSelezioneDocumenti::Stato;
 
 bool IsDocumento(int stato) { return stato >= Stato::WordScelto && stato <= Stato::Altro; }
-bool IsScelto(int stato) { return stato == Stato::WordScelto || stato == Stato::PdfScelto || stato == Stato::AltroScelto; }
+bool IsScelto(int stato)
+{
+    return stato == Stato::WordScelto || stato == Stato::PdfScelto || stato == Stato::AltroScelto;
+}
 // The state of the same kind, chosen or not.
 int StatoDi(int stato, bool scelto)
 {
@@ -56,7 +58,9 @@ int StatoDi(int stato, bool scelto)
 }
 int StatoFile(const QString &file, bool scelto)
 {
-    const int stato = core::IsFileDoc(file) ? Stato::WordScelto : core::IsFilePdf(file) ? Stato::PdfScelto : Stato::AltroScelto;
+    const int stato = core::IsFileDoc(file) ? Stato::WordScelto
+        : core::IsFilePdf(file)             ? Stato::PdfScelto
+                                            : Stato::AltroScelto;
     return StatoDi(stato, scelto);
 }
 int StatoNodo(const QTreeWidgetItem *nodo) { return nodo->data(0, TF_GestioneSelezioneDocumenti::RuoloStato).toInt(); }
@@ -98,7 +102,8 @@ TF_GestioneSelezioneDocumenti::TF_GestioneSelezioneDocumenti(const RichiestaSele
     PSB_SelezionaDocumenti = core::CreaPulsante(this, u"PSB_SelezionaDocumenti"_qs, u"&Seleziona"_qs);
     ChB_SoloDocWord = core::CreaCasella(this, u"ChB_SoloDocWord"_qs, u"Seleziona solo documenti Word"_qs);
     ChB_SoloDocPDF = core::CreaCasella(this, u"ChB_SoloDocPDF"_qs, u"Seleziona solo documenti PDF"_qs);
-    ChB_UnaCartellaPerDip = core::CreaCasella(this, u"ChB_UnaCartellaPerDip"_qs, u"Crea una cartella per ogni dipendente"_qs);
+    ChB_UnaCartellaPerDip = core::CreaCasella(this, u"ChB_UnaCartellaPerDip"_qs,
+                                              u"Crea una cartella per ogni dipendente"_qs);
     ChB_ConvertiWordInPdf = core::CreaCasella(this, u"ChB_ConvertiWordInPdf"_qs, u"Converti Word in PDF"_qs);
     PSB_DipAttivi = core::CreaPulsante(this, u"PSB_DipAttivi"_qs, u"Seleziona dip. attivi"_qs);
     PSB_Espandi = core::CreaPulsante(this, u"PSB_Espandi"_qs, u"Espandi"_qs);
@@ -134,10 +139,9 @@ TF_GestioneSelezioneDocumenti::TF_GestioneSelezioneDocumenti(const RichiestaSele
     ricerca->addWidget(PSB_SelezionaDocumenti, 4, 3);
     auto *destra = new QVBoxLayout;
     destra->addLayout(ricerca);
-    for (QWidget *w : std::initializer_list<QWidget *>{ChB_SoloDocWord, ChB_SoloDocPDF, ChB_UnaCartellaPerDip,
-                                                       ChB_ConvertiWordInPdf, PSB_DipAttivi, PSB_Espandi, PSB_Comprimi,
-                                                       PSB_SelezionaTutti, PSB_DeselezionaTutti, PSB_InviaEmail,
-                                                       G_Email})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ChB_SoloDocWord, ChB_SoloDocPDF, ChB_UnaCartellaPerDip, ChB_ConvertiWordInPdf, PSB_DipAttivi, PSB_Espandi,
+             PSB_Comprimi, PSB_SelezionaTutti, PSB_DeselezionaTutti, PSB_InviaEmail, G_Email})
         destra->addWidget(w);
     destra->addStretch();
     auto *frecce = new QVBoxLayout;
@@ -221,9 +225,14 @@ void TF_GestioneSelezioneDocumenti::CaricaAlbero()
     filtro.SetCOD_AZI(int(m_richiesta.codiceAzienda));
     if (m_richiesta.codiceDipendente)
         filtro.SetListaCOD_DIP({int(m_richiesta.codiceDipendente)});
-    if (!lista.Carica(filtro, {}, false))
+    if (!lista.Carica(filtro, {}, false)) {
+        // No employee leaves the tree empty; a failed read is told.
+        if (!lista.GetUltimoErrore().isEmpty())
+            core::Errore(lista.GetUltimoErrore());
         return;
-    const bool senzaLicenziati = records::PersonalizzazioniCorrenti && records::PersonalizzazioniCorrenti->GetNOT_DIP_LIC();
+    }
+    const bool senzaLicenziati = records::PersonalizzazioniCorrenti
+        && records::PersonalizzazioniCorrenti->GetNOT_DIP_LIC();
     const bool perData = core::Personalizzazione(&core::PersonalizzazioniStudio::GetNOM_FIL_DAT);
     const QDate oggi = core::Oggi();
     const QString documenti = core::GetCartellaDocumenti();
@@ -335,8 +344,8 @@ void TF_GestioneSelezioneDocumenti::NodoCambiato(QTreeWidgetItem *nodo, int)
 
 bool TF_GestioneSelezioneDocumenti::eventFilter(QObject *oggetto, QEvent *evento)
 {
-    if (oggetto == TreeView1 && evento->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
+    if (oggetto == TreeView1 && evento->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
         // Space toggles Word and PDF documents only.
         if (QTreeWidgetItem *nodo = TreeView1->currentItem()) {
             const int tipo = StatoDi(StatoNodo(nodo), true);
@@ -397,16 +406,16 @@ void TF_GestioneSelezioneDocumenti::RicercaInTutteLeAziende(const std::array<QSt
     int trovati = 0;
     for (qsizetype i = 0; i < cartelleAziende.size(); ++i) {
         const QString &cartellaAzienda = cartelleAziende.at(i);
-        const QString contoAzienda =
-            u"Azienda "_qs + QString::number(i + 1) + u" di "_qs + QString::number(cartelleAziende.size());
+        const QString contoAzienda = u"Azienda "_qs + QString::number(i + 1) + u" di "_qs
+            + QString::number(cartelleAziende.size());
         avanzamento.ImpostaTesti(u"Ricerca cartelle dipendenti"_qs, contoAzienda, QString());
         QStringList dipendenti;
         core::ElencaCartella(cartellaAzienda, dipendenti);
         QTreeWidgetItem *nodoAzienda = nullptr;
         for (qsizetype j = 0; j < dipendenti.size(); ++j) {
             avanzamento.ImpostaTesti(u"Ricerca cartelle dipendenti"_qs,
-                                     contoAzienda + u" Dip."_qs + QString::number(j + 1) + u" di "_qs +
-                                         QString::number(dipendenti.size()),
+                                     contoAzienda + u" Dip."_qs + QString::number(j + 1) + u" di "_qs
+                                         + QString::number(dipendenti.size()),
                                      QString());
             QStringList file;
             core::ElencaFileCartella(dipendenti.at(j), file, {}, true, true, false, {}, pattern[0], pattern[1],

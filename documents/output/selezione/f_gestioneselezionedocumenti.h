@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include <memory>
 #include <QStringList>
+#include <memory>
 
 #include <array>
 
@@ -122,8 +122,7 @@ protected:
 private:
     void CaricaAlbero();
     void RicercaInTutteLeAziende(const std::array<QString, 3> &pattern);
-    QTreeWidgetItem *NodoDocumento(QTreeWidgetItem *padre, const QString &percorso, const QString &testo,
-                                   bool scelto);
+    QTreeWidgetItem *NodoDocumento(QTreeWidgetItem *padre, const QString &percorso, const QString &testo, bool scelto);
     // Whether the filter boxes let a document of the state be chosen by hand or by a search.
     bool Ammesso(int stato) const;
     // Sets a document node's state and the check mark that shows it.

@@ -13,10 +13,10 @@
 #include "core/ui/aiutiinput.h"
 #include "core/ui/cursoreattesa.h"
 #include "documents/output/email/inviadocumentiemail.h"
-#include "documents/output/selezione/trasferimentosuindicatore.h"
-#include "forms/registry/gaugeinvioemail.h"
 #include "documents/output/email/personalizzazioniemail.h"
+#include "documents/output/selezione/trasferimentosuindicatore.h"
 #include "forms/registry/f_risultatooperazioni.h"
+#include "forms/registry/gaugeinvioemail.h"
 #include "records/company/dipstorico.h"
 #include "records/company/stampeopzioni_elenchi.h"
 #include "records/employee_visit/dipendente.h"
@@ -37,7 +37,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-
 namespace vorkan::documents {
 
 namespace {
@@ -48,9 +47,9 @@ const QColor kColoreSpuntata(182, 202, 234);
 const int kPassiTotali = 6;
 
 const QString kAvvisoDieciMB = u"ATTENZIONE!!! I documenti superano i 10 MByte."_qs + u"\n\n"_qs
-                               + u"NON è possibile procedere all' invio di una email."_qs + u"\n\n"_qs
-                               + u"Una ALTERNATIVA potrebbe essere quella di selezionare solo le VISITE MEDICHE "
-                                 u"ossia le cartelle sanitarie."_qs;
+    + u"NON è possibile procedere all' invio di una email."_qs + u"\n\n"_qs
+    + u"Una ALTERNATIVA potrebbe essere quella di selezionare solo le VISITE MEDICHE "
+      u"ossia le cartelle sanitarie."_qs;
 
 QTableWidgetItem *Cella(const QString &testo)
 {
@@ -61,8 +60,7 @@ QTableWidgetItem *Cella(const QString &testo)
 
 } // namespace
 
-TF_Seleziona_Per_Cartella::TF_Seleziona_Per_Cartella(int azienda, int dipendente, core::Database *db,
-                                                     QWidget *parent)
+TF_Seleziona_Per_Cartella::TF_Seleziona_Per_Cartella(int azienda, int dipendente, core::Database *db, QWidget *parent)
     : core::DialogoBase(parent)
     , m_azienda(azienda)
     , m_dipendente(dipendente)
@@ -73,22 +71,23 @@ TF_Seleziona_Per_Cartella::TF_Seleziona_Per_Cartella(int azienda, int dipendente
     resize(760, 600);
     ASG_Documenti = core::CreaControllo<QTableWidget>(this, u"ASG_Documenti"_qs);
     ASG_Documenti->setColumnCount(6);
-    ASG_Documenti->setHorizontalHeaderLabels({QString(), u"Documento"_qs, u"Tipo"_qs, QString(), u"Modifica"_qs,
-                                              u"Dimensione"_qs});
+    ASG_Documenti->setHorizontalHeaderLabels(
+        {QString(), u"Documento"_qs, u"Tipo"_qs, QString(), u"Modifica"_qs, u"Dimensione"_qs});
     ASG_Documenti->verticalHeader()->setVisible(false);
     ASG_Documenti->setSelectionBehavior(QAbstractItemView::SelectRows);
     ASG_Documenti->setColumnWidth(ColSpunta, 25);
     ASG_Documenti->setColumnWidth(ColDocumento, 455);
     MLE_NomeDocumento = core::CreaControllo<QLineEdit>(this, u"MLE_NomeDocumento"_qs);
     MLChB_CreaZip = core::CreaCasella(this, u"MLChB_CreaZip"_qs, u"Crea file compresso (zip)"_qs);
-    MLChB_PasswordZip = core::CreaCasella(this, u"MLChB_PasswordZip"_qs, u"Proteggi file compresso (zip) con password"_qs);
+    MLChB_PasswordZip = core::CreaCasella(this, u"MLChB_PasswordZip"_qs,
+                                          u"Proteggi file compresso (zip) con password"_qs);
     MLChB_CopiaDesktop = core::CreaCasella(this, u"MLChB_CopiaDesktop"_qs, u"Copia file sul Desktop"_qs);
     MLChB_InviaEmail = core::CreaCasella(this, u"MLChB_InviaEmail"_qs, u"Invia tramite email"_qs);
     MLChB_InviaEmailSeparata = core::CreaCasella(
         this, u"MLChB_InviaEmailSeparata"_qs,
         u"Invia email separata con istruzioni per accesso al documento protetto da password"_qs);
     MLChB_AggiornaDataConsegna = core::CreaCasella(this, u"MLChB_AggiornaDataConsegna"_qs,
-                                         u"Imposta data consegna cartella del dipendente ad oggi"_qs);
+                                                   u"Imposta data consegna cartella del dipendente ad oggi"_qs);
     L_DocumentiSelezionati = core::CreaEtichetta(this, u"L_DocumentiSelezionati"_qs, QString());
     PSB_SelezionaTutti = core::CreaPulsante(this, u"PSB_SelezionaTutti"_qs, u"Seleziona tutti"_qs);
     PSB_DeselezionaTutti = core::CreaPulsante(this, u"PSB_DeselezionaTutti"_qs, u"Deseleziona tutti"_qs);
@@ -127,8 +126,7 @@ TF_Seleziona_Per_Cartella::TF_Seleziona_Per_Cartella(int azienda, int dipendente
 
     connect(ASG_Documenti, &QTableWidget::itemChanged, this, &TF_Seleziona_Per_Cartella::SpuntaCambiata);
     connect(PSB_SelezionaTutti, &QPushButton::clicked, this, &TF_Seleziona_Per_Cartella::PSB_SelezionaTuttiClick);
-    connect(PSB_DeselezionaTutti, &QPushButton::clicked, this,
-            &TF_Seleziona_Per_Cartella::PSB_DeselezionaTuttiClick);
+    connect(PSB_DeselezionaTutti, &QPushButton::clicked, this, &TF_Seleziona_Per_Cartella::PSB_DeselezionaTuttiClick);
     connect(PSB_SelezionaVisMed, &QPushButton::clicked, this, &TF_Seleziona_Per_Cartella::PSB_SelezionaVisMedClick);
     connect(PSB_Elabora, &QPushButton::clicked, this, &TF_Seleziona_Per_Cartella::PSB_ElaboraClick);
     connect(PSB_Chiudi, &QPushButton::clicked, this, &QDialog::reject);
@@ -314,8 +312,9 @@ void TF_Seleziona_Per_Cartella::ElaboraCartella()
         QStringList pdf;
         for (int r = 0; r < ASG_Documenti->rowCount(); ++r)
             if (ASG_Documenti->item(r, ColSpunta)->checkState() == Qt::Checked)
-                pdf.append(core::FileRigaArchivio(m_cartella, {ASG_Documenti->item(r, ColDocumento)->text(),
-                                                               ASG_Documenti->item(r, ColTipo)->text(), {}, 0}));
+                pdf.append(core::FileRigaArchivio(
+                    m_cartella,
+                    {ASG_Documenti->item(r, ColDocumento)->text(), ASG_Documenti->item(r, ColTipo)->text(), {}, 0}));
         // A name only: the health record stays in the employee's folder.
         const QString unito = m_cartella + core::PulisciNomeFile(MLE_NomeDocumento->text());
         QString errore;
@@ -331,8 +330,8 @@ void TF_Seleziona_Per_Cartella::ElaboraCartella()
         const QString codiceFiscale = dipendente ? dipendente->GetCOD_FIS().trimmed() : QString();
         const QString cognome = dipendente ? dipendente->GetCOGNOME().trimmed() : QString();
         const QString nome = dipendente ? dipendente->GetNOME().trimmed() : QString();
-        const QString email =
-            dipendente ? dipendente->GetStoricoAllaData(core::Oggi())->GetEMAIL().trimmed() : QString();
+        const QString email = dipendente ? dipendente->GetStoricoAllaData(core::Oggi())->GetEMAIL().trimmed()
+                                         : QString();
 
         QString file = unito;
         bool avanti = unione;
@@ -340,8 +339,7 @@ void TF_Seleziona_Per_Cartella::ElaboraCartella()
             G_Parziale->setValue(0);
             const QString nomeUnito = QFileInfo(unito).fileName();
             const QString archivio = m_cartella + nomeUnito.toUpper().replace(u".PDF"_qs, u".ZIP"_qs);
-            const QByteArray password =
-                MLChB_PasswordZip->isChecked() ? codiceFiscale.toUtf8() : QByteArray();
+            const QByteArray password = MLChB_PasswordZip->isChecked() ? codiceFiscale.toUtf8() : QByteArray();
             const core::Esito zip = core::ComprimiFileZip(unito, archivio, nomeUnito, password, [this](int p) {
                 G_Parziale->setValue(p);
                 QCoreApplication::processEvents();
@@ -360,7 +358,7 @@ void TF_Seleziona_Per_Cartella::ElaboraCartella()
         }
         if (avanti && MLChB_CopiaDesktop->isChecked()) {
             const QString copia = core::GetCartellaDesktop() + u'/'
-                                  + core::PulisciNomeFile(cognome + u' ' + nome + u" - "_qs + QFileInfo(file).fileName());
+                + core::PulisciNomeFile(cognome + u' ' + nome + u" - "_qs + QFileInfo(file).fileName());
             QStringList log;
             QFile::remove(copia);
             esito(u"Copia file sul Dektop"_qs, core::CopiaFile(file, copia, log));

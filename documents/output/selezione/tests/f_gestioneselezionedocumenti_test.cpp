@@ -1,8 +1,8 @@
 #include "core/documents/esportazioni.h"
-#include "documents/output/selezione/tests/ambienteselezione.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/files/cartelle.h"
 #include "documents/output/selezione/f_gestioneselezionedocumenti.h"
+#include "documents/output/selezione/tests/ambienteselezione.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoreaperture.h"
 
@@ -63,7 +63,10 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS, STATO, DAT_LIC) VALU
         ADD_FAILURE() << "no node " << testo.toStdString();
         return nullptr;
     }
-    static int Stato(Finestra &f, const QString &testo) { return Nodo(f, testo)->data(0, Finestra::RuoloStato).toInt(); }
+    static int Stato(Finestra &f, const QString &testo)
+    {
+        return Nodo(f, testo)->data(0, Finestra::RuoloStato).toInt();
+    }
     static void Cerca(Finestra &f, const QString &testo, const QString &anno = {}, const QString &mese = {},
                       const QString &giorno = {})
     {
@@ -137,7 +140,8 @@ TEST_F(SelezioneDocumentiTest, TheTreeListsWordAndPdfPerEmployeeAndTheSearchChoo
 
 TEST_F(SelezioneDocumentiTest, WithoutKeysTheSearchWalksEveryCompanysEmployeeFolders)
 {
-    InstallazioneDiProva::ScriviFile(core::CartellaAziende() + u"BETA SPA/BIANCHI LUCA/2021_03_05 IDONEITA.doc"_qs, "x");
+    InstallazioneDiProva::ScriviFile(core::CartellaAziende() + u"BETA SPA/BIANCHI LUCA/2021_03_05 IDONEITA.doc"_qs,
+                                     "x");
     Finestra f(Richiesta(0));
     EXPECT_EQ(f.TreeView1->topLevelItemCount(), 0);
     EXPECT_EQ(f.PSB_SelezionaDocumenti->text(), u"Ricerca"_qs);
@@ -188,7 +192,8 @@ TEST_F(SelezioneDocumentiTest, SendingToTheCompanyCopiesIntoAPrivateFolderAndRem
     test::ServerSmtpDiTest server;
     ASSERT_TRUE(server.Avviato());
     PostaInChiaro(server);
-    Modello(u"InvioEmailAzienda.html"_qs, "<html><body><p id=\"CorpoTesto\">In allegato i documenti.</p></body></html>");
+    Modello(u"InvioEmailAzienda.html"_qs,
+            "<html><body><p id=\"CorpoTesto\">In allegato i documenti.</p></body></html>");
     const QString cartellaUtente = dir.filePath(u"mia"_qs);
     InstallazioneDiProva::ScriviFile(cartellaUtente + u"/mio.txt"_qs, "mio");
 

@@ -43,6 +43,15 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, EMAIL) VALUES (10, 1, '2020-
         cartella = CartellaDipendente(10);
         ASSERT_TRUE(QFile::copy(kDati + u"uno.pdf"_qs, cartella + u"2021_01_05 VISITA MEDICA.pdf"_qs));
         ASSERT_TRUE(QFile::copy(kDati + u"due.pdf"_qs, cartella + u"2021_01_04 ESAMI.pdf"_qs));
+        // The grid lists the newest first.
+        const std::pair<QString, int> date[] = {{u"2021_01_05 VISITA MEDICA.pdf"_qs, 5},
+                                                {u"2021_01_04 ESAMI.pdf"_qs, 4}};
+        for (const auto &[nome, giorno] : date) {
+            QFile f(cartella + nome);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(
+                f.setFileTime(QDateTime(QDate(2021, 1, giorno), QTime(9, 0)), QFileDevice::FileModificationTime));
+        }
         InstallazioneDiProva::ScriviFile(cartella + u"2021_01_03 LETTERA.pdfzs"_qs, "archivio");
         InstallazioneDiProva::ScriviFile(cartella + u"LETTERA.docx"_qs, "word");
         Modello(u"InvioEmailDipendenteCartella.html"_qs,
@@ -63,7 +72,8 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, EMAIL) VALUES (10, 1, '2020-
     }
     static void Spunta(FinestraCartella &f, const QString &nome, bool spuntata = true)
     {
-        f.ASG_Documenti->item(Riga(f, nome), FinestraCartella::ColSpunta)->setCheckState(spuntata ? Qt::Checked : Qt::Unchecked);
+        f.ASG_Documenti->item(Riga(f, nome), FinestraCartella::ColSpunta)
+            ->setCheckState(spuntata ? Qt::Checked : Qt::Unchecked);
     }
     // Runs Elabora; the steps listed at the end with their outcome.
     static QStringList Elabora(FinestraCartella &f)
@@ -77,8 +87,8 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, EMAIL) VALUES (10, 1, '2020-
             for (int r = 0; r < d->ASG_Esiti->rowCount(); ++r)
                 if (d->ASG_Esiti->item(r, 0))
                     passi << d->ASG_Esiti->item(r, 0)->text()
-                                 + (d->ASG_Esiti->item(r, 1)->icon().pixmap(16).toImage() == riuscito ? u" ok"_qs
-                                                                                                      : u" ko"_qs);
+                            + (d->ASG_Esiti->item(r, 1)->icon().pixmap(16).toImage() == riuscito ? u" ok"_qs
+                                                                                                 : u" ko"_qs);
             d->accept();
         });
         f.PSB_ElaboraClick();
@@ -127,25 +137,32 @@ TEST_F(CartellaSanitaria, TheTickedPdfsBecomeTheZippedRecordOnTheDesktopByEmailA
     f.PSB_SelezionaVisMedClick();
     EXPECT_EQ(f.ASG_Documenti->item(Riga(f, u"2021_01_05 VISITA MEDICA"_qs), FinestraCartella::ColSpunta)->checkState(),
               Qt::Checked);
-    EXPECT_EQ(f.ASG_Documenti->item(Riga(f, u"2021_01_04 ESAMI"_qs), FinestraCartella::ColSpunta)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(f.ASG_Documenti->item(Riga(f, u"2021_01_04 ESAMI"_qs), FinestraCartella::ColSpunta)->checkState(),
+              Qt::Unchecked);
     f.PSB_DeselezionaTuttiClick();
     EXPECT_EQ(f.L_DocumentiSelezionati->text(), u"Documenti Selezionati : 0 - 0,00 MB"_qs);
     // Ticked in the order wanted in the record: the grid's order holds.
     Spunta(f, u"2021_01_05 VISITA MEDICA"_qs);
     Spunta(f, u"2021_01_04 ESAMI"_qs);
-    EXPECT_EQ(f.ASG_Documenti->item(Riga(f, u"2021_01_04 ESAMI"_qs), FinestraCartella::ColDocumento)->background().color(),
-              QColor(182, 202, 234));
+    EXPECT_EQ(
+        f.ASG_Documenti->item(Riga(f, u"2021_01_04 ESAMI"_qs), FinestraCartella::ColDocumento)->background().color(),
+        QColor(182, 202, 234));
     EXPECT_TRUE(f.L_DocumentiSelezionati->text().startsWith(u"Documenti Selezionati : 2 - 0,"_qs));
 
     messaggi.Pulisci();
     const QStringList passi = Elabora(f);
-    EXPECT_EQ(passi, (QStringList{u"Unione documenti ok"_qs, u"Creazione file compresso (zip) ok"_qs,
-                                  u"Copia file sul Dektop ok"_qs, u"Invio email ok"_qs, u"Invio email istruzioni ok"_qs,
-                                  u"Aggiorna data consegna cartella ok"_qs}))
+    EXPECT_EQ(
+        passi,
+        (QStringList{u"Unione documenti ok"_qs, u"Creazione file compresso (zip) ok"_qs, u"Copia file sul Dektop ok"_qs,
+                     u"Invio email ok"_qs, u"Invio email istruzioni ok"_qs, u"Aggiorna data consegna cartella ok"_qs}))
         << qPrintable(messaggi.Testi().join(u'\n'));
 
     const QString pdf = cartella + oggi + u" - CARTELLA SANITARIA E DI RISCHIO.pdf"_qs;
     EXPECT_EQ(test::PaginePdf(pdf), test::PaginePdf(kDati + u"uno.pdf"_qs) + test::PaginePdf(kDati + u"due.pdf"_qs));
+    // In grid order.
+    const QString testo = test::TestoPdf(pdf);
+    EXPECT_LT(testo.indexOf(u"Primo"_qs), testo.indexOf(u"Secondo"_qs)) << qPrintable(testo);
+    EXPECT_GE(testo.indexOf(u"Primo"_qs), 0);
     const QString nomeZip = oggi + u" - CARTELLA SANITARIA E DI RISCHIO.ZIP"_qs;
     const QString zip = cartella + nomeZip;
     // AES-256 under the fiscal code, the PDF under its bare name.
@@ -195,8 +212,8 @@ TEST_F(CartellaSanitaria, AboveTenMegabytesNoEmailAndWithoutAFiscalCodeOrAddress
     f.MLChB_InviaEmail->setChecked(true);
     Spunta(f, u"2021_01_05 VISITA MEDICA"_qs);
     EXPECT_EQ(Elabora(f), (QStringList{u"Unione documenti ok"_qs, u"Creazione file compresso (zip) ok"_qs}));
-    const QString zip =
-        cartella + core::Oggi().toString(u"yyyy_MM_dd"_qs) + u" - CARTELLA SANITARIA E DI RISCHIO.ZIP"_qs;
+    const QString zip = cartella + core::Oggi().toString(u"yyyy_MM_dd"_qs)
+        + u" - CARTELLA SANITARIA E DI RISCHIO.ZIP"_qs;
     EXPECT_FALSE(SetteZip({u"t"_qs, u"-p"_qs, zip}).isEmpty());
     EXPECT_TRUE(server.Messaggi().isEmpty());
 }
