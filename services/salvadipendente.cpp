@@ -88,4 +88,15 @@ core::Esito SalvaDipendenteConListe(records::TR_Dipendente &dipendente, const Li
     return core::Esito::riuscito();
 }
 
+core::Esito AggiornaDataConsegnaCartella(int codiceDipendente, const QDate &data, core::Database *db)
+{
+    records::TR_Dipendente dipendente(core::tstrUpdate, db);
+    if (!dipendente.EseguiSQL(core::ComandoSql(u"UPDATE DIPENDENTI SET DAT_COC = "_qs)
+                                  .Parametro(data)
+                                  .Testo(u" WHERE COD_DIP = "_qs)
+                                  .Parametro(codiceDipendente)))
+        return core::Esito::fallito(kErrore, dipendente.GetUltimoErrore());
+    return core::Esito::riuscito();
+}
+
 } // namespace vorkan::services

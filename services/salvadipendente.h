@@ -2,6 +2,12 @@
 
 #include "core/base/esito.h"
 
+#include <QDate>
+
+namespace vorkan::core {
+class Database;
+}
+
 namespace vorkan::records {
 class TR_Dipendente;
 class TRL_Dip_Prg_Srv_San;
@@ -26,5 +32,10 @@ struct ListeDipendente {
 // code. On a failure nothing is written and the record and the lists are as they were.
 [[nodiscard]] core::Esito SalvaDipendenteConListe(records::TR_Dipendente &dipendente, const ListeDipendente &liste,
                                                   bool sostituisci);
+
+// The employee's health-record delivery date (DAT_COC) written alone, without a journal
+// row, so that the rest of his stored row stays as it is. The failure gives the reason.
+[[nodiscard]] core::Esito AggiornaDataConsegnaCartella(int codiceDipendente, const QDate &data,
+                                                       core::Database *db = nullptr);
 
 } // namespace vorkan::services

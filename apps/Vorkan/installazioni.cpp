@@ -13,6 +13,7 @@
 #include "documents/output/office/ufficiolibreoffice.h"
 #include "documents/output/operazioni/operazionidocumenti.h"
 #include "documents/output/rapporti/stampeveloci.h"
+#include "documents/output/selezione/f_gestioneselezionedocumenti.h"
 #include "documents/output/stampe/stampadocumento.h"
 #include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/stampe/stampavisita.h"
@@ -221,6 +222,8 @@ void InstallaComponenti()
     documents::RegistraDialogoSalvaDocumento(&dialogoSalvaDocumento);
     static documents::StampaModuliVisitaModelli stampaModuli;
     forms::RegistraStampaModuliVisita(&stampaModuli);
+    static documents::SelettoreDocumentiFinestra selettoreDocumenti;
+    core::RegistraSelettoreDocumenti(&selettoreDocumenti);
     static documents::StampeDocumentoProgramma stampe;
     documents::RegistraStampeDocumento(&stampe);
     static documents::StampaDocumentiVisitaDispatcher stampaVisita;

@@ -2,7 +2,36 @@
 
 #include <QFile>
 
+#include <openssl/evp.h>
+
+#include <array>
+
 namespace vorkan::core {
+
+namespace {
+
+// SHA-256 in steps (OpenSSL's, several times faster than a portable one).
+class Sha256
+{
+public:
+    Sha256() { EVP_DigestInit_ex(m_ctx, EVP_sha256(), nullptr); }
+    ~Sha256() { EVP_MD_CTX_free(m_ctx); }
+    Sha256(const Sha256 &) = delete;
+    Sha256 &operator=(const Sha256 &) = delete;
+    void Aggiungi(const char *dati, qint64 n) { EVP_DigestUpdate(m_ctx, dati, size_t(n)); }
+    QByteArray Risultato()
+    {
+        unsigned char h[EVP_MAX_MD_SIZE];
+        unsigned int n = 0;
+        EVP_DigestFinal_ex(m_ctx, h, &n);
+        return QByteArray(reinterpret_cast<const char *>(h), int(n));
+    }
+
+private:
+    EVP_MD_CTX *m_ctx = EVP_MD_CTX_new();
+};
+
+} // namespace
 
 QString ErroreZip(int codice)
 {
@@ -84,6 +113,108 @@ Esito ScriviVociZip(const QString &file, const QList<VoceZip> &voci, bool primaN
         else if (livello > 0)
             zip_set_file_compression(z.get(), zip_uint64_t(indice), ZIP_CM_DEFLATE, zip_uint32_t(livello));
     }
+    if (zip_close(z.get()) != 0)
+        return fallito(QString::fromUtf8(zip_strerror(z.get())));
+    (void)z.release();
+    return Esito::riuscito();
+}
+
+std::optional<QByteArray> ImprontaSha256File(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    Sha256 h;
+    std::array<char, 1 << 16> blocco{};
+    for (;;) {
+        const qint64 n = f.read(blocco.data(), qint64(blocco.size()));
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return h.Risultato();
+        h.Aggiungi(blocco.data(), n);
+    }
+}
+
+bool LeggiVoceZip(zip_t *z, zip_uint64_t indice, const QByteArray &password,
+               const std::function<bool(const char *, qint64)> &scrivi, QString &errore)
+{
+    zip_file_t *f = zip_fopen_index_encrypted(z, indice, 0, password.isEmpty() ? nullptr : password.constData());
+    if (!f) {
+        errore = QString::fromUtf8(zip_strerror(z));
+        return false;
+    }
+    std::array<char, 1 << 16> blocco{};
+    bool ok = true;
+    for (;;) {
+        const zip_int64_t n = zip_fread(f, blocco.data(), blocco.size());
+        if (n < 0) {
+            errore = QString::fromUtf8(zip_error_strerror(zip_file_get_error(f)));
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        if (!scrivi(blocco.data(), n)) {
+            ok = false;
+            break;
+        }
+    }
+    zip_fclose(f);
+    return ok;
+}
+
+bool VerificaZipFile(const QString &archivio, const QString &nomeVoce, const QByteArray &password,
+                      const QByteArray &hash)
+{
+    QString errore;
+    Zip z = ApriZip(archivio, ZIP_RDONLY | ZIP_CHECKCONS, errore);
+    if (!z || zip_get_num_entries(z.get(), 0) != 1)
+        return false;
+    const char *nome = zip_get_name(z.get(), 0, 0);
+    if (!nome || QString::fromUtf8(nome) != nomeVoce)
+        return false;
+    Sha256 h;
+    const bool letto = LeggiVoceZip(
+        z.get(), 0, password,
+        [&](const char *d, qint64 n) {
+            h.Aggiungi(d, n);
+            return true;
+        },
+        errore);
+    return letto && h.Risultato() == hash;
+}
+
+Esito ComprimiFileZip(const QString &file, const QString &archivio, const QString &nomeVoce,
+                     const QByteArray &password, const std::function<void(int)> &progresso)
+{
+    const auto fallito = [&](const QString &motivo) {
+        return Esito::fallito(u"Impossibile scrivere il file "_qs + archivio + u": "_qs + motivo);
+    };
+    QString errore;
+    Zip z = ApriZip(archivio, ZIP_CREATE | ZIP_TRUNCATE, errore);
+    if (!z)
+        return fallito(errore);
+    zip_source_t *sorgente = zip_source_file(z.get(), QFile::encodeName(file).constData(), 0, -1);
+    if (!sorgente)
+        return fallito(QString::fromUtf8(zip_strerror(z.get())));
+    const zip_int64_t indice = zip_file_add(z.get(), nomeVoce.toUtf8().constData(), sorgente, ZIP_FL_ENC_UTF_8);
+    if (indice < 0) {
+        zip_source_free(sorgente);
+        return fallito(QString::fromUtf8(zip_strerror(z.get())));
+    }
+    if (zip_set_file_compression(z.get(), zip_uint64_t(indice), ZIP_CM_DEFLATE, 6) != 0
+        || (!password.isEmpty()
+            && zip_file_set_encryption(z.get(), zip_uint64_t(indice), ZIP_EM_AES_256, password.constData()) != 0))
+        return fallito(QString::fromUtf8(zip_strerror(z.get())));
+    if (progresso)
+        zip_register_progress_callback_with_state(
+            z.get(), 0.01,
+            [](zip_t *, double quanto, void *stato) {
+                (*static_cast<const std::function<void(int)> *>(stato))(int(quanto * 100.0 + 0.5));
+            },
+            nullptr, const_cast<std::function<void(int)> *>(&progresso));
+    // libzip writes a temporary file and renames it over the archive.
     if (zip_close(z.get()) != 0)
         return fallito(QString::fromUtf8(zip_strerror(z.get())));
     (void)z.release();

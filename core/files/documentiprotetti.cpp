@@ -11,8 +11,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <openssl/evp.h>
-
 #include <array>
 #include <memory>
 
@@ -46,95 +44,6 @@ constexpr std::array<Coppia, 15> kEstensioni{{
 
 const QString kChiavePassword = u"PasswordDocumentiProtetti"_qs;
 RichiestaPasswordDocumenti *g_richiesta = nullptr;
-
-// SHA-256 in steps (OpenSSL's, several times faster than a portable one).
-class Sha256
-{
-public:
-    Sha256() { EVP_DigestInit_ex(m_ctx, EVP_sha256(), nullptr); }
-    ~Sha256() { EVP_MD_CTX_free(m_ctx); }
-    Sha256(const Sha256 &) = delete;
-    Sha256 &operator=(const Sha256 &) = delete;
-    void Aggiungi(const char *dati, qint64 n) { EVP_DigestUpdate(m_ctx, dati, size_t(n)); }
-    QByteArray Risultato()
-    {
-        unsigned char h[EVP_MAX_MD_SIZE];
-        unsigned int n = 0;
-        EVP_DigestFinal_ex(m_ctx, h, &n);
-        return QByteArray(reinterpret_cast<const char *>(h), int(n));
-    }
-
-private:
-    EVP_MD_CTX *m_ctx = EVP_MD_CTX_new();
-};
-
-std::optional<QByteArray> HashFile(const QString &file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    Sha256 h;
-    std::array<char, 1 << 16> blocco{};
-    for (;;) {
-        const qint64 n = f.read(blocco.data(), qint64(blocco.size()));
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            return h.Risultato();
-        h.Aggiungi(blocco.data(), n);
-    }
-}
-
-// Reads entry indice decrypted and hands its bytes to scrivi; false on any error of the
-// archive (wrong password, damaged data, failed integrity check).
-bool LeggiVoce(zip_t *z, zip_uint64_t indice, const QByteArray &password,
-               const std::function<bool(const char *, qint64)> &scrivi, QString &errore)
-{
-    zip_file_t *f = zip_fopen_index_encrypted(z, indice, 0, password.constData());
-    if (!f) {
-        errore = QString::fromUtf8(zip_strerror(z));
-        return false;
-    }
-    std::array<char, 1 << 16> blocco{};
-    bool ok = true;
-    for (;;) {
-        const zip_int64_t n = zip_fread(f, blocco.data(), blocco.size());
-        if (n < 0) {
-            errore = QString::fromUtf8(zip_error_strerror(zip_file_get_error(f)));
-            ok = false;
-            break;
-        }
-        if (n == 0)
-            break;
-        if (!scrivi(blocco.data(), n)) {
-            ok = false;
-            break;
-        }
-    }
-    zip_fclose(f);
-    return ok;
-}
-
-bool VerificaArchivio(const QString &archivio, const QString &nomeVoce, const QByteArray &password,
-                      const QByteArray &hash)
-{
-    QString errore;
-    Zip z = ApriZip(archivio, ZIP_RDONLY | ZIP_CHECKCONS, errore);
-    if (!z || zip_get_num_entries(z.get(), 0) != 1)
-        return false;
-    const char *nome = zip_get_name(z.get(), 0, 0);
-    if (!nome || QString::fromUtf8(nome) != nomeVoce)
-        return false;
-    Sha256 h;
-    const bool letto = LeggiVoce(
-        z.get(), 0, password,
-        [&](const char *d, qint64 n) {
-            h.Aggiungi(d, n);
-            return true;
-        },
-        errore);
-    return letto && h.Risultato() == hash;
-}
 
 bool ContieneUna(const QString &file, std::initializer_list<const char16_t *> estensioni)
 {
@@ -178,7 +87,7 @@ bool ProteggiDocumento(QString &percorso)
     if (!documento.isFile() || estensione.isEmpty())
         return false;
     const std::optional<QString> password = GetPasswordDocumentiProtetti();
-    const std::optional<QByteArray> hash = HashFile(percorso);
+    const std::optional<QByteArray> hash = ImprontaSha256File(percorso);
     if (!password || !hash)
         return false;
     const QByteArray pwd = password->toUtf8();
@@ -218,7 +127,7 @@ bool ProteggiDocumento(QString &percorso)
         return false;
     z.release();
 
-    if (!VerificaArchivio(archivio, nomeVoce, pwd, *hash) || !QFile::remove(percorso))
+    if (!VerificaZipFile(archivio, nomeVoce, pwd, *hash) || !QFile::remove(percorso))
         return false;
     percorso = archivio;
     return true;
@@ -258,7 +167,7 @@ QString SproteggiDocumento(const QString &percorsoProtetto, bool nellaTemp, bool
         errore = out.errorString();
         return fallito();
     }
-    const bool letto = LeggiVoce(
+    const bool letto = LeggiVoceZip(
         z.get(), zip_uint64_t(indice), password->toUtf8(),
         [&](const char *d, qint64 n) { return out.write(d, n) == n; }, errore);
     if (!letto || !out.commit()) {

@@ -1,6 +1,7 @@
 #include "core/ui/dialogobase.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -78,6 +79,13 @@ QPushButton *CreaPulsante(QWidget *parent, const QString &nome, const QString &t
     auto *p = new QPushButton(testo, parent);
     p->setObjectName(nome);
     return p;
+}
+
+QCheckBox *CreaCasella(QWidget *parent, const QString &nome, const QString &testo)
+{
+    auto *c = new QCheckBox(testo, parent);
+    c->setObjectName(nome);
+    return c;
 }
 
 void ImpostaMinimo(QWidget *controllo, const QSize &progetto)

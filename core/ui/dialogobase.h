@@ -5,6 +5,7 @@
 #include <QList>
 
 class QAbstractButton;
+class QCheckBox;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -35,9 +36,10 @@ protected:
 QToolButton *CreaPulsanteRapido(QWidget *parent, const QString &nome, const QString &testo,
                                 const QIcon &icona = QIcon());
 
-// A caption and a push button, named (objectName) as the window's code and its tests find them.
+// A caption, a push button and a check box, named (objectName) as the window's code and its tests find them.
 QLabel *CreaEtichetta(QWidget *parent, const QString &nome, const QString &testo);
 QPushButton *CreaPulsante(QWidget *parent, const QString &nome, const QString &testo);
+QCheckBox *CreaCasella(QWidget *parent, const QString &nome, const QString &testo);
 // A new control of the type, named the same way.
 template<class W> W *CreaControllo(QWidget *parent, const QString &nome)
 {

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -45,6 +46,7 @@ class TR_Azi_Nr_Dip;
 
 namespace vorkan::forms {
 
+class GaugeInvioEmail;
 class TFR_EmailInviate;
 
 // The company window ("Gestione Azienda"): the company record with its data tabs and the
@@ -135,6 +137,7 @@ public:
     core::TGrigliaDocumenti *ASG_Az_Documenti;
     QToolButton *SB_Add_Documento, *SB_Ren_Documento, *SB_Del_Documento, *SB_Open_Documento;
     QPushButton *PSB_EliminaPiu, *PSB_DowloadFile, *SB_Scansiona, *PSB_InviaEmail, *PSB_FirmaDocumento;
+    QProgressBar *G_Email;
     TFR_EmailInviate *FR_Email;
     QTableView *ASG_Email;
     QToolButton *SpeedButton1, *SB_Del_Email;
@@ -169,6 +172,7 @@ private:
     void eliminaFattura();
     void creaDocumenti();
     void creaEmail();
+    void PSB_InviaEmailClick();
     void schedaCambiata(int indice);
     void riempiSopralluoghi();
     // The question whether to save the company before an inspection button acts ("inserire",
@@ -224,6 +228,7 @@ private:
     std::unique_ptr<records::TRL_Azi_Fattura> m_fatture;
     std::array<std::unique_ptr<records::TRL_Azi_Persone>, 7> m_persone;
     std::array<QTableWidget *, 7> m_grigliePersone{};
+    std::unique_ptr<GaugeInvioEmail> m_gaugeEmail;
 };
 
 // Whether a user of that kind (AMM_UTE) sees the tab of that name and may rewrite its

@@ -2,10 +2,15 @@
 #include "forms/registry/campiform.h"
 #include "forms/registry/comandidocumenti.h"
 #include "forms/registry/f_gestione_azienda.h"
+#include "core/base/notificatore.h"
+#include "core/ui/cursoreattesa.h"
+#include "core/ui/ml_controlli.h"
 #include "forms/registry/fr_emailinviate.h"
+#include "forms/registry/gaugeinvioemail.h"
 #include "forms/registry/operazionidocumenti.h"
 #include "records/company/azienda.h"
 
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -42,14 +47,17 @@ void TF_Azienda::creaDocumenti()
     SB_Scansiona = pulsante(s, u"SB_Scansiona"_qs, u"Scansiona"_qs);
     PSB_InviaEmail = pulsante(s, u"PSB_InviaEmail"_qs, u"Invia"_qs);
     PSB_FirmaDocumento = pulsante(s, u"PSB_FirmaDocumento"_qs, u"Firma"_qs);
-    // Scanning and sending come with the devices and the document selection window, which
-    // this program does not have yet.
-    for (QPushButton *p : {SB_Scansiona, PSB_InviaEmail})
-        p->setVisible(false);
-    PSB_DowloadFile->setVisible(GetOperazioniDocumenti() != nullptr);
+    G_Email = new QProgressBar(s);
+    G_Email->setObjectName(u"G_Email"_qs);
+    G_Email->setVisible(false);
+    m_gaugeEmail = std::make_unique<GaugeInvioEmail>(G_Email);
+    // Scanning comes with the devices, which this program does not have yet.
+    SB_Scansiona->setVisible(false);
+    for (QPushButton *p : {PSB_DowloadFile, PSB_InviaEmail})
+        p->setVisible(GetOperazioniDocumenti() != nullptr);
     DisponiSchedaElenco(s,
                         {SB_Add_Documento, SB_Ren_Documento, SB_Del_Documento, SB_Open_Documento, PSB_EliminaPiu,
-                         PSB_DowloadFile, SB_Scansiona, PSB_InviaEmail, PSB_FirmaDocumento},
+                         PSB_DowloadFile, SB_Scansiona, PSB_InviaEmail, PSB_FirmaDocumento, G_Email},
                         ASG_Az_Documenti);
 
     CollegaComandiDocumenti(*ASG_Az_Documenti, SB_Add_Documento, SB_Ren_Documento, SB_Del_Documento, SB_Open_Documento);
@@ -60,9 +68,31 @@ void TF_Azienda::creaDocumenti()
         if (o && !nome.isEmpty())
             o->CopiaDocumentoConNome(true, false, m_codiceAzienda, nome, 0, m_azienda.GetDatabase());
     });
+    connect(PSB_InviaEmail, &QPushButton::clicked, this, &TF_Azienda::PSB_InviaEmailClick);
     connect(PSB_FirmaDocumento, &QPushButton::clicked, this, [this] {
         FirmaDocumentoGriglia(*ASG_Az_Documenti, m_personalizzazioni.get(), core::CertificatiFirmaCerta::Singoli);
     });
+}
+
+void TF_Azienda::PSB_InviaEmailClick()
+{
+    OperazioniDocumenti *o = GetOperazioniDocumenti();
+    if (!o)
+        return;
+    DestinatarioDocumenti destinatario;
+    destinatario.azienda = m_codiceAzienda;
+    destinatario.email = MLE_Email->text().trimmed();
+    if (destinatario.email.isEmpty()) {
+        core::Errore(u"Email non impostata."_qs);
+        return;
+    }
+    QStringList file;
+    for (const core::RigaArchivio &r : RigheDaInviare(*ASG_Az_Documenti))
+        file.append(r.tipo.isEmpty() ? r.nome : r.nome + u'.' + r.tipo);
+    if (file.isEmpty())
+        return;
+    const core::CursoreAttesa attesa;
+    o->InviaDocumentiEmail(destinatario, file, m_gaugeEmail.get(), m_azienda.GetDatabase());
 }
 
 void TF_Azienda::creaEmail()

@@ -9,6 +9,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/campiform.h"
 #include "forms/registry/comandidocumenti.h"
+#include "forms/registry/gaugeinvioemail.h"
 #include "forms/registry/portaleprenotazioni.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/documentipdf.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include <algorithm>
 
 namespace vorkan::forms {
 
@@ -62,11 +62,11 @@ TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *par
     G_Email = new QProgressBar(this);
     G_Email->setObjectName(u"G_Email"_qs);
     G_Email->setVisible(false);
-    // Scanning, the join of Word and PDF, the export and the health record come with the
-    // devices and the document selection windows, which this program does not have yet.
-    for (QPushButton *p : {SB_Scansiona, SB_MergeDocPdf, SB_CopiaDocDip, PSB_GeneraInviaCartella})
-        p->setVisible(false);
-    for (QPushButton *p : {SB_MergePdf, PSB_DowloadFile, PSB_InviaEmail})
+    m_gauge = std::make_unique<GaugeInvioEmail>(G_Email);
+    // Scanning comes with the devices, which this program does not have yet.
+    SB_Scansiona->setVisible(false);
+    for (QPushButton *p :
+         {SB_MergePdf, SB_MergeDocPdf, SB_CopiaDocDip, PSB_DowloadFile, PSB_InviaEmail, PSB_GeneraInviaCartella})
         p->setVisible(GetOperazioniDocumenti() != nullptr);
     PSB_InvioSMS->setVisible(core::IsClientePervina());
     DisponiSchedaElenco(this,
@@ -90,6 +90,21 @@ TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *par
         if (OperazioniDocumenti *o = GetOperazioniDocumenti())
             o->UnisciPdfGriglia(window(), *ASG_Dip_Documenti, m_azienda, m_dipendente, m_db);
     });
+    connect(SB_MergeDocPdf, &QPushButton::clicked, this, [this] {
+        OperazioniDocumenti *o = GetOperazioniDocumenti();
+        if (o && o->UnisciDocumentiWordPdf(m_azienda, m_dipendente, m_db))
+            ASG_Dip_Documenti->CaricaGrigliaDocumenti();
+    });
+    connect(SB_CopiaDocDip, &QPushButton::clicked, this, [this] {
+        if (OperazioniDocumenti *o = GetOperazioniDocumenti())
+            o->EsportaDocumentiDipendente(m_azienda, m_dipendente, m_db);
+    });
+    connect(PSB_GeneraInviaCartella, &QPushButton::clicked, this, [this] {
+        if (OperazioniDocumenti *o = GetOperazioniDocumenti()) {
+            o->GeneraInviaCartella(m_azienda, m_dipendente, m_db);
+            ASG_Dip_Documenti->CaricaGrigliaDocumenti();
+        }
+    });
     connect(PSB_DowloadFile, &QPushButton::clicked, this, [this] {
         const QString nome = NomeDocumentoCorrente(*ASG_Dip_Documenti);
         OperazioniDocumenti *o = GetOperazioniDocumenti();
@@ -97,6 +112,8 @@ TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *par
             o->CopiaDocumentoConNome(false, true, m_azienda, nome, m_dipendente, m_db);
     });
 }
+
+TFR_DocumentiDipendente::~TFR_DocumentiDipendente() = default;
 
 void TFR_DocumentiDipendente::Imposta(int azienda, int dipendente, core::Database *db)
 {
@@ -173,32 +190,10 @@ void TFR_DocumentiDipendente::PSB_InviaEmailClick()
         o->InviaDocumentiEmail(destinatario, file, this, m_db);
 }
 
-void TFR_DocumentiDipendente::InizioInvioEmail(qint64 totale)
-{
-    QMetaObject::invokeMethod(this, [this, totale] {
-        m_totaleEmail = totale;
-        // Without a total the gauge can only tell that something goes on.
-        G_Email->setRange(0, totale > 0 ? 100 : 0);
-        G_Email->setValue(0);
-        G_Email->setVisible(true);
-    });
-}
+void TFR_DocumentiDipendente::InizioInvioEmail(qint64 totale) { m_gauge->InizioInvioEmail(totale); }
 
-void TFR_DocumentiDipendente::AvanzamentoInvioEmail(qint64 inviati)
-{
-    QMetaObject::invokeMethod(this, [this, inviati] {
-        if (m_totaleEmail > 0)
-            G_Email->setValue(int(std::clamp<qint64>((inviati * 100 + m_totaleEmail / 2) / m_totaleEmail, 0, 100)));
-    });
-}
+void TFR_DocumentiDipendente::AvanzamentoInvioEmail(qint64 inviati) { m_gauge->AvanzamentoInvioEmail(inviati); }
 
-void TFR_DocumentiDipendente::FineInvioEmail()
-{
-    QMetaObject::invokeMethod(this, [this] {
-        m_totaleEmail = 0;
-        G_Email->setVisible(false);
-        G_Email->setRange(0, 100);
-    });
-}
+void TFR_DocumentiDipendente::FineInvioEmail() { m_gauge->FineInvioEmail(); }
 
 } // namespace vorkan::forms

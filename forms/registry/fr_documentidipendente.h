@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QProgressBar;
 class QPushButton;
@@ -17,9 +18,12 @@ class TGrigliaDocumenti;
 
 namespace vorkan::forms {
 
+class GaugeInvioEmail;
+
 // The "Documenti del dipendente" tab of the employee window: the files of the employee's
-// folder with import, rename, delete, preview, print, delete of several, signing, e-mail and,
-// for the practices that use the booking portal, the delivery by SMS.
+// folder with import, rename, delete, preview, print, delete of several, joins, export,
+// signing, e-mail and, for the practices that use the booking portal, the delivery by SMS.
+
 class TFR_DocumentiDipendente : public QWidget, public IndicatoreInvioEmail
 {
     Q_OBJECT
@@ -35,6 +39,7 @@ public:
     };
 
     TFR_DocumentiDipendente(Recapiti recapiti, QWidget *parent = nullptr);
+    ~TFR_DocumentiDipendente() override;
 
     // Whose folder; the employee's code may come later, after a first save.
     void Imposta(int azienda, int dipendente, core::Database *db);
@@ -63,7 +68,7 @@ private:
     int m_azienda = 0;
     int m_dipendente = 0;
     core::Database *m_db = nullptr;
-    qint64 m_totaleEmail = 0;
+    std::unique_ptr<GaugeInvioEmail> m_gauge;
 };
 
 } // namespace vorkan::forms

@@ -23,7 +23,7 @@ public:
     virtual void FineInvioEmail() = 0;
 };
 
-// Who the documents of an employee's tab go to.
+// Who the documents of a tab go to: an employee, or the company when dipendente is 0.
 struct DestinatarioDocumenti {
     int azienda = 0;
     int dipendente = 0;
@@ -48,10 +48,21 @@ public:
     // name the user chooses, never over an existing file.
     virtual void CopiaDocumentoConNome(bool azienda, bool dipendente, int codiceAzienda, const QString &nomeFile,
                                        int codiceDipendente, core::Database *db) = 0;
-    // "Invia": the documents (names in the employee's folder) sent by e-mail, in as many
-    // messages as the size limit needs; the gauge follows the sending. Each outcome is told.
+    // "Invia": the documents (names in the employee's folder, or the company's) sent by
+    // e-mail, in as many messages as the size limit needs; the gauge follows the sending.
+    // Each outcome is told.
     virtual void InviaDocumentiEmail(const DestinatarioDocumenti &destinatario, const QStringList &documenti,
                                      IndicatoreInvioEmail *indicatore, core::Database *db) = 0;
+    // "Unisci P+D": the Word and PDF documents of the employee chosen in the document
+    // selection joined into one PDF (Word documents exported on the way) under the name and
+    // folder chosen there, and previewed. True when the PDF was made.
+    virtual bool UnisciDocumentiWordPdf(int azienda, int dipendente, core::Database *db) = 0;
+    // "Esporta": the documents of the employee chosen in the document selection copied into
+    // the folder chosen there. Each outcome is told.
+    virtual void EsportaDocumentiDipendente(int azienda, int dipendente, core::Database *db) = 0;
+    // "Cartella S.": the window that makes the employee's health record from his PDFs and
+    // hands it out; the caller reloads its grid afterwards.
+    virtual void GeneraInviaCartella(int azienda, int dipendente, core::Database *db) = 0;
 };
 
 // Installs the implementation (the caller keeps ownership); nullptr uninstalls it.

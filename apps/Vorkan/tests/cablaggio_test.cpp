@@ -49,7 +49,6 @@ const QStringList kPlugInDaVenire{
     u"FinestraGrafico"_qs,     // the statistics chart window
     u"FinestraPreventivi"_qs,  // the quotes window
     u"LettoreDatabaseStrumento"_qs, // the reader of the instruments' Access files
-    u"SelettoreDocumenti"_qs,  // the window choosing the archived documents to export
     u"StampaNioshDocumento"_qs, // the template print of the NIOSH lifting index
 };
 

@@ -3,33 +3,18 @@
 #include "core/db/nomi.h"
 #include "documents/output/email/inviadocumentiemail.h"
 #include "documents/output/email/inviaemail.h"
+#include "documents/output/selezione/trasferimentosuindicatore.h"
+
+#include <optional>
 
 namespace vorkan::documents {
 
-namespace {
-
-// The sending's progress handed to the tab's gauge.
-class GaugeScheda final : public GestoreTrasferimento
-{
-public:
-    explicit GaugeScheda(forms::IndicatoreInvioEmail &indicatore)
-        : m_indicatore(indicatore)
-    { }
-    void Inizio(qint64 totale) override { m_indicatore.InizioInvioEmail(totale); }
-    void Avanzamento(qint64 trasferiti) override { m_indicatore.AvanzamentoInvioEmail(trasferiti); }
-    void Fine() override { m_indicatore.FineInvioEmail(); }
-
-private:
-    forms::IndicatoreInvioEmail &m_indicatore;
-};
-
-} // namespace
-
-void InviaDocumentiEmailDipendente(const forms::DestinatarioDocumenti &destinatario, const QStringList &documenti,
-                                   forms::IndicatoreInvioEmail *indicatore, core::Database *db)
+void InviaDocumentiEmailScheda(const forms::DestinatarioDocumenti &destinatario, const QStringList &documenti,
+                               forms::IndicatoreInvioEmail *indicatore, core::Database *db)
 {
     DocumentiEmail invio;
-    invio.dipendente = true;
+    invio.dipendente = destinatario.dipendente != 0;
+    invio.azienda = !invio.dipendente;
     invio.codiceAzienda = destinatario.azienda;
     invio.codiceDipendente = destinatario.dipendente;
     invio.destinatari = destinatario.email.trimmed();
@@ -37,7 +22,7 @@ void InviaDocumentiEmailDipendente(const forms::DestinatarioDocumenti &destinata
     invio.nomeDipendente = destinatario.nome.trimmed();
     invio.nomeAzienda = core::GetNomeAzienda(destinatario.azienda, db);
     invio.documenti = documenti;
-    std::optional<GaugeScheda> gauge;
+    std::optional<TrasferimentoSuIndicatore> gauge;
     if (indicatore)
         gauge.emplace(*indicatore);
     // Every outcome has been shown to the user by the sending itself.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/esito.h"
+#include "documents/output/selezione/f_seleziona_per_cartella.h"
 #include "forms/registry/operazionidocumenti.h"
 
 #include <QString>
@@ -42,10 +43,20 @@ bool ConvertiDocumentiInPdf(const QStringList &documenti, const QString &destina
 core::Esito CopiaDocumentiInCartella(const QStringList &documenti, const QString &cartella, int codiceDipendente,
                                      core::Database *db);
 
-// The documents of the employee's folder sent by e-mail (InviaDocumentiEmail) with the
-// company's name looked up; the gauge follows the sending. Each outcome is told.
-void InviaDocumentiEmailDipendente(const forms::DestinatarioDocumenti &destinatario, const QStringList &documenti,
-                                   forms::IndicatoreInvioEmail *indicatore, core::Database *db);
+// The documents of the employee's folder (of the company's without an employee) sent by
+// e-mail (InviaDocumentiEmail) with the company's name looked up; the gauge follows the
+// sending. Each outcome is told.
+void InviaDocumentiEmailScheda(const forms::DestinatarioDocumenti &destinatario, const QStringList &documenti,
+                               forms::IndicatoreInvioEmail *indicatore, core::Database *db);
+
+// The employee's documents chosen in the document selection (the Word documents alone,
+// or Word and PDF) made into one PDF under the name and in the folder chosen there (today
+// + " DOCUMENTI DIPENDENTE.pdf" in the employee's folder proposed), and previewed. False
+// when cancelled, nothing was chosen or the PDF could not be made (told).
+bool UnisciDocumentiWordPdf(int azienda, int dipendente, core::Database *db);
+// The employee's documents chosen in the document selection copied into the folder chosen
+// there (the last one of the run proposed) by CopiaDocumentiInCartella; a failure is told.
+void EsportaDocumentiDipendente(int azienda, int dipendente, core::Database *db);
 
 // The functions above as the documents tabs' commands.
 class OperazioniDocumentiOutput final : public forms::OperazioniDocumenti
@@ -64,7 +75,19 @@ public:
     void InviaDocumentiEmail(const forms::DestinatarioDocumenti &destinatario, const QStringList &documenti,
                              forms::IndicatoreInvioEmail *indicatore, core::Database *db) override
     {
-        documents::InviaDocumentiEmailDipendente(destinatario, documenti, indicatore, db);
+        documents::InviaDocumentiEmailScheda(destinatario, documenti, indicatore, db);
+    }
+    bool UnisciDocumentiWordPdf(int azienda, int dipendente, core::Database *db) override
+    {
+        return documents::UnisciDocumentiWordPdf(azienda, dipendente, db);
+    }
+    void EsportaDocumentiDipendente(int azienda, int dipendente, core::Database *db) override
+    {
+        documents::EsportaDocumentiDipendente(azienda, dipendente, db);
+    }
+    void GeneraInviaCartella(int azienda, int dipendente, core::Database *db) override
+    {
+        ApriSelezionaPerCartella(azienda, dipendente, db);
     }
 };
 

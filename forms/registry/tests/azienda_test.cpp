@@ -1,7 +1,9 @@
 #include "core/base/interruttori.h"
 #include "core/files/cartelle.h"
 #include "core/ui/ml_controlli.h"
+#include "core/documents/widgets/grigliadocumenti.h"
 #include "forms/registry/f_gestione_azienda.h"
+#include "forms/registry/operazionidocumenti.h"
 #include "forms/registry/tests/righe.h"
 #include "records/company/azienda.h"
 #include "records/company/servizi.h"
@@ -9,11 +11,14 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/identitaditest.h"
+#include "tests/support/installazionediprova.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QProgressBar>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QItemSelectionModel>
@@ -549,5 +554,62 @@ TEST_F(FinestraAzienda, SelectedServicesLeaveTheListAndTheNextSave)
     EXPECT_EQ(Tabella(u"SELECT COD_SER FROM AZ_SERVIZI"_qs), QString::number(rimasto));
 }
 
-} // namespace
+// Records what the company's documents tab hands on for sending.
+class InvioRegistrato final : public OperazioniDocumenti
+{
+public:
+    void UnisciPdfGriglia(QWidget *, core::TGrigliaDocumenti &, int, int, core::Database *) override { }
+    void CopiaDocumentoConNome(bool, bool, int, const QString &, int, core::Database *) override { }
+    void InviaDocumentiEmail(const DestinatarioDocumenti &d, const QStringList &documenti,
+                             IndicatoreInvioEmail *indicatore, core::Database *) override
+    {
+        chiamate << u"invia %1 %2 %3 %4"_qs.arg(d.azienda).arg(d.dipendente).arg(d.email, documenti.join(u','));
+        indicatore->InizioInvioEmail(10);
+        indicatore->AvanzamentoInvioEmail(5);
+        QCoreApplication::processEvents();
+        gauge = barra && barra->isVisibleTo(barra->window()) && barra->value() == 50;
+        indicatore->FineInvioEmail();
+    }
+    bool UnisciDocumentiWordPdf(int, int, core::Database *) override { return false; }
+    void EsportaDocumentiDipendente(int, int, core::Database *) override { }
+    void GeneraInviaCartella(int, int, core::Database *) override { }
+    QStringList chiamate;
+    QProgressBar *barra = nullptr;
+    bool gauge = false;
+};
 
+TEST_F(FinestraAzienda, TheSendButtonShowsOnceRegisteredAndSendsTheChosenDocumentsToTheCompanysAddress)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    test::InstallazioneDiProva::ScriviFile(core::GetCartellaDocumenti() + u"aziende/FORNACE/DVR.pdf"_qs, "%PDF");
+    {
+        TF_Azienda f(*a, u"capo"_qs, false);
+        ASSERT_TRUE(f.Carica());
+        EXPECT_FALSE(f.PSB_InviaEmail->isVisibleTo(&f));
+    }
+    InvioRegistrato operazioni;
+    RegistraOperazioniDocumenti(&operazioni);
+    TF_Azienda f(*a, u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    operazioni.barra = f.G_Email;
+    f.PC_Azienda->setCurrentWidget(f.TS_Documenti);
+    EXPECT_TRUE(f.PSB_InviaEmail->isVisibleTo(&f));
+    int riga = -1;
+    for (int r = 0; r < f.ASG_Az_Documenti->rowCount(); ++r)
+        if (f.ASG_Az_Documenti->GetRiga(r).nome == u"DVR"_qs)
+            riga = r;
+    ASSERT_GE(riga, 0);
+    f.ASG_Az_Documenti->setCurrentCell(riga, 0);
+    f.MLE_Email->clear();
+    f.PSB_InviaEmail->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Email non impostata."_qs});
+    f.MLE_Email->setText(u" fornace@example.it "_qs);
+    f.PSB_InviaEmail->click();
+    RegistraOperazioniDocumenti(nullptr);
+    EXPECT_EQ(operazioni.chiamate, QStringList{u"invia %1 0 fornace@example.it DVR.PDF"_qs.arg(a->GetCOD_AZI())});
+    EXPECT_TRUE(operazioni.gauge);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.G_Email->isVisibleTo(&f));
+}
+
+} // namespace

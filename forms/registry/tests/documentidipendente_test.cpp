@@ -311,31 +311,51 @@ public:
         gauge = indicatore == finestra->TS_Documenti && finestra->TS_Documenti->G_Email->value() == 50;
         indicatore->FineInvioEmail();
     }
+    bool UnisciDocumentiWordPdf(int azienda, int dipendente, core::Database *) override
+    {
+        chiamate << u"unisci word %1 %2"_qs.arg(azienda).arg(dipendente);
+        return true;
+    }
+    void EsportaDocumentiDipendente(int azienda, int dipendente, core::Database *) override
+    {
+        chiamate << u"esporta %1 %2"_qs.arg(azienda).arg(dipendente);
+    }
+    void GeneraInviaCartella(int azienda, int dipendente, core::Database *) override
+    {
+        chiamate << u"cartella %1 %2"_qs.arg(azienda).arg(dipendente);
+    }
     QStringList chiamate;
     TF_Dipendente *finestra = nullptr;
     bool gauge = false;
 };
 
-TEST_F(DocumentiDipendente, TheJoinAndDownloadButtonsShowOnceRegisteredAndRunTheirCommands)
+TEST_F(DocumentiDipendente, TheJoinExportHealthRecordAndDownloadButtonsShowOnceRegisteredAndRunTheirCommands)
 {
     Copia(kDati + u"uno.pdf"_qs, u"UNO.PDF"_qs);
     Apri();
-    EXPECT_FALSE(finestra->TS_Documenti->SB_MergePdf->isVisibleTo(finestra.get()));
-    EXPECT_FALSE(finestra->TS_Documenti->PSB_DowloadFile->isVisibleTo(finestra.get()));
+    TFR_DocumentiDipendente *d = finestra->TS_Documenti;
+    for (QPushButton *p :
+         {d->SB_MergePdf, d->SB_MergeDocPdf, d->SB_CopiaDocDip, d->PSB_DowloadFile, d->PSB_GeneraInviaCartella})
+        EXPECT_FALSE(p->isVisibleTo(finestra.get())) << qPrintable(p->objectName());
 
     OperazioniRegistrate operazioni;
     RegistraOperazioniDocumenti(&operazioni);
     Apri();
-    TFR_DocumentiDipendente &d = *finestra->TS_Documenti;
-    ASSERT_TRUE(d.SB_MergePdf->isVisibleTo(finestra.get()));
-    ASSERT_TRUE(d.PSB_DowloadFile->isVisibleTo(finestra.get()));
+    d = finestra->TS_Documenti;
+    for (QPushButton *p :
+         {d->SB_MergePdf, d->SB_MergeDocPdf, d->SB_CopiaDocDip, d->PSB_DowloadFile, d->PSB_GeneraInviaCartella})
+        ASSERT_TRUE(p->isVisibleTo(finestra.get())) << qPrintable(p->objectName());
     // Download without a document row does nothing.
-    d.ASG_Dip_Documenti->setCurrentCell(-1, -1);
-    d.PSB_DowloadFile->click();
+    d->ASG_Dip_Documenti->setCurrentCell(-1, -1);
+    d->PSB_DowloadFile->click();
     Seleziona({u"UNO"_qs});
-    d.PSB_DowloadFile->click();
-    d.SB_MergePdf->click();
-    EXPECT_EQ(operazioni.chiamate, (QStringList{u"copia 0 1 1 UNO.PDF 7"_qs, u"unisci 1 7 ASG_Dip_Documenti"_qs}));
+    d->PSB_DowloadFile->click();
+    d->SB_MergePdf->click();
+    d->SB_MergeDocPdf->click();
+    d->SB_CopiaDocDip->click();
+    d->PSB_GeneraInviaCartella->click();
+    EXPECT_EQ(operazioni.chiamate, (QStringList{u"copia 0 1 1 UNO.PDF 7"_qs, u"unisci 1 7 ASG_Dip_Documenti"_qs,
+                                                u"unisci word 1 7"_qs, u"esporta 1 7"_qs, u"cartella 1 7"_qs}));
 }
 
 TEST_F(DocumentiDipendente, TheSendButtonShowsOnceRegisteredAndSendsTheChosenDocumentsToTheHistoryAddress)
@@ -351,8 +371,6 @@ TEST_F(DocumentiDipendente, TheSendButtonShowsOnceRegisteredAndSendsTheChosenDoc
     operazioni.finestra = finestra.get();
     TFR_DocumentiDipendente &d = *finestra->TS_Documenti;
     ASSERT_TRUE(d.PSB_InviaEmail->isVisibleTo(finestra.get()));
-    for (QPushButton *p : {d.SB_MergeDocPdf, d.SB_CopiaDocDip, d.PSB_GeneraInviaCartella})
-        EXPECT_FALSE(p->isVisibleTo(finestra.get())) << qPrintable(p->objectName());
     finestra->L_Email_Dati->clear();
     Seleziona({u"UNO"_qs});
     d.PSB_InviaEmail->click();

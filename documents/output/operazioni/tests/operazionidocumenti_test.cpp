@@ -8,6 +8,7 @@
 #include "core/ui/ml_controlli.h"
 #include "documents/output/office/anteprima.h"
 #include "documents/output/operazioni/operazionidocumenti.h"
+#include "documents/output/selezione/f_gestioneselezionedocumenti.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
@@ -23,6 +24,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -321,10 +324,63 @@ TEST_F(OperazioniDocumentiTest, CopiaDocumentiInCartellaNamesCopiesAfterTheEmplo
         CopiaDocumentiInCartella({cartella + u"2021_01_05 DUE.pdf"_qs}, inst.Cartella() + u"manca"_qs, 10, db()).ok);
 }
 
+TEST_F(OperazioniDocumentiTest, TheWordAndPdfJoinAndTheExportTakeTheDocumentsAndFolderOfTheSelection)
+{
+    QString nomeProposto, cartellaProposta;
+    const QString uscita = inst.Cartella() + u"uscita"_qs;
+    // The selection window gets the names to tick, the final name and folder (empty: cancelled).
+    const auto Scegli = [&](const QStringList &spunte, const QString &nome, const QString &salvaIn) {
+        return test::QuandoModale([&, spunte, nome, salvaIn](QWidget *w) {
+            auto *f = qobject_cast<TF_GestioneSelezioneDocumenti *>(w);
+            if (!f)
+                return;
+            nomeProposto = f->E_NomeDocFinale->text();
+            cartellaProposta = f->E_SalvaDocumentiIn->text();
+            if (salvaIn.isEmpty()) {
+                f->PSB_Annulla->click();
+                return;
+            }
+            for (QTreeWidgetItemIterator it(f->TreeView1); *it; ++it)
+                for (const QString &s : spunte)
+                    if ((*it)->text(0).endsWith(s))
+                        (*it)->setCheckState(0, Qt::Checked);
+            f->E_NomeDocFinale->setText(nome);
+            f->E_SalvaDocumentiIn->setText(salvaIn);
+            f->PSB_Conferma->click();
+        });
+    };
+    {
+        const auto timer = Scegli({u"DUE.pdf"_qs, u"UNO.pdf"_qs}, u"INSIEME.pdf"_qs, cartella);
+        EXPECT_TRUE(UnisciDocumentiWordPdf(1, 10, db()));
+    }
+    EXPECT_EQ(nomeProposto, core::Oggi().toString(u"yyyy_MM_dd"_qs) + u" DOCUMENTI DIPENDENTE.pdf"_qs);
+    EXPECT_EQ(cartellaProposta, cartella);
+    EXPECT_EQ(aperture.Percorsi(), QStringList{cartella + u"INSIEME.pdf"_qs});
+    EXPECT_EQ(test::PaginePdf(cartella + u"INSIEME.pdf"_qs),
+              test::PaginePdf(kDati + u"uno.pdf"_qs) + test::PaginePdf(kDati + u"due.pdf"_qs));
+    {
+        const auto timer = Scegli({}, {}, {});
+        EXPECT_FALSE(UnisciDocumentiWordPdf(1, 10, db()));
+    }
+
+    {
+        const auto timer = Scegli({u"DUE.pdf"_qs}, {}, uscita);
+        EsportaDocumentiDipendente(1, 10, db());
+    }
+    EXPECT_EQ(QDir(uscita).entryList(QDir::Files), QStringList{u"ROSSI MARIO 01021980 2021_01_05 DUE.pdf"_qs});
+    {
+        // The folder of the last export is offered again.
+        const auto timer = Scegli({}, {}, {});
+        EsportaDocumentiDipendente(1, 10, db());
+    }
+    EXPECT_EQ(cartellaProposta, uscita);
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << qPrintable(messaggi.Testi().join(u'\n'));
+}
+
 TEST_F(OperazioniDocumentiTest, TheEmployeesDocumentsGoThroughTheDocumentSendingWhichTellsMissingSettings)
 {
     // The sending itself is tested with the mail servers; here only that the tab's request reaches it.
-    InviaDocumentiEmailDipendente({1, 10, u"ROSSI"_qs, u"MARIO"_qs, u"mario@example.it"_qs},
+    InviaDocumentiEmailScheda({1, 10, u"ROSSI"_qs, u"MARIO"_qs, u"mario@example.it"_qs},
                                   {u"2021_01_05 UNO.pdf"_qs}, nullptr, db());
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Impostazioni email non impostate."_qs});
 }

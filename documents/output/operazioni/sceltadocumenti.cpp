@@ -1,0 +1,69 @@
+#include "documents/output/operazioni/operazionidocumenti.h"
+
+#include "core/base/notificatore.h"
+#include "core/base/orologio.h"
+#include "core/documents/percorsidocumenti.h"
+#include "core/files/servizifile.h"
+#include "documents/output/office/anteprima.h"
+#include "documents/output/selezione/f_gestioneselezionedocumenti.h"
+
+#include <QDir>
+
+namespace vorkan::documents {
+
+namespace {
+
+// The folder the last export went to, offered again for the whole run.
+QString g_ultimaCartellaEsportazione;
+
+RichiestaSelezioneDocumenti Richiesta(int azienda, int dipendente, core::Database *db)
+{
+    RichiestaSelezioneDocumenti r;
+    r.codiceAzienda = azienda;
+    r.codiceDipendente = dipendente;
+    r.mostraSalvaIn = true;
+    r.db = db;
+    return r;
+}
+
+} // namespace
+
+bool UnisciDocumentiWordPdf(int azienda, int dipendente, core::Database *db)
+{
+    const core::EsitoPercorso cartella = core::GeneraPercorsoDocumenti(false, true, azienda, dipendente, db);
+    if (!cartella.ok)
+        return false;
+    RichiestaSelezioneDocumenti r = Richiesta(azienda, dipendente, db);
+    r.mostraNomeFinale = true;
+    r.nomeFinale = core::Oggi().toString(u"yyyy_MM_dd"_qs) + u" DOCUMENTI DIPENDENTE.pdf"_qs;
+    r.cartella = cartella.percorso;
+    SelezioneDocumenti s;
+    if (!ApriSelezioneDocumenti(r, s) || s.documenti.isEmpty())
+        return false;
+    // A name only: the folder is the one chosen in the window.
+    const QString nome = core::PulisciNomeFile(s.nomeFinale);
+    if (nome.isEmpty())
+        return false;
+    const QString destinazione = QDir(s.cartella).filePath(nome);
+    if (!ConvertiDocumentiInPdf(s.documenti, destinazione, s.soloDocWord))
+        return false;
+    AnteprimaDocumento(destinazione, core::TipoFormatoDoc::Pdf, core::TipologiaUltimoFile::Dipendente, dipendente);
+    return true;
+}
+
+void EsportaDocumentiDipendente(int azienda, int dipendente, core::Database *db)
+{
+    RichiestaSelezioneDocumenti r = Richiesta(azienda, dipendente, db);
+    r.cartella = g_ultimaCartellaEsportazione;
+    SelezioneDocumenti s;
+    if (!ApriSelezioneDocumenti(r, s))
+        return;
+    g_ultimaCartellaEsportazione = s.cartella;
+    if (s.documenti.isEmpty())
+        return;
+    const core::Esito e = CopiaDocumentiInCartella(s.documenti, s.cartella, dipendente, db);
+    if (!e)
+        core::Errore(e.messaggio, e.dettagli);
+}
+
+} // namespace vorkan::documents

@@ -1,0 +1,224 @@
+#include "core/documents/esportazioni.h"
+#include "core/documents/percorsidocumenti.h"
+#include "core/files/cartelle.h"
+#include "documents/output/selezione/f_gestioneselezionedocumenti.h"
+#include "documents/output/selezione/tests/ambienteselezione.h"
+#include "tests/support/dialoghimodali.h"
+#include "tests/support/registratoreaperture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::documents;
+using test::InstallazioneDiProva;
+using Finestra = TF_GestioneSelezioneDocumenti;
+
+namespace {
+
+// A company with two employees, the second gone; the first has two PDFs, a Word document
+// and a text file, the second one PDF.
+class SelezioneDocumentiTest : public test::ProvaArchivioPosta
+{
+protected:
+    void SetUp() override
+    {
+        test::ProvaArchivioPosta::SetUp();
+        t.Esegui(uR"SQL(
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI, EMAIL) VALUES (1, 'ALFA SRL', 'alfa@example.it');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (10, 1, 'ROSSI MARIO', '1980-02-01');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ) VALUES (9702, 'STATO DEL DIPENDENTE', 2, 'LICENZIATO');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS, STATO, DAT_LIC) VALUES (11, 1, 'VERDI ANNA', '1985-06-07', 2, '2020-01-31');
+)SQL"_qs);
+        rossi = CartellaDipendente(10);
+        verdi = CartellaDipendente(11);
+        for (const QString &f : {u"2021_03_05 IDONEITA.pdf"_qs, u"2022_01_10 VISITA MEDICA.pdf"_qs,
+                                 u"2021_03_05 LETTERA.docx"_qs, u"note.txt"_qs})
+            InstallazioneDiProva::ScriviFile(rossi + f, "%PDF-1.4 " + f.toUtf8());
+        InstallazioneDiProva::ScriviFile(verdi + u"2021_03_05 IDONEITA.pdf"_qs, "%PDF-1.4 verdi");
+    }
+    RichiestaSelezioneDocumenti Richiesta(qint64 azienda) const
+    {
+        RichiestaSelezioneDocumenti r;
+        r.codiceAzienda = azienda;
+        r.abilitaEmail = true;
+        r.db = const_cast<SelezioneDocumentiTest *>(this)->db();
+        return r;
+    }
+    static QTreeWidgetItem *Nodo(Finestra &f, const QString &testo)
+    {
+        for (QTreeWidgetItemIterator it(f.TreeView1); *it; ++it)
+            if ((*it)->text(0).endsWith(testo))
+                return *it;
+        ADD_FAILURE() << "no node " << testo.toStdString();
+        return nullptr;
+    }
+    static int Stato(Finestra &f, const QString &testo)
+    {
+        return Nodo(f, testo)->data(0, Finestra::RuoloStato).toInt();
+    }
+    static void Cerca(Finestra &f, const QString &testo, const QString &anno = {}, const QString &mese = {},
+                      const QString &giorno = {})
+    {
+        f.E_SelezionaDocumenti->setText(testo);
+        f.MLE_Anno->setText(anno);
+        f.MLE_Mese->setText(mese);
+        f.MLE_Giorno->setText(giorno);
+        f.PSB_SelezionaDocumenti->click();
+    }
+
+    QString rossi, verdi;
+};
+
+TEST_F(SelezioneDocumentiTest, TheTreeListsWordAndPdfPerEmployeeAndTheSearchChoosesByKindTextAndDate)
+{
+    Finestra f(Richiesta(1));
+    ASSERT_EQ(f.TreeView1->topLevelItemCount(), 2);
+    QTreeWidgetItem *r = f.TreeView1->topLevelItem(0);
+    EXPECT_EQ(r->text(0), u"ROSSI MARIO"_qs);
+    EXPECT_EQ(r->data(0, Finestra::RuoloStato).toInt(), Finestra::Dipendente);
+    EXPECT_EQ(r->data(0, Finestra::RuoloInServizio).toInt(), 1);
+    EXPECT_EQ(f.TreeView1->topLevelItem(1)->data(0, Finestra::RuoloInServizio).toInt(), 2);
+    ASSERT_EQ(r->childCount(), 3); // the text file is left out
+    EXPECT_EQ(Stato(f, u"LETTERA.docx"_qs), Finestra::Word);
+    EXPECT_EQ(Stato(f, u"VISITA MEDICA.pdf"_qs), Finestra::Pdf);
+    EXPECT_TRUE(f.PSB_DipAttivi->isVisibleTo(&f));
+
+    // Nothing asked: told, nothing changes.
+    Cerca(f, {});
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Impostare il contenuto da ricercare."_qs});
+
+    // Only PDFs: the matching Word document is counted but keeps its state.
+    f.ChB_SoloDocPDF->setChecked(true);
+    Cerca(f, {}, u"2021"_qs, u"03"_qs, u"05"_qs);
+    EXPECT_EQ(Stato(f, u"ROSSI MARIO 01021980/2021_03_05 IDONEITA.pdf"_qs), Finestra::PdfScelto);
+    EXPECT_EQ(Stato(f, u"VERDI ANNA 07061985/2021_03_05 IDONEITA.pdf"_qs), Finestra::PdfScelto);
+    EXPECT_EQ(Stato(f, u"LETTERA.docx"_qs), Finestra::Word);
+    EXPECT_EQ(f.L_NrDocSelezionati->text(), u"Selezionati 3 documenti"_qs);
+
+    // A click on the Word document's mark is refused while only PDFs are let through.
+    Nodo(f, u"LETTERA.docx"_qs)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(Stato(f, u"LETTERA.docx"_qs), Finestra::Word);
+    EXPECT_EQ(Nodo(f, u"LETTERA.docx"_qs)->checkState(0), Qt::Unchecked);
+    f.ChB_SoloDocPDF->setChecked(false);
+    Nodo(f, u"LETTERA.docx"_qs)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(Stato(f, u"LETTERA.docx"_qs), Finestra::WordScelto);
+    EXPECT_EQ(f.L_NrDocSelezionati->text(), u"Selezionati 4 documenti"_qs);
+
+    // A new search unchooses what does not match; a kind alone is a search.
+    f.ChLB_Documenti->item(1)->setCheckState(Qt::Checked);
+    Cerca(f, {});
+    EXPECT_EQ(Stato(f, u"VISITA MEDICA.pdf"_qs), Finestra::PdfScelto);
+    EXPECT_EQ(Stato(f, u"LETTERA.docx"_qs), Finestra::Word);
+    EXPECT_EQ(Stato(f, u"ROSSI MARIO 01021980/2021_03_05 IDONEITA.pdf"_qs), Finestra::Pdf);
+    EXPECT_EQ(f.L_NrDocSelezionati->text(), u"Selezionato 1 documento"_qs);
+
+    // Only the employee in service, then moved up: the choice comes back in tree order.
+    f.PSB_DeselezionaTutti->click();
+    EXPECT_EQ(f.L_NrDocSelezionati->text(), u"Selezionati 0 documenti"_qs);
+    f.PSB_DipAttivi->click();
+    EXPECT_EQ(f.NumeroDocumentiSelezionati(), 3);
+    f.TreeView1->setCurrentItem(Nodo(f, u"VISITA MEDICA.pdf"_qs));
+    f.I_Su->click();
+    f.I_Su->click(); // already first: stays
+    f.PSB_Conferma->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Selezione().documenti,
+              (QStringList{rossi + u"2022_01_10 VISITA MEDICA.pdf"_qs, rossi + u"2021_03_05 IDONEITA.pdf"_qs,
+                           rossi + u"2021_03_05 LETTERA.docx"_qs}));
+}
+
+TEST_F(SelezioneDocumentiTest, WithoutKeysTheSearchWalksEveryCompanysEmployeeFolders)
+{
+    InstallazioneDiProva::ScriviFile(core::CartellaAziende() + u"BETA SPA/BIANCHI LUCA/2021_03_05 IDONEITA.doc"_qs,
+                                     "x");
+    Finestra f(Richiesta(0));
+    EXPECT_EQ(f.TreeView1->topLevelItemCount(), 0);
+    EXPECT_EQ(f.PSB_SelezionaDocumenti->text(), u"Ricerca"_qs);
+    EXPECT_EQ(f.L_SelezionaDocumenti->text(), u"Ricerca documenti contenenti"_qs);
+    EXPECT_FALSE(f.ChB_SoloDocWord->isVisibleTo(&f));
+    f.ChLB_Documenti->item(0)->setCheckState(Qt::Checked);
+    Cerca(f, {}, u"2021"_qs);
+    ASSERT_EQ(f.TreeView1->topLevelItemCount(), 2);
+    QTreeWidgetItem *alfa = f.TreeView1->topLevelItem(0);
+    EXPECT_EQ(alfa->text(0), u"ALFA SRL"_qs);
+    EXPECT_EQ(alfa->data(0, Finestra::RuoloStato).toInt(), Finestra::Azienda);
+    ASSERT_EQ(alfa->childCount(), 2);
+    EXPECT_EQ(alfa->child(0)->data(0, Finestra::RuoloStato).toInt(), Finestra::Dipendente);
+    EXPECT_EQ(Stato(f, u"BIANCHI LUCA"_qs), Finestra::Dipendente);
+    EXPECT_EQ(Stato(f, u"2021_03_05 IDONEITA.doc"_qs), Finestra::WordScelto);
+    f.PSB_Conferma->click();
+    EXPECT_EQ(f.Selezione().documenti,
+              (QStringList{rossi + u"2021_03_05 IDONEITA.pdf"_qs, verdi + u"2021_03_05 IDONEITA.pdf"_qs,
+                           core::CartellaAziende() + u"BETA SPA/BIANCHI LUCA/2021_03_05 IDONEITA.doc"_qs}));
+}
+
+TEST_F(SelezioneDocumentiTest, InstalledAsTheSelectorTheExportTakesItsFilesAndFolder)
+{
+    SelettoreDocumentiFinestra selettore;
+    core::RegistraSelettoreDocumenti(&selettore);
+    test::RegistratoreAperture aperture;
+    const QString destinazione = dir.filePath(u"esportati"_qs);
+    const auto timer = test::QuandoModale([&](QWidget *w) {
+        auto *f = qobject_cast<Finestra *>(w);
+        if (!f)
+            return;
+        f->PSB_Conferma->click(); // no folder yet: refused, the window stays
+        f->E_SalvaDocumentiIn->setText(destinazione);
+        f->E_SelezionaDocumenti->setText(u"VISITA"_qs);
+        f->PSB_SelezionaDocumenti->click();
+        f->PSB_Conferma->click();
+    });
+    core::EsportaDocumenti();
+    core::RegistraSelettoreDocumenti(nullptr);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Cartella di salvataggio documenti non impostata correttamente."_qs});
+    EXPECT_TRUE(QFileInfo(destinazione + u"/ALFA SRL/ROSSI MARIO 01021980/2022_01_10 VISITA MEDICA.pdf"_qs).isFile());
+    EXPECT_EQ(QDir(destinazione + u"/ALFA SRL/ROSSI MARIO 01021980"_qs).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(aperture.Percorsi(), QStringList{destinazione});
+}
+
+TEST_F(SelezioneDocumentiTest, SendingToTheCompanyCopiesIntoAPrivateFolderAndRemovesOnlyThat)
+{
+    test::ServerSmtpDiTest server;
+    ASSERT_TRUE(server.Avviato());
+    PostaInChiaro(server);
+    Modello(u"InvioEmailAzienda.html"_qs,
+            "<html><body><p id=\"CorpoTesto\">In allegato i documenti.</p></body></html>");
+    const QString cartellaUtente = dir.filePath(u"mia"_qs);
+    InstallazioneDiProva::ScriviFile(cartellaUtente + u"/mio.txt"_qs, "mio");
+
+    Finestra f(Richiesta(1));
+    f.PSB_InviaEmail->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessun documento selezionato."_qs});
+    messaggi.Pulisci();
+    f.E_SalvaDocumentiIn->setText(cartellaUtente);
+    Nodo(f, u"VISITA MEDICA.pdf"_qs)->setCheckState(0, Qt::Checked);
+    const QStringList prima = QDir(core::GetCartellaTempWindows()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    f.PSB_InviaEmail->click();
+    const QList<test::MessaggioRicevuto> ricevuti = server.Messaggi();
+    ASSERT_EQ(ricevuti.size(), 1) << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_EQ(ricevuti[0].destinatari.first(), u"alfa@example.it"_qs);
+    EXPECT_TRUE(ricevuti[0].dati.contains("ROSSI MARIO 01021980 2022_01_10 VISITA MEDICA.pdf"))
+        << ricevuti[0].dati.left(2000).toStdString();
+    EXPECT_EQ(QDir(core::GetCartellaTempWindows()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), prima);
+    EXPECT_TRUE(QFileInfo(cartellaUtente + u"/mio.txt"_qs).isFile());
+    EXPECT_TRUE(QFileInfo(rossi + u"2022_01_10 VISITA MEDICA.pdf"_qs).isFile());
+    EXPECT_FALSE(f.G_Email->isVisible());
+
+    t.Esegui(u"UPDATE AZIENDE SET EMAIL = NULL"_qs);
+    messaggi.Pulisci();
+    f.PSB_InviaEmail->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Email azienda non impostata."_qs});
+}
+
+} // namespace

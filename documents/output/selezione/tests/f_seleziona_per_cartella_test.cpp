@@ -1,0 +1,221 @@
+#include "core/base/orologio.h"
+#include "core/ui/icone.h"
+#include "documents/output/selezione/f_seleziona_per_cartella.h"
+#include "documents/output/selezione/tests/ambienteselezione.h"
+#include "forms/registry/f_risultatooperazioni.h"
+#include "tests/support/dialoghimodali.h"
+#include "tests/support/strumentipdf.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::documents;
+using test::InstallazioneDiProva;
+using FinestraCartella = TF_Seleziona_Per_Cartella;
+
+namespace {
+
+const QString kDati = test::PercorsoSorgente(u"core/files/tests/data/"_qs);
+const QString kCodiceFiscale = u"RSSMRA80B01L219X"_qs;
+
+// An employee with an address valid today, whose folder holds two PDFs, a protected-looking
+// one and a Word document; the mail server of the tests takes what is sent.
+class CartellaSanitaria : public test::ProvaArchivioPosta
+{
+protected:
+    void SetUp() override
+    {
+        test::ProvaArchivioPosta::SetUp();
+        t.Esegui(uR"SQL(
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ALFA SRL');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COGNOME, NOME, DAT_NAS, COD_FIS)
+  VALUES (10, 1, 'ROSSI MARIO', 'ROSSI', 'MARIO', '1980-02-01', 'RSSMRA80B01L219X');
+INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, EMAIL) VALUES (10, 1, '2020-01-01', 'mario.rossi@example.it');
+)SQL"_qs);
+        cartella = CartellaDipendente(10);
+        ASSERT_TRUE(QFile::copy(kDati + u"uno.pdf"_qs, cartella + u"2021_01_05 VISITA MEDICA.pdf"_qs));
+        ASSERT_TRUE(QFile::copy(kDati + u"due.pdf"_qs, cartella + u"2021_01_04 ESAMI.pdf"_qs));
+        // The grid lists the newest first.
+        const std::pair<QString, int> date[] = {{u"2021_01_05 VISITA MEDICA.pdf"_qs, 5},
+                                                {u"2021_01_04 ESAMI.pdf"_qs, 4}};
+        for (const auto &[nome, giorno] : date) {
+            QFile f(cartella + nome);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(
+                f.setFileTime(QDateTime(QDate(2021, 1, giorno), QTime(9, 0)), QFileDevice::FileModificationTime));
+        }
+        InstallazioneDiProva::ScriviFile(cartella + u"2021_01_03 LETTERA.pdfzs"_qs, "archivio");
+        InstallazioneDiProva::ScriviFile(cartella + u"LETTERA.docx"_qs, "word");
+        Modello(u"InvioEmailDipendenteCartella.html"_qs,
+                "<html><body><p id=\"CorpoTesto\">La sua cartella sanitaria.</p></body></html>");
+        Modello(u"InvioEmailDipendenteIstruzioniCartella.html"_qs,
+                "<html><body><p id=\"CorpoTesto\">La password e' il suo codice fiscale.</p></body></html>");
+        ASSERT_TRUE(server.Avviato());
+        PostaInChiaro(server);
+    }
+
+    static int Riga(FinestraCartella &f, const QString &nome)
+    {
+        for (int r = 0; r < f.ASG_Documenti->rowCount(); ++r)
+            if (f.ASG_Documenti->item(r, FinestraCartella::ColDocumento)->text() == nome)
+                return r;
+        ADD_FAILURE() << "no row " << nome.toStdString();
+        return 0;
+    }
+    static void Spunta(FinestraCartella &f, const QString &nome, bool spuntata = true)
+    {
+        f.ASG_Documenti->item(Riga(f, nome), FinestraCartella::ColSpunta)
+            ->setCheckState(spuntata ? Qt::Checked : Qt::Unchecked);
+    }
+    // Runs Elabora; the steps listed at the end with their outcome.
+    static QStringList Elabora(FinestraCartella &f)
+    {
+        QStringList passi;
+        const auto timer = test::QuandoModale([&](QWidget *w) {
+            auto *d = qobject_cast<forms::TF_RisultatoListaOperazioniEffettuate *>(w);
+            if (!d)
+                return;
+            const QImage riuscito = core::IconaEsito(true).pixmap(16).toImage();
+            for (int r = 0; r < d->ASG_Esiti->rowCount(); ++r)
+                if (d->ASG_Esiti->item(r, 0))
+                    passi << d->ASG_Esiti->item(r, 0)->text()
+                            + (d->ASG_Esiti->item(r, 1)->icon().pixmap(16).toImage() == riuscito ? u" ok"_qs
+                                                                                                 : u" ko"_qs);
+            d->accept();
+        });
+        f.PSB_ElaboraClick();
+        return passi;
+    }
+    static QString SetteZip(const QStringList &argomenti)
+    {
+        QProcess p;
+        p.start(u"7z"_qs, argomenti);
+        p.waitForFinished(30000);
+        return p.exitCode() == 0 ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+    }
+
+    test::ServerSmtpDiTest server;
+    QString cartella;
+};
+
+TEST_F(CartellaSanitaria, TheTickedPdfsBecomeTheZippedRecordOnTheDesktopByEmailAndTheDeliveryDate)
+{
+    FinestraCartella f(1, 10, db());
+    ASSERT_TRUE(f.Carica());
+    // Only the plain PDFs are offered.
+    ASSERT_EQ(f.ASG_Documenti->rowCount(), 2);
+    const QString oggi = core::Oggi().toString(u"yyyy_MM_dd"_qs);
+    EXPECT_EQ(f.MLE_NomeDocumento->text(), oggi + u" - CARTELLA SANITARIA E DI RISCHIO.pdf"_qs);
+    EXPECT_TRUE(f.MLChB_InviaEmail->isEnabled());
+    EXPECT_FALSE(f.MLChB_PasswordZip->isEnabled());
+
+    f.PSB_ElaboraClick();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Selezionare almeno un file"_qs});
+
+    // The box rules.
+    f.MLChB_CreaZip->setChecked(true);
+    EXPECT_TRUE(f.MLChB_PasswordZip->isEnabled());
+    f.MLChB_PasswordZip->setChecked(true);
+    EXPECT_TRUE(f.MLChB_InviaEmailSeparata->isEnabled());
+    EXPECT_TRUE(f.MLChB_InviaEmailSeparata->isChecked());
+    f.MLChB_CreaZip->setChecked(false);
+    EXPECT_FALSE(f.MLChB_PasswordZip->isChecked());
+    EXPECT_FALSE(f.MLChB_InviaEmailSeparata->isChecked());
+    f.MLChB_CreaZip->setChecked(true);
+    f.MLChB_PasswordZip->setChecked(true);
+    for (QCheckBox *c : {f.MLChB_CopiaDesktop, f.MLChB_InviaEmail, f.MLChB_AggiornaDataConsegna})
+        c->setChecked(true);
+
+    f.PSB_SelezionaVisMedClick();
+    EXPECT_EQ(f.ASG_Documenti->item(Riga(f, u"2021_01_05 VISITA MEDICA"_qs), FinestraCartella::ColSpunta)->checkState(),
+              Qt::Checked);
+    EXPECT_EQ(f.ASG_Documenti->item(Riga(f, u"2021_01_04 ESAMI"_qs), FinestraCartella::ColSpunta)->checkState(),
+              Qt::Unchecked);
+    f.PSB_DeselezionaTuttiClick();
+    EXPECT_EQ(f.L_DocumentiSelezionati->text(), u"Documenti Selezionati : 0 - 0,00 MB"_qs);
+    // Ticked in the order wanted in the record: the grid's order holds.
+    Spunta(f, u"2021_01_05 VISITA MEDICA"_qs);
+    Spunta(f, u"2021_01_04 ESAMI"_qs);
+    EXPECT_EQ(
+        f.ASG_Documenti->item(Riga(f, u"2021_01_04 ESAMI"_qs), FinestraCartella::ColDocumento)->background().color(),
+        QColor(182, 202, 234));
+    EXPECT_TRUE(f.L_DocumentiSelezionati->text().startsWith(u"Documenti Selezionati : 2 - 0,"_qs));
+
+    messaggi.Pulisci();
+    const QStringList passi = Elabora(f);
+    EXPECT_EQ(
+        passi,
+        (QStringList{u"Unione documenti ok"_qs, u"Creazione file compresso (zip) ok"_qs, u"Copia file sul Dektop ok"_qs,
+                     u"Invio email ok"_qs, u"Invio email istruzioni ok"_qs, u"Aggiorna data consegna cartella ok"_qs}))
+        << qPrintable(messaggi.Testi().join(u'\n'));
+
+    const QString pdf = cartella + oggi + u" - CARTELLA SANITARIA E DI RISCHIO.pdf"_qs;
+    EXPECT_EQ(test::PaginePdf(pdf), test::PaginePdf(kDati + u"uno.pdf"_qs) + test::PaginePdf(kDati + u"due.pdf"_qs));
+    // In grid order.
+    const QString testo = test::TestoPdf(pdf);
+    EXPECT_LT(testo.indexOf(u"Primo"_qs), testo.indexOf(u"Secondo"_qs)) << qPrintable(testo);
+    EXPECT_GE(testo.indexOf(u"Primo"_qs), 0);
+    const QString nomeZip = oggi + u" - CARTELLA SANITARIA E DI RISCHIO.ZIP"_qs;
+    const QString zip = cartella + nomeZip;
+    // AES-256 under the fiscal code, the PDF under its bare name.
+    const QString elenco = SetteZip({u"l"_qs, u"-slt"_qs, u"-p"_qs + kCodiceFiscale, zip});
+    EXPECT_TRUE(elenco.contains(u"Path = "_qs + QFileInfo(pdf).fileName())) << qPrintable(elenco);
+    EXPECT_TRUE(elenco.contains(u"AES-256"_qs)) << qPrintable(elenco);
+    EXPECT_FALSE(SetteZip({u"t"_qs, u"-p"_qs + kCodiceFiscale, zip}).isEmpty());
+    EXPECT_TRUE(SetteZip({u"t"_qs, u"-pSBAGLIATA"_qs, zip}).isEmpty());
+    EXPECT_TRUE(QFileInfo(core::GetCartellaDesktop() + u"/ROSSI MARIO - "_qs + nomeZip).isFile());
+
+    const QList<test::MessaggioRicevuto> ricevuti = server.Messaggi();
+    ASSERT_EQ(ricevuti.size(), 2);
+    EXPECT_EQ(ricevuti[0].destinatari.first(), u"mario.rossi@example.it"_qs);
+    EXPECT_TRUE(ricevuti[0].dati.contains(nomeZip.toUtf8())) << ricevuti[0].dati.left(3000).toStdString();
+    EXPECT_FALSE(ricevuti[1].dati.contains(nomeZip.toUtf8()));
+    EXPECT_EQ(t.Scalare(u"SELECT DAT_COC FROM DIPENDENTI WHERE COD_DIP = 10"_qs).toDate(), core::Oggi());
+    // The ticks are reset.
+    EXPECT_EQ(f.L_DocumentiSelezionati->text(), u"Documenti Selezionati : 0 - 0,00 MB"_qs);
+
+    // Closing keeps the six boxes for the next opening.
+    f.reject();
+    FinestraCartella g(1, 10, db());
+    ASSERT_TRUE(g.Carica());
+    for (QCheckBox *c : {g.MLChB_CreaZip, g.MLChB_PasswordZip, g.MLChB_CopiaDesktop, g.MLChB_InviaEmail,
+                         g.MLChB_InviaEmailSeparata, g.MLChB_AggiornaDataConsegna})
+        EXPECT_TRUE(c->isChecked()) << qPrintable(c->objectName());
+}
+
+TEST_F(CartellaSanitaria, AboveTenMegabytesNoEmailAndWithoutAFiscalCodeOrAddressTheZipIsPlainAndNothingIsSent)
+{
+    InstallazioneDiProva::ScriviFile(cartella + u"2021_01_06 GRANDE.pdf"_qs, QByteArray(11 * 1048576, 'x'));
+    t.Esegui(u"UPDATE DIPENDENTI SET COD_FIS = NULL; UPDATE DIP_STORICO SET EMAIL = NULL"_qs);
+    FinestraCartella f(1, 10, db());
+    ASSERT_TRUE(f.Carica());
+    f.MLChB_InviaEmail->setChecked(true);
+    Spunta(f, u"2021_01_06 GRANDE"_qs);
+    EXPECT_FALSE(f.MLChB_InviaEmail->isEnabled());
+    EXPECT_FALSE(f.MLChB_InviaEmail->isChecked());
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi()[0].startsWith(u"ATTENZIONE!!! I documenti superano i 10 MByte."_qs));
+    Spunta(f, u"2021_01_06 GRANDE"_qs, false);
+    EXPECT_EQ(f.L_DocumentiSelezionati->text(), u"Documenti Selezionati : 0 - 0,00 MB"_qs);
+    EXPECT_TRUE(f.MLChB_InviaEmail->isEnabled());
+
+    f.MLChB_CreaZip->setChecked(true);
+    f.MLChB_PasswordZip->setChecked(true);
+    f.MLChB_InviaEmail->setChecked(true);
+    Spunta(f, u"2021_01_05 VISITA MEDICA"_qs);
+    EXPECT_EQ(Elabora(f), (QStringList{u"Unione documenti ok"_qs, u"Creazione file compresso (zip) ok"_qs}));
+    const QString zip = cartella + core::Oggi().toString(u"yyyy_MM_dd"_qs)
+        + u" - CARTELLA SANITARIA E DI RISCHIO.ZIP"_qs;
+    EXPECT_FALSE(SetteZip({u"t"_qs, u"-p"_qs, zip}).isEmpty());
+    EXPECT_TRUE(server.Messaggi().isEmpty());
+}
+
+} // namespace
