@@ -74,18 +74,23 @@ void ScriviRiga(TModelloGriglia &g, int r, int n, const TDati_Scadenza_Visite &d
                                               : d.Dottore);
 }
 
-// Blanks each cell of the column whose text repeats the last non-blank one above it.
+// Blanks each cell of the column that repeats the last non-blank one above it: the same
+// text of the same company or employee (namesakes stay apart, each its own block).
 void SvuotaRipetuti(TModelloGriglia &g, int colonna)
 {
     QString ultimo;
+    qint64 codice = -1;
     for (int r = 0; r < g.rowCount(); ++r) {
         const QString testo = g.Testo(r, colonna);
         if (testo.isEmpty())
             continue;
-        if (testo == ultimo)
+        const qint64 questo = g.Dato(r, colonna, RuoloNumero).toLongLong();
+        if (testo == ultimo && questo == codice) {
             g.ImpostaTesto(r, colonna, QString());
-        else
+        } else {
             ultimo = testo;
+            codice = questo;
+        }
     }
 }
 

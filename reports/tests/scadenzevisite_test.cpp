@@ -374,6 +374,17 @@ TEST_F(ScadenzeVisite, GridColumnsAndOrder)
     EXPECT_EQ(g.TitoliColonne()[kScadUltima], u"Referente"_qs);
 }
 
+TEST_F(ScadenzeVisite, GridKeepsNamesakeCompaniesApart)
+{
+    std::vector<TDati_Scadenza_Visite> dati{Riga(u"Alfa"_qs, 1, u"ROSSI MARIO"_qs, QDate(2026, 3, 9), u"AUDIOMETRIA"_qs),
+                                            Riga(u"Alfa"_qs, 3, u"MELIS LUCA"_qs, QDate(2026, 3, 9), u"AUDIOMETRIA"_qs)};
+    dati[1].CodAzienda = 2;
+    services::TModelloGriglia g;
+    RiempiGrigliaScadenze(g, dati, {}, db());
+    ASSERT_EQ(g.rowCount(), 2);
+    EXPECT_EQ(g.Testo(1, kScadAzienda), u"Alfa"_qs) << "another company of the same name starts its own block";
+}
+
 TEST_F(ScadenzeVisite, GridRowsOfTheNewJobRolesProtocol)
 {
     // Employee 1's programme: AUDIOMETRIA, VISITA MEDICA; employee 5's: AUDIOMETRIA, SPIROMETRIA.
