@@ -294,6 +294,8 @@ void TF_ScadenzeVisite::Elabora()
         if (ChLB_Esami->item(i)->checkState() == Qt::Checked)
             esami.append({ChLB_Esami->item(i)->text(), ChLB_Esami->item(i)->data(Qt::UserRole).toInt()});
     m_risultato.clear();
+    m_da = da;
+    m_a = a;
     QStringList errori;
     if (!CercaScadenzeVisiteDaLista(p, esami, m_risultato, &errori, m_db))
         core::Errore(u"Alcune ricerche delle scadenze non sono riuscite."_qs, errori.join(u'\n'));
@@ -377,7 +379,8 @@ void TF_ScadenzeVisite::ApriInExcel()
 
 void TF_ScadenzeVisite::PopolaControllo()
 {
-    const QDate da = MLDTE_DaDataVis->LeggiData(), a = MLDTE_ADataVis->LeggiData();
+    // The period of the search shown, whatever the date fields hold now.
+    const QDate da = m_da, a = m_a;
     records::TRL_Scadenze esistenti(m_db);
     core::TFiltroScadenze periodo;
     periodo.SetPeriodoDa(da);

@@ -3,6 +3,7 @@
 #include "reports/scadenzevisite.h"
 #include "services/modellogriglia.h"
 
+#include <QDate>
 #include <QDialog>
 
 #include <vector>
@@ -54,6 +55,8 @@ private:
     services::TModelloGriglia m_griglia;
     // The hits of the last search, which the grid rows point at (RuoloCodice of column 0).
     std::vector<TDati_Scadenza_Visite> m_risultato;
+    // The period of that search, which its control records take.
+    QDate m_da, m_a;
 
     core::TML_DTEdit *MLDTE_DaDataVis;
     core::TML_DTEdit *MLDTE_ADataVis;

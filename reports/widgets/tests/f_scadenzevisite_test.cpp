@@ -128,6 +128,8 @@ TEST_F(FinestraScadenze, ControlRecordsOnePerCompanyBlockAndNoOverlap)
 
     // Any overlapping period of any company: nothing but the message.
     Periodo(u"15/03/2026"_qs, u"15/04/2026"_qs);
+    c<core::TML_CheckBox>("MLChB_VisSoloAzienda")->setChecked(true);
+    f.Elabora();
     messaggi.Pulisci();
     f.PopolaControllo();
     EXPECT_EQ(messaggi.Testi(),
