@@ -171,17 +171,16 @@ bool Ricerca::Prepara()
     if (m_p.InScadenza || m_p.ConMansione)
         ok = m_letture.CaricaStorici(m_oggi) && ok;
     if (!m_p.Utente.isEmpty()) {
-        const std::optional<QString> dottore = DottoreVisiteVisibili(m_p.Utente, m_db);
+        // The companies of the company rule, and of their visits those of the visit rule.
+        const std::optional<AziendeUtente> aziende = AziendeAccessibiliUtente(m_p.Utente, m_db);
+        const std::optional<QString> dottore = aziende ? DottoreVisiteVisibili(m_p.Utente, m_db) : std::nullopt;
         if (!dottore) {
             m_errori << u"Utente : lettura non riuscita"_qs;
             return false;
         }
+        if (!aziende->tutte)
+            m_aziendeAccessibili = aziende;
         if (!dottore->isEmpty()) {
-            m_aziendeAccessibili = AziendeAccessibiliUtente(m_p.Utente, m_db);
-            if (!m_aziendeAccessibili) {
-                m_errori << u"Aziende dell'utente : lettura non riuscita"_qs;
-                return false;
-            }
             try {
                 m_visiteVisibili = services::ClausolaVisiteVisibili(*dottore, m_db);
             } catch (const fb::Error &e) {

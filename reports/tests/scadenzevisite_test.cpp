@@ -287,6 +287,8 @@ TEST_F(ScadenzeVisite, ADoctorUserSeesHisCompaniesAndVisits)
     t.Esegui(uR"SQL(
 INSERT INTO UTENTI (NOM_UTE, AMM_UTE, NOM_DOT) VALUES ('verdi', 'D', 'Dr. Verdi');
 INSERT INTO UTENTI (NOM_UTE, AMM_UTE, NOM_DOT) VALUES ('rossi', 'D', 'Dr. Rossi');
+INSERT INTO UTENTI (NOM_UTE, AMM_UTE, NOM_DOT) VALUES ('senzanome', 'D', '');
+INSERT INTO UTENTI (NOM_UTE, AMM_UTE) VALUES ('capo', 'S');
 UPDATE AZIENDE SET MED_LA2 = 'Dr. Verdi' WHERE COD_AZI = 1;
 UPDATE VISITE SET FIRMA = 'Dr. Verdi' WHERE COD_VIS = 6;
 UPDATE VISITE SET FIRMA = 'Dr. Rossi' WHERE COD_VIS = 7;
@@ -312,6 +314,13 @@ UPDATE VISITE SET FIRMA = 'Dr. Rossi' WHERE COD_VIS = 7;
     EXPECT_FALSE(Trova(s, 2, 13)) << "company 3 does not name him";
     EXPECT_TRUE(Trova(s, 1, 1) && Trova(s, 1, 2) && Trova(s, 6, 4));
     EXPECT_EQ(std::count_if(s.begin(), s.end(), [](const auto &d) { return d.CodVisita == 6; }), 0);
+
+    p.Utente = u"senzanome"_qs;
+    EXPECT_TRUE(Cerca(p).empty()) << "a doctor without a name opens no company";
+    p.Utente = u"capo"_qs;
+    const auto tutte = Chiavi(Cerca(p));
+    p.Utente.clear();
+    EXPECT_EQ(tutte, Chiavi(Cerca(p))) << "an administrator sees everything";
 }
 
 // Grid.
