@@ -135,6 +135,8 @@ public:
     { }
 
     bool Esegui();
+    // Collects the cases' statements instead of running them.
+    void SoloComandi(std::vector<std::pair<int, ComandoSql>> *comandi) { m_soloComandi = comandi; }
 
 private:
     bool Prepara();
@@ -163,6 +165,7 @@ private:
     // clause of the visits he sees (empty: all).
     std::optional<AziendeUtente> m_aziendeAccessibili;
     ComandoSql m_visiteVisibili;
+    std::vector<std::pair<int, ComandoSql>> *m_soloComandi = nullptr;
 };
 
 bool Ricerca::Prepara()
@@ -235,6 +238,10 @@ QString Ricerca::EsamiProgramma(int dipendente, const QString &separatore) const
 void Ricerca::Caso(int numero, const ComandoSql &comando,
                    const std::function<void(const Riga &, TDati_Scadenza_Visite &)> &propri)
 {
+    if (m_soloComandi) {
+        m_soloComandi->emplace_back(numero, comando);
+        return;
+    }
     std::vector<TDati_Scadenza_Visite> trovati;
     // A row's record in memory: the in-service test reads only the state and the two dates.
     records::TR_Dipendente dipendente(tstrNessuno, m_db);
@@ -500,6 +507,17 @@ bool CercaScadenzeVisite(const ParametriScadenze &parametri, std::vector<TDati_S
     AmbitoLettura lettura(DatabaseOPredefinito(db));
     Ricerca ricerca(parametri, risultato, e, db);
     return ricerca.Esegui();
+}
+
+std::vector<std::pair<int, ComandoSql>> ComandiScadenzeVisite(const ParametriScadenze &parametri, Database *db)
+{
+    std::vector<TDati_Scadenza_Visite> risultato;
+    QStringList errori;
+    std::vector<std::pair<int, ComandoSql>> comandi;
+    Ricerca ricerca(parametri, risultato, errori, db);
+    ricerca.SoloComandi(&comandi);
+    (void)ricerca.Esegui();
+    return comandi;
 }
 
 bool CercaScadenzeVisiteDaLista(ParametriScadenze parametri, const QList<QPair<QString, int>> &esami,

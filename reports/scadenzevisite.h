@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/db/comandosql.h"
+
 #include <QDate>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace vorkan::core {
@@ -85,6 +88,11 @@ struct ParametriScadenze {
 [[nodiscard]] bool CercaScadenzeVisiteDaLista(ParametriScadenze parametri, const QList<QPair<QString, int>> &esami,
                                               std::vector<TDati_Scadenza_Visite> &risultato,
                                               QStringList *errori = nullptr, core::Database *db = nullptr);
+
+// The statements the search would run for the parameters, with their case numbers, for
+// the benchmark's raw baseline.
+std::vector<std::pair<int, core::ComandoSql>> ComandiScadenzeVisite(const ParametriScadenze &parametri,
+                                                                    core::Database *db = nullptr);
 
 struct OpzioniGrigliaScadenze {
     bool ConTelEmail = false;
