@@ -24,10 +24,11 @@ set(VORKAN_STRATI
   "apps")
 
 # Folders whose code links QtCore only: no widget header, no window library.
-set(VORKAN_STRATI_SENZA_FINESTRE "core" "records" "services")
+set(VORKAN_STRATI_SENZA_FINESTRE "core" "records" "services" "reports")
 # Window folders inside them.
 set(VORKAN_CARTELLE_FINESTRE
-  "core/ui" "core/codes/widgets" "core/files/widgets" "core/documents/widgets" "records/company/widgets" "records/widgets")
+  "core/ui" "core/codes/widgets" "core/files/widgets" "core/documents/widgets" "records/company/widgets" "records/widgets"
+  "reports/widgets")
 
 # vorkan_rango_strato(<out> <path relative to the source root>)
 # The index of the path's layer in VORKAN_STRATI, or -1 outside every layer.

@@ -188,6 +188,8 @@ public:
     void IncollaVisita();
     // "Ricerca": the employee or the company search, then the lists brought to the record found.
     void Ricerca();
+    // "Scadenza": the deadline kind, then its window.
+    void PSB_ScadenzeClick();
     void VaiAdAzienda(int azienda);
     void VaiADipendente(int azienda, int reparto, int dipendente);
 
@@ -212,6 +214,7 @@ public:
     QPushButton *PSB_DatiSensibili;
     QPushButton *PSB_RicercaDipendente;
     QPushButton *PSB_Utilita;
+    QPushButton *PSB_Scadenze;
     QPushButton *PSB_Link;
     QPushButton *PSB_Aiuto;
 

@@ -28,6 +28,7 @@
 #include "services/grigliavisite.h"
 #include "services/grigliedipendenti.h"
 #include "services/lock.h"
+#include "services/visitevisibili.h"
 #include "services/modellogriglia.h"
 #include "shell/start/messaggimain.h"
 #include "shell/start/statoapplicazione.h"
@@ -164,14 +165,15 @@ bool TF_Main::apriBloccato(const QString &tabella, int codice, const std::functi
 
 bool TF_Main::visitaAccessibile(TR_Visita &visita) const
 {
-    if (!StudioPiuDottori || DottoreCorrente.trimmed().isEmpty() || TipoUtente() != core::tuDottore)
-        return true;
-    return visita.GetFIRMA().trimmed() == DottoreCorrente.trimmed();
+    // A user who cannot be read sees no visit.
+    const std::optional<QString> dottore = core::DottoreVisiteVisibili(core::UtenteCorrente);
+    return dottore && services::VisitaVisibile(visita, *dottore);
 }
 
 void TF_Main::filtraVisiteDelDottore()
 {
-    if (!StudioPiuDottori || DottoreCorrente.trimmed().isEmpty() || TipoUtente() != core::tuDottore)
+    const std::optional<QString> dottore = core::DottoreVisiteVisibili(core::UtenteCorrente);
+    if (dottore && dottore->isEmpty())
         return;
     TRL_Visita lista;
     core::TFiltroVisita filtro;

@@ -96,8 +96,8 @@ void RegistraFinestraPreventivi(FinestraPreventivi *implementazione);
 FinestraPreventivi *GetFinestraPreventivi();
 
 // The visit-deadline calendar, opened at the start without waiting over the owner: mode 0
-// all deadlines, 1 medical visits only. The window is made once per run and shown again
-// afterwards.
+// all deadlines, 1 medical visits only. Each opening makes a new window, which frees itself
+// when closed.
 class CalendarioScadenze
 {
 public:

@@ -34,6 +34,7 @@
 #include "records/employee_visit/dipendente.h"
 #include "records/exams/registrazione.h"
 #include "records/settings/personalizzazioni.h"
+#include "reports/widgets/f_gestionescadenzevisitecalendario.h"
 #include "shell/start/dipendentireparto.h"
 #include "shell/start/statoapplicazione.h"
 
@@ -142,6 +143,13 @@ public:
 };
 
 // A sent e-mail opens in the e-mail window of the document output.
+// The visit-deadline calendar of the start: a new window at each opening, freed when closed.
+class CalendarioScadenzeFinestra final : public main::CalendarioScadenze
+{
+public:
+    void Apri(QWidget *proprietario, int modo) override { (void)reports::ApriCalendarioScadenze(proprietario, modo); }
+};
+
 class VisualizzatoreEmailFinestra final : public forms::VisualizzatoreEmail
 {
 public:
@@ -232,6 +240,8 @@ void InstallaComponenti()
     main::RegistraStampaDocumento(&stampaMain);
     static StampeVelociMain stampeVeloci;
     main::RegistraStampeVeloci(&stampeVeloci);
+    static CalendarioScadenzeFinestra calendario;
+    main::RegistraCalendarioScadenze(&calendario);
 }
 
 } // namespace vorkan::app

@@ -69,6 +69,7 @@ bool IsClienteVarianteEsportazione() { return ValutaInterruttore(Interruttore::C
 bool IsClienteVarianteTitmus() { return ValutaInterruttore(Interruttore::ClienteVarianteTitmus); }
 bool IsClienteMorlento() { return ValutaInterruttore(Interruttore::ClienteMorlento); }
 bool IsClienteGondrinoMurzetta() { return ValutaInterruttore(Interruttore::ClienteGondrinoMurzetta); }
+bool IsClienteSorvanta() { return ValutaInterruttore(Interruttore::ClienteSorvanta); }
 bool IsClienteLobrisi() { return ValutaInterruttore(Interruttore::ClienteLobrisi); }
 bool IsClienteAvvisoParcella() { return ValutaInterruttore(Interruttore::ClienteAvvisoParcella); }
 bool IsClienteElencoAziendeDottore() { return ValutaInterruttore(Interruttore::ClienteElencoAziendeDottore); }

@@ -137,6 +137,8 @@ enum class Interruttore {
     VariantePatologieAttualiConNote, // the current pathologies end with the visit's notes
     VarianteTipoVisitaRidotto, // no visit kind for an extraordinary visit, no standard reason in the visit line
     VarianteDatiLavoratoreConEmail, // the employee's data end with the e-mail address
+    // The first-visit deadlines also of employees already visited.
+    ClienteSorvanta,
     // Permission to add code-table entries from the editing windows.
     ModificaTabelleConsentita,
     Conteggio // number of switches; not a switch
@@ -214,6 +216,8 @@ bool IsClienteVarianteTitmus();
 bool IsClienteMorlento();
 // Four answers of a new spine record start unanswered.
 bool IsClienteGondrinoMurzetta();
+// The first-visit deadline search keeps employees already visited.
+bool IsClienteSorvanta();
 bool IsClienteLobrisi();
 bool IsClienteAvvisoParcella();
 bool IsClienteElencoAziendeDottore();

@@ -160,6 +160,7 @@ constexpr Definizione kDefinizioni[] = {
     {I::VariantePatologieAttualiConNote, u"VariantePatologieAttualiConNote", Confronto::Nessuno},
     {I::VarianteTipoVisitaRidotto, u"VarianteTipoVisitaRidotto", Confronto::Nessuno},
     {I::VarianteDatiLavoratoreConEmail, u"VarianteDatiLavoratoreConEmail", Confronto::Nessuno},
+    {I::ClienteSorvanta, u"IsClienteSorvanta", Confronto::Contiene},
     {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");

@@ -384,6 +384,39 @@ bool VerificaDirittiAmministrativi(Database *db)
     return false;
 }
 
+namespace {
+
+// The user's kind and doctor name; nullopt when no single user has that name or the read
+// fails (logged).
+struct DatiUtente {
+    int tipo = 0;
+    QString dottore;
+};
+std::optional<DatiUtente> LeggiUtente(const QString &nomeUtente, Database *db)
+{
+    try {
+        TRL_Utenti lista(db);
+        if (!lista.CaricaPerNome(nomeUtente))
+            return std::nullopt;
+        const TR_Utenti *u = lista.GetCorrente();
+        return DatiUtente{u->GetAMM_UTE(), u->GetNOM_DOT()};
+    } catch (const fb::Error &e) {
+        qCWarning(registroIdentita).noquote() << "user not read:" << e.messaggio();
+        return std::nullopt;
+    }
+}
+
+// The companies whose five doctor slots name the doctor, when DOTTORI has him.
+ComandoSql AziendeDelDottore(const QString &dottore)
+{
+    ComandoSql c(u"SELECT AZIENDE.COD_AZI FROM AZIENDE INNER JOIN DOTTORI ON DOTTORI.NOM_DOT IN"
+                 " (AZIENDE.MED_LAV, AZIENDE.MED_LA2, AZIENDE.MED_LA3, AZIENDE.MED_LA4, AZIENDE.MED_LA5)"
+                 " WHERE DOTTORI.NOM_DOT = "_qs);
+    return c.Accoda(Testo(dottore));
+}
+
+} // namespace
+
 bool UtentePuoAccedereAzienda(const QString &nomeUtente, qint64 codiceAzienda, Database *db)
 {
     return UtentePuoAccedereAzienda(nomeUtente, codiceAzienda, ImpostazioniInstallazione::Leggi(), db);
@@ -394,29 +427,65 @@ bool UtentePuoAccedereAzienda(const QString &nomeUtente, qint64 codiceAzienda,
 {
     if (!impostazioni.PiuDottori())
         return true;
-    QString dottore;
+    const std::optional<DatiUtente> u = LeggiUtente(nomeUtente, db);
+    if (!u || (u->tipo != tuAmministratore && u->tipo != tuSegretaria && u->tipo != tuDottore))
+        return false;
+    if (u->tipo != tuDottore)
+        return true;
+    if (u->dottore.isEmpty())
+        return false;
+    ComandoSql c(u"SELECT COUNT(*) FROM ("_qs);
+    c.Accoda(AziendeDelDottore(u->dottore)).Testo(u" AND AZIENDE.COD_AZI = "_qs).Parametro(codiceAzienda).Testo(u")"_qs);
+    return Primo(db, c).toInt64() > 0;
+}
+
+std::optional<AziendeUtente> AziendeAccessibiliUtente(const QString &nomeUtente, Database *db)
+{
+    return AziendeAccessibiliUtente(nomeUtente, ImpostazioniInstallazione::Leggi(), db);
+}
+
+std::optional<AziendeUtente> AziendeAccessibiliUtente(const QString &nomeUtente,
+                                                      const ImpostazioniInstallazione &impostazioni, Database *db)
+{
+    AziendeUtente aziende;
+    if (!impostazioni.PiuDottori()) {
+        aziende.tutte = true;
+        return aziende;
+    }
+    const std::optional<DatiUtente> u = LeggiUtente(nomeUtente, db);
+    if (!u)
+        return std::nullopt;
+    if (u->tipo == tuAmministratore || u->tipo == tuSegretaria) {
+        aziende.tutte = true;
+        return aziende;
+    }
+    if (u->tipo != tuDottore || u->dottore.isEmpty())
+        return aziende;
     try {
-        TRL_Utenti lista(db);
-        if (!lista.CaricaPerNome(nomeUtente))
-            return false;
-        const TR_Utenti *u = lista.GetCorrente();
-        if (u->GetAMM_UTE() == tuAmministratore || u->GetAMM_UTE() == tuSegretaria)
-            return true;
-        if (u->GetAMM_UTE() != tuDottore)
-            return false;
-        dottore = u->GetNOM_DOT();
+        const fb::ResultSet rs = DatabaseOPredefinito(db)->Seleziona(AziendeDelDottore(u->dottore));
+        for (int r = 0; r < rs.ContaRighe(); ++r)
+            aziende.codici.insert(rs.valore(r, 0).toInt64());
     } catch (const fb::Error &e) {
         qCWarning(registroIdentita).noquote() << "user's companies not read:" << e.messaggio();
-        return false;
+        return std::nullopt;
     }
-    if (dottore.isEmpty())
-        return false;
-    // A slot counts when it names a doctor of DOTTORI.
-    ComandoSql c(u"SELECT COUNT(*) FROM AZIENDE INNER JOIN DOTTORI ON DOTTORI.NOM_DOT IN"
-                 " (AZIENDE.MED_LAV, AZIENDE.MED_LA2, AZIENDE.MED_LA3, AZIENDE.MED_LA4, AZIENDE.MED_LA5)"
-                 " WHERE AZIENDE.COD_AZI = "_qs);
-    c.Parametro(codiceAzienda).Testo(u" AND DOTTORI.NOM_DOT = "_qs).Accoda(Testo(dottore));
-    return Primo(db, c).toInt64() > 0;
+    return aziende;
+}
+
+std::optional<QString> DottoreVisiteVisibili(const QString &nomeUtente, Database *db)
+{
+    return DottoreVisiteVisibili(nomeUtente, ImpostazioniInstallazione::Leggi(), db);
+}
+
+std::optional<QString> DottoreVisiteVisibili(const QString &nomeUtente, const ImpostazioniInstallazione &impostazioni,
+                                             Database *db)
+{
+    if (!impostazioni.PiuDottori())
+        return QString();
+    const std::optional<DatiUtente> u = LeggiUtente(nomeUtente, db);
+    if (!u)
+        return std::nullopt;
+    return u->tipo == tuDottore ? u->dottore.trimmed() : QString();
 }
 
 } // namespace vorkan::core

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QSet>
+
 #include <optional>
 
 namespace vorkan::core {
@@ -127,5 +129,24 @@ int GetTipoUtente(const QString &nomeUtente, Database *db = nullptr);
 bool UtentePuoAccedereAzienda(const QString &nomeUtente, qint64 codiceAzienda, Database *db = nullptr);
 bool UtentePuoAccedereAzienda(const QString &nomeUtente, qint64 codiceAzienda,
                               const ImpostazioniInstallazione &impostazioni, Database *db = nullptr);
+// The companies UtentePuoAccedereAzienda opens to the user, read at once: nothing in the
+// set when he may open every company; nullopt when the user or the companies cannot be
+// read (logged), which opens none.
+struct AziendeUtente {
+    bool tutte = false;
+    QSet<qint64> codici;
+    bool contiene(qint64 codice) const { return tutte || codici.contains(codice); }
+};
+std::optional<AziendeUtente> AziendeAccessibiliUtente(const QString &nomeUtente, Database *db = nullptr);
+std::optional<AziendeUtente> AziendeAccessibiliUtente(const QString &nomeUtente,
+                                                      const ImpostazioniInstallazione &impostazioni,
+                                                      Database *db = nullptr);
+// The doctor whose visits the user sees: with several doctors, a user of the doctor kind
+// sees his own (his NOM_DOT, trimmed); empty for every visit (one doctor, another kind, or
+// a doctor user without a doctor name). nullopt when the user cannot be read (logged): the
+// caller shows no visit.
+std::optional<QString> DottoreVisiteVisibili(const QString &nomeUtente, Database *db = nullptr);
+std::optional<QString> DottoreVisiteVisibili(const QString &nomeUtente, const ImpostazioniInstallazione &impostazioni,
+                                             Database *db = nullptr);
 
 } // namespace vorkan::core

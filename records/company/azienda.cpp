@@ -369,14 +369,7 @@ TR_Dottore *TR_Azienda::GetDottoreFirmatario()
 {
     if (!InstallazionePiuDottori())
         return nullptr;
-    if (m_FR_MDL1)
-        return GetDottore(1);
-    const bool firme[] = {m_FR_MDL2, m_FR_MDL3, m_FR_MDL4, m_FR_MDL5};
-    for (int i = 0; i < 4; ++i) {
-        if (firme[i])
-            return GetDottore(i + 2);
-    }
-    return GetDottore(1);
+    return GetDottore(PosizioneDottoreFirmatario({m_FR_MDL1, m_FR_MDL2, m_FR_MDL3, m_FR_MDL4, m_FR_MDL5}));
 }
 
 void TR_Azienda::GetDatiDottore(QString &nome, QString &secondoNome, QString &telefono, int &sesso)
@@ -636,6 +629,14 @@ void CaricaDatiDottoreAzienda(int codiceAzienda, QString &nome, QString &secondo
         lista.Elemento(0)->GetDatiDottore(nome, secondoNome, telefono, sesso);
     else
         CaricamentoFallito(lista, "signing doctor of a company");
+}
+
+int PosizioneDottoreFirmatario(const std::array<bool, 5> &firme)
+{
+    for (int i = 0; i < 5; ++i)
+        if (firme[size_t(i)])
+            return i + 1;
+    return 1;
 }
 
 QString GetNomeAziendaDaCodice(int codiceAzienda, Database *db)

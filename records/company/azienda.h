@@ -338,6 +338,9 @@ void CaricaDatiDottoreAzienda(int codiceAzienda, QString &nome, QString &secondo
 
 // NOM_AZI of the company with that code; empty unless exactly one (a failed read logged).
 QString GetNomeAziendaDaCodice(int codiceAzienda, core::Database *db = nullptr);
+// The doctor slot (1 to 5) that signs from the five FR_MDL flags: 1 when the first is set,
+// else the first set of 2 to 5, else 1.
+int PosizioneDottoreFirmatario(const std::array<bool, 5> &firme);
 
 // Counts the company's employees in the state "ATTIVO" and writes NR_DIP_A; false, with
 // NR_DIP_A unchanged and the failure logged, when the count cannot be read or written.

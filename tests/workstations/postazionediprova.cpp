@@ -1,17 +1,19 @@
 // One workstation of the concurrency tests, as a process of its own with its own
 // connection, like a computer of the practice:
 //
-//   vorkan_postazione_di_prova tabelle|aziende <database file> <saves> <workstation>
+//   vorkan_postazione_di_prova tabelle|aziende|scadenze <database file> <saves> <workstation>
 //
 // It opens the file of the test server's folder as its data module, writes "pronto",
 // waits for a line on its standard input and then saves: new exam entries of the code
-// tables, or new companies with their journal rows (and slave-log rows). Each save
+// tables, new companies with their journal rows (and slave-log rows), or new deadline-control
+// records of the workstation's company number, each with two details. Each save
 // writes "ok <n> <keys>" or "errore <n> <message>".
 
 #include "core/base/globali.h"
 #include "core/codes/tabelle.h"
 #include "core/db/dm_ostrel.h"
 #include "records/company/azienda.h"
+#include "records/company/scadenze.h"
 #include "tests/support/serverditest.h"
 
 #include <QCoreApplication>
@@ -41,8 +43,8 @@ int main(int argc, char **argv)
     bool numeri = argomenti.size() == 5;
     const int salvataggi = numeri ? argomenti[3].toInt(&numeri) : 0;
     const QString &modo = numeri ? argomenti[1] : QString();
-    if (!numeri || (modo != u"tabelle"_qs && modo != u"aziende"_qs)) {
-        std::fputs("uso: vorkan_postazione_di_prova tabelle|aziende <file> <salvataggi> <postazione>\n", stderr);
+    if (!numeri || (modo != u"tabelle"_qs && modo != u"aziende"_qs && modo != u"scadenze"_qs)) {
+        std::fputs("uso: vorkan_postazione_di_prova tabelle|aziende|scadenze <file> <salvataggi> <postazione>\n", stderr);
         return 2;
     }
     const QString postazione = argomenti[4];
@@ -75,6 +77,21 @@ int main(int argc, char **argv)
                 scrivi(u"ok %1 %2 %3"_qs.arg(n).arg(voce.ValoreChiave(u"ID"_qs).toInt64()).arg(voce.GetCODICE()));
             else
                 scrivi(u"errore %1 %2"_qs.arg(n).arg(suUnaRiga(voce.GetUltimoErrore())));
+        } else if (modo == u"scadenze"_qs) {
+            records::TR_Scadenze controllo(core::tstrInsert);
+            controllo.SetCOD_AZI(postazione.toInt());
+            controllo.SetDAT_INI_SCA(QDate(2026, 3, 1));
+            controllo.SetDAT_FIN_SCA(QDate(2026, 3, 31));
+            std::vector<std::unique_ptr<records::TR_ScadenzeDettaglio>> dettagli;
+            for (const QString &esame : {u"AUDIOMETRIA"_qs, u"SPIROMETRIA"_qs}) {
+                dettagli.push_back(std::make_unique<records::TR_ScadenzeDettaglio>(core::tstrInsert));
+                dettagli.back()->SetNOM_DIP(nome);
+                dettagli.back()->SetDES_ESA(esame);
+            }
+            if (records::InserisciControlloScadenze(controllo, dettagli))
+                scrivi(u"ok %1 %2"_qs.arg(n).arg(controllo.GetID()));
+            else
+                scrivi(u"errore %1 %2"_qs.arg(n).arg(suUnaRiga(controllo.GetUltimoErrore())));
         } else {
             records::TR_Azienda azienda(core::tstrInsert);
             azienda.SetNOM_AZI(nome);

@@ -240,4 +240,34 @@ TEST(Postazioni, EightWorkstationsAddCompaniesWithTheirJournal)
     EXPECT_EQ(archivio.Conta(u"SELECT COUNT(*) FROM OPE_SLAVE"_qs), slavePrima + kPostazioni * kSalvataggi);
 }
 
+TEST(Postazioni, EightWorkstationsCreateDeadlineControlRecords)
+{
+    VORKAN_RICHIEDI_SERVER(server);
+    ArchivioSulServer archivio(server);
+    const std::vector<Salvataggio> salvataggi = SalvaInsieme(u"scadenze"_qs, archivio.file());
+    VerificaTuttiSalvati(salvataggi);
+
+    // Each record's ID is its own, and its two details name the save that made it.
+    std::map<qint64, const Salvataggio *> perId;
+    for (const Salvataggio &s : salvataggi) {
+        if (s.chiavi.size() == 1) {
+            EXPECT_TRUE(perId.emplace(s.chiavi[0], &s).second) << "ID " << s.chiavi[0] << " dato due volte";
+        }
+    }
+    const fb::ResultSet controlli = archivio.db().Seleziona(u"SELECT ID, COD_AZI FROM SCADENZE"_qs);
+    ASSERT_EQ(controlli.ContaRighe(), kPostazioni * kSalvataggi);
+    for (int i = 0; i < controlli.ContaRighe(); ++i) {
+        const auto it = perId.find(controlli.valore(i, 0).toInt64());
+        ASSERT_NE(it, perId.end()) << "controllo senza salvataggio: " << controlli.valore(i, 0).toInt64();
+        EXPECT_EQ(controlli.valore(i, 1).toInt64(), it->second->postazione);
+    }
+    const fb::ResultSet dettagli = archivio.db().Seleziona(u"SELECT ID, NOM_DIP FROM SCADENZE_DETT"_qs);
+    ASSERT_EQ(dettagli.ContaRighe(), 2 * kPostazioni * kSalvataggi);
+    for (int i = 0; i < dettagli.ContaRighe(); ++i) {
+        const auto it = perId.find(dettagli.valore(i, 0).toInt64());
+        ASSERT_NE(it, perId.end());
+        EXPECT_EQ(dettagli.valore(i, 1).toString(), it->second->nome()) << "dettaglio sul controllo sbagliato";
+    }
+}
+
 } // namespace

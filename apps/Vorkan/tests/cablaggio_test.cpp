@@ -44,7 +44,6 @@ namespace {
 
 // The plug-ins whose windows are still to come.
 const QStringList kPlugInDaVenire{
-    u"CalendarioScadenze"_qs,  // the visit-deadline calendar
     u"ComposizioneSopralluogo"_qs, // the composer of the inspection sheet
     u"FinestraGrafico"_qs,     // the statistics chart window
     u"FinestraPreventivi"_qs,  // the quotes window

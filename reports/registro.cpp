@@ -1,0 +1,5 @@
+#include "reports/registro.h"
+
+namespace vorkan::reports {
+Q_LOGGING_CATEGORY(registroReports, "vorkan.reports")
+}
