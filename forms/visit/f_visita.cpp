@@ -4,6 +4,8 @@
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
+#include "core/codes/cachetabelle.h"
+#include "core/db/database.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/tastirapidi.h"
@@ -126,6 +128,10 @@ void TF_Visita::dispostaPerImpostazioni()
 
 core::Esito TF_Visita::Carica(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita)
 {
+    // One read transaction for the opening, and each code-table entry read once: the
+    // grids' rows look their entries up one by one.
+    const core::AmbitoLettura lettura(m_db);
+    const core::CacheTabelle tabelle(m_db);
     m_caricamento = true;
     // Nothing to print with: the command is disabled.
     ui.PSB_Stampa->setEnabled(GetStampaDocumentiVisita() != nullptr);
