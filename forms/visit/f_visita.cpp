@@ -121,7 +121,7 @@ void TF_Visita::dispostaPerImpostazioni()
         w->setVisible(santaLivora);
     if (core::IsClienteTosvaniCognome()) {
         for (const char16_t *nome : {u"MLE_MerluzziDx", u"L_MerluzziDx", u"MLE_MerluzziSx", u"L_MerluzziSx"})
-            if (QWidget *w = findChild<QWidget *>(QString::fromUtf16(nome)))
+            if (QWidget *w = controllo<QWidget>(QString::fromUtf16(nome)))
                 w->hide();
     }
 }
@@ -132,6 +132,9 @@ core::Esito TF_Visita::Carica(records::TR_Visita &visita, int reparto, bool docu
     // grids' rows look their entries up one by one.
     const core::AmbitoLettura lettura(m_db);
     const core::CacheTabelle tabelle(m_db);
+    // The controls are looked up by name from a walk of the window as it is now.
+    m_controlliIndicizzati = false;
+    m_controlliPerNome.clear();
     m_caricamento = true;
     // Nothing to print with: the command is disabled.
     ui.PSB_Stampa->setEnabled(GetStampaDocumentiVisita() != nullptr);

@@ -435,8 +435,10 @@ private:
     void memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString &errore);
     std::array<QWidget *, 4> controlliCampo(const CampoVisita &campo) const;
     // The window's widget of that name as findChild gives it, from one walk of the window
-    // made at the first call: findChild walks the thousand controls again at every call.
-    // A name several widgets share, a widget gone or one made after the walk: findChild.
+    // made at the first call after an opening: findChild walks the thousand controls again
+    // at every call. A name several widgets share, a widget gone or moved out, or one made
+    // after the walk: findChild. A widget made after the walk under the name of another
+    // is not seen: the handlers that look up widgets others may add keep findChild.
     template<class T> T *controllo(const QString &nome) const
     {
         if (QWidget *w = controlloUnico(nome))
