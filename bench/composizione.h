@@ -6,6 +6,7 @@
 #include "bench/misura.h"
 #include "core/codes/cachetabelle.h"
 #include "core/db/database.h"
+#include "core/db/lettureinblocco.h"
 #include "documents/composer/contestocomposizione.h"
 #include "records/employee_visit/visita.h"
 
@@ -13,10 +14,11 @@
 
 namespace vorkan::bench {
 
-// One read transaction and one reading of each code-table entry for the whole run, and a
-// composition context per visit. compone(visit, context) gives what it produced
-// (paragraphs, keys) or -1 when the visit was not composed, which fails the run with
-// errore. Gives the total produced; the time goes into m.
+// One read transaction, one reading of each code-table entry and the record lists read in
+// blocks (core::LettureInBlocco) for the whole run, and a composition context per visit.
+// compone(visit, context) gives what it produced (paragraphs, keys) or -1 when the visit
+// was not composed, which fails the run with errore. Gives the total produced; the time
+// goes into m.
 template<typename Compone>
 qsizetype TempoComposizione(benchmark::State &state, Misura &m, core::Database &db, records::TRL_Visita &visite,
                             const char *errore, Compone compone)
@@ -26,6 +28,7 @@ qsizetype TempoComposizione(benchmark::State &state, Misura &m, core::Database &
     {
         const core::AmbitoLettura lettura(&db);
         const core::CacheTabelle tabelle(&db);
+        const core::LettureInBlocco blocchi(&db);
         for (int i = 0; i < visite.Conta(); ++i) {
             documents::ContestoComposizione contesto(&db);
             const qsizetype n = compone(*visite.Elemento(i), contesto);

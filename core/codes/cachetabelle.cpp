@@ -1,16 +1,10 @@
 #include "core/codes/cachetabelle.h"
 
-#include "core/db/database.h"
-
-#include <algorithm>
-#include <vector>
+#include "core/db/ambitiaperti.h"
 
 namespace vorkan::core {
 
 namespace {
-
-// The caches open on this thread, outermost first (a database is used by one thread).
-thread_local std::vector<CacheTabelle *> aperte;
 
 TFiltroTabelle FiltroCodice(int codice)
 {
@@ -21,38 +15,63 @@ TFiltroTabelle FiltroCodice(int codice)
 
 } // namespace
 
+using Aperte = AmbitiAperti<CacheTabelle>;
+
 CacheTabelle::CacheTabelle(Database *db)
+    : m_db(Aperte::Apri(this, db))
 {
-    try {
-        m_db = DatabaseOPredefinito(db);
-    } catch (const fb::Error &) {
-        // No database: the lookups fail on their own, there is nothing to keep.
-        return;
-    }
-    m_scritture = m_db->Scritture();
-    aperte.push_back(this);
+    if (m_db)
+        m_scritture = m_db->Scritture();
 }
 
 CacheTabelle::~CacheTabelle()
 {
     if (m_db)
-        aperte.erase(std::remove(aperte.begin(), aperte.end(), this), aperte.end());
+        Aperte::Chiudi(this);
 }
 
-CacheTabelle *CacheTabelle::Aperta(Database *db)
+CacheTabelle *CacheTabelle::Aperta(Database *db) { return Aperte::Su(db); }
+
+bool CacheTabelle::leggiTipo(int tipo, TStatoRecord stato)
 {
-    const auto it = std::find_if(aperte.begin(), aperte.end(), [&](CacheTabelle *c) { return c->m_db == db; });
-    return it == aperte.end() ? nullptr : *it;
+    TRL_Tabelle lista(tipo, m_db);
+    if (!lista.Carica(TFiltroTabelle(), false, u"DESCRIZ"_qs) && !lista.GetUltimoErrore().isEmpty())
+        return false;
+    // Read as the lookup of one code reads it: the code's only entry, none for a shared code.
+    QHash<int, const TR_Tabelle *> perCodice;
+    for (int i = 0; i < lista.Conta(); ++i) {
+        const TR_Tabelle *letta = lista.Elemento(i);
+        const auto trovata = perCodice.constFind(letta->GetCODICE());
+        perCodice.insert(letta->GetCODICE(), trovata == perCodice.cend() ? letta : nullptr);
+    }
+    for (auto it = perCodice.cbegin(); it != perCodice.cend(); ++it) {
+        std::shared_ptr<TR_Tabelle> voce;
+        if (it.value()) {
+            voce = std::make_shared<TR_Tabelle>(stato, tipo, m_db);
+            voce->PrendiVoce(*it.value());
+        }
+        m_voci.insert(std::pair(tipo, it.key()), std::move(voce));
+    }
+    m_tipiInteri.insert(tipo);
+    return true;
 }
 
 bool CacheTabelle::Cerca(TR_Tabelle &voce, int codice)
 {
     if (m_db->Scritture() != m_scritture) {
         m_voci.clear();
+        m_lettePerCodice.clear();
+        m_tipiInteri.clear();
         m_scritture = m_db->Scritture();
     }
-    const std::pair chiave(voce.GetTipoTabella(), codice);
+    const int tipo = voce.GetTipoTabella();
+    const std::pair chiave(tipo, codice);
     auto it = m_voci.constFind(chiave);
+    if (it == m_voci.cend() && !m_tipiInteri.contains(tipo) && ++m_lettePerCodice[tipo] > 2
+        && leggiTipo(tipo, voce.GetStato()))
+        it = m_voci.constFind(chiave);
+    if (it == m_voci.cend() && m_tipiInteri.contains(tipo))
+        it = m_voci.insert(chiave, nullptr);
     if (it == m_voci.cend()) {
         auto letta = std::make_shared<TR_Tabelle>(voce.GetStato(), voce.GetTipoTabella(), m_db);
         if (!letta->Cerca(FiltroCodice(codice), true, u"DESCRIZ"_qs)) {

@@ -3,17 +3,21 @@
 #include "core/codes/tabelle.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <memory>
 #include <utility>
 
 namespace vorkan::core {
 
+template<class T> class AmbitiAperti;
+
 // The code-table entries looked up by code while it lives (one composition, or a run of
 // many): each (kind, code) is read once, at its first lookup, and every CercaVoceCodice
 // on that database takes it from here, so the records' own lookups share it. It forgets
 // what it read as soon as the connection writes anything, and it is not used inside a
-// unit of work, whose reads may see rows not yet committed. Changes made on another
+// unit of work, whose reads may see rows not yet committed. Once two codes of a kind were
+// read one by one, the next one reads the whole kind in one statement. Changes made on another
 // connection while it lives are seen by the next run. Caches on one database nest: the
 // outermost serves. nullptr is the data module's database; without one it does nothing.
 class [[nodiscard]] CacheTabelle
@@ -31,10 +35,17 @@ public:
     [[nodiscard]] bool Cerca(TR_Tabelle &voce, int codice);
 
 private:
+    friend class AmbitiAperti<CacheTabelle>;
+    // Every entry of the kind, by code, in m_voci; false when the read failed.
+    bool leggiTipo(int tipo, TStatoRecord stato);
+
     Database *m_db = nullptr;
     quint64 m_scritture = 0;
     // nullptr: the kind has no single entry with the code.
     QHash<std::pair<int, int>, std::shared_ptr<const TR_Tabelle>> m_voci;
+    // The codes of a kind read one by one so far: a grid's rows each ask for another code.
+    QHash<int, int> m_lettePerCodice;
+    QSet<int> m_tipiInteri;
 };
 
 // Loads into voce the single entry of its kind with that code, as Cerca does with a

@@ -20,6 +20,24 @@ void TMyRecordList::registraFallimento(const QString &errore)
     qCWarning(registroDb).noquote() << "Istruzione non riuscita:" << SenzaValori(errore);
 }
 
+bool TMyRecordList::caricamentoFallito(const fb::Error &e)
+{
+    m_ultimoErrore = e.messaggio();
+    registraFallimento(m_ultimoErrore);
+    Svuota();
+    return false;
+}
+
+bool TMyRecordList::chiudiCaricamento(int righe, bool esattamenteUno)
+{
+    if (esattamenteUno ? righe != 1 : righe < 1) {
+        Svuota();
+        return false;
+    }
+    Primo();
+    return true;
+}
+
 bool TMyRecordList::OpenQuery(const ComandoSql &comando, bool esattamenteUno)
 {
     m_ultimoErrore.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/listavalori.h"
+#include "core/db/lettureinblocco.h"
 #include "core/db/myrecord.h"
 #include "core/db/query.h"
 
@@ -93,6 +94,7 @@ protected:
     // The loader's last step: one record R in state tstrUpdate per row, filled by
     // R::LeggiRiga (fields and key lines). A failed load is false with the database's
     // message as last error, never an empty list read as "none found".
+    // Inside a LettureInBlocco the rows come from the block's reading of the statement.
     template<class R> [[nodiscard]] bool CaricaRecord(const ComandoSql &comando, bool esattamenteUno)
     {
         Svuota();
@@ -100,32 +102,46 @@ protected:
         int righe = 0;
         try {
             Database *db = GetDatabase();
-            righe = db->SelezionaPerRiga(comando, [&](const fb::ResultSet &rs) {
-                std::unique_ptr<R> r;
-                if constexpr (std::is_constructible_v<R, TStatoRecord, Database *>)
-                    r = std::make_unique<R>(tstrUpdate, db);
-                else
-                    r = std::make_unique<R>(tstrUpdate);
-                r->LeggiRiga(Riga(&rs, 0));
-                m_righe.push_back(std::move(r));
-            });
+            if (LettureInBlocco *blocco = LettureInBlocco::Aperta(db))
+                return CaricaRighe<R>(blocco->Seleziona(comando), esattamenteUno);
+            righe = db->SelezionaPerRiga(comando, [&](const fb::ResultSet &rs) { aggiungiRiga<R>(db, Riga(&rs, 0)); });
         } catch (const fb::Error &e) {
-            m_ultimoErrore = e.messaggio();
-            registraFallimento(m_ultimoErrore);
-            Svuota();
-            return false;
+            return caricamentoFallito(e);
         }
-        if (esattamenteUno ? righe != 1 : righe < 1) {
-            Svuota();
-            return false;
+        return chiudiCaricamento(righe, esattamenteUno);
+    }
+    // The same load from rows a LettureInBlocco read.
+    template<class R> [[nodiscard]] bool CaricaRighe(const LettureInBlocco::Righe &lette, bool esattamenteUno)
+    {
+        Svuota();
+        m_ultimoErrore.clear();
+        try {
+            Database *db = GetDatabase();
+            for (int i : lette.indici)
+                aggiungiRiga<R>(db, Riga(lette.risultato.get(), i));
+        } catch (const fb::Error &e) {
+            return caricamentoFallito(e);
         }
-        Primo();
-        return true;
+        return chiudiCaricamento(int(lette.indici.size()), esattamenteUno);
     }
 
 private:
     // Logs a failed statement or load with the database's message.
     static void registraFallimento(const QString &errore);
+    template<class R> void aggiungiRiga(Database *db, const Riga &riga)
+    {
+        std::unique_ptr<R> r;
+        if constexpr (std::is_constructible_v<R, TStatoRecord, Database *>)
+            r = std::make_unique<R>(tstrUpdate, db);
+        else
+            r = std::make_unique<R>(tstrUpdate);
+        r->LeggiRiga(riga);
+        m_righe.push_back(std::move(r));
+    }
+    // False, the list emptied, with the database's message as last error.
+    bool caricamentoFallito(const fb::Error &e);
+    // The count checked: exactly one with esattamenteUno, else at least one.
+    bool chiudiCaricamento(int righe, bool esattamenteUno);
 
     int m_cursore = 0;
     std::vector<std::unique_ptr<ElementoLista>> m_righe;

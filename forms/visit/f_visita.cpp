@@ -4,6 +4,8 @@
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
+#include "core/codes/cachetabelle.h"
+#include "core/db/database.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/tastirapidi.h"
@@ -119,13 +121,20 @@ void TF_Visita::dispostaPerImpostazioni()
         w->setVisible(santaLivora);
     if (core::IsClienteTosvaniCognome()) {
         for (const char16_t *nome : {u"MLE_MerluzziDx", u"L_MerluzziDx", u"MLE_MerluzziSx", u"L_MerluzziSx"})
-            if (QWidget *w = findChild<QWidget *>(QString::fromUtf16(nome)))
+            if (QWidget *w = controllo<QWidget>(QString::fromUtf16(nome)))
                 w->hide();
     }
 }
 
 core::Esito TF_Visita::Carica(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita)
 {
+    // One read transaction for the opening, and each code-table entry read once: the
+    // grids' rows look their entries up one by one.
+    const core::AmbitoLettura lettura(m_db);
+    const core::CacheTabelle tabelle(m_db);
+    // The controls are looked up by name from a walk of the window as it is now.
+    m_controlliIndicizzati = false;
+    m_controlliPerNome.clear();
     m_caricamento = true;
     // Nothing to print with: the command is disabled.
     ui.PSB_Stampa->setEnabled(GetStampaDocumentiVisita() != nullptr);

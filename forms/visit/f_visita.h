@@ -434,6 +434,22 @@ private:
     void mostraGruppo(GruppoCampi gruppo);
     void memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString &errore);
     std::array<QWidget *, 4> controlliCampo(const CampoVisita &campo) const;
+    // The window's widget of that name as findChild gives it, from one walk of the window
+    // made at the first call after an opening: findChild walks the thousand controls again
+    // at every call. A name several widgets share, a widget gone or moved out, or one made
+    // after the walk: findChild. A widget made after the walk under the name of another
+    // is not seen: the handlers that look up widgets others may add keep findChild.
+    template<class T> T *controllo(const QString &nome) const
+    {
+        if (QWidget *w = controlloUnico(nome))
+            return qobject_cast<T *>(w);
+        return findChild<T *>(nome);
+    }
+    // The only widget of that name at the walk, nullptr when none or several.
+    QWidget *controlloUnico(const QString &nome) const;
+    // The widgets by name at that walk; nullptr for a name several of them share.
+    mutable QHash<QString, QPointer<QWidget>> m_controlliPerNome;
+    mutable bool m_controlliIndicizzati = false;
     void dopoCampo(const CampoVisita &campo);
     void mostraTestDroghe();
     // The display-screen questionnaire's symptom grids, "X" marks to and from the record.

@@ -125,7 +125,7 @@ core::Esito TF_Visita::InizializzaVisita(records::TR_Visita &visita)
                 u"MLE_ParPre",        u"MLE_FigViv",
             };
             for (const char16_t *nome : kSenzaTabulazione)
-                if (QWidget *w = findChild<QWidget *>(QString::fromUtf16(nome)))
+                if (QWidget *w = controllo<QWidget>(QString::fromUtf16(nome)))
                     w->setFocusPolicy(Qt::ClickFocus);
         }
     } else {
@@ -255,7 +255,7 @@ void TF_Visita::impostaPulsantiStrumenti()
     StrumentiVisita *strumenti = GetStrumentiVisita();
     for (const Regola &r : regole) {
         const QString nome = QString::fromUtf16(r.pulsante);
-        auto *b = findChild<QToolButton *>(nome);
+        auto *b = controllo<QToolButton>(nome);
         if (!b)
             continue;
         // A button whose routine the instrument layer does not have stays hidden.

@@ -153,12 +153,38 @@ bool TF_Visita::GruppoAttivo(GruppoCampi gruppo, bool memorizzando) const
     return false;
 }
 
+QWidget *TF_Visita::controlloUnico(const QString &nome) const
+{
+    if (!m_controlliIndicizzati) {
+        m_controlliIndicizzati = true;
+        const QList<QWidget *> tutti = findChildren<QWidget *>();
+        m_controlliPerNome.reserve(tutti.size());
+        for (QWidget *w : tutti) {
+            const QString n = w->objectName();
+            if (n.isEmpty())
+                continue;
+            const auto it = m_controlliPerNome.find(n);
+            if (it == m_controlliPerNome.end())
+                m_controlliPerNome.insert(n, w);
+            else
+                it.value() = nullptr;
+        }
+    }
+    const auto it = m_controlliPerNome.constFind(nome);
+    QWidget *w = it != m_controlliPerNome.cend() ? it.value().data() : nullptr;
+    // Still inside the window, as findChild looks.
+    for (const QObject *o = w ? w->parent() : nullptr; o; o = o->parent())
+        if (o == this)
+            return w;
+    return nullptr;
+}
+
 std::array<QWidget *, 4> TF_Visita::controlliCampo(const CampoVisita &campo) const
 {
     std::array<QWidget *, 4> w{};
     for (size_t i = 0; i < w.size(); ++i)
         if (campo.controlli[i])
-            w[i] = findChild<QWidget *>(QString::fromUtf16(campo.controlli[i]));
+            w[i] = controllo<QWidget>(QString::fromUtf16(campo.controlli[i]));
     return w;
 }
 
@@ -211,7 +237,7 @@ void TF_Visita::mostraDatiVisita()
         MostraCampo(campo, w, v.ValoreColonna(QString::fromUtf16(campo.colonna)));
         dopoCampo(campo);
     }
-    if (auto *fattura = findChild<QLabel *>(u"L_EstremiFattura"_qs)) {
+    if (auto *fattura = controllo<QLabel>(u"L_EstremiFattura"_qs)) {
         fattura->setVisible(!v.GetNUM_FAT().isEmpty());
         if (fattura->isVisibleTo(fattura->parentWidget()))
             fattura->setText(u"Numero fattura "_qs + v.GetNUM_FAT() + u" anno "_qs + QString::number(v.GetANN_FAT()));
@@ -240,9 +266,9 @@ void TF_Visita::mostraDatiVisita()
         mostraGruppo(GruppoCampi::EsameObiettivoNuovo);
         mostraGruppo(GruppoCampi::EsameObiettivoCaselle);
         const bool droghe = ui.MLCB_UsoDroghe->currentData().toInt() == 1;
-        if (auto *dettaglio = findChild<QWidget *>(u"MLE_DettDroghe"_qs))
+        if (auto *dettaglio = controllo<QWidget>(u"MLE_DettDroghe"_qs))
             dettaglio->setVisible(droghe);
-        if (auto *descrizione = findChild<QWidget *>(u"MLE_DesDisEle"_qs))
+        if (auto *descrizione = controllo<QWidget>(u"MLE_DesDisEle"_qs))
             descrizione->setVisible(ui.MLCB_DisEle->currentData().toInt() == 1);
         if (m_visitaAppenaCreata) {
             // A visit created a moment ago starts from the usual answers, whatever its records hold.
@@ -251,13 +277,13 @@ void TF_Visita::mostraDatiVisita()
             ui.MLChB_ControlliPressoriMedicoCurante->setChecked(false);
             for (const char16_t *nome : {u"MLChB_AccSanTox", u"MLChB_IdoTox", u"MLChB_NonIdoTox", u"MLChB_AccSanAlcol",
                                          u"MLChB_IdoAlcol", u"MLChB_NonIdoAlcol", u"MLChB_EsaIntEseguiti"})
-                if (auto *b = findChild<QAbstractButton *>(QString::fromUtf16(nome)))
+                if (auto *b = controllo<QAbstractButton>(QString::fromUtf16(nome)))
                     b->setChecked(false);
-            if (auto *giorni = findChild<QLineEdit *>(u"MLE_GgNonIdoTox"_qs))
+            if (auto *giorni = controllo<QLineEdit>(u"MLE_GgNonIdoTox"_qs))
                 giorni->setText(u"0"_qs);
-            if (auto *esami = findChild<core::TML_Memo *>(u"M_EsaIntRic"_qs))
+            if (auto *esami = controllo<core::TML_Memo>(u"M_EsaIntRic"_qs))
                 esami->clear();
-            if (auto *scadenza = findChild<core::TML_DTEdit *>(u"MLDT_DataEsaIntScad"_qs))
+            if (auto *scadenza = controllo<core::TML_DTEdit>(u"MLDT_DataEsaIntScad"_qs))
                 scadenza->ImpostaData({});
         }
     }
@@ -288,7 +314,7 @@ void TF_Visita::mostraDatiVisita()
 
 void TF_Visita::mostraCurvaSpirometria()
 {
-    auto *curva = findChild<QLabel *>(u"I_FVC_WinSpiroPro"_qs);
+    auto *curva = controllo<QLabel>(u"I_FVC_WinSpiroPro"_qs);
     const QString cartella = CartellaDocumentiDipendente();
     if (!curva || cartella.isEmpty())
         return;
@@ -375,7 +401,7 @@ void TF_Visita::aggiornaGrigliaEsamiUrineSangue()
 
 void TF_Visita::AggiornaGrigliaCancerogeni()
 {
-    auto *g = findChild<QTableWidget *>(u"ASG_Cancerogeni"_qs);
+    auto *g = controllo<QTableWidget>(u"ASG_Cancerogeni"_qs);
     if (!g)
         return;
     g->setSortingEnabled(false);
@@ -487,7 +513,7 @@ void TF_Visita::memorizzaSintomiVdt()
 
 void TF_Visita::mostraEtichettaAltezzaPeso()
 {
-    auto *etichetta = findChild<QLabel *>(u"L_AltezzaDipendente"_qs);
+    auto *etichetta = controllo<QLabel>(u"L_AltezzaDipendente"_qs);
     if (!m_moduli.spirometria || !etichetta)
         return;
     DatiVisitaMedica dati;
@@ -499,8 +525,8 @@ void TF_Visita::mostraEtichettaAltezzaPeso()
 void TF_Visita::mostraAltezzaPesoSpirometria()
 {
     core::TMyRecord *r = RecordMappato(u"VIS_SPIRO"_qs);
-    auto *altezza = findChild<QLineEdit *>(u"MLE_AltezzaAudio"_qs);
-    auto *peso = findChild<QLineEdit *>(u"MLE_PesoAudio"_qs);
+    auto *altezza = controllo<QLineEdit>(u"MLE_AltezzaAudio"_qs);
+    auto *peso = controllo<QLineEdit>(u"MLE_PesoAudio"_qs);
     if (!r || !altezza || !peso)
         return;
     if (const int cm = r->ValoreColonna(u"ALTEZZA"_qs).toInt(); cm != 0) {
@@ -522,9 +548,9 @@ void TF_Visita::RicalcolaDatiSpiro()
 {
     for (const char16_t *radice : kRigheSpirometria) {
         const QString r = u"MLE_"_qs + QString::fromUtf16(radice);
-        const auto *misurato = findChild<QLineEdit *>(r + u"_M"_qs);
-        const auto *predetto = findChild<QLineEdit *>(r + u"_T"_qs);
-        auto *percentuale = findChild<QLineEdit *>(r + u"_SC"_qs);
+        const auto *misurato = controllo<QLineEdit>(r + u"_M"_qs);
+        const auto *predetto = controllo<QLineEdit>(r + u"_T"_qs);
+        auto *percentuale = controllo<QLineEdit>(r + u"_SC"_qs);
         if (misurato && predetto && percentuale)
             percentuale->setText(PercentualeSpirometria(misurato->text(), predetto->text()));
     }

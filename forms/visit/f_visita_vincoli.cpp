@@ -112,7 +112,7 @@ QIcon Campione(quint32 colore)
 
 template<class W> W *TF_Visita::controlloVincolo(const char16_t *nome) const
 {
-    return findChild<W *>(QString::fromUtf16(nome));
+    return controllo<W>(QString::fromUtf16(nome));
 }
 
 void TF_Visita::collegaVincoli()
@@ -209,7 +209,7 @@ void TF_Visita::SB_AlbBeaClick()
     for (const char16_t *hz : frequenze)
         for (const char16_t *lato : {u"Dx", u"Sx"}) {
             const QString nome = u"MLE_Hz%1%2_Aereo"_qs.arg(QString::fromUtf16(hz), QString::fromUtf16(lato));
-            auto *e = findChild<QLineEdit *>(nome);
+            auto *e = controllo<QLineEdit>(nome);
             bool ok = false;
             const int valore = e ? e->text().trimmed().toInt(&ok) : 0;
             if (!ok) {
@@ -377,7 +377,7 @@ void TF_Visita::aggiornaIndiceMassa()
 void TF_Visita::SB_IMCClick()
 {
     auto *pulsante = controlloVincolo<QToolButton>(u"SB_IMC");
-    auto *legenda = findChild<QMenu *>(u"PM_IMC"_qs);
+    auto *legenda = controllo<QMenu>(u"PM_IMC"_qs);
     if (!legenda) {
         legenda = new QMenu(this);
         legenda->setObjectName(u"PM_IMC"_qs);

@@ -96,7 +96,7 @@ void TF_Visita::collegaVociTabella()
     for (const VoceTabellaVisita &v : VociTabellaVisita) {
         const QString nome = QString::fromUtf16(v.pulsante);
         QToolButton *b = v.pagina ? pulsanteAccanto(ui.*v.pagina, QString::fromUtf16(v.destinazione), nome, true)
-                                  : findChild<QToolButton *>(nome);
+                                  : controllo<QToolButton>(nome);
         if (b)
             connect(b, &QToolButton::clicked, this, [this, b] { SB_AddVoceTabellaClick(b); });
     }
@@ -110,7 +110,7 @@ void TF_Visita::SB_AddVoceTabellaClick(QToolButton *pulsante)
             v = &r;
     if (!v)
         return;
-    QWidget *destinazione = v->destinazione ? findChild<QWidget *>(QString::fromUtf16(v->destinazione)) : nullptr;
+    QWidget *destinazione = v->destinazione ? controllo<QWidget>(QString::fromUtf16(v->destinazione)) : nullptr;
     auto *memo = qobject_cast<QPlainTextEdit *>(destinazione);
     auto *campo = qobject_cast<QLineEdit *>(destinazione);
     auto *lista = qobject_cast<QComboBox *>(destinazione);

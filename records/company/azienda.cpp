@@ -21,6 +21,7 @@
 #include "records/company/servizi.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTime>
@@ -30,8 +31,6 @@ namespace vorkan::records {
 using namespace core;
 
 namespace {
-
-QString adesso() { return FormattaOraMillisecondi(QTime::currentTime()); }
 
 TFiltroAzienda FiltroDellAzienda(int codiceAzienda)
 {
@@ -588,6 +587,12 @@ bool TR_Azienda::DatiGiornale(OperazioneGiornale &codiceInserimento, QString &de
 
 bool TRL_Azienda::Carica(const TFiltroAzienda &filtro, bool unico, bool attivePrima)
 {
+    // The local clock read once, the steps timed from it: reading the local time looks the
+    // time zone up again at every call.
+    const QTime inizio = QTime::currentTime();
+    QElapsedTimer trascorso;
+    trascorso.start();
+    const auto adesso = [&] { return FormattaOraMillisecondi(inizio.addMSecs(int(trascorso.elapsed()))); };
     QStringList tempi{u"Inizio : "_qs + adesso()};
     SetUltimoErrore({});
     const QString ordine = attivePrima ? u"ATTIVA DESC, NOM_AZI"_qs : u"NOM_AZI"_qs;
@@ -599,9 +604,15 @@ bool TRL_Azienda::Carica(const TFiltroAzienda &filtro, bool unico, bool attivePr
     tempi << u"Dopo di Close : "_qs + adesso() << u"Dopo di First : "_qs + adesso();
     const QString cartella = GetCartellaTemp();
     if (QDir(cartella).exists()) {
+        // Written over in place and then cut to its length: emptying the file first makes
+        // the file system flush it to disk at every close, and the batch print loads the
+        // company for every document.
         QFile log(cartella + u"Aziende.log"_qs);
-        if (log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-            log.write((tempi.join(u'\n') + u'\n').toUtf8());
+        if (log.open(QIODevice::ReadWrite | QIODevice::Text)) {
+            const QByteArray testo = (tempi.join(u'\n') + u'\n').toUtf8();
+            if (log.write(testo) == testo.size() && log.size() != testo.size())
+                (void)log.resize(testo.size());
+        }
     }
     return ok;
 }

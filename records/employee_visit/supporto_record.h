@@ -126,6 +126,30 @@ protected:
         this->Svuota();
         return false;
     }
+    // CaricaCondizione over the visit and company of the filter (CondizioneSottoRecordVisita);
+    // inside a core::LettureInBlocco the table is read once for the whole company.
+    [[nodiscard]] bool CaricaPerVisitaECondizione(const QString &tabella, const core::TFiltroVisita &filtro,
+                                                 bool esattamenteUno)
+    {
+        core::LettureInBlocco *blocco = core::LettureInBlocco::Aperta(this->GetDatabase());
+        if (!blocco || filtro.GetCodice() == 0 || filtro.GetCOD_AZI() == 0)
+            return CaricaCondizione(tabella, core::CondizioneSottoRecordVisita(filtro), esattamenteUno);
+        this->SetUltimoErrore({});
+        core::LettureInBlocco::Righe righe;
+        try {
+            righe = blocco->RighePer(tabella, u"COD_AZI"_qs, filtro.GetCOD_AZI(), u"COD_VIS"_qs, filtro.GetCodice());
+        } catch (const core::fb::Error &e) {
+            qCWarning(registroDipendentiVisite).noquote() << tabella << "rows of the company not read:" << e.messaggio();
+            return CaricaCondizione(tabella, core::CondizioneSottoRecordVisita(filtro), esattamenteUno);
+        }
+        if (!this->template CaricaRighe<R>(righe, false))
+            return false;
+        if (!esattamenteUno || this->Conta() == 1)
+            return true;
+        this->SetUltimoErrore(RighePiuDiUna(tabella, core::CondizioneSottoRecordVisita(filtro), this->Conta()));
+        this->Svuota();
+        return false;
+    }
     // The rows of the filter's visit and company deleted in one statement (see the free
     // CancellaRigheVisita), the list emptied: its rows are gone.
     [[nodiscard]] bool CancellaRigheVisita(const QString &tabella, const core::TFiltroVisita &filtro)

@@ -70,7 +70,7 @@ int TR_Vis_Allergia::ConfrontaImportazione(const TR_Vis_Allergia &importato, QSt
 
 bool TRL_Vis_Allergie::CaricaPerVisita(const TFiltroVisita &filtro, bool esattamenteUno)
 {
-    return CaricaCondizione(kVisAllergie, CondizioneSottoRecordVisita(filtro), esattamenteUno);
+    return CaricaPerVisitaECondizione(kVisAllergie, filtro, esattamenteUno);
 }
 
 bool TRL_Vis_Allergie::CaricaPerChiave(const TFiltroVisitaAllergia &filtro, bool esattamenteUno)
@@ -177,7 +177,7 @@ int TR_Vis_Cancerogeni::ConfrontaImportazione(const TR_Vis_Cancerogeni &importat
 
 bool TRL_Vis_Cancerogeni::CaricaPerVisita(const TFiltroVisita &filtro, bool esattamenteUno)
 {
-    return CaricaCondizione(kVisCancerogeni, CondizioneSottoRecordVisita(filtro), esattamenteUno);
+    return CaricaPerVisitaECondizione(kVisCancerogeni, filtro, esattamenteUno);
 }
 
 bool TRL_Vis_Cancerogeni::CaricaPerChiave(const TFiltroVisitaCancerogeni &filtro, bool esattamenteUno)

@@ -56,7 +56,7 @@ bool TR_Vis_Rischio::IsRischioRumore() { return GetRischio()->GetDESCRIZ().toUpp
 
 bool TRL_Vis_Rischio::CaricaPerVisita(const TFiltroVisita &filtro, bool esattamenteUno)
 {
-    return CaricaCondizione(kVisRischi, CondizioneSottoRecordVisita(filtro), esattamenteUno);
+    return CaricaPerVisitaECondizione(kVisRischi, filtro, esattamenteUno);
 }
 
 bool TRL_Vis_Rischio::CaricaPerChiave(const TFiltroVisitaRischio &filtro, bool esattamenteUno)
@@ -103,7 +103,7 @@ TR_MezzoProtezione *TR_Vis_Protezione::GetMezzoProtezione() { return CaricaVoce(
 
 bool TRL_Vis_Protezione::CaricaPerVisita(const TFiltroVisita &filtro, bool esattamenteUno)
 {
-    return CaricaCondizione(kVisProtezioni, CondizioneSottoRecordVisita(filtro), esattamenteUno);
+    return CaricaPerVisitaECondizione(kVisProtezioni, filtro, esattamenteUno);
 }
 
 bool TRL_Vis_Protezione::CaricaPerChiave(const TFiltroVisitaProtezione &filtro, bool esattamenteUno)
@@ -153,7 +153,7 @@ TR_Scadenza *TR_Vis_Prg_Srv_San::GetScadenza() { return CaricaVoce(m_scadenza, *
 
 bool TRL_Vis_Prg_Srv_San::CaricaPerVisita(const TFiltroVisita &filtro, bool esattamenteUno)
 {
-    return CaricaCondizione(kVisPrgSrvSan, CondizioneSottoRecordVisita(filtro), esattamenteUno);
+    return CaricaPerVisitaECondizione(kVisPrgSrvSan, filtro, esattamenteUno);
 }
 
 bool TRL_Vis_Prg_Srv_San::CaricaPerChiave(const TFiltroVisitaPrgSrvSan &filtro, bool esattamenteUno)
@@ -296,7 +296,7 @@ TR_Vis_Lav_Prec::TR_Vis_Lav_Prec(TStatoRecord stato, Database *db)
 
 bool TRL_Vis_Lav_Prec::CaricaPerVisita(const TFiltroVisita &filtro, bool esattamenteUno)
 {
-    return CaricaCondizione(kVisLavPrec, CondizioneSottoRecordVisita(filtro), esattamenteUno);
+    return CaricaPerVisitaECondizione(kVisLavPrec, filtro, esattamenteUno);
 }
 
 bool TRL_Vis_Lav_Prec::CaricaPerChiave(const TFiltroVisitaLavoroPrecedente &filtro, bool esattamenteUno)

@@ -2,6 +2,7 @@
 
 #include "core/base/conversioni.h"
 #include "core/db/catalogo.h"
+#include "core/db/lettureinblocco.h"
 #include "core/files/segreti.h"
 #include "core/identity/password.h"
 #include "records/settings/registro.h"
@@ -362,12 +363,18 @@ bool TRL_Personalizzazioni::Carica()
     m_righe = 0;
     try {
         Database *db = GetDatabase();
-        const fb::ResultSet rs = db->Seleziona(u"SELECT * FROM PERSONALIZZAZIONI"_qs);
-        m_righe = rs.ContaRighe();
+        const ComandoSql select(u"SELECT * FROM PERSONALIZZAZIONI"_qs);
+        // Inside a run of documents the row is read once for all of them.
+        std::shared_ptr<const fb::ResultSet> rs;
+        if (LettureInBlocco *blocco = LettureInBlocco::Aperta(db))
+            rs = blocco->Seleziona(select).risultato;
+        else
+            rs = std::make_shared<const fb::ResultSet>(db->Seleziona(select));
+        m_righe = rs->ContaRighe();
         if (m_righe != 1)
             return false;
         auto r = std::make_unique<TR_Personalizzazioni>(tstrUpdate, db);
-        r->LeggiRiga(Riga(&rs, 0));
+        r->LeggiRiga(Riga(rs.get(), 0));
         Aggiungi(std::move(r));
     } catch (const fb::Error &e) {
         qCWarning(registroImpostazioni).noquote() << "settings not read:" << e.messaggio();

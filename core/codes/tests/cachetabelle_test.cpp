@@ -3,6 +3,7 @@
 
 #include "core/codes/cachetabelle.h"
 #include "core/codes/tipitabella.h"
+#include "core/db/contoistruzioni.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,27 @@ TEST_F(CacheTabelleTest, WritesOfTheConnectionAndTheNextRunSeeChanges)
     t.Esegui(Rinomina(901, u"QUADRIENNALE"_qs));
     const CacheTabelle successivo(db());
     EXPECT_EQ(Descrizione(901), u"QUADRIENNALE"_qs);
+}
+
+TEST_F(CacheTabelleTest, AKindReadWholeAfterTwoCodesGivesWhatEachLookupGives)
+{
+    t.Esegui(Inserisci(904, u"BIENNALE"_qs));
+    t.Esegui(Inserisci(905, u"TRIENNALE"_qs));
+    t.Esegui(Inserisci(906, u"MENSILE"_qs));
+    const int codici[] = {901, 907, 904, 906, 907, 905, 901};
+    QStringList daSole;
+    for (int c : codici)
+        daSole << Descrizione(c);
+    EXPECT_EQ(daSole.join(u','), u"ANNUALE,-,BIENNALE,MENSILE,-,TRIENNALE,ANNUALE"_qs);
+
+    const CacheTabelle run(db());
+    const std::uint64_t prima = IstruzioniEseguite().letture;
+    QStringList nellaCache;
+    for (int c : codici)
+        nellaCache << Descrizione(c);
+    EXPECT_EQ(nellaCache, daSole);
+    // Two codes one by one, then the whole kind.
+    EXPECT_EQ(IstruzioniEseguite().letture - prima, 3u);
 }
 
 TEST_F(CacheTabelleTest, AUnitOfWorkReadsItsOwnRows)
