@@ -1,8 +1,8 @@
 #include "documents/output/templates/stampamembro.h"
 
 #include "core/base/listavalori.h"
-#include "core/documents/nomiesami.h"
 #include "core/documents/nomidocumenti.h"
+#include "core/documents/nomiesami.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
@@ -59,8 +59,8 @@ bool StampaEsame(const MembroEsame &m, const DatiEsame &d, const FornitoreSegnal
         richiesta.db = d.db;
         // A record without a visit names a document without its date.
         const bool conData = d.codiceVisita != 0 || con(NomeConData);
-        richiesta.descrizione = core::GeneraNomeDocumento(m.codice, 0, {}, conData ? d.dataVisita : QDate(), {}, {},
-                                                          {}, false, false);
+        richiesta.descrizione = core::GeneraNomeDocumento(m.codice, 0, {}, conData ? d.dataVisita : QDate(), {}, {}, {},
+                                                          false, false);
         if (!ChiediSalvaDocumento(richiesta, o))
             return true;
     }
@@ -68,7 +68,8 @@ bool StampaEsame(const MembroEsame &m, const DatiEsame &d, const FornitoreSegnal
         // The dialog names the office file by the suite, but Word writes it.
         const QFileInfo file(o.percorso);
         if (file.suffix().compare(u"docx"_qs, Qt::CaseInsensitive) != 0)
-            o.percorso = core::AggiungiBackslash(file.path()) + file.completeBaseName() + core::GetEstensioneDocumento(1);
+            o.percorso = core::AggiungiBackslash(file.path()) + file.completeBaseName()
+                + core::GetEstensioneDocumento(1);
     }
     QString percorso = o.percorso;
     const QString drugTest = con(ImmagineDrugTest)

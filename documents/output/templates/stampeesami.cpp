@@ -39,8 +39,8 @@ void StampaVisiotest(records::TR_Vis_Visiotest *esame, int dipendente, const QDa
 
 void StampaRachide(records::TR_Vis_Rachide *esame, int dipendente, const QDate &dataVisita, int codice)
 {
-    const MembroEsame m{codice, codice == 95 ? u"rachide ridotto"_qs : u"rachide"_qs, kNonTrovatoPer + u"il Rachide : "_qs,
-                        RifiutoOpenOffice(u"rachide"_qs), Avanzamento};
+    const MembroEsame m{codice, codice == 95 ? u"rachide ridotto"_qs : u"rachide"_qs,
+                        kNonTrovatoPer + u"il Rachide : "_qs, RifiutoOpenOffice(u"rachide"_qs), Avanzamento};
     StampaRecord(esame, m, dipendente, dataVisita,
                  [&](bool comune, QStringList &righe) { esame->ValoriStampa(comune, righe, false); });
 }
@@ -59,8 +59,11 @@ void StampaQuestionarioDisturbiNasali(records::TR_Vis_Dis_Nasali *esame, int dip
 
 void StampaAudit(records::TR_Vis_Audit *esame, int dipendente, const QDate &dataVisita, int codice)
 {
-    const MembroEsame m{
-        codice, codice == 30 ? u"audit_c"_qs : u"audit"_qs, {}, RifiutoOpenOffice(u"audit"_qs), Avanzamento | SenzaImpostaTutti};
+    const MembroEsame m{codice,
+                        codice == 30 ? u"audit_c"_qs : u"audit"_qs,
+                        {},
+                        RifiutoOpenOffice(u"audit"_qs),
+                        Avanzamento | SenzaImpostaTutti};
     StampaRecord(esame, m, dipendente, dataVisita,
                  [&](bool comune, QStringList &righe) { esame->ValoriStampa({}, comune, righe); });
 }
@@ -79,7 +82,8 @@ void StampaTestDroghe(records::TR_Vis_Test_Droghe *esame, int dipendente, const 
 void StampaVisitaSostanzeStupefacenti(records::TR_Vis_VisMed_Droghe *esame, int dipendente, const QDate &dataVisita)
 {
     const MembroEsame m{35, u"vis_med_iden_sost_stup"_qs, kNonTrovatoPer + u"Visita spec. sostanze stupefacenti : "_qs,
-                        RifiutoOpenOffice(u"Visita spec. sostanze stupefacenti"_qs), SenzaImpostaTutti | SenzaProprietario};
+                        RifiutoOpenOffice(u"Visita spec. sostanze stupefacenti"_qs),
+                        SenzaImpostaTutti | SenzaProprietario};
     StampaRecord(esame, m, dipendente, dataVisita,
                  [&](bool comune, QStringList &righe) { esame->ValoriStampa(comune, righe); });
 }
@@ -100,7 +104,8 @@ void StampaQuestionarioArtiSuperiori(records::TR_Vis_Arti_Superiori *esame, int 
                                      const QDate &dataVisita)
 {
     const MembroEsame m{70, u"questionario arti superiori"_qs, kNonTrovatoPer + u"il questionario arti superiori : "_qs,
-                        RifiutoOpenOffice(u"questionario arti superiori"_qs), NomeConData | SenzaFemmina | AnteprimaARichiesta};
+                        RifiutoOpenOffice(u"questionario arti superiori"_qs),
+                        NomeConData | SenzaFemmina | AnteprimaARichiesta};
     StampaRecord(
         esame, m, dipendente, dataVisita, [&](bool comune, QStringList &righe) { esame->ValoriStampa(comune, righe); },
         anteprima);
@@ -131,8 +136,8 @@ void StampaQuestionarioAge(records::TR_Vis_Questionario_AGE *esame, int dipenden
 
 void StampaVestibolare(records::TR_Vis_Vestibolare *esame, int dipendente, const QDate &dataVisita)
 {
-    const MembroEsame m{83, u"vestibolare"_qs, kNonTrovatoPer + u"l'esame Vestibolare : "_qs, RifiutoOpenOffice(u"Vestibolare"_qs),
-                        0};
+    const MembroEsame m{83, u"vestibolare"_qs, kNonTrovatoPer + u"l'esame Vestibolare : "_qs,
+                        RifiutoOpenOffice(u"Vestibolare"_qs), 0};
     StampaRecord(esame, m, dipendente, dataVisita,
                  [&](bool comune, QStringList &righe) { esame->ValoriStampa(comune, righe, false); });
 }

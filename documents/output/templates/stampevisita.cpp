@@ -27,7 +27,7 @@ template<class P> bool Righe(P popola, QStringList &righe)
     return true;
 }
 
-// The member on the visit, its employee and date; dipendente and data default to the visit's.
+// The member on the visit, for the visit's employee and date.
 void StampaSuVisita(TR_Visita *visita, const MembroEsame &m, PopolaVisita popola, bool anteprima = true,
                     QString *destinazione = nullptr)
 {
@@ -120,8 +120,7 @@ void StampaNonIdoneitaRsm(TR_Visita *visita, bool anteprima)
 
 void StampaInformativaLavoroMinorile(TR_Visita *visita, bool anteprima)
 {
-    const MembroEsame m{75, u"informativa lavoro minorile"_qs,
-                        kNonTrovatoPer + u"l' Informativa Lavoro Minorile : "_qs,
+    const MembroEsame m{75, u"informativa lavoro minorile"_qs, kNonTrovatoPer + u"l' Informativa Lavoro Minorile : "_qs,
                         RifiutoOpenOffice(u"Informativa Lavoro Minorile"_qs), kARichiesta};
     StampaSuVisita(visita, m, PopolaSegnalibriLavoroMinorile, anteprima);
 }
@@ -144,13 +143,12 @@ core::Esito StampaPrototipoVisita(TR_Visita *visita, const QString &nomeBase, in
     }
     const Prototipo *prototipo = CercaPrototipoVisita(codice);
     const MembroEsame m{codice, nomeBase, {}, {}, SoloWord | (codice == 90 ? CurvaSpirometria : 0u)};
-    const bool fatto = StampaEsame(m, Dati(*visita, visita->GetCOD_DIP(), visita->GetDAT_VIS()),
-                                   [&](bool comune, QStringList &righe) {
-                                       if (!prototipo)
-                                           return false;
-                                       return Righe([&](core::ListaValori &l) { prototipo->popola(*visita, comune, l); },
-                                                    righe);
-                                   });
+    const bool fatto = StampaEsame(
+        m, Dati(*visita, visita->GetCOD_DIP(), visita->GetDAT_VIS()), [&](bool comune, QStringList &righe) {
+            if (!prototipo)
+                return false;
+            return Righe([&](core::ListaValori &l) { prototipo->popola(*visita, comune, l); }, righe);
+        });
     if (!fatto)
         return core::Esito::fallito(
             u"Segnalibri non definiti per questo tipo prototipo nella funzione \"StampaPrototipoVisita\""_qs);

@@ -137,8 +137,7 @@ QList<Membro> Membri()
         {"family doctor", Con<TR_Visita>([](auto *v) { StampaComunicazioneMedicoCurante(v, true); }),
          u"comunicazione medico curante"_qs, np + u"la comunicazione medico curante : "_qs,
          rifiuto("comunicacazione medico curante"), 18, true},
-        {"maternity",
-         Con<TR_Visita>([](auto *v) {
+        {"maternity", Con<TR_Visita>([](auto *v) {
              QString destinazione;
              StampaMaternita(v, true, destinazione, 117);
          }),

@@ -16,10 +16,10 @@ using namespace vorkan::documents;
 namespace {
 
 // The placeholder bookmarks of prototipi.docx: a key its provider lists is written over.
-const QStringList kChiavi{u"esitoSpiro"_qs,       u"cellulareDipendente"_qs, u"gradoDipendenza"_qs,
-                          u"puntiTotali"_qs,      u"nazioneTrasferta"_qs,    u"noteCeca"_qs,
-                          u"mansioneDroghe"_qs,   u"iggNegativo"_qs,         u"accIdoTox"_qs,
-                          u"accIdoAlcol"_qs,      u"ggNonIdoneoTox"_qs,      u"esitoVisitaMedica"_qs};
+const QStringList kChiavi{u"esitoSpiro"_qs,     u"cellulareDipendente"_qs, u"gradoDipendenza"_qs,
+                          u"puntiTotali"_qs,    u"nazioneTrasferta"_qs,    u"noteCeca"_qs,
+                          u"mansioneDroghe"_qs, u"iggNegativo"_qs,         u"accIdoTox"_qs,
+                          u"accIdoAlcol"_qs,    u"ggNonIdoneoTox"_qs,      u"esitoVisitaMedica"_qs};
 
 // The placeholders the document's providers wrote over.
 QStringList Scritte(const QString &testo)
@@ -54,18 +54,10 @@ TEST_F(StampeVisitaModelli, EachGenericKindTakesItsTemplateAndItsProvider)
         int codice;
         QStringList scritte; // the placeholders of prototipi.docx the kind's provider writes
     } casi[] = {
-        {90, {u"esitoSpiro"_qs}},
-        {91, {u"cellulareDipendente"_qs}},
-        {92, {u"gradoDipendenza"_qs}},
-        {93, {u"puntiTotali"_qs}},
-        {97, {u"nazioneTrasferta"_qs}},
-        {98, {u"noteCeca"_qs}},
-        {99, {u"mansioneDroghe"_qs}},
-        {101, {u"iggNegativo"_qs}},
-        {102, {u"iggNegativo"_qs}},
-        {108, {u"iggNegativo"_qs}},
-        {109, {u"iggNegativo"_qs}},
-        {110, {u"esitoVisitaMedica"_qs}},
+        {90, {u"esitoSpiro"_qs}},         {91, {u"cellulareDipendente"_qs}}, {92, {u"gradoDipendenza"_qs}},
+        {93, {u"puntiTotali"_qs}},        {97, {u"nazioneTrasferta"_qs}},    {98, {u"noteCeca"_qs}},
+        {99, {u"mansioneDroghe"_qs}},     {101, {u"iggNegativo"_qs}},        {102, {u"iggNegativo"_qs}},
+        {108, {u"iggNegativo"_qs}},       {109, {u"iggNegativo"_qs}},        {110, {u"esitoVisitaMedica"_qs}},
         {111, {u"esitoVisitaMedica"_qs}},
     };
     auto visita = Visita();
