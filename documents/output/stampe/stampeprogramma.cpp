@@ -4,6 +4,7 @@
 
 #include "documents/output/templates/stampecartella.h"
 #include "documents/output/templates/stampeesami.h"
+#include "documents/output/templates/stampevisita.h"
 #include "forms/registry/f_elencodipendentitosvani.h"
 #include "forms/visit/f_stampaidoneita.h"
 #include "records/employee_visit/visita.h"
@@ -13,6 +14,7 @@
 #include "records/exams/vis_quelavnot.h"
 #include "records/exams/vis_quemussch.h"
 #include "records/exams/vis_questionario_age.h"
+#include "records/exams/vis_questionario_vdt.h"
 #include "records/exams/vis_rachide.h"
 #include "records/exams/vis_test_droghe.h"
 #include "records/exams/vis_titmus.h"
@@ -90,12 +92,55 @@ bool StampaEsameVisita(const DatiStampa &dati)
     case 87:
         StampaQuestionarioMuscoloScheletrico(Esame<TR_Vis_QueMusSch>(dati), dip, data);
         return true;
+    case 63:
+    case 80:
+        StampaQuestionarioVdt(Esame<TR_Vis_Questionario_VDT>(dati), dip, data, tipo == 80);
+        return true;
     case 28:
         StampaCertificatoMalattiaProfessionale(dati.visita, dip, data);
         return true;
     default:
         return false;
     }
+}
+
+// The visit's documents on their templates, previewed; false for another kind.
+bool StampaDocumentoVisita(const DatiStampa &dati)
+{
+    const int tipo = dati.richiesta->tipo;
+    switch (tipo) {
+    case 18:
+        StampaComunicazioneMedicoCurante(dati.visita, true);
+        return true;
+    case 21:
+    case 22:
+    case 117: {
+        QString destinazione;
+        StampaMaternita(dati.visita, true, destinazione, tipo);
+        return true;
+    }
+    case 71:
+        StampaInformativaFirmaElettronica(dati.visita, true);
+        return true;
+    case 73:
+        StampaNonIdoneitaRsm(dati.visita, true);
+        return true;
+    case 75:
+        StampaInformativaLavoroMinorile(dati.visita, true);
+        return true;
+    case 89:
+        StampaAddettiEmergenze(dati.visita, dati.visita->GetCOD_DIP(), dati.visita->GetDAT_VIS());
+        return true;
+    default:
+        break;
+    }
+    const QString modello = ModelloPrototipoVisita(tipo);
+    if (modello.isEmpty())
+        return false;
+    const core::Esito esito = StampaPrototipoVisita(dati.visita, modello, tipo);
+    if (!esito.ok)
+        core::Errore(esito.messaggio);
+    return true;
 }
 
 } // namespace
@@ -120,6 +165,16 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     case 86:
     case 87:
     case 95:
+    case 63:
+    case 80:
+    case 18:
+    case 21:
+    case 22:
+    case 117:
+    case 71:
+    case 73:
+    case 75:
+    case 89:
     case 8:
     case 37:
     case 38:
@@ -135,14 +190,14 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     case 118:
         return true;
     default:
-        return false;
+        return !ModelloPrototipoVisita(tipo).isEmpty();
     }
 }
 
 void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
 {
     const RichiestaStampaDocumento &r = *dati.richiesta;
-    if (dati.visita && StampaEsameVisita(dati))
+    if (dati.visita && (StampaEsameVisita(dati) || StampaDocumentoVisita(dati)))
         return;
     // The dispatcher's template prints: with preview, through the save-document dialog.
     QString percorso;

@@ -12,8 +12,10 @@ namespace vorkan::documents {
 // The prints of this version that the dispatcher reaches: the fitness-certificate options
 // window (kind 8), the employee list (kind 77), the template prints of the medical records
 // and fitness certificates (37, 38, 42, 43, 44, 66, 72, 74, 103, 114, 118), of the exam
-// rows (19, 20, 29, 30, 35, 36, 55, 67, 69, 70, 81, 83, 86, 87, 95) and of the
-// occupational-disease certificate and report (28, 33). The other kinds' prints are still to come and
+// rows (19, 20, 29, 30, 35, 36, 55, 63, 67, 69, 70, 80, 81, 83, 86, 87, 95), of the
+// occupational-disease certificate and report (28, 33), of the visit's letters and
+// notices (18, 21, 22, 71, 73, 75, 89, 117) and of the generic visit documents (90 to 93,
+// 97 to 99, 101, 102, 108 to 111). The other kinds' prints are still to come and
 // answer "Funzione non ancora disponibile".
 class StampeDocumentoProgramma final : public StampeDocumento
 {

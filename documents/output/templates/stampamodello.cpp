@@ -11,9 +11,9 @@
 
 namespace vorkan::documents {
 
-bool TrovaPrototipo(const QString &nomeBase, const QString &messaggio, QString &percorso)
+bool TrovaPrototipo(const QString &nomeBase, const QString &messaggio, QString &percorso, int tipoOutput)
 {
-    const core::EsitoPrototipo prototipo = core::CercaPrototipo(nomeBase + core::GetEstensioneDocumento(0));
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(nomeBase + core::GetEstensioneDocumento(tipoOutput));
     if (!prototipo.ok) {
         core::Informa(messaggio + prototipo.errore);
         return false;

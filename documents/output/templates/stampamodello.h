@@ -21,9 +21,10 @@ inline const QString kVisitaNonTrovata = u"La visita non è stata trovata in arc
 // The preview's owner for the documents that name none.
 inline constexpr auto kNessunProprietario = static_cast<core::TipologiaUltimoFile>(0);
 
-// The path of the template nomeBase + the practice's document extension; otherwise the
-// information messaggio + the lookup's error, and false.
-[[nodiscard]] bool TrovaPrototipo(const QString &nomeBase, const QString &messaggio, QString &percorso);
+// The path of the template nomeBase + the document extension of tipoOutput (0: the
+// practice's); otherwise the information messaggio + the lookup's error, and false.
+[[nodiscard]] bool TrovaPrototipo(const QString &nomeBase, const QString &messaggio, QString &percorso,
+                                  int tipoOutput = 0);
 // The save-document dialog; false when it was cancelled (silently) or none is installed
 // ("Funzione non ancora disponibile").
 [[nodiscard]] bool ChiediSalvaDocumento(const RichiestaSalvaDocumento &richiesta, OpzioniSalvaDocumento &opzioni);

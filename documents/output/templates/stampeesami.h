@@ -11,6 +11,7 @@ class TR_Vis_Dis_Nasali;
 class TR_Vis_QueLavNot;
 class TR_Vis_QueMusSch;
 class TR_Vis_Questionario_AGE;
+class TR_Vis_Questionario_VDT;
 class TR_Vis_Rachide;
 class TR_Vis_Test_Droghe;
 class TR_Vis_Titmus;
@@ -42,6 +43,9 @@ void StampaVerbalePrelievoConsenso(records::TR_Vis_Test_Droghe *esame, int dipen
                                    const QDate &dataVisita);
 void StampaQuestionarioArtiSuperiori(records::TR_Vis_Arti_Superiori *esame, int dipendente, bool anteprima,
                                      const QDate &dataVisita);
+// Kind 63, with the ergophthalmological assessment kind 80 on its own template.
+void StampaQuestionarioVdt(records::TR_Vis_Questionario_VDT *esame, int dipendente, const QDate &dataVisita,
+                           bool valutazioneErgoftalmologica);
 void StampaQuestionarioAge(records::TR_Vis_Questionario_AGE *esame, int dipendente, const QDate &dataVisita);
 void StampaVestibolare(records::TR_Vis_Vestibolare *esame, int dipendente, const QDate &dataVisita);
 void StampaQuestionarioLavoroNotturno(records::TR_Vis_QueLavNot *esame, int dipendente, const QDate &dataVisita);

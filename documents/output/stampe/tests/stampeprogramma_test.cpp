@@ -33,8 +33,9 @@ protected:
 };
 
 // The template prints of a visit, and those of its exam rows.
-const QList<int> kModelliVisita{28, 37, 38, 42, 43, 44, 66, 72, 74, 103, 114, 118};
-const QList<int> kModelliEsami{19, 20, 29, 30, 33, 35, 36, 55, 67, 69, 70, 81, 83, 86, 87, 95};
+const QList<int> kModelliVisita{18, 21, 22, 28, 37, 38, 42, 43, 44, 66, 71, 72, 73, 74, 75, 89, 90,
+                                91, 92, 93, 97, 98, 103, 108, 109, 114, 117, 118};
+const QList<int> kModelliEsami{19, 20, 29, 30, 33, 35, 36, 55, 63, 67, 69, 70, 80, 81, 83, 86, 87, 95, 99, 101, 102, 110, 111};
 
 TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
 {
@@ -42,7 +43,7 @@ TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
         EXPECT_EQ(stampe.Disponibile(tipo), tipo == 8 || tipo == 77 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo))
             << tipo;
     // A template print still to come: the answer, and nothing loaded or opened.
-    documents::StampaDocumento(test::RichiestaDiProva(63));
+    documents::StampaDocumento(test::RichiestaDiProva(56));
     documents::StampaDocumento(test::RichiestaDiProva(15));
     EXPECT_EQ(messaggi.Testi(), QStringList(2, core::MessaggioFunzioneNonDisponibile));
 }
@@ -54,7 +55,7 @@ TEST_F(StampeProgramma, TheVisitKindsReachTheirTemplatePrints)
         messaggi.Pulisci();
         documents::StampaDocumento(test::RichiestaDiProva(tipo));
         ASSERT_EQ(messaggi.Testi().size(), 1) << tipo;
-        EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo per "_qs))
+        EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo "_qs))
             << tipo << " " << messaggi.Testi().front().toStdString();
     }
 }

@@ -29,11 +29,12 @@ public:
         o = opzioni;
         o.cartella = cartella;
         o.descrizione = r.descrizione.isEmpty() ? u"temporaneo"_qs : r.descrizione;
-        o.percorso = cartella + o.descrizione + u".DOCX"_qs;
+        o.percorso = cartella + o.descrizione + estensione;
         o.tipoFormatoDoc = core::TipoFormatoDoc::Ufficio;
         return true;
     }
     QString cartella;
+    QString estensione = u".DOCX"_qs; // the office file's, as the suite names it
     bool annulla = false;
     documents::OpzioniSalvaDocumento opzioni; // the boxes the user ticks
     QList<documents::RichiestaSalvaDocumento> richieste;

@@ -8,6 +8,7 @@
 #include "documents/output/templates/stampamodello.h"
 
 #include "documents/output/templates/stampeesami.h"
+#include "documents/output/templates/stampevisita.h"
 #include "documents/output/templates/tests/modellidiprova.h"
 #include "records/employee_visit/visita.h"
 #include "records/exams/vis_arti_superiori.h"
@@ -16,6 +17,7 @@
 #include "records/exams/vis_quelavnot.h"
 #include "records/exams/vis_quemussch.h"
 #include "records/exams/vis_questionario_age.h"
+#include "records/exams/vis_questionario_vdt.h"
 #include "records/exams/vis_rachide.h"
 #include "records/exams/vis_test_droghe.h"
 #include "records/exams/vis_titmus.h"
@@ -27,6 +29,7 @@
 #include <QSet>
 
 #include <functional>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +48,10 @@ template<class R> std::unique_ptr<R> Record()
     auto r = std::make_unique<R>(core::tstrInsert);
     r->SetCOD_VIS(120);
     r->SetCOD_AZI(7);
+    if constexpr (std::is_same_v<R, records::TR_Visita>) {
+        r->SetCOD_DIP(50);
+        r->SetDAT_VIS(kData);
+    }
     return r;
 }
 
@@ -71,7 +78,7 @@ QList<Membro> Membri()
     using namespace records;
     const QString np = u"Non è stato trovato il prototipo per "_qs;
     const auto rifiuto = [](const char *d) {
-        return u"Stampa %1 non possibile con Open Office."_qs.arg(QLatin1String(d));
+        return u"Stampa %1 non possibile con Open Office."_qs.arg(QString::fromUtf8(d));
     };
     return {
         {"Titmus", Con<TR_Vis_Titmus>([](auto *r) { StampaTitmus(r, 50, kData, u"note"_qs); }), u"titmus"_qs,
@@ -121,6 +128,33 @@ QList<Membro> Membri()
          Con<TR_Visita>([](auto *v) { StampaDenunciaMalattiaProfessionale(v, 50, kData, u"Ipoacusia"_qs); }),
          u"denuncia_malattia_professionale"_qs, np + u"Denuncia Malattia Professionale : "_qs,
          rifiuto("denuncia malattia professionale"), 33, true},
+        {"display screen", Con<TR_Vis_Questionario_VDT>([](auto *r) { StampaQuestionarioVdt(r, 50, kData, false); }),
+         u"questionario_vdt"_qs, np + u"il Questionario vdt : "_qs, rifiuto("qQuestionario vdt"), 63, true},
+        {"display screen, ergophthalmological",
+         Con<TR_Vis_Questionario_VDT>([](auto *r) { StampaQuestionarioVdt(r, 50, kData, true); }),
+         u"questionario_vdt_val_ergoftalmologica"_qs, np + u"il Questionario vdt : "_qs, rifiuto("qQuestionario vdt"),
+         80, true},
+        {"family doctor", Con<TR_Visita>([](auto *v) { StampaComunicazioneMedicoCurante(v, true); }),
+         u"comunicazione medico curante"_qs, np + u"la comunicazione medico curante : "_qs,
+         rifiuto("comunicacazione medico curante"), 18, true},
+        {"maternity", Con<TR_Visita>([](auto *v) {
+             QString destinazione;
+             StampaMaternita(v, true, destinazione, 117);
+         }),
+         u"maternita interdizione anticipata"_qs, np + u"l' Astensione per Maternità : "_qs,
+         rifiuto("astensione maternità"), 117, true},
+        {"signature notice", Con<TR_Visita>([](auto *v) { StampaInformativaFirmaElettronica(v, true); }),
+         u"informativa firma elettronica avanzata"_qs, np + u"l' Informativa Firma Elettronica Avanzata : "_qs,
+         rifiuto("Informativa Firma Elettronica Avanzata"), 71, true},
+        {"San Marino unfitness", Con<TR_Visita>([](auto *v) { StampaNonIdoneitaRsm(v, true); }),
+         u"certificato non idoneita rsm"_qs, np + u"la Non Idoneità San Marino : "_qs,
+         rifiuto("Non Idoneità San Marino"), 73, true},
+        {"child labour", Con<TR_Visita>([](auto *v) { StampaInformativaLavoroMinorile(v, true); }),
+         u"informativa lavoro minorile"_qs, np + u"l' Informativa Lavoro Minorile : "_qs,
+         rifiuto("Informativa Lavoro Minorile"), 75, true},
+        {"emergency staff opinion", Con<TR_Visita>([](auto *v) { StampaAddettiEmergenze(v, 50, kData); }),
+         u"parere addetti primo soccorso antincendio"_qs, np + u"il Parere addetti Primo Soccorso Antincendio : "_qs,
+         rifiuto("Parere addetti Primo Soccorso Antincendio"), 89, true},
     };
 }
 

@@ -117,3 +117,7 @@ docx('cartella.docx',
      + par(run('Frontespizio: ') + bm('cartellaTipoIstituzione'))
      + par(run('Da sottoporre a nuova visita entro il mese di SCADENZA_VM PERIODICITA_VM previa esecuzione dei '
                'seguenti accertamenti:')))
+# One bookmark with a placeholder per visit provider: the keys a provider lists are written.
+PROVIDERS = ['esitoSpiro', 'cellulareDipendente', 'gradoDipendenza', 'puntiTotali', 'nazioneTrasferta', 'noteCeca',
+             'mansioneDroghe', 'iggNegativo', 'accIdoTox', 'accIdoAlcol', 'ggNonIdoneoTox', 'esitoVisitaMedica']
+docx('prototipi.docx', ''.join(par(run(n + ': ') + bm(n, '?')) for n in PROVIDERS))

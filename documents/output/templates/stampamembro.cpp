@@ -1,0 +1,119 @@
+#include "documents/output/templates/stampamembro.h"
+
+#include "core/base/listavalori.h"
+#include "core/documents/nomidocumenti.h"
+#include "core/documents/nomiesami.h"
+#include "core/documents/percorsidocumenti.h"
+#include "core/files/cartelle.h"
+#include "core/files/servizifile.h"
+#include "documents/output/office/documentieditor.h"
+#include "documents/output/templates/generadocword.h"
+#include "documents/output/templates/immaginedrugtest.h"
+#include "records/settings/personalizzazioni.h"
+
+#include <QFileInfo>
+
+namespace vorkan::documents {
+
+namespace {
+
+// The spirometer's curve of the visit beside the employee's documents, when the
+// integration is on and the file is there.
+QString CurvaSpirometriaVisita(const DatiEsame &d)
+{
+    const std::unique_ptr<records::TR_Personalizzazioni> p = records::CaricaPersonalizzazioni(d.db);
+    if (!p || !p->GetGEST_WINSPIROPRO())
+        return {};
+    const core::EsitoPercorso cartella = core::GeneraPercorsoDocumenti(false, true, d.codiceAzienda, d.dipendente,
+                                                                       d.db);
+    if (!cartella.ok)
+        return {};
+    const QString file = core::GeneraNomeFileSpirometria(cartella.percorso, d.dataVisita);
+    return QFileInfo::exists(file) ? file : QString();
+}
+
+} // namespace
+
+bool StampaEsame(const MembroEsame &m, const DatiEsame &d, const FornitoreSegnalibri &fornitore)
+{
+    const auto con = [&](Deviazione x) { return (m.deviazioni & x) != 0; };
+    QString modello;
+    const QString nonTrovato = m.nonTrovato.isEmpty() ? u"Non è stato trovato il prototipo "_qs + m.modello + u" : "_qs
+                                                      : m.nonTrovato;
+    // Word alone takes the Word template whatever the suite.
+    if (!TrovaPrototipo(m.modello, nonTrovato, modello, con(SoloWord) ? 1 : 0))
+        return true;
+    OpzioniSalvaDocumento o;
+    if (d.destinazione && !d.destinazione->isEmpty()) {
+        // The caller chose the file: an office document, no dialog.
+        o.percorso = *d.destinazione;
+        o.cartella = core::AggiungiBackslash(QFileInfo(o.percorso).path());
+        o.tipoFormatoDoc = core::TipoFormatoDoc::Ufficio;
+    } else {
+        RichiestaSalvaDocumento richiesta;
+        richiesta.tipoDocumento = m.codice;
+        richiesta.documentoDipendente = true;
+        richiesta.codiceAzienda = d.codiceAzienda;
+        richiesta.codiceDipendente = d.dipendente;
+        richiesta.codiceVisita = d.codiceVisita;
+        richiesta.db = d.db;
+        // A record without a visit names a document without its date.
+        const bool conData = d.codiceVisita != 0 || con(NomeConData);
+        richiesta.descrizione = core::GeneraNomeDocumento(m.codice, 0, {}, conData ? d.dataVisita : QDate(), {}, {}, {},
+                                                          false, false);
+        if (!ChiediSalvaDocumento(richiesta, o))
+            return true;
+    }
+    if (con(SoloWord) && o.tipoFormatoDoc == core::TipoFormatoDoc::Ufficio) {
+        // The dialog names the office file by the suite, but Word writes it.
+        const QFileInfo file(o.percorso);
+        if (file.suffix().compare(u"docx"_qs, Qt::CaseInsensitive) != 0)
+            o.percorso = core::AggiungiBackslash(file.path()) + file.completeBaseName()
+                + core::GetEstensioneDocumento(1);
+    }
+    QString percorso = o.percorso;
+    const QString drugTest = con(ImmagineDrugTest)
+        ? GetImmagineDrugTest(d.db, d.codiceAzienda, d.dipendente, d.dataVisita)
+        : QString();
+    {
+        const AvanzamentoDocumento avanzamento(con(Avanzamento));
+        QStringList righe;
+        if (!fornitore(o.comuneEmissioneDottoreStudio, righe))
+            return false;
+        const int office = con(SoloWord) ? 1 : TipoOfficeCorrente(d.db);
+        if (office == 1) {
+            TRichiestaDocWord r;
+            r.modello = modello;
+            r.cartellaDestinazione = o.cartella;
+            r.fileDestinazione = o.percorso;
+            r.tipoUscita = int(o.tipoFormatoDoc);
+            r.codiceAzienda = d.codiceAzienda;
+            r.lstszSegnalibri = core::ListaValori::DaRighe(righe);
+            r.impostaTutti = !con(SenzaImpostaTutti);
+            r.bFemmina = !con(SenzaFemmina) && IsDipendenteFemmina(d.db, d.dipendente);
+            r.codiceVisita = con(MotoreSenzaVisita) ? 0 : d.codiceVisita;
+            r.tipoDocumento = con(MotoreSenzaVisita) || con(TipoMotore0) ? 0 : con(TipoMotore25) ? 25 : m.codice;
+            r.szFileDrugtest = drugTest;
+            if (con(CurvaSpirometria))
+                r.szFileSpiro = CurvaSpirometriaVisita(d);
+            GeneraDocWord_SostituisciSegnalibri(r, d.db);
+            percorso = r.fileDestinazione;
+        } else if (office == 2) {
+            if (!m.rifiuto.isEmpty())
+                core::Informa(m.rifiuto);
+            else
+                (void)GeneraDocOpenOffice_SostituisciSegnalibri(modello, o.cartella, o.percorso, righe);
+        }
+    }
+    if (d.destinazione)
+        *d.destinazione = percorso;
+    if (!con(AnteprimaARichiesta) || d.anteprima) {
+        if (con(SenzaProprietario))
+            AnteprimaModello(percorso, o.tipoFormatoDoc, kNessunProprietario, 0);
+        else
+            AnteprimaModello(percorso, o.tipoFormatoDoc, core::TipologiaUltimoFile::Visita, d.codiceVisita);
+    }
+    return true;
+}
+
+} // namespace vorkan::documents
