@@ -123,6 +123,30 @@ TEST_F(StampaVisita, TheAuditCOfTheWindowIsNamedByItsVisit)
     EXPECT_EQ(anteprime, 1);
 }
 
+TEST_F(StampaVisita, TheAudiometryCarriesItsAudiogram)
+{
+    t.Esegui(uR"SQL(
+INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI) VALUES (11, 'OFFICINA', 1);
+UPDATE DIPENDENTI SET COD_REP = 11 WHERE COD_DIP = 501;
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, AUDIO) VALUES (902, 'ESAMI', 2, 'AUDIOMETRIA', 'S', 'S');
+INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, DAT_VIS, COD_ESA, TIP_VIS) VALUES (703, 501, 1, '2024-06-01', 2, 2);
+INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DD1) VALUES (703, 1, '20');
+)SQL"_qs);
+    test::InstallazioneDiProva::ScriviFile(core::GetCartellaPrototipi() + u"audiometria.html"_qs,
+                                           "<html><body><p>AUDIOMETRIA</p><img id=\"immagineAudio\" src=\"x\"/>"
+                                           "</body></html>");
+    Stampa({20}, {});
+    const QStringList pdf = Pdf();
+    ASSERT_EQ(pdf.size(), 1);
+    EXPECT_TRUE(pdf[0].endsWith(u".PDF"_qs));
+    const QStringList immagini
+        = test::Esegui(u"pdfimages"_qs, {u"-list"_qs, pdf[0]}).second.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(immagini.size(), 3) << immagini.join(u'\n').toStdString(); // two heading lines and the audiogram
+    // The drawn audiogram goes with the run.
+    EXPECT_TRUE(QDir(core::GetCartellaTempWindows()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(core::GetCartellaTemp()).entryList({u"audio_*"_qs}, QDir::Files).isEmpty());
+}
+
 TEST_F(StampaVisita, SignedByTheProgramOfTheSettings)
 {
     struct Caso {
