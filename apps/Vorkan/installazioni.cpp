@@ -126,14 +126,14 @@ public:
     }
 };
 
-// The "Stampa V." buttons run the quick prints of the document output; the visit's run is
-// still to come and says so.
+// The "Stampa V." buttons run the quick prints of the document output.
 class StampeVelociMain final : public main::StampeVeloci
 {
 public:
-    void StampaVisita(QWidget *, int, int, const QList<int> &, quint32) override
+    void StampaVisita(QWidget *finestra, int azienda, int visita, const QList<int> &spuntate,
+                      quint32 maschera) override
     {
-        core::Informa(core::MessaggioFunzioneNonDisponibile);
+        documents::StampaVeloceVisita(finestra, azienda, visita, spuntate, maschera);
     }
     void StampaAzienda(QWidget *finestra, int azienda) override { documents::StampaVeloceAzienda(finestra, azienda); }
     void StampaDipendente(QWidget *finestra, int azienda, int dipendente) override

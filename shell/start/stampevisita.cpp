@@ -18,8 +18,56 @@ namespace {
 
 constexpr quint32 Bit(int n) { return quint32(1) << n; }
 
-// The visit of that code (and company, when given), or nothing when it is not there.
-std::unique_ptr<records::TRL_Visita> CaricaVisita(int codiceVisita, int codiceAzienda, core::Database *db)
+// An exam module of the pre-ticked prints: the exam type that carries it and every print it
+// may add (StampaPrevista picks those of the practice).
+struct ModuloStampe {
+    std::optional<FlagEsame> flag; // else by description
+    const char16_t *descrizione;
+    QList<int> stampe;
+};
+
+const std::array<ModuloStampe, 12> &ModuliStampe()
+{
+    static const std::array<ModuloStampe, 12> moduli = {{
+        {FlagEsame::AUDITC, nullptr, {5}},
+        {FlagEsame::TEST_DROGHE, nullptr, {8, 9}},
+        {FlagEsame::CECA, nullptr, {10}},
+        {FlagEsame::QUEST_DIST_NASALI, nullptr, {11}},
+        {FlagEsame::QUELAVNOT, nullptr, {12}},
+        {FlagEsame::QUEMUSSCH, nullptr, {13}},
+        {FlagEsame::VISIOTEST, nullptr, {16}},
+        {FlagEsame::QUEST_VDT, nullptr, {14, 15}},
+        {FlagEsame::RACHIDE, nullptr, {17}},
+        {std::nullopt, u"SPIROMETRIA", {18}},
+        {std::nullopt, u"AUDIOMETRIA", {19, 20}},
+        {FlagEsame::VESTIBOLARE, nullptr, {21}},
+    }};
+    return moduli;
+}
+
+int EsameDelModulo(const ModuloStampe &m, core::Database *db)
+{
+    return m.flag ? core::GetCodiceEsameConModulo(*m.flag, db)
+                  : core::GetCodiceEsame(QString::fromUtf16(m.descrizione), db);
+}
+
+// Whether the practice pre-ticks the module's print.
+bool StampaPrevista(int stampa)
+{
+    if (core::IsClienteCorvasi() && QList<int>{8, 18, 19, 20, 21}.contains(stampa))
+        return false;
+    if (stampa == 20 && core::IsClienteTolsati())
+        return false;
+    if (stampa == 14 || stampa == 15) {
+        const auto *p = records::PersonalizzazioniCorrenti.get();
+        return (stampa == 14) == (p && p->GetVAL_ERG());
+    }
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<records::TRL_Visita> CaricaVisitaDaCodice(int codiceVisita, int codiceAzienda, core::Database *db)
 {
     auto lista = std::make_unique<records::TRL_Visita>(db);
     core::TFiltroVisita filtro;
@@ -34,44 +82,13 @@ std::unique_ptr<records::TRL_Visita> CaricaVisita(int codiceVisita, int codiceAz
     return lista;
 }
 
-// An exam module of the pre-ticked prints: the exam type that carries it and the prints it adds.
-struct ModuloStampe {
-    std::optional<FlagEsame> flag; // else by description
-    const char16_t *descrizione;
-    QList<int> (*stampe)();
-};
-
-bool Corvasi() { return core::IsClienteCorvasi(); }
-
-const std::array<ModuloStampe, 12> &ModuliStampe()
+int EsameDellaStampa(int stampa, core::Database *db)
 {
-    static const std::array<ModuloStampe, 12> moduli = {{
-        {FlagEsame::AUDITC, nullptr, [] { return QList<int>{5}; }},
-        {FlagEsame::TEST_DROGHE, nullptr, [] { return Corvasi() ? QList<int>{9} : QList<int>{8, 9}; }},
-        {FlagEsame::CECA, nullptr, [] { return QList<int>{10}; }},
-        {FlagEsame::QUEST_DIST_NASALI, nullptr, [] { return QList<int>{11}; }},
-        {FlagEsame::QUELAVNOT, nullptr, [] { return QList<int>{12}; }},
-        {FlagEsame::QUEMUSSCH, nullptr, [] { return QList<int>{13}; }},
-        {FlagEsame::VISIOTEST, nullptr, [] { return QList<int>{16}; }},
-        {FlagEsame::QUEST_VDT, nullptr,
-         [] {
-             const auto *p = records::PersonalizzazioniCorrenti.get();
-             return QList<int>{p && p->GetVAL_ERG() ? 14 : 15};
-         }},
-        {FlagEsame::RACHIDE, nullptr, [] { return QList<int>{17}; }},
-        {std::nullopt, u"SPIROMETRIA", [] { return Corvasi() ? QList<int>{} : QList<int>{18}; }},
-        {std::nullopt, u"AUDIOMETRIA",
-         [] {
-             if (Corvasi())
-                 return QList<int>{};
-             return core::IsClienteTolsati() ? QList<int>{19} : QList<int>{19, 20};
-         }},
-        {FlagEsame::VESTIBOLARE, nullptr, [] { return Corvasi() ? QList<int>{} : QList<int>{21}; }},
-    }};
-    return moduli;
+    for (const ModuloStampe &m : ModuliStampe())
+        if (m.stampe.contains(stampa))
+            return EsameDelModulo(m, db);
+    return 0;
 }
-
-} // namespace
 
 int UltimaVisitaNelTrimestre(int azienda, int dipendente, const QDate &data, int codiceEsame, core::Database *db)
 {
@@ -95,22 +112,24 @@ int UltimaVisitaNelTrimestre(int azienda, int dipendente, const QDate &data, int
 QList<int> CaricaStampeVisita(int codiceVisita, core::Database *db)
 {
     QList<int> stampe{2, 1};
-    const auto lista = CaricaVisita(codiceVisita, 0, db);
+    const auto lista = CaricaVisitaDaCodice(codiceVisita, 0, db);
     if (!lista)
         return stampe;
     records::TR_Visita *visita = lista->Elemento(0);
     for (const ModuloStampe &m : ModuliStampe()) {
-        const int esame = m.flag ? core::GetCodiceEsameConModulo(*m.flag, db)
-                                 : core::GetCodiceEsame(QString::fromUtf16(m.descrizione), db);
-        if (UltimaVisitaNelTrimestre(visita->GetCOD_AZI(), visita->GetCOD_DIP(), visita->GetDAT_VIS(), esame, db) != 0)
-            stampe += m.stampe();
+        if (UltimaVisitaNelTrimestre(visita->GetCOD_AZI(), visita->GetCOD_DIP(), visita->GetDAT_VIS(),
+                                     EsameDelModulo(m, db), db)
+            != 0)
+            for (int stampa : m.stampe)
+                if (StampaPrevista(stampa))
+                    stampe.append(stampa);
     }
     return stampe;
 }
 
 void GetAttributiVisita(int codiceAzienda, int codiceVisita, quint32 &maschera, core::Database *db)
 {
-    const auto lista = CaricaVisita(codiceVisita, codiceAzienda, db);
+    const auto lista = CaricaVisitaDaCodice(codiceVisita, codiceAzienda, db);
     if (!lista)
         return;
     const core::TR_Esame *esame = lista->Elemento(0)->GetEsame();

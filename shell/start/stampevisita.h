@@ -3,13 +3,27 @@
 #include <QDate>
 #include <QList>
 
+#include <memory>
+
 namespace vorkan::core {
 class Database;
+}
+namespace vorkan::records {
+class TRL_Visita;
 }
 
 // What the quick prints of a visit start from: the prints ticked before the chooser opens and
 // the kinds of subject the visit is, for the rows the chooser offers.
 namespace vorkan::shell {
+
+// The visit of that code (and company, when not 0), or nullptr when it is not there.
+std::unique_ptr<records::TRL_Visita> CaricaVisitaDaCodice(int codiceVisita, int codiceAzienda,
+                                                          core::Database *db = nullptr);
+
+// The exam type whose module a quick print of a visit reads (audiometry for 19 and 20, the
+// drug test for 8 and 9 ...); 0 for the prints of the visit itself or when no exam type has
+// the module.
+int EsameDellaStampa(int stampa, core::Database *db = nullptr);
 
 // The latest visit of the company's employee with that exam type in the three calendar months
 // up to the date (both ends inside); 0 when none, or when the exam type is 0.

@@ -59,13 +59,13 @@ std::optional<core::FirmaPdf> FirmaImpostata()
     return std::nullopt;
 }
 
+} // namespace
+
 bool FirmaPrevista()
 {
     const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get();
     return p && (p->GetGES_FIRMACERTA() || p->GetGEST_FEA_SIGNPRO());
 }
-
-} // namespace
 
 QString PercorsoPdfLibero(const QString &cartella, const QString &nome)
 {
@@ -138,21 +138,9 @@ void ApriDocumentiFirmati(const QStringList &daAprire, core::TipologiaUltimoFile
     }
 }
 
-namespace {
-
-// How the company's multiple print fills one visit's report.
-struct OpzioniMultipla {
-    bool idoneita = true;
-    core::TSceltaDataStampa data = core::TSceltaDataStampa::DataOdierna;
-    bool rischiInLinea = true;
-    bool senzaValori = false;
-    bool senzaDatiAzienda = false;
-    bool abitudini = true;
-};
-
-OpzioniMultipla LeggiOpzioniMultipla(bool idoneita)
+OpzioniCertificatoCartella LeggiOpzioniCertificatoCartella(bool idoneita)
 {
-    OpzioniMultipla o;
+    OpzioniCertificatoCartella o;
     o.idoneita = idoneita;
     if (idoneita) {
         if (records::TR_Stampe_Idoneita_Opzioni r; r.Carica()) {
@@ -170,7 +158,8 @@ OpzioniMultipla LeggiOpzioniMultipla(bool idoneita)
     return o;
 }
 
-QStringList ValoriMultipla(records::TR_Visita &visita, const OpzioniMultipla &o, bool comuneEmissione)
+QStringList ValoriCertificatoCartella(records::TR_Visita &visita, const OpzioniCertificatoCartella &o,
+                                      bool comuneEmissione)
 {
     core::ListaValori valori;
     QStringList avvisi;
@@ -182,8 +171,6 @@ QStringList ValoriMultipla(records::TR_Visita &visita, const OpzioniMultipla &o,
                                  avvisi);
     return valori.Righe();
 }
-
-} // namespace
 
 void StampaVeloceAzienda(QWidget *proprietario, int azienda)
 {
@@ -244,7 +231,7 @@ void StampaVeloceAzienda(QWidget *proprietario, int azienda)
             desktop.clear();
         }
     }
-    const OpzioniMultipla opzioni = LeggiOpzioniMultipla(idoneita);
+    const OpzioniCertificatoCartella opzioni = LeggiOpzioniCertificatoCartella(idoneita);
 
     records::TRL_Visita visite;
     core::TFiltroVisita filtro;
@@ -281,7 +268,7 @@ void StampaVeloceAzienda(QWidget *proprietario, int azienda)
                 fileDesktop = desktop + dipendente + u' ' + titolo + u" DEL "_qs
                     + v.GetDAT_VIS().toString(u"dd MM yyyy "_qs) + u".PDF"_qs;
         }
-        const QStringList valori = ValoriMultipla(v, opzioni, comuneEmissione);
+        const QStringList valori = ValoriCertificatoCartella(v, opzioni, comuneEmissione);
         const QString modello = core::GetFileStampaVeloce(idoneita ? 3 : 4, v.GetTIP_VIS());
         const core::EsitoPrototipo p = core::CercaPrototipo(core::GetFileLayoutStampaVeloce(modello));
         if (!p.ok) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/globali.h"
 #include "core/documents/ultimofile.h"
 #include "documents/output/rapporti/reportfastreport.h"
 
@@ -7,6 +8,10 @@
 #include <QStringList>
 
 class QWidget;
+
+namespace vorkan::records {
+class TR_Visita;
+}
 
 // The quick prints of the main window's "Stampa V." buttons: each print chosen in the chooser
 // is filled from its layout, saved as PDF in its owner's document folder when asked, handed to
@@ -40,6 +45,33 @@ void GeneraDocumentoVeloce(QWidget *proprietario, const DocumentoVeloce &documen
 
 // Hands each PDF signed through FirmaCerta to the document preview, once all are made.
 void ApriDocumentiFirmati(const QStringList &daAprire, core::TipologiaUltimoFile tipologia, qint64 codice);
+
+// A signing program is switched on in the practice settings: the chooser offers signing.
+bool FirmaPrevista();
+
+// The print options of the fitness certificate (idoneita) or of the health record, as the
+// options rows store them; without a row the certificate's risks on one line and the record's
+// drinking and smoking lines.
+struct OpzioniCertificatoCartella {
+    bool idoneita = true;
+    core::TSceltaDataStampa data = core::TSceltaDataStampa::DataOdierna;
+    bool rischiInLinea = true;
+    bool senzaValori = false;
+    bool senzaDatiAzienda = false;
+    bool abitudini = true;
+};
+OpzioniCertificatoCartella LeggiOpzioniCertificatoCartella(bool idoneita);
+// The name=value lines of the visit's certificate or health record for a quick print.
+QStringList ValoriCertificatoCartella(records::TR_Visita &visita, const OpzioniCertificatoCartella &opzioni,
+                                      bool comuneEmissione);
+
+// The visit's quick prints: the chooser opens on the prints ticked, offering the rows of the
+// visit's kinds of subject (maschera, bit n for kind n); each print chosen is filled from its
+// own list (the visit's, or that of the latest visit of its exam module in the three months up
+// to it), saved in the visit's document folder when asked, signed and shown. The PDFs signed
+// through FirmaCerta are opened once all are made.
+void StampaVeloceVisita(QWidget *proprietario, int azienda, int visita, const QList<int> &spuntate,
+                        quint32 maschera);
 
 // The fitness certificates (3) or health records (4) of the company's medical visits over a
 // period asked for: merged into one PDF in the company's folder, or one PDF per visit in each

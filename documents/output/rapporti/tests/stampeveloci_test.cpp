@@ -2,23 +2,19 @@
 // a stand-in FirmaCerta that is waited for, and previewed otherwise.
 #include "documents/output/rapporti/stampeveloci.h"
 
-#include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "core/ui/f_filtro_da_data_a_data.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
-#include "tests/support/registratoremessaggi.h"
+#include "documents/output/rapporti/tests/archiviostampe.h"
 #include "forms/registry/f_selezionastampe.h"
-#include "records/settings/personalizzazioni.h"
-#include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/registratoremessaggi.h"
 #include "tests/support/strumentipdf.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QPrintPreviewDialog>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -27,6 +23,7 @@
 using namespace vorkan;
 using namespace vorkan::documents;
 using forms::TF_SelezionaStampe;
+using test::ArchivioStampe;
 
 namespace {
 
@@ -40,44 +37,6 @@ TEST(StampeVeloci, FreePdfNames)
     EXPECT_EQ(PercorsoPdfLibero(cartella, u"X"_qs), cartella + u"X (2).PDF"_qs);
 }
 
-struct RegistratoreConsegna final : core::ConsegnaDocumenti {
-    QStringList aperti;
-    void AnteprimaDocumento(const QString &percorso, core::TipoFormatoDoc, core::TipologiaUltimoFile, qint64) override
-    {
-        aperti << percorso;
-    }
-    void StampaFileDocumento(const QString &) override { }
-};
-
-// A practice with its folders, the company ACME and the employee ROSSI MARIO, the settings
-// loaded and the document preview recorded.
-class ArchivioStampe : public test::ProvaSuArchivio
-{
-protected:
-    void SetUp() override
-    {
-        installazione.ImpostaRoot(installazione.Cartella());
-        ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
-        ASSERT_TRUE(QDir().mkpath(core::GetCartellaDocumenti()));
-        t.Esegui(uR"SQL(
-INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ACME');
-INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COGNOME, NOME, DAT_NAS)
-  VALUES (501, 1, 'ROSSI MARIO', 'ROSSI', 'MARIO', '1980-01-01');
-)SQL"_qs);
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
-        ASSERT_TRUE(records::PersonalizzazioniCorrenti);
-        core::RegistraConsegnaDocumenti(&consegna);
-    }
-    void TearDown() override
-    {
-        core::RegistraConsegnaDocumenti(nullptr);
-        records::PersonalizzazioniCorrenti.reset();
-    }
-
-    test::InstallazioneDiProva installazione;
-    RegistratoreConsegna consegna;
-};
-
 class NoteDipendente : public ArchivioStampe
 {
 protected:
@@ -89,36 +48,12 @@ protected:
             test::InstallazioneDiProva::ScriviFile(core::GetCartellaPrototipi() + QString::fromLatin1(nome),
                                                    "<html><body><p id=\"nomeDipendente\">x</p></body></html>");
     }
-    // Ticks both notices with save (and sign), and closes every preview, counting them.
+    // Ticks both notices with save (and sign), and closes every preview.
     void Stampa(bool firma)
     {
-        const auto timer = test::QuandoModale([&](QWidget *w) {
-            if (auto *d = qobject_cast<TF_SelezionaStampe *>(w)) {
-                for (int r = 0; r < d->ASG_Stampe->rowCount(); ++r) {
-                    d->ASG_Stampe->item(r, TF_SelezionaStampe::ColSel)->setCheckState(Qt::Checked);
-                    d->ASG_Stampe->item(r, TF_SelezionaStampe::ColPdf)->setCheckState(Qt::Checked);
-                    if (firma)
-                        d->ASG_Stampe->item(r, TF_SelezionaStampe::ColFirma)->setCheckState(Qt::Checked);
-                }
-                d->I_Conferma->click();
-            } else if (auto *a = qobject_cast<QPrintPreviewDialog *>(w)) {
-                ++anteprime;
-                a->reject();
-            }
-        });
+        const auto timer = RispondiScelta([](int) { return true; }, firma);
         StampaVeloceDipendente(nullptr, 1, 501);
     }
-    QStringList Pdf() const
-    {
-        QStringList nomi;
-        for (QDirIterator i(core::GetCartellaDocumenti(), {u"*.PDF"_qs}, QDir::Files, QDirIterator::Subdirectories);
-             i.hasNext();)
-            nomi << i.next();
-        nomi.sort();
-        return nomi;
-    }
-
-    int anteprime = 0;
 };
 
 TEST_F(NoteDipendente, SavedInTheEmployeesFolderAndPreviewed)
@@ -255,10 +190,7 @@ TEST_F(MultiplaAzienda, PerEmployeeWithTheDesktopCopy)
                                 .filePath(QDate::currentDate().toString(u"dd MM yyyy"_qs) + u" IDONEITA ACME"_qs);
     EXPECT_EQ(QDir(desktop).entryList(QDir::Files),
               (QStringList{u"BIANCHI LUCA IDONEITA DEL 05 01 2024 .PDF"_qs, u"ROSSI MARIO IDONEITA DEL 10 02 2024 .PDF"_qs}));
-    QStringList nelleCartelle;
-    for (QDirIterator i(core::GetCartellaDocumenti(), {u"*.PDF"_qs}, QDir::Files, QDirIterator::Subdirectories);
-         i.hasNext();)
-        nelleCartelle << i.next();
+    const QStringList nelleCartelle = Pdf();
     ASSERT_EQ(nelleCartelle.size(), 2);
     EXPECT_EQ(nelleCartelle.filter(u"ROSSI MARIO"_qs).size(), 1);
     EXPECT_EQ(nelleCartelle.filter(u"BIANCHI LUCA"_qs).size(), 1);

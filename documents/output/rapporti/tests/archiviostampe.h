@@ -1,0 +1,93 @@
+#pragma once
+
+// A practice for the quick-print tests: its folders, the company ACME and the employee ROSSI
+// MARIO, the settings loaded and the document preview recorded.
+#include "core/documents/ufficio.h"
+#include "core/files/cartelle.h"
+#include "forms/registry/f_selezionastampe.h"
+#include "records/settings/personalizzazioni.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
+#include "tests/support/installazionediprova.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QPrintPreviewDialog>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace vorkan::test {
+
+struct RegistratoreConsegna final : core::ConsegnaDocumenti {
+    QStringList aperti;
+    void AnteprimaDocumento(const QString &percorso, core::TipoFormatoDoc, core::TipologiaUltimoFile, qint64) override
+    {
+        aperti << percorso;
+    }
+    void StampaFileDocumento(const QString &) override { }
+};
+
+class ArchivioStampe : public ProvaSuArchivio
+{
+protected:
+    void SetUp() override
+    {
+        installazione.ImpostaRoot(installazione.Cartella());
+        ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
+        ASSERT_TRUE(QDir().mkpath(core::GetCartellaDocumenti()));
+        t.Esegui(uR"SQL(
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'ACME');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COGNOME, NOME, DAT_NAS)
+  VALUES (501, 1, 'ROSSI MARIO', 'ROSSI', 'MARIO', '1980-01-01');
+)SQL"_qs);
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        ASSERT_TRUE(records::PersonalizzazioniCorrenti);
+        core::RegistraConsegnaDocumenti(&consegna);
+    }
+    void TearDown() override
+    {
+        core::RegistraConsegnaDocumenti(nullptr);
+        records::PersonalizzazioniCorrenti.reset();
+    }
+
+    // While the timer lives: the chooser is confirmed with the prints spunta takes ticked (and
+    // every row's signing with firma), and every preview is closed, counted in anteprime.
+    [[nodiscard]] std::unique_ptr<QTimer> RispondiScelta(std::function<bool(int stampa)> spunta, bool firma)
+    {
+        using forms::TF_SelezionaStampe;
+        return QuandoModale([this, spunta = std::move(spunta), firma](QWidget *w) {
+            if (auto *d = qobject_cast<TF_SelezionaStampe *>(w)) {
+                for (int r = 0; r < d->ASG_Stampe->rowCount(); ++r) {
+                    if (spunta(d->ASG_Stampe->item(r, TF_SelezionaStampe::ColDescrizione)->data(Qt::UserRole).toInt()))
+                        d->ASG_Stampe->item(r, TF_SelezionaStampe::ColSel)->setCheckState(Qt::Checked);
+                    if (firma)
+                        d->ASG_Stampe->item(r, TF_SelezionaStampe::ColFirma)->setCheckState(Qt::Checked);
+                }
+                d->I_Conferma->click();
+            } else if (auto *a = qobject_cast<QPrintPreviewDialog *>(w)) {
+                ++anteprime;
+                a->reject();
+            }
+        });
+    }
+    // Every PDF below the documents folder, sorted.
+    static QStringList Pdf()
+    {
+        QStringList nomi;
+        for (QDirIterator i(core::GetCartellaDocumenti(), {u"*.PDF"_qs}, QDir::Files, QDirIterator::Subdirectories);
+             i.hasNext();)
+            nomi << i.next();
+        nomi.sort();
+        return nomi;
+    }
+
+    InstallazioneDiProva installazione;
+    RegistratoreConsegna consegna;
+    int anteprime = 0;
+};
+
+} // namespace vorkan::test
