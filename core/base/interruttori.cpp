@@ -70,6 +70,7 @@ bool IsClienteVarianteTitmus() { return ValutaInterruttore(Interruttore::Cliente
 bool IsClienteMorlento() { return ValutaInterruttore(Interruttore::ClienteMorlento); }
 bool IsClienteGondrinoMurzetta() { return ValutaInterruttore(Interruttore::ClienteGondrinoMurzetta); }
 bool IsClienteSorvanta() { return ValutaInterruttore(Interruttore::ClienteSorvanta); }
+bool IsClienteDravolti() { return ValutaInterruttore(Interruttore::ClienteDravolti); }
 bool IsClienteLobrisi() { return ValutaInterruttore(Interruttore::ClienteLobrisi); }
 bool IsClienteAvvisoParcella() { return ValutaInterruttore(Interruttore::ClienteAvvisoParcella); }
 bool IsClienteElencoAziendeDottore() { return ValutaInterruttore(Interruttore::ClienteElencoAziendeDottore); }

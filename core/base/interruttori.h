@@ -139,6 +139,8 @@ enum class Interruttore {
     VarianteDatiLavoratoreConEmail, // the employee's data end with the e-mail address
     // The first-visit deadlines also of employees already visited.
     ClienteSorvanta,
+    // The deadline window's exam documents, drug-test CSV and visit day and place.
+    ClienteDravolti,
     // Permission to add code-table entries from the editing windows.
     ModificaTabelleConsentita,
     Conteggio // number of switches; not a switch
@@ -218,6 +220,8 @@ bool IsClienteMorlento();
 bool IsClienteGondrinoMurzetta();
 // The first-visit deadline search keeps employees already visited.
 bool IsClienteSorvanta();
+// The deadline window writes exam documents and the drug-test CSV for the visit day set.
+bool IsClienteDravolti();
 bool IsClienteLobrisi();
 bool IsClienteAvvisoParcella();
 bool IsClienteElencoAziendeDottore();

@@ -161,6 +161,7 @@ constexpr Definizione kDefinizioni[] = {
     {I::VarianteTipoVisitaRidotto, u"VarianteTipoVisitaRidotto", Confronto::Nessuno},
     {I::VarianteDatiLavoratoreConEmail, u"VarianteDatiLavoratoreConEmail", Confronto::Nessuno},
     {I::ClienteSorvanta, u"IsClienteSorvanta", Confronto::Contiene},
+    {I::ClienteDravolti, u"IsClienteDravolti", Confronto::Contiene},
     {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");

@@ -11,6 +11,7 @@
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
+#include "core/identity/impostazioni_installazione.h"
 #include "core/ui/esitodialogo.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
@@ -21,6 +22,8 @@
 #include "records/company/scadenze.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "records/settings/personalizzazioni.h"
+#include "reports/widgets/csvscadenze.h"
+#include "reports/widgets/emailscadenze.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -174,12 +177,38 @@ void TF_ScadenzeVisite::creaControlli()
     PSB_Word = Pulsante(u"Apri in &Word"_qs, "PSB_Word", this);
     PSB_Excel = Pulsante(u"Apri in E&xcel"_qs, "PSB_Excel", this);
     PSB_PopolaControllo = Pulsante(u"&Popola\nControllo"_qs, "PSB_PopolaControllo", this);
+    PSB_InviaEmail = Pulsante(u"&Invia\nEmail"_qs, "PSB_InviaEmail", this);
+    PSB_GeneraDocQuelm = Pulsante(u"&Genera Doc."_qs, "PSB_GeneraDocQuelm", this);
+    PSB_GeneraCsvQuelm = Pulsante(u"&Genera CSV"_qs, "PSB_GeneraCsvQuelm", this);
     PSB_Esci = Pulsante(u"E&sci"_qs, "PSB_Esci", this);
-    for (QToolButton *b : {PSB_Word, PSB_Excel, PSB_PopolaControllo})
+    for (QToolButton *b : {PSB_Word, PSB_Excel, PSB_PopolaControllo, PSB_InviaEmail, PSB_GeneraDocQuelm,
+                           PSB_GeneraCsvQuelm})
         b->setEnabled(false);
+    L_DataVisita = Nominato(etichetta(u"Data Visita"_qs), "L_DataVisita");
+    MLE_DataVisita = Nominato(new core::TML_DTEdit(this), "MLE_DataVisita");
+    MLE_DataVisita->SetConDateNulle(true);
+    L_LuogoVisita = Nominato(etichetta(u"Luogo"_qs), "L_LuogoVisita");
+    MLE_LuogoVisita = Nominato(new core::TML_Edit(this), "MLE_LuogoVisita");
+    MLE_LuogoVisita->setMaxLength(60);
+    // The practice's usual visit place.
+    MLE_LuogoVisita->setText(core::ImpostazioniInstallazione::Leggi().Titolare().comuneStudio);
+    for (QWidget *w : std::initializer_list<QWidget *>{L_DataVisita, MLE_DataVisita, L_LuogoVisita, MLE_LuogoVisita})
+        w->setEnabled(false);
+    ChB_DaComputerLocale = casella(u"Prendi prototipi da computer locale"_qs, "ChB_DaComputerLocale");
+    // The customer documents are not built yet: their command stays hidden rather than doing nothing.
+    PSB_GeneraDocQuelm->setVisible(false);
+    const bool dravolti = core::IsClienteDravolti();
+    for (QWidget *w : std::initializer_list<QWidget *>{PSB_GeneraCsvQuelm, L_DataVisita, MLE_DataVisita,
+                                                       L_LuogoVisita, MLE_LuogoVisita})
+        w->setVisible(dravolti);
+    ChB_DaComputerLocale->setVisible(false);
     auto *comandi = new QHBoxLayout;
-    for (QToolButton *b : {PSB_Elabora, PSB_Word, PSB_Excel, PSB_PopolaControllo})
+    for (QToolButton *b : {PSB_Elabora, PSB_Word, PSB_Excel, PSB_PopolaControllo, PSB_InviaEmail,
+                           PSB_GeneraDocQuelm, PSB_GeneraCsvQuelm})
         comandi->addWidget(b);
+    for (QWidget *w : std::initializer_list<QWidget *>{L_DataVisita, MLE_DataVisita, L_LuogoVisita, MLE_LuogoVisita,
+                                                       ChB_DaComputerLocale})
+        comandi->addWidget(w);
     comandi->addStretch();
     comandi->addWidget(PSB_Esci);
 
@@ -217,6 +246,8 @@ void TF_ScadenzeVisite::creaControlli()
     connect(PSB_Word, &QToolButton::clicked, this, &TF_ScadenzeVisite::ApriInWord);
     connect(PSB_Excel, &QToolButton::clicked, this, &TF_ScadenzeVisite::ApriInExcel);
     connect(PSB_PopolaControllo, &QToolButton::clicked, this, &TF_ScadenzeVisite::PopolaControllo);
+    connect(PSB_InviaEmail, &QToolButton::clicked, this, &TF_ScadenzeVisite::InviaEmail);
+    connect(PSB_GeneraCsvQuelm, &QToolButton::clicked, this, &TF_ScadenzeVisite::GeneraCsv);
     connect(PSB_Esci, &QToolButton::clicked, this, &QDialog::accept);
 }
 
@@ -312,6 +343,11 @@ void TF_ScadenzeVisite::mostraRisultato()
     documents::TPersonalizzazioniEmail email(m_db);
     const bool conPosta = email.Carica() && !email.Valori().smtp.server.isEmpty();
     PSB_PopolaControllo->setEnabled(trovate && conPosta);
+    PSB_InviaEmail->setEnabled(trovate && conPosta);
+    PSB_GeneraDocQuelm->setEnabled(trovate && !PSB_GeneraDocQuelm->isHidden());
+    PSB_GeneraCsvQuelm->setEnabled(trovate && !PSB_GeneraCsvQuelm->isHidden());
+    for (QWidget *w : std::initializer_list<QWidget *>{L_DataVisita, MLE_DataVisita, L_LuogoVisita, MLE_LuogoVisita})
+        w->setEnabled(PSB_GeneraDocQuelm->isEnabled() || PSB_GeneraCsvQuelm->isEnabled());
     if (!trovate) {
         core::Informa(u"Non sono state trovate visite in scadenza nel periodo impostato."_qs);
         return;
@@ -461,6 +497,18 @@ void TF_ScadenzeVisite::PopolaControllo()
         core::Informa(u"Alcuni testi sono stati accorciati alla lunghezza consentita:"_qs,
                       tagliati.join(u'\n'));
     core::Informa(u"Elaborazione terminata"_qs);
+}
+
+void TF_ScadenzeVisite::InviaEmail()
+{
+    const QModelIndex corrente = ASG_Visite->currentIndex();
+    InviaEmailScadenze(m_griglia, corrente.isValid() ? corrente.row() : -1, m_da, m_db);
+}
+
+void TF_ScadenzeVisite::GeneraCsv()
+{
+    if (core::IsClienteDravolti())
+        GeneraCsvTestDroghe(m_griglia, m_db);
 }
 
 void ApriScadenzeVisite(QWidget *parent)

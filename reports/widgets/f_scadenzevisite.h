@@ -41,6 +41,8 @@ public:
     void ApriInWord();
     void ApriInExcel();
     void PopolaControllo();
+    void InviaEmail();
+    void GeneraCsv();
 
     const services::TModelloGriglia &Griglia() const { return m_griglia; }
 
@@ -87,6 +89,14 @@ private:
     QToolButton *PSB_Word;
     QToolButton *PSB_Excel;
     QToolButton *PSB_PopolaControllo;
+    QToolButton *PSB_InviaEmail;
+    QToolButton *PSB_GeneraDocQuelm;
+    QToolButton *PSB_GeneraCsvQuelm;
+    QLabel *L_DataVisita;
+    core::TML_DTEdit *MLE_DataVisita;
+    QLabel *L_LuogoVisita;
+    core::TML_Edit *MLE_LuogoVisita;
+    core::TML_CheckBox *ChB_DaComputerLocale;
     QToolButton *PSB_Esci;
 };
 

@@ -1,0 +1,173 @@
+#include "reports/widgets/emailscadenze.h"
+
+#include "core/base/conversioni.h"
+#include "core/base/conversioni_sicure.h"
+#include "core/base/interruttori.h"
+#include "core/base/notificatore.h"
+#include "core/base/orologio.h"
+#include "core/db/database.h"
+#include "core/db/giornale.h"
+#include "core/filters/filtri_dipendente.h"
+#include "core/identity/ricerche.h"
+#include "documents/output/email/creaemail.h"
+#include "documents/output/email/inviaemail.h"
+#include "documents/output/email/personalizzazioniemail.h"
+#include "records/company/dipstorico.h"
+#include "records/company/email.h"
+#include "records/employee_visit/dipendente.h"
+#include "reports/scadenzevisite.h"
+#include "services/modellogriglia.h"
+
+#include <QFile>
+
+namespace vorkan::reports {
+
+using services::RuoloNumero;
+
+namespace {
+
+qint64 CodiceAzienda(const services::TModelloGriglia &g, int r)
+{
+    return g.Dato(r, kScadAzienda, RuoloNumero).toLongLong();
+}
+
+// The exam as the cell shows it, without the bold marks.
+QString TestoEsame(const services::TModelloGriglia &g, int r)
+{
+    QString e = g.Testo(r, kScadEsame);
+    return e.remove(u"<b>"_qs).remove(u"</b>"_qs);
+}
+
+} // namespace
+
+QString TestoMansioneDipendente(qint64 codiceDipendente, core::Database *db)
+{
+    records::TRL_Dipendente dipendenti(db);
+    core::TFiltroDipendente filtro;
+    filtro.SetCodice(int(codiceDipendente));
+    if (!dipendenti.Carica(filtro, {}, true))
+        return {};
+    auto *dipendente = static_cast<records::TR_Dipendente *>(dipendenti.Elemento(0));
+    records::TR_Dip_Storico *storico = dipendente->GetStoricoAllaData(core::Oggi());
+    if (!storico)
+        return {};
+    QString testo;
+    if (core::TR_Mansione *mansione = storico->GetMansione())
+        testo = mansione->GetDESCRIZ();
+    for (const QString &ulteriore : {storico->GetULT_DES_MAN(), storico->GetULT_DES_MAN_2()})
+        if (!ulteriore.isEmpty())
+            testo += u' ' + ulteriore;
+    return testo.isEmpty() ? QString() : u' ' + testo;
+}
+
+QString ElencoScadenzeAzienda(const services::TModelloGriglia &g, int riga, core::Database *db)
+{
+    if (riga < 0 || riga >= g.rowCount())
+        return {};
+    const QString azienda = g.Testo(riga, kScadAzienda);
+    const bool pervina = core::IsClientePervina();
+    QString ultimo = g.Testo(riga, kScadDipendente);
+    QString testo = ultimo;
+    if (pervina)
+        testo += TestoMansioneDipendente(g.Dato(riga, kScadDipendente, RuoloNumero).toLongLong(), db) + u' '
+                 + g.Testo(riga, kScadDataScadenza);
+    for (int r = riga; r < g.rowCount(); ++r) {
+        const QString questa = g.Testo(r, kScadAzienda);
+        if (r > riga && !questa.isEmpty() && questa != azienda)
+            break;
+        const QString dipendente = g.Testo(r, kScadDipendente);
+        const bool altro = !dipendente.isEmpty() && dipendente != ultimo;
+        if (pervina) {
+            if (altro)
+                testo += u"<br/>"_qs + dipendente
+                         + TestoMansioneDipendente(g.Dato(r, kScadDipendente, RuoloNumero).toLongLong(), db) + u' '
+                         + g.Testo(r, kScadDataScadenza);
+        } else {
+            if (altro)
+                testo += u"\n\n"_qs + dipendente;
+            testo += u'\n' + core::FormattaMaiuscolaIniziale(TestoEsame(g, r)) + u" scade il "_qs
+                     + g.Testo(r, kScadDataScadenza);
+        }
+        if (altro)
+            ultimo = dipendente;
+    }
+    return testo;
+}
+
+QString MeseAnnoScadenze(const QDate &daData)
+{
+    return core::GetNomeMese(daData.month()) + u' ' + daData.toString(u"yyyy"_qs);
+}
+
+void InviaEmailScadenze(const services::TModelloGriglia &g, int riga, const QDate &daData, core::Database *db)
+{
+    if (riga < 0 || riga >= g.rowCount() || g.Testo(riga, kScadAzienda).isEmpty()) {
+        core::Informa(u"Azienda non correttamente selezionata."_qs);
+        return;
+    }
+    const qint64 codice = CodiceAzienda(g, riga);
+    const QString corpo = ElencoScadenzeAzienda(g, riga, db);
+    QString destinatari = core::GetEmailAzienda(codice, db).trimmed();
+    if (destinatari.isEmpty()) {
+        core::Informa(u"Email dell'azienda non impostata."_qs);
+        return;
+    }
+    if (core::IsClienteVerdesca()) {
+        const QString asl = core::GetEmailASLAzienda(codice, db).trimmed();
+        if (!asl.isEmpty())
+            destinatari += u';' + asl;
+    }
+    // The company cell may carry phone and e-mail on a second line: the name is its first.
+    const QString nomeAzienda = g.Testo(riga, kScadAzienda).section(u'\n', 0, 0).trimmed();
+    core::Esito esito;
+    const std::optional<documents::EmailCreata> email =
+        documents::InviaRichiestaPianificazione(destinatari, MeseAnnoScadenze(daData), corpo, nomeAzienda, esito, db);
+    if (!email) {
+        if (!esito.ok)
+            core::Errore(esito.messaggio, esito.dettagli);
+        return;
+    }
+    const core::Esito inviata = documents::InviaEmail(email->fileMessaggio, db);
+    QFile::remove(email->fileMessaggio);
+    if (!inviata.ok) {
+        core::Errore(inviata.messaggio, inviata.dettagli);
+        return;
+    }
+    documents::TPersonalizzazioniEmail impostazioni(db);
+    const QString mittente = impostazioni.Carica() ? impostazioni.Valori().emailMittente.trimmed() : QString();
+    core::UnitOfWork unita(db);
+    core::ScriviGiornale(core::OperazioneGiornale::InvioEmail,
+                         (u"Invio email a "_qs + nomeAzienda + u' ' + destinatari + u" (Scadenze)"_qs).left(255),
+                         corpo, db);
+    bool memorizzata = true;
+    QString errore;
+    if (!mittente.isEmpty()) {
+        records::TEmail memoria(db);
+        memoria.SetTIP_DST(1);
+        memoria.SetCOD_AZI(int(codice));
+        memoria.SetCOD_DIP(0);
+        memoria.SetTIP_EMA(1);
+        memoria.SetIND_DST(destinatari);
+        memoria.SetIND_SRC(mittente);
+        const QDateTime adesso = core::Adesso();
+        memoria.SetDT_INVI(adesso.date());
+        memoria.SetORA_INV(adesso.toString(u"hh:mm:ss"_qs));
+        memoria.SetOGGETTO(u"Scadenze idoneità alla mansione specifica"_qs);
+        memoria.SetTESTO(corpo);
+        memoria.SetDES_ALL(u"-"_qs);
+        memoria.SetFOR_EMA(1);
+        memorizzata = memoria.Inserisci();
+        errore = memoria.GetUltimoErrore();
+    }
+    if (!memorizzata) {
+        unita.Rollback();
+        core::Errore(u"Errore durante la memorizzazione dei dati (Email)."_qs, errore);
+    } else if (!unita.Commit()) {
+        core::Errore(u"Errore durante la memorizzazione dei dati (Email)."_qs, unita.Errore());
+    }
+    if (mittente.isEmpty())
+        core::Errore(u"Impostazioni email non impostate."_qs);
+    core::Informa(u"Email correttamente inviata."_qs);
+}
+
+} // namespace vorkan::reports
