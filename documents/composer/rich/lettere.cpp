@@ -10,6 +10,7 @@
 #include "documents/composer/rich/righeverdana.h"
 #include "documents/composer/testibase.h"
 #include "records/company/azienda.h"
+#include "records/company/campi.h"
 #include "records/company/dipstorico.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
