@@ -79,7 +79,7 @@ CorniceLettera::CorniceLettera() = default;
 CorniceLettera::~CorniceLettera() = default;
 
 core::Esito ApriLettera(Editor &e, records::TR_Visita &visita, int tipoDocumento, const OpzioniLettera &o,
-                        CorniceLettera &cornice)
+                        CorniceLettera &cornice, OpzioniIntestazione intestazione)
 {
     cornice.stili = ImpostaStiliCarattere(o.risparmioInchiostro);
     cornice.sanMarino = e.Contesto().SanMarino();
@@ -92,7 +92,6 @@ core::Esito ApriLettera(Editor &e, records::TR_Visita &visita, int tipoDocumento
         if (core::Esito esito = InserisciLogo(e); !esito)
             return esito;
     }
-    OpzioniIntestazione intestazione;
     intestazione.stampaDatiMedico = true;
     intestazione.righeVuoteFinali = true;
     ScriviIntestazione(e, tipoDocumento, intestazione);

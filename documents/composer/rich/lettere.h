@@ -5,6 +5,7 @@
 // the letter to the general practitioner and the maternity opinion.
 
 #include "core/base/esito.h"
+#include "documents/composer/rich/intestazione.h"
 #include "documents/composer/rich/scrittura.h"
 
 #include <QDate>
@@ -46,11 +47,12 @@ struct CorniceLettera {
 inline const QString kRientroIndirizzo = Spazi(88);
 
 // Loads the visit's company and employee, then writes the logo (with the option) and the
-// letterhead of that kind with the doctor's data and the closing blank lines. Fails,
-// writing nothing, when the company or the employee cannot be loaded, and when the logo
-// cannot be read.
+// letterhead of that kind with the doctor's data and the closing blank lines (and the
+// other letterhead options given). Fails, writing nothing, when the company or the
+// employee cannot be loaded, and when the logo cannot be read.
 [[nodiscard]] core::Esito ApriLettera(Editor &editor, records::TR_Visita &visita, int tipoDocumento,
-                                      const OpzioniLettera &opzioni, CorniceLettera &cornice);
+                                      const OpzioniLettera &opzioni, CorniceLettera &cornice,
+                                      OpzioniIntestazione intestazione = {});
 // The visit's doctor's name lines (with the title line when asked) and, with the option,
 // the signature picture.
 [[nodiscard]] core::Esito ChiudiLettera(Editor &editor, records::TR_Visita &visita, const CorniceLettera &cornice,
