@@ -115,6 +115,7 @@ enum class Interruttore {
     VarianteAnamnesiLavorativaConDataAssunzione, // the work history's text begins with the hiring date
     VarianteCartellaPeriodicaConAnamnesi, // a periodic medical record writes the family and personal anamnesis
     VarianteCartellaPeriodicaConAltreNotizie, // a periodic medical record writes the further anamnestic notes
+    VarianteConsegnaCopiaCartellaAlLavoratore, // the record's forwarding letter hands the worker a copy
     VarianteAnamnesiSenzaUnitaAlcoliche, // the drinker's line leaves out the alcohol units
     VarianteAnamnesiFisiologicaEssenziale, // the physiological history's text keeps its essential items
     VarianteAnamnesiFisiologicaMinima, // that text is the general state, smoking, drinking and drugs

@@ -137,6 +137,8 @@ constexpr Definizione kDefinizioni[] = {
      Confronto::Nessuno},
     {I::VarianteCartellaPeriodicaConAnamnesi, u"VarianteCartellaPeriodicaConAnamnesi", Confronto::Nessuno},
     {I::VarianteCartellaPeriodicaConAltreNotizie, u"VarianteCartellaPeriodicaConAltreNotizie", Confronto::Nessuno},
+    {I::VarianteConsegnaCopiaCartellaAlLavoratore, u"VarianteConsegnaCopiaCartellaAlLavoratore",
+     Confronto::Nessuno},
     {I::VarianteAnamnesiSenzaUnitaAlcoliche, u"VarianteAnamnesiSenzaUnitaAlcoliche", Confronto::Nessuno},
     {I::VarianteAnamnesiFisiologicaEssenziale, u"VarianteAnamnesiFisiologicaEssenziale", Confronto::Nessuno},
     {I::VarianteAnamnesiFisiologicaMinima, u"VarianteAnamnesiFisiologicaMinima", Confronto::Nessuno},

@@ -422,6 +422,16 @@ void ScriviFirmeLavoratoreMedico(Editor &editor, bool chiudiParagrafo, bool medi
     FirmeLavoratoreMedico(editor, chiudiParagrafo, medicoDelLavoro, risparmioInchiostro, nome, sesso, secondo, sesso);
 }
 
+QString ClausolaDottoriConsenso(records::TR_Azienda &azienda, const QString &dottoressa)
+{
+    QString nome, secondo, telefono;
+    int sesso = 0;
+    azienda.GetDatiDottore(nome, secondo, telefono, sesso);
+    if (!secondo.isEmpty())
+        return u" i Dott. "_qs + nome + u" e "_qs + secondo;
+    return (sesso == 2 ? dottoressa : u" il Dr. "_qs) + nome;
+}
+
 void ScriviConsensoPrivacy(Editor &e, records::TR_Azienda &azienda, bool normativaSanMarino, bool risparmioInchiostro)
 {
     const StiliCarattere s = ImpostaStiliCarattere(risparmioInchiostro);
@@ -430,16 +440,7 @@ void ScriviConsensoPrivacy(Editor &e, records::TR_Azienda &azienda, bool normati
               s.StileNormale, false, 7);
         return;
     }
-    QString nome, secondo, telefono;
-    int sesso = 0;
-    azienda.GetDatiDottore(nome, secondo, telefono, sesso);
-    QString dottori;
-    if (!secondo.isEmpty())
-        dottori = u" i Dott. "_qs + nome + u" e "_qs + secondo;
-    else if (sesso == 2)
-        dottori = u" la Dr.ssa "_qs + nome;
-    else
-        dottori = u" il Dr. "_qs + nome;
+    const QString dottori = ClausolaDottoriConsenso(azienda, u" la Dr.ssa "_qs);
     Vuote(e);
     QString testo = u"Il lavoratore, informato sui diritti e sui limiti di cui al GDPR 2016/679  Regolamento europeo "
                     "concernente \"La protezione dei dati\", esprime il suo  consenso e autorizza al trattamento dei "

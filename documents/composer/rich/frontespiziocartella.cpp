@@ -39,10 +39,6 @@ void TraParentesi(Editor &e, const StiliCarattere &s, const QString &valore, int
     RigaVerdana(e, u")"_qs, s.StileGrassetto, true, 10, interlinea);
 }
 
-const QString kConformita = u"Il presente documento costituisce stampa conforme della cartella sanitaria e di rischio "
-                            "informatizzata ai sensi dell'art. 25 comma 1 lettera c e dell'art. 53 commi 1, 2 e 4 del "
-                            "D.Lgs. 81/2008 e successive modifiche e del D.Lgs. 241/2000, nel rispetto delle norme ivi "
-                            "previste per l'informatizzazione della documentazione sanitaria."_qs;
 const QString kConformitaSanMarino = u"Il presente documento costituisce stampa conforme della cartella sanitaria e di "
                                      "rischio informatizzata ai sensi della normativa vigente, nel rispetto delle norme "
                                      "previste per l'informatizzazione della documentazione sanitaria."_qs;

@@ -33,6 +33,13 @@ struct OpzioniFrontespizioCartella {
     bool espostoAmianto = false;        // "Dipendente esposto a rischio amianto"
 };
 
+// The statement that the printed record conforms to the computerised one.
+inline const QString kConformita = u"Il presente documento costituisce stampa conforme della cartella sanitaria e di "
+                                   "rischio informatizzata ai sensi dell'art. 25 comma 1 lettera c e dell'art. 53 commi "
+                                   "1, 2 e 4 del D.Lgs. 81/2008 e successive modifiche e del D.Lgs. 241/2000, nel "
+                                   "rispetto delle norme ivi previste per l'informatizzazione della documentazione "
+                                   "sanitaria."_qs;
+
 // The visit's "Dipendente o azienda della visita <code> non trovati." failure.
 core::Esito EsitoDipendenteAziendaMancanti(const records::TR_Visita &visita);
 
