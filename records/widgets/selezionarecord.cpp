@@ -78,7 +78,8 @@ EsitoDialogo SelezionaNotaGenerica(const QString &titolo, int tipoNota, QString 
     core::TFiltroNoteGeneriche filtro;
     filtro.SetTIP_NOT(tipoNota);
     TRL_Note_Generiche lista;
-    const bool caricata = lista.Carica(filtro, {}, false);
+    // By name: the table's own order is whatever its pages hold.
+    const bool caricata = lista.Carica(filtro, u"NOM_NOT, COD_NOT"_qs, false);
     if (const Esito esito = EsitoLettura(lista, caricata); !esito)
         return core::RiportaFallimento(esito);
     QList<VoceElenco> voci;
