@@ -9,12 +9,10 @@
 //   build/bench/vorkan_bench_email
 //   VORKAN_BENCH_RIGHE=2 build/bench/vorkan_bench_email   (MB of attachment; quick run)
 
+#include "bench/installazione.h"
 #include "bench/misura.h"
 #include "bench/tabellaprova.h"
 #include "core/db/database.h"
-#include "core/files/cartelle.h"
-#include "core/files/impostazioni.h"
-#include "core/files/segreti.h"
 #include "documents/output/email/creaemail.h"
 #include "documents/output/email/inviaemail.h"
 #include "documents/output/email/personalizzazioniemail.h"
@@ -36,14 +34,6 @@ using namespace vorkan;
 namespace {
 
 constexpr double kObiettivo = 1.5;
-
-void Scrivi(const QString &file, const QByteArray &dati)
-{
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QFile f(file);
-    if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size())
-        throw std::runtime_error("cannot write " + file.toStdString());
-}
 
 struct Lettura {
     const QByteArray *dati;
@@ -107,20 +97,14 @@ QByteArray CreaEInvia(core::Database &db, const QString &allegato)
 int main(int argc, char **argv)
 {
     return bench::Programma(argc, argv, "mb", 7, [](const QTemporaryDir &base, int mb) {
-        if (const core::Esito e = core::CreaFileChiave(); !e.ok)
-            throw std::runtime_error(e.messaggio.toStdString());
-        const QString root = base.filePath(u"root/"_qs);
-        core::ImpostaCartellaProgramma(base.filePath(u"programma/"_qs));
-        Scrivi(core::GetCartellaConfigurazione() + u"Impostazioni.xml"_qs,
-               (u"<?xml version=\"1.0\"?>\n<Impostazioni><Root>"_qs + root.toHtmlEscaped() + u"</Root></Impostazioni>\n"_qs)
-                   .toUtf8());
-        Scrivi(core::GetCartellaPrototipi() + u"InvioEmailDipendente.eml"_qs,
+        bench::InstallaInBase(base);
+        bench::Scrivi(core::GetCartellaPrototipi() + u"InvioEmailDipendente.eml"_qs,
                "Subject: x\n\nGentile @NomeDipendente @CognomeDipendente,\nin allegato i documenti.\n");
         // About 10 MB once in base64: 7.5 MB of PDF bytes.
         QByteArray pdf(qsizetype(mb) * 1048576 + 524288, '\0');
         QRandomGenerator(3).fillRange(reinterpret_cast<quint32 *>(pdf.data()), pdf.size() / 4);
         const QString allegato = base.filePath(u"referto.pdf"_qs);
-        Scrivi(allegato, pdf);
+        bench::Scrivi(allegato, pdf);
 
         test::ServerSmtpDiTest server;
         if (!server.Avviato())

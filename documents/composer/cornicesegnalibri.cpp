@@ -35,7 +35,10 @@ CorniceSegnalibri::CorniceSegnalibri(ContestoComposizione &contesto, records::TR
     m_titolare = core::GetDatiIntestatario(true, contesto.Interruttori());
     m_firma = visita.GetFIRMA().trimmed();
     m_firmaTitolata = FirmaConTitolo(contesto, visita);
-    m_luogo = comuneDottore ? contesto.Impostazioni().Titolare().comune : Dipendente().GetComuneSede();
+    // The company just loaded serves the town too: each company load writes its timing log.
+    m_luogo = comuneDottore ? contesto.Impostazioni().Titolare().comune
+        : m_azienda         ? Dipendente().GetComuneSede(*m_azienda)
+                            : Dipendente().GetComuneSede();
     m_dataStampa = stampaVeloce ? core::DataEmissioneStampa(visita.GetDAT_VIS()) : DataOdierna();
 }
 

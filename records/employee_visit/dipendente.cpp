@@ -414,12 +414,18 @@ QString TR_Dipendente::GetComuneSede()
         (void)LetturaFallita(aziende, "company of the employee", *this);
         return segnaposto;
     }
-    TR_Azienda *azienda = aziende.GetCorrente();
-    TRL_Azi_Stabilimento *siti = azienda->GetStabilimenti();
+    return GetComuneSede(*aziende.GetCorrente());
+}
+
+QString TR_Dipendente::GetComuneSede(TR_Azienda &azienda)
+{
+    const QString segnaposto(22, u'_');
+    Database *db = GetDatabase();
+    TRL_Azi_Stabilimento *siti = azienda.GetStabilimenti();
     if (LetturaFallita(*siti, "sites of the employee's company", *this))
         return segnaposto;
     if (siti->Conta() == 0)
-        return azienda->GetCOM_LEG();
+        return azienda.GetCOM_LEG();
     if (siti->Conta() == 1)
         return siti->Elemento(0)->GetCOM_STA();
     TFiltroReparto perReparto;

@@ -27,6 +27,7 @@ class xml_node;
 namespace vorkan::records {
 
 class CacheCodici;
+class TR_Azienda;
 class TR_Visita;
 class TRL_Visita;
 class TRL_Dipendente;
@@ -209,6 +210,8 @@ public:
     // otherwise (no company, no department, a department without a site of the company,
     // or a failed read, with its reason as last error) 22 underscores.
     QString GetComuneSede();
+    // The same from the employee's company already loaded (its code is the employee's).
+    QString GetComuneSede(TR_Azienda &azienda);
 
     // The bookmark values of the employee's documents, appended to the list: dates
     // dd/mm/yyyy (none: empty), the history valid today (none: empty values), the town

@@ -69,11 +69,11 @@ public:
     using TRL_SottoRecord<R>::TRL_SottoRecord;
     // The rows of the filter's visit (its code) and company, each when not 0 (neither: the
     // whole table). With esattamenteUno two rows are false with a last error naming the
-    // table and the visit; none is false with no error.
+    // table and the visit; none is false with no error. Inside a core::LettureInBlocco the
+    // table is read once for the whole company.
     [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno)
     {
-        return this->CaricaCondizione(QString::fromUtf16(R::Tabella), core::CondizioneSottoRecordVisita(filtro),
-                                      esattamenteUno);
+        return this->CaricaPerVisitaECondizione(QString::fromUtf16(R::Tabella), filtro, esattamenteUno);
     }
 };
 

@@ -4,7 +4,10 @@
 #include "core/base/listavalori.h"
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
+#include "core/codes/cachetabelle.h"
 #include "core/codes/stampeveloci.h"
+#include "core/db/database.h"
+#include "core/db/lettureinblocco.h"
 #include "core/documents/nomidocumenti.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/documents/ufficio.h"
@@ -172,84 +175,26 @@ QStringList ValoriCertificatoCartella(records::TR_Visita &visita, const OpzioniC
     return valori.Righe();
 }
 
-void StampaVeloceAzienda(QWidget *proprietario, int azienda)
+EsitoStampaMultipla StampaVisiteAzienda(records::TRL_Visita &visite, const RichiestaStampaMultipla &r)
 {
-    QList<forms::TObjSelezioneStampe> scelte;
-    bool comuneEmissione = false;
-    if (!forms::ApriSelezionaStampe(scelte, 1u << 1, comuneEmissione, false, true, false, proprietario)
-        || scelte.isEmpty())
-        return;
-    const bool idoneita = scelte.first().tipo == 3;
-    if (!idoneita && scelte.first().tipo != 4)
-        return;
-    // The layouts must all be there before anything is asked of the user.
-    QString erroreModello;
-    for (const char16_t *m : idoneita ? QList<const char16_t *>{u"certificato idoneita.fr3"}
-                                      : QList<const char16_t *>{u"cartella sanitaria preventiva.fr3",
-                                                                u"cartella sanitaria periodica.fr3"}) {
-        const core::EsitoPrototipo p = core::CercaPrototipo(core::GetFileLayoutStampaVeloce(QString::fromUtf16(m)));
-        if (!p.ok && erroreModello.isEmpty())
-            erroreModello = p.errore;
-    }
+    const bool idoneita = r.opzioni.idoneita;
+    const int azienda = r.azienda;
+    const bool neiDipendenti = r.neiDipendenti;
+    const QString &desktop = r.desktop;
     const QString titolo = idoneita ? u"IDONEITA"_qs : u"CARTELLA"_qs;
-    const QString titoloCartella = idoneita ? u"IDONEITA"_qs : u"CARTELLE"_qs;
-    const int tipoUnito = idoneita ? 40 : 39;
     const int tipoVisita = idoneita ? 38 : 37;
-
-    QDate da, a;
-    bool neiDipendenti = false, sulDesktop = false;
-    if (core::ChiediPeriodoSalvataggio(u"Filtro periodo visite"_qs, u"Da Data Visita"_qs, u"A Data Visita"_qs, da, a,
-                                       neiDipendenti, sulDesktop)
-        != core::EsitoDialogo::Confermato)
-        return;
-    if (!erroreModello.isEmpty()) {
-        core::Errore(u"Non è stato trovato il prototipo necessario : "_qs + erroreModello);
-        return;
-    }
-    const QString nomeAzienda = records::GetNomeAziendaDaCodice(azienda);
-    QString unito;
-    if (!neiDipendenti) {
-        const core::EsitoPercorso cartella = core::GeneraPercorsoDocumentiTipo(tipoUnito, azienda, 0, 0, 0);
-        if (!cartella.ok) {
-            core::Errore(cartella.errore);
-            return;
-        }
-        const auto data = [](const QDate &d) { return d.toString(u"ddMMyyyy"_qs); };
-        unito = cartella.percorso + core::GetTitoloDocumento(tipoUnito, false, false, 0, true)
-            + u" MULTIPLA - PERIODO DAL "_qs + data(da) + u" AL "_qs + data(a) + u" STAMPATO IL "_qs
-            + data(core::Oggi()) + u".PDF"_qs;
-        QFile::remove(unito);
-    }
-    QString desktop;
-    if (neiDipendenti && sulDesktop) {
-        const QString nome = core::Oggi().toString(u"dd MM yyyy"_qs) + u' ' + titoloCartella + u' '
-            + core::PulisciNomeFile(nomeAzienda);
-        desktop = QDir(core::GetCartellaDesktop()).filePath(nome) + u'/';
-        if (!QDir().mkpath(desktop)) {
-            core::Errore(u"Non è stato possibile creare la cartella \""_qs + nome
-                         + u"\" sul desktop. I file NON verranno copiati nel dekstop."_qs);
-            desktop.clear();
-        }
-    }
-    const OpzioniCertificatoCartella opzioni = LeggiOpzioniCertificatoCartella(idoneita);
-
-    records::TRL_Visita visite;
-    core::TFiltroVisita filtro;
-    filtro.SetCOD_AZI(azienda);
-    filtro.SetDAT_VIS_DA(da);
-    filtro.SetDAT_VIS_A(a);
-    filtro.SetCOD_ESA(core::GetCodiceEsameVisitaMedica());
-    if (filtro.GetCOD_ESA() == 0 || !visite.Carica(filtro, u"DAT_VIS"_qs, false, false)) {
-        if (!visite.GetUltimoErrore().isEmpty())
-            core::Errore(visite.GetUltimoErrore());
-        else
-            core::Informa(u"Nessuna visita medica trovata nel periodo impostato"_qs);
-        return;
-    }
-
+    EsitoStampaMultipla esito;
+    QStringList &temporanei = esito.temporanei;
+    QStringList &erroriCopia = esito.erroriCopia;
+    QStringList &esclusi = esito.esclusi;
+    // The visits read the same rows again and again: one read transaction, each code-table
+    // entry once and the record lists in blocks for the whole run.
+    core::Database *db = visite.GetDatabase();
+    const core::AmbitoLettura lettura(db);
+    const core::CacheTabelle tabelle(db);
+    const core::LettureInBlocco blocchi(db);
     core::Avanzamento &avanzamento = core::GetAvanzamento();
     avanzamento.Apri(visite.Conta(), u"Stampa multipla"_qs);
-    QStringList temporanei, erroriCopia, esclusi;
     for (int i = 0; i < visite.Conta(); ++i) {
         avanzamento.Aggiorna(1);
         records::TR_Visita &v = *visite.Elemento(i);
@@ -268,7 +213,7 @@ void StampaVeloceAzienda(QWidget *proprietario, int azienda)
                 fileDesktop = desktop + dipendente + u' ' + titolo + u" DEL "_qs
                     + v.GetDAT_VIS().toString(u"dd MM yyyy "_qs) + u".PDF"_qs;
         }
-        const QStringList valori = ValoriCertificatoCartella(v, opzioni, comuneEmissione);
+        const QStringList valori = ValoriCertificatoCartella(v, r.opzioni, r.comuneEmissione);
         const QString modello = core::GetFileStampaVeloce(idoneita ? 3 : 4, v.GetTIP_VIS());
         const core::EsitoPrototipo p = core::CercaPrototipo(core::GetFileLayoutStampaVeloce(modello));
         if (!p.ok) {
@@ -307,6 +252,91 @@ void StampaVeloceAzienda(QWidget *proprietario, int azienda)
         }
     }
     avanzamento.Chiudi();
+    return esito;
+}
+
+void StampaVeloceAzienda(QWidget *proprietario, int azienda)
+{
+    QList<forms::TObjSelezioneStampe> scelte;
+    bool comuneEmissione = false;
+    if (!forms::ApriSelezionaStampe(scelte, 1u << 1, comuneEmissione, false, true, false, proprietario)
+        || scelte.isEmpty())
+        return;
+    const bool idoneita = scelte.first().tipo == 3;
+    if (!idoneita && scelte.first().tipo != 4)
+        return;
+    // The layouts must all be there before anything is asked of the user.
+    QString erroreModello;
+    for (const char16_t *m : idoneita ? QList<const char16_t *>{u"certificato idoneita.fr3"}
+                                      : QList<const char16_t *>{u"cartella sanitaria preventiva.fr3",
+                                                                u"cartella sanitaria periodica.fr3"}) {
+        const core::EsitoPrototipo p = core::CercaPrototipo(core::GetFileLayoutStampaVeloce(QString::fromUtf16(m)));
+        if (!p.ok && erroreModello.isEmpty())
+            erroreModello = p.errore;
+    }
+    const QString titoloCartella = idoneita ? u"IDONEITA"_qs : u"CARTELLE"_qs;
+    const int tipoUnito = idoneita ? 40 : 39;
+
+    QDate da, a;
+    bool neiDipendenti = false, sulDesktop = false;
+    if (core::ChiediPeriodoSalvataggio(u"Filtro periodo visite"_qs, u"Da Data Visita"_qs, u"A Data Visita"_qs, da, a,
+                                       neiDipendenti, sulDesktop)
+        != core::EsitoDialogo::Confermato)
+        return;
+    if (!erroreModello.isEmpty()) {
+        core::Errore(u"Non è stato trovato il prototipo necessario : "_qs + erroreModello);
+        return;
+    }
+    const QString nomeAzienda = records::GetNomeAziendaDaCodice(azienda);
+    QString unito;
+    if (!neiDipendenti) {
+        const core::EsitoPercorso cartella = core::GeneraPercorsoDocumentiTipo(tipoUnito, azienda, 0, 0, 0);
+        if (!cartella.ok) {
+            core::Errore(cartella.errore);
+            return;
+        }
+        const auto data = [](const QDate &d) { return d.toString(u"ddMMyyyy"_qs); };
+        unito = cartella.percorso + core::GetTitoloDocumento(tipoUnito, false, false, 0, true)
+            + u" MULTIPLA - PERIODO DAL "_qs + data(da) + u" AL "_qs + data(a) + u" STAMPATO IL "_qs
+            + data(core::Oggi()) + u".PDF"_qs;
+        QFile::remove(unito);
+    }
+    QString desktop;
+    if (neiDipendenti && sulDesktop) {
+        const QString nome = core::Oggi().toString(u"dd MM yyyy"_qs) + u' ' + titoloCartella + u' '
+            + core::PulisciNomeFile(nomeAzienda);
+        desktop = QDir(core::GetCartellaDesktop()).filePath(nome) + u'/';
+        if (!QDir().mkpath(desktop)) {
+            core::Errore(u"Non è stato possibile creare la cartella \""_qs + nome
+                         + u"\" sul desktop. I file NON verranno copiati nel dekstop."_qs);
+            desktop.clear();
+        }
+    }
+    RichiestaStampaMultipla richiesta;
+    richiesta.azienda = azienda;
+    richiesta.opzioni = LeggiOpzioniCertificatoCartella(idoneita);
+    richiesta.comuneEmissione = comuneEmissione;
+    richiesta.neiDipendenti = neiDipendenti;
+    richiesta.desktop = desktop;
+
+    records::TRL_Visita visite;
+    core::TFiltroVisita filtro;
+    filtro.SetCOD_AZI(azienda);
+    filtro.SetDAT_VIS_DA(da);
+    filtro.SetDAT_VIS_A(a);
+    filtro.SetCOD_ESA(core::GetCodiceEsameVisitaMedica());
+    if (filtro.GetCOD_ESA() == 0 || !visite.Carica(filtro, u"DAT_VIS"_qs, false, false)) {
+        if (!visite.GetUltimoErrore().isEmpty())
+            core::Errore(visite.GetUltimoErrore());
+        else
+            core::Informa(u"Nessuna visita medica trovata nel periodo impostato"_qs);
+        return;
+    }
+
+    const EsitoStampaMultipla esito = StampaVisiteAzienda(visite, richiesta);
+    const QStringList &temporanei = esito.temporanei;
+    const QStringList &erroriCopia = esito.erroriCopia;
+    const QStringList &esclusi = esito.esclusi;
     if (!erroriCopia.isEmpty())
         core::Errore(u"Sono occorsi errori nella copia dei seguenti file"_qs, erroriCopia.join(u"\r\n"_qs));
     if (!esclusi.isEmpty())

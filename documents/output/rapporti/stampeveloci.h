@@ -11,6 +11,7 @@ class QWidget;
 
 namespace vorkan::records {
 class TR_Visita;
+class TRL_Visita;
 }
 
 // The quick prints of the main window's "Stampa V." buttons: each print chosen in the chooser
@@ -72,6 +73,22 @@ QStringList ValoriCertificatoCartella(records::TR_Visita &visita, const OpzioniC
 // through FirmaCerta are opened once all are made.
 void StampaVeloceVisita(QWidget *proprietario, int azienda, int visita, const QList<int> &spuntate,
                         quint32 maschera);
+
+// The run of the company's multiple print over the visits chosen, in their order.
+struct RichiestaStampaMultipla {
+    int azienda = 0;
+    OpzioniCertificatoCartella opzioni; // idoneita: certificates, else health records
+    bool comuneEmissione = false;
+    bool neiDipendenti = false; // a copy in each visit's document folder
+    QString desktop;            // the desktop folder of a further copy, with its '/'; empty: none
+};
+struct EsitoStampaMultipla {
+    QStringList temporanei;  // the visits' working PDFs, in visit order: the caller merges and removes them
+    QStringList erroriCopia; // copy logs
+    QStringList esclusi;     // the visits not printed
+};
+// Each visit's document filled from its layout into a working PDF, and copied as asked.
+EsitoStampaMultipla StampaVisiteAzienda(records::TRL_Visita &visite, const RichiestaStampaMultipla &richiesta);
 
 // The fitness certificates (3) or health records (4) of the company's medical visits over a
 // period asked for: merged into one PDF in the company's folder, or one PDF per visit in each
