@@ -218,6 +218,8 @@ QString LeggiCartellaRootRegistro() { return CartellaRegistro(u"Dir_Root"_qs); }
 
 QString LeggiCartellaDatabaseRegistro() { return CartellaRegistro(u"Dir_DB"_qs); }
 
+QString GetCartellaPrototipiLocali() { return CartellaRegistro(u"Prototipi/CartellaLocale"_qs); }
+
 Esito LeggiImpostazioni()
 {
     const auto fallito = [](const QString &errore) {

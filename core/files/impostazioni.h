@@ -84,6 +84,9 @@ std::unique_ptr<QSettings> ApriRegistro();
 // Dir_Root and Dir_DB of the registry with a trailing '/'; empty when missing or empty.
 QString LeggiCartellaRootRegistro();
 QString LeggiCartellaDatabaseRegistro();
+// The workstation's own templates folder (registry Prototipi/CartellaLocale) with a
+// trailing '/'; empty when unset, as it is by default.
+QString GetCartellaPrototipiLocali();
 
 // Start-up read of the settings file. A missing file is created with Database and
 // Root; an existing one gains an empty Remote when it lacks it. Sets ModalitaSlave.

@@ -23,6 +23,7 @@
 #include "records/company/widgets/caricacomponente.h"
 #include "records/settings/personalizzazioni.h"
 #include "reports/widgets/csvscadenze.h"
+#include "reports/widgets/documentiscadenze.h"
 #include "reports/widgets/emailscadenze.h"
 
 #include <QComboBox>
@@ -195,13 +196,13 @@ void TF_ScadenzeVisite::creaControlli()
     for (QWidget *w : std::initializer_list<QWidget *>{L_DataVisita, MLE_DataVisita, L_LuogoVisita, MLE_LuogoVisita})
         w->setEnabled(false);
     ChB_DaComputerLocale = casella(u"Prendi prototipi da computer locale"_qs, "ChB_DaComputerLocale");
-    // The customer documents are not built yet: their command stays hidden rather than doing nothing.
-    PSB_GeneraDocQuelm->setVisible(false);
     const bool dravolti = core::IsClienteDravolti();
+    PSB_GeneraDocQuelm->setVisible(dravolti || core::IsClienteVernaqua(false));
     for (QWidget *w : std::initializer_list<QWidget *>{PSB_GeneraCsvQuelm, L_DataVisita, MLE_DataVisita,
                                                        L_LuogoVisita, MLE_LuogoVisita})
         w->setVisible(dravolti);
-    ChB_DaComputerLocale->setVisible(false);
+    // Only a workstation with its own templates folder can take them from there.
+    ChB_DaComputerLocale->setVisible(dravolti && !core::GetCartellaPrototipiLocali().isEmpty());
     auto *comandi = new QHBoxLayout;
     for (QToolButton *b : {PSB_Elabora, PSB_Word, PSB_Excel, PSB_PopolaControllo, PSB_InviaEmail,
                            PSB_GeneraDocQuelm, PSB_GeneraCsvQuelm})
@@ -247,6 +248,7 @@ void TF_ScadenzeVisite::creaControlli()
     connect(PSB_Excel, &QToolButton::clicked, this, &TF_ScadenzeVisite::ApriInExcel);
     connect(PSB_PopolaControllo, &QToolButton::clicked, this, &TF_ScadenzeVisite::PopolaControllo);
     connect(PSB_InviaEmail, &QToolButton::clicked, this, &TF_ScadenzeVisite::InviaEmail);
+    connect(PSB_GeneraDocQuelm, &QToolButton::clicked, this, &TF_ScadenzeVisite::GeneraDoc);
     connect(PSB_GeneraCsvQuelm, &QToolButton::clicked, this, &TF_ScadenzeVisite::GeneraCsv);
     connect(PSB_Esci, &QToolButton::clicked, this, &QDialog::accept);
 }
@@ -347,7 +349,7 @@ void TF_ScadenzeVisite::mostraRisultato()
     PSB_GeneraDocQuelm->setEnabled(trovate && !PSB_GeneraDocQuelm->isHidden());
     PSB_GeneraCsvQuelm->setEnabled(trovate && !PSB_GeneraCsvQuelm->isHidden());
     for (QWidget *w : std::initializer_list<QWidget *>{L_DataVisita, MLE_DataVisita, L_LuogoVisita, MLE_LuogoVisita})
-        w->setEnabled(PSB_GeneraDocQuelm->isEnabled() || PSB_GeneraCsvQuelm->isEnabled());
+        w->setEnabled(PSB_GeneraDocQuelm->isEnabled());
     if (!trovate) {
         core::Informa(u"Non sono state trovate visite in scadenza nel periodo impostato."_qs);
         return;
@@ -503,6 +505,17 @@ void TF_ScadenzeVisite::InviaEmail()
 {
     const QModelIndex corrente = ASG_Visite->currentIndex();
     InviaEmailScadenze(m_griglia, corrente.isValid() ? corrente.row() : -1, m_da, m_db);
+}
+
+void TF_ScadenzeVisite::GeneraDoc()
+{
+    if (core::IsClienteDravolti()) {
+        const QString locale = ChB_DaComputerLocale->isChecked() ? core::GetCartellaPrototipiLocali() : QString();
+        GeneraDocumentiEsami(m_griglia, MLE_DataVisita->LeggiData(), MLE_LuogoVisita->text(), locale, m_db);
+    } else if (core::IsClienteVernaqua(false)) {
+        const QModelIndex corrente = ASG_Visite->currentIndex();
+        GeneraConsensiVisite(m_griglia, corrente.isValid() ? corrente.row() : -1, m_db);
+    }
 }
 
 void TF_ScadenzeVisite::GeneraCsv()

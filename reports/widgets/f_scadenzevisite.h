@@ -42,6 +42,7 @@ public:
     void ApriInExcel();
     void PopolaControllo();
     void InviaEmail();
+    void GeneraDoc();
     void GeneraCsv();
 
     const services::TModelloGriglia &Griglia() const { return m_griglia; }
