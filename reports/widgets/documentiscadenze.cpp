@@ -2,6 +2,7 @@
 
 #include "core/base/listavalori.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/codes/tabelle.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
@@ -192,7 +193,7 @@ void TDocumentiEsame::GeneraDocumentoEsame(int esame, qint64 azienda, qint64 dip
     // The document is filled as a DOCX, and its name says so.
     const QString nome = core::GetCartellaTemp() + core::PulisciNomeFile(*nomeAzienda) + u'_'
         + core::PulisciNomeFile(d.GetNOM_DIP()) + u'_' + core::PulisciNomeFile(voce->descrizione) + u'_'
-        + QDateTime::currentDateTime().toString(u"yyyy MM dd hh mm ss"_qs);
+        + core::AdessoDiSistema().toString(u"yyyy MM dd hh mm ss"_qs);
     // Two employees of one name within the same second must not share a document.
     QString destinazione = nome + core::GetEstensioneDocumento(1);
     if (m_documenti.contains(destinazione))
