@@ -20,6 +20,7 @@
 #include "records/exams/vis_titmus.h"
 #include "records/exams/vis_vestibolare.h"
 #include "records/exams/vis_visiotest.h"
+#include "records/widgets/selezionarecord.h"
 #include "records/exams/vis_vismed_droghe.h"
 #include "records/widgets/selezionarecord.h"
 
@@ -99,6 +100,15 @@ bool StampaEsameVisita(const DatiStampa &dati)
     case 28:
         StampaCertificatoMalattiaProfessionale(dati.visita, dip, data);
         return true;
+    case 33: {
+        // The report goes on without a disease when none is ticked or the list is cancelled.
+        QString malattia;
+        if (SelezionaMalattiaProfessionale(u"Seleziona Malattia Professionale"_qs, dati.visita->GetCOD_VIS(), malattia)
+            != core::EsitoDialogo::Confermato)
+            malattia.clear();
+        StampaDenunciaMalattiaProfessionale(dati.visita, dip, data, malattia);
+        return true;
+    }
     default:
         return false;
     }

@@ -60,6 +60,15 @@ TEST_F(StampeProgramma, TheVisitKindsReachTheirTemplatePrints)
     }
 }
 
+TEST_F(StampeProgramma, TheOccupationalDiseaseReportReachesItsTemplatePrint)
+{
+    // The visit has no disease: no pick list, and the report stops at its template.
+    documents::StampaDocumento(test::RichiestaDiProva(33));
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo "_qs))
+        << messaggi.Testi().front().toStdString();
+}
+
 TEST_F(StampeProgramma, KindEightOpensTheCertificateWindowOnTheVisit)
 {
     QWidget proprietario;
