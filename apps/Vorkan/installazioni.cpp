@@ -20,6 +20,7 @@
 #include "documents/output/widgets/f_gestione_salva_documento_nome_file.h"
 #include "exchange/infoportale.h"
 #include "forms/registry/fr_emailinviate.h"
+#include "forms/registry/stampaniosh.h"
 #include "forms/visit/apertura.h"
 #include "forms/visit/f_cambiarepartoazienda.h"
 #include "forms/visit/f_nuovavisita.h"
@@ -230,6 +231,8 @@ void InstallaComponenti()
     documents::RegistraDialogoSalvaDocumento(&dialogoSalvaDocumento);
     static documents::StampaModuliVisitaModelli stampaModuli;
     forms::RegistraStampaModuliVisita(&stampaModuli);
+    static documents::StampaNioshModello stampaNiosh;
+    forms::RegistraStampaNioshDocumento(&stampaNiosh);
     static documents::SelettoreDocumentiFinestra selettoreDocumenti;
     core::RegistraSelettoreDocumenti(&selettoreDocumenti);
     static documents::StampeDocumentoProgramma stampe;

@@ -9,8 +9,8 @@ namespace vorkan::records {
 class TR_Dipendente;
 }
 
-// The print of the NIOSH lifting index from the "niosh" template (document kind 84). The
-// template prints register theirs; until then a stand-in fills the template at file level.
+// The print of the NIOSH lifting index from the "niosh" template (document kind 84), which
+// the template prints install.
 namespace vorkan::forms {
 
 struct RichiestaNiosh {
@@ -30,13 +30,10 @@ public:
 
 // Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
 void RegistraStampaNioshDocumento(StampaNioshDocumento *implementazione);
-// The installed implementation, or nullptr when none is: StampaNiosh then uses the stand-in.
+// The installed implementation, or nullptr when none is: StampaNiosh then answers
+// "Funzione non ancora disponibile".
 StampaNioshDocumento *GetStampaNioshDocumento();
-// The print through the installed implementation, else through the stand-in.
+// The print through the installed implementation.
 void StampaNiosh(RichiestaNiosh &richiesta);
-// The stand-in: the template "niosh" (the practice's word-processor extension) copied to
-// the file (asked in the "Genera documento" dialog when empty, proposed as the employee's
-// document of kind 84) and its bookmarks filled.
-void StampaNioshSuModello(RichiestaNiosh &richiesta);
 
 } // namespace vorkan::forms

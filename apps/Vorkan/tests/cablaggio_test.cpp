@@ -13,6 +13,7 @@
 #include "core/files/filedatabase.h"
 #include "documents/output/email/creaemail.h"
 #include "documents/output/office/salvadocumento.h"
+#include "documents/output/templates/relazionesanitaria.h"
 #include "forms/registry/accessotessere.h"
 #include "forms/registry/fr_emailinviate.h"
 #include "forms/registry/operazionidocumenti.h"
@@ -48,7 +49,7 @@ const QStringList kPlugInDaVenire{
     u"FinestraGrafico"_qs,     // the statistics chart window
     u"FinestraPreventivi"_qs,  // the quotes window
     u"LettoreDatabaseStrumento"_qs, // the reader of the instruments' Access files
-    u"StampaNioshDocumento"_qs, // the template print of the NIOSH lifting index
+    u"PassiRelazioneSanitaria"_qs, // the yearly health report of the grid setting
 };
 
 // The commands disabled because their windows are still to come.
@@ -101,6 +102,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"RichiestaPasswordServer"_qs, [] { return shell::GetRichiestaPasswordServer() != nullptr; }},
         {u"ComposizioneSopralluogo"_qs, [] { return forms::GetComposizioneSopralluogo() != nullptr; }},
         {u"StampaNioshDocumento"_qs, [] { return forms::GetStampaNioshDocumento() != nullptr; }},
+        {u"PassiRelazioneSanitaria"_qs, [] { return documents::GetPassiRelazioneSanitaria() != nullptr; }},
         {u"VisualizzatoreEmail"_qs, [] { return forms::GetVisualizzatoreEmail() != nullptr; }},
         {u"FabbricaAccessoTessere"_qs, [] { return forms::GetFabbricaAccessoTessere() != nullptr; }},
         {u"RichiestaPasswordDocumenti"_qs, [] { return core::GetRichiestaPasswordDocumenti() != nullptr; }},

@@ -1,14 +1,24 @@
 #include "documents/output/stampe/stampeprogramma.h"
 
+#include "core/base/avanzamento.h"
 #include "core/base/notificatore.h"
+#include "core/files/cartelle.h"
+#include "core/files/servizifile.h"
+#include "documents/composer/recordvisita.h"
 
 #include "documents/output/templates/stampecartella.h"
+#include "documents/output/templates/relazionesanitaria.h"
+#include "documents/output/templates/stampeazienda.h"
+#include "documents/output/templates/stampedipendente.h"
 #include "documents/output/templates/stampeesami.h"
 #include "documents/output/templates/stampevisita.h"
 #include "forms/registry/f_elencodipendentitosvani.h"
 #include "forms/visit/f_stampaidoneita.h"
+#include "forms/visit/grafico_audiometria.h"
+#include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
 #include "records/exams/vis_arti_superiori.h"
+#include "records/exams/vis_audio.h"
 #include "records/exams/vis_audit.h"
 #include "records/exams/vis_dis_nasali.h"
 #include "records/exams/vis_quelavnot.h"
@@ -20,8 +30,8 @@
 #include "records/exams/vis_titmus.h"
 #include "records/exams/vis_vestibolare.h"
 #include "records/exams/vis_visiotest.h"
-#include "records/widgets/selezionarecord.h"
 #include "records/exams/vis_vismed_droghe.h"
+#include "records/settings/personalizzazioni.h"
 #include "records/widgets/selezionarecord.h"
 
 namespace vorkan::documents {
@@ -141,6 +151,21 @@ bool StampaDocumentoVisita(const DatiStampa &dati)
     case 89:
         StampaAddettiEmergenze(dati.visita, dati.visita->GetCOD_DIP(), dati.visita->GetDAT_VIS());
         return true;
+    case 54: {
+        QString destinazione;
+        StampaTesserinoAntitetanica(dati.visita, true, destinazione);
+        return true;
+    }
+    case 57: {
+        QString destinazione;
+        StampaRichiestaEsamiIntegrativi(dati.visita, true, destinazione);
+        return true;
+    }
+    case 82:
+        StampaAudiometriaSchedaAudiologica(dati.visita, tipo, true, [](const records::TR_Vis_Audio &audio) {
+            return std::make_unique<forms::RendererAudiogrammaVisita>(audio);
+        });
+        return true;
     default:
         break;
     }
@@ -151,6 +176,38 @@ bool StampaDocumentoVisita(const DatiStampa &dati)
     if (!esito.ok)
         core::Errore(esito.messaggio);
     return true;
+}
+
+// The privacy notice of the selected employees, each as a file of the folder chosen; else
+// that of the request's employee through the dialog. A failure of one is shown and the
+// others go on.
+void StampaPrivacyDipendenti(const RichiestaStampaDocumento &r)
+{
+    const auto stampa = [](records::TR_Dipendente *dipendente, const QString &file) {
+        if (const core::Esito e = StampaPrototipoDipendente(dipendente, kModelloPrivacyDipendente, 112, file); !e)
+            core::Errore(e.messaggio);
+    };
+    if (r.dipendentiSelezionati.isEmpty() || r.cartella.isEmpty()) {
+        const auto dipendente = CaricaDipendente(nullptr, r.dipendente);
+        if (!dipendente) {
+            core::Errore(u"Dipendente non trovata in archivio"_qs);
+            return;
+        }
+        stampa(dipendente.get(), {});
+        return;
+    }
+    const QString cartella = core::AggiungiBackslash(r.cartella);
+    // The documents are DOCX files whatever the suite.
+    const QString estensione = r.comePdf ? u".pdf"_qs : core::GetEstensioneDocumento(1).toLower();
+    core::Avanzamento &avanzamento = core::GetAvanzamento();
+    avanzamento.Apri(int(r.dipendentiSelezionati.size()), u"Generazione documento in corso"_qs);
+    for (const int codice : r.dipendentiSelezionati) {
+        if (const auto dipendente = CaricaDipendente(nullptr, codice))
+            stampa(dipendente.get(), cartella + core::PulisciNomeFile(dipendente->GetNOM_DIP()) + u'_'
+                                         + kModelloPrivacyDipendente + estensione);
+        avanzamento.Aggiorna(1);
+    }
+    avanzamento.Chiudi();
 }
 
 } // namespace
@@ -185,6 +242,11 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     case 73:
     case 75:
     case 89:
+    case 54:
+    case 57:
+    case 82:
+    case 17:
+    case 112:
     case 8:
     case 37:
     case 38:
@@ -199,6 +261,8 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     case 114:
     case 118:
         return true;
+    case 45:
+        return GetPassiRelazioneSanitaria() != nullptr;
     default:
         return !ModelloPrototipoVisita(tipo).isEmpty();
     }
@@ -253,6 +317,21 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
     case 77:
         forms::ApriElencoDipendentiTosvani(r.azienda);
         break;
+    case 17:
+        StampaOrganigramma(r.azienda);
+        break;
+    case 112:
+        StampaPrivacyDipendenti(r);
+        break;
+    case 45: {
+        // The report on the practice's own template is still to come.
+        const auto p = records::CaricaPersonalizzazioni(nullptr);
+        if (p && p->GetREL_SAN_GRID())
+            StampaRelazioneSanitariaGriglia(dati.azienda, percorso);
+        else
+            core::Informa(core::MessaggioFunzioneNonDisponibile);
+        break;
+    }
     default:
         break;
     }
@@ -281,6 +360,11 @@ core::Esito StampaModuliVisitaModelli::StampaModulo(const forms::RichiestaStampa
     }
     // The prints tell their own outcome.
     return {};
+}
+
+void StampaNioshModello::Stampa(forms::RichiestaNiosh &richiesta)
+{
+    StampaNiosh(richiesta.dipendente, richiesta.segnalibri, richiesta.apri, richiesta.file);
 }
 
 void ApriFinestraStampa(core::TF_NewEditorRTF &finestra, const DatiStampa &dati)

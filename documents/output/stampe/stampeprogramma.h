@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/output/stampe/stampadocumento.h"
+#include "forms/registry/stampaniosh.h"
 #include "forms/visit/stampamodulivisita.h"
 
 namespace vorkan::core {
@@ -10,11 +11,13 @@ class TF_NewEditorRTF;
 namespace vorkan::documents {
 
 // The prints of this version that the dispatcher reaches: the fitness-certificate options
-// window (kind 8), the employee list (kind 77), the template prints of the medical records
+// window (kind 8), the employee list (kind 77), the organisation chart (17),
+// the employees' privacy notice (112), the grid health report (45, once the reports
+// install its steps), the template prints of the medical records
 // and fitness certificates (37, 38, 42, 43, 44, 66, 72, 74, 103, 114, 118), of the exam
 // rows (19, 20, 29, 30, 35, 36, 55, 63, 67, 69, 70, 80, 81, 83, 86, 87, 95), of the
 // occupational-disease certificate and report (28, 33), of the visit's letters and
-// notices (18, 21, 22, 71, 73, 75, 89, 117) and of the generic visit documents (90 to 93,
+// notices (18, 21, 22, 54, 57, 71, 73, 75, 82, 89, 117) and of the generic visit documents (90 to 93,
 // 97 to 99, 101, 102, 108 to 111). The other kinds' prints are still to come and
 // answer "Funzione non ancora disponibile".
 class StampeDocumentoProgramma final : public StampeDocumento
@@ -30,6 +33,13 @@ class StampaModuliVisitaModelli final : public forms::StampaModuliVisita
 {
 public:
     core::Esito StampaModulo(const forms::RichiestaStampaModulo &richiesta) override;
+};
+
+// The NIOSH window's print (kind 84) on its template.
+class StampaNioshModello final : public forms::StampaNioshDocumento
+{
+public:
+    void Stampa(forms::RichiestaNiosh &richiesta) override;
 };
 
 // A print-option window of the route: it receives the company's code and, when the route

@@ -45,10 +45,7 @@ bool StampaEsame(const MembroEsame &m, const DatiEsame &d, const FornitoreSegnal
         return true;
     OpzioniSalvaDocumento o;
     if (d.destinazione && !d.destinazione->isEmpty()) {
-        // The caller chose the file: an office document, no dialog.
-        o.percorso = *d.destinazione;
-        o.cartella = core::AggiungiBackslash(QFileInfo(o.percorso).path());
-        o.tipoFormatoDoc = core::TipoFormatoDoc::Ufficio;
+        DestinazioneData(*d.destinazione, o);
     } else {
         RichiestaSalvaDocumento richiesta;
         richiesta.tipoDocumento = m.codice;
@@ -64,13 +61,8 @@ bool StampaEsame(const MembroEsame &m, const DatiEsame &d, const FornitoreSegnal
         if (!ChiediSalvaDocumento(richiesta, o))
             return true;
     }
-    if (con(SoloWord) && o.tipoFormatoDoc == core::TipoFormatoDoc::Ufficio) {
-        // The dialog names the office file by the suite, but Word writes it.
-        const QFileInfo file(o.percorso);
-        if (file.suffix().compare(u"docx"_qs, Qt::CaseInsensitive) != 0)
-            o.percorso = core::AggiungiBackslash(file.path()) + file.completeBaseName()
-                + core::GetEstensioneDocumento(1);
-    }
+    if (con(SoloWord))
+        PercorsoWord(o);
     QString percorso = o.percorso;
     const QString drugTest = con(ImmagineDrugTest)
         ? GetImmagineDrugTest(d.db, d.codiceAzienda, d.dipendente, d.dataVisita)
@@ -82,18 +74,15 @@ bool StampaEsame(const MembroEsame &m, const DatiEsame &d, const FornitoreSegnal
             return false;
         const int office = con(SoloWord) ? 1 : TipoOfficeCorrente(d.db);
         if (office == 1) {
-            TRichiestaDocWord r;
-            r.modello = modello;
-            r.cartellaDestinazione = o.cartella;
-            r.fileDestinazione = o.percorso;
-            r.tipoUscita = int(o.tipoFormatoDoc);
-            r.codiceAzienda = d.codiceAzienda;
+            TRichiestaDocWord r = RichiestaWord(modello, o, d.codiceAzienda);
             r.lstszSegnalibri = core::ListaValori::DaRighe(righe);
             r.impostaTutti = !con(SenzaImpostaTutti);
             r.bFemmina = !con(SenzaFemmina) && IsDipendenteFemmina(d.db, d.dipendente);
             r.codiceVisita = con(MotoreSenzaVisita) ? 0 : d.codiceVisita;
             r.tipoDocumento = con(MotoreSenzaVisita) || con(TipoMotore0) ? 0 : con(TipoMotore25) ? 25 : m.codice;
             r.szFileDrugtest = drugTest;
+            if (d.immagineAudio)
+                r.szFileAudio = *d.immagineAudio;
             if (con(CurvaSpirometria))
                 r.szFileSpiro = CurvaSpirometriaVisita(d);
             GeneraDocWord_SostituisciSegnalibri(r, d.db);

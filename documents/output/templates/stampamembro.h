@@ -50,6 +50,8 @@ struct DatiEsame {
     bool anteprima = true;
     // In and out: a given path is written without the dialog; the path written.
     QString *destinazione = nullptr;
+    // The audiogram's picture the provider drew, placed at "immagineAudio".
+    const QString *immagineAudio = nullptr;
 };
 
 template<class R> DatiEsame Dati(R &esame, int dipendente, const QDate &dataVisita, bool anteprima = true)

@@ -2,6 +2,7 @@
 
 #include "core/base/avanzamento.h"
 #include "core/base/notificatore.h"
+#include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "documents/composer/recordvisita.h"
 #include "records/employee_visit/dipendente.h"
@@ -30,6 +31,46 @@ bool ChiediSalvaDocumento(const RichiestaSalvaDocumento &richiesta, OpzioniSalva
         return false;
     }
     return dialogo->Apri(richiesta, opzioni) && !opzioni.percorso.isEmpty();
+}
+
+bool ChiediDocumentoAzienda(int tipo, qint64 codiceAzienda, const QString &descrizione, core::Database *db,
+                            OpzioniSalvaDocumento &opzioni)
+{
+    RichiestaSalvaDocumento richiesta;
+    richiesta.tipoDocumento = tipo;
+    richiesta.documentoAzienda = true;
+    richiesta.codiceAzienda = codiceAzienda;
+    richiesta.descrizione = descrizione;
+    richiesta.db = db;
+    return ChiediSalvaDocumento(richiesta, opzioni);
+}
+
+void DestinazioneData(const QString &destinazione, OpzioniSalvaDocumento &opzioni)
+{
+    opzioni.percorso = destinazione;
+    opzioni.cartella = core::AggiungiBackslash(QFileInfo(destinazione).path());
+    opzioni.tipoFormatoDoc = core::TipoFormatoDoc::Ufficio;
+}
+
+void PercorsoWord(OpzioniSalvaDocumento &opzioni)
+{
+    if (opzioni.tipoFormatoDoc != core::TipoFormatoDoc::Ufficio)
+        return;
+    const QFileInfo file(opzioni.percorso);
+    if (file.suffix().compare(u"docx"_qs, Qt::CaseInsensitive) != 0)
+        opzioni.percorso = core::AggiungiBackslash(file.path()) + file.completeBaseName()
+            + core::GetEstensioneDocumento(1);
+}
+
+TRichiestaDocWord RichiestaWord(const QString &modello, const OpzioniSalvaDocumento &opzioni, int codiceAzienda)
+{
+    TRichiestaDocWord r;
+    r.modello = modello;
+    r.cartellaDestinazione = opzioni.cartella;
+    r.fileDestinazione = opzioni.percorso;
+    r.tipoUscita = int(opzioni.tipoFormatoDoc);
+    r.codiceAzienda = codiceAzienda;
+    return r;
 }
 
 int TipoOfficeCorrente(core::Database *db)

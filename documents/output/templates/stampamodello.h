@@ -3,6 +3,7 @@
 #include "core/documents/ufficio.h"
 #include "core/documents/ultimofile.h"
 #include "documents/output/office/salvadocumento.h"
+#include "documents/output/templates/richiestaword.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,15 @@ inline constexpr auto kNessunProprietario = static_cast<core::TipologiaUltimoFil
 // The save-document dialog; false when it was cancelled (silently) or none is installed
 // ("Funzione non ancora disponibile").
 [[nodiscard]] bool ChiediSalvaDocumento(const RichiestaSalvaDocumento &richiesta, OpzioniSalvaDocumento &opzioni);
+// The dialog for a document filed among the company's, proposed under descrizione.
+[[nodiscard]] bool ChiediDocumentoAzienda(int tipo, qint64 codiceAzienda, const QString &descrizione,
+                                          core::Database *db, OpzioniSalvaDocumento &opzioni);
+// A destination the caller chose: an office document in its folder, without the dialog.
+void DestinazioneData(const QString &destinazione, OpzioniSalvaDocumento &opzioni);
+// The dialog's office file, named by the suite, as the DOCX that Word writes.
+void PercorsoWord(OpzioniSalvaDocumento &opzioni);
+// The engine's request for the template and the dialog's destination, for the company.
+TRichiestaDocWord RichiestaWord(const QString &modello, const OpzioniSalvaDocumento &opzioni, int codiceAzienda);
 // The practice's office suite read afresh: 1 Word, 2 OpenOffice, 0 not set or not readable.
 int TipoOfficeCorrente(core::Database *db);
 // The employee's sex is female.

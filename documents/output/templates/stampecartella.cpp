@@ -97,12 +97,7 @@ bool Destinazione(records::TR_Visita &visita, int codice, int tipoVisitaDialogo,
 TRichiestaDocWord RichiestaVisita(records::TR_Visita &visita, const QString &modello, const OpzioniSalvaDocumento &o,
                                   int tipoDocumento)
 {
-    TRichiestaDocWord r;
-    r.modello = modello;
-    r.cartellaDestinazione = o.cartella;
-    r.fileDestinazione = o.percorso;
-    r.tipoUscita = int(o.tipoFormatoDoc);
-    r.codiceAzienda = visita.GetCOD_AZI();
+    TRichiestaDocWord r = RichiestaWord(modello, o, visita.GetCOD_AZI());
     r.impostaTutti = true;
     r.bFemmina = IsDipendenteFemmina(visita.GetDatabase(), visita.GetCOD_DIP());
     r.codiceVisita = visita.GetCOD_VIS();

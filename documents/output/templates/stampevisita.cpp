@@ -8,7 +8,12 @@
 #include "documents/composer/segnalibririsposte.h"
 #include "documents/composer/segnalibrispirometria.h"
 #include "documents/output/templates/stampamembro.h"
+#include "core/base/notificatore.h"
+#include "core/documents/audiogramma.h"
 #include "records/employee_visit/visita.h"
+#include "records/exams/vis_audio.h"
+
+#include <QFile>
 
 namespace vorkan::documents {
 
@@ -52,6 +57,9 @@ void FirmaElettronica(TR_Visita &v, bool c, core::ListaValori &l)
 {
     PopolaSegnalibriInformativaFirmaElettronica(v, c, l, false);
 }
+
+void Tesserino(TR_Visita &v, bool, core::ListaValori &l) { PopolaSegnalibriTesserinoAntitetanica(v, l); }
+void RichiestaEsami(TR_Visita &v, bool c, core::ListaValori &l) { PopolaSegnalibriRichiestaEsami(v, c, l); }
 
 struct Prototipo {
     int codice;
@@ -123,6 +131,45 @@ void StampaInformativaLavoroMinorile(TR_Visita *visita, bool anteprima)
     const MembroEsame m{75, u"informativa lavoro minorile"_qs, kNonTrovatoPer + u"l' Informativa Lavoro Minorile : "_qs,
                         RifiutoOpenOffice(u"Informativa Lavoro Minorile"_qs), kARichiesta};
     StampaSuVisita(visita, m, PopolaSegnalibriLavoroMinorile, anteprima);
+}
+
+void StampaTesserinoAntitetanica(TR_Visita *visita, bool anteprima, QString &destinazione)
+{
+    const MembroEsame m{54, u"tesserino antitetanica"_qs, kNonTrovatoPer + u"il Tesserino Antitetanica : "_qs,
+                        RifiutoOpenOffice(u"Tesserino Antitetanica"_qs), kARichiesta};
+    StampaSuVisita(visita, m, Tesserino, anteprima, &destinazione);
+}
+
+void StampaRichiestaEsamiIntegrativi(TR_Visita *visita, bool anteprima, QString &destinazione)
+{
+    const MembroEsame m{57, u"richiesta esami integrativi"_qs, kNonTrovatoPer + u"la Richiesta esami integrativi : "_qs,
+                        RifiutoOpenOffice(u"Richiesta esami integrativi"_qs), kARichiesta};
+    StampaSuVisita(visita, m, RichiestaEsami, anteprima, &destinazione);
+}
+
+void StampaAudiometriaSchedaAudiologica(TR_Visita *visita, int codice, bool anteprima,
+                                        const RendererAudiometria &renderer)
+{
+    records::TR_Vis_Audio *audio = visita && visita->EsamePrevedeAUDIO() ? visita->GetAudio() : nullptr;
+    if (!audio) {
+        core::Errore(kVisitaNonTrovata);
+        return;
+    }
+    const MembroEsame m{codice, u"audiometria e scheda audiologica"_qs,
+                        kNonTrovatoPer + u"l'Audiometria e Scheda Audiologica : "_qs,
+                        RifiutoOpenOffice(u"audiometria e scheda audiologica"_qs), kARichiesta};
+    QString immagine;
+    DatiEsame d = Dati(*visita, visita->GetCOD_DIP(), visita->GetDAT_VIS(), anteprima);
+    d.immagineAudio = &immagine;
+    const bool fatto = StampaEsame(m, d, [&](bool comune, QStringList &righe) {
+        const std::unique_ptr<core::RendererAudiogramma> disegno = renderer(*audio);
+        return audio->ValoriStampa(comune, righe, immagine, false, *disegno);
+    });
+    if (!fatto)
+        core::Errore(audio->GetUltimoErrore());
+    // The audiogram was drawn for this document only.
+    if (!immagine.isEmpty())
+        QFile::remove(immagine);
 }
 
 void StampaAddettiEmergenze(TR_Visita *visita, int dipendente, const QDate &dataVisita)

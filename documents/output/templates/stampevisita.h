@@ -5,9 +5,16 @@
 #include <QDate>
 #include <QString>
 
-namespace vorkan::records {
-class TR_Visita;
+#include <functional>
+#include <memory>
+
+namespace vorkan::core {
+class RendererAudiogramma;
 }
+namespace vorkan::records {
+class TR_Vis_Audio;
+class TR_Visita;
+} // namespace vorkan::records
 
 // The documents of a visit filled into their templates, as the exam records' are: a
 // missing visit shows "La visita non è stata trovata in archivio.", a missing template
@@ -26,6 +33,16 @@ void StampaInformativaFirmaElettronica(records::TR_Visita *visita, bool anteprim
 void StampaNonIdoneitaRsm(records::TR_Visita *visita, bool anteprima);
 // Kind 75.
 void StampaInformativaLavoroMinorile(records::TR_Visita *visita, bool anteprima);
+// Kind 54, the tetanus vaccination card, and 57, the request for further exams. A
+// destination path given is written without the dialog; it comes back with the path written.
+void StampaTesserinoAntitetanica(records::TR_Visita *visita, bool anteprima, QString &destinazione);
+void StampaRichiestaEsamiIntegrativi(records::TR_Visita *visita, bool anteprima, QString &destinazione);
+// The audiogram's renderer around an audiometry, which the windows' layer draws.
+using RendererAudiometria = std::function<std::unique_ptr<core::RendererAudiogramma>(const records::TR_Vis_Audio &)>;
+// Kind 82, the audiometry with the audiological card and its audiogram, always through the
+// dialog. A visit whose exam type has no audiometry is not found.
+void StampaAudiometriaSchedaAudiologica(records::TR_Visita *visita, int codice, bool anteprima,
+                                        const RendererAudiometria &renderer);
 // Kind 89.
 void StampaAddettiEmergenze(records::TR_Visita *visita, int dipendente, const QDate &dataVisita);
 

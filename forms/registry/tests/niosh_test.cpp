@@ -163,25 +163,19 @@ TEST_F(Niosh, AnIncompleteChoiceStopsTheCalculation)
     }
 }
 
+// Records the window's request, as the template print would receive it.
 class StampaNioshDiProva final : public StampaNioshDocumento
 {
 public:
-    explicit StampaNioshDiProva(const QString &file)
-        : m_file(file)
-    {
-        RegistraStampaNioshDocumento(this);
-    }
+    StampaNioshDiProva() { RegistraStampaNioshDocumento(this); }
     ~StampaNioshDiProva() override { RegistraStampaNioshDocumento(nullptr); }
     void Stampa(RichiestaNiosh &r) override
     {
         ++volte;
-        r.file = m_file;
-        StampaNioshSuModello(r);
+        richiesta = r;
     }
     int volte = 0;
-
-private:
-    QString m_file;
+    RichiestaNiosh richiesta;
 };
 
 const QStringList kSegnalibri = {
@@ -193,15 +187,11 @@ const QStringList kSegnalibri = {
 
 TEST_F(Niosh, ThePrintFillsEveryBookmarkWithTheCurrentJobRole)
 {
-    test::PersonalizzazioniDiProva impostazioni;
-    impostazioni.TIPO_OFFICE = 1; // Microsoft Office
-    test::ScriviModelloConSegnalibri(test::kDatiOffice + u"lettera.docx"_qs, core::GetCartellaPrototipi() + u"niosh.docx"_qs, kSegnalibri);
     // The newer history row is the current one; the list's last row is the oldest.
     t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9002, 'MANSIONI', 2, "
              u"'AUTISTA', 'S');\n"
              u"INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (7, 1, '01/01/2020', 2);"_qs);
-    const QString uscita = File(u"niosh_rossi.docx"_qs);
-    StampaNioshDiProva stampa(uscita);
+    StampaNioshDiProva stampa;
     records::TRL_Dipendente dipendenti(db());
     core::TFiltroDipendente filtro;
     filtro.SetCodice(7);
@@ -216,13 +206,21 @@ TEST_F(Niosh, ThePrintFillsEveryBookmarkWithTheCurrentJobRole)
         finestra.TS_PSS_Rischi->PSB_Niosh->click();
     }
     ASSERT_EQ(stampa.volte, 1);
-    const QStringList testi = test::TestiParagrafi(uscita);
-    ASSERT_EQ(testi.size(), kSegnalibri.size()) << messaggi.Testi().join(u'\n').toStdString();
+    const RichiestaNiosh &r = stampa.richiesta;
+    ASSERT_NE(r.dipendente, nullptr);
+    EXPECT_EQ(r.dipendente->GetCOD_DIP(), 7);
+    EXPECT_TRUE(r.file.isEmpty()) << "the user chooses where it goes";
+    EXPECT_TRUE(r.apri);
+    // Every bookmark of the template, once, in its order.
+    QStringList nomi;
     QHash<QString, QString> valori;
-    for (int i = 0; i < kSegnalibri.size(); ++i) {
-        EXPECT_NE(testi[i], u"x"_qs) << kSegnalibri[i].toStdString() << " not written";
-        valori.insert(kSegnalibri[i], testi[i]);
+    for (const QString &riga : r.segnalibri) {
+        const qsizetype uguale = riga.indexOf(u'=');
+        ASSERT_GT(uguale, 0) << riga.toStdString();
+        nomi.append(riga.left(uguale));
+        valori.insert(riga.left(uguale), riga.mid(uguale + 1));
     }
+    EXPECT_EQ(nomi, kSegnalibri);
     EXPECT_EQ(valori[u"mansioneDipendente"_qs], u"AUTISTA"_qs);
     EXPECT_EQ(valori[u"nomeAzienda"_qs], u"Officine: Sarde"_qs);
     EXPECT_EQ(valori[u"datiDipendente"_qs], u"ROSSI MARIO nato a CAGLIARI (CA) il 01/01/1980"_qs);
@@ -231,7 +229,6 @@ TEST_F(Niosh, ThePrintFillsEveryBookmarkWithTheCurrentJobRole)
     EXPECT_EQ(valori[u"cpValore"_qs], u"età 15 - 18 anni"_qs) << "46 years old";
     EXPECT_EQ(valori[u"plr"_qs], QString()) << "no calculation yet";
     EXPECT_EQ(valori[u"is"_qs], QString());
-    EXPECT_EQ(aperture.Percorsi(), QStringList{uscita});
 }
 
 TEST_F(Niosh, ThePrintListNamesTheChoices)

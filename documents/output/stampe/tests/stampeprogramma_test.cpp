@@ -33,14 +33,17 @@ protected:
 };
 
 // The template prints of a visit, and those of its exam rows.
-const QList<int> kModelliVisita{18, 21, 22, 28, 37, 38, 42, 43, 44, 66, 71, 72, 73, 74, 75, 89, 90,
+const QList<int> kModelliVisita{18, 21, 22, 28, 37, 38, 42, 43, 44, 54, 57, 66, 71, 72, 73, 74, 75, 89, 90,
                                 91, 92, 93, 97, 98, 103, 108, 109, 114, 117, 118};
+// The template prints of a company that the dispatcher hands the codes as they are.
+const QList<int> kModelliDiretti{17, 112};
 const QList<int> kModelliEsami{19, 20, 29, 30, 33, 35, 36, 55, 63, 67, 69, 70, 80, 81, 83, 86, 87, 95, 99, 101, 102, 110, 111};
 
 TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
 {
     for (int tipo = 1; tipo <= 118; ++tipo)
-        EXPECT_EQ(stampe.Disponibile(tipo), tipo == 8 || tipo == 77 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo))
+        EXPECT_EQ(stampe.Disponibile(tipo), tipo == 8 || tipo == 77 || tipo == 82 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo)
+                                            || kModelliDiretti.contains(tipo))
             << tipo;
     // A template print still to come: the answer, and nothing loaded or opened.
     documents::StampaDocumento(test::RichiestaDiProva(56));
@@ -51,13 +54,37 @@ TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
 TEST_F(StampeProgramma, TheVisitKindsReachTheirTemplatePrints)
 {
     // No templates folder here: each print stops at its template with its own message.
-    for (int tipo : kModelliVisita) {
+    for (int tipo : kModelliVisita + kModelliDiretti) {
         messaggi.Pulisci();
         documents::StampaDocumento(test::RichiestaDiProva(tipo));
         ASSERT_EQ(messaggi.Testi().size(), 1) << tipo;
         EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo "_qs))
             << tipo << " " << messaggi.Testi().front().toStdString();
     }
+}
+
+TEST_F(StampeProgramma, ThePrivacyNoticeGoesToEachSelectedEmployeeOrToTheOneOfTheRequest)
+{
+    // Each employee found reaches the template print; one not in the archive is skipped.
+    documents::RichiestaStampaDocumento r = test::RichiestaDiProva(112);
+    r.dipendentiSelezionati = {999, 10};
+    r.cartella = u"/tmp/privacy"_qs;
+    documents::StampaDocumento(r);
+    ASSERT_EQ(messaggi.Testi().size(), 1) << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_TRUE(messaggi.Testi().front().startsWith(
+        u"Non è stato trovato il prototipo informativa GDPR 2016 679 per dipendenti : "_qs));
+
+    messaggi.Pulisci();
+    r.dipendentiSelezionati.clear();
+    r.dipendente = 999;
+    documents::StampaDocumento(r);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Dipendente non trovata in archivio"_qs});
+}
+
+TEST_F(StampeProgramma, TheAudiometryDocumentNeedsAVisitWithAnAudiometry)
+{
+    documents::StampaDocumento(test::RichiestaDiProva(82));
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"La visita non è stata trovata in archivio."_qs});
 }
 
 TEST_F(StampeProgramma, TheOccupationalDiseaseReportReachesItsTemplatePrint)

@@ -152,6 +152,12 @@ QList<Membro> Membri()
         {"child labour", Con<TR_Visita>([](auto *v) { StampaInformativaLavoroMinorile(v, true); }),
          u"informativa lavoro minorile"_qs, np + u"l' Informativa Lavoro Minorile : "_qs,
          rifiuto("Informativa Lavoro Minorile"), 75, true},
+        {"further exams", Con<TR_Visita>([](auto *v) {
+             QString destinazione;
+             StampaRichiestaEsamiIntegrativi(v, true, destinazione);
+         }),
+         u"richiesta esami integrativi"_qs, np + u"la Richiesta esami integrativi : "_qs,
+         rifiuto("Richiesta esami integrativi"), 57, true},
         {"emergency staff opinion", Con<TR_Visita>([](auto *v) { StampaAddettiEmergenze(v, 50, kData); }),
          u"parere addetti primo soccorso antincendio"_qs, np + u"il Parere addetti Primo Soccorso Antincendio : "_qs,
          rifiuto("Parere addetti Primo Soccorso Antincendio"), 89, true},
@@ -285,6 +291,38 @@ TEST_F(StampeEsami, TheDrugTestPictureIsTheReadersCassetteAFifthOfItsSize)
     EXPECT_EQ(usate.last(), usate.first());
     EXPECT_EQ(QSet<QString>(usate.begin(), usate.end()).size(), 21);
     EXPECT_TRUE(usate.contains(u"21.jpg"_qs));
+}
+
+TEST_F(StampeEsami, TheTetanusCardIsAVisitDocumentWithItsOwnTable)
+{
+    QString destinazione;
+    StampaTesserinoAntitetanica(nullptr, true, destinazione);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"La visita non è stata trovata in archivio."_qs});
+    auto visita = Record<records::TR_Visita>();
+    messaggi.Pulisci();
+    StampaTesserinoAntitetanica(visita.get(), true, destinazione);
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo per il Tesserino Antitetanica : "_qs));
+
+    Modello(u"tesserino54.docx"_qs, u"tesserino antitetanica"_qs);
+    messaggi.Pulisci();
+    StampaTesserinoAntitetanica(visita.get(), true, destinazione);
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    ASSERT_EQ(dialogo.richieste.size(), 1);
+    EXPECT_EQ(dialogo.richieste.front().tipoDocumento, 54);
+    EXPECT_EQ(dialogo.richieste.front().codiceVisita, 120);
+    EXPECT_TRUE(QFileInfo::exists(destinazione));
+    EXPECT_EQ(destinazione, dialogo.cartella + FileUscita().value(0));
+    EXPECT_TRUE(Testo(destinazione).contains(u"Tesserino"_qs));
+    ASSERT_EQ(anteprima.anteprime.size(), 1);
+    EXPECT_EQ(anteprima.anteprime.front().proprietario, core::TipologiaUltimoFile::Visita);
+    EXPECT_EQ(anteprima.anteprime.front().codice, 120);
+
+    OpenOffice();
+    Modello(u"tesserino54.docx"_qs, u"tesserino antitetanica"_qs, u".odt"_qs);
+    destinazione.clear();
+    StampaTesserinoAntitetanica(visita.get(), true, destinazione);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Stampa Tesserino Antitetanica non possibile con Open Office."_qs});
 }
 
 } // namespace

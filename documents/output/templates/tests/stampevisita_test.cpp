@@ -6,6 +6,10 @@
 #include "documents/output/templates/stampevisita.h"
 #include "documents/output/templates/tests/modellidiprova.h"
 
+#include "core/documents/audiogramma.h"
+#include "records/exams/vis_audio.h"
+
+#include <QBuffer>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -170,6 +174,66 @@ TEST_F(StampeVisitaModelli, MaternityOnAGivenPathSkipsTheDialogAndPreviewsOnlyOn
     EXPECT_EQ(destinazione, dialogo.cartella + FileUscita().value(0));
     ASSERT_EQ(anteprima.anteprime.size(), 1);
     EXPECT_EQ(anteprima.anteprime.front().percorso, destinazione);
+}
+
+} // namespace
+
+namespace {
+
+// A grey square for the audiogram.
+class RendererDiProva final : public core::RendererAudiogramma
+{
+public:
+    QByteArray ImmagineBmp() override
+    {
+        QImage immagine(20, 20, QImage::Format_RGB32);
+        immagine.fill(Qt::gray);
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        immagine.save(&buffer, "BMP");
+        return bmp;
+    }
+};
+
+TEST_F(StampeVisitaModelli, TheAudiometryDocumentCarriesTheAudiogramOfAVisitWithAnAudiometry)
+{
+    int disegni = 0;
+    const RendererAudiometria renderer = [&](const records::TR_Vis_Audio &) {
+        ++disegni;
+        return std::make_unique<RendererDiProva>();
+    };
+    Modello(u"lettera.docx"_qs, u"audiometria e scheda audiologica"_qs);
+    StampaAudiometriaSchedaAudiologica(nullptr, 82, true, renderer);
+    auto visita = Visita(111);
+    StampaAudiometriaSchedaAudiologica(visita.get(), 82, true, renderer);
+    EXPECT_EQ(messaggi.Testi(), QStringList(2, u"La visita non è stata trovata in archivio."_qs))
+        << "the exam type has no audiometry";
+    EXPECT_TRUE(dialogo.richieste.isEmpty());
+
+    t.Esegui(u"UPDATE TABELLE SET AUDIO = 'S' WHERE TABELLA = 'ESAMI' AND CODICE = 3;\n"
+             u"INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DD1) VALUES (111, 7, '20');"_qs);
+    visita = Visita(111);
+    messaggi.Pulisci();
+    StampaAudiometriaSchedaAudiologica(visita.get(), 82, true, renderer);
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_EQ(disegni, 1);
+    ASSERT_EQ(dialogo.richieste.size(), 1);
+    EXPECT_EQ(dialogo.richieste.front().tipoDocumento, 82);
+    EXPECT_EQ(dialogo.richieste.front().codiceVisita, 111);
+    ASSERT_EQ(FileUscita().size(), 1);
+    TDocumentoWord d;
+    ASSERT_TRUE(d.Apri(dialogo.cartella + FileUscita().front()));
+    EXPECT_EQ(QString::fromUtf8(d.Pacchetto().Dati(u"word/document.xml"_qs)).count(u"<wp:inline"_qs), 1)
+        << "the audiogram at its bookmark";
+    ASSERT_EQ(anteprima.anteprime.size(), 1);
+    EXPECT_EQ(anteprima.anteprime.front().codice, 111);
+
+    OpenOffice();
+    Modello(u"lettera.docx"_qs, u"audiometria e scheda audiologica"_qs, u".odt"_qs);
+    messaggi.Pulisci();
+    StampaAudiometriaSchedaAudiologica(visita.get(), 82, true, renderer);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Stampa audiometria e scheda audiologica non possibile con Open Office."_qs});
 }
 
 } // namespace

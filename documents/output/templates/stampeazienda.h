@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/base/listavalori.h"
+
+#include <QString>
+
+namespace vorkan::core {
+class Database;
+}
+
+// The company documents filled into their templates: filed among the company's documents
+// and previewed as the company's.
+namespace vorkan::documents {
+
+// The organisation chart's values of the company: the employer, the doctor when known and
+// the names of the active safety persons of each role that has some. False with
+// "Azienda non trovata in archivio." when the company is not in the archive.
+[[nodiscard]] bool PopolaSegnalibriOrganigramma(int codiceAzienda, core::ListaValori &segnalibri, QString &errore,
+                                                core::Database *db = nullptr);
+// Kind 17, the organisation chart, on the template "documento_organigramma".
+void StampaOrganigramma(int codiceAzienda, core::Database *db = nullptr);
+
+} // namespace vorkan::documents

@@ -1,0 +1,193 @@
+// The company documents on their templates, for company 7 "Officine Sarde Srl".
+
+#include "documents/composer/recordvisita.h"
+#include "documents/output/templates/relazionesanitaria.h"
+#include "documents/output/templates/stampeazienda.h"
+#include "records/company/azienda.h"
+#include "records/company/stampeopzioni_elenchi.h"
+#include "documents/output/templates/tests/modellidiprova.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::documents;
+
+namespace {
+
+class StampeAzienda : public test::ArchivioModelli
+{
+protected:
+    QStringList Organigramma(int azienda, bool attesoTrovata = true)
+    {
+        core::ListaValori l;
+        QString errore;
+        EXPECT_EQ(PopolaSegnalibriOrganigramma(azienda, l, errore, db()), attesoTrovata);
+        EXPECT_EQ(errore, attesoTrovata ? QString() : u"Azienda non trovata in archivio."_qs);
+        return l.Righe();
+    }
+};
+
+TEST_F(StampeAzienda, TheOrganisationChartListsTheEmployerTheDoctorAndTheActivePersonsByRole)
+{
+    t.Esegui(u"UPDATE AZIENDE SET NOM_RAP = 'Porcu Mario' WHERE COD_AZI = 7"_qs);
+    const QStringList soloDatore = Organigramma(7);
+    ASSERT_EQ(soloDatore.size(), 2) << soloDatore.join(u'|').toStdString();
+    EXPECT_EQ(soloDatore.at(0), u"datore_di_lavoro=Officine Sarde Srl\r\nPorcu Mario"_qs);
+    EXPECT_TRUE(soloDatore.at(1).startsWith(u"medico_competente="_qs));
+    EXPECT_GT(soloDatore.at(1).size(), QString(u"medico_competente="_qs).size());
+
+    t.Esegui(uR"SQL(
+INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (7, 'PR', 'Atzori Lia', 'S');
+INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (7, 'PR', 'Serra Ugo', 'S');
+INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (7, 'PP', 'Melis Gino', 'S');
+INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (7, 'SL', 'Vecchio Rls', 'N');
+INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (7, 'RU', 'Fonometrista', 'S');
+)SQL"_qs);
+    const QStringList righe = Organigramma(7).mid(2);
+    ASSERT_EQ(righe.size(), 2) << righe.join(u'|').toStdString();
+    EXPECT_EQ(righe.at(0), u"responsabile_spp=Melis Gino"_qs);
+    EXPECT_TRUE(righe.at(1) == u"addetti_primo_soccorso=Atzori Lia, Serra Ugo"_qs
+                || righe.at(1) == u"addetti_primo_soccorso=Serra Ugo, Atzori Lia"_qs)
+        << righe.at(1).toStdString();
+
+    EXPECT_TRUE(Organigramma(999, false).isEmpty());
+}
+
+TEST_F(StampeAzienda, TheOrganisationChartIsACompanyDocument)
+{
+    StampaOrganigramma(7, db());
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo per l'organigramma : "_qs));
+    EXPECT_TRUE(dialogo.richieste.isEmpty());
+
+    Modello(u"lettera.docx"_qs, u"documento_organigramma"_qs);
+    messaggi.Pulisci();
+    StampaOrganigramma(0, db());
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Non è stata selezionata nessuna azienda."_qs});
+
+    messaggi.Pulisci();
+    dialogo.annulla = true;
+    StampaOrganigramma(7, db());
+    EXPECT_TRUE(messaggi.Testi().isEmpty());
+    ASSERT_EQ(dialogo.richieste.size(), 1);
+    const RichiestaSalvaDocumento &r = dialogo.richieste.front();
+    EXPECT_EQ(r.tipoDocumento, 17);
+    EXPECT_TRUE(r.documentoAzienda);
+    EXPECT_FALSE(r.documentoDipendente);
+    EXPECT_EQ(r.codiceAzienda, 7);
+    EXPECT_EQ(r.codiceDipendente, 0);
+    EXPECT_EQ(r.descrizione, u"ORGANIGRAMMA AZIENDALE"_qs);
+    EXPECT_TRUE(FileUscita().isEmpty());
+
+    dialogo.annulla = false;
+    StampaOrganigramma(7, db());
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_EQ(FileUscita(), QStringList{u"ORGANIGRAMMA AZIENDALE.DOCX"_qs});
+    ASSERT_EQ(anteprima.anteprime.size(), 1);
+    EXPECT_EQ(anteprima.anteprime.front().proprietario, core::TipologiaUltimoFile::Azienda);
+    EXPECT_EQ(anteprima.anteprime.front().codice, 7);
+
+    // A company gone between the choice and the print: nothing is written.
+    QFile::remove(dialogo.cartella + FileUscita().value(0));
+    anteprima.anteprime.clear();
+    StampaOrganigramma(999, db());
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"Errori occorsi in creazione contenuto segnalibri : Azienda non trovata in archivio."_qs});
+    EXPECT_TRUE(FileUscita().isEmpty());
+    EXPECT_TRUE(anteprima.anteprime.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The report's steps, recorded: the options window answers the sites given.
+class PassiDiProva final : public PassiRelazioneSanitaria
+{
+public:
+    PassiDiProva() { RegistraPassiRelazioneSanitaria(this); }
+    ~PassiDiProva() override { RegistraPassiRelazioneSanitaria(nullptr); }
+    QList<int> ApriOpzioni(int codiceAzienda) override
+    {
+        opzioni.append(codiceAzienda);
+        return scelti;
+    }
+    void Genera(const DatiRelazioneSanitaria &d) override { generate.append(d); }
+    QList<int> scelti;
+    QList<int> opzioni;
+    QList<DatiRelazioneSanitaria> generate;
+};
+
+TEST_F(StampeAzienda, TheGridReportGetsTheStoredPeriodAndTheSites)
+{
+    auto azienda = CaricaAzienda(db(), 7);
+    ASSERT_TRUE(azienda);
+    QString destinazione;
+    StampaRelazioneSanitariaGriglia(azienda.get(), destinazione);
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo per la Relazione Sanitaria : "_qs));
+    Modello(u"lettera.docx"_qs, u"relazione_sanitaria"_qs);
+    messaggi.Pulisci();
+    StampaRelazioneSanitariaGriglia(nullptr, destinazione);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"L'azienda non è stata trovata in archivio."_qs});
+    messaggi.Pulisci();
+    StampaRelazioneSanitariaGriglia(azienda.get(), destinazione);
+    EXPECT_EQ(messaggi.Testi(), QStringList{core::MessaggioFunzioneNonDisponibile}) << "no report installed";
+
+    PassiDiProva passi;
+    messaggi.Pulisci();
+    t.Esegui(u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA, IND_STA) VALUES (3, 7, 'Deposito', 'Oristano', 'OR', 'Via Cagliari 1')"_qs);
+    const struct {
+        const char *caso;
+        int anno;             // stored, -1 none stored
+        QList<int> scelti;    // by the options window
+        QString nome;         // proposed
+        QList<int> stabilimenti;
+        bool tutti;
+    } casi[] = {
+        {"nothing stored, options cancelled", -1, {}, u"RELAZIONE SANITARIA"_qs, {3, 2}, true},
+        {"a stored year, one site chosen", 2024, {2}, u"RELAZIONE SANITARIA ANNO 2024"_qs, {2}, false},
+        {"stored dates only, both sites", 0, {2, 3}, u"RELAZIONE SANITARIA"_qs, {2, 3}, true},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        t.Esegui(u"DELETE FROM STAMPE_OPZIONI"_qs);
+        if (c.anno >= 0) {
+            records::TR_Stampe_Relazione_Opzioni o(db());
+            o.SetAnnoRelazione(c.anno);
+            o.SetDaDataRelazione(QDate(2024, 1, 1));
+            o.SetADataRelazione(QDate(2024, 12, 31));
+            ASSERT_TRUE(o.Salva()) << o.GetUltimoErrore().toStdString();
+        }
+        passi.scelti = c.scelti;
+        passi.generate.clear();
+        dialogo.richieste.clear();
+        destinazione.clear();
+        StampaRelazioneSanitariaGriglia(azienda.get(), destinazione);
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+        ASSERT_EQ(dialogo.richieste.size(), 1);
+        EXPECT_EQ(dialogo.richieste.front().descrizione, c.nome);
+        EXPECT_TRUE(dialogo.richieste.front().documentoAzienda);
+        EXPECT_EQ(dialogo.richieste.front().tipoDocumento, 45);
+        ASSERT_EQ(passi.generate.size(), 1);
+        const DatiRelazioneSanitaria &d = passi.generate.front();
+        EXPECT_EQ(d.codiceAzienda, 7);
+        EXPECT_EQ(d.anno, std::max(c.anno, 0));
+        EXPECT_EQ(d.daData, c.anno >= 0 ? QDate(2024, 1, 1) : QDate());
+        EXPECT_EQ(d.aData, c.anno >= 0 ? QDate(2024, 12, 31) : QDate());
+        EXPECT_EQ(d.stabilimenti, c.stabilimenti);
+        EXPECT_EQ(d.tuttiStabilimenti, c.tutti);
+        EXPECT_EQ(d.destinazione, destinazione);
+        EXPECT_TRUE(d.modello.endsWith(u"relazione_sanitaria.docx"_qs)) << d.modello.toStdString();
+    }
+    EXPECT_TRUE(anteprima.anteprime.isEmpty());
+
+    // A cancelled dialog writes nothing.
+    dialogo.annulla = true;
+    passi.generate.clear();
+    destinazione.clear();
+    StampaRelazioneSanitariaGriglia(azienda.get(), destinazione);
+    EXPECT_TRUE(passi.generate.isEmpty());
+}
+
+} // namespace
