@@ -6,9 +6,9 @@
 #include "core/files/servizifile.h"
 #include "documents/composer/recordvisita.h"
 
-#include "documents/output/templates/stampecartella.h"
 #include "documents/output/templates/relazionesanitaria.h"
 #include "documents/output/templates/stampeazienda.h"
+#include "documents/output/templates/stampecartella.h"
 #include "documents/output/templates/stampedipendente.h"
 #include "documents/output/templates/stampeesami.h"
 #include "documents/output/templates/stampevisita.h"
@@ -203,8 +203,9 @@ void StampaPrivacyDipendenti(const RichiestaStampaDocumento &r)
     avanzamento.Apri(int(r.dipendentiSelezionati.size()), u"Generazione documento in corso"_qs);
     for (const int codice : r.dipendentiSelezionati) {
         if (const auto dipendente = CaricaDipendente(nullptr, codice))
-            stampa(dipendente.get(), cartella + core::PulisciNomeFile(dipendente->GetNOM_DIP()) + u'_'
-                                         + kModelloPrivacyDipendente + estensione);
+            stampa(dipendente.get(),
+                   cartella + core::PulisciNomeFile(dipendente->GetNOM_DIP()) + u'_' + kModelloPrivacyDipendente
+                       + estensione);
         avanzamento.Aggiorna(1);
     }
     avanzamento.Chiudi();

@@ -17,13 +17,13 @@ namespace vorkan::documents {
 // What the report receives to compose one company's report on the template.
 struct DatiRelazioneSanitaria {
     int codiceAzienda = 0;
-    QList<int> stabilimenti;   // the sites reported
+    QList<int> stabilimenti; // the sites reported
     bool tuttiStabilimenti = false;
-    QDate aData;               // the stored period, null without stored options
+    QDate aData; // the stored period, null without stored options
     QDate daData;
-    int anno = 0;              // the stored year, 0 without stored options
-    QString modello;           // the template's path
-    QString destinazione;      // the document's path
+    int anno = 0;         // the stored year, 0 without stored options
+    QString modello;      // the template's path
+    QString destinazione; // the document's path
     core::TipoFormatoDoc tipo = core::TipoFormatoDoc::Ufficio;
 };
 

@@ -28,8 +28,7 @@ QString NomiPersone(records::TR_Azienda &azienda, int tipo)
 
 } // namespace
 
-bool PopolaSegnalibriOrganigramma(int codiceAzienda, core::ListaValori &segnalibri, QString &errore,
-                                  core::Database *db)
+bool PopolaSegnalibriOrganigramma(int codiceAzienda, core::ListaValori &segnalibri, QString &errore, core::Database *db)
 {
     const std::unique_ptr<records::TR_Azienda> azienda = CaricaAzienda(db, codiceAzienda);
     if (!azienda) {
@@ -45,7 +44,9 @@ bool PopolaSegnalibriOrganigramma(int codiceAzienda, core::ListaValori &segnalib
     const struct {
         const char16_t *segnalibro;
         int tipo;
-    } ruoli[] = {{u"responsabile_spp", 1}, {u"rappresentante_rls", 7}, {u"addetti_antincendio", 2},
+    } ruoli[] = {{u"responsabile_spp", 1},
+                 {u"rappresentante_rls", 7},
+                 {u"addetti_antincendio", 2},
                  {u"addetti_primo_soccorso", 6}};
     for (const auto &r : ruoli)
         if (const QString nomi = NomiPersone(*azienda, r.tipo); !nomi.isEmpty())

@@ -1,6 +1,8 @@
 #include "documents/output/templates/stampevisita.h"
 
 #include "core/base/listavalori.h"
+#include "core/base/notificatore.h"
+#include "core/documents/audiogramma.h"
 #include "documents/composer/segnalibrigiudizi.h"
 #include "documents/composer/segnalibriinformative.h"
 #include "documents/composer/segnalibrimaternita.h"
@@ -8,8 +10,6 @@
 #include "documents/composer/segnalibririsposte.h"
 #include "documents/composer/segnalibrispirometria.h"
 #include "documents/output/templates/stampamembro.h"
-#include "core/base/notificatore.h"
-#include "core/documents/audiogramma.h"
 #include "records/employee_visit/visita.h"
 #include "records/exams/vis_audio.h"
 

@@ -33,8 +33,8 @@ protected:
 };
 
 // The template prints of a visit, and those of its exam rows.
-const QList<int> kModelliVisita{18, 21, 22, 28, 37, 38, 42, 43, 44, 54, 57, 66, 71, 72, 73, 74, 75, 89, 90,
-                                91, 92, 93, 97, 98, 103, 108, 109, 114, 117, 118};
+const QList<int> kModelliVisita{18, 21, 22, 28, 37, 38, 42, 43, 44, 54,  57,  66,  71,  72,  73,
+                                74, 75, 89, 90, 91, 92, 93, 97, 98, 103, 108, 109, 114, 117, 118};
 // The template prints of a company that the dispatcher hands the codes as they are.
 const QList<int> kModelliDiretti{17, 112};
 const QList<int> kModelliEsami{19, 20, 29, 30, 33, 35, 36, 55, 63, 67, 69, 70, 80, 81, 83, 86, 87, 95, 99, 101, 102, 110, 111};
@@ -42,8 +42,9 @@ const QList<int> kModelliEsami{19, 20, 29, 30, 33, 35, 36, 55, 63, 67, 69, 70, 8
 TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
 {
     for (int tipo = 1; tipo <= 118; ++tipo)
-        EXPECT_EQ(stampe.Disponibile(tipo), tipo == 8 || tipo == 77 || tipo == 82 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo)
-                                            || kModelliDiretti.contains(tipo))
+        EXPECT_EQ(stampe.Disponibile(tipo),
+                  tipo == 8 || tipo == 77 || tipo == 82 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo)
+                      || kModelliDiretti.contains(tipo))
             << tipo;
     // A template print still to come: the answer, and nothing loaded or opened.
     documents::StampaDocumento(test::RichiestaDiProva(56));

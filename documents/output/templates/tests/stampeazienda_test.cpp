@@ -3,9 +3,9 @@
 #include "documents/composer/recordvisita.h"
 #include "documents/output/templates/relazionesanitaria.h"
 #include "documents/output/templates/stampeazienda.h"
+#include "documents/output/templates/tests/modellidiprova.h"
 #include "records/company/azienda.h"
 #include "records/company/stampeopzioni_elenchi.h"
-#include "documents/output/templates/tests/modellidiprova.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +125,8 @@ TEST_F(StampeAzienda, TheGridReportGetsTheStoredPeriodAndTheSites)
     QString destinazione;
     StampaRelazioneSanitariaGriglia(azienda.get(), destinazione);
     ASSERT_EQ(messaggi.Testi().size(), 1);
-    EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo per la Relazione Sanitaria : "_qs));
+    EXPECT_TRUE(
+        messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo per la Relazione Sanitaria : "_qs));
     Modello(u"lettera.docx"_qs, u"relazione_sanitaria"_qs);
     messaggi.Pulisci();
     StampaRelazioneSanitariaGriglia(nullptr, destinazione);
@@ -136,12 +137,13 @@ TEST_F(StampeAzienda, TheGridReportGetsTheStoredPeriodAndTheSites)
 
     PassiDiProva passi;
     messaggi.Pulisci();
-    t.Esegui(u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA, IND_STA) VALUES (3, 7, 'Deposito', 'Oristano', 'OR', 'Via Cagliari 1')"_qs);
+    t.Esegui(
+        u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA, IND_STA) VALUES (3, 7, 'Deposito', 'Oristano', 'OR', 'Via Cagliari 1')"_qs);
     const struct {
         const char *caso;
-        int anno;             // stored, -1 none stored
-        QList<int> scelti;    // by the options window
-        QString nome;         // proposed
+        int anno;          // stored, -1 none stored
+        QList<int> scelti; // by the options window
+        QString nome;      // proposed
         QList<int> stabilimenti;
         bool tutti;
     } casi[] = {

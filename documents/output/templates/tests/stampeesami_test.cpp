@@ -302,7 +302,8 @@ TEST_F(StampeEsami, TheTetanusCardIsAVisitDocumentWithItsOwnTable)
     messaggi.Pulisci();
     StampaTesserinoAntitetanica(visita.get(), true, destinazione);
     ASSERT_EQ(messaggi.Testi().size(), 1);
-    EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo per il Tesserino Antitetanica : "_qs));
+    EXPECT_TRUE(
+        messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo per il Tesserino Antitetanica : "_qs));
 
     Modello(u"tesserino54.docx"_qs, u"tesserino antitetanica"_qs);
     messaggi.Pulisci();

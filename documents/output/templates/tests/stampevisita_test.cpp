@@ -233,7 +233,8 @@ TEST_F(StampeVisitaModelli, TheAudiometryDocumentCarriesTheAudiogramOfAVisitWith
     Modello(u"lettera.docx"_qs, u"audiometria e scheda audiologica"_qs, u".odt"_qs);
     messaggi.Pulisci();
     StampaAudiometriaSchedaAudiologica(visita.get(), 82, true, renderer);
-    EXPECT_EQ(messaggi.Testi(), QStringList{u"Stampa audiometria e scheda audiologica non possibile con Open Office."_qs});
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"Stampa audiometria e scheda audiologica non possibile con Open Office."_qs});
 }
 
 } // namespace
