@@ -184,4 +184,19 @@ TEST_F(PrivacyDipendente, AGivenFileNameIsAPdfByItsExtensionInAnyCase)
     EXPECT_TRUE(Consegnata());
 }
 
+TEST_F(PrivacyDipendente, AMarkThatCannotBeWrittenIsReported)
+{
+    Modello(u"lettera.docx"_qs, kModelloPrivacyDipendente);
+    const auto dipendente = CaricaDipendente(db(), 50);
+    ASSERT_TRUE(dipendente);
+    t.Esegui(u"ALTER TABLE DIPENDENTI DROP CON_PRI"_qs);
+    const QString file = dialogo.cartella + u"privacy.docx"_qs;
+    const core::Esito esito = StampaPrototipoDipendente(dipendente.get(), kModelloPrivacyDipendente, 112, file);
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_FALSE(esito.ok);
+    EXPECT_TRUE(esito.messaggio.startsWith(u"Consegna dell'informativa privacy non registrata: "_qs))
+        << esito.messaggio.toStdString();
+    EXPECT_FALSE(dipendente->GetCON_PRI());
+}
+
 } // namespace
