@@ -7,6 +7,11 @@
 //   strumentofinto --config <request> --hl7 <document> --pdf <report>   (Diana)
 //     reads the request's names and writes the HL7 CDA document with a results table and
 //     the PDF report.
+//   AudioConsole.exe xml2   (a copy named so, beside its AudioConsole.ini)
+//     reads Patient_Data.xml of the ini's [Scambio] Cartella and writes Data.xml there: the
+//     request's patient ([Paziente] entries replace its elements) and the 110 thresholds,
+//     series s of AIR_L, AIR_R, BONE_L, BONE_R, AIR_MASK_L, ..., SISI_R at frequency f of
+//     125 ... 8000 Hz holding 5 * f + s ([Soglie] entries replace single values).
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -14,6 +19,7 @@
 #include <QFile>
 #include <QImage>
 #include <QSettings>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -131,6 +137,51 @@ int Diana(const QString &richiesta, const QString &documento, const QString &ref
     return Scrivi(documento, cda) ? 0 : 4;
 }
 
+// The text of the request's first element of that name, read as Windows-1252 (Latin-1
+// covers the names of the tests).
+QString ElementoRichiesta(const QByteArray &xml, const QString &nome)
+{
+    QXmlStreamReader r(QString::fromLatin1(xml));
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == nome)
+            return r.readElementText();
+    return {};
+}
+
+int AudioConsole()
+{
+    const QSettings ini(QDir(QCoreApplication::applicationDirPath()).filePath(u"AudioConsole.ini"_qs),
+                        QSettings::IniFormat);
+    const QDir scambio(ini.value(u"Scambio/Cartella"_qs).toString());
+    QFile in(scambio.filePath(u"Patient_Data.xml"_qs));
+    if (!in.open(QIODevice::ReadOnly))
+        return 2;
+    const QByteArray richiesta = in.readAll();
+    QByteArray paziente;
+    for (const char *e : {"ID", "FIRSTNAME", "LASTNAME", "DATE_OF_BIRTH", "SEX", "DEPARTMENT", "FIRM_SCHOOL"}) {
+        const QString nome = QString::fromLatin1(e);
+        const QString valore = ini.value(u"Paziente/"_qs + nome, ElementoRichiesta(richiesta, nome)).toString();
+        paziente += "<" + QByteArray(e) + ">" + Testo(valore) + "</" + QByteArray(e) + ">";
+    }
+    QByteArray soglie;
+    const char *serie[] = {"AIR_L", "AIR_R", "BONE_L", "BONE_R", "AIR_MASK_L",
+                           "AIR_MASK_R", "BONE_MASK_L", "BONE_MASK_R", "SISI_L", "SISI_R"};
+    const int frequenze[] = {125, 250, 500, 750, 1000, 1500, 2000, 3000, 4000, 6000, 8000};
+    for (int s = 0; s < 10; ++s)
+        for (int f = 0; f < 11; ++f) {
+            const QByteArray nome = QByteArray(serie[s]) + QByteArray::number(frequenze[f]);
+            const QString valore
+                = ini.value(u"Soglie/"_qs + QString::fromLatin1(nome), QString::number(5 * f + s)).toString();
+            soglie += "<" + nome + ">" + Testo(valore) + "</" + nome + ">";
+        }
+    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<DATA><ACTION>CREATE</ACTION>"
+                           "<TEST>AUDIOGRAM</TEST><PATIENT>" + paziente + "</PATIENT><AUDIOGRAM><INSTRUMENT>"
+                           "<MAKEMODEL>Finto</MAKEMODEL><SERIALNO>1</SERIALNO><LAST_CALIBRATION_DATE>20240101"
+                           "</LAST_CALIBRATION_DATE></INSTRUMENT><DATE_AND_TIME>20240315 090503</DATE_AND_TIME>"
+                           "<NOTES></NOTES>" + soglie + "</AUDIOGRAM></DATA>\r\n";
+    return Scrivi(scambio.filePath(u"Data.xml"_qs), xml) ? 0 : 3;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -141,5 +192,7 @@ int main(int argc, char **argv)
         return DIAReader(a.at(2), a.at(3), a.at(4));
     if (a.size() == 7 && a.at(1) == u"--config"_qs && a.at(3) == u"--hl7"_qs && a.at(5) == u"--pdf"_qs)
         return Diana(a.at(2), a.at(4), a.at(6));
+    if (a.size() == 2 && a.at(1) == u"xml2"_qs)
+        return AudioConsole();
     return 1;
 }

@@ -47,7 +47,6 @@ const QStringList kPlugInDaVenire{
     u"ComposizioneSopralluogo"_qs, // the composer of the inspection sheet
     u"FinestraGrafico"_qs,     // the statistics chart window
     u"FinestraPreventivi"_qs,  // the quotes window
-    u"LettoreDatabaseStrumento"_qs, // the reader of the instruments' Access files
     u"StampaNioshDocumento"_qs, // the template print of the NIOSH lifting index
 };
 
