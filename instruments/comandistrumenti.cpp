@@ -2,6 +2,7 @@
 
 #include "instruments/audiometri/audioconsoledb.h"
 #include "instruments/audiometri/audioconsolexml.h"
+#include "instruments/audiometri/maestro.h"
 #include "instruments/droghe/diana.h"
 #include "instruments/droghe/diareader.h"
 #include "instruments/droghe/dxlink.h"
@@ -36,6 +37,8 @@ constexpr Comando kComandi[] = {
     {u"Button3", &PrendiDatiAudioConsole},
     {u"I_RiapriAudioConsole", &RiapriAudioConsole},
     {u"Button1", &SalvaGraficoAudioConsole},
+    {u"I_EspAudioInventis", &EsportaMaestro},
+    {u"I_ImpAudioInventis", &ImportaMaestro},
 };
 
 Routine Trova(const QString &pulsante)

@@ -4,13 +4,12 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/documents/nomiesami.h"
-#include "core/documents/percorsidocumenti.h"
 #include "core/files/filedatabase.h"
 #include "core/files/servizifile.h"
 #include "core/services/routine.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita.h"
-#include "instruments/strumenti.h"
+#include "instruments/audiometri/refertiaudio.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
@@ -237,13 +236,9 @@ void ImportaPdfAudioConsole(forms::TF_Visita &f)
     const QString cartellaPdf = QDir::fromNativeSeparators(p.GetAUDIOCONSOLE_PDF());
     if (cartellaPdf.isEmpty())
         return;
-    const core::EsitoPercorso documenti = core::GeneraPercorsoDocumenti(
-        false, true, f.Visita().GetCOD_AZI(), f.GetCodiceDipendente(), f.GetDatabase());
-    if (!documenti.ok) {
-        core::Informa(u"Errori occorsi durante la creazione della cartella di destinazione del file pdf : "_qs
-                      + documenti.errore);
+    const QString cartella = CartellaPdfAudiometria(f);
+    if (cartella.isEmpty())
         return;
-    }
     const QDate oggi = core::Adesso().date();
     const QString codice = f.property(kProprietaCodiceAudioConsole).toString();
     const QString origine = CercaPdfAudioConsole(cartellaPdf, codice, oggi);
@@ -251,15 +246,8 @@ void ImportaPdfAudioConsole(forms::TF_Visita &f)
         core::Informa(u"Non è stato trovato il file pdf da importare."_qs);
         return;
     }
-    QString destinazione = core::GeneraNomeFileAudiometria(documenti.percorso, u".pdf"_qs, oggi);
-    QStringList errori;
-    if (!ArchiviaReferto(origine, destinazione, p.GetGEST_DOC_CRY(), errori)) {
-        core::Informa(u"Errori occorsi durante la copia del file pdf : "_qs + errori.join(u"\r\n"_qs));
-        return;
-    }
-    if (!errori.isEmpty())
-        core::Informa(errori.join(u"\r\n"_qs));
-    core::Informa(u"Audiometria pdf copiata con successo."_qs);
+    CopiaPdfAudiometria(f, origine, core::GeneraNomeFileAudiometria(cartella, u".pdf"_qs, oggi),
+                        u"Audiometria pdf copiata con successo."_qs, false);
 }
 
 } // namespace vorkan::instruments

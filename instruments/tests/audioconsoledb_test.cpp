@@ -2,18 +2,16 @@
 // Audiogram with AudioConsole's column names, and its PDF pick-up on a set clock.
 #include "core/base/orologio.h"
 #include "core/files/cartelle.h"
-#include "core/services/routine.h"
-#include "core/ui/ml_controlli.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/audiometri/audioconsoledb.h"
 #include "instruments/comandistrumenti.h"
+#include "instruments/tests/audiometriditest.h"
 #include "instruments/tests/databasesqlite.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QDirIterator>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -95,13 +93,6 @@ protected:
                                .arg(giorno)
                                .arg(note, valori)));
     }
-    QStringList Soglie() const
-    {
-        QStringList testi;
-        for (const core::TML_Edit *e : std::as_const(f->ui.MLE_SoglieAudio))
-            testi << e->text();
-        return testi;
-    }
     QString OraArchiviata()
     {
         return t.Scalare(u"SELECT ORA_VIS FROM VISITE WHERE COD_VIS = %1"_qs.arg(v->GetCOD_VIS())).toString();
@@ -111,18 +102,8 @@ protected:
     {
         const QString percorso = pdf + nome;
         test::InstallazioneDiProva::ScriviFile(percorso, "%PDF-1.4 referto");
-        core::TempiFile tempi;
-        (void)core::IsFileRecente(percorso, 0, &tempi);
-        core::ImpostaOrologio(tempi.creazione.addSecs(secondiDopo));
+        test::OrologioDopoIlFile(percorso, secondiDopo);
         return percorso;
-    }
-    QStringList Copiati() const
-    {
-        QStringList nomi;
-        QDirIterator it(core::GetCartellaDocumenti(), {u"*.pdf"_qs}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            nomi << QFileInfo(it.next()).fileName();
-        return nomi;
     }
 
     test::InstallazioneDiProva inst;
@@ -158,13 +139,13 @@ TEST_F(AudioConsoleDatabase, TheDaysAudiogramFillsTheEditsStoresTheTimeAndFilesT
             attese << QString::number(Valore(s, hz));
     attese[1].clear();  // R500 not measured, though a value is stored
     attese[31].clear(); // BONE_L8000
-    EXPECT_EQ(Soglie(), attese);
+    EXPECT_EQ(test::SoglieVisita(*f), attese);
     EXPECT_EQ(diagnosi->toPlainText(), u"Ipoacusia lieve"_qs);
     EXPECT_EQ(f->ui.MLM_Note->toPlainText(), u"Nota\nIpoacusia lieve"_qs);
     EXPECT_EQ(OraArchiviata(), u"9:5:3"_qs);
     EXPECT_EQ(f->Visita().GetORA_VIS(), u"9:5:3"_qs);
     EXPECT_EQ(f->property("CodiceAudioConsole").toString(), kCodice);
-    EXPECT_EQ(Copiati(), QStringList{u"AUDIOMETRIA DEL %1.pdf"_qs.arg(core::Adesso().date().toString(u"ddMMyyyy"_qs))});
+    EXPECT_EQ(test::RefertiCopiati(), QStringList{u"AUDIOMETRIA DEL %1.pdf"_qs.arg(core::Adesso().date().toString(u"ddMMyyyy"_qs))});
     EXPECT_TRUE(QFileInfo::exists(referto)); // copied, not moved
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 }
@@ -178,12 +159,11 @@ TEST_F(AudioConsoleDatabase, NoAudiogramOrTwoOnTheDayChangeNothing)
         SCOPED_TRACE(audiogrammi);
         for (int i = 0; i < audiogrammi; ++i)
             Audiogramma(7, 15, u"nota"_qs);
-        for (core::TML_Edit *e : std::as_const(f->ui.MLE_SoglieAudio))
-            e->setText(u"15"_qs);
+        test::ImpostaSoglieVisita(*f, u"15"_qs);
         messaggi.Pulisci();
         f->ui.I_ImpAudioConsole->click();
         EXPECT_EQ(messaggi.Testi(), QStringList{messaggio});
-        EXPECT_EQ(Soglie(), QStringList(32, u"15"_qs));
+        EXPECT_EQ(test::SoglieVisita(*f), QStringList(32, u"15"_qs));
         EXPECT_EQ(OraArchiviata(), u"8:00"_qs);
         EXPECT_TRUE(f->ui.MLM_Note->toPlainText().isEmpty());
         EXPECT_TRUE(f->property("CodiceAudioConsole").toString().isEmpty());
@@ -245,7 +225,7 @@ TEST_F(AudioConsoleDatabase, ThePdfPickUpTakesOnlyARecentLowerCasePdfOfThePatien
         instruments::ImportaPdfAudioConsole(*f);
         EXPECT_EQ(messaggi.Testi(), QStringList{c.presa ? u"Audiometria pdf copiata con successo."_qs
                                                         : u"Non è stato trovato il file pdf da importare."_qs});
-        EXPECT_EQ(Copiati().size(), c.presa ? 1 : 0);
+        EXPECT_EQ(test::RefertiCopiati().size(), c.presa ? 1 : 0);
     }
     // Without AudioConsole's code no report is taken; without a PDF folder nothing is said.
     f->setProperty("CodiceAudioConsole", QString());

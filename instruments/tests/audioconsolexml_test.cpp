@@ -5,6 +5,7 @@
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/audiometri/audioconsolexml.h"
 #include "instruments/comandistrumenti.h"
+#include "instruments/tests/audiometriditest.h"
 #include "tests/support/attesafile.h"
 #include "tests/support/installazionediprova.h"
 
@@ -63,14 +64,6 @@ protected:
         QSettings ini(programma + u"AudioConsole.ini"_qs, QSettings::IniFormat);
         ini.setValue(chiave, valore);
     }
-    QStringList Soglie() const
-    {
-        QStringList testi;
-        for (const core::TML_Edit *e : std::as_const(f->ui.MLE_SoglieAudio))
-            testi << e->text();
-        return testi;
-    }
-
     test::InstallazioneDiProva inst;
     instruments::ComandiStrumenti strumenti;
     QString programma, scambio;
@@ -128,7 +121,7 @@ TEST_F(AudioConsoleVisita, TheStandInsResultFillsTheThresholdsAndReopenTurnsItIn
     for (const int serie : {1, 0, 3, 2})
         for (const int hz : kHz)
             attese << QString::number(Soglia(serie, hz));
-    EXPECT_EQ(Soglie(), attese);
+    EXPECT_EQ(test::SoglieVisita(*f), attese);
 
     f->ui.I_RiapriAudioConsole->click();
     EXPECT_FALSE(QFileInfo::exists(scambio + u"Data.xml"_qs));
@@ -174,8 +167,7 @@ TEST_F(AudioConsoleVisita, AResultThatCannotBeTakenChangesNoEdit)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
-        for (core::TML_Edit *e : std::as_const(f->ui.MLE_SoglieAudio))
-            e->setText(u"15"_qs);
+        test::ImpostaSoglieVisita(*f, u"15"_qs);
         if (c.contenuto.isEmpty()) {
             Imposta(u"Paziente/FIRSTNAME"_qs, c.nome);
             Crea();
@@ -186,7 +178,7 @@ TEST_F(AudioConsoleVisita, AResultThatCannotBeTakenChangesNoEdit)
         f->ui.Button3->click();
         ASSERT_EQ(messaggi.Testi().size(), 1);
         EXPECT_TRUE(messaggi.Testi().front().startsWith(c.messaggio)) << messaggi.Testi().front().toStdString();
-        EXPECT_EQ(Soglie(), QStringList(32, u"15"_qs));
+        EXPECT_EQ(test::SoglieVisita(*f), QStringList(32, u"15"_qs));
     }
 }
 
@@ -199,7 +191,7 @@ TEST_F(AudioConsoleVisita, AThresholdThatIsNotAWholeNumberIsLeftEmptyAndListed)
     Crea();
     messaggi.Pulisci();
     f->ui.Button3->click();
-    const QStringList soglie = Soglie();
+    const QStringList soglie = test::SoglieVisita(*f);
     EXPECT_EQ(soglie.at(1), QString());       // AIR_R500
     EXPECT_EQ(soglie.at(2), u"-5"_qs);        // AIR_R1000
     EXPECT_EQ(soglie.at(8), QString());       // AIR_L250

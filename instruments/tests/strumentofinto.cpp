@@ -12,12 +12,20 @@
 //     request's patient ([Paziente] entries replace its elements) and the 110 thresholds,
 //     series s of AIR_L, AIR_R, BONE_L, BONE_R, AIR_MASK_L, ..., SISI_R at frequency f of
 //     125 ... 8000 Hz holding 5 * f + s ([Soglie] entries replace single values).
+//   strumentofinto /mii <request>   (Maestro)
+//     checks the request's elements and their order, then writes into its OutputFolder,
+//     named as its ResultFile with another extension: in PDF mode the report (.pdf) and the
+//     result list naming it (the ResultFile itself); in XML mode a MaestroReport (.xml)
+//     with the left-ear trace first, then the right one, their points at every frequency
+//     of 125 ... 8000 Hz at hz / 100 dB on the right and hz / 100 + 5 on the left.
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QSettings>
 #include <QXmlStreamReader>
 
@@ -182,6 +190,59 @@ int AudioConsole()
     return Scrivi(scambio.filePath(u"Data.xml"_qs), xml) ? 0 : 3;
 }
 
+int Maestro(const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return 2;
+    QXmlStreamReader r(&in);
+    QStringList ordine;
+    QMap<QString, QString> valori;
+    QString versione;
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement) {
+            const QString nome = r.name().toString();
+            ordine << nome;
+            if (nome == u"MII"_qs)
+                versione = r.attributes().value(u"versionMajor"_qs).toString() + u'.'
+                           + r.attributes().value(u"versionMinor"_qs).toString();
+            else if (nome != u"Request"_qs && nome != u"GUI"_qs && nome != u"Patient"_qs)
+                valori.insert(nome, r.readElementText());
+        }
+    const QStringList atteso{u"MII"_qs,       u"Request"_qs,  u"GUI"_qs,       u"Language"_qs,     u"Patient"_qs,
+                             u"FirstName"_qs, u"LastName"_qs, u"ID"_qs,        u"BirthDate"_qs,    u"Gender"_qs,
+                             u"Operator"_qs,  u"ReportFormat"_qs, u"OutputFolder"_qs, u"ResultFile"_qs};
+    if (r.hasError() || ordine != atteso || versione.size() < 3)
+        return 3;
+    const QDir uscita(QDir::fromNativeSeparators(valori.value(u"OutputFolder"_qs)));
+    const QString base = QFileInfo(valori.value(u"ResultFile"_qs)).completeBaseName();
+    if (valori.value(u"ReportFormat"_qs) == u"PDF"_qs) {
+        const QString pdf = uscita.filePath(base + u".pdf"_qs);
+        if (!Scrivi(pdf, Pdf("Audiometria Maestro")))
+            return 4;
+        const QByteArray lista = "<?xml version=\"1.0\"?>\n<MII versionMajor=\"1\" versionMinor=\"1\"><Result id=\"1\">"
+                                 "<Report><ReportFormat>PDF</ReportFormat><FileName>"
+            + Testo(QDir::toNativeSeparators(pdf)) + "</FileName><Exam>PTA</Exam></Report></Result></MII>\n";
+        return Scrivi(uscita.filePath(valori.value(u"ResultFile"_qs)), lista) ? 0 : 5;
+    }
+    const auto traccia = [](const char *lato, int piu) {
+        QByteArray punti;
+        for (const int hz : {125, 250, 500, 1000, 1500, 2000, 3000, 4000, 6000, 8000})
+            punti += "<PuretoneAudiometryExam_Point><Masked>false</Masked><NoResponse>false</NoResponse>"
+                     "<StimulusDBLevel>" + QByteArray::number(hz / 100 + piu) + "</StimulusDBLevel><StimulusFrequency>"
+                + QByteArray::number(hz) + "</StimulusFrequency></PuretoneAudiometryExam_Point>";
+        return "<PuretoneAudiometryExam_Trace><Parameters><IsUCL>false</IsUCL><StimulusSide>" + QByteArray(lato)
+            + "</StimulusSide><StimulusTransducer>Headphones</StimulusTransducer></Parameters><Points>" + punti
+            + "</Points></PuretoneAudiometryExam_Trace>";
+    };
+    const QByteArray report = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MaestroReport versionMajor=\"1\" "
+                              "versionMinor=\"1\"><Date>2024-03-15</Date><Patient><FirstName>"
+        + Testo(valori.value(u"FirstName"_qs)) + "</FirstName><LastName>" + Testo(valori.value(u"LastName"_qs))
+        + "</LastName><ID>1</ID></Patient><Exams><PuretoneAudiometryExam><Revision>1</Revision><Traces>"
+        + traccia("Left", 5) + traccia("Right", 0) + "</Traces></PuretoneAudiometryExam></Exams></MaestroReport>\n";
+    return Scrivi(uscita.filePath(base + u".xml"_qs), report) ? 0 : 6;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -192,6 +253,8 @@ int main(int argc, char **argv)
         return DIAReader(a.at(2), a.at(3), a.at(4));
     if (a.size() == 7 && a.at(1) == u"--config"_qs && a.at(3) == u"--hl7"_qs && a.at(5) == u"--pdf"_qs)
         return Diana(a.at(2), a.at(4), a.at(6));
+    if (a.size() == 3 && a.at(1) == u"/mii"_qs)
+        return Maestro(a.at(2));
     if (a.size() == 2 && a.at(1) == u"xml2"_qs)
         return AudioConsole();
     return 1;
