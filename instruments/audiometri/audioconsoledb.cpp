@@ -72,26 +72,6 @@ void PulisciAppuntiAudioConsole(const QString &cognome)
         appunti->clear();
 }
 
-// The report of the patient of that code: for the practice that has AudioConsole name it,
-// <code>_<d-m-yyyy>.pdf; for every other one the first ".pdf" (exact case) of the folder
-// whose path holds the code, made within 7 minutes of now. Empty when none is.
-QString CercaPdfAudioConsole(const QString &cartella, const QString &codice, const QDate &oggi)
-{
-    // Without AudioConsole's code any report would match: none is taken.
-    if (codice.isEmpty())
-        return {};
-    if (core::IsClienteCorvasi()) {
-        const QString file = QDir(cartella).filePath(codice + u"_"_qs + oggi.toString(u"d-M-yyyy"_qs) + u".pdf"_qs);
-        return QFileInfo(file).isFile() ? file : QString();
-    }
-    QStringList elenco;
-    (void)core::ElencaFileCartella(cartella, elenco, {}, true, true, false);
-    for (const QString &file : std::as_const(elenco))
-        if (file.contains(codice) && file.endsWith(u".pdf"_qs) && core::IsFileRecente(file, kSecondiPdfAudioConsole))
-            return file;
-    return {};
-}
-
 } // namespace
 
 QVariant ValoreColonna(const QVariantMap &riga, const QString &colonna)
@@ -143,6 +123,24 @@ QList<QVariantMap> AudiogrammiDelGiorno(const QList<QVariantMap> &pazienti, cons
     }
     return trovati;
 }
+
+QString CercaPdfAudioConsole(const QString &cartella, const QString &codice, const QDate &oggi)
+{
+    // Without AudioConsole's code any report would match: none is taken.
+    if (codice.isEmpty())
+        return {};
+    if (core::IsClienteCorvasi()) {
+        const QString file = QDir(cartella).filePath(codice + u"_"_qs + oggi.toString(u"d-M-yyyy"_qs) + u".pdf"_qs);
+        return QFileInfo(file).isFile() ? file : QString();
+    }
+    QStringList elenco;
+    (void)core::ElencaFileCartella(cartella, elenco, {}, true, true, false);
+    for (const QString &file : std::as_const(elenco))
+        if (file.contains(codice) && file.endsWith(u".pdf"_qs) && core::IsFileRecente(file, kSecondiPdfAudioConsole))
+            return file;
+    return {};
+}
+
 
 void EsportaAudioConsole(forms::TF_Visita &f)
 {

@@ -6,6 +6,7 @@
 // at a time; the filters and the Patient-Audiogram join are done here. The AudioConsole
 // code found lives on the window (property "CodiceAudioConsole").
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -33,6 +34,11 @@ void ImpostaSogliaDaAudiogram(const QVariantMap &audiogram, const QString &colon
 // The patients of that name and birth date; the audiograms of those patients on that day.
 QList<QVariantMap> PazientiAudioConsole(const QList<QVariantMap> &patient, const QString &cognome,
                                         const QString &nome, const QDate &nascita);
+// The report of the patient of that code in AudioConsole's PDF folder: for the practice of
+// IsClienteCorvasi <code>_<d-m-yyyy>.pdf; for every other one the first ".pdf" (exact case)
+// whose path holds the code, made within 7 minutes of now. Empty when there is none, or
+// no code (any report would match).
+QString CercaPdfAudioConsole(const QString &cartella, const QString &codice, const QDate &oggi);
 QList<QVariantMap> AudiogrammiDelGiorno(const QList<QVariantMap> &pazienti, const QList<QVariantMap> &audiogram,
                                         const QDate &giorno);
 

@@ -118,15 +118,11 @@ void ImportaPdfMaestro(forms::TF_Visita &f, const QString &cartella, bool termin
 
 void ImportaXmlMaestro(forms::TF_Visita &f, const QString &cartella)
 {
-    QStringList elenco;
-    (void)core::ElencaFileCartella(cartella, elenco, {}, true, true, false, u".xml"_qs);
-    if (elenco.isEmpty()) {
+    const QString file = UltimoReportMaestro(cartella);
+    if (file.isEmpty()) {
         core::Informa(u"Nessun file XML trovato."_qs);
         return;
     }
-    std::sort(elenco.begin(), elenco.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    const QString file = elenco.last();
     if (!core::IsFileRecente(file, kSecondiReportMaestro)) {
         core::Informa(u"Il file XML trovato "_qs + QDir::toNativeSeparators(file)
                       + u" è stato creato più di 7 minuti fa e non dovrebbe essere quello corretto."_qs);
@@ -202,6 +198,17 @@ QString PercorsoServerMaestro(const QString &percorsoClient)
     if (const qsizetype i = percorso.indexOf(u':'); i >= 0)
         percorso.remove(i, 1);
     return kTsClient + percorso;
+}
+
+QString UltimoReportMaestro(const QString &cartella)
+{
+    QStringList elenco;
+    (void)core::ElencaFileCartella(cartella, elenco, {}, true, true, false, u".xml"_qs);
+    // The last of the sorted list is the greatest: found in one pass.
+    const auto ultimo = std::max_element(elenco.cbegin(), elenco.cend(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return ultimo == elenco.cend() ? QString() : *ultimo;
 }
 
 bool CaricaRisultatoMII(const QString &file, QString &pdf, QString &errore)

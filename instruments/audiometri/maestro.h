@@ -53,6 +53,10 @@ QString PercorsoServerMaestro(const QString &percorsoClient);
 // naming the file, when the list cannot be read or names no file.
 [[nodiscard]] bool CaricaRisultatoMII(const QString &file, QString &pdf, QString &errore);
 
+// The report XML mode reads: of the folder's files whose extension holds ".xml" (exact
+// case), the last by full path in case-insensitive order; empty when there is none.
+QString UltimoReportMaestro(const QString &cartella);
+
 // The air thresholds of a report, by frequency (250 to 8000 Hz), of the right and left ear.
 struct SoglieMaestro {
     QString nome, cognome;

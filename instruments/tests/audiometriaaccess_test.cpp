@@ -16,7 +16,12 @@ namespace {
 class SalvataggioRiuscito : public forms::SalvataggioVisita
 {
 public:
-    core::Esito SalvaVisita(forms::TF_Visita &) override { return core::Esito::riuscito(); }
+    core::Esito SalvaVisita(forms::TF_Visita &) override
+    {
+        ++salvataggi;
+        return core::Esito::riuscito();
+    }
+    int salvataggi = 0;
 };
 
 class AudiometriaAccess : public test::ProvaVisita
@@ -85,6 +90,17 @@ TEST_F(AudiometriaAccess, OneMatchingRowFillsTheEditsAndASecondOneIsNotFound)
         << messaggi.Testi().front().toStdString();
     EXPECT_EQ(f->ui.MLE_MerluzziDx->text(), u"0"_qs);
     EXPECT_EQ(f->ui.MLE_MPBDx->text(), u"12,5"_qs);
+}
+
+TEST_F(AudiometriaAccess, TheExportSaysAccessCannotBeWrittenAndChangesNothing)
+{
+    Riga("D''ANGELO ANNA", "2024-03-15", 2, 3, "1", "1");
+    const QByteArray prima = test::InstallazioneDiProva::LeggiFile(file);
+    auto f = ApriAudiometria();
+    f->ui.SB_ExportToAccess->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Funzione non disponibile su questa piattaforma: Microsoft Access."_qs});
+    EXPECT_EQ(salvataggio.salvataggi, 0);
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(file), prima);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "tests/support/interruttoridiprova.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace vorkan;
@@ -52,6 +53,16 @@ TEST(PercorsiMaestro, TerminalServerPathsAreRewrittenBothWays)
     };
     for (const auto &[client, server] : file)
         EXPECT_EQ(instruments::PercorsoServerMaestro(client), server) << client.toStdString();
+}
+
+TEST(UltimoReportMaestro, TakesTheLastXmlInCaseInsensitiveOrder)
+{
+    QTemporaryDir cartella;
+    for (const char *nome : {"a.xml", "B.xml", "c.XML", "d.pdf", "Thumbs.db"})
+        test::InstallazioneDiProva::ScriviFile(cartella.filePath(QString::fromLatin1(nome)), "<x/>");
+    EXPECT_EQ(instruments::UltimoReportMaestro(cartella.path()), cartella.filePath(u"B.xml"_qs));
+    QTemporaryDir vuota;
+    EXPECT_EQ(instruments::UltimoReportMaestro(vuota.path()), QString());
 }
 
 class MaestroVisita : public test::ProvaVisita
