@@ -227,6 +227,22 @@ TEST_F(AudioConsoleDatabase, ThePdfPickUpTakesOnlyARecentLowerCasePdfOfThePatien
                                                         : u"Non è stato trovato il file pdf da importare."_qs});
         EXPECT_EQ(test::RefertiCopiati().size(), c.presa ? 1 : 0);
     }
+    // The practice of IsClienteCorvasi names the report by the code and today's date.
+    Accendi({core::Interruttore::ClienteCorvasi});
+    QDir(core::GetCartellaDocumenti()).removeRecursively();
+    QDir().mkpath(core::GetCartellaDocumenti());
+    test::InstallazioneDiProva::ScriviFile(pdf + kCodice + u"_5-3-2024.pdf"_qs, "%PDF-1.4");
+    core::ImpostaOrologio(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    messaggi.Pulisci();
+    instruments::ImportaPdfAudioConsole(*f);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Audiometria pdf copiata con successo."_qs});
+    EXPECT_EQ(test::RefertiCopiati(), QStringList{u"AUDIOMETRIA DEL 05032024.pdf"_qs});
+    core::ImpostaOrologio(QDateTime(QDate(2024, 3, 6), QTime(9, 0)));
+    messaggi.Pulisci();
+    instruments::ImportaPdfAudioConsole(*f);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Non è stato trovato il file pdf da importare."_qs});
+    test::SpegniInterruttori();
+
     // Without AudioConsole's code no report is taken; without a PDF folder nothing is said.
     f->setProperty("CodiceAudioConsole", QString());
     messaggi.Pulisci();

@@ -125,6 +125,31 @@ TEST_F(MaestroVisita, PdfModeFilesTheReportTheResultListNames)
     EXPECT_EQ(test::RefertiCopiati(), QStringList{u"2024 03 15 AUDIOMETRIA.pdf"_qs});
 }
 
+TEST_F(MaestroVisita, TheRequestCarriesTheVersionOfTheSettingsOrOfTheOption)
+{
+    struct Caso {
+        int versione, sottoversione;
+        bool opzione;
+        const char *attesa;
+    };
+    const Caso casi[] = {{0, 0, false, "<MII versionMajor=\"1\" versionMinor=\"1\">"},
+                         {0, 0, true, "<MII versionMajor=\"1\" versionMinor=\"4\">"},
+                         {2, 0, true, "<MII versionMajor=\"2\" versionMinor=\"0\">"}};
+    records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.attesa);
+        if (c.opzione)
+            Accendi({core::Interruttore::VarianteMaestroVersione14});
+        else
+            test::SpegniInterruttori();
+        p.SetMAESTRO_VERS(c.versione);
+        p.SetMAESTRO_SUBVERS(c.sottoversione);
+        QFile::remove(QDir(uscita).filePath(f->property("NomeFileRisultatoMaestro").toString()));
+        ASSERT_TRUE(Richiedi(u".mii"_qs)); // the stand-in accepted it
+        EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(QDir(uscita).filePath(u"prova.mii"_qs)).contains(c.attesa));
+    }
+}
+
 TEST_F(MaestroVisita, AResultListThatCannotBeTakenCopiesNothing)
 {
     const QString lista = QDir(uscita).filePath(u"lista.mii"_qs);
