@@ -18,7 +18,7 @@ constexpr const char *kFormatoData = "%Y-%m-%d %H:%M:%S";
 
 // A bound value as the column's type: numbers as numbers, dates as date-times, texts as
 // they are; an empty non-text value is a NULL.
-QVariant Valore(const MdbColumn &colonna, const QByteArray &testo, const MdbHandle &mdb)
+QVariant ValoreMdb(const MdbColumn &colonna, const QByteArray &testo, const MdbHandle &mdb)
 {
     switch (colonna.col_type) {
     case MDB_TEXT:
@@ -83,7 +83,7 @@ public:
                 const auto *colonna = static_cast<const MdbColumn *>(g_ptr_array_index(t->columns, c));
                 const qsizetype n = qBound(qsizetype(0), qsizetype(lunghezze[c]), qsizetype(dimensione));
                 riga.insert(QString::fromUtf8(colonna->name),
-                            Valore(*colonna, QByteArray(buffer[c].data(), n), *m_mdb));
+                            ValoreMdb(*colonna, QByteArray(buffer[c].data(), n), *m_mdb));
             }
             righe.append(riga);
         }

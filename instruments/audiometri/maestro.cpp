@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <tuple>
 
 namespace vorkan::instruments {
 

@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+
 namespace vorkan::test {
 
 class LettoreDatabaseSqlite final : public core::LettoreDatabaseStrumento
