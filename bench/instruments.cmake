@@ -1,4 +1,5 @@
-# Benchmarks of the drug-test readers' import against raw pugixml, base64 and QDir in the same
-# run.
+# Benchmarks of the drug-test readers' import against raw pugixml, base64 and QDir, and of the
+# audiometers' pick-ups against QDir, in the same run.
 find_package(pugixml REQUIRED)
 vorkan_benchmark(strumenti LINK vorkan_instruments pugixml::pugixml Qt6::Widgets)
+vorkan_benchmark(audiometri LINK vorkan_instruments)

@@ -1,5 +1,8 @@
 #include "instruments/comandistrumenti.h"
 
+#include "instruments/audiometri/audioconsoledb.h"
+#include "instruments/audiometri/audioconsolexml.h"
+#include "instruments/audiometri/maestro.h"
 #include "instruments/droghe/diana.h"
 #include "instruments/droghe/diareader.h"
 #include "instruments/droghe/dxlink.h"
@@ -28,6 +31,14 @@ constexpr Comando kComandi[] = {
     {u"I_DxLinkImp", &ImportaDxLink},
     {u"I_ImpMds", &ImportaPdfMds},
     {u"I_DaisyImpPdf", &ImportaPdfDaisy},
+    {u"I_EspAudioConsole", &EsportaAudioConsole},
+    {u"I_ImpAudioConsole", &ImportaAudioConsole},
+    {u"Button2", &CreaAudioConsole},
+    {u"Button3", &PrendiDatiAudioConsole},
+    {u"I_RiapriAudioConsole", &RiapriAudioConsole},
+    {u"Button1", &SalvaGraficoAudioConsole},
+    {u"I_EspAudioInventis", &EsportaMaestro},
+    {u"I_ImpAudioInventis", &ImportaMaestro},
 };
 
 Routine Trova(const QString &pulsante)

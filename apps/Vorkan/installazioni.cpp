@@ -1,6 +1,7 @@
 #include "apps/Vorkan/installazioni.h"
 
 #include "apps/Vorkan/certificatoidoneita.h"
+#include "core/files/filedatabase.h"
 #include "core/files/widgets/sceltafile.h"
 #include "core/identity/interruttori_installazione.h"
 #include "core/ui/apritoredesktop.h"
@@ -29,6 +30,7 @@
 #include "forms/visit/stampamodulivisita.h"
 #include "forms/visit/strumentivisita.h"
 #include "instruments/accessotesserepcsc.h"
+#include "instruments/audiometri/databaseaccess.h"
 #include "instruments/comandistrumenti.h"
 #include "instruments/scanner.h"
 #include "main/finestredavenire.h"
@@ -211,6 +213,8 @@ void InstallaComponenti()
     forms::RegistraFabbricaAccessoTessere(&accessoTessere);
     static instruments::ComandiStrumenti strumentiVisita;
     forms::RegistraStrumentiVisita(&strumentiVisita);
+    static instruments::LettoreDatabaseAccess databaseAccess;
+    core::RegistraLettoreDatabaseStrumento(&databaseAccess);
     static exchange::LetturaInfoPortaleXml infoPortale;
     shell::RegistraLetturaInfoPortale(&infoPortale);
     static AperturaVisitaMain aperturaVisita;

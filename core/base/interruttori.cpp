@@ -104,5 +104,7 @@ bool VarianteRicorsoCorpo9() { return ValutaInterruttore(Interruttore::VarianteR
 bool VarianteFirmaMedicoRientrata() { return ValutaInterruttore(Interruttore::VarianteFirmaMedicoRientrata); }
 bool VarianteConsensoSenzaCopiaDocumentazione() { return ValutaInterruttore(Interruttore::VarianteConsensoSenzaCopiaDocumentazione); }
 bool IsModificaTabelleConsentita() { return ValutaInterruttore(Interruttore::ModificaTabelleConsentita); }
+bool IsClienteCaldrone() { return ValutaInterruttore(Interruttore::ClienteCaldrone); }
+bool IsVarianteMaestroVersione14() { return ValutaInterruttore(Interruttore::VarianteMaestroVersione14); }
 
 } // namespace vorkan::core

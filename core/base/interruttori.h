@@ -144,6 +144,9 @@ enum class Interruttore {
     ClienteDravolti,
     // Permission to add code-table entries from the editing windows.
     ModificaTabelleConsentita,
+    ClienteCaldrone,
+    // Maestro's audiometry request in version 1.4 instead of 1.1.
+    VarianteMaestroVersione14,
     Conteggio // number of switches; not a switch
 };
 
@@ -260,5 +263,9 @@ bool VarianteConsensoSenzaCopiaDocumentazione();
 // The editing windows may add code-table entries (off on a portable copy and for
 // one practice, unless its administrator is logged in). Off until installed.
 bool IsModificaTabelleConsentita();
+bool IsClienteCaldrone();
+// Maestro's request in version 1.4 (unless its version is set): the option's own owner
+// text, or IsClienteVarnetti, IsClienteDalvane or IsClienteCaldrone.
+bool IsVarianteMaestroVersione14();
 
 } // namespace vorkan::core

@@ -29,7 +29,7 @@ struct Definizione {
     const char16_t *nome; // the option, and the name of its texts under Confronti
     Confronto confronto;
     // Also on when one of these is on (I::Conteggio: none).
-    I oppure[2] = {I::Conteggio, I::Conteggio};
+    I oppure[3] = {I::Conteggio, I::Conteggio, I::Conteggio};
 };
 
 constexpr Definizione kDefinizioni[] = {
@@ -165,6 +165,11 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteSorvanta, u"IsClienteSorvanta", Confronto::Contiene},
     {I::ClienteDravolti, u"IsClienteDravolti", Confronto::Contiene},
     {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},
+    {I::ClienteCaldrone, u"IsClienteCaldrone", Confronto::Contiene},
+    {I::VarianteMaestroVersione14,
+     u"IsVarianteMaestroVersione14",
+     Confronto::Contiene,
+     {I::ClienteVarnetti, I::ClienteDalvane, I::ClienteCaldrone}},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");
 

@@ -218,6 +218,9 @@ void TF_Visita::collegaAudiometria()
         connect(e, &QLineEdit::textChanged, this, &TF_Visita::AggiornaValoriRisultatiAudio);
     connect(ui.SB_ImportMerluzziFromAccess, &QToolButton::clicked, this, &TF_Visita::SB_ImportMerluzziFromAccessClick);
     connect(ui.SB_ImportMPBFromAccess, &QToolButton::clicked, this, &TF_Visita::SB_ImportMPBFromAccessClick);
+    // Access files are only read on this platform: the export says so and changes nothing.
+    connect(ui.SB_ExportToAccess, &QToolButton::clicked, this,
+            [] { (void)core::ApriConnessioneAccess(core::GetCartellaUtility() + u"Audiometria.mde"_qs); });
 }
 
 } // namespace vorkan::forms

@@ -7,13 +7,27 @@
 //   strumentofinto --config <request> --hl7 <document> --pdf <report>   (Diana)
 //     reads the request's names and writes the HL7 CDA document with a results table and
 //     the PDF report.
+//   AudioConsole.exe xml2   (a copy named so, beside its AudioConsole.ini)
+//     reads Patient_Data.xml of the ini's [Scambio] Cartella and writes Data.xml there: the
+//     request's patient ([Paziente] entries replace its elements) and the 110 thresholds,
+//     series s of AIR_L, AIR_R, BONE_L, BONE_R, AIR_MASK_L, ..., SISI_R at frequency f of
+//     125 ... 8000 Hz holding 5 * f + s ([Soglie] entries replace single values).
+//   strumentofinto /mii <request>   (Maestro)
+//     checks the request's elements and their order, then writes into its OutputFolder,
+//     named as its ResultFile with another extension: in PDF mode the report (.pdf) and the
+//     result list naming it (the ResultFile itself); in XML mode a MaestroReport (.xml)
+//     with the left-ear trace first, then the right one, their points at every frequency
+//     of 125 ... 8000 Hz at hz / 100 dB on the right and hz / 100 + 5 on the left.
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QSettings>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -131,6 +145,104 @@ int Diana(const QString &richiesta, const QString &documento, const QString &ref
     return Scrivi(documento, cda) ? 0 : 4;
 }
 
+// The text of the request's first element of that name, read as Windows-1252 (Latin-1
+// covers the names of the tests).
+QString ElementoRichiesta(const QByteArray &xml, const QString &nome)
+{
+    QXmlStreamReader r(QString::fromLatin1(xml));
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == nome)
+            return r.readElementText();
+    return {};
+}
+
+int AudioConsole()
+{
+    const QSettings ini(QDir(QCoreApplication::applicationDirPath()).filePath(u"AudioConsole.ini"_qs),
+                        QSettings::IniFormat);
+    const QDir scambio(ini.value(u"Scambio/Cartella"_qs).toString());
+    QFile in(scambio.filePath(u"Patient_Data.xml"_qs));
+    if (!in.open(QIODevice::ReadOnly))
+        return 2;
+    const QByteArray richiesta = in.readAll();
+    QByteArray paziente;
+    for (const char *e : {"ID", "FIRSTNAME", "LASTNAME", "DATE_OF_BIRTH", "SEX", "DEPARTMENT", "FIRM_SCHOOL"}) {
+        const QString nome = QString::fromLatin1(e);
+        const QString valore = ini.value(u"Paziente/"_qs + nome, ElementoRichiesta(richiesta, nome)).toString();
+        paziente += "<" + QByteArray(e) + ">" + Testo(valore) + "</" + QByteArray(e) + ">";
+    }
+    QByteArray soglie;
+    const char *serie[] = {"AIR_L", "AIR_R", "BONE_L", "BONE_R", "AIR_MASK_L",
+                           "AIR_MASK_R", "BONE_MASK_L", "BONE_MASK_R", "SISI_L", "SISI_R"};
+    const int frequenze[] = {125, 250, 500, 750, 1000, 1500, 2000, 3000, 4000, 6000, 8000};
+    for (int s = 0; s < 10; ++s)
+        for (int f = 0; f < 11; ++f) {
+            const QByteArray nome = QByteArray(serie[s]) + QByteArray::number(frequenze[f]);
+            const QString valore
+                = ini.value(u"Soglie/"_qs + QString::fromLatin1(nome), QString::number(5 * f + s)).toString();
+            soglie += "<" + nome + ">" + Testo(valore) + "</" + nome + ">";
+        }
+    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<DATA><ACTION>CREATE</ACTION>"
+                           "<TEST>AUDIOGRAM</TEST><PATIENT>" + paziente + "</PATIENT><AUDIOGRAM><INSTRUMENT>"
+                           "<MAKEMODEL>Finto</MAKEMODEL><SERIALNO>1</SERIALNO><LAST_CALIBRATION_DATE>20240101"
+                           "</LAST_CALIBRATION_DATE></INSTRUMENT><DATE_AND_TIME>20240315 090503</DATE_AND_TIME>"
+                           "<NOTES></NOTES>" + soglie + "</AUDIOGRAM></DATA>\r\n";
+    return Scrivi(scambio.filePath(u"Data.xml"_qs), xml) ? 0 : 3;
+}
+
+int Maestro(const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return 2;
+    QXmlStreamReader r(&in);
+    QStringList ordine;
+    QMap<QString, QString> valori;
+    QString versione;
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement) {
+            const QString nome = r.name().toString();
+            ordine << nome;
+            if (nome == u"MII"_qs)
+                versione = r.attributes().value(u"versionMajor"_qs).toString() + u'.'
+                           + r.attributes().value(u"versionMinor"_qs).toString();
+            else if (nome != u"Request"_qs && nome != u"GUI"_qs && nome != u"Patient"_qs)
+                valori.insert(nome, r.readElementText());
+        }
+    const QStringList atteso{u"MII"_qs,       u"Request"_qs,  u"GUI"_qs,       u"Language"_qs,     u"Patient"_qs,
+                             u"FirstName"_qs, u"LastName"_qs, u"ID"_qs,        u"BirthDate"_qs,    u"Gender"_qs,
+                             u"Operator"_qs,  u"ReportFormat"_qs, u"OutputFolder"_qs, u"ResultFile"_qs};
+    if (r.hasError() || ordine != atteso || versione.size() < 3)
+        return 3;
+    const QDir uscita(QDir::fromNativeSeparators(valori.value(u"OutputFolder"_qs)));
+    const QString base = QFileInfo(valori.value(u"ResultFile"_qs)).completeBaseName();
+    if (valori.value(u"ReportFormat"_qs) == u"PDF"_qs) {
+        const QString pdf = uscita.filePath(base + u".pdf"_qs);
+        if (!Scrivi(pdf, Pdf("Audiometria Maestro")))
+            return 4;
+        const QByteArray lista = "<?xml version=\"1.0\"?>\n<MII versionMajor=\"1\" versionMinor=\"1\"><Result id=\"1\">"
+                                 "<Report><ReportFormat>PDF</ReportFormat><FileName>"
+            + Testo(QDir::toNativeSeparators(pdf)) + "</FileName><Exam>PTA</Exam></Report></Result></MII>\n";
+        return Scrivi(uscita.filePath(valori.value(u"ResultFile"_qs)), lista) ? 0 : 5;
+    }
+    const auto traccia = [](const char *lato, int piu) {
+        QByteArray punti;
+        for (const int hz : {125, 250, 500, 1000, 1500, 2000, 3000, 4000, 6000, 8000})
+            punti += "<PuretoneAudiometryExam_Point><Masked>false</Masked><NoResponse>false</NoResponse>"
+                     "<StimulusDBLevel>" + QByteArray::number(hz / 100 + piu) + "</StimulusDBLevel><StimulusFrequency>"
+                + QByteArray::number(hz) + "</StimulusFrequency></PuretoneAudiometryExam_Point>";
+        return "<PuretoneAudiometryExam_Trace><Parameters><IsUCL>false</IsUCL><StimulusSide>" + QByteArray(lato)
+            + "</StimulusSide><StimulusTransducer>Headphones</StimulusTransducer></Parameters><Points>" + punti
+            + "</Points></PuretoneAudiometryExam_Trace>";
+    };
+    const QByteArray report = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MaestroReport versionMajor=\"1\" "
+                              "versionMinor=\"1\"><Date>2024-03-15</Date><Patient><FirstName>"
+        + Testo(valori.value(u"FirstName"_qs)) + "</FirstName><LastName>" + Testo(valori.value(u"LastName"_qs))
+        + "</LastName><ID>1</ID></Patient><Exams><PuretoneAudiometryExam><Revision>1</Revision><Traces>"
+        + traccia("Left", 5) + traccia("Right", 0) + "</Traces></PuretoneAudiometryExam></Exams></MaestroReport>\n";
+    return Scrivi(uscita.filePath(base + u".xml"_qs), report) ? 0 : 6;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -141,5 +253,9 @@ int main(int argc, char **argv)
         return DIAReader(a.at(2), a.at(3), a.at(4));
     if (a.size() == 7 && a.at(1) == u"--config"_qs && a.at(3) == u"--hl7"_qs && a.at(5) == u"--pdf"_qs)
         return Diana(a.at(2), a.at(4), a.at(6));
+    if (a.size() == 3 && a.at(1) == u"/mii"_qs)
+        return Maestro(a.at(2));
+    if (a.size() == 2 && a.at(1) == u"xml2"_qs)
+        return AudioConsole();
     return 1;
 }

@@ -180,6 +180,11 @@ public:
     // The visit ends the employment: a periodic visit for reason 4, an extraordinary one
     // for reason 3 ("fine rapporto di lavoro"); never a preventive one.
     bool IsFineRapporto() const;
+    // Writes the visit time alone into the stored row, by the visit's key, and commits it
+    // in its own unit of work; the member follows only when that succeeded. For the
+    // instruments that stamp the visit while the visit window is open: the rest of the
+    // record is not saved mid-edit. False, with the reason as the last error, otherwise.
+    [[nodiscard]] bool SalvaORA_VIS(const QString &ora);
     // Copies into this stored visit every compared column of the imported one that
     // differs, with its line in the log; 2 when one differed, 1 otherwise. Not compared:
     // COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS and the change stamp. Multi-line texts

@@ -48,7 +48,6 @@ const QStringList kPlugInDaVenire{
     u"ComposizioneSopralluogo"_qs, // the composer of the inspection sheet
     u"FinestraGrafico"_qs,     // the statistics chart window
     u"FinestraPreventivi"_qs,  // the quotes window
-    u"LettoreDatabaseStrumento"_qs, // the reader of the instruments' Access files
     u"PassiRelazioneSanitaria"_qs, // the yearly health report of the grid setting
 };
 

@@ -115,6 +115,17 @@ TEST_F(Interruttori, OwnerNameTestsWhenNoOptionIsSet)
         {"proprio_testo_del_composto", u"Vescolla spa"_qs, u"IsClienteTosvaniVescolla"_qs, u"Vescolla"_qs,
          I::ClienteTosvaniVescolla, true},
         {"non_risale", u"Vescolla spa"_qs, u"IsClienteTosvaniVescolla"_qs, u"Vescolla"_qs, I::ClienteTosvani, false},
+        // Maestro's version 1.4: its own text contained, or any of its three alternatives.
+        {"maestro_proprio_testo", u"STUDIO GINEVRA TOLSATI SRL"_qs, u"IsVarianteMaestroVersione14"_qs,
+         u"Ginevra Tolsati"_qs, I::VarianteMaestroVersione14, true},
+        {"maestro_da_caldrone", u"Centro caldrone"_qs, u"IsClienteCaldrone"_qs, u"Caldrone"_qs,
+         I::VarianteMaestroVersione14, true},
+        {"maestro_da_varnetti", u"Studio Varnetti"_qs, u"IsClienteVarnetti"_qs, u"Varnetti"_qs,
+         I::VarianteMaestroVersione14, true},
+        {"maestro_da_dalvane", u"Studio Dalvane"_qs, u"IsClienteDalvane"_qs, u"Dalvane"_qs,
+         I::VarianteMaestroVersione14, true},
+        {"maestro_altro", u"Studio Rossi"_qs, u"IsVarianteMaestroVersione14"_qs, u"Ginevra Tolsati"_qs,
+         I::VarianteMaestroVersione14, false},
     };
     for (const Caso &c : casi) {
         Titolare(c.titolare, c.opzione, c.testo);

@@ -743,4 +743,47 @@ TEST_F(VisitaTest, JournalNamesTheExamAndTheEmployee)
               u"Inserimento Visita : VISITA MEDICA - ROSSI MARIO 04051980"_qs);
 }
 
+// Every column of the stored visit row but ORA_VIS, as the database holds it.
+QMap<QString, core::Valore> RigaSenzaOra(Database *db, int codice)
+{
+    const fb::ResultSet rs = db->Seleziona(ComandoSql(u"SELECT * FROM VISITE WHERE COD_VIS = "_qs).Parametro(codice));
+    QMap<QString, core::Valore> riga;
+    for (int c = 0; c < rs.ContaColonne(); ++c)
+        if (rs.colonna(c).nome != u"ORA_VIS"_qs)
+            riga.insert(rs.colonna(c).nome, rs.valore(0, c));
+    return riga;
+}
+
+TEST_F(VisitaTest, TheVisitTimeIsWrittenAloneAndAtOnce)
+{
+    TR_Visita v(tstrInsert);
+    RiempiVisita(v);
+    VORKAN_ASSERT_OK(SalvaRecord(&v, false, false), v);
+    const QMap<QString, core::Valore> prima = RigaSenzaOra(db(), v.GetCOD_VIS());
+    // Edits of the open window stay unsaved.
+    v.SetNOTE(u"ancora da salvare"_qs);
+    v.SetPESO(99);
+
+    ASSERT_TRUE(v.SalvaORA_VIS(u"9:5:3"_qs)) << v.GetUltimoErrore().toStdString();
+
+    EXPECT_EQ(v.GetORA_VIS(), u"9:5:3"_qs);
+    EXPECT_EQ(t.Scalare(u"SELECT ORA_VIS FROM VISITE WHERE COD_VIS = %1"_qs.arg(v.GetCOD_VIS())).toString(),
+              u"9:5:3"_qs);
+    EXPECT_TRUE(RigaSenzaOra(db(), v.GetCOD_VIS()) == prima);
+    EXPECT_FALSE(db()->InUnitOfWork());
+}
+
+TEST_F(VisitaTest, TheVisitTimeOfAVisitNotStoredFailsAndKeepsTheMember)
+{
+    TR_Visita v(tstrInsert, db());
+    RiempiVisita(v);
+    v.SetCOD_VIS(987654);
+    v.SetORA_VIS(u"8:0:0"_qs);
+
+    EXPECT_FALSE(v.SalvaORA_VIS(u"9:5:3"_qs));
+
+    EXPECT_FALSE(v.GetUltimoErrore().isEmpty());
+    EXPECT_EQ(v.GetORA_VIS(), u"8:0:0"_qs);
+}
+
 } // namespace

@@ -1,0 +1,334 @@
+#include "instruments/audiometri/maestro.h"
+
+#include "core/base/interruttori.h"
+#include "core/base/notificatore.h"
+#include "core/base/orologio.h"
+#include "core/files/cartelle.h"
+#include "core/files/impostazioni.h"
+#include "core/files/servizifile.h"
+#include "core/identity/impostazioni_installazione.h"
+#include "core/services/routine.h"
+#include "core/ui/ml_controlli.h"
+#include "forms/visit/f_visita.h"
+#include "forms/visit/percorsivisita.h"
+#include "instruments/filexml.h"
+#include "instruments/audiometri/refertiaudio.h"
+#include "instruments/strumenti.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/visita.h"
+#include "records/settings/personalizzazioni.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <sstream>
+#include <tuple>
+
+namespace vorkan::instruments {
+
+namespace {
+
+constexpr const char *kProprietaRisultatoMaestro = "NomeFileRisultatoMaestro";
+constexpr int kSecondiReportMaestro = 420;
+constexpr int kFrequenzeMaestro[] = {250, 500, 1000, 2000, 3000, 4000, 6000, 8000};
+const QString kTsClient = u"\\\\tsclient\\"_qs;
+
+QString ConBarraRovescia(QString percorso)
+{
+    if (!percorso.endsWith(u'\\'))
+        percorso += u'\\';
+    return percorso;
+}
+
+QString ConSeparatore(QString cartella)
+{
+    if (!cartella.endsWith(u'/'))
+        cartella += u'/';
+    return cartella;
+}
+
+void AggiungiTesto(pugi::xml_node padre, const char *nome, const QString &valore)
+{
+    pugi::xml_node n = padre.append_child(nome);
+    if (!valore.isEmpty())
+        n.text().set(valore.toUtf8().constData());
+}
+
+QString TestoFiglio(const pugi::xml_node &n, const char *nome)
+{
+    return QString::fromUtf8(n.child(nome).text().get()).trimmed();
+}
+
+// The folder where Maestro leaves its results, as this computer reaches it: the user's
+// own folder on a terminal server, else the private temporary folder.
+QString CartellaRisultatiMaestro(const QString &maestro, bool terminalServer)
+{
+    if (terminalServer)
+        return ConSeparatore(QDir::fromNativeSeparators(maestro));
+    const QString privata = core::GetCartellaTempWindows();
+    return privata.isEmpty() ? QString() : ConSeparatore(privata);
+}
+
+enum class Lato { Nessuno, Destro, Sinistro };
+
+Lato LatoStimolo(const QString &testo)
+{
+    const QString t = testo.trimmed().toLower();
+    if (t.startsWith(u'r') || t.startsWith(u'd'))
+        return Lato::Destro;
+    if (t.startsWith(u'l') || t.startsWith(u's'))
+        return Lato::Sinistro;
+    return Lato::Nessuno;
+}
+
+bool IsViaOssea(const QString &trasduttore)
+{
+    return trasduttore.contains(u"bone"_qs, Qt::CaseInsensitive) || trasduttore.contains(u"osse"_qs, Qt::CaseInsensitive);
+}
+
+void ImportaPdfMaestro(forms::TF_Visita &f, const QString &cartella, bool terminalServer)
+{
+    const QString nome = f.property(kProprietaRisultatoMaestro).toString();
+    const QString lista = cartella + nome;
+    if (nome.isEmpty() || !QFileInfo(lista).isFile()) {
+        core::Informa(u"File "_qs + QDir::toNativeSeparators(lista) + u" non trovato."_qs);
+        return;
+    }
+    QString pdf, errore;
+    if (!CaricaRisultatoMII(lista, pdf, errore)) {
+        core::Informa(errore);
+        return;
+    }
+    if (terminalServer)
+        pdf = PercorsoServerMaestro(pdf);
+    // Only a report inside the result folder is taken: the list is another program's file.
+    const QString locale = QDir::fromNativeSeparators(pdf);
+    if (!core::IsSottoRadice(cartella, locale) || !QFileInfo(locale).isFile()) {
+        core::Informa(u"File "_qs + pdf + u" non trovato."_qs);
+        return;
+    }
+    const QString documenti = CartellaPdfAudiometria(f);
+    if (documenti.isEmpty())
+        return;
+    CopiaPdfAudiometria(f, locale,
+                        QDir(documenti).filePath(core::Adesso().date().toString(u"yyyy MM dd"_qs) + u" AUDIOMETRIA.pdf"_qs),
+                        u"Audiometria pdf copiata con successo : "_qs, true);
+}
+
+void ImportaXmlMaestro(forms::TF_Visita &f, const QString &cartella)
+{
+    const QString file = UltimoReportMaestro(cartella);
+    if (file.isEmpty()) {
+        core::Informa(u"Nessun file XML trovato."_qs);
+        return;
+    }
+    if (!core::IsFileRecente(file, kSecondiReportMaestro)) {
+        core::Informa(u"Il file XML trovato "_qs + QDir::toNativeSeparators(file)
+                      + u" è stato creato più di 7 minuti fa e non dovrebbe essere quello corretto."_qs);
+        return;
+    }
+    SoglieMaestro soglie;
+    QString errore;
+    if (!CaricaMaestroReport(file, soglie, errore)) {
+        core::Informa(errore);
+        return;
+    }
+    const records::TR_Dipendente *dip = f.Dipendente();
+    if (!dip || soglie.nome != dip->GetNOME().trimmed() || soglie.cognome != dip->GetCOGNOME().trimmed()) {
+        core::Informa(u"Il referto di Maestro \"%1\" non è del dipendente corrente."_qs.arg(file));
+        return;
+    }
+    for (int i = 0; i < 8; ++i) {
+        if (soglie.destro[size_t(i)])
+            f.ui.MLE_SoglieAudio.at(i)->setText(QString::number(*soglie.destro[size_t(i)]));
+        if (soglie.sinistro[size_t(i)])
+            f.ui.MLE_SoglieAudio.at(8 + i)->setText(QString::number(*soglie.sinistro[size_t(i)]));
+    }
+    f.AggiornaGrafico();
+}
+
+} // namespace
+
+std::pair<int, int> VersioneRichiestaMII(int versione, int sottoversione)
+{
+    if (versione != 0)
+        return {versione, sottoversione};
+    return {1, core::IsVarianteMaestroVersione14() ? 4 : 1};
+}
+
+QByteArray NuovaRichiestaMII(const RichiestaMII &r)
+{
+    pugi::xml_document doc;
+    doc.append_child(pugi::node_declaration).append_attribute("version") = "1.0";
+    pugi::xml_node mii = doc.append_child("MII");
+    mii.append_attribute("versionMajor") = r.versioneMaggiore;
+    mii.append_attribute("versionMinor") = r.versioneMinore;
+    pugi::xml_node richiesta = mii.append_child("Request");
+    AggiungiTesto(richiesta.append_child("GUI"), "Language", u"it-IT"_qs);
+    pugi::xml_node paziente = richiesta.append_child("Patient");
+    AggiungiTesto(paziente, "FirstName", r.nome);
+    AggiungiTesto(paziente, "LastName", r.cognome);
+    AggiungiTesto(paziente, "ID", r.codiceFiscale);
+    // A missing birth date goes as an empty element, not as the zero date.
+    AggiungiTesto(paziente, "BirthDate", r.nascita.isValid() ? r.nascita.toString(u"yyyy-MM-dd"_qs) : QString());
+    AggiungiTesto(paziente, "Gender", r.sesso == 1 ? u"M"_qs : r.sesso == 2 ? u"F"_qs : QString());
+    AggiungiTesto(richiesta, "Operator", r.operatore);
+    AggiungiTesto(richiesta, "ReportFormat", r.xml ? u"XML"_qs : u"PDF"_qs);
+    AggiungiTesto(richiesta, "OutputFolder", r.cartellaUscita);
+    AggiungiTesto(richiesta, "ResultFile", r.fileRisultato);
+    std::ostringstream testo;
+    doc.save(testo, "  ", pugi::format_default, pugi::encoding_utf8);
+    return QByteArray::fromStdString(testo.str());
+}
+
+QString CartellaClientMaestro(const QString &percorsoServer)
+{
+    QString cartella = ConBarraRovescia(percorsoServer);
+    if (const qsizetype i = cartella.indexOf(kTsClient, 0, Qt::CaseInsensitive); i >= 0)
+        cartella.remove(i, kTsClient.size());
+    if (!cartella.isEmpty())
+        cartella.insert(1, u':');
+    return cartella;
+}
+
+QString PercorsoServerMaestro(const QString &percorsoClient)
+{
+    QString percorso = percorsoClient;
+    if (const qsizetype i = percorso.indexOf(u':'); i >= 0)
+        percorso.remove(i, 1);
+    return kTsClient + percorso;
+}
+
+QString UltimoReportMaestro(const QString &cartella)
+{
+    QStringList elenco;
+    (void)core::ElencaFileCartella(cartella, elenco, {}, true, true, false, u".xml"_qs);
+    // The last of the sorted list is the greatest: found in one pass.
+    const auto ultimo = std::max_element(elenco.cbegin(), elenco.cend(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return ultimo == elenco.cend() ? QString() : *ultimo;
+}
+
+bool CaricaRisultatoMII(const QString &file, QString &pdf, QString &errore)
+{
+    pugi::xml_document doc;
+    if (!CaricaFileXml(file, doc, errore))
+        return false;
+    const pugi::xml_node report = doc.child("MII").child("Result").child("Report");
+    pdf = TestoFiglio(report, "FileName");
+    if (!report || pdf.isEmpty()) {
+        errore = u"Oggetti del file "_qs + QDir::toNativeSeparators(file) + u" non sembrano istanziati correttamente."_qs;
+        return false;
+    }
+    return true;
+}
+
+bool CaricaMaestroReport(const QString &file, SoglieMaestro &soglie, QString &errore)
+{
+    pugi::xml_document doc;
+    if (!CaricaFileXml(file, doc, errore))
+        return false;
+    const pugi::xml_node radice = doc.child("MaestroReport");
+    const pugi::xml_node esame = radice.child("Exams").child("PuretoneAudiometryExam");
+    if (!esame) {
+        errore = u"Il referto di Maestro \"%1\" non contiene un'audiometria tonale."_qs.arg(file);
+        return false;
+    }
+    QList<pugi::xml_node> tracce;
+    for (pugi::xml_node t : esame.child("Traces").children("PuretoneAudiometryExam_Trace"))
+        if (tracce.size() < 2)
+            tracce.append(t);
+    if (tracce.size() < 2) {
+        errore = u"Il referto di Maestro \"%1\" non contiene le due tracce dell'audiometria tonale."_qs.arg(file);
+        return false;
+    }
+    SoglieMaestro letto;
+    letto.nome = TestoFiglio(radice.child("Patient"), "FirstName");
+    letto.cognome = TestoFiglio(radice.child("Patient"), "LastName");
+    bool destro = false, sinistro = false;
+    for (const pugi::xml_node &t : std::as_const(tracce)) {
+        const pugi::xml_node parametri = t.child("Parameters");
+        const Lato lato = LatoStimolo(TestoFiglio(parametri, "StimulusSide"));
+        const QString trasduttore = TestoFiglio(parametri, "StimulusTransducer");
+        if (lato == Lato::Nessuno || trasduttore.isEmpty()) {
+            errore = u"Il referto di Maestro \"%1\" ha una traccia senza lato o trasduttore dello stimolo."_qs.arg(file);
+            return false;
+        }
+        if (IsViaOssea(trasduttore)) {
+            errore = u"Il referto di Maestro \"%1\" ha una traccia per via ossea dove si legge la via aerea."_qs.arg(file);
+            return false;
+        }
+        bool &preso = lato == Lato::Destro ? destro : sinistro;
+        if (preso) {
+            errore = u"Il referto di Maestro \"%1\" ha due tracce dello stesso orecchio."_qs.arg(file);
+            return false;
+        }
+        preso = true;
+        auto &valori = lato == Lato::Destro ? letto.destro : letto.sinistro;
+        for (pugi::xml_node p : t.child("Points").children("PuretoneAudiometryExam_Point")) {
+            bool ok = false, okLivello = false;
+            const int hz = TestoFiglio(p, "StimulusFrequency").toInt(&ok);
+            const int db = TestoFiglio(p, "StimulusDBLevel").toInt(&okLivello);
+            const auto *i = std::find(std::begin(kFrequenzeMaestro), std::end(kFrequenzeMaestro), hz);
+            if (ok && okLivello && i != std::end(kFrequenzeMaestro))
+                valori[size_t(i - std::begin(kFrequenzeMaestro))] = db;
+        }
+    }
+    soglie = std::move(letto);
+    return true;
+}
+
+void EsportaMaestro(forms::TF_Visita &f)
+{
+    const records::TR_Personalizzazioni &p = f.Impostazioni();
+    const QString maestro = p.GetMAESTRO_EXE();
+    const bool ts = forms::IsPercorsoTerminalServer(maestro);
+    const records::TR_Dipendente *dip = f.Dipendente();
+    RichiestaMII r;
+    std::tie(r.versioneMaggiore, r.versioneMinore) = VersioneRichiestaMII(p.GetMAESTRO_VERS(), p.GetMAESTRO_SUBVERS());
+    if (dip) {
+        r.nome = dip->GetNOME();
+        r.cognome = dip->GetCOGNOME();
+        r.codiceFiscale = dip->GetCOD_FIS();
+        r.nascita = dip->GetDAT_NAS();
+        r.sesso = dip->GetSESSO();
+    }
+    r.operatore = u"Dott. "_qs + (core::InstallazionePiuDottori() ? f.Visita().GetFIRMA() : core::NomeTitolare());
+    r.xml = p.GetMAESTRO_TYPE() == u"X"_qs;
+    const QString privata = CartellaRisultatiMaestro(maestro, false);
+    if (!ts && privata.isEmpty()) {
+        core::Errore(u"Impossibile creare la cartella temporanea per la richiesta di Maestro."_qs);
+        return;
+    }
+    r.cartellaUscita = ts ? CartellaClientMaestro(maestro) : QDir::toNativeSeparators(privata);
+    r.fileRisultato = r.codiceFiscale + u"_"_qs + core::Adesso().date().toString(u"dd_MM_yyyy"_qs) + u".mii"_qs;
+    f.setProperty(kProprietaRisultatoMaestro, r.fileRisultato);
+    const QString file = (ts ? ConSeparatore(QDir::fromNativeSeparators(maestro)) : privata) + u"prova.mii"_qs;
+    const QByteArray dati = NuovaRichiestaMII(r);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(dati) != dati.size() || !out.commit()) {
+        core::Errore(u"Impossibile scrivere la richiesta per Maestro \"%1\": %2"_qs.arg(file, out.errorString()));
+        return;
+    }
+    if (ts) {
+        core::Informa(u"Avviare \"Maestro\" dal programma \"Vorkan - Dispositivi TS\""_qs);
+        return;
+    }
+    (void)AvviaProgrammaStrumento(QDir::fromNativeSeparators(maestro), {u"/mii"_qs, file});
+}
+
+void ImportaMaestro(forms::TF_Visita &f)
+{
+    const records::TR_Personalizzazioni &p = f.Impostazioni();
+    const bool ts = forms::IsPercorsoTerminalServer(p.GetMAESTRO_EXE());
+    const QString cartella = CartellaRisultatiMaestro(p.GetMAESTRO_EXE(), ts);
+    if (p.GetMAESTRO_TYPE() == u"X"_qs)
+        ImportaXmlMaestro(f, cartella);
+    else
+        ImportaPdfMaestro(f, cartella, ts);
+}
+
+} // namespace vorkan::instruments

@@ -1,0 +1,71 @@
+#pragma once
+
+// The Maestro audiometer exchange of the audiometry page: the request "prova.mii" and the
+// program's start, then in PDF mode the report named by Maestro's result list filed among
+// the employee's documents, in XML mode the air thresholds of Maestro's report read into
+// the page. On a terminal server the request goes to the user's own computer, whose paths
+// are rewritten both ways. The result list's name lives on the window (property
+// "NomeFileRisultatoMaestro").
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace vorkan::forms {
+class TF_Visita;
+}
+
+namespace vorkan::instruments {
+
+// I_EspAudioInventis and I_ImpAudioInventis.
+void EsportaMaestro(forms::TF_Visita &finestra);
+void ImportaMaestro(forms::TF_Visita &finestra);
+
+// What the request carries.
+struct RichiestaMII {
+    int versioneMaggiore = 1, versioneMinore = 1;
+    QString nome, cognome, codiceFiscale;
+    QDate nascita; // invalid: an empty element
+    int sesso = 0;
+    QString operatore;
+    bool xml = false;
+    QString cartellaUscita, fileRisultato;
+};
+// The request document (XML 1.0, UTF-8, no encoding named), its elements in Maestro's order.
+QByteArray NuovaRichiestaMII(const RichiestaMII &richiesta);
+// The version of the request: MAESTRO_VERS and MAESTRO_SUBVERS when the first is not 0,
+// else 1.4 under IsVarianteMaestroVersione14, else 1.1.
+std::pair<int, int> VersioneRichiestaMII(int versione, int sottoversione);
+
+// The folder of the user's computer as Maestro names it there: \\tsclient\C\Maestro\Out
+// becomes C:\Maestro\Out\ (a trailing separator added, "\\tsclient\" taken out once in
+// any letter case, ":" after the drive letter).
+QString CartellaClientMaestro(const QString &percorsoServer);
+// A path of the user's computer as the server reaches it: C:\Maestro\Out\x.pdf becomes
+// \\tsclient\C\Maestro\Out\x.pdf (the first ":" taken out).
+QString PercorsoServerMaestro(const QString &percorsoClient);
+
+// The PDF's path of a result list (MII/Result/Report/FileName); false, with a message
+// naming the file, when the list cannot be read or names no file.
+[[nodiscard]] bool CaricaRisultatoMII(const QString &file, QString &pdf, QString &errore);
+
+// The report XML mode reads: of the folder's files whose extension holds ".xml" (exact
+// case), the last by full path in case-insensitive order; empty when there is none.
+QString UltimoReportMaestro(const QString &cartella);
+
+// The air thresholds of a report, by frequency (250 to 8000 Hz), of the right and left ear.
+struct SoglieMaestro {
+    QString nome, cognome;
+    std::array<std::optional<int>, 8> destro, sinistro;
+};
+// The first pure-tone exam of the report read whole: its traces taken by StimulusSide and
+// StimulusTransducer. False, with a message naming the file, when the file is not
+// well-formed, has no such exam, fewer than two traces, a trace without side or
+// transducer, two traces of one side or a bone-conduction trace.
+[[nodiscard]] bool CaricaMaestroReport(const QString &file, SoglieMaestro &soglie, QString &errore);
+
+} // namespace vorkan::instruments

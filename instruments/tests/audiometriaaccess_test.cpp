@@ -1,0 +1,106 @@
+// The Merluzzi and MPB imports of the visit window over the instrument-database interface,
+// with the practice's "Audiometria.mde" stood in for by a SQLite file of its columns.
+#include "core/files/cartelle.h"
+#include "core/ui/ml_controlli.h"
+#include "forms/visit/salvataggiovisita.h"
+#include "forms/visit/tests/dati_visita.h"
+#include "instruments/tests/databasesqlite.h"
+#include "tests/support/installazionediprova.h"
+
+#include <QDir>
+
+using namespace vorkan;
+
+namespace {
+
+class SalvataggioRiuscito : public forms::SalvataggioVisita
+{
+public:
+    core::Esito SalvaVisita(forms::TF_Visita &) override
+    {
+        ++salvataggi;
+        return core::Esito::riuscito();
+    }
+    int salvataggi = 0;
+};
+
+class AudiometriaAccess : public test::ProvaVisita
+{
+protected:
+    AudiometriaAccess()
+    {
+        inst.ImpostaRoot(inst.Cartella());
+        t.Esegui(u"UPDATE DIPENDENTI SET NOM_DIP = 'D''ANGELO ANNA', DAT_NAS = '04/02/1975' WHERE COD_DIP = 10"_qs);
+        forms::RegistraSalvataggioVisita(&salvataggio);
+        core::RegistraLettoreDatabaseStrumento(&lettore);
+        QDir().mkpath(core::GetCartellaUtility());
+        file = core::GetCartellaUtility() + u"Audiometria.mde"_qs;
+        EXPECT_TRUE(test::LettoreDatabaseSqlite::Esegui(
+            file, u"CREATE TABLE Audiometria (\"Id paziente\" INTEGER, Nominativo TEXT, \"Data nascita\" DATETIME, "
+                  u"\"Data esame\" DATETIME, MerluzDx INTEGER, MerluzSin INTEGER, MerluzDx2002 TEXT, "
+                  u"MerluzSin2002 TEXT);"_qs));
+    }
+    ~AudiometriaAccess() override
+    {
+        forms::RegistraSalvataggioVisita(nullptr);
+        core::RegistraLettoreDatabaseStrumento(nullptr);
+    }
+    void Riga(const char *nominativo, const char *esame, int dx, int sx, const char *mpbDx, const char *mpbSx)
+    {
+        EXPECT_TRUE(test::LettoreDatabaseSqlite::Esegui(
+            file, u"INSERT INTO Audiometria VALUES (1, '%1', '1975-04-02 00:00:00', '%2 00:00:00', %3, %4, '%5', '%6')"_qs
+                      .arg(QString::fromUtf8(nominativo), QString::fromLatin1(esame))
+                      .arg(dx)
+                      .arg(sx)
+                      .arg(QString::fromUtf8(mpbDx), QString::fromUtf8(mpbSx))));
+    }
+    std::unique_ptr<forms::TF_Visita> ApriAudiometria()
+    {
+        visita = Visita(NuovaVisita(108));
+        return Apri(*visita);
+    }
+
+    test::InstallazioneDiProva inst;
+    SalvataggioRiuscito salvataggio;
+    test::LettoreDatabaseSqlite lettore;
+    QString file;
+    std::unique_ptr<records::TR_Visita> visita;
+};
+
+TEST_F(AudiometriaAccess, OneMatchingRowFillsTheEditsAndASecondOneIsNotFound)
+{
+    Riga("D''ANGELO ANNA", "2024-03-15", 2, 3, "12,5", "7");
+    Riga("D''ANGELO ANNA", "2024-03-16", 8, 8, "8", "8");
+    Riga("ROSSI ANNA", "2024-03-15", 9, 9, "9", "9");
+    auto f = ApriAudiometria();
+    f->ui.SB_ImportMerluzziFromAccess->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Dati Merluzzi importati."_qs});
+    EXPECT_EQ(f->ui.MLE_MerluzziDx->text(), u"2"_qs);
+    EXPECT_EQ(f->ui.MLE_MerluzziSx->text(), u"3"_qs);
+    messaggi.Pulisci();
+    f->ui.SB_ImportMPBFromAccess->click();
+    EXPECT_EQ(f->ui.MLE_MPBDx->text(), u"12,5"_qs);
+    EXPECT_EQ(f->ui.MLE_MPBSx->text(), u"7"_qs);
+
+    Riga("D''ANGELO ANNA", "2024-03-15", 4, 4, "4", "4");
+    messaggi.Pulisci();
+    f->ui.SB_ImportMerluzziFromAccess->click();
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi().front().contains(u"ATTENZIONE!!! Audiometria non trovata : "_qs))
+        << messaggi.Testi().front().toStdString();
+    EXPECT_EQ(f->ui.MLE_MerluzziDx->text(), u"0"_qs);
+    EXPECT_EQ(f->ui.MLE_MPBDx->text(), u"12,5"_qs);
+}
+
+TEST_F(AudiometriaAccess, TheExportSaysAccessCannotBeWrittenAndChangesNothing)
+{
+    Riga("D''ANGELO ANNA", "2024-03-15", 2, 3, "1", "1");
+    const QByteArray prima = test::InstallazioneDiProva::LeggiFile(file);
+    auto f = ApriAudiometria();
+    f->ui.SB_ExportToAccess->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Funzione non disponibile su questa piattaforma: Microsoft Access."_qs});
+    EXPECT_EQ(salvataggio.salvataggi, 0);
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(file), prima);
+}
+
+} // namespace
