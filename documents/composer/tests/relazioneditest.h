@@ -98,4 +98,46 @@ INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) VALUES (3, 1, 
              Tabella(core::TipoTabella::Esame), Tabella(core::TipoTabella::Vaccinazione));
 }
 
+// On top of ArchivioRelazione, the whole company of the health report: 20 employees
+// (14 to 20 in Produzione, without visits, welders by their history), the job roles
+// SALDATORE (1) and MAGAZZINIERE (2), ROSSI (1) visited under both, judgements with
+// notes, a noise risk, exam results, and two accidents of ROSSI (1): one dated, one
+// known by its period and year only, carried onto his second visit.
+inline QString ArchivioRelazioneCompleta()
+{
+    QString sql = uR"SQL(
+DELETE FROM TABELLE WHERE TABELLA IN ('%1', '%2', '%3');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (31101, '%1', 1, 'SALDATORE', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (31102, '%1', 2, 'MAGAZZINIERE', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (31103, '%2', 1, 'Idoneo', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (31104, '%2', 2, 'Idoneo con Prescrizioni', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (31105, '%3', 1, 'RUMORE', 'S');
+UPDATE VISITE SET COD_MAN = 1, IDONEIT = 1, VAL_RIS = 'Idoneo' WHERE COD_VIS IN (1, 6);
+UPDATE VISITE SET COD_MAN = 2, IDONEIT = 2, VAL_RIS = 'Idoneo con prescrizioni', NOT_IDO_NEW = 'Usare otoprotettori'
+  WHERE COD_VIS = 2;
+UPDATE VISITE SET COD_MAN = 1, IDONEIT = 2, VAL_RIS = 'Idoneo con prescrizioni', NOT_IDO_NEW = 'Evitare carichi'
+  WHERE COD_VIS = 4;
+UPDATE VISITE SET COD_MAN = 2, IDONEIT = 1, VAL_RIS = 'Idoneo' WHERE COD_VIS IN (7, 9);
+UPDATE VISITE SET COD_MAN = 1, VAL_RIS = 'Normale' WHERE COD_VIS = 8;
+UPDATE AZIENDE SET ALT_PAR = 'Taglio e saldatura di lamiere' WHERE COD_AZI = 1;
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (1, 1, 1);
+INSERT INTO VIS_INFORTUNI (COD_VIS, COD_AZI, DAT_INF, DES_INF) VALUES (1, 1, '2025-02-03', 'Taglio alla mano');
+INSERT INTO VIS_INFORTUNI (COD_VIS, COD_AZI, DAT_INF, DES_INF, PER_INF, ANN_INF)
+  VALUES (1, 1, '1899-12-30', 'Distorsione', 'Primavera ', 2025);
+INSERT INTO VIS_INFORTUNI (COD_VIS, COD_AZI, DAT_INF, DES_INF, PER_INF, ANN_INF)
+  VALUES (2, 1, '1899-12-30', 'Distorsione', 'Primavera ', 2025);
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, ASMA, TUN_CAR) VALUES (1, 1, 'S', 'DS');
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, ASMA) VALUES (2, 1, 'S');
+INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (2, 1, '2015-03-01', 1);
+INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (10, 1, '2011-01-01', 2);
+)SQL"_qs.arg(Tabella(core::TipoTabella::Mansione), Tabella(core::TipoTabella::Idoneita),
+             Tabella(core::TipoTabella::Rischi));
+    for (int c = 14; c <= 20; ++c) {
+        sql += u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, SESSO, STATO, SOR_SAN, DAT_NAS, DAT_ASS)"
+               " VALUES (%1, 1, 1, 'OPERAIO %1', 1, 1, 'S', '1990-01-01', '2018-01-01');\n"
+               "INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (%1, 1, '2018-01-01', 1);\n"_qs.arg(c);
+    }
+    return sql;
+}
+
 } // namespace vorkan::test
