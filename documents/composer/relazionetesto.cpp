@@ -4,6 +4,7 @@
 #include "core/base/conversioni_visita.h"
 #include "core/base/date.h"
 #include "core/base/orologio.h"
+#include "core/db/lettureinblocco.h"
 #include "core/filters/filtri_azienda.h"
 #include "core/filters/filtri_visita.h"
 #include "core/filters/termini.h"
@@ -514,6 +515,8 @@ Esito GeneraTestoRelazioneSanitaria(records::TR_Azienda &azienda, const QList<in
 {
     if (!IsPeriodoRelazione(da, a))
         return Esito::fallito(MessaggioPeriodoRelazione());
+    // The visits' child lists of the company are read in a few statements, not per visit.
+    const LettureInBlocco blocco(records::DatabaseDi(azienda));
     return Relazione(azienda, stabilimenti, avanzamento, da, a, righe, contesto).Genera();
 }
 

@@ -4,6 +4,7 @@
 #include "core/base/listavalori.h"
 #include "core/base/orologio.h"
 #include "core/db/database.h"
+#include "core/db/lettureinblocco.h"
 #include "core/identity/ricerche.h"
 #include "documents/composer/contestocomposizione.h"
 #include "documents/composer/relazionetesto.h"
@@ -51,6 +52,7 @@ Esito PopolaSegnalibriRelazioneSanitaria(records::TR_Azienda &azienda, const QLi
 {
     Database *db = records::DatabaseDi(azienda);
     const AmbitoIstantanea istantanea(db);
+    const LettureInBlocco blocco(db);
     const AvanzamentoAperto avanzamento;
     DidascaliaRelazione(true, u"Elaborazione dati intestazione"_qs);
     const DatiIntestatario titolare = GetDatiIntestatario(false, contesto.Interruttori());
