@@ -7,3 +7,5 @@ vorkan_benchmark(cartella LINK vorkan_documents_composer_rich vorkan_bench_suppo
 vorkan_benchmark(segnalibricartella LINK vorkan_documents_composer vorkan_bench_support vorkan_bench_generatore)
 # The spirometry report's bookmark list of the batch print over a period, on the same kind of archive.
 vorkan_benchmark(segnalibrispirometria LINK vorkan_documents_composer vorkan_bench_support vorkan_bench_generatore)
+# The health-report template's bookmark list of one company of 20 departments, on the same kind of archive.
+vorkan_benchmark(relazionesanitaria LINK vorkan_documents_composer vorkan_bench_support vorkan_bench_generatore)

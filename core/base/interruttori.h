@@ -138,6 +138,11 @@ enum class Interruttore {
     VariantePatologieAttualiConNote, // the current pathologies end with the visit's notes
     VarianteTipoVisitaRidotto, // no visit kind for an extraordinary visit, no standard reason in the visit line
     VarianteDatiLavoratoreConEmail, // the employee's data end with the e-mail address
+    // Variants of the health report.
+    VarianteRelazioneTestiStandard, // the template's introduction and notes to the company are the standard texts
+    VarianteRelazioneRepartoSenzaEtichetta, // the plain-text department heading is the bare name
+    VarianteRelazioneMansioniAggiuntive, // a job role's text adds the second and third job roles
+    VarianteRelazioneNominativiConDescrizioneMansione, // the counted names with their further job description
     // The first-visit deadlines also of employees already visited.
     ClienteSorvanta,
     // The deadline window's exam documents, drug-test CSV and visit day and place.

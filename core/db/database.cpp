@@ -110,7 +110,8 @@ fb::Transaction *Database::letturaCondivisa()
     if (m_ambitiLettura == 0)
         return nullptr;
     if (!m_trLettura.isActive())
-        m_trLettura.start(m_attachment, fb::Transaction::Modo::Lettura);
+        m_trLettura.start(m_attachment,
+                          m_istantanee > 0 ? fb::Transaction::Modo::Istantanea : fb::Transaction::Modo::Lettura);
     return &m_trLettura;
 }
 
@@ -349,6 +350,28 @@ AmbitoLettura::AmbitoLettura(Database *db)
 AmbitoLettura::~AmbitoLettura()
 {
     if (m_db && --m_db->m_ambitiLettura == 0)
+        m_db->chiudiLetturaCondivisa();
+}
+
+AmbitoIstantanea::AmbitoIstantanea(Database *db)
+{
+    try {
+        m_db = DatabaseOPredefinito(db);
+    } catch (const fb::Error &) {
+        return;
+    }
+    // A read-committed transaction already shared would not be a snapshot.
+    if (m_db->m_istantanee++ == 0)
+        m_db->chiudiLetturaCondivisa();
+    ++m_db->m_ambitiLettura;
+}
+
+AmbitoIstantanea::~AmbitoIstantanea()
+{
+    if (!m_db)
+        return;
+    --m_db->m_ambitiLettura;
+    if (--m_db->m_istantanee == 0 || m_db->m_ambitiLettura == 0)
         m_db->chiudiLetturaCondivisa();
 }
 

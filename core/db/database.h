@@ -100,6 +100,7 @@ public:
 
 private:
     friend class AmbitoLettura;
+    friend class AmbitoIstantanea;
     friend class UnitOfWork;
     friend class TolleranzaErrori;
     struct Ambito;
@@ -125,6 +126,7 @@ private:
     std::unique_ptr<Ambito> m_ambito;
     int m_tolleranza = 0;
     int m_ambitiLettura = 0;
+    int m_istantanee = 0;
     fb::Transaction m_trLettura;
     quint64 m_scritture = 0;
 
@@ -188,6 +190,24 @@ public:
     ~AmbitoLettura();
     AmbitoLettura(const AmbitoLettura &) = delete;
     AmbitoLettura &operator=(const AmbitoLettura &) = delete;
+
+private:
+    Database *m_db = nullptr;
+};
+
+// While alive, the reads on the database outside a unit of work share one read-only
+// snapshot transaction, started at the first of them: they all see the database as it
+// was then, whatever other connections commit meanwhile, so that the parts of a report
+// agree. A read transaction of an enclosing AmbitoLettura is ended on opening and the
+// reads after the outermost snapshot scope read committed again. Scopes nest; nullptr
+// is the data module's database, and a scope without one does nothing.
+class [[nodiscard]] AmbitoIstantanea
+{
+public:
+    explicit AmbitoIstantanea(Database *db = nullptr);
+    ~AmbitoIstantanea();
+    AmbitoIstantanea(const AmbitoIstantanea &) = delete;
+    AmbitoIstantanea &operator=(const AmbitoIstantanea &) = delete;
 
 private:
     Database *m_db = nullptr;

@@ -175,8 +175,13 @@ Transaction::~Transaction() { rollback(); }
 
 void Transaction::start(Attachment &db, Modo modo, int timeoutSecondi)
 {
-    std::vector<char> tpb = {char(isc_tpb_version3), char(modo == Modo::Lettura ? isc_tpb_read : isc_tpb_write),
-                             char(isc_tpb_read_committed), char(isc_tpb_rec_version)};
+    std::vector<char> tpb = {char(isc_tpb_version3), char(modo == Modo::Scrittura ? isc_tpb_write : isc_tpb_read)};
+    if (modo == Modo::Istantanea) {
+        tpb.push_back(char(isc_tpb_concurrency));
+    } else {
+        tpb.push_back(char(isc_tpb_read_committed));
+        tpb.push_back(char(isc_tpb_rec_version));
+    }
     if (modo == Modo::Scrittura && timeoutSecondi > 0) {
         tpb.push_back(char(isc_tpb_wait));
         tpb.push_back(char(isc_tpb_lock_timeout));

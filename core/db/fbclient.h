@@ -85,7 +85,8 @@ inline constexpr int AttesaBlocchiSecondi = 30;
 class Transaction
 {
 public:
-    enum class Modo { Scrittura, Lettura };
+    // Istantanea: read-only, seeing the database as it was when the transaction started.
+    enum class Modo { Scrittura, Lettura, Istantanea };
     Transaction() = default;
     ~Transaction();
     Transaction(const Transaction &) = delete;

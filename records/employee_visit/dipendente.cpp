@@ -131,7 +131,14 @@ bool TR_Dipendente::IsAttivoNellAnno(int anno, bool seSospeso)
 {
     if (HaVisitaNellAnno(anno))
         return true;
-    if (GetStatoDipendente()->GetDESCRIZ().contains(u"SOSPES"_qs))
+    return IsAttivoNellAnno(anno, seSospeso, false, GetStatoDipendente()->GetDESCRIZ());
+}
+
+bool TR_Dipendente::IsAttivoNellAnno(int anno, bool seSospeso, bool visitaNellAnno, const QString &stato) const
+{
+    if (visitaNellAnno)
+        return true;
+    if (stato.contains(u"SOSPES"_qs))
         return seSospeso;
     if (!IsData(m_DAT_LIC) && !IsData(m_DAT_ASS))
         return true;

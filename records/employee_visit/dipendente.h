@@ -149,6 +149,9 @@ public:
     // True with a "VISITA MEDICA" in the year; suspended gives seSospeso; false when the
     // employee left before the year began or was hired after it ended.
     bool IsAttivoNellAnno(int anno, bool seSospeso);
+    // The same with the year's medical visit and the state's description given, for
+    // callers that read the visits and the code table once for many employees.
+    bool IsAttivoNellAnno(int anno, bool seSospeso, bool visitaNellAnno, const QString &descrizioneStato) const;
     // A "VISITA MEDICA" of the employee dated in the year. When the visits cannot be read
     // the answer is yes, with the reason logged and as last error.
     bool HaVisitaNellAnno(int anno);

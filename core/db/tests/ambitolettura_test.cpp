@@ -69,4 +69,32 @@ TEST_F(AmbitoLetturaTest, ReadsShareOneTransactionAndSeeEveryCommittedRow)
     altra.Close();
 }
 
+TEST_F(AmbitoLetturaTest, SnapshotSeesTheDatabaseAsAtItsFirstRead)
+{
+    Database altra;
+    altra.SetDatabaseName(t.Percorso());
+    VORKAN_ASSERT_OK(altra.Open());
+    {
+        const AmbitoLettura esterno(&db());
+        EXPECT_EQ(Nomi(db()), QStringList{u"uno"_qs});
+        const qint64 committed = Transazione();
+        {
+            const AmbitoIstantanea istantanea(&db());
+            EXPECT_EQ(Nomi(db()), QStringList{u"uno"_qs});
+            const qint64 foto = Transazione();
+            EXPECT_NE(foto, committed);
+            altra.Esegui(u"INSERT INTO T VALUES (2, 'due')"_qs);
+            {
+                const AmbitoIstantanea interna(&db());
+                EXPECT_EQ(Nomi(db()), QStringList{u"uno"_qs}) << "committed by another connection meanwhile";
+                EXPECT_EQ(Transazione(), foto);
+            }
+            EXPECT_EQ(Nomi(db()), QStringList{u"uno"_qs});
+        }
+        // The enclosing scope reads committed again.
+        EXPECT_EQ(Nomi(db()), QStringList({u"uno"_qs, u"due"_qs}));
+    }
+    altra.Close();
+}
+
 } // namespace

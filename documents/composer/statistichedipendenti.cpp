@@ -1,0 +1,316 @@
+#include "documents/composer/statistichedipendenti.h"
+
+#include "core/base/avanzamento.h"
+#include "core/base/date.h"
+#include "core/base/orologio.h"
+#include "core/db/database.h"
+#include "core/db/query.h"
+#include "core/filters/termini.h"
+#include "core/identity/ricerche.h"
+#include "documents/composer/formatinumeri.h"
+#include "documents/composer/testirelazione.h"
+#include "records/company/azienda.h"
+#include "records/company/campi.h"
+#include "records/company/stampeopzioni_elenchi.h"
+#include "records/employee_visit/dipendente.h"
+#include "services/reports_data/lettura.h"
+
+#include <QSet>
+
+namespace vorkan::documents {
+
+using namespace core;
+using records::TR_Dipendente;
+using records::TRL_Dipendente;
+
+namespace {
+
+Esito EsitoDaErrori(const QStringList &errori) { return Esito::fallito(errori.join(u'\n')); }
+
+void AggiungiPerSesso(ContatoriSesso &c, int sesso)
+{
+    if (sesso == 2)
+        ++c.femmine;
+    else
+        ++c.maschi;
+}
+
+// The company's employees of the sites, every state, by name, with the code table read
+// once for their sex and state.
+struct DipendentiAzienda {
+    TRL_Dipendente lista;
+    services::reports::VociDipendenti voci;
+    explicit DipendentiAzienda(Database *db)
+        : lista(db)
+        , voci(db)
+    { }
+};
+
+Esito CaricaDipendenti(records::TR_Azienda &azienda, const QList<int> &stabilimenti, DipendentiAzienda &d)
+{
+    TFiltroDipendente criterio;
+    if (!stabilimenti.isEmpty())
+        criterio.SetListaCOD_STA(stabilimenti);
+    QStringList errori;
+    if (!services::reports::CaricaDipendentiAzienda(azienda.GetCOD_AZI(), criterio, d.lista, errori)
+        || !d.voci.Carica(errori))
+        return EsitoDaErrori(errori);
+    return Esito::riuscito();
+}
+
+// The codes of the company's employees with a medical visit dated from da to a: one read
+// for all of them instead of one per employee.
+Esito CodiciConVisitaMedica(Database *db, int azienda, const QDate &da, const QDate &a, QSet<int> &codici)
+{
+    ComandoSql c(u"SELECT DISTINCT VISITE.COD_DIP FROM VISITE JOIN DIPENDENTI ON DIPENDENTI.COD_DIP = VISITE.COD_DIP"
+                 " WHERE DIPENDENTI.COD_AZI = "_qs);
+    c.Parametro(azienda).Testo(u" AND VISITE.COD_ESA = "_qs).Parametro(GetCodiceEsameVisitaMedica(db));
+    c.Testo(u" AND VISITE.DAT_VIS BETWEEN "_qs).Parametro(termini::InizioGiorno(da));
+    c.Testo(u" AND "_qs).Parametro(termini::FineGiorno(a));
+    QStringList errori;
+    if (!services::reports::Leggi(db, c, u"Visite mediche"_qs, errori,
+                                  [&](const Riga &r) { codici.insert(int(r.Intero(u"COD_DIP"_qs))); }))
+        return EsitoDaErrori(errori);
+    return Esito::riuscito();
+}
+
+// The employees with what tells who was active in the reference date's year, as
+// TR_Dipendente::IsAttivoNellAnno says (suspended is not active).
+struct AttiviNellAnno {
+    DipendentiAzienda d;
+    int anno = 0;
+    QSet<int> visitati;
+    explicit AttiviNellAnno(Database *db)
+        : d(db)
+    { }
+    bool Attivo(const TR_Dipendente &dip)
+    {
+        return dip.IsAttivoNellAnno(anno, false, visitati.contains(dip.GetCOD_DIP()),
+                                    d.voci.Descrizione(TipoTabella::StatoDipendente, dip.GetSTATO()));
+    }
+};
+
+Esito CaricaAttivi(records::TR_Azienda &azienda, const QList<int> &stabilimenti, const QDate &riferimento,
+                   AttiviNellAnno &a)
+{
+    if (!termini::IsData(riferimento))
+        return Esito::fallito(MessaggioPeriodoRelazione());
+    a.anno = riferimento.year();
+    if (Esito e = CaricaDipendenti(azienda, stabilimenti, a.d); !e)
+        return e;
+    return CodiciConVisitaMedica(records::DatabaseDi(azienda), azienda.GetCOD_AZI(), QDate(a.anno, 1, 1),
+                                 QDate(a.anno, 12, 31), a.visitati);
+}
+
+FasciaEta FasciaDi(int eta)
+{
+    if (eta < 16)
+        return FasciaEta::Sotto16;
+    if (eta < 18)
+        return FasciaEta::Da16a17;
+    if (eta < 20)
+        return FasciaEta::Da18a19;
+    if (eta >= 80)
+        return FasciaEta::Da80;
+    return FasciaEta(int(FasciaEta::Da20a29) + (eta - 20) / 10);
+}
+
+QString AvvisoEta(const QString &nome)
+{
+    return u"Il Dip. "_qs + nome
+           + u" non ha la data di nascita non impostata. Questo può comportare problemi nel calcolo dei totali "
+             "dipendenti per età anagrafica."_qs;
+}
+
+} // namespace
+
+QString MessaggioPeriodoRelazione() { return u"Periodo relazione non impostato correttamente."_qs; }
+
+bool IsPeriodoRelazione(const QDate &da, const QDate &a) { return termini::IsData(da) && termini::IsData(a) && da <= a; }
+
+Esito ContaDipendentiSorveglianza(records::TR_Azienda &azienda, const QList<int> &stabilimenti,
+                                  const QDate &dataRiferimento, bool soloSorveglianza, DipendentiSorveglianza &conta)
+{
+    AttiviNellAnno attivi(records::DatabaseDi(azienda));
+    if (Esito e = CaricaAttivi(azienda, stabilimenti, dataRiferimento, attivi); !e)
+        return e;
+    DipendentiAzienda &d = attivi.d;
+    DipendentiSorveglianza c = conta;
+    for (int i = 0; i < d.lista.Conta(); ++i) {
+        TR_Dipendente &dip = *d.lista.Elemento(i);
+        if (!attivi.Attivo(dip))
+            continue;
+        const int sesso = d.voci.SessoMF(dip);
+        AggiungiPerSesso(c.attivi, sesso);
+        if (!soloSorveglianza || dip.GetSOR_SAN())
+            AggiungiPerSesso(c.soggetti, sesso);
+        if (!dip.GetSOR_SAN())
+            AggiungiPerSesso(c.nonSoggetti, sesso);
+    }
+    conta = c;
+    return Esito::riuscito();
+}
+
+Esito ContaDipendentiVisitati(records::TR_Azienda &azienda, const QList<int> &stabilimenti, const QDate &da,
+                              const QDate &a, ContatoriSesso &visitati)
+{
+    if (!IsPeriodoRelazione(da, a))
+        return Esito::fallito(MessaggioPeriodoRelazione());
+    Database *db = records::DatabaseDi(azienda);
+    DipendentiAzienda d(db);
+    QSet<int> codici;
+    if (Esito e = CaricaDipendenti(azienda, stabilimenti, d); !e)
+        return e;
+    if (Esito e = CodiciConVisitaMedica(db, azienda.GetCOD_AZI(), da, a, codici); !e)
+        return e;
+    ContatoriSesso c = visitati;
+    for (int i = 0; i < d.lista.Conta(); ++i) {
+        TR_Dipendente &dip = *d.lista.Elemento(i);
+        if (codici.contains(dip.GetCOD_DIP()))
+            AggiungiPerSesso(c, d.voci.SessoMF(dip));
+    }
+    visitati = c;
+    return Esito::riuscito();
+}
+
+Esito CalcolaStatisticheDipendenti(records::TR_Azienda &azienda, const QList<int> &stabilimenti,
+                                   const QDate &dataRiferimento, StatisticheEta &statistiche, QStringList &avvisi,
+                                   bool soloSorveglianza)
+{
+    AttiviNellAnno attivi(records::DatabaseDi(azienda));
+    if (Esito e = CaricaAttivi(azienda, stabilimenti, dataRiferimento, attivi); !e)
+        return e;
+    DipendentiAzienda &d = attivi.d;
+    StatisticheEta s = statistiche;
+    QStringList nuoviAvvisi;
+    qint64 giorni = 0;
+    int conDataNascita = 0;
+    for (int i = 0; i < d.lista.Conta(); ++i) {
+        TR_Dipendente &dip = *d.lista.Elemento(i);
+        if (!attivi.Attivo(dip) || (soloSorveglianza && !dip.GetSOR_SAN()))
+            continue;
+        const QDate nascita = dip.GetDAT_NAS();
+        const bool nato = termini::IsData(nascita) && nascita < dataRiferimento;
+        const int eta = nato ? CalcolaAnniTraDate(nascita, dataRiferimento) : 0;
+        // Without a birth date the days would run from the zero date and swell the mean.
+        if (nato) {
+            giorni += CalcolaGiorniTraDate(nascita, dataRiferimento);
+            ++conDataNascita;
+        }
+        const FasciaEta fascia = FasciaDi(eta);
+        AggiungiPerSesso(s.Fascia(fascia), d.voci.SessoMF(dip));
+        if (fascia == FasciaEta::Sotto16 || fascia == FasciaEta::Da80)
+            nuoviAvvisi << AvvisoEta(dip.GetNOM_DIP());
+    }
+    s.etaMedia = conDataNascita ? double(giorni / conDataNascita) / 365.0 : 0.0;
+    statistiche = s;
+    avvisi << nuoviAvvisi;
+    return Esito::riuscito();
+}
+
+namespace {
+
+// The options row "RELAZIONE"; esiste false without one. A read that fails is the Esito.
+Esito CaricaOpzioniRelazione(records::TR_Stampe_Relazione_Opzioni &opzioni, bool &esiste)
+{
+    esiste = opzioni.Carica();
+    if (!esiste && !opzioni.GetUltimoErrore().isEmpty())
+        return Esito::fallito(u"Impossibile leggere le opzioni di stampa della relazione sanitaria."_qs,
+                              opzioni.GetUltimoErrore());
+    return Esito::riuscito();
+}
+
+void PeriodoDaOpzioni(const records::TR_Stampe_Relazione_Opzioni &opzioni, QDate &da, QDate &a)
+{
+    const int anno = opzioni.GetAnnoRelazione();
+    if (anno == 0) {
+        da = opzioni.GetDaDataRelazione();
+        a = opzioni.GetADataRelazione();
+        return;
+    }
+    da = QDate(anno, 1, 1);
+    a = anno == Oggi().year() ? Oggi() : QDate(anno, 12, 31);
+}
+
+} // namespace
+
+Esito GetPeriodoRelazione(QDate &da, QDate &a, Database *db)
+{
+    records::TR_Stampe_Relazione_Opzioni opzioni(db);
+    bool esiste = false;
+    if (Esito e = CaricaOpzioniRelazione(opzioni, esiste); !e)
+        return e;
+    if (esiste)
+        PeriodoDaOpzioni(opzioni, da, a);
+    return Esito::riuscito();
+}
+
+Esito ContaFigureStatistiche(records::TR_Azienda &azienda, const QList<int> &stabilimenti, const QDate &da,
+                             const QDate &a, FigureStatistiche &figure, QStringList &avvisi, bool avanzamento)
+{
+    DidascaliaRelazione(avanzamento, u"Elaborazione dipendenti attivi"_qs);
+    if (Esito e = ContaDipendentiSorveglianza(azienda, stabilimenti, a, true, figure.sorveglianza); !e)
+        return e;
+    DidascaliaRelazione(avanzamento, u"Elaborazione dipendenti visitati"_qs);
+    if (Esito e = ContaDipendentiVisitati(azienda, stabilimenti, da, a, figure.visitati); !e)
+        return e;
+    DidascaliaRelazione(avanzamento, u"Elaborazione età dipendenti"_qs);
+    return CalcolaStatisticheDipendenti(azienda, stabilimenti, a, figure.eta, avvisi, true);
+}
+
+QStringList PartiRigaConteggio(const QString &etichetta, const ContatoriSesso &c)
+{
+    return {etichetta,
+            FormattaCampo(u"%3d"_qs, qint64(c.maschi) + c.femmine),
+            u" ("_qs,
+            FormattaCampo(u"%3d"_qs, c.maschi),
+            u" maschi"_qs,
+            u" e "_qs,
+            FormattaCampo(u"%3d"_qs, c.femmine),
+            u" femmine)."_qs};
+}
+
+const QStringList &EtichetteFasceEta()
+{
+    static const QStringList etichette = {
+        u"Età compresa tra 16 e 17 anni........: "_qs, u"Età compresa tra 18 e 19 anni........: "_qs,
+        u"Età compresa tra 20 e 29 anni........: "_qs, u"Età compresa tra 30 e 39 anni........: "_qs,
+        u"Età compresa tra 40 e 49 anni........: "_qs, u"Età compresa tra 50 e 59 anni........: "_qs,
+        u"Età compresa tra 60 e 69 anni........: "_qs, u"Età compresa tra 70 e 79 anni........: "_qs,
+    };
+    return etichette;
+}
+
+Esito GeneraTestoStatisticheDipendenti(records::TR_Azienda &azienda, const QList<int> &stabilimenti,
+                                       bool avanzamento, QStringList &righe)
+{
+    records::TR_Stampe_Relazione_Opzioni opzioni(records::DatabaseDi(azienda));
+    bool esiste = false;
+    if (Esito e = CaricaOpzioniRelazione(opzioni, esiste); !e)
+        return e;
+    if (!esiste || !opzioni.GetDatiGeneraliAzienda())
+        return Esito::riuscito();
+    QDate da, a;
+    PeriodoDaOpzioni(opzioni, da, a);
+    if (!IsPeriodoRelazione(da, a))
+        return Esito::fallito(MessaggioPeriodoRelazione());
+    FigureStatistiche f;
+    QStringList avvisi; // this form shows no warnings
+    if (Esito e = ContaFigureStatistiche(azienda, stabilimenti, da, a, f, avvisi, avanzamento); !e)
+        return e;
+    QStringList blocco;
+    blocco << QString() << u"(*) Valori riferiti alla data del "_qs + DataRelazione(a)
+           << QString();
+    blocco << PartiRigaConteggio(u"Nr. dip. soggetti a sorv. sanit. (*).: "_qs, f.sorveglianza.soggetti).join(QString());
+    blocco << PartiRigaConteggio(u"Nr. dip. NON soggetti a sorv. sanit. : "_qs, f.sorveglianza.nonSoggetti)
+                  .join(QString());
+    blocco << PartiRigaConteggio(u"Nr. degli addetti visitati...........: "_qs, f.visitati).join(QString());
+    blocco << QString() << u"Età anagrafica (*): "_qs;
+    for (int i = 0; i < EtichetteFasceEta().size(); ++i)
+        blocco << PartiRigaConteggio(EtichetteFasceEta()[i], f.eta.fasce[size_t(i) + 1]).join(QString());
+    blocco << QString();
+    righe << blocco;
+    return Esito::riuscito();
+}
+
+} // namespace vorkan::documents
