@@ -470,6 +470,42 @@ private:
     void RB_StatoVisitaToggled(bool aperta);
     void RB_StatoVisitaChiusaClick(bool chiusa);
 
+public:
+    // ---- Tabs (f_visita_schede.cpp).
+    // The grid of the chosen page filled afresh: documents, e-mails, further exams; other
+    // pages load nothing. The list loading runs it once.
+    void PageControl1Change();
+
+    // ---- Further exams (f_visita_accertamenti.cpp): visits of their own linked to this
+    // one, written at once, not with the visit's save.
+    // ASG_AccInt from the stored links, at least one row; column 3 the exam visit's code.
+    void CaricaGrigliaAccertamentiIntegrativi();
+    // A new exam visit through the new-visit dialog, opened in a window of its own: confirmed
+    // there, it is linked; given up, it is deleted with all of it.
+    void SB_AddAccIntClick();
+    // The selected exam visit opened, unless another user holds it.
+    void SB_ModAccIntClick();
+    // After the question, the selected exam visit deleted with its link, unless another
+    // user holds it.
+    void SB_DelAccIntClick();
+
+protected:
+    // The new-visit dialog on the visit's employee with the doctor and no preset date; true
+    // with the stored visit's code.
+    virtual bool NuovaVisitaAccertamento(const QString &dottore, int &codice);
+    // The exam visit in a visit window of its own (ApriVisita); true when confirmed there.
+    virtual bool ApriVisitaAccertamento(records::TR_Visita &visita, bool nuova);
+
+private:
+    // The further-exams page's grid and buttons.
+    void creaAccertamentiIntegrativi();
+    void collegaAccertamentiIntegrativi();
+    // The stored visit of the code in the visit's company (state 2); nullptr, a failed read
+    // told, when not found.
+    std::unique_ptr<records::TR_Visita> caricaVisitaAccertamento(int codice);
+    // Column 3 of the current row of ASG_AccInt as a number, 0 when none.
+    int codiceAccertamentoSelezionato() const;
+
 protected:
     // The standard-protocol window in its picking mode; nothing when none was chosen.
     virtual std::unique_ptr<records::TR_Protocolli_Standard> SceltaProtocolloStandard();

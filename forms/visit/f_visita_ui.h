@@ -243,6 +243,9 @@ struct Ui_F_Visita {
     QList<core::TML_Edit *> MLE_SoglieAudio;
     core::TML_Edit *MLE_MerluzziGen, *MLE_MPBDx, *MLE_MPBSx, *MLE_AlbBea;
     TW_Grafico_Audiometria *FR_Grafico_Audiometria;
+    // The further exams: the linked exam visits ("Data", "Esame", "Risultato", "Codice").
+    QTableWidget *ASG_AccInt;
+    QToolButton *SB_AddAccInt, *SB_ModAccInt, *SB_DelAccInt;
 
     void setupUi(QDialog *finestra);
     // Tab follows the reading order of the layouts: the header, the page tabs, each page's
