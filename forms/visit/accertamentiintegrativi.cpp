@@ -68,9 +68,8 @@ Esito ElencaAccertamentiIntegrativi(int visita, QList<AccertamentoIntegrativo> &
 
 Esito CollegaAccertamentoIntegrativo(int azienda, int visita, int accertamento, Database *db)
 {
-    return InUnitaDiLavoroAccertamento(db, u"Impossibile collegare l'accertamento integrativo alla visita."_qs, [&] {
-        return records::CollegaAccertamento(azienda, visita, accertamento, db);
-    });
+    return InUnitaDiLavoroAccertamento(db, u"Impossibile collegare l'accertamento integrativo alla visita."_qs,
+                                       [&] { return records::CollegaAccertamento(azienda, visita, accertamento, db); });
 }
 
 Esito CancellaAccertamentoIntegrativo(records::TR_Visita &accertamento, int visita)
@@ -89,7 +88,7 @@ Esito AnnullaAccertamentoIntegrativo(records::TR_Visita &accertamento)
     accertamento.SetStato(tstrDelete);
     if (!accertamento.Cancella())
         return FallimentoAccertamento(u"Impossibile cancellare la visita dell'accertamento integrativo annullato."_qs,
-                          accertamento.GetUltimoErrore(), accertamento.GetUltimoSQL());
+                                      accertamento.GetUltimoErrore(), accertamento.GetUltimoSQL());
     return Esito::riuscito();
 }
 

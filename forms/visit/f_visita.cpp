@@ -64,6 +64,7 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     creaControlliVincoli();
     creaControlliMappe();
     creaAccertamentiIntegrativi();
+    creaListeSottorecord();
     resize(kLarghezzaVisita, kAltezzaVisita);
     mostraPagina(ui.TS_RadiazioniIonizzanti, false);
     dispostaPerImpostazioni();

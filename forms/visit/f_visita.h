@@ -152,9 +152,8 @@ public slots:
     void ALV_MenuVisMedLeftClickCell();
     // Sets the ionising-radiation indicator from the visit's risks and shows its page.
     virtual void AggiornaGrigliaRischi();
-    // The programme grid from the visit's programme list. The programme page has no grid
-    // yet, so there is nothing to refresh; tests record the call.
-    virtual void AggiornaGrigliaProgrammaSorveglianza() { }
+    // ASG_PrgSrvSan from the visit's programme: exam and periodicity with their codes, sorted.
+    virtual void AggiornaGrigliaProgrammaSorveglianza();
 
 public:
     // ---- Page behaviours: grid refreshes, findings memos, computed labels.
@@ -469,6 +468,62 @@ private:
     void aggiornaGriglieDellePagine();
     void RB_StatoVisitaToggled(bool aperta);
     void RB_StatoVisitaChiusaClick(bool chiusa);
+
+public:
+    // ---- Sub-record lists (f_visita_sottorecord.cpp): the buttons beside the ten grids work
+    // on the lists in memory; the visit's save writes them.
+    enum class ListaSottorecord {
+        Rischi,
+        Protezioni,
+        Cancerogeni,
+        Allergie,
+        SostanzeStupefacenti,
+        Vaccinazioni,
+        MalattieProfessionali,
+        LavoriPrecedenti,
+        Infortuni,
+        PrgSrvSan,
+    };
+    // The add buttons (SB_AddRischio and the others): a new record of the visit through the
+    // list's dialog, listed when confirmed. A previous job is refused with LAV_PREC_DESCRIZ
+    // while a description-only one is listed.
+    void AggiungiSottorecordClick(ListaSottorecord lista);
+    // The change buttons (SB_EditRischio and the others, and the grids' double click): the
+    // record of the selected row, found by the row's values as the list's search rules say,
+    // through its dialog; the list's message when the row shows none.
+    void ModificaSottorecordClick(ListaSottorecord lista);
+    // The remove buttons: the record of the selected row, after the question.
+    void CancellaSottorecordClick(ListaSottorecord lista);
+    // The risks chosen in a check list: after the warning when risks are listed, every ticked
+    // risk becomes a row with its code alone.
+    void SB_GesRischiClick();
+    // The first record of the visit's programme (or risks) with the codes, removed; the grid
+    // is not rebuilt.
+    void RimuoviEsameProgramma(int esame, int periodicita);
+    void RimuoviRischioVisita(int rischio);
+    // The grid builders of the lists with a grid of their own page.
+    void AggiornaGrigliaProtezioni();
+    void AggiornaGrigliaSostanzeStupefacenti();
+    void AggiornaGrigliaVaccinazioni();
+    void AggiornaGrigliaMalattieProfessionali();
+    void AggiornaGrigliaSottorecord(ListaSottorecord lista);
+    QTableWidget *GrigliaSottorecord(ListaSottorecord lista) const;
+    // Whether the list has its dialog here: the add and change buttons show only then.
+    static bool HaDialogoSottorecord(ListaSottorecord lista);
+
+protected:
+    // The list's dialog on the record (nuovo: being added); true when confirmed.
+    virtual bool DialogoSottorecord(ListaSottorecord lista, core::TMyRecord &record, bool nuovo);
+    // The risk check list on the visit's risks; true when confirmed.
+    virtual bool SceltaRischiMultipli();
+
+private:
+    void creaListeSottorecord();
+    void riempiGrigliaRischi();
+    // The record of the list that the grid's row shows, the list's cursor left on it;
+    // nullptr when the row shows none (modifica: the change button's test).
+    core::TMyRecord *RecordDellaRiga(ListaSottorecord lista, int riga, bool modifica);
+    core::TMyRecordList &ListaDi(ListaSottorecord lista);
 
 public:
     // ---- Tabs (f_visita_schede.cpp).

@@ -58,14 +58,8 @@ void TF_Visita::creaAccertamentiIntegrativi()
         pulsanti->addWidget(b);
     pulsanti->addStretch();
     l->addLayout(pulsanti);
-    u.ASG_AccInt = Crea<QTableWidget>(u.TS_AccInt, u"ASG_AccInt"_qs);
-    u.ASG_AccInt->setColumnCount(4);
-    u.ASG_AccInt->setRowCount(1);
-    u.ASG_AccInt->setHorizontalHeaderLabels({u"Data"_qs, u"Esame"_qs, u"Risultato"_qs, u"Codice"_qs});
-    u.ASG_AccInt->horizontalHeader()->setStretchLastSection(true);
-    u.ASG_AccInt->verticalHeader()->hide();
-    u.ASG_AccInt->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    u.ASG_AccInt->setSelectionBehavior(QAbstractItemView::SelectRows);
+    u.ASG_AccInt = costruzionevisita::GrigliaSottorecord(u.TS_AccInt, u"ASG_AccInt"_qs,
+                                                         {u"Data"_qs, u"Esame"_qs, u"Risultato"_qs, u"Codice"_qs});
     u.ASG_AccInt->setSelectionMode(QAbstractItemView::ExtendedSelection);
     l->addWidget(u.ASG_AccInt, 1);
 }

@@ -246,6 +246,9 @@ struct Ui_F_Visita {
     // The further exams: the linked exam visits ("Data", "Esame", "Risultato", "Codice").
     QTableWidget *ASG_AccInt;
     QToolButton *SB_AddAccInt, *SB_ModAccInt, *SB_DelAccInt;
+    // The sub-record grids the pages did not hold before (f_visita_sottorecord.cpp).
+    QTableWidget *ASG_Rischi, *ASG_Protezioni, *ASG_SostanzeStupefacenti, *ASG_Vaccinazioni,
+        *ASG_MalattieProfessionali, *ASG_PrgSrvSan;
 
     void setupUi(QDialog *finestra);
     // Tab follows the reading order of the layouts: the header, the page tabs, each page's

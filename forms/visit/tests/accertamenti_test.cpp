@@ -25,8 +25,8 @@ public:
     test::DatabaseTemporaneo *archivio = nullptr;
     bool confermaDialogo = true;
     bool confermaFinestra = true;
-    QList<int> aperte;    // the exam visits opened, in order
-    QList<bool> nuove;    // whether each was opened as a new visit
+    QList<int> aperte; // the exam visits opened, in order
+    QList<bool> nuove; // whether each was opened as a new visit
 
 protected:
     bool NuovaVisitaAccertamento(const QString &dottore, int &codice) override
@@ -52,8 +52,8 @@ protected:
         aperte << visita.GetCOD_VIS();
         nuove << nuova;
         if (nuova)
-            archivio->Esegui(u"INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (%1, 1, 8)"_qs.arg(
-                visita.GetCOD_VIS()));
+            archivio->Esegui(
+                u"INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (%1, 1, 8)"_qs.arg(visita.GetCOD_VIS()));
         return confermaFinestra;
     }
 
@@ -103,8 +103,8 @@ protected:
     {
         QStringList tracce;
         for (const QString &tabella : {u"VISITE"_qs, u"VIS_RACHIDE"_qs, u"VIS_RISCHI"_qs})
-            if (const qint64 n = t.Scalare(u"SELECT COUNT(*) FROM %1 WHERE COD_VIS = %2"_qs.arg(tabella).arg(codice))
-                                     .toInt64())
+            if (const qint64 n =
+                    t.Scalare(u"SELECT COUNT(*) FROM %1 WHERE COD_VIS = %2"_qs.arg(tabella).arg(codice)).toInt64())
                 tracce << tabella + u'=' + QString::number(n);
         if (const qint64 n =
                 t.Scalare(u"SELECT COUNT(*) FROM VIS_ACC_INT WHERE COD_ACC_INT = %1"_qs.arg(codice)).toInt64())
@@ -220,7 +220,8 @@ TEST_F(AccertamentiVisita, DeletingRemovesTheVisitItsRowsAndTheLinkBeforeTelling
     QStringList visteAllaConferma;
     NotificatoreCancellazione notificatore([&] { visteAllaConferma = Tracce(esame); });
     f->ui.SB_DelAccInt->click();
-    EXPECT_EQ(notificatore.testi.value(1), u"Cancellazione effettuata"_qs) << notificatore.testi.join(u'\n').toStdString();
+    EXPECT_EQ(notificatore.testi.value(1), u"Cancellazione effettuata"_qs)
+        << notificatore.testi.join(u'\n').toStdString();
     EXPECT_EQ(visteAllaConferma, QStringList{});
     EXPECT_EQ(Tracce(altro), (QStringList{u"VISITE=1"_qs, u"VIS_ACC_INT=1"_qs}));
     EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u"15/03/2024,ECG,,"_qs + QString::number(altro));
