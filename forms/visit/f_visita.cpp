@@ -65,6 +65,9 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     creaControlliMappe();
     creaAccertamentiIntegrativi();
     creaListeSottorecord();
+    creaImportazioni();
+    collegaModuliVisita();
+    creaSchedeDocumenti();
     resize(kLarghezzaVisita, kAltezzaVisita);
     mostraPagina(ui.TS_RadiazioniIonizzanti, false);
     dispostaPerImpostazioni();

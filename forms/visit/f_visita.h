@@ -44,10 +44,14 @@ class TR_Dipendente;
 class TR_Personalizzazioni;
 class TR_Protocolli_Standard;
 class TR_Visita;
+class TR_Vis_Normopatologia;
 class TRL_Normopatologie;
 } // namespace vorkan::records
 
 namespace vorkan::forms {
+
+class TFR_DocumentiDipendente;
+class TFR_EmailInviate;
 
 // The period a previous-job row of ASG_AnamnesiLavorativa stands for (Qt::UserRole of its
 // first cell).
@@ -526,10 +530,62 @@ private:
     core::TMyRecordList &ListaDi(ListaSottorecord lista);
 
 public:
+    // ---- Imports and copies (f_visita_importazioni.cpp), into the lists and controls only.
+    // The seven import buttons: the programme's or the risks' import from the source.
+    virtual void ImportaDaFonte(bool rischi, FonteImportazione fonte);
+    // The drugs of the employee's newest medical visit, a new last line of the previous
+    // week's drugs (an empty line without one); a failed read is told and changes nothing.
+    void SB_ImportaFarmaciClick();
+    // An empty line, the separators with the visit date and the intercurrent history (one
+    // line under IsClienteVarnetti), appended to the pathological history.
+    void SB_CopiaAnaIntInAnaPatClick();
+    // The chronic-condition checklist on the visit's record; the first also appends the
+    // window's pathology text to the pathological history.
+    void SB_CheckListPatologieAPClick();
+    void SB_CheckListPatologiePAClick();
+    // The main diagnoses chosen; under IsClienteClavernoBorveda their codes (the text before
+    // " | ") become the fitness notes.
+    void SB_GesDiaPriClick();
+
+protected:
+    // The pathology window (ApriGesVisPatologie); true when confirmed, the copy text in testo.
+    virtual bool ApriPatologieVisita(records::TR_Vis_Normopatologia &record, bool copia, QString &testo);
+    // The main-diagnosis pick list, the current ones ticked.
+    virtual core::EsitoDialogo SceltaDiagnosiPrincipali(const QStringList &attuali, QStringList &scelte);
+
+private:
+    void creaImportazioni();
+    void apriCheckListPatologie(bool copia);
+
+public:
     // ---- Tabs (f_visita_schede.cpp).
     // The grid of the chosen page filled afresh: documents, e-mails, further exams; other
     // pages load nothing. The list loading runs it once.
     void PageControl1Change();
+    // The upper-limb, musculoskeletal and spine buttons (I_GesArtiSuperioriClick,
+    // I_QueAppMusSchClick, I_RachideClick): the module's window on its record; a non-empty
+    // result replaces "Valore risultati".
+    void ApriModuloQuestionario(records::ModuloEsame modulo);
+
+protected:
+    // The module's window on the record (the entry of its window); true when confirmed.
+    virtual bool FinestraModuloQuestionario(records::ModuloEsame modulo, core::TMyRecord &record, QString &risultato);
+
+public:
+    // "Upload": the document named by the terminal-server exchange's "ultimofile.xml" moved
+    // into its owner's folder (CaricaUltimoFile, with its checks), the grid listed again.
+    void PSB_UploadFileClick();
+    // The documents and e-mail pages: the employee window's frames on the visit's employee.
+    TFR_DocumentiDipendente *SchedaDocumenti() const { return m_schedaDocumenti; }
+    TFR_EmailInviate *SchedaEmail() const { return m_schedaEmail; }
+
+private:
+    void collegaModuliVisita();
+    void creaSchedeDocumenti();
+    TFR_DocumentiDipendente *m_schedaDocumenti = nullptr;
+    TFR_EmailInviate *m_schedaEmail = nullptr;
+
+public:
 
     // ---- Further exams (f_visita_accertamenti.cpp): visits of their own linked to this
     // one, written at once, not with the visit's save.

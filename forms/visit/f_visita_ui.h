@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
@@ -217,8 +218,8 @@ struct Ui_F_Visita {
     // Blood and urine exams.
     QTableWidget *ASG_Esaus;
     QToolButton *PSB_GeneraRefertoSantaLivora, *PSB_FdLSantaLivora, *PSB_ServiceAltriEsami;
-    // Documents.
-    QToolButton *PSB_InvioSMS;
+    // Documents: the SMS button of the documents frame (f_visita_schede.cpp).
+    QPushButton *PSB_InvioSMS = nullptr;
 
     // Command panel.
     QWidget *P_Gestione;
