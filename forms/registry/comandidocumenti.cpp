@@ -60,7 +60,10 @@ void EliminaPiuDocumenti(core::TGrigliaDocumenti &griglia)
 QList<core::RigaArchivio> RigheDaInviare(const core::TGrigliaDocumenti &griglia)
 {
     const QList<core::RigaArchivio> selezionate = griglia.RigheSelezionate();
-    if (selezionate.size() < 2) {
+    // One row selected is the one meant, wherever the cursor stands.
+    if (selezionate.size() == 1)
+        return selezionate.first().nome.isEmpty() ? QList<core::RigaArchivio>{} : selezionate;
+    if (selezionate.isEmpty()) {
         const core::RigaArchivio corrente = griglia.GetRiga(griglia.currentRow());
         return corrente.nome.isEmpty() ? QList<core::RigaArchivio>{} : QList<core::RigaArchivio>{corrente};
     }

@@ -130,9 +130,13 @@ void TFR_DocumentiDipendente::Carica() { ASG_Dip_Documenti->CaricaGrigliaDocumen
 
 void TFR_DocumentiDipendente::PSB_InvioSMSClick()
 {
-    const QString telefono = m_recapiti.telefono ? m_recapiti.telefono() : QString();
+    const QString telefono = m_recapiti.telefono ? m_recapiti.telefono().trimmed() : QString();
     const QString codiceFiscale = m_recapiti.codiceFiscale ? m_recapiti.codiceFiscale().trimmed() : QString();
-    if (telefono.isEmpty() || codiceFiscale.size() != 16) {
+    if (telefono.isEmpty()) {
+        core::Informa(u"E' necessario impostare il numero di telefono del dipendente."_qs);
+        return;
+    }
+    if (codiceFiscale.size() != 16) {
         core::Informa(u"E' necessario impostare il numero di telefono ed il codice fiscale del dipendente."_qs);
         return;
     }

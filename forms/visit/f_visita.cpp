@@ -63,6 +63,11 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     ui.setupUi(this);
     creaControlliVincoli();
     creaControlliMappe();
+    creaAccertamentiIntegrativi();
+    creaListeSottorecord();
+    creaImportazioni();
+    collegaModuliVisita();
+    creaSchedeDocumenti();
     resize(kLarghezzaVisita, kAltezzaVisita);
     mostraPagina(ui.TS_RadiazioniIonizzanti, false);
     dispostaPerImpostazioni();
@@ -70,6 +75,8 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     creaPunteggi();
     collegaVincoli();
     collegaScelte();
+    collegaAccertamentiIntegrativi();
+    connect(ui.PageControl1, &QTabWidget::currentChanged, this, &TF_Visita::PageControl1Change);
 
     connect(ui.PSB_Salva, &QToolButton::clicked, this, &TF_Visita::I_ConfermaClick);
     connect(ui.PSB_SalvaVisita, &QToolButton::clicked, this, &TF_Visita::I_SalvaClick);
@@ -167,6 +174,7 @@ core::Esito TF_Visita::CaricaListeVisita(int reparto)
     if (m_documenti) {
         ui.PageControl1->setCurrentWidget(ui.TS_Documenti);
     }
+    PageControl1Change();
     return core::Esito::riuscito();
 }
 

@@ -44,10 +44,14 @@ class TR_Dipendente;
 class TR_Personalizzazioni;
 class TR_Protocolli_Standard;
 class TR_Visita;
+class TR_Vis_Normopatologia;
 class TRL_Normopatologie;
 } // namespace vorkan::records
 
 namespace vorkan::forms {
+
+class TFR_DocumentiDipendente;
+class TFR_EmailInviate;
 
 // The period a previous-job row of ASG_AnamnesiLavorativa stands for (Qt::UserRole of its
 // first cell).
@@ -152,9 +156,8 @@ public slots:
     void ALV_MenuVisMedLeftClickCell();
     // Sets the ionising-radiation indicator from the visit's risks and shows its page.
     virtual void AggiornaGrigliaRischi();
-    // The programme grid from the visit's programme list. The programme page has no grid
-    // yet, so there is nothing to refresh; tests record the call.
-    virtual void AggiornaGrigliaProgrammaSorveglianza() { }
+    // ASG_PrgSrvSan from the visit's programme: exam and periodicity with their codes, sorted.
+    virtual void AggiornaGrigliaProgrammaSorveglianza();
 
 public:
     // ---- Page behaviours: grid refreshes, findings memos, computed labels.
@@ -469,6 +472,150 @@ private:
     void aggiornaGriglieDellePagine();
     void RB_StatoVisitaToggled(bool aperta);
     void RB_StatoVisitaChiusaClick(bool chiusa);
+
+public:
+    // ---- Sub-record lists (f_visita_sottorecord.cpp): the buttons beside the ten grids work
+    // on the lists in memory; the visit's save writes them.
+    enum class ListaSottorecord {
+        Rischi,
+        Protezioni,
+        Cancerogeni,
+        Allergie,
+        SostanzeStupefacenti,
+        Vaccinazioni,
+        MalattieProfessionali,
+        LavoriPrecedenti,
+        Infortuni,
+        PrgSrvSan,
+    };
+    // The add buttons (SB_AddRischio and the others): a new record of the visit through the
+    // list's dialog, listed when confirmed. A previous job is refused with LAV_PREC_DESCRIZ
+    // while a description-only one is listed.
+    void AggiungiSottorecordClick(ListaSottorecord lista);
+    // The change buttons (SB_EditRischio and the others, and the grids' double click): the
+    // record of the selected row, found by the row's values as the list's search rules say,
+    // through its dialog; the list's message when the row shows none.
+    void ModificaSottorecordClick(ListaSottorecord lista);
+    // The remove buttons: the record of the selected row, after the question.
+    void CancellaSottorecordClick(ListaSottorecord lista);
+    // The risks chosen in a check list: after the warning when risks are listed, every ticked
+    // risk becomes a row with its code alone.
+    void SB_GesRischiClick();
+    // The first record of the visit's programme (or risks) with the codes, removed; the grid
+    // is not rebuilt.
+    void RimuoviEsameProgramma(int esame, int periodicita);
+    void RimuoviRischioVisita(int rischio);
+    // The grid builders of the lists with a grid of their own page.
+    void AggiornaGrigliaProtezioni();
+    void AggiornaGrigliaSostanzeStupefacenti();
+    void AggiornaGrigliaVaccinazioni();
+    void AggiornaGrigliaMalattieProfessionali();
+    void AggiornaGrigliaSottorecord(ListaSottorecord lista);
+    QTableWidget *GrigliaSottorecord(ListaSottorecord lista) const;
+    // Whether the list has its dialog here: the add and change buttons show only then.
+    static bool HaDialogoSottorecord(ListaSottorecord lista);
+
+protected:
+    // The list's dialog on the record (nuovo: being added); true when confirmed.
+    virtual bool DialogoSottorecord(ListaSottorecord lista, core::TMyRecord &record, bool nuovo);
+    // The risk check list on the visit's risks; true when confirmed.
+    virtual bool SceltaRischiMultipli();
+
+private:
+    void creaListeSottorecord();
+    void riempiGrigliaRischi();
+    // The record of the list that the grid's row shows, the list's cursor left on it;
+    // nullptr when the row shows none (modifica: the change button's test).
+    core::TMyRecord *RecordDellaRiga(ListaSottorecord lista, int riga, bool modifica);
+    core::TMyRecordList &ListaDi(ListaSottorecord lista);
+
+public:
+    // ---- Imports and copies (f_visita_importazioni.cpp), into the lists and controls only.
+    // The seven import buttons: the programme's or the risks' import from the source.
+    virtual void ImportaDaFonte(bool rischi, FonteImportazione fonte);
+    // The drugs of the employee's newest medical visit, a new last line of the previous
+    // week's drugs (an empty line without one); a failed read is told and changes nothing.
+    void SB_ImportaFarmaciClick();
+    // An empty line, the separators with the visit date and the intercurrent history (one
+    // line under IsClienteVarnetti), appended to the pathological history.
+    void SB_CopiaAnaIntInAnaPatClick();
+    // The chronic-condition checklist on the visit's record; the first also appends the
+    // window's pathology text to the pathological history.
+    void SB_CheckListPatologieAPClick();
+    void SB_CheckListPatologiePAClick();
+    // The main diagnoses chosen; under IsClienteClavernoBorveda their codes (the text before
+    // " | ") become the fitness notes.
+    void SB_GesDiaPriClick();
+
+protected:
+    // The pathology window (ApriGesVisPatologie); true when confirmed, the copy text in testo.
+    virtual bool ApriPatologieVisita(records::TR_Vis_Normopatologia &record, bool copia, QString &testo);
+    // The main-diagnosis pick list, the current ones ticked.
+    virtual core::EsitoDialogo SceltaDiagnosiPrincipali(const QStringList &attuali, QStringList &scelte);
+
+private:
+    void creaImportazioni();
+    void apriCheckListPatologie(bool copia);
+
+public:
+    // ---- Tabs (f_visita_schede.cpp).
+    // The grid of the chosen page filled afresh: documents, e-mails, further exams; other
+    // pages load nothing. The list loading runs it once.
+    void PageControl1Change();
+    // The upper-limb, musculoskeletal and spine buttons (I_GesArtiSuperioriClick,
+    // I_QueAppMusSchClick, I_RachideClick): the module's window on its record; a non-empty
+    // result replaces "Valore risultati".
+    void ApriModuloQuestionario(records::ModuloEsame modulo);
+
+protected:
+    // The module's window on the record (the entry of its window); true when confirmed.
+    virtual bool FinestraModuloQuestionario(records::ModuloEsame modulo, core::TMyRecord &record, QString &risultato);
+
+public:
+    // "Upload": the document named by the terminal-server exchange's "ultimofile.xml" moved
+    // into its owner's folder (CaricaUltimoFile, with its checks), the grid listed again.
+    void PSB_UploadFileClick();
+    // The documents and e-mail pages: the employee window's frames on the visit's employee.
+    TFR_DocumentiDipendente *SchedaDocumenti() const { return m_schedaDocumenti; }
+    TFR_EmailInviate *SchedaEmail() const { return m_schedaEmail; }
+
+private:
+    void collegaModuliVisita();
+    void creaSchedeDocumenti();
+    TFR_DocumentiDipendente *m_schedaDocumenti = nullptr;
+    TFR_EmailInviate *m_schedaEmail = nullptr;
+
+public:
+
+    // ---- Further exams (f_visita_accertamenti.cpp): visits of their own linked to this
+    // one, written at once, not with the visit's save.
+    // ASG_AccInt from the stored links, at least one row; column 3 the exam visit's code.
+    void CaricaGrigliaAccertamentiIntegrativi();
+    // A new exam visit through the new-visit dialog, opened in a window of its own: confirmed
+    // there, it is linked; given up, it is deleted with all of it.
+    void SB_AddAccIntClick();
+    // The selected exam visit opened, unless another user holds it.
+    void SB_ModAccIntClick();
+    // After the question, the selected exam visit deleted with its link, unless another
+    // user holds it.
+    void SB_DelAccIntClick();
+
+protected:
+    // The new-visit dialog on the visit's employee with the doctor and no preset date; true
+    // with the stored visit's code.
+    virtual bool NuovaVisitaAccertamento(const QString &dottore, int &codice);
+    // The exam visit in a visit window of its own (ApriVisita); true when confirmed there.
+    virtual bool ApriVisitaAccertamento(records::TR_Visita &visita, bool nuova);
+
+private:
+    // The further-exams page's grid and buttons.
+    void creaAccertamentiIntegrativi();
+    void collegaAccertamentiIntegrativi();
+    // The stored visit of the code in the visit's company (state 2); nullptr, a failed read
+    // told, when not found.
+    std::unique_ptr<records::TR_Visita> caricaVisitaAccertamento(int codice);
+    // Column 3 of the current row of ASG_AccInt as a number, 0 when none.
+    int codiceAccertamentoSelezionato() const;
 
 protected:
     // The standard-protocol window in its picking mode; nothing when none was chosen.

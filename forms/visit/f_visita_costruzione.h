@@ -7,8 +7,11 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QString>
+#include <QStringList>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -43,6 +46,20 @@ inline QToolButton *Pulsante(QWidget *padre, const QString &nome, const QString 
     QToolButton *b = core::CreaPulsanteRapido(padre, nome, testo);
     b->setAutoRaise(false);
     return b;
+}
+
+// A sub-record grid: one header, one empty row, whole rows selected, nothing typed in.
+inline QTableWidget *GrigliaSottorecord(QWidget *padre, const QString &nome, const QStringList &colonne)
+{
+    auto *t = Crea<QTableWidget>(padre, nome);
+    t->setColumnCount(int(colonne.size()));
+    t->setRowCount(1);
+    t->setHorizontalHeaderLabels(colonne);
+    t->horizontalHeader()->setStretchLastSection(true);
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return t;
 }
 
 // A page's grid of labelled rows, its free space at the bottom.

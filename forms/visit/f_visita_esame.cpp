@@ -210,6 +210,7 @@ void TF_Visita::dispostaAudit(bool completo)
 
 void TF_Visita::AggiornaGrigliaRischi()
 {
+    riempiGrigliaRischi();
     bool radiazioni = false;
     records::TRL_Vis_Rischio &rischi = m_liste->Rischi();
     for (int i = 0; i < rischi.Conta() && !radiazioni; ++i)

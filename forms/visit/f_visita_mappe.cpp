@@ -340,6 +340,11 @@ void TF_Visita::aggiornaGriglieDellePagine()
     AggiornaGrigliaAllergie();
     AggiornaGrigliaAnamnesiLavorativa();
     AggiornaGrigliaInfortuni();
+    AggiornaGrigliaProtezioni();
+    AggiornaGrigliaSostanzeStupefacenti();
+    AggiornaGrigliaVaccinazioni();
+    AggiornaGrigliaMalattieProfessionali();
+    AggiornaGrigliaProgrammaSorveglianza();
     AggiornaGrigliaDiagnosiPrincipali(m_liste->DiagnosiPrincipali());
     AggiornaIMC(ui.MLE_Peso->text().toInt(), ui.MLE_Altezza->text().toInt());
     AggiornaEtaDipendente();

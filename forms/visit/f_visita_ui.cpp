@@ -332,10 +332,8 @@ void Ui_F_Visita::creaDatiVisita()
     g->setColumnStretch(1, 1);
 
     // The documents' page and the others are filled by the parts that own them.
-    auto *documenti = new QVBoxLayout(TS_Documenti);
-    PSB_InvioSMS = Pulsante(TS_Documenti, u"PSB_InvioSMS"_qs, u"Invio SMS"_qs);
-    documenti->addWidget(PSB_InvioSMS, 0, Qt::AlignLeft);
-    documenti->addStretch();
+    new QVBoxLayout(TS_Documenti);
+    new QVBoxLayout(TS_Email);
 }
 
 void Ui_F_Visita::creaComandi(QDialog *finestra)

@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
@@ -217,8 +218,8 @@ struct Ui_F_Visita {
     // Blood and urine exams.
     QTableWidget *ASG_Esaus;
     QToolButton *PSB_GeneraRefertoSantaLivora, *PSB_FdLSantaLivora, *PSB_ServiceAltriEsami;
-    // Documents.
-    QToolButton *PSB_InvioSMS;
+    // Documents: the SMS button of the documents frame (f_visita_schede.cpp).
+    QPushButton *PSB_InvioSMS = nullptr;
 
     // Command panel.
     QWidget *P_Gestione;
@@ -243,6 +244,12 @@ struct Ui_F_Visita {
     QList<core::TML_Edit *> MLE_SoglieAudio;
     core::TML_Edit *MLE_MerluzziGen, *MLE_MPBDx, *MLE_MPBSx, *MLE_AlbBea;
     TW_Grafico_Audiometria *FR_Grafico_Audiometria;
+    // The further exams: the linked exam visits ("Data", "Esame", "Risultato", "Codice").
+    QTableWidget *ASG_AccInt;
+    QToolButton *SB_AddAccInt, *SB_ModAccInt, *SB_DelAccInt;
+    // The sub-record grids the pages did not hold before (f_visita_sottorecord.cpp).
+    QTableWidget *ASG_Rischi, *ASG_Protezioni, *ASG_SostanzeStupefacenti, *ASG_Vaccinazioni,
+        *ASG_MalattieProfessionali, *ASG_PrgSrvSan;
 
     void setupUi(QDialog *finestra);
     // Tab follows the reading order of the layouts: the header, the page tabs, each page's

@@ -14,19 +14,6 @@ using namespace costruzionevisita;
 
 namespace {
 
-QTableWidget *GrigliaSottorecord(QWidget *padre, const char16_t *nome, const QStringList &colonne)
-{
-    auto *t = Crea<QTableWidget>(padre, QString::fromUtf16(nome));
-    t->setColumnCount(int(colonne.size()));
-    t->setRowCount(1);
-    t->setHorizontalHeaderLabels(colonne);
-    t->horizontalHeader()->setStretchLastSection(true);
-    t->verticalHeader()->hide();
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    return t;
-}
-
 // The page's box layout, made when the page has none yet.
 QBoxLayout *LayoutPagina(QWidget *pagina)
 {
@@ -50,7 +37,7 @@ void Ui_F_Visita::creaControlliPagine()
     // Allergies, on the personal anamnesis, with the three kinds they can take.
     QWidget *p = TS_VisAnamnesiPersonale;
     QBoxLayout *l = LayoutPagina(p);
-    ASG_Allergie = GrigliaSottorecord(p, u"ASG_Allergie", {u"Allergia"_qs, u"Note"_qs});
+    ASG_Allergie = GrigliaSottorecord(p, u"ASG_Allergie"_qs, {u"Allergia"_qs, u"Note"_qs});
     ASG_Allergie->setMinimumHeight(90);
     l->insertWidget(PosizioneFinale(l), ASG_Allergie, 1);
     auto *tipi = new QHBoxLayout;
@@ -67,11 +54,11 @@ void Ui_F_Visita::creaControlliPagine()
     l->insertLayout(PosizioneFinale(l), tipi);
 
     ASG_AnamnesiLavorativa = GrigliaSottorecord(
-        TS_AnamnesiLavorativa, u"ASG_AnamnesiLavorativa",
+        TS_AnamnesiLavorativa, u"ASG_AnamnesiLavorativa"_qs,
         {u"Periodo"_qs, u"Azienda"_qs, u"Reparto"_qs, u"Mansione"_qs, u"Rischi"_qs, u"Contratto"_qs});
     l = LayoutPagina(TS_AnamnesiLavorativa);
     l->insertWidget(PosizioneFinale(l), ASG_AnamnesiLavorativa, 1);
-    ASG_Infortuni = GrigliaSottorecord(TS_Infortuni, u"ASG_Infortuni",
+    ASG_Infortuni = GrigliaSottorecord(TS_Infortuni, u"ASG_Infortuni"_qs,
                                        {u"Infortunio - Trauma"_qs, u"Data / Periodo"_qs, u"Tipo infortunio"_qs});
     l = LayoutPagina(TS_Infortuni);
     l->insertWidget(PosizioneFinale(l), ASG_Infortuni, 1);

@@ -283,6 +283,20 @@ TEST_F(DocumentiDipendente, SmsUploadsOneJoinedPdf)
     d.PSB_InvioSMS->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"ATTENZIONE!!! ERRORE occorso in fase di invio SMS."_qs});
     EXPECT_EQ(server.Richieste().size(), 2);
+
+    // The cursor on another row than the one selected: the selected row's document goes.
+    Seleziona({u"UNO"_qs});
+    core::TGrigliaDocumenti *g = d.ASG_Dip_Documenti;
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->item(r, 0) && g->item(r, 0)->text() == u"DUE"_qs)
+            g->selectionModel()->setCurrentIndex(g->model()->index(r, 0), QItemSelectionModel::NoUpdate);
+    d.PSB_InvioSMS->click();
+    ASSERT_EQ(server.Richieste().size(), 3);
+    const QList<test::ParteModulo> ultima = test::PartiModulo(server.Richieste().last());
+    ASSERT_EQ(ultima.size(), 4);
+    QFile uno(kDati + u"uno.pdf"_qs);
+    ASSERT_TRUE(uno.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ultima[3].dati, uno.readAll());
 }
 
 // Records the commands the tab hands on.

@@ -115,6 +115,7 @@ TEST_F(ProgrammaVisita, TheProgrammeComesFromItsSource)
         f->scelto->SetEsame(13, 108);
         f->scelto->SetPeriodicita(13, 7);
         f->scelto->SetPeriodicita(5, 1); // a periodicity without an exam is no slot
+        f->programmiMostrati = 0;        // the showing's own refresh
         EXPECT_TRUE(f->ImportaProgrammaSorveglianzaVisita(c.fonte));
         EXPECT_EQ(Programma(*f), c.atteso);
         EXPECT_EQ(f->programmiMostrati, 1);

@@ -1,0 +1,95 @@
+#include "forms/visit/accertamentiintegrativi.h"
+
+#include "core/db/database.h"
+#include "core/identity/ricerche.h"
+#include "forms/visit/registro.h"
+#include "records/employee_visit/vis_acc_int.h"
+#include "records/employee_visit/visita.h"
+
+#include <functional>
+
+namespace vorkan::forms {
+
+using namespace core;
+
+namespace {
+
+Esito FallimentoAccertamento(const QString &messaggio, const QString &dettagli, const QString &sql = {})
+{
+    qCWarning(registroVisita).noquote() << messaggio << dettagli;
+    return Esito::fallito(messaggio, dettagli, sql);
+}
+
+// The steps in one committed unit of work; the first failure undoes all and is the result.
+Esito InUnitaDiLavoroAccertamento(Database *db, const QString &messaggio, const std::function<Esito()> &passi)
+{
+    try {
+        UnitOfWork lavoro(DatabaseOPredefinito(db));
+        if (const Esito e = passi(); !e) {
+            lavoro.Rollback();
+            return FallimentoAccertamento(messaggio, e.messaggio, e.sql);
+        }
+        if (!lavoro.Commit())
+            return FallimentoAccertamento(messaggio, lavoro.Errore());
+    } catch (const fb::Error &e) {
+        return FallimentoAccertamento(messaggio, e.messaggio());
+    }
+    return Esito::riuscito();
+}
+
+} // namespace
+
+Esito ElencaAccertamentiIntegrativi(int visita, QList<AccertamentoIntegrativo> &righe, Database *db)
+{
+    righe.clear();
+    Database *d = DatabaseOPredefinito(db);
+    try {
+        // The inner join drops a link whose exam visit was deleted elsewhere.
+        const fb::ResultSet rs = d->Seleziona(ComandoSql::ConParametri(
+            u"SELECT VISITE.COD_VIS, VISITE.DAT_VIS, VISITE.COD_ESA, VISITE.VAL_RIS FROM VIS_ACC_INT "
+            u"INNER JOIN VISITE ON VIS_ACC_INT.COD_ACC_INT = VISITE.COD_VIS WHERE VIS_ACC_INT.COD_VIS = ? "
+            u"ORDER BY VISITE.DAT_VIS, VISITE.COD_VIS"_qs,
+            {Valore(visita)}));
+        for (int r = 0; r < rs.ContaRighe(); ++r) {
+            AccertamentoIntegrativo a;
+            a.codice = rs.valore(r, 0).toInt();
+            a.data = rs.valore(r, 1).toDate();
+            const int esame = rs.valore(r, 2).toInt();
+            a.esame = esame ? GetDescrizioneEsame(esame, d) : QString();
+            a.risultato = rs.valore(r, 3).toString();
+            righe << a;
+        }
+    } catch (const fb::Error &e) {
+        righe.clear();
+        return FallimentoAccertamento(MessaggioTabellaNonLetta(u"VIS_ACC_INT"_qs, e.messaggio()), e.messaggio());
+    }
+    return Esito::riuscito();
+}
+
+Esito CollegaAccertamentoIntegrativo(int azienda, int visita, int accertamento, Database *db)
+{
+    return InUnitaDiLavoroAccertamento(db, u"Impossibile collegare l'accertamento integrativo alla visita."_qs,
+                                       [&] { return records::CollegaAccertamento(azienda, visita, accertamento, db); });
+}
+
+Esito CancellaAccertamentoIntegrativo(records::TR_Visita &accertamento, int visita)
+{
+    Database *db = accertamento.GetDatabase();
+    return InUnitaDiLavoroAccertamento(db, u"Impossibile cancellare l'accertamento integrativo."_qs, [&] {
+        accertamento.SetStato(tstrDelete);
+        if (!accertamento.Cancella())
+            return Esito::fallito(accertamento.GetUltimoErrore(), {}, accertamento.GetUltimoSQL());
+        return records::ScollegaAccertamento(accertamento.GetCOD_AZI(), visita, accertamento.GetCOD_VIS(), db);
+    });
+}
+
+Esito AnnullaAccertamentoIntegrativo(records::TR_Visita &accertamento)
+{
+    accertamento.SetStato(tstrDelete);
+    if (!accertamento.Cancella())
+        return FallimentoAccertamento(u"Impossibile cancellare la visita dell'accertamento integrativo annullato."_qs,
+                                      accertamento.GetUltimoErrore(), accertamento.GetUltimoSQL());
+    return Esito::riuscito();
+}
+
+} // namespace vorkan::forms

@@ -1,0 +1,183 @@
+// The visit window's further exams: the grid of the linked exam visits and its three buttons.
+
+#include "core/base/globali.h"
+#include "core/base/notificatore.h"
+#include "core/filters/filtri_visita.h"
+#include "forms/visit/accertamentiintegrativi.h"
+#include "forms/visit/apertura.h"
+#include "forms/visit/f_nuovavisita.h"
+#include "forms/visit/f_visita.h"
+#include "forms/visit/f_visita_costruzione.h"
+#include "records/employee_visit/visita.h"
+#include "services/lock.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace vorkan::forms {
+
+using namespace costruzionevisita;
+
+namespace {
+
+constexpr int kColonnaCodiceAccertamento = 3;
+
+void AvvisoAccertamenti(const QString &testo, const QString &dettagli = {})
+{
+    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Informazioni, dettagli);
+}
+
+void ErroreAccertamenti(const core::Esito &e)
+{
+    core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, e.dettagli);
+}
+
+// Whether another user holds the visit; told, with the holder, when so.
+bool AccertamentoBloccato(int codice, core::Database *db)
+{
+    QString utente;
+    if (!services::ControllaLock(u"VISITE"_qs, codice, utente, db))
+        return false;
+    AvvisoAccertamenti(services::MessaggioRecordBloccato(utente));
+    return true;
+}
+
+} // namespace
+
+void TF_Visita::creaAccertamentiIntegrativi()
+{
+    Ui_F_Visita &u = ui;
+    auto *l = new QVBoxLayout(u.TS_AccInt);
+    auto *pulsanti = new QHBoxLayout;
+    u.SB_AddAccInt = Pulsante(u.TS_AccInt, u"SB_AddAccInt"_qs, u"Nuovo"_qs);
+    u.SB_ModAccInt = Pulsante(u.TS_AccInt, u"SB_ModAccInt"_qs, u"Modifica"_qs);
+    u.SB_DelAccInt = Pulsante(u.TS_AccInt, u"SB_DelAccInt"_qs, u"Cancella"_qs);
+    for (QToolButton *b : {u.SB_AddAccInt, u.SB_ModAccInt, u.SB_DelAccInt})
+        pulsanti->addWidget(b);
+    pulsanti->addStretch();
+    l->addLayout(pulsanti);
+    u.ASG_AccInt = costruzionevisita::GrigliaSottorecord(u.TS_AccInt, u"ASG_AccInt"_qs,
+                                                         {u"Data"_qs, u"Esame"_qs, u"Risultato"_qs, u"Codice"_qs});
+    u.ASG_AccInt->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    l->addWidget(u.ASG_AccInt, 1);
+}
+
+void TF_Visita::collegaAccertamentiIntegrativi()
+{
+    connect(ui.SB_AddAccInt, &QToolButton::clicked, this, &TF_Visita::SB_AddAccIntClick);
+    connect(ui.SB_ModAccInt, &QToolButton::clicked, this, &TF_Visita::SB_ModAccIntClick);
+    connect(ui.SB_DelAccInt, &QToolButton::clicked, this, &TF_Visita::SB_DelAccIntClick);
+    connect(ui.ASG_AccInt, &QTableWidget::cellDoubleClicked, this, &TF_Visita::SB_ModAccIntClick);
+}
+
+void TF_Visita::CaricaGrigliaAccertamentiIntegrativi()
+{
+    QTableWidget *g = ui.ASG_AccInt;
+    g->clearContents();
+    g->setRowCount(1);
+    if (m_codiceVisita <= 0)
+        return;
+    QList<AccertamentoIntegrativo> righe;
+    if (const core::Esito e = ElencaAccertamentiIntegrativi(m_codiceVisita, righe, m_db); !e) {
+        ErroreAccertamenti(e);
+        return;
+    }
+    g->setRowCount(std::max(1, int(righe.size())));
+    for (int r = 0; r < righe.size(); ++r) {
+        const AccertamentoIntegrativo &a = righe.at(r);
+        const QStringList celle{a.data.toString(u"dd/MM/yyyy"_qs), a.esame, a.risultato, QString::number(a.codice)};
+        for (int c = 0; c < celle.size(); ++c)
+            g->setItem(r, c, new QTableWidgetItem(celle.at(c)));
+    }
+}
+
+std::unique_ptr<records::TR_Visita> TF_Visita::caricaVisitaAccertamento(int codice)
+{
+    records::TRL_Visita lista(m_db);
+    core::TFiltroVisita filtro;
+    filtro.SetCodice(codice);
+    filtro.SetCOD_AZI(m_codiceAzienda);
+    if (!lista.Carica(filtro, {}, false, true)) {
+        if (!lista.GetUltimoErrore().isEmpty())
+            ErroreAccertamenti(core::Esito::fallito(u"Impossibile caricare la visita."_qs, lista.GetUltimoErrore()));
+        return nullptr;
+    }
+    auto righe = lista.Rilascia();
+    auto visita = std::unique_ptr<records::TR_Visita>(static_cast<records::TR_Visita *>(righe.front().release()));
+    visita->SetStato(core::tstrUpdate);
+    return visita;
+}
+
+int TF_Visita::codiceAccertamentoSelezionato() const
+{
+    const int riga = ui.ASG_AccInt->currentRow();
+    const QTableWidgetItem *cella = riga >= 0 ? ui.ASG_AccInt->item(riga, kColonnaCodiceAccertamento) : nullptr;
+    return cella ? cella->text().toInt() : 0;
+}
+
+bool TF_Visita::NuovaVisitaAccertamento(const QString &dottore, int &codice)
+{
+    QDate nessunaData;
+    return ApriNuovaVisita(m_codiceAzienda, m_codiceDipendente, dottore, nessunaData, codice, this, m_db);
+}
+
+bool TF_Visita::ApriVisitaAccertamento(records::TR_Visita &visita, bool nuova)
+{
+    return ApriVisita(visita, m_codiceReparto, false, nuova, this);
+}
+
+void TF_Visita::SB_AddAccIntClick()
+{
+    int codice = 0;
+    if (!NuovaVisitaAccertamento(ui.L_Firma->text().trimmed(), codice) || codice <= 0)
+        return;
+    std::unique_ptr<records::TR_Visita> nuova = caricaVisitaAccertamento(codice);
+    if (!nuova)
+        return;
+    if (!ApriVisitaAccertamento(*nuova, true)) {
+        // Given up: nothing of it stays behind.
+        if (const core::Esito e = AnnullaAccertamentoIntegrativo(*nuova); !e)
+            ErroreAccertamenti(e);
+        return;
+    }
+    if (const core::Esito e = CollegaAccertamentoIntegrativo(m_codiceAzienda, m_codiceVisita, codice, m_db); !e)
+        ErroreAccertamenti(e);
+    CaricaGrigliaAccertamentiIntegrativi();
+}
+
+void TF_Visita::SB_ModAccIntClick()
+{
+    const int codice = codiceAccertamentoSelezionato();
+    if (codice <= 0)
+        return;
+    if (std::unique_ptr<records::TR_Visita> visita = caricaVisitaAccertamento(codice))
+        if (!AccertamentoBloccato(codice, m_db))
+            ApriVisitaAccertamento(*visita, false);
+    CaricaGrigliaAccertamentiIntegrativi();
+}
+
+void TF_Visita::SB_DelAccIntClick()
+{
+    if (core::MostraMessaggio(u"Sei sicuro di voler cancellare l' Accertamento integrativo selezionato?"_qs,
+                              {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
+        != core::mbSi)
+        return;
+    const int riga = ui.ASG_AccInt->currentRow();
+    const int codice = codiceAccertamentoSelezionato();
+    if (codice <= 0)
+        return;
+    std::unique_ptr<records::TR_Visita> visita = caricaVisitaAccertamento(codice);
+    if (!visita || AccertamentoBloccato(codice, m_db))
+        return;
+    if (const core::Esito e = CancellaAccertamentoIntegrativo(*visita, m_codiceVisita); !e) {
+        ErroreAccertamenti(e);
+        return;
+    }
+    CaricaGrigliaAccertamentiIntegrativi();
+    ui.ASG_AccInt->setCurrentCell(std::min(riga, ui.ASG_AccInt->rowCount() - 1), 0);
+    AvvisoAccertamenti(u"Cancellazione effettuata"_qs);
+}
+
+} // namespace vorkan::forms

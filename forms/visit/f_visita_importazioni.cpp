@@ -1,0 +1,186 @@
+// The visit window's imports and copies: the programme and the risks from their sources, the
+// drugs of the last medical visit, the intercurrent history, the chronic-condition checklist
+// and the main diagnoses. They change the window's lists and controls; the save writes them.
+
+#include "core/base/interruttori.h"
+#include "core/base/notificatore.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "core/ui/selezionatabelle.h"
+#include "forms/visit/f_gesvispatologie.h"
+#include "forms/visit/f_visita.h"
+#include "forms/visit/registro.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/vis_anam_per.h"
+#include "records/employee_visit/visita.h"
+
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace vorkan::forms {
+
+namespace {
+
+using Fonte = TF_Visita::FonteImportazione;
+
+// The import buttons beside the list's remove button, in this order.
+struct PulsanteImportazione {
+    const char16_t *nome;
+    const char16_t *testo;
+    bool rischi;
+    Fonte fonte;
+};
+
+constexpr PulsanteImportazione kPulsantiImportazione[] = {
+    {u"SB_ImportaProgSorvSanDaDipendente", u"Da dipendente", false, Fonte::Dipendente},
+    {u"SB_ImportaProgSorvSanDaRepartoMansione", u"Da reparto / mansione", false, Fonte::Reparto},
+    {u"SB_ImportaProgSorvSanDaUtilitaMansione", u"Da utilità mansione", false, Fonte::Mansione},
+    {u"SB_ProStd", u"Da protocollo standard", false, Fonte::ProtocolloStandard},
+    {u"SB_ImportaRischiDaDipendente", u"Da dipendente", true, Fonte::Dipendente},
+    {u"SB_ImportaRischiDaReparti", u"Da reparto / mansione", true, Fonte::Reparto},
+    {u"SB_ImportaRischiDaUtilita", u"Da utilità mansione", true, Fonte::Mansione},
+};
+
+// The memo's lines with more lines after them, as adding lines to a memo does.
+void AggiungiRighe(QPlainTextEdit *memo, const QStringList &righe)
+{
+    QStringList tutte;
+    if (!memo->toPlainText().isEmpty())
+        tutte = memo->toPlainText().split(u'\n');
+    for (const QString &r : righe)
+        tutte << r.split(u'\n');
+    memo->setPlainText(tutte.join(u'\n'));
+}
+
+void ErroreImportazione(const QString &testo, const QString &dettagli)
+{
+    qCWarning(registroVisita).noquote() << testo << dettagli;
+    core::MostraMessaggio(testo, {core::mbOk}, core::TipoMessaggio::Errore, dettagli);
+}
+
+} // namespace
+
+void TF_Visita::creaImportazioni()
+{
+    const QString dopo[] = {u"SB_DelPrgSrvSan"_qs, u"SB_DelRischio"_qs};
+    QString vicino[] = {dopo[0], dopo[1]};
+    for (const PulsanteImportazione &p : kPulsantiImportazione) {
+        QString &accanto = vicino[p.rischi ? 1 : 0];
+        QWidget *pagina = p.rischi ? ui.TS_VisRischiProtezioni : ui.TS_PrgSrvSan;
+        QToolButton *b = pulsanteAccanto(pagina, accanto, QString::fromUtf16(p.nome), false);
+        b->setText(QString::fromUtf16(p.testo));
+        accanto = b->objectName();
+        const bool rischi = p.rischi;
+        const Fonte fonte = p.fonte;
+        connect(b, &QToolButton::clicked, this, [this, rischi, fonte] { ImportaDaFonte(rischi, fonte); });
+    }
+    QToolButton *farmaci = pulsanteAccanto(ui.TS_TD_InfoRiferite, u"MLM_FarmaciSettPrec"_qs, u"SB_ImportaFarmaci"_qs,
+                                           false);
+    farmaci->setToolTip(u"Importa i farmaci dell'ultima visita medica"_qs);
+    connect(farmaci, &QToolButton::clicked, this, &TF_Visita::SB_ImportaFarmaciClick);
+    QToolButton *diagnosi = pulsanteAccanto(ui.TS_DiagnosiPrincipali, u"ASG_DiagPri"_qs, u"SB_GesDiaPri"_qs, false);
+    diagnosi->setToolTip(u"Seleziona Diagnosi Principali"_qs);
+    connect(diagnosi, &QToolButton::clicked, this, &TF_Visita::SB_GesDiaPriClick);
+    connect(ui.SB_CopiaAnaIntInAnaPat, &QToolButton::clicked, this, &TF_Visita::SB_CopiaAnaIntInAnaPatClick);
+    connect(ui.SB_CheckListPatologieAP, &QToolButton::clicked, this, &TF_Visita::SB_CheckListPatologieAPClick);
+    connect(ui.SB_CheckListPatologiePA, &QToolButton::clicked, this, &TF_Visita::SB_CheckListPatologiePAClick);
+}
+
+void TF_Visita::ImportaDaFonte(bool rischi, FonteImportazione fonte)
+{
+    if (rischi)
+        ImportaRischiVisita(fonte);
+    else
+        ImportaProgrammaSorveglianzaVisita(fonte);
+}
+
+void TF_Visita::SB_ImportaFarmaciClick()
+{
+    auto *memo = controllo<QPlainTextEdit>(u"MLM_FarmaciSettPrec"_qs);
+    if (!memo || !m_dipendente)
+        return;
+    // The employee's newest medical visit, whatever its date.
+    const std::unique_ptr<records::TR_Visita> ultima = m_dipendente->GetUltimaVisita(u"VISITA MEDICA"_qs, QDate());
+    if (!m_dipendente->GetUltimoErrore().isEmpty()) {
+        ErroreImportazione(u"Impossibile leggere l'ultima visita medica del dipendente."_qs,
+                           m_dipendente->GetUltimoErrore());
+        return;
+    }
+    QString farmaci;
+    if (ultima->GetCOD_VIS() != 0) {
+        const records::TR_Vis_Anam_Per *anamnesi = ultima->GetAnamPer();
+        if (!ultima->GetUltimoErrore().isEmpty()) {
+            ErroreImportazione(u"Impossibile leggere l'anamnesi dell'ultima visita medica."_qs,
+                               ultima->GetUltimoErrore());
+            return;
+        }
+        if (anamnesi)
+            farmaci = anamnesi->GetFARMACI();
+    }
+    AggiungiRighe(memo, {farmaci});
+}
+
+void TF_Visita::SB_CopiaAnaIntInAnaPatClick()
+{
+    const QDate dataVisita = ui.MLDTE_DataVis->LeggiData();
+    const QString quando = dataVisita.isValid() ? dataVisita.toString(u"dd/MM/yyyy"_qs) : QString();
+    const QString anamnesi = ui.MLM_AnaInt->toPlainText();
+    QStringList righe{QString()};
+    if (core::IsClienteVarnetti()) {
+        righe << u" Visita medica del "_qs + quando + u" : "_qs + anamnesi;
+    } else {
+        const QString separatore(24, u'=');
+        righe << separatore << u" Visita medica del "_qs + quando << separatore << QString() << anamnesi;
+    }
+    AggiungiRighe(ui.MLM_AnaPat, righe);
+    core::MostraMessaggio(u"Copia dei dati ultimata."_qs, {core::mbOk}, core::TipoMessaggio::Informazioni);
+}
+
+bool TF_Visita::ApriPatologieVisita(records::TR_Vis_Normopatologia &record, bool copia, QString &testo)
+{
+    return ApriGesVisPatologie(record, copia, testo, this);
+}
+
+void TF_Visita::apriCheckListPatologie(bool copia)
+{
+    records::TR_Vis_Normopatologia *record = m_liste->Normopatologia();
+    if (!record)
+        return;
+    QString testo;
+    if (!ApriPatologieVisita(*record, copia, testo) || !copia || testo.isEmpty())
+        return;
+    const QString attuale = ui.MLM_AnaPat->toPlainText();
+    ui.MLM_AnaPat->setPlainText(attuale.isEmpty() ? testo : attuale + u'\n' + testo);
+}
+
+void TF_Visita::SB_CheckListPatologieAPClick() { apriCheckListPatologie(true); }
+
+void TF_Visita::SB_CheckListPatologiePAClick() { apriCheckListPatologie(false); }
+
+core::EsitoDialogo TF_Visita::SceltaDiagnosiPrincipali(const QStringList &attuali, QStringList &scelte)
+{
+    return core::SelezionaDiagnosiPrincipali(attuali, scelte);
+}
+
+void TF_Visita::SB_GesDiaPriClick()
+{
+    QStringList scelte;
+    if (SceltaDiagnosiPrincipali(m_liste->DiagnosiPrincipali(), scelte) != core::EsitoDialogo::Confermato)
+        return;
+    m_liste->DiagnosiPrincipali() = scelte;
+    AggiornaGrigliaDiagnosiPrincipali(scelte);
+    if (scelte.isEmpty() || !core::IsClienteClavernoBorveda())
+        return;
+    // Each entry's code, the text before its first " | ".
+    QString note;
+    for (const QString &voce : std::as_const(scelte)) {
+        if (!note.isEmpty())
+            note += u", "_qs;
+        if (const qsizetype fine = voce.indexOf(u" | "_qs); fine >= 0)
+            note += voce.left(fine);
+    }
+    ui.MLM_NotIdo->setPlainText(note);
+}
+
+} // namespace vorkan::forms

@@ -1,0 +1,133 @@
+// The visit window's pages whose content is read only when they are chosen, and the three
+// pages whose only content opens a questionnaire window.
+
+#include "core/documents/ultimofile.h"
+#include "core/documents/widgets/grigliadocumenti.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "forms/registry/fr_documentidipendente.h"
+#include "forms/registry/fr_emailinviate.h"
+#include "forms/visit/f_gestioneartisuperiori.h"
+#include "forms/visit/f_gestionerachide.h"
+#include "forms/visit/f_queappmussch.h"
+#include "forms/visit/f_visita.h"
+#include "records/company/dipstorico.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/visita.h"
+#include "records/exams/vis_arti_superiori.h"
+#include "records/exams/vis_quemussch.h"
+#include "records/exams/vis_rachide.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace vorkan::forms {
+
+namespace {
+
+// The e-mails of one employee (recipient kind "D").
+constexpr int kEmailDipendente = 2;
+
+} // namespace
+
+void TF_Visita::creaSchedeDocumenti()
+{
+    // The employee window's documents frame, on the visit's employee, in place of the page's
+    // own SMS button.
+    const auto dato = [this](auto campo) {
+        return [this, campo] { return m_dipendente ? QString(campo(*m_dipendente)) : QString(); };
+    };
+    m_schedaDocumenti = new TFR_DocumentiDipendente(
+        {dato([this](records::TR_Dipendente &d) { return d.GetStoricoAllaData(m_visita->GetDAT_VIS())->GetTELEFON(); }),
+         dato([](records::TR_Dipendente &d) { return d.GetCOD_FIS(); }),
+         dato([this](records::TR_Dipendente &d) { return d.GetStoricoAllaData(m_visita->GetDAT_VIS())->GetEMAIL(); }),
+         dato([](records::TR_Dipendente &d) { return d.GetCOGNOME(); }),
+         dato([](records::TR_Dipendente &d) { return d.GetNOME(); })},
+        ui.TS_Documenti);
+    m_schedaDocumenti->setObjectName(u"FR_DocumentiDipendente"_qs);
+    ui.PSB_InvioSMS = m_schedaDocumenti->PSB_InvioSMS;
+    auto *documenti = qobject_cast<QBoxLayout *>(ui.TS_Documenti->layout());
+    documenti->insertWidget(0, m_schedaDocumenti, 1);
+    // The upload of the terminal-server exchange, the visit's own command of the page.
+    auto *upload = new QPushButton(u"Upload"_qs, ui.TS_Documenti);
+    upload->setObjectName(u"PSB_UploadFile"_qs);
+    upload->setToolTip(u"Upload file in terminal server"_qs);
+    upload->setAutoDefault(false);
+    documenti->insertWidget(0, upload, 0, Qt::AlignLeft);
+    connect(upload, &QPushButton::clicked, this, &TF_Visita::PSB_UploadFileClick);
+    m_schedaEmail = new TFR_EmailInviate(ui.TS_Email);
+    m_schedaEmail->setObjectName(u"FR_EmailInviate"_qs);
+    auto *email = qobject_cast<QBoxLayout *>(ui.TS_Email->layout());
+    if (!email)
+        email = new QVBoxLayout(ui.TS_Email);
+    email->addWidget(m_schedaEmail, 1);
+}
+
+void TF_Visita::PSB_UploadFileClick()
+{
+    // The checks of the exchange file and its outcome are the upload's own.
+    (void)core::CaricaUltimoFile(m_db);
+    if (ui.PageControl1->currentWidget() == ui.TS_Documenti)
+        PageControl1Change();
+}
+
+void TF_Visita::PageControl1Change()
+{
+    QWidget *pagina = ui.PageControl1->currentWidget();
+    if (pagina == ui.TS_AccInt) {
+        CaricaGrigliaAccertamentiIntegrativi();
+    } else if (pagina == ui.TS_Documenti && m_codiceDipendente > 0) {
+        m_schedaDocumenti->Imposta(m_codiceAzienda, m_codiceDipendente, m_db);
+        m_schedaDocumenti->Carica();
+    } else if (pagina == ui.TS_Email && m_codiceDipendente > 0) {
+        m_schedaEmail->Imposta(kEmailDipendente, m_codiceAzienda, m_codiceDipendente, m_db);
+        m_schedaEmail->Carica();
+    }
+}
+
+void TF_Visita::collegaModuliVisita()
+{
+    const std::pair<QToolButton *, records::ModuloEsame> moduli[] = {
+        {ui.I_GesArtiSuperiori, records::ModuloEsame::ArtiSuperiori},
+        {ui.I_QueAppMusSch, records::ModuloEsame::QueMusSch},
+        {ui.I_Rachide, records::ModuloEsame::Rachide},
+    };
+    for (const auto &[pulsante, modulo] : moduli)
+        connect(pulsante, &QToolButton::clicked, this, [this, m = modulo] { ApriModuloQuestionario(m); });
+}
+
+bool TF_Visita::FinestraModuloQuestionario(records::ModuloEsame modulo, core::TMyRecord &record, QString &risultato)
+{
+    const QDate dataVisita = m_visita->GetDAT_VIS();
+    switch (modulo) {
+    case records::ModuloEsame::ArtiSuperiori:
+        if (auto *r = dynamic_cast<records::TR_Vis_Arti_Superiori *>(&record))
+            return ApriGestioneArtiSuperiori(*r, m_codiceDipendente, risultato, dataVisita, this, m_db);
+        return false;
+    case records::ModuloEsame::QueMusSch:
+        if (auto *r = dynamic_cast<records::TR_Vis_QueMusSch *>(&record))
+            return ApriQuestionarioMuscoloScheletrico(*r, m_codiceDipendente, risultato, dataVisita, this);
+        return false;
+    case records::ModuloEsame::Rachide:
+        if (auto *r = dynamic_cast<records::TR_Vis_Rachide *>(&record))
+            return ApriGestioneRachide(*r, m_codiceDipendente, risultato, dataVisita, this, m_db);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TF_Visita::ApriModuloQuestionario(records::ModuloEsame modulo)
+{
+    core::TMyRecord *record = m_liste->AssicuraModulo(modulo, m_codiceVisita, m_codiceAzienda);
+    if (!record)
+        return;
+    QString risultato;
+    // A cancelled window, or one whose conclusions are empty, leaves the result as it was.
+    if (FinestraModuloQuestionario(modulo, *record, risultato) && !risultato.isEmpty())
+        ui.MLE_ValoreRisultati->setText(risultato);
+}
+
+} // namespace vorkan::forms

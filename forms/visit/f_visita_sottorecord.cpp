@@ -1,0 +1,744 @@
+// The visit window's sub-record lists: the add, change and remove buttons beside each grid,
+// the grids they rebuild and the risk check list. Everything here changes the lists in memory
+// only; the visit's save writes them.
+
+#include "core/base/notificatore.h"
+#include "forms/registry/f_prgsrvsan.h"
+#include "forms/registry/f_visitarischi.h"
+#include "forms/visit/dialoghisottorecord.h"
+#include "forms/visit/f_visita.h"
+#include "forms/visit/f_visita_costruzione.h"
+#include "records/employee_visit/vis_allergie.h"
+#include "records/employee_visit/vis_infortuni.h"
+#include "records/employee_visit/vis_sottorecord.h"
+#include "records/settings/personalizzazioni.h"
+#include "services/modellogriglia.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace vorkan::forms {
+
+using namespace costruzionevisita;
+using Lista = TF_Visita::ListaSottorecord;
+
+namespace {
+
+// What a list shows and says: its grid, its buttons (the check-list one only where the list
+// has one) and its messages.
+struct VoceSottorecord {
+    Lista lista;
+    const char16_t *griglia;
+    const char16_t *aggiungi, *modifica, *cancella, *multipla;
+    const char16_t *nessunoModifica, *nessunoCancella, *domanda;
+};
+
+constexpr VoceSottorecord kVociSottorecord[] = {
+    {Lista::Rischi, u"ASG_Rischi", u"SB_AddRischio", u"SB_EditRischio", u"SB_DelRischio", u"SB_GesRischi",
+     u"Nessun rischio selezionato.", u"Nessun rischio selezionato.",
+     u"Sei sicuro di voler cancellare il rischio selezionato?"},
+    {Lista::Protezioni, u"ASG_Protezioni", u"SB_AddProtezione", u"SB_EditProtezione", u"SB_DelProtezione",
+     u"SB_GesProtezioni", u"Nessuna protezione selezionata.", u"Nessuna protezione selezionata.",
+     u"Sei sicuro di voler cancellare la protezione selezionata?"},
+    {Lista::Cancerogeni, u"ASG_Cancerogeni", u"SB_AddCancerogeno", u"SB_EditCancerogeno", u"SB_DelCancerogeno", nullptr,
+     u"Nessuna sostanza selezionata.", u"Nessuna sostanza selezionata.",
+     u"Sei sicuro di voler cancellare la sostanza selezionata?"},
+    {Lista::Allergie, u"ASG_Allergie", u"SB_AddAllergia", u"SB_EditAllergia", u"SB_DelAllergia", u"SB_GesAllergie",
+     u"Nessuna allergia selezionata.", u"Nessuna allergia selezionata.",
+     u"Sei sicuro di voler cancellare l'allergia selezionata?"},
+    {Lista::SostanzeStupefacenti, u"ASG_SostanzeStupefacenti", u"SB_AddSostStup", u"SB_EditSoststup", u"SB_DelSostStup",
+     nullptr, u"Nessuna sostanza stup. selezionata.", u"Nessuna sostanza stupefacente selezionata.",
+     u"Sei sicuro di voler cancellare la sostanza stupefacente selezionata?"},
+    {Lista::Vaccinazioni, u"ASG_Vaccinazioni", u"SB_AddVaccinazione", u"SB_EditVaccinazione", u"SB_DelVaccinazione",
+     nullptr, u"Nessuna Vaccinazione selezionata.", u"Nessuna vaccinazione selezionata.",
+     u"Sei sicuro di voler cancellare la vaccinazione selezionata?"},
+    {Lista::MalattieProfessionali, u"ASG_MalattieProfessionali", u"SB_AddMalattiaProfessionale",
+     u"SB_EditMalattiaProfessionale", u"SB_DelMalattiaProfessionale", nullptr,
+     u"Nessuna malattia professionale selezionata.", u"Nessuna malattia professionale selezionata.",
+     u"Sei sicuro di voler cancellare la malattia professionale selezionata?"},
+    {Lista::LavoriPrecedenti, u"ASG_AnamnesiLavorativa", u"SB_AddLavoroPrecedente", u"SB_EditLavoroPrecedente",
+     u"SB_DelLavoroPrecedente", nullptr, u"Nessun lavoro precedente selezionato.",
+     u"Nessun lavoro precedente selezionato.", u"Sei sicuro di voler cancellare il lavoro precedente selezionato?"},
+    {Lista::Infortuni, u"ASG_Infortuni", u"SB_AddInfortunio", u"SB_EditInfortunio", u"SB_DelInfortunio", nullptr,
+     u"Nessun infortunio selezionato.", u"Nessun infortunio - trauma selezionato.",
+     u"Sei sicuro di voler cancellare l'infortunio - trauma selezionato?"},
+    {Lista::PrgSrvSan, u"ASG_PrgSrvSan", u"SB_AddPrgSrvSan", u"SB_EditPrgSrvSan", u"SB_DelPrgSrvSan", nullptr,
+     u"Nessun esame selezionato.", u"Nessun esame selezionato.",
+     u"Sei sicuro di voler cancellare l'esame selezionato?"},
+};
+
+const VoceSottorecord &VoceDi(Lista lista)
+{
+    for (const VoceSottorecord &v : kVociSottorecord)
+        if (v.lista == lista)
+            return v;
+    return kVociSottorecord[0];
+}
+
+QString TestoSottorecord(const char16_t *testo) { return QString::fromUtf16(testo); }
+
+void AvvisoSottorecord(const char16_t *testo)
+{
+    core::MostraMessaggio(TestoSottorecord(testo), {core::mbOk}, core::TipoMessaggio::Informazioni);
+}
+
+// The box layout holding the control, and its place there; nullptr when none does.
+QBoxLayout *LayoutCheContiene(QWidget *w, int &indice)
+{
+    QList<QLayout *> daVedere{w->parentWidget() ? w->parentWidget()->layout() : nullptr};
+    while (!daVedere.isEmpty()) {
+        QLayout *l = daVedere.takeFirst();
+        if (!l)
+            continue;
+        if (auto *box = qobject_cast<QBoxLayout *>(l); box && (indice = box->indexOf(w)) >= 0)
+            return box;
+        for (int i = 0; i < l->count(); ++i)
+            if (QLayout *figlio = l->itemAt(i)->layout())
+                daVedere << figlio;
+    }
+    return nullptr;
+}
+
+// The page's box layout, made when it has none.
+QBoxLayout *LayoutDellaPaginaSottorecord(QWidget *pagina)
+{
+    if (auto *l = qobject_cast<QBoxLayout *>(pagina->layout()))
+        return l;
+    return new QVBoxLayout(pagina);
+}
+
+// The code a grid cell carries, whichever role its grid keeps it in; 0 for none.
+int CodiceCella(const QTableWidget *g, int riga, int colonna)
+{
+    const QTableWidgetItem *c = g->item(riga, colonna);
+    if (!c)
+        return 0;
+    const QVariant v = c->data(services::RuoloCodice);
+    return v.isValid() ? v.toInt() : c->data(Qt::UserRole).toInt();
+}
+
+QString TestoCella(const QTableWidget *g, int riga, int colonna)
+{
+    const QTableWidgetItem *c = g->item(riga, colonna);
+    return c ? c->text() : QString();
+}
+
+QTableWidgetItem *CellaSottorecord(QTableWidget *g, int riga, int colonna, const QString &testo, int codice = -1)
+{
+    auto *c = new QTableWidgetItem(testo);
+    if (codice >= 0)
+        c->setData(services::RuoloCodice, qint64(codice));
+    g->setItem(riga, colonna, c);
+    return c;
+}
+
+QString SiNo(bool v) { return v ? u"Sì"_qs : u"No"_qs; }
+QString DataGriglia(const QDate &d) { return d.isValid() ? d.toString(u"dd/MM/yyyy"_qs) : QString(); }
+QDate DataDaGriglia(const QString &testo) { return QDate::fromString(testo.trimmed(), u"dd/MM/yyyy"_qs); }
+
+template<class T> QString DescrizioneVoce(T *voce) { return voce ? voce->GetDESCRIZ() : QString(); }
+
+void SvuotaGrigliaSottorecord(QTableWidget *g, int righe)
+{
+    g->setSortingEnabled(false);
+    g->clearContents();
+    g->setRowCount(std::max(1, righe));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- layout
+
+void TF_Visita::creaListeSottorecord()
+{
+    // The grids the pages do not hold yet.
+    struct NuovaGriglia {
+        QTableWidget **griglia;
+        QWidget *pagina;
+        const char16_t *nome;
+        QStringList colonne;
+    };
+    auto *cancerogeni = findChild<QTableWidget *>(u"ASG_Cancerogeni"_qs);
+    const NuovaGriglia nuove[] = {
+        {&ui.ASG_Rischi,
+         ui.TS_VisRischiProtezioni,
+         u"ASG_Rischi",
+         {u"Rischio"_qs, u"U.M.R."_qs, u"Val.R."_qs, u"U.M.T."_qs, u"Val.T."_qs, u"Note"_qs, u"Id.Pz."_qs,
+          u"No Id."_qs}},
+        {&ui.ASG_Protezioni, ui.TS_VisRischiProtezioni, u"ASG_Protezioni", {u"Protezione"_qs}},
+        {&ui.ASG_SostanzeStupefacenti,
+         ui.TS_SostanzeStupefacenti,
+         u"ASG_SostanzeStupefacenti",
+         {u"Sostanza"_qs, u"Pregr."_qs, u"In atto"_qs}},
+        {&ui.ASG_Vaccinazioni,
+         ui.TS_Vaccinazioni,
+         u"ASG_Vaccinazioni",
+         {u"Vaccinazione"_qs, u"Data / Periodo"_qs, u"Dt.Scadenza"_qs, u"Note"_qs, u"Fat."_qs}},
+        {&ui.ASG_MalattieProfessionali,
+         ui.TS_MalattieProfessionali,
+         u"ASG_MalattieProfessionali",
+         {u"Malattia professionale"_qs, u"Data"_qs, u"Identificativo"_qs, u"Riconos. Inail"_qs, u"Punti Inv."_qs}},
+        {&ui.ASG_PrgSrvSan, ui.TS_PrgSrvSan, u"ASG_PrgSrvSan", {u"Esame"_qs, u"Periodicità"_qs}},
+    };
+    for (const NuovaGriglia &n : nuove) {
+        *n.griglia = costruzionevisita::GrigliaSottorecord(n.pagina, TestoSottorecord(n.nome), n.colonne);
+        (*n.griglia)->setMinimumHeight(90);
+        int indice = -1;
+        QBoxLayout *l = cancerogeni && n.pagina == ui.TS_VisRischiProtezioni ? LayoutCheContiene(cancerogeni, indice)
+                                                                             : nullptr;
+        if (!l) {
+            l = LayoutDellaPaginaSottorecord(n.pagina);
+            indice = n.pagina == ui.TS_VisRischiProtezioni ? l->count() : 0;
+        }
+        l->insertWidget(indice, *n.griglia, 1);
+    }
+    // Above each grid its buttons; the add and change ones only where the list has its dialog.
+    for (const VoceSottorecord &v : kVociSottorecord) {
+        auto *g = findChild<QTableWidget *>(TestoSottorecord(v.griglia));
+        int indice = -1;
+        QBoxLayout *l = g ? LayoutCheContiene(g, indice) : nullptr;
+        if (!l)
+            continue;
+        QWidget *pagina = g->parentWidget();
+        auto *riga = new QHBoxLayout;
+        const bool conDialogo = HaDialogoSottorecord(v.lista);
+        const std::pair<const char16_t *, QString> pulsanti[] = {{v.aggiungi, u"Nuovo"_qs},
+                                                                 {v.modifica, u"Modifica"_qs},
+                                                                 {v.cancella, u"Cancella"_qs},
+                                                                 {v.multipla, u"Scelta multipla"_qs}};
+        for (const auto &[nome, testo] : pulsanti) {
+            if (!nome)
+                continue;
+            QToolButton *b = Pulsante(pagina, TestoSottorecord(nome), testo);
+            riga->addWidget(b);
+            const Lista lista = v.lista;
+            if (nome == v.aggiungi) {
+                b->setVisible(conDialogo);
+                connect(b, &QToolButton::clicked, this, [this, lista] { AggiungiSottorecordClick(lista); });
+            } else if (nome == v.modifica) {
+                b->setVisible(conDialogo);
+                connect(b, &QToolButton::clicked, this, [this, lista] { ModificaSottorecordClick(lista); });
+            } else if (nome == v.cancella) {
+                connect(b, &QToolButton::clicked, this, [this, lista] { CancellaSottorecordClick(lista); });
+            } else {
+                b->setVisible(lista == Lista::Rischi);
+                connect(b, &QToolButton::clicked, this, &TF_Visita::SB_GesRischiClick);
+            }
+        }
+        riga->addStretch();
+        l->insertLayout(indice, riga);
+        if (conDialogo) {
+            const Lista lista = v.lista;
+            connect(g, &QTableWidget::cellDoubleClicked, this, [this, lista] { ModificaSottorecordClick(lista); });
+        }
+    }
+}
+
+QTableWidget *TF_Visita::GrigliaSottorecord(ListaSottorecord lista) const
+{
+    return findChild<QTableWidget *>(TestoSottorecord(VoceDi(lista).griglia));
+}
+
+bool TF_Visita::HaDialogoSottorecord(ListaSottorecord lista)
+{
+    switch (lista) {
+    case Lista::Rischi:
+    case Lista::MalattieProfessionali:
+    case Lista::LavoriPrecedenti:
+    case Lista::Infortuni:
+    case Lista::PrgSrvSan:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TF_Visita::DialogoSottorecord(ListaSottorecord lista, core::TMyRecord &record, bool nuovo)
+{
+    switch (lista) {
+    case Lista::Rischi:
+        return ApriRischioVisita(static_cast<records::TR_Vis_Rischio &>(record), this);
+    case Lista::MalattieProfessionali:
+        return ApriMalattiaProfessionaleVisita(static_cast<records::TR_Vis_Mal_Pro &>(record), this);
+    case Lista::LavoriPrecedenti:
+        return ApriLavoroPrecedenteVisita(static_cast<records::TR_Vis_Lav_Prec &>(record), nuovo,
+                                          ElencoPeriodiAnamnesiLavorativa(), this);
+    case Lista::Infortuni:
+        return ApriInfortunioVisita(static_cast<records::TR_Vis_Infortunio &>(record), this);
+    case Lista::PrgSrvSan:
+        return ApriPrgSrvSanVisita(static_cast<records::TR_Vis_Prg_Srv_San &>(record), this);
+    default:
+        return false;
+    }
+}
+
+bool TF_Visita::SceltaRischiMultipli()
+{
+    return ApriRischiMultipliVisita(m_liste->Rischi(), m_codiceAzienda, m_codiceVisita, this);
+}
+
+// ---------------------------------------------------------------- the buttons
+
+namespace {
+
+// A new record of the list's class for the visit and company (state 1).
+template<class R> std::unique_ptr<R> NuovoSottorecord(core::Database *db, int visita, int azienda)
+{
+    auto r = std::make_unique<R>(core::tstrInsert, db);
+    r->SetCOD_VIS(visita);
+    r->SetCOD_AZI(azienda);
+    return r;
+}
+
+// The dialog on a new record; confirmed, the record joins the list.
+template<class R, class L, class D> bool AggiungiAllaLista(L &lista, std::unique_ptr<R> record, D dialogo)
+{
+    if (!dialogo(*record))
+        return false;
+    lista.Aggiungi(std::move(record));
+    return true;
+}
+
+} // namespace
+
+void TF_Visita::AggiungiSottorecordClick(ListaSottorecord lista)
+{
+    if (!HaDialogoSottorecord(lista))
+        return;
+    const auto dialogo = [&](core::TMyRecord &r) { return DialogoSottorecord(lista, r, true); };
+    core::Database *db = m_db;
+    const int v = m_codiceVisita;
+    const int a = m_codiceAzienda;
+    bool aggiunto = false;
+    switch (lista) {
+    case Lista::Rischi:
+        aggiunto = AggiungiAllaLista(m_liste->Rischi(), NuovoSottorecord<records::TR_Vis_Rischio>(db, v, a), dialogo);
+        break;
+    case Lista::Protezioni:
+        aggiunto = AggiungiAllaLista(m_liste->Protezioni(), NuovoSottorecord<records::TR_Vis_Protezione>(db, v, a),
+                                     dialogo);
+        break;
+    case Lista::Cancerogeni:
+        aggiunto = AggiungiAllaLista(m_liste->Cancerogeni(), NuovoSottorecord<records::TR_Vis_Cancerogeni>(db, v, a),
+                                     dialogo);
+        break;
+    case Lista::Allergie:
+        aggiunto = AggiungiAllaLista(m_liste->Allergie(), NuovoSottorecord<records::TR_Vis_Allergia>(db, v, a),
+                                     dialogo);
+        break;
+    case Lista::SostanzeStupefacenti:
+        aggiunto = AggiungiAllaLista(m_liste->SostanzeStupefacenti(),
+                                     NuovoSottorecord<records::TR_Vis_Sostanza_Stupefacente>(db, v, a), dialogo);
+        break;
+    case Lista::Vaccinazioni: {
+        auto r = NuovoSottorecord<records::TR_Vis_Vaccinazione>(db, v, a);
+        r->SetFATTUR(true);
+        aggiunto = AggiungiAllaLista(m_liste->Vaccinazioni(), std::move(r), dialogo);
+        break;
+    }
+    case Lista::MalattieProfessionali:
+        aggiunto = AggiungiAllaLista(m_liste->MalattieProfessionali(),
+                                     NuovoSottorecord<records::TR_Vis_Mal_Pro>(db, v, a), dialogo);
+        break;
+    case Lista::LavoriPrecedenti:
+        if (Impostazioni().GetLAV_PREC_DESCRIZ())
+            for (int r = 0; r < ui.ASG_AnamnesiLavorativa->rowCount(); ++r) {
+                const QTableWidgetItem *c = ui.ASG_AnamnesiLavorativa->item(r, 0);
+                if (c && !c->text().isEmpty() && !c->data(Qt::UserRole).value<TRecPeriodo>().descrizione.isEmpty()) {
+                    AvvisoSottorecord(u"Con gestione anamnesi lavorativa con solo campo descrizione è possibile "
+                                      u"gestire 1 solo record.");
+                    return;
+                }
+            }
+        aggiunto = AggiungiAllaLista(m_liste->LavoriPrecedenti(), NuovoSottorecord<records::TR_Vis_Lav_Prec>(db, v, a),
+                                     dialogo);
+        break;
+    case Lista::Infortuni:
+        aggiunto = AggiungiAllaLista(m_liste->Infortuni(), NuovoSottorecord<records::TR_Vis_Infortunio>(db, v, a),
+                                     dialogo);
+        break;
+    case Lista::PrgSrvSan:
+        aggiunto = AggiungiAllaLista(m_liste->PrgSrvSan(), NuovoSottorecord<records::TR_Vis_Prg_Srv_San>(db, v, a),
+                                     dialogo);
+        break;
+    }
+    if (aggiunto)
+        AggiornaGrigliaSottorecord(lista);
+}
+
+core::TMyRecord *TF_Visita::RecordDellaRiga(ListaSottorecord lista, int riga, bool modifica)
+{
+    const QTableWidget *g = GrigliaSottorecord(lista);
+    if (!g || riga < 0 || riga >= g->rowCount())
+        return nullptr;
+    const int v = m_codiceVisita;
+    const int a = m_codiceAzienda;
+    const auto chiave = [&](auto &filtro) {
+        filtro.SetCOD_VIS(v);
+        filtro.SetCOD_AZI(a);
+    };
+    const int codice = CodiceCella(g, riga, 0);
+    const QString primo = TestoCella(g, riga, 0);
+    const QString secondo = TestoCella(g, riga, 1);
+    switch (lista) {
+    case Lista::Rischi: {
+        if (codice <= 0)
+            return nullptr;
+        core::TFiltroVisitaRischio f;
+        chiave(f);
+        f.SetCOD_RIS(codice);
+        return m_liste->Rischi().Trova(f);
+    }
+    case Lista::Protezioni: {
+        if (codice <= 0)
+            return nullptr;
+        core::TFiltroVisitaProtezione f;
+        chiave(f);
+        f.SetCOD_PRO(codice);
+        return m_liste->Protezioni().Trova(f);
+    }
+    case Lista::Cancerogeni: {
+        if (codice <= 0)
+            return nullptr;
+        core::TFiltroVisitaCancerogeni f;
+        chiave(f);
+        f.SetCOD_SOS(codice);
+        return m_liste->Cancerogeni().Trova(f);
+    }
+    case Lista::Allergie: {
+        if (codice <= 0)
+            return nullptr;
+        core::TFiltroVisitaAllergia f;
+        chiave(f);
+        f.SetCOD_ALL(codice);
+        return m_liste->Allergie().Trova(f);
+    }
+    case Lista::SostanzeStupefacenti: {
+        if (codice <= 0)
+            return nullptr;
+        core::TFiltroVisitaSostStup f;
+        chiave(f);
+        f.SetCOD_SOS(codice);
+        return m_liste->SostanzeStupefacenti().Trova(f);
+    }
+    case Lista::Vaccinazioni: {
+        if (codice <= 0)
+            return nullptr;
+        core::TFiltroVisitaVaccinazione f;
+        chiave(f);
+        f.SetCOD_VAC(codice);
+        if (!secondo.isEmpty()) {
+            if (const QDate d = DataDaGriglia(secondo); d.isValid())
+                f.SetDAT_VAC(d);
+            else
+                f.SetPER_VAC(secondo);
+        }
+        return m_liste->Vaccinazioni().Trova(f);
+    }
+    case Lista::MalattieProfessionali: {
+        if (modifica ? secondo.isEmpty() : primo.isEmpty() && secondo.isEmpty())
+            return nullptr;
+        core::TFiltroVisitaMalattiaProfessionale f;
+        chiave(f);
+        f.SetDES_MAL(primo);
+        f.SetDAT_MAL(DataDaGriglia(secondo));
+        f.SetIDENT(TestoCella(g, riga, 2));
+        return m_liste->MalattieProfessionali().Trova(f);
+    }
+    case Lista::LavoriPrecedenti: {
+        if (primo.isEmpty())
+            return nullptr;
+        const TRecPeriodo periodo = g->item(riga, 0)->data(Qt::UserRole).value<TRecPeriodo>();
+        core::TFiltroVisitaLavoroPrecedente f;
+        chiave(f);
+        f.SetDAT_INI(periodo.inizio);
+        f.SetDAT_FIN(periodo.fine);
+        f.SetPERIODO(periodo.periodo);
+        if (periodo.descrizione.isEmpty()) {
+            f.SetAZIENDA(TestoCella(g, riga, 1));
+            f.SetREPARTO(TestoCella(g, riga, 2));
+            f.SetMAN_DES(TestoCella(g, riga, 3));
+            f.SetRISCHI(TestoCella(g, riga, 4));
+            f.SetCONTRATTO(TestoCella(g, riga, 5));
+        } else {
+            f.SetDESCRIZ(periodo.descrizione);
+        }
+        return m_liste->LavoriPrecedenti().Trova(f);
+    }
+    case Lista::Infortuni: {
+        if (primo.isEmpty())
+            return nullptr;
+        core::TFiltroVisitaInfortunio f;
+        chiave(f);
+        f.SetDES_INF(primo);
+        if (!secondo.isEmpty()) {
+            if (const QDate d = DataDaGriglia(secondo); d.isValid()) {
+                f.SetDAT_INF(d);
+            } else {
+                // A period, " - " and a four-digit year.
+                f.SetANN_INF(secondo.right(4).toInt());
+                f.SetPER_INF(secondo.left(std::max<qsizetype>(0, secondo.size() - 7)));
+            }
+        }
+        return m_liste->Infortuni().Trova(f);
+    }
+    case Lista::PrgSrvSan: {
+        if (modifica ? codice <= 0 : primo.isEmpty())
+            return nullptr;
+        core::TFiltroVisitaPrgSrvSan f;
+        chiave(f);
+        f.SetCOD_ESA(codice);
+        f.SetCOD_SCA(CodiceCella(g, riga, 1));
+        return m_liste->PrgSrvSan().Trova(f);
+    }
+    }
+    return nullptr;
+}
+
+core::TMyRecordList &TF_Visita::ListaDi(ListaSottorecord lista)
+{
+    switch (lista) {
+    case Lista::Rischi:
+        return m_liste->Rischi();
+    case Lista::Protezioni:
+        return m_liste->Protezioni();
+    case Lista::Cancerogeni:
+        return m_liste->Cancerogeni();
+    case Lista::Allergie:
+        return m_liste->Allergie();
+    case Lista::SostanzeStupefacenti:
+        return m_liste->SostanzeStupefacenti();
+    case Lista::Vaccinazioni:
+        return m_liste->Vaccinazioni();
+    case Lista::MalattieProfessionali:
+        return m_liste->MalattieProfessionali();
+    case Lista::LavoriPrecedenti:
+        return m_liste->LavoriPrecedenti();
+    case Lista::Infortuni:
+        return m_liste->Infortuni();
+    case Lista::PrgSrvSan:
+        break;
+    }
+    return m_liste->PrgSrvSan();
+}
+
+void TF_Visita::ModificaSottorecordClick(ListaSottorecord lista)
+{
+    if (!HaDialogoSottorecord(lista))
+        return;
+    const QTableWidget *g = GrigliaSottorecord(lista);
+    core::TMyRecord *record = g ? RecordDellaRiga(lista, g->currentRow(), true) : nullptr;
+    if (!record) {
+        AvvisoSottorecord(VoceDi(lista).nessunoModifica);
+        return;
+    }
+    record->SetStato(core::tstrUpdate);
+    if (DialogoSottorecord(lista, *record, false))
+        AggiornaGrigliaSottorecord(lista);
+}
+
+void TF_Visita::CancellaSottorecordClick(ListaSottorecord lista)
+{
+    QTableWidget *g = GrigliaSottorecord(lista);
+    const int riga = g ? g->currentRow() : -1;
+    // The row must show a record before anything is asked; the search runs again after the
+    // question, on the list as it is then.
+    if (!RecordDellaRiga(lista, riga, false)) {
+        AvvisoSottorecord(VoceDi(lista).nessunoCancella);
+        return;
+    }
+    if (core::MostraMessaggio(TestoSottorecord(VoceDi(lista).domanda), {core::mbNo, core::mbSi},
+                              core::TipoMessaggio::Domanda)
+        != core::mbSi)
+        return;
+    if (lista == Lista::Rischi) {
+        RimuoviRischioVisita(CodiceCella(g, riga, 0));
+    } else if (lista == Lista::PrgSrvSan) {
+        RimuoviEsameProgramma(CodiceCella(g, riga, 0), CodiceCella(g, riga, 1));
+    } else if (RecordDellaRiga(lista, riga, false)) {
+        // Trova left the cursor on the record.
+        ListaDi(lista).EliminaCorrente();
+    }
+    AggiornaGrigliaSottorecord(lista);
+}
+
+void TF_Visita::RimuoviEsameProgramma(int esame, int periodicita)
+{
+    core::TFiltroVisitaPrgSrvSan f;
+    f.SetCOD_VIS(m_codiceVisita);
+    f.SetCOD_AZI(m_codiceAzienda);
+    f.SetCOD_ESA(esame);
+    f.SetCOD_SCA(periodicita);
+    if (m_liste->PrgSrvSan().Trova(f))
+        m_liste->PrgSrvSan().EliminaCorrente();
+}
+
+void TF_Visita::RimuoviRischioVisita(int rischio)
+{
+    core::TFiltroVisitaRischio f;
+    f.SetCOD_VIS(m_codiceVisita);
+    f.SetCOD_AZI(m_codiceAzienda);
+    f.SetCOD_RIS(rischio);
+    if (m_liste->Rischi().Trova(f))
+        m_liste->Rischi().EliminaCorrente();
+}
+
+void TF_Visita::SB_GesRischiClick()
+{
+    const QTableWidgetItem *primo = ui.ASG_Rischi->item(0, 0);
+    if (primo && !primo->text().isEmpty()
+        && core::MostraMessaggio(
+               u"ATTENZIONE!!! Sono già impostati dei rischi, continuando in questa modalità verrano persi tutti i "
+               u"valori e le temporalità.\r\nIn questo caso è preferibile utilizzare i bottoni NUOVO, MODIFICA, "
+               u"CANCELLA per lavorare su un rischio alla volta.\r\nVuoi continuare lo stesso in questa modalità "
+               u"multipla perderendo i dati dei valori e delle temporaneità?"_qs,
+               {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
+            != core::mbSi)
+        return;
+    if (!SceltaRischiMultipli())
+        return;
+    // Every ticked risk is a new row with its code alone: values, times, notes and fitness
+    // marks of the earlier rows are not kept.
+    records::TRL_Vis_Rischio &rischi = m_liste->Rischi();
+    std::vector<std::unique_ptr<core::ElementoLista>> righe = rischi.Rilascia();
+    for (const auto &r : righe) {
+        auto nuovo = NuovoSottorecord<records::TR_Vis_Rischio>(m_db, m_codiceVisita, m_codiceAzienda);
+        nuovo->SetCOD_RIS(static_cast<const records::TR_Vis_Rischio *>(r.get())->GetCOD_RIS());
+        rischi.Aggiungi(std::move(nuovo));
+    }
+    AggiornaGrigliaRischi();
+}
+
+// ---------------------------------------------------------------- grids
+
+void TF_Visita::AggiornaGrigliaSottorecord(ListaSottorecord lista)
+{
+    switch (lista) {
+    case Lista::Rischi:
+        AggiornaGrigliaRischi();
+        break;
+    case Lista::Protezioni:
+        AggiornaGrigliaProtezioni();
+        break;
+    case Lista::Cancerogeni:
+        AggiornaGrigliaCancerogeni();
+        break;
+    case Lista::Allergie:
+        AggiornaGrigliaAllergie();
+        break;
+    case Lista::SostanzeStupefacenti:
+        AggiornaGrigliaSostanzeStupefacenti();
+        break;
+    case Lista::Vaccinazioni:
+        AggiornaGrigliaVaccinazioni();
+        break;
+    case Lista::MalattieProfessionali:
+        AggiornaGrigliaMalattieProfessionali();
+        break;
+    case Lista::LavoriPrecedenti:
+        AggiornaGrigliaAnamnesiLavorativa();
+        break;
+    case Lista::Infortuni:
+        AggiornaGrigliaInfortuni();
+        break;
+    case Lista::PrgSrvSan:
+        AggiornaGrigliaProgrammaSorveglianza();
+        break;
+    }
+}
+
+void TF_Visita::riempiGrigliaRischi()
+{
+    QTableWidget *g = ui.ASG_Rischi;
+    records::TRL_Vis_Rischio &lista = m_liste->Rischi();
+    SvuotaGrigliaSottorecord(g, lista.Conta());
+    for (int i = 0; i < lista.Conta(); ++i) {
+        records::TR_Vis_Rischio *r = lista.Elemento(i);
+        CellaSottorecord(g, i, 0, DescrizioneVoce(r->GetRischio()), r->GetCOD_RIS());
+        CellaSottorecord(g, i, 1, DescrizioneVoce(r->GetUnitaMisuraRischio()), r->GetUMI_RIS());
+        CellaSottorecord(g, i, 2, r->GetVAL_RIS());
+        CellaSottorecord(g, i, 3, DescrizioneVoce(r->GetUnitaMisuraTempo()), r->GetUMI_TEM());
+        CellaSottorecord(g, i, 4, r->GetVAL_TEM() ? QString::number(r->GetVAL_TEM()) : QString());
+        CellaSottorecord(g, i, 5, r->GetNOT_RIS());
+        CellaSottorecord(g, i, 6, r->GetIDO_PRZ() ? u"X"_qs : QString());
+        CellaSottorecord(g, i, 7, r->GetNON_IDO() ? u"X"_qs : QString());
+    }
+    if (lista.Conta() > 1)
+        g->sortItems(0, Qt::AscendingOrder);
+}
+
+void TF_Visita::AggiornaGrigliaProtezioni()
+{
+    QTableWidget *g = ui.ASG_Protezioni;
+    records::TRL_Vis_Protezione &lista = m_liste->Protezioni();
+    SvuotaGrigliaSottorecord(g, lista.Conta());
+    for (int i = 0; i < lista.Conta(); ++i) {
+        records::TR_Vis_Protezione *r = lista.Elemento(i);
+        CellaSottorecord(g, i, 0, DescrizioneVoce(r->GetMezzoProtezione()), r->GetCOD_PRO());
+    }
+    if (lista.Conta() > 1)
+        g->sortItems(0, Qt::AscendingOrder);
+}
+
+void TF_Visita::AggiornaGrigliaSostanzeStupefacenti()
+{
+    QTableWidget *g = ui.ASG_SostanzeStupefacenti;
+    records::TRL_Vis_Sostanza_Stupefacente &lista = m_liste->SostanzeStupefacenti();
+    SvuotaGrigliaSottorecord(g, lista.Conta());
+    for (int i = 0; i < lista.Conta(); ++i) {
+        records::TR_Vis_Sostanza_Stupefacente *r = lista.Elemento(i);
+        CellaSottorecord(g, i, 0, DescrizioneVoce(r->GetStupefacente()), r->GetCOD_SOS());
+        CellaSottorecord(g, i, 1, SiNo(r->GetPREGRES()));
+        CellaSottorecord(g, i, 2, SiNo(r->GetIN_ATTO()));
+    }
+    if (lista.Conta() > 1)
+        g->sortItems(0, Qt::AscendingOrder);
+}
+
+void TF_Visita::AggiornaGrigliaVaccinazioni()
+{
+    QTableWidget *g = ui.ASG_Vaccinazioni;
+    records::TRL_Vis_Vaccinazione &lista = m_liste->Vaccinazioni();
+    SvuotaGrigliaSottorecord(g, lista.Conta());
+    for (int i = 0; i < lista.Conta(); ++i) {
+        records::TR_Vis_Vaccinazione *r = lista.Elemento(i);
+        CellaSottorecord(g, i, 0, DescrizioneVoce(r->GetVaccinazione()), r->GetCOD_VAC());
+        CellaSottorecord(g, i, 1, r->GetDAT_VAC().isValid() ? DataGriglia(r->GetDAT_VAC()) : r->GetPER_VAC());
+        CellaSottorecord(g, i, 2, DataGriglia(r->GetDAT_SCA()));
+        CellaSottorecord(g, i, 3, r->GetNOT_VAC());
+        CellaSottorecord(g, i, 4, SiNo(r->GetFATTUR()));
+    }
+}
+
+void TF_Visita::AggiornaGrigliaMalattieProfessionali()
+{
+    QTableWidget *g = ui.ASG_MalattieProfessionali;
+    records::TRL_Vis_Mal_Pro &lista = m_liste->MalattieProfessionali();
+    SvuotaGrigliaSottorecord(g, lista.Conta());
+    for (int i = 0; i < lista.Conta(); ++i) {
+        const records::TR_Vis_Mal_Pro *r = lista.Elemento(i);
+        CellaSottorecord(g, i, 0, r->GetDES_MAL());
+        CellaSottorecord(g, i, 1, DataGriglia(r->GetDAT_MAL()));
+        CellaSottorecord(g, i, 2, r->GetIDENT());
+        CellaSottorecord(g, i, 3, r->GetRIC_INA() == 1 ? u"Sì"_qs : r->GetRIC_INA() == 2 ? u"No"_qs : QString());
+        CellaSottorecord(g, i, 4, QString::number(r->GetPUN_INV()));
+    }
+}
+
+void TF_Visita::AggiornaGrigliaProgrammaSorveglianza()
+{
+    QTableWidget *g = ui.ASG_PrgSrvSan;
+    records::TRL_Vis_Prg_Srv_San &lista = m_liste->PrgSrvSan();
+    SvuotaGrigliaSottorecord(g, lista.Conta());
+    for (int i = 0; i < lista.Conta(); ++i) {
+        records::TR_Vis_Prg_Srv_San *r = lista.Elemento(i);
+        CellaSottorecord(g, i, 0, DescrizioneVoce(r->GetEsame()), r->GetCOD_ESA());
+        CellaSottorecord(g, i, 1, DescrizioneVoce(r->GetScadenza()), r->GetCOD_SCA());
+    }
+    if (lista.Conta() > 1)
+        g->sortItems(0, Qt::AscendingOrder);
+}
+
+} // namespace vorkan::forms

@@ -1,0 +1,267 @@
+#include "core/base/globali.h"
+#include "core/base/notificatore.h"
+#include "forms/visit/tests/dati_visita.h"
+#include "records/employee_visit/nuovavisita.h"
+#include "services/lock.h"
+
+#include <QTableWidget>
+#include <QToolButton>
+
+using namespace vorkan;
+using namespace vorkan::forms;
+using test::kVisitaMedica;
+
+namespace {
+
+constexpr int kQuestionari = 102; // an exam kind with the spine module
+
+// The window with the new-visit dialog and the exam visit's window replaced: the dialog
+// creates the visit as the real one does; the window stores a risk of it (as its Salva
+// would) and answers as told.
+class VisitaConAccertamenti : public TF_Visita
+{
+public:
+    using TF_Visita::TF_Visita;
+    test::DatabaseTemporaneo *archivio = nullptr;
+    bool confermaDialogo = true;
+    bool confermaFinestra = true;
+    QList<int> aperte; // the exam visits opened, in order
+    QList<bool> nuove; // whether each was opened as a new visit
+
+protected:
+    bool NuovaVisitaAccertamento(const QString &dottore, int &codice) override
+    {
+        dottoreChiesto = dottore;
+        if (!confermaDialogo)
+            return false;
+        records::ParametriNuovaVisita p;
+        p.codiceAzienda = GetCodiceAzienda();
+        p.codiceDipendente = GetCodiceDipendente();
+        p.codiceEsame = kQuestionari;
+        p.codiceScadenza = 1;
+        p.tipoVisita = 1;
+        p.dataVisita = QDate(2024, 3, 20);
+        p.descrizioneEsame = u"QUESTIONARI"_qs;
+        p.dottore = dottore;
+        const core::Esito e = records::CreaNuovaVisitaConEsito(p, codice, GetDatabase());
+        EXPECT_TRUE(e.ok) << e.messaggio.toStdString();
+        return e.ok;
+    }
+    bool ApriVisitaAccertamento(records::TR_Visita &visita, bool nuova) override
+    {
+        aperte << visita.GetCOD_VIS();
+        nuove << nuova;
+        if (nuova)
+            archivio->Esegui(
+                u"INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (%1, 1, 8)"_qs.arg(visita.GetCOD_VIS()));
+        return confermaFinestra;
+    }
+
+public:
+    QString dottoreChiesto;
+};
+
+// Records each message and, at "Cancellazione effettuata", what another connection sees.
+class NotificatoreCancellazione : public core::Notificatore
+{
+public:
+    explicit NotificatoreCancellazione(std::function<void()> allaConferma)
+        : m_precedente(core::GetNotificatore())
+        , m_allaConferma(std::move(allaConferma))
+    {
+        core::RegistraNotificatore(this);
+    }
+    ~NotificatoreCancellazione() override { core::RegistraNotificatore(m_precedente); }
+    int MostraMessaggio(const QString &messaggio, const QList<int> &pulsanti, core::TipoMessaggio, const QString &,
+                        bool) override
+    {
+        testi << messaggio;
+        if (messaggio == u"Cancellazione effettuata"_qs)
+            m_allaConferma();
+        return pulsanti.contains(core::mbSi) ? core::mbSi : pulsanti.value(0);
+    }
+    QStringList testi;
+
+private:
+    core::Notificatore *m_precedente;
+    std::function<void()> m_allaConferma;
+};
+
+class AccertamentiVisita : public test::ProvaVisita
+{
+protected:
+    std::unique_ptr<VisitaConAccertamenti> ApriMedica(int codice)
+    {
+        m_visita = Visita(codice);
+        auto f = Apri<VisitaConAccertamenti>(*m_visita);
+        f->archivio = &t;
+        f->CaricaGrigliaAccertamentiIntegrativi(); // as choosing the page does
+        return f;
+    }
+    // The rows of the visit in every table the further exams touch, read on another connection.
+    QStringList Tracce(int codice)
+    {
+        QStringList tracce;
+        for (const QString &tabella : {u"VISITE"_qs, u"VIS_RACHIDE"_qs, u"VIS_RISCHI"_qs})
+            if (const qint64 n =
+                    t.Scalare(u"SELECT COUNT(*) FROM %1 WHERE COD_VIS = %2"_qs.arg(tabella).arg(codice)).toInt64())
+                tracce << tabella + u'=' + QString::number(n);
+        if (const qint64 n =
+                t.Scalare(u"SELECT COUNT(*) FROM VIS_ACC_INT WHERE COD_ACC_INT = %1"_qs.arg(codice)).toInt64())
+            tracce << u"VIS_ACC_INT="_qs + QString::number(n);
+        return tracce;
+    }
+    void Collega(int medica, int accertamento)
+    {
+        t.Esegui(u"INSERT INTO VIS_ACC_INT (COD_AZI, COD_VIS, COD_ACC_INT) VALUES (1, %1, %2)"_qs.arg(medica).arg(
+            accertamento));
+    }
+    std::unique_ptr<records::TR_Visita> m_visita;
+};
+
+TEST_F(AccertamentiVisita, AnEmptyListShowsOneRowAndItsButtonsChangeNothing)
+{
+    const int medica = NuovaVisita(kVisitaMedica);
+    auto f = ApriMedica(medica);
+    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u",,,"_qs);
+    f->ui.ASG_AccInt->setCurrentCell(0, 0);
+    f->ui.SB_ModAccInt->click();
+    emit f->ui.ASG_AccInt->cellDoubleClicked(0, 0);
+    EXPECT_TRUE(f->aperte.isEmpty());
+    messaggi.ImpostaRisposta(core::mbSi);
+    f->ui.SB_DelAccInt->click();
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"Sei sicuro di voler cancellare l' Accertamento integrativo selezionato?"_qs});
+    EXPECT_EQ(t.Conta(u"VISITE"_qs), 1);
+}
+
+TEST_F(AccertamentiVisita, AConfirmedExamVisitIsLinkedAndListed)
+{
+    const int medica = NuovaVisita(kVisitaMedica);
+    auto f = ApriMedica(medica);
+    f->ui.L_Firma->setText(u"  Dott. Neri  "_qs);
+    f->ui.SB_AddAccInt->click();
+    ASSERT_EQ(f->aperte.size(), 1);
+    EXPECT_EQ(f->nuove, QList<bool>{true});
+    EXPECT_EQ(f->dottoreChiesto, u"Dott. Neri"_qs);
+    const int nuova = f->aperte.front();
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM VIS_ACC_INT WHERE COD_AZI = 1 AND COD_VIS = %1 AND COD_ACC_INT = %2"_qs
+                            .arg(medica)
+                            .arg(nuova))
+                  .toInt64(),
+              1);
+    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u"20/03/2024,QUESTIONARI,,"_qs + QString::number(nuova));
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+
+    // Opened again from the grid: not as a new visit, the grid refilled.
+    f->ui.ASG_AccInt->setCurrentCell(0, 1);
+    f->ui.SB_ModAccInt->click();
+    EXPECT_EQ(f->aperte, (QList<int>{nuova, nuova}));
+    EXPECT_EQ(f->nuove, (QList<bool>{true, false}));
+}
+
+TEST_F(AccertamentiVisita, CancellingTheDialogOrTheWindowLeavesNothing)
+{
+    const int medica = NuovaVisita(kVisitaMedica);
+    auto f = ApriMedica(medica);
+    f->confermaDialogo = false;
+    f->ui.SB_AddAccInt->click();
+    EXPECT_TRUE(f->aperte.isEmpty());
+    EXPECT_EQ(t.Conta(u"VISITE"_qs), 1);
+
+    f->confermaDialogo = true;
+    f->confermaFinestra = false;
+    f->ui.SB_AddAccInt->click();
+    ASSERT_EQ(f->aperte.size(), 1);
+    const int nuova = f->aperte.front();
+    EXPECT_EQ(Tracce(nuova), QStringList{});
+    EXPECT_EQ(t.Conta(u"VIS_ACC_INT"_qs), 0);
+    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u",,,"_qs);
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+}
+
+TEST_F(AccertamentiVisita, ALinkedVisitHeldByAnotherUserIsNeitherOpenedNorDeleted)
+{
+    const int medica = NuovaVisita(kVisitaMedica);
+    const int esame = NuovaVisita(101);
+    Collega(medica, esame);
+    core::UtenteCorrente = u"anna"_qs;
+    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET INST_RETE = 'S';"_qs);
+    t.Esegui(u"INSERT INTO TABELLA_LOCK (TABELLA, CODICE, UTENTE, DAT_LOCK) VALUES ('VISITE', %1, 'mario', '%2')"_qs
+                 .arg(esame)
+                 .arg(QDate::currentDate().toString(u"MM/dd/yyyy"_qs)));
+    auto f = ApriMedica(medica);
+    f->ui.ASG_AccInt->setCurrentCell(0, 0);
+    f->ui.SB_ModAccInt->click();
+    EXPECT_TRUE(f->aperte.isEmpty());
+    EXPECT_EQ(messaggi.Testi(), QStringList{services::MessaggioRecordBloccato(u"mario"_qs)});
+    messaggi.Pulisci();
+    messaggi.ImpostaRisposta(core::mbSi);
+    f->ui.ASG_AccInt->setCurrentCell(0, 0);
+    f->ui.SB_DelAccInt->click();
+    EXPECT_EQ(messaggi.Testi().value(1), services::MessaggioRecordBloccato(u"mario"_qs))
+        << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_EQ(Tracce(esame), (QStringList{u"VISITE=1"_qs, u"VIS_ACC_INT=1"_qs}));
+}
+
+TEST_F(AccertamentiVisita, DeletingRemovesTheVisitItsRowsAndTheLinkBeforeTellingIt)
+{
+    const int medica = NuovaVisita(kVisitaMedica);
+    const int esame = NuovaVisita(kQuestionari);
+    const int altro = NuovaVisita(101);
+    t.Esegui(u"INSERT INTO VIS_RACHIDE (COD_VIS, COD_AZI) VALUES (%1, 1);"
+             u"INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (%1, 1, 8)"_qs.arg(esame));
+    Collega(medica, esame);
+    Collega(medica, altro);
+    auto f = ApriMedica(medica);
+    ASSERT_EQ(f->ui.ASG_AccInt->rowCount(), 2);
+    const int riga = f->ui.ASG_AccInt->item(0, 3)->text().toInt() == esame ? 0 : 1;
+    f->ui.ASG_AccInt->setCurrentCell(riga, 0);
+    QStringList visteAllaConferma;
+    NotificatoreCancellazione notificatore([&] { visteAllaConferma = Tracce(esame); });
+    f->ui.SB_DelAccInt->click();
+    EXPECT_EQ(notificatore.testi.value(1), u"Cancellazione effettuata"_qs)
+        << notificatore.testi.join(u'\n').toStdString();
+    EXPECT_EQ(visteAllaConferma, QStringList{});
+    EXPECT_EQ(Tracce(altro), (QStringList{u"VISITE=1"_qs, u"VIS_ACC_INT=1"_qs}));
+    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u"15/03/2024,ECG,,"_qs + QString::number(altro));
+
+    // The last one: one empty row left, selected.
+    f->ui.ASG_AccInt->setCurrentCell(0, 0);
+    f->ui.SB_DelAccInt->click();
+    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u",,,"_qs);
+    EXPECT_EQ(f->ui.ASG_AccInt->currentRow(), 0);
+    EXPECT_EQ(t.Conta(u"VIS_ACC_INT"_qs), 0);
+}
+
+TEST_F(AccertamentiVisita, DeletingTheAskingVisitKeepsItsExamVisitsAndAGoneVisitShowsNoRow)
+{
+    const int medica = NuovaVisita(kVisitaMedica);
+    const int esame = NuovaVisita(101);
+    const int altraMedica = NuovaVisita(kVisitaMedica);
+    Collega(medica, esame);
+    Collega(altraMedica, esame);
+    Collega(altraMedica, 9999); // its visit is gone
+    auto v = Visita(medica);
+    v->SetStato(core::tstrDelete);
+    ASSERT_TRUE(v->Cancella()) << v->GetUltimoErrore().toStdString();
+    EXPECT_EQ(Tracce(esame).value(0), u"VISITE=1"_qs);
+
+    auto f = ApriMedica(altraMedica);
+    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u"15/03/2024,ECG,,"_qs + QString::number(esame));
+}
+
+TEST_F(AccertamentiVisita, ChoosingTheTabRefillsTheGrid)
+{
+    Accendi({core::Interruttore::ClientePervina}); // the page is shown
+    const int medica = NuovaVisita(kVisitaMedica);
+    auto f = ApriMedica(medica);
+    ASSERT_TRUE(f->ui.PageControl1->isTabVisible(f->ui.PageControl1->indexOf(f->ui.TS_AccInt)));
+    const int esame = NuovaVisita(101);
+    Collega(medica, esame);
+    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u",,,"_qs);
+    f->ui.PageControl1->setCurrentWidget(f->ui.TS_AccInt);
+    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_AccInt), u"15/03/2024,ECG,,"_qs + QString::number(esame));
+}
+
+} // namespace

@@ -1,0 +1,246 @@
+#include "core/base/interruttori.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "forms/visit/tests/dati_visita.h"
+
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QToolButton>
+
+using namespace vorkan;
+using namespace vorkan::forms;
+using test::kVisitaMedica;
+using Fonte = TF_Visita::FonteImportazione;
+
+namespace {
+
+// The window with the imports, the pathology window and the diagnosis list replaced.
+class VisitaConImportazioni : public TF_Visita
+{
+public:
+    using TF_Visita::TF_Visita;
+    QList<QPair<bool, Fonte>> importazioni;
+    bool confermaPatologie = true;
+    QString testoPatologie;
+    QList<bool> patologieAperte; // whether each opening offered the copy
+    core::EsitoDialogo esitoDiagnosi = core::EsitoDialogo::Confermato;
+    QStringList diagnosiScelte;
+    QStringList diagnosiOfferte;
+
+    void ImportaDaFonte(bool rischi, Fonte fonte) override { importazioni.append({rischi, fonte}); }
+
+protected:
+    bool ApriPatologieVisita(records::TR_Vis_Normopatologia &, bool copia, QString &testo) override
+    {
+        patologieAperte << copia;
+        if (confermaPatologie)
+            testo = testoPatologie;
+        return confermaPatologie;
+    }
+    core::EsitoDialogo SceltaDiagnosiPrincipali(const QStringList &attuali, QStringList &scelte) override
+    {
+        diagnosiOfferte = attuali;
+        if (esitoDiagnosi == core::EsitoDialogo::Confermato)
+            scelte << diagnosiScelte;
+        return esitoDiagnosi;
+    }
+};
+
+class ImportazioniVisita : public test::ProvaVisita
+{
+protected:
+    std::unique_ptr<VisitaConImportazioni> ApriVisita(int esame, int dipendente = 10)
+    {
+        m_visita = Visita(NuovaVisita(esame, dipendente));
+        return Apri<VisitaConImportazioni>(*m_visita);
+    }
+    static void Clic(TF_Visita &f, const QString &pulsante)
+    {
+        auto *b = f.findChild<QToolButton *>(pulsante);
+        ASSERT_NE(b, nullptr) << pulsante.toStdString();
+        b->click();
+    }
+    std::unique_ptr<records::TR_Visita> m_visita;
+};
+
+TEST_F(ImportazioniVisita, EachImportButtonImportsFromItsSource)
+{
+    const struct {
+        const char16_t *pulsante;
+        bool rischi;
+        Fonte fonte;
+    } casi[] = {
+        {u"SB_ImportaProgSorvSanDaDipendente", false, Fonte::Dipendente},
+        {u"SB_ImportaProgSorvSanDaRepartoMansione", false, Fonte::Reparto},
+        {u"SB_ImportaProgSorvSanDaUtilitaMansione", false, Fonte::Mansione},
+        {u"SB_ProStd", false, Fonte::ProtocolloStandard},
+        {u"SB_ImportaRischiDaDipendente", true, Fonte::Dipendente},
+        {u"SB_ImportaRischiDaReparti", true, Fonte::Reparto},
+        {u"SB_ImportaRischiDaUtilita", true, Fonte::Mansione},
+    };
+    auto f = ApriVisita(kVisitaMedica);
+    for (const auto &c : casi) {
+        const QString nome = QString::fromUtf16(c.pulsante);
+        SCOPED_TRACE(nome.toStdString());
+        f->importazioni.clear();
+        Clic(*f, nome);
+        EXPECT_EQ(f->importazioni, (QList<QPair<bool, Fonte>>{{c.rischi, c.fonte}}));
+    }
+}
+
+TEST_F(ImportazioniVisita, TheDrugsOfTheLastMedicalVisitAreAppendedAsALine)
+{
+    const int medica = NuovaVisita(kVisitaMedica);
+    t.Esegui(u"INSERT INTO VIS_ANAM_PER (COD_VIS, COD_AZI, FARMACI) VALUES (%1, 1, 'Cardioaspirina')"_qs.arg(medica));
+    const struct {
+        const char *caso;
+        int dipendente;
+        QString prima, dopo;
+    } casi[] = {
+        {"the last medical visit's drugs", 10, u"Paracetamolo"_qs, u"Paracetamolo\nCardioaspirina"_qs},
+        {"no medical visit: an empty line", 11, u"Paracetamolo"_qs, u"Paracetamolo\n"_qs},
+        {"an empty memo takes the text", 10, QString(), u"Cardioaspirina"_qs},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        auto f = ApriVisita(105, c.dipendente);
+        auto *memo = f->findChild<QPlainTextEdit *>(u"MLM_FarmaciSettPrec"_qs);
+        ASSERT_NE(memo, nullptr);
+        memo->setPlainText(c.prima);
+        Clic(*f, u"SB_ImportaFarmaci"_qs);
+        EXPECT_EQ(memo->toPlainText(), c.dopo);
+    }
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+}
+
+TEST_F(ImportazioniVisita, TheIntercurrentHistoryIsCopiedUnderItsSeparators)
+{
+    const QString sep(24, u'=');
+    const struct {
+        const char *caso;
+        bool varnetti;
+        QString atteso;
+    } casi[] = {
+        {"separator lines, twice", false,
+         u"Appendicectomia\n\n"_qs + sep + u"\n Visita medica del 15/03/2024\n"_qs + sep
+             + u"\n\nLombalgia\nda due mesi\n\n"_qs + sep + u"\n Visita medica del 15/03/2024\n"_qs + sep
+             + u"\n\nLombalgia\nda due mesi"_qs},
+        {"one line each", true,
+         u"Appendicectomia\n\n Visita medica del 15/03/2024 : Lombalgia\nda due mesi\n\n Visita medica del "
+         u"15/03/2024 : Lombalgia\nda due mesi"_qs},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        if (c.varnetti)
+            Accendi({core::Interruttore::ClienteVarnetti});
+        auto f = ApriVisita(kVisitaMedica);
+        f->ui.MLM_AnaPat->setPlainText(u"Appendicectomia"_qs);
+        f->ui.MLM_AnaInt->setPlainText(u"Lombalgia\nda due mesi"_qs);
+        messaggi.Pulisci();
+        f->ui.SB_CopiaAnaIntInAnaPat->click();
+        f->ui.SB_CopiaAnaIntInAnaPat->click();
+        EXPECT_EQ(f->ui.MLM_AnaPat->toPlainText(), c.atteso);
+        EXPECT_EQ(f->ui.MLM_AnaInt->toPlainText(), u"Lombalgia\nda due mesi"_qs);
+        EXPECT_EQ(messaggi.Testi(), (QStringList{u"Copia dei dati ultimata."_qs, u"Copia dei dati ultimata."_qs}));
+    }
+}
+
+TEST_F(ImportazioniVisita, TheChecklistCopiesItsTextOnlyFromTheFirstButton)
+{
+    auto f = ApriVisita(kVisitaMedica);
+    f->ui.MLM_AnaPat->setPlainText(u"Appendicectomia"_qs);
+    f->testoPatologie = u"Diabete, Ipertensione"_qs;
+    f->ui.SB_CheckListPatologiePA->click();
+    EXPECT_EQ(f->ui.MLM_AnaPat->toPlainText(), u"Appendicectomia"_qs);
+    f->ui.SB_CheckListPatologieAP->click();
+    EXPECT_EQ(f->ui.MLM_AnaPat->toPlainText(), u"Appendicectomia\nDiabete, Ipertensione"_qs);
+    f->confermaPatologie = false;
+    f->ui.SB_CheckListPatologieAP->click();
+    EXPECT_EQ(f->ui.MLM_AnaPat->toPlainText(), u"Appendicectomia\nDiabete, Ipertensione"_qs);
+    EXPECT_EQ(f->patologieAperte, (QList<bool>{false, true, true}));
+}
+
+TEST_F(ImportazioniVisita, TheMainDiagnosesFillTheGridAndUnderTheSwitchTheFitnessNotes)
+{
+    Accendi({core::Interruttore::ClienteClavernoBorveda});
+    auto f = ApriVisita(kVisitaMedica);
+    f->ui.MLM_NotIdo->setPlainText(u"Nessuna"_qs);
+    f->diagnosiScelte = {u"J45 | Asma"_qs, u"I10 | Ipertensione"_qs};
+    Clic(*f, u"SB_GesDiaPri"_qs);
+    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_DiagPri), u"J45 | Asma;I10 | Ipertensione"_qs);
+    EXPECT_EQ(f->Liste().DiagnosiPrincipali(), f->diagnosiScelte);
+    EXPECT_EQ(f->ui.MLM_NotIdo->toPlainText(), u"J45, I10"_qs);
+
+    // Cancelled: nothing changes; the next opening ticks the remembered ones.
+    f->esitoDiagnosi = core::EsitoDialogo::Annullato;
+    Clic(*f, u"SB_GesDiaPri"_qs);
+    EXPECT_EQ(f->diagnosiOfferte, (QStringList{u"J45 | Asma"_qs, u"I10 | Ipertensione"_qs}));
+    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_DiagPri), u"J45 | Asma;I10 | Ipertensione"_qs);
+
+    // Nothing ticked: the grid and the selection empty, the notes kept.
+    f->esitoDiagnosi = core::EsitoDialogo::Confermato;
+    f->diagnosiScelte.clear();
+    Clic(*f, u"SB_GesDiaPri"_qs);
+    EXPECT_EQ(test::TestiGriglia(f->ui.ASG_DiagPri), QString());
+    EXPECT_TRUE(f->Liste().DiagnosiPrincipali().isEmpty());
+    EXPECT_EQ(f->ui.MLM_NotIdo->toPlainText(), u"J45, I10"_qs);
+}
+
+} // namespace
+
+namespace {
+
+// The window with the questionnaire windows replaced: each answers as told.
+class VisitaConModuli : public TF_Visita
+{
+public:
+    using TF_Visita::TF_Visita;
+    bool conferma = true;
+    QString risultato;
+    QList<records::ModuloEsame> aperti;
+
+protected:
+    bool FinestraModuloQuestionario(records::ModuloEsame modulo, core::TMyRecord &, QString &testo) override
+    {
+        aperti << modulo;
+        testo = risultato;
+        return conferma;
+    }
+};
+
+class ModuliQuestionarioVisita : public test::ProvaVisita
+{ };
+
+TEST_F(ModuliQuestionarioVisita, AConfirmedNonEmptyResultReplacesTheResultValue)
+{
+    auto v = Visita(NuovaVisita(102));
+    auto f = Apri<VisitaConModuli>(*v);
+    const struct {
+        QToolButton *pulsante;
+        records::ModuloEsame modulo;
+    } pulsanti[] = {{f->ui.I_GesArtiSuperiori, records::ModuloEsame::ArtiSuperiori},
+                    {f->ui.I_QueAppMusSch, records::ModuloEsame::QueMusSch},
+                    {f->ui.I_Rachide, records::ModuloEsame::Rachide}};
+    const struct {
+        const char *caso;
+        bool conferma;
+        QString risultato, atteso;
+    } casi[] = {
+        {"confirmed with a result", true, u"Lombalgia meccanica"_qs, u"Lombalgia meccanica"_qs},
+        {"confirmed with empty conclusions", true, QString(), u"Nella norma"_qs},
+        {"cancelled", false, u"Lombalgia meccanica"_qs, u"Nella norma"_qs},
+    };
+    for (const auto &p : pulsanti)
+        for (const auto &c : casi) {
+            SCOPED_TRACE(c.caso);
+            f->ui.MLE_ValoreRisultati->setText(u"Nella norma"_qs);
+            f->conferma = c.conferma;
+            f->risultato = c.risultato;
+            f->aperti.clear();
+            p.pulsante->click();
+            EXPECT_EQ(f->aperti, QList<records::ModuloEsame>{p.modulo});
+            EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), c.atteso);
+        }
+}
+
+} // namespace

@@ -1,0 +1,302 @@
+#include "forms/visit/tests/dati_visita.h"
+#include "records/employee_visit/vis_infortuni.h"
+#include "records/employee_visit/vis_sottorecord.h"
+
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace vorkan;
+using namespace vorkan::forms;
+using test::kVisitaMedica;
+using Lista = TF_Visita::ListaSottorecord;
+
+namespace {
+
+// The window with the sub-record dialogs and the risk check list replaced: each records its
+// call and does what the test tells.
+class VisitaConDialoghi : public TF_Visita
+{
+public:
+    using TF_Visita::TF_Visita;
+    std::function<bool(core::TMyRecord &, bool)> dialogo = [](core::TMyRecord &, bool) { return true; };
+    std::function<bool()> sceltaRischi = [] { return true; };
+    QList<Lista> dialoghiAperti;
+
+protected:
+    bool DialogoSottorecord(Lista lista, core::TMyRecord &record, bool nuovo) override
+    {
+        dialoghiAperti << lista;
+        return dialogo(record, nuovo);
+    }
+    bool SceltaRischiMultipli() override { return sceltaRischi(); }
+};
+
+class SottorecordVisita : public test::ProvaVisita
+{
+protected:
+    std::unique_ptr<VisitaConDialoghi> ApriMedica()
+    {
+        m_codice = NuovaVisita(kVisitaMedica);
+        t.Esegui(u"INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, VAL_RIS) VALUES (%1, 1, 7, '3');"
+                 u"INSERT INTO VIS_PROTEZIONI (COD_VIS, COD_AZI, COD_PRO) VALUES (%1, 1, 5)"_qs.arg(m_codice));
+        m_visita = Visita(m_codice);
+        return Apri<VisitaConDialoghi>(*m_visita);
+    }
+    static QString Griglia(VisitaConDialoghi &f, Lista lista)
+    {
+        return test::TestiGriglia(f.GrigliaSottorecord(lista));
+    }
+    static void Clic(VisitaConDialoghi &f, const QString &pulsante)
+    {
+        auto *b = f.findChild<QToolButton *>(pulsante);
+        ASSERT_NE(b, nullptr) << pulsante.toStdString();
+        b->click();
+    }
+    static void Seleziona(VisitaConDialoghi &f, Lista lista, int riga)
+    {
+        f.GrigliaSottorecord(lista)->setCurrentCell(riga, 0);
+    }
+
+    int m_codice = 0;
+    std::unique_ptr<records::TR_Visita> m_visita;
+};
+
+TEST_F(SottorecordVisita, AddChangeAndRemoveWorkOnTheListsOnlyAndClosingKeepsTheStoredRows)
+{
+    struct Caso {
+        const char *caso;
+        Lista lista;
+        const char16_t *nome; // the buttons' middle part
+        std::function<void(core::TMyRecord &)> nuovo, cambiato;
+        QString dopoAggiunta, dopoModifica; // the grid's first cell, then the whole new row
+    };
+    const Caso casi[] = {
+        {"risk", Lista::Rischi, u"Rischio",
+         [](core::TMyRecord &r) { static_cast<records::TR_Vis_Rischio &>(r).SetCOD_RIS(8); },
+         [](core::TMyRecord &r) { static_cast<records::TR_Vis_Rischio &>(r).SetVAL_RIS(u"85"_qs); },
+         u"Rumore,,,,,,,"_qs, u"Rumore,,85,,,,,"_qs},
+        {"occupational disease", Lista::MalattieProfessionali, u"MalattiaProfessionale",
+         [](core::TMyRecord &r) {
+             auto &m = static_cast<records::TR_Vis_Mal_Pro &>(r);
+             m.SetDES_MAL(u"Ipoacusia"_qs);
+             m.SetDAT_MAL(QDate(2020, 1, 10));
+         },
+         [](core::TMyRecord &r) { static_cast<records::TR_Vis_Mal_Pro &>(r).SetIDENT(u"I.2.01"_qs); },
+         u"Ipoacusia,10/01/2020,,,0"_qs, u"Ipoacusia,10/01/2020,I.2.01,,0"_qs},
+        {"previous job", Lista::LavoriPrecedenti, u"LavoroPrecedente",
+         [](core::TMyRecord &r) {
+             auto &l = static_cast<records::TR_Vis_Lav_Prec &>(r);
+             l.SetPERIODO(u"1990 - 1995"_qs);
+             l.SetAZIENDA(u"Fonderia"_qs);
+         },
+         [](core::TMyRecord &r) { static_cast<records::TR_Vis_Lav_Prec &>(r).SetAZIENDA(u"Acciaieria"_qs); },
+         u"1990 - 1995,Fonderia,,,,"_qs, u"1990 - 1995,Acciaieria,,,,"_qs},
+        {"accident", Lista::Infortuni, u"Infortunio",
+         [](core::TMyRecord &r) {
+             auto &i = static_cast<records::TR_Vis_Infortunio &>(r);
+             i.SetDES_INF(u"Caduta"_qs);
+             i.SetDAT_INF(QDate(2019, 2, 3));
+         },
+         [](core::TMyRecord &r) { static_cast<records::TR_Vis_Infortunio &>(r).SetDES_INF(u"Caduta dalla scala"_qs); },
+         u"Caduta,03/02/2019,"_qs, u"Caduta dalla scala,03/02/2019,"_qs},
+        {"programme", Lista::PrgSrvSan, u"PrgSrvSan",
+         [](core::TMyRecord &r) {
+             auto &p = static_cast<records::TR_Vis_Prg_Srv_San &>(r);
+             p.SetCOD_ESA(101);
+             p.SetCOD_SCA(1);
+         },
+         [](core::TMyRecord &r) { static_cast<records::TR_Vis_Prg_Srv_San &>(r).SetCOD_ESA(102); }, u"ECG,ANNUALE"_qs,
+         u"QUESTIONARI,ANNUALE"_qs},
+    };
+    auto f = ApriMedica();
+    const QStringList rischi = test::RigheVisita(&t.db(), u"VIS_RISCHI"_qs, m_codice);
+    messaggi.ImpostaRisposta(core::mbSi);
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        const QString nome = QString::fromUtf16(c.nome);
+        // A cancelled dialog adds nothing.
+        f->dialogo = [&](core::TMyRecord &r, bool nuovo) {
+            EXPECT_TRUE(nuovo);
+            EXPECT_EQ(r.GetStato(), core::tstrInsert);
+            return false;
+        };
+        const QString prima = Griglia(*f, c.lista);
+        Clic(*f, u"SB_Add"_qs + nome);
+        EXPECT_EQ(Griglia(*f, c.lista), prima);
+
+        f->dialogo = [&](core::TMyRecord &r, bool) {
+            c.nuovo(r);
+            return true;
+        };
+        Clic(*f, u"SB_Add"_qs + nome);
+        QTableWidget *g = f->GrigliaSottorecord(c.lista);
+        const int riga = int(test::TestiGriglia(g).split(u';').indexOf(c.dopoAggiunta));
+        ASSERT_GE(riga, 0) << test::TestiGriglia(g).toStdString();
+
+        f->dialogo = [&](core::TMyRecord &r, bool nuovo) {
+            EXPECT_FALSE(nuovo);
+            EXPECT_EQ(r.GetStato(), core::tstrUpdate);
+            c.cambiato(r);
+            return true;
+        };
+        g->setCurrentCell(riga, 0);
+        Clic(*f, u"SB_Edit"_qs + nome);
+        EXPECT_TRUE(test::TestiGriglia(g).split(u';').contains(c.dopoModifica)) << test::TestiGriglia(g).toStdString();
+
+        const int righe = g->rowCount();
+        g->setCurrentCell(int(test::TestiGriglia(g).split(u';').indexOf(c.dopoModifica)), 0);
+        Clic(*f, u"SB_Del"_qs + nome);
+        EXPECT_FALSE(test::TestiGriglia(g).split(u';').contains(c.dopoModifica));
+        EXPECT_EQ(g->rowCount(), std::max(1, righe - 1));
+    }
+    // A list without its dialog here: its record goes all the same, the add button is hidden.
+    Seleziona(*f, Lista::Protezioni, 0);
+    Clic(*f, u"SB_DelProtezione"_qs);
+    EXPECT_EQ(f->Liste().Protezioni().Conta(), 0);
+    EXPECT_FALSE(f->findChild<QToolButton *>(u"SB_AddProtezione"_qs)->isVisibleTo(f.get()));
+
+    f->ui.PSB_Annulla->click();
+    EXPECT_EQ(test::RigheVisita(&t.db(), u"VIS_RISCHI"_qs, m_codice), rischi);
+    EXPECT_EQ(t.Conta(u"VIS_PROTEZIONI"_qs), 1);
+    for (const QString &tabella : {u"VIS_MAL_PRO"_qs, u"VIS_LAV_PREC"_qs, u"VIS_INFORTUNI"_qs, u"VIS_PRG_SRV_SAN"_qs})
+        EXPECT_EQ(t.Conta(tabella), 0) << tabella.toStdString();
+}
+
+TEST_F(SottorecordVisita, ARowFindsItsRecordByTheShownValues)
+{
+    auto f = ApriMedica();
+    const int v = m_codice;
+    auto vaccino = [&](const QDate &data, const QString &periodo) {
+        auto r = std::make_unique<records::TR_Vis_Vaccinazione>(core::tstrInsert, db());
+        r->SetCOD_VIS(v);
+        r->SetCOD_AZI(1);
+        r->SetCOD_VAC(3);
+        r->SetDAT_VAC(data);
+        r->SetPER_VAC(periodo);
+        f->Liste().Vaccinazioni().Aggiungi(std::move(r));
+    };
+    vaccino(QDate(2020, 5, 1), {});
+    vaccino({}, u"Infanzia"_qs);
+    auto infortunio = [&](const QDate &data, const QString &periodo, int anno) {
+        auto r = std::make_unique<records::TR_Vis_Infortunio>(core::tstrInsert, db());
+        r->SetCOD_VIS(v);
+        r->SetCOD_AZI(1);
+        r->SetDES_INF(u"Caduta"_qs);
+        r->SetDAT_INF(data);
+        r->SetPER_INF(periodo);
+        r->SetANN_INF(anno);
+        f->Liste().Infortuni().Aggiungi(std::move(r));
+    };
+    infortunio(QDate(2019, 2, 3), {}, 0);
+    infortunio({}, u"Marzo"_qs, 2010);
+    auto malattia = std::make_unique<records::TR_Vis_Mal_Pro>(core::tstrInsert, db());
+    malattia->SetCOD_VIS(v);
+    malattia->SetCOD_AZI(1);
+    malattia->SetDES_MAL(u"Ipoacusia"_qs);
+    f->Liste().MalattieProfessionali().Aggiungi(std::move(malattia));
+    for (Lista l : {Lista::Vaccinazioni, Lista::Infortuni, Lista::MalattieProfessionali})
+        f->AggiornaGrigliaSottorecord(l);
+    ASSERT_EQ(Griglia(*f, Lista::Vaccinazioni), u",01/05/2020,,,No;,Infanzia,,,No"_qs);
+    ASSERT_EQ(Griglia(*f, Lista::Infortuni), u"Caduta,03/02/2019,;Caduta,Marzo - 2010,"_qs);
+    messaggi.ImpostaRisposta(core::mbSi);
+
+    // The period row of the vaccine is removed, not the first record of that vaccine.
+    Seleziona(*f, Lista::Vaccinazioni, 1);
+    Clic(*f, u"SB_DelVaccinazione"_qs);
+    ASSERT_EQ(f->Liste().Vaccinazioni().Conta(), 1);
+    EXPECT_EQ(f->Liste().Vaccinazioni().Elemento(0)->GetDAT_VAC(), QDate(2020, 5, 1));
+
+    // "Marzo - 2010" is searched with that period and year.
+    QString periodoAperto;
+    f->dialogo = [&](core::TMyRecord &r, bool) {
+        const auto &i = static_cast<records::TR_Vis_Infortunio &>(r);
+        periodoAperto = i.GetPER_INF() + u'/' + QString::number(i.GetANN_INF());
+        return false;
+    };
+    Seleziona(*f, Lista::Infortuni, 1);
+    Clic(*f, u"SB_EditInfortunio"_qs);
+    EXPECT_EQ(periodoAperto, u"Marzo/2010"_qs);
+    Clic(*f, u"SB_DelInfortunio"_qs);
+    ASSERT_EQ(f->Liste().Infortuni().Conta(), 1);
+    EXPECT_EQ(f->Liste().Infortuni().Elemento(0)->GetDAT_INF(), QDate(2019, 2, 3));
+
+    // A disease without a date cannot be changed, but it can be removed.
+    messaggi.Pulisci();
+    f->dialoghiAperti.clear();
+    Seleziona(*f, Lista::MalattieProfessionali, 0);
+    Clic(*f, u"SB_EditMalattiaProfessionale"_qs);
+    EXPECT_TRUE(f->dialoghiAperti.isEmpty());
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessuna malattia professionale selezionata."_qs});
+    Clic(*f, u"SB_DelMalattiaProfessionale"_qs);
+    EXPECT_EQ(f->Liste().MalattieProfessionali().Conta(), 0);
+    EXPECT_EQ(Griglia(*f, Lista::MalattieProfessionali), u",,,,"_qs);
+
+    // An empty row: the nothing-selected message, no question.
+    messaggi.Pulisci();
+    Clic(*f, u"SB_DelMalattiaProfessionale"_qs);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessuna malattia professionale selezionata."_qs});
+}
+
+TEST_F(SottorecordVisita, TheRiskCheckListAfterTheWarningKeepsOnlyTheCodes)
+{
+    auto f = ApriMedica();
+    ASSERT_EQ(f->Liste().Rischi().Conta(), 1);
+    f->Liste().Rischi().Elemento(0)->SetNOT_RIS(u"turni"_qs);
+    f->AggiornaGrigliaRischi();
+    int scelte = 0;
+    f->sceltaRischi = [&] {
+        ++scelte;
+        // The dialog keeps the ticked risk 7 as it was and adds 8.
+        auto r = std::make_unique<records::TR_Vis_Rischio>(core::tstrInsert, db());
+        r->SetCOD_VIS(m_codice);
+        r->SetCOD_AZI(1);
+        r->SetCOD_RIS(8);
+        r->SetVAL_RIS(u"90"_qs);
+        f->Liste().Rischi().Aggiungi(std::move(r));
+        return true;
+    };
+    const QString avviso =
+        u"ATTENZIONE!!! Sono già impostati dei rischi, continuando in questa modalità verrano persi tutti i valori e "
+        u"le temporalità.\r\nIn questo caso è preferibile utilizzare i bottoni NUOVO, MODIFICA, CANCELLA per lavorare "
+        u"su un rischio alla volta.\r\nVuoi continuare lo stesso in questa modalità multipla perderendo i dati dei "
+        u"valori e delle temporaneità?"_qs;
+    messaggi.ImpostaRisposta(core::mbNo);
+    Clic(*f, u"SB_GesRischi"_qs);
+    EXPECT_EQ(messaggi.Testi(), QStringList{avviso});
+    EXPECT_EQ(scelte, 0);
+    EXPECT_EQ(Griglia(*f, Lista::Rischi), u"Radiazioni ionizzanti,,3,,,turni,,"_qs);
+
+    messaggi.ImpostaRisposta(core::mbSi);
+    Clic(*f, u"SB_GesRischi"_qs);
+    EXPECT_EQ(scelte, 1);
+    EXPECT_EQ(Griglia(*f, Lista::Rischi), u"Radiazioni ionizzanti,,,,,,,;Rumore,,,,,,,"_qs);
+    for (int i = 0; i < f->Liste().Rischi().Conta(); ++i)
+        EXPECT_EQ(f->Liste().Rischi().Elemento(i)->GetStato(), core::tstrInsert);
+}
+
+TEST_F(SottorecordVisita, WithDescriptionOnlyPreviousJobsASecondOneIsRefused)
+{
+    auto f = ApriMedica();
+    auto r = std::make_unique<records::TR_Vis_Lav_Prec>(core::tstrInsert, db());
+    r->SetCOD_VIS(m_codice);
+    r->SetCOD_AZI(1);
+    r->SetDESCRIZ(u"Operaio tornitore dal 1990 al 2001"_qs);
+    f->Liste().LavoriPrecedenti().Aggiungi(std::move(r));
+    f->AggiornaGrigliaAnamnesiLavorativa();
+    f->dialogo = [](core::TMyRecord &, bool) { return false; };
+
+    records::PersonalizzazioniCorrenti->SetLAV_PREC_DESCRIZ(true);
+    Clic(*f, u"SB_AddLavoroPrecedente"_qs);
+    EXPECT_TRUE(f->dialoghiAperti.isEmpty());
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"Con gestione anamnesi lavorativa con solo campo descrizione è "
+                          u"possibile gestire 1 solo record."_qs});
+
+    records::PersonalizzazioniCorrenti->SetLAV_PREC_DESCRIZ(false);
+    Clic(*f, u"SB_AddLavoroPrecedente"_qs);
+    EXPECT_EQ(f->dialoghiAperti, QList<Lista>{Lista::LavoriPrecedenti});
+}
+
+} // namespace
