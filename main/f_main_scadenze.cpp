@@ -7,6 +7,7 @@
 #include "reports/widgets/f_scadenzaservizi.h"
 #include "reports/widgets/f_scadenzeprimosoccorso.h"
 #include "reports/widgets/f_scadenzesopralluoghi.h"
+#include "reports/widgets/f_scadenzevaccinazioni.h"
 #include "reports/widgets/f_scadenzevisite.h"
 
 #include <functional>
@@ -23,6 +24,7 @@ void TF_Main::PSB_ScadenzeClick()
     const std::pair<int, std::function<void()>> finestre[] = {
         {1, [this] { reports::ApriScadenzeVisite(this); }},
         {2, [this] { reports::ApriScadenzeSopralluoghi(this); }},
+        {3, [this] { reports::ApriScadenzeVaccinazioni(this); }},
         {4, [this] { reports::ApriScadenzePrimoSoccorso(6, this); }},
         {5, [this] { reports::ApriRicercaIdoneitaSospese(this); }},
         {6, [this] { reports::ApriScadenzePrimoSoccorso(7, this); }},

@@ -45,7 +45,7 @@ TEST_F(Comandi, TheDeadlineCommandOpensTheVisitDeadlines)
     EXPECT_TRUE(aperta);
 
     a.Messaggi().Pulisci();
-    ScegliTipo(u"Vaccinazioni"_qs);
+    ScegliTipo(u"Dip. con dispositivi elettrici attivi"_qs);
     finestra->PSB_Scadenze->click();
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Funzione non ancora disponibile"_qs});
 }
@@ -61,6 +61,7 @@ TEST_F(Comandi, TheDeadlineKindsOpenTheirWindows)
         QString didascalia;
     } casi[] = {
         {u"Sopralluoghi"_qs, "F_ScadenzeSopralluoghi", u"Controllo scadenza sopralluoghi"_qs},
+        {u"Vaccinazioni"_qs, "F_ScadenzeVaccinazioni", u"Controllo scadenza vaccinazioni"_qs},
         {u"Corsi primo soccorso"_qs, "F_ScadenzePrimoSoccorso",
          u"Controllo scadenza corsi di primo soccorso (TRIENNALE)"_qs},
         {u"Formazione RSL"_qs, "F_ScadenzePrimoSoccorso",

@@ -2,6 +2,7 @@
 #include "reports/widgets/f_scadenzaservizi.h"
 #include "reports/widgets/f_scadenzeprimosoccorso.h"
 #include "reports/widgets/f_scadenzesopralluoghi.h"
+#include "reports/widgets/f_scadenzevaccinazioni.h"
 
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
@@ -13,7 +14,9 @@
 #include "tests/support/registratoreavanzamento.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QTableView>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -80,6 +83,9 @@ const QString kArchivioElenchi = uR"SQL(
 DELETE FROM TABELLE WHERE TABELLA IN ('ESAMI', 'SERVIZIO AZIENDA', 'IDONEITA'' DIPENDENTE', 'STATO DEL DIPENDENTE');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (43001, 'ESAMI', 1, 'VISITA MEDICA', 'S');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (43002, 'SERVIZIO AZIENDA', 1, 'DVR', 'S');
+DELETE FROM TABELLE WHERE TABELLA = 'VACCINAZIONI';
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (43003, 'VACCINAZIONI', 1, 'Antitetanica', 'S');
+INSERT INTO VAC_SCADENZE (PRIORITA, COD_VAC, GG_SCAD) VALUES (1, 1, 365);
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA) VALUES (1, 'ZETA', 'S');
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA) VALUES (2, 'ALFA', 'S');
 INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (1, 1, 'Sede', 'CAGLIARI', 'CA');
@@ -95,6 +101,8 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (1, 1, 'MELIS');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (2, 2, 'PIRAS');
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, APE_CHI, DES_MAC) VALUES (1, 1, 1, 1, '2025-01-10', 'A', 'Esami');
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, APE_CHI, DES_MAC) VALUES (2, 2, 2, 1, '2025-02-10', 'A', 'Esami');
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, DAT_SCA) VALUES (1, 1, 1, '2025-01-10', '2026-01-10');
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, DAT_SCA, NOT_VAC) VALUES (2, 2, 1, '2025-02-10', '2026-02-10', 'richiamo');
 )SQL"_qs;
 
 class FinestreElenchi : public test::ProvaSuArchivio
@@ -129,6 +137,10 @@ TEST_F(FinestreElenchi, TheDeadlineListPattern)
         bool conPeriodo;
     };
     const Finestra finestre[] = {
+        {"vaccinazioni", [](core::Database *db) { return std::make_unique<TF_ScadenzeVaccinazioni>(nullptr, db); },
+         u"Controllo scadenza vaccinazioni"_qs, u"Elenco vaccinazioni in scadenza"_qs, "PSB_Elabora",
+         "PSB_ApriInWord", "PSB_Excel", {4, 6},
+         u"Non sono state trovate vaccinazioni in scadenza nel periodo impostato."_qs, true},
         {"sopralluoghi", [](core::Database *db) { return std::make_unique<TF_ScadenzeSopralluoghi>(nullptr, db); },
          u"Controllo scadenza sopralluoghi"_qs, u"Elenco sopralluoghi in scadenza"_qs, "PSB_Elabora",
          "PSB_ApriInWord", nullptr, {}, u"Non sono state trovati sopralluoghi in scadenza nel periodo impostato."_qs,
@@ -157,7 +169,7 @@ TEST_F(FinestreElenchi, TheDeadlineListPattern)
         auto *elabora = Figlio<QToolButton>(*w, f.elabora);
         auto *word = Figlio<QToolButton>(*w, f.word);
         ASSERT_TRUE(elabora && word);
-        EXPECT_EQ(Figlio<QToolButton>(*w, "PSB_ApriInExcel") != nullptr, f.excel != nullptr);
+        EXPECT_EQ(Figlio<QToolButton>(*w, "PSB_ApriInExcel") || Figlio<QToolButton>(*w, "PSB_Excel"), f.excel != nullptr);
         if (f.conPeriodo) {
             // One date alone: told, nothing searched.
             const char *const soloUna[][2] = {{"01/01/2026", nullptr}, {nullptr, "31/12/2026"}};
@@ -204,8 +216,10 @@ TEST_F(FinestreElenchi, TheDeadlineListPattern)
             EXPECT_EQ(e.formato, estensione);
             EXPECT_EQ(e.destinazione, core::GetCartellaTemp() + f.titolo + u'.' + estensione);
             EXPECT_EQ(e.orientamento, 1);
-            ASSERT_EQ(e.testi.size(), 3);
-            EXPECT_EQ(e.testi[1].mid(0, 2), (QStringList{u"1"_qs, u"ALFA"_qs}));
+            // The vaccinations' list starts with its heading row.
+            const int prima = e.testi.size() == 4 ? 2 : 1;
+            ASSERT_EQ(e.testi.size(), prima + 2);
+            EXPECT_EQ(e.testi[prima].mid(0, 2), (QStringList{u"1"_qs, u"ALFA"_qs}));
             EXPECT_EQ(ufficio.anteprime, QStringList{e.destinazione});
         }
         impostazioni.TIPO_OFFICE = 0;
@@ -261,6 +275,55 @@ TEST_F(FinestreElenchi, TheNeverInspectedRowsAndTheOpenVisitReason)
     EXPECT_EQ(d.Griglia().TitoliColonne(),
               (QStringList{u"Nr."_qs, u"Azienda"_qs, u"Nominativo"_qs, u"Data esame"_qs, u"Motivo"_qs}));
     EXPECT_EQ(d.Griglia().Testo(0, 4), u"Esami"_qs);
+}
+
+TEST_F(FinestreElenchi, TheVaccinationWindow)
+{
+    TF_ScadenzeVaccinazioni f(nullptr, db());
+    ASSERT_TRUE(f.Inizializza());
+    // Both checks told in one message.
+    t.Esegui(u"UPDATE VAC_SCADENZE SET GG_SCAD = 0"_qs);
+    PeriodoElenco(f, "01/01/2026", nullptr);
+    f.Elabora();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Impostare entrambe le date di scadenza\nIn Utilità -> Vaccinazioni / "
+                                            "Scadenze non sono state impostate le priorità ed i giorni di scadenze per "
+                                            "le vaccinazioni\n"_qs});
+    t.Esegui(u"UPDATE VAC_SCADENZE SET GG_SCAD = 365"_qs);
+    messaggi.Pulisci();
+
+    // Notes as a tenth column; a foreseen row spans the date columns.
+    t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (3, 2, 'SANNA');"
+             " INSERT INTO DIP_VAC (COD_DIP, COD_VAC, TIP_OBB, COD_AZI) VALUES (3, 'T', 'O', 2)"_qs);
+    Figlio<QAbstractButton>(f, "MLChB_StampaNoteVaccinazione")->setChecked(true);
+    Figlio<QAbstractButton>(f, "MLChB_AddDipNoVaccMaVaccPss")->setChecked(true);
+    PeriodoElenco(f, "01/01/2026", "31/12/2026");
+    f.Elabora();
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    const services::TModelloGriglia &g = f.Griglia();
+    ASSERT_EQ(g.columnCount(), 10);
+    ASSERT_EQ(g.rowCount(), 3);
+    EXPECT_EQ(g.Testo(0, 2), u"PIRAS"_qs);
+    EXPECT_EQ(g.Testo(0, 9), u"richiamo"_qs);
+    EXPECT_EQ(g.Testo(1, 2), u"SANNA"_qs);
+    EXPECT_EQ(g.Testo(1, 4), u"Vaccinazione non presente, ma prevista dal protocollo"_qs);
+    EXPECT_EQ(g.Testo(1, 8), u"O"_qs);
+    EXPECT_EQ(g.Testo(1, 0), u"2"_qs);
+    EXPECT_EQ(Figlio<QTableView>(f, "ASG_Vaccinazioni")->columnSpan(1, 4), 3);
+
+    // The heading of the Word list.
+    const QString oggi = QDate::currentDate().toString(u"dd/MM/yyyy"_qs);
+    EXPECT_EQ(f.Intestazione(), u"SCADENZA : 01/01/2026 - 31/12/2026\r\nDATA STAMPA : "_qs + oggi);
+    PeriodoElenco(f, nullptr, nullptr);
+    EXPECT_EQ(f.Intestazione(), u"\r\nDATA STAMPA : "_qs + oggi);
+    auto *aziende = Figlio<QComboBox>(f, "MLCB_Azienda");
+    aziende->setCurrentIndex(aziende->findText(u"ALFA"_qs));
+    EXPECT_FALSE(Figlio<QToolButton>(f, "PSB_ApriInWord")->isEnabled()) << "a new company, a new search";
+    EXPECT_EQ(f.Intestazione(), u"AZIENDA  : ALFA\r\nDATA STAMPA : "_qs + oggi);
+    impostazioni.TIPO_OFFICE = 1;
+    f.ApriInWord();
+    ASSERT_EQ(ufficio.esportazioni.size(), 1);
+    EXPECT_EQ(ufficio.esportazioni[0].testi[1][0], f.Intestazione());
+    EXPECT_EQ(f.Griglia().rowCount(), 3) << "the window's grid unchanged";
 }
 
 // Each mode's own empty message; the self-running openers show it before the window,
