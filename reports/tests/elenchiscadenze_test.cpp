@@ -245,6 +245,34 @@ TEST_F(ElenchiScadenze, TrainingDueThreeYearsAfterTheLaterDate)
     }
 }
 
+// A doctor user gets the companies of the company rule in every list.
+TEST_F(ElenchiScadenze, ADoctorUserSeesHisCompanies)
+{
+    PiuDottori();
+    ParametriSopralluoghi s;
+    s.AncheMaiEffettuati = true;
+    s.Utente = u"verdi"_qs;
+    std::vector<TDati_Scadenza_Sopralluoghi> sopralluoghi;
+    QStringList errori;
+    ASSERT_TRUE(CercaScadenzeSopralluoghi(s, sopralluoghi, errori, db())) << errori.join(u'\n').toStdString();
+    QStringList aziende;
+    for (const TDati_Scadenza_Sopralluoghi &d : sopralluoghi)
+        aziende << d.NomeAzienda;
+    aziende.sort();
+    EXPECT_EQ(aziende, (QStringList{u"BETA"_qs, u"DELTA"_qs, u"DELTA"_qs}));
+
+    for (int tipo : {6, 7}) {
+        ParametriPrimoSoccorso p;
+        p.TipoPersona = tipo;
+        p.AncheSenzaDate = true;
+        p.Utente = u"verdi"_qs;
+        std::vector<TDati_Scadenza_PrimoSoccorso> persone;
+        ASSERT_TRUE(CercaScadenzePrimoSoccorso(p, persone, errori, db()));
+        ASSERT_EQ(persone.size(), 1u) << tipo;
+        EXPECT_EQ(persone[0].Nome, tipo == 6 ? u"ZEROZERO"_qs : u"RSL"_qs);
+    }
+}
+
 QStringList Righe(const std::vector<TDati_Dipendenti> &trovati)
 {
     QStringList righe;
