@@ -1,2 +1,2 @@
-# The visit-deadline search on an archive of the demo generator, against its case queries raw.
+# The visit-deadline and vaccination searches on an archive of the demo generator, against their queries raw.
 vorkan_benchmark(scadenze LINK vorkan_bench_support vorkan_bench_generatore vorkan_reports)

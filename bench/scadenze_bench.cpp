@@ -4,6 +4,10 @@
 //   visit chosen for the protocol case) over 12,500 employees with 4 visits each, against
 //   the same eight case queries fetched raw, every column of every row read. Target: at
 //   most 2 times the raw time.
+// - Scadenze/CercaScadenzeVaccinazioni_vs_fbclient: the vaccination search in protocol mode,
+//   every kind, no period, over the same archive with 4 vaccinations added to each latest
+//   medical visit, against one raw query fetching the latest visits' vaccinations of all
+//   employees. Target: at most 2 times the raw time.
 // The two paths alternate within every iteration; the Time column is ours, fbclient_ms the
 // raw one.
 //
@@ -15,6 +19,7 @@
 #include "bench/tabellaprova.h"
 #include "core/db/database.h"
 #include "core/identity/ricerche.h"
+#include "reports/scadenzevaccinazioni.h"
 #include "reports/scadenzevisite.h"
 
 #include <QCoreApplication>
@@ -89,6 +94,73 @@ void Scadenze(benchmark::State &state, core::Database &db, const QString &percor
     esito = m;
 }
 
+// Four vaccines (tetanus by days, the others by months) given at each latest medical visit.
+void AggiungiVaccinazioni(core::Database &db)
+{
+    const int visitaMedica = core::GetCodiceEsameVisitaMedica(&db);
+    db.Esegui(u"DELETE FROM TABELLE WHERE TABELLA = 'VACCINAZIONI'"_qs);
+    const char *const vaccini[] = {"Antitetanica", "Epatite B", "Antitifica", "Rosolia"};
+    for (int i = 0; i < 4; ++i) {
+        db.Esegui(core::ComandoSql(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES ("_qs)
+                      .Parametro(990001 + i)
+                      .Testo(u", 'VACCINAZIONI', "_qs)
+                      .Parametro(i + 1)
+                      .Testo(u", "_qs)
+                      .Parametro(QString::fromLatin1(vaccini[i]))
+                      .Testo(u", 'S')"_qs));
+        if (i == 0)
+            db.Esegui(u"INSERT INTO VAC_SCADENZE (PRIORITA, COD_VAC, GG_SCAD) VALUES (1, 1, 3650)"_qs);
+        else
+            db.Esegui(core::ComandoSql(u"INSERT INTO VAC_SCADENZE_NO_TETAN (COD_VAC, NR_MESI) VALUES ("_qs)
+                          .Parametro(i + 1)
+                          .Testo(u", 60)"_qs));
+    }
+    db.Esegui(core::ComandoSql(u"INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) SELECT VISITE.COD_VIS,"
+                               " VISITE.COD_AZI, TABELLE.CODICE, VISITE.DAT_VIS FROM VISITE, TABELLE"
+                               " WHERE TABELLE.TABELLA = 'VACCINAZIONI' AND VISITE.COD_ESA = "_qs)
+                  .Parametro(visitaMedica)
+                  .Testo(u" AND NOT EXISTS (SELECT * FROM VISITE VISITE2 WHERE VISITE2.COD_ESA = VISITE.COD_ESA"
+                         " AND VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS > VISITE.DAT_VIS)"_qs));
+}
+
+void Vaccinazioni(benchmark::State &state, core::Database &db, const QString &percorso, bench::Misura &esito)
+{
+    reports::ParametriVaccinazioni p;
+    p.Tipi = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    p.Oggi = kRiferimento;
+    Connessione conn(percorso);
+    Lettura lettura(
+        conn, u"SELECT VISITE.COD_VIS, VISITE.COD_DIP, VV.COD_AZI, VV.COD_VAC, VV.DAT_VAC, VV.DAT_SCA, VV.NOT_VAC"
+              " FROM VISITE INNER JOIN VIS_VACCINAZIONI VV ON VV.COD_VIS = VISITE.COD_VIS WHERE VISITE.COD_ESA = "_qs
+                  + QString::number(core::GetCodiceEsameVisitaMedica(&db))
+                  + u" AND NOT EXISTS (SELECT * FROM VISITE VISITE2 WHERE VISITE2.COD_ESA = VISITE.COD_ESA"
+                    " AND VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS >= VISITE.DAT_VIS + 1)"_qs);
+    bench::Misura m;
+    int righeGrezze = 0;
+    auto grezzo = [&] {
+        const bench::Cronometro c;
+        Transazione tr(conn, false);
+        benchmark::DoNotOptimize(lettura.LeggiTutto(tr, righeGrezze));
+        tr.Conferma();
+        m.Aggiungi(false, c);
+    };
+    size_t trovate = 0;
+    auto nostro = [&] {
+        reports::RisultatoVaccinazioni r;
+        QStringList errori;
+        const bench::Cronometro c;
+        const bool ok = reports::CercaScadenzeVaccinazioni(p, r, errori, &db);
+        m.Aggiungi(true, c);
+        trovate = r.trovate.size();
+        if (!ok || r.trovate.empty())
+            state.SkipWithError("vaccinazioni non cercate");
+    };
+    bench::ConfrontaPercorsi(state, m, grezzo, nostro);
+    state.counters["vaccinazioni"] = double(trovate);
+    state.counters["righe"] = righeGrezze;
+    esito = m;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -107,11 +179,15 @@ int main(int argc, char **argv)
                 throw std::runtime_error((e.messaggio + u' ' + e.dettagli).toStdString());
             core::Database db;
             bench::ApriArchivio(db, o.file);
-            bench::Misura misura;
+            AggiungiVaccinazioni(db);
+            bench::Misura misura, vaccinazioni;
             bench::RegistraConfronto("Scadenze/CercaScadenzeVisite_vs_fbclient", 5,
                                      [&](benchmark::State &s) { Scadenze(s, db, o.file, misura); });
+            bench::RegistraConfronto("Scadenze/CercaScadenzeVaccinazioni_vs_fbclient", 5,
+                                     [&](benchmark::State &s) { Vaccinazioni(s, db, o.file, vaccinazioni); });
             benchmark::RunSpecifiedBenchmarks();
-            bench::StampaConfronto("scadenze delle visite", misura, kObiettivo,
-                                   o.aziende * o.repartiPerAzienda * o.dipendentiPerReparto);
+            const int dipendentiGenerati = o.aziende * o.repartiPerAzienda * o.dipendentiPerReparto;
+            bench::StampaConfronto("scadenze delle visite", misura, kObiettivo, dipendentiGenerati);
+            bench::StampaConfronto("scadenze delle vaccinazioni", vaccinazioni, kObiettivo, dipendentiGenerati);
         });
 }

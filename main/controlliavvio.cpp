@@ -4,6 +4,7 @@
 #include "core/db/database.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
+#include "reports/ricercadipendenti.h"
 
 #include <QDir>
 #include <QStringList>
@@ -14,14 +15,8 @@ using core::ComandoSql;
 
 int ContaEsamiIntegrativiScaduti(const QDate &oggi, core::Database *db)
 {
-    ComandoSql conta(u"SELECT COUNT(*) FROM VIS_ESA_INT INNER JOIN VISITE ON VIS_ESA_INT.COD_VIS = VISITE.COD_VIS"
-                     " INNER JOIN AZIENDE ON VIS_ESA_INT.COD_AZI = AZIENDE.COD_AZI"
-                     " INNER JOIN DIPENDENTI ON VISITE.COD_DIP = DIPENDENTI.COD_DIP"
-                     " LEFT OUTER JOIN TABELLE AS STATODIP ON (DIPENDENTI.STATO = STATODIP.CODICE"
-                     " AND STATODIP.TABELLA = 'STATO DEL DIPENDENTE' AND STATODIP.DESCRIZ = 'ATTIVO')"
-                     " WHERE VIS_ESA_INT.ESEGUIT <> 'S' AND VIS_ESA_INT.DT_SCAD <= "_qs);
-    conta.Parametro(oggi).Testo(u" AND VIS_ESA_INT.DT_SCAD > "_qs).Parametro(core::DataZero());
-    conta.Testo(u" AND AZIENDE.ATTIVA = 'S' AND STATODIP.DESCRIZ = 'ATTIVO'"_qs);
+    ComandoSql conta(u"SELECT COUNT(*)"_qs);
+    conta.Accoda(reports::DaEsamiIntegrativiScaduti(oggi));
     return core::DatabaseOPredefinito(db)->Seleziona(conta).valore(0, 0).toInt();
 }
 

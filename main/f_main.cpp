@@ -89,6 +89,9 @@ TF_Main::TF_Main(QWidget *parent)
     PSB_EsamiLaboratorio->setObjectName(u"PSB_EsamiLaboratorio"_qs);
     PSB_EsamiLaboratorio->setEnabled(false);
     PSB_EsamiLaboratorio->hide();
+    connect(PSB_IdoSos, &QPushButton::clicked, this, &TF_Main::PSB_IdoSosClick);
+    connect(PSB_EsaInt, &QPushButton::clicked, this, &TF_Main::PSB_EsaIntClick);
+    connect(PSB_EsamiLaboratorio, &QPushButton::clicked, this, &TF_Main::PSB_EsamiLaboratorioClick);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_qs);
     Timer1->setInterval(1000);

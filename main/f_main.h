@@ -226,6 +226,10 @@ public:
     // The counts of the start checks, enabled when above 0.
     QPushButton *PSB_EsaInt;
     QPushButton *PSB_EsamiLaboratorio;
+    // The employee lists of the three buttons, searched before they show.
+    void PSB_IdoSosClick();
+    void PSB_EsaIntClick();
+    void PSB_EsamiLaboratorioClick();
     QLabel *L_Stato;
 
     // One second after the first showing of the company list: the deadline calendar and the

@@ -3,7 +3,14 @@
 #include "core/base/notificatore.h"
 #include "core/ui/esitodialogo.h"
 #include "core/ui/selezionaelenchi.h"
+#include "reports/widgets/f_ricercadipendentiidoneitasospese.h"
+#include "reports/widgets/f_scadenzaservizi.h"
+#include "reports/widgets/f_scadenzeprimosoccorso.h"
+#include "reports/widgets/f_scadenzesopralluoghi.h"
+#include "reports/widgets/f_scadenzevaccinazioni.h"
 #include "reports/widgets/f_scadenzevisite.h"
+
+#include <functional>
 
 namespace vorkan::main {
 
@@ -13,11 +20,35 @@ void TF_Main::PSB_ScadenzeClick()
     if (core::SelezionaTipoScadenza(u"Seleziona il tipo di Scadenze da controllare."_qs, tipo)
         != core::EsitoDialogo::Confermato)
         return;
-    // The windows of the other deadline kinds are still to come.
-    if (tipo == 1)
-        reports::ApriScadenzeVisite(this);
-    else
-        core::Informa(u"Funzione non ancora disponibile"_qs);
+    // The window of each deadline kind; the kinds missing here are still to come.
+    const std::pair<int, std::function<void()>> finestre[] = {
+        {1, [this] { reports::ApriScadenzeVisite(this); }},
+        {2, [this] { reports::ApriScadenzeSopralluoghi(this); }},
+        {3, [this] { reports::ApriScadenzeVaccinazioni(this); }},
+        {4, [this] { reports::ApriScadenzePrimoSoccorso(6, this); }},
+        {5, [this] { reports::ApriRicercaIdoneitaSospese(this); }},
+        {6, [this] { reports::ApriScadenzePrimoSoccorso(7, this); }},
+        {9, [this] { reports::ApriScadenzaServizi(this); }},
+    };
+    for (const auto &[numero, apri] : finestre) {
+        if (numero == tipo) {
+            apri();
+            return;
+        }
+    }
+    core::Informa(u"Funzione non ancora disponibile"_qs);
+}
+
+void TF_Main::PSB_IdoSosClick() { reports::ApriElencoIdoneitaSospese(this); }
+
+void TF_Main::PSB_EsaIntClick() { reports::ApriAccertamentiIntegrativiScaduti(this); }
+
+void TF_Main::PSB_EsamiLaboratorioClick()
+{
+    // The start checks leave the open visits' count alone while their list is shown.
+    RicercaEsamiApertiInCorso = true;
+    reports::ApriVisiteEsamiAperti(this);
+    RicercaEsamiApertiInCorso = false;
 }
 
 } // namespace vorkan::main

@@ -3,16 +3,15 @@
 #include "core/base/codici.h"
 #include "core/base/date.h"
 #include "core/base/orologio.h"
-#include "core/base/avanzamento.h"
 #include "core/base/interruttori.h"
 #include "core/filters/filtri_dipendente.h"
 #include "core/filters/termini.h"
 #include "core/identity/ricerche.h"
 #include "core/services/scadenze.h"
 #include "records/employee_visit/dipendente.h"
+#include "reports/elencoscadenze.h"
 #include "reports/registro.h"
 #include "services/reports_data/lettura.h"
-#include "services/visitevisibili.h"
 
 #include <QHash>
 
@@ -161,10 +160,8 @@ private:
     Letture m_letture;
     QDate m_oggi;
     bool m_ok = true;
-    // The doctor-user rule: the companies the user may open (nullopt: all) and the
-    // clause of the visits he sees (empty: all).
-    std::optional<AziendeUtente> m_aziendeAccessibili;
-    ComandoSql m_visiteVisibili;
+    // The doctor-user rule.
+    RegolaUtente m_regola;
     std::vector<std::pair<int, ComandoSql>> *m_soloComandi = nullptr;
 };
 
@@ -173,26 +170,9 @@ bool Ricerca::Prepara()
     bool ok = m_letture.CaricaVoci() && m_letture.CaricaAziende();
     if (m_p.InScadenza || m_p.ConMansione)
         ok = m_letture.CaricaStorici(m_oggi) && ok;
-    if (!m_p.Utente.isEmpty()) {
-        // The companies of the company rule, and of their visits those of the visit rule.
-        const std::optional<AziendeUtente> aziende = AziendeAccessibiliUtente(m_p.Utente, m_db);
-        const std::optional<QString> dottore = aziende ? DottoreVisiteVisibili(m_p.Utente, m_db) : std::nullopt;
-        if (!dottore) {
-            m_errori << u"Utente : lettura non riuscita"_qs;
-            return false;
-        }
-        if (!aziende->tutte)
-            m_aziendeAccessibili = aziende;
-        if (!dottore->isEmpty()) {
-            try {
-                m_visiteVisibili = services::ClausolaVisiteVisibili(*dottore, m_db);
-            } catch (const fb::Error &e) {
-                qCWarning(registroReports).noquote() << "companies the doctor signs for not read:" << e.messaggio();
-                m_errori << u"Aziende del dottore : "_qs + e.messaggio();
-                return false;
-            }
-        }
-    }
+    // The companies of the company rule, and of their visits those of the visit rule.
+    if (!m_regola.Carica(m_p.Utente, m_db, m_errori))
+        return false;
     return ok;
 }
 
@@ -248,7 +228,7 @@ void Ricerca::Caso(int numero, const ComandoSql &comando,
     const bool letto = services::reports::Leggi(
         m_db, comando, u"Caso "_qs + QString::number(numero), m_errori, [&](const Riga &r) {
             const int azienda = int(r.Intero(u"COD_AZI"_qs));
-            if (m_aziendeAccessibili && !m_aziendeAccessibili->contiene(azienda))
+            if (!m_regola.AziendaVisibile(azienda))
                 return;
             dipendente.SetSTATO(int(r.Intero(u"STATO"_qs)));
             dipendente.SetDAT_ASS(r.Data(u"DAT_ASS"_qs));
@@ -311,8 +291,7 @@ void Ricerca::Caso1()
     c.Testo(u") OR (VISITE.DAT_SCA_FORCED BETWEEN "_qs).Parametro(InizioGiorno(m_p.DaData)).Testo(u" AND "_qs);
     c.Parametro(FineGiorno(m_p.AData)).Testo(u"))"_qs);
     c.Accoda(NonSostituita()).Accoda(Filtri(true, true, true, true));
-    if (!m_visiteVisibili.isEmpty())
-        c.Testo(u" AND "_qs).Accoda(m_visiteVisibili);
+    c.Accoda(m_regola.CondizioneVisite());
     Caso(1, c, [&](const Riga &r, TDati_Scadenza_Visite &d) {
         d.Esame = r.Testo(u"ESAME"_qs);
         d.CodEsame = int(r.Intero(u"CODICE_ESAME"_qs));
@@ -408,8 +387,7 @@ void Ricerca::Caso6()
     c.Accoda(DaVisite()).Testo(u" AND VISITE.GG_IDO <> 0 AND (VISITE.DAT_VIS + VISITE.GG_IDO) BETWEEN "_qs);
     c.Parametro(InizioGiorno(m_p.DaData)).Testo(u" AND "_qs).Parametro(FineGiorno(m_p.AData));
     c.Testo(u" AND VISITE.DAT_SCA_FORCED IS NULL"_qs).Accoda(NonSostituita()).Accoda(Filtri(true, true, true, true));
-    if (!m_visiteVisibili.isEmpty())
-        c.Testo(u" AND "_qs).Accoda(m_visiteVisibili);
+    c.Accoda(m_regola.CondizioneVisite());
     Caso(6, c, [](const Riga &r, TDati_Scadenza_Visite &d) {
         d.Esame = r.Testo(u"ESAME"_qs);
         d.CodEsame = int(r.Intero(u"CODICE_ESAME"_qs));
@@ -451,8 +429,7 @@ void Ricerca::Caso8()
         .Parametro(visitaMedica)
         .Testo(u" AND VIS3.TIP_VIS <> 1)"_qs);
     c.Accoda(Filtri(true, true, false, true));
-    if (!m_visiteVisibili.isEmpty())
-        c.Testo(u" AND "_qs).Accoda(m_visiteVisibili);
+    c.Accoda(m_regola.CondizioneVisite());
     Caso(8, c, [&](const Riga &r, TDati_Scadenza_Visite &d) {
         d.Esame = u"<b>Solo preventiva</b> :\n"_qs + EsamiProgramma(d.CodDipendente, u",\n"_qs);
         d.CodVisita = int(r.Intero(u"COD_VIS"_qs));
@@ -489,12 +466,6 @@ bool Ricerca::Esegui()
         Caso8();
     return m_ok;
 }
-
-// Closes the progress display however the search ends.
-struct AvanzamentoRicerca {
-    AvanzamentoRicerca() { GetAvanzamento().Apri(0, u"Ricerca in corso"_qs); }
-    ~AvanzamentoRicerca() { GetAvanzamento().Chiudi(); }
-};
 
 } // namespace
 

@@ -6,31 +6,46 @@ namespace vorkan::services {
 
 using namespace core;
 
-int ContaIdoneitaSospese(Database *db)
+std::optional<ComandoSql> CodiciIdoneitaSospese(Database *db)
 {
-    Database *d = DatabaseOPredefinito(db);
-    const fb::ResultSet codici = d->Seleziona(
+    const fb::ResultSet codici = DatabaseOPredefinito(db)->Seleziona(
         u"SELECT CODICE FROM TABELLE WHERE TABELLA = 'IDONEITA'' DIPENDENTE' AND UPPER(DESCRIZ) LIKE '%SOSPENS%'"_qs);
     if (codici.ContaRighe() == 0)
-        return 0;
+        return std::nullopt;
     ComandoSql elenco;
     for (int r = 0; r < codici.ContaRighe(); ++r) {
         if (r > 0)
             elenco.Testo(u", "_qs);
         elenco.Parametro(codici.valore(r, 0));
     }
-    ComandoSql conta(u"SELECT COUNT(*) CONTA FROM VISITE"
-                     " LEFT OUTER JOIN AZIENDE ON VISITE.COD_AZI = AZIENDE.COD_AZI"
-                     " LEFT OUTER JOIN DIPENDENTI ON VISITE.COD_DIP = DIPENDENTI.COD_DIP"
-                     " LEFT OUTER JOIN TABELLE ESAMI ON (VISITE.COD_ESA = ESAMI.CODICE AND ESAMI.TABELLA = 'ESAMI'"
-                     " AND ESAMI.DESCRIZ = 'VISITA MEDICA')"
-                     " WHERE VISITE.IDONEIT IN ("_qs);
-    conta.Accoda(elenco).Testo(
+    return elenco;
+}
+
+ComandoSql DaIdoneitaSospese(const ComandoSql &codici)
+{
+    ComandoSql da(u" FROM VISITE"
+                  " LEFT OUTER JOIN AZIENDE ON VISITE.COD_AZI = AZIENDE.COD_AZI"
+                  " LEFT OUTER JOIN DIPENDENTI ON VISITE.COD_DIP = DIPENDENTI.COD_DIP"
+                  " LEFT OUTER JOIN TABELLE ESAMI ON (VISITE.COD_ESA = ESAMI.CODICE AND ESAMI.TABELLA = 'ESAMI'"
+                  " AND ESAMI.DESCRIZ = 'VISITA MEDICA')"
+                  " WHERE VISITE.IDONEIT IN ("_qs);
+    da.Accoda(codici).Testo(
         u") AND NOT EXISTS (SELECT * FROM VISITE VISITE2"
         " LEFT OUTER JOIN TABELLE ESAMI2 ON (VISITE2.COD_ESA = ESAMI2.CODICE AND ESAMI2.TABELLA = 'ESAMI'"
         " AND ESAMI2.DESCRIZ = 'VISITA MEDICA')"
         " WHERE VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS > VISITE.DAT_VIS"
         " AND ESAMI2.DESCRIZ = 'VISITA MEDICA')"_qs);
+    return da;
+}
+
+int ContaIdoneitaSospese(Database *db)
+{
+    Database *d = DatabaseOPredefinito(db);
+    const std::optional<ComandoSql> elenco = CodiciIdoneitaSospese(d);
+    if (!elenco)
+        return 0;
+    ComandoSql conta(u"SELECT COUNT(*) CONTA"_qs);
+    conta.Accoda(DaIdoneitaSospese(*elenco));
     return int(d->Seleziona(conta).valore(0, 0).toInt64());
 }
 

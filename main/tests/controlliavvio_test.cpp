@@ -4,6 +4,8 @@
 #include "main/tests/doppifinestre.h"
 
 #include "core/files/cartelle.h"
+#include "reports/widgets/f_ricercadipendentiidoneitasospese.h"
+#include "tests/support/dialoghimodali.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,6 +73,27 @@ TEST_F(Comandi, StartChecksRunOnceAfterTheCompanyList)
     ASSERT_TRUE(nuovo.open(QIODevice::ReadOnly));
     ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
     EXPECT_EQ(vecchio.readAll(), "originale");
+
+    // Each button lists what it counts; the open visits' list holds the start checks' count.
+    const struct {
+        QPushButton *pulsante;
+        bool inCorso;
+    } pulsanti[] = {{finestra->PSB_EsaInt, false}, {finestra->PSB_EsamiLaboratorio, true}};
+    for (const auto &p : pulsanti) {
+        int righe = -1;
+        bool inCorso = false;
+        const auto quando = QuandoModale([&](QWidget *w) {
+            if (auto *f = qobject_cast<reports::TF_RicercaDipendentiIdoneitaSospese *>(w)) {
+                righe = f->Griglia().rowCount();
+                inCorso = finestra->RicercaEsamiApertiInCorso;
+                f->accept();
+            }
+        });
+        p.pulsante->click();
+        EXPECT_EQ(righe, 1) << p.pulsante->objectName().toStdString();
+        EXPECT_EQ(inCorso, p.inCorso);
+        EXPECT_FALSE(finestra->RicercaEsamiApertiInCorso);
+    }
 
     // Once per run: going back to the companies starts nothing.
     finestra->VaiAllaScheda(2);

@@ -1,7 +1,9 @@
 #include "core/ui/f_seleziona.h"
 #include "main/f_main.h"
 #include "main/tests/finestramain.h"
+#include "reports/widgets/f_ricercadipendentiidoneitasospese.h"
 #include "reports/widgets/f_scadenzevisite.h"
+#include "tests/support/dialoghimodali.h"
 #include "shell/start/tests/ambienteavvio.h"
 
 #include <QListWidget>
@@ -43,9 +45,60 @@ TEST_F(Comandi, TheDeadlineCommandOpensTheVisitDeadlines)
     EXPECT_TRUE(aperta);
 
     a.Messaggi().Pulisci();
-    ScegliTipo(u"Sopralluoghi"_qs);
+    ScegliTipo(u"Dip. con dispositivi elettrici attivi"_qs);
     finestra->PSB_Scadenze->click();
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Funzione non ancora disponibile"_qs});
+}
+
+// Each deadline kind opens its window (the training window with its person kind).
+TEST_F(Comandi, TheDeadlineKindsOpenTheirWindows)
+{
+    Crea();
+    Avvia(kAdmin);
+    const struct {
+        QString tipo;
+        const char *finestra;
+        QString didascalia;
+    } casi[] = {
+        {u"Sopralluoghi"_qs, "F_ScadenzeSopralluoghi", u"Controllo scadenza sopralluoghi"_qs},
+        {u"Vaccinazioni"_qs, "F_ScadenzeVaccinazioni", u"Controllo scadenza vaccinazioni"_qs},
+        {u"Corsi primo soccorso"_qs, "F_ScadenzePrimoSoccorso",
+         u"Controllo scadenza corsi di primo soccorso (TRIENNALE)"_qs},
+        {u"Formazione RSL"_qs, "F_ScadenzePrimoSoccorso",
+         u"Controllo scadenza resp. per la sicurezza dei lavoratori (TRIENNALE)"_qs},
+        {u"Dip. con sospensione del giudizio di idoneità"_qs, "F_RicercaDipendentiIdoneitaSospese",
+         u"Ricerca dipendenti con sospensione del giudizio di idoneità"_qs},
+        {u"Servizi"_qs, "F_ScadenzaServizi", u"Controllo scadenza servizi"_qs},
+    };
+    for (const auto &c : casi) {
+        QString aperta;
+        ScegliTipo(c.tipo);
+        const auto quando = QuandoModale([&](QWidget *w) {
+            if (w->objectName() == QString::fromLatin1(c.finestra) && aperta.isEmpty()) {
+                aperta = w->windowTitle();
+                qobject_cast<QDialog *>(w)->accept();
+            }
+        });
+        finestra->PSB_Scadenze->click();
+        EXPECT_EQ(aperta, c.didascalia) << c.tipo.toStdString();
+    }
+}
+
+// The suspended-fitness button opens the list already searched.
+TEST_F(Comandi, TheSuspendedFitnessButtonOpensItsList)
+{
+    Crea();
+    Avvia(kAdmin);
+    bool senzaElabora = false;
+    const auto quando = QuandoModale([&](QWidget *w) {
+        if (auto *f = qobject_cast<reports::TF_RicercaDipendentiIdoneitaSospese *>(w)) {
+            senzaElabora = f->Modo() == 0 && f->findChild<QToolButton *>(u"PSB_Elabora"_qs)->isHidden();
+            f->accept();
+        }
+    });
+    finestra->PSB_IdoSos->setEnabled(true);
+    finestra->PSB_IdoSos->click();
+    EXPECT_TRUE(senzaElabora);
 }
 
 } // namespace

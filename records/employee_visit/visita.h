@@ -44,6 +44,10 @@ class TRL_Vis_Esaus;
 class TRL_Vis_Infortunio;
 class TRL_Vis_Sostanza_Stupefacente;
 
+// The text that a vaccine's description, upper-cased, contains for vaccination kind 1 to 10
+// ("TETAN", "EPATITE A", ... "COVID-19"); empty for any other kind.
+QString TestoTipoVaccinazione(int tipoVaccino);
+
 // One dated examination of an employee: the medical visit proper ("VISITA MEDICA") or an
 // instrumental or questionnaire exam, by its exam type. Keys COD_VIS (drawn from
 // GEN_VISITA by a plain insert) and COD_AZI. Lookups and lists it hands out belong to it.

@@ -203,15 +203,22 @@ void *TR_Visita::moduloEsame(ModuloEsame modulo)
 
 // ---------------------------------------------------------------- questions
 
-bool TR_Visita::HaVaccinazione(int tipoVaccino)
+QString TestoTipoVaccinazione(int tipoVaccino)
 {
     static constexpr std::array<const char16_t *, 10> testi = {
         u"TETAN",    u"EPATITE A", u"EPATITE B", u"TIF",      u"ROSOLIA",
         u"MORBILLO", u"DIFTERITE", u"VARICELLA", u"PAROTITE", u"COVID-19",
     };
     if (tipoVaccino < 1 || tipoVaccino > int(testi.size()))
+        return {};
+    return QString::fromUtf16(testi[size_t(tipoVaccino - 1)]);
+}
+
+bool TR_Visita::HaVaccinazione(int tipoVaccino)
+{
+    const QString testo = TestoTipoVaccinazione(tipoVaccino);
+    if (testo.isEmpty())
         return false;
-    const QString testo = QString::fromUtf16(testi[size_t(tipoVaccino - 1)]);
     TRL_Vis_Vaccinazione *vaccinazioni = GetVaccinazioni();
     for (int i = 0; i < vaccinazioni->Conta(); ++i)
         if (vaccinazioni->Elemento(i)->GetVaccinazione()->GetDESCRIZ().toUpper().contains(testo))

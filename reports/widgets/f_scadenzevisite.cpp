@@ -12,10 +12,8 @@
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
 #include "core/identity/impostazioni_installazione.h"
-#include "core/ui/esitodialogo.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
-#include "core/ui/selezionaluoghi.h"
 #include "documents/output/email/personalizzazioniemail.h"
 #include "documents/output/office/griglieufficio.h"
 #include "records/company/dottore.h"
@@ -25,6 +23,7 @@
 #include "reports/widgets/csvscadenze.h"
 #include "reports/widgets/documentiscadenze.h"
 #include "reports/widgets/emailscadenze.h"
+#include "reports/widgets/f_elencoscadenze.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -108,24 +107,7 @@ void TF_ScadenzeVisite::creaControlli()
     filtri->addWidget(etichetta(u"Esame/i"_qs), 0, 2);
     filtri->addWidget(ChLB_Esami, 0, 3, 4, 1);
 
-    auto *stabilimento = Nominato(new core::TML_GroupBox(u"Stabilimento"_qs, this), "MLGB_Stabilimento");
-    auto *righeStab = new QGridLayout(stabilimento);
-    MLE_ComuneStab = Nominato(new core::TML_Edit(stabilimento), "MLE_ComuneStab");
-    MLE_ComuneStab->setMaxLength(60);
-    SB_ComStab = Nominato(new QToolButton(stabilimento), "SB_ComStab");
-    SB_ComStab->setText(u"..."_qs);
-    SB_ComStab->setToolTip(u"Selezione del Comune dello Stabilimento"_qs);
-    MLE_ProvinciaStab = Nominato(new core::TML_Edit(stabilimento), "MLE_ProvinciaStab");
-    MLE_ProvinciaStab->setMaxLength(2);
-    SpeedButton1 = Nominato(new QToolButton(stabilimento), "SpeedButton1");
-    SpeedButton1->setText(u"..."_qs);
-    SpeedButton1->setToolTip(u"Selezione della Provincia dello Stabilimento"_qs);
-    righeStab->addWidget(new QLabel(u"Comune"_qs, stabilimento), 0, 0);
-    righeStab->addWidget(MLE_ComuneStab, 0, 1);
-    righeStab->addWidget(SB_ComStab, 0, 2);
-    righeStab->addWidget(new QLabel(u"Prov."_qs, stabilimento), 1, 0);
-    righeStab->addWidget(MLE_ProvinciaStab, 1, 1);
-    righeStab->addWidget(SpeedButton1, 1, 2);
+    QWidget *stabilimento = CreaGruppoStabilimento(this, MLE_ComuneStab, MLE_ProvinciaStab, false, true);
     filtri->addWidget(stabilimento, 0, 4, 4, 1);
 
     const auto casella = [this](const QString &testo, const char *nome) {
@@ -227,22 +209,6 @@ void TF_ScadenzeVisite::creaControlli()
     principale->addWidget(ASG_Visite, 1);
 
     connect(ChLB_Esami, &QListWidget::itemChanged, this, [this] { aggiornaProtocollo(); });
-    connect(SB_ComStab, &QToolButton::clicked, this, [this] {
-        QString nome, cap, provincia;
-        if (core::SelezionaComune(u"Seleziona Comune"_qs, MLE_ComuneStab->text(), nome, cap, provincia)
-            == core::EsitoDialogo::Confermato) {
-            MLE_ComuneStab->setText(nome);
-            MLE_ComuneStab->setFocus();
-        }
-    });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] {
-        QString nome, codice;
-        if (core::SelezionaProvincia(u"Seleziona Provincia"_qs, MLE_ProvinciaStab->text(), nome, codice)
-            == core::EsitoDialogo::Confermato) {
-            MLE_ProvinciaStab->setText(codice);
-            MLE_ProvinciaStab->setFocus();
-        }
-    });
     connect(PSB_Elabora, &QToolButton::clicked, this, &TF_ScadenzeVisite::Elabora);
     connect(PSB_Word, &QToolButton::clicked, this, &TF_ScadenzeVisite::ApriInWord);
     connect(PSB_Excel, &QToolButton::clicked, this, &TF_ScadenzeVisite::ApriInExcel);
@@ -412,7 +378,8 @@ void TF_ScadenzeVisite::ApriInWord()
 void TF_ScadenzeVisite::ApriInExcel()
 {
     // The deadline and visit dates go as text, as they show.
-    (void)documents::EsportaGrigliaExcel(m_griglia, {kScadDataVisita, kScadDataScadenza}, {}, true);
+    (void)documents::EsportaGrigliaExcel(m_griglia, {kScadDataVisita, kScadDataScadenza}, {}, true, -1, -1,
+                                         [this] { return ChiediFileExcel(this); });
 }
 
 void TF_ScadenzeVisite::PopolaControllo()

@@ -68,9 +68,7 @@ private:
     QComboBox *MLCB_Dottore;
     QListWidget *ChLB_Esami;
     core::TML_Edit *MLE_ComuneStab;
-    QToolButton *SB_ComStab;
     core::TML_Edit *MLE_ProvinciaStab;
-    QToolButton *SpeedButton1;
     core::TML_CheckBox *MLChB_VisAncheDipSenzaVisite;
     core::TML_CheckBox *MLChB_VisAncheDipSenzaVisiteDelTipoSelezionato;
     core::TML_CheckBox *MLChB_VisDipDaRivisitare;

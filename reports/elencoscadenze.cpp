@@ -1,0 +1,86 @@
+#include "reports/elencoscadenze.h"
+
+#include "core/base/avanzamento.h"
+#include "core/base/date.h"
+#include "core/db/database.h"
+#include "reports/registro.h"
+#include "services/modellogriglia.h"
+#include "services/visitevisibili.h"
+
+namespace vorkan::reports {
+
+using core::ComandoSql;
+
+bool ControllaPeriodo(const QDate &da, const QDate &a, QString &messaggio)
+{
+    if (core::IsDataZero(da) != core::IsDataZero(a)) {
+        messaggio += u"Impostare entrambe le date di scadenza\n"_qs;
+        return false;
+    }
+    return true;
+}
+
+QDate InizioPeriodo(const QDate &da) { return core::IsDataZero(da) ? core::DataZero() : da; }
+
+QDate FinePeriodo(const QDate &a) { return core::IsDataZero(a) ? QDate(2999, 12, 31) : a; }
+
+bool RegolaUtente::Carica(const QString &utente, core::Database *db, QStringList &errori)
+{
+    m_aziende.reset();
+    m_dottore.clear();
+    m_visite = {};
+    if (utente.isEmpty())
+        return true;
+    const std::optional<core::AziendeUtente> aziende = core::AziendeAccessibiliUtente(utente, db);
+    const std::optional<QString> dottore = aziende ? core::DottoreVisiteVisibili(utente, db) : std::nullopt;
+    if (!dottore) {
+        errori << u"Utente : lettura non riuscita"_qs;
+        return false;
+    }
+    if (!aziende->tutte)
+        m_aziende = aziende;
+    m_dottore = *dottore;
+    if (!m_dottore.isEmpty()) {
+        try {
+            m_visite = services::ClausolaVisiteVisibili(m_dottore, db);
+        } catch (const core::fb::Error &e) {
+            qCWarning(registroReports).noquote() << "companies the doctor signs for not read:" << e.messaggio();
+            errori << u"Aziende del dottore : "_qs + e.messaggio();
+            return false;
+        }
+    }
+    return true;
+}
+
+ComandoSql RegolaUtente::CondizioneVisite() const
+{
+    ComandoSql c;
+    if (!m_visite.isEmpty())
+        c.Testo(u" AND "_qs).Accoda(m_visite);
+    return c;
+}
+
+AvanzamentoRicerca::AvanzamentoRicerca() { core::GetAvanzamento().Apri(0, u"Ricerca in corso"_qs); }
+
+AvanzamentoRicerca::~AvanzamentoRicerca() { core::GetAvanzamento().Chiudi(); }
+
+AmbitoRicerca::AmbitoRicerca(const QString &utente, core::Database *db, QStringList &errori)
+    : m_db(core::DatabaseOPredefinito(db))
+    , m_ok(m_regola.Carica(utente, m_db, errori))
+{ }
+
+void OrdinaENumera(services::TModelloGriglia &g, int colonnaGrassetto)
+{
+    g.OrdinaPerColonne({{1, Qt::AscendingOrder}});
+    for (int r = 0; r < g.rowCount(); ++r) {
+        g.ImpostaTesto(r, 0, QString::number(r + 1));
+        for (int c = 0; c < g.columnCount(); ++c) {
+            const services::ColoreRiga colore = services::ColoraRigheGriglia(r - 1, c, colonnaGrassetto);
+            g.ImpostaDato(r, c, services::RuoloColore, colore.rgb);
+            if (colore.grassetto)
+                g.ImpostaDato(r, c, services::RuoloGrassetto, true);
+        }
+    }
+}
+
+} // namespace vorkan::reports

@@ -1,0 +1,360 @@
+#include "reports/scadenzevaccinazioni.h"
+
+#include "core/base/codici.h"
+#include "core/base/conversioni.h"
+#include "core/base/date.h"
+#include "core/base/orologio.h"
+#include "core/db/database.h"
+#include "core/filters/filtri_dipendente.h"
+#include "core/identity/ricerche.h"
+#include "core/services/scadenze.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/vis_sottorecord.h"
+#include "records/employee_visit/visita.h"
+#include "reports/elencoscadenze.h"
+#include "services/reports_data/lettura.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <map>
+#include <memory>
+
+namespace vorkan::reports {
+
+using core::ComandoSql;
+using core::Riga;
+
+namespace {
+
+constexpr int kUltimoTipoVaccinazione = 9;
+
+qint64 ChiaveVaccinazione(qint64 a, qint64 b, qint64 c = 0) { return (a << 32) ^ (b << 8) ^ c; }
+
+// The columns of a visit vaccination with its vaccine, employee, department and company.
+const QString kColonneVaccinazioni =
+    u"SELECT VISITE.COD_VIS, VV.COD_AZI, VV.COD_VAC, VV.DAT_VAC, VV.DAT_SCA, VV.NOT_VAC, VAC.DESCRIZ,"
+    " DIPENDENTI.COD_DIP, DIPENDENTI.NOM_DIP, DIPENDENTI.STATO, DIPENDENTI.DAT_ASS, DIPENDENTI.DAT_LIC,"
+    " DIPENDENTI.COD_REP, DIPENDENTI.COD_AZI AZI_DIP, REPARTI.DES_REP, AZIENDE.NOM_AZI, AZIENDE.ATTIVA"_qs;
+const QString kJoinVaccinazioni =
+    u" INNER JOIN DIPENDENTI ON DIPENDENTI.COD_DIP = VISITE.COD_DIP"
+    " LEFT OUTER JOIN TABELLE VAC ON (VAC.CODICE = VV.COD_VAC AND VAC.TABELLA = 'VACCINAZIONI')"
+    " LEFT OUTER JOIN REPARTI ON REPARTI.COD_REP = DIPENDENTI.COD_REP"
+    " LEFT OUTER JOIN AZIENDE ON AZIENDE.COD_AZI = VV.COD_AZI"_qs;
+// The visit is its employee's latest medical visit (two on one day are both latest).
+const QString kUltimaVisitaMedica = u" AND NOT EXISTS (SELECT * FROM VISITE VISITE2 WHERE VISITE2.COD_ESA = VISITE.COD_ESA"
+                                    " AND VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS >= VISITE.DAT_VIS + 1)"_qs;
+
+class RicercaVaccinazioni
+{
+public:
+    RicercaVaccinazioni(const ParametriVaccinazioni &p, RisultatoVaccinazioni &r, QStringList &errori,
+                        const AmbitoRicerca &ambito)
+        : m_p(p)
+        , m_r(r)
+        , m_errori(errori)
+        , m_db(ambito.db())
+        , m_regola(ambito.regola())
+        , m_voci(m_db)
+        , m_regole(std::make_shared<records::RegoleScadenzaVaccinazioni>(m_db))
+        , m_oggi(p.Oggi.isValid() ? p.Oggi : core::Oggi())
+    { }
+
+    bool Esegui()
+    {
+        bool ok = m_voci.Carica(m_errori) && CaricaObblighi();
+        if (!ok)
+            return false;
+        ok = (m_p.SoloDatePrecise ? DatePrecise() : Protocollo()) && ok;
+        if (m_p.AnchePreviste)
+            ok = Previste() && ok;
+        return ok;
+    }
+
+private:
+    bool InServizio(const Riga &r)
+    {
+        records::TR_Dipendente d(core::tstrNessuno, m_db);
+        d.SetSTATO(int(r.Intero(u"STATO"_qs)));
+        d.SetDAT_ASS(r.Data(u"DAT_ASS"_qs));
+        d.SetDAT_LIC(r.Data(u"DAT_LIC"_qs));
+        return m_voci.IsAttivoAllaData(d, m_oggi, false);
+    }
+
+    // The employees' own rows, the job roles' rows and today's main job role, read once.
+    bool CaricaObblighi()
+    {
+        bool ok = services::reports::Leggi(m_db, ComandoSql(u"SELECT COD_DIP, COD_VAC, TIP_OBB FROM DIP_VAC"_qs),
+                                           u"Vaccinazioni dei dipendenti"_qs, m_errori, [&](const Riga &r) {
+                                               m_proprie.insert(ChiaveVaccinazione(r.Intero(u"COD_DIP"_qs),
+                                                                                   core::ConvertiCodiceInVaccinazione(r.Testo(u"COD_VAC"_qs))),
+                                                                core::ConvertiCodiceInObbligoVaccinale(r.Testo(u"TIP_OBB"_qs)));
+                                           });
+        ok = services::reports::Leggi(
+                 m_db, ComandoSql(u"SELECT COD_REP, COD_MAN, COD_VAC, TIP_OBB FROM REP_MAN_VAC"_qs),
+                 u"Vaccinazioni delle mansioni"_qs, m_errori,
+                 [&](const Riga &r) {
+                     m_mansioni.insert(ChiaveVaccinazione(r.Intero(u"COD_REP"_qs), r.Intero(u"COD_MAN"_qs),
+                                                          core::ConvertiCodiceInVaccinazione(r.Testo(u"COD_VAC"_qs))),
+                                       core::ConvertiCodiceInObbligoVaccinale(r.Testo(u"TIP_OBB"_qs)));
+                 })
+             && ok;
+        core::TFiltroDipendente filtro;
+        filtro.SetDataValidita(m_oggi);
+        ComandoSql c(u"SELECT DIP_STORICO.COD_DIP, DIP_STORICO.COD_AZI, DIP_STORICO.MANSION FROM DIP_STORICO WHERE "_qs);
+        c.Accoda(core::CondizioneStoricoDipendente(filtro));
+        ok = services::reports::Leggi(m_db, c, u"Storico dei dipendenti"_qs, m_errori, [&](const Riga &r) {
+                 m_mansione.insert(ChiaveVaccinazione(r.Intero(u"COD_DIP"_qs), r.Intero(u"COD_AZI"_qs)),
+                                   int(r.Intero(u"MANSION"_qs)));
+             })
+             && ok;
+        return ok;
+    }
+
+    // The employee's own row for the kind, else his department's for today's job role.
+    std::optional<int> Obbligo(int dipendente, int azienda, int reparto, int tipo) const
+    {
+        if (const auto i = m_proprie.constFind(ChiaveVaccinazione(dipendente, tipo)); i != m_proprie.cend())
+            return *i;
+        const int mansione = m_mansione.value(ChiaveVaccinazione(dipendente, azienda));
+        if (const auto i = m_mansioni.constFind(ChiaveVaccinazione(reparto, mansione, tipo)); i != m_mansioni.cend())
+            return *i;
+        return std::nullopt;
+    }
+
+    void Riempi(records::TR_Vis_Vaccinazione &v, const Riga &r)
+    {
+        v.SetCOD_AZI(int(r.Intero(u"COD_AZI"_qs)));
+        v.SetCOD_VAC(int(r.Intero(u"COD_VAC"_qs)));
+        v.SetDAT_VAC(r.Data(u"DAT_VAC"_qs));
+        v.SetDAT_SCA(r.Data(u"DAT_SCA"_qs));
+        v.UsaRegoleScadenza(m_regole);
+    }
+
+    // The found record of the row's vaccination; none when its company is not active or not
+    // the user's.
+    std::optional<TDati_Scadenza_Vaccinazioni> Trovata(const Riga &r, int tipo, bool perProtocollo)
+    {
+        if (!r.Flag(u"ATTIVA"_qs) || !m_regola.AziendaVisibile(r.Intero(u"COD_AZI"_qs)))
+            return std::nullopt;
+        records::TR_Vis_Vaccinazione v(core::tstrNessuno, m_db);
+        Riempi(v, r);
+        TDati_Scadenza_Vaccinazioni d;
+        d.NomeAzienda = r.Testo(u"NOM_AZI"_qs);
+        d.Reparto = r.Testo(u"DES_REP"_qs);
+        d.NomeDipendente = r.Testo(u"NOM_DIP"_qs);
+        d.CodDipendente = int(r.Intero(u"COD_DIP"_qs));
+        d.Vaccinazione = r.Testo(u"DESCRIZ"_qs);
+        d.DataVaccinazione = v.GetDAT_VAC();
+        if (perProtocollo)
+            d.MesiValidita = tipo == 1 ? core::GiorniInMesi(v.GetGiorniScadenza()) : v.GetMesiScadenza();
+        d.DataScadenza = v.DataScadenzaVaccinazione();
+        d.Note = SostituisciAccenti(r.Testo(u"NOT_VAC"_qs));
+        d.Obbligo = Obbligo(d.CodDipendente, int(r.Intero(u"AZI_DIP"_qs)), int(r.Intero(u"COD_REP"_qs)), tipo)
+                        .value_or(0);
+        return d;
+    }
+
+    void AggiungiTrovata(TDati_Scadenza_Vaccinazioni d, int tipo)
+    {
+        m_trovate.insert(ChiaveVaccinazione(d.CodDipendente, tipo));
+        m_r.trovate.push_back(std::move(d));
+    }
+
+    ComandoSql Filtri() const
+    {
+        ComandoSql c;
+        if (m_p.CodiceAzienda != 0)
+            c.Testo(u" AND VV.COD_AZI = "_qs).Parametro(m_p.CodiceAzienda);
+        if (m_p.CodiceReparto != 0)
+            c.Testo(u" AND DIPENDENTI.COD_REP = "_qs).Parametro(m_p.CodiceReparto);
+        c.Accoda(m_regola.CondizioneVisite());
+        return c;
+    }
+
+    bool DatePrecise()
+    {
+        ComandoSql c(kColonneVaccinazioni
+                     + u" FROM VIS_VACCINAZIONI VV INNER JOIN VISITE ON VISITE.COD_VIS = VV.COD_VIS"_qs
+                     + kJoinVaccinazioni + u" WHERE 1 = 1"_qs);
+        if (core::termini::IsIntervallo(m_p.DaData, m_p.AData))
+            c.Testo(u" AND (VV.DAT_SCA BETWEEN "_qs)
+                .Parametro(m_p.DaData)
+                .Testo(u" AND "_qs)
+                .Parametro(m_p.AData)
+                .Testo(u")"_qs);
+        c.Accoda(Filtri()).Testo(u" ORDER BY VV.DAT_VAC"_qs);
+        return services::reports::Leggi(m_db, c, u"Vaccinazioni"_qs, m_errori, [&](const Riga &r) {
+            if (!InServizio(r))
+                return;
+            const QString descrizione = r.Testo(u"DESCRIZ"_qs).toUpper();
+            for (int tipo : m_p.Tipi) {
+                // The earliest of each employee and kind.
+                if (m_trovate.contains(ChiaveVaccinazione(r.Intero(u"COD_DIP"_qs), tipo)))
+                    continue;
+                if (!descrizione.contains(records::TestoTipoVaccinazione(tipo)))
+                    continue;
+                if (std::optional<TDati_Scadenza_Vaccinazioni> d = Trovata(r, tipo, false))
+                    AggiungiTrovata(std::move(*d), tipo);
+            }
+        });
+    }
+
+    bool Protocollo()
+    {
+        const int visitaMedica = core::GetCodiceEsameVisitaMedica(m_db);
+        if (visitaMedica <= 0)
+            return true;
+        ComandoSql c(kColonneVaccinazioni
+                     + u" FROM VISITE LEFT OUTER JOIN VIS_VACCINAZIONI VV ON VV.COD_VIS = VISITE.COD_VIS"_qs
+                     + kJoinVaccinazioni + u" WHERE VISITE.COD_ESA = "_qs);
+        c.Parametro(visitaMedica).Testo(kUltimaVisitaMedica);
+        if (m_p.CodiceAzienda != 0)
+            c.Testo(u" AND VISITE.COD_AZI = "_qs).Parametro(m_p.CodiceAzienda);
+        if (m_p.CodiceReparto != 0)
+            c.Testo(u" AND DIPENDENTI.COD_REP = "_qs).Parametro(m_p.CodiceReparto);
+        c.Accoda(m_regola.CondizioneVisite()).Testo(u" ORDER BY VISITE.COD_VIS, VV.DAT_VAC"_qs);
+        // The rows of one visit come together; each kind keeps its latest expiry.
+        struct Candidata {
+            std::optional<TDati_Scadenza_Vaccinazioni> dati;
+            QDate scadenza;
+        };
+        std::map<int, Candidata> scelte;
+        qint64 visita = -1;
+        bool inServizio = false;
+        const bool conPeriodo = core::termini::IsIntervallo(m_p.DaData, m_p.AData);
+        const bool senzaPeriodo = core::IsDataZero(m_p.DaData) && core::IsDataZero(m_p.AData);
+        const auto chiudi = [&] {
+            for (auto &[tipo, s] : scelte) {
+                const bool dovuta = conPeriodo ? s.scadenza >= m_p.DaData && s.scadenza <= m_p.AData
+                                               : senzaPeriodo && s.scadenza.isValid();
+                if (dovuta && s.dati)
+                    AggiungiTrovata(std::move(*s.dati), tipo);
+            }
+            scelte.clear();
+        };
+        return services::reports::Leggi(m_db, c, u"Vaccinazioni delle visite"_qs, m_errori, [&](const Riga &r) {
+            if (r.Intero(u"COD_VIS"_qs) != visita) {
+                chiudi();
+                visita = r.Intero(u"COD_VIS"_qs);
+                ++m_r.visiteEsaminate;
+                inServizio = InServizio(r);
+            }
+            if (!inServizio || r.IsNull(u"COD_VAC"_qs) || core::IsDataZero(r.Data(u"DAT_VAC"_qs)))
+                return;
+            const QString descrizione = r.Testo(u"DESCRIZ"_qs).toUpper();
+            for (int tipo : m_p.Tipi) {
+                if (!descrizione.contains(records::TestoTipoVaccinazione(tipo)))
+                    continue;
+                records::TR_Vis_Vaccinazione v(core::tstrNessuno, m_db);
+                Riempi(v, r);
+                const QDate scadenza = v.DataScadenzaVaccinazione();
+                // Strictly later only: on equal expiry the earlier vaccination stays.
+                auto i = scelte.find(tipo);
+                if (scadenza.isValid() && (i == scelte.end() || scadenza > i->second.scadenza))
+                    scelte[tipo] = {Trovata(r, tipo, true), scadenza};
+            }
+        }) && (chiudi(), true);
+    }
+
+    bool Previste()
+    {
+        // The kinds the latest medical visit of each employee has.
+        QSet<qint64> presenti;
+        const int visitaMedica = core::GetCodiceEsameVisitaMedica(m_db);
+        ComandoSql v(u"SELECT VISITE.COD_DIP, VAC.DESCRIZ FROM VISITE INNER JOIN VIS_VACCINAZIONI VV"
+                     " ON VV.COD_VIS = VISITE.COD_VIS LEFT OUTER JOIN TABELLE VAC"
+                     " ON (VAC.CODICE = VV.COD_VAC AND VAC.TABELLA = 'VACCINAZIONI') WHERE VISITE.COD_ESA = "_qs);
+        v.Parametro(visitaMedica).Testo(kUltimaVisitaMedica);
+        bool ok = services::reports::Leggi(m_db, v, u"Vaccinazioni delle ultime visite"_qs, m_errori,
+                                           [&](const Riga &r) {
+                                               const QString d = r.Testo(u"DESCRIZ"_qs).toUpper();
+                                               for (int tipo = 1; tipo <= kUltimoTipoVaccinazione; ++tipo)
+                                                   if (d.contains(records::TestoTipoVaccinazione(tipo)))
+                                                       presenti.insert(ChiaveVaccinazione(r.Intero(u"COD_DIP"_qs), tipo));
+                                           });
+        if (!ok)
+            return false;
+        ComandoSql c(u"SELECT DIPENDENTI.COD_DIP, DIPENDENTI.NOM_DIP, DIPENDENTI.STATO, DIPENDENTI.DAT_ASS,"
+                     " DIPENDENTI.DAT_LIC, DIPENDENTI.COD_REP, DIPENDENTI.COD_AZI, REPARTI.DES_REP, AZIENDE.NOM_AZI"
+                     " FROM DIPENDENTI LEFT OUTER JOIN AZIENDE ON AZIENDE.COD_AZI = DIPENDENTI.COD_AZI"
+                     " LEFT OUTER JOIN REPARTI ON REPARTI.COD_REP = DIPENDENTI.COD_REP WHERE 1 = 1"_qs);
+        if (m_p.CodiceAzienda != 0)
+            c.Testo(u" AND DIPENDENTI.COD_AZI = "_qs).Parametro(m_p.CodiceAzienda);
+        if (m_p.CodiceReparto != 0)
+            c.Testo(u" AND DIPENDENTI.COD_REP = "_qs).Parametro(m_p.CodiceReparto);
+        c.Testo(u" ORDER BY DIPENDENTI.NOM_DIP"_qs);
+        std::vector<TDati_Scadenza_Vaccinazioni> dipendenti;
+        ok = services::reports::Leggi(m_db, c, u"Dipendenti"_qs, m_errori, [&](const Riga &r) {
+            if (!InServizio(r) || !m_regola.AziendaVisibile(r.Intero(u"COD_AZI"_qs)))
+                return;
+            TDati_Scadenza_Vaccinazioni d;
+            d.NomeAzienda = r.Testo(u"NOM_AZI"_qs);
+            d.Reparto = r.Testo(u"DES_REP"_qs);
+            d.NomeDipendente = r.Testo(u"NOM_DIP"_qs);
+            d.CodDipendente = int(r.Intero(u"COD_DIP"_qs));
+            // The department and company the obligation is looked up by.
+            d.MesiValidita = int(r.Intero(u"COD_REP"_qs));
+            d.Obbligo = int(r.Intero(u"COD_AZI"_qs));
+            dipendenti.push_back(std::move(d));
+        });
+        for (int tipo : m_p.Tipi) {
+            for (const TDati_Scadenza_Vaccinazioni &e : dipendenti) {
+                const std::optional<int> obbligo = Obbligo(e.CodDipendente, e.Obbligo, e.MesiValidita, tipo);
+                if (!obbligo || m_trovate.contains(ChiaveVaccinazione(e.CodDipendente, tipo))
+                    || presenti.contains(ChiaveVaccinazione(e.CodDipendente, tipo)))
+                    continue;
+                TDati_Scadenza_Vaccinazioni d = e;
+                d.Vaccinazione = core::GetDescrizioneVaccinazione(tipo);
+                d.MesiValidita = 0;
+                d.Obbligo = *obbligo;
+                m_r.previste.push_back(std::move(d));
+            }
+        }
+        return ok;
+    }
+
+    const ParametriVaccinazioni &m_p;
+    RisultatoVaccinazioni &m_r;
+    QStringList &m_errori;
+    core::Database *m_db;
+    const RegolaUtente &m_regola;
+    services::reports::VociDipendenti m_voci;
+    std::shared_ptr<records::RegoleScadenzaVaccinazioni> m_regole;
+    QDate m_oggi;
+    QHash<qint64, int> m_proprie;  // employee, kind: obligation
+    QHash<qint64, int> m_mansioni; // department, job role, kind: obligation
+    QHash<qint64, int> m_mansione; // employee, company: today's main job role
+    // The found keys: the employee's code and the kind (a namesake keeps his own).
+    QSet<qint64> m_trovate;
+};
+
+} // namespace
+
+bool CercaScadenzeVaccinazioni(const ParametriVaccinazioni &parametri, RisultatoVaccinazioni &risultato,
+                               QStringList &errori, core::Database *db)
+{
+    const AmbitoRicerca ambito(parametri.Utente, db, errori);
+    if (!ambito.ok())
+        return false;
+    core::AmbitoLettura lettura(ambito.db());
+    RicercaVaccinazioni ricerca(parametri, risultato, errori, ambito);
+    return ricerca.Esegui();
+}
+
+bool ScadenzeVaccinazioniImpostate(QStringList &errori, core::Database *db)
+{
+    bool impostate = false;
+    (void)services::reports::Leggi(core::DatabaseOPredefinito(db),
+                                   ComandoSql(u"SELECT COUNT(*) CONTA FROM VAC_SCADENZE WHERE GG_SCAD > 0"_qs),
+                                   u"Scadenze delle vaccinazioni"_qs, errori,
+                                   [&](const Riga &r) { impostate = r.Intero(u"CONTA"_qs) > 0; });
+    return impostate;
+}
+
+QString SostituisciAccenti(QString testo)
+{
+    return testo.replace(u"è"_qs, u"e'"_qs).replace(u"ò"_qs, u"o'"_qs).replace(u"à"_qs, u"a'"_qs).replace(u"ì"_qs, u"i'"_qs);
+}
+
+} // namespace vorkan::reports
