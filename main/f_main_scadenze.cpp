@@ -3,7 +3,9 @@
 #include "core/base/notificatore.h"
 #include "core/ui/esitodialogo.h"
 #include "core/ui/selezionaelenchi.h"
+#include "reports/statistiche.h"
 #include "reports/widgets/f_scadenzevisite.h"
+#include "reports/widgets/f_statistichegenerale.h"
 
 namespace vorkan::main {
 
@@ -16,6 +18,19 @@ void TF_Main::PSB_ScadenzeClick()
     // The windows of the other deadline kinds are still to come.
     if (tipo == 1)
         reports::ApriScadenzeVisite(this);
+    else
+        core::Informa(u"Funzione non ancora disponibile"_qs);
+}
+
+void TF_Main::PSB_StatisticheClick()
+{
+    int tipo = 0;
+    if (core::SelezionaTipoStatistica(u"Seleziona il tipo di Statistica."_qs, tipo) != core::EsitoDialogo::Confermato)
+        return;
+    // The windows of the fitness, exams-per-month, job-role and doctor kinds, and the
+    // pre-existing conditions, are still to come.
+    if (tipo <= reports::kStatVaccinazioni && tipo != reports::kStatNormopatologie)
+        reports::ApriStatisticheGenerale(tipo, this);
     else
         core::Informa(u"Funzione non ancora disponibile"_qs);
 }

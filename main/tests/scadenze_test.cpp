@@ -2,6 +2,7 @@
 #include "main/f_main.h"
 #include "main/tests/finestramain.h"
 #include "reports/widgets/f_scadenzevisite.h"
+#include "reports/widgets/f_statistichegenerale.h"
 #include "shell/start/tests/ambienteavvio.h"
 
 #include <QListWidget>
@@ -45,6 +46,34 @@ TEST_F(Comandi, TheDeadlineCommandOpensTheVisitDeadlines)
     a.Messaggi().Pulisci();
     ScegliTipo(u"Sopralluoghi"_qs);
     finestra->PSB_Scadenze->click();
+    EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Funzione non ancora disponibile"_qs});
+}
+
+TEST_F(Comandi, TheStatisticsCommandOpensTheKindsWindow)
+{
+    Crea();
+    Avvia(kAdmin);
+    struct Caso {
+        const char16_t *titolo;
+        int tipo;
+    };
+    for (const Caso &c : {Caso{u"Invalidi", 3}, Caso{u"Risultati delle Visite effettuate", 0},
+                          Caso{u"Vaccinazioni", 8}}) {
+        int aperta = -1;
+        ScegliTipo(QString::fromUtf16(c.titolo), [&] {
+            AlProssimoDialogo<reports::TF_StatisticheGenerale>([&](reports::TF_StatisticheGenerale *f) {
+                aperta = f->Tipo();
+                EXPECT_EQ(f->windowTitle(), u"Statistica: "_qs + QString::fromUtf16(c.titolo));
+                f->reject();
+            });
+        });
+        finestra->PSB_Statistiche->click();
+        EXPECT_EQ(aperta, c.tipo) << c.tipo;
+    }
+
+    a.Messaggi().Pulisci();
+    ScegliTipo(u"Visite mansioni"_qs);
+    finestra->PSB_Statistiche->click();
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Funzione non ancora disponibile"_qs});
 }
 
