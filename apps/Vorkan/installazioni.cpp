@@ -35,6 +35,7 @@
 #include "records/exams/registrazione.h"
 #include "records/settings/personalizzazioni.h"
 #include "reports/widgets/f_gestionescadenzevisitecalendario.h"
+#include "reports/widgets/f_statistichegrafico.h"
 #include "shell/start/dipendentireparto.h"
 #include "shell/start/statoapplicazione.h"
 
@@ -242,6 +243,9 @@ void InstallaComponenti()
     main::RegistraStampeVeloci(&stampeVeloci);
     static CalendarioScadenzeFinestra calendario;
     main::RegistraCalendarioScadenze(&calendario);
+    static reports::FinestraGraficoStatistiche grafico;
+    services::RegistraFinestraGrafico(&grafico);
+    reports::RegistraImpostazioneStampante(&reports::ImpostazioneStampanteQt());
 }
 
 } // namespace vorkan::app

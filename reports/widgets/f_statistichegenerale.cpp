@@ -14,7 +14,7 @@
 #include "documents/output/office/griglieufficio.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "records/widgets/selezionarecord.h"
-#include "services/griglieelenchi.h"
+#include "reports/widgets/f_statistichegrafico.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -408,10 +408,9 @@ void TF_StatisticheGenerale::MLDTE_DataVisChange()
 
 void TF_StatisticheGenerale::ImpostaPulsanti(bool conRisultati, bool conTorta)
 {
-    const bool conGrafico = services::GetFinestraGrafico() != nullptr;
     PSB_ApriInWord->setEnabled(conRisultati);
-    I_GraficoIstogramma->setVisible(conRisultati && conGrafico);
-    I_GraficoTorta->setVisible(conTorta && conGrafico);
+    I_GraficoIstogramma->setVisible(conRisultati);
+    I_GraficoTorta->setVisible(conTorta);
     if (!conRisultati)
         PulisciRisultati();
 }
@@ -586,12 +585,13 @@ void TF_StatisticheGenerale::PSB_ApriInWordClick()
 
 void TF_StatisticheGenerale::I_GraficoTortaClick()
 {
-    (void)services::MostraGraficoDaGriglia(m_griglia, false, false, TitoloStatistica(m_tipo));
+    ApriGraficoDaGriglia(m_griglia, kGraficoTorta, m_tipo, MLCB_Esame->currentText(), this);
 }
 
 void TF_StatisticheGenerale::I_GraficoIstogrammaClick()
 {
-    (void)services::MostraGraficoDaGriglia(m_griglia, false, false, TitoloStatistica(m_tipo));
+    ApriGraficoDaGriglia(m_griglia, m_griglia.columnCount() >= 3 ? kGraficoMaschiFemmine : kGraficoBarre, m_tipo,
+                         MLCB_Esame->currentText(), this);
 }
 
 void ApriStatisticheGenerale(int tipo, QWidget *parent)

@@ -1,4 +1,5 @@
 #include "reports/widgets/f_statistichegenerale.h"
+#include "reports/widgets/f_statistichegrafico.h"
 
 #include "core/files/cartelle.h"
 #include "core/ui/aiutiinput.h"
@@ -11,9 +12,12 @@
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStackedBarSeries>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -213,6 +217,37 @@ TEST_F(FinestraStatistiche, ResultsShowTheTotalAndAnyFilterChangeClearsThem)
     f->PSB_ElaboraClick();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessuna risultato trovato con i dati impostati a video."_qs});
     EXPECT_FALSE(c<QToolButton>(*f, "PSB_ApriInWord")->isEnabled());
+}
+
+TEST_F(FinestraStatistiche, TheChartImagesOpenThePieAndTheBars)
+{
+    const auto f = Apri(kStatRisultatiVisite);
+    EXPECT_FALSE(Mostrato(*f, "I_GraficoTorta"));
+    EXPECT_FALSE(Mostrato(*f, "I_GraficoIstogramma"));
+    Scegli(*f, "MLCB_Azienda", u"Alfa"_qs);
+    Scegli(*f, "MLCB_Esame", u"VISITA MEDICA"_qs);
+    Periodo(*f, QDate(2025, 1, 1), QDate(2025, 12, 31));
+    ASSERT_TRUE(f->Elabora());
+    for (const char *immagine : {"I_GraficoTorta", "I_GraficoIstogramma"}) {
+        ASSERT_TRUE(Mostrato(*f, immagine));
+        int tipo = -1;
+        QString titolo;
+        int barre = 0;
+        QTimer::singleShot(0, [&] {
+            if (auto *g = qobject_cast<TF_StatisticheGrafico *>(QApplication::activeModalWidget())) {
+                tipo = g->TipoGrafico();
+                titolo = g->windowTitle();
+                barre = g->TipoGrafico() == kGraficoBarre ? int(g->Series_Istogramma()->count()) : 0;
+                g->accept();
+            }
+        });
+        c<QToolButton>(*f, immagine)->click();
+        EXPECT_EQ(titolo, u"Grafico Statistiche: Risultati delle Visite effettuate (VISITA MEDICA)"_qs) << immagine;
+        EXPECT_EQ(tipo, std::strcmp(immagine, "I_GraficoTorta") == 0 ? kGraficoTorta : kGraficoBarre);
+        if (tipo == kGraficoBarre) {
+            EXPECT_EQ(barre, 1);
+        }
+    }
 }
 
 TEST_F(FinestraStatistiche, TheWordDocumentCarriesTheTitleAndTheFilterLines)
