@@ -4,6 +4,7 @@
 #include "core/ui/esitodialogo.h"
 #include "core/ui/selezionaelenchi.h"
 #include "reports/statistiche.h"
+#include "reports/widgets/f_ricercadispositiviimpiantati.h"
 #include "reports/widgets/f_scadenzevisite.h"
 #include "reports/widgets/f_statistichegenerale.h"
 
@@ -18,6 +19,8 @@ void TF_Main::PSB_ScadenzeClick()
     // The windows of the other deadline kinds are still to come.
     if (tipo == 1)
         reports::ApriScadenzeVisite(this);
+    else if (tipo == 8)
+        reports::ApriRicercaDispositiviImpiantati(this);
     else
         core::Informa(u"Funzione non ancora disponibile"_qs);
 }

@@ -1,6 +1,7 @@
 #include "core/ui/f_seleziona.h"
 #include "main/f_main.h"
 #include "main/tests/finestramain.h"
+#include "reports/widgets/f_ricercadispositiviimpiantati.h"
 #include "reports/widgets/f_scadenzevisite.h"
 #include "reports/widgets/f_statistichegenerale.h"
 #include "shell/start/tests/ambienteavvio.h"
@@ -39,6 +40,17 @@ TEST_F(Comandi, TheDeadlineCommandOpensTheVisitDeadlines)
             aperta = true;
             f->findChild<QToolButton *>(u"PSB_Esci"_qs)->click();
         });
+    });
+    finestra->PSB_Scadenze->click();
+    EXPECT_TRUE(aperta);
+
+    aperta = false;
+    ScegliTipo(u"Dip. con dispositivi elettrici attivi"_qs, [&] {
+        AlProssimoDialogo<reports::TF_RicercaDipendentiDispositiviElettriciAttivi>(
+            [&](reports::TF_RicercaDipendentiDispositiviElettriciAttivi *f) {
+                aperta = true;
+                f->findChild<QToolButton *>(u"PSB_Esci"_qs)->click();
+            });
     });
     finestra->PSB_Scadenze->click();
     EXPECT_TRUE(aperta);

@@ -2,21 +2,17 @@
 
 #include "core/base/globali.h"
 #include "core/base/notificatore.h"
-#include "core/base/personalizzazionistudio.h"
 #include "core/codes/tabelle.h"
 #include "core/codes/widgets/caricacomponente.h"
-#include "core/documents/ufficio.h"
-#include "core/files/cartelle.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/esitodialogo.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
-#include "documents/output/office/griglieufficio.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "records/widgets/selezionarecord.h"
 #include "reports/widgets/f_statistichegrafico.h"
+#include "reports/widgets/grigliaufficio.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -552,35 +548,9 @@ QStringList TF_StatisticheGenerale::RigheIntestazione() const
 
 void TF_StatisticheGenerale::PSB_ApriInWordClick()
 {
-    const int tipo = core::Personalizzazione(&core::PersonalizzazioniStudio::GetTIPO_OFFICE);
-    if (tipo != 1 && tipo != 2)
-        return;
-    QString file = core::GetCartellaTemp() + TitoloStatistica(m_tipo) + (tipo == 1 ? u".docx"_qs : u".odt"_qs);
-    QFile::remove(file);
-    // The document's table: the title row, the filter lines, the grid's own header, its rows;
-    // the grid on screen stays as it is.
-    const QStringList testata = RigheIntestazione();
-    services::TModelloGriglia documento;
-    QStringList colonne(m_griglia.columnCount());
-    colonne[0] = u"<b>"_qs + testata[0] + u"</b>"_qs;
-    documento.ImpostaIntestazione({}, colonne);
-    documento.ImpostaTesto(documento.AggiungiRiga(), 0, testata[1]);
-    const int titoli = documento.AggiungiRiga();
-    for (int c = 0; c < m_griglia.columnCount(); ++c)
-        documento.ImpostaTesto(titoli, c, u"<b>"_qs + m_griglia.TitoliColonne().value(c) + u"</b>"_qs);
-    for (int r = 0; r < m_griglia.rowCount(); ++r) {
-        const int riga = documento.AggiungiRiga();
-        for (int c = 0; c < m_griglia.columnCount(); ++c)
-            documento.ImpostaTesto(riga, c, m_griglia.Testo(r, c));
-    }
-    const core::Esito e = tipo == 1 ? documents::EsportaGrigliaWord(documento, file, 0, false)
-                                    : documents::EsportaGrigliaOpenOffice(documento, file, 0);
-    if (!e.ok) {
-        core::Errore(e.messaggio, e.dettagli);
-        return;
-    }
-    if (core::ConsegnaDocumenti *consegna = core::GetConsegnaDocumenti())
-        consegna->AnteprimaDocumento(file, core::TipoFormatoDoc::Ufficio, core::TipologiaUltimoFile::Azienda, 0);
+    // The grid on screen stays as it is: the document's table is a copy with the title and
+    // the filter lines above the headers.
+    (void)ApriGrigliaInOffice(m_griglia, RigheIntestazione(), TitoloStatistica(m_tipo), 0);
 }
 
 void TF_StatisticheGenerale::I_GraficoTortaClick()
