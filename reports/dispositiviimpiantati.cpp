@@ -3,13 +3,11 @@
 #include "core/base/avanzamento.h"
 #include "core/base/codici.h"
 #include "core/db/database.h"
-#include "core/identity/ricerche.h"
 #include "reports/registro.h"
 #include "services/modellogriglia.h"
 #include "services/reports_data/lettura.h"
 #include "services/visitevisibili.h"
 
-#include <optional>
 
 namespace vorkan::reports {
 
@@ -19,29 +17,7 @@ namespace {
 
 const QString kEsameVisitaMedica = u"VISITA MEDICA"_qs;
 
-// The doctor-user rule: the companies (nullopt: all) and the visit clause (empty: all).
-struct RegolaDottore {
-    std::optional<AziendeUtente> aziende;
-    ComandoSql visite;
-};
-
-RegolaDottore LeggiRegola(const QString &utente, Database *db)
-{
-    RegolaDottore r;
-    if (utente.isEmpty())
-        return r;
-    const std::optional<AziendeUtente> aziende = AziendeAccessibiliUtente(utente, db);
-    const std::optional<QString> dottore = aziende ? DottoreVisiteVisibili(utente, db) : std::nullopt;
-    if (!dottore)
-        throw fb::Error(u"Utente : lettura non riuscita"_qs);
-    if (!aziende->tutte)
-        r.aziende = aziende;
-    if (!dottore->isEmpty())
-        r.visite = services::ClausolaVisiteVisibili(*dottore, db);
-    return r;
-}
-
-ComandoSql ComandoDispositivi(const RegolaDottore &regola)
+ComandoSql ComandoDispositivi(const services::RegolaUtente &regola)
 {
     const QString esami = NomeTipoTabella(TipoTabella::Esame);
     // One EXISTS on the flag rather than a list of visit codes: the server takes at most
@@ -73,7 +49,7 @@ struct AvanzamentoDispositivi {
 
 ComandoSql ComandoDipendentiDispositiviImpiantati(const QString &utente, Database *db)
 {
-    return ComandoDispositivi(LeggiRegola(utente, DatabaseOPredefinito(db)));
+    return ComandoDispositivi(services::LeggiRegolaUtente(utente, db));
 }
 
 bool CercaDipendentiDispositiviImpiantati(const QString &utente, std::vector<TDati_Dipendenti> &risultato,
@@ -82,9 +58,9 @@ bool CercaDipendentiDispositiviImpiantati(const QString &utente, std::vector<TDa
     const AvanzamentoDispositivi avanzamento;
     risultato.clear();
     db = DatabaseOPredefinito(db);
-    RegolaDottore regola;
+    services::RegolaUtente regola;
     try {
-        regola = LeggiRegola(utente, db);
+        regola = services::LeggiRegolaUtente(utente, db);
     } catch (const fb::Error &e) {
         qCWarning(registroReports).noquote() << "doctor-user rule not read:" << e.messaggio();
         errore = e.messaggio();
@@ -93,7 +69,7 @@ bool CercaDipendentiDispositiviImpiantati(const QString &utente, std::vector<TDa
     QStringList errori;
     const bool ok = services::reports::Leggi(
         db, ComandoDispositivi(regola), u"Dipendenti con dispositivi elettrici impiantati"_qs, errori, [&](const Riga &r) {
-            if (regola.aziende && !regola.aziende->contiene(r.Intero(u"COD_AZI"_qs)))
+            if (!regola.Accessibile(r.Intero(u"COD_AZI"_qs)))
                 return;
             risultato.push_back(
                 {r.Testo(u"NOM_AZI"_qs), r.Testo(u"NOM_DIP"_qs), r.Data(u"DAT_VIS"_qs), r.Testo(u"DES_DIS"_qs)});

@@ -7,7 +7,6 @@
 #include "core/filters/filtri_dipendente.h"
 #include "core/filters/filtri_visita.h"
 #include "core/filters/termini.h"
-#include "core/identity/ricerche.h"
 #include "records/employee_visit/dipendente.h"
 #include "reports/registro.h"
 #include "services/reports_data/lettura.h"
@@ -98,8 +97,8 @@ public:
         , m_oggi(IsData(p.Oggi) ? p.Oggi : core::Oggi())
     { }
 
-    // The doctor-user rule, read once; false when it cannot be read.
-    bool Prepara(QString &errore);
+    // The doctor-user rule, read once; throws fb::Error when it cannot be read.
+    void Prepara();
     ComandoSql Comando() const;
     bool Esegui(RisultatoStatistica &r, QString &errore);
 
@@ -136,21 +135,11 @@ private:
     ComandoSql m_visiteVisibili;            // empty: every visit
 };
 
-bool Calcolo::Prepara(QString &errore)
+void Calcolo::Prepara()
 {
-    if (m_p.Utente.isEmpty())
-        return true;
-    const std::optional<AziendeUtente> aziende = AziendeAccessibiliUtente(m_p.Utente, m_db);
-    const std::optional<QString> dottore = aziende ? DottoreVisiteVisibili(m_p.Utente, m_db) : std::nullopt;
-    if (!dottore) {
-        errore = u"Utente : lettura non riuscita"_qs;
-        return false;
-    }
-    if (!aziende->tutte)
-        m_aziende = aziende;
-    if (!dottore->isEmpty())
-        m_visiteVisibili = services::ClausolaVisiteVisibili(*dottore, m_db);
-    return true;
+    const services::RegolaUtente regola = services::LeggiRegolaUtente(m_p.Utente, m_db);
+    m_aziende = regola.aziende;
+    m_visiteVisibili = regola.visite;
 }
 
 TFiltroDipendente Calcolo::FiltroDipendenti() const
@@ -505,7 +494,8 @@ bool CalcolaStatistica(const ParametriStatistica &parametri, RisultatoStatistica
     risultato = {};
     Calcolo calcolo(parametri, db);
     try {
-        if (!calcolo.Prepara(errore) || !calcolo.Esegui(risultato, errore)) {
+        calcolo.Prepara();
+        if (!calcolo.Esegui(risultato, errore)) {
             risultato = {};
             return false;
         }
@@ -521,9 +511,7 @@ bool CalcolaStatistica(const ParametriStatistica &parametri, RisultatoStatistica
 ComandoSql ComandoStatistica(const ParametriStatistica &parametri, Database *db)
 {
     Calcolo calcolo(parametri, db);
-    QString errore;
-    if (!calcolo.Prepara(errore))
-        throw fb::Error(errore);
+    calcolo.Prepara();
     return calcolo.Comando();
 }
 
