@@ -3,6 +3,7 @@
 #include "main/tests/finestramain.h"
 #include "reports/widgets/f_ricercadispositiviimpiantati.h"
 #include "reports/widgets/f_scadenzevisite.h"
+#include "reports/widgets/f_statisticaesamimese.h"
 #include "reports/widgets/f_statistichegenerale.h"
 #include "shell/start/tests/ambienteavvio.h"
 
@@ -82,6 +83,16 @@ TEST_F(Comandi, TheStatisticsCommandOpensTheKindsWindow)
         finestra->PSB_Statistiche->click();
         EXPECT_EQ(aperta, c.tipo) << c.tipo;
     }
+
+    bool mese = false;
+    ScegliTipo(u"Visite effettuate nel mese dell'anno"_qs, [&] {
+        AlProssimoDialogo<reports::TF_StatisticaEsamiMese>([&](reports::TF_StatisticaEsamiMese *f) {
+            mese = true;
+            f->reject();
+        });
+    });
+    finestra->PSB_Statistiche->click();
+    EXPECT_TRUE(mese);
 
     a.Messaggi().Pulisci();
     ScegliTipo(u"Visite mansioni"_qs);

@@ -5,6 +5,7 @@
 #include "core/codes/tabelle.h"
 #include "core/codes/widgets/caricacomponente.h"
 #include "core/ui/aiutiinput.h"
+#include "core/ui/cursoreattesa.h"
 #include "core/ui/esitodialogo.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
@@ -15,7 +16,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -72,16 +72,6 @@ FiltriTipo Filtri(int tipo)
         return {u"", u"", Facoltativo, Obbligatorio, Nascosto, false};
     }
 }
-
-// The hourglass for the life of the object, whatever way the computation ends.
-class Clessidra
-{
-public:
-    Clessidra() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { QGuiApplication::restoreOverrideCursor(); }
-    Clessidra(const Clessidra &) = delete;
-    Clessidra &operator=(const Clessidra &) = delete;
-};
 
 int CodiceScelto(const QComboBox *combo)
 {
@@ -476,7 +466,7 @@ bool TF_StatisticheGenerale::Elabora()
     QString errore;
     bool ok;
     {
-        const Clessidra clessidra;
+        const core::CursoreAttesa clessidra;
         m_griglia.Svuota();
         m_griglia.AssicuraRigaVuota();
         ok = CalcolaStatistica(Parametri(), risultato, errore, m_db);
