@@ -9,8 +9,7 @@
 #include "core/ui/esitodialogo.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
-#include "records/company/widgets/caricacomponente.h"
-#include "records/widgets/selezionarecord.h"
+#include "reports/widgets/cascataazienda.h"
 #include "reports/widgets/f_statistichegrafico.h"
 #include "reports/widgets/grigliaufficio.h"
 
@@ -103,17 +102,8 @@ void TF_StatisticheGenerale::creaControlli()
         l->setStyleSheet(u"color: red; font-weight: bold"_qs);
         return l;
     };
-    MLCB_Azienda = ConNome(new QComboBox(this), "MLCB_Azienda");
+    m_cascata = new TCascataAzienda(this, m_db);
     L_ObblAzienda = obbligo("L_ObblAzienda");
-    L_Stabilimento = etichetta(u"Stabilim."_qs, "L_Stabilimento");
-    MLCB_Stabilimento = ConNome(new QComboBox(this), "MLCB_Stabilimento");
-    SB_Stabilimenti = ConNome(new QToolButton(this), "SB_Stabilimenti");
-    SB_Stabilimenti->setText(u"..."_qs);
-    SB_Stabilimenti->setToolTip(u"Seleziona più stabilimenti"_qs);
-    MLE_Stabilimenti = ConNome(new core::TML_Edit(this), "MLE_Stabilimenti");
-    MLE_Stabilimenti->setReadOnly(true);
-    L_Reparto = etichetta(u"Reparto"_qs, "L_Reparto");
-    MLCB_Reparto = ConNome(new QComboBox(this), "MLCB_Reparto");
     L_Esame = etichetta(u"Esame"_qs, "L_Esame");
     MLCB_Esame = ConNome(new QComboBox(this), "MLCB_Esame");
     L_ObblEsame = obbligo("L_ObblEsame");
@@ -176,14 +166,14 @@ void TF_StatisticheGenerale::creaControlli()
 
     auto *filtri = new QGridLayout;
     filtri->addWidget(etichetta(u"Azienda"_qs, "L_Azienda"), 0, 0);
-    filtri->addWidget(MLCB_Azienda, 0, 1, 1, 3);
+    filtri->addWidget(m_cascata->MLCB_Azienda, 0, 1, 1, 3);
     filtri->addWidget(L_ObblAzienda, 0, 4);
-    filtri->addWidget(L_Stabilimento, 1, 0);
-    filtri->addWidget(MLCB_Stabilimento, 1, 1, 1, 3);
-    filtri->addWidget(MLE_Stabilimenti, 2, 1, 1, 2);
-    filtri->addWidget(SB_Stabilimenti, 2, 3);
-    filtri->addWidget(L_Reparto, 3, 0);
-    filtri->addWidget(MLCB_Reparto, 3, 1, 1, 3);
+    filtri->addWidget(m_cascata->L_Stabilimento, 1, 0);
+    filtri->addWidget(m_cascata->MLCB_Stabilimento, 1, 1, 1, 3);
+    filtri->addWidget(m_cascata->MLE_Stabilimenti, 2, 1, 1, 2);
+    filtri->addWidget(m_cascata->SB_Stabilimenti, 2, 3);
+    filtri->addWidget(m_cascata->L_Reparto, 3, 0);
+    filtri->addWidget(m_cascata->MLCB_Reparto, 3, 1, 1, 3);
     filtri->addWidget(L_Esame, 4, 0);
     filtri->addWidget(MLCB_Esame, 4, 1, 1, 3);
     filtri->addWidget(L_ObblEsame, 4, 4);
@@ -207,11 +197,8 @@ void TF_StatisticheGenerale::creaControlli()
     principale->addLayout(comandi);
     principale->addWidget(ASG_Risultati, 1);
 
-    connect(MLCB_Azienda, &QComboBox::currentIndexChanged, this, [this] { MLCB_AziendaChange(); });
-    connect(MLCB_Stabilimento, &QComboBox::currentIndexChanged, this, [this] { MLCB_StabilimentoChange(); });
-    connect(SB_Stabilimenti, &QToolButton::clicked, this, [this] { SB_StabilimentiClick(); });
-    for (QComboBox *c : {MLCB_Reparto, MLCB_Esame})
-        connect(c, &QComboBox::currentIndexChanged, this, [this] { ImpostaPulsanti(false, false); });
+    connect(m_cascata, &TCascataAzienda::Cambiata, this, [this] { ImpostaPulsanti(false, false); });
+    connect(MLCB_Esame, &QComboBox::currentIndexChanged, this, [this] { ImpostaPulsanti(false, false); });
     for (core::TML_DTEdit *d : {MLDTE_DaDataVis, MLDTE_ADataVis})
         connect(d, &core::TML_DTEdit::Cambiato, this, [this] { MLDTE_DataVisChange(); });
     for (QRadioButton *b : {RB_Sesso, RB_Eta, RB_Anzianita, MLChB_SoloUltVis, MLChB_AlmenoUnaVis})
@@ -221,8 +208,9 @@ void TF_StatisticheGenerale::creaControlli()
     connect(PSB_ApriInWord, &QToolButton::clicked, this, [this] { PSB_ApriInWordClick(); });
     connect(I_GraficoTorta, &QToolButton::clicked, this, [this] { I_GraficoTortaClick(); });
     connect(I_GraficoIstogramma, &QToolButton::clicked, this, [this] { I_GraficoIstogrammaClick(); });
-    for (QWidget *w : std::initializer_list<QWidget *>{MLCB_Azienda, MLCB_Stabilimento, MLCB_Reparto, MLCB_Esame,
-                                                       MLDTE_DaDataVis, MLDTE_ADataVis, MLE_Stabilimenti})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_cascata->MLCB_Azienda, m_cascata->MLCB_Stabilimento,
+                                                       m_cascata->MLCB_Reparto, MLCB_Esame, MLDTE_DaDataVis,
+                                                       MLDTE_ADataVis, m_cascata->MLE_Stabilimenti})
         w->installEventFilter(this);
 }
 
@@ -252,26 +240,17 @@ void TF_StatisticheGenerale::intestazioni(const QString &colonna0, const QString
 bool TF_StatisticheGenerale::ImpostaFiltriPerTipo()
 {
     setWindowTitle(u"Statistica: "_qs + TitoloStatistica(m_tipo));
-    if (const core::Esito e = records::PopolaComboAziende(MLCB_Azienda, 0, false, m_db); !e.ok) {
-        core::Errore(e.messaggio, e.dettagli);
+    if (!m_cascata->Popola())
         return false;
-    }
     core::TRL_Tabelle esami(core::TipoTabella::Esame, m_db);
     if (const core::Esito e = core::CaricaComponente(esami, MLCB_Esame); !e.ok) {
         core::Errore(e.messaggio, e.dettagli);
         return false;
     }
-    // The combos start on their empty entry.
-    for (QComboBox *c : {MLCB_Azienda, MLCB_Esame}) {
-        const QSignalBlocker blocco(c);
-        c->setCurrentIndex(c->findText(QString()));
+    {
+        const QSignalBlocker blocco(MLCB_Esame);
+        MLCB_Esame->setCurrentIndex(MLCB_Esame->findText(QString()));
     }
-    L_Stabilimento->setEnabled(false);
-    MLCB_Stabilimento->setEnabled(false);
-    SB_Stabilimenti->hide();
-    MLE_Stabilimenti->hide();
-    L_Reparto->setEnabled(false);
-    MLCB_Reparto->setEnabled(false);
     for (QWidget *w : std::initializer_list<QWidget *>{I_Normop, L_Normop, RG_TipoStatNorm, MLGB_ConsideraVisita,
                                                        MLChB_TipoVisitaMedica})
         w->hide();
@@ -286,103 +265,16 @@ bool TF_StatisticheGenerale::ImpostaFiltriPerTipo()
     L_Esame->setVisible(f.esame != Nascosto);
     MLCB_Esame->setVisible(f.esame != Nascosto);
     L_ObblEsame->setVisible(f.esame == Obbligatorio);
-    for (QWidget *w : std::initializer_list<QWidget *>{L_Stabilimento, MLCB_Stabilimento, L_Reparto, MLCB_Reparto})
-        w->setVisible(f.sitoReparto);
+    m_cascata->MostraSitoReparto(f.sitoReparto);
     MLChB_TipoVisitaMedica->setVisible(m_tipo == kStatVisitePerTipologia);
     MLGB_ConsideraVisita->setVisible(m_tipo == kStatIdoneita);
     ImpostaPulsanti(false, false);
     return true;
 }
 
-bool TF_StatisticheGenerale::cascata() const
-{
-    return !MLCB_Reparto->isHidden();
-}
-
-void TF_StatisticheGenerale::MLCB_AziendaChange()
-{
-    if (cascata()) {
-        const int azienda = CodiceScelto(MLCB_Azienda);
-        m_stabilimentiScelti.clear();
-        MLE_Stabilimenti->clear();
-        MLCB_Reparto->clear();
-        if (azienda == 0) {
-            L_Stabilimento->setEnabled(false);
-            MLCB_Stabilimento->clear();
-            MLCB_Stabilimento->setEnabled(false);
-            MLCB_Stabilimento->show();
-            SB_Stabilimenti->hide();
-            MLE_Stabilimenti->hide();
-            L_Reparto->setEnabled(false);
-            MLCB_Reparto->setEnabled(false);
-        } else {
-            L_Stabilimento->setEnabled(true);
-            {
-                const QSignalBlocker blocco(MLCB_Stabilimento);
-                if (const core::Esito e = records::PopolaComboStabilimenti(MLCB_Stabilimento, azienda, 0, m_db); !e.ok)
-                    core::Errore(e.messaggio, e.dettagli);
-            }
-            // The combo's first item is the empty one.
-            const bool unSolo = MLCB_Stabilimento->count() == 2;
-            MLCB_Stabilimento->setVisible(unSolo);
-            MLCB_Stabilimento->setEnabled(unSolo);
-            SB_Stabilimenti->setVisible(!unSolo);
-            MLE_Stabilimenti->setVisible(!unSolo);
-            if (unSolo) {
-                const QSignalBlocker blocco(MLCB_Reparto);
-                if (const core::Esito e = records::PopolaComboReparti(MLCB_Reparto, azienda, 0, 0, m_db); !e.ok)
-                    core::Errore(e.messaggio, e.dettagli);
-            }
-            L_Reparto->setEnabled(true);
-            MLCB_Reparto->setEnabled(true);
-        }
-    }
-    ImpostaPulsanti(false, false);
-}
-
-void TF_StatisticheGenerale::MLCB_StabilimentoChange()
-{
-    const int azienda = CodiceScelto(MLCB_Azienda);
-    if (cascata() && azienda != 0) {
-        m_stabilimentiScelti.clear();
-        MLE_Stabilimenti->clear();
-        const QSignalBlocker blocco(MLCB_Reparto);
-        if (const core::Esito e =
-                records::PopolaComboReparti(MLCB_Reparto, azienda, CodiceScelto(MLCB_Stabilimento), 0, m_db);
-            !e.ok)
-            core::Errore(e.messaggio, e.dettagli);
-        L_Reparto->setEnabled(true);
-        MLCB_Reparto->setEnabled(true);
-    }
-    ImpostaPulsanti(false, false);
-}
-
-void TF_StatisticheGenerale::SB_StabilimentiClick()
-{
-    m_stabilimentiScelti.clear();
-    QList<core::VoceElenco> scelti;
-    if (records::SelezionaStabilimenti(CodiceScelto(MLCB_Azienda), scelti) == core::EsitoDialogo::Confermato)
-        ImpostaStabilimentiScelti(scelti);
-    ImpostaPulsanti(false, false);
-}
-
 void TF_StatisticheGenerale::ImpostaStabilimentiScelti(const QList<core::VoceElenco> &scelti)
 {
-    QStringList nomi;
-    m_stabilimentiScelti.clear();
-    for (const core::VoceElenco &v : scelti) {
-        nomi.append(v.testo);
-        m_stabilimentiScelti.append(v.oggetto.toInt());
-    }
-    MLE_Stabilimenti->show();
-    MLE_Stabilimenti->setText(nomi.join(u", "_qs));
-    const QSignalBlocker blocco(MLCB_Reparto);
-    // No site chosen: the departments of every site of the company.
-    if (const core::Esito e = records::PopolaComboRepartiStabilimenti(MLCB_Reparto, CodiceScelto(MLCB_Azienda),
-                                                                      m_stabilimentiScelti, 0, m_db);
-        !e.ok)
-        core::Errore(e.messaggio, e.dettagli);
-    ImpostaPulsanti(false, false);
+    m_cascata->ImpostaStabilimentiScelti(scelti);
 }
 
 void TF_StatisticheGenerale::MLDTE_DataVisChange()
@@ -413,14 +305,10 @@ ParametriStatistica TF_StatisticheGenerale::Parametri() const
 {
     ParametriStatistica p;
     p.Tipo = m_tipo;
-    p.Azienda = CodiceScelto(MLCB_Azienda);
-    if (cascata()) {
-        if (!MLCB_Stabilimento->isHidden())
-            p.Stabilimento = CodiceScelto(MLCB_Stabilimento);
-        else if (!MLE_Stabilimenti->isHidden())
-            p.Stabilimenti = m_stabilimentiScelti;
-        p.Reparto = CodiceScelto(MLCB_Reparto);
-    }
+    p.Azienda = m_cascata->Azienda();
+    p.Stabilimento = m_cascata->Stabilimento();
+    p.Stabilimenti = m_cascata->Stabilimenti();
+    p.Reparto = m_cascata->Reparto();
     if (!MLCB_Esame->isHidden())
         p.Esame = CodiceScelto(MLCB_Esame);
     if (!MLDTE_DaDataVis->isHidden()) {
@@ -437,7 +325,7 @@ bool TF_StatisticheGenerale::ControllaDati()
 {
     const FiltriTipo f = Filtri(m_tipo);
     QString righe;
-    if (f.azienda == Obbligatorio && MLCB_Azienda->currentText().isEmpty())
+    if (f.azienda == Obbligatorio && m_cascata->TestoAzienda().isEmpty())
         righe += u"* Selezionare un'azienda\r\n"_qs;
     if (f.periodo != Nascosto) {
         const QDate da = MLDTE_DaDataVis->LeggiData(), a = MLDTE_ADataVis->LeggiData();
@@ -525,10 +413,10 @@ void TF_StatisticheGenerale::MostraRisultati(const RisultatoStatistica &risultat
 QStringList TF_StatisticheGenerale::RigheIntestazione() const
 {
     QStringList filtri;
-    if (!MLCB_Azienda->currentText().isEmpty())
-        filtri << u"Azienda: "_qs + MLCB_Azienda->currentText();
-    if (!MLCB_Reparto->isHidden() && !MLCB_Reparto->currentText().isEmpty())
-        filtri << u"Reparto: "_qs + MLCB_Reparto->currentText();
+    if (!m_cascata->TestoAzienda().isEmpty())
+        filtri << u"Azienda: "_qs + m_cascata->TestoAzienda();
+    if (!m_cascata->TestoReparto().isEmpty())
+        filtri << u"Reparto: "_qs + m_cascata->TestoReparto();
     if (!MLDTE_DaDataVis->isHidden() && MLDTE_DaDataVis->LeggiData().isValid())
         filtri << u"Periodo: Dal "_qs + MLDTE_DaDataVis->Text() + u" al "_qs + MLDTE_ADataVis->Text();
     if (!MLCB_Esame->isHidden() && !MLCB_Esame->currentText().isEmpty())

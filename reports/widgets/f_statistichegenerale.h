@@ -24,6 +24,8 @@ struct VoceElenco;
 
 namespace vorkan::reports {
 
+class TCascataAzienda;
+
 // "Statistica: " and a kind's title: the filters of the kind, the counts in a grid, the
 // grid to Word or OpenOffice and to the chart window.
 class TF_StatisticheGenerale : public QDialog
@@ -71,15 +73,7 @@ protected:
     core::Database *m_db;
     int m_tipo;
     services::TModelloGriglia m_griglia;
-    QList<int> m_stabilimentiScelti;
-
-    QComboBox *MLCB_Azienda;
-    QLabel *L_Stabilimento;
-    QComboBox *MLCB_Stabilimento;
-    QToolButton *SB_Stabilimenti;
-    core::TML_Edit *MLE_Stabilimenti;
-    QLabel *L_Reparto;
-    QComboBox *MLCB_Reparto;
+    TCascataAzienda *m_cascata;
     QLabel *L_Esame;
     QComboBox *MLCB_Esame;
     QLabel *L_DaData;
@@ -110,11 +104,7 @@ protected:
 private:
     void creaControlli();
     void intestazioni(const QString &colonna0, const QString &colonna1);
-    void MLCB_AziendaChange();
-    void MLCB_StabilimentoChange();
-    void SB_StabilimentiClick();
     void MLDTE_DataVisChange();
-    bool cascata() const;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
     QStringList m_intestazioni;
