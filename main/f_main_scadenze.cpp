@@ -7,6 +7,7 @@
 #include "reports/widgets/f_ricercadispositiviimpiantati.h"
 #include "reports/widgets/f_scadenzevisite.h"
 #include "reports/widgets/f_statisticaesamimese.h"
+#include "reports/widgets/f_statisticaidonei.h"
 #include "reports/widgets/f_statistichegenerale.h"
 
 namespace vorkan::main {
@@ -31,12 +32,14 @@ void TF_Main::PSB_StatisticheClick()
     int tipo = 0;
     if (core::SelezionaTipoStatistica(u"Seleziona il tipo di Statistica."_qs, tipo) != core::EsitoDialogo::Confermato)
         return;
-    // The windows of the fitness, job-role and doctor kinds, and the pre-existing
-    // conditions, are still to come.
+    // The windows of the job-role and doctor kinds, and the pre-existing conditions, are
+    // still to come.
     if (tipo <= reports::kStatVaccinazioni && tipo != reports::kStatNormopatologie)
         reports::ApriStatisticheGenerale(tipo, this);
     else if (tipo == reports::kStatEsamiMese)
         reports::ApriStatisticaEsamiMese(this);
+    else if (tipo == reports::kStatIdoneitaDipendenti)
+        reports::ApriStatisticaIdonei(this);
     else
         core::Informa(u"Funzione non ancora disponibile"_qs);
 }

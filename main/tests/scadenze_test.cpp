@@ -4,6 +4,7 @@
 #include "reports/widgets/f_ricercadispositiviimpiantati.h"
 #include "reports/widgets/f_scadenzevisite.h"
 #include "reports/widgets/f_statisticaesamimese.h"
+#include "reports/widgets/f_statisticaidonei.h"
 #include "reports/widgets/f_statistichegenerale.h"
 #include "shell/start/tests/ambienteavvio.h"
 
@@ -83,6 +84,16 @@ TEST_F(Comandi, TheStatisticsCommandOpensTheKindsWindow)
         finestra->PSB_Statistiche->click();
         EXPECT_EQ(aperta, c.tipo) << c.tipo;
     }
+
+    bool idonei = false;
+    ScegliTipo(u"Idoneità dipendenti"_qs, [&] {
+        AlProssimoDialogo<reports::TF_StatisticaIdonei>([&](reports::TF_StatisticaIdonei *f) {
+            idonei = true;
+            f->reject();
+        });
+    });
+    finestra->PSB_Statistiche->click();
+    EXPECT_TRUE(idonei);
 
     bool mese = false;
     ScegliTipo(u"Visite effettuate nel mese dell'anno"_qs, [&] {

@@ -41,9 +41,11 @@ QString ApriGrigliaInOffice(const services::TModelloGriglia &griglia, const QStr
     QString file = core::GetCartellaTemp() + nome + (tipo == 1 ? u".docx"_qs : u".odt"_qs);
     QFile::remove(file);
     services::TModelloGriglia documento;
-    GrigliaConRigheSopra(griglia, righeSopra, documento);
-    const core::Esito e = tipo == 1 ? documents::EsportaGrigliaWord(documento, file, orientamento, false)
-                                    : documents::EsportaGrigliaOpenOffice(documento, file, orientamento);
+    if (!righeSopra.isEmpty())
+        GrigliaConRigheSopra(griglia, righeSopra, documento);
+    const services::TModelloGriglia &tabella = righeSopra.isEmpty() ? griglia : documento;
+    const core::Esito e = tipo == 1 ? documents::EsportaGrigliaWord(tabella, file, orientamento, false)
+                                    : documents::EsportaGrigliaOpenOffice(tabella, file, orientamento);
     if (!e.ok) {
         core::Errore(e.messaggio, e.dettagli);
         return {};

@@ -12,7 +12,8 @@ namespace vorkan::reports {
 // suite's extension (TIPO_OFFICE 1 Word ".docx", 2 OpenOffice ".odt"; nothing for any
 // other), portrait (0) or landscape (1), and opens it. Above the grid's headers go the
 // texts of `righeSopra`: the first as the title row, each further one as a row in column
-// 0; the headers then follow as a bold row. A failure is shown. The file written, or empty.
+// 0; the headers then follow as a bold row (no texts: the grid as it is). A failure is
+// shown. The file written, or empty.
 QString ApriGrigliaInOffice(const services::TModelloGriglia &griglia, const QStringList &righeSopra,
                             const QString &nome, int orientamento);
 
