@@ -8,7 +8,9 @@
 #include "reports/widgets/f_scadenzevisite.h"
 #include "reports/widgets/f_statisticaesamimese.h"
 #include "reports/widgets/f_statisticaidonei.h"
+#include "reports/widgets/f_statistichedottori.h"
 #include "reports/widgets/f_statistichegenerale.h"
+#include "reports/widgets/f_statistichevisitemansione.h"
 
 namespace vorkan::main {
 
@@ -32,14 +34,17 @@ void TF_Main::PSB_StatisticheClick()
     int tipo = 0;
     if (core::SelezionaTipoStatistica(u"Seleziona il tipo di Statistica."_qs, tipo) != core::EsitoDialogo::Confermato)
         return;
-    // The windows of the job-role and doctor kinds, and the pre-existing conditions, are
-    // still to come.
+    // The pre-existing conditions are still to come.
     if (tipo <= reports::kStatVaccinazioni && tipo != reports::kStatNormopatologie)
         reports::ApriStatisticheGenerale(tipo, this);
     else if (tipo == reports::kStatEsamiMese)
         reports::ApriStatisticaEsamiMese(this);
     else if (tipo == reports::kStatIdoneitaDipendenti)
         reports::ApriStatisticaIdonei(this);
+    else if (tipo == reports::kStatVisiteMansioni)
+        reports::ApriStatisticheVisiteMansione(this);
+    else if (tipo == reports::kStatVisitePerDottore)
+        reports::ApriStatisticheDottori(this);
     else
         core::Informa(u"Funzione non ancora disponibile"_qs);
 }

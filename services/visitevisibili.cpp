@@ -61,6 +61,7 @@ RegolaUtente LeggiRegolaUtente(const QString &utente, Database *db)
         throw fb::Error(u"Utente "_qs + utente + u" : lettura non riuscita"_qs);
     if (!aziende->tutte)
         r.aziende = aziende;
+    r.dottore = *dottore;
     if (!dottore->isEmpty())
         r.visite = ClausolaVisiteVisibili(*dottore, db);
     return r;

@@ -35,6 +35,7 @@ bool VisitaVisibile(records::TR_Visita &visita, const QString &dottore);
 struct RegolaUtente {
     std::optional<core::AziendeUtente> aziende;
     core::ComandoSql visite;
+    QString dottore; // the doctor whose visits he sees; empty: every visit
     bool Accessibile(qint64 azienda) const { return !aziende || aziende->contiene(azienda); }
 };
 RegolaUtente LeggiRegolaUtente(const QString &utente, core::Database *db = nullptr);

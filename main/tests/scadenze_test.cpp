@@ -6,6 +6,7 @@
 #include "reports/widgets/f_statisticaesamimese.h"
 #include "reports/widgets/f_statisticaidonei.h"
 #include "reports/widgets/f_statistichegenerale.h"
+#include "reports/widgets/f_statistichevisitemansione.h"
 #include "shell/start/tests/ambienteavvio.h"
 
 #include <QListWidget>
@@ -105,8 +106,18 @@ TEST_F(Comandi, TheStatisticsCommandOpensTheKindsWindow)
     finestra->PSB_Statistiche->click();
     EXPECT_TRUE(mese);
 
+    bool mansioni = false;
+    ScegliTipo(u"Visite mansioni"_qs, [&] {
+        AlProssimoDialogo<reports::TF_StatisticheVisiteMansione>([&](reports::TF_StatisticheVisiteMansione *f) {
+            mansioni = true;
+            f->reject();
+        });
+    });
+    finestra->PSB_Statistiche->click();
+    EXPECT_TRUE(mansioni);
+
     a.Messaggi().Pulisci();
-    ScegliTipo(u"Visite mansioni"_qs);
+    ScegliTipo(u"Normopatologie"_qs);
     finestra->PSB_Statistiche->click();
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Funzione non ancora disponibile"_qs});
 }

@@ -164,7 +164,8 @@ void TF_StatisticheGenerale::creaControlli()
     ASG_Risultati->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ASG_Risultati->verticalHeader()->hide();
 
-    auto *filtri = new QGridLayout;
+    m_filtri = new QGridLayout;
+    QGridLayout *filtri = m_filtri;
     filtri->addWidget(etichetta(u"Azienda"_qs, "L_Azienda"), 0, 0);
     filtri->addWidget(m_cascata->MLCB_Azienda, 0, 1, 1, 3);
     filtri->addWidget(L_ObblAzienda, 0, 4);
@@ -237,9 +238,14 @@ void TF_StatisticheGenerale::intestazioni(const QString &colonna0, const QString
     m_griglia.AssicuraRigaVuota();
 }
 
+QString TF_StatisticheGenerale::Titolo() const
+{
+    return u"Statistica: "_qs + TitoloStatistica(m_tipo);
+}
+
 bool TF_StatisticheGenerale::ImpostaFiltriPerTipo()
 {
-    setWindowTitle(u"Statistica: "_qs + TitoloStatistica(m_tipo));
+    setWindowTitle(Titolo());
     if (!m_cascata->Popola())
         return false;
     core::TRL_Tabelle esami(core::TipoTabella::Esame, m_db);

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -56,8 +57,8 @@ public:
     // The commands, also for the tests.
     void PSB_ElaboraClick();
     void PSB_ApriInWordClick();
-    void I_GraficoTortaClick();
-    void I_GraficoIstogrammaClick();
+    virtual void I_GraficoTortaClick();
+    virtual void I_GraficoIstogrammaClick();
     // The sites chosen with the several-sites button: their names in the edit, their codes
     // the site criterion, the department list narrowed to them.
     void ImpostaStabilimentiScelti(const QList<core::VoceElenco> &scelti);
@@ -70,6 +71,10 @@ public:
     QStringList RigheIntestazione() const;
 
 protected:
+    // The caption: "Statistica: " and the kind's title.
+    virtual QString Titolo() const;
+    // The filter grid, for the derived windows' own filters (rows from 9).
+    QGridLayout *m_filtri;
     core::Database *m_db;
     int m_tipo;
     services::TModelloGriglia m_griglia;
