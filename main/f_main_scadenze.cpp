@@ -34,19 +34,22 @@ void TF_Main::PSB_StatisticheClick()
     int tipo = 0;
     if (core::SelezionaTipoStatistica(u"Seleziona il tipo di Statistica."_qs, tipo) != core::EsitoDialogo::Confermato)
         return;
-    // The pre-existing conditions are still to come.
-    if (tipo <= reports::kStatVaccinazioni && tipo != reports::kStatNormopatologie)
-        reports::ApriStatisticheGenerale(tipo, this);
-    else if (tipo == reports::kStatEsamiMese)
-        reports::ApriStatisticaEsamiMese(this);
-    else if (tipo == reports::kStatIdoneitaDipendenti)
-        reports::ApriStatisticaIdonei(this);
-    else if (tipo == reports::kStatVisiteMansioni)
-        reports::ApriStatisticheVisiteMansione(this);
-    else if (tipo == reports::kStatVisitePerDottore)
+    switch (tipo) {
+    case reports::kStatVisitePerDottore:
         reports::ApriStatisticheDottori(this);
-    else
-        core::Informa(u"Funzione non ancora disponibile"_qs);
+        break;
+    case reports::kStatVisiteMansioni:
+        reports::ApriStatisticheVisiteMansione(this);
+        break;
+    case reports::kStatIdoneitaDipendenti:
+        reports::ApriStatisticaIdonei(this);
+        break;
+    case reports::kStatEsamiMese:
+        reports::ApriStatisticaEsamiMese(this);
+        break;
+    default:
+        reports::ApriStatisticheGenerale(tipo, this);
+    }
 }
 
 } // namespace vorkan::main

@@ -1,7 +1,9 @@
 #include "reports/statistiche.h"
 
 #include "core/base/codici.h"
+#include "core/base/conversioni.h"
 #include "core/base/costanti.h"
+#include "core/base/date.h"
 #include "core/base/orologio.h"
 #include "core/db/database.h"
 #include "core/filters/filtri_dipendente.h"
@@ -15,6 +17,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <span>
 #include <optional>
 
 namespace vorkan::reports {
@@ -116,6 +119,9 @@ private:
     // row with a null visit), and what kinds 3 and 6 read of the visit.
     ComandoSql ComandoVisiteMedicheDipendenti() const;
     ComandoSql ComandoMansioni() const;
+    // Employees of the selection with their medical visits of the period newest first, and
+    // whether each visit's checklist has the conditions.
+    ComandoSql ComandoNormopatologie() const;
     ComandoSql ComandoInfortuni() const;
     ComandoSql ComandoVaccinazioni() const;
 
@@ -125,6 +131,7 @@ private:
     bool ContaMansioni(ContatoreEtichette &conta, QString &errore);
     // Kinds 3 and 6 read their rows whole; a failure throws fb::Error, caught by the caller.
     bool ContaIdoneita(ContatoreEtichette &conta);
+    bool ContaNormopatologie(RisultatoStatistica &r, QString &errore);
     bool ContaDistinti(const ComandoSql &c, const QStringList &chiave, const QString &etichetta,
                        ContatoreEtichette &conta, QString &errore);
 
@@ -217,6 +224,34 @@ ComandoSql Calcolo::ComandoMansioni() const
     return c.Testo(u" ORDER BY DIPENDENTI.COD_DIP"_qs);
 }
 
+ComandoSql Calcolo::ComandoNormopatologie() const
+{
+    ComandoSql c(u"SELECT DIPENDENTI.COD_DIP, DIPENDENTI.COD_AZI, DIPENDENTI.NOM_DIP, DIPENDENTI.SESSO,"
+                 " DIPENDENTI.DAT_NAS, DIPENDENTI.DAT_ASS, VISITE.DAT_VIS, CASE WHEN EXISTS (SELECT * FROM"
+                 " VIS_NORMOPATOLOGIE WHERE VIS_NORMOPATOLOGIE.COD_VIS = VISITE.COD_VIS"
+                 " AND VIS_NORMOPATOLOGIE.COD_AZI = VISITE.COD_AZI"_qs);
+    if (m_p.Normopatologie) {
+        const ComandoSql condizioni = CondizioneFiltro(*m_p.Normopatologie);
+        if (!condizioni.isEmpty())
+            c.Testo(u" AND "_qs).Accoda(condizioni);
+    }
+    c.Testo(u") THEN 1 ELSE 0 END CONDIZIONI FROM DIPENDENTI INNER JOIN VISITE ON VISITE.COD_DIP = DIPENDENTI.COD_DIP"
+            " AND VISITE.COD_AZI = DIPENDENTI.COD_AZI AND EXISTS (SELECT * FROM TABELLE ESAME"
+            " WHERE ESAME.CODICE = VISITE.COD_ESA AND ESAME.TABELLA = "_qs);
+    c.Parametro(NomeTipoTabella(TipoTabella::Esame)).Testo(u" AND ESAME.DESCRIZ = "_qs).Parametro(kVisitaMedica);
+    c.Testo(u")"_qs);
+    if (IsData(m_p.DaData) && IsData(m_p.AData))
+        c.Testo(u" AND VISITE.DAT_VIS BETWEEN "_qs)
+            .Parametro(InizioGiorno(m_p.DaData))
+            .Testo(u" AND "_qs)
+            .Parametro(FineGiorno(m_p.AData));
+    c.Accoda(VisiteVisibili());
+    const ComandoSql filtro = CondizioneFiltro(FiltroDipendenti());
+    if (!filtro.isEmpty())
+        c.Testo(u" WHERE "_qs).Accoda(filtro);
+    return c.Testo(u" ORDER BY DIPENDENTI.NOM_DIP, DIPENDENTI.COD_DIP, VISITE.DAT_VIS DESC, VISITE.COD_VIS DESC"_qs);
+}
+
 ComandoSql Calcolo::ComandoInfortuni() const
 {
     // Grouped by the company's code as well, for the company rule; rows are made distinct
@@ -275,6 +310,8 @@ ComandoSql Calcolo::Comando() const
         return ComandoVisiteMedicheDipendenti();
     case kStatMansioni:
         return ComandoMansioni();
+    case kStatNormopatologie:
+        return ComandoNormopatologie();
     case kStatInfortuni:
         return ComandoInfortuni();
     case kStatVaccinazioni:
@@ -433,6 +470,89 @@ bool Calcolo::ContaIdoneita(ContatoreEtichette &conta)
     return true;
 }
 
+namespace {
+
+// The bands of kind 5: the label and the whole years it takes.
+struct Fascia {
+    const char16_t *etichetta;
+    int da, a;
+};
+constexpr Fascia kFasceEta[] = {{u"<= 20 anni", 10, 20},    {u"21 - 30 anni", 21, 30}, {u"31 - 40 anni", 31, 40},
+                                {u"41 - 50 anni", 41, 50},  {u"51 - 60 anni", 51, 60}, {u"61 - 70 anni", 61, 70},
+                                {u">= 71 anni", 71, 99}};
+constexpr Fascia kFasceAnzianita[] = {{u"0 - 5 anni", 0, 5},     {u"6 - 10 anni", 6, 10},  {u"11 - 15 anni", 11, 15},
+                                      {u"16 - 20 anni", 16, 20}, {u"21 - 25 anni", 21, 25}, {u"26 - 30 anni", 26, 30},
+                                      {u">= 31 anni", 31, 99}};
+
+} // namespace
+
+bool Calcolo::ContaNormopatologie(RisultatoStatistica &r, QString &errore)
+{
+    services::reports::VociDipendenti voci(m_db);
+    QStringList errori;
+    if (!voci.Carica(errori)) {
+        errore = errori.join(u'\n');
+        return false;
+    }
+    const fb::ResultSet rs = m_db->Seleziona(Comando());
+    std::vector<Riga> righe;
+    for (int i = 0; i < rs.ContaRighe(); ++i)
+        righe.emplace_back(&rs, i);
+    const bool perSesso = m_p.TipoNormopatologie == kNormoSesso;
+    const std::span<const Fascia> fasce = m_p.TipoNormopatologie == kNormoEta ? std::span<const Fascia>(kFasceEta)
+                                                                               : std::span<const Fascia>(kFasceAnzianita);
+    if (perSesso) {
+        r.Voci = {{GetDescrizioneSesso(1), 0, 0}, {GetDescrizioneSesso(2), 0, 0}};
+    } else {
+        r.TreColonne = true;
+        for (const Fascia &f : fasce)
+            r.Voci.push_back({QString::fromUtf16(f.etichetta), 0, 0});
+    }
+    records::TR_Dipendente dipendente(tstrNessuno, m_db);
+    const QString senzaSesso = u"Sesso non impostato per il dipendente : "_qs;
+    // Rows come employee by employee, the latest medical visit of the period first.
+    PerDipendente(righe, [&](const std::vector<Riga> &rr, size_t i, size_t) {
+        const Riga &v = rr[i];
+        if (!Accessibile(v) || v.Intero(u"CONDIZIONI"_qs) == 0)
+            return;
+        const QString nome = v.Testo(u"NOM_DIP"_qs);
+        dipendente.SetSESSO(int(v.Intero(u"SESSO"_qs)));
+        const int sesso = voci.SessoMF(dipendente);
+        if (perSesso) {
+            if (sesso == 1 || sesso == 2)
+                ++r.Voci[size_t(sesso - 1)].Valore;
+            else
+                r.Avvisi << senzaSesso + nome;
+            return;
+        }
+        const QDate visita = v.Data(u"DAT_VIS"_qs);
+        int anni;
+        if (m_p.TipoNormopatologie == kNormoEta) {
+            const QDate nascita = v.Data(u"DAT_NAS"_qs);
+            anni = IsData(nascita) ? CalcolaAnniTraDate(nascita, visita) : 0;
+        } else {
+            const QDate assunzione = v.Data(u"DAT_ASS"_qs);
+            anni = IsData(assunzione) ? CalcolaEta(assunzione, visita) : 0;
+        }
+        const auto fascia = std::find_if(fasce.begin(), fasce.end(),
+                                         [&](const Fascia &f) { return anni >= f.da && anni <= f.a; });
+        if (fascia == fasce.end()) {
+            r.Avvisi << (m_p.TipoNormopatologie == kNormoEta ? u"Età non impostata per il dipendente : "_qs
+                                                             : u"Anzianità non impostata per il dipendente : "_qs)
+                            + nome;
+            return;
+        }
+        VoceStatistica &riga = r.Voci[size_t(fascia - fasce.begin())];
+        if (sesso == 1)
+            ++riga.Valore;
+        else if (sesso == 2)
+            ++riga.Valore2;
+        else
+            r.Avvisi << senzaSesso + nome;
+    });
+    return true;
+}
+
 bool Calcolo::ContaDistinti(const ComandoSql &c, const QStringList &chiave, const QString &etichetta,
                             ContatoreEtichette &conta, QString &errore)
 {
@@ -471,6 +591,8 @@ bool Calcolo::Esegui(RisultatoStatistica &r, QString &errore)
     case kStatIdoneita:
         ok = ContaIdoneita(conta);
         break;
+    case kStatNormopatologie:
+        return ContaNormopatologie(r, errore);
     case kStatInfortuni:
         ok = ContaDistinti(Comando(), {u"DAT_INF"_qs, u"COD_DIP"_qs, u"NOM_AZI"_qs}, u"NOM_AZI"_qs, conta, errore);
         break;

@@ -6,12 +6,14 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 namespace vorkan::core {
 class Database;
-}
+class TFiltroVisitaNormopatologie;
+} // namespace vorkan::core
 
 // The counting statistics of the general statistics window: visits, employees, injuries
 // or vaccinations counted per label, each kind in one joined query.
@@ -49,7 +51,12 @@ struct RisultatoStatistica {
     std::vector<VoceStatistica> Voci;
     int NumeroVisite = 0; // the visits read, for kinds 0, 1 and 2
     bool TreColonne = false;
+    // Kind 5: the employees that could not be placed, one line each.
+    QStringList Avvisi;
 };
+
+// How kind 5 tabulates the employees counted.
+enum TipoStatisticaNormopatologie { kNormoSesso = 0, kNormoEta = 1, kNormoAnzianita = 2 };
 
 // Counts labels compared without regard to case, each under the spelling met first.
 class ContatoreEtichette
@@ -79,13 +86,17 @@ struct ParametriStatistica {
     QDate AData;
     bool SpecificaTipoVisitaMedica = false; // kind 1
     bool SoloUltimaVisita = true;           // kind 6: the latest medical visit must lie in the period
+    // Kind 5: the conditions the latest medical visit of the period must have (none: any
+    // checklist), and the table.
+    const core::TFiltroVisitaNormopatologie *Normopatologie = nullptr;
+    int TipoNormopatologie = kNormoSesso;
     // The user whose rights narrow the counts (the doctor-user rule); empty: nobody's.
     QString Utente;
     // "Today" of the in-service test and the history; null: the current date.
     QDate Oggi;
 };
 
-// Computes kinds 0-4 and 6-8 (any other kind finds nothing). False, with the result empty
+// Computes kinds 0-8 (any other kind finds nothing). False, with the result empty
 // and the failure (logged) in `errore`, when a read fails. nullptr is the data module's
 // database.
 [[nodiscard]] bool CalcolaStatistica(const ParametriStatistica &parametri, RisultatoStatistica &risultato,

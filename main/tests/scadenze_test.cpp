@@ -73,7 +73,7 @@ TEST_F(Comandi, TheStatisticsCommandOpensTheKindsWindow)
         int tipo;
     };
     for (const Caso &c : {Caso{u"Invalidi", 3}, Caso{u"Risultati delle Visite effettuate", 0},
-                          Caso{u"Vaccinazioni", 8}}) {
+                          Caso{u"Normopatologie", 5}, Caso{u"Vaccinazioni", 8}}) {
         int aperta = -1;
         ScegliTipo(QString::fromUtf16(c.titolo), [&] {
             AlProssimoDialogo<reports::TF_StatisticheGenerale>([&](reports::TF_StatisticheGenerale *f) {
@@ -116,10 +116,6 @@ TEST_F(Comandi, TheStatisticsCommandOpensTheKindsWindow)
     finestra->PSB_Statistiche->click();
     EXPECT_TRUE(mansioni);
 
-    a.Messaggi().Pulisci();
-    ScegliTipo(u"Normopatologie"_qs);
-    finestra->PSB_Statistiche->click();
-    EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Funzione non ancora disponibile"_qs});
 }
 
 } // namespace

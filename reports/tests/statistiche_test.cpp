@@ -1,11 +1,14 @@
 #include "reports/statistiche.h"
 
 #include "core/base/codici.h"
+#include "core/filters/filtri_visita.h"
 #include "services/reports_data/tests/tabelleditest.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/identitaditest.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace vorkan;
 using namespace vorkan::reports;
@@ -299,6 +302,111 @@ TEST_F(Statistiche, AFailingQueryNamesTheStatistic)
     EXPECT_FALSE(CalcolaStatistica(Anno2025(kStatInfortuni), r, errore, db()));
     EXPECT_TRUE(errore.startsWith(u"Infortuni : "_qs)) << errore.toStdString();
     EXPECT_TRUE(r.Voci.empty());
+}
+
+// The pre-existing conditions of 2025's latest medical visits, company 1. ALFA (M, 34 at the
+// visit, 10 years of service) hypertension and carpal tunnel right; BETA (F, 21, no hiring
+// date) hypertension and both sides; CHI (M, 9) hypertension; DELTA (M) hypertension only at an
+// earlier visit of the period; ECO (no sex, 45) hypertension; FOX (F) a visit without a
+// checklist; GOLF (F, 100, 5 years) hypertension.
+QString ArchivioNormopatologie()
+{
+    return uR"SQL(
+DELETE FROM TABELLE WHERE TABELLA IN ('%1', '%2');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (42101, '%1', 1, 'VISITA MEDICA', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (42102, '%2', 1, 'MASCHIO', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (42103, '%2', 2, 'FEMMINA', 'S');
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'Alfa');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, DAT_NAS, DAT_ASS) VALUES (1, 1, 'ALFA UNO', 1, '1990-06-01', '2015-01-01');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, DAT_NAS) VALUES (2, 1, 'BETA DUE', 2, '2004-01-01');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, DAT_NAS, DAT_ASS) VALUES (3, 1, 'CHI TRE', 1, '2016-01-01', '2024-01-01');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, DAT_NAS, DAT_ASS) VALUES (4, 1, 'DELTA QUATTRO', 1, '1950-01-01', '1990-01-01');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS) VALUES (5, 1, 'ECO CINQUE', '1980-01-01');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, DAT_NAS) VALUES (6, 1, 'FOX SEI', 2, '1985-01-01');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, DAT_NAS, DAT_ASS) VALUES (7, 1, 'GOLF SETTE', 2, '1925-01-01', '2020-01-01');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (1, 1, 1, 1, '2025-03-01');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (2, 1, 2, 1, '2025-06-01');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (3, 1, 3, 1, '2025-02-01');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (4, 1, 4, 1, '2025-10-01');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (5, 1, 4, 1, '2025-01-10');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (6, 1, 5, 1, '2025-05-01');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (7, 1, 6, 1, '2025-04-01');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (8, 1, 7, 1, '2025-03-01');
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART, TUN_CAR) VALUES (1, 1, 'S', 'D');
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART, TUN_CAR) VALUES (2, 1, 'S', 'DS');
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART) VALUES (3, 1, 'S');
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART) VALUES (4, 1, 'N');
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART) VALUES (5, 1, 'S');
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART) VALUES (6, 1, 'S');
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART) VALUES (8, 1, 'S');
+)SQL"_qs.arg(Tabella(TipoTabella::Esame), Tabella(TipoTabella::Sesso));
+}
+
+class StatisticaNormopatologie : public test::ProvaSuArchivio
+{
+protected:
+    void SetUp() override { t.Esegui(ArchivioNormopatologie()); }
+    RisultatoStatistica Calcola(int tabella, const core::TFiltroVisitaNormopatologie &filtro)
+    {
+        ParametriStatistica p;
+        p.Tipo = kStatNormopatologie;
+        p.Azienda = 1;
+        p.DaData = QDate(2025, 1, 1);
+        p.AData = QDate(2025, 12, 31);
+        p.Normopatologie = &filtro;
+        p.TipoNormopatologie = tabella;
+        RisultatoStatistica r;
+        QString errore;
+        EXPECT_TRUE(CalcolaStatistica(p, r, errore, db())) << errore.toStdString();
+        return r;
+    }
+    static Voci Fasce(const std::vector<const char16_t *> &etichette, const std::map<int, std::pair<int, int>> &conte)
+    {
+        Voci v;
+        for (size_t i = 0; i < etichette.size(); ++i) {
+            const auto c = conte.find(int(i));
+            v.push_back({QString::fromUtf16(etichette[i]), c == conte.end() ? 0 : c->second.first,
+                         c == conte.end() ? 0 : c->second.second});
+        }
+        return v;
+    }
+};
+
+TEST_F(StatisticaNormopatologie, BySexAgeAndSeniorityOfTheLatestVisitOfThePeriod)
+{
+    const core::TFiltroVisitaNormopatologie nessuna;
+    // Any checklist: DELTA by his latest visit, FOX (no checklist) never.
+    RisultatoStatistica r = Calcola(kNormoSesso, nessuna);
+    EXPECT_FALSE(r.TreColonne);
+    EXPECT_EQ(r.Voci, (Voci{{u"Maschio"_qs, 3, 0}, {u"Femmina"_qs, 2, 0}}));
+    EXPECT_EQ(r.Avvisi, QStringList{u"Sesso non impostato per il dipendente : ECO CINQUE"_qs});
+
+    core::TFiltroVisitaNormopatologie ipertesi;
+    ipertesi.SetIPE_ART(true);
+    EXPECT_EQ(Calcola(kNormoSesso, ipertesi).Voci, (Voci{{u"Maschio"_qs, 2, 0}, {u"Femmina"_qs, 2, 0}}))
+        << "DELTA's latest visit of the period lacks the condition";
+
+    r = Calcola(kNormoEta, ipertesi);
+    EXPECT_TRUE(r.TreColonne);
+    EXPECT_EQ(r.Voci, Fasce({u"<= 20 anni", u"21 - 30 anni", u"31 - 40 anni", u"41 - 50 anni", u"51 - 60 anni",
+                             u"61 - 70 anni", u">= 71 anni"},
+                            {{1, {0, 1}}, {2, {1, 0}}}));
+    EXPECT_EQ(r.Avvisi, (QStringList{u"Età non impostata per il dipendente : CHI TRE"_qs,
+                                     u"Sesso non impostato per il dipendente : ECO CINQUE"_qs,
+                                     u"Età non impostata per il dipendente : GOLF SETTE"_qs}));
+
+    r = Calcola(kNormoAnzianita, ipertesi);
+    EXPECT_EQ(r.Voci, Fasce({u"0 - 5 anni", u"6 - 10 anni", u"11 - 15 anni", u"16 - 20 anni", u"21 - 25 anni",
+                             u"26 - 30 anni", u">= 31 anni"},
+                            {{0, {1, 2}}, {1, {1, 0}}}));
+    EXPECT_EQ(r.Avvisi, QStringList{u"Sesso non impostato per il dipendente : ECO CINQUE"_qs});
+}
+
+TEST_F(StatisticaNormopatologie, ASideMatchesThatSideOnly)
+{
+    core::TFiltroVisitaNormopatologie destro;
+    destro.SetTUN_CAR(1); // "Dx": ALFA's "D", not BETA's "DS"
+    EXPECT_EQ(Calcola(kNormoSesso, destro).Voci, (Voci{{u"Maschio"_qs, 1, 0}, {u"Femmina"_qs, 0, 0}}));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "reports/widgets/cascataazienda.h"
 #include "reports/widgets/f_statistichegrafico.h"
+#include "reports/widgets/f_statistichenormopatologie.h"
 #include "reports/widgets/grigliaufficio.h"
 
 #include <QGridLayout>
@@ -208,6 +209,7 @@ void TF_StatisticheGenerale::creaControlli()
     connect(PSB_Elabora, &QToolButton::clicked, this, [this] { PSB_ElaboraClick(); });
     connect(PSB_ApriInWord, &QToolButton::clicked, this, [this] { PSB_ApriInWordClick(); });
     connect(I_GraficoTorta, &QToolButton::clicked, this, [this] { I_GraficoTortaClick(); });
+    connect(I_Normop, &QToolButton::clicked, this, [this] { I_NormopClick(); });
     connect(I_GraficoIstogramma, &QToolButton::clicked, this, [this] { I_GraficoIstogrammaClick(); });
     for (QWidget *w : std::initializer_list<QWidget *>{m_cascata->MLCB_Azienda, m_cascata->MLCB_Stabilimento,
                                                        m_cascata->MLCB_Reparto, MLCB_Esame, MLDTE_DaDataVis,
@@ -274,6 +276,8 @@ bool TF_StatisticheGenerale::ImpostaFiltriPerTipo()
     m_cascata->MostraSitoReparto(f.sitoReparto);
     MLChB_TipoVisitaMedica->setVisible(m_tipo == kStatVisitePerTipologia);
     MLGB_ConsideraVisita->setVisible(m_tipo == kStatIdoneita);
+    for (QWidget *w : std::initializer_list<QWidget *>{I_Normop, L_Normop, RG_TipoStatNorm})
+        w->setVisible(m_tipo == kStatNormopatologie);
     ImpostaPulsanti(false, false);
     return true;
 }
@@ -323,6 +327,8 @@ ParametriStatistica TF_StatisticheGenerale::Parametri() const
     }
     p.SpecificaTipoVisitaMedica = MLChB_TipoVisitaMedica->isChecked();
     p.SoloUltimaVisita = MLChB_SoloUltVis->isChecked();
+    p.Normopatologie = &m_filtroNormopatologie;
+    p.TipoNormopatologie = RB_Eta->isChecked() ? kNormoEta : RB_Anzianita->isChecked() ? kNormoAnzianita : kNormoSesso;
     p.Utente = core::UtenteCorrente;
     return p;
 }
@@ -370,8 +376,19 @@ bool TF_StatisticheGenerale::Elabora()
         ImpostaPulsanti(false, false);
         return false;
     }
-    MostraRisultati(risultato);
+    if (m_tipo == kStatNormopatologie) {
+        if (!risultato.Avvisi.isEmpty())
+            core::Errore(u"Attenzione sono stati rilevati errori.\r\nCliccare su Dettagli per avere maggiori informazioni."_qs,
+                         risultato.Avvisi.join(u'\n'));
+        const QString colonna0 = RB_Sesso->isChecked() ? u"Sesso"_qs : RB_Eta->isChecked() ? RB_Eta->text()
+                                                                                          : RB_Anzianita->text();
+        MostraRisultati(risultato, colonna0, risultato.TreColonne ? u"Maschi"_qs : u"Quantita'"_qs,
+                        u"Femmine"_qs);
+    } else {
+        MostraRisultati(risultato);
+    }
     const bool trovati = !risultato.Voci.empty();
+    // The conditions are never a pie.
     ImpostaPulsanti(trovati, trovati && m_tipo != kStatNormopatologie);
     return trovati;
 }
@@ -435,6 +452,12 @@ void TF_StatisticheGenerale::PSB_ApriInWordClick()
     // The grid on screen stays as it is: the document's table is a copy with the title and
     // the filter lines above the headers.
     (void)ApriGrigliaInOffice(m_griglia, RigheIntestazione(), TitoloStatistica(m_tipo), 0);
+}
+
+void TF_StatisticheGenerale::I_NormopClick()
+{
+    (void)ApriStatisticheNormopatologie(m_filtroNormopatologie, this, m_db);
+    ImpostaPulsanti(false, false);
 }
 
 void TF_StatisticheGenerale::I_GraficoTortaClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filters/filtri_visita.h"
 #include "reports/statistiche.h"
 #include "services/modellogriglia.h"
 
@@ -57,6 +58,8 @@ public:
     // The commands, also for the tests.
     void PSB_ElaboraClick();
     void PSB_ApriInWordClick();
+    // The conditions dialog on the window's filter of kind 5.
+    void I_NormopClick();
     virtual void I_GraficoTortaClick();
     virtual void I_GraficoIstogrammaClick();
     // The sites chosen with the several-sites button: their names in the edit, their codes
@@ -79,6 +82,8 @@ protected:
     int m_tipo;
     services::TModelloGriglia m_griglia;
     TCascataAzienda *m_cascata;
+    // Kind 5's conditions, empty at first, kept across runs and dialogs.
+    core::TFiltroVisitaNormopatologie m_filtroNormopatologie;
     QLabel *L_Esame;
     QComboBox *MLCB_Esame;
     QLabel *L_DaData;

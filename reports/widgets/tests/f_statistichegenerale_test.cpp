@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QStackedBarSeries>
 #include <QToolButton>
 
@@ -95,12 +96,12 @@ TEST_F(FinestraStatistiche, EachKindShowsAndRequiresItsFilters)
         {2, "Anno", false, false, false, true, true, nullptr},
         {3, "Invalidi", false, false, false, false, true, nullptr},
         {4, "Mansione", true, false, false, false, true, nullptr},
-        {5, "Risultato", true, true, true, false, true, nullptr},
+        {5, "Risultato", true, true, true, false, true, "RG_TipoStatNorm"},
         {6, "Risultato", true, true, true, false, true, "MLGB_ConsideraVisita"},
         {7, "Azienda", false, true, true, false, false, nullptr},
         {8, "Tipologia", true, true, false, false, true, nullptr},
     };
-    const char *extra[] = {"MLChB_TipoVisitaMedica", "MLGB_ConsideraVisita"};
+    const char *extra[] = {"MLChB_TipoVisitaMedica", "MLGB_ConsideraVisita", "RG_TipoStatNorm"};
     for (const Caso &k : casi) {
         const auto f = Apri(k.tipo);
         const std::string tipo = std::to_string(k.tipo);
@@ -248,6 +249,25 @@ TEST_F(FinestraStatistiche, TheChartImagesOpenThePieAndTheBars)
             EXPECT_EQ(barre, 1);
         }
     }
+}
+
+TEST_F(FinestraStatistiche, ThePreExistingConditionsTableBySexOrByBand)
+{
+    const auto f = Apri(kStatNormopatologie);
+    EXPECT_TRUE(Mostrato(*f, "I_Normop"));
+    Scegli(*f, "MLCB_Azienda", u"Alfa"_qs);
+    Periodo(*f, QDate(2025, 1, 1), QDate(2025, 12, 31));
+    ASSERT_TRUE(f->Elabora()) << "the table always has its rows";
+    EXPECT_EQ(f->Griglia().TitoliColonne(), (QStringList{u"Sesso"_qs, u"Quantita'"_qs}));
+    EXPECT_EQ(f->Griglia().Testo(1, 0), u"Femmina"_qs);
+    EXPECT_FALSE(Mostrato(*f, "I_GraficoTorta")) << "no pie for the conditions";
+    EXPECT_TRUE(Mostrato(*f, "I_GraficoIstogramma"));
+    c<QRadioButton>(*f, "RB_Anzianita")->setChecked(true);
+    EXPECT_FALSE(c<QToolButton>(*f, "PSB_ApriInWord")->isEnabled());
+    ASSERT_TRUE(f->Elabora());
+    EXPECT_EQ(f->Griglia().TitoliColonne(), (QStringList{u"Anz. Lav."_qs, u"Maschi"_qs, u"Femmine"_qs}));
+    EXPECT_EQ(f->Griglia().rowCount(), 7);
+    EXPECT_EQ(f->Griglia().Testo(6, 0), u">= 31 anni"_qs);
 }
 
 TEST_F(FinestraStatistiche, TheWordDocumentCarriesTheTitleAndTheFilterLines)
