@@ -3,6 +3,7 @@
 #include "core/base/codici.h"
 #include "services/reports_data/tests/tabelleditest.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/identitaditest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,10 @@ INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (47003, '%2'
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (47004, '%3', 1, 'IDONEO', 'S');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (47005, '%3', 2, 'NON IDONEO', 'S');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (47006, '%4', 1, 'ANNUALE', 'S');
+INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dr. Verdi');
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'Alfa');
-INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (2, 'Beta');
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI, MED_LAV) VALUES (2, 'Beta', 'Dr. Verdi');
+INSERT INTO UTENTI (NOM_UTE, AMM_UTE, NOM_DOT) VALUES ('verdi', 'D', 'Dr. Verdi');
 INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (1, 1, 'Sede', 'Cagliari', 'CA');
 INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (2, 1, 'Filiale', 'Cagliari', 'CA');
 INSERT INTO REPARTI (COD_REP, COD_AZI, COD_STA, DES_REP) VALUES (1, 1, 1, 'Produzione');
@@ -96,6 +99,28 @@ TEST_F(IdoneitaAllaData, AFutureDateEndsTheEmploymentThereAndTheDepartmentNarrow
     EXPECT_EQ(stati[0].Stato, u"NON IDONEO"_qs);
     EXPECT_EQ(stati[0].Fine, futuro);
     EXPECT_EQ(stati[0].CodiceFine, u"At"_qs);
+}
+
+TEST_F(IdoneitaAllaData, ADoctorUserGetsNothingOfACompanyNotHis)
+{
+    test::InstallazioneDiProva inst;
+    test::ScriviInstallazione(inst, {{}, {{u"InstallazionePiuDottori"_qs, u"true"_qs}}, {}});
+    ParametriIdonei p;
+    p.Azienda = 1;
+    p.Riferimento = QDate(2025, 1, 1);
+    p.Utente = u"verdi"_qs;
+    std::vector<TRecStatIdo> r;
+    QString errore;
+    ASSERT_TRUE(CalcolaStatiIdoneita(p, r, errore, db())) << errore.toStdString();
+    EXPECT_TRUE(r.empty());
+    p.Azienda = 2;
+    ASSERT_TRUE(CalcolaStatiIdoneita(p, r, errore, db()));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].Stato, u"NON IDONEO"_qs) << "visit 5 is unsigned, of the company he signs for";
+    t.Esegui(u"UPDATE VISITE SET FIRMA = 'Dr. Bianchi' WHERE COD_VIS = 5"_qs);
+    ASSERT_TRUE(CalcolaStatiIdoneita(p, r, errore, db()));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].Stato, u"Nessuna visita effettuata"_qs) << "another doctor's visit is not his";
 }
 
 } // namespace

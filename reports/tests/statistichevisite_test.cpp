@@ -100,6 +100,13 @@ TEST_F(VisiteDottori, ADoctorUserSeesHisNameWholeNotAPrefix)
     const auto [visite, servizi] = Dottori(p, false);
     EXPECT_EQ(visite, (Righe{{QString(), u"Visita medica"_qs, 1}, {u"Rossi"_qs, u"Visita medica"_qs, 2}}));
     EXPECT_EQ(servizi, (Righe{{u"Rossi"_qs, u"SOPRALLUOGO"_qs, 2}}));
+
+    // The job roles of his visits alone: 1, 2 (welder) and 5 (storeman).
+    RisultatoStatistica r;
+    QString errore;
+    p.Tipo = kStatVisiteMansioni;
+    ASSERT_TRUE(ContaVisiteMansione(p, false, r, errore, db())) << errore.toStdString();
+    EXPECT_EQ(r.Voci, (std::vector<VoceStatistica>{{u"MAGAZZINIERE"_qs, 1, 0}, {u"SALDATORE"_qs, 2, 0}}));
 }
 
 TEST_F(VisiteDottori, JobRolesOfTheMedicalVisitsByNameOrCount)

@@ -13,6 +13,7 @@
 #include "tests/support/registratoremessaggi.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QTimer>
 #include <QGroupBox>
@@ -268,6 +269,18 @@ TEST_F(FinestraStatistiche, ThePreExistingConditionsTableBySexOrByBand)
     EXPECT_EQ(f->Griglia().TitoliColonne(), (QStringList{u"Anz. Lav."_qs, u"Maschi"_qs, u"Femmine"_qs}));
     EXPECT_EQ(f->Griglia().rowCount(), 7);
     EXPECT_EQ(f->Griglia().Testo(6, 0), u">= 31 anni"_qs);
+}
+
+TEST_F(FinestraStatistiche, AFailingQueryIsToldWithTheStatisticAndTheCursorComesBack)
+{
+    const auto f = Apri(kStatInfortuni);
+    Periodo(*f, QDate(2025, 1, 1), QDate(2025, 12, 31));
+    t.Esegui(u"DROP TABLE VIS_INFORTUNI"_qs);
+    EXPECT_FALSE(f->Elabora());
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_EQ(messaggi.Testi()[0], u"Errore nel calcolo della statistica \"Infortuni\"."_qs);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(c<QToolButton>(*f, "PSB_ApriInWord")->isEnabled());
 }
 
 TEST_F(FinestraStatistiche, TheWordDocumentCarriesTheTitleAndTheFilterLines)
