@@ -1,9 +1,9 @@
 #include "reports/widgets/f_statistichenormopatologie.h"
 
-#include "core/base/conversioni.h"
 #include "core/filters/filtri_visita.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/valorifissicombo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,10 +39,8 @@ TF_StatisticheNormopatologie::TF_StatisticheNormopatologie(QWidget *parent, core
     for (size_t i = 0; i < condizioni.size(); ++i) {
         if (!condizioni[i].Lato())
             continue;
-        auto *combo = static_cast<QComboBox *>(FR_Normopatologie->Condizione(int(i)));
-        combo->clear();
-        for (int livello = 0; livello <= 3; ++livello)
-            combo->addItem(livello == 0 ? QString() : core::GetDescrizioneLatoNormopatologia(livello), livello);
+        forms::RiempiComboValoriFissi(static_cast<QComboBox *>(FR_Normopatologie->Condizione(int(i))),
+                                      forms::ValoriFissi::LatoNormopatologia);
     }
     PSB_Salva = new QToolButton(this);
     PSB_Salva->setObjectName(u"PSB_Salva"_qs);
