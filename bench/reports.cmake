@@ -1,2 +1,5 @@
 # The yearly report data on an archive of the demo generator, against the raw Firebird client.
 vorkan_benchmark(sorveglianza LINK vorkan_bench_support vorkan_bench_generatore vorkan_services_reports_data)
+# The counting statistics (kinds 3, 5 and 6) on an archive of the demo generator, against their
+# statements raw.
+vorkan_benchmark(statistiche LINK vorkan_bench_support vorkan_bench_generatore vorkan_reports)

@@ -190,6 +190,8 @@ public:
     void Ricerca();
     // "Scadenza": the deadline kind, then its window.
     void PSB_ScadenzeClick();
+    // "Statistiche": the statistics kind, then its window.
+    void PSB_StatisticheClick();
     void VaiAdAzienda(int azienda);
     void VaiADipendente(int azienda, int reparto, int dipendente);
 
@@ -215,6 +217,7 @@ public:
     QPushButton *PSB_RicercaDipendente;
     QPushButton *PSB_Utilita;
     QPushButton *PSB_Scadenze;
+    QPushButton *PSB_Statistiche;
     QPushButton *PSB_Link;
     QPushButton *PSB_Aiuto;
 

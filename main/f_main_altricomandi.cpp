@@ -86,6 +86,7 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     barra->addStretch();
     pulsante(barra, centro, PSB_RicercaDipendente, "PSB_RicercaDipendente", u"Ricerca"_qs);
     pulsante(barra, centro, PSB_Scadenze, "PSB_Scadenze", u"Scadenza"_qs);
+    pulsante(barra, centro, PSB_Statistiche, "PSB_Statistiche", u"Statistiche"_qs);
     pulsante(barra, centro, PSB_Utilita, "PSB_Utilita", u"Utilità"_qs);
     pulsante(barra, centro, PSB_Link, "PSB_Link", u"Link"_qs);
     pulsante(barra, centro, PSB_DatiSensibili, "PSB_DatiSensibili", u"Abilita"_qs);
@@ -114,6 +115,7 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     connect(PSB_Utilita, &QPushButton::clicked, this,
             [this] { ApriPannelloDiControllo(core::UtenteCorrente, {}, this); });
     connect(PSB_Scadenze, &QPushButton::clicked, this, [this] { PSB_ScadenzeClick(); });
+    connect(PSB_Statistiche, &QPushButton::clicked, this, [this] { PSB_StatisticheClick(); });
     connect(PSB_Link, &QPushButton::clicked, this, [this] { ApriLink(this); });
     connect(PSB_Aiuto, &QPushButton::clicked, this, [this] { ApriAiuto(this); });
     connect(PSB_DatiSensibili, &QPushButton::clicked, this, [this] { AlternaDatiSensibili(); });

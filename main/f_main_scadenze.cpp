@@ -8,7 +8,14 @@
 #include "reports/widgets/f_scadenzeprimosoccorso.h"
 #include "reports/widgets/f_scadenzesopralluoghi.h"
 #include "reports/widgets/f_scadenzevaccinazioni.h"
+#include "reports/statistiche.h"
+#include "reports/widgets/f_ricercadispositiviimpiantati.h"
 #include "reports/widgets/f_scadenzevisite.h"
+#include "reports/widgets/f_statisticaesamimese.h"
+#include "reports/widgets/f_statisticaidonei.h"
+#include "reports/widgets/f_statistichedottori.h"
+#include "reports/widgets/f_statistichegenerale.h"
+#include "reports/widgets/f_statistichevisitemansione.h"
 
 #include <functional>
 
@@ -28,6 +35,7 @@ void TF_Main::PSB_ScadenzeClick()
         {4, [this] { reports::ApriScadenzePrimoSoccorso(6, this); }},
         {5, [this] { reports::ApriRicercaIdoneitaSospese(this); }},
         {6, [this] { reports::ApriScadenzePrimoSoccorso(7, this); }},
+        {8, [this] { reports::ApriRicercaDispositiviImpiantati(this); }},
         {9, [this] { reports::ApriScadenzaServizi(this); }},
     };
     for (const auto &[numero, apri] : finestre) {
@@ -49,6 +57,29 @@ void TF_Main::PSB_EsamiLaboratorioClick()
     RicercaEsamiApertiInCorso = true;
     reports::ApriVisiteEsamiAperti(this);
     RicercaEsamiApertiInCorso = false;
+}
+
+void TF_Main::PSB_StatisticheClick()
+{
+    int tipo = 0;
+    if (core::SelezionaTipoStatistica(u"Seleziona il tipo di Statistica."_qs, tipo) != core::EsitoDialogo::Confermato)
+        return;
+    switch (tipo) {
+    case reports::kStatVisitePerDottore:
+        reports::ApriStatisticheDottori(this);
+        break;
+    case reports::kStatVisiteMansioni:
+        reports::ApriStatisticheVisiteMansione(this);
+        break;
+    case reports::kStatIdoneitaDipendenti:
+        reports::ApriStatisticaIdonei(this);
+        break;
+    case reports::kStatEsamiMese:
+        reports::ApriStatisticaEsamiMese(this);
+        break;
+    default:
+        reports::ApriStatisticheGenerale(tipo, this);
+    }
 }
 
 } // namespace vorkan::main

@@ -29,25 +29,15 @@ bool RegolaUtente::Carica(const QString &utente, core::Database *db, QStringList
     m_aziende.reset();
     m_dottore.clear();
     m_visite = {};
-    if (utente.isEmpty())
-        return true;
-    const std::optional<core::AziendeUtente> aziende = core::AziendeAccessibiliUtente(utente, db);
-    const std::optional<QString> dottore = aziende ? core::DottoreVisiteVisibili(utente, db) : std::nullopt;
-    if (!dottore) {
-        errori << u"Utente : lettura non riuscita"_qs;
+    try {
+        services::RegolaUtente r = services::LeggiRegolaUtente(utente, db);
+        m_aziende = std::move(r.aziende);
+        m_dottore = r.dottore;
+        m_visite = std::move(r.visite);
+    } catch (const core::fb::Error &e) {
+        qCWarning(registroReports).noquote() << "doctor-user rule not read:" << e.messaggio();
+        errori << e.messaggio();
         return false;
-    }
-    if (!aziende->tutte)
-        m_aziende = aziende;
-    m_dottore = *dottore;
-    if (!m_dottore.isEmpty()) {
-        try {
-            m_visite = services::ClausolaVisiteVisibili(m_dottore, db);
-        } catch (const core::fb::Error &e) {
-            qCWarning(registroReports).noquote() << "companies the doctor signs for not read:" << e.messaggio();
-            errori << u"Aziende del dottore : "_qs + e.messaggio();
-            return false;
-        }
     }
     return true;
 }

@@ -49,6 +49,24 @@ ComandoSql ClausolaVisiteVisibili(const QString &dottore, Database *db)
     return c.Testo(u")"_qs);
 }
 
+RegolaUtente LeggiRegolaUtente(const QString &utente, Database *db)
+{
+    RegolaUtente r;
+    if (utente.isEmpty())
+        return r;
+    db = DatabaseOPredefinito(db);
+    const std::optional<AziendeUtente> aziende = AziendeAccessibiliUtente(utente, db);
+    const std::optional<QString> dottore = aziende ? DottoreVisiteVisibili(utente, db) : std::nullopt;
+    if (!dottore)
+        throw fb::Error(u"Utente "_qs + utente + u" : lettura non riuscita"_qs);
+    if (!aziende->tutte)
+        r.aziende = aziende;
+    r.dottore = *dottore;
+    if (!dottore->isEmpty())
+        r.visite = ClausolaVisiteVisibili(*dottore, db);
+    return r;
+}
+
 bool VisitaVisibile(records::TR_Visita &visita, const QString &dottore)
 {
     // GetFIRMA falls back to the company's signing doctor.

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/db/comandosql.h"
+#include "core/identity/ricerche.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace vorkan::core {
 class Database;
@@ -24,5 +27,17 @@ core::ComandoSql ClausolaVisiteVisibili(const QString &dottore, core::Database *
 // The same for one visit, reading its company when the visit is unsigned; a company that
 // cannot be read shows no unsigned visit.
 bool VisitaVisibile(records::TR_Visita &visita, const QString &dottore);
+
+// Both halves of the rule for a user, read once for a whole search: the companies of the
+// company rule (nullopt: every company) and the visit clause (empty: every visit). An
+// empty user is nobody's rule. Throws fb::Error, naming the user, when the user or the
+// companies cannot be read.
+struct RegolaUtente {
+    std::optional<core::AziendeUtente> aziende;
+    core::ComandoSql visite;
+    QString dottore; // the doctor whose visits he sees; empty: every visit
+    bool Accessibile(qint64 azienda) const { return !aziende || aziende->contiene(azienda); }
+};
+RegolaUtente LeggiRegolaUtente(const QString &utente, core::Database *db = nullptr);
 
 } // namespace vorkan::services

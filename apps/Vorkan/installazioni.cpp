@@ -38,6 +38,7 @@
 #include "records/exams/registrazione.h"
 #include "records/settings/personalizzazioni.h"
 #include "reports/widgets/f_gestionescadenzevisitecalendario.h"
+#include "reports/widgets/f_statistichegrafico.h"
 #include "shell/start/dipendentireparto.h"
 #include "shell/start/statoapplicazione.h"
 
@@ -249,6 +250,9 @@ void InstallaComponenti()
     main::RegistraStampeVeloci(&stampeVeloci);
     static CalendarioScadenzeFinestra calendario;
     main::RegistraCalendarioScadenze(&calendario);
+    static reports::FinestraGraficoStatistiche grafico;
+    services::RegistraFinestraGrafico(&grafico);
+    reports::RegistraImpostazioneStampante(&reports::ImpostazioneStampanteQt());
 }
 
 } // namespace vorkan::app

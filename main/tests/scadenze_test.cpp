@@ -2,7 +2,12 @@
 #include "main/f_main.h"
 #include "main/tests/finestramain.h"
 #include "reports/widgets/f_ricercadipendentiidoneitasospese.h"
+#include "reports/widgets/f_ricercadispositiviimpiantati.h"
 #include "reports/widgets/f_scadenzevisite.h"
+#include "reports/widgets/f_statisticaesamimese.h"
+#include "reports/widgets/f_statisticaidonei.h"
+#include "reports/widgets/f_statistichegenerale.h"
+#include "reports/widgets/f_statistichevisitemansione.h"
 #include "tests/support/dialoghimodali.h"
 #include "shell/start/tests/ambienteavvio.h"
 
@@ -44,8 +49,19 @@ TEST_F(Comandi, TheDeadlineCommandOpensTheVisitDeadlines)
     finestra->PSB_Scadenze->click();
     EXPECT_TRUE(aperta);
 
+    aperta = false;
+    ScegliTipo(u"Dip. con dispositivi elettrici attivi"_qs, [&] {
+        AlProssimoDialogo<reports::TF_RicercaDipendentiDispositiviElettriciAttivi>(
+            [&](reports::TF_RicercaDipendentiDispositiviElettriciAttivi *f) {
+                aperta = true;
+                f->findChild<QToolButton *>(u"PSB_Esci"_qs)->click();
+            });
+    });
+    finestra->PSB_Scadenze->click();
+    EXPECT_TRUE(aperta);
+
     a.Messaggi().Pulisci();
-    ScegliTipo(u"Dip. con dispositivi elettrici attivi"_qs);
+    ScegliTipo(u"Pagamenti fatture"_qs);
     finestra->PSB_Scadenze->click();
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Funzione non ancora disponibile"_qs});
 }
@@ -99,6 +115,59 @@ TEST_F(Comandi, TheSuspendedFitnessButtonOpensItsList)
     finestra->PSB_IdoSos->setEnabled(true);
     finestra->PSB_IdoSos->click();
     EXPECT_TRUE(senzaElabora);
+}
+
+TEST_F(Comandi, TheStatisticsCommandOpensTheKindsWindow)
+{
+    Crea();
+    Avvia(kAdmin);
+    struct Caso {
+        const char16_t *titolo;
+        int tipo;
+    };
+    for (const Caso &c : {Caso{u"Invalidi", 3}, Caso{u"Risultati delle Visite effettuate", 0},
+                          Caso{u"Normopatologie", 5}, Caso{u"Vaccinazioni", 8}}) {
+        int aperta = -1;
+        ScegliTipo(QString::fromUtf16(c.titolo), [&] {
+            AlProssimoDialogo<reports::TF_StatisticheGenerale>([&](reports::TF_StatisticheGenerale *f) {
+                aperta = f->Tipo();
+                EXPECT_EQ(f->windowTitle(), u"Statistica: "_qs + QString::fromUtf16(c.titolo));
+                f->reject();
+            });
+        });
+        finestra->PSB_Statistiche->click();
+        EXPECT_EQ(aperta, c.tipo) << c.tipo;
+    }
+
+    bool idonei = false;
+    ScegliTipo(u"Idoneità dipendenti"_qs, [&] {
+        AlProssimoDialogo<reports::TF_StatisticaIdonei>([&](reports::TF_StatisticaIdonei *f) {
+            idonei = true;
+            f->reject();
+        });
+    });
+    finestra->PSB_Statistiche->click();
+    EXPECT_TRUE(idonei);
+
+    bool mese = false;
+    ScegliTipo(u"Visite effettuate nel mese dell'anno"_qs, [&] {
+        AlProssimoDialogo<reports::TF_StatisticaEsamiMese>([&](reports::TF_StatisticaEsamiMese *f) {
+            mese = true;
+            f->reject();
+        });
+    });
+    finestra->PSB_Statistiche->click();
+    EXPECT_TRUE(mese);
+
+    bool mansioni = false;
+    ScegliTipo(u"Visite mansioni"_qs, [&] {
+        AlProssimoDialogo<reports::TF_StatisticheVisiteMansione>([&](reports::TF_StatisticheVisiteMansione *f) {
+            mansioni = true;
+            f->reject();
+        });
+    });
+    finestra->PSB_Statistiche->click();
+    EXPECT_TRUE(mansioni);
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "records/company/reparto.h"
 #include "main/f_pannellodicontrollo.h"
 #include "main/finestredavenire.h"
+#include "reports/widgets/f_statistichegrafico.h"
 #include "services/griglieelenchi.h"
 #include "shell/settings/servizipersonalizzazioni.h"
 #include "shell/start/statoapplicazione.h"
@@ -46,7 +47,6 @@ namespace {
 // The plug-ins whose windows are still to come.
 const QStringList kPlugInDaVenire{
     u"ComposizioneSopralluogo"_qs, // the composer of the inspection sheet
-    u"FinestraGrafico"_qs,     // the statistics chart window
     u"FinestraPreventivi"_qs,  // the quotes window
     u"PassiRelazioneSanitaria"_qs, // the yearly health report of the grid setting
 };
@@ -83,6 +83,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"CambioRepartoAzienda"_qs, [] { return main::GetCambioRepartoAzienda() != nullptr; }},
         {u"DialogoNuovaVisita"_qs, [] { return main::GetDialogoNuovaVisita() != nullptr; }},
         {u"FinestraGrafico"_qs, [] { return services::GetFinestraGrafico() != nullptr; }},
+        {u"ImpostazioneStampante"_qs, [] { return reports::GetImpostazioneStampante() != nullptr; }},
         {u"FinestraPreventivi"_qs, [] { return main::GetFinestraPreventivi() != nullptr; }},
         {u"FinestraVisita"_qs, [] { return main::GetFinestraVisita() != nullptr; }},
         {u"LettoreDatabaseStrumento"_qs, [] { return core::GetLettoreDatabaseStrumento() != nullptr; }},
