@@ -72,7 +72,7 @@ bool CercaDipendentiDispositiviImpiantati(const QString &utente, std::vector<TDa
             if (!regola.Accessibile(r.Intero(u"COD_AZI"_qs)))
                 return;
             risultato.push_back(
-                {r.Testo(u"NOM_AZI"_qs), r.Testo(u"NOM_DIP"_qs), r.Data(u"DAT_VIS"_qs), r.Testo(u"DES_DIS"_qs)});
+                {r.Testo(u"NOM_AZI"_qs), r.Testo(u"NOM_DIP"_qs), r.Data(u"DAT_VIS"_qs), QString(), r.Testo(u"DES_DIS"_qs)});
         });
     if (!ok) {
         risultato.clear();

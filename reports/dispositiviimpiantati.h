@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/comandosql.h"
+#include "reports/ricercadipendenti.h"
 
 #include <QDate>
 #include <QString>
@@ -17,13 +18,6 @@ class TModelloGriglia;
 
 // The employees whose latest medical visit records an implanted electrical device.
 namespace vorkan::reports {
-
-struct TDati_Dipendenti {
-    QString NomeAzienda;
-    QString NomeDipendente;
-    QDate DataVisita;
-    QString Dispositivo;
-};
 
 // Every visit flagged with a device (DIS_ELE) that no later medical visit of its employee
 // follows, by company, employee and date, narrowed by the doctor-user rule of `utente`

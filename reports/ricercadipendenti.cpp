@@ -24,7 +24,7 @@ bool ElencaDipendenti(core::Database *d, ComandoSql c, const RegolaUtente &regol
     return services::reports::Leggi(d, c, cosa, errori, [&](const core::Riga &r) {
         if (regola.AziendaVisibile(r.Intero(u"COD_AZI"_qs)))
             risultato.push_back({r.Testo(u"NOM_AZI"_qs), r.Testo(u"NOM_DIP"_qs), r.Data(u"DAT_VIS"_qs),
-                                 r.Testo(u"DES_MAC"_qs)});
+                                 r.Testo(u"DES_MAC"_qs), QString()});
     });
 }
 

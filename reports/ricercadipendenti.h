@@ -16,12 +16,14 @@ class Database;
 // superseded, overdue supplementary exams, open visits.
 namespace vorkan::reports {
 
-// One hit; the visit date null when missing; the reason only for an open visit.
+// One hit of an employee list; the visit date null when missing; the reason only for an
+// open visit, the device only for the implanted-device search.
 struct TDati_Dipendenti {
     QString NomeAzienda;
     QString NomeDipendente;
     QDate DataVisita;
     QString Motivo;
+    QString Dispositivo;
 };
 
 // The three searches, in the order company, employee, visit date, for the user of the

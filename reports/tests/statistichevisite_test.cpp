@@ -45,7 +45,7 @@ INSERT INTO UTENTI (NOM_UTE, AMM_UTE, NOM_DOT) VALUES ('rossi', 'D', 'Rossi');
              test::Tabella(TipoTabella::ServizioAzienda));
 }
 
-using Righe = std::vector<TRisultatoDottore>;
+using RigheDottori = std::vector<TRisultatoDottore>;
 
 class VisiteDottori : public test::ProvaSuArchivio
 {
@@ -60,9 +60,9 @@ protected:
         p.AData = QDate(2025, 12, 31);
         return p;
     }
-    std::pair<Righe, Righe> Dottori(const ParametriStatistica &p, bool perEsame)
+    std::pair<RigheDottori, RigheDottori> Dottori(const ParametriStatistica &p, bool perEsame)
     {
-        Righe v, s;
+        RigheDottori v, s;
         QString errore;
         EXPECT_TRUE(ContaVisiteDottori(p, perEsame, v, s, errore, db())) << errore.toStdString();
         return {v, s};
@@ -72,21 +72,21 @@ protected:
 TEST_F(VisiteDottori, MedicalVisitsOrEveryExamPerDoctorAndTheServicesAfter)
 {
     auto [visite, servizi] = Dottori(Anno(kStatVisitePerDottore), false);
-    EXPECT_EQ(visite, (Righe{{QString(), u"Visita medica"_qs, 1}, {u"Rossi"_qs, u"Visita medica"_qs, 2},
+    EXPECT_EQ(visite, (RigheDottori{{QString(), u"Visita medica"_qs, 1}, {u"Rossi"_qs, u"Visita medica"_qs, 2},
                              {u"Rossini"_qs, u"Visita medica"_qs, 1}}));
     EXPECT_TRUE(servizi.empty()) << "services only where the switch says so";
 
     test::AccendiInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClienteMorvella; });
     std::tie(visite, servizi) = Dottori(Anno(kStatVisitePerDottore), true);
-    EXPECT_EQ(visite, (Righe{{QString(), u"VISITA MEDICA"_qs, 1}, {u"Rossi"_qs, u"AUDIOMETRIA"_qs, 1},
+    EXPECT_EQ(visite, (RigheDottori{{QString(), u"VISITA MEDICA"_qs, 1}, {u"Rossi"_qs, u"AUDIOMETRIA"_qs, 1},
                              {u"Rossi"_qs, u"VISITA MEDICA"_qs, 2}, {u"Rossini"_qs, u"VISITA MEDICA"_qs, 1}}));
-    EXPECT_EQ(servizi, (Righe{{u"Rossi"_qs, u"SOPRALLUOGO"_qs, 2}, {u"Rossini"_qs, u"SOPRALLUOGO"_qs, 1}}));
+    EXPECT_EQ(servizi, (RigheDottori{{u"Rossi"_qs, u"SOPRALLUOGO"_qs, 2}, {u"Rossini"_qs, u"SOPRALLUOGO"_qs, 1}}));
 
     ParametriStatistica beta = Anno(kStatVisitePerDottore);
     beta.Azienda = 2;
     std::tie(visite, servizi) = Dottori(beta, false);
-    EXPECT_EQ(visite, (Righe{{u"Rossi"_qs, u"Visita medica"_qs, 1}, {u"Rossini"_qs, u"Visita medica"_qs, 1}}));
-    EXPECT_EQ(servizi, (Righe{{u"Rossi"_qs, u"SOPRALLUOGO"_qs, 1}, {u"Rossini"_qs, u"SOPRALLUOGO"_qs, 1}}));
+    EXPECT_EQ(visite, (RigheDottori{{u"Rossi"_qs, u"Visita medica"_qs, 1}, {u"Rossini"_qs, u"Visita medica"_qs, 1}}));
+    EXPECT_EQ(servizi, (RigheDottori{{u"Rossi"_qs, u"SOPRALLUOGO"_qs, 1}, {u"Rossini"_qs, u"SOPRALLUOGO"_qs, 1}}));
 }
 
 TEST_F(VisiteDottori, ADoctorUserSeesHisNameWholeNotAPrefix)
@@ -98,8 +98,8 @@ TEST_F(VisiteDottori, ADoctorUserSeesHisNameWholeNotAPrefix)
     p.Utente = u"rossi"_qs;
     // Unsigned visit 5 is of Alfa, whose documents Rossi signs; "Rossini" is somebody else.
     const auto [visite, servizi] = Dottori(p, false);
-    EXPECT_EQ(visite, (Righe{{QString(), u"Visita medica"_qs, 1}, {u"Rossi"_qs, u"Visita medica"_qs, 2}}));
-    EXPECT_EQ(servizi, (Righe{{u"Rossi"_qs, u"SOPRALLUOGO"_qs, 2}}));
+    EXPECT_EQ(visite, (RigheDottori{{QString(), u"Visita medica"_qs, 1}, {u"Rossi"_qs, u"Visita medica"_qs, 2}}));
+    EXPECT_EQ(servizi, (RigheDottori{{u"Rossi"_qs, u"SOPRALLUOGO"_qs, 2}}));
 
     // The job roles of his visits alone: 1, 2 (welder) and 5 (storeman).
     RisultatoStatistica r;
