@@ -1,8 +1,6 @@
 #include "statutory/compilaexcelallegato3b.h"
 
-#include "core/base/notificatore.h"
-#include "documents/output/office/excel.h"
-#include "statutory/oggetti_allegato3b.h"
+#include "statutory/foglioexcel.h"
 
 #include <algorithm>
 
@@ -10,86 +8,29 @@ namespace vorkan::statutory {
 
 namespace {
 
-// A failed sheet operation, carried out of the filling.
-struct Fallimento {
-    QString testo;
-};
-
-class Foglio
-{
-public:
-    explicit Foglio(documents::TExcel &excel)
-        : m_excel(excel)
-    { }
-
-    void Scrivi(const QString &cella, const QString &testo) { Verifica(m_excel.ScriviCella(cella, testo)); }
-    void Scrivi(QChar colonna, int riga, const QString &testo) { Scrivi(colonna + QString::number(riga), testo); }
-    void Scrivi(QChar colonna, int riga, int valore) { Scrivi(colonna, riga, QString::number(valore)); }
-    void Coppia(QChar colonna, int riga, const ContatoriSesso &c)
-    {
-        Scrivi(colonna, riga, c.maschi);
-        Scrivi(QChar(colonna.unicode() + 1), riga, c.femmine);
-    }
-    void InserisciRiga(int riga) { Verifica(m_excel.InserisciRiga(riga)); }
-    void FormattaNumero(const QString &prima, const QString &ultima)
-    {
-        Verifica(m_excel.FormattaIntervallo(prima, ultima, false, 0, {}, true));
-    }
-    // The coded risk on the row after riga: subject, visited, partially fit, unfit.
-    void ScriviRigaRischio(const TOggetto_Allegato3B_2016 &d, int codice, int &riga)
-    {
-        ++riga;
-        const auto c = size_t(codice);
-        Coppia(u'C', riga, {d.SoggettiRischio[c][1], d.SoggettiRischio[c][2]});
-        Coppia(u'E', riga, {d.VisitatiRischio[c][1], d.VisitatiRischio[c][2]});
-        Coppia(u'G', riga, {d.IdoneiRischio[c][1], d.IdoneiRischio[c][2]});
-        Coppia(u'I', riga, {d.InidoneiRischio[c][1], d.InidoneiRischio[c][2]});
-    }
-
-private:
-    static void Verifica(const core::Esito &e)
-    {
-        if (!e.ok)
-            throw Fallimento{e.messaggio + (e.dettagli.isEmpty() ? QString() : u"\r\n"_qs + e.dettagli)};
-    }
-
-    documents::TExcel &m_excel;
-};
+using foglio::Femmine;
+using foglio::Foglio;
+using foglio::NomeRischio;
 
 int Giudizi(const TOggetto_Allegato3B_2016 &d, std::initializer_list<int> classi, int sesso)
 {
-    int n = 0;
-    for (int classe : classi)
-        n += d.GiudiziIdoneita[size_t(classe)][size_t(sesso)];
-    return n;
+    return foglio::Giudizi(d.GiudiziIdoneita, classi, sesso);
 }
 
-QString NomeRischio(const QString &chiave)
+// The coded risk on the row after riga: subject, visited, partially fit, unfit.
+void ScriviRigaRischio(Foglio &f, const TOggetto_Allegato3B_2016 &d, int codice, int &riga)
 {
-    const qsizetype uguale = chiave.lastIndexOf(u'=');
-    return uguale < 0 ? chiave : chiave.left(uguale);
-}
-
-bool Femmine(const QString &chiave)
-{
-    return chiave.mid(chiave.lastIndexOf(u'=') + 1) == u"F"_qs;
+    ++riga;
+    const auto c = size_t(codice);
+    f.Coppia(u'C', riga, {d.SoggettiRischio[c][1], d.SoggettiRischio[c][2]});
+    f.Coppia(u'E', riga, {d.VisitatiRischio[c][1], d.VisitatiRischio[c][2]});
+    f.Coppia(u'G', riga, {d.IdoneiRischio[c][1], d.IdoneiRischio[c][2]});
+    f.Coppia(u'I', riga, {d.InidoneiRischio[c][1], d.InidoneiRischio[c][2]});
 }
 
 void Compila(Foglio &f, const TOggetto_Allegato3B_2016 &d, QStringList &avvisi, const QStringList &nonDefiniti)
 {
-    f.Scrivi(u"C1"_qs, d.Anno);
-    f.Scrivi(u"C4"_qs, d.RagioneSociale);
-    f.Scrivi(u"C5"_qs, d.PartitaIva);
-    f.Scrivi(u"C6"_qs, d.CodiceFiscale);
-    f.Scrivi(u"C7"_qs, d.ComuneSede + u" ("_qs + d.ProvinciaSede + u") "_qs + d.IndirizzoSede);
-    f.Scrivi(u"C8"_qs, d.Stabilimento);
-    f.Scrivi(u"C9"_qs, d.ComuneStabilimento + u" ("_qs + d.ProvinciaStabilimento + u") "_qs + d.IndirizzoStabilimento);
-    f.Scrivi(u"C10"_qs, d.Ateco);
-    f.Scrivi(u"C13"_qs, d.Maschi3006);
-    f.Scrivi(u"G13"_qs, d.Femmine3006);
-    f.Scrivi(u"C14"_qs, d.Maschi3112);
-    f.Scrivi(u"G14"_qs, d.Femmine3112);
-    f.Scrivi(u"C18"_qs, d.CognomeMedico + u' ' + d.NomeMedico);
+    foglio::ScriviAzienda(f, d);
     f.Scrivi(u"C19"_qs, d.CodiceFiscaleMedico);
     f.Scrivi(u"C20"_qs, d.EmailMedico);
     f.Scrivi(u'C', 23, d.Malattie.maschi);
@@ -128,15 +69,12 @@ void Compila(Foglio &f, const TOggetto_Allegato3B_2016 &d, QStringList &avvisi, 
         f.Scrivi(colonna, a + 7, Giudizi(d, {4}, sesso));
     }
     if (Giudizi(d, {0, 11}, 1) + Giudizi(d, {0, 11}, 2) > 0) {
-        QString elenco;
-        for (const QString &riga : nonDefiniti)
-            elenco += riga + u"\r\n"_qs;
-        avvisi.append(u"Trovati dipendenti con stato idoneità non definito : \r\n"_qs + elenco);
+        avvisi.append(u"Trovati dipendenti con stato idoneità non definito : \r\n"_qs + foglio::TestoRighe(nonDefiniti));
     }
 
     int riga = a + 11;
     for (int codice : kRischiFoglio2016)
-        f.ScriviRigaRischio(d, codice, riga);
+        ScriviRigaRischio(f, d, codice, riga);
 
     const int totaleAltri = a + 32;
     f.Coppia(u'C', totaleAltri, d.AltriRischiSoggetti);
@@ -182,16 +120,7 @@ void Compila(Foglio &f, const TOggetto_Allegato3B_2016 &d, QStringList &avvisi, 
 bool CompilaExcelAllegato3B(documents::TExcel *excel, const TOggetto_Allegato3B_2016 &dati, QStringList &avvisi,
                             const QStringList &giudiziNonDefiniti)
 {
-    if (!excel)
-        return false;
-    Foglio foglio(*excel);
-    try {
-        Compila(foglio, dati, avvisi, giudiziNonDefiniti);
-        return true;
-    } catch (const Fallimento &f) {
-        core::Errore(u"Errori occorsi durante il popolamento di Excel : "_qs + f.testo);
-        return false;
-    }
+    return foglio::Esegui(excel, [&](Foglio &f) { Compila(f, dati, avvisi, giudiziNonDefiniti); });
 }
 
 } // namespace vorkan::statutory

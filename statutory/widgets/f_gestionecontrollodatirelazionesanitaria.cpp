@@ -11,6 +11,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "statutory/controllodatirelazione.h"
+#include "statutory/widgets/controlli.h"
 
 #include <QBrush>
 #include <QComboBox>
@@ -28,22 +29,10 @@ namespace vorkan::statutory {
 
 namespace {
 
+using controlli::Nominato;
+using controlli::Pulsante;
+
 enum Colonna { kNumero, kSegno, kDipendente, kStato, kDataLicenziamento, kDataVisita, kIdoneita, kMansioneDip, kMansioneVisita };
-
-template<class T> T *Nominato(T *controllo, const char *nome)
-{
-    controllo->setObjectName(QString::fromLatin1(nome));
-    return controllo;
-}
-
-QToolButton *Pulsante(const QString &testo, const char *nome, QWidget *parent)
-{
-    auto *b = Nominato(new QToolButton(parent), nome);
-    b->setText(testo);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setMinimumSize(90, 40);
-    return b;
-}
 
 void Colora(services::TModelloGriglia &g, int riga, int colonna, const QColor &colore)
 {
