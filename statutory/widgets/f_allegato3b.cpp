@@ -21,6 +21,7 @@
 #include "statutory/compilaexcelrelazioni.h"
 #include "statutory/preparazioniallegato3b.h"
 #include "statutory/widgets/controlli.h"
+#include "statutory/widgets/sceltadottore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,6 +43,7 @@ namespace vorkan::statutory {
 
 namespace {
 
+using controlli::Clessidra;
 using controlli::ConTesto;
 using controlli::Nominato;
 using controlli::Pulsante;
@@ -56,11 +58,6 @@ bool SanMarino()
     return core::Personalizzazione(&core::PersonalizzazioniStudio::GetIS_RSM);
 }
 
-// The hourglass for the generation, back on every way out.
-struct Clessidra {
-    Clessidra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -223,21 +220,7 @@ bool TF_Allegato3B::CaricaStabilimenti()
         MLE_Cognome->setText(medico->GetCOG_ALL_3B());
         MLE_Nome->setText(medico->GetNOM_ALL_3B());
     }
-    // A doctor user chooses only himself.
-    const std::optional<QString> dottore = core::DottoreVisiteVisibili(core::UtenteCorrente, m_db);
-    if (!dottore) {
-        core::Errore(u"Utente : lettura non riuscita"_qs);
-        return false;
-    }
-    if (!dottore->isEmpty()) {
-        MLCB_Dottori->addItem(*dottore, *dottore);
-        return true;
-    }
-    if (const core::Esito e = records::CaricaComponenteDottori(MLCB_Dottori, m_db); !e.ok) {
-        core::Errore(e.messaggio, e.dettagli);
-        return false;
-    }
-    return true;
+    return CaricaSceltaDottore(MLCB_Dottori, m_db);
 }
 
 QString TF_Allegato3B::VerificaModello(QString &modello) const

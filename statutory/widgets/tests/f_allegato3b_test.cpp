@@ -2,8 +2,8 @@
 
 #include "core/files/cartelle.h"
 #include "documents/output/office/excel.h"
-#include "documents/output/office/libreoffice.h"
 #include "statutory/preparazioniallegato3b.h"
+#include "statutory/widgets/tests/modelliditest.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionidiprova.h"
@@ -80,27 +80,6 @@ INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP) VALUES (1, '2025-10-20');
 INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP) VALUES (1, '2026-02-01')
 )SQL"_qs;
 
-// A workbook of two sheets, "Foglio1" and "Foglio2", as Excel 97, made by LibreOffice
-// from a flat spreadsheet.
-void ScriviModello(const QString &file)
-{
-    const QString fods = file + u".fods"_qs;
-    QFile f(fods);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
- xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" office:version="1.2"
- office:mimetype="application/vnd.oasis.opendocument.spreadsheet"><office:body><office:spreadsheet>
-<table:table table:name="Foglio1"><table:table-row><table:table-cell/></table:table-row></table:table>
-<table:table table:name="Foglio2"><table:table-row><table:table-cell/></table:table-row></table:table>
-</office:spreadsheet></office:body></office:document>
-)");
-    f.close();
-    const core::Esito e = documents::ConvertiDocumento(fods, file, documents::FormatoConversione::Xls);
-    ASSERT_TRUE(e.ok) << e.messaggio.toStdString() << e.dettagli.toStdString();
-    QFile::remove(fods);
-}
-
 class FinestraAllegato3B : public test::ProvaSuArchivio
 {
 protected:
@@ -136,7 +115,7 @@ protected:
     void Modello(const QString &nome)
     {
         QDir().mkpath(prototipi);
-        ScriviModello(QDir(prototipi).filePath(nome));
+        test::ScriviModelloExcel(QDir(prototipi).filePath(nome));
     }
     // The saved sheet's cells.
     QStringList Celle(const QString &file, const QStringList &indirizzi)
