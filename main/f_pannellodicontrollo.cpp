@@ -38,6 +38,7 @@
 #include "shell/maintenance/widgets/f_bonificatabellebase.h"
 #include "shell/maintenance/widgets/f_proteggidocumenti.h"
 #include "shell/maintenance/widgets/f_prototipi.h"
+#include "statutory/widgets/f_elencopositiviallegato3b.h"
 #include "statutory/widgets/f_gestionecontrollodatirelazionesanitaria.h"
 #include "shell/settings/widgets/f_gestione_personalizzazioni.h"
 
@@ -192,7 +193,8 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
     ordinamenti->setMenu(menuOrdinamenti);
     griglia << ordinamenti;
 
-    griglia << daVenire(comando(u"PSB_Positivi3B"_qs, u"Dipendenti positivi per All. 3B"_qs, {}));
+    griglia << comando(u"PSB_Positivi3B"_qs, u"Dipendenti positivi per All. 3B"_qs,
+                       [this] { statutory::ApriElencoPositiviAllegato3B(this); });
     QPushButton *obsolete = comando(u"PSB_FunzioniObsolete"_qs, u"Funzioni obsolete"_qs, {});
     auto *menuObsolete = new QMenu(obsolete);
     const std::pair<const char16_t *, std::function<void()>> vociObsolete[] = {

@@ -12,6 +12,7 @@
 #include "records/company/widgets/caricacomponente.h"
 #include "statutory/controllodatirelazione.h"
 #include "statutory/widgets/controlli.h"
+#include "statutory/widgets/documentogriglia.h"
 
 #include <QBrush>
 #include <QComboBox>
@@ -177,22 +178,12 @@ void TF_GestioneControlloDatiRelazioneSanitaria::Elabora()
 
 void TF_GestioneControlloDatiRelazioneSanitaria::ApriInWord()
 {
-    const QString estensione = core::GetEstensioneDocumento(0);
-    if (estensione.isEmpty())
-        return;
-    QString file = QDir(core::GeneraNomeDocumentoTemporaneo(false).cartella)
-                       .filePath(u"Controllo Relazione Sanitaria "_qs + core::PulisciNomeFile(MLCB_Azienda->currentText().trimmed())
-                                 + core::AdessoDiSistema().toString(u"yyyy MM dd hh mm ss"_qs) + estensione);
-    core::GriglieUfficio &griglie = core::GetGriglieUfficio();
-    const core::Esito e = estensione == u".ODT"_qs ? griglie.EsportaGrigliaOpenOffice(m_griglia, file, 1)
-                                                   : griglie.EsportaGrigliaWord(m_griglia, file, 1);
-    if (!e.ok) {
-        core::Errore(e.messaggio, e.dettagli);
-        return;
-    }
-    if (core::ConsegnaDocumenti *consegna = core::GetConsegnaDocumenti())
-        consegna->AnteprimaDocumento(file, core::TipoFormatoDoc::Ufficio, core::TipologiaUltimoFile::Azienda,
-                                     MLCB_Azienda->currentData().toInt());
+    ApriGrigliaComeDocumento(m_griglia,
+                             QDir(core::GeneraNomeDocumentoTemporaneo(false).cartella)
+                                 .filePath(u"Controllo Relazione Sanitaria "_qs
+                                           + core::PulisciNomeFile(MLCB_Azienda->currentText().trimmed())
+                                           + core::AdessoDiSistema().toString(u"yyyy MM dd hh mm ss"_qs)),
+                             1, MLCB_Azienda->currentData().toInt());
 }
 
 void TF_GestioneControlloDatiRelazioneSanitaria::ApriInExcel()

@@ -57,7 +57,6 @@ const QStringList kComandiMainDaVenire{
 };
 const QStringList kComandiPannelloDaVenire{
     u"MI_Tariffari1"_qs, u"MI_Tariffari2"_qs, u"MI_Tariffari3"_qs, // the price lists
-    u"PSB_Positivi3B"_qs,         // the employees positive for All. 3B
     u"PSB_ProtocolliStandard"_qs, // the standard protocols' editor
 };
 

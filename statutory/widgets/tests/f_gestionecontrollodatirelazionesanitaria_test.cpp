@@ -2,6 +2,8 @@
 
 #include "core/ui/ml_dtedit.h"
 #include "statutory/tests/archiviocontrollodati.h"
+#include "statutory/widgets/tests/griglieregistrate.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -69,6 +71,23 @@ TEST_F(FinestraControlloDati, TheMarkedCellsAreColoured)
     EXPECT_EQ(g.Testo(0, 4), u"01/03/2025"_qs);
     EXPECT_TRUE(c<QToolButton>("PSB_Word")->isEnabled());
     EXPECT_TRUE(c<QToolButton>("PSB_Excel")->isEnabled());
+}
+
+TEST_F(FinestraControlloDati, TheListGoesToWordAndExcel)
+{
+    test::GriglieRegistrate griglie;
+    test::PersonalizzazioniDiProva impostazioni;
+    impostazioni.TIPO_OFFICE = 1;
+    auto *azienda = c<QComboBox>("MLCB_Azienda");
+    azienda->setCurrentIndex(azienda->findText(u"Officine Sarde"_qs));
+    f.Elabora();
+    f.ApriInWord();
+    EXPECT_TRUE(griglie.file.contains(u"Controllo Relazione Sanitaria Officine Sarde"_qs)) << griglie.file.toStdString();
+    EXPECT_TRUE(griglie.file.endsWith(u".DOCX"_qs));
+    EXPECT_EQ(griglie.righe.size(), 5);
+    f.ApriInExcel();
+    EXPECT_EQ(griglie.righeExcel, 5);
+    EXPECT_EQ(griglie.colonneTesto, (QList<int>{4, 5})); // the dates as text
 }
 
 } // namespace
