@@ -90,6 +90,8 @@ protected:
         QDir().mkpath(inst.Cartella() + u"documenti/"_qs);
         impostazioni.TIPO_OFFICE = 1;
         prototipi = core::GetCartellaPrototipi();
+        // Only the test installation's folder is ever removed.
+        ASSERT_TRUE(prototipi.startsWith(inst.Cartella())) << prototipi.toStdString();
         QDir(prototipi).removeRecursively();
         preparazioni.dati2016.RagioneSociale = u"Officine Sarde"_qs;
         preparazioni.dati2016.Anno = u"2025"_qs;

@@ -77,6 +77,7 @@ protected:
         test::ScriviInstallazione(inst, {{}, {{u"InstallazionePiuDottori"_qs, u"true"_qs}}, {}});
         QDir().mkpath(inst.Cartella() + u"documenti/"_qs);
         destinazione = QDir(core::GetCartellaDesktop()).filePath(u"ALLEGATI 3B 2025"_qs);
+        ASSERT_TRUE(QDir::isAbsolutePath(destinazione));
         QDir(destinazione).removeRecursively();
         core::UtenteCorrente = u"capo"_qs;
         ASSERT_TRUE(f.Inizializza());
@@ -170,6 +171,7 @@ TEST_F(FinestraAllegato3BMassivo, ADoctorUserChoosesOnlyHimself)
 
 TEST_F(FinestraAllegato3BMassivo, WithoutATemplateNothingStarts)
 {
+    ASSERT_TRUE(core::GetCartellaPrototipi().startsWith(inst.Cartella()));
     QDir(core::GetCartellaPrototipi()).removeRecursively();
     f.Ricerca();
     f.Seleziona(true);
