@@ -38,6 +38,8 @@
 #include "shell/maintenance/widgets/f_bonificatabellebase.h"
 #include "shell/maintenance/widgets/f_proteggidocumenti.h"
 #include "shell/maintenance/widgets/f_prototipi.h"
+#include "statutory/widgets/f_elencopositiviallegato3b.h"
+#include "statutory/widgets/f_gestionecontrollodatirelazionesanitaria.h"
 #include "shell/settings/widgets/f_gestione_personalizzazioni.h"
 
 #include <QGridLayout>
@@ -164,7 +166,8 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
          [] { EseguiRiparazione(Riparazione::DipendentiAttivi); });
     voce(menuBonifica, u"MI_Bonifica8"_qs, u"8) Proteggi documenti"_qs, [this] { proteggi(true); });
     voce(menuBonifica, u"MI_Bonifica9"_qs, u"9) Sproteggi documenti"_qs, [this] { proteggi(false); });
-    SegnaDaVenire(voce(menuBonifica, u"MI_Bonifica10"_qs, u"10) Controllo dati per Relazione Sanitaria"_qs, {}));
+    voce(menuBonifica, u"MI_Bonifica10"_qs, u"10) Controllo dati per Relazione Sanitaria"_qs,
+         [this] { statutory::ApriControlloDatiRelazioneSanitaria(this); });
     voce(menuBonifica, u"MI_Bonifica11"_qs, u"11) Aggiorna data scadenza ultimo sopralluogo aziende"_qs,
          [] { EseguiRiparazione(Riparazione::DataScadenzaSopralluogo); });
     bonifica->setMenu(menuBonifica);
@@ -190,7 +193,8 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
     ordinamenti->setMenu(menuOrdinamenti);
     griglia << ordinamenti;
 
-    griglia << daVenire(comando(u"PSB_Positivi3B"_qs, u"Dipendenti positivi per All. 3B"_qs, {}));
+    griglia << comando(u"PSB_Positivi3B"_qs, u"Dipendenti positivi per All. 3B"_qs,
+                       [this] { statutory::ApriElencoPositiviAllegato3B(this); });
     QPushButton *obsolete = comando(u"PSB_FunzioniObsolete"_qs, u"Funzioni obsolete"_qs, {});
     auto *menuObsolete = new QMenu(obsolete);
     const std::pair<const char16_t *, std::function<void()>> vociObsolete[] = {

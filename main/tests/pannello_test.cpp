@@ -109,8 +109,8 @@ TEST_F(Pannello, CommandsOfWindowsStillToComeAreDisabled)
 {
     core::UtenteCorrente = u"capo"_qs;
     TF_PannelloDiControllo pannello(u"capo"_qs, {});
-    const QStringList daVenire{u"MI_Bonifica10"_qs,   u"MI_Tariffari1"_qs,  u"MI_Tariffari2"_qs,
-                               u"MI_Tariffari3"_qs,   u"PSB_Positivi3B"_qs, u"PSB_ProtocolliStandard"_qs};
+    const QStringList daVenire{u"MI_Tariffari1"_qs, u"MI_Tariffari2"_qs, u"MI_Tariffari3"_qs,
+                               u"PSB_ProtocolliStandard"_qs};
     EXPECT_EQ(ComandiDaVenire(&pannello), daVenire);
     for (const QString &nome : daVenire) {
         const QAction *voce = pannello.Voce(nome);
@@ -143,6 +143,8 @@ TEST_F(Pannello, RegistryCommandsOpenTheirWindow)
         {u"PSB_DefaultAnamnesiFisiologica"_qs, u"F_Default_Anamnesi_Fisiologica"_qs},
         {u"PSB_DefaultVisiteMultiple"_qs, u"F_DefaultVisiteMultipla"_qs},
         {u"PSB_TabelleBase"_qs, u"F_Gestione_Tabelle_Lista"_qs},
+        {u"MI_Bonifica10"_qs, u"F_GestioneControlloDatiRelazioneSanitaria"_qs},
+        {u"PSB_Positivi3B"_qs, u"F_ElencoPositiviAllegato3B"_qs},
     };
     for (const auto &[comando, finestra] : casi) {
         EXPECT_TRUE(Esegui(u"capo"_qs, comando).isEmpty()) << comando.toStdString();

@@ -38,11 +38,13 @@ struct RigaEsameMansione {
 struct MansioneEsami {
     QString nome;
     QList<RigaEsameMansione> righe; // sorted by text
+    bool operator==(const MansioneEsami &) const = default;
 };
 
 struct RepartoEsami {
     QString nome;                  // DES_REP
     QList<MansioneEsami> mansioni; // sorted by name
+    bool operator==(const RepartoEsami &) const = default;
 };
 
 // Six blanks, the exam cut to 60 and padded to 60 columns, " - ", the periodicity padded

@@ -52,6 +52,7 @@ struct MalattiaProfessionale {
     QString identificativo;
     QString descrizione;
     ContatoriSesso conta;
+    bool operator==(const MalattiaProfessionale &) const = default;
 };
 // The occupational diseases of the medical visits, dated in the period: one disease,
 // date and identifier of one worker counts once.
@@ -90,6 +91,7 @@ struct AltroRischio {
     int esposti = 0;
     int prescrizioni = 0;
     int nonIdonei = 0;
+    bool operator==(const AltroRischio &) const = default;
 };
 
 using MatriceRischi = std::array<std::array<int, 3>, 27>;

@@ -307,6 +307,11 @@ void AggiornamentoAvvio_Altri(ContestoAggiornamento &ctx, SchemaAvvio &schema)
     if (schema.EsisteTabella(u"DIPENDENTI"_qs) && schema.MancaIndice(u"DIPENDENTI"_qs, u"IDX_DIP_COD_AZI"_qs))
         (void)ctx.Esegui(u"CREATE INDEX IDX_DIP_COD_AZI ON DIPENDENTI (COD_AZI)"_qs,
                          u"Errori occorsi durante la creazione dell'indice IDX_DIP_COD_AZI : "_qs);
+    // The data check before the health report finds each employee's latest medical visit
+    // of a period; the history's primary key already leads with its employee and company.
+    if (schema.EsisteTabella(u"VISITE"_qs) && schema.MancaIndice(u"VISITE"_qs, u"IDX_VIS_DIP_ESA_DAT"_qs))
+        (void)ctx.Esegui(u"CREATE INDEX IDX_VIS_DIP_ESA_DAT ON VISITE (COD_DIP, COD_ESA, DAT_VIS)"_qs,
+                         u"Errori occorsi durante la creazione dell'indice IDX_VIS_DIP_ESA_DAT : "_qs);
     GeneratoreNazioni(ctx, schema);
     // The mark of the one-shot pregnancy clean-up: empty until it has run.
     if (schema.EsisteTabella(u"FILEUTEN"_qs) && schema.MancaColonna(u"FILEUTEN"_qs, u"BON_GRA"_qs))

@@ -56,9 +56,7 @@ const QStringList kComandiMainDaVenire{
     u"PSB_ImportExport"_qs,
 };
 const QStringList kComandiPannelloDaVenire{
-    u"MI_Bonifica10"_qs, // the health-report data check
     u"MI_Tariffari1"_qs, u"MI_Tariffari2"_qs, u"MI_Tariffari3"_qs, // the price lists
-    u"PSB_Positivi3B"_qs,         // the employees positive for All. 3B
     u"PSB_ProtocolliStandard"_qs, // the standard protocols' editor
 };
 

@@ -298,6 +298,7 @@ TEST_F(PassoAvvioTest, RunsTheItemsOfOtherAreas)
     EXPECT_EQ(Lunghezza(u"SETTING_EMAIL"_qs, u"PASSWOR_IMAP"_qs), 200);
     EXPECT_TRUE(Indice(u"COMUNI"_qs, u"IDX_COMUNI_COD_BEL"_qs));
     EXPECT_TRUE(Indice(u"DIPENDENTI"_qs, u"IDX_DIP_COD_AZI"_qs));
+    EXPECT_TRUE(Indice(u"VISITE"_qs, u"IDX_VIS_DIP_ESA_DAT"_qs));
     const auto nazioni = u"SELECT GEN_ID(GEN_NAZIONI, 0) - MAX(COD_NAZ) FROM NAZIONI"_qs;
     EXPECT_EQ(Intero(nazioni), 0); // above the codes the upgrade gave
 

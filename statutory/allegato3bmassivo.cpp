@@ -1,0 +1,121 @@
+#include "statutory/allegato3bmassivo.h"
+
+#include "core/documents/percorsidocumenti.h"
+#include "core/files/cartelle.h"
+#include "core/files/servizifile.h"
+#include "documents/output/office/excel.h"
+#include "documents/output/office/libreoffice.h"
+#include "records/company/dottore.h"
+#include "statutory/compilaexcelallegato3b.h"
+#include "statutory/oggetti_allegato3b.h"
+#include "statutory/preparazioniallegato3b.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace vorkan::statutory {
+
+namespace {
+
+// The physician's names for the communication: the doctor's own, empty when not found.
+void NomiMedico(const QString &dottore, QString &cognome, QString &nome, core::Database *db)
+{
+    cognome.clear();
+    nome.clear();
+    if (dottore.isEmpty())
+        return;
+    records::TRL_Dottori dottori(db);
+    core::TFiltroDottori filtro;
+    filtro.SetNOM_DOT(dottore);
+    if (dottori.Carica(filtro, {}, true)) {
+        cognome = dottori.Elemento(0)->GetCOG_ALL_3B();
+        nome = dottori.Elemento(0)->GetNOM_ALL_3B();
+    }
+}
+
+} // namespace
+
+QString DottoreMassivo(const QStringList &dottori, const QList<bool> &firme)
+{
+    for (qsizetype i = 0; i < dottori.size() && i < firme.size(); ++i)
+        if (firme[i] && !dottori[i].isEmpty())
+            return dottori[i];
+    for (const QString &d : dottori)
+        if (!d.isEmpty())
+            return d;
+    return {};
+}
+
+bool GeneraAllegati3BMassivo(const QString &modello, const QString &cartella, int anno, const QDate &da, const QDate &a,
+                             const QList<AziendaMassivo> &aziende, bool copiaNeiDocumenti,
+                             PreparazioniAllegato3B &preparazioni, EsitoMassivo &esito, QString &errore,
+                             core::Database *db)
+{
+    // The template once as XLSX: every company is then filled at file level.
+    QTemporaryDir lavoro(core::GetCartellaTemp() + u"allegati3b_XXXXXX"_qs);
+    const QString base = lavoro.filePath(u"modello.xlsx"_qs);
+    {
+        documents::TExcel x;
+        if (!lavoro.isValid() || !x.Create(modello) || !x.SalvaConNome(base)) {
+            errore = u"Errori occorsi durante il caricamento di Excel : "_qs + x.GetErrore();
+            return false;
+        }
+    }
+    TOggetto_Allegato3B_2016 dati;
+    QStringList nonDefiniti;
+    QSet<QString> nomiUsati;
+    QList<documents::Conversione> conversioni;
+    QList<const AziendaMassivo *> convertite;
+    for (const AziendaMassivo &azienda : aziende) {
+        RichiestaAllegato3B r;
+        r.azienda = azienda.codice;
+        r.anno = anno;
+        r.da = da;
+        r.a = a;
+        r.forzaDipendenti = true;
+        NomiMedico(azienda.dottore, r.cognome, r.nome, db);
+        dati.Inizializza();
+        QStringList errori;
+        // No file from a company's partial figures.
+        if (!preparazioni.CaricaDatiAllegato3B(r, dati, nonDefiniti, errori)) {
+            esito.fallite << azienda.nome;
+            continue;
+        }
+        QString nome = core::PulisciNomeFile(azienda.nome);
+        if (nomiUsati.contains(nome.toLower()))
+            nome += u'_' + QString::number(azienda.codice);
+        nomiUsati.insert(nome.toLower());
+        const QString xlsx = lavoro.filePath(QString::number(conversioni.size()) + u".xlsx"_qs);
+        documents::TExcel x;
+        if (!x.Create(base) || !CompilaExcelAllegato3B(&x, dati, esito.avvisi, nonDefiniti) || !x.SalvaConNome(xlsx)) {
+            esito.fallite << azienda.nome;
+            continue;
+        }
+        conversioni.append({xlsx, QDir(cartella).filePath(nome + u".xls"_qs)});
+        convertite.append(&azienda);
+    }
+    if (!conversioni.isEmpty()) {
+        if (const core::Esito e = documents::ConvertiDocumenti(conversioni, documents::FormatoConversione::Xls); !e.ok) {
+            errore = e.messaggio + u"\r\n"_qs + e.dettagli;
+            return false;
+        }
+    }
+    for (qsizetype i = 0; i < conversioni.size(); ++i) {
+        const QString &file = conversioni[i].destinazione;
+        esito.file << file;
+        if (!copiaNeiDocumenti)
+            continue;
+        const core::EsitoPercorso documenti = core::GeneraPercorsoDocumenti(true, false, convertite[i]->codice, 0, db);
+        QStringList log;
+        if (documenti.ok)
+            (void)core::CopiaFile(file,
+                                  QDir(documenti.percorso)
+                                      .filePath(core::PulisciNomeFile(u"RELAZIONE_ALL_3B_"_qs + convertite[i]->nome + u".xls"_qs)),
+                                  log);
+    }
+    return true;
+}
+
+} // namespace vorkan::statutory

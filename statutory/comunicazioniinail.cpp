@@ -1,0 +1,155 @@
+#include "statutory/comunicazioniinail.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+
+namespace vorkan::statutory::inail {
+
+namespace {
+
+const QString kNonUnSoloTesto = u"Element does not contain a single text node"_qs;
+
+QByteArray Utf8(const char *testo)
+{
+    return QByteArray(testo);
+}
+
+} // namespace
+
+QString TXMLNodo::Testo() const
+{
+    const pugi::xml_node primo = m_nodo.first_child();
+    if (!primo)
+        return {};
+    if (primo.next_sibling() || (primo.type() != pugi::node_pcdata && primo.type() != pugi::node_cdata))
+        throw ErroreXml(kNonUnSoloTesto);
+    return QString::fromUtf8(primo.value());
+}
+
+void TXMLNodo::SetTesto(const QString &testo)
+{
+    pugi::xml_node n = m_nodo;
+    // Only a text can be replaced by a text, as the reads allow.
+    const pugi::xml_node primo = n.first_child();
+    if (primo && (primo.next_sibling() || (primo.type() != pugi::node_pcdata && primo.type() != pugi::node_cdata)))
+        throw ErroreXml(kNonUnSoloTesto);
+    while (n.first_child())
+        n.remove_child(n.first_child());
+    if (!testo.isEmpty())
+        n.append_child(pugi::node_pcdata).set_value(testo.toUtf8().constData());
+}
+
+QString TXMLNodo::Xml() const
+{
+    std::ostringstream uscita;
+    m_nodo.print(uscita, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return QString::fromStdString(uscita.str());
+}
+
+QString TXMLNodo::Attributo(const char *nome) const
+{
+    pugi::xml_node n = m_nodo;
+    pugi::xml_attribute a = n.attribute(nome);
+    if (!a)
+        a = n.append_attribute(nome);
+    return QString::fromUtf8(a.value());
+}
+
+void TXMLNodo::SetAttributo(const char *nome, const QString &valore)
+{
+    pugi::xml_node n = m_nodo;
+    pugi::xml_attribute a = n.attribute(nome);
+    if (!a)
+        a = n.append_attribute(nome);
+    a.set_value(valore.toUtf8().constData());
+}
+
+pugi::xml_node TXMLNodo::Figlio(const char *nome) const
+{
+    pugi::xml_node n = m_nodo;
+    pugi::xml_node figlio = n.child(nome);
+    return figlio ? figlio : n.append_child(nome);
+}
+
+TXMLDatiSorveglianzaSanitaria TXMLSorveglianzaSanitaria::DatiSorveglianzaSanitaria(int numero) const
+{
+    if (std::find(std::begin(kDatiSorveglianza), std::end(kDatiSorveglianza), numero) == std::end(kDatiSorveglianza))
+        throw ErroreXml(u"datiSorveglianzaSanitaria%1 non previsto"_qs.arg(numero));
+    return Vista<TXMLDatiSorveglianzaSanitaria>(Utf8("datiSorveglianzaSanitaria").append(QByteArray::number(numero)).constData());
+}
+
+TXMLEsposizioneRischiLavorativi TXMLRischiLavorativi::EsposizioneRischiLavorativi(int numero) const
+{
+    if (std::find(std::begin(kRischiInail), std::end(kRischiInail), numero) == std::end(kRischiInail))
+        throw ErroreXml(u"esposizioneRischiLavorativi%1 non previsto"_qs.arg(numero));
+    return Vista<TXMLEsposizioneRischiLavorativi>(
+        Utf8("esposizioneRischiLavorativi").append(QByteArray::number(numero)).constData());
+}
+
+TXMLNumLavoratori TXMLAdempimenti::NumLavoratori(char lettera) const
+{
+    // adempimenti42 holds numLavoratori42a to 42c.
+    const QByteArray numero = QByteArray(m_nodo.name()).mid(int(qstrlen("adempimenti")));
+    return Vista<TXMLNumLavoratori>(Utf8("numLavoratori").append(numero).append(lettera).constData());
+}
+
+bool CaricaComunicazioniUnitaProduttive(const QString &file, TXMLComunicazioniUnitaProduttive &radice, QString &errore)
+{
+    auto documento = std::make_shared<pugi::xml_document>();
+    const pugi::xml_parse_result esito = documento->load_file(QFile::encodeName(file).constData());
+    if (!esito) {
+        errore = file + u" : "_qs + QString::fromUtf8(esito.description())
+                 + (esito.status == pugi::status_file_not_found ? QString()
+                                                                : u" (posizione %1)"_qs.arg(qint64(esito.offset)));
+        return false;
+    }
+    const pugi::xml_node elemento = documento->document_element();
+    bool spazioNomi = false;
+    for (const pugi::xml_attribute &a : elemento.attributes())
+        spazioNomi = spazioNomi || qstrcmp(a.name(), "xmlns") == 0 || qstrncmp(a.name(), "xmlns:", 6) == 0;
+    if (qstrcmp(elemento.name(), "comunicazioniUnitaProduttive") != 0 || spazioNomi) {
+        errore = file + u" : elemento radice \""_qs + QString::fromUtf8(elemento.name())
+                 + u"\" non è comunicazioniUnitaProduttive senza spazio dei nomi."_qs;
+        return false;
+    }
+    radice = TXMLComunicazioniUnitaProduttive(documento, elemento);
+    return true;
+}
+
+TXMLComunicazioniUnitaProduttive NuovoComunicazioniUnitaProduttive()
+{
+    auto documento = std::make_shared<pugi::xml_document>();
+    pugi::xml_node dichiarazione = documento->append_child(pugi::node_declaration);
+    dichiarazione.append_attribute("version") = "1.0";
+    return TXMLComunicazioniUnitaProduttive(documento, documento->append_child("comunicazioniUnitaProduttive"));
+}
+
+bool ScriviComunicazioniUnitaProduttive(const TXMLComunicazioniUnitaProduttive &radice, const QString &file,
+                                        bool sostituisciGt, QString &errore)
+{
+    QString testo = radice.Xml();
+    if (sostituisciGt)
+        testo.replace(u"&amp;gt;"_qs, u"&gt;"_qs);
+    // ASCII bytes read the same in any code page; a reference keeps every other letter.
+    QByteArray dati;
+    dati.reserve(testo.size() + 2);
+    for (const char32_t c : testo.toUcs4()) {
+        if (c < 0x80)
+            dati.append(char(c));
+        else
+            dati.append("&#" + QByteArray::number(quint32(c)) + ';');
+    }
+    dati.append("\r\n");
+    QSaveFile uscita(file);
+    if (!uscita.open(QIODevice::WriteOnly) || uscita.write(dati) != dati.size() || !uscita.commit()) {
+        errore = file + u" : "_qs + uscita.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace vorkan::statutory::inail

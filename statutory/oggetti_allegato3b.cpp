@@ -1,0 +1,22 @@
+#include "statutory/oggetti_allegato3b.h"
+
+namespace vorkan::statutory {
+
+void TOggetto_Allegato3B_2012::Inizializza()
+{
+    // Only this class's share: the assignment of the base leaves the derived fields alone.
+    TOggetto_Allegato3B_2012::operator=(TOggetto_Allegato3B_2012());
+}
+
+void TOggetto_Allegato3B_2016::Inizializza()
+{
+    TOggetto_Allegato3B_2012::Inizializza();
+    IdoneiRischio = {};
+    InidoneiRischio = {};
+    AltriRischiIdonei = {};
+    AltriRischiInidonei = {};
+    SoggettiRischioNonLimitati = {};
+    VisitatiRischioNonLimitati = {};
+}
+
+} // namespace vorkan::statutory

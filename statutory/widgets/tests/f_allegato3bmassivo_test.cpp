@@ -1,0 +1,183 @@
+#include "statutory/widgets/f_allegato3bmassivo.h"
+
+#include "core/base/globali.h"
+#include "statutory/widgets/f_allegato3b.h"
+
+#include "core/documents/percorsidocumenti.h"
+#include "core/files/cartelle.h"
+#include "documents/output/office/excel.h"
+#include "statutory/oggetti_allegato3b.h"
+#include "statutory/preparazioniallegato3b.h"
+#include "statutory/widgets/tests/modelliditest.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/identitaditest.h"
+#include "tests/support/personalizzazionidiprova.h"
+#include "tests/support/registratoreaperture.h"
+#include "tests/support/registratoremessaggi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::statutory;
+
+namespace {
+
+// Beta's figures cannot be prepared; the others carry their company's name.
+class PreparazioniMassive : public PreparazioniAllegato3B
+{
+public:
+    bool CaricaDatiAllegato3B(const RichiestaAllegato3B &r, TOggetto_Allegato3B_2016 &dati, QStringList &,
+                              QStringList &errori) override
+    {
+        richieste.append(r);
+        if (r.azienda == 2) {
+            errori << u"Funzione non ancora disponibile"_qs;
+            return false;
+        }
+        dati.RagioneSociale = u"Azienda "_qs + QString::number(r.azienda);
+        return true;
+    }
+    bool CaricaDatiRelazioneAnonima(const RichiestaAllegato3B &, TOggetto_Allegato3B_2008 &, QStringList &,
+                                    QStringList &) override
+    {
+        return false;
+    }
+    QList<RichiestaAllegato3B> richieste;
+};
+
+// Two active companies whose names give one file name, one of another doctor whose name
+// begins like the first's, one inactive.
+const QString kArchivioMassivo = uR"SQL(
+INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO) VALUES ('capo', 'S', 'S');
+INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO, NOM_DOT) VALUES ('rossi', 'D', 'S', 'Dr. Rossi');
+INSERT INTO DOTTORI (NOM_DOT, COG_ALL_3B, NOM_ALL_3B) VALUES ('Dr. Rossi', 'ROSSI', 'ANNA');
+INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dr. Rossini');
+INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dr. Bianchi');
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, MED_LAV, FR_MDL1) VALUES (1, 'Alfa', 'S', 'Dr. Rossi', 'S');
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, MED_LAV) VALUES (2, 'Beta', 'S', 'Dr. Rossini');
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, MED_LAV) VALUES (3, 'Gamma', 'N', 'Dr. Rossi');
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA, MED_LAV, MED_LA2, FR_MDL2) VALUES (4, 'Alfa?', 'S', 'Dr. Bianchi', 'Dr. Rossi', 'S')
+)SQL"_qs;
+
+class FinestraAllegato3BMassivo : public test::ProvaSuArchivio
+{
+protected:
+    void SetUp() override
+    {
+        t.Esegui(kArchivioMassivo);
+        test::ScriviInstallazione(inst, {{}, {{u"InstallazionePiuDottori"_qs, u"true"_qs}}, {}});
+        QDir().mkpath(inst.Cartella() + u"documenti/"_qs);
+        destinazione = QDir(core::GetCartellaDesktop()).filePath(u"ALLEGATI 3B 2025"_qs);
+        ASSERT_TRUE(QDir::isAbsolutePath(destinazione));
+        QDir(destinazione).removeRecursively();
+        core::UtenteCorrente = u"capo"_qs;
+        ASSERT_TRUE(f.Inizializza());
+        c<QLineEdit>("MLE_AnnoRif")->setText(u"2025"_qs);
+    }
+    template<class T> T *c(const char *nome) { return f.findChild<T *>(QString::fromLatin1(nome)); }
+    void Dottore(const QString &nome)
+    {
+        auto *dottori = c<QComboBox>("MLCB_Dottori");
+        dottori->setCurrentIndex(dottori->findText(nome));
+    }
+    QStringList Righe()
+    {
+        auto *g = c<QTableWidget>("ASG_Aziende");
+        QStringList righe;
+        for (int r = 0; r < g->rowCount(); ++r)
+            righe << g->item(r, 1)->text() + u'/' + g->item(r, 2)->text();
+        return righe;
+    }
+
+    test::PersonalizzazioniDiProva impostazioni;
+    test::InstallazioneDiProva inst;
+    test::RegistratoreMessaggi messaggi;
+    test::RegistratoreAperture aperture;
+    PreparazioniMassive preparazioni;
+    QString destinazione;
+    TF_Allegato3BMassivo f{false, preparazioni, nullptr, db()};
+};
+
+TEST_F(FinestraAllegato3BMassivo, TheSearchListsTheActiveCompaniesOfTheExactDoctor)
+{
+    f.Ricerca();
+    EXPECT_EQ(Righe(), (QStringList{u"Alfa/Dr. Rossi"_qs, u"Alfa?/Dr. Rossi"_qs, u"Beta/Dr. Rossini"_qs}));
+    EXPECT_EQ(c<QLabel>("L_NrAziende")->text(), u"3 aziende"_qs);
+    Dottore(u"Dr. Rossi"_qs);
+    f.Ricerca();
+    EXPECT_EQ(Righe(), (QStringList{u"Alfa/Dr. Rossi"_qs, u"Alfa?/Dr. Rossi"_qs}));
+    EXPECT_TRUE(c<QToolButton>("PSB_Elabora")->isEnabled());
+    Dottore(u"Dr. Bianchi"_qs);
+    c<QComboBox>("MLCB_Dottori")->setEditable(true);
+    c<QComboBox>("MLCB_Dottori")->setEditText(u"Dr. Ross"_qs);
+    f.Ricerca();
+    EXPECT_TRUE(Righe().isEmpty());
+    EXPECT_EQ(c<QLabel>("L_NrAziende")->text(), u"0 aziende"_qs);
+    EXPECT_FALSE(c<QToolButton>("PSB_Elabora")->isEnabled());
+}
+
+TEST_F(FinestraAllegato3BMassivo, TickedCompaniesGetOneFileEachAndTheFailedOnesAreNamed)
+{
+    QDir().mkpath(core::GetCartellaPrototipi());
+    test::ScriviModelloExcel(core::GetCartellaPrototipi() + u"schema_allegato_3b_2016.xls"_qs);
+    f.Ricerca();
+    f.Seleziona(true);
+    c<QCheckBox>("ChB_SalvaInDocAzi")->setChecked(true);
+    f.Elabora();
+
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione terminata.\r\nAziende non elaborate:\r\n- Beta"_qs});
+    EXPECT_EQ(QDir(destinazione).entryList(QDir::Files, QDir::Name), (QStringList{u"Alfa.xls"_qs, u"Alfa_4.xls"_qs}));
+    ASSERT_EQ(aperture.Aperture().size(), 1);
+    EXPECT_EQ(aperture.Aperture()[0].percorso, destinazione);
+    // The physician is the signing doctor's Allegato 3B name.
+    ASSERT_EQ(preparazioni.richieste.size(), 3);
+    EXPECT_EQ(preparazioni.richieste[0].cognome, u"ROSSI"_qs);
+    EXPECT_EQ(preparazioni.richieste[0].anno, 2025);
+    documents::TExcel x;
+    ASSERT_TRUE(x.Create(QDir(destinazione).filePath(u"Alfa_4.xls"_qs)));
+    QString nome;
+    ASSERT_TRUE(x.LeggiRange(u"C4"_qs, nome));
+    EXPECT_EQ(nome, u"Azienda 4"_qs);
+    const core::EsitoPercorso documenti = core::GeneraPercorsoDocumenti(true, false, 1, 0, db());
+    ASSERT_TRUE(documenti.ok);
+    EXPECT_TRUE(QFileInfo::exists(documenti.percorso + u"RELAZIONE_ALL_3B_Alfa.xls"_qs));
+}
+
+// A doctor user of a several-doctor practice chooses only himself, in both windows.
+TEST_F(FinestraAllegato3BMassivo, ADoctorUserChoosesOnlyHimself)
+{
+    core::UtenteCorrente = u"rossi"_qs;
+    TF_Allegato3BMassivo massivo(false, preparazioni, nullptr, db());
+    ASSERT_TRUE(massivo.Inizializza());
+    auto *dottori = massivo.findChild<QComboBox *>(u"MLCB_Dottori"_qs);
+    EXPECT_EQ(dottori->count(), 1);
+    EXPECT_EQ(dottori->currentText(), u"Dr. Rossi"_qs);
+    TF_Allegato3B singola(1, false, false, preparazioni, nullptr, db());
+    ASSERT_TRUE(singola.CaricaStabilimenti());
+    dottori = singola.findChild<QComboBox *>(u"MLCB_Dottori"_qs);
+    EXPECT_EQ(dottori->count(), 1);
+    EXPECT_EQ(dottori->currentText(), u"Dr. Rossi"_qs);
+    core::UtenteCorrente.clear();
+}
+
+TEST_F(FinestraAllegato3BMassivo, WithoutATemplateNothingStarts)
+{
+    ASSERT_TRUE(core::GetCartellaPrototipi().startsWith(inst.Cartella()));
+    QDir(core::GetCartellaPrototipi()).removeRecursively();
+    f.Ricerca();
+    f.Seleziona(true);
+    f.Elabora();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Cartella prototipi o destinazione o prototipo allegato 3B non trovato."_qs});
+    EXPECT_TRUE(preparazioni.richieste.isEmpty());
+}
+
+} // namespace
