@@ -43,6 +43,18 @@ bool IsTariffario(int proprietario) { return proprietario <= -1 && proprietario 
 
 QString NomeTariffario(int tariffario) { return u"Tariffario "_qs + QString::number(-tariffario); }
 
+std::optional<Prezzo> PrezzoDiListino(int proprietario, int tipo, int codice, Database *db)
+{
+    TFiltroAziendaPrezziario filtro;
+    filtro.SetCOD_AZI(proprietario);
+    filtro.SetTIPO(tipo);
+    filtro.SetCODICE(codice);
+    records::TRL_Azi_Prezziario lista(DatabaseOPredefinito(db));
+    if (proprietario == 0 || codice == 0 || !lista.Carica(filtro, true))
+        return std::nullopt;
+    return Prezzo{lista.Elemento(0)->GetPREZZO(), lista.Elemento(0)->GetIVA()};
+}
+
 QStringList ControllaPrezzoSingolo(const PrezzoSingolo &p)
 {
     QStringList righe;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/base/money.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace vorkan::core {
 class Database;
@@ -34,6 +38,15 @@ struct PrezzoSingolo {
     QString importo;
     QString iva;
 };
+
+// An entry's amount and VAT rate.
+struct Prezzo {
+    core::Money importo;
+    int iva = 0;
+};
+// The price of the item in the owner's list of that kind, when the list holds exactly one
+// entry for it (nothing otherwise, or when it cannot be read).
+std::optional<Prezzo> PrezzoDiListino(int proprietario, int tipo, int codice, core::Database *db = nullptr);
 
 // The editor's checks, one line each: "Esame non impostato.", "Importo non impostato.",
 // "Importo impostato non correttamente.", "Iva non impostata.", "Iva impostata non

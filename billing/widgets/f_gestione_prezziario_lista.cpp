@@ -1,5 +1,6 @@
 #include "billing/widgets/f_gestione_prezziario_lista.h"
 
+#include "billing/importi.h"
 #include "billing/prezziario.h"
 #include "billing/widgets/f_gestione_prezziario_singolo.h"
 #include "billing/widgets/f_prezziario_lista_123.h"
@@ -16,7 +17,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -35,9 +35,6 @@ QString Nome(int tipo)
         : IsTipoVaccinazioni(tipo)                                ? u"Vaccinazioni"_qs
                                                             : u"Esami"_qs;
 }
-
-// The amount with two decimals and the locale's separator.
-QString TestoImporto(core::Money importo) { return importo.ToText(2).replace(u',', QLocale().decimalPoint()); }
 
 } // namespace
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/base/money.h"
+
+#include <QLocale>
+#include <QString>
+
+// Amounts as the billing windows show and read them: with the separators of the locale
+// that formats them, so that what a window wrote reads back as the same amount.
+namespace vorkan::billing {
+
+// Two decimals with the locale's decimal separator and no grouping ("1234,50").
+QString TestoImporto(core::Money importo, const QLocale &locale = QLocale());
+// An amount typed in the locale ("1.234,50" or "1234,5" in it_IT, "1,234.50" in en_US);
+// false on anything else.
+[[nodiscard]] bool LeggiImporto(const QString &testo, core::Money &importo, const QLocale &locale = QLocale());
+
+} // namespace vorkan::billing
