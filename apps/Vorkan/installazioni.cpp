@@ -1,6 +1,7 @@
 #include "apps/Vorkan/installazioni.h"
 
 #include "apps/Vorkan/certificatoidoneita.h"
+#include "billing/widgets/finestrefatturazione.h"
 #include "core/files/widgets/sceltafile.h"
 #include "core/identity/interruttori_installazione.h"
 #include "core/ui/apritoredesktop.h"
@@ -242,6 +243,8 @@ void InstallaComponenti()
     main::RegistraStampeVeloci(&stampeVeloci);
     static CalendarioScadenzeFinestra calendario;
     main::RegistraCalendarioScadenze(&calendario);
+    static billing::FinestreFatturazioneAzienda fatturazioneAzienda;
+    forms::RegistraFatturazioneAzienda(&fatturazioneAzienda);
 }
 
 } // namespace vorkan::app

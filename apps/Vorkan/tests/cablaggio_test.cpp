@@ -14,6 +14,7 @@
 #include "documents/output/email/creaemail.h"
 #include "documents/output/office/salvadocumento.h"
 #include "forms/registry/accessotessere.h"
+#include "forms/registry/fatturazioneazienda.h"
 #include "forms/registry/fr_emailinviate.h"
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/registry/scrivisopralluogo.h"
@@ -57,7 +58,6 @@ const QStringList kComandiMainDaVenire{
 };
 const QStringList kComandiPannelloDaVenire{
     u"MI_Bonifica10"_qs, // the health-report data check
-    u"MI_Tariffari1"_qs, u"MI_Tariffari2"_qs, u"MI_Tariffari3"_qs, // the price lists
     u"PSB_Positivi3B"_qs,         // the employees positive for All. 3B
     u"PSB_ProtocolliStandard"_qs, // the standard protocols' editor
 };
@@ -100,6 +100,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"LetturaInfoPortale"_qs, [] { return shell::GetLetturaInfoPortale() != nullptr; }},
         {u"RichiestaPasswordServer"_qs, [] { return shell::GetRichiestaPasswordServer() != nullptr; }},
         {u"ComposizioneSopralluogo"_qs, [] { return forms::GetComposizioneSopralluogo() != nullptr; }},
+        {u"FatturazioneAzienda"_qs, [] { return forms::GetFatturazioneAzienda() != nullptr; }},
         {u"StampaNioshDocumento"_qs, [] { return forms::GetStampaNioshDocumento() != nullptr; }},
         {u"VisualizzatoreEmail"_qs, [] { return forms::GetVisualizzatoreEmail() != nullptr; }},
         {u"FabbricaAccessoTessere"_qs, [] { return forms::GetFabbricaAccessoTessere() != nullptr; }},
