@@ -9,6 +9,15 @@ QString TestoImporto(core::Money importo, const QLocale &locale)
     return importo.ToText(2).replace(u',', locale.decimalPoint());
 }
 
+QString TestoImportoRaggruppato(core::Money importo, const QLocale &locale)
+{
+    const qint64 unita = importo.Rounded(2).Units();
+    const qint64 assoluto = unita < 0 ? -unita : unita;
+    const qint64 centesimi = (assoluto % core::Money::kScala) / 100;
+    return (unita < 0 ? u"-"_qs : QString()) + locale.toString(assoluto / core::Money::kScala) + locale.decimalPoint()
+        + QString::number(centesimi).rightJustified(2, u'0');
+}
+
 bool LeggiImporto(const QString &testo, core::Money &importo, const QLocale &locale)
 {
     const QString decimale = locale.decimalPoint();

@@ -11,6 +11,8 @@ namespace vorkan::billing {
 
 // Two decimals with the locale's decimal separator and no grouping ("1234,50").
 QString TestoImporto(core::Money importo, const QLocale &locale = QLocale());
+// Two decimals grouped in thousands, with the locale's separators ("1.234,50").
+QString TestoImportoRaggruppato(core::Money importo, const QLocale &locale = QLocale());
 // An amount typed in the locale ("1.234,50" or "1234,5" in it_IT, "1,234.50" in en_US);
 // false on anything else.
 [[nodiscard]] bool LeggiImporto(const QString &testo, core::Money &importo, const QLocale &locale = QLocale());

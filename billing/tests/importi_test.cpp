@@ -36,5 +36,14 @@ TEST(Importi, ReadBackWithTheLocaleThatWroteThem)
         EXPECT_EQ(m, Money::FromUnits(12345000));
     }
     EXPECT_EQ(TestoImporto(Money::FromUnits(12345000), italiano), u"1234,50"_qs);
+    EXPECT_EQ(TestoImportoRaggruppato(Money::FromUnits(12345000), italiano), u"1.234,50"_qs);
+    EXPECT_EQ(TestoImportoRaggruppato(Money::FromUnits(12345000), americano), u"1,234.50"_qs);
+    EXPECT_EQ(TestoImportoRaggruppato(Money::FromUnits(-12345678901), italiano), u"-1.234.567,89"_qs);
+    EXPECT_EQ(TestoImportoRaggruppato(Money::FromUnits(50), italiano), u"0,01"_qs);
+    for (const QLocale *l : {&italiano, &americano}) {
+        Money m;
+        ASSERT_TRUE(LeggiImporto(TestoImportoRaggruppato(Money::FromUnits(12345000), *l), m, *l));
+        EXPECT_EQ(m, Money::FromUnits(12345000));
+    }
     EXPECT_EQ(TestoImporto(Money::FromUnits(12345000), americano), u"1234.50"_qs);
 }

@@ -174,6 +174,7 @@ private:
     void creaFatture();
     void riempiFatture();
     void eliminaFattura();
+    void modificaFattura();
     void creaDocumenti();
     void creaEmail();
     void PSB_InviaEmailClick();

@@ -3,11 +3,12 @@
 class QWidget;
 
 namespace vorkan::records {
+class TR_Azi_Fattura;
 class TR_Azi_Servizi;
-}
+} // namespace vorkan::records
 
-// How the company window reaches the billing windows, which lie above it: its price lists
-// and the editor of a service rendered. Billing installs the implementation at start.
+// How the company window reaches the billing windows, which lie above it: its price lists,
+// the editor of a service rendered and the invoice editor. Billing installs the implementation at start.
 namespace vorkan::forms {
 
 class FatturazioneAzienda
@@ -19,12 +20,14 @@ public:
     virtual void ApriTariffario(int azienda, int tipo, QWidget *parent) = 0;
     // The service in its editor; true when confirmed, the fields then copied into it.
     virtual bool ApriServiziAzienda(records::TR_Azi_Servizi &servizio, QWidget *parent) = 0;
+    // The invoice in "Gestione Fattura"; true when confirmed, the fields then copied into it.
+    virtual bool ApriGestioneAziendaFattura(records::TR_Azi_Fattura &fattura, QWidget *parent) = 0;
 };
 
 // Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
 void RegistraFatturazioneAzienda(FatturazioneAzienda *implementazione);
 // The installed implementation, or nullptr when none is: the company window then hides the
-// price-list buttons and the adding and editing of services.
+// price-list buttons and the adding and editing of services and invoices.
 FatturazioneAzienda *GetFatturazioneAzienda();
 
 } // namespace vorkan::forms

@@ -7,6 +7,7 @@
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/registry/tests/righe.h"
 #include "records/company/azienda.h"
+#include "records/company/fatture.h"
 #include "records/company/servizi.h"
 #include "records/company/stabilimento.h"
 #include "tests/support/databasetemporaneo.h"
@@ -570,6 +571,11 @@ public:
         servizio.SetNUM_SER(3);
         return true;
     }
+    bool ApriGestioneAziendaFattura(records::TR_Azi_Fattura &fattura, QWidget *) override
+    {
+        fattura.SetSTATO(2);
+        return true;
+    }
     QStringList tariffari;
     QList<int> aperti;
     bool conferma = true;
@@ -580,13 +586,15 @@ TEST_F(FinestraAzienda, ServicesAndPriceListsThroughTheInstalledBilling)
 {
     auto a = Memorizzata(u"FORNACE"_qs);
     const int codice = a->GetCOD_AZI();
-    t.Esegui(u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 4, '01/01/2024')"_qs.arg(codice));
+    t.Esegui(u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 4, '01/01/2024');\n"
+             u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT, STATO) VALUES (%1, '7', 2024, '05/02/2024', 'N')"_qs
+                 .arg(codice));
     {
         // Without billing the commands are not offered.
         TF_Azienda f(*a, u"capo"_qs, false);
         ASSERT_TRUE(f.Carica());
         for (QToolButton *b : {f.SB_AddServizio, f.SB_EditServizio, f.SB_TariffarioEsami, f.SB_TariffarioServizi,
-                               f.SB_TariffarioVaccinazioni})
+                               f.SB_TariffarioVaccinazioni, f.SB_EditFattura})
             EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
         f.PSB_Annulla->click();
     }
@@ -614,11 +622,15 @@ TEST_F(FinestraAzienda, ServicesAndPriceListsThroughTheInstalledBilling)
         }
         f.SB_EditServizio->click();
         EXPECT_EQ(fatturazione.aperti, (QList<int>{0, 0, 4}));
+        ASSERT_FALSE(f.SB_EditFattura->isHidden());
+        f.ASG_Fatture->selectRow(0);
+        f.SB_EditFattura->click();
         f.PSB_SalvaAzienda->click();
     }
     RegistraFatturazioneAzienda(nullptr);
     EXPECT_EQ(Tabella(u"SELECT COD_SER || ' ' || COALESCE(NUM_SER, 0) FROM AZ_SERVIZI ORDER BY COD_SER"_qs),
               u"4 0;7 3"_qs);
+    EXPECT_EQ(Tabella(u"SELECT STATO FROM AZ_FATT"_qs), u"P"_qs);
     EXPECT_EQ(messaggi.Testi().value(0), u"Servizio già presente per questa data."_qs);
 }
 
