@@ -2,21 +2,13 @@
 
 #include "core/base/codici.h"
 #include "core/base/costanti.h"
+#include "services/reports_data/tests/tabelleditest.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <gtest/gtest.h>
 
 using namespace vorkan;
 using namespace vorkan::billing;
-
-namespace {
-
-QString NomeTabella(core::TipoTabella tipo)
-{
-    return QString::fromUtf16(core::NomiTipiTabella[size_t(tipo)]).replace(u"'"_qs, u"''"_qs);
-}
-
-} // namespace
 
 class DettaglioFattura : public test::ProvaSuArchivio
 {
@@ -43,8 +35,8 @@ INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC, NUM_FAT, ANN_F
 INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER, NUM_FAT, ANN_FAT) VALUES (1, 3, '2025-02-02', '7', 2025);
 INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, NUM_FAT, ANN_FAT) VALUES (1, '2025-02-03', '7', 2025);
 INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, NUM_FAT, ANN_FAT) VALUES (1, '2025-04-03', '7', 2025)
-)SQL"_qs.arg(NomeTabella(core::TipoTabella::Esame), NomeTabella(core::TipoTabella::Vaccinazione),
-             NomeTabella(core::TipoTabella::ServizioAzienda)));
+)SQL"_qs.arg(test::Tabella(core::TipoTabella::Esame), test::Tabella(core::TipoTabella::Vaccinazione),
+             test::Tabella(core::TipoTabella::ServizioAzienda)));
     }
 };
 

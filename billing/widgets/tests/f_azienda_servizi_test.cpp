@@ -5,6 +5,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "records/company/servizi.h"
+#include "services/reports_data/tests/tabelleditest.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/localediprova.h"
 #include "tests/support/registratoremessaggi.h"
@@ -24,8 +25,7 @@ protected:
     {
         if (!locale.Imposta("it_IT.UTF-8"))
             GTEST_SKIP() << "it_IT.UTF-8 assente";
-        const QString servizi =
-            QString::fromUtf16(core::NomiTipiTabella[size_t(core::TipoTabella::ServizioAzienda)]).replace(u"'"_qs, u"''"_qs);
+        const QString servizi = test::Tabella(core::TipoTabella::ServizioAzienda);
         t.Esegui(uR"SQL(
 DELETE FROM TABELLE WHERE TABELLA = '%1';
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30001, '%1', 1, 'Formazione', 'S');

@@ -7,6 +7,7 @@
 #include "core/base/globali.h"
 #include "core/db/database.h"
 #include "core/ui/ml_controlli.h"
+#include "services/reports_data/tests/tabelleditest.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoremessaggi.h"
@@ -27,11 +28,6 @@ namespace {
 constexpr int kEsami = int(core::TipoTabella::Esame);
 constexpr int kServizi = int(core::TipoTabella::ServizioAzienda);
 constexpr int kVaccinazioni = int(core::TipoTabella::Vaccinazione);
-
-QString Tabella(core::TipoTabella tipo)
-{
-    return QString::fromUtf16(core::NomiTipiTabella[size_t(tipo)]).replace(u"'"_qs, u"''"_qs);
-}
 
 // The grid's amounts carry the locale's decimal separator.
 QString ConPunto(QString testo) { return testo.replace(u',', QLocale().decimalPoint()); }
@@ -55,7 +51,7 @@ INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO, PREZZO, IVA) VALUES (1, 1, 'V'
 INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO, PREZZO, IVA) VALUES (-3, 2, 'E', 12.5, 10);
 INSERT INTO UTENTI (NOM_UTE, AMM_UTE) VALUES ('capo', 'S');
 INSERT INTO UTENTI (NOM_UTE, AMM_UTE) VALUES ('sara', 'N')
-)SQL"_qs.arg(Tabella(core::TipoTabella::Esame), Tabella(core::TipoTabella::ServizioAzienda)));
+)SQL"_qs.arg(test::Tabella(core::TipoTabella::Esame), test::Tabella(core::TipoTabella::ServizioAzienda)));
         core::UtenteCorrente = u"capo"_qs;
     }
     void TearDown() override { core::UtenteCorrente.clear(); }
