@@ -1,11 +1,7 @@
 #pragma once
 
-#include "core/identity/impostazioni_installazione.h"
-#include "services/reports_data/calcolofattura.h"
-#include "services/reports_data/fatturazione.h"
+#include "services/reports_data/datifatturaelettronica.h"
 
-#include <QDate>
-#include <QList>
 #include <QString>
 
 namespace vorkan::records {
@@ -17,31 +13,8 @@ class TR_Azienda;
 // printed invoice (the one calculator), written beside the invoice document.
 namespace vorkan::billing {
 
-inline const QString kFoglioStileFatturaPredefinito = u"FoglioStileMorlavia.xsl"_qs;
-
-// What one electronic invoice is made of.
-struct DatiFatturaElettronica {
-    core::DatiTitolare titolare;
-    int numero = 0;
-    QDate data;
-    QDate scadenza; // none when null
-    // A provisional print writes IT<code>_<number>_PROVA.xml and never a definitive name.
-    bool provvisoria = false;
-    // Exam groups under their description (`chiave`), in the order given.
-    QList<services::reports::GruppoEsameFattura> esami;
-    // Services under their description (`chiave`).
-    QList<services::reports::ServizioFattura> servizi;
-    int vaccinazioni = 0;
-    core::Money prezzoVaccinazione;
-    int ivaVaccinazione = 0;
-    // Inspections; the description is "Sopralluogo del dd/mm/yyyy".
-    QList<services::reports::SopralluogoFattura> sopralluoghi;
-    services::reports::ImpostazioniCalcoloFattura impostazioni;
-    // The stylesheet copied beside the file and named in it, when the templates' folder
-    // holds it.
-    QString cartellaPrototipi;
-    QString foglioStile = kFoglioStileFatturaPredefinito;
-};
+using services::reports::DatiFatturaElettronica;
+using services::reports::kFoglioStileFatturaPredefinito;
 
 // Writes the file into `cartella` and names it in `file`. Refused before anything is
 // written, with the reason in `errore`: a field the schema requires that is missing or

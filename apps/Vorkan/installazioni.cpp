@@ -245,6 +245,8 @@ void InstallaComponenti()
     main::RegistraCalendarioScadenze(&calendario);
     static billing::FinestreFatturazioneAzienda fatturazioneAzienda;
     forms::RegistraFatturazioneAzienda(&fatturazioneAzienda);
+    static billing::ConsegnaFatturaBilling consegnaFattura;
+    documents::RegistraConsegnaFattura(&consegnaFattura);
 }
 
 } // namespace vorkan::app

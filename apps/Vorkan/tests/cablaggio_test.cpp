@@ -13,6 +13,7 @@
 #include "core/files/filedatabase.h"
 #include "documents/output/email/creaemail.h"
 #include "documents/output/office/salvadocumento.h"
+#include "documents/output/stampe/consegnafattura.h"
 #include "forms/registry/accessotessere.h"
 #include "forms/registry/fatturazioneazienda.h"
 #include "forms/registry/fr_emailinviate.h"
@@ -101,6 +102,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"RichiestaPasswordServer"_qs, [] { return shell::GetRichiestaPasswordServer() != nullptr; }},
         {u"ComposizioneSopralluogo"_qs, [] { return forms::GetComposizioneSopralluogo() != nullptr; }},
         {u"FatturazioneAzienda"_qs, [] { return forms::GetFatturazioneAzienda() != nullptr; }},
+        {u"ConsegnaFattura"_qs, [] { return documents::GetConsegnaFattura() != nullptr; }},
         {u"StampaNioshDocumento"_qs, [] { return forms::GetStampaNioshDocumento() != nullptr; }},
         {u"VisualizzatoreEmail"_qs, [] { return forms::GetVisualizzatoreEmail() != nullptr; }},
         {u"FabbricaAccessoTessere"_qs, [] { return forms::GetFabbricaAccessoTessere() != nullptr; }},
