@@ -1,5 +1,6 @@
 #include "billing/dettagliofattura.h"
 
+#include "billing/importi.h"
 #include "core/base/codici.h"
 #include "core/db/comandosql.h"
 #include "core/db/query.h"
@@ -12,8 +13,6 @@ using services::reports::JoinVoce;
 using services::reports::Leggi;
 
 namespace {
-
-QString Giorno(const QDate &data) { return data.toString(u"dd/MM/yyyy"_qs); }
 
 // The visits' heading opens the text; the later ones follow an empty line.
 void Intestazione(QStringList &righe, const QString &titolo, bool primaRiga)
@@ -52,7 +51,7 @@ bool TestoDettaglioFattura(const QString &numero, int anno, QString &testo, QStr
                  sezione << QString() << r.Testo(u"NOM_DIP"_qs);
              primo = false;
              dipendente = codice;
-             sezione << Giorno(r.Data(u"DAT_VIS"_qs)) + u"   "_qs + r.Testo(u"DESCRIZ"_qs);
+             sezione << TestoGiorno(r.Data(u"DAT_VIS"_qs)) + u"   "_qs + r.Testo(u"DESCRIZ"_qs);
          })
         && ok;
     if (!primo) {
@@ -68,7 +67,7 @@ bool TestoDettaglioFattura(const QString &numero, int anno, QString &testo, QStr
     sezione.clear();
     ok = Leggi(db, vaccinazioni, u"Vaccinazioni della fattura"_qs, errori, [&](const Riga &r) {
              sezione << r.Testo(u"NOM_DIP"_qs) + u"   "_qs + r.Testo(u"DESCRIZ"_qs) + u"    "_qs
-                     + Giorno(r.Data(u"DAT_VAC"_qs));
+                     + TestoGiorno(r.Data(u"DAT_VAC"_qs));
          })
         && ok;
     if (!sezione.isEmpty()) {
@@ -81,7 +80,7 @@ bool TestoDettaglioFattura(const QString &numero, int anno, QString &testo, QStr
     DellaFattura(servizi, u"S"_qs, numero, anno);
     sezione.clear();
     ok = Leggi(db, servizi, u"Servizi della fattura"_qs, errori, [&](const Riga &r) {
-             sezione << r.Testo(u"DESCRIZ"_qs) + u"   "_qs + Giorno(r.Data(u"DAT_SER"_qs));
+             sezione << r.Testo(u"DESCRIZ"_qs) + u"   "_qs + TestoGiorno(r.Data(u"DAT_SER"_qs));
          })
         && ok;
     if (!sezione.isEmpty()) {
@@ -93,7 +92,7 @@ bool TestoDettaglioFattura(const QString &numero, int anno, QString &testo, QStr
     DellaFattura(sopralluoghi, u"S"_qs, numero, anno).Testo(u" ORDER BY S.DAT_SOP DESC"_qs);
     sezione.clear();
     ok = Leggi(db, sopralluoghi, u"Sopralluoghi della fattura"_qs, errori, [&](const Riga &r) {
-             sezione << u"Sopralluogo del "_qs + Giorno(r.Data(u"DAT_SOP"_qs));
+             sezione << u"Sopralluogo del "_qs + TestoGiorno(r.Data(u"DAT_SOP"_qs));
          })
         && ok;
     if (!sezione.isEmpty()) {

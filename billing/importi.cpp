@@ -4,6 +4,8 @@
 
 namespace vorkan::billing {
 
+QString TestoGiorno(const QDate &data) { return data.toString(u"dd/MM/yyyy"_qs); }
+
 QString TestoImporto(core::Money importo, const QLocale &locale)
 {
     return importo.ToText(2).replace(u',', locale.decimalPoint());

@@ -2,6 +2,7 @@
 
 #include "core/base/money.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -9,6 +10,8 @@
 // that formats them, so that what a window wrote reads back as the same amount.
 namespace vorkan::billing {
 
+// A date as the billing texts write it ("05/03/2021"); empty for no date.
+QString TestoGiorno(const QDate &data);
 // Two decimals with the locale's decimal separator and no grouping ("1234,50").
 QString TestoImporto(core::Money importo, const QLocale &locale = QLocale());
 // Two decimals grouped in thousands, with the locale's separators ("1.234,50").

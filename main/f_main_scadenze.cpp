@@ -1,5 +1,6 @@
 #include "main/f_main.h"
 
+#include "billing/widgets/f_gestionecontrollofatture.h"
 #include "core/base/notificatore.h"
 #include "core/ui/esitodialogo.h"
 #include "core/ui/selezionaelenchi.h"
@@ -16,6 +17,8 @@ void TF_Main::PSB_ScadenzeClick()
     // The windows of the other deadline kinds are still to come.
     if (tipo == 1)
         reports::ApriScadenzeVisite(this);
+    else if (tipo == 7) // "Pagamenti fatture"
+        billing::ApriControlloFatture(this);
     else
         core::Informa(u"Funzione non ancora disponibile"_qs);
 }

@@ -1,3 +1,4 @@
+#include "billing/widgets/f_gestionecontrollofatture.h"
 #include "core/ui/f_seleziona.h"
 #include "main/f_main.h"
 #include "main/tests/finestramain.h"
@@ -41,6 +42,16 @@ TEST_F(Comandi, TheDeadlineCommandOpensTheVisitDeadlines)
     });
     finestra->PSB_Scadenze->click();
     EXPECT_TRUE(aperta);
+
+    bool pagamenti = false;
+    ScegliTipo(u"Pagamenti fatture"_qs, [&] {
+        AlProssimoDialogo<billing::TF_GestioneControlloFatture>([&](billing::TF_GestioneControlloFatture *f) {
+            pagamenti = true;
+            f->reject();
+        });
+    });
+    finestra->PSB_Scadenze->click();
+    EXPECT_TRUE(pagamenti);
 
     a.Messaggi().Pulisci();
     ScegliTipo(u"Sopralluoghi"_qs);
