@@ -1,15 +1,16 @@
 #include "main/f_main.h"
 
+#include "billing/widgets/f_gestionecontrollofatture.h"
 #include "core/base/notificatore.h"
 #include "core/ui/esitodialogo.h"
 #include "core/ui/selezionaelenchi.h"
+#include "reports/statistiche.h"
 #include "reports/widgets/f_ricercadipendentiidoneitasospese.h"
+#include "reports/widgets/f_ricercadispositiviimpiantati.h"
 #include "reports/widgets/f_scadenzaservizi.h"
 #include "reports/widgets/f_scadenzeprimosoccorso.h"
 #include "reports/widgets/f_scadenzesopralluoghi.h"
 #include "reports/widgets/f_scadenzevaccinazioni.h"
-#include "reports/statistiche.h"
-#include "reports/widgets/f_ricercadispositiviimpiantati.h"
 #include "reports/widgets/f_scadenzevisite.h"
 #include "reports/widgets/f_statisticaesamimese.h"
 #include "reports/widgets/f_statisticaidonei.h"
@@ -35,6 +36,7 @@ void TF_Main::PSB_ScadenzeClick()
         {4, [this] { reports::ApriScadenzePrimoSoccorso(6, this); }},
         {5, [this] { reports::ApriRicercaIdoneitaSospese(this); }},
         {6, [this] { reports::ApriScadenzePrimoSoccorso(7, this); }},
+        {7, [this] { billing::ApriControlloFatture(this); }},
         {8, [this] { reports::ApriRicercaDispositiviImpiantati(this); }},
         {9, [this] { reports::ApriScadenzaServizi(this); }},
     };

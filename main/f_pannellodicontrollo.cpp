@@ -1,5 +1,9 @@
 #include "main/f_pannellodicontrollo.h"
 
+#include "billing/prezziario.h"
+#include "billing/widgets/f_gestione_prezziario_lista.h"
+#include "billing/widgets/f_prezziario_lista_123.h"
+#include "core/base/codici.h"
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/files/servizifile.h"
@@ -125,9 +129,18 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
 
     QPushButton *tariffari = comando(u"PSB_Tariffari"_qs, u"Tariffari"_qs, {});
     auto *menuTariffari = new QMenu(tariffari);
-    SegnaDaVenire(voce(menuTariffari, u"MI_Tariffari1"_qs, u"&1) Visite / Esami"_qs, {}));
-    SegnaDaVenire(voce(menuTariffari, u"MI_Tariffari2"_qs, u"&2) Vaccinazioni"_qs, {}));
-    SegnaDaVenire(voce(menuTariffari, u"MI_Tariffari3"_qs, u"&3) Servizi"_qs, {}));
+    // Exams and services through the tariff chooser; vaccinations, one amount, on the general list.
+    voce(menuTariffari, u"MI_Tariffari1"_qs, u"&1) Visite / Esami"_qs, amm([this] {
+             int tariffario = -1;
+             (void)billing::ScegliTariffario(int(core::TipoTabella::Esame), tariffario, true, this);
+         }));
+    voce(menuTariffari, u"MI_Tariffari2"_qs, u"&2) Vaccinazioni"_qs, amm([this] {
+             billing::ApriTariffario(billing::kTariffarioGenerale, int(core::TipoTabella::Vaccinazione), this);
+         }));
+    voce(menuTariffari, u"MI_Tariffari3"_qs, u"&3) Servizi"_qs, amm([this] {
+             int tariffario = -1;
+             (void)billing::ScegliTariffario(int(core::TipoTabella::ServizioAzienda), tariffario, true, this);
+         }));
     tariffari->setMenu(menuTariffari);
     griglia << tariffari;
 

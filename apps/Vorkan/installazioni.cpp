@@ -2,6 +2,7 @@
 
 #include "apps/Vorkan/certificatoidoneita.h"
 #include "core/files/filedatabase.h"
+#include "billing/widgets/finestrefatturazione.h"
 #include "core/files/widgets/sceltafile.h"
 #include "core/identity/interruttori_installazione.h"
 #include "core/ui/apritoredesktop.h"
@@ -253,6 +254,10 @@ void InstallaComponenti()
     static reports::FinestraGraficoStatistiche grafico;
     services::RegistraFinestraGrafico(&grafico);
     reports::RegistraImpostazioneStampante(&reports::ImpostazioneStampanteQt());
+    static billing::FinestreFatturazioneAzienda fatturazioneAzienda;
+    forms::RegistraFatturazioneAzienda(&fatturazioneAzienda);
+    static billing::ConsegnaFatturaBilling consegnaFattura;
+    documents::RegistraConsegnaFattura(&consegnaFattura);
 }
 
 } // namespace vorkan::app

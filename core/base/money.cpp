@@ -8,6 +8,9 @@ namespace vorkan::core {
 
 namespace {
 
+// Products of two amounts need more than 64 bits before they are scaled back.
+__extension__ typedef __int128 Int128;
+
 qint64 potenza10(int n)
 {
     qint64 p = 1;
@@ -24,6 +27,15 @@ qint64 dividiArrotondando(qint64 a, qint64 b)
     if (2 * (r < 0 ? -r : r) >= b)
         return a < 0 ? q - 1 : q + 1;
     return q;
+}
+
+qint64 dividiArrotondando128(Int128 a, Int128 b)
+{
+    const Int128 q = a / b;
+    const Int128 r = a % b;
+    if (2 * (r < 0 ? -r : r) >= b)
+        return qint64(a < 0 ? q - 1 : q + 1);
+    return qint64(q);
 }
 
 QString testoBreve(qint64 unita, QChar separatore)
@@ -101,6 +113,23 @@ QString Money::ToText(int decimali) const
     }
     const int presenti = int(s.size()) - virgola - 1;
     return s + QString(decimali - presenti, u'0');
+}
+
+QString Money::ToPointText(int decimali) const { return ToText(decimali).replace(u',', u'.'); }
+
+Money Money::Times(double misura) const
+{
+    // Through the decimal text of the measure, so that 2.5 hours are 2.5 and not the
+    // double nearest to it.
+    Money m;
+    if (!Parse(QString::number(misura, 'f', 6), m))
+        return FromDoubleRounded(ToDouble() * misura);
+    return FromUnits(dividiArrotondando128(Int128(m_unita) * m.m_unita, kScala));
+}
+
+Money Money::Percent(Money percentuale) const
+{
+    return FromUnits(dividiArrotondando128(Int128(m_unita) * percentuale.m_unita, Int128(100) * kScala));
 }
 
 Money Money::Rounded(int decimali) const

@@ -37,6 +37,8 @@ public:
     QString ToText() const;
     // Fixed decimals with a comma ("12,50").
     QString ToText(int decimali) const;
+    // Fixed decimals with a point ("104.00"), the form of XML amounts.
+    QString ToPointText(int decimali) const;
     Money Rounded(int decimali) const;
 
     constexpr Money operator+(Money o) const { return FromUnits(m_unita + o.m_unita); }
@@ -52,6 +54,15 @@ public:
         m_unita -= o.m_unita;
         return *this;
     }
+    // The amount of a quantity ("nr."), exact.
+    constexpr Money operator*(qint64 quantita) const { return FromUnits(m_unita * quantita); }
+    // The amount of a measure that is no whole number (hours), rounded half away from zero
+    // to four decimals.
+    Money Times(double misura) const;
+    // percentuale % of the amount ("4" or "4,5" as an amount), rounded half away from zero
+    // to four decimals.
+    Money Percent(Money percentuale) const;
+
     constexpr auto operator<=>(const Money &) const = default;
 
 private:

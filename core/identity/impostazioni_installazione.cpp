@@ -145,6 +145,11 @@ ImpostazioniInstallazione ImpostazioniInstallazione::DaXml(const TXMLImpostazion
         {u"ComuneStudio", &t.comuneStudio},
         {u"ProvinciaStudio", &t.provinciaStudio},
         {u"IndirizzoStudio", &t.indirizzoStudio},
+        {u"CapStudio", &t.capStudio},
+        {u"Banca", &t.banca},
+        {u"Iban", &t.iban},
+        {u"RegimeFiscale", &t.regimeFiscale},
+        {u"CausaleRitenuta", &t.causaleRitenuta},
     };
     const auto figli = xml.FigliAnnidati(u"Titolare"_qs);
     for (const auto &[nome, campo] : campi) {

@@ -36,6 +36,13 @@ struct DatiTitolare {
     QString comuneStudio;
     QString provinciaStudio;
     QString indirizzoStudio; // the office's street
+    // What the electronic invoice takes of the owner: the practice's CAP, the bank and
+    // IBAN payments go to, the fiscal-regime code (RF01...) and the withholding's reason.
+    QString capStudio;
+    QString banca;
+    QString iban;
+    QString regimeFiscale;
+    QString causaleRitenuta;
 };
 
 // One reading of the installation settings file, for one operation: the owner's data,

@@ -129,6 +129,8 @@ public:
     QToolButton *SB_AddSopralluogo, *SB_EditSopralluogo, *SB_DelSopralluogo, *SB_StampaSchedaInformativaAziendale;
     QTableWidget *ASG_Servizi;
     QToolButton *SB_AddServizio, *SB_EditServizio, *SB_DelServizio;
+    // The company's price lists of exams, services and vaccinations.
+    QToolButton *SB_TariffarioEsami, *SB_TariffarioServizi, *SB_TariffarioVaccinazioni;
     QTableWidget *ASG_Fatture;
     QToolButton *SB_EditFattura, *SB_DelFattura;
     QTableWidget *ASG_NrDip;
@@ -167,9 +169,12 @@ private:
     void creaServizi();
     void riempiServizi();
     void eliminaServizi();
+    void aggiungiServizio();
+    void modificaServizio();
     void creaFatture();
     void riempiFatture();
     void eliminaFattura();
+    void modificaFattura();
     void creaDocumenti();
     void creaEmail();
     void PSB_InviaEmailClick();

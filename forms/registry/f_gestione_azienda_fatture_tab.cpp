@@ -2,6 +2,7 @@
 #include "core/base/notificatore.h"
 #include "forms/registry/campiform.h"
 #include "forms/registry/f_gestione_azienda.h"
+#include "forms/registry/fatturazioneazienda.h"
 #include "records/company/azienda.h"
 #include "records/company/fatture.h"
 #include "records/company/referenti.h"
@@ -32,11 +33,34 @@ void TF_Azienda::creaFatture()
                                      u"Imp.Pag.1"_qs, u"Tipo Pag.1"_qs, u"Data Pag.2"_qs, u"Imp.Pag.2"_qs,
                                      u"Tipo Pag.2"_qs, u"Stato"_qs, u"Refer."_qs});
     SB_EditFattura = core::CreaPulsanteRapido(s, u"SB_EditFattura"_qs, u"Modifica"_qs);
-    // Editing an invoice belongs to the billing, which this program does not have yet.
-    SB_EditFattura->setVisible(false);
+    // Editing an invoice is the billing's: shown once it is installed.
+    SB_EditFattura->setVisible(GetFatturazioneAzienda() != nullptr);
     SB_DelFattura = core::CreaPulsanteRapido(s, u"SB_DelFattura"_qs, u"Cancella"_qs);
     DisponiSchedaElenco(s, {SB_EditFattura, SB_DelFattura}, ASG_Fatture);
+    connect(SB_EditFattura, &QToolButton::clicked, this, &TF_Azienda::modificaFattura);
     connect(SB_DelFattura, &QToolButton::clicked, this, &TF_Azienda::eliminaFattura);
+}
+
+void TF_Azienda::modificaFattura()
+{
+    FatturazioneAzienda *f = GetFatturazioneAzienda();
+    const int riga = ASG_Fatture->currentRow();
+    const int anno = riga < 0 ? 0 : ASG_Fatture->item(riga, 0)->data(Qt::UserRole).toInt();
+    const QString numero = riga < 0 ? QString() : ASG_Fatture->item(riga, 1)->data(Qt::UserRole).toString();
+    if (!f || anno == 0 || numero.isEmpty()) {
+        core::Informa(u"Fattura non valorizzata."_qs);
+        return;
+    }
+    for (int i = 0; i < m_fatture->Conta(); ++i) {
+        records::TR_Azi_Fattura *fattura = m_fatture->Elemento(i);
+        if (fattura->GetNUM_FAT() != numero || fattura->GetANN_FAT() != anno)
+            continue;
+        if (!f->ApriGestioneAziendaFattura(*fattura, this))
+            return;
+        SegnaModificata();
+        riempiFatture();
+        return;
+    }
 }
 
 void TF_Azienda::riempiFatture()

@@ -1,8 +1,10 @@
+#include "core/base/codici.h"
 #include "core/base/notificatore.h"
 #include "core/codes/tabelle.h"
 #include "core/codes/tipitabella.h"
 #include "core/files/impostazioni.h"
 #include "forms/registry/campiform.h"
+#include "forms/registry/fatturazioneazienda.h"
 #include "forms/registry/f_gestione_azienda.h"
 #include "records/company/azienda.h"
 #include "records/company/servizi.h"
@@ -34,12 +36,30 @@ void TF_Azienda::creaServizi()
     ASG_Servizi->setColumnHidden(kColonnaDottore, !m_piuDottori);
     SB_AddServizio = core::CreaPulsanteRapido(s, u"SB_AddServizio"_qs, u"Aggiungi"_qs);
     SB_EditServizio = core::CreaPulsanteRapido(s, u"SB_EditServizio"_qs, u"Modifica"_qs);
-    // Adding and editing a service belong to the billing, which this program does not have yet.
-    SB_AddServizio->setVisible(false);
-    SB_EditServizio->setVisible(false);
     SB_DelServizio = core::CreaPulsanteRapido(s, u"SB_DelServizio"_qs, u"Cancella"_qs);
-    DisponiSchedaElenco(s, {SB_AddServizio, SB_EditServizio, SB_DelServizio}, ASG_Servizi);
+    SB_TariffarioEsami = core::CreaPulsanteRapido(s, u"SB_TariffarioEsami"_qs, u"Tariffario Esami"_qs);
+    SB_TariffarioServizi = core::CreaPulsanteRapido(s, u"SB_TariffarioServizi"_qs, u"Tariffario Servizi"_qs);
+    SB_TariffarioVaccinazioni =
+        core::CreaPulsanteRapido(s, u"SB_TariffarioVaccinazioni"_qs, u"Tariffario Vaccinazioni"_qs);
+    // Adding and editing a service and the price lists are the billing's: shown once it is installed.
+    for (QToolButton *b : {SB_AddServizio, SB_EditServizio, SB_TariffarioEsami, SB_TariffarioServizi,
+                           SB_TariffarioVaccinazioni})
+        b->setVisible(GetFatturazioneAzienda() != nullptr);
+    DisponiSchedaElenco(s,
+                        {SB_AddServizio, SB_EditServizio, SB_DelServizio, SB_TariffarioEsami, SB_TariffarioServizi,
+                         SB_TariffarioVaccinazioni},
+                        ASG_Servizi);
+    connect(SB_AddServizio, &QToolButton::clicked, this, &TF_Azienda::aggiungiServizio);
+    connect(SB_EditServizio, &QToolButton::clicked, this, &TF_Azienda::modificaServizio);
     connect(SB_DelServizio, &QToolButton::clicked, this, &TF_Azienda::eliminaServizi);
+    for (auto [pulsante, tipo] : {std::pair{SB_TariffarioEsami, core::TipoTabella::Esame},
+                                  std::pair{SB_TariffarioServizi, core::TipoTabella::ServizioAzienda},
+                                  std::pair{SB_TariffarioVaccinazioni, core::TipoTabella::Vaccinazione}}) {
+        connect(pulsante, &QToolButton::clicked, this, [this, tipo] {
+            if (FatturazioneAzienda *f = GetFatturazioneAzienda())
+                f->ApriTariffario(m_codiceAzienda, int(tipo), this);
+        });
+    }
 }
 
 void TF_Azienda::riempiServizi()
@@ -63,6 +83,65 @@ void TF_Azienda::riempiServizi()
             ScriviCella(ASG_Servizi, r, c, celle.at(c));
         ASG_Servizi->item(r, kColonnaServizio)->setData(Qt::UserRole, s->GetCOD_SER());
         ScriviCellaData(ASG_Servizi, r, 0, s->GetDAT_SER());
+    }
+}
+
+namespace {
+
+// Code and date key a company's stored services: a second one would undo the whole save.
+bool ServizioDoppio(const records::TRL_Azi_Servizi &lista, const records::TR_Azi_Servizi &servizio,
+                    const records::TR_Azi_Servizi *escluso)
+{
+    for (int i = 0; i < lista.Conta(); ++i) {
+        const records::TR_Azi_Servizi *altro = lista.Elemento(i);
+        if (altro != escluso && altro->GetCOD_SER() == servizio.GetCOD_SER()
+            && altro->GetDAT_SER() == servizio.GetDAT_SER()) {
+            core::Informa(u"Servizio già presente per questa data."_qs);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void TF_Azienda::aggiungiServizio()
+{
+    FatturazioneAzienda *f = GetFatturazioneAzienda();
+    if (!f)
+        return;
+    auto servizio = std::make_unique<records::TR_Azi_Servizi>(core::tstrInsert, m_azienda.GetDatabase());
+    servizio->SetCOD_AZI(m_codiceAzienda);
+    if (!f->ApriServiziAzienda(*servizio, this) || ServizioDoppio(*m_servizi, *servizio, nullptr))
+        return;
+    m_servizi->Aggiungi(std::move(servizio));
+    SegnaModificata();
+    riempiServizi();
+}
+
+void TF_Azienda::modificaServizio()
+{
+    FatturazioneAzienda *f = GetFatturazioneAzienda();
+    const int riga = ASG_Servizi->currentRow();
+    const QDate giorno = DataCella(ASG_Servizi, riga, 0);
+    if (!f || !giorno.isValid()) {
+        core::Informa(u"Nessuna riga selezionata"_qs);
+        return;
+    }
+    const int codice = ASG_Servizi->item(riga, kColonnaServizio)->data(Qt::UserRole).toInt();
+    for (int i = 0; i < m_servizi->Conta(); ++i) {
+        records::TR_Azi_Servizi *s = m_servizi->Elemento(i);
+        if (s->GetCOD_SER() != codice || s->GetDAT_SER() != giorno)
+            continue;
+        // Edited on a copy, so that a refused change leaves the row as it was.
+        records::TR_Azi_Servizi copia(core::tstrInsert, m_azienda.GetDatabase());
+        copia.CreaCopia(*s);
+        if (!f->ApriServiziAzienda(copia, this) || ServizioDoppio(*m_servizi, copia, s))
+            return;
+        s->CreaCopia(copia);
+        SegnaModificata();
+        riempiServizi();
+        return;
     }
 }
 

@@ -83,7 +83,8 @@ TEST_F(Pannello, AdministrativeCommandsRefuseDoctorsAndSecretaries)
 {
     QStringList soloAmministratori{u"PSB_Utenti"_qs,       u"PSB_Personalizzazioni"_qs, u"PSB_SQL"_qs,
                                    u"PSB_Giornale"_qs,     u"PSB_TabelleBase"_qs,       u"MI_Ordinamenti1"_qs,
-                                   u"MI_Ordinamenti2"_qs, u"PSB_PuliziaLock"_qs};
+                                   u"MI_Ordinamenti2"_qs, u"PSB_PuliziaLock"_qs,   u"MI_Tariffari1"_qs,
+                                   u"MI_Tariffari2"_qs,   u"MI_Tariffari3"_qs};
     for (int i = 1; i <= 11; ++i)
         if (i != 10)
             soloAmministratori << u"MI_Bonifica"_qs + QString::number(i);
@@ -102,6 +103,14 @@ TEST_F(Pannello, AdministrativeCommandsRefuseDoctorsAndSecretaries)
     EXPECT_TRUE(aperte.isEmpty());
     EXPECT_TRUE(Esegui(u"capo"_qs, u"PSB_Personalizzazioni"_qs).isEmpty());
     EXPECT_EQ(aperte, QStringList{u"F_Gestione_Personalizzazioni"_qs});
+    // The price lists: exams and services through the tariff chooser, vaccinations at once.
+    for (const auto &[comando, finestra] : {std::pair{u"MI_Tariffari1"_qs, u"F_Prezziario_Lista_123"_qs},
+                                            std::pair{u"MI_Tariffari2"_qs, u"F_Gestione_Prezziario_Lista"_qs},
+                                            std::pair{u"MI_Tariffari3"_qs, u"F_Prezziario_Lista_123"_qs}}) {
+        aperte.clear();
+        EXPECT_TRUE(Esegui(u"capo"_qs, comando).isEmpty()) << comando.toStdString();
+        EXPECT_EQ(aperte, QStringList{finestra}) << comando.toStdString();
+    }
 }
 
 // The commands whose windows are still to come are disabled, saying so; the others are not.
@@ -109,8 +118,7 @@ TEST_F(Pannello, CommandsOfWindowsStillToComeAreDisabled)
 {
     core::UtenteCorrente = u"capo"_qs;
     TF_PannelloDiControllo pannello(u"capo"_qs, {});
-    const QStringList daVenire{u"MI_Tariffari1"_qs, u"MI_Tariffari2"_qs, u"MI_Tariffari3"_qs,
-                               u"PSB_ProtocolliStandard"_qs};
+    const QStringList daVenire{u"PSB_ProtocolliStandard"_qs};
     EXPECT_EQ(ComandiDaVenire(&pannello), daVenire);
     for (const QString &nome : daVenire) {
         const QAction *voce = pannello.Voce(nome);

@@ -1,3 +1,4 @@
+#include "billing/widgets/f_gestionecontrollofatture.h"
 #include "core/ui/f_seleziona.h"
 #include "main/f_main.h"
 #include "main/tests/finestramain.h"
@@ -60,8 +61,18 @@ TEST_F(Comandi, TheDeadlineCommandOpensTheVisitDeadlines)
     finestra->PSB_Scadenze->click();
     EXPECT_TRUE(aperta);
 
+    bool pagamenti = false;
+    ScegliTipo(u"Pagamenti fatture"_qs, [&] {
+        AlProssimoDialogo<billing::TF_GestioneControlloFatture>([&](billing::TF_GestioneControlloFatture *f) {
+            pagamenti = true;
+            f->reject();
+        });
+    });
+    finestra->PSB_Scadenze->click();
+    EXPECT_TRUE(pagamenti);
+
     a.Messaggi().Pulisci();
-    ScegliTipo(u"Pagamenti fatture"_qs);
+    ScegliTipo(u"Controllo - Attività su Scadenze Visite"_qs);
     finestra->PSB_Scadenze->click();
     EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Funzione non ancora disponibile"_qs});
 }

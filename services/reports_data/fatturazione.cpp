@@ -9,8 +9,12 @@
 #include "core/filters/termini.h"
 #include "records/company/azienda.h"
 #include "records/company/fatture.h"
+#include "records/settings/personalizzazioni.h"
 #include "services/reports_data/lettura.h"
 #include "services/reports_data/registro.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -435,6 +439,105 @@ bool MarcaElementiFatturati(int azienda, int anno, const QString &numero, QStrin
         return false;
     }
     return true;
+}
+
+bool NormalizzaNumeroFattura(const QString &numero, const QString &anno, QString &numeroNormalizzato, int &annoNumero)
+{
+    static const QRegularExpression intero(u"^\\d{1,9}$"_qs);
+    const QString n = numero.trimmed(), a = anno.trimmed();
+    if (!intero.match(n).hasMatch() || !intero.match(a).hasMatch() || n.toInt() <= 0 || a.toInt() <= 0)
+        return false;
+    numeroNormalizzato = QString::number(n.toInt());
+    annoNumero = a.toInt();
+    return true;
+}
+
+QString MessaggioFatturaEsistente(const QString &azienda)
+{
+    return u"Attenzione!!! Problemi riscontrati: \r\nEsistono già fatture con questo numero ed anno per l'azienda : "_qs
+        + azienda;
+}
+
+bool CercaFatturaConNumero(const QString &numero, int anno, QString &azienda, QStringList &errori, Database *db)
+{
+    ComandoSql c(u"SELECT AZIENDE.NOM_AZI FROM AZ_FATT LEFT OUTER JOIN AZIENDE ON AZIENDE.COD_AZI = AZ_FATT.COD_AZI"
+                 " WHERE AZ_FATT.NUM_FAT = "_qs);
+    c.Parametro(numero).Testo(u" AND AZ_FATT.ANN_FAT = "_qs).Parametro(anno).Testo(u" ORDER BY AZ_FATT.COD_AZI"_qs);
+    QString trovata;
+    bool esiste = false;
+    if (!Leggi(db, c, u"Fatture con lo stesso numero"_qs, errori, [&](const Riga &r) {
+            if (!esiste)
+                trovata = r.Testo(u"NOM_AZI"_qs);
+            esiste = true;
+        }))
+        return false;
+    azienda = esiste ? trovata : QString();
+    if (esiste && azienda.isNull())
+        azienda = u""_qs;
+    return true;
+}
+
+bool RegistraFattura(const FatturaDaRegistrare &f, QStringList &errori, Database *db,
+                     records::TR_Personalizzazioni *impostazioni)
+{
+    QString numero;
+    int anno = 0;
+    if (!NormalizzaNumeroFattura(f.numero, QString::number(f.anno), numero, anno)) {
+        errori << MessaggioNumeroFatturaNonValido;
+        return false;
+    }
+    if (f.documento.isEmpty() || !QFileInfo(f.documento).isFile()) {
+        errori << u"Fattura non registrata: documento della fattura non trovato ("_qs + f.documento + u')';
+        return false;
+    }
+    Database *d = DatabaseOPredefinito(db);
+    std::optional<records::TR_Personalizzazioni> propria;
+    if (!impostazioni)
+        impostazioni = &propria.emplace(tstrUpdate, d);
+    QStringList passo;
+    bool inserita = false;
+    {
+        UnitOfWork unita(d);
+        QString azienda;
+        if (!CercaFatturaConNumero(numero, anno, azienda, errori, d)) {
+            unita.Rollback();
+            return false;
+        }
+        if (!azienda.isNull()) {
+            errori << MessaggioFatturaEsistente(azienda);
+            unita.Rollback();
+            return false;
+        }
+        QString motivo;
+        if (!InserisciFattura(f.azienda, anno, numero, f.importo, f.data, passo, d)) {
+            motivo = u"Errori occorsi durante l'inserimento della fattura nell'azienda : \r\n"_qs;
+        } else {
+            inserita = true;
+            if (!MarcaElementiFatturati(f.azienda, anno, numero, passo, f.sopralluoghi, f.servizi, f.vaccinazioni,
+                                        f.visite, d))
+                motivo = u"Errori occorsi nell'aggiornamento degli elementi che compongono la fattura: "_qs;
+            else if (!ImpostaDettagliFattura(anno, numero, passo, d))
+                motivo = u"Errori occorsi nell'aggiornamento del flag dettagli fattura: "_qs;
+            else if (!impostazioni->IncrementaNUM_FAT())
+                motivo = u"Errore nell' aggiornamento del numero di fattura in Personalizzazioni : "_qs
+                    + impostazioni->GetUltimoErrore();
+            else if (unita.Commit())
+                return true;
+            else
+                passo << unita.Errore();
+        }
+        errori << motivo + passo.join(u"\r\n"_qs);
+        unita.Rollback();
+    }
+    // The row may have been refused by the unique key: another workstation registered
+    // the number meanwhile, committed now that this one has waited for it.
+    if (!inserita) {
+        QStringList ignorati;
+        QString azienda;
+        if (CercaFatturaConNumero(numero, anno, azienda, ignorati, d) && !azienda.isNull())
+            errori.last() = MessaggioFatturaEsistente(azienda);
+    }
+    return false;
 }
 
 } // namespace vorkan::services::reports

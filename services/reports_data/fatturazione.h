@@ -12,6 +12,9 @@
 namespace vorkan::core {
 class Database;
 }
+namespace vorkan::records {
+class TR_Personalizzazioni;
+}
 
 // What an invoice of a company lists for a period (visits and exams, services,
 // inspections, vaccinations, priced from the company's price list or their own rows),
@@ -151,5 +154,46 @@ struct ServizioFatturato {
                                           const QList<QDate> &sopralluoghi, const QList<ServizioFatturato> &servizi,
                                           const QList<VaccinazioneFatturata> &vaccinazioni,
                                           const QList<int> &visite, core::Database *db = nullptr);
+
+inline const QString MessaggioNumeroFatturaNonValido = u"Numero fattura non valido."_qs;
+
+// The number and year typed for an invoice, as the unique key compares them: the number
+// without blanks and leading zeros ("007" is "7"). False when either is empty or no
+// positive integer.
+[[nodiscard]] bool NormalizzaNumeroFattura(const QString &numero, const QString &anno, QString &numeroNormalizzato,
+                                           int &annoNumero);
+// "Attenzione!!! Problemi riscontrati: \r\nEsistono già fatture con questo numero ed anno
+// per l'azienda : " and the name.
+QString MessaggioFatturaEsistente(const QString &azienda);
+// The name of the company of an invoice with this number and year, of any company, in
+// `azienda`; a null text when there is none. False, listed, when the lookup fails.
+[[nodiscard]] bool CercaFatturaConNumero(const QString &numero, int anno, QString &azienda, QStringList &errori,
+                                         core::Database *db = nullptr);
+
+// A definitive invoice as its print made it: the document written, the total and the
+// items it bills.
+struct FatturaDaRegistrare {
+    int azienda = 0;
+    QString numero;
+    int anno = 0;
+    QDate data;
+    core::Money importo;
+    // The invoice document: registration runs only once it exists.
+    QString documento;
+    QList<QDate> sopralluoghi;
+    QList<ServizioFatturato> servizi;
+    QList<VaccinazioneFatturata> vaccinazioni;
+    QList<int> visite;
+};
+
+// Registers a definitive invoice in one unit of work: the check that no company has an
+// invoice of that number and year, the invoice row, the item marks, the details flag and
+// the next invoice number of the practice settings (through `impostazioni` when given,
+// which must be on the same database, so that it shows the new number). Another
+// workstation registering the same number at the same moment waits for it and is then
+// refused by the unique key like one that came later. False, with the message lines, when
+// anything fails: nothing of it is then written.
+[[nodiscard]] bool RegistraFattura(const FatturaDaRegistrare &fattura, QStringList &errori,
+                                   core::Database *db = nullptr, records::TR_Personalizzazioni *impostazioni = nullptr);
 
 } // namespace vorkan::services::reports

@@ -163,7 +163,7 @@ void ChiaveUnivocaPropria(ContestoAggiornamento &ctx, SchemaAvvio &schema, const
         ctx.AggiungiErrore(prefisso, r.esito.dettagli);
 }
 
-// The keys of our own: one lock per record (two workstations can both pass the test
+// The keys of our own: one invoice per number and year; one lock per record (two workstations can both pass the test
 // before inserting, and the index refuses the second); one exam or questionnaire row per
 // visit; one agenda entry per code (the highest code plus one is retried on a violation).
 void ChiaviProprie(ContestoAggiornamento &ctx, SchemaAvvio &schema)
@@ -171,6 +171,12 @@ void ChiaviProprie(ContestoAggiornamento &ctx, SchemaAvvio &schema)
     ChiaveUnivocaPropria(ctx, schema,
                          {u"TABELLA_LOCK"_qs, {u"TABELLA"_qs, u"CODICE"_qs}, u"UNQ_TABELLA_LOCK_TABELLA_CODICE"_qs,
                           false, u"record bloccati da più utenti"_qs, u"LIST(TRIM(UTENTE), ', ')"_qs, {}});
+    // One invoice per number and year across every company: two workstations registering
+    // the same number cannot both succeed.
+    ChiaveUnivocaPropria(ctx, schema,
+                         {u"AZ_FATT"_qs, {u"NUM_FAT"_qs, u"ANN_FAT"_qs}, u"UNQ_AZ_FATT_NUMERO_ANNO"_qs, false,
+                          u"fatture con lo stesso numero ed anno (NUM_FAT ANN_FAT)"_qs,
+                          u"'aziende ' || LIST(COD_AZI, ', ')"_qs, {}});
     for (const QString &tabella : {u"VIS_AUDIO"_qs, u"VIS_SPIRO"_qs})
         ChiaveUnivocaPropria(ctx, schema,
                              {tabella, {u"COD_VIS"_qs, u"COD_AZI"_qs}, u"PK_"_qs + tabella, true,

@@ -14,7 +14,9 @@
 #include "documents/output/email/creaemail.h"
 #include "documents/output/office/salvadocumento.h"
 #include "documents/output/templates/relazionesanitaria.h"
+#include "documents/output/stampe/consegnafattura.h"
 #include "forms/registry/accessotessere.h"
+#include "forms/registry/fatturazioneazienda.h"
 #include "forms/registry/fr_emailinviate.h"
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/registry/scrivisopralluogo.h"
@@ -56,7 +58,6 @@ const QStringList kComandiMainDaVenire{
     u"PSB_ImportExport"_qs,
 };
 const QStringList kComandiPannelloDaVenire{
-    u"MI_Tariffari1"_qs, u"MI_Tariffari2"_qs, u"MI_Tariffari3"_qs, // the price lists
     u"PSB_ProtocolliStandard"_qs, // the standard protocols' editor
 };
 
@@ -99,6 +100,8 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"LetturaInfoPortale"_qs, [] { return shell::GetLetturaInfoPortale() != nullptr; }},
         {u"RichiestaPasswordServer"_qs, [] { return shell::GetRichiestaPasswordServer() != nullptr; }},
         {u"ComposizioneSopralluogo"_qs, [] { return forms::GetComposizioneSopralluogo() != nullptr; }},
+        {u"FatturazioneAzienda"_qs, [] { return forms::GetFatturazioneAzienda() != nullptr; }},
+        {u"ConsegnaFattura"_qs, [] { return documents::GetConsegnaFattura() != nullptr; }},
         {u"StampaNioshDocumento"_qs, [] { return forms::GetStampaNioshDocumento() != nullptr; }},
         {u"PassiRelazioneSanitaria"_qs, [] { return documents::GetPassiRelazioneSanitaria() != nullptr; }},
         {u"VisualizzatoreEmail"_qs, [] { return forms::GetVisualizzatoreEmail() != nullptr; }},

@@ -51,3 +51,30 @@ TEST(Money, Arithmetic)
     EXPECT_EQ((a - Money::FromUnits(500)).Units(), 12000);
     EXPECT_TRUE(Money::FromUnits(1) > Money());
 }
+
+TEST(Money, ProductsAndPointText)
+{
+    const Money dieci = Money::FromUnits(100000);
+    EXPECT_EQ(dieci * 3, Money::FromUnits(300000));
+    EXPECT_EQ(dieci.Times(2.5), Money::FromUnits(250000));
+    EXPECT_EQ(Money::FromUnits(80250).Times(1.5), Money::FromUnits(120375));
+    EXPECT_EQ(Money::FromUnits(1).Times(0.5), Money::FromUnits(1));   // half away from zero
+    EXPECT_EQ(Money::FromUnits(-1).Times(0.5), Money::FromUnits(-1));
+    struct Caso {
+        qint64 importo, percentuale, atteso;
+    } casi[] = {
+        {1000000, 220000, 220000}, // 100 at 22 %
+        {1040000, 220000, 228800}, // 104 at 22 %
+        {1000000, 45000, 45000},   // 4,5 %
+        {12345, 220000, 2716},     // 0.27159 -> 0.2716
+        {5, 100000, 1},            // 0.00005 -> 0.0001
+        {-5, 100000, -1},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(Money::FromUnits(c.importo).Percent(Money::FromUnits(c.percentuale)), Money::FromUnits(c.atteso))
+            << c.importo << " " << c.percentuale;
+    EXPECT_EQ(Money::FromUnits(1040000).ToPointText(2), u"104.00"_qs);
+    EXPECT_EQ(Money::FromUnits(228850).ToPointText(2), u"22.89"_qs);
+    EXPECT_EQ(Money::FromUnits(-5000).ToPointText(2), u"-0.50"_qs);
+    EXPECT_EQ(Money::FromUnits(12345678).ToPointText(2), u"1234.57"_qs);
+}

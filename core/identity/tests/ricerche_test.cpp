@@ -260,3 +260,21 @@ TEST(RicercheSenzaDatabase, NothingRaises)
 }
 
 } // namespace
+
+TEST(Intestatario, InvoiceFieldsOfTheOwner)
+{
+    InstallazioneDiProva inst;
+    ScriviInstallazione(inst, {{{u"CapStudio"_qs, u"09170"_qs},
+                                {u"Banca"_qs, u"Banca di Sardegna"_qs},
+                                {u"Iban"_qs, u"IT60X0542811101000000123456"_qs},
+                                {u"RegimeFiscale"_qs, u"RF01"_qs},
+                                {u"CausaleRitenuta"_qs, u"A"_qs}},
+                               {},
+                               {}});
+    const DatiTitolare &t = ImpostazioniInstallazione::Leggi().Titolare();
+    EXPECT_EQ(t.capStudio, u"09170"_qs);
+    EXPECT_EQ(t.banca, u"Banca di Sardegna"_qs);
+    EXPECT_EQ(t.iban, u"IT60X0542811101000000123456"_qs);
+    EXPECT_EQ(t.regimeFiscale, u"RF01"_qs);
+    EXPECT_EQ(t.causaleRitenuta, u"A"_qs);
+}

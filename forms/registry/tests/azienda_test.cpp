@@ -3,9 +3,11 @@
 #include "core/ui/ml_controlli.h"
 #include "core/documents/widgets/grigliadocumenti.h"
 #include "forms/registry/f_gestione_azienda.h"
+#include "forms/registry/fatturazioneazienda.h"
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/registry/tests/righe.h"
 #include "records/company/azienda.h"
+#include "records/company/fatture.h"
 #include "records/company/servizi.h"
 #include "records/company/stabilimento.h"
 #include "tests/support/databasetemporaneo.h"
@@ -552,6 +554,84 @@ TEST_F(FinestraAzienda, SelectedServicesLeaveTheListAndTheNextSave)
     EXPECT_EQ(t.Conta(u"AZ_SERVIZI"_qs), 3);
     f.PSB_SalvaAzienda->click();
     EXPECT_EQ(Tabella(u"SELECT COD_SER FROM AZ_SERVIZI"_qs), QString::number(rimasto));
+}
+
+// The billing windows as a test answers them: the editor sets the service it is given.
+class FatturazioneRegistrata final : public FatturazioneAzienda
+{
+public:
+    void ApriTariffario(int azienda, int tipo, QWidget *) override { tariffari << u"%1/%2"_qs.arg(azienda).arg(tipo); }
+    bool ApriServiziAzienda(records::TR_Azi_Servizi &servizio, QWidget *) override
+    {
+        aperti << servizio.GetCOD_SER();
+        if (!conferma)
+            return false;
+        servizio.SetCOD_SER(codice);
+        servizio.SetDAT_SER(QDate(2024, 5, 2));
+        servizio.SetNUM_SER(3);
+        return true;
+    }
+    bool ApriGestioneAziendaFattura(records::TR_Azi_Fattura &fattura, QWidget *) override
+    {
+        fattura.SetSTATO(2);
+        return true;
+    }
+    QStringList tariffari;
+    QList<int> aperti;
+    bool conferma = true;
+    int codice = 7;
+};
+
+TEST_F(FinestraAzienda, ServicesAndPriceListsThroughTheInstalledBilling)
+{
+    auto a = Memorizzata(u"FORNACE"_qs);
+    const int codice = a->GetCOD_AZI();
+    t.Esegui(u"INSERT INTO AZ_SERVIZI (COD_AZI, COD_SER, DAT_SER) VALUES (%1, 4, '01/01/2024');\n"
+             u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT, STATO) VALUES (%1, '7', 2024, '05/02/2024', 'N')"_qs
+                 .arg(codice));
+    {
+        // Without billing the commands are not offered.
+        TF_Azienda f(*a, u"capo"_qs, false);
+        ASSERT_TRUE(f.Carica());
+        for (QToolButton *b : {f.SB_AddServizio, f.SB_EditServizio, f.SB_TariffarioEsami, f.SB_TariffarioServizi,
+                               f.SB_TariffarioVaccinazioni, f.SB_EditFattura})
+            EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+        f.PSB_Annulla->click();
+    }
+    FatturazioneRegistrata fatturazione;
+    RegistraFatturazioneAzienda(&fatturazione);
+    {
+        TF_Azienda f(*a, u"capo"_qs, false);
+        ASSERT_TRUE(f.Carica());
+        for (QToolButton *b : {f.SB_TariffarioEsami, f.SB_TariffarioServizi, f.SB_TariffarioVaccinazioni}) {
+            EXPECT_FALSE(b->isHidden());
+            b->click();
+        }
+        EXPECT_EQ(fatturazione.tariffari,
+                  (QStringList{u"%1/24"_qs.arg(codice), u"%1/49"_qs.arg(codice), u"%1/69"_qs.arg(codice)}));
+        f.SB_AddServizio->click();
+        ASSERT_EQ(f.Servizi().Conta(), 2);
+        // A second service of the same code and date would undo the save: refused.
+        f.SB_AddServizio->click();
+        EXPECT_EQ(f.Servizi().Conta(), 2);
+        // A cancelled edit leaves the row.
+        fatturazione.conferma = false;
+        for (int r = 0; r < f.ASG_Servizi->rowCount(); ++r) {
+            if (f.ASG_Servizi->item(r, 1)->data(Qt::UserRole).toInt() == 4)
+                f.ASG_Servizi->selectRow(r);
+        }
+        f.SB_EditServizio->click();
+        EXPECT_EQ(fatturazione.aperti, (QList<int>{0, 0, 4}));
+        ASSERT_FALSE(f.SB_EditFattura->isHidden());
+        f.ASG_Fatture->selectRow(0);
+        f.SB_EditFattura->click();
+        f.PSB_SalvaAzienda->click();
+    }
+    RegistraFatturazioneAzienda(nullptr);
+    EXPECT_EQ(Tabella(u"SELECT COD_SER || ' ' || COALESCE(NUM_SER, 0) FROM AZ_SERVIZI ORDER BY COD_SER"_qs),
+              u"4 0;7 3"_qs);
+    EXPECT_EQ(Tabella(u"SELECT STATO FROM AZ_FATT"_qs), u"P"_qs);
+    EXPECT_EQ(messaggi.Testi().value(0), u"Servizio già presente per questa data."_qs);
 }
 
 // Records what the company's documents tab hands on for sending.

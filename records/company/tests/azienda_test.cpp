@@ -316,7 +316,8 @@ TEST_F(Aziende, CascadeDeletesTheCompanysChildrenOnly)
             "INSERT INTO AZ_PREZZIARIO (COD_AZI, CODICE, TIPO, PREZZO, IVA) VALUES (%1, 1, 'E', 50, 22);\n"
             "INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (%1, 'PP', 'Rossi', 'S');\n"
             "INSERT INTO AZ_NR_DIP (COD_AZI, ANNO) VALUES (%1, 2024);\n"
-            "INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, 1, 2024, '02/01/2024')"_qs.arg(a));
+            // An invoice number and year belong to one company only.
+            "INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, '%1' || '1', 2024, '02/01/2024')"_qs.arg(a));
     }
     TR_Azienda nessuna(tstrDelete, db());
     EXPECT_TRUE(nessuna.Cancella()); // no company 0: nothing else is touched
@@ -411,8 +412,8 @@ TEST_F(Aziende, ChildListsAndLookupsReloadedOnEveryCall)
             "INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (%1, 'AN', 'Bianchi', 'S');\n"
             "INSERT INTO AZ_PERSONE (COD_AZI, TIP_PRS, NOME, ATTIVO) VALUES (%1, 'PP', 'Verdi', 'N');\n"
             "INSERT INTO AZ_NR_DIP (COD_AZI, ANNO) VALUES (%1, 2024);\n"
-            "INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, 2, 2024, '03/01/2024');\n"
-            "INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, 1, 2024, '01/15/2024')"_qs.arg(a));
+            "INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, '%1' || '2', 2024, '03/01/2024');\n"
+            "INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, '%1' || '1', 2024, '01/15/2024')"_qs.arg(a));
     t.Esegui(
         u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, 3, 2025, '02/01/2025')"_qs.arg(due));
     TR_Azienda a(tstrUpdate, db());

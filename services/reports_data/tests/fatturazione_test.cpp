@@ -3,8 +3,12 @@
 #include "core/base/codici.h"
 #include "core/base/costanti.h"
 #include "core/db/database.h"
+#include "records/settings/personalizzazioni.h"
 #include "services/reports_data/tests/tabelleditest.h"
 #include "tests/support/databasetemporaneo.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -250,6 +254,141 @@ TEST_F(Fatturazione, ABillingContactThatCannotBeReadWritesNothing)
         << errori[0].toStdString();
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZ_FATT WHERE NUM_FAT = '6'"_qs).toInt64(), 0);
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM VISITE WHERE NUM_FAT = '6'"_qs).toInt64(), 0);
+}
+
+// A definitive invoice as a print that wrote its document registers it.
+class Registrazione : public Fatturazione
+{
+protected:
+    void SetUp() override
+    {
+        Fatturazione::SetUp();
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET NUM_FAT = 41"_qs);
+        QFile f(documento);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("fattura");
+    }
+    FatturaDaRegistrare Fattura(const QString &numero) const
+    {
+        FatturaDaRegistrare f;
+        f.azienda = 1;
+        f.numero = numero;
+        f.anno = 2025;
+        f.data = QDate(2025, 6, 30);
+        f.importo = Euro("161,00");
+        f.documento = documento;
+        f.sopralluoghi = {QDate(2025, 2, 3)};
+        f.servizi = {{3, QDate(2025, 2, 2)}};
+        f.vaccinazioni = {{8, 1, QDate(2025, 3, 10)}};
+        f.visite = {1, 2};
+        return f;
+    }
+    // What a registration of that number left: invoice rows, marked items, next number.
+    QString Traccia(const QString &numero)
+    {
+        const QString n = u"'"_qs + numero + u"'"_qs;
+        QStringList parti;
+        parti << t.Scalare(u"SELECT COUNT(*) FROM AZ_FATT WHERE NUM_FAT = "_qs + n).toString();
+        for (const char *tabella : {"VISITE", "VIS_VACCINAZIONI", "AZ_SERVIZI", "AZ_SOPRALLUOGHI"})
+            parti << t.Scalare(u"SELECT COUNT(*) FROM %1 WHERE NUM_FAT = %2 AND ANN_FAT = 2025"_qs.arg(
+                                   QString::fromLatin1(tabella), n))
+                         .toString();
+        parti << t.Scalare(u"SELECT COALESCE(MAX(NUM_FAT), 0) FROM PERSONALIZZAZIONI"_qs).toString();
+        return parti.join(u' ');
+    }
+    QTemporaryDir cartella;
+    QString documento = cartella.filePath(u"Fattura.docx"_qs);
+};
+
+TEST_F(Registrazione, WritesRowMarksDetailsAndNextNumberTogether)
+{
+    QStringList errori;
+    records::TR_Personalizzazioni impostazioni(core::tstrUpdate, db());
+    // Typed with leading zeros: stored as the unique key compares it.
+    ASSERT_TRUE(RegistraFattura(Fattura(u" 008"_qs), errori, db(), &impostazioni)) << errori.join(u'\n').toStdString();
+    EXPECT_TRUE(errori.isEmpty());
+    EXPECT_EQ(Traccia(u"8"_qs), u"1 2 1 1 1 42"_qs);
+    EXPECT_EQ(impostazioni.GetNUM_FAT(), 42);
+    EXPECT_EQ(t.Scalare(u"SELECT DETTAGLI || STATO || COD_REF || ANN_FAT FROM AZ_FATT WHERE NUM_FAT = '8'"_qs).toString(),
+              u"SN72025"_qs);
+    EXPECT_EQ(t.Scalare(u"SELECT IMP_FAT FROM AZ_FATT WHERE NUM_FAT = '8'"_qs).toMoney(), Euro("161"));
+    // The same number in another year is another invoice.
+    FatturaDaRegistrare altroAnno = Fattura(u"8"_qs);
+    altroAnno.anno = 2026;
+    altroAnno.visite = {6};
+    altroAnno.sopralluoghi = {};
+    altroAnno.servizi = {};
+    altroAnno.vaccinazioni = {};
+    EXPECT_TRUE(RegistraFattura(altroAnno, errori, db())) << errori.join(u'\n').toStdString();
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZ_FATT WHERE NUM_FAT = '8'"_qs).toInt64(), 2);
+}
+
+TEST_F(Registrazione, RefusedRegistrationWritesNothing)
+{
+    t.Esegui(u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (2, '9', 2025, '2025-01-31')"_qs);
+    struct Caso {
+        const char *nome;
+        QString numero;
+        QString prima; // statements run before
+        bool senzaDocumento;
+        QString messaggio; // the start of the only line
+    };
+    const Caso casi[] = {
+        {"number of another company", u"9"_qs, {}, false,
+         u"Attenzione!!! Problemi riscontrati: \r\nEsistono già fatture con questo numero ed anno per l'azienda : Altra"_qs},
+        {"same number with leading zeros", u"09"_qs, {}, false,
+         u"Attenzione!!! Problemi riscontrati: \r\nEsistono già fatture con questo numero ed anno per l'azienda : Altra"_qs},
+        {"empty number", u""_qs, {}, false, u"Numero fattura non valido."_qs},
+        {"number that is no integer", u"9A"_qs, {}, false, u"Numero fattura non valido."_qs},
+        {"number zero", u"0"_qs, {}, false, u"Numero fattura non valido."_qs},
+        {"print that wrote no document", u"10"_qs, {}, true,
+         u"Fattura non registrata: documento della fattura non trovato ("_qs},
+        {"next number that cannot be raised", u"10"_qs, u"DELETE FROM PERSONALIZZAZIONI"_qs, false,
+         u"Errore nell' aggiornamento del numero di fattura in Personalizzazioni : "_qs},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (!c.prima.isEmpty())
+            t.Esegui(c.prima);
+        FatturaDaRegistrare f = Fattura(c.numero);
+        if (c.senzaDocumento)
+            f.documento = cartella.filePath(u"mancante.docx"_qs);
+        QStringList errori{u"riga del chiamante"_qs};
+        EXPECT_FALSE(RegistraFattura(f, errori, db()));
+        ASSERT_EQ(errori.size(), 2) << errori.join(u'\n').toStdString();
+        EXPECT_EQ(errori[0], u"riga del chiamante"_qs);
+        EXPECT_TRUE(errori[1].startsWith(c.messaggio)) << errori[1].toStdString();
+        const QString numero = c.numero.trimmed().isEmpty() ? u"9"_qs : QString::number(c.numero.toInt());
+        // Without the settings row there is no next number to keep.
+        const QString prossimo = c.prima.isEmpty() ? u"41"_qs : u"0"_qs;
+        EXPECT_EQ(Traccia(numero), (numero == u"9"_qs ? u"1 0 0 0 0 "_qs : u"0 0 0 0 0 "_qs) + prossimo);
+    }
+}
+
+TEST(NormalizzaNumeroFattura, NumberAndYearAsTheKeyComparesThem)
+{
+    struct Caso {
+        const char16_t *numero, *anno;
+        bool ok;
+        const char16_t *normalizzato;
+        int annoAtteso;
+    } casi[] = {
+        {u"7", u"2025", true, u"7", 2025},   {u"007", u"2025", true, u"7", 2025},
+        {u" 12 ", u" 2025", true, u"12", 2025}, {u"", u"2025", false, u"", 0},
+        {u"7", u"", false, u"", 0},          {u"7a", u"2025", false, u"", 0},
+        {u"-7", u"2025", false, u"", 0},     {u"0", u"2025", false, u"", 0},
+        {u"7", u"0", false, u"", 0},         {u"1.5", u"2025", false, u"", 0},
+    };
+    for (const Caso &c : casi) {
+        QString numero;
+        int anno = 0;
+        EXPECT_EQ(NormalizzaNumeroFattura(QString::fromUtf16(c.numero), QString::fromUtf16(c.anno), numero, anno), c.ok)
+            << QString::fromUtf16(c.numero).toStdString();
+        if (c.ok) {
+            EXPECT_EQ(numero, QString::fromUtf16(c.normalizzato));
+            EXPECT_EQ(anno, c.annoAtteso);
+        }
+    }
 }
 
 TEST(NumeroInLettere, Words)

@@ -342,6 +342,34 @@ TEST_F(PassoAvvioTest, LockIndexOnlyWithoutDuplicates)
     EXPECT_EQ(copia.Scalare(u"SELECT COUNT(*) FROM TABELLA_LOCK"_qs).toInt64(), 3);
 }
 
+// One invoice per number and year across the companies: the index comes where no two
+// companies share one; shared numbers are listed with their companies and kept.
+TEST_F(PassoAvvioTest, InvoiceNumberIndexOnlyWithoutDuplicates)
+{
+    const QString indice = u"UNQ_AZ_FATT_NUMERO_ANNO"_qs;
+    EXPECT_TRUE(Indice(u"AZ_FATT"_qs, indice));
+
+    CopiaDatabase copia(s_primo);
+    copia.Esegui(u"DROP INDEX UNQ_AZ_FATT_NUMERO_ANNO"_qs);
+    for (const char16_t *riga : {u"1, '7', 2025", u"2, '7', 2025", u"2, '7', 2024", u"3, '8', 2025"})
+        copia.Esegui(u"INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (%1, '2025-01-31')"_qs.arg(
+            QString::fromUtf16(riga)));
+    RegistratoreMessaggi messaggi;
+    QStringList tempi;
+    shell::EseguiAggiornamenti(tempi, QDateTime::currentDateTime(), &copia.db());
+    ASSERT_EQ(messaggi.Messaggi().size(), 1);
+    const QStringList righe = messaggi.Messaggi().first().dettagli.split(u"\r\n"_qs, Qt::SkipEmptyParts);
+    ASSERT_EQ(righe.size(), 1);
+    // The aggregate lists the companies in no set order.
+    EXPECT_TRUE(righe.first().contains(u"7 2025 (aziende 1, 2)"_qs) || righe.first().contains(u"7 2025 (aziende 2, 1)"_qs))
+        << righe.first().toStdString();
+    EXPECT_FALSE(righe.first().contains(u"2024"_qs)) << righe.first().toStdString();
+    EXPECT_FALSE(core::EsisteIndiceSu(copia.db(), u"AZ_FATT"_qs, indice));
+    copia.Esegui(u"DELETE FROM AZ_FATT WHERE COD_AZI = 1"_qs);
+    shell::EseguiAggiornamenti(tempi, QDateTime::currentDateTime(), &copia.db());
+    EXPECT_TRUE(core::EsisteIndiceSu(copia.db(), u"AZ_FATT"_qs, indice));
+}
+
 // One exam row per visit: the key comes where no visit has two rows; a visit with two is
 // listed and keeps both.
 TEST_F(PassoAvvioTest, ExamTablesGetTheirKeyOnlyWithoutDuplicates)

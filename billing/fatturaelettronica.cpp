@@ -1,0 +1,325 @@
+#include "billing/fatturaelettronica.h"
+
+#include "records/company/azienda.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <pugixml.hpp>
+
+#include <sstream>
+
+namespace vorkan::billing {
+
+using core::Money;
+using services::reports::CalcoloFattura;
+
+namespace {
+
+const QString kNamespace = u"http://ivaservizi.agenziaentrate.gov.it/docs/xsd/fatture/v1.2"_qs;
+constexpr int kPagamentoRimessaDiretta = 2;
+constexpr int kPagamentoRiba = 3;
+
+QString Importo(Money m) { return m.ToPointText(2); }
+QString Percentuale(int aliquota) { return Importo(Money::FromUnits(qint64(aliquota) * Money::kScala)); }
+QString DataXml(const QDate &d) { return d.toString(u"yyyy-MM-dd"_qs); }
+
+// The checks of the fields the schema requires, collected before anything is written.
+class Controlli
+{
+public:
+    // The first failure, or empty.
+    const QString &Errore() const { return m_errore; }
+    void Verifica(const QString &campo, const QString &valore, bool ok)
+    {
+        if (m_errore.isEmpty() && !ok)
+            m_errore = u"Fattura elettronica non generata: "_qs + campo + u" mancante o non valido ("_qs + valore
+                + u')';
+    }
+    // Not empty, at most `massimo` characters, Latin-1 only.
+    void Testo(const QString &campo, const QString &valore, int massimo, bool obbligatorio = true)
+    {
+        Verifica(campo, valore, (!obbligatorio || !valore.trimmed().isEmpty()) && valore.size() <= massimo
+                                    && Latino1(valore));
+    }
+    void Modello(const QString &campo, const QString &valore, const QString &modello)
+    {
+        Verifica(campo, valore, QRegularExpression(u"^(?:"_qs + modello + u")$"_qs).match(valore).hasMatch());
+    }
+    static bool Latino1(const QString &t)
+    {
+        return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() <= 0xFF && c.unicode() >= 0x20; });
+    }
+
+private:
+    QString m_errore;
+};
+
+pugi::xml_node Figlio(pugi::xml_node padre, const char *nome, const QString &testo)
+{
+    pugi::xml_node n = padre.append_child(nome);
+    n.text().set(testo.toUtf8().constData());
+    return n;
+}
+
+void Sede(pugi::xml_node padre, const QString &indirizzo, const QString &cap, const QString &comune,
+          const QString &provincia)
+{
+    pugi::xml_node sede = padre.append_child("Sede");
+    Figlio(sede, "Indirizzo", indirizzo);
+    Figlio(sede, "CAP", cap);
+    Figlio(sede, "Comune", comune);
+    Figlio(sede, "Provincia", provincia);
+    Figlio(sede, "Nazione", u"IT"_qs);
+}
+
+struct Linea {
+    int numero = 0;
+    QString descrizione;
+    QString quantita;
+    Money prezzo;
+    Money totale;
+    int aliquota = 0;
+};
+
+} // namespace
+
+QString NomeFileFatturaElettronica(const QString &codice, int numero, bool provvisoria)
+{
+    return u"IT"_qs + codice + u'_' + QString::number(numero).rightJustified(5, u'0')
+        + (provvisoria ? u"_PROVA.xml"_qs : u".xml"_qs);
+}
+
+bool CreaFatturaElettronica(const records::TR_Azienda &azienda, const DatiFatturaElettronica &d,
+                            const QString &cartella, bool sostituisci, QString &file, QString &errore)
+{
+    const core::DatiTitolare &t = d.titolare;
+    const bool ritenuta = d.impostazioni.ritenutaAcconto;
+    const int pagamento = azienda.GetTIP_PAG();
+    Controlli c;
+    c.Modello(u"PartitaIvaTitolare"_qs, t.partitaIva, u"[0-9A-Za-z]{1,28}"_qs);
+    if (!t.codiceFiscale.isEmpty())
+        c.Modello(u"CodiceFiscaleTitolare"_qs, t.codiceFiscale, u"[A-Z0-9]{11,16}"_qs);
+    c.Testo(u"NomeTitolare"_qs, t.nome, 80);
+    c.Modello(u"RegimeFiscaleTitolare"_qs, t.regimeFiscale, u"RF[0-9]{2}"_qs);
+    c.Testo(u"IndirizzoStudioTitolare"_qs, t.indirizzoStudio, 60);
+    c.Modello(u"CapStudioTitolare"_qs, t.capStudio, u"[0-9]{5}"_qs);
+    c.Testo(u"ComuneStudioTitolare"_qs, t.comuneStudio, 60);
+    c.Modello(u"ProvinciaStudioTitolare"_qs, t.provinciaStudio, u"[A-Z]{2}"_qs);
+    if (ritenuta)
+        c.Modello(u"CausaleRitenutaTitolare"_qs, t.causaleRitenuta, u"[A-Z][0-9A-Z]?"_qs);
+    c.Verifica(u"PAR_IVA / COD_FIS"_qs, azienda.GetNOM_AZI(),
+               !azienda.GetPAR_IVA().isEmpty() || !azienda.GetCOD_FIS().isEmpty());
+    if (!azienda.GetPAR_IVA().isEmpty())
+        c.Modello(u"PAR_IVA"_qs, azienda.GetPAR_IVA(), u"[0-9A-Za-z]{1,28}"_qs);
+    if (!azienda.GetCOD_FIS().isEmpty())
+        c.Modello(u"COD_FIS"_qs, azienda.GetCOD_FIS(), u"[A-Z0-9]{11,16}"_qs);
+    c.Testo(u"NOM_AZI"_qs, azienda.GetNOM_AZI(), 80);
+    c.Testo(u"IND_LEG"_qs, azienda.GetIND_LEG(), 60);
+    c.Modello(u"CAP_LEG"_qs, azienda.GetCAP_LEG(), u"[0-9]{5}"_qs);
+    c.Testo(u"COM_LEG"_qs, azienda.GetCOM_LEG(), 60);
+    c.Modello(u"PRO_LEG"_qs, azienda.GetPRO_LEG(), u"[A-Z]{2}"_qs);
+    if (!azienda.GetCOD_DES().isEmpty())
+        c.Modello(u"COD_DES"_qs, azienda.GetCOD_DES(), u"[A-Z0-9]{6,7}"_qs);
+    if (!azienda.GetPEC().isEmpty())
+        c.Modello(u"PEC"_qs, azienda.GetPEC(), u"[^@\\s]+@[^@\\s]+\\.[^@\\s]+"_qs);
+    if (pagamento == kPagamentoRiba) {
+        c.Modello(u"ABI"_qs, azienda.GetABI(), u"[0-9]{5}"_qs);
+        c.Modello(u"CAB"_qs, azienda.GetCAB(), u"[0-9]{5}"_qs);
+        c.Testo(u"BANCA_NOME"_qs, azienda.GetBANCA_NOME(), 80, false);
+    } else if (pagamento != kPagamentoRimessaDiretta) {
+        c.Modello(u"IbanTitolare"_qs, t.iban, u"[a-zA-Z]{2}[0-9]{2}[a-zA-Z0-9]{11,30}"_qs);
+        c.Testo(u"BancaTitolare"_qs, t.banca, 80, false);
+    }
+    for (const auto &g : d.esami)
+        c.Testo(u"Descrizione"_qs, g.chiave, 1000);
+    for (const auto &s : d.servizi)
+        c.Testo(u"Descrizione"_qs, s.chiave, 1000);
+    if (!c.Errore().isEmpty()) {
+        errore = c.Errore();
+        return false;
+    }
+
+    // The amounts of the printed invoice, from its own lines.
+    CalcoloFattura calcolo;
+    if (!services::reports::CalcolaFattura(
+            services::reports::RigheCalcoloFattura(d.esami, d.servizi, d.sopralluoghi, d.vaccinazioni,
+                                                   d.prezzoVaccinazione, d.ivaVaccinazione),
+            d.impostazioni, calcolo, errore))
+        return false;
+
+    const QString nome = NomeFileFatturaElettronica(t.partitaIva, d.numero, d.provvisoria);
+    file = QDir(cartella).filePath(nome);
+    if (!d.provvisoria && QFile::exists(file) && !sostituisci) {
+        errore = u"Esiste già la fattura elettronica "_qs + file;
+        return false;
+    }
+
+    pugi::xml_document documento;
+    pugi::xml_node radice = documento.append_child("p:FatturaElettronica");
+    radice.append_attribute("xmlns:p").set_value(kNamespace.toUtf8().constData());
+    radice.append_attribute("versione").set_value("FPR12");
+    pugi::xml_node testa = radice.append_child("FatturaElettronicaHeader");
+    pugi::xml_node trasmissione = testa.append_child("DatiTrasmissione");
+    pugi::xml_node trasmittente = trasmissione.append_child("IdTrasmittente");
+    Figlio(trasmittente, "IdPaese", u"IT"_qs);
+    Figlio(trasmittente, "IdCodice", t.partitaIva);
+    Figlio(trasmissione, "ProgressivoInvio", QString::number(d.numero).rightJustified(5, u'0'));
+    Figlio(trasmissione, "FormatoTrasmissione", u"FPR12"_qs);
+    Figlio(trasmissione, "CodiceDestinatario", azienda.GetCOD_DES().isEmpty() ? u"0000000"_qs : azienda.GetCOD_DES());
+    if (!azienda.GetPEC().isEmpty())
+        Figlio(trasmissione, "PECDestinatario", azienda.GetPEC());
+
+    pugi::xml_node cedente = testa.append_child("CedentePrestatore");
+    pugi::xml_node anagraficiCedente = cedente.append_child("DatiAnagrafici");
+    pugi::xml_node ivaCedente = anagraficiCedente.append_child("IdFiscaleIVA");
+    Figlio(ivaCedente, "IdPaese", u"IT"_qs);
+    Figlio(ivaCedente, "IdCodice", t.partitaIva);
+    if (!t.codiceFiscale.isEmpty())
+        Figlio(anagraficiCedente, "CodiceFiscale", t.codiceFiscale);
+    Figlio(anagraficiCedente.append_child("Anagrafica"), "Denominazione", t.nome);
+    Figlio(anagraficiCedente, "RegimeFiscale", t.regimeFiscale);
+    Sede(cedente, t.indirizzoStudio, t.capStudio, t.comuneStudio, t.provinciaStudio);
+
+    pugi::xml_node cessionario = testa.append_child("CessionarioCommittente");
+    pugi::xml_node anagraficiCessionario = cessionario.append_child("DatiAnagrafici");
+    if (!azienda.GetPAR_IVA().isEmpty()) {
+        pugi::xml_node iva = anagraficiCessionario.append_child("IdFiscaleIVA");
+        Figlio(iva, "IdPaese", u"IT"_qs);
+        Figlio(iva, "IdCodice", azienda.GetPAR_IVA());
+    }
+    if (!azienda.GetCOD_FIS().isEmpty())
+        Figlio(anagraficiCessionario, "CodiceFiscale", azienda.GetCOD_FIS());
+    Figlio(anagraficiCessionario.append_child("Anagrafica"), "Denominazione", azienda.GetNOM_AZI());
+    Sede(cessionario, azienda.GetIND_LEG(), azienda.GetCAP_LEG(), azienda.GetCOM_LEG(), azienda.GetPRO_LEG());
+
+    pugi::xml_node corpo = radice.append_child("FatturaElettronicaBody");
+    pugi::xml_node generali = corpo.append_child("DatiGenerali").append_child("DatiGeneraliDocumento");
+    Figlio(generali, "TipoDocumento", u"TD01"_qs);
+    Figlio(generali, "Divisa", u"EUR"_qs);
+    Figlio(generali, "Data", DataXml(d.data));
+    Figlio(generali, "Numero", QString::number(d.numero));
+    if (ritenuta) {
+        pugi::xml_node r = generali.append_child("DatiRitenuta");
+        Figlio(r, "TipoRitenuta", u"RT01"_qs);
+        Figlio(r, "ImportoRitenuta", Importo(calcolo.ritenuta));
+        Figlio(r, "AliquotaRitenuta", Importo(services::reports::kPercentualeRitenuta));
+        Figlio(r, "CausalePagamento", t.causaleRitenuta);
+    }
+    if (calcolo.bollo != Money()) {
+        pugi::xml_node b = generali.append_child("DatiBollo");
+        Figlio(b, "BolloVirtuale", u"SI"_qs);
+        Figlio(b, "ImportoBollo", Importo(calcolo.bollo));
+    }
+    if (d.impostazioni.cassaPrevidenza) {
+        for (const services::reports::RiepilogoAliquota &r : calcolo.riepiloghi) {
+            pugi::xml_node cassa = generali.append_child("DatiCassaPrevidenziale");
+            Figlio(cassa, "TipoCassa", u"TC19"_qs);
+            Figlio(cassa, "AlCassa", Importo(calcolo.percentualeCassa));
+            Figlio(cassa, "ImportoContributoCassa", Importo(r.contributo));
+            Figlio(cassa, "ImponibileCassa", Importo(r.righe));
+            Figlio(cassa, "AliquotaIVA", Percentuale(r.aliquota));
+            if (r.aliquota == 0)
+                Figlio(cassa, "Natura", u"N4"_qs);
+        }
+    }
+    Figlio(generali, "ImportoTotaleDocumento", Importo(calcolo.totaleDocumento));
+
+    // Each group numbers its lines from 1, counting the entries left out for their price.
+    QList<Linea> linee;
+    for (qsizetype i = 0; i < d.esami.size(); ++i) {
+        const auto &g = d.esami[i];
+        if (g.prezzo > Money())
+            linee << Linea{int(i + 1), g.chiave, Importo(Money::FromUnits(qint64(g.visite) * Money::kScala)), g.prezzo,
+                           g.prezzo * g.visite, g.iva};
+    }
+    for (qsizetype i = 0; i < d.servizi.size(); ++i) {
+        const auto &s = d.servizi[i];
+        const double quantita = services::reports::QuantitaServizio(s);
+        if (s.prezzo > Money())
+            linee << Linea{int(i + 1), s.chiave, Importo(Money::FromDoubleRounded(quantita)), s.prezzo,
+                           s.prezzo.Times(quantita), s.iva};
+    }
+    if (d.prezzoVaccinazione > Money()) {
+        const qsizetype prima = !d.servizi.isEmpty() ? d.servizi.size() : d.esami.size();
+        linee << Linea{int(prima + 1), u"Vaccinazioni"_qs,
+                       Importo(Money::FromUnits(qint64(d.vaccinazioni) * Money::kScala)), d.prezzoVaccinazione,
+                       d.prezzoVaccinazione * d.vaccinazioni, d.ivaVaccinazione};
+    }
+    for (qsizetype i = 0; i < d.sopralluoghi.size(); ++i) {
+        const auto &s = d.sopralluoghi[i];
+        if (s.prezzo > Money())
+            linee << Linea{int(i + 1), u"Sopralluogo del "_qs + s.data.toString(u"dd/MM/yyyy"_qs), Importo(Money::FromUnits(Money::kScala)),
+                           s.prezzo, s.prezzo, s.iva};
+    }
+    pugi::xml_node beni = corpo.append_child("DatiBeniServizi");
+    for (const Linea &l : linee) {
+        pugi::xml_node n = beni.append_child("DettaglioLinee");
+        Figlio(n, "NumeroLinea", QString::number(l.numero));
+        Figlio(n, "Descrizione", l.descrizione);
+        Figlio(n, "Quantita", l.quantita);
+        Figlio(n, "PrezzoUnitario", Importo(l.prezzo));
+        Figlio(n, "PrezzoTotale", Importo(l.totale));
+        Figlio(n, "AliquotaIVA", Percentuale(l.aliquota));
+        if (ritenuta)
+            Figlio(n, "Ritenuta", u"SI"_qs);
+        if (l.aliquota == 0)
+            Figlio(n, "Natura", u"N4"_qs);
+    }
+    for (const services::reports::RiepilogoAliquota &r : calcolo.riepiloghi) {
+        pugi::xml_node n = beni.append_child("DatiRiepilogo");
+        Figlio(n, "AliquotaIVA", Percentuale(r.aliquota));
+        if (r.aliquota == 0)
+            Figlio(n, "Natura", u"N4"_qs);
+        Figlio(n, "ImponibileImporto", Importo(r.imponibile));
+        Figlio(n, "Imposta", Importo(r.imposta));
+    }
+
+    pugi::xml_node pagamenti = corpo.append_child("DatiPagamento");
+    Figlio(pagamenti, "CondizioniPagamento", u"TP02"_qs);
+    pugi::xml_node dettaglio = pagamenti.append_child("DettaglioPagamento");
+    Figlio(dettaglio, "Beneficiario", t.nome);
+    Figlio(dettaglio, "ModalitaPagamento", pagamento == kPagamentoRiba ? u"MP12"_qs
+                                           : pagamento == kPagamentoRimessaDiretta ? u"MP01"_qs
+                                                                                   : u"MP05"_qs);
+    if (d.scadenza.isValid())
+        Figlio(dettaglio, "DataScadenzaPagamento", DataXml(d.scadenza));
+    Figlio(dettaglio, "ImportoPagamento", Importo(calcolo.nettoAPagare));
+    if (pagamento == kPagamentoRiba) {
+        if (!azienda.GetBANCA_NOME().isEmpty())
+            Figlio(dettaglio, "IstitutoFinanziario", azienda.GetBANCA_NOME());
+        Figlio(dettaglio, "ABI", azienda.GetABI());
+        Figlio(dettaglio, "CAB", azienda.GetCAB());
+    } else if (pagamento != kPagamentoRimessaDiretta) {
+        if (!t.banca.isEmpty())
+            Figlio(dettaglio, "IstitutoFinanziario", t.banca);
+        Figlio(dettaglio, "IBAN", t.iban);
+    }
+
+    // The declaration, the stylesheet's instruction on its line, the root on one line.
+    QString intestazione = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_qs;
+    const QString foglio = d.foglioStile.isEmpty() ? QString() : QDir(d.cartellaPrototipi).filePath(d.foglioStile);
+    if (!d.cartellaPrototipi.isEmpty() && !foglio.isEmpty() && QFile::exists(foglio)) {
+        const QString copia = QDir(cartella).filePath(d.foglioStile);
+        QFile::remove(copia);
+        (void)QFile::copy(foglio, copia);
+        intestazione += u"<?xml-stylesheet type=\"text/xsl\" href=\""_qs + d.foglioStile.toHtmlEscaped() + u"\" ?>"_qs;
+    }
+    std::ostringstream testo;
+    radice.print(testo, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    QSaveFile uscita(file);
+    if (!uscita.open(QIODevice::WriteOnly)) {
+        errore = u"Fattura elettronica non scritta: "_qs + file + u" ("_qs + uscita.errorString() + u')';
+        return false;
+    }
+    uscita.write(intestazione.toUtf8() + "\r\n" + QByteArray::fromStdString(testo.str()) + "\r\n");
+    if (!uscita.commit()) {
+        errore = u"Fattura elettronica non scritta: "_qs + file + u" ("_qs + uscita.errorString() + u')';
+        return false;
+    }
+    return true;
+}
+
+} // namespace vorkan::billing

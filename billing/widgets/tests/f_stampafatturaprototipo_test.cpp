@@ -1,0 +1,132 @@
+#include "billing/widgets/f_stampafatturaprototipo.h"
+
+#include "core/base/orologio.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "records/company/stampeopzioni_elenchi.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/registratoremessaggi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::billing;
+
+class StampaFattura : public test::ProvaSuArchivio
+{
+protected:
+    void SetUp() override
+    {
+        t.Esegui(uR"SQL(
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'Officine Sarde');
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (2, 'Altra');
+INSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP) VALUES (10, 1, 'Saldatura');
+INSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP) VALUES (11, 1, 'Amministrazione');
+INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (2, '7', 2025, '2025-01-31');
+UPDATE PERSONALIZZAZIONI SET NUM_FAT = 7, ANN_FAT = 2025
+)SQL"_qs);
+    }
+    test::RegistratoreMessaggi messaggi;
+};
+
+TEST_F(StampaFattura, OpensOnTheNextNumberAsATrialOfTheItemsStillToBill)
+{
+    {
+        records::TR_Stampe_Fattura_Opzioni opzioni(db());
+        opzioni.SetFatturaDaData(QDate(2025, 1, 1));
+        opzioni.SetFatturaAData(QDate(2025, 3, 31));
+        opzioni.SetElaboraVaccinazioni(true);
+        opzioni.SetAncoraDaFatturare(2);
+        ASSERT_TRUE(opzioni.Salva()) << opzioni.GetUltimoErrore().toStdString();
+    }
+    records::TR_Stampe_Fattura_Opzioni opzioni(db());
+    TF_StampaFatturaPrototipo f(1, opzioni);
+    const TFR_Fattura *fr = f.FR_Fattura1;
+    EXPECT_EQ(f.windowTitle(), u"Stampa Fattura"_qs);
+    EXPECT_EQ(fr->MLDTE_DaDataFattura->LeggiData(), QDate(2025, 1, 1));
+    EXPECT_EQ(fr->MLDTE_ADataFattura->LeggiData(), QDate(2025, 3, 31));
+    EXPECT_TRUE(fr->MLChB_ElaboraVaccinazioni->isChecked());
+    EXPECT_FALSE(fr->MLChB_StampaEsenteIva->isChecked());
+    EXPECT_TRUE(fr->MLRB_AncoraDaFatturare->isChecked());
+    EXPECT_TRUE(fr->MLRB_Prova->isChecked());
+    EXPECT_EQ(fr->E_NumFat->text(), u"7"_qs);
+    EXPECT_EQ(fr->E_AnnFat->text(), u"2025"_qs);
+    EXPECT_EQ(fr->MLDTE_DataFattura->LeggiData(), core::Oggi());
+    EXPECT_FALSE(fr->MLDTE_DataScadenzaPagamento->LeggiData().isValid());
+    QStringList reparti;
+    for (int i = 0; i < fr->MLCB_Reparto->count(); ++i)
+        reparti << fr->MLCB_Reparto->itemText(i);
+    EXPECT_EQ(reparti, (QStringList{QString(), u"Amministrazione"_qs, u"Saldatura"_qs}));
+}
+
+TEST_F(StampaFattura, AUsedNumberIsRefusedForATrialTooAndAFreeOneConfirms)
+{
+    struct Caso {
+        QString numero, anno;
+        QString messaggio; // empty: confirmed
+    } casi[] = {
+        {u"7"_qs, u"2025"_qs,
+         u"Attenzione!!! Problemi riscontrati: \r\nEsistono già fatture con questo numero ed anno per l'azienda : Altra"_qs},
+        {u"007"_qs, u"2025"_qs,
+         u"Attenzione!!! Problemi riscontrati: \r\nEsistono già fatture con questo numero ed anno per l'azienda : Altra"_qs},
+        {u""_qs, u"2025"_qs, u"Numero fattura non valido."_qs},
+        {u"7"_qs, u"duemila"_qs, u"Numero fattura non valido."_qs},
+        {u"7"_qs, u"2026"_qs, u""_qs},
+    };
+    for (const Caso &c : casi) {
+        messaggi.Pulisci();
+        records::TR_Stampe_Fattura_Opzioni opzioni(db());
+        TF_StampaFatturaPrototipo f(1, opzioni);
+        f.FR_Fattura1->E_NumFat->setText(c.numero);
+        f.FR_Fattura1->E_AnnFat->setText(c.anno);
+        f.I_Conferma->click();
+        if (c.messaggio.isEmpty()) {
+            EXPECT_TRUE(messaggi.Messaggi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+        } else {
+            EXPECT_EQ(messaggi.Testi(), QStringList{c.messaggio});
+            EXPECT_EQ(f.result(), 0);
+        }
+    }
+}
+
+TEST_F(StampaFattura, ConfirmationSavesTheOptionsAndGivesTheChoice)
+{
+    {
+        records::TR_Stampe_Fattura_Opzioni opzioni(db());
+        TF_StampaFatturaPrototipo f(1, opzioni);
+        TFR_Fattura *fr = f.FR_Fattura1;
+        fr->E_NumFat->setText(u"008"_qs);
+        fr->MLRB_Definitiva->setChecked(true);
+        fr->MLRB_FatturatiSiaSiCheNo->setChecked(true);
+        fr->MLChB_StampaEsenteIva->setChecked(true);
+        fr->MLDTE_DataScadenzaPagamento->ImpostaData(QDate(2025, 7, 31));
+        fr->MLCB_Reparto->setCurrentIndex(fr->MLCB_Reparto->findText(u"Saldatura"_qs));
+        f.I_Conferma->click();
+        ASSERT_EQ(f.result(), QDialog::Accepted) << messaggi.Testi().join(u'\n').toStdString();
+        const SceltaStampaFattura &s = f.Scelta();
+        EXPECT_TRUE(s.definitiva);
+        EXPECT_EQ(s.numero, 8);
+        EXPECT_EQ(s.anno, 2025);
+        EXPECT_EQ(s.reparto, 10);
+        EXPECT_EQ(s.scadenza, QDate(2025, 7, 31));
+        EXPECT_EQ(s.data, core::Oggi());
+    }
+    records::TR_Stampe_Fattura_Opzioni salvate(db());
+    ASSERT_TRUE(salvate.Carica());
+    EXPECT_TRUE(salvate.GetEsenteIva());
+    EXPECT_EQ(salvate.GetAncoraDaFatturare(), 0);
+    // No department chosen: none given.
+    records::TR_Stampe_Fattura_Opzioni opzioni(db());
+    TF_StampaFatturaPrototipo f(1, opzioni);
+    f.FR_Fattura1->E_NumFat->setText(u"9"_qs);
+    f.I_Conferma->click();
+    ASSERT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_FALSE(f.Scelta().reparto.has_value());
+    EXPECT_FALSE(f.Scelta().definitiva);
+}
