@@ -106,8 +106,8 @@ struct EsitoEstrazione {
 // '\' read as '/'; absolute names, drive letters, empty names, control characters and ".."
 // are refused with "Voce dell'archivio non ammessa: <name>", and so are symbolic links.
 // Everything is written into a temporary folder beside the destination first and moved
-// into place, replacing files of the same name, only when the whole archive passed: on any
-// failure the destination is left as it was.
+// into place, replacing files of the same name, only when the whole archive passed: a
+// refused, capped or unreadable archive leaves the destination as it was.
 EsitoEstrazione EstraiZipSicuro(const QString &archivio, const QString &destinazione, const QByteArray &password,
                                 const LimitiEstrazione &limiti = LimitiEstrazioneInstallazione());
 
