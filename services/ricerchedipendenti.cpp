@@ -6,6 +6,7 @@
 #include "core/db/database.h"
 #include "core/db/nomi.h"
 #include "core/files/cartelle.h"
+#include "core/files/documentoxml.h"
 #include "core/identity/ricerche.h"
 #include "records/company/campi.h"
 #include "records/company/reparto.h"
@@ -126,43 +127,62 @@ QStringList ElencaOmonimi(const QString &codiceFiscale, int codiceDipendente, Da
 
 QString GetPercorsoDipendentiXml() { return GetCartellaTemp() + u"dipendenti.xml"_qs; }
 
-bool EstraiDipendentiXml(int codiceAzienda, int codiceReparto, int codiceDipendente, Database *db)
+void ScriviFileDipendentiXml(const QString &percorso, const ScritturaDipendentiXml &scrittura, QStringList &errori,
+                             Database *db)
 {
-    const QString percorso = GetPercorsoDipendentiXml();
     QFile::remove(percorso);
     pugi::xml_document documento;
+    // Another installation reads it: the encoding is named.
+    pugi::xml_node dichiarazione = documento.append_child(pugi::node_declaration);
+    dichiarazione.append_attribute("version") = "1.0";
+    dichiarazione.append_attribute("encoding") = "UTF-8";
     pugi::xml_node radice = documento.append_child("dipendenti");
+    try {
+        TRL_Dipendente lista(db);
+        TFiltroDipendente filtro;
+        filtro.SetCOD_AZI(scrittura.codiceAzienda);
+        filtro.SetCOD_REP(scrittura.codiceReparto);
+        filtro.SetCodice(scrittura.codiceDipendente);
+        filtro.SetSoloAttivi(scrittura.soloAttivi);
+        // No rows is no error; a failed load is.
+        if (!lista.Carica(filtro, scrittura.ordine, false) && !lista.GetUltimoErrore().isEmpty())
+            errori.append(lista.GetUltimoErrore());
+        if (scrittura.inizio)
+            scrittura.inizio(lista.Conta());
+        // The code table read once for the whole file.
+        records::CacheVoci voci(db);
+        for (int i = 0; i < lista.Conta(); ++i) {
+            TR_Dipendente *d = lista.Elemento(i);
+            pugi::xml_node nodo = radice.append_child("dipendente");
+            try {
+                d->ScriviXML(nodo, true, true, false, errori, nullptr, &voci);
+                if (scrittura.passo)
+                    scrittura.passo(i + 1, lista.Conta());
+            } catch (const std::exception &e) {
+                errori.append(u"Dipendente \""_qs + d->GetNOM_DIP() + u"\" occorso il seguente errore: "_qs
+                              + records::MessaggioEccezione(e));
+            }
+        }
+    } catch (const std::exception &e) {
+        errori.append(records::MessaggioEccezione(e));
+    }
+    if (const Esito salvato = SalvaDocumentoXml(documento, percorso); !salvato)
+        errori.append(u"Impossibile salvare il file "_qs + percorso + u": "_qs + salvato.messaggio);
+}
+
+bool EstraiDipendentiXml(int codiceAzienda, int codiceReparto, int codiceDipendente, Database *db)
+{
     QStringList errori;
     {
         ChiusuraAvanzamento chiusura;
-        try {
-            TRL_Dipendente lista(db);
-            TFiltroDipendente filtro;
-            filtro.SetCOD_AZI(codiceAzienda);
-            filtro.SetCOD_REP(codiceReparto);
-            filtro.SetCodice(codiceDipendente);
-            // No rows is no error; a failed load is.
-            if (!lista.Carica(filtro, {}, false) && !lista.GetUltimoErrore().isEmpty())
-                errori.append(lista.GetUltimoErrore());
-            GetAvanzamento().Apri(lista.Conta(), u"Estrazione in corso"_qs);
-            for (int i = 0; i < lista.Conta(); ++i) {
-                TR_Dipendente *d = lista.Elemento(i);
-                pugi::xml_node nodo = radice.append_child("dipendente");
-                try {
-                    d->ScriviXML(nodo, true, true, false, errori);
-                    GetAvanzamento().Aggiorna(1);
-                } catch (const std::exception &e) {
-                    errori.append(u"Dipendente \""_qs + d->GetNOM_DIP() + u"\" occorso il seguente errore: "_qs
-                                  + records::MessaggioEccezione(e));
-                }
-            }
-        } catch (const std::exception &e) {
-            errori.append(records::MessaggioEccezione(e));
-        }
+        ScritturaDipendentiXml scrittura;
+        scrittura.codiceAzienda = codiceAzienda;
+        scrittura.codiceReparto = codiceReparto;
+        scrittura.codiceDipendente = codiceDipendente;
+        scrittura.inizio = [](int totale) { GetAvanzamento().Apri(totale, u"Estrazione in corso"_qs); };
+        scrittura.passo = [](int, int) { GetAvanzamento().Aggiorna(1); };
+        ScriviFileDipendentiXml(GetPercorsoDipendentiXml(), scrittura, errori, db);
     }
-    if (!documento.save_file(QFile::encodeName(percorso).constData()))
-        errori.append(u"Impossibile salvare il file "_qs + percorso);
-
     if (errori.isEmpty()) {
         MostraMessaggio(u"Estrazione dati ultimata correttamente."_qs, {mbOk}, TipoMessaggio::Informazioni);
         return true;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace vorkan::core {
 class Database;
 }
@@ -37,6 +39,26 @@ QStringList ElencaOmonimi(const QString &codiceFiscale, int codiceDipendente, Da
 
 // The program's temporary folder followed by "dipendenti.xml".
 QString GetPercorsoDipendentiXml();
+// What one writing of an employee file selects and whom it tells how far it got.
+struct ScritturaDipendentiXml {
+    int codiceAzienda = 0;
+    int codiceReparto = 0;
+    int codiceDipendente = 0;
+    // Employees still working only.
+    bool soloAttivi = false;
+    // The column the employees are written in the order of; empty: the list's own.
+    QString ordine;
+    // Called once the employees are loaded, and after each employee written (inside that
+    // employee's guard: what it raises fails that employee).
+    std::function<void(int totale)> inizio;
+    std::function<void(int scritti, int totale)> passo;
+};
+// The file (an older one replaced) with the root "dipendenti" and one "dipendente" per
+// employee of the selection (0 is any), each with his history, risks, programme,
+// vaccinations and visits, no attachments. An employee that fails is listed in errori and
+// the others are still written; the file is written even when the list cannot be loaded.
+void ScriviFileDipendentiXml(const QString &percorso, const ScritturaDipendentiXml &scrittura, QStringList &errori,
+                             Database *db = nullptr);
 // Writes dipendenti.xml with one "dipendente" element per employee of the company,
 // department and employee codes (0 is any), each with its history, risks, programme,
 // vaccinations and visits. An employee that fails is listed, and the others are

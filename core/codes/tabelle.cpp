@@ -275,4 +275,21 @@ std::optional<int> RicercaInserisciCodiceTabella(int tipoTabella, const QString 
     return std::nullopt;
 }
 
+std::optional<QString> RicercaDescrizioneTabella(int tipoTabella, int codice, QString &log, Database *db)
+{
+    if (tipoTabella == 0 || codice == 0)
+        return QString();
+    TFiltroTabelle filtro;
+    filtro.SetCODICE(codice);
+    TRL_Tabelle lista(tipoTabella, db);
+    if (lista.Carica(filtro, true, u"DESCRIZ"_qs))
+        return lista.Elemento(0)->GetDESCRIZ();
+    if (!lista.GetUltimoErrore().isEmpty()) {
+        log += lista.GetUltimoErrore();
+        return std::nullopt;
+    }
+    log += u"Informazione \""_qs + QString::number(codice) + u"\" non trovata in archivio."_qs;
+    return QString();
+}
+
 } // namespace vorkan::core

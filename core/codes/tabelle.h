@@ -196,4 +196,12 @@ private:
 [[nodiscard]] std::optional<int> RicercaInserisciCodiceTabella(int tipoTabella, const QString &descrizione,
                                                                QString &log, Database *db = nullptr);
 
+// The description of the one entry of the kind (1 to 79) with the code, for the exchange's
+// writers. Empty, with no database access and nothing logged, for kind or code 0. Empty
+// when no entry or several have the code, after "Informazione "<code>" non trovata in
+// archivio." was appended to `log` (no line break). nullopt when the table cannot be read,
+// with the database's message appended to `log`. `db` nullptr: the data module's.
+[[nodiscard]] std::optional<QString> RicercaDescrizioneTabella(int tipoTabella, int codice, QString &log,
+                                                               Database *db = nullptr);
+
 } // namespace vorkan::core

@@ -51,7 +51,7 @@ Zip ApriZip(const QString &file, int modo, QString &errore)
     return Zip(z);
 }
 
-Esito LeggiVociZip(const QString &file, QList<VoceZip> &voci)
+Esito LeggiVociZip(const QString &file, QList<VoceZip> &voci, const QByteArray &password)
 {
     voci.clear();
     const auto fallito = [&](const QString &motivo) {
@@ -72,20 +72,29 @@ Esito LeggiVociZip(const QString &file, QList<VoceZip> &voci)
             continue;
         if (st.size > (zip_uint64_t(1) << 31))
             return fallito(u"voce troppo grande ("_qs + nome + u")"_qs);
-        zip_file_t *f = zip_fopen_index(z.get(), zip_uint64_t(i), 0);
-        if (!f)
-            return fallito(QString::fromUtf8(zip_strerror(z.get())));
-        QByteArray dati(qsizetype(st.size), Qt::Uninitialized);
-        const zip_int64_t letti = zip_fread(f, dati.data(), st.size);
-        zip_fclose(f);
-        if (letti != zip_int64_t(st.size))
-            return fallito(u"voce illeggibile ("_qs + nome + u")"_qs);
+        QByteArray dati;
+        dati.reserve(qsizetype(st.size));
+        QString motivo;
+        // Read to the end, so that the CRC is checked: a classic password that passes its
+        // one check byte by chance still fails here.
+        const bool letta = LeggiVoceZip(
+            z.get(), zip_uint64_t(i), password,
+            [&](const char *d, qint64 quanti) {
+                if (dati.size() + quanti > qint64(st.size))
+                    return false;
+                dati.append(d, qsizetype(quanti));
+                return true;
+            },
+            motivo);
+        if (!letta || dati.size() != qsizetype(st.size))
+            return fallito(u"voce illeggibile ("_qs + nome + u")"_qs + (motivo.isEmpty() ? QString() : u": "_qs + motivo));
         voci.append({nome, std::move(dati)});
     }
     return Esito::riuscito();
 }
 
-Esito ScriviVociZip(const QString &file, const QList<VoceZip> &voci, bool primaNonCompressa, int livello)
+Esito ScriviVociZip(const QString &file, const QList<VoceZip> &voci, bool primaNonCompressa, int livello,
+                    const CifraturaZip &cifratura)
 {
     const auto fallito = [&](const QString &motivo) {
         return Esito::fallito(u"Impossibile scrivere il file "_qs + file + u": "_qs + motivo);
@@ -112,6 +121,10 @@ Esito ScriviVociZip(const QString &file, const QList<VoceZip> &voci, bool primaN
             zip_set_file_compression(z.get(), zip_uint64_t(indice), ZIP_CM_STORE, 0);
         else if (livello > 0)
             zip_set_file_compression(z.get(), zip_uint64_t(indice), ZIP_CM_DEFLATE, zip_uint32_t(livello));
+        if (!cifratura.password.isEmpty()
+            && zip_file_set_encryption(z.get(), zip_uint64_t(indice), cifratura.metodo, cifratura.password.constData())
+                   != 0)
+            return fallito(QString::fromUtf8(zip_strerror(z.get())));
     }
     if (zip_close(z.get()) != 0)
         return fallito(QString::fromUtf8(zip_strerror(z.get())));
@@ -137,11 +150,13 @@ std::optional<QByteArray> ImprontaSha256File(const QString &file)
 }
 
 bool LeggiVoceZip(zip_t *z, zip_uint64_t indice, const QByteArray &password,
-               const std::function<bool(const char *, qint64)> &scrivi, QString &errore)
+               const std::function<bool(const char *, qint64)> &scrivi, QString &errore, int *codice)
 {
     zip_file_t *f = zip_fopen_index_encrypted(z, indice, 0, password.isEmpty() ? nullptr : password.constData());
     if (!f) {
         errore = QString::fromUtf8(zip_strerror(z));
+        if (codice)
+            *codice = zip_error_code_zip(zip_get_error(z));
         return false;
     }
     std::array<char, 1 << 16> blocco{};
@@ -150,6 +165,8 @@ bool LeggiVoceZip(zip_t *z, zip_uint64_t indice, const QByteArray &password,
         const zip_int64_t n = zip_fread(f, blocco.data(), blocco.size());
         if (n < 0) {
             errore = QString::fromUtf8(zip_error_strerror(zip_file_get_error(f)));
+            if (codice)
+                *codice = zip_error_code_zip(zip_file_get_error(f));
             ok = false;
             break;
         }

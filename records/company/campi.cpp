@@ -35,16 +35,12 @@ void SvuotaVoce(TR_Tabelle &voce)
 
 std::optional<QString> DescrizioneVoce(int tipoTabella, int codice, Database *db, QString &errore)
 {
-    TFiltroTabelle filtro;
-    filtro.SetCODICE(codice);
-    TRL_Tabelle lista(tipoTabella, db);
-    if (lista.Carica(filtro, true, u"DESCRIZ"_qs))
-        return lista.Elemento(0)->GetDESCRIZ();
-    if (!lista.GetUltimoErrore().isEmpty()) {
-        errore = lista.GetUltimoErrore();
-        return std::nullopt;
-    }
-    return QString();
+    // The exchange writes no line for a code without its entry: the field goes out empty.
+    QString log;
+    std::optional<QString> descrizione = RicercaDescrizioneTabella(tipoTabella, codice, log, db);
+    if (!descrizione)
+        errore = log;
+    return descrizione;
 }
 
 CacheVoci::CacheVoci(Database *db)

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 #include <pugixml.hpp>
 
 namespace vorkan::records {
@@ -62,7 +64,8 @@ bool LeggiAllegatiDipendente(pugi::xml_node nodoDipendente, QList<AllegatoDipend
     return true;
 }
 
-bool SalvaAllegatiDipendente(const QList<AllegatoDipendente> &allegati, const QString &cartella, QString &errore)
+bool SalvaAllegatiDipendente(const QList<AllegatoDipendente> &allegati, const QString &cartella, QString &errore,
+                             bool sostituisci)
 {
     const auto nonScritto = [&errore](const AllegatoDipendente &allegato, const QString &motivo) {
         errore = u"Impossibile scrivere l'allegato \""_qs + allegato.nomeFile + u"\": "_qs + motivo;
@@ -77,8 +80,8 @@ bool SalvaAllegatiDipendente(const QList<AllegatoDipendente> &allegati, const QS
         return nonScritto(allegati.first(), provvisoria.errorString());
     QList<const AllegatoDipendente *> nuovi;
     for (const AllegatoDipendente &allegato : allegati) {
-        // A file already in the folder stays as it is.
-        if (QFileInfo::exists(QDir(cartella).filePath(allegato.nomeFile))) {
+        // A file already in the folder stays as it is, unless the caller replaces it.
+        if (!sostituisci && QFileInfo::exists(QDir(cartella).filePath(allegato.nomeFile))) {
             qCInfo(registroDipendentiVisite).noquote()
                 << "attachment kept, not overwritten:" << QDir(cartella).filePath(allegato.nomeFile);
             continue;
@@ -92,7 +95,16 @@ bool SalvaAllegatiDipendente(const QList<AllegatoDipendente> &allegati, const QS
     QStringList spostati;
     for (const AllegatoDipendente *allegato : std::as_const(nuovi)) {
         const QString destinazione = QDir(cartella).filePath(allegato->nomeFile);
-        if (QFile::rename(provvisoria.filePath(allegato->nomeFile), destinazione)) {
+        const QString origine = provvisoria.filePath(allegato->nomeFile);
+        if (sostituisci && QFileInfo::exists(destinazione)) {
+            // rename(2) replaces the old file in one step; it is not removed on a later failure.
+            if (std::rename(QFile::encodeName(origine).constData(), QFile::encodeName(destinazione).constData()) == 0)
+                continue;
+            for (const QString &spostato : std::as_const(spostati))
+                QFile::remove(spostato);
+            return nonScritto(*allegato, u"spostamento nella cartella del dipendente non riuscito."_qs);
+        }
+        if (QFile::rename(origine, destinazione)) {
             spostati.append(destinazione);
             continue;
         }

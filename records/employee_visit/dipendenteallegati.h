@@ -32,9 +32,10 @@ struct AllegatoDipendente {
                                            QString &errore);
 
 // Writes the files into the folder; a file of that name already there is kept, not
-// overwritten. False, with the file named in errore, when one cannot be written: then none
-// of the new files is in the folder.
+// overwritten, unless sostituisci is set (the imports): then the new file, written beside
+// it, is renamed over it. False, with the file named in errore, when one cannot be
+// written: then none of the files new to the folder is left in it.
 [[nodiscard]] bool SalvaAllegatiDipendente(const QList<AllegatoDipendente> &allegati, const QString &cartella,
-                                           QString &errore);
+                                           QString &errore, bool sostituisci = false);
 
 } // namespace vorkan::records

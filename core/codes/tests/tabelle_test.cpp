@@ -320,6 +320,46 @@ SET TERM ; ^
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM TABELLE WHERE DESCRIZ = 'Gruista'"_qs).toInt64(), 0);
 }
 
+// The way back for the writers: the one entry of the code (the table keeps codes unique
+// within a kind), a line for a code without one, and a failed read told apart from an
+// empty description.
+TEST_F(TabelleTest, ExchangeCodeToDescription)
+{
+    const int esami = int(TipoTabella::Esame);
+    Database chiuso;
+    struct Caso {
+        int tipo;
+        int codice;
+        Database *db;
+        std::optional<QString> attesa;
+        QString riga;
+    };
+    const Caso casi[] = {
+        {0, 1, &chiuso, QString(), {}},
+        {esami, 0, &chiuso, QString(), {}},
+        // Hidden entries are read too; an entry of another kind's name in other letters is not this kind.
+        {esami, 3, db(), u"Tampone covid"_qs, {}},
+        {esami, 9, db(), QString(), u"Informazione \"9\" non trovata in archivio."_qs},
+        // The code of another kind's entry.
+        {esami, 7, db(), QString(), u"Informazione \"7\" non trovata in archivio."_qs},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(testing::Message() << c.tipo << "/" << c.codice);
+        QString log;
+        EXPECT_EQ(RicercaDescrizioneTabella(c.tipo, c.codice, log, c.db), c.attesa);
+        EXPECT_EQ(log, c.riga);
+    }
+
+    // Lines go back to back; a table that cannot be read is nothing, with its reason.
+    QString log = u"prima."_qs;
+    EXPECT_EQ(RicercaDescrizioneTabella(esami, 99, log, db()), std::optional<QString>(QString()));
+    EXPECT_EQ(log, u"prima.Informazione \"99\" non trovata in archivio."_qs);
+    log.clear();
+    EXPECT_EQ(RicercaDescrizioneTabella(esami, 1, log, &chiuso), std::nullopt);
+    EXPECT_FALSE(log.isEmpty());
+    EXPECT_FALSE(log.contains(u"non trovata"_qs)) << log.toStdString();
+}
+
 TEST_F(TabelleTest, EachExamFlagIsStoredInItsOwnColumn)
 {
     const char *const colonne[NumeroFlagEsame] = {

@@ -78,6 +78,13 @@ TEST_F(AllegatiDipendente, FilesOfTheFolderTravelAndAreNotOverwritten)
     ASSERT_TRUE(SalvaAllegatiDipendente(allegati, destinazione, errore)) << errore.toStdString();
     EXPECT_EQ(InstallazioneDiProva::LeggiFile(destinazione + u"referto.pdf"_qs), binario);
     EXPECT_EQ(InstallazioneDiProva::LeggiFile(destinazione + u"nota.txt"_qs), QByteArray("già presente"));
+
+    // The imports replace it, leaving no temporary file behind.
+    ASSERT_TRUE(SalvaAllegatiDipendente(allegati, destinazione, errore, true)) << errore.toStdString();
+    EXPECT_EQ(InstallazioneDiProva::LeggiFile(destinazione + u"nota.txt"_qs), allegati[0].dati);
+    EXPECT_EQ(InstallazioneDiProva::LeggiFile(destinazione + u"referto.pdf"_qs), binario);
+    EXPECT_EQ(QDir(destinazione).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{u"nota.txt"_qs, u"referto.pdf"_qs}));
 }
 
 TEST_F(AllegatiDipendente, AnAttachmentThatCannotBeWrittenLeavesNoneInTheFolder)
