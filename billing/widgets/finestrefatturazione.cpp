@@ -5,6 +5,7 @@
 #include "billing/widgets/f_gestione_prezziario_lista.h"
 #include "billing/widgets/f_gestioneaziendafattura.h"
 #include "billing/widgets/f_stampafatturaprototipo.h"
+#include "billing/widgets/fr_fattura.h"
 
 namespace vorkan::billing {
 
@@ -36,5 +37,7 @@ bool ConsegnaFatturaBilling::CreaFatturaElettronica(const records::TR_Azienda &a
 {
     return billing::CreaFatturaElettronica(azienda, dati, cartella, sostituisci, file, errore);
 }
+
+documents::FrameFattura *ConsegnaFatturaBilling::CreaFrameFattura(QWidget *parent) { return new TFR_Fattura(parent); }
 
 } // namespace vorkan::billing

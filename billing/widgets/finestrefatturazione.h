@@ -23,6 +23,7 @@ public:
     bool CreaFatturaElettronica(const records::TR_Azienda &azienda,
                                 const services::reports::DatiFatturaElettronica &dati, const QString &cartella,
                                 bool sostituisci, QString &file, QString &errore) override;
+    documents::FrameFattura *CreaFrameFattura(QWidget *parent) override;
 };
 
 } // namespace vorkan::billing

@@ -34,7 +34,7 @@ QRadioButton *Radio(QWidget *parent, const QString &nome, const QString &testo)
 } // namespace
 
 TFR_Fattura::TFR_Fattura(QWidget *parent)
-    : QWidget(parent)
+    : FrameFattura(parent)
 {
     setObjectName(u"FR_Fattura1"_qs);
     auto *opzioni = new QGroupBox(u"Opzioni"_qs, this);

@@ -15,8 +15,11 @@ class TR_Stampe_Fattura_Opzioni;
 } // namespace vorkan::records
 
 // What the invoice print takes from billing, which lies above it: the print dialog
-// "Stampa Fattura" and the electronic invoice. Billing installs the implementation at start.
+// "Stampa Fattura", the option frame of the invoice print window and the electronic
+// invoice. Billing installs the implementation at start.
 namespace vorkan::documents {
+
+class FrameFattura;
 
 // What a confirmed invoice print dialog gives the print.
 struct SceltaStampaFattura {
@@ -41,6 +44,8 @@ public:
     virtual bool CreaFatturaElettronica(const records::TR_Azienda &azienda,
                                         const services::reports::DatiFatturaElettronica &dati, const QString &cartella,
                                         bool sostituisci, QString &file, QString &errore) = 0;
+    // The invoice option frame of the print window "Stampa Fattura", owned by `parent`.
+    virtual FrameFattura *CreaFrameFattura(QWidget *parent) = 0;
 };
 
 // Installs the implementation (the caller keeps ownership); nullptr uninstalls it.

@@ -4,6 +4,8 @@
 #include "core/base/notificatore.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
+#include "documents/output/stampe/consegnafattura.h"
+#include "documents/output/stampe/f_stampafattura.h"
 #include "documents/composer/recordvisita.h"
 
 #include "documents/output/templates/relazionesanitaria.h"
@@ -264,6 +266,8 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
         return true;
     case 45:
         return GetPassiRelazioneSanitaria() != nullptr;
+    case 4:
+        return GetConsegnaFattura() != nullptr;
     default:
         return !ModelloPrototipoVisita(tipo).isEmpty();
     }
@@ -312,6 +316,11 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
         break;
     case 8: {
         forms::TF_StampaIdoneita finestra(r.proprietario, r.tipo);
+        ApriFinestraStampa(finestra, dati);
+        break;
+    }
+    case 4: {
+        TF_StampaFattura finestra(r.proprietario);
         ApriFinestraStampa(finestra, dati);
         break;
     }

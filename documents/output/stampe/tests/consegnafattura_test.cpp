@@ -29,6 +29,7 @@ public:
         file = cartella + u"/IT_"_qs + QString::number(dati.numero);
         return true;
     }
+    FrameFattura *CreaFrameFattura(QWidget *) override { return nullptr; }
 };
 
 } // namespace

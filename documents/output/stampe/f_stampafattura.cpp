@@ -1,0 +1,293 @@
+#include "documents/output/stampe/f_stampafattura.h"
+
+#include "core/base/interruttori.h"
+#include "core/base/notificatore.h"
+#include "core/ui/dialogobase.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "documents/output/stampe/consegnafattura.h"
+#include "documents/output/stampe/framefattura.h"
+#include "records/company/stampeopzioni_elenchi.h"
+#include "records/widgets/opzionistampa.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vorkan::documents {
+
+namespace {
+
+constexpr int kFattura = 4;
+
+const QString MessaggioRigenerare = u"Rigenerare la fattura (&Genera) prima della stampa definitiva."_qs;
+
+} // namespace
+
+TF_StampaFattura::TF_StampaFattura(QWidget *owner, core::Database *db)
+    : TF_NewEditorRTF(owner, kFattura)
+    , FR_Fattura1(GetConsegnaFattura() ? GetConsegnaFattura()->CreaFrameFattura(ui.P_Options) : nullptr)
+    , I_Excel(core::CreaPulsanteRapido(ui.P_Bottom, u"I_Excel"_qs, u"Excel"_qs))
+    , I_FatturaBorveda(core::CreaPulsanteRapido(ui.P_Bottom, u"I_FatturaBorveda"_qs, u"Griglia"_qs))
+    , Button2(core::CreaPulsanteRapido(ui.P_Bottom, u"Button2"_qs, u"Button2"_qs))
+    , Button1(core::CreaPulsanteRapido(ui.P_Bottom, u"Button1"_qs, u"Button1"_qs))
+    , L_Excel(core::CreaEtichetta(ui.P_Bottom, u"L_Excel"_qs, u"Excel"_qs))
+    , L_FatturaBorveda(core::CreaEtichetta(ui.P_Bottom, u"L_FatturaBorveda"_qs, u"Griglia"_qs))
+    , m_db(db)
+{
+    setObjectName(u"F_StampaFattura"_qs);
+    setWindowTitle(u"Stampa Fattura"_qs);
+    ui.PSB_Esci->setEnabled(true);
+    // The template invoices are still to come.
+    for (QToolButton *b : {I_Excel, I_FatturaBorveda, Button2, Button1}) {
+        b->setEnabled(false);
+        b->setToolTip(core::MessaggioFunzioneNonDisponibile);
+    }
+    Button1->hide();
+    if (auto *basso = qobject_cast<QBoxLayout *>(ui.P_Bottom->layout())) {
+        for (QWidget *w : std::initializer_list<QWidget *>{L_Excel, I_Excel, L_FatturaBorveda, I_FatturaBorveda,
+                                                             Button2, Button1})
+            basso->insertWidget(0, w);
+    }
+    if (!FR_Fattura1) {
+        ui.PSB_Genera->setEnabled(false);
+        ui.PSB_Genera->setToolTip(core::MessaggioFunzioneNonDisponibile);
+    } else {
+        FR_Fattura1->MLDTE_DataScadenzaPagamento->hide();
+        auto *opzioni = static_cast<QVBoxLayout *>(ui.P_Options->layout());
+        opzioni->insertWidget(opzioni->count() - 1, FR_Fattura1);
+        for (QCheckBox *c : {FR_Fattura1->MLChB_DettaglioVisiteEffettuate, FR_Fattura1->MLChB_DettaglioVisiteEffettuatePerDip,
+                             FR_Fattura1->MLChB_StampaSoloNomeDip})
+            connect(c, &QCheckBox::toggled, this, [this, c](bool spuntata) {
+                if (spuntata)
+                    EscludiDettagli(c);
+            });
+    }
+    // The outputs register the invoice after the document.
+    for (QToolButton *b : {ui.PSB_Word, ui.PSB_PDF, ui.PSB_Stampa})
+        disconnect(b, &QToolButton::clicked, this, nullptr);
+    connect(ui.PSB_Word, &QToolButton::clicked, this, [this] { EseguiUscita(false, false); });
+    connect(ui.PSB_PDF, &QToolButton::clicked, this, [this] { EseguiUscita(true, false); });
+    connect(ui.PSB_Stampa, &QToolButton::clicked, this, [this] { EseguiUscita(false, true); });
+}
+
+void TF_StampaFattura::EscludiDettagli(QObject *scelto)
+{
+    for (QCheckBox *c : {FR_Fattura1->MLChB_DettaglioVisiteEffettuate, FR_Fattura1->MLChB_DettaglioVisiteEffettuatePerDip,
+                         FR_Fattura1->MLChB_StampaSoloNomeDip})
+        if (c != scelto)
+            c->setChecked(false);
+}
+
+void TF_StampaFattura::CaricaOpzioni()
+{
+    if (FR_Fattura1) {
+        records::TR_Stampe_Fattura_Opzioni o(m_db);
+        FR_Fattura1->Carica(int(GetCodiceAzienda()), o);
+        if (o.Carica()) {
+            records::MostraOpzioniStampa(o, *this);
+            MLChB_SalvaDocumentoClick();
+            SetDataDa(FR_Fattura1->MLDTE_DaDataFattura->LeggiData().startOfDay());
+            SetDataA(FR_Fattura1->MLDTE_ADataFattura->LeggiData().startOfDay());
+        }
+    }
+    const bool velmar = core::IsClienteVelmar();
+    const bool griglia = core::IsClienteClavernoBorveda();
+    I_Excel->setVisible(velmar && !griglia);
+    L_Excel->setVisible(velmar && !griglia);
+    // In the place of "Excel", which then stands aside.
+    I_FatturaBorveda->setVisible(griglia);
+    L_FatturaBorveda->setVisible(griglia);
+    TF_NewEditorRTF::CaricaOpzioni();
+}
+
+void TF_StampaFattura::SalvaOpzioni()
+{
+    if (FR_Fattura1) {
+        records::TR_Stampe_Fattura_Opzioni o(m_db);
+        (void)o.Carica();
+        // Which items to bill is the billing dialog's key, not this window's.
+        const int ancoraDaFatturare = o.GetAncoraDaFatturare();
+        records::LeggiOpzioniStampa(*this, o);
+        FR_Fattura1->Salva(o);
+        o.SetAncoraDaFatturare(ancoraDaFatturare);
+        if (!o.Salva())
+            core::Errore(o.GetUltimoErrore());
+    }
+    TF_NewEditorRTF::SalvaOpzioni();
+}
+
+bool TF_StampaFattura::IsDefinitiva() const { return FR_Fattura1 && FR_Fattura1->MLRB_Definitiva->isChecked(); }
+
+std::optional<int> TF_StampaFattura::GetRepartoSelezionato() const
+{
+    if (!FR_Fattura1 || FR_Fattura1->MLCB_Reparto->currentText().isEmpty())
+        return std::nullopt;
+    return FR_Fattura1->MLCB_Reparto->currentData().toInt();
+}
+
+int TF_StampaFattura::GetStatoFatturazione() const
+{
+    if (FR_Fattura1->MLRB_GiaFatturati->isChecked())
+        return 2;
+    if (FR_Fattura1->MLRB_FatturatiSiaSiCheNo->isChecked())
+        return 0;
+    return 1;
+}
+
+bool TF_StampaFattura::ControllaDatiFattura(QString &messaggi)
+{
+    QStringList righe;
+    const QDate da = FR_Fattura1->MLDTE_DaDataFattura->LeggiData();
+    const QDate a = FR_Fattura1->MLDTE_ADataFattura->LeggiData();
+    if (!da.isValid() || !a.isValid() || a < da)
+        righe << u"Periodo fattura non impostato correttamente."_qs;
+    if (IsDefinitiva()) {
+        const QString numero = FR_Fattura1->E_NumFat->text().trimmed();
+        bool intero = false;
+        const int anno = FR_Fattura1->E_AnnFat->text().trimmed().toInt(&intero);
+        if (numero.isEmpty() || numero == u"0"_qs || !intero || anno == 0)
+            righe << u"Impostare Numero ed Anno Fattura se stampa Definitiva."_qs;
+    }
+    messaggi = righe.join(u"\r\n"_qs);
+    return righe.isEmpty();
+}
+
+bool TF_StampaFattura::ControllaNumeroFattura()
+{
+    if (!IsDefinitiva())
+        return true;
+    QString numero;
+    int anno = 0;
+    if (!services::reports::NormalizzaNumeroFattura(FR_Fattura1->E_NumFat->text(), FR_Fattura1->E_AnnFat->text(),
+                                                    numero, anno)) {
+        core::Errore(u"Impostare Numero ed Anno Fattura se stampa Definitiva."_qs);
+        return false;
+    }
+    QString azienda;
+    QStringList errori;
+    if (!services::reports::CercaFatturaConNumero(numero, anno, azienda, errori, m_db)) {
+        core::Errore(errori.join(u"\r\n"_qs));
+        return false;
+    }
+    if (!azienda.isNull()) {
+        core::Errore(u"Numero fattura già esistente per l'azienda "_qs + azienda);
+        return false;
+    }
+    return true;
+}
+
+void TF_StampaFattura::PSB_GeneraClick()
+{
+    if (!FR_Fattura1)
+        return;
+    QString messaggi;
+    if (!ControllaDatiFattura(messaggi)) {
+        core::Errore(messaggi);
+        FR_Fattura1->MLDTE_DaDataFattura->setFocus();
+        return;
+    }
+    m_composizione.reset();
+    ui.JVRE_Doc->clear();
+    // The composer of the invoice text comes with the company letters.
+    core::Informa(core::MessaggioFunzioneNonDisponibile);
+}
+
+void TF_StampaFattura::ImpostaComposizione(ComposizioneFattura composizione)
+{
+    composizione.da = FR_Fattura1->MLDTE_DaDataFattura->LeggiData();
+    composizione.a = FR_Fattura1->MLDTE_ADataFattura->LeggiData();
+    composizione.reparto = GetRepartoSelezionato();
+    composizione.statoFatturazione = GetStatoFatturazione();
+    composizione.vaccinazioni = FR_Fattura1->MLChB_ElaboraVaccinazioni->isChecked();
+    composizione.sopralluoghi = FR_Fattura1->MLChB_ElaboraSopralluoghi->isChecked();
+    m_composizione = std::move(composizione);
+    TF_NewEditorRTF::PSB_GeneraClick();
+}
+
+bool TF_StampaFattura::ComposizioneAttuale()
+{
+    return m_composizione && m_composizione->da == FR_Fattura1->MLDTE_DaDataFattura->LeggiData()
+        && m_composizione->a == FR_Fattura1->MLDTE_ADataFattura->LeggiData()
+        && m_composizione->reparto == GetRepartoSelezionato()
+        && m_composizione->statoFatturazione == GetStatoFatturazione()
+        && m_composizione->vaccinazioni == FR_Fattura1->MLChB_ElaboraVaccinazioni->isChecked()
+        && m_composizione->sopralluoghi == FR_Fattura1->MLChB_ElaboraSopralluoghi->isChecked();
+}
+
+void TF_StampaFattura::EseguiUscita(bool comePdf, bool stampa)
+{
+    if (!FR_Fattura1 || !ControllaNumeroFattura())
+        return;
+    // Registering what another period or department composed would number the wrong items.
+    if (IsDefinitiva() && !ComposizioneAttuale()) {
+        core::Errore(MessaggioRigenerare);
+        return;
+    }
+    m_documento.clear();
+    GeneraDocumento(comePdf, stampa);
+    if (IsDefinitiva())
+        (void)RegistraFattura(m_documento);
+}
+
+bool TF_StampaFattura::RegistraFattura(const QString &documento)
+{
+    if (!IsDefinitiva())
+        return false;
+    if (!ComposizioneAttuale()) {
+        core::Errore(MessaggioRigenerare);
+        return false;
+    }
+    // A failed output leaves no document and registers nothing.
+    if (documento.isEmpty() || !QFileInfo(documento).isFile())
+        return false;
+    services::reports::FatturaDaRegistrare f;
+    f.azienda = int(GetCodiceAzienda());
+    f.numero = FR_Fattura1->E_NumFat->text().trimmed();
+    f.anno = FR_Fattura1->E_AnnFat->text().trimmed().toInt();
+    f.data = FR_Fattura1->MLDTE_DataFattura->LeggiData();
+    f.importo = m_composizione->totale;
+    f.documento = documento;
+    f.sopralluoghi = m_composizione->elencoSopralluoghi;
+    f.servizi = m_composizione->servizi;
+    f.vaccinazioni = m_composizione->elencoVaccinazioni;
+    f.visite = m_composizione->visite;
+    QStringList errori;
+    if (!services::reports::RegistraFattura(f, errori, m_db)) {
+        core::Informa(errori.join(u"\r\n"_qs));
+        return false;
+    }
+    return true;
+}
+
+QString TF_StampaFattura::GeneraDocumentoEditor(const RichiestaDocumento &richiesta)
+{
+    m_documento = TF_NewEditorRTF::GeneraDocumentoEditor(richiesta);
+    return m_documento;
+}
+
+core::ComandiRapidi TF_StampaFattura::GetComandiRapidi()
+{
+    core::ComandiRapidi c = TF_NewEditorRTF::GetComandiRapidi();
+    c.genera = [this](QObject *) { PSB_GeneraClick(); };
+    c.nuovoWord = [this](QObject *) { EseguiUscita(false, false); };
+    c.pdf = [this](QObject *) { EseguiUscita(true, false); };
+    c.stampa = [this](QObject *) { EseguiUscita(false, true); };
+    return c;
+}
+
+int GiorniDelMese(int anno, int mese) { return QDate(anno, mese, 1).daysInMonth(); }
+
+QDate FineMeseSuccessivo(const QDate &data)
+{
+    const QDate prossimo = data.addMonths(1);
+    return QDate(prossimo.year(), prossimo.month(), GiorniDelMese(prossimo.year(), prossimo.month()));
+}
+
+} // namespace vorkan::documents

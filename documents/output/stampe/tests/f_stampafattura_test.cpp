@@ -1,0 +1,334 @@
+#include "documents/output/stampe/f_stampafattura.h"
+
+#include "core/base/orologio.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "documents/output/stampe/consegnafattura.h"
+#include "documents/output/stampe/framefattura.h"
+#include "records/company/stampeopzioni_elenchi.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/interruttoridiprova.h"
+#include "tests/support/registratoremessaggi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::documents;
+
+namespace {
+
+// The frame as billing builds it, reduced to its controls and the stored options.
+class FrameDiProva final : public FrameFattura
+{
+public:
+    explicit FrameDiProva(QWidget *parent)
+        : FrameFattura(parent)
+    {
+        MLDTE_DaDataFattura = new core::TML_DTEdit(this);
+        MLDTE_ADataFattura = new core::TML_DTEdit(this);
+        MLDTE_DaDataFattura->SetConDateNulle(true);
+        MLDTE_ADataFattura->SetConDateNulle(true);
+        MLCB_Reparto = new QComboBox(this);
+        MLCB_Reparto->addItem(QString());
+        MLCB_Reparto->addItem(u"Saldatura"_qs, 10);
+        for (QCheckBox **c : {&MLChB_StampaEsenteIva, &MLChB_BolloOriginale, &MLCHB_StampaModPag,
+                              &MLChB_DettaglioVisiteEffettuate, &MLChB_DettaglioVisiteEffettuatePerDip,
+                              &MLChB_StampaSoloNomeDip, &MLChB_ElaboraVaccinazioni, &MLCHB_StampaDataOdierna,
+                              &MLChB_ElaboraSopralluoghi})
+            *c = new QCheckBox(this);
+        auto *gruppo = new QWidget(this);
+        MLRB_AncoraDaFatturare = new QRadioButton(gruppo);
+        MLRB_GiaFatturati = new QRadioButton(gruppo);
+        MLRB_FatturatiSiaSiCheNo = new QRadioButton(gruppo);
+        auto *tipo = new QWidget(this);
+        MLRB_Prova = new QRadioButton(tipo);
+        MLRB_Definitiva = new QRadioButton(tipo);
+        E_NumFat = new core::TML_Edit(this);
+        E_AnnFat = new core::TML_Edit(this);
+        MLDTE_DataFattura = new core::TML_DTEdit(this);
+        MLDTE_DataScadenzaPagamento = new core::TML_DTEdit(this);
+    }
+    void Carica(int, records::TR_Stampe_Fattura_Opzioni &o) override
+    {
+        if (o.Carica()) {
+            MLDTE_DaDataFattura->ImpostaData(o.GetFatturaDaData());
+            MLDTE_ADataFattura->ImpostaData(o.GetFatturaAData());
+            MLChB_ElaboraVaccinazioni->setChecked(o.GetElaboraVaccinazioni());
+        }
+        MLRB_AncoraDaFatturare->setChecked(true);
+        MLRB_Prova->setChecked(true);
+        E_NumFat->setText(u"7"_qs);
+        E_AnnFat->setText(u"2025"_qs);
+        MLDTE_DataFattura->ImpostaData(QDate(2025, 4, 2));
+    }
+    void Salva(records::TR_Stampe_Fattura_Opzioni &o) const override
+    {
+        o.SetFatturaDaData(MLDTE_DaDataFattura->LeggiData());
+        o.SetFatturaAData(MLDTE_ADataFattura->LeggiData());
+        o.SetElaboraVaccinazioni(MLChB_ElaboraVaccinazioni->isChecked());
+        // As billing's frame does: the window must keep the stored value.
+        o.SetAncoraDaFatturare(0);
+    }
+};
+
+class ConsegnaDiProva final : public ConsegnaFattura
+{
+public:
+    bool ApriStampaFatturaPrototipo(int, records::TR_Stampe_Fattura_Opzioni &, SceltaStampaFattura &,
+                                    QWidget *) override
+    {
+        return false;
+    }
+    bool CreaFatturaElettronica(const records::TR_Azienda &, const services::reports::DatiFatturaElettronica &,
+                                const QString &, bool, QString &, QString &) override
+    {
+        return false;
+    }
+    FrameFattura *CreaFrameFattura(QWidget *parent) override { return new FrameDiProva(parent); }
+};
+
+class FinestraFattura : public test::ProvaSuArchivio
+{
+protected:
+    FinestraFattura()
+    {
+        t.Esegui(uR"SQL(
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'Officine Sarde');
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (2, 'Altra');
+INSERT INTO AZ_FATT (COD_AZI, NUM_FAT, ANN_FAT, DAT_FAT) VALUES (2, '5', 2025, '2025-01-31');
+UPDATE PERSONALIZZAZIONI SET NUM_FAT = 7, ANN_FAT = 2025
+)SQL"_qs);
+        RegistraConsegnaFattura(&consegna);
+    }
+    ~FinestraFattura() override
+    {
+        RegistraConsegnaFattura(nullptr);
+        test::SpegniInterruttori();
+    }
+
+    // The window as the dispatcher opens it, its options loaded.
+    std::unique_ptr<TF_StampaFattura> Apri()
+    {
+        auto f = std::make_unique<TF_StampaFattura>(nullptr, db());
+        f->SetCodiceAzienda(1);
+        f->show();
+        // No base template here: its notice on showing is not what these tests look at.
+        messaggi.Pulisci();
+        return f;
+    }
+    static void Periodo(TF_StampaFattura &f, const QDate &da, const QDate &a)
+    {
+        f.FR_Fattura1->MLDTE_DaDataFattura->ImpostaData(da);
+        f.FR_Fattura1->MLDTE_ADataFattura->ImpostaData(a);
+    }
+    static void Definitiva(TF_StampaFattura &f, const QString &numero)
+    {
+        f.FR_Fattura1->MLRB_Definitiva->setChecked(true);
+        f.FR_Fattura1->E_NumFat->setText(numero);
+    }
+    QString FileDocumento()
+    {
+        const QString percorso = cartella.filePath(u"fattura.DOCX"_qs);
+        QFile file(percorso);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        return percorso;
+    }
+
+    ConsegnaDiProva consegna;
+    test::RegistratoreMessaggi messaggi;
+    QTemporaryDir cartella;
+};
+
+TEST_F(FinestraFattura, StoresItsOptionsButNeverModeNumberOrDepartment)
+{
+    {
+        records::TR_Stampe_Fattura_Opzioni o(db());
+        o.SetAncoraDaFatturare(2);
+        ASSERT_TRUE(o.Salva());
+    }
+    {
+        auto f = Apri();
+        EXPECT_EQ(f->windowTitle(), u"Stampa Fattura"_qs);
+        Periodo(*f, QDate(2025, 1, 1), QDate(2025, 3, 31));
+        f->FR_Fattura1->MLChB_ElaboraVaccinazioni->setChecked(true);
+        Definitiva(*f, u"12"_qs);
+        f->FR_Fattura1->MLCB_Reparto->setCurrentIndex(1);
+        f->close();
+    }
+    records::TR_Stampe_Fattura_Opzioni o(db());
+    ASSERT_TRUE(o.Carica());
+    EXPECT_EQ(o.GetFatturaDaData(), QDate(2025, 1, 1));
+    EXPECT_EQ(o.GetFatturaAData(), QDate(2025, 3, 31));
+    EXPECT_TRUE(o.GetElaboraVaccinazioni());
+    EXPECT_EQ(o.GetAncoraDaFatturare(), 2);
+    // Reopened: the stored options, a trial on the practice's number, all departments.
+    auto f = Apri();
+    EXPECT_EQ(f->FR_Fattura1->MLDTE_ADataFattura->LeggiData(), QDate(2025, 3, 31));
+    EXPECT_TRUE(f->FR_Fattura1->MLChB_ElaboraVaccinazioni->isChecked());
+    EXPECT_FALSE(f->IsDefinitiva());
+    EXPECT_EQ(f->FR_Fattura1->E_NumFat->text(), u"7"_qs);
+    EXPECT_EQ(f->GetRepartoSelezionato(), std::nullopt);
+    EXPECT_EQ(f->GetDataA().date(), QDate(2025, 3, 31));
+}
+
+TEST_F(FinestraFattura, TheDetailBoxesExcludeEachOther)
+{
+    auto f = Apri();
+    FrameFattura &fr = *f->FR_Fattura1;
+    QCheckBox *const caselle[] = {fr.MLChB_DettaglioVisiteEffettuate, fr.MLChB_DettaglioVisiteEffettuatePerDip,
+                                  fr.MLChB_StampaSoloNomeDip};
+    for (QCheckBox *scelta : caselle) {
+        for (QCheckBox *c : caselle)
+            c->setChecked(c != scelta);
+        scelta->setChecked(true);
+        for (QCheckBox *c : caselle)
+            EXPECT_EQ(c->isChecked(), c == scelta) << c->objectName().toStdString();
+        scelta->setChecked(false);
+        for (QCheckBox *c : caselle)
+            EXPECT_FALSE(c->isChecked());
+    }
+}
+
+TEST_F(FinestraFattura, TheTemplateCommandsShowByTheInstallation)
+{
+    struct Caso {
+        bool velmar, borveda;
+    };
+    for (const Caso &c : {Caso{false, false}, Caso{true, false}, Caso{false, true}}) {
+        test::AccendiInterruttori([c](core::Interruttore i) {
+            return (i == core::Interruttore::ClienteVelmar && c.velmar)
+                || (i == core::Interruttore::ClienteClavernoBorveda && c.borveda);
+        });
+        auto f = Apri();
+        EXPECT_EQ(f->I_Excel->isVisible(), c.velmar);
+        EXPECT_EQ(f->L_Excel->isVisible(), c.velmar);
+        EXPECT_EQ(f->I_FatturaBorveda->isVisible(), c.borveda);
+        EXPECT_TRUE(f->Button2->isVisible());
+        EXPECT_FALSE(f->Button1->isVisible());
+    }
+}
+
+TEST_F(FinestraFattura, TheChecksTellThePeriodAndTheDefinitiveNumber)
+{
+    const QString periodo = u"Periodo fattura non impostato correttamente."_qs;
+    const QString numero = u"Impostare Numero ed Anno Fattura se stampa Definitiva."_qs;
+    struct Caso {
+        QDate da, a;
+        bool definitiva;
+        QString numero, anno, messaggi;
+    };
+    const QDate gen(2025, 1, 1), mar(2025, 3, 31);
+    for (const Caso &c : {
+             Caso{gen, mar, false, u""_qs, u"2025"_qs, u""_qs},
+             Caso{gen, gen, false, u"0"_qs, u"2025"_qs, u""_qs},
+             Caso{mar, gen, false, u"7"_qs, u"2025"_qs, periodo},
+             Caso{QDate(), mar, false, u"7"_qs, u"2025"_qs, periodo},
+             Caso{gen, mar, true, u"7"_qs, u"2025"_qs, u""_qs},
+             Caso{gen, mar, true, u""_qs, u"2025"_qs, numero},
+             Caso{gen, mar, true, u"0"_qs, u"2025"_qs, numero},
+             Caso{gen, mar, true, u"7"_qs, u"20a5"_qs, numero},
+             Caso{gen, mar, true, u"7"_qs, u"0"_qs, numero},
+             Caso{gen, QDate(), true, u""_qs, u"2025"_qs, periodo + u"\r\n"_qs + numero},
+         }) {
+        auto f = Apri();
+        Periodo(*f, c.da, c.a);
+        f->FR_Fattura1->MLRB_Definitiva->setChecked(c.definitiva);
+        f->FR_Fattura1->MLRB_Prova->setChecked(!c.definitiva);
+        f->FR_Fattura1->E_NumFat->setText(c.numero);
+        f->FR_Fattura1->E_AnnFat->setText(c.anno);
+        QString testo;
+        EXPECT_EQ(f->ControllaDatiFattura(testo), c.messaggi.isEmpty()) << c.messaggi.toStdString();
+        EXPECT_EQ(testo, c.messaggi);
+    }
+    // Generating with a wrong period tells it and composes nothing.
+    auto f = Apri();
+    Periodo(*f, mar, gen);
+    messaggi.Pulisci();
+    f->PSB_GeneraClick();
+    EXPECT_EQ(messaggi.Testi(), QStringList{periodo});
+    EXPECT_FALSE(f->ui.PSB_Word->isEnabled());
+}
+
+TEST_F(FinestraFattura, ADefinitiveOutputRegistersTheCompositionOnce)
+{
+    auto f = Apri();
+    Periodo(*f, QDate(2025, 1, 1), QDate(2025, 3, 31));
+    Definitiva(*f, u"12"_qs);
+    ComposizioneFattura c;
+    c.totale = core::Money::FromUnits(250);
+    f->ImpostaComposizione(c);
+    EXPECT_TRUE(f->ui.PSB_Word->isEnabled());
+    ASSERT_TRUE(f->RegistraFattura(FileDocumento())) << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_EQ(t.Scalare(u"SELECT IMP_FAT FROM AZ_FATT WHERE NUM_FAT = '12' AND COD_AZI = 1"_qs).toMoney(),
+              core::Money::FromUnits(250));
+    EXPECT_EQ(t.Scalare(u"SELECT DETTAGLI FROM AZ_FATT WHERE NUM_FAT = '12'"_qs).toString(), u"S"_qs);
+    // The stored counter is raised, not the typed number.
+    EXPECT_EQ(t.Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs).toInt64(), 8);
+    // A further definitive output of that number is refused before any document.
+    messaggi.Pulisci();
+    EXPECT_FALSE(f->ControllaNumeroFattura());
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Numero fattura già esistente per l'azienda Officine Sarde"_qs});
+}
+
+TEST_F(FinestraFattura, NothingIsNumberedWithoutAFreshCompositionOrADocument)
+{
+    const auto invariato = [this] {
+        EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZ_FATT WHERE NUM_FAT = '12'"_qs).toInt64(), 0);
+        EXPECT_EQ(t.Scalare(u"SELECT NUM_FAT FROM PERSONALIZZAZIONI"_qs).toInt64(), 7);
+    };
+    const QString rigenerare = u"Rigenerare la fattura (&Genera) prima della stampa definitiva."_qs;
+    auto f = Apri();
+    Periodo(*f, QDate(2025, 1, 1), QDate(2025, 3, 31));
+    Definitiva(*f, u"12"_qs);
+    // No composition yet.
+    EXPECT_FALSE(f->RegistraFattura(FileDocumento()));
+    EXPECT_EQ(messaggi.Testi(), QStringList{rigenerare});
+    invariato();
+    // Composed, then the period or the items changed.
+    f->ImpostaComposizione({});
+    f->FR_Fattura1->MLChB_ElaboraSopralluoghi->setChecked(true);
+    messaggi.Pulisci();
+    EXPECT_FALSE(f->RegistraFattura(FileDocumento()));
+    EXPECT_EQ(messaggi.Testi(), QStringList{rigenerare});
+    f->ImpostaComposizione({});
+    f->FR_Fattura1->MLCB_Reparto->setCurrentIndex(1);
+    EXPECT_FALSE(f->RegistraFattura(FileDocumento()));
+    invariato();
+    // Composed again, but the output wrote no document.
+    f->ImpostaComposizione({});
+    EXPECT_FALSE(f->RegistraFattura(cartella.filePath(u"mancante.DOCX"_qs)));
+    f->EseguiUscita(false, false);
+    invariato();
+    // A number some other company already has.
+    Definitiva(*f, u"5"_qs);
+    messaggi.Pulisci();
+    f->EseguiUscita(false, false);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Numero fattura già esistente per l'azienda Altra"_qs});
+    // A trial output registers nothing whatever it produced.
+    f->FR_Fattura1->MLRB_Prova->setChecked(true);
+    EXPECT_FALSE(f->RegistraFattura(FileDocumento()));
+    invariato();
+}
+
+TEST(FineMeseSuccessivo, IsTheLastDayOfTheNextMonth)
+{
+    struct Caso {
+        QDate data, atteso;
+    };
+    for (const Caso &c : {Caso{QDate(2014, 1, 15), QDate(2014, 2, 28)}, Caso{QDate(2013, 12, 31), QDate(2014, 1, 31)},
+                          Caso{QDate(2016, 1, 31), QDate(2016, 2, 29)}, Caso{QDate(2014, 3, 1), QDate(2014, 4, 30)}})
+        EXPECT_EQ(FineMeseSuccessivo(c.data), c.atteso) << c.data.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(GiorniDelMese(2000, 2), 29);
+    EXPECT_EQ(GiorniDelMese(1900, 2), 28);
+    EXPECT_EQ(GiorniDelMese(2025, 11), 30);
+}
+
+} // namespace
