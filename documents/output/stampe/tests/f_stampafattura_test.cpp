@@ -1,12 +1,15 @@
 #include "documents/output/stampe/f_stampafattura.h"
 
-#include "core/base/orologio.h"
+#include "core/base/notificatore.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "documents/output/stampe/consegnafattura.h"
 #include "documents/output/stampe/framefattura.h"
+#include "documents/output/stampe/stampeprogramma.h"
+#include "documents/output/stampe/tests/registratorestampe.h"
 #include "records/company/stampeopzioni_elenchi.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -255,6 +258,12 @@ TEST_F(FinestraFattura, TheChecksTellThePeriodAndTheDefinitiveNumber)
     f->PSB_GeneraClick();
     EXPECT_EQ(messaggi.Testi(), QStringList{periodo});
     EXPECT_FALSE(f->ui.PSB_Word->isEnabled());
+    // A right period: the invoice text is not composed yet, and the window says so.
+    Periodo(*f, gen, mar);
+    messaggi.Pulisci();
+    f->PSB_GeneraClick();
+    EXPECT_EQ(messaggi.Testi(), QStringList{core::MessaggioFunzioneNonDisponibile});
+    EXPECT_FALSE(f->ui.PSB_Word->isEnabled());
 }
 
 TEST_F(FinestraFattura, ADefinitiveOutputRegistersTheCompositionOnce)
@@ -316,6 +325,32 @@ TEST_F(FinestraFattura, NothingIsNumberedWithoutAFreshCompositionOrADocument)
     f->FR_Fattura1->MLRB_Prova->setChecked(true);
     EXPECT_FALSE(f->RegistraFattura(FileDocumento()));
     invariato();
+}
+
+TEST_F(FinestraFattura, TheDispatcherOpensItOnTheCompanyOnceBillingIsInstalled)
+{
+    documents::StampeDocumentoProgramma stampe;
+    documents::RegistraStampeDocumento(&stampe);
+    EXPECT_TRUE(stampe.Disponibile(4));
+    QWidget proprietario;
+    documents::RichiestaStampaDocumento r = test::RichiestaDiProva(4);
+    r.proprietario = &proprietario;
+    qint64 azienda = 0;
+    int tipo = 0;
+    const auto timer = test::QuandoModale([&](QWidget *w) {
+        auto *f = qobject_cast<TF_StampaFattura *>(w);
+        if (!f)
+            return;
+        azienda = f->GetCodiceAzienda();
+        tipo = f->GetTipoDocumento();
+        f->close();
+    });
+    documents::StampaDocumento(r);
+    EXPECT_EQ(tipo, 4);
+    EXPECT_EQ(azienda, 1);
+    RegistraConsegnaFattura(nullptr);
+    EXPECT_FALSE(stampe.Disponibile(4));
+    documents::RegistraStampeDocumento(nullptr);
 }
 
 TEST(FineMeseSuccessivo, IsTheLastDayOfTheNextMonth)
