@@ -1,10 +1,15 @@
+#include "core/documents/percorsidocumenti.h"
 #include "core/files/cartelle.h"
 #include "exchange/dipendentixml.h"
 #include "exchange/importazionedipendenti.h"
+#include "records/company/esportazionexml.h"
 #include "records/exams/registrazione.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/identitaditest.h"
+#include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -217,4 +222,108 @@ TEST_F(ImportazioneDipendenti, ADocumentThatIsNoExchangeFileWritesNothing)
         }
     }
     EXPECT_EQ(d.Conta(u"DIPENDENTI"_qs), 0);
+}
+
+TEST_F(ImportazioneDipendenti, AttachedFilesLandInTheFolderAndABadOneRefusesItsEmployee)
+{
+    test::InstallazioneDiProva inst;
+    test::ScriviInstallazione(inst, {});
+    QDir().mkpath(core::GetCartellaDocumenti());
+    const char *testo = R"(<?xml version="1.0" encoding="UTF-8"?><dipendenti>
+<dipendente><nominativo>PRIMO ROTTO</nominativo>
+  <dipendenteAllegati><allegato><nomeFile>a.txt</nomeFile><base64>@@@</base64></allegato></dipendenteAllegati>
+  <esame><dataVisita>01/02/2024</dataVisita></esame></dipendente>
+<altro/>
+<dipendente><nominativo>SECONDO BUONO</nominativo><dataNascita>03/04/1980</dataNascita>
+  <dipendenteAllegati><allegato><nomeFile>referto.txt</nomeFile><base64>bnVvdm8=</base64></allegato></dipendenteAllegati>
+</dipendente></dipendenti>)";
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(testo));
+    QStringList errori;
+    ImportaDipendentiXml(doc.child("dipendenti"), 1, 5, false, errori, false, &d.db());
+    ASSERT_EQ(errori.size(), 1) << errori.join(u'\n').toStdString();
+    EXPECT_TRUE(errori[0].startsWith(u"Dipendente PRIMO ROTTO importazione => ERRORE : "_qs))
+        << errori[0].toStdString();
+    EXPECT_EQ(Codici(u"SELECT COUNT(*) FROM DIPENDENTI WHERE NOM_DIP = 'PRIMO ROTTO'"_qs), QList<qint64>{0});
+    EXPECT_EQ(d.Conta(u"VISITE"_qs), 0);
+
+    const qint64 codice = d.Scalare(u"SELECT COD_DIP FROM DIPENDENTI WHERE NOM_DIP = 'SECONDO BUONO'"_qs).toInt64();
+    const core::EsitoPercorso cartella = core::GeneraPercorsoDocumenti(false, true, 1, codice, &d.db());
+    ASSERT_TRUE(cartella.ok) << cartella.errore.toStdString();
+    const QString referto = QDir(cartella.percorso).filePath(u"referto.txt"_qs);
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(referto), "nuovo");
+
+    // The same employee again goes into the same folder, his file replaced.
+    test::InstallazioneDiProva::ScriviFile(referto, "vecchio");
+    errori.clear();
+    ImportaDipendentiXml(doc.child("dipendenti"), 1, 5, false, errori, false, &d.db());
+    EXPECT_EQ(errori.size(), 1);
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(referto), "nuovo");
+    EXPECT_EQ(Codici(u"SELECT COUNT(*) FROM DIPENDENTI WHERE NOM_DIP = 'SECONDO BUONO'"_qs), QList<qint64>{2});
+}
+
+namespace {
+
+// The rows an import writes into its status grid.
+class GrigliaRegistrata : public records::GrigliaEsiti
+{
+public:
+    void ScriviEsito(const QString &testo, bool successo, bool mantieniRiga) override
+    {
+        righe << testo + (successo ? u" OK"_qs : u" KO"_qs) + (mantieniRiga ? u""_qs : u" +"_qs);
+    }
+    void ScriviFase(const QString &testo, bool) override { righe << testo; }
+    void ScriviPercentuale(const QString &) override { }
+    void ScriviEsitoFase(bool) override { }
+    void AggiungiRiga() override { }
+    QStringList righe;
+};
+
+} // namespace
+
+TEST_F(ImportazioneDipendenti, AFailedVisitSkipsItsRowsAndEachFailedRowIsReportedByItsKind)
+{
+    // Kept keys that collide: visit 600 and two rows of visit 601 are there already.
+    d.Esegui(uR"SQL(
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, DAT_VIS) VALUES (600, 1, 9, '2024-01-01');
+INSERT INTO VIS_VISIOTEST (COD_VIS, COD_AZI) VALUES (601, 1);
+INSERT INTO VIS_ANAM_FAM (COD_VIS, COD_AZI, ANA_FAM) VALUES (601, 1, 'prima');
+)SQL"_qs);
+    const char *testo = R"(<?xml version="1.0" encoding="UTF-8"?><dipendenti>
+<dipendente><codice>500</codice><nominativo>NERI ADA</nominativo>
+  <esame><codice>600</codice><dataVisita>01/02/2024</dataVisita>
+    <anamnesiPatologica><descrizione>persa</descrizione></anamnesiPatologica></esame>
+  <esame><codice>601</codice><dataVisita>02/02/2024</dataVisita>
+    <visVisiotest/><anamnesiFamiliare><descrizione>seconda</descrizione></anamnesiFamiliare>
+    <anamnesiPatologica><descrizione>tenuta</descrizione></anamnesiPatologica>
+    <accertamentiIntegrativi><codAccInt>600</codAccInt></accertamentiIntegrativi>
+    <diagnosiPrincipali/><esamiSangueUtine/></esame>
+</dipendente></dipendenti>)";
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(testo));
+    QStringList errori;
+    QStringList log;
+    GrigliaRegistrata griglia;
+    ImportaDipendentiXml(doc.child("dipendenti"), 1, 5, false, errori, true, &d.db(), &griglia, &log);
+
+    const QStringList inizi = {u"Visita di NERI ADA importazione => ERRORE : "_qs,
+                               u"Visita visiotest  di NERI ADA importazione => ERRORE : "_qs,
+                               u"Visita Fam. Pat. di NERI ADA importazione => ERRORE : "_qs};
+    ASSERT_EQ(errori.size(), inizi.size()) << errori.join(u'\n').toStdString();
+    for (int i = 0; i < inizi.size(); ++i)
+        EXPECT_TRUE(errori[i].startsWith(inizi[i])) << errori[i].toStdString();
+    EXPECT_EQ(
+        griglia.righe,
+        (QStringList{u"Visita di NERI ADA importazione KO +"_qs, u"Visita visiotest di NERI ADA importazione KO +"_qs,
+                     u"Visita Fam. Pat. di NERI ADA importazione KO +"_qs}));
+    ASSERT_EQ(log.size(), 6);
+    EXPECT_EQ(log[2], u"Visita visiotest di NERI ADA importazione => ERRORE"_qs);
+    EXPECT_EQ(log[4], u"Visita Anam. Fam. di NERI ADA importazione => ERRORE"_qs);
+
+    // The employee and the second visit stand, with the row that did not collide; the first visit's
+    // row never came, and nothing was written for the links or the ignored elements.
+    EXPECT_EQ(Codici(u"SELECT COD_VIS FROM VISITE WHERE COD_DIP = 500"_qs), QList<qint64>{601});
+    EXPECT_EQ(d.Scalare(u"SELECT LIST(ANA_PAT) FROM VIS_ANAM_PAT"_qs).toString(), u"tenuta"_qs);
+    EXPECT_EQ(d.Scalare(u"SELECT ANA_FAM FROM VIS_ANAM_FAM"_qs).toString(), u"prima"_qs);
+    EXPECT_EQ(d.Conta(u"VIS_ACC_INT"_qs), 0);
 }
