@@ -2,7 +2,7 @@
 #include "core/files/cartelle.h"
 #include "exchange/dipendentixml.h"
 #include "exchange/importazionedipendenti.h"
-#include "records/company/esportazionexml.h"
+#include "records/company/tests/aziendacompleta.h"
 #include "records/exams/registrazione.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/identitaditest.h"
@@ -262,25 +262,6 @@ TEST_F(ImportazioneDipendenti, AttachedFilesLandInTheFolderAndABadOneRefusesItsE
     EXPECT_EQ(Codici(u"SELECT COUNT(*) FROM DIPENDENTI WHERE NOM_DIP = 'SECONDO BUONO'"_qs), QList<qint64>{2});
 }
 
-namespace {
-
-// The rows an import writes into its status grid.
-class GrigliaRegistrata : public records::GrigliaEsiti
-{
-public:
-    void ScriviEsito(const QString &testo, bool successo, bool mantieniRiga) override
-    {
-        righe << testo + (successo ? u" OK"_qs : u" KO"_qs) + (mantieniRiga ? u""_qs : u" +"_qs);
-    }
-    void ScriviFase(const QString &testo, bool) override { righe << testo; }
-    void ScriviPercentuale(const QString &) override { }
-    void ScriviEsitoFase(bool) override { }
-    void AggiungiRiga() override { }
-    QStringList righe;
-};
-
-} // namespace
-
 TEST_F(ImportazioneDipendenti, AFailedVisitSkipsItsRowsAndEachFailedRowIsReportedByItsKind)
 {
     // Kept keys that collide: visit 600 and two rows of visit 601 are there already.
@@ -303,7 +284,7 @@ INSERT INTO VIS_ANAM_FAM (COD_VIS, COD_AZI, ANA_FAM) VALUES (601, 1, 'prima');
     ASSERT_TRUE(doc.load_string(testo));
     QStringList errori;
     QStringList log;
-    GrigliaRegistrata griglia;
+    test::GrigliaDiProva griglia;
     ImportaDipendentiXml(doc.child("dipendenti"), 1, 5, false, errori, true, &d.db(), &griglia, &log);
 
     const QStringList inizi = {u"Visita di NERI ADA importazione => ERRORE : "_qs,
@@ -312,10 +293,10 @@ INSERT INTO VIS_ANAM_FAM (COD_VIS, COD_AZI, ANA_FAM) VALUES (601, 1, 'prima');
     ASSERT_EQ(errori.size(), inizi.size()) << errori.join(u'\n').toStdString();
     for (int i = 0; i < inizi.size(); ++i)
         EXPECT_TRUE(errori[i].startsWith(inizi[i])) << errori[i].toStdString();
-    EXPECT_EQ(
-        griglia.righe,
-        (QStringList{u"Visita di NERI ADA importazione KO +"_qs, u"Visita visiotest di NERI ADA importazione KO +"_qs,
-                     u"Visita Fam. Pat. di NERI ADA importazione KO +"_qs}));
+    EXPECT_EQ(griglia.righe,
+              (QStringList{u"esito Visita di NERI ADA importazione ERRORE"_qs, u"riga"_qs,
+                           u"esito Visita visiotest di NERI ADA importazione ERRORE"_qs, u"riga"_qs,
+                           u"esito Visita Fam. Pat. di NERI ADA importazione ERRORE"_qs, u"riga"_qs}));
     ASSERT_EQ(log.size(), 6);
     EXPECT_EQ(log[2], u"Visita visiotest di NERI ADA importazione => ERRORE"_qs);
     EXPECT_EQ(log[4], u"Visita Anam. Fam. di NERI ADA importazione => ERRORE"_qs);
