@@ -2,14 +2,8 @@
 
 #include "core/base/conversioni.h"
 #include "records/company/colonnexml.h"
-#include "records/employee_visit/moduliesame.h"
+#include "records/employee_visit/elementivisitaxml.h"
 #include "records/employee_visit/registro.h"
-#include "records/employee_visit/vis_allergie.h"
-#include "records/employee_visit/vis_anam_per.h"
-#include "records/employee_visit/vis_anam_testo.h"
-#include "records/employee_visit/vis_infortuni.h"
-#include "records/employee_visit/vis_normopatologie.h"
-#include "records/employee_visit/vis_sottorecord.h"
 #include "records/employee_visit/visita.h"
 
 #include <QByteArray>
@@ -26,58 +20,6 @@ namespace vorkan::records {
 using namespace core;
 
 namespace {
-
-using LettoreSottoRecord = std::unique_ptr<TMyRecord> (*)(const pugi::xml_node &, int, int, Database *, QString &);
-
-template<class R>
-std::unique_ptr<TMyRecord> Leggi(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita, Database *db,
-                                 QString &)
-{
-    return R::LeggiXML(nodo, codiceAzienda, codiceVisita, db);
-}
-
-std::unique_ptr<TMyRecord> LeggiEsitiAll3b(const pugi::xml_node &nodo, int codiceAzienda, int codiceVisita,
-                                           Database *db, QString &errore)
-{
-    // Carried only where the statutory outcomes' records are registered.
-    const OperazioniModuloEsame *op = OperazioniModulo(ModuloEsame::EsitiAll3b);
-    if (!op || !op->leggiXML)
-        return nullptr;
-    return op->leggiXML(nodo, codiceAzienda, codiceVisita, db, errore);
-}
-
-struct SottoRecordXML {
-    const char *elemento;
-    LettoreSottoRecord leggi;
-};
-
-// The sub-records that a visit takes back from its element; any other child is ignored.
-const SottoRecordXML kSottoRecord[] = {
-    {"anamnesiPatologica", &Leggi<TR_Vis_Anam_Pat>},
-    {"anamnesiFamiliare", &Leggi<TR_Vis_Anam_Fam>},
-    {"anamnesiPersonale", &Leggi<TR_Vis_Anam_Per>},
-    {"esitoAllegato3b", &LeggiEsitiAll3b},
-    {"invalidita", &Leggi<TR_Vis_Invalidita>},
-    {"normopatologie", &Leggi<TR_Vis_Normopatologia>},
-    {"allergia", &Leggi<TR_Vis_Allergia>},
-    {"infortunio", &Leggi<TR_Vis_Infortunio>},
-    {"anamnesiLavorativa", &Leggi<TR_Vis_Lav_Prec>},
-    {"malattieProfessionali", &Leggi<TR_Vis_Mal_Pro>},
-    {"programmaSorveglianzaSanitaria", &Leggi<TR_Vis_Prg_Srv_San>},
-    {"protezione", &Leggi<TR_Vis_Protezione>},
-    {"rischio", &Leggi<TR_Vis_Rischio>},
-    {"vaccinazione", &Leggi<TR_Vis_Vaccinazione>},
-    {"cancerogeni", &Leggi<TR_Vis_Cancerogeni>},
-    {"sostanzeStupefacenti", &Leggi<TR_Vis_Sostanza_Stupefacente>},
-};
-
-LettoreSottoRecord LettoreDi(const char *nome)
-{
-    for (const SottoRecordXML &s : kSottoRecord)
-        if (qstrcmp(s.elemento, nome) == 0)
-            return s.leggi;
-    return nullptr;
-}
 
 // "Il file <path> " and what is wrong with it.
 QString ErroreFile(const QString &percorso, const QString &motivo)
@@ -112,11 +54,13 @@ bool SalvaSottoRecordVisitaXML(const pugi::xml_node &esame, int codiceAzienda, i
                                QString &errore)
 {
     for (const pugi::xml_node figlio : esame.children()) {
-        const LettoreSottoRecord leggi = LettoreDi(figlio.name());
-        if (!leggi)
+        // A pasted visit keeps its own exam modules: it takes back the sub-records and outcomes.
+        const ElementoVisitaXML *elemento = ElementoVisitaXMLDi(figlio.name());
+        if (!elemento || elemento->gruppo == ElementoVisitaXML::Modulo)
             continue;
         QString motivo;
-        std::unique_ptr<TMyRecord> r = leggi(figlio, codiceAzienda, codiceVisita, db, motivo);
+        std::unique_ptr<TMyRecord> r = LeggiElementoVisitaXML(*elemento, figlio, codiceAzienda, codiceVisita, db,
+                                                              motivo);
         if (!r && !motivo.isEmpty()) {
             errore = u"elemento "_qs + QString::fromUtf8(figlio.name()) + u": "_qs + motivo;
             return false;

@@ -1,6 +1,7 @@
 #include "core/base/conversioni.h"
 #include "records/company/scritturaxml.h"
 #include "records/employee_visit/colonnexml.h"
+#include "records/employee_visit/elementivisitaxml.h"
 #include "records/employee_visit/letturainsieme.h"
 #include "records/employee_visit/registro.h"
 #include "records/employee_visit/vis_anam_per.h"
@@ -87,31 +88,6 @@ void TR_Visita::scriviColonne(pugi::xml_node e, bool conCodici, bool offline, Ca
 }
 
 namespace {
-
-// The exam modules that travel in the element, in the order in which the first whose
-// test holds is the one written.
-struct ModuloXML {
-    ModuloEsame modulo;
-    const char *elemento;
-};
-constexpr ModuloXML kModuliXML[] = {
-    {ModuloEsame::Audio, "audiometria"},
-    {ModuloEsame::Spiro, "spirometria"},
-    {ModuloEsame::Audit, "audit"},
-    {ModuloEsame::TestDroghe, "testDroghe"},
-    {ModuloEsame::VisMedDroghe, "visMedDroghe"},
-    {ModuloEsame::QuestionarioVDT, "visQuestVdt"},
-    {ModuloEsame::DisNasali, "visDisNas"},
-    {ModuloEsame::Visiotest, "visVisiotest"},
-    {ModuloEsame::Titmus, "visTitmus"},
-    {ModuloEsame::Rachide, "visRachide"},
-    {ModuloEsame::QuestionarioAGE, "visAGE"},
-    {ModuloEsame::ArtiSuperiori, "visArtiSuperiori"},
-    {ModuloEsame::Vestibolare, "visVestibolare"},
-    {ModuloEsame::QueLavNot, "visQueLavNot"},
-    {ModuloEsame::QueMusSch, "visQueMusSch"},
-    {ModuloEsame::MatriceWest, "visMatriceWest"},
-};
 
 // Rows whose writer reports a code table it cannot read.
 template<class L> void ScriviRigheConVociXML(pugi::xml_node esame, const char *nome, L &lista, CacheVoci *cache,
@@ -211,8 +187,8 @@ void TR_Visita::scriviDettagli(pugi::xml_node esame, CacheVoci *cache, bool vern
         ScriviRigheXML(esame, "esamiSangueUtine", *GetEsamiUrineSangue());
         scriviAccertamentiIntegrativi(esame, insieme);
     } else if (!vernaqua) {
-        for (const ModuloXML &m : kModuliXML)
-            if (PrevedeModulo(m.modulo)) {
+        for (const ElementoVisitaXML &m : ElementiVisitaXML())
+            if (m.gruppo == ElementoVisitaXML::Modulo && PrevedeModulo(m.modulo)) {
                 (void)scriviModuloXML(esame, m.modulo, m.elemento);
                 break;
             }

@@ -1,0 +1,252 @@
+#include "exchange/importazionedipendenti.h"
+
+#include "core/base/avanzamento.h"
+#include "core/base/notificatore.h"
+#include "core/db/database.h"
+#include "core/documents/percorsidocumenti.h"
+#include "records/company/colonnexml.h"
+#include "records/company/dipstorico.h"
+#include "records/company/esportazionexml.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/dipendente_sottorecord.h"
+#include "records/employee_visit/dipendenteallegati.h"
+#include "records/employee_visit/elementivisitaxml.h"
+#include "records/employee_visit/visita.h"
+
+#include <QFile>
+
+#include <pugixml.hpp>
+
+#include <cstring>
+#include <memory>
+
+namespace vorkan::exchange {
+
+using namespace core;
+using namespace records;
+
+namespace {
+
+// What a failure line starts with, before the employee's name, and what follows the name.
+struct Etichetta {
+    QString log;
+    QString griglia;
+    QString errore;
+    QString dopoNome;
+};
+
+Etichetta DelDipendente(const QString &cosa)
+{
+    const QString dopo = cosa.isEmpty() ? QString() : u' ' + cosa;
+    return {u"Dipendente "_qs, u"Dipendente "_qs, u"Dipendente "_qs, dopo};
+}
+
+// The outputs of one run, each optional but the error list.
+class Uscite
+{
+public:
+    Uscite(QStringList &errori, GrigliaEsiti *griglia, QStringList *log)
+        : m_errori(errori)
+        , m_griglia(griglia)
+        , m_log(log)
+    { }
+
+    void Fallimento(const Etichetta &e, const QString &nominativo, const QString &motivo)
+    {
+        const QString fine = nominativo + e.dopoNome + u" importazione"_qs;
+        if (m_log)
+            *m_log << e.log + fine + u" => ERRORE"_qs << motivo;
+        if (m_griglia)
+            m_griglia->ScriviEsito(e.griglia + fine, false, false);
+        m_errori << e.errore + fine + u" => ERRORE : "_qs + motivo;
+    }
+
+private:
+    QStringList &m_errori;
+    GrigliaEsiti *m_griglia;
+    QStringList *m_log;
+};
+
+// A code-table entry the reader could not add: the employee cannot be imported.
+struct Interruzione {
+    Etichetta etichetta;
+    QString motivo;
+};
+
+// One employee of the document, in its own unit of work.
+class ImportazioneDipendente
+{
+public:
+    ImportazioneDipendente(int codiceAzienda, int codiceReparto, bool mantieniCodici, Database *db, CacheCodici &cache,
+                           Uscite &uscite)
+        : m_azienda(codiceAzienda)
+        , m_reparto(codiceReparto)
+        , m_mantieni(mantieniCodici)
+        , m_db(db)
+        , m_cache(cache)
+        , m_uscite(uscite)
+    { }
+
+    void Importa(const pugi::xml_node &nodo)
+    {
+        std::unique_ptr<TR_Dipendente> dipendente = TR_Dipendente::LeggiXML(nodo, m_azienda, m_reparto, m_mantieni,
+                                                                            m_db, &m_cache);
+        m_nominativo = dipendente->GetNOM_DIP();
+        QList<AllegatoDipendente> allegati;
+        if (QString motivo; !LeggiAllegatiDipendente(nodo, allegati, motivo)) {
+            m_uscite.Fallimento(DelDipendente({}), m_nominativo, motivo);
+            return;
+        }
+        // The entries this employee added go with him when his unit is given up.
+        const CacheCodici cachePrima = m_cache;
+        int codice = 0;
+        try {
+            UnitOfWork lavoro(m_db);
+            if (!Salva(*dipendente, DelDipendente({})))
+                return;
+            codice = dipendente->GetCOD_DIP();
+            for (const pugi::xml_node figlio : nodo.children())
+                importaFiglio(figlio, codice);
+            if (!lavoro.Commit()) {
+                m_cache = cachePrima;
+                m_uscite.Fallimento(DelDipendente({}), m_nominativo, lavoro.Errore());
+                return;
+            }
+        } catch (const Interruzione &i) {
+            m_cache = cachePrima;
+            m_uscite.Fallimento(i.etichetta, m_nominativo, i.motivo);
+            return;
+        } catch (const std::exception &e) {
+            m_cache = cachePrima;
+            m_uscite.Fallimento(DelDipendente({}), m_nominativo, QString::fromUtf8(e.what()));
+            return;
+        }
+        salvaAllegati(allegati, codice);
+    }
+
+private:
+    // Saves the record just read; false, reported, when the save fails. A reader that could
+    // not add a code-table entry gives up the employee.
+    bool Salva(TMyRecord &record, const Etichetta &etichetta)
+    {
+        if (!record.GetUltimoErrore().isEmpty())
+            throw Interruzione{etichetta, record.GetUltimoErrore()};
+        bool salvato = false;
+        {
+            // A failed save undoes that record alone.
+            TolleranzaErrori tolleranza(m_db);
+            salvato = SalvaRecord(&record, m_mantieni, false);
+        }
+        if (!salvato)
+            m_uscite.Fallimento(etichetta, m_nominativo, record.GetUltimoErrore());
+        return salvato;
+    }
+
+    void importaFiglio(const pugi::xml_node &figlio, int codiceDipendente)
+    {
+        const char *nome = figlio.name();
+        if (std::strcmp(nome, "dipendenteStorico") == 0)
+            (void)Salva(*TR_Dip_Storico::ImportaXML(figlio, m_azienda, m_db, codiceDipendente, &m_cache),
+                        DelDipendente(u"storico"_qs));
+        else if (std::strcmp(nome, "dipendenteRischio") == 0)
+            (void)Salva(*TR_Dip_Ris::LeggiXML(figlio, m_azienda, codiceDipendente, m_db), DelDipendente(u"rischio"_qs));
+        else if (std::strcmp(nome, "dipendentePSS") == 0)
+            (void)Salva(*TR_Dip_Prg_Srv_San::LeggiXML(figlio, m_azienda, codiceDipendente, m_db),
+                        DelDipendente(u"pss"_qs));
+        else if (std::strcmp(nome, "dipendenteVac") == 0)
+            (void)Salva(*TR_Dip_Vaccinazioni::LeggiXML(figlio, m_azienda, codiceDipendente, m_db),
+                        DelDipendente(u"vaccinazione"_qs));
+        else if (std::strcmp(nome, "esame") == 0)
+            importaVisita(figlio, codiceDipendente);
+    }
+
+    void importaVisita(const pugi::xml_node &esame, int codiceDipendente)
+    {
+        const Etichetta visita{u"Visita di "_qs, u"Visita di "_qs, u"Visita di "_qs, {}};
+        std::unique_ptr<TR_Visita> v = TR_Visita::LeggiXML(esame, false, m_azienda, codiceDipendente, m_mantieni, m_db,
+                                                           &m_cache);
+        if (!Salva(*v, visita))
+            return;
+        const int codiceVisita = v->GetCOD_VIS();
+        for (const pugi::xml_node figlio : esame.children()) {
+            const ElementoVisitaXML *elemento = ElementoVisitaXMLDi(figlio.name());
+            if (!elemento)
+                continue;
+            const Etichetta etichetta{QString::fromUtf16(elemento->etichettaLog),
+                                      QString::fromUtf16(elemento->etichettaGriglia),
+                                      QString::fromUtf16(elemento->etichettaErrore),
+                                      {}};
+            QString motivo;
+            std::unique_ptr<TMyRecord> r = LeggiElementoVisitaXML(*elemento, figlio, m_azienda, codiceVisita, m_db,
+                                                                  motivo);
+            if (r)
+                (void)Salva(*r, etichetta);
+            else if (!motivo.isEmpty())
+                m_uscite.Fallimento(etichetta, m_nominativo, motivo);
+        }
+    }
+
+    void salvaAllegati(const QList<AllegatoDipendente> &allegati, int codiceDipendente)
+    {
+        if (allegati.isEmpty())
+            return;
+        const EsitoPercorso cartella = GeneraPercorsoDocumenti(false, true, m_azienda, codiceDipendente, m_db);
+        QString motivo = cartella.errore;
+        if (cartella.ok)
+            (void)SalvaAllegatiDipendente(allegati, cartella.percorso, motivo, true);
+        else if (motivo.isEmpty())
+            motivo = u"Cartella dei documenti del dipendente non disponibile."_qs;
+        if (!motivo.isEmpty())
+            m_uscite.Fallimento(DelDipendente(u"allegati"_qs), m_nominativo, motivo);
+    }
+
+    int m_azienda;
+    int m_reparto;
+    bool m_mantieni;
+    Database *m_db;
+    CacheCodici &m_cache;
+    Uscite &m_uscite;
+    QString m_nominativo;
+};
+
+} // namespace
+
+void ImportaDipendentiXml(const pugi::xml_node &dipendenti, int codiceAzienda, int codiceReparto,
+                          bool mostraAvanzamento, QStringList &errori, bool mantieniCodici, Database *db,
+                          GrigliaEsiti *griglia, QStringList *log)
+{
+    Avanzamento &avanzamento = GetAvanzamento();
+    if (mostraAvanzamento)
+        avanzamento.Apri(int(std::distance(dipendenti.begin(), dipendenti.end())), u"Importazione in corso"_qs);
+    CacheCodici cache;
+    Uscite uscite(errori, griglia, log);
+    for (const pugi::xml_node figlio : dipendenti.children()) {
+        if (std::strcmp(figlio.name(), "dipendente") == 0)
+            ImportazioneDipendente(codiceAzienda, codiceReparto, mantieniCodici, db, cache, uscite).Importa(figlio);
+        if (mostraAvanzamento)
+            avanzamento.Aggiorna(1);
+    }
+    if (mostraAvanzamento)
+        MostraMessaggio(u"Elaborazione terminata"_qs, {mbOk}, TipoMessaggio::Informazioni);
+}
+
+bool ImportaDipendentiXmlDaFile(const QString &file, int codiceAzienda, int codiceReparto, bool mantieniCodici,
+                                bool mostraAvanzamento, QString &errore, Database *db)
+{
+    pugi::xml_document documento;
+    const pugi::xml_parse_result letto = documento.load_file(QFile::encodeName(file).constData());
+    const pugi::xml_node radice = documento.document_element();
+    bool ok = letto && std::strcmp(radice.name(), "dipendenti") == 0;
+    if (!ok) {
+        const QString motivo = letto ? u"l'elemento principale non è \"dipendenti\""_qs
+                                     : QString::fromUtf8(letto.description());
+        errore = u"Il file "_qs + file + u" non è un documento di scambio valido: "_qs + motivo;
+    } else {
+        QStringList errori; // the caller sees the end message only
+        ImportaDipendentiXml(radice, codiceAzienda, codiceReparto, mostraAvanzamento, errori, mantieniCodici, db);
+    }
+    GetAvanzamento().Chiudi();
+    return ok;
+}
+
+} // namespace vorkan::exchange
