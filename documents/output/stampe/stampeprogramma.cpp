@@ -265,7 +265,7 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     case 45:
         return GetPassiRelazioneSanitaria() != nullptr;
     default:
-        return !ModelloPrototipoVisita(tipo).isEmpty();
+        return IsLetteraAzienda(tipo) || !ModelloPrototipoVisita(tipo).isEmpty();
     }
 }
 
@@ -274,6 +274,10 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
     const RichiestaStampaDocumento &r = *dati.richiesta;
     if (dati.visita && (StampaEsameVisita(dati) || StampaDocumentoVisita(dati)))
         return;
+    if (IsLetteraAzienda(r.tipo)) {
+        StampaLetteraAzienda(r.tipo, dati.azienda);
+        return;
+    }
     // The dispatcher's template prints: with preview, through the save-document dialog.
     QString percorso;
     switch (r.tipo) {

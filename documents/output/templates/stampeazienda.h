@@ -7,6 +7,9 @@
 namespace vorkan::core {
 class Database;
 }
+namespace vorkan::records {
+class TR_Azienda;
+}
 
 // The company documents filled into their templates: filed among the company's documents
 // and previewed as the company's.
@@ -19,5 +22,12 @@ namespace vorkan::documents {
                                                 core::Database *db = nullptr);
 // Kind 17, the organisation chart, on the template "documento_organigramma".
 void StampaOrganigramma(int codiceAzienda, core::Database *db = nullptr);
+
+// The letters and notices to the company that take only the company (kinds 48 to 53, 68
+// and 78) on their Word templates: a missing template, then a missing company, is told and
+// nothing is printed; with OpenOffice the kind's refusal is told instead.
+bool IsLetteraAzienda(int tipo);
+void StampaLetteraAzienda(int tipo, records::TR_Azienda *azienda, bool anteprima = true,
+                          core::Database *db = nullptr);
 
 } // namespace vorkan::documents

@@ -37,6 +37,8 @@ const QList<int> kModelliVisita{18, 21, 22, 28, 37, 38, 42, 43, 44, 54,  57,  66
                                 74, 75, 89, 90, 91, 92, 93, 97, 98, 103, 108, 109, 114, 117, 118};
 // The template prints of a company that the dispatcher hands the codes as they are.
 const QList<int> kModelliDiretti{17, 112};
+// The company's letters and notices, on the company the dispatcher loaded.
+const QList<int> kLettereAzienda{48, 49, 50, 51, 52, 53, 68, 78};
 const QList<int> kModelliEsami{19, 20, 29, 30, 33, 35, 36, 55, 63, 67, 69, 70, 80, 81, 83, 86, 87, 95, 99, 101, 102, 110, 111};
 
 TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
@@ -44,7 +46,7 @@ TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
     for (int tipo = 1; tipo <= 118; ++tipo)
         EXPECT_EQ(stampe.Disponibile(tipo),
                   tipo == 8 || tipo == 77 || tipo == 82 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo)
-                      || kModelliDiretti.contains(tipo))
+                      || kModelliDiretti.contains(tipo) || kLettereAzienda.contains(tipo))
             << tipo;
     // A template print still to come: the answer, and nothing loaded or opened.
     documents::StampaDocumento(test::RichiestaDiProva(56));
@@ -55,7 +57,7 @@ TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
 TEST_F(StampeProgramma, TheVisitKindsReachTheirTemplatePrints)
 {
     // No templates folder here: each print stops at its template with its own message.
-    for (int tipo : kModelliVisita + kModelliDiretti) {
+    for (int tipo : kModelliVisita + kModelliDiretti + kLettereAzienda) {
         messaggi.Pulisci();
         documents::StampaDocumento(test::RichiestaDiProva(tipo));
         ASSERT_EQ(messaggi.Testi().size(), 1) << tipo;

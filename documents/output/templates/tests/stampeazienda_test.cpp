@@ -193,3 +193,71 @@ TEST_F(StampeAzienda, TheGridReportGetsTheStoredPeriodAndTheSites)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StampeAzienda, TheCompanyLettersAreCompanyDocumentsOnTheirTemplates)
+{
+    auto azienda = CaricaAzienda(db(), 7);
+    ASSERT_TRUE(azienda);
+    const struct {
+        int tipo;
+        QString modello, nonTrovato, rifiuto;
+    } casi[] = {
+        {48, u"avviso_appuntamento_dottore"_qs, u"l' avviso appuntamento dottore : "_qs,
+         u"avviso appuntamento dottore"_qs},
+        {49, u"convocazione_in_studio"_qs, u"la convocazione in studio : "_qs, u"convocazione in studio"_qs},
+        {50, u"cambio_medico"_qs, u"cambio medico : "_qs, u"cambio medico"_qs},
+        {51, u"primo_appuntamento_nuova_azienda"_qs, u"l' primo appuntamento nuova azienda : "_qs,
+         u"primo appuntamento nuova azienda"_qs},
+        {52, u"avviso_appuntamento_infermiere"_qs, u"l' avviso appuntamento infermiere : "_qs,
+         u"avviso appuntamento infermiere"_qs},
+        {53, u"multiplaCMI"_qs, u"la comunicazione multipla : "_qs, u"comunicazione multipla"_qs},
+        {68, u"comunicazione generica azienda"_qs, u"la comunicazione generica azienda : "_qs,
+         u"com. generica azienda"_qs},
+        {78, u"avviso dipendenti assenti a visita medica"_qs, u"l' avviso dipendenti assenti a visita medica : "_qs,
+         u"avviso dipendenti assenti a visita medica"_qs},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.tipo);
+        ASSERT_TRUE(IsLetteraAzienda(c.tipo));
+        messaggi.Pulisci();
+        dialogo.richieste.clear();
+        anteprima.anteprime.clear();
+        Office(1);
+        StampaLetteraAzienda(c.tipo, azienda.get(), true, db());
+        ASSERT_EQ(messaggi.Testi().size(), 1);
+        EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo per "_qs + c.nonTrovato));
+        EXPECT_TRUE(dialogo.richieste.isEmpty());
+
+        Modello(u"lettera.docx"_qs, c.modello);
+        messaggi.Pulisci();
+        StampaLetteraAzienda(c.tipo, nullptr, true, db());
+        EXPECT_EQ(messaggi.Testi(), QStringList{u"Non è stata selezionata nessuna azienda."_qs});
+
+        messaggi.Pulisci();
+        StampaLetteraAzienda(c.tipo, azienda.get(), true, db());
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+        ASSERT_EQ(dialogo.richieste.size(), 1);
+        EXPECT_EQ(dialogo.richieste.front().tipoDocumento, c.tipo);
+        EXPECT_TRUE(dialogo.richieste.front().documentoAzienda);
+        EXPECT_EQ(dialogo.richieste.front().codiceAzienda, 7);
+        ASSERT_EQ(FileUscita().size(), 1);
+        ASSERT_EQ(anteprima.anteprime.size(), 1);
+        EXPECT_EQ(anteprima.anteprime.front().proprietario, core::TipologiaUltimoFile::Azienda);
+        EXPECT_EQ(anteprima.anteprime.front().codice, 7);
+        QFile::remove(dialogo.cartella + FileUscita().value(0));
+
+        OpenOffice();
+        Modello(u"lettera.docx"_qs, c.modello, u".odt"_qs);
+        messaggi.Pulisci();
+        anteprima.anteprime.clear();
+        StampaLetteraAzienda(c.tipo, azienda.get(), true, db());
+        EXPECT_EQ(messaggi.Testi(), QStringList{u"Stampa "_qs + c.rifiuto + u" non possibile con Open Office."_qs});
+        EXPECT_TRUE(FileUscita().isEmpty());
+        EXPECT_TRUE(anteprima.anteprime.isEmpty());
+    }
+    EXPECT_FALSE(IsLetteraAzienda(17));
+}
+
+} // namespace
