@@ -265,7 +265,7 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     case 45:
         return GetPassiRelazioneSanitaria() != nullptr;
     default:
-        return IsLetteraAzienda(tipo) || !ModelloPrototipoVisita(tipo).isEmpty();
+        return IsModelloAzienda(tipo) || !ModelloPrototipoVisita(tipo).isEmpty();
     }
 }
 
@@ -274,8 +274,8 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
     const RichiestaStampaDocumento &r = *dati.richiesta;
     if (dati.visita && (StampaEsameVisita(dati) || StampaDocumentoVisita(dati)))
         return;
-    if (IsLetteraAzienda(r.tipo)) {
-        StampaLetteraAzienda(r.tipo, dati.azienda);
+    if (IsModelloAzienda(r.tipo)) {
+        StampaModelloAzienda(r.tipo, dati.azienda);
         return;
     }
     // The dispatcher's template prints: with preview, through the save-document dialog.

@@ -5,11 +5,14 @@
 #include "documents/composer/contestocomposizione.h"
 #include "documents/composer/recordvisita.h"
 #include "documents/composer/segnalibriavvisiazienda.h"
+#include "documents/composer/segnalibriazienda.h"
 #include "documents/composer/valoriazienda.h"
 #include "documents/output/office/documentieditor.h"
 #include "documents/output/templates/generadocword.h"
 #include "documents/output/templates/stampamodello.h"
 #include "records/company/azienda.h"
+
+#include <type_traits>
 
 namespace vorkan::documents {
 
@@ -17,31 +20,60 @@ namespace {
 
 const QString kNessunaAzienda = u"Non è stata selezionata nessuna azienda."_qs;
 
-using PopolaLettera = core::Esito (*)(records::TR_Azienda &, bool comuneDottore, core::ListaValori &,
+// A company provider over the save dialog's options.
+using PopolaModello = core::Esito (*)(records::TR_Azienda &, const OpzioniSalvaDocumento &, core::ListaValori &,
                                       ContestoComposizione &);
 
 template<void (*F)(records::TR_Azienda &, core::ListaValori &, ContestoComposizione &)>
-core::Esito SoloAzienda(records::TR_Azienda &a, bool, core::ListaValori &l, ContestoComposizione &c)
+core::Esito SoloAzienda(records::TR_Azienda &a, const OpzioniSalvaDocumento &, core::ListaValori &l,
+                        ContestoComposizione &c)
 {
     F(a, l, c);
     return core::Esito::riuscito();
 }
 
-core::Esito Generica(records::TR_Azienda &a, bool comune, core::ListaValori &l, ContestoComposizione &c)
+template<auto F>
+core::Esito ConComune(records::TR_Azienda &a, const OpzioniSalvaDocumento &o, core::ListaValori &l,
+                      ContestoComposizione &c)
 {
-    PopolaSegnalibriComunicazioneAzienda(a, comune, l, c);
+    if constexpr (std::is_same_v<decltype(F(a, true, l, c)), void>) {
+        F(a, o.comuneEmissioneDottoreStudio, l, c);
+        return core::Esito::riuscito();
+    } else {
+        return F(a, o.comuneEmissioneDottoreStudio, l, c);
+    }
+}
+
+core::Esito Incarico(records::TR_Azienda &a, const OpzioniSalvaDocumento &o, core::ListaValori &l,
+                     ContestoComposizione &c)
+{
+    PopolaSegnalibriIncaricoMedico(a, o.comuneEmissioneDottoreStudio, o.stpSedeInveceStabPrin, o.dataStampaIncarico,
+                                   o.dataIncarico, l, c);
     return core::Esito::riuscito();
 }
 
-struct LetteraAzienda {
+core::Esito ProtocolloRsm(records::TR_Azienda &a, const OpzioniSalvaDocumento &, core::ListaValori &l,
+                          ContestoComposizione &)
+{
+    PopolaSegnalibriProtocolloRsm(a, l);
+    return core::Esito::riuscito();
+}
+
+struct ModelloAzienda {
     int tipo;
     const char16_t *modello;
     const char16_t *nonTrovato; // after "Non è stato trovato il prototipo per "
     const char16_t *documento;  // in the OpenOffice refusal
-    PopolaLettera popola;
+    PopolaModello popola;
+    int tipoMotore = 0; // the engine's document type
 };
 
-const LetteraAzienda kLettere[] = {
+const ModelloAzienda kModelli[] = {
+    {6, u"incarico medico", u"l' Incarico Medico : ", u"incarico medico", Incarico},
+    {56, u"protocollo sanitario rsm", u"il protocollo sanitario rsm : ", u"protocollo sanitario rsm", ProtocolloRsm,
+     56},
+    {61, u"protocollo_sanitario", u"il Protocollo : ", u"protocollo sanitario", ConComune<PopolaSegnalibriProtocollo>,
+     61},
     {48, u"avviso_appuntamento_dottore", u"l' avviso appuntamento dottore : ", u"avviso appuntamento dottore",
      SoloAzienda<PopolaSegnalibriAvvisoDottore>},
     {49, u"convocazione_in_studio", u"la convocazione in studio : ", u"convocazione in studio",
@@ -54,14 +86,14 @@ const LetteraAzienda kLettere[] = {
     {53, u"multiplaCMI", u"la comunicazione multipla : ", u"comunicazione multipla",
      SoloAzienda<PopolaSegnalibriComunicazioneMultipla>},
     {68, u"comunicazione generica azienda", u"la comunicazione generica azienda : ", u"com. generica azienda",
-     Generica},
+     ConComune<PopolaSegnalibriComunicazioneAzienda>},
     {78, u"avviso dipendenti assenti a visita medica", u"l' avviso dipendenti assenti a visita medica : ",
-     u"avviso dipendenti assenti a visita medica", PopolaSegnalibriDipendentiAssenti},
+     u"avviso dipendenti assenti a visita medica", ConComune<PopolaSegnalibriDipendentiAssenti>},
 };
 
-const LetteraAzienda *CercaLettera(int tipo)
+const ModelloAzienda *CercaModello(int tipo)
 {
-    for (const LetteraAzienda &l : kLettere)
+    for (const ModelloAzienda &l : kModelli)
         if (l.tipo == tipo)
             return &l;
     return nullptr;
@@ -127,11 +159,11 @@ void StampaOrganigramma(int codiceAzienda, core::Database *db)
     AnteprimaModello(percorso, o.tipoFormatoDoc, core::TipologiaUltimoFile::Azienda, codiceAzienda);
 }
 
-bool IsLetteraAzienda(int tipo) { return CercaLettera(tipo) != nullptr; }
+bool IsModelloAzienda(int tipo) { return CercaModello(tipo) != nullptr; }
 
-void StampaLetteraAzienda(int tipo, records::TR_Azienda *azienda, bool anteprima, core::Database *db)
+void StampaModelloAzienda(int tipo, records::TR_Azienda *azienda, bool anteprima, core::Database *db)
 {
-    const LetteraAzienda *lettera = CercaLettera(tipo);
+    const ModelloAzienda *lettera = CercaModello(tipo);
     if (!lettera)
         return;
     QString modello;
@@ -156,7 +188,7 @@ void StampaLetteraAzienda(int tipo, records::TR_Azienda *azienda, bool anteprima
     core::ListaValori segnalibri;
     {
         ContestoComposizione contesto(db);
-        if (const core::Esito e = lettera->popola(*azienda, o.comuneEmissioneDottoreStudio, segnalibri, contesto); !e) {
+        if (const core::Esito e = lettera->popola(*azienda, o, segnalibri, contesto); !e) {
             core::Errore(e.messaggio);
             return;
         }
@@ -164,6 +196,11 @@ void StampaLetteraAzienda(int tipo, records::TR_Azienda *azienda, bool anteprima
     TRichiestaDocWord r = RichiestaWord(modello, o, azienda->GetCOD_AZI());
     r.lstszSegnalibri = segnalibri;
     r.impostaTutti = true;
+    r.tipoDocumento = lettera->tipoMotore;
+    // The protocols' layout choices of the dialog; the other kinds ignore them.
+    r.protocolloDaDipendente = o.protocolloDaDipendente;
+    r.protocolloDaUltimaVisitaMedica = o.protocolloDaUltimaVisita;
+    r.nonStampareNumeroDipendenti = o.nonStampareNumeroDipendentiMansione;
     GeneraDocWord_SostituisciSegnalibri(r, db);
     if (anteprima)
         AnteprimaModello(r.fileDestinazione, o.tipoFormatoDoc, core::TipologiaUltimoFile::Azienda, azienda->GetCOD_AZI());

@@ -23,11 +23,12 @@ namespace vorkan::documents {
 // Kind 17, the organisation chart, on the template "documento_organigramma".
 void StampaOrganigramma(int codiceAzienda, core::Database *db = nullptr);
 
-// The letters and notices to the company that take only the company (kinds 48 to 53, 68
-// and 78) on their Word templates: a missing template, then a missing company, is told and
-// nothing is printed; with OpenOffice the kind's refusal is told instead.
-bool IsLetteraAzienda(int tipo);
-void StampaLetteraAzienda(int tipo, records::TR_Azienda *azienda, bool anteprima = true,
+// The company documents that take the company and the save dialog's options (the doctor's
+// appointment letter 6, the San Marino protocol 56, the health protocol 61, the letters and
+// notices 48 to 53, 68 and 78) on their Word templates: a missing template, then a missing
+// company, is told and nothing is printed; with OpenOffice the kind's refusal is told instead.
+bool IsModelloAzienda(int tipo);
+void StampaModelloAzienda(int tipo, records::TR_Azienda *azienda, bool anteprima = true,
                           core::Database *db = nullptr);
 
 } // namespace vorkan::documents

@@ -37,8 +37,8 @@ const QList<int> kModelliVisita{18, 21, 22, 28, 37, 38, 42, 43, 44, 54,  57,  66
                                 74, 75, 89, 90, 91, 92, 93, 97, 98, 103, 108, 109, 114, 117, 118};
 // The template prints of a company that the dispatcher hands the codes as they are.
 const QList<int> kModelliDiretti{17, 112};
-// The company's letters and notices, on the company the dispatcher loaded.
-const QList<int> kLettereAzienda{48, 49, 50, 51, 52, 53, 68, 78};
+// The company's letters, notices and protocols, on the company the dispatcher loaded.
+const QList<int> kLettereAzienda{6, 48, 49, 50, 51, 52, 53, 56, 61, 68, 78};
 const QList<int> kModelliEsami{19, 20, 29, 30, 33, 35, 36, 55, 63, 67, 69, 70, 80, 81, 83, 86, 87, 95, 99, 101, 102, 110, 111};
 
 TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
@@ -49,7 +49,7 @@ TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
                       || kModelliDiretti.contains(tipo) || kLettereAzienda.contains(tipo))
             << tipo;
     // A template print still to come: the answer, and nothing loaded or opened.
-    documents::StampaDocumento(test::RichiestaDiProva(56));
+    documents::StampaDocumento(test::RichiestaDiProva(59));
     documents::StampaDocumento(test::RichiestaDiProva(15));
     EXPECT_EQ(messaggi.Testi(), QStringList(2, core::MessaggioFunzioneNonDisponibile));
 }

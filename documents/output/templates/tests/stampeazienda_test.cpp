@@ -196,14 +196,19 @@ TEST_F(StampeAzienda, TheGridReportGetsTheStoredPeriodAndTheSites)
 
 namespace {
 
-TEST_F(StampeAzienda, TheCompanyLettersAreCompanyDocumentsOnTheirTemplates)
+TEST_F(StampeAzienda, TheCompanyLettersAndProtocolsAreCompanyDocumentsOnTheirTemplates)
 {
     auto azienda = CaricaAzienda(db(), 7);
     ASSERT_TRUE(azienda);
     const struct {
         int tipo;
         QString modello, nonTrovato, rifiuto;
+        QString dati = u"lettera.docx"_qs;
     } casi[] = {
+        {6, u"incarico medico"_qs, u"l' Incarico Medico : "_qs, u"incarico medico"_qs},
+        {56, u"protocollo sanitario rsm"_qs, u"il protocollo sanitario rsm : "_qs, u"protocollo sanitario rsm"_qs,
+         u"protocollo56.docx"_qs},
+        {61, u"protocollo_sanitario"_qs, u"il Protocollo : "_qs, u"protocollo sanitario"_qs, u"protocollo61.docx"_qs},
         {48, u"avviso_appuntamento_dottore"_qs, u"l' avviso appuntamento dottore : "_qs,
          u"avviso appuntamento dottore"_qs},
         {49, u"convocazione_in_studio"_qs, u"la convocazione in studio : "_qs, u"convocazione in studio"_qs},
@@ -220,23 +225,23 @@ TEST_F(StampeAzienda, TheCompanyLettersAreCompanyDocumentsOnTheirTemplates)
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.tipo);
-        ASSERT_TRUE(IsLetteraAzienda(c.tipo));
+        ASSERT_TRUE(IsModelloAzienda(c.tipo));
         messaggi.Pulisci();
         dialogo.richieste.clear();
         anteprima.anteprime.clear();
         Office(1);
-        StampaLetteraAzienda(c.tipo, azienda.get(), true, db());
+        StampaModelloAzienda(c.tipo, azienda.get(), true, db());
         ASSERT_EQ(messaggi.Testi().size(), 1);
         EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo per "_qs + c.nonTrovato));
         EXPECT_TRUE(dialogo.richieste.isEmpty());
 
-        Modello(u"lettera.docx"_qs, c.modello);
+        Modello(c.dati, c.modello);
         messaggi.Pulisci();
-        StampaLetteraAzienda(c.tipo, nullptr, true, db());
+        StampaModelloAzienda(c.tipo, nullptr, true, db());
         EXPECT_EQ(messaggi.Testi(), QStringList{u"Non è stata selezionata nessuna azienda."_qs});
 
         messaggi.Pulisci();
-        StampaLetteraAzienda(c.tipo, azienda.get(), true, db());
+        StampaModelloAzienda(c.tipo, azienda.get(), true, db());
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
         ASSERT_EQ(dialogo.richieste.size(), 1);
         EXPECT_EQ(dialogo.richieste.front().tipoDocumento, c.tipo);
@@ -249,15 +254,15 @@ TEST_F(StampeAzienda, TheCompanyLettersAreCompanyDocumentsOnTheirTemplates)
         QFile::remove(dialogo.cartella + FileUscita().value(0));
 
         OpenOffice();
-        Modello(u"lettera.docx"_qs, c.modello, u".odt"_qs);
+        Modello(c.dati, c.modello, u".odt"_qs);
         messaggi.Pulisci();
         anteprima.anteprime.clear();
-        StampaLetteraAzienda(c.tipo, azienda.get(), true, db());
+        StampaModelloAzienda(c.tipo, azienda.get(), true, db());
         EXPECT_EQ(messaggi.Testi(), QStringList{u"Stampa "_qs + c.rifiuto + u" non possibile con Open Office."_qs});
         EXPECT_TRUE(FileUscita().isEmpty());
         EXPECT_TRUE(anteprima.anteprime.isEmpty());
     }
-    EXPECT_FALSE(IsLetteraAzienda(17));
+    EXPECT_FALSE(IsModelloAzienda(17));
 }
 
 } // namespace
