@@ -265,7 +265,7 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     case 45:
         return GetPassiRelazioneSanitaria() != nullptr;
     default:
-        return IsModelloAzienda(tipo) || !ModelloPrototipoVisita(tipo).isEmpty();
+        return tipo == 60 || IsModelloAzienda(tipo) || !ModelloPrototipoVisita(tipo).isEmpty();
     }
 }
 
@@ -276,6 +276,10 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
         return;
     if (IsModelloAzienda(r.tipo)) {
         StampaModelloAzienda(r.tipo, dati.azienda);
+        return;
+    }
+    if (r.tipo == 60) {
+        StampaSopralluogoAllaData(dati.azienda, r.dataSopralluogo.date());
         return;
     }
     // The dispatcher's template prints: with preview, through the save-document dialog.

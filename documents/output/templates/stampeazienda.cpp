@@ -1,6 +1,7 @@
 #include "documents/output/templates/stampeazienda.h"
 
 #include "core/base/notificatore.h"
+#include "core/documents/nomidocumenti.h"
 #include "core/identity/catalogodocumenti.h"
 #include "documents/composer/contestocomposizione.h"
 #include "documents/composer/recordvisita.h"
@@ -11,6 +12,10 @@
 #include "documents/output/templates/generadocword.h"
 #include "documents/output/templates/stampamodello.h"
 #include "records/company/azienda.h"
+#include "records/company/sopralluogo.h"
+#include "records/company/stabilimento.h"
+
+#include <functional>
 
 #include <type_traits>
 
@@ -161,26 +166,29 @@ void StampaOrganigramma(int codiceAzienda, core::Database *db)
 
 bool IsModelloAzienda(int tipo) { return CercaModello(tipo) != nullptr; }
 
-void StampaModelloAzienda(int tipo, records::TR_Azienda *azienda, bool anteprima, core::Database *db)
+namespace {
+
+// The company template print: the template, the company, the dialog under descrizione, the
+// provider's list in the Word engine and the preview.
+void StampaSuAzienda(const ModelloAzienda &m, records::TR_Azienda *azienda, bool anteprima, core::Database *db,
+                     const QString &descrizione,
+                     const std::function<core::Esito(const OpzioniSalvaDocumento &, core::ListaValori &,
+                                                     ContestoComposizione &)> &popola)
 {
-    const ModelloAzienda *lettera = CercaModello(tipo);
-    if (!lettera)
-        return;
     QString modello;
-    if (!TrovaPrototipo(QString::fromUtf16(lettera->modello),
-                        u"Non è stato trovato il prototipo per "_qs + QString::fromUtf16(lettera->nonTrovato), modello))
+    if (!TrovaPrototipo(QString::fromUtf16(m.modello),
+                        u"Non è stato trovato il prototipo per "_qs + QString::fromUtf16(m.nonTrovato), modello))
         return;
     if (!azienda || azienda->GetCOD_AZI() == 0) {
         core::Informa(kNessunaAzienda);
         return;
     }
     OpzioniSalvaDocumento o;
-    if (!ChiediDocumentoAzienda(tipo, azienda->GetCOD_AZI(), core::GetTitoloDocumento(tipo, false, false, 0, true), db,
-                                o))
+    if (!ChiediDocumentoAzienda(m.tipo, azienda->GetCOD_AZI(), descrizione, db, o))
         return;
     const int office = TipoOfficeCorrente(db);
     if (office == 2) {
-        core::Informa(u"Stampa "_qs + QString::fromUtf16(lettera->documento) + u" non possibile con Open Office."_qs);
+        core::Informa(u"Stampa "_qs + QString::fromUtf16(m.documento) + u" non possibile con Open Office."_qs);
         return;
     }
     if (office != 1)
@@ -188,7 +196,7 @@ void StampaModelloAzienda(int tipo, records::TR_Azienda *azienda, bool anteprima
     core::ListaValori segnalibri;
     {
         ContestoComposizione contesto(db);
-        if (const core::Esito e = lettera->popola(*azienda, o, segnalibri, contesto); !e) {
+        if (const core::Esito e = popola(o, segnalibri, contesto); !e) {
             core::Errore(e.messaggio);
             return;
         }
@@ -196,7 +204,7 @@ void StampaModelloAzienda(int tipo, records::TR_Azienda *azienda, bool anteprima
     TRichiestaDocWord r = RichiestaWord(modello, o, azienda->GetCOD_AZI());
     r.lstszSegnalibri = segnalibri;
     r.impostaTutti = true;
-    r.tipoDocumento = lettera->tipoMotore;
+    r.tipoDocumento = m.tipoMotore;
     // The protocols' layout choices of the dialog; the other kinds ignore them.
     r.protocolloDaDipendente = o.protocolloDaDipendente;
     r.protocolloDaUltimaVisitaMedica = o.protocolloDaUltimaVisita;
@@ -204,6 +212,50 @@ void StampaModelloAzienda(int tipo, records::TR_Azienda *azienda, bool anteprima
     GeneraDocWord_SostituisciSegnalibri(r, db);
     if (anteprima)
         AnteprimaModello(r.fileDestinazione, o.tipoFormatoDoc, core::TipologiaUltimoFile::Azienda, azienda->GetCOD_AZI());
+}
+
+} // namespace
+
+void StampaModelloAzienda(int tipo, records::TR_Azienda *azienda, bool anteprima, core::Database *db)
+{
+    const ModelloAzienda *m = CercaModello(tipo);
+    if (!m)
+        return;
+    StampaSuAzienda(*m, azienda, anteprima, db, core::GetTitoloDocumento(tipo, false, false, 0, true),
+                    [&](const OpzioniSalvaDocumento &o, core::ListaValori &l, ContestoComposizione &c) {
+                        return m->popola(*azienda, o, l, c);
+                    });
+}
+
+void StampaSopralluogo(records::TR_Azienda *azienda, const QString &indirizzo, const QString &nomeStabilimento,
+                       const QDate &data, bool anteprima, core::Database *db)
+{
+    const ModelloAzienda m{60, u"sopralluogo", u"il Sopralluogo : ", u"Sopralluogo", nullptr, 60};
+    QString nome = core::GeneraNomeDocumento(60, 0, {}, {}, {}, {}, nomeStabilimento, false, false);
+    if (nome == u"SOPRALLUOGO"_qs)
+        nome += u" ANNO "_qs + QString::number(data.year());
+    StampaSuAzienda(m, azienda, anteprima, db, nome,
+                    [&](const OpzioniSalvaDocumento &, core::ListaValori &l, ContestoComposizione &c) {
+                        PopolaSegnalibriSopralluogo(*azienda, indirizzo, data, l, c);
+                        return core::Esito::riuscito();
+                    });
+}
+
+void StampaSopralluogoAllaData(records::TR_Azienda *azienda, const QDate &data, bool anteprima, core::Database *db)
+{
+    const records::TR_Azi_Sopralluogo *sopralluogo = azienda ? azienda->GetSopralluogoData(data) : nullptr;
+    if (!sopralluogo) {
+        core::Errore(u"Sopralluogo non presente non trovata in archivio.\r\n"_qs
+                     u"E' necessario prima inserire il sopralluogo all'interno dell'azienda."_qs);
+        return;
+    }
+    QString indirizzo, nome;
+    const records::TR_Azi_Stabilimento *sito = azienda->GetStabilimento(sopralluogo->GetCOD_STA());
+    if (sito && sito->GetCOD_STA() != 0) {
+        indirizzo = sito->GetCOM_STA() + u" ("_qs + sito->GetPRO_STA() + u") "_qs + sito->GetIND_STA();
+        nome = sito->GetDescrizioneAbbreviata();
+    }
+    StampaSopralluogo(azienda, indirizzo, nome, data, anteprima, db);
 }
 
 } // namespace vorkan::documents

@@ -2,6 +2,7 @@
 
 #include "core/base/listavalori.h"
 
+#include <QDate>
 #include <QString>
 
 namespace vorkan::core {
@@ -30,5 +31,14 @@ void StampaOrganigramma(int codiceAzienda, core::Database *db = nullptr);
 bool IsModelloAzienda(int tipo);
 void StampaModelloAzienda(int tipo, records::TR_Azienda *azienda, bool anteprima = true,
                           core::Database *db = nullptr);
+// The inspection report (kind 60) of the inspection of that day at the site given by its
+// address and abbreviated name, on the same steps; proposed as "SOPRALLUOGO ANNO <year>"
+// when no site names it.
+void StampaSopralluogo(records::TR_Azienda *azienda, const QString &indirizzo, const QString &nomeStabilimento,
+                       const QDate &data, bool anteprima = true, core::Database *db = nullptr);
+// The report of the company's inspection of that day at its site; without one the error
+// that it must first be entered.
+void StampaSopralluogoAllaData(records::TR_Azienda *azienda, const QDate &data, bool anteprima = true,
+                               core::Database *db = nullptr);
 
 } // namespace vorkan::documents

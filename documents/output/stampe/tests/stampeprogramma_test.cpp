@@ -46,7 +46,7 @@ TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
     for (int tipo = 1; tipo <= 118; ++tipo)
         EXPECT_EQ(stampe.Disponibile(tipo),
                   tipo == 8 || tipo == 77 || tipo == 82 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo)
-                      || kModelliDiretti.contains(tipo) || kLettereAzienda.contains(tipo))
+                      || kModelliDiretti.contains(tipo) || kLettereAzienda.contains(tipo) || tipo == 60)
             << tipo;
     // A template print still to come: the answer, and nothing loaded or opened.
     documents::StampaDocumento(test::RichiestaDiProva(59));
@@ -64,6 +64,15 @@ TEST_F(StampeProgramma, TheVisitKindsReachTheirTemplatePrints)
         EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo "_qs))
             << tipo << " " << messaggi.Testi().front().toStdString();
     }
+}
+
+TEST_F(StampeProgramma, TheInspectionReportNeedsTheInspectionOfTheDay)
+{
+    documents::RichiestaStampaDocumento r = test::RichiestaDiProva(60);
+    r.dataSopralluogo = QDateTime(QDate(2024, 5, 6), QTime());
+    documents::StampaDocumento(r);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Sopralluogo non presente non trovata in archivio.\r\n"
+                                            "E' necessario prima inserire il sopralluogo all'interno dell'azienda."_qs});
 }
 
 TEST_F(StampeProgramma, ThePrivacyNoticeGoesToEachSelectedEmployeeOrToTheOneOfTheRequest)
