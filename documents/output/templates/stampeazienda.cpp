@@ -71,6 +71,7 @@ struct ModelloAzienda {
     const char16_t *documento;  // in the OpenOffice refusal
     PopolaModello popola;
     int tipoMotore = 0; // the engine's document type
+    bool senzaFirma = false; // the dialog's signing buttons disabled
 };
 
 const ModelloAzienda kModelli[] = {
@@ -89,7 +90,7 @@ const ModelloAzienda kModelli[] = {
     {52, u"avviso_appuntamento_infermiere", u"l' avviso appuntamento infermiere : ", u"avviso appuntamento infermiere",
      SoloAzienda<PopolaSegnalibriAvvisoInfermiere>},
     {53, u"multiplaCMI", u"la comunicazione multipla : ", u"comunicazione multipla",
-     SoloAzienda<PopolaSegnalibriComunicazioneMultipla>},
+     SoloAzienda<PopolaSegnalibriComunicazioneMultipla>, 0, true},
     {68, u"comunicazione generica azienda", u"la comunicazione generica azienda : ", u"com. generica azienda",
      ConComune<PopolaSegnalibriComunicazioneAzienda>},
     {78, u"avviso dipendenti assenti a visita medica", u"l' avviso dipendenti assenti a visita medica : ",
@@ -175,16 +176,30 @@ void StampaSuAzienda(const ModelloAzienda &m, records::TR_Azienda *azienda, bool
                      const std::function<core::Esito(const OpzioniSalvaDocumento &, core::ListaValori &,
                                                      ContestoComposizione &)> &popola)
 {
+    // The San Marino protocol looks for its template before it tests the company.
+    const bool prototipoPrima = m.tipo == 56;
+    const bool senzaAzienda = !azienda || azienda->GetCOD_AZI() == 0;
+    if (senzaAzienda && !prototipoPrima) {
+        core::Errore(u"L'azienda non è stata trovata in archivio."_qs);
+        return;
+    }
     QString modello;
     if (!TrovaPrototipo(QString::fromUtf16(m.modello),
                         u"Non è stato trovato il prototipo per "_qs + QString::fromUtf16(m.nonTrovato), modello))
         return;
-    if (!azienda || azienda->GetCOD_AZI() == 0) {
+    if (senzaAzienda) {
         core::Informa(kNessunaAzienda);
         return;
     }
+    RichiestaSalvaDocumento richiesta;
+    richiesta.tipoDocumento = m.tipo;
+    richiesta.documentoAzienda = true;
+    richiesta.codiceAzienda = azienda->GetCOD_AZI();
+    richiesta.descrizione = descrizione;
+    richiesta.disabilitaFirma = m.senzaFirma;
+    richiesta.db = db;
     OpzioniSalvaDocumento o;
-    if (!ChiediDocumentoAzienda(m.tipo, azienda->GetCOD_AZI(), descrizione, db, o))
+    if (!ChiediSalvaDocumento(richiesta, o))
         return;
     const int office = TipoOfficeCorrente(db);
     if (office == 2) {
@@ -221,7 +236,7 @@ void StampaModelloAzienda(int tipo, records::TR_Azienda *azienda, bool anteprima
     const ModelloAzienda *m = CercaModello(tipo);
     if (!m)
         return;
-    StampaSuAzienda(*m, azienda, anteprima, db, core::GetTitoloDocumento(tipo, false, false, 0, true),
+    StampaSuAzienda(*m, azienda, anteprima, db, core::GeneraNomeDocumento(tipo, 0, {}, {}, {}, {}, {}, false, false),
                     [&](const OpzioniSalvaDocumento &o, core::ListaValori &l, ContestoComposizione &c) {
                         return m->popola(*azienda, o, l, c);
                     });

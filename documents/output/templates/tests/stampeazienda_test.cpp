@@ -1,5 +1,6 @@
 // The company documents on their templates, for company 7 "Officine Sarde Srl".
 
+#include "core/documents/nomidocumenti.h"
 #include "documents/composer/recordvisita.h"
 #include "documents/output/templates/relazionesanitaria.h"
 #include "documents/output/templates/stampeazienda.h"
@@ -238,7 +239,8 @@ TEST_F(StampeAzienda, TheCompanyLettersAndProtocolsAreCompanyDocumentsOnTheirTem
         Modello(c.dati, c.modello);
         messaggi.Pulisci();
         StampaModelloAzienda(c.tipo, nullptr, true, db());
-        EXPECT_EQ(messaggi.Testi(), QStringList{u"Non è stata selezionata nessuna azienda."_qs});
+        EXPECT_EQ(messaggi.Testi(), QStringList{c.tipo == 56 ? u"Non è stata selezionata nessuna azienda."_qs
+                                                             : u"L'azienda non è stata trovata in archivio."_qs});
 
         messaggi.Pulisci();
         StampaModelloAzienda(c.tipo, azienda.get(), true, db());
@@ -247,6 +249,10 @@ TEST_F(StampeAzienda, TheCompanyLettersAndProtocolsAreCompanyDocumentsOnTheirTem
         EXPECT_EQ(dialogo.richieste.front().tipoDocumento, c.tipo);
         EXPECT_TRUE(dialogo.richieste.front().documentoAzienda);
         EXPECT_EQ(dialogo.richieste.front().codiceAzienda, 7);
+        EXPECT_EQ(dialogo.richieste.front().disabilitaFirma, c.tipo == 53);
+        EXPECT_EQ(dialogo.richieste.front().descrizione,
+                  core::GeneraNomeDocumento(c.tipo, 0, {}, {}, {}, {}, {}, false, false));
+        EXPECT_FALSE(dialogo.richieste.front().descrizione.isEmpty());
         ASSERT_EQ(FileUscita().size(), 1);
         ASSERT_EQ(anteprima.anteprime.size(), 1);
         EXPECT_EQ(anteprima.anteprime.front().proprietario, core::TipologiaUltimoFile::Azienda);
