@@ -143,6 +143,8 @@ enum class Interruttore {
     VarianteRelazioneRepartoSenzaEtichetta, // the plain-text department heading is the bare name
     VarianteRelazioneMansioniAggiuntive, // a job role's text adds the second and third job roles
     VarianteRelazioneNominativiConDescrizioneMansione, // the counted names with their further job description
+    // Variants of the health protocol.
+    VarianteProtocolloDataMeseAnno, // the protocol is dated by month and year
     // The first-visit deadlines also of employees already visited.
     ClienteSorvanta,
     // The deadline window's exam documents, drug-test CSV and visit day and place.

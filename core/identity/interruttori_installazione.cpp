@@ -167,6 +167,7 @@ constexpr Definizione kDefinizioni[] = {
     {I::VarianteRelazioneMansioniAggiuntive, u"VarianteRelazioneMansioniAggiuntive", Confronto::Nessuno},
     {I::VarianteRelazioneNominativiConDescrizioneMansione, u"VarianteRelazioneNominativiConDescrizioneMansione",
      Confronto::Nessuno},
+    {I::VarianteProtocolloDataMeseAnno, u"VarianteProtocolloDataMeseAnno", Confronto::Nessuno},
     {I::ClienteSorvanta, u"IsClienteSorvanta", Confronto::Contiene},
     {I::ClienteDravolti, u"IsClienteDravolti", Confronto::Contiene},
     {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},

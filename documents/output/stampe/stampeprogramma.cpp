@@ -269,7 +269,7 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     case 4:
         return GetConsegnaFattura() != nullptr;
     default:
-        return !ModelloPrototipoVisita(tipo).isEmpty();
+        return tipo == 60 || IsModelloAzienda(tipo) || !ModelloPrototipoVisita(tipo).isEmpty();
     }
 }
 
@@ -278,6 +278,14 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
     const RichiestaStampaDocumento &r = *dati.richiesta;
     if (dati.visita && (StampaEsameVisita(dati) || StampaDocumentoVisita(dati)))
         return;
+    if (IsModelloAzienda(r.tipo)) {
+        StampaModelloAzienda(r.tipo, dati.azienda);
+        return;
+    }
+    if (r.tipo == 60) {
+        StampaSopralluogoAllaData(dati.azienda, r.dataSopralluogo.date());
+        return;
+    }
     // The dispatcher's template prints: with preview, through the save-document dialog.
     QString percorso;
     switch (r.tipo) {

@@ -18,7 +18,8 @@ namespace vorkan::documents {
 // rows (19, 20, 29, 30, 35, 36, 55, 63, 67, 69, 70, 80, 81, 83, 86, 87, 95), of the
 // occupational-disease certificate and report (28, 33), of the visit's letters and
 // notices (18, 21, 22, 54, 57, 71, 73, 75, 82, 89, 117) and of the generic visit documents (90 to 93,
-// 97 to 99, 101, 102, 108 to 111). The other kinds' prints are still to come and
+// 97 to 99, 101, 102, 108 to 111) and the company's letters, notices and protocols (6, 48 to
+// 53, 56, 61, 68, 78) and the inspection report (60). The other kinds' prints are still to come and
 // answer "Funzione non ancora disponibile".
 class StampeDocumentoProgramma final : public StampeDocumento
 {

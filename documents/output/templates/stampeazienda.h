@@ -2,10 +2,14 @@
 
 #include "core/base/listavalori.h"
 
+#include <QDate>
 #include <QString>
 
 namespace vorkan::core {
 class Database;
+}
+namespace vorkan::records {
+class TR_Azienda;
 }
 
 // The company documents filled into their templates: filed among the company's documents
@@ -19,5 +23,22 @@ namespace vorkan::documents {
                                                 core::Database *db = nullptr);
 // Kind 17, the organisation chart, on the template "documento_organigramma".
 void StampaOrganigramma(int codiceAzienda, core::Database *db = nullptr);
+
+// The company documents that take the company and the save dialog's options (the doctor's
+// appointment letter 6, the San Marino protocol 56, the health protocol 61, the letters and
+// notices 48 to 53, 68 and 78) on their Word templates: a missing template, then a missing
+// company, is told and nothing is printed; with OpenOffice the kind's refusal is told instead.
+bool IsModelloAzienda(int tipo);
+void StampaModelloAzienda(int tipo, records::TR_Azienda *azienda, bool anteprima = true,
+                          core::Database *db = nullptr);
+// The inspection report (kind 60) of the inspection of that day at the site given by its
+// address and abbreviated name, on the same steps; proposed as "SOPRALLUOGO ANNO <year>"
+// when no site names it.
+void StampaSopralluogo(records::TR_Azienda *azienda, const QString &indirizzo, const QString &nomeStabilimento,
+                       const QDate &data, bool anteprima = true, core::Database *db = nullptr);
+// The report of the company's inspection of that day at its site; without one the error
+// that it must first be entered.
+void StampaSopralluogoAllaData(records::TR_Azienda *azienda, const QDate &data, bool anteprima = true,
+                               core::Database *db = nullptr);
 
 } // namespace vorkan::documents

@@ -37,6 +37,8 @@ const QList<int> kModelliVisita{18, 21, 22, 28, 37, 38, 42, 43, 44, 54,  57,  66
                                 74, 75, 89, 90, 91, 92, 93, 97, 98, 103, 108, 109, 114, 117, 118};
 // The template prints of a company that the dispatcher hands the codes as they are.
 const QList<int> kModelliDiretti{17, 112};
+// The company's letters, notices and protocols, on the company the dispatcher loaded.
+const QList<int> kLettereAzienda{6, 48, 49, 50, 51, 52, 53, 56, 61, 68, 78};
 const QList<int> kModelliEsami{19, 20, 29, 30, 33, 35, 36, 55, 63, 67, 69, 70, 80, 81, 83, 86, 87, 95, 99, 101, 102, 110, 111};
 
 TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
@@ -44,10 +46,10 @@ TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
     for (int tipo = 1; tipo <= 118; ++tipo)
         EXPECT_EQ(stampe.Disponibile(tipo),
                   tipo == 8 || tipo == 77 || tipo == 82 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo)
-                      || kModelliDiretti.contains(tipo))
+                      || kModelliDiretti.contains(tipo) || kLettereAzienda.contains(tipo) || tipo == 60)
             << tipo;
     // A template print still to come: the answer, and nothing loaded or opened.
-    documents::StampaDocumento(test::RichiestaDiProva(56));
+    documents::StampaDocumento(test::RichiestaDiProva(59));
     documents::StampaDocumento(test::RichiestaDiProva(15));
     EXPECT_EQ(messaggi.Testi(), QStringList(2, core::MessaggioFunzioneNonDisponibile));
 }
@@ -55,13 +57,22 @@ TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
 TEST_F(StampeProgramma, TheVisitKindsReachTheirTemplatePrints)
 {
     // No templates folder here: each print stops at its template with its own message.
-    for (int tipo : kModelliVisita + kModelliDiretti) {
+    for (int tipo : kModelliVisita + kModelliDiretti + kLettereAzienda) {
         messaggi.Pulisci();
         documents::StampaDocumento(test::RichiestaDiProva(tipo));
         ASSERT_EQ(messaggi.Testi().size(), 1) << tipo;
         EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo "_qs))
             << tipo << " " << messaggi.Testi().front().toStdString();
     }
+}
+
+TEST_F(StampeProgramma, TheInspectionReportNeedsTheInspectionOfTheDay)
+{
+    documents::RichiestaStampaDocumento r = test::RichiestaDiProva(60);
+    r.dataSopralluogo = QDateTime(QDate(2024, 5, 6), QTime());
+    documents::StampaDocumento(r);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Sopralluogo non presente non trovata in archivio.\r\n"
+                                            "E' necessario prima inserire il sopralluogo all'interno dell'azienda."_qs});
 }
 
 TEST_F(StampeProgramma, ThePrivacyNoticeGoesToEachSelectedEmployeeOrToTheOneOfTheRequest)

@@ -1,5 +1,6 @@
 // The company documents on their templates, for company 7 "Officine Sarde Srl".
 
+#include "core/documents/nomidocumenti.h"
 #include "documents/composer/recordvisita.h"
 #include "documents/output/templates/relazionesanitaria.h"
 #include "documents/output/templates/stampeazienda.h"
@@ -190,6 +191,127 @@ TEST_F(StampeAzienda, TheGridReportGetsTheStoredPeriodAndTheSites)
     destinazione.clear();
     StampaRelazioneSanitariaGriglia(azienda.get(), destinazione);
     EXPECT_TRUE(passi.generate.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StampeAzienda, TheCompanyLettersAndProtocolsAreCompanyDocumentsOnTheirTemplates)
+{
+    auto azienda = CaricaAzienda(db(), 7);
+    ASSERT_TRUE(azienda);
+    const struct {
+        int tipo;
+        QString modello, nonTrovato, rifiuto;
+        QString dati = u"lettera.docx"_qs;
+    } casi[] = {
+        {6, u"incarico medico"_qs, u"l' Incarico Medico : "_qs, u"incarico medico"_qs},
+        {56, u"protocollo sanitario rsm"_qs, u"il protocollo sanitario rsm : "_qs, u"protocollo sanitario rsm"_qs,
+         u"protocollo56.docx"_qs},
+        {61, u"protocollo_sanitario"_qs, u"il Protocollo : "_qs, u"protocollo sanitario"_qs, u"protocollo61.docx"_qs},
+        {48, u"avviso_appuntamento_dottore"_qs, u"l' avviso appuntamento dottore : "_qs,
+         u"avviso appuntamento dottore"_qs},
+        {49, u"convocazione_in_studio"_qs, u"la convocazione in studio : "_qs, u"convocazione in studio"_qs},
+        {50, u"cambio_medico"_qs, u"cambio medico : "_qs, u"cambio medico"_qs},
+        {51, u"primo_appuntamento_nuova_azienda"_qs, u"l' primo appuntamento nuova azienda : "_qs,
+         u"primo appuntamento nuova azienda"_qs},
+        {52, u"avviso_appuntamento_infermiere"_qs, u"l' avviso appuntamento infermiere : "_qs,
+         u"avviso appuntamento infermiere"_qs},
+        {53, u"multiplaCMI"_qs, u"la comunicazione multipla : "_qs, u"comunicazione multipla"_qs},
+        {68, u"comunicazione generica azienda"_qs, u"la comunicazione generica azienda : "_qs,
+         u"com. generica azienda"_qs},
+        {78, u"avviso dipendenti assenti a visita medica"_qs, u"l' avviso dipendenti assenti a visita medica : "_qs,
+         u"avviso dipendenti assenti a visita medica"_qs},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.tipo);
+        ASSERT_TRUE(IsModelloAzienda(c.tipo));
+        messaggi.Pulisci();
+        dialogo.richieste.clear();
+        anteprima.anteprime.clear();
+        Office(1);
+        StampaModelloAzienda(c.tipo, azienda.get(), true, db());
+        ASSERT_EQ(messaggi.Testi().size(), 1);
+        EXPECT_TRUE(messaggi.Testi().front().startsWith(u"Non è stato trovato il prototipo per "_qs + c.nonTrovato));
+        EXPECT_TRUE(dialogo.richieste.isEmpty());
+
+        Modello(c.dati, c.modello);
+        messaggi.Pulisci();
+        StampaModelloAzienda(c.tipo, nullptr, true, db());
+        EXPECT_EQ(messaggi.Testi(), QStringList{c.tipo == 56 ? u"Non è stata selezionata nessuna azienda."_qs
+                                                             : u"L'azienda non è stata trovata in archivio."_qs});
+
+        messaggi.Pulisci();
+        StampaModelloAzienda(c.tipo, azienda.get(), true, db());
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+        ASSERT_EQ(dialogo.richieste.size(), 1);
+        EXPECT_EQ(dialogo.richieste.front().tipoDocumento, c.tipo);
+        EXPECT_TRUE(dialogo.richieste.front().documentoAzienda);
+        EXPECT_EQ(dialogo.richieste.front().codiceAzienda, 7);
+        EXPECT_EQ(dialogo.richieste.front().disabilitaFirma, c.tipo == 53);
+        EXPECT_EQ(dialogo.richieste.front().descrizione,
+                  core::GeneraNomeDocumento(c.tipo, 0, {}, {}, {}, {}, {}, false, false));
+        EXPECT_FALSE(dialogo.richieste.front().descrizione.isEmpty());
+        ASSERT_EQ(FileUscita().size(), 1);
+        ASSERT_EQ(anteprima.anteprime.size(), 1);
+        EXPECT_EQ(anteprima.anteprime.front().proprietario, core::TipologiaUltimoFile::Azienda);
+        EXPECT_EQ(anteprima.anteprime.front().codice, 7);
+        QFile::remove(dialogo.cartella + FileUscita().value(0));
+
+        OpenOffice();
+        Modello(c.dati, c.modello, u".odt"_qs);
+        messaggi.Pulisci();
+        anteprima.anteprime.clear();
+        StampaModelloAzienda(c.tipo, azienda.get(), true, db());
+        EXPECT_EQ(messaggi.Testi(), QStringList{u"Stampa "_qs + c.rifiuto + u" non possibile con Open Office."_qs});
+        EXPECT_TRUE(FileUscita().isEmpty());
+        EXPECT_TRUE(anteprima.anteprime.isEmpty());
+    }
+    EXPECT_FALSE(IsModelloAzienda(17));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StampeAzienda, TheInspectionReportIsThatOfTheInspectionOfTheDayAtItsSite)
+{
+    auto azienda = CaricaAzienda(db(), 7);
+    ASSERT_TRUE(azienda);
+    Modello(u"lettera.docx"_qs, u"sopralluogo"_qs);
+    StampaSopralluogoAllaData(azienda.get(), QDate(2025, 5, 6), true, db());
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Sopralluogo non presente non trovata in archivio.\r\n"
+                                            "E' necessario prima inserire il sopralluogo all'interno dell'azienda."_qs});
+    EXPECT_TRUE(dialogo.richieste.isEmpty());
+
+    t.Esegui(uR"SQL(
+INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, LUOGO, NOT_SOP) VALUES (7, '2025-05-06', 2, 'Officina', 'Ok');
+INSERT INTO AZ_SOPRALLUOGHI (COD_AZI, DAT_SOP, COD_STA, LUOGO, NOT_SOP) VALUES (7, '2025-05-07', 0, 'Cortile', 'Ok')
+)SQL"_qs);
+    const struct {
+        QDate data;
+        QString nome;
+    } casi[] = {
+        {QDate(2025, 5, 6), u"SOPRALLUOGO STAB PRIN"_qs},
+        {QDate(2025, 5, 7), u"SOPRALLUOGO ANNO 2025"_qs},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.data.toString().toStdString());
+        messaggi.Pulisci();
+        dialogo.richieste.clear();
+        anteprima.anteprime.clear();
+        StampaSopralluogoAllaData(azienda.get(), c.data, true, db());
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+        ASSERT_EQ(dialogo.richieste.size(), 1);
+        EXPECT_EQ(dialogo.richieste.front().tipoDocumento, 60);
+        EXPECT_TRUE(dialogo.richieste.front().documentoAzienda);
+        EXPECT_EQ(dialogo.richieste.front().descrizione, c.nome);
+        ASSERT_EQ(anteprima.anteprime.size(), 1);
+        EXPECT_EQ(anteprima.anteprime.front().proprietario, core::TipologiaUltimoFile::Azienda);
+        for (const QString &f : FileUscita())
+            QFile::remove(dialogo.cartella + f);
+    }
 }
 
 } // namespace
