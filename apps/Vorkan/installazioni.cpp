@@ -34,6 +34,7 @@
 #include "instruments/audiometri/databaseaccess.h"
 #include "instruments/comandistrumenti.h"
 #include "instruments/scanner.h"
+#include "instruments/titmus/f_gestionetitmus.h"
 #include "main/finestredavenire.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/exams/registrazione.h"
@@ -215,6 +216,8 @@ void InstallaComponenti()
     forms::RegistraFabbricaAccessoTessere(&accessoTessere);
     static instruments::ComandiStrumenti strumentiVisita;
     forms::RegistraStrumentiVisita(&strumentiVisita);
+    static instruments::GestioneTitmusFinestra gestioneTitmus;
+    forms::RegistraGestioneTitmus(&gestioneTitmus);
     static instruments::LettoreDatabaseAccess databaseAccess;
     core::RegistraLettoreDatabaseStrumento(&databaseAccess);
     static exchange::LetturaInfoPortaleXml infoPortale;

@@ -566,6 +566,8 @@ public:
     // I_QueAppMusSchClick, I_RachideClick): the module's window on its record; a non-empty
     // result replaces "Valore risultati".
     void ApriModuloQuestionario(records::ModuloEsame modulo);
+    // The Titmus page's button: the Titmus window, or the vision-test window for that module.
+    void I_TitmusClick();
 
 protected:
     // The module's window on the record (the entry of its window); true when confirmed.

@@ -3,6 +3,7 @@
 #include "core/base/interruttori.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "forms/visit/gestionetitmus.h"
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
 
@@ -119,6 +120,8 @@ void TF_Visita::ImpostaEsame()
         ui.PageControl1->setTabText(ui.PageControl1->indexOf(ui.TS_Titmus), u"Titmus"_qs);
         ui.L_Titmus->setText(u"Gestione Titmus"_qs);
     }
+    // The Titmus window lives in the instrument layer: without it the button is not offered.
+    ui.I_Titmus->setVisible(m.Ha(F::VISIOTEST) || GetGestioneTitmus() != nullptr);
     impostaPulsantiStrumenti();
     if (vdt)
         scriviIntestazioniGriglie();

@@ -9,14 +9,18 @@
 #include "forms/registry/fr_emailinviate.h"
 #include "forms/visit/f_gestioneartisuperiori.h"
 #include "forms/visit/f_gestionerachide.h"
+#include "forms/visit/f_gestionevisiotest.h"
 #include "forms/visit/f_queappmussch.h"
 #include "forms/visit/f_visita.h"
+#include "forms/visit/gestionetitmus.h"
 #include "records/company/dipstorico.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/visita.h"
 #include "records/exams/vis_arti_superiori.h"
 #include "records/exams/vis_quemussch.h"
 #include "records/exams/vis_rachide.h"
+#include "records/exams/vis_titmus.h"
+#include "records/exams/vis_visiotest.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -96,6 +100,29 @@ void TF_Visita::collegaModuliVisita()
     };
     for (const auto &[pulsante, modulo] : moduli)
         connect(pulsante, &QToolButton::clicked, this, [this, m = modulo] { ApriModuloQuestionario(m); });
+    connect(ui.I_Titmus, &QToolButton::clicked, this, &TF_Visita::I_TitmusClick);
+}
+
+void TF_Visita::I_TitmusClick()
+{
+    const QString note = ui.MLM_Note->toPlainText().trimmed();
+    const QDate dataVisita = m_visita->GetDAT_VIS();
+    // The page serves the vision-test module too, and then takes its caption.
+    if (m_moduli.Ha(core::FlagEsame::VISIOTEST)) {
+        auto *r = dynamic_cast<records::TR_Vis_Visiotest *>(
+            m_liste->AssicuraModulo(records::ModuloEsame::Visiotest, m_codiceVisita, m_codiceAzienda));
+        QString risultato;
+        if (r && ApriGestioneVisiotest(*r, m_codiceDipendente, note, risultato, dataVisita, this, m_db)
+            && !risultato.isEmpty())
+            ui.MLE_ValoreRisultati->setText(risultato);
+        return;
+    }
+    GestioneTitmus *titmus = GetGestioneTitmus();
+    if (!titmus || !m_moduli.Ha(core::FlagEsame::TITMUS))
+        return;
+    if (auto *r = dynamic_cast<records::TR_Vis_Titmus *>(
+            m_liste->AssicuraModulo(records::ModuloEsame::Titmus, m_codiceVisita, m_codiceAzienda)))
+        titmus->ApriGestioneTitmus(*r, m_codiceDipendente, note, dataVisita, this);
 }
 
 bool TF_Visita::FinestraModuloQuestionario(records::ModuloEsame modulo, core::TMyRecord &record, QString &risultato)

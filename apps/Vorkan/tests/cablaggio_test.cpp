@@ -22,6 +22,8 @@
 #include "forms/registry/scrivisopralluogo.h"
 #include "forms/registry/stampaniosh.h"
 #include "forms/visit/compositorecertificato.h"
+#include "forms/visit/gestionetitmus.h"
+#include "instruments/titmus/stampatitmus.h"
 #include "forms/visit/salvataggiovisita.h"
 #include "documents/output/stampe/stampadocumento.h"
 #include "forms/visit/stampadocumentivisita.h"
@@ -51,6 +53,7 @@ const QStringList kPlugInDaVenire{
     u"ComposizioneSopralluogo"_qs, // the composer of the inspection sheet
     u"FinestraPreventivi"_qs,  // the quotes window
     u"PassiRelazioneSanitaria"_qs, // the yearly health report of the grid setting
+    u"StampaTitmus"_qs, // the Titmus print of the template prints
 };
 
 // The commands disabled because their windows are still to come.
@@ -113,6 +116,8 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"StampaDocumentiVisita"_qs, [] { return forms::GetStampaDocumentiVisita() != nullptr; }},
         {u"StampaModuliVisita"_qs, [] { return forms::GetStampaModuliVisita() != nullptr; }},
         {u"StrumentiVisita"_qs, [] { return forms::GetStrumentiVisita() != nullptr; }},
+        {u"GestioneTitmus"_qs, [] { return forms::GetGestioneTitmus() != nullptr; }},
+        {u"StampaTitmus"_qs, [] { return instruments::GetStampaTitmus() != nullptr; }},
         {u"StampaDocumento"_qs, [] { return main::GetStampaDocumento() != nullptr; }},
         {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},
         {u"StampeVeloci"_qs, [] { return main::GetStampeVeloci() != nullptr; }},

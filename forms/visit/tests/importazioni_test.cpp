@@ -1,7 +1,9 @@
 #include "core/base/interruttori.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "forms/visit/gestionetitmus.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "records/exams/vis_titmus.h"
 
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -241,6 +243,51 @@ TEST_F(ModuliQuestionarioVisita, AConfirmedNonEmptyResultReplacesTheResultValue)
             EXPECT_EQ(f->aperti, QList<records::ModuloEsame>{p.modulo});
             EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), c.atteso);
         }
+}
+
+// The Titmus window as the instrument layer would install it: records what it was handed.
+class GestioneTitmusRegistrata final : public GestioneTitmus
+{
+public:
+    bool ApriGestioneTitmus(records::TR_Vis_Titmus &r, int dipendente, const QString &noteVisita, const QDate &data,
+                            QWidget *) override
+    {
+        record = &r;
+        codice = dipendente;
+        note = noteVisita;
+        giorno = data;
+        r.SetTL_AB_VISUS(9);
+        return true;
+    }
+    records::TR_Vis_Titmus *record = nullptr;
+    int codice = 0;
+    QString note;
+    QDate giorno;
+};
+
+TEST_F(ModuliQuestionarioVisita, TheTitmusButtonOpensTheInstalledWindowOnTheVisitRecord)
+{
+    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, TITMUS) "
+             u"VALUES (9021, 'ESAMI', 111, 'TITMUS', 'S', 'S');"_qs);
+    auto v = Visita(NuovaVisita(111));
+    {
+        auto f = Apri(*v);
+        EXPECT_TRUE(f->ui.I_Titmus->isHidden());
+    }
+    GestioneTitmusRegistrata titmus;
+    RegistraGestioneTitmus(&titmus);
+    auto f = Apri(*v);
+    EXPECT_FALSE(f->ui.I_Titmus->isHidden());
+    f->ui.MLM_Note->setPlainText(u"  vede bene \n"_qs);
+    f->ui.I_Titmus->click();
+    RegistraGestioneTitmus(nullptr);
+    auto *r = f->Liste().Modulo<records::ModuloEsame::Titmus>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(titmus.record, r);
+    EXPECT_EQ(r->GetTL_AB_VISUS(), 9);
+    EXPECT_EQ(titmus.codice, 10);
+    EXPECT_EQ(titmus.note, u"vede bene"_qs);
+    EXPECT_EQ(titmus.giorno, v->GetDAT_VIS());
 }
 
 } // namespace
