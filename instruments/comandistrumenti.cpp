@@ -7,6 +7,7 @@
 #include "instruments/droghe/diareader.h"
 #include "instruments/droghe/dxlink.h"
 #include "instruments/droghe/pdfstrumenti.h"
+#include "instruments/spirometri/cosmed.h"
 
 #include <iterator>
 
@@ -39,6 +40,8 @@ constexpr Comando kComandi[] = {
     {u"Button1", &SalvaGraficoAudioConsole},
     {u"I_EspAudioInventis", &EsportaMaestro},
     {u"I_ImpAudioInventis", &ImportaMaestro},
+    {u"I_EspPTFSuite", &EsportaPTFSuite},
+    {u"I_ImpPTFSuite", &ImportaPTFSuite},
 };
 
 Routine Trova(const QString &pulsante)

@@ -18,6 +18,11 @@
 //     result list naming it (the ResultFile itself); in XML mode a MaestroReport (.xml)
 //     with the left-ear trace first, then the right one, their points at every frequency
 //     of 125 ... 8000 Hz at hz / 100 dB on the right and hz / 100 + 5 on the left.
+//   strumentofinto cosmed <exchange folder>
+//     reads the request COSMXXXX.GDT and writes the result XXXXCOSM.GDT (record 6310) for
+//     its patient: the findings "SPIROMETRIA" + " NORMALE", each parameter's value and
+//     predicted limits with decimal points, and the path (with backslashes) of the PDF
+//     report written to Referti/Spirometria.pdf.
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -243,6 +248,52 @@ int Maestro(const QString &file)
     return Scrivi(uscita.filePath(base + u".xml"_qs), report) ? 0 : 6;
 }
 
+// A GDT line written here, apart from the program's own writer: length, field, content, CR LF.
+QByteArray RigaGdt(const QByteArray &campo, const QByteArray &contenuto)
+{
+    return QByteArray::number(campo.size() + contenuto.size() + 5).rightJustified(3, '0') + campo + contenuto + "\r\n";
+}
+
+int Cosmed(const QString &cartella)
+{
+    QFile richiesta(QDir(cartella).filePath(u"COSMXXXX.GDT"_qs));
+    if (!richiesta.open(QIODevice::ReadOnly))
+        return 2;
+    QMap<QByteArray, QByteArray> paziente;
+    for (const QByteArray &riga : richiesta.readAll().split('\n'))
+        if (riga.size() >= 7)
+            paziente.insert(riga.mid(3, 4), riga.mid(7).chopped(riga.endsWith('\r') ? 1 : 0));
+    if (paziente.value("8000") != "6301")
+        return 3;
+    const QString pdf = QDir(cartella).filePath(u"Referti/Spirometria.pdf"_qs);
+    QDir().mkpath(QFileInfo(pdf).path());
+    if (!Scrivi(pdf, Pdf("Spirometria Cosmed")))
+        return 4;
+    struct Valore {
+        const char *nome, *predetto, *misurato, *minimo, *massimo;
+    };
+    const Valore valori[] = {
+        {"FVC", "FVC", "4.52", "4.10", "5.00"},           {"FEV1", "FEV1", "3.80", "3.20", "4.00"},
+        {"FEV1/FVC%", "FEV1/FVC%", "84.07", "78", "88"}, {"PEF", "PEF", "9.10", "8.00", "10.00"},
+        {"FEF25-75%", "FEF25-75%", "4.20", "3.50", "4.50"}, {"MEF75%", "MEF75%", "8.00", "7.00", "8.60"},
+        {"MEF50%", "MEF50%", "5.00", "4.40", "5.20"},     {"MEF25%", "MEF25%", "2.10", "1.80", "2.40"},
+        {"FET100%", "MEF100%", "6.00", "5.00", "7.00"},  {"PEFr", "PEFr", "540", "480", "600"},
+    };
+    QByteArray corpo = RigaGdt("9218", "02.10") + RigaGdt("3000", paziente.value("3000"))
+        + RigaGdt("3101", paziente.value("3101")) + RigaGdt("3102", paziente.value("3102"))
+        + RigaGdt("3103", paziente.value("3103")) + RigaGdt("6200", "15032024") + RigaGdt("6205", "SPIROMETRIA")
+        + RigaGdt("6205", " NORMALE");
+    for (const Valore &v : valori)
+        corpo += RigaGdt("8410", v.nome) + RigaGdt("8420", v.misurato) + RigaGdt("8421", "L")
+            + RigaGdt("8460", QByteArray("Predetto - ") + v.predetto) + RigaGdt("8461", v.minimo)
+            + RigaGdt("8462", v.massimo);
+    corpo += RigaGdt("6305", QString(pdf).replace(u'/', u'\\').toLocal8Bit());
+    const QByteArray testa = RigaGdt("8000", "6310");
+    const qsizetype lunghezza = testa.size() + 14 + corpo.size();
+    const QByteArray record = testa + RigaGdt("8100", QByteArray::number(lunghezza).rightJustified(5, '0')) + corpo;
+    return Scrivi(QDir(cartella).filePath(u"XXXXCOSM.GDT"_qs), record) ? 0 : 5;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -255,6 +306,8 @@ int main(int argc, char **argv)
         return Diana(a.at(2), a.at(4), a.at(6));
     if (a.size() == 3 && a.at(1) == u"/mii"_qs)
         return Maestro(a.at(2));
+    if (a.size() == 3 && a.at(1) == u"cosmed"_qs)
+        return Cosmed(a.at(2));
     if (a.size() == 2 && a.at(1) == u"xml2"_qs)
         return AudioConsole();
     return 1;
