@@ -7,6 +7,7 @@
 #include "instruments/droghe/diareader.h"
 #include "instruments/droghe/dxlink.h"
 #include "instruments/droghe/pdfstrumenti.h"
+#include "instruments/ecg/ecg.h"
 #include "instruments/spirometri/cosmed.h"
 
 #include <iterator>
@@ -42,6 +43,10 @@ constexpr Comando kComandi[] = {
     {u"I_ImpAudioInventis", &ImportaMaestro},
     {u"I_EspPTFSuite", &EsportaPTFSuite},
     {u"I_ImpPTFSuite", &ImportaPTFSuite},
+    {u"PSB_EdanEcgPatientGdt", &EsportaEdanEcg},
+    {u"PSB_EdanEcgEsamePdf", &ImportaPdfEdanEcg},
+    {u"PSB_TouchEcgPatientGdt", &AvviaTouchEcg},
+    {u"PSB_TouchEcgEsamePdf", &ImportaPdfTouchEcg},
 };
 
 Routine Trova(const QString &pulsante)

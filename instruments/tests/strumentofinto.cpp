@@ -23,6 +23,9 @@
 //     its patient: the findings "SPIROMETRIA" + " NORMALE", each parameter's value and
 //     predicted limits with decimal points, and the path (with backslashes) of the PDF
 //     report written to Referti/Spirometria.pdf.
+//   touchECG -a   (a copy named so, beside its touchECG.ini)
+//     reads PATIENT.GDT of the ini's [Cartelle] Paziente (record 6302) and writes into its
+//     Esami folder the PDF report "ECG <surname> <first name>.pdf".
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -254,15 +257,22 @@ QByteArray RigaGdt(const QByteArray &campo, const QByteArray &contenuto)
     return QByteArray::number(campo.size() + contenuto.size() + 5).rightJustified(3, '0') + campo + contenuto + "\r\n";
 }
 
-int Cosmed(const QString &cartella)
+// The fields of a GDT request by their id; empty when the file cannot be read.
+QMap<QByteArray, QByteArray> CampiGdt(const QString &file)
 {
-    QFile richiesta(QDir(cartella).filePath(u"COSMXXXX.GDT"_qs));
+    QFile richiesta(file);
+    QMap<QByteArray, QByteArray> campi;
     if (!richiesta.open(QIODevice::ReadOnly))
-        return 2;
-    QMap<QByteArray, QByteArray> paziente;
+        return campi;
     for (const QByteArray &riga : richiesta.readAll().split('\n'))
         if (riga.size() >= 7)
-            paziente.insert(riga.mid(3, 4), riga.mid(7).chopped(riga.endsWith('\r') ? 1 : 0));
+            campi.insert(riga.mid(3, 4), riga.mid(7).chopped(riga.endsWith('\r') ? 1 : 0));
+    return campi;
+}
+
+int Cosmed(const QString &cartella)
+{
+    const QMap<QByteArray, QByteArray> paziente = CampiGdt(QDir(cartella).filePath(u"COSMXXXX.GDT"_qs));
     if (paziente.value("8000") != "6301")
         return 3;
     const QString pdf = QDir(cartella).filePath(u"Referti/Spirometria.pdf"_qs);
@@ -273,11 +283,16 @@ int Cosmed(const QString &cartella)
         const char *nome, *predetto, *misurato, *minimo, *massimo;
     };
     const Valore valori[] = {
-        {"FVC", "FVC", "4.52", "4.10", "5.00"},           {"FEV1", "FEV1", "3.80", "3.20", "4.00"},
-        {"FEV1/FVC%", "FEV1/FVC%", "84.07", "78", "88"}, {"PEF", "PEF", "9.10", "8.00", "10.00"},
-        {"FEF25-75%", "FEF25-75%", "4.20", "3.50", "4.50"}, {"MEF75%", "MEF75%", "8.00", "7.00", "8.60"},
-        {"MEF50%", "MEF50%", "5.00", "4.40", "5.20"},     {"MEF25%", "MEF25%", "2.10", "1.80", "2.40"},
-        {"FET100%", "MEF100%", "6.00", "5.00", "7.00"},  {"PEFr", "PEFr", "540", "480", "600"},
+        {"FVC", "FVC", "4.52", "4.10", "5.00"},
+        {"FEV1", "FEV1", "3.80", "3.20", "4.00"},
+        {"FEV1/FVC%", "FEV1/FVC%", "84.07", "78", "88"},
+        {"PEF", "PEF", "9.10", "8.00", "10.00"},
+        {"FEF25-75%", "FEF25-75%", "4.20", "3.50", "4.50"},
+        {"MEF75%", "MEF75%", "8.00", "7.00", "8.60"},
+        {"MEF50%", "MEF50%", "5.00", "4.40", "5.20"},
+        {"MEF25%", "MEF25%", "2.10", "1.80", "2.40"},
+        {"FET100%", "MEF100%", "6.00", "5.00", "7.00"},
+        {"PEFr", "PEFr", "540", "480", "600"},
     };
     QByteArray corpo = RigaGdt("9218", "02.10") + RigaGdt("3000", paziente.value("3000"))
         + RigaGdt("3101", paziente.value("3101")) + RigaGdt("3102", paziente.value("3102"))
@@ -294,6 +309,20 @@ int Cosmed(const QString &cartella)
     return Scrivi(QDir(cartella).filePath(u"XXXXCOSM.GDT"_qs), record) ? 0 : 5;
 }
 
+int TouchEcg()
+{
+    const QSettings ini(QDir(QCoreApplication::applicationDirPath()).filePath(u"touchECG.ini"_qs),
+                        QSettings::IniFormat);
+    const QDir cartella(ini.value(u"Cartelle/Paziente"_qs).toString());
+    const QMap<QByteArray, QByteArray> paziente = CampiGdt(cartella.filePath(u"PATIENT.GDT"_qs));
+    if (paziente.value("8000") != "6302")
+        return 3;
+    const QDir esami(ini.value(u"Cartelle/Esami"_qs).toString());
+    const QString nome = u"ECG "_qs + QString::fromLatin1(paziente.value("3101")) + u' '
+        + QString::fromLatin1(paziente.value("3102")) + u".pdf"_qs;
+    return Scrivi(esami.filePath(nome), Pdf("ECG " + paziente.value("3101"))) ? 0 : 4;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -306,6 +335,9 @@ int main(int argc, char **argv)
         return Diana(a.at(2), a.at(4), a.at(6));
     if (a.size() == 3 && a.at(1) == u"/mii"_qs)
         return Maestro(a.at(2));
+    if (a.size() == 2 && a.at(1) == u"-a"_qs
+        && QFileInfo(QCoreApplication::applicationFilePath()).fileName() == u"touchECG"_qs)
+        return TouchEcg();
     if (a.size() == 3 && a.at(1) == u"cosmed"_qs)
         return Cosmed(a.at(2));
     if (a.size() == 2 && a.at(1) == u"xml2"_qs)
