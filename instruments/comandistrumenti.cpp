@@ -9,6 +9,7 @@
 #include "instruments/droghe/pdfstrumenti.h"
 #include "instruments/ecg/ecg.h"
 #include "instruments/spirometri/cosmed.h"
+#include "instruments/spirometri/mirspiro.h"
 
 #include <iterator>
 
@@ -43,6 +44,8 @@ constexpr Comando kComandi[] = {
     {u"I_ImpAudioInventis", &ImportaMaestro},
     {u"I_EspPTFSuite", &EsportaPTFSuite},
     {u"I_ImpPTFSuite", &ImportaPTFSuite},
+    {u"I_EspMirSpiro", &EsportaMirSpiro},
+    {u"I_ImpMirSpiro", &ImportaMirSpiro},
     {u"PSB_EdanEcgPatientGdt", &EsportaEdanEcg},
     {u"PSB_EdanEcgEsamePdf", &ImportaPdfEdanEcg},
     {u"PSB_TouchEcgPatientGdt", &AvviaTouchEcg},

@@ -26,6 +26,10 @@
 //   touchECG -a   (a copy named so, beside its touchECG.ini)
 //     reads PATIENT.GDT of the ini's [Cartelle] Paziente (record 6302) and writes into its
 //     Esami folder the PDF report "ECG <surname> <first name>.pdf".
+//   "MIR Spiro.exe" /X   (a copy named so, in the program's folder)
+//     checks the folder's Patient.SRV (Windows-1252, CR LF) and writes there Results.wsp
+//     (values separated by tabs and blanks; the FEF25 line with two values only), the
+//     curve FVC.jpg and the report SpiroResults.pdf.
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -323,6 +327,33 @@ int TouchEcg()
     return Scrivi(esami.filePath(nome), Pdf("ECG " + paziente.value("3101"))) ? 0 : 4;
 }
 
+int MirSpiro()
+{
+    const QDir cartella(QCoreApplication::applicationDirPath());
+    QFile richiesta(cartella.filePath(u"Patient.SRV"_qs));
+    if (!richiesta.open(QIODevice::ReadOnly))
+        return 2;
+    const QByteArray srv = richiesta.readAll();
+    if (!srv.startsWith("[Identification]\r\nID=VRKN") || !srv.endsWith("\r\n") || srv.count("\r\n") != 14)
+        return 3;
+    const QByteArray wsp = "SESSIONTIME 10:42:07\r\n"
+                           "SESSIONBESTFVC L\t4.61 4.40\t104\r\n"
+                           "SESSIONBESTFEV1 L 3.70\t3.60 102\r\n"
+                           "FVC L 4.52 4.40 103\r\n"
+                           "FEV1/FVC % 81.9 82.0 99\r\n"
+                           "PEF L/s 9.10 8.90 102\r\n"
+                           "FEF2575 L/s 4.20 4.00 105\r\n"
+                           "FEF25 L/s 2.10 2.00\r\n"
+                           "FEF50 L/s 5.00 4.90 102\r\n"
+                           "FEF75 L/s 8.00 7.80 103\r\n"
+                           "NOTE Pz collaborante\r\n";
+    return Scrivi(cartella.filePath(u"FVC.jpg"_qs), QByteArray::fromBase64(Jpeg(Qt::blue)))
+            && Scrivi(cartella.filePath(u"SpiroResults.pdf"_qs), Pdf("Spirometria MIR"))
+            && Scrivi(cartella.filePath(u"Results.wsp"_qs), wsp)
+        ? 0
+        : 4;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -338,6 +369,9 @@ int main(int argc, char **argv)
     if (a.size() == 2 && a.at(1) == u"-a"_qs
         && QFileInfo(QCoreApplication::applicationFilePath()).fileName() == u"touchECG"_qs)
         return TouchEcg();
+    if (a.size() == 2 && a.at(1) == u"/X"_qs
+        && QFileInfo(QCoreApplication::applicationFilePath()).fileName() == u"MIR Spiro.exe"_qs)
+        return MirSpiro();
     if (a.size() == 3 && a.at(1) == u"cosmed"_qs)
         return Cosmed(a.at(2));
     if (a.size() == 2 && a.at(1) == u"xml2"_qs)
