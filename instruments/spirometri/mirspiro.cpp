@@ -9,6 +9,8 @@
 #include "core/documents/percorsidocumenti.h"
 #include "core/services/routine.h"
 #include "forms/visit/f_visita.h"
+#include "forms/visit/percorsivisita.h"
+#include "instruments/droghe/pdfstrumenti.h"
 #include "instruments/strumenti.h"
 #include "records/company/dipstorico.h"
 #include "records/employee_visit/dipendente.h"
@@ -172,40 +174,41 @@ void CaricaValoriAVideoMIR(forms::TF_Visita &f, const QStringList &righe, QStrin
         edit->setText(valore);
 }
 
-void EsportaMirSpiro(forms::TF_Visita &f)
+namespace {
+
+const QString kMessaggioCartellaWinSpiroPro =
+    u"Il percorso della cartella WinSpiroPro non è stata trovata nel registor di Windows."_qs;
+
+QString CartellaWsp(const forms::TF_Visita &f)
 {
-    const QString cartella = Cartella(f);
-    if (cartella.isEmpty()) {
-        core::Informa(u"Il percorso della cartella MIRSpiro non è stata trovata nel registro."_qs);
-        return;
-    }
-    const QStringList righe = RichiestaMIR(f);
-    // An older report must never be taken for this patient's.
-    QFile::remove(cartella + u"SpiroResults.pdf"_qs);
-    QString errore;
+    return CartellaWinSpiroPro(core::GetPercorsoWinspiro(), f.Impostazioni().GetWINSPIROPRO_PDF());
+}
+
+// Patient.SRV (and, for one practice's requests, Patient1.SRV) in the folder; false after
+// its message.
+bool ScriviPaziente(const QString &cartella, const QStringList &righe, bool richiesta = true)
+{
     QStringList file{cartella + u"Patient.SRV"_qs};
-    if (core::IsClienteGondrinoMurzetta())
+    if (richiesta && core::IsClienteGondrinoMurzetta())
         file << cartella + u"Patient1.SRV"_qs;
+    QString errore;
     for (const QString &nome : std::as_const(file))
         if (!ScriviRighe(nome, righe, errore)) {
             core::Errore(u"Errori occorsi nella generazione del file "_qs + nome + u" : "_qs + errore);
-            return;
+            return false;
         }
-    if (f.Impostazioni().GetTER_SER())
-        core::Informa(u"Avviare \"MIRSpiro\" dal programma \"Vorkan - Dispositivi TS\""_qs);
-    else
-        (void)AvviaProgrammaStrumento(cartella + u"MIR Spiro.exe"_qs, {u"/X"_qs});
+    return true;
 }
 
-void ImportaMirSpiro(forms::TF_Visita &f)
+// Results.wsp and the curve of the folder into the page, the session time stored at once;
+// false after its message, with nothing changed when the files could not be read.
+bool ImportaRisultati(forms::TF_Visita &f, const QString &cartella)
 {
-    const QString cartella = Cartella(f);
     const QString risultati = cartella + u"Results.wsp"_qs;
-    // Everything is read and checked before the page changes.
     QFile wsp(risultati);
     if (cartella.isEmpty() || !wsp.open(QIODevice::ReadOnly)) {
         core::Errore(u"Impossibile leggere il file "_qs + risultati + u" : "_qs + wsp.errorString());
-        return;
+        return false;
     }
     QStringList righe = core::DecodificaCp1252(wsp.readAll()).split(u'\n');
     for (QString &r : righe)
@@ -214,7 +217,7 @@ void ImportaMirSpiro(forms::TF_Visita &f)
     const bool conCurva = QFileInfo::exists(curva);
     if (conCurva && QImage(curva).isNull()) {
         core::Errore(u"L'immagine "_qs + curva + u" non è leggibile."_qs);
-        return;
+        return false;
     }
     QString ora;
     CaricaValoriAVideoMIR(f, righe, ora);
@@ -226,18 +229,93 @@ void ImportaMirSpiro(forms::TF_Visita &f)
         QStringList errori;
         if (!ArchiviaReferto(curva, copia, false, errori)) {
             core::Errore(u"Errori occorsi durante la copia del file "_qs + curva + u" : "_qs + errori.join(u'\n'));
-            return;
+            return false;
         }
     }
-    if (!f.Impostazioni().GetMIRSPIRO_PDF())
-        return;
+    return true;
+}
+
+// The employee's folder for the report; empty after its message.
+QString CartellaReferto(forms::TF_Visita &f)
+{
     const core::EsitoPercorso destinazione = core::GeneraPercorsoDocumenti(false, true, f.GetCodiceAzienda(),
                                                                            f.GetCodiceDipendente(), f.GetDatabase());
-    if (!destinazione.ok) {
+    if (!destinazione.ok)
         core::Informa(u"Errori occorsi durante la creazione della cartella di destinazione del file pdf : "_qs
                       + destinazione.errore);
+    return destinazione.ok ? destinazione.percorso : QString();
+}
+
+void ArchiviaPdfSpirometria(forms::TF_Visita &f, const QString &cartella, const QString &pdf)
+{
+    QString copia = core::GeneraNomeFileReportSpirometria(cartella, u".pdf"_qs, core::Adesso().date());
+    QStringList errori;
+    if (!ArchiviaReferto(pdf, copia, f.Impostazioni().GetGEST_DOC_CRY(), errori)) {
+        core::Informa(u"Errori occorsi durante la copia del file pdf : "_qs + errori.join(u'\n'));
         return;
     }
+    core::Informa(u"Spirometria pdf copiata con successo : \n"_qs + QFileInfo(pdf).fileName(), errori.join(u'\n'));
+}
+
+} // namespace
+
+QString CartellaWinSpiroPro(const QString &registro, const QString &cartellaPdf)
+{
+    QString c = registro;
+    if (forms::IsPercorsoTerminalServer(cartellaPdf)) {
+        if (c.isEmpty())
+            c = u"\\\\tsclient\\C\\MIR\\WinSpiroPro\\"_qs;
+        else if (const qsizetype i = c.indexOf(u"C:\\"_qs); i >= 0)
+            c.replace(i, 3, u"\\\\tsclient\\C\\"_qs);
+    }
+    return CartellaMirSpiro(c, false);
+}
+
+QStringList RiaperturaWinSpiroPro(forms::TF_Visita &f)
+{
+    QStringList righe = RichiestaMIR(f).mid(0, 5);
+    righe << u"SessionDate="_qs + Data(f.Visita().GetDAT_VIS()) << u"SessionTime="_qs + f.Visita().GetORA_VIS();
+    return righe;
+}
+
+QString CercaPdfWinSpiroPro(const QString &cartella, const QString &cognome, const QString &nome, QStringList &righe)
+{
+    const QString file = CercaPdfDaisy(cartella, cognome, righe);
+    if (file.isEmpty() || file.contains(nome, Qt::CaseInsensitive))
+        return file;
+    // Only the surname matched: another employee of that surname may have been tested.
+    return core::Chiedi(u"Il file "_qs + QFileInfo(file).fileName()
+                        + u" corrisponde al solo cognome del dipendente. Importarlo?"_qs)
+        ? file
+        : QString();
+}
+
+void EsportaMirSpiro(forms::TF_Visita &f)
+{
+    const QString cartella = Cartella(f);
+    if (cartella.isEmpty()) {
+        core::Informa(u"Il percorso della cartella MIRSpiro non è stata trovata nel registro."_qs);
+        return;
+    }
+    const QStringList righe = RichiestaMIR(f);
+    // An older report must never be taken for this patient's.
+    QFile::remove(cartella + u"SpiroResults.pdf"_qs);
+    if (!ScriviPaziente(cartella, righe))
+        return;
+    if (f.Impostazioni().GetTER_SER())
+        core::Informa(u"Avviare \"MIRSpiro\" dal programma \"Vorkan - Dispositivi TS\""_qs);
+    else
+        (void)AvviaProgrammaStrumento(cartella + u"MIR Spiro.exe"_qs, {u"/X"_qs});
+}
+
+void ImportaMirSpiro(forms::TF_Visita &f)
+{
+    const QString cartella = Cartella(f);
+    if (!ImportaRisultati(f, cartella) || !f.Impostazioni().GetMIRSPIRO_PDF())
+        return;
+    const QString destinazione = CartellaReferto(f);
+    if (destinazione.isEmpty())
+        return;
     // VerificaPdfMirSpiro: only a report of the last ten minutes.
     const QString pdf = cartella + u"SpiroResults.pdf"_qs;
     if (!QFileInfo::exists(pdf)) {
@@ -250,13 +328,57 @@ void ImportaMirSpiro(forms::TF_Visita &f)
         core::Informa(u"File pdf non trovato."_qs);
         return;
     }
-    QString copia = core::GeneraNomeFileReportSpirometria(destinazione.percorso, u".pdf"_qs, core::Adesso().date());
-    QStringList errori;
-    if (!ArchiviaReferto(pdf, copia, f.Impostazioni().GetGEST_DOC_CRY(), errori)) {
-        core::Informa(u"Errori occorsi durante la copia del file pdf : "_qs + errori.join(u'\n'));
+    ArchiviaPdfSpirometria(f, destinazione, pdf);
+}
+
+void EsportaWinSpiroPro(forms::TF_Visita &f)
+{
+    const QString cartella = CartellaWsp(f);
+    if (cartella.isEmpty()) {
+        core::Informa(kMessaggioCartellaWinSpiroPro);
         return;
     }
-    core::Informa(u"Spirometria pdf copiata con successo : \n"_qs + QFileInfo(pdf).fileName(), errori.join(u'\n'));
+    if (!ScriviPaziente(cartella, RichiestaMIR(f)))
+        return;
+    if (forms::IsPercorsoTerminalServer(f.Impostazioni().GetWINSPIROPRO_PDF()))
+        core::Informa(u"Avviare \"WinSpiroPro\" dal programma \"Vorkan - Dispositivi TS\""_qs);
+    else
+        (void)AvviaProgrammaStrumento(cartella + u"winspiroPRO.exe"_qs, {u"/X"_qs});
+}
+
+void ImportaWinSpiroPro(forms::TF_Visita &f)
+{
+    const QString cartella = CartellaWsp(f);
+    if (cartella.isEmpty()) {
+        core::Informa(kMessaggioCartellaWinSpiroPro);
+        return;
+    }
+    const QString cartellaPdf = f.Impostazioni().GetWINSPIROPRO_PDF();
+    if (!ImportaRisultati(f, cartella) || cartellaPdf.trimmed().isEmpty())
+        return;
+    const QString destinazione = CartellaReferto(f);
+    const records::TR_Dipendente *dip = f.Dipendente();
+    if (destinazione.isEmpty() || !dip)
+        return;
+    QStringList righe;
+    const QString pdf = CercaPdfWinSpiroPro(CartellaMirSpiro(cartellaPdf, false), dip->GetCOGNOME(), dip->GetNOME(),
+                                            righe);
+    if (pdf.isEmpty()) {
+        core::Informa(u"File pdf non trovato : \n"_qs + righe.join(u'\n'));
+        return;
+    }
+    ArchiviaPdfSpirometria(f, destinazione, pdf);
+}
+
+void RiapriWinSpiroPro(forms::TF_Visita &f)
+{
+    const QString cartella = CartellaMirSpiro(core::GetPercorsoWinspiro(), false);
+    if (cartella.isEmpty()) {
+        core::Informa(kMessaggioCartellaWinSpiroPro);
+        return;
+    }
+    if (ScriviPaziente(cartella, RiaperturaWinSpiroPro(f), false))
+        (void)AvviaProgrammaStrumento(cartella + u"winspiroPRO.exe"_qs, {u"/V"_qs});
 }
 
 } // namespace vorkan::instruments

@@ -1,8 +1,10 @@
 #pragma once
 
-// MIR Spiro, through files in its own folder (the registry value "Strumenti/PercorsoMirSpiro"):
-// the request "Patient.SRV" with the program started on it, and the results "Results.wsp",
-// the curve "FVC.jpg" and the report "SpiroResults.pdf" read back into the spirometry page.
+// MIR Spiro and WinSpiroPro, through files in the program's folder (the registry values
+// "Strumenti/PercorsoMirSpiro" and "Strumenti/PercorsoWinspiro"): the request "Patient.SRV"
+// with the program started on it, and the results "Results.wsp" and the curve "FVC.jpg" read
+// back into the spirometry page, with MIR's "SpiroResults.pdf" or WinSpiroPro's report of its
+// PDF folder filed.
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,11 @@ int GetRazzaMIR(const QString &descrizione);
 // terminal-server client's drive when terSer; empty when the value is.
 QString CartellaMirSpiro(const QString &registro, bool terSer);
 
+// WinSpiroPro's folder from the registry value: with a PDF folder on the terminal-server
+// client's drive the first "C:\" is read through that drive, or, without a value, the
+// program's usual folder there.
+QString CartellaWinSpiroPro(const QString &registro, const QString &cartellaPdf);
+
 // Splits at the one-character separator, the last character always kept in the last piece.
 QStringList SplitValueMIR(const QString &testo, QChar separatore);
 
@@ -34,8 +41,19 @@ QStringList RichiestaMIR(forms::TF_Visita &finestra);
 // ("SESSIONTIME") is returned in ora, empty without one.
 void CaricaValoriAVideoMIR(forms::TF_Visita &finestra, const QStringList &righe, QString &ora);
 
-// I_EspMirSpiro and I_ImpMirSpiro.
+// The reopen form of a finished WinSpiroPro test: the identification lines, then the visit
+// date and its stored time.
+QStringList RiaperturaWinSpiroPro(forms::TF_Visita &finestra);
+
+// WinSpiroPro's PDF of the employee in its folder, by the Daisy rule (CercaPdfDaisy); a file
+// whose path does not also hold the first name is imported only when the user confirms it.
+QString CercaPdfWinSpiroPro(const QString &cartella, const QString &cognome, const QString &nome, QStringList &righe);
+
+// I_EspMirSpiro, I_ImpMirSpiro, I_EspWinSpiroPro, I_ImpWinSpiroPro and I_RiapriWinSpiroPro.
 void EsportaMirSpiro(forms::TF_Visita &finestra);
 void ImportaMirSpiro(forms::TF_Visita &finestra);
+void EsportaWinSpiroPro(forms::TF_Visita &finestra);
+void ImportaWinSpiroPro(forms::TF_Visita &finestra);
+void RiapriWinSpiroPro(forms::TF_Visita &finestra);
 
 } // namespace vorkan::instruments

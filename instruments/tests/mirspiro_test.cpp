@@ -4,6 +4,8 @@
 #include "core/documents/nomiesami.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
+#include "core/ui/f_seleziona.h"
+#include "core/ui/tests/guidaseleziona.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "instruments/comandistrumenti.h"
 #include "instruments/spirometri/mirspiro.h"
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -56,6 +59,18 @@ TEST(CodiciMIR, TheFolderAndTheSplitOfAResultLine)
     for (const auto &c : cartelle)
         EXPECT_EQ(CartellaMirSpiro(QString::fromUtf16(c.registro), c.terSer), QString::fromUtf16(c.atteso))
             << QString::fromUtf16(c.registro).toStdString();
+    const struct {
+        const char16_t *registro, *pdf, *atteso;
+    } wsp[] = {
+        {u"C:\\MIR\\WinSpiroPro\\", u"\\\\TSCLIENT\\D\\pdf", u"//tsclient/C/MIR/WinSpiroPro/"},
+        {u"", u"\\\\tsclient\\D\\pdf", u"//tsclient/C/MIR/WinSpiroPro/"},
+        {u"C:\\MIR\\WinSpiroPro\\", u"/srv/pdf", u"C:/MIR/WinSpiroPro/"},
+        {u"", u"/srv/pdf", u""},
+    };
+    for (const auto &c : wsp)
+        EXPECT_EQ(CartellaWinSpiroPro(QString::fromUtf16(c.registro), QString::fromUtf16(c.pdf)),
+                  QString::fromUtf16(c.atteso))
+            << QString::fromUtf16(c.pdf).toStdString();
     EXPECT_EQ(SplitValueMIR(u"4.52 4.40 103"_qs, u' '), (QStringList{u"4.52"_qs, u"4.40"_qs, u"103"_qs}));
     EXPECT_EQ(SplitValueMIR(u"4.52  103"_qs, u' '), (QStringList{u"4.52"_qs, QString(), u"103"_qs}));
     EXPECT_EQ(SplitValueMIR(u"4.52 "_qs, u' '), (QStringList{u"4.52 "_qs}));
@@ -188,6 +203,83 @@ TEST_F(MirSpiroVisita, OnTheTerminalServerTheProgramIsLeftToTheCompanion)
     f->ui.I_EspMirSpiro->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Avviare \"MIRSpiro\" dal programma \"Vorkan - Dispositivi TS\""_qs});
     EXPECT_TRUE(QFileInfo::exists(File(u"Patient.SRV"_qs)));
+}
+
+class WinSpiroProVisita : public MirSpiroVisita
+{
+protected:
+    WinSpiroProVisita()
+    {
+        core::ApriRegistro()->setValue(u"Strumenti/PercorsoWinspiro"_qs, mir.path() + u'/');
+        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        p.SetGEST_WINSPIROPRO(true);
+        p.SetWINSPIROPRO_PDF(pdf.path());
+        f = Apri(*v);
+    }
+    void EseguiWsp()
+    {
+        ASSERT_TRUE(QFile::copy(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), File(u"winspiroPRO.exe"_qs)));
+        f->ui.I_EspWinSpiroPro->click();
+        ASSERT_TRUE(test::AttendiFile(File(u"Results.wsp"_qs)));
+    }
+    QString Pdf(const QString &nome)
+    {
+        const QString file = QDir(pdf.path()).filePath(nome);
+        test::InstallazioneDiProva::ScriviFile(file, "%PDF-1.4 " + nome.toUtf8() + "\n%%EOF\n");
+        return file;
+    }
+    QTemporaryDir pdf;
+};
+
+TEST_F(WinSpiroProVisita, TwoReportsOfTheEmployeeAreOfferedAndTheTestIsReopened)
+{
+    ASSERT_TRUE(test::Visibile(f->ui.I_RiapriWinSpiroPro));
+    EseguiWsp();
+    EXPECT_TRUE(QFileInfo::exists(File(u"Patient.SRV"_qs)));
+    Pdf(u"VERDINI NICOLÒ 1.pdf"_qs);
+    Pdf(u"VERDINI NICOLÒ 2.pdf"_qs);
+    Pdf(u"VERDINI NICOLÒ 3.PDF"_qs); // never taken
+    messaggi.Pulisci();
+    (void)test::GuidaSeleziona(
+        [&] {
+            f->ui.I_ImpWinSpiroPro->click();
+            return core::EsitoDialogo::Confermato;
+        },
+        [](core::TF_Seleziona &d) {
+            EXPECT_EQ(d.windowTitle(), u"Seleziona il file Pdf da importare."_qs);
+            EXPECT_EQ(d.ui.ChLB_Elenco->count(), 2);
+            test::Spunta(d.ui.ChLB_Elenco, {u"VERDINI NICOLÒ 2.pdf"_qs});
+            test::Conferma(d);
+        });
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Spirometria pdf copiata con successo : \nVERDINI NICOLÒ 2.pdf"_qs});
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Referto()), "%PDF-1.4 VERDINI NICOLÒ 2.pdf\n%%EOF\n");
+    EXPECT_EQ(Testo(u"MLE_FVC_M"_qs), u"4.52"_qs);
+    EXPECT_EQ(OraArchiviata(), u"10:42:07"_qs);
+
+    QFile::remove(File(u"Patient.SRV"_qs));
+    f->ui.I_RiapriWinSpiroPro->click();
+    ASSERT_TRUE(test::AttendiFile(File(u"Riapertura.txt"_qs)));
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(File(u"Riapertura.txt"_qs)),
+              "[Identification]\r\nID=VRKN42\r\nLastName=VERDINI\r\nFirstName=NICOL\xd2\r\nBirthDate=01/04/1980\r\n"
+              "SessionDate=15/03/2024\r\nSessionTime=10:42:07\r\n");
+}
+
+TEST_F(WinSpiroProVisita, AReportOfTheSurnameAloneNeedsConfirmation)
+{
+    EseguiWsp();
+    Pdf(u"VERDINI MARIO.pdf"_qs);
+    messaggi.ImpostaRisposta(core::mbNo);
+    messaggi.Pulisci();
+    f->ui.I_ImpWinSpiroPro->click();
+    EXPECT_EQ(messaggi.Testi(),
+              (QStringList{u"Il file VERDINI MARIO.pdf corrisponde al solo cognome del dipendente. Importarlo?"_qs,
+                           u"File pdf non trovato : \n"_qs}));
+    EXPECT_FALSE(QFileInfo::exists(Referto()));
+
+    messaggi.ImpostaRisposta(core::mbSi);
+    messaggi.Pulisci();
+    f->ui.I_ImpWinSpiroPro->click();
+    EXPECT_EQ(messaggi.Testi().last(), u"Spirometria pdf copiata con successo : \nVERDINI MARIO.pdf"_qs);
 }
 
 } // namespace

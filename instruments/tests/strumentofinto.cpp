@@ -30,6 +30,9 @@
 //     checks the folder's Patient.SRV (Windows-1252, CR LF) and writes there Results.wsp
 //     (values separated by tabs and blanks; the FEF25 line with two values only), the
 //     curve FVC.jpg and the report SpiroResults.pdf.
+//   winspiroPRO.exe /X | /V   (a copy named so, in the program's folder)
+//     /X as MIR Spiro; /V checks that Patient.SRV is the reopen form (its last lines the
+//     session date and time) and copies it to Riapertura.txt.
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -327,13 +330,18 @@ int TouchEcg()
     return Scrivi(esami.filePath(nome), Pdf("ECG " + paziente.value("3101"))) ? 0 : 4;
 }
 
-int MirSpiro()
+int MirSpiro(bool riapertura)
 {
     const QDir cartella(QCoreApplication::applicationDirPath());
     QFile richiesta(cartella.filePath(u"Patient.SRV"_qs));
     if (!richiesta.open(QIODevice::ReadOnly))
         return 2;
     const QByteArray srv = richiesta.readAll();
+    if (riapertura)
+        return srv.count("\r\n") == 7 && srv.contains("\r\nSessionDate=") && srv.contains("\r\nSessionTime=")
+                && Scrivi(cartella.filePath(u"Riapertura.txt"_qs), srv)
+            ? 0
+            : 3;
     if (!srv.startsWith("[Identification]\r\nID=VRKN") || !srv.endsWith("\r\n") || srv.count("\r\n") != 14)
         return 3;
     const QByteArray wsp = "SESSIONTIME 10:42:07\r\n"
@@ -369,9 +377,11 @@ int main(int argc, char **argv)
     if (a.size() == 2 && a.at(1) == u"-a"_qs
         && QFileInfo(QCoreApplication::applicationFilePath()).fileName() == u"touchECG"_qs)
         return TouchEcg();
-    if (a.size() == 2 && a.at(1) == u"/X"_qs
-        && QFileInfo(QCoreApplication::applicationFilePath()).fileName() == u"MIR Spiro.exe"_qs)
-        return MirSpiro();
+    const QString programma = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    if (a.size() == 2 && a.at(1) == u"/X"_qs && programma == u"MIR Spiro.exe"_qs)
+        return MirSpiro(false);
+    if (a.size() == 2 && (a.at(1) == u"/X"_qs || a.at(1) == u"/V"_qs) && programma == u"winspiroPRO.exe"_qs)
+        return MirSpiro(a.at(1) == u"/V"_qs);
     if (a.size() == 3 && a.at(1) == u"cosmed"_qs)
         return Cosmed(a.at(2));
     if (a.size() == 2 && a.at(1) == u"xml2"_qs)
