@@ -10,6 +10,7 @@
 #include "instruments/ecg/ecg.h"
 #include "instruments/spirometri/cosmed.h"
 #include "instruments/spirometri/mirspiro.h"
+#include "instruments/spirometri/spiro2000.h"
 
 #include <iterator>
 
@@ -49,6 +50,8 @@ constexpr Comando kComandi[] = {
     {u"I_EspWinSpiroPro", &EsportaWinSpiroPro},
     {u"I_ImpWinSpiroPro", &ImportaWinSpiroPro},
     {u"I_RiapriWinSpiroPro", &RiapriWinSpiroPro},
+    {u"I_EspSpiro2000", &EsportaSpiro2000},
+    {u"I_ImpSpiro2000", &ImportaSpiro2000},
     {u"PSB_EdanEcgPatientGdt", &EsportaEdanEcg},
     {u"PSB_EdanEcgEsamePdf", &ImportaPdfEdanEcg},
     {u"PSB_TouchEcgPatientGdt", &AvviaTouchEcg},

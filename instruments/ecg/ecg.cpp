@@ -3,7 +3,6 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/documents/nomiesami.h"
-#include "core/documents/percorsidocumenti.h"
 #include "core/files/servizifile.h"
 #include "core/services/routine.h"
 #include "forms/visit/f_visita.h"
@@ -53,20 +52,10 @@ QString Espandi(QString percorso)
 // Files the report as the employee's ECG of today, with its messages.
 void ArchiviaEcg(forms::TF_Visita &f, const QString &origine)
 {
-    const core::EsitoPercorso cartella = core::GeneraPercorsoDocumenti(false, true, f.GetCodiceAzienda(),
-                                                                       f.GetCodiceDipendente(), f.GetDatabase());
-    if (!cartella.ok) {
-        core::Errore(u"Errori occorsi durante la creazione della cartella di destinazione del file pdf : "_qs
-                     + cartella.errore);
-        return;
-    }
-    QString copia = core::GeneraNomeFileECG(cartella.percorso, u".pdf"_qs, core::Adesso().date());
-    QStringList errori;
-    if (!ArchiviaReferto(origine, copia, f.Impostazioni().GetGEST_DOC_CRY(), errori)) {
-        core::Errore(u"Errori occorsi durante la copia del file pdf : "_qs + errori.join(u'\n'));
-        return;
-    }
-    core::Informa(u"ECG pdf copiato con successo."_qs, errori.join(u'\n'));
+    const QString cartella = CartellaPdfDipendente(f);
+    if (!cartella.isEmpty())
+        CopiaPdfStrumento(origine, core::GeneraNomeFileECG(cartella, u".pdf"_qs, core::Adesso().date()),
+                          f.Impostazioni().GetGEST_DOC_CRY(), u"ECG pdf copiato con successo."_qs);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "core/base/orologio.h"
 #include "core/codes/tipitabella.h"
 #include "core/documents/nomiesami.h"
-#include "core/documents/percorsidocumenti.h"
 #include "core/services/routine.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/percorsivisita.h"
@@ -235,26 +234,11 @@ bool ImportaRisultati(forms::TF_Visita &f, const QString &cartella)
     return true;
 }
 
-// The employee's folder for the report; empty after its message.
-QString CartellaReferto(forms::TF_Visita &f)
-{
-    const core::EsitoPercorso destinazione = core::GeneraPercorsoDocumenti(false, true, f.GetCodiceAzienda(),
-                                                                           f.GetCodiceDipendente(), f.GetDatabase());
-    if (!destinazione.ok)
-        core::Informa(u"Errori occorsi durante la creazione della cartella di destinazione del file pdf : "_qs
-                      + destinazione.errore);
-    return destinazione.ok ? destinazione.percorso : QString();
-}
-
 void ArchiviaPdfSpirometria(forms::TF_Visita &f, const QString &cartella, const QString &pdf)
 {
-    QString copia = core::GeneraNomeFileReportSpirometria(cartella, u".pdf"_qs, core::Adesso().date());
-    QStringList errori;
-    if (!ArchiviaReferto(pdf, copia, f.Impostazioni().GetGEST_DOC_CRY(), errori)) {
-        core::Informa(u"Errori occorsi durante la copia del file pdf : "_qs + errori.join(u'\n'));
-        return;
-    }
-    core::Informa(u"Spirometria pdf copiata con successo : \n"_qs + QFileInfo(pdf).fileName(), errori.join(u'\n'));
+    CopiaPdfStrumento(pdf, core::GeneraNomeFileReportSpirometria(cartella, u".pdf"_qs, core::Adesso().date()),
+                      f.Impostazioni().GetGEST_DOC_CRY(),
+                      u"Spirometria pdf copiata con successo : \n"_qs + QFileInfo(pdf).fileName());
 }
 
 } // namespace
@@ -313,7 +297,7 @@ void ImportaMirSpiro(forms::TF_Visita &f)
     const QString cartella = Cartella(f);
     if (!ImportaRisultati(f, cartella) || !f.Impostazioni().GetMIRSPIRO_PDF())
         return;
-    const QString destinazione = CartellaReferto(f);
+    const QString destinazione = CartellaPdfDipendente(f);
     if (destinazione.isEmpty())
         return;
     // VerificaPdfMirSpiro: only a report of the last ten minutes.
@@ -356,7 +340,7 @@ void ImportaWinSpiroPro(forms::TF_Visita &f)
     const QString cartellaPdf = f.Impostazioni().GetWINSPIROPRO_PDF();
     if (!ImportaRisultati(f, cartella) || cartellaPdf.trimmed().isEmpty())
         return;
-    const QString destinazione = CartellaReferto(f);
+    const QString destinazione = CartellaPdfDipendente(f);
     const records::TR_Dipendente *dip = f.Dipendente();
     if (destinazione.isEmpty() || !dip)
         return;
