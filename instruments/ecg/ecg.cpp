@@ -87,6 +87,13 @@ QString EspandiEspressioneEdan(const QString &espressione, const QString &numero
     return esito;
 }
 
+QString CercaPdfEdan(const QString &cartella, const QString &espressioneEspansa)
+{
+    QStringList elenco;
+    (void)core::ElencaFileCartella(ConBarra(cartella), elenco, {}, false, true, false, u".pdf"_qs, espressioneEspansa);
+    return elenco.isEmpty() ? QString() : elenco.last();
+}
+
 void EsportaEdanEcg(forms::TF_Visita &f)
 {
     const QString file = QDir::fromNativeSeparators(f.Impostazioni().GetPATH_EDANECG_FILE_GDT_DIP());
@@ -112,14 +119,11 @@ void ImportaPdfEdanEcg(forms::TF_Visita &f)
     const QString nominativo = dip ? dip->GetCOGNOME() + u' ' + dip->GetNOME() : QString();
     const QString filtro = EspandiEspressioneEdan(p.GetPATH_TOUCHECG_PDF_REGEX(), NumeroPaziente(f), nominativo,
                                                   core::Adesso().date().toString(u"ddMMyyyy"_qs));
-    QStringList elenco;
-    (void)core::ElencaFileCartella(ConBarra(p.GetPATH_EDANECG_PATH_PDF()), elenco, {}, false, true, false, u".pdf"_qs,
-                                   filtro);
-    if (elenco.isEmpty()) {
+    const QString origine = CercaPdfEdan(p.GetPATH_EDANECG_PATH_PDF(), filtro);
+    if (origine.isEmpty()) {
         core::Informa(u"Nessun file corrisponde alle specifiche richieste."_qs);
         return;
     }
-    const QString origine = elenco.last();
     if (!QFileInfo(origine).isFile()) {
         core::Informa(u"File pdf "_qs + origine + u" non trovato."_qs, origine);
         return;

@@ -18,6 +18,10 @@ namespace vorkan::instruments {
 QString EspandiEspressioneEdan(const QString &espressione, const QString &numeroPaziente, const QString &nominativo,
                                const QString &data);
 
+// The Edan report of the folder: the last ".pdf" (exact case) whose name holds the expanded
+// expression or matches it as a search expression; empty when there is none.
+QString CercaPdfEdan(const QString &cartella, const QString &espressioneEspansa);
+
 // PSB_EdanEcgPatientGdt, PSB_EdanEcgEsamePdf, PSB_TouchEcgPatientGdt, PSB_TouchEcgEsamePdf.
 void EsportaEdanEcg(forms::TF_Visita &finestra);
 void ImportaPdfEdanEcg(forms::TF_Visita &finestra);
