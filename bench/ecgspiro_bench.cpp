@@ -1,6 +1,6 @@
 // The WinSpiroPro and Edan report pick-ups in a folder of 5,000 PDFs against a raw directory
 // listing of the same folder.
-#include "bench/misura.h"
+#include "bench/elencocartella.h"
 #include "instruments/ecg/ecg.h"
 #include "instruments/spirometri/mirspiro.h"
 
@@ -24,28 +24,6 @@ void Riempi(const QString &cartella, const QString &modello, const QString &cerc
     }
 }
 
-template<class Nostro>
-void Confronto(benchmark::State &state, const QString &cartella, Nostro &&cerca, bench::Misura &esito)
-{
-    bench::Misura m;
-    auto nostro = [&] {
-        const bench::Cronometro c;
-        const QString trovato = cerca();
-        m.Aggiungi(true, c);
-        if (trovato.isEmpty())
-            state.SkipWithError("nessun file");
-    };
-    auto grezzo = [&] {
-        const bench::Cronometro c;
-        const QStringList voci = QDir(cartella).entryList(QDir::Files, QDir::NoSort);
-        m.Aggiungi(false, c);
-        if (voci.size() != kFile + 1)
-            state.SkipWithError("elenco incompleto");
-    };
-    bench::ConfrontaPercorsi(state, m, grezzo, nostro, "entryList_ms");
-    esito = m;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -62,8 +40,8 @@ int main(int argc, char **argv)
                                                                u"ROSSI ANNA"_qs, u"15032024"_qs);
     bench::Misura winSpiroPro, edanEcg;
     bench::RegistraConfronto("Spirometri/PdfWinSpiroPro_vs_QDir", 10, [&](benchmark::State &s) {
-        Confronto(
-            s, wsp,
+        bench::ConfrontaConElenco(
+            s, wsp, kFile + 1,
             [&] {
                 QStringList righe;
                 return instruments::CercaPdfWinSpiroPro(wsp, u"VERDINI"_qs, u"NICOLA"_qs, righe);
@@ -71,8 +49,8 @@ int main(int argc, char **argv)
             winSpiroPro);
     });
     bench::RegistraConfronto("Ecg/PdfEdan_vs_QDir", 10, [&](benchmark::State &s) {
-        Confronto(
-            s, edan, [&] { return instruments::CercaPdfEdan(edan, filtro); }, edanEcg);
+        bench::ConfrontaConElenco(
+            s, edan, kFile + 1, [&] { return instruments::CercaPdfEdan(edan, filtro); }, edanEcg);
     });
     benchmark::RunSpecifiedBenchmarks();
     bench::StampaConfronto("WinSpiroPro PDF of the employee among 5,000 files", winSpiroPro, 2.0, kFile);
