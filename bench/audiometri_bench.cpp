@@ -1,6 +1,6 @@
 // The audiometers' pick-ups in a folder of 5,000 files against a raw directory listing of
 // the same folder: AudioConsole's PDF of the patient's code and Maestro's last XML report.
-#include "bench/misura.h"
+#include "bench/elencocartella.h"
 #include "instruments/audiometri/audioconsoledb.h"
 #include "instruments/audiometri/maestro.h"
 
@@ -24,28 +24,6 @@ void Riempi(const QString &cartella, const QString &modello)
     }
 }
 
-template<class Nostro>
-void Confronto(benchmark::State &state, const QString &cartella, Nostro &&cerca, bench::Misura &esito)
-{
-    bench::Misura m;
-    auto nostro = [&] {
-        const bench::Cronometro c;
-        const QString trovato = cerca();
-        m.Aggiungi(true, c);
-        if (trovato.isEmpty())
-            state.SkipWithError("nessun file");
-    };
-    auto grezzo = [&] {
-        const bench::Cronometro c;
-        const QStringList voci = QDir(cartella).entryList(QDir::Files, QDir::NoSort);
-        m.Aggiungi(false, c);
-        if (voci.size() != kFile)
-            state.SkipWithError("elenco incompleto");
-    };
-    bench::ConfrontaPercorsi(state, m, grezzo, nostro, "entryList_ms");
-    esito = m;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -63,10 +41,12 @@ int main(int argc, char **argv)
     const QDate oggi = QDate::currentDate();
     bench::Misura audioConsole, maestro;
     bench::RegistraConfronto("Audiometri/PdfAudioConsole_vs_QDir", 10, [&](benchmark::State &s) {
-        Confronto(s, pdf, [&] { return instruments::CercaPdfAudioConsole(pdf, codice, oggi); }, audioConsole);
+        bench::ConfrontaConElenco(
+            s, pdf, kFile, [&] { return instruments::CercaPdfAudioConsole(pdf, codice, oggi); }, audioConsole);
     });
     bench::RegistraConfronto("Audiometri/ReportMaestro_vs_QDir", 10, [&](benchmark::State &s) {
-        Confronto(s, xml, [&] { return instruments::UltimoReportMaestro(xml); }, maestro);
+        bench::ConfrontaConElenco(
+            s, xml, kFile, [&] { return instruments::UltimoReportMaestro(xml); }, maestro);
     });
     benchmark::RunSpecifiedBenchmarks();
     bench::StampaConfronto("AudioConsole PDF of the patient among 5,000 files", audioConsole, 2.0, kFile);

@@ -1,5 +1,6 @@
 # Benchmarks of the drug-test readers' import against raw pugixml, base64 and QDir, and of the
-# audiometers' pick-ups against QDir, in the same run.
+# audiometers', spirometers' and ECG pick-ups against QDir, in the same run.
 find_package(pugixml REQUIRED)
 vorkan_benchmark(strumenti LINK vorkan_instruments pugixml::pugixml Qt6::Widgets)
 vorkan_benchmark(audiometri LINK vorkan_instruments)
+vorkan_benchmark(ecgspiro LINK vorkan_instruments Qt6::Widgets)

@@ -1,6 +1,7 @@
 // The DIA Reader export read and its analyte pictures shown, against a raw pugixml parse with
 // base64 and JPEG decode of the same file; the pick-up of the newest file of a folder of
 // 5,000 PDFs against a raw directory listing.
+#include "bench/elencocartella.h"
 #include "bench/misura.h"
 #include "instruments/droghe/analiti.h"
 #include "instruments/droghe/diareader.h"
@@ -40,7 +41,8 @@ QByteArray Jpeg300k()
 QString ScriviEsportazione(const QString &cartella)
 {
     const QByteArray immagine = Jpeg300k().toBase64();
-    const char *nomi[kAnaliti] = {"MDMA 500", "MOP 300", "MTD 300", "MET 500", "AMP 500", "COC 300", "THC 50", "BUP 10"};
+    const char *nomi[kAnaliti] = {"MDMA 500", "MOP 300", "MTD 300", "MET 500",
+                                  "AMP 500",  "COC 300", "THC 50",  "BUP 10"};
     QByteArray xml = "<?xml version=\"1.0\"?><Export><Cassette><SampleId>ROSSI ANNA</SampleId><Comment1>70</Comment1>";
     for (const char *nome : nomi)
         xml += QByteArray("<Analyte><Name>") + nome + "</Name><Result>Negativo</Result><Image>" + immagine
@@ -91,23 +93,8 @@ void Esportazione(benchmark::State &state, const QString &file, bench::Misura &e
 
 void Prelievo(benchmark::State &state, const QString &cartella, bench::Misura &esito)
 {
-    bench::Misura m;
-    auto nostro = [&] {
-        const bench::Cronometro c;
-        const QString ultimo = instruments::UltimaEsportazioneDIAReader(cartella);
-        m.Aggiungi(true, c);
-        if (ultimo.isEmpty())
-            state.SkipWithError("nessun file");
-    };
-    auto grezzo = [&] {
-        const bench::Cronometro c;
-        const QStringList voci = QDir(cartella).entryList(QDir::Files, QDir::NoSort);
-        m.Aggiungi(false, c);
-        if (voci.size() != kReferti)
-            state.SkipWithError("elenco incompleto");
-    };
-    bench::ConfrontaPercorsi(state, m, grezzo, nostro, "entryList_ms");
-    esito = m;
+    bench::ConfrontaConElenco(
+        state, cartella, kReferti, [&] { return instruments::UltimaEsportazioneDIAReader(cartella); }, esito);
 }
 
 } // namespace

@@ -7,6 +7,10 @@
 #include "instruments/droghe/diareader.h"
 #include "instruments/droghe/dxlink.h"
 #include "instruments/droghe/pdfstrumenti.h"
+#include "instruments/ecg/ecg.h"
+#include "instruments/spirometri/cosmed.h"
+#include "instruments/spirometri/mirspiro.h"
+#include "instruments/spirometri/spiro2000.h"
 
 #include <iterator>
 
@@ -39,6 +43,19 @@ constexpr Comando kComandi[] = {
     {u"Button1", &SalvaGraficoAudioConsole},
     {u"I_EspAudioInventis", &EsportaMaestro},
     {u"I_ImpAudioInventis", &ImportaMaestro},
+    {u"I_EspPTFSuite", &EsportaPTFSuite},
+    {u"I_ImpPTFSuite", &ImportaPTFSuite},
+    {u"I_EspMirSpiro", &EsportaMirSpiro},
+    {u"I_ImpMirSpiro", &ImportaMirSpiro},
+    {u"I_EspWinSpiroPro", &EsportaWinSpiroPro},
+    {u"I_ImpWinSpiroPro", &ImportaWinSpiroPro},
+    {u"I_RiapriWinSpiroPro", &RiapriWinSpiroPro},
+    {u"I_EspSpiro2000", &EsportaSpiro2000},
+    {u"I_ImpSpiro2000", &ImportaSpiro2000},
+    {u"PSB_EdanEcgPatientGdt", &EsportaEdanEcg},
+    {u"PSB_EdanEcgEsamePdf", &ImportaPdfEdanEcg},
+    {u"PSB_TouchEcgPatientGdt", &AvviaTouchEcg},
+    {u"PSB_TouchEcgEsamePdf", &ImportaPdfTouchEcg},
 };
 
 Routine Trova(const QString &pulsante)

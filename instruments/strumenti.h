@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace vorkan::forms {
+class TF_Visita;
+}
+
 namespace vorkan::instruments {
 
 // Starts the program of a practice setting through core::AvviaProgrammaImpostato (with the
@@ -18,5 +22,14 @@ bool AvviaProgrammaStrumento(const QString &programma, const QStringList &argome
 // error lines in errori when the copy failed; a protection that failed adds its line too
 // and leaves the plain copy.
 [[nodiscard]] bool ArchiviaReferto(const QString &origine, QString &destinazione, bool proteggi, QStringList &errori);
+
+// The document folder of the visit's employee for an instrument's PDF, made when missing;
+// empty after the message "Errori occorsi durante la creazione della cartella di destinazione
+// del file pdf : " with the reason.
+QString CartellaPdfDipendente(forms::TF_Visita &finestra);
+
+// Files an instrument's PDF (ArchiviaReferto) with its messages: "Errori occorsi durante la
+// copia del file pdf : " and the error lines, or successo (a failed protection as details).
+void CopiaPdfStrumento(const QString &origine, QString destinazione, bool proteggi, const QString &successo);
 
 } // namespace vorkan::instruments

@@ -18,6 +18,21 @@
 //     result list naming it (the ResultFile itself); in XML mode a MaestroReport (.xml)
 //     with the left-ear trace first, then the right one, their points at every frequency
 //     of 125 ... 8000 Hz at hz / 100 dB on the right and hz / 100 + 5 on the left.
+//   strumentofinto cosmed <exchange folder>
+//     reads the request COSMXXXX.GDT and writes the result XXXXCOSM.GDT (record 6310) for
+//     its patient: the findings "SPIROMETRIA" + " NORMALE", each parameter's value and
+//     predicted limits with decimal points, and the path (with backslashes) of the PDF
+//     report written to Referti/Spirometria.pdf.
+//   touchECG -a   (a copy named so, beside its touchECG.ini)
+//     reads PATIENT.GDT of the ini's [Cartelle] Paziente (record 6302) and writes into its
+//     Esami folder the PDF report "ECG <surname> <first name>.pdf".
+//   "MIR Spiro.exe" /X   (a copy named so, in the program's folder)
+//     checks the folder's Patient.SRV (Windows-1252, CR LF) and writes there Results.wsp
+//     (values separated by tabs and blanks; the FEF25 line with two values only), the
+//     curve FVC.jpg and the report SpiroResults.pdf.
+//   winspiroPRO.exe /X | /V   (a copy named so, in the program's folder)
+//     /X as MIR Spiro; /V checks that Patient.SRV is the reopen form (its last lines the
+//     session date and time) and copies it to Riapertura.txt.
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -243,6 +258,110 @@ int Maestro(const QString &file)
     return Scrivi(uscita.filePath(base + u".xml"_qs), report) ? 0 : 6;
 }
 
+// A GDT line written here, apart from the program's own writer: length, field, content, CR LF.
+QByteArray RigaGdt(const QByteArray &campo, const QByteArray &contenuto)
+{
+    return QByteArray::number(campo.size() + contenuto.size() + 5).rightJustified(3, '0') + campo + contenuto + "\r\n";
+}
+
+// The fields of a GDT request by their id; empty when the file cannot be read.
+QMap<QByteArray, QByteArray> CampiGdt(const QString &file)
+{
+    QFile richiesta(file);
+    QMap<QByteArray, QByteArray> campi;
+    if (!richiesta.open(QIODevice::ReadOnly))
+        return campi;
+    for (const QByteArray &riga : richiesta.readAll().split('\n'))
+        if (riga.size() >= 7)
+            campi.insert(riga.mid(3, 4), riga.mid(7).chopped(riga.endsWith('\r') ? 1 : 0));
+    return campi;
+}
+
+int Cosmed(const QString &cartella)
+{
+    const QMap<QByteArray, QByteArray> paziente = CampiGdt(QDir(cartella).filePath(u"COSMXXXX.GDT"_qs));
+    if (paziente.value("8000") != "6301")
+        return 3;
+    const QString pdf = QDir(cartella).filePath(u"Referti/Spirometria.pdf"_qs);
+    QDir().mkpath(QFileInfo(pdf).path());
+    if (!Scrivi(pdf, Pdf("Spirometria Cosmed")))
+        return 4;
+    struct Valore {
+        const char *nome, *predetto, *misurato, *minimo, *massimo;
+    };
+    const Valore valori[] = {
+        {"FVC", "FVC", "4.52", "4.10", "5.00"},
+        {"FEV1", "FEV1", "3.80", "3.20", "4.00"},
+        {"FEV1/FVC%", "FEV1/FVC%", "84.07", "78", "88"},
+        {"PEF", "PEF", "9.10", "8.00", "10.00"},
+        {"FEF25-75%", "FEF25-75%", "4.20", "3.50", "4.50"},
+        {"MEF75%", "MEF75%", "8.00", "7.00", "8.60"},
+        {"MEF50%", "MEF50%", "5.00", "4.40", "5.20"},
+        {"MEF25%", "MEF25%", "2.10", "1.80", "2.40"},
+        {"FET100%", "MEF100%", "6.00", "5.00", "7.00"},
+        {"PEFr", "PEFr", "540", "480", "600"},
+    };
+    QByteArray corpo = RigaGdt("9218", "02.10") + RigaGdt("3000", paziente.value("3000"))
+        + RigaGdt("3101", paziente.value("3101")) + RigaGdt("3102", paziente.value("3102"))
+        + RigaGdt("3103", paziente.value("3103")) + RigaGdt("6200", "15032024") + RigaGdt("6205", "SPIROMETRIA")
+        + RigaGdt("6205", " NORMALE");
+    for (const Valore &v : valori)
+        corpo += RigaGdt("8410", v.nome) + RigaGdt("8420", v.misurato) + RigaGdt("8421", "L")
+            + RigaGdt("8460", QByteArray("Predetto - ") + v.predetto) + RigaGdt("8461", v.minimo)
+            + RigaGdt("8462", v.massimo);
+    corpo += RigaGdt("6305", QString(pdf).replace(u'/', u'\\').toLocal8Bit());
+    const QByteArray testa = RigaGdt("8000", "6310");
+    const qsizetype lunghezza = testa.size() + 14 + corpo.size();
+    const QByteArray record = testa + RigaGdt("8100", QByteArray::number(lunghezza).rightJustified(5, '0')) + corpo;
+    return Scrivi(QDir(cartella).filePath(u"XXXXCOSM.GDT"_qs), record) ? 0 : 5;
+}
+
+int TouchEcg()
+{
+    const QSettings ini(QDir(QCoreApplication::applicationDirPath()).filePath(u"touchECG.ini"_qs),
+                        QSettings::IniFormat);
+    const QDir cartella(ini.value(u"Cartelle/Paziente"_qs).toString());
+    const QMap<QByteArray, QByteArray> paziente = CampiGdt(cartella.filePath(u"PATIENT.GDT"_qs));
+    if (paziente.value("8000") != "6302")
+        return 3;
+    const QDir esami(ini.value(u"Cartelle/Esami"_qs).toString());
+    const QString nome = u"ECG "_qs + QString::fromLatin1(paziente.value("3101")) + u' '
+        + QString::fromLatin1(paziente.value("3102")) + u".pdf"_qs;
+    return Scrivi(esami.filePath(nome), Pdf("ECG " + paziente.value("3101"))) ? 0 : 4;
+}
+
+int MirSpiro(bool riapertura)
+{
+    const QDir cartella(QCoreApplication::applicationDirPath());
+    QFile richiesta(cartella.filePath(u"Patient.SRV"_qs));
+    if (!richiesta.open(QIODevice::ReadOnly))
+        return 2;
+    const QByteArray srv = richiesta.readAll();
+    if (riapertura)
+        return srv.count("\r\n") == 7 && srv.contains("\r\nSessionDate=") && srv.contains("\r\nSessionTime=")
+                && Scrivi(cartella.filePath(u"Riapertura.txt"_qs), srv)
+            ? 0
+            : 3;
+    if (!srv.startsWith("[Identification]\r\nID=VRKN") || !srv.endsWith("\r\n") || srv.count("\r\n") != 14)
+        return 3;
+    const QByteArray wsp = "SESSIONTIME 10:42:07\r\n"
+                           "SESSIONBESTFVC L\t4.61 4.40\t104\r\n"
+                           "SESSIONBESTFEV1 L 3.70\t3.60 102\r\n"
+                           "FVC L 4.52 4.40 103\r\n"
+                           "FEV1/FVC % 81.9 82.0 99\r\n"
+                           "PEF L/s 9.10 8.90 102\r\n"
+                           "FEF2575 L/s 4.20 4.00 105\r\n"
+                           "FEF25 L/s 2.10 2.00\r\n"
+                           "FEF50 L/s 5.00 4.90 102\r\n"
+                           "FEF75 L/s 8.00 7.80 103\r\n"
+                           "NOTE Pz collaborante\r\n";
+    return Scrivi(cartella.filePath(u"FVC.jpg"_qs), QByteArray::fromBase64(Jpeg(Qt::blue)))
+            && Scrivi(cartella.filePath(u"SpiroResults.pdf"_qs), Pdf("Spirometria MIR"))
+            && Scrivi(cartella.filePath(u"Results.wsp"_qs), wsp)
+        ? 0
+        : 4;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -255,6 +374,16 @@ int main(int argc, char **argv)
         return Diana(a.at(2), a.at(4), a.at(6));
     if (a.size() == 3 && a.at(1) == u"/mii"_qs)
         return Maestro(a.at(2));
+    if (a.size() == 2 && a.at(1) == u"-a"_qs
+        && QFileInfo(QCoreApplication::applicationFilePath()).fileName() == u"touchECG"_qs)
+        return TouchEcg();
+    const QString programma = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    if (a.size() == 2 && a.at(1) == u"/X"_qs && programma == u"MIR Spiro.exe"_qs)
+        return MirSpiro(false);
+    if (a.size() == 2 && (a.at(1) == u"/X"_qs || a.at(1) == u"/V"_qs) && programma == u"winspiroPRO.exe"_qs)
+        return MirSpiro(a.at(1) == u"/V"_qs);
+    if (a.size() == 3 && a.at(1) == u"cosmed"_qs)
+        return Cosmed(a.at(2));
     if (a.size() == 2 && a.at(1) == u"xml2"_qs)
         return AudioConsole();
     return 1;

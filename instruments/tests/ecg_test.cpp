@@ -1,0 +1,149 @@
+// The electrocardiographs of the general-data page: the Edan patient file and report
+// pick-up, and a stand-in touchECG that reads the patient file and writes a real report.
+#include "core/base/orologio.h"
+#include "core/documents/nomiesami.h"
+#include "core/files/cartelle.h"
+#include "forms/visit/tests/dati_visita.h"
+#include "instruments/comandistrumenti.h"
+#include "instruments/ecg/ecg.h"
+#include "tests/support/attesafile.h"
+#include "tests/support/identitaditest.h"
+#include "tests/support/installazionediprova.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace vorkan;
+
+namespace {
+
+TEST(EspressioneEdan, EachPlaceholderIsExpandedOnceInOnePass)
+{
+    const struct {
+        const char *espressione;
+        QString nominativo;
+        const char *atteso;
+    } casi[] = {
+        {"IDPAZIENTE*ORA", u"ROSSI ANNA"_qs, "000042*15032024"},
+        // A surname holding "ORA" is never taken for the date placeholder.
+        {"NOME_ORA", u"MORANDI ORAZIO"_qs, "MORANDI ORAZIO_15032024"},
+        {"ORA IDPAZIENTE IDPAZIENTE", u"ROSSI ANNA"_qs, "15032024 000042 IDPAZIENTE"},
+        {"ora_nome", u"ROSSI ANNA"_qs, "ora_nome"},
+        {"", u"ROSSI ANNA"_qs, ""},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(instruments::EspandiEspressioneEdan(QString::fromLatin1(c.espressione), u"000042"_qs, c.nominativo,
+                                                      u"15032024"_qs),
+                  QString::fromLatin1(c.atteso))
+            << c.espressione;
+}
+
+class EcgVisita : public test::ProvaVisita
+{
+protected:
+    EcgVisita()
+    {
+        test::ScriviInstallazione(inst, {});
+        QDir().mkpath(core::GetCartellaDocumenti());
+        forms::RegistraStrumentiVisita(&strumenti);
+        t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COGNOME, NOME, SESSO, STATO, DAT_NAS) "
+                 u"VALUES (42, 1, 'MORANDI ANNA', 'MORANDI', 'ANNA', 2, 1, '04/01/1980');"_qs);
+        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        p.SetGEST_EDANECG(true);
+        p.SetPATH_EDANECG_FILE_GDT_DIP(edan.filePath(u"paziente.gdt"_qs));
+        p.SetPATH_EDANECG_PATH_PDF(edan.path());
+        p.SetPATH_TOUCHECG_PDF_REGEX(u"IDPAZIENTE*ORA"_qs);
+        p.SetGEST_TOUCHECG(true);
+        p.SetPATH_TOUCHECG_APPLICATION(programma.filePath(u"touchECG"_qs));
+        p.SetPATH_TOUCHECG_PATIENT_GDT(u"%HomePath%/touchECG/paziente"_qs);
+        p.SetPATH_TOUCHECG_EXAM_PDF(u"%HomePath%/touchECG/esami"_qs);
+        casaPrima = qgetenv("HOME");
+        qputenv("HOME", casa.path().toUtf8());
+        core::ImpostaOrologio(adesso);
+        v = Visita(NuovaVisita(110, 42));
+        f = Apri(*v);
+    }
+    ~EcgVisita() override
+    {
+        qputenv("HOME", casaPrima);
+        forms::RegistraStrumentiVisita(nullptr);
+        core::ImpostaOrologio({});
+    }
+    QString Copia() const
+    {
+        return core::GeneraNomeFileECG(f->CartellaDocumentiDipendente(), u".pdf"_qs, adesso.date());
+    }
+
+    test::InstallazioneDiProva inst;
+    instruments::ComandiStrumenti strumenti;
+    QTemporaryDir edan, programma, casa;
+    QByteArray casaPrima;
+    const QDateTime adesso = QDateTime::currentDateTime();
+    std::unique_ptr<records::TR_Visita> v;
+    std::unique_ptr<forms::TF_Visita> f;
+};
+
+TEST_F(EcgVisita, TheEdanPatientFileIsARecord6302AndItsReportIsPickedByTheExpression)
+{
+    ASSERT_TRUE(test::Visibile(f->ui.PSB_EdanEcgPatientGdt));
+    f->ui.PSB_EdanEcgPatientGdt->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione terminata"_qs});
+    const QByteArray record = test::InstallazioneDiProva::LeggiFile(edan.filePath(u"paziente.gdt"_qs));
+    EXPECT_TRUE(record.startsWith("01380006302\r\n")) << record.toStdString();
+    EXPECT_TRUE(record.contains("\r\n0153000000042\r\n0163101MORANDI\r\n")) << record.toStdString();
+
+    const QString oggi = adesso.date().toString(u"ddMMyyyy"_qs);
+    for (const QString &nome : {u"000043_"_qs + oggi + u".pdf"_qs, u"000042_01012020.pdf"_qs})
+        test::InstallazioneDiProva::ScriviFile(edan.filePath(nome), "%PDF-1.4 altro\n%%EOF\n");
+    messaggi.Pulisci();
+    f->ui.PSB_EdanEcgEsamePdf->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessun file corrisponde alle specifiche richieste."_qs});
+    EXPECT_FALSE(QFileInfo::exists(Copia()));
+
+    test::InstallazioneDiProva::ScriviFile(edan.filePath(u"ECG_000042_"_qs + oggi + u"_0930.pdf"_qs),
+                                           "%PDF-1.4 Edan\n%%EOF\n");
+    messaggi.Pulisci();
+    f->ui.PSB_EdanEcgEsamePdf->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"ECG pdf copiato con successo."_qs});
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Copia()), "%PDF-1.4 Edan\n%%EOF\n");
+
+    records::PersonalizzazioniCorrenti->SetPATH_EDANECG_FILE_GDT_DIP(edan.filePath(u"manca/paziente.gdt"_qs));
+    messaggi.Pulisci();
+    f->ui.PSB_EdanEcgPatientGdt->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Percorso del file GDT del paziente non creato."_qs});
+}
+
+TEST_F(EcgVisita, TouchEcgReadsThePatientFileAndItsRecentReportIsFiled)
+{
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), programma.filePath(u"touchECG"_qs)));
+    const QString esami = casa.filePath(u"touchECG/esami"_qs);
+    ASSERT_TRUE(QDir().mkpath(esami));
+    ASSERT_TRUE(QDir().mkpath(casa.filePath(u"touchECG/paziente"_qs)));
+    {
+        QSettings ini(programma.filePath(u"touchECG.ini"_qs), QSettings::IniFormat);
+        ini.setValue(u"Cartelle/Paziente"_qs, casa.filePath(u"touchECG/paziente"_qs));
+        ini.setValue(u"Cartelle/Esami"_qs, esami);
+    }
+    ASSERT_TRUE(test::Visibile(f->ui.PSB_TouchEcgPatientGdt));
+    f->ui.PSB_TouchEcgPatientGdt->click();
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+    const QString referto = QDir(esami).filePath(u"ECG MORANDI ANNA.pdf"_qs);
+    ASSERT_TRUE(test::AttendiFile(referto));
+
+    // Seven minutes after the report it is still taken, a second later no more.
+    core::ImpostaOrologio(QFileInfo(referto).lastModified().addSecs(421));
+    f->ui.PSB_TouchEcgEsamePdf->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Non è stato trovato il file pdf da importare."_qs});
+    EXPECT_FALSE(QFileInfo::exists(Copia()));
+
+    core::ImpostaOrologio(QFileInfo(referto).lastModified().addSecs(419));
+    messaggi.Pulisci();
+    f->ui.PSB_TouchEcgEsamePdf->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"ECG pdf copiato con successo."_qs});
+    EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(
+                    core::GeneraNomeFileECG(f->CartellaDocumentiDipendente(), u".pdf"_qs, core::Adesso().date()))
+                    .startsWith("%PDF-"));
+}
+
+} // namespace

@@ -1,0 +1,285 @@
+// MIR Spiro on the spirometry page, with a stand-in program that checks the request and
+// writes real results, curve and report into its folder.
+#include "core/base/orologio.h"
+#include "core/documents/nomiesami.h"
+#include "core/files/cartelle.h"
+#include "core/files/impostazioni.h"
+#include "core/ui/f_seleziona.h"
+#include "core/ui/tests/guidaseleziona.h"
+#include "forms/visit/tests/dati_visita.h"
+#include "instruments/comandistrumenti.h"
+#include "instruments/spirometri/mirspiro.h"
+#include "tests/support/attesafile.h"
+#include "tests/support/identitaditest.h"
+#include "tests/support/installazionediprova.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace vorkan;
+using namespace vorkan::instruments;
+
+namespace {
+
+TEST(CodiciMIR, SexSmokerAndEthnicGroup)
+{
+    for (const auto &[sesso, atteso] : {std::pair{1, 0}, {2, 1}, {0, 0}, {3, 0}})
+        EXPECT_EQ(SessoToCodiceMIR(sesso), atteso) << sesso;
+    for (const auto &[fumatore, atteso] :
+         {std::pair{u"SI", 1}, {u"S", 1}, {u"NO", 0}, {u"", 0}, {u"si", 0}, {u"EX", 0}})
+        EXPECT_EQ(FumatoreToCodiceMIR(QString::fromUtf16(fumatore)), atteso);
+    for (const auto &[razza, atteso] : {std::pair{u"Africano", 9},
+                                        {u"Asiatico", 2},
+                                        {u"Americano", 1},
+                                        {u"Caucasica", 1},
+                                        {u"Europeo", 1},
+                                        {u"Pacifico", 5},
+                                        {u"caucasica", 0},
+                                        {u"", 0}})
+        EXPECT_EQ(GetRazzaMIR(QString::fromUtf16(razza)), atteso);
+}
+
+TEST(CodiciMIR, TheFolderAndTheSplitOfAResultLine)
+{
+    const struct {
+        const char16_t *registro;
+        bool terSer;
+        const char16_t *atteso;
+    } cartelle[] = {
+        {u"C:\\MIR\\MIRSpiro\\", true, u"//tsclient/C/MIR/MIRSpiro/"},
+        {u"C:\\MIR\\MIRSpiro\\", false, u"C:/MIR/MIRSpiro/"},
+        {u"D:\\C:\\MIR\\", true, u"D:///tsclient/C/MIR/"}, // only the first "C:\"
+        {u"/opt/mir", false, u"/opt/mir/"},
+        {u"", true, u""},
+    };
+    for (const auto &c : cartelle)
+        EXPECT_EQ(CartellaMirSpiro(QString::fromUtf16(c.registro), c.terSer), QString::fromUtf16(c.atteso))
+            << QString::fromUtf16(c.registro).toStdString();
+    const struct {
+        const char16_t *registro, *pdf, *atteso;
+    } wsp[] = {
+        {u"C:\\MIR\\WinSpiroPro\\", u"\\\\TSCLIENT\\D\\pdf", u"//tsclient/C/MIR/WinSpiroPro/"},
+        {u"", u"\\\\tsclient\\D\\pdf", u"//tsclient/C/MIR/WinSpiroPro/"},
+        {u"C:\\MIR\\WinSpiroPro\\", u"/srv/pdf", u"C:/MIR/WinSpiroPro/"},
+        {u"", u"/srv/pdf", u""},
+    };
+    for (const auto &c : wsp)
+        EXPECT_EQ(CartellaWinSpiroPro(QString::fromUtf16(c.registro), QString::fromUtf16(c.pdf)),
+                  QString::fromUtf16(c.atteso))
+            << QString::fromUtf16(c.pdf).toStdString();
+    EXPECT_EQ(SplitValueMIR(u"4.52 4.40 103"_qs, u' '), (QStringList{u"4.52"_qs, u"4.40"_qs, u"103"_qs}));
+    EXPECT_EQ(SplitValueMIR(u"4.52  103"_qs, u' '), (QStringList{u"4.52"_qs, QString(), u"103"_qs}));
+    EXPECT_EQ(SplitValueMIR(u"4.52 "_qs, u' '), (QStringList{u"4.52 "_qs}));
+    EXPECT_EQ(SplitValueMIR(QString(), u' '), QStringList());
+}
+
+class MirSpiroVisita : public test::ProvaVisita
+{
+protected:
+    MirSpiroVisita()
+    {
+        test::ScriviInstallazione(inst, {});
+        QDir().mkpath(core::GetCartellaDocumenti());
+        forms::RegistraStrumentiVisita(&strumenti);
+        t.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COGNOME, NOME, SESSO, STATO, DAT_NAS) "
+                 u"VALUES (42, 1, 'VERDINI NICOLÒ', 'VERDINI', 'NICOLÒ', 2, 1, '04/01/1980');"_qs);
+        core::ApriRegistro()->setValue(u"Strumenti/PercorsoMirSpiro"_qs, mir.path() + u'/');
+        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        p.SetGES_MIRSPIRO(true);
+        p.SetMIRSPIRO_PDF(true);
+        v = Visita(NuovaVisita(109, 42));
+        f = Apri(*v);
+    }
+    ~MirSpiroVisita() override
+    {
+        forms::RegistraStrumentiVisita(nullptr);
+        core::ImpostaOrologio({});
+    }
+    QString File(const QString &nome) const { return QDir(mir.path()).filePath(nome); }
+    QString Testo(const QString &nome) const
+    {
+        const auto *e = f->findChild<QLineEdit *>(nome);
+        return e ? e->text() : u"<manca>"_qs;
+    }
+    QStringList Misure() const
+    {
+        QStringList valori;
+        for (const char16_t *radice :
+             {u"M_FVC", u"M_FEV1", u"FVC", u"FEV1_FVC", u"PEF", u"PEF_2575", u"FEF_25", u"FEF_50", u"FEF_75"})
+            valori << Testo(u"MLE_"_qs + QString::fromUtf16(radice) + u"_M"_qs) + u'/'
+                    + Testo(u"MLE_"_qs + QString::fromUtf16(radice) + u"_T"_qs);
+        return valori;
+    }
+    QString OraArchiviata()
+    {
+        return t.Scalare(u"SELECT ORA_VIS FROM VISITE WHERE COD_VIS = %1"_qs.arg(v->GetCOD_VIS())).toString();
+    }
+    QString Curva() const
+    {
+        return core::GeneraNomeFileSpirometria(f->CartellaDocumentiDipendente(), f->Visita().GetDAT_VIS());
+    }
+    QString Referto() const
+    {
+        return core::GeneraNomeFileReportSpirometria(f->CartellaDocumentiDipendente(), u".pdf"_qs,
+                                                     core::Adesso().date());
+    }
+    // The program's turn: the request written, the stand-in's results awaited.
+    void Esegui()
+    {
+        ASSERT_TRUE(QFile::copy(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), File(u"MIR Spiro.exe"_qs)));
+        f->findChild<QLineEdit *>(u"MLE_AltezzaAudio"_qs)->setText(u"172"_qs);
+        f->ui.I_EspMirSpiro->click();
+        ASSERT_TRUE(test::AttendiFile(File(u"Results.wsp"_qs)));
+    }
+
+    test::InstallazioneDiProva inst;
+    instruments::ComandiStrumenti strumenti;
+    QTemporaryDir mir;
+    std::unique_ptr<records::TR_Visita> v;
+    std::unique_ptr<forms::TF_Visita> f;
+};
+
+TEST_F(MirSpiroVisita, TheRequestIsExactAndTheResultsFillThePageAndStoreTheTimeAlone)
+{
+    ASSERT_TRUE(test::Visibile(f->ui.I_EspMirSpiro));
+    // An older report of the folder is never taken for this patient's.
+    test::InstallazioneDiProva::ScriviFile(File(u"SpiroResults.pdf"_qs), "%PDF-1.4 vecchio\n%%EOF\n");
+    Esegui();
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(File(u"Patient.SRV"_qs)),
+              "[Identification]\r\nID=VRKN42\r\nLastName=VERDINI\r\nFirstName=NICOL\xd2\r\nBirthDate=01/04/1980\r\n"
+              "Gender=1\r\nEthnicGroup=0\r\nHeight=172\r\nWeight=0\r\nSmoke=0\r\nAddress=\r\nPostalCode=\r\nCity=\r\n"
+              "Job=\r\n");
+
+    messaggi.Pulisci();
+    f->ui.I_ImpMirSpiro->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Spirometria pdf copiata con successo : \nSpiroResults.pdf"_qs});
+    EXPECT_EQ(Misure(),
+              (QStringList{u"4.61/4.40"_qs, u"3.70/3.60"_qs, u"4.52/4.40"_qs, u"81.9/82.0"_qs, u"9.10/8.90"_qs,
+                           u"4.20/4.00"_qs, u"2.10/2.00"_qs, u"5.00/4.90"_qs, u"8.00/7.80"_qs}));
+    EXPECT_EQ(Testo(u"MLE_M_FVC_SC"_qs), u"104"_qs);    // the file's percentage
+    EXPECT_FALSE(Testo(u"MLE_FEF_25_SC"_qs).isEmpty()); // two values: the recalculation's
+    EXPECT_EQ(OraArchiviata(), u"10:42:07"_qs);
+    EXPECT_EQ(test::Righe(t, u"SELECT COUNT(*) FROM VIS_SPIRO WHERE COD_VIS = %1"_qs.arg(v->GetCOD_VIS())), u"0"_qs);
+    EXPECT_FALSE(QImage(Curva()).isNull());
+    EXPECT_TRUE(test::InstallazioneDiProva::LeggiFile(Referto()).startsWith("%PDF-1.4\n"));
+}
+
+TEST_F(MirSpiroVisita, AnOldReportIsRefusedAndBrokenResultsChangeNothing)
+{
+    Esegui();
+    core::ImpostaOrologio(QFileInfo(File(u"SpiroResults.pdf"_qs)).lastModified().addSecs(660));
+    messaggi.Pulisci();
+    f->ui.I_ImpMirSpiro->click();
+    EXPECT_EQ(messaggi.Testi(),
+              (QStringList{u"Data creazione del file non entro i 10 minuti."_qs, u"File pdf non trovato."_qs}));
+    EXPECT_FALSE(QFileInfo::exists(Referto()));
+
+    for (const QString &campo : {u"MLE_M_FVC_M"_qs, u"MLE_M_FVC_T"_qs})
+        f->findChild<QLineEdit *>(campo)->clear();
+    test::InstallazioneDiProva::ScriviFile(File(u"FVC.jpg"_qs), "non un'immagine");
+    messaggi.Pulisci();
+    f->ui.I_ImpMirSpiro->click();
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi().first().contains(File(u"FVC.jpg"_qs)));
+    EXPECT_EQ(Testo(u"MLE_M_FVC_M"_qs), QString());
+
+    QFile::remove(File(u"Results.wsp"_qs));
+    messaggi.Pulisci();
+    f->ui.I_ImpMirSpiro->click();
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi().first().contains(File(u"Results.wsp"_qs)));
+    EXPECT_EQ(Testo(u"MLE_M_FVC_M"_qs), QString());
+}
+
+TEST_F(MirSpiroVisita, OnTheTerminalServerTheProgramIsLeftToTheCompanion)
+{
+    records::PersonalizzazioniCorrenti->SetTER_SER(true);
+    core::ApriRegistro()->setValue(u"Strumenti/PercorsoMirSpiro"_qs, mir.path() + u'/');
+    f->ui.I_EspMirSpiro->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Avviare \"MIRSpiro\" dal programma \"Vorkan - Dispositivi TS\""_qs});
+    EXPECT_TRUE(QFileInfo::exists(File(u"Patient.SRV"_qs)));
+}
+
+class WinSpiroProVisita : public MirSpiroVisita
+{
+protected:
+    WinSpiroProVisita()
+    {
+        core::ApriRegistro()->setValue(u"Strumenti/PercorsoWinspiro"_qs, mir.path() + u'/');
+        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        p.SetGEST_WINSPIROPRO(true);
+        p.SetWINSPIROPRO_PDF(pdf.path());
+        f = Apri(*v);
+    }
+    void EseguiWsp()
+    {
+        ASSERT_TRUE(QFile::copy(QString::fromUtf8(VORKAN_STRUMENTO_FINTO), File(u"winspiroPRO.exe"_qs)));
+        f->ui.I_EspWinSpiroPro->click();
+        ASSERT_TRUE(test::AttendiFile(File(u"Results.wsp"_qs)));
+    }
+    QString Pdf(const QString &nome)
+    {
+        const QString file = QDir(pdf.path()).filePath(nome);
+        test::InstallazioneDiProva::ScriviFile(file, "%PDF-1.4 " + nome.toUtf8() + "\n%%EOF\n");
+        return file;
+    }
+    QTemporaryDir pdf;
+};
+
+TEST_F(WinSpiroProVisita, TwoReportsOfTheEmployeeAreOfferedAndTheTestIsReopened)
+{
+    ASSERT_TRUE(test::Visibile(f->ui.I_RiapriWinSpiroPro));
+    EseguiWsp();
+    EXPECT_TRUE(QFileInfo::exists(File(u"Patient.SRV"_qs)));
+    Pdf(u"VERDINI NICOLÒ 1.pdf"_qs);
+    Pdf(u"VERDINI NICOLÒ 2.pdf"_qs);
+    Pdf(u"VERDINI NICOLÒ 3.PDF"_qs); // never taken
+    messaggi.Pulisci();
+    (void)test::GuidaSeleziona(
+        [&] {
+            f->ui.I_ImpWinSpiroPro->click();
+            return core::EsitoDialogo::Confermato;
+        },
+        [](core::TF_Seleziona &d) {
+            EXPECT_EQ(d.windowTitle(), u"Seleziona il file Pdf da importare."_qs);
+            EXPECT_EQ(d.ui.ChLB_Elenco->count(), 2);
+            test::Spunta(d.ui.ChLB_Elenco, {u"VERDINI NICOLÒ 2.pdf"_qs});
+            test::Conferma(d);
+        });
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Spirometria pdf copiata con successo : \nVERDINI NICOLÒ 2.pdf"_qs});
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(Referto()), "%PDF-1.4 VERDINI NICOLÒ 2.pdf\n%%EOF\n");
+    EXPECT_EQ(Testo(u"MLE_FVC_M"_qs), u"4.52"_qs);
+    EXPECT_EQ(OraArchiviata(), u"10:42:07"_qs);
+
+    QFile::remove(File(u"Patient.SRV"_qs));
+    f->ui.I_RiapriWinSpiroPro->click();
+    ASSERT_TRUE(test::AttendiFile(File(u"Riapertura.txt"_qs)));
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(File(u"Riapertura.txt"_qs)),
+              "[Identification]\r\nID=VRKN42\r\nLastName=VERDINI\r\nFirstName=NICOL\xd2\r\nBirthDate=01/04/1980\r\n"
+              "SessionDate=15/03/2024\r\nSessionTime=10:42:07\r\n");
+}
+
+TEST_F(WinSpiroProVisita, AReportOfTheSurnameAloneNeedsConfirmation)
+{
+    EseguiWsp();
+    Pdf(u"VERDINI MARIO.pdf"_qs);
+    messaggi.ImpostaRisposta(core::mbNo);
+    messaggi.Pulisci();
+    f->ui.I_ImpWinSpiroPro->click();
+    EXPECT_EQ(messaggi.Testi(),
+              (QStringList{u"Il file VERDINI MARIO.pdf corrisponde al solo cognome del dipendente. Importarlo?"_qs,
+                           u"File pdf non trovato : \n"_qs}));
+    EXPECT_FALSE(QFileInfo::exists(Referto()));
+
+    messaggi.ImpostaRisposta(core::mbSi);
+    messaggi.Pulisci();
+    f->ui.I_ImpWinSpiroPro->click();
+    EXPECT_EQ(messaggi.Testi().last(), u"Spirometria pdf copiata con successo : \nVERDINI MARIO.pdf"_qs);
+}
+
+} // namespace
