@@ -21,8 +21,8 @@ namespace vorkan::instruments {
 
 namespace {
 
-const QString kRichiesta = u"COSMXXXX.GDT"_qs;
-const QString kRisultato = u"XXXXCOSM.GDT"_qs;
+const QString kRichiestaCosmed = u"COSMXXXX.GDT"_qs;
+const QString kRisultatoCosmed = u"XXXXCOSM.GDT"_qs;
 
 struct Parametro {
     const char16_t *prova;    // the 8410 content
@@ -121,7 +121,7 @@ void EsportaPTFSuite(forms::TF_Visita &f)
         core::Informa(u"Il percorso della cartella per i file GDT non è stata trovata."_qs);
         return;
     }
-    const QString file = cartella + kRichiesta;
+    const QString file = cartella + kRichiestaCosmed;
     QString errore;
     if (!ScriviRecordGDT(u"6301"_qs, u"%1"_qs.arg(f.GetCodiceDipendente(), 6, 10, QLatin1Char('0')), f, file, errore)) {
         core::Informa(u"Errori occorsi nella generazione del file "_qs + file + u" : "_qs + errore);
@@ -134,7 +134,7 @@ void ImportaPTFSuite(forms::TF_Visita &f)
 {
     const records::TR_Personalizzazioni &imp = f.Impostazioni();
     const QString cartella = Cartella(imp);
-    const QString file = cartella + kRisultato;
+    const QString file = cartella + kRisultatoCosmed;
     if (cartella.isEmpty() || !QFileInfo(file).isFile()) {
         core::Errore(u"Il file "_qs + file + u" non è presente nel computer."_qs);
         return;
