@@ -461,6 +461,8 @@ bool ContaRischiEsposizioni(int azienda, const TFiltroDipendente &criterio, int 
             }
         }
     }
+    c.espostiNonLimitati = c.esposti;
+    c.visitatiNonLimitati = c.visitati;
     Limita(c.esposti, totali.lavoratori);
     Limita(c.visitati, totali.visitati);
     Limita(c.prescrizioni, totali.visitati);

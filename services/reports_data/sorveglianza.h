@@ -99,6 +99,8 @@ using MatriceRischi = std::array<std::array<int, 3>, 27>;
 struct RischiEsposizioni {
     // By statutory risk code (RischiAllegato3B) and sex index.
     MatriceRischi esposti{}, visitati{}, prescrizioni{}, nonIdonei{};
+    // The subject and visited matrices before the cap at the caller's totals.
+    MatriceRischi espostiNonLimitati{}, visitatiNonLimitati{};
     // Sorted by key.
     QList<AltroRischio> altri;
     // Workers touched by risks outside the list, each counted once.
