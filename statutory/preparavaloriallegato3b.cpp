@@ -1,10 +1,12 @@
 #include "statutory/preparavaloriallegato3b.h"
 
+#include "core/base/globali.h"
 #include "core/db/database.h"
 #include "core/files/impostazioni.h"
 #include "core/filters/filtri_azienda.h"
 #include "core/filters/filtri_dipendente.h"
 #include "core/filters/filtri_tabelle_e_altri.h"
+#include "core/identity/ricerche.h"
 #include "records/company/azienda.h"
 #include "records/company/dottore.h"
 #include "records/company/fileuten.h"
@@ -71,6 +73,21 @@ records::TR_Dottore *CercaDottore(records::TRL_Dottori &dottori, const QString &
     return nullptr;
 }
 
+// The visits counted: a doctor user sees only those he signed, whatever doctor was
+// asked for; otherwise those whose signature begins with the doctor asked for.
+DottoreVisite VisiteContate(const QString &dottore, core::Database *db)
+{
+    // No user signed in (a tool, a test) is nobody's rule, as in the searches.
+    if (core::UtenteCorrente.isEmpty())
+        return {dottore, false};
+    const std::optional<QString> visibile = core::DottoreVisiteVisibili(core::UtenteCorrente, db);
+    if (!visibile)
+        throw ConteggioFallito{u"Utente "_qs + core::UtenteCorrente + u" non letto."_qs};
+    if (!visibile->isEmpty())
+        return {*visibile, true};
+    return {dottore, false};
+}
+
 core::TFiltroDipendente CriterioSito(int stabilimento)
 {
     core::TFiltroDipendente criterio;
@@ -78,30 +95,29 @@ core::TFiltroDipendente CriterioSito(int stabilimento)
     return criterio;
 }
 
-core::Esito Fallita(const QString &motivo)
-{
-    return core::Esito::fallito(kErrorePreparazione + motivo);
-}
+core::Esito Fallita(const QString &motivo) { return core::Esito::fallito(kErrorePreparazione + motivo); }
 
 // The occupational diseases of the period, into emptied figures.
-void Malattie(int azienda, const core::TFiltroDipendente &criterio, int stabilimento, const QDate &da, const QDate &a,
-              ContatoriSesso &conta, QList<TRecMalPro> &malattie, core::Database *db)
+void Malattie(int azienda, const core::TFiltroDipendente &criterio, int stabilimento, const DottoreVisite &dottore,
+              const QDate &da, const QDate &a, ContatoriSesso &conta, QList<TRecMalPro> &malattie, core::Database *db)
 {
     QStringList errori;
     conta = {};
     malattie.clear();
-    Verifica(ContaMalattieProfessionali(azienda, criterio, stabilimento, da, a, conta, malattie, errori, db), errori);
+    Verifica(ContaMalattieProfessionali(azienda, criterio, stabilimento, dottore, da, a, conta, malattie, errori, db),
+             errori);
 }
 
 // The visited workers of the period and their fitness codes, excluded visits skipped.
-void Giudizi(int azienda, const core::TFiltroDipendente &criterio, int stabilimento, const QDate &da, const QDate &a,
-             ContatoriSesso &visitati, TabellaGiudizi &tabella, QStringList &avvisi, core::Database *db)
+void Giudizi(int azienda, const core::TFiltroDipendente &criterio, int stabilimento, const DottoreVisite &dottore,
+             const QDate &da, const QDate &a, ContatoriSesso &visitati, TabellaGiudizi &tabella, QStringList &avvisi,
+             core::Database *db)
 {
     QStringList errori;
     visitati = {};
     tabella = {};
     GiudiziIdoneita giudizi;
-    Verifica(ContaGiudiziIdoneita(azienda, criterio, stabilimento, true, da, a, giudizi, errori, db), errori);
+    Verifica(ContaGiudiziIdoneita(azienda, criterio, stabilimento, dottore, true, da, a, giudizi, errori, db), errori);
     visitati = giudizi.visitati;
     tabella = giudizi.giudizi;
     avvisi << giudizi.avvisi;
@@ -184,8 +200,8 @@ core::Esito PreparaValoriAllegato3B(int azienda, int stabilimento, int anno, QDa
             dati.DataNascitaMedico = t->GetDAT_NAS().isNull() ? QString() : t->GetDAT_NAS().toString(u"dd/MM/yyyy"_qs);
         } else {
             records::TRL_Dottori dottori(db);
-            const records::TR_Dottore *medico =
-                dottore.isEmpty() ? az->GetDottoreFirmatario() : CercaDottore(dottori, dottore);
+            const records::TR_Dottore *medico = dottore.isEmpty() ? az->GetDottoreFirmatario()
+                                                                  : CercaDottore(dottori, dottore);
             // The company's slots give an empty record when they name no doctor.
             if (medico && medico->GetNOM_DOT().isEmpty())
                 medico = nullptr;
@@ -195,27 +211,29 @@ core::Esito PreparaValoriAllegato3B(int azienda, int stabilimento, int anno, QDa
                 dati.CodiceFiscaleMedico = medico->GetCOD_FIS();
                 dati.ComuneNascitaMedico = medico->GetCOM_NAS();
                 dati.ProvinciaNascitaMedico = medico->GetPRO_NAS();
-                dati.DataNascitaMedico =
-                    medico->GetDAT_NAS().isNull() ? QString() : medico->GetDAT_NAS().toString(u"dd/MM/yyyy"_qs);
+                dati.DataNascitaMedico = medico->GetDAT_NAS().isNull()
+                    ? QString()
+                    : medico->GetDAT_NAS().toString(u"dd/MM/yyyy"_qs);
             }
-            dati.IndirizzoMedico =
-                medico ? Indirizzo(medico->GetIND_DOT(), medico->GetCOM_DOT(), medico->GetPRO_DOT()) : QString();
+            dati.IndirizzoMedico = medico ? Indirizzo(medico->GetIND_DOT(), medico->GetCOM_DOT(), medico->GetPRO_DOT())
+                                          : QString();
             dati.TelefonoMedico = medico ? medico->GetTEL_DOT() : QString();
             dati.EmailMedico = medico ? medico->GetEMA_DOT() : QString();
             dati.IscrizioneMedico = medico ? medico->GetNUM_RSM() : QString();
         }
 
         const core::TFiltroDipendente criterio = CriterioSito(stabilimento);
+        const DottoreVisite visite = VisiteContate(dottore, db);
         QStringList errori;
 
-        Malattie(azienda, criterio, stabilimento, da, a, dati.Malattie, dati.MalattieProfessionali, db);
+        Malattie(azienda, criterio, stabilimento, visite, da, a, dati.Malattie, dati.MalattieProfessionali, db);
 
         LavoratoriAttivi al30Giugno, al31Dicembre;
         Verifica(ContaLavoratoriAttivi(azienda, criterio, true, QDate(anno, 6, 30), al30Giugno, errori, db), errori);
         Verifica(ContaLavoratoriAttivi(azienda, criterio, true, QDate(anno, 12, 31), al31Dicembre, errori, db), errori);
         dati.Attivi3112 = al31Dicembre.attivi;
 
-        Giudizi(azienda, criterio, stabilimento, da, a, dati.Visitati, dati.GiudiziIdoneita, avvisi, db);
+        Giudizi(azienda, criterio, stabilimento, visite, da, a, dati.Visitati, dati.GiudiziIdoneita, avvisi, db);
 
         if (numero) {
             dati.Maschi3006 = QString::number(numero->GetM_30_06());
@@ -241,8 +259,8 @@ core::Esito PreparaValoriAllegato3B(int azienda, int stabilimento, int anno, QDa
         dati.AltriRischi.clear();
         dati.AltriRischiSoggetti = dati.AltriRischiVisitati = dati.AltriRischiIdonei = dati.AltriRischiInidonei = {};
         RischiEsposizioni rischi;
-        Verifica(ContaRischiEsposizioni(azienda, criterio, anno, stabilimento, da, a, {dati.Soggetti, dati.Visitati},
-                                        rischi, errori, db),
+        Verifica(ContaRischiEsposizioni(azienda, criterio, anno, stabilimento, visite, da, a,
+                                        {dati.Soggetti, dati.Visitati}, rischi, errori, db),
                  errori);
         dati.SoggettiRischio = rischi.esposti;
         dati.VisitatiRischio = rischi.visitati;
@@ -257,7 +275,8 @@ core::Esito PreparaValoriAllegato3B(int azienda, int stabilimento, int anno, QDa
         dati.AltriRischiInidonei = rischi.altriNonIdonei;
 
         ControlliAlcolDroghe controlli;
-        Verifica(ContaControlliAlcolDroghe(azienda, criterio, stabilimento, da, a, controlli, errori, db), errori);
+        Verifica(ContaControlliAlcolDroghe(azienda, criterio, stabilimento, visite, da, a, controlli, errori, db),
+                 errori);
         dati.DrogheControllati = controlli.drogheControllati;
         dati.DroghePositiviScreening = controlli.droghePositivi;
         dati.DroghePositiviConferma = controlli.drogheConfermati;
@@ -286,8 +305,8 @@ core::Esito PreparaValoriAllegato3B2008(int azienda, int stabilimento, int anno,
     if (!aziende)
         return Fallita(errore);
     records::TR_Azienda *az = aziende->Elemento(0);
-    records::TR_Azi_Stabilimento *sito =
-        stabilimento != 0 ? az->GetStabilimento(stabilimento) : az->GetStabilimentoPrincipale();
+    records::TR_Azi_Stabilimento *sito = stabilimento != 0 ? az->GetStabilimento(stabilimento)
+                                                           : az->GetStabilimentoPrincipale();
 
     try {
         dati.Anno = QString::number(anno);
@@ -318,9 +337,10 @@ core::Esito PreparaValoriAllegato3B2008(int azienda, int stabilimento, int anno,
         }
 
         const core::TFiltroDipendente criterio = CriterioSito(stabilimento);
+        const DottoreVisite visite = VisiteContate({}, db);
         QStringList errori;
 
-        Malattie(azienda, criterio, stabilimento, da, a, dati.Malattie, dati.MalattieProfessionali, db);
+        Malattie(azienda, criterio, stabilimento, visite, da, a, dati.Malattie, dati.MalattieProfessionali, db);
 
         dati.AttiviAnno = dati.Soggetti = {};
         LavoratoriAttivi attivi;
@@ -328,11 +348,12 @@ core::Esito PreparaValoriAllegato3B2008(int azienda, int stabilimento, int anno,
         dati.AttiviAnno = attivi.attivi;
         dati.Soggetti = attivi.sorvegliati;
 
-        Giudizi(azienda, criterio, stabilimento, da, a, dati.Visitati, dati.GiudiziIdoneita, avvisi, db);
+        Giudizi(azienda, criterio, stabilimento, visite, da, a, dati.Visitati, dati.GiudiziIdoneita, avvisi, db);
 
         dati.Protocollo.clear();
-        Verifica(ElencoEsamiRepartiAnno(azienda, 0, stabilimento, anno, false, false, false, dati.Protocollo, errori, db),
-                 errori);
+        Verifica(
+            ElencoEsamiRepartiAnno(azienda, 0, stabilimento, anno, false, false, false, dati.Protocollo, errori, db),
+            errori);
 
         // Per-risk subjects bounded by the workers under surveillance of the year: the
         // layout has no other total for them.
@@ -340,8 +361,8 @@ core::Esito PreparaValoriAllegato3B2008(int azienda, int stabilimento, int anno,
         dati.AltriRischi.clear();
         dati.AltriRischiSoggetti = dati.AltriRischiVisitati = {};
         RischiEsposizioni rischi;
-        Verifica(ContaRischiEsposizioni(azienda, criterio, anno, stabilimento, {}, {}, {dati.Soggetti, dati.Visitati},
-                                        rischi, errori, db),
+        Verifica(ContaRischiEsposizioni(azienda, criterio, anno, stabilimento, visite, {}, {},
+                                        {dati.Soggetti, dati.Visitati}, rischi, errori, db),
                  errori);
         dati.SoggettiRischio = rischi.esposti;
         dati.VisitatiRischio = rischi.visitati;

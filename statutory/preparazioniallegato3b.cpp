@@ -36,14 +36,8 @@ bool PreparazioniArchivio::CaricaDatiRelazioneAnonima(const RichiestaAllegato3B 
     return esito.ok;
 }
 
-void RegistraRelazioneSanitariaRsm(RelazioneSanitariaRsm *implementazione)
-{
-    s_relazioneRsm = implementazione;
-}
+void RegistraRelazioneSanitariaRsm(RelazioneSanitariaRsm *implementazione) { s_relazioneRsm = implementazione; }
 
-RelazioneSanitariaRsm *GetRelazioneSanitariaRsm()
-{
-    return s_relazioneRsm;
-}
+RelazioneSanitariaRsm *GetRelazioneSanitariaRsm() { return s_relazioneRsm; }
 
 } // namespace vorkan::statutory

@@ -39,8 +39,9 @@ public:
     // Reset and fill the object; the employees without a defined judgement are appended
     // to giudiziNonDefiniti ("- " name ", stato idoneità : " judgement). False with the
     // reasons in errori: the object then holds no figure to write.
-    [[nodiscard]] virtual bool CaricaDatiAllegato3B(const RichiestaAllegato3B &richiesta, TOggetto_Allegato3B_2016 &dati,
-                                                    QStringList &giudiziNonDefiniti, QStringList &errori) = 0;
+    [[nodiscard]] virtual bool CaricaDatiAllegato3B(const RichiestaAllegato3B &richiesta,
+                                                    TOggetto_Allegato3B_2016 &dati, QStringList &giudiziNonDefiniti,
+                                                    QStringList &errori) = 0;
     [[nodiscard]] virtual bool CaricaDatiRelazioneAnonima(const RichiestaAllegato3B &richiesta,
                                                           TOggetto_Allegato3B_2008 &dati,
                                                           QStringList &giudiziNonDefiniti, QStringList &errori) = 0;
@@ -51,7 +52,9 @@ public:
 class PreparazioniArchivio final : public PreparazioniAllegato3B
 {
 public:
-    explicit PreparazioniArchivio(core::Database *db = nullptr) : m_db(db) {}
+    explicit PreparazioniArchivio(core::Database *db = nullptr)
+        : m_db(db)
+    { }
     bool CaricaDatiAllegato3B(const RichiestaAllegato3B &richiesta, TOggetto_Allegato3B_2016 &dati,
                               QStringList &giudiziNonDefiniti, QStringList &errori) override;
     bool CaricaDatiRelazioneAnonima(const RichiestaAllegato3B &richiesta, TOggetto_Allegato3B_2008 &dati,

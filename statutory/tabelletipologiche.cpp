@@ -43,10 +43,7 @@ QString PercorsoTabelleTipologiche()
     return QDir(core::GetCartellaRoot()).filePath(u"data/TabelleTipologiche.xml"_qs);
 }
 
-void ImpostaPercorsoTabelleTipologiche(const QString &file)
-{
-    g_percorso = file;
-}
+void ImpostaPercorsoTabelleTipologiche(const QString &file) { g_percorso = file; }
 
 TabelleTipologiche CaricaTabelleTipologiche(const QString &file)
 {
@@ -64,11 +61,11 @@ TabelleTipologiche CaricaTabelleTipologiche(const QString &file)
     pugi::xml_document documento;
     // No document type: nothing declared in the file is expanded.
     const unsigned opzioni = pugi::parse_default & ~pugi::parse_doctype;
-    const pugi::xml_parse_result esito =
-        documento.load_buffer(contenuto.constData(), size_t(contenuto.size()), opzioni, pugi::encoding_auto);
+    const pugi::xml_parse_result esito = documento.load_buffer(contenuto.constData(), size_t(contenuto.size()), opzioni,
+                                                               pugi::encoding_auto);
     if (!esito) {
         t.errore = file + u": "_qs + QString::fromUtf8(esito.description()) + u" (posizione "_qs
-                   + QString::number(esito.offset) + u')';
+            + QString::number(esito.offset) + u')';
         return t;
     }
     const pugi::xml_node radice = documento.document_element();
@@ -84,7 +81,7 @@ TabelleTipologiche CaricaTabelleTipologiche(const QString &file)
         const std::optional<int> gruppo = Intero(m.attribute("codGruppo"));
         if (!agente || !gruppo) {
             t.avvisi << file + u": la malattia n. "_qs + QString::number(posizione)
-                            + u" ha codAgente o codGruppo non numerico ed è stata ignorata."_qs;
+                    + u" ha codAgente o codGruppo non numerico ed è stata ignorata."_qs;
             continue;
         }
         t.malattie.append({*agente, *gruppo, QString::fromUtf8(m.attribute("codLst").value()),
@@ -106,7 +103,8 @@ bool CercaMalattiaTabelleTipologiche(const TabelleTipologiche &tabelle, const QS
     const int numeroAgente = core::ConvertiStringaIntero(agente);
     const int numeroGruppo = core::ConvertiStringaIntero(gruppo);
     for (const MalattiaTabelleTipologiche &m : tabelle.malattie) {
-        if (m.codAgente == numeroAgente && m.codGruppo == numeroGruppo && m.codLst == lista && m.codMalattia == codice) {
+        if (m.codAgente == numeroAgente && m.codGruppo == numeroGruppo && m.codLst == lista
+            && m.codMalattia == codice) {
             descrizioneAgente = m.descAgente;
             descrizioneMalattia = m.descMalattia;
             return true;

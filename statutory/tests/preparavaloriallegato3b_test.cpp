@@ -1,6 +1,7 @@
 #include "statutory/preparavaloriallegato3b.h"
 
 #include "core/base/costanti.h"
+#include "core/base/globali.h"
 #include "services/reports_data/tests/tabelleditest.h"
 #include "statutory/oggetti_allegato3b.h"
 #include "statutory/preparazioniallegato3b.h"
@@ -22,7 +23,8 @@ using test::Tabella;
 // Limitazioni"; PIRAS is visited but not under surveillance; MELIS has no sex; SANNA's
 // visit is excluded from the communication; DEIDDA is not under surveillance and has no
 // visit; CARTA is hired in September. Head counts are recorded for the whole company and
-// for the second site, not for the first.
+// for the second site, not for the first. Dr. Rossi signs ROSSI's and SANNA's visits,
+// Dr. Rossini PIRAS's, Dr. Bianchi MELIS's.
 QString ArchivioAllegato3B()
 {
     return uR"SQL(
@@ -36,6 +38,8 @@ INSERT INTO DOTTORI (NOM_DOT, COG_ALL_3B, NOM_ALL_3B, COD_FIS, COM_NAS, PRO_NAS,
   VALUES ('Dr. Rossi', 'ROSSI', 'ANNA', 'RSSNNA75A41B354Y', 'Nuoro', 'NU', '1975-01-01', 'Via Manno 5', 'Sassari',
           'SS', '079 5', 'rossi@example.it', 'RSM 12');
 INSERT INTO DOTTORI (NOM_DOT, COG_ALL_3B, NOM_ALL_3B) VALUES ('Dr. Bianchi', 'BIANCHI', 'LUCA');
+INSERT INTO DOTTORI (NOM_DOT) VALUES ('Dr. Rossini');
+INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO, NOM_DOT) VALUES ('rossi', 'D', 'S', 'Dr. Rossi');
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI, PAR_IVA, COD_FIS, IND_LEG, COM_LEG, PRO_LEG, ATECO, TEL_AZI, ATTIVA, MED_LAV,
                      FR_MDL1)
   VALUES (1, 'Officine Sarde', '01234567890', '98765432109', 'Via Sede 1', 'Oristano', 'OR', '25.11', '0783 1', 'S',
@@ -69,13 +73,13 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, SESSO, STATO, SOR_SA
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, SESSO, STATO, SOR_SAN, DAT_ASS)
   VALUES (6, 1, 11, 'CARTA GINO', 1, 1, 'S', '2025-09-01');
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, SESSO, STATO, SOR_SAN) VALUES (7, 2, 'ALTRO', 1, 1, 'S');
-INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B) VALUES (1, 1, 1, 1, '2025-02-10', 1, 'N');
-INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B) VALUES (2, 1, 1, 1, '2025-05-10', 2, 'N');
-INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B) VALUES (3, 1, 2, 1, '2025-03-01', 1, 'N');
-INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B) VALUES (4, 1, 3, 1, '2025-04-01', 1, 'N');
-INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B) VALUES (5, 1, 4, 1, '2025-06-01', 1, 'S');
-INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B) VALUES (6, 1, 1, 1, '2024-06-01', 1, 'N');
-INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B) VALUES (7, 2, 7, 1, '2025-06-01', 1, 'N');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B, FIRMA) VALUES (1, 1, 1, 1, '2025-02-10', 1, 'N', 'Dr. Rossi');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B, FIRMA) VALUES (2, 1, 1, 1, '2025-05-10', 2, 'N', 'Dr. Rossi');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B, FIRMA) VALUES (3, 1, 2, 1, '2025-03-01', 1, 'N', 'Dr. Rossini');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B, FIRMA) VALUES (4, 1, 3, 1, '2025-04-01', 1, 'N', 'Dr. Bianchi');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B, FIRMA) VALUES (5, 1, 4, 1, '2025-06-01', 1, 'S', 'Dr. Rossi');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B, FIRMA) VALUES (6, 1, 1, 1, '2024-06-01', 1, 'N', 'Dr. Rossi');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B, FIRMA) VALUES (7, 2, 7, 1, '2025-06-01', 1, 'N', 'Dr. Rossi');
 INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DAT_MAL, IDENT, DES_MAL) VALUES (1, 1, '2025-02-10', 'I.1.01', 'Ipoacusia');
 INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DAT_MAL, IDENT, DES_MAL) VALUES (3, 1, '2025-03-01', 'I.1.01', 'Ipoacusia');
 INSERT INTO VIS_MAL_PRO (COD_VIS, COD_AZI, DAT_MAL, IDENT, DES_MAL) VALUES (6, 1, '2024-06-01', 'X', 'Vecchia');
@@ -117,16 +121,60 @@ TEST_F(PreparazioneAllegato3B, FiguresPerSiteAgainstHandTables)
 {
     const CasoSito casi[] = {
         // The whole company, on its main site's address, with the recorded head counts.
-        {0, false, u"Stabilimento principale"_qs, u"Cagliari"_qs, {u"10"_qs, u"11"_qs, u"5"_qs, u"6"_qs},
-         {1, 1}, {3, 1}, {3, 2}, {1, 1}, 1, 1, 1, {2, 1}},
+        {0,
+         false,
+         u"Stabilimento principale"_qs,
+         u"Cagliari"_qs,
+         {u"10"_qs, u"11"_qs, u"5"_qs, u"6"_qs},
+         {1, 1},
+         {3, 1},
+         {3, 2},
+         {1, 1},
+         1,
+         1,
+         1,
+         {2, 1}},
         // No row for the first site: counted from the active employees, or "0".
-        {1, true, u"Stabilimento principale"_qs, u"Cagliari"_qs, {u"1"_qs, u"2"_qs, u"1"_qs, u"1"_qs},
-         {1, 1}, {2, 1}, {2, 1}, {1, 1}, 1, 1, 0, {1, 1}},
-        {1, false, u"Stabilimento principale"_qs, u"Cagliari"_qs, {u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs},
-         {1, 1}, {2, 1}, {2, 1}, {1, 1}, 1, 1, 0, {1, 1}},
+        {1,
+         true,
+         u"Stabilimento principale"_qs,
+         u"Cagliari"_qs,
+         {u"1"_qs, u"2"_qs, u"1"_qs, u"1"_qs},
+         {1, 1},
+         {2, 1},
+         {2, 1},
+         {1, 1},
+         1,
+         1,
+         0,
+         {1, 1}},
+        {1,
+         false,
+         u"Stabilimento principale"_qs,
+         u"Cagliari"_qs,
+         {u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs},
+         {1, 1},
+         {2, 1},
+         {2, 1},
+         {1, 1},
+         1,
+         1,
+         0,
+         {1, 1}},
         // The second site's row wins over the flag; MELIS has no sex and counts as a male only in the checks.
-        {2, true, u"Capannone Nord"_qs, u"Sassari"_qs, {u"3"_qs, u"4"_qs, u"1"_qs, u"2"_qs},
-         {0, 0}, {1, 0}, {1, 1}, {0, 0}, 0, 0, 1, {1, 0}},
+        {2,
+         true,
+         u"Capannone Nord"_qs,
+         u"Sassari"_qs,
+         {u"3"_qs, u"4"_qs, u"1"_qs, u"2"_qs},
+         {0, 0},
+         {1, 0},
+         {1, 1},
+         {0, 0},
+         0,
+         0,
+         1,
+         {1, 0}},
     };
     for (const CasoSito &c : casi) {
         SCOPED_TRACE(c.stabilimento * 10 + int(c.contaAttivi));
@@ -167,11 +215,45 @@ TEST_F(PreparazioneAllegato3B, DiseasesAndChecksOfThePeriod)
     EXPECT_EQ(dati.Malattie, (ContatoriSesso{0, 1}));
 }
 
+TEST_F(PreparazioneAllegato3B, DoctorNarrowsTheVisitsNotTheHeadCounts)
+{
+    struct Caso {
+        QString utente, dottore;
+        ContatoriSesso visitati, malattie, drogheControllati;
+        int melis;
+    };
+    const Caso casi[] = {
+        // A beginning of the signature: Dr. Rossini's visits count for Dr. Rossi.
+        {{}, u"Dr. Rossi"_qs, {1, 1}, {1, 1}, {1, 1}, 0},
+        {{}, u"Dr. Bianchi"_qs, {0, 0}, {0, 0}, {1, 0}, 1},
+        // A doctor user sees his own visits alone, whatever doctor is asked for.
+        {u"rossi"_qs, u"Dr. Bianchi"_qs, {1, 0}, {1, 0}, {1, 0}, 0},
+        {u"rossi"_qs, {}, {1, 0}, {1, 0}, {1, 0}, 0},
+    };
+    PiuDottori();
+    for (const Caso &c : casi) {
+        SCOPED_TRACE((c.utente + u'/' + c.dottore).toStdString());
+        core::UtenteCorrente = c.utente;
+        ASSERT_TRUE(Prepara(0, false, c.dottore).ok);
+        EXPECT_EQ(dati.Visitati, c.visitati);
+        EXPECT_EQ(dati.Malattie, c.malattie);
+        EXPECT_EQ(dati.DrogheControllati, c.drogheControllati);
+        EXPECT_EQ(dati.GiudiziIdoneita[1][0], c.melis);
+        // Head counts and subjects do not depend on the doctor (the subjects rise to
+        // PIRAS only when her visit counts).
+        EXPECT_EQ(dati.Maschi3006, u"10"_qs);
+        EXPECT_EQ(dati.Soggetti.maschi, 3);
+    }
+    TOggetto_Allegato3B_2008 vecchio;
+    ASSERT_TRUE(PreparaValoriAllegato3B2008(1, 0, 2025, {}, {}, vecchio, avvisi, db()).ok);
+    EXPECT_EQ(vecchio.Visitati, (ContatoriSesso{1, 0}));
+    core::UtenteCorrente.clear();
+}
+
 TEST_F(PreparazioneAllegato3B, OnlySiteOfACompanyWithoutMainSite)
 {
     dati.Inizializza();
-    ASSERT_TRUE(
-        PreparaValoriAllegato3B(3, 0, 2025, {}, {}, {}, {}, dati, false, avvisi, {}, db()).ok);
+    ASSERT_TRUE(PreparaValoriAllegato3B(3, 0, 2025, {}, {}, {}, {}, dati, false, avvisi, {}, db()).ok);
     EXPECT_EQ(dati.Stabilimento, u"Laboratorio"_qs);
     EXPECT_EQ(dati.IndirizzoStabilimento, u"Via Sola 3"_qs);
     EXPECT_EQ(dati.ProvinciaStabilimento, u"NU"_qs);
@@ -186,9 +268,11 @@ struct CasoMedico {
 TEST_F(PreparazioneAllegato3B, PhysicianFields)
 {
     const CasoMedico casi[] = {
-        {false, u"Dr. Bianchi"_qs,
+        {false,
+         u"Dr. Bianchi"_qs,
          {u"MELIS"_qs, u"GIOVANNI"_qs, u"MLSGNN70E04B354X"_qs, u"04/05/1970"_qs, u"Via Dante 3 Cagliari (CA)"_qs, {}}},
-        {true, {},
+        {true,
+         {},
          {u"ROSSI"_qs, u"ANNA"_qs, u"RSSNNA75A41B354Y"_qs, u"01/01/1975"_qs, u"Via Manno 5 Sassari (SS)"_qs,
           u"RSM 12"_qs}},
         {true, u"Dr. Bianchi"_qs, {u"BIANCHI"_qs, u"LUCA"_qs, {}, {}, u"  ()"_qs, {}}},
@@ -210,7 +294,8 @@ TEST_F(PreparazioneAllegato3B, FailedCountKeepsWhatWasFilled)
     t.Esegui(u"DROP TABLE VIS_ESITI_A3B"_qs);
     const core::Esito esito = Prepara(0, false);
     ASSERT_FALSE(esito.ok);
-    EXPECT_TRUE(esito.messaggio.startsWith(u"Errori occorsi durante la preparazione valori : "_qs)) << esito.messaggio.toStdString();
+    EXPECT_TRUE(esito.messaggio.startsWith(u"Errori occorsi durante la preparazione valori : "_qs))
+        << esito.messaggio.toStdString();
     EXPECT_EQ(dati.Malattie, (ContatoriSesso{1, 1}));
     EXPECT_EQ(dati.DrogheControllati, (ContatoriSesso{}));
 

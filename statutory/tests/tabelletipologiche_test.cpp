@@ -63,16 +63,18 @@ TEST_F(FileTabelle, LooksUpByWholeNumbersAndExactTexts)
     for (const Caso &c : casi) {
         SCOPED_TRACE((c.lista + u'.' + c.gruppo + u'.' + c.agente + u'.' + c.codice).toStdString());
         QString agente = u"prima"_qs, malattia = u"prima"_qs, messaggio;
-        EXPECT_EQ(CercaMalattiaTabelleTipologiche(t, c.lista, c.gruppo, c.agente, c.codice, agente, malattia, messaggio),
-                  c.trovata);
+        EXPECT_EQ(
+            CercaMalattiaTabelleTipologiche(t, c.lista, c.gruppo, c.agente, c.codice, agente, malattia, messaggio),
+            c.trovata);
         if (c.trovata) {
             EXPECT_EQ(agente, c.agenteAtteso);
             EXPECT_EQ(malattia, c.malattiaAttesa);
             EXPECT_TRUE(messaggio.isEmpty());
         } else {
             EXPECT_EQ(agente, u"prima"_qs);
-            EXPECT_EQ(messaggio, u"ATTENZIONE!!! La Malattia Professionale non è stata trovata tra quelle previste "
-                                 "nell'archivio Inail."_qs);
+            EXPECT_EQ(messaggio,
+                      u"ATTENZIONE!!! La Malattia Professionale non è stata trovata tra quelle previste "
+                      "nell'archivio Inail."_qs);
         }
     }
 }
@@ -100,7 +102,8 @@ TEST_F(FileTabelle, FilesThatGiveNoTable)
         const TabelleTipologiche t = CaricaTabelleTipologiche(file);
         EXPECT_FALSE(t.caricata);
         QString agente, malattia, messaggio;
-        EXPECT_FALSE(CercaMalattiaTabelleTipologiche(t, u"I"_qs, u"1"_qs, u"1"_qs, u"02"_qs, agente, malattia, messaggio));
+        EXPECT_FALSE(
+            CercaMalattiaTabelleTipologiche(t, u"I"_qs, u"1"_qs, u"1"_qs, u"02"_qs, agente, malattia, messaggio));
         EXPECT_TRUE(messaggio.startsWith(c.messaggio)) << messaggio.toStdString();
     }
 }
