@@ -150,7 +150,7 @@ void RischiEsposizioni(benchmark::State &state, core::Database &db, const QStrin
         services::reports::RischiEsposizioni conta;
         QStringList errori;
         const bench::Cronometro c;
-        const bool ok = services::reports::ContaRischiEsposizioni(azienda, {}, kAnno, 0, {}, {}, totali, conta, errori,
+        const bool ok = services::reports::ContaRischiEsposizioni(azienda, {}, kAnno, 0, {}, {}, {}, totali, conta, errori,
                                                                   &db);
         m.Aggiungi(true, c);
         int esposti = 0;

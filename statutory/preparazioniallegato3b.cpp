@@ -1,6 +1,7 @@
 #include "statutory/preparazioniallegato3b.h"
 
-#include "core/base/notificatore.h"
+#include "statutory/oggetti_allegato3b.h"
+#include "statutory/preparavaloriallegato3b.h"
 
 namespace vorkan::statutory {
 
@@ -10,28 +11,33 @@ RelazioneSanitariaRsm *s_relazioneRsm = nullptr;
 
 } // namespace
 
-bool PreparazioniNonDisponibili::CaricaDatiAllegato3B(const RichiestaAllegato3B &, TOggetto_Allegato3B_2016 &,
-                                                      QStringList &, QStringList &errori)
+bool PreparazioniArchivio::CaricaDatiAllegato3B(const RichiestaAllegato3B &richiesta, TOggetto_Allegato3B_2016 &dati,
+                                                QStringList &giudiziNonDefiniti, QStringList &errori)
 {
-    errori.append(core::MessaggioFunzioneNonDisponibile);
-    return false;
+    dati.Inizializza();
+    const core::Esito esito = PreparaValoriAllegato3B(
+        richiesta.azienda, richiesta.stabilimento, richiesta.anno, richiesta.da, richiesta.a, richiesta.cognome,
+        richiesta.nome, dati, richiesta.forzaDipendenti, giudiziNonDefiniti, richiesta.dottore, m_db);
+    if (!esito)
+        errori << esito.messaggio;
+    return esito.ok;
 }
 
-bool PreparazioniNonDisponibili::CaricaDatiRelazioneAnonima(const RichiestaAllegato3B &, TOggetto_Allegato3B_2008 &,
-                                                            QStringList &, QStringList &errori)
+bool PreparazioniArchivio::CaricaDatiRelazioneAnonima(const RichiestaAllegato3B &richiesta,
+                                                      TOggetto_Allegato3B_2008 &dati, QStringList &giudiziNonDefiniti,
+                                                      QStringList &errori)
 {
-    errori.append(core::MessaggioFunzioneNonDisponibile);
-    return false;
+    dati = {};
+    const core::Esito esito = PreparaValoriAllegato3B2008(richiesta.azienda, richiesta.stabilimento, richiesta.anno,
+                                                          richiesta.cognome, richiesta.nome, dati, giudiziNonDefiniti,
+                                                          m_db);
+    if (!esito)
+        errori << esito.messaggio;
+    return esito.ok;
 }
 
-void RegistraRelazioneSanitariaRsm(RelazioneSanitariaRsm *implementazione)
-{
-    s_relazioneRsm = implementazione;
-}
+void RegistraRelazioneSanitariaRsm(RelazioneSanitariaRsm *implementazione) { s_relazioneRsm = implementazione; }
 
-RelazioneSanitariaRsm *GetRelazioneSanitariaRsm()
-{
-    return s_relazioneRsm;
-}
+RelazioneSanitariaRsm *GetRelazioneSanitariaRsm() { return s_relazioneRsm; }
 
 } // namespace vorkan::statutory

@@ -7,6 +7,10 @@
 // How the Allegato 3B windows get a company's yearly figures, and the San Marino PDF
 // report they hand them to. The windows take the preparations as an argument, so that
 // what computes the figures lives apart from them.
+namespace vorkan::core {
+class Database;
+}
+
 namespace vorkan::statutory {
 
 class TOggetto_Allegato3B_2016;
@@ -35,22 +39,29 @@ public:
     // Reset and fill the object; the employees without a defined judgement are appended
     // to giudiziNonDefiniti ("- " name ", stato idoneità : " judgement). False with the
     // reasons in errori: the object then holds no figure to write.
-    [[nodiscard]] virtual bool CaricaDatiAllegato3B(const RichiestaAllegato3B &richiesta, TOggetto_Allegato3B_2016 &dati,
-                                                    QStringList &giudiziNonDefiniti, QStringList &errori) = 0;
+    [[nodiscard]] virtual bool CaricaDatiAllegato3B(const RichiestaAllegato3B &richiesta,
+                                                    TOggetto_Allegato3B_2016 &dati, QStringList &giudiziNonDefiniti,
+                                                    QStringList &errori) = 0;
     [[nodiscard]] virtual bool CaricaDatiRelazioneAnonima(const RichiestaAllegato3B &richiesta,
                                                           TOggetto_Allegato3B_2008 &dati,
                                                           QStringList &giudiziNonDefiniti, QStringList &errori) = 0;
 };
 
-// The stand-in while the yearly figures are not built: both refuse with "Funzione non
-// ancora disponibile".
-class PreparazioniNonDisponibili final : public PreparazioniAllegato3B
+// The figures read from the archive (PreparaValoriAllegato3B and
+// PreparaValoriAllegato3B2008); nullptr is the data module's database.
+class PreparazioniArchivio final : public PreparazioniAllegato3B
 {
 public:
-    bool CaricaDatiAllegato3B(const RichiestaAllegato3B &, TOggetto_Allegato3B_2016 &, QStringList &,
-                              QStringList &errori) override;
-    bool CaricaDatiRelazioneAnonima(const RichiestaAllegato3B &, TOggetto_Allegato3B_2008 &, QStringList &,
-                                    QStringList &errori) override;
+    explicit PreparazioniArchivio(core::Database *db = nullptr)
+        : m_db(db)
+    { }
+    bool CaricaDatiAllegato3B(const RichiestaAllegato3B &richiesta, TOggetto_Allegato3B_2016 &dati,
+                              QStringList &giudiziNonDefiniti, QStringList &errori) override;
+    bool CaricaDatiRelazioneAnonima(const RichiestaAllegato3B &richiesta, TOggetto_Allegato3B_2008 &dati,
+                                    QStringList &giudiziNonDefiniti, QStringList &errori) override;
+
+private:
+    core::Database *m_db;
 };
 
 // The San Marino anonymous health report as a PDF form, from the 2008 figures and the

@@ -77,6 +77,8 @@ ComandoSql CondizioneFiltro(const TFiltroVisita &filtro)
     AggiungiFattura(c, filtro.GetNUM_FAT(), filtro.GetANN_FAT(), u"VISITE."_qs);
     AggiungiStatoFatturazione(c, filtro.GetStatoFatturazione(), u"VISITE."_qs);
     AggiungiIniziaCon(c, u"VISITE.FIRMA"_qs, filtro.GetFIRMA());
+    if (!filtro.GetFIRMA_ESATTA().isEmpty())
+        AccodaAnd(c, ComandoSql(u"TRIM(VISITE.FIRMA) = "_qs).Parametro(filtro.GetFIRMA_ESATTA()));
     return c;
 }
 

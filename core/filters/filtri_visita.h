@@ -42,6 +42,7 @@ public:
     VORKAN_CRITERIO(int, ANN_FAT)
     VORKAN_CRITERIO(int, StatoFatturazione) // 0 any, 1 not invoiced, 2 invoiced
     VORKAN_CRITERIO(QString, FIRMA)         // the signing doctor's name begins with it
+    VORKAN_CRITERIO(QString, FIRMA_ESATTA)  // the signing doctor's trimmed name equals it
     // Read by single sub-record lists, not by the visit builder.
     VORKAN_CRITERIO(int, COD_VIS_DA) // visit-code range (normopathology list)
     VORKAN_CRITERIO(int, COD_VIS_A)
@@ -65,6 +66,7 @@ private:
         int ANN_FAT = 0;
         int StatoFatturazione = 0;
         QString FIRMA;
+        QString FIRMA_ESATTA;
         int COD_VIS_DA = 0;
         int COD_VIS_A = 0;
         bool ConDiagnosi = false;

@@ -146,7 +146,7 @@ QString RigaEsame(const QString &esame, const QString &periodicita)
     return QString(6, u' ') + esame.left(60).leftJustified(60) + u" - "_qs + periodicita.leftJustified(15);
 }
 
-bool ElencoEsamiRepartiAnno(int azienda, int reparto, int anno, bool conVisite, bool conProgramma, bool conProtocollo,
+bool ElencoEsamiRepartiAnno(int azienda, int reparto, int sito, int anno, bool conVisite, bool conProgramma, bool conProtocollo,
                             QList<RepartoEsami> &elenco, QStringList &errori, core::Database *db)
 {
     using namespace core;
@@ -155,6 +155,7 @@ bool ElencoEsamiRepartiAnno(int azienda, int reparto, int anno, bool conVisite, 
     TFiltroReparto perReparto;
     perReparto.SetCodice(reparto);
     perReparto.SetCOD_AZI(azienda);
+    perReparto.SetCOD_STA(sito);
     if (!reparti.Carica(perReparto, false) && !reparti.GetUltimoErrore().isEmpty()) {
         qCWarning(registroReport).noquote()
             << "departments of company" << azienda << "not read:" << reparti.GetUltimoErrore();

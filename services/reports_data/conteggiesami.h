@@ -51,7 +51,8 @@ struct RepartoEsami {
 // to 15.
 QString RigaEsame(const QString &esame, const QString &periodicita);
 
-// Appends the company's departments (only `reparto` when not 0), in name order, each
+// Appends the company's departments (only `reparto` when not 0, only those of the site
+// `sito` when not 0), in name order, each
 // with its job roles and their exam lines. With conVisite or conProgramma, the job role
 // of today's history row of each employee of the department in service today, after
 // three blanks; with conProgramma its lines are the surveillance programme of each
@@ -59,7 +60,7 @@ QString RigaEsame(const QString &esame, const QString &periodicita);
 // the exams of the year's visits held in it, counted. With conProtocollo, each job role
 // of the department's protocol, without blanks, and its protocol exams, once each.
 // False, with the list untouched and the failure listed, when a read fails.
-[[nodiscard]] bool ElencoEsamiRepartiAnno(int azienda, int reparto, int anno, bool conVisite, bool conProgramma,
+[[nodiscard]] bool ElencoEsamiRepartiAnno(int azienda, int reparto, int sito, int anno, bool conVisite, bool conProgramma,
                                           bool conProtocollo, QList<RepartoEsami> &elenco, QStringList &errori,
                                           core::Database *db = nullptr);
 

@@ -59,10 +59,18 @@ bool CaricaDipendenti(int azienda, const TFiltroDipendente &criterio, Dipendenti
     return true;
 }
 
-// The company's visits of the period on the site, with their exam and judgement
-// entries, each employee's newest first. An open start reaches back to the first visit.
-ComandoSql SelectVisite(int azienda, int sito, const QDate &da, const QDate &a, const QString &colonne,
-                        const QString &join, bool soloVisiteMediche)
+void FiltraDottore(TFiltroVisita &filtro, const DottoreVisite &dottore)
+{
+    if (dottore.esatto)
+        filtro.SetFIRMA_ESATTA(dottore.nome.trimmed());
+    else
+        filtro.SetFIRMA(dottore.nome);
+}
+
+// The company's visits of the period on the site (of the doctor), with their exam and
+// judgement entries, each employee's newest first. An open start reaches back to the first visit.
+ComandoSql SelectVisite(int azienda, int sito, const DottoreVisite &dottore, const QDate &da, const QDate &a,
+                        const QString &colonne, const QString &join, bool soloVisiteMediche)
 {
     ComandoSql c(u"SELECT VISITE.COD_VIS, VISITE.COD_DIP, VISITE.DAT_VIS, VISITE.GG_IDO, VISITE.NO_AL3B,"
                  " VISITE.VAL_RIS, ESAMI.DESCRIZ ESAME, IDO.DESCRIZ IDONEITA, RIS.DESCRIZ RISULTATO"_qs
@@ -74,6 +82,7 @@ ComandoSql SelectVisite(int azienda, int sito, const QDate &da, const QDate &a, 
     TFiltroVisita filtro;
     filtro.SetCOD_AZI(azienda);
     filtro.SetCOD_STA(sito);
+    FiltraDottore(filtro, dottore);
     filtro.SetDAT_VIS_DA(termini::IsData(da) ? da : QDate(1900, 1, 1));
     filtro.SetDAT_VIS_A(a);
     ComandoSql condizione = CondizioneFiltro(filtro);
@@ -126,9 +135,9 @@ bool ContaLavoratoriSorvegliatiAlleDate(int azienda, const TFiltroDipendente &cr
     return true;
 }
 
-bool ContaMalattieProfessionali(int azienda, const TFiltroDipendente &criterio, int sito, const QDate &da,
-                                const QDate &a, ContatoriSesso &conta, QList<MalattiaProfessionale> &malattie,
-                                QStringList &errori, Database *db)
+bool ContaMalattieProfessionali(int azienda, const TFiltroDipendente &criterio, int sito, const DottoreVisite &dottore,
+                                const QDate &da, const QDate &a, ContatoriSesso &conta,
+                                QList<MalattiaProfessionale> &malattie, QStringList &errori, Database *db)
 {
     Dipendenti d(DatabaseOPredefinito(db));
     if (!CaricaDipendenti(azienda, criterio, d, errori))
@@ -140,6 +149,7 @@ bool ContaMalattieProfessionali(int azienda, const TFiltroDipendente &criterio, 
     TFiltroVisita filtro;
     filtro.SetCOD_AZI(azienda);
     filtro.SetCOD_STA(sito);
+    FiltraDottore(filtro, dottore);
     ComandoSql condizione = CondizioneFiltro(filtro);
     AccodaAnd(condizione, ComandoSql(u"ESAMI.DESCRIZ = 'VISITA MEDICA'"_qs));
     termini::AggiungiIntervallo(condizione, u"VIS_MAL_PRO.DAT_MAL"_qs, da, a);
@@ -205,15 +215,16 @@ int CodiceIdoneita(const Riga &visita)
 
 } // namespace
 
-bool ContaGiudiziIdoneita(int azienda, const TFiltroDipendente &criterio, int sito, bool saltaEsclusi,
-                          const QDate &da, const QDate &a, GiudiziIdoneita &conta, QStringList &errori, Database *db)
+bool ContaGiudiziIdoneita(int azienda, const TFiltroDipendente &criterio, int sito, const DottoreVisite &dottore,
+                          bool saltaEsclusi, const QDate &da, const QDate &a, GiudiziIdoneita &conta,
+                          QStringList &errori, Database *db)
 {
     Dipendenti d(DatabaseOPredefinito(db));
     if (!CaricaDipendenti(azienda, criterio, d, errori))
         return false;
     GiudiziIdoneita g;
     QSet<int> visti;
-    if (!Leggi(db, SelectVisite(azienda, sito, da, a, {}, {}, true), u"Giudizi di idoneità"_qs, errori,
+    if (!Leggi(db, SelectVisite(azienda, sito, dottore, da, a, {}, {}, true), u"Giudizi di idoneità"_qs, errori,
                [&](const Riga &r) {
                    const int dipendente = int(r.Intero(u"COD_DIP"_qs));
                    if (visti.contains(dipendente) || !d.perCodice.contains(dipendente))
@@ -235,8 +246,8 @@ bool ContaGiudiziIdoneita(int azienda, const TFiltroDipendente &criterio, int si
     return true;
 }
 
-bool ContaControlliAlcolDroghe(int azienda, const TFiltroDipendente &criterio, int sito, const QDate &da,
-                               const QDate &a, ControlliAlcolDroghe &conta, QStringList &errori, Database *db)
+bool ContaControlliAlcolDroghe(int azienda, const TFiltroDipendente &criterio, int sito,
+                               const DottoreVisite &dottore, const QDate &da, const QDate &a, ControlliAlcolDroghe &conta, QStringList &errori, Database *db)
 {
     Dipendenti d(DatabaseOPredefinito(db));
     if (!CaricaDipendenti(azienda, criterio, d, errori))
@@ -250,7 +261,7 @@ bool ContaControlliAlcolDroghe(int azienda, const TFiltroDipendente &criterio, i
                          " LEFT OUTER JOIN VIS_ESITI_A3B ON VIS_ESITI_A3B.COD_VIS = VISITE.COD_VIS"_qs;
     ControlliAlcolDroghe c;
     QSet<int> drogheViste, alcolVisti;
-    if (!Leggi(db, SelectVisite(azienda, sito, da, a, colonne, join, true), u"Controlli alcol e droghe"_qs, errori,
+    if (!Leggi(db, SelectVisite(azienda, sito, dottore, da, a, colonne, join, true), u"Controlli alcol e droghe"_qs, errori,
                [&](const Riga &r) {
                    const int dipendente = int(r.Intero(u"COD_DIP"_qs));
                    if (!d.perCodice.contains(dipendente) || r.Flag(u"NO_AL3B"_qs))
@@ -330,8 +341,8 @@ void Limita(MatriceRischi &m, const ContatoriSesso &tetto)
 
 } // namespace
 
-bool ContaRischiEsposizioni(int azienda, const TFiltroDipendente &criterio, int anno, int sito, const QDate &da,
-                            const QDate &a, const TotaliRischi &totali, RischiEsposizioni &conta, QStringList &errori,
+bool ContaRischiEsposizioni(int azienda, const TFiltroDipendente &criterio, int anno, int sito,
+                            const DottoreVisite &dottore, const QDate &da, const QDate &a, const TotaliRischi &totali, RischiEsposizioni &conta, QStringList &errori,
                             Database *db)
 {
     Dipendenti d(DatabaseOPredefinito(db));
@@ -348,7 +359,7 @@ bool ContaRischiEsposizioni(int azienda, const TFiltroDipendente &criterio, int 
         int idoneita = 0;
     };
     QHash<int, QList<Visita>> visite;
-    if (!Leggi(db, SelectVisite(azienda, sito, da, fine, {}, {}, true), u"Visite dei lavoratori esposti"_qs, errori,
+    if (!Leggi(db, SelectVisite(azienda, sito, dottore, da, fine, {}, {}, true), u"Visite dei lavoratori esposti"_qs, errori,
                [&](const Riga &r) {
                    visite[int(r.Intero(u"COD_DIP"_qs))].append({int(r.Intero(u"COD_VIS"_qs)), r.Data(u"DAT_VIS"_qs),
                                                                 r.Flag(u"NO_AL3B"_qs), ConvertiTestoIdoneita(r.Testo(u"IDONEITA"_qs))});
@@ -461,6 +472,8 @@ bool ContaRischiEsposizioni(int azienda, const TFiltroDipendente &criterio, int 
             }
         }
     }
+    c.espostiNonLimitati = c.esposti;
+    c.visitatiNonLimitati = c.visitati;
     Limita(c.esposti, totali.lavoratori);
     Limita(c.visitati, totali.visitati);
     Limita(c.prescrizioni, totali.visitati);

@@ -47,6 +47,13 @@ struct SorvegliatiAlleDate {
                                                       SorvegliatiAlleDate &conta, QStringList &errori,
                                                       core::Database *db = nullptr);
 
+// The signing doctor whose visits alone count: those whose FIRMA begins with the name,
+// or with esatto those whose trimmed FIRMA equals it; an empty name counts every visit.
+struct DottoreVisite {
+    QString nome;
+    bool esatto = false;
+};
+
 struct MalattiaProfessionale {
     QString testo; // IDENT + " - " + DES_MAL
     QString identificativo;
@@ -57,9 +64,9 @@ struct MalattiaProfessionale {
 // The occupational diseases of the medical visits, dated in the period: one disease,
 // date and identifier of one worker counts once.
 [[nodiscard]] bool ContaMalattieProfessionali(int azienda, const core::TFiltroDipendente &criterio, int sito,
-                                              const QDate &da, const QDate &a, ContatoriSesso &conta,
-                                              QList<MalattiaProfessionale> &malattie, QStringList &errori,
-                                              core::Database *db = nullptr);
+                                              const DottoreVisite &dottore, const QDate &da, const QDate &a,
+                                              ContatoriSesso &conta, QList<MalattiaProfessionale> &malattie,
+                                              QStringList &errori, core::Database *db = nullptr);
 
 struct GiudiziIdoneita {
     ContatoriSesso visitati;
@@ -71,8 +78,9 @@ struct GiudiziIdoneita {
 // communication with saltaEsclusi) by its fitness code; a temporary judgement moves
 // 2 and 10 to 6, 3 to 7, 4 to 5, 8 to 9.
 [[nodiscard]] bool ContaGiudiziIdoneita(int azienda, const core::TFiltroDipendente &criterio, int sito,
-                                        bool saltaEsclusi, const QDate &da, const QDate &a, GiudiziIdoneita &conta,
-                                        QStringList &errori, core::Database *db = nullptr);
+                                        const DottoreVisite &dottore, bool saltaEsclusi, const QDate &da,
+                                        const QDate &a, GiudiziIdoneita &conta, QStringList &errori,
+                                        core::Database *db = nullptr);
 
 struct ControlliAlcolDroghe {
     ContatoriSesso drogheControllati, droghePositivi, drogheConfermati, drogheInviatiSert, drogheDipendenze;
@@ -81,8 +89,9 @@ struct ControlliAlcolDroghe {
 // The drug and alcohol checks of the medical visits of the period not excluded
 // from the communication; sex unknown counts as male.
 [[nodiscard]] bool ContaControlliAlcolDroghe(int azienda, const core::TFiltroDipendente &criterio, int sito,
-                                             const QDate &da, const QDate &a, ControlliAlcolDroghe &conta,
-                                             QStringList &errori, core::Database *db = nullptr);
+                                             const DottoreVisite &dottore, const QDate &da, const QDate &a,
+                                             ControlliAlcolDroghe &conta, QStringList &errori,
+                                             core::Database *db = nullptr);
 
 // One risk outside the statutory list, under its description, "=" and the sex letter.
 struct AltroRischio {
@@ -99,6 +108,8 @@ using MatriceRischi = std::array<std::array<int, 3>, 27>;
 struct RischiEsposizioni {
     // By statutory risk code (RischiAllegato3B) and sex index.
     MatriceRischi esposti{}, visitati{}, prescrizioni{}, nonIdonei{};
+    // The subject and visited matrices before the cap at the caller's totals.
+    MatriceRischi espostiNonLimitati{}, visitatiNonLimitati{};
     // Sorted by key.
     QList<AltroRischio> altri;
     // Workers touched by risks outside the list, each counted once.
@@ -115,8 +126,8 @@ struct TotaliRischi {
 // excluded) from da (the first visit when null) to a (31 December when null), its risks
 // and judgements; without a visit the employee's own risks when in service at year end.
 [[nodiscard]] bool ContaRischiEsposizioni(int azienda, const core::TFiltroDipendente &criterio, int anno, int sito,
-                                          const QDate &da, const QDate &a, const TotaliRischi &totali,
-                                          RischiEsposizioni &conta, QStringList &errori,
+                                          const DottoreVisite &dottore, const QDate &da, const QDate &a,
+                                          const TotaliRischi &totali, RischiEsposizioni &conta, QStringList &errori,
                                           core::Database *db = nullptr);
 
 } // namespace vorkan::services::reports

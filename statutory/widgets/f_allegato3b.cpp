@@ -410,7 +410,7 @@ void ApriAllegato3B(int azienda, bool anonimo, bool protocollo, PreparazioniAlle
 void ApriAllegato3B(int azienda, QWidget *parent)
 {
     const bool rsm = SanMarino();
-    PreparazioniNonDisponibili preparazioni;
+    PreparazioniArchivio preparazioni;
     ApriAllegato3B(azienda, rsm, !rsm, preparazioni, parent);
 }
 

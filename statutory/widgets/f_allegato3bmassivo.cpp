@@ -220,7 +220,7 @@ void ApriAllegato3BMassivo(bool anonimo, PreparazioniAllegato3B &preparazioni, Q
 
 void ApriAllegato3BMassivo(QWidget *parent)
 {
-    PreparazioniNonDisponibili preparazioni;
+    PreparazioniArchivio preparazioni;
     ApriAllegato3BMassivo(core::Personalizzazione(&core::PersonalizzazioniStudio::GetIS_RSM), preparazioni, parent);
 }
 

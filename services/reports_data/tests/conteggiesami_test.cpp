@@ -157,7 +157,7 @@ INSERT INTO REP_MAN_PRG_SRV_SAN (COD_REP, COD_MAN, COD_ESA, COD_SCA, COD_AZI) VA
     QList<RepartoEsami> Elenco(int reparto, bool visite, bool programma, bool protocollo)
     {
         QList<RepartoEsami> elenco;
-        EXPECT_TRUE(ElencoEsamiRepartiAnno(1, reparto, 2025, visite, programma, protocollo, elenco, errori, db()))
+        EXPECT_TRUE(ElencoEsamiRepartiAnno(1, reparto, 0, 2025, visite, programma, protocollo, elenco, errori, db()))
             << errori.join(u'\n').toStdString();
         return elenco;
     }
@@ -202,14 +202,14 @@ TEST_F(EsamiReparti, ProtocolBesideVisits)
 TEST_F(EsamiReparti, AppendsAndKeepsTheListOnFailure)
 {
     QList<RepartoEsami> elenco{{u"PRIMA"_qs, {}}};
-    ASSERT_TRUE(ElencoEsamiRepartiAnno(1, 11, 2025, false, false, false, elenco, errori, db()));
+    ASSERT_TRUE(ElencoEsamiRepartiAnno(1, 11, 0, 2025, false, false, false, elenco, errori, db()));
     // Without flags the department has its name only.
     ASSERT_EQ(elenco.size(), 2);
     EXPECT_EQ(elenco[1].nome, u"AMMINISTRAZIONE"_qs);
     EXPECT_TRUE(elenco[1].mansioni.isEmpty());
 
     t.Esegui(u"DROP TABLE REP_MAN_PRG_SRV_SAN"_qs);
-    EXPECT_FALSE(ElencoEsamiRepartiAnno(1, 0, 2025, true, false, true, elenco, errori, db()));
+    EXPECT_FALSE(ElencoEsamiRepartiAnno(1, 0, 0, 2025, true, false, true, elenco, errori, db()));
     EXPECT_EQ(elenco.size(), 2);
     ASSERT_EQ(errori.size(), 1);
     EXPECT_TRUE(errori[0].startsWith(u"Protocolli dei reparti : "_qs));

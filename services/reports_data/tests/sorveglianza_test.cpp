@@ -98,7 +98,7 @@ TEST_F(Sorveglianza, OccupationalDiseases)
 {
     ContatoriSesso conta;
     QList<MalattiaProfessionale> malattie;
-    ASSERT_TRUE(ContaMalattieProfessionali(1, criterio, 0, kDal, kAl, conta, malattie, errori, db()));
+    ASSERT_TRUE(ContaMalattieProfessionali(1, criterio, 0, {}, kDal, kAl, conta, malattie, errori, db()));
     // The second report of employee 1 counts once; his namesake counts on his own.
     EXPECT_EQ(conta, (ContatoriSesso{2, 1}));
     ASSERT_EQ(malattie.size(), 2);
@@ -111,7 +111,7 @@ TEST_F(Sorveglianza, OccupationalDiseases)
 TEST_F(Sorveglianza, FitnessJudgements)
 {
     GiudiziIdoneita g;
-    ASSERT_TRUE(ContaGiudiziIdoneita(1, criterio, 0, true, kDal, kAl, g, errori, db()));
+    ASSERT_TRUE(ContaGiudiziIdoneita(1, criterio, 0, {}, true, kDal, kAl, g, errori, db()));
     EXPECT_EQ(g.visitati, (ContatoriSesso{2, 2}));
     // The temporary "Idoneo con Limitazioni" is code 7.
     EXPECT_EQ(g.giudizi[7][1], 1);
@@ -123,7 +123,7 @@ TEST_F(Sorveglianza, FitnessJudgements)
 
     // Without skipping, the excluded visit of the worker of unknown sex counts.
     GiudiziIdoneita tutti;
-    ASSERT_TRUE(ContaGiudiziIdoneita(1, criterio, 0, false, kDal, kAl, tutti, errori, db()));
+    ASSERT_TRUE(ContaGiudiziIdoneita(1, criterio, 0, {}, false, kDal, kAl, tutti, errori, db()));
     EXPECT_EQ(tutti.giudizi[1][0], 1);
     EXPECT_EQ(tutti.visitati, (ContatoriSesso{2, 2}));
 }
@@ -131,7 +131,7 @@ TEST_F(Sorveglianza, FitnessJudgements)
 TEST_F(Sorveglianza, AlcoholAndDrugChecks)
 {
     ControlliAlcolDroghe c;
-    ASSERT_TRUE(ContaControlliAlcolDroghe(1, criterio, 0, kDal, kAl, c, errori, db()));
+    ASSERT_TRUE(ContaControlliAlcolDroghe(1, criterio, 0, {}, kDal, kAl, c, errori, db()));
     EXPECT_EQ(c.drogheControllati, (ContatoriSesso{2, 2}));
     // Two positive substances count the worker once; buprenorphine alone counts not.
     EXPECT_EQ(c.droghePositivi, (ContatoriSesso{0, 1}));
@@ -165,7 +165,7 @@ INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (4, 1, 2)
 )SQL"_qs.arg(Tabella(core::TipoTabella::RischioDipendente)));
     RischiEsposizioni r;
     // One woman among the workers: the two exposed women of row 5 are capped to one.
-    ASSERT_TRUE(ContaRischiEsposizioni(1, criterio, 2025, 0, {}, {}, {{5, 1}, {5, 5}}, r, errori, db()));
+    ASSERT_TRUE(ContaRischiEsposizioni(1, criterio, 2025, 0, {}, {}, {}, {{5, 1}, {5, 5}}, r, errori, db()));
     using Riga = std::array<int, 3>;
     EXPECT_EQ(r.esposti[5], (Riga{0, 1, 1}));
     EXPECT_EQ(r.esposti[3], (Riga{0, 1, 0}));
@@ -222,7 +222,7 @@ TEST_F(Sorveglianza, FailedReadReportsNoCount)
     t.Esegui(u"DROP TABLE VIS_MAL_PRO"_qs);
     ContatoriSesso conta{5, 5};
     QList<MalattiaProfessionale> malattie;
-    EXPECT_FALSE(ContaMalattieProfessionali(1, criterio, 0, kDal, kAl, conta, malattie, errori, db()));
+    EXPECT_FALSE(ContaMalattieProfessionali(1, criterio, 0, {}, kDal, kAl, conta, malattie, errori, db()));
     EXPECT_EQ(conta, (ContatoriSesso{5, 5}));
     ASSERT_EQ(errori.size(), 1);
     EXPECT_TRUE(errori[0].startsWith(u"Malattie professionali : "_qs));
