@@ -49,14 +49,11 @@ namespace {
 // The plug-ins whose windows are still to come.
 const QStringList kPlugInDaVenire{
     u"ComposizioneSopralluogo"_qs, // the composer of the inspection sheet
-    u"FinestraPreventivi"_qs,  // the quotes window
     u"PassiRelazioneSanitaria"_qs, // the yearly health report of the grid setting
 };
 
 // The commands disabled because their windows are still to come.
-const QStringList kComandiMainDaVenire{
-    u"PSB_ImportExport"_qs,
-};
+const QStringList kComandiMainDaVenire{};
 const QStringList kComandiPannelloDaVenire{
     u"PSB_ProtocolliStandard"_qs, // the standard protocols' editor
 };
