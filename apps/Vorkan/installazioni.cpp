@@ -2,6 +2,7 @@
 
 #include "apps/Vorkan/certificatoidoneita.h"
 #include "core/files/filedatabase.h"
+#include "billing/widgets/f_gestionepreventivi.h"
 #include "billing/widgets/finestrefatturazione.h"
 #include "core/files/widgets/sceltafile.h"
 #include "core/identity/interruttori_installazione.h"
@@ -90,6 +91,13 @@ public:
     {
         return forms::ScegliReparto(azienda, titolo, etichetta, reparto);
     }
+};
+
+// The main window's "Preventivi" opens billing's quote list; the main window checks the rights.
+class PreventiviMain final : public main::FinestraPreventivi
+{
+public:
+    void Apri(const QString &) override { billing::ApriPreventivi(); }
 };
 
 // The multiple-visit dialog of forms/visit: mode 1 by protocol, 2 by the stored defaults.
@@ -228,6 +236,8 @@ void InstallaComponenti()
     main::RegistraDialogoNuovaVisita(&nuovaVisita);
     static CambioRepartoAziendaMain cambioRepartoAzienda;
     main::RegistraCambioRepartoAzienda(&cambioRepartoAzienda);
+    static PreventiviMain preventivi;
+    main::RegistraFinestraPreventivi(&preventivi);
     static VisiteMultipleMain visiteMultiple;
     main::RegistraVisiteMultiple(&visiteMultiple);
     static CompositoreCertificato certificato;

@@ -412,4 +412,38 @@ QString GetDescrizioneStatoPreventivo(const QString &chiave)
     return i == 255 ? QString() : QString::fromUtf16(StatiPreventivo[size_t(i)].Valore);
 }
 
+namespace {
+
+struct CodiceTesto {
+    const char16_t *codice;
+    const char16_t *testo;
+};
+
+constexpr CodiceTesto kTariffazioni[] = {
+    {u"P", u"A prestazione"}, {u"A", u"Annuale"}, {u"O", u"Orarie"}, {u"D", u"Annuale (a dipendente)"}};
+constexpr CodiceTesto kTipiVoce[] = {{u"V", u"Vis/Man"}, {u"S", u"Servizio"}, {u"E", u"Esame"}};
+
+template<size_t N> QString Decodifica(const CodiceTesto (&voci)[N], const QString &codice)
+{
+    for (const CodiceTesto &v : voci)
+        if (codice == QStringView(v.codice))
+            return QString::fromUtf16(v.testo);
+    return {};
+}
+
+template<size_t N> QString Codifica(const CodiceTesto (&voci)[N], const QString &testo)
+{
+    for (const CodiceTesto &v : voci)
+        if (testo == QStringView(v.testo))
+            return QString::fromUtf16(v.codice);
+    return {};
+}
+
+} // namespace
+
+QString DecodificaTipoTariffazione(const QString &codice) { return Decodifica(kTariffazioni, codice); }
+QString CodificaTipoTariffazione(const QString &testo) { return Codifica(kTariffazioni, testo); }
+QString DecodificaTipoVoce(const QString &codice) { return Decodifica(kTipiVoce, codice); }
+QString CodificaTipoVoce(const QString &testo) { return Codifica(kTipiVoce, testo); }
+
 } // namespace vorkan::core

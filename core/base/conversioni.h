@@ -305,4 +305,12 @@ QString GetChiaveStatoPreventivo(int indice);
 int ConvertiChiaveStatoPreventivo(const QString &chiave);
 QString GetDescrizioneStatoPreventivo(const QString &chiave);
 
+// Quote rows' pricing mode ("P" "A prestazione", "A" "Annuale", "O" "Orarie", "D" "Annuale
+// (a dipendente)") and row kind ("V" "Vis/Man", "S" "Servizio", "E" "Esame"): code to text
+// and the exact text back to its code; anything else gives an empty text.
+QString DecodificaTipoTariffazione(const QString &codice);
+QString CodificaTipoTariffazione(const QString &testo);
+QString DecodificaTipoVoce(const QString &codice);
+QString CodificaTipoVoce(const QString &testo);
+
 } // namespace vorkan::core

@@ -292,4 +292,33 @@ std::optional<QString> RicercaDescrizioneTabella(int tipoTabella, int codice, QS
     return QString();
 }
 
+namespace {
+
+QString DescrizioneEstesa(TipoTabella tipo, const QString &descrizione, Database *db)
+{
+    TFiltroTabelle filtro;
+    filtro.SetDESCRIZ(descrizione);
+    TRL_Tabelle lista(int(tipo), db);
+    if (!lista.Carica(filtro, true, u"CODICE"_qs))
+        return descrizione;
+    try {
+        const QString dettaglio = lista.Elemento(0)->GetDETTAGLIO();
+        return dettaglio.isEmpty() ? descrizione : dettaglio;
+    } catch (const fb::Error &) {
+        return descrizione;
+    }
+}
+
+} // namespace
+
+QString DescrizioneEstesaServizio(const QString &descrizione, Database *db)
+{
+    return DescrizioneEstesa(TipoTabella::ServizioAzienda, descrizione, db);
+}
+
+QString DescrizioneEstesaEsame(const QString &descrizione, Database *db)
+{
+    return DescrizioneEstesa(TipoTabella::Esame, descrizione, db);
+}
+
 } // namespace vorkan::core

@@ -196,6 +196,12 @@ private:
 [[nodiscard]] std::optional<int> RicercaInserisciCodiceTabella(int tipoTabella, const QString &descrizione,
                                                                QString &log, Database *db = nullptr);
 
+// The detail text (TABELLE2) of the one company service (or exam) whose description is the
+// text, equal or equal in upper case; the text itself when no single entry matches, the
+// entry has no detail or the tables cannot be read.
+QString DescrizioneEstesaServizio(const QString &descrizione, Database *db = nullptr);
+QString DescrizioneEstesaEsame(const QString &descrizione, Database *db = nullptr);
+
 // The description of the one entry of the kind (1 to 79) with the code, for the exchange's
 // writers. Empty, with no database access and nothing logged, for kind or code 0. Empty
 // when no entry or several have the code, after "Informazione "<code>" non trovata in

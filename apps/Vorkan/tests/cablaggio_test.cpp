@@ -51,15 +51,12 @@ namespace {
 // The plug-ins whose windows are still to come.
 const QStringList kPlugInDaVenire{
     u"ComposizioneSopralluogo"_qs, // the composer of the inspection sheet
-    u"FinestraPreventivi"_qs,  // the quotes window
     u"PassiRelazioneSanitaria"_qs, // the yearly health report of the grid setting
     u"StampaTitmus"_qs, // the Titmus print of the template prints
 };
 
 // The commands disabled because their windows are still to come.
-const QStringList kComandiMainDaVenire{
-    u"PSB_ImportExport"_qs,
-};
+const QStringList kComandiMainDaVenire{};
 const QStringList kComandiPannelloDaVenire{
     u"PSB_ProtocolliStandard"_qs, // the standard protocols' editor
 };

@@ -1,6 +1,8 @@
 #include "core/base/conversioni.h"
 #include "core/base/conversioni_visita.h"
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 using namespace vorkan::core;
@@ -427,4 +429,29 @@ TEST(Conversioni, SingleConversionsAndQuoteStates)
     EXPECT_EQ(ConvertiChiaveStatoPreventivo(u"v"_qs), 255);
     EXPECT_EQ(GetDescrizioneStatoPreventivo(u"N"_qs), u"Esito Negativo"_qs);
     EXPECT_EQ(GetDescrizioneStatoPreventivo(u"X"_qs), QString());
+}
+
+TEST(Conversioni, QuoteRowCodesAndTextsGoBothWays)
+{
+    const std::tuple<QString (*)(const QString &), QString (*)(const QString &), const char16_t *, const char16_t *>
+        casi[] = {
+            {DecodificaTipoTariffazione, CodificaTipoTariffazione, u"P", u"A prestazione"},
+            {DecodificaTipoTariffazione, CodificaTipoTariffazione, u"A", u"Annuale"},
+            {DecodificaTipoTariffazione, CodificaTipoTariffazione, u"O", u"Orarie"},
+            {DecodificaTipoTariffazione, CodificaTipoTariffazione, u"D", u"Annuale (a dipendente)"},
+            {DecodificaTipoVoce, CodificaTipoVoce, u"V", u"Vis/Man"},
+            {DecodificaTipoVoce, CodificaTipoVoce, u"S", u"Servizio"},
+            {DecodificaTipoVoce, CodificaTipoVoce, u"E", u"Esame"},
+        };
+    for (const auto &[decodifica, codifica, codice, testo] : casi) {
+        EXPECT_EQ(decodifica(QString::fromUtf16(codice)), QString::fromUtf16(testo));
+        EXPECT_EQ(codifica(QString::fromUtf16(testo)), QString::fromUtf16(codice));
+    }
+    // Only the exact code or text is known.
+    for (const QString &altro : {QString(), u"p"_qs, u"X"_qs, u"annuale"_qs, u"Annuale "_qs}) {
+        EXPECT_EQ(DecodificaTipoTariffazione(altro), QString()) << altro.toStdString();
+        EXPECT_EQ(CodificaTipoTariffazione(altro), QString()) << altro.toStdString();
+        EXPECT_EQ(DecodificaTipoVoce(altro), QString()) << altro.toStdString();
+        EXPECT_EQ(CodificaTipoVoce(altro), QString()) << altro.toStdString();
+    }
 }

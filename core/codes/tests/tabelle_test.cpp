@@ -18,6 +18,7 @@
 #include <chrono>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 using namespace vorkan;
 using namespace vorkan::core;
@@ -399,6 +400,32 @@ TEST_F(TabelleTest, ExtendedDescription)
     f.SetCODICE(1);
     ASSERT_TRUE(e.Cerca(f, true, {}));
     EXPECT_EQ(e.GetDETTAGLIO(), QString()); // the row of code 1 belongs to another kind
+}
+
+TEST_F(TabelleTest, ExtendedDescriptionOfAServiceOrAnExamByItsName)
+{
+    t.Esegui(uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (7, 'SERVIZIO AZIENDA', 1, 'SOPRALLUOGO', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (8, 'SERVIZIO AZIENDA', 2, 'FORMAZIONE', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9, 'SERVIZIO AZIENDA', 3, 'Relazione', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (10, 'SERVIZIO AZIENDA', 4, 'RELAZIONE', 'S');
+INSERT INTO TABELLE2 (TABELLA, CODICE, DETTAGLIO) VALUES ('SERVIZIO AZIENDA', 1, 'Sopralluogo annuale degli ambienti di lavoro');
+INSERT INTO TABELLE2 (TABELLA, CODICE, DETTAGLIO) VALUES ('SERVIZIO AZIENDA', 3, 'Relazione scritta');
+INSERT INTO TABELLE2 (TABELLA, CODICE, DETTAGLIO) VALUES ('ESAMI', 2, 'Esame in cabina, 20 minuti');
+)SQL"_qs);
+    const std::tuple<QString (*)(const QString &, Database *), const char16_t *, const char16_t *> casi[] = {
+        {DescrizioneEstesaServizio, u"SOPRALLUOGO", u"Sopralluogo annuale degli ambienti di lavoro"},
+        {DescrizioneEstesaServizio, u"sopralluogo", u"Sopralluogo annuale degli ambienti di lavoro"},
+        {DescrizioneEstesaServizio, u"FORMAZIONE", u"FORMAZIONE"},       // no detail
+        {DescrizioneEstesaServizio, u"Relazione", u"Relazione"},         // two entries match
+        {DescrizioneEstesaServizio, u"ASSENTE", u"ASSENTE"},             // none
+        {DescrizioneEstesaServizio, u"Audiometria tonale", u"Audiometria tonale"}, // an exam
+        {DescrizioneEstesaEsame, u"Audiometria tonale", u"Esame in cabina, 20 minuti"},
+        {DescrizioneEstesaEsame, u"SOPRALLUOGO", u"SOPRALLUOGO"},       // a service
+    };
+    for (const auto &[routine, testo, atteso] : casi)
+        EXPECT_EQ(routine(QString::fromUtf16(testo), db()), QString::fromUtf16(atteso))
+            << QString::fromUtf16(testo).toStdString();
 }
 
 TEST(TabelleSchemaVecchio, ColumnsTheDatabaseLacksAreLeftAlone)

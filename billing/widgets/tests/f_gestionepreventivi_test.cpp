@@ -1,0 +1,180 @@
+#include "billing/widgets/f_gestionepreventivi.h"
+#include "billing/widgets/f_gestionepreventivo.h"
+
+#include "core/base/orologio.h"
+#include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/installazionediprova.h"
+#include "tests/support/registratoremessaggi.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::billing;
+
+namespace {
+
+const QString kPreventivi = uR"SQL(
+INSERT INTO PREVENTIVI (ANNO, NUMERO, NOM_AZI, DT_PREV, STATO, DT_ULMO) VALUES (2020, 1, 'DEFAULT', '01/01/2020', 'I', '01/01/2020');
+INSERT INTO PREV_PRES (ANNO, NUMERO, NR_RIGA, TIP_PRE, PRESTAZ, UNO, DUE, PREZZO, PERIODICITA) VALUES (2020, 1, 1, 'V', 'MAGAZZINIERE', 'X', '', 45, 'P');
+INSERT INTO PREV_PRES (ANNO, NUMERO, NR_RIGA, TIP_PRE, PRESTAZ, UNO, DUE, PREZZO, PERIODICITA) VALUES (2020, 1, 2, 'S', 'SOPRALLUOGO', '', 'X', 1234.5, 'A');
+INSERT INTO PREVENTIVI (ANNO, NUMERO, NOM_AZI, DT_PREV, STATO, DT_ULMO) VALUES (2024, 3, 'Officine Sarde', '03/05/2024', 'V', '03/06/2024');
+INSERT INTO PREV_PRES (ANNO, NUMERO, NR_RIGA, TIP_PRE, PRESTAZ, PREZZO, PERIODICITA) VALUES (2024, 3, 1, 'E', 'AUDIOMETRIA', 30, 'D');
+INSERT INTO PREVENTIVI (ANNO, NUMERO, NOM_AZI, DT_PREV, STATO, DT_ULMO) VALUES (2024, 12, 'Bar Sport', '09/01/2024', 'P', '09/01/2024');
+)SQL"_qs;
+
+class FinestrePreventivi : public test::ProvaSuArchivio
+{
+protected:
+    void SetUp() override { inst.ImpostaRoot(inst.Cartella()); }
+    QStringList righe(const QTableWidget *g, QList<int> colonne = {0, 1, 2, 3, 4, 5})
+    {
+        QStringList r;
+        for (int i = 0; i < g->rowCount(); ++i) {
+            QStringList celle;
+            for (int c : colonne)
+                celle << (g->item(i, c) ? g->item(i, c)->text() : QString());
+            r << celle.join(u'|');
+        }
+        return r;
+    }
+    int annoCorrente() const { return core::Oggi().year(); }
+    test::InstallazioneDiProva inst;
+    test::RegistratoreMessaggi messaggi;
+};
+
+TEST_F(FinestrePreventivi, ListShowsEveryQuoteNewestFirstAndDeletesHeadingAndRows)
+{
+    t.Esegui(kPreventivi);
+    TF_GestionePreventivi f;
+    EXPECT_EQ(righe(f.ASG_Preventivi),
+              (QStringList{u"2024|12|Bar Sport|01/09/2024|Esito positivo|01/09/2024"_qs,
+                           u"2024|3|Officine Sarde|05/03/2024|Inviato|06/03/2024"_qs,
+                           u"2020|1|DEFAULT|01/01/2020|Inserito|01/01/2020"_qs}));
+
+    // A "No" keeps the quote.
+    f.ASG_Preventivi->setCurrentCell(1, 0);
+    messaggi.ImpostaRisposta(core::mbNo);
+    f.PSB_Cancella->click();
+    EXPECT_EQ(f.ASG_Preventivi->rowCount(), 3);
+    messaggi.ImpostaRisposta(core::mbSi);
+    f.PSB_Cancella->click();
+    EXPECT_EQ(righe(f.ASG_Preventivi, {0, 1}), (QStringList{u"2024|12"_qs, u"2020|1"_qs}));
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM PREVENTIVI WHERE ANNO = 2024 AND NUMERO = 3"_qs).toInt64(), 0);
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM PREV_PRES WHERE ANNO = 2024 AND NUMERO = 3"_qs).toInt64(), 0);
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM PREV_PRES WHERE ANNO = 2020"_qs).toInt64(), 2);
+}
+
+TEST_F(FinestrePreventivi, WithoutAQuoteEditAndDeleteAreRefused)
+{
+    TF_GestionePreventivi f;
+    EXPECT_EQ(f.ASG_Preventivi->rowCount(), 0);
+    for (QPushButton *p : {f.PSB_Modifica, f.PSB_Cancella}) {
+        messaggi.Pulisci();
+        p->click();
+        EXPECT_EQ(messaggi.Testi(), QStringList{u"Non è stato selezionato un preventivo valido."_qs});
+    }
+}
+
+TEST_F(FinestrePreventivi, NewQuoteIsNumberedInItsYearAndStartsFromTheDefaultRows)
+{
+    t.Esegui(kPreventivi);
+    TF_GestionePreventivo f(0, 0);
+    EXPECT_EQ(f.Modo(), 1);
+    EXPECT_EQ(f.MLE_Anno->text(), QString::number(annoCorrente()));
+    EXPECT_EQ(f.MLE_Numero->text(), u"1"_qs);
+    EXPECT_EQ(f.MLCB_Stato->currentText(), u"Inserito"_qs);
+    EXPECT_EQ(righe(f.ASG_Prestazioni, {0, 1, 2, 3, 5}),
+              (QStringList{u"Vis/Man|MAGAZZINIERE|X||A prestazione"_qs, u"Servizio|SOPRALLUOGO||X|Annuale"_qs}));
+
+    // "Conferma" collects what is missing and saves nothing.
+    f.MLE_Numero->setText(u"0"_qs);
+    f.PSB_Conferma->click();
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"Non è possibile salvare il preventivo.\r\nControllare le seguenti informazioni:\r\n"
+                          "- Numero preventivo non impostato\r\n- Azienda non impostata\r\n"_qs});
+    EXPECT_EQ(f.result(), 0);
+
+    f.MLE_Numero->setText(u"1"_qs);
+    f.MLE_Azienda->setText(u"  L'Officina; \"Neri\"  "_qs);
+    messaggi.Pulisci();
+    f.PSB_Conferma->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{});
+    EXPECT_EQ(f.result(), int(QDialog::Accepted));
+    EXPECT_EQ(f.Modo(), 2);
+    const QString chiave = u" WHERE ANNO = %1 AND NUMERO = 1"_qs.arg(annoCorrente());
+    EXPECT_EQ(t.Scalare(u"SELECT NOM_AZI FROM PREVENTIVI"_qs + chiave).toString(), u"L'Officina; \"Neri\""_qs);
+    EXPECT_EQ(t.Scalare(u"SELECT LIST(TIP_PRE || PRESTAZ || PERIODICITA || CAST(PREZZO AS INTEGER), ',')"
+                        " FROM (SELECT * FROM PREV_PRES"_qs + chiave + u" ORDER BY NR_RIGA)"_qs)
+                  .toString(),
+              u"VMAGAZZINIEREP45,SSOPRALLUOGOA1235"_qs);
+
+    // The next new quote of the year takes the next number.
+    TF_GestionePreventivo secondo(0, 0);
+    EXPECT_EQ(secondo.MLE_Numero->text(), u"2"_qs);
+}
+
+TEST_F(FinestrePreventivi, StoredQuoteOpensWithItsFieldsAndRows)
+{
+    t.Esegui(kPreventivi);
+    TF_GestionePreventivo f(2024, 3);
+    EXPECT_EQ(f.Modo(), 2);
+    EXPECT_FALSE(f.MLE_Anno->isEnabled());
+    EXPECT_FALSE(f.MLE_Numero->isEnabled());
+    EXPECT_EQ(f.MLE_Azienda->text(), u"Officine Sarde"_qs);
+    EXPECT_EQ(f.MLCB_Stato->currentText(), u"Inviato"_qs);
+    EXPECT_EQ(f.MLDTE_Data->LeggiData(), QDate(2024, 3, 5));
+    EXPECT_EQ(righe(f.ASG_Prestazioni, {0, 1, 5}), QStringList{u"Esame|AUDIOMETRIA|Annuale (a dipendente)"_qs});
+}
+
+TEST_F(FinestrePreventivi, RowsAreAddedOnlyToACompleteGridAndPricesMustBeNumbers)
+{
+    TF_GestionePreventivo f(0, 0);
+    EXPECT_EQ(f.ASG_Prestazioni->rowCount(), 1);
+    f.PSB_Aggiungi->click();
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"Non è possibile aggiungere una nuova riga perchè la griglia non è completa."_qs});
+    EXPECT_EQ(f.ASG_Prestazioni->rowCount(), 1);
+    const QStringList celle{u"Servizio"_qs, u"FORMAZIONE"_qs, {}, {}, u"dieci"_qs, u"Orarie"_qs};
+    for (int c = 0; c < celle.size(); ++c)
+        f.ASG_Prestazioni->setItem(0, c, new QTableWidgetItem(celle[c]));
+    messaggi.Pulisci();
+    f.PSB_Aggiungi->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{});
+    EXPECT_EQ(f.ASG_Prestazioni->rowCount(), 2);
+
+    // A price that is no number names its line; nothing is written.
+    f.MLE_Azienda->setText(u"Bar Sport"_qs);
+    f.ASG_Prestazioni->removeRow(1);
+    f.PSB_Conferma->click();
+    EXPECT_EQ(messaggi.Testi().value(0), u"Riga 1 del preventivo: importo non valido (dieci)"_qs);
+    EXPECT_EQ(f.result(), 0);
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM PREVENTIVI WHERE NOM_AZI = 'Bar Sport'"_qs).toInt64(), 0);
+
+    // The marks toggle on a click.
+    f.ASG_Prestazioni->item(0, TF_GestionePreventivo::ColImporto)->setText(u"12"_qs);
+    emit f.ASG_Prestazioni->cellClicked(0, TF_GestionePreventivo::ColUno);
+    EXPECT_EQ(f.ASG_Prestazioni->item(0, TF_GestionePreventivo::ColUno)->text(), u"X"_qs);
+    emit f.ASG_Prestazioni->cellClicked(0, TF_GestionePreventivo::ColUno);
+    EXPECT_EQ(f.ASG_Prestazioni->item(0, TF_GestionePreventivo::ColUno)->text(), QString());
+}
+
+TEST_F(FinestrePreventivi, SetAsDefaultReplacesTheStartingRowsWithoutSavingTheQuote)
+{
+    t.Esegui(kPreventivi);
+    TF_GestionePreventivo f(0, 0);
+    f.ASG_Prestazioni->removeRow(0);
+    f.PSB_SetDefault->click();
+    EXPECT_EQ(messaggi.Testi(), QStringList{});
+    EXPECT_EQ(f.Modo(), 1);
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM PREVENTIVI WHERE ANNO = %1"_qs.arg(annoCorrente())).toInt64(), 0);
+    TF_GestionePreventivo nuovo(0, 0);
+    EXPECT_EQ(righe(nuovo.ASG_Prestazioni, {1}), QStringList{u"SOPRALLUOGO"_qs});
+}
+
+} // namespace
