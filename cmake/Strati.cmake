@@ -27,7 +27,7 @@ set(VORKAN_STRATI
 set(VORKAN_STRATI_SENZA_FINESTRE "core" "records" "services" "reports")
 # Window folders inside them.
 set(VORKAN_CARTELLE_FINESTRE
-  "core/ui" "core/codes/widgets" "core/files/widgets" "core/documents/widgets" "records/company/widgets" "records/widgets"
+  "core/ui" "core/codes/widgets" "core/files/widgets" "core/documents/widgets" "records/company/widgets" "records/widgets" "services/widgets"
   "reports/widgets")
 
 # vorkan_rango_strato(<out> <path relative to the source root>)

@@ -10,7 +10,6 @@
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
 #include "main/comandilivello.h"
-#include "main/delegatogriglia.h"
 #include "main/finestredavenire.h"
 #include "records/settings/personalizzazioni.h"
 #include "services/comportamentogriglia.h"
@@ -18,6 +17,7 @@
 #include "services/grigliavisite.h"
 #include "services/grigliedipendenti.h"
 #include "services/modellogriglia.h"
+#include "services/widgets/delegatogriglia.h"
 #include "shell/start/statoapplicazione.h"
 
 #include <QDateTime>
@@ -115,7 +115,7 @@ void TF_Main::creaListe(QWidget *centro)
             menu.exec(vista->viewport()->mapToGlobal(punto));
         });
         services::TModelloGriglia *modello = m_modelli[i].get();
-        DelegatoGriglia::ColoreCella colore;
+        services::DelegatoGriglia::ColoreCella colore;
         if (livello == kLivelloAziende)
             colore = [this, modello](int r, int c) {
                 const auto *p = records::PersonalizzazioniCorrenti.get();
@@ -124,7 +124,7 @@ void TF_Main::creaListe(QWidget *centro)
             };
         else if (livello == kLivelloDipendenti)
             colore = [modello](int r, int c) { return services::ColoreCellaDipendente(*modello, r, c); };
-        vista->setItemDelegate(new DelegatoGriglia(livello == kLivelloAziende ? 3 : 1, colore, vista));
+        vista->setItemDelegate(new services::DelegatoGriglia(livello == kLivelloAziende ? 3 : 1, colore, vista));
         connect(vista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this, livello] { cambioRiga(livello); });
         connect(vista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, livello, modello](int c) {

@@ -4,8 +4,8 @@
 #include "core/base/interruttori.h"
 #include "core/files/cartelle.h"
 #include "core/identity/interruttori_installazione.h"
-#include "main/delegatogriglia.h"
 #include "services/modellogriglia.h"
+#include "services/widgets/delegatogriglia.h"
 #include "tests/support/interruttoridiprova.h"
 
 #include <QFile>
@@ -377,7 +377,7 @@ protected:
         m.ImpostaTesto(riga, 2, u"<b>MAGAZZINIERE</b> turni<br><i>notte</i>"_qs);
         vista.setStyle(stile.get());
         vista.setModel(&m);
-        delegato = new main::DelegatoGriglia(1, {}, &vista);
+        delegato = new services::DelegatoGriglia(1, {}, &vista);
         vista.setItemDelegate(delegato);
         vista.setTextElideMode(Qt::ElideRight);
     }
@@ -403,7 +403,7 @@ protected:
     std::unique_ptr<StileCheRegistra> stile = std::make_unique<StileCheRegistra>();
     services::TModelloGriglia m;
     VistaConOpzioni vista;
-    main::DelegatoGriglia *delegato = nullptr;
+    services::DelegatoGriglia *delegato = nullptr;
     int riga = 0;
 };
 
@@ -443,6 +443,33 @@ TEST_F(DelegatoGrigliaPrincipale, NoCellOfTheGridDrawsATag)
     EXPECT_TRUE(Tutti().contains(u"MAGAZZINIERE"_qs));
     for (const TestoDisegnato &d : stile->disegnati)
         EXPECT_FALSE(d.testo.contains(u'<')) << d.testo.toStdString();
+}
+
+struct DelegatoAperto : services::DelegatoGriglia {
+    using DelegatoGriglia::DelegatoGriglia;
+    using DelegatoGriglia::initStyleOption;
+};
+
+// A filler that coloured a cell or set its bold is drawn so; other cells keep the rows'
+// colours and the bold column.
+TEST(DelegatoGrigliaRuoli, TheCellsOwnColourAndBoldWinOverTheRows)
+{
+    services::TModelloGriglia m;
+    m.ImpostaIntestazione({}, {u"A"_qs, u"B"_qs, u"C"_qs});
+    const int r = m.AggiungiRiga();
+    m.ImpostaDato(r, 0, services::RuoloColore, 0xFF0000u);
+    m.ImpostaDato(r, 0, services::RuoloGrassetto, true);
+    m.ImpostaDato(r, 1, services::RuoloGrassetto, false);
+    DelegatoAperto d(1, {});
+    QStyleOptionViewItem colorata, senzaGrassetto, normale;
+    d.initStyleOption(&colorata, m.index(r, 0));
+    d.initStyleOption(&senzaGrassetto, m.index(r, 1));
+    d.initStyleOption(&normale, m.index(r, 2));
+    EXPECT_EQ(colorata.backgroundBrush.color(), QColor(0xFF0000));
+    EXPECT_TRUE(colorata.font.bold());
+    EXPECT_FALSE(senzaGrassetto.font.bold());
+    EXPECT_EQ(normale.backgroundBrush.color(), QColor(QRgb(services::ColoraRigheGriglia(r, 2, 1).rgb)));
+    EXPECT_FALSE(normale.font.bold());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "reports/widgets/f_elencoscadenze.h"
 
 #include "core/base/notificatore.h"
+#include "core/base/personalizzazionistudio.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "core/files/widgets/sceltafile.h"
@@ -8,8 +9,8 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/selezionaluoghi.h"
-#include "core/base/personalizzazionistudio.h"
 #include "reports/elencoscadenze.h"
+#include "services/widgets/delegatogriglia.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -86,6 +87,7 @@ TF_ElencoScadenze::TF_ElencoScadenze(QWidget *parent, core::Database *db, const 
     setWindowTitle(titolo);
     m_vista->setObjectName(nomeGriglia);
     m_vista->setModel(&m_griglia);
+    m_vista->setItemDelegate(new services::DelegatoGriglia(-1, {}, m_vista));
     m_vista->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_vista->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

@@ -10,6 +10,7 @@
 #include "core/ui/ml_controlli.h"
 #include "documents/output/office/griglieufficio.h"
 #include "records/settings/personalizzazioni.h"
+#include "services/widgets/delegatogriglia.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -32,6 +33,7 @@ QTableView *Griglia(services::TModelloGriglia *modello, const char *nome, QWidge
     auto *v = new QTableView(parent);
     v->setObjectName(QString::fromLatin1(nome));
     v->setModel(modello);
+    v->setItemDelegate(new services::DelegatoGriglia(-1, {}, v));
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return v;

@@ -3,6 +3,7 @@
 #include "core/base/globali.h"
 #include "core/base/notificatore.h"
 #include "reports/widgets/grigliaufficio.h"
+#include "services/widgets/delegatogriglia.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,6 +34,7 @@ TF_RicercaDipendentiDispositiviElettriciAttivi::TF_RicercaDipendentiDispositiviE
     ASG_Dipendenti = new QTableView(this);
     ASG_Dipendenti->setObjectName(u"ASG_Dipendenti"_qs);
     ASG_Dipendenti->setModel(&m_griglia);
+    ASG_Dipendenti->setItemDelegate(new services::DelegatoGriglia(-1, {}, ASG_Dipendenti));
     ASG_Dipendenti->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ASG_Dipendenti->verticalHeader()->hide();
     RiempiGrigliaDispositivi(m_griglia, {});

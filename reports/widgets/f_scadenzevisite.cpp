@@ -24,6 +24,7 @@
 #include "reports/widgets/documentiscadenze.h"
 #include "reports/widgets/emailscadenze.h"
 #include "reports/widgets/f_elencoscadenze.h"
+#include "services/widgets/delegatogriglia.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -197,6 +198,7 @@ void TF_ScadenzeVisite::creaControlli()
 
     ASG_Visite = Nominato(new QTableView(this), "ASG_Visite");
     ASG_Visite->setModel(&m_griglia);
+    ASG_Visite->setItemDelegate(new services::DelegatoGriglia(-1, {}, ASG_Visite));
     ASG_Visite->setSelectionBehavior(QAbstractItemView::SelectRows);
     ASG_Visite->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ASG_Visite->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

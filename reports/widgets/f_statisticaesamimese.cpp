@@ -11,6 +11,7 @@
 #include "reports/esamimese.h"
 #include "reports/statistiche.h"
 #include "reports/widgets/grigliaufficio.h"
+#include "services/widgets/delegatogriglia.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -54,6 +55,7 @@ TF_StatisticaEsamiMese::TF_StatisticaEsamiMese(QWidget *parent, core::Database *
     ASG_Risultati = new QTableView(this);
     ASG_Risultati->setObjectName(u"ASG_Risultati"_qs);
     ASG_Risultati->setModel(&m_griglia);
+    ASG_Risultati->setItemDelegate(new services::DelegatoGriglia(-1, {}, ASG_Risultati));
     ASG_Risultati->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ASG_Risultati->verticalHeader()->hide();
     RiempiGrigliaEsamiMese(m_griglia, {});

@@ -9,6 +9,7 @@
 #include "reports/widgets/cascataazienda.h"
 #include "reports/widgets/f_statistichegrafico.h"
 #include "reports/widgets/grigliaufficio.h"
+#include "services/widgets/delegatogriglia.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -35,6 +36,7 @@ QTableView *Vista(services::TModelloGriglia &modello, const char *nome, QWidget 
     auto *v = new QTableView(genitore);
     v->setObjectName(QString::fromLatin1(nome));
     v->setModel(&modello);
+    v->setItemDelegate(new services::DelegatoGriglia(-1, {}, v));
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->verticalHeader()->hide();
     return v;

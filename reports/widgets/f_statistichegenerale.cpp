@@ -13,6 +13,7 @@
 #include "reports/widgets/f_statistichegrafico.h"
 #include "reports/widgets/f_statistichenormopatologie.h"
 #include "reports/widgets/grigliaufficio.h"
+#include "services/widgets/delegatogriglia.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -162,6 +163,7 @@ void TF_StatisticheGenerale::creaControlli()
 
     ASG_Risultati = ConNome(new QTableView(this), "ASG_Risultati");
     ASG_Risultati->setModel(&m_griglia);
+    ASG_Risultati->setItemDelegate(new services::DelegatoGriglia(-1, {}, ASG_Risultati));
     ASG_Risultati->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ASG_Risultati->verticalHeader()->hide();
 

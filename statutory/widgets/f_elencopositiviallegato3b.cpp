@@ -8,6 +8,7 @@
 #include "core/identity/ricerche.h"
 #include "core/ui/ml_dtedit.h"
 #include "records/company/widgets/caricacomponente.h"
+#include "services/widgets/delegatogriglia.h"
 #include "statutory/positiviallegato3b.h"
 #include "statutory/widgets/controlli.h"
 #include "statutory/widgets/documentogriglia.h"
@@ -62,6 +63,7 @@ TF_ElencoPositiviAllegato3B::TF_ElencoPositiviAllegato3B(QWidget *parent, core::
     m_griglia.ImpostaIntestazione(windowTitle(), {u"Azienda"_qs, u"Dipendente"_qs, u"Descrizione"_qs});
     ASG_Risultati = Nominato(new QTableView(this), "ASG_Risultati");
     ASG_Risultati->setModel(&m_griglia);
+    ASG_Risultati->setItemDelegate(new services::DelegatoGriglia(-1, {}, ASG_Risultati));
     ASG_Risultati->verticalHeader()->hide();
     ASG_Risultati->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto *layout = new QVBoxLayout(this);

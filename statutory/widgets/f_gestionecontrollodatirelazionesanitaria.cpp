@@ -10,6 +10,7 @@
 #include "core/identity/ricerche.h"
 #include "core/ui/ml_dtedit.h"
 #include "records/company/widgets/caricacomponente.h"
+#include "services/widgets/delegatogriglia.h"
 #include "statutory/controllodatirelazione.h"
 #include "statutory/widgets/controlli.h"
 #include "statutory/widgets/documentogriglia.h"
@@ -89,6 +90,7 @@ TF_GestioneControlloDatiRelazioneSanitaria::TF_GestioneControlloDatiRelazioneSan
                                                   u"Mansione Ult.Vis."_qs});
     ASG_Dati = Nominato(new QTableView(this), "ASG_Dati");
     ASG_Dati->setModel(&m_griglia);
+    ASG_Dati->setItemDelegate(new services::DelegatoGriglia(-1, {}, ASG_Dati));
     ASG_Dati->verticalHeader()->hide();
     ASG_Dati->setEditTriggers(QAbstractItemView::NoEditTriggers);
 

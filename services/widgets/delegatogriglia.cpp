@@ -1,4 +1,4 @@
-#include "main/delegatogriglia.h"
+#include "services/widgets/delegatogriglia.h"
 
 #include "core/ui/icone.h"
 #include "services/marcaturacella.h"
@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QPainter>
 
-namespace vorkan::main {
+namespace vorkan::services {
 
 DelegatoGriglia::DelegatoGriglia(int colonnaGrassetto, ColoreCella colore, QObject *parent)
     : QStyledItemDelegate(parent)
@@ -20,22 +20,22 @@ namespace {
 bool CellaConMarcatura(const QModelIndex &indice) { return indice.data(Qt::DisplayRole).toString().contains(u'<'); }
 
 // The pieces on one line: a line break is a blank.
-QString TestoCellaSuUnaRiga(const QList<services::PezzoCella> &pezzi)
+QString TestoCellaSuUnaRiga(const QList<PezzoCella> &pezzi)
 {
     QString testo;
-    for (const services::PezzoCella &p : pezzi)
+    for (const PezzoCella &p : pezzi)
         testo += p.aCapo ? u" "_qs : p.testo;
     return testo;
 }
 
-QFont FontPezzoCella(QFont font, const services::PezzoCella &p)
+QFont FontPezzoCella(QFont font, const PezzoCella &p)
 {
     font.setBold(font.bold() || p.grassetto);
     font.setItalic(font.italic() || p.corsivo);
     return font;
 }
 
-QString TestoPezzoCella(const services::PezzoCella &p) { return p.aCapo ? u" "_qs : p.testo; }
+QString TestoPezzoCella(const PezzoCella &p) { return p.aCapo ? u" "_qs : p.testo; }
 
 } // namespace
 
@@ -61,7 +61,7 @@ void DelegatoGriglia::paint(QPainter *painter, const QStyleOptionViewItem &optio
     painter->save();
     painter->setClipRect(area);
     int x = area.left();
-    for (const services::PezzoCella &p : services::PezziCella(indice.data(Qt::DisplayRole).toString())) {
+    for (const PezzoCella &p : PezziCella(indice.data(Qt::DisplayRole).toString())) {
         const QFont font = FontPezzoCella(opzione.font, p);
         const QFontMetrics metrica(font);
         const int spazio = area.right() + 1 - x;
@@ -90,7 +90,7 @@ QSize DelegatoGriglia::sizeHint(const QStyleOptionViewItem &option, const QModel
     QStyleOptionViewItem opzione = option;
     initStyleOption(&opzione, indice);
     int larghezza = 0;
-    for (const services::PezzoCella &p : services::PezziCella(indice.data(Qt::DisplayRole).toString()))
+    for (const PezzoCella &p : PezziCella(indice.data(Qt::DisplayRole).toString()))
         larghezza += QFontMetrics(FontPezzoCella(opzione.font, p)).horizontalAdvance(TestoPezzoCella(p));
     misura.rwidth() += std::max(0, larghezza - QFontMetrics(opzione.font).horizontalAdvance(opzione.text));
     return misura;
@@ -99,14 +99,19 @@ QSize DelegatoGriglia::sizeHint(const QStyleOptionViewItem &option, const QModel
 void DelegatoGriglia::initStyleOption(QStyleOptionViewItem *opzione, const QModelIndex &indice) const
 {
     QStyledItemDelegate::initStyleOption(opzione, indice);
-    const services::ColoreRiga riga = services::ColoraRigheGriglia(indice.row(), indice.column(), m_colonnaGrassetto);
+    const ColoreRiga riga = ColoraRigheGriglia(indice.row(), indice.column(), m_colonnaGrassetto);
     opzione->backgroundBrush = QColor(QRgb(riga.rgb));
     opzione->font.setBold(riga.grassetto);
+    // A filler that coloured its rows or cells itself is drawn as it said.
+    if (const QVariant colore = indice.data(RuoloColore); colore.isValid())
+        opzione->backgroundBrush = QColor(QRgb(colore.toUInt()));
+    if (const QVariant grassetto = indice.data(RuoloGrassetto); grassetto.isValid())
+        opzione->font.setBold(grassetto.toBool());
     if (m_colore)
         if (const auto colore = m_colore(indice.row(), indice.column()))
             opzione->backgroundBrush = QColor(QRgb(*colore));
-    const QVariant immagine = indice.data(services::RuoloImmagine);
-    const QVariant destra = indice.data(services::RuoloImmagineDestra);
+    const QVariant immagine = indice.data(RuoloImmagine);
+    const QVariant destra = indice.data(RuoloImmagineDestra);
     if (immagine.isValid() || destra.isValid()) {
         opzione->features |= QStyleOptionViewItem::HasDecoration;
         opzione->icon = core::IconaGriglia(immagine.isValid() ? immagine.toInt() : destra.toInt());
@@ -114,7 +119,7 @@ void DelegatoGriglia::initStyleOption(QStyleOptionViewItem *opzione, const QMode
             opzione->decorationPosition = QStyleOptionViewItem::Right;
     }
     if (CellaConMarcatura(indice))
-        opzione->text = TestoCellaSuUnaRiga(services::PezziCella(opzione->text));
+        opzione->text = TestoCellaSuUnaRiga(PezziCella(opzione->text));
 }
 
-} // namespace vorkan::main
+} // namespace vorkan::services

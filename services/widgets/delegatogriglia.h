@@ -5,12 +5,12 @@
 #include <functional>
 #include <optional>
 
-namespace vorkan::main {
+namespace vorkan::services {
 
-// Draws a list of the main window from its model's roles: the row colours and the bold
-// column, the colour a list gives a cell, the pictures by image number. A cell written
-// in the grids' mark-up ("<b>", "<i>", "<br>") shows its text in bold and italic on one
-// line, never its tags.
+// Draws a grid of TModelloGriglia: the row colours and the bold column (unless the cell's
+// colour and bold roles say otherwise), the colour a list gives a cell, the pictures by
+// image number. A cell written in the grids' mark-up ("<b>", "<i>", "<br>") shows its
+// text in bold and italic on one line, never its tags. A bold column of -1 is none.
 class DelegatoGriglia : public QStyledItemDelegate
 {
 public:
@@ -28,4 +28,4 @@ private:
     ColoreCella m_colore;
 };
 
-} // namespace vorkan::main
+} // namespace vorkan::services
