@@ -102,6 +102,22 @@ OpzioniGeneratore GeneraArchivioUnaAzienda(const QString &file, const QDate &rif
     return o;
 }
 
+OpzioniGeneratore GeneraArchivioAziende(const QString &file, const QDate &riferimento, int aziende, int reparti,
+                                        int dipendenti, int visite)
+{
+    OpzioniGeneratore o;
+    o.file = file;
+    o.riferimento = riferimento;
+    o.aziende = aziende;
+    o.repartiPerAzienda = reparti;
+    o.dipendentiPerReparto = std::max(1, dipendenti / (aziende * reparti));
+    o.visitePerDipendente = visite;
+    ArchivioGenerato archivio;
+    if (const core::Esito e = GeneraArchivio(o, archivio); !e)
+        throw std::runtime_error((e.messaggio + u' ' + e.dettagli).toStdString());
+    return o;
+}
+
 int VoceTabella(core::Database &db, core::TipoTabella tipo, const QString &descrizione)
 {
     core::TR_Tabelle voce(core::tstrInsert, tipo, &db);

@@ -64,6 +64,11 @@ struct ArchivioGenerato {
 OpzioniGeneratore GeneraArchivioUnaAzienda(const QString &file, const QDate &riferimento, int dipendenti, int perReparto,
                                            int visite);
 
+// For the benchmarks: aziende companies of reparti departments each at file, with about
+// dipendenti employees spread evenly, each with visite visits; throws when it fails.
+OpzioniGeneratore GeneraArchivioAziende(const QString &file, const QDate &riferimento, int aziende, int reparti,
+                                        int dipendenti, int visite);
+
 // Turns the archive's forced writes on or off with gfix; the archive must not be open.
 [[nodiscard]] core::Esito ImpostaScrittureForzate(const QString &file, bool forzate);
 

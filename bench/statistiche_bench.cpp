@@ -111,16 +111,8 @@ int main(int argc, char **argv)
 {
     return bench::Programma(
         argc, argv, "dipendenti", kAziende * kReparti * 50, [](const QTemporaryDir &base, int dipendenti) {
-            bench::OpzioniGeneratore o;
-            o.file = base.filePath(u"statistiche.fdb"_qs);
-            o.riferimento = kRiferimento;
-            o.aziende = kAziende;
-            o.repartiPerAzienda = kReparti;
-            o.dipendentiPerReparto = std::max(1, dipendenti / (kAziende * kReparti));
-            o.visitePerDipendente = kVisite;
-            bench::ArchivioGenerato archivio;
-            if (const core::Esito e = bench::GeneraArchivio(o, archivio); !e)
-                throw std::runtime_error((e.messaggio + u' ' + e.dettagli).toStdString());
+            const bench::OpzioniGeneratore o = bench::GeneraArchivioAziende(
+                base.filePath(u"statistiche.fdb"_qs), kRiferimento, kAziende, kReparti, dipendenti, kVisite);
             core::Database db;
             bench::ApriArchivio(db, o.file);
             AggiungiSottoRecord(db);
