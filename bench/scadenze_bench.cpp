@@ -120,7 +120,7 @@ void AggiungiVaccinazioni(core::Database &db)
                                " WHERE TABELLE.TABELLA = 'VACCINAZIONI' AND VISITE.COD_ESA = "_qs)
                   .Parametro(visitaMedica)
                   .Testo(u" AND NOT EXISTS (SELECT * FROM VISITE VISITE2 WHERE VISITE2.COD_ESA = VISITE.COD_ESA"
-                         " AND VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS > VISITE.DAT_VIS)"_qs));
+                         " AND VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS + 0 > VISITE.DAT_VIS)"_qs));
 }
 
 void Vaccinazioni(benchmark::State &state, core::Database &db, const QString &percorso, bench::Misura &esito)
@@ -134,7 +134,7 @@ void Vaccinazioni(benchmark::State &state, core::Database &db, const QString &pe
               " FROM VISITE INNER JOIN VIS_VACCINAZIONI VV ON VV.COD_VIS = VISITE.COD_VIS WHERE VISITE.COD_ESA = "_qs
                   + QString::number(core::GetCodiceEsameVisitaMedica(&db))
                   + u" AND NOT EXISTS (SELECT * FROM VISITE VISITE2 WHERE VISITE2.COD_ESA = VISITE.COD_ESA"
-                    " AND VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS >= VISITE.DAT_VIS + 1)"_qs);
+                    " AND VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS + 0 >= VISITE.DAT_VIS + 1)"_qs);
     bench::Misura m;
     int righeGrezze = 0;
     auto grezzo = [&] {

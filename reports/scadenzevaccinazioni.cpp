@@ -41,9 +41,11 @@ const QString kJoinVaccinazioni =
     " LEFT OUTER JOIN TABELLE VAC ON (VAC.CODICE = VV.COD_VAC AND VAC.TABELLA = 'VACCINAZIONI')"
     " LEFT OUTER JOIN REPARTI ON REPARTI.COD_REP = DIPENDENTI.COD_REP"
     " LEFT OUTER JOIN AZIENDE ON AZIENDE.COD_AZI = VV.COD_AZI"_qs;
-// The visit is its employee's latest medical visit (two on one day are both latest).
+// The visit is its employee's latest medical visit (two on one day are both latest). The
+// "+ 0" keeps the engine off the date index inside the correlated test: the range it would
+// read there is half the table for every visit, where the employee's visits are a handful.
 const QString kUltimaVisitaMedica = u" AND NOT EXISTS (SELECT * FROM VISITE VISITE2 WHERE VISITE2.COD_ESA = VISITE.COD_ESA"
-                                    " AND VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS >= VISITE.DAT_VIS + 1)"_qs;
+                                    " AND VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS + 0 >= VISITE.DAT_VIS + 1)"_qs;
 
 class RicercaVaccinazioni
 {
