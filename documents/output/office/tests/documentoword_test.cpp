@@ -212,7 +212,7 @@ TEST(DocumentoWord, TablesRowsCellsAndFormats)
         int celle = 0;
         ASSERT_TRUE(t.ContaCelle(4, celle));
         EXPECT_EQ(celle, 1);
-        ASSERT_TRUE(t.FormattaCella(4, 1, {14, true, 1, 13553358}));
+        ASSERT_TRUE(t.FormattaCella(4, 1, {14, true, 1, 13553358, {}, false}));
         rigaOltre = t.ScriviCella(9, 1, u"x"_qs);
         cellaOltre = t.FormattaCella(4, 2, {});
         TTabellaWord annidata;
