@@ -24,11 +24,13 @@ set(VORKAN_STRATI
   "apps")
 
 # Folders whose code links QtCore only: no widget header, no window library.
-set(VORKAN_STRATI_SENZA_FINESTRE "core" "records" "services" "reports")
+# documents/output/office is the QtCore office-document layer that the reports fill (its
+# tests fill the composer's rich documents, which need the GUI).
+set(VORKAN_STRATI_SENZA_FINESTRE "core" "records" "services" "documents/output/office" "reports")
 # Window folders inside them.
 set(VORKAN_CARTELLE_FINESTRE
   "core/ui" "core/codes/widgets" "core/files/widgets" "core/documents/widgets" "records/company/widgets" "records/widgets" "services/widgets"
-  "reports/widgets")
+  "documents/output/office/widgets" "documents/output/office/tests" "reports/widgets")
 
 # vorkan_rango_strato(<out> <path relative to the source root>)
 # The index of the path's layer in VORKAN_STRATI, or -1 outside every layer.

@@ -93,6 +93,8 @@ bool IsVarianteECGDaImmagini() { return ValutaInterruttore(Interruttore::Variant
 bool IsClienteIvardoBrusenti() { return ValutaInterruttore(Interruttore::ClienteIvardoBrusenti); }
 bool IsClienteQuessali() { return ValutaInterruttore(Interruttore::ClienteQuessali); }
 bool IsClienteDorvelli() { return ValutaInterruttore(Interruttore::ClienteDorvelli); }
+bool IsClienteTerravola() { return ValutaInterruttore(Interruttore::ClienteTerravola); }
+bool IsClienteBrunsaldo() { return ValutaInterruttore(Interruttore::ClienteBrunsaldo); }
 bool VarianteRientroFirmaCorto() { return ValutaInterruttore(Interruttore::VarianteRientroFirmaCorto); }
 bool VarianteIntestazioneSenzaDatiMedico() { return ValutaInterruttore(Interruttore::VarianteIntestazioneSenzaDatiMedico); }
 bool VarianteProgrammaSenzaDataPrecedente() { return ValutaInterruttore(Interruttore::VarianteProgrammaSenzaDataPrecedente); }

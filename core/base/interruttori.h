@@ -91,6 +91,9 @@ enum class Interruttore {
     // The fitness certificates keep the next-visit sentence of an extraordinary visit.
     ClienteQuessali,
     ClienteDorvelli,
+    // The health report: exam results by their result's description; fitness by sex and age.
+    ClienteTerravola,
+    ClienteBrunsaldo,
     // Variants of the document composer, each off unless its option is set.
     VarianteRientroFirmaCorto, // a long signing doctor's name stands 96 blanks in, not 102
     VarianteIntestazioneSenzaDatiMedico, // the letterhead leaves out the owner's name and data lines
@@ -256,6 +259,8 @@ bool IsVarianteECGDaImmagini();
 bool IsClienteIvardoBrusenti();
 bool IsClienteQuessali();
 bool IsClienteDorvelli();
+bool IsClienteTerravola();
+bool IsClienteBrunsaldo();
 // Variants of the document composer (see the enum above).
 bool VarianteRientroFirmaCorto();
 bool VarianteIntestazioneSenzaDatiMedico();

@@ -114,6 +114,8 @@ constexpr Definizione kDefinizioni[] = {
     {I::ClienteIvardoBrusenti, u"IsClienteIvardoBrusenti", Confronto::ContieneTutti},
     {I::ClienteQuessali, u"IsClienteQuessali", Confronto::Contiene},
     {I::ClienteDorvelli, u"IsClienteDorvelli", Confronto::Contiene},
+    {I::ClienteTerravola, u"IsClienteTerravola", Confronto::Contiene},
+    {I::ClienteBrunsaldo, u"IsClienteBrunsaldo", Confronto::Contiene},
     // The composer's variants: the option alone, no owner-name texts.
     {I::VarianteRientroFirmaCorto, u"VarianteRientroFirmaCorto", Confronto::Nessuno},
     {I::VarianteIntestazioneSenzaDatiMedico, u"VarianteIntestazioneSenzaDatiMedico", Confronto::Nessuno},

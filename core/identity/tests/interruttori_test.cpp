@@ -87,6 +87,8 @@ TEST_F(Interruttori, OwnerNameTestsWhenNoOptionIsSet)
         {"contenuto_in_parola_piu_lunga", u"Poliambulatorio VELMARINO srl"_qs, u"IsClienteVelmar"_qs, u"Velmar"_qs,
          I::ClienteVelmar, true},
         {"contenuto_assente", u"Studio Rossi"_qs, u"IsClienteVelmar"_qs, u"Velmar"_qs, I::ClienteVelmar, false},
+        {"contenuto_terravola", u"Centro medico TERRAVOLA"_qs, u"IsClienteTerravola"_qs, u"Terravola"_qs,
+         I::ClienteTerravola, true},
         {"semplice_distingue_maiuscole", u"STUDIO DALVANE"_qs, u"IsClienteDalvane"_qs, u"Dalvane"_qs, I::ClienteDalvane,
          false},
         {"semplice_come_scritto", u"Studio Dalvane"_qs, u"IsClienteDalvane"_qs, u"Dalvane"_qs, I::ClienteDalvane, true},

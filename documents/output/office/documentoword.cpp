@@ -269,16 +269,34 @@ QList<pugi::xml_node> TDocumentoWord::Sezioni()
     return sezioni;
 }
 
+pugi::xml_node TDocumentoWord::SezioneDi(pugi::xml_node nodo)
+{
+    for (pugi::xml_node n = nodo; n; n = n.next_sibling())
+        if (std::strcmp(n.name(), "w:sectPr") == 0)
+            return n;
+        else if (pugi::xml_node s = std::strcmp(n.name(), "w:p") == 0 ? n.child("w:pPr").child("w:sectPr") : pugi::xml_node())
+            return s;
+    return Sezioni().last();
+}
+
 void TDocumentoWord::InserisciInterruzioneSezione()
 {
-    // The new section's break ends the body's current last section: its properties
-    // move into a paragraph of their own, a copy of them starts the next.
+    InserisciInterruzioneSezione(pugi::xml_node());
+}
+
+pugi::xml_node TDocumentoWord::InserisciInterruzioneSezione(pugi::xml_node prima)
+{
+    // The break ends the section it falls in: that section's properties are copied into
+    // the new paragraph, and the part after the break starts on a new page.
     pugi::xml_node corpo = Corpo();
-    pugi::xml_node finale = Sezioni().last();
-    pugi::xml_node p = corpo.insert_child_before("w:p", finale);
+    pugi::xml_node finale = prima ? SezioneDi(prima) : Sezioni().last();
+    if (!prima)
+        prima = finale;
+    pugi::xml_node p = corpo.insert_child_before("w:p", prima);
     p.append_child("w:pPr").append_copy(finale);
     pugi::xml_node tipo = FiglioInOrdine(finale, "w:type", kOrdineSectPr);
     ImpostaAttributo(tipo, "w:val", u"nextPage"_qs);
+    return p;
 }
 
 void TDocumentoWord::InserisciInterruzionePagina()

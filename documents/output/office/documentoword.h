@@ -53,9 +53,23 @@ public:
     int ContaTabelle();
     [[nodiscard]] core::Esito Tabella(int numero, TTabellaWord &tabella);
 
+    // The paragraph where a bookmark starts; null when it is missing.
+    pugi::xml_node ParagrafoDelSegnalibro(const QString &nome);
+    // A new table of one row of colonne equal cells (fixed widths, over the text width)
+    // before the paragraph of the bookmark punto, so tables added at one point follow
+    // each other. Before it goes a section break starting a new page (tipoInterruzione
+    // 2) or a line break (0, 6), holding the bookmark ancora (moved when it exists).
+    [[nodiscard]] core::Esito AggiungiTabellaSegnalibro(const QString &ancora, const QString &punto, int colonne,
+                                                        int tipoInterruzione, TTabellaWord &tabella);
+
     // Section and page breaks at the end of the body.
     void InserisciInterruzioneSezione();
+    // A section break (next page) in a paragraph of its own before prima, a paragraph or
+    // table of the body; returns that paragraph.
+    pugi::xml_node InserisciInterruzioneSezione(pugi::xml_node prima);
     void InserisciInterruzionePagina();
+    // The properties of the section that a node of the body lies in.
+    pugi::xml_node SezioneDi(pugi::xml_node nodo);
     // Every section's properties, in document order.
     QList<pugi::xml_node> Sezioni();
 

@@ -53,6 +53,53 @@ void FormattaRun(pugi::xml_node rPr, const FormatoCella &f)
     }
 }
 
+// The cell's width; in a row without merged cells the grid's column follows, as the
+// grid is what a fixed-layout table is drawn by.
+void ImpostaLarghezza(pugi::xml_node tc, double punti)
+{
+    const QString twip = QString::number(qRound(punti * 20));
+    pugi::xml_node w = FiglioInOrdine(Proprieta(tc, "w:tcPr"), "w:tcW", kOrdineTcPr);
+    ImpostaAttributo(w, "w:w", twip);
+    ImpostaAttributo(w, "w:type", u"dxa"_qs);
+    pugi::xml_node tr = tc.parent();
+    pugi::xml_node griglia = tr.parent().child("w:tblGrid");
+    int n = 0;
+    int colonna = 0;
+    for (pugi::xml_node c = tr.child("w:tc"); c; c = c.next_sibling("w:tc")) {
+        if (Campata(c) != 1)
+            return;
+        ++n;
+        if (c == tc)
+            colonna = n;
+    }
+    int g = 0;
+    for (pugi::xml_node col = griglia.child("w:gridCol"); col; col = col.next_sibling("w:gridCol"))
+        ++g;
+    if (g != n)
+        return;
+    pugi::xml_node col = griglia.child("w:gridCol");
+    for (int i = 1; i < colonna; ++i)
+        col = col.next_sibling("w:gridCol");
+    ImpostaAttributo(col, "w:w", twip);
+}
+
+Esito AltezzaRiga(const TTabellaWord &t, pugi::xml_node tr, const QString *twip, const char *regola)
+{
+    pugi::xml_node trPr = tr.child("w:trPr");
+    if (!trPr) {
+        pugi::xml_node eccezioni = tr.child("w:tblPrEx");
+        trPr = eccezioni ? tr.insert_child_after("w:trPr", eccezioni) : tr.prepend_child("w:trPr");
+    }
+    pugi::xml_node h = FiglioInOrdine(trPr, "w:trHeight", kOrdineTrPr);
+    if (twip)
+        ImpostaAttributo(h, "w:val", *twip);
+    else if (!h.attribute("w:val"))
+        ImpostaAttributo(h, "w:val", u"0"_qs);
+    ImpostaAttributo(h, "w:hRule", QString::fromLatin1(regola));
+    (void)t;
+    return Esito::riuscito();
+}
+
 } // namespace
 
 Esito TDocumentoWord::Tabella(int numero, TTabellaWord &tabella)
@@ -238,19 +285,26 @@ Esito TTabellaWord::FormattaCella(int r, int c, const FormatoCella &f)
     if (Esito e = cella(r, c, tc); !e)
         return e;
     if (f.sfondo) {
-        const unsigned v = unsigned(*f.sfondo);
-        const QString rgb = QString::asprintf("%02X%02X%02X", v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
         pugi::xml_node shd = FiglioInOrdine(Proprieta(tc, "w:tcPr"), "w:shd", kOrdineTcPr);
         ImpostaAttributo(shd, "w:val", u"clear"_qs);
         ImpostaAttributo(shd, "w:color", u"auto"_qs);
-        ImpostaAttributo(shd, "w:fill", rgb);
+        ImpostaColoreWord(shd, *f.sfondo, true);
     }
+    if (f.larghezza)
+        ImpostaLarghezza(tc, *f.larghezza);
     for (pugi::xml_node p = tc.child("w:p"); p; p = p.next_sibling("w:p")) {
         if (f.allineamento) {
             static const char *const kAllineamenti[] = {"left", "center", "right", "both"};
             const int a = std::clamp(*f.allineamento, 0, 3);
             ImpostaAttributo(FiglioInOrdine(Proprieta(p, "w:pPr"), "w:jc", kOrdinePPr), "w:val",
                              QString::fromLatin1(kAllineamenti[a]));
+        }
+        if (f.azzeraSpaziatura) {
+            pugi::xml_node sp = FiglioInOrdine(Proprieta(p, "w:pPr"), "w:spacing", kOrdinePPr);
+            for (const char *a : {"w:before", "w:beforeAutospacing", "w:after", "w:afterAutospacing"})
+                ImpostaAttributo(sp, a, u"0"_qs);
+            ImpostaAttributo(sp, "w:line", u"240"_qs);
+            ImpostaAttributo(sp, "w:lineRule", u"auto"_qs);
         }
         if (f.dimensione || f.grassetto) {
             FormattaRun(FiglioInOrdine(Proprieta(p, "w:pPr"), "w:rPr", kOrdinePPr), f);
@@ -270,6 +324,41 @@ Esito TTabellaWord::FormattaRiga(int r, const FormatoCella &f)
         if (Esito e = FormattaCella(r, c, f); !e)
             return e;
     return Esito::riuscito();
+}
+
+Esito TTabellaWord::ImpostaAltezzaRiga(int r, double punti)
+{
+    pugi::xml_node tr;
+    if (Esito e = riga(r, tr); !e)
+        return e;
+    const QString twip = QString::number(qRound(punti * 20));
+    return AltezzaRiga(*this, tr, &twip, "exact");
+}
+
+Esito TTabellaWord::ImpostaAltezzaMinimaRiga(int r)
+{
+    pugi::xml_node tr;
+    if (Esito e = riga(r, tr); !e)
+        return e;
+    return AltezzaRiga(*this, tr, nullptr, "atLeast");
+}
+
+void TTabellaWord::ImpostaBordiTabella(int colore)
+{
+    pugi::xml_node tblPr = Proprieta(m_tbl, "w:tblPr");
+    tblPr.remove_child("w:tblBorders");
+    pugi::xml_node bordi = FiglioInOrdine(tblPr, "w:tblBorders", kOrdineTblPr);
+    for (const char *lato : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+        pugi::xml_node b = bordi.append_child(lato);
+        ImpostaAttributo(b, "w:val", u"single"_qs);
+        ImpostaAttributo(b, "w:sz", u"4"_qs);
+        ImpostaAttributo(b, "w:space", u"0"_qs);
+        ImpostaColoreWord(b, colore, false);
+        ImpostaAttributo(b, "w:shadow", u"0"_qs);
+    }
+    // Diagonals are cell borders: none of the table's cells draws one.
+    for (pugi::xpath_node d : m_tbl.select_nodes(".//w:tcBorders/w:tl2br | .//w:tcBorders/w:tr2bl"))
+        d.parent().remove_child(d.node());
 }
 
 Esito TTabellaWord::TabellaAnnidata(int r, int c, int numero, TTabellaWord &annidata) const

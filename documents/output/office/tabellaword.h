@@ -15,7 +15,10 @@ struct FormatoCella {
     std::optional<int> dimensione;   // points
     std::optional<bool> grassetto;
     std::optional<int> allineamento; // 0 left, 1 centre, 2 right, 3 justified
-    std::optional<int> sfondo;       // a colour as Word's automation gives it (0xBBGGRR)
+    std::optional<int> sfondo;       // a colour as Word's automation gives it (0xBBGGRR, or a theme value)
+    std::optional<double> larghezza; // points
+    // Single line spacing and no space before or after the cell's paragraphs.
+    bool azzeraSpaziatura = false;
 };
 
 // A table of a Word document. Rows and cells count from 1; a cell's number counts the
@@ -39,6 +42,13 @@ public:
     [[nodiscard]] core::Esito FormattaCella(int riga, int colonna, const FormatoCella &formato);
     // Formats every cell of a row.
     [[nodiscard]] core::Esito FormattaRiga(int riga, const FormatoCella &formato);
+    // The row exactly punti high.
+    [[nodiscard]] core::Esito ImpostaAltezzaRiga(int riga, double punti);
+    // The row at least as high as it is now (its text may make it grow).
+    [[nodiscard]] core::Esito ImpostaAltezzaMinimaRiga(int riga);
+    // Outer and inner borders as single half-point lines of the colour (a Word colour
+    // value), no diagonals and no shadow.
+    void ImpostaBordiTabella(int colore);
     // Table numero (from 1) nested in a cell.
     [[nodiscard]] core::Esito TabellaAnnidata(int riga, int colonna, int numero, TTabellaWord &annidata) const;
 

@@ -38,6 +38,10 @@ const std::vector<const char *> kOrdineTcPr{
 const std::vector<const char *> kOrdineTrPr{
     "w:cnfStyle", "w:divId", "w:gridBefore", "w:gridAfter", "w:wBefore", "w:wAfter", "w:cantSplit",
     "w:trHeight", "w:tblHeader", "w:tblCellSpacing", "w:jc", "w:hidden", "w:ins", "w:del", "w:trPrChange"};
+const std::vector<const char *> kOrdineTblPr{
+    "w:tblStyle", "w:tblpPr", "w:tblOverlap", "w:bidiVisual", "w:tblStyleRowBandSize", "w:tblStyleColBandSize",
+    "w:tblW", "w:jc", "w:tblCellSpacing", "w:tblInd", "w:tblBorders", "w:shd", "w:tblLayout", "w:tblCellMar",
+    "w:tblLook", "w:tblCaption", "w:tblDescription", "w:tblPrChange"};
 
 namespace {
 
@@ -80,6 +84,60 @@ void ImpostaAttributo(pugi::xml_node nodo, const char *nome, const QString &valo
     if (!a)
         a = nodo.append_attribute(nome);
     a.set_value(valore.toUtf8().constData());
+}
+
+ColoreWord ConvertiColoreWord(int colore)
+{
+    const unsigned v = unsigned(colore);
+    if ((v >> 28) != 0xD)
+        return {QString::asprintf("%02X%02X%02X", v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF), {}, {}, {}};
+    // The default Office theme's colours, by Word's theme index.
+    static const struct {
+        const char *nome;
+        unsigned rgb;
+    } kTema[16] = {{"dark1", 0x000000},      {"light1", 0xFFFFFF},    {"dark2", 0x44546A},
+                   {"light2", 0xE7E6E6},     {"accent1", 0x4472C4},   {"accent2", 0xED7D31},
+                   {"accent3", 0xA5A5A5},    {"accent4", 0xFFC000},   {"accent5", 0x5B9BD5},
+                   {"accent6", 0x70AD47},    {"hyperlink", 0x0563C1}, {"followedHyperlink", 0x954F72},
+                   {"background1", 0xFFFFFF}, {"text1", 0x000000},    {"background2", 0xE7E6E6},
+                   {"text2", 0x44546A}};
+    const auto &t = kTema[(v >> 24) & 0xF];
+    const unsigned ombra = (v >> 8) & 0xFF;
+    const unsigned tinta = v & 0xFF;
+    ColoreWord c;
+    c.tema = QString::fromLatin1(t.nome);
+    unsigned canali[3] = {(t.rgb >> 16) & 0xFF, (t.rgb >> 8) & 0xFF, t.rgb & 0xFF};
+    for (unsigned &k : canali) {
+        if (ombra != 0xFF)
+            k = k * ombra / 255;
+        if (tinta != 0xFF)
+            k = 255 - (255 - k) * tinta / 255;
+    }
+    c.rgb = QString::asprintf("%02X%02X%02X", canali[0], canali[1], canali[2]);
+    if (ombra != 0xFF)
+        c.ombra = QString::asprintf("%02X", ombra);
+    if (tinta != 0xFF)
+        c.tinta = QString::asprintf("%02X", tinta);
+    return c;
+}
+
+void ImpostaColoreWord(pugi::xml_node nodo, int colore, bool riempimento)
+{
+    const ColoreWord c = ConvertiColoreWord(colore);
+    const char *nomi[] = {"w:color", "w:themeColor", "w:themeShade", "w:themeTint"};
+    if (riempimento) {
+        nomi[0] = "w:fill";
+        nomi[1] = "w:themeFill";
+        nomi[2] = "w:themeFillShade";
+        nomi[3] = "w:themeFillTint";
+    }
+    const QString *valori[] = {&c.rgb, &c.tema, &c.ombra, &c.tinta};
+    for (int i = 0; i < 4; ++i) {
+        if (valori[i]->isEmpty())
+            nodo.remove_attribute(nomi[i]);
+        else
+            ImpostaAttributo(nodo, nomi[i], *valori[i]);
+    }
 }
 
 namespace {

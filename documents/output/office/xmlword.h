@@ -20,6 +20,7 @@ extern const std::vector<const char *> kOrdineRPr;
 extern const std::vector<const char *> kOrdineSectPr;
 extern const std::vector<const char *> kOrdineTcPr;
 extern const std::vector<const char *> kOrdineTrPr;
+extern const std::vector<const char *> kOrdineTblPr;
 
 // The child named nome, added at its place in the sequence when missing.
 pugi::xml_node FiglioInOrdine(pugi::xml_node padre, const char *nome, const std::vector<const char *> &ordine);
@@ -47,5 +48,19 @@ QString TestoNodo(const pugi::xml_node &nodo);
 pugi::xml_node Paragrafo(pugi::xml_node nodo);
 
 void ImpostaAttributo(pugi::xml_node nodo, const char *nome, const QString &valore);
+
+// A colour as Word's automation gives it: a plain one is 0x00BBGGRR; a theme one has
+// 0xD in its top nibble, the theme index in the next, then a shade and a tint byte
+// (0xFF: none). The RGB is what the default Office theme shows.
+struct ColoreWord {
+    QString rgb;   // "D9D9D9"
+    QString tema;  // "background1"; empty for a plain colour
+    QString ombra; // "D9"; empty for none
+    QString tinta;
+};
+ColoreWord ConvertiColoreWord(int colore);
+// Writes the colour on a border (w:color, w:themeColor, ...) or a shading fill
+// (w:fill, w:themeFill, ...), dropping theme attributes a plain colour must not keep.
+void ImpostaColoreWord(pugi::xml_node nodo, int colore, bool riempimento);
 
 } // namespace vorkan::documents::word

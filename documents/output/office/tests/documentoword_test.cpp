@@ -212,7 +212,7 @@ TEST(DocumentoWord, TablesRowsCellsAndFormats)
         int celle = 0;
         ASSERT_TRUE(t.ContaCelle(4, celle));
         EXPECT_EQ(celle, 1);
-        ASSERT_TRUE(t.FormattaCella(4, 1, {14, true, 1, 13553358}));
+        ASSERT_TRUE(t.FormattaCella(4, 1, {14, true, 1, 13553358, {}, false}));
         rigaOltre = t.ScriviCella(9, 1, u"x"_qs);
         cellaOltre = t.FormattaCella(4, 2, {});
         TTabellaWord annidata;
@@ -246,6 +246,33 @@ TEST(DocumentoWord, TablesRowsCellsAndFormats)
     const QString testo = test::TestoPdf(c.Pdf());
     EXPECT_TRUE(testo.contains(u"inserita"_qs));
     EXPECT_TRUE(testo.contains(u"aggiunta"_qs));
+}
+
+// Tables built at a bookmark, as the reports build them, are valid for Word and drawn by
+// LibreOffice: the section break starts a page that keeps the header.
+TEST(DocumentoWord, TablesAddedAtABookmarkAfterTheirBreaks)
+{
+    Compilato c([](TDocumentoWord &d) {
+        for (const auto &[ancora, tipo] : {std::pair{u"test1"_qs, 2}, std::pair{u"test2"_qs, 0}}) {
+            TTabellaWord t;
+            ASSERT_TRUE(d.AggiungiTabellaSegnalibro(ancora, u"Vuoto"_qs, 2, tipo, t));
+            t.ImpostaBordiTabella(-603923969);
+            ASSERT_TRUE(t.FormattaCella(1, 1, {16, true, 1, 15132390, 300, true}));
+            ASSERT_TRUE(t.ImpostaAltezzaRiga(1, 18));
+            ASSERT_TRUE(t.ScriviCella(1, 1, u"Titolo "_qs + ancora));
+            ASSERT_TRUE(t.AggiungiRiga());
+            ASSERT_TRUE(t.ImpostaAltezzaMinimaRiga(2));
+            ASSERT_TRUE(t.ScriviCella(2, 2, u"Cella "_qs + ancora));
+            ASSERT_TRUE(t.UnisciCelle(1, 1, 2));
+        }
+    });
+    EXPECT_EQ(c.letto.ContaTabelle(), 3);
+    const QString pdf = c.Pdf();
+    EXPECT_EQ(test::PaginePdf(pdf), 2);
+    const QString testo = test::TestoPdf(pdf);
+    for (const char *atteso : {"Titolo test1", "Cella test1", "Titolo test2", "Cella test2", "Studio medico"})
+        EXPECT_TRUE(testo.contains(QString::fromLatin1(atteso))) << atteso;
+    EXPECT_EQ(testo.count(u"Studio medico"_qs), 2);
 }
 
 } // namespace
