@@ -156,6 +156,21 @@ TEST_F(ImportazioneCsv, TestoAnsiOUtf8)
     }
 }
 
+TEST_F(ImportazioneCsv, StoricoNonSalvatoRiportaIndietroIlDipendente)
+{
+    // A stray history row under the key the next employee will take makes his own fail.
+    const qint64 prossimo = Valore(u"SELECT GEN_ID(GEN_DIPENDENTE, 0) + 1 FROM RDB$DATABASE"_qs).toInt64();
+    t.Esegui(u"INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO) VALUES (%1, 1, '1900-01-01');"_qs.arg(prossimo));
+    QStringList log;
+    CacheImportazioneDipendenti cache(db());
+    EXPECT_FALSE(ImportaRigaDipendenteCsv(u"BIANCHI ANNA;F;"_qs, log, 1, 5, cache));
+    EXPECT_EQ(Valore(u"SELECT COUNT(*) FROM DIPENDENTI WHERE NOM_DIP = 'BIANCHI ANNA'"_qs).toInt64(), 0);
+    ASSERT_EQ(log.size(), 4);
+    EXPECT_TRUE(log[1].startsWith(u"ERRORE!!! Dipendente BIANCHI ANNA non inserito per i seguenti motivi: "
+                                  u"\r\n Record storico Dipendente BIANCHI ANNA non inserito : "_qs))
+        << log[1].toStdString();
+}
+
 TEST_F(ImportazioneCsv, FileIlleggibileNonImportaNulla)
 {
     QStringList log;
