@@ -105,7 +105,7 @@ core::Esito salvaInUnita(records::TR_Azienda &azienda, const ListeAzienda &liste
 
     if (primoSalvataggio && liste.stabilimenti->Conta() == 1) {
         records::TR_Reparto reparto(core::tstrInsert, db);
-        reparto.SetDES_REP(core::IsClienteCorvasi() ? u"-"_qs : u"REPARTO UNICO"_qs);
+        reparto.SetDES_REP(records::NomeRepartoUnico());
         reparto.SetCOD_AZI(codice);
         reparto.SetCOD_STA(liste.stabilimenti->Elemento(0)->GetCOD_STA());
         if (!core::SalvaRecord(&reparto, false, false))

@@ -1,6 +1,7 @@
 #include "records/company/reparto.h"
 
 #include "core/base/date.h"
+#include "core/base/interruttori.h"
 #include "core/db/nomi.h"
 #include "records/company/campi.h"
 #include "records/company/registro.h"
@@ -243,5 +244,7 @@ bool TRL_Reparto::Carica(const TFiltroReparto &filtro, bool unico)
     return CaricaRecord<TR_Reparto>(
         GeneraSelect(QString::fromUtf16(TR_Reparto::Tabella), CondizioneFiltro(filtro), u"DES_REP"_qs), unico);
 }
+
+QString NomeRepartoUnico() { return core::IsClienteCorvasi() ? u"-"_qs : u"REPARTO UNICO"_qs; }
 
 } // namespace vorkan::records

@@ -64,6 +64,10 @@ void RegistraScritturaDipendentiReparto(ScritturaDipendentiReparto *implementazi
 // The installed implementation, or nullptr: the department's export then fails naming it.
 ScritturaDipendentiReparto *GetScritturaDipendentiReparto();
 
+// The name of the single department a new company gets with its only site: "-" for the
+// practices that leave it unnamed, else "REPARTO UNICO".
+QString NomeRepartoUnico();
+
 struct OpzioniScritturaXML;
 
 class TR_Reparto : public core::RecordConColonne<TR_Reparto>
