@@ -34,7 +34,7 @@ QStringList AltreConnessioni(core::Database &ufficio)
 
 namespace {
 
-QString Ora() { return QDateTime::currentDateTime().toString(u"yyyy/MM/dd hh:mm:ss:zzz : "_qs); }
+QString Ora() { return core::AdessoDiSistema().toString(u"yyyy/MM/dd hh:mm:ss:zzz : "_qs); }
 
 class Passi
 {
@@ -198,7 +198,7 @@ EsitoEsportazionePortatile EseguiEsportazionePortatile(core::Database &ufficio, 
     core::ScriviGiornale(core::OperazioneGiornale::EsportazioneVersoPortatile,
                          descrizione + (ok ? u" : OK"_qs : u" : CON ERRORI"_qs), r.log.join(u"\r\n"_qs), &ufficio);
     r.fileLog = QDir(core::GetCartellaTemp())
-                    .filePath(u"esportazione_"_qs + QDateTime::currentDateTime().toString(u"yyyyMMddhhmmss"_qs) + u".log"_qs);
+                    .filePath(u"esportazione_"_qs + core::AdessoDiSistema().toString(u"yyyyMMddhhmmss"_qs) + u".log"_qs);
     QFile fl(r.fileLog);
     if (fl.open(QIODevice::WriteOnly | QIODevice::Truncate))
         fl.write(r.log.join(u"\r\n"_qs).toUtf8() + "\r\n");

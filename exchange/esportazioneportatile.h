@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/orologio.h"
 #include "exchange/portatile.h"
 
 #include <QDateTime>
@@ -27,7 +28,7 @@ struct OpzioniEsportazionePortatile {
     bool prototipiImmagini = true;
     // The archive the user chose.
     QString archivio;
-    QDateTime momento = QDateTime::currentDateTime();
+    QDateTime momento = core::Adesso();
 };
 
 struct EsitoEsportazionePortatile {
