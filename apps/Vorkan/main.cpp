@@ -1,5 +1,6 @@
 #include "apps/Vorkan/installazioni.h"
 #include "apps/Vorkan/preparazioneutente.h"
+#include "core/files/bloccoprogramma.h"
 #include "main/programma.h"
 #include "shell/start/accesso.h"
 #include "shell/start/applicazione.h"
@@ -46,6 +47,10 @@ int main(int argc, char **argv)
     if (const QString dati = vorkan::app::CartellaDatiInstallati(); !dati.isEmpty())
         vorkan::app::PreparaUtente(dati);
     applicazione.PreparaAvvio();
+    // Held to the end, so that the restore and transfer tools leave a running installation
+    // alone; a second program of the same installation runs without it.
+    vorkan::core::BloccoProgramma blocco;
+    (void)blocco.Prendi();
     int codice = 0;
     {
         vorkan::main::Programma programma;

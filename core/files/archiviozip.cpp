@@ -202,6 +202,17 @@ bool VerificaZipFile(const QString &archivio, const QString &nomeVoce, const QBy
     return letto && h.Risultato() == hash;
 }
 
+void RegistraAvanzamentoZip(zip_t *z, const std::function<void(int)> &progresso)
+{
+    if (progresso)
+        zip_register_progress_callback_with_state(
+            z, 0.01,
+            [](zip_t *, double quanto, void *stato) {
+                (*static_cast<const std::function<void(int)> *>(stato))(int(quanto * 100.0 + 0.5));
+            },
+            nullptr, const_cast<std::function<void(int)> *>(&progresso));
+}
+
 Esito ComprimiFileZip(const QString &file, const QString &archivio, const QString &nomeVoce,
                      const QByteArray &password, const std::function<void(int)> &progresso)
 {
@@ -224,13 +235,7 @@ Esito ComprimiFileZip(const QString &file, const QString &archivio, const QStrin
         || (!password.isEmpty()
             && zip_file_set_encryption(z.get(), zip_uint64_t(indice), ZIP_EM_AES_256, password.constData()) != 0))
         return fallito(QString::fromUtf8(zip_strerror(z.get())));
-    if (progresso)
-        zip_register_progress_callback_with_state(
-            z.get(), 0.01,
-            [](zip_t *, double quanto, void *stato) {
-                (*static_cast<const std::function<void(int)> *>(stato))(int(quanto * 100.0 + 0.5));
-            },
-            nullptr, const_cast<std::function<void(int)> *>(&progresso));
+    RegistraAvanzamentoZip(z.get(), progresso);
     // libzip writes a temporary file and renames it over the archive.
     if (zip_close(z.get()) != 0)
         return fallito(QString::fromUtf8(zip_strerror(z.get())));

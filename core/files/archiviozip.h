@@ -61,6 +61,9 @@ bool LeggiVoceZip(zip_t *z, zip_uint64_t indice, const QByteArray &password,
 // and that entry reads back, with the password, to the SHA-256 hash.
 bool VerificaZipFile(const QString &archivio, const QString &nomeVoce, const QByteArray &password,
                      const QByteArray &hash);
+// Hands the percentage written to progresso while zip_close writes the archive; progresso
+// must outlive the close.
+void RegistraAvanzamentoZip(zip_t *z, const std::function<void(int)> &progresso);
 // A new archive over archivio holding the file as its one entry nomeVoce, deflated and,
 // with a password, encrypted with AES-256; progresso (when given) gets the percentage
 // written while libzip writes the archive.

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace vorkan;
@@ -44,6 +46,14 @@ TEST(ServiziDocumenti, VersionTextOfTheProgramOnly)
     EXPECT_TRUE(GetTestoVersione().contains(u" del "_qs));
     EXPECT_EQ(GetTestoVersione(QCoreApplication::applicationFilePath()), GetTestoVersione());
     EXPECT_EQ(GetTestoVersione(u"/bin/sh"_qs), QString());
+    // The text of versione.txt: version, build number and date.
+    QString versione, build, data;
+    ASSERT_TRUE(LeggiVersioneFile({}, versione, build, data));
+    EXPECT_EQ(TestoVersioneFile(), u"Versione "_qs + versione + u" Build "_qs + build + u" del "_qs + data);
+    EXPECT_TRUE(QRegularExpression(u"^Versione \\d+\\.\\d+\\.\\d+ Build \\d+ del \\d\\d/\\d\\d/\\d{4}$"_qs)
+                    .match(TestoVersioneFile())
+                    .hasMatch())
+        << TestoVersioneFile().toStdString();
 }
 
 } // namespace

@@ -1,0 +1,95 @@
+#include "core/db/copiadatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vorkan::core {
+
+namespace {
+
+QString FileBackup(const QString &cartellaPrivata, const QString &database)
+{
+    QString nome = QFileInfo(database).fileName().toUpper();
+    if (const qsizetype i = nome.indexOf(u".FDB"_qs); i >= 0)
+        nome.replace(i, 4, u".FBK"_qs);
+    else
+        nome += u".FBK"_qs;
+    return QDir(cartellaPrivata).filePath(nome);
+}
+
+// The embedded engine's service manager, under the account of the office connection.
+fb::ParametriServizio Embedded(const fb::ParametriConnessione &p)
+{
+    fb::ParametriServizio s;
+    s.utente = p.utente.isEmpty() ? u"SYSDBA"_qs : p.utente;
+    return s;
+}
+
+} // namespace
+
+Esito ValidaDatabaseLocale(const QString &file)
+{
+    const QString nome = QFileInfo(file).fileName();
+    try {
+        const QStringList errori = fb::ValidaConServizio({}, file);
+        if (errori.isEmpty())
+            return Esito::riuscito();
+        return Esito::fallito(u"Il database "_qs + nome + u" non è valido: "_qs + errori.join(u'\n'));
+    } catch (const fb::Error &e) {
+        return Esito::fallito(u"Il database "_qs + nome + u" non è valido: "_qs + e.messaggio());
+    }
+}
+
+Esito CopiaDatabaseConServizi(const fb::ParametriConnessione &origine, const QString &destinazione,
+                              const QString &cartellaPrivata, const fb::RigaServizio &riga)
+{
+    QString percorso;
+    const fb::ParametriServizio servizio = fb::ServizioDellaConnessione(origine, &percorso);
+    if (!QDir().mkpath(cartellaPrivata))
+        return Esito::fallito(u"Impossibile creare la cartella "_qs + cartellaPrivata);
+    const QString fbk = FileBackup(cartellaPrivata, percorso);
+    QFile::remove(fbk);
+    try {
+        if (servizio.host.isEmpty())
+            fb::BackupConServizio(servizio, percorso, fbk, riga);
+        else
+            fb::BackupInFlusso(servizio, percorso, fbk);
+    } catch (const fb::Error &e) {
+        QFile::remove(fbk);
+        return Esito::fallito(u"Backup del database non riuscito"_qs, e.messaggio());
+    }
+    try {
+        fb::RestoreConServizio(Embedded(origine), fbk, destinazione, true, riga);
+    } catch (const fb::Error &e) {
+        QFile::remove(fbk);
+        return Esito::fallito(u"Ripristino del database non riuscito"_qs, e.messaggio());
+    }
+    QFile::remove(fbk);
+    return ValidaDatabaseLocale(destinazione);
+}
+
+Esito CompattaDatabaseLocale(const QString &file, const QString &cartellaPrivata, const fb::RigaServizio &riga)
+{
+    fb::ParametriConnessione p;
+    p.database = file;
+    // The restore goes to a second file first: a failure leaves the original as it was.
+    const QString nuovo = QDir(cartellaPrivata).filePath(u"compattato_"_qs + QFileInfo(file).fileName());
+    Esito esito = CopiaDatabaseConServizi(p, nuovo, cartellaPrivata, riga);
+    if (!esito) {
+        QFile::remove(nuovo);
+        return esito;
+    }
+    // Beside the original first, so that the last step is a rename within one folder.
+    const QString accanto = file + u".nuovo"_qs;
+    QFile::remove(accanto);
+    const bool pronto = QFile::rename(nuovo, accanto) || QFile::copy(nuovo, accanto);
+    QFile::remove(nuovo);
+    if (!pronto || !QFile::remove(file) || !QFile::rename(accanto, file)) {
+        QFile::remove(accanto);
+        return Esito::fallito(u"Impossibile sostituire il file "_qs + file);
+    }
+    return Esito::riuscito();
+}
+
+} // namespace vorkan::core

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/base/esito.h"
+#include "core/db/servizi.h"
+
+#include <QString>
+
+// Copies of a practice database made by the engine's backup and restore, never by copying
+// the bytes of a file that may be attached, and checked before anyone uses them.
+namespace vorkan::core {
+
+// The online validation of a local database file by the embedded engine. A failure, a file
+// of another on-disk structure included, reads "Il database <name> non è valido: <text>".
+Esito ValidaDatabaseLocale(const QString &file);
+
+// A copy of the connection's database into destinazione, a local file (replaced when
+// there): a backup (streamed from a server) into cartellaPrivata, a restore by the embedded
+// engine, the backup file deleted, then the validation. riga gets the services' verbose lines.
+Esito CopiaDatabaseConServizi(const fb::ParametriConnessione &origine, const QString &destinazione,
+                              const QString &cartellaPrivata, const fb::RigaServizio &riga = {});
+
+// The local database file backed up and restored onto itself through cartellaPrivata, so that
+// it holds no deleted rows and no free pages; checked afterwards as above.
+Esito CompattaDatabaseLocale(const QString &file, const QString &cartellaPrivata, const fb::RigaServizio &riga = {});
+
+} // namespace vorkan::core

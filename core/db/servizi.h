@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/db/fbclient.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The Firebird service manager: backup, restore and validation run by the engine itself
+// (the work of gbak and of the online validation), with no process started and no
+// password on a command line. Everything here throws fb::Error with the service's text.
+namespace vorkan::core::fb {
+
+// Where the service manager runs: with no host, the embedded engine of this process.
+struct ParametriServizio {
+    QString host; // host or host/port; empty for the embedded engine
+    QString utente = u"SYSDBA"_qs;
+    QString password; // empty for embedded
+};
+
+// The service manager that serves a connection's database, and the database's path as that
+// manager sees it ("host:path" and "host/port:path" name a server, anything else is local).
+ParametriServizio ServizioDellaConnessione(const ParametriConnessione &connessione, QString *percorso = nullptr);
+
+// One line of a service's verbose output, handed over as it comes.
+using RigaServizio = std::function<void(const QString &)>;
+
+// A backup of the database into fileBackup, a file of the service manager's machine.
+void BackupConServizio(const ParametriServizio &servizio, const QString &database, const QString &fileBackup,
+                       const RigaServizio &riga = {});
+// A backup of a database of the manager's machine streamed to this process and written to
+// fileLocale: a server's own account cannot write the user's private folders, nor see them
+// from another host.
+void BackupInFlusso(const ParametriServizio &servizio, const QString &database, const QString &fileLocale);
+// A restore of fileBackup into database, created or, with sostituisci, replacing a file there.
+void RestoreConServizio(const ParametriServizio &servizio, const QString &fileBackup, const QString &database,
+                        bool sostituisci, const RigaServizio &riga = {});
+// The online validation of the database; the errors it found (their lines), empty when none.
+// A file the engine cannot open (another on-disk structure, no database) throws.
+QStringList ValidaConServizio(const ParametriServizio &servizio, const QString &database);
+
+} // namespace vorkan::core::fb

@@ -1,0 +1,175 @@
+// Backup, restore and validation through the service manager, embedded and on the test server.
+
+#include "core/db/copiadatabase.h"
+#include "core/db/servizi.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/serverditest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::core;
+
+namespace {
+
+constexpr auto kSchema = u"CREATE TABLE PROVA (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40));\n"
+                         "INSERT INTO PROVA VALUES (1, 'uno');\n"
+                         "INSERT INTO PROVA VALUES (2, 'due');\n";
+
+qint64 ContaRighe(const QString &file)
+{
+    Database db;
+    fb::ParametriConnessione p;
+    p.database = file;
+    db.SetParametri(p);
+    EXPECT_TRUE(db.Open());
+    return db.Seleziona(ComandoSql(u"SELECT COUNT(*) FROM PROVA"_qs)).valore(0, 0).toInt64();
+}
+
+TEST(Servizi, ConnessioneDistingueServerEFileLocale)
+{
+    struct Caso {
+        QString database, host, percorso;
+    } casi[] = {
+        {u"/dati/SANITA.FDB"_qs, {}, u"/dati/SANITA.FDB"_qs},
+        {u"127.0.0.1/3051:/srv/SANITA.FDB"_qs, u"127.0.0.1/3051"_qs, u"/srv/SANITA.FDB"_qs},
+        {u"server:/srv/SANITA.FDB"_qs, u"server"_qs, u"/srv/SANITA.FDB"_qs},
+        {u"C:\\Ostrel\\database\\SANITA.FDB"_qs, {}, u"C:\\Ostrel\\database\\SANITA.FDB"_qs},
+        {u"localhost:C:\\Ostrel\\SANITA.FDB"_qs, u"localhost"_qs, u"C:\\Ostrel\\SANITA.FDB"_qs},
+    };
+    for (const Caso &c : casi) {
+        fb::ParametriConnessione p;
+        p.database = c.database;
+        p.password = u"segreta"_qs;
+        QString percorso;
+        const fb::ParametriServizio s = fb::ServizioDellaConnessione(p, &percorso);
+        EXPECT_EQ(s.host, c.host) << c.database.toStdString();
+        EXPECT_EQ(percorso, c.percorso) << c.database.toStdString();
+        EXPECT_EQ(s.password, u"segreta"_qs);
+    }
+}
+
+TEST(Servizi, BackupERestoreEmbeddedDannoUnaCopiaValida)
+{
+    test::DatabaseTemporaneo origine(QString::fromUtf16(kSchema));
+    QTemporaryDir privata;
+    const QString fbk = privata.filePath(u"PROVA.FBK"_qs);
+    const QString copia = privata.filePath(u"COPIA.FDB"_qs);
+    QStringList righe;
+    const auto raccogli = [&](const QString &r) { righe << r; };
+
+    fb::BackupConServizio({}, origine.Percorso(), fbk, raccogli);
+    ASSERT_TRUE(QFile::exists(fbk));
+    EXPECT_TRUE(righe.join(u'\n').contains(u"PROVA"_qs)) << righe.join(u'\n').toStdString();
+    righe.clear();
+    fb::RestoreConServizio({}, fbk, copia, false, raccogli);
+    EXPECT_FALSE(righe.isEmpty());
+    EXPECT_EQ(ContaRighe(copia), 2);
+    EXPECT_TRUE(fb::ValidaConServizio({}, copia).isEmpty());
+
+    // Without replacing, an existing file is refused; with it, it is overwritten.
+    EXPECT_THROW(fb::RestoreConServizio({}, fbk, copia, false), fb::Error);
+    EXPECT_NO_THROW(fb::RestoreConServizio({}, fbk, copia, true));
+    EXPECT_EQ(ContaRighe(copia), 2);
+}
+
+TEST(Servizi, GliErroriDelServizioRisalgonoConIlSuoTesto)
+{
+    QTemporaryDir privata;
+    const QString mancante = privata.filePath(u"MANCANTE.FDB"_qs);
+    try {
+        fb::BackupConServizio({}, mancante, privata.filePath(u"X.FBK"_qs));
+        FAIL() << "backup di un file mancante riuscito";
+    } catch (const fb::Error &e) {
+        EXPECT_FALSE(e.messaggio().isEmpty());
+    }
+    // A file that is no database cannot be validated.
+    const QString falso = privata.filePath(u"FALSO.FDB"_qs);
+    QFile f(falso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(16384, 'x'));
+    f.close();
+    EXPECT_THROW(fb::ValidaConServizio({}, falso), fb::Error);
+    EXPECT_THROW(fb::RestoreConServizio({}, falso, privata.filePath(u"Y.FDB"_qs), false), fb::Error);
+    EXPECT_FALSE(QFile::exists(privata.filePath(u"Y.FDB"_qs)));
+    const Esito esito = ValidaDatabaseLocale(falso);
+    EXPECT_FALSE(esito);
+    EXPECT_TRUE(esito.messaggio.startsWith(u"Il database FALSO.FDB non è valido: "_qs)) << esito.messaggio.toStdString();
+    EXPECT_GT(esito.messaggio.size(), QStringLiteral("Il database FALSO.FDB non è valido: ").size());
+}
+
+TEST(Servizi, LaCopiaEIlCompattamentoPassanoPerBackupERestore)
+{
+    test::DatabaseTemporaneo origine(QString::fromUtf16(kSchema));
+    QTemporaryDir privata;
+    QTemporaryDir destinazione;
+    const QString copia = destinazione.filePath(u"COPIA.FDB"_qs);
+    QStringList righe;
+    const Esito esito = CopiaDatabaseConServizi(origine.db().Parametri(), copia, privata.path(),
+                                                [&](const QString &r) { righe << r; });
+    ASSERT_TRUE(esito) << esito.messaggio.toStdString() << esito.dettagli.toStdString();
+    EXPECT_FALSE(righe.isEmpty());
+    EXPECT_EQ(ContaRighe(copia), 2);
+    // The backup file stays nowhere.
+    EXPECT_TRUE(QDir(privata.path()).entryList(QDir::Files).isEmpty());
+
+    // Deleted rows leave the file with the compaction.
+    {
+        Database db;
+        fb::ParametriConnessione p;
+        p.database = copia;
+        db.SetParametri(p);
+        ASSERT_TRUE(db.Open());
+        db.Esegui(ComandoSql(u"DELETE FROM PROVA WHERE ID = 2"_qs));
+    }
+    ASSERT_TRUE(CompattaDatabaseLocale(copia, privata.path()));
+    EXPECT_EQ(ContaRighe(copia), 1);
+    EXPECT_TRUE(QDir(privata.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(copia + u".nuovo"_qs));
+
+    // A source that is not there: nothing is written at the destination.
+    fb::ParametriConnessione mancante;
+    mancante.database = privata.filePath(u"MANCANTE.FDB"_qs);
+    const QString altra = destinazione.filePath(u"ALTRA.FDB"_qs);
+    EXPECT_FALSE(CopiaDatabaseConServizi(mancante, altra, privata.path()));
+    EXPECT_FALSE(QFile::exists(altra));
+}
+
+TEST(Servizi, IlBackupDiUnDatabaseDelServerArrivaInFlussoERipristinaInLocale)
+{
+    VORKAN_RICHIEDI_SERVER(server);
+    const fb::ParametriConnessione p = server.Parametri(QUuid::createUuid().toString(QUuid::WithoutBraces) + u".fdb"_qs);
+    {
+        Database db;
+        db.SetParametri(p);
+        ASSERT_TRUE(db.Create());
+        for (const QString &istruzione : test::DividiScript(QString::fromUtf16(kSchema)))
+            db.Esegui(ComandoSql(istruzione));
+    }
+    QString percorso;
+    const fb::ParametriServizio servizio = fb::ServizioDellaConnessione(p, &percorso);
+    QTemporaryDir privata;
+    const QString fbk = privata.filePath(u"SERVER.FBK"_qs);
+    fb::BackupInFlusso(servizio, percorso, fbk);
+    const QString copia = privata.filePath(u"SERVER.FDB"_qs);
+    fb::RestoreConServizio({}, fbk, copia, false);
+    EXPECT_EQ(ContaRighe(copia), 2);
+    // The same through the copy, which the user's private folder receives.
+    QTemporaryDir altra;
+    const QString seconda = altra.filePath(u"SECONDA.FDB"_qs);
+    ASSERT_TRUE(CopiaDatabaseConServizi(p, seconda, privata.path()));
+    EXPECT_EQ(ContaRighe(seconda), 2);
+    QFile::remove(percorso);
+
+    // A refused password is the server's error, and nothing is written.
+    fb::ParametriServizio errato = servizio;
+    errato.password = u"sbagliata"_qs;
+    EXPECT_THROW(fb::BackupInFlusso(errato, percorso, privata.filePath(u"NO.FBK"_qs)), fb::Error);
+}
+
+} // namespace
