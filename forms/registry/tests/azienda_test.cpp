@@ -1,5 +1,6 @@
 #include "core/base/interruttori.h"
 #include "core/files/cartelle.h"
+#include "core/files/segreti.h"
 #include "core/ui/ml_controlli.h"
 #include "core/documents/widgets/grigliadocumenti.h"
 #include "forms/registry/f_gestione_azienda.h"
@@ -713,10 +714,10 @@ public:
     QString erroreRisposta;
 };
 
-} // namespace
-
 TEST_F(FinestraAzienda, CreaAziendaSulPortaleMakesTheCompanyUserAndKeepsItsIdWithTheCompany)
 {
+    // The company's portal password is kept encrypted with the installation key.
+    ASSERT_TRUE(core::CreaFileChiave().ok);
     PortaleRegistrato portale;
     RegistraCreazioneUtentePortale(&portale);
     struct Ripristino {
@@ -781,3 +782,5 @@ TEST_F(FinestraAzienda, CreaAziendaSulPortaleMakesTheCompanyUserAndKeepsItsIdWit
     ASSERT_TRUE(g.Carica());
     EXPECT_FALSE(g.PSB_CreaAziendaPortale->isEnabled());
 }
+
+} // namespace
