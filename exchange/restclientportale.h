@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/orologio.h"
 #include "exchange/impostazioniportale.h"
 #include "exchange/restrequest.h"
 
@@ -27,7 +28,7 @@ public:
     // row leaves the host empty, so every call fails.
     TRestClientPortale(const QString &utente, const QString &password);
     TRestClientPortale(const QString &utente, const QString &password, const ConnessionePortale &connessione,
-                       const QDate &oggi = QDate::currentDate());
+                       const QDate &oggi = core::Oggi());
 
     // The 48 upper-case hexadecimal digits of the day's key.
     static QString GeneraChiave(const QString &password, const QDate &oggi);
