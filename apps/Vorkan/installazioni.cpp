@@ -22,6 +22,7 @@
 #include "documents/output/stampe/stampavisita.h"
 #include "documents/output/widgets/f_gestione_salva_documento_nome_file.h"
 #include "exchange/infoportale.h"
+#include "exchange/widgets/creazioneutenteportale.h"
 #include "forms/registry/fr_emailinviate.h"
 #include "forms/registry/stampaniosh.h"
 #include "forms/visit/apertura.h"
@@ -230,6 +231,8 @@ void InstallaComponenti()
     core::RegistraLettoreDatabaseStrumento(&databaseAccess);
     static exchange::LetturaInfoPortaleXml infoPortale;
     shell::RegistraLetturaInfoPortale(&infoPortale);
+    static exchange::CreazioneUtentePortaleRest creazioneUtentePortale;
+    forms::RegistraCreazioneUtentePortale(&creazioneUtentePortale);
     static AperturaVisitaMain aperturaVisita;
     main::RegistraFinestraVisita(&aperturaVisita);
     static NuovaVisitaMain nuovaVisita;

@@ -18,6 +18,7 @@
 #include "forms/registry/campiform.h"
 #include "forms/registry/f_ente_singolo.h"
 #include "forms/registry/f_ricercacodiceateco.h"
+#include "forms/registry/utenteportale.h"
 #include "forms/registry/voci.h"
 #include "records/company/azienda.h"
 #include "records/company/fatture.h"
@@ -459,16 +460,20 @@ void TF_Azienda::creaPortale()
     PSB_Mostra = new QPushButton(u"Mostra"_qs, s);
     PSB_Mostra->setObjectName(u"PSB_Mostra"_qs);
     PSB_Mostra->setToolTip(u"Mostra"_qs);
+    PSB_CreaAziendaPortale = new QPushButton(u"Crea azienda sul portale"_qs, s);
+    PSB_CreaAziendaPortale->setObjectName(u"PSB_CreaAziendaPortale"_qs);
     auto *g = new QGridLayout(s);
     aggiungiRiga(g, 0, 0, u"Id utente"_qs, MLE_PortaleIdAzienda);
     aggiungiRiga(g, 1, 0, u"Nome Azienda"_qs, MLE_PortaleNomeAzienda);
     aggiungiRiga(g, 2, 0, u"Password Azienda"_qs, MLE_PortalePasswordAzienda);
     g->addWidget(PSB_Genera, 2, 2);
     g->addWidget(PSB_Mostra, 2, 3);
-    g->setRowStretch(3, 1);
+    g->addWidget(PSB_CreaAziendaPortale, 3, 1);
+    g->setRowStretch(4, 1);
     g->setColumnStretch(4, 1);
     connect(PSB_Genera, &QPushButton::clicked, this, &TF_Azienda::PSB_GeneraClick);
     connect(PSB_Mostra, &QPushButton::clicked, this, &TF_Azienda::PSB_MostraClick);
+    connect(PSB_CreaAziendaPortale, &QPushButton::clicked, this, &TF_Azienda::PSB_CreaAziendaPortaleClick);
 }
 
 void TF_Azienda::impostaControlli()
@@ -554,11 +559,15 @@ void TF_Azienda::impostaControlli()
         MLE_Telefono->setFocus();
     }
     MLDTE_DtProsVisita[3]->setVisible(core::IsClienteTarvessi());
-    // Creating the account on the portal needs the portal client, which is not here yet.
     const bool portale = m_personalizzazioni && !m_personalizzazioni->GetPOR_URL().isEmpty()
         && !m_personalizzazioni->GetPOR_USR().isEmpty();
-    PSB_Genera->setVisible(portale && m_azienda.GetPOR_NOM().isEmpty());
+    // The account is created once, through the installed portal client.
+    const bool crea = portale && m_azienda.GetPOR_NOM().isEmpty() && GetCreazioneUtentePortale();
+    PSB_CreaAziendaPortale->setEnabled(crea);
+    PSB_Genera->setVisible(crea);
     PSB_Mostra->setVisible(portale && !m_azienda.GetPOR_NOM().isEmpty() && !m_azienda.GetPOR_PSW().isEmpty());
+    if (auto *g = qobject_cast<QGridLayout *>(TS_Portale->layout()))
+        g->addWidget(PSB_Mostra, 2, crea ? 3 : 2);
 }
 
 bool TF_Azienda::caricaListe()
@@ -917,6 +926,22 @@ bool ApriAzienda(TR_Azienda &azienda, const QString &utente, bool documenti, QWi
 {
     TF_Azienda finestra(azienda, utente, documenti, parent);
     return ApriFinestraRecord(finestra);
+}
+
+void TF_Azienda::PSB_CreaAziendaPortaleClick()
+{
+    CreazioneUtentePortale *portale = GetCreazioneUtentePortale();
+    if (!portale)
+        return;
+    QString errore;
+    const QString relazione = m_personalizzazioni ? m_personalizzazioni->GetPOR_IDUInChiaro() : QString();
+    const int id = portale->CreaUtente(MLE_PortaleNomeAzienda->text(), MLE_PortalePasswordAzienda->text(), u"AZ"_qs,
+                                       MLE_Email->text(), relazione, errore);
+    if (id > 0) {
+        MLE_PortaleIdAzienda->setText(QString::number(id));
+        MLE_PortalePasswordAzienda->setEchoMode(QLineEdit::Password);
+    } else
+        core::Errore(u"Errore occorso in creazione utente :\n"_qs + errore);
 }
 
 } // namespace vorkan::forms

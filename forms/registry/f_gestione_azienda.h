@@ -119,7 +119,7 @@ public:
     core::TML_Edit *MLE_BancaNome, *MLE_BancaFiliale, *MLE_BancaIBAN, *MLE_ABI, *MLE_CAB;
 
     core::TML_Edit *MLE_PortaleIdAzienda, *MLE_PortaleNomeAzienda, *MLE_PortalePasswordAzienda;
-    QPushButton *PSB_Genera, *PSB_Mostra;
+    QPushButton *PSB_Genera, *PSB_Mostra, *PSB_CreaAziendaPortale;
 
     QTableWidget *ASG_Stabilimenti;
     QToolButton *SB_AddStab, *SB_EditStab, *SB_DelStab;
@@ -153,6 +153,7 @@ public slots:
     void SB_DelStabClick();
     void PSB_GeneraClick();
     void PSB_MostraClick();
+    void PSB_CreaAziendaPortaleClick();
 
 protected:
     bool Controlla() override;

@@ -61,6 +61,14 @@ ServerHttpsDiTest::ServerHttpsDiTest(const QString &certificato, const QString &
         m_thread = std::thread([this] { servi(); });
 }
 
+ServerHttpsDiTest::ServerHttpsDiTest(InChiaro)
+    : m_inChiaro(true)
+{
+    m_socket = AscoltaLocale(m_porta);
+    if (m_socket >= 0)
+        m_thread = std::thread([this] { servi(); });
+}
+
 ServerHttpsDiTest::~ServerHttpsDiTest()
 {
     m_fine = true;
@@ -94,13 +102,22 @@ void ServerHttpsDiTest::sessione(int client)
 {
     timeval attesa{5, 0};
     ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &attesa, sizeof attesa);
-    SSL *ssl = SSL_new(static_cast<SSL_CTX *>(m_ctx));
-    SSL_set_fd(ssl, client);
-    // A client that does not trust the certificate leaves here.
-    if (SSL_accept(ssl) != 1) {
-        SSL_free(ssl);
-        return;
+    SSL *ssl = nullptr;
+    if (!m_inChiaro) {
+        ssl = SSL_new(static_cast<SSL_CTX *>(m_ctx));
+        SSL_set_fd(ssl, client);
+        // A client that does not trust the certificate leaves here.
+        if (SSL_accept(ssl) != 1) {
+            SSL_free(ssl);
+            return;
+        }
     }
+    const auto scrivi = [&](const char *dati, int n) {
+        if (ssl)
+            SSL_write(ssl, dati, n);
+        else
+            ::send(client, dati, size_t(n), MSG_NOSIGNAL);
+    };
     QByteArray ricevuti;
     char buffer[16384];
     qsizetype fineTesta = -1;
@@ -120,14 +137,15 @@ void ServerHttpsDiTest::sessione(int client)
             lunghezza = r.intestazioni.value("content-length", "0").toLongLong();
             if (r.intestazioni.value("expect").toLower() == "100-continue") {
                 static const char continua[] = "HTTP/1.1 100 Continue\r\n\r\n";
-                SSL_write(ssl, continua, int(sizeof continua - 1));
+                scrivi(continua, int(sizeof continua - 1));
             }
         }
         if (fineTesta >= 0 && ricevuti.size() - fineTesta - 4 >= lunghezza)
             break;
-        const int letti = SSL_read(ssl, buffer, int(sizeof buffer));
+        const int letti = ssl ? SSL_read(ssl, buffer, int(sizeof buffer)) : int(::recv(client, buffer, sizeof buffer, 0));
         if (letti <= 0) {
-            SSL_free(ssl);
+            if (ssl)
+                SSL_free(ssl);
             return;
         }
         ricevuti.append(buffer, letti);
@@ -144,9 +162,11 @@ void ServerHttpsDiTest::sessione(int client)
     const QByteArray risposta = "HTTP/1.1 " + QByteArray::number(stato) + (stato == 200 ? " OK" : " Errore")
         + "\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(corpo.size())
         + "\r\nConnection: close\r\n\r\n" + corpo;
-    SSL_write(ssl, risposta.constData(), int(risposta.size()));
-    SSL_shutdown(ssl);
-    SSL_free(ssl);
+    scrivi(risposta.constData(), int(risposta.size()));
+    if (ssl) {
+        SSL_shutdown(ssl);
+        SSL_free(ssl);
+    }
 }
 
 } // namespace vorkan::test

@@ -13,7 +13,7 @@
 
 // The HTTPS server of the tests, on 127.0.0.1 and a free port, over OpenSSL: it keeps the
 // requests it receives and answers each with the status and body the test chose. One
-// connection at a time, in a thread of its own.
+// connection at a time, in a thread of its own. Made with InChiaro it speaks plain HTTP.
 namespace vorkan::test {
 
 struct RichiestaRicevuta {
@@ -38,11 +38,13 @@ class ServerHttpsDiTest
 public:
     // Serves with the certificate and key (PEM files).
     ServerHttpsDiTest(const QString &certificato, const QString &chiave);
+    struct InChiaro {};
+    explicit ServerHttpsDiTest(InChiaro);
     ~ServerHttpsDiTest();
     ServerHttpsDiTest(const ServerHttpsDiTest &) = delete;
     ServerHttpsDiTest &operator=(const ServerHttpsDiTest &) = delete;
 
-    bool Avviato() const { return m_socket >= 0 && m_ctx; }
+    bool Avviato() const { return m_socket >= 0 && (m_ctx || m_inChiaro); }
     int Porta() const { return m_porta; }
     void ImpostaRisposta(int stato, const QByteArray &corpo);
     QList<RichiestaRicevuta> Richieste() const;
@@ -52,6 +54,7 @@ private:
     void sessione(int client);
 
     void *m_ctx = nullptr; // SSL_CTX
+    bool m_inChiaro = false;
     int m_socket = -1;
     int m_porta = 0;
     std::atomic<bool> m_fine{false};

@@ -21,6 +21,7 @@
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/registry/scrivisopralluogo.h"
 #include "forms/registry/stampaniosh.h"
+#include "forms/registry/utenteportale.h"
 #include "forms/visit/compositorecertificato.h"
 #include "forms/visit/gestionetitmus.h"
 #include "instruments/titmus/stampatitmus.h"
@@ -103,6 +104,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"FatturazioneAzienda"_qs, [] { return forms::GetFatturazioneAzienda() != nullptr; }},
         {u"ConsegnaFattura"_qs, [] { return documents::GetConsegnaFattura() != nullptr; }},
         {u"StampaNioshDocumento"_qs, [] { return forms::GetStampaNioshDocumento() != nullptr; }},
+        {u"CreazioneUtentePortale"_qs, [] { return forms::GetCreazioneUtentePortale() != nullptr; }},
         {u"PassiRelazioneSanitaria"_qs, [] { return documents::GetPassiRelazioneSanitaria() != nullptr; }},
         {u"VisualizzatoreEmail"_qs, [] { return forms::GetVisualizzatoreEmail() != nullptr; }},
         {u"FabbricaAccessoTessere"_qs, [] { return forms::GetFabbricaAccessoTessere() != nullptr; }},

@@ -1,11 +1,14 @@
 #include "core/base/interruttori.h"
 #include "core/files/cartelle.h"
+#include "core/files/segreti.h"
 #include "core/ui/ml_controlli.h"
 #include "core/documents/widgets/grigliadocumenti.h"
 #include "forms/registry/f_gestione_azienda.h"
 #include "forms/registry/fatturazioneazienda.h"
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/registry/tests/righe.h"
+#include "forms/registry/utenteportale.h"
+#include "records/settings/personalizzazioni.h"
 #include "records/company/azienda.h"
 #include "records/company/fatture.h"
 #include "records/company/servizi.h"
@@ -690,6 +693,94 @@ TEST_F(FinestraAzienda, TheSendButtonShowsOnceRegisteredAndSendsTheChosenDocumen
     EXPECT_TRUE(operazioni.gauge);
     QCoreApplication::processEvents();
     EXPECT_FALSE(f.G_Email->isVisibleTo(&f));
+}
+
+} // namespace
+
+namespace {
+
+class PortaleRegistrato final : public CreazioneUtentePortale
+{
+public:
+    int CreaUtente(const QString &nomeUtente, const QString &password, const QString &tipoUtente,
+                   const QString &email, const QString &relazione, QString &errore) override
+    {
+        chiamate.append(QStringList{nomeUtente, password, tipoUtente, email, relazione});
+        errore = erroreRisposta;
+        return id;
+    }
+    QList<QStringList> chiamate;
+    int id = 0;
+    QString erroreRisposta;
+};
+
+TEST_F(FinestraAzienda, CreaAziendaSulPortaleMakesTheCompanyUserAndKeepsItsIdWithTheCompany)
+{
+    // The company's portal password is kept encrypted with the installation key.
+    ASSERT_TRUE(core::CreaFileChiave().ok);
+    PortaleRegistrato portale;
+    RegistraCreazioneUtentePortale(&portale);
+    struct Ripristino {
+        ~Ripristino() { RegistraCreazioneUtentePortale(nullptr); }
+    } ripristino;
+    {
+        std::unique_ptr<records::TR_Personalizzazioni> p = records::CaricaPersonalizzazioni(db());
+        ASSERT_TRUE(p);
+        p->SetPOR_URLInChiaro(u"portale.example"_qs);
+        p->SetPOR_USR(u"studio"_qs);
+        p->SetPOR_IDUInChiaro(u"1234567"_qs);
+        ASSERT_TRUE(p->SalvaModifiche()) << p->GetUltimoErrore().toStdString();
+    }
+    auto a = Memorizzata(u"FORNACE"_qs);
+    t.Esegui(u"UPDATE AZIENDE SET EMAIL = 'info@fornace.it'"_qs);
+    core::TFiltroAzienda filtro;
+    filtro.SetCodice(a->GetCOD_AZI());
+    const auto apri = [&] {
+        auto lista = std::make_unique<records::TRL_Azienda>(db());
+        EXPECT_TRUE(lista->Carica(filtro, true));
+        return lista;
+    };
+
+    // A failure shows the portal's reason and leaves the id as it was.
+    auto azienda = apri();
+    {
+        TF_Azienda f(*azienda->Elemento(0), u"capo"_qs, false);
+        ASSERT_TRUE(f.Carica());
+        EXPECT_TRUE(f.PSB_CreaAziendaPortale->isEnabled());
+        EXPECT_FALSE(f.PSB_Genera->isHidden());
+        f.MLE_PortaleNomeAzienda->setText(u"fornace"_qs);
+        f.MLE_PortalePasswordAzienda->setText(u"k3y\"à"_qs);
+        portale.erroreRisposta = u"utente già presente"_qs;
+        f.PSB_CreaAziendaPortale->click();
+        ASSERT_EQ(messaggi.Messaggi().size(), 1);
+        EXPECT_EQ(messaggi.Messaggi().at(0).testo, u"Errore occorso in creazione utente :\nutente già presente"_qs);
+        EXPECT_EQ(f.MLE_PortaleIdAzienda->text(), u"0"_qs);
+
+        messaggi.Pulisci();
+        portale.id = 42;
+        portale.erroreRisposta.clear();
+        f.PSB_CreaAziendaPortale->click();
+        EXPECT_TRUE(messaggi.Messaggi().isEmpty()) << Mostrati();
+        EXPECT_EQ(f.MLE_PortaleIdAzienda->text(), u"42"_qs);
+        EXPECT_EQ(f.MLE_PortalePasswordAzienda->echoMode(), QLineEdit::Password);
+        ASSERT_EQ(portale.chiamate.size(), 2);
+        EXPECT_EQ(portale.chiamate.at(1),
+                  (QStringList{u"fornace"_qs, u"k3y\"à"_qs, u"AZ"_qs, u"info@fornace.it"_qs, u"1234567"_qs}));
+        f.PSB_SalvaAziendaClick();
+    }
+    EXPECT_EQ(Tabella(u"SELECT POR_ID, POR_NOM FROM AZIENDE"_qs), u"42,fornace"_qs) << Mostrati();
+
+    // A company that has its account cannot make another; without the client nobody can.
+    auto creata = apri();
+    TF_Azienda f(*creata->Elemento(0), u"capo"_qs, false);
+    ASSERT_TRUE(f.Carica());
+    EXPECT_FALSE(f.PSB_CreaAziendaPortale->isEnabled());
+    EXPECT_TRUE(f.PSB_Genera->isHidden());
+    RegistraCreazioneUtentePortale(nullptr);
+    auto altra = Memorizzata(u"ALTRA"_qs);
+    TF_Azienda g(*altra, u"capo"_qs, false);
+    ASSERT_TRUE(g.Carica());
+    EXPECT_FALSE(g.PSB_CreaAziendaPortale->isEnabled());
 }
 
 } // namespace

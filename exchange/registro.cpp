@@ -1,0 +1,7 @@
+#include "exchange/registro.h"
+
+namespace vorkan::exchange {
+
+Q_LOGGING_CATEGORY(registroScambio, "vorkan.exchange")
+
+} // namespace vorkan::exchange
