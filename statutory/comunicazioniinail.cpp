@@ -18,6 +18,61 @@ QByteArray Utf8(const char *testo)
     return QByteArray(testo);
 }
 
+// Where each character of the printed markup lies, read in order: comments, processing
+// instructions and CDATA sections are passed over whole, being the only places a bare
+// quote can be outside an attribute.
+class Marcatura
+{
+public:
+    explicit Marcatura(const QList<uint> &testo)
+        : m_testo(testo)
+    { }
+    // Whether the character at i, the one after the last asked, lies in an attribute value.
+    bool InAttributo(qsizetype i)
+    {
+        const uint c = m_testo[i];
+        switch (m_stato) {
+        case Stato::Testo:
+            if (c == U'<') {
+                m_fine = Segue(i, "<!--") ? "-->" : Segue(i, "<![CDATA[") ? "]]>" : Segue(i, "<?") ? "?>"
+                         : Segue(i, "<!") ? ">" : nullptr;
+                m_stato = m_fine ? Stato::Speciale : Stato::Tag;
+            }
+            break;
+        case Stato::Tag:
+            m_stato = c == U'"' ? Stato::Attributo : c == U'>' ? Stato::Testo : m_stato;
+            break;
+        case Stato::Attributo:
+            if (c == U'"')
+                m_stato = Stato::Tag;
+            else
+                return true;
+            break;
+        case Stato::Speciale: {
+            const qsizetype n = qsizetype(qstrlen(m_fine));
+            if (i >= n && Segue(i - n + 1, m_fine))
+                m_stato = Stato::Testo;
+            break;
+        }
+        }
+        return false;
+    }
+
+private:
+    enum class Stato { Testo, Tag, Attributo, Speciale };
+    bool Segue(qsizetype da, const char *sequenza) const
+    {
+        for (qsizetype i = 0; sequenza[i]; ++i)
+            if (da + i >= m_testo.size() || m_testo[da + i] != uint(uchar(sequenza[i])))
+                return false;
+        return true;
+    }
+
+    const QList<uint> &m_testo;
+    Stato m_stato = Stato::Testo;
+    const char *m_fine = nullptr;
+};
+
 } // namespace
 
 QString TXMLNodo::Testo() const
@@ -135,10 +190,17 @@ bool ScriviComunicazioniUnitaProduttive(const TXMLComunicazioniUnitaProduttive &
     if (sostituisciGt)
         testo.replace(u"&amp;gt;"_qs, u"&gt;"_qs);
     // ASCII bytes read the same in any code page; a reference keeps every other letter.
+    // A ">" inside an attribute is written "&gt;" as in text, so a file read and written
+    // again keeps its bytes (the parser leaves it bare there).
     QByteArray dati;
     dati.reserve(testo.size() + 2);
-    for (const char32_t c : testo.toUcs4()) {
-        if (c < 0x80)
+    const QList<uint> caratteri = testo.toUcs4();
+    Marcatura marcatura(caratteri);
+    for (qsizetype i = 0; i < caratteri.size(); ++i) {
+        const uint c = caratteri[i];
+        if (marcatura.InAttributo(i) && c == U'>')
+            dati.append("&gt;");
+        else if (c < 0x80)
             dati.append(char(c));
         else
             dati.append("&#" + QByteArray::number(quint32(c)) + ';');

@@ -254,3 +254,31 @@ TEST_F(ComunicazioniInail, TheWrittenFileHasItsExactForm)
 }
 
 } // namespace
+
+namespace {
+
+// A file read and written again keeps its bytes: the "&gt;" of an attribute stays so,
+// while a CDATA section keeps its bare quote and ">".
+TEST_F(ComunicazioniInail, AFileWrittenAgainKeepsItsBytes)
+{
+    TXMLComunicazioniUnitaProduttive radice = NuovoComunicazioniUnitaProduttive();
+    TXMLUnitaProduttiva u = radice.Aggiungi();
+    u.SetDescrizioneAzienda(u"Rossi & Figli > \"SRL\""_qs);
+    u.Comunicazione().RischiLavorativi().EsposizioneRischiLavorativi(22).SetDescrizione(
+        u"Lavoro notturno &gt; 80gg/anno"_qs);
+    u.Nodo().child("descrizioneAzienda").append_child(pugi::node_cdata).set_value(" \"x\" > y ");
+    const QString primo = dir.filePath(u"primo.xml"_qs);
+    const QString secondo = dir.filePath(u"secondo.xml"_qs);
+    QString errore;
+    ASSERT_TRUE(ScriviComunicazioniUnitaProduttive(radice, primo, true, errore)) << errore.toStdString();
+    ASSERT_TRUE(ScriviComunicazioniUnitaProduttive(Carica(primo), secondo, false, errore)) << errore.toStdString();
+    QFile a(primo);
+    QFile b(secondo);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray dati = a.readAll();
+    EXPECT_EQ(b.readAll(), dati);
+    EXPECT_TRUE(dati.contains("descrizione=\"Lavoro notturno &gt; 80gg/anno\"")) << dati.constData();
+    EXPECT_TRUE(dati.contains("Rossi &amp; Figli &gt; \"SRL\"<![CDATA[ \"x\" > y ]]>")) << dati.constData();
+}
+
+} // namespace
