@@ -1,0 +1,90 @@
+#include "exchange/allineamento.h"
+
+#include "core/base/interruttori.h"
+#include "core/db/database.h"
+#include "records/company/campi.h"
+
+#include <pugixml.hpp>
+
+namespace vorkan::exchange {
+
+using namespace core;
+
+ContestoAllineamento::ContestoAllineamento(Database *db, RiepilogoImportazione &riepilogo, QStringList *log,
+                                           records::GrigliaEsiti *griglia)
+    : m_db(DatabaseOPredefinito(db))
+    , m_riepilogo(riepilogo)
+    , m_log(log)
+    , m_griglia(griglia)
+    , m_traccia(IsClienteVerdesca())
+{
+    if (!m_traccia)
+        return;
+    // Unreadable, the moment stays null: every stamped record then counts as changed, so
+    // a conflict is reported rather than an office change overwritten.
+    QString errore;
+    if (const std::optional<QDateTime> ultima = records::LeggiUltimaEsportazione(m_db, errore))
+        m_ultimaEsportazione = *ultima;
+    else
+        Log(errore);
+}
+
+void ContestoAllineamento::Log(const QString &riga) const
+{
+    if (m_log)
+        *m_log << riga;
+}
+
+void ContestoAllineamento::Log(const QStringList &righe) const
+{
+    if (m_log)
+        *m_log << righe;
+}
+
+void ContestoAllineamento::Sezione(const QString &titolo, int asterischi) const
+{
+    const QString riga(asterischi, u'*');
+    Log(QStringList{riga, titolo, riga, QString()});
+}
+
+void ContestoAllineamento::Intestazione(const QString &titolo, const QString &nome, int asterischi) const
+{
+    const QString riga(asterischi, u'*');
+    Log(QStringList{riga, titolo, nome, riga, QString()});
+}
+
+void ContestoAllineamento::LogRiga(const QString &riga, const QString &motivo) const { Log(QStringList{riga, motivo}); }
+
+bool ContestoAllineamento::CambiatoDopoEsportazione(const QDate &data, const QString &ora) const
+{
+    return records::ModificatoDopoEsportazione(data, ora, m_ultimaEsportazione);
+}
+
+bool ContestoAllineamento::InConflitto(const QDate &dataMemorizzata, const QString &oraMemorizzata,
+                                       const QDate &dataImportata, const QString &oraImportata) const
+{
+    return m_traccia && CambiatoDopoEsportazione(dataMemorizzata, oraMemorizzata)
+        && CambiatoDopoEsportazione(dataImportata, oraImportata);
+}
+
+std::optional<int> ContestoAllineamento::Chiave(const pugi::xml_node &elemento, const char *nome) const
+{
+    const QString testo = QString::fromUtf8(elemento.child_value(nome)).trimmed();
+    bool ok = false;
+    const int chiave = testo.toInt(&ok);
+    if (ok)
+        return chiave;
+    Log(u"Chiave non numerica \"%1\" nell'elemento %2: elemento ignorato"_qs.arg(testo,
+                                                                                 QString::fromUtf8(elemento.name())));
+    return std::nullopt;
+}
+
+bool ContestoAllineamento::Salva(TMyRecord &record) const
+{
+    if (!record.GetUltimoErrore().isEmpty())
+        return false;
+    TolleranzaErrori tolleranza(m_db);
+    return SalvaRecord(&record, false, false);
+}
+
+} // namespace vorkan::exchange
