@@ -42,8 +42,8 @@ core::Esito ComposizioneStampeDocumenti::ScriviAudiometria(QTextEdit &, records:
     return NonDisponibile();
 }
 
-core::Esito ComposizioneStampeDocumenti::ScriviIdoneitaGenerica(QTextEdit &editor, records::TR_Visita &visita,
-                                                                int tipo, const OpzioniIdoneitaGenerica &opzioni)
+core::Esito ComposizioneStampeDocumenti::ScriviIdoneitaGenerica(QTextEdit &editor, records::TR_Visita &visita, int tipo,
+                                                                const OpzioniIdoneitaGenerica &opzioni)
 {
     ContestoComposizione contesto(records::DatabaseDi(visita));
     return documents::ScriviIdoneitaGenerica(*editor.document(), visita, tipo, opzioni, contesto);
@@ -64,9 +64,8 @@ core::Esito ComposizioneStampeDocumenti::ScriviConsCartellaCessazioneIncarico(QT
     return documents::ScriviConsCartellaCessazioneIncarico(*editor.document(), visita, tipo, opzioni, contesto);
 }
 
-core::Esito ComposizioneStampeDocumenti::ScriviConsCartellaCessAttRisRapp(QTextEdit &editor,
-                                                                          records::TR_Visita &visita, int tipo,
-                                                                          const OpzioniLettera &opzioni,
+core::Esito ComposizioneStampeDocumenti::ScriviConsCartellaCessAttRisRapp(QTextEdit &editor, records::TR_Visita &visita,
+                                                                          int tipo, const OpzioniLettera &opzioni,
                                                                           const EventoConsegnaCartella &evento)
 {
     ContestoComposizione contesto(records::DatabaseDi(visita));
@@ -93,14 +92,12 @@ core::Esito ComposizioneStampeDocumenti::ScriviIncaricoMedico(QTextEdit &, recor
     return NonDisponibile();
 }
 
-core::Esito ComposizioneStampeDocumenti::ScriviComunicazioneMedicoCurante(QTextEdit &editor,
-                                                                          records::TR_Visita &visita, int tipo,
-                                                                          const OpzioniLettera &opzioni,
+core::Esito ComposizioneStampeDocumenti::ScriviComunicazioneMedicoCurante(QTextEdit &editor, records::TR_Visita &visita,
+                                                                          int tipo, const OpzioniLettera &opzioni,
                                                                           bool ricevuta)
 {
     ContestoComposizione contesto(records::DatabaseDi(visita));
-    return documents::ScriviComunicazioneMedicoCurante(*editor.document(), visita, tipo, opzioni, ricevuta,
-                                                       contesto);
+    return documents::ScriviComunicazioneMedicoCurante(*editor.document(), visita, tipo, opzioni, ricevuta, contesto);
 }
 
 core::Esito ComposizioneStampeDocumenti::ScriviMaternita(QTextEdit &editor, records::TR_Visita &visita, int tipo,

@@ -8,11 +8,11 @@
 namespace vorkan::documents {
 
 TF_ConsCartellaCessAttRisRapp::TF_ConsCartellaCessAttRisRapp(QWidget *owner, int tipoDocumento, core::Database *db)
-    : TF_StampaOpzioniDi(owner, tipoDocumento, SoggettoStampa::Visita, db, u"F_ConsCartellaCessAttRisRapp"_qs,
-                         u"Conservazione cartella per cessazione attività dell'azienda/risoluzione rapporto di lavoro"_qs)
+    : TF_StampaOpzioniDi(
+        owner, tipoDocumento, SoggettoStampa::Visita, db, u"F_ConsCartellaCessAttRisRapp"_qs,
+        u"Conservazione cartella per cessazione attività dell'azienda/risoluzione rapporto di lavoro"_qs)
     , MLGB_TipoFineRapporto(NuovoGruppo(u"MLGB_TipoFineRapporto"_qs, QString()))
-    , MLRB_CessazioneAttivita(
-          new core::TML_RadioButton(u"Cessazione attività dell'azienda"_qs, MLGB_TipoFineRapporto))
+    , MLRB_CessazioneAttivita(new core::TML_RadioButton(u"Cessazione attività dell'azienda"_qs, MLGB_TipoFineRapporto))
     , MLRB_RisRapLav(new core::TML_RadioButton(u"Risoluzione del rapporto di lavoro"_qs, MLGB_TipoFineRapporto))
 {
     MLRB_CessazioneAttivita->setObjectName(u"MLRB_CessazioneAttivita"_qs);

@@ -11,7 +11,8 @@ class TF_ConsCartellaCessazioneIncarico : public TF_StampaOpzioniDi<records::TR_
 {
     Q_OBJECT
 public:
-    explicit TF_ConsCartellaCessazioneIncarico(QWidget *owner = nullptr, int tipoDocumento = 23, core::Database *db = nullptr);
+    explicit TF_ConsCartellaCessazioneIncarico(QWidget *owner = nullptr, int tipoDocumento = 23,
+                                               core::Database *db = nullptr);
 
 protected:
     core::Esito Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,

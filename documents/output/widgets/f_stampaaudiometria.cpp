@@ -11,8 +11,8 @@ TF_StampaAudiometria::TF_StampaAudiometria(QWidget *owner, int tipoDocumento, co
     , MLGB_Opzioni(NuovoGruppo(u"MLGB_Opzioni"_qs, u"Opzioni"_qs))
     , MLChB_StampaGrafico(NuovaCasella(u"MLChB_StampaGrafico"_qs, u"Inserisci il grafico"_qs, true, MLGB_Opzioni))
     , MLChB_StampaValori(NuovaCasella(u"MLChB_StampaValori"_qs, u"Inserisci i valori"_qs, false, MLGB_Opzioni))
-    , MLChB_ImgSfondo(NuovaCasella(u"MLChB_ImgSfondo"_qs, u"Inserisci immagine di sfondo nel grafico"_qs, true,
-                                   MLGB_Opzioni))
+    , MLChB_ImgSfondo(
+          NuovaCasella(u"MLChB_ImgSfondo"_qs, u"Inserisci immagine di sfondo nel grafico"_qs, true, MLGB_Opzioni))
 {
     connect(MLChB_ImgSfondo, &QCheckBox::clicked, this, &TF_StampaAudiometria::MLChB_ImgSfondoClick);
 }

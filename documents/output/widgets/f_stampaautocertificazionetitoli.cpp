@@ -12,8 +12,7 @@ TF_StampaAutocertificazioneTitoli::TF_StampaAutocertificazioneTitoli(QWidget *ow
     , MLGB_Opzioni(NuovoGruppo(u"MLGB_Opzioni"_qs, u"Opzioni"_qs))
     , MLChB_MedSpec(NuovaCasella(u"MLChB_MedSpec"_qs, u"Medico spec. in Med. Lav. (ex art. 5 D.Lgs. 277/91)"_qs, true,
                                  MLGB_Opzioni))
-    , MLChB_MedComp(
-          NuovaCasella(u"MLChB_MedComp"_qs, u"Med. Comp. (ex art. 55 D.Lgs. 277/91)"_qs, false, MLGB_Opzioni))
+    , MLChB_MedComp(NuovaCasella(u"MLChB_MedComp"_qs, u"Med. Comp. (ex art. 55 D.Lgs. 277/91)"_qs, false, MLGB_Opzioni))
 {
     connect(MLChB_MedSpec, &QCheckBox::clicked, this, &TF_StampaAutocertificazioneTitoli::MLChB_MedSpecClick);
     connect(MLChB_MedComp, &QCheckBox::clicked, this, &TF_StampaAutocertificazioneTitoli::MLChB_MedCompClick);

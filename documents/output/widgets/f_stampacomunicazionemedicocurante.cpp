@@ -26,9 +26,8 @@ void TF_StampaComunicazioneMedicoCurante::LeggiProprie(records::TR_Stampe_Com_Me
 core::Esito TF_StampaComunicazioneMedicoCurante::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
                                                          records::TR_Azienda *)
 {
-    return composizione.ScriviComunicazioneMedicoCurante(*ui.JVRE_Doc, *visita, GetTipoDocumento(),
-                                                         Comuni<OpzioniLettera>(),
-                                                         MLChB_RicevutaDipendente->isChecked());
+    return composizione.ScriviComunicazioneMedicoCurante(
+        *ui.JVRE_Doc, *visita, GetTipoDocumento(), Comuni<OpzioniLettera>(), MLChB_RicevutaDipendente->isChecked());
 }
 
 } // namespace vorkan::documents

@@ -9,7 +9,8 @@ TF_StampaCopertinaCartella::TF_StampaCopertinaCartella(QWidget *owner, int tipoD
                          u"Copertina cartella"_qs)
 { }
 
-core::Esito TF_StampaCopertinaCartella::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita, records::TR_Azienda *)
+core::Esito TF_StampaCopertinaCartella::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+                                                records::TR_Azienda *)
 {
     return composizione.ScriviCopertinaCartella(*ui.JVRE_Doc, *visita, GetTipoDocumento(), Comuni<OpzioniLettera>());
 }

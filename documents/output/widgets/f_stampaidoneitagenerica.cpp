@@ -9,14 +9,13 @@ TF_StampaIdoneitaGenerica::TF_StampaIdoneitaGenerica(QWidget *owner, int tipoDoc
     : TF_StampaOpzioniDi(owner, tipoDocumento, SoggettoStampa::Visita, db, u"F_StampaIdoneitaGenerica"_qs,
                          u"Stampa idoneita generica"_qs)
     , MLGB_Opzioni(NuovoGruppo(u"MLGB_Opzioni"_qs, u"Opzioni"_qs))
-    , MLChB_Privacy(
-          NuovaCasella(u"MLChB_Privacy"_qs, u"Inserisci Informativa sulla Privacy"_qs, false, MLGB_Opzioni))
+    , MLChB_Privacy(NuovaCasella(u"MLChB_Privacy"_qs, u"Inserisci Informativa sulla Privacy"_qs, false, MLGB_Opzioni))
     , MLChB_Ricorso(NuovaCasella(u"MLChB_Ricorso"_qs, u"Inserisci Ricorso inidoneità"_qs, true, MLGB_Opzioni))
-    , MLChB_StampaContrattoLavoro(NuovaCasella(u"MLChB_StampaContrattoLavoro"_qs, u"Stampa contratto di lavoro"_qs,
-                                               false, MLGB_Opzioni))
-    , MLChB_StampaMansioniControlliTossicologici(
-          NuovaCasella(u"MLChB_StampaMansioniControlliTossicologici"_qs,
-                       u"Stampa mansioni inerenti controlli tossicologici"_qs, false, MLGB_Opzioni))
+    , MLChB_StampaContrattoLavoro(
+          NuovaCasella(u"MLChB_StampaContrattoLavoro"_qs, u"Stampa contratto di lavoro"_qs, false, MLGB_Opzioni))
+    , MLChB_StampaMansioniControlliTossicologici(NuovaCasella(u"MLChB_StampaMansioniControlliTossicologici"_qs,
+                                                              u"Stampa mansioni inerenti controlli tossicologici"_qs,
+                                                              false, MLGB_Opzioni))
 { }
 
 void TF_StampaIdoneitaGenerica::MostraProprie(const records::TR_Stampe_Idoneita_Generica_Opzioni &o)

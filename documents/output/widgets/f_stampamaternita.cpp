@@ -9,7 +9,8 @@ TF_StampaMaternita::TF_StampaMaternita(QWidget *owner, int tipoDocumento, core::
                          u"Flessibilità dell'astensione obbligatoria in caso di maternità"_qs)
 { }
 
-core::Esito TF_StampaMaternita::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita, records::TR_Azienda *)
+core::Esito TF_StampaMaternita::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+                                        records::TR_Azienda *)
 {
     return composizione.ScriviMaternita(*ui.JVRE_Doc, *visita, GetTipoDocumento(), Comuni<OpzioniLettera>());
 }

@@ -44,8 +44,8 @@ core::TML_GroupBox *TF_StampaOpzioniDocumento::NuovoGruppo(const QString &nome, 
     return gruppo;
 }
 
-core::TML_CheckBox *TF_StampaOpzioniDocumento::NuovaCasella(const QString &nome, const QString &testo,
-                                                            bool predefinita, QWidget *gruppo)
+core::TML_CheckBox *TF_StampaOpzioniDocumento::NuovaCasella(const QString &nome, const QString &testo, bool predefinita,
+                                                            QWidget *gruppo)
 {
     auto *casella = new core::TML_CheckBox(testo, gruppo ? gruppo : ui.P_Options);
     casella->setObjectName(nome);

@@ -22,8 +22,8 @@ class ComposizioneStampe;
 
 // What a print-option window composes its document about.
 enum class SoggettoStampa {
-    Visita,           // the visit of the visit code, exactly one
-    Azienda,          // the company of the company code, exactly one
+    Visita,            // the visit of the visit code, exactly one
+    Azienda,           // the company of the company code, exactly one
     AziendaFacoltativa // the company when a code is given, else none
 };
 

@@ -10,8 +10,7 @@ TF_StampaSpirometria::TF_StampaSpirometria(QWidget *owner, int tipoDocumento, co
     : TF_StampaOpzioniDi(owner, tipoDocumento, SoggettoStampa::Visita, db, u"F_StampaSpirometria"_qs,
                          u"Stampa Spirometria"_qs)
     , MLGB_StampaImmagine(NuovoGruppo(u"MLGB_StampaImmagine"_qs, QString()))
-    , MLChB_StampaImmagine(
-          NuovaCasella(u"MLChB_StampaImmagine"_qs, u"Stampa immagine"_qs, false, MLGB_StampaImmagine))
+    , MLChB_StampaImmagine(NuovaCasella(u"MLChB_StampaImmagine"_qs, u"Stampa immagine"_qs, false, MLGB_StampaImmagine))
 { }
 
 void TF_StampaSpirometria::MostraProprie(const records::TR_Stampe_Spirometria_Opzioni &o)

@@ -16,17 +16,28 @@ namespace vorkan::documents {
 std::unique_ptr<TF_StampaOpzioniDocumento> CreaStampaOpzioniDocumento(int tipo, QWidget *proprietario)
 {
     switch (tipo) {
-    case 1: return std::make_unique<TF_StampaDocumentoGenericoDipendente>(proprietario, tipo);
-    case 7: return std::make_unique<TF_StampaAutocertificazioneTitoli>(proprietario, tipo);
-    case 11: return std::make_unique<TF_StampaSpirometria>(proprietario, tipo);
-    case 12: return std::make_unique<TF_StampaAudiometria>(proprietario, tipo);
-    case 13: return std::make_unique<TF_StampaIdoneitaGenerica>(proprietario, tipo);
-    case 14: return std::make_unique<TF_StampaCopertinaCartella>(proprietario, tipo);
-    case 23: return std::make_unique<TF_ConsCartellaCessazioneIncarico>(proprietario, tipo);
-    case 24: return std::make_unique<TF_ConsCartellaCessAttRisRapp>(proprietario, tipo);
-    case 25: return std::make_unique<TF_VerbalePrelievoLiquidiBiologici>(proprietario, tipo);
-    case 41: return std::make_unique<TF_StampaComunicazioneNonPresentazioneVisitaMedica>(proprietario, tipo);
-    default: return nullptr;
+    case 1:
+        return std::make_unique<TF_StampaDocumentoGenericoDipendente>(proprietario, tipo);
+    case 7:
+        return std::make_unique<TF_StampaAutocertificazioneTitoli>(proprietario, tipo);
+    case 11:
+        return std::make_unique<TF_StampaSpirometria>(proprietario, tipo);
+    case 12:
+        return std::make_unique<TF_StampaAudiometria>(proprietario, tipo);
+    case 13:
+        return std::make_unique<TF_StampaIdoneitaGenerica>(proprietario, tipo);
+    case 14:
+        return std::make_unique<TF_StampaCopertinaCartella>(proprietario, tipo);
+    case 23:
+        return std::make_unique<TF_ConsCartellaCessazioneIncarico>(proprietario, tipo);
+    case 24:
+        return std::make_unique<TF_ConsCartellaCessAttRisRapp>(proprietario, tipo);
+    case 25:
+        return std::make_unique<TF_VerbalePrelievoLiquidiBiologici>(proprietario, tipo);
+    case 41:
+        return std::make_unique<TF_StampaComunicazioneNonPresentazioneVisitaMedica>(proprietario, tipo);
+    default:
+        return nullptr;
     }
 }
 
@@ -42,8 +53,10 @@ bool IsStampaOpzioniDocumento(int tipo)
     case 23:
     case 24:
     case 25:
-    case 41: return true;
-    default: return false;
+    case 41:
+        return true;
+    default:
+        return false;
     }
 }
 

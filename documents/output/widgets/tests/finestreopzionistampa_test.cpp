@@ -69,25 +69,29 @@ public:
     core::Esito ScriviAutocertificazioneTitoli(QTextEdit &e, int t, const OpzioniAutocertificazioneTitoli &o,
                                                records::TR_Azienda *a) override
     {
-        return Scrivi(e, u"Autocertificazione|"_qs + QString::number(t) + u'|' + B(o.medicoSpecialista)
-                             + B(o.medicoCompetente) + Lettera(o) + u'|'
-                             + (a ? QString::number(a->GetCOD_AZI()) : u"-"_qs));
+        return Scrivi(e,
+                      u"Autocertificazione|"_qs + QString::number(t) + u'|' + B(o.medicoSpecialista)
+                          + B(o.medicoCompetente) + Lettera(o) + u'|'
+                          + (a ? QString::number(a->GetCOD_AZI()) : u"-"_qs));
     }
     core::Esito ScriviSpirometria(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniSpirometria &o) override
     {
-        return Scrivi(e, u"Spirometria"_qs + V(v, t) + B(o.stampaLogo) + B(o.risparmioInchiostro)
-                             + B(o.stampaFirmaAutografa) + B(o.stampaImmagine));
+        return Scrivi(e,
+                      u"Spirometria"_qs + V(v, t) + B(o.stampaLogo) + B(o.risparmioInchiostro)
+                          + B(o.stampaFirmaAutografa) + B(o.stampaImmagine));
     }
     core::Esito ScriviAudiometria(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniAudiometria &o) override
     {
-        return Scrivi(e, u"Audiometria"_qs + V(v, t) + B(o.grafico) + B(o.valori) + B(o.stampaLogo)
-                             + B(o.risparmioInchiostro) + B(o.stampaFirmaAutografa));
+        return Scrivi(e,
+                      u"Audiometria"_qs + V(v, t) + B(o.grafico) + B(o.valori) + B(o.stampaLogo)
+                          + B(o.risparmioInchiostro) + B(o.stampaFirmaAutografa));
     }
     core::Esito ScriviIdoneitaGenerica(QTextEdit &e, records::TR_Visita &v, int t,
                                        const OpzioniIdoneitaGenerica &o) override
     {
-        return Scrivi(e, u"IdoneitaGenerica"_qs + V(v, t) + B(o.contratto) + B(o.mansioniTossicologiche)
-                             + B(o.ricorso) + B(o.privacy) + Lettera(o));
+        return Scrivi(e,
+                      u"IdoneitaGenerica"_qs + V(v, t) + B(o.contratto) + B(o.mansioniTossicologiche) + B(o.ricorso)
+                          + B(o.privacy) + Lettera(o));
     }
     core::Esito ScriviCopertinaCartella(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniLettera &o) override
     {
@@ -101,9 +105,10 @@ public:
     core::Esito ScriviConsCartellaCessAttRisRapp(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniLettera &o,
                                                  const EventoConsegnaCartella &ev) override
     {
-        return Scrivi(e, u"CessAttRisRapp"_qs + V(v, t) + B(o.stampaLogo) + B(o.comuneEmissioneDottoreStudio)
-                             + B(ev.cessazioneAttivita) + B(ev.risoluzioneRapporto) + B(o.risparmioInchiostro)
-                             + B(o.stampaFirmaAutografa));
+        return Scrivi(e,
+                      u"CessAttRisRapp"_qs + V(v, t) + B(o.stampaLogo) + B(o.comuneEmissioneDottoreStudio)
+                          + B(ev.cessazioneAttivita) + B(ev.risoluzioneRapporto) + B(o.risparmioInchiostro)
+                          + B(o.stampaFirmaAutografa));
     }
     core::Esito ScriviVerbalePrelievo(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniLettera &o) override
     {
@@ -117,9 +122,10 @@ public:
     core::Esito ScriviIncaricoMedico(QTextEdit &e, records::TR_Azienda &a, int t,
                                      const OpzioniIncaricoMedico &o) override
     {
-        return Scrivi(e, u"Incarico|"_qs + QString::number(a.GetCOD_AZI()) + u'|' + QString::number(t) + u'|'
-                             + B(o.elencoIncarichiAttivita) + B(o.comuneEmissioneDottoreStudio) + B(o.stampaLogo)
-                             + B(o.risparmioInchiostro));
+        return Scrivi(e,
+                      u"Incarico|"_qs + QString::number(a.GetCOD_AZI()) + u'|' + QString::number(t) + u'|'
+                          + B(o.elencoIncarichiAttivita) + B(o.comuneEmissioneDottoreStudio) + B(o.stampaLogo)
+                          + B(o.risparmioInchiostro));
     }
     core::Esito ScriviComunicazioneMedicoCurante(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniLettera &o,
                                                  bool ricevuta) override
@@ -367,8 +373,8 @@ TEST_F(FinestreOpzioniStampa, TheSpirometryPictureNeedsTheSpirometerProgramOnceA
     };
     // First opening without a row: the design state, ticked and stored; then the setting
     // decides whether the group and the stored value show.
-    for (const Apertura &a : {Apertura{false, true, false}, Apertura{true, true, true},
-                              Apertura{false, false, false}}) {
+    for (const Apertura &a :
+         {Apertura{false, true, false}, Apertura{true, true, true}, Apertura{false, false, false}}) {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_WINSPIROPRO = '"_qs + (a.integrazione ? u"S"_qs : u"N"_qs)
                  + u"'"_qs);
         TF_StampaSpirometria f(nullptr, 11, db());
