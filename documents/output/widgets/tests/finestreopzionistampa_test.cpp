@@ -1,5 +1,7 @@
+#include "core/base/notificatore.h"
 #include "core/ui/ml_controlli.h"
 #include "documents/output/widgets/composizionestampe.h"
+#include "documents/output/widgets/composizionestampedocumenti.h"
 #include "documents/output/widgets/f_conscartellacessattrisrapp.h"
 #include "documents/output/widgets/f_conscartellacessazioneincarico.h"
 #include "documents/output/widgets/f_stampaaudiometria.h"
@@ -401,6 +403,33 @@ TEST_F(FinestreOpzioniStampa, TheDispatcherKindsMakeTheirWindows)
     }
     for (const int tipo : {0, 2, 3, 5, 8, 9, 10})
         EXPECT_FALSE(IsStampaOpzioniDocumento(tipo) || CreaStampaOpzioniDocumento(tipo, nullptr)) << tipo;
+}
+
+TEST_F(FinestreOpzioniStampa, TheComposerWritesTheDocumentsItHasAWriterFor)
+{
+    ComposizioneStampeDocumenti documenti;
+    RegistraComposizioneStampe(&documenti);
+    {
+        TF_StampaDocumentoGenericoDipendente f(nullptr, 1, db());
+        f.SetCodiceAzienda(3);
+        f.SetCodiceVisita(7);
+        f.show();
+        messaggi.Pulisci();
+        f.PSB_GeneraClick();
+        EXPECT_TRUE(f.ui.JVRE_Doc->toPlainText().contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive))
+            << f.ui.JVRE_Doc->toPlainText().toStdString();
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+        f.close();
+    }
+    // A document without its writer yet says so, with nothing written.
+    TF_StampaSpirometria f(nullptr, 11, db());
+    f.SetCodiceVisita(7);
+    f.show();
+    messaggi.Pulisci();
+    f.PSB_GeneraClick();
+    EXPECT_TRUE(f.ui.JVRE_Doc->toPlainText().isEmpty());
+    EXPECT_EQ(messaggi.Testi(), QStringList{core::MessaggioFunzioneNonDisponibile});
+    f.close();
 }
 
 } // namespace
