@@ -20,6 +20,7 @@
 #include "documents/output/stampe/stampadocumento.h"
 #include "documents/output/stampe/stampeprogramma.h"
 #include "documents/output/stampe/stampavisita.h"
+#include "documents/output/widgets/composizionestampedocumenti.h"
 #include "documents/output/widgets/f_gestione_salva_documento_nome_file.h"
 #include "exchange/infoportale.h"
 #include "exchange/widgets/creazioneutenteportale.h"
@@ -251,6 +252,8 @@ void InstallaComponenti()
     forms::RegistraOperazioniDocumenti(&operazioniDocumenti);
     static documents::DialogoSalvaDocumentoNomeFile dialogoSalvaDocumento;
     documents::RegistraDialogoSalvaDocumento(&dialogoSalvaDocumento);
+    static documents::ComposizioneStampeDocumenti composizioneStampe;
+    documents::RegistraComposizioneStampe(&composizioneStampe);
     static documents::StampaModuliVisitaModelli stampaModuli;
     forms::RegistraStampaModuliVisita(&stampaModuli);
     static documents::StampaNioshModello stampaNiosh;

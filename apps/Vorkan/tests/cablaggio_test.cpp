@@ -27,6 +27,7 @@
 #include "instruments/titmus/stampatitmus.h"
 #include "forms/visit/salvataggiovisita.h"
 #include "documents/output/stampe/stampadocumento.h"
+#include "documents/output/widgets/composizionestampe.h"
 #include "forms/visit/stampadocumentivisita.h"
 #include "forms/visit/stampamodulivisita.h"
 #include "forms/visit/strumentivisita.h"
@@ -110,6 +111,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"FabbricaAccessoTessere"_qs, [] { return forms::GetFabbricaAccessoTessere() != nullptr; }},
         {u"RichiestaPasswordDocumenti"_qs, [] { return core::GetRichiestaPasswordDocumenti() != nullptr; }},
         {u"CompositoreCertificatoIdoneita"_qs, [] { return forms::GetCompositoreCertificatoIdoneita() != nullptr; }},
+        {u"ComposizioneStampe"_qs, [] { return documents::GetComposizioneStampe() != nullptr; }},
         {u"OperazioniDocumenti"_qs, [] { return forms::GetOperazioniDocumenti() != nullptr; }},
         {u"SalvataggioVisita"_qs, [] { return forms::GetSalvataggioVisita() != nullptr; }},
         {u"StampaDocumentiVisita"_qs, [] { return forms::GetStampaDocumentiVisita() != nullptr; }},

@@ -14,6 +14,8 @@
 #include "documents/output/templates/stampedipendente.h"
 #include "documents/output/templates/stampeesami.h"
 #include "documents/output/templates/stampevisita.h"
+#include "documents/output/widgets/f_stampaopzionidocumento.h"
+#include "documents/output/widgets/finestreopzionistampa.h"
 #include "forms/registry/f_elencodipendentitosvani.h"
 #include "forms/visit/f_stampaidoneita.h"
 #include "forms/visit/grafico_audiometria.h"
@@ -269,7 +271,8 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     case 4:
         return GetConsegnaFattura() != nullptr;
     default:
-        return tipo == 60 || IsModelloAzienda(tipo) || !ModelloPrototipoVisita(tipo).isEmpty();
+        return tipo == 60 || IsModelloAzienda(tipo) || IsStampaOpzioniDocumento(tipo)
+            || !ModelloPrototipoVisita(tipo).isEmpty();
     }
 }
 
@@ -284,6 +287,10 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
     }
     if (r.tipo == 60) {
         StampaSopralluogoAllaData(dati.azienda, r.dataSopralluogo.date());
+        return;
+    }
+    if (const auto finestra = CreaStampaOpzioniDocumento(r.tipo, r.proprietario)) {
+        ApriFinestraStampa(*finestra, dati);
         return;
     }
     // The dispatcher's template prints: with preview, through the save-document dialog.

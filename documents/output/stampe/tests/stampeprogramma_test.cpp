@@ -4,6 +4,7 @@
 #include "documents/output/stampe/stampeprogramma.h"
 
 #include "documents/output/stampe/tests/registratorestampe.h"
+#include "documents/output/widgets/f_stampaopzionidocumento.h"
 #include "forms/registry/f_elencodipendentitosvani.h"
 #include "forms/visit/f_stampaidoneita.h"
 #include "tests/support/databasetemporaneo.h"
@@ -39,6 +40,8 @@ const QList<int> kModelliVisita{18, 21, 22, 28, 37, 38, 42, 43, 44, 54,  57,  66
 const QList<int> kModelliDiretti{17, 112};
 // The company's letters, notices and protocols, on the company the dispatcher loaded.
 const QList<int> kLettereAzienda{6, 48, 49, 50, 51, 52, 53, 56, 61, 68, 78};
+// The print-option windows of the document-output folder.
+const QList<int> kFinestreOpzioni{1, 7, 11, 12, 13, 14, 23, 24, 25, 41};
 const QList<int> kModelliEsami{19, 20, 29, 30, 33, 35, 36, 55, 63, 67, 69, 70, 80, 81, 83, 86, 87, 95, 99, 101, 102, 110, 111};
 
 TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
@@ -46,12 +49,36 @@ TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
     for (int tipo = 1; tipo <= 118; ++tipo)
         EXPECT_EQ(stampe.Disponibile(tipo),
                   tipo == 8 || tipo == 77 || tipo == 82 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo)
-                      || kModelliDiretti.contains(tipo) || kLettereAzienda.contains(tipo) || tipo == 60)
+                      || kModelliDiretti.contains(tipo) || kLettereAzienda.contains(tipo) || tipo == 60
+                      || kFinestreOpzioni.contains(tipo))
             << tipo;
     // A template print still to come: the answer, and nothing loaded or opened.
     documents::StampaDocumento(test::RichiestaDiProva(59));
     documents::StampaDocumento(test::RichiestaDiProva(15));
     EXPECT_EQ(messaggi.Testi(), QStringList(2, core::MessaggioFunzioneNonDisponibile));
+}
+
+TEST_F(StampeProgramma, TheOptionWindowsOpenWithTheSelectionsCodes)
+{
+    QWidget proprietario;
+    for (const int tipo : kFinestreOpzioni) {
+        documents::RichiestaStampaDocumento r = test::RichiestaDiProva(tipo);
+        r.proprietario = &proprietario;
+        QString aperta;
+        const auto timer = test::QuandoModale([&](QWidget *w) {
+            auto *f = qobject_cast<documents::TF_StampaOpzioniDocumento *>(w);
+            if (!f)
+                return;
+            aperta = f->objectName() + u'|' + QString::number(f->GetTipoDocumento()) + u'|'
+                + QString::number(f->GetCodiceAzienda()) + u'|' + QString::number(f->GetCodiceVisita());
+            f->close();
+        });
+        documents::StampaDocumento(r);
+        // The self-certification is a company document: the visit code is not handed over.
+        const QString visita = tipo == 7 ? u"0"_qs : u"100"_qs;
+        EXPECT_TRUE(aperta.endsWith(u'|' + QString::number(tipo) + u"|1|"_qs + visita))
+            << tipo << aperta.toStdString();
+    }
 }
 
 TEST_F(StampeProgramma, TheVisitKindsReachTheirTemplatePrints)

@@ -1,0 +1,110 @@
+#include "documents/output/widgets/composizionestampedocumenti.h"
+
+#include "core/base/notificatore.h"
+#include "documents/composer/contestocomposizione.h"
+#include "records/company/campi.h"
+#include "records/employee_visit/visita.h"
+
+#include <QTextEdit>
+
+namespace vorkan::documents {
+
+namespace {
+
+core::Esito NonDisponibile() { return core::Esito::fallito(core::MessaggioFunzioneNonDisponibile); }
+
+} // namespace
+
+core::Esito ComposizioneStampeDocumenti::ScriviDocumentoGenericoDipendente(QTextEdit &editor,
+                                                                           records::TR_Visita &visita, int tipo,
+                                                                           const OpzioniLettera &opzioni)
+{
+    ContestoComposizione contesto(records::DatabaseDi(visita));
+    return documents::ScriviDocumentoGenericoDipendente(*editor.document(), visita, tipo, opzioni, contesto);
+}
+
+core::Esito ComposizioneStampeDocumenti::ScriviAutocertificazioneTitoli(QTextEdit &, int,
+                                                                        const OpzioniAutocertificazioneTitoli &,
+                                                                        records::TR_Azienda *)
+{
+    return NonDisponibile();
+}
+
+core::Esito ComposizioneStampeDocumenti::ScriviSpirometria(QTextEdit &, records::TR_Visita &, int,
+                                                           const OpzioniSpirometria &)
+{
+    return NonDisponibile();
+}
+
+core::Esito ComposizioneStampeDocumenti::ScriviAudiometria(QTextEdit &, records::TR_Visita &, int,
+                                                           const OpzioniAudiometria &)
+{
+    return NonDisponibile();
+}
+
+core::Esito ComposizioneStampeDocumenti::ScriviIdoneitaGenerica(QTextEdit &editor, records::TR_Visita &visita, int tipo,
+                                                                const OpzioniIdoneitaGenerica &opzioni)
+{
+    ContestoComposizione contesto(records::DatabaseDi(visita));
+    return documents::ScriviIdoneitaGenerica(*editor.document(), visita, tipo, opzioni, contesto);
+}
+
+core::Esito ComposizioneStampeDocumenti::ScriviCopertinaCartella(QTextEdit &editor, records::TR_Visita &visita,
+                                                                 int tipo, const OpzioniLettera &opzioni)
+{
+    ContestoComposizione contesto(records::DatabaseDi(visita));
+    return documents::ScriviCopertinaCartella(*editor.document(), visita, tipo, opzioni, contesto);
+}
+
+core::Esito ComposizioneStampeDocumenti::ScriviConsCartellaCessazioneIncarico(QTextEdit &editor,
+                                                                              records::TR_Visita &visita, int tipo,
+                                                                              const OpzioniLettera &opzioni)
+{
+    ContestoComposizione contesto(records::DatabaseDi(visita));
+    return documents::ScriviConsCartellaCessazioneIncarico(*editor.document(), visita, tipo, opzioni, contesto);
+}
+
+core::Esito ComposizioneStampeDocumenti::ScriviConsCartellaCessAttRisRapp(QTextEdit &editor, records::TR_Visita &visita,
+                                                                          int tipo, const OpzioniLettera &opzioni,
+                                                                          const EventoConsegnaCartella &evento)
+{
+    ContestoComposizione contesto(records::DatabaseDi(visita));
+    return documents::ScriviConsCartellaCessAttRisRapp(*editor.document(), visita, tipo, opzioni, evento, contesto);
+}
+
+core::Esito ComposizioneStampeDocumenti::ScriviVerbalePrelievo(QTextEdit &, records::TR_Visita &, int,
+                                                               const OpzioniLettera &)
+{
+    return NonDisponibile();
+}
+
+core::Esito ComposizioneStampeDocumenti::ScriviComunicazioneNonPresentazione(QTextEdit &editor,
+                                                                             records::TR_Visita &visita, int tipo,
+                                                                             const OpzioniLettera &opzioni)
+{
+    ContestoComposizione contesto(records::DatabaseDi(visita));
+    return documents::ScriviComunicazioneNonPresentazione(*editor.document(), visita, tipo, opzioni, contesto);
+}
+
+core::Esito ComposizioneStampeDocumenti::ScriviIncaricoMedico(QTextEdit &, records::TR_Azienda &, int,
+                                                              const OpzioniIncaricoMedico &)
+{
+    return NonDisponibile();
+}
+
+core::Esito ComposizioneStampeDocumenti::ScriviComunicazioneMedicoCurante(QTextEdit &editor, records::TR_Visita &visita,
+                                                                          int tipo, const OpzioniLettera &opzioni,
+                                                                          bool ricevuta)
+{
+    ContestoComposizione contesto(records::DatabaseDi(visita));
+    return documents::ScriviComunicazioneMedicoCurante(*editor.document(), visita, tipo, opzioni, ricevuta, contesto);
+}
+
+core::Esito ComposizioneStampeDocumenti::ScriviMaternita(QTextEdit &editor, records::TR_Visita &visita, int tipo,
+                                                         const OpzioniLettera &opzioni)
+{
+    ContestoComposizione contesto(records::DatabaseDi(visita));
+    return documents::ScriviMaternita(*editor.document(), visita, tipo, opzioni, contesto);
+}
+
+} // namespace vorkan::documents

@@ -1,0 +1,435 @@
+#include "core/base/notificatore.h"
+#include "core/ui/ml_controlli.h"
+#include "documents/output/widgets/composizionestampe.h"
+#include "documents/output/widgets/composizionestampedocumenti.h"
+#include "documents/output/widgets/f_conscartellacessattrisrapp.h"
+#include "documents/output/widgets/f_conscartellacessazioneincarico.h"
+#include "documents/output/widgets/f_stampaaudiometria.h"
+#include "documents/output/widgets/f_stampaautocertificazionetitoli.h"
+#include "documents/output/widgets/f_stampacomunicazionemedicocurante.h"
+#include "documents/output/widgets/f_stampacomunicazionenonpresentazionevisitamedica.h"
+#include "documents/output/widgets/f_stampacopertinacartella.h"
+#include "documents/output/widgets/f_stampadocumentogenericodipendente.h"
+#include "documents/output/widgets/f_stampaidoneitagenerica.h"
+#include "documents/output/widgets/f_stampaincaricomedico.h"
+#include "documents/output/widgets/f_stampamaternita.h"
+#include "documents/output/widgets/f_stampaspirometria.h"
+#include "documents/output/widgets/f_verbaleprelievoliquidibiologici.h"
+#include "documents/output/widgets/finestreopzionistampa.h"
+#include "records/company/azienda.h"
+#include "records/employee_visit/visita.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/installazionediprova.h"
+#include "tests/support/registratoremessaggi.h"
+
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace vorkan;
+using namespace vorkan::documents;
+
+namespace {
+
+QString B(bool v) { return v ? u"1"_qs : u"0"_qs; }
+// comune, logo, no-bold, signature.
+QString Lettera(const OpzioniLettera &o)
+{
+    return B(o.comuneEmissioneDottoreStudio) + B(o.stampaLogo) + B(o.risparmioInchiostro) + B(o.stampaFirmaAutografa);
+}
+// logo, comune, no-bold, signature.
+QString LogoPrima(const OpzioniLettera &o)
+{
+    return B(o.stampaLogo) + B(o.comuneEmissioneDottoreStudio) + B(o.risparmioInchiostro) + B(o.stampaFirmaAutografa);
+}
+
+// Each call as "writer|subject|kind|the values in the order the windows hand them over".
+class ComposizioneRegistrata final : public ComposizioneStampe
+{
+public:
+    QStringList chiamate;
+
+    core::Esito Scrivi(QTextEdit &editor, const QString &voce)
+    {
+        chiamate << voce;
+        editor.setPlainText(u"composto"_qs);
+        return core::Esito::riuscito();
+    }
+    static QString V(const records::TR_Visita &v, int tipo)
+    {
+        return u'|' + QString::number(v.GetCOD_VIS()) + u'|' + QString::number(tipo) + u'|';
+    }
+
+    core::Esito ScriviDocumentoGenericoDipendente(QTextEdit &e, records::TR_Visita &v, int t,
+                                                  const OpzioniLettera &o) override
+    {
+        return Scrivi(e, u"Generico"_qs + V(v, t) + Lettera(o));
+    }
+    core::Esito ScriviAutocertificazioneTitoli(QTextEdit &e, int t, const OpzioniAutocertificazioneTitoli &o,
+                                               records::TR_Azienda *a) override
+    {
+        return Scrivi(e,
+                      u"Autocertificazione|"_qs + QString::number(t) + u'|' + B(o.medicoSpecialista)
+                          + B(o.medicoCompetente) + Lettera(o) + u'|'
+                          + (a ? QString::number(a->GetCOD_AZI()) : u"-"_qs));
+    }
+    core::Esito ScriviSpirometria(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniSpirometria &o) override
+    {
+        return Scrivi(e,
+                      u"Spirometria"_qs + V(v, t) + B(o.stampaLogo) + B(o.risparmioInchiostro)
+                          + B(o.stampaFirmaAutografa) + B(o.stampaImmagine));
+    }
+    core::Esito ScriviAudiometria(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniAudiometria &o) override
+    {
+        return Scrivi(e,
+                      u"Audiometria"_qs + V(v, t) + B(o.grafico) + B(o.valori) + B(o.stampaLogo)
+                          + B(o.risparmioInchiostro) + B(o.stampaFirmaAutografa));
+    }
+    core::Esito ScriviIdoneitaGenerica(QTextEdit &e, records::TR_Visita &v, int t,
+                                       const OpzioniIdoneitaGenerica &o) override
+    {
+        return Scrivi(e,
+                      u"IdoneitaGenerica"_qs + V(v, t) + B(o.contratto) + B(o.mansioniTossicologiche) + B(o.ricorso)
+                          + B(o.privacy) + Lettera(o));
+    }
+    core::Esito ScriviCopertinaCartella(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniLettera &o) override
+    {
+        return Scrivi(e, u"Copertina"_qs + V(v, t) + B(o.stampaLogo) + B(o.risparmioInchiostro));
+    }
+    core::Esito ScriviConsCartellaCessazioneIncarico(QTextEdit &e, records::TR_Visita &v, int t,
+                                                     const OpzioniLettera &o) override
+    {
+        return Scrivi(e, u"CessazioneIncarico"_qs + V(v, t) + LogoPrima(o));
+    }
+    core::Esito ScriviConsCartellaCessAttRisRapp(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniLettera &o,
+                                                 const EventoConsegnaCartella &ev) override
+    {
+        return Scrivi(e,
+                      u"CessAttRisRapp"_qs + V(v, t) + B(o.stampaLogo) + B(o.comuneEmissioneDottoreStudio)
+                          + B(ev.cessazioneAttivita) + B(ev.risoluzioneRapporto) + B(o.risparmioInchiostro)
+                          + B(o.stampaFirmaAutografa));
+    }
+    core::Esito ScriviVerbalePrelievo(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniLettera &o) override
+    {
+        return Scrivi(e, u"Verbale"_qs + V(v, t) + LogoPrima(o));
+    }
+    core::Esito ScriviComunicazioneNonPresentazione(QTextEdit &e, records::TR_Visita &v, int t,
+                                                    const OpzioniLettera &o) override
+    {
+        return Scrivi(e, u"NonPresentazione"_qs + V(v, t) + Lettera(o));
+    }
+    core::Esito ScriviIncaricoMedico(QTextEdit &e, records::TR_Azienda &a, int t,
+                                     const OpzioniIncaricoMedico &o) override
+    {
+        return Scrivi(e,
+                      u"Incarico|"_qs + QString::number(a.GetCOD_AZI()) + u'|' + QString::number(t) + u'|'
+                          + B(o.elencoIncarichiAttivita) + B(o.comuneEmissioneDottoreStudio) + B(o.stampaLogo)
+                          + B(o.risparmioInchiostro));
+    }
+    core::Esito ScriviComunicazioneMedicoCurante(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniLettera &o,
+                                                 bool ricevuta) override
+    {
+        return Scrivi(e, u"MedicoCurante"_qs + V(v, t) + Lettera(o) + B(ricevuta));
+    }
+    core::Esito ScriviMaternita(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniLettera &o) override
+    {
+        return Scrivi(e, u"Maternita"_qs + V(v, t) + LogoPrima(o));
+    }
+};
+
+using Fabbrica = std::function<std::unique_ptr<TF_StampaOpzioniDocumento>(core::Database *)>;
+
+template<class F, int tipo> Fabbrica Crea()
+{
+    return [](core::Database *db) { return std::make_unique<F>(nullptr, tipo, db); };
+}
+
+struct Caso {
+    Fabbrica crea;
+    QString nome;   // the window's objectName
+    QString stampa; // its print name in STAMPE_OPZIONI
+    bool azienda;   // a company document, else a visit document
+    // The call of "&Genera" with the design defaults and "Stampa logo" checked.
+    QString chiamata;
+    // One box of the window's own, its design state and its key.
+    QString casella;
+    bool predefinita;
+    QString chiave;
+};
+
+const std::vector<Caso> &Casi()
+{
+    static const std::vector<Caso> casi = {
+        {Crea<TF_StampaDocumentoGenericoDipendente, 1>(), u"F_StampaDocumentoGenericoDipendente"_qs,
+         u"DOCUMENTO GENERICO DIPENDENTE"_qs, false, u"Generico|7|1|0100"_qs, u"MLChB_StampaFirmaAutografa"_qs, false,
+         u"firma"_qs},
+        {Crea<TF_StampaAutocertificazioneTitoli, 7>(), u"F_StampaAutocertificazioneTitoli"_qs,
+         u"AUTOCERTIFICAZIONE TITOLI"_qs, true, u"Autocertificazione|7|100100|3"_qs, u"MLChB_MedComp"_qs, false,
+         u"medico_competente"_qs},
+        {Crea<TF_StampaSpirometria, 11>(), u"F_StampaSpirometria"_qs, u"SPIROMETRIA"_qs, false,
+         u"Spirometria|7|11|1000"_qs, u"MLChB_StampaFirmaAutografa"_qs, false, u"firma"_qs},
+        {Crea<TF_StampaAudiometria, 12>(), u"F_StampaAudiometria"_qs, u"AUDIOMETRIA"_qs, false,
+         u"Audiometria|7|12|10100"_qs, u"MLChB_StampaValori"_qs, false, u"inserisci_valori"_qs},
+        {Crea<TF_StampaIdoneitaGenerica, 13>(), u"F_StampaIdoneitaGenerica"_qs, u"IDONEITA GENERICA"_qs, false,
+         u"IdoneitaGenerica|7|13|00100100"_qs, u"MLChB_Ricorso"_qs, true, u"ricorso_inidoneita"_qs},
+        {Crea<TF_StampaCopertinaCartella, 14>(), u"F_StampaCopertinaCartella"_qs, u"COPERTINA CARTELLA"_qs, false,
+         u"Copertina|7|14|10"_qs, u"MLChB_RisparmioInchiostroNoGrassetto"_qs, false,
+         u"risparmio_inchiostro_no_grassetto"_qs},
+        {Crea<TF_ConsCartellaCessazioneIncarico, 23>(), u"F_ConsCartellaCessazioneIncarico"_qs,
+         u"CONSERVAZIONE CARTELLA CESSAZIONE INCARICO"_qs, false, u"CessazioneIncarico|7|23|1000"_qs,
+         u"MLChB_ComuneEmissioneDottoreStudio"_qs, false, u"comune_emissione_dottore"_qs},
+        {Crea<TF_ConsCartellaCessAttRisRapp, 24>(), u"F_ConsCartellaCessAttRisRapp"_qs,
+         u"CONSERVAZIONE CARTELLA CESS ATT RIS RAP"_qs, false, u"CessAttRisRapp|7|24|100100"_qs,
+         u"MLRB_CessazioneAttivita"_qs, false, u"cessazione_attivita"_qs},
+        {Crea<TF_VerbalePrelievoLiquidiBiologici, 25>(), u"F_VerbalePrelievoLiquidiBiologici"_qs,
+         u"VERBALE PRELIEVO LIQUIDI BIOLOGICI"_qs, false, u"Verbale|7|25|1000"_qs, u"MLChB_SalvaDocumento"_qs, false,
+         u"salva_documento"_qs},
+        {Crea<TF_StampaComunicazioneNonPresentazioneVisitaMedica, 41>(),
+         u"F_StampaComunicazioneNonPresentazioneVisitaMedica"_qs, u"COMUNICAZIONE NON PRESENTAZIONE VISITA MEDICA"_qs,
+         false, u"NonPresentazione|7|41|0100"_qs, u"MLChB_StampaFirmaAutografa"_qs, false, u"firma"_qs},
+        {Crea<TF_StampaIncaricoMedico, 0>(), u"F_StampaIncaricoMedico"_qs, u"INCARICO MEDICO"_qs, true,
+         u"Incarico|3|0|1010"_qs, u"MLChB_StampaIncarichiAttivita"_qs, true, u"elenco_incarichi_attivita"_qs},
+        {Crea<TF_StampaComunicazioneMedicoCurante, 0>(), u"F_StampaComunicazioneMedicoCurante"_qs,
+         u"COMUNICAZIONE MEDICO CURANTE"_qs, false, u"MedicoCurante|7|0|01000"_qs, u"MLChB_RicevutaDipendente"_qs,
+         false, u"stampa_ricevuta_lavoratore"_qs},
+        {Crea<TF_StampaMaternita, 0>(), u"F_StampaMaternita"_qs, u"MATERNITA"_qs, false, u"Maternita|7|0|1000"_qs,
+         u"MLChB_RisparmioInchiostroNoGrassetto"_qs, false, u"risparmio_inchiostro_no_grassetto"_qs},
+    };
+    return casi;
+}
+
+class FinestreOpzioniStampa : public test::ProvaSuArchivio
+{
+protected:
+    FinestreOpzioniStampa()
+    {
+        inst.ImpostaRoot(inst.Cartella());
+        t.Esegui(uR"SQL(
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (3, 'Officine Sarde');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (5, 3, 'ROSSI ANNA');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (7, 3, 5, 1, '2025-03-01');
+)SQL"_qs);
+        RegistraComposizioneStampe(&composizione);
+    }
+    ~FinestreOpzioniStampa() override { RegistraComposizioneStampe(nullptr); }
+
+    std::unique_ptr<TF_StampaOpzioniDocumento> Apri(const Caso &c, int codice)
+    {
+        auto f = c.crea(db());
+        f->SetCodiceAzienda(c.azienda ? codice : 3);
+        f->SetCodiceVisita(c.azienda ? 0 : codice);
+        f->show();
+        return f;
+    }
+    template<class T> static T *Controllo(QWidget &f, const QString &nome)
+    {
+        T *c = f.findChild<T *>(nome);
+        EXPECT_NE(c, nullptr) << nome.toStdString();
+        return c;
+    }
+    QString Riga(const QString &stampa)
+    {
+        return t.Scalare(u"SELECT OPZIONI FROM STAMPE_OPZIONI WHERE NOME = '"_qs + stampa + u"'"_qs).toString();
+    }
+    static QString Voce(const QString &chiave, bool v)
+    {
+        return u'<' + chiave + u'>' + (v ? u'S' : u'N') + u"</"_qs + chiave + u'>';
+    }
+
+    test::InstallazioneDiProva inst;
+    test::RegistratoreMessaggi messaggi;
+    ComposizioneRegistrata composizione;
+};
+
+TEST_F(FinestreOpzioniStampa, GenerateHandsTheWriterTheSubjectAndTheValuesInOrder)
+{
+    for (const Caso &c : Casi()) {
+        SCOPED_TRACE(c.nome.toStdString());
+        composizione.chiamate.clear();
+        auto f = Apri(c, c.azienda ? 3 : 7);
+        EXPECT_EQ(f->objectName(), c.nome);
+        EXPECT_TRUE(f->ui.PSB_Esci->isEnabled());
+        EXPECT_FALSE(f->ui.PSB_PDF->isEnabled());
+        f->ui.MLChB_StampaLogo->setChecked(true);
+        // The base template's own notice comes when the window is shown.
+        messaggi.Pulisci();
+        f->PSB_GeneraClick();
+        EXPECT_EQ(composizione.chiamate, QStringList{c.chiamata});
+        EXPECT_EQ(f->ui.JVRE_Doc->toPlainText(), u"composto"_qs);
+        EXPECT_TRUE(f->ui.PSB_Word->isEnabled() && f->ui.PSB_PDF->isEnabled() && f->ui.PSB_Stampa->isEnabled());
+        EXPECT_TRUE(f->ui.JVRE_Doc->isVisible());
+        f->close();
+
+        // A subject that is not there: nothing composed and nothing said.
+        composizione.chiamate.clear();
+        auto g = Apri(c, 99);
+        messaggi.Pulisci();
+        g->PSB_GeneraClick();
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+        EXPECT_TRUE(g->ui.JVRE_Doc->toPlainText().isEmpty());
+        EXPECT_TRUE(composizione.chiamate.isEmpty());
+        g->close();
+    }
+
+    // Without a company code the self-certification is composed without a company (the
+    // logo as stored by the first pass).
+    composizione.chiamate.clear();
+    auto f = Apri(Casi().at(1), 0);
+    f->PSB_GeneraClick();
+    EXPECT_EQ(composizione.chiamate, QStringList{u"Autocertificazione|7|100100|-"_qs});
+    f->close();
+}
+
+TEST_F(FinestreOpzioniStampa, TheDesignDefaultsThenTheStoredValues)
+{
+    for (const Caso &c : Casi()) {
+        SCOPED_TRACE(c.nome.toStdString());
+        {
+            auto f = Apri(c, c.azienda ? 3 : 7);
+            auto *casella = Controllo<QAbstractButton>(*f, c.casella);
+            ASSERT_NE(casella, nullptr);
+            EXPECT_EQ(casella->isChecked(), c.predefinita);
+            EXPECT_FALSE(f->ui.MLChB_StampaLogo->isChecked());
+            casella->setChecked(!c.predefinita);
+            f->close();
+        }
+        const QString riga = Riga(c.stampa);
+        EXPECT_TRUE(riga.contains(Voce(c.chiave, !c.predefinita))) << riga.toStdString();
+        EXPECT_TRUE(riga.contains(Voce(u"logo"_qs, false))) << riga.toStdString();
+        auto f = Apri(c, c.azienda ? 3 : 7);
+        EXPECT_EQ(Controllo<QAbstractButton>(*f, c.casella)->isChecked(), !c.predefinita);
+        f->close();
+    }
+}
+
+TEST_F(FinestreOpzioniStampa, WithoutTheComposerThereIsNothingToGenerate)
+{
+    RegistraComposizioneStampe(nullptr);
+    auto f = Apri(Casi().front(), 7);
+    EXPECT_FALSE(f->ui.PSB_Genera->isEnabled());
+    f->PSB_GeneraClick();
+    EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().isEmpty());
+    f->close();
+}
+
+TEST_F(FinestreOpzioniStampa, KeysWithoutAControlKeepTheirStoredValue)
+{
+    {
+        TF_StampaIncaricoMedico f(nullptr, 0, db());
+        f.show();
+        f.close();
+    }
+    t.Esegui(u"UPDATE STAMPE_OPZIONI SET OPZIONI = REPLACE(OPZIONI, '<sede_invece_stab_princ>N', "
+             u"'<sede_invece_stab_princ>S') WHERE NOME = 'INCARICO MEDICO'"_qs);
+    ASSERT_TRUE(Riga(u"INCARICO MEDICO"_qs).contains(Voce(u"sede_invece_stab_princ"_qs, true)));
+    {
+        TF_StampaIncaricoMedico f(nullptr, 0, db());
+        f.show();
+        f.MLChB_StampaIncarichiAttivita->setChecked(false);
+        f.close();
+    }
+    const QString riga = Riga(u"INCARICO MEDICO"_qs);
+    EXPECT_TRUE(riga.contains(Voce(u"sede_invece_stab_princ"_qs, true))) << riga.toStdString();
+    EXPECT_TRUE(riga.contains(Voce(u"elenco_incarichi_attivita"_qs, false))) << riga.toStdString();
+}
+
+TEST_F(FinestreOpzioniStampa, TheSelfCertificationBoxesStayExclusive)
+{
+    TF_StampaAutocertificazioneTitoli f(nullptr, 7, db());
+    f.show();
+    struct Clic {
+        core::TML_CheckBox *casella;
+        bool specialista;
+    };
+    for (const Clic &c : {Clic{f.MLChB_MedComp, false}, Clic{f.MLChB_MedComp, true}, Clic{f.MLChB_MedSpec, false},
+                          Clic{f.MLChB_MedSpec, true}}) {
+        c.casella->click();
+        EXPECT_EQ(f.MLChB_MedSpec->isChecked(), c.specialista);
+        EXPECT_NE(f.MLChB_MedComp->isChecked(), f.MLChB_MedSpec->isChecked());
+    }
+    f.close();
+}
+
+TEST_F(FinestreOpzioniStampa, TheAudiometryBackgroundBoxIsStoredAtOnce)
+{
+    TF_StampaAudiometria f(nullptr, 12, db());
+    f.show();
+    ASSERT_TRUE(Riga(u"AUDIOMETRIA"_qs).isEmpty());
+    f.MLChB_StampaValori->setChecked(true);
+    f.MLChB_ImgSfondo->click();
+    const QString riga = Riga(u"AUDIOMETRIA"_qs);
+    EXPECT_TRUE(riga.contains(Voce(u"inserisci_immagine_sfondo"_qs, false))) << riga.toStdString();
+    EXPECT_TRUE(riga.contains(Voce(u"inserisci_valori"_qs, true))) << riga.toStdString();
+    f.close();
+}
+
+TEST_F(FinestreOpzioniStampa, TheSpirometryPictureNeedsTheSpirometerProgramOnceARowExists)
+{
+    struct Apertura {
+        bool integrazione;
+        bool visibile;
+        bool spuntata;
+    };
+    // First opening without a row: the design state, ticked and stored; then the setting
+    // decides whether the group and the stored value show.
+    for (const Apertura &a :
+         {Apertura{false, true, false}, Apertura{true, true, true}, Apertura{false, false, false}}) {
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_WINSPIROPRO = '"_qs + (a.integrazione ? u"S"_qs : u"N"_qs)
+                 + u"'"_qs);
+        TF_StampaSpirometria f(nullptr, 11, db());
+        f.show();
+        EXPECT_EQ(f.MLGB_StampaImmagine->isVisible(), a.visibile);
+        EXPECT_EQ(f.MLChB_StampaImmagine->isChecked(), a.spuntata);
+        if (a.visibile)
+            f.MLChB_StampaImmagine->setChecked(true);
+        f.close();
+    }
+}
+
+TEST_F(FinestreOpzioniStampa, TheDispatcherKindsMakeTheirWindows)
+{
+    for (const Caso &c : Casi()) {
+        const int tipo = c.crea(db())->GetTipoDocumento();
+        if (tipo == 0)
+            continue;
+        EXPECT_TRUE(IsStampaOpzioniDocumento(tipo));
+        const auto f = CreaStampaOpzioniDocumento(tipo, nullptr);
+        ASSERT_NE(f, nullptr) << tipo;
+        EXPECT_EQ(f->objectName(), c.nome);
+        EXPECT_EQ(f->GetTipoDocumento(), tipo);
+    }
+    for (const int tipo : {0, 2, 3, 5, 8, 9, 10})
+        EXPECT_FALSE(IsStampaOpzioniDocumento(tipo) || CreaStampaOpzioniDocumento(tipo, nullptr)) << tipo;
+}
+
+TEST_F(FinestreOpzioniStampa, TheComposerWritesTheDocumentsItHasAWriterFor)
+{
+    ComposizioneStampeDocumenti documenti;
+    RegistraComposizioneStampe(&documenti);
+    {
+        TF_StampaDocumentoGenericoDipendente f(nullptr, 1, db());
+        f.SetCodiceAzienda(3);
+        f.SetCodiceVisita(7);
+        f.show();
+        messaggi.Pulisci();
+        f.PSB_GeneraClick();
+        EXPECT_TRUE(f.ui.JVRE_Doc->toPlainText().contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive))
+            << f.ui.JVRE_Doc->toPlainText().toStdString();
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+        f.close();
+    }
+    // A document without its writer yet says so, with nothing written.
+    TF_StampaSpirometria f(nullptr, 11, db());
+    f.SetCodiceVisita(7);
+    f.show();
+    messaggi.Pulisci();
+    f.PSB_GeneraClick();
+    EXPECT_TRUE(f.ui.JVRE_Doc->toPlainText().isEmpty());
+    EXPECT_EQ(messaggi.Testi(), QStringList{core::MessaggioFunzioneNonDisponibile});
+    f.close();
+}
+
+} // namespace
