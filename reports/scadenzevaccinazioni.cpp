@@ -215,48 +215,55 @@ private:
             c.Testo(u" AND VISITE.COD_AZI = "_qs).Parametro(m_p.CodiceAzienda);
         if (m_p.CodiceReparto != 0)
             c.Testo(u" AND DIPENDENTI.COD_REP = "_qs).Parametro(m_p.CodiceReparto);
-        c.Accoda(m_regola.CondizioneVisite()).Testo(u" ORDER BY VISITE.COD_VIS, VV.DAT_VAC"_qs);
-        // The rows of one visit come together; each kind keeps its latest expiry.
+        c.Accoda(m_regola.CondizioneVisite());
+        // The rows are gathered by visit here rather than sorted by the engine: sorting every
+        // row with its texts cost more than the whole search. Each kind keeps its latest expiry.
         struct Candidata {
             std::optional<TDati_Scadenza_Vaccinazioni> dati;
             QDate scadenza;
+            QDate vaccinazione;
         };
-        std::map<int, Candidata> scelte;
-        qint64 visita = -1;
-        bool inServizio = false;
-        const bool conPeriodo = core::termini::IsIntervallo(m_p.DaData, m_p.AData);
-        const bool senzaPeriodo = core::IsDataZero(m_p.DaData) && core::IsDataZero(m_p.AData);
-        const auto chiudi = [&] {
-            for (auto &[tipo, s] : scelte) {
-                const bool dovuta = conPeriodo ? s.scadenza >= m_p.DaData && s.scadenza <= m_p.AData
-                                               : senzaPeriodo && s.scadenza.isValid();
-                if (dovuta && s.dati)
-                    AggiungiTrovata(std::move(*s.dati), tipo);
-            }
-            scelte.clear();
+        struct Visita {
+            bool inServizio = false;
+            std::map<int, Candidata> scelte;
         };
-        return services::reports::Leggi(m_db, c, u"Vaccinazioni delle visite"_qs, m_errori, [&](const Riga &r) {
-            if (r.Intero(u"COD_VIS"_qs) != visita) {
-                chiudi();
-                visita = r.Intero(u"COD_VIS"_qs);
-                ++m_r.visiteEsaminate;
-                inServizio = InServizio(r);
-            }
-            if (!inServizio || r.IsNull(u"COD_VAC"_qs) || core::IsDataZero(r.Data(u"DAT_VAC"_qs)))
+        std::map<qint64, Visita> visite;
+        const bool ok = services::reports::Leggi(m_db, c, u"Vaccinazioni delle visite"_qs, m_errori, [&](const Riga &r) {
+            const auto [i, nuova] = visite.try_emplace(r.Intero(u"COD_VIS"_qs));
+            Visita &visita = i->second;
+            if (nuova)
+                visita.inServizio = InServizio(r);
+            if (!visita.inServizio || r.IsNull(u"COD_VAC"_qs) || core::IsDataZero(r.Data(u"DAT_VAC"_qs)))
                 return;
             const QString descrizione = r.Testo(u"DESCRIZ"_qs).toUpper();
+            const QDate data = r.Data(u"DAT_VAC"_qs);
             for (int tipo : m_p.Tipi) {
                 if (!descrizione.contains(records::TestoTipoVaccinazione(tipo)))
                     continue;
                 records::TR_Vis_Vaccinazione v(core::tstrNessuno, m_db);
                 Riempi(v, r);
                 const QDate scadenza = v.DataScadenzaVaccinazione();
-                // Strictly later only: on equal expiry the earlier vaccination stays.
-                auto i = scelte.find(tipo);
-                if (scadenza.isValid() && (i == scelte.end() || scadenza > i->second.scadenza))
-                    scelte[tipo] = {Trovata(r, tipo, true), scadenza};
+                if (!scadenza.isValid())
+                    continue;
+                // On equal expiry the earlier vaccination stays.
+                const auto s = visita.scelte.find(tipo);
+                if (s == visita.scelte.end() || scadenza > s->second.scadenza
+                    || (scadenza == s->second.scadenza && data < s->second.vaccinazione))
+                    visita.scelte[tipo] = {Trovata(r, tipo, true), scadenza, data};
             }
-        }) && (chiudi(), true);
+        });
+        // What was found before a failure stays listed.
+        const bool conPeriodo = core::termini::IsIntervallo(m_p.DaData, m_p.AData);
+        const bool senzaPeriodo = core::IsDataZero(m_p.DaData) && core::IsDataZero(m_p.AData);
+        m_r.visiteEsaminate += int(visite.size());
+        for (auto &[codice, visita] : visite)
+            for (auto &[tipo, s] : visita.scelte) {
+                const bool dovuta = conPeriodo ? s.scadenza >= m_p.DaData && s.scadenza <= m_p.AData
+                                               : senzaPeriodo && s.scadenza.isValid();
+                if (dovuta && s.dati)
+                    AggiungiTrovata(std::move(*s.dati), tipo);
+            }
+        return ok;
     }
 
     bool Previste()
