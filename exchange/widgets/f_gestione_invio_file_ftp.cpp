@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextStream>
@@ -302,6 +303,9 @@ void TF_Gestione_Invio_File_FTP::PSB_UploadClick()
     mostraContatori();
     if (!m_azienda)
         return;
+    // The progress reports let events through: no second upload meanwhile.
+    PSB_Upload->setEnabled(false);
+    const auto riattiva = qScopeGuard([this] { PSB_Upload->setEnabled(true); });
     const std::unique_ptr<records::TR_Personalizzazioni> p = records::CaricaPersonalizzazioni(m_db);
     const ConnessionePortale connessione = p ? LeggiConnessionePortale(*p) : ConnessionePortale();
     QFile registro;

@@ -12,9 +12,11 @@
 #include "core/files/impostazioni.h"
 #include "core/identity/impostazioni_installazione.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoreavanzamento.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -278,6 +280,31 @@ TEST(Avvio, TheUploadFollowsTheSettingsSavedAfterTheStart)
         nuove->SetPOR_PSW(u"k"_qs);
         records::SostituisciPersonalizzazioniCorrenti(std::move(nuove));
         EXPECT_TRUE(finestra.PSB_UploadPortale->isEnabled());
+    }
+    core::RegistraPersonalizzazioniStudio(nullptr);
+}
+
+// The upload button opens the portal upload window of the selected company.
+TEST(Avvio, TheUploadButtonOpensThePortalUploadWindow)
+{
+    records::PersonalizzazioniCorrentiStudio studio;
+    core::RegistraPersonalizzazioniStudio(&studio);
+    AmbienteAvvio a;
+    a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore});
+    AccediCome(kAmministratore.nome);
+    SenzaAggiornamenti();
+    {
+        main::TF_Main finestra;
+        finestra.FormCreate();
+        finestra.PSB_UploadPortale->setEnabled(true);
+        QString aperta;
+        const auto chiudi = QuandoModale([&](QWidget *w) {
+            aperta = w->objectName();
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+        });
+        finestra.PSB_UploadPortale->click();
+        EXPECT_EQ(aperta, u"F_Gestione_Invio_File_FTP"_qs);
     }
     core::RegistraPersonalizzazioniStudio(nullptr);
 }
