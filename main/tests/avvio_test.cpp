@@ -259,7 +259,7 @@ TEST(Avvio, TheWindowFollowsThePracticeSettingsAndTheUsersKind)
     EXPECT_TRUE(finestra.PSB_UploadPortale->isEnabled());
 }
 
-// The settings window saves a new row: the main window hears it and its upload follows.
+// The settings window saves a new row: the main window hears it and its upload follows and opens.
 TEST(Avvio, TheUploadFollowsTheSettingsSavedAfterTheStart)
 {
     records::PersonalizzazioniCorrentiStudio studio;
@@ -280,23 +280,7 @@ TEST(Avvio, TheUploadFollowsTheSettingsSavedAfterTheStart)
         nuove->SetPOR_PSW(u"k"_qs);
         records::SostituisciPersonalizzazioniCorrenti(std::move(nuove));
         EXPECT_TRUE(finestra.PSB_UploadPortale->isEnabled());
-    }
-    core::RegistraPersonalizzazioniStudio(nullptr);
-}
-
-// The upload button opens the portal upload window of the selected company.
-TEST(Avvio, TheUploadButtonOpensThePortalUploadWindow)
-{
-    records::PersonalizzazioniCorrentiStudio studio;
-    core::RegistraPersonalizzazioniStudio(&studio);
-    AmbienteAvvio a;
-    a.CreaArchivio(u"Studio.fdb"_qs, {kAmministratore});
-    AccediCome(kAmministratore.nome);
-    SenzaAggiornamenti();
-    {
-        main::TF_Main finestra;
-        finestra.FormCreate();
-        finestra.PSB_UploadPortale->setEnabled(true);
+        // It opens the portal upload window.
         QString aperta;
         const auto chiudi = QuandoModale([&](QWidget *w) {
             aperta = w->objectName();
