@@ -1,4 +1,8 @@
 #include "exchange/clientftpportale.h"
+#include "exchange/infoportale.h"
+#include "exchange/restclientportale.h"
+#include "records/settings/personalizzazioni.h"
+#include "tests/support/serverhttpsditest.h"
 #include "tests/support/serverftpditest.h"
 #include "tests/support/serverpostaditest.h"
 
@@ -124,6 +128,47 @@ TEST_P(ClientFtpPortale, UnreachableServerWrongPasswordAndForeignCertificateFail
 
 INSTANTIATE_TEST_SUITE_P(FtpsEInChiaro, ClientFtpPortale, ::testing::Bool(),
                          [](const auto &caso) { return caso.param ? "Ftps" : "InChiaro"; });
+
+// The settings filled from a connection file, as "Carica dati" and the confirmation store them.
+TEST(ClientPortaleDaFile, ClientsMadeAfterLoadingAConnectionFileReachItsHosts)
+{
+    test::CertificatiDiTest certificati;
+    ASSERT_TRUE(certificati.Pronti()) << certificati.Errore().toStdString();
+    test::ServerFtpDiTest ftp(u"studio"_qs, u"pw ftp"_qs, certificati.FileCertificato(), certificati.FileChiave());
+    ASSERT_TRUE(ftp.Avviato()) << ftp.Errore().toStdString();
+    test::ServerHttpsDiTest portale(certificati.FileCertificato(), certificati.FileChiave());
+    ASSERT_TRUE(portale.Avviato());
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(u"portale.xml"_qs);
+    TXMLInfoPortaleType info = NuovoInfoPortale();
+    info.SetPortaleUrl(u"127.0.0.1:%1"_qs.arg(portale.Porta()));
+    info.SetPortalePath(u"servizi"_qs);
+    info.SetPortaleCartellaUtente(u"studio"_qs);
+    info.SetPortaleFTPServer(ftp.Host());
+    info.SetPortaleFTPUtente(u"studio"_qs);
+    info.SetPortaleFTPPassword(u"pw ftp"_qs);
+    ASSERT_TRUE(info.Salva(file).ok);
+    ASSERT_TRUE(ImpostaConnessionePortale(u"https"_qs, certificati.FileCA(), true).ok);
+
+    shell::InfoPortale valori;
+    ASSERT_TRUE(LetturaInfoPortaleXml().Leggi(file, valori).ok);
+    records::TR_Personalizzazioni p(core::tstrInsert);
+    p.SetPOR_URLInChiaro(valori.url);
+    p.SetPOR_PATInChiaro(valori.percorso);
+    p.SetPOR_CARInChiaro(valori.cartellaUtente);
+    p.SetPOR_SFTInChiaro(valori.ftpServer);
+    p.SetPOR_UFTInChiaro(valori.ftpUtente);
+    p.SetPOR_PFT(valori.ftpPassword);
+    const ConnessionePortale connessione = LeggiConnessionePortale(p);
+
+    TClientFtpPortale client(connessione);
+    QString errore;
+    EXPECT_TRUE(client.Connetti(errore)) << errore.toStdString();
+    QString hash;
+    TRestClientPortale(u"admin"_qs, u"adm"_qs, connessione).HashFile(u"studio/a.pdf"_qs, errore, hash);
+    ASSERT_EQ(portale.Richieste().size(), 1) << errore.toStdString();
+    EXPECT_EQ(portale.Richieste()[0].percorso, "/servizi/rest/hashFile.php");
+}
 
 TEST(NomeAmmessoPortale, RefusesFolderPartsAndControls)
 {
