@@ -6,6 +6,7 @@
 #include "exchange/impostazioniportale.h"
 #include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoremessaggi.h"
@@ -15,6 +16,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -168,6 +170,22 @@ TEST_F(FinestraInvioFilePortale, ListsSelectsUploadsIntoTheYearFolderAndChecksTh
     const QByteArray scritto = registro.readAll();
     EXPECT_TRUE(scritto.contains("PASS ****"));
     EXPECT_FALSE(scritto.contains("pw ftp"));
+
+    // "Salva Log" proposes a dated name on the desktop and writes the log's lines.
+    {
+        const auto salva = test::QuandoModale([](QWidget *w) {
+            auto *d = qobject_cast<QFileDialog *>(w);
+            if (d && !d->selectedFiles().isEmpty() && d->selectedFiles().first().endsWith(u".log"_qs))
+                static_cast<QDialog *>(d)->accept();
+        });
+        f.PSB_SalvaLog->click();
+    }
+    const QStringList salvati = QDir(core::GetCartellaDesktop()).entryList({u"Upload documenti *.log"_qs});
+    ASSERT_EQ(salvati.size(), 1);
+    EXPECT_EQ(salvati.first().size(), QString(u"Upload documenti 2026 01 02 03 04 05.log"_qs).size());
+    QFile salvato(core::GetCartellaDesktop() + u'/' + salvati.first());
+    ASSERT_TRUE(salvato.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(salvato.readAll()).trimmed(), log.trimmed());
 }
 
 TEST_F(FinestraInvioFilePortale, AMissingFolderAnUnreachableServerOrAForeignNameStopTheUpload)
