@@ -188,6 +188,34 @@ TEST_F(FinestraInvioFilePortale, ListsSelectsUploadsIntoTheYearFolderAndChecksTh
     EXPECT_EQ(QString::fromUtf8(salvato.readAll()).trimmed(), log.trimmed());
 }
 
+TEST_F(FinestraInvioFilePortale, WithoutAYearTheFilesGoIntoTheCompanyFolderAndAnEmptyListOnlyConnects)
+{
+    ASSERT_TRUE(QDir().mkpath(Remota(u"acme"_qs)));
+    {
+        F f(1, nullptr, db());
+        f.E_Cartella->setText(u"0"_qs);
+        f.PSB_SelezionaDocumenti->click();
+        f.PSB_Upload->click();
+        EXPECT_EQ(f.L_Inviati->text(), u"002"_qs);
+        EXPECT_EQ(f.L_NonInviati->text(), u"000"_qs);
+        EXPECT_TRUE(QFile::exists(Remota(u"acme/BIANCHI ANNA 2019_03_03 IDONEITA.pdf"_qs)));
+        EXPECT_EQ(QDir(Remota(u"acme"_qs)).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+        ASSERT_EQ(m_portale.Richieste().size(), 2);
+        EXPECT_EQ(QJsonDocument::fromJson(m_portale.Richieste()[0].corpo).object().value(u"path"_qs).toString(),
+                  u"studio/acme/BIANCHI ANNA 2019_03_03 IDONEITA.pdf"_qs);
+    }
+    messaggi.Pulisci();
+    t.Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, POR_NOM, POR_ID) VALUES (2, 'VUOTA', 'acme', 10)"_qs);
+    F vuota(2, nullptr, db());
+    EXPECT_EQ(vuota.ASG_Documenti->rowCount(), 0);
+    vuota.PSB_Upload->click();
+    ASSERT_EQ(messaggi.Messaggi().size(), 1);
+    EXPECT_EQ(messaggi.Messaggi().at(0).testo, u"Caricamento terminato"_qs);
+    EXPECT_EQ(vuota.L_Inviati->text(), u"000"_qs);
+    EXPECT_EQ(vuota.L_NonInviati->text(), u"000"_qs);
+    EXPECT_TRUE(vuota.M_Log->toPlainText().contains(u"Connesso"_qs));
+}
+
 TEST_F(FinestraInvioFilePortale, AMissingFolderAnUnreachableServerOrAForeignNameStopTheUpload)
 {
     struct Caso {
