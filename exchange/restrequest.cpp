@@ -17,12 +17,6 @@ size_t Accumula(char *dati, size_t dimensione, size_t n, void *destinazione)
     return dimensione * n;
 }
 
-QString ErroreCurl(CURLcode codice, const char *testo)
-{
-    const QString messaggio = *testo ? QString::fromUtf8(testo) : QString::fromUtf8(curl_easy_strerror(codice));
-    return u"ErroreCurl %1: "_qs.arg(int(codice)) + messaggio.trimmed();
-}
-
 // The body in the charset its Content-Type names; UTF-8 when it names none.
 QString Decodifica(const QByteArray &corpo, const char *tipo)
 {
@@ -41,6 +35,13 @@ QString Decodifica(const QByteArray &corpo, const char *tipo)
 }
 
 } // namespace
+
+QString ErroreCurl(int codice, const char *testo)
+{
+    const QString messaggio = testo && *testo ? QString::fromUtf8(testo)
+                                              : QString::fromUtf8(curl_easy_strerror(static_cast<CURLcode>(codice)));
+    return u"ErroreCurl %1: "_qs.arg(codice) + messaggio.trimmed();
+}
 
 TRestRequest &TRestRequest::SetScheme(const QString &schema)
 {
@@ -134,7 +135,7 @@ bool TRestRequest::Execute(const QByteArray &corpo, bool modoJson, THttpResponse
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &ricevuto);
     const CURLcode esito = curl_easy_perform(c);
     if (esito != CURLE_OK) {
-        errore = ErroreCurl(esito, testoErrore);
+        errore = ErroreCurl(int(esito), testoErrore);
         return false;
     }
     long stato = 0;

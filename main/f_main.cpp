@@ -12,6 +12,7 @@
 #include "core/base/personalizzazionistudio.h"
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
+#include "exchange/widgets/f_gestione_invio_file_ftp.h"
 #include "main/registro.h"
 #include "records/company/azienda.h"
 #include "records/company/riepilogoazienda.h"
@@ -92,6 +93,9 @@ TF_Main::TF_Main(QWidget *parent)
     connect(PSB_IdoSos, &QPushButton::clicked, this, &TF_Main::PSB_IdoSosClick);
     connect(PSB_EsaInt, &QPushButton::clicked, this, &TF_Main::PSB_EsaIntClick);
     connect(PSB_EsamiLaboratorio, &QPushButton::clicked, this, &TF_Main::PSB_EsamiLaboratorioClick);
+    // The documents of the selected company to the portal.
+    connect(PSB_UploadPortale, &QPushButton::clicked, this,
+            [this] { exchange::ApriInvioFilePortale(CodiceAziendaSelezionata(), this); });
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_qs);
     Timer1->setInterval(1000);

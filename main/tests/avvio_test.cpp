@@ -12,9 +12,11 @@
 #include "core/files/impostazioni.h"
 #include "core/identity/impostazioni_installazione.h"
 #include "records/settings/personalizzazioni.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoreavanzamento.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -257,7 +259,7 @@ TEST(Avvio, TheWindowFollowsThePracticeSettingsAndTheUsersKind)
     EXPECT_TRUE(finestra.PSB_UploadPortale->isEnabled());
 }
 
-// The settings window saves a new row: the main window hears it and its upload follows.
+// The settings window saves a new row: the main window hears it and its upload follows and opens.
 TEST(Avvio, TheUploadFollowsTheSettingsSavedAfterTheStart)
 {
     records::PersonalizzazioniCorrentiStudio studio;
@@ -278,6 +280,15 @@ TEST(Avvio, TheUploadFollowsTheSettingsSavedAfterTheStart)
         nuove->SetPOR_PSW(u"k"_qs);
         records::SostituisciPersonalizzazioniCorrenti(std::move(nuove));
         EXPECT_TRUE(finestra.PSB_UploadPortale->isEnabled());
+        // It opens the portal upload window.
+        QString aperta;
+        const auto chiudi = QuandoModale([&](QWidget *w) {
+            aperta = w->objectName();
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+        });
+        finestra.PSB_UploadPortale->click();
+        EXPECT_EQ(aperta, u"F_Gestione_Invio_File_FTP"_qs);
     }
     core::RegistraPersonalizzazioniStudio(nullptr);
 }
