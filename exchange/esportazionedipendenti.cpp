@@ -20,10 +20,7 @@ using namespace records;
 
 namespace {
 
-QString Data(const QDate &data)
-{
-    return data.isValid() ? data.toString(u"dd/MM/yyyy"_qs) : QString();
-}
+QString Data(const QDate &data) { return data.isValid() ? data.toString(u"dd/MM/yyyy"_qs) : QString(); }
 
 // U to AA of the visit.
 QStringList ColonneVisita(TR_Visita &visita)
@@ -34,9 +31,12 @@ QStringList ColonneVisita(TR_Visita &visita)
             if (core::TR_RischioDipendente *rischio = lista->Elemento(i)->GetRischio())
                 rischi.append(rischio->GetDESCRIZ());
     std::sort(rischi.begin(), rischi.end());
-    return {visita.GetMansione()->GetDESCRIZ(),   Data(visita.GetDAT_VIS()),
-            visita.GetScadenza()->GetDESCRIZ(),   Data(visita.GetDAT_SCAD()),
-            visita.GetIdoneita()->GetDESCRIZ(),   visita.GetNOT_IDO_NEW(),
+    return {visita.GetMansione()->GetDESCRIZ(),
+            Data(visita.GetDAT_VIS()),
+            visita.GetScadenza()->GetDESCRIZ(),
+            Data(visita.GetDAT_SCAD()),
+            visita.GetIdoneita()->GetDESCRIZ(),
+            visita.GetNOT_IDO_NEW(),
             rischi.join(u", "_qs)};
 }
 
@@ -95,21 +95,32 @@ QStringList ComeTesto(const QStringList &valori)
     return testi;
 }
 
-void Accoda(QString &errori, const QString &errore)
-{
-    errori += u"\r\n"_qs + errore;
-}
+void Accoda(QString &errori, const QString &errore) { errori += u"\r\n"_qs + errore; }
 
 } // namespace
 
 QStringList IntestazioniFoglioDipendenti(bool conVisite)
 {
-    QStringList intestazioni = {
-        u"COGNOME"_qs,          u"NOME"_qs,           u"SESSO"_qs,           u"COMUNE NASCITA"_qs,
-        u"PROVINCIA NASCITA"_qs, u"DATA NASCITA"_qs,  u"CODICE FISCALE"_qs,  u"COMUNE RESIDENZA"_qs,
-        u"PROVINCIA RESIDENZA"_qs, u"INDIRIZZO"_qs,   u"TELEFONO"_qs,        u"NOME MEDICO"_qs,
-        u"COMUNE MEDICO"_qs,    u"PROVINCIA MEDICO"_qs, u"INDIRIZZO MEDICO"_qs, u"TELEFONO MEDICO"_qs,
-        u"DATA ASSUNZIONE"_qs,  u"MANSIONE"_qs,       u"NAZIONE"_qs,         u"EMAIL"_qs};
+    QStringList intestazioni = {u"COGNOME"_qs,
+                                u"NOME"_qs,
+                                u"SESSO"_qs,
+                                u"COMUNE NASCITA"_qs,
+                                u"PROVINCIA NASCITA"_qs,
+                                u"DATA NASCITA"_qs,
+                                u"CODICE FISCALE"_qs,
+                                u"COMUNE RESIDENZA"_qs,
+                                u"PROVINCIA RESIDENZA"_qs,
+                                u"INDIRIZZO"_qs,
+                                u"TELEFONO"_qs,
+                                u"NOME MEDICO"_qs,
+                                u"COMUNE MEDICO"_qs,
+                                u"PROVINCIA MEDICO"_qs,
+                                u"INDIRIZZO MEDICO"_qs,
+                                u"TELEFONO MEDICO"_qs,
+                                u"DATA ASSUNZIONE"_qs,
+                                u"MANSIONE"_qs,
+                                u"NAZIONE"_qs,
+                                u"EMAIL"_qs};
     if (conVisite)
         intestazioni += {u"MANSIONE (VISITA)"_qs, u"DATA ULT. VISITA"_qs, u"PERIODICITA'"_qs, u"PROS. VISITA"_qs,
                          u"IDONEITA'"_qs,         u"NOTE IDONEITA'"_qs,   u"RISCHI"_qs};

@@ -14,10 +14,7 @@ using namespace vorkan::exchange;
 namespace {
 
 // The kind's name as an SQL literal's text.
-QString Tabella(core::TipoTabella tipo)
-{
-    return core::NomeTipoTabella(tipo).replace(u'\'', u"''"_qs);
-}
+QString Tabella(core::TipoTabella tipo) { return core::NomeTipoTabella(tipo).replace(u'\'', u"''"_qs); }
 
 // ROSSI MARIO has a history row valid today and one in the future, two medical visits and
 // a newer audiometry in 2024; BIANCHI ANNA has no history and a visit of 2023 only; VERDI
@@ -55,16 +52,36 @@ INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (1, 1, 1);
 INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (1, 1, 2);
 INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (1, 1, 3)
 )SQL"_qs.arg(Tabella(core::TipoTabella::Esame), Tabella(core::TipoTabella::Mansione),
-                  Tabella(core::TipoTabella::Scadenza), Tabella(core::TipoTabella::Idoneita),
-                  Tabella(core::TipoTabella::RischioDipendente), Tabella(core::TipoTabella::Sesso));
+             Tabella(core::TipoTabella::Scadenza), Tabella(core::TipoTabella::Idoneita),
+             Tabella(core::TipoTabella::RischioDipendente), Tabella(core::TipoTabella::Sesso));
 
-const QStringList kRigaRossi = {u"ROSSI"_qs,      u"MARIO"_qs,      u"M"_qs,           u"ROMA"_qs,     u"RM"_qs,
-                            u"15/03/1970"_qs, u"RSSMRA70C15H501X"_qs, u"MILANO"_qs, u"MI"_qs,       u"Via Roma 1"_qs,
-                            u"0612345"_qs,    u"Dott. Neri"_qs, u"ROMA"_qs,        u"RM"_qs,       u"Via Verdi 2"_qs,
-                            u"=0698765"_qs,   QString(),        u"OPERAIO"_qs,     u"ITALIANA"_qs, u"mario@example.it"_qs};
-const QStringList kRigaVisitaRossi = {u"OPERAIO"_qs, u"10/05/2024"_qs, u"ANNUALE"_qs, QString(), u"IDONEO"_qs,
-                                  u"senza turni notturni"_qs,
-                                  u"AGENTI CHIMICI, MOVIMENTAZIONE MANUALE DEI CARICHI, RUMORE"_qs};
+const QStringList kRigaRossi = {u"ROSSI"_qs,
+                                u"MARIO"_qs,
+                                u"M"_qs,
+                                u"ROMA"_qs,
+                                u"RM"_qs,
+                                u"15/03/1970"_qs,
+                                u"RSSMRA70C15H501X"_qs,
+                                u"MILANO"_qs,
+                                u"MI"_qs,
+                                u"Via Roma 1"_qs,
+                                u"0612345"_qs,
+                                u"Dott. Neri"_qs,
+                                u"ROMA"_qs,
+                                u"RM"_qs,
+                                u"Via Verdi 2"_qs,
+                                u"=0698765"_qs,
+                                QString(),
+                                u"OPERAIO"_qs,
+                                u"ITALIANA"_qs,
+                                u"mario@example.it"_qs};
+const QStringList kRigaVisitaRossi = {u"OPERAIO"_qs,
+                                      u"10/05/2024"_qs,
+                                      u"ANNUALE"_qs,
+                                      QString(),
+                                      u"IDONEO"_qs,
+                                      u"senza turni notturni"_qs,
+                                      u"AGENTI CHIMICI, MOVIMENTAZIONE MANUALE DEI CARICHI, RUMORE"_qs};
 
 QStringList Bianchi()
 {
@@ -131,10 +148,13 @@ TEST_F(EsportazioneDipendenti, FoglioRilettoComeScritto)
         {u"reparto.xlsx", 5, std::nullopt, {intestazioni, Bianchi(), kRigaRossi}},
         {u"visite.xlsx", 5, anno2024, {conVisite, Bianchi() + vuoteVisita, kRigaRossi + kRigaVisitaRossi}},
         // The older medical visit when the period ends before the newer one.
-        {u"visite2.xlsx", 5, PeriodoVisite{QDate(2024, 2, 1), QDate(2024, 5, 9)},
+        {u"visite2.xlsx",
+         5,
+         PeriodoVisite{QDate(2024, 2, 1), QDate(2024, 5, 9)},
          {conVisite, Bianchi() + vuoteVisita,
-          kRigaRossi + QStringList{u"MAGAZZINIERE"_qs, u"01/02/2024"_qs, QString(), u"01/02/2025"_qs, QString(), QString(),
-                               QString()}}},
+          kRigaRossi
+              + QStringList{u"MAGAZZINIERE"_qs, u"01/02/2024"_qs, QString(), u"01/02/2025"_qs, QString(), QString(),
+                            QString()}}},
         {u"azienda.xls", 0, std::nullopt, {intestazioni, Bianchi(), kRigaRossi, Verdi()}},
     };
     for (const Caso &c : casi) {
@@ -161,5 +181,6 @@ TEST_F(EsportazioneDipendenti, FileEsistenteSostituitoEAziendaSenzaDipendenti)
 TEST(MessaggioEsportazioneDipendenti, CorrettoOConErrori)
 {
     EXPECT_EQ(MessaggioEsportazioneDipendenti({}), u"Estrazione dati ultimata correttamente."_qs);
-    EXPECT_EQ(MessaggioEsportazioneDipendenti(u"\r\nguasto"_qs), u"Estrazione dati ultimata con ERRORI : \r\nguasto"_qs);
+    EXPECT_EQ(MessaggioEsportazioneDipendenti(u"\r\nguasto"_qs),
+              u"Estrazione dati ultimata con ERRORI : \r\nguasto"_qs);
 }
