@@ -2,6 +2,7 @@
 
 #include "core/base/avanzamento.h"
 #include "core/base/conversioni.h"
+#include "core/base/orologio.h"
 #include "core/codes/tipitabella.h"
 #include "documents/output/office/excel.h"
 #include "records/company/dipstorico.h"
@@ -154,7 +155,7 @@ QString ScriviFoglioDipendenti(const QString &file, int codiceAzienda, int codic
     std::vector<std::unique_ptr<TR_Dip_Storico>> storici;
     int riga = 1;
     if (dipendenti.Carica(filtro, u"NOM_DIP"_qs, false)) {
-        if (!dipendenti.CaricaStoriciAllaData(QDate::currentDate(), storici))
+        if (!dipendenti.CaricaStoriciAllaData(core::Oggi(), storici))
             Accoda(errori, dipendenti.GetUltimoErrore());
         core::Avanzamento &avanzamento = core::GetAvanzamento();
         avanzamento.Apri(dipendenti.Conta(), u"Estrazione in corso"_qs);

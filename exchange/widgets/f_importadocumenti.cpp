@@ -2,6 +2,7 @@
 
 #include "core/base/esito.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/base/personalizzazionistudio.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
@@ -47,7 +48,7 @@ TF_ImportaDocumenti::TF_ImportaDocumenti(QWidget *parent)
     E_SelezionaCartella->setReadOnly(true);
     PSB_SelezionaCartella = core::CreaPulsante(this, u"PSB_SelezionaCartella"_qs, u"..."_qs);
     E_RinominaDoc = core::CreaControllo<QLineEdit>(this, u"E_RinominaDoc"_qs);
-    E_RinominaDoc->setText(QDate::currentDate().toString(u"yyyy MM dd "_qs) + u" ESAMI DI LABORATORIO"_qs);
+    E_RinominaDoc->setText(core::Oggi().toString(u"yyyy MM dd "_qs) + u" ESAMI DI LABORATORIO"_qs);
     campi->addWidget(core::CreaEtichetta(this, u"L_SelezionaCartella"_qs, kEtichettaCartella), 0, 0);
     campi->addWidget(E_SelezionaCartella, 0, 1);
     campi->addWidget(PSB_SelezionaCartella, 0, 2);

@@ -1,4 +1,5 @@
 #include "core/base/codici.h"
+#include "core/base/orologio.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
@@ -101,9 +102,11 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS, STATO) VALUES (10, 1
 TEST_F(FinestraImportaDocumenti, CartellaLettaImportataERisultatoMostrato)
 {
     studio.TIPO_OFFICE = 2;
+    core::ImpostaOrologio(QDateTime(QDate(2026, 1, 2), QTime(9, 0)));
     TF_ImportaDocumenti f;
+    core::ImpostaOrologio({});
     EXPECT_EQ(f.windowTitle(), u"Importa documenti"_qs);
-    EXPECT_EQ(f.E_RinominaDoc->text(), QDate::currentDate().toString(u"yyyy MM dd"_qs) + u"  ESAMI DI LABORATORIO"_qs);
+    EXPECT_EQ(f.E_RinominaDoc->text(), u"2026 01 02  ESAMI DI LABORATORIO"_qs);
     EXPECT_FALSE(f.PSB_Importa->isEnabled());
 
     f.LeggiCartella(inst.Cartella() + u"manca"_qs);
