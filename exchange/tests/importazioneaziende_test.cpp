@@ -31,7 +31,7 @@ class ImportazioneAziende : public test::ProvaSuArchivio
 protected:
     // The sheet with its header row; texts that Excel would take for numbers or dates
     // are entered as text.
-    QString Foglio(const QList<QStringList> &righe)
+    QString Foglio(const QList<QStringList> &righe, const QString &nome = u"aziende.xlsx"_qs)
     {
         documents::TExcel excel;
         EXPECT_TRUE(excel.CreaNuovo());
@@ -43,7 +43,7 @@ protected:
             celle.append(testi);
         }
         EXPECT_TRUE(excel.ScriviRighe(1, 1, celle));
-        const QString file = m_cartella.filePath(u"aziende.xlsx"_qs);
+        const QString file = m_cartella.filePath(nome);
         EXPECT_TRUE(excel.SalvaConNome(file)) << excel.GetErrore().toStdString();
         return file;
     }
@@ -131,6 +131,17 @@ TEST_F(ImportazioneAziende, AziendeConSedeRepartoEPersone)
                  + u" sono state rilevate le seguenti segnalazioni : \r\nAZIENDA già presente nell'archivio\r\n"
                    u"Ragione Sociale troncata al 60° carattere"_qs);
     EXPECT_EQ(log, atteso);
+}
+
+TEST_F(ImportazioneAziende, FoglioXls)
+{
+    ContatoriImportazione contatori;
+    QStringList log;
+    QString errore;
+    const QString file = Foglio({RigaAzienda({{caNome, u"Gamma"_qs}, {caCapLegale, u"00100"_qs}})}, u"aziende.xls"_qs);
+    ASSERT_TRUE(ImportaAziendeExcel(file, contatori, log, errore, db())) << errore.toStdString();
+    EXPECT_EQ(contatori.inseriti, 1);
+    EXPECT_EQ(Righe(u"SELECT NOM_AZI, CAP_LEG FROM AZIENDE"_qs), u"Gamma,00100"_qs);
 }
 
 TEST_F(ImportazioneAziende, RepartoNonSalvatoRiportaIndietroLAzienda)

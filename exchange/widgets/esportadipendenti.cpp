@@ -39,6 +39,8 @@ QString ChiediFileEsportazione(QWidget *owner, const QString &nomeAzienda, const
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setFileMode(QFileDialog::AnyFile);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    // The export replaces a file of that name without asking.
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
     dialogo.setNameFilters({kFiltroXlsx, kFiltroXls});
     dialogo.setDefaultSuffix(u"xlsx"_qs);
     dialogo.selectFile(nome + u".xlsx"_qs);

@@ -39,11 +39,13 @@ TEST_F(EsportaDipendenti, AnnullatoNonScriveNienteENonDiceNulla)
 {
     QString titolo, proposto, cartella;
     QStringList filtri;
+    bool senzaConferma = false;
     const auto timer = test::QuandoModale([&](QWidget *w) {
         auto *d = qobject_cast<QFileDialog *>(w);
         ASSERT_NE(d, nullptr);
         titolo = d->windowTitle();
         filtri = d->nameFilters();
+        senzaConferma = d->testOption(QFileDialog::DontConfirmOverwrite);
         cartella = d->directory().absolutePath();
         proposto = d->findChild<QLineEdit *>(u"fileNameEdit"_qs)->text();
         d->reject();
@@ -51,6 +53,7 @@ TEST_F(EsportaDipendenti, AnnullatoNonScriveNienteENonDiceNulla)
     EsportaDipendentiExcel(1, 5, u"Alfa/Beta: S.p.A."_qs, u"Officina"_qs);
     EXPECT_EQ(titolo, u"Nome file da esportare"_qs);
     EXPECT_EQ(filtri, (QStringList{u"excel file (*.xlsx)"_qs, u"excel file (*.xls)"_qs}));
+    EXPECT_TRUE(senzaConferma);
     EXPECT_EQ(cartella, QDir(core::GetCartellaDesktop()).absolutePath());
     EXPECT_FALSE(proposto.contains(u'/') || proposto.contains(u':')) << proposto.toStdString();
     EXPECT_TRUE(proposto.endsWith(u"Officina.xlsx"_qs)) << proposto.toStdString();
