@@ -10,8 +10,6 @@
 #include "records/employee_visit/vis_sottorecord.h"
 #include "records/employee_visit/visita.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <array>
 
@@ -132,8 +130,7 @@ QString ScriviFoglioDipendenti(const QString &file, int codiceAzienda, int codic
                                const std::optional<PeriodoVisite> &periodo, core::Database *db)
 {
     QString errori;
-    if (QFile::exists(file) && !QFile::remove(file))
-        Accoda(errori, u"Impossibile sostituire il file "_qs + file);
+    // A file of that name is replaced on saving, and only by a complete new one.
     documents::TExcel excel;
     if (const core::Esito e = excel.CreaNuovo(); !e) {
         Accoda(errori, excel.GetErrore().isEmpty() ? e.messaggio : excel.GetErrore());
@@ -143,10 +140,12 @@ QString ScriviFoglioDipendenti(const QString &file, int codiceAzienda, int codic
     if (const core::Esito e = excel.ScriviRighe(1, 1, {intestazioni}); !e)
         Accoda(errori, e.messaggio);
     // The date columns keep their text when the user edits them.
-    for (const char16_t *colonna : {u"F:F", u"Q:Q", u"V:V", u"X:X"})
-        if (periodo || (colonna[0] != u'V' && colonna[0] != u'X'))
-            if (const core::Esito e = excel.ImpostaFormatoColonna(QString::fromUtf16(colonna), u"@"_qs); !e)
-                Accoda(errori, e.messaggio);
+    QStringList colonneData = {u"F:F"_qs, u"Q:Q"_qs};
+    if (periodo)
+        colonneData += {u"V:V"_qs, u"X:X"_qs};
+    for (const QString &colonne : colonneData)
+        if (const core::Esito e = excel.ImpostaFormatoColonna(colonne, u"@"_qs); !e)
+            Accoda(errori, e.messaggio);
 
     core::TFiltroDipendente filtro;
     filtro.SetCOD_AZI(codiceAzienda);
@@ -170,7 +169,7 @@ QString ScriviFoglioDipendenti(const QString &file, int codiceAzienda, int codic
                     valori += ColonneVisita(*visita);
             }
             if (const core::Esito e = excel.ScriviRighe(riga, 1, {ComeTesto(valori)}); !e)
-                Accoda(errori, excel.GetErrore().isEmpty() ? e.messaggio : excel.GetErrore());
+                Accoda(errori, e.messaggio);
             avanzamento.Aggiorna(1);
         }
         avanzamento.Chiudi();

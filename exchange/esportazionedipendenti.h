@@ -24,7 +24,7 @@ struct PeriodoVisite {
 QStringList IntestazioniFoglioDipendenti(bool conVisite);
 
 // Writes the employees of the company (of the department when its code is not 0),
-// ordered by name, into a new workbook saved as the file (replaced when present; an
+// ordered by name, into a new workbook saved as the file (one present is replaced; an
 // ".xlsx" as it is, any other name as Excel 97). With a period, U to AA come from the
 // newest medical visit of the employee dated in it, both ends included. Returns the errors
 // met, each on a line of its own after a line break; empty when all went well.
