@@ -4,6 +4,7 @@
 #include "exchange/importazionedocumenti.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/personalizzazionidiprova.h"
 
 #include <QDir>
@@ -55,6 +56,21 @@ TEST(DecodificaNomeReferto, LeTreForme)
         EXPECT_EQ(n->ricerca, QString::fromUtf16(c.ricerca));
         EXPECT_EQ(n->nascita, c.nascita);
     }
+}
+
+TEST(ConvenzioneNomiReferti, DaiClienti)
+{
+    using core::Interruttore;
+    const QList<std::pair<std::optional<Interruttore>, ConvenzioneNomiReferti>> casi = {
+        {std::nullopt, ConvenzioneNomiReferti::Sottolineato},
+        {Interruttore::ClienteCorvasi, ConvenzioneNomiReferti::Referto},
+        {Interruttore::ClienteTolsati, ConvenzioneNomiReferti::Puntato},
+    };
+    for (const auto &[acceso, attesa] : casi) {
+        test::AccendiInterruttori([acceso](Interruttore i) { return acceso && i == *acceso; });
+        EXPECT_EQ(GetConvenzioneNomiReferti(), attesa);
+    }
+    test::SpegniInterruttori();
 }
 
 // ROSSI MARIO and DELLA ROSA ANNA are active; two active BIANCHI ANNA; VERDI LUCA has left.
