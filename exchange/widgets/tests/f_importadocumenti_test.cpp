@@ -4,6 +4,7 @@
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "exchange/widgets/f_importadocumenti.h"
+#include "tests/support/controllolayout.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionidiprova.h"
@@ -108,6 +109,7 @@ TEST_F(FinestraImportaDocumenti, CartellaLettaImportataERisultatoMostrato)
     EXPECT_EQ(f.windowTitle(), u"Importa documenti"_qs);
     EXPECT_EQ(f.E_RinominaDoc->text(), u"2026 01 02  ESAMI DI LABORATORIO"_qs);
     EXPECT_FALSE(f.PSB_Importa->isEnabled());
+    EXPECT_TRUE(test::LayoutCorretto(&f));
 
     f.LeggiCartella(inst.Cartella() + u"manca"_qs);
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Cartella non trovata"_qs});
