@@ -87,14 +87,15 @@ void AvvertiDuplicati(const RigaDipendenteImportato &riga, const QDate &nascita,
 {
     const auto [stessa, altra] = cache.Presente(riga.nominativo, nascita, riga.codiceAzienda);
     if (stessa)
-        avvertimenti.prepend(u"\r\nDIPENDENTE già presente per l'azienda corrente (nominativo e data di nascita) \r\n"_qs);
+        avvertimenti.prepend(
+            u"\r\nDIPENDENTE già presente per l'azienda corrente (nominativo e data di nascita) \r\n"_qs);
     if (altra)
         avvertimenti.prepend(u"\r\nDIPENDENTE già presente in un'altra azienda \r\n"_qs);
 }
 
 // Steps 3 to 6 of the insertion: false, with the reason in the errors, when nothing stays.
 bool InserisciRiga(const RigaDipendenteImportato &riga, QString &errori, QString &avvertimenti,
-               CacheImportazioneDipendenti &cache, int &codice)
+                   CacheImportazioneDipendenti &cache, int &codice)
 {
     const QDate nascita = ConvertiDataImportata(riga.dataNascita);
     if (nascita.isValid())
@@ -110,7 +111,7 @@ bool InserisciRiga(const RigaDipendenteImportato &riga, QString &errori, QString
     // Without its history row the employee would be half there: both go back.
     if (!SalvaRecord(storico.get(), false, false)) {
         errori += u"\r\n Record storico Dipendente "_qs + riga.nominativo + u" non inserito : "_qs
-                  + storico->GetUltimoErrore();
+            + storico->GetUltimoErrore();
         lavoro.Rollback();
         return false;
     }
@@ -123,14 +124,14 @@ bool InserisciRiga(const RigaDipendenteImportato &riga, QString &errori, QString
     return true;
 }
 
-void ErroreComando(QString &errori, const QString &motivo)
+} // namespace
+
+void AccodaErroreComando(QString &errori, const QString &motivo)
 {
     if (!errori.isEmpty())
         errori += u" + "_qs;
     errori += u"Errore in comando SQL : "_qs + motivo;
 }
-
-} // namespace
 
 void AccodaBloccoLog(QStringList &log, const QString &intestazione)
 {
@@ -153,19 +154,20 @@ EsitoInserimento InserisciDipendenteImportato(const RigaDipendenteImportato &rig
             if (InserisciRiga(riga, errori, avvertimenti, cache, codice))
                 esito = {true, codice};
         } catch (const DataNonValida &d) {
-            ErroreComando(errori, u"\""_qs + d.testo + u"\" non è una data valida"_qs);
+            AccodaErroreComando(errori, u"\""_qs + d.testo + u"\" non è una data valida"_qs);
         } catch (const fb::Error &e) {
-            ErroreComando(errori, e.messaggio());
+            AccodaErroreComando(errori, e.messaggio());
         } catch (const std::exception &e) {
-            ErroreComando(errori, QString::fromUtf8(e.what()));
+            AccodaErroreComando(errori, QString::fromUtf8(e.what()));
         }
     }
     if (!errori.isEmpty())
-        AccodaBloccoLog(log, u"ERRORE!!! Dipendente "_qs + riga.nominativo + u" non inserito per i seguenti motivi: "_qs
-                                 + errori);
+        AccodaBloccoLog(
+            log, u"ERRORE!!! Dipendente "_qs + riga.nominativo + u" non inserito per i seguenti motivi: "_qs + errori);
     if (!avvertimenti.isEmpty())
-        AccodaBloccoLog(log, u"ATTENZIONE!!! Per il dipendente "_qs + riga.nominativo
-                                 + u" sono state rilevate le seguenti segnalazioni : "_qs + avvertimenti);
+        AccodaBloccoLog(log,
+                        u"ATTENZIONE!!! Per il dipendente "_qs + riga.nominativo
+                            + u" sono state rilevate le seguenti segnalazioni : "_qs + avvertimenti);
     return esito;
 }
 

@@ -50,6 +50,9 @@ struct ContatoriImportazione {
 
 // Appends to the log the block of 95 "=", the header, the same line and an empty line.
 void AccodaBloccoLog(QStringList &log, const QString &intestazione);
+// Appends "Errore in comando SQL : " and the reason to the errors, after " + " when they
+// hold some already.
+void AccodaErroreComando(QString &errori, const QString &motivo);
 
 // Inserts the employee with his first history row (dated 01/01/1900, so valid at any
 // date) in one unit of work: a history row that cannot be saved takes the employee back

@@ -3,11 +3,11 @@
 #include "core/base/apritorefile.h"
 #include "core/base/avanzamento.h"
 #include "core/base/notificatore.h"
+#include "core/base/personalizzazionistudio.h"
 #include "core/documents/registro.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "core/files/documentiprotetti.h"
-#include "core/base/personalizzazionistudio.h"
 #include "core/files/servizifile.h"
 #include "core/identity/ricerche.h"
 
@@ -124,8 +124,7 @@ QList<RigaArchivio> ElencaRigheArchivio(const QString &cartella, const QStringLi
         ordinate.emplace_back(istante, std::move(r));
     }
     // Newest first; folders carry no date and go last.
-    std::stable_sort(ordinate.begin(), ordinate.end(),
-                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::stable_sort(ordinate.begin(), ordinate.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     QList<RigaArchivio> righe;
     righe.reserve(qsizetype(ordinate.size()));
     for (auto &o : ordinate)
@@ -139,7 +138,8 @@ std::optional<ContenutoArchivio> CaricaArchivioDocumenti(const ProprietarioArchi
     if (!cartella)
         return std::nullopt;
     // The employees' own folders lie in the company's one when PATH_DIP_IN_AZI is on.
-    const QStringList esclusioni = p.IsArchivioAzienda() ? GetNomiDipendentiAzienda(p.codiceAzienda, db) : QStringList();
+    const QStringList esclusioni = p.IsArchivioAzienda() ? GetNomiDipendentiAzienda(p.codiceAzienda, db)
+                                                         : QStringList();
     return ContenutoArchivio{*cartella, ElencaRigheArchivio(*cartella, esclusioni)};
 }
 
@@ -229,6 +229,49 @@ QString GetCartellaInizialeImportazione(const ProprietarioArchivio &p)
     return GetCartellaDesktop();
 }
 
+CopiaArchivio CopiaDocumentoInArchivio(const QString &sorgente, const QString &destinazione, bool protezione,
+                                       bool eliminaOriginale)
+{
+    QStringList log;
+    if (!CopiaFile(sorgente, destinazione, log))
+        return {EsitoCopiaArchivio::NonCopiato, log.join(u'\n')};
+    // The source goes only after a copy of its full size is there.
+    if (QFileInfo(destinazione).size() != QFileInfo(sorgente).size()) {
+        QFile::remove(destinazione);
+        return {EsitoCopiaArchivio::NonCopiato, u"Copia incompleta del file "_qs + sorgente};
+    }
+    if (protezione) {
+        const QFileInfo fd(destinazione);
+        const QString protetto = fd.path() + u'/' + fd.completeBaseName() + u'.'
+            + GetEstensioneProtetta(fd.suffix().toUpper());
+        // Into a fresh archive: an older protected copy would keep its entry otherwise. It
+        // is set aside until the new one is protected.
+        const QString precedente = protetto + u".precedente"_qs;
+        QFile::remove(precedente);
+        if (QFileInfo::exists(protetto) && !IsDocumentoProtetto(destinazione))
+            QFile::rename(protetto, precedente);
+        QString percorso = destinazione;
+        if (!ProteggiDocumento(percorso)) {
+            // A plain copy must not stay where documents are kept protected; the source stays.
+            qCWarning(registroDocumenti).noquote() << "imported document not protected:" << destinazione;
+            QFile::remove(destinazione);
+            if (QFileInfo::exists(precedente))
+                QFile::rename(precedente, protetto);
+            return {EsitoCopiaArchivio::NonProtetto, destinazione};
+        }
+        QFile::remove(precedente);
+    }
+    if (eliminaOriginale) {
+        QElapsedTimer attesa;
+        attesa.start();
+        while (ControllaFileInUso(sorgente) && attesa.elapsed() < 2000)
+            QThread::msleep(250);
+        if (!QFile::remove(sorgente))
+            return {EsitoCopiaArchivio::OriginaleNonEliminato, sorgente};
+    }
+    return {EsitoCopiaArchivio::Copiato, {}};
+}
+
 bool ImportaDocumentoArchivio(const ProprietarioArchivio &p, const QString &sorgente, Database *db)
 {
     const QFileInfo fi(sorgente);
@@ -260,38 +303,21 @@ bool ImportaDocumentoArchivio(const ProprietarioArchivio &p, const QString &sorg
     const bool esiste = QFileInfo::exists(destinazione) || (protezione && QFileInfo::exists(protetto));
     if (esiste && !Chiedi(u"Nell'archivio esiste già il documento "_qs + nome + u". Sostituirlo?"_qs))
         return false;
-    QStringList log;
-    if (!CopiaFile(sorgente, destinazione, log)) {
-        Informa(log.join(u'\n'));
+    const CopiaArchivio copia = CopiaDocumentoInArchivio(sorgente, destinazione, protezione,
+                                                         impostazioni->GetDEL_ORIG());
+    switch (copia.esito) {
+    case EsitoCopiaArchivio::NonCopiato:
+        Informa(copia.dettagli);
         return false;
-    }
-    if (protezione) {
-        // Into a fresh archive: an older protected copy would keep its entry otherwise. It
-        // is set aside until the new one is protected.
-        const QString precedente = protetto + u".precedente"_qs;
-        QFile::remove(precedente);
-        if (QFileInfo::exists(protetto) && !IsDocumentoProtetto(destinazione))
-            QFile::rename(protetto, precedente);
-        QString percorso = destinazione;
-        if (!ProteggiDocumento(percorso)) {
-            // A plain copy must not stay where documents are kept protected; the source stays.
-            qCWarning(registroDocumenti).noquote() << "imported document not protected:" << destinazione;
-            QFile::remove(destinazione);
-            if (QFileInfo::exists(precedente))
-                QFile::rename(precedente, protetto);
-            Informa(u"Non è stato possibile proteggere il documento "_qs + nome
-                    + u": il documento non è stato importato e l'originale è stato mantenuto."_qs);
-            return false;
-        }
-        QFile::remove(precedente);
-    }
-    if (impostazioni->GetDEL_ORIG()) {
-        QElapsedTimer attesa;
-        attesa.start();
-        while (ControllaFileInUso(sorgente) && attesa.elapsed() < 2000)
-            QThread::msleep(250);
-        if (!QFile::remove(sorgente))
-            Informa(u"ATTENZIONE!!! Cancellazione del file originale non avvanuta."_qs);
+    case EsitoCopiaArchivio::NonProtetto:
+        Informa(u"Non è stato possibile proteggere il documento "_qs + nome
+                + u": il documento non è stato importato e l'originale è stato mantenuto."_qs);
+        return false;
+    case EsitoCopiaArchivio::OriginaleNonEliminato:
+        Informa(u"ATTENZIONE!!! Cancellazione del file originale non avvanuta."_qs);
+        break;
+    case EsitoCopiaArchivio::Copiato:
+        break;
     }
     Informa(u"Copia del file terminata."_qs);
     return true;

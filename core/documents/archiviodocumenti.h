@@ -78,6 +78,19 @@ void StampaDocumentiArchivio(const QString &cartella, const QList<RigaArchivio> 
 
 // The folder the import dialog starts in, per archive kind; the desktop otherwise.
 QString GetCartellaInizialeImportazione(const ProprietarioArchivio &proprietario);
+// What became of a document copied into an archive.
+enum class EsitoCopiaArchivio { Copiato, NonCopiato, NonProtetto, OriginaleNonEliminato };
+struct CopiaArchivio {
+    EsitoCopiaArchivio esito = EsitoCopiaArchivio::Copiato;
+    QString dettagli; // the copy's failure text, or the file concerned
+};
+// Copies sorgente to destinazione (a file there replaced) and checks the copy's size;
+// with protezione the copy is protected (its extension gains "ZS"; an older protected
+// copy is replaced only by a new one, and a copy that cannot be protected is removed);
+// with eliminaOriginale the source is deleted once the copy is in place. The source
+// stays whenever the copy failed.
+CopiaArchivio CopiaDocumentoInArchivio(const QString &sorgente, const QString &destinazione, bool protezione,
+                                       bool eliminaOriginale);
 // Copies sorgente into the owner's archive under its name in capitals, asking before a
 // file of that name is replaced; protected with GEST_DOC_CRY, the source deleted with
 // DEL_ORIG. True when the copy was made.

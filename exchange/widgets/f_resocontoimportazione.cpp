@@ -9,6 +9,7 @@
 #include "core/files/servizifile.h"
 #include "core/files/widgets/sceltafile.h"
 #include "exchange/riepilogo.h"
+#include "exchange/widgets/documentogriglia.h"
 
 #include <QBrush>
 #include <QColor>
@@ -105,22 +106,8 @@ void TF_ResocontoImportazionePortatileFisso::RiempiGriglia(const RiepilogoImport
 
 void TF_ResocontoImportazionePortatileFisso::PSB_ApriInWordClick()
 {
-    const core::PersonalizzazioniStudio *p = core::GetPersonalizzazioniStudio();
-    const int tipo = p ? p->GetTIPO_OFFICE() : 0;
-    // Without an office suite there is nothing to write nor to show.
-    if (tipo != 1 && tipo != 2)
-        return;
-    QString file = core::GeneraNomeDocumentoTemporaneo(false).cartella + u"Importazione portatile verso fisso "_qs
-        + core::Adesso().toString(u"yyyy MM dd hh mm ss"_qs) + core::GetEstensioneDocumento(tipo).toLower();
-    core::GriglieUfficio &ufficio = core::GetGriglieUfficio();
-    const core::Esito e = tipo == 1 ? ufficio.EsportaGrigliaWord(m_griglia, file, 0)
-                                    : ufficio.EsportaGrigliaOpenOffice(m_griglia, file, 0);
-    if (!e) {
-        core::Errore(e.messaggio, e.dettagli);
-        return;
-    }
-    if (core::ConsegnaDocumenti *consegna = core::GetConsegnaDocumenti())
-        consegna->AnteprimaDocumento(file, core::TipoFormatoDoc::Ufficio, core::TipologiaUltimoFile::Azienda, 0);
+    MostraGrigliaInDocumento(
+        m_griglia, u"Importazione portatile verso fisso "_qs + core::Adesso().toString(u"yyyy MM dd hh mm ss"_qs));
 }
 
 void TF_ResocontoImportazionePortatileFisso::PSB_ApriInExcelClick()
