@@ -3,7 +3,7 @@
 #include "core/base/costanti.h"
 #include "core/base/conversioni_sicure.h"
 #include "statutory/oggetti_allegato3b.h"
-#include "statutory/preparavaloriallegato3b.h"
+#include "statutory/preparazioniallegato3b.h"
 
 namespace vorkan::statutory {
 
@@ -38,22 +38,25 @@ void ForzaDipendentiAllegato3B(TOggetto_Allegato3B_2016 &dati)
     dati.Femmine3006 = dati.Femmine3112 = QString::number(dati.Soggetti.femmine);
 }
 
-core::Esito ControllaIncongruenze(int azienda, int stabilimento, int anno, bool forza, const QString &cognome,
-                                  const QString &nome, TOggetto_Allegato3B_2016 &dati, QStringList &controlli,
-                                  core::Database *db)
+bool ControllaIncongruenze(PreparazioniAllegato3B &preparazioni, int azienda, int stabilimento, int anno, bool forza,
+                           const QString &cognome, const QString &nome, TOggetto_Allegato3B_2016 &dati,
+                           QStringList &controlli)
 {
-    dati.Inizializza();
-    QStringList avvisi;
-    const core::Esito esito =
-        PreparaValoriAllegato3B(azienda, stabilimento, anno, {}, {}, cognome, nome, dati, forza, avvisi, {}, db);
-    if (!esito) {
-        controlli << esito.messaggio;
-        return esito;
-    }
+    RichiestaAllegato3B richiesta;
+    richiesta.azienda = azienda;
+    richiesta.stabilimento = stabilimento;
+    richiesta.anno = anno;
+    richiesta.cognome = cognome;
+    richiesta.nome = nome;
+    richiesta.forzaDipendenti = forza;
+    // The judgements not defined are not part of these checks.
+    QStringList giudiziNonDefiniti;
+    if (!preparazioni.CaricaDatiAllegato3B(richiesta, dati, giudiziNonDefiniti, controlli))
+        return false;
     ControllaRischiAllegato3B(dati, controlli);
     if (forza)
         ForzaDipendentiAllegato3B(dati);
-    return esito;
+    return true;
 }
 
 QStringList BloccoIncongruenze(const QString &azienda, const QStringList &controlli)

@@ -3,6 +3,7 @@
 #include "core/base/globali.h"
 #include "services/reports_data/tests/tabelleditest.h"
 #include "statutory/oggetti_allegato3b.h"
+#include "statutory/preparazioniallegato3b.h"
 #include "tests/support/databasetemporaneo.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,7 @@ INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (1, 1, 1)
                  Tabella(core::TipoTabella::Idoneita), Tabella(core::TipoTabella::Esame),
                  Tabella(core::TipoTabella::RischioDipendente)));
     }
+    PreparazioniArchivio preparazioni{db()};
     TOggetto_Allegato3B_2016 dati;
     QStringList controlli;
 };
@@ -114,7 +116,7 @@ INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (1, 1, 1)
 TEST_F(IncongruenzeSuArchivio, RiskSubjectsAboveTheTotalAreReported)
 {
     dati.RagioneSociale = u"di prima"_qs;
-    ASSERT_TRUE(ControllaIncongruenze(1, 0, 2025, false, {}, {}, dati, controlli, db()).ok);
+    ASSERT_TRUE(ControllaIncongruenze(preparazioni, 1, 0, 2025, false, {}, {}, dati, controlli));
     EXPECT_EQ(dati.RagioneSociale, u"Officine Sarde"_qs);
     EXPECT_EQ(dati.Soggetti, (ContatoriSesso{1, 0}));
     ASSERT_FALSE(controlli.isEmpty());
@@ -126,7 +128,7 @@ TEST_F(IncongruenzeSuArchivio, RiskSubjectsAboveTheTotalAreReported)
 
 TEST_F(IncongruenzeSuArchivio, WithTheFlagTheHeadCountsStillReadTheActiveEmployees)
 {
-    ASSERT_TRUE(ControllaIncongruenze(1, 0, 2025, true, {}, {}, dati, controlli, db()).ok);
+    ASSERT_TRUE(ControllaIncongruenze(preparazioni, 1, 0, 2025, true, {}, {}, dati, controlli));
     // ROSSI is active at both dates, PIRAS at 30/06: nothing reads 0, nothing is forced.
     EXPECT_EQ((QStringList{dati.Maschi3006, dati.Maschi3112, dati.Femmine3006, dati.Femmine3112}),
               (QStringList{u"2"_qs, u"1"_qs, u"0"_qs, u"0"_qs}));
@@ -134,10 +136,10 @@ TEST_F(IncongruenzeSuArchivio, WithTheFlagTheHeadCountsStillReadTheActiveEmploye
 
 TEST_F(IncongruenzeSuArchivio, AFailedPreparationIsReturnedAndListed)
 {
-    const core::Esito esito = ControllaIncongruenze(99, 0, 2025, true, {}, {}, dati, controlli, db());
-    ASSERT_FALSE(esito.ok);
-    EXPECT_EQ(controlli, QStringList{esito.messaggio});
-    EXPECT_FALSE(esito.messaggio.isEmpty());
+    EXPECT_FALSE(ControllaIncongruenze(preparazioni, 99, 0, 2025, true, {}, {}, dati, controlli));
+    ASSERT_EQ(controlli.size(), 1);
+    EXPECT_TRUE(controlli[0].startsWith(u"Errori occorsi durante la preparazione valori : "_qs))
+        << controlli[0].toStdString();
 }
 
 } // namespace
