@@ -13,6 +13,7 @@
 #include "statutory/preparazioniallegato3b.h"
 #include "statutory/tabelletipologiche.h"
 #include "statutory/widgets/controlli.h"
+#include "statutory/widgets/documentogriglia.h"
 #include "statutory/widgets/f_previstaxml2.h"
 
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSaveFile>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -99,8 +101,6 @@ TF_Gestione_Allegato3B_Inail::TF_Gestione_Allegato3B_Inail(PreparazioniAllegato3
 
     SpeedButton1 = Pulsante(u"&Seleziona file\nInail"_qs, "SpeedButton1", this);
     SB_StampaGriglia = Pulsante(u"Stampa aziende\ncon errori"_qs, "SB_StampaGriglia", this);
-    // The list of the units with errors is not built yet.
-    SB_StampaGriglia->setEnabled(false);
     SpeedButton2 = Pulsante(u"Elabora &XML\n(1 azienda)"_qs, "SpeedButton2", this);
     SpeedButton4 = Pulsante(u"Elabora &XML\n(+ aziende)"_qs, "SpeedButton4", this);
     PSB_Esci = Pulsante(u"E&sci"_qs, "PSB_Esci", this);
@@ -140,6 +140,7 @@ TF_Gestione_Allegato3B_Inail::TF_Gestione_Allegato3B_Inail(PreparazioniAllegato3
     connect(SpeedButton1, &QToolButton::clicked, this, &TF_Gestione_Allegato3B_Inail::SelezionaFileInail);
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { ElaboraXMLInail(false); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { ElaboraXMLInail(true); });
+    connect(SB_StampaGriglia, &QToolButton::clicked, this, &TF_Gestione_Allegato3B_Inail::StampaGriglia);
     connect(PSB_Esci, &QToolButton::clicked, this, &QDialog::accept);
     connect(ASG_Aziende, &QTableWidget::itemChanged, this, &TF_Gestione_Allegato3B_Inail::CheckBoxCambiato);
 }
@@ -331,6 +332,35 @@ bool TF_Gestione_Allegato3B_Inail::ElaboraXMLInail(bool piu, const QString &file
         fine += u"\nAziende non elaborate per errori : %1"_qs.arg(nonElaborate);
     core::Informa(fine);
     return true;
+}
+
+void TF_Gestione_Allegato3B_Inail::StampaGriglia()
+{
+    QStandardItemModel errori(0, 5);
+    errori.setHorizontalHeaderLabels({u"Ragione sociale"_qs, u"Indirizzo INAIL"_qs, u"Metodo associazione"_qs,
+                                      u"Indirizzo Vorkan"_qs, u"Errore"_qs});
+    const auto testo = [this](int r, int c) {
+        const QTableWidgetItem *cella = ASG_Aziende->item(r, c);
+        return cella ? cella->text() : QString();
+    };
+    const auto aggiungi = [&](int r, const QString &errore) {
+        QList<QStandardItem *> riga;
+        for (int c : {kAzienda, kIndirizzo, kMetodo, kStabilimento})
+            riga << new QStandardItem(testo(r, c));
+        riga << new QStandardItem(errore);
+        errori.appendRow(riga);
+    };
+    for (int r = 0; r < ASG_Aziende->rowCount(); ++r) {
+        // Only the rows of a loaded file.
+        const QTableWidgetItem *sito = ASG_Aziende->item(r, kStabilimento);
+        if (!sito)
+            continue;
+        if (testo(r, kMetodo).isEmpty())
+            aggiungi(r, u"Azienda non individuata in Vorkan"_qs);
+        if (sito->data(kChiaveRiga).toInt() == -1)
+            aggiungi(r, u"Indirizzo stabilimento non individuato"_qs);
+    }
+    ApriGrigliaComeDocumento(errori, core::GetCartellaTemp() + u"Aziende allegato 3B"_qs, 1, 0);
 }
 
 void ApriAllegato3BInail(QWidget *parent)

@@ -39,6 +39,10 @@ public:
     // the selection is refused or nothing was written.
     bool ElaboraXMLInail(bool piu, const QString &file, const QDateTime &istante);
 
+    // "Stampa aziende con errori": the units without company, and those without site, as a
+    // landscape document, shown.
+    void StampaGriglia();
+
     QLineEdit *AnnoRiferimento() const { return MLE_AnnoRif; }
 
 private:

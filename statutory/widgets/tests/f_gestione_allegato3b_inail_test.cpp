@@ -1,6 +1,8 @@
 #include "statutory/widgets/f_gestione_allegato3b_inail.h"
 
 #include "statutory/preparazioniallegato3b.h"
+#include "statutory/widgets/tests/griglieregistrate.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -141,6 +143,21 @@ TEST_F(GestioneAllegato3BInail, OneRowPerUnitWithItsMatch)
         EXPECT_TRUE(m.startsWith(u"Sono occorsi i seguenti : "_qs + dir.path())) << m.toStdString();
     EXPECT_EQ(griglia->rowCount(), 4);
     EXPECT_EQ(finestra.ContaAziendeSelezionate(), 1);
+}
+
+TEST_F(GestioneAllegato3BInail, TheUnitsWithErrorsGoToADocument)
+{
+    test::GriglieRegistrate griglie;
+    test::PersonalizzazioniDiProva impostazioni;
+    impostazioni.TIPO_OFFICE = 1;
+    // Besides the unit without company, one whose company has no site in its town.
+    QByteArray scaricato = kScaricato;
+    scaricato.replace("ZONA IND. SASSARI", "OLBIA");
+    ASSERT_TRUE(finestra.CaricaFileInail(Scrivi(u"inail.xml"_qs, scaricato)));
+    finestra.StampaGriglia();
+    EXPECT_TRUE(griglie.file.endsWith(u"Aziende allegato 3B.DOCX"_qs)) << griglie.file.toStdString();
+    EXPECT_EQ(griglie.righe, (QStringList{u"OFFICINE SARDE SRL|OLBIA"_qs, u"Sconosciuta|ROMA"_qs,
+                                          u"Sconosciuta|ROMA"_qs}));
 }
 
 TEST_F(GestioneAllegato3BInail, CommandsRefuseAWrongSelection)
