@@ -4,11 +4,14 @@
 #include "statutory/widgets/tests/griglieregistrate.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -158,6 +161,61 @@ TEST_F(GestioneAllegato3BInail, TheUnitsWithErrorsGoToADocument)
     EXPECT_TRUE(griglie.file.endsWith(u"Aziende allegato 3B.DOCX"_qs)) << griglie.file.toStdString();
     EXPECT_EQ(griglie.righe, (QStringList{u"OFFICINE SARDE SRL|OLBIA"_qs, u"Sconosciuta|ROMA"_qs,
                                           u"Sconosciuta|ROMA"_qs}));
+}
+
+// Types the file into the dialog's name box, as a user would, and accepts once it is taken.
+bool Rispondi(QFileDialog *d, const QString &file)
+{
+    auto *nome = d->findChild<QLineEdit *>(u"fileNameEdit"_qs);
+    if (!nome)
+        return false;
+    nome->setText(file);
+    if (d->selectedFiles() != QStringList{file})
+        return false;
+    static_cast<QDialog *>(d)->accept();
+    return true;
+}
+
+TEST_F(GestioneAllegato3BInail, TheButtonsAskForTheFilesAndTheSingleRunOpensThePreview)
+{
+    const QString scaricato = Scrivi(u"inail.xml"_qs, kScaricato);
+    {
+        const auto risposta = test::QuandoModale([&](QWidget *w) {
+            if (auto *d = qobject_cast<QFileDialog *>(w))
+                (void)Rispondi(d, scaricato);
+        });
+        finestra.findChild<QToolButton *>(u"SpeedButton1"_qs)->click();
+    }
+    ASSERT_EQ(griglia->rowCount(), 4);
+    Spunta({0});
+    auto *unaAzienda = finestra.findChild<QToolButton *>(u"SpeedButton2"_qs);
+    {
+        const auto risposta = test::QuandoModale([](QWidget *w) {
+            if (qobject_cast<QFileDialog *>(w))
+                static_cast<QDialog *>(w)->reject();
+        });
+        unaAzienda->click();
+    }
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"File non impostato"_qs});
+    EXPECT_TRUE(preparazioni.richieste.isEmpty());
+
+    messaggi.Pulisci();
+    const QString uscita = dir.filePath(u"scelto.xml"_qs);
+    QString anteprima;
+    {
+        const auto risposta = test::QuandoModale([&](QWidget *w) {
+            if (auto *d = qobject_cast<QFileDialog *>(w)) {
+                (void)Rispondi(d, uscita);
+            } else if (w->objectName() == u"F_PrevistaXML2"_qs) {
+                anteprima = w->windowTitle();
+                w->close();
+            }
+        });
+        unaAzienda->click();
+    }
+    EXPECT_TRUE(QFile::exists(uscita));
+    EXPECT_EQ(anteprima, u"Prevista XML Inail"_qs);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione terminata."_qs});
 }
 
 TEST_F(GestioneAllegato3BInail, CommandsRefuseAWrongSelection)
