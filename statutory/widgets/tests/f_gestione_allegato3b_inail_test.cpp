@@ -6,6 +6,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/registratoremessaggi.h"
+#include "tests/support/validazioneschema.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -17,6 +18,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 using namespace vorkan;
 using namespace vorkan::statutory;
@@ -269,6 +273,10 @@ TEST_F(GestioneAllegato3BInail, SeveralUnitsEachWithItsSiteAndTheChecksFile)
     }
     for (const char b : Leggi(file))
         ASSERT_LT(static_cast<unsigned char>(b), 0x80);
+    std::ifstream xsd(VORKAN_SCHEMA_INAIL);
+    std::stringstream schema;
+    schema << xsd.rdbuf();
+    EXPECT_EQ(test::ValidaSchema(schema.str(), file), "");
 
     const QString asterischi(44, u'*');
     const QString controlli = dir.filePath(u"XML_INAIL_INCONGRUENZE_2026_01_02_03_04_05"_qs);
