@@ -1,5 +1,6 @@
 #include "statutory/widgets/f_gestione_allegato3b_inail.h"
 
+#include "services/reports_data/tests/tabelleditest.h"
 #include "statutory/preparazioniallegato3b.h"
 #include "statutory/widgets/tests/griglieregistrate.h"
 #include "tests/support/personalizzazionidiprova.h"
@@ -309,6 +310,58 @@ TEST_F(GestioneAllegato3BInail, WithoutTheFlagsTheHeadCountsStayAndNoChecksFileW
     EXPECT_EQ(azienda.LavoratoriOccupati().Testo(), u"NO"_qs);
     EXPECT_EQ(QDir(dir.path()).entryList({u"XML_INAIL_INCONGRUENZE_*"_qs}), QStringList{});
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione terminata."_qs});
+}
+
+// The archive's own preparation, on one company's two sites: ROSSI and PIRAS (exposed to
+// noise) at Cagliari with SANNA, DEIDDA alone at Sassari; nobody visited.
+TEST_F(GestioneAllegato3BInail, EachSiteOfTheArchiveGivesItsOwnUnit)
+{
+    using test::Tabella;
+    t.Esegui(uR"SQL(
+DELETE FROM TABELLE WHERE TABELLA IN ('%1', '%2', '%3');
+INSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP, COD_STA) VALUES (11, 1, 'Saldatura', 1);
+INSERT INTO REPARTI (COD_REP, COD_AZI, DES_REP, COD_STA) VALUES (21, 1, 'Magazzino', 2);
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (31001, '%1', 1, 'MASCHIO', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (31002, '%1', 2, 'FEMMINA', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (31003, '%2', 1, 'ATTIVO', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, COD_RIS_A3B09) VALUES (31101, '%3', 1, 'RUMORE', 'S', 9);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, SESSO, STATO, SOR_SAN) VALUES (1, 1, 11, 'ROSSI MARIO', 1, 1, 'S');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, SESSO, STATO, SOR_SAN) VALUES (2, 1, 11, 'PIRAS LUCA', 1, 1, 'S');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, SESSO, STATO, SOR_SAN) VALUES (3, 1, 11, 'SANNA ANNA', 2, 1, 'S');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, SESSO, STATO, SOR_SAN) VALUES (4, 1, 21, 'DEIDDA LIA', 2, 1, 'S');
+INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI) VALUES (2, 1, 1)
+)SQL"_qs.arg(Tabella(core::TipoTabella::Sesso), Tabella(core::TipoTabella::StatoDipendente),
+                 Tabella(core::TipoTabella::RischioDipendente)));
+    PreparazioniArchivio archivio(db());
+    TF_Gestione_Allegato3B_Inail generazione(archivio);
+    ASSERT_TRUE(generazione.CaricaFileInail(Scrivi(u"inail.xml"_qs, kScaricato)));
+    generazione.AnnoRiferimento()->setText(u"2025"_qs);
+    auto *righe = generazione.findChild<QTableWidget *>(u"ASG_Aziende"_qs);
+    righe->item(0, 0)->setCheckState(Qt::Checked);
+    righe->item(1, 0)->setCheckState(Qt::Checked);
+    const QString file = dir.filePath(u"siti.xml"_qs);
+    ASSERT_TRUE(generazione.ElaboraXMLInail(true, file, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))));
+
+    inail::TXMLComunicazioniUnitaProduttive letto;
+    QString errore;
+    ASSERT_TRUE(inail::CaricaComunicazioniUnitaProduttive(file, letto, errore)) << errore.toStdString();
+    ASSERT_EQ(letto.Conta(), 2);
+    struct Atteso {
+        QString soggettiM, soggettiF, rumoreM, occupatiM, occupatiF;
+    };
+    // Head counts not recorded: the active employees, as the flag asks.
+    const Atteso attesi[] = {{u"2"_qs, u"1"_qs, u"1"_qs, u"2"_qs, u"1"_qs}, {u"0"_qs, u"1"_qs, u"0"_qs, u"0"_qs, u"1"_qs}};
+    for (int u = 0; u < 2; ++u) {
+        SCOPED_TRACE(u);
+        const inail::TXMLComunicazione c = letto.Elemento(u).Comunicazione();
+        const Atteso &a = attesi[u];
+        EXPECT_EQ(c.SorveglianzaSanitaria().DatiSorveglianzaSanitaria(44).GetMaschi(), a.soggettiM);
+        EXPECT_EQ(c.SorveglianzaSanitaria().DatiSorveglianzaSanitaria(44).GetFemmine(), a.soggettiF);
+        EXPECT_EQ(c.RischiLavorativi().EsposizioneRischiLavorativi(11).LavoratoriSoggettiSorvSanitaria().GetMaschi(),
+                  a.rumoreM);
+        EXPECT_EQ(c.Azienda().LavoratoriOccupati31().GetMaschi(), a.occupatiM);
+        EXPECT_EQ(c.Azienda().LavoratoriOccupati32().GetFemmine(), a.occupatiF);
+    }
 }
 
 } // namespace
