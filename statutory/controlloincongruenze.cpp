@@ -1,7 +1,7 @@
 #include "statutory/controlloincongruenze.h"
 
-#include "core/base/costanti.h"
 #include "core/base/conversioni_sicure.h"
+#include "core/base/costanti.h"
 #include "statutory/oggetti_allegato3b.h"
 #include "statutory/preparazioniallegato3b.h"
 
@@ -15,17 +15,17 @@ void ControllaRischiAllegato3B(const TOggetto_Allegato3B_2016 &dati, QStringList
         const auto &visitati = dati.VisitatiRischioNonLimitati[i];
         if (soggetti[1] > dati.Soggetti.maschi)
             controlli << u"Il nr. di dipendenti maschili soggetti a sorv. san. per il rischio "_qs + rischio
-                             + u" risulta essere superiore al nr. di dipendenti totali maschili soggetti a sorv. san."_qs;
+                    + u" risulta essere superiore al nr. di dipendenti totali maschili soggetti a sorv. san."_qs;
         if (soggetti[2] > dati.Soggetti.femmine)
             controlli << u"Il nr. di dipendenti femminili soggetti a sorv. san. per il rischio "_qs + rischio
-                             + u" risulta essere superiore al nr. di dipendenti totali femminili soggetti a sorv. "
-                               "san."_qs;
+                    + u" risulta essere superiore al nr. di dipendenti totali femminili soggetti a sorv. "
+                      "san."_qs;
         if (visitati[1] > dati.Visitati.maschi)
             controlli << u"Il nr. di dipendenti maschili visitati per il rischio "_qs + rischio
-                             + u" risulta essere superiore al nr. di dipendenti totali maschili visitati."_qs;
+                    + u" risulta essere superiore al nr. di dipendenti totali maschili visitati."_qs;
         if (visitati[2] > dati.Visitati.femmine)
             controlli << u"Il nr. di dipendenti femminili visitati per il rischio "_qs + rischio
-                             + u" risulta essere superiore al nr. di dipendenti totali femminili visitati."_qs;
+                    + u" risulta essere superiore al nr. di dipendenti totali femminili visitati."_qs;
     }
 }
 

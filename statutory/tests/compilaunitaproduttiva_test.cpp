@@ -175,8 +175,9 @@ TEST_F(UnitaProduttiva, WritesTheHandWrittenFile)
     // The bad code and the one outside the table are left out, each with its message.
     ASSERT_EQ(messaggi.size(), 2);
     EXPECT_TRUE(messaggi[0].contains(u"Lista non impostata correttamente."_qs)) << messaggi[0].toStdString();
-    EXPECT_EQ(messaggi[1], u"ATTENZIONE!!! La Malattia Professionale non è stata trovata tra quelle previste "
-                           "nell'archivio Inail."_qs);
+    EXPECT_EQ(messaggi[1],
+              u"ATTENZIONE!!! La Malattia Professionale non è stata trovata tra quelle previste "
+              "nell'archivio Inail."_qs);
 
     const QString fileAtteso = Scrivi(u"atteso.xml"_qs, atteso);
     EXPECT_EQ(test::ValidaSchema(Schema(), fileAtteso), "");

@@ -23,10 +23,10 @@ TEST(ControlloRischiAllegato3B, ComparesTheUncappedCountsWithTheTotals)
     d.Visitati = {2, 1};
     // The capped tables are never read: they cannot exceed.
     d.SoggettiRischio[1] = d.VisitatiRischio[1] = {0, 99, 99};
-    d.SoggettiRischioNonLimitati[9] = {5, 4, 3};   // men over, women over
-    d.VisitatiRischioNonLimitati[9] = {5, 2, 2};   // men equal, women over
-    d.SoggettiRischioNonLimitati[0] = {0, 3, 2};   // equal: nothing
-    d.VisitatiRischioNonLimitati[26] = {0, 3, 0};  // the last code is checked
+    d.SoggettiRischioNonLimitati[9] = {5, 4, 3};  // men over, women over
+    d.VisitatiRischioNonLimitati[9] = {5, 2, 2};  // men equal, women over
+    d.SoggettiRischioNonLimitati[0] = {0, 3, 2};  // equal: nothing
+    d.VisitatiRischioNonLimitati[26] = {0, 3, 0}; // the last code is checked
     QStringList controlli{u"prima"_qs};
     ControllaRischiAllegato3B(d, controlli);
     EXPECT_EQ(controlli,
@@ -105,8 +105,8 @@ INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI) VALUES (2, 1, 1);
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, IDONEIT, NO_AL3B) VALUES (1, 1, 2, 1, '2025-03-01', 1, 'N');
 INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (1, 1, 1)
 )SQL"_qs.arg(Tabella(core::TipoTabella::Sesso), Tabella(core::TipoTabella::StatoDipendente),
-                 Tabella(core::TipoTabella::Idoneita), Tabella(core::TipoTabella::Esame),
-                 Tabella(core::TipoTabella::RischioDipendente)));
+             Tabella(core::TipoTabella::Idoneita), Tabella(core::TipoTabella::Esame),
+             Tabella(core::TipoTabella::RischioDipendente)));
     }
     PreparazioniArchivio preparazioni{db()};
     TOggetto_Allegato3B_2016 dati;

@@ -77,7 +77,7 @@ TF_Gestione_Allegato3B_Inail::TF_Gestione_Allegato3B_Inail(PreparazioniAllegato3
     auto *anno = ConTesto(new QLabel(this), u"Anno di riferimento"_qs, "L_AnnoRif");
     MLE_AnnoRif = Nominato(new QLineEdit(this), "MLE_AnnoRif");
     MLE_AnnoRif->setMaxLength(4);
-    MLE_AnnoRif->setText(QString::number(core::AdessoDiSistema().date().year() - 1));
+    MLE_AnnoRif->setText(QString::number(core::Oggi().year() - 1));
     anno->setBuddy(MLE_AnnoRif);
     MLChB_NrDipOccNoDatLav = ConTesto(new QCheckBox(this),
                                       u"Numero dipendenti specificato dal medico perchè NON comunicati dal Datore di "
@@ -288,9 +288,10 @@ bool TF_Gestione_Allegato3B_Inail::ElaboraXMLInail(bool piu, const QString &file
             if (!sel || sel->checkState() != Qt::Checked || !sel->data(kChiaveRiga).isValid())
                 continue;
             QStringList controlli;
-            const bool preparata = ControllaIncongruenze(
-                m_preparazioni, sel->data(kChiaveRiga).toInt(), ASG_Aziende->item(i, kStabilimento)->data(kChiaveRiga).toInt(),
-                anno, MLChB_ForzaDip3006_3112->isChecked(), {}, {}, m_dati, controlli);
+            const bool preparata = ControllaIncongruenze(m_preparazioni, sel->data(kChiaveRiga).toInt(),
+                                                         ASG_Aziende->item(i, kStabilimento)->data(kChiaveRiga).toInt(),
+                                                         anno, MLChB_ForzaDip3006_3112->isChecked(), {}, {}, m_dati,
+                                                         controlli);
             incongruenze << BloccoIncongruenze(ASG_Aziende->item(i, kAzienda)->text(), controlli);
             if (preparata) {
                 QStringList messaggi;

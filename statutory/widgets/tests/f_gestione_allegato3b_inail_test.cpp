@@ -1,11 +1,12 @@
 #include "statutory/widgets/f_gestione_allegato3b_inail.h"
 
+#include "core/base/orologio.h"
 #include "services/reports_data/tests/tabelleditest.h"
 #include "statutory/preparazioniallegato3b.h"
 #include "statutory/widgets/tests/griglieregistrate.h"
-#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoremessaggi.h"
 #include "tests/support/validazioneschema.h"
 
@@ -13,10 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QToolButton>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -164,8 +166,8 @@ TEST_F(GestioneAllegato3BInail, TheUnitsWithErrorsGoToADocument)
     ASSERT_TRUE(finestra.CaricaFileInail(Scrivi(u"inail.xml"_qs, scaricato)));
     finestra.StampaGriglia();
     EXPECT_TRUE(griglie.file.endsWith(u"Aziende allegato 3B.DOCX"_qs)) << griglie.file.toStdString();
-    EXPECT_EQ(griglie.righe, (QStringList{u"OFFICINE SARDE SRL|OLBIA"_qs, u"Sconosciuta|ROMA"_qs,
-                                          u"Sconosciuta|ROMA"_qs}));
+    EXPECT_EQ(griglie.righe,
+              (QStringList{u"OFFICINE SARDE SRL|OLBIA"_qs, u"Sconosciuta|ROMA"_qs, u"Sconosciuta|ROMA"_qs}));
 }
 
 // Types the file into the dialog's name box, as a user would, and accepts once it is taken.
@@ -223,6 +225,33 @@ TEST_F(GestioneAllegato3BInail, TheButtonsAskForTheFilesAndTheSingleRunOpensTheP
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Elaborazione terminata."_qs});
 }
 
+TEST_F(GestioneAllegato3BInail, ProposesThePreviousYearAndATimedNameForSeveralUnits)
+{
+    core::ImpostaOrologio(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+    PreparazioniPerUnita altre;
+    TF_Gestione_Allegato3B_Inail nuova(altre);
+    core::ImpostaOrologio({});
+    EXPECT_EQ(nuova.AnnoRiferimento()->text(), u"2025"_qs);
+    EXPECT_EQ(nuova.AnnoRiferimento()->maxLength(), 4);
+
+    ASSERT_TRUE(finestra.CaricaFileInail(Scrivi(u"inail.xml"_qs, kScaricato)));
+    Spunta({0, 1});
+    QString proposto;
+    {
+        const auto risposta = test::QuandoModale([&](QWidget *w) {
+            if (auto *d = qobject_cast<QFileDialog *>(w)) {
+                if (auto *nome = d->findChild<QLineEdit *>(u"fileNameEdit"_qs))
+                    proposto = nome->text();
+                static_cast<QDialog *>(d)->reject();
+            }
+        });
+        finestra.findChild<QToolButton *>(u"SpeedButton4"_qs)->click();
+    }
+    EXPECT_TRUE(
+        QRegularExpression(u"^XML_INAIL_\\d{4}_\\d{2}_\\d{2}_\\d{2}_\\d{2}_\\d{2}$"_qs).match(proposto).hasMatch())
+        << proposto.toStdString();
+}
+
 TEST_F(GestioneAllegato3BInail, CommandsRefuseAWrongSelection)
 {
     const QString file = dir.filePath(u"uscita.xml"_qs);
@@ -234,9 +263,9 @@ TEST_F(GestioneAllegato3BInail, CommandsRefuseAWrongSelection)
     EXPECT_FALSE(finestra.ElaboraXMLInail(true, file, quando));
     Spunta({1});
     EXPECT_FALSE(finestra.ElaboraXMLInail(false, file, quando));
-    EXPECT_EQ(messaggi.Testi(), (QStringList{u"Selezionare almeno un'azienda."_qs, u"Selezionare almeno un'azienda."_qs,
-                                             u"Selezione aziende non corretto."_qs,
-                                             u"Selezione aziende non corretto."_qs}));
+    EXPECT_EQ(messaggi.Testi(),
+              (QStringList{u"Selezionare almeno un'azienda."_qs, u"Selezionare almeno un'azienda."_qs,
+                           u"Selezione aziende non corretto."_qs, u"Selezione aziende non corretto."_qs}));
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(preparazioni.richieste.isEmpty());
 }
@@ -282,15 +311,21 @@ TEST_F(GestioneAllegato3BInail, SeveralUnitsEachWithItsSiteAndTheChecksFile)
     const QString asterischi(44, u'*');
     const QString controlli = dir.filePath(u"XML_INAIL_INCONGRUENZE_2026_01_02_03_04_05"_qs);
     EXPECT_EQ(QString::fromUtf8(Leggi(controlli)).split(u"\r\n"_qs),
-              (QStringList{asterischi, u"AZIENDA OFFICINE SARDE SRL"_qs, asterischi,
+              (QStringList{asterischi,
+                           u"AZIENDA OFFICINE SARDE SRL"_qs,
+                           asterischi,
                            u"Il nr. di dipendenti maschili soggetti a sorv. san. per il rischio RUMORE risulta essere "
                            "superiore al nr. di dipendenti totali maschili soggetti a sorv. san."_qs,
-                           asterischi, u"AZIENDA Altra"_qs, asterischi,
-                           u"Errori occorsi durante la preparazione valori : prova"_qs, {}}));
-    EXPECT_EQ(messaggi.Testi(),
-              (QStringList{u"ATTENZIONE!!! Sono stati rilevate incongruenze.\nPer vedere i dettagli controllare il file "
-                           "XML_INAIL_INCONGRUENZE_2026_01_02_03_04_05"_qs,
-                           u"Elaborazione terminata.\nAziende non elaborate per errori : 1"_qs}));
+                           asterischi,
+                           u"AZIENDA Altra"_qs,
+                           asterischi,
+                           u"Errori occorsi durante la preparazione valori : prova"_qs,
+                           {}}));
+    EXPECT_EQ(
+        messaggi.Testi(),
+        (QStringList{u"ATTENZIONE!!! Sono stati rilevate incongruenze.\nPer vedere i dettagli controllare il file "
+                     "XML_INAIL_INCONGRUENZE_2026_01_02_03_04_05"_qs,
+                     u"Elaborazione terminata.\nAziende non elaborate per errori : 1"_qs}));
 }
 
 TEST_F(GestioneAllegato3BInail, WithoutTheFlagsTheHeadCountsStayAndNoChecksFileWithoutMessages)
@@ -331,7 +366,7 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, SESSO, STATO, SOR_SA
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COD_REP, NOM_DIP, SESSO, STATO, SOR_SAN) VALUES (4, 1, 21, 'DEIDDA LIA', 2, 1, 'S');
 INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI) VALUES (2, 1, 1)
 )SQL"_qs.arg(Tabella(core::TipoTabella::Sesso), Tabella(core::TipoTabella::StatoDipendente),
-                 Tabella(core::TipoTabella::RischioDipendente)));
+             Tabella(core::TipoTabella::RischioDipendente)));
     PreparazioniArchivio archivio(db());
     TF_Gestione_Allegato3B_Inail generazione(archivio);
     ASSERT_TRUE(generazione.CaricaFileInail(Scrivi(u"inail.xml"_qs, kScaricato)));
@@ -350,7 +385,8 @@ INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI) VALUES (2, 1, 1)
         QString soggettiM, soggettiF, rumoreM, occupatiM, occupatiF;
     };
     // Head counts not recorded: the active employees, as the flag asks.
-    const Atteso attesi[] = {{u"2"_qs, u"1"_qs, u"1"_qs, u"2"_qs, u"1"_qs}, {u"0"_qs, u"1"_qs, u"0"_qs, u"0"_qs, u"1"_qs}};
+    const Atteso attesi[] = {{u"2"_qs, u"1"_qs, u"1"_qs, u"2"_qs, u"1"_qs},
+                             {u"0"_qs, u"1"_qs, u"0"_qs, u"0"_qs, u"1"_qs}};
     for (int u = 0; u < 2; ++u) {
         SCOPED_TRACE(u);
         const inail::TXMLComunicazione c = letto.Elemento(u).Comunicazione();
