@@ -148,7 +148,14 @@ TEST_F(GestioneAllegato3BInail, OneRowPerUnitWithItsMatch)
     messaggi.Pulisci();
     EXPECT_FALSE(finestra.CaricaFileInail(Scrivi(u"rotto.xml"_qs, "<comunicazioniUnitaProduttive>")));
     EXPECT_FALSE(finestra.CaricaFileInail(Scrivi(u"altro.xml"_qs, "<altro/>")));
-    ASSERT_EQ(messaggi.Testi().size(), 2);
+    EXPECT_FALSE(finestra.CaricaFileInail(dir.filePath(u"manca.xml"_qs)));
+    {
+        // Over 50 MB, a well-formed start notwithstanding.
+        QFile grande(Scrivi(u"grande.xml"_qs, kScaricato));
+        ASSERT_TRUE(grande.resize(50 * 1024 * 1024 + 1));
+    }
+    EXPECT_FALSE(finestra.CaricaFileInail(dir.filePath(u"grande.xml"_qs)));
+    ASSERT_EQ(messaggi.Testi().size(), 4);
     for (const QString &m : messaggi.Testi())
         EXPECT_TRUE(m.startsWith(u"Sono occorsi i seguenti : "_qs + dir.path())) << m.toStdString();
     EXPECT_EQ(griglia->rowCount(), 4);
