@@ -19,7 +19,7 @@ using namespace records;
 
 namespace {
 
-QString Data(const QDate &data) { return data.isValid() ? data.toString(u"dd/MM/yyyy"_qs) : QString(); }
+QString DataFoglio(const QDate &data) { return data.isValid() ? data.toString(u"dd/MM/yyyy"_qs) : QString(); }
 
 // U to AA of the visit.
 QStringList ColonneVisita(TR_Visita &visita)
@@ -31,9 +31,9 @@ QStringList ColonneVisita(TR_Visita &visita)
                 rischi.append(rischio->GetDESCRIZ());
     std::sort(rischi.begin(), rischi.end());
     return {visita.GetMansione()->GetDESCRIZ(),
-            Data(visita.GetDAT_VIS()),
+            DataFoglio(visita.GetDAT_VIS()),
             visita.GetScadenza()->GetDESCRIZ(),
-            Data(visita.GetDAT_SCAD()),
+            DataFoglio(visita.GetDAT_SCAD()),
             visita.GetIdoneita()->GetDESCRIZ(),
             visita.GetNOT_IDO_NEW(),
             rischi.join(u", "_qs)};
@@ -59,7 +59,7 @@ QStringList RigaDipendente(TR_Dipendente &dipendente, TR_Dip_Storico &storico)
             core::ConvertiSessoInCodice(dipendente.GetSESSO()),
             dipendente.GetCOM_NAS(),
             dipendente.GetPRO_NAS(),
-            Data(dipendente.GetDAT_NAS()),
+            DataFoglio(dipendente.GetDAT_NAS()),
             dipendente.GetCOD_FIS(),
             storico.GetCOM_DIP(),
             storico.GetPRO_DIP(),
@@ -70,7 +70,7 @@ QStringList RigaDipendente(TR_Dipendente &dipendente, TR_Dip_Storico &storico)
             storico.GetMED_PRV(),
             storico.GetMED_VIA(),
             storico.GetMED_TEL(),
-            Data(dipendente.GetDAT_ASS()),
+            DataFoglio(dipendente.GetDAT_ASS()),
             storico.GetMANSION() != 0 ? storico.GetMansione()->GetDESCRIZ() : QString(),
             dipendente.GetNAZIONALITA(),
             storico.GetEMAIL()};
