@@ -30,8 +30,8 @@ TF_GestioneBackup::TF_GestioneBackup(QWidget *parent)
 {
     setObjectName(u"TF_GestioneBackup"_qs);
     setModal(true);
+    // A folder path: no cap of 100 characters, which would cut it short here.
     MLE_Destinazione = core::CreaControllo<QLineEdit>(this, u"MLE_Destinazione"_qs);
-    MLE_Destinazione->setMaxLength(100);
     SB_PathDocumenti = core::CreaPulsanteRapido(this, u"SB_PathDocumenti"_qs, u"..."_qs);
     SB_PathDocumenti->setToolTip(u"Seleziona la cartella di destinazione"_qs);
     MLE_NomeFile = core::CreaControllo<QLineEdit>(this, u"MLE_NomeFile"_qs);
@@ -67,11 +67,9 @@ TF_GestioneBackup::TF_GestioneBackup(QWidget *parent)
     layout->addLayout(comandi);
     resize(480, 200);
 
-    connect(SB_PathDocumenti, &QToolButton::clicked, this, [this] {
-        const QString scelta = core::ScegliCartella(this, u"Seleziona la cartella di destinazione"_qs, MLE_Destinazione->text());
-        if (!scelta.isEmpty())
-            MLE_Destinazione->setText(scelta.endsWith(u'/') ? scelta : scelta + u'/');
-    });
+    // The target is joined to the name as a path, so the folder needs no trailing separator.
+    connect(SB_PathDocumenti, &QToolButton::clicked, this,
+            [this] { core::ScegliCartellaInEdit(this, u"Seleziona la cartella di destinazione"_qs, MLE_Destinazione); });
     connect(I_Esegui, &QToolButton::clicked, this, [this] { (void)Esegui(); });
     connect(I_Esci, &QToolButton::clicked, this, &QDialog::reject);
     InstradaTasti({MLE_Destinazione, MLE_NomeFile, MLChB_CopiaDocumenti});
