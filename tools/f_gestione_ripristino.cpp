@@ -6,16 +6,17 @@
 #include "core/files/cartelle.h"
 #include "core/files/widgets/sceltafile.h"
 #include "core/ui/tastirapidi.h"
-#include "tools/ripristino.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -89,9 +90,11 @@ void TF_Gestione_Ripristino::ImpostaImportazione(const QString &didascalia, cons
     m_importazione = true;
 }
 
-void TF_Gestione_Ripristino::ScegliSorgente(const QString &file)
+void TF_Gestione_Ripristino::ScegliSorgente(const QString &file) { ScegliSorgente(file, false); }
+
+void TF_Gestione_Ripristino::ScegliSorgente(const QString &file, bool ancheVersoPortatile)
 {
-    if (EsistonoBackupPiuRecenti(file)
+    if (EsistonoBackupPiuRecenti(file, ancheVersoPortatile)
         && core::MostraMessaggio(u"ATTENZIONE!!! Sono presenti file di backup più recenti.\r\n"
                                  u"Sei sicuro di voler continuare nel ripristino?"_qs,
                                  {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
@@ -126,13 +129,7 @@ bool TF_Gestione_Ripristino::Esegui()
         core::Errore(u"La cartella di destinazione non è stata trovata."_qs);
         return false;
     }
-    SB_Conferma->setEnabled(false);
-    const EsitoRipristino r = Ripristina(sorgente, destinazione, [this](int p) {
-        Gauge1->setValue(p);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    Gauge1->setValue(0);
-    SB_Conferma->setEnabled(true);
+    const EsitoRipristino r = Estrai(sorgente, destinazione);
     if (!r.esito) {
         core::Errore(r.esito.messaggio, r.esito.dettagli);
         return false;
@@ -148,11 +145,71 @@ bool TF_Gestione_Ripristino::Esegui()
     return true;
 }
 
+EsitoRipristino TF_Gestione_Ripristino::Estrai(const QString &sorgente, const QString &destinazione)
+{
+    SB_Conferma->setEnabled(false);
+    const EsitoRipristino r = Ripristina(sorgente, destinazione, [this](int p) {
+        Gauge1->setValue(p);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    Gauge1->setValue(0);
+    SB_Conferma->setEnabled(true);
+    return r;
+}
+
 void TF_Gestione_Ripristino::CtrlPressUp(QObject *sender, QKeyEvent *evento)
 {
     core::ComandiRapidi comandi;
     comandi.esci = [this](QObject *) { reject(); };
     core::GestisciTastoRapido(sender, evento->key(), evento->modifiers(), comandi);
+}
+
+QString FormattaTempoTrascorso(qint64 millisecondi)
+{
+    return u"%1:%2"_qs.arg(millisecondi / 60000, 2, 10, QChar(u'0')).arg((millisecondi / 1000) % 60, 2, 10, QChar(u'0'));
+}
+
+TF_Gestione_Ripristino_ZipMaster::TF_Gestione_Ripristino_ZipMaster(QWidget *parent)
+    : TF_Gestione_Ripristino(parent)
+{
+    setObjectName(u"TF_Gestione_Ripristino_ZipMaster"_qs);
+    setWindowTitle(u"Ripristino Vorkan - ZipMaster ("_qs + core::TestoVersioneFile() + u')');
+    SB_FileSrc->setObjectName(u"PSB_SelSrc"_qs);
+    SB_FileSrc->setToolTip(u"Seleziona il file da ripristinare"_qs);
+    SB_DirDst->setObjectName(u"PngSpeedButton1"_qs);
+    SB_Conferma->setObjectName(u"PSB_Esegui"_qs);
+    SB_Annulla->setObjectName(u"PSB_Esci"_qs);
+    M_Log = core::CreaControllo<QPlainTextEdit>(this, u"M_Log"_qs);
+    M_Log->setReadOnly(true);
+    if (auto *l = qobject_cast<QVBoxLayout *>(layout()))
+        l->insertWidget(l->count() - 1, M_Log, 1);
+    resize(560, 380);
+}
+
+void TF_Gestione_Ripristino_ZipMaster::ScegliSorgente(const QString &file) { TF_Gestione_Ripristino::ScegliSorgente(file, true); }
+
+bool TF_Gestione_Ripristino_ZipMaster::Esegui()
+{
+    if (core::ProgrammaPrincipaleInEsecuzione()) {
+        core::Errore(u"ATTENZIONE!!! Ripristino NON effettuato perchè Vorkan risulta ancora aperto.\r\n"
+                     u"Chiudere Vorkan prima di riprovare di eseguire il ripristino."_qs);
+        return false;
+    }
+    QElapsedTimer tempo;
+    tempo.start();
+    const EsitoRipristino r = Estrai(MLE_NomeFile->text(), MLE_Destinazione->text());
+    if (!r.esito) {
+        M_Log->appendPlainText(r.esito.messaggio);
+        core::Errore(r.esito.messaggio, r.esito.dettagli);
+    }
+    M_Log->appendPlainText(u"Tempo trascorso : "_qs + FormattaTempoTrascorso(tempo.elapsed()));
+    if (!r.esito)
+        return false;
+    const QString fine =
+        u"Ripristino terminato con SUCCESSO.\r\nRipristinati nr. "_qs + QString::number(r.file.size()) + u" file."_qs;
+    M_Log->appendPlainText(fine);
+    core::Informa(fine);
+    return true;
 }
 
 } // namespace vorkan::tools

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/ui/dialogobase.h"
+#include "tools/ripristino.h"
 
 #include <QString>
 #include <QStringList>
 
 class QLabel;
+class QPlainTextEdit;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -27,9 +29,9 @@ public:
     bool Importazione() const { return m_importazione; }
     // The archive chosen (SB_FileSrc): it becomes the source unless a later backup lies
     // beside it and the user answers No.
-    void ScegliSorgente(const QString &file);
+    virtual void ScegliSorgente(const QString &file);
     // The restore (SB_Conferma); true when everything was put in place.
-    bool Esegui();
+    virtual bool Esegui();
     // The version the archive is compared with in import mode: the program's own.
     QString VersioneLocale;
 
@@ -44,9 +46,31 @@ public:
 
 protected:
     void CtrlPressUp(QObject *sender, QKeyEvent *evento) override;
+    // The newer-backup question, for "_FISSO_TO_PORTATILE" archives too when asked.
+    void ScegliSorgente(const QString &file, bool ancheVersoPortatile);
+    // The extraction with the gauge following it and the run button disabled meanwhile.
+    EsitoRipristino Estrai(const QString &sorgente, const QString &destinazione);
 
 private:
     bool m_importazione = false;
 };
+
+// "Ripristino Vorkan - ZipMaster" (Calvento): the same restore for backups written with the
+// other engine setting, with the run's log and its elapsed time; no import mode, and every
+// chosen name takes part in the newer-backup check.
+class TF_Gestione_Ripristino_ZipMaster : public TF_Gestione_Ripristino
+{
+    Q_OBJECT
+public:
+    explicit TF_Gestione_Ripristino_ZipMaster(QWidget *parent = nullptr);
+
+    void ScegliSorgente(const QString &file) override;
+    bool Esegui() override;
+
+    QPlainTextEdit *M_Log;
+};
+
+// minutes + ":" + seconds of the milliseconds, each of at least two digits: 75:03.
+QString FormattaTempoTrascorso(qint64 millisecondi);
 
 } // namespace vorkan::tools

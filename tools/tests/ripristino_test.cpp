@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -201,6 +202,40 @@ TEST_F(Ripristino, InImportazioneControllaDatabaseVersioneEProgrammaAperto)
     EXPECT_FALSE(f.Esegui());
     ASSERT_EQ(messaggi.Testi().size(), 1);
     EXPECT_TRUE(messaggi.Testi()[0].startsWith(u"ATTENZIONE!!! Ripristino NON effettuato perchè esiste già il database"_qs));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TempoTrascorso, MinutiESecondiADueCifre)
+{
+    EXPECT_EQ(FormattaTempoTrascorso(3000), u"00:03"_qs);
+    EXPECT_EQ(FormattaTempoTrascorso(75 * 60000 + 3999), u"75:03"_qs);
+    EXPECT_EQ(FormattaTempoTrascorso(59999), u"00:59"_qs);
+}
+
+TEST_F(Ripristino, LaVarianteZipMasterRegistraLaCorsaESenzaImportazione)
+{
+    const QString archivio = Backup(u"SANITA_05062024.zip"_qs);
+    TF_Gestione_Ripristino_ZipMaster f;
+    EXPECT_TRUE(f.windowTitle().startsWith(u"Ripristino Vorkan - ZipMaster (Versione "_qs));
+    EXPECT_FALSE(f.Importazione());
+    f.ScegliSorgente(archivio);
+    ASSERT_TRUE(f.Esegui()) << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Ripristino terminato con SUCCESSO.\r\nRipristinati nr. 2 file."_qs});
+    const QStringList log = f.M_Log->toPlainText().split(u'\n');
+    ASSERT_EQ(log.size(), 3) << f.M_Log->toPlainText().toStdString();
+    EXPECT_TRUE(log[0].startsWith(u"Tempo trascorso : 00:"_qs));
+    EXPECT_TRUE(core::ValidaDatabaseLocale(Root() + u"database/SANITA.FDB"_qs));
+
+    // A failed extraction is logged and told; nothing is written.
+    messaggi.Pulisci();
+    const QString nonZip = m_backup.filePath(u"finto_05062024.zip"_qs);
+    InstallazioneDiProva::ScriviFile(nonZip, "PK non proprio");
+    f.MLE_NomeFile->setText(nonZip);
+    EXPECT_FALSE(f.Esegui());
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Il file finto_05062024.zip non è un archivio zip valido"_qs});
 }
 
 } // namespace
