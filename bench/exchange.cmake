@@ -1,0 +1,3 @@
+# The portable copy export on an archive of the demo generator, against gbak's backup and
+# restore of the same file.
+vorkan_benchmark(esportazioneportatile LINK vorkan_bench_support vorkan_bench_generatore vorkan_exchange)
