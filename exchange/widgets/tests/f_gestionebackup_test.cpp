@@ -185,4 +185,17 @@ TEST_F(GestioneBackup, SenzaIlFileDelDatabaseNonFaNulla)
     EXPECT_EQ(Giornale(), u"Backup : eseguito NON correttamente"_qs);
 }
 
+TEST_F(GestioneBackup, UnArchivioCheNonSiPuoScrivereNonEFatto)
+{
+    TF_GestioneBackup f;
+    f.ImpostaGestioneBackup(u"SANITA"_qs, m_file, {}, 0);
+    f.MLE_Destinazione->setText(m_uscita.filePath(u"manca/cartella"_qs));
+    f.MLChB_CopiaDocumenti->setChecked(false);
+    EXPECT_FALSE(f.Esegui());
+    EXPECT_EQ(messaggi.Testi(), QStringList{core::MessaggioArchivioIncompleto()});
+    EXPECT_TRUE(f.FileScritti().isEmpty());
+    EXPECT_TRUE(QDir(m_uscita.path()).isEmpty());
+    EXPECT_EQ(Giornale(), u"Backup : eseguito NON correttamente"_qs);
+}
+
 } // namespace
