@@ -163,6 +163,7 @@ EsitoEsportazionePortatile EseguiEsportazionePortatile(core::Database &ufficio, 
                                                : u"Creazione file zip (database)"_qs;
         const QString versione = QDir(core::GetCartellaTempRoot()).filePath(u"versione.txt"_qs);
         Esito esito = Esito::riuscito();
+        QDir().mkpath(core::GetCartellaTempRoot());
         QFile fv(versione);
         if (!fv.open(QIODevice::WriteOnly | QIODevice::Truncate)
             || fv.write((core::TestoVersioneFile() + u"\r\n"_qs).toUtf8()) < 0 || !fv.flush())

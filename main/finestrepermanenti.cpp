@@ -12,7 +12,8 @@ namespace vorkan::main {
 // TF_StampaComunicazioneMedicoCurante, TF_StampaMaternita, TF_StampaFrontespizioCartella,
 // TF_ConsCartellaCessazioneIncarico, TF_ConsCartellaCessAttRisRapp,
 // TF_VerbalePrelievoLiquidiBiologici, TF_Gestione_Importa_Database_Offline,
-// TF_Gestione_Esporta_Database_Offline, TF_StampaComunicazioneNonPresentazioneVisitaMedica.
+// TF_StampaComunicazioneNonPresentazioneVisitaMedica. The export to the portable copy is not
+// kept here: ApriGestioneEsportaDatabaseOffline makes a new window for every command.
 std::vector<std::unique_ptr<QWidget>> CreaFinestrePermanenti()
 {
     std::vector<std::unique_ptr<QWidget>> finestre;

@@ -6,6 +6,7 @@
 #include "exchange/esportazioneportatile.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/vociarchivio.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -47,15 +48,7 @@ protected:
     }
     void TearDown() override { qputenv("XDG_CACHE_HOME", m_cache); }
 
-    QStringList Voci(const QString &archivio)
-    {
-        QString errore;
-        core::Zip z = core::ApriZip(archivio, ZIP_RDONLY, errore);
-        QStringList nomi;
-        for (zip_int64_t i = 0; z && i < zip_get_num_entries(z.get(), 0); ++i)
-            nomi << QString::fromUtf8(zip_get_name(z.get(), zip_uint64_t(i), 0));
-        return nomi;
-    }
+    static QStringList Voci(const QString &archivio) { return test::VociArchivio(archivio); }
 
     QTemporaryDir m_privata;
     QTemporaryDir m_uscita;
