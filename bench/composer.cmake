@@ -9,3 +9,5 @@ vorkan_benchmark(segnalibricartella LINK vorkan_documents_composer vorkan_bench_
 vorkan_benchmark(segnalibrispirometria LINK vorkan_documents_composer vorkan_bench_support vorkan_bench_generatore)
 # The health-report template's bookmark list of one company of 20 departments, on the same kind of archive.
 vorkan_benchmark(relazionesanitaria LINK vorkan_documents_composer vorkan_bench_support vorkan_bench_generatore)
+# The annual health report of the same company composed into a QTextDocument.
+vorkan_benchmark(relazioneeditor LINK vorkan_documents_composer_rich vorkan_bench_support vorkan_bench_generatore)

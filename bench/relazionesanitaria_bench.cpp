@@ -12,6 +12,7 @@
 
 #include "bench/cartellabench.h"
 #include "bench/misura.h"
+#include "bench/relazionebench.h"
 #include "core/base/listavalori.h"
 #include "core/db/database.h"
 #include "documents/composer/contestocomposizione.h"
@@ -28,39 +29,11 @@
 
 using namespace vorkan;
 using namespace vorkan::bench::cartella;
+using namespace vorkan::bench::relazione;
 
 namespace {
 
 constexpr double kObiettivo = 8.0;
-constexpr int kPerReparto = 100;
-constexpr int kVisitePerDipendente = 3;
-const QStringList kAltreTabelle{u"DIP_STORICO"_qs, u"REPARTI"_qs, u"AZ_STABILIMENTI"_qs, u"VIS_NORMOPATOLOGIE"_qs};
-
-int PreparaRelazione(core::Database &db, const QString &file, int dipendenti)
-{
-    const bench::OpzioniGeneratore o =
-        bench::GeneraArchivioUnaAzienda(file, kRiferimento, dipendenti, kPerReparto, kVisitePerDipendente);
-    bench::ApriArchivio(db, o.file);
-    AggiungiRighe(db);
-    db.Esegui(core::ComandoSql(u"INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, ASMA, IPE_ART, TUN_CAR)"
-                               " SELECT COD_VIS, COD_AZI, 'S', 'N', 'D' FROM VISITE"_qs));
-    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
-    records::TR_Stampe_Relazione_Opzioni opzioni(&db);
-    opzioni.SetAnnoRelazione(kRiferimento.year());
-    for (auto imposta : {&records::TR_Stampe_Relazione_Opzioni::SetDatiGeneraliAzienda,
-                         &records::TR_Stampe_Relazione_Opzioni::SetRischi,
-                         &records::TR_Stampe_Relazione_Opzioni::SetAnzianitaMediaLavorativa,
-                         &records::TR_Stampe_Relazione_Opzioni::SetNominativiDipendentiAttivi,
-                         &records::TR_Stampe_Relazione_Opzioni::SetNominativiDipendentiIdoneiNonIdonei,
-                         &records::TR_Stampe_Relazione_Opzioni::SetStampaPresLimit,
-                         &records::TR_Stampe_Relazione_Opzioni::SetRiepoligoPatologie,
-                         &records::TR_Stampe_Relazione_Opzioni::SetInfortuniMalproAssenze,
-                         &records::TR_Stampe_Relazione_Opzioni::SetRepartoLicenziati})
-        (opzioni.*imposta)(true);
-    if (!opzioni.Salva())
-        throw std::runtime_error("opzioni della relazione non salvate");
-    return int(db.Seleziona(u"SELECT FIRST 1 COD_AZI FROM AZIENDE"_qs).valore(0, 0).toInt64());
-}
 
 void Relazione(benchmark::State &state, core::Database &db, const QString &percorso, int codice, bench::Misura &esito)
 {

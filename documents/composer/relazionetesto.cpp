@@ -273,17 +273,10 @@ Esito Relazione::PrimoPasso(DatiDipendente &d, QList<Mansione> &mansioni, ListaC
         records::TRL_Vis_Infortunio *infortuni = v.GetInfortuni();
         if (!infortuni->GetUltimoErrore().isEmpty())
             return Esito::fallito(MessaggioTabellaNonLetta(u"VIS_INFORTUNI"_qs, infortuni->GetUltimoErrore()));
-        for (int k = 0; k < infortuni->Conta(); ++k) {
-            const records::TR_Vis_Infortunio &inf = *infortuni->Elemento(k);
-            // One entry per accident: by its date, or without one by its period and year.
-            const QString codice = QString::number(dip.GetCOD_DIP()) + u'|';
-            if (termini::IsData(inf.GetDAT_INF())) {
-                if (inf.GetDAT_INF() >= m_da && inf.GetDAT_INF() <= m_a)
-                    m_infortuni.insert(codice + DataRelazione(inf.GetDAT_INF()));
-            } else if (inf.GetANN_INF() != 0 && inf.GetANN_INF() == m_da.year()) {
-                m_infortuni.insert(codice + inf.GetPER_INF().toLower() + u'|' + QString::number(inf.GetANN_INF()));
-            }
-        }
+        for (int k = 0; k < infortuni->Conta(); ++k)
+            if (const QString chiave = ChiaveInfortunio(dip.GetCOD_DIP(), *infortuni->Elemento(k), m_da, m_a);
+                !chiave.isEmpty())
+                m_infortuni.insert(chiave);
         tipologie.IncrementaConteggio(GetDescrizioneVisita(v.GetTIP_VIS(), v.GetTIP_PER(), v.GetMOT_PER(), false, false));
         if (m_opzioni.GetRiepoligoPatologie()) {
             const records::TR_Vis_Normopatologia *p = v.GetNormopatologia();
@@ -480,19 +473,32 @@ Esito Relazione::Riepiloghi()
 
 } // namespace
 
-void ScriviElencoEsami(const ListaConteggi &esami, const ListaConteggi *tipologie, QStringList &righe)
+QString ChiaveInfortunio(int codiceDipendente, const records::TR_Vis_Infortunio &infortunio, const QDate &da,
+                         const QDate &a)
+{
+    const QString codice = QString::number(codiceDipendente) + u'|';
+    if (termini::IsData(infortunio.GetDAT_INF()))
+        return infortunio.GetDAT_INF() >= da && infortunio.GetDAT_INF() <= a
+            ? codice + DataRelazione(infortunio.GetDAT_INF())
+            : QString();
+    if (infortunio.GetANN_INF() != 0 && infortunio.GetANN_INF() == da.year())
+        return codice + infortunio.GetPER_INF().toLower() + u'|' + QString::number(infortunio.GetANN_INF());
+    return {};
+}
+
+QList<VoceElencoEsami> SequenzaElencoEsami(const ListaConteggi &esami, bool conTipologie)
 {
     QList<ListaConteggi::Voce> voci = esami.Voci();
     std::stable_sort(voci.begin(), voci.end(),
                      [](const ListaConteggi::Voce &x, const ListaConteggi::Voce &y) { return PrimaDi(x.testo, y.testo); });
     const auto esameDi = [](const QString &voce) { return voce.section(u'=', 0, 0); };
+    QList<VoceElencoEsami> sequenza;
     bool tipologieScritte = false;
     QString precedente;
     for (int i = 0; i < voci.size(); ++i) {
         const QString esame = esameDi(voci[i].testo);
-        const QString risultato = voci[i].testo.section(u'=', 1);
-        if (tipologie && i > 0 && precedente == kVisitaMedica && esame != kVisitaMedica) {
-            GeneraTestoTipologieVisite(*tipologie, righe);
+        if (conTipologie && i > 0 && precedente == kVisitaMedica && esame != kVisitaMedica) {
+            sequenza.append({VoceElencoEsami::Tipologie, {}, 0});
             tipologieScritte = true;
         }
         if (i == 0 || esame != precedente) {
@@ -500,13 +506,31 @@ void ScriviElencoEsami(const ListaConteggi &esami, const ListaConteggi *tipologi
             for (const ListaConteggi::Voce &v : voci)
                 if (esameDi(v.testo) == esame)
                     totale += v.conta;
-            righe << QString() << u"  "_qs + esame + u" nr. "_qs + QString::number(totale);
+            sequenza.append({VoceElencoEsami::Esame, esame, totale});
         }
-        righe << u"    di cui "_qs + FormattaCampo(u"%3d"_qs, voci[i].conta) + u": "_qs + risultato;
+        sequenza.append({VoceElencoEsami::Risultato, voci[i].testo.section(u'=', 1), voci[i].conta});
         precedente = esame;
     }
-    if (tipologie && !voci.isEmpty() && !tipologieScritte)
-        GeneraTestoTipologieVisite(*tipologie, righe);
+    if (conTipologie && !voci.isEmpty() && !tipologieScritte)
+        sequenza.append({VoceElencoEsami::Tipologie, {}, 0});
+    return sequenza;
+}
+
+void ScriviElencoEsami(const ListaConteggi &esami, const ListaConteggi *tipologie, QStringList &righe)
+{
+    for (const VoceElencoEsami &v : SequenzaElencoEsami(esami, tipologie != nullptr)) {
+        switch (v.tipo) {
+        case VoceElencoEsami::Tipologie:
+            GeneraTestoTipologieVisite(*tipologie, righe);
+            break;
+        case VoceElencoEsami::Esame:
+            righe << QString() << u"  "_qs + v.testo + u" nr. "_qs + QString::number(v.conta);
+            break;
+        case VoceElencoEsami::Risultato:
+            righe << u"    di cui "_qs + FormattaCampo(u"%3d"_qs, v.conta) + u": "_qs + v.testo;
+            break;
+        }
+    }
 }
 
 Esito GeneraTestoRelazioneSanitaria(records::TR_Azienda &azienda, const QList<int> &stabilimenti, bool avanzamento,

@@ -8,6 +8,7 @@
 
 namespace vorkan::records {
 class TR_Azienda;
+class TR_Vis_Infortunio;
 }
 
 namespace vorkan::documents {
@@ -26,6 +27,22 @@ class ListaConteggi;
 core::Esito GeneraTestoRelazioneSanitaria(records::TR_Azienda &azienda, const QList<int> &stabilimenti,
                                           bool avanzamento, const QDate &da, const QDate &a, QStringList &righe,
                                           ContestoComposizione &contesto);
+
+// The key of an accident row of the employee in the accident count: one per accident,
+// by its date when it has one (empty outside the period), else by its period and year
+// when the year is the period's first (empty otherwise).
+QString ChiaveInfortunio(int codiceDipendente, const records::TR_Vis_Infortunio &infortunio, const QDate &da,
+                         const QDate &a);
+
+// The exams of a list of "exam=result" counts, sorted: each exam's heading with its total
+// before its results; with conTipologie the place of the visit-type block, after the
+// "VISITA MEDICA" group or at the end.
+struct VoceElencoEsami {
+    enum Tipo { Tipologie, Esame, Risultato } tipo;
+    QString testo; // the exam, or the result
+    int conta = 0; // the exam's total, or the result's count
+};
+QList<VoceElencoEsami> SequenzaElencoEsami(const ListaConteggi &esami, bool conTipologie);
 
 // The exams of a list of "exam=result" counts, sorted, grouped by exam with its total and
 // each result's count; with tipologie the visit-type block follows the "VISITA MEDICA"

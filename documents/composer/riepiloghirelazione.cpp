@@ -126,12 +126,10 @@ Esito GeneraTestoDipendentiVisiteStraordinarie(int azienda, const QList<int> &st
     return Esito::riuscito();
 }
 
-Esito GeneraTestoInfortuniMalattie(int azienda, const QList<int> &stabilimenti, const QDate &da, const QDate &a,
-                                   bool avanzamento, bool conFigure, int numeroInfortuni, QStringList &righe,
-                                   Database *db)
+Esito ElencoMalattieProfessionali(int azienda, const QList<int> &stabilimenti, const QDate &da, const QDate &a,
+                                  QList<MalattiaProfessionale> &malattie, Database *db)
 {
     db = DatabaseOPredefinito(db);
-    DidascaliaRelazione(avanzamento, u"Elaborazione malattie professionali"_qs);
     TFiltroVisita filtro;
     filtro.SetCOD_AZI(azienda);
     if (!stabilimenti.isEmpty())
@@ -143,7 +141,7 @@ Esito GeneraTestoInfortuniMalattie(int azienda, const QList<int> &stabilimenti, 
     c.Testo(u" AND VIS_MAL_PRO.DAT_MAL BETWEEN "_qs).Parametro(termini::InizioGiorno(da));
     c.Testo(u" AND "_qs).Parametro(termini::FineGiorno(a));
     c.Testo(u" ORDER BY VISITE.DAT_VIS, VISITE.COD_VIS"_qs);
-    QStringList malattie;
+    QList<MalattiaProfessionale> trovate;
     QSet<QString> viste;
     QStringList errori;
     if (!services::reports::Leggi(db, c, u"Malattie professionali"_qs, errori, [&](const Riga &r) {
@@ -154,14 +152,27 @@ Esito GeneraTestoInfortuniMalattie(int azienda, const QList<int> &stabilimenti, 
             if (viste.contains(chiave))
                 return;
             viste.insert(chiave);
-            malattie << u"        "_qs + r.Testo(u"NOM_DIP"_qs) + u"   "_qs + descrizione + u" in data "_qs + data;
+            trovate.append({r.Testo(u"NOM_DIP"_qs), descrizione, data});
         }))
         return Esito::fallito(errori.join(u'\n'));
+    malattie = trovate;
+    return Esito::riuscito();
+}
+
+Esito GeneraTestoInfortuniMalattie(int azienda, const QList<int> &stabilimenti, const QDate &da, const QDate &a,
+                                   bool avanzamento, bool conFigure, int numeroInfortuni, QStringList &righe,
+                                   Database *db)
+{
+    DidascaliaRelazione(avanzamento, u"Elaborazione malattie professionali"_qs);
+    QList<MalattiaProfessionale> malattie;
+    if (Esito e = ElencoMalattieProfessionali(azienda, stabilimenti, da, a, malattie, db); !e)
+        return e;
     righe << QString() << QString() << QString() << QString();
     if (conFigure) {
         righe << u"    NUMERO INFORTUNI : "_qs + QString::number(numeroInfortuni);
         righe << u"    NUMERO MALATTIE PROFESSIONALI : "_qs + QString::number(malattie.size());
-        righe << malattie;
+        for (const MalattiaProfessionale &m : malattie)
+            righe << u"        "_qs + m.nome + u"   "_qs + m.descrizione + u" in data "_qs + m.data;
         righe << u"    NUMERO GIORNI DI ASSENZA : "_qs << QString();
     }
     return Esito::riuscito();

@@ -32,6 +32,17 @@ core::Esito GeneraTestoDipendentiVisiteStraordinarie(int codiceAzienda, const QL
                                                      const QDate &da, const QDate &a, bool avanzamento,
                                                      QStringList &righe, core::Database *db = nullptr);
 
+// The occupational diseases dated in the period on the company's visits (of the given
+// sites), oldest visit first; one disease, date and employee is one entry.
+struct MalattiaProfessionale {
+    QString nome;        // the employee's
+    QString descrizione; // DES_MAL
+    QString data;        // "dd/mm/yyyy"
+};
+core::Esito ElencoMalattieProfessionali(int codiceAzienda, const QList<int> &stabilimenti, const QDate &da,
+                                        const QDate &a, QList<MalattiaProfessionale> &malattie,
+                                        core::Database *db = nullptr);
+
 // Four empty lines; then, when conFigure, the number of accidents, the number of
 // occupational diseases dated in the period on the company's visits (of the given sites;
 // one disease, date and employee counts once) with a line for each, and the days of

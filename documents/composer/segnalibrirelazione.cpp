@@ -28,16 +28,6 @@ QString Unisci(const QStringList &righe)
     return t;
 }
 
-// Closes the progress display however the list ends.
-class AvanzamentoAperto
-{
-public:
-    AvanzamentoAperto() { GetAvanzamento().Apri(0, u"Inizio elaborazione"_qs); }
-    ~AvanzamentoAperto() { GetAvanzamento().Chiudi(); }
-    AvanzamentoAperto(const AvanzamentoAperto &) = delete;
-    AvanzamentoAperto &operator=(const AvanzamentoAperto &) = delete;
-};
-
 } // namespace
 
 Esito PopolaSegnalibriRelazioneSanitaria(records::TR_Azienda &azienda, const QList<int> &stabilimenti,
@@ -53,7 +43,7 @@ Esito PopolaSegnalibriRelazioneSanitaria(records::TR_Azienda &azienda, const QLi
     Database *db = records::DatabaseDi(azienda);
     const AmbitoIstantanea istantanea(db);
     const LettureInBlocco blocco(db);
-    const AvanzamentoAperto avanzamento;
+    const AvanzamentoRelazione avanzamento;
     DidascaliaRelazione(true, u"Elaborazione dati intestazione"_qs);
     const DatiIntestatario titolare = GetDatiIntestatario(false, contesto.Interruttori());
     const QString nomeDottore = contesto.PiuDottori() ? titolare.nome : u"Dr. "_qs + titolare.nome;

@@ -40,6 +40,9 @@ void DidascaliaRelazione(bool avanzamento, const QString &testo)
         GetAvanzamento().ImpostaTesti(testo, {}, {});
 }
 
+AvanzamentoRelazione::AvanzamentoRelazione() { GetAvanzamento().Apri(0, u"Inizio elaborazione"_qs); }
+AvanzamentoRelazione::~AvanzamentoRelazione() { GetAvanzamento().Chiudi(); }
+
 Esito GetIntestazioneAziendaStabilimenti(records::TR_Azienda &azienda, const QList<int> &stabilimenti,
                                          IntestazioneAzienda &intestazione)
 {

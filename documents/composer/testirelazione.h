@@ -60,6 +60,16 @@ QString DataRelazione(const QDate &data);
 // without avanzamento.
 void DidascaliaRelazione(bool avanzamento, const QString &testo);
 
+// The progress display open from "Inizio elaborazione" and closed however the report ends.
+class AvanzamentoRelazione
+{
+public:
+    AvanzamentoRelazione();
+    ~AvanzamentoRelazione();
+    AvanzamentoRelazione(const AvanzamentoRelazione &) = delete;
+    AvanzamentoRelazione &operator=(const AvanzamentoRelazione &) = delete;
+};
+
 // Sorts alphabetically ignoring letter case, in Italian (stable).
 void OrdinaTesti(QStringList &testi);
 // x sorts before y in that order.
