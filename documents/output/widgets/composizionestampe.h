@@ -4,6 +4,10 @@
 #include "documents/composer/rich/consegnacartella.h"
 #include "documents/composer/rich/idoneitagenerica.h"
 #include "documents/composer/rich/lettere.h"
+#include "documents/composer/rich/relazionesanitaria.h"
+
+#include <QDate>
+#include <QStringList>
 
 class QTextEdit;
 
@@ -66,6 +70,11 @@ public:
                                                          const OpzioniLettera &opzioni, bool ricevuta) = 0;
     virtual core::Esito ScriviMaternita(QTextEdit &editor, records::TR_Visita &visita, int tipo,
                                         const OpzioniLettera &opzioni) = 0;
+    // The company's annual health report over the period; the composer's warnings go to
+    // avvertimenti.
+    virtual core::Esito ScriviRelazioneSanitaria(QTextEdit &editor, records::TR_Azienda &azienda, int tipo,
+                                                 const OpzioniRelazioneSanitaria &opzioni, const QDate &da,
+                                                 const QDate &a, QStringList &avvertimenti) = 0;
 };
 
 // Installs the implementation (the caller keeps ownership); nullptr uninstalls it.

@@ -38,6 +38,9 @@ public:
                                                  const OpzioniLettera &opzioni, bool ricevuta) override;
     core::Esito ScriviMaternita(QTextEdit &editor, records::TR_Visita &visita, int tipo,
                                 const OpzioniLettera &opzioni) override;
+    core::Esito ScriviRelazioneSanitaria(QTextEdit &editor, records::TR_Azienda &azienda, int tipo,
+                                         const OpzioniRelazioneSanitaria &opzioni, const QDate &da, const QDate &a,
+                                         QStringList &avvertimenti) override;
 };
 
 } // namespace vorkan::documents

@@ -1,5 +1,7 @@
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
 #include "documents/output/widgets/composizionestampe.h"
 #include "documents/output/widgets/composizionestampedocumenti.h"
 #include "documents/output/widgets/f_conscartellacessattrisrapp.h"
@@ -13,6 +15,7 @@
 #include "documents/output/widgets/f_stampaidoneitagenerica.h"
 #include "documents/output/widgets/f_stampaincaricomedico.h"
 #include "documents/output/widgets/f_stampamaternita.h"
+#include "documents/output/widgets/f_stamparelazione.h"
 #include "documents/output/widgets/f_stampaspirometria.h"
 #include "documents/output/widgets/f_verbaleprelievoliquidibiologici.h"
 #include "documents/output/widgets/finestreopzionistampa.h"
@@ -22,6 +25,9 @@
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -137,6 +143,21 @@ public:
     core::Esito ScriviMaternita(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniLettera &o) override
     {
         return Scrivi(e, u"Maternita"_qs + V(v, t) + LogoPrima(o));
+    }
+    // The warnings the report's writer is to give.
+    QStringList avvisiRelazione;
+    core::Esito ScriviRelazioneSanitaria(QTextEdit &e, records::TR_Azienda &a, int t,
+                                         const OpzioniRelazioneSanitaria &o, const QDate &da, const QDate &al,
+                                         QStringList &avvertimenti) override
+    {
+        avvertimenti << avvisiRelazione;
+        QString b;
+        for (bool v : {o.datiGeneraliAzienda, o.etaMediaLavorativa, o.nominativiDipIdoneita, o.noPresenzaStatiMorbosi,
+                       o.logo, o.rischi, o.patologie, o.repartoLicenziati, o.infMalProfAssenza, o.nomiDipAttivi,
+                       o.risparmioInchiostro, o.firmaAutografa, o.vaccinazioni})
+            b += B(v);
+        return Scrivi(e, u"Relazione|"_qs + QString::number(a.GetCOD_AZI()) + u'|' + QString::number(t) + u'|' + b
+                             + u'|' + da.toString(Qt::ISODate) + u'|' + al.toString(Qt::ISODate));
     }
 };
 
@@ -401,7 +422,8 @@ TEST_F(FinestreOpzioniStampa, TheDispatcherKindsMakeTheirWindows)
         EXPECT_EQ(f->objectName(), c.nome);
         EXPECT_EQ(f->GetTipoDocumento(), tipo);
     }
-    for (const int tipo : {0, 2, 3, 5, 8, 9, 10})
+    EXPECT_EQ(CreaStampaOpzioniDocumento(2, nullptr)->objectName(), u"F_StampaRelazione"_qs);
+    for (const int tipo : {0, 3, 5, 8, 9, 10})
         EXPECT_FALSE(IsStampaOpzioniDocumento(tipo) || CreaStampaOpzioniDocumento(tipo, nullptr)) << tipo;
 }
 
@@ -430,6 +452,200 @@ TEST_F(FinestreOpzioniStampa, TheComposerWritesTheDocumentsItHasAWriterFor)
     EXPECT_TRUE(f.ui.JVRE_Doc->toPlainText().isEmpty());
     EXPECT_EQ(messaggi.Testi(), QStringList{core::MessaggioFunzioneNonDisponibile});
     f.close();
+}
+
+// Each character typed into the control as its key press.
+void Digita(QWidget *campo, const QString &testo)
+{
+    for (const QChar c : testo) {
+        QKeyEvent tasto(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - u'0'), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(campo, &tasto);
+    }
+}
+
+class StampaRelazione : public FinestreOpzioniStampa
+{
+protected:
+    std::unique_ptr<TF_StampaRelazione> Apri(int azienda = 3)
+    {
+        auto f = std::make_unique<TF_StampaRelazione>(nullptr, 2, db());
+        f->SetCodiceAzienda(azienda);
+        f->show();
+        messaggi.Pulisci();
+        return f;
+    }
+    static void Periodo(TF_StampaRelazione &f, const QString &anno, const QDate &da, const QDate &a)
+    {
+        f.MLE_AnnoRelazione->setText(anno);
+        f.MLDTE_DaDataRelazione->ImpostaData(da);
+        f.MLDTE_ADataRelazione->ImpostaData(a);
+    }
+};
+
+TEST_F(StampaRelazione, TheYearOrThePeriodIsCheckedThenHandedOverWithTheBoxesInOrder)
+{
+    const QDate oggi(2026, 3, 15);
+    core::ImpostaOrologio(QDateTime(oggi, QTime(10, 0)));
+    const auto orologio = qScopeGuard([] { core::ImpostaOrologio({}); });
+    const QString anno = u"2026"_qs;
+    struct CasoPeriodo {
+        QString anno;
+        QDate da, a;
+        QString periodo; // the period handed over; empty when the window refuses it
+    };
+    const CasoPeriodo casi[] = {
+        {u"0"_qs, {}, {}, {}},
+        {u""_qs, {}, {}, {}},
+        {u"0"_qs, {2024, 3, 1}, {2024, 2, 1}, {}},
+        {u"0"_qs, {2024, 3, 1}, {}, {}},
+        {u"24"_qs, {}, {}, {}},
+        {u"2024"_qs, {}, {}, u"2024-01-01|2024-12-31"_qs},
+        {anno, {}, {}, anno + u"-01-01|"_qs + oggi.toString(Qt::ISODate)},
+        {u"0"_qs, {2024, 2, 1}, {2024, 3, 1}, u"2024-02-01|2024-03-01"_qs},
+        {u"0"_qs, {2024, 2, 1}, {2024, 2, 1}, u"2024-02-01|2024-02-01"_qs},
+        // A short year beside valid dates leaves the dates to give the period.
+        {u"24"_qs, {2024, 2, 1}, {2024, 3, 1}, u"2024-02-01|2024-03-01"_qs},
+    };
+    for (const CasoPeriodo &c : casi) {
+        SCOPED_TRACE((c.anno + u' ' + c.da.toString() + u' ' + c.a.toString()).toStdString());
+        composizione.chiamate.clear();
+        auto f = Apri();
+        f->ui.MLChB_StampaLogo->setChecked(true);
+        Periodo(*f, c.anno, c.da, c.a);
+        f->PSB_GeneraClick();
+        if (c.periodo.isEmpty()) {
+            EXPECT_EQ(messaggi.Testi(), QStringList{u"Anno o Periodo Relazione non impostati correttamente."_qs});
+            EXPECT_TRUE(composizione.chiamate.isEmpty());
+            EXPECT_FALSE(f->ui.PSB_PDF->isEnabled());
+            EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().isEmpty());
+        } else {
+            // general data, seniority, fit/unfit, no morbid states, logo, risks, pathologies,
+            // dismissed, injuries, active, no-bold, signature, vaccinations.
+            EXPECT_EQ(composizione.chiamate, QStringList{u"Relazione|3|2|0010110110000|"_qs + c.periodo});
+            EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+            EXPECT_TRUE(f->ui.PSB_Word->isEnabled() && f->ui.PSB_PDF->isEnabled());
+        }
+        f->close();
+    }
+
+    // Every box reaches its own place.
+    composizione.chiamate.clear();
+    auto f = Apri();
+    Periodo(*f, u"2024"_qs, {}, {});
+    for (QAbstractButton *b : f->findChildren<QAbstractButton *>(Qt::FindChildrenRecursively))
+        if (b->objectName().startsWith(u"MLChB_"_qs) || b->objectName().startsWith(u"MLCHB_"_qs))
+            b->setChecked(b->objectName() != u"MLChB_ComuneEmissioneDottoreStudio"_qs
+                          && b->objectName() != u"MLChB_SalvaDocumento"_qs);
+    f->PSB_GeneraClick();
+    EXPECT_EQ(composizione.chiamate, QStringList{u"Relazione|3|2|1111111111111|2024-01-01|2024-12-31"_qs});
+    f->close();
+
+    // A company that is not there: nothing composed, nothing said.
+    composizione.chiamate.clear();
+    auto g = Apri(99);
+    Periodo(*g, u"2024"_qs, {}, {});
+    g->PSB_GeneraClick();
+    EXPECT_TRUE(composizione.chiamate.isEmpty());
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+    g->close();
+}
+
+TEST_F(StampaRelazione, TheWritersWarningsComeInOneMessageWithTheirDetails)
+{
+    for (const QStringList &avvisi : {QStringList{}, QStringList{u"primo avviso"_qs, u"secondo avviso"_qs}}) {
+        composizione.avvisiRelazione = avvisi;
+        for (int volta = 0; volta < 2; ++volta) {
+            auto f = Apri();
+            Periodo(*f, u"2024"_qs, {}, {});
+            f->PSB_GeneraClick();
+            f->PSB_GeneraClick();
+            // Each composition has a list of its own: the second shows the same lines once.
+            if (avvisi.isEmpty()) {
+                EXPECT_TRUE(messaggi.Messaggi().isEmpty());
+            } else {
+                ASSERT_EQ(messaggi.Messaggi().size(), 2);
+                const auto &m = messaggi.Messaggi().back();
+                EXPECT_EQ(m.testo, u"Attenzione!!! Sono stati rilevati degli avvertimenti.\nCliccare sul bottone "
+                                   u"Dettagli per vederli."_qs);
+                EXPECT_EQ(m.tipo, core::TipoMessaggio::Errore);
+                EXPECT_EQ(m.dettagli, avvisi.join(u'\n'));
+            }
+            EXPECT_EQ(f->ui.JVRE_Doc->toPlainText(), u"composto"_qs);
+            f->close();
+        }
+    }
+}
+
+TEST_F(StampaRelazione, TheYearAndTheStartDateTakeDigitsAndSetEachOtherAside)
+{
+    auto f = Apri();
+    Periodo(*f, u"0"_qs, {2024, 2, 1}, {2024, 3, 1});
+    f->MLE_AnnoRelazione->setFocus();
+    f->MLE_AnnoRelazione->selectAll();
+    Digita(f->MLE_AnnoRelazione, u"x"_qs);
+    EXPECT_EQ(f->MLE_AnnoRelazione->text(), u"0"_qs);
+    EXPECT_EQ(f->MLDTE_DaDataRelazione->LeggiData(), QDate(2024, 2, 1));
+    Digita(f->MLE_AnnoRelazione, u"20245"_qs);
+    EXPECT_EQ(f->MLE_AnnoRelazione->text(), u"2024"_qs);
+    EXPECT_FALSE(f->MLDTE_DaDataRelazione->LeggiData().isValid());
+    EXPECT_FALSE(f->MLDTE_ADataRelazione->LeggiData().isValid());
+
+    f->MLDTE_DaDataRelazione->setFocus();
+    Digita(f->MLDTE_DaDataRelazione, u"a"_qs);
+    EXPECT_EQ(f->MLE_AnnoRelazione->text(), u"2024"_qs);
+    Digita(f->MLDTE_DaDataRelazione, u"0"_qs);
+    EXPECT_EQ(f->MLE_AnnoRelazione->text(), u"0"_qs);
+    f->close();
+}
+
+TEST_F(StampaRelazione, TheDesignDefaultsThenTheStoredValuesKeepingTheKeysWithoutAControl)
+{
+    {
+        auto f = Apri();
+        EXPECT_EQ(f->MLE_AnnoRelazione->text(), u"0"_qs);
+        EXPECT_EQ(f->MLDTE_DaDataRelazione->Text(), core::TML_DTEdit::DataVuota);
+        EXPECT_TRUE(f->MLChB_StampaNominativiDipIdoneita->isChecked() && f->MLChB_StampaRischi->isChecked()
+                    && f->MLCHB_StampaRepartoLicenziati->isChecked() && f->MLChB_InfMalProfAssenza->isChecked());
+        EXPECT_FALSE(f->MLChB_StampaDatiGeneraliAzienda->isChecked() || f->MLChB_StampaVaccinazioni->isChecked()
+                     || f->MLChB_StampaPatologie->isChecked());
+        f->close();
+    }
+    t.Esegui(u"UPDATE STAMPE_OPZIONI SET OPZIONI = REPLACE(OPZIONI, '<stampa_pres_limit>N', "
+             u"'<stampa_pres_limit>S') WHERE NOME = 'RELAZIONE'"_qs);
+    ASSERT_TRUE(Riga(u"RELAZIONE"_qs).contains(Voce(u"stampa_pres_limit"_qs, true)));
+    {
+        auto f = Apri();
+        Periodo(*f, u"0"_qs, {2024, 2, 1}, {2024, 3, 1});
+        f->MLChB_StampaRischi->setChecked(false);
+        f->MLChB_StampaPatologie->setChecked(true);
+        f->close();
+    }
+    const QString riga = Riga(u"RELAZIONE"_qs);
+    for (const auto &[chiave, valore] : {std::pair{u"stampa_pres_limit"_qs, true}, std::pair{u"rischi"_qs, false},
+                                         std::pair{u"riepoligo_patologie"_qs, true}})
+        EXPECT_TRUE(riga.contains(Voce(chiave, valore))) << chiave.toStdString() << ' ' << riga.toStdString();
+    auto f = Apri();
+    EXPECT_EQ(f->MLE_AnnoRelazione->text(), u"0"_qs);
+    EXPECT_EQ(f->MLDTE_DaDataRelazione->LeggiData(), QDate(2024, 2, 1));
+    EXPECT_EQ(f->MLDTE_ADataRelazione->LeggiData(), QDate(2024, 3, 1));
+    EXPECT_FALSE(f->MLChB_StampaRischi->isChecked());
+    EXPECT_TRUE(f->MLChB_StampaPatologie->isChecked());
+    f->close();
+}
+
+TEST_F(StampaRelazione, TheComposerWritesTheReportOfTheCompany)
+{
+    ComposizioneStampeDocumenti documenti;
+    RegistraComposizioneStampe(&documenti);
+    auto f = Apri();
+    Periodo(*f, u"2025"_qs, {}, {});
+    f->MLChB_StampaDatiGeneraliAzienda->setChecked(true);
+    f->PSB_GeneraClick();
+    EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().contains(u"Officine Sarde"_qs, Qt::CaseInsensitive))
+        << f->ui.JVRE_Doc->toPlainText().toStdString();
+    for (const auto &m : messaggi.Messaggi())
+        EXPECT_NE(m.tipo, core::TipoMessaggio::Errore) << m.testo.toStdString() << m.dettagli.toStdString();
+    f->close();
 }
 
 } // namespace
