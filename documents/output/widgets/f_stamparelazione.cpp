@@ -2,13 +2,12 @@
 
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
-#include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "documents/output/widgets/composizionestampe.h"
+#include "documents/output/widgets/periodostampa.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 
 namespace vorkan::documents {
@@ -61,43 +60,21 @@ TF_StampaRelazione::TF_StampaRelazione(QWidget *owner, int tipoDocumento, core::
     righe->addWidget(new QLabel(u"al"_qs, MLGB_Periodo), 1, 2);
     righe->addWidget(MLDTE_ADataRelazione, 1, 3);
     static_cast<QBoxLayout *>(MLGB_Periodo->layout())->addLayout(righe);
-    MLE_AnnoRelazione->installEventFilter(this);
-    MLDTE_DaDataRelazione->installEventFilter(this);
+    // Typing the year sets the dates aside, and typing the start date the year.
+    connect(new FiltroCifre(MLE_AnnoRelazione), &FiltroCifre::Accettato, this, [this] {
+        MLDTE_DaDataRelazione->ImpostaData({});
+        MLDTE_ADataRelazione->ImpostaData({});
+    });
+    connect(new FiltroCifre(MLDTE_DaDataRelazione), &FiltroCifre::Accettato, this,
+            [this] { MLE_AnnoRelazione->setText(u"0"_qs); });
     InstradaTasti({MLE_AnnoRelazione, MLDTE_DaDataRelazione, MLDTE_ADataRelazione});
-}
-
-bool TF_StampaRelazione::eventFilter(QObject *oggetto, QEvent *evento)
-{
-    // The year and the start date take digits, Backspace and Enter; typing one of them
-    // sets the other aside.
-    if (evento->type() == QEvent::KeyPress && (oggetto == MLE_AnnoRelazione || oggetto == MLDTE_DaDataRelazione)) {
-        const QString testo = static_cast<QKeyEvent *>(evento)->text();
-        if (!testo.isEmpty()) {
-            QChar c = testo.front();
-            if (!core::ControllaTastoNumeroIntero(c))
-                return true;
-            if (oggetto == MLE_AnnoRelazione) {
-                MLDTE_DaDataRelazione->ImpostaData({});
-                MLDTE_ADataRelazione->ImpostaData({});
-            } else {
-                MLE_AnnoRelazione->setText(u"0"_qs);
-            }
-        }
-    }
-    return TF_StampaOpzioniDi::eventFilter(oggetto, evento);
-}
-
-bool TF_StampaRelazione::AnnoValido() const
-{
-    const QString anno = MLE_AnnoRelazione->text();
-    return anno != u"0"_qs && anno.size() == 4;
 }
 
 void TF_StampaRelazione::Periodo(QDate &da, QDate &a) const
 {
     // Only a usable year gives the period, so that a short year left beside valid dates
     // cannot turn into a year of the first century.
-    if (AnnoValido()) {
+    if (AnnoStampaValido(MLE_AnnoRelazione->text())) {
         const int anno = MLE_AnnoRelazione->text().toInt();
         da = QDate(anno, 1, 1);
         const QDate oggi = core::Oggi();
@@ -113,7 +90,7 @@ void TF_StampaRelazione::PSB_GeneraClick()
     QDate da;
     QDate a;
     Periodo(da, a);
-    if (!AnnoValido() && (!da.isValid() || !a.isValid() || a < da)) {
+    if (!PeriodoStampaValido(MLE_AnnoRelazione->text(), da, a)) {
         core::Informa(u"Anno o Periodo Relazione non impostati correttamente."_qs);
         MLE_AnnoRelazione->setFocus();
         return;

@@ -45,11 +45,8 @@ protected:
     void LeggiProprie(records::TR_Stampe_Relazione_Opzioni &o) const override;
     core::Esito Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
                         records::TR_Azienda *azienda) override;
-    bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
-    // A year of four digits other than "0".
-    bool AnnoValido() const;
     // The report's period: the whole year (up to today for the current one), else the dates.
     void Periodo(QDate &da, QDate &a) const;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace vorkan::documents {
+
+// A year of four characters other than "0".
+bool AnnoStampaValido(const QString &anno);
+// A usable year, or else both dates set with the end not before the start.
+bool PeriodoStampaValido(const QString &anno, const QDate &da, const QDate &a);
+
+// The key filter of the windows' year and date fields: only digits, Backspace and Enter
+// are typed; Accettato comes before each of them reaches the field.
+class FiltroCifre final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FiltroCifre(QWidget *campo);
+
+signals:
+    void Accettato();
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+};
+
+} // namespace vorkan::documents
