@@ -119,4 +119,10 @@ core::Esito ComposizioneStampeDocumenti::ScriviRelazioneSanitaria(QTextEdit &edi
                                                contesto);
 }
 
+core::Esito ComposizioneStampeDocumenti::ScriviProtocollo(QTextEdit &, records::TR_Azienda &, int,
+                                                          const OpzioniProtocollo &)
+{
+    return NonDisponibile();
+}
+
 } // namespace vorkan::documents

@@ -7,8 +7,6 @@
 #include "documents/output/widgets/composizionestampe.h"
 #include "documents/output/widgets/periodostampa.h"
 
-#include <QGridLayout>
-#include <QLabel>
 
 namespace vorkan::documents {
 
@@ -43,23 +41,7 @@ TF_StampaRelazione::TF_StampaRelazione(QWidget *owner, int tipoDocumento, core::
     , MLChB_StampaVaccinazioni(NuovaCasella(u"MLChB_StampaVaccinazioni"_qs, u"Stampa elenco vaccinazioni"_qs, false,
                                             MLGB_Opzioni))
 {
-    MLE_AnnoRelazione->setObjectName(u"MLE_AnnoRelazione"_qs);
-    MLE_AnnoRelazione->setText(u"0"_qs);
-    MLE_AnnoRelazione->ImpostaLunghezzaMassima(4);
-    MLDTE_DaDataRelazione->setObjectName(u"MLDTE_DaDataRelazione"_qs);
-    MLDTE_ADataRelazione->setObjectName(u"MLDTE_ADataRelazione"_qs);
-    for (core::TML_DTEdit *campo : {MLDTE_DaDataRelazione, MLDTE_ADataRelazione}) {
-        campo->SetConDateNulle(true);
-        campo->ImpostaData({});
-    }
-    auto *righe = new QGridLayout;
-    righe->addWidget(new QLabel(u"Anno"_qs, MLGB_Periodo), 0, 0);
-    righe->addWidget(MLE_AnnoRelazione, 0, 1);
-    righe->addWidget(new QLabel(u"Dal"_qs, MLGB_Periodo), 1, 0);
-    righe->addWidget(MLDTE_DaDataRelazione, 1, 1);
-    righe->addWidget(new QLabel(u"al"_qs, MLGB_Periodo), 1, 2);
-    righe->addWidget(MLDTE_ADataRelazione, 1, 3);
-    static_cast<QBoxLayout *>(MLGB_Periodo->layout())->addLayout(righe);
+    DisponiPeriodo(MLGB_Periodo, MLE_AnnoRelazione, MLDTE_DaDataRelazione, MLDTE_ADataRelazione, u"Relazione"_qs);
     // Typing the year sets the dates aside, and typing the start date the year.
     connect(new FiltroCifre(MLE_AnnoRelazione), &FiltroCifre::Accettato, this, [this] {
         MLDTE_DaDataRelazione->ImpostaData({});

@@ -8,6 +8,7 @@
 #include "documents/output/widgets/f_stampacopertinacartella.h"
 #include "documents/output/widgets/f_stampadocumentogenericodipendente.h"
 #include "documents/output/widgets/f_stampaidoneitagenerica.h"
+#include "documents/output/widgets/f_stampaprotocollo.h"
 #include "documents/output/widgets/f_stamparelazione.h"
 #include "documents/output/widgets/f_stampaspirometria.h"
 #include "documents/output/widgets/f_verbaleprelievoliquidibiologici.h"
@@ -21,6 +22,8 @@ std::unique_ptr<TF_StampaOpzioniDocumento> CreaStampaOpzioniDocumento(int tipo, 
         return std::make_unique<TF_StampaDocumentoGenericoDipendente>(proprietario, tipo);
     case 2:
         return std::make_unique<TF_StampaRelazione>(proprietario, tipo);
+    case 3:
+        return std::make_unique<TF_StampaProtocollo>(proprietario, tipo);
     case 7:
         return std::make_unique<TF_StampaAutocertificazioneTitoli>(proprietario, tipo);
     case 11:
@@ -49,6 +52,7 @@ bool IsStampaOpzioniDocumento(int tipo)
     switch (tipo) {
     case 1:
     case 2:
+    case 3:
     case 7:
     case 11:
     case 12:

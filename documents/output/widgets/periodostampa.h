@@ -6,7 +6,19 @@
 
 class QWidget;
 
+namespace vorkan::core {
+class TML_DTEdit;
+class TML_Edit;
+class TML_GroupBox;
+} // namespace vorkan::core
+
 namespace vorkan::documents {
+
+// Lays out "Anno" and "Dal" ... "al" in the period group and names the fields
+// MLE_Anno<nome>, MLDTE_DaData<nome> and MLDTE_AData<nome>: the year "0" (four characters
+// at most), the dates empty.
+void DisponiPeriodo(core::TML_GroupBox *gruppo, core::TML_Edit *anno, core::TML_DTEdit *da, core::TML_DTEdit *a,
+                    const QString &nome);
 
 // A year of four characters other than "0".
 bool AnnoStampaValido(const QString &anno);

@@ -15,6 +15,7 @@
 #include "documents/output/widgets/f_stampaidoneitagenerica.h"
 #include "documents/output/widgets/f_stampaincaricomedico.h"
 #include "documents/output/widgets/f_stampamaternita.h"
+#include "documents/output/widgets/f_stampaprotocollo.h"
 #include "documents/output/widgets/f_stamparelazione.h"
 #include "documents/output/widgets/f_stampaspirometria.h"
 #include "documents/output/widgets/f_verbaleprelievoliquidibiologici.h"
@@ -143,6 +144,20 @@ public:
     core::Esito ScriviMaternita(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniLettera &o) override
     {
         return Scrivi(e, u"Maternita"_qs + V(v, t) + LogoPrima(o));
+    }
+    core::Esito ScriviProtocollo(QTextEdit &e, records::TR_Azienda &a, int t, const OpzioniProtocollo &o) override
+    {
+        QString b;
+        for (bool v : {o.baseUltimaVisita, o.baseVisiteEffettuate, o.baseReparti, o.comuneEmissioneDottoreStudio,
+                       o.stampaLogo, o.premessaSopralluogo, o.risparmioInchiostro, o.attivitaAzienda,
+                       o.stampaFirmaAutografa, o.annoIntestazione})
+            b += B(v);
+        b += u'|' + QString::number(o.annoRiferimento) + u'|';
+        for (bool v : {o.responsabilitaAzienda, o.promemoriaFineRapporto, o.nonStampareRepartoLicenziati})
+            b += B(v);
+        return Scrivi(e, u"Protocollo|"_qs + QString::number(a.GetCOD_AZI()) + u'|' + QString::number(t) + u'|'
+                             + QString::number(o.stabilimento) + u'|' + o.da.toString(Qt::ISODate) + u'|'
+                             + o.a.toString(Qt::ISODate) + u'|' + b);
     }
     // The warnings the report's writer is to give.
     QStringList avvisiRelazione;
@@ -423,7 +438,8 @@ TEST_F(FinestreOpzioniStampa, TheDispatcherKindsMakeTheirWindows)
         EXPECT_EQ(f->GetTipoDocumento(), tipo);
     }
     EXPECT_EQ(CreaStampaOpzioniDocumento(2, nullptr)->objectName(), u"F_StampaRelazione"_qs);
-    for (const int tipo : {0, 3, 5, 8, 9, 10})
+    EXPECT_EQ(CreaStampaOpzioniDocumento(3, nullptr)->objectName(), u"F_StampaProtocollo"_qs);
+    for (const int tipo : {0, 5, 8, 9, 10})
         EXPECT_FALSE(IsStampaOpzioniDocumento(tipo) || CreaStampaOpzioniDocumento(tipo, nullptr)) << tipo;
 }
 
@@ -645,6 +661,143 @@ TEST_F(StampaRelazione, TheComposerWritesTheReportOfTheCompany)
         << f->ui.JVRE_Doc->toPlainText().toStdString();
     for (const auto &m : messaggi.Messaggi())
         EXPECT_NE(m.tipo, core::TipoMessaggio::Errore) << m.testo.toStdString() << m.dettagli.toStdString();
+    f->close();
+}
+
+class StampaProtocollo : public FinestreOpzioniStampa
+{
+protected:
+    StampaProtocollo()
+    {
+        t.Esegui(uR"SQL(
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (4, 'Altra');
+INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, IND_STA, COD_AZI)
+  VALUES (21, 'Zona industriale', 'Cagliari', 'CA', 'Via Porto 1', 3);
+INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, IND_STA, COD_AZI)
+  VALUES (22, 'Capannone nord', 'Cagliari', 'CA', 'Via Porto 1', 3);
+INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, IND_STA, COD_AZI)
+  VALUES (23, 'Altrove', 'Cagliari', 'CA', 'Via Porto 1', 4);
+)SQL"_qs);
+        core::ImpostaOrologio(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+    }
+    ~StampaProtocollo() override { core::ImpostaOrologio({}); }
+
+    std::unique_ptr<TF_StampaProtocollo> Apri()
+    {
+        auto f = std::make_unique<TF_StampaProtocollo>(nullptr, 3, db());
+        f->SetCodiceAzienda(3);
+        f->show();
+        messaggi.Pulisci();
+        return f;
+    }
+};
+
+TEST_F(StampaProtocollo, TheBasisDecidesWhetherAPeriodIsNeededAndTheReferenceYear)
+{
+    struct CasoProtocollo {
+        int base; // 0 departments, 1 visits in the period, 2 last visit
+        QString anno;
+        QDate da, a;
+        QString chiamata; // period, basis and reference year; empty when refused
+    };
+    const CasoProtocollo casi[] = {
+        {1, u"0"_qs, {}, {}, {}},
+        {2, u""_qs, {}, {}, {}},
+        {1, u"0"_qs, {2024, 3, 1}, {2024, 2, 1}, {}},
+        {1, u"24"_qs, {}, {}, {}},
+        {0, u"0"_qs, {}, {}, u"||001|2026"_qs},
+        {0, u"2024"_qs, {}, {}, u"2024-01-01|2024-12-31|001|2026"_qs},
+        {1, u"2024"_qs, {}, {}, u"2024-01-01|2024-12-31|010|2024"_qs},
+        {2, u"2026"_qs, {}, {}, u"2026-01-01|2026-12-31|100|2026"_qs},
+        {1, u"0"_qs, {2023, 2, 1}, {2024, 3, 1}, u"2023-02-01|2024-03-01|010|2023"_qs},
+    };
+    for (const CasoProtocollo &c : casi) {
+        SCOPED_TRACE((QString::number(c.base) + u' ' + c.anno + u' ' + c.da.toString()).toStdString());
+        composizione.chiamate.clear();
+        auto f = Apri();
+        core::TML_RadioButton *basi[] = {f->MLRB_ByPrgSrvSanReparti, f->MLRB_ByVisiteEffettuateNelPeriodo,
+                                         f->MLRB_ByPrgSrvSanUltimaVisita};
+        basi[c.base]->click();
+        EXPECT_EQ(f->MLGB_Periodo->isVisible(), c.base != 0);
+        f->MLE_AnnoProtocollo->setText(c.anno);
+        f->MLDTE_DaDataProtocollo->ImpostaData(c.da);
+        f->MLDTE_ADataProtocollo->ImpostaData(c.a);
+        f->PSB_GeneraClick();
+        if (c.chiamata.isEmpty()) {
+            EXPECT_EQ(messaggi.Testi(), QStringList{u"Anno o Periodo Protocollo non impostati correttamente."_qs});
+            EXPECT_TRUE(composizione.chiamate.isEmpty());
+            EXPECT_FALSE(f->ui.PSB_PDF->isEnabled());
+        } else {
+            const QStringList parti = c.chiamata.split(u'|');
+            // site, period, basis (last visit, visits, departments), comune, logo, premise,
+            // no-bold, activities, signature, year in heading, reference year, responsibilities,
+            // reminder, no dismissed department.
+            EXPECT_EQ(composizione.chiamate, QStringList{u"Protocollo|3|3|0|"_qs + parti[0] + u'|' + parti[1] + u'|'
+                                                         + parti[2] + u"0000000|"_qs + parti[3] + u"|000"_qs});
+            EXPECT_TRUE(f->ui.PSB_PDF->isEnabled());
+        }
+        f->close();
+    }
+}
+
+TEST_F(StampaProtocollo, TheSiteListAndEveryBoxReachTheComposer)
+{
+    auto f = Apri();
+    QStringList voci;
+    for (int k = 0; k < f->MLCB_Stabilimento->count(); ++k)
+        voci << f->MLCB_Stabilimento->itemText(k);
+    EXPECT_EQ(voci, (QStringList{QString(), u"Capannone nord"_qs, u"Zona industriale"_qs}));
+    f->MLCB_Stabilimento->setCurrentIndex(2);
+    f->MLE_AnnoProtocollo->setText(u"2025"_qs);
+    for (QAbstractButton *b : f->findChildren<QAbstractButton *>())
+        if (b->objectName().startsWith(u"MLChB_"_qs) || b->objectName().startsWith(u"MLCHB_"_qs))
+            b->setChecked(b->objectName() != u"MLChB_SalvaDocumento"_qs);
+    f->PSB_GeneraClick();
+    EXPECT_EQ(composizione.chiamate,
+              QStringList{u"Protocollo|3|3|21|2025-01-01|2025-12-31|0101111111|2025|111"_qs});
+    f->close();
+}
+
+TEST_F(StampaProtocollo, LeavingADateThatHoldsOneSetsTheYearAside)
+{
+    auto f = Apri();
+    f->MLE_AnnoProtocollo->setText(u"2025"_qs);
+    emit f->MLDTE_DaDataProtocollo->Uscita();
+    EXPECT_EQ(f->MLE_AnnoProtocollo->text(), u"2025"_qs);
+    f->MLDTE_ADataProtocollo->ImpostaData({2025, 6, 30});
+    emit f->MLDTE_ADataProtocollo->Uscita();
+    EXPECT_EQ(f->MLE_AnnoProtocollo->text(), u"0"_qs);
+    Digita(f->MLE_AnnoProtocollo, u"x"_qs);
+    EXPECT_EQ(f->MLE_AnnoProtocollo->text(), u"0"_qs);
+    f->close();
+}
+
+TEST_F(StampaProtocollo, TheStoredBasisComesBackAndTheKeysWithoutAControlStay)
+{
+    {
+        auto f = Apri();
+        EXPECT_TRUE(f->MLRB_ByVisiteEffettuateNelPeriodo->isChecked());
+        EXPECT_EQ(f->MLE_AnnoProtocollo->text(), u"0"_qs);
+        f->close();
+    }
+    t.Esegui(u"UPDATE STAMPE_OPZIONI SET OPZIONI = REPLACE(OPZIONI, '<non_stampare_nr_dip_vicino_mansione>N', "
+             u"'<non_stampare_nr_dip_vicino_mansione>S') WHERE NOME = 'PROTOCOLLO'"_qs);
+    ASSERT_TRUE(Riga(u"PROTOCOLLO"_qs).contains(Voce(u"non_stampare_nr_dip_vicino_mansione"_qs, true)));
+    {
+        auto f = Apri();
+        f->MLRB_ByPrgSrvSanReparti->click();
+        f->MLChB_StampaAnnoIntestazione->setChecked(true);
+        f->close();
+    }
+    const QString riga = Riga(u"PROTOCOLLO"_qs);
+    for (const auto &[chiave, valore] :
+         {std::pair{u"non_stampare_nr_dip_vicino_mansione"_qs, true}, std::pair{u"base_pss_reparti"_qs, true},
+          std::pair{u"base_visite_effettuate"_qs, false}, std::pair{u"stampa_anno_intestazione_protocollo"_qs, true}})
+        EXPECT_TRUE(riga.contains(Voce(chiave, valore))) << chiave.toStdString() << ' ' << riga.toStdString();
+    auto f = Apri();
+    EXPECT_TRUE(f->MLRB_ByPrgSrvSanReparti->isChecked());
+    EXPECT_FALSE(f->MLGB_Periodo->isVisible());
+    EXPECT_TRUE(f->MLChB_StampaAnnoIntestazione->isChecked());
     f->close();
 }
 
