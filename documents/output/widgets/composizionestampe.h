@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/esito.h"
+#include "documents/composer/rich/cartella.h"
 #include "documents/composer/rich/consegnacartella.h"
 #include "documents/composer/rich/idoneitagenerica.h"
 #include "documents/composer/rich/lettere.h"
@@ -94,6 +95,9 @@ public:
                                                  const QDate &a, QStringList &avvertimenti) = 0;
     virtual core::Esito ScriviProtocollo(QTextEdit &editor, records::TR_Azienda &azienda, int tipo,
                                          const OpzioniProtocollo &opzioni) = 0;
+    // The visit's health and risk record; the composer's warnings go to avvertimenti.
+    virtual core::Esito ScriviCartella(QTextEdit &editor, records::TR_Visita &visita, int tipo,
+                                       const OpzioniCartella &opzioni, QStringList &avvertimenti) = 0;
 };
 
 // Installs the implementation (the caller keeps ownership); nullptr uninstalls it.

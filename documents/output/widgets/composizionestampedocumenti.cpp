@@ -125,4 +125,11 @@ core::Esito ComposizioneStampeDocumenti::ScriviProtocollo(QTextEdit &, records::
     return NonDisponibile();
 }
 
+core::Esito ComposizioneStampeDocumenti::ScriviCartella(QTextEdit &editor, records::TR_Visita &visita, int tipo,
+                                                        const OpzioniCartella &opzioni, QStringList &avvertimenti)
+{
+    ContestoComposizione contesto(records::DatabaseDi(visita));
+    return documents::ScriviCartella(*editor.document(), visita, tipo, opzioni, avvertimenti, contesto);
+}
+
 } // namespace vorkan::documents

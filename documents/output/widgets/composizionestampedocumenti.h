@@ -43,6 +43,8 @@ public:
                                          QStringList &avvertimenti) override;
     core::Esito ScriviProtocollo(QTextEdit &editor, records::TR_Azienda &azienda, int tipo,
                                  const OpzioniProtocollo &opzioni) override;
+    core::Esito ScriviCartella(QTextEdit &editor, records::TR_Visita &visita, int tipo, const OpzioniCartella &opzioni,
+                               QStringList &avvertimenti) override;
 };
 
 } // namespace vorkan::documents

@@ -4,6 +4,7 @@
 #include "documents/output/widgets/f_conscartellacessazioneincarico.h"
 #include "documents/output/widgets/f_stampaaudiometria.h"
 #include "documents/output/widgets/f_stampaautocertificazionetitoli.h"
+#include "documents/output/widgets/f_stampacartella.h"
 #include "documents/output/widgets/f_stampacomunicazionenonpresentazionevisitamedica.h"
 #include "documents/output/widgets/f_stampacopertinacartella.h"
 #include "documents/output/widgets/f_stampadocumentogenericodipendente.h"
@@ -26,6 +27,8 @@ std::unique_ptr<TF_StampaOpzioniDocumento> CreaStampaOpzioniDocumento(int tipo, 
         return std::make_unique<TF_StampaProtocollo>(proprietario, tipo);
     case 7:
         return std::make_unique<TF_StampaAutocertificazioneTitoli>(proprietario, tipo);
+    case 10:
+        return std::make_unique<TF_StampaCartella>(proprietario, tipo);
     case 11:
         return std::make_unique<TF_StampaSpirometria>(proprietario, tipo);
     case 12:
@@ -54,6 +57,7 @@ bool IsStampaOpzioniDocumento(int tipo)
     case 2:
     case 3:
     case 7:
+    case 10:
     case 11:
     case 12:
     case 13:

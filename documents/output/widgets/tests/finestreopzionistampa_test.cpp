@@ -8,6 +8,7 @@
 #include "documents/output/widgets/f_conscartellacessazioneincarico.h"
 #include "documents/output/widgets/f_stampaaudiometria.h"
 #include "documents/output/widgets/f_stampaautocertificazionetitoli.h"
+#include "documents/output/widgets/f_stampacartella.h"
 #include "documents/output/widgets/f_stampacomunicazionemedicocurante.h"
 #include "documents/output/widgets/f_stampacomunicazionenonpresentazionevisitamedica.h"
 #include "documents/output/widgets/f_stampacopertinacartella.h"
@@ -158,6 +159,25 @@ public:
         return Scrivi(e, u"Protocollo|"_qs + QString::number(a.GetCOD_AZI()) + u'|' + QString::number(t) + u'|'
                              + QString::number(o.stabilimento) + u'|' + o.da.toString(Qt::ISODate) + u'|'
                              + o.a.toString(Qt::ISODate) + u'|' + b);
+    }
+    // The warnings the record's writer is to give, and whether it then fails.
+    QStringList avvisiCartella;
+    bool cartellaFallisce = false;
+    core::Esito ScriviCartella(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniCartella &o,
+                               QStringList &avvertimenti) override
+    {
+        avvertimenti << avvisiCartella;
+        QString b;
+        for (bool x : {o.bustaConFinestrella, o.stampaContrattoLavoro, o.stampaNote, o.stampaPresaVisione,
+                       o.stampaDatiIdoneita, o.stampaTrasmissioneIdoneita, o.dataOdierna, o.normativaSanMarino,
+                       o.stampaLogo, o.risparmioInchiostro, o.stampaDatiStabilimento, o.stampaFirmaAutografa,
+                       o.inserisciRicorso, o.inserisciPrivacy, o.inserisciDichiarazioni,
+                       o.inserisciPromemoriaFineRapporto})
+            b += B(x);
+        const core::Esito esito = Scrivi(e, u"Cartella"_qs + V(v, t) + o.annoCartella + u'|'
+                                                + o.daDataAccertamenti.toString(Qt::ISODate) + u'|'
+                                                + o.aDataAccertamenti.toString(Qt::ISODate) + u'|' + b);
+        return cartellaFallisce ? core::Esito::fallito(u"guasto"_qs) : esito;
     }
     // The warnings the report's writer is to give.
     QStringList avvisiRelazione;
@@ -439,7 +459,8 @@ TEST_F(FinestreOpzioniStampa, TheDispatcherKindsMakeTheirWindows)
     }
     EXPECT_EQ(CreaStampaOpzioniDocumento(2, nullptr)->objectName(), u"F_StampaRelazione"_qs);
     EXPECT_EQ(CreaStampaOpzioniDocumento(3, nullptr)->objectName(), u"F_StampaProtocollo"_qs);
-    for (const int tipo : {0, 5, 8, 9, 10})
+    EXPECT_EQ(CreaStampaOpzioniDocumento(10, nullptr)->objectName(), u"F_StampaCartella"_qs);
+    for (const int tipo : {0, 5, 8, 9})
         EXPECT_FALSE(IsStampaOpzioniDocumento(tipo) || CreaStampaOpzioniDocumento(tipo, nullptr)) << tipo;
 }
 
@@ -799,6 +820,194 @@ TEST_F(StampaProtocollo, TheStoredBasisComesBackAndTheKeysWithoutAControlStay)
     EXPECT_FALSE(f->MLGB_Periodo->isVisible());
     EXPECT_TRUE(f->MLChB_StampaAnnoIntestazione->isChecked());
     f->close();
+}
+
+class StampaCartella : public FinestreOpzioniStampa
+{
+protected:
+    StampaCartella() { core::ImpostaOrologio(QDateTime(QDate(2026, 3, 15), QTime(10, 0))); }
+    ~StampaCartella() override { core::ImpostaOrologio({}); }
+
+    std::unique_ptr<TF_StampaCartella> Apri(int visita = 7)
+    {
+        auto f = std::make_unique<TF_StampaCartella>(nullptr, 10, db());
+        f->SetCodiceAzienda(3);
+        f->SetCodiceVisita(visita);
+        f->show();
+        messaggi.Pulisci();
+        return f;
+    }
+    static QString Periodo(TF_StampaCartella &f)
+    {
+        return f.MLE_AnnoCartella->text() + u'|' + f.MLDTE_DaDataAccInt->LeggiData().toString(Qt::ISODate) + u'|'
+            + f.MLDTE_ADataAccInt->LeggiData().toString(Qt::ISODate);
+    }
+};
+
+const QString kDomandaAnno =
+    u"ATTENZIONE!!! L'Anno di Stampa è diverso da quello attuale.\nSi desidera continuare ugualmente?"_qs;
+
+TEST_F(StampaCartella, TheVisitsYearUnlessTheStoredRowHoldsOne)
+{
+    struct CasoAnno {
+        QString riga; // the stored year and dates, none for no row
+        int visita;
+        QString periodo;
+    };
+    const CasoAnno casi[] = {
+        {{}, 7, u"2025|2025-01-01|2025-12-31"_qs},
+        {{}, 0, u"0||"_qs},
+        {u"<anno_in_stampa>2020</anno_in_stampa><data_inizio_accertamenti_integrativi>2020-02-01"
+         "</data_inizio_accertamenti_integrativi>"_qs,
+         7, u"2020|2020-02-01|2025-12-31"_qs},
+        {u"<anno_in_stampa>0</anno_in_stampa>"_qs, 7, u"2025|2025-01-01|2025-12-31"_qs},
+    };
+    for (const CasoAnno &c : casi) {
+        SCOPED_TRACE(c.riga.toStdString());
+        t.Esegui(u"DELETE FROM STAMPE_OPZIONI"_qs);
+        if (!c.riga.isEmpty()) {
+            auto f = Apri();
+            f->close();
+            // Only the keys under test change in the row the window wrote.
+            QString riga = Riga(u"CARTELLA"_qs);
+            for (const QString &chiave : {u"anno_in_stampa"_qs, u"data_inizio_accertamenti_integrativi"_qs}) {
+                const qsizetype da = c.riga.indexOf(u'<' + chiave + u'>');
+                if (da < 0)
+                    continue;
+                const QString fine = u"</"_qs + chiave + u'>';
+                const QString nuova = c.riga.mid(da, c.riga.indexOf(fine, da) + fine.size() - da);
+                const qsizetype vecchia = riga.indexOf(u'<' + chiave + u'>');
+                ASSERT_GE(vecchia, 0) << riga.toStdString();
+                riga.replace(vecchia, riga.indexOf(fine, vecchia) + fine.size() - vecchia, nuova);
+            }
+            t.Esegui(u"UPDATE STAMPE_OPZIONI SET OPZIONI = '"_qs + riga + u"' WHERE NOME = 'CARTELLA'"_qs);
+        }
+        auto f = Apri(c.visita);
+        EXPECT_EQ(Periodo(*f), c.periodo);
+        f->done(0);
+    }
+}
+
+TEST_F(StampaCartella, TheDependentBoxesFollowTheirMasters)
+{
+    auto f = Apri();
+    auto *stabilimento = f->MLChB_StampaDatiStabilimento;
+    const QList<core::TML_CheckBox *> idoneita{f->MLChB_Ricorso, f->MLChB_Privacy, f->MLChB_DichResponsabilita,
+                                               f->MLCHB_StampaPromVisFinRap};
+    EXPECT_FALSE(stabilimento->isEnabled() || stabilimento->isChecked());
+    f->MLChB_CartellaInBustaConFinestrella->click();
+    EXPECT_TRUE(stabilimento->isEnabled());
+    stabilimento->click();
+    f->MLChB_CartellaInBustaConFinestrella->click();
+    EXPECT_FALSE(stabilimento->isEnabled() || stabilimento->isChecked());
+
+    for (core::TML_CheckBox *c : idoneita)
+        EXPECT_TRUE(c->isEnabled() && c->isChecked()) << c->objectName().toStdString();
+    f->MLChB_StampaDatiIdoneita->click();
+    for (core::TML_CheckBox *c : idoneita)
+        EXPECT_FALSE(c->isEnabled() || c->isChecked()) << c->objectName().toStdString();
+    f->MLChB_StampaDatiIdoneita->click();
+    for (core::TML_CheckBox *c : idoneita)
+        EXPECT_TRUE(c->isEnabled() && !c->isChecked()) << c->objectName().toStdString();
+
+    // The stored options run the rules: fitness data off keeps the four disabled, the
+    // envelope on enables the site's data.
+    f->MLChB_StampaDatiIdoneita->click();
+    f->MLChB_CartellaInBustaConFinestrella->click();
+    stabilimento->click();
+    f->close();
+    auto g = Apri();
+    for (core::TML_CheckBox *c : {g->MLChB_Ricorso, g->MLChB_Privacy, g->MLChB_DichResponsabilita,
+                                  g->MLCHB_StampaPromVisFinRap})
+        EXPECT_FALSE(c->isEnabled() || c->isChecked()) << c->objectName().toStdString();
+    EXPECT_TRUE(g->MLChB_StampaDatiStabilimento->isEnabled() && g->MLChB_StampaDatiStabilimento->isChecked());
+    g->close();
+}
+
+TEST_F(StampaCartella, AnotherYearIsAskedAboutAndTheWarningsFollowTheComposer)
+{
+    struct CasoGenera {
+        QString anno;
+        int risposta;
+        bool fallisce;
+        bool domanda;
+        bool composta;
+    };
+    const CasoGenera casi[] = {
+        {u"2025"_qs, core::mbNo, false, true, false},
+        {u"2025"_qs, core::mbSi, false, true, true},
+        {u"2026"_qs, core::mbNo, false, false, true},
+        {u"2026"_qs, core::mbNo, true, false, true},
+    };
+    composizione.avvisiCartella = {u"Esame mai eseguito"_qs};
+    for (const CasoGenera &c : casi) {
+        SCOPED_TRACE((c.anno + u' ' + QString::number(c.risposta)).toStdString());
+        composizione.chiamate.clear();
+        composizione.cartellaFallisce = c.fallisce;
+        auto f = Apri();
+        f->MLE_AnnoCartella->setText(c.anno);
+        messaggi.ImpostaRisposta(c.risposta);
+        f->PSB_GeneraClick();
+        // The output commands come first, whatever the answer.
+        EXPECT_TRUE(f->ui.PSB_PDF->isEnabled());
+        QStringList attesi;
+        if (c.domanda)
+            attesi << kDomandaAnno;
+        if (c.composta) {
+            attesi << u"ATTENZIONE sono stati rilevati avvertimenti importanti:\n\nEsame mai eseguito"_qs;
+            if (c.fallisce)
+                attesi << u"guasto"_qs;
+        }
+        EXPECT_EQ(messaggi.Testi(), attesi);
+        EXPECT_EQ(composizione.chiamate.size(), c.composta ? 1 : 0);
+        // A second run shows its own warnings, not those of the first again.
+        if (c.composta && !c.fallisce) {
+            messaggi.Pulisci();
+            f->PSB_GeneraClick();
+            EXPECT_EQ(messaggi.Testi().filter(u"Esame mai eseguito"_qs),
+                      QStringList{u"ATTENZIONE sono stati rilevati avvertimenti importanti:\n\nEsame mai eseguito"_qs});
+        }
+        f->close();
+    }
+}
+
+TEST_F(StampaCartella, TheValuesReachTheComposerInOrderWithThePracticesRules)
+{
+    for (const bool rsm : {false, true}) {
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET IS_RSM = '"_qs + (rsm ? u"S"_qs : u"N"_qs) + u"'"_qs);
+        composizione.chiamate.clear();
+        auto f = Apri();
+        f->MLE_AnnoCartella->setText(u"2026"_qs);
+        f->ui.MLChB_StampaLogo->setChecked(true);
+        f->PSB_GeneraClick();
+        // envelope, contract, notes, acknowledgement, fitness data, transmission, today,
+        // San Marino, logo, no-bold, site data, signature, appeal, privacy, declarations,
+        // reminder.
+        EXPECT_EQ(composizione.chiamate,
+                  QStringList{u"Cartella|7|10|2026|2025-01-01|2025-12-31|0001111"_qs + B(rsm) + u"10001111"_qs});
+        f->close();
+    }
+}
+
+TEST_F(StampaCartella, TheOptionDialogConfirmsAndTheHiddenKeysStay)
+{
+    {
+        auto f = Apri();
+        f->close();
+    }
+    t.Esegui(u"UPDATE STAMPE_OPZIONI SET OPZIONI = REPLACE(OPZIONI, '<stampa_dati_fumo_alcol_visita_periodica>N', "
+             u"'<stampa_dati_fumo_alcol_visita_periodica>S') WHERE NOME = 'CARTELLA'"_qs);
+    auto f = Apri(0);
+    EXPECT_FALSE(f->PSB_Conferma->isVisible());
+    EXPECT_EQ(f->PSB_Conferma->text(), u"&Conferma"_qs);
+    f->MLChB_StampaNoteVisita->setChecked(true);
+    f->PSB_Conferma->show();
+    f->PSB_Conferma->click();
+    EXPECT_EQ(f->result(), int(QDialog::Accepted));
+    const QString riga = Riga(u"CARTELLA"_qs);
+    for (const auto &[chiave, valore] : {std::pair{u"stampa_dati_fumo_alcol_visita_periodica"_qs, true},
+                                         std::pair{u"stampa_note_visita"_qs, true}})
+        EXPECT_TRUE(riga.contains(Voce(chiave, valore))) << chiave.toStdString() << ' ' << riga.toStdString();
 }
 
 } // namespace
