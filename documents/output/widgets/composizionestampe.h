@@ -3,6 +3,7 @@
 #include "core/base/esito.h"
 #include "documents/composer/rich/cartella.h"
 #include "documents/composer/rich/consegnacartella.h"
+#include "documents/composer/rich/frontespiziocartella.h"
 #include "documents/composer/rich/idoneitagenerica.h"
 #include "documents/composer/rich/lettere.h"
 #include "documents/composer/rich/relazionesanitaria.h"
@@ -98,6 +99,8 @@ public:
     // The visit's health and risk record; the composer's warnings go to avvertimenti.
     virtual core::Esito ScriviCartella(QTextEdit &editor, records::TR_Visita &visita, int tipo,
                                        const OpzioniCartella &opzioni, QStringList &avvertimenti) = 0;
+    virtual core::Esito ScriviFrontespizioCartella(QTextEdit &editor, records::TR_Visita &visita, int tipo,
+                                                   const OpzioniFrontespizioCartella &opzioni) = 0;
 };
 
 // Installs the implementation (the caller keeps ownership); nullptr uninstalls it.

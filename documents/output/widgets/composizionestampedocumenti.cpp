@@ -132,4 +132,12 @@ core::Esito ComposizioneStampeDocumenti::ScriviCartella(QTextEdit &editor, recor
     return documents::ScriviCartella(*editor.document(), visita, tipo, opzioni, avvertimenti, contesto);
 }
 
+core::Esito ComposizioneStampeDocumenti::ScriviFrontespizioCartella(QTextEdit &editor, records::TR_Visita &visita,
+                                                                    int tipo,
+                                                                    const OpzioniFrontespizioCartella &opzioni)
+{
+    ContestoComposizione contesto(records::DatabaseDi(visita));
+    return documents::ScriviFrontespizioCartella(*editor.document(), visita, tipo, opzioni, contesto);
+}
+
 } // namespace vorkan::documents

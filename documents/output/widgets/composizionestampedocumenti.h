@@ -45,6 +45,8 @@ public:
                                  const OpzioniProtocollo &opzioni) override;
     core::Esito ScriviCartella(QTextEdit &editor, records::TR_Visita &visita, int tipo, const OpzioniCartella &opzioni,
                                QStringList &avvertimenti) override;
+    core::Esito ScriviFrontespizioCartella(QTextEdit &editor, records::TR_Visita &visita, int tipo,
+                                           const OpzioniFrontespizioCartella &opzioni) override;
 };
 
 } // namespace vorkan::documents

@@ -12,7 +12,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QToolButton>
 
 namespace vorkan::documents {
 
@@ -49,7 +48,7 @@ TF_StampaCartella::TF_StampaCartella(QWidget *owner, int tipoDocumento, core::Da
     , MLCHB_StampaPromVisFinRap(NuovaCasella(u"MLCHB_StampaPromVisFinRap"_qs,
                                              u"Inserisci Promem. vis. fine rapporto Rischi Canc."_qs, true,
                                              MLGB_Opzioni))
-    , PSB_Conferma(new QToolButton(ui.P_Options))
+    , PSB_Conferma(NuovaConferma())
 {
     MLE_AnnoCartella->setObjectName(u"MLE_AnnoCartella"_qs);
     MLE_AnnoCartella->setText(u"0"_qs);
@@ -72,16 +71,10 @@ TF_StampaCartella::TF_StampaCartella(QWidget *owner, int tipoDocumento, core::Da
     static_cast<QBoxLayout *>(MLGB_Opzioni->layout())->insertLayout(0, righe);
     MLChB_StampaDatiStabilimento->setEnabled(false);
 
-    PSB_Conferma->setObjectName(u"PSB_Conferma"_qs);
-    PSB_Conferma->setText(u"&Conferma"_qs);
-    PSB_Conferma->hide();
-    AggiungiOpzione(PSB_Conferma);
-
     // toggled, not clicked: the stored options run the rules too when they change a box.
     connect(MLChB_CartellaInBustaConFinestrella, &QCheckBox::toggled, this,
             &TF_StampaCartella::MLChB_CartellaInBustaConFinestrellaClick);
     connect(MLChB_StampaDatiIdoneita, &QCheckBox::toggled, this, &TF_StampaCartella::MLChB_StampaDatiIdoneitaClick);
-    connect(PSB_Conferma, &QToolButton::clicked, this, &TF_StampaCartella::PSB_ConfermaClick);
     InstradaTasti({MLE_AnnoCartella, MLDTE_DaDataAccInt, MLDTE_ADataAccInt});
 }
 
@@ -103,7 +96,20 @@ void TF_StampaCartella::MLChB_StampaDatiIdoneitaClick()
     }
 }
 
-void TF_StampaCartella::PSB_ConfermaClick() { done(QDialog::Accepted); }
+void TF_StampaCartella::PSB_GeneraClick()
+{
+    if (!GetComposizioneStampe())
+        return;
+    // The output commands come first; a declined year leaves the editor as it was.
+    core::TF_NewEditorRTF::PSB_GeneraClick();
+    if (MLE_AnnoCartella->text().toInt() != core::Oggi().year()
+        && core::MostraMessaggio(u"ATTENZIONE!!! L'Anno di Stampa è diverso da quello attuale.\nSi desidera "
+                                 u"continuare ugualmente?"_qs,
+                                 {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
+            != core::mbSi)
+        return;
+    TF_StampaOpzioniDi::PSB_GeneraClick();
+}
 
 void TF_StampaCartella::CaricaOpzioni()
 {
@@ -164,12 +170,6 @@ void TF_StampaCartella::LeggiProprie(records::TR_Stampe_Cartella_Opzioni &o) con
 core::Esito TF_StampaCartella::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
                                        records::TR_Azienda *)
 {
-    if (MLE_AnnoCartella->text().toInt() != core::Oggi().year()
-        && core::MostraMessaggio(u"ATTENZIONE!!! L'Anno di Stampa è diverso da quello attuale.\nSi desidera "
-                                 u"continuare ugualmente?"_qs,
-                                 {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
-            != core::mbSi)
-        return core::Esito::riuscito();
     const auto personalizzazioni = records::CaricaPersonalizzazioni(Db());
     OpzioniCartella o;
     o.annoCartella = MLE_AnnoCartella->text();

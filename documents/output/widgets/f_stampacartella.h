@@ -44,7 +44,8 @@ public:
     void MLChB_CartellaInBustaConFinestrellaClick();
     // The appeal, privacy, declarations and reminder parts go with the fitness data.
     void MLChB_StampaDatiIdoneitaClick();
-    void PSB_ConfermaClick();
+    // Asks before composing a year other than the current one.
+    void PSB_GeneraClick() override;
 
 protected:
     // The visit's year and its whole year for the exams, then the stored options where
@@ -52,8 +53,7 @@ protected:
     void CaricaOpzioni() override;
     void MostraProprie(const records::TR_Stampe_Cartella_Opzioni &o) override;
     void LeggiProprie(records::TR_Stampe_Cartella_Opzioni &o) const override;
-    // The year question when the year printed is not the current one; the warnings shown
-    // after the composer, also when it fails.
+    // The warnings shown after the composer, also when it fails.
     core::Esito Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
                         records::TR_Azienda *azienda) override;
 };

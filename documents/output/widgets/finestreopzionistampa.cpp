@@ -8,6 +8,7 @@
 #include "documents/output/widgets/f_stampacomunicazionenonpresentazionevisitamedica.h"
 #include "documents/output/widgets/f_stampacopertinacartella.h"
 #include "documents/output/widgets/f_stampadocumentogenericodipendente.h"
+#include "documents/output/widgets/f_stampafrontespiziocartella.h"
 #include "documents/output/widgets/f_stampaidoneitagenerica.h"
 #include "documents/output/widgets/f_stampaprotocollo.h"
 #include "documents/output/widgets/f_stamparelazione.h"
@@ -27,6 +28,8 @@ std::unique_ptr<TF_StampaOpzioniDocumento> CreaStampaOpzioniDocumento(int tipo, 
         return std::make_unique<TF_StampaProtocollo>(proprietario, tipo);
     case 7:
         return std::make_unique<TF_StampaAutocertificazioneTitoli>(proprietario, tipo);
+    case 9:
+        return std::make_unique<TF_StampaFrontespizioCartella>(proprietario, tipo);
     case 10:
         return std::make_unique<TF_StampaCartella>(proprietario, tipo);
     case 11:
@@ -57,6 +60,7 @@ bool IsStampaOpzioniDocumento(int tipo)
     case 2:
     case 3:
     case 7:
+    case 9:
     case 10:
     case 11:
     case 12:

@@ -13,6 +13,7 @@
 #include "documents/output/widgets/f_stampacomunicazionenonpresentazionevisitamedica.h"
 #include "documents/output/widgets/f_stampacopertinacartella.h"
 #include "documents/output/widgets/f_stampadocumentogenericodipendente.h"
+#include "documents/output/widgets/f_stampafrontespiziocartella.h"
 #include "documents/output/widgets/f_stampaidoneitagenerica.h"
 #include "documents/output/widgets/f_stampaincaricomedico.h"
 #include "documents/output/widgets/f_stampamaternita.h"
@@ -178,6 +179,15 @@ public:
                                                 + o.daDataAccertamenti.toString(Qt::ISODate) + u'|'
                                                 + o.aDataAccertamenti.toString(Qt::ISODate) + u'|' + b);
         return cartellaFallisce ? core::Esito::fallito(u"guasto"_qs) : esito;
+    }
+    core::Esito ScriviFrontespizioCartella(QTextEdit &e, records::TR_Visita &v, int t,
+                                           const OpzioniFrontespizioCartella &o) override
+    {
+        QString b;
+        for (bool x : {o.firmaDatoreSostituita, o.logo, o.dataStampaDataVisita, o.dataStampaOdierna,
+                       o.risparmioInchiostro, o.firmaAutografa, o.espostoAmianto})
+            b += B(x);
+        return Scrivi(e, u"Frontespizio"_qs + V(v, t) + o.motivoIstituzione + u'|' + b);
     }
     // The warnings the report's writer is to give.
     QStringList avvisiRelazione;
@@ -460,7 +470,8 @@ TEST_F(FinestreOpzioniStampa, TheDispatcherKindsMakeTheirWindows)
     EXPECT_EQ(CreaStampaOpzioniDocumento(2, nullptr)->objectName(), u"F_StampaRelazione"_qs);
     EXPECT_EQ(CreaStampaOpzioniDocumento(3, nullptr)->objectName(), u"F_StampaProtocollo"_qs);
     EXPECT_EQ(CreaStampaOpzioniDocumento(10, nullptr)->objectName(), u"F_StampaCartella"_qs);
-    for (const int tipo : {0, 5, 8, 9})
+    EXPECT_EQ(CreaStampaOpzioniDocumento(9, nullptr)->objectName(), u"F_StampaFrontespizioCartella"_qs);
+    for (const int tipo : {0, 5, 8})
         EXPECT_FALSE(IsStampaOpzioniDocumento(tipo) || CreaStampaOpzioniDocumento(tipo, nullptr)) << tipo;
 }
 
@@ -946,10 +957,13 @@ TEST_F(StampaCartella, AnotherYearIsAskedAboutAndTheWarningsFollowTheComposer)
         composizione.cartellaFallisce = c.fallisce;
         auto f = Apri();
         f->MLE_AnnoCartella->setText(c.anno);
+        f->ui.JVRE_Doc->setPlainText(u"prima"_qs);
         messaggi.ImpostaRisposta(c.risposta);
         f->PSB_GeneraClick();
-        // The output commands come first, whatever the answer.
+        // The output commands come first, whatever the answer; a declined year leaves the
+        // editor as it was.
         EXPECT_TRUE(f->ui.PSB_PDF->isEnabled());
+        EXPECT_EQ(f->ui.JVRE_Doc->toPlainText(), c.composta ? u"composto"_qs : u"prima"_qs);
         QStringList attesi;
         if (c.domanda)
             attesi << kDomandaAnno;
@@ -1008,6 +1022,97 @@ TEST_F(StampaCartella, TheOptionDialogConfirmsAndTheHiddenKeysStay)
     for (const auto &[chiave, valore] : {std::pair{u"stampa_dati_fumo_alcol_visita_periodica"_qs, true},
                                          std::pair{u"stampa_note_visita"_qs, true}})
         EXPECT_TRUE(riga.contains(Voce(chiave, valore))) << chiave.toStdString() << ' ' << riga.toStdString();
+}
+
+class StampaFrontespizioCartella : public FinestreOpzioniStampa
+{
+protected:
+    std::unique_ptr<TF_StampaFrontespizioCartella> Apri(int visita = 7)
+    {
+        auto f = std::make_unique<TF_StampaFrontespizioCartella>(nullptr, 9, db());
+        f->SetCodiceAzienda(3);
+        f->SetCodiceVisita(visita);
+        f->show();
+        messaggi.Pulisci();
+        return f;
+    }
+};
+
+TEST_F(StampaFrontespizioCartella, TheInstitutionTextAndTheValuesReachTheComposerInOrder)
+{
+    struct CasoIstituzione {
+        int voce;
+        QString altri;
+        QString testo;
+    };
+    const CasoIstituzione casi[] = {
+        {0, u"ignorato"_qs, u"prima istituzione"_qs},
+        {1, {}, u"esaurimento del documento precedente"_qs},
+        {2, {}, u"altri motivi - "_qs},
+        {2, u"smarrimento"_qs, u"altri motivi - smarrimento"_qs},
+    };
+    for (const CasoIstituzione &c : casi) {
+        SCOPED_TRACE(c.testo.toStdString());
+        composizione.chiamate.clear();
+        auto f = Apri();
+        EXPECT_TRUE(f->RG_IstituzioneCartellaItems.front()->isChecked());
+        f->RG_IstituzioneCartellaItems.at(c.voce)->click();
+        f->E_AltriMotiviCartella->setText(c.altri);
+        f->ui.MLChB_StampaLogo->setChecked(true);
+        f->RB_DataStampaOdierna->click();
+        f->PSB_GeneraClick();
+        // signature replaced, logo, visit date, today, no-bold, signature image, asbestos.
+        EXPECT_EQ(composizione.chiamate, QStringList{u"Frontespizio|7|9|"_qs + c.testo + u"|0101000"_qs});
+        f->close();
+    }
+}
+
+TEST_F(StampaFrontespizioCartella, TheAsbestosBoxOnlyUnderSanMarinoRulesAndThePrintDateAsStored)
+{
+    for (const bool rsm : {false, true}) {
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET IS_RSM = '"_qs + (rsm ? u"S"_qs : u"N"_qs) + u"'"_qs);
+        auto f = Apri();
+        EXPECT_EQ(f->MLChB_DipSogRisAmianto->isVisible(), rsm);
+        f->close();
+    }
+    {
+        // No print date chosen is a state of its own, stored as such.
+        auto f = Apri();
+        EXPECT_FALSE(f->RB_DataStampaDataVisita->isChecked() || f->RB_DataStampaOdierna->isChecked());
+        f->RB_DataStampaDataVisita->click();
+        f->MLChB_DipSogRisAmianto->setChecked(true);
+        f->close();
+    }
+    const QString riga = Riga(u"FRONTESPIZIO CARTELLA"_qs);
+    for (const auto &[chiave, valore] :
+         {std::pair{u"data_stampa_uguale_data_visita"_qs, true}, std::pair{u"data_stampa_odierna"_qs, false},
+          std::pair{u"dipendente_soggetto_rischio_amianto"_qs, true}})
+        EXPECT_TRUE(riga.contains(Voce(chiave, valore))) << chiave.toStdString() << ' ' << riga.toStdString();
+    auto f = Apri();
+    EXPECT_TRUE(f->RB_DataStampaDataVisita->isChecked());
+    EXPECT_FALSE(f->RB_DataStampaOdierna->isChecked());
+    f->close();
+}
+
+TEST_F(StampaFrontespizioCartella, TheOptionDialogConfirmsAndCancellingStillStores)
+{
+    {
+        auto f = Apri(0);
+        EXPECT_FALSE(f->PSB_Conferma->isVisible());
+        f->MLChB_FirmaDatoreSostituita->setChecked(true);
+        f->PSB_Conferma->show();
+        f->PSB_Conferma->click();
+        EXPECT_EQ(f->result(), int(QDialog::Accepted));
+    }
+    EXPECT_TRUE(Riga(u"FRONTESPIZIO CARTELLA"_qs).contains(Voce(u"firma_dottore_sostituita_attestazione"_qs, true)));
+    {
+        auto f = Apri(0);
+        EXPECT_TRUE(f->MLChB_FirmaDatoreSostituita->isChecked());
+        f->MLChB_FirmaDatoreSostituita->setChecked(false);
+        f->reject();
+        EXPECT_EQ(f->result(), int(QDialog::Rejected));
+    }
+    EXPECT_TRUE(Riga(u"FRONTESPIZIO CARTELLA"_qs).contains(Voce(u"firma_dottore_sostituita_attestazione"_qs, false)));
 }
 
 } // namespace
