@@ -1115,4 +1115,35 @@ TEST_F(StampaFrontespizioCartella, TheOptionDialogConfirmsAndCancellingStillStor
     EXPECT_TRUE(Riga(u"FRONTESPIZIO CARTELLA"_qs).contains(Voce(u"firma_dottore_sostituita_attestazione"_qs, false)));
 }
 
+TEST_F(StampaFrontespizioCartella, TheComposerWritesTheFrontPageAndTheRecord)
+{
+    core::ImpostaOrologio(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+    const auto orologio = qScopeGuard([] { core::ImpostaOrologio({}); });
+    ComposizioneStampeDocumenti documenti;
+    RegistraComposizioneStampe(&documenti);
+    {
+        auto f = Apri();
+        f->RG_IstituzioneCartellaItems.back()->click();
+        f->E_AltriMotiviCartella->setText(u"smarrimento"_qs);
+        f->PSB_GeneraClick();
+        const QString testo = f->ui.JVRE_Doc->toPlainText();
+        EXPECT_TRUE(testo.contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive)) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(u"smarrimento"_qs)) << testo.toStdString();
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+        f->close();
+    }
+    // A periodic visit has a record.
+    t.Esegui(u"UPDATE VISITE SET TIP_VIS = 2 WHERE COD_VIS = 7"_qs);
+    TF_StampaCartella f(nullptr, 10, db());
+    f.SetCodiceAzienda(3);
+    f.SetCodiceVisita(7);
+    f.show();
+    f.MLE_AnnoCartella->setText(u"2026"_qs);
+    messaggi.Pulisci();
+    f.PSB_GeneraClick();
+    EXPECT_TRUE(f.ui.JVRE_Doc->toPlainText().contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive))
+        << f.ui.JVRE_Doc->toPlainText().toStdString() << messaggi.Testi().join(u'|').toStdString();
+    f.close();
+}
+
 } // namespace
