@@ -1,9 +1,15 @@
 #pragma once
 
 #include "core/base/esito.h"
+#include "documents/composer/rich/cartella.h"
 #include "documents/composer/rich/consegnacartella.h"
+#include "documents/composer/rich/frontespiziocartella.h"
 #include "documents/composer/rich/idoneitagenerica.h"
 #include "documents/composer/rich/lettere.h"
+#include "documents/composer/rich/relazionesanitaria.h"
+
+#include <QDate>
+#include <QStringList>
 
 class QTextEdit;
 
@@ -25,6 +31,23 @@ struct OpzioniSpirometria : OpzioniLettera {
 struct OpzioniAudiometria : OpzioniLettera {
     bool grafico = false; // "Inserisci il grafico"
     bool valori = false;  // "Inserisci i valori"
+};
+// The health-surveillance protocol: the site (0 for none), the period, the basis (exactly
+// one), the heading's and the reference year (0 when none).
+struct OpzioniProtocollo : OpzioniLettera {
+    int stabilimento = 0;
+    QDate da;
+    QDate a;
+    bool baseUltimaVisita = false;             // "Protocollo in base a Prog. Sorv. San. ultima visita"
+    bool baseVisiteEffettuate = false;         // "Protocollo in base a visite effettuate nel periodo"
+    bool baseReparti = false;                  // "Protocollo in base a Prog. Sorv. San. dei reparti"
+    bool premessaSopralluogo = false;          // "Cambia premessa in "In base a sopralluogo...""
+    bool attivitaAzienda = false;              // "Stampa attività azienda"
+    bool annoIntestazione = false;             // "Stampa anno in intestazione"
+    int annoRiferimento = 0;
+    bool responsabilitaAzienda = false;        // "Stampa responsabilità azienda"
+    bool promemoriaFineRapporto = false;       // "Stampa "Promemoria vis. fine rapporto per Ris.Chim.Canc.""
+    bool nonStampareRepartoLicenziati = false; // "Non stampare reparto "Licenziati""
 };
 struct OpzioniIncaricoMedico : OpzioniLettera {
     bool elencoIncarichiAttivita = false; // "Stampa elenco incarichi e attività"
@@ -66,6 +89,18 @@ public:
                                                          const OpzioniLettera &opzioni, bool ricevuta) = 0;
     virtual core::Esito ScriviMaternita(QTextEdit &editor, records::TR_Visita &visita, int tipo,
                                         const OpzioniLettera &opzioni) = 0;
+    // The company's annual health report over the period; the composer's warnings go to
+    // avvertimenti.
+    virtual core::Esito ScriviRelazioneSanitaria(QTextEdit &editor, records::TR_Azienda &azienda, int tipo,
+                                                 const OpzioniRelazioneSanitaria &opzioni, const QDate &da,
+                                                 const QDate &a, QStringList &avvertimenti) = 0;
+    virtual core::Esito ScriviProtocollo(QTextEdit &editor, records::TR_Azienda &azienda, int tipo,
+                                         const OpzioniProtocollo &opzioni) = 0;
+    // The visit's health and risk record; the composer's warnings go to avvertimenti.
+    virtual core::Esito ScriviCartella(QTextEdit &editor, records::TR_Visita &visita, int tipo,
+                                       const OpzioniCartella &opzioni, QStringList &avvertimenti) = 0;
+    virtual core::Esito ScriviFrontespizioCartella(QTextEdit &editor, records::TR_Visita &visita, int tipo,
+                                                   const OpzioniFrontespizioCartella &opzioni) = 0;
 };
 
 // Installs the implementation (the caller keeps ownership); nullptr uninstalls it.

@@ -2,6 +2,7 @@
 
 #include "core/base/notificatore.h"
 #include "documents/composer/contestocomposizione.h"
+#include "records/company/azienda.h"
 #include "records/company/campi.h"
 #include "records/employee_visit/visita.h"
 
@@ -105,6 +106,38 @@ core::Esito ComposizioneStampeDocumenti::ScriviMaternita(QTextEdit &editor, reco
 {
     ContestoComposizione contesto(records::DatabaseDi(visita));
     return documents::ScriviMaternita(*editor.document(), visita, tipo, opzioni, contesto);
+}
+
+core::Esito ComposizioneStampeDocumenti::ScriviRelazioneSanitaria(QTextEdit &editor, records::TR_Azienda &azienda,
+                                                                  int tipo, const OpzioniRelazioneSanitaria &opzioni,
+                                                                  const QDate &da, const QDate &a,
+                                                                  QStringList &avvertimenti)
+{
+    // No site chosen: the writer describes the company's main site.
+    ContestoComposizione contesto(records::DatabaseDi(azienda));
+    return documents::ScriviRelazioneSanitaria(*editor.document(), azienda, tipo, opzioni, da, a, {}, avvertimenti,
+                                               contesto);
+}
+
+core::Esito ComposizioneStampeDocumenti::ScriviProtocollo(QTextEdit &, records::TR_Azienda &, int,
+                                                          const OpzioniProtocollo &)
+{
+    return NonDisponibile();
+}
+
+core::Esito ComposizioneStampeDocumenti::ScriviCartella(QTextEdit &editor, records::TR_Visita &visita, int tipo,
+                                                        const OpzioniCartella &opzioni, QStringList &avvertimenti)
+{
+    ContestoComposizione contesto(records::DatabaseDi(visita));
+    return documents::ScriviCartella(*editor.document(), visita, tipo, opzioni, avvertimenti, contesto);
+}
+
+core::Esito ComposizioneStampeDocumenti::ScriviFrontespizioCartella(QTextEdit &editor, records::TR_Visita &visita,
+                                                                    int tipo,
+                                                                    const OpzioniFrontespizioCartella &opzioni)
+{
+    ContestoComposizione contesto(records::DatabaseDi(visita));
+    return documents::ScriviFrontespizioCartella(*editor.document(), visita, tipo, opzioni, contesto);
 }
 
 } // namespace vorkan::documents

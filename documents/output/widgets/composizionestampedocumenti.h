@@ -6,7 +6,7 @@ namespace vorkan::documents {
 
 // The print-option windows' documents through the rich-text composer. The documents it
 // has no writer for yet (self-certification of titles, spirometry, audiometry, sampling
-// report, appointment letter) answer that the function is not available.
+// report, appointment letter, health protocol) answer that the function is not available.
 class ComposizioneStampeDocumenti final : public ComposizioneStampe
 {
 public:
@@ -38,6 +38,15 @@ public:
                                                  const OpzioniLettera &opzioni, bool ricevuta) override;
     core::Esito ScriviMaternita(QTextEdit &editor, records::TR_Visita &visita, int tipo,
                                 const OpzioniLettera &opzioni) override;
+    core::Esito ScriviRelazioneSanitaria(QTextEdit &editor, records::TR_Azienda &azienda, int tipo,
+                                         const OpzioniRelazioneSanitaria &opzioni, const QDate &da, const QDate &a,
+                                         QStringList &avvertimenti) override;
+    core::Esito ScriviProtocollo(QTextEdit &editor, records::TR_Azienda &azienda, int tipo,
+                                 const OpzioniProtocollo &opzioni) override;
+    core::Esito ScriviCartella(QTextEdit &editor, records::TR_Visita &visita, int tipo, const OpzioniCartella &opzioni,
+                               QStringList &avvertimenti) override;
+    core::Esito ScriviFrontespizioCartella(QTextEdit &editor, records::TR_Visita &visita, int tipo,
+                                           const OpzioniFrontespizioCartella &opzioni) override;
 };
 
 } // namespace vorkan::documents

@@ -58,6 +58,17 @@ core::TML_CheckBox *TF_StampaOpzioniDocumento::NuovaCasella(const QString &nome,
     return casella;
 }
 
+QToolButton *TF_StampaOpzioniDocumento::NuovaConferma()
+{
+    auto *conferma = new QToolButton(ui.P_Options);
+    conferma->setObjectName(u"PSB_Conferma"_qs);
+    conferma->setText(u"&Conferma"_qs);
+    conferma->hide();
+    connect(conferma, &QToolButton::clicked, this, [this] { done(QDialog::Accepted); });
+    AggiungiOpzione(conferma);
+    return conferma;
+}
+
 void TF_StampaOpzioniDocumento::CaricaPrototipoBase()
 {
     // No member has a template of its own.

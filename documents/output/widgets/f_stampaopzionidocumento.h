@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QToolButton;
+
 namespace vorkan::core {
 class Database;
 } // namespace vorkan::core
@@ -47,6 +49,9 @@ protected:
     void AggiungiOpzione(QWidget *controllo);
     core::TML_CheckBox *NuovaCasella(const QString &nome, const QString &testo, bool predefinita, QWidget *gruppo);
     core::TML_GroupBox *NuovoGruppo(const QString &nome, const QString &titolo);
+    // The hidden "&Conferma" of the windows the dispatcher also shows as option dialogs:
+    // it closes the window with OK.
+    QToolButton *NuovaConferma();
     // The common values as the letters take them.
     template<class O> O Comuni() const;
 

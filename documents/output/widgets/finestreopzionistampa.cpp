@@ -4,10 +4,14 @@
 #include "documents/output/widgets/f_conscartellacessazioneincarico.h"
 #include "documents/output/widgets/f_stampaaudiometria.h"
 #include "documents/output/widgets/f_stampaautocertificazionetitoli.h"
+#include "documents/output/widgets/f_stampacartella.h"
 #include "documents/output/widgets/f_stampacomunicazionenonpresentazionevisitamedica.h"
 #include "documents/output/widgets/f_stampacopertinacartella.h"
 #include "documents/output/widgets/f_stampadocumentogenericodipendente.h"
+#include "documents/output/widgets/f_stampafrontespiziocartella.h"
 #include "documents/output/widgets/f_stampaidoneitagenerica.h"
+#include "documents/output/widgets/f_stampaprotocollo.h"
+#include "documents/output/widgets/f_stamparelazione.h"
 #include "documents/output/widgets/f_stampaspirometria.h"
 #include "documents/output/widgets/f_verbaleprelievoliquidibiologici.h"
 
@@ -18,8 +22,16 @@ std::unique_ptr<TF_StampaOpzioniDocumento> CreaStampaOpzioniDocumento(int tipo, 
     switch (tipo) {
     case 1:
         return std::make_unique<TF_StampaDocumentoGenericoDipendente>(proprietario, tipo);
+    case 2:
+        return std::make_unique<TF_StampaRelazione>(proprietario, tipo);
+    case 3:
+        return std::make_unique<TF_StampaProtocollo>(proprietario, tipo);
     case 7:
         return std::make_unique<TF_StampaAutocertificazioneTitoli>(proprietario, tipo);
+    case 9:
+        return std::make_unique<TF_StampaFrontespizioCartella>(proprietario, tipo);
+    case 10:
+        return std::make_unique<TF_StampaCartella>(proprietario, tipo);
     case 11:
         return std::make_unique<TF_StampaSpirometria>(proprietario, tipo);
     case 12:
@@ -45,7 +57,11 @@ bool IsStampaOpzioniDocumento(int tipo)
 {
     switch (tipo) {
     case 1:
+    case 2:
+    case 3:
     case 7:
+    case 9:
+    case 10:
     case 11:
     case 12:
     case 13:

@@ -41,7 +41,7 @@ const QList<int> kModelliDiretti{17, 112};
 // The company's letters, notices and protocols, on the company the dispatcher loaded.
 const QList<int> kLettereAzienda{6, 48, 49, 50, 51, 52, 53, 56, 61, 68, 78};
 // The print-option windows of the document-output folder.
-const QList<int> kFinestreOpzioni{1, 7, 11, 12, 13, 14, 23, 24, 25, 41};
+const QList<int> kFinestreOpzioni{1, 2, 3, 7, 9, 10, 11, 12, 13, 14, 23, 24, 25, 41};
 const QList<int> kModelliEsami{19, 20, 29, 30, 33, 35, 36, 55, 63, 67, 69, 70, 80, 81, 83, 86, 87, 95, 99, 101, 102, 110, 111};
 
 TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
@@ -74,8 +74,9 @@ TEST_F(StampeProgramma, TheOptionWindowsOpenWithTheSelectionsCodes)
             f->close();
         });
         documents::StampaDocumento(r);
-        // The self-certification is a company document: the visit code is not handed over.
-        const QString visita = tipo == 7 ? u"0"_qs : u"100"_qs;
+        // The self-certification, the health report and the protocol are company documents:
+        // the visit code is not handed over.
+        const QString visita = tipo == 7 || tipo == 2 || tipo == 3 ? u"0"_qs : u"100"_qs;
         EXPECT_TRUE(aperta.endsWith(u'|' + QString::number(tipo) + u"|1|"_qs + visita))
             << tipo << aperta.toStdString();
     }

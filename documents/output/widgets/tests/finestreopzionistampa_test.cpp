@@ -1,18 +1,24 @@
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/ui/ml_controlli.h"
+#include "core/ui/ml_dtedit.h"
 #include "documents/output/widgets/composizionestampe.h"
 #include "documents/output/widgets/composizionestampedocumenti.h"
 #include "documents/output/widgets/f_conscartellacessattrisrapp.h"
 #include "documents/output/widgets/f_conscartellacessazioneincarico.h"
 #include "documents/output/widgets/f_stampaaudiometria.h"
 #include "documents/output/widgets/f_stampaautocertificazionetitoli.h"
+#include "documents/output/widgets/f_stampacartella.h"
 #include "documents/output/widgets/f_stampacomunicazionemedicocurante.h"
 #include "documents/output/widgets/f_stampacomunicazionenonpresentazionevisitamedica.h"
 #include "documents/output/widgets/f_stampacopertinacartella.h"
 #include "documents/output/widgets/f_stampadocumentogenericodipendente.h"
+#include "documents/output/widgets/f_stampafrontespiziocartella.h"
 #include "documents/output/widgets/f_stampaidoneitagenerica.h"
 #include "documents/output/widgets/f_stampaincaricomedico.h"
 #include "documents/output/widgets/f_stampamaternita.h"
+#include "documents/output/widgets/f_stampaprotocollo.h"
+#include "documents/output/widgets/f_stamparelazione.h"
 #include "documents/output/widgets/f_stampaspirometria.h"
 #include "documents/output/widgets/f_verbaleprelievoliquidibiologici.h"
 #include "documents/output/widgets/finestreopzionistampa.h"
@@ -22,6 +28,9 @@
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -137,6 +146,63 @@ public:
     core::Esito ScriviMaternita(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniLettera &o) override
     {
         return Scrivi(e, u"Maternita"_qs + V(v, t) + LogoPrima(o));
+    }
+    core::Esito ScriviProtocollo(QTextEdit &e, records::TR_Azienda &a, int t, const OpzioniProtocollo &o) override
+    {
+        QString b;
+        for (bool v : {o.baseUltimaVisita, o.baseVisiteEffettuate, o.baseReparti, o.comuneEmissioneDottoreStudio,
+                       o.stampaLogo, o.premessaSopralluogo, o.risparmioInchiostro, o.attivitaAzienda,
+                       o.stampaFirmaAutografa, o.annoIntestazione})
+            b += B(v);
+        b += u'|' + QString::number(o.annoRiferimento) + u'|';
+        for (bool v : {o.responsabilitaAzienda, o.promemoriaFineRapporto, o.nonStampareRepartoLicenziati})
+            b += B(v);
+        return Scrivi(e, u"Protocollo|"_qs + QString::number(a.GetCOD_AZI()) + u'|' + QString::number(t) + u'|'
+                             + QString::number(o.stabilimento) + u'|' + o.da.toString(Qt::ISODate) + u'|'
+                             + o.a.toString(Qt::ISODate) + u'|' + b);
+    }
+    // The warnings the record's writer is to give, and whether it then fails.
+    QStringList avvisiCartella;
+    bool cartellaFallisce = false;
+    core::Esito ScriviCartella(QTextEdit &e, records::TR_Visita &v, int t, const OpzioniCartella &o,
+                               QStringList &avvertimenti) override
+    {
+        avvertimenti << avvisiCartella;
+        QString b;
+        for (bool x : {o.bustaConFinestrella, o.stampaContrattoLavoro, o.stampaNote, o.stampaPresaVisione,
+                       o.stampaDatiIdoneita, o.stampaTrasmissioneIdoneita, o.dataOdierna, o.normativaSanMarino,
+                       o.stampaLogo, o.risparmioInchiostro, o.stampaDatiStabilimento, o.stampaFirmaAutografa,
+                       o.inserisciRicorso, o.inserisciPrivacy, o.inserisciDichiarazioni,
+                       o.inserisciPromemoriaFineRapporto})
+            b += B(x);
+        const core::Esito esito = Scrivi(e, u"Cartella"_qs + V(v, t) + o.annoCartella + u'|'
+                                                + o.daDataAccertamenti.toString(Qt::ISODate) + u'|'
+                                                + o.aDataAccertamenti.toString(Qt::ISODate) + u'|' + b);
+        return cartellaFallisce ? core::Esito::fallito(u"guasto"_qs) : esito;
+    }
+    core::Esito ScriviFrontespizioCartella(QTextEdit &e, records::TR_Visita &v, int t,
+                                           const OpzioniFrontespizioCartella &o) override
+    {
+        QString b;
+        for (bool x : {o.firmaDatoreSostituita, o.logo, o.dataStampaDataVisita, o.dataStampaOdierna,
+                       o.risparmioInchiostro, o.firmaAutografa, o.espostoAmianto})
+            b += B(x);
+        return Scrivi(e, u"Frontespizio"_qs + V(v, t) + o.motivoIstituzione + u'|' + b);
+    }
+    // The warnings the report's writer is to give.
+    QStringList avvisiRelazione;
+    core::Esito ScriviRelazioneSanitaria(QTextEdit &e, records::TR_Azienda &a, int t,
+                                         const OpzioniRelazioneSanitaria &o, const QDate &da, const QDate &al,
+                                         QStringList &avvertimenti) override
+    {
+        avvertimenti << avvisiRelazione;
+        QString b;
+        for (bool v : {o.datiGeneraliAzienda, o.etaMediaLavorativa, o.nominativiDipIdoneita, o.noPresenzaStatiMorbosi,
+                       o.logo, o.rischi, o.patologie, o.repartoLicenziati, o.infMalProfAssenza, o.nomiDipAttivi,
+                       o.risparmioInchiostro, o.firmaAutografa, o.vaccinazioni})
+            b += B(v);
+        return Scrivi(e, u"Relazione|"_qs + QString::number(a.GetCOD_AZI()) + u'|' + QString::number(t) + u'|' + b
+                             + u'|' + da.toString(Qt::ISODate) + u'|' + al.toString(Qt::ISODate));
     }
 };
 
@@ -401,7 +467,11 @@ TEST_F(FinestreOpzioniStampa, TheDispatcherKindsMakeTheirWindows)
         EXPECT_EQ(f->objectName(), c.nome);
         EXPECT_EQ(f->GetTipoDocumento(), tipo);
     }
-    for (const int tipo : {0, 2, 3, 5, 8, 9, 10})
+    EXPECT_EQ(CreaStampaOpzioniDocumento(2, nullptr)->objectName(), u"F_StampaRelazione"_qs);
+    EXPECT_EQ(CreaStampaOpzioniDocumento(3, nullptr)->objectName(), u"F_StampaProtocollo"_qs);
+    EXPECT_EQ(CreaStampaOpzioniDocumento(10, nullptr)->objectName(), u"F_StampaCartella"_qs);
+    EXPECT_EQ(CreaStampaOpzioniDocumento(9, nullptr)->objectName(), u"F_StampaFrontespizioCartella"_qs);
+    for (const int tipo : {0, 5, 8})
         EXPECT_FALSE(IsStampaOpzioniDocumento(tipo) || CreaStampaOpzioniDocumento(tipo, nullptr)) << tipo;
 }
 
@@ -429,6 +499,650 @@ TEST_F(FinestreOpzioniStampa, TheComposerWritesTheDocumentsItHasAWriterFor)
     f.PSB_GeneraClick();
     EXPECT_TRUE(f.ui.JVRE_Doc->toPlainText().isEmpty());
     EXPECT_EQ(messaggi.Testi(), QStringList{core::MessaggioFunzioneNonDisponibile});
+    f.close();
+}
+
+// Each character typed into the control as its key press.
+void Digita(QWidget *campo, const QString &testo)
+{
+    for (const QChar c : testo) {
+        QKeyEvent tasto(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - u'0'), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(campo, &tasto);
+    }
+}
+
+class StampaRelazione : public FinestreOpzioniStampa
+{
+protected:
+    std::unique_ptr<TF_StampaRelazione> Apri(int azienda = 3)
+    {
+        auto f = std::make_unique<TF_StampaRelazione>(nullptr, 2, db());
+        f->SetCodiceAzienda(azienda);
+        f->show();
+        messaggi.Pulisci();
+        return f;
+    }
+    static void Periodo(TF_StampaRelazione &f, const QString &anno, const QDate &da, const QDate &a)
+    {
+        f.MLE_AnnoRelazione->setText(anno);
+        f.MLDTE_DaDataRelazione->ImpostaData(da);
+        f.MLDTE_ADataRelazione->ImpostaData(a);
+    }
+};
+
+TEST_F(StampaRelazione, TheYearOrThePeriodIsCheckedThenHandedOverWithTheBoxesInOrder)
+{
+    const QDate oggi(2026, 3, 15);
+    core::ImpostaOrologio(QDateTime(oggi, QTime(10, 0)));
+    const auto orologio = qScopeGuard([] { core::ImpostaOrologio({}); });
+    const QString anno = u"2026"_qs;
+    struct CasoPeriodo {
+        QString anno;
+        QDate da, a;
+        QString periodo; // the period handed over; empty when the window refuses it
+    };
+    const CasoPeriodo casi[] = {
+        {u"0"_qs, {}, {}, {}},
+        {u""_qs, {}, {}, {}},
+        {u"0"_qs, {2024, 3, 1}, {2024, 2, 1}, {}},
+        {u"0"_qs, {2024, 3, 1}, {}, {}},
+        {u"24"_qs, {}, {}, {}},
+        {u"2024"_qs, {}, {}, u"2024-01-01|2024-12-31"_qs},
+        {anno, {}, {}, anno + u"-01-01|"_qs + oggi.toString(Qt::ISODate)},
+        {u"0"_qs, {2024, 2, 1}, {2024, 3, 1}, u"2024-02-01|2024-03-01"_qs},
+        {u"0"_qs, {2024, 2, 1}, {2024, 2, 1}, u"2024-02-01|2024-02-01"_qs},
+        // A short year beside valid dates leaves the dates to give the period.
+        {u"24"_qs, {2024, 2, 1}, {2024, 3, 1}, u"2024-02-01|2024-03-01"_qs},
+    };
+    for (const CasoPeriodo &c : casi) {
+        SCOPED_TRACE((c.anno + u' ' + c.da.toString() + u' ' + c.a.toString()).toStdString());
+        composizione.chiamate.clear();
+        auto f = Apri();
+        f->ui.MLChB_StampaLogo->setChecked(true);
+        Periodo(*f, c.anno, c.da, c.a);
+        f->PSB_GeneraClick();
+        if (c.periodo.isEmpty()) {
+            EXPECT_EQ(messaggi.Testi(), QStringList{u"Anno o Periodo Relazione non impostati correttamente."_qs});
+            EXPECT_TRUE(composizione.chiamate.isEmpty());
+            EXPECT_FALSE(f->ui.PSB_PDF->isEnabled());
+            EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().isEmpty());
+        } else {
+            // general data, seniority, fit/unfit, no morbid states, logo, risks, pathologies,
+            // dismissed, injuries, active, no-bold, signature, vaccinations.
+            EXPECT_EQ(composizione.chiamate, QStringList{u"Relazione|3|2|0010110110000|"_qs + c.periodo});
+            EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+            EXPECT_TRUE(f->ui.PSB_Word->isEnabled() && f->ui.PSB_PDF->isEnabled());
+        }
+        f->close();
+    }
+
+    // Every box reaches its own place.
+    composizione.chiamate.clear();
+    auto f = Apri();
+    Periodo(*f, u"2024"_qs, {}, {});
+    for (QAbstractButton *b : f->findChildren<QAbstractButton *>(Qt::FindChildrenRecursively))
+        if (b->objectName().startsWith(u"MLChB_"_qs) || b->objectName().startsWith(u"MLCHB_"_qs))
+            b->setChecked(b->objectName() != u"MLChB_ComuneEmissioneDottoreStudio"_qs
+                          && b->objectName() != u"MLChB_SalvaDocumento"_qs);
+    f->PSB_GeneraClick();
+    EXPECT_EQ(composizione.chiamate, QStringList{u"Relazione|3|2|1111111111111|2024-01-01|2024-12-31"_qs});
+    f->close();
+
+    // A company that is not there: nothing composed, nothing said.
+    composizione.chiamate.clear();
+    auto g = Apri(99);
+    Periodo(*g, u"2024"_qs, {}, {});
+    g->PSB_GeneraClick();
+    EXPECT_TRUE(composizione.chiamate.isEmpty());
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+    g->close();
+}
+
+TEST_F(StampaRelazione, TheWritersWarningsComeInOneMessageWithTheirDetails)
+{
+    for (const QStringList &avvisi : {QStringList{}, QStringList{u"primo avviso"_qs, u"secondo avviso"_qs}}) {
+        composizione.avvisiRelazione = avvisi;
+        for (int volta = 0; volta < 2; ++volta) {
+            auto f = Apri();
+            Periodo(*f, u"2024"_qs, {}, {});
+            f->PSB_GeneraClick();
+            f->PSB_GeneraClick();
+            // Each composition has a list of its own: the second shows the same lines once.
+            if (avvisi.isEmpty()) {
+                EXPECT_TRUE(messaggi.Messaggi().isEmpty());
+            } else {
+                ASSERT_EQ(messaggi.Messaggi().size(), 2);
+                const auto &m = messaggi.Messaggi().back();
+                EXPECT_EQ(m.testo, u"Attenzione!!! Sono stati rilevati degli avvertimenti.\nCliccare sul bottone "
+                                   u"Dettagli per vederli."_qs);
+                EXPECT_EQ(m.tipo, core::TipoMessaggio::Errore);
+                EXPECT_EQ(m.dettagli, avvisi.join(u'\n'));
+            }
+            EXPECT_EQ(f->ui.JVRE_Doc->toPlainText(), u"composto"_qs);
+            f->close();
+        }
+    }
+}
+
+TEST_F(StampaRelazione, TheYearAndTheStartDateTakeDigitsAndSetEachOtherAside)
+{
+    auto f = Apri();
+    Periodo(*f, u"0"_qs, {2024, 2, 1}, {2024, 3, 1});
+    f->MLE_AnnoRelazione->setFocus();
+    f->MLE_AnnoRelazione->selectAll();
+    Digita(f->MLE_AnnoRelazione, u"x"_qs);
+    EXPECT_EQ(f->MLE_AnnoRelazione->text(), u"0"_qs);
+    EXPECT_EQ(f->MLDTE_DaDataRelazione->LeggiData(), QDate(2024, 2, 1));
+    Digita(f->MLE_AnnoRelazione, u"20245"_qs);
+    EXPECT_EQ(f->MLE_AnnoRelazione->text(), u"2024"_qs);
+    EXPECT_FALSE(f->MLDTE_DaDataRelazione->LeggiData().isValid());
+    EXPECT_FALSE(f->MLDTE_ADataRelazione->LeggiData().isValid());
+
+    f->MLDTE_DaDataRelazione->setFocus();
+    Digita(f->MLDTE_DaDataRelazione, u"a"_qs);
+    EXPECT_EQ(f->MLE_AnnoRelazione->text(), u"2024"_qs);
+    Digita(f->MLDTE_DaDataRelazione, u"0"_qs);
+    EXPECT_EQ(f->MLE_AnnoRelazione->text(), u"0"_qs);
+    f->close();
+}
+
+TEST_F(StampaRelazione, TheDesignDefaultsThenTheStoredValuesKeepingTheKeysWithoutAControl)
+{
+    {
+        auto f = Apri();
+        EXPECT_EQ(f->MLE_AnnoRelazione->text(), u"0"_qs);
+        EXPECT_EQ(f->MLDTE_DaDataRelazione->Text(), core::TML_DTEdit::DataVuota);
+        EXPECT_TRUE(f->MLChB_StampaNominativiDipIdoneita->isChecked() && f->MLChB_StampaRischi->isChecked()
+                    && f->MLCHB_StampaRepartoLicenziati->isChecked() && f->MLChB_InfMalProfAssenza->isChecked());
+        EXPECT_FALSE(f->MLChB_StampaDatiGeneraliAzienda->isChecked() || f->MLChB_StampaVaccinazioni->isChecked()
+                     || f->MLChB_StampaPatologie->isChecked());
+        f->close();
+    }
+    t.Esegui(u"UPDATE STAMPE_OPZIONI SET OPZIONI = REPLACE(OPZIONI, '<stampa_pres_limit>N', "
+             u"'<stampa_pres_limit>S') WHERE NOME = 'RELAZIONE'"_qs);
+    ASSERT_TRUE(Riga(u"RELAZIONE"_qs).contains(Voce(u"stampa_pres_limit"_qs, true)));
+    {
+        auto f = Apri();
+        Periodo(*f, u"0"_qs, {2024, 2, 1}, {2024, 3, 1});
+        f->MLChB_StampaRischi->setChecked(false);
+        f->MLChB_StampaPatologie->setChecked(true);
+        f->close();
+    }
+    const QString riga = Riga(u"RELAZIONE"_qs);
+    for (const auto &[chiave, valore] : {std::pair{u"stampa_pres_limit"_qs, true}, std::pair{u"rischi"_qs, false},
+                                         std::pair{u"riepoligo_patologie"_qs, true}})
+        EXPECT_TRUE(riga.contains(Voce(chiave, valore))) << chiave.toStdString() << ' ' << riga.toStdString();
+    auto f = Apri();
+    EXPECT_EQ(f->MLE_AnnoRelazione->text(), u"0"_qs);
+    EXPECT_EQ(f->MLDTE_DaDataRelazione->LeggiData(), QDate(2024, 2, 1));
+    EXPECT_EQ(f->MLDTE_ADataRelazione->LeggiData(), QDate(2024, 3, 1));
+    EXPECT_FALSE(f->MLChB_StampaRischi->isChecked());
+    EXPECT_TRUE(f->MLChB_StampaPatologie->isChecked());
+    f->close();
+}
+
+TEST_F(StampaRelazione, TheComposerWritesTheReportOfTheCompany)
+{
+    ComposizioneStampeDocumenti documenti;
+    RegistraComposizioneStampe(&documenti);
+    auto f = Apri();
+    Periodo(*f, u"2025"_qs, {}, {});
+    f->MLChB_StampaDatiGeneraliAzienda->setChecked(true);
+    f->PSB_GeneraClick();
+    EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().contains(u"Officine Sarde"_qs, Qt::CaseInsensitive))
+        << f->ui.JVRE_Doc->toPlainText().toStdString();
+    for (const auto &m : messaggi.Messaggi())
+        EXPECT_NE(m.tipo, core::TipoMessaggio::Errore) << m.testo.toStdString() << m.dettagli.toStdString();
+    f->close();
+}
+
+class StampaProtocollo : public FinestreOpzioniStampa
+{
+protected:
+    StampaProtocollo()
+    {
+        t.Esegui(uR"SQL(
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (4, 'Altra');
+INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, IND_STA, COD_AZI)
+  VALUES (21, 'Zona industriale', 'Cagliari', 'CA', 'Via Porto 1', 3);
+INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, IND_STA, COD_AZI)
+  VALUES (22, 'Capannone nord', 'Cagliari', 'CA', 'Via Porto 1', 3);
+INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, IND_STA, COD_AZI)
+  VALUES (23, 'Altrove', 'Cagliari', 'CA', 'Via Porto 1', 4);
+)SQL"_qs);
+        core::ImpostaOrologio(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+    }
+    ~StampaProtocollo() override { core::ImpostaOrologio({}); }
+
+    std::unique_ptr<TF_StampaProtocollo> Apri()
+    {
+        auto f = std::make_unique<TF_StampaProtocollo>(nullptr, 3, db());
+        f->SetCodiceAzienda(3);
+        f->show();
+        messaggi.Pulisci();
+        return f;
+    }
+};
+
+TEST_F(StampaProtocollo, TheBasisDecidesWhetherAPeriodIsNeededAndTheReferenceYear)
+{
+    struct CasoProtocollo {
+        int base; // 0 departments, 1 visits in the period, 2 last visit
+        QString anno;
+        QDate da, a;
+        QString chiamata; // period, basis and reference year; empty when refused
+    };
+    const CasoProtocollo casi[] = {
+        {1, u"0"_qs, {}, {}, {}},
+        {2, u""_qs, {}, {}, {}},
+        {1, u"0"_qs, {2024, 3, 1}, {2024, 2, 1}, {}},
+        {1, u"24"_qs, {}, {}, {}},
+        {0, u"0"_qs, {}, {}, u"||001|2026"_qs},
+        {0, u"2024"_qs, {}, {}, u"2024-01-01|2024-12-31|001|2026"_qs},
+        {1, u"2024"_qs, {}, {}, u"2024-01-01|2024-12-31|010|2024"_qs},
+        {2, u"2026"_qs, {}, {}, u"2026-01-01|2026-12-31|100|2026"_qs},
+        {1, u"0"_qs, {2023, 2, 1}, {2024, 3, 1}, u"2023-02-01|2024-03-01|010|2023"_qs},
+    };
+    for (const CasoProtocollo &c : casi) {
+        SCOPED_TRACE((QString::number(c.base) + u' ' + c.anno + u' ' + c.da.toString()).toStdString());
+        composizione.chiamate.clear();
+        auto f = Apri();
+        core::TML_RadioButton *basi[] = {f->MLRB_ByPrgSrvSanReparti, f->MLRB_ByVisiteEffettuateNelPeriodo,
+                                         f->MLRB_ByPrgSrvSanUltimaVisita};
+        basi[c.base]->click();
+        EXPECT_EQ(f->MLGB_Periodo->isVisible(), c.base != 0);
+        f->MLE_AnnoProtocollo->setText(c.anno);
+        f->MLDTE_DaDataProtocollo->ImpostaData(c.da);
+        f->MLDTE_ADataProtocollo->ImpostaData(c.a);
+        f->PSB_GeneraClick();
+        if (c.chiamata.isEmpty()) {
+            EXPECT_EQ(messaggi.Testi(), QStringList{u"Anno o Periodo Protocollo non impostati correttamente."_qs});
+            EXPECT_TRUE(composizione.chiamate.isEmpty());
+            EXPECT_FALSE(f->ui.PSB_PDF->isEnabled());
+        } else {
+            const QStringList parti = c.chiamata.split(u'|');
+            // site, period, basis (last visit, visits, departments), comune, logo, premise,
+            // no-bold, activities, signature, year in heading, reference year, responsibilities,
+            // reminder, no dismissed department.
+            EXPECT_EQ(composizione.chiamate, QStringList{u"Protocollo|3|3|0|"_qs + parti[0] + u'|' + parti[1] + u'|'
+                                                         + parti[2] + u"0000000|"_qs + parti[3] + u"|000"_qs});
+            EXPECT_TRUE(f->ui.PSB_PDF->isEnabled());
+        }
+        f->close();
+    }
+}
+
+TEST_F(StampaProtocollo, TheSiteListAndEveryBoxReachTheComposer)
+{
+    auto f = Apri();
+    QStringList voci;
+    for (int k = 0; k < f->MLCB_Stabilimento->count(); ++k)
+        voci << f->MLCB_Stabilimento->itemText(k);
+    EXPECT_EQ(voci, (QStringList{QString(), u"Capannone nord"_qs, u"Zona industriale"_qs}));
+    f->MLCB_Stabilimento->setCurrentIndex(2);
+    f->MLE_AnnoProtocollo->setText(u"2025"_qs);
+    for (QAbstractButton *b : f->findChildren<QAbstractButton *>())
+        if (b->objectName().startsWith(u"MLChB_"_qs) || b->objectName().startsWith(u"MLCHB_"_qs))
+            b->setChecked(b->objectName() != u"MLChB_SalvaDocumento"_qs);
+    f->PSB_GeneraClick();
+    EXPECT_EQ(composizione.chiamate,
+              QStringList{u"Protocollo|3|3|21|2025-01-01|2025-12-31|0101111111|2025|111"_qs});
+    f->close();
+}
+
+TEST_F(StampaProtocollo, LeavingADateThatHoldsOneSetsTheYearAside)
+{
+    auto f = Apri();
+    f->MLE_AnnoProtocollo->setText(u"2025"_qs);
+    emit f->MLDTE_DaDataProtocollo->Uscita();
+    EXPECT_EQ(f->MLE_AnnoProtocollo->text(), u"2025"_qs);
+    f->MLDTE_ADataProtocollo->ImpostaData({2025, 6, 30});
+    emit f->MLDTE_ADataProtocollo->Uscita();
+    EXPECT_EQ(f->MLE_AnnoProtocollo->text(), u"0"_qs);
+    Digita(f->MLE_AnnoProtocollo, u"x"_qs);
+    EXPECT_EQ(f->MLE_AnnoProtocollo->text(), u"0"_qs);
+    f->close();
+}
+
+TEST_F(StampaProtocollo, TheStoredBasisComesBackAndTheKeysWithoutAControlStay)
+{
+    {
+        auto f = Apri();
+        EXPECT_TRUE(f->MLRB_ByVisiteEffettuateNelPeriodo->isChecked());
+        EXPECT_EQ(f->MLE_AnnoProtocollo->text(), u"0"_qs);
+        f->close();
+    }
+    t.Esegui(u"UPDATE STAMPE_OPZIONI SET OPZIONI = REPLACE(OPZIONI, '<non_stampare_nr_dip_vicino_mansione>N', "
+             u"'<non_stampare_nr_dip_vicino_mansione>S') WHERE NOME = 'PROTOCOLLO'"_qs);
+    ASSERT_TRUE(Riga(u"PROTOCOLLO"_qs).contains(Voce(u"non_stampare_nr_dip_vicino_mansione"_qs, true)));
+    {
+        auto f = Apri();
+        f->MLRB_ByPrgSrvSanReparti->click();
+        f->MLChB_StampaAnnoIntestazione->setChecked(true);
+        f->close();
+    }
+    const QString riga = Riga(u"PROTOCOLLO"_qs);
+    for (const auto &[chiave, valore] :
+         {std::pair{u"non_stampare_nr_dip_vicino_mansione"_qs, true}, std::pair{u"base_pss_reparti"_qs, true},
+          std::pair{u"base_visite_effettuate"_qs, false}, std::pair{u"stampa_anno_intestazione_protocollo"_qs, true}})
+        EXPECT_TRUE(riga.contains(Voce(chiave, valore))) << chiave.toStdString() << ' ' << riga.toStdString();
+    auto f = Apri();
+    EXPECT_TRUE(f->MLRB_ByPrgSrvSanReparti->isChecked());
+    EXPECT_FALSE(f->MLGB_Periodo->isVisible());
+    EXPECT_TRUE(f->MLChB_StampaAnnoIntestazione->isChecked());
+    f->close();
+}
+
+class StampaCartella : public FinestreOpzioniStampa
+{
+protected:
+    StampaCartella() { core::ImpostaOrologio(QDateTime(QDate(2026, 3, 15), QTime(10, 0))); }
+    ~StampaCartella() override { core::ImpostaOrologio({}); }
+
+    std::unique_ptr<TF_StampaCartella> Apri(int visita = 7)
+    {
+        auto f = std::make_unique<TF_StampaCartella>(nullptr, 10, db());
+        f->SetCodiceAzienda(3);
+        f->SetCodiceVisita(visita);
+        f->show();
+        messaggi.Pulisci();
+        return f;
+    }
+    static QString Periodo(TF_StampaCartella &f)
+    {
+        return f.MLE_AnnoCartella->text() + u'|' + f.MLDTE_DaDataAccInt->LeggiData().toString(Qt::ISODate) + u'|'
+            + f.MLDTE_ADataAccInt->LeggiData().toString(Qt::ISODate);
+    }
+};
+
+const QString kDomandaAnno =
+    u"ATTENZIONE!!! L'Anno di Stampa è diverso da quello attuale.\nSi desidera continuare ugualmente?"_qs;
+
+TEST_F(StampaCartella, TheVisitsYearUnlessTheStoredRowHoldsOne)
+{
+    struct CasoAnno {
+        QString riga; // the stored year and dates, none for no row
+        int visita;
+        QString periodo;
+    };
+    const CasoAnno casi[] = {
+        {{}, 7, u"2025|2025-01-01|2025-12-31"_qs},
+        {{}, 0, u"0||"_qs},
+        {u"<anno_in_stampa>2020</anno_in_stampa><data_inizio_accertamenti_integrativi>2020-02-01"
+         "</data_inizio_accertamenti_integrativi>"_qs,
+         7, u"2020|2020-02-01|2025-12-31"_qs},
+        {u"<anno_in_stampa>0</anno_in_stampa>"_qs, 7, u"2025|2025-01-01|2025-12-31"_qs},
+    };
+    for (const CasoAnno &c : casi) {
+        SCOPED_TRACE(c.riga.toStdString());
+        t.Esegui(u"DELETE FROM STAMPE_OPZIONI"_qs);
+        if (!c.riga.isEmpty()) {
+            auto f = Apri();
+            f->close();
+            // Only the keys under test change in the row the window wrote.
+            QString riga = Riga(u"CARTELLA"_qs);
+            for (const QString &chiave : {u"anno_in_stampa"_qs, u"data_inizio_accertamenti_integrativi"_qs}) {
+                const qsizetype da = c.riga.indexOf(u'<' + chiave + u'>');
+                if (da < 0)
+                    continue;
+                const QString fine = u"</"_qs + chiave + u'>';
+                const QString nuova = c.riga.mid(da, c.riga.indexOf(fine, da) + fine.size() - da);
+                const qsizetype vecchia = riga.indexOf(u'<' + chiave + u'>');
+                ASSERT_GE(vecchia, 0) << riga.toStdString();
+                riga.replace(vecchia, riga.indexOf(fine, vecchia) + fine.size() - vecchia, nuova);
+            }
+            t.Esegui(u"UPDATE STAMPE_OPZIONI SET OPZIONI = '"_qs + riga + u"' WHERE NOME = 'CARTELLA'"_qs);
+        }
+        auto f = Apri(c.visita);
+        EXPECT_EQ(Periodo(*f), c.periodo);
+        f->done(0);
+    }
+}
+
+TEST_F(StampaCartella, TheDependentBoxesFollowTheirMasters)
+{
+    auto f = Apri();
+    auto *stabilimento = f->MLChB_StampaDatiStabilimento;
+    const QList<core::TML_CheckBox *> idoneita{f->MLChB_Ricorso, f->MLChB_Privacy, f->MLChB_DichResponsabilita,
+                                               f->MLCHB_StampaPromVisFinRap};
+    EXPECT_FALSE(stabilimento->isEnabled() || stabilimento->isChecked());
+    f->MLChB_CartellaInBustaConFinestrella->click();
+    EXPECT_TRUE(stabilimento->isEnabled());
+    stabilimento->click();
+    f->MLChB_CartellaInBustaConFinestrella->click();
+    EXPECT_FALSE(stabilimento->isEnabled() || stabilimento->isChecked());
+
+    for (core::TML_CheckBox *c : idoneita)
+        EXPECT_TRUE(c->isEnabled() && c->isChecked()) << c->objectName().toStdString();
+    f->MLChB_StampaDatiIdoneita->click();
+    for (core::TML_CheckBox *c : idoneita)
+        EXPECT_FALSE(c->isEnabled() || c->isChecked()) << c->objectName().toStdString();
+    f->MLChB_StampaDatiIdoneita->click();
+    for (core::TML_CheckBox *c : idoneita)
+        EXPECT_TRUE(c->isEnabled() && !c->isChecked()) << c->objectName().toStdString();
+
+    // The stored options run the rules: fitness data off keeps the four disabled, the
+    // envelope on enables the site's data.
+    f->MLChB_StampaDatiIdoneita->click();
+    f->MLChB_CartellaInBustaConFinestrella->click();
+    stabilimento->click();
+    f->close();
+    auto g = Apri();
+    for (core::TML_CheckBox *c : {g->MLChB_Ricorso, g->MLChB_Privacy, g->MLChB_DichResponsabilita,
+                                  g->MLCHB_StampaPromVisFinRap})
+        EXPECT_FALSE(c->isEnabled() || c->isChecked()) << c->objectName().toStdString();
+    EXPECT_TRUE(g->MLChB_StampaDatiStabilimento->isEnabled() && g->MLChB_StampaDatiStabilimento->isChecked());
+    g->close();
+}
+
+TEST_F(StampaCartella, AnotherYearIsAskedAboutAndTheWarningsFollowTheComposer)
+{
+    struct CasoGenera {
+        QString anno;
+        int risposta;
+        bool fallisce;
+        bool domanda;
+        bool composta;
+    };
+    const CasoGenera casi[] = {
+        {u"2025"_qs, core::mbNo, false, true, false},
+        {u"2025"_qs, core::mbSi, false, true, true},
+        {u"2026"_qs, core::mbNo, false, false, true},
+        {u"2026"_qs, core::mbNo, true, false, true},
+    };
+    composizione.avvisiCartella = {u"Esame mai eseguito"_qs};
+    for (const CasoGenera &c : casi) {
+        SCOPED_TRACE((c.anno + u' ' + QString::number(c.risposta)).toStdString());
+        composizione.chiamate.clear();
+        composizione.cartellaFallisce = c.fallisce;
+        auto f = Apri();
+        f->MLE_AnnoCartella->setText(c.anno);
+        f->ui.JVRE_Doc->setPlainText(u"prima"_qs);
+        messaggi.ImpostaRisposta(c.risposta);
+        f->PSB_GeneraClick();
+        // The output commands come first, whatever the answer; a declined year leaves the
+        // editor as it was.
+        EXPECT_TRUE(f->ui.PSB_PDF->isEnabled());
+        EXPECT_EQ(f->ui.JVRE_Doc->toPlainText(), c.composta ? u"composto"_qs : u"prima"_qs);
+        QStringList attesi;
+        if (c.domanda)
+            attesi << kDomandaAnno;
+        if (c.composta) {
+            attesi << u"ATTENZIONE sono stati rilevati avvertimenti importanti:\n\nEsame mai eseguito"_qs;
+            if (c.fallisce)
+                attesi << u"guasto"_qs;
+        }
+        EXPECT_EQ(messaggi.Testi(), attesi);
+        EXPECT_EQ(composizione.chiamate.size(), c.composta ? 1 : 0);
+        // A second run shows its own warnings, not those of the first again.
+        if (c.composta && !c.fallisce) {
+            messaggi.Pulisci();
+            f->PSB_GeneraClick();
+            EXPECT_EQ(messaggi.Testi().filter(u"Esame mai eseguito"_qs),
+                      QStringList{u"ATTENZIONE sono stati rilevati avvertimenti importanti:\n\nEsame mai eseguito"_qs});
+        }
+        f->close();
+    }
+}
+
+TEST_F(StampaCartella, TheValuesReachTheComposerInOrderWithThePracticesRules)
+{
+    for (const bool rsm : {false, true}) {
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET IS_RSM = '"_qs + (rsm ? u"S"_qs : u"N"_qs) + u"'"_qs);
+        composizione.chiamate.clear();
+        auto f = Apri();
+        f->MLE_AnnoCartella->setText(u"2026"_qs);
+        f->ui.MLChB_StampaLogo->setChecked(true);
+        f->PSB_GeneraClick();
+        // envelope, contract, notes, acknowledgement, fitness data, transmission, today,
+        // San Marino, logo, no-bold, site data, signature, appeal, privacy, declarations,
+        // reminder.
+        EXPECT_EQ(composizione.chiamate,
+                  QStringList{u"Cartella|7|10|2026|2025-01-01|2025-12-31|0001111"_qs + B(rsm) + u"10001111"_qs});
+        f->close();
+    }
+}
+
+TEST_F(StampaCartella, TheOptionDialogConfirmsAndTheHiddenKeysStay)
+{
+    {
+        auto f = Apri();
+        f->close();
+    }
+    t.Esegui(u"UPDATE STAMPE_OPZIONI SET OPZIONI = REPLACE(OPZIONI, '<stampa_dati_fumo_alcol_visita_periodica>N', "
+             u"'<stampa_dati_fumo_alcol_visita_periodica>S') WHERE NOME = 'CARTELLA'"_qs);
+    auto f = Apri(0);
+    EXPECT_FALSE(f->PSB_Conferma->isVisible());
+    EXPECT_EQ(f->PSB_Conferma->text(), u"&Conferma"_qs);
+    f->MLChB_StampaNoteVisita->setChecked(true);
+    f->PSB_Conferma->show();
+    f->PSB_Conferma->click();
+    EXPECT_EQ(f->result(), int(QDialog::Accepted));
+    const QString riga = Riga(u"CARTELLA"_qs);
+    for (const auto &[chiave, valore] : {std::pair{u"stampa_dati_fumo_alcol_visita_periodica"_qs, true},
+                                         std::pair{u"stampa_note_visita"_qs, true}})
+        EXPECT_TRUE(riga.contains(Voce(chiave, valore))) << chiave.toStdString() << ' ' << riga.toStdString();
+}
+
+class StampaFrontespizioCartella : public FinestreOpzioniStampa
+{
+protected:
+    std::unique_ptr<TF_StampaFrontespizioCartella> Apri(int visita = 7)
+    {
+        auto f = std::make_unique<TF_StampaFrontespizioCartella>(nullptr, 9, db());
+        f->SetCodiceAzienda(3);
+        f->SetCodiceVisita(visita);
+        f->show();
+        messaggi.Pulisci();
+        return f;
+    }
+};
+
+TEST_F(StampaFrontespizioCartella, TheInstitutionTextAndTheValuesReachTheComposerInOrder)
+{
+    struct CasoIstituzione {
+        int voce;
+        QString altri;
+        QString testo;
+    };
+    const CasoIstituzione casi[] = {
+        {0, u"ignorato"_qs, u"prima istituzione"_qs},
+        {1, {}, u"esaurimento del documento precedente"_qs},
+        {2, {}, u"altri motivi - "_qs},
+        {2, u"smarrimento"_qs, u"altri motivi - smarrimento"_qs},
+    };
+    for (const CasoIstituzione &c : casi) {
+        SCOPED_TRACE(c.testo.toStdString());
+        composizione.chiamate.clear();
+        auto f = Apri();
+        EXPECT_TRUE(f->RG_IstituzioneCartellaItems.front()->isChecked());
+        f->RG_IstituzioneCartellaItems.at(c.voce)->click();
+        f->E_AltriMotiviCartella->setText(c.altri);
+        f->ui.MLChB_StampaLogo->setChecked(true);
+        f->RB_DataStampaOdierna->click();
+        f->PSB_GeneraClick();
+        // signature replaced, logo, visit date, today, no-bold, signature image, asbestos.
+        EXPECT_EQ(composizione.chiamate, QStringList{u"Frontespizio|7|9|"_qs + c.testo + u"|0101000"_qs});
+        f->close();
+    }
+}
+
+TEST_F(StampaFrontespizioCartella, TheAsbestosBoxOnlyUnderSanMarinoRulesAndThePrintDateAsStored)
+{
+    for (const bool rsm : {false, true}) {
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET IS_RSM = '"_qs + (rsm ? u"S"_qs : u"N"_qs) + u"'"_qs);
+        auto f = Apri();
+        EXPECT_EQ(f->MLChB_DipSogRisAmianto->isVisible(), rsm);
+        f->close();
+    }
+    {
+        // No print date chosen is a state of its own, stored as such.
+        auto f = Apri();
+        EXPECT_FALSE(f->RB_DataStampaDataVisita->isChecked() || f->RB_DataStampaOdierna->isChecked());
+        f->RB_DataStampaDataVisita->click();
+        f->MLChB_DipSogRisAmianto->setChecked(true);
+        f->close();
+    }
+    const QString riga = Riga(u"FRONTESPIZIO CARTELLA"_qs);
+    for (const auto &[chiave, valore] :
+         {std::pair{u"data_stampa_uguale_data_visita"_qs, true}, std::pair{u"data_stampa_odierna"_qs, false},
+          std::pair{u"dipendente_soggetto_rischio_amianto"_qs, true}})
+        EXPECT_TRUE(riga.contains(Voce(chiave, valore))) << chiave.toStdString() << ' ' << riga.toStdString();
+    auto f = Apri();
+    EXPECT_TRUE(f->RB_DataStampaDataVisita->isChecked());
+    EXPECT_FALSE(f->RB_DataStampaOdierna->isChecked());
+    f->close();
+}
+
+TEST_F(StampaFrontespizioCartella, TheOptionDialogConfirmsAndCancellingStillStores)
+{
+    {
+        auto f = Apri(0);
+        EXPECT_FALSE(f->PSB_Conferma->isVisible());
+        f->MLChB_FirmaDatoreSostituita->setChecked(true);
+        f->PSB_Conferma->show();
+        f->PSB_Conferma->click();
+        EXPECT_EQ(f->result(), int(QDialog::Accepted));
+    }
+    EXPECT_TRUE(Riga(u"FRONTESPIZIO CARTELLA"_qs).contains(Voce(u"firma_dottore_sostituita_attestazione"_qs, true)));
+    {
+        auto f = Apri(0);
+        EXPECT_TRUE(f->MLChB_FirmaDatoreSostituita->isChecked());
+        f->MLChB_FirmaDatoreSostituita->setChecked(false);
+        f->reject();
+        EXPECT_EQ(f->result(), int(QDialog::Rejected));
+    }
+    EXPECT_TRUE(Riga(u"FRONTESPIZIO CARTELLA"_qs).contains(Voce(u"firma_dottore_sostituita_attestazione"_qs, false)));
+}
+
+TEST_F(StampaFrontespizioCartella, TheComposerWritesTheFrontPageAndTheRecord)
+{
+    core::ImpostaOrologio(QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+    const auto orologio = qScopeGuard([] { core::ImpostaOrologio({}); });
+    ComposizioneStampeDocumenti documenti;
+    RegistraComposizioneStampe(&documenti);
+    {
+        auto f = Apri();
+        f->RG_IstituzioneCartellaItems.back()->click();
+        f->E_AltriMotiviCartella->setText(u"smarrimento"_qs);
+        f->PSB_GeneraClick();
+        const QString testo = f->ui.JVRE_Doc->toPlainText();
+        EXPECT_TRUE(testo.contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive)) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(u"smarrimento"_qs)) << testo.toStdString();
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+        f->close();
+    }
+    // A periodic visit has a record.
+    t.Esegui(u"UPDATE VISITE SET TIP_VIS = 2 WHERE COD_VIS = 7"_qs);
+    TF_StampaCartella f(nullptr, 10, db());
+    f.SetCodiceAzienda(3);
+    f.SetCodiceVisita(7);
+    f.show();
+    f.MLE_AnnoCartella->setText(u"2026"_qs);
+    messaggi.Pulisci();
+    f.PSB_GeneraClick();
+    EXPECT_TRUE(f.ui.JVRE_Doc->toPlainText().contains(u"ROSSI ANNA"_qs, Qt::CaseInsensitive))
+        << f.ui.JVRE_Doc->toPlainText().toStdString() << messaggi.Testi().join(u'|').toStdString();
     f.close();
 }
 
