@@ -15,6 +15,9 @@
 namespace vorkan::core {
 class Database;
 }
+namespace vorkan::documents {
+class TDocumentoWord;
+}
 
 // The yearly health report of a company as data: the period, the heading and signer, the
 // headcounts and age bands, and for every chosen site, department and job role the
@@ -146,6 +149,14 @@ public:
     [[nodiscard]] core::Esito ElaboraAccertamentiSanitari(int codiceAzienda, const QList<int> &stabilimenti,
                                                           const QDate &inizio, const QDate &fine,
                                                           bool tuttiStabilimenti, bool avanzamento);
+
+    // Writes the report on a copy of the DOCX template: the document at destinazione
+    // (formato 1) or its PDF, the destination with the extension ".PDF" (formato 2), which
+    // is then opened. The fill goes through a private copy that is removed; on an error
+    // nothing is left at the destination and nothing is opened.
+    [[nodiscard]] core::Esito GeneraDocumento(const QString &modello, const QString &destinazione, int formato) const;
+    // The tables of the report at the bookmark "accertamentiSanitari"; nothing without it.
+    [[nodiscard]] core::Esito ScriviAccertamentiSanitari(documents::TDocumentoWord &doc) const;
 
     // Median and sample standard deviation of value texts ("." read as the decimal
     // comma); -1 with fewer than two values or a value that is not a number.

@@ -4,9 +4,16 @@
 #include "core/base/orologio.h"
 #include "documents/composer/tests/relazioneditest.h"
 #include "records/company/stampeopzioni_elenchi.h"
+#include "documents/output/office/documentoword.h"
+#include "documents/output/office/xmlword.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/interruttoridiprova.h"
+#include "tests/support/registratoreaperture.h"
+#include "tests/support/strumentipdf.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -351,6 +358,120 @@ TEST_F(RelazioneSanitaria, UnknownCompany)
     const core::Esito e = r.Elabora(99, {1}, 2025, {}, {}, true, false);
     EXPECT_FALSE(e);
     EXPECT_EQ(e.messaggio, u"Azienda non trovata in archivio."_qs);
+}
+
+// A DOCX template with one paragraph per bookmark.
+QString Modello(const QString &cartella, const QStringList &segnalibri)
+{
+    documents::TDocumentoWord doc;
+    doc.Nuovo();
+    for (const QString &nome : segnalibri)
+        documents::ParagrafoSegnalibro(doc, {}, nome);
+    const QString file = QDir(cartella).filePath(u"relazione_sanitaria.docx"_qs);
+    EXPECT_TRUE(doc.Salva(file));
+    return file;
+}
+
+const QStringList kSegnalibri = {u"nomeAzienda"_qs, u"periodoRelazione"_qs, u"annoRelazione"_qs, u"firma"_qs,
+                                 u"accertamentiSanitari"_qs};
+
+class DocumentoRelazione : public RelazioneSanitaria
+{
+protected:
+    void SetUp() override
+    {
+        RelazioneSanitaria::SetUp();
+        records::TR_Stampe_Relazione_Opzioni o(db());
+        o.SetAnnoRelazione(2025);
+        o.SetDatiGeneraliAzienda(true);
+        o.SetRischi(true);
+        o.SetNominativiDipendentiAttivi(true);
+        o.SetNominativiDipendentiIdoneiNonIdonei(true);
+        o.SetAnzianitaMediaLavorativa(true);
+        o.SetStampaVaccinazioni(true);
+        o.SetInfortuniMalproAssenze(true);
+        ASSERT_TRUE(o.Salva()) << o.GetUltimoErrore().toStdString();
+    }
+    QTemporaryDir dir;
+    test::RegistratoreAperture aperture;
+};
+
+TEST_F(DocumentoRelazione, TheTablesAtTheirBookmark)
+{
+    TRelazioneSanitaria r(db());
+    Elabora(r);
+    const QString modello = Modello(dir.path(), kSegnalibri);
+    const QString destinazione = dir.filePath(u"Uscita/Relazione.docx"_qs);
+    QDir().mkpath(dir.filePath(u"Uscita"_qs));
+    const core::Esito e = r.GeneraDocumento(modello, destinazione, 1);
+    ASSERT_TRUE(e) << e.messaggio.toStdString();
+    EXPECT_EQ(aperture.Percorsi(), QStringList{destinazione});
+    documents::TDocumentoWord letto;
+    ASSERT_TRUE(letto.Apri(destinazione));
+    const QString testo = documents::word::TestoNodo(letto.Corpo());
+    for (const QString &atteso :
+         {u"Officine Sarde"_qs, u"DAL 01/01/2025 AL 31/12/2025"_qs, u"2025"_qs,
+          u"Informazioni generali dei dipendenti dell' azienda"_qs, u"Nr. dipendenti soggetti a sorveglianza sanitaria"_qs,
+          u"Età compresa 0 anni"_qs, u"Età compresa 80 anni in su"_qs, u"Reparto \"Produzione\""_qs,
+          u"Mansione \"SALDATORE\""_qs, u"VERDI ELSA"_qs, u"Evitare carichi"_qs, u"Visite ed accertamenti"_qs,
+          u"Elenco complessivo degli accertamenti eseguiti"_qs, u"Elenco complessivo delle idoneità"_qs,
+          u"Elenco complessivo delle idoneità raggruppate per mansione"_qs, u"ANTITETANICA (10/03/2025)"_qs,
+          u"Primavera 2025"_qs, u"Ipoacusia in data 10/03/2025"_qs})
+        EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString();
+    EXPECT_FALSE(testo.contains(u"Età compresa tra 16 e 17 anni0"_qs));
+    EXPECT_EQ(QDir(dir.filePath(u"Uscita"_qs)).entryList(QDir::Files), QStringList{u"Relazione.docx"_qs})
+        << "no working copy beside it";
+}
+
+TEST_F(DocumentoRelazione, PdfOfADateRangeReport)
+{
+    TRelazioneSanitaria r(db());
+    Elabora(r, 0, {2025, 2, 1}, {2025, 11, 30});
+    const QString modello = Modello(dir.path(), kSegnalibri);
+    const QString cartella = dir.filePath(u"Stampe miste"_qs);
+    QDir().mkpath(cartella);
+    const core::Esito e = r.GeneraDocumento(modello, QDir(cartella).filePath(u"Relazione.pdf"_qs), 2);
+    ASSERT_TRUE(e) << e.messaggio.toStdString();
+    const QString pdf = QDir(cartella).filePath(u"Relazione.PDF"_qs);
+    EXPECT_EQ(aperture.Percorsi(), QStringList{pdf}) << "the folder keeps its case";
+    EXPECT_EQ(QDir(cartella).entryList(QDir::Files), QStringList{u"Relazione.PDF"_qs});
+    const QString testo = test::TestoPdf(pdf);
+    EXPECT_TRUE(testo.contains(u"DAL 01/02/2025 AL 30/11/2025"_qs)) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(u"Informazioni generali dei dipendenti dell' azienda"_qs));
+    EXPECT_TRUE(testo.contains(u"Elenco complessivo delle idoneità"_qs));
+}
+
+TEST_F(DocumentoRelazione, BadTemplatesWriteNothing)
+{
+    TRelazioneSanitaria r(db());
+    Elabora(r);
+    const QString destinazione = dir.filePath(u"Relazione.docx"_qs);
+    core::Esito e = r.GeneraDocumento(dir.filePath(u"manca.docx"_qs), destinazione, 1);
+    EXPECT_FALSE(e);
+    EXPECT_TRUE(e.messaggio.startsWith(
+        u"Sono occorsi errori durante la copia del prototipo della relazione nella sua destinazione: \n"_qs));
+    const QString rotto = dir.filePath(u"rotto.docx"_qs);
+    QFile f(rotto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("non un documento");
+    f.close();
+    e = r.GeneraDocumento(rotto, destinazione, 1);
+    EXPECT_FALSE(e);
+    EXPECT_TRUE(e.messaggio.startsWith(u"Sono occorsi i seguenti errori: "_qs)) << e.messaggio.toStdString();
+    EXPECT_TRUE(e.messaggio.contains(rotto)) << e.messaggio.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(destinazione));
+    EXPECT_TRUE(aperture.Percorsi().isEmpty());
+}
+
+TEST_F(DocumentoRelazione, WithoutTheTablesBookmarkTheDocumentIsStillWritten)
+{
+    TRelazioneSanitaria r(db());
+    Elabora(r);
+    const QString destinazione = dir.filePath(u"Relazione.docx"_qs);
+    ASSERT_TRUE(r.GeneraDocumento(Modello(dir.path(), {u"nomeAzienda"_qs}), destinazione, 1));
+    documents::TDocumentoWord letto;
+    ASSERT_TRUE(letto.Apri(destinazione));
+    EXPECT_EQ(documents::word::TestoNodo(letto.Corpo()).trimmed(), u"Officine Sarde"_qs);
 }
 
 } // namespace
