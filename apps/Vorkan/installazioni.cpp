@@ -42,6 +42,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "reports/widgets/f_gestionescadenzevisitecalendario.h"
 #include "reports/widgets/f_statistichegrafico.h"
+#include "reports/widgets/passirelazionesanitaria.h"
 #include "shell/start/dipendentireparto.h"
 #include "shell/start/statoapplicazione.h"
 
@@ -271,6 +272,8 @@ void InstallaComponenti()
     forms::RegistraFatturazioneAzienda(&fatturazioneAzienda);
     static billing::ConsegnaFatturaBilling consegnaFattura;
     documents::RegistraConsegnaFattura(&consegnaFattura);
+    static reports::PassiRelazioneSanitariaFinestre passiRelazione;
+    documents::RegistraPassiRelazioneSanitaria(&passiRelazione);
 }
 
 } // namespace vorkan::app

@@ -2,6 +2,7 @@
 
 #include "core/base/notificatore.h"
 #include "core/filters/filtri_azienda.h"
+#include "core/ui/dialogobase.h"
 #include "core/ui/ml_dtedit.h"
 #include "records/company/stabilimento.h"
 #include "records/company/stampeopzioni_elenchi.h"
@@ -94,15 +95,8 @@ TF_Opzioni_Stampa_Relazione_Sanitaria::TF_Opzioni_Stampa_Relazione_Sanitaria(int
     if (m_azienda == 0)
         GB_Stabilimenti->hide();
 
-    const auto pulsante = [this](const QString &testo, const char *nome) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(nome));
-        b->setText(testo);
-        b->setMinimumSize(90, 32);
-        return b;
-    };
-    PSB_Salva = pulsante(u"&Conferma"_qs, "PSB_Salva");
-    PSB_Annulla = pulsante(u"&Annulla"_qs, "PSB_Annulla");
+    PSB_Salva = core::CreaPulsanteRapido(this, u"PSB_Salva"_qs, u"&Conferma"_qs);
+    PSB_Annulla = core::CreaPulsanteRapido(this, u"PSB_Annulla"_qs, u"&Annulla"_qs);
     connect(PSB_Salva, &QToolButton::clicked, this, &TF_Opzioni_Stampa_Relazione_Sanitaria::PSB_SalvaClick);
     connect(PSB_Annulla, &QToolButton::clicked, this, &TF_Opzioni_Stampa_Relazione_Sanitaria::PSB_AnnullaClick);
     auto *pulsanti = new QHBoxLayout;
@@ -117,9 +111,7 @@ TF_Opzioni_Stampa_Relazione_Sanitaria::TF_Opzioni_Stampa_Relazione_Sanitaria(int
 
 QCheckBox *TF_Opzioni_Stampa_Relazione_Sanitaria::Casella(const char *nome, const QString &testo)
 {
-    auto *c = new QCheckBox(testo, this);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
+    return core::CreaCasella(this, QString::fromLatin1(nome), testo);
 }
 
 void TF_Opzioni_Stampa_Relazione_Sanitaria::Escludi(QCheckBox *scelta, QCheckBox *altra)
