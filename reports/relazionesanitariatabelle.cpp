@@ -5,10 +5,12 @@
 #include "documents/composer/testirelazione.h"
 #include "documents/output/office/documentoword.h"
 #include "documents/output/office/tabellaword.h"
+#include "reports/graficorelazione.h"
 #include "reports/operazioniword.h"
 #include "reports/relazionesanitaria.h"
 
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -184,7 +186,9 @@ private:
     void VisiteReparto(const TReparto &rep);
     void IdoneitaSessoEta();
     void IdoneitaAzienda();
-    void IdoneitaMansioni();
+    // The column totals of the table by job role.
+    std::array<int, 9> IdoneitaMansioni();
+    void Grafico(const std::array<int, 9> &totali);
     void Elenco(const QString &titolo, const TListaSoggettiDescrizioneAggiuntiva &voci, const QString &nessuno);
 
     TDocumentoWord &m_doc;
@@ -451,7 +455,7 @@ void Scrittore::IdoneitaAzienda()
     }
 }
 
-void Scrittore::IdoneitaMansioni()
+std::array<int, 9> Scrittore::IdoneitaMansioni()
 {
     Nuova(10, 0);
     Carattere(11);
@@ -508,6 +512,30 @@ void Scrittore::IdoneitaMansioni()
     Cella(1, {});
     for (size_t c = 0; c < totali.size(); ++c)
         numero(int(c) + 2, totali[c]);
+    return totali;
+}
+
+// The pie of the totals above 0, then a new page. The picture is drawn in a private
+// folder, not in the program's.
+void Scrittore::Grafico(const std::array<int, 9> &totali)
+{
+    static const char16_t *const etichette[] = {
+        u"Idonei",          u"Idonei Pres.",      u"Idonei Lim.",       u"Idonei Pres.Lim.", u"Idoneità Sosp.",
+        u"Idonei Parz.Perm.", u"Idonei Parz.Temp.", u"Non idonei", u"Non idonei Temp.",
+    };
+    QList<std::pair<QString, int>> voci;
+    for (size_t c = 0; c < totali.size(); ++c)
+        if (totali[c] > 0)
+            voci.append({QString::fromUtf16(etichette[c]), totali[c]});
+    pugi::xml_node punto = m_doc.ParagrafoDelSegnalibro(kPuntoAccertamenti);
+    GraficoRelazione *grafico = GetGraficoRelazione();
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(u"graficoidoneita.jpg"_qs);
+    if (grafico && cartella.isValid() && grafico->SalvaGrafico(u"Idoneità complessive"_qs, voci, file)) {
+        documents::ParagrafoSegnalibro(m_doc, punto, u"graficoidoneita"_qs);
+        Ok(InserisciImmagineSegnalibro(m_doc, file, u"graficoidoneita"_qs));
+    }
+    m_doc.InserisciInterruzioneSezione(punto);
 }
 
 void Scrittore::Elenco(const QString &titolo, const TListaSoggettiDescrizioneAggiuntiva &voci, const QString &nessuno)
@@ -548,7 +576,7 @@ void Scrittore::Scrivi()
     if (core::IsClienteBrunsaldo())
         IdoneitaSessoEta();
     IdoneitaAzienda();
-    IdoneitaMansioni();
+    Grafico(IdoneitaMansioni());
     Elenco(u"Dipendenti sottoposti a più di una visita medica nel periodo"_qs, m_r.DipendentiPiuVisite, u"Nessuno"_qs);
     Elenco(u"Dipendenti con visite mediche straordinarie nel periodo"_qs, m_r.DipendentiVisiteStraordinarie,
            u"Nessuno"_qs);

@@ -42,6 +42,7 @@
 #include "records/settings/personalizzazioni.h"
 #include "reports/widgets/f_gestionescadenzevisitecalendario.h"
 #include "reports/widgets/f_statistichegrafico.h"
+#include "reports/widgets/graficorelazionefinestra.h"
 #include "reports/widgets/passirelazionesanitaria.h"
 #include "shell/start/dipendentireparto.h"
 #include "shell/start/statoapplicazione.h"
@@ -274,6 +275,8 @@ void InstallaComponenti()
     documents::RegistraConsegnaFattura(&consegnaFattura);
     static reports::PassiRelazioneSanitariaFinestre passiRelazione;
     documents::RegistraPassiRelazioneSanitaria(&passiRelazione);
+    static reports::GraficoRelazioneFinestra graficoRelazione;
+    reports::RegistraGraficoRelazione(&graficoRelazione);
 }
 
 } // namespace vorkan::app

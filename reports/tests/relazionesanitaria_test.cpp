@@ -1,5 +1,7 @@
 #include "reports/relazionesanitaria.h"
 
+#include "reports/graficorelazione.h"
+
 #include "core/base/globali.h"
 #include "core/base/orologio.h"
 #include "documents/composer/tests/relazioneditest.h"
@@ -13,6 +15,9 @@
 #include "tests/support/strumentipdf.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -472,6 +477,42 @@ TEST_F(DocumentoRelazione, WithoutTheTablesBookmarkTheDocumentIsStillWritten)
     documents::TDocumentoWord letto;
     ASSERT_TRUE(letto.Apri(destinazione));
     EXPECT_EQ(documents::word::TestoNodo(letto.Corpo()).trimmed(), u"Officine Sarde"_qs);
+}
+
+// Draws no chart: it keeps what it was asked and writes a picture file.
+struct GraficoDiProva : GraficoRelazione {
+    bool SalvaGrafico(const QString &titolo, const QList<std::pair<QString, int>> &v, const QString &file) override
+    {
+        chiesto = titolo;
+        voci = v;
+        cartella = QFileInfo(file).absolutePath();
+        QImage immagine(40, 30, QImage::Format_RGB32);
+        immagine.fill(Qt::darkGreen);
+        return immagine.save(file, "JPG");
+    }
+    QString chiesto;
+    QList<std::pair<QString, int>> voci;
+    QString cartella;
+};
+
+TEST_F(DocumentoRelazione, ThePieOfTheFitnessTotals)
+{
+    GraficoDiProva grafico;
+    RegistraGraficoRelazione(&grafico);
+    TRelazioneSanitaria r(db());
+    Elabora(r);
+    const QString destinazione = dir.filePath(u"Relazione.docx"_qs);
+    const core::Esito e = r.GeneraDocumento(Modello(dir.path(), kSegnalibri), destinazione, 1);
+    RegistraGraficoRelazione(nullptr);
+    ASSERT_TRUE(e) << e.messaggio.toStdString();
+    EXPECT_EQ(grafico.chiesto, u"Idoneità complessive"_qs);
+    using Voce = std::pair<QString, int>;
+    EXPECT_EQ(grafico.voci, (QList<Voce>{{u"Idonei"_qs, 2}, {u"Idonei Pres."_qs, 2}})) << "the totals above 0";
+    EXPECT_FALSE(QFileInfo::exists(grafico.cartella)) << "the picture's folder goes";
+    documents::TDocumentoWord letto;
+    ASSERT_TRUE(letto.Apri(destinazione));
+    EXPECT_TRUE(letto.EsisteSegnalibro(u"graficoidoneita"_qs));
+    EXPECT_TRUE(letto.Corpo().select_node("//w:drawing"));
 }
 
 } // namespace

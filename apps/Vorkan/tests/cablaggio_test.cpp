@@ -14,6 +14,7 @@
 #include "documents/output/email/creaemail.h"
 #include "documents/output/office/salvadocumento.h"
 #include "documents/output/templates/relazionesanitaria.h"
+#include "reports/graficorelazione.h"
 #include "documents/output/stampe/consegnafattura.h"
 #include "forms/registry/accessotessere.h"
 #include "forms/registry/fatturazioneazienda.h"
@@ -103,6 +104,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"ConsegnaFattura"_qs, [] { return documents::GetConsegnaFattura() != nullptr; }},
         {u"StampaNioshDocumento"_qs, [] { return forms::GetStampaNioshDocumento() != nullptr; }},
         {u"PassiRelazioneSanitaria"_qs, [] { return documents::GetPassiRelazioneSanitaria() != nullptr; }},
+        {u"GraficoRelazione"_qs, [] { return reports::GetGraficoRelazione() != nullptr; }},
         {u"VisualizzatoreEmail"_qs, [] { return forms::GetVisualizzatoreEmail() != nullptr; }},
         {u"FabbricaAccessoTessere"_qs, [] { return forms::GetFabbricaAccessoTessere() != nullptr; }},
         {u"RichiestaPasswordDocumenti"_qs, [] { return core::GetRichiestaPasswordDocumenti() != nullptr; }},
