@@ -3,6 +3,7 @@
 #include "core/base/orologio.h"
 #include "core/files/servizifile.h"
 #include "documents/composer/testirelazione.h"
+#include "documents/output/office/cacheprototipi.h"
 #include "documents/output/office/documentoword.h"
 #include "documents/output/office/generapdf.h"
 #include "reports/operazioniword.h"
@@ -44,8 +45,13 @@ Esito TRelazioneSanitaria::GeneraDocumento(const QString &modello, const QString
     if (!lavoro.isValid())
         return Esito::fallito(u"Impossibile creare una cartella temporanea."_qs, lavoro.errorString());
     const QString copia = lavoro.filePath(u"relazione.docx"_qs);
+    // A ".doc" template is filled in its DOCX form, converted once.
+    QString prototipo = modello;
+    if (QFileInfo::exists(modello))
+        if (Esito e = documents::PrototipoModerno(modello, prototipo); !e)
+            return ErroreScrittura(e.messaggio, modello);
     QStringList log;
-    if (!core::CopiaFile(modello, copia, log))
+    if (!core::CopiaFile(prototipo, copia, log))
         return Esito::fallito(u"Sono occorsi errori durante la copia del prototipo della relazione nella sua "
                               "destinazione: \n"_qs
                               + log.join(u'\n'));

@@ -7,6 +7,7 @@
 #include "documents/composer/tests/relazioneditest.h"
 #include "records/company/stampeopzioni_elenchi.h"
 #include "documents/output/office/documentoword.h"
+#include "documents/output/office/libreoffice.h"
 #include "documents/output/office/xmlword.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/identitaditest.h"
@@ -513,6 +514,25 @@ TEST_F(DocumentoRelazione, ThePieOfTheFitnessTotals)
     ASSERT_TRUE(letto.Apri(destinazione));
     EXPECT_TRUE(letto.EsisteSegnalibro(u"graficoidoneita"_qs));
     EXPECT_TRUE(letto.Corpo().select_node("//w:drawing"));
+}
+
+TEST_F(DocumentoRelazione, AWord97TemplateIsFilledInItsDocxForm)
+{
+    TRelazioneSanitaria r(db());
+    Elabora(r);
+    const QString doc = dir.filePath(u"relazione_sanitaria.doc"_qs);
+    const core::Esito convertito =
+        documents::ConvertiDocumento(Modello(dir.path(), kSegnalibri + QStringList{u"fine"_qs}), doc,
+                                     documents::FormatoConversione::Doc);
+    ASSERT_TRUE(convertito) << convertito.messaggio.toStdString();
+    const QString destinazione = dir.filePath(u"Relazione.docx"_qs);
+    const core::Esito e = r.GeneraDocumento(doc, destinazione, 1);
+    ASSERT_TRUE(e) << e.messaggio.toStdString();
+    documents::TDocumentoWord letto;
+    ASSERT_TRUE(letto.Apri(destinazione));
+    const QString testo = documents::word::TestoNodo(letto.Corpo());
+    EXPECT_TRUE(testo.contains(u"Officine Sarde"_qs)) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(u"Elenco complessivo delle idoneità"_qs));
 }
 
 } // namespace
