@@ -25,12 +25,13 @@ set(VORKAN_STRATI
 
 # Folders whose code links QtCore only: no widget header, no window library.
 # documents/output/office is the QtCore office-document layer that the reports fill (its
-# tests fill the composer's rich documents, which need the GUI).
-set(VORKAN_STRATI_SENZA_FINESTRE "core" "records" "services" "documents/output/office" "reports")
+# tests fill the composer's rich documents, which need the GUI); documents/composer holds the
+# QtCore texts and counts of the documents, which the reports collect with.
+set(VORKAN_STRATI_SENZA_FINESTRE "core" "records" "services" "documents/composer" "documents/output/office" "reports")
 # Window folders inside them.
 set(VORKAN_CARTELLE_FINESTRE
   "core/ui" "core/codes/widgets" "core/files/widgets" "core/documents/widgets" "records/company/widgets" "records/widgets" "services/widgets"
-  "documents/output/office/widgets" "documents/output/office/tests" "reports/widgets")
+  "documents/composer/rich" "documents/output/office/widgets" "documents/output/office/tests" "reports/widgets")
 
 # vorkan_rango_strato(<out> <path relative to the source root>)
 # The index of the path's layer in VORKAN_STRATI, or -1 outside every layer.

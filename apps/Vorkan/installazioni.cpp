@@ -44,6 +44,8 @@
 #include "records/settings/personalizzazioni.h"
 #include "reports/widgets/f_gestionescadenzevisitecalendario.h"
 #include "reports/widgets/f_statistichegrafico.h"
+#include "reports/widgets/graficorelazionefinestra.h"
+#include "reports/widgets/passirelazionesanitaria.h"
 #include "shell/start/dipendentireparto.h"
 #include "shell/start/statoapplicazione.h"
 
@@ -277,6 +279,10 @@ void InstallaComponenti()
     forms::RegistraFatturazioneAzienda(&fatturazioneAzienda);
     static billing::ConsegnaFatturaBilling consegnaFattura;
     documents::RegistraConsegnaFattura(&consegnaFattura);
+    static reports::PassiRelazioneSanitariaFinestre passiRelazione;
+    documents::RegistraPassiRelazioneSanitaria(&passiRelazione);
+    static reports::GraficoRelazioneFinestra graficoRelazione;
+    reports::RegistraGraficoRelazione(&graficoRelazione);
 }
 
 } // namespace vorkan::app

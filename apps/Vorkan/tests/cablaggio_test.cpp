@@ -14,6 +14,7 @@
 #include "documents/output/email/creaemail.h"
 #include "documents/output/office/salvadocumento.h"
 #include "documents/output/templates/relazionesanitaria.h"
+#include "reports/graficorelazione.h"
 #include "documents/output/stampe/consegnafattura.h"
 #include "forms/registry/accessotessere.h"
 #include "forms/registry/fatturazioneazienda.h"
@@ -53,7 +54,6 @@ namespace {
 // The plug-ins whose windows are still to come.
 const QStringList kPlugInDaVenire{
     u"ComposizioneSopralluogo"_qs, // the composer of the inspection sheet
-    u"PassiRelazioneSanitaria"_qs, // the yearly health report of the grid setting
     u"StampaTitmus"_qs, // the Titmus print of the template prints
 };
 
@@ -107,6 +107,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"StampaNioshDocumento"_qs, [] { return forms::GetStampaNioshDocumento() != nullptr; }},
         {u"CreazioneUtentePortale"_qs, [] { return forms::GetCreazioneUtentePortale() != nullptr; }},
         {u"PassiRelazioneSanitaria"_qs, [] { return documents::GetPassiRelazioneSanitaria() != nullptr; }},
+        {u"GraficoRelazione"_qs, [] { return reports::GetGraficoRelazione() != nullptr; }},
         {u"VisualizzatoreEmail"_qs, [] { return forms::GetVisualizzatoreEmail() != nullptr; }},
         {u"FabbricaAccessoTessere"_qs, [] { return forms::GetFabbricaAccessoTessere() != nullptr; }},
         {u"RichiestaPasswordDocumenti"_qs, [] { return core::GetRichiestaPasswordDocumenti() != nullptr; }},
