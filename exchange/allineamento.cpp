@@ -6,9 +6,13 @@
 
 #include <pugixml.hpp>
 
+#include <cstring>
+
 namespace vorkan::exchange {
 
 using namespace core;
+
+bool HaNome(const pugi::xml_node &nodo, const char *nome) { return std::strcmp(nodo.name(), nome) == 0; }
 
 ContestoAllineamento::ContestoAllineamento(Database *db, RiepilogoImportazione &riepilogo, QStringList *log,
                                            records::GrigliaEsiti *griglia)

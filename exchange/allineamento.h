@@ -22,6 +22,9 @@ class GrigliaEsiti;
 // outputs and the moment of the last export, and the step that merges one record.
 namespace vorkan::exchange {
 
+// Whether the element has that name.
+bool HaNome(const pugi::xml_node &nodo, const char *nome);
+
 // A failure that gives up the company being aligned: its unit of work rolls back.
 struct AllineamentoAnnullato {
     QString motivo;

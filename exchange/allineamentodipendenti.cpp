@@ -1,0 +1,290 @@
+#include "exchange/allineamentodipendenti.h"
+
+#include "core/db/database.h"
+#include "core/filters/filtri_dipendente.h"
+#include "core/filters/filtri_visita.h"
+#include "exchange/allineamento.h"
+#include "records/company/dipstorico.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/dipendente_sottorecord.h"
+#include "records/employee_visit/elementivisitaxml.h"
+#include "records/employee_visit/visita.h"
+#include "services/ricerchedipendenti.h"
+
+#include <pugixml.hpp>
+
+#include <cstring>
+#include <memory>
+
+namespace vorkan::exchange {
+
+using namespace core;
+using namespace records;
+
+namespace {
+
+constexpr int kAsterischi = 27;
+constexpr double kSomiglianzaMinima = 65.0;
+
+QString DellAzienda(const QString &nome, int codiceAzienda)
+{
+    return u"Dipendente "_qs + nome + u" dell' azienda "_qs + QString::number(codiceAzienda);
+}
+
+// How the incoming employee was matched.
+enum class Corrispondenza { Nessuna, Stessa, Simile };
+
+// The stored employee the incoming one is, row `indice` of the list. Fiscal
+// code first; then exact name and birth date, both given; then, only without a fiscal code
+// on either side, the first active employee of the birth date whose name is alike enough.
+Corrispondenza Cerca(TRL_Dipendente &righe, const TR_Dipendente &importato, int codiceAzienda, int &indice)
+{
+    indice = 0;
+    const auto carica = [&](const TFiltroDipendente &f, bool unico) {
+        if (righe.Carica(f, u"NOM_DIP"_qs, unico))
+            return true;
+        if (!righe.GetUltimoErrore().isEmpty())
+            throw AllineamentoAnnullato{righe.GetUltimoErrore()};
+        return false;
+    };
+    const QString fiscale = importato.GetCOD_FIS().trimmed();
+    if (!fiscale.isEmpty()) {
+        TFiltroDipendente f;
+        f.SetCOD_AZI(codiceAzienda);
+        f.SetCOD_FIS(fiscale);
+        if (carica(f, false))
+            return Corrispondenza::Stessa;
+    }
+    const QString nome = importato.GetNOM_DIP();
+    const QDate nascita = importato.GetDAT_NAS();
+    // An empty name or birth date is no evidence of its own.
+    if (nome.trimmed().isEmpty() || !nascita.isValid())
+        return Corrispondenza::Nessuna;
+    TFiltroDipendente f;
+    f.SetCOD_AZI(codiceAzienda);
+    f.SetDescrizione(nome);
+    f.SetDAT_NAS(nascita);
+    if (carica(f, true))
+        return Corrispondenza::Stessa;
+    if (!fiscale.isEmpty())
+        return Corrispondenza::Nessuna;
+    TFiltroDipendente simili;
+    simili.SetCOD_AZI(codiceAzienda);
+    simili.SetDAT_NAS(nascita);
+    simili.SetSoloAttivi(true);
+    if (!carica(simili, false))
+        return Corrispondenza::Nessuna;
+    for (indice = 0; indice < righe.Conta(); ++indice) {
+        const TR_Dipendente &d = *righe.Elemento(indice);
+        if (d.GetCOD_FIS().trimmed().isEmpty()
+            && services::CalcolaSomiglianzaTesti(nome, d.GetNOM_DIP()) >= kSomiglianzaMinima)
+            return Corrispondenza::Simile;
+    }
+    return Corrispondenza::Nessuna;
+}
+
+class AllineamentoDipendente
+{
+public:
+    AllineamentoDipendente(ContestoAllineamento &c, int codiceAzienda, int codiceReparto)
+        : m_c(c)
+        , m_azienda(codiceAzienda)
+        , m_reparto(codiceReparto)
+    { }
+
+    void Allinea(const pugi::xml_node &nodo)
+    {
+        std::unique_ptr<TR_Dipendente> importato = TR_Dipendente::LeggiXML(nodo, m_azienda, m_reparto, false,
+                                                                           m_c.db(), &m_c.codici());
+        m_nome = importato->GetNOM_DIP();
+        TRL_Dipendente righe(m_c.db());
+        int indice = 0;
+        const Corrispondenza trovato = Cerca(righe, *importato, m_azienda, indice);
+        int codice = 0;
+        bool nuovo = false;
+        if (trovato == Corrispondenza::Stessa) {
+            codice = aggiorna(*righe.Elemento(indice), *importato);
+        } else {
+            if (trovato == Corrispondenza::Simile) {
+                const TR_Dipendente &simile = *righe.Elemento(indice);
+                m_c.Log(u"Dipendente "_qs + m_nome + u" simile a "_qs + simile.GetNOM_DIP() + u" dell' azienda "_qs
+                        + QString::number(m_azienda) + u": inserito come nuovo, verificare"_qs);
+                m_c.riepilogo().Aggiungi(RiepilogoImportazione::Dipendenti, RiepilogoImportazione::InConflitto,
+                                         DellAzienda(m_nome, m_azienda));
+            }
+            codice = inserisci(*importato);
+            nuovo = codice != 0;
+        }
+        if (codice == 0) {
+            m_c.Log(u"ATTENZIONE!!! Il dipendente "_qs + m_nome
+                    + u" non ha restituito un codice dipendente valido e quindi le sue informazioni e quelle delle sue "
+                      u"visite non sono state aggiornate."_qs);
+            return;
+        }
+        for (const pugi::xml_node figlio : nodo.children()) {
+            if (HaNome(figlio, "esame"))
+                allineaVisita(figlio, codice);
+            else if (nuovo)
+                inserisciRigaDipendente(figlio, codice);
+        }
+    }
+
+private:
+    // The stored employee's key; nothing of him changes when he is in conflict (0).
+    int aggiorna(TR_Dipendente &memorizzato, const TR_Dipendente &importato)
+    {
+        const QString nome = memorizzato.GetNOM_DIP();
+        m_c.Intestazione(u"Inizio controllo dipendente"_qs, nome, kAsterischi);
+        if (m_c.InConflitto(memorizzato.GetLAST_MODIFIED(), memorizzato.GetLAST_MODIFIED_HOUR(),
+                            importato.GetLAST_MODIFIED(), importato.GetLAST_MODIFIED_HOUR())) {
+            const QString riga = DellAzienda(nome, memorizzato.GetCOD_AZI());
+            m_c.Log(riga + u" in CONFLITTO => AVVERTIMENTO"_qs);
+            m_c.riepilogo().Aggiungi(RiepilogoImportazione::Dipendenti, RiepilogoImportazione::InConflitto, riga);
+            return 0;
+        }
+        QStringList campi;
+        if (memorizzato.ConfrontaImportazione(importato, &campi) == 2) {
+            m_c.Log(campi);
+            if (m_c.Salva(memorizzato)) {
+                m_c.Log(u"Dipendente "_qs + nome + u" aggionamento => OK"_qs);
+                m_c.riepilogo().Aggiungi(RiepilogoImportazione::Dipendenti, RiepilogoImportazione::Aggiornate,
+                                         nome + u" azienda "_qs + QString::number(m_azienda));
+            } else {
+                m_c.LogRiga(u"Dipendente "_qs + nome + u" aggionamento => ERRORE"_qs, memorizzato.GetUltimoErrore());
+            }
+        }
+        return memorizzato.GetCOD_DIP();
+    }
+
+    // The new key; 0 when the insert failed.
+    int inserisci(TR_Dipendente &importato)
+    {
+        if (!m_c.Salva(importato)) {
+            m_c.LogRiga(u"Dipendente "_qs + m_nome + u" inserimento nuovo dipendente => ERRORE"_qs,
+                        importato.GetUltimoErrore());
+            return 0;
+        }
+        m_c.Log(u"Dipendente "_qs + m_nome + u" inserito come nuovo dipendente => OK"_qs);
+        m_c.riepilogo().Aggiungi(RiepilogoImportazione::Dipendenti, RiepilogoImportazione::Inserite,
+                                 m_nome + u" azienda "_qs + QString::number(m_azienda));
+        return importato.GetCOD_DIP();
+    }
+
+    // A row of a new employee: his history, risks, programme and vaccinations are all new.
+    void inserisciRigaDipendente(const pugi::xml_node &figlio, int codice)
+    {
+        std::unique_ptr<TMyRecord> r;
+        QString cosa;
+        if (HaNome(figlio, "dipendenteStorico")) {
+            r = TR_Dip_Storico::ImportaXML(figlio, m_azienda, m_c.db(), codice, &m_c.codici());
+            cosa = u"storico"_qs;
+        } else if (HaNome(figlio, "dipendenteRischio")) {
+            r = TR_Dip_Ris::LeggiXML(figlio, m_azienda, codice, m_c.db());
+            cosa = u"rischio"_qs;
+        } else if (HaNome(figlio, "dipendentePSS")) {
+            r = TR_Dip_Prg_Srv_San::LeggiXML(figlio, m_azienda, codice, m_c.db());
+            cosa = u"pss"_qs;
+        } else if (HaNome(figlio, "dipendenteVac")) {
+            r = TR_Dip_Vaccinazioni::LeggiXML(figlio, m_azienda, codice, m_c.db());
+            cosa = u"vaccinazione"_qs;
+        } else {
+            return;
+        }
+        const QString etichetta = u"Dipendente "_qs + m_nome + u' ' + cosa;
+        if (m_c.Salva(*r))
+            m_c.Log(etichetta + u" inserimento => OK"_qs);
+        else
+            m_c.LogRiga(etichetta + u" inserimento => ERRORE"_qs, r->GetUltimoErrore());
+    }
+
+    QString etichettaVisita(TR_Visita &v) const
+    {
+        const TR_Esame *esame = v.GetEsame();
+        return u"Visita "_qs + (esame ? esame->GetDESCRIZ() : QString()) + u" del "_qs
+            + v.GetDAT_VIS().toString(u"dd/MM/yyyy"_qs) + u" di "_qs + m_nome;
+    }
+
+    void allineaVisita(const pugi::xml_node &esame, int codiceDipendente)
+    {
+        std::unique_ptr<TR_Visita> importata = TR_Visita::LeggiXML(esame, false, m_azienda, codiceDipendente, false,
+                                                                   m_c.db(), &m_c.codici());
+        TFiltroVisita filtro;
+        filtro.SetCOD_AZI(m_azienda);
+        filtro.SetCOD_DIP(codiceDipendente);
+        filtro.SetCOD_ESA(importata->GetCOD_ESA());
+        filtro.SetDAT_VIS_DA(importata->GetDAT_VIS());
+        filtro.SetDAT_VIS_A(importata->GetDAT_VIS());
+        TRL_Visita righe(m_c.db());
+        if (righe.Carica(filtro, {}, false, true)) {
+            TR_Visita &memorizzata = *righe.Elemento(0);
+            const QString v = etichettaVisita(memorizzata);
+            m_c.Log(QStringList{QString(kAsterischi, u'*'), u"Inizio controllo esame"_qs, v,
+                                QString(kAsterischi, u'*'), QString()});
+            if (m_c.InConflitto(memorizzata.GetLAST_MODIFIED(), memorizzata.GetLAST_MODIFIED_HOUR(),
+                                importata->GetLAST_MODIFIED(), importata->GetLAST_MODIFIED_HOUR())) {
+                m_c.Log(v + u" in CONFLITTO => AVVERTIMENTO"_qs);
+                m_c.riepilogo().Aggiungi(RiepilogoImportazione::Visite, RiepilogoImportazione::InConflitto, v);
+                return;
+            }
+            // Without change tracking the office's visits are the ones that hold.
+            QStringList campi;
+            if (m_c.tracciaModifiche() && memorizzata.ConfrontaImportazione(*importata, &campi) == 2) {
+                m_c.Log(campi);
+                if (m_c.Salva(memorizzata)) {
+                    m_c.Log(v + u" aggionamento => OK"_qs);
+                    m_c.riepilogo().Aggiungi(RiepilogoImportazione::Visite, RiepilogoImportazione::Aggiornate, v);
+                } else {
+                    m_c.LogRiga(v + u" aggionamento => ERRORE"_qs, memorizzata.GetUltimoErrore());
+                }
+            }
+            return;
+        }
+        if (!righe.GetUltimoErrore().isEmpty())
+            throw AllineamentoAnnullato{righe.GetUltimoErrore()};
+        const QString v = etichettaVisita(*importata);
+        if (!m_c.Salva(*importata)) {
+            m_c.LogRiga(v + u" inserimento => ERRORE"_qs, importata->GetUltimoErrore());
+            return;
+        }
+        m_c.Log(v + u" inserimento => OK"_qs);
+        m_c.riepilogo().Aggiungi(RiepilogoImportazione::Visite, RiepilogoImportazione::Inserite, v);
+        inserisciRigheVisita(esame, importata->GetCOD_VIS(), v);
+    }
+
+    // The sub-records and exam modules of a new visit, all new with it.
+    void inserisciRigheVisita(const pugi::xml_node &esame, int codiceVisita, const QString &v)
+    {
+        for (const pugi::xml_node figlio : esame.children()) {
+            const ElementoVisitaXML *elemento = ElementoVisitaXMLDi(figlio.name());
+            if (!elemento)
+                continue;
+            const QString etichetta = v + u' ' + QString::fromUtf16(elemento->etichettaLog);
+            QString motivo;
+            std::unique_ptr<TMyRecord> r = LeggiElementoVisitaXML(*elemento, figlio, m_azienda, codiceVisita,
+                                                                  m_c.db(), motivo);
+            if (r && m_c.Salva(*r))
+                continue;
+            if (r)
+                motivo = r->GetUltimoErrore();
+            if (!motivo.isEmpty())
+                m_c.LogRiga(etichetta + u" inserimento => ERRORE"_qs, motivo);
+        }
+    }
+
+    ContestoAllineamento &m_c;
+    int m_azienda;
+    int m_reparto;
+    QString m_nome;
+};
+
+} // namespace
+
+void ControllaDipendentiXml(ContestoAllineamento &c, const pugi::xml_node &dipendenti, int codiceAzienda,
+                            int codiceReparto)
+{
+    c.Sezione(u"Inizio controllo dipendenti"_qs, kAsterischi);
+    for (const pugi::xml_node figlio : dipendenti.children("dipendente"))
+        AllineamentoDipendente(c, codiceAzienda, codiceReparto).Allinea(figlio);
+}
+
+} // namespace vorkan::exchange
