@@ -1,0 +1,170 @@
+#include "exchange/allineamento.h"
+#include "exchange/allineamentodipendenti.h"
+#include "tests/support/databasetemporaneo.h"
+#include "tests/support/interruttoridiprova.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+using namespace vorkan;
+using namespace vorkan::exchange;
+using Ri = RiepilogoImportazione;
+
+namespace {
+
+// The office archive: ROSSI with a fiscal code and a visit, VERDI no longer working and in
+// another department, BIANCHI working, none of the last two with a fiscal code.
+const QString kUfficio = uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (10010, 'STATO DEL DIPENDENTE', 1, 'ATTIVO', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE)
+  VALUES (10011, 'STATO DEL DIPENDENTE', 2, 'LICENZIATO', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (10020, 'ESAMI', 1, 'VISITA MEDICA', 'S');
+INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'Alfa S.p.A.');
+INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI, COD_STA) VALUES (5, 'Officina', 1, 0);
+INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI, COD_STA) VALUES (6, 'Magazzino', 1, 0);
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COD_REP, STATO, DAT_NAS, COD_FIS)
+  VALUES (1001, 1, 'ROSSI MARIO', 5, 1, '1980-03-01', 'RSSMRA80C01H294X');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COD_REP, STATO, DAT_NAS) VALUES (1002, 1, 'VERDI LUCA', 6, 2, '1975-05-05');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COD_REP, STATO, DAT_NAS)
+  VALUES (1003, 1, 'BIANCHI ANNA', 5, 1, '1990-01-01');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, NOTE) VALUES (2001, 1, 1001, 1, '2023-06-15', 'Prima');
+)SQL"_qs;
+
+// What the portable copy sends back for department 5.
+const char *const kDocumento = R"XML(<dipendenti>
+<dipendente><codice>7</codice><nominativo>ROSSI MARIO ANTONIO</nominativo><dataNascita>02/03/1980</dataNascita>
+  <codiceFiscale>RSSMRA80C01H294X</codiceFiscale><noteDipendente>Cambiato fuori</noteDipendente>
+  <statoDipendente>ATTIVO</statoDipendente>
+  <esame><codice>70</codice><tipoEsame>VISITA MEDICA</tipoEsame><dataVisita>15/06/2023</dataVisita>
+    <noteVisita>Seconda</noteVisita>
+    <lastModifiedOffLine>05/11/2024</lastModifiedOffLine><lastModifiedOffLineHour>08:00:00:000</lastModifiedOffLineHour>
+  </esame>
+  <esame><codice>71</codice><tipoEsame>VISITA MEDICA</tipoEsame><dataVisita>01/02/2024</dataVisita></esame>
+</dipendente>
+<dipendente><codice>8</codice><nominativo>VERDI LUCA</nominativo><dataNascita>05/05/1975</dataNascita>
+  <noteDipendente>Riassunto</noteDipendente><statoDipendente>LICENZIATO</statoDipendente></dipendente>
+<dipendente><codice>9</codice><nominativo>BIANCHI ANNAA</nominativo><dataNascita>01/01/1990</dataNascita>
+  <statoDipendente>ATTIVO</statoDipendente>
+  <esame><codice>90</codice><tipoEsame>VISITA MEDICA</tipoEsame><dataVisita>03/03/2024</dataVisita></esame>
+</dipendente>
+<dipendente><codice>10</codice><nominativo></nominativo><dataNascita>01/01/1990</dataNascita>
+  <statoDipendente>ATTIVO</statoDipendente></dipendente>
+<altro/>
+</dipendenti>)XML";
+
+} // namespace
+
+class AllineamentoDipendenti : public test::ProvaSuArchivio
+{
+protected:
+    void SetUp() override
+    {
+        d.Esegui(kUfficio);
+        ASSERT_TRUE(documento.load_string(kDocumento));
+    }
+    void TearDown() override { test::SpegniInterruttori(); }
+
+    void Allinea(bool traccia)
+    {
+        test::AccendiInterruttori(
+            [&](core::Interruttore i) { return traccia && i == core::Interruttore::ClienteVerdesca; });
+        // The data module points at the fixture's empty archive: all goes to the target.
+        ContestoAllineamento c(&d.db(), riepilogo, &log, nullptr);
+        core::UnitOfWork lavoro(&d.db());
+        ControllaDipendentiXml(c, documento.child("dipendenti"), 1, 5);
+        ASSERT_TRUE(lavoro.Commit()) << lavoro.Errore().toStdString();
+    }
+    QString Valore(const QString &sql) { return d.Scalare(sql).toString(); }
+    // Each employee of the company in name order: name, department, notes and visit notes.
+    QStringList Righe()
+    {
+        QStringList righe;
+        const core::fb::ResultSet rs = d.db().Seleziona(uR"SQL(
+SELECT D.NOM_DIP || ' rep=' || D.COD_REP || ' ' || COALESCE(D.NOT_DIP, '') || ' vis='
+  || COALESCE((SELECT LIST(EXTRACT(YEAR FROM V.DAT_VIS) || '-' || LPAD(EXTRACT(MONTH FROM V.DAT_VIS), 2, '0') || '-'
+                     || LPAD(EXTRACT(DAY FROM V.DAT_VIS), 2, '0') || ':' || COALESCE(V.NOTE, '')) FROM VISITE V WHERE V.COD_DIP = D.COD_DIP), '')
+FROM DIPENDENTI D WHERE D.COD_AZI = 1 ORDER BY D.NOM_DIP
+)SQL"_qs);
+        for (int i = 0; i < rs.ContaRighe(); ++i)
+            righe << rs.valore(i, 0).toString();
+        return righe;
+    }
+
+    test::ArchivioDiTest d;
+    pugi::xml_document documento;
+    QStringList log;
+    Ri riepilogo;
+};
+
+TEST_F(AllineamentoDipendenti, MatchesByFiscalCodeOrExactNameAndAddsALikeNameAsNewInConflict)
+{
+    Allinea(false);
+    // ROSSI by his fiscal code, VERDI by name and birth date though dismissed and sent in
+    // another department; the like name and the empty one are new in department 5.
+    EXPECT_EQ(Righe(), (QStringList{
+                           u" rep=5  vis="_qs,
+                           u"BIANCHI ANNA rep=5  vis="_qs,
+                           u"BIANCHI ANNAA rep=5  vis=2024-03-03:"_qs,
+                           u"ROSSI MARIO ANTONIO rep=5 Cambiato fuori vis=2023-06-15:Prima,2024-02-01:"_qs,
+                           u"VERDI LUCA rep=6 Riassunto vis="_qs,
+                       }));
+    EXPECT_EQ(riepilogo.Righe(Ri::Dipendenti, Ri::Aggiornate),
+              (QStringList{u"ROSSI MARIO azienda 1"_qs, u"VERDI LUCA azienda 1"_qs}));
+    EXPECT_EQ(riepilogo.Righe(Ri::Dipendenti, Ri::Inserite),
+              (QStringList{u"BIANCHI ANNAA azienda 1"_qs, u" azienda 1"_qs}));
+    EXPECT_EQ(riepilogo.Righe(Ri::Dipendenti, Ri::InConflitto),
+              QStringList{u"Dipendente BIANCHI ANNAA dell' azienda 1"_qs});
+    EXPECT_TRUE(log.contains(
+        u"Dipendente BIANCHI ANNAA simile a BIANCHI ANNA dell' azienda 1: inserito come nuovo, verificare"_qs));
+    // Without change tracking the stored visit stays; the missing ones are added.
+    EXPECT_EQ(riepilogo.Righe(Ri::Visite, Ri::Aggiornate), QStringList());
+    EXPECT_EQ(riepilogo.Righe(Ri::Visite, Ri::Inserite),
+              (QStringList{u"Visita VISITA MEDICA del 01/02/2024 di ROSSI MARIO ANTONIO"_qs,
+                           u"Visita VISITA MEDICA del 03/03/2024 di BIANCHI ANNAA"_qs}));
+}
+
+TEST_F(AllineamentoDipendenti, ChangesOnBothSidesAfterTheExportAreConflictsWhileTracked)
+{
+    d.Esegui(u"INSERT INTO EXPORT (DAT_EXP, ORA_EXP) VALUES ('01/10/2024', '10:00:00:000')"_qs);
+    pugi::xml_node rossi = documento.child("dipendenti").child("dipendente");
+    rossi.append_child("lastModifiedOffLine").text().set("05/11/2024");
+    rossi.append_child("lastModifiedOffLineHour").text().set("08:00:00:000");
+    struct Caso {
+        const char *nome;
+        const char *dipendente; // the office's change date of ROSSI
+        const char *visita;     // ... and of his visit
+        QStringList dipendentiInConflitto;
+        QStringList visiteInConflitto;
+        QString rossi;
+    };
+    const char *prima = "2023-12-01";
+    const char *dopo = "2024-11-01";
+    const QString simile = u"Dipendente BIANCHI ANNAA dell' azienda 1"_qs;
+    const QString v = u"Visita VISITA MEDICA del 15/06/2023 di ROSSI MARIO ANTONIO"_qs;
+    for (const Caso &caso : {
+             Caso{"only the copy changed", prima, prima, {simile}, {},
+                  u"ROSSI MARIO ANTONIO rep=5 Cambiato fuori vis=2023-06-15:Seconda,2024-02-01:"_qs},
+             Caso{"the visit on both sides", prima, dopo, {simile}, {v},
+                  u"ROSSI MARIO ANTONIO rep=5 Cambiato fuori vis=2023-06-15:Prima,2024-02-01:"_qs},
+             Caso{"the employee on both sides", dopo, prima,
+                  {u"Dipendente ROSSI MARIO dell' azienda 1"_qs, simile}, {}, u"ROSSI MARIO rep=5  vis=2023-06-15:Prima"_qs},
+         }) {
+        SCOPED_TRACE(caso.nome);
+        d.Esegui(u"DELETE FROM VISITE WHERE COD_VIS <> 2001; DELETE FROM DIPENDENTI WHERE COD_DIP NOT IN (1001, 1002, 1003); "
+                 "UPDATE DIPENDENTI SET NOM_DIP = 'ROSSI MARIO', NOT_DIP = NULL, LAST_MODIFIED = '%1', "
+                 "LAST_MODIFIED_HOUR = '09:00:00:000' WHERE COD_DIP = 1001; "
+                 "UPDATE VISITE SET NOTE = 'Prima', LAST_MODIFIED = '%2', LAST_MODIFIED_HOUR = '09:00:00:000'"_qs
+                     .arg(QString::fromUtf8(caso.dipendente), QString::fromUtf8(caso.visita)));
+        riepilogo.Azzera();
+        log.clear();
+        Allinea(true);
+        EXPECT_EQ(Righe().filter(QRegularExpression(u"^ROSSI"_qs)), QStringList{caso.rossi});
+        EXPECT_EQ(riepilogo.Righe(Ri::Dipendenti, Ri::InConflitto), caso.dipendentiInConflitto);
+        EXPECT_EQ(riepilogo.Righe(Ri::Visite, Ri::InConflitto), caso.visiteInConflitto);
+        EXPECT_EQ(log.contains(u"ATTENZIONE!!! Il dipendente ROSSI MARIO ANTONIO non ha restituito un codice dipendente "
+                               "valido e quindi le sue informazioni e quelle delle sue visite non sono state aggiornate."_qs),
+                  caso.dipendentiInConflitto.size() == 2);
+    }
+}
