@@ -3,8 +3,10 @@
 #include "core/db/myrecord.h"
 #include "exchange/riepilogo.h"
 #include "records/company/colonnexml.h"
+#include "records/employee_visit/dipendenteallegati.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -62,12 +64,28 @@ public:
     // The integer key of the element's child `nome`; nothing, logged as "Chiave non numerica",
     // when it is not an integer (the element is then skipped).
     std::optional<int> Chiave(const pugi::xml_node &elemento, const char *nome) const;
+    // The same for the element's own text.
+    std::optional<int> Chiave(const pugi::xml_node &elemento) const;
+
+    // Attached files of an employee, written into his folder once the company's unit has
+    // committed (dropped when it rolls back).
+    struct AllegatiDipendente {
+        int azienda = 0;
+        int dipendente = 0;
+        QString nome;
+        QList<records::AllegatoDipendente> allegati;
+    };
+    QList<AllegatiDipendente> &allegatiInAttesa() { return m_allegati; }
+    // Writes and empties the files waiting, a folder or file that fails logged.
+    void ScriviAllegati();
 
     // Saves the record as it is, a failure undone alone inside the caller's unit of work;
     // false with the record's last error. A record whose reader failed is not saved.
     [[nodiscard]] bool Salva(core::TMyRecord &record) const;
 
 private:
+    std::optional<int> chiave(const QString &testo, const pugi::xml_node &elemento) const;
+
     core::Database *m_db;
     RiepilogoImportazione &m_riepilogo;
     QStringList *m_log;
@@ -75,6 +93,7 @@ private:
     bool m_traccia = false;
     QDateTime m_ultimaEsportazione;
     records::CacheCodici m_codici;
+    QList<AllegatiDipendente> m_allegati;
 };
 
 // The outcome of merging one record.

@@ -315,8 +315,10 @@ bool ControllaAzienda(ContestoAllineamento &c, const pugi::xml_node &elemento)
     try {
         UnitOfWork lavoro(c.db());
         online = AllineaAzienda(c, elemento, *memorizzata, *importata);
-        if (lavoro.Commit())
+        if (lavoro.Commit()) {
+            c.ScriviAllegati();
             return online;
+        }
         motivo = lavoro.Errore();
     } catch (const AllineamentoAnnullato &a) {
         motivo = a.motivo;
@@ -325,6 +327,7 @@ bool ControllaAzienda(ContestoAllineamento &c, const pugi::xml_node &elemento)
     }
     c.riepilogo() = riepilogoPrima;
     c.codici() = codiciPrima;
+    c.allegatiInAttesa().clear();
     c.LogRiga(u"Azienda "_qs + memorizzata->GetNOM_AZI() + u" allineamento annullato => ERRORE"_qs, motivo);
     if (c.griglia())
         c.griglia()->ScriviEsito(u"Azienda "_qs + memorizzata->GetNOM_AZI() + u" importazione"_qs, false, false);

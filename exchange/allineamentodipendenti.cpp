@@ -7,14 +7,19 @@
 #include "records/company/dipstorico.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
+#include "records/employee_visit/dipendenteallegati.h"
 #include "records/employee_visit/elementivisitaxml.h"
+#include "records/employee_visit/vis_acc_int.h"
 #include "records/employee_visit/visita.h"
 #include "services/ricerchedipendenti.h"
 
 #include <pugixml.hpp>
 
-#include <cstring>
+#include <QHash>
+#include <QList>
+
 #include <memory>
+#include <utility>
 
 namespace vorkan::exchange {
 
@@ -121,12 +126,18 @@ public:
                       u"visite non sono state aggiornate."_qs);
             return;
         }
+        QList<AllegatoDipendente> allegati;
+        if (QString motivo; !LeggiAllegatiDipendente(nodo, allegati, motivo))
+            m_c.LogRiga(u"Dipendente "_qs + m_nome + u" allegati => ERRORE"_qs, motivo);
+        else if (!allegati.isEmpty())
+            m_c.allegatiInAttesa().append({m_azienda, codice, m_nome, allegati});
         for (const pugi::xml_node figlio : nodo.children()) {
             if (HaNome(figlio, "esame"))
                 allineaVisita(figlio, codice);
             else if (nuovo)
                 inserisciRigaDipendente(figlio, codice);
         }
+        ricollegaVisiteNuove();
     }
 
 private:
@@ -206,6 +217,7 @@ private:
 
     void allineaVisita(const pugi::xml_node &esame, int codiceDipendente)
     {
+        const QString codiceRicevuto = QString::fromUtf8(esame.child_value("codice")).trimmed();
         std::unique_ptr<TR_Visita> importata = TR_Visita::LeggiXML(esame, false, m_azienda, codiceDipendente, false,
                                                                    m_c.db(), &m_c.codici());
         TFiltroVisita filtro;
@@ -237,6 +249,7 @@ private:
                     m_c.LogRiga(v + u" aggionamento => ERRORE"_qs, memorizzata.GetUltimoErrore());
                 }
             }
+            collega(esame, memorizzata.GetCOD_VIS());
             return;
         }
         if (!righe.GetUltimoErrore().isEmpty())
@@ -248,7 +261,40 @@ private:
         }
         m_c.Log(v + u" inserimento => OK"_qs);
         m_c.riepilogo().Aggiungi(RiepilogoImportazione::Visite, RiepilogoImportazione::Inserite, v);
+        bool intero = false;
+        if (const int ricevuto = codiceRicevuto.toInt(&intero); intero)
+            m_nuoveChiavi.insert(ricevuto, importata->GetCOD_VIS());
         inserisciRigheVisita(esame, importata->GetCOD_VIS(), v);
+        collega(esame, importata->GetCOD_VIS());
+    }
+
+    // The visit's links as received, each written and remembered for the end of the pass.
+    void collega(const pugi::xml_node &esame, int codiceVisita)
+    {
+        for (const pugi::xml_node accertamenti : esame.children("accertamentiIntegrativi")) {
+            for (const pugi::xml_node figlio : accertamenti.children()) {
+                const std::optional<int> ricevuto = m_c.Chiave(figlio);
+                if (ricevuto && CollegaAccertamentoIntegrativo(m_c, m_azienda, codiceVisita, *ricevuto))
+                    m_collegamenti.append({codiceVisita, *ricevuto});
+            }
+        }
+    }
+
+    // A link written in this pass to a visit that came in with it points to its new key:
+    // only now is every visit of the employee known, later ones in the document too.
+    void ricollegaVisiteNuove()
+    {
+        for (const auto &[visita, ricevuto] : std::as_const(m_collegamenti)) {
+            const auto nuova = m_nuoveChiavi.constFind(ricevuto);
+            if (nuova == m_nuoveChiavi.cend() || *nuova == ricevuto)
+                continue;
+            if (const Esito tolto = ScollegaAccertamento(m_azienda, visita, ricevuto, m_c.db()); !tolto)
+                m_c.LogRiga(u"Accertamento integrativo della visita "_qs + QString::number(visita)
+                                + u" aggionamento => ERRORE"_qs,
+                            tolto.messaggio);
+            else
+                (void)CollegaAccertamentoIntegrativo(m_c, m_azienda, visita, *nuova);
+        }
     }
 
     // The sub-records and exam modules of a new visit, all new with it.
@@ -275,9 +321,26 @@ private:
     int m_azienda;
     int m_reparto;
     QString m_nome;
+    // Visit keys received -> the new keys given here.
+    QHash<int, int> m_nuoveChiavi;
+    // (visit here, linked visit as received) of every link written in this pass.
+    QList<std::pair<int, int>> m_collegamenti;
 };
 
 } // namespace
+
+bool CollegaAccertamentoIntegrativo(ContestoAllineamento &c, int codiceAzienda, int codiceVisita, int accertamento)
+{
+    // Deleted first: the same link sent twice stays one row.
+    Esito esito = ScollegaAccertamento(codiceAzienda, codiceVisita, accertamento, c.db());
+    if (esito)
+        esito = CollegaAccertamento(codiceAzienda, codiceVisita, accertamento, c.db());
+    if (!esito)
+        c.LogRiga(u"Accertamento integrativo della visita "_qs + QString::number(codiceVisita)
+                      + u" inserimento => ERRORE"_qs,
+                  esito.messaggio);
+    return bool(esito);
+}
 
 void ControllaDipendentiXml(ContestoAllineamento &c, const pugi::xml_node &dipendenti, int codiceAzienda,
                             int codiceReparto)

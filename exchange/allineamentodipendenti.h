@@ -17,6 +17,12 @@ class ContestoAllineamento;
 // listed among the conflicts. New employees go to the department given. Visits match by
 // date and exam type; stored visits change only while changes are tracked. A record
 // changed on both sides since the last export is a conflict and is left as stored.
+// Integrative-exam links of new visits are pointed at their new keys at the end of each
+// employee; attached files wait in the context for the company's commit.
+// Links the visit to an integrative-exam visit inside the unit of work, a link already
+// stored replaced; false, logged, when it cannot be written.
+bool CollegaAccertamentoIntegrativo(ContestoAllineamento &c, int codiceAzienda, int codiceVisita, int accertamento);
+
 void ControllaDipendentiXml(ContestoAllineamento &c, const pugi::xml_node &dipendenti, int codiceAzienda,
                             int codiceReparto);
 

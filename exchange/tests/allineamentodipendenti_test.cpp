@@ -1,8 +1,14 @@
+#include "core/documents/percorsidocumenti.h"
+#include "core/files/cartelle.h"
 #include "exchange/allineamento.h"
 #include "exchange/allineamentodipendenti.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/identitaditest.h"
+#include "tests/support/installazionediprova.h"
 #include "tests/support/interruttoridiprova.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -167,4 +173,47 @@ TEST_F(AllineamentoDipendenti, ChangesOnBothSidesAfterTheExportAreConflictsWhile
                                "valido e quindi le sue informazioni e quelle delle sue visite non sono state aggiornate."_qs),
                   caso.dipendentiInConflitto.size() == 2);
     }
+}
+
+TEST_F(AllineamentoDipendenti, LinksFollowTheNewVisitKeysAndFilesWaitForTheCommit)
+{
+    test::InstallazioneDiProva inst;
+    test::ScriviInstallazione(inst, {});
+    QDir().mkpath(core::GetCartellaDocumenti());
+    // The stored visit links to a new one that comes later in the document, twice; the
+    // first new visit links to the second new one and to a stored visit kept as received.
+    ASSERT_TRUE(documento.load_string(R"XML(<dipendenti>
+<dipendente><nominativo>ROSSI MARIO</nominativo><codiceFiscale>RSSMRA80C01H294X</codiceFiscale>
+  <dipendenteAllegati><allegato><nomeFile>referto.txt</nomeFile><base64>bnVvdm8=</base64></allegato></dipendenteAllegati>
+  <esame><codice>70</codice><tipoEsame>VISITA MEDICA</tipoEsame><dataVisita>15/06/2023</dataVisita>
+    <accertamentiIntegrativi><codAccInt>72</codAccInt><codAccInt>72</codAccInt><codAccInt>x1</codAccInt>
+    </accertamentiIntegrativi></esame>
+  <esame><codice>71</codice><tipoEsame>VISITA MEDICA</tipoEsame><dataVisita>01/02/2024</dataVisita>
+    <accertamentiIntegrativi><codAccInt>72</codAccInt><codAccInt>2001</codAccInt></accertamentiIntegrativi></esame>
+  <esame><codice>72</codice><tipoEsame>VISITA MEDICA</tipoEsame><dataVisita>02/02/2024</dataVisita></esame>
+</dipendente></dipendenti>)XML"));
+    ContestoAllineamento c(&d.db(), riepilogo, &log, nullptr);
+    {
+        core::UnitOfWork lavoro(&d.db());
+        ControllaDipendentiXml(c, documento.child("dipendenti"), 1, 5);
+        ASSERT_TRUE(lavoro.Commit()) << lavoro.Errore().toStdString();
+    }
+    const core::EsitoPercorso cartella = core::GeneraPercorsoDocumenti(false, true, 1, 1001, &d.db());
+    ASSERT_TRUE(cartella.ok) << cartella.errore.toStdString();
+    const QString referto = QDir(cartella.percorso).filePath(u"referto.txt"_qs);
+    EXPECT_FALSE(QFile::exists(referto));
+    c.ScriviAllegati();
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(referto), "nuovo");
+
+    const QString primo = Valore(u"SELECT COD_VIS FROM VISITE WHERE DAT_VIS = '2024-02-01'"_qs);
+    const QString secondo = Valore(u"SELECT COD_VIS FROM VISITE WHERE DAT_VIS = '2024-02-02'"_qs);
+    QStringList collegamenti;
+    const core::fb::ResultSet rs = d.db().Seleziona(
+        u"SELECT COD_AZI || ':' || COD_VIS || '>' || COD_ACC_INT FROM VIS_ACC_INT ORDER BY 1"_qs);
+    for (int i = 0; i < rs.ContaRighe(); ++i)
+        collegamenti << rs.valore(i, 0).toString();
+    QStringList attesi{u"1:2001>"_qs + secondo, u"1:"_qs + primo + u">2001"_qs, u"1:"_qs + primo + u'>' + secondo};
+    attesi.sort();
+    EXPECT_EQ(collegamenti, attesi);
+    EXPECT_TRUE(log.contains(u"Chiave non numerica \"x1\" nell'elemento codAccInt: elemento ignorato"_qs));
 }
