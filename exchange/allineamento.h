@@ -120,9 +120,19 @@ template<class R> int ConfrontaRecord(R &memorizzato, const R &importato, QStrin
 {
     if constexpr (requires { R::ConfrontaImportazione(memorizzato, importato, log); })
         return R::ConfrontaImportazione(memorizzato, importato, log);
+    else if constexpr (requires { R::ConfrontaAggiorna(memorizzato, importato, log); })
+        return R::ConfrontaAggiorna(memorizzato, importato, log);
     else
         return memorizzato.ConfrontaImportazione(importato, log);
 }
+
+// A list whose loading by filter has another name, seen as Carica(filtro, unico).
+template<class L, class F, bool (L::*Metodo)(const F &, bool)> class ListaPerFiltro : public L
+{
+public:
+    using L::L;
+    [[nodiscard]] bool Carica(const F &filtro, bool unico) { return (this->*Metodo)(filtro, unico); }
+};
 
 // The stored record, when one was found, is the list's first row afterwards.
 template<class R, class L, class F>

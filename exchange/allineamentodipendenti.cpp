@@ -106,7 +106,6 @@ public:
         int indice = 0;
         const Corrispondenza trovato = Cerca(righe, *importato, m_azienda, indice);
         int codice = 0;
-        bool nuovo = false;
         if (trovato == Corrispondenza::Stessa) {
             codice = aggiorna(*righe.Elemento(indice), *importato);
         } else {
@@ -118,7 +117,6 @@ public:
                                          DellAzienda(m_nome, m_azienda));
             }
             codice = inserisci(*importato);
-            nuovo = codice != 0;
         }
         if (codice == 0) {
             m_c.Log(u"ATTENZIONE!!! Il dipendente "_qs + m_nome
@@ -134,8 +132,8 @@ public:
         for (const pugi::xml_node figlio : nodo.children()) {
             if (HaNome(figlio, "esame"))
                 allineaVisita(figlio, codice);
-            else if (nuovo)
-                inserisciRigaDipendente(figlio, codice);
+            else
+                allineaRigaDipendente(figlio, codice);
         }
         ricollegaVisiteNuove();
     }
@@ -181,31 +179,49 @@ private:
         return importato.GetCOD_DIP();
     }
 
-    // A row of a new employee: his history, risks, programme and vaccinations are all new.
-    void inserisciRigaDipendente(const pugi::xml_node &figlio, int codice)
+    // A history, risk, programme or vaccination row, merged into the stored row of its key
+    // or added (the stored rows of a new employee are none).
+    void allineaRigaDipendente(const pugi::xml_node &figlio, int codice)
     {
-        std::unique_ptr<TMyRecord> r;
-        QString cosa;
+        const auto allinea = [&](auto &importato, auto &righe, auto &filtro, const char16_t *cosa,
+                                 const TestiEsito &esiti = kEsitiSottoRecord) {
+            filtro.SetCOD_AZI(m_azienda);
+            (void)AllineaRecord(m_c, importato, righe, filtro, false,
+                                u"Dipendente "_qs + QString::fromUtf16(cosa) + m_nome, esiti);
+        };
         if (HaNome(figlio, "dipendenteStorico")) {
-            r = TR_Dip_Storico::ImportaXML(figlio, m_azienda, m_c.db(), codice, &m_c.codici());
-            cosa = u"storico"_qs;
+            auto r = TR_Dip_Storico::ImportaXML(figlio, m_azienda, m_c.db(), codice, &m_c.codici());
+            TFiltroDipendente f;
+            f.SetCodice(codice);
+            f.SetDAT_STO(r->GetDAT_STO());
+            TRL_Dip_Storico righe(m_c.db());
+            allinea(*r, righe, f, u"storico ",
+                    TestiEsito{kEsitiSottoRecord.aggiornato, kEsitiSottoRecord.aggiornamentoFallito,
+                               kEsitiSottoRecord.inserito, u" storico inserimento => ERRORE"});
         } else if (HaNome(figlio, "dipendenteRischio")) {
-            r = TR_Dip_Ris::LeggiXML(figlio, m_azienda, codice, m_c.db());
-            cosa = u"rischio"_qs;
+            auto r = TR_Dip_Ris::LeggiXML(figlio, m_azienda, codice, m_c.db());
+            TFiltroDipendenteRischio f;
+            f.SetCOD_DIP(codice);
+            f.SetCOD_RIS(r->GetCOD_RIS());
+            ListaPerFiltro<TRL_Dip_Ris, TFiltroDipendenteRischio, &TRL_Dip_Ris::CaricaPerFiltro> righe(m_c.db());
+            allinea(*r, righe, f, u"rischio ");
         } else if (HaNome(figlio, "dipendentePSS")) {
-            r = TR_Dip_Prg_Srv_San::LeggiXML(figlio, m_azienda, codice, m_c.db());
-            cosa = u"pss"_qs;
+            auto r = TR_Dip_Prg_Srv_San::LeggiXML(figlio, m_azienda, codice, m_c.db());
+            TFiltroDipendentePSS f;
+            f.SetCOD_DIP(codice);
+            f.SetCOD_ESA(r->GetCOD_ESA());
+            ListaPerFiltro<TRL_Dip_Prg_Srv_San, TFiltroDipendentePSS, &TRL_Dip_Prg_Srv_San::CaricaPerFiltro> righe(
+                m_c.db());
+            allinea(*r, righe, f, u"PSS ");
         } else if (HaNome(figlio, "dipendenteVac")) {
-            r = TR_Dip_Vaccinazioni::LeggiXML(figlio, m_azienda, codice, m_c.db());
-            cosa = u"vaccinazione"_qs;
-        } else {
-            return;
+            auto r = TR_Dip_Vaccinazioni::LeggiXML(figlio, m_azienda, codice, m_c.db());
+            TFiltroDipendenteVaccinazione f;
+            f.SetCOD_DIP(codice);
+            f.SetCOD_VAC(r->GetCOD_VAC());
+            ListaPerFiltro<TRL_Dip_Vaccinazioni, TFiltroDipendenteVaccinazione, &TRL_Dip_Vaccinazioni::CaricaPerFiltro>
+                righe(m_c.db());
+            allinea(*r, righe, f, u"Vaccinazione ");
         }
-        const QString etichetta = u"Dipendente "_qs + m_nome + u' ' + cosa;
-        if (m_c.Salva(*r))
-            m_c.Log(etichetta + u" inserimento => OK"_qs);
-        else
-            m_c.LogRiga(etichetta + u" inserimento => ERRORE"_qs, r->GetUltimoErrore());
     }
 
     QString etichettaVisita(TR_Visita &v) const

@@ -36,6 +36,7 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COD_REP, STATO, DAT_NAS) VALU
 INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COD_REP, STATO, DAT_NAS)
   VALUES (1003, 1, 'BIANCHI ANNA', 5, 1, '1990-01-01');
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, NOTE) VALUES (2001, 1, 1001, 1, '2023-06-15', 'Prima');
+INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, IND_DIP) VALUES (1001, 1, '2020-01-01', 'Via Vecchia');
 )SQL"_qs;
 
 // What the portable copy sends back for department 5.
@@ -43,6 +44,8 @@ const char *const kDocumento = R"XML(<dipendenti>
 <dipendente><codice>7</codice><nominativo>ROSSI MARIO ANTONIO</nominativo><dataNascita>02/03/1980</dataNascita>
   <codiceFiscale>RSSMRA80C01H294X</codiceFiscale><noteDipendente>Cambiato fuori</noteDipendente>
   <statoDipendente>ATTIVO</statoDipendente>
+  <dipendenteStorico><dataStorico>01/01/2020</dataStorico><indirizzo>Via Nuova</indirizzo></dipendenteStorico>
+  <dipendenteStorico><dataStorico>01/01/2022</dataStorico><indirizzo>Via Terza</indirizzo></dipendenteStorico>
   <esame><codice>70</codice><tipoEsame>VISITA MEDICA</tipoEsame><dataVisita>15/06/2023</dataVisita>
     <noteVisita>Seconda</noteVisita>
     <lastModifiedOffLine>05/11/2024</lastModifiedOffLine><lastModifiedOffLineHour>08:00:00:000</lastModifiedOffLineHour>
@@ -124,6 +127,14 @@ TEST_F(AllineamentoDipendenti, MatchesByFiscalCodeOrExactNameAndAddsALikeNameAsN
               QStringList{u"Dipendente BIANCHI ANNAA dell' azienda 1"_qs});
     EXPECT_TRUE(log.contains(
         u"Dipendente BIANCHI ANNAA simile a BIANCHI ANNA dell' azienda 1: inserito come nuovo, verificare"_qs));
+    // The history row of a stored day takes the changes whatever the tracking.
+    QStringList storico;
+    const core::fb::ResultSet rs = d.db().Seleziona(
+        u"SELECT EXTRACT(YEAR FROM DAT_STO) || ' ' || IND_DIP FROM DIP_STORICO WHERE COD_DIP = 1001 ORDER BY DAT_STO"_qs);
+    for (int i = 0; i < rs.ContaRighe(); ++i)
+        storico << rs.valore(i, 0).toString();
+    EXPECT_EQ(storico, (QStringList{u"2020 Via Nuova"_qs, u"2022 Via Terza"_qs}));
+    EXPECT_TRUE(log.contains(u"Dipendente storico ROSSI MARIO ANTONIO aggionamento => OK"_qs));
     // Without change tracking the stored visit stays; the missing ones are added.
     EXPECT_EQ(riepilogo.Righe(Ri::Visite, Ri::Aggiornate), QStringList());
     EXPECT_EQ(riepilogo.Righe(Ri::Visite, Ri::Inserite),
