@@ -265,6 +265,7 @@ private:
                     m_c.LogRiga(v + u" aggionamento => ERRORE"_qs, memorizzata.GetUltimoErrore());
                 }
             }
+            allineaModuli(esame, memorizzata.GetCOD_VIS());
             collega(esame, memorizzata.GetCOD_VIS());
             return;
         }
@@ -282,6 +283,53 @@ private:
             m_nuoveChiavi.insert(ricevuto, importata->GetCOD_VIS());
         inserisciRigheVisita(esame, importata->GetCOD_VIS(), v);
         collega(esame, importata->GetCOD_VIS());
+    }
+
+    // The exam modules of a stored visit, each merged into the visit's row of its kind
+    // while changes are tracked, or added where the visit has none.
+    void allineaModuli(const pugi::xml_node &esame, int codiceVisita)
+    {
+        const QString v = u"Visita "_qs + QString::fromUtf8(esame.child_value("tipoEsame")) + u" del "_qs
+            + QString::fromUtf8(esame.child_value("dataVisita")) + u" di "_qs + m_nome;
+        for (const pugi::xml_node figlio : esame.children()) {
+            const ElementoVisitaXML *elemento = ElementoVisitaXMLDi(figlio.name());
+            const OperazioniModuloEsame *op = elemento && elemento->gruppo != ElementoVisitaXML::SottoRecord
+                ? OperazioniModulo(elemento->modulo)
+                : nullptr;
+            if (!op || !op->caricaPerVisita || !op->confronta)
+                continue;
+            const QString etichetta = v + u' ' + QString::fromUtf8(elemento->elemento);
+            QString motivo;
+            std::unique_ptr<TMyRecord> importato = LeggiElementoVisitaXML(*elemento, figlio, m_azienda, codiceVisita,
+                                                                          m_c.db(), motivo);
+            if (!importato) {
+                if (!motivo.isEmpty())
+                    m_c.LogRiga(etichetta + u" inserimento => ERRORE"_qs, motivo);
+                continue;
+            }
+            TFiltroVisita filtro;
+            filtro.SetCOD_AZI(m_azienda);
+            filtro.SetCodice(codiceVisita);
+            const std::unique_ptr<TMyRecordList> righe = op->caricaPerVisita(m_c.db(), filtro, true);
+            if (righe->Conta() == 1) {
+                TMyRecord &memorizzato = *static_cast<TMyRecord *>(righe->Elemento(0));
+                QStringList campi;
+                if (!m_c.tracciaModifiche() || op->confronta(memorizzato, *importato, &campi) != 2)
+                    continue;
+                m_c.Log(campi);
+                if (m_c.Salva(memorizzato))
+                    m_c.Log(etichetta + u" aggionamento => OK"_qs);
+                else
+                    m_c.LogRiga(etichetta + u" aggionamento => ERRORE"_qs, memorizzato.GetUltimoErrore());
+            } else if (!righe->GetUltimoErrore().isEmpty()) {
+                // Unreadable, or several rows where the visit has one: none is added beside them.
+                m_c.LogRiga(etichetta + u" aggionamento => ERRORE"_qs, righe->GetUltimoErrore());
+            } else if (m_c.Salva(*importato)) {
+                m_c.Log(etichetta + u" inserimento => OK"_qs);
+            } else {
+                m_c.LogRiga(etichetta + u" inserimento => ERRORE"_qs, importato->GetUltimoErrore());
+            }
+        }
     }
 
     // The visit's links as received, each written and remembered for the end of the pass.
