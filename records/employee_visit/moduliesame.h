@@ -120,7 +120,8 @@ struct OperazioniModuloEsame {
                                                    core::Database *, QString &errore)>
         leggiXML;
     // Copies into the stored record (first) the incoming one's differing values, a log line
-    // each; 2 when something was copied, 1 otherwise. Set with the XML pair.
+    // each; 2 when something was copied, 1 otherwise. Set with the XML pair where the
+    // record class has ConfrontaImportazione.
     std::function<int(core::TMyRecord &memorizzato, const core::TMyRecord &importato, QStringList *log)> confronta;
     // The record as a pointer to the kind's record class (set by RegistraModuloEsame).
     std::function<void *(core::TMyRecord *)> comeClasse;
@@ -187,9 +188,10 @@ template<ModuloEsame M> void ImpostaXmlModulo(OperazioniModuloEsame &op)
         else
             return R::LeggiXML(nodo, codiceAzienda, codiceVisita, db);
     };
-    op.confronta = [](core::TMyRecord &memorizzato, const core::TMyRecord &importato, QStringList *log) {
-        return static_cast<R &>(memorizzato).ConfrontaImportazione(static_cast<const R &>(importato), log);
-    };
+    if constexpr (requires(R &r, const R &i, QStringList *log) { r.ConfrontaImportazione(i, log); })
+        op.confronta = [](core::TMyRecord &memorizzato, const core::TMyRecord &importato, QStringList *log) {
+            return static_cast<R &>(memorizzato).ConfrontaImportazione(static_cast<const R &>(importato), log);
+        };
 }
 
 } // namespace vorkan::records
