@@ -9,6 +9,10 @@
 #include "records/employee_visit/dipendente_sottorecord.h"
 #include "records/employee_visit/dipendenteallegati.h"
 #include "records/employee_visit/elementivisitaxml.h"
+#include "records/employee_visit/vis_anam_per.h"
+#include "records/employee_visit/vis_anam_testo.h"
+#include "records/employee_visit/vis_infortuni.h"
+#include "records/employee_visit/vis_normopatologie.h"
 #include "records/employee_visit/vis_acc_int.h"
 #include "records/employee_visit/visita.h"
 #include "services/ricerchedipendenti.h"
@@ -87,6 +91,47 @@ Corrispondenza Cerca(TRL_Dipendente &righe, const TR_Dipendente &importato, int 
     }
     return Corrispondenza::Nessuna;
 }
+
+// A visit sub-record of one row per visit, merged into the visit's row while changes are
+// tracked, or added where the visit has none.
+template<class R, class L>
+void AllineaRigaVisita(ContestoAllineamento &c, TMyRecord &letto, int codiceAzienda, int codiceVisita,
+                       const QString &etichetta)
+{
+    R &importato = static_cast<R &>(letto);
+    TFiltroVisita filtro;
+    filtro.SetCOD_AZI(codiceAzienda);
+    filtro.SetCodice(codiceVisita);
+    ListaPerFiltro<L, TFiltroVisita, &L::CaricaPerVisita> righe(c.db());
+    if (!c.tracciaModifiche()) {
+        // The office's row holds: only a missing one is added.
+        if (righe.Carica(filtro, false))
+            return;
+        if (!righe.GetUltimoErrore().isEmpty())
+            throw AllineamentoAnnullato{righe.GetUltimoErrore()};
+        if (c.Salva(importato))
+            c.Log(etichetta + QString::fromUtf16(kEsitiSottoRecord.inserito));
+        else
+            c.LogRiga(etichetta + QString::fromUtf16(kEsitiSottoRecord.inserimentoFallito), importato.GetUltimoErrore());
+        return;
+    }
+    (void)AllineaRecord(c, importato, righe, filtro, false, etichetta);
+}
+
+struct SottoRecordVisita {
+    const char *elemento;
+    const char16_t *etichetta;
+    void (*allinea)(ContestoAllineamento &, TMyRecord &, int, int, const QString &);
+};
+
+// The sub-records with one row per visit that a stored visit merges.
+constexpr SottoRecordVisita kRigheVisita[] = {
+    {"anamnesiPatologica", u" anamnesi patologica", &AllineaRigaVisita<TR_Vis_Anam_Pat, TRL_Vis_Anam_Pat>},
+    {"anamnesiFamiliare", u" anamnesi familiare", &AllineaRigaVisita<TR_Vis_Anam_Fam, TRL_Vis_Anam_Fam>},
+    {"anamnesiPersonale", u" anamnesi personale", &AllineaRigaVisita<TR_Vis_Anam_Per, TRL_Vis_Anam_Per>},
+    {"invalidita", u" invalidità", &AllineaRigaVisita<TR_Vis_Invalidita, TRL_Vis_Invalidita>},
+    {"normopatologie", u" normopatologie", &AllineaRigaVisita<TR_Vis_Normopatologia, TRL_Vis_Normopatologia>},
+};
 
 class AllineamentoDipendente
 {
@@ -293,6 +338,10 @@ private:
             + QString::fromUtf8(esame.child_value("dataVisita")) + u" di "_qs + m_nome;
         for (const pugi::xml_node figlio : esame.children()) {
             const ElementoVisitaXML *elemento = ElementoVisitaXMLDi(figlio.name());
+            if (elemento && elemento->gruppo == ElementoVisitaXML::SottoRecord) {
+                allineaSottoRecord(*elemento, figlio, codiceVisita, v);
+                continue;
+            }
             const OperazioniModuloEsame *op = elemento && elemento->gruppo != ElementoVisitaXML::SottoRecord
                 ? OperazioniModulo(elemento->modulo)
                 : nullptr;
@@ -329,6 +378,17 @@ private:
             } else {
                 m_c.LogRiga(etichetta + u" inserimento => ERRORE"_qs, importato->GetUltimoErrore());
             }
+        }
+    }
+
+    void allineaSottoRecord(const ElementoVisitaXML &elemento, const pugi::xml_node &figlio, int codiceVisita,
+                            const QString &v)
+    {
+        for (const SottoRecordVisita &s : kRigheVisita) {
+            if (!HaNome(figlio, s.elemento))
+                continue;
+            const std::unique_ptr<TMyRecord> letto = elemento.leggi(figlio, m_azienda, codiceVisita, m_c.db());
+            s.allinea(m_c, *letto, m_azienda, codiceVisita, v + QString::fromUtf16(s.etichetta));
         }
     }
 

@@ -39,6 +39,7 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COD_REP, STATO, DAT_NAS)
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, NOTE) VALUES (2001, 1, 1001, 1, '2023-06-15', 'Prima');
 INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, IND_DIP) VALUES (1001, 1, '2020-01-01', 'Via Vecchia');
 INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DD1) VALUES (2001, 1, '20');
+INSERT INTO VIS_ANAM_PAT (COD_VIS, COD_AZI, ANA_PAT) VALUES (2001, 1, 'Nessuna');
 )SQL"_qs;
 
 // What the portable copy sends back for department 5.
@@ -50,6 +51,7 @@ const char *const kDocumento = R"XML(<dipendenti>
   <dipendenteStorico><dataStorico>01/01/2022</dataStorico><indirizzo>Via Terza</indirizzo></dipendenteStorico>
   <esame><codice>70</codice><tipoEsame>VISITA MEDICA</tipoEsame><dataVisita>15/06/2023</dataVisita>
     <noteVisita>Seconda</noteVisita><audiometria><Hz250DxA>35</Hz250DxA></audiometria>
+    <anamnesiPatologica><descrizione>Asma</descrizione></anamnesiPatologica>
     <lastModifiedOffLine>05/11/2024</lastModifiedOffLine><lastModifiedOffLineHour>08:00:00:000</lastModifiedOffLineHour>
   </esame>
   <esame><codice>71</codice><tipoEsame>VISITA MEDICA</tipoEsame><dataVisita>01/02/2024</dataVisita>
@@ -98,7 +100,9 @@ protected:
 SELECT D.NOM_DIP || ' rep=' || D.COD_REP || ' ' || COALESCE(D.NOT_DIP, '') || ' vis='
   || COALESCE((SELECT LIST(EXTRACT(YEAR FROM V.DAT_VIS) || '-' || LPAD(EXTRACT(MONTH FROM V.DAT_VIS), 2, '0') || '-'
                      || LPAD(EXTRACT(DAY FROM V.DAT_VIS), 2, '0') || ':' || COALESCE(V.NOTE, '')
-                     || COALESCE((SELECT LIST(' dd1=' || A.DD1) FROM VIS_AUDIO A WHERE A.COD_VIS = V.COD_VIS), '')) FROM VISITE V WHERE V.COD_DIP = D.COD_DIP), '')
+                     || COALESCE((SELECT LIST(' dd1=' || A.DD1) FROM VIS_AUDIO A WHERE A.COD_VIS = V.COD_VIS), '')
+                     || COALESCE((SELECT LIST(' pat=' || CAST(P.ANA_PAT AS VARCHAR(50))) FROM VIS_ANAM_PAT P
+                                  WHERE P.COD_VIS = V.COD_VIS), '')) FROM VISITE V WHERE V.COD_DIP = D.COD_DIP), '')
 FROM DIPENDENTI D WHERE D.COD_AZI = 1 ORDER BY D.NOM_DIP
 )SQL"_qs);
         for (int i = 0; i < rs.ContaRighe(); ++i)
@@ -121,7 +125,7 @@ TEST_F(AllineamentoDipendenti, MatchesByFiscalCodeOrExactNameAndAddsALikeNameAsN
                            u" rep=5  vis="_qs,
                            u"BIANCHI ANNA rep=5  vis="_qs,
                            u"BIANCHI ANNAA rep=5  vis=2024-03-03:"_qs,
-                           u"ROSSI MARIO ANTONIO rep=5 Cambiato fuori vis=2023-06-15:Prima dd1=20,2024-02-01: dd1=40"_qs,
+                           u"ROSSI MARIO ANTONIO rep=5 Cambiato fuori vis=2023-06-15:Prima dd1=20 pat=Nessuna,2024-02-01: dd1=40"_qs,
                            u"VERDI LUCA rep=6 Riassunto vis="_qs,
                        }));
     EXPECT_EQ(riepilogo.Righe(Ri::Dipendenti, Ri::Aggiornate),
@@ -167,14 +171,15 @@ TEST_F(AllineamentoDipendenti, ChangesOnBothSidesAfterTheExportAreConflictsWhile
     const QString v = u"Visita VISITA MEDICA del 15/06/2023 di ROSSI MARIO ANTONIO"_qs;
     for (const Caso &caso : {
              Caso{"only the copy changed", prima, prima, {simile}, {},
-                  u"ROSSI MARIO ANTONIO rep=5 Cambiato fuori vis=2023-06-15:Seconda dd1=35,2024-02-01: dd1=40"_qs},
+                  u"ROSSI MARIO ANTONIO rep=5 Cambiato fuori vis=2023-06-15:Seconda dd1=35 pat=Asma,2024-02-01: dd1=40"_qs},
              Caso{"the visit on both sides", prima, dopo, {simile}, {v},
-                  u"ROSSI MARIO ANTONIO rep=5 Cambiato fuori vis=2023-06-15:Prima dd1=20,2024-02-01: dd1=40"_qs},
+                  u"ROSSI MARIO ANTONIO rep=5 Cambiato fuori vis=2023-06-15:Prima dd1=20 pat=Nessuna,2024-02-01: dd1=40"_qs},
              Caso{"the employee on both sides", dopo, prima,
-                  {u"Dipendente ROSSI MARIO dell' azienda 1"_qs, simile}, {}, u"ROSSI MARIO rep=5  vis=2023-06-15:Prima dd1=20"_qs},
+                  {u"Dipendente ROSSI MARIO dell' azienda 1"_qs, simile}, {}, u"ROSSI MARIO rep=5  vis=2023-06-15:Prima dd1=20 pat=Nessuna"_qs},
          }) {
         SCOPED_TRACE(caso.nome);
         d.Esegui(u"DELETE FROM VIS_AUDIO WHERE COD_VIS <> 2001; UPDATE VIS_AUDIO SET DD1 = '20'; "
+                 "UPDATE VIS_ANAM_PAT SET ANA_PAT = 'Nessuna'; "
                  "DELETE FROM VISITE WHERE COD_VIS <> 2001; DELETE FROM DIPENDENTI WHERE COD_DIP NOT IN (1001, 1002, 1003); "
                  "UPDATE DIPENDENTI SET NOM_DIP = 'ROSSI MARIO', NOT_DIP = NULL, LAST_MODIFIED = '%1', "
                  "LAST_MODIFIED_HOUR = '09:00:00:000' WHERE COD_DIP = 1001; "
