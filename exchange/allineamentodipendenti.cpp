@@ -9,10 +9,12 @@
 #include "records/employee_visit/dipendente_sottorecord.h"
 #include "records/employee_visit/dipendenteallegati.h"
 #include "records/employee_visit/elementivisitaxml.h"
+#include "records/employee_visit/vis_allergie.h"
 #include "records/employee_visit/vis_anam_per.h"
 #include "records/employee_visit/vis_anam_testo.h"
 #include "records/employee_visit/vis_infortuni.h"
 #include "records/employee_visit/vis_normopatologie.h"
+#include "records/employee_visit/vis_sottorecord.h"
 #include "records/employee_visit/vis_acc_int.h"
 #include "records/employee_visit/visita.h"
 #include "services/ricerchedipendenti.h"
@@ -92,17 +94,41 @@ Corrispondenza Cerca(TRL_Dipendente &righe, const TR_Dipendente &importato, int 
     return Corrispondenza::Nessuna;
 }
 
-// A visit sub-record of one row per visit, merged into the visit's row while changes are
-// tracked, or added where the visit has none.
-template<class R, class L>
+// The lookup of a visit sub-record: the visit and company, and what the row's key adds.
+template<class R> struct UnaRigaPerVisita {
+    using Filtro = TFiltroVisita;
+    static void Chiave(Filtro &, const R &) { }
+};
+#define VORKAN_CHIAVE_VISITA(classe, filtro, colonna)                                                                  \
+    template<> struct UnaRigaPerVisita<classe> {                                                                       \
+        using Filtro = filtro;                                                                                         \
+        static void Chiave(Filtro &f, const classe &r)                                                                 \
+        {                                                                                                              \
+            f.SetCOD_VIS(r.GetCOD_VIS());                                                                              \
+            f.Set##colonna(r.Get##colonna());                                                                          \
+        }                                                                                                              \
+    };
+VORKAN_CHIAVE_VISITA(TR_Vis_Rischio, TFiltroVisitaRischio, COD_RIS)
+VORKAN_CHIAVE_VISITA(TR_Vis_Protezione, TFiltroVisitaProtezione, COD_PRO)
+VORKAN_CHIAVE_VISITA(TR_Vis_Allergia, TFiltroVisitaAllergia, COD_ALL)
+VORKAN_CHIAVE_VISITA(TR_Vis_Cancerogeni, TFiltroVisitaCancerogeni, COD_SOS)
+VORKAN_CHIAVE_VISITA(TR_Vis_Sostanza_Stupefacente, TFiltroVisitaSostStup, COD_SOS)
+#undef VORKAN_CHIAVE_VISITA
+
+// A visit sub-record merged into the visit's row of its key while changes are tracked
+// (for protections the record's comparison never reports a change), or added where the
+// visit has none.
+template<class R, class L, auto Carica>
 void AllineaRigaVisita(ContestoAllineamento &c, TMyRecord &letto, int codiceAzienda, int codiceVisita,
                        const QString &etichetta)
 {
     R &importato = static_cast<R &>(letto);
-    TFiltroVisita filtro;
+    using Filtro = typename UnaRigaPerVisita<R>::Filtro;
+    Filtro filtro;
     filtro.SetCOD_AZI(codiceAzienda);
     filtro.SetCodice(codiceVisita);
-    ListaPerFiltro<L, TFiltroVisita, &L::CaricaPerVisita> righe(c.db());
+    UnaRigaPerVisita<R>::Chiave(filtro, importato);
+    ListaPerFiltro<L, Filtro, Carica> righe(c.db());
     if (!c.tracciaModifiche()) {
         // The office's row holds: only a missing one is added.
         if (righe.Carica(filtro, false))
@@ -124,14 +150,24 @@ struct SottoRecordVisita {
     void (*allinea)(ContestoAllineamento &, TMyRecord &, int, int, const QString &);
 };
 
-// The sub-records with one row per visit that a stored visit merges.
+#define VORKAN_UNA_RIGA(classe, lista) &AllineaRigaVisita<classe, lista, &lista::CaricaPerVisita>
+#define VORKAN_PER_CHIAVE(classe, lista) &AllineaRigaVisita<classe, lista, &lista::CaricaPerChiave>
+// The sub-records that a stored visit merges.
 constexpr SottoRecordVisita kRigheVisita[] = {
-    {"anamnesiPatologica", u" anamnesi patologica", &AllineaRigaVisita<TR_Vis_Anam_Pat, TRL_Vis_Anam_Pat>},
-    {"anamnesiFamiliare", u" anamnesi familiare", &AllineaRigaVisita<TR_Vis_Anam_Fam, TRL_Vis_Anam_Fam>},
-    {"anamnesiPersonale", u" anamnesi personale", &AllineaRigaVisita<TR_Vis_Anam_Per, TRL_Vis_Anam_Per>},
-    {"invalidita", u" invalidità", &AllineaRigaVisita<TR_Vis_Invalidita, TRL_Vis_Invalidita>},
-    {"normopatologie", u" normopatologie", &AllineaRigaVisita<TR_Vis_Normopatologia, TRL_Vis_Normopatologia>},
+    {"anamnesiPatologica", u" anamnesi patologica", VORKAN_UNA_RIGA(TR_Vis_Anam_Pat, TRL_Vis_Anam_Pat)},
+    {"anamnesiFamiliare", u" anamnesi familiare", VORKAN_UNA_RIGA(TR_Vis_Anam_Fam, TRL_Vis_Anam_Fam)},
+    {"anamnesiPersonale", u" anamnesi personale", VORKAN_UNA_RIGA(TR_Vis_Anam_Per, TRL_Vis_Anam_Per)},
+    {"invalidita", u" invalidità", VORKAN_UNA_RIGA(TR_Vis_Invalidita, TRL_Vis_Invalidita)},
+    {"normopatologie", u" normopatologie", VORKAN_UNA_RIGA(TR_Vis_Normopatologia, TRL_Vis_Normopatologia)},
+    {"allergia", u" allergie", VORKAN_PER_CHIAVE(TR_Vis_Allergia, TRL_Vis_Allergie)},
+    {"protezione", u" protezione", VORKAN_PER_CHIAVE(TR_Vis_Protezione, TRL_Vis_Protezione)},
+    {"rischio", u" rischio", VORKAN_PER_CHIAVE(TR_Vis_Rischio, TRL_Vis_Rischio)},
+    {"cancerogeni", u" cancerogeni", VORKAN_PER_CHIAVE(TR_Vis_Cancerogeni, TRL_Vis_Cancerogeni)},
+    {"sostanzeStupefacenti", u" sost. stup.",
+     VORKAN_PER_CHIAVE(TR_Vis_Sostanza_Stupefacente, TRL_Vis_Sostanza_Stupefacente)},
 };
+#undef VORKAN_UNA_RIGA
+#undef VORKAN_PER_CHIAVE
 
 class AllineamentoDipendente
 {

@@ -2,6 +2,7 @@
 #include "core/files/cartelle.h"
 #include "exchange/allineamento.h"
 #include "exchange/allineamentodipendenti.h"
+#include "records/employee_visit/vis_sottorecord.h"
 #include "records/exams/registrazione.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/identitaditest.h"
@@ -238,4 +239,30 @@ TEST_F(AllineamentoDipendenti, LinksFollowTheNewVisitKeysAndFilesWaitForTheCommi
     attesi.sort();
     EXPECT_EQ(collegamenti, attesi);
     EXPECT_TRUE(log.contains(u"Chiave non numerica \"x1\" nell'elemento codAccInt: elemento ignorato"_qs));
+}
+
+TEST_F(AllineamentoDipendenti, AStoredVisitsRiskFollowsTheCopyOnlyWhileTracked)
+{
+    d.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) "
+             "VALUES (10031, 'RISCHI DIPENDENTE', 7, 'RUMORE', 'S');"
+             "INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, VAL_RIS) VALUES (2001, 1, 7, '80');"_qs);
+    // The risk as the copy sends it, written by the record itself.
+    {
+        core::TFiltroVisita filtro;
+        filtro.SetCOD_AZI(1);
+        filtro.SetCodice(2001);
+        records::TRL_Vis_Rischio righe(&d.db());
+        ASSERT_TRUE(righe.CaricaPerVisita(filtro, true));
+        righe.Elemento(0)->ScriviXML(documento.child("dipendenti").child("dipendente").child("esame").append_child(
+            "rischio"));
+    }
+    for (const bool traccia : {false, true}) {
+        SCOPED_TRACE(traccia);
+        d.Esegui(u"UPDATE VIS_RISCHI SET VAL_RIS = '99'"_qs);
+        Allinea(traccia);
+        EXPECT_EQ(Valore(u"SELECT LIST(VAL_RIS) FROM VIS_RISCHI WHERE COD_VIS = 2001"_qs),
+                  traccia ? u"80"_qs : u"99"_qs);
+        d.Esegui(u"DELETE FROM VIS_AUDIO WHERE COD_VIS <> 2001; DELETE FROM VISITE WHERE COD_VIS <> 2001; "
+                 "DELETE FROM DIPENDENTI WHERE COD_DIP NOT IN (1001, 1002, 1003)"_qs);
+    }
 }
