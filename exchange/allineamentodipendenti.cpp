@@ -99,20 +99,29 @@ template<class R> struct UnaRigaPerVisita {
     using Filtro = TFiltroVisita;
     static void Chiave(Filtro &, const R &) { }
 };
-#define VORKAN_CHIAVE_VISITA(classe, filtro, colonna)                                                                  \
+#define VORKAN_CHIAVE_VISITA(classe, filtro, imposta)                                                                 \
     template<> struct UnaRigaPerVisita<classe> {                                                                       \
         using Filtro = filtro;                                                                                         \
         static void Chiave(Filtro &f, const classe &r)                                                                 \
         {                                                                                                              \
             f.SetCOD_VIS(r.GetCOD_VIS());                                                                              \
-            f.Set##colonna(r.Get##colonna());                                                                          \
+            imposta                                                                                                    \
         }                                                                                                              \
     };
-VORKAN_CHIAVE_VISITA(TR_Vis_Rischio, TFiltroVisitaRischio, COD_RIS)
-VORKAN_CHIAVE_VISITA(TR_Vis_Protezione, TFiltroVisitaProtezione, COD_PRO)
-VORKAN_CHIAVE_VISITA(TR_Vis_Allergia, TFiltroVisitaAllergia, COD_ALL)
-VORKAN_CHIAVE_VISITA(TR_Vis_Cancerogeni, TFiltroVisitaCancerogeni, COD_SOS)
-VORKAN_CHIAVE_VISITA(TR_Vis_Sostanza_Stupefacente, TFiltroVisitaSostStup, COD_SOS)
+#define VORKAN_COLONNA(colonna) f.Set##colonna(r.Get##colonna());
+VORKAN_CHIAVE_VISITA(TR_Vis_Rischio, TFiltroVisitaRischio, VORKAN_COLONNA(COD_RIS))
+VORKAN_CHIAVE_VISITA(TR_Vis_Protezione, TFiltroVisitaProtezione, VORKAN_COLONNA(COD_PRO))
+VORKAN_CHIAVE_VISITA(TR_Vis_Allergia, TFiltroVisitaAllergia, VORKAN_COLONNA(COD_ALL))
+VORKAN_CHIAVE_VISITA(TR_Vis_Cancerogeni, TFiltroVisitaCancerogeni, VORKAN_COLONNA(COD_SOS))
+VORKAN_CHIAVE_VISITA(TR_Vis_Sostanza_Stupefacente, TFiltroVisitaSostStup, VORKAN_COLONNA(COD_SOS))
+VORKAN_CHIAVE_VISITA(TR_Vis_Infortunio, TFiltroVisitaInfortunio, VORKAN_COLONNA(DAT_INF) VORKAN_COLONNA(DES_INF))
+VORKAN_CHIAVE_VISITA(TR_Vis_Lav_Prec, TFiltroVisitaLavoroPrecedente,
+                     VORKAN_COLONNA(DAT_INI) VORKAN_COLONNA(DAT_FIN) VORKAN_COLONNA(PERIODO))
+VORKAN_CHIAVE_VISITA(TR_Vis_Mal_Pro, TFiltroVisitaMalattiaProfessionale,
+                     VORKAN_COLONNA(DES_MAL) VORKAN_COLONNA(DAT_MAL) VORKAN_COLONNA(IDENT))
+VORKAN_CHIAVE_VISITA(TR_Vis_Prg_Srv_San, TFiltroVisitaPrgSrvSan, VORKAN_COLONNA(COD_ESA) VORKAN_COLONNA(COD_SCA))
+VORKAN_CHIAVE_VISITA(TR_Vis_Vaccinazione, TFiltroVisitaVaccinazione, VORKAN_COLONNA(COD_VAC) VORKAN_COLONNA(DAT_VAC))
+#undef VORKAN_COLONNA
 #undef VORKAN_CHIAVE_VISITA
 
 // A visit sub-record merged into the visit's row of its key while changes are tracked
@@ -165,6 +174,12 @@ constexpr SottoRecordVisita kRigheVisita[] = {
     {"cancerogeni", u" cancerogeni", VORKAN_PER_CHIAVE(TR_Vis_Cancerogeni, TRL_Vis_Cancerogeni)},
     {"sostanzeStupefacenti", u" sost. stup.",
      VORKAN_PER_CHIAVE(TR_Vis_Sostanza_Stupefacente, TRL_Vis_Sostanza_Stupefacente)},
+    {"infortunio", u" infortunio", VORKAN_PER_CHIAVE(TR_Vis_Infortunio, TRL_Vis_Infortunio)},
+    {"anamnesiLavorativa", u" anam. lav.", VORKAN_PER_CHIAVE(TR_Vis_Lav_Prec, TRL_Vis_Lav_Prec)},
+    {"malattieProfessionali", u" malattia professionale", VORKAN_PER_CHIAVE(TR_Vis_Mal_Pro, TRL_Vis_Mal_Pro)},
+    {"programmaSorveglianzaSanitaria", u" pss", VORKAN_PER_CHIAVE(TR_Vis_Prg_Srv_San, TRL_Vis_Prg_Srv_San)},
+    {"vaccinazione", u" vaccinazione",
+     &AllineaRigaVisita<TR_Vis_Vaccinazione, TRL_Vis_Vaccinazione, &TRL_Vis_Vaccinazione::CaricaPerFiltro>},
 };
 #undef VORKAN_UNA_RIGA
 #undef VORKAN_PER_CHIAVE
