@@ -198,6 +198,11 @@ public:
         std::unique_ptr<TR_Dipendente> importato = TR_Dipendente::LeggiXML(nodo, m_azienda, m_reparto, false,
                                                                            m_c.db(), &m_c.codici());
         m_nome = importato->GetNOM_DIP();
+        // A code-table entry that could not be added left a code 0: merging it would clear the stored one.
+        if (!importato->GetUltimoErrore().isEmpty()) {
+            m_c.LogRiga(u"Dipendente "_qs + m_nome + u" importazione => ERRORE"_qs, importato->GetUltimoErrore());
+            return;
+        }
         TRL_Dipendente righe(m_c.db());
         int indice = 0;
         const Corrispondenza trovato = Cerca(righe, *importato, m_azienda, indice);
@@ -327,11 +332,22 @@ private:
             + v.GetDAT_VIS().toString(u"dd/MM/yyyy"_qs) + u" di "_qs + m_nome;
     }
 
+    // The visit's label from its exam type and date texts as they came.
+    QString comeRicevuta(const pugi::xml_node &esame) const
+    {
+        return u"Visita "_qs + QString::fromUtf8(esame.child_value("tipoEsame")) + u" del "_qs
+            + QString::fromUtf8(esame.child_value("dataVisita")) + u" di "_qs + m_nome;
+    }
+
     void allineaVisita(const pugi::xml_node &esame, int codiceDipendente)
     {
         const QString codiceRicevuto = QString::fromUtf8(esame.child_value("codice")).trimmed();
         std::unique_ptr<TR_Visita> importata = TR_Visita::LeggiXML(esame, false, m_azienda, codiceDipendente, false,
                                                                    m_c.db(), &m_c.codici());
+        if (!importata->GetUltimoErrore().isEmpty()) {
+            m_c.LogRiga(comeRicevuta(esame) + u" importazione => ERRORE"_qs, importata->GetUltimoErrore());
+            return;
+        }
         TFiltroVisita filtro;
         filtro.SetCOD_AZI(m_azienda);
         filtro.SetCOD_DIP(codiceDipendente);
@@ -385,8 +401,7 @@ private:
     // while changes are tracked, or added where the visit has none.
     void allineaModuli(const pugi::xml_node &esame, int codiceVisita)
     {
-        const QString v = u"Visita "_qs + QString::fromUtf8(esame.child_value("tipoEsame")) + u" del "_qs
-            + QString::fromUtf8(esame.child_value("dataVisita")) + u" di "_qs + m_nome;
+        const QString v = comeRicevuta(esame);
         for (const pugi::xml_node figlio : esame.children()) {
             const ElementoVisitaXML *elemento = ElementoVisitaXMLDi(figlio.name());
             if (elemento && elemento->gruppo == ElementoVisitaXML::SottoRecord) {
