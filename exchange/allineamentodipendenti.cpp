@@ -184,6 +184,24 @@ constexpr SottoRecordVisita kRigheVisita[] = {
 #undef VORKAN_UNA_RIGA
 #undef VORKAN_PER_CHIAVE
 
+// What the outcome lines of a visit's exam modules name them.
+constexpr std::pair<const char *, const char16_t *> kEtichetteModuli[] = {
+    {"esitoAllegato3b", u" esiti allegato 3b"}, {"audiometria", u" audio"}, {"spirometria", u" spiro"},
+    {"audit", u" audit"}, {"testDroghe", u" test droghe"}, {"visMedDroghe", u" vmis. med. droghe"},
+    {"visQuestVdt", u" ques. vdt"}, {"visDisNas", u" dis. nas."}, {"visVisiotest", u" visiotest"},
+    {"visTitmus", u" titmus"}, {"visRachide", u" Rachide"}, {"visAGE", u" AGE"},
+    {"visArtiSuperiori", u" Arti Superiori"}, {"visVestibolare", u" Vestibolare"},
+    {"visQueLavNot", u" Quest.Lav.Not."}, {"visQueMusSch", u" Quest.Mus.Sch."}, {"visMatriceWest", u" Matrice West"},
+};
+
+QString EtichettaModulo(const pugi::xml_node &elemento)
+{
+    for (const auto &[nome, etichetta] : kEtichetteModuli)
+        if (HaNome(elemento, nome))
+            return QString::fromUtf16(etichetta);
+    return u' ' + QString::fromUtf8(elemento.name());
+}
+
 class AllineamentoDipendente
 {
 public:
@@ -413,7 +431,7 @@ private:
                 : nullptr;
             if (!op || !op->caricaPerVisita || !op->confronta)
                 continue;
-            const QString etichetta = v + u' ' + QString::fromUtf8(elemento->elemento);
+            const QString etichetta = v + EtichettaModulo(figlio);
             QString motivo;
             std::unique_ptr<TMyRecord> importato = LeggiElementoVisitaXML(*elemento, figlio, m_azienda, codiceVisita,
                                                                           m_c.db(), motivo);

@@ -192,6 +192,8 @@ TEST_F(AllineamentoDipendenti, ChangesOnBothSidesAfterTheExportAreConflictsWhile
         EXPECT_EQ(Righe().filter(QRegularExpression(u"^ROSSI"_qs)), QStringList{caso.rossi});
         EXPECT_EQ(riepilogo.Righe(Ri::Dipendenti, Ri::InConflitto), caso.dipendentiInConflitto);
         EXPECT_EQ(riepilogo.Righe(Ri::Visite, Ri::InConflitto), caso.visiteInConflitto);
+        EXPECT_EQ(log.contains(u"Visita VISITA MEDICA del 15/06/2023 di ROSSI MARIO ANTONIO audio aggionamento => OK"_qs),
+                  caso.rossi.contains(u"dd1=35"_qs));
         EXPECT_EQ(log.contains(u"ATTENZIONE!!! Il dipendente ROSSI MARIO ANTONIO non ha restituito un codice dipendente "
                                "valido e quindi le sue informazioni e quelle delle sue visite non sono state aggiornate."_qs),
                   caso.dipendentiInConflitto.size() == 2);
