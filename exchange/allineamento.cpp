@@ -2,13 +2,18 @@
 
 #include "core/base/interruttori.h"
 #include "core/db/database.h"
+#include "core/documents/percorsidocumenti.h"
 #include "records/company/campi.h"
 
 #include <pugixml.hpp>
 
+#include <cstring>
+
 namespace vorkan::exchange {
 
 using namespace core;
+
+bool HaNome(const pugi::xml_node &nodo, const char *nome) { return std::strcmp(nodo.name(), nome) == 0; }
 
 ContestoAllineamento::ContestoAllineamento(Database *db, RiepilogoImportazione &riepilogo, QStringList *log,
                                            records::GrigliaEsiti *griglia)
@@ -69,7 +74,16 @@ bool ContestoAllineamento::InConflitto(const QDate &dataMemorizzata, const QStri
 
 std::optional<int> ContestoAllineamento::Chiave(const pugi::xml_node &elemento, const char *nome) const
 {
-    const QString testo = QString::fromUtf8(elemento.child_value(nome)).trimmed();
+    return chiave(QString::fromUtf8(elemento.child_value(nome)).trimmed(), elemento);
+}
+
+std::optional<int> ContestoAllineamento::Chiave(const pugi::xml_node &elemento) const
+{
+    return chiave(QString::fromUtf8(elemento.text().get()).trimmed(), elemento);
+}
+
+std::optional<int> ContestoAllineamento::chiave(const QString &testo, const pugi::xml_node &elemento) const
+{
     bool ok = false;
     const int chiave = testo.toInt(&ok);
     if (ok)
@@ -77,6 +91,21 @@ std::optional<int> ContestoAllineamento::Chiave(const pugi::xml_node &elemento, 
     Log(u"Chiave non numerica \"%1\" nell'elemento %2: elemento ignorato"_qs.arg(testo,
                                                                                  QString::fromUtf8(elemento.name())));
     return std::nullopt;
+}
+
+void ContestoAllineamento::ScriviAllegati()
+{
+    for (const AllegatiDipendente &a : std::as_const(m_allegati)) {
+        const EsitoPercorso cartella = GeneraPercorsoDocumenti(false, true, a.azienda, a.dipendente, m_db);
+        QString motivo = cartella.errore;
+        if (cartella.ok)
+            (void)records::SalvaAllegatiDipendente(a.allegati, cartella.percorso, motivo, true);
+        else if (motivo.isEmpty())
+            motivo = u"Cartella dei documenti del dipendente non disponibile."_qs;
+        if (!motivo.isEmpty())
+            LogRiga(u"Dipendente "_qs + a.nome + u" allegati => ERRORE"_qs, motivo);
+    }
+    m_allegati.clear();
 }
 
 bool ContestoAllineamento::Salva(TMyRecord &record) const

@@ -3,8 +3,10 @@
 #include "core/db/myrecord.h"
 #include "exchange/riepilogo.h"
 #include "records/company/colonnexml.h"
+#include "records/employee_visit/dipendenteallegati.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,9 @@ class GrigliaEsiti;
 // What the alignments of the exchange documents share: the run's target database, its
 // outputs and the moment of the last export, and the step that merges one record.
 namespace vorkan::exchange {
+
+// Whether the element has that name.
+bool HaNome(const pugi::xml_node &nodo, const char *nome);
 
 // A failure that gives up the company being aligned: its unit of work rolls back.
 struct AllineamentoAnnullato {
@@ -59,12 +64,28 @@ public:
     // The integer key of the element's child `nome`; nothing, logged as "Chiave non numerica",
     // when it is not an integer (the element is then skipped).
     std::optional<int> Chiave(const pugi::xml_node &elemento, const char *nome) const;
+    // The same for the element's own text.
+    std::optional<int> Chiave(const pugi::xml_node &elemento) const;
+
+    // Attached files of an employee, written into his folder once the company's unit has
+    // committed (dropped when it rolls back).
+    struct AllegatiDipendente {
+        int azienda = 0;
+        int dipendente = 0;
+        QString nome;
+        QList<records::AllegatoDipendente> allegati;
+    };
+    QList<AllegatiDipendente> &allegatiInAttesa() { return m_allegati; }
+    // Writes and empties the files waiting, a folder or file that fails logged.
+    void ScriviAllegati();
 
     // Saves the record as it is, a failure undone alone inside the caller's unit of work;
     // false with the record's last error. A record whose reader failed is not saved.
     [[nodiscard]] bool Salva(core::TMyRecord &record) const;
 
 private:
+    std::optional<int> chiave(const QString &testo, const pugi::xml_node &elemento) const;
+
     core::Database *m_db;
     RiepilogoImportazione &m_riepilogo;
     QStringList *m_log;
@@ -72,6 +93,7 @@ private:
     bool m_traccia = false;
     QDateTime m_ultimaEsportazione;
     records::CacheCodici m_codici;
+    QList<AllegatiDipendente> m_allegati;
 };
 
 // The outcome of merging one record.
@@ -98,9 +120,19 @@ template<class R> int ConfrontaRecord(R &memorizzato, const R &importato, QStrin
 {
     if constexpr (requires { R::ConfrontaImportazione(memorizzato, importato, log); })
         return R::ConfrontaImportazione(memorizzato, importato, log);
+    else if constexpr (requires { R::ConfrontaAggiorna(memorizzato, importato, log); })
+        return R::ConfrontaAggiorna(memorizzato, importato, log);
     else
         return memorizzato.ConfrontaImportazione(importato, log);
 }
+
+// A list whose loading by filter has another name, seen as Carica(filtro, unico).
+template<class L, class F, bool (L::*Metodo)(const F &, bool)> class ListaPerFiltro : public L
+{
+public:
+    using L::L;
+    [[nodiscard]] bool Carica(const F &filtro, bool unico) { return (this->*Metodo)(filtro, unico); }
+};
 
 // The stored record, when one was found, is the list's first row afterwards.
 template<class R, class L, class F>

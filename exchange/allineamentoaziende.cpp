@@ -6,6 +6,7 @@
 #include "core/db/database.h"
 #include "core/filters/filtri_azienda.h"
 #include "exchange/allineamento.h"
+#include "exchange/allineamentodipendenti.h"
 #include "records/company/azienda.h"
 #include "records/company/esportazionexml.h"
 #include "records/company/mansionireparto.h"
@@ -29,8 +30,6 @@ using namespace records;
 namespace {
 
 QString Data(const QDate &data) { return data.toString(u"dd/MM/yyyy"_qs); }
-
-bool Nome(const pugi::xml_node &nodo, const char *nome) { return std::strcmp(nodo.name(), nome) == 0; }
 
 void AllineaSopralluogo(ContestoAllineamento &c, const pugi::xml_node &elemento, int codiceAzienda)
 {
@@ -211,18 +210,21 @@ void AllineaReparto(ContestoAllineamento &c, const pugi::xml_node &elemento, int
     }
 
     for (const pugi::xml_node figlio : elemento.children()) {
-        if (Nome(figlio, "mansione") && !inConflitto) {
+        // The employees are aligned also in a department in conflict.
+        if (HaNome(figlio, "dipendenti"))
+            ControllaDipendentiXml(c, figlio, codiceAzienda, codiceReparto);
+        if (HaNome(figlio, "mansione") && !inConflitto) {
             Mansione m{codiceAzienda, codiceReparto, 0, nome, {}};
             if (AllineaMansione(c, figlio, m) == 0)
                 continue;
             for (const pugi::xml_node riga : figlio.children()) {
-                if (Nome(riga, "Pss"))
+                if (HaNome(riga, "Pss"))
                     AllineaPss(c, riga, m);
-                else if (Nome(riga, "Rischi"))
+                else if (HaNome(riga, "Rischi"))
                     AllineaRischio(c, riga, m);
-                else if (Nome(riga, "vaccinazioni"))
+                else if (HaNome(riga, "vaccinazioni"))
                     AllineaVaccinazione(c, riga, m);
-                else if (Nome(riga, "ulterioriInformazioni"))
+                else if (HaNome(riga, "ulterioriInformazioni"))
                     AllineaUlterioriInformazioni(c, riga, m);
             }
         }
@@ -257,11 +259,11 @@ bool AllineaAzienda(ContestoAllineamento &c, const pugi::xml_node &elemento, TR_
         }
     }
     for (const pugi::xml_node figlio : elemento.children()) {
-        if (Nome(figlio, "stabilimenti"))
+        if (HaNome(figlio, "stabilimenti"))
             ControllaStabilimentiXml(c, figlio, codice, nome, inConflitto);
-        else if (Nome(figlio, "sopralluogo") && !inConflitto)
+        else if (HaNome(figlio, "sopralluogo") && !inConflitto)
             AllineaSopralluogo(c, figlio, codice);
-        else if (Nome(figlio, "servizio") && !inConflitto)
+        else if (HaNome(figlio, "servizio") && !inConflitto)
             AllineaServizio(c, figlio, codice);
     }
     memorizzata.SetOFFLINE(false);
@@ -313,8 +315,10 @@ bool ControllaAzienda(ContestoAllineamento &c, const pugi::xml_node &elemento)
     try {
         UnitOfWork lavoro(c.db());
         online = AllineaAzienda(c, elemento, *memorizzata, *importata);
-        if (lavoro.Commit())
+        if (lavoro.Commit()) {
+            c.ScriviAllegati();
             return online;
+        }
         motivo = lavoro.Errore();
     } catch (const AllineamentoAnnullato &a) {
         motivo = a.motivo;
@@ -323,6 +327,7 @@ bool ControllaAzienda(ContestoAllineamento &c, const pugi::xml_node &elemento)
     }
     c.riepilogo() = riepilogoPrima;
     c.codici() = codiciPrima;
+    c.allegatiInAttesa().clear();
     c.LogRiga(u"Azienda "_qs + memorizzata->GetNOM_AZI() + u" allineamento annullato => ERRORE"_qs, motivo);
     if (c.griglia())
         c.griglia()->ScriviEsito(u"Azienda "_qs + memorizzata->GetNOM_AZI() + u" importazione"_qs, false, false);
@@ -386,7 +391,7 @@ void ControllaRepartiXml(ContestoAllineamento &c, const pugi::xml_node &reparti,
         ~Chiusura() { a.Chiudi(); }
     } chiusura{avanzamento};
     for (const pugi::xml_node figlio : reparti.children()) {
-        if (Nome(figlio, "reparto"))
+        if (HaNome(figlio, "reparto"))
             AllineaReparto(c, figlio, codiceAzienda, codiceStabilimento);
         avanzamento.Aggiorna(1);
     }
@@ -399,7 +404,7 @@ bool ControllaAziendeXml(const QString &file, QString &errore, RiepilogoImportaz
     pugi::xml_document documento;
     const pugi::xml_parse_result letto = documento.load_file(QFile::encodeName(file).constData());
     const pugi::xml_node radice = documento.document_element();
-    if (!letto || !Nome(radice, "aziende")) {
+    if (!letto || !HaNome(radice, "aziende")) {
         const QString motivo = letto ? u"l'elemento principale non è \"aziende\""_qs
                                      : QString::fromUtf8(letto.description());
         errore = u"Il file "_qs + file + u" non è un documento di scambio valido: "_qs + motivo;

@@ -6,6 +6,7 @@
 #include "core/base/orologio.h"
 #include "core/db/database.h"
 #include "core/filters/filtri_dipendente.h"
+#include "core/filters/termini.h"
 #include "core/identity/ricerche.h"
 #include "core/services/scadenze.h"
 #include "records/employee_visit/dipendente.h"

@@ -278,4 +278,26 @@ TEST_F(AllineamentoAziende, AFailedCompanyIsRolledBackWithItsSummaryAndItsNewCod
     EXPECT_EQ(Valore(u"SELECT OFFLINE FROM AZIENDE"_qs), u"N"_qs);
 }
 
+
+TEST_F(AllineamentoAziende, TheEmployeesOfEachDepartmentAreAlignedInTheCompanysUnit)
+{
+    ufficio.Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COD_REP, DAT_NAS) "
+                   "VALUES (901, %1, 'ROSSI MARIO', %2, '1980-03-01')"_qs.arg(codici.azienda)
+                       .arg(codici.produzione));
+    pugi::xml_node dipendenti = reparto("Produzione").append_child("dipendenti");
+    pugi::xml_node rossi = dipendenti.append_child("dipendente");
+    Imposta(rossi, "nominativo", "ROSSI MARIO");
+    Imposta(rossi, "dataNascita", "01/03/1980");
+    Imposta(rossi, "noteDipendente", "Cambiato fuori");
+    pugi::xml_node nuovo = dipendenti.append_child("dipendente");
+    Imposta(nuovo, "nominativo", "NERI PAOLO");
+    QString errore;
+    EXPECT_TRUE(Allinea(errore)) << errore.toStdString();
+    EXPECT_EQ(Valore(u"SELECT NOT_DIP FROM DIPENDENTI WHERE COD_DIP = 901"_qs), u"Cambiato fuori"_qs);
+    EXPECT_EQ(Valore(u"SELECT COD_REP FROM DIPENDENTI WHERE NOM_DIP = 'NERI PAOLO'"_qs),
+              QString::number(codici.produzione));
+    EXPECT_EQ(riepilogo.Righe(Ri::Dipendenti, Ri::Inserite),
+              QStringList{u"NERI PAOLO azienda "_qs + QString::number(codici.azienda)});
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "core/filters/filtri_visita.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -118,6 +119,10 @@ struct OperazioniModuloEsame {
     std::function<std::unique_ptr<core::TMyRecord>(const pugi::xml_node &, int codiceAzienda, int codiceVisita,
                                                    core::Database *, QString &errore)>
         leggiXML;
+    // Copies into the stored record (first) the incoming one's differing values, a log line
+    // each; 2 when something was copied, 1 otherwise. Set with the XML pair where the
+    // record class has ConfrontaImportazione.
+    std::function<int(core::TMyRecord &memorizzato, const core::TMyRecord &importato, QStringList *log)> confronta;
     // The record as a pointer to the kind's record class (set by RegistraModuloEsame).
     std::function<void *(core::TMyRecord *)> comeClasse;
 };
@@ -170,7 +175,8 @@ template<ModuloEsame M, class L> OperazioniModuloEsame OperazioniModuloStandard(
 
 // Adds the XML pair from the record class's members ScriviXML (element) and the static
 // LeggiXML (element, company, visit, database, and the error text where the class's read
-// can fail). Where it is used <pugixml.hpp> must be included.
+// can fail), and the merge of an incoming row from its ConfrontaImportazione. Where it is
+// used <pugixml.hpp> must be included.
 template<ModuloEsame M> void ImpostaXmlModulo(OperazioniModuloEsame &op)
 {
     using R = typename ClasseModuloEsame<M>::Tipo;
@@ -182,6 +188,10 @@ template<ModuloEsame M> void ImpostaXmlModulo(OperazioniModuloEsame &op)
         else
             return R::LeggiXML(nodo, codiceAzienda, codiceVisita, db);
     };
+    if constexpr (requires(R &r, const R &i, QStringList *log) { r.ConfrontaImportazione(i, log); })
+        op.confronta = [](core::TMyRecord &memorizzato, const core::TMyRecord &importato, QStringList *log) {
+            return static_cast<R &>(memorizzato).ConfrontaImportazione(static_cast<const R &>(importato), log);
+        };
 }
 
 } // namespace vorkan::records

@@ -1,0 +1,561 @@
+#include "exchange/allineamentodipendenti.h"
+
+#include "core/db/database.h"
+#include "core/filters/filtri_dipendente.h"
+#include "core/filters/filtri_visita.h"
+#include "exchange/allineamento.h"
+#include "records/company/dipstorico.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/dipendente_sottorecord.h"
+#include "records/employee_visit/dipendenteallegati.h"
+#include "records/employee_visit/elementivisitaxml.h"
+#include "records/employee_visit/vis_allergie.h"
+#include "records/employee_visit/vis_anam_per.h"
+#include "records/employee_visit/vis_anam_testo.h"
+#include "records/employee_visit/vis_infortuni.h"
+#include "records/employee_visit/vis_normopatologie.h"
+#include "records/employee_visit/vis_sottorecord.h"
+#include "records/employee_visit/vis_acc_int.h"
+#include "records/employee_visit/visita.h"
+#include "services/ricerchedipendenti.h"
+
+#include <pugixml.hpp>
+
+#include <QHash>
+#include <QList>
+
+#include <memory>
+#include <utility>
+
+namespace vorkan::exchange {
+
+using namespace core;
+using namespace records;
+
+namespace {
+
+constexpr int kAsterischi = 27;
+constexpr double kSomiglianzaMinima = 65.0;
+
+QString DellAzienda(const QString &nome, int codiceAzienda)
+{
+    return u"Dipendente "_qs + nome + u" dell' azienda "_qs + QString::number(codiceAzienda);
+}
+
+// How the incoming employee was matched.
+enum class Corrispondenza { Nessuna, Stessa, Simile };
+
+// The stored employee the incoming one is, row `indice` of the list. Fiscal
+// code first; then exact name and birth date, both given; then, only without a fiscal code
+// on either side, the first active employee of the birth date whose name is alike enough.
+Corrispondenza Cerca(TRL_Dipendente &righe, const TR_Dipendente &importato, int codiceAzienda, int &indice)
+{
+    indice = 0;
+    const auto carica = [&](const TFiltroDipendente &f, bool unico) {
+        if (righe.Carica(f, u"NOM_DIP"_qs, unico))
+            return true;
+        if (!righe.GetUltimoErrore().isEmpty())
+            throw AllineamentoAnnullato{righe.GetUltimoErrore()};
+        return false;
+    };
+    const QString fiscale = importato.GetCOD_FIS().trimmed();
+    if (!fiscale.isEmpty()) {
+        TFiltroDipendente f;
+        f.SetCOD_AZI(codiceAzienda);
+        f.SetCOD_FIS(fiscale);
+        if (carica(f, false))
+            return Corrispondenza::Stessa;
+    }
+    const QString nome = importato.GetNOM_DIP();
+    const QDate nascita = importato.GetDAT_NAS();
+    // An empty name or birth date is no evidence of its own.
+    if (nome.trimmed().isEmpty() || !nascita.isValid())
+        return Corrispondenza::Nessuna;
+    TFiltroDipendente f;
+    f.SetCOD_AZI(codiceAzienda);
+    f.SetDescrizione(nome);
+    f.SetDAT_NAS(nascita);
+    if (carica(f, true))
+        return Corrispondenza::Stessa;
+    if (!fiscale.isEmpty())
+        return Corrispondenza::Nessuna;
+    TFiltroDipendente simili;
+    simili.SetCOD_AZI(codiceAzienda);
+    simili.SetDAT_NAS(nascita);
+    simili.SetSoloAttivi(true);
+    if (!carica(simili, false))
+        return Corrispondenza::Nessuna;
+    for (indice = 0; indice < righe.Conta(); ++indice) {
+        const TR_Dipendente &d = *righe.Elemento(indice);
+        if (d.GetCOD_FIS().trimmed().isEmpty()
+            && services::CalcolaSomiglianzaTesti(nome, d.GetNOM_DIP()) >= kSomiglianzaMinima)
+            return Corrispondenza::Simile;
+    }
+    return Corrispondenza::Nessuna;
+}
+
+// The lookup of a visit sub-record: the visit and company, and what the row's key adds.
+template<class R> struct UnaRigaPerVisita {
+    using Filtro = TFiltroVisita;
+    static void Chiave(Filtro &, const R &) { }
+};
+#define VORKAN_CHIAVE_VISITA(classe, filtro, imposta)                                                                 \
+    template<> struct UnaRigaPerVisita<classe> {                                                                       \
+        using Filtro = filtro;                                                                                         \
+        static void Chiave(Filtro &f, const classe &r)                                                                 \
+        {                                                                                                              \
+            f.SetCOD_VIS(r.GetCOD_VIS());                                                                              \
+            imposta                                                                                                    \
+        }                                                                                                              \
+    };
+#define VORKAN_COLONNA(colonna) f.Set##colonna(r.Get##colonna());
+VORKAN_CHIAVE_VISITA(TR_Vis_Rischio, TFiltroVisitaRischio, VORKAN_COLONNA(COD_RIS))
+VORKAN_CHIAVE_VISITA(TR_Vis_Protezione, TFiltroVisitaProtezione, VORKAN_COLONNA(COD_PRO))
+VORKAN_CHIAVE_VISITA(TR_Vis_Allergia, TFiltroVisitaAllergia, VORKAN_COLONNA(COD_ALL))
+VORKAN_CHIAVE_VISITA(TR_Vis_Cancerogeni, TFiltroVisitaCancerogeni, VORKAN_COLONNA(COD_SOS))
+VORKAN_CHIAVE_VISITA(TR_Vis_Sostanza_Stupefacente, TFiltroVisitaSostStup, VORKAN_COLONNA(COD_SOS))
+VORKAN_CHIAVE_VISITA(TR_Vis_Infortunio, TFiltroVisitaInfortunio, VORKAN_COLONNA(DAT_INF) VORKAN_COLONNA(DES_INF))
+VORKAN_CHIAVE_VISITA(TR_Vis_Lav_Prec, TFiltroVisitaLavoroPrecedente,
+                     VORKAN_COLONNA(DAT_INI) VORKAN_COLONNA(DAT_FIN) VORKAN_COLONNA(PERIODO))
+VORKAN_CHIAVE_VISITA(TR_Vis_Mal_Pro, TFiltroVisitaMalattiaProfessionale,
+                     VORKAN_COLONNA(DES_MAL) VORKAN_COLONNA(DAT_MAL) VORKAN_COLONNA(IDENT))
+VORKAN_CHIAVE_VISITA(TR_Vis_Prg_Srv_San, TFiltroVisitaPrgSrvSan, VORKAN_COLONNA(COD_ESA) VORKAN_COLONNA(COD_SCA))
+VORKAN_CHIAVE_VISITA(TR_Vis_Vaccinazione, TFiltroVisitaVaccinazione, VORKAN_COLONNA(COD_VAC) VORKAN_COLONNA(DAT_VAC))
+#undef VORKAN_COLONNA
+#undef VORKAN_CHIAVE_VISITA
+
+// A visit sub-record merged into the visit's row of its key while changes are tracked
+// (for protections the record's comparison never reports a change), or added where the
+// visit has none.
+template<class R, class L, auto Carica>
+void AllineaRigaVisita(ContestoAllineamento &c, TMyRecord &letto, int codiceAzienda, int codiceVisita,
+                       const QString &etichetta)
+{
+    R &importato = static_cast<R &>(letto);
+    using Filtro = typename UnaRigaPerVisita<R>::Filtro;
+    Filtro filtro;
+    filtro.SetCOD_AZI(codiceAzienda);
+    filtro.SetCodice(codiceVisita);
+    UnaRigaPerVisita<R>::Chiave(filtro, importato);
+    ListaPerFiltro<L, Filtro, Carica> righe(c.db());
+    if (!c.tracciaModifiche()) {
+        // The office's row holds: only a missing one is added.
+        if (righe.Carica(filtro, false))
+            return;
+        if (!righe.GetUltimoErrore().isEmpty())
+            throw AllineamentoAnnullato{righe.GetUltimoErrore()};
+        if (c.Salva(importato))
+            c.Log(etichetta + QString::fromUtf16(kEsitiSottoRecord.inserito));
+        else
+            c.LogRiga(etichetta + QString::fromUtf16(kEsitiSottoRecord.inserimentoFallito), importato.GetUltimoErrore());
+        return;
+    }
+    (void)AllineaRecord(c, importato, righe, filtro, false, etichetta);
+}
+
+struct SottoRecordVisita {
+    const char *elemento;
+    const char16_t *etichetta;
+    void (*allinea)(ContestoAllineamento &, TMyRecord &, int, int, const QString &);
+};
+
+#define VORKAN_UNA_RIGA(classe, lista) &AllineaRigaVisita<classe, lista, &lista::CaricaPerVisita>
+#define VORKAN_PER_CHIAVE(classe, lista) &AllineaRigaVisita<classe, lista, &lista::CaricaPerChiave>
+// The sub-records that a stored visit merges.
+constexpr SottoRecordVisita kRigheVisita[] = {
+    {"anamnesiPatologica", u" anamnesi patologica", VORKAN_UNA_RIGA(TR_Vis_Anam_Pat, TRL_Vis_Anam_Pat)},
+    {"anamnesiFamiliare", u" anamnesi familiare", VORKAN_UNA_RIGA(TR_Vis_Anam_Fam, TRL_Vis_Anam_Fam)},
+    {"anamnesiPersonale", u" anamnesi personale", VORKAN_UNA_RIGA(TR_Vis_Anam_Per, TRL_Vis_Anam_Per)},
+    {"invalidita", u" invalidità", VORKAN_UNA_RIGA(TR_Vis_Invalidita, TRL_Vis_Invalidita)},
+    {"normopatologie", u" normopatologie", VORKAN_UNA_RIGA(TR_Vis_Normopatologia, TRL_Vis_Normopatologia)},
+    {"allergia", u" allergie", VORKAN_PER_CHIAVE(TR_Vis_Allergia, TRL_Vis_Allergie)},
+    {"protezione", u" protezione", VORKAN_PER_CHIAVE(TR_Vis_Protezione, TRL_Vis_Protezione)},
+    {"rischio", u" rischio", VORKAN_PER_CHIAVE(TR_Vis_Rischio, TRL_Vis_Rischio)},
+    {"cancerogeni", u" cancerogeni", VORKAN_PER_CHIAVE(TR_Vis_Cancerogeni, TRL_Vis_Cancerogeni)},
+    {"sostanzeStupefacenti", u" sost. stup.",
+     VORKAN_PER_CHIAVE(TR_Vis_Sostanza_Stupefacente, TRL_Vis_Sostanza_Stupefacente)},
+    {"infortunio", u" infortunio", VORKAN_PER_CHIAVE(TR_Vis_Infortunio, TRL_Vis_Infortunio)},
+    {"anamnesiLavorativa", u" anam. lav.", VORKAN_PER_CHIAVE(TR_Vis_Lav_Prec, TRL_Vis_Lav_Prec)},
+    {"malattieProfessionali", u" malattia professionale", VORKAN_PER_CHIAVE(TR_Vis_Mal_Pro, TRL_Vis_Mal_Pro)},
+    {"programmaSorveglianzaSanitaria", u" pss", VORKAN_PER_CHIAVE(TR_Vis_Prg_Srv_San, TRL_Vis_Prg_Srv_San)},
+    {"vaccinazione", u" vaccinazione",
+     &AllineaRigaVisita<TR_Vis_Vaccinazione, TRL_Vis_Vaccinazione, &TRL_Vis_Vaccinazione::CaricaPerFiltro>},
+};
+#undef VORKAN_UNA_RIGA
+#undef VORKAN_PER_CHIAVE
+
+// What the outcome lines of a visit's exam modules name them.
+constexpr std::pair<const char *, const char16_t *> kEtichetteModuli[] = {
+    {"esitoAllegato3b", u" esiti allegato 3b"}, {"audiometria", u" audio"}, {"spirometria", u" spiro"},
+    {"audit", u" audit"}, {"testDroghe", u" test droghe"}, {"visMedDroghe", u" vmis. med. droghe"},
+    {"visQuestVdt", u" ques. vdt"}, {"visDisNas", u" dis. nas."}, {"visVisiotest", u" visiotest"},
+    {"visTitmus", u" titmus"}, {"visRachide", u" Rachide"}, {"visAGE", u" AGE"},
+    {"visArtiSuperiori", u" Arti Superiori"}, {"visVestibolare", u" Vestibolare"},
+    {"visQueLavNot", u" Quest.Lav.Not."}, {"visQueMusSch", u" Quest.Mus.Sch."}, {"visMatriceWest", u" Matrice West"},
+};
+
+QString EtichettaModulo(const pugi::xml_node &elemento)
+{
+    for (const auto &[nome, etichetta] : kEtichetteModuli)
+        if (HaNome(elemento, nome))
+            return QString::fromUtf16(etichetta);
+    return u' ' + QString::fromUtf8(elemento.name());
+}
+
+class AllineamentoDipendente
+{
+public:
+    AllineamentoDipendente(ContestoAllineamento &c, int codiceAzienda, int codiceReparto)
+        : m_c(c)
+        , m_azienda(codiceAzienda)
+        , m_reparto(codiceReparto)
+    { }
+
+    void Allinea(const pugi::xml_node &nodo)
+    {
+        std::unique_ptr<TR_Dipendente> importato = TR_Dipendente::LeggiXML(nodo, m_azienda, m_reparto, false,
+                                                                           m_c.db(), &m_c.codici());
+        m_nome = importato->GetNOM_DIP();
+        // A code-table entry that could not be added left a code 0: merging it would clear the stored one.
+        if (!importato->GetUltimoErrore().isEmpty()) {
+            m_c.LogRiga(u"Dipendente "_qs + m_nome + u" importazione => ERRORE"_qs, importato->GetUltimoErrore());
+            return;
+        }
+        TRL_Dipendente righe(m_c.db());
+        int indice = 0;
+        const Corrispondenza trovato = Cerca(righe, *importato, m_azienda, indice);
+        int codice = 0;
+        if (trovato == Corrispondenza::Stessa) {
+            codice = aggiorna(*righe.Elemento(indice), *importato);
+        } else {
+            if (trovato == Corrispondenza::Simile) {
+                const TR_Dipendente &simile = *righe.Elemento(indice);
+                m_c.Log(u"Dipendente "_qs + m_nome + u" simile a "_qs + simile.GetNOM_DIP() + u" dell' azienda "_qs
+                        + QString::number(m_azienda) + u": inserito come nuovo, verificare"_qs);
+                m_c.riepilogo().Aggiungi(RiepilogoImportazione::Dipendenti, RiepilogoImportazione::InConflitto,
+                                         DellAzienda(m_nome, m_azienda));
+            }
+            codice = inserisci(*importato);
+        }
+        if (codice == 0) {
+            m_c.Log(u"ATTENZIONE!!! Il dipendente "_qs + m_nome
+                    + u" non ha restituito un codice dipendente valido e quindi le sue informazioni e quelle delle sue "
+                      u"visite non sono state aggiornate."_qs);
+            return;
+        }
+        QList<AllegatoDipendente> allegati;
+        if (QString motivo; !LeggiAllegatiDipendente(nodo, allegati, motivo))
+            m_c.LogRiga(u"Dipendente "_qs + m_nome + u" allegati => ERRORE"_qs, motivo);
+        else if (!allegati.isEmpty())
+            m_c.allegatiInAttesa().append({m_azienda, codice, m_nome, allegati});
+        for (const pugi::xml_node figlio : nodo.children()) {
+            if (HaNome(figlio, "esame"))
+                allineaVisita(figlio, codice);
+            else
+                allineaRigaDipendente(figlio, codice);
+        }
+        ricollegaVisiteNuove();
+    }
+
+private:
+    // The stored employee's key; nothing of him changes when he is in conflict (0).
+    int aggiorna(TR_Dipendente &memorizzato, const TR_Dipendente &importato)
+    {
+        const QString nome = memorizzato.GetNOM_DIP();
+        m_c.Intestazione(u"Inizio controllo dipendente"_qs, nome, kAsterischi);
+        if (m_c.InConflitto(memorizzato.GetLAST_MODIFIED(), memorizzato.GetLAST_MODIFIED_HOUR(),
+                            importato.GetLAST_MODIFIED(), importato.GetLAST_MODIFIED_HOUR())) {
+            const QString riga = DellAzienda(nome, memorizzato.GetCOD_AZI());
+            m_c.Log(riga + u" in CONFLITTO => AVVERTIMENTO"_qs);
+            m_c.riepilogo().Aggiungi(RiepilogoImportazione::Dipendenti, RiepilogoImportazione::InConflitto, riga);
+            return 0;
+        }
+        QStringList campi;
+        if (memorizzato.ConfrontaImportazione(importato, &campi) == 2) {
+            m_c.Log(campi);
+            if (m_c.Salva(memorizzato)) {
+                m_c.Log(u"Dipendente "_qs + nome + u" aggionamento => OK"_qs);
+                m_c.riepilogo().Aggiungi(RiepilogoImportazione::Dipendenti, RiepilogoImportazione::Aggiornate,
+                                         nome + u" azienda "_qs + QString::number(m_azienda));
+            } else {
+                m_c.LogRiga(u"Dipendente "_qs + nome + u" aggionamento => ERRORE"_qs, memorizzato.GetUltimoErrore());
+            }
+        }
+        return memorizzato.GetCOD_DIP();
+    }
+
+    // The new key; 0 when the insert failed.
+    int inserisci(TR_Dipendente &importato)
+    {
+        if (!m_c.Salva(importato)) {
+            m_c.LogRiga(u"Dipendente "_qs + m_nome + u" inserimento nuovo dipendente => ERRORE"_qs,
+                        importato.GetUltimoErrore());
+            return 0;
+        }
+        m_c.Log(u"Dipendente "_qs + m_nome + u" inserito come nuovo dipendente => OK"_qs);
+        m_c.riepilogo().Aggiungi(RiepilogoImportazione::Dipendenti, RiepilogoImportazione::Inserite,
+                                 m_nome + u" azienda "_qs + QString::number(m_azienda));
+        return importato.GetCOD_DIP();
+    }
+
+    // A history, risk, programme or vaccination row, merged into the stored row of its key
+    // or added (the stored rows of a new employee are none).
+    void allineaRigaDipendente(const pugi::xml_node &figlio, int codice)
+    {
+        const auto allinea = [&](auto &importato, auto &righe, auto &filtro, const char16_t *cosa,
+                                 const TestiEsito &esiti = kEsitiSottoRecord) {
+            filtro.SetCOD_AZI(m_azienda);
+            (void)AllineaRecord(m_c, importato, righe, filtro, false,
+                                u"Dipendente "_qs + QString::fromUtf16(cosa) + m_nome, esiti);
+        };
+        if (HaNome(figlio, "dipendenteStorico")) {
+            auto r = TR_Dip_Storico::ImportaXML(figlio, m_azienda, m_c.db(), codice, &m_c.codici());
+            TFiltroDipendente f;
+            f.SetCodice(codice);
+            f.SetDAT_STO(r->GetDAT_STO());
+            TRL_Dip_Storico righe(m_c.db());
+            allinea(*r, righe, f, u"storico ",
+                    TestiEsito{kEsitiSottoRecord.aggiornato, kEsitiSottoRecord.aggiornamentoFallito,
+                               kEsitiSottoRecord.inserito, u" storico inserimento => ERRORE"});
+        } else if (HaNome(figlio, "dipendenteRischio")) {
+            auto r = TR_Dip_Ris::LeggiXML(figlio, m_azienda, codice, m_c.db());
+            TFiltroDipendenteRischio f;
+            f.SetCOD_DIP(codice);
+            f.SetCOD_RIS(r->GetCOD_RIS());
+            ListaPerFiltro<TRL_Dip_Ris, TFiltroDipendenteRischio, &TRL_Dip_Ris::CaricaPerFiltro> righe(m_c.db());
+            allinea(*r, righe, f, u"rischio ");
+        } else if (HaNome(figlio, "dipendentePSS")) {
+            auto r = TR_Dip_Prg_Srv_San::LeggiXML(figlio, m_azienda, codice, m_c.db());
+            TFiltroDipendentePSS f;
+            f.SetCOD_DIP(codice);
+            f.SetCOD_ESA(r->GetCOD_ESA());
+            ListaPerFiltro<TRL_Dip_Prg_Srv_San, TFiltroDipendentePSS, &TRL_Dip_Prg_Srv_San::CaricaPerFiltro> righe(
+                m_c.db());
+            allinea(*r, righe, f, u"PSS ");
+        } else if (HaNome(figlio, "dipendenteVac")) {
+            auto r = TR_Dip_Vaccinazioni::LeggiXML(figlio, m_azienda, codice, m_c.db());
+            TFiltroDipendenteVaccinazione f;
+            f.SetCOD_DIP(codice);
+            f.SetCOD_VAC(r->GetCOD_VAC());
+            ListaPerFiltro<TRL_Dip_Vaccinazioni, TFiltroDipendenteVaccinazione, &TRL_Dip_Vaccinazioni::CaricaPerFiltro>
+                righe(m_c.db());
+            allinea(*r, righe, f, u"Vaccinazione ");
+        }
+    }
+
+    QString etichettaVisita(TR_Visita &v) const
+    {
+        const TR_Esame *esame = v.GetEsame();
+        return u"Visita "_qs + (esame ? esame->GetDESCRIZ() : QString()) + u" del "_qs
+            + v.GetDAT_VIS().toString(u"dd/MM/yyyy"_qs) + u" di "_qs + m_nome;
+    }
+
+    // The visit's label from its exam type and date texts as they came.
+    QString comeRicevuta(const pugi::xml_node &esame) const
+    {
+        return u"Visita "_qs + QString::fromUtf8(esame.child_value("tipoEsame")) + u" del "_qs
+            + QString::fromUtf8(esame.child_value("dataVisita")) + u" di "_qs + m_nome;
+    }
+
+    void allineaVisita(const pugi::xml_node &esame, int codiceDipendente)
+    {
+        const QString codiceRicevuto = QString::fromUtf8(esame.child_value("codice")).trimmed();
+        std::unique_ptr<TR_Visita> importata = TR_Visita::LeggiXML(esame, false, m_azienda, codiceDipendente, false,
+                                                                   m_c.db(), &m_c.codici());
+        if (!importata->GetUltimoErrore().isEmpty()) {
+            m_c.LogRiga(comeRicevuta(esame) + u" importazione => ERRORE"_qs, importata->GetUltimoErrore());
+            return;
+        }
+        TFiltroVisita filtro;
+        filtro.SetCOD_AZI(m_azienda);
+        filtro.SetCOD_DIP(codiceDipendente);
+        filtro.SetCOD_ESA(importata->GetCOD_ESA());
+        filtro.SetDAT_VIS_DA(importata->GetDAT_VIS());
+        filtro.SetDAT_VIS_A(importata->GetDAT_VIS());
+        TRL_Visita righe(m_c.db());
+        if (righe.Carica(filtro, {}, false, true)) {
+            TR_Visita &memorizzata = *righe.Elemento(0);
+            const QString v = etichettaVisita(memorizzata);
+            m_c.Log(QStringList{QString(kAsterischi, u'*'), u"Inizio controllo esame"_qs, v,
+                                QString(kAsterischi, u'*'), QString()});
+            if (m_c.InConflitto(memorizzata.GetLAST_MODIFIED(), memorizzata.GetLAST_MODIFIED_HOUR(),
+                                importata->GetLAST_MODIFIED(), importata->GetLAST_MODIFIED_HOUR())) {
+                m_c.Log(v + u" in CONFLITTO => AVVERTIMENTO"_qs);
+                m_c.riepilogo().Aggiungi(RiepilogoImportazione::Visite, RiepilogoImportazione::InConflitto, v);
+                return;
+            }
+            // Without change tracking the office's visits are the ones that hold.
+            QStringList campi;
+            if (m_c.tracciaModifiche() && memorizzata.ConfrontaImportazione(*importata, &campi) == 2) {
+                m_c.Log(campi);
+                if (m_c.Salva(memorizzata)) {
+                    m_c.Log(v + u" aggionamento => OK"_qs);
+                    m_c.riepilogo().Aggiungi(RiepilogoImportazione::Visite, RiepilogoImportazione::Aggiornate, v);
+                } else {
+                    m_c.LogRiga(v + u" aggionamento => ERRORE"_qs, memorizzata.GetUltimoErrore());
+                }
+            }
+            allineaModuli(esame, memorizzata.GetCOD_VIS());
+            collega(esame, memorizzata.GetCOD_VIS());
+            return;
+        }
+        if (!righe.GetUltimoErrore().isEmpty())
+            throw AllineamentoAnnullato{righe.GetUltimoErrore()};
+        const QString v = etichettaVisita(*importata);
+        if (!m_c.Salva(*importata)) {
+            m_c.LogRiga(v + u" inserimento => ERRORE"_qs, importata->GetUltimoErrore());
+            return;
+        }
+        m_c.Log(v + u" inserimento => OK"_qs);
+        m_c.riepilogo().Aggiungi(RiepilogoImportazione::Visite, RiepilogoImportazione::Inserite, v);
+        bool intero = false;
+        if (const int ricevuto = codiceRicevuto.toInt(&intero); intero)
+            m_nuoveChiavi.insert(ricevuto, importata->GetCOD_VIS());
+        inserisciRigheVisita(esame, importata->GetCOD_VIS(), v);
+        collega(esame, importata->GetCOD_VIS());
+    }
+
+    // The exam modules of a stored visit, each merged into the visit's row of its kind
+    // while changes are tracked, or added where the visit has none.
+    void allineaModuli(const pugi::xml_node &esame, int codiceVisita)
+    {
+        const QString v = comeRicevuta(esame);
+        for (const pugi::xml_node figlio : esame.children()) {
+            const ElementoVisitaXML *elemento = ElementoVisitaXMLDi(figlio.name());
+            if (elemento && elemento->gruppo == ElementoVisitaXML::SottoRecord) {
+                allineaSottoRecord(*elemento, figlio, codiceVisita, v);
+                continue;
+            }
+            const OperazioniModuloEsame *op = elemento && elemento->gruppo != ElementoVisitaXML::SottoRecord
+                ? OperazioniModulo(elemento->modulo)
+                : nullptr;
+            if (!op || !op->caricaPerVisita || !op->confronta)
+                continue;
+            const QString etichetta = v + EtichettaModulo(figlio);
+            QString motivo;
+            std::unique_ptr<TMyRecord> importato = LeggiElementoVisitaXML(*elemento, figlio, m_azienda, codiceVisita,
+                                                                          m_c.db(), motivo);
+            if (!importato) {
+                if (!motivo.isEmpty())
+                    m_c.LogRiga(etichetta + u" inserimento => ERRORE"_qs, motivo);
+                continue;
+            }
+            TFiltroVisita filtro;
+            filtro.SetCOD_AZI(m_azienda);
+            filtro.SetCodice(codiceVisita);
+            const std::unique_ptr<TMyRecordList> righe = op->caricaPerVisita(m_c.db(), filtro, true);
+            if (righe->Conta() == 1) {
+                TMyRecord &memorizzato = *static_cast<TMyRecord *>(righe->Elemento(0));
+                QStringList campi;
+                if (!m_c.tracciaModifiche() || op->confronta(memorizzato, *importato, &campi) != 2)
+                    continue;
+                m_c.Log(campi);
+                if (m_c.Salva(memorizzato))
+                    m_c.Log(etichetta + u" aggionamento => OK"_qs);
+                else
+                    m_c.LogRiga(etichetta + u" aggionamento => ERRORE"_qs, memorizzato.GetUltimoErrore());
+            } else if (!righe->GetUltimoErrore().isEmpty()) {
+                // Unreadable, or several rows where the visit has one: none is added beside them.
+                m_c.LogRiga(etichetta + u" aggionamento => ERRORE"_qs, righe->GetUltimoErrore());
+            } else if (m_c.Salva(*importato)) {
+                m_c.Log(etichetta + u" inserimento => OK"_qs);
+            } else {
+                m_c.LogRiga(etichetta + u" inserimento => ERRORE"_qs, importato->GetUltimoErrore());
+            }
+        }
+    }
+
+    void allineaSottoRecord(const ElementoVisitaXML &elemento, const pugi::xml_node &figlio, int codiceVisita,
+                            const QString &v)
+    {
+        for (const SottoRecordVisita &s : kRigheVisita) {
+            if (!HaNome(figlio, s.elemento))
+                continue;
+            const std::unique_ptr<TMyRecord> letto = elemento.leggi(figlio, m_azienda, codiceVisita, m_c.db());
+            s.allinea(m_c, *letto, m_azienda, codiceVisita, v + QString::fromUtf16(s.etichetta));
+        }
+    }
+
+    // The visit's links as received, each written and remembered for the end of the pass.
+    void collega(const pugi::xml_node &esame, int codiceVisita)
+    {
+        for (const pugi::xml_node accertamenti : esame.children("accertamentiIntegrativi")) {
+            for (const pugi::xml_node figlio : accertamenti.children()) {
+                const std::optional<int> ricevuto = m_c.Chiave(figlio);
+                if (ricevuto && CollegaAccertamentoIntegrativo(m_c, m_azienda, codiceVisita, *ricevuto))
+                    m_collegamenti.append({codiceVisita, *ricevuto});
+            }
+        }
+    }
+
+    // A link written in this pass to a visit that came in with it points to its new key:
+    // only now is every visit of the employee known, later ones in the document too.
+    void ricollegaVisiteNuove()
+    {
+        for (const auto &[visita, ricevuto] : std::as_const(m_collegamenti)) {
+            const auto nuova = m_nuoveChiavi.constFind(ricevuto);
+            if (nuova == m_nuoveChiavi.cend() || *nuova == ricevuto)
+                continue;
+            if (const Esito tolto = ScollegaAccertamento(m_azienda, visita, ricevuto, m_c.db()); !tolto)
+                m_c.LogRiga(u"Accertamento integrativo della visita "_qs + QString::number(visita)
+                                + u" aggionamento => ERRORE"_qs,
+                            tolto.messaggio);
+            else
+                (void)CollegaAccertamentoIntegrativo(m_c, m_azienda, visita, *nuova);
+        }
+    }
+
+    // The sub-records and exam modules of a new visit, all new with it.
+    void inserisciRigheVisita(const pugi::xml_node &esame, int codiceVisita, const QString &v)
+    {
+        for (const pugi::xml_node figlio : esame.children()) {
+            const ElementoVisitaXML *elemento = ElementoVisitaXMLDi(figlio.name());
+            if (!elemento)
+                continue;
+            const QString etichetta = v + u' ' + QString::fromUtf16(elemento->etichettaLog);
+            QString motivo;
+            std::unique_ptr<TMyRecord> r = LeggiElementoVisitaXML(*elemento, figlio, m_azienda, codiceVisita,
+                                                                  m_c.db(), motivo);
+            if (r && m_c.Salva(*r))
+                continue;
+            if (r)
+                motivo = r->GetUltimoErrore();
+            if (!motivo.isEmpty())
+                m_c.LogRiga(etichetta + u" inserimento => ERRORE"_qs, motivo);
+        }
+    }
+
+    ContestoAllineamento &m_c;
+    int m_azienda;
+    int m_reparto;
+    QString m_nome;
+    // Visit keys received -> the new keys given here.
+    QHash<int, int> m_nuoveChiavi;
+    // (visit here, linked visit as received) of every link written in this pass.
+    QList<std::pair<int, int>> m_collegamenti;
+};
+
+} // namespace
+
+bool CollegaAccertamentoIntegrativo(ContestoAllineamento &c, int codiceAzienda, int codiceVisita, int accertamento)
+{
+    // Deleted first: the same link sent twice stays one row.
+    Esito esito = ScollegaAccertamento(codiceAzienda, codiceVisita, accertamento, c.db());
+    if (esito)
+        esito = CollegaAccertamento(codiceAzienda, codiceVisita, accertamento, c.db());
+    if (!esito)
+        c.LogRiga(u"Accertamento integrativo della visita "_qs + QString::number(codiceVisita)
+                      + u" inserimento => ERRORE"_qs,
+                  esito.messaggio);
+    return bool(esito);
+}
+
+void ControllaDipendentiXml(ContestoAllineamento &c, const pugi::xml_node &dipendenti, int codiceAzienda,
+                            int codiceReparto)
+{
+    c.Sezione(u"Inizio controllo dipendenti"_qs, kAsterischi);
+    for (const pugi::xml_node figlio : dipendenti.children("dipendente"))
+        AllineamentoDipendente(c, codiceAzienda, codiceReparto).Allinea(figlio);
+}
+
+} // namespace vorkan::exchange
