@@ -51,8 +51,8 @@ void DistribuisciMansioni(core::Database &db)
 
 int PreparaRaccolta(core::Database &db, const QString &file, int dipendenti)
 {
-    const bench::OpzioniGeneratore o =
-        bench::GeneraArchivioUnaAzienda(file, kRiferimento, dipendenti, kPerReparto, kVisitePerDipendente);
+    const bench::OpzioniGeneratore o = bench::GeneraArchivioUnaAzienda(file, kRiferimento, dipendenti, kPerReparto,
+                                                                       kVisitePerDipendente);
     bench::ApriArchivio(db, o.file);
     AggiungiRighe(db);
     DistribuisciMansioni(db);
@@ -70,13 +70,16 @@ int PreparaRaccolta(core::Database &db, const QString &file, int dipendenti)
 // The company's visits of the reference year, then their risks and their diagnoses.
 std::vector<QString> ComandiGrezzi(int azienda)
 {
-    const QString visite = u"VISITE.COD_AZI = %1 AND VISITE.DAT_VIS BETWEEN '01/01/%2' AND '12/31/%2'"_qs.arg(azienda).arg(
-        kRiferimento.year());
+    const QString visite =
+        u"VISITE.COD_AZI = %1 AND VISITE.DAT_VIS BETWEEN '01/01/%2' AND '12/31/%2'"_qs.arg(azienda).arg(
+            kRiferimento.year());
     return {u"SELECT VISITE.* FROM VISITE WHERE "_qs + visite,
             u"SELECT VIS_RISCHI.* FROM VIS_RISCHI JOIN VISITE ON VISITE.COD_VIS = VIS_RISCHI.COD_VIS"
-            " AND VISITE.COD_AZI = VIS_RISCHI.COD_AZI WHERE "_qs + visite,
+            " AND VISITE.COD_AZI = VIS_RISCHI.COD_AZI WHERE "_qs
+                + visite,
             u"SELECT VIS_DIA_PRI.* FROM VIS_DIA_PRI JOIN VISITE ON VISITE.COD_VIS = VIS_DIA_PRI.COD_VIS"
-            " AND VISITE.COD_AZI = VIS_DIA_PRI.COD_AZI WHERE "_qs + visite};
+            " AND VISITE.COD_AZI = VIS_DIA_PRI.COD_AZI WHERE "_qs
+                + visite};
 }
 
 void Raccolta(benchmark::State &state, core::Database &db, const QString &percorso, int azienda, bench::Misura &esito,
@@ -87,7 +90,8 @@ void Raccolta(benchmark::State &state, core::Database &db, const QString &percor
     int attese = 0;
     for (const QString &sql : ComandiGrezzi(azienda)) {
         letture.push_back(std::make_unique<Lettura>(conn, sql));
-        attese += int(db.Seleziona(core::ComandoSql(u"SELECT COUNT(*) FROM ("_qs + sql + u")"_qs)).valore(0, 0).toInt64());
+        attese += int(
+            db.Seleziona(core::ComandoSql(u"SELECT COUNT(*) FROM ("_qs + sql + u")"_qs)).valore(0, 0).toInt64());
     }
     if (attese == 0) {
         state.SkipWithError("nessuna visita nel periodo");
@@ -112,11 +116,11 @@ void Raccolta(benchmark::State &state, core::Database &db, const QString &percor
     bench::ConfrontaPercorsi(state, m, grezzo, nostro);
     state.counters["righe"] = attese;
     state.counters["visitati"] = visitati;
-    state.counters["mansioni"] =
-        double(db.Seleziona(core::ComandoSql(u"SELECT COUNT(DISTINCT COD_MAN) FROM VISITE WHERE COD_AZI = "_qs)
-                                .Parametro(azienda))
-                   .valore(0, 0)
-                   .toInt64());
+    state.counters["mansioni"] = double(
+        db.Seleziona(
+              core::ComandoSql(u"SELECT COUNT(DISTINCT COD_MAN) FROM VISITE WHERE COD_AZI = "_qs).Parametro(azienda))
+            .valore(0, 0)
+            .toInt64());
     esito = m;
     righe = attese;
 }
