@@ -118,6 +118,7 @@ TF_Main::TF_Main(QWidget *parent)
     creaComandi(centro);
     creaAltriComandi(centro);
     creaComandiStampa();
+    creaComandiEsportazione();
     AggiornaComandiDaVenire();
     // The settings window saves the row the commands read: the buttons it decides follow.
     if (core::PersonalizzazioniStudio *p = core::GetPersonalizzazioniStudio())
@@ -215,6 +216,7 @@ bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
 
     AggiungiTraccia(u"Prima di Utente Slave : "_qs);
     PSB_ImportExport->show();
+    PSB_ExpAziXML->setVisible(core::IsClienteDalvane1());
 
     AggiungiTraccia(u"Prima di GetOfficeVersione : "_qs);
     VersioneOffice = 0;

@@ -1,0 +1,158 @@
+#include "main/f_main.h"
+#include "main/tests/finestramain.h"
+
+#include "core/files/cartelle.h"
+#include "exchange/dipendentixml.h"
+#include "tests/support/interruttoridiprova.h"
+
+#include <QFile>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::test;
+
+namespace {
+
+class Esportazioni : public Comandi
+{
+protected:
+    ~Esportazioni() override
+    {
+        Chiudi();
+        SpegniInterruttori();
+    }
+    void Accendi(core::Interruttore interruttore)
+    {
+        AccendiInterruttori([interruttore](core::Interruttore i) { return i == interruttore; });
+    }
+    void VaiAiDipendenti(int reparto)
+    {
+        Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+        finestra->VaiAllaScheda(2);
+        Seleziona(finestra->ASG_DatiReparti, Riga(2, QString::number(reparto)));
+        finestra->VaiAllaScheda(3);
+        a.Messaggi().Pulisci();
+    }
+    QStringList Dipendenti(int reparto)
+    {
+        QStringList nomi;
+        const auto righe = altra->Seleziona(
+            u"SELECT NOM_DIP FROM DIPENDENTI WHERE COD_REP = %1 ORDER BY NOM_DIP"_qs.arg(reparto));
+        for (int r = 0; r < righe.ContaRighe(); ++r)
+            nomi.append(righe.valore(r, 0).toString());
+        return nomi;
+    }
+    bool ListaMostra(int livello, const QString &testo)
+    {
+        const services::TModelloGriglia &m = finestra->Modello(livello);
+        for (int r = 0; r < m.rowCount(); ++r)
+            for (int c = 0; c < m.columnCount(); ++c)
+                if (m.Testo(r, c) == testo)
+                    return true;
+        return false;
+    }
+};
+
+TEST_F(Esportazioni, EmployeesGoToTheExchangeDocumentAndComeBackIntoAnotherDepartment)
+{
+    Accendi(core::Interruttore::ClienteSanDalmiro);
+    Crea();
+    Avvia(kAdmin);
+    VaiAiDipendenti(5);
+    EXPECT_TRUE(finestra->PSB_EsportaDipendentiXml->isVisibleTo(finestra.get()));
+    EXPECT_TRUE(finestra->PSB_ImportaDipendentiXml->isVisibleTo(finestra.get()));
+    EXPECT_FALSE(finestra->PSB_ExpAziXML->isVisibleTo(finestra.get()));
+
+    finestra->PSB_EsportaDipendentiXml->click();
+    const QString esportato = exchange::NomeFileEsportazioneDipendenti(1, 5);
+    ASSERT_TRUE(QFile::exists(esportato)) << esportato.toStdString();
+    const QString daImportare = core::GetCartellaTemp() + u"dipendenti.xml"_qs;
+    QFile::remove(daImportare);
+    ASSERT_TRUE(QFile::copy(esportato, daImportare));
+
+    finestra->VaiAllaScheda(1);
+    VaiAiDipendenti(6);
+    a.Messaggi().ImpostaRisposta(core::mbSi);
+    finestra->PSB_ImportaDipendentiXml->click();
+    a.Messaggi().ImpostaRisposta(0);
+    // The active ones, as new employees of the department the list shows.
+    EXPECT_EQ(Dipendenti(6), (QStringList{u"GIALLI EVA"_qs, u"ROSSI MARIO"_qs, u"VERDI ANNA"_qs}));
+    EXPECT_EQ(Dipendenti(5).size(), 4);
+    EXPECT_TRUE(ListaMostra(3, u"ROSSI MARIO"_qs));
+    QFile::remove(daImportare);
+}
+
+TEST_F(Esportazioni, EmployeeImportAsksFirstAndNeedsItsFile)
+{
+    Accendi(core::Interruttore::ClienteTosvaniCognome);
+    Crea();
+    Avvia(kAdmin);
+    const QString cartella = core::GetCartellaTemp();
+    QFile::remove(cartella + u"dipendenti.xml"_qs);
+    VaiAiDipendenti(6);
+    struct Caso {
+        int risposta;
+        QStringList messaggi;
+    };
+    const QString domanda = u"Sei sicuro di voler importare i dipendenti in questo reparto?"_qs;
+    const Caso casi[] = {
+        {core::mbNo, {domanda}},
+        {core::mbSi,
+         {domanda, u"File "_qs + cartella
+                       + u"dipendenti.xml non trovato.\r\nImpossibile effettuare l'importazione dei dipendenti."_qs}},
+    };
+    for (const Caso &c : casi) {
+        a.Messaggi().Pulisci();
+        a.Messaggi().ImpostaRisposta(c.risposta);
+        finestra->PSB_ImportaDipendentiXml->click();
+        a.Messaggi().ImpostaRisposta(0);
+        EXPECT_EQ(a.Messaggi().Testi(), c.messaggi) << c.risposta;
+        EXPECT_TRUE(Dipendenti(6).isEmpty());
+    }
+}
+
+TEST_F(Esportazioni, CompanyXmlGoesToTheDesktopWithoutTheDismissedDepartments)
+{
+    Accendi(core::Interruttore::ClienteDalvane1);
+    Crea();
+    // Departments go out with their site.
+    altra->Esegui(u"INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI) VALUES (8, 'LICENZIATI 2020', 1)"_qs);
+    altra->Esegui(u"UPDATE REPARTI SET COD_STA = 1 WHERE COD_AZI = 1"_qs);
+    Avvia(kAdmin);
+    EXPECT_TRUE(finestra->PSB_ExpAziXML->isVisibleTo(finestra.get()));
+    const QString file = core::GetCartellaDesktop() + u"/1_ALFA SRL.xml"_qs;
+    QFile::remove(file);
+    Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+    finestra->PSB_ExpAziXML->click();
+    QFile letto(file);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly)) << file.toStdString();
+    const QByteArray testo = letto.readAll();
+    EXPECT_TRUE(testo.contains("ALFA SRL"));
+    EXPECT_TRUE(testo.contains("Officina"));
+    EXPECT_FALSE(testo.contains("LICENZIATI"));
+
+    // A company without departments has nothing to hand over.
+    a.Messaggi().Pulisci();
+    Seleziona(finestra->ASG_Dati, Riga(1, u"3"_qs, services::kColonnaCodiceAzienda));
+    finestra->PSB_ExpAziXML->click();
+    EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Reparti non trovati in archivio"_qs});
+    EXPECT_FALSE(QFile::exists(core::GetCartellaDesktop() + u"/3_GAMMA SRL.xml"_qs));
+}
+
+TEST_F(Esportazioni, ButtonsWhoseRoutineIsToComeSaySo)
+{
+    Crea();
+    Avvia(kAdmin);
+    for (QPushButton *p : {finestra->PSB_EsportaVisite, finestra->PSB_ImportaVisiteVernaqua,
+                           finestra->PSB_EsportaDipendentiXls, finestra->PSB_EsportaDipReparto,
+                           finestra->PSB_ImpAbbottDrugTest, finestra->PSB_UploadVisite}) {
+        a.Messaggi().Pulisci();
+        p->click();
+        EXPECT_EQ(a.Messaggi().Testi(), QStringList{main::MessaggioFunzioneNonDisponibile})
+            << p->objectName().toStdString();
+    }
+}
+
+} // namespace
