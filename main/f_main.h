@@ -236,6 +236,8 @@ public:
     QPushButton *PSB_EsportaDipendentiXls;
     QPushButton *PSB_EsportaDipReparto;
     QPushButton *PSB_ImpAbbottDrugTest;
+    // "Upload": the document that ultimofile.xml of the terminal-server folder names.
+    QPushButton *PSB_UploadAziende;
     QPushButton *PSB_UploadVisite;
 
     QPushButton *PSB_Portatile;

@@ -5,6 +5,7 @@
 #include "core/base/apritorefile.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
+#include "core/documents/ultimofile.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "core/filters/filtri_azienda.h"
@@ -38,6 +39,8 @@ void TF_Main::creaComandiEsportazione()
     scheda(kLivelloAziende, PSB_ExpAziXML, "PSB_ExpAziXML", u"Esp. Azi."_qs);
     scheda(kLivelloAziende, PSB_EsportaVisite, "PSB_EsportaVisite", u"Esporta Vis."_qs);
     scheda(kLivelloAziende, PSB_ImportaVisiteVernaqua, "PSB_ImportaVisiteVernaqua", u"Importa Vis."_qs);
+    scheda(kLivelloAziende, PSB_UploadAziende, "PSB_UploadAziende", u"Upload"_qs);
+    PSB_UploadAziende->show();
     scheda(kLivelloDipendenti, PSB_EsportaDipendentiXml, "PSB_EsportaDipendentiXml", u"Esp.Dip."_qs);
     scheda(kLivelloDipendenti, PSB_ImportaDipendentiXml, "PSB_ImportaDipendentiXml", u"Imp.Dip."_qs);
     scheda(kLivelloDipendenti, PSB_EsportaDipendentiXls, "PSB_EsportaDipendentiXls", u"Esp.Dip."_qs);
@@ -48,9 +51,12 @@ void TF_Main::creaComandiEsportazione()
     connect(PSB_ExpAziXML, &QPushButton::clicked, this, [this] { PSB_ExpAziXMLClick(); });
     connect(PSB_EsportaDipendentiXml, &QPushButton::clicked, this, [this] { PSB_EsportaDipendentiXmlClick(); });
     connect(PSB_ImportaDipendentiXml, &QPushButton::clicked, this, [this] { PSB_ImportaDipendentiXmlClick(); });
+    // The document signed on the terminal-server client, back into its owner's folder.
+    for (QPushButton *p : {PSB_UploadAziende, PSB_UploadVisite})
+        connect(p, &QPushButton::clicked, this, [] { (void)core::CaricaUltimoFile(); });
     // Their routines are still to come: a click says so rather than doing nothing.
     for (QPushButton *p : {PSB_EsportaVisite, PSB_ImportaVisiteVernaqua, PSB_EsportaDipendentiXls,
-                           PSB_EsportaDipReparto, PSB_ImpAbbottDrugTest, PSB_UploadVisite})
+                           PSB_EsportaDipReparto, PSB_ImpAbbottDrugTest})
         connect(p, &QPushButton::clicked, this, [] { core::Informa(MessaggioFunzioneNonDisponibile); });
 }
 

@@ -147,11 +147,27 @@ TEST_F(Esportazioni, ButtonsWhoseRoutineIsToComeSaySo)
     Avvia(kAdmin);
     for (QPushButton *p : {finestra->PSB_EsportaVisite, finestra->PSB_ImportaVisiteVernaqua,
                            finestra->PSB_EsportaDipendentiXls, finestra->PSB_EsportaDipReparto,
-                           finestra->PSB_ImpAbbottDrugTest, finestra->PSB_UploadVisite}) {
+                           finestra->PSB_ImpAbbottDrugTest}) {
         a.Messaggi().Pulisci();
         p->click();
         EXPECT_EQ(a.Messaggi().Testi(), QStringList{main::MessaggioFunzioneNonDisponibile})
             << p->objectName().toStdString();
+    }
+}
+
+TEST_F(Esportazioni, UploadTakesBackTheDocumentOfTheTerminalServerFolder)
+{
+    Crea();
+    Avvia(kAdmin);
+    EXPECT_TRUE(finestra->PSB_UploadAziende->isVisibleTo(finestra.get()));
+    // Nothing left in the shared folder: the upload names what it looked for.
+    for (QPushButton *p : {finestra->PSB_UploadAziende, finestra->PSB_UploadVisite}) {
+        a.Messaggi().Pulisci();
+        p->click();
+        ASSERT_EQ(a.Messaggi().Testi().size(), 1) << p->objectName().toStdString();
+        EXPECT_TRUE(a.Messaggi().Testi()[0].startsWith(u"Il file NON è stato trovato : "_qs))
+            << a.Messaggi().Testi()[0].toStdString();
+        EXPECT_TRUE(a.Messaggi().Testi()[0].endsWith(u"ultimofile.xml"_qs)) << a.Messaggi().Testi()[0].toStdString();
     }
 }
 
