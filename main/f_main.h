@@ -228,6 +228,10 @@ public:
     void PSB_EsportaDipendentiXmlClick();
     void PSB_ImportaDipendentiXmlClick();
     void PSB_ExpAziXMLClick();
+    // "Esporta" / "Esporta Doc.": the documents picked in the selector, of any company or of
+    // the selected company's employees into its Desktop folder.
+    QPushButton *PSB_Esporta;
+    QPushButton *PSB_EspotaDocDipAzienda;
     QPushButton *PSB_ExpAziXML;
     QPushButton *PSB_EsportaVisite;
     QPushButton *PSB_ImportaVisiteVernaqua;

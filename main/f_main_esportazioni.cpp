@@ -5,6 +5,7 @@
 #include "core/base/apritorefile.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
+#include "core/documents/esportazioni.h"
 #include "core/documents/ultimofile.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
@@ -36,6 +37,8 @@ void TF_Main::creaComandiEsportazione()
         p->hide();
         riga->insertWidget(riga->count() - 1, p);
     };
+    scheda(kLivelloAziende, PSB_EspotaDocDipAzienda, "PSB_EspotaDocDipAzienda", u"Esporta Doc."_qs);
+    PSB_EspotaDocDipAzienda->show();
     scheda(kLivelloAziende, PSB_ExpAziXML, "PSB_ExpAziXML", u"Esp. Azi."_qs);
     scheda(kLivelloAziende, PSB_EsportaVisite, "PSB_EsportaVisite", u"Esporta Vis."_qs);
     scheda(kLivelloAziende, PSB_ImportaVisiteVernaqua, "PSB_ImportaVisiteVernaqua", u"Importa Vis."_qs);
@@ -49,6 +52,12 @@ void TF_Main::creaComandiEsportazione()
     scheda(kLivelloVisite, PSB_UploadVisite, "PSB_UploadVisite", u"Upload"_qs);
 
     connect(PSB_ExpAziXML, &QPushButton::clicked, this, [this] { PSB_ExpAziXMLClick(); });
+    connect(PSB_Esporta, &QPushButton::clicked, this, [] { core::EsportaDocumenti(); });
+    connect(PSB_EspotaDocDipAzienda, &QPushButton::clicked, this, [this] {
+        const int codice = GetCodiceAziendaSelezionata();
+        if (codice > 0)
+            core::EsportaDocumentiDipendentiAzienda(codice, core::PulisciNomeFile(TR_Azienda::NomeDaCodice(codice)));
+    });
     connect(PSB_EsportaDipendentiXml, &QPushButton::clicked, this, [this] { PSB_EsportaDipendentiXmlClick(); });
     connect(PSB_ImportaDipendentiXml, &QPushButton::clicked, this, [this] { PSB_ImportaDipendentiXmlClick(); });
     // The document signed on the terminal-server client, back into its owner's folder.

@@ -1,6 +1,7 @@
 #include "main/f_main.h"
 #include "main/tests/finestramain.h"
 
+#include "core/documents/esportazioni.h"
 #include "core/files/cartelle.h"
 #include "exchange/dipendentixml.h"
 #include "tests/support/interruttoridiprova.h"
@@ -169,6 +170,35 @@ TEST_F(Esportazioni, UploadTakesBackTheDocumentOfTheTerminalServerFolder)
             << a.Messaggi().Testi()[0].toStdString();
         EXPECT_TRUE(a.Messaggi().Testi()[0].endsWith(u"ultimofile.xml"_qs)) << a.Messaggi().Testi()[0].toStdString();
     }
+}
+
+struct SelettoreDiProva final : core::SelettoreDocumenti {
+    QList<qint64> aziende;
+    core::SceltaDocumenti Scegli(qint64 codiceAzienda) override
+    {
+        aziende.append(codiceAzienda);
+        return {}; // cancelled
+    }
+};
+
+TEST_F(Esportazioni, DocumentExportsPickInTheSelectorAndWaitForIt)
+{
+    Crea();
+    Avvia(kAdmin);
+    // Without a selector there is nothing to choose with.
+    for (QPushButton *p : {finestra->PSB_Esporta, finestra->PSB_EspotaDocDipAzienda}) {
+        EXPECT_FALSE(p->isEnabled()) << p->objectName().toStdString();
+        EXPECT_EQ(p->toolTip(), main::MessaggioFunzioneNonDisponibile);
+    }
+    SelettoreDiProva selettore;
+    core::RegistraSelettoreDocumenti(&selettore);
+    finestra->ImpostaComandiLivello();
+    Seleziona(finestra->ASG_Dati, Riga(1, u"3"_qs, services::kColonnaCodiceAzienda));
+    finestra->PSB_EspotaDocDipAzienda->click();
+    finestra->PSB_Esporta->click();
+    core::RegistraSelettoreDocumenti(nullptr);
+    // The selected company's documents, then those of any company.
+    EXPECT_EQ(selettore.aziende, (QList<qint64>{3, 0}));
 }
 
 } // namespace
