@@ -233,6 +233,8 @@ public:
     QPushButton *PSB_Esporta;
     QPushButton *PSB_EspotaDocDipAzienda;
     QPushButton *PSB_ExpAziXML;
+    // "Invii Veltra": the sendings dashboard.
+    QPushButton *PSB_CruscottoInviiVeltra;
     QPushButton *PSB_EsportaVisite;
     QPushButton *PSB_ImportaVisiteVernaqua;
     QPushButton *PSB_EsportaDipendentiXml;

@@ -13,6 +13,7 @@
 #include "exchange/aziendexml.h"
 #include "exchange/dipendentixml.h"
 #include "exchange/importazionedipendenti.h"
+#include "exchange/widgets/f_cruscottoinvii.h"
 #include "main/comandilivello.h"
 #include "main/finestredavenire.h"
 #include "records/company/azienda.h"
@@ -40,6 +41,7 @@ void TF_Main::creaComandiEsportazione()
     scheda(kLivelloAziende, PSB_EspotaDocDipAzienda, "PSB_EspotaDocDipAzienda", u"Esporta Doc."_qs);
     PSB_EspotaDocDipAzienda->show();
     scheda(kLivelloAziende, PSB_ExpAziXML, "PSB_ExpAziXML", u"Esp. Azi."_qs);
+    scheda(kLivelloAziende, PSB_CruscottoInviiVeltra, "PSB_CruscottoInviiVeltra", u"Invii Veltra"_qs);
     scheda(kLivelloAziende, PSB_EsportaVisite, "PSB_EsportaVisite", u"Esporta Vis."_qs);
     scheda(kLivelloAziende, PSB_ImportaVisiteVernaqua, "PSB_ImportaVisiteVernaqua", u"Importa Vis."_qs);
     scheda(kLivelloAziende, PSB_UploadAziende, "PSB_UploadAziende", u"Upload"_qs);
@@ -52,6 +54,7 @@ void TF_Main::creaComandiEsportazione()
     scheda(kLivelloVisite, PSB_UploadVisite, "PSB_UploadVisite", u"Upload"_qs);
 
     connect(PSB_ExpAziXML, &QPushButton::clicked, this, [this] { PSB_ExpAziXMLClick(); });
+    connect(PSB_CruscottoInviiVeltra, &QPushButton::clicked, this, [this] { exchange::ApriCruscottoInvii(this); });
     connect(PSB_Esporta, &QPushButton::clicked, this, [] { core::EsportaDocumenti(); });
     connect(PSB_EspotaDocDipAzienda, &QPushButton::clicked, this, [this] {
         const int codice = GetCodiceAziendaSelezionata();

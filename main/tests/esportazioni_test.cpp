@@ -4,6 +4,7 @@
 #include "core/documents/esportazioni.h"
 #include "core/files/cartelle.h"
 #include "exchange/dipendentixml.h"
+#include "exchange/widgets/f_cruscottoinvii.h"
 #include "tests/support/interruttoridiprova.h"
 
 #include <QFile>
@@ -170,6 +171,23 @@ TEST_F(Esportazioni, UploadTakesBackTheDocumentOfTheTerminalServerFolder)
             << a.Messaggi().Testi()[0].toStdString();
         EXPECT_TRUE(a.Messaggi().Testi()[0].endsWith(u"ultimofile.xml"_qs)) << a.Messaggi().Testi()[0].toStdString();
     }
+}
+
+TEST_F(Esportazioni, SendingsDashboardIsForItsCustomer)
+{
+    Crea();
+    Avvia(kAdmin);
+    EXPECT_FALSE(finestra->PSB_CruscottoInviiVeltra->isVisibleTo(finestra.get()));
+    Accendi(core::Interruttore::ClienteClavernoBorveda);
+    Avvia(kAdmin);
+    ASSERT_TRUE(finestra->PSB_CruscottoInviiVeltra->isVisibleTo(finestra.get()));
+    bool aperto = false;
+    AlProssimoDialogo<exchange::TF_CruscottoInvii>([&](exchange::TF_CruscottoInvii *d) {
+        aperto = true;
+        d->reject();
+    });
+    finestra->PSB_CruscottoInviiVeltra->click();
+    EXPECT_TRUE(aperto);
 }
 
 struct SelettoreDiProva final : core::SelettoreDocumenti {
