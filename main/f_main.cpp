@@ -217,6 +217,7 @@ bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
     AggiungiTraccia(u"Prima di Utente Slave : "_qs);
     PSB_ImportExport->show();
     PSB_ExpAziXML->setVisible(core::IsClienteDalvane1());
+    PSB_ExpAzi->setVisible(core::IsClienteMorvella());
     PSB_CruscottoInviiVeltra->setVisible(core::IsClienteClavernoBorveda());
 
     AggiungiTraccia(u"Prima di GetOfficeVersione : "_qs);

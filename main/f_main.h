@@ -233,6 +233,9 @@ public:
     QPushButton *PSB_Esporta;
     QPushButton *PSB_EspotaDocDipAzienda;
     QPushButton *PSB_ExpAziXML;
+    // "Esporta Azi.": every company, one ";" line each, to a Windows-1252 CSV on the Desktop.
+    void PSB_ExpAziClick();
+    QPushButton *PSB_ExpAzi;
     // "Invii Veltra": the sendings dashboard.
     QPushButton *PSB_CruscottoInviiVeltra;
     QPushButton *PSB_EsportaVisite;

@@ -3,8 +3,11 @@
 #include "main/f_main.h"
 
 #include "core/base/apritorefile.h"
+#include "core/base/avanzamento.h"
+#include "core/base/cp1252.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/documents/esportazioni.h"
 #include "core/documents/ultimofile.h"
 #include "core/files/cartelle.h"
@@ -22,11 +25,27 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTabWidget>
 
 namespace vorkan::main {
 
 using namespace records;
+
+namespace {
+
+// A value of the company list, which has no quoting: its separator and line breaks would
+// split the line.
+QString CampoCsv(QString valore)
+{
+    valore.replace(u';', u',');
+    valore.replace(u"\r\n"_qs, u" "_qs);
+    valore.replace(u'\r', u' ');
+    valore.replace(u'\n', u' ');
+    return valore;
+}
+
+} // namespace
 
 void TF_Main::creaComandiEsportazione()
 {
@@ -41,6 +60,7 @@ void TF_Main::creaComandiEsportazione()
     scheda(kLivelloAziende, PSB_EspotaDocDipAzienda, "PSB_EspotaDocDipAzienda", u"Esporta Doc."_qs);
     PSB_EspotaDocDipAzienda->show();
     scheda(kLivelloAziende, PSB_ExpAziXML, "PSB_ExpAziXML", u"Esp. Azi."_qs);
+    scheda(kLivelloAziende, PSB_ExpAzi, "PSB_ExpAzi", u"Esporta Azi."_qs);
     scheda(kLivelloAziende, PSB_CruscottoInviiVeltra, "PSB_CruscottoInviiVeltra", u"Invii Veltra"_qs);
     scheda(kLivelloAziende, PSB_EsportaVisite, "PSB_EsportaVisite", u"Esporta Vis."_qs);
     scheda(kLivelloAziende, PSB_ImportaVisiteVernaqua, "PSB_ImportaVisiteVernaqua", u"Importa Vis."_qs);
@@ -54,6 +74,7 @@ void TF_Main::creaComandiEsportazione()
     scheda(kLivelloVisite, PSB_UploadVisite, "PSB_UploadVisite", u"Upload"_qs);
 
     connect(PSB_ExpAziXML, &QPushButton::clicked, this, [this] { PSB_ExpAziXMLClick(); });
+    connect(PSB_ExpAzi, &QPushButton::clicked, this, [this] { PSB_ExpAziClick(); });
     connect(PSB_CruscottoInviiVeltra, &QPushButton::clicked, this, [this] { exchange::ApriCruscottoInvii(this); });
     connect(PSB_Esporta, &QPushButton::clicked, this, [] { core::EsportaDocumenti(); });
     connect(PSB_EspotaDocDipAzienda, &QPushButton::clicked, this, [this] {
@@ -129,6 +150,38 @@ void TF_Main::PSB_ExpAziXMLClick()
     opzioni.mostraMessaggio = true;
     exchange::EsportaAziendeXml(codice, opzioni);
     (void)core::ApriFile(desktop);
+}
+
+void TF_Main::PSB_ExpAziClick()
+{
+    TRL_Azienda aziende;
+    core::Avanzamento &avanzamento = core::GetAvanzamento();
+    avanzamento.Apri(1, u"Elaborazione in corso"_qs);
+    const bool letto = aziende.Carica(core::TFiltroAzienda(), false);
+    avanzamento.Aggiorna(1);
+    avanzamento.Chiudi();
+    if (!letto) {
+        core::Errore(u"Impossibile caricare le aziende."_qs, aziende.GetUltimoErrore());
+        return;
+    }
+    QString testo = u"Ragione sociale;Citta;Indirizzo;CAP;Partita IVA;Email;Telefono;Cod. Univoco\r\n"_qs;
+    for (int i = 0; i < aziende.Conta(); ++i) {
+        const TR_Azienda *a = aziende.Elemento(i);
+        QStringList campi;
+        for (const QString &v : {a->GetNOM_AZI(), a->GetCOM_LEG(), a->GetIND_LEG(), a->GetCAP_LEG(), a->GetPAR_IVA(),
+                                 a->GetEMAIL(), a->GetTEL_AZI(), a->GetCOD_DES()})
+            campi.append(CampoCsv(v));
+        testo += campi.join(u';') + u"\r\n"_qs;
+    }
+    const QString nome
+        = u"Elenco aziende aggiornato al "_qs + core::Adesso().toString(u"dd MM yyyy hh mm ss"_qs) + u".csv"_qs;
+    // Written beside and renamed: a failed export leaves no half list.
+    QSaveFile file(core::GetCartellaDesktop() + u'/' + nome);
+    if (!file.open(QIODevice::WriteOnly) || file.write(core::CodificaCp1252(testo)) < 0 || !file.commit()) {
+        core::Errore(u"Impossibile scrivere il file "_qs + file.fileName(), file.errorString());
+        return;
+    }
+    core::Informa(u"File "_qs + nome + u" creato sul Desktop"_qs);
 }
 
 } // namespace vorkan::main

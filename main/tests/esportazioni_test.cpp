@@ -7,6 +7,7 @@
 #include "exchange/widgets/f_cruscottoinvii.h"
 #include "tests/support/interruttoridiprova.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 
@@ -171,6 +172,38 @@ TEST_F(Esportazioni, UploadTakesBackTheDocumentOfTheTerminalServerFolder)
             << a.Messaggi().Testi()[0].toStdString();
         EXPECT_TRUE(a.Messaggi().Testi()[0].endsWith(u"ultimofile.xml"_qs)) << a.Messaggi().Testi()[0].toStdString();
     }
+}
+
+TEST_F(Esportazioni, CompanyListIsOneUnquotedLineEachInWindows1252)
+{
+    Accendi(core::Interruttore::ClienteMorvella);
+    Crea();
+    altra->Esegui(u"UPDATE AZIENDE SET NOM_AZI = 'ALFA; SRL' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'FILIALE', "
+                  "COM_LEG = 'CANTÙ', IND_LEG = 'VIA ROMA 1', CAP_LEG = '22063', PAR_IVA = '01234567890', "
+                  "EMAIL = 'a@b.it', TEL_AZI = '031 1', COD_DES = 'ABC1234' WHERE COD_AZI = 1"_qs);
+    Avvia(kAdmin);
+    ASSERT_TRUE(finestra->PSB_ExpAzi->isVisibleTo(finestra.get()));
+    QDir desktop(core::GetCartellaDesktop());
+    for (const QString &vecchio : desktop.entryList({u"Elenco aziende*.csv"_qs}))
+        desktop.remove(vecchio);
+    a.Messaggi().Pulisci();
+    finestra->PSB_ExpAzi->click();
+    const QStringList file = desktop.entryList({u"Elenco aziende aggiornato al *.csv"_qs});
+    ASSERT_EQ(file.size(), 1);
+    EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"File "_qs + file[0] + u" creato sul Desktop"_qs});
+    QFile letto(desktop.filePath(file[0]));
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    const QByteArray testo = letto.readAll();
+    const QList<QByteArray> righe = testo.split('\n');
+    ASSERT_GE(righe.size(), 4);
+    EXPECT_EQ(righe[0], "Ragione sociale;Citta;Indirizzo;CAP;Partita IVA;Email;Telefono;Cod. Univoco\r");
+    // Windows-1252 without a mark; the name's separator and line break made harmless.
+    EXPECT_TRUE(testo.contains("ALFA, SRL FILIALE;CANT\xD9;VIA ROMA 1;22063;01234567890;a@b.it;031 1;ABC1234\r\n"))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.contains("BETA SRL;;;;;;;\r\n"));
+    EXPECT_TRUE(testo.contains("GAMMA SRL;;;;;;;\r\n"));
+    for (const QByteArray &riga : righe.mid(0, righe.size() - 1))
+        EXPECT_EQ(riga.count(';'), 7) << riga.toStdString();
 }
 
 TEST_F(Esportazioni, SendingsDashboardIsForItsCustomer)
