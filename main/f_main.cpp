@@ -218,6 +218,8 @@ bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
     PSB_ImportExport->show();
     PSB_ExpAziXML->setVisible(core::IsClienteDalvane1());
     PSB_ExpAzi->setVisible(core::IsClienteMorvella());
+    PSB_ImpAziXml->setVisible(core::IsClienteDalvane2());
+    PSB_PervinaMelcora->setVisible(core::IsClientePervina());
     PSB_CruscottoInviiVeltra->setVisible(core::IsClienteClavernoBorveda());
 
     AggiungiTraccia(u"Prima di GetOfficeVersione : "_qs);

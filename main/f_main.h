@@ -248,6 +248,12 @@ public:
     // "Upload": the document that ultimofile.xml of the terminal-server folder names.
     QPushButton *PSB_UploadAziende;
     QPushButton *PSB_UploadVisite;
+    // Their routines are still to come.
+    QPushButton *PSB_ImportaAzi;
+    QPushButton *PSB_ImportaDocs;
+    QPushButton *PSB_ImpAziXml;
+    QPushButton *PSB_PervinaMelcora;
+    QPushButton *PSB_ImportaDipendenti;
 
     QPushButton *PSB_Portatile;
     QPushButton *PSB_UploadPortale;

@@ -66,6 +66,14 @@ void TF_Main::creaComandiEsportazione()
     scheda(kLivelloAziende, PSB_ImportaVisiteVernaqua, "PSB_ImportaVisiteVernaqua", u"Importa Vis."_qs);
     scheda(kLivelloAziende, PSB_UploadAziende, "PSB_UploadAziende", u"Upload"_qs);
     PSB_UploadAziende->show();
+    scheda(kLivelloAziende, PSB_ImportaAzi, "PSB_ImportaAzi", u"Imp. Azi."_qs);
+    PSB_ImportaAzi->show();
+    scheda(kLivelloAziende, PSB_ImportaDocs, "PSB_ImportaDocs", u"Importa Doc."_qs);
+    PSB_ImportaDocs->show();
+    scheda(kLivelloAziende, PSB_ImpAziXml, "PSB_ImpAziXml", u"Imp. Azi."_qs);
+    scheda(kLivelloAziende, PSB_PervinaMelcora, "PSB_PervinaMelcora", u"Melcora"_qs);
+    scheda(kLivelloDipendenti, PSB_ImportaDipendenti, "PSB_ImportaDipendenti", u"Imp. Dip."_qs);
+    PSB_ImportaDipendenti->show();
     scheda(kLivelloDipendenti, PSB_EsportaDipendentiXml, "PSB_EsportaDipendentiXml", u"Esp.Dip."_qs);
     scheda(kLivelloDipendenti, PSB_ImportaDipendentiXml, "PSB_ImportaDipendentiXml", u"Imp.Dip."_qs);
     scheda(kLivelloDipendenti, PSB_EsportaDipendentiXls, "PSB_EsportaDipendentiXls", u"Esp.Dip."_qs);
@@ -89,7 +97,8 @@ void TF_Main::creaComandiEsportazione()
         connect(p, &QPushButton::clicked, this, [] { (void)core::CaricaUltimoFile(); });
     // Their routines are still to come: a click says so rather than doing nothing.
     for (QPushButton *p : {PSB_EsportaVisite, PSB_ImportaVisiteVernaqua, PSB_EsportaDipendentiXls,
-                           PSB_EsportaDipReparto, PSB_ImpAbbottDrugTest})
+                           PSB_EsportaDipReparto, PSB_ImpAbbottDrugTest, PSB_ImportaAzi, PSB_ImportaDocs,
+                           PSB_ImpAziXml, PSB_PervinaMelcora, PSB_ImportaDipendenti})
         connect(p, &QPushButton::clicked, this, [] { core::Informa(MessaggioFunzioneNonDisponibile); });
 }
 

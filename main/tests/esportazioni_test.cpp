@@ -150,7 +150,8 @@ TEST_F(Esportazioni, ButtonsWhoseRoutineIsToComeSaySo)
     Avvia(kAdmin);
     for (QPushButton *p : {finestra->PSB_EsportaVisite, finestra->PSB_ImportaVisiteVernaqua,
                            finestra->PSB_EsportaDipendentiXls, finestra->PSB_EsportaDipReparto,
-                           finestra->PSB_ImpAbbottDrugTest}) {
+                           finestra->PSB_ImpAbbottDrugTest, finestra->PSB_ImportaAzi, finestra->PSB_ImportaDocs,
+                           finestra->PSB_ImpAziXml, finestra->PSB_PervinaMelcora, finestra->PSB_ImportaDipendenti}) {
         a.Messaggi().Pulisci();
         p->click();
         EXPECT_EQ(a.Messaggi().Testi(), QStringList{main::MessaggioFunzioneNonDisponibile})
@@ -204,6 +205,31 @@ TEST_F(Esportazioni, CompanyListIsOneUnquotedLineEachInWindows1252)
     EXPECT_TRUE(testo.contains("GAMMA SRL;;;;;;;\r\n"));
     for (const QByteArray &riga : righe.mid(0, righe.size() - 1))
         EXPECT_EQ(riga.count(';'), 7) << riga.toStdString();
+}
+
+TEST_F(Esportazioni, CustomerButtonsOfTheCompaniesFollowTheirSwitch)
+{
+    Crea();
+    struct Caso {
+        core::Interruttore interruttore;
+        const char *pulsante;
+    };
+    const Caso casi[] = {
+        {core::Interruttore::ClientePervina, "PSB_PervinaMelcora"},
+        {core::Interruttore::ClienteMorvella, "PSB_ExpAzi"},
+        {core::Interruttore::ClienteClavernoBorveda, "PSB_CruscottoInviiVeltra"},
+        {core::Interruttore::ClienteDalvane1, "PSB_ExpAziXML"},
+        {core::Interruttore::ClienteDalvane2, "PSB_ImpAziXml"},
+    };
+    for (const Caso &c : casi) {
+        Accendi(c.interruttore);
+        Avvia(kAdmin);
+        for (const Caso &altro : casi) {
+            auto *p = finestra->findChild<QPushButton *>(QString::fromLatin1(altro.pulsante));
+            ASSERT_NE(p, nullptr) << altro.pulsante;
+            EXPECT_EQ(p->isVisibleTo(finestra.get()), &altro == &c) << c.pulsante << " on, " << altro.pulsante;
+        }
+    }
 }
 
 TEST_F(Esportazioni, SendingsDashboardIsForItsCustomer)
