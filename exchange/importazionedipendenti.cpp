@@ -82,7 +82,7 @@ public:
         : m_azienda(codiceAzienda)
         , m_reparto(codiceReparto)
         , m_mantieni(mantieniCodici)
-        , m_db(db)
+        , m_db(DatabaseOPredefinito(db))
         , m_cache(cache)
         , m_uscite(uscite)
     { }

@@ -118,6 +118,7 @@ TF_Main::TF_Main(QWidget *parent)
     creaComandi(centro);
     creaAltriComandi(centro);
     creaComandiStampa();
+    creaComandiEsportazione();
     AggiornaComandiDaVenire();
     // The settings window saves the row the commands read: the buttons it decides follow.
     if (core::PersonalizzazioniStudio *p = core::GetPersonalizzazioniStudio())
@@ -215,6 +216,11 @@ bool TF_Main::avviaDopoLogin(const RisultatoLogin &login)
 
     AggiungiTraccia(u"Prima di Utente Slave : "_qs);
     PSB_ImportExport->show();
+    PSB_ExpAziXML->setVisible(core::IsClienteDalvane1());
+    PSB_ExpAzi->setVisible(core::IsClienteMorvella());
+    PSB_ImpAziXml->setVisible(core::IsClienteDalvane2());
+    PSB_PervinaMelcora->setVisible(core::IsClientePervina());
+    PSB_CruscottoInviiVeltra->setVisible(core::IsClienteClavernoBorveda());
 
     AggiungiTraccia(u"Prima di GetOfficeVersione : "_qs);
     VersioneOffice = 0;

@@ -221,6 +221,40 @@ public:
     QPushButton *PSB_Link;
     QPushButton *PSB_Aiuto;
 
+    // The export and import buttons of the tabs. "Esp.Dip." / "Imp.Dip.": the loaded
+    // department's employees to the exchange document, and dipendenti.xml of the temporary
+    // folder read into it as new employees. "Esp. Azi.": the selected company, without the
+    // departments of dismissed staff, to "<code>_<name>.xml" on the Desktop.
+    void PSB_EsportaDipendentiXmlClick();
+    void PSB_ImportaDipendentiXmlClick();
+    void PSB_ExpAziXMLClick();
+    // "Esporta" / "Esporta Doc.": the documents picked in the selector, of any company or of
+    // the selected company's employees into its Desktop folder.
+    QPushButton *PSB_Esporta;
+    QPushButton *PSB_EspotaDocDipAzienda;
+    QPushButton *PSB_ExpAziXML;
+    // "Esporta Azi.": every company, one ";" line each, to a Windows-1252 CSV on the Desktop.
+    void PSB_ExpAziClick();
+    QPushButton *PSB_ExpAzi;
+    // "Invii Veltra": the sendings dashboard.
+    QPushButton *PSB_CruscottoInviiVeltra;
+    QPushButton *PSB_EsportaVisite;
+    QPushButton *PSB_ImportaVisiteVernaqua;
+    QPushButton *PSB_EsportaDipendentiXml;
+    QPushButton *PSB_ImportaDipendentiXml;
+    QPushButton *PSB_EsportaDipendentiXls;
+    QPushButton *PSB_EsportaDipReparto;
+    QPushButton *PSB_ImpAbbottDrugTest;
+    // "Upload": the document that ultimofile.xml of the terminal-server folder names.
+    QPushButton *PSB_UploadAziende;
+    QPushButton *PSB_UploadVisite;
+    // Their routines are still to come.
+    QPushButton *PSB_ImportaAzi;
+    QPushButton *PSB_ImportaDocs;
+    QPushButton *PSB_ImpAziXml;
+    QPushButton *PSB_PervinaMelcora;
+    QPushButton *PSB_ImportaDipendenti;
+
     QPushButton *PSB_Portatile;
     QPushButton *PSB_UploadPortale;
     QPushButton *PSB_ImportExport;
@@ -272,6 +306,8 @@ private:
     QHBoxLayout *comandiScheda(int livello) const;
     // The print buttons of the tabs.
     void creaComandiStampa();
+    // The export and import buttons of the tabs.
+    void creaComandiEsportazione();
     // A visit row became current: the visit's quick print can run, once it is installed.
     void abilitaStampaVeloceVisita();
     // A Word request of the selected employee: the fillable copy of the template at the file

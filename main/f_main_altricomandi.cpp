@@ -84,6 +84,7 @@ void TF_Main::creaAltriComandi(QWidget *centro)
 
     auto *barra = new QHBoxLayout;
     barra->addStretch();
+    pulsante(barra, centro, PSB_Esporta, "PSB_Esporta", u"Esporta"_qs);
     pulsante(barra, centro, PSB_RicercaDipendente, "PSB_RicercaDipendente", u"Ricerca"_qs);
     pulsante(barra, centro, PSB_Scadenze, "PSB_Scadenze", u"Scadenza"_qs);
     pulsante(barra, centro, PSB_Statistiche, "PSB_Statistiche", u"Statistiche"_qs);

@@ -1,10 +1,13 @@
 // The main window's four lists: their tabs, loaders, selection and row changes.
 #include "main/f_main.h"
 
+#include "core/documents/esportazioni.h"
+
 #include "core/base/date.h"
 #include "core/base/globali.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
+#include "core/documents/esportazioni.h"
 #include "core/files/widgets/colonnegriglia.h"
 #include "core/files/widgets/layoutgriglie.h"
 #include "core/identity/ricerche.h"
@@ -497,6 +500,8 @@ void TF_Main::AggiornaComandiDaVenire()
     SegnaDaVenire(PSB_ImportExport, !GetFinestraPreventivi());
     for (QPushButton *p : {PSB_StampaFlashAzienda, PSB_StampaVeloceDip})
         SegnaDaVenire(p, !GetStampeVeloci());
+    for (QPushButton *p : {PSB_Esporta, PSB_EspotaDocDipAzienda})
+        SegnaDaVenire(p, !core::GetSelettoreDocumenti());
     // The visit's quick print waits for a visit row as well.
     SegnaDaVenire(PSB_StampaFlashVisita, !GetStampeVeloci());
     if (GetStampeVeloci())

@@ -1,0 +1,281 @@
+#include "main/f_main.h"
+#include "main/tests/finestramain.h"
+
+#include "core/documents/esportazioni.h"
+#include "core/files/cartelle.h"
+#include "exchange/dipendentixml.h"
+#include "exchange/widgets/f_cruscottoinvii.h"
+#include "tests/support/interruttoridiprova.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::test;
+
+namespace {
+
+class Esportazioni : public Comandi
+{
+protected:
+    ~Esportazioni() override
+    {
+        Chiudi();
+        SpegniInterruttori();
+    }
+    void Accendi(core::Interruttore interruttore)
+    {
+        AccendiInterruttori([interruttore](core::Interruttore i) { return i == interruttore; });
+    }
+    void VaiAiDipendenti(int reparto)
+    {
+        Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+        finestra->VaiAllaScheda(2);
+        Seleziona(finestra->ASG_DatiReparti, Riga(2, QString::number(reparto)));
+        finestra->VaiAllaScheda(3);
+        a.Messaggi().Pulisci();
+    }
+    QStringList Dipendenti(int reparto)
+    {
+        QStringList nomi;
+        const auto righe = altra->Seleziona(
+            u"SELECT NOM_DIP FROM DIPENDENTI WHERE COD_REP = %1 ORDER BY NOM_DIP"_qs.arg(reparto));
+        for (int r = 0; r < righe.ContaRighe(); ++r)
+            nomi.append(righe.valore(r, 0).toString());
+        return nomi;
+    }
+    bool ListaMostra(int livello, const QString &testo)
+    {
+        const services::TModelloGriglia &m = finestra->Modello(livello);
+        for (int r = 0; r < m.rowCount(); ++r)
+            for (int c = 0; c < m.columnCount(); ++c)
+                if (m.Testo(r, c) == testo)
+                    return true;
+        return false;
+    }
+};
+
+TEST_F(Esportazioni, EmployeesGoToTheExchangeDocumentAndComeBackIntoAnotherDepartment)
+{
+    Accendi(core::Interruttore::ClienteSanDalmiro);
+    Crea();
+    Avvia(kAdmin);
+    VaiAiDipendenti(5);
+    EXPECT_TRUE(finestra->PSB_EsportaDipendentiXml->isVisibleTo(finestra.get()));
+    EXPECT_TRUE(finestra->PSB_ImportaDipendentiXml->isVisibleTo(finestra.get()));
+    EXPECT_FALSE(finestra->PSB_ExpAziXML->isVisibleTo(finestra.get()));
+
+    finestra->PSB_EsportaDipendentiXml->click();
+    const QString esportato = exchange::NomeFileEsportazioneDipendenti(1, 5);
+    ASSERT_TRUE(QFile::exists(esportato)) << esportato.toStdString();
+    const QString daImportare = core::GetCartellaTemp() + u"dipendenti.xml"_qs;
+    QFile::remove(daImportare);
+    ASSERT_TRUE(QFile::copy(esportato, daImportare));
+
+    finestra->VaiAllaScheda(1);
+    VaiAiDipendenti(6);
+    a.Messaggi().ImpostaRisposta(core::mbSi);
+    finestra->PSB_ImportaDipendentiXml->click();
+    a.Messaggi().ImpostaRisposta(0);
+    // The active ones, as new employees of the department the list shows.
+    EXPECT_EQ(Dipendenti(6), (QStringList{u"GIALLI EVA"_qs, u"ROSSI MARIO"_qs, u"VERDI ANNA"_qs}));
+    EXPECT_EQ(Dipendenti(5).size(), 4);
+    EXPECT_TRUE(ListaMostra(3, u"ROSSI MARIO"_qs));
+    QFile::remove(daImportare);
+}
+
+TEST_F(Esportazioni, EmployeeImportAsksFirstAndNeedsItsFile)
+{
+    Accendi(core::Interruttore::ClienteTosvaniCognome);
+    Crea();
+    Avvia(kAdmin);
+    const QString cartella = core::GetCartellaTemp();
+    QFile::remove(cartella + u"dipendenti.xml"_qs);
+    VaiAiDipendenti(6);
+    struct Caso {
+        int risposta;
+        QStringList messaggi;
+    };
+    const QString domanda = u"Sei sicuro di voler importare i dipendenti in questo reparto?"_qs;
+    const Caso casi[] = {
+        {core::mbNo, {domanda}},
+        {core::mbSi,
+         {domanda, u"File "_qs + cartella
+                       + u"dipendenti.xml non trovato.\r\nImpossibile effettuare l'importazione dei dipendenti."_qs}},
+    };
+    for (const Caso &c : casi) {
+        a.Messaggi().Pulisci();
+        a.Messaggi().ImpostaRisposta(c.risposta);
+        finestra->PSB_ImportaDipendentiXml->click();
+        a.Messaggi().ImpostaRisposta(0);
+        EXPECT_EQ(a.Messaggi().Testi(), c.messaggi) << c.risposta;
+        EXPECT_TRUE(Dipendenti(6).isEmpty());
+    }
+}
+
+TEST_F(Esportazioni, CompanyXmlGoesToTheDesktopWithoutTheDismissedDepartments)
+{
+    Accendi(core::Interruttore::ClienteDalvane1);
+    Crea();
+    // Departments go out with their site.
+    altra->Esegui(u"INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI) VALUES (8, 'LICENZIATI 2020', 1)"_qs);
+    altra->Esegui(u"UPDATE REPARTI SET COD_STA = 1 WHERE COD_AZI = 1"_qs);
+    Avvia(kAdmin);
+    EXPECT_TRUE(finestra->PSB_ExpAziXML->isVisibleTo(finestra.get()));
+    const QString file = core::GetCartellaDesktop() + u"/1_ALFA SRL.xml"_qs;
+    QFile::remove(file);
+    Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+    finestra->PSB_ExpAziXML->click();
+    QFile letto(file);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly)) << file.toStdString();
+    const QByteArray testo = letto.readAll();
+    EXPECT_TRUE(testo.contains("ALFA SRL"));
+    EXPECT_TRUE(testo.contains("Officina"));
+    EXPECT_FALSE(testo.contains("LICENZIATI"));
+
+    // A company without departments has nothing to hand over.
+    a.Messaggi().Pulisci();
+    Seleziona(finestra->ASG_Dati, Riga(1, u"3"_qs, services::kColonnaCodiceAzienda));
+    finestra->PSB_ExpAziXML->click();
+    EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Reparti non trovati in archivio"_qs});
+    EXPECT_FALSE(QFile::exists(core::GetCartellaDesktop() + u"/3_GAMMA SRL.xml"_qs));
+}
+
+TEST_F(Esportazioni, ButtonsWhoseRoutineIsToComeSaySo)
+{
+    Crea();
+    Avvia(kAdmin);
+    for (QPushButton *p : {finestra->PSB_EsportaVisite, finestra->PSB_ImportaVisiteVernaqua,
+                           finestra->PSB_EsportaDipendentiXls, finestra->PSB_EsportaDipReparto,
+                           finestra->PSB_ImpAbbottDrugTest, finestra->PSB_ImportaAzi, finestra->PSB_ImportaDocs,
+                           finestra->PSB_ImpAziXml, finestra->PSB_PervinaMelcora, finestra->PSB_ImportaDipendenti}) {
+        a.Messaggi().Pulisci();
+        p->click();
+        EXPECT_EQ(a.Messaggi().Testi(), QStringList{main::MessaggioFunzioneNonDisponibile})
+            << p->objectName().toStdString();
+    }
+}
+
+TEST_F(Esportazioni, UploadTakesBackTheDocumentOfTheTerminalServerFolder)
+{
+    Crea();
+    Avvia(kAdmin);
+    EXPECT_TRUE(finestra->PSB_UploadAziende->isVisibleTo(finestra.get()));
+    // Nothing left in the shared folder: the upload names what it looked for.
+    for (QPushButton *p : {finestra->PSB_UploadAziende, finestra->PSB_UploadVisite}) {
+        a.Messaggi().Pulisci();
+        p->click();
+        ASSERT_EQ(a.Messaggi().Testi().size(), 1) << p->objectName().toStdString();
+        EXPECT_TRUE(a.Messaggi().Testi()[0].startsWith(u"Il file NON è stato trovato : "_qs))
+            << a.Messaggi().Testi()[0].toStdString();
+        EXPECT_TRUE(a.Messaggi().Testi()[0].endsWith(u"ultimofile.xml"_qs)) << a.Messaggi().Testi()[0].toStdString();
+    }
+}
+
+TEST_F(Esportazioni, CompanyListIsOneUnquotedLineEachInWindows1252)
+{
+    Accendi(core::Interruttore::ClienteMorvella);
+    Crea();
+    altra->Esegui(u"UPDATE AZIENDE SET NOM_AZI = 'ALFA; SRL' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'FILIALE', "
+                  "COM_LEG = 'CANTÙ', IND_LEG = 'VIA ROMA 1', CAP_LEG = '22063', PAR_IVA = '01234567890', "
+                  "EMAIL = 'a@b.it', TEL_AZI = '031 1', COD_DES = 'ABC1234' WHERE COD_AZI = 1"_qs);
+    Avvia(kAdmin);
+    ASSERT_TRUE(finestra->PSB_ExpAzi->isVisibleTo(finestra.get()));
+    QDir desktop(core::GetCartellaDesktop());
+    for (const QString &vecchio : desktop.entryList({u"Elenco aziende*.csv"_qs}))
+        desktop.remove(vecchio);
+    a.Messaggi().Pulisci();
+    finestra->PSB_ExpAzi->click();
+    const QStringList file = desktop.entryList({u"Elenco aziende aggiornato al *.csv"_qs});
+    ASSERT_EQ(file.size(), 1);
+    EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"File "_qs + file[0] + u" creato sul Desktop"_qs});
+    QFile letto(desktop.filePath(file[0]));
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    const QByteArray testo = letto.readAll();
+    const QList<QByteArray> righe = testo.split('\n');
+    ASSERT_GE(righe.size(), 4);
+    EXPECT_EQ(righe[0], "Ragione sociale;Citta;Indirizzo;CAP;Partita IVA;Email;Telefono;Cod. Univoco\r");
+    // Windows-1252 without a mark; the name's separator and line break made harmless.
+    EXPECT_TRUE(testo.contains("ALFA, SRL FILIALE;CANT\xD9;VIA ROMA 1;22063;01234567890;a@b.it;031 1;ABC1234\r\n"))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.contains("BETA SRL;;;;;;;\r\n"));
+    EXPECT_TRUE(testo.contains("GAMMA SRL;;;;;;;\r\n"));
+    for (const QByteArray &riga : righe.mid(0, righe.size() - 1))
+        EXPECT_EQ(riga.count(';'), 7) << riga.toStdString();
+}
+
+TEST_F(Esportazioni, CustomerButtonsOfTheCompaniesFollowTheirSwitch)
+{
+    Crea();
+    struct Caso {
+        core::Interruttore interruttore;
+        const char *pulsante;
+    };
+    const Caso casi[] = {
+        {core::Interruttore::ClientePervina, "PSB_PervinaMelcora"},
+        {core::Interruttore::ClienteMorvella, "PSB_ExpAzi"},
+        {core::Interruttore::ClienteClavernoBorveda, "PSB_CruscottoInviiVeltra"},
+        {core::Interruttore::ClienteDalvane1, "PSB_ExpAziXML"},
+        {core::Interruttore::ClienteDalvane2, "PSB_ImpAziXml"},
+    };
+    for (const Caso &c : casi) {
+        Accendi(c.interruttore);
+        Avvia(kAdmin);
+        for (const Caso &altro : casi) {
+            auto *p = finestra->findChild<QPushButton *>(QString::fromLatin1(altro.pulsante));
+            ASSERT_NE(p, nullptr) << altro.pulsante;
+            EXPECT_EQ(p->isVisibleTo(finestra.get()), &altro == &c) << c.pulsante << " on, " << altro.pulsante;
+        }
+    }
+}
+
+TEST_F(Esportazioni, SendingsDashboardIsForItsCustomer)
+{
+    Crea();
+    Avvia(kAdmin);
+    EXPECT_FALSE(finestra->PSB_CruscottoInviiVeltra->isVisibleTo(finestra.get()));
+    Accendi(core::Interruttore::ClienteClavernoBorveda);
+    Avvia(kAdmin);
+    ASSERT_TRUE(finestra->PSB_CruscottoInviiVeltra->isVisibleTo(finestra.get()));
+    bool aperto = false;
+    AlProssimoDialogo<exchange::TF_CruscottoInvii>([&](exchange::TF_CruscottoInvii *d) {
+        aperto = true;
+        d->reject();
+    });
+    finestra->PSB_CruscottoInviiVeltra->click();
+    EXPECT_TRUE(aperto);
+}
+
+struct SelettoreDiProva final : core::SelettoreDocumenti {
+    QList<qint64> aziende;
+    core::SceltaDocumenti Scegli(qint64 codiceAzienda) override
+    {
+        aziende.append(codiceAzienda);
+        return {}; // cancelled
+    }
+};
+
+TEST_F(Esportazioni, DocumentExportsPickInTheSelectorAndWaitForIt)
+{
+    Crea();
+    Avvia(kAdmin);
+    // Without a selector there is nothing to choose with.
+    for (QPushButton *p : {finestra->PSB_Esporta, finestra->PSB_EspotaDocDipAzienda}) {
+        EXPECT_FALSE(p->isEnabled()) << p->objectName().toStdString();
+        EXPECT_EQ(p->toolTip(), main::MessaggioFunzioneNonDisponibile);
+    }
+    SelettoreDiProva selettore;
+    core::RegistraSelettoreDocumenti(&selettore);
+    finestra->ImpostaComandiLivello();
+    Seleziona(finestra->ASG_Dati, Riga(1, u"3"_qs, services::kColonnaCodiceAzienda));
+    finestra->PSB_EspotaDocDipAzienda->click();
+    finestra->PSB_Esporta->click();
+    core::RegistraSelettoreDocumenti(nullptr);
+    // The selected company's documents, then those of any company.
+    EXPECT_EQ(selettore.aziende, (QList<qint64>{3, 0}));
+}
+
+} // namespace
