@@ -17,6 +17,7 @@
 #include "exchange/dipendentixml.h"
 #include "exchange/importazionedipendenti.h"
 #include "exchange/widgets/f_cruscottoinvii.h"
+#include "exchange/widgets/f_importadocumenti.h"
 #include "main/comandilivello.h"
 #include "main/finestredavenire.h"
 #include "records/company/azienda.h"
@@ -90,6 +91,7 @@ void TF_Main::creaComandiEsportazione()
         if (codice > 0)
             core::EsportaDocumentiDipendentiAzienda(codice, core::PulisciNomeFile(TR_Azienda::NomeDaCodice(codice)));
     });
+    connect(PSB_ImportaDocs, &QPushButton::clicked, this, [this] { exchange::ApriImportaDocumenti(this); });
     connect(PSB_EsportaDipendentiXml, &QPushButton::clicked, this, [this] { PSB_EsportaDipendentiXmlClick(); });
     connect(PSB_ImportaDipendentiXml, &QPushButton::clicked, this, [this] { PSB_ImportaDipendentiXmlClick(); });
     // The document signed on the terminal-server client, back into its owner's folder.
@@ -97,8 +99,8 @@ void TF_Main::creaComandiEsportazione()
         connect(p, &QPushButton::clicked, this, [] { (void)core::CaricaUltimoFile(); });
     // Their routines are still to come: a click says so rather than doing nothing.
     for (QPushButton *p : {PSB_EsportaVisite, PSB_ImportaVisiteVernaqua, PSB_EsportaDipendentiXls,
-                           PSB_EsportaDipReparto, PSB_ImpAbbottDrugTest, PSB_ImportaAzi, PSB_ImportaDocs,
-                           PSB_ImpAziXml, PSB_PervinaMelcora, PSB_ImportaDipendenti})
+                           PSB_EsportaDipReparto, PSB_ImpAbbottDrugTest, PSB_ImportaAzi, PSB_ImpAziXml,
+                           PSB_PervinaMelcora, PSB_ImportaDipendenti})
         connect(p, &QPushButton::clicked, this, [] { core::Informa(MessaggioFunzioneNonDisponibile); });
 }
 

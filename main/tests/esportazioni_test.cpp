@@ -7,9 +7,11 @@
 #include "exchange/widgets/f_cruscottoinvii.h"
 #include "tests/support/interruttoridiprova.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -150,13 +152,29 @@ TEST_F(Esportazioni, ButtonsWhoseRoutineIsToComeSaySo)
     Avvia(kAdmin);
     for (QPushButton *p : {finestra->PSB_EsportaVisite, finestra->PSB_ImportaVisiteVernaqua,
                            finestra->PSB_EsportaDipendentiXls, finestra->PSB_EsportaDipReparto,
-                           finestra->PSB_ImpAbbottDrugTest, finestra->PSB_ImportaAzi, finestra->PSB_ImportaDocs,
+                           finestra->PSB_ImpAbbottDrugTest, finestra->PSB_ImportaAzi,
                            finestra->PSB_ImpAziXml, finestra->PSB_PervinaMelcora, finestra->PSB_ImportaDipendenti}) {
         a.Messaggi().Pulisci();
         p->click();
         EXPECT_EQ(a.Messaggi().Testi(), QStringList{main::MessaggioFunzioneNonDisponibile})
             << p->objectName().toStdString();
     }
+}
+
+TEST_F(Esportazioni, ImportaDocOpensTheReportFilesWindow)
+{
+    Crea();
+    Avvia(kAdmin);
+    QString aperta;
+    // The window is modal: it is read and closed once it is up.
+    QTimer::singleShot(0, [&aperta] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            aperta = QString::fromLatin1(w->metaObject()->className());
+            w->close();
+        }
+    });
+    finestra->PSB_ImportaDocs->click();
+    EXPECT_EQ(aperta, u"vorkan::exchange::TF_ImportaDocumenti"_qs);
 }
 
 TEST_F(Esportazioni, UploadTakesBackTheDocumentOfTheTerminalServerFolder)
