@@ -231,10 +231,13 @@ public:
     // "Esporta" / "Esporta Doc.": the documents picked in the selector, of any company or of
     // the selected company's employees into its Desktop folder.
     QPushButton *PSB_Esporta;
+    QPushButton *PSB_Backup;
+    QPushButton *PSB_All3BInail;
     QPushButton *PSB_EspotaDocDipAzienda;
     QPushButton *PSB_ExpAziXML;
     // "Esporta Azi.": every company, one ";" line each, to a Windows-1252 CSV on the Desktop.
     void PSB_ExpAziClick();
+    void PSB_PortatileClick();
     QPushButton *PSB_ExpAzi;
     // "Invii Veltra": the sendings dashboard.
     QPushButton *PSB_CruscottoInviiVeltra;

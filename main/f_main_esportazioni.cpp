@@ -17,14 +17,20 @@
 #include "exchange/dipendentixml.h"
 #include "exchange/importazionedipendenti.h"
 #include "exchange/widgets/f_cruscottoinvii.h"
+#include "exchange/widgets/f_gestione_esporta_database_offline.h"
+#include "exchange/widgets/f_gestionebackup.h"
 #include "exchange/widgets/f_importadocumenti.h"
 #include "main/comandilivello.h"
 #include "main/finestredavenire.h"
 #include "records/company/azienda.h"
 #include "records/company/reparto.h"
+#include "records/settings/personalizzazioni.h"
+#include "shell/start/statoapplicazione.h"
+#include "statutory/widgets/f_gestione_allegato3b_inail.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTabWidget>
@@ -62,6 +68,8 @@ void TF_Main::creaComandiEsportazione()
     PSB_EspotaDocDipAzienda->show();
     scheda(kLivelloAziende, PSB_ExpAziXML, "PSB_ExpAziXML", u"Esp. Azi."_qs);
     scheda(kLivelloAziende, PSB_ExpAzi, "PSB_ExpAzi", u"Esporta Azi."_qs);
+    scheda(kLivelloAziende, PSB_All3BInail, "PSB_All3BInail", u"All.3B Inail"_qs);
+    PSB_All3BInail->show();
     scheda(kLivelloAziende, PSB_CruscottoInviiVeltra, "PSB_CruscottoInviiVeltra", u"Invii Veltra"_qs);
     scheda(kLivelloAziende, PSB_EsportaVisite, "PSB_EsportaVisite", u"Esporta Vis."_qs);
     scheda(kLivelloAziende, PSB_ImportaVisiteVernaqua, "PSB_ImportaVisiteVernaqua", u"Importa Vis."_qs);
@@ -91,6 +99,13 @@ void TF_Main::creaComandiEsportazione()
         if (codice > 0)
             core::EsportaDocumentiDipendentiAzienda(codice, core::PulisciNomeFile(TR_Azienda::NomeDaCodice(codice)));
     });
+    connect(PSB_All3BInail, &QPushButton::clicked, this, [this] { statutory::ApriAllegato3BInail(this); });
+    connect(PSB_Backup, &QPushButton::clicked, this, [this] {
+        (void)exchange::ApriGestioneBackup(shell::DatabaseCorrente,
+                                           core::GetCartellaDatabase() + shell::DatabaseCorrente + u".FDB"_qs, {}, 0,
+                                           this);
+    });
+    connect(PSB_Portatile, &QPushButton::clicked, this, [this] { PSB_PortatileClick(); });
     connect(PSB_ImportaDocs, &QPushButton::clicked, this, [this] { exchange::ApriImportaDocumenti(this); });
     connect(PSB_EsportaDipendentiXml, &QPushButton::clicked, this, [this] { PSB_EsportaDipendentiXmlClick(); });
     connect(PSB_ImportaDipendentiXml, &QPushButton::clicked, this, [this] { PSB_ImportaDipendentiXmlClick(); });
@@ -102,6 +117,22 @@ void TF_Main::creaComandiEsportazione()
                            PSB_EsportaDipReparto, PSB_ImpAbbottDrugTest, PSB_ImportaAzi, PSB_ImpAziXml,
                            PSB_PervinaMelcora, PSB_ImportaDipendenti})
         connect(p, &QPushButton::clicked, this, [] { core::Informa(MessaggioFunzioneNonDisponibile); });
+}
+
+// The portable copy's menu beside the button; its import comes with the import window.
+void TF_Main::PSB_PortatileClick()
+{
+    if (const auto *p = records::PersonalizzazioniCorrenti.get(); p && p->GetOFFLINE()) {
+        core::Informa(u"Funzionalità non disponibile in modalità PORTATILE."_qs);
+        return;
+    }
+    QMenu menu(this);
+    menu.setObjectName(u"PUP_Portatile"_qs);
+    connect(menu.addAction(u"Esporta Aziende (da Fisso a Portatile)"_qs), &QAction::triggered, this,
+            [this] { exchange::ApriGestioneEsportaDatabaseOffline(this); });
+    connect(menu.addAction(u"Importa Aziende (da Portatile a Fisso)"_qs), &QAction::triggered, this,
+            [] { core::Informa(MessaggioFunzioneNonDisponibile); });
+    menu.exec(PSB_Portatile->mapToGlobal(QPoint(PSB_Portatile->width(), 0)));
 }
 
 void TF_Main::PSB_EsportaDipendentiXmlClick()

@@ -7,6 +7,7 @@
 #include "exchange/widgets/f_cruscottoinvii.h"
 #include "tests/support/interruttoridiprova.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -161,20 +162,43 @@ TEST_F(Esportazioni, ButtonsWhoseRoutineIsToComeSaySo)
     }
 }
 
-TEST_F(Esportazioni, ImportaDocOpensTheReportFilesWindow)
+TEST_F(Esportazioni, ButtonsOpenTheirWindows)
 {
     Crea();
     Avvia(kAdmin);
-    QString aperta;
-    // The window is modal: it is read and closed once it is up.
-    QTimer::singleShot(0, [&aperta] {
-        if (QWidget *w = QApplication::activeModalWidget()) {
-            aperta = QString::fromLatin1(w->metaObject()->className());
-            w->close();
+    const std::pair<QPushButton *, QString> casi[] = {
+        {finestra->PSB_ImportaDocs, u"vorkan::exchange::TF_ImportaDocumenti"_qs},
+        {finestra->PSB_Backup, u"vorkan::exchange::TF_GestioneBackup"_qs},
+        {finestra->PSB_All3BInail, u"vorkan::statutory::TF_Gestione_Allegato3B_Inail"_qs},
+    };
+    for (const auto &[pulsante, attesa] : casi) {
+        QString aperta;
+        // The windows are modal: each is read and closed once it is up.
+        QTimer::singleShot(0, [&aperta] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                aperta = QString::fromLatin1(w->metaObject()->className());
+                w->close();
+            }
+        });
+        pulsante->click();
+        EXPECT_EQ(aperta, attesa) << pulsante->objectName().toStdString();
+    }
+}
+
+TEST_F(Esportazioni, PortatileOffersTheTwoWaysOfThePortableCopy)
+{
+    Crea();
+    Avvia(kAdmin);
+    QStringList voci;
+    QTimer::singleShot(0, [&voci] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            for (const QAction *voce : menu->actions())
+                voci << voce->text();
+            menu->close();
         }
     });
-    finestra->PSB_ImportaDocs->click();
-    EXPECT_EQ(aperta, u"vorkan::exchange::TF_ImportaDocumenti"_qs);
+    finestra->PSB_Portatile->click();
+    EXPECT_EQ(voci, (QStringList{u"Esporta Aziende (da Fisso a Portatile)"_qs, u"Importa Aziende (da Portatile a Fisso)"_qs}));
 }
 
 TEST_F(Esportazioni, UploadTakesBackTheDocumentOfTheTerminalServerFolder)
