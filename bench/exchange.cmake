@@ -6,3 +6,7 @@ vorkan_benchmark(importazionecsv LINK vorkan_bench_support vorkan_exchange)
 vorkan_definizioni_percorso(vorkan_bench_importazionecsv VORKAN_ARCHIVIO_MODELLO="${modello}")
 add_dependencies(vorkan_bench_importazionecsv vorkan_archivio_modello_file)
 vorkan_benchmark(esportazioneportatile LINK vorkan_bench_support vorkan_bench_generatore vorkan_exchange)
+
+# The archive writer of the backups on a documents tree and a database file, against
+# `zip -r` of the same tree.
+vorkan_benchmark(archiviobackup LINK vorkan_bench_support vorkan_core_files)
