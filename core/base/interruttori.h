@@ -154,6 +154,11 @@ enum class Interruttore {
     ClienteCaldrone,
     // Maestro's audiometry request in version 1.4 instead of 1.1.
     VarianteMaestroVersione14,
+    // Variants of the invoice.
+    VarianteFatturaSenzaBollo, // no stamp duty and no stamp row
+    VarianteFatturaElencoPrestazioni, // a list of the services: no letterhead, number, prices or totals
+    VarianteFatturaRecapitiDestinatario, // the addressee ends with the company's e-mail and recipient code
+    VarianteDettaglioVisiteSenzaDataNascita, // the visits detail text names the employees without birth date
     Conteggio // number of switches; not a switch
 };
 

@@ -176,6 +176,10 @@ constexpr Definizione kDefinizioni[] = {
      u"IsVarianteMaestroVersione14",
      Confronto::Contiene,
      {I::ClienteVarnetti, I::ClienteDalvane, I::ClienteCaldrone}},
+    {I::VarianteFatturaSenzaBollo, u"VarianteFatturaSenzaBollo", Confronto::Nessuno},
+    {I::VarianteFatturaElencoPrestazioni, u"VarianteFatturaElencoPrestazioni", Confronto::Nessuno},
+    {I::VarianteFatturaRecapitiDestinatario, u"VarianteFatturaRecapitiDestinatario", Confronto::Nessuno},
+    {I::VarianteDettaglioVisiteSenzaDataNascita, u"VarianteDettaglioVisiteSenzaDataNascita", Confronto::Nessuno},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");
 
