@@ -1,16 +1,14 @@
 #include "documents/composer/rich/fattura.h"
 
-#include "core/base/conversioni_visita.h"
 #include "core/base/notificatore.h"
 #include "documents/composer/contestocomposizione.h"
+#include "documents/composer/datifattura.h"
 #include "documents/composer/formatinumeri.h"
 #include "documents/composer/rich/intestazione.h"
 #include "documents/composer/rich/scrittura.h"
 #include "documents/composer/testibase.h"
 #include "records/company/azienda.h"
 #include "records/company/referenti.h"
-#include "records/settings/personalizzazioni.h"
-#include "services/reports_data/calcolofattura.h"
 
 #include <algorithm>
 
@@ -21,15 +19,6 @@ using core::Money;
 using namespace services::reports;
 
 namespace {
-
-bool MinoreSenzaMaiuscole(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
-
-template <typename T>
-void OrdinaPerChiave(QList<T> &lista)
-{
-    std::stable_sort(lista.begin(), lista.end(),
-                     [](const T &a, const T &b) { return MinoreSenzaMaiuscole(a.chiave, b.chiave); });
-}
 
 QString EtichettaIva(int aliquota) { return aliquota == 0 ? u"es."_qs : QString::number(aliquota) + u'%'; }
 QString Importo(Money importo) { return importo.Rounded(2).ToText(2); }
@@ -58,138 +47,12 @@ public:
     StiliCarattere s;
 };
 
-// The counters of the visit kinds of a detail section.
-struct ContatoriTipoVisita {
-    int preventive = 0, periodiche = 0, straordinarie = 0;
-    void Conta(const QString &tipo)
-    {
-        switch (core::ConvertiDescrizioneTipoVisita(tipo)) {
-        case 1: ++preventive; break;
-        case 2: ++periodiche; break;
-        case 3: ++straordinarie; break;
-        default: break;
-        }
-    }
-    QStringList Righe() const
-    {
-        return {u"Preventive    : "_qs + FormattaCampo(u"%3d"_qs, preventive),
-                u"Periodiche    : "_qs + FormattaCampo(u"%3d"_qs, periodiche),
-                u"Straordinarie : "_qs + FormattaCampo(u"%3d"_qs, straordinarie)};
-    }
-};
-
-QString Numerazione(int numero) { return QString::number(numero).rightJustified(2) + u')'; }
-
-void ScriviContatori(ScritturaFattura &w, const ContatoriTipoVisita &contatori)
+// Detail lines in Courier: a line's bold part, then its plain part.
+void ScriviDettaglio(ScritturaFattura &w, const QList<RigaDettaglioFattura> &righe)
 {
-    for (const QString &riga : contatori.Righe())
-        w.Courier(riga, w.s.StileGrassetto);
-}
-
-void DettaglioPerEsame(ScritturaFattura &w, QList<TRecInfoVisiteFattura> visite)
-{
-    OrdinaPerChiave(visite);
-    ContatoriTipoVisita contatori;
-    QStringList gruppo;
-    QString precedente;
-    const auto chiudi = [&] {
-        if (!gruppo.isEmpty()) {
-            std::stable_sort(gruppo.begin(), gruppo.end(), MinoreSenzaMaiuscole);
-            for (int i = 0; i < gruppo.size(); ++i) {
-                w.Courier(Numerazione(i + 1), w.s.StileNormale, false);
-                w.Courier(gruppo[i], w.s.StileNormale);
-            }
-            if (precedente == u"VISITA MEDICA"_qs) {
-                w.VuotaCourier();
-                ScriviContatori(w, contatori);
-            }
-        }
-        gruppo.clear();
-    };
-    for (const TRecInfoVisiteFattura &v : visite) {
-        if (v.chiave != precedente) {
-            chiudi();
-            w.VuotaCourier();
-            w.Courier(v.chiave.toUpper(), w.s.StileGrassetto);
-            w.VuotaCourier();
-            precedente = v.chiave;
-        }
-        QString riga = v.dipendente + u" - "_qs + DataDocumento(v.dataVisita);
-        if (!v.tipoVisita.isEmpty())
-            riga += u" ("_qs + v.tipoVisita + u')';
-        contatori.Conta(v.tipoVisita);
-        gruppo << riga;
-    }
-    chiudi();
-}
-
-void DettaglioPerDipendente(ScritturaFattura &w, QList<TRecInfoVisiteFattura> visite)
-{
-    for (TRecInfoVisiteFattura &v : visite)
-        v.chiave = v.dipendente + u'=' + v.esame;
-    OrdinaPerChiave(visite);
-    ContatoriTipoVisita contatori;
-    QString precedente;
-    bool primo = true;
-    int numero = 0;
-    for (const TRecInfoVisiteFattura &v : visite) {
-        const QString dipendente = v.chiave.section(u'=', 0, 0);
-        if (primo || dipendente != precedente) {
-            w.VuotaCourier();
-            w.Courier(dipendente, w.s.StileGrassetto);
-            w.VuotaCourier();
-            numero = 0;
-            precedente = dipendente;
-            primo = false;
-        }
-        w.Courier(Numerazione(++numero), w.s.StileNormale, false);
-        w.Courier(DataDocumento(v.dataVisita), w.s.StileNormale, false);
-        w.Courier(u" - "_qs, w.s.StileNormale, false);
-        if (!v.tipoVisita.isEmpty()) {
-            w.Courier(v.esame, w.s.StileNormale, false);
-            w.Courier(u" ("_qs, w.s.StileNormale, false);
-            w.Courier(v.tipoVisita, w.s.StileNormale, false);
-            w.Courier(u")"_qs, w.s.StileNormale);
-            contatori.Conta(v.tipoVisita);
-        } else {
-            w.Courier(v.esame, w.s.StileNormale);
-        }
-    }
-    w.VuotaCourier();
-    ScriviContatori(w, contatori);
-}
-
-void SoloNomi(ScritturaFattura &w, QList<TRecInfoVisiteFattura> visite)
-{
-    OrdinaPerChiave(visite);
-    w.VuotaCourier();
-    QString precedente;
-    bool primo = true;
-    for (const TRecInfoVisiteFattura &v : visite) {
-        if (primo || v.chiave != precedente)
-            w.Courier(v.chiave, w.s.StileGrassetto);
-        precedente = v.chiave;
-        primo = false;
-    }
-    w.VuotaCourier();
-}
-
-void DettaglioVaccinazioni(ScritturaFattura &w, QList<TRecInfoVaccinazioniFattura> vaccinazioni)
-{
-    std::stable_sort(vaccinazioni.begin(), vaccinazioni.end(),
-                     [](const auto &a, const auto &b) { return MinoreSenzaMaiuscole(a.dipendente, b.dipendente); });
-    w.VuotaCourier();
-    w.VuotaCourier();
-    w.Courier(u"DETTAGLIO VACCINAZIONI"_qs, w.s.StileNormale);
-    w.Courier(QString(22, u'='), w.s.StileNormale);
-    w.VuotaCourier();
-    for (const TRecInfoVaccinazioniFattura &v : vaccinazioni) {
-        w.Courier(v.dipendente, w.s.StileGrassetto, false);
-        w.Courier(u" - "_qs, w.s.StileNormale, false);
-        w.Courier(DataDocumento(v.dataVaccinazione), w.s.StileNormale, false);
-        w.Courier(u" ("_qs, w.s.StileNormale, false);
-        w.Courier(v.vaccinazione, w.s.StileNormale, false);
-        w.Courier(u")"_qs, w.s.StileNormale);
+    for (const RigaDettaglioFattura &r : righe) {
+        w.Courier(r.grassetto, w.s.StileGrassetto, false);
+        w.Courier(r.normale, w.s.StileNormale);
     }
 }
 
@@ -219,45 +82,17 @@ core::Esito ScriviFattura(Editor &editor, records::TR_Azienda &azienda, const Op
                           ElementiFattura &elementi)
 {
     ContestoComposizione &contesto = editor.Contesto();
-    core::Database *db = contesto.Db();
     const bool elenco = contesto.Variante(Interruttore::VarianteFatturaElencoPrestazioni);
 
     // Everything is read and computed first, so that a failure writes nothing.
-    QStringList errori;
-    VisiteFattura visite;
-    QList<ServizioFattura> servizi;
-    QList<SopralluogoFattura> sopralluoghi;
-    QList<TRecInfoVaccinazioniFattura> vaccinazioni;
-    Money prezzoVaccinazione;
-    int ivaVaccinazione = 0;
-    const int codice = azienda.GetCOD_AZI();
-    bool letto = CaricaVisiteFattura(codice, o.reparto, o.statoFatturazione, o.da, o.a, visite, errori, db)
-                 && CaricaServiziFattura(codice, o.statoFatturazione, servizi, o.da, o.a, errori, db);
-    if (letto && o.elaboraSopralluoghi)
-        letto = CaricaSopralluoghiFattura(codice, o.statoFatturazione, sopralluoghi, o.da, o.a, errori, db);
-    if (letto && o.elaboraVaccinazioni)
-        letto = CaricaVaccinazioniFattura(codice, o.statoFatturazione, vaccinazioni, o.da, o.a, prezzoVaccinazione,
-                                          ivaVaccinazione, errori, db);
-    if (!letto)
-        return core::Esito::fallito(errori.join(u"\r\n"_qs));
-
-    OrdinaPerChiave(visite.gruppi);
-    std::stable_sort(sopralluoghi.begin(), sopralluoghi.end(),
-                     [](const SopralluogoFattura &a, const SopralluogoFattura &b) { return a.data > b.data; });
-    const int numeroVaccinazioni = int(vaccinazioni.size());
-
-    const records::TR_Personalizzazioni *p = contesto.PersonalizzazioniAttuali();
-    ImpostazioniCalcoloFattura impostazioni;
-    impostazioni.cassaPrevidenza = p && p->GetGEST_CASSA_PREV();
-    impostazioni.percentualeCassa = p ? p->GetPERC_CASSA_PREV() : QString();
-    impostazioni.ritenutaAcconto = p && p->GetGES_RITENUTA_ACCONTO();
-    impostazioni.senzaBollo = contesto.Variante(Interruttore::VarianteFatturaSenzaBollo);
-    const QList<RigaCalcoloFattura> righe =
-        RigheCalcoloFattura(visite.gruppi, servizi, sopralluoghi, numeroVaccinazioni, prezzoVaccinazione, ivaVaccinazione);
-    CalcoloFattura calcolo;
-    QString errore;
-    if (!CalcolaFattura(righe, impostazioni, calcolo, errore))
-        return core::Esito::fallito(errore);
+    DatiFattura dati;
+    PeriodoFattura periodo{o.reparto, o.statoFatturazione, o.da, o.a, o.elaboraSopralluoghi, o.elaboraVaccinazioni};
+    if (core::Esito esito = CaricaDatiFattura(azienda.GetCOD_AZI(), periodo, contesto, dati); !esito)
+        return esito;
+    const VisiteFattura &visite = dati.visite;
+    const CalcoloFattura &calcolo = dati.calcolo;
+    const ImpostazioniCalcoloFattura &impostazioni = dati.impostazioni;
+    const int numeroVaccinazioni = int(dati.vaccinazioni.size());
     const bool sanMarino = contesto.SanMarino();
 
     ScritturaFattura w(editor, o.risparmioInchiostro);
@@ -329,7 +164,7 @@ core::Esito ScriviFattura(Editor &editor, records::TR_Azienda &azienda, const Op
             w.Courier(RigaFattura(descrizione, u"nr."_qs, QString::number(g.visite), g.prezzo, g.prezzo * g.visite, g.iva),
                       s.StileGrassetto);
     }
-    for (const ServizioFattura &sv : servizi) {
+    for (const ServizioFattura &sv : dati.servizi) {
         const QString descrizione = sv.chiave + u" del "_qs + DataDocumento(sv.data);
         const QString unita = sv.ore != 0 ? u"ore"_qs : sv.quantita != 0 ? u"nr."_qs : QString();
         const QString quantita = sv.ore != 0          ? FormattaNumero(u"##.#"_qs, sv.ore)
@@ -339,11 +174,11 @@ core::Esito ScriviFattura(Editor &editor, records::TR_Azienda &azienda, const Op
                               sv.prezzo.Times(QuantitaServizio(sv)), sv.iva),
                   s.StileGrassetto);
     }
-    for (const SopralluogoFattura &sp : sopralluoghi)
+    for (const SopralluogoFattura &sp : dati.sopralluoghi)
         w.Courier(RigaFattura(sp.chiave, u"nr."_qs, u"1"_qs, sp.prezzo, sp.prezzo, sp.iva), s.StileGrassetto);
     if (o.elaboraVaccinazioni && numeroVaccinazioni > 0)
-        w.Courier(RigaFattura(u"Vaccinazioni"_qs, u"nr."_qs, QString::number(numeroVaccinazioni), prezzoVaccinazione,
-                              prezzoVaccinazione * numeroVaccinazioni, ivaVaccinazione),
+        w.Courier(RigaFattura(u"Vaccinazioni"_qs, u"nr."_qs, QString::number(numeroVaccinazioni), dati.prezzoVaccinazione,
+                              dati.prezzoVaccinazione * numeroVaccinazioni, dati.ivaVaccinazione),
                   s.StileGrassetto);
 
     if (!elenco) {
@@ -355,7 +190,7 @@ core::Esito ScriviFattura(Editor &editor, records::TR_Azienda &azienda, const Op
                   s.StileGrassetto);
         // The rates in the order the lines first show them.
         QList<int> ordine;
-        for (const RigaCalcoloFattura &r : righe)
+        for (const RigaCalcoloFattura &r : dati.righe)
             if (!ordine.contains(r.aliquota))
                 ordine << r.aliquota;
         for (int aliquota : ordine) {
@@ -404,22 +239,24 @@ core::Esito ScriviFattura(Editor &editor, records::TR_Azienda &azienda, const Op
         w.VuotaCourier();
         w.Courier(u"DETTAGLIO VISITE"_qs, s.StileNormale);
         w.Courier(QString(16, u'='), s.StileNormale);
-        if (o.dettaglioVisite)
-            DettaglioPerEsame(w, visite.perEsame);
-        else if (o.dettaglioVisitePerDipendente)
-            DettaglioPerDipendente(w, visite.perDipendente);
-        else
-            SoloNomi(w, visite.perDipendente);
+        ScriviDettaglio(w, DettaglioVisiteFattura(visite.perEsame, visite.perDipendente,
+                                                  {o.dettaglioVisite, o.dettaglioVisitePerDipendente,
+                                                   o.soloNomiDipendenti}));
     }
-    if (o.elaboraVaccinazioni)
-        DettaglioVaccinazioni(w, vaccinazioni);
+    if (o.elaboraVaccinazioni) {
+        w.VuotaCourier();
+        w.VuotaCourier();
+        w.Courier(u"DETTAGLIO VACCINAZIONI"_qs, s.StileNormale);
+        w.Courier(QString(22, u'='), s.StileNormale);
+        w.VuotaCourier();
+        ScriviDettaglio(w, DettaglioVaccinazioniFattura(dati.vaccinazioni));
+    }
 
-    OrdinaPerChiave(visite.perEsame);
     elementi.esami = visite.gruppi;
     elementi.visitePerEsame = visite.perEsame;
-    elementi.vaccinazioni = vaccinazioni;
-    elementi.servizi = servizi;
-    elementi.sopralluoghi = sopralluoghi;
+    elementi.vaccinazioni = dati.vaccinazioni;
+    elementi.servizi = dati.servizi;
+    elementi.sopralluoghi = dati.sopralluoghi;
     // The invoice goes to the customer: the missing prices are the user's to know only.
     if (!senzaPrezzo.isEmpty())
         core::MostraMessaggio(senzaPrezzo.join(u"\r\n"_qs), {core::mbOk}, core::TipoMessaggio::Informazioni);
