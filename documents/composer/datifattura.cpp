@@ -1,6 +1,7 @@
 #include "documents/composer/datifattura.h"
 
 #include "core/base/conversioni_visita.h"
+#include "core/base/notificatore.h"
 #include "documents/composer/contestocomposizione.h"
 #include "documents/composer/formatinumeri.h"
 #include "documents/composer/testibase.h"
@@ -152,6 +153,16 @@ core::Esito CaricaDatiFattura(int azienda, const PeriodoFattura &p, ContestoComp
         return core::Esito::fallito(errore);
     dati = std::move(d);
     return core::Esito::riuscito();
+}
+
+void SegnalaEsamiSenzaPrezzo(const DatiFattura &dati)
+{
+    QStringList righe;
+    for (const GruppoEsameFattura &g : dati.visite.gruppi)
+        if (!g.nelListino)
+            righe << u"Esame senza prezzo nel listino dell'azienda: "_qs + g.chiave;
+    if (!righe.isEmpty())
+        core::MostraMessaggio(righe.join(u"\r\n"_qs), {core::mbOk}, core::TipoMessaggio::Informazioni);
 }
 
 QList<RigaDettaglioFattura> DettaglioVisiteFattura(const QList<TRecInfoVisiteFattura> &perEsame,

@@ -43,6 +43,11 @@ struct PeriodoFattura {
 [[nodiscard]] core::Esito CaricaDatiFattura(int azienda, const PeriodoFattura &periodo, ContestoComposizione &contesto,
                                             DatiFattura &dati);
 
+// Names each billed exam without a price-list row to the user, one line each: "Esame
+// senza prezzo nel listino dell'azienda: <esame>". The invoice goes to the customer, so
+// that it never says so itself.
+void SegnalaEsamiSenzaPrezzo(const DatiFattura &dati);
+
 // One line of a detail: a bold part, then a plain one.
 struct RigaDettaglioFattura {
     QString grassetto;

@@ -102,6 +102,7 @@ core::Esito PopolaSegnalibriFattura(records::TR_Azienda &azienda, const records:
     l.Aggiungi(u"dataScadenza"_qs, DataDocumento(dataScadenza));
     l.Aggiungi(u"dettaglioVisite"_qs, dettaglioVisite);
     l.Aggiungi(u"dettaglioVaccinazioni"_qs, dettaglioVaccinazioni);
+    SegnalaEsamiSenzaPrezzo(dati);
     return core::Esito::riuscito();
 }
 

@@ -1,6 +1,5 @@
 #include "documents/composer/rich/fattura.h"
 
-#include "core/base/notificatore.h"
 #include "documents/composer/contestocomposizione.h"
 #include "documents/composer/datifattura.h"
 #include "documents/composer/formatinumeri.h"
@@ -152,10 +151,7 @@ core::Esito ScriviFattura(Editor &editor, records::TR_Azienda &azienda, const Op
                   s.StileGrassetto);
     }
     w.VuotaCourier();
-    QStringList senzaPrezzo;
     for (const GruppoEsameFattura &g : visite.gruppi) {
-        if (!g.nelListino)
-            senzaPrezzo << u"Esame senza prezzo nel listino dell'azienda: "_qs + g.chiave;
         const QString descrizione = g.chiave.toUpper();
         if (elenco)
             w.Courier(descrizione.left(35).leftJustified(35) + u"   nr."_qs + QString::number(g.visite).rightJustified(3),
@@ -257,9 +253,7 @@ core::Esito ScriviFattura(Editor &editor, records::TR_Azienda &azienda, const Op
     elementi.vaccinazioni = dati.vaccinazioni;
     elementi.servizi = dati.servizi;
     elementi.sopralluoghi = dati.sopralluoghi;
-    // The invoice goes to the customer: the missing prices are the user's to know only.
-    if (!senzaPrezzo.isEmpty())
-        core::MostraMessaggio(senzaPrezzo.join(u"\r\n"_qs), {core::mbOk}, core::TipoMessaggio::Informazioni);
+    SegnalaEsamiSenzaPrezzo(dati);
     return core::Esito::riuscito();
 }
 

@@ -6,6 +6,7 @@
 #include "documents/composer/tests/fatturaditest.h"
 #include "records/company/azienda.h"
 #include "records/company/stampeopzioni_elenchi.h"
+#include "tests/support/registratoremessaggi.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +62,12 @@ protected:
 
 TEST_F(SegnalibriFattura, KeysOfTheFixtureInvoice)
 {
+    test::RegistratoreMessaggi messaggi;
     auto o = Opzioni();
     o->SetSommarioVisiteEffettuate(true);
     const core::ListaValori l = Popola(*o);
+    EXPECT_EQ(messaggi.Testi(),
+              QStringList{u"Esame senza prezzo nel listino dell'azienda: Audiometria tonale liminare con mascheramento"_qs});
     const QStringList attese = {
         u"nomeDottore=Dr. Studio Medico Deidda"_qs,
         u"specializzazione=Medicina del lavoro"_qs,
