@@ -50,7 +50,6 @@ namespace {
 
 // The plug-ins whose windows are still to come.
 const QStringList kPlugInDaVenire{
-    u"ComposizioneSopralluogo"_qs, // the composer of the inspection sheet
     u"PassiRelazioneSanitaria"_qs, // the yearly health report of the grid setting
     u"StampaTitmus"_qs, // the Titmus print of the template prints
 };
