@@ -159,6 +159,9 @@ enum class Interruttore {
     VarianteFatturaElencoPrestazioni, // a list of the services: no letterhead, number, prices or totals
     VarianteFatturaRecapitiDestinatario, // the addressee ends with the company's e-mail and recipient code
     VarianteDettaglioVisiteSenzaDataNascita, // the visits detail text names the employees without birth date
+    // Variants of the doctor's appointment letter.
+    VarianteDatiSocietaMedicaFissi, // the practice company's fixed name and seat instead of registers and sites
+    VarianteNominaRinnovoTacito, // the appointment is renewed tacitly
     Conteggio // number of switches; not a switch
 };
 
