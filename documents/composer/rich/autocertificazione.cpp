@@ -3,6 +3,7 @@
 #include "core/base/orologio.h"
 #include "documents/composer/contestocomposizione.h"
 #include "documents/composer/rich/intestazione.h"
+#include "documents/composer/rich/righeverdana.h"
 #include "documents/composer/rich/scrittura.h"
 #include "documents/composer/testibase.h"
 #include "records/company/azienda.h"
@@ -17,15 +18,11 @@ core::Esito ScriviAutocertificazioneTitoli(Editor &e, int tipoDocumento, const O
     const bool piuDottori = contesto.PiuDottori();
     if (piuDottori && !azienda)
         return core::Esito::fallito(kAutocertificazioneSenzaAzienda);
-    const StiliCarattere s = ImpostaStiliCarattere(o.risparmioInchiostro);
-    const auto riga = [&](const QString &testo, Stile stile, bool aCapo, int allineamento = J, int interlinea = 0,
-                          int dimensione = 10) {
-        ScriviRiga(e, testo, stile, u"Verdana"_qs, Qt::black, aCapo, allineamento, dimensione, interlinea);
-    };
-    const auto vuote = [&](int volte) {
-        for (int i = 0; i < volte; ++i)
-            riga({}, s.StileNormale, true);
-    };
+    RigheLettera w(e, o.risparmioInchiostro);
+    const StiliCarattere &s = w.s;
+    const auto riga = [&](const QString &t, Stile stile, bool aCapo, int allineamento = J, int interlinea = 0,
+                          int dimensione = 10) { w.Riga(t, stile, aCapo, allineamento, interlinea, dimensione); };
+    const auto vuote = [&](int volte) { w.Vuote(volte); };
 
     if (o.stampaLogo) {
         if (core::Esito esito = InserisciLogo(e); !esito)
@@ -37,8 +34,8 @@ core::Esito ScriviAutocertificazioneTitoli(Editor &e, int tipoDocumento, const O
     vuote(5);
 
     // The doctor's data: values bold, the words between them plain, at least 20 points apart.
-    const auto valore = [&](const QString &testo) { riga(testo, s.StileGrassetto, false, J, 20); };
-    const auto testo = [&](const QString &t) { riga(t, s.StileNormale, false, J, 20); };
+    const auto valore = [&](const QString &t) { w.Valore(t, 20); };
+    const auto testo = [&](const QString &t) { w.Testo(t, 20); };
     testo(u"Il sottoscritto Dott. "_qs);
     QString nome, comune, provincia, indirizzo;
     if (piuDottori) {

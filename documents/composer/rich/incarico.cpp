@@ -3,6 +3,7 @@
 #include "core/base/conversioni.h"
 #include "documents/composer/contestocomposizione.h"
 #include "documents/composer/rich/intestazione.h"
+#include "documents/composer/rich/righeverdana.h"
 #include "documents/composer/rich/scrittura.h"
 #include "documents/composer/testibase.h"
 #include "records/company/azienda.h"
@@ -32,19 +33,15 @@ core::Esito ScriviIncaricoMedico(Editor &e, records::TR_Azienda &a, int tipoDocu
 {
     using core::Interruttore;
     ContestoComposizione &c = e.Contesto();
-    const StiliCarattere s = ImpostaStiliCarattere(o.risparmioInchiostro);
+    RigheLettera w(e, o.risparmioInchiostro);
+    const StiliCarattere &s = w.s;
     const bool sanMarino = c.SanMarino();
     const bool societaFissa = c.Variante(Interruttore::VarianteDatiSocietaMedicaFissi);
-    const auto riga = [&](const QString &testo, Stile stile, bool aCapo, int allineamento = J, int interlinea = 0,
-                          int dimensione = 10) {
-        ScriviRiga(e, testo, stile, u"Verdana"_qs, Qt::black, aCapo, allineamento, dimensione, interlinea);
-    };
-    const auto testo = [&](const QString &t) { riga(t, s.StileNormale, false); };
-    const auto valore = [&](const QString &t) { riga(t, s.StileGrassetto, false); };
-    const auto vuote = [&](int volte) {
-        for (int i = 0; i < volte; ++i)
-            riga({}, s.StileNormale, true);
-    };
+    const auto riga = [&](const QString &t, Stile stile, bool aCapo, int allineamento = J, int interlinea = 0,
+                          int dimensione = 10) { w.Riga(t, stile, aCapo, allineamento, interlinea, dimensione); };
+    const auto testo = [&](const QString &t) { w.Testo(t); };
+    const auto valore = [&](const QString &t) { w.Valore(t); };
+    const auto vuote = [&](int volte) { w.Vuote(volte); };
 
     if (o.stampaLogo) {
         if (core::Esito esito = InserisciLogo(e); !esito)
