@@ -1,6 +1,7 @@
 #include "apps/Vorkan/installazioni.h"
 
 #include "apps/Vorkan/certificatoidoneita.h"
+#include "apps/Vorkan/sopralluogo.h"
 #include "core/files/filedatabase.h"
 #include "billing/widgets/f_gestionepreventivi.h"
 #include "billing/widgets/finestrefatturazione.h"
@@ -248,6 +249,8 @@ void InstallaComponenti()
     main::RegistraVisiteMultiple(&visiteMultiple);
     static CompositoreCertificato certificato;
     forms::RegistraCompositoreCertificatoIdoneita(&certificato);
+    static ComposizioneSopralluogoComposer sopralluogo;
+    forms::RegistraComposizioneSopralluogo(&sopralluogo);
     static forms::SalvataggioVisitaArchivio salvataggioVisita;
     forms::RegistraSalvataggioVisita(&salvataggioVisita);
     static documents::OperazioniDocumentiOutput operazioniDocumenti;

@@ -157,6 +157,14 @@ enum class Interruttore {
     ClienteCaldrone,
     // Maestro's audiometry request in version 1.4 instead of 1.1.
     VarianteMaestroVersione14,
+    // Variants of the invoice.
+    VarianteFatturaSenzaBollo, // no stamp duty and no stamp row
+    VarianteFatturaElencoPrestazioni, // a list of the services: no letterhead, number, prices or totals
+    VarianteFatturaRecapitiDestinatario, // the addressee ends with the company's e-mail and recipient code
+    VarianteDettaglioVisiteSenzaDataNascita, // the visits detail text names the employees without birth date
+    // Variants of the doctor's appointment letter.
+    VarianteDatiSocietaMedicaFissi, // the practice company's fixed name and seat instead of registers and sites
+    VarianteNominaRinnovoTacito, // the appointment is renewed tacitly
     Conteggio // number of switches; not a switch
 };
 

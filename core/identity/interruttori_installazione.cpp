@@ -178,6 +178,12 @@ constexpr Definizione kDefinizioni[] = {
      u"IsVarianteMaestroVersione14",
      Confronto::Contiene,
      {I::ClienteVarnetti, I::ClienteDalvane, I::ClienteCaldrone}},
+    {I::VarianteFatturaSenzaBollo, u"VarianteFatturaSenzaBollo", Confronto::Nessuno},
+    {I::VarianteFatturaElencoPrestazioni, u"VarianteFatturaElencoPrestazioni", Confronto::Nessuno},
+    {I::VarianteFatturaRecapitiDestinatario, u"VarianteFatturaRecapitiDestinatario", Confronto::Nessuno},
+    {I::VarianteDettaglioVisiteSenzaDataNascita, u"VarianteDettaglioVisiteSenzaDataNascita", Confronto::Nessuno},
+    {I::VarianteDatiSocietaMedicaFissi, u"VarianteDatiSocietaMedicaFissi", Confronto::Nessuno},
+    {I::VarianteNominaRinnovoTacito, u"VarianteNominaRinnovoTacito", Confronto::Nessuno},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");
 

@@ -59,4 +59,15 @@ QString FormattaNumero(const QString &picture, double valore)
     return risultato;
 }
 
+QString FormattaImporto(core::Money importo)
+{
+    QString testo = importo.Rounded(2).ToText(2);
+    const bool negativo = testo.startsWith(u'-');
+    if (negativo)
+        testo.remove(0, 1);
+    for (qsizetype i = testo.indexOf(u',') - 3; i > 0; i -= 3)
+        testo.insert(i, u'.');
+    return negativo ? u'-' + testo : testo;
+}
+
 } // namespace vorkan::documents

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/money.h"
+
 #include <QString>
 
 // The number and field patterns of the documents, the one place that reads them.
@@ -15,5 +17,8 @@ QString FormattaCampo(const QString &formato, qint64 valore);
 // needed) and '.' (the decimal comma): "#0.00" of 22.857 is "22,86", of 0.5 "0,50";
 // "###.#" of 100 is "100". Rounded half away from zero; no grouping.
 QString FormattaNumero(const QString &picture, double valore);
+// An amount in the documents' "#,##0.00": rounded to cents, thousands grouped by points
+// ("1.234,56", "-0,50").
+QString FormattaImporto(core::Money importo);
 
 } // namespace vorkan::documents

@@ -105,7 +105,7 @@ bool CaricaVisiteFattura(int azienda, int reparto, int statoFatturazione, const 
         v.cognome = r.Testo(u"COGNOME"_qs);
         v.nome = r.Testo(u"NOME"_qs);
         if (primo || v.esame != esamePrecedente)
-            letto.gruppi.append({v.esame, v.codiceEsame, v.prezzo, v.iva, 1});
+            letto.gruppi.append({v.esame, v.codiceEsame, v.prezzo, v.iva, 1, !r.IsNull(u"PREZZO"_qs)});
         else
             ++letto.gruppi.last().visite;
         primo = false;

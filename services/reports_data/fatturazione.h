@@ -53,6 +53,8 @@ struct GruppoEsameFattura {
     core::Money prezzo;
     int iva = 0;
     int visite = 0;
+    // False when the company's price list has no row for the exam.
+    bool nelListino = false;
 };
 
 struct ServizioFattura {

@@ -53,7 +53,6 @@ namespace {
 
 // The plug-ins whose windows are still to come.
 const QStringList kPlugInDaVenire{
-    u"ComposizioneSopralluogo"_qs, // the composer of the inspection sheet
     u"StampaTitmus"_qs, // the Titmus print of the template prints
 };
 

@@ -39,3 +39,16 @@ TEST(FormatiNumeri, PicturesWithTheDecimalComma)
 }
 
 } // namespace
+
+TEST(FormatiNumeri, AmountsGroupedByThousands)
+{
+    const struct {
+        qint64 unita;
+        const char *atteso;
+    } casi[] = {
+        {12345600, "1.234,56"}, {5, "0,00"}, {50, "0,01"}, {-5000, "-0,50"},
+        {9999999950, "1.000.000,00"}, {1000000, "100,00"}, {-12345600, "-1.234,56"},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(FormattaImporto(vorkan::core::Money::FromUnits(c.unita)), QString::fromLatin1(c.atteso)) << c.unita;
+}

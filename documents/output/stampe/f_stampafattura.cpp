@@ -5,8 +5,13 @@
 #include "core/ui/dialogobase.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "documents/composer/contestocomposizione.h"
+#include "documents/composer/recordvisita.h"
+#include "documents/composer/rich/editor.h"
+#include "documents/composer/rich/fattura.h"
 #include "documents/output/stampe/consegnafattura.h"
 #include "documents/output/stampe/framefattura.h"
+#include "records/company/azienda.h"
 #include "records/company/stampeopzioni_elenchi.h"
 #include "records/widgets/opzionistampa.h"
 
@@ -195,8 +200,52 @@ void TF_StampaFattura::PSB_GeneraClick()
     }
     m_composizione.reset();
     ui.JVRE_Doc->clear();
-    // The composer of the invoice text comes with the company letters.
-    core::Informa(core::MessaggioFunzioneNonDisponibile);
+    auto azienda = documents::CaricaAzienda(m_db, int(GetCodiceAzienda()));
+    if (!azienda) {
+        core::Errore(u"Azienda non trovata: "_qs + QString::number(GetCodiceAzienda()));
+        return;
+    }
+    documents::OpzioniFattura o;
+    o.reparto = GetRepartoSelezionato().value_or(0);
+    o.da = FR_Fattura1->MLDTE_DaDataFattura->LeggiData();
+    o.a = FR_Fattura1->MLDTE_ADataFattura->LeggiData();
+    o.numero = FR_Fattura1->E_NumFat->text().trimmed();
+    o.anno = FR_Fattura1->E_AnnFat->text().trimmed().toInt();
+    o.dataFattura = FR_Fattura1->MLDTE_DataFattura->LeggiData();
+    o.esenteIva = FR_Fattura1->MLChB_StampaEsenteIva->isChecked();
+    o.bolloOriginale = FR_Fattura1->MLChB_BolloOriginale->isChecked();
+    o.dettaglioVisite = FR_Fattura1->MLChB_DettaglioVisiteEffettuate->isChecked();
+    o.dettaglioVisitePerDipendente = FR_Fattura1->MLChB_DettaglioVisiteEffettuatePerDip->isChecked();
+    o.soloNomiDipendenti = FR_Fattura1->MLChB_StampaSoloNomeDip->isChecked();
+    o.elaboraVaccinazioni = FR_Fattura1->MLChB_ElaboraVaccinazioni->isChecked();
+    o.stampaLogo = ui.MLChB_StampaLogo->isChecked();
+    o.stampaModalitaPagamento = FR_Fattura1->MLCHB_StampaModPag->isChecked();
+    o.risparmioInchiostro = ui.MLChB_RisparmioInchiostroNoGrassetto->isChecked();
+    o.statoFatturazione = GetStatoFatturazione();
+    o.elaboraSopralluoghi = FR_Fattura1->MLChB_ElaboraSopralluoghi->isChecked();
+    documents::ElementiFattura elementi;
+    core::Esito esito;
+    {
+        documents::ContestoComposizione contesto(m_db);
+        documents::EditorDocumento editor(*ui.JVRE_Doc->document(), contesto);
+        esito = documents::ScriviFattura(editor, *azienda, o, elementi);
+    }
+    if (!esito) {
+        core::Errore(esito.messaggio);
+        return;
+    }
+    ComposizioneFattura c;
+    c.totale = elementi.totale;
+    for (const services::reports::TRecInfoVisiteFattura &v : elementi.visitePerEsame)
+        c.visite << v.codiceVisita;
+    for (const services::reports::SopralluogoFattura &sp : elementi.sopralluoghi)
+        c.elencoSopralluoghi << sp.data;
+    for (const services::reports::ServizioFattura &sv : elementi.servizi)
+        c.servizi << services::reports::ServizioFatturato{sv.codiceServizio, sv.data};
+    for (const services::reports::TRecInfoVaccinazioniFattura &v : elementi.vaccinazioni)
+        c.elencoVaccinazioni << services::reports::VaccinazioneFatturata{v.codiceVisita, v.codiceVaccinazione,
+                                                                         v.dataVaccinazione};
+    ImpostaComposizione(std::move(c));
 }
 
 void TF_StampaFattura::ImpostaComposizione(ComposizioneFattura composizione)

@@ -258,12 +258,13 @@ TEST_F(FinestraFattura, TheChecksTellThePeriodAndTheDefinitiveNumber)
     f->PSB_GeneraClick();
     EXPECT_EQ(messaggi.Testi(), QStringList{periodo});
     EXPECT_FALSE(f->ui.PSB_Word->isEnabled());
-    // A right period: the invoice text is not composed yet, and the window says so.
+    // A right period: the invoice is composed into the editor and the outputs open.
     Periodo(*f, gen, mar);
     messaggi.Pulisci();
     f->PSB_GeneraClick();
-    EXPECT_EQ(messaggi.Testi(), QStringList{core::MessaggioFunzioneNonDisponibile});
-    EXPECT_FALSE(f->ui.PSB_Word->isEnabled());
+    EXPECT_TRUE(f->ui.JVRE_Doc->toPlainText().contains(u"TOTALE FATTURA....."_qs))
+        << f->ui.JVRE_Doc->toPlainText().toStdString();
+    EXPECT_TRUE(f->ui.PSB_Word->isEnabled());
 }
 
 TEST_F(FinestraFattura, ADefinitiveOutputRegistersTheCompositionOnce)
