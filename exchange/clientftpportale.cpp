@@ -1,4 +1,5 @@
 #include "exchange/clientftpportale.h"
+#include "core/files/curl.h"
 
 #include "exchange/registro.h"
 #include "exchange/restrequest.h"
@@ -98,7 +99,7 @@ bool TClientFtpPortale::Connetti(QString &errore)
     Disconnetti();
     m_curl = curl_easy_init();
     if (!m_curl) {
-        errore = u"ErroreCurl: libcurl non disponibile."_qs;
+        errore = core::ErroreCurlNonDisponibile();
         return false;
     }
     if (!m_connessione.ftps)
@@ -189,25 +190,16 @@ bool TClientFtpPortale::esegui(const QStringList &livelli, const QString &file, 
         url += escape(file);
     const QByteArray utente = m_connessione.ftpUtente.toUtf8();
     const QByteArray password = m_connessione.ftpPassword.toUtf8();
-    const QByteArray ca = QFile::encodeName(m_connessione.fileCA);
     char testoErrore[CURL_ERROR_SIZE] = {};
     curl_slist *comandi = comando.isEmpty() ? nullptr : curl_slist_append(nullptr, comando.constData());
 
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
-#if LIBCURL_VERSION_NUM >= 0x075500
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-#else
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS, long(CURLPROTO_FTP));
-#endif
     curl_easy_setopt(c, CURLOPT_USERNAME, utente.constData());
     curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
     if (m_connessione.ftps) {
         curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-        if (!ca.isEmpty())
-            curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+        core::ApplicaTlsCurl(c, m_connessione.fileCA);
     } else {
         curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_NONE));
     }
@@ -250,7 +242,7 @@ bool TClientFtpPortale::esegui(const QStringList &livelli, const QString &file, 
     if (NonRaggiungibile(esito) && !m_connesso)
         errore = u"Non mi sono riuscito a connettere"_qs;
     else
-        errore = ErroreCurl(int(esito), testoErrore);
+        errore = core::ErroreCurl(int(esito), testoErrore);
     return false;
 }
 

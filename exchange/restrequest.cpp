@@ -1,6 +1,6 @@
 #include "exchange/restrequest.h"
+#include "core/files/curl.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 #include <curl/curl.h>
@@ -35,13 +35,6 @@ QString Decodifica(const QByteArray &corpo, const char *tipo)
 }
 
 } // namespace
-
-QString ErroreCurl(int codice, const char *testo)
-{
-    const QString messaggio = testo && *testo ? QString::fromUtf8(testo)
-                                              : QString::fromUtf8(curl_easy_strerror(static_cast<CURLcode>(codice)));
-    return u"ErroreCurl %1: "_qs.arg(codice) + messaggio.trimmed();
-}
 
 TRestRequest &TRestRequest::SetScheme(const QString &schema)
 {
@@ -90,7 +83,7 @@ bool TRestRequest::Execute(const QByteArray &corpo, bool modoJson, THttpResponse
     }
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) {
-        errore = u"ErroreCurl: libcurl non disponibile."_qs;
+        errore = core::ErroreCurlNonDisponibile();
         return false;
     }
     CURL *c = curl.get();
@@ -105,21 +98,12 @@ bool TRestRequest::Execute(const QByteArray &corpo, bool modoJson, THttpResponse
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> guardia(intestazioni, curl_slist_free_all);
 
     const QByteArray url = Url().toUtf8();
-    const QByteArray ca = QFile::encodeName(m_fileCA);
     QByteArray ricevuto;
     char testoErrore[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
-#if LIBCURL_VERSION_NUM >= 0x075500
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, https ? "https" : "http");
-#else
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS, long(https ? CURLPROTO_HTTPS : CURLPROTO_HTTP));
-#endif
     if (https) {
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-        if (!ca.isEmpty())
-            curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+        core::ApplicaTlsCurl(c, m_fileCA);
     }
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, intestazioni);
     curl_easy_setopt(c, CURLOPT_POST, 1L);
@@ -135,7 +119,7 @@ bool TRestRequest::Execute(const QByteArray &corpo, bool modoJson, THttpResponse
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &ricevuto);
     const CURLcode esito = curl_easy_perform(c);
     if (esito != CURLE_OK) {
-        errore = ErroreCurl(int(esito), testoErrore);
+        errore = core::ErroreCurl(int(esito), testoErrore);
         return false;
     }
     long stato = 0;

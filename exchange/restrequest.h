@@ -16,9 +16,6 @@ struct THttpResponse {
     QString ResponseText;
 };
 
-// A libcurl failure as "ErroreCurl <code>: <text>": the error buffer's text, else the code's.
-QString ErroreCurl(int codice, const char *testo);
-
 class TRestRequest
 {
 public:

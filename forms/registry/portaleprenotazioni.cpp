@@ -1,5 +1,6 @@
 #include "forms/registry/portaleprenotazioni.h"
 
+#include "core/files/curl.h"
 #include "core/files/impostazioni.h"
 #include "core/files/segreti.h"
 
@@ -21,12 +22,6 @@ size_t Accumula(char *dati, size_t dimensione, size_t n, void *destinazione)
 {
     static_cast<QByteArray *>(destinazione)->append(dati, qsizetype(dimensione * n));
     return dimensione * n;
-}
-
-QString ErroreCurl(CURLcode codice, const char *testo)
-{
-    const QString messaggio = *testo ? QString::fromUtf8(testo) : QString::fromUtf8(curl_easy_strerror(codice));
-    return u"ErroreCurl %1: "_qs.arg(int(codice)) + messaggio.trimmed();
 }
 
 } // namespace
@@ -69,7 +64,7 @@ bool CaricaDocumentoPortale(const QString &cellulare, const QString &codiceFisca
 
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) {
-        errore = u"ErroreCurl: libcurl non disponibile."_qs;
+        errore = core::ErroreCurlNonDisponibile();
         return false;
     }
     CURL *c = curl.get();
@@ -97,20 +92,11 @@ bool CaricaDocumentoPortale(const QString &cellulare, const QString &codiceFisca
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> guardia(intestazioni, curl_slist_free_all);
 
     const QByteArray url = "https://" + host.toUtf8() + "/api/third-party-file-upload";
-    const QByteArray ca = QFile::encodeName(GetFileCAPortalePrenotazioni());
     QByteArray risposta;
     char testoErrore[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
-#if LIBCURL_VERSION_NUM >= 0x075500
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-#else
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTPS));
-#endif
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-    if (!ca.isEmpty())
-        curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    core::ApplicaTlsCurl(c, GetFileCAPortalePrenotazioni());
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, intestazioni);
     curl_easy_setopt(c, CURLOPT_MIMEPOST, modulo.get());
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
@@ -122,7 +108,7 @@ bool CaricaDocumentoPortale(const QString &cellulare, const QString &codiceFisca
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &risposta);
     const CURLcode esito = curl_easy_perform(c);
     if (esito != CURLE_OK) {
-        errore = ErroreCurl(esito, testoErrore);
+        errore = core::ErroreCurl(int(esito), testoErrore);
         return false;
     }
     return risposta == "Uploaded";

@@ -3,6 +3,7 @@
 #include "core/base/interruttori.h"
 #include "core/base/orologio.h"
 #include "core/files/cartelle.h"
+#include "core/files/curl.h"
 #include "core/files/impostazioni.h"
 #include "shell/settings/registro.h"
 
@@ -138,7 +139,6 @@ struct SessionePosta::Dati {
     QByteArray url;
     QByteArray utente;
     QByteArray password;
-    QByteArray certificati;
     QByteArray opzioniAccesso;
     QByteArray ultimaRisposta; // the server's last refusal (4xx, 5xx), for the failure's details
 };
@@ -238,14 +238,7 @@ core::Esito SessionePosta::Prepara(const ConnessionePosta &c, RegistroProtocollo
     curl_easy_setopt(curl, CURLOPT_USE_SSL,
                      m_cifratura == CifraturaPosta::Starttls ? long(CURLUSESSL_ALL) : long(CURLUSESSL_NONE));
     // TLS 1.2 or later for every stored version, the certificate and the name verified.
-    curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    const QString certificati = core::GetFileCertificatiPosta();
-    if (!certificati.isEmpty()) {
-        m_dati->certificati = QFile::encodeName(certificati);
-        curl_easy_setopt(curl, CURLOPT_CAINFO, m_dati->certificati.constData());
-    }
+    core::ApplicaTlsCurl(curl, core::GetFileCertificatiPosta());
     if (c.autentica) {
         m_dati->utente = c.utente.toUtf8();
         m_dati->password = c.password.toUtf8();
