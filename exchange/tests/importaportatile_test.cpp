@@ -281,7 +281,10 @@ TEST_F(ImportazionePortatile, LaStradaDatabaseSostituisceLeAziendeRinumeraIConfl
 
 TEST_F(ImportazionePortatile, UnGuastoDopoLeCancellazioniLasciaLUfficioComEra)
 {
-    const QString archivio = Archivio(&Lavoro);
+    const QString archivio = Archivio(&Lavoro, {}, [&](const QString &cartella) {
+        InstallazioneDiProva::ScriviFile(
+            cartella + QDir(inst.Cartella()).relativeFilePath(m_documenti3) + u"/nuovo.pdf"_qs, "nuovo");
+    });
     db()->Esegui(u"CREATE EXCEPTION E_GUASTO 'guasto'"_qs);
     db()->Esegui(u"CREATE TRIGGER T_GUASTO FOR VISITE ACTIVE BEFORE INSERT POSITION 10 AS"
                  " BEGIN IF (NEW.COD_VIS = 901) THEN EXCEPTION E_GUASTO; END"_qs);
@@ -301,6 +304,7 @@ TEST_F(ImportazionePortatile, UnGuastoDopoLeCancellazioniLasciaLUfficioComEra)
               u"Importazione aziende da Portatile a Fisso : CON ERRORI"_qs);
     EXPECT_TRUE(t.Scalare(u"SELECT DETAIL FROM GIORNALE WHERE TIP_OPE = 22"_qs).toString().contains(u"guasto"_qs));
     EXPECT_TRUE(QFile::exists(core::GetCartellaTempRoot() + u"database/3_ALFA_7_BETA_05_06_2024.FDB"_qs));
+    EXPECT_FALSE(QFile::exists(m_documenti3 + u"nuovo.pdf"_qs));
     EXPECT_TRUE(Temp(u"import_offline.log"_qs).contains(u"E_GUASTO"_qs) || Temp(u"import_offline.log"_qs).contains(u"guasto"_qs));
 }
 
