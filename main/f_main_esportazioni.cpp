@@ -18,6 +18,7 @@
 #include "exchange/importazionedipendenti.h"
 #include "exchange/widgets/f_cruscottoinvii.h"
 #include "exchange/widgets/f_gestione_esporta_database_offline.h"
+#include "exchange/widgets/f_gestione_importa_database_offline.h"
 #include "exchange/widgets/f_gestionebackup.h"
 #include "exchange/widgets/f_importadocumenti.h"
 #include "main/comandilivello.h"
@@ -119,7 +120,7 @@ void TF_Main::creaComandiEsportazione()
         connect(p, &QPushButton::clicked, this, [] { core::Informa(MessaggioFunzioneNonDisponibile); });
 }
 
-// The portable copy's menu beside the button; its import comes with the import window.
+// The portable copy's menu beside the button: its export and its import, each a new window.
 void TF_Main::PSB_PortatileClick()
 {
     if (const auto *p = records::PersonalizzazioniCorrenti.get(); p && p->GetOFFLINE()) {
@@ -131,7 +132,7 @@ void TF_Main::PSB_PortatileClick()
     connect(menu.addAction(u"Esporta Aziende (da Fisso a Portatile)"_qs), &QAction::triggered, this,
             [this] { exchange::ApriGestioneEsportaDatabaseOffline(this); });
     connect(menu.addAction(u"Importa Aziende (da Portatile a Fisso)"_qs), &QAction::triggered, this,
-            [] { core::Informa(MessaggioFunzioneNonDisponibile); });
+            [this] { exchange::ApriGestioneImportaDatabaseOffline(this); });
     menu.exec(PSB_Portatile->mapToGlobal(QPoint(PSB_Portatile->width(), 0)));
 }
 

@@ -11,9 +11,10 @@ namespace vorkan::main {
 // TF_StampaRelazione, TF_StampaProtocollo, TF_StampaAutocertificazioneTitoli, TF_StampaFattura,
 // TF_StampaComunicazioneMedicoCurante, TF_StampaMaternita, TF_StampaFrontespizioCartella,
 // TF_ConsCartellaCessazioneIncarico, TF_ConsCartellaCessAttRisRapp,
-// TF_VerbalePrelievoLiquidiBiologici, TF_Gestione_Importa_Database_Offline,
-// TF_StampaComunicazioneNonPresentazioneVisitaMedica. The export to the portable copy is not
-// kept here: ApriGestioneEsportaDatabaseOffline makes a new window for every command.
+// TF_VerbalePrelievoLiquidiBiologici, TF_StampaComunicazioneNonPresentazioneVisitaMedica. The
+// export to and the import from the portable copy are not kept here:
+// ApriGestioneEsportaDatabaseOffline and ApriGestioneImportaDatabaseOffline make a new window
+// for every command.
 std::vector<std::unique_ptr<QWidget>> CreaFinestrePermanenti()
 {
     std::vector<std::unique_ptr<QWidget>> finestre;

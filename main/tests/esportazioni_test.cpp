@@ -201,6 +201,31 @@ TEST_F(Esportazioni, PortatileOffersTheTwoWaysOfThePortableCopy)
     EXPECT_EQ(voci, (QStringList{u"Esporta Aziende (da Fisso a Portatile)"_qs, u"Importa Aziende (da Portatile a Fisso)"_qs}));
 }
 
+TEST_F(Esportazioni, ImportaAziendeOpensTheImportWindow)
+{
+    Crea();
+    Avvia(kAdmin);
+    QString aperta;
+    QTimer::singleShot(0, [&aperta] {
+        QWidget *menu = QApplication::activePopupWidget();
+        if (!menu)
+            return;
+        QAction *importa = menu->actions().value(1);
+        menu->close();
+        // The import window is modal: read and closed once it is up.
+        QTimer::singleShot(0, [&aperta] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                aperta = QString::fromLatin1(w->metaObject()->className());
+                w->close();
+            }
+        });
+        if (importa)
+            importa->trigger();
+    });
+    finestra->PSB_Portatile->click();
+    EXPECT_EQ(aperta, u"vorkan::exchange::TF_Gestione_Importa_Database_Offline"_qs);
+}
+
 TEST_F(Esportazioni, UploadTakesBackTheDocumentOfTheTerminalServerFolder)
 {
     Crea();
