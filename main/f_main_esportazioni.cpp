@@ -147,7 +147,12 @@ void TF_Main::PSB_PortatileClick()
     QMenu menu(this);
     menu.setObjectName(u"PUP_Portatile"_qs);
     connect(menu.addAction(u"Esporta Aziende (da Fisso a Portatile)"_qs), &QAction::triggered, this,
-            [this] { exchange::ApriGestioneEsportaDatabaseOffline(this); });
+            [this] {
+                exchange::ApriGestioneEsportaDatabaseOffline(this);
+                // The window may have marked companies as taken to the portable copy.
+                if (m_livello == kLivelloAziende)
+                    (void)CaricaAziende(false);
+            });
     connect(menu.addAction(u"Importa Aziende (da Portatile a Fisso)"_qs), &QAction::triggered, this,
             [] { core::Informa(MessaggioFunzioneNonDisponibile); });
     menu.exec(PSB_Portatile->mapToGlobal(QPoint(PSB_Portatile->width(), 0)));

@@ -458,4 +458,22 @@ TEST_F(Importazioni, EmployeeSpreadsheetHasTheActiveEmployeesInTwentyColumns)
                                   u"01/02/2001"_qs, {}, u"ITALIANA"_qs, u"mario@alfa.it"_qs}));
 }
 
+TEST_F(Importazioni, PortableCopyExportReloadsTheCompanyList)
+{
+    Crea();
+    Avvia(kAdmin);
+    altra->Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA) VALUES (4, 'DELTA SRL', 'S')"_qs);
+    ASSERT_LT(Riga(1, u"4"_qs, services::kColonnaCodiceAzienda), 0);
+    QString aperta;
+    const auto quando = QuandoModale([&aperta](QWidget *w) {
+        if (auto *d = qobject_cast<QDialog *>(w); d && aperta.isEmpty()) {
+            aperta = QString::fromLatin1(w->metaObject()->className());
+            d->reject();
+        }
+    });
+    (void)Menu(finestra->PSB_Portatile, u"Esporta Aziende (da Fisso a Portatile)"_qs);
+    EXPECT_EQ(aperta, u"vorkan::exchange::TF_Gestione_Esporta_Database_Offline"_qs);
+    EXPECT_GE(Riga(1, u"4"_qs, services::kColonnaCodiceAzienda), 0);
+}
+
 } // namespace
