@@ -12,7 +12,8 @@ QList<VisibilitaComando> ComandiLivello(const StatoComandiLivello &s)
     const bool corvasi = IsClienteCorvasi();
     const bool xmlDipendenti = dipendenti && (IsClienteTosvaniCognome() || IsClienteSanDalmiro());
     const bool esportaVisite = IsClienteEsportazioneVisite() || IsClienteVernaquaStudio1() || IsClienteVernaquaStudio2()
-        || IsClienteVernaquaStudio3() || IsClienteVernaquaStudio4() || IsClienteVarianteEsportazione();
+        || IsClienteVernaquaStudio3() || IsClienteVernaquaStudio4() || IsClienteVarianteEsportazione()
+        || IsClienteQuarzi();
     return {
         {u"PSB_EsportaDipReparto"_qs, dipendenti && (s.studioPiuDottori || corvasi)},
         {u"PSB_EsportaDipendentiXml"_qs, xmlDipendenti},

@@ -228,6 +228,14 @@ public:
     void PSB_EsportaDipendentiXmlClick();
     void PSB_ImportaDipendentiXmlClick();
     void PSB_ExpAziXMLClick();
+    // "Esp.Dip.R.": the selected department's employees to a spreadsheet, with the newest
+    // visit of a period asked first under IsClienteEsportaDipendentiConVisita.
+    void PSB_EsportaDipRepartoClick();
+    // "Esp.Dip." (spreadsheet): the selected company's active employees in the 20 columns of
+    // the other program's import, to "<company>_dipendenti.xlsx" on the Desktop.
+    void PSB_EsportaDipendentiXlsClick();
+    // "Imp. DrugT": today's SureStep report of the selected employee into his folder.
+    void PSB_ImpAbbottDrugTestClick();
     // "Esporta" / "Esporta Doc.": the documents picked in the selector, of any company or of
     // the selected company's employees into its Desktop folder.
     QPushButton *PSB_Esporta;
@@ -251,7 +259,21 @@ public:
     // "Upload": the document that ultimofile.xml of the terminal-server folder names.
     QPushButton *PSB_UploadAziende;
     QPushButton *PSB_UploadVisite;
-    // Their routines are still to come.
+    // "Imp. Azi." and "Imp. Dip.": the bulk imports of companies (a spreadsheet) and of the
+    // selected department's employees (a text file; the spreadsheets are still to come), each
+    // refused on the portable copy and the slave, ending with its log; the list is reloaded
+    // in every case.
+    void ImportaAziende();
+    void ImportaDipendenti();
+    // The open dialog of the imports over the filter ("Excel File|*.xls"); empty when
+    // cancelled. Tests replace it.
+    std::function<QString(const QString &filtro)> ScegliFileImportazione;
+    // "Modulistica": the standard forms' page or the personal forms; "Alleg. 3B": the single
+    // company's or the multiple Allegato 3B. Both menus pop up beside their button.
+    void PSB_ModulisticaClick();
+    void PSB_Allegato3BClick();
+    QPushButton *PSB_Modulistica;
+    QPushButton *PSB_Allegato3B;
     QPushButton *PSB_ImportaAzi;
     QPushButton *PSB_ImportaDocs;
     QPushButton *PSB_ImpAziXml;
@@ -311,6 +333,7 @@ private:
     void creaComandiStampa();
     // The export and import buttons of the tabs.
     void creaComandiEsportazione();
+    QString scegliFileImportazione(const QString &filtro);
     // A visit row became current: the visit's quick print can run, once it is installed.
     void abilitaStampaVeloceVisita();
     // A Word request of the selected employee: the fillable copy of the template at the file

@@ -90,6 +90,7 @@ void TF_Main::creaAltriComandi(QWidget *centro)
     pulsante(barra, centro, PSB_Statistiche, "PSB_Statistiche", u"Statistiche"_qs);
     pulsante(barra, centro, PSB_Utilita, "PSB_Utilita", u"Utilità"_qs);
     pulsante(barra, centro, PSB_Backup, "PSB_Backup", u"Backup"_qs);
+    pulsante(barra, centro, PSB_Modulistica, "PSB_Modulistica", u"Modulistica"_qs);
     pulsante(barra, centro, PSB_Link, "PSB_Link", u"Link"_qs);
     pulsante(barra, centro, PSB_DatiSensibili, "PSB_DatiSensibili", u"Abilita"_qs);
     pulsante(barra, centro, PSB_Aiuto, "PSB_Aiuto", u"Aiuto"_qs);

@@ -4,18 +4,26 @@
 
 #include "core/base/apritorefile.h"
 #include "core/base/avanzamento.h"
+#include "core/base/costanti.h"
 #include "core/base/cp1252.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
+#include "core/db/giornale.h"
 #include "core/documents/esportazioni.h"
+#include "core/documents/nomiesami.h"
+#include "core/documents/percorsidocumenti.h"
+#include "core/documents/ufficio.h"
 #include "core/documents/ultimofile.h"
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "core/filters/filtri_azienda.h"
+#include "core/ui/esitodialogo.h"
+#include "core/ui/f_filtro_da_data_a_data.h"
 #include "exchange/aziendexml.h"
 #include "exchange/dipendentixml.h"
 #include "exchange/importazionedipendenti.h"
+#include "exchange/widgets/esportadipendenti.h"
 #include "exchange/widgets/f_cruscottoinvii.h"
 #include "exchange/widgets/f_gestione_esporta_database_offline.h"
 #include "exchange/widgets/f_gestione_importa_database_offline.h"
@@ -27,8 +35,11 @@
 #include "records/company/reparto.h"
 #include "records/settings/personalizzazioni.h"
 #include "shell/start/statoapplicazione.h"
+#include "statutory/widgets/f_allegato3b.h"
+#include "statutory/widgets/f_allegato3bmassivo.h"
 #include "statutory/widgets/f_gestione_allegato3b_inail.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -82,6 +93,8 @@ void TF_Main::creaComandiEsportazione()
     PSB_ImportaDocs->show();
     scheda(kLivelloAziende, PSB_ImpAziXml, "PSB_ImpAziXml", u"Imp. Azi."_qs);
     scheda(kLivelloAziende, PSB_PervinaMelcora, "PSB_PervinaMelcora", u"Melcora"_qs);
+    scheda(kLivelloAziende, PSB_Allegato3B, "PSB_Allegato3B", u"Alleg. 3B"_qs);
+    PSB_Allegato3B->show();
     scheda(kLivelloDipendenti, PSB_ImportaDipendenti, "PSB_ImportaDipendenti", u"Imp. Dip."_qs);
     PSB_ImportaDipendenti->show();
     scheda(kLivelloDipendenti, PSB_EsportaDipendentiXml, "PSB_EsportaDipendentiXml", u"Esp.Dip."_qs);
@@ -107,6 +120,13 @@ void TF_Main::creaComandiEsportazione()
                                            this);
     });
     connect(PSB_Portatile, &QPushButton::clicked, this, [this] { PSB_PortatileClick(); });
+    connect(PSB_Modulistica, &QPushButton::clicked, this, [this] { PSB_ModulisticaClick(); });
+    connect(PSB_Allegato3B, &QPushButton::clicked, this, [this] { PSB_Allegato3BClick(); });
+    connect(PSB_EsportaDipReparto, &QPushButton::clicked, this, [this] { PSB_EsportaDipRepartoClick(); });
+    connect(PSB_EsportaDipendentiXls, &QPushButton::clicked, this, [this] { PSB_EsportaDipendentiXlsClick(); });
+    connect(PSB_ImpAbbottDrugTest, &QPushButton::clicked, this, [this] { PSB_ImpAbbottDrugTestClick(); });
+    connect(PSB_ImportaAzi, &QPushButton::clicked, this, [this] { ImportaAziende(); });
+    connect(PSB_ImportaDipendenti, &QPushButton::clicked, this, [this] { ImportaDipendenti(); });
     connect(PSB_ImportaDocs, &QPushButton::clicked, this, [this] { exchange::ApriImportaDocumenti(this); });
     connect(PSB_EsportaDipendentiXml, &QPushButton::clicked, this, [this] { PSB_EsportaDipendentiXmlClick(); });
     connect(PSB_ImportaDipendentiXml, &QPushButton::clicked, this, [this] { PSB_ImportaDipendentiXmlClick(); });
@@ -114,9 +134,7 @@ void TF_Main::creaComandiEsportazione()
     for (QPushButton *p : {PSB_UploadAziende, PSB_UploadVisite})
         connect(p, &QPushButton::clicked, this, [] { (void)core::CaricaUltimoFile(); });
     // Their routines are still to come: a click says so rather than doing nothing.
-    for (QPushButton *p : {PSB_EsportaVisite, PSB_ImportaVisiteVernaqua, PSB_EsportaDipendentiXls,
-                           PSB_EsportaDipReparto, PSB_ImpAbbottDrugTest, PSB_ImportaAzi, PSB_ImpAziXml,
-                           PSB_PervinaMelcora, PSB_ImportaDipendenti})
+    for (QPushButton *p : {PSB_EsportaVisite, PSB_ImportaVisiteVernaqua, PSB_ImpAziXml, PSB_PervinaMelcora})
         connect(p, &QPushButton::clicked, this, [] { core::Informa(MessaggioFunzioneNonDisponibile); });
 }
 
@@ -130,10 +148,55 @@ void TF_Main::PSB_PortatileClick()
     QMenu menu(this);
     menu.setObjectName(u"PUP_Portatile"_qs);
     connect(menu.addAction(u"Esporta Aziende (da Fisso a Portatile)"_qs), &QAction::triggered, this,
-            [this] { exchange::ApriGestioneEsportaDatabaseOffline(this); });
+            [this] {
+                exchange::ApriGestioneEsportaDatabaseOffline(this);
+                // The window may have marked companies as taken to the portable copy.
+                if (m_livello == kLivelloAziende)
+                    (void)CaricaAziende(false);
+            });
     connect(menu.addAction(u"Importa Aziende (da Portatile a Fisso)"_qs), &QAction::triggered, this,
             [this] { exchange::ApriGestioneImportaDatabaseOffline(this); });
     menu.exec(PSB_Portatile->mapToGlobal(QPoint(PSB_Portatile->width(), 0)));
+}
+
+void TF_Main::PSB_ModulisticaClick()
+{
+    QMenu menu(this);
+    menu.setObjectName(u"PUP_Modulistica"_qs);
+    connect(menu.addAction(u"Standard"_qs), &QAction::triggered, this, [this] {
+        const QString cartella = core::GetCartellaModulistica();
+        if (!QFileInfo(cartella).isDir()) {
+            core::Informa(u"La cartella "_qs + cartella
+                          + u" non esiste! Contattare l'assistenza per maggiori informazioni."_qs);
+            return;
+        }
+        const QString pagina = cartella + u"testomodulistica.htm"_qs;
+        if (core::ConsegnaDocumenti *consegna = core::GetConsegnaDocumenti())
+            consegna->AnteprimaDocumento(pagina, core::TipoFormatoDoc::Nessuno, core::TipologiaUltimoFile::Azienda, 0);
+        else if (!core::ApriFile(pagina))
+            core::Errore(u"Errore nell'apertura del file: "_qs + pagina);
+    });
+    QAction *personale = menu.addAction(u"Personale"_qs);
+    if (ModulisticaPersonale *moduli = GetModulisticaPersonale())
+        connect(personale, &QAction::triggered, this, [this, moduli] { moduli->Apri(this); });
+    else
+        SegnaDaVenire(personale);
+    menu.exec(PSB_Modulistica->mapToGlobal(QPoint(PSB_Modulistica->width(), 0)));
+}
+
+void TF_Main::PSB_Allegato3BClick()
+{
+    if (const auto *p = records::PersonalizzazioniCorrenti.get(); p && p->GetOFFLINE()) {
+        core::Informa(u"Funzionalità non disponibile in modalità PORTATILE."_qs);
+        return;
+    }
+    QMenu menu(this);
+    menu.setObjectName(u"POM_Allegato3B"_qs);
+    connect(menu.addAction(u"Singola"_qs), &QAction::triggered, this,
+            [this] { statutory::ApriAllegato3B(GetCodiceAziendaSelezionata(), this); });
+    connect(menu.addAction(u"Multipla"_qs), &QAction::triggered, this,
+            [this] { statutory::ApriAllegato3BMassivo(this); });
+    menu.exec(PSB_Allegato3B->mapToGlobal(QPoint(0, PSB_Allegato3B->height())));
 }
 
 void TF_Main::PSB_EsportaDipendentiXmlClick()
@@ -158,6 +221,59 @@ void TF_Main::PSB_ImportaDipendentiXmlClick()
     if (!exchange::ImportaDipendentiXmlDaFile(file, m_azienda, m_reparto, false, true, errore))
         core::Errore(errore);
     (void)CaricaDipendenti(false);
+}
+
+void TF_Main::PSB_EsportaDipRepartoClick()
+{
+    const QString azienda = TR_Azienda::NomeDaCodice(m_azienda);
+    TRL_Reparto reparti;
+    core::TFiltroReparto filtro;
+    filtro.SetCodice(m_reparto);
+    (void)reparti.Carica(filtro, true);
+    const QString reparto = reparti.Conta() > 0 ? reparti.GetCorrente()->GetDES_REP() : QString();
+    if (!core::IsClienteEsportaDipendentiConVisita()) {
+        exchange::EsportaDipendentiExcel(m_azienda, m_reparto, azienda, reparto);
+        return;
+    }
+    QDate da = core::Oggi(), a = core::Oggi();
+    if (core::ChiediPeriodo(u"Periodo visite"_qs, u"Da Data Visita"_qs, u"A Data Visita"_qs, da, a)
+        != core::EsitoDialogo::Confermato)
+        return;
+    exchange::EsportaDipendentiVisiteExcel(m_azienda, m_reparto, azienda, reparto, da, a);
+}
+
+void TF_Main::PSB_ImpAbbottDrugTestClick()
+{
+    const int dipendente = GetCodiceDipendenteSelezionato();
+    if (dipendente <= 0)
+        return;
+    const auto *p = records::PersonalizzazioniCorrenti.get();
+    const QString cartella = core::AggiungiBackslash(
+        core::PercorsoDaImpostazione(p ? p->GetPATH_ALL_SURESTEP() : QString()));
+    const QDate oggi = core::Oggi();
+    const QString sorgente = cartella + QString::number(dipendente) + u"-tox-"_qs + oggi.toString(u"yyyy-MM-dd"_qs)
+        + u".pdf"_qs;
+    if (!QFileInfo(sorgente).isFile()) {
+        core::Informa(u"Il file pdf del drug test non è stato trovato : \r\n"_qs, sorgente);
+        return;
+    }
+    const core::EsitoPercorso percorso = core::GeneraPercorsoDocumenti(false, true, m_azienda, dipendente);
+    if (!percorso.ok) {
+        core::Errore(u"Il file NON è stato caricato: NON è stato trovato il percorso dove copiarlo"_qs,
+                     percorso.errore);
+        return;
+    }
+    const QString destinazione = core::GeneraNomeFileDrugTest(percorso.percorso, u".pdf"_qs, oggi);
+    QStringList errori;
+    if (!core::CopiaFile(sorgente, destinazione, errori)) {
+        core::Errore(u"Il file NON è stato caricato: NON è stato possibile copiarlo: "_qs + errori.join(u"\r\n"_qs));
+        return;
+    }
+    core::ScriviGiornale(core::OperazioneGiornale::UploadFile,
+                         QString::fromUtf16(core::TipiOperazioneGiornale[int(core::OperazioneGiornale::UploadFile)])
+                             + u" SureStep"_qs,
+                         u"da "_qs + sorgente + u" a "_qs + destinazione);
+    core::Informa(u"File caricato CORRETTAMENTE: \r\n\r\n"_qs + QFileInfo(destinazione).fileName());
 }
 
 void TF_Main::PSB_ExpAziXMLClick()

@@ -19,6 +19,7 @@ FinestraPreventivi *g_preventivi = nullptr;
 CalendarioScadenze *g_calendario = nullptr;
 StampaDocumento *g_stampa = nullptr;
 StampeVeloci *g_stampeVeloci = nullptr;
+ModulisticaPersonale *g_modulistica = nullptr;
 
 } // namespace
 
@@ -62,5 +63,7 @@ void RegistraStampaDocumento(StampaDocumento *implementazione) { g_stampa = impl
 void RegistraStampeVeloci(StampeVeloci *implementazione) { g_stampeVeloci = implementazione; }
 StampeVeloci *GetStampeVeloci() { return g_stampeVeloci; }
 StampaDocumento *GetStampaDocumento() { return g_stampa; }
+void RegistraModulisticaPersonale(ModulisticaPersonale *implementazione) { g_modulistica = implementazione; }
+ModulisticaPersonale *GetModulisticaPersonale() { return g_modulistica; }
 
 } // namespace vorkan::main

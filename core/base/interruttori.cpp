@@ -95,6 +95,11 @@ bool IsClienteQuessali() { return ValutaInterruttore(Interruttore::ClienteQuessa
 bool IsClienteDorvelli() { return ValutaInterruttore(Interruttore::ClienteDorvelli); }
 bool IsClienteTerravola() { return ValutaInterruttore(Interruttore::ClienteTerravola); }
 bool IsClienteBrunsaldo() { return ValutaInterruttore(Interruttore::ClienteBrunsaldo); }
+bool IsClienteQuarzi() { return ValutaInterruttore(Interruttore::ClienteQuarzi); }
+bool IsClienteEsportaDipendentiConVisita()
+{
+    return ValutaInterruttore(Interruttore::ClienteEsportaDipendentiConVisita);
+}
 bool VarianteRientroFirmaCorto() { return ValutaInterruttore(Interruttore::VarianteRientroFirmaCorto); }
 bool VarianteIntestazioneSenzaDatiMedico() { return ValutaInterruttore(Interruttore::VarianteIntestazioneSenzaDatiMedico); }
 bool VarianteProgrammaSenzaDataPrecedente() { return ValutaInterruttore(Interruttore::VarianteProgrammaSenzaDataPrecedente); }

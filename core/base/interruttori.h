@@ -165,6 +165,10 @@ enum class Interruttore {
     // Variants of the doctor's appointment letter.
     VarianteDatiSocietaMedicaFissi, // the practice company's fixed name and seat instead of registers and sites
     VarianteNominaRinnovoTacito, // the appointment is renewed tacitly
+    // Main window: the visits spreadsheet of one practice (its health body's companies), and
+    // the department spreadsheet with the newest visit of a period.
+    ClienteQuarzi,
+    ClienteEsportaDipendentiConVisita,
     Conteggio // number of switches; not a switch
 };
 
@@ -269,6 +273,8 @@ bool IsClienteQuessali();
 bool IsClienteDorvelli();
 bool IsClienteTerravola();
 bool IsClienteBrunsaldo();
+bool IsClienteQuarzi();
+bool IsClienteEsportaDipendentiConVisita();
 // Variants of the document composer (see the enum above).
 bool VarianteRientroFirmaCorto();
 bool VarianteIntestazioneSenzaDatiMedico();

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 
-
 namespace vorkan::core {
 
 QString PercorsoBloccoProgramma() { return QDir(GetCartellaTempRoot()).filePath(u"Vorkan.lock"_qs); }
@@ -34,9 +33,11 @@ bool BloccoProgramma::Preso() const { return m_blocco && m_blocco->isLocked(); }
 
 namespace {
 
-// A process of this user (other than this one) running an executable of that name.
-bool ProcessoInEsecuzione(const QString &programma)
+// A process of this user (other than this one) running that very executable file.
+bool ProcessoInEsecuzione(const QString &eseguibile)
 {
+    const QString cercato = QFileInfo(eseguibile).absoluteFilePath();
+    const QString reale = QFileInfo(eseguibile).canonicalFilePath();
     const QString proprio = QString::number(QCoreApplication::applicationPid());
     const QStringList processi = QDir(u"/proc"_qs).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &pid : processi) {
@@ -45,8 +46,11 @@ bool ProcessoInEsecuzione(const QString &programma)
         if (!numero || pid == proprio)
             continue;
         // Another user's exe link cannot be read, which leaves it out.
-        const QString eseguibile = QFileInfo(u"/proc/"_qs + pid + u"/exe"_qs).symLinkTarget();
-        if (!eseguibile.isEmpty() && QFileInfo(eseguibile).fileName() == programma)
+        QString bersaglio = QFileInfo(u"/proc/"_qs + pid + u"/exe"_qs).symLinkTarget();
+        // A program rebuilt or reinstalled while it runs still counts.
+        if (bersaglio.endsWith(u" (deleted)"_qs))
+            bersaglio.chop(10);
+        if (!bersaglio.isEmpty() && (bersaglio == cercato || (!reale.isEmpty() && bersaglio == reale)))
             return true;
     }
     return false;
@@ -54,7 +58,9 @@ bool ProcessoInEsecuzione(const QString &programma)
 
 } // namespace
 
-bool ProgrammaPrincipaleInEsecuzione(const QString &programma)
+QString PercorsoProgrammaPrincipale() { return QDir(QCoreApplication::applicationDirPath()).filePath(u"Vorkan"_qs); }
+
+bool ProgrammaPrincipaleInEsecuzione(const QString &eseguibile)
 {
     QLockFile prova(PercorsoBloccoProgramma());
     prova.setStaleLockTime(0);
@@ -65,7 +71,7 @@ bool ProgrammaPrincipaleInEsecuzione(const QString &programma)
     } else {
         prova.unlock();
     }
-    return ProcessoInEsecuzione(programma);
+    return ProcessoInEsecuzione(eseguibile);
 }
 
 } // namespace vorkan::core

@@ -31,8 +31,12 @@ private:
     std::unique_ptr<QLockFile> m_blocco;
 };
 
-// Whether the main program runs: a live holder of the lock file, or a process of this user
-// whose executable is named programma ("Vorkan").
-bool ProgrammaPrincipaleInEsecuzione(const QString &programma = QStringLiteral("Vorkan"));
+// The main program of this installation: "Vorkan" beside the running program.
+QString PercorsoProgrammaPrincipale();
+
+// Whether the main program of this installation runs: a live holder of its lock file, or a
+// process of this user running the executable eseguibile. A Vorkan of another installation
+// (another folder) does not count.
+bool ProgrammaPrincipaleInEsecuzione(const QString &eseguibile = PercorsoProgrammaPrincipale());
 
 } // namespace vorkan::core

@@ -184,6 +184,8 @@ constexpr Definizione kDefinizioni[] = {
     {I::VarianteDettaglioVisiteSenzaDataNascita, u"VarianteDettaglioVisiteSenzaDataNascita", Confronto::Nessuno},
     {I::VarianteDatiSocietaMedicaFissi, u"VarianteDatiSocietaMedicaFissi", Confronto::Nessuno},
     {I::VarianteNominaRinnovoTacito, u"VarianteNominaRinnovoTacito", Confronto::Nessuno},
+    {I::ClienteQuarzi, u"IsClienteQuarzi", Confronto::Contiene},
+    {I::ClienteEsportaDipendentiConVisita, u"IsClienteEsportaDipendentiConVisita", Confronto::Contiene},
 };
 static_assert(std::size(kDefinizioni) == size_t(I::Conteggio), "one definition per switch");
 

@@ -61,6 +61,9 @@ TEST(ComandiLivello, EachButtonFollowsItsSwitchOrSetting)
         {1, false, false, false, {I::ClienteEsportazioneVisite}, {u"PSB_EsportaVisite"_qs}},
         {1, false, false, false, {I::ClienteVernaquaStudio3}, {u"PSB_EsportaVisite"_qs}},
         {1, false, false, false, {I::ClienteVarianteEsportazione}, {u"PSB_EsportaVisite"_qs}},
+        {1, false, false, false, {I::ClienteQuarzi}, {u"PSB_EsportaVisite"_qs}},
+        // The department export's variant with visits shows no button of its own.
+        {1, false, false, false, {I::ClienteEsportaDipendentiConVisita}, {}},
     };
     for (const Caso &c : casi) {
         StatoComandiLivello stato;

@@ -152,9 +152,7 @@ TEST_F(Esportazioni, ButtonsWhoseRoutineIsToComeSaySo)
     Crea();
     Avvia(kAdmin);
     for (QPushButton *p : {finestra->PSB_EsportaVisite, finestra->PSB_ImportaVisiteVernaqua,
-                           finestra->PSB_EsportaDipendentiXls, finestra->PSB_EsportaDipReparto,
-                           finestra->PSB_ImpAbbottDrugTest, finestra->PSB_ImportaAzi,
-                           finestra->PSB_ImpAziXml, finestra->PSB_PervinaMelcora, finestra->PSB_ImportaDipendenti}) {
+                           finestra->PSB_ImpAziXml, finestra->PSB_PervinaMelcora}) {
         a.Messaggi().Pulisci();
         p->click();
         EXPECT_EQ(a.Messaggi().Testi(), QStringList{main::MessaggioFunzioneNonDisponibile})

@@ -54,6 +54,7 @@ namespace {
 // The plug-ins whose windows are still to come.
 const QStringList kPlugInDaVenire{
     u"StampaTitmus"_qs, // the Titmus print of the template prints
+    u"ModulisticaPersonale"_qs, // the personal forms' window
 };
 
 // The commands disabled because their windows are still to come.
@@ -124,6 +125,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"StampeVeloci"_qs, [] { return main::GetStampeVeloci() != nullptr; }},
         {u"DialogoSalvaDocumento"_qs, [] { return documents::GetDialogoSalvaDocumento() != nullptr; }},
         {u"VisiteMultiple"_qs, [] { return main::GetVisiteMultiple() != nullptr; }},
+        {u"ModulisticaPersonale"_qs, [] { return main::GetModulisticaPersonale() != nullptr; }},
     };
     QStringList nomi;
     for (const auto &[nome, installato] : plugIn) {

@@ -3,7 +3,10 @@
 #include "tests/support/installazionediprova.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 
 #include <gtest/gtest.h>
@@ -50,17 +53,38 @@ TEST(BloccoProgramma, UnBloccoLasciatoDaUnProgrammaMortoNonConta)
     EXPECT_TRUE(blocco.Prendi());
 }
 
-TEST(BloccoProgramma, UnProcessoConIlNomeDelProgrammaLoSegnaInEsecuzione)
+TEST(BloccoProgramma, ContaSoloIlProgrammaDiQuestaInstallazione)
 {
     InstallazioneDiProva inst;
     inst.ImpostaRoot(inst.Cartella() + u"root/"_qs);
+    // Two installations, each with its "Vorkan" (a copy of sleep); only the first runs.
+    const QString sleep = QStandardPaths::findExecutable(u"sleep"_qs);
+    ASSERT_FALSE(sleep.isEmpty());
+    QString programmi[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString cartella = inst.Cartella() + (i == 0 ? u"questa/"_qs : u"altra/"_qs);
+        ASSERT_TRUE(QDir().mkpath(cartella));
+        programmi[i] = cartella + u"Vorkan"_qs;
+        ASSERT_TRUE(QFile::copy(sleep, programmi[i]));
+        ASSERT_TRUE(QFile::setPermissions(programmi[i], QFile::permissions(sleep) | QFile::ExeOwner));
+    }
+    // Beside this test program there is no Vorkan: a Vorkan open elsewhere on the machine does not count.
+    EXPECT_EQ(PercorsoProgrammaPrincipale(), QCoreApplication::applicationDirPath() + u"/Vorkan"_qs);
+    EXPECT_FALSE(QFile::exists(PercorsoProgrammaPrincipale()));
+    EXPECT_FALSE(ProgrammaPrincipaleInEsecuzione());
+
     QProcess figlio;
-    figlio.start(u"sleep"_qs, {u"30"_qs});
+    figlio.start(programmi[0], {u"30"_qs});
     ASSERT_TRUE(figlio.waitForStarted());
-    EXPECT_TRUE(ProgrammaPrincipaleInEsecuzione(u"sleep"_qs));
+    EXPECT_TRUE(ProgrammaPrincipaleInEsecuzione(programmi[0]));
+    EXPECT_FALSE(ProgrammaPrincipaleInEsecuzione(programmi[1]));
+    EXPECT_FALSE(ProgrammaPrincipaleInEsecuzione());
+    // Replaced on disk while it runs, it is still this installation's program.
+    ASSERT_TRUE(QFile::remove(programmi[0]));
+    EXPECT_TRUE(ProgrammaPrincipaleInEsecuzione(programmi[0]));
     figlio.kill();
     figlio.waitForFinished();
-    EXPECT_FALSE(ProgrammaPrincipaleInEsecuzione(u"Vorkan-che-non-gira"_qs));
+    EXPECT_FALSE(ProgrammaPrincipaleInEsecuzione(programmi[0]));
 }
 
 } // namespace

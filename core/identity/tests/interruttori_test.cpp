@@ -106,6 +106,10 @@ TEST_F(Interruttori, OwnerNameTestsWhenNoOptionIsSet)
          u"Corvasi Egidio"_qs, I::ClienteCorvasiEgidio, false},
         {"cruscotto_contenuto", u"Poliambulatorio Alfa srl"_qs, u"IsVarianteCruscottoInvii"_qs, u"alfa"_qs,
          I::VarianteCruscottoInvii, true},
+        // The department spreadsheet's variant with visits, in any letter case.
+        {"con_visita_minuscolo", u"Centro medico casorvi srl"_qs, u"IsClienteEsportaDipendentiConVisita"_qs,
+         u"CASORVI"_qs, I::ClienteEsportaDipendentiConVisita, true},
+        {"quarzi_contenuto", u"QUARZI SERVIZI"_qs, u"IsClienteQuarzi"_qs, u"Quarzi"_qs, I::ClienteQuarzi, true},
         {"testo_vuoto_non_vale", u"Studio"_qs, u"IsClienteVelmar"_qs, QString(), I::ClienteVelmar, false},
         // A composer variant is its option alone: a matching text does not turn it on.
         {"variante_senza_confronto", u"Studio Rossi"_qs, u"VarianteRicorsoCorpo9"_qs, u"Rossi"_qs,

@@ -1,0 +1,479 @@
+// The bulk imports, the forms and Allegato 3B menus, the department spreadsheet and the
+// drug-test report of the main window.
+#include "main/f_main.h"
+#include "main/tests/finestramain.h"
+
+#include "core/base/globali.h"
+#include "core/documents/ufficio.h"
+#include "core/files/cartelle.h"
+#include "core/ui/f_dlgerrmsg.h"
+#include "documents/output/office/excel.h"
+#include "shell/start/f_login.h"
+#include "tests/support/interruttoridiprova.h"
+#include "tests/support/registratoreaperture.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::test;
+
+namespace {
+
+const QString kAvvisoAziende = u"Per l'importazione massiva delle aziende è necessario prendere contatti con "
+                               u"l'assistenza per essere informati sul formato e struttura dei file da importare."_qs;
+const QString kAvvisoDipendenti = u"Per l'importazione massiva di dipendenti è necessario prendere contatti con "
+                                  u"l'assistenza per essere informati sul formato e struttura dei file da importare."_qs;
+
+class Importazioni : public Comandi
+{
+protected:
+    ~Importazioni() override
+    {
+        Chiudi();
+        SpegniInterruttori();
+        core::ModalitaSlave = false;
+        shell::ImpostaSceltaMessaggio({});
+    }
+    void VaiAiDipendenti(int reparto)
+    {
+        Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+        finestra->VaiAllaScheda(2);
+        Seleziona(finestra->ASG_DatiReparti, Riga(2, QString::number(reparto)));
+        finestra->VaiAllaScheda(3);
+        a.Messaggi().Pulisci();
+    }
+    // The file the import dialog gives, noting its filter.
+    void Scegli(const QString &file)
+    {
+        finestra->ScegliFileImportazione = [this, file](const QString &filtro) {
+            filtri.append(filtro);
+            return file;
+        };
+    }
+    bool ListaMostra(int livello, const QString &testo)
+    {
+        const services::TModelloGriglia &m = finestra->Modello(livello);
+        for (int r = 0; r < m.rowCount(); ++r)
+            for (int c = 0; c < m.columnCount(); ++c)
+                if (m.Testo(r, c) == testo)
+                    return true;
+        return false;
+    }
+    // The entries of the next pop-up menu; the one named is triggered.
+    QStringList Menu(QPushButton *pulsante, const QString &scelta = {}, QString *nome = nullptr,
+                     QStringList *disabilitate = nullptr)
+    {
+        QStringList voci;
+        // Stopped on return, so that a click that pops nothing up leaves nothing behind.
+        QTimer attesa;
+        attesa.setSingleShot(true);
+        QObject::connect(&attesa, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            if (nome)
+                *nome = menu->objectName();
+            QAction *daEseguire = nullptr;
+            for (QAction *voce : menu->actions()) {
+                voci << voce->text();
+                if (disabilitate && !voce->isEnabled())
+                    disabilitate->append(voce->text());
+                if (voce->text() == scelta)
+                    daEseguire = voce;
+            }
+            menu->close();
+            if (daEseguire)
+                daEseguire->trigger();
+        });
+        attesa.start(0);
+        pulsante->click();
+        return voci;
+    }
+    QStringList filtri;
+};
+
+TEST_F(Importazioni, CompaniesAreRefusedOnThePortableCopyAndTheSlave)
+{
+    const QString rifiuto = u"Non è possibile importare le aziende quando si è in modalità Offline o Slave."_qs;
+    Crea(u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S'"_qs);
+    Avvia(kAdmin);
+    Scegli(u"/non/chiamato.xlsx"_qs);
+    a.Messaggi().Pulisci();
+    finestra->PSB_ImportaAzi->click();
+    EXPECT_EQ(a.Messaggi().Testi(), QStringList{rifiuto});
+
+    altra->Esegui(u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'N'"_qs);
+    Avvia(kAdmin);
+    Scegli(u"/non/chiamato.xlsx"_qs);
+    core::ModalitaSlave = true;
+    a.Messaggi().Pulisci();
+    finestra->ImportaAziende();
+    EXPECT_EQ(a.Messaggi().Testi(), QStringList{rifiuto});
+    EXPECT_TRUE(filtri.isEmpty());
+}
+
+TEST_F(Importazioni, CompaniesComeFromTheSpreadsheetAndTheListIsReloaded)
+{
+    Crea();
+    Avvia(kAdmin);
+    // No file: said, and the list read again all the same (a company added meanwhile shows).
+    altra->Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA) VALUES (4, 'DELTA SRL', 'S')"_qs);
+    Scegli(QString());
+    a.Messaggi().Pulisci();
+    finestra->PSB_ImportaAzi->click();
+    EXPECT_EQ(a.Messaggi().Testi(), (QStringList{kAvvisoAziende, u"File non selezionato"_qs}));
+    EXPECT_EQ(filtri, QStringList{u"Excel File|*.xls;*.xlsx"_qs});
+    EXPECT_GE(Riga(1, u"4"_qs, services::kColonnaCodiceAzienda), 0);
+
+    // A file that is no spreadsheet is named and nothing is inserted.
+    const QString rotto = a.Installazione().Cartella() + u"aziende.xlsx"_qs;
+    InstallazioneDiProva::ScriviFile(rotto, "non un foglio");
+    Scegli(rotto);
+    a.Messaggi().Pulisci();
+    finestra->PSB_ImportaAzi->click();
+    ASSERT_EQ(a.Messaggi().Testi().size(), 2);
+    EXPECT_TRUE(a.Messaggi().Testi()[1].startsWith(u"Il file aziende.xlsx non è un foglio nel formato atteso: "_qs))
+        << a.Messaggi().Testi()[1].toStdString();
+    EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM AZIENDE"_qs), 4);
+
+    // A header, then one company a row.
+    documents::TExcel foglio;
+    ASSERT_TRUE(foglio.CreaNuovo());
+    QStringList intestazione, riga;
+    for (int c = 0; c < 26; ++c) {
+        intestazione << u"C%1"_qs.arg(c);
+        riga << QString();
+    }
+    riga[0] = u"OMEGA SPA"_qs;
+    riga[3] = u"ASTI"_qs;
+    riga[4] = u"AT"_qs;
+    const QString file = a.Installazione().Cartella() + u"nuove.xlsx"_qs;
+    ASSERT_TRUE(foglio.ScriviRighe(1, 1, {intestazione, riga}));
+    ASSERT_TRUE(foglio.SalvaConNome(file));
+    RegistratoreAperture aperture;
+    Scegli(file);
+    a.Messaggi().Pulisci();
+    finestra->PSB_ImportaAzi->click();
+    EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM AZIENDE WHERE NOM_AZI = 'OMEGA SPA'"_qs), 1);
+    EXPECT_TRUE(a.Messaggi().Testi().contains(u"Procedura di caricamento aziende ultimata\n\n"
+                                              u"Aziende inserite......:1\nAziende non inserite..:0"_qs))
+        << a.Messaggi().Testi().join(u" | "_qs).toStdString();
+    EXPECT_EQ(aperture.Percorsi(), QStringList{core::GetCartellaTemp() + u"processo_caricamento_aziende.log"_qs});
+    const qint64 omega = Conta(u"SELECT COD_AZI FROM AZIENDE WHERE NOM_AZI = 'OMEGA SPA'"_qs);
+    EXPECT_GE(Riga(1, QString::number(omega), services::kColonnaCodiceAzienda), 0);
+}
+
+TEST_F(Importazioni, EmployeesAreRefusedOnTheSlaveAndForAnExportedCompany)
+{
+    Crea();
+    Avvia(kAdmin);
+    Scegli(u"/non/chiamato.csv"_qs);
+    core::ModalitaSlave = true;
+    a.Messaggi().Pulisci();
+    finestra->ImportaDipendenti();
+    EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Funzionalità non attiva in modalità Slave."_qs});
+    core::ModalitaSlave = false;
+
+    Seleziona(finestra->ASG_Dati, Riga(1, u"2"_qs, services::kColonnaCodiceAzienda));
+    finestra->VaiAllaScheda(2);
+    a.Messaggi().Pulisci();
+    finestra->ImportaDipendenti();
+    EXPECT_EQ(a.Messaggi().Testi(),
+              QStringList{u"Impossibile accedere al record perchè l'azienda è stata esportata (PORTATILE)."_qs});
+    EXPECT_TRUE(filtri.isEmpty());
+}
+
+TEST_F(Importazioni, EmployeesComeFromTheTextFileIntoTheDepartment)
+{
+    Crea();
+    Avvia(kAdmin);
+    VaiAiDipendenti(6);
+    QStringList domande;
+    int scelta = core::PrimaScelta; // "&CSV"
+    shell::ImpostaSceltaMessaggio([&](const QString &testo, core::TipoMessaggio, const QStringList &scelte) {
+        domande << testo + u" "_qs + scelte.join(u'/');
+        return scelta;
+    });
+    const QString file = a.Installazione().Cartella() + u"dipendenti.csv"_qs;
+    InstallazioneDiProva::ScriviFile(file, "BLU PIETRO;M;ASTI;AT;15/03/1970;BLUPTR70C15A479X;ASTI;AT;Via Roma 1;0141;"
+                                           ";;;;;01/02/2001;SALDATORE;italiana;;\r\n");
+    RegistratoreAperture aperture;
+    Scegli(file);
+    finestra->PSB_ImportaDipendenti->click();
+    EXPECT_EQ(domande, QStringList{u"Tipo di importazione? &CSV/&Excel"_qs});
+    EXPECT_EQ(filtri, QStringList{u"CSV File|*.csv"_qs});
+    EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_REP = 6 AND COD_AZI = 1"_qs), 1);
+    ASSERT_FALSE(a.Messaggi().Testi().isEmpty());
+    EXPECT_EQ(a.Messaggi().Testi().front(), kAvvisoDipendenti);
+    EXPECT_TRUE(a.Messaggi().Testi().back().startsWith(
+        u"Procedura di caricamento dipendenti ultimata\n\nDipendenti inseriti......:1\n"_qs))
+        << a.Messaggi().Testi().back().toStdString();
+    EXPECT_EQ(aperture.Percorsi(), QStringList{core::GetCartellaTemp() + u"processo_caricamento_dipendenti.log"_qs});
+    EXPECT_TRUE(ListaMostra(3, u"BLU PIETRO"_qs));
+
+    // No file, and the spreadsheet layouts still to come: nothing is inserted.
+    struct Caso {
+        int scelta;
+        QString file;
+        QString filtro;
+        QString ultimo;
+    };
+    const Caso casi[] = {
+        {core::PrimaScelta, QString(), u"CSV File|*.csv"_qs, u"File non selezionato"_qs},
+        {core::PrimaScelta + 1, QString(), u"Excel File|*.xls;*.xlsx"_qs, u"File non selezionato"_qs},
+        {core::PrimaScelta + 1, file, u"Excel File|*.xls;*.xlsx"_qs, main::MessaggioFunzioneNonDisponibile},
+    };
+    for (const Caso &c : casi) {
+        scelta = c.scelta;
+        filtri.clear();
+        Scegli(c.file);
+        a.Messaggi().Pulisci();
+        finestra->PSB_ImportaDipendenti->click();
+        EXPECT_EQ(filtri, QStringList{c.filtro});
+        EXPECT_EQ(a.Messaggi().Testi(), (QStringList{kAvvisoDipendenti, c.ultimo})) << c.filtro.toStdString();
+        EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_REP = 6"_qs), 1);
+    }
+}
+
+struct ConsegnaDiProva final : core::ConsegnaDocumenti {
+    QStringList mostrati;
+    void AnteprimaDocumento(const QString &percorso, core::TipoFormatoDoc, core::TipologiaUltimoFile, qint64) override
+    {
+        mostrati.append(percorso);
+    }
+    void StampaFileDocumento(const QString &) override { }
+};
+
+struct ModulisticaDiProva final : main::ModulisticaPersonale {
+    int aperture = 0;
+    void Apri(QWidget *) override { ++aperture; }
+};
+
+TEST_F(Importazioni, FormsMenuOpensTheStandardPageOrThePersonalForms)
+{
+    Crea();
+    Avvia(kAdmin);
+    core::ConsegnaDocumenti *prima = core::GetConsegnaDocumenti();
+    ConsegnaDiProva consegna;
+    core::RegistraConsegnaDocumenti(&consegna);
+    const QString cartella = core::GetCartellaModulistica();
+    QDir(cartella).removeRecursively();
+    QString nome;
+    QStringList disabilitate;
+    a.Messaggi().Pulisci();
+    EXPECT_EQ(Menu(finestra->PSB_Modulistica, u"Standard"_qs, &nome, &disabilitate),
+              (QStringList{u"Standard"_qs, u"Personale"_qs}));
+    EXPECT_EQ(nome, u"PUP_Modulistica"_qs);
+    // Without the personal forms' window its entry says it is still to come.
+    EXPECT_EQ(disabilitate, QStringList{u"Personale"_qs});
+    EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"La cartella "_qs + cartella
+                                                + u" non esiste! Contattare l'assistenza per maggiori informazioni."_qs});
+    EXPECT_TRUE(consegna.mostrati.isEmpty());
+
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    ModulisticaDiProva personale;
+    main::RegistraModulisticaPersonale(&personale);
+    a.Messaggi().Pulisci();
+    (void)Menu(finestra->PSB_Modulistica, u"Standard"_qs);
+    EXPECT_EQ(consegna.mostrati, QStringList{cartella + u"testomodulistica.htm"_qs});
+    EXPECT_TRUE(a.Messaggi().Testi().isEmpty());
+    (void)Menu(finestra->PSB_Modulistica, u"Personale"_qs);
+    EXPECT_EQ(personale.aperture, 1);
+    main::RegistraModulisticaPersonale(nullptr);
+    core::RegistraConsegnaDocumenti(prima);
+}
+
+TEST_F(Importazioni, Allegato3BMenuOpensTheSingleOrTheMultipleWindow)
+{
+    Crea();
+    Avvia(kAdmin);
+    ASSERT_TRUE(finestra->PSB_Allegato3B->isVisibleTo(finestra.get()));
+    Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+    const std::pair<QString, QString> casi[] = {
+        {u"Singola"_qs, u"F_Allegato3B"_qs},
+        {u"Multipla"_qs, u"F_Allegato3BMassivo"_qs},
+    };
+    for (const auto &[voce, attesa] : casi) {
+        QString aperta;
+        const auto quando = QuandoModale([&aperta](QWidget *w) {
+            if (aperta.isEmpty() && qobject_cast<QDialog *>(w)) {
+                aperta = w->objectName();
+                qobject_cast<QDialog *>(w)->reject();
+            }
+        });
+        QString nome;
+        EXPECT_EQ(Menu(finestra->PSB_Allegato3B, voce, &nome), (QStringList{u"Singola"_qs, u"Multipla"_qs}));
+        EXPECT_EQ(nome, u"POM_Allegato3B"_qs);
+        EXPECT_EQ(aperta, attesa) << voce.toStdString();
+    }
+
+    altra->Esegui(u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S'"_qs);
+    Avvia(kAdmin);
+    a.Messaggi().Pulisci();
+    EXPECT_TRUE(Menu(finestra->PSB_Allegato3B).isEmpty());
+    EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Funzionalità non disponibile in modalità PORTATILE."_qs});
+}
+
+TEST_F(Importazioni, DepartmentSpreadsheetAsksThePeriodOnlyWithTheVisitsVariant)
+{
+    Crea();
+    for (const bool conVisita : {false, true}) {
+        if (conVisita)
+            AccendiInterruttori(
+                [](core::Interruttore i) { return i == core::Interruttore::ClienteEsportaDipendentiConVisita; });
+        Avvia(kAdmin);
+        VaiAiDipendenti(5);
+        QStringList aperte;
+        const auto quando = QuandoModale([&aperte](QWidget *w) {
+            auto *d = qobject_cast<QDialog *>(w);
+            if (!d || d->property("visto").toBool())
+                return;
+            d->setProperty("visto", true);
+            if (auto *f = qobject_cast<QFileDialog *>(d))
+                aperte << u"file "_qs + f->findChild<QLineEdit *>(u"fileNameEdit"_qs)->text();
+            else
+                aperte << d->windowTitle();
+            d->reject();
+        });
+        finestra->PSB_EsportaDipReparto->click();
+        const QStringList attese = conVisita ? QStringList{u"Periodo visite"_qs}
+                                             : QStringList{u"file ALFA SRL Officina.xlsx"_qs};
+        EXPECT_EQ(aperte, attese) << conVisita;
+    }
+}
+
+TEST_F(Importazioni, DrugTestReportGoesIntoTheEmployeeFolderWithItsJournalRow)
+{
+    const QString sorgenti = a.Installazione().Cartella() + u"surestep/"_qs;
+    Crea(u"UPDATE PERSONALIZZAZIONI SET PATH_ALL_SURESTEP = '"_qs + sorgenti + u"'"_qs);
+    AccendiInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClienteBortavia; });
+    Avvia(kAdmin);
+    VaiAiDipendenti(5);
+    Seleziona(finestra->ASG_DatiDipendenti, Riga(3, u"1"_qs));
+    ASSERT_TRUE(finestra->PSB_ImpAbbottDrugTest->isVisibleTo(finestra.get()));
+    const QString report = sorgenti + u"1-tox-"_qs + QDate::currentDate().toString(u"yyyy-MM-dd"_qs) + u".pdf"_qs;
+
+    a.Messaggi().Pulisci();
+    finestra->PSB_ImpAbbottDrugTest->click();
+    ASSERT_EQ(a.Messaggi().Messaggi().size(), 1);
+    EXPECT_EQ(a.Messaggi().Messaggi()[0].testo, u"Il file pdf del drug test non è stato trovato : \r\n"_qs);
+    EXPECT_EQ(a.Messaggi().Messaggi()[0].dettagli, report);
+
+    InstallazioneDiProva::ScriviFile(report, "%PDF-1.4 drug test");
+    a.Messaggi().Pulisci();
+    finestra->PSB_ImpAbbottDrugTest->click();
+    ASSERT_EQ(a.Messaggi().Testi().size(), 1);
+    const QString messaggio = a.Messaggi().Testi()[0];
+    ASSERT_TRUE(messaggio.startsWith(u"File caricato CORRETTAMENTE: \r\n\r\n"_qs)) << messaggio.toStdString();
+    const QString nome = messaggio.mid(messaggio.lastIndexOf(u'\n') + 1);
+    EXPECT_TRUE(nome.contains(u"DRUG TEST"_qs)) << nome.toStdString();
+    const auto righe = altra->Seleziona(u"SELECT DES_OPE, DETAIL FROM GIORNALE WHERE TIP_OPE = 24"_qs);
+    ASSERT_EQ(righe.ContaRighe(), 1);
+    EXPECT_EQ(righe.valore(0, 0).toString(), u"Upload file SureStep"_qs);
+    const QString dettaglio = righe.valore(0, 1).toString();
+    ASSERT_TRUE(dettaglio.startsWith(u"da "_qs + report + u" a "_qs)) << dettaglio.toStdString();
+    const QString copia = dettaglio.mid(QString(u"da "_qs + report + u" a "_qs).size());
+    EXPECT_TRUE(copia.endsWith(u'/' + nome)) << copia.toStdString();
+    QFile letto(copia);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly)) << copia.toStdString();
+    EXPECT_EQ(letto.readAll(), "%PDF-1.4 drug test");
+}
+
+
+// The grid handed to the spreadsheet export, in place of the office file.
+struct FoglioRegistrato final : core::GriglieUfficio {
+    FoglioRegistrato() { core::ImpostaGriglieUfficio(this); }
+    ~FoglioRegistrato() override { core::ImpostaGriglieUfficio(nullptr); }
+    bool EsportaGrigliaExcel(const QAbstractItemModel &griglia, const QList<int> &testo, const QString &nome, bool,
+                             const std::function<QString()> &) override
+    {
+        file = nome;
+        colonneTesto = testo;
+        for (int c = 0; c < griglia.columnCount(); ++c)
+            titoli << griglia.headerData(c, Qt::Horizontal).toString();
+        for (int r = 0; r < griglia.rowCount(); ++r) {
+            QStringList riga;
+            for (int c = 0; c < griglia.columnCount(); ++c)
+                riga << griglia.index(r, c).data().toString();
+            righe << riga;
+        }
+        return true;
+    }
+    core::Esito EsportaGrigliaWord(const QAbstractItemModel &, const QString &, int) override { return {}; }
+    core::Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &, QString &, int) override { return {}; }
+    core::Esito GeneraDocWord_Da_Memo(const QString &, const QString &, int) override { return {}; }
+    core::Esito GeneraDocOpenOffice_Da_Memo(const QString &, QString &, int) override { return {}; }
+    QString file;
+    QList<int> colonneTesto;
+    QStringList titoli;
+    QList<QStringList> righe;
+};
+
+TEST_F(Importazioni, EmployeeSpreadsheetHasTheActiveEmployeesInTwentyColumns)
+{
+    Crea();
+    altra->Esegui(u"UPDATE DIPENDENTI SET COGNOME = 'ROSSI', NOME = 'MARIO', COM_NAS = 'ASTI', PRO_NAS = 'AT', "
+                  "DAT_NAS = '1970-03-15', COD_FIS = 'RSSMRA70C15A479X', DAT_ASS = '2001-02-01', "
+                  "NAZIONALITA = 'ITALIANA' WHERE COD_DIP = 1"_qs);
+    // The history row valid today gives the telephone and the e-mail, not the older one.
+    altra->Esegui(u"UPDATE DIP_STORICO SET TELEFON = '0141 1', EMAIL = 'mario@alfa.it' "
+                  "WHERE COD_DIP = 1 AND DAT_STO = '2022-01-01'"_qs);
+    altra->Esegui(u"UPDATE DIP_STORICO SET TELEFON = 'VECCHIO', EMAIL = 'vecchia@alfa.it' "
+                  "WHERE COD_DIP = 1 AND DAT_STO = '2020-01-01'"_qs);
+    AccendiInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClienteCorvasi; });
+    Avvia(kAdmin);
+    VaiAiDipendenti(5);
+    ASSERT_TRUE(finestra->PSB_EsportaDipendentiXls->isVisibleTo(finestra.get()));
+    FoglioRegistrato foglio;
+    finestra->PSB_EsportaDipendentiXls->click();
+    EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Estrazione dati ultimata correttamente."_qs});
+    EXPECT_EQ(foglio.file, core::GetCartellaDesktop() + u"/ALFA SRL_dipendenti.xlsx"_qs);
+    EXPECT_EQ(foglio.colonneTesto, (QList<int>{5, 16}));
+    const QString n = u"NON USARE"_qs;
+    EXPECT_EQ(foglio.titoli, (QStringList{u"COGNOME"_qs, u"NOME"_qs, u"SESSO (M/F)"_qs, u"COMUNE DI NASCITA"_qs,
+                                          u"PROVINCIA DI NASCITA"_qs, u"DATA DI NASCITA (GG/MM/AAAA)"_qs,
+                                          u"CODICE FISCALE"_qs, n, n, n, u"TELEFONO"_qs, n, n, n, n, n,
+                                          u"DATA DI ASSUNZIONE (GG/MM/AAAA)"_qs, n, u"NAZIONALITA"_qs, u"EMAIL"_qs}));
+    // The dismissed Neri is left out.
+    ASSERT_EQ(foglio.righe.size(), 3);
+    QStringList rossi;
+    for (const QStringList &riga : foglio.righe)
+        if (riga.value(0) == u"ROSSI"_qs)
+            rossi = riga;
+    ASSERT_EQ(rossi.size(), 20);
+    rossi[2] = QString(); // the sex's code table is the template's
+    EXPECT_EQ(rossi, (QStringList{u"ROSSI"_qs, u"MARIO"_qs, QString(), u"ASTI"_qs, u"AT"_qs, u"15/03/1970"_qs,
+                                  u"RSSMRA70C15A479X"_qs, {}, {}, {}, u"0141 1"_qs, {}, {}, {}, {}, {},
+                                  u"01/02/2001"_qs, {}, u"ITALIANA"_qs, u"mario@alfa.it"_qs}));
+}
+
+TEST_F(Importazioni, PortableCopyExportReloadsTheCompanyList)
+{
+    Crea();
+    Avvia(kAdmin);
+    altra->Esegui(u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI, ATTIVA) VALUES (4, 'DELTA SRL', 'S')"_qs);
+    ASSERT_LT(Riga(1, u"4"_qs, services::kColonnaCodiceAzienda), 0);
+    QString aperta;
+    const auto quando = QuandoModale([&aperta](QWidget *w) {
+        if (auto *d = qobject_cast<QDialog *>(w); d && aperta.isEmpty()) {
+            aperta = QString::fromLatin1(w->metaObject()->className());
+            d->reject();
+        }
+    });
+    (void)Menu(finestra->PSB_Portatile, u"Esporta Aziende (da Fisso a Portatile)"_qs);
+    EXPECT_EQ(aperta, u"vorkan::exchange::TF_Gestione_Esporta_Database_Offline"_qs);
+    EXPECT_GE(Riga(1, u"4"_qs, services::kColonnaCodiceAzienda), 0);
+}
+
+} // namespace
