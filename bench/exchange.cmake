@@ -10,3 +10,9 @@ vorkan_benchmark(esportazioneportatile LINK vorkan_bench_support vorkan_bench_ge
 # The archive writer of the backups on a documents tree and a database file, against
 # `zip -r` of the same tree.
 vorkan_benchmark(archiviobackup LINK vorkan_bench_support vorkan_core_files)
+
+# The alignment of a database with a company exchange document made from it, against a raw
+# fetch of the same stored rows.
+vorkan_benchmark(allineamento LINK vorkan_bench_support vorkan_exchange vorkan_shell_start)
+vorkan_definizioni_percorso(vorkan_bench_allineamento VORKAN_ARCHIVIO_MODELLO="${modello}")
+add_dependencies(vorkan_bench_allineamento vorkan_archivio_modello_file)
