@@ -42,14 +42,6 @@ const Indice kIndici[] = {
     {u"MEF75", &Spiro::GetFEF_75_M, &Spiro::GetFEF_75_T},
 };
 
-// The measured value as a percentage of the predicted one; empty when either is empty or
-// not a number, and (the picture writes no digit for zero) when the predicted one is 0.
-QString Percentuale(const QString &misurato, const QString &teorico)
-{
-    double valore = 0;
-    return core::CalcolaPercentuale(misurato, teorico, valore) ? core::FormattaPercentuale(valore) : QString();
-}
-
 // The curve picture the spirometer's program saved for the visit; empty without one.
 QString CurvaSpirometria(ContestoComposizione &c, records::TR_Visita &visita)
 {
@@ -65,6 +57,12 @@ QString CurvaSpirometria(ContestoComposizione &c, records::TR_Visita &visita)
 }
 
 } // namespace
+
+QString PercentualeSpirometria(const QString &misurato, const QString &teorico)
+{
+    double valore = 0;
+    return core::CalcolaPercentuale(misurato, teorico, valore) ? core::FormattaPercentuale(valore) : QString();
+}
 
 void PopolaSegnalibriSpirometria(records::TR_Visita &visita, bool comuneDottore, core::ListaValori &segnalibri,
                                  bool stampaVeloce)
@@ -97,7 +95,7 @@ void PopolaSegnalibriSpirometria(records::TR_Visita &visita, bool comuneDottore,
         const QString teorico = (spiro.*i.teorico)();
         l.Aggiungi(chiave + u"Misurato"_qs, misurato);
         l.Aggiungi(chiave + u"Teorico"_qs, teorico);
-        l.Aggiungi(chiave + u"Percentuale"_qs, Percentuale(misurato, teorico));
+        l.Aggiungi(chiave + u"Percentuale"_qs, PercentualeSpirometria(misurato, teorico));
     }
     l.Aggiungi(u"esitoSpiro"_qs, DescrizioneVoce(spiro.GetEsitoSpirometria()));
     l.Aggiungi(u"noteSpiro"_qs, visita.GetNOTE());
