@@ -11,7 +11,7 @@
 
 namespace vorkan::documents {
 
-core::Esito ScriviAutocertificazioneTitoli(Editor &e, int tipoDocumento, const OpzioniAutocertificazione &o,
+core::Esito ScriviAutocertificazioneTitoli(Editor &e, int tipoDocumento, const OpzioniAutocertificazioneTitoli &o,
                                            records::TR_Azienda *azienda)
 {
     ContestoComposizione &contesto = e.Contesto();
@@ -76,9 +76,9 @@ core::Esito ScriviAutocertificazioneTitoli(Editor &e, int tipoDocumento, const O
     riga({}, s.StileNormale, true, J, 20);
     testo(u"In particolare dichiara di essere in possesso dell\u2019autorizzazione all\u2019esercizio dell\u2019attività "
           "di medico competente,"_qs);
-    if (o.specialista)
+    if (o.medicoSpecialista)
         testo(u" ex art. 5 D.Lgs 277/91, in quanto specialista in Medicina del Lavoro"_qs);
-    else if (o.autorizzato)
+    else if (o.medicoCompetente)
         testo(u" ex art. 55 D.Lgs 277/91, con delibera regionale n. ____ del __/__/____"_qs);
     riga(u"; di essere iscritto all\u2019Albo Nazionale dei Medici Competenti e di essere in regola con i crediti ECM."_qs,
          s.StileNormale, true, J, 20);

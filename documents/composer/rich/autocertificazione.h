@@ -4,6 +4,7 @@
 // occupational doctor.
 
 #include "core/base/esito.h"
+#include "documents/composer/rich/lettere.h"
 
 namespace vorkan::records {
 class TR_Azienda;
@@ -13,13 +14,10 @@ namespace vorkan::documents {
 
 class Editor;
 
-struct OpzioniAutocertificazione {
-    bool specialista = false; // "Medico spec. in Med. Lav. (ex art. 5 D.Lgs. 277/91)"
-    bool autorizzato = false; // "Med. Comp. (ex art. 55 D.Lgs. 277/91)"
-    bool comuneEmissioneDottoreStudio = false;
-    bool stampaLogo = false;
-    bool risparmioInchiostro = false;
-    bool stampaFirmaAutografa = false;
+// The letter's options and the title claimed (the window keeps the two exclusive).
+struct OpzioniAutocertificazioneTitoli : OpzioniLettera {
+    bool medicoSpecialista = false; // "Medico spec. in Med. Lav. (ex art. 5 D.Lgs. 277/91)"
+    bool medicoCompetente = false;  // "Med. Comp. (ex art. 55 D.Lgs. 277/91)"
 };
 
 inline const QString kAutocertificazioneSenzaAzienda = u"Selezionare un'azienda per il medico firmatario."_qs;
@@ -28,7 +26,7 @@ inline const QString kAutocertificazioneSenzaAzienda = u"Selezionare un'azienda 
 // may be nullptr with one doctor only, else the Esito is kAutocertificazioneSenzaAzienda
 // and nothing is written. Fails also on a picture that cannot be read.
 [[nodiscard]] core::Esito ScriviAutocertificazioneTitoli(Editor &editor, int tipoDocumento,
-                                                         const OpzioniAutocertificazione &opzioni,
+                                                         const OpzioniAutocertificazioneTitoli &opzioni,
                                                          records::TR_Azienda *azienda);
 
 } // namespace vorkan::documents

@@ -138,7 +138,7 @@ core::Esito ScriviIncaricoMedico(Editor &e, records::TR_Azienda &a, int tipoDocu
          "materia di sorveglianza sanitaria."_qs,
          s.StileNormale, true, J, 15);
     vuote(1);
-    if (o.attivita) {
+    if (o.elencoIncarichiAttivita) {
         riga(u"Si assumono altresì le responsabilità dei seguenti incarichi ed attività:"_qs, s.StileNormale, true, J, 15);
         vuote(1);
         for (const char16_t *incarico : kIncarichiMedico)

@@ -4,6 +4,7 @@
 // as the company's occupational doctor.
 
 #include "core/base/esito.h"
+#include "documents/composer/rich/lettere.h"
 
 namespace vorkan::records {
 class TR_Azienda;
@@ -13,11 +14,9 @@ namespace vorkan::documents {
 
 class Editor;
 
-struct OpzioniIncaricoMedico {
-    bool attivita = false; // "Stampa elenco incarichi e attività"
-    bool comuneEmissioneDottoreStudio = false;
-    bool stampaLogo = false;
-    bool risparmioInchiostro = false;
+// The letter's options (the signature picture is not used) and the list of duties.
+struct OpzioniIncaricoMedico : OpzioniLettera {
+    bool elencoIncarichiAttivita = false; // "Stampa elenco incarichi e attività"
 };
 
 // The fourteen lines of the doctor's duties, as the letter lists them.

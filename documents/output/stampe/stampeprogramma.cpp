@@ -7,6 +7,7 @@
 #include "documents/output/stampe/consegnafattura.h"
 #include "documents/output/stampe/f_stampafattura.h"
 #include "documents/composer/recordvisita.h"
+#include "documents/output/elenchi/stampeelenchi.h"
 
 #include "documents/output/templates/relazionesanitaria.h"
 #include "documents/output/templates/stampeazienda.h"
@@ -271,7 +272,7 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     case 4:
         return GetConsegnaFattura() != nullptr;
     default:
-        return tipo == 60 || IsModelloAzienda(tipo) || IsStampaOpzioniDocumento(tipo)
+        return tipo == 60 || IsModelloAzienda(tipo) || IsStampaOpzioniDocumento(tipo) || IsStampaElenco(tipo)
             || !ModelloPrototipoVisita(tipo).isEmpty();
     }
 }
@@ -289,6 +290,8 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
         StampaSopralluogoAllaData(dati.azienda, r.dataSopralluogo.date());
         return;
     }
+    if (StampaElenco(r.tipo, r.azienda, r.dipendente))
+        return;
     if (const auto finestra = CreaStampaOpzioniDocumento(r.tipo, r.proprietario)) {
         ApriFinestraStampa(*finestra, dati);
         return;

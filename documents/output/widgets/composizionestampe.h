@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/base/esito.h"
+#include "documents/composer/rich/autocertificazione.h"
 #include "documents/composer/rich/cartella.h"
 #include "documents/composer/rich/consegnacartella.h"
 #include "documents/composer/rich/frontespiziocartella.h"
 #include "documents/composer/rich/idoneitagenerica.h"
+#include "documents/composer/rich/incarico.h"
 #include "documents/composer/rich/lettere.h"
 #include "documents/composer/rich/relazionesanitaria.h"
 
@@ -20,11 +22,9 @@ class TR_Visita;
 
 namespace vorkan::documents {
 
-// The options of the print windows whose documents have options beyond the letters'.
-struct OpzioniAutocertificazioneTitoli : OpzioniLettera {
-    bool medicoSpecialista = false; // "Medico spec. in Med. Lav. (ex art. 5 D.Lgs. 277/91)"
-    bool medicoCompetente = false;  // "Med. Comp. (ex art. 55 D.Lgs. 277/91)"
-};
+// The options of the windows whose writers are still to come, each the letter's and its
+// own: when a writer lands with its options struct, the struct here gives way to its
+// header, as the self-certification's and the appointment letter's did.
 struct OpzioniSpirometria : OpzioniLettera {
     bool stampaImmagine = false; // "Stampa immagine"
 };
@@ -49,10 +49,6 @@ struct OpzioniProtocollo : OpzioniLettera {
     bool promemoriaFineRapporto = false;       // "Stampa "Promemoria vis. fine rapporto per Ris.Chim.Canc.""
     bool nonStampareRepartoLicenziati = false; // "Non stampare reparto "Licenziati""
 };
-struct OpzioniIncaricoMedico : OpzioniLettera {
-    bool elencoIncarichiAttivita = false; // "Stampa elenco incarichi e attività"
-};
-
 // How the print-option windows have their document written into their editor: one
 // operation per window, each given the subject, the document kind and the window's values.
 class ComposizioneStampe

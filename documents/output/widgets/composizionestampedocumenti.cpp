@@ -2,6 +2,7 @@
 
 #include "core/base/notificatore.h"
 #include "documents/composer/contestocomposizione.h"
+#include "documents/composer/rich/editor.h"
 #include "records/company/azienda.h"
 #include "records/company/campi.h"
 #include "records/employee_visit/visita.h"
@@ -24,11 +25,14 @@ core::Esito ComposizioneStampeDocumenti::ScriviDocumentoGenericoDipendente(QText
     return documents::ScriviDocumentoGenericoDipendente(*editor.document(), visita, tipo, opzioni, contesto);
 }
 
-core::Esito ComposizioneStampeDocumenti::ScriviAutocertificazioneTitoli(QTextEdit &, int,
-                                                                        const OpzioniAutocertificazioneTitoli &,
-                                                                        records::TR_Azienda *)
+core::Esito ComposizioneStampeDocumenti::ScriviAutocertificazioneTitoli(QTextEdit &editor, int tipo,
+                                                                        const OpzioniAutocertificazioneTitoli &opzioni,
+                                                                        records::TR_Azienda *azienda)
 {
-    return NonDisponibile();
+    // Without a company the owner's data come from the data module's database.
+    ContestoComposizione contesto(azienda ? records::DatabaseDi(*azienda) : nullptr);
+    EditorDocumento scrittura(*editor.document(), contesto);
+    return documents::ScriviAutocertificazioneTitoli(scrittura, tipo, opzioni, azienda);
 }
 
 core::Esito ComposizioneStampeDocumenti::ScriviSpirometria(QTextEdit &, records::TR_Visita &, int,
@@ -87,10 +91,12 @@ core::Esito ComposizioneStampeDocumenti::ScriviComunicazioneNonPresentazione(QTe
     return documents::ScriviComunicazioneNonPresentazione(*editor.document(), visita, tipo, opzioni, contesto);
 }
 
-core::Esito ComposizioneStampeDocumenti::ScriviIncaricoMedico(QTextEdit &, records::TR_Azienda &, int,
-                                                              const OpzioniIncaricoMedico &)
+core::Esito ComposizioneStampeDocumenti::ScriviIncaricoMedico(QTextEdit &editor, records::TR_Azienda &azienda,
+                                                              int tipo, const OpzioniIncaricoMedico &opzioni)
 {
-    return NonDisponibile();
+    ContestoComposizione contesto(records::DatabaseDi(azienda));
+    EditorDocumento scrittura(*editor.document(), contesto);
+    return documents::ScriviIncaricoMedico(scrittura, azienda, tipo, opzioni);
 }
 
 core::Esito ComposizioneStampeDocumenti::ScriviComunicazioneMedicoCurante(QTextEdit &editor, records::TR_Visita &visita,

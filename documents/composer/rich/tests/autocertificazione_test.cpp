@@ -19,7 +19,7 @@ class Autocertificazione : public test::ComposizioneDiTest
 {
 protected:
     // The paragraphs' texts; the document's and the recording editor's runs agree.
-    QStringList Testi(const OpzioniAutocertificazione &o, bool conAzienda)
+    QStringList Testi(const OpzioniAutocertificazioneTitoli &o, bool conAzienda)
     {
         auto azienda = CaricaAzienda(db(), 7);
         EXPECT_TRUE(azienda);
@@ -74,16 +74,16 @@ TEST_F(Autocertificazione, TitleOptions)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
-        OpzioniAutocertificazione o;
-        o.specialista = c.specialista;
-        o.autorizzato = c.autorizzato;
+        OpzioniAutocertificazioneTitoli o;
+        o.medicoSpecialista = c.specialista;
+        o.medicoCompetente = c.autorizzato;
         EXPECT_EQ(Con(Testi(o, true), u"In particolare"_qs), inizio + c.mezzo + fine);
     }
 }
 
 TEST_F(Autocertificazione, OwnerWithoutCompanyAndPlaceLine)
 {
-    OpzioniAutocertificazione o;
+    OpzioniAutocertificazioneTitoli o;
     o.comuneEmissioneDottoreStudio = true;
     const QStringList testi = Testi(o, false);
     EXPECT_EQ(Con(testi, u"Il sottoscritto"_qs),

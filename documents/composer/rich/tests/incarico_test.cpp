@@ -57,7 +57,7 @@ protected:
 TEST_F(IncaricoMedico, OneDoctorResidenceDutiesAndSignatures)
 {
     OpzioniIncaricoMedico o;
-    o.attivita = true;
+    o.elencoIncarichiAttivita = true;
     const QStringList testi = Testi(o);
     const QString nomina = Con(testi, u"per la propria"_qs);
     EXPECT_TRUE(nomina.contains(u" il Dr. Studio Medico Deidda, in qualità di LIBERO PROFESSIONISTA, residente a "

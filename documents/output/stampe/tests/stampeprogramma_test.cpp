@@ -42,6 +42,8 @@ const QList<int> kModelliDiretti{17, 112};
 const QList<int> kLettereAzienda{6, 48, 49, 50, 51, 52, 53, 56, 61, 68, 78};
 // The print-option windows of the document-output folder.
 const QList<int> kFinestreOpzioni{1, 2, 3, 7, 9, 10, 11, 12, 13, 14, 23, 24, 25, 41};
+// The list prints and exports.
+const QList<int> kElenchi{46, 58, 64, 79, 100};
 const QList<int> kModelliEsami{19, 20, 29, 30, 33, 35, 36, 55, 63, 67, 69, 70, 80, 81, 83, 86, 87, 95, 99, 101, 102, 110, 111};
 
 TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
@@ -50,7 +52,7 @@ TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
         EXPECT_EQ(stampe.Disponibile(tipo),
                   tipo == 8 || tipo == 77 || tipo == 82 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo)
                       || kModelliDiretti.contains(tipo) || kLettereAzienda.contains(tipo) || tipo == 60
-                      || kFinestreOpzioni.contains(tipo))
+                      || kFinestreOpzioni.contains(tipo) || kElenchi.contains(tipo))
             << tipo;
     // A template print still to come: the answer, and nothing loaded or opened.
     documents::StampaDocumento(test::RichiestaDiProva(59));

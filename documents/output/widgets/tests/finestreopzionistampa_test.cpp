@@ -491,6 +491,34 @@ TEST_F(FinestreOpzioniStampa, TheComposerWritesTheDocumentsItHasAWriterFor)
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
         f.close();
     }
+    // The company letters reach their writers with the window's own options.
+    {
+        TF_StampaAutocertificazioneTitoli f(nullptr, 7, db());
+        f.SetCodiceAzienda(3);
+        f.show();
+        f.MLChB_MedComp->click();
+        messaggi.Pulisci();
+        f.PSB_GeneraClick();
+        const QString testo = f.ui.JVRE_Doc->toPlainText();
+        EXPECT_TRUE(testo.contains(u"Il sottoscritto Dott."_qs)) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(u"ex art. 55 D.Lgs 277/91"_qs)) << testo.toStdString();
+        EXPECT_FALSE(testo.contains(u"ex art. 5 D.Lgs 277/91"_qs)) << testo.toStdString();
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+        f.close();
+    }
+    for (const bool elenco : {true, false}) {
+        TF_StampaIncaricoMedico f(nullptr, 0, db());
+        f.SetCodiceAzienda(3);
+        f.show();
+        f.MLChB_StampaIncarichiAttivita->setChecked(elenco);
+        messaggi.Pulisci();
+        f.PSB_GeneraClick();
+        const QString testo = f.ui.JVRE_Doc->toPlainText();
+        EXPECT_TRUE(testo.contains(u"D.Lgs. 81/2008 e successive modifiche"_qs)) << testo.toStdString();
+        EXPECT_EQ(testo.contains(QString::fromUtf16(kIncarichiMedico[0])), elenco) << testo.toStdString();
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+        f.close();
+    }
     // A document without its writer yet says so, with nothing written.
     TF_StampaSpirometria f(nullptr, 11, db());
     f.SetCodiceVisita(7);

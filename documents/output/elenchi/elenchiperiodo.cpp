@@ -1,0 +1,140 @@
+#include "documents/output/elenchi/elenchiperiodo.h"
+
+#include "core/base/notificatore.h"
+#include "core/base/orologio.h"
+#include "core/base/personalizzazionistudio.h"
+#include "core/files/cartelle.h"
+#include "core/files/impostazioni.h"
+#include "core/files/servizifile.h"
+#include "core/ui/f_dlgerrmsg.h"
+#include "core/documents/ufficio.h"
+#include "documents/output/office/griglieufficio.h"
+#include "records/widgets/f_filtri_da_data_a_data.h"
+#include "services/griglieelenchi.h"
+#include "services/modellogriglia.h"
+
+namespace vorkan::documents {
+
+namespace {
+
+const QString kDaDataVisita = u"Da data visita"_qs;
+const QString kADataVisita = u"A data visita"_qs;
+const QString kPeriodoRiferimento = u"Periodo di riferimento"_qs;
+
+int TipoOffice()
+{
+    const core::PersonalizzazioniStudio *p = core::GetPersonalizzazioniStudio();
+    return p ? p->GetTIPO_OFFICE() : 0;
+}
+
+// The grid holds no row but the empty one the loaders leave.
+bool SenzaRighe(const services::TModelloGriglia &g) { return g.rowCount() == 0 || (g.rowCount() == 1 && g.RigaVuota(0)); }
+
+// The grid as the suite's document (or its PDF) named nome in the temporary folder.
+bool EsportaDocumento(const services::TModelloGriglia &g, const QString &nome, int orientamento, bool pdf,
+                      QString &destinazione)
+{
+    const int tipo = TipoOffice();
+    if (tipo != 1 && tipo != 2)
+        return false;
+    destinazione = core::GetCartellaTemp() + nome + core::GetEstensioneDocumento(tipo).toLower();
+    const core::Esito e = tipo == 1 ? EsportaGrigliaWord(g, destinazione, orientamento, pdf)
+                                    : EsportaGrigliaOpenOffice(g, destinazione, orientamento);
+    if (!e) {
+        core::Errore(e.messaggio, e.dettagli);
+        return false;
+    }
+    return true;
+}
+
+// The preview of a list: kind 0, no owner.
+void Anteprima(const QString &destinazione)
+{
+    if (core::ConsegnaDocumenti *consegna = core::GetConsegnaDocumenti())
+        consegna->AnteprimaDocumento(destinazione, core::TipoFormatoDoc::Nessuno, core::TipologiaUltimoFile::Azienda,
+                                     0);
+}
+
+} // namespace
+
+bool ScriviElencoAccertamenti(const RichiestaElencoAccertamenti &r, QString &destinazione, core::Database *db)
+{
+    const services::VariantiGrigliaVisite varianti = services::VariantiGrigliaVisiteInstallazione();
+    QStringList colonne{u"Azienda"_qs, u"Dipendente"_qs, u"Data nascita"_qs, u"Esame"_qs, u"Data esame"_qs};
+    if (varianti.piuDottori) {
+        colonne << u"Dottore"_qs;
+        if (varianti.vernaqua)
+            colonne << u"Stabilimento"_qs;
+    }
+    services::TModelloGriglia g;
+    g.ImpostaIntestazione({}, colonne);
+    services::VariantiGrigliaVisite usate = varianti;
+    usate.vernaqua = varianti.vernaqua && varianti.piuDottori;
+    if (!services::CaricaGrigliaVisite(r.azienda, r.dottore, r.soloDaFatturare, r.da, r.a, g, usate, db)
+        || SenzaRighe(g)) {
+        core::Informa(u"Nessuna visita trovata nel periodo di riferimento"_qs);
+        return false;
+    }
+    if (r.uscita == UscitaElenco::Foglio) {
+        destinazione = core::GetCartellaTemp() + u"Elenco accertamenti.xlsx"_qs;
+        return EsportaGrigliaExcel(g, {2, 4}, destinazione, true);
+    }
+    return EsportaDocumento(g, u"Elenco accertamenti"_qs, 0, r.uscita == UscitaElenco::Pdf, destinazione);
+}
+
+void StampaElencoAccertamenti(bool anteprima, QString &destinazione)
+{
+    RichiestaElencoAccertamenti r;
+    const int anno = core::Oggi().year();
+    r.da = QDate(anno, 1, 1);
+    r.a = QDate(anno, 12, 31);
+    const core::EsitoDialogo esito =
+        core::InstallazionePiuDottori()
+            ? records::ChiediPeriodoMedico(kPeriodoRiferimento, kDaDataVisita, kADataVisita, r.da, r.a, r.azienda,
+                                           r.dottore, r.soloDaFatturare)
+            : records::ChiediPeriodoAzienda(kPeriodoRiferimento, kDaDataVisita, kADataVisita, r.da, r.a, r.azienda);
+    if (esito != core::EsitoDialogo::Confermato)
+        return;
+    // PDF is always possible: LibreOffice writes it whatever the suite.
+    const int scelta = core::ScegliTipoStampaExcel();
+    r.uscita = scelta == core::tsPdf     ? UscitaElenco::Pdf
+        : scelta == core::tsExcel        ? UscitaElenco::Foglio
+                                         : UscitaElenco::Documento;
+    if (!ScriviElencoAccertamenti(r, destinazione))
+        return;
+    // The workbook was opened when written.
+    if (anteprima && r.uscita != UscitaElenco::Foglio)
+        Anteprima(destinazione);
+}
+
+bool ScriviLavoratoriSensibili(const RichiestaLavoratoriSensibili &r, QString &destinazione, core::Database *db)
+{
+    services::TModelloGriglia g;
+    g.ImpostaIntestazione({}, r.ordine == 1 ? QStringList{u"Azienda"_qs, u"Diagnosi principale"_qs, u"Dipendente"_qs,
+                                                          u"Data nascita"_qs, u"Stato"_qs, u"Data esame"_qs,
+                                                          u"Invalidita'"_qs}
+                                            : QStringList{u"Azienda"_qs, u"Dipendente"_qs, u"Data nascita"_qs,
+                                                          u"Stato"_qs, u"Diagnosi principale"_qs, u"Data esame"_qs,
+                                                          u"Invalidita'"_qs});
+    if (!services::CaricaGrigliaDiagnosi(r.azienda, g, r.ordine, r.da, r.a, db) || SenzaRighe(g)) {
+        core::Informa(u"Nessuna lavoratore trovato nel periodo di riferimento"_qs);
+        return false;
+    }
+    return EsportaDocumento(g, u"Elenco lavoratori sensibili"_qs, 1, r.pdf, destinazione);
+}
+
+void StampaLavoratoriSensibili(bool anteprima, QString &destinazione)
+{
+    RichiestaLavoratoriSensibili r;
+    r.a = core::Oggi();
+    r.da = r.a.addYears(-5);
+    if (records::ChiediPeriodoLavoratoriSensibili(kPeriodoRiferimento, kDaDataVisita, kADataVisita, r.da, r.a,
+                                                  r.azienda, r.ordine)
+        != core::EsitoDialogo::Confermato)
+        return;
+    r.pdf = core::ScegliTipoStampa() == core::tsPdf;
+    if (ScriviLavoratoriSensibili(r, destinazione) && anteprima)
+        Anteprima(destinazione);
+}
+
+} // namespace vorkan::documents

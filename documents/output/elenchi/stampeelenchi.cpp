@@ -1,0 +1,52 @@
+#include "documents/output/elenchi/stampeelenchi.h"
+
+#include "core/ui/f_filtrostampaelencovaccinazioni.h"
+#include "documents/output/elenchi/elenchiperiodo.h"
+#include "documents/output/elenchi/elenchispirometrie.h"
+#include "documents/output/elenchi/elenchivaccinazioni.h"
+
+namespace vorkan::documents {
+
+bool IsStampaElenco(int tipo) { return tipo == 46 || tipo == 58 || tipo == 64 || tipo == 79 || tipo == 100; }
+
+bool StampaElenco(int tipo, int codiceAzienda, int codiceDipendente)
+{
+    QString percorso;
+    switch (tipo) {
+    case 46:
+        EsportaElencoSpirometrie(codiceAzienda, codiceDipendente);
+        return true;
+    case 58:
+        StampaElencoAccertamenti(true, percorso);
+        return true;
+    case 100:
+        StampaLavoratoriSensibili(true, percorso);
+        return true;
+    case 64: {
+        // A cancelled dialog prints with the defaults.
+        core::TImpostazioniElencoVaccinazioni impostazioni;
+        core::TImpostazioniElencoVaccinazioni scelte = impostazioni;
+        if (core::ChiediFiltroElencoVaccinazioni(scelte) == core::EsitoDialogo::Confermato)
+            impostazioni = scelte;
+        StampaElencoVaccinazioniAntitetanica(codiceAzienda, impostazioni);
+        return true;
+    }
+    case 79: {
+        QStringList vaccinazioni;
+        bool licenziati = true, senzaVaccinazioni = true, note = false;
+        if (core::ChiediFiltroElencoVaccinazioniNoAntitetanica(vaccinazioni, licenziati, senzaVaccinazioni, note)
+            != core::EsitoDialogo::Confermato)
+            return true;
+        core::TImpostazioniElencoVaccinazioni impostazioni;
+        impostazioni.SetIncludiDipLicenziati(licenziati);
+        impostazioni.SetIncludiDipSenzaVacc(senzaVaccinazioni);
+        impostazioni.SetStampaNote(note);
+        StampaElencoVaccinazioni(codiceAzienda, vaccinazioni, impostazioni);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace vorkan::documents

@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace vorkan::documents {
+
+// The kinds of the print dispatcher that end in a list print or export of this folder.
+bool IsStampaElenco(int tipo);
+// Asks what the kind's list needs (its settings, period or company), then makes and shows
+// it for the company (and the employee, for his spirometries); false, doing nothing, for
+// another kind.
+bool StampaElenco(int tipo, int codiceAzienda, int codiceDipendente);
+
+} // namespace vorkan::documents

@@ -1,0 +1,104 @@
+#include "documents/output/elenchi/elenchiperiodo.h"
+#include "documents/output/elenchi/tests/elenchiditest.h"
+#include "tests/support/personalizzazionidiprova.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::documents;
+
+namespace {
+
+class ElenchiPeriodo : public test::ArchivioElenchi
+{
+protected:
+    void SetUp() override
+    {
+        ArchivioElenchi::SetUp();
+        t.Esegui(u"INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (120, 7, 'Ipoacusia');"_qs);
+        studio.TIPO_OFFICE = 1;
+        test::InstallazioneDiProva::ScriviFile(
+            core::GetCartellaPrototipi() + u"documento_base.docx"_qs,
+            test::InstallazioneDiProva::LeggiFile(
+                test::PercorsoSorgente(u"documents/output/office/tests/data/lettera.docx"_qs)));
+    }
+    RichiestaElencoAccertamenti Anno2025(UscitaElenco uscita) const
+    {
+        RichiestaElencoAccertamenti r;
+        r.azienda = 7;
+        r.da = QDate(2025, 1, 1);
+        r.a = QDate(2025, 12, 31);
+        r.uscita = uscita;
+        return r;
+    }
+    test::PersonalizzazioniDiProva studio;
+};
+
+TEST_F(ElenchiPeriodo, VisitsDoneGoToAWorkbookWithTheDoctorOnlyWhereThereAreSeveral)
+{
+    struct Caso {
+        const char *caso;
+        bool piuDottori;
+        QStringList intestazione;
+    };
+    const QStringList cinque{u"Azienda"_qs, u"Dipendente"_qs, u"Data nascita"_qs, u"Esame"_qs, u"Data esame"_qs};
+    const Caso casi[] = {
+        {"un dottore", false, cinque},
+        {"più dottori", true, cinque + QStringList{u"Dottore"_qs}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        ScriviTitolare({{u"InstallazionePiuDottori"_qs, c.piuDottori ? u"true"_qs : u"false"_qs}});
+        QString file;
+        ASSERT_TRUE(ScriviElencoAccertamenti(Anno2025(UscitaElenco::Foglio), file, db()));
+        EXPECT_EQ(file, core::GetCartellaTemp() + u"Elenco accertamenti.xlsx"_qs);
+        EXPECT_EQ(aperture.Percorsi().last(), file);
+        const auto righe = Righe(file);
+        ASSERT_GE(righe.size(), 3);
+        EXPECT_EQ(righe[0], c.intestazione);
+        EXPECT_EQ(Cella(righe, 2, 0), u"Officine Sarde Srl"_qs);
+        EXPECT_EQ(Cella(righe, 2, 1), u"Atzori Marco"_qs);
+        EXPECT_EQ(Cella(righe, 3, 1), u"Pinna Sara"_qs);
+        EXPECT_EQ(Cella(righe, 3, 4), u"15/03/2025"_qs);
+        EXPECT_EQ(Cella(righe, 3, 5), c.piuDottori ? u"Rossi Anna"_qs : QString());
+    }
+}
+
+TEST_F(ElenchiPeriodo, ListsGoToTheSuitesDocumentOrItsPdf)
+{
+    QString file;
+    ASSERT_TRUE(ScriviElencoAccertamenti(Anno2025(UscitaElenco::Documento), file, db()));
+    EXPECT_EQ(file, core::GetCartellaTemp() + u"Elenco accertamenti.docx"_qs);
+    EXPECT_TRUE(QFile::exists(file));
+    RichiestaLavoratoriSensibili r;
+    r.azienda = 7;
+    r.da = QDate(2025, 1, 1);
+    r.a = QDate(2025, 12, 31);
+    for (const int ordine : {0, 1}) {
+        r.ordine = ordine;
+        QString sensibili;
+        ASSERT_TRUE(ScriviLavoratoriSensibili(r, sensibili, db())) << ordine;
+        EXPECT_TRUE(QFile::exists(sensibili)) << sensibili.toStdString();
+    }
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+}
+
+TEST_F(ElenchiPeriodo, AnEmptyPeriodSaysSoAndWritesNothing)
+{
+    QString file;
+    RichiestaElencoAccertamenti vuoto = Anno2025(UscitaElenco::Foglio);
+    vuoto.da = vuoto.a = QDate(2000, 1, 1);
+    EXPECT_FALSE(ScriviElencoAccertamenti(vuoto, file, db()));
+    RichiestaLavoratoriSensibili r;
+    r.azienda = 7;
+    r.da = r.a = QDate(2000, 1, 1);
+    EXPECT_FALSE(ScriviLavoratoriSensibili(r, file, db()));
+    EXPECT_EQ(messaggi.Testi(), (QStringList{u"Nessuna visita trovata nel periodo di riferimento"_qs,
+                                             u"Nessuna lavoratore trovato nel periodo di riferimento"_qs}));
+    EXPECT_TRUE(file.isEmpty());
+    EXPECT_TRUE(aperture.Percorsi().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "documents/output/elenchi/elenchivaccinazioni.h"
+#include "documents/output/elenchi/foglioprototipo.h"
+#include "documents/output/elenchi/tests/elenchiditest.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::documents;
+
+namespace {
+
+class ElenchiVaccinazioni : public test::ArchivioElenchi
+{
+protected:
+    QString Copia(const QString &nome) const { return core::GetCartellaTemp() + nome + u".xlsx"_qs; }
+    // Columns A to K of the row.
+    static QStringList Colonne(const QList<QStringList> &righe, int riga)
+    {
+        QStringList c;
+        for (int k = 0; k <= 10; ++k)
+            c << Cella(righe, riga, k);
+        return c;
+    }
+};
+
+QString Data(int giorno, int mese, int anno) { return QDate(anno, mese, giorno).toString(u"dd/MM/yyyy"_qs); }
+
+TEST_F(ElenchiVaccinazioni, TetanusListPutsTheDatesInBToKAndTheLatestExpiryInK)
+{
+    CreaPrototipo(u"elenco vaccinazioni antitetanica"_qs);
+    QStringList atzori{u"Atzori Marco"_qs};
+    for (int giorno = 1; giorno <= 9; ++giorno)
+        atzori << Data(giorno, 1, 2015);
+    atzori << Data(1, 1, 2030); // the tenth and eleventh dates gave way to the expiry
+    const QStringList vuota(10, QString());
+    struct Caso {
+        const char *caso;
+        bool senzaVaccinazioni;
+        QList<QStringList> righe; // from row 5
+    };
+    const Caso casi[] = {
+        {"tutti", true,
+         {atzori, QStringList{u"Pinna Sara"_qs} + vuota, QStringList{u"Zedda Luca"_qs} + vuota,
+          QStringList(11, QString())}},
+        {"solo con scadenza", false, {atzori, QStringList(11, QString())}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        core::TImpostazioniElencoVaccinazioni imp;
+        imp.SetIncludiDipSenzaVacc(c.senzaVaccinazioni);
+        StampaElencoVaccinazioniAntitetanica(7, imp, db());
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+        ASSERT_FALSE(aperture.Percorsi().isEmpty());
+        EXPECT_EQ(aperture.Percorsi().last(), Copia(u"elenco vaccinazioni antitetanica"_qs));
+        const auto righe = Righe(Copia(u"elenco vaccinazioni antitetanica"_qs));
+        EXPECT_EQ(Cella(righe, 2, 1), u"Officine Sarde Srl"_qs);
+        EXPECT_EQ(Cella(righe, 3, 1), Data(2, 6, 2025));
+        for (int i = 0; i < c.righe.size(); ++i)
+            EXPECT_EQ(Colonne(righe, 5 + i), c.righe[i]) << "riga " << 5 + i;
+    }
+    // The template itself stays blank.
+    EXPECT_EQ(Cella(Righe(core::GetCartellaPrototipi() + u"elenco vaccinazioni antitetanica.xlsx"_qs), 2, 1),
+              QString());
+}
+
+TEST_F(ElenchiVaccinazioni, OtherVaccinationsListTheChosenOnesWithTheirNotesBelow)
+{
+    CreaPrototipo(u"elenco vaccinazioni"_qs);
+    core::TImpostazioniElencoVaccinazioni imp;
+    imp.SetStampaNote(true);
+    StampaElencoVaccinazioni(7, {u"epatite"_qs, u"ANTITETANICA"_qs}, imp, db());
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+    const auto righe = Righe(Copia(u"elenco vaccinazioni"_qs));
+    EXPECT_EQ(Cella(righe, 2, 1), u"epatite,  ANTITETANICA"_qs);
+    EXPECT_EQ(Cella(righe, 3, 1), u"Officine Sarde Srl"_qs);
+    EXPECT_EQ(Cella(righe, 4, 1), Data(2, 6, 2025));
+    // Two rows per employee: B to G the first six tetanus dates, H the last of the others.
+    QStringList atzori{u"Atzori Marco"_qs};
+    for (int giorno = 1; giorno <= 6; ++giorno)
+        atzori << Data(giorno, 1, 2015);
+    atzori << Data(11, 1, 2015);
+    const auto colonne = [&](int riga) {
+        QStringList c;
+        for (int k = 0; k <= 7; ++k)
+            c << Cella(righe, riga, k);
+        return c;
+    };
+    EXPECT_EQ(colonne(6), atzori);
+    EXPECT_EQ(colonne(7), QStringList(8, QString()));
+    EXPECT_EQ(colonne(8), (QStringList{u"Pinna Sara"_qs, Data(20, 2, 2025)} + QStringList(6, QString())));
+    EXPECT_EQ(colonne(9), (QStringList{QString(), u"prima dose"_qs} + QStringList(6, QString())));
+    EXPECT_EQ(Cella(righe, 10, 0), u"Zedda Luca"_qs);
+
+    // Without notes and without the employees lacking them: one row each.
+    imp.SetStampaNote(false);
+    imp.SetIncludiDipSenzaVacc(false);
+    StampaElencoVaccinazioni(7, {u"epatite"_qs}, imp, db());
+    const auto sole = Righe(Copia(u"elenco vaccinazioni"_qs));
+    EXPECT_EQ(Cella(sole, 6, 0), u"Pinna Sara"_qs);
+    EXPECT_EQ(Cella(sole, 6, 1), Data(20, 2, 2025));
+    EXPECT_EQ(Cella(sole, 7, 0), QString());
+}
+
+TEST_F(ElenchiVaccinazioni, AMissingTemplateOrAnUnreadableOneOpensNothing)
+{
+    StampaElencoVaccinazioniAntitetanica(7, {}, db());
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"File del prototipo non trovato."_qs});
+    test::InstallazioneDiProva::ScriviFile(core::GetCartellaPrototipi() + u"elenco vaccinazioni.xlsx"_qs, "non uno zip");
+    messaggi.Pulisci();
+    StampaElencoVaccinazioni(7, {u"epatite"_qs}, {}, db());
+    ASSERT_EQ(messaggi.Testi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi()[0].startsWith(kErroreElaborazioneExcel)) << messaggi.Testi()[0].toStdString();
+    EXPECT_TRUE(aperture.Percorsi().isEmpty());
+}
+
+} // namespace
