@@ -1,5 +1,9 @@
 #include "documents/output/elenchi/elenchivaccinazioni.h"
 #include "documents/output/elenchi/foglioprototipo.h"
+#include "documents/output/elenchi/stampeelenchi.h"
+#include "tests/support/dialoghimodali.h"
+
+#include <QDialog>
 #include "documents/output/elenchi/tests/elenchiditest.h"
 
 #include <QFile>
@@ -101,6 +105,25 @@ TEST_F(ElenchiVaccinazioni, OtherVaccinationsListTheChosenOnesWithTheirNotesBelo
     EXPECT_EQ(Cella(sole, 6, 0), u"Pinna Sara"_qs);
     EXPECT_EQ(Cella(sole, 6, 1), Data(20, 2, 2025));
     EXPECT_EQ(Cella(sole, 7, 0), QString());
+}
+
+TEST_F(ElenchiVaccinazioni, ACancelledFilterPrintsTheTetanusListWithTheDefaultsAndNoOtherList)
+{
+    CreaPrototipo(u"elenco vaccinazioni antitetanica"_qs);
+    CreaPrototipo(u"elenco vaccinazioni"_qs);
+    const auto annulla = test::QuandoModale([](QWidget *w) {
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->reject();
+    });
+    EXPECT_TRUE(StampaElenco(64, 7, 0));
+    EXPECT_EQ(aperture.Percorsi(), QStringList{Copia(u"elenco vaccinazioni antitetanica"_qs)});
+    const auto righe = Righe(Copia(u"elenco vaccinazioni antitetanica"_qs));
+    // Employees without vaccinations are included by default.
+    EXPECT_EQ(Cella(righe, 6, 0), u"Pinna Sara"_qs);
+    EXPECT_EQ(Cella(righe, 7, 0), u"Zedda Luca"_qs);
+    EXPECT_TRUE(StampaElenco(79, 7, 0));
+    EXPECT_EQ(aperture.Percorsi().size(), 1);
+    EXPECT_FALSE(StampaElenco(15, 7, 0));
 }
 
 TEST_F(ElenchiVaccinazioni, AMissingTemplateOrAnUnreadableOneOpensNothing)
