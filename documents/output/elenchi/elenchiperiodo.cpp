@@ -68,9 +68,7 @@ bool ScriviElencoAccertamenti(const RichiestaElencoAccertamenti &r, QString &des
     }
     services::TModelloGriglia g;
     g.ImpostaIntestazione({}, colonne);
-    services::VariantiGrigliaVisite usate = varianti;
-    usate.vernaqua = varianti.vernaqua && varianti.piuDottori;
-    if (!services::CaricaGrigliaVisite(r.azienda, r.dottore, r.soloDaFatturare, r.da, r.a, g, usate, db)
+    if (!services::CaricaGrigliaVisite(r.azienda, r.dottore, r.soloDaFatturare, r.da, r.a, g, varianti, db)
         || SenzaRighe(g)) {
         core::Informa(u"Nessuna visita trovata nel periodo di riferimento"_qs);
         return false;
