@@ -44,7 +44,8 @@ core::Esito ScriviAntitetanica(TExcel &x, int codiceAzienda, const core::TImpost
     const auto azienda = CaricaAzienda(db, codiceAzienda);
     if (!azienda)
         return core::Esito::riuscito();
-    VORKAN_PROVA_FOGLIO(x.ScriviCella(u"B2"_qs, azienda->GetNOM_AZI()));
+    // Names go in as text: one beginning with "=" never becomes a formula.
+    VORKAN_PROVA_FOGLIO(x.ScriviCella(u"B2"_qs, u'\'' + azienda->GetNOM_AZI()));
     VORKAN_PROVA_FOGLIO(x.ScriviCella(u"B3"_qs, DataTesto(core::Oggi())));
     std::vector<RigaAntitetanica> righe;
     VORKAN_PROVA_FOGLIO(RigheElencoAntitetanica(codiceAzienda, imp, righe, db));
@@ -67,8 +68,8 @@ core::Esito ScriviVaccinazioni(TExcel &x, int codiceAzienda, const QStringList &
     const auto azienda = CaricaAzienda(db, codiceAzienda);
     if (!azienda)
         return core::Esito::riuscito();
-    VORKAN_PROVA_FOGLIO(x.ScriviCella(u"B2"_qs, nomi.join(u",  "_qs)));
-    VORKAN_PROVA_FOGLIO(x.ScriviCella(u"B3"_qs, azienda->GetNOM_AZI()));
+    VORKAN_PROVA_FOGLIO(x.ScriviCella(u"B2"_qs, u'\'' + nomi.join(u",  "_qs)));
+    VORKAN_PROVA_FOGLIO(x.ScriviCella(u"B3"_qs, u'\'' + azienda->GetNOM_AZI()));
     VORKAN_PROVA_FOGLIO(x.ScriviCella(u"B4"_qs, DataTesto(core::Oggi())));
     records::TRL_Dipendente dipendenti(db);
     if (!CaricaDipendenti(dipendenti, codiceAzienda, imp))

@@ -74,11 +74,13 @@ TEST_F(ElenchiVaccinazioni, OtherVaccinationsListTheChosenOnesWithTheirNotesBelo
     CreaPrototipo(u"elenco vaccinazioni"_qs);
     core::TImpostazioniElencoVaccinazioni imp;
     imp.SetStampaNote(true);
+    // A company name that looks like a formula stays its text.
+    t.Esegui(u"UPDATE AZIENDE SET NOM_AZI = '=1+1' WHERE COD_AZI = 7"_qs);
     StampaElencoVaccinazioni(7, {u"epatite"_qs, u"ANTITETANICA"_qs}, imp, db());
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
     const auto righe = Righe(Copia(u"elenco vaccinazioni"_qs));
     EXPECT_EQ(Cella(righe, 2, 1), u"epatite,  ANTITETANICA"_qs);
-    EXPECT_EQ(Cella(righe, 3, 1), u"Officine Sarde Srl"_qs);
+    EXPECT_EQ(Cella(righe, 3, 1), u"=1+1"_qs);
     EXPECT_EQ(Cella(righe, 4, 1), Data(2, 6, 2025));
     // Two rows per employee: B to G the first six tetanus dates, H the last of the others.
     QStringList atzori{u"Atzori Marco"_qs};
