@@ -75,7 +75,12 @@ bool ScriviElencoAccertamenti(const RichiestaElencoAccertamenti &r, QString &des
     }
     if (r.uscita == UscitaElenco::Foglio) {
         destinazione = core::GetCartellaTemp() + u"Elenco accertamenti.xlsx"_qs;
-        return EsportaGrigliaExcel(g, {2, 4}, destinazione, true);
+        // Every column as text: the dates stay dates as written, and a name beginning with
+        // "=" never becomes a formula.
+        QList<int> testo;
+        for (int c = 0; c < g.columnCount(); ++c)
+            testo << c;
+        return EsportaGrigliaExcel(g, testo, destinazione, true);
     }
     return EsportaDocumento(g, u"Elenco accertamenti"_qs, 0, r.uscita == UscitaElenco::Pdf, destinazione);
 }

@@ -48,6 +48,8 @@ TEST_F(ElenchiPeriodo, VisitsDoneGoToAWorkbookWithTheDoctorOnlyWhereThereAreSeve
         {"un dottore", false, cinque},
         {"più dottori", true, cinque + QStringList{u"Dottore"_qs}},
     };
+    // A company name that looks like a formula stays its text.
+    t.Esegui(u"UPDATE AZIENDE SET NOM_AZI = '=1+1' WHERE COD_AZI = 7"_qs);
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
         ScriviTitolare({{u"InstallazionePiuDottori"_qs, c.piuDottori ? u"true"_qs : u"false"_qs}});
@@ -58,7 +60,7 @@ TEST_F(ElenchiPeriodo, VisitsDoneGoToAWorkbookWithTheDoctorOnlyWhereThereAreSeve
         const auto righe = Righe(file);
         ASSERT_GE(righe.size(), 3);
         EXPECT_EQ(righe[0], c.intestazione);
-        EXPECT_EQ(Cella(righe, 2, 0), u"Officine Sarde Srl"_qs);
+        EXPECT_EQ(Cella(righe, 2, 0), u"=1+1"_qs);
         EXPECT_EQ(Cella(righe, 2, 1), u"Atzori Marco"_qs);
         EXPECT_EQ(Cella(righe, 3, 1), u"Pinna Sara"_qs);
         EXPECT_EQ(Cella(righe, 3, 4), u"15/03/2025"_qs);
