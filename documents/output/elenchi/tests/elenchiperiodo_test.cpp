@@ -1,8 +1,13 @@
 #include "documents/output/elenchi/elenchiperiodo.h"
 #include "documents/output/elenchi/tests/elenchiditest.h"
+#include "core/documents/ufficio.h"
+#include "core/ui/f_dlgerrmsg.h"
+#include "records/widgets/f_filtri_da_data_a_data.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/personalizzazionidiprova.h"
 
 #include <QFile>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +89,43 @@ TEST_F(ElenchiPeriodo, ListsGoToTheSuitesDocumentOrItsPdf)
         ASSERT_TRUE(ScriviLavoratoriSensibili(r, sensibili, db())) << ordine;
         EXPECT_TRUE(QFile::exists(sensibili)) << sensibili.toStdString();
     }
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+}
+
+// The previews asked for, by path.
+class AnteprimeRegistrate final : public core::ConsegnaDocumenti
+{
+public:
+    AnteprimeRegistrate() { core::RegistraConsegnaDocumenti(this); }
+    ~AnteprimeRegistrate() override { core::RegistraConsegnaDocumenti(nullptr); }
+    void AnteprimaDocumento(const QString &percorso, core::TipoFormatoDoc, core::TipologiaUltimoFile, qint64) override
+    {
+        percorsi << percorso;
+    }
+    void StampaFileDocumento(const QString &) override { }
+    QStringList percorsi;
+};
+
+TEST_F(ElenchiPeriodo, TheSensitiveWorkersPrintAsksThePeriodAndTheOutputThenShowsTheList)
+{
+    AnteprimeRegistrate anteprime;
+    QStringList viste;
+    const auto risposte = test::QuandoModale([&](QWidget *w) {
+        if (auto *f = qobject_cast<records::TF_Filtro_Da_Data_A_Data_LavoratoriSensibili *>(w)) {
+            viste << f->windowTitle();
+            f->ui.PSB_Salva->click();
+        } else if (auto *d = qobject_cast<core::TF_DlgErrMsg *>(w)) {
+            for (QToolButton *b : d->findChildren<QToolButton *>())
+                if (b->text() == u"&Word"_qs && b->isVisible())
+                    b->click();
+        }
+    });
+    QString file;
+    StampaLavoratoriSensibili(true, file);
+    EXPECT_EQ(viste, QStringList{u"Periodo di riferimento"_qs});
+    EXPECT_EQ(file, core::GetCartellaTemp() + u"Elenco lavoratori sensibili.docx"_qs);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(anteprime.percorsi, QStringList{file});
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
 }
 
