@@ -129,6 +129,26 @@ TEST_F(ElenchiPeriodo, TheSensitiveWorkersPrintAsksThePeriodAndTheOutputThenShow
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
 }
 
+TEST_F(ElenchiPeriodo, TheVisitsDonePrintOpensItsWorkbookOnceWithoutAPreview)
+{
+    AnteprimeRegistrate anteprime;
+    const auto risposte = test::QuandoModale([&](QWidget *w) {
+        if (auto *f = qobject_cast<core::TF_Filtro_Da_Data_A_Data *>(w)) {
+            f->ui.PSB_Salva->click();
+        } else if (auto *d = qobject_cast<core::TF_DlgErrMsg *>(w)) {
+            for (QToolButton *b : d->findChildren<QToolButton *>())
+                if (b->text() == u"&Excel"_qs && b->isVisible())
+                    b->click();
+        }
+    });
+    QString file;
+    StampaElencoAccertamenti(true, file);
+    EXPECT_EQ(file, core::GetCartellaTemp() + u"Elenco accertamenti.xlsx"_qs);
+    EXPECT_EQ(aperture.Percorsi(), QStringList{file});
+    EXPECT_TRUE(anteprime.percorsi.isEmpty());
+    EXPECT_EQ(Cella(Righe(file), 3, 1), u"Pinna Sara"_qs);
+}
+
 TEST_F(ElenchiPeriodo, AnEmptyPeriodSaysSoAndWritesNothing)
 {
     QString file;
