@@ -1,11 +1,11 @@
+#include "core/base/conversioni.h"
 #include "documents/output/elenchi/elenchivaccinazioni.h"
 #include "documents/output/elenchi/foglioprototipo.h"
 #include "documents/output/elenchi/stampeelenchi.h"
+#include "documents/output/elenchi/tests/elenchiditest.h"
 #include "tests/support/dialoghimodali.h"
 
 #include <QDialog>
-#include "documents/output/elenchi/tests/elenchiditest.h"
-
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -39,21 +39,27 @@ TEST_F(ElenchiVaccinazioni, TetanusListPutsTheDatesInBToKAndTheLatestExpiryInK)
         atzori << Data(giorno, 1, 2015);
     atzori << Data(1, 1, 2030); // the tenth and eleventh dates gave way to the expiry
     const QStringList vuota(10, QString());
+    // Only Pinna Sara's job role in her department foresees the tetanus shot.
+    t.Esegui(u"INSERT INTO REP_MAN_VAC (COD_REP, COD_MAN, COD_VAC, TIP_OBB, COD_AZI) VALUES (4, 1, '%1', 'O', 7)"_qs.arg(
+        core::ConvertiVaccinazioneInCodice(1)));
     struct Caso {
         const char *caso;
         bool senzaVaccinazioni;
+        quint8 tipoDipendenti;
         QList<QStringList> righe; // from row 5
     };
     const Caso casi[] = {
-        {"tutti", true,
+        {"tutti", true, 0,
          {atzori, QStringList{u"Pinna Sara"_qs} + vuota, QStringList{u"Zedda Luca"_qs} + vuota,
           QStringList(11, QString())}},
-        {"solo con scadenza", false, {atzori, QStringList(11, QString())}},
+        {"solo con scadenza", false, 0, {atzori, QStringList(11, QString())}},
+        {"solo con vaccinazione prevista", true, 1, {QStringList{u"Pinna Sara"_qs} + vuota, QStringList(11, QString())}},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
         core::TImpostazioniElencoVaccinazioni imp;
         imp.SetIncludiDipSenzaVacc(c.senzaVaccinazioni);
+        imp.SetTipoDipendenti(c.tipoDipendenti);
         StampaElencoVaccinazioniAntitetanica(7, imp, db());
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
         ASSERT_FALSE(aperture.Percorsi().isEmpty());
