@@ -2,6 +2,7 @@
 #include "core/ui/f_dlgerrmsg.h"
 #include "documents/output/elenchi/elenchiperiodo.h"
 #include "documents/output/elenchi/tests/elenchiditest.h"
+#include "documents/output/office/documentoword.h"
 #include "records/widgets/f_filtri_da_data_a_data.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/personalizzazionidiprova.h"
@@ -73,21 +74,45 @@ TEST_F(ElenchiPeriodo, VisitsDoneGoToAWorkbookWithTheDoctorOnlyWhereThereAreSeve
     }
 }
 
+// The texts of the cells of the first row of the grid's table, the base template's last.
+QStringList PrimaRigaTabella(const QString &file)
+{
+    documents::TDocumentoWord word;
+    EXPECT_TRUE(word.Apri(file));
+    const pugi::xpath_node_set tabelle = word.Corpo().select_nodes("w:tbl");
+    if (tabelle.empty())
+        return {};
+    const pugi::xml_node tr = tabelle[tabelle.size() - 1].node().child("w:tr");
+    QStringList celle;
+    for (const pugi::xml_node &tc : tr.children("w:tc")) {
+        QString testo;
+        for (const pugi::xpath_node &t : tc.select_nodes(".//w:t"))
+            testo += QString::fromUtf8(t.node().text().get());
+        celle << testo;
+    }
+    return celle;
+}
+
 TEST_F(ElenchiPeriodo, ListsGoToTheSuitesDocumentOrItsPdf)
 {
     QString file;
     ASSERT_TRUE(ScriviElencoAccertamenti(Anno2025(UscitaElenco::Documento), file, db()));
     EXPECT_EQ(file, core::GetCartellaTemp() + u"Elenco accertamenti.docx"_qs);
-    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(PrimaRigaTabella(file),
+              (QStringList{u"Azienda"_qs, u"Dipendente"_qs, u"Data nascita"_qs, u"Esame"_qs, u"Data esame"_qs}));
     RichiestaLavoratoriSensibili r;
     r.azienda = 7;
     r.da = QDate(2025, 1, 1);
     r.a = QDate(2025, 12, 31);
+    const QStringList perNome{u"Azienda"_qs, u"Dipendente"_qs, u"Data nascita"_qs, u"Stato"_qs,
+                              u"Diagnosi principale"_qs, u"Data esame"_qs, u"Invalidita'"_qs};
+    const QStringList perDiagnosi{u"Azienda"_qs, u"Diagnosi principale"_qs, u"Dipendente"_qs, u"Data nascita"_qs,
+                                  u"Stato"_qs, u"Data esame"_qs, u"Invalidita'"_qs};
     for (const int ordine : {0, 1}) {
         r.ordine = ordine;
         QString sensibili;
         ASSERT_TRUE(ScriviLavoratoriSensibili(r, sensibili, db())) << ordine;
-        EXPECT_TRUE(QFile::exists(sensibili)) << sensibili.toStdString();
+        EXPECT_EQ(PrimaRigaTabella(sensibili), ordine == 0 ? perNome : perDiagnosi);
     }
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
 }
