@@ -134,10 +134,16 @@ TEST_F(ElenchiVaccinazioni, ACancelledFilterPrintsTheTetanusListWithTheDefaultsA
     EXPECT_FALSE(StampaElenco(15, 7, 0));
 }
 
-TEST_F(ElenchiVaccinazioni, AMissingTemplateOrAnUnreadableOneOpensNothing)
+TEST_F(ElenchiVaccinazioni, AMissingUncopiableOrUnreadableTemplateOpensNothing)
 {
     StampaElencoVaccinazioniAntitetanica(7, {}, db());
     EXPECT_EQ(messaggi.Testi(), QStringList{u"File del prototipo non trovato."_qs});
+    // A folder in the copy's place: the template cannot be copied.
+    CreaPrototipo(u"elenco vaccinazioni antitetanica"_qs);
+    ASSERT_TRUE(QDir().mkpath(Copia(u"elenco vaccinazioni antitetanica"_qs)));
+    messaggi.Pulisci();
+    StampaElencoVaccinazioniAntitetanica(7, {}, db());
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Problemi nella copia del file prototipo al file destinazione."_qs});
     test::InstallazioneDiProva::ScriviFile(core::GetCartellaPrototipi() + u"elenco vaccinazioni.xlsx"_qs, "non uno zip");
     messaggi.Pulisci();
     StampaElencoVaccinazioni(7, {u"epatite"_qs}, {}, db());
