@@ -68,16 +68,19 @@ bool ScriviElencoAccertamenti(const RichiestaElencoAccertamenti &r, QString &des
     }
     services::TModelloGriglia g;
     g.ImpostaIntestazione({}, colonne);
-    services::VariantiGrigliaVisite usate = varianti;
-    usate.vernaqua = varianti.vernaqua && varianti.piuDottori;
-    if (!services::CaricaGrigliaVisite(r.azienda, r.dottore, r.soloDaFatturare, r.da, r.a, g, usate, db)
+    if (!services::CaricaGrigliaVisite(r.azienda, r.dottore, r.soloDaFatturare, r.da, r.a, g, varianti, db)
         || SenzaRighe(g)) {
         core::Informa(u"Nessuna visita trovata nel periodo di riferimento"_qs);
         return false;
     }
     if (r.uscita == UscitaElenco::Foglio) {
         destinazione = core::GetCartellaTemp() + u"Elenco accertamenti.xlsx"_qs;
-        return EsportaGrigliaExcel(g, {2, 4}, destinazione, true);
+        // Every column as text: the dates stay dates as written, and a name beginning with
+        // "=" never becomes a formula.
+        QList<int> testo;
+        for (int c = 0; c < g.columnCount(); ++c)
+            testo << c;
+        return EsportaGrigliaExcel(g, testo, destinazione, true);
     }
     return EsportaDocumento(g, u"Elenco accertamenti"_qs, 0, r.uscita == UscitaElenco::Pdf, destinazione);
 }

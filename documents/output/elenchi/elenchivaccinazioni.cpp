@@ -44,34 +44,19 @@ core::Esito ScriviAntitetanica(TExcel &x, int codiceAzienda, const core::TImpost
     const auto azienda = CaricaAzienda(db, codiceAzienda);
     if (!azienda)
         return core::Esito::riuscito();
-    VORKAN_PROVA_FOGLIO(x.ScriviCella(u"B2"_qs, azienda->GetNOM_AZI()));
+    // Names go in as text: one beginning with "=" never becomes a formula.
+    VORKAN_PROVA_FOGLIO(x.ScriviCella(u"B2"_qs, u'\'' + azienda->GetNOM_AZI()));
     VORKAN_PROVA_FOGLIO(x.ScriviCella(u"B3"_qs, DataTesto(core::Oggi())));
-    records::TRL_Dipendente dipendenti(db);
-    if (!CaricaDipendenti(dipendenti, codiceAzienda, imp))
-        return core::Esito::fallito(dipendenti.GetUltimoErrore());
+    std::vector<RigaAntitetanica> righe;
+    VORKAN_PROVA_FOGLIO(RigheElencoAntitetanica(codiceAzienda, imp, righe, db));
     int riga = 5;
-    for (int i = 0; i < dipendenti.Conta(); ++i) {
-        records::TR_Dipendente &d = *dipendenti.Elemento(i);
-        if (imp.TipoDipendenti == 1 && !d.IsAntitetanicaPrevista())
-            continue;
-        QStringList date;
-        QDate scadenza;
-        PerVaccinazioniUltimaVisita(d, [&](records::TR_Vis_Vaccinazione &v) {
-            if (!v.GetVaccinazione()->GetDESCRIZ().toUpper().contains(u"TETAN"_qs) || core::IsDataZero(v.GetDAT_VAC()))
-                return;
-            date << DataTesto(v.GetDAT_VAC());
-            const QDate s = v.DataScadenzaVaccinazione();
-            if (!core::IsDataZero(s) && (!scadenza.isValid() || s > scadenza))
-                scadenza = s;
-        });
-        if (!imp.IncludiDipSenzaVacc && !scadenza.isValid())
-            continue;
-        VORKAN_PROVA_FOGLIO(x.ScriviCella(Cella(0, riga), u'\'' + d.GetNOM_DIP()));
+    for (const RigaAntitetanica &r : righe) {
+        VORKAN_PROVA_FOGLIO(x.ScriviCella(Cella(0, riga), u'\'' + r.nome));
         // B to K; the tenth and later dates all land in K.
-        for (int k = 0; k < date.size(); ++k)
-            VORKAN_PROVA_FOGLIO(x.ScriviCella(Cella(1 + std::min(k, 9), riga), date[k]));
-        if (scadenza.isValid())
-            VORKAN_PROVA_FOGLIO(x.ScriviCella(Cella(10, riga), DataTesto(scadenza)));
+        for (int k = 0; k < r.date.size(); ++k)
+            VORKAN_PROVA_FOGLIO(x.ScriviCella(Cella(1 + std::min(k, 9), riga), r.date[k]));
+        if (r.scadenza.isValid())
+            VORKAN_PROVA_FOGLIO(x.ScriviCella(Cella(10, riga), DataTesto(r.scadenza)));
         ++riga;
     }
     return core::Esito::riuscito();
@@ -83,8 +68,8 @@ core::Esito ScriviVaccinazioni(TExcel &x, int codiceAzienda, const QStringList &
     const auto azienda = CaricaAzienda(db, codiceAzienda);
     if (!azienda)
         return core::Esito::riuscito();
-    VORKAN_PROVA_FOGLIO(x.ScriviCella(u"B2"_qs, nomi.join(u",  "_qs)));
-    VORKAN_PROVA_FOGLIO(x.ScriviCella(u"B3"_qs, azienda->GetNOM_AZI()));
+    VORKAN_PROVA_FOGLIO(x.ScriviCella(u"B2"_qs, u'\'' + nomi.join(u",  "_qs)));
+    VORKAN_PROVA_FOGLIO(x.ScriviCella(u"B3"_qs, u'\'' + azienda->GetNOM_AZI()));
     VORKAN_PROVA_FOGLIO(x.ScriviCella(u"B4"_qs, DataTesto(core::Oggi())));
     records::TRL_Dipendente dipendenti(db);
     if (!CaricaDipendenti(dipendenti, codiceAzienda, imp))
@@ -121,6 +106,31 @@ core::Esito ScriviVaccinazioni(TExcel &x, int codiceAzienda, const QStringList &
 }
 
 } // namespace
+
+core::Esito RigheElencoAntitetanica(int codiceAzienda, const core::TImpostazioniElencoVaccinazioni &imp,
+                                    std::vector<RigaAntitetanica> &righe, core::Database *db)
+{
+    records::TRL_Dipendente dipendenti(db);
+    if (!CaricaDipendenti(dipendenti, codiceAzienda, imp))
+        return core::Esito::fallito(dipendenti.GetUltimoErrore());
+    for (int i = 0; i < dipendenti.Conta(); ++i) {
+        records::TR_Dipendente &d = *dipendenti.Elemento(i);
+        if (imp.TipoDipendenti == 1 && !d.IsAntitetanicaPrevista())
+            continue;
+        RigaAntitetanica riga{d.GetNOM_DIP(), {}, {}};
+        PerVaccinazioniUltimaVisita(d, [&](records::TR_Vis_Vaccinazione &v) {
+            if (!v.GetVaccinazione()->GetDESCRIZ().toUpper().contains(u"TETAN"_qs) || core::IsDataZero(v.GetDAT_VAC()))
+                return;
+            riga.date << DataTesto(v.GetDAT_VAC());
+            const QDate s = v.DataScadenzaVaccinazione();
+            if (!core::IsDataZero(s) && (!riga.scadenza.isValid() || s > riga.scadenza))
+                riga.scadenza = s;
+        });
+        if (imp.IncludiDipSenzaVacc || riga.scadenza.isValid())
+            righe.push_back(std::move(riga));
+    }
+    return core::Esito::riuscito();
+}
 
 void StampaElencoVaccinazioniAntitetanica(int codiceAzienda, const core::TImpostazioniElencoVaccinazioni &impostazioni,
                                           core::Database *db)

@@ -2,6 +2,8 @@
 #include "documents/output/elenchi/tests/elenchiditest.h"
 #include "records/exams/registrazione.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace vorkan;
@@ -56,6 +58,26 @@ TEST_F(ElencoSpirometrie, OneRowPerSpirometryWithPercentagesAndTheChangeFromTheR
         EXPECT_EQ(riga, attese[i]) << "riga " << 6 + i;
     }
     EXPECT_EQ(Cella(righe, 9, 0), QString());
+}
+
+TEST_F(ElencoSpirometrie, AnXlsTemplateIsFilledThroughItsModernCopy)
+{
+    // LibreOffice converts the template once; a loaded machine may take long.
+    altreImpostazioni = u"<LibreOffice><Timeout>600</Timeout></LibreOffice>"_qs;
+    ScriviTitolare();
+    const QString xlsx = core::GetCartellaPrototipi() + u"elenco spirometrie.xlsx"_qs;
+    {
+        documents::TExcel x;
+        ASSERT_TRUE(x.Create(xlsx));
+        ASSERT_TRUE(x.SalvaConNome(core::GetCartellaPrototipi() + u"elenco spirometrie.XLS"_qs));
+    }
+    ASSERT_TRUE(QFile::remove(xlsx));
+    EsportaElencoSpirometrie(7, 50, db());
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+    EXPECT_EQ(aperture.Percorsi(), QStringList{Copia()});
+    const auto righe = Righe(Copia());
+    EXPECT_EQ(Cella(righe, 1, 1), u"Pinna Sara"_qs);
+    EXPECT_EQ(Cella(righe, 8, 0), u"01/02/2025"_qs);
 }
 
 TEST_F(ElencoSpirometrie, AnEmployeeNotFoundLeavesTheCopyBlank)

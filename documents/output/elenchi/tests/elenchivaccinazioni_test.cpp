@@ -1,7 +1,11 @@
+#include "core/base/conversioni.h"
 #include "documents/output/elenchi/elenchivaccinazioni.h"
 #include "documents/output/elenchi/foglioprototipo.h"
+#include "documents/output/elenchi/stampeelenchi.h"
 #include "documents/output/elenchi/tests/elenchiditest.h"
+#include "tests/support/dialoghimodali.h"
 
+#include <QDialog>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -35,21 +39,27 @@ TEST_F(ElenchiVaccinazioni, TetanusListPutsTheDatesInBToKAndTheLatestExpiryInK)
         atzori << Data(giorno, 1, 2015);
     atzori << Data(1, 1, 2030); // the tenth and eleventh dates gave way to the expiry
     const QStringList vuota(10, QString());
+    // Only Pinna Sara's job role in her department foresees the tetanus shot.
+    t.Esegui(u"INSERT INTO REP_MAN_VAC (COD_REP, COD_MAN, COD_VAC, TIP_OBB, COD_AZI) VALUES (4, 1, '%1', 'O', 7)"_qs.arg(
+        core::ConvertiVaccinazioneInCodice(1)));
     struct Caso {
         const char *caso;
         bool senzaVaccinazioni;
+        quint8 tipoDipendenti;
         QList<QStringList> righe; // from row 5
     };
     const Caso casi[] = {
-        {"tutti", true,
+        {"tutti", true, 0,
          {atzori, QStringList{u"Pinna Sara"_qs} + vuota, QStringList{u"Zedda Luca"_qs} + vuota,
           QStringList(11, QString())}},
-        {"solo con scadenza", false, {atzori, QStringList(11, QString())}},
+        {"solo con scadenza", false, 0, {atzori, QStringList(11, QString())}},
+        {"solo con vaccinazione prevista", true, 1, {QStringList{u"Pinna Sara"_qs} + vuota, QStringList(11, QString())}},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
         core::TImpostazioniElencoVaccinazioni imp;
         imp.SetIncludiDipSenzaVacc(c.senzaVaccinazioni);
+        imp.SetTipoDipendenti(c.tipoDipendenti);
         StampaElencoVaccinazioniAntitetanica(7, imp, db());
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
         ASSERT_FALSE(aperture.Percorsi().isEmpty());
@@ -70,11 +80,13 @@ TEST_F(ElenchiVaccinazioni, OtherVaccinationsListTheChosenOnesWithTheirNotesBelo
     CreaPrototipo(u"elenco vaccinazioni"_qs);
     core::TImpostazioniElencoVaccinazioni imp;
     imp.SetStampaNote(true);
+    // A company name that looks like a formula stays its text.
+    t.Esegui(u"UPDATE AZIENDE SET NOM_AZI = '=1+1' WHERE COD_AZI = 7"_qs);
     StampaElencoVaccinazioni(7, {u"epatite"_qs, u"ANTITETANICA"_qs}, imp, db());
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
     const auto righe = Righe(Copia(u"elenco vaccinazioni"_qs));
     EXPECT_EQ(Cella(righe, 2, 1), u"epatite,  ANTITETANICA"_qs);
-    EXPECT_EQ(Cella(righe, 3, 1), u"Officine Sarde Srl"_qs);
+    EXPECT_EQ(Cella(righe, 3, 1), u"=1+1"_qs);
     EXPECT_EQ(Cella(righe, 4, 1), Data(2, 6, 2025));
     // Two rows per employee: B to G the first six tetanus dates, H the last of the others.
     QStringList atzori{u"Atzori Marco"_qs};
@@ -103,10 +115,35 @@ TEST_F(ElenchiVaccinazioni, OtherVaccinationsListTheChosenOnesWithTheirNotesBelo
     EXPECT_EQ(Cella(sole, 7, 0), QString());
 }
 
-TEST_F(ElenchiVaccinazioni, AMissingTemplateOrAnUnreadableOneOpensNothing)
+TEST_F(ElenchiVaccinazioni, ACancelledFilterPrintsTheTetanusListWithTheDefaultsAndNoOtherList)
+{
+    CreaPrototipo(u"elenco vaccinazioni antitetanica"_qs);
+    CreaPrototipo(u"elenco vaccinazioni"_qs);
+    const auto annulla = test::QuandoModale([](QWidget *w) {
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->reject();
+    });
+    EXPECT_TRUE(StampaElenco(64, 7, 0));
+    EXPECT_EQ(aperture.Percorsi(), QStringList{Copia(u"elenco vaccinazioni antitetanica"_qs)});
+    const auto righe = Righe(Copia(u"elenco vaccinazioni antitetanica"_qs));
+    // Employees without vaccinations are included by default.
+    EXPECT_EQ(Cella(righe, 6, 0), u"Pinna Sara"_qs);
+    EXPECT_EQ(Cella(righe, 7, 0), u"Zedda Luca"_qs);
+    EXPECT_TRUE(StampaElenco(79, 7, 0));
+    EXPECT_EQ(aperture.Percorsi().size(), 1);
+    EXPECT_FALSE(StampaElenco(15, 7, 0));
+}
+
+TEST_F(ElenchiVaccinazioni, AMissingUncopiableOrUnreadableTemplateOpensNothing)
 {
     StampaElencoVaccinazioniAntitetanica(7, {}, db());
     EXPECT_EQ(messaggi.Testi(), QStringList{u"File del prototipo non trovato."_qs});
+    // A folder in the copy's place: the template cannot be copied.
+    CreaPrototipo(u"elenco vaccinazioni antitetanica"_qs);
+    ASSERT_TRUE(QDir().mkpath(Copia(u"elenco vaccinazioni antitetanica"_qs)));
+    messaggi.Pulisci();
+    StampaElencoVaccinazioniAntitetanica(7, {}, db());
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Problemi nella copia del file prototipo al file destinazione."_qs});
     test::InstallazioneDiProva::ScriviFile(core::GetCartellaPrototipi() + u"elenco vaccinazioni.xlsx"_qs, "non uno zip");
     messaggi.Pulisci();
     StampaElencoVaccinazioni(7, {u"epatite"_qs}, {}, db());
