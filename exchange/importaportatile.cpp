@@ -538,6 +538,11 @@ void Importazione::Scrivi()
     core::UnitOfWork uow(&m_ufficio);
     try {
         for (const Tabella &t : m_tabelle) {
+            // What the laptop cannot give back is not taken away.
+            if (t.colonne.isEmpty()) {
+                m_reg.Riga(u"Tabella "_qs + t.nome + u" non copiata dal PORTATILE: righe del database UFFICIO mantenute"_qs);
+                continue;
+            }
             m_ufficio.Esegui(In(u"DELETE FROM "_qs + t.nome + u" WHERE COD_AZI IN "_qs));
             m_reg.Riga(u"Cancellazione aziende da tabella "_qs + t.nome + u" database UFFICIO"_qs);
         }

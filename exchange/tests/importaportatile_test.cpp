@@ -310,6 +310,7 @@ TEST_F(ImportazionePortatile, UnGuastoDopoLeCancellazioniLasciaLUfficioComEra)
 
 TEST_F(ImportazionePortatile, UnaAziendaNonEsportataVieneRifiutataEUnaNuovaEntra)
 {
+    t.Esegui(u"INSERT INTO VIS_ACC_INT (COD_AZI, COD_VIS, COD_ACC_INT) VALUES (3, 33, 33)"_qs);
     const QString archivio = Archivio([](core::Database &d) {
         DatabaseEsegui(d, uR"SQL(
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI, OFFLINE) VALUES (40, 'DELTA NUOVA', 'S');
@@ -317,8 +318,9 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COD_REP, STATO) VALUES (41, 4
 UPDATE DIPENDENTI SET NOM_DIP = 'VERDI LUCA ANTONIO' WHERE COD_DIP = 72;
 UPDATE DIPENDENTI SET NOM_DIP = 'ROSSI MARIO ANTONIO' WHERE COD_DIP = 32;
 )SQL"_qs);
-        // A column of the office that the laptop lacks.
+        // A column and a table of the office that the laptop lacks.
         d.Esegui(u"ALTER TABLE AZ_SERVIZI DROP NOT_SER"_qs);
+        d.Esegui(u"DROP TABLE VIS_ACC_INT"_qs);
     });
     t.Esegui(u"UPDATE AZIENDE SET OFFLINE = 'N' WHERE COD_AZI = 7"_qs);
     RiepilogoImportazione riepilogo;
@@ -335,6 +337,8 @@ UPDATE DIPENDENTI SET NOM_DIP = 'ROSSI MARIO ANTONIO' WHERE COD_DIP = 32;
     EXPECT_EQ(t.Scalare(u"SELECT LIST(COD_AZI) FROM (SELECT COD_AZI FROM AZIENDE WHERE OFFLINE = 'S' ORDER BY 1)"_qs).toString(),
               QString());
     EXPECT_GE(t.Scalare(u"SELECT GEN_ID(GEN_AZIENDA, 0) FROM RDB$DATABASE"_qs).toInt64(), 40);
+    // The office rows of a table the laptop lacks stay.
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM VIS_ACC_INT WHERE COD_AZI = 3 AND COD_VIS = 33"_qs).toInt64(), 1);
 }
 
 TEST_F(ImportazionePortatile, UnaChiaveDiUnAltraTabellaGiaUsataRifiutaPrimaDiScrivere)
