@@ -20,6 +20,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -186,7 +188,11 @@ bool Importazione::Esegui()
         && !m_file.filter(QRegularExpression(u"\\.xml$"_qs, QRegularExpression::CaseInsensitiveOption)).isEmpty();
     if (xml) {
         m_esito.stradaXml = true;
-        return StradaXml();
+        try {
+            return StradaXml();
+        } catch (const core::fb::Error &e) {
+            return m_reg.Passo(u"Estrazione aziende da file zip"_qs, false, u"Errore occorso : "_qs + e.messaggio());
+        }
     }
     const QString didascalia = u"Estrazione del database da file zip"_qs;
     if (database.isEmpty())
@@ -643,6 +649,28 @@ bool Importazione::StradaXml()
             return m_reg.Passo(didascalia, false, u"Impossibile scrivere "_qs + destinazione);
         documenti << destinazione;
     }
+    // The companies of the documents that are away: those that come back online take
+    // their documents.
+    QList<int> via;
+    for (const QString &d : documenti) {
+        pugi::xml_document doc;
+        if (!doc.load_file(QFile::encodeName(d).constData()))
+            continue;
+        for (const pugi::xml_node a : doc.child("aziende").children("azienda")) {
+            bool ok = false;
+            const int codice = QString::fromUtf8(a.child_value("codice")).trimmed().toInt(&ok);
+            if (ok && !via.contains(codice))
+                via << codice;
+        }
+    }
+    if (!via.isEmpty()) {
+        ComandoSql c(u"SELECT COD_AZI FROM AZIENDE WHERE OFFLINE = 'S' AND COD_AZI IN "_qs);
+        c.Elenco(via);
+        const core::fb::ResultSet rs = m_ufficio.Seleziona(c);
+        via.clear();
+        for (int i = 0; i < rs.ContaRighe(); ++i)
+            via << rs.valore(i, 0).toInt();
+    }
     m_riepilogo.Azzera();
     QStringList rapporto;
     QString ultimoErrore;
@@ -668,7 +696,16 @@ bool Importazione::StradaXml()
             + u".txt"_qs);
     if (r.open(QIODevice::WriteOnly | QIODevice::Truncate))
         r.write((rapporto.join(u"\r\n"_qs) + u"\r\n"_qs).toUtf8());
-    return m_reg.Passo(didascalia, true, ultimoErrore);
+    m_reg.Passo(didascalia, true, ultimoErrore);
+    if (!via.isEmpty()) {
+        ComandoSql c(u"SELECT COD_AZI FROM AZIENDE WHERE OFFLINE = 'N' AND COD_AZI IN "_qs);
+        c.Elenco(via);
+        const core::fb::ResultSet rs = m_ufficio.Seleziona(c);
+        for (int i = 0; i < rs.ContaRighe(); ++i)
+            m_codici << rs.valore(i, 0).toInt();
+    }
+    CollocaDocumenti();
+    return true;
 }
 
 void ScriviLogImportazione(const QString &nome, const QStringList &righe)

@@ -373,7 +373,11 @@ TEST_F(ImportazionePortatile, LaStradaXmlAllineaIDocumentiDelleAziende)
     const QString altro = m_privata.filePath(u"altro.xml"_qs);
     InstallazioneDiProva::ScriviFile(altro, "<dipendenti/>");
     const QString archivio = m_uscita.filePath(u"STUDIO_PORTATILE_TO_FISSO_20_06_2024.zip"_qs);
-    ASSERT_TRUE(core::ScriviArchivio(archivio, {{documento, u"temp/aziende_3.xml"_qs}, {altro, u"temp/altro.xml"_qs}}));
+    const QString nuovo = QDir(inst.Cartella()).relativeFilePath(m_documenti3) + u"/nuovo.pdf"_qs;
+    ASSERT_TRUE(core::ScriviArchivio(archivio, {{documento, u"temp/aziende_3.xml"_qs},
+                                                {altro, u"temp/altro.xml"_qs},
+                                                {altro, nuovo},
+                                                {altro, u"prototipi/intruso.doc"_qs}}));
 
     RiepilogoImportazione riepilogo;
     riepilogo.Aggiungi(RiepilogoImportazione::Visite, RiepilogoImportazione::Inserite, u"di prima"_qs);
@@ -384,6 +388,9 @@ TEST_F(ImportazionePortatile, LaStradaXmlAllineaIDocumentiDelleAziende)
     EXPECT_EQ(riepilogo.Conta(RiepilogoImportazione::Visite, RiepilogoImportazione::Inserite), 0);
     EXPECT_EQ(t.Scalare(u"SELECT OFFLINE FROM AZIENDE WHERE COD_AZI = 3"_qs).toString(), u"N"_qs);
     EXPECT_EQ(t.Scalare(u"SELECT TEL_AZI FROM AZIENDE WHERE COD_AZI = 3"_qs).toString(), u"0541 111111"_qs);
+    // The company that came back takes its documents; nothing else of the archive is placed.
+    EXPECT_EQ(InstallazioneDiProva::LeggiFile(m_documenti3 + u"nuovo.pdf"_qs), "<dipendenti/>");
+    EXPECT_FALSE(QFile::exists(inst.Cartella() + u"prototipi/intruso.doc"_qs));
     const QStringList rapporti = QDir(core::GetCartellaTempRoot()).entryList({u"importazione_aziende_*.txt"_qs});
     ASSERT_EQ(rapporti.size(), 1);
     const QString rapporto = InstallazioneDiProva::LeggiFile(core::GetCartellaTempRoot() + rapporti[0]);
