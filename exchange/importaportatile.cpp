@@ -135,7 +135,7 @@ private:
     void GestioneConflitti();
     void CreaComandiSQL();
     void Scrivi();
-    void CollocaDocumenti();
+    bool CollocaDocumenti();
 
     ComandoSql In(const QString &testa) const
     {
@@ -275,15 +275,12 @@ bool Importazione::StradaDatabase()
     }
     m_esito.aziende = m_codici;
     m_portatile.Close();
-    {
-        const QString cancella = u"Cancella database OFFLINE temporneao"_qs;
-        if (!QFile::remove(m_database))
-            m_reg.Passo(cancella, false, u"Non è stato possibile cancellare il File del database OFFLINE : "_qs + m_database);
-        else
-            m_reg.Passo(cancella, true);
-    }
-    CollocaDocumenti();
-    return !m_rifiutate;
+    // The companies are in: what fails from here on is told, and undoes nothing.
+    const bool cancellato = QFile::remove(m_database);
+    m_reg.Passo(u"Cancella database OFFLINE temporneao"_qs, cancellato,
+                cancellato ? QString() : u"Non è stato possibile cancellare il File del database OFFLINE : "_qs + m_database);
+    const bool documenti = CollocaDocumenti();
+    return cancellato && documenti && !m_rifiutate;
 }
 
 void Importazione::PreparaAziende()
@@ -609,7 +606,7 @@ void Importazione::Scrivi()
 
 // The documents of the companies taken over, and nothing else of the archive, move from
 // the private folder into their places.
-void Importazione::CollocaDocumenti()
+bool Importazione::CollocaDocumenti()
 {
     const QString root = core::GetCartellaRoot();
     QStringList ammesse;
@@ -618,7 +615,6 @@ void Importazione::CollocaDocumenti()
         if (p.ok)
             ammesse << QDir(root).relativeFilePath(p.percorso) + u'/';
     }
-    int spostati = 0;
     QStringList errori;
     for (const QString &f : m_file) {
         if (std::none_of(ammesse.cbegin(), ammesse.cend(), [&](const QString &a) { return f.startsWith(a); }))
@@ -626,13 +622,11 @@ void Importazione::CollocaDocumenti()
         const QString destinazione = QDir(root).filePath(f);
         QDir().mkpath(QFileInfo(destinazione).path());
         QFile::remove(destinazione);
-        if (QFile::rename(QDir(m_estratti->path()).filePath(f), destinazione))
-            ++spostati;
-        else
+        if (!QFile::rename(QDir(m_estratti->path()).filePath(f), destinazione))
             errori << destinazione;
     }
-    m_reg.Passo(u"Collocazione documenti delle aziende importate"_qs, errori.isEmpty(),
-                errori.isEmpty() ? QString() : u"Impossibile scrivere "_qs + errori.join(u", "_qs));
+    return m_reg.Passo(u"Collocazione documenti delle aziende importate"_qs, errori.isEmpty(),
+                       errori.isEmpty() ? QString() : u"Impossibile scrivere "_qs + errori.join(u", "_qs));
 }
 
 bool Importazione::StradaXml()
@@ -704,8 +698,7 @@ bool Importazione::StradaXml()
         for (int i = 0; i < rs.ContaRighe(); ++i)
             m_codici << rs.valore(i, 0).toInt();
     }
-    CollocaDocumenti();
-    return true;
+    return CollocaDocumenti();
 }
 
 void ScriviLogImportazione(const QString &nome, const QStringList &righe)
