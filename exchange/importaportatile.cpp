@@ -20,6 +20,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -133,7 +135,7 @@ private:
     void GestioneConflitti();
     void CreaComandiSQL();
     void Scrivi();
-    void CollocaDocumenti();
+    bool CollocaDocumenti();
 
     ComandoSql In(const QString &testa) const
     {
@@ -186,7 +188,11 @@ bool Importazione::Esegui()
         && !m_file.filter(QRegularExpression(u"\\.xml$"_qs, QRegularExpression::CaseInsensitiveOption)).isEmpty();
     if (xml) {
         m_esito.stradaXml = true;
-        return StradaXml();
+        try {
+            return StradaXml();
+        } catch (const core::fb::Error &e) {
+            return m_reg.Passo(u"Estrazione aziende da file zip"_qs, false, u"Errore occorso : "_qs + e.messaggio());
+        }
     }
     const QString didascalia = u"Estrazione del database da file zip"_qs;
     if (database.isEmpty())
@@ -269,15 +275,12 @@ bool Importazione::StradaDatabase()
     }
     m_esito.aziende = m_codici;
     m_portatile.Close();
-    {
-        const QString cancella = u"Cancella database OFFLINE temporneao"_qs;
-        if (!QFile::remove(m_database))
-            m_reg.Passo(cancella, false, u"Non è stato possibile cancellare il File del database OFFLINE : "_qs + m_database);
-        else
-            m_reg.Passo(cancella, true);
-    }
-    CollocaDocumenti();
-    return !m_rifiutate;
+    // The companies are in: what fails from here on is told, and undoes nothing.
+    const bool cancellato = QFile::remove(m_database);
+    m_reg.Passo(u"Cancella database OFFLINE temporneao"_qs, cancellato,
+                cancellato ? QString() : u"Non è stato possibile cancellare il File del database OFFLINE : "_qs + m_database);
+    const bool documenti = CollocaDocumenti();
+    return cancellato && documenti && !m_rifiutate;
 }
 
 void Importazione::PreparaAziende()
@@ -538,6 +541,11 @@ void Importazione::Scrivi()
     core::UnitOfWork uow(&m_ufficio);
     try {
         for (const Tabella &t : m_tabelle) {
+            // What the laptop cannot give back is not taken away.
+            if (t.colonne.isEmpty()) {
+                m_reg.Riga(u"Tabella "_qs + t.nome + u" non copiata dal PORTATILE: righe del database UFFICIO mantenute"_qs);
+                continue;
+            }
             m_ufficio.Esegui(In(u"DELETE FROM "_qs + t.nome + u" WHERE COD_AZI IN "_qs));
             m_reg.Riga(u"Cancellazione aziende da tabella "_qs + t.nome + u" database UFFICIO"_qs);
         }
@@ -598,7 +606,7 @@ void Importazione::Scrivi()
 
 // The documents of the companies taken over, and nothing else of the archive, move from
 // the private folder into their places.
-void Importazione::CollocaDocumenti()
+bool Importazione::CollocaDocumenti()
 {
     const QString root = core::GetCartellaRoot();
     QStringList ammesse;
@@ -607,7 +615,6 @@ void Importazione::CollocaDocumenti()
         if (p.ok)
             ammesse << QDir(root).relativeFilePath(p.percorso) + u'/';
     }
-    int spostati = 0;
     QStringList errori;
     for (const QString &f : m_file) {
         if (std::none_of(ammesse.cbegin(), ammesse.cend(), [&](const QString &a) { return f.startsWith(a); }))
@@ -615,13 +622,11 @@ void Importazione::CollocaDocumenti()
         const QString destinazione = QDir(root).filePath(f);
         QDir().mkpath(QFileInfo(destinazione).path());
         QFile::remove(destinazione);
-        if (QFile::rename(QDir(m_estratti->path()).filePath(f), destinazione))
-            ++spostati;
-        else
+        if (!QFile::rename(QDir(m_estratti->path()).filePath(f), destinazione))
             errori << destinazione;
     }
-    m_reg.Passo(u"Collocazione documenti delle aziende importate"_qs, errori.isEmpty(),
-                errori.isEmpty() ? QString() : u"Impossibile scrivere "_qs + errori.join(u", "_qs));
+    return m_reg.Passo(u"Collocazione documenti delle aziende importate"_qs, errori.isEmpty(),
+                       errori.isEmpty() ? QString() : u"Impossibile scrivere "_qs + errori.join(u", "_qs));
 }
 
 bool Importazione::StradaXml()
@@ -637,6 +642,28 @@ bool Importazione::StradaXml()
         if (!QFile::rename(QDir(m_estratti->path()).filePath(f), destinazione))
             return m_reg.Passo(didascalia, false, u"Impossibile scrivere "_qs + destinazione);
         documenti << destinazione;
+    }
+    // The companies of the documents that are away: those that come back online take
+    // their documents.
+    QList<int> via;
+    for (const QString &d : documenti) {
+        pugi::xml_document doc;
+        if (!doc.load_file(QFile::encodeName(d).constData()))
+            continue;
+        for (const pugi::xml_node a : doc.child("aziende").children("azienda")) {
+            bool ok = false;
+            const int codice = QString::fromUtf8(a.child_value("codice")).trimmed().toInt(&ok);
+            if (ok && !via.contains(codice))
+                via << codice;
+        }
+    }
+    if (!via.isEmpty()) {
+        ComandoSql c(u"SELECT COD_AZI FROM AZIENDE WHERE OFFLINE = 'S' AND COD_AZI IN "_qs);
+        c.Elenco(via);
+        const core::fb::ResultSet rs = m_ufficio.Seleziona(c);
+        via.clear();
+        for (int i = 0; i < rs.ContaRighe(); ++i)
+            via << rs.valore(i, 0).toInt();
     }
     m_riepilogo.Azzera();
     QStringList rapporto;
@@ -663,7 +690,15 @@ bool Importazione::StradaXml()
             + u".txt"_qs);
     if (r.open(QIODevice::WriteOnly | QIODevice::Truncate))
         r.write((rapporto.join(u"\r\n"_qs) + u"\r\n"_qs).toUtf8());
-    return m_reg.Passo(didascalia, true, ultimoErrore);
+    m_reg.Passo(didascalia, true, ultimoErrore);
+    if (!via.isEmpty()) {
+        ComandoSql c(u"SELECT COD_AZI FROM AZIENDE WHERE OFFLINE = 'N' AND COD_AZI IN "_qs);
+        c.Elenco(via);
+        const core::fb::ResultSet rs = m_ufficio.Seleziona(c);
+        for (int i = 0; i < rs.ContaRighe(); ++i)
+            m_codici << rs.valore(i, 0).toInt();
+    }
+    return CollocaDocumenti();
 }
 
 void ScriviLogImportazione(const QString &nome, const QStringList &righe)

@@ -310,6 +310,7 @@ TEST_F(ImportazionePortatile, UnGuastoDopoLeCancellazioniLasciaLUfficioComEra)
 
 TEST_F(ImportazionePortatile, UnaAziendaNonEsportataVieneRifiutataEUnaNuovaEntra)
 {
+    t.Esegui(u"INSERT INTO VIS_ACC_INT (COD_AZI, COD_VIS, COD_ACC_INT) VALUES (3, 33, 33)"_qs);
     const QString archivio = Archivio([](core::Database &d) {
         DatabaseEsegui(d, uR"SQL(
 INSERT INTO AZIENDE (COD_AZI, NOM_AZI, OFFLINE) VALUES (40, 'DELTA NUOVA', 'S');
@@ -317,8 +318,9 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, COD_REP, STATO) VALUES (41, 4
 UPDATE DIPENDENTI SET NOM_DIP = 'VERDI LUCA ANTONIO' WHERE COD_DIP = 72;
 UPDATE DIPENDENTI SET NOM_DIP = 'ROSSI MARIO ANTONIO' WHERE COD_DIP = 32;
 )SQL"_qs);
-        // A column of the office that the laptop lacks.
+        // A column and a table of the office that the laptop lacks.
         d.Esegui(u"ALTER TABLE AZ_SERVIZI DROP NOT_SER"_qs);
+        d.Esegui(u"DROP TABLE VIS_ACC_INT"_qs);
     });
     t.Esegui(u"UPDATE AZIENDE SET OFFLINE = 'N' WHERE COD_AZI = 7"_qs);
     RiepilogoImportazione riepilogo;
@@ -335,6 +337,8 @@ UPDATE DIPENDENTI SET NOM_DIP = 'ROSSI MARIO ANTONIO' WHERE COD_DIP = 32;
     EXPECT_EQ(t.Scalare(u"SELECT LIST(COD_AZI) FROM (SELECT COD_AZI FROM AZIENDE WHERE OFFLINE = 'S' ORDER BY 1)"_qs).toString(),
               QString());
     EXPECT_GE(t.Scalare(u"SELECT GEN_ID(GEN_AZIENDA, 0) FROM RDB$DATABASE"_qs).toInt64(), 40);
+    // The office rows of a table the laptop lacks stay.
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM VIS_ACC_INT WHERE COD_AZI = 3 AND COD_VIS = 33"_qs).toInt64(), 1);
 }
 
 TEST_F(ImportazionePortatile, UnaChiaveDiUnAltraTabellaGiaUsataRifiutaPrimaDiScrivere)
@@ -369,7 +373,11 @@ TEST_F(ImportazionePortatile, LaStradaXmlAllineaIDocumentiDelleAziende)
     const QString altro = m_privata.filePath(u"altro.xml"_qs);
     InstallazioneDiProva::ScriviFile(altro, "<dipendenti/>");
     const QString archivio = m_uscita.filePath(u"STUDIO_PORTATILE_TO_FISSO_20_06_2024.zip"_qs);
-    ASSERT_TRUE(core::ScriviArchivio(archivio, {{documento, u"temp/aziende_3.xml"_qs}, {altro, u"temp/altro.xml"_qs}}));
+    const QString nuovo = QDir(inst.Cartella()).relativeFilePath(m_documenti3) + u"/nuovo.pdf"_qs;
+    ASSERT_TRUE(core::ScriviArchivio(archivio, {{documento, u"temp/aziende_3.xml"_qs},
+                                                {altro, u"temp/altro.xml"_qs},
+                                                {altro, nuovo},
+                                                {altro, u"prototipi/intruso.doc"_qs}}));
 
     RiepilogoImportazione riepilogo;
     riepilogo.Aggiungi(RiepilogoImportazione::Visite, RiepilogoImportazione::Inserite, u"di prima"_qs);
@@ -380,6 +388,9 @@ TEST_F(ImportazionePortatile, LaStradaXmlAllineaIDocumentiDelleAziende)
     EXPECT_EQ(riepilogo.Conta(RiepilogoImportazione::Visite, RiepilogoImportazione::Inserite), 0);
     EXPECT_EQ(t.Scalare(u"SELECT OFFLINE FROM AZIENDE WHERE COD_AZI = 3"_qs).toString(), u"N"_qs);
     EXPECT_EQ(t.Scalare(u"SELECT TEL_AZI FROM AZIENDE WHERE COD_AZI = 3"_qs).toString(), u"0541 111111"_qs);
+    // The company that came back takes its documents; nothing else of the archive is placed.
+    EXPECT_EQ(InstallazioneDiProva::LeggiFile(m_documenti3 + u"nuovo.pdf"_qs), "<dipendenti/>");
+    EXPECT_FALSE(QFile::exists(inst.Cartella() + u"prototipi/intruso.doc"_qs));
     const QStringList rapporti = QDir(core::GetCartellaTempRoot()).entryList({u"importazione_aziende_*.txt"_qs});
     ASSERT_EQ(rapporti.size(), 1);
     const QString rapporto = InstallazioneDiProva::LeggiFile(core::GetCartellaTempRoot() + rapporti[0]);

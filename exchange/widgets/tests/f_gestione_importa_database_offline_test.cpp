@@ -2,6 +2,8 @@
 
 #include "core/files/cartelle.h"
 #include "tests/support/dialoghimodali.h"
+#include "core/files/archiviocartelle.h"
+#include "exchange/aziendexml.h"
 #include "exchange/esportazioneportatile.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
@@ -93,6 +95,28 @@ TEST_F(GestioneImporta, LaCopiaTornaInUfficioEUnArchivioGuastoFiniscePerErrori)
     EXPECT_TRUE(messaggi.Messaggi()[0].dettagli.contains(u"Il file finto.zip non è un archivio zip valido"_qs));
     EXPECT_EQ(Passi(f.ASG_Operazioni).size(), righe + 1);
     EXPECT_TRUE(f.PSB_Cancella->isEnabled());
+}
+
+TEST_F(GestioneImporta, LaStradaXmlFinisceConIlResoconto)
+{
+    OpzioniEsportazioneAziende o;
+    o.file = m_privata.filePath(u"acme.xml"_qs);
+    EsportaAziendeXml(12, o, db());
+    t.Esegui(u"UPDATE AZIENDE SET OFFLINE = 'S' WHERE COD_AZI = 12"_qs);
+    FinestraImporta f;
+    f.archivio = m_uscita.filePath(u"STUDIO_PORTATILE_TO_FISSO_05_06_2024.zip"_qs);
+    ASSERT_TRUE(core::ScriviArchivio(f.archivio, {{o.file, u"esportazioni/acme.xml"_qs}}));
+    QString resoconto;
+    const auto timer = test::QuandoModale([&](QWidget *w) {
+        if (w == &f)
+            return;
+        resoconto = w->windowTitle();
+        w->close();
+    });
+    EXPECT_TRUE(f.Importa());
+    EXPECT_EQ(resoconto, u"Resoconto importazione (da PORTATILE a FISSO)"_qs);
+    EXPECT_TRUE(messaggi.Testi().isEmpty());
+    EXPECT_EQ(t.Scalare(u"SELECT OFFLINE FROM AZIENDE WHERE COD_AZI = 12"_qs).toString(), u"N"_qs);
 }
 
 TEST_F(GestioneImporta, OgniComandoApreUnaFinestraNuova)
