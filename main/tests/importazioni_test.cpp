@@ -371,6 +371,14 @@ TEST_F(Importazioni, DrugTestReportGoesIntoTheEmployeeFolderWithItsJournalRow)
     EXPECT_EQ(a.Messaggi().Messaggi()[0].dettagli, report);
 
     InstallazioneDiProva::ScriviFile(report, "%PDF-1.4 drug test");
+    // Without the documents folder there is nowhere to copy it.
+    const QString documenti = core::GetCartellaDocumenti();
+    QDir(documenti).removeRecursively();
+    a.Messaggi().Pulisci();
+    finestra->PSB_ImpAbbottDrugTest->click();
+    EXPECT_EQ(a.Messaggi().Testi(),
+              QStringList{u"Il file NON è stato caricato: NON è stato trovato il percorso dove copiarlo"_qs});
+    ASSERT_TRUE(QDir().mkpath(documenti));
     a.Messaggi().Pulisci();
     finestra->PSB_ImpAbbottDrugTest->click();
     ASSERT_EQ(a.Messaggi().Testi().size(), 1);
