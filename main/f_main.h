@@ -234,6 +234,9 @@ public:
     // "Esp.Dip." (spreadsheet): the selected company's active employees in the 20 columns of
     // the other program's import, to "<company>_dipendenti.xlsx" on the Desktop.
     void PSB_EsportaDipendentiXlsClick();
+    // "Esporta Vis.": the visits of a period in 27 columns, the companies of the health body
+    // "Vernaqua" only under IsClienteQuarzi alone; journalled once the period is chosen.
+    void PSB_EsportaVisiteClick();
     // "Imp. DrugT": today's SureStep report of the selected employee into his folder.
     void PSB_ImpAbbottDrugTestClick();
     // "Esporta" / "Esporta Doc.": the documents picked in the selector, of any company or of
