@@ -231,9 +231,12 @@ public:
     // "Esp.Dip.R.": the selected department's employees to a spreadsheet, with the newest
     // visit of a period asked first under IsClienteEsportaDipendentiConVisita.
     void PSB_EsportaDipRepartoClick();
-    // "Esp.Dip." (spreadsheet): the selected company's active employees in the 20 columns of
-    // the other program's import, to "<company>_dipendenti.xlsx" on the Desktop.
+    // "Esp.Dip." (spreadsheet): the selected company's active employees, one row each in 20
+    // columns, to "<company>_dipendenti.xlsx" on the Desktop.
     void PSB_EsportaDipendentiXlsClick();
+    // "Esporta Vis.": the visits of a period in 27 columns, the companies of the health body
+    // "Vernaqua" only under IsClienteQuarzi alone; journalled once the period is chosen.
+    void PSB_EsportaVisiteClick();
     // "Imp. DrugT": today's SureStep report of the selected employee into his folder.
     void PSB_ImpAbbottDrugTestClick();
     // "Esporta" / "Esporta Doc.": the documents picked in the selector, of any company or of
@@ -260,16 +263,17 @@ public:
     QPushButton *PSB_UploadAziende;
     QPushButton *PSB_UploadVisite;
     // "Imp. Azi." and "Imp. Dip.": the bulk imports of companies (a spreadsheet) and of the
-    // selected department's employees (a text file; the spreadsheets are still to come), each
-    // refused on the portable copy and the slave, ending with its log; the list is reloaded
-    // in every case.
+    // selected department's employees (a text file; the spreadsheets are still to come): the
+    // first refused on the portable copy or the slave, the second on the slave or an exported
+    // company; each ends with its log, and the list is reloaded in every case.
     void ImportaAziende();
     void ImportaDipendenti();
     // The open dialog of the imports over the filter ("Excel File|*.xls"); empty when
     // cancelled. Tests replace it.
     std::function<QString(const QString &filtro)> ScegliFileImportazione;
     // "Modulistica": the standard forms' page or the personal forms; "Alleg. 3B": the single
-    // company's or the multiple Allegato 3B. Both menus pop up beside their button.
+    // company's or the multiple Allegato 3B (refused on the portable copy). Their menus pop up
+    // beside and below the button.
     void PSB_ModulisticaClick();
     void PSB_Allegato3BClick();
     QPushButton *PSB_Modulistica;

@@ -123,6 +123,7 @@ void TF_Main::creaComandiEsportazione()
     connect(PSB_Modulistica, &QPushButton::clicked, this, [this] { PSB_ModulisticaClick(); });
     connect(PSB_Allegato3B, &QPushButton::clicked, this, [this] { PSB_Allegato3BClick(); });
     connect(PSB_EsportaDipReparto, &QPushButton::clicked, this, [this] { PSB_EsportaDipRepartoClick(); });
+    connect(PSB_EsportaVisite, &QPushButton::clicked, this, [this] { PSB_EsportaVisiteClick(); });
     connect(PSB_EsportaDipendentiXls, &QPushButton::clicked, this, [this] { PSB_EsportaDipendentiXlsClick(); });
     connect(PSB_ImpAbbottDrugTest, &QPushButton::clicked, this, [this] { PSB_ImpAbbottDrugTestClick(); });
     connect(PSB_ImportaAzi, &QPushButton::clicked, this, [this] { ImportaAziende(); });
@@ -134,7 +135,7 @@ void TF_Main::creaComandiEsportazione()
     for (QPushButton *p : {PSB_UploadAziende, PSB_UploadVisite})
         connect(p, &QPushButton::clicked, this, [] { (void)core::CaricaUltimoFile(); });
     // Their routines are still to come: a click says so rather than doing nothing.
-    for (QPushButton *p : {PSB_EsportaVisite, PSB_ImportaVisiteVernaqua, PSB_ImpAziXml, PSB_PervinaMelcora})
+    for (QPushButton *p : {PSB_ImportaVisiteVernaqua, PSB_ImpAziXml, PSB_PervinaMelcora})
         connect(p, &QPushButton::clicked, this, [] { core::Informa(MessaggioFunzioneNonDisponibile); });
 }
 

@@ -151,8 +151,8 @@ TEST_F(Esportazioni, ButtonsWhoseRoutineIsToComeSaySo)
 {
     Crea();
     Avvia(kAdmin);
-    for (QPushButton *p : {finestra->PSB_EsportaVisite, finestra->PSB_ImportaVisiteVernaqua,
-                           finestra->PSB_ImpAziXml, finestra->PSB_PervinaMelcora}) {
+    for (QPushButton *p :
+         {finestra->PSB_ImportaVisiteVernaqua, finestra->PSB_ImpAziXml, finestra->PSB_PervinaMelcora}) {
         a.Messaggi().Pulisci();
         p->click();
         EXPECT_EQ(a.Messaggi().Testi(), QStringList{main::MessaggioFunzioneNonDisponibile})

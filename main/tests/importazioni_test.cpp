@@ -7,6 +7,7 @@
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "core/ui/f_filtro_da_data_a_data.h"
 #include "documents/output/office/excel.h"
 #include "shell/start/f_login.h"
 #include "tests/support/interruttoridiprova.h"
@@ -371,6 +372,14 @@ TEST_F(Importazioni, DrugTestReportGoesIntoTheEmployeeFolderWithItsJournalRow)
     EXPECT_EQ(a.Messaggi().Messaggi()[0].dettagli, report);
 
     InstallazioneDiProva::ScriviFile(report, "%PDF-1.4 drug test");
+    // Without the documents folder there is nowhere to copy it.
+    const QString documenti = core::GetCartellaDocumenti();
+    QDir(documenti).removeRecursively();
+    a.Messaggi().Pulisci();
+    finestra->PSB_ImpAbbottDrugTest->click();
+    EXPECT_EQ(a.Messaggi().Testi(),
+              QStringList{u"Il file NON è stato caricato: NON è stato trovato il percorso dove copiarlo"_qs});
+    ASSERT_TRUE(QDir().mkpath(documenti));
     a.Messaggi().Pulisci();
     finestra->PSB_ImpAbbottDrugTest->click();
     ASSERT_EQ(a.Messaggi().Testi().size(), 1);
@@ -474,6 +483,67 @@ TEST_F(Importazioni, PortableCopyExportReloadsTheCompanyList)
     (void)Menu(finestra->PSB_Portatile, u"Esporta Aziende (da Fisso a Portatile)"_qs);
     EXPECT_EQ(aperta, u"vorkan::exchange::TF_Gestione_Esporta_Database_Offline"_qs);
     EXPECT_GE(Riga(1, u"4"_qs, services::kColonnaCodiceAzienda), 0);
+}
+
+TEST_F(Importazioni, VisitsSpreadsheetTakesThePeriodAndTheHealthBodyOfQuarzi)
+{
+    Crea();
+    // Company 3 belongs to the health body "Vernaqua" and has one visit this year.
+    altra->Esegui(u"INSERT INTO ENTI (COD_ENT, TIP_ENT, DES_ENT, COM_ENT, PRO_ENT, IND_ENT) VALUES (4, 'AS', ' Vernaqua ', 'ASTI', 'AT', 'Via A')"_qs);
+    altra->Esegui(u"UPDATE AZIENDE SET COD_ASL = 4, PAR_IVA = '01234567890' WHERE COD_AZI = 3"_qs);
+    altra->Esegui(u"INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COD_AZI, STATO) VALUES (9, 'BIANCHI PIA', 3, 1)"_qs);
+    altra->Esegui(u"INSERT INTO VISITE (COD_VIS, COD_DIP, COD_AZI, COD_ESA, DAT_VIS, TIP_VIS) "
+                  u"VALUES (21, 9, 3, 1, '%1-02-01', 1)"_qs.arg(kAnno));
+    struct Caso {
+        core::Interruttore interruttore;
+        int anno;
+        QStringList righe; // exam and company column of each row
+    };
+    const int anno = kAnno.toInt();
+    const Caso casi[] = {
+        {core::Interruttore::ClienteEsportazioneVisite, anno,
+         {u"VISITA MEDICA ALFA SRL"_qs, u"AUDIOMETRIA "_qs, u"VISITA MEDICA GAMMA SRL"_qs}},
+        {core::Interruttore::ClienteQuarzi, anno, {u"VISITA MEDICA GAMMA SRL"_qs}},
+        // Nothing in the period: no sheet, the journal row all the same.
+        {core::Interruttore::ClienteQuarzi, 1990, {}},
+    };
+    int giornale = 0;
+    for (const Caso &c : casi) {
+        AccendiInterruttori([&c](core::Interruttore i) { return i == c.interruttore; });
+        Avvia(kAdmin);
+        ASSERT_TRUE(finestra->PSB_EsportaVisite->isVisibleTo(finestra.get()));
+        AlProssimoDialogo<core::TF_Filtro_Da_Data_A_Data>([&c](core::TF_Filtro_Da_Data_A_Data *f) {
+            f->ui.MLDTE_DaDataVis->ImpostaData(QDate(c.anno, 1, 1));
+            f->ui.MLDTE_ADataVis->ImpostaData(QDate(c.anno, 12, 31));
+            f->ui.PSB_Salva->click();
+        });
+        FoglioRegistrato foglio;
+        finestra->PSB_EsportaVisite->click();
+        QStringList righe;
+        for (const QStringList &riga : foglio.righe)
+            righe << riga.value(16) + u' ' + riga.value(0);
+        EXPECT_EQ(righe, c.righe) << c.anno;
+        // One journal row a run, whatever it found.
+        EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM GIORNALE WHERE TIP_OPE = 18"_qs), ++giornale);
+        EXPECT_GE(Conta(u"SELECT COUNT(*) FROM GIORNALE WHERE TIP_OPE = 18 AND DES_OPE = "
+                        u"'Esportazione Xls Visite periodo dal 01/01/%1 al 31/12/%1'"_qs.arg(c.anno)),
+                  1);
+        if (c.righe.isEmpty()) {
+            EXPECT_TRUE(foglio.file.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(foglio.file.startsWith(core::GetCartellaDesktop() + u"/Visite dal 01 01 %1 al 31 12 %1 creato il "_qs
+                                                                             .arg(c.anno)))
+            << foglio.file.toStdString();
+        EXPECT_TRUE(foglio.file.endsWith(u".xlsx"_qs));
+        EXPECT_EQ(foglio.colonneTesto, (QList<int>{6, 17, 19}));
+        EXPECT_EQ(foglio.titoli.size(), 27);
+        const QStringList &ultima = foglio.righe.last();
+        EXPECT_EQ(ultima.value(1), u"'01234567890"_qs);
+        EXPECT_EQ(ultima.value(3), u"BIANCHI PIA"_qs);
+        EXPECT_EQ(ultima.value(17), u"01/02/"_qs + kAnno);
+        EXPECT_EQ(ultima.value(22), u"Preventiva"_qs);
+    }
 }
 
 } // namespace
