@@ -198,8 +198,6 @@ TEST_F(GestioneBackup, UnArchivioCheNonSiPuoScrivereNonEFatto)
     EXPECT_EQ(Giornale(), u"Backup : eseguito NON correttamente"_qs);
 }
 
-} // namespace
-
 TEST_F(GestioneBackup, LeCartelleDelleAziendeSeguonoLePersonalizzazioniDelDatabase)
 {
     // A multi-company installation: the documents of this database lie under STUDIO/, as its
@@ -229,3 +227,5 @@ TEST_F(GestioneBackup, LeCartelleDelleAziendeSeguonoLePersonalizzazioniDelDataba
     EXPECT_TRUE(modulo->db().IsOpen());
     EXPECT_EQ(Giornale(), u"Backup : eseguito correttamente"_qs);
 }
+
+} // namespace
