@@ -294,7 +294,9 @@ TEST_F(Referti, AudiometryThresholdRowsAndTheAudiogram)
     EXPECT_LT(condizioni, grafico);
     EXPECT_LT(grafico, risultato);
     EXPECT_TRUE(s.contains(Courier(u"    | Hz 6000 |      30    |      40    |      25    |      35    |"_qs)));
-    EXPECT_TRUE(s.contains(Courier(u"    | Hz 8000 |      35    |      45    |      30    |            |"_qs)));
+    // Each row takes its four values from its own frequency; an empty one is blank.
+    EXPECT_TRUE(s.contains(Courier(u"    | Hz  250 |      10    |       5    |            |       0    |"_qs)));
+    EXPECT_TRUE(s.contains(Courier(u"    | Hz 8000 |      35    |      45    |      30    |      50    |"_qs)));
 
     // The values alone, and a renderer that draws nothing: no picture, the rest kept.
     o.audiometria.valori = false;
