@@ -337,18 +337,20 @@ TEST_F(Referti, SampleReportSexAndSanMarinoWording)
 
 TEST_F(Referti, AMissingEmployeeOrCompanyWritesNothing)
 {
-    for (Referto r : {Referto::Spirometria, Referto::Audiometria, Referto::Prelievo}) {
-        const int codice = VisitaDi(r);
-        t.Esegui(u"UPDATE VISITE SET COD_DIP = 999 WHERE COD_VIS = %1"_qs.arg(codice));
-        auto v = Visita(codice);
-        auto contesto = Contesto();
-        QTextDocument documento;
-        EditorDocumento editor(documento, *contesto);
-        const core::Esito e = Scrivi(editor, *v, r, Tutte());
-        EXPECT_FALSE(e.ok);
-        EXPECT_EQ(e.messaggio, u"Dipendente o azienda della visita %1 non trovati."_qs.arg(codice));
-        EXPECT_TRUE(documento.toPlainText().isEmpty());
-        t.Esegui(u"UPDATE VISITE SET COD_DIP = 50 WHERE COD_VIS = %1"_qs.arg(codice));
+    for (const char *colonna : {"COD_DIP", "COD_AZI"}) {
+        for (Referto r : {Referto::Spirometria, Referto::Audiometria, Referto::Prelievo}) {
+            const int codice = VisitaDi(r);
+            t.Esegui(u"UPDATE VISITE SET %1 = 999 WHERE COD_VIS = %2"_qs.arg(QString::fromLatin1(colonna)).arg(codice));
+            auto v = Visita(codice);
+            auto contesto = Contesto();
+            QTextDocument documento;
+            EditorDocumento editor(documento, *contesto);
+            const core::Esito e = Scrivi(editor, *v, r, Tutte());
+            EXPECT_FALSE(e.ok) << colonna;
+            EXPECT_EQ(e.messaggio, u"Dipendente o azienda della visita %1 non trovati."_qs.arg(codice)) << colonna;
+            EXPECT_TRUE(documento.toPlainText().isEmpty()) << colonna;
+            t.Esegui(u"UPDATE VISITE SET COD_DIP = 50, COD_AZI = 7 WHERE COD_VIS = %1"_qs.arg(codice));
+        }
     }
 }
 
