@@ -73,14 +73,16 @@ protected:
     static core::Esito Scrivi(Editor &e, records::TR_Visita &v, Referto r, const OpzioniReferto &o)
     {
         switch (r) {
-        case Referto::Spirometria: return ScriviSpirometria(e, v, 11, o.spirometria);
+        case Referto::Spirometria:
+            return ScriviSpirometria(e, v, 11, o.spirometria);
         case Referto::Audiometria: {
             EXPECT_NE(v.GetAudio(), nullptr);
             RendererAudiogrammaFisso fisso;
             core::RendererAudiogramma &renderer = o.renderer ? *o.renderer : fisso;
             return ScriviAudiometria(e, v, 12, o.audiometria, renderer);
         }
-        case Referto::Prelievo: return ScriviVerbalePrelievo(e, v, 25, o.prelievo);
+        case Referto::Prelievo:
+            return ScriviVerbalePrelievo(e, v, 25, o.prelievo);
         }
         return core::Esito::riuscito();
     }
@@ -99,13 +101,15 @@ protected:
         EXPECT_EQ(test::FuoriDalSottoinsieme(documento), QStringList());
         return sequenza;
     }
-    static QString Run(const QString &testo, const QString &formato) { return u"  \""_qs + testo + u"\" "_qs + formato; }
+    static QString Run(const QString &testo, const QString &formato)
+    {
+        return u"  \""_qs + testo + u"\" "_qs + formato;
+    }
     static QString Courier(const QString &testo) { return Run(testo, u"Courier New 10 plain"_qs); }
     static OpzioniReferto Tutte()
     {
         OpzioniReferto o;
-        for (OpzioniLettera *l :
-             std::initializer_list<OpzioniLettera *>{&o.spirometria, &o.audiometria, &o.prelievo})
+        for (OpzioniLettera *l : std::initializer_list<OpzioniLettera *>{&o.spirometria, &o.audiometria, &o.prelievo})
             l->comuneEmissioneDottoreStudio = l->stampaLogo = l->risparmioInchiostro = l->stampaFirmaAutografa = true;
         o.spirometria.stampaImmagine = true;
         o.audiometria.grafico = o.audiometria.valori = true;
@@ -325,9 +329,11 @@ TEST_F(Referti, SampleReportSexAndSanMarinoWording)
         Imposta(u"IS_RSM"_qs, c.sanMarino);
         const QStringList s = Componi(Referto::Prelievo);
         const QString normale = u"Verdana 10 plain"_qs;
-        EXPECT_TRUE(s.contains(Run(u", in qualità di Medico "_qs + c.qualifica + u"della Ditta "_qs, normale))) << c.caso;
+        EXPECT_TRUE(s.contains(Run(u", in qualità di Medico "_qs + c.qualifica + u"della Ditta "_qs, normale)))
+            << c.caso;
         EXPECT_EQ(s.filter(u"\"DICHIARO"_qs),
-                  (QStringList{Run(u"DICHIARO"_qs, u"Verdana 10 bold"_qs), Run(u"DICHIARO INOLTRE"_qs, u"Verdana 10 bold"_qs)}))
+                  (QStringList{Run(u"DICHIARO"_qs, u"Verdana 10 bold"_qs),
+                               Run(u"DICHIARO INOLTRE"_qs, u"Verdana 10 bold"_qs)}))
             << c.caso;
         const QString frase = u"sigillati e controfirmati dal sottoscritto e "_qs + c.sig + u"\" "_qs + normale;
         EXPECT_EQ(s.filter(frase).size(), 1) << c.caso;
