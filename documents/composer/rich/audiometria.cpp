@@ -5,8 +5,8 @@
 #include "core/documents/audiogramma.h"
 #include "documents/composer/formatinumeri.h"
 #include "documents/composer/recordvisita.h"
-#include "documents/composer/testibase.h"
 #include "documents/composer/rich/righeverdana.h"
+#include "documents/composer/testibase.h"
 #include "records/company/azienda.h"
 #include "records/company/campi.h"
 #include "records/company/dipstorico.h"
@@ -106,8 +106,9 @@ core::Esito ScriviAudiometria(Editor &e, records::TR_Visita &visita, int tipoDoc
     Audio nessuna(core::tstrUpdate, records::DatabaseDi(visita));
     Audio &audio = letta ? *letta : nessuna;
     voce(u"Condotta in:\t"_qs, core::GetDescrizioneAmbienteAudiometria(audio.GetAMBIENTE()));
-    voce(u"Lex dB(A):\t"_qs, records::GetValoreRischioRumore(visita.GetCOD_AZI(), visita.GetCOD_DIP(),
-                                                              visita.GetDAT_VIS(), records::DatabaseDi(visita)));
+    voce(u"Lex dB(A):\t"_qs,
+         records::GetValoreRischioRumore(visita.GetCOD_AZI(), visita.GetCOD_DIP(), visita.GetDAT_VIS(),
+                                         records::DatabaseDi(visita)));
     voce(u"Raffreddore:\t"_qs, core::ConvertiBooleanoInSiNo(audio.GetRAFFREDDORE()));
     voce(u"Tappo cerume: "_qs, TestoTappoCerume(audio), 0);
     voce(u"Riposo acustico: "_qs, TestoRiposoAcustico(audio), 0);

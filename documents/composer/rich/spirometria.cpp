@@ -7,9 +7,9 @@
 #include "documents/composer/contestocomposizione.h"
 #include "documents/composer/formatinumeri.h"
 #include "documents/composer/recordvisita.h"
+#include "documents/composer/rich/righeverdana.h"
 #include "documents/composer/segnalibrispirometria.h"
 #include "documents/composer/testibase.h"
-#include "documents/composer/rich/righeverdana.h"
 #include "records/company/azienda.h"
 #include "records/company/campi.h"
 #include "records/company/dipstorico.h"
@@ -151,8 +151,9 @@ core::Esito ScriviSpirometria(Editor &e, records::TR_Visita &visita, int tipoDoc
         const QString nome = r.suffisso ? flusso + QString::fromUtf16(r.etichetta) : QString::fromUtf16(r.etichetta);
         const QString misurato = (spiro.*r.misurato)();
         const QString teorico = (spiro.*r.teorico)();
-        courier(PrefissoRigaSpirometria(nome, r.unita) + CellaSpirometria(misurato) + u" | "_qs + CellaSpirometria(teorico) + u" | "_qs
-                + CellaSpirometria(PercentualeSpirometria(misurato, teorico)) + u" |"_qs);
+        courier(PrefissoRigaSpirometria(nome, r.unita) + CellaSpirometria(misurato) + u" | "_qs
+                + CellaSpirometria(teorico) + u" | "_qs + CellaSpirometria(PercentualeSpirometria(misurato, teorico))
+                + u" |"_qs);
         courier(kSeparatoreSpirometria);
     }
     vuota();

@@ -21,8 +21,7 @@ class Editor;
 // Appends the report; fails as ApriLettera and InserisciFirma do.
 [[nodiscard]] core::Esito ScriviVerbalePrelievo(Editor &editor, records::TR_Visita &visita, int tipoDocumento,
                                                 const OpzioniLettera &opzioni);
-[[nodiscard]] core::Esito ScriviVerbalePrelievo(QTextDocument &documento, records::TR_Visita &visita,
-                                                int tipoDocumento, const OpzioniLettera &opzioni,
-                                                ContestoComposizione &contesto);
+[[nodiscard]] core::Esito ScriviVerbalePrelievo(QTextDocument &documento, records::TR_Visita &visita, int tipoDocumento,
+                                                const OpzioniLettera &opzioni, ContestoComposizione &contesto);
 
 } // namespace vorkan::documents

@@ -73,14 +73,16 @@ protected:
     static core::Esito Scrivi(Editor &e, records::TR_Visita &v, Referto r, const OpzioniReferto &o)
     {
         switch (r) {
-        case Referto::Spirometria: return ScriviSpirometria(e, v, 11, o.spirometria);
+        case Referto::Spirometria:
+            return ScriviSpirometria(e, v, 11, o.spirometria);
         case Referto::Audiometria: {
             EXPECT_NE(v.GetAudio(), nullptr);
             RendererAudiogrammaFisso fisso;
             core::RendererAudiogramma &renderer = o.renderer ? *o.renderer : fisso;
             return ScriviAudiometria(e, v, 12, o.audiometria, renderer);
         }
-        case Referto::Prelievo: return ScriviVerbalePrelievo(e, v, 25, o.prelievo);
+        case Referto::Prelievo:
+            return ScriviVerbalePrelievo(e, v, 25, o.prelievo);
         }
         return core::Esito::riuscito();
     }
@@ -99,13 +101,15 @@ protected:
         EXPECT_EQ(test::FuoriDalSottoinsieme(documento), QStringList());
         return sequenza;
     }
-    static QString Run(const QString &testo, const QString &formato) { return u"  \""_qs + testo + u"\" "_qs + formato; }
+    static QString Run(const QString &testo, const QString &formato)
+    {
+        return u"  \""_qs + testo + u"\" "_qs + formato;
+    }
     static QString Courier(const QString &testo) { return Run(testo, u"Courier New 10 plain"_qs); }
     static OpzioniReferto Tutte()
     {
         OpzioniReferto o;
-        for (OpzioniLettera *l :
-             std::initializer_list<OpzioniLettera *>{&o.spirometria, &o.audiometria, &o.prelievo})
+        for (OpzioniLettera *l : std::initializer_list<OpzioniLettera *>{&o.spirometria, &o.audiometria, &o.prelievo})
             l->comuneEmissioneDottoreStudio = l->stampaLogo = l->risparmioInchiostro = l->stampaFirmaAutografa = true;
         o.spirometria.stampaImmagine = true;
         o.audiometria.grafico = o.audiometria.valori = true;
@@ -294,7 +298,9 @@ TEST_F(Referti, AudiometryThresholdRowsAndTheAudiogram)
     EXPECT_LT(condizioni, grafico);
     EXPECT_LT(grafico, risultato);
     EXPECT_TRUE(s.contains(Courier(u"    | Hz 6000 |      30    |      40    |      25    |      35    |"_qs)));
-    EXPECT_TRUE(s.contains(Courier(u"    | Hz 8000 |      35    |      45    |      30    |            |"_qs)));
+    // Each row takes its four values from its own frequency; an empty one is blank.
+    EXPECT_TRUE(s.contains(Courier(u"    | Hz  250 |      10    |       5    |            |       0    |"_qs)));
+    EXPECT_TRUE(s.contains(Courier(u"    | Hz 8000 |      35    |      45    |      30    |      50    |"_qs)));
 
     // The values alone, and a renderer that draws nothing: no picture, the rest kept.
     o.audiometria.valori = false;
@@ -323,9 +329,11 @@ TEST_F(Referti, SampleReportSexAndSanMarinoWording)
         Imposta(u"IS_RSM"_qs, c.sanMarino);
         const QStringList s = Componi(Referto::Prelievo);
         const QString normale = u"Verdana 10 plain"_qs;
-        EXPECT_TRUE(s.contains(Run(u", in qualità di Medico "_qs + c.qualifica + u"della Ditta "_qs, normale))) << c.caso;
+        EXPECT_TRUE(s.contains(Run(u", in qualità di Medico "_qs + c.qualifica + u"della Ditta "_qs, normale)))
+            << c.caso;
         EXPECT_EQ(s.filter(u"\"DICHIARO"_qs),
-                  (QStringList{Run(u"DICHIARO"_qs, u"Verdana 10 bold"_qs), Run(u"DICHIARO INOLTRE"_qs, u"Verdana 10 bold"_qs)}))
+                  (QStringList{Run(u"DICHIARO"_qs, u"Verdana 10 bold"_qs),
+                               Run(u"DICHIARO INOLTRE"_qs, u"Verdana 10 bold"_qs)}))
             << c.caso;
         const QString frase = u"sigillati e controfirmati dal sottoscritto e "_qs + c.sig + u"\" "_qs + normale;
         EXPECT_EQ(s.filter(frase).size(), 1) << c.caso;
@@ -335,18 +343,20 @@ TEST_F(Referti, SampleReportSexAndSanMarinoWording)
 
 TEST_F(Referti, AMissingEmployeeOrCompanyWritesNothing)
 {
-    for (Referto r : {Referto::Spirometria, Referto::Audiometria, Referto::Prelievo}) {
-        const int codice = VisitaDi(r);
-        t.Esegui(u"UPDATE VISITE SET COD_DIP = 999 WHERE COD_VIS = %1"_qs.arg(codice));
-        auto v = Visita(codice);
-        auto contesto = Contesto();
-        QTextDocument documento;
-        EditorDocumento editor(documento, *contesto);
-        const core::Esito e = Scrivi(editor, *v, r, Tutte());
-        EXPECT_FALSE(e.ok);
-        EXPECT_EQ(e.messaggio, u"Dipendente o azienda della visita %1 non trovati."_qs.arg(codice));
-        EXPECT_TRUE(documento.toPlainText().isEmpty());
-        t.Esegui(u"UPDATE VISITE SET COD_DIP = 50 WHERE COD_VIS = %1"_qs.arg(codice));
+    for (const char *colonna : {"COD_DIP", "COD_AZI"}) {
+        for (Referto r : {Referto::Spirometria, Referto::Audiometria, Referto::Prelievo}) {
+            const int codice = VisitaDi(r);
+            t.Esegui(u"UPDATE VISITE SET %1 = 999 WHERE COD_VIS = %2"_qs.arg(QString::fromLatin1(colonna)).arg(codice));
+            auto v = Visita(codice);
+            auto contesto = Contesto();
+            QTextDocument documento;
+            EditorDocumento editor(documento, *contesto);
+            const core::Esito e = Scrivi(editor, *v, r, Tutte());
+            EXPECT_FALSE(e.ok) << colonna;
+            EXPECT_EQ(e.messaggio, u"Dipendente o azienda della visita %1 non trovati."_qs.arg(codice)) << colonna;
+            EXPECT_TRUE(documento.toPlainText().isEmpty()) << colonna;
+            t.Esegui(u"UPDATE VISITE SET COD_DIP = 50, COD_AZI = 7 WHERE COD_VIS = %1"_qs.arg(codice));
+        }
     }
 }
 

@@ -3,7 +3,8 @@
 // The exam visits of the reports' tests, on the composer's archive: spirometry visit 130
 // (20/03/2024) between the medical visits 110 (10/03/2024: 170 cm, 60 Kg, ex smoker) and
 // 120 (15/03/2025: 172 cm, 64 Kg, non-smoker); the audiometry of visit 111 (10/03/2024),
-// whose day's medical visit 110 carries the noise value 80.
+// whose day's medical visit 110 carries the noise value 80 (the right-ear bone value at
+// 250 Hz left empty).
 
 #include "documents/composer/tests/certificatoditest.h"
 
@@ -30,10 +31,10 @@ INSERT INTO VIS_ANAM_PER (COD_VIS, COD_AZI, STATURA, FUMAT) VALUES (120, 7, 172,
 UPDATE VISITE SET PESO = 60 WHERE COD_VIS = 110;
 UPDATE VISITE SET PESO = 64 WHERE COD_VIS = 120;
 INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DD1, DD2, DD3, DD4, DD5, DD6, DD7, DD8, DS1, DS2, DS3, DS4, DS5, DS6, DS7, DS8,
-                       DDO1, DDO2, DDO3, DDO4, DDO5, DDO6, DDO7, DDO8, DSO1, DSO2, DSO3, DSO4, DSO5, DSO6, DSO7,
+                       DDO2, DDO3, DDO4, DDO5, DDO6, DDO7, DDO8, DSO1, DSO2, DSO3, DSO4, DSO5, DSO6, DSO7, DSO8,
                        AMBIENTE, RAFFREDDORE, TAPPO_CERUME, RIP_ACU, ORE_RIP_ACU, VA_VO, DIAGN)
   VALUES (111, 7, '10', '10', '15', '15', '20', '25', '30', '35', '5', '10', '10', '15', '20', '30', '40', '45',
-          '0', '5', '5', '10', '15', '20', '25', '30', '0', '5', '10', '10', '15', '25', '35',
+          '5', '5', '10', '15', '20', '25', '30', '0', '5', '10', '10', '15', '25', '35', '50',
           0, 'S', 'SSN', 'S', 12, 'S', 'Normoacusia bilaterale');
 )SQL"_qs;
 

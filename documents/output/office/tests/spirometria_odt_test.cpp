@@ -48,8 +48,8 @@ TEST_F(SpirometriaOdt, TheReportBecomesAnOdtAndAPdf)
     for (const QString &atteso :
          {u"| Parametro | Un.mis. | Misur. | Teor. | %T. |"_qs, u"| Miglior FVC | L | 4,20 | 4,00 | 105 |"_qs,
           u"| Miglior FEV1 | L | 3,1 | 4,0 | 77,5 |"_qs, u"| FVC | L | 4.20 | 4.00 | 105 |"_qs,
-          u"| FEV1/FVC% | % | abc | 80 | |"_qs, u"| FEF 75% | L/m\" | 2,5 | 2,0 | 125 |"_qs,
-          u"Esito: Nella norma"_qs, u"Pinna Sara"_qs})
+          u"| FEV1/FVC% | % | abc | 80 | |"_qs, u"| FEF 75% | L/m\" | 2,5 | 2,0 | 125 |"_qs, u"Esito: Nella norma"_qs,
+          u"Pinna Sara"_qs})
         EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString() << "\n" << testo.toStdString();
 }
 
