@@ -52,12 +52,18 @@ int Prepara(core::Database &db, const QString &file, int dipendenti)
     return int(db.Seleziona(u"SELECT FIRST 1 COD_AZI FROM AZIENDE"_qs).valore(0, 0).toInt64());
 }
 
+QString CondizioneVisite(int azienda)
+{
+    return u"VISITE.COD_AZI = %1 AND VISITE.DAT_VIS BETWEEN '01/01/%2' AND '12/31/%2'"_qs.arg(azienda).arg(
+        kRiferimento.year());
+}
+
+// The personal history has one row a visit at most: the join keeps the visits' count.
 QString ComandoGrezzo(int azienda)
 {
     return u"SELECT VISITE.*, VIS_ANAM_PER.* FROM VISITE LEFT OUTER JOIN VIS_ANAM_PER"
-           " ON VIS_ANAM_PER.COD_VIS = VISITE.COD_VIS AND VIS_ANAM_PER.COD_AZI = VISITE.COD_AZI"
-           " WHERE VISITE.COD_AZI = %1 AND VISITE.DAT_VIS BETWEEN '01/01/%2' AND '12/31/%2'"_qs.arg(azienda).arg(
-               kRiferimento.year());
+           " ON VIS_ANAM_PER.COD_VIS = VISITE.COD_VIS AND VIS_ANAM_PER.COD_AZI = VISITE.COD_AZI WHERE "_qs
+        + CondizioneVisite(azienda);
 }
 
 void Statistiche(benchmark::State &state, core::Database &db, const QString &percorso, int azienda,
@@ -68,7 +74,9 @@ void Statistiche(benchmark::State &state, core::Database &db, const QString &per
     const QString sql = ComandoGrezzo(azienda);
     letture.push_back(std::make_unique<Lettura>(conn, sql));
     const int attese =
-        int(db.Seleziona(core::ComandoSql(u"SELECT COUNT(*) FROM ("_qs + sql + u")"_qs)).valore(0, 0).toInt64());
+        int(db.Seleziona(core::ComandoSql(u"SELECT COUNT(*) FROM VISITE WHERE "_qs + CondizioneVisite(azienda)))
+                .valore(0, 0)
+                .toInt64());
     if (attese == 0) {
         state.SkipWithError("nessuna visita nel periodo");
         return;
