@@ -194,9 +194,9 @@ TEST_F(EntrataDeterminanti, TheReportOfTheYearAndSitesChosen)
         documents::TDocumentoWord letto;
         ASSERT_TRUE(letto.Apri(percorso));
         ASSERT_EQ(letto.ContaTabelle(), 1);
-        documents::TTabellaWord t;
-        ASSERT_TRUE(letto.Tabella(1, t));
-        EXPECT_EQ(t.TestoCella(4, 2).trimmed(), c.spunta ? u"1"_qs : u"4"_qs) << "the visits counted";
+        documents::TTabellaWord tabella;
+        ASSERT_TRUE(letto.Tabella(1, tabella));
+        EXPECT_EQ(tabella.TestoCella(4, 2).trimmed(), c.spunta ? u"1"_qs : u"4"_qs) << "the visits counted";
         const QString testo = documents::word::TestoNodo(letto.Corpo());
         EXPECT_TRUE(testo.contains(u"2025"_qs));
         EXPECT_EQ(testo.contains(u"Via Porto"_qs), c.conPrincipale) << testo.toStdString();
