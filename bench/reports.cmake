@@ -6,3 +6,6 @@ vorkan_benchmark(statistiche LINK vorkan_bench_support vorkan_bench_generatore v
 # The yearly health report's collection of one company against its visits, risks and diagnoses
 # fetched raw.
 vorkan_benchmark(relazionesanitariaraccolta LINK vorkan_bench_support vorkan_bench_generatore vorkan_reports)
+# The health-determinants statistics of one company against its visits joined to their
+# personal history fetched raw.
+vorkan_benchmark(determinantisalute LINK vorkan_bench_support vorkan_bench_generatore vorkan_reports)

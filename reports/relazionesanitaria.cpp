@@ -10,6 +10,7 @@
 #include "core/identity/ricerche.h"
 #include "documents/composer/recordvisita.h"
 #include "documents/composer/statistichedipendenti.h"
+#include "reports/firmarelazione.h"
 #include "records/company/azienda.h"
 #include "services/visitevisibili.h"
 
@@ -122,17 +123,12 @@ Esito TRelazioneSanitaria::Elabora(int codiceAzienda, const QList<int> &stabilim
         documents::GeneraTestoIntroduzioneRelazione(righe, *azienda, DaData, AData);
         Introduzione = righe.join(u'\n');
     }
-    const bool piuDottori = core::InstallazionePiuDottori();
-    const core::DatiIntestatario intestatario = core::GetDatiIntestatario(false);
-    NomeDottore = piuDottori ? intestatario.nome : u"Dr. "_qs + intestatario.nome;
-    Specializzazione = intestatario.qualifica;
-    SecondaRiga = intestatario.secondaRiga;
-
-    QString nome, secondoNome, telefono;
-    int sesso = 0;
-    azienda->GetDatiDottore(nome, secondoNome, telefono, sesso);
-    NomeMedicoAzienda = nome;
-    Firma = core::CorreggiTitoloDottore((piuDottori && sesso == 2 ? u"Dr.ssa "_qs : u"Dr. "_qs) + nome);
+    const FirmaRelazione firma = GetFirmaRelazione(*azienda);
+    NomeDottore = firma.nomeDottore;
+    Specializzazione = firma.specializzazione;
+    SecondaRiga = firma.secondaRiga;
+    NomeMedicoAzienda = firma.nomeMedico;
+    Firma = firma.firma;
     CicloProduttivo = azienda->GetALT_PAR();
     if (ottavioBrenzi) {
         QStringList righe;

@@ -531,7 +531,7 @@ void Scrittore::Grafico(const std::array<int, 9> &totali)
     GraficoRelazione *grafico = GetGraficoRelazione();
     QTemporaryDir cartella;
     const QString file = cartella.filePath(u"graficoidoneita.jpg"_qs);
-    if (grafico && cartella.isValid() && grafico->SalvaGrafico(u"Idoneità complessive"_qs, voci, file)) {
+    if (grafico && cartella.isValid() && grafico->SalvaGrafico(u"Idoneità complessive"_qs, voci, 0, file)) {
         documents::ParagrafoSegnalibro(m_doc, punto, u"graficoidoneita"_qs);
         Ok(InserisciImmagineSegnalibro(m_doc, file, u"graficoidoneita"_qs));
     }

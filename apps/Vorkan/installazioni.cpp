@@ -47,6 +47,7 @@
 #include "reports/widgets/f_statistichegrafico.h"
 #include "reports/widgets/graficorelazionefinestra.h"
 #include "reports/widgets/passirelazionesanitaria.h"
+#include "reports/widgets/stampadeterminantisalute.h"
 #include "shell/start/dipendentireparto.h"
 #include "shell/start/statoapplicazione.h"
 
@@ -286,6 +287,8 @@ void InstallaComponenti()
     documents::RegistraPassiRelazioneSanitaria(&passiRelazione);
     static reports::GraficoRelazioneFinestra graficoRelazione;
     reports::RegistraGraficoRelazione(&graficoRelazione);
+    static reports::DeterminantiSaluteFinestre determinantiSalute;
+    documents::RegistraDeterminantiSalute(&determinantiSalute);
 }
 
 } // namespace vorkan::app

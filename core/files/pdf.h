@@ -2,10 +2,12 @@
 
 #include "core/base/esito.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace vorkan::core {
 
@@ -19,6 +21,14 @@ bool UnisciPdf(const QStringList &file, const QString &destinazione, QString *er
 // On failure destinazione is left as it was.
 bool ProteggiPdf(const QString &sorgente, const QString &destinazione, const QString &passwordProprietario,
                  QString *errore = nullptr);
+
+// Fills the text fields of the PDF form at file, each found by its full name ("a[0].b[0].c[0]"),
+// with its value; other fields, and text fields of names not given, keep theirs. The XFA form
+// goes, so that readers show the fields filled, and their appearances are generated. Saved in
+// place; a file that is not a PDF, is encrypted or cannot be written gives false with the
+// reason and is left as it was.
+bool CompilaModuloPdf(const QString &file, const QList<std::pair<QString, QString>> &valori,
+                      QString *errore = nullptr);
 
 // The owner password of the PDFs made by the PDF printer mode: an installation secret kept
 // encrypted with the key file (registry value PasswordProprietarioPdf). Empty when none is

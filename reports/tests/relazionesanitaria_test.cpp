@@ -482,7 +482,8 @@ TEST_F(DocumentoRelazione, WithoutTheTablesBookmarkTheDocumentIsStillWritten)
 
 // Draws no chart: it keeps what it was asked and writes a picture file.
 struct GraficoDiProva : GraficoRelazione {
-    bool SalvaGrafico(const QString &titolo, const QList<std::pair<QString, int>> &v, const QString &file) override
+    bool SalvaGrafico(const QString &titolo, const QList<std::pair<QString, int>> &v, int,
+                      const QString &file) override
     {
         chiesto = titolo;
         voci = v;

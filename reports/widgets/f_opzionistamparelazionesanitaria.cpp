@@ -1,11 +1,10 @@
 #include "reports/widgets/f_opzionistamparelazionesanitaria.h"
 
 #include "core/base/notificatore.h"
-#include "core/filters/filtri_azienda.h"
 #include "core/ui/dialogobase.h"
 #include "core/ui/ml_dtedit.h"
-#include "records/company/stabilimento.h"
 #include "records/company/stampeopzioni_elenchi.h"
+#include "reports/widgets/elencostabilimenti.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -123,21 +122,8 @@ void TF_Opzioni_Stampa_Relazione_Sanitaria::Escludi(QCheckBox *scelta, QCheckBox
 
 bool TF_Opzioni_Stampa_Relazione_Sanitaria::Prepara()
 {
-    if (m_azienda != 0) {
-        core::TFiltroAzienda filtro;
-        filtro.SetCodice(m_azienda);
-        records::TRL_Azi_Stabilimento siti(m_db);
-        if (!siti.CaricaPerAzienda(filtro, false) && !siti.GetUltimoErrore().isEmpty()) {
-            core::Errore(u"Impossibile leggere gli stabilimenti dell'azienda."_qs, siti.GetUltimoErrore());
-            return false;
-        }
-        for (int i = 0; i < siti.Conta(); ++i) {
-            auto *voce = new QListWidgetItem(siti.Elemento(i)->GetDES_STA(), ChLB_Stabilimenti);
-            voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
-            voce->setCheckState(Qt::Unchecked);
-            voce->setData(Qt::UserRole, siti.Elemento(i)->GetCOD_STA());
-        }
-    }
+    if (m_azienda != 0 && !RiempiStabilimenti(*ChLB_Stabilimenti, m_azienda, m_db))
+        return false;
     records::TR_Stampe_Relazione_Opzioni o(m_db);
     if (!o.Carica()) {
         if (!o.GetUltimoErrore().isEmpty()) {
@@ -207,13 +193,7 @@ void TF_Opzioni_Stampa_Relazione_Sanitaria::PSB_SalvaClick()
 
 QList<int> TF_Opzioni_Stampa_Relazione_Sanitaria::StabilimentiScelti() const
 {
-    QList<int> codici;
-    if (m_azienda == 0)
-        return codici;
-    for (int i = 0; i < ChLB_Stabilimenti->count(); ++i)
-        if (ChLB_Stabilimenti->item(i)->checkState() == Qt::Checked)
-            codici << ChLB_Stabilimenti->item(i)->data(Qt::UserRole).toInt();
-    return codici;
+    return m_azienda == 0 ? QList<int>() : StabilimentiSpuntati(*ChLB_Stabilimenti);
 }
 
 bool ApriOpzioniRelazioneSanitaria(int codiceAzienda, QList<int> &stabilimenti, QWidget *parent)

@@ -8,7 +8,8 @@ namespace vorkan::reports {
 class GraficoRelazioneFinestra final : public GraficoRelazione
 {
 public:
-    bool SalvaGrafico(const QString &titolo, const QList<std::pair<QString, int>> &voci, const QString &file) override;
+    bool SalvaGrafico(const QString &titolo, const QList<std::pair<QString, int>> &voci, int tipo,
+                      const QString &file) override;
 };
 
 } // namespace vorkan::reports

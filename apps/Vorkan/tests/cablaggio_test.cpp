@@ -16,6 +16,7 @@
 #include "documents/output/templates/relazionesanitaria.h"
 #include "reports/graficorelazione.h"
 #include "documents/output/stampe/consegnafattura.h"
+#include "documents/output/stampe/determinantisalute.h"
 #include "forms/registry/accessotessere.h"
 #include "forms/registry/fatturazioneazienda.h"
 #include "forms/registry/fr_emailinviate.h"
@@ -108,6 +109,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"CreazioneUtentePortale"_qs, [] { return forms::GetCreazioneUtentePortale() != nullptr; }},
         {u"PassiRelazioneSanitaria"_qs, [] { return documents::GetPassiRelazioneSanitaria() != nullptr; }},
         {u"GraficoRelazione"_qs, [] { return reports::GetGraficoRelazione() != nullptr; }},
+        {u"DeterminantiSalute"_qs, [] { return documents::GetDeterminantiSalute() != nullptr; }},
         {u"VisualizzatoreEmail"_qs, [] { return forms::GetVisualizzatoreEmail() != nullptr; }},
         {u"FabbricaAccessoTessere"_qs, [] { return forms::GetFabbricaAccessoTessere() != nullptr; }},
         {u"RichiestaPasswordDocumenti"_qs, [] { return core::GetRichiestaPasswordDocumenti() != nullptr; }},

@@ -5,6 +5,7 @@
 #include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "documents/output/stampe/consegnafattura.h"
+#include "documents/output/stampe/determinantisalute.h"
 #include "documents/output/stampe/f_stampafattura.h"
 #include "documents/composer/recordvisita.h"
 #include "documents/output/elenchi/stampeelenchi.h"
@@ -269,6 +270,8 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
         return true;
     case 45:
         return GetPassiRelazioneSanitaria() != nullptr;
+    case 96:
+        return GetDeterminantiSalute() != nullptr;
     case 4:
         return GetConsegnaFattura() != nullptr;
     default:
@@ -350,6 +353,10 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
         break;
     case 112:
         StampaPrivacyDipendenti(r);
+        break;
+    case 96:
+        if (DeterminantiSalute *determinanti = GetDeterminantiSalute(); determinanti && dati.azienda)
+            determinanti->StampaDeterminantiSalute(*dati.azienda, percorso);
         break;
     case 45: {
         // The report on the practice's own template is still to come.

@@ -16,7 +16,8 @@ PassiRelazioneSanitaria *g_passi = nullptr;
 
 constexpr int kTipoRelazione = 45;
 
-// The codes of the company's sites, in their list's order.
+} // namespace
+
 QList<int> StabilimentiAzienda(records::TR_Azienda &azienda)
 {
     QList<int> codici;
@@ -25,8 +26,6 @@ QList<int> StabilimentiAzienda(records::TR_Azienda &azienda)
         codici.append(stabilimenti->Elemento(i)->GetCOD_STA());
     return codici;
 }
-
-} // namespace
 
 void RegistraPassiRelazioneSanitaria(PassiRelazioneSanitaria *implementazione) { g_passi = implementazione; }
 

@@ -44,6 +44,9 @@ void RegistraPassiRelazioneSanitaria(PassiRelazioneSanitaria *implementazione);
 // "Funzione non ancora disponibile".
 PassiRelazioneSanitaria *GetPassiRelazioneSanitaria();
 
+// The codes of the company's sites, in their list's order.
+QList<int> StabilimentiAzienda(records::TR_Azienda &azienda);
+
 // The grid report of the company on the template "relazione_sanitaria": a destination given
 // is written without the dialog, and comes back with the path written. Not previewed.
 void StampaRelazioneSanitariaGriglia(records::TR_Azienda *azienda, QString &destinazione);

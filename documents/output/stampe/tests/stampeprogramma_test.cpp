@@ -3,7 +3,9 @@
 // is still to come.
 #include "documents/output/stampe/stampeprogramma.h"
 
+#include "documents/output/stampe/determinantisalute.h"
 #include "documents/output/stampe/tests/registratorestampe.h"
+#include "records/company/azienda.h"
 #include "documents/output/widgets/f_stampaopzionidocumento.h"
 #include "forms/registry/f_elencodipendentitosvani.h"
 #include "forms/visit/f_stampaidoneita.h"
@@ -58,6 +60,27 @@ TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
     documents::StampaDocumento(test::RichiestaDiProva(59));
     documents::StampaDocumento(test::RichiestaDiProva(15));
     EXPECT_EQ(messaggi.Testi(), QStringList(2, core::MessaggioFunzioneNonDisponibile));
+}
+
+// Kind 96 is there once the reports install the health-determinants report, which gets
+// the company the dispatcher loaded.
+TEST_F(StampeProgramma, TheHealthDeterminantsReportOnceInstalled)
+{
+    struct Determinanti : documents::DeterminantiSalute {
+        void StampaDeterminantiSalute(records::TR_Azienda &azienda, QString &percorso) override
+        {
+            aziende << azienda.GetNOM_AZI();
+            percorso = u"scelto.docx"_qs;
+        }
+        QStringList aziende;
+    } determinanti;
+    EXPECT_FALSE(stampe.Disponibile(96));
+    documents::RegistraDeterminantiSalute(&determinanti);
+    EXPECT_TRUE(stampe.Disponibile(96));
+    documents::StampaDocumento(test::RichiestaDiProva(96));
+    documents::RegistraDeterminantiSalute(nullptr);
+    EXPECT_EQ(determinanti.aziende, QStringList{u"ALFA SRL"_qs});
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
 }
 
 TEST_F(StampeProgramma, TheOptionWindowsOpenWithTheSelectionsCodes)

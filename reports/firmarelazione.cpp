@@ -1,0 +1,25 @@
+#include "reports/firmarelazione.h"
+
+#include "core/files/impostazioni.h"
+#include "core/identity/interruttori_installazione.h"
+#include "core/identity/ricerche.h"
+#include "records/company/azienda.h"
+
+namespace vorkan::reports {
+
+FirmaRelazione GetFirmaRelazione(records::TR_Azienda &azienda)
+{
+    FirmaRelazione f;
+    const core::DatiIntestatario intestatario = core::GetDatiIntestatario(false);
+    f.nomeDottore = core::InstallazionePiuDottori() ? intestatario.nome : u"Dr. "_qs + intestatario.nome;
+    f.specializzazione = intestatario.qualifica;
+    f.secondaRiga = intestatario.secondaRiga;
+    QString secondoNome, telefono;
+    int sesso = 0;
+    // One doctor's installation signs as its owner, whose sex is not kept: "Dr. ".
+    azienda.GetDatiDottore(f.nomeMedico, secondoNome, telefono, sesso);
+    f.firma = core::CorreggiTitoloDottore((sesso == 2 ? u"Dr.ssa "_qs : u"Dr. "_qs) + f.nomeMedico);
+    return f;
+}
+
+} // namespace vorkan::reports
