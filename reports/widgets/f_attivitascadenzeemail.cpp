@@ -223,8 +223,8 @@ void TF_AttivitaScadenze::reject()
         QDialog::reject();
         return;
     }
-    // The window closes once the message being sent is done.
-    if (core::Chiedi(u"Invio email in corso. Interrompere dopo il messaggio corrente?"_qs))
+    // The window closes once the message being sent is done; asked once a run.
+    if (!m_interrompi && core::Chiedi(u"Invio email in corso. Interrompere dopo il messaggio corrente?"_qs))
         m_interrompi = true;
 }
 

@@ -491,6 +491,29 @@ TEST_F(PianificazioneScadenze, EachTickedCompanyWithAnAddressGetsOneMessageAndOn
     EXPECT_EQ(t.Conta(u"SCADENZE_ATT WHERE TIP_ATT = 'E' AND DAT_ATT = '"_qs + Oggi() + u"'"_qs), 3);
 }
 
+TEST_F(PianificazioneScadenze, ClosingDuringARunAsksAndStopsAfterTheCurrentMessage)
+{
+    test::ServerSmtpDiTest server;
+    Server(server);
+    const auto f = Finestra();
+    Spunta(*f, {u"Alfa"_qs, u"Gamma"_qs, u"Delta"_qs});
+    bool comandiSpenti = false;
+    QObject::connect(f.get(), &TF_AttivitaScadenze::Attesa, [&](int) {
+        comandiSpenti = !f->findChild<QToolButton *>(u"PSB_InviaEmail"_qs)->isEnabled()
+                        && !f->findChild<QToolButton *>(u"PSB_ChiudiScadenza"_qs)->isEnabled();
+        f->reject();
+    });
+    messaggi.ImpostaRisposta(core::mbSi);
+    messaggi.Pulisci();
+    f->InviaEmail();
+    EXPECT_TRUE(comandiSpenti);
+    EXPECT_EQ(messaggi.Testi(), (QStringList{u"Invio email in corso. Interrompere dopo il messaggio corrente?"_qs,
+                                             u"Elaborazione terminata"_qs}));
+    EXPECT_EQ(server.Messaggi().size(), 1);
+    EXPECT_FALSE(f->InvioInCorso());
+    EXPECT_TRUE(f->findChild<QToolButton *>(u"PSB_InviaEmail"_qs)->isEnabled());
+}
+
 TEST_F(PianificazioneScadenze, OneTickedRowHasNoWait)
 {
     test::ServerSmtpDiTest server;
