@@ -478,8 +478,9 @@ TEST_F(PianificazioneScadenze, EachTickedCompanyWithAnAddressGetsOneMessageAndOn
     EXPECT_EQ(t.Conta(u"GIORNALE WHERE TIP_OPE = 23 AND DES_OPE = 'Invio email a Alfa ufficio@alfa.it (Scadenze)'"_qs),
               1);
     EXPECT_EQ(t.Conta(u"GIORNALE WHERE TIP_OPE = 23"_qs), 3);
-    EXPECT_EQ(t.Conta(u"SCADENZE_ATT WHERE ID = 1 AND TIP_ATT = 'E' AND DAT_ATT = '"_qs + Oggi() + u"'"
-                      " AND NOTE LIKE 'inviata email a ufficio@alfa.it alle ore __:__'"_qs),
+    EXPECT_EQ(t.Conta(u"SCADENZE_ATT WHERE ID = 1 AND TIP_ATT = 'E' AND DAT_ATT = '"_qs + Oggi()
+                      + u"'"
+                        " AND NOTE LIKE 'inviata email a ufficio@alfa.it alle ore __:__'"_qs),
               1);
     EXPECT_EQ(t.Conta(u"SCADENZE_ATT WHERE ID = 2"_qs), 0);
     EXPECT_TRUE(FileMessaggio().isEmpty());
@@ -500,15 +501,16 @@ TEST_F(PianificazioneScadenze, ClosingDuringARunAsksAndStopsAfterTheCurrentMessa
     bool comandiSpenti = false;
     QObject::connect(f.get(), &TF_AttivitaScadenze::Attesa, [&](int) {
         comandiSpenti = !f->findChild<QToolButton *>(u"PSB_InviaEmail"_qs)->isEnabled()
-                        && !f->findChild<QToolButton *>(u"PSB_ChiudiScadenza"_qs)->isEnabled();
+            && !f->findChild<QToolButton *>(u"PSB_ChiudiScadenza"_qs)->isEnabled();
         f->reject();
     });
     messaggi.ImpostaRisposta(core::mbSi);
     messaggi.Pulisci();
     f->InviaEmail();
     EXPECT_TRUE(comandiSpenti);
-    EXPECT_EQ(messaggi.Testi(), (QStringList{u"Invio email in corso. Interrompere dopo il messaggio corrente?"_qs,
-                                             u"Elaborazione terminata"_qs}));
+    EXPECT_EQ(messaggi.Testi(),
+              (QStringList{u"Invio email in corso. Interrompere dopo il messaggio corrente?"_qs,
+                           u"Elaborazione terminata"_qs}));
     EXPECT_EQ(server.Messaggi().size(), 1);
     EXPECT_FALSE(f->InvioInCorso());
     EXPECT_TRUE(f->findChild<QToolButton *>(u"PSB_InviaEmail"_qs)->isEnabled());
