@@ -498,7 +498,7 @@ Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &griglia, QString &desti
     TDocumentoOdt odt;
     if (Esito e = ApriBaseOdt(odt, orientamento); !e)
         return e;
-    odt.InserisciTabella(TestiGriglia(griglia));
+    odt.InserisciTabella(TestiGriglia(griglia), CelleUnite(griglia));
     return SalvaOdtSenzaApostrofi(odt, destinazione, messaggio);
 }
 

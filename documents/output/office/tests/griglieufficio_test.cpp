@@ -468,6 +468,30 @@ TEST_F(GriglieUfficio, ACellSpanningItsRowIsOneMergedCellWithItsLines)
     EXPECT_EQ(intestazione.child("w:tc").child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(), 3);
     EXPECT_EQ(RunCella(tbl, 1, 0), u"br+DATA STAMPA : 01/02/2026"_qs);
     EXPECT_EQ(CellaTabella(tbl, 2, 1), u"Rossi"_qs);
+
+    // The same in the OpenOffice list: the cell spans the row, the columns it covers follow.
+    TDocumentoOdt base;
+    base.Nuovo();
+    ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
+    ASSERT_TRUE(base.Salva(core::GetCartellaPrototipi() + u"documento_base.odt"_qs));
+    QString odt = m_dir.filePath(u"intestata.odt"_qs);
+    ASSERT_TRUE(EsportaGrigliaOpenOffice(g, odt, 1, false));
+    TDocumentoOdt scritto;
+    ASSERT_TRUE(scritto.Apri(odt));
+    const pugi::xml_node tabella = scritto.Pacchetto()
+                                       .Xml(u"content.xml"_qs)
+                                       ->child("office:document-content")
+                                       .child("office:body")
+                                       .child("office:text")
+                                       .child("table:table");
+    const pugi::xml_node riga = tabella.child("table:table-row");
+    ASSERT_TRUE(riga);
+    const pugi::xml_node cella = riga.child("table:table-cell");
+    EXPECT_EQ(cella.attribute("table:number-columns-spanned").as_int(), 3);
+    EXPECT_TRUE(cella.child("text:p").child("text:line-break"));
+    EXPECT_EQ(std::distance(riga.children("table:covered-table-cell").begin(),
+                            riga.children("table:covered-table-cell").end()),
+              2);
 }
 
 TEST_F(GriglieUfficio, AGridInBlocksGivesEachGroupItsNumberedTableOnANewPage)
