@@ -5,6 +5,7 @@
 #include "core/ui/esitodialogo.h"
 #include "core/ui/selezionaelenchi.h"
 #include "reports/statistiche.h"
+#include "reports/widgets/f_attivitascadenze.h"
 #include "reports/widgets/f_ricercadipendentiidoneitasospese.h"
 #include "reports/widgets/f_ricercadispositiviimpiantati.h"
 #include "reports/widgets/f_scadenzaservizi.h"
@@ -39,6 +40,7 @@ void TF_Main::PSB_ScadenzeClick()
         {7, [this] { billing::ApriControlloFatture(this); }},
         {8, [this] { reports::ApriRicercaDispositiviImpiantati(this); }},
         {9, [this] { reports::ApriScadenzaServizi(this); }},
+        {10, [this] { reports::ApriAttivitaScadenze(this); }},
     };
     for (const auto &[numero, apri] : finestre) {
         if (numero == tipo) {

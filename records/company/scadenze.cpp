@@ -161,7 +161,7 @@ bool TRL_Scadenze::Carica(const TFiltroScadenze &filtro, bool esattamenteUno)
 bool TRL_ScadenzeDettaglio::Carica(const TFiltroScadenzeDettaglio &filtro, bool esattamenteUno)
 {
     return CaricaRecord<TR_ScadenzeDettaglio>(
-        GeneraSelect(QString::fromUtf16(TR_ScadenzeDettaglio::Tabella), CondizioneFiltro(filtro), u"NOM_DIP"_qs),
+        GeneraSelect(QString::fromUtf16(TR_ScadenzeDettaglio::Tabella), CondizioneFiltro(filtro), u"NOM_DIP, DT_SCAD, DES_ESA"_qs),
         esattamenteUno);
 }
 

@@ -137,7 +137,8 @@ class TRL_ScadenzeDettaglio : public core::TMyRecordListOf<TR_ScadenzeDettaglio>
 {
 public:
     using TMyRecordListOf::TMyRecordListOf;
-    // SELECT * FROM SCADENZE_DETT of the control record, ordered by NOM_DIP.
+    // SELECT * FROM SCADENZE_DETT of the control record, ordered by NOM_DIP, then by due
+    // date and exam, so that each employee's exams come in a fixed order.
     [[nodiscard]] bool Carica(const core::TFiltroScadenzeDettaglio &filtro, bool esattamenteUno);
 };
 

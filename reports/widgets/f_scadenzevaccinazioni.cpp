@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSize>
 #include <QTableView>
 #include <QToolButton>
 
@@ -237,8 +238,14 @@ QString TF_ScadenzeVaccinazioni::Intestazione() const
 
 void TF_ScadenzeVaccinazioni::ApriInWord()
 {
-    // A copy with the heading in a first row, so that the window's grid stays as it is.
-    services::TModelloGriglia copia;
+    // A copy with the heading in a first row merged across all columns, so that the
+    // window's grid stays as it is.
+    struct CopiaConIntestazione : services::TModelloGriglia {
+        QSize span(const QModelIndex &indice) const override
+        {
+            return indice.row() == 0 && indice.column() == 0 ? QSize(columnCount(), 1) : TModelloGriglia::span(indice);
+        }
+    } copia;
     copia.ImpostaIntestazione({}, m_griglia.TitoliColonne());
     copia.AggiungiRiga();
     copia.ImpostaTesto(0, 0, Intestazione());

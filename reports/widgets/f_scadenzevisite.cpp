@@ -20,6 +20,7 @@
 #include "records/company/scadenze.h"
 #include "records/company/widgets/caricacomponente.h"
 #include "records/settings/personalizzazioni.h"
+#include "reports/widgets/controllinominati.h"
 #include "reports/widgets/csvscadenze.h"
 #include "reports/widgets/documentiscadenze.h"
 #include "reports/widgets/emailscadenze.h"
@@ -44,21 +45,6 @@ namespace vorkan::reports {
 using core::TML_CheckBox;
 
 namespace {
-
-template<class T> T *Nominato(T *controllo, const char *nome)
-{
-    controllo->setObjectName(QString::fromLatin1(nome));
-    return controllo;
-}
-
-QToolButton *Pulsante(const QString &testo, const char *nome, QWidget *parent)
-{
-    auto *b = Nominato(new QToolButton(parent), nome);
-    b->setText(testo);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setMinimumSize(90, 40);
-    return b;
-}
 
 // The exam as a control record keeps it: without the programme list a case appends, and
 // without the bold mark.

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cstring>
 
 namespace vorkan::documents {
@@ -219,7 +220,7 @@ void TDocumentoOdt::InserisciTesto(const QString &testo)
     }
 }
 
-void TDocumentoOdt::InserisciTabella(const QList<QStringList> &testi)
+void TDocumentoOdt::InserisciTabella(const QList<QStringList> &testi, const QHash<QPair<int, int>, int> &unite)
 {
     const int colonne = testi.isEmpty() ? 0 : int(testi.first().size());
     if (colonne == 0)
@@ -298,6 +299,9 @@ void TDocumentoOdt::InserisciTabella(const QList<QStringList> &testi)
             pugi::xml_node tc = riga.append_child("table:table-cell");
             tc.append_attribute("table:style-name") = stileCella.constData();
             tc.append_attribute("office:value-type") = "string";
+            const int larghezza = std::min(unite.value({int(r), c}, 1), colonne - c);
+            if (larghezza > 1)
+                tc.append_attribute("table:number-columns-spanned") = larghezza;
             pugi::xml_node p = tc.append_child("text:p");
             if (r == 0)
                 p.append_attribute("text:style-name") = stileTitolo.constData();
@@ -311,8 +315,18 @@ void TDocumentoOdt::InserisciTabella(const QList<QStringList> &testi)
                     dove = p.append_child("text:span");
                     dove.append_attribute("text:style-name") = stileTesto(pezzo.grassetto, pezzo.corsivo).constData();
                 }
-                dove.append_child(pugi::node_pcdata).set_value(pezzo.testo.toUtf8().constData());
+                const QStringList righe = QString(pezzo.testo).remove(u'\r').split(u'\n');
+                for (qsizetype i = 0; i < righe.size(); ++i) {
+                    if (i > 0)
+                        dove.append_child("text:line-break");
+                    if (!righe[i].isEmpty())
+                        dove.append_child(pugi::node_pcdata).set_value(righe[i].toUtf8().constData());
+                }
             }
+            // The columns a merged cell stands for.
+            for (int coperta = 1; coperta < larghezza; ++coperta)
+                riga.append_child("table:covered-table-cell");
+            c += larghezza - 1;
         }
     }
 }

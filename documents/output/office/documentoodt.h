@@ -3,7 +3,9 @@
 #include "core/base/esito.h"
 #include "documents/output/office/pacchetto.h"
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -26,8 +28,9 @@ public:
     [[nodiscard]] core::Esito InserisciDocumento(const QString &odt);
     // Inserts at the start a bordered table of the texts (rows of cells), its first row
     // in bold and repeated on each page; the cells' "<b>", "<i>" and "<br>" show as bold,
-    // italic and line breaks.
-    void InserisciTabella(const QList<QStringList> &testi);
+    // italic and line breaks, and so do the line feeds of a cell's text. unite: the cells
+    // (row of the texts, column) merged over that many columns.
+    void InserisciTabella(const QList<QStringList> &testi, const QHash<QPair<int, int>, int> &unite = {});
     // Inserts the plain text at the start, one paragraph per line (CR, LF or CRLF), TAB
     // as a tab.
     void InserisciTesto(const QString &testo);

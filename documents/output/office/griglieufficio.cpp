@@ -20,6 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -197,7 +200,47 @@ namespace {
 
 // A bordered table of the texts before prima (null: at the end), the title row in bold
 // and repeated on each page.
-pugi::xml_node AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const QList<QStringList> &testi)
+// The cell's pieces with its line breaks ("\r\n" or "\n", as a multi-line heading has
+// them) as breaks of their own.
+QList<services::PezzoCella> PezziConRighe(const QString &testo)
+{
+    QList<services::PezzoCella> pezzi;
+    for (const services::PezzoCella &pezzo : services::PezziCella(testo)) {
+        if (pezzo.aCapo || !pezzo.testo.contains(u'\n')) {
+            pezzi << pezzo;
+            continue;
+        }
+        const QStringList righe = QString(pezzo.testo).remove(u'\r').split(u'\n');
+        for (qsizetype i = 0; i < righe.size(); ++i) {
+            if (i > 0) {
+                services::PezzoCella a;
+                a.aCapo = true;
+                pezzi << a;
+            }
+            if (!righe[i].isEmpty()) {
+                services::PezzoCella parte = pezzo;
+                parte.testo = righe[i];
+                pezzi << parte;
+            }
+        }
+    }
+    return pezzi;
+}
+
+// The cells of the grid's data rows that span several columns, by their row in the texts
+// (the title row being 0) and column: the number of columns each covers.
+QHash<QPair<int, int>, int> CelleUnite(const QAbstractItemModel &griglia)
+{
+    QHash<QPair<int, int>, int> unite;
+    for (int r = 0; r < griglia.rowCount(); ++r)
+        for (int c = 0; c < griglia.columnCount(); ++c)
+            if (const int larghezza = griglia.span(griglia.index(r, c)).width(); larghezza > 1)
+                unite.insert({r + 1, c}, larghezza);
+    return unite;
+}
+
+pugi::xml_node AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const QList<QStringList> &testi,
+                               const QHash<QPair<int, int>, int> &unite = {})
 {
     pugi::xml_node tbl = prima ? corpo.insert_child_before("w:tbl", prima) : corpo.append_child("w:tbl");
     pugi::xml_node tblPr = tbl.append_child("w:tblPr");
@@ -220,8 +263,13 @@ pugi::xml_node AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const
         if (r == 0)
             tr.append_child("w:trPr").append_child("w:tblHeader");
         for (int c = 0; c < colonne; ++c) {
-            pugi::xml_node p = tr.append_child("w:tc").append_child("w:p");
-            for (const services::PezzoCella &pezzo : services::PezziCella(testi[r].value(c))) {
+            pugi::xml_node tc = tr.append_child("w:tc");
+            // A cell merged across the next columns stands for them.
+            const int larghezza = std::min(unite.value({r, c}, 1), colonne - c);
+            if (larghezza > 1)
+                tc.append_child("w:tcPr").append_child("w:gridSpan").append_attribute("w:val") = larghezza;
+            pugi::xml_node p = tc.append_child("w:p");
+            for (const services::PezzoCella &pezzo : PezziConRighe(testi[r].value(c))) {
                 pugi::xml_node run = p.append_child("w:r");
                 if (r == 0 || pezzo.grassetto || pezzo.corsivo) {
                     pugi::xml_node rPr = run.append_child("w:rPr");
@@ -238,6 +286,7 @@ pugi::xml_node AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const
                 t.append_attribute("xml:space") = "preserve";
                 t.text() = pezzo.testo.toUtf8().constData();
             }
+            c += larghezza - 1;
         }
     }
     return tbl;
@@ -343,7 +392,7 @@ Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, QString &destinazion
     pugi::xml_node prima = DopoBookmark1(corpo, conBookmark1);
     if (!conBookmark1)
         prima = corpo.child("w:sectPr");
-    pugi::xml_node tbl = AggiungiTabella(corpo, prima, testi);
+    pugi::xml_node tbl = AggiungiTabella(corpo, prima, testi, CelleUnite(griglia));
     if (seconda) {
         // The second grid in a paragraph of its own: two tables side by side would merge.
         const pugi::xml_node p = ParagrafoSegnalibro(word, tbl.next_sibling(), u"Bookmark2"_qs);
@@ -449,7 +498,7 @@ Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &griglia, QString &desti
     TDocumentoOdt odt;
     if (Esito e = ApriBaseOdt(odt, orientamento); !e)
         return e;
-    odt.InserisciTabella(TestiGriglia(griglia));
+    odt.InserisciTabella(TestiGriglia(griglia), CelleUnite(griglia));
     return SalvaOdtSenzaApostrofi(odt, destinazione, messaggio);
 }
 

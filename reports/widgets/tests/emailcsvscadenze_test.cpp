@@ -1,10 +1,10 @@
 #include "core/base/cp1252.h"
 #include "core/files/cartelle.h"
 #include "core/ui/ml_dtedit.h"
-#include "documents/output/email/tests/ambienteemail.h"
 #include "reports/scadenzevisite.h"
 #include "reports/widgets/emailscadenze.h"
 #include "reports/widgets/f_scadenzevisite.h"
+#include "reports/widgets/tests/postascadenze.h"
 #include "shell/settings/connessioneposta.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoreaperture.h"
@@ -50,12 +50,12 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, COD_SCA, DAT_VIS, DAT_SC
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, COD_SCA, DAT_VIS, DAT_SCAD) VALUES (4, 2, 3, 3, 1, '2025-03-20', '2026-03-19');
 )SQL"_qs;
 
-class ComandiScadenze : public test::ProvaEmail
+class ComandiScadenze : public test::ProvaEmailScadenze
 {
 protected:
     void SetUp() override
     {
-        ProvaEmail::SetUp();
+        ProvaEmailScadenze::SetUp();
         t.Esegui(kArchivioComandi);
         Modello(u"RichiestaPianificazioneSorveglianzaSanitaria.eml"_qs,
                 "Subject: Pianificazione visite @@MeseAnnoScadenza - @@NomeAzienda\n\n"
@@ -63,7 +63,7 @@ protected:
     }
     void TearDown() override
     {
-        shell::ImpostaReindirizzamentiPosta({});
+        ProvaEmailScadenze::TearDown();
         test::SpegniInterruttori();
     }
     // The window searched over March 2026, sorted by deadline when asked.
@@ -88,20 +88,6 @@ protected:
             if (g.Testo(r, kScadAzienda) == azienda)
                 return r;
         return -1;
-    }
-    void Server(test::ServerSmtpDiTest &server)
-    {
-        ASSERT_TRUE(server.Avviato());
-        shell::ImpostaReindirizzamentiPosta({u"127.0.0.1:2525:127.0.0.1:%1"_qs.arg(server.Porta())});
-        impostazioni.smtp.porta = 2525;
-        impostazioni.smtp.tipoAutenticazione = 0;
-        impostazioni.smtp.usaSsl = false;
-        impostazioni.smtp.log = false;
-        Salva();
-    }
-    static QStringList FileMessaggio()
-    {
-        return QDir(core::GetCartellaTempWindows()).entryList({u"RichiestaPianificazione*"_qs}, QDir::Files);
     }
 };
 
@@ -140,6 +126,22 @@ TEST_F(ComandiScadenze, TheEmailGoesToTheCompanyAndIsRecorded)
                       " AND IND_DST = 'ufficio@alfa.it' AND IND_SRC = 'studio@example.it' AND DES_ALL = '-'"
                       " AND FOR_EMA = 'E' AND OGGETTO = 'Scadenze idoneità alla mansione specifica'"_qs),
               1);
+    EXPECT_TRUE(FileMessaggio().isEmpty());
+}
+
+TEST_F(ComandiScadenze, AnEmptySenderSendsButStoresNoEmailRow)
+{
+    test::ServerSmtpDiTest server;
+    Server(server);
+    impostazioni.emailMittente.clear();
+    Salva();
+    const auto f = Finestra();
+    Seleziona(*f, RigaDi(f->Griglia(), u"Alfa"_qs));
+    messaggi.Pulisci();
+    f->InviaEmail();
+    EXPECT_TRUE(messaggi.Testi().contains(u"Impostazioni email non impostate."_qs))
+        << messaggi.Testi().join(u'\n').toStdString();
+    EXPECT_EQ(t.Conta(u"EMAILS"_qs), 0);
     EXPECT_TRUE(FileMessaggio().isEmpty());
 }
 

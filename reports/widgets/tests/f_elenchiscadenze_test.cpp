@@ -39,6 +39,7 @@ public:
         int orientamento = -1;
         QList<QStringList> testi;
         QList<int> colonneTesto;
+        int larghezzaPrimaCella = 1; // the columns the first data cell spans
     };
     UfficioElenchi()
     {
@@ -58,7 +59,8 @@ public:
     }
     core::Esito EsportaGrigliaWord(const QAbstractItemModel &g, const QString &destinazione, int orientamento) override
     {
-        esportazioni.append({u"docx"_qs, destinazione, orientamento, documents::TestiGriglia(g), {}});
+        esportazioni.append({u"docx"_qs, destinazione, orientamento, documents::TestiGriglia(g), {},
+                             g.rowCount() > 0 ? g.span(g.index(0, 0)).width() : 1});
         return {};
     }
     core::Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &g, QString &destinazione, int orientamento) override
@@ -323,6 +325,7 @@ TEST_F(FinestreElenchi, TheVaccinationWindow)
     f.ApriInWord();
     ASSERT_EQ(ufficio.esportazioni.size(), 1);
     EXPECT_EQ(ufficio.esportazioni[0].testi[1][0], f.Intestazione());
+    EXPECT_EQ(ufficio.esportazioni[0].larghezzaPrimaCella, 10) << "the heading spans the row";
     EXPECT_EQ(f.Griglia().rowCount(), 3) << "the window's grid unchanged";
 }
 

@@ -16,6 +16,7 @@
 #include "tests/support/registratoremessaggi.h"
 
 #include <QFile>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -442,6 +443,55 @@ TEST_F(GriglieUfficio, TheCellsMarkUpShowsInTheWordTableAsBoldItalicAndLineBreak
     EXPECT_EQ(RunCella(tbl, 1, 1), u"IDONEITA' SCADUTA+br+01/02/2025"_qs);
     EXPECT_EQ(RunCella(tbl, 2, 0), u"a < b"_qs);
     EXPECT_EQ(RunCella(tbl, 2, 1), QString());
+}
+
+// A model's cell spanning the row (a list's heading) is one merged cell, its lines broken.
+TEST_F(GriglieUfficio, ACellSpanningItsRowIsOneMergedCellWithItsLines)
+{
+    Prototipo(u"documento_base.docx"_qs, kDatiOffice + u"lettera.docx"_qs);
+    struct ConIntestazione : services::TModelloGriglia {
+        QSize span(const QModelIndex &i) const override
+        {
+            return i.row() == 0 && i.column() == 0 ? QSize(columnCount(), 1) : TModelloGriglia::span(i);
+        }
+    } g;
+    Riempi(g, {u"Nr."_qs, u"Dipendente"_qs, u"Scadenza"_qs},
+           {{u"\r\nDATA STAMPA : 01/02/2026"_qs, QString(), QString()}, {u"1"_qs, u"Rossi"_qs, u"01/03/2026"_qs}});
+    QString destinazione = m_dir.filePath(u"intestata.docx"_qs);
+    ASSERT_TRUE(EsportaGrigliaWord(g, destinazione, 1, false));
+    TDocumentoWord d;
+    ASSERT_TRUE(d.Apri(destinazione));
+    test::ControllaDocx(d);
+    const pugi::xml_node tbl = UltimaTabella(d);
+    const pugi::xml_node intestazione = tbl.children("w:tr").begin()->next_sibling("w:tr");
+    EXPECT_EQ(std::distance(intestazione.children("w:tc").begin(), intestazione.children("w:tc").end()), 1);
+    EXPECT_EQ(intestazione.child("w:tc").child("w:tcPr").child("w:gridSpan").attribute("w:val").as_int(), 3);
+    EXPECT_EQ(RunCella(tbl, 1, 0), u"br+DATA STAMPA : 01/02/2026"_qs);
+    EXPECT_EQ(CellaTabella(tbl, 2, 1), u"Rossi"_qs);
+
+    // The same in the OpenOffice list: the cell spans the row, the columns it covers follow.
+    TDocumentoOdt base;
+    base.Nuovo();
+    ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
+    ASSERT_TRUE(base.Salva(core::GetCartellaPrototipi() + u"documento_base.odt"_qs));
+    QString odt = m_dir.filePath(u"intestata.odt"_qs);
+    ASSERT_TRUE(EsportaGrigliaOpenOffice(g, odt, 1, false));
+    TDocumentoOdt scritto;
+    ASSERT_TRUE(scritto.Apri(odt));
+    const pugi::xml_node tabella = scritto.Pacchetto()
+                                       .Xml(u"content.xml"_qs)
+                                       ->child("office:document-content")
+                                       .child("office:body")
+                                       .child("office:text")
+                                       .child("table:table");
+    const pugi::xml_node riga = tabella.child("table:table-row");
+    ASSERT_TRUE(riga);
+    const pugi::xml_node cella = riga.child("table:table-cell");
+    EXPECT_EQ(cella.attribute("table:number-columns-spanned").as_int(), 3);
+    EXPECT_TRUE(cella.child("text:p").child("text:line-break"));
+    EXPECT_EQ(std::distance(riga.children("table:covered-table-cell").begin(),
+                            riga.children("table:covered-table-cell").end()),
+              2);
 }
 
 TEST_F(GriglieUfficio, AGridInBlocksGivesEachGroupItsNumberedTableOnANewPage)
