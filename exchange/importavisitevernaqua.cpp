@@ -17,6 +17,7 @@
 #include "records/company/dipstorico.h"
 #include "records/company/reparto.h"
 #include "records/employee_visit/nuovavisita.h"
+#include "records/settings/personalizzazioni.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -85,8 +86,8 @@ std::optional<int> ArchivioVisiteVernaqua::CercaRepartoVisite(int azienda, const
     auto reparti = m_reparti.find(azienda);
     if (reparti == m_reparti.end()) {
         QList<std::pair<QString, int>> letti;
-        const fb::ResultSet righe = DatabaseOPredefinito(m_db)->Seleziona(ComandoSql::ConParametri(
-            u"SELECT COD_REP, DES_REP FROM REPARTI WHERE COD_AZI = ?"_qs, {Valore(azienda)}));
+        const fb::ResultSet righe = DatabaseOPredefinito(m_db)->Seleziona(
+            ComandoSql::ConParametri(u"SELECT COD_REP, DES_REP FROM REPARTI WHERE COD_AZI = ?"_qs, {Valore(azienda)}));
         for (int r = 0; r < righe.ContaRighe(); ++r) {
             const Riga riga(&righe, r);
             letti.append({riga.Testo(u"DES_REP"_qs), int(riga.Intero(u"COD_REP"_qs))});
@@ -118,8 +119,8 @@ QList<ArchivioVisiteVernaqua::Dipendente> &ArchivioVisiteVernaqua::dipendenti(in
         auto descrizione = mansioni.constFind(mansione);
         if (descrizione == mansioni.cend())
             descrizione = mansioni.insert(mansione, mansione == 0 ? QString() : GetDescrizioneMansione(mansione, m_db));
-        letti.append({int(riga.Intero(u"COD_DIP"_qs)), riga.Testo(u"NOM_DIP"_qs), riga.Testo(u"COD_FIS"_qs),
-                      *descrizione});
+        letti.append(
+            {int(riga.Intero(u"COD_DIP"_qs)), riga.Testo(u"NOM_DIP"_qs), riga.Testo(u"COD_FIS"_qs), *descrizione});
     }
     return *m_dipendenti.insert(azienda, letti);
 }
@@ -183,8 +184,8 @@ ControlloVisite ControllaVisiteCaricate(const QList<QStringList> &righe, Archivi
             c.celleErrate.append({r, cvReparto});
             ++c.reparti;
         }
-        const std::optional<DipendenteTrovato> d =
-            archivio.CercaDipendenteVisite(Cella(riga, cvNominativo), Cella(riga, cvCodiceFiscale), *azienda);
+        const std::optional<DipendenteTrovato> d = archivio.CercaDipendenteVisite(
+            Cella(riga, cvNominativo), Cella(riga, cvCodiceFiscale), *azienda);
         if (!d) {
             c.celleErrate.append({r, cvNominativo});
             ++c.dipendenti;
@@ -201,6 +202,9 @@ ImportazioneVisiteVernaqua::ImportazioneVisiteVernaqua(const QString &dottore, A
     : m_dottore(dottore.trimmed())
     , m_archivio(archivio)
 { }
+
+ImportazioneVisiteVernaqua::~ImportazioneVisiteVernaqua() = default;
+ImportazioneVisiteVernaqua::ImportazioneVisiteVernaqua(ImportazioneVisiteVernaqua &&) noexcept = default;
 
 void ImportazioneVisiteVernaqua::aggiungi(TipoEsito tipo, const QString &testo)
 {
@@ -219,8 +223,9 @@ void ImportazioneVisiteVernaqua::ImportaRiga(const QStringList &riga)
         m_azienda = m_archivio.CercaAziendaVisite(Cella(riga, cvAzienda), Cella(riga, cvCodiceAzienda));
     }
     if (!m_azienda) {
-        aggiungi(TipoEsito::Errore, u"ERRORE!!! Azienda "_qs + Cella(riga, cvAzienda)
-                                        + u" non trovata nè per Ragione Sociale nè per Partita IVA"_qs);
+        aggiungi(TipoEsito::Errore,
+                 u"ERRORE!!! Azienda "_qs + Cella(riga, cvAzienda)
+                     + u" non trovata nè per Ragione Sociale nè per Partita IVA"_qs);
         return;
     }
     aggiungi(TipoEsito::Informazione, u"Azienda "_qs + m_nomeAzienda + u" trovata."_qs);
@@ -251,9 +256,9 @@ void ImportazioneVisiteVernaqua::reparto(const QStringList &riga)
                  u"Inserito nuovo reparto "_qs + nome + u" per azienda con codice "_qs + codiceAzienda);
     } else {
         m_reparto = 0;
-        aggiungi(TipoEsito::Errore, u"ATTENZIONE!!! Errori occorsi in inserimento nuovo reparto "_qs + nome
-                                        + u" per azienda con codice "_qs + codiceAzienda + u" : "_qs
-                                        + nuovo.GetUltimoErrore());
+        aggiungi(TipoEsito::Errore,
+                 u"ATTENZIONE!!! Errori occorsi in inserimento nuovo reparto "_qs + nome
+                     + u" per azienda con codice "_qs + codiceAzienda + u" : "_qs + nuovo.GetUltimoErrore());
     }
 }
 
@@ -261,8 +266,8 @@ void ImportazioneVisiteVernaqua::dipendente(const QStringList &riga)
 {
     const QString nominativo = Cella(riga, cvNominativo);
     const QString mansione = Cella(riga, cvMansione);
-    if (const std::optional<DipendenteTrovato> d =
-            m_archivio.CercaDipendenteVisite(nominativo, Cella(riga, cvCodiceFiscale), *m_azienda)) {
+    if (const std::optional<DipendenteTrovato> d = m_archivio.CercaDipendenteVisite(
+            nominativo, Cella(riga, cvCodiceFiscale), *m_azienda)) {
         m_dipendente = d->codice;
         aggiungi(TipoEsito::Informazione, u"Dipendente "_qs + nominativo + u" trovato."_qs);
         if (d->mansione != mansione)
@@ -297,8 +302,9 @@ void ImportazioneVisiteVernaqua::dipendente(const QStringList &riga)
                  u"Inserito nuovo dipendente "_qs + nominativo + u" per azienda con codice "_qs + codiceAzienda);
         return;
     }
-    aggiungi(TipoEsito::Errore, u"ATTENZIONE!!! Errori occorsi in inserimento nuovo dipendente "_qs + nominativo
-                                    + u" per azienda con codice "_qs + codiceAzienda);
+    aggiungi(TipoEsito::Errore,
+             u"ATTENZIONE!!! Errori occorsi in inserimento nuovo dipendente "_qs + nominativo
+                 + u" per azienda con codice "_qs + codiceAzienda);
     m_dipendente.reset();
     aggiungi(TipoEsito::Errore, u"ERRORE!!! Dipendente "_qs + nominativo + u" non trovato e nemmeno inserito : "_qs);
 }
@@ -328,13 +334,32 @@ void ImportazioneVisiteVernaqua::aggiornaMansione(const QString &mansione, const
     }
 }
 
+std::optional<int> ImportazioneVisiteVernaqua::codiceTabella(int tipoTabella, const QString &descrizione, bool aggiungi,
+                                                             QString &motivo)
+{
+    const QString chiave = QString::number(tipoTabella) + u'\x1f' + descrizione;
+    if (auto trovato = m_codici.constFind(chiave); trovato != m_codici.cend())
+        return *trovato;
+    std::optional<int> c;
+    if (aggiungi)
+        c = RicercaInserisciCodiceTabella(tipoTabella, descrizione, motivo, m_archivio.db());
+    else if (tipoTabella == int(TipoTabella::Esame))
+        c = GetCodiceEsame(descrizione, m_archivio.db());
+    // A description not found stays to be looked up (or added) again.
+    if (c && *c != 0)
+        m_codici.insert(chiave, *c);
+    return c;
+}
+
 bool ImportazioneVisiteVernaqua::esisteVisita(int esame, const QDate &data)
 {
     if (esame == 0)
         return false;
-    const fb::ResultSet righe = DatabaseOPredefinito(m_archivio.db())->Seleziona(ComandoSql::ConParametri(
-        u"SELECT FIRST 2 COD_VIS FROM VISITE WHERE COD_DIP = ? AND COD_AZI = ? AND DAT_VIS = ? AND COD_ESA = ?"_qs,
-        {Valore(*m_dipendente), Valore(*m_azienda), Valore(data), Valore(esame)}));
+    const fb::ResultSet righe =
+        DatabaseOPredefinito(m_archivio.db())
+            ->Seleziona(ComandoSql::ConParametri(
+                u"SELECT FIRST 2 COD_VIS FROM VISITE WHERE COD_DIP = ? AND COD_AZI = ? AND DAT_VIS = ? AND COD_ESA = ?"_qs,
+                {Valore(*m_dipendente), Valore(*m_azienda), Valore(data), Valore(esame)}));
     return righe.ContaRighe() == 1;
 }
 
@@ -342,9 +367,9 @@ bool ImportazioneVisiteVernaqua::inserisciVisita(const QStringList &riga, const 
 {
     Database *db = m_archivio.db();
     const QString esame = Cella(riga, cvEsame);
-    const std::optional<int> codiceEsame = RicercaInserisciCodiceTabella(int(TipoTabella::Esame), esame, motivo, db);
-    const std::optional<int> scadenza =
-        RicercaInserisciCodiceTabella(int(TipoTabella::Scadenza), Cella(riga, cvPeriodicita), motivo, db);
+    const std::optional<int> codiceEsame = codiceTabella(int(TipoTabella::Esame), esame, true, motivo);
+    const std::optional<int> scadenza = codiceTabella(int(TipoTabella::Scadenza), Cella(riga, cvPeriodicita), true,
+                                                      motivo);
     if (!codiceEsame || !scadenza)
         return false;
     ParametriNuovaVisita p;
@@ -365,6 +390,9 @@ bool ImportazioneVisiteVernaqua::inserisciVisita(const QStringList &riga, const 
     p.dottore = m_dottore;
     p.risultato = Cella(riga, cvRisultato);
     p.noteIdoneita = Cella(riga, cvNoteIdoneita);
+    if (!m_impostazioni)
+        m_impostazioni = CaricaPersonalizzazioni(db);
+    p.impostazioni = m_impostazioni.get();
     int codice = 0;
     const Esito esito = CreaNuovaVisitaConEsito(p, codice, db);
     motivo = esito.messaggio;
@@ -385,7 +413,8 @@ void ImportazioneVisiteVernaqua::visita(const QStringList &riga)
         return;
     }
     try {
-        if (esisteVisita(GetCodiceEsame(esame, m_archivio.db()), data)) {
+        QString motivoCodice;
+        if (esisteVisita(codiceTabella(int(TipoTabella::Esame), esame, false, motivoCodice).value_or(0), data)) {
             aggiungi(TipoEsito::Informazione, u"Visita "_qs + esame + u" già presente."_qs);
             return;
         }
@@ -393,10 +422,11 @@ void ImportazioneVisiteVernaqua::visita(const QStringList &riga)
         if (inserisciVisita(riga, data, motivo))
             aggiungi(TipoEsito::Informazione, u"Visita "_qs + esame + u" inserita."_qs);
         else
-            aggiungi(TipoEsito::Errore, u"ERRORE!!! Esame "_qs + esame + u" non trovato e nemmeno inserito : "_qs + motivo);
+            aggiungi(TipoEsito::Errore,
+                     u"ERRORE!!! Esame "_qs + esame + u" non trovato e nemmeno inserito : "_qs + motivo);
     } catch (const fb::Error &e) {
-        aggiungi(TipoEsito::Errore, u"ERRORE!!! Esame "_qs + esame + u" non trovato e nemmeno inserito : "_qs
-                                        + e.messaggio());
+        aggiungi(TipoEsito::Errore,
+                 u"ERRORE!!! Esame "_qs + esame + u" non trovato e nemmeno inserito : "_qs + e.messaggio());
     }
 }
 
@@ -405,8 +435,8 @@ QString ConcludiImportazioneVisite(const QStringList &log, Database *db)
     const QString testo = log.join(u"\r\n"_qs);
     const QString cartella = GetCartellaTempRoot();
     QDir().mkpath(cartella);
-    const QString file =
-        QDir(cartella).filePath(u"Importazione Visite "_qs + Adesso().toString(u"yyyy MM dd hh mm ss"_qs) + u".txt"_qs);
+    const QString file = QDir(cartella).filePath(u"Importazione Visite "_qs
+                                                 + Adesso().toString(u"yyyy MM dd hh mm ss"_qs) + u".txt"_qs);
     QSaveFile f(file);
     const bool scritto = f.open(QIODevice::WriteOnly) && f.write(testo.toUtf8()) >= 0 && f.commit();
     ScriviGiornale(OperazioneGiornale::ImportazioneXlsVisite, u"Importazione Xls Visite"_qs, testo, db);

@@ -7,10 +7,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace vorkan::core {
 class Database;
+}
+
+namespace vorkan::records {
+class TR_Personalizzazioni;
 }
 
 // The visits of the other occupational-health program, one a row of its spreadsheet with
@@ -127,6 +132,8 @@ class ImportazioneVisiteVernaqua
 {
 public:
     ImportazioneVisiteVernaqua(const QString &dottore, ArchivioVisiteVernaqua &archivio);
+    ~ImportazioneVisiteVernaqua();
+    ImportazioneVisiteVernaqua(ImportazioneVisiteVernaqua &&) noexcept;
 
     void ImportaRiga(const QStringList &riga);
 
@@ -141,6 +148,8 @@ private:
     bool esisteVisita(int esame, const QDate &data);
     bool inserisciVisita(const QStringList &riga, const QDate &data, QString &motivo);
     void aggiornaMansione(const QString &mansione, const QDate &data);
+    // The code of the description in the table, found (or added, with aggiungi) once a run.
+    std::optional<int> codiceTabella(int tipoTabella, const QString &descrizione, bool aggiungi, QString &motivo);
 
     QString m_dottore;
     ArchivioVisiteVernaqua &m_archivio;
@@ -150,6 +159,9 @@ private:
     QString m_nomeAzienda;
     int m_reparto = 0;
     std::optional<int> m_dipendente;
+    // The practice settings every new visit reads, once for the run.
+    std::unique_ptr<records::TR_Personalizzazioni> m_impostazioni;
+    QHash<QString, int> m_codici; // by kind and description
 };
 
 // The end of an import: the log saved as "Importazione Visite <yyyy MM dd hh mm ss>.txt" in

@@ -45,8 +45,8 @@ struct ColonnaFoglio {
 
 struct Tracciato {
     std::vector<ColonnaFoglio> colonne;
-    int chiave;         // the column whose empty cell ends the rows
-    int colonneMinime;  // of the header row
+    int chiave;        // the column whose empty cell ends the rows
+    int colonneMinime; // of the header row
 };
 
 const Tracciato &TracciatoPrincipale()
@@ -56,13 +56,27 @@ const Tracciato &TracciatoPrincipale()
         for (int c = 0; c < cdScadenzaForzata; ++c) {
             Lettura l = Lettura::ComeLetto;
             switch (c) {
-            case cdCognome: case cdNome: case cdSesso: case cdComuneNascita: case cdProvinciaNascita:
-            case cdCodiceFiscale: case cdComuneResidenza: case cdProvinciaResidenza: case cdComuneMedico:
-            case cdProvinciaMedico: case cdNazionalita: case cdReparto:
+            case cdCognome:
+            case cdNome:
+            case cdSesso:
+            case cdComuneNascita:
+            case cdProvinciaNascita:
+            case cdCodiceFiscale:
+            case cdComuneResidenza:
+            case cdProvinciaResidenza:
+            case cdComuneMedico:
+            case cdProvinciaMedico:
+            case cdNazionalita:
+            case cdReparto:
                 l = Lettura::Maiuscolo;
                 break;
-            case cdIndirizzo: case cdTelefono: case cdMedicoCurante: case cdIndirizzoMedico: case cdTelefonoMedico:
-            case cdMansione: case cdEmail:
+            case cdIndirizzo:
+            case cdTelefono:
+            case cdMedicoCurante:
+            case cdIndirizzoMedico:
+            case cdTelefonoMedico:
+            case cdMansione:
+            case cdEmail:
                 l = Lettura::Pulito;
                 break;
             case cdAzienda:
@@ -172,13 +186,13 @@ void ChiudiBlocco(QStringList &log, const QString &intestazione, const QString &
 
 // One visit of a block; its code, or 0 when the exam is not in the table. A failed
 // creation has taken the row's unit of work back with it: the row fails.
-int CreaVisitaBlocco(ParametriNuovaVisita p, const QString &erroreCreazione, QString &avvertimenti,
-                     QStringList &log, const QString &intestazione, const QString &nome, StatoImportazioneExcel &stato,
+int CreaVisitaBlocco(ParametriNuovaVisita p, const QString &erroreCreazione, QString &avvertimenti, QStringList &log,
+                     const QString &intestazione, const QString &nome, StatoImportazioneExcel &stato,
                      ContestoBlocchi &contesto)
 {
     if (p.codiceEsame == 0) {
-        AccodaMessaggio(avvertimenti, erroreCreazione + u"esame "_qs + p.descrizioneEsame
-                                          + u" non presente in archivio"_qs);
+        AccodaMessaggio(avvertimenti,
+                        erroreCreazione + u"esame "_qs + p.descrizioneEsame + u" non presente in archivio"_qs);
         return 0;
     }
     p.codiceAzienda = stato.azienda;
@@ -258,8 +272,7 @@ bool InserisciVisitaMedicaImportata(const QStringList &v, QStringList &log, Stat
     p.tipoPeriodica = 1;
     p.risultato = u"nella norma"_qs;
     p.noteIdoneita = v[cdNoteIdoneita];
-    p.note = AggiungiVoceTesto(AggiungiVoceTesto(AggiungiVoceTesto({}, v[cdFumo], u"Fumo"_qs), v[cdAlcol],
-                                                 u"Alcol"_qs),
+    p.note = AggiungiVoceTesto(AggiungiVoceTesto(AggiungiVoceTesto({}, v[cdFumo], u"Fumo"_qs), v[cdAlcol], u"Alcol"_qs),
                                v[cdRischi], u"Rischi"_qs);
     if (!v[cdAnamnesiRemota].isEmpty() || !v[cdAnamnesiRaccolta].isEmpty())
         p.anamnesiIntercorrente = AggiungiVoceTesto(AggiungiVoceTesto({}, v[cdAnamnesiRemota], u"Anam. Pat. Remota"_qs),
@@ -351,13 +364,20 @@ RigaDipendenteImportato RigaControllata(QStringList &v, QString &errori, QString
     ControllaCampo(C::Nome, v[cdNome], errori, avvertimenti);
     r.sesso = ControllaSesso(v[cdSesso], avvertimenti, stato.cache);
     const std::pair<C, ColonnaDipendenteVisite> campi[] = {
-        {C::ComuneNascita, cdComuneNascita},     {C::ProvinciaNascita, cdProvinciaNascita},
-        {C::DataNascita, cdDataNascita},         {C::CodiceFiscale, cdCodiceFiscale},
-        {C::ComuneResidenza, cdComuneResidenza}, {C::ProvinciaResidenza, cdProvinciaResidenza},
-        {C::Indirizzo, cdIndirizzo},             {C::Telefono, cdTelefono},
-        {C::MedicoCurante, cdMedicoCurante},     {C::ComuneMedico, cdComuneMedico},
-        {C::ProvinciaMedico, cdProvinciaMedico}, {C::IndirizzoMedico, cdIndirizzoMedico},
-        {C::TelefonoMedico, cdTelefonoMedico},   {C::DataAssunzione, cdDataAssunzione},
+        {C::ComuneNascita, cdComuneNascita},
+        {C::ProvinciaNascita, cdProvinciaNascita},
+        {C::DataNascita, cdDataNascita},
+        {C::CodiceFiscale, cdCodiceFiscale},
+        {C::ComuneResidenza, cdComuneResidenza},
+        {C::ProvinciaResidenza, cdProvinciaResidenza},
+        {C::Indirizzo, cdIndirizzo},
+        {C::Telefono, cdTelefono},
+        {C::MedicoCurante, cdMedicoCurante},
+        {C::ComuneMedico, cdComuneMedico},
+        {C::ProvinciaMedico, cdProvinciaMedico},
+        {C::IndirizzoMedico, cdIndirizzoMedico},
+        {C::TelefonoMedico, cdTelefonoMedico},
+        {C::DataAssunzione, cdDataAssunzione},
     };
     for (const auto &[campo, colonna] : campi)
         ControllaCampo(campo, v[colonna], errori, avvertimenti);
@@ -428,9 +448,9 @@ int AggiornaDipendenteImportato(int codice, const RigaDipendenteImportato &r, QS
         salvato = SalvaRecord(&d, false, false);
     }
     if (!salvato) {
-        AccodaBloccoLog(log, u"ATTENZIONE!!! Dipendente "_qs + nome + u" trovato ma non aggiornato: "_qs
-                                 + d.GetUltimoErrore(),
-                        false);
+        AccodaBloccoLog(
+            log, u"ATTENZIONE!!! Dipendente "_qs + nome + u" trovato ma non aggiornato: "_qs + d.GetUltimoErrore(),
+            false);
         return 0;
     }
     AccodaBloccoLog(log, u"Dipendente "_qs + nome + u" aggiornato correttamente"_qs, false);
@@ -445,8 +465,9 @@ int AggiornaDipendenteImportato(int codice, const RigaDipendenteImportato &r, QS
             cancellato = storici.EliminaPerFiltro(perStorico);
         }
         if (!cancellato) {
-            AccodaBloccoLog(log, u"ATTENZIONE!!! Dipendente "_qs + nome + u" errore in cancellazione record storico : "_qs
-                                     + storici.GetUltimoErrore(),
+            AccodaBloccoLog(log,
+                            u"ATTENZIONE!!! Dipendente "_qs + nome + u" errore in cancellazione record storico : "_qs
+                                + storici.GetUltimoErrore(),
                             false);
         } else {
             RigaDipendenteImportato nuova = r;
@@ -497,8 +518,8 @@ int ImportaRigaInUnita(const QStringList &valori, QStringList &log, StatoImporta
     AccodaErroreComando(errori, motivo);
     const QString nominativo = valori[cdNome].isEmpty() ? valori[cdCognome] : valori[cdCognome] + u' ' + valori[cdNome];
     log << logRiga;
-    AccodaBloccoLog(log, u"ERRORE!!! Dipendente "_qs + nominativo + u" non inserito per i seguenti motivi: \r\n"_qs
-                             + errori);
+    AccodaBloccoLog(
+        log, u"ERRORE!!! Dipendente "_qs + nominativo + u" non inserito per i seguenti motivi: \r\n"_qs + errori);
     return 0;
 }
 
@@ -565,8 +586,7 @@ int CodiceScadenzaDaDescrizione(const QString &testo, const QString &etichetta, 
         return 0;
     const int codice = GetCodiceScadenza(testo, db);
     if (codice == 0)
-        AccodaMessaggio(avvertimenti,
-                        u"Periodicità "_qs + etichetta + u" non presente in archivio : "_qs + testo);
+        AccodaMessaggio(avvertimenti, u"Periodicità "_qs + etichetta + u" non presente in archivio : "_qs + testo);
     return codice;
 }
 
@@ -618,8 +638,9 @@ int ImportaRigaDipendenteExcel(QStringList v, QStringList &log, StatoImportazion
     Database *db = stato.cache.db();
     const QString nominativoLetto = v[cdNome].isEmpty() ? v[cdCognome] : v[cdCognome] + u' ' + v[cdNome];
     if (stato.datiNascitaDaCodiceFiscale && !v[cdCodiceFiscale].isEmpty() && !NascitaDaCodiceFiscale(v, db)) {
-        AccodaBloccoLog(log, u"ERRORE!!! Dipendente "_qs + nominativoLetto + u" non inserito per i seguenti motivi: "_qs
-                                 + u"\r\nCodice fiscale non valido : "_qs + v[cdCodiceFiscale]);
+        AccodaBloccoLog(log,
+                        u"ERRORE!!! Dipendente "_qs + nominativoLetto + u" non inserito per i seguenti motivi: "_qs
+                            + u"\r\nCodice fiscale non valido : "_qs + v[cdCodiceFiscale]);
         return 0;
     }
     QString errori;
@@ -633,9 +654,8 @@ int ImportaRigaDipendenteExcel(QStringList v, QStringList &log, StatoImportazion
     if (!v[cdAzienda].isEmpty() && !CercaAziendaReparto(v[cdAzienda], v[cdReparto], stato))
         return rifiuto(u" NON è stata trovata l'azienda"_qs);
     if (!v[cdReparto].isEmpty()) {
-        const int reparto = CodiceUnico(
-            db, u"SELECT FIRST 2 COD_REP FROM REPARTI WHERE COD_AZI = ? AND DES_REP = ?"_qs,
-            {Valore(stato.azienda), Valore(v[cdReparto])});
+        const int reparto = CodiceUnico(db, u"SELECT FIRST 2 COD_REP FROM REPARTI WHERE COD_AZI = ? AND DES_REP = ?"_qs,
+                                        {Valore(stato.azienda), Valore(v[cdReparto])});
         if (reparto == 0)
             return rifiuto(u" NON è stato trovato il reparto "_qs + v[cdReparto]);
         stato.reparto = reparto;

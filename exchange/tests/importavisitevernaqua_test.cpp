@@ -70,11 +70,16 @@ TEST_F(ImportaVisiteVernaqua, ControlloSegnaCioCheNonTrova)
 {
     const QList<QStringList> righe = {
         // Found by VAT number whatever the name says.
-        RigaVernaqua({{cvAzienda, u"Alfa S.p.A."_qs}, {cvCodiceAzienda, u"01234567890"_qs}, {cvReparto, u"OFFICINA"_qs},
-              {cvNominativo, u"ROSSI MARIO"_qs}, {cvMansione, u"SALDATORE"_qs}}),
+        RigaVernaqua({{cvAzienda, u"Alfa S.p.A."_qs},
+                      {cvCodiceAzienda, u"01234567890"_qs},
+                      {cvReparto, u"OFFICINA"_qs},
+                      {cvNominativo, u"ROSSI MARIO"_qs},
+                      {cvMansione, u"SALDATORE"_qs}}),
         RigaVernaqua({{cvAzienda, u"SCONOSCIUTA"_qs}, {cvNominativo, u"BIANCHI LUCA"_qs}}),
-        RigaVernaqua({{cvAzienda, u"ALFA SPA"_qs}, {cvReparto, u"OFFICINA"_qs}, {cvNominativo, u"VERDI ANNA"_qs},
-              {cvCodiceFiscale, u"VRDNNA80A41F205Z"_qs}}),
+        RigaVernaqua({{cvAzienda, u"ALFA SPA"_qs},
+                      {cvReparto, u"OFFICINA"_qs},
+                      {cvNominativo, u"VERDI ANNA"_qs},
+                      {cvCodiceFiscale, u"VRDNNA80A41F205Z"_qs}}),
         RigaVernaqua({{cvReparto, u"OFFICINA"_qs}, {cvNominativo, u"NERI LUCA"_qs}}),
     };
     ArchivioVisiteVernaqua archivio(db());
@@ -85,8 +90,10 @@ TEST_F(ImportaVisiteVernaqua, ControlloSegnaCioCheNonTrova)
 
     // A new job role and departments that are not there; BETA's only employee is not
     // taken for a row without fiscal code.
-    c = ControllaVisiteCaricate({RigaVernaqua({{cvAzienda, u"ALFA SPA"_qs}, {cvReparto, u"MAGAZZINO"_qs},
-                                       {cvNominativo, u"ROSSI MARIO"_qs}, {cvMansione, u"CARRELLISTA"_qs}}),
+    c = ControllaVisiteCaricate({RigaVernaqua({{cvAzienda, u"ALFA SPA"_qs},
+                                               {cvReparto, u"MAGAZZINO"_qs},
+                                               {cvNominativo, u"ROSSI MARIO"_qs},
+                                               {cvMansione, u"CARRELLISTA"_qs}}),
                                  RigaVernaqua({{cvAzienda, u"BETA"_qs}, {cvNominativo, u"ALTRO NOME"_qs}})},
                                 archivio);
     EXPECT_EQ(c.Didascalia(), u"Errori : 4 ( Reparto:2, Dipendente:1, Mansione Dip.:1 )"_qs);
@@ -95,16 +102,30 @@ TEST_F(ImportaVisiteVernaqua, ControlloSegnaCioCheNonTrova)
 TEST_F(ImportaVisiteVernaqua, ImportaUnaVoltaSola)
 {
     const QList<QStringList> righe = {
-        RigaVernaqua({{cvAzienda, u"ALFA SPA"_qs}, {cvReparto, u"OFFICINA"_qs}, {cvNominativo, u"ROSSI MARIO"_qs},
-              {cvCodiceFiscale, u"RSSMRA70C15H501X"_qs}, {cvMansione, u"CARRELLISTA"_qs},
-              {cvEsame, u"VISITA MEDICA"_qs}, {cvDataVisita, u"15/03/2023"_qs}, {cvPeriodicita, u"ANNUALE"_qs},
-              {cvIdoneita, u"IDONEO"_qs}, {cvTipoVisita, u"Periodica"_qs}, {cvTestoMotivo, u"controllo"_qs},
-              {cvRisultato, u"nella norma"_qs}, {cvNoteIdoneita, u"nessuna"_qs}}),
+        RigaVernaqua({{cvAzienda, u"ALFA SPA"_qs},
+                      {cvReparto, u"OFFICINA"_qs},
+                      {cvNominativo, u"ROSSI MARIO"_qs},
+                      {cvCodiceFiscale, u"RSSMRA70C15H501X"_qs},
+                      {cvMansione, u"CARRELLISTA"_qs},
+                      {cvEsame, u"VISITA MEDICA"_qs},
+                      {cvDataVisita, u"15/03/2023"_qs},
+                      {cvPeriodicita, u"ANNUALE"_qs},
+                      {cvIdoneita, u"IDONEO"_qs},
+                      {cvTipoVisita, u"Periodica"_qs},
+                      {cvTestoMotivo, u"controllo"_qs},
+                      {cvRisultato, u"nella norma"_qs},
+                      {cvNoteIdoneita, u"nessuna"_qs}}),
         // The same employee and company, another exam.
         RigaVernaqua({{cvEsame, u"AUDIOMETRIA"_qs}, {cvDataVisita, u"16/03/2023"_qs}, {cvTipoVisita, u"periodica"_qs}}),
-        RigaVernaqua({{cvAzienda, u"ALFA SPA"_qs}, {cvReparto, u"MAGAZZINO"_qs}, {cvNominativo, u"VERDI ANNA"_qs},
-              {cvCognome, u"VERDI"_qs}, {cvNome, u"ANNA"_qs}, {cvSesso, u"Femmina"_qs}, {cvMansione, u"IMPIEGATA"_qs},
-              {cvEsame, u"VISITA MEDICA"_qs}, {cvDataVisita, u"31/02/2023"_qs}}),
+        RigaVernaqua({{cvAzienda, u"ALFA SPA"_qs},
+                      {cvReparto, u"MAGAZZINO"_qs},
+                      {cvNominativo, u"VERDI ANNA"_qs},
+                      {cvCognome, u"VERDI"_qs},
+                      {cvNome, u"ANNA"_qs},
+                      {cvSesso, u"Femmina"_qs},
+                      {cvMansione, u"IMPIEGATA"_qs},
+                      {cvEsame, u"VISITA MEDICA"_qs},
+                      {cvDataVisita, u"31/02/2023"_qs}}),
         RigaVernaqua({{cvAzienda, u"VERDI ANNA"_qs}, {cvEsame, u"VISITA MEDICA"_qs}, {cvDataVisita, u"15/03/2023"_qs}}),
         // A new company: the visit never reaches the employee of the rows above.
         RigaVernaqua({{cvAzienda, u"GAMMA"_qs}, {cvEsame, u"VISITA MEDICA"_qs}, {cvDataVisita, u"15/03/2023"_qs}}),
@@ -168,7 +189,8 @@ TEST_F(ImportaVisiteVernaqua, ConclusioneScriveFileEGiornale)
     const QString file = ConcludiImportazioneVisite({u"Azienda ALFA SPA trovata."_qs, u"Visita X inserita."_qs}, db());
     ASSERT_FALSE(file.isEmpty());
     EXPECT_TRUE(QFileInfo(file).fileName().startsWith(u"Importazione Visite "_qs));
-    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(file), QByteArray("Azienda ALFA SPA trovata.\r\nVisita X inserita."));
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(file),
+              QByteArray("Azienda ALFA SPA trovata.\r\nVisita X inserita."));
     EXPECT_EQ(Righe(u"SELECT TIP_OPE, DES_OPE, DETAIL FROM GIORNALE"_qs),
               u"19,Importazione Xls Visite,Azienda ALFA SPA trovata.\r\nVisita X inserita."_qs);
 }

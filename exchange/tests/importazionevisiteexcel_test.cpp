@@ -128,27 +128,51 @@ protected:
 TEST_F(ImportazioneVisiteExcel, DipendentiConVisiteEsamiEProtocollo)
 {
     const QList<QStringList> righe = {
-        RigaVisiteExcel({{cdCognome, u" rossi "_qs}, {cdNome, u"mario"_qs}, {cdSesso, u"M"_qs}, {cdDataNascita, u"15/03/1970"_qs},
-              {cdMansione, u"SALDATORE"_qs}, {cdAzienda, u"alfa spa"_qs}, {cdReparto, u"officina"_qs},
-              {cdPeriodicitaVisita, u"ANNUALE"_qs}, {cdIdoneita, u"IDONEO"_qs},
-              {cdDataAntitetanica, u"10/01/2020"_qs}, {cdDataAudiometria, u"20/03/2023"_qs},
-              {cdPeriodicitaAudiometria, u"ANNUALE"_qs}, {cdEsitoAudiometria, u"NORMOACUSIA"_qs},
-              {cdDataSpirometria, u"21/03/2023"_qs}, {cdPeriodicitaSpirometria, u"BIENNALE"_qs},
-              {cdEsitoSpirometria, u"nella norma"_qs}, {cdDataDroghe, u"22/03/2023"_qs}, {cdEsitoDroghe, u"negativo"_qs},
-              {cdDataErgovision, u"23/03/2023"_qs}, {cdDataEcg, u"24/03/2023"_qs}, {cdDataSangue, u"31/02/2023"_qs},
-              {cdNoteIdoneita, u"nessuna limitazione"_qs}, {cdFumo, u"10 sigarette"_qs}, {cdRischi, u"rumore"_qs},
-              {cdAnamnesiRemota, u"asma"_qs}}),
+        RigaVisiteExcel({{cdCognome, u" rossi "_qs},
+                         {cdNome, u"mario"_qs},
+                         {cdSesso, u"M"_qs},
+                         {cdDataNascita, u"15/03/1970"_qs},
+                         {cdMansione, u"SALDATORE"_qs},
+                         {cdAzienda, u"alfa spa"_qs},
+                         {cdReparto, u"officina"_qs},
+                         {cdPeriodicitaVisita, u"ANNUALE"_qs},
+                         {cdIdoneita, u"IDONEO"_qs},
+                         {cdDataAntitetanica, u"10/01/2020"_qs},
+                         {cdDataAudiometria, u"20/03/2023"_qs},
+                         {cdPeriodicitaAudiometria, u"ANNUALE"_qs},
+                         {cdEsitoAudiometria, u"NORMOACUSIA"_qs},
+                         {cdDataSpirometria, u"21/03/2023"_qs},
+                         {cdPeriodicitaSpirometria, u"BIENNALE"_qs},
+                         {cdEsitoSpirometria, u"nella norma"_qs},
+                         {cdDataDroghe, u"22/03/2023"_qs},
+                         {cdEsitoDroghe, u"negativo"_qs},
+                         {cdDataErgovision, u"23/03/2023"_qs},
+                         {cdDataEcg, u"24/03/2023"_qs},
+                         {cdDataSangue, u"31/02/2023"_qs},
+                         {cdNoteIdoneita, u"nessuna limitazione"_qs},
+                         {cdFumo, u"10 sigarette"_qs},
+                         {cdRischi, u"rumore"_qs},
+                         {cdAnamnesiRemota, u"asma"_qs}}),
         // Company and department of the row above; a visit date that is not d/m/yyyy.
-        RigaVisiteExcel({{cdCognome, u"VERDI"_qs}, {cdNome, u"ANNA"_qs}, {cdSesso, u"F"_qs}, {cdDataVisita, u"15/3/2023"_qs},
-              {cdPeriodicitaVisita, u"MENSILE"_qs}, {cdAnamnesiRaccolta, u"nulla da segnalare"_qs}}),
+        RigaVisiteExcel({{cdCognome, u"VERDI"_qs},
+                         {cdNome, u"ANNA"_qs},
+                         {cdSesso, u"F"_qs},
+                         {cdDataVisita, u"15/3/2023"_qs},
+                         {cdPeriodicitaVisita, u"MENSILE"_qs},
+                         {cdAnamnesiRaccolta, u"nulla da segnalare"_qs}}),
         RigaVisiteExcel({{cdCognome, u"NERI"_qs}, {cdAzienda, u"BETA"_qs}, {cdDataVisita, u"15/03/2023"_qs}}),
         RigaVisiteExcel({{cdCognome, u"GIALLI"_qs}, {cdAzienda, u"GAMMA"_qs}}),
         RigaVisiteExcel({{cdCognome, u"ROSA"_qs}, {cdAzienda, u"DELTA"_qs}}),
-        RigaVisiteExcel({{cdCognome, u"BRUNI"_qs}, {cdNome, u"ELIA"_qs}, {cdAzienda, u"ALFA SPA"_qs},
-              {cdReparto, u"MAGAZZINO"_qs}}),
+        RigaVisiteExcel({{cdCognome, u"BRUNI"_qs},
+                         {cdNome, u"ELIA"_qs},
+                         {cdAzienda, u"ALFA SPA"_qs},
+                         {cdReparto, u"MAGAZZINO"_qs}}),
         // The single department of the company named; a booster without a visit.
-        RigaVisiteExcel({{cdCognome, u"BIANCHI"_qs}, {cdNome, u"ELENA"_qs}, {cdSesso, u"F"_qs}, {cdAzienda, u"EPSILON"_qs},
-              {cdDataAntitetanica, u"01/01/2021"_qs}}),
+        RigaVisiteExcel({{cdCognome, u"BIANCHI"_qs},
+                         {cdNome, u"ELENA"_qs},
+                         {cdSesso, u"F"_qs},
+                         {cdAzienda, u"EPSILON"_qs},
+                         {cdDataAntitetanica, u"01/01/2021"_qs}}),
         RigaVisiteExcel({}),
         RigaVisiteExcel({{cdCognome, u"DOPO"_qs}, {cdNome, u"LA RIGA VUOTA"_qs}}),
     };
@@ -192,12 +216,12 @@ TEST_F(ImportazioneVisiteExcel, DipendentiConVisiteEsamiEProtocollo)
     const QString segnalazioni = u" sono state rilevate le seguenti segnalazioni : "_qs;
     for (const QStringList &b :
          {BloccoLog(u"ATTENZIONE!!! Per la SPIROMETRIA del dipendente ROSSI MARIO"_qs + segnalazioni
-                 + u"Periodicità Spirometria non presente in archivio : BIENNALE"_qs),
+                    + u"Periodicità Spirometria non presente in archivio : BIENNALE"_qs),
           BloccoLog(u"ATTENZIONE!!! Per l'esame ESAMI SANGUE del dipendente ROSSI MARIO"_qs + segnalazioni
-                 + u"Data ESAMI SANGUE (31/02/2023) non impostata correttamente"_qs),
+                    + u"Data ESAMI SANGUE (31/02/2023) non impostata correttamente"_qs),
           BloccoLog(u"ATTENZIONE!!! Per la VISITA MEDICA del dipendente VERDI ANNA"_qs + segnalazioni
-                 + u"Data ultima visita medica non impostata correttamente\r\n"
-                   u"Periodicità Visita Medica non presente in archivio : MENSILE"_qs),
+                    + u"Data ultima visita medica non impostata correttamente\r\n"
+                      u"Periodicità Visita Medica non presente in archivio : MENSILE"_qs),
           BloccoLog(u"ATTENZIONE!!! Per il dipendente NERI NON è stata trovata l'azienda"_qs),
           BloccoLog(u"ATTENZIONE!!! Per il dipendente GIALLI NON è stata trovata l'azienda"_qs),
           BloccoLog(u"ATTENZIONE!!! Per il dipendente ROSA NON è stata trovata l'azienda"_qs),
@@ -210,10 +234,17 @@ TEST_F(ImportazioneVisiteExcel, TracciatoAlternativoConScadenzaForzata)
 {
     const int n = 18;
     const QList<QStringList> righe = {
-        RigaVisiteExcel({{0, u"officina"_qs}, {1, u"rossi"_qs}, {2, u"mario"_qs}, {3, u"IDONEO"_qs},
-              {4, u"31/12/2024 (forzata)"_qs}, {5, u"15/03/2023 00:00"_qs}, {6, u"ANNUALE"_qs}, {7, u"M"_qs},
-              {16, u"SALDATORE"_qs}, {17, u"ALFA SPA"_qs}},
-             n),
+        RigaVisiteExcel({{0, u"officina"_qs},
+                         {1, u"rossi"_qs},
+                         {2, u"mario"_qs},
+                         {3, u"IDONEO"_qs},
+                         {4, u"31/12/2024 (forzata)"_qs},
+                         {5, u"15/03/2023 00:00"_qs},
+                         {6, u"ANNUALE"_qs},
+                         {7, u"M"_qs},
+                         {16, u"SALDATORE"_qs},
+                         {17, u"ALFA SPA"_qs}},
+                        n),
         RigaVisiteExcel({{1, u"VERDI"_qs}, {2, u"ANNA"_qs}, {5, u"2023-03-15"_qs}, {7, u"F"_qs}}, n),
         RigaVisiteExcel({{0, u"MAGAZZINO"_qs}, {1, u"BRUNI"_qs}}, n),
         RigaVisiteExcel({{0, u"fuori"_qs}}, n),
@@ -224,12 +255,13 @@ TEST_F(ImportazioneVisiteExcel, TracciatoAlternativoConScadenzaForzata)
     EXPECT_EQ(Righe(u"SELECT D.NOM_DIP, D.COD_REP, V.COD_ESA, V.DAT_VIS, V.COD_SCA, V.IDONEIT, V.DAT_SCA_FORCED "
                     u"FROM VISITE V JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP ORDER BY V.COD_VIS"_qs),
               u"ROSSI MARIO,11,501,15/03/2023,601,701,31/12/2024;VERDI ANNA,11,501,,0,0,"_qs);
-    EXPECT_TRUE(ContieneBlocco(log, BloccoLog(u"ATTENZIONE!!! Per la VISITA MEDICA del dipendente VERDI ANNA sono state "
-                                     u"rilevate le seguenti segnalazioni : "
-                                     u"Data ultima visita medica (2023-03-15) non impostata correttamente"_qs)))
+    EXPECT_TRUE(ContieneBlocco(log,
+                               BloccoLog(u"ATTENZIONE!!! Per la VISITA MEDICA del dipendente VERDI ANNA sono state "
+                                         u"rilevate le seguenti segnalazioni : "
+                                         u"Data ultima visita medica (2023-03-15) non impostata correttamente"_qs)))
         << log.join(u'\n').toStdString();
-    EXPECT_TRUE(
-        ContieneBlocco(log, BloccoLog(u"ATTENZIONE!!! Per il dipendente BRUNI NON è stato trovato il reparto MAGAZZINO"_qs)));
+    EXPECT_TRUE(ContieneBlocco(
+        log, BloccoLog(u"ATTENZIONE!!! Per il dipendente BRUNI NON è stato trovato il reparto MAGAZZINO"_qs)));
 }
 
 TEST_F(ImportazioneVisiteExcel, AggiornaEsistentiENascitaDalCodiceFiscale)
@@ -244,12 +276,21 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, COM_DIP) VALUES (900, 1, '20
     const QString primi = u"VRDNNA80A41Z999"_qs;
     const QString valido = primi + core::CarattereControlloCodiceFiscale(primi);
     const QList<QStringList> righe = {
-        RigaVisiteExcel({{cdCognome, u"ROSSI"_qs}, {cdNome, u"MARIO"_qs}, {cdSesso, u"M"_qs}, {cdDataNascita, u"15/03/1970"_qs},
-              {cdComuneResidenza, u"MILANO"_qs}, {cdNazionalita, u"ITALIANA"_qs}, {cdDataAssunzione, u"01/02/2001"_qs},
-              {cdAzienda, u"ALFA SPA"_qs}, {cdDataVisita, u"15/03/2023"_qs}}),
+        RigaVisiteExcel({{cdCognome, u"ROSSI"_qs},
+                         {cdNome, u"MARIO"_qs},
+                         {cdSesso, u"M"_qs},
+                         {cdDataNascita, u"15/03/1970"_qs},
+                         {cdComuneResidenza, u"MILANO"_qs},
+                         {cdNazionalita, u"ITALIANA"_qs},
+                         {cdDataAssunzione, u"01/02/2001"_qs},
+                         {cdAzienda, u"ALFA SPA"_qs},
+                         {cdDataVisita, u"15/03/2023"_qs}}),
         // The birth data come from the code: born 01/01/1980, a woman.
-        RigaVisiteExcel({{cdCognome, u"VERDI"_qs}, {cdNome, u"ANNA"_qs}, {cdSesso, u"M"_qs}, {cdDataNascita, u"02/02/1990"_qs},
-              {cdCodiceFiscale, valido}}),
+        RigaVisiteExcel({{cdCognome, u"VERDI"_qs},
+                         {cdNome, u"ANNA"_qs},
+                         {cdSesso, u"M"_qs},
+                         {cdDataNascita, u"02/02/1990"_qs},
+                         {cdCodiceFiscale, valido}}),
         RigaVisiteExcel({{cdCognome, u"NERI"_qs}, {cdNome, u"LUCA"_qs}, {cdCodiceFiscale, u"NRELCU80XYZ"_qs}}),
     };
     ASSERT_TRUE(ImportaDipendentiVisiteExcel(Foglio(righe), 1, 10, log, contatori, errore, cache));
@@ -265,8 +306,9 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, COM_DIP) VALUES (900, 1, '20
     EXPECT_EQ(Righe(u"SELECT DAT_STO, COM_DIP FROM DIP_STORICO WHERE COD_DIP = 900"_qs), u"01/01/1900,MILANO"_qs);
     EXPECT_EQ(Righe(u"SELECT COUNT(*) FROM VISITE"_qs), u"0"_qs);
     EXPECT_TRUE(ContieneBlocco(log, BloccoLog(u"Dipendente ROSSI MARIO aggiornato correttamente"_qs, false)));
-    EXPECT_TRUE(ContieneBlocco(log, BloccoLog(u"ERRORE!!! Dipendente NERI LUCA non inserito per i seguenti motivi: \r\n"
-                                     u"Codice fiscale non valido : NRELCU80XYZ"_qs)))
+    EXPECT_TRUE(ContieneBlocco(log,
+                               BloccoLog(u"ERRORE!!! Dipendente NERI LUCA non inserito per i seguenti motivi: \r\n"
+                                         u"Codice fiscale non valido : NRELCU80XYZ"_qs)))
         << log.join(u'\n').toStdString();
 }
 
@@ -275,8 +317,10 @@ TEST_F(ImportazioneVisiteExcel, UnaRigaCheNonSiScriveTornaIndietroIntera)
     // Without the practice settings no visit can be created.
     t.Esegui(u"DELETE FROM PERSONALIZZAZIONI"_qs);
     const QList<QStringList> righe = {
-        RigaVisiteExcel({{cdCognome, u"ROSSI"_qs}, {cdNome, u"MARIO"_qs}, {cdMansione, u"CARPENTIERE"_qs},
-              {cdDataVisita, u"15/03/2023"_qs}}),
+        RigaVisiteExcel({{cdCognome, u"ROSSI"_qs},
+                         {cdNome, u"MARIO"_qs},
+                         {cdMansione, u"CARPENTIERE"_qs},
+                         {cdDataVisita, u"15/03/2023"_qs}}),
         RigaVisiteExcel({{cdCognome, u"VERDI"_qs}, {cdNome, u"ANNA"_qs}, {cdMansione, u"CARPENTIERE"_qs}}),
     };
     ASSERT_TRUE(ImportaDipendentiVisiteExcel(Foglio(righe), 1, 10, log, contatori, errore, cache));
@@ -285,7 +329,8 @@ TEST_F(ImportazioneVisiteExcel, UnaRigaCheNonSiScriveTornaIndietroIntera)
     EXPECT_EQ(Righe(u"SELECT NOM_DIP FROM DIPENDENTI"_qs), u"VERDI ANNA"_qs);
     EXPECT_EQ(Righe(u"SELECT COUNT(*) FROM VISITE"_qs), u"0"_qs);
     // The job role the first row added went back with it; the second added it again.
-    EXPECT_EQ(Righe(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'MANSIONI' AND DESCRIZ = 'CARPENTIERE'"_qs), u"1"_qs);
+    EXPECT_EQ(Righe(u"SELECT COUNT(*) FROM TABELLE WHERE TABELLA = 'MANSIONI' AND DESCRIZ = 'CARPENTIERE'"_qs),
+              u"1"_qs);
     EXPECT_EQ(Righe(u"SELECT COUNT(*) FROM DIP_STORICO S JOIN TABELLE T ON T.TABELLA = 'MANSIONI' "
                     u"AND T.CODICE = S.MANSION AND T.DESCRIZ = 'CARPENTIERE'"_qs),
               u"1"_qs);

@@ -78,13 +78,21 @@ TEST_F(FinestraImportaVisiteVernaqua, CaricaSegnaEImporta)
     EXPECT_TRUE(test::LayoutCorretto(&f));
 
     f.CaricaFoglio(Foglio({
-        Riga({{cvAzienda, u"ALFA SPA"_qs}, {cvReparto, u"OFFICINA"_qs}, {cvNominativo, u"ROSSI MARIO"_qs},
-              {cvEsame, u"VISITA MEDICA"_qs}, {cvDataVisita, u"15/03/2023"_qs}}),
-        Riga({{cvAzienda, u"SCONOSCIUTA"_qs}}),
-        Riga({{cvAzienda, u"ALFA SPA"_qs}, {cvReparto, u"OFFICINA"_qs}, {cvNominativo, u"VERDI ANNA"_qs},
-              {cvCodiceFiscale, u"VRDNNA80A41F205Z"_qs}, {cvEsame, u"VISITA MEDICA"_qs},
+        Riga({{cvAzienda, u"ALFA SPA"_qs},
+              {cvReparto, u"OFFICINA"_qs},
+              {cvNominativo, u"ROSSI MARIO"_qs},
+              {cvEsame, u"VISITA MEDICA"_qs},
               {cvDataVisita, u"15/03/2023"_qs}}),
-        Riga({{cvReparto, u"OFFICINA"_qs}, {cvNominativo, u"NERI LUCA"_qs}, {cvEsame, u"VISITA MEDICA"_qs},
+        Riga({{cvAzienda, u"SCONOSCIUTA"_qs}}),
+        Riga({{cvAzienda, u"ALFA SPA"_qs},
+              {cvReparto, u"OFFICINA"_qs},
+              {cvNominativo, u"VERDI ANNA"_qs},
+              {cvCodiceFiscale, u"VRDNNA80A41F205Z"_qs},
+              {cvEsame, u"VISITA MEDICA"_qs},
+              {cvDataVisita, u"15/03/2023"_qs}}),
+        Riga({{cvReparto, u"OFFICINA"_qs},
+              {cvNominativo, u"NERI LUCA"_qs},
+              {cvEsame, u"VISITA MEDICA"_qs},
               {cvDataVisita, u"non è una data"_qs}}),
     }));
     EXPECT_TRUE(f.PSB_ImportaVisite->isEnabled());
