@@ -1,0 +1,161 @@
+#include "exchange/filebonifica.h"
+
+#include "core/base/notificatore.h"
+#include "core/db/comandosql.h"
+#include "core/db/database.h"
+#include "core/db/fbclient.h"
+#include "core/db/query.h"
+#include "core/filters/filtri_visita.h"
+#include "core/identity/ricerche.h"
+#include "records/employee_visit/visita.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <pugixml.hpp>
+
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace vorkan::exchange {
+
+using namespace core;
+using namespace records;
+
+namespace {
+
+QString TestoNodo(const pugi::xml_node &voce, const char *nome)
+{
+    return QString::fromUtf8(voce.child(nome).text().get());
+}
+
+// The code of the only row of the query; nullopt with none or several.
+std::optional<int> CodiceSoloUno(Database *db, const QString &sql, const std::vector<Valore> &parametri)
+{
+    const fb::ResultSet righe = DatabaseOPredefinito(db)->Seleziona(ComandoSql::ConParametri(sql, parametri));
+    if (righe.ContaRighe() != 1)
+        return std::nullopt;
+    return int(Riga(&righe, 0).at(0).toInt64());
+}
+
+} // namespace
+
+bool LoadAnamnesi(const QString &file, QList<VoceAnamnesi> &voci, QString &errore)
+{
+    voci.clear();
+    pugi::xml_document documento;
+    const pugi::xml_parse_result letto = documento.load_file(QFile::encodeName(file).constData());
+    if (!letto) {
+        errore = QString::fromUtf8(letto.description());
+        return false;
+    }
+    const pugi::xml_node radice = documento.document_element();
+    if (std::strcmp(radice.name(), "Anamnesi") != 0) {
+        errore = u"l'elemento principale non è \"Anamnesi\""_qs;
+        return false;
+    }
+    for (const pugi::xml_node voce : radice.children("DATA_RECORD"))
+        voci.append({TestoNodo(voce, "AZIENDA"), TestoNodo(voce, "NOMINATIVO"), TestoNodo(voce, "APR"),
+                     TestoNodo(voce, "RA")});
+    return true;
+}
+
+QString TestoAnamnesi(const VoceAnamnesi &voce)
+{
+    QString testo;
+    if (!voce.apr.isEmpty())
+        testo = u"Ana.Pat.Rem.\r\n"_qs + voce.apr;
+    if (!voce.ra.isEmpty()) {
+        if (!testo.isEmpty())
+            testo += u"\r\n\r\n"_qs;
+        testo += u"Rac.Anam.\r\n"_qs + voce.ra;
+    }
+    return testo;
+}
+
+PianoAnamnesi PreparaImportazioneAnamnesi(const QList<VoceAnamnesi> &voci, int codiceAzienda, Database *db)
+{
+    PianoAnamnesi piano;
+    const int visitaMedica = GetCodiceEsameVisitaMedica(db);
+    for (const VoceAnamnesi &voce : voci) {
+        QString nome = voce.nominativo;
+        while (nome.contains(u"  "_qs))
+            nome.replace(u"  "_qs, u" "_qs);
+        nome = nome.toUpper();
+        const std::optional<int> dipendente =
+            nome.isEmpty() ? std::nullopt
+                           : CodiceSoloUno(db, u"SELECT FIRST 2 COD_DIP FROM DIPENDENTI WHERE COD_AZI = ? AND NOM_DIP = ?"_qs,
+                                           {Valore(codiceAzienda), Valore(nome)});
+        if (!dipendente) {
+            if (!voce.nominativo.isEmpty())
+                piano.log << u"Dipendente "_qs + voce.nominativo + u" non trovato."_qs;
+            continue;
+        }
+        const std::optional<int> visita = CodiceSoloUno(
+            db, u"SELECT FIRST 2 COD_VIS FROM VISITE WHERE COD_AZI = ? AND COD_DIP = ? AND COD_ESA = ?"_qs,
+            {Valore(codiceAzienda), Valore(*dipendente), Valore(visitaMedica)});
+        if (!visita || visitaMedica == 0) {
+            piano.log << u"Visita medica del Dipendente "_qs + voce.nominativo + u" non trovata."_qs;
+            continue;
+        }
+        piano.visite.append({*visita, voce.nominativo, TestoAnamnesi(voce)});
+    }
+    return piano;
+}
+
+bool ImportaAnamnesi(const QString &file, int codiceAzienda, Database *db)
+{
+    QList<VoceAnamnesi> voci;
+    QString errore;
+    if (!LoadAnamnesi(file, voci, errore)) {
+        Errore(u"Il file "_qs + QFileInfo(file).fileName() + u" non è un file di anamnesi valido: "_qs + errore);
+        return false;
+    }
+    PianoAnamnesi piano;
+    try {
+        piano = PreparaImportazioneAnamnesi(voci, codiceAzienda, db);
+    } catch (const fb::Error &e) {
+        Errore(u"Impossibile leggere i dipendenti e le visite dell'azienda."_qs, e.messaggio());
+        return false;
+    }
+    // What it overwrites cannot be taken back: the operator sees how much first.
+    if (!piano.visite.isEmpty()
+        && !Chiedi(u"L'importazione sovrascriverà l'anamnesi intercorrente di "_qs
+                   + QString::number(piano.visite.size()) + u" visite mediche. Continuare?"_qs))
+        return false;
+    QStringList log = piano.log;
+    bool scritto = false;
+    for (const VisitaAnamnesi &v : piano.visite) {
+        const QString prefisso = u"Errore occorso in aggiornamento Visita medica del Dipendente "_qs + v.nominativo
+            + u" : \r\n"_qs;
+        try {
+            TRL_Visita visite(db);
+            TFiltroVisita filtro;
+            filtro.SetCodice(v.visita);
+            if (!visite.Carica(filtro, {}, false, true)) {
+                log << prefisso + visite.GetUltimoErrore();
+                continue;
+            }
+            TR_Visita &visita = *visite.Elemento(0);
+            visita.SetANA_INT(v.testo);
+            if (SalvaRecord(&visita, false, false))
+                scritto = true;
+            else
+                log << prefisso + visita.GetUltimoErrore();
+        } catch (const fb::Error &e) {
+            log << prefisso + e.messaggio();
+        }
+    }
+    const QFileInfo info(file);
+    const QString fileLog = info.dir().filePath(info.completeBaseName() + u".log"_qs);
+    QSaveFile f(fileLog);
+    if (!f.open(QIODevice::WriteOnly) || f.write(log.join(u"\r\n"_qs).toUtf8()) < 0 || !f.commit())
+        Errore(u"Impossibile scrivere il file "_qs + fileLog, f.errorString());
+    Informa(u"Elaborazione terminata"_qs);
+    return scritto;
+}
+
+} // namespace vorkan::exchange
