@@ -7,9 +7,11 @@
 #include "core/db/query.h"
 #include "core/filters/filtri_visita.h"
 #include "core/identity/ricerche.h"
+#include "records/employee_visit/vis_normopatologie.h"
 #include "records/employee_visit/visita.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -17,6 +19,7 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -43,6 +46,112 @@ std::optional<int> CodiceSoloUno(Database *db, const QString &sql, const std::ve
 
 } // namespace
 
+int EsportaNormopatologie(const QList<std::pair<int, int>> &intervalli, const QString &cartella, QStringList &errori,
+                          Database *db)
+{
+    QDir().mkpath(cartella);
+    int scritti = 0;
+    for (const auto &[da, a] : intervalli) {
+        const fb::ResultSet righe = DatabaseOPredefinito(db)->Seleziona(ComandoSql::ConParametri(
+            u"SELECT N.COD_VIS, N.COD_AZI, V.DAT_VIS, D.COD_FIS FROM VIS_NORMOPATOLOGIE N JOIN VISITE V "
+            "ON V.COD_VIS = N.COD_VIS AND V.COD_AZI = N.COD_AZI LEFT JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP "
+            "WHERE N.COD_VIS BETWEEN ? AND ? ORDER BY N.COD_VIS"_qs,
+            {Valore(da), Valore(a)}));
+        for (int r = 0; r < righe.ContaRighe(); ++r) {
+            const Riga riga(&righe, r);
+            const int visita = int(riga.Intero(u"COD_VIS"_qs));
+            TRL_Vis_Normopatologia lista(db);
+            TFiltroVisita filtro;
+            filtro.SetCodice(visita);
+            filtro.SetCOD_AZI(int(riga.Intero(u"COD_AZI"_qs)));
+            if (!lista.CaricaPerVisita(filtro, true)) {
+                errori << QString::number(visita) + u": "_qs + lista.GetUltimoErrore();
+                continue;
+            }
+            pugi::xml_document documento;
+            pugi::xml_node radice = documento.append_child("vis_normopatologie");
+            lista.Elemento(0)->ScriviXML(radice);
+            // What the import checks the receiving visit on.
+            radice.append_child("COD_FIS").text().set(riga.Testo(u"COD_FIS"_qs).toUtf8().constData());
+            radice.append_child("DAT_VIS").text().set(
+                riga.Data(u"DAT_VIS"_qs).toString(u"dd/MM/yyyy"_qs).toUtf8().constData());
+            const QString file = QDir(cartella).filePath(QString::number(visita) + u".xml"_qs);
+            if (documento.save_file(QFile::encodeName(file).constData(), "  ", pugi::format_default,
+                                    pugi::encoding_utf8))
+                ++scritti;
+            else
+                errori << file + u": file non scritto"_qs;
+        }
+    }
+    return scritti;
+}
+
+int ImportaNormopatologie(const QString &cartella, Database *db)
+{
+    // The folder and its sub-folders, in name order.
+    QStringList file;
+    for (QDirIterator it(cartella, QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QFileInfo info = it.nextFileInfo();
+        if (info.isFile() && (u'.' + info.suffix()).contains(u".xml"_qs))
+            file << info.filePath();
+    }
+    file.sort();
+    QStringList log;
+    int inseriti = 0;
+    for (const QString &percorso : file) {
+        const QString nome = QFileInfo(percorso).fileName();
+        pugi::xml_document documento;
+        const pugi::xml_parse_result letto = documento.load_file(QFile::encodeName(percorso).constData());
+        const pugi::xml_node radice = documento.document_element();
+        if (!letto || std::strcmp(radice.name(), "vis_normopatologie") != 0) {
+            log << u"File "_qs + nome + u" non valido: "_qs
+                    + (letto ? u"l'elemento principale non è \"vis_normopatologie\""_qs
+                             : QString::fromUtf8(letto.description()));
+            continue;
+        }
+        if (!radice.child("COD_FIS") || !radice.child("DAT_VIS")) {
+            log << u"File "_qs + nome + u" senza codice fiscale e data della visita: non importato"_qs;
+            continue;
+        }
+        const int visita = QFileInfo(percorso).completeBaseName().toInt();
+        try {
+            const fb::ResultSet righe = DatabaseOPredefinito(db)->Seleziona(ComandoSql::ConParametri(
+                u"SELECT V.COD_AZI, V.DAT_VIS, D.COD_FIS, (SELECT COUNT(*) FROM VIS_NORMOPATOLOGIE N "
+                "WHERE N.COD_VIS = V.COD_VIS AND N.COD_AZI = V.COD_AZI) AS PRESENTI FROM VISITE V "
+                "LEFT JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP WHERE V.COD_VIS = ?"_qs,
+                {Valore(visita)}));
+            if (visita <= 0 || righe.ContaRighe() != 1) {
+                log << u"File "_qs + nome + u": visita non presente"_qs;
+                continue;
+            }
+            const Riga v(&righe, 0);
+            if (v.Testo(u"COD_FIS"_qs) != QString::fromUtf8(radice.child("COD_FIS").text().get())
+                || v.Data(u"DAT_VIS"_qs).toString(u"dd/MM/yyyy"_qs)
+                    != QString::fromUtf8(radice.child("DAT_VIS").text().get())) {
+                log << u"File "_qs + nome + u": codice fiscale o data diversi da quelli della visita"_qs;
+                continue;
+            }
+            if (v.Intero(u"PRESENTI"_qs) > 0) {
+                log << u"File "_qs + nome + u": la visita ha già le normopatologie"_qs;
+                continue;
+            }
+            std::unique_ptr<TR_Vis_Normopatologia> n = TR_Vis_Normopatologia::LeggiXML(
+                radice, int(v.Intero(u"COD_AZI"_qs)), visita, db);
+            if (SalvaRecord(n.get(), true, false))
+                ++inseriti;
+            else
+                log << u"File "_qs + nome + u": "_qs + n->GetUltimoErrore();
+        } catch (const fb::Error &e) {
+            log << u"File "_qs + nome + u": "_qs + e.messaggio();
+        }
+    }
+    QSaveFile f(QDir(cartella).filePath(u"Importazione normopatologie.log"_qs));
+    if (!f.open(QIODevice::WriteOnly) || f.write(log.join(u"\r\n"_qs).toUtf8()) < 0 || !f.commit())
+        Errore(u"Impossibile scrivere il file "_qs + f.fileName(), f.errorString());
+    return inseriti;
+}
+
 bool LoadAnamnesi(const QString &file, QList<VoceAnamnesi> &voci, QString &errore)
 {
     voci.clear();
@@ -58,8 +167,8 @@ bool LoadAnamnesi(const QString &file, QList<VoceAnamnesi> &voci, QString &error
         return false;
     }
     for (const pugi::xml_node voce : radice.children("DATA_RECORD"))
-        voci.append({TestoNodo(voce, "AZIENDA"), TestoNodo(voce, "NOMINATIVO"), TestoNodo(voce, "APR"),
-                     TestoNodo(voce, "RA")});
+        voci.append(
+            {TestoNodo(voce, "AZIENDA"), TestoNodo(voce, "NOMINATIVO"), TestoNodo(voce, "APR"), TestoNodo(voce, "RA")});
     return true;
 }
 
@@ -85,10 +194,10 @@ PianoAnamnesi PreparaImportazioneAnamnesi(const QList<VoceAnamnesi> &voci, int c
         while (nome.contains(u"  "_qs))
             nome.replace(u"  "_qs, u" "_qs);
         nome = nome.toUpper();
-        const std::optional<int> dipendente =
-            nome.isEmpty() ? std::nullopt
-                           : CodiceSoloUno(db, u"SELECT FIRST 2 COD_DIP FROM DIPENDENTI WHERE COD_AZI = ? AND NOM_DIP = ?"_qs,
-                                           {Valore(codiceAzienda), Valore(nome)});
+        const std::optional<int> dipendente = nome.isEmpty()
+            ? std::nullopt
+            : CodiceSoloUno(db, u"SELECT FIRST 2 COD_DIP FROM DIPENDENTI WHERE COD_AZI = ? AND NOM_DIP = ?"_qs,
+                            {Valore(codiceAzienda), Valore(nome)});
         if (!dipendente) {
             if (!voce.nominativo.isEmpty())
                 piano.log << u"Dipendente "_qs + voce.nominativo + u" non trovato."_qs;

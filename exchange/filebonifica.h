@@ -4,14 +4,31 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace vorkan::core {
 class Database;
 }
 
-// The anamnesis conversion file (root "Anamnesi", one DATA_RECORD per employee with AZIENDA,
-// NOMINATIVO, APR and RA) and its import into the intercurrent anamnesis of each employee's
-// one medical visit.
+// The data repair files: the checklist of pre-existing conditions of a visit, one file
+// "<COD_VIS>.xml" a visit (root "vis_normopatologie" with the checklist's elements, then the
+// employee's COD_FIS and the visit's DAT_VIS as dd/mm/yyyy), and the anamnesis conversion file
+// (root "Anamnesi", one DATA_RECORD per employee with AZIENDA, NOMINATIVO, APR and RA) imported
+// into the intercurrent anamnesis of each employee's one medical visit.
 namespace vorkan::exchange {
+
+// Writes the checklist of every visit whose code lies in one of the ranges (both ends
+// included) into the folder, replacing files of the same name. Returns the files written;
+// the reasons of the others go to `errori`.
+int EsportaNormopatologie(const QList<std::pair<int, int>> &intervalli, const QString &cartella, QStringList &errori,
+                          core::Database *db = nullptr);
+
+// Inserts the checklist of each ".xml" file of the folder and its sub-folders into the
+// database, only when its fiscal code and visit date match those of the visit its name
+// gives and the visit has no checklist yet; each file skipped (an older file without the
+// two elements, a mismatch, a visit with a checklist, a malformed file) is named in the
+// log "Importazione normopatologie.log" of the folder. Returns the checklists inserted.
+int ImportaNormopatologie(const QString &cartella, core::Database *db = nullptr);
 
 struct VoceAnamnesi {
     QString azienda;

@@ -97,3 +97,48 @@ TEST_F(FileBonifica, RifiutoEFileNonValidoNonScrivonoNulla)
     EXPECT_TRUE(messaggi.Testi().last().startsWith(u"Il file guasto.xml non è un file di anamnesi valido: "_qs));
     EXPECT_EQ(Righe(u"SELECT COUNT(*) FROM VISITE WHERE ANA_INT IS NOT NULL"_qs), u"2"_qs);
 }
+
+TEST_F(FileBonifica, NormopatologieEsportateEImportateSoloSeCombaciano)
+{
+    // Visit 100 of ROSSI MARIO and 102 of VERDI ANNA carry a checklist.
+    t.Esegui(uR"SQL(
+UPDATE DIPENDENTI SET COD_FIS = 'RSSMRA70C15H501X' WHERE COD_DIP = 10;
+UPDATE VISITE SET DAT_VIS = '2023-03-15' WHERE COD_VIS IN (100, 102, 104);
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART, APP_CAR) VALUES (100, 1, 'S', 'soffio');
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART, APP_CAR) VALUES (102, 1, 'N', 'nulla');
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART, APP_CAR) VALUES (104, 1, 'N', 'nulla');
+)SQL"_qs);
+    const QString cartella = m_cartella.filePath(u"Bonifica"_qs);
+    QStringList errori;
+    EXPECT_EQ(EsportaNormopatologie({{100, 101}, {102, 104}}, cartella, errori, db()), 3);
+    EXPECT_TRUE(errori.isEmpty()) << errori.join(u'\n').toStdString();
+    const QByteArray xml = InstallazioneDiProva::LeggiFile(cartella + u"/100.xml"_qs);
+    EXPECT_TRUE(xml.contains("<IpeArt>S</IpeArt>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<App_Car>soffio</App_Car>"));
+    EXPECT_TRUE(
+        xml.contains("<COD_FIS>RSSMRA70C15H501X</COD_FIS>\n  <DAT_VIS>15/03/2023</DAT_VIS>\n</vis_normopatologie>"));
+
+    // The receiving database: visit 100 matches; 102 has another date; 104 has a checklist;
+    // a file of the older program and a broken one.
+    test::ArchivioDiTest d;
+    d.Esegui(kArchivioAnamnesi);
+    d.Esegui(uR"SQL(
+UPDATE DIPENDENTI SET COD_FIS = 'RSSMRA70C15H501X' WHERE COD_DIP = 10;
+UPDATE VISITE SET DAT_VIS = '2023-03-15' WHERE COD_VIS IN (100, 104);
+UPDATE VISITE SET DAT_VIS = '2023-03-16' WHERE COD_VIS = 102;
+INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART) VALUES (104, 1, 'S');
+)SQL"_qs);
+    InstallazioneDiProva::ScriviFile(cartella + u"/vecchi/103.xml"_qs,
+                                     "<vis_normopatologie><IpeArt>S</IpeArt></vis_normopatologie>");
+    InstallazioneDiProva::ScriviFile(cartella + u"/105.xml"_qs, "<vis_normopatologie>");
+    EXPECT_EQ(ImportaNormopatologie(cartella, &d.db()), 1);
+    EXPECT_EQ(test::Righe(d, u"SELECT COD_VIS, COD_AZI, IPE_ART, APP_CAR FROM VIS_NORMOPATOLOGIE ORDER BY COD_VIS"_qs),
+              u"100,1,S,soffio;104,1,S,"_qs);
+    const QString log = QString::fromUtf8(
+        InstallazioneDiProva::LeggiFile(cartella + u"/Importazione normopatologie.log"_qs));
+    for (const QString &riga :
+         {u"File 102.xml: codice fiscale o data diversi da quelli della visita"_qs,
+          u"File 104.xml: la visita ha già le normopatologie"_qs,
+          u"File 103.xml senza codice fiscale e data della visita: non importato"_qs, u"File 105.xml non valido: "_qs})
+        EXPECT_TRUE(log.contains(riga)) << riga.toStdString() << "\n" << log.toStdString();
+}
