@@ -5,6 +5,8 @@
 #include "core/db/database.h"
 #include "core/db/fbclient.h"
 #include "core/db/query.h"
+#include "core/files/cartelle.h"
+#include "core/files/impostazioni.h"
 #include "core/filters/filtri_visita.h"
 #include "core/identity/ricerche.h"
 #include "records/employee_visit/vis_normopatologie.h"
@@ -45,6 +47,18 @@ std::optional<int> CodiceSoloUno(Database *db, const QString &sql, const std::ve
 }
 
 } // namespace
+
+QString GetCartellaBonifica()
+{
+    TXMLImpostazioniType impostazioni;
+    QString cartella;
+    if (CaricaImpostazioniXml(GetPercorsoFileImpostazioni(), impostazioni))
+        cartella = impostazioni.Testo(u"CartellaBonifica"_qs).trimmed();
+    if (cartella.isEmpty())
+        cartella = QDir(GetCartellaDesktop()).filePath(u"Bonifica"_qs);
+    QDir().mkpath(cartella);
+    return cartella;
+}
 
 int EsportaNormopatologie(const QList<std::pair<int, int>> &intervalli, const QString &cartella, QStringList &errori,
                           Database *db)

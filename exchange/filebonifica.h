@@ -17,6 +17,10 @@ class Database;
 // into the intercurrent anamnesis of each employee's one medical visit.
 namespace vorkan::exchange {
 
+// The folder of the repair files: the text element CartellaBonifica of the settings file,
+// else (empty or missing) "Bonifica" on the Desktop; made when missing.
+QString GetCartellaBonifica();
+
 // Writes the checklist of every visit whose code lies in one of the ranges (both ends
 // included) into the folder, replacing files of the same name. Returns the files written;
 // the reasons of the others go to `errori`.

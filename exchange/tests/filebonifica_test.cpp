@@ -142,3 +142,14 @@ INSERT INTO VIS_NORMOPATOLOGIE (COD_VIS, COD_AZI, IPE_ART) VALUES (104, 1, 'S');
           u"File 103.xml senza codice fiscale e data della visita: non importato"_qs, u"File 105.xml non valido: "_qs})
         EXPECT_TRUE(log.contains(riga)) << riga.toStdString() << "\n" << log.toStdString();
 }
+
+TEST_F(FileBonifica, CartellaBonificaDalleImpostazioniOSulDesktop)
+{
+    InstallazioneDiProva inst;
+    const QString scelta = inst.Cartella() + u"riparazioni"_qs;
+    inst.ScriviImpostazioni({{u"Root"_qs, inst.Cartella()}, {u"CartellaBonifica"_qs, scelta}});
+    EXPECT_EQ(GetCartellaBonifica(), scelta);
+    EXPECT_TRUE(QFileInfo(scelta).isDir());
+    inst.ScriviImpostazioni({{u"Root"_qs, inst.Cartella()}, {u"CartellaBonifica"_qs, QString()}});
+    EXPECT_TRUE(GetCartellaBonifica().endsWith(u"/Bonifica"_qs)) << GetCartellaBonifica().toStdString();
+}
