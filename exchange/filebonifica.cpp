@@ -1,5 +1,6 @@
 #include "exchange/filebonifica.h"
 
+#include "core/base/avanzamento.h"
 #include "core/base/notificatore.h"
 #include "core/db/comandosql.h"
 #include "core/db/database.h"
@@ -65,13 +66,17 @@ int EsportaNormopatologie(const QList<std::pair<int, int>> &intervalli, const QS
 {
     QDir().mkpath(cartella);
     int scritti = 0;
+    int numero = 0;
     for (const auto &[da, a] : intervalli) {
         const fb::ResultSet righe = DatabaseOPredefinito(db)->Seleziona(ComandoSql::ConParametri(
             u"SELECT N.COD_VIS, N.COD_AZI, V.DAT_VIS, D.COD_FIS FROM VIS_NORMOPATOLOGIE N JOIN VISITE V "
             "ON V.COD_VIS = N.COD_VIS AND V.COD_AZI = N.COD_AZI LEFT JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP "
             "WHERE N.COD_VIS BETWEEN ? AND ? ORDER BY N.COD_VIS"_qs,
             {Valore(da), Valore(a)}));
+        Avanzamento &avanzamento = GetAvanzamento();
+        avanzamento.Apri(righe.ContaRighe(), u"Estrazione "_qs + QString::number(++numero));
         for (int r = 0; r < righe.ContaRighe(); ++r) {
+            avanzamento.Aggiorna(1);
             const Riga riga(&righe, r);
             const int visita = int(riga.Intero(u"COD_VIS"_qs));
             TRL_Vis_Normopatologia lista(db);
@@ -96,6 +101,7 @@ int EsportaNormopatologie(const QList<std::pair<int, int>> &intervalli, const QS
             else
                 errori << file + u": file non scritto"_qs;
         }
+        avanzamento.Chiudi();
     }
     return scritti;
 }
@@ -113,7 +119,10 @@ int ImportaNormopatologie(const QString &cartella, Database *db)
     file.sort();
     QStringList log;
     int inseriti = 0;
+    Avanzamento &avanzamento = GetAvanzamento();
+    avanzamento.Apri(int(file.size()), u"Caricamento"_qs);
     for (const QString &percorso : file) {
+        avanzamento.Aggiorna(1);
         const QString nome = QFileInfo(percorso).fileName();
         pugi::xml_document documento;
         const pugi::xml_parse_result letto = documento.load_file(QFile::encodeName(percorso).constData());
@@ -160,6 +169,7 @@ int ImportaNormopatologie(const QString &cartella, Database *db)
             log << u"File "_qs + nome + u": "_qs + e.messaggio();
         }
     }
+    avanzamento.Chiudi();
     QSaveFile f(QDir(cartella).filePath(u"Importazione normopatologie.log"_qs));
     if (!f.open(QIODevice::WriteOnly) || f.write(log.join(u"\r\n"_qs).toUtf8()) < 0 || !f.commit())
         Errore(u"Impossibile scrivere il file "_qs + f.fileName(), f.errorString());
