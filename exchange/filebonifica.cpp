@@ -10,6 +10,7 @@
 #include "core/files/impostazioni.h"
 #include "core/filters/filtri_visita.h"
 #include "core/identity/ricerche.h"
+#include "exchange/controlliimportazione.h"
 #include "records/employee_visit/vis_normopatologie.h"
 #include "records/employee_visit/visita.h"
 
@@ -36,15 +37,6 @@ namespace {
 QString TestoNodo(const pugi::xml_node &voce, const char *nome)
 {
     return QString::fromUtf8(voce.child(nome).text().get());
-}
-
-// The code of the only row of the query; nullopt with none or several.
-std::optional<int> CodiceSoloUno(Database *db, const QString &sql, const std::vector<Valore> &parametri)
-{
-    const fb::ResultSet righe = DatabaseOPredefinito(db)->Seleziona(ComandoSql::ConParametri(sql, parametri));
-    if (righe.ContaRighe() != 1)
-        return std::nullopt;
-    return int(Riga(&righe, 0).at(0).toInt64());
 }
 
 } // namespace
@@ -220,14 +212,14 @@ PianoAnamnesi PreparaImportazioneAnamnesi(const QList<VoceAnamnesi> &voci, int c
         nome = nome.toUpper();
         const std::optional<int> dipendente = nome.isEmpty()
             ? std::nullopt
-            : CodiceSoloUno(db, u"SELECT FIRST 2 COD_DIP FROM DIPENDENTI WHERE COD_AZI = ? AND NOM_DIP = ?"_qs,
-                            {Valore(codiceAzienda), Valore(nome)});
+            : CodiceRigaUnica(db, u"SELECT FIRST 2 COD_DIP FROM DIPENDENTI WHERE COD_AZI = ? AND NOM_DIP = ?"_qs,
+                              {Valore(codiceAzienda), Valore(nome)});
         if (!dipendente) {
             if (!voce.nominativo.isEmpty())
                 piano.log << u"Dipendente "_qs + voce.nominativo + u" non trovato."_qs;
             continue;
         }
-        const std::optional<int> visita = CodiceSoloUno(
+        const std::optional<int> visita = CodiceRigaUnica(
             db, u"SELECT FIRST 2 COD_VIS FROM VISITE WHERE COD_AZI = ? AND COD_DIP = ? AND COD_ESA = ?"_qs,
             {Valore(codiceAzienda), Valore(*dipendente), Valore(visitaMedica)});
         if (!visita || visitaMedica == 0) {

@@ -31,15 +31,6 @@ using namespace records;
 
 namespace {
 
-// The code of the only row of the query; nullopt with none or several.
-std::optional<int> CodiceSeUnico(Database *db, const QString &sql, const std::vector<Valore> &parametri)
-{
-    const fb::ResultSet righe = DatabaseOPredefinito(db)->Seleziona(ComandoSql::ConParametri(sql, parametri));
-    if (righe.ContaRighe() != 1)
-        return std::nullopt;
-    return int(Riga(&righe, 0).at(0).toInt64());
-}
-
 template<class T> std::optional<T> SeUnico(const QList<T> &trovati)
 {
     return trovati.size() == 1 ? std::optional<T>(trovati.front()) : std::nullopt;
@@ -72,11 +63,11 @@ std::optional<int> ArchivioVisiteVernaqua::CercaAziendaVisite(const QString &nom
     std::optional<int> azienda;
     // An empty code would match every company that lacks one.
     if (!codice.isEmpty())
-        azienda = CodiceSeUnico(m_db, u"SELECT FIRST 2 COD_AZI FROM AZIENDE WHERE PAR_IVA = ?"_qs, {Valore(codice)});
+        azienda = CodiceRigaUnica(m_db, u"SELECT FIRST 2 COD_AZI FROM AZIENDE WHERE PAR_IVA = ?"_qs, {Valore(codice)});
     if (!azienda && !codice.isEmpty())
-        azienda = CodiceSeUnico(m_db, u"SELECT FIRST 2 COD_AZI FROM AZIENDE WHERE COD_FIS = ?"_qs, {Valore(codice)});
+        azienda = CodiceRigaUnica(m_db, u"SELECT FIRST 2 COD_AZI FROM AZIENDE WHERE COD_FIS = ?"_qs, {Valore(codice)});
     if (!azienda && !nome.isEmpty())
-        azienda = CodiceSeUnico(m_db, u"SELECT FIRST 2 COD_AZI FROM AZIENDE WHERE NOM_AZI = ?"_qs, {Valore(nome)});
+        azienda = CodiceRigaUnica(m_db, u"SELECT FIRST 2 COD_AZI FROM AZIENDE WHERE NOM_AZI = ?"_qs, {Valore(nome)});
     m_aziende.insert(chiave, azienda);
     return azienda;
 }

@@ -144,11 +144,10 @@ QStringList ValoriRiga(const QStringList &celle, const Tracciato &tracciato)
     return valori;
 }
 
-// The code of the only row the query gives; 0 with none or several.
+// The code of the only row of the query; 0 with none or several.
 int CodiceUnico(Database *db, const QString &sql, const std::vector<Valore> &parametri)
 {
-    const fb::ResultSet righe = DatabaseOPredefinito(db)->Seleziona(ComandoSql::ConParametri(sql, parametri));
-    return righe.ContaRighe() == 1 ? int(Riga(&righe, 0).at(0).toInt64()) : 0;
+    return CodiceRigaUnica(db, sql, parametri).value_or(0);
 }
 
 const QString kIntestazioneVisita = u"ATTENZIONE!!! Per la VISITA MEDICA del dipendente "_qs;
