@@ -621,13 +621,10 @@ bool CercaAziendaReparto(const QString &nomeAzienda, const QString &nomeReparto,
 int CercaDipendente(int codiceAzienda, const QString &nominativo, const QString &dataNascita, Database *db)
 {
     const QDate nascita = dataNascita.isEmpty() ? QDate() : ConvertiStringaData(dataNascita);
-    QString sql = u"SELECT FIRST 2 COD_DIP FROM DIPENDENTI WHERE COD_AZI = ? AND NOM_DIP = ?"_qs;
-    std::vector<Valore> parametri{Valore(codiceAzienda), Valore(nominativo)};
-    if (nascita.isValid()) {
-        sql += u" AND DAT_NAS = ?"_qs;
-        parametri.push_back(Valore(nascita));
-    }
-    return CodiceUnico(db, sql, parametri);
+    const QString sql = u"SELECT FIRST 2 COD_DIP FROM DIPENDENTI WHERE COD_AZI = ? AND NOM_DIP = ?"_qs;
+    if (!nascita.isValid())
+        return CodiceUnico(db, sql, {Valore(codiceAzienda), Valore(nominativo)});
+    return CodiceUnico(db, sql + u" AND DAT_NAS = ?"_qs, {Valore(codiceAzienda), Valore(nominativo), Valore(nascita)});
 }
 
 int ImportaRigaDipendenteExcel(QStringList v, QStringList &log, StatoImportazioneExcel &stato)
