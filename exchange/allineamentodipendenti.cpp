@@ -1,9 +1,9 @@
 #include "exchange/allineamentodipendenti.h"
 
 #include "core/db/database.h"
-#include "core/filters/termini.h"
 #include "core/filters/filtri_dipendente.h"
 #include "core/filters/filtri_visita.h"
+#include "core/filters/termini.h"
 #include "exchange/allineamento.h"
 #include "records/company/dipstorico.h"
 #include "records/employee_visit/dipendente.h"
@@ -11,13 +11,13 @@
 #include "records/employee_visit/dipendenteallegati.h"
 #include "records/employee_visit/elementivisitaxml.h"
 #include "records/employee_visit/letturainsieme.h"
+#include "records/employee_visit/vis_acc_int.h"
 #include "records/employee_visit/vis_allergie.h"
 #include "records/employee_visit/vis_anam_per.h"
 #include "records/employee_visit/vis_anam_testo.h"
 #include "records/employee_visit/vis_infortuni.h"
 #include "records/employee_visit/vis_normopatologie.h"
 #include "records/employee_visit/vis_sottorecord.h"
-#include "records/employee_visit/vis_acc_int.h"
 #include "records/employee_visit/visita.h"
 #include "services/ricerchedipendenti.h"
 
@@ -47,15 +47,50 @@ QString DellAzienda(const QString &nome, int codiceAzienda)
     return u"Dipendente "_qs + nome + u" dell' azienda "_qs + QString::number(codiceAzienda);
 }
 
+// A key column as the filter's statement compares it: a value left empty selects any row;
+// the engine's text comparison ignores trailing blanks.
+bool ComeFiltro(int cercato, int valore) { return cercato == 0 || cercato == valore; }
+bool ComeFiltro(const QDate &cercato, const QDate &valore) { return !termini::IsData(cercato) || cercato == valore; }
+QStringView SenzaSpaziFinali(const QString &t)
+{
+    QStringView v(t);
+    while (!v.isEmpty() && v.back() == u' ')
+        v.chop(1);
+    return v;
+}
+bool ComeFiltro(const QString &cercato, const QString &valore)
+{
+    return cercato.isEmpty() || SenzaSpaziFinali(cercato) == SenzaSpaziFinali(valore);
+}
+
 // How the incoming employee was matched.
 enum class Corrispondenza { Nessuna, Stessa, Simile };
 
-// The stored employee the incoming one is, row `indice` of the list. Fiscal
-// code first; then exact name and birth date, both given; then, only without a fiscal code
-// on either side, the first active employee of the birth date whose name is alike enough.
-Corrispondenza Cerca(TRL_Dipendente &righe, const TR_Dipendente &importato, int codiceAzienda, int &indice)
+// The first by name of the company's employees read together that the test selects;
+// nullptr when none does, or with `unico` when not exactly one does.
+template<class Test> TR_Dipendente *PrimoPerNome(const TRL_Dipendente &tutti, bool unico, Test &&test)
 {
-    indice = 0;
+    TR_Dipendente *trovato = nullptr;
+    int trovati = 0;
+    for (int i = 0; i < tutti.Conta(); ++i) {
+        TR_Dipendente *d = tutti.Elemento(i);
+        if (!test(*d))
+            continue;
+        ++trovati;
+        if (!trovato || d->GetNOM_DIP() < trovato->GetNOM_DIP())
+            trovato = d;
+    }
+    return unico && trovati != 1 ? nullptr : trovato;
+}
+
+// The stored employee the incoming one is, `trovato`: among the company's employees read
+// together (`tutti`, when given) or through statements into `righe`. Fiscal code first;
+// then exact name and birth date, both given; then, only without a fiscal code on either
+// side, the first active employee of the birth date whose name is alike enough.
+Corrispondenza Cerca(TRL_Dipendente &righe, const TRL_Dipendente *tutti, const TR_Dipendente &importato,
+                     int codiceAzienda, TR_Dipendente *&trovato)
+{
+    trovato = nullptr;
     const auto carica = [&](const TFiltroDipendente &f, bool unico) {
         if (righe.Carica(f, u"NOM_DIP"_qs, unico))
             return true;
@@ -65,10 +100,17 @@ Corrispondenza Cerca(TRL_Dipendente &righe, const TR_Dipendente &importato, int 
     };
     const QString fiscale = importato.GetCOD_FIS().trimmed();
     if (!fiscale.isEmpty()) {
-        TFiltroDipendente f;
-        f.SetCOD_AZI(codiceAzienda);
-        f.SetCOD_FIS(fiscale);
-        if (carica(f, false))
+        if (tutti) {
+            trovato = PrimoPerNome(*tutti, false,
+                                   [&](const TR_Dipendente &d) { return ComeFiltro(fiscale, d.GetCOD_FIS()); });
+        } else {
+            TFiltroDipendente f;
+            f.SetCOD_AZI(codiceAzienda);
+            f.SetCOD_FIS(fiscale);
+            if (carica(f, false))
+                trovato = righe.Elemento(0);
+        }
+        if (trovato)
             return Corrispondenza::Stessa;
     }
     const QString nome = importato.GetNOM_DIP();
@@ -76,11 +118,19 @@ Corrispondenza Cerca(TRL_Dipendente &righe, const TR_Dipendente &importato, int 
     // An empty name or birth date is no evidence of its own.
     if (nome.trimmed().isEmpty() || !nascita.isValid())
         return Corrispondenza::Nessuna;
-    TFiltroDipendente f;
-    f.SetCOD_AZI(codiceAzienda);
-    f.SetDescrizione(nome);
-    f.SetDAT_NAS(nascita);
-    if (carica(f, true))
+    if (tutti) {
+        trovato = PrimoPerNome(*tutti, true, [&](const TR_Dipendente &d) {
+            return ComeFiltro(nome, d.GetNOM_DIP()) && ComeFiltro(nascita, d.GetDAT_NAS());
+        });
+    } else {
+        TFiltroDipendente f;
+        f.SetCOD_AZI(codiceAzienda);
+        f.SetDescrizione(nome);
+        f.SetDAT_NAS(nascita);
+        if (carica(f, true))
+            trovato = righe.Elemento(0);
+    }
+    if (trovato)
         return Corrispondenza::Stessa;
     if (!fiscale.isEmpty())
         return Corrispondenza::Nessuna;
@@ -90,11 +140,13 @@ Corrispondenza Cerca(TRL_Dipendente &righe, const TR_Dipendente &importato, int 
     simili.SetSoloAttivi(true);
     if (!carica(simili, false))
         return Corrispondenza::Nessuna;
-    for (indice = 0; indice < righe.Conta(); ++indice) {
-        const TR_Dipendente &d = *righe.Elemento(indice);
+    for (int i = 0; i < righe.Conta(); ++i) {
+        TR_Dipendente &d = *righe.Elemento(i);
         if (d.GetCOD_FIS().trimmed().isEmpty()
-            && services::CalcolaSomiglianzaTesti(nome, d.GetNOM_DIP()) >= kSomiglianzaMinima)
+            && services::CalcolaSomiglianzaTesti(nome, d.GetNOM_DIP()) >= kSomiglianzaMinima) {
+            trovato = &d;
             return Corrispondenza::Simile;
+        }
     }
     return Corrispondenza::Nessuna;
 }
@@ -109,7 +161,7 @@ template<class R> struct UnaRigaPerVisita {
     static constexpr bool perChiave = false;
     template<class V> static void Colonne(const R &, const R &, V &&) { }
 };
-#define VORKAN_CHIAVE_VISITA(classe, filtro, colonne)                                                                 \
+#define VORKAN_CHIAVE_VISITA(classe, filtro, colonne)                                                                  \
     template<> struct UnaRigaPerVisita<classe> {                                                                       \
         using Filtro = filtro;                                                                                         \
         static constexpr bool perChiave = true;                                                                        \
@@ -137,22 +189,6 @@ template<class R> void ImpostaChiave(typename UnaRigaPerVisita<R>::Filtro &f, co
     if constexpr (UnaRigaPerVisita<R>::perChiave)
         f.SetCOD_VIS(r.GetCOD_VIS());
     UnaRigaPerVisita<R>::Colonne(r, r, [&](const auto &x, const auto &, auto imposta) { imposta(f, x); });
-}
-
-// A key column as the filter's statement compares it: a value left empty selects any row;
-// the engine's text comparison ignores trailing blanks.
-bool ComeFiltro(int cercato, int valore) { return cercato == 0 || cercato == valore; }
-bool ComeFiltro(const QDate &cercato, const QDate &valore) { return !termini::IsData(cercato) || cercato == valore; }
-QStringView SenzaSpaziFinali(const QString &t)
-{
-    QStringView v(t);
-    while (!v.isEmpty() && v.back() == u' ')
-        v.chop(1);
-    return v;
-}
-bool ComeFiltro(const QString &cercato, const QString &valore)
-{
-    return cercato.isEmpty() || SenzaSpaziFinali(cercato) == SenzaSpaziFinali(valore);
 }
 
 // Whether the stored row is one the statement of the incoming row's key selects.
@@ -232,7 +268,8 @@ bool AllineaRigaVisita(ContestoAllineamento &c, TMyRecord &letto, int codiceAzie
         if (c.Salva(importato))
             c.Log(etichetta + QString::fromUtf16(kEsitiSottoRecord.inserito));
         else
-            c.LogRiga(etichetta + QString::fromUtf16(kEsitiSottoRecord.inserimentoFallito), importato.GetUltimoErrore());
+            c.LogRiga(etichetta + QString::fromUtf16(kEsitiSottoRecord.inserimentoFallito),
+                      importato.GetUltimoErrore());
         return false;
     };
     if (lette) {
@@ -277,11 +314,13 @@ struct SottoRecordVisita {
 #define VORKAN_PER_CHIAVE(classe, lista) &AllineaRigaVisita<classe, lista, &lista::CaricaPerChiave>
 // The sub-records that a stored visit merges.
 constexpr SottoRecordVisita kRigheVisita[] = {
-    {"anamnesiPatologica", u" anamnesi patologica", Tabella::AnamPat, VORKAN_UNA_RIGA(TR_Vis_Anam_Pat, TRL_Vis_Anam_Pat)},
+    {"anamnesiPatologica", u" anamnesi patologica", Tabella::AnamPat,
+     VORKAN_UNA_RIGA(TR_Vis_Anam_Pat, TRL_Vis_Anam_Pat)},
     {"anamnesiFamiliare", u" anamnesi familiare", Tabella::AnamFam, VORKAN_UNA_RIGA(TR_Vis_Anam_Fam, TRL_Vis_Anam_Fam)},
     {"anamnesiPersonale", u" anamnesi personale", Tabella::AnamPer, VORKAN_UNA_RIGA(TR_Vis_Anam_Per, TRL_Vis_Anam_Per)},
     {"invalidita", u" invalidità", Tabella::Invalidita, VORKAN_UNA_RIGA(TR_Vis_Invalidita, TRL_Vis_Invalidita)},
-    {"normopatologie", u" normopatologie", Tabella::Normopatologia, VORKAN_UNA_RIGA(TR_Vis_Normopatologia, TRL_Vis_Normopatologia)},
+    {"normopatologie", u" normopatologie", Tabella::Normopatologia,
+     VORKAN_UNA_RIGA(TR_Vis_Normopatologia, TRL_Vis_Normopatologia)},
     {"allergia", u" allergie", Tabella::Allergie, VORKAN_PER_CHIAVE(TR_Vis_Allergia, TRL_Vis_Allergie)},
     {"protezione", u" protezione", Tabella::Protezioni, VORKAN_PER_CHIAVE(TR_Vis_Protezione, TRL_Vis_Protezione)},
     {"rischio", u" rischio", Tabella::Rischi, VORKAN_PER_CHIAVE(TR_Vis_Rischio, TRL_Vis_Rischio)},
@@ -289,9 +328,12 @@ constexpr SottoRecordVisita kRigheVisita[] = {
     {"sostanzeStupefacenti", u" sost. stup.", Tabella::SostanzeStupefacenti,
      VORKAN_PER_CHIAVE(TR_Vis_Sostanza_Stupefacente, TRL_Vis_Sostanza_Stupefacente)},
     {"infortunio", u" infortunio", Tabella::Infortuni, VORKAN_PER_CHIAVE(TR_Vis_Infortunio, TRL_Vis_Infortunio)},
-    {"anamnesiLavorativa", u" anam. lav.", Tabella::LavoriPrecedenti, VORKAN_PER_CHIAVE(TR_Vis_Lav_Prec, TRL_Vis_Lav_Prec)},
-    {"malattieProfessionali", u" malattia professionale", Tabella::MalattieProfessionali, VORKAN_PER_CHIAVE(TR_Vis_Mal_Pro, TRL_Vis_Mal_Pro)},
-    {"programmaSorveglianzaSanitaria", u" pss", Tabella::Programma, VORKAN_PER_CHIAVE(TR_Vis_Prg_Srv_San, TRL_Vis_Prg_Srv_San)},
+    {"anamnesiLavorativa", u" anam. lav.", Tabella::LavoriPrecedenti,
+     VORKAN_PER_CHIAVE(TR_Vis_Lav_Prec, TRL_Vis_Lav_Prec)},
+    {"malattieProfessionali", u" malattia professionale", Tabella::MalattieProfessionali,
+     VORKAN_PER_CHIAVE(TR_Vis_Mal_Pro, TRL_Vis_Mal_Pro)},
+    {"programmaSorveglianzaSanitaria", u" pss", Tabella::Programma,
+     VORKAN_PER_CHIAVE(TR_Vis_Prg_Srv_San, TRL_Vis_Prg_Srv_San)},
     {"vaccinazione", u" vaccinazione", Tabella::Vaccinazioni,
      &AllineaRigaVisita<TR_Vis_Vaccinazione, TRL_Vis_Vaccinazione, &TRL_Vis_Vaccinazione::CaricaPerFiltro>},
 };
@@ -300,12 +342,23 @@ constexpr SottoRecordVisita kRigheVisita[] = {
 
 // What the outcome lines of a visit's exam modules name them.
 constexpr std::pair<const char *, const char16_t *> kEtichetteModuli[] = {
-    {"esitoAllegato3b", u" esiti allegato 3b"}, {"audiometria", u" audio"}, {"spirometria", u" spiro"},
-    {"audit", u" audit"}, {"testDroghe", u" test droghe"}, {"visMedDroghe", u" vmis. med. droghe"},
-    {"visQuestVdt", u" ques. vdt"}, {"visDisNas", u" dis. nas."}, {"visVisiotest", u" visiotest"},
-    {"visTitmus", u" titmus"}, {"visRachide", u" Rachide"}, {"visAGE", u" AGE"},
-    {"visArtiSuperiori", u" Arti Superiori"}, {"visVestibolare", u" Vestibolare"},
-    {"visQueLavNot", u" Quest.Lav.Not."}, {"visQueMusSch", u" Quest.Mus.Sch."}, {"visMatriceWest", u" Matrice West"},
+    {"esitoAllegato3b", u" esiti allegato 3b"},
+    {"audiometria", u" audio"},
+    {"spirometria", u" spiro"},
+    {"audit", u" audit"},
+    {"testDroghe", u" test droghe"},
+    {"visMedDroghe", u" vmis. med. droghe"},
+    {"visQuestVdt", u" ques. vdt"},
+    {"visDisNas", u" dis. nas."},
+    {"visVisiotest", u" visiotest"},
+    {"visTitmus", u" titmus"},
+    {"visRachide", u" Rachide"},
+    {"visAGE", u" AGE"},
+    {"visArtiSuperiori", u" Arti Superiori"},
+    {"visVestibolare", u" Vestibolare"},
+    {"visQueLavNot", u" Quest.Lav.Not."},
+    {"visQueMusSch", u" Quest.Mus.Sch."},
+    {"visMatriceWest", u" Matrice West"},
 };
 
 QString EtichettaModulo(const pugi::xml_node &elemento)
@@ -336,6 +389,12 @@ public:
         } catch (const fb::Error &) {
             return;
         }
+        // The whole company's employees, among whom the incoming ones are looked for.
+        auto tutti = std::make_unique<TRL_Dipendente>(c.db());
+        TFiltroDipendente f;
+        f.SetCOD_AZI(codiceAzienda);
+        if (tutti->Carica(f, u"NOM_DIP"_qs, false) || tutti->GetUltimoErrore().isEmpty())
+            m_dipendenti = std::move(tutti);
         if (dipendenti.empty())
             return;
         m_insieme = std::make_unique<LetturaInsieme>(c.db(), dipendenti, false, true);
@@ -352,6 +411,18 @@ public:
     }
     LetturaInsieme *Insieme() const { return m_insieme.get(); }
 
+    // The company's employees as stored now; nullptr when they go by statement.
+    const TRL_Dipendente *Dipendenti() const { return m_dipendentiScartati ? nullptr : m_dipendenti.get(); }
+    // An employee added in this pass, found by the next ones.
+    void Aggiunto(std::unique_ptr<TR_Dipendente> dipendente)
+    {
+        if (m_dipendenti)
+            (void)m_dipendenti->Aggiungi(std::move(dipendente));
+    }
+    // A change read in but not saved: the employees go by statement from now on (the rows
+    // stay, as the employee being aligned is one of them).
+    void ScartaDipendenti() { m_dipendentiScartati = true; }
+
     QString DescrizioneEsame(TR_Visita &v)
     {
         const auto it = m_esami.constFind(v.GetCOD_ESA());
@@ -365,6 +436,8 @@ public:
 
 private:
     std::unique_ptr<LetturaInsieme> m_insieme;
+    std::unique_ptr<TRL_Dipendente> m_dipendenti;
+    bool m_dipendentiScartati = false;
     QHash<int, QString> m_esami;
 };
 
@@ -380,8 +453,8 @@ public:
 
     void Allinea(const pugi::xml_node &nodo)
     {
-        std::unique_ptr<TR_Dipendente> importato = TR_Dipendente::LeggiXML(nodo, m_azienda, m_reparto, false,
-                                                                           m_c.db(), &m_c.codici());
+        std::unique_ptr<TR_Dipendente> importato = TR_Dipendente::LeggiXML(nodo, m_azienda, m_reparto, false, m_c.db(),
+                                                                           &m_c.codici());
         m_nome = importato->GetNOM_DIP();
         // A code-table entry that could not be added left a code 0: merging it would clear the stored one.
         if (!importato->GetUltimoErrore().isEmpty()) {
@@ -389,16 +462,16 @@ public:
             return;
         }
         TRL_Dipendente righe(m_c.db());
-        int indice = 0;
-        const Corrispondenza trovato = Cerca(righe, *importato, m_azienda, indice);
+        TR_Dipendente *memorizzato = nullptr;
+        const Corrispondenza trovato = Cerca(righe, m_lette.Dipendenti(), *importato, m_azienda, memorizzato);
         int codice = 0;
         if (trovato == Corrispondenza::Stessa) {
-            codice = aggiorna(*righe.Elemento(indice), *importato);
+            codice = aggiorna(*memorizzato, *importato);
             if (codice != 0)
                 m_visite = m_lette.Visite(codice);
         } else {
             if (trovato == Corrispondenza::Simile) {
-                const TR_Dipendente &simile = *righe.Elemento(indice);
+                const TR_Dipendente &simile = *memorizzato;
                 m_c.Log(u"Dipendente "_qs + m_nome + u" simile a "_qs + simile.GetNOM_DIP() + u" dell' azienda "_qs
                         + QString::number(m_azienda) + u": inserito come nuovo, verificare"_qs);
                 m_c.riepilogo().Aggiungi(RiepilogoImportazione::Dipendenti, RiepilogoImportazione::InConflitto,
@@ -407,6 +480,8 @@ public:
             codice = inserisci(*importato);
             // A new employee has no stored visits to look up.
             m_visite.emplace();
+            if (codice != 0)
+                m_lette.Aggiunto(std::move(importato));
         }
         if (codice == 0) {
             m_c.Log(u"ATTENZIONE!!! Il dipendente "_qs + m_nome
@@ -450,6 +525,7 @@ private:
                                          nome + u" azienda "_qs + QString::number(m_azienda));
             } else {
                 m_c.LogRiga(u"Dipendente "_qs + nome + u" aggionamento => ERRORE"_qs, memorizzato.GetUltimoErrore());
+                m_lette.ScartaDipendenti();
             }
         }
         return memorizzato.GetCOD_DIP();
@@ -516,8 +592,8 @@ private:
 
     QString etichettaVisita(TR_Visita &v) const
     {
-        return u"Visita "_qs + m_lette.DescrizioneEsame(v) + u" del "_qs
-            + v.GetDAT_VIS().toString(u"dd/MM/yyyy"_qs) + u" di "_qs + m_nome;
+        return u"Visita "_qs + m_lette.DescrizioneEsame(v) + u" del "_qs + v.GetDAT_VIS().toString(u"dd/MM/yyyy"_qs)
+            + u" di "_qs + m_nome;
     }
 
     // The visit's label from its exam type and date texts as they came.
@@ -540,11 +616,12 @@ private:
         if (TR_Visita *trovata = cercaVisita(*importata, codiceDipendente, righe)) {
             TR_Visita &memorizzata = *trovata;
             // Its sub-records from the reading only when it came from there.
-            RigheVisita lette(m_visite && !m_visiteNuove.contains(memorizzata.GetCOD_VIS()) ? m_lette.Insieme() : nullptr,
+            RigheVisita lette(m_visite && !m_visiteNuove.contains(memorizzata.GetCOD_VIS()) ? m_lette.Insieme()
+                                                                                            : nullptr,
                               memorizzata.GetCOD_VIS(), m_azienda);
             const QString v = etichettaVisita(memorizzata);
-            m_c.Log(QStringList{QString(kAsterischi, u'*'), u"Inizio controllo esame"_qs, v,
-                                QString(kAsterischi, u'*'), QString()});
+            m_c.Log(QStringList{QString(kAsterischi, u'*'), u"Inizio controllo esame"_qs, v, QString(kAsterischi, u'*'),
+                                QString()});
             if (m_c.InConflitto(memorizzata.GetLAST_MODIFIED(), memorizzata.GetLAST_MODIFIED_HOUR(),
                                 importata->GetLAST_MODIFIED(), importata->GetLAST_MODIFIED_HOUR())) {
                 m_c.Log(v + u" in CONFLITTO => AVVERTIMENTO"_qs);
@@ -677,7 +754,8 @@ private:
             if (!HaNome(figlio, s.elemento))
                 continue;
             const std::unique_ptr<TMyRecord> letto = elemento.leggi(figlio, m_azienda, codiceVisita, m_c.db());
-            if (!s.allinea(m_c, *letto, m_azienda, codiceVisita, v + QString::fromUtf16(s.etichetta), lette.Di(s.tabella)))
+            if (!s.allinea(m_c, *letto, m_azienda, codiceVisita, v + QString::fromUtf16(s.etichetta),
+                           lette.Di(s.tabella)))
                 lette.Scarta(s.tabella);
         }
     }
@@ -720,8 +798,8 @@ private:
                 continue;
             const QString etichetta = v + u' ' + QString::fromUtf16(elemento->etichettaLog);
             QString motivo;
-            std::unique_ptr<TMyRecord> r = LeggiElementoVisitaXML(*elemento, figlio, m_azienda, codiceVisita,
-                                                                  m_c.db(), motivo);
+            std::unique_ptr<TMyRecord> r = LeggiElementoVisitaXML(*elemento, figlio, m_azienda, codiceVisita, m_c.db(),
+                                                                  motivo);
             if (r && m_c.Salva(*r))
                 continue;
             if (r)
