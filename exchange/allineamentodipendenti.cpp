@@ -342,23 +342,12 @@ constexpr SottoRecordVisita kRigheVisita[] = {
 
 // What the outcome lines of a visit's exam modules name them.
 constexpr std::pair<const char *, const char16_t *> kEtichetteModuli[] = {
-    {"esitoAllegato3b", u" esiti allegato 3b"},
-    {"audiometria", u" audio"},
-    {"spirometria", u" spiro"},
-    {"audit", u" audit"},
-    {"testDroghe", u" test droghe"},
-    {"visMedDroghe", u" vmis. med. droghe"},
-    {"visQuestVdt", u" ques. vdt"},
-    {"visDisNas", u" dis. nas."},
-    {"visVisiotest", u" visiotest"},
-    {"visTitmus", u" titmus"},
-    {"visRachide", u" Rachide"},
-    {"visAGE", u" AGE"},
-    {"visArtiSuperiori", u" Arti Superiori"},
-    {"visVestibolare", u" Vestibolare"},
-    {"visQueLavNot", u" Quest.Lav.Not."},
-    {"visQueMusSch", u" Quest.Mus.Sch."},
-    {"visMatriceWest", u" Matrice West"},
+    {"esitoAllegato3b", u" esiti allegato 3b"}, {"audiometria", u" audio"}, {"spirometria", u" spiro"},
+    {"audit", u" audit"}, {"testDroghe", u" test droghe"}, {"visMedDroghe", u" vmis. med. droghe"},
+    {"visQuestVdt", u" ques. vdt"}, {"visDisNas", u" dis. nas."}, {"visVisiotest", u" visiotest"},
+    {"visTitmus", u" titmus"}, {"visRachide", u" Rachide"}, {"visAGE", u" AGE"},
+    {"visArtiSuperiori", u" Arti Superiori"}, {"visVestibolare", u" Vestibolare"},
+    {"visQueLavNot", u" Quest.Lav.Not."}, {"visQueMusSch", u" Quest.Mus.Sch."}, {"visMatriceWest", u" Matrice West"},
 };
 
 QString EtichettaModulo(const pugi::xml_node &elemento)
@@ -369,9 +358,10 @@ QString EtichettaModulo(const pugi::xml_node &elemento)
     return u' ' + QString::fromUtf8(elemento.name());
 }
 
-// The stored rows of a department's employees read together once: their visits and the
-// visits' sub-records (see LetturaInsieme), and the exam types' descriptions as met. An
-// employee met a second time, or a reading that failed, goes by statements again.
+// What one department's alignment reads once: the company's employees, among whom the
+// incoming ones are looked for; the department's employees' visits with the visits'
+// sub-records (see LetturaInsieme); the exam types' descriptions as met. An employee met a
+// second time, or a reading that failed, goes by statements again.
 class RigheReparto
 {
 public:
