@@ -3,19 +3,21 @@
 #include "core/db/database.h"
 #include "core/filters/filtri_dipendente.h"
 #include "core/filters/filtri_visita.h"
+#include "core/filters/termini.h"
 #include "exchange/allineamento.h"
 #include "records/company/dipstorico.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
 #include "records/employee_visit/dipendenteallegati.h"
 #include "records/employee_visit/elementivisitaxml.h"
+#include "records/employee_visit/letturainsieme.h"
+#include "records/employee_visit/vis_acc_int.h"
 #include "records/employee_visit/vis_allergie.h"
 #include "records/employee_visit/vis_anam_per.h"
 #include "records/employee_visit/vis_anam_testo.h"
 #include "records/employee_visit/vis_infortuni.h"
 #include "records/employee_visit/vis_normopatologie.h"
 #include "records/employee_visit/vis_sottorecord.h"
-#include "records/employee_visit/vis_acc_int.h"
 #include "records/employee_visit/visita.h"
 #include "services/ricerchedipendenti.h"
 
@@ -24,7 +26,10 @@
 #include <QHash>
 #include <QList>
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <unordered_set>
 #include <utility>
 
 namespace vorkan::exchange {
@@ -42,15 +47,50 @@ QString DellAzienda(const QString &nome, int codiceAzienda)
     return u"Dipendente "_qs + nome + u" dell' azienda "_qs + QString::number(codiceAzienda);
 }
 
+// A key column as the filter's statement compares it: a value left empty selects any row;
+// the engine's text comparison ignores trailing blanks.
+bool ComeFiltro(int cercato, int valore) { return cercato == 0 || cercato == valore; }
+bool ComeFiltro(const QDate &cercato, const QDate &valore) { return !termini::IsData(cercato) || cercato == valore; }
+QStringView SenzaSpaziFinali(const QString &t)
+{
+    QStringView v(t);
+    while (!v.isEmpty() && v.back() == u' ')
+        v.chop(1);
+    return v;
+}
+bool ComeFiltro(const QString &cercato, const QString &valore)
+{
+    return cercato.isEmpty() || SenzaSpaziFinali(cercato) == SenzaSpaziFinali(valore);
+}
+
 // How the incoming employee was matched.
 enum class Corrispondenza { Nessuna, Stessa, Simile };
 
-// The stored employee the incoming one is, row `indice` of the list. Fiscal
-// code first; then exact name and birth date, both given; then, only without a fiscal code
-// on either side, the first active employee of the birth date whose name is alike enough.
-Corrispondenza Cerca(TRL_Dipendente &righe, const TR_Dipendente &importato, int codiceAzienda, int &indice)
+// The first by name of the company's employees read together that the test selects;
+// nullptr when none does, or with `unico` when not exactly one does.
+template<class Test> TR_Dipendente *PrimoPerNome(const TRL_Dipendente &tutti, bool unico, Test &&test)
 {
-    indice = 0;
+    TR_Dipendente *trovato = nullptr;
+    int trovati = 0;
+    for (int i = 0; i < tutti.Conta(); ++i) {
+        TR_Dipendente *d = tutti.Elemento(i);
+        if (!test(*d))
+            continue;
+        ++trovati;
+        if (!trovato || d->GetNOM_DIP() < trovato->GetNOM_DIP())
+            trovato = d;
+    }
+    return unico && trovati != 1 ? nullptr : trovato;
+}
+
+// The stored employee the incoming one is, `trovato`: among the company's employees read
+// together (`tutti`, when given) or through statements into `righe`. Fiscal code first;
+// then exact name and birth date, both given; then, only without a fiscal code on either
+// side, the first active employee of the birth date whose name is alike enough.
+Corrispondenza Cerca(TRL_Dipendente &righe, const TRL_Dipendente *tutti, const TR_Dipendente &importato,
+                     int codiceAzienda, TR_Dipendente *&trovato)
+{
+    trovato = nullptr;
     const auto carica = [&](const TFiltroDipendente &f, bool unico) {
         if (righe.Carica(f, u"NOM_DIP"_qs, unico))
             return true;
@@ -60,10 +100,17 @@ Corrispondenza Cerca(TRL_Dipendente &righe, const TR_Dipendente &importato, int 
     };
     const QString fiscale = importato.GetCOD_FIS().trimmed();
     if (!fiscale.isEmpty()) {
-        TFiltroDipendente f;
-        f.SetCOD_AZI(codiceAzienda);
-        f.SetCOD_FIS(fiscale);
-        if (carica(f, false))
+        if (tutti) {
+            trovato = PrimoPerNome(*tutti, false,
+                                   [&](const TR_Dipendente &d) { return ComeFiltro(fiscale, d.GetCOD_FIS()); });
+        } else {
+            TFiltroDipendente f;
+            f.SetCOD_AZI(codiceAzienda);
+            f.SetCOD_FIS(fiscale);
+            if (carica(f, false))
+                trovato = righe.Elemento(0);
+        }
+        if (trovato)
             return Corrispondenza::Stessa;
     }
     const QString nome = importato.GetNOM_DIP();
@@ -71,11 +118,19 @@ Corrispondenza Cerca(TRL_Dipendente &righe, const TR_Dipendente &importato, int 
     // An empty name or birth date is no evidence of its own.
     if (nome.trimmed().isEmpty() || !nascita.isValid())
         return Corrispondenza::Nessuna;
-    TFiltroDipendente f;
-    f.SetCOD_AZI(codiceAzienda);
-    f.SetDescrizione(nome);
-    f.SetDAT_NAS(nascita);
-    if (carica(f, true))
+    if (tutti) {
+        trovato = PrimoPerNome(*tutti, true, [&](const TR_Dipendente &d) {
+            return ComeFiltro(nome, d.GetNOM_DIP()) && ComeFiltro(nascita, d.GetDAT_NAS());
+        });
+    } else {
+        TFiltroDipendente f;
+        f.SetCOD_AZI(codiceAzienda);
+        f.SetDescrizione(nome);
+        f.SetDAT_NAS(nascita);
+        if (carica(f, true))
+            trovato = righe.Elemento(0);
+    }
+    if (trovato)
         return Corrispondenza::Stessa;
     if (!fiscale.isEmpty())
         return Corrispondenza::Nessuna;
@@ -85,30 +140,35 @@ Corrispondenza Cerca(TRL_Dipendente &righe, const TR_Dipendente &importato, int 
     simili.SetSoloAttivi(true);
     if (!carica(simili, false))
         return Corrispondenza::Nessuna;
-    for (indice = 0; indice < righe.Conta(); ++indice) {
-        const TR_Dipendente &d = *righe.Elemento(indice);
+    for (int i = 0; i < righe.Conta(); ++i) {
+        TR_Dipendente &d = *righe.Elemento(i);
         if (d.GetCOD_FIS().trimmed().isEmpty()
-            && services::CalcolaSomiglianzaTesti(nome, d.GetNOM_DIP()) >= kSomiglianzaMinima)
+            && services::CalcolaSomiglianzaTesti(nome, d.GetNOM_DIP()) >= kSomiglianzaMinima) {
+            trovato = &d;
             return Corrispondenza::Simile;
+        }
     }
     return Corrispondenza::Nessuna;
 }
 
+using Tabella = LetturaInsieme::Tabella;
+using Righe = LetturaInsieme::Righe;
+
 // The lookup of a visit sub-record: the visit and company, and what the row's key adds.
+// Colonne hands each key column of two rows to v, with the filter's setter of it.
 template<class R> struct UnaRigaPerVisita {
     using Filtro = TFiltroVisita;
-    static void Chiave(Filtro &, const R &) { }
+    static constexpr bool perChiave = false;
+    template<class V> static void Colonne(const R &, const R &, V &&) { }
 };
-#define VORKAN_CHIAVE_VISITA(classe, filtro, imposta)                                                                 \
+#define VORKAN_CHIAVE_VISITA(classe, filtro, colonne)                                                                  \
     template<> struct UnaRigaPerVisita<classe> {                                                                       \
         using Filtro = filtro;                                                                                         \
-        static void Chiave(Filtro &f, const classe &r)                                                                 \
-        {                                                                                                              \
-            f.SetCOD_VIS(r.GetCOD_VIS());                                                                              \
-            imposta                                                                                                    \
-        }                                                                                                              \
+        static constexpr bool perChiave = true;                                                                        \
+        template<class V> static void Colonne(const classe &a, const classe &b, V &&v) { colonne }                     \
     };
-#define VORKAN_COLONNA(colonna) f.Set##colonna(r.Get##colonna());
+#define VORKAN_COLONNA(colonna)                                                                                        \
+    v(a.Get##colonna(), b.Get##colonna(), [](Filtro &f, const auto &x) { f.Set##colonna(x); });
 VORKAN_CHIAVE_VISITA(TR_Vis_Rischio, TFiltroVisitaRischio, VORKAN_COLONNA(COD_RIS))
 VORKAN_CHIAVE_VISITA(TR_Vis_Protezione, TFiltroVisitaProtezione, VORKAN_COLONNA(COD_PRO))
 VORKAN_CHIAVE_VISITA(TR_Vis_Allergia, TFiltroVisitaAllergia, VORKAN_COLONNA(COD_ALL))
@@ -124,61 +184,157 @@ VORKAN_CHIAVE_VISITA(TR_Vis_Vaccinazione, TFiltroVisitaVaccinazione, VORKAN_COLO
 #undef VORKAN_COLONNA
 #undef VORKAN_CHIAVE_VISITA
 
+template<class R> void ImpostaChiave(typename UnaRigaPerVisita<R>::Filtro &f, const R &r)
+{
+    if constexpr (UnaRigaPerVisita<R>::perChiave)
+        f.SetCOD_VIS(r.GetCOD_VIS());
+    UnaRigaPerVisita<R>::Colonne(r, r, [&](const auto &x, const auto &, auto imposta) { imposta(f, x); });
+}
+
+// Whether the stored row is one the statement of the incoming row's key selects.
+template<class R> bool StessaChiave(const R &memorizzato, const R &importato)
+{
+    bool uguale = true;
+    UnaRigaPerVisita<R>::Colonne(importato, memorizzato,
+                                 [&](const auto &x, const auto &y, auto) { uguale = uguale && ComeFiltro(x, y); });
+    return uguale;
+}
+
+// The stored row found among the rows read together, seen by AllineaRecord as a list.
+template<class R> class RigaLetta
+{
+public:
+    explicit RigaLetta(R *riga)
+        : m_riga(riga)
+    { }
+    template<class F> bool Carica(const F &, bool) const { return m_riga != nullptr; }
+    QString GetUltimoErrore() const { return {}; }
+    R *Elemento(int) const { return m_riga; }
+
+private:
+    R *m_riga;
+};
+
+// The sub-records of one stored visit read together with the company's employees (see
+// LetturaInsieme), each table's rows taken once, on first use. A table whose rows were
+// not read, or which this alignment has written to, goes by its own statement again.
+class RigheVisita
+{
+public:
+    RigheVisita(LetturaInsieme *insieme, int visita, int azienda)
+        : m_insieme(insieme)
+        , m_visita(visita)
+        , m_azienda(azienda)
+    { }
+
+    // nullptr: by statement.
+    Righe *Di(Tabella t)
+    {
+        const auto i = size_t(t);
+        if (!m_insieme || m_scartate[i])
+            return nullptr;
+        if (!m_righe[i]) {
+            m_righe[i] = m_insieme->Prendi(t, m_visita, m_azienda);
+            if (!m_righe[i]) {
+                m_scartate[i] = true;
+                return nullptr;
+            }
+            if (t == Tabella::Vaccinazioni)
+                for (const auto &r : *m_righe[i])
+                    static_cast<TR_Vis_Vaccinazione &>(*r).UsaRegoleScadenza(m_insieme->RegoleVaccinazioni());
+        }
+        return &*m_righe[i];
+    }
+    void Scarta(Tabella t) { m_scartate[size_t(t)] = true; }
+
+private:
+    LetturaInsieme *m_insieme;
+    int m_visita;
+    int m_azienda;
+    std::array<std::optional<Righe>, LetturaInsieme::NumeroTabelle> m_righe;
+    std::array<bool, LetturaInsieme::NumeroTabelle> m_scartate{};
+};
+
 // A visit sub-record merged into the visit's row of its key while changes are tracked
 // (for protections the record's comparison never reports a change), or added where the
-// visit has none.
+// visit has none. The stored rows are `lette` when read together, else the statement's.
+// True when the rows read together still stand as stored.
 template<class R, class L, auto Carica>
-void AllineaRigaVisita(ContestoAllineamento &c, TMyRecord &letto, int codiceAzienda, int codiceVisita,
-                       const QString &etichetta)
+bool AllineaRigaVisita(ContestoAllineamento &c, TMyRecord &letto, int codiceAzienda, int codiceVisita,
+                       const QString &etichetta, Righe *lette)
 {
     R &importato = static_cast<R &>(letto);
+    const auto inserisci = [&] {
+        if (c.Salva(importato))
+            c.Log(etichetta + QString::fromUtf16(kEsitiSottoRecord.inserito));
+        else
+            c.LogRiga(etichetta + QString::fromUtf16(kEsitiSottoRecord.inserimentoFallito),
+                      importato.GetUltimoErrore());
+        return false;
+    };
+    if (lette) {
+        R *memorizzato = nullptr;
+        for (const auto &riga : *lette)
+            if (StessaChiave(static_cast<R &>(*riga), importato)) {
+                memorizzato = &static_cast<R &>(*riga);
+                break;
+            }
+        if (!c.tracciaModifiche())
+            return memorizzato ? true : inserisci();
+        RigaLetta<R> righe(memorizzato);
+        const EsitoAllineamento esito = AllineaRecord(c, importato, righe, nullptr, false, etichetta);
+        return esito == EsitoAllineamento::Invariato || esito == EsitoAllineamento::Aggiornato;
+    }
     using Filtro = typename UnaRigaPerVisita<R>::Filtro;
     Filtro filtro;
     filtro.SetCOD_AZI(codiceAzienda);
     filtro.SetCodice(codiceVisita);
-    UnaRigaPerVisita<R>::Chiave(filtro, importato);
+    ImpostaChiave(filtro, importato);
     ListaPerFiltro<L, Filtro, Carica> righe(c.db());
     if (!c.tracciaModifiche()) {
         // The office's row holds: only a missing one is added.
         if (righe.Carica(filtro, false))
-            return;
+            return false;
         if (!righe.GetUltimoErrore().isEmpty())
             throw AllineamentoAnnullato{righe.GetUltimoErrore()};
-        if (c.Salva(importato))
-            c.Log(etichetta + QString::fromUtf16(kEsitiSottoRecord.inserito));
-        else
-            c.LogRiga(etichetta + QString::fromUtf16(kEsitiSottoRecord.inserimentoFallito), importato.GetUltimoErrore());
-        return;
+        return inserisci();
     }
     (void)AllineaRecord(c, importato, righe, filtro, false, etichetta);
+    return false;
 }
 
 struct SottoRecordVisita {
     const char *elemento;
     const char16_t *etichetta;
-    void (*allinea)(ContestoAllineamento &, TMyRecord &, int, int, const QString &);
+    Tabella tabella;
+    bool (*allinea)(ContestoAllineamento &, TMyRecord &, int, int, const QString &, Righe *);
 };
 
 #define VORKAN_UNA_RIGA(classe, lista) &AllineaRigaVisita<classe, lista, &lista::CaricaPerVisita>
 #define VORKAN_PER_CHIAVE(classe, lista) &AllineaRigaVisita<classe, lista, &lista::CaricaPerChiave>
 // The sub-records that a stored visit merges.
 constexpr SottoRecordVisita kRigheVisita[] = {
-    {"anamnesiPatologica", u" anamnesi patologica", VORKAN_UNA_RIGA(TR_Vis_Anam_Pat, TRL_Vis_Anam_Pat)},
-    {"anamnesiFamiliare", u" anamnesi familiare", VORKAN_UNA_RIGA(TR_Vis_Anam_Fam, TRL_Vis_Anam_Fam)},
-    {"anamnesiPersonale", u" anamnesi personale", VORKAN_UNA_RIGA(TR_Vis_Anam_Per, TRL_Vis_Anam_Per)},
-    {"invalidita", u" invalidità", VORKAN_UNA_RIGA(TR_Vis_Invalidita, TRL_Vis_Invalidita)},
-    {"normopatologie", u" normopatologie", VORKAN_UNA_RIGA(TR_Vis_Normopatologia, TRL_Vis_Normopatologia)},
-    {"allergia", u" allergie", VORKAN_PER_CHIAVE(TR_Vis_Allergia, TRL_Vis_Allergie)},
-    {"protezione", u" protezione", VORKAN_PER_CHIAVE(TR_Vis_Protezione, TRL_Vis_Protezione)},
-    {"rischio", u" rischio", VORKAN_PER_CHIAVE(TR_Vis_Rischio, TRL_Vis_Rischio)},
-    {"cancerogeni", u" cancerogeni", VORKAN_PER_CHIAVE(TR_Vis_Cancerogeni, TRL_Vis_Cancerogeni)},
-    {"sostanzeStupefacenti", u" sost. stup.",
+    {"anamnesiPatologica", u" anamnesi patologica", Tabella::AnamPat,
+     VORKAN_UNA_RIGA(TR_Vis_Anam_Pat, TRL_Vis_Anam_Pat)},
+    {"anamnesiFamiliare", u" anamnesi familiare", Tabella::AnamFam, VORKAN_UNA_RIGA(TR_Vis_Anam_Fam, TRL_Vis_Anam_Fam)},
+    {"anamnesiPersonale", u" anamnesi personale", Tabella::AnamPer, VORKAN_UNA_RIGA(TR_Vis_Anam_Per, TRL_Vis_Anam_Per)},
+    {"invalidita", u" invalidità", Tabella::Invalidita, VORKAN_UNA_RIGA(TR_Vis_Invalidita, TRL_Vis_Invalidita)},
+    {"normopatologie", u" normopatologie", Tabella::Normopatologia,
+     VORKAN_UNA_RIGA(TR_Vis_Normopatologia, TRL_Vis_Normopatologia)},
+    {"allergia", u" allergie", Tabella::Allergie, VORKAN_PER_CHIAVE(TR_Vis_Allergia, TRL_Vis_Allergie)},
+    {"protezione", u" protezione", Tabella::Protezioni, VORKAN_PER_CHIAVE(TR_Vis_Protezione, TRL_Vis_Protezione)},
+    {"rischio", u" rischio", Tabella::Rischi, VORKAN_PER_CHIAVE(TR_Vis_Rischio, TRL_Vis_Rischio)},
+    {"cancerogeni", u" cancerogeni", Tabella::Cancerogeni, VORKAN_PER_CHIAVE(TR_Vis_Cancerogeni, TRL_Vis_Cancerogeni)},
+    {"sostanzeStupefacenti", u" sost. stup.", Tabella::SostanzeStupefacenti,
      VORKAN_PER_CHIAVE(TR_Vis_Sostanza_Stupefacente, TRL_Vis_Sostanza_Stupefacente)},
-    {"infortunio", u" infortunio", VORKAN_PER_CHIAVE(TR_Vis_Infortunio, TRL_Vis_Infortunio)},
-    {"anamnesiLavorativa", u" anam. lav.", VORKAN_PER_CHIAVE(TR_Vis_Lav_Prec, TRL_Vis_Lav_Prec)},
-    {"malattieProfessionali", u" malattia professionale", VORKAN_PER_CHIAVE(TR_Vis_Mal_Pro, TRL_Vis_Mal_Pro)},
-    {"programmaSorveglianzaSanitaria", u" pss", VORKAN_PER_CHIAVE(TR_Vis_Prg_Srv_San, TRL_Vis_Prg_Srv_San)},
-    {"vaccinazione", u" vaccinazione",
+    {"infortunio", u" infortunio", Tabella::Infortuni, VORKAN_PER_CHIAVE(TR_Vis_Infortunio, TRL_Vis_Infortunio)},
+    {"anamnesiLavorativa", u" anam. lav.", Tabella::LavoriPrecedenti,
+     VORKAN_PER_CHIAVE(TR_Vis_Lav_Prec, TRL_Vis_Lav_Prec)},
+    {"malattieProfessionali", u" malattia professionale", Tabella::MalattieProfessionali,
+     VORKAN_PER_CHIAVE(TR_Vis_Mal_Pro, TRL_Vis_Mal_Pro)},
+    {"programmaSorveglianzaSanitaria", u" pss", Tabella::Programma,
+     VORKAN_PER_CHIAVE(TR_Vis_Prg_Srv_San, TRL_Vis_Prg_Srv_San)},
+    {"vaccinazione", u" vaccinazione", Tabella::Vaccinazioni,
      &AllineaRigaVisita<TR_Vis_Vaccinazione, TRL_Vis_Vaccinazione, &TRL_Vis_Vaccinazione::CaricaPerFiltro>},
 };
 #undef VORKAN_UNA_RIGA
@@ -202,19 +358,93 @@ QString EtichettaModulo(const pugi::xml_node &elemento)
     return u' ' + QString::fromUtf8(elemento.name());
 }
 
+// What one department's alignment reads once: the company's employees, among whom the
+// incoming ones are looked for; the department's employees' visits with the visits'
+// sub-records (see LetturaInsieme); the exam types' descriptions as met. An employee met a
+// second time, or a reading that failed, goes by statements again.
+class RigheReparto
+{
+public:
+    RigheReparto(ContestoAllineamento &c, int codiceAzienda, int codiceReparto)
+    {
+        std::vector<int> dipendenti;
+        try {
+            const fb::ResultSet righe = c.db()->Seleziona(
+                ComandoSql(u"SELECT COD_DIP FROM DIPENDENTI WHERE COD_AZI = "_qs)
+                    .Parametro(codiceAzienda)
+                    .Testo(u" AND COD_REP = "_qs)
+                    .Parametro(codiceReparto));
+            for (int i = 0; i < righe.ContaRighe(); ++i)
+                dipendenti.push_back(righe.valore(i, 0).toInt());
+        } catch (const fb::Error &) {
+            return;
+        }
+        // The whole company's employees, among whom the incoming ones are looked for.
+        auto tutti = std::make_unique<TRL_Dipendente>(c.db());
+        TFiltroDipendente f;
+        f.SetCOD_AZI(codiceAzienda);
+        if (tutti->Carica(f, u"NOM_DIP"_qs, false) || tutti->GetUltimoErrore().isEmpty())
+            m_dipendenti = std::move(tutti);
+        if (dipendenti.empty())
+            return;
+        m_insieme = std::make_unique<LetturaInsieme>(c.db(), dipendenti, false, true);
+        if (!m_insieme->Letta())
+            m_insieme.reset();
+    }
+
+    // The stored visits of the employee, once; nothing when they go by statement.
+    std::optional<Righe> Visite(int dipendente)
+    {
+        if (!m_insieme || !m_insieme->Servi(dipendente, false, true))
+            return std::nullopt;
+        return m_insieme->Prendi(Tabella::Visite, dipendente);
+    }
+    LetturaInsieme *Insieme() const { return m_insieme.get(); }
+
+    // The company's employees as stored now; nullptr when they go by statement.
+    const TRL_Dipendente *Dipendenti() const { return m_dipendentiScartati ? nullptr : m_dipendenti.get(); }
+    // An employee added in this pass, found by the next ones.
+    void Aggiunto(std::unique_ptr<TR_Dipendente> dipendente)
+    {
+        if (m_dipendenti)
+            (void)m_dipendenti->Aggiungi(std::move(dipendente));
+    }
+    // A change read in but not saved: the employees go by statement from now on (the rows
+    // stay, as the employee being aligned is one of them).
+    void ScartaDipendenti() { m_dipendentiScartati = true; }
+
+    QString DescrizioneEsame(TR_Visita &v)
+    {
+        const auto it = m_esami.constFind(v.GetCOD_ESA());
+        if (it != m_esami.cend())
+            return *it;
+        const TR_Esame *esame = v.GetEsame();
+        const QString descrizione = esame ? esame->GetDESCRIZ() : QString();
+        m_esami.insert(v.GetCOD_ESA(), descrizione);
+        return descrizione;
+    }
+
+private:
+    std::unique_ptr<LetturaInsieme> m_insieme;
+    std::unique_ptr<TRL_Dipendente> m_dipendenti;
+    bool m_dipendentiScartati = false;
+    QHash<int, QString> m_esami;
+};
+
 class AllineamentoDipendente
 {
 public:
-    AllineamentoDipendente(ContestoAllineamento &c, int codiceAzienda, int codiceReparto)
+    AllineamentoDipendente(ContestoAllineamento &c, RigheReparto &lette, int codiceAzienda, int codiceReparto)
         : m_c(c)
+        , m_lette(lette)
         , m_azienda(codiceAzienda)
         , m_reparto(codiceReparto)
     { }
 
     void Allinea(const pugi::xml_node &nodo)
     {
-        std::unique_ptr<TR_Dipendente> importato = TR_Dipendente::LeggiXML(nodo, m_azienda, m_reparto, false,
-                                                                           m_c.db(), &m_c.codici());
+        std::unique_ptr<TR_Dipendente> importato = TR_Dipendente::LeggiXML(nodo, m_azienda, m_reparto, false, m_c.db(),
+                                                                           &m_c.codici());
         m_nome = importato->GetNOM_DIP();
         // A code-table entry that could not be added left a code 0: merging it would clear the stored one.
         if (!importato->GetUltimoErrore().isEmpty()) {
@@ -222,20 +452,26 @@ public:
             return;
         }
         TRL_Dipendente righe(m_c.db());
-        int indice = 0;
-        const Corrispondenza trovato = Cerca(righe, *importato, m_azienda, indice);
+        TR_Dipendente *memorizzato = nullptr;
+        const Corrispondenza trovato = Cerca(righe, m_lette.Dipendenti(), *importato, m_azienda, memorizzato);
         int codice = 0;
         if (trovato == Corrispondenza::Stessa) {
-            codice = aggiorna(*righe.Elemento(indice), *importato);
+            codice = aggiorna(*memorizzato, *importato);
+            if (codice != 0)
+                m_visite = m_lette.Visite(codice);
         } else {
             if (trovato == Corrispondenza::Simile) {
-                const TR_Dipendente &simile = *righe.Elemento(indice);
+                const TR_Dipendente &simile = *memorizzato;
                 m_c.Log(u"Dipendente "_qs + m_nome + u" simile a "_qs + simile.GetNOM_DIP() + u" dell' azienda "_qs
                         + QString::number(m_azienda) + u": inserito come nuovo, verificare"_qs);
                 m_c.riepilogo().Aggiungi(RiepilogoImportazione::Dipendenti, RiepilogoImportazione::InConflitto,
                                          DellAzienda(m_nome, m_azienda));
             }
             codice = inserisci(*importato);
+            // A new employee has no stored visits to look up.
+            m_visite.emplace();
+            if (codice != 0)
+                m_lette.Aggiunto(std::move(importato));
         }
         if (codice == 0) {
             m_c.Log(u"ATTENZIONE!!! Il dipendente "_qs + m_nome
@@ -279,6 +515,7 @@ private:
                                          nome + u" azienda "_qs + QString::number(m_azienda));
             } else {
                 m_c.LogRiga(u"Dipendente "_qs + nome + u" aggionamento => ERRORE"_qs, memorizzato.GetUltimoErrore());
+                m_lette.ScartaDipendenti();
             }
         }
         return memorizzato.GetCOD_DIP();
@@ -345,9 +582,8 @@ private:
 
     QString etichettaVisita(TR_Visita &v) const
     {
-        const TR_Esame *esame = v.GetEsame();
-        return u"Visita "_qs + (esame ? esame->GetDESCRIZ() : QString()) + u" del "_qs
-            + v.GetDAT_VIS().toString(u"dd/MM/yyyy"_qs) + u" di "_qs + m_nome;
+        return u"Visita "_qs + m_lette.DescrizioneEsame(v) + u" del "_qs + v.GetDAT_VIS().toString(u"dd/MM/yyyy"_qs)
+            + u" di "_qs + m_nome;
     }
 
     // The visit's label from its exam type and date texts as they came.
@@ -366,18 +602,16 @@ private:
             m_c.LogRiga(comeRicevuta(esame) + u" importazione => ERRORE"_qs, importata->GetUltimoErrore());
             return;
         }
-        TFiltroVisita filtro;
-        filtro.SetCOD_AZI(m_azienda);
-        filtro.SetCOD_DIP(codiceDipendente);
-        filtro.SetCOD_ESA(importata->GetCOD_ESA());
-        filtro.SetDAT_VIS_DA(importata->GetDAT_VIS());
-        filtro.SetDAT_VIS_A(importata->GetDAT_VIS());
         TRL_Visita righe(m_c.db());
-        if (righe.Carica(filtro, {}, false, true)) {
-            TR_Visita &memorizzata = *righe.Elemento(0);
+        if (TR_Visita *trovata = cercaVisita(*importata, codiceDipendente, righe)) {
+            TR_Visita &memorizzata = *trovata;
+            // Its sub-records from the reading only when it came from there.
+            RigheVisita lette(m_visite && !m_visiteNuove.contains(memorizzata.GetCOD_VIS()) ? m_lette.Insieme()
+                                                                                            : nullptr,
+                              memorizzata.GetCOD_VIS(), m_azienda);
             const QString v = etichettaVisita(memorizzata);
-            m_c.Log(QStringList{QString(kAsterischi, u'*'), u"Inizio controllo esame"_qs, v,
-                                QString(kAsterischi, u'*'), QString()});
+            m_c.Log(QStringList{QString(kAsterischi, u'*'), u"Inizio controllo esame"_qs, v, QString(kAsterischi, u'*'),
+                                QString()});
             if (m_c.InConflitto(memorizzata.GetLAST_MODIFIED(), memorizzata.GetLAST_MODIFIED_HOUR(),
                                 importata->GetLAST_MODIFIED(), importata->GetLAST_MODIFIED_HOUR())) {
                 m_c.Log(v + u" in CONFLITTO => AVVERTIMENTO"_qs);
@@ -393,14 +627,17 @@ private:
                     m_c.riepilogo().Aggiungi(RiepilogoImportazione::Visite, RiepilogoImportazione::Aggiornate, v);
                 } else {
                     m_c.LogRiga(v + u" aggionamento => ERRORE"_qs, memorizzata.GetUltimoErrore());
+                    // The row read holds what was not saved: the employee's later visits are read again.
+                    m_visiteScartate = true;
                 }
             }
-            allineaModuli(esame, memorizzata.GetCOD_VIS());
-            collega(esame, memorizzata.GetCOD_VIS());
+            const int codiceVisita = memorizzata.GetCOD_VIS();
+            allineaModuli(esame, codiceVisita, lette);
+            collega(esame, codiceVisita);
+            if (m_visiteScartate)
+                m_visite.reset();
             return;
         }
-        if (!righe.GetUltimoErrore().isEmpty())
-            throw AllineamentoAnnullato{righe.GetUltimoErrore()};
         const QString v = etichettaVisita(*importata);
         if (!m_c.Salva(*importata)) {
             m_c.LogRiga(v + u" inserimento => ERRORE"_qs, importata->GetUltimoErrore());
@@ -413,17 +650,52 @@ private:
             m_nuoveChiavi.insert(ricevuto, importata->GetCOD_VIS());
         inserisciRigheVisita(esame, importata->GetCOD_VIS(), v);
         collega(esame, importata->GetCOD_VIS());
+        // A later element of the same visit finds it, its sub-records by statement.
+        if (m_visite) {
+            m_visiteNuove.insert(importata->GetCOD_VIS());
+            m_visite->push_back(std::move(importata));
+        }
+    }
+
+    // The stored visit of the exam type and day: the only one, as the statement of the
+    // filter asks, among the employee's visits read together or by that statement into righe.
+    TR_Visita *cercaVisita(const TR_Visita &importata, int codiceDipendente, TRL_Visita &righe)
+    {
+        if (m_visite) {
+            TR_Visita *trovata = nullptr;
+            int trovate = 0;
+            for (const auto &riga : *m_visite) {
+                auto &v = static_cast<TR_Visita &>(*riga);
+                if (v.GetCOD_AZI() == m_azienda && ComeFiltro(importata.GetCOD_ESA(), v.GetCOD_ESA())
+                    && ComeFiltro(importata.GetDAT_VIS(), v.GetDAT_VIS())) {
+                    trovata = &v;
+                    ++trovate;
+                }
+            }
+            return trovate == 1 ? trovata : nullptr;
+        }
+        TFiltroVisita filtro;
+        filtro.SetCOD_AZI(m_azienda);
+        filtro.SetCOD_DIP(codiceDipendente);
+        filtro.SetCOD_ESA(importata.GetCOD_ESA());
+        filtro.SetDAT_VIS_DA(importata.GetDAT_VIS());
+        filtro.SetDAT_VIS_A(importata.GetDAT_VIS());
+        if (righe.Carica(filtro, {}, false, true))
+            return righe.Elemento(0);
+        if (!righe.GetUltimoErrore().isEmpty())
+            throw AllineamentoAnnullato{righe.GetUltimoErrore()};
+        return nullptr;
     }
 
     // The exam modules of a stored visit, each merged into the visit's row of its kind
     // while changes are tracked, or added where the visit has none.
-    void allineaModuli(const pugi::xml_node &esame, int codiceVisita)
+    void allineaModuli(const pugi::xml_node &esame, int codiceVisita, RigheVisita &lette)
     {
         const QString v = comeRicevuta(esame);
         for (const pugi::xml_node figlio : esame.children()) {
             const ElementoVisitaXML *elemento = ElementoVisitaXMLDi(figlio.name());
             if (elemento && elemento->gruppo == ElementoVisitaXML::SottoRecord) {
-                allineaSottoRecord(*elemento, figlio, codiceVisita, v);
+                allineaSottoRecord(*elemento, figlio, codiceVisita, v, lette);
                 continue;
             }
             const OperazioniModuloEsame *op = elemento && elemento->gruppo != ElementoVisitaXML::SottoRecord
@@ -466,13 +738,15 @@ private:
     }
 
     void allineaSottoRecord(const ElementoVisitaXML &elemento, const pugi::xml_node &figlio, int codiceVisita,
-                            const QString &v)
+                            const QString &v, RigheVisita &lette)
     {
         for (const SottoRecordVisita &s : kRigheVisita) {
             if (!HaNome(figlio, s.elemento))
                 continue;
             const std::unique_ptr<TMyRecord> letto = elemento.leggi(figlio, m_azienda, codiceVisita, m_c.db());
-            s.allinea(m_c, *letto, m_azienda, codiceVisita, v + QString::fromUtf16(s.etichetta));
+            if (!s.allinea(m_c, *letto, m_azienda, codiceVisita, v + QString::fromUtf16(s.etichetta),
+                           lette.Di(s.tabella)))
+                lette.Scarta(s.tabella);
         }
     }
 
@@ -514,8 +788,8 @@ private:
                 continue;
             const QString etichetta = v + u' ' + QString::fromUtf16(elemento->etichettaLog);
             QString motivo;
-            std::unique_ptr<TMyRecord> r = LeggiElementoVisitaXML(*elemento, figlio, m_azienda, codiceVisita,
-                                                                  m_c.db(), motivo);
+            std::unique_ptr<TMyRecord> r = LeggiElementoVisitaXML(*elemento, figlio, m_azienda, codiceVisita, m_c.db(),
+                                                                  motivo);
             if (r && m_c.Salva(*r))
                 continue;
             if (r)
@@ -526,6 +800,7 @@ private:
     }
 
     ContestoAllineamento &m_c;
+    RigheReparto &m_lette;
     int m_azienda;
     int m_reparto;
     QString m_nome;
@@ -533,6 +808,11 @@ private:
     QHash<int, int> m_nuoveChiavi;
     // (visit here, linked visit as received) of every link written in this pass.
     QList<std::pair<int, int>> m_collegamenti;
+    // The employee's visits read together (those added in this pass among them); nothing
+    // when they go by statement.
+    std::optional<Righe> m_visite;
+    std::unordered_set<int> m_visiteNuove;
+    bool m_visiteScartate = false;
 };
 
 } // namespace
@@ -554,8 +834,11 @@ void ControllaDipendentiXml(ContestoAllineamento &c, const pugi::xml_node &dipen
                             int codiceReparto)
 {
     c.Sezione(u"Inizio controllo dipendenti"_qs, kAsterischi);
+    if (!dipendenti.child("dipendente"))
+        return;
+    RigheReparto lette(c, codiceAzienda, codiceReparto);
     for (const pugi::xml_node figlio : dipendenti.children("dipendente"))
-        AllineamentoDipendente(c, codiceAzienda, codiceReparto).Allinea(figlio);
+        AllineamentoDipendente(c, lette, codiceAzienda, codiceReparto).Allinea(figlio);
 }
 
 } // namespace vorkan::exchange

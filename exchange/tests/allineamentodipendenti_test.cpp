@@ -268,3 +268,67 @@ TEST_F(AllineamentoDipendenti, AStoredVisitsRiskFollowsTheCopyOnlyWhileTracked)
                  "DELETE FROM DIPENDENTI WHERE COD_DIP NOT IN (1001, 1002, 1003)"_qs);
     }
 }
+
+// A stored visit and a new one, each sent twice, risks merged by their key; a new
+// employee sent twice.
+const char *const kVisiteRipetute = R"XML(<dipendenti>
+<dipendente><codice>7</codice><nominativo>ROSSI MARIO</nominativo><dataNascita>01/03/1980</dataNascita>
+  <codiceFiscale>RSSMRA80C01H294X</codiceFiscale><statoDipendente>ATTIVO</statoDipendente>
+  <esame><codice>70</codice><tipoEsame>VISITA MEDICA</tipoEsame><dataVisita>15/06/2023</dataVisita>
+    <rischio><descrizione>RUMORE</descrizione><ValRis>81</ValRis></rischio>
+    <rischio><descrizione>POLVERI</descrizione><ValRis>70</ValRis></rischio>
+    <rischio><descrizione>VIBRAZIONI</descrizione><ValRis>60</ValRis></rischio></esame>
+  <esame><codice>70</codice><tipoEsame>VISITA MEDICA</tipoEsame><dataVisita>15/06/2023</dataVisita>
+    <rischio><descrizione>RUMORE</descrizione><ValRis>82</ValRis></rischio></esame>
+  <esame><codice>72</codice><tipoEsame>VISITA MEDICA</tipoEsame><dataVisita>01/02/2024</dataVisita>
+    <rischio><descrizione>RUMORE</descrizione><ValRis>50</ValRis></rischio></esame>
+  <esame><codice>72</codice><tipoEsame>VISITA MEDICA</tipoEsame><dataVisita>01/02/2024</dataVisita>
+    <rischio><descrizione>RUMORE</descrizione><ValRis>51</ValRis></rischio></esame>
+</dipendente>
+<dipendente><codice>11</codice><nominativo>NERI PAOLO</nominativo><dataNascita>04/04/1984</dataNascita>
+  <codiceFiscale>NREPLA84D04H294K</codiceFiscale><statoDipendente>ATTIVO</statoDipendente></dipendente>
+<dipendente><codice>11</codice><nominativo>NERI PAOLO</nominativo><dataNascita>04/04/1984</dataNascita>
+  <codiceFiscale>NREPLA84D04H294K</codiceFiscale><statoDipendente>ATTIVO</statoDipendente>
+  <noteDipendente>Seconda copia</noteDipendente></dipendente>
+</dipendenti>)XML";
+
+// The stored rows are read once per department and found in memory: an employee, a visit
+// or a risk sent twice, or a document aligned twice, still finds the row written the first time.
+TEST_F(AllineamentoDipendenti, RepeatedEmployeesVisitsAndRisksMergeIntoOneRowEach)
+{
+    documento.reset();
+    ASSERT_TRUE(documento.load_string(kVisiteRipetute));
+    d.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) "
+             "VALUES (10031, 'RISCHI DIPENDENTE', 7, 'RUMORE', 'S');"
+             "INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) "
+             "VALUES (10032, 'RISCHI DIPENDENTE', 8, 'POLVERI', 'S');"_qs);
+    const auto rischi = [&](const QString &visite) {
+        return Valore(u"SELECT LIST(X, ',') FROM (SELECT T.DESCRIZ || '=' || R.VAL_RIS AS X FROM VIS_RISCHI R"
+                      " JOIN TABELLE T ON T.TABELLA = 'RISCHI DIPENDENTE' AND T.CODICE = R.COD_RIS"
+                      " WHERE R.COD_VIS IN ("_qs
+                      + visite + u") ORDER BY 1)"_qs);
+    };
+    const QString nuove = u"SELECT COD_VIS FROM VISITE WHERE COD_DIP = 1001 AND DAT_VIS = '2024-02-01'"_qs;
+    struct Caso {
+        bool traccia;
+        const char16_t *memorizzata;
+        const char16_t *nuova;
+    };
+    for (const Caso &caso : {Caso{false, u"POLVERI=65,RUMORE=80,VIBRAZIONI=60", u"RUMORE=50"},
+                             Caso{true, u"POLVERI=70,RUMORE=82,VIBRAZIONI=60", u"RUMORE=51"}}) {
+        SCOPED_TRACE(caso.traccia);
+        d.Esegui(u"DELETE FROM VIS_RISCHI; DELETE FROM VISITE WHERE COD_VIS <> 2001;"
+                 "DELETE FROM DIPENDENTI WHERE COD_DIP NOT IN (1001, 1002, 1003);"
+                 "INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, VAL_RIS) VALUES (2001, 1, 7, '80');"
+                 "INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS, VAL_RIS) VALUES (2001, 1, 8, '65');"_qs);
+        for (int giro = 0; giro < 2; ++giro) {
+            SCOPED_TRACE(giro);
+            Allinea(caso.traccia);
+            EXPECT_EQ(rischi(u"2001"_qs), QString::fromUtf16(caso.memorizzata));
+            EXPECT_EQ(Valore(u"SELECT COUNT(*) FROM ("_qs + nuove + u")"_qs), u"1"_qs);
+            EXPECT_EQ(rischi(nuove), QString::fromUtf16(caso.nuova));
+            EXPECT_EQ(Valore(u"SELECT LIST(COALESCE(NOT_DIP, '-')) FROM DIPENDENTI WHERE NOM_DIP = 'NERI PAOLO'"_qs),
+                      u"Seconda copia"_qs);
+        }
+    }
+}
