@@ -1,18 +1,22 @@
 #include "documents/output/elenchi/stampeelenchi.h"
 
 #include "core/ui/f_filtrostampaelencovaccinazioni.h"
+#include "documents/output/elenchi/elenchidipendenti.h"
 #include "documents/output/elenchi/elenchiperiodo.h"
 #include "documents/output/elenchi/elenchispirometrie.h"
 #include "documents/output/elenchi/elenchivaccinazioni.h"
 
 namespace vorkan::documents {
 
-bool IsStampaElenco(int tipo) { return tipo == 46 || tipo == 58 || tipo == 64 || tipo == 79 || tipo == 100; }
+bool IsStampaElenco(int tipo) { return tipo == 34 || tipo == 46 || tipo == 58 || tipo == 64 || tipo == 79 || tipo == 100; }
 
 bool StampaElenco(int tipo, int codiceAzienda, int codiceDipendente)
 {
     QString percorso;
     switch (tipo) {
+    case 34:
+        StampaElencoInvalidi(codiceAzienda);
+        return true;
     case 46:
         EsportaElencoSpirometrie(codiceAzienda, codiceDipendente);
         return true;

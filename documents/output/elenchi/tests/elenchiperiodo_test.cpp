@@ -75,23 +75,7 @@ TEST_F(ElenchiPeriodo, VisitsDoneGoToAWorkbookWithTheDoctorOnlyWhereThereAreSeve
 }
 
 // The texts of the cells of the first row of the grid's table, the base template's last.
-QStringList PrimaRigaTabella(const QString &file)
-{
-    documents::TDocumentoWord word;
-    EXPECT_TRUE(word.Apri(file));
-    const pugi::xpath_node_set tabelle = word.Corpo().select_nodes("w:tbl");
-    if (tabelle.empty())
-        return {};
-    const pugi::xml_node tr = tabelle[tabelle.size() - 1].node().child("w:tr");
-    QStringList celle;
-    for (const pugi::xml_node &tc : tr.children("w:tc")) {
-        QString testo;
-        for (const pugi::xpath_node &t : tc.select_nodes(".//w:t"))
-            testo += QString::fromUtf8(t.node().text().get());
-        celle << testo;
-    }
-    return celle;
-}
+QStringList PrimaRigaTabella(const QString &file) { return test::RigheTabella(file).value(0); }
 
 TEST_F(ElenchiPeriodo, ListsGoToTheSuitesDocumentOrItsPdf)
 {
@@ -117,19 +101,7 @@ TEST_F(ElenchiPeriodo, ListsGoToTheSuitesDocumentOrItsPdf)
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
 }
 
-// The previews asked for, by path.
-class AnteprimeRegistrate final : public core::ConsegnaDocumenti
-{
-public:
-    AnteprimeRegistrate() { core::RegistraConsegnaDocumenti(this); }
-    ~AnteprimeRegistrate() override { core::RegistraConsegnaDocumenti(nullptr); }
-    void AnteprimaDocumento(const QString &percorso, core::TipoFormatoDoc, core::TipologiaUltimoFile, qint64) override
-    {
-        percorsi << percorso;
-    }
-    void StampaFileDocumento(const QString &) override { }
-    QStringList percorsi;
-};
+using test::AnteprimeRegistrate;
 
 TEST_F(ElenchiPeriodo, TheSensitiveWorkersPrintAsksThePeriodAndTheOutputThenShowsTheList)
 {
