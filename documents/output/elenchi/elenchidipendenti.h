@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QAbstractItemModel;
+
 namespace vorkan::core {
 class Database;
 }
@@ -17,5 +19,14 @@ namespace vorkan::documents {
                                         core::Database *db = nullptr);
 // Asks the output, writes the list of the invalids and shows it.
 void StampaElencoInvalidi(int codiceAzienda);
+
+// The department's employees as the caller's list shows them (its rows with any text), the
+// sixth column left out where IsClienteCorvasi is on, numbered in a first column "Ord."
+// below the title "Azienda: " + the company's name and "Reparto: " + the department's;
+// written as ScriviElencoInvalidi writes.
+[[nodiscard]] bool ScriviElencoReparto(const QAbstractItemModel &elenco, int codiceAzienda, int codiceReparto,
+                                       bool pdf, QString &destinazione, core::Database *db = nullptr);
+// Asks the output, writes the department's list and shows it.
+void StampaElencoReparto(const QAbstractItemModel &elenco, int codiceAzienda, int codiceReparto);
 
 } // namespace vorkan::documents

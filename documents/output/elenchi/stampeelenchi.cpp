@@ -8,12 +8,17 @@
 
 namespace vorkan::documents {
 
-bool IsStampaElenco(int tipo) { return tipo == 34 || tipo == 46 || tipo == 58 || tipo == 64 || tipo == 79 || tipo == 100; }
+bool IsStampaElenco(int tipo) { return tipo == 16 || tipo == 34 || tipo == 46 || tipo == 58 || tipo == 64 || tipo == 79 || tipo == 100; }
 
-bool StampaElenco(int tipo, int codiceAzienda, int codiceDipendente)
+bool StampaElenco(int tipo, int codiceAzienda, int codiceDipendente, int codiceReparto,
+                  const QAbstractItemModel *elenco)
 {
     QString percorso;
     switch (tipo) {
+    case 16:
+        if (elenco)
+            StampaElencoReparto(*elenco, codiceAzienda, codiceReparto);
+        return true;
     case 34:
         StampaElencoInvalidi(codiceAzienda);
         return true;

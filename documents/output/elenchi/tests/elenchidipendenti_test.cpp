@@ -2,7 +2,10 @@
 #include "documents/output/elenchi/elenchidipendenti.h"
 #include "documents/output/elenchi/stampeelenchi.h"
 #include "documents/output/elenchi/tests/elenchiditest.h"
+#include "services/grigliedipendenti.h"
+#include "services/modellogriglia.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/interruttoridiprova.h"
 #include "tests/support/personalizzazionidiprova.h"
 
 #include <QFile>
@@ -86,6 +89,40 @@ TEST_F(ElenchiDipendenti, TheDispatcherPrintsTheInvalidsOrSaysNobodyHasOne)
         EXPECT_EQ(anteprime.percorsi, invalidi ? QStringList{pdf} : QStringList());
         EXPECT_EQ(messaggi.Testi(), invalidi ? QStringList() : QStringList{u"Nessun dipendente presenta invalidità"_qs});
     }
+}
+
+TEST_F(ElenchiDipendenti, TheDepartmentsListIsTheCallersNumberedUnderCompanyAndDepartment)
+{
+    services::TModelloGriglia elenco;
+    services::ImpostaIntestazioneGrigliaDipendenti(elenco, true, false);
+    for (const char16_t *nome : {u"Pinna Sara", u"Atzori Marco"}) {
+        const int r = elenco.AggiungiRiga();
+        elenco.ImpostaTesto(r, 1, QString::fromUtf16(nome));
+        elenco.ImpostaTesto(r, 5, u"CARRELLISTA"_qs);
+        elenco.ImpostaTesto(r, 11, u"Magazzino"_qs);
+    }
+    (void)elenco.AggiungiRiga(); // an empty row is no employee
+    struct Caso {
+        bool corvasi;
+        QString sesta; // the heading of the list's sixth column, after "Ord."
+    };
+    for (const Caso &caso : {Caso{false, u"Mansione Ult.Vis."_qs}, Caso{true, u"Ult.visita (*)"_qs}}) {
+        SCOPED_TRACE(caso.corvasi);
+        test::AccendiInterruttori(
+            [&](core::Interruttore i) { return caso.corvasi && i == core::Interruttore::ClienteCorvasi; });
+        QString file;
+        ASSERT_TRUE(ScriviElencoReparto(elenco, 7, 4, false, file, db()));
+        const QList<QStringList> righe = test::RigheTabella(file);
+        ASSERT_EQ(righe.size(), 4);
+        EXPECT_EQ(righe[0], QStringList{u"Azienda: Officine Sarde SrlReparto: Magazzino"_qs}); // a break between
+        EXPECT_EQ(righe[1].mid(0, 3), (QStringList{u"Ord."_qs, u"S."_qs, u"Dipendente"_qs}));
+        EXPECT_EQ(righe[1].value(6), caso.sesta);
+        EXPECT_EQ(righe[1].size(), caso.corvasi ? 12 : 13);
+        EXPECT_EQ(righe[2].mid(0, 3), (QStringList{u"1"_qs, QString(), u"Pinna Sara"_qs}));
+        EXPECT_EQ(righe[3].mid(0, 3), (QStringList{u"2"_qs, QString(), u"Atzori Marco"_qs}));
+        EXPECT_EQ(righe[3].value(6), caso.corvasi ? QString() : u"CARRELLISTA"_qs);
+    }
+    test::SpegniInterruttori();
 }
 
 } // namespace
