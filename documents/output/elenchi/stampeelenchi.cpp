@@ -1,6 +1,7 @@
 #include "documents/output/elenchi/stampeelenchi.h"
 
 #include "core/ui/f_filtrostampaelencovaccinazioni.h"
+#include "documents/output/elenchi/elencodipendentiazienda.h"
 #include "documents/output/elenchi/elenchidipendenti.h"
 #include "documents/output/elenchi/elenchiperiodo.h"
 #include "documents/output/elenchi/elenchispirometrie.h"
@@ -8,13 +9,16 @@
 
 namespace vorkan::documents {
 
-bool IsStampaElenco(int tipo) { return tipo == 16 || tipo == 34 || tipo == 46 || tipo == 58 || tipo == 64 || tipo == 79 || tipo == 100; }
+bool IsStampaElenco(int tipo) { return tipo == 15 || tipo == 16 || tipo == 34 || tipo == 46 || tipo == 58 || tipo == 64 || tipo == 79 || tipo == 100; }
 
 bool StampaElenco(int tipo, int codiceAzienda, int codiceDipendente, int codiceReparto,
                   const QAbstractItemModel *elenco)
 {
     QString percorso;
     switch (tipo) {
+    case 15:
+        StampaElencoDipendentiAzienda(codiceAzienda);
+        return true;
     case 16:
         if (elenco)
             StampaElencoReparto(*elenco, codiceAzienda, codiceReparto);

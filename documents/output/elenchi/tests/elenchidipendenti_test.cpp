@@ -18,18 +18,9 @@ using namespace vorkan::documents;
 
 namespace {
 
-class ElenchiDipendenti : public test::ArchivioElenchi
+class ElenchiDipendenti : public test::ArchivioElenchiWord
 {
 protected:
-    void SetUp() override
-    {
-        ArchivioElenchi::SetUp();
-        studio.TIPO_OFFICE = 1;
-        test::InstallazioneDiProva::ScriviFile(
-            core::GetCartellaPrototipi() + u"documento_base.docx"_qs,
-            test::InstallazioneDiProva::LeggiFile(
-                test::PercorsoSorgente(u"documents/output/office/tests/data/lettera.docx"_qs)));
-    }
     // Pinna Sara and Atzori Marco in service, each with an invalidity at the latest visit.
     void ConInvalidi()
     {
@@ -50,7 +41,6 @@ protected:
                         b->click();
         });
     }
-    test::PersonalizzazioniDiProva studio;
 };
 
 TEST_F(ElenchiDipendenti, TheInvalidsListIsNumberedUnderTheCompanysTitle)

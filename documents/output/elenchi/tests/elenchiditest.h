@@ -11,6 +11,7 @@
 #include "documents/composer/tests/certificatoditest.h"
 #include "documents/output/office/documentoword.h"
 #include "documents/output/office/excel.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -104,6 +105,21 @@ protected:
 
     RegistratoreMessaggi messaggi;
     RegistratoreAperture aperture;
+};
+
+// The same with the practice on Word and the suite's base template in place.
+class ArchivioElenchiWord : public ArchivioElenchi
+{
+protected:
+    void SetUp() override
+    {
+        ArchivioElenchi::SetUp();
+        studio.TIPO_OFFICE = 1;
+        InstallazioneDiProva::ScriviFile(
+            core::GetCartellaPrototipi() + u"documento_base.docx"_qs,
+            InstallazioneDiProva::LeggiFile(PercorsoSorgente(u"documents/output/office/tests/data/lettera.docx"_qs)));
+    }
+    PersonalizzazioniDiProva studio;
 };
 
 } // namespace vorkan::test

@@ -17,18 +17,13 @@ using namespace vorkan::documents;
 
 namespace {
 
-class ElenchiPeriodo : public test::ArchivioElenchi
+class ElenchiPeriodo : public test::ArchivioElenchiWord
 {
 protected:
     void SetUp() override
     {
-        ArchivioElenchi::SetUp();
+        ArchivioElenchiWord::SetUp();
         t.Esegui(u"INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (120, 7, 'Ipoacusia');"_qs);
-        studio.TIPO_OFFICE = 1;
-        test::InstallazioneDiProva::ScriviFile(
-            core::GetCartellaPrototipi() + u"documento_base.docx"_qs,
-            test::InstallazioneDiProva::LeggiFile(
-                test::PercorsoSorgente(u"documents/output/office/tests/data/lettera.docx"_qs)));
     }
     RichiestaElencoAccertamenti Anno2025(UscitaElenco uscita) const
     {
@@ -39,7 +34,6 @@ protected:
         r.uscita = uscita;
         return r;
     }
-    test::PersonalizzazioniDiProva studio;
 };
 
 TEST_F(ElenchiPeriodo, VisitsDoneGoToAWorkbookWithTheDoctorOnlyWhereThereAreSeveral)

@@ -1,0 +1,256 @@
+#include "documents/output/elenchi/elencodipendentiazienda.h"
+
+#include "core/base/codici.h"
+#include "core/base/date.h"
+#include "core/base/interruttori.h"
+#include "core/base/orologio.h"
+#include "core/db/comandosql.h"
+#include "core/db/query.h"
+#include "core/ui/f_dlgerrmsg.h"
+#include "documents/composer/recordvisita.h"
+#include "documents/output/elenchi/documentoelenco.h"
+#include "documents/output/widgets/f_filtrostampaelencodipendenti.h"
+#include "records/company/azienda.h"
+#include "records/company/campi.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/vis_sottorecord.h"
+#include "records/employee_visit/visita.h"
+#include "services/grigliedipendenti.h"
+#include "services/modellogriglia.h"
+
+#include <QLoggingCategory>
+
+namespace vorkan::documents {
+
+namespace {
+
+Q_LOGGING_CATEGORY(registroElenco, "vorkan.documents.elenchi")
+
+// The columns of the loaded list (services::ImpostaIntestazioneGrigliaDipendenti).
+enum ColonnaCaricata : int {
+    cCodice = 0,
+    cDipendente = 1,
+    cMansioneUltimaVisita = 5,
+    cPeriodicita = 7,
+    cIdoneita = 9,
+    cNoteIdoneita = 10,
+    cReparto = 11,
+    cStabilimento = 12,
+};
+
+constexpr unsigned kColoreGruppo = 0xF0F0F0; // the button face of the grouping rows
+
+// à, è, ì, ò, ù as a letter and an apostrophe.
+QString SenzaAccenti(QString testo)
+{
+    static const std::pair<char16_t, const char16_t *> accenti[] = {
+        {u'à', u"a'"}, {u'è', u"e'"}, {u'ì', u"i'"}, {u'ò', u"o'"}, {u'ù', u"u'"}};
+    for (const auto &[lettera, sostituto] : accenti)
+        testo.replace(QChar(lettera), QString::fromUtf16(sostituto));
+    return testo;
+}
+
+// "- " + each text, sorted, one per line.
+QString Elenco(QStringList righe)
+{
+    righe.sort(Qt::CaseInsensitive);
+    for (QString &r : righe)
+        r.prepend(u"- "_qs);
+    return righe.join(u"<br/>"_qs);
+}
+
+class Compilatore
+{
+public:
+    Compilatore(const FiltroElencoDipendenti &f, core::Database *db)
+        : m_f(f)
+        , m_db(core::DatabaseOPredefinito(db))
+        , m_voci(m_db)
+    { }
+
+    // The cells of the row that the options replace, from the employee's last medical visit.
+    void Compila(services::TModelloGriglia &g, int riga)
+    {
+        const int codice = int(g.Dato(riga, cCodice, services::RuoloCodice).toLongLong());
+        const auto dipendente = CaricaDipendente(m_db, codice);
+        if (!dipendente)
+            return;
+        const auto visita = dipendente->GetUltimaVisita(u"VISITA MEDICA"_qs, {});
+        const bool conVisita = visita && visita->GetCOD_VIS() != 0;
+        if (m_f.stampaRischi) {
+            QStringList rischi;
+            records::TRL_Vis_Rischio *r = conVisita ? visita->GetRischi() : nullptr;
+            for (int i = 0; r && i < r->Conta(); ++i)
+                rischi << Voce(core::TipoTabella::RischioDipendente, r->Elemento(i)->GetCOD_RIS());
+            g.ImpostaTesto(riga, cNoteIdoneita, Elenco(rischi));
+        }
+        if (m_f.stampaPss) {
+            QStringList righe;
+            records::TRL_Vis_Prg_Srv_San *p = conVisita ? visita->GetPrgSrvSan() : nullptr;
+            for (int i = 0; p && i < p->Conta(); ++i) {
+                records::TR_Vis_Prg_Srv_San *voce = p->Elemento(i);
+                righe << Voce(core::TipoTabella::Esame, voce->GetCOD_ESA()) + u" ("_qs
+                        + Voce(core::TipoTabella::Scadenza, voce->GetCOD_SCA()) + u" - "_qs
+                        + UltimaData(codice, voce->GetCOD_ESA()) + u" )"_qs;
+            }
+            g.ImpostaTesto(riga, cIdoneita, Elenco(righe));
+        }
+        if (m_f.stampaNoteUltimaVisita)
+            g.ImpostaTesto(riga, cReparto, conVisita ? visita->GetNOTE() : QString());
+        else if (m_f.stampaPrescrizioniLimitazioni)
+            g.ImpostaTesto(riga, cReparto, conVisita ? visita->GetNOT_IDO_NEW() : QString());
+    }
+
+private:
+    QString Voce(core::TipoTabella tipo, int codice)
+    {
+        QString errore;
+        return m_voci.Descrizione(int(tipo), codice, errore).value_or(QString());
+    }
+    // The date of the employee's latest visit with the exam; empty when none.
+    QString UltimaData(int dipendente, int esame)
+    {
+        core::ComandoSql q(u"SELECT MAX(DAT_VIS) MAX_DAT_VIS FROM VISITE WHERE COD_DIP = "_qs);
+        q.Parametro(dipendente).Testo(u" AND COD_ESA = "_qs).Parametro(esame);
+        try {
+            const core::fb::ResultSet rs = m_db->Seleziona(q);
+            return rs.ContaRighe() == 0 ? QString()
+                                        : core::FormattaData(u"dd/mm/yyyy"_qs, true, core::Riga(&rs, 0).Data(u"MAX_DAT_VIS"_qs));
+        } catch (const core::fb::Error &e) {
+            qCWarning(registroElenco).noquote() << "Ultima data dell'esame non letta:" << e.messaggio();
+            return {};
+        }
+    }
+
+    const FiltroElencoDipendenti &m_f;
+    core::Database *m_db;
+    records::CacheVoci m_voci;
+};
+
+// A row of the print spanning every column, bold on the grouping colour.
+void RigaGruppo(services::TModelloGriglia &g, const QString &testo, int dimensione)
+{
+    const int r = g.AggiungiRiga();
+    g.ImpostaTesto(r, 0, testo);
+    g.ImpostaDato(r, 0, services::RuoloUnione, g.columnCount());
+    g.ImpostaDato(r, 0, services::RuoloColore, kColoreGruppo);
+    g.ImpostaDato(r, 0, services::RuoloGrassetto, true);
+    g.ImpostaDato(r, 0, services::RuoloDimensioneCarattere, dimensione);
+}
+
+} // namespace
+
+bool ScriviElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipendenti &f, bool pdf,
+                                   QString &destinazione, core::Database *db)
+{
+    services::CriteriGrigliaDipendenti criteri;
+    criteri.azienda = codiceAzienda;
+    criteri.reparto = f.reparto;
+    criteri.esame = f.codiceEsame;
+    criteri.stabilimento = f.stabilimento;
+    criteri.visitaDa = f.daDataVisita;
+    criteri.visitaA = f.aDataVisita;
+    criteri.conReparto = true;
+    criteri.escludiCessati = f.soloAttivi;
+    criteri.conStabilimento = f.raggruppaStabilimentoReparto;
+    criteri.idoneitaDiTutti = f.stampaIdoneitaNonAttivi;
+    criteri.conImmagini = false;
+    criteri.ordinePerCodice = core::IsClienteMorvella();
+    services::TModelloGriglia caricata;
+    if (!services::CaricaGrigliaDipendenti(criteri, caricata, db))
+        return false;
+    Compilatore compilatore(f, db);
+    QList<int> righe;
+    for (int r = 0; r < caricata.rowCount(); ++r) {
+        if (caricata.RigaVuota(r))
+            continue;
+        if (f.soloConPrescrizioniLimitazioni && caricata.Testo(r, cNoteIdoneita).trimmed().isEmpty())
+            continue;
+        righe << r;
+    }
+    // The groups are read before the options replace the department's cell.
+    QStringList repartiRighe, stabilimentiRighe;
+    for (int r : righe) {
+        repartiRighe << caricata.Testo(r, cReparto);
+        stabilimentiRighe << caricata.Testo(r, cStabilimento);
+        compilatore.Compila(caricata, r);
+    }
+
+    // The printed columns: the loaded ones but the code (and the last visit's job role when
+    // asked); the department's column only where it holds the notes or no grouping names it.
+    const bool raggruppa = f.raggruppaStabilimentoReparto;
+    const bool note = f.stampaNoteUltimaVisita || f.stampaPrescrizioniLimitazioni;
+    QList<int> colonne;
+    for (int c = cDipendente; c <= cNoteIdoneita; ++c)
+        if (c != cMansioneUltimaVisita || !f.eliminaColonnaMansioneUltimaVisita)
+            colonne << c;
+    if (!raggruppa || note)
+        colonne << cReparto;
+    QStringList titoli{u"Ord."_qs};
+    for (int c : colonne) {
+        QString t = caricata.headerData(c, Qt::Horizontal).toString();
+        if (c == cNoteIdoneita && f.stampaRischi)
+            t = u"Rischi"_qs;
+        else if (c == cIdoneita && f.stampaPss)
+            t = u"Programma Sorveglianza Sanitaria"_qs;
+        else if (c == cReparto && f.stampaNoteUltimaVisita)
+            t = u"Note"_qs;
+        else if (c == cReparto && f.stampaPrescrizioniLimitazioni)
+            t = u"Prescrizioni/Limitazioni"_qs;
+        titoli << t;
+    }
+    services::TModelloGriglia g;
+    g.ImpostaIntestazione({}, titoli);
+    const auto intestazione = [&] {
+        const int r = g.AggiungiRiga();
+        for (int c = 0; c < titoli.size(); ++c) {
+            g.ImpostaTesto(r, c, titoli[c]);
+            g.ImpostaDato(r, c, services::RuoloColore, kColoreGruppo);
+            g.ImpostaDato(r, c, services::RuoloGrassetto, true);
+        }
+    };
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        if (raggruppa) {
+            const bool nuovoStabilimento = i == 0 || stabilimentiRighe[i] != stabilimentiRighe[i - 1];
+            if (nuovoStabilimento) {
+                (void)g.AggiungiRiga();
+                RigaGruppo(g, u"STABILIMENTO : "_qs + stabilimentiRighe[i], 12);
+            }
+            if (nuovoStabilimento || repartiRighe[i] != repartiRighe[i - 1]) {
+                (void)g.AggiungiRiga();
+                RigaGruppo(g, u"REPARTO : "_qs + repartiRighe[i], 10);
+                intestazione();
+            }
+        }
+        const int r = g.AggiungiRiga();
+        g.ImpostaTesto(r, 0, QString::number(i + 1));
+        for (qsizetype k = 0; k < colonne.size(); ++k)
+            g.ImpostaTesto(r, int(k + 1), caricata.Testo(righe[i], colonne[k]));
+    }
+    if (raggruppa)
+        g.OmettiIntestazioneStampa();
+    for (int r = 0; r < g.rowCount(); ++r)
+        for (int c = 0; c < g.columnCount(); ++c)
+            g.ImpostaTesto(r, c, SenzaAccenti(g.Testo(r, c)));
+
+    const auto azienda = CaricaAzienda(db, codiceAzienda);
+    QString titolo = u"Azienda: "_qs + (azienda ? azienda->GetNOM_AZI() : QString()) + u"<br/>Data: "_qs
+        + core::FormattaData(u"dd/mm/yyyy"_qs, true, core::Oggi());
+    if (f.daDataVisita.isValid() && f.aDataVisita.isValid())
+        titolo += u"<br/>Visite dal "_qs + core::FormattaData(u"dd/mm/yyyy"_qs, true, f.daDataVisita) + u" al "_qs
+            + core::FormattaData(u"dd/mm/yyyy"_qs, true, f.aDataVisita);
+    g.ImpostaTitoloStampa(SenzaAccenti(titolo), raggruppa ? 14 : 0);
+    return EsportaDocumentoElenco(g, u"Elenco dipendenti"_qs, 1, pdf, destinazione);
+}
+
+void StampaElencoDipendentiAzienda(int codiceAzienda)
+{
+    const bool pdf = core::ScegliTipoStampa() == core::tsPdf;
+    FiltroElencoDipendenti filtro;
+    (void)ApriFiltroStampaElencoDipendenti(codiceAzienda, filtro);
+    QString destinazione;
+    if (ScriviElencoDipendentiAzienda(codiceAzienda, filtro, pdf, destinazione))
+        AnteprimaElenco(destinazione);
+}
+
+} // namespace vorkan::documents
