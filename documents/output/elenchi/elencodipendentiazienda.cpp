@@ -1,6 +1,7 @@
 #include "documents/output/elenchi/elencodipendentiazienda.h"
 
 #include "core/base/codici.h"
+#include "core/base/conversioni_visita.h"
 #include "core/base/date.h"
 #include "core/base/interruttori.h"
 #include "core/base/orologio.h"
@@ -95,6 +96,10 @@ public:
             }
             g.ImpostaTesto(riga, cIdoneita, Elenco(righe));
         }
+        if (m_f.stampaVisiteEffettuate) {
+            g.ImpostaTesto(riga, cPeriodicita, VisiteEffettuate(codice));
+            g.ImpostaTesto(riga, cPeriodicita + 1, {});
+        }
         if (m_f.stampaNoteUltimaVisita)
             g.ImpostaTesto(riga, cReparto, conVisita ? visita->GetNOTE() : QString());
         else if (m_f.stampaPrescrizioniLimitazioni)
@@ -106,6 +111,50 @@ private:
     {
         QString errore;
         return m_voci.Descrizione(int(tipo), codice, errore).value_or(QString());
+    }
+    // A line per visit of the employee in the period, latest first, in bold the exam with a
+    // medical visit's kind, then its date and in italics its periodicity; with the
+    // invalidity option the medical visits' invalidities after them.
+    QString VisiteEffettuate(int dipendente)
+    {
+        core::ComandoSql q(u"SELECT V.COD_ESA, V.DAT_VIS, V.TIP_VIS, V.COD_SCA, I.CIVILE, I.INAIL, I.MILITA, I.INPS,"
+                           " I.ASS_PRI FROM VISITE V LEFT JOIN VIS_INVALIDITA I ON I.COD_VIS = V.COD_VIS"
+                           " WHERE V.COD_DIP = "_qs);
+        q.Parametro(dipendente);
+        if (m_f.daDataVisita.isValid())
+            q.Testo(u" AND V.DAT_VIS >= "_qs).Parametro(m_f.daDataVisita);
+        if (m_f.aDataVisita.isValid())
+            q.Testo(u" AND V.DAT_VIS <= "_qs).Parametro(m_f.aDataVisita);
+        q.Testo(u" ORDER BY V.DAT_VIS DESC"_qs);
+        QStringList visite, invalidita;
+        try {
+            const core::fb::ResultSet rs = m_db->Seleziona(q);
+            for (int i = 0; i < rs.ContaRighe(); ++i) {
+                const core::Riga v(&rs, i);
+                const QString esame = Voce(core::TipoTabella::Esame, int(v.Intero(u"COD_ESA"_qs)));
+                const bool medica = esame == u"VISITA MEDICA"_qs;
+                visite << u"<b>"_qs + esame
+                        + (medica ? u" ("_qs + core::GetDescrizioneTipoVisita(int(v.Intero(u"TIP_VIS"_qs))) + u')'
+                                  : QString())
+                        + u"</b> "_qs + core::FormattaData(u"dd/mm/yyyy"_qs, true, v.Data(u"DAT_VIS"_qs)) + u" <i>"_qs
+                        + Voce(core::TipoTabella::Scadenza, int(v.Intero(u"COD_SCA"_qs))) + u"</i>"_qs;
+                if (!medica || !m_f.stampaInvalidita)
+                    continue;
+                static const std::pair<const char16_t *, const char16_t *> voci[] = {
+                    {u"CIVILE", u"Inv. Civile "}, {u"INAIL", u"Inv. Inail "}, {u"MILITA", u"Inv. Militare "},
+                    {u"INPS", u"Inv. Inps "}, {u"ASS_PRI", u"Inv. Ass. Priv. "}};
+                for (const auto &[colonna, etichetta] : voci)
+                    if (v.Intero(QString::fromUtf16(colonna)) != 0)
+                        invalidita << u"<b>"_qs + QString::fromUtf16(etichetta) + v.Testo(QString::fromUtf16(colonna))
+                                + u"</b>"_qs;
+            }
+        } catch (const core::fb::Error &e) {
+            qCWarning(registroElenco).noquote() << "Visite del periodo non lette:" << e.messaggio();
+        }
+        QString testo = visite.join(u"<br/>"_qs);
+        if (!invalidita.isEmpty())
+            testo += u"<br/>"_qs + invalidita.join(u"<br/>"_qs);
+        return testo;
     }
     // The date of the employee's latest visit with the exam; empty when none.
     QString UltimaData(int dipendente, int esame)
@@ -193,6 +242,10 @@ bool ScriviElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipenden
             t = u"Rischi"_qs;
         else if (c == cIdoneita && f.stampaPss)
             t = u"Programma Sorveglianza Sanitaria"_qs;
+        else if (c == cPeriodicita && f.stampaVisiteEffettuate)
+            t = u"Elenco Visite"_qs;
+        else if (c == cPeriodicita + 1 && f.stampaVisiteEffettuate)
+            t.clear();
         else if (c == cReparto && f.stampaNoteUltimaVisita)
             t = u"Note"_qs;
         else if (c == cReparto && f.stampaPrescrizioniLimitazioni)
@@ -201,6 +254,12 @@ bool ScriviElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipenden
     }
     services::TModelloGriglia g;
     g.ImpostaIntestazione({}, titoli);
+    // The visits' column spans the next-visit one.
+    const int colonnaVisite = f.stampaVisiteEffettuate ? int(colonne.indexOf(cPeriodicita)) + 1 : -1;
+    const auto unisciVisite = [&](int r) {
+        if (colonnaVisite > 0)
+            g.ImpostaDato(r, colonnaVisite, services::RuoloUnione, 2);
+    };
     const auto intestazione = [&] {
         const int r = g.AggiungiRiga();
         for (int c = 0; c < titoli.size(); ++c) {
@@ -208,6 +267,7 @@ bool ScriviElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipenden
             g.ImpostaDato(r, c, services::RuoloColore, kColoreGruppo);
             g.ImpostaDato(r, c, services::RuoloGrassetto, true);
         }
+        unisciVisite(r);
     };
     for (qsizetype i = 0; i < righe.size(); ++i) {
         if (raggruppa) {
@@ -226,6 +286,7 @@ bool ScriviElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipenden
         g.ImpostaTesto(r, 0, QString::number(i + 1));
         for (qsizetype k = 0; k < colonne.size(); ++k)
             g.ImpostaTesto(r, int(k + 1), caricata.Testo(righe[i], colonne[k]));
+        unisciVisite(r);
     }
     if (raggruppa)
         g.OmettiIntestazioneStampa();

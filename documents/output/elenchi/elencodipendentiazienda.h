@@ -14,8 +14,9 @@ struct FiltroElencoDipendenti;
 // Writes the company's employee list as the filter asks, as "Elenco dipendenti" (or its
 // PDF) into the temporary folder, and names the file in destinazione: numbered under
 // "Ord.", the employee code left out, the risks, the surveillance programme with the date
-// of each exam's latest visit and the last visit's notes or prescriptions in place of
-// their columns, grouped by site and department when asked, below the title "Azienda: ",
+// of each exam's latest visit, the visits of the period (with the invalidities) over the
+// periodicity and next-visit columns and the last visit's notes or prescriptions in place
+// of their columns, grouped by site and department when asked, below the title "Azienda: ",
 // "Data: " and, with the whole period, "Visite dal ... al ...". Accented letters are
 // written as a letter and an apostrophe, as the list always printed them.
 [[nodiscard]] bool ScriviElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipendenti &filtro, bool pdf,

@@ -93,6 +93,44 @@ TEST_F(ElencoDipendentiAzienda, TheOptionsReplaceTheirColumnsAndOnlyPrescription
     }
 }
 
+TEST_F(ElencoDipendentiAzienda, TheVisitsOfThePeriodSpanTwoColumnsWithTheInvalidities)
+{
+    t.Esegui(u"INSERT INTO VIS_INVALIDITA (COD_VIS, COD_AZI, CIVILE, INPS) VALUES (110, 7, 30, 5);"_qs);
+    struct Caso {
+        bool invalidita;
+        QDate da;
+        const char16_t *visite;
+    };
+    const Caso casi[] = {
+        {false, QDate(2024, 1, 1),
+         u"VISITA MEDICA (Periodica) 15/03/2025 ANNUALEVISITA MEDICA (Preventiva) 10/03/2024 ANNUALE"
+         u"AUDIOMETRIA 10/03/2024 ANNUALE"},
+        {true, QDate(2024, 1, 1),
+         u"VISITA MEDICA (Periodica) 15/03/2025 ANNUALEVISITA MEDICA (Preventiva) 10/03/2024 ANNUALE"
+         u"AUDIOMETRIA 10/03/2024 ANNUALEInv. Civile 30Inv. Inps 5"},
+        {true, QDate(2025, 1, 1), u"VISITA MEDICA (Periodica) 15/03/2025 ANNUALE"},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(QString::fromUtf16(caso.visite).toStdString());
+        FiltroElencoDipendenti f;
+        f.daDataVisita = caso.da;
+        f.aDataVisita = QDate(2025, 12, 31);
+        f.stampaVisiteEffettuate = true;
+        f.stampaInvalidita = caso.invalidita;
+        f.soloConPrescrizioniLimitazioni = true;
+        QString file;
+        ASSERT_TRUE(ScriviElencoDipendentiAzienda(7, f, false, file, db()));
+        const QList<QStringList> righe = test::RigheTabella(file);
+        ASSERT_EQ(righe.size(), 3);
+        EXPECT_EQ(righe[1].value(7), u"Elenco Visite"_qs);
+        EXPECT_EQ(righe[1].value(8), QString());
+        // The visits' cell over two columns: one cell fewer than the header.
+        ASSERT_EQ(righe[2].size(), righe[1].size() - 1);
+        EXPECT_EQ(righe[2].value(7), QString::fromUtf16(caso.visite));
+        EXPECT_EQ(righe[2].value(8), u"Idoneo con prescrizioni"_qs);
+    }
+}
+
 TEST_F(ElencoDipendentiAzienda, GroupsBySiteAndDepartmentRepeatTheHeadersAndLeaveTheirColumnsOut)
 {
     FiltroElencoDipendenti f;
