@@ -11,14 +11,14 @@
 namespace vorkan::documents {
 
 bool EsportaDocumentoElenco(const services::TModelloGriglia &g, const QString &nome, int orientamento, bool pdf,
-                            QString &destinazione)
+                            QString &destinazione, int codiceAzienda, int tipoDocumento)
 {
     const core::PersonalizzazioniStudio *p = core::GetPersonalizzazioniStudio();
     const int tipo = p ? p->GetTIPO_OFFICE() : 0;
     if (tipo != 1 && tipo != 2)
         return false;
     destinazione = core::GetCartellaTemp() + nome + core::GetEstensioneDocumento(tipo).toLower();
-    const core::Esito e = tipo == 1 ? EsportaGrigliaWord(g, destinazione, orientamento, pdf)
+    const core::Esito e = tipo == 1 ? EsportaGrigliaWord(g, destinazione, orientamento, pdf, nullptr, codiceAzienda, tipoDocumento)
                                     : EsportaGrigliaOpenOffice(g, destinazione, orientamento);
     if (!e) {
         core::Errore(e.messaggio, e.dettagli);

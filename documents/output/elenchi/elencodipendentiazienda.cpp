@@ -301,7 +301,7 @@ bool ScriviElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipenden
         titolo += u"<br/>Visite dal "_qs + core::FormattaData(u"dd/mm/yyyy"_qs, true, f.daDataVisita) + u" al "_qs
             + core::FormattaData(u"dd/mm/yyyy"_qs, true, f.aDataVisita);
     g.ImpostaTitoloStampa(SenzaAccenti(titolo), raggruppa ? 14 : 0);
-    return EsportaDocumentoElenco(g, u"Elenco dipendenti"_qs, 1, pdf, destinazione);
+    return EsportaDocumentoElenco(g, u"Elenco dipendenti"_qs, 1, pdf, destinazione, codiceAzienda, 15);
 }
 
 void StampaElencoDipendentiAzienda(int codiceAzienda)

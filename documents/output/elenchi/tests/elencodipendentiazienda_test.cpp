@@ -2,7 +2,13 @@
 #include "documents/output/elenchi/elencodipendentiazienda.h"
 #include "documents/output/elenchi/tests/elenchiditest.h"
 #include "documents/output/widgets/f_filtrostampaelencodipendenti.h"
+#include "core/ui/f_dlgerrmsg.h"
+#include "documents/output/elenchi/stampeelenchi.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/personalizzazionidiprova.h"
+
+#include <QFile>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +162,28 @@ TEST_F(ElencoDipendentiAzienda, GroupsBySiteAndDepartmentRepeatTheHeadersAndLeav
     EXPECT_EQ(righe[12].mid(0, 2), Celle(u"2|Atzori Marco"));
     EXPECT_EQ(righe[13].mid(0, 2), Celle(u"3|Pinna Sara"));
     EXPECT_EQ(righe[13].size(), intestazione.size());
+}
+
+TEST_F(ElencoDipendentiAzienda, TheDispatcherAsksTheOutputThenTheFilterAndPrintsEvenWhenItIsCancelled)
+{
+    test::AnteprimeRegistrate anteprime;
+    QStringList viste;
+    const auto risposte = test::QuandoModale([&](QWidget *w) {
+        if (auto *f = qobject_cast<TF_FiltroStampaElencoDipendenti *>(w)) {
+            viste << u"filtro"_qs;
+            f->PSB_Annulla->click();
+        } else if (auto *d = qobject_cast<core::TF_DlgErrMsg *>(w)) {
+            viste << u"uscita"_qs;
+            for (QToolButton *b : d->findChildren<QToolButton *>())
+                if (b->text() == u"&PDF"_qs && b->isVisible())
+                    b->click();
+        }
+    });
+    EXPECT_TRUE(StampaElenco(15, 7, 0));
+    EXPECT_EQ(viste, (QStringList{u"uscita"_qs, u"filtro"_qs}));
+    const QString pdf = core::GetCartellaTemp() + u"Elenco dipendenti.PDF"_qs;
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(anteprime.percorsi, QStringList{pdf});
 }
 
 } // namespace
