@@ -324,6 +324,19 @@ TEST_F(GriglieUfficio, TheEmployeeListOfCompany28GoesOnItsOwnTemplateWhereTheSwi
         EXPECT_EQ(CellaTabella(UltimaTabella(d), 2, 4), u"Saldatore"_qs);
     }
     EXPECT_EQ(g.Testo(0, 4), u"Mansione Dipend."_qs); // the caller's grid as it was
+    // A list print with its own title has the headings in its column titles.
+    services::TModelloGriglia elenco;
+    Riempi(elenco, {u"Ord."_qs, u"Dipendente"_qs, u"Data nascita"_qs, u"Stato"_qs, u"Mansione Dipend."_qs},
+           {{u"1"_qs, u"Rossi"_qs, u"01/02/1980"_qs, u"Attivo"_qs, u"Saldatore"_qs}});
+    elenco.ImpostaTitoloStampa(u"Azienda: Alfa"_qs, 0);
+    test::AccendiInterruttori(
+        [](core::Interruttore i) { return i == core::Interruttore::ClienteElencoDipendentiTressavio; });
+    QString destinazione = m_dir.filePath(u"elenco.docx"_qs);
+    ASSERT_TRUE(EsportaGrigliaWord(elenco, destinazione, 1, false, nullptr, 28, 15));
+    TDocumentoWord d;
+    ASSERT_TRUE(d.Apri(destinazione));
+    EXPECT_EQ(CellaTabella(UltimaTabella(d), 1, 4), u"Mansione"_qs);
+    EXPECT_EQ(CellaTabella(UltimaTabella(d), 2, 4), u"Saldatore"_qs);
     EXPECT_TRUE(m_messaggi.Testi().isEmpty());
 }
 
