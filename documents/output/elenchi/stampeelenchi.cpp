@@ -1,6 +1,7 @@
 #include "documents/output/elenchi/stampeelenchi.h"
 
 #include "core/ui/f_filtrostampaelencovaccinazioni.h"
+#include "documents/output/elenchi/elenchiaziende.h"
 #include "documents/output/elenchi/elencodipendentiazienda.h"
 #include "documents/output/elenchi/elenchidipendenti.h"
 #include "documents/output/elenchi/elenchiperiodo.h"
@@ -9,7 +10,7 @@
 
 namespace vorkan::documents {
 
-bool IsStampaElenco(int tipo) { return tipo == 15 || tipo == 16 || tipo == 34 || tipo == 46 || tipo == 58 || tipo == 64 || tipo == 79 || tipo == 100; }
+bool IsStampaElenco(int tipo) { return tipo == 15 || tipo == 16 || tipo == 26 || tipo == 27 || tipo == 34 || tipo == 46 || tipo == 58 || tipo == 64 || tipo == 79 || tipo == 100; }
 
 bool StampaElenco(int tipo, int codiceAzienda, int codiceDipendente, int codiceReparto,
                   const QAbstractItemModel *elenco)
@@ -22,6 +23,13 @@ bool StampaElenco(int tipo, int codiceAzienda, int codiceDipendente, int codiceR
     case 16:
         if (elenco)
             StampaElencoReparto(*elenco, codiceAzienda, codiceReparto);
+        return true;
+    case 26:
+        if (elenco)
+            StampaElencoAziende(*elenco);
+        return true;
+    case 27:
+        StampaElencoAziendeDottore();
         return true;
     case 34:
         StampaElencoInvalidi(codiceAzienda);

@@ -9,7 +9,8 @@ namespace vorkan::documents {
 bool IsStampaElenco(int tipo);
 // Asks what the kind's list needs (its settings, period or company), then makes and shows
 // it for the company (and the employee, for his spirometries; the department and the list
-// the caller shows, for the department's list, which without that list prints nothing);
+// the caller shows, for the department's and the companies' lists, which without that
+// list print nothing);
 // false, doing nothing, for another kind.
 bool StampaElenco(int tipo, int codiceAzienda, int codiceDipendente, int codiceReparto = 0,
                   const QAbstractItemModel *elenco = nullptr);
