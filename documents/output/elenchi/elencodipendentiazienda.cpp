@@ -189,8 +189,8 @@ void RigaGruppo(services::TModelloGriglia &g, const QString &testo, int dimensio
 
 } // namespace
 
-bool ScriviElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipendenti &f, bool pdf,
-                                   QString &destinazione, core::Database *db)
+bool CompilaElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipendenti &f, services::TModelloGriglia &g,
+                                    core::Database *db)
 {
     services::CriteriGrigliaDipendenti criteri;
     criteri.azienda = codiceAzienda;
@@ -252,7 +252,6 @@ bool ScriviElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipenden
             t = u"Prescrizioni/Limitazioni"_qs;
         titoli << t;
     }
-    services::TModelloGriglia g;
     g.ImpostaIntestazione({}, titoli);
     // The visits' column spans the next-visit one.
     const int colonnaVisite = f.stampaVisiteEffettuate ? int(colonne.indexOf(cPeriodicita)) + 1 : -1;
@@ -301,7 +300,15 @@ bool ScriviElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipenden
         titolo += u"<br/>Visite dal "_qs + core::FormattaData(u"dd/mm/yyyy"_qs, true, f.daDataVisita) + u" al "_qs
             + core::FormattaData(u"dd/mm/yyyy"_qs, true, f.aDataVisita);
     g.ImpostaTitoloStampa(SenzaAccenti(titolo), raggruppa ? 14 : 0);
-    return EsportaDocumentoElenco(g, u"Elenco dipendenti"_qs, 1, pdf, destinazione, codiceAzienda, 15);
+    return true;
+}
+
+bool ScriviElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipendenti &f, bool pdf,
+                                   QString &destinazione, core::Database *db)
+{
+    services::TModelloGriglia g;
+    return CompilaElencoDipendentiAzienda(codiceAzienda, f, g, db)
+        && EsportaDocumentoElenco(g, u"Elenco dipendenti"_qs, 1, pdf, destinazione, codiceAzienda, 15);
 }
 
 void StampaElencoDipendentiAzienda(int codiceAzienda)

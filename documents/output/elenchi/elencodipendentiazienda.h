@@ -5,6 +5,9 @@
 namespace vorkan::core {
 class Database;
 }
+namespace vorkan::services {
+class TModelloGriglia;
+}
 
 // The list of a company's employees with the columns and groupings its filter asks for.
 namespace vorkan::documents {
@@ -19,6 +22,10 @@ struct FiltroElencoDipendenti;
 // of their columns, grouped by site and department when asked, below the title "Azienda: ",
 // "Data: " and, with the whole period, "Visite dal ... al ...". Accented letters are
 // written as a letter and an apostrophe, as the list always printed them.
+// The list's grid as ScriviElencoDipendentiAzienda exports it; false, the grid unfilled,
+// when the employees cannot be read (logged).
+[[nodiscard]] bool CompilaElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipendenti &filtro,
+                                                  services::TModelloGriglia &griglia, core::Database *db = nullptr);
 [[nodiscard]] bool ScriviElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipendenti &filtro, bool pdf,
                                                  QString &destinazione, core::Database *db = nullptr);
 // Asks the output, then the filter (a cancelled filter prints with the stored choices),
