@@ -19,6 +19,7 @@
 #include "services/grigliedipendenti.h"
 #include "services/modellogriglia.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 
 namespace vorkan::documents {
@@ -63,8 +64,9 @@ QString Elenco(QStringList righe)
 class Compilatore
 {
 public:
-    Compilatore(const FiltroElencoDipendenti &f, core::Database *db)
-        : m_f(f)
+    Compilatore(int azienda, const FiltroElencoDipendenti &f, core::Database *db)
+        : m_azienda(azienda)
+        , m_f(f)
         , m_db(core::DatabaseOPredefinito(db))
         , m_voci(m_db)
     { }
@@ -114,26 +116,36 @@ private:
     }
     // A line per visit of the employee in the period, latest first, in bold the exam with a
     // medical visit's kind, then its date and in italics its periodicity; with the
-    // invalidity option the medical visits' invalidities after them.
+    // invalidity option the medical visits' invalidities after them. Read for the whole
+    // company at the first employee.
     QString VisiteEffettuate(int dipendente)
     {
-        core::ComandoSql q(u"SELECT V.COD_ESA, V.DAT_VIS, V.TIP_VIS, V.COD_SCA, I.CIVILE, I.INAIL, I.MILITA, I.INPS,"
-                           " I.ASS_PRI FROM VISITE V LEFT JOIN VIS_INVALIDITA I ON I.COD_VIS = V.COD_VIS"
-                           " WHERE V.COD_DIP = "_qs);
-        q.Parametro(dipendente);
+        if (!m_visiteLette) {
+            m_visiteLette = true;
+            LeggiVisite();
+        }
+        return m_visite.value(dipendente);
+    }
+    void LeggiVisite()
+    {
+        core::ComandoSql q(u"SELECT V.COD_DIP, V.COD_ESA, V.DAT_VIS, V.TIP_VIS, V.COD_SCA, I.CIVILE, I.INAIL,"
+                           " I.MILITA, I.INPS, I.ASS_PRI FROM VISITE V JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP"
+                           " LEFT JOIN VIS_INVALIDITA I ON I.COD_VIS = V.COD_VIS WHERE D.COD_AZI = "_qs);
+        q.Parametro(m_azienda);
         if (m_f.daDataVisita.isValid())
             q.Testo(u" AND V.DAT_VIS >= "_qs).Parametro(m_f.daDataVisita);
         if (m_f.aDataVisita.isValid())
             q.Testo(u" AND V.DAT_VIS <= "_qs).Parametro(m_f.aDataVisita);
-        q.Testo(u" ORDER BY V.DAT_VIS DESC"_qs);
-        QStringList visite, invalidita;
+        q.Testo(u" ORDER BY V.COD_DIP, V.DAT_VIS DESC"_qs);
+        QHash<int, QStringList> visite, invalidita;
         try {
             const core::fb::ResultSet rs = m_db->Seleziona(q);
             for (int i = 0; i < rs.ContaRighe(); ++i) {
                 const core::Riga v(&rs, i);
+                const int dipendente = int(v.Intero(u"COD_DIP"_qs));
                 const QString esame = Voce(core::TipoTabella::Esame, int(v.Intero(u"COD_ESA"_qs)));
                 const bool medica = esame == u"VISITA MEDICA"_qs;
-                visite << u"<b>"_qs + esame
+                visite[dipendente] << u"<b>"_qs + esame
                         + (medica ? u" ("_qs + core::GetDescrizioneTipoVisita(int(v.Intero(u"TIP_VIS"_qs))) + u')'
                                   : QString())
                         + u"</b> "_qs + core::FormattaData(u"dd/mm/yyyy"_qs, true, v.Data(u"DAT_VIS"_qs)) + u" <i>"_qs
@@ -145,35 +157,51 @@ private:
                     {u"INPS", u"Inv. Inps "}, {u"ASS_PRI", u"Inv. Ass. Priv. "}};
                 for (const auto &[colonna, etichetta] : voci)
                     if (v.Intero(QString::fromUtf16(colonna)) != 0)
-                        invalidita << u"<b>"_qs + QString::fromUtf16(etichetta) + v.Testo(QString::fromUtf16(colonna))
-                                + u"</b>"_qs;
+                        invalidita[dipendente] << u"<b>"_qs + QString::fromUtf16(etichetta)
+                                + v.Testo(QString::fromUtf16(colonna)) + u"</b>"_qs;
             }
         } catch (const core::fb::Error &e) {
             qCWarning(registroElenco).noquote() << "Visite del periodo non lette:" << e.messaggio();
         }
-        QString testo = visite.join(u"<br/>"_qs);
-        if (!invalidita.isEmpty())
-            testo += u"<br/>"_qs + invalidita.join(u"<br/>"_qs);
-        return testo;
-    }
-    // The date of the employee's latest visit with the exam; empty when none.
-    QString UltimaData(int dipendente, int esame)
-    {
-        core::ComandoSql q(u"SELECT MAX(DAT_VIS) MAX_DAT_VIS FROM VISITE WHERE COD_DIP = "_qs);
-        q.Parametro(dipendente).Testo(u" AND COD_ESA = "_qs).Parametro(esame);
-        try {
-            const core::fb::ResultSet rs = m_db->Seleziona(q);
-            return rs.ContaRighe() == 0 ? QString()
-                                        : core::FormattaData(u"dd/mm/yyyy"_qs, true, core::Riga(&rs, 0).Data(u"MAX_DAT_VIS"_qs));
-        } catch (const core::fb::Error &e) {
-            qCWarning(registroElenco).noquote() << "Ultima data dell'esame non letta:" << e.messaggio();
-            return {};
+        for (auto i = visite.cbegin(); i != visite.cend(); ++i) {
+            QString testo = i.value().join(u"<br/>"_qs);
+            if (const QStringList inv = invalidita.value(i.key()); !inv.isEmpty())
+                testo += u"<br/>"_qs + inv.join(u"<br/>"_qs);
+            m_visite.insert(i.key(), testo);
         }
     }
+    // The date of the employee's latest visit with the exam; empty when none. The dates of
+    // the whole company are read at the first employee.
+    QString UltimaData(int dipendente, int esame)
+    {
+        if (!m_dateLette) {
+            m_dateLette = true;
+            core::ComandoSql q(u"SELECT V.COD_DIP, V.COD_ESA, MAX(V.DAT_VIS) MAX_DAT_VIS FROM VISITE V"
+                               " JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP WHERE D.COD_AZI = "_qs);
+            q.Parametro(m_azienda).Testo(u" GROUP BY V.COD_DIP, V.COD_ESA"_qs);
+            try {
+                const core::fb::ResultSet rs = m_db->Seleziona(q);
+                for (int i = 0; i < rs.ContaRighe(); ++i) {
+                    const core::Riga v(&rs, i);
+                    m_ultimeDate.insert(Chiave(int(v.Intero(u"COD_DIP"_qs)), int(v.Intero(u"COD_ESA"_qs))),
+                                        v.Data(u"MAX_DAT_VIS"_qs));
+                }
+            } catch (const core::fb::Error &e) {
+                qCWarning(registroElenco).noquote() << "Ultime date degli esami non lette:" << e.messaggio();
+            }
+        }
+        return core::FormattaData(u"dd/mm/yyyy"_qs, true, m_ultimeDate.value(Chiave(dipendente, esame)));
+    }
+    static quint64 Chiave(int dipendente, int esame) { return quint64(quint32(dipendente)) << 32 | quint32(esame); }
 
+    const int m_azienda;
     const FiltroElencoDipendenti &m_f;
     core::Database *m_db;
     records::CacheVoci m_voci;
+    bool m_visiteLette = false;
+    QHash<int, QString> m_visite;
+    bool m_dateLette = false;
+    QHash<quint64, QDate> m_ultimeDate;
 };
 
 // A row of the print spanning every column, bold on the grouping colour.
@@ -208,7 +236,7 @@ bool CompilaElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipende
     services::TModelloGriglia caricata;
     if (!services::CaricaGrigliaDipendenti(criteri, caricata, db))
         return false;
-    Compilatore compilatore(f, db);
+    Compilatore compilatore(codiceAzienda, f, db);
     QList<int> righe;
     for (int r = 0; r < caricata.rowCount(); ++r) {
         if (caricata.RigaVuota(r))
