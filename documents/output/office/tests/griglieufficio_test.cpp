@@ -402,6 +402,28 @@ TEST_F(GriglieUfficio, AGridBecomesATableAtTheStartOfTheOdtBaseTemplate)
         << testo.toStdString();
 }
 
+TEST_F(GriglieUfficio, AListPrintsTitleGoesInTheOdtTableAsItsFirstRow)
+{
+    TDocumentoOdt base;
+    base.Nuovo();
+    ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
+    ASSERT_TRUE(base.Salva(core::GetCartellaPrototipi() + u"documento_base.odt"_qs));
+    for (const bool senzaIntestazione : {false, true}) {
+        SCOPED_TRACE(senzaIntestazione);
+        services::TModelloGriglia g;
+        Riempi(g, {u"Ord."_qs, u"Nome"_qs}, {{u"1"_qs, u"Rossi"_qs}});
+        g.ImpostaTitoloStampa(u"Azienda: Alfa"_qs, 14);
+        if (senzaIntestazione)
+            g.OmettiIntestazioneStampa();
+        QString destinazione = m_dir.filePath(u"elenco.odt"_qs);
+        ASSERT_TRUE(EsportaGrigliaOpenOffice(g, destinazione, 1));
+        TDocumentoOdt scritto;
+        ASSERT_TRUE(scritto.Apri(destinazione));
+        EXPECT_EQ(scritto.Testo(), senzaIntestazione ? u"Azienda: Alfa\n\n1\nRossi"_qs
+                                                     : u"Azienda: Alfa\n\nOrd.\nNome\n1\nRossi"_qs);
+    }
+}
+
 TEST_F(GriglieUfficio, WithoutTheOdtBaseTemplateNothingIsWritten)
 {
     services::TModelloGriglia g;
