@@ -18,8 +18,9 @@ bool EsportaDocumentoElenco(const services::TModelloGriglia &g, const QString &n
     if (tipo != 1 && tipo != 2)
         return false;
     destinazione = core::GetCartellaTemp() + nome + core::GetEstensioneDocumento(tipo).toLower();
-    const core::Esito e = tipo == 1 ? EsportaGrigliaWord(g, destinazione, orientamento, pdf, nullptr, codiceAzienda, tipoDocumento)
-                                    : EsportaGrigliaOpenOffice(g, destinazione, orientamento);
+    const core::Esito e = tipo == 1
+        ? EsportaGrigliaWord(g, destinazione, orientamento, pdf, nullptr, codiceAzienda, tipoDocumento)
+        : EsportaGrigliaOpenOffice(g, destinazione, orientamento);
     if (!e) {
         core::Errore(e.messaggio, e.dettagli);
         return false;

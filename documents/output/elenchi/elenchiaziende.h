@@ -19,9 +19,8 @@ namespace vorkan::documents {
 // The active companies of the doctor (of the town when given, only the listed codes when
 // the list is not empty) below the title the company grid gives them, written as
 // ScriviElencoAziende writes.
-[[nodiscard]] bool ScriviElencoAziendeDottore(const QString &dottore, const QString &comune,
-                                              const QList<int> &aziende, bool pdf, QString &destinazione,
-                                              core::Database *db = nullptr);
+[[nodiscard]] bool ScriviElencoAziendeDottore(const QString &dottore, const QString &comune, const QList<int> &aziende,
+                                              bool pdf, QString &destinazione, core::Database *db = nullptr);
 // Asks the output, writes the caller's list of companies and shows it.
 void StampaElencoAziende(const QAbstractItemModel &elenco);
 // Asks the output and the doctor, town and companies (a cancelled filter prints with what

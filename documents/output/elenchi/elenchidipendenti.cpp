@@ -58,9 +58,8 @@ bool ScriviElencoInvalidi(int codiceAzienda, bool pdf, QString &destinazione, co
 
 void StampaElencoInvalidi(int codiceAzienda)
 {
-    StampaConAnteprima([&](bool pdf, QString &destinazione) {
-        return ScriviElencoInvalidi(codiceAzienda, pdf, destinazione);
-    });
+    StampaConAnteprima(
+        [&](bool pdf, QString &destinazione) { return ScriviElencoInvalidi(codiceAzienda, pdf, destinazione); });
 }
 
 bool ScriviElencoReparto(const QAbstractItemModel &elenco, int codiceAzienda, int codiceReparto, bool pdf,
@@ -91,9 +90,8 @@ bool ScriviElencoReparto(const QAbstractItemModel &elenco, int codiceAzienda, in
     }
     Numera(g);
     const auto reparto = CaricaReparto(db, codiceReparto);
-    g.ImpostaTitoloStampa(TitoloAzienda(db, codiceAzienda) + u"<br/>Reparto: "_qs
-                              + (reparto ? reparto->GetDES_REP() : QString()),
-                          0);
+    g.ImpostaTitoloStampa(
+        TitoloAzienda(db, codiceAzienda) + u"<br/>Reparto: "_qs + (reparto ? reparto->GetDES_REP() : QString()), 0);
     return EsportaDocumentoElenco(g, kElencoDipendenti, 1, pdf, destinazione);
 }
 

@@ -24,8 +24,8 @@ void StampaElencoInvalidi(int codiceAzienda);
 // sixth column left out where IsClienteCorvasi is on, numbered in a first column "Ord."
 // below the title "Azienda: " + the company's name and "Reparto: " + the department's;
 // written as ScriviElencoInvalidi writes.
-[[nodiscard]] bool ScriviElencoReparto(const QAbstractItemModel &elenco, int codiceAzienda, int codiceReparto,
-                                       bool pdf, QString &destinazione, core::Database *db = nullptr);
+[[nodiscard]] bool ScriviElencoReparto(const QAbstractItemModel &elenco, int codiceAzienda, int codiceReparto, bool pdf,
+                                       QString &destinazione, core::Database *db = nullptr);
 // Asks the output, writes the department's list and shows it.
 void StampaElencoReparto(const QAbstractItemModel &elenco, int codiceAzienda, int codiceReparto);
 

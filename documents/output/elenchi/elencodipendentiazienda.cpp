@@ -13,9 +13,6 @@
 #include "documents/output/widgets/f_filtrostampaelencodipendenti.h"
 #include "records/company/azienda.h"
 #include "records/company/campi.h"
-#include "records/employee_visit/dipendente.h"
-#include "records/employee_visit/vis_sottorecord.h"
-#include "records/employee_visit/visita.h"
 #include "services/grigliedipendenti.h"
 #include "services/modellogriglia.h"
 
@@ -75,27 +72,22 @@ public:
     void Compila(services::TModelloGriglia &g, int riga)
     {
         const int codice = int(g.Dato(riga, cCodice, services::RuoloCodice).toLongLong());
-        const auto dipendente = CaricaDipendente(m_db, codice);
-        if (!dipendente)
-            return;
-        const auto visita = dipendente->GetUltimaVisita(u"VISITA MEDICA"_qs, {});
-        const bool conVisita = visita && visita->GetCOD_VIS() != 0;
+        if (!m_ultimeLette) {
+            m_ultimeLette = true;
+            LeggiUltimeVisite();
+        }
+        const UltimaVisita visita = m_ultime.value(codice);
         if (m_f.stampaRischi) {
             QStringList rischi;
-            records::TRL_Vis_Rischio *r = conVisita ? visita->GetRischi() : nullptr;
-            for (int i = 0; r && i < r->Conta(); ++i)
-                rischi << Voce(core::TipoTabella::RischioDipendente, r->Elemento(i)->GetCOD_RIS());
+            for (int rischio : visita.rischi)
+                rischi << Voce(core::TipoTabella::RischioDipendente, rischio);
             g.ImpostaTesto(riga, cNoteIdoneita, Elenco(rischi));
         }
         if (m_f.stampaPss) {
             QStringList righe;
-            records::TRL_Vis_Prg_Srv_San *p = conVisita ? visita->GetPrgSrvSan() : nullptr;
-            for (int i = 0; p && i < p->Conta(); ++i) {
-                records::TR_Vis_Prg_Srv_San *voce = p->Elemento(i);
-                righe << Voce(core::TipoTabella::Esame, voce->GetCOD_ESA()) + u" ("_qs
-                        + Voce(core::TipoTabella::Scadenza, voce->GetCOD_SCA()) + u" - "_qs
-                        + UltimaData(codice, voce->GetCOD_ESA()) + u" )"_qs;
-            }
+            for (const auto &[esame, scadenza] : visita.programma)
+                righe << Voce(core::TipoTabella::Esame, esame) + u" ("_qs + Voce(core::TipoTabella::Scadenza, scadenza)
+                        + u" - "_qs + UltimaData(codice, esame) + u" )"_qs;
             g.ImpostaTesto(riga, cIdoneita, Elenco(righe));
         }
         if (m_f.stampaVisiteEffettuate) {
@@ -103,12 +95,67 @@ public:
             g.ImpostaTesto(riga, cPeriodicita + 1, {});
         }
         if (m_f.stampaNoteUltimaVisita)
-            g.ImpostaTesto(riga, cReparto, conVisita ? visita->GetNOTE() : QString());
+            g.ImpostaTesto(riga, cReparto, visita.note);
         else if (m_f.stampaPrescrizioniLimitazioni)
-            g.ImpostaTesto(riga, cReparto, conVisita ? visita->GetNOT_IDO_NEW() : QString());
+            g.ImpostaTesto(riga, cReparto, visita.prescrizioni);
     }
 
 private:
+    // What the list shows of an employee's latest medical visit.
+    struct UltimaVisita {
+        QString note, prescrizioni;
+        QList<int> rischi;
+        QList<std::pair<int, int>> programma; // exam and periodicity
+    };
+
+    // The latest medical visit of each employee of the company, with its risks and
+    // programme, in three reads for the whole company.
+    void LeggiUltimeVisite()
+    {
+        const QString daiDipendenti = u" JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP WHERE D.COD_AZI = "_qs;
+        QHash<int, int> visitaDi; // the visit's employee
+        try {
+            core::ComandoSql q(u"SELECT V.COD_DIP, V.COD_VIS, V.NOTE, V.NOT_IDO_NEW FROM VISITE V"_qs + daiDipendenti);
+            q.Parametro(m_azienda)
+                .Testo(u" AND V.COD_ESA IN (SELECT CODICE FROM TABELLE WHERE TABELLA = "_qs)
+                .Parametro(u"ESAMI"_qs)
+                .Testo(u" AND DESCRIZ = "_qs)
+                .Parametro(u"VISITA MEDICA"_qs)
+                .Testo(u") ORDER BY V.COD_DIP, V.DAT_VIS DESC, V.COD_VIS DESC"_qs);
+            const core::fb::ResultSet visite = m_db->Seleziona(q);
+            for (int i = 0; i < visite.ContaRighe(); ++i) {
+                const core::Riga v(&visite, i);
+                const int dipendente = int(v.Intero(u"COD_DIP"_qs));
+                if (m_ultime.contains(dipendente))
+                    continue;
+                m_ultime.insert(dipendente, {v.Testo(u"NOTE"_qs), v.Testo(u"NOT_IDO_NEW"_qs), {}, {}});
+                visitaDi.insert(int(v.Intero(u"COD_VIS"_qs)), dipendente);
+            }
+            // The rows of a table of the visits' details that belong to a latest visit.
+            const auto perUltima = [&](const QString &select, auto &&aggiungi) {
+                core::ComandoSql dettagli(select + daiDipendenti);
+                dettagli.Parametro(m_azienda);
+                const core::fb::ResultSet rs = m_db->Seleziona(dettagli);
+                for (int i = 0; i < rs.ContaRighe(); ++i) {
+                    const core::Riga v(&rs, i);
+                    if (const auto d = visitaDi.constFind(int(v.Intero(u"COD_VIS"_qs))); d != visitaDi.cend())
+                        aggiungi(m_ultime[d.value()], v);
+                }
+            };
+            if (m_f.stampaRischi)
+                perUltima(u"SELECT R.COD_VIS, R.COD_RIS FROM VIS_RISCHI R JOIN VISITE V ON V.COD_VIS = R.COD_VIS"_qs,
+                          [](UltimaVisita &u, const core::Riga &v) { u.rischi << int(v.Intero(u"COD_RIS"_qs)); });
+            if (m_f.stampaPss)
+                perUltima(u"SELECT P.COD_VIS, P.COD_ESA, P.COD_SCA FROM VIS_PRG_SRV_SAN P"
+                          " JOIN VISITE V ON V.COD_VIS = P.COD_VIS"_qs,
+                          [](UltimaVisita &u, const core::Riga &v) {
+                              u.programma << std::pair{int(v.Intero(u"COD_ESA"_qs)), int(v.Intero(u"COD_SCA"_qs))};
+                          });
+        } catch (const core::fb::Error &e) {
+            qCWarning(registroElenco).noquote() << "Ultime visite mediche non lette:" << e.messaggio();
+        }
+    }
+
     QString Voce(core::TipoTabella tipo, int codice)
     {
         QString errore;
@@ -152,9 +199,11 @@ private:
                         + Voce(core::TipoTabella::Scadenza, int(v.Intero(u"COD_SCA"_qs))) + u"</i>"_qs;
                 if (!medica || !m_f.stampaInvalidita)
                     continue;
-                static const std::pair<const char16_t *, const char16_t *> voci[] = {
-                    {u"CIVILE", u"Inv. Civile "}, {u"INAIL", u"Inv. Inail "}, {u"MILITA", u"Inv. Militare "},
-                    {u"INPS", u"Inv. Inps "}, {u"ASS_PRI", u"Inv. Ass. Priv. "}};
+                static const std::pair<const char16_t *, const char16_t *> voci[] = {{u"CIVILE", u"Inv. Civile "},
+                                                                                     {u"INAIL", u"Inv. Inail "},
+                                                                                     {u"MILITA", u"Inv. Militare "},
+                                                                                     {u"INPS", u"Inv. Inps "},
+                                                                                     {u"ASS_PRI", u"Inv. Ass. Priv. "}};
                 for (const auto &[colonna, etichetta] : voci)
                     if (v.Intero(QString::fromUtf16(colonna)) != 0)
                         invalidita[dipendente] << u"<b>"_qs + QString::fromUtf16(etichetta)
@@ -198,6 +247,8 @@ private:
     const FiltroElencoDipendenti &m_f;
     core::Database *m_db;
     records::CacheVoci m_voci;
+    bool m_ultimeLette = false;
+    QHash<int, UltimaVisita> m_ultime;
     bool m_visiteLette = false;
     QHash<int, QString> m_visite;
     bool m_dateLette = false;
@@ -331,8 +382,8 @@ bool CompilaElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipende
     return true;
 }
 
-bool ScriviElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipendenti &f, bool pdf,
-                                   QString &destinazione, core::Database *db)
+bool ScriviElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipendenti &f, bool pdf, QString &destinazione,
+                                   core::Database *db)
 {
     services::TModelloGriglia g;
     return CompilaElencoDipendentiAzienda(codiceAzienda, f, g, db)

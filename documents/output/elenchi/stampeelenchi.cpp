@@ -8,9 +8,16 @@
 #include "documents/output/elenchi/elenchispirometrie.h"
 #include "documents/output/elenchi/elenchivaccinazioni.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vorkan::documents {
 
-bool IsStampaElenco(int tipo) { return tipo == 15 || tipo == 16 || tipo == 26 || tipo == 27 || tipo == 34 || tipo == 46 || tipo == 58 || tipo == 64 || tipo == 79 || tipo == 100; }
+bool IsStampaElenco(int tipo)
+{
+    static constexpr int tipi[] = {15, 16, 26, 27, 34, 46, 58, 64, 79, 100};
+    return std::find(std::begin(tipi), std::end(tipi), tipo) != std::end(tipi);
+}
 
 bool StampaElenco(int tipo, int codiceAzienda, int codiceDipendente, int codiceReparto,
                   const QAbstractItemModel *elenco)

@@ -308,10 +308,12 @@ pugi::xml_node AggiungiTabellaElenco(pugi::xml_node corpo, pugi::xml_node prima,
     const int colonne = griglia.columnCount();
     pugi::xml_node tbl = NuovaTabella(corpo, prima, colonne);
     const QString titolo = griglia.headerData(0, Qt::Horizontal, services::RuoloTitoloStampa).toString();
-    if (!titolo.isEmpty() && colonne > 0)
-        ScriviCella(tbl.append_child("w:tr"), titolo,
-                    AspettoCella{true, griglia.headerData(0, Qt::Horizontal, services::RuoloDimensioneCarattere).toInt(),
-                                 colonne, {}});
+    if (!titolo.isEmpty() && colonne > 0) {
+        AspettoCella aspetto = InGrassetto(true);
+        aspetto.dimensione = griglia.headerData(0, Qt::Horizontal, services::RuoloDimensioneCarattere).toInt();
+        aspetto.unione = colonne;
+        ScriviCella(tbl.append_child("w:tr"), titolo, aspetto);
+    }
     if (!griglia.headerData(0, Qt::Horizontal, services::RuoloSenzaIntestazione).toBool()) {
         pugi::xml_node tr = RigaIntestazione(tbl);
         for (int c = 0; c < colonne; ++c)

@@ -21,11 +21,10 @@ TEST_F(ElenchiAziende, TheCallersCompaniesPrintBelowTheirGridsTitle)
     QString file;
     ASSERT_TRUE(ScriviElencoAziende(elenco, false, file));
     EXPECT_EQ(file, core::GetCartellaTemp() + u"Elenco aziende.docx"_qs);
-    EXPECT_EQ(test::RigheTabella(file),
-              (QList<QStringList>{{u"Aziende"_qs},
-                                  {u"Nome"_qs, u"P.IVA"_qs},
-                                  {u"Alfa Srl"_qs, QString()},
-                                  {u"Beta Spa"_qs, QString()}}));
+    EXPECT_EQ(
+        test::RigheTabella(file),
+        (QList<QStringList>{
+            {u"Aziende"_qs}, {u"Nome"_qs, u"P.IVA"_qs}, {u"Alfa Srl"_qs, QString()}, {u"Beta Spa"_qs, QString()}}));
 }
 
 TEST_F(ElenchiAziende, TheDoctorsCompaniesPrintBelowTheDoctorsTitle)

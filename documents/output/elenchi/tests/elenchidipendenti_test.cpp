@@ -26,10 +26,10 @@ protected:
     {
         t.Esegui(test::VoceTabella(9801, core::TipoTabella::StatoDipendente, 71, u"ATTIVO"_qs)
                  + u"UPDATE DIPENDENTI SET STATO = 71 WHERE COD_DIP IN (50, 51);\n"
-                 "UPDATE DIPENDENTI SET COGNOME = 'Atzori', NOME = 'Marco' WHERE COD_DIP = 51;\n"
-                 "UPDATE VISITE SET COD_MAN = 1 WHERE COD_VIS = 130;\n"
-                 "INSERT INTO VIS_INVALIDITA (COD_VIS, COD_AZI, CIVILE) VALUES (120, 7, 30);\n"
-                 "INSERT INTO VIS_INVALIDITA (COD_VIS, COD_AZI, INAIL) VALUES (130, 7, 12);"_qs);
+                   "UPDATE DIPENDENTI SET COGNOME = 'Atzori', NOME = 'Marco' WHERE COD_DIP = 51;\n"
+                   "UPDATE VISITE SET COD_MAN = 1 WHERE COD_VIS = 130;\n"
+                   "INSERT INTO VIS_INVALIDITA (COD_VIS, COD_AZI, CIVILE) VALUES (120, 7, 30);\n"
+                   "INSERT INTO VIS_INVALIDITA (COD_VIS, COD_AZI, INAIL) VALUES (130, 7, 12);"_qs);
     }
     // Answers the output question with the button of that caption.
     static auto Rispondi(const QString &bottone)
@@ -77,7 +77,8 @@ TEST_F(ElenchiDipendenti, TheDispatcherPrintsTheInvalidsOrSaysNobodyHasOne)
         const QString pdf = core::GetCartellaTemp() + u"Elenco dipendenti.PDF"_qs;
         EXPECT_EQ(QFile::exists(pdf), invalidi);
         EXPECT_EQ(anteprime.percorsi, invalidi ? QStringList{pdf} : QStringList());
-        EXPECT_EQ(messaggi.Testi(), invalidi ? QStringList() : QStringList{u"Nessun dipendente presenta invalidità"_qs});
+        EXPECT_EQ(messaggi.Testi(),
+                  invalidi ? QStringList() : QStringList{u"Nessun dipendente presenta invalidità"_qs});
     }
 }
 

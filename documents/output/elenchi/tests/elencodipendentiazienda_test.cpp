@@ -1,9 +1,9 @@
 #include "core/base/orologio.h"
+#include "core/ui/f_dlgerrmsg.h"
 #include "documents/output/elenchi/elencodipendentiazienda.h"
+#include "documents/output/elenchi/stampeelenchi.h"
 #include "documents/output/elenchi/tests/elenchiditest.h"
 #include "documents/output/widgets/f_filtrostampaelencodipendenti.h"
-#include "core/ui/f_dlgerrmsg.h"
-#include "documents/output/elenchi/stampeelenchi.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/personalizzazionidiprova.h"
 
@@ -25,13 +25,14 @@ protected:
     void SetUp() override
     {
         ArchivioElenchiWord::SetUp();
-        t.Esegui(u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (3, 7, 'Sede nord', 'Sassari', 'SS');\n"
-                 "INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI, COD_STA) VALUES (5, 'Officina', 7, 3);\n"
-                 "UPDATE DIPENDENTI SET COD_REP = 5 WHERE COD_DIP = 52;\n"
-                 "UPDATE DIPENDENTI SET COGNOME = 'Atzori', NOME = 'Marco' WHERE COD_DIP = 51;\n"
-                 "UPDATE DIPENDENTI SET COGNOME = 'Zedda', NOME = 'Luca' WHERE COD_DIP = 52;\n"
-                 "UPDATE VISITE SET NOTE = 'rivedere tra sei mesi' WHERE COD_VIS = 120;\n"
-                 "UPDATE AZIENDE SET NOM_AZI = 'Società Sarda' WHERE COD_AZI = 7;"_qs);
+        t.Esegui(
+            u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (3, 7, 'Sede nord', 'Sassari', 'SS');\n"
+            "INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI, COD_STA) VALUES (5, 'Officina', 7, 3);\n"
+            "UPDATE DIPENDENTI SET COD_REP = 5 WHERE COD_DIP = 52;\n"
+            "UPDATE DIPENDENTI SET COGNOME = 'Atzori', NOME = 'Marco' WHERE COD_DIP = 51;\n"
+            "UPDATE DIPENDENTI SET COGNOME = 'Zedda', NOME = 'Luca' WHERE COD_DIP = 52;\n"
+            "UPDATE VISITE SET NOTE = 'rivedere tra sei mesi' WHERE COD_VIS = 120;\n"
+            "UPDATE AZIENDE SET NOM_AZI = 'Società Sarda' WHERE COD_AZI = 7;"_qs);
     }
     QList<QStringList> Scrivi(const FiltroElencoDipendenti &f)
     {
@@ -43,10 +44,7 @@ protected:
     static QString Oggi() { return core::Oggi().toString(u"dd/MM/yyyy"_qs); }
 };
 
-QStringList Celle(const char16_t *testi)
-{
-    return QString::fromUtf16(testi).split(u'|');
-}
+QStringList Celle(const char16_t *testi) { return QString::fromUtf16(testi).split(u'|'); }
 
 TEST_F(ElencoDipendentiAzienda, TheListIsNumberedUnderTheCompanysTitleWithoutTheEmployeeCode)
 {
@@ -54,11 +52,13 @@ TEST_F(ElencoDipendentiAzienda, TheListIsNumberedUnderTheCompanysTitleWithoutThe
     ASSERT_EQ(righe.size(), 5);
     // No period, no "Visite dal"; the accented letter as a letter and an apostrophe.
     EXPECT_EQ(righe[0], QStringList{u"Azienda: Societa' SardaData: "_qs + Oggi()});
-    EXPECT_EQ(righe[1], Celle(u"Ord.|Dipendente|Data nascita|Stato|Mansione Dipend.|Mansione Ult.Vis.|Ult.visita (*)"
-                              u"|Periodicita' (*)|Pros.visita (*)|Idoneita' (*)|Note idoneita' (*)|Reparto"));
+    EXPECT_EQ(righe[1],
+              Celle(u"Ord.|Dipendente|Data nascita|Stato|Mansione Dipend.|Mansione Ult.Vis.|Ult.visita (*)"
+                    u"|Periodicita' (*)|Pros.visita (*)|Idoneita' (*)|Note idoneita' (*)|Reparto"));
     EXPECT_EQ(righe[2].mid(0, 2), Celle(u"1|Atzori Marco"));
-    EXPECT_EQ(righe[3], Celle(u"2|Pinna Sara|05/04/2008||MAGAZZINIERE|MAGAZZINIERE|15/03/2025|ANNUALE||"
-                              u"Idoneo con prescrizioni| evitare sollevamenti oltre 15 kg |Magazzino"));
+    EXPECT_EQ(righe[3],
+              Celle(u"2|Pinna Sara|05/04/2008||MAGAZZINIERE|MAGAZZINIERE|15/03/2025|ANNUALE||"
+                    u"Idoneo con prescrizioni| evitare sollevamenti oltre 15 kg |Magazzino"));
     EXPECT_EQ(righe[4].mid(0, 2), Celle(u"3|Zedda Luca"));
     EXPECT_EQ(righe[4].last(), u"Officina"_qs);
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
@@ -85,17 +85,20 @@ TEST_F(ElencoDipendentiAzienda, TheOptionsReplaceTheirColumnsAndOnlyPrescription
         f.soloConPrescrizioniLimitazioni = true;
         const QList<QStringList> righe = Scrivi(f);
         ASSERT_EQ(righe.size(), 3); // Atzori Marco visited in the period but has no prescriptions
-        EXPECT_EQ(righe[0], QStringList{u"Azienda: Societa' SardaData: "_qs + Oggi()
-                                        + u"Visite dal 01/01/2025 al 31/12/2025"_qs});
-        EXPECT_EQ(righe[1], Celle(u"Ord.|Dipendente|Data nascita|Stato|Mansione Dipend.|Ult.visita (*)|Periodicita' (*)"
-                                  u"|Pros.visita (*)|Programma Sorveglianza Sanitaria|Rischi")
-                                + QStringList{QString::fromUtf16(caso.intestazione)});
+        EXPECT_EQ(
+            righe[0],
+            QStringList{u"Azienda: Societa' SardaData: "_qs + Oggi() + u"Visite dal 01/01/2025 al 31/12/2025"_qs});
+        EXPECT_EQ(righe[1],
+                  Celle(u"Ord.|Dipendente|Data nascita|Stato|Mansione Dipend.|Ult.visita (*)|Periodicita' (*)"
+                        u"|Pros.visita (*)|Programma Sorveglianza Sanitaria|Rischi")
+                      + QStringList{QString::fromUtf16(caso.intestazione)});
         // The programme with each exam's latest visit, empty for one never done; both sorted.
-        EXPECT_EQ(righe[2], Celle(u"1|Pinna Sara|05/04/2008||MAGAZZINIERE|15/03/2025|ANNUALE||"
-                                  u"- AUDIOMETRIA (ANNUALE - 10/03/2024 )- SPIROMETRIA (BIENNALE -  )"
-                                  u"- VISITA MEDICA (ANNUALE - 15/03/2025 )"
-                                  u"|- Movimentazione manuale dei carichi- Rumore")
-                                + QStringList{QString::fromUtf16(caso.ultima)});
+        EXPECT_EQ(righe[2],
+                  Celle(u"1|Pinna Sara|05/04/2008||MAGAZZINIERE|15/03/2025|ANNUALE||"
+                        u"- AUDIOMETRIA (ANNUALE - 10/03/2024 )- SPIROMETRIA (BIENNALE -  )"
+                        u"- VISITA MEDICA (ANNUALE - 15/03/2025 )"
+                        u"|- Movimentazione manuale dei carichi- Rumore")
+                      + QStringList{QString::fromUtf16(caso.ultima)});
     }
 }
 
