@@ -1,4 +1,5 @@
 #include "documents/output/elenchi/elenchiaziende.h"
+#include "documents/output/elenchi/stampeelenchi.h"
 #include "documents/output/elenchi/tests/elenchiditest.h"
 #include "services/modellogriglia.h"
 
@@ -36,6 +37,18 @@ TEST_F(ElenchiAziende, TheDoctorsCompaniesPrintBelowTheDoctorsTitle)
     ASSERT_GE(righe.size(), 3);
     EXPECT_EQ(righe[0], QStringList{u"AZIENDE DEL DOTTOR \"ROSSI ANNA\""_qs});
     EXPECT_EQ(righe[2].value(0), u"Officine Sarde Srl"_qs);
+}
+
+TEST_F(ElenchiAziende, TheCallersListsPrintNothingWithoutTheCallersList)
+{
+    test::AnteprimeRegistrate anteprime;
+    for (const int tipo : {16, 26}) {
+        EXPECT_TRUE(IsStampaElenco(tipo)) << tipo;
+        EXPECT_TRUE(StampaElenco(tipo, 7, 0, 4, nullptr)) << tipo; // no output question either
+    }
+    EXPECT_TRUE(anteprime.percorsi.isEmpty());
+    EXPECT_TRUE(messaggi.Testi().isEmpty());
+    EXPECT_TRUE(QDir(core::GetCartellaTemp()).entryList({u"Elenco *"_qs}).isEmpty());
 }
 
 } // namespace
