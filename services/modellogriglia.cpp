@@ -199,11 +199,31 @@ bool TModelloGriglia::setData(const QModelIndex &indice, const QVariant &valore,
     return true;
 }
 
+void TModelloGriglia::ImpostaTitoloStampa(const QString &titolo, int dimensioneCarattere)
+{
+    m_titoloStampa = titolo;
+    m_dimensioneTitolo = dimensioneCarattere;
+    m_conTitoloStampa = true;
+}
+
 QVariant TModelloGriglia::headerData(int sezione, Qt::Orientation orientamento, int ruolo) const
 {
-    if (orientamento != Qt::Horizontal || ruolo != Qt::DisplayRole || sezione < 0 || sezione >= columnCount())
+    if (orientamento != Qt::Horizontal || sezione < 0 || sezione >= columnCount())
         return {};
-    return m_colonne.at(sezione);
+    if (ruolo == Qt::DisplayRole)
+        return m_colonne.at(sezione);
+    if (sezione != 0 || !m_conTitoloStampa)
+        return {};
+    switch (ruolo) {
+    case RuoloTitoloStampa:
+        return m_titoloStampa;
+    case RuoloDimensioneCarattere:
+        return m_dimensioneTitolo;
+    case RuoloSenzaIntestazione:
+        return m_senzaIntestazione;
+    default:
+        return {};
+    }
 }
 
 ColoreRiga ColoraRigheGriglia(int riga, int colonna, int colonnaGrassetto)

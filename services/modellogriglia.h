@@ -22,6 +22,11 @@ enum RuoloGriglia {
     RuoloData,                        // QDate: the date the cell shows or stands for
     RuoloNumero,                      // qint64: a number the cell carries besides its text
     RuoloCodice,                      // qint64: the code of the row's record, in its code column
+    // Read by the document exports of the grids that set a print title, and only of them:
+    RuoloUnione,              // int: the columns the cell spans, itself included
+    RuoloDimensioneCarattere, // int: the cell's font size in points
+    RuoloTitoloStampa,        // header data of column 0: the title row above the column titles
+    RuoloSenzaIntestazione,   // header data of column 0: true when the column titles are not printed
 };
 
 class TModelloGriglia : public QAbstractTableModel
@@ -33,6 +38,13 @@ public:
     void ImpostaIntestazione(const QString &titolo, const QStringList &colonne);
     QString Titolo() const { return m_titolo; }
     QStringList TitoliColonne() const { return m_colonne; }
+    // The title row a list print puts above its table, merged over every column, bold in
+    // the font size given (0: the document's). Setting it makes the exports render the
+    // cells' merges, colours, bold and font sizes too; the grids that never set it print
+    // as their texts only.
+    void ImpostaTitoloStampa(const QString &titolo, int dimensioneCarattere);
+    // The column titles are left out of the print (a list that repeats them as rows).
+    void OmettiIntestazioneStampa() { m_senzaIntestazione = true; }
 
     // Removes every data row.
     void Svuota();
@@ -74,6 +86,10 @@ private:
 
     QString m_titolo;
     QStringList m_colonne;
+    QString m_titoloStampa;
+    int m_dimensioneTitolo = 0;
+    bool m_conTitoloStampa = false;
+    bool m_senzaIntestazione = false;
     std::vector<std::vector<Cella>> m_righe;
 };
 

@@ -2,12 +2,9 @@
 
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
-#include "core/base/personalizzazionistudio.h"
 #include "core/files/cartelle.h"
-#include "core/files/impostazioni.h"
-#include "core/files/servizifile.h"
 #include "core/ui/f_dlgerrmsg.h"
-#include "core/documents/ufficio.h"
+#include "documents/output/elenchi/documentoelenco.h"
 #include "documents/output/office/griglieufficio.h"
 #include "records/widgets/f_filtri_da_data_a_data.h"
 #include "services/griglieelenchi.h"
@@ -21,39 +18,8 @@ const QString kDaDataVisita = u"Da data visita"_qs;
 const QString kADataVisita = u"A data visita"_qs;
 const QString kPeriodoRiferimento = u"Periodo di riferimento"_qs;
 
-int TipoOffice()
-{
-    const core::PersonalizzazioniStudio *p = core::GetPersonalizzazioniStudio();
-    return p ? p->GetTIPO_OFFICE() : 0;
-}
-
 // The grid holds no row but the empty one the loaders leave.
 bool SenzaRighe(const services::TModelloGriglia &g) { return g.rowCount() == 0 || (g.rowCount() == 1 && g.RigaVuota(0)); }
-
-// The grid as the suite's document (or its PDF) named nome in the temporary folder.
-bool EsportaDocumento(const services::TModelloGriglia &g, const QString &nome, int orientamento, bool pdf,
-                      QString &destinazione)
-{
-    const int tipo = TipoOffice();
-    if (tipo != 1 && tipo != 2)
-        return false;
-    destinazione = core::GetCartellaTemp() + nome + core::GetEstensioneDocumento(tipo).toLower();
-    const core::Esito e = tipo == 1 ? EsportaGrigliaWord(g, destinazione, orientamento, pdf)
-                                    : EsportaGrigliaOpenOffice(g, destinazione, orientamento);
-    if (!e) {
-        core::Errore(e.messaggio, e.dettagli);
-        return false;
-    }
-    return true;
-}
-
-// The preview of a list: kind 0, no owner.
-void Anteprima(const QString &destinazione)
-{
-    if (core::ConsegnaDocumenti *consegna = core::GetConsegnaDocumenti())
-        consegna->AnteprimaDocumento(destinazione, core::TipoFormatoDoc::Nessuno, core::TipologiaUltimoFile::Azienda,
-                                     0);
-}
 
 } // namespace
 
@@ -82,7 +48,7 @@ bool ScriviElencoAccertamenti(const RichiestaElencoAccertamenti &r, QString &des
             testo << c;
         return EsportaGrigliaExcel(g, testo, destinazione, true);
     }
-    return EsportaDocumento(g, u"Elenco accertamenti"_qs, 0, r.uscita == UscitaElenco::Pdf, destinazione);
+    return EsportaDocumentoElenco(g, u"Elenco accertamenti"_qs, 0, r.uscita == UscitaElenco::Pdf, destinazione);
 }
 
 void StampaElencoAccertamenti(bool anteprima, QString &destinazione)
@@ -107,7 +73,7 @@ void StampaElencoAccertamenti(bool anteprima, QString &destinazione)
         return;
     // The workbook was opened when written.
     if (anteprima && r.uscita != UscitaElenco::Foglio)
-        Anteprima(destinazione);
+        AnteprimaElenco(destinazione);
 }
 
 bool ScriviLavoratoriSensibili(const RichiestaLavoratoriSensibili &r, QString &destinazione, core::Database *db)
@@ -123,7 +89,7 @@ bool ScriviLavoratoriSensibili(const RichiestaLavoratoriSensibili &r, QString &d
         core::Informa(u"Nessuna lavoratore trovato nel periodo di riferimento"_qs);
         return false;
     }
-    return EsportaDocumento(g, u"Elenco lavoratori sensibili"_qs, 1, r.pdf, destinazione);
+    return EsportaDocumentoElenco(g, u"Elenco lavoratori sensibili"_qs, 1, r.pdf, destinazione);
 }
 
 void StampaLavoratoriSensibili(bool anteprima, QString &destinazione)
@@ -137,7 +103,7 @@ void StampaLavoratoriSensibili(bool anteprima, QString &destinazione)
         return;
     r.pdf = core::ScegliTipoStampa() == core::tsPdf;
     if (ScriviLavoratoriSensibili(r, destinazione) && anteprima)
-        Anteprima(destinazione);
+        AnteprimaElenco(destinazione);
 }
 
 } // namespace vorkan::documents

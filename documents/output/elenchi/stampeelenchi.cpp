@@ -1,18 +1,46 @@
 #include "documents/output/elenchi/stampeelenchi.h"
 
 #include "core/ui/f_filtrostampaelencovaccinazioni.h"
+#include "documents/output/elenchi/elenchiaziende.h"
+#include "documents/output/elenchi/elencodipendentiazienda.h"
+#include "documents/output/elenchi/elenchidipendenti.h"
 #include "documents/output/elenchi/elenchiperiodo.h"
 #include "documents/output/elenchi/elenchispirometrie.h"
 #include "documents/output/elenchi/elenchivaccinazioni.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vorkan::documents {
 
-bool IsStampaElenco(int tipo) { return tipo == 46 || tipo == 58 || tipo == 64 || tipo == 79 || tipo == 100; }
+bool IsStampaElenco(int tipo)
+{
+    static constexpr int tipi[] = {15, 16, 26, 27, 34, 46, 58, 64, 79, 100};
+    return std::find(std::begin(tipi), std::end(tipi), tipo) != std::end(tipi);
+}
 
-bool StampaElenco(int tipo, int codiceAzienda, int codiceDipendente)
+bool StampaElenco(int tipo, int codiceAzienda, int codiceDipendente, int codiceReparto,
+                  const QAbstractItemModel *elenco)
 {
     QString percorso;
     switch (tipo) {
+    case 15:
+        StampaElencoDipendentiAzienda(codiceAzienda);
+        return true;
+    case 16:
+        if (elenco)
+            StampaElencoReparto(*elenco, codiceAzienda, codiceReparto);
+        return true;
+    case 26:
+        if (elenco)
+            StampaElencoAziende(*elenco);
+        return true;
+    case 27:
+        StampaElencoAziendeDottore();
+        return true;
+    case 34:
+        StampaElencoInvalidi(codiceAzienda);
+        return true;
     case 46:
         EsportaElencoSpirometrie(codiceAzienda, codiceDipendente);
         return true;

@@ -198,8 +198,6 @@ bool PopolaDocumentoWord(const QString &documento, const QStringList &segnalibri
 
 namespace {
 
-// A bordered table of the texts before prima (null: at the end), the title row in bold
-// and repeated on each page.
 // The cell's pieces with its line breaks ("\r\n" or "\n", as a multi-line heading has
 // them) as breaks of their own.
 QList<services::PezzoCella> PezziConRighe(const QString &testo)
@@ -239,8 +237,8 @@ QHash<QPair<int, int>, int> CelleUnite(const QAbstractItemModel &griglia)
     return unite;
 }
 
-pugi::xml_node AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const QList<QStringList> &testi,
-                               const QHash<QPair<int, int>, int> &unite = {})
+// A bordered table of colonne columns before prima (null: at the end), without rows.
+pugi::xml_node NuovaTabella(pugi::xml_node corpo, pugi::xml_node prima, int colonne)
 {
     pugi::xml_node tbl = prima ? corpo.insert_child_before("w:tbl", prima) : corpo.append_child("w:tbl");
     pugi::xml_node tblPr = tbl.append_child("w:tblPr");
@@ -254,39 +252,130 @@ pugi::xml_node AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const
         b.append_attribute("w:space") = "0";
         b.append_attribute("w:color") = "000000";
     }
-    const int colonne = testi.isEmpty() ? 0 : int(testi.first().size());
     pugi::xml_node griglia = tbl.append_child("w:tblGrid");
     for (int c = 0; c < colonne; ++c)
         griglia.append_child("w:gridCol");
+    return tbl;
+}
+
+// The look of a cell beyond its mark-up.
+struct AspettoCella {
+    bool grassetto = false;
+    int dimensione = 0; // points; 0 for the document's
+    int unione = 1;     // the columns it spans
+    QVariant sfondo;    // 0xRRGGBB, when set
+};
+
+AspettoCella InGrassetto(bool grassetto)
+{
+    AspettoCella a;
+    a.grassetto = grassetto;
+    return a;
+}
+
+// A cell of the row, its text's mark-up shown as bold, italic and line breaks.
+void ScriviCella(pugi::xml_node tr, const QString &testo, const AspettoCella &aspetto = {})
+{
+    pugi::xml_node tc = tr.append_child("w:tc");
+    if (aspetto.unione > 1 || aspetto.sfondo.isValid()) {
+        pugi::xml_node tcPr = tc.append_child("w:tcPr");
+        if (aspetto.unione > 1)
+            tcPr.append_child("w:gridSpan").append_attribute("w:val") = aspetto.unione;
+        if (aspetto.sfondo.isValid()) {
+            pugi::xml_node shd = tcPr.append_child("w:shd");
+            shd.append_attribute("w:val") = "clear";
+            shd.append_attribute("w:color") = "auto";
+            shd.append_attribute("w:fill") =
+                QString::number(aspetto.sfondo.toUInt() & 0xFFFFFFu, 16).rightJustified(6, u'0').toUpper()
+                    .toUtf8().constData();
+        }
+    }
+    pugi::xml_node p = tc.append_child("w:p");
+    for (const services::PezzoCella &pezzo : PezziConRighe(testo)) {
+        pugi::xml_node run = p.append_child("w:r");
+        const bool grassetto = aspetto.grassetto || pezzo.grassetto;
+        if (grassetto || pezzo.corsivo || aspetto.dimensione > 0) {
+            pugi::xml_node rPr = run.append_child("w:rPr");
+            if (grassetto)
+                rPr.append_child("w:b");
+            if (pezzo.corsivo)
+                rPr.append_child("w:i");
+            if (aspetto.dimensione > 0)
+                rPr.append_child("w:sz").append_attribute("w:val") = aspetto.dimensione * 2;
+        }
+        if (pezzo.aCapo) {
+            run.append_child("w:br");
+            continue;
+        }
+        pugi::xml_node t = run.append_child("w:t");
+        t.append_attribute("xml:space") = "preserve";
+        t.text() = pezzo.testo.toUtf8().constData();
+    }
+}
+
+// A row repeated at the top of each page.
+pugi::xml_node RigaIntestazione(pugi::xml_node tbl)
+{
+    pugi::xml_node tr = tbl.append_child("w:tr");
+    tr.append_child("w:trPr").append_child("w:tblHeader");
+    return tr;
+}
+
+// A bordered table of the texts before prima (null: at the end), the title row in bold
+// and repeated on each page; a cell of unite stands for the next columns it spans.
+pugi::xml_node AggiungiTabella(pugi::xml_node corpo, pugi::xml_node prima, const QList<QStringList> &testi,
+                               const QHash<QPair<int, int>, int> &unite = {})
+{
+    const int colonne = testi.isEmpty() ? 0 : int(testi.first().size());
+    pugi::xml_node tbl = NuovaTabella(corpo, prima, colonne);
     for (int r = 0; r < testi.size(); ++r) {
+        pugi::xml_node tr = r == 0 ? RigaIntestazione(tbl) : tbl.append_child("w:tr");
+        for (int c = 0; c < colonne;) {
+            AspettoCella aspetto = InGrassetto(r == 0);
+            aspetto.unione = std::min(unite.value({r, c}, 1), colonne - c);
+            ScriviCella(tr, testi[r].value(c), aspetto);
+            c += aspetto.unione;
+        }
+    }
+    return tbl;
+}
+
+// Whether the grid is a list print with a title row of its own.
+bool ConTitoloStampa(const QAbstractItemModel &griglia)
+{
+    return griglia.headerData(0, Qt::Horizontal, services::RuoloTitoloStampa).isValid();
+}
+
+// The table of a list print: its title row merged over every column, the column titles
+// (unless left out, intestazione standing for them when given) and the rows with their
+// cells' merges, backgrounds, bold and font sizes.
+pugi::xml_node AggiungiTabellaElenco(pugi::xml_node corpo, pugi::xml_node prima, const QAbstractItemModel &griglia,
+                                     const QStringList &intestazione)
+{
+    const int colonne = griglia.columnCount();
+    pugi::xml_node tbl = NuovaTabella(corpo, prima, colonne);
+    const QString titolo = griglia.headerData(0, Qt::Horizontal, services::RuoloTitoloStampa).toString();
+    if (!titolo.isEmpty() && colonne > 0) {
+        AspettoCella aspetto = InGrassetto(true);
+        aspetto.dimensione = griglia.headerData(0, Qt::Horizontal, services::RuoloDimensioneCarattere).toInt();
+        aspetto.unione = colonne;
+        ScriviCella(tbl.append_child("w:tr"), titolo, aspetto);
+    }
+    if (!griglia.headerData(0, Qt::Horizontal, services::RuoloSenzaIntestazione).toBool()) {
+        pugi::xml_node tr = RigaIntestazione(tbl);
+        for (int c = 0; c < colonne; ++c)
+            ScriviCella(tr, intestazione.value(c), InGrassetto(true));
+    }
+    for (int r = 0; r < griglia.rowCount(); ++r) {
         pugi::xml_node tr = tbl.append_child("w:tr");
-        if (r == 0)
-            tr.append_child("w:trPr").append_child("w:tblHeader");
-        for (int c = 0; c < colonne; ++c) {
-            pugi::xml_node tc = tr.append_child("w:tc");
-            // A cell merged across the next columns stands for them.
-            const int larghezza = std::min(unite.value({r, c}, 1), colonne - c);
-            if (larghezza > 1)
-                tc.append_child("w:tcPr").append_child("w:gridSpan").append_attribute("w:val") = larghezza;
-            pugi::xml_node p = tc.append_child("w:p");
-            for (const services::PezzoCella &pezzo : PezziConRighe(testi[r].value(c))) {
-                pugi::xml_node run = p.append_child("w:r");
-                if (r == 0 || pezzo.grassetto || pezzo.corsivo) {
-                    pugi::xml_node rPr = run.append_child("w:rPr");
-                    if (r == 0 || pezzo.grassetto)
-                        rPr.append_child("w:b");
-                    if (pezzo.corsivo)
-                        rPr.append_child("w:i");
-                }
-                if (pezzo.aCapo) {
-                    run.append_child("w:br");
-                    continue;
-                }
-                pugi::xml_node t = run.append_child("w:t");
-                t.append_attribute("xml:space") = "preserve";
-                t.text() = pezzo.testo.toUtf8().constData();
-            }
-            c += larghezza - 1;
+        for (int c = 0; c < colonne;) {
+            const QModelIndex i = griglia.index(r, c);
+            AspettoCella aspetto{griglia.data(i, services::RuoloGrassetto).toBool(),
+                                 griglia.data(i, services::RuoloDimensioneCarattere).toInt(),
+                                 std::clamp(griglia.data(i, services::RuoloUnione).toInt(), 1, colonne - c),
+                                 griglia.data(i, services::RuoloColore)};
+            ScriviCella(tr, griglia.data(i).toString(), aspetto);
+            c += aspetto.unione;
         }
     }
     return tbl;
@@ -384,15 +473,19 @@ Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, QString &destinazion
         !e)
         return e;
     QList<QStringList> testi = TestiGriglia(griglia);
-    if (tressavio && testi.size() > 1 && testi[1].size() > 4)
-        testi[1][4] = u"Mansione"_qs;
+    const bool elenco = ConTitoloStampa(griglia);
+    // The job-role heading: in a list print's header row, else in the grid's second row.
+    const int rigaMansione = elenco ? 0 : 1;
+    if (tressavio && testi.size() > rigaMansione && testi[rigaMansione].size() > 4)
+        testi[rigaMansione][4] = u"Mansione"_qs;
     pugi::xml_node corpo = word.Corpo();
     // After the paragraph of Bookmark1, else before the last section's properties.
     bool conBookmark1 = false;
     pugi::xml_node prima = DopoBookmark1(corpo, conBookmark1);
     if (!conBookmark1)
         prima = corpo.child("w:sectPr");
-    pugi::xml_node tbl = AggiungiTabella(corpo, prima, testi, CelleUnite(griglia));
+    pugi::xml_node tbl = elenco ? AggiungiTabellaElenco(corpo, prima, griglia, testi.value(0))
+                                : AggiungiTabella(corpo, prima, testi, CelleUnite(griglia));
     if (seconda) {
         // The second grid in a paragraph of its own: two tables side by side would merge.
         const pugi::xml_node p = ParagrafoSegnalibro(word, tbl.next_sibling(), u"Bookmark2"_qs);
@@ -498,7 +591,20 @@ Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &griglia, QString &desti
     TDocumentoOdt odt;
     if (Esito e = ApriBaseOdt(odt, orientamento); !e)
         return e;
-    odt.InserisciTabella(TestiGriglia(griglia), CelleUnite(griglia));
+    QList<QStringList> testi = TestiGriglia(griglia);
+    if (ConTitoloStampa(griglia)) {
+        // The ODT table holds texts only: the title goes in a first row of its own.
+        if (griglia.headerData(0, Qt::Horizontal, services::RuoloSenzaIntestazione).toBool() && !testi.isEmpty())
+            testi.removeFirst();
+        const QString titolo = griglia.headerData(0, Qt::Horizontal, services::RuoloTitoloStampa).toString();
+        if (!titolo.isEmpty() && griglia.columnCount() > 0) {
+            QStringList riga(griglia.columnCount());
+            riga[0] = titolo;
+            testi.prepend(riga);
+        }
+    }
+    // A list print's rows are shifted by its title: its cells carry no spans of their own.
+    odt.InserisciTabella(testi, ConTitoloStampa(griglia) ? QHash<QPair<int, int>, int>{} : CelleUnite(griglia));
     return SalvaOdtSenzaApostrofi(odt, destinazione, messaggio);
 }
 

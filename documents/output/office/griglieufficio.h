@@ -59,7 +59,10 @@ QString NomePdfAccanto(const QString &documento);
 // employee list of a
 // company (tipoDocumento 15) of company 28 goes, where the installation switch
 // IsClienteElencoDipendentiTressavio is on, on "documento_base_Tressavio" with the
-// heading of its column 4 (grid row 1) "Mansione".
+// heading of its column 4 (grid row 1) "Mansione". A grid with a print title
+// (TModelloGriglia::ImpostaTitoloStampa) gets it as a first row merged over every column,
+// and its cells' merges, backgrounds, bold and font sizes; with the print title, the
+// heading changed is that of the column titles.
 [[nodiscard]] core::Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, QString &destinazione, int orientamento,
                                              bool pdf, const QAbstractItemModel *seconda = nullptr,
                                              int codiceAzienda = 0, int tipoDocumento = 0, bool messaggio = false);
@@ -78,7 +81,8 @@ QString NomePdfAccanto(const QString &documento);
 QList<QStringList> CopiaRigheGriglia(const QList<QStringList> &testi, int prima, bool includiUltima, int ultima);
 
 // Writes the grid as a table at the start of a copy of the ODT base template
-// "documento_base", its mark-up shown as in EsportaGrigliaWord, pages portrait (0) or
+// "documento_base", its mark-up shown as in EsportaGrigliaWord (a print title as a first
+// row of texts), pages portrait (0) or
 // landscape (1), saved as ODT under destinazione with the apostrophes of its file name
 // left out; destinazione then names the file written. With messaggio the success is told.
 [[nodiscard]] core::Esito EsportaGrigliaOpenOffice(const QAbstractItemModel &griglia, QString &destinazione,

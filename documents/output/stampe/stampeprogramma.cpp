@@ -40,6 +40,8 @@
 #include "records/settings/personalizzazioni.h"
 #include "records/widgets/selezionarecord.h"
 
+#include <QTableView>
+
 namespace vorkan::documents {
 
 namespace {
@@ -293,7 +295,7 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
         StampaSopralluogoAllaData(dati.azienda, r.dataSopralluogo.date());
         return;
     }
-    if (StampaElenco(r.tipo, r.azienda, r.dipendente))
+    if (StampaElenco(r.tipo, r.azienda, r.dipendente, r.reparto, r.griglia ? r.griglia->model() : nullptr))
         return;
     if (const auto finestra = CreaStampaOpzioniDocumento(r.tipo, r.proprietario)) {
         ApriFinestraStampa(*finestra, dati);

@@ -6,15 +6,56 @@
 // Zedda Luca without visits. Templates are blank workbooks of the templates folder; the
 // file opener records.
 
+#include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "documents/composer/tests/certificatoditest.h"
+#include "documents/output/office/documentoword.h"
 #include "documents/output/office/excel.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
 
 #include <QDir>
 
+#include <gtest/gtest.h>
+
 namespace vorkan::test {
+
+// The texts of the cells of each row of the grid's table, the base template's last.
+inline QList<QStringList> RigheTabella(const QString &file)
+{
+    documents::TDocumentoWord word;
+    EXPECT_TRUE(word.Apri(file));
+    const pugi::xpath_node_set tabelle = word.Corpo().select_nodes("w:tbl");
+    QList<QStringList> righe;
+    if (tabelle.empty())
+        return righe;
+    for (const pugi::xml_node &tr : tabelle[tabelle.size() - 1].node().children("w:tr")) {
+        QStringList celle;
+        for (const pugi::xml_node &tc : tr.children("w:tc")) {
+            QString testo;
+            for (const pugi::xpath_node &t : tc.select_nodes(".//w:t"))
+                testo += QString::fromUtf8(t.node().text().get());
+            celle << testo;
+        }
+        righe << celle;
+    }
+    return righe;
+}
+
+// The previews asked for, by path.
+class AnteprimeRegistrate final : public core::ConsegnaDocumenti
+{
+public:
+    AnteprimeRegistrate() { core::RegistraConsegnaDocumenti(this); }
+    ~AnteprimeRegistrate() override { core::RegistraConsegnaDocumenti(nullptr); }
+    void AnteprimaDocumento(const QString &percorso, core::TipoFormatoDoc, core::TipologiaUltimoFile, qint64) override
+    {
+        percorsi << percorso;
+    }
+    void StampaFileDocumento(const QString &) override { }
+    QStringList percorsi;
+};
 
 class ArchivioElenchi : public ArchivioComposizione
 {
@@ -64,6 +105,21 @@ protected:
 
     RegistratoreMessaggi messaggi;
     RegistratoreAperture aperture;
+};
+
+// The same with the practice on Word and the suite's base template in place.
+class ArchivioElenchiWord : public ArchivioElenchi
+{
+protected:
+    void SetUp() override
+    {
+        ArchivioElenchi::SetUp();
+        studio.TIPO_OFFICE = 1;
+        InstallazioneDiProva::ScriviFile(
+            core::GetCartellaPrototipi() + u"documento_base.docx"_qs,
+            InstallazioneDiProva::LeggiFile(PercorsoSorgente(u"documents/output/office/tests/data/lettera.docx"_qs)));
+    }
+    PersonalizzazioniDiProva studio;
 };
 
 } // namespace vorkan::test

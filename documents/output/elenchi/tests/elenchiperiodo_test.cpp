@@ -17,18 +17,13 @@ using namespace vorkan::documents;
 
 namespace {
 
-class ElenchiPeriodo : public test::ArchivioElenchi
+class ElenchiPeriodo : public test::ArchivioElenchiWord
 {
 protected:
     void SetUp() override
     {
-        ArchivioElenchi::SetUp();
+        ArchivioElenchiWord::SetUp();
         t.Esegui(u"INSERT INTO VIS_DIA_PRI (COD_VIS, COD_AZI, DIA_PRI) VALUES (120, 7, 'Ipoacusia');"_qs);
-        studio.TIPO_OFFICE = 1;
-        test::InstallazioneDiProva::ScriviFile(
-            core::GetCartellaPrototipi() + u"documento_base.docx"_qs,
-            test::InstallazioneDiProva::LeggiFile(
-                test::PercorsoSorgente(u"documents/output/office/tests/data/lettera.docx"_qs)));
     }
     RichiestaElencoAccertamenti Anno2025(UscitaElenco uscita) const
     {
@@ -39,7 +34,6 @@ protected:
         r.uscita = uscita;
         return r;
     }
-    test::PersonalizzazioniDiProva studio;
 };
 
 TEST_F(ElenchiPeriodo, VisitsDoneGoToAWorkbookWithTheDoctorOnlyWhereThereAreSeveral)
@@ -75,23 +69,7 @@ TEST_F(ElenchiPeriodo, VisitsDoneGoToAWorkbookWithTheDoctorOnlyWhereThereAreSeve
 }
 
 // The texts of the cells of the first row of the grid's table, the base template's last.
-QStringList PrimaRigaTabella(const QString &file)
-{
-    documents::TDocumentoWord word;
-    EXPECT_TRUE(word.Apri(file));
-    const pugi::xpath_node_set tabelle = word.Corpo().select_nodes("w:tbl");
-    if (tabelle.empty())
-        return {};
-    const pugi::xml_node tr = tabelle[tabelle.size() - 1].node().child("w:tr");
-    QStringList celle;
-    for (const pugi::xml_node &tc : tr.children("w:tc")) {
-        QString testo;
-        for (const pugi::xpath_node &t : tc.select_nodes(".//w:t"))
-            testo += QString::fromUtf8(t.node().text().get());
-        celle << testo;
-    }
-    return celle;
-}
+QStringList PrimaRigaTabella(const QString &file) { return test::RigheTabella(file).value(0); }
 
 TEST_F(ElenchiPeriodo, ListsGoToTheSuitesDocumentOrItsPdf)
 {
@@ -117,19 +95,7 @@ TEST_F(ElenchiPeriodo, ListsGoToTheSuitesDocumentOrItsPdf)
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
 }
 
-// The previews asked for, by path.
-class AnteprimeRegistrate final : public core::ConsegnaDocumenti
-{
-public:
-    AnteprimeRegistrate() { core::RegistraConsegnaDocumenti(this); }
-    ~AnteprimeRegistrate() override { core::RegistraConsegnaDocumenti(nullptr); }
-    void AnteprimaDocumento(const QString &percorso, core::TipoFormatoDoc, core::TipologiaUltimoFile, qint64) override
-    {
-        percorsi << percorso;
-    }
-    void StampaFileDocumento(const QString &) override { }
-    QStringList percorsi;
-};
+using test::AnteprimeRegistrate;
 
 TEST_F(ElenchiPeriodo, TheSensitiveWorkersPrintAsksThePeriodAndTheOutputThenShowsTheList)
 {

@@ -131,7 +131,7 @@ TEST_F(ElenchiVaccinazioni, ACancelledFilterPrintsTheTetanusListWithTheDefaultsA
     EXPECT_EQ(Cella(righe, 7, 0), u"Zedda Luca"_qs);
     EXPECT_TRUE(StampaElenco(79, 7, 0));
     EXPECT_EQ(aperture.Percorsi().size(), 1);
-    EXPECT_FALSE(StampaElenco(15, 7, 0));
+    EXPECT_FALSE(StampaElenco(59, 7, 0));
 }
 
 TEST_F(ElenchiVaccinazioni, AMissingUncopiableOrUnreadableTemplateOpensNothing)

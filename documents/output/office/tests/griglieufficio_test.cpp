@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -324,6 +325,19 @@ TEST_F(GriglieUfficio, TheEmployeeListOfCompany28GoesOnItsOwnTemplateWhereTheSwi
         EXPECT_EQ(CellaTabella(UltimaTabella(d), 2, 4), u"Saldatore"_qs);
     }
     EXPECT_EQ(g.Testo(0, 4), u"Mansione Dipend."_qs); // the caller's grid as it was
+    // A list print with its own title has the headings in its column titles.
+    services::TModelloGriglia elenco;
+    Riempi(elenco, {u"Ord."_qs, u"Dipendente"_qs, u"Data nascita"_qs, u"Stato"_qs, u"Mansione Dipend."_qs},
+           {{u"1"_qs, u"Rossi"_qs, u"01/02/1980"_qs, u"Attivo"_qs, u"Saldatore"_qs}});
+    elenco.ImpostaTitoloStampa(u"Azienda: Alfa"_qs, 0);
+    test::AccendiInterruttori(
+        [](core::Interruttore i) { return i == core::Interruttore::ClienteElencoDipendentiTressavio; });
+    QString destinazione = m_dir.filePath(u"elenco.docx"_qs);
+    ASSERT_TRUE(EsportaGrigliaWord(elenco, destinazione, 1, false, nullptr, 28, 15));
+    TDocumentoWord d;
+    ASSERT_TRUE(d.Apri(destinazione));
+    EXPECT_EQ(CellaTabella(UltimaTabella(d), 1, 4), u"Mansione"_qs);
+    EXPECT_EQ(CellaTabella(UltimaTabella(d), 2, 4), u"Saldatore"_qs);
     EXPECT_TRUE(m_messaggi.Testi().isEmpty());
 }
 
@@ -387,6 +401,28 @@ TEST_F(GriglieUfficio, AGridBecomesATableAtTheStartOfTheOdtBaseTemplate)
         << testo.toStdString();
     EXPECT_TRUE(testo.contains(u"Bianchi Anna"_qs) && !testo.contains(u"<b>"_qs) && !testo.contains(u"rivederea"_qs))
         << testo.toStdString();
+}
+
+TEST_F(GriglieUfficio, AListPrintsTitleGoesInTheOdtTableAsItsFirstRow)
+{
+    TDocumentoOdt base;
+    base.Nuovo();
+    ASSERT_TRUE(QDir().mkpath(core::GetCartellaPrototipi()));
+    ASSERT_TRUE(base.Salva(core::GetCartellaPrototipi() + u"documento_base.odt"_qs));
+    for (const bool senzaIntestazione : {false, true}) {
+        SCOPED_TRACE(senzaIntestazione);
+        services::TModelloGriglia g;
+        Riempi(g, {u"Ord."_qs, u"Nome"_qs}, {{u"1"_qs, u"Rossi"_qs}});
+        g.ImpostaTitoloStampa(u"Azienda: Alfa"_qs, 14);
+        if (senzaIntestazione)
+            g.OmettiIntestazioneStampa();
+        QString destinazione = m_dir.filePath(u"elenco.odt"_qs);
+        ASSERT_TRUE(EsportaGrigliaOpenOffice(g, destinazione, 1));
+        TDocumentoOdt scritto;
+        ASSERT_TRUE(scritto.Apri(destinazione));
+        EXPECT_EQ(scritto.Testo(), senzaIntestazione ? u"Azienda: Alfa\n\n1\nRossi"_qs
+                                                     : u"Azienda: Alfa\n\nOrd.\nNome\n1\nRossi"_qs);
+    }
 }
 
 TEST_F(GriglieUfficio, WithoutTheOdtBaseTemplateNothingIsWritten)
@@ -492,6 +528,85 @@ TEST_F(GriglieUfficio, ACellSpanningItsRowIsOneMergedCellWithItsLines)
     EXPECT_EQ(std::distance(riga.children("table:covered-table-cell").begin(),
                             riga.children("table:covered-table-cell").end()),
               2);
+}
+
+// A Word table cell's span, fill and first run's size, "span/fill/size" with "-" for none.
+QString AspettoTabella(pugi::xml_node tbl, int riga, int colonna)
+{
+    pugi::xml_node tc = tbl.find_child(
+        [&, r = 0](pugi::xml_node n) mutable { return std::strcmp(n.name(), "w:tr") == 0 && r++ == riga; });
+    tc = tc.find_child(
+        [&, c = 0](pugi::xml_node n) mutable { return std::strcmp(n.name(), "w:tc") == 0 && c++ == colonna; });
+    const auto o = [](const char *v) { return *v ? QString::fromUtf8(v) : u"-"_qs; };
+    return o(tc.child("w:tcPr").child("w:gridSpan").attribute("w:val").value()) + u'/'
+        + o(tc.child("w:tcPr").child("w:shd").attribute("w:fill").value()) + u'/'
+        + o(tc.child("w:p").child("w:r").child("w:rPr").child("w:sz").attribute("w:val").value());
+}
+
+int CelleRiga(pugi::xml_node tbl, int riga)
+{
+    int r = 0;
+    for (pugi::xml_node tr : tbl.children("w:tr"))
+        if (r++ == riga)
+            return int(std::distance(tr.children("w:tc").begin(), tr.children("w:tc").end()));
+    return -1;
+}
+
+TEST_F(GriglieUfficio, AListPrintGetsItsTitleRowAndTheCellsMergesColoursAndFonts)
+{
+    Prototipo(u"documento_base.docx"_qs, kDatiOffice + u"lettera.docx"_qs);
+    for (const bool senzaIntestazione : {false, true}) {
+        SCOPED_TRACE(senzaIntestazione);
+        services::TModelloGriglia g;
+        Riempi(g, {u"Ord."_qs, u"Dipendente"_qs, u"Stato"_qs},
+               {{u"REPARTO : Saldatura"_qs, QString(), u"resto"_qs}, {u"1"_qs, u"Rossi"_qs, u"Attivo"_qs}});
+        g.ImpostaDato(0, 0, services::RuoloUnione, 2);
+        g.ImpostaDato(0, 0, services::RuoloColore, 0xF0F0F0u);
+        g.ImpostaDato(0, 0, services::RuoloGrassetto, true);
+        g.ImpostaDato(0, 0, services::RuoloDimensioneCarattere, 10);
+        g.ImpostaDato(0, 2, services::RuoloUnione, 5); // never past the last column
+        g.ImpostaTitoloStampa(u"Azienda: Alfa<br/>Data: 01/02/2026"_qs, 14);
+        if (senzaIntestazione)
+            g.OmettiIntestazioneStampa();
+        QString destinazione = m_dir.filePath(u"elenco.docx"_qs);
+        ASSERT_TRUE(EsportaGrigliaWord(g, destinazione, 1, false));
+        TDocumentoWord d;
+        ASSERT_TRUE(d.Apri(destinazione));
+        test::ControllaDocx(d);
+        const pugi::xml_node tbl = UltimaTabella(d);
+        EXPECT_EQ(RunCella(tbl, 0, 0), u"b:Azienda: Alfa+br+b:Data: 01/02/2026"_qs);
+        EXPECT_EQ(AspettoTabella(tbl, 0, 0), u"3/-/28"_qs);
+        EXPECT_EQ(CelleRiga(tbl, 0), 1);
+        const int prima = senzaIntestazione ? 1 : 2;
+        if (!senzaIntestazione) {
+            EXPECT_EQ(RunCella(tbl, 1, 1), u"b:Dipendente"_qs);
+        }
+        EXPECT_EQ(RunCella(tbl, prima, 0), u"b:REPARTO : Saldatura"_qs);
+        EXPECT_EQ(AspettoTabella(tbl, prima, 0), u"2/F0F0F0/20"_qs);
+        EXPECT_EQ(CelleRiga(tbl, prima), 2);
+        EXPECT_EQ(RunCella(tbl, prima, 1), u"resto"_qs);
+        EXPECT_EQ(AspettoTabella(tbl, prima + 1, 1), u"-/-/-"_qs);
+        EXPECT_EQ(RunCella(tbl, prima + 1, 1), u"Rossi"_qs);
+    }
+}
+
+TEST_F(GriglieUfficio, AGridWithoutAPrintTitleKeepsItsPlainTableWhateverItsRoles)
+{
+    Prototipo(u"documento_base.docx"_qs, kDatiOffice + u"lettera.docx"_qs);
+    services::TModelloGriglia g;
+    Riempi(g, {u"Nome"_qs, u"Esito"_qs}, {{u"Rossi"_qs, u"Idoneo"_qs}});
+    g.ImpostaDato(0, 0, services::RuoloUnione, 2);
+    g.ImpostaDato(0, 0, services::RuoloColore, 0xF1F5FAu);
+    g.ImpostaDato(0, 0, services::RuoloGrassetto, true);
+    QString destinazione = m_dir.filePath(u"semplice.docx"_qs);
+    ASSERT_TRUE(EsportaGrigliaWord(g, destinazione, 0, false));
+    TDocumentoWord d;
+    ASSERT_TRUE(d.Apri(destinazione));
+    const pugi::xml_node tbl = UltimaTabella(d);
+    EXPECT_EQ(RunCella(tbl, 0, 0), u"b:Nome"_qs);
+    EXPECT_EQ(RunCella(tbl, 1, 0), u"Rossi"_qs);
+    EXPECT_EQ(AspettoTabella(tbl, 1, 0), u"-/-/-"_qs);
+    EXPECT_EQ(CelleRiga(tbl, 1), 2);
 }
 
 TEST_F(GriglieUfficio, AGridInBlocksGivesEachGroupItsNumberedTableOnANewPage)

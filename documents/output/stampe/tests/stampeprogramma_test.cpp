@@ -45,7 +45,7 @@ const QList<int> kLettereAzienda{6, 48, 49, 50, 51, 52, 53, 56, 61, 68, 78};
 // The print-option windows of the document-output folder.
 const QList<int> kFinestreOpzioni{1, 2, 3, 7, 9, 10, 11, 12, 13, 14, 23, 24, 25, 41};
 // The list prints and exports.
-const QList<int> kElenchi{46, 58, 64, 79, 100};
+const QList<int> kElenchi{15, 16, 26, 27, 34, 46, 58, 64, 79, 100};
 const QList<int> kModelliEsami{19, 20, 29, 30, 33, 35, 36, 55, 63, 67, 69, 70, 80, 81, 83, 86, 87, 95, 99, 101, 102, 110, 111};
 
 TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
@@ -58,7 +58,7 @@ TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
             << tipo;
     // A template print still to come: the answer, and nothing loaded or opened.
     documents::StampaDocumento(test::RichiestaDiProva(59));
-    documents::StampaDocumento(test::RichiestaDiProva(15));
+    documents::StampaDocumento(test::RichiestaDiProva(113));
     EXPECT_EQ(messaggi.Testi(), QStringList(2, core::MessaggioFunzioneNonDisponibile));
 }
 

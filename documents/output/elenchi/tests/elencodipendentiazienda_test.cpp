@@ -1,0 +1,192 @@
+#include "core/base/orologio.h"
+#include "core/ui/f_dlgerrmsg.h"
+#include "documents/output/elenchi/elencodipendentiazienda.h"
+#include "documents/output/elenchi/stampeelenchi.h"
+#include "documents/output/elenchi/tests/elenchiditest.h"
+#include "documents/output/widgets/f_filtrostampaelencodipendenti.h"
+#include "tests/support/dialoghimodali.h"
+#include "tests/support/personalizzazionidiprova.h"
+
+#include <QFile>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::documents;
+
+namespace {
+
+// Company 7 over two sites: Pinna Sara and Atzori Marco in "Magazzino" of the main site,
+// Zedda Luca in "Officina" of "Sede nord".
+class ElencoDipendentiAzienda : public test::ArchivioElenchiWord
+{
+protected:
+    void SetUp() override
+    {
+        ArchivioElenchiWord::SetUp();
+        t.Esegui(
+            u"INSERT INTO AZ_STABILIMENTI (COD_STA, COD_AZI, DES_STA, COM_STA, PRO_STA) VALUES (3, 7, 'Sede nord', 'Sassari', 'SS');\n"
+            "INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI, COD_STA) VALUES (5, 'Officina', 7, 3);\n"
+            "UPDATE DIPENDENTI SET COD_REP = 5 WHERE COD_DIP = 52;\n"
+            "UPDATE DIPENDENTI SET COGNOME = 'Atzori', NOME = 'Marco' WHERE COD_DIP = 51;\n"
+            "UPDATE DIPENDENTI SET COGNOME = 'Zedda', NOME = 'Luca' WHERE COD_DIP = 52;\n"
+            "UPDATE VISITE SET NOTE = 'rivedere tra sei mesi' WHERE COD_VIS = 120;\n"
+            "UPDATE AZIENDE SET NOM_AZI = 'Società Sarda' WHERE COD_AZI = 7;"_qs);
+    }
+    QList<QStringList> Scrivi(const FiltroElencoDipendenti &f)
+    {
+        QString file;
+        EXPECT_TRUE(ScriviElencoDipendentiAzienda(7, f, false, file, db()));
+        EXPECT_EQ(file, core::GetCartellaTemp() + u"Elenco dipendenti.docx"_qs);
+        return test::RigheTabella(file);
+    }
+    static QString Oggi() { return core::Oggi().toString(u"dd/MM/yyyy"_qs); }
+};
+
+QStringList Celle(const char16_t *testi) { return QString::fromUtf16(testi).split(u'|'); }
+
+TEST_F(ElencoDipendentiAzienda, TheListIsNumberedUnderTheCompanysTitleWithoutTheEmployeeCode)
+{
+    const QList<QStringList> righe = Scrivi({});
+    ASSERT_EQ(righe.size(), 5);
+    // No period, no "Visite dal"; the accented letter as a letter and an apostrophe.
+    EXPECT_EQ(righe[0], QStringList{u"Azienda: Societa' SardaData: "_qs + Oggi()});
+    EXPECT_EQ(righe[1],
+              Celle(u"Ord.|Dipendente|Data nascita|Stato|Mansione Dipend.|Mansione Ult.Vis.|Ult.visita (*)"
+                    u"|Periodicita' (*)|Pros.visita (*)|Idoneita' (*)|Note idoneita' (*)|Reparto"));
+    EXPECT_EQ(righe[2].mid(0, 2), Celle(u"1|Atzori Marco"));
+    EXPECT_EQ(righe[3],
+              Celle(u"2|Pinna Sara|05/04/2008||MAGAZZINIERE|MAGAZZINIERE|15/03/2025|ANNUALE||"
+                    u"Idoneo con prescrizioni| evitare sollevamenti oltre 15 kg |Magazzino"));
+    EXPECT_EQ(righe[4].mid(0, 2), Celle(u"3|Zedda Luca"));
+    EXPECT_EQ(righe[4].last(), u"Officina"_qs);
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+}
+
+TEST_F(ElencoDipendentiAzienda, TheOptionsReplaceTheirColumnsAndOnlyPrescriptionsStay)
+{
+    struct Caso {
+        bool note; // the last visit's notes, else its prescriptions
+        const char16_t *intestazione;
+        const char16_t *ultima;
+    };
+    for (const Caso &caso : {Caso{true, u"Note", u"rivedere tra sei mesi"},
+                             Caso{false, u"Prescrizioni/Limitazioni", u" evitare sollevamenti oltre 15 kg "}}) {
+        SCOPED_TRACE(caso.note);
+        FiltroElencoDipendenti f;
+        f.daDataVisita = QDate(2025, 1, 1);
+        f.aDataVisita = QDate(2025, 12, 31);
+        f.stampaRischi = true;
+        f.stampaPss = true;
+        f.stampaNoteUltimaVisita = caso.note;
+        f.stampaPrescrizioniLimitazioni = !caso.note;
+        f.eliminaColonnaMansioneUltimaVisita = true;
+        f.soloConPrescrizioniLimitazioni = true;
+        const QList<QStringList> righe = Scrivi(f);
+        ASSERT_EQ(righe.size(), 3); // Atzori Marco visited in the period but has no prescriptions
+        EXPECT_EQ(
+            righe[0],
+            QStringList{u"Azienda: Societa' SardaData: "_qs + Oggi() + u"Visite dal 01/01/2025 al 31/12/2025"_qs});
+        EXPECT_EQ(righe[1],
+                  Celle(u"Ord.|Dipendente|Data nascita|Stato|Mansione Dipend.|Ult.visita (*)|Periodicita' (*)"
+                        u"|Pros.visita (*)|Programma Sorveglianza Sanitaria|Rischi")
+                      + QStringList{QString::fromUtf16(caso.intestazione)});
+        // The programme with each exam's latest visit, empty for one never done; both sorted.
+        EXPECT_EQ(righe[2],
+                  Celle(u"1|Pinna Sara|05/04/2008||MAGAZZINIERE|15/03/2025|ANNUALE||"
+                        u"- AUDIOMETRIA (ANNUALE - 10/03/2024 )- SPIROMETRIA (BIENNALE -  )"
+                        u"- VISITA MEDICA (ANNUALE - 15/03/2025 )"
+                        u"|- Movimentazione manuale dei carichi- Rumore")
+                      + QStringList{QString::fromUtf16(caso.ultima)});
+    }
+}
+
+TEST_F(ElencoDipendentiAzienda, TheVisitsOfThePeriodSpanTwoColumnsWithTheInvalidities)
+{
+    t.Esegui(u"INSERT INTO VIS_INVALIDITA (COD_VIS, COD_AZI, CIVILE, INPS) VALUES (110, 7, 30, 5);"_qs);
+    struct Caso {
+        bool invalidita;
+        QDate da;
+        const char16_t *visite;
+    };
+    const Caso casi[] = {
+        {false, QDate(2024, 1, 1),
+         u"VISITA MEDICA (Periodica) 15/03/2025 ANNUALEVISITA MEDICA (Preventiva) 10/03/2024 ANNUALE"
+         u"AUDIOMETRIA 10/03/2024 ANNUALE"},
+        {true, QDate(2024, 1, 1),
+         u"VISITA MEDICA (Periodica) 15/03/2025 ANNUALEVISITA MEDICA (Preventiva) 10/03/2024 ANNUALE"
+         u"AUDIOMETRIA 10/03/2024 ANNUALEInv. Civile 30Inv. Inps 5"},
+        {true, QDate(2025, 1, 1), u"VISITA MEDICA (Periodica) 15/03/2025 ANNUALE"},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(QString::fromUtf16(caso.visite).toStdString());
+        FiltroElencoDipendenti f;
+        f.daDataVisita = caso.da;
+        f.aDataVisita = QDate(2025, 12, 31);
+        f.stampaVisiteEffettuate = true;
+        f.stampaInvalidita = caso.invalidita;
+        f.soloConPrescrizioniLimitazioni = true;
+        QString file;
+        ASSERT_TRUE(ScriviElencoDipendentiAzienda(7, f, false, file, db()));
+        const QList<QStringList> righe = test::RigheTabella(file);
+        ASSERT_EQ(righe.size(), 3);
+        EXPECT_EQ(righe[1].value(7), u"Elenco Visite"_qs);
+        EXPECT_EQ(righe[1].value(8), QString());
+        // The visits' cell over two columns: one cell fewer than the header.
+        ASSERT_EQ(righe[2].size(), righe[1].size() - 1);
+        EXPECT_EQ(righe[2].value(7), QString::fromUtf16(caso.visite));
+        EXPECT_EQ(righe[2].value(8), u"Idoneo con prescrizioni"_qs);
+    }
+}
+
+TEST_F(ElencoDipendentiAzienda, GroupsBySiteAndDepartmentRepeatTheHeadersAndLeaveTheirColumnsOut)
+{
+    FiltroElencoDipendenti f;
+    f.raggruppaStabilimentoReparto = true;
+    const QList<QStringList> righe = Scrivi(f);
+    const QStringList intestazione = Celle(u"Ord.|Dipendente|Data nascita|Stato|Mansione Dipend.|Mansione Ult.Vis."
+                                           u"|Ult.visita (*)|Periodicita' (*)|Pros.visita (*)|Idoneita' (*)"
+                                           u"|Note idoneita' (*)");
+    const QStringList vuota(intestazione.size());
+    ASSERT_EQ(righe.size(), 14);
+    EXPECT_EQ(righe[0], QStringList{u"Azienda: Societa' SardaData: "_qs + Oggi()});
+    EXPECT_EQ(righe[1], vuota);
+    EXPECT_EQ(righe[2], QStringList{u"STABILIMENTO : Sede nord"_qs}); // one cell over every column
+    EXPECT_EQ(righe[3], vuota);
+    EXPECT_EQ(righe[4], QStringList{u"REPARTO : Officina"_qs});
+    EXPECT_EQ(righe[5], intestazione);
+    EXPECT_EQ(righe[6].mid(0, 2), Celle(u"1|Zedda Luca"));
+    EXPECT_EQ(righe[7], vuota);
+    EXPECT_EQ(righe[8], QStringList{u"STABILIMENTO : Stabilimento principale"_qs});
+    EXPECT_EQ(righe[9], vuota);
+    EXPECT_EQ(righe[10], QStringList{u"REPARTO : Magazzino"_qs});
+    EXPECT_EQ(righe[11], intestazione);
+    EXPECT_EQ(righe[12].mid(0, 2), Celle(u"2|Atzori Marco"));
+    EXPECT_EQ(righe[13].mid(0, 2), Celle(u"3|Pinna Sara"));
+    EXPECT_EQ(righe[13].size(), intestazione.size());
+}
+
+TEST_F(ElencoDipendentiAzienda, TheDispatcherAsksTheOutputThenTheFilterAndPrintsEvenWhenItIsCancelled)
+{
+    test::AnteprimeRegistrate anteprime;
+    QStringList viste;
+    const auto risposte = test::QuandoModale([&](QWidget *w) {
+        if (auto *f = qobject_cast<TF_FiltroStampaElencoDipendenti *>(w)) {
+            viste << u"filtro"_qs;
+            f->PSB_Annulla->click();
+        } else if (auto *d = qobject_cast<core::TF_DlgErrMsg *>(w)) {
+            viste << u"uscita"_qs;
+            for (QToolButton *b : d->findChildren<QToolButton *>())
+                if (b->text() == u"&PDF"_qs && b->isVisible())
+                    b->click();
+        }
+    });
+    EXPECT_TRUE(StampaElenco(15, 7, 0));
+    EXPECT_EQ(viste, (QStringList{u"uscita"_qs, u"filtro"_qs}));
+    const QString pdf = core::GetCartellaTemp() + u"Elenco dipendenti.PDF"_qs;
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(anteprime.percorsi, QStringList{pdf});
+}
+
+} // namespace
