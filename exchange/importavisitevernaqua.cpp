@@ -13,6 +13,7 @@
 #include "core/files/cartelle.h"
 #include "core/filters/filtri_dipendente.h"
 #include "core/identity/ricerche.h"
+#include "core/services/scadenze.h"
 #include "exchange/inserimentodipendenti.h"
 #include "records/company/dipstorico.h"
 #include "records/company/reparto.h"
@@ -368,6 +369,10 @@ bool ImportazioneVisiteVernaqua::inserisciVisita(const QStringList &riga, const 
     p.codiceDipendente = *m_dipendente;
     p.codiceEsame = *codiceEsame;
     p.codiceScadenza = *scadenza;
+    auto mesi = m_mesiScadenza.constFind(*scadenza);
+    if (mesi == m_mesiScadenza.cend())
+        mesi = m_mesiScadenza.insert(*scadenza, GetMesiScadenza(*scadenza, db));
+    p.mesiScadenza = *mesi;
     p.idoneita = GetCodiceIdoneita(Cella(riga, cvIdoneita), db);
     p.tipoVisita = ConvertiDescrizioneTipoVisita(Cella(riga, cvTipoVisita));
     const QString motivoVisita = Cella(riga, cvMotivo);
