@@ -373,7 +373,11 @@ bool ImportazioneVisiteVernaqua::inserisciVisita(const QStringList &riga, const 
     if (mesi == m_mesiScadenza.cend())
         mesi = m_mesiScadenza.insert(*scadenza, GetMesiScadenza(*scadenza, db));
     p.mesiScadenza = *mesi;
-    p.idoneita = GetCodiceIdoneita(Cella(riga, cvIdoneita), db);
+    const QString idoneita = Cella(riga, cvIdoneita);
+    auto codiceIdoneita = m_idoneita.constFind(idoneita);
+    if (codiceIdoneita == m_idoneita.cend())
+        codiceIdoneita = m_idoneita.insert(idoneita, GetCodiceIdoneita(idoneita, db));
+    p.idoneita = *codiceIdoneita;
     p.tipoVisita = ConvertiDescrizioneTipoVisita(Cella(riga, cvTipoVisita));
     const QString motivoVisita = Cella(riga, cvMotivo);
     if (!motivoVisita.isEmpty() && p.tipoVisita == 2)
