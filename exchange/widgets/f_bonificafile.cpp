@@ -124,8 +124,8 @@ std::unique_ptr<core::Database> TF_DatabaseDestinazione::Connetti() const
             return nullptr;
         }
         if (MLE_Password->isEnabled()) {
-            const core::EsitoCredenziali credenziali
-                = core::VerificaCredenziali(core::UtenteCorrente, MLE_Password->text(), db.get());
+            const core::EsitoCredenziali credenziali = core::VerificaCredenziali(core::UtenteCorrente,
+                                                                                 MLE_Password->text(), db.get());
             if (!credenziali.utente) {
                 core::Errore(credenziali.errore.isEmpty() ? shell::MessaggioCredenzialiErrate : credenziali.errore);
                 return nullptr;
@@ -184,8 +184,8 @@ void ApriImportaAnamnesi(QWidget *parent)
             != core::EsitoDialogo::Confermato
         || aziende.isEmpty())
         return;
-    const QString file
-        = core::ScegliFile(parent, u"File delle anamnesi"_qs, GetCartellaBonifica(), u"XML File (*.xml)"_qs);
+    const QString file = core::ScegliFile(parent, u"File delle anamnesi"_qs, GetCartellaBonifica(),
+                                          u"XML File (*.xml)"_qs);
     // A cancelled dialog gives the folder back.
     if (file.isEmpty() || QFileInfo(file).isDir())
         return;

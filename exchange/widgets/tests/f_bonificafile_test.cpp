@@ -1,9 +1,11 @@
 #include "exchange/widgets/f_bonificafile.h"
 
 #include "core/db/database.h"
+#include "core/ui/tests/guidaseleziona.h"
 #include "shell/start/tests/ambienteavvio.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -120,7 +122,33 @@ TEST_F(BonificaFile, ChecklistsGoOutByRangeAndInOnlyWhereTheUserSignsIn)
               QStringList{u"Importate 1 normopatologie nel database Altro."_qs});
     EXPECT_EQ(Normopatologie(*altro), 1);
     // The login's own archive asks no password; its visit has its checklist already.
-    EXPECT_EQ(Importa(u"Studio"_qs, QString(), &chiesta), QStringList{u"Importate 0 normopatologie nel database Studio."_qs});
+    EXPECT_EQ(Importa(u"Studio"_qs, QString(), &chiesta),
+              QStringList{u"Importate 0 normopatologie nel database Studio."_qs});
     EXPECT_FALSE(chiesta);
     EXPECT_EQ(Normopatologie(a.Db()), 1);
+}
+
+TEST_F(BonificaFile, AnamnesesGoIntoTheMedicalVisitOfTheChosenCompanysEmployee)
+{
+    a.Db().Esegui(
+        u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (30004, 'ESAMI', 501, 'VISITA MEDICA', 'S')"_qs);
+    a.Db().Esegui(u"UPDATE VISITE SET COD_ESA = 501 WHERE COD_VIS = 100"_qs);
+    const QString file = cartella() + u"/anamnesi.xml"_qs;
+    test::InstallazioneDiProva::ScriviFile(
+        file,
+        "<Anamnesi><DATA_RECORD><AZIENDA>ALFA</AZIENDA><NOMINATIVO>Rossi  Mario</NOMINATIVO><APR>asma</APR>"
+        "<RA></RA></DATA_RECORD></Anamnesi>");
+    a.Messaggi().ImpostaRisposta(core::mbSi);
+    AlProssimoDialogo<core::TF_Seleziona>([file](core::TF_Seleziona *d) {
+        AlProssimoDialogo<QFileDialog>([file](QFileDialog *f) {
+            f->selectFile(file);
+            static_cast<QDialog *>(f)->accept(); // QFileDialog hides its accept
+        });
+        test::Spunta(d->ui.ChLB_Elenco, {u"ALFA SPA"_qs});
+        test::Conferma(*d);
+    });
+    ApriImportaAnamnesi();
+    const core::fb::ResultSet rs = a.Db().Seleziona(u"SELECT ANA_INT FROM VISITE WHERE COD_VIS = 100"_qs);
+    EXPECT_EQ(rs.valore(0, 0).toString(), u"Ana.Pat.Rem.\r\nasma"_qs) << a.Messaggi().Testi().join(u'\n').toStdString();
+    EXPECT_EQ(a.Messaggi().Testi().last(), u"Elaborazione terminata"_qs);
 }
