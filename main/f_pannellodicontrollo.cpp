@@ -189,7 +189,8 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
          [this] { exchange::ApriEsportaNormopatologie(this); });
     voce(menuBonifica, u"MI_Bonifica13"_qs, u"13) Importa normopatologie"_qs,
          [this] { exchange::ApriImportaNormopatologie(this); });
-    voce(menuBonifica, u"MI_Bonifica14"_qs, u"14) Importa anamnesi"_qs, [this] { exchange::ApriImportaAnamnesi(this); });
+    voce(menuBonifica, u"MI_Bonifica14"_qs, u"14) Importa anamnesi"_qs,
+         [this] { exchange::ApriImportaAnamnesi(this); });
     bonifica->setMenu(menuBonifica);
     griglia << bonifica;
 
