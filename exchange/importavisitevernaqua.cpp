@@ -13,6 +13,7 @@
 #include "core/files/cartelle.h"
 #include "core/filters/filtri_dipendente.h"
 #include "core/identity/ricerche.h"
+#include "core/services/scadenze.h"
 #include "exchange/inserimentodipendenti.h"
 #include "records/company/dipstorico.h"
 #include "records/company/reparto.h"
@@ -368,7 +369,15 @@ bool ImportazioneVisiteVernaqua::inserisciVisita(const QStringList &riga, const 
     p.codiceDipendente = *m_dipendente;
     p.codiceEsame = *codiceEsame;
     p.codiceScadenza = *scadenza;
-    p.idoneita = GetCodiceIdoneita(Cella(riga, cvIdoneita), db);
+    auto mesi = m_mesiScadenza.constFind(*scadenza);
+    if (mesi == m_mesiScadenza.cend())
+        mesi = m_mesiScadenza.insert(*scadenza, GetMesiScadenza(*scadenza, db));
+    p.mesiScadenza = *mesi;
+    const QString idoneita = Cella(riga, cvIdoneita);
+    auto codiceIdoneita = m_idoneita.constFind(idoneita);
+    if (codiceIdoneita == m_idoneita.cend())
+        codiceIdoneita = m_idoneita.insert(idoneita, GetCodiceIdoneita(idoneita, db));
+    p.idoneita = *codiceIdoneita;
     p.tipoVisita = ConvertiDescrizioneTipoVisita(Cella(riga, cvTipoVisita));
     const QString motivoVisita = Cella(riga, cvMotivo);
     if (!motivoVisita.isEmpty() && p.tipoVisita == 2)

@@ -162,6 +162,8 @@ private:
     // The practice settings every new visit reads, once for the run.
     std::unique_ptr<records::TR_Personalizzazioni> m_impostazioni;
     QHash<QString, int> m_codici; // by kind and description
+    QHash<int, int> m_mesiScadenza; // the deadline months by deadline code
+    QHash<QString, int> m_idoneita; // the fitness codes by description
 };
 
 // The end of an import: the log saved as "Importazione Visite <yyyy MM dd hh mm ss>.txt" in

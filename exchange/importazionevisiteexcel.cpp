@@ -11,6 +11,7 @@
 #include "core/filters/filtri_visita.h"
 #include "core/identity/ricerche.h"
 #include "core/services/codicefiscale.h"
+#include "core/services/scadenze.h"
 #include "exchange/letturafoglio.h"
 #include "records/company/azienda.h"
 #include "records/company/dipstorico.h"
@@ -163,6 +164,7 @@ struct ContestoBlocchi {
     Database *db = nullptr;
     TR_Personalizzazioni *impostazioni = nullptr;
     QHash<int, QString> dottori; // the signing doctor of each company met
+    QHash<int, int> mesiScadenza; // the deadline months by deadline code
 };
 
 QDate DataBlocco(const QString &valore, const QString &etichetta, QString &avvertimenti)
@@ -205,6 +207,10 @@ int CreaVisitaBlocco(ParametriNuovaVisita p, const QString &erroreCreazione, QSt
         dottore = contesto.dottori.insert(stato.azienda, nomeDottore);
     }
     p.dottore = *dottore;
+    auto mesi = contesto.mesiScadenza.constFind(p.codiceScadenza);
+    if (mesi == contesto.mesiScadenza.cend())
+        mesi = contesto.mesiScadenza.insert(p.codiceScadenza, GetMesiScadenza(p.codiceScadenza, contesto.db));
+    p.mesiScadenza = *mesi;
     int codice = 0;
     const Esito esito = CreaNuovaVisitaConEsito(p, codice, contesto.db);
     if (!esito) {

@@ -7,6 +7,7 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/files/servizifile.h"
+#include "exchange/widgets/f_bonificafile.h"
 #include "forms/registry/f_default_anamnesi_fisiologica.h"
 #include "forms/registry/f_defaultvisitemultiple.h"
 #include "forms/registry/f_enti.h"
@@ -183,6 +184,13 @@ TF_PannelloDiControllo::TF_PannelloDiControllo(const QString &utente, const QLis
          [this] { statutory::ApriControlloDatiRelazioneSanitaria(this); });
     voce(menuBonifica, u"MI_Bonifica11"_qs, u"11) Aggiorna data scadenza ultimo sopralluogo aziende"_qs,
          [] { EseguiRiparazione(Riparazione::DataScadenzaSopralluogo); });
+    // The repair files; each command checks the administrator's rights itself.
+    voce(menuBonifica, u"MI_Bonifica12"_qs, u"12) Esporta normopatologie"_qs,
+         [this] { exchange::ApriEsportaNormopatologie(this); });
+    voce(menuBonifica, u"MI_Bonifica13"_qs, u"13) Importa normopatologie"_qs,
+         [this] { exchange::ApriImportaNormopatologie(this); });
+    voce(menuBonifica, u"MI_Bonifica14"_qs, u"14) Importa anamnesi"_qs,
+         [this] { exchange::ApriImportaAnamnesi(this); });
     bonifica->setMenu(menuBonifica);
     griglia << bonifica;
 

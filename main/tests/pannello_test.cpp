@@ -85,7 +85,7 @@ TEST_F(Pannello, AdministrativeCommandsRefuseDoctorsAndSecretaries)
                                    u"PSB_Giornale"_qs,     u"PSB_TabelleBase"_qs,       u"MI_Ordinamenti1"_qs,
                                    u"MI_Ordinamenti2"_qs, u"PSB_PuliziaLock"_qs,   u"MI_Tariffari1"_qs,
                                    u"MI_Tariffari2"_qs,   u"MI_Tariffari3"_qs};
-    for (int i = 1; i <= 11; ++i)
+    for (int i = 1; i <= 14; ++i)
         if (i != 10)
             soloAmministratori << u"MI_Bonifica"_qs + QString::number(i);
     for (const QString &utente : {u"dottore"_qs, u"segreteria"_qs}) {
@@ -152,6 +152,8 @@ TEST_F(Pannello, RegistryCommandsOpenTheirWindow)
         {u"PSB_DefaultVisiteMultiple"_qs, u"F_DefaultVisiteMultipla"_qs},
         {u"PSB_TabelleBase"_qs, u"F_Gestione_Tabelle_Lista"_qs},
         {u"MI_Bonifica10"_qs, u"F_GestioneControlloDatiRelazioneSanitaria"_qs},
+        {u"MI_Bonifica12"_qs, u"F_IntervalliVisite"_qs},
+        {u"MI_Bonifica13"_qs, u"F_DatabaseDestinazione"_qs},
         {u"PSB_Positivi3B"_qs, u"F_ElencoPositiviAllegato3B"_qs},
     };
     for (const auto &[comando, finestra] : casi) {

@@ -73,7 +73,7 @@ public:
         , m_db(db)
         , m_impostazioni(impostazioni)
         , m_duplicaScadenza(duplicaScadenza)
-        , m_mesi(GetMesiScadenza(p.codiceScadenza, db))
+        , m_mesi(p.mesiScadenza ? *p.mesiScadenza : GetMesiScadenza(p.codiceScadenza, db))
     { }
 
     // The copy of the employee's last visit of the exam type: nullopt when there is none

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace vorkan::core {
 class Database;
 }
@@ -41,6 +43,9 @@ struct ParametriNuovaVisita {
     // The practice settings a batch read once (the caller's, which the creation may fill
     // lazily); nullptr reads them afresh for this visit.
     TR_Personalizzazioni *impostazioni = nullptr;
+    // The deadline months of codiceScadenza when a batch has them for its run; nullopt reads
+    // them for this visit.
+    std::optional<int> mesiScadenza;
 };
 
 // Creates the visit with its deadline, job roles and defaults; a new "VISITA MEDICA" with

@@ -213,7 +213,10 @@ QString TR_Visita::testoGiornale()
 {
     if (m_testoGiornale)
         return *m_testoGiornale;
-    return GetEsame()->GetDESCRIZ() + u" - "_qs + GetNomeDipendenteDataNascita(m_COD_DIP, GetDatabase());
+    // The exam type read for this save already serves: the journal need not read it again.
+    const QString esame
+        = m_esame && m_esame->GetCODICE() == m_COD_ESA ? m_esame->GetDESCRIZ() : GetEsame()->GetDESCRIZ();
+    return esame + u" - "_qs + GetNomeDipendenteDataNascita(m_COD_DIP, GetDatabase());
 }
 
 bool TR_Visita::DatiGiornale(OperazioneGiornale &codiceInserimento, QString &descrizione)
