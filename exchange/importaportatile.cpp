@@ -1,6 +1,7 @@
 #include "exchange/importaportatile.h"
 
 #include "core/base/codici.h"
+#include "core/base/personalizzazionistudio.h"
 #include "core/base/orologio.h"
 #include "core/db/catalogo.h"
 #include "core/db/copiadatabase.h"
@@ -609,13 +610,33 @@ void Importazione::Scrivi()
 bool Importazione::CollocaDocumenti()
 {
     const QString root = core::GetCartellaRoot();
+    QStringList errori;
     QStringList ammesse;
     for (int codice : m_codici) {
         const core::EsitoPercorso p = core::GeneraPercorsoDocumenti(true, false, codice, 0, &m_ufficio);
         if (p.ok)
             ammesse << QDir(root).relativeFilePath(p.percorso) + u'/';
     }
-    QStringList errori;
+    // Without PATH_DIP_IN_AZI the employees' folders lie apart, one per employee of the
+    // companies: only those are let in from the employees' group folder.
+    const QString gruppo = core::GetCartellaDocumenti() + u"dipendenti/"_qs;
+    const QString gruppoRelativo = QDir(root).relativeFilePath(gruppo) + u'/';
+    if (!m_codici.isEmpty() && !core::Personalizzazione(&core::PersonalizzazioniStudio::GetPATH_DIP_IN_AZI)
+        && std::any_of(m_file.cbegin(), m_file.cend(), [&](const QString &f) { return f.startsWith(gruppoRelativo); })
+        && QDir().mkpath(gruppo)) {
+        try {
+            const core::fb::ResultSet dipendenti =
+                m_ufficio.Seleziona(In(u"SELECT NOM_DIP, DAT_NAS FROM DIPENDENTI WHERE COD_AZI IN "_qs));
+            for (int i = 0; i < dipendenti.ContaRighe(); ++i) {
+                const QString cartella = core::GetPercorsoDocumentiDipendente(
+                    {}, dipendenti.valore(i, 0).toString(), dipendenti.valore(i, 1).toDate());
+                if (cartella.startsWith(gruppo))
+                    ammesse << QDir(root).relativeFilePath(cartella) + u'/';
+            }
+        } catch (const core::fb::Error &e) {
+            errori << u"dipendenti ("_qs + e.messaggio() + u')';
+        }
+    }
     for (const QString &f : m_file) {
         if (std::none_of(ammesse.cbegin(), ammesse.cend(), [&](const QString &a) { return f.startsWith(a); }))
             continue;
