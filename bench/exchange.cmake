@@ -10,3 +10,9 @@ vorkan_benchmark(esportazioneportatile LINK vorkan_bench_support vorkan_bench_ge
 # The archive writer of the backups on a documents tree and a database file, against
 # `zip -r` of the same tree.
 vorkan_benchmark(archiviobackup LINK vorkan_bench_support vorkan_core_files)
+
+# The portable copy import of two companies' rows over 40 tables, against a raw copy of
+# the same rows through the Firebird client.
+vorkan_benchmark(importaportatile LINK vorkan_bench_support vorkan_exchange)
+vorkan_definizioni_percorso(vorkan_bench_importaportatile VORKAN_ARCHIVIO_MODELLO="${modello}")
+add_dependencies(vorkan_bench_importaportatile vorkan_archivio_modello_file)
