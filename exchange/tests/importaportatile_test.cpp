@@ -10,9 +10,11 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionidiprova.h"
+#include "tests/support/serverditest.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -278,6 +280,42 @@ TEST_F(ImportazionePortatile, LaStradaDatabaseSostituisceLeAziendeRinumeraIConfl
     EXPECT_TRUE(QDir(core::GetCartellaTempRoot() + u"database/"_qs).entryList({u"*.FDB"_qs}, QDir::Files).isEmpty());
     EXPECT_EQ(InstallazioneDiProva::LeggiFile(m_documenti3 + u"nuovo.pdf"_qs), "nuovo");
     EXPECT_FALSE(QFile::exists(inst.Cartella() + u"prototipi/intruso.doc"_qs));
+}
+
+// The office database on a server: the laptop's copy is still attached embedded on the
+// private file, and every row, BLOBs and long memos included, reaches the server.
+TEST_F(ImportazionePortatile, LUfficioSulServerRiceveLeRigheDelPortatile)
+{
+    VORKAN_RICHIEDI_SERVER(server);
+    const QString archivio = Archivio(&Lavoro);
+    // The office as it stands after the export moves to the server's folder.
+    db()->Close();
+    const core::fb::ParametriConnessione parametri =
+        server.Parametri(QUuid::createUuid().toString(QUuid::WithoutBraces) + u".fdb"_qs);
+    const QString file = parametri.database.section(u':', 1);
+    ASSERT_TRUE(QFile::copy(t.Percorso(), file));
+    core::Database ufficio;
+    ufficio.SetParametri(parametri);
+    ASSERT_TRUE(ufficio.Open());
+
+    RiepilogoImportazione riepilogo;
+    const EsitoImportazionePortatile r = EseguiImportazionePortatile(ufficio, archivio, riepilogo);
+    EXPECT_TRUE(r.ok) << r.log.join(u'\n').toStdString();
+    EXPECT_TRUE(r.conflitti.isEmpty());
+    core::Database portatile;
+    {
+        core::fb::ParametriConnessione p;
+        p.database = m_copia;
+        portatile.SetParametri(p);
+        ASSERT_TRUE(portatile.Open());
+    }
+    for (const QString &tabella : TabelleConCodiceAzienda(ufficio))
+        EXPECT_EQ(RigheTabella(ufficio, tabella, u"COD_AZI IN (3, 7)"_qs), RigheTabella(portatile, tabella, u"COD_AZI IN (3, 7)"_qs))
+            << tabella.toStdString();
+    EXPECT_EQ(ufficio.Seleziona(u"SELECT COUNT(*) FROM AZIENDE WHERE OFFLINE = 'S'"_qs).valore(0, 0).toInt64(), 0);
+    EXPECT_EQ(ufficio.Seleziona(u"SELECT POR_PSW FROM AZIENDE WHERE COD_AZI = 3"_qs).valore(0, 0).toString(), u"segreta"_qs);
+    ufficio.Close();
+    QFile::remove(file);
 }
 
 TEST_F(ImportazionePortatile, UnGuastoDopoLeCancellazioniLasciaLUfficioComEra)
