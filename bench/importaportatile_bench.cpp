@@ -341,7 +341,7 @@ int main(int argc, char **argv)
             throw std::runtime_error("database dell'ufficio non riaperto");
         std::printf("%lld rows over %lld tables\n", attese, qint64(tabelle.size()));
         bench::Misura misura;
-        bench::RegistraConfronto("Portatile/Importa_vs_fbclient", 2, [&](benchmark::State &s) {
+        bench::RegistraConfronto("Portatile/Importa_vs_fbclient", 4, [&](benchmark::State &s) {
             Importa(s, db, ufficio, portatile, archivio, tabelle, attese, misura);
         });
         benchmark::RunSpecifiedBenchmarks();
