@@ -1,8 +1,8 @@
 #include "exchange/importaportatile.h"
 
 #include "core/base/codici.h"
-#include "core/base/personalizzazionistudio.h"
 #include "core/base/orologio.h"
+#include "core/base/personalizzazionistudio.h"
 #include "core/db/catalogo.h"
 #include "core/db/copiadatabase.h"
 #include "core/db/database.h"
@@ -610,7 +610,6 @@ void Importazione::Scrivi()
 bool Importazione::CollocaDocumenti()
 {
     const QString root = core::GetCartellaRoot();
-    QStringList errori;
     QStringList ammesse;
     for (int codice : m_codici) {
         const core::EsitoPercorso p = core::GeneraPercorsoDocumenti(true, false, codice, 0, &m_ufficio);
@@ -619,9 +618,12 @@ bool Importazione::CollocaDocumenti()
     }
     // Without PATH_DIP_IN_AZI the employees' folders lie apart, one per employee of the
     // companies: only those are let in from the employees' group folder.
-    const QString gruppo = core::GetCartellaDocumenti() + u"dipendenti/"_qs;
+    const QString documenti = core::GetCartellaDocumenti();
+    const QString gruppo = documenti + u"dipendenti/"_qs;
     const QString gruppoRelativo = QDir(root).relativeFilePath(gruppo) + u'/';
+    bool dipendentiLetti = true;
     if (!m_codici.isEmpty() && !core::Personalizzazione(&core::PersonalizzazioniStudio::GetPATH_DIP_IN_AZI)
+        && QFileInfo(documenti).isDir()
         && std::any_of(m_file.cbegin(), m_file.cend(), [&](const QString &f) { return f.startsWith(gruppoRelativo); })
         && QDir().mkpath(gruppo)) {
         try {
@@ -634,9 +636,11 @@ bool Importazione::CollocaDocumenti()
                     ammesse << QDir(root).relativeFilePath(cartella) + u'/';
             }
         } catch (const core::fb::Error &e) {
-            errori << u"dipendenti ("_qs + e.messaggio() + u')';
+            dipendentiLetti = false;
+            m_reg.Riga(u"Lettura dipendenti delle aziende importate"_qs, u"Errore occorso : "_qs + e.messaggio());
         }
     }
+    QStringList errori;
     for (const QString &f : m_file) {
         if (std::none_of(ammesse.cbegin(), ammesse.cend(), [&](const QString &a) { return f.startsWith(a); }))
             continue;
@@ -646,8 +650,11 @@ bool Importazione::CollocaDocumenti()
         if (!QFile::rename(QDir(m_estratti->path()).filePath(f), destinazione))
             errori << destinazione;
     }
-    return m_reg.Passo(u"Collocazione documenti delle aziende importate"_qs, errori.isEmpty(),
-                       errori.isEmpty() ? QString() : u"Impossibile scrivere "_qs + errori.join(u", "_qs));
+    QString dettaglio = errori.isEmpty() ? QString() : u"Impossibile scrivere "_qs + errori.join(u", "_qs);
+    if (!dipendentiLetti)
+        dettaglio = (dettaglio.isEmpty() ? QString() : dettaglio + u"; "_qs)
+            + u"cartelle dei dipendenti non collocate"_qs;
+    return m_reg.Passo(u"Collocazione documenti delle aziende importate"_qs, dettaglio.isEmpty(), dettaglio);
 }
 
 bool Importazione::StradaXml()
