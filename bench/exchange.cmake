@@ -20,3 +20,9 @@ vorkan_benchmark(archiviobackup LINK vorkan_bench_support vorkan_core_files)
 vorkan_benchmark(allineamento LINK vorkan_bench_support vorkan_exchange vorkan_shell_start)
 vorkan_definizioni_percorso(vorkan_bench_allineamento VORKAN_ARCHIVIO_MODELLO="${modello}")
 add_dependencies(vorkan_bench_allineamento vorkan_archivio_modello_file)
+
+# The portable copy import of two companies' rows over 40 tables, against a raw copy of
+# the same rows through the Firebird client.
+vorkan_benchmark(importaportatile LINK vorkan_bench_support vorkan_exchange)
+vorkan_definizioni_percorso(vorkan_bench_importaportatile VORKAN_ARCHIVIO_MODELLO="${modello}")
+add_dependencies(vorkan_bench_importaportatile vorkan_archivio_modello_file)

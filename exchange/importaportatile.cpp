@@ -2,6 +2,7 @@
 
 #include "core/base/codici.h"
 #include "core/base/orologio.h"
+#include "core/base/personalizzazionistudio.h"
 #include "core/db/catalogo.h"
 #include "core/db/copiadatabase.h"
 #include "core/db/database.h"
@@ -615,6 +616,30 @@ bool Importazione::CollocaDocumenti()
         if (p.ok)
             ammesse << QDir(root).relativeFilePath(p.percorso) + u'/';
     }
+    // Without PATH_DIP_IN_AZI the employees' folders lie apart, one per employee of the
+    // companies: only those are let in from the employees' group folder.
+    const QString documenti = core::GetCartellaDocumenti();
+    const QString gruppo = documenti + u"dipendenti/"_qs;
+    const QString gruppoRelativo = QDir(root).relativeFilePath(gruppo) + u'/';
+    bool dipendentiLetti = true;
+    if (!m_codici.isEmpty() && !core::Personalizzazione(&core::PersonalizzazioniStudio::GetPATH_DIP_IN_AZI)
+        && QFileInfo(documenti).isDir()
+        && std::any_of(m_file.cbegin(), m_file.cend(), [&](const QString &f) { return f.startsWith(gruppoRelativo); })
+        && QDir().mkpath(gruppo)) {
+        try {
+            const core::fb::ResultSet dipendenti =
+                m_ufficio.Seleziona(In(u"SELECT NOM_DIP, DAT_NAS FROM DIPENDENTI WHERE COD_AZI IN "_qs));
+            for (int i = 0; i < dipendenti.ContaRighe(); ++i) {
+                const QString cartella = core::GetPercorsoDocumentiDipendente(
+                    {}, dipendenti.valore(i, 0).toString(), dipendenti.valore(i, 1).toDate());
+                if (cartella.startsWith(gruppo))
+                    ammesse << QDir(root).relativeFilePath(cartella) + u'/';
+            }
+        } catch (const core::fb::Error &e) {
+            dipendentiLetti = false;
+            m_reg.Riga(u"Lettura dipendenti delle aziende importate"_qs, u"Errore occorso : "_qs + e.messaggio());
+        }
+    }
     QStringList errori;
     for (const QString &f : m_file) {
         if (std::none_of(ammesse.cbegin(), ammesse.cend(), [&](const QString &a) { return f.startsWith(a); }))
@@ -625,8 +650,11 @@ bool Importazione::CollocaDocumenti()
         if (!QFile::rename(QDir(m_estratti->path()).filePath(f), destinazione))
             errori << destinazione;
     }
-    return m_reg.Passo(u"Collocazione documenti delle aziende importate"_qs, errori.isEmpty(),
-                       errori.isEmpty() ? QString() : u"Impossibile scrivere "_qs + errori.join(u", "_qs));
+    QString dettaglio = errori.isEmpty() ? QString() : u"Impossibile scrivere "_qs + errori.join(u", "_qs);
+    if (!dipendentiLetti)
+        dettaglio = (dettaglio.isEmpty() ? QString() : dettaglio + u"; "_qs)
+            + u"cartelle dei dipendenti non collocate"_qs;
+    return m_reg.Passo(u"Collocazione documenti delle aziende importate"_qs, dettaglio.isEmpty(), dettaglio);
 }
 
 bool Importazione::StradaXml()

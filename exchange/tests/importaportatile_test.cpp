@@ -9,9 +9,12 @@
 #include "exchange/portatile.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionidiprova.h"
+#include "tests/support/serverditest.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -279,6 +282,42 @@ TEST_F(ImportazionePortatile, LaStradaDatabaseSostituisceLeAziendeRinumeraIConfl
     EXPECT_FALSE(QFile::exists(inst.Cartella() + u"prototipi/intruso.doc"_qs));
 }
 
+// The office database on a server: the laptop's copy is still attached embedded on the
+// private file, and every row, BLOBs and long memos included, reaches the server.
+TEST_F(ImportazionePortatile, LUfficioSulServerRiceveLeRigheDelPortatile)
+{
+    VORKAN_RICHIEDI_SERVER(server);
+    const QString archivio = Archivio(&Lavoro);
+    // The office as it stands after the export moves to the server's folder.
+    db()->Close();
+    const core::fb::ParametriConnessione parametri =
+        server.Parametri(QUuid::createUuid().toString(QUuid::WithoutBraces) + u".fdb"_qs);
+    const QString file = parametri.database.section(u':', 1);
+    ASSERT_TRUE(QFile::copy(t.Percorso(), file));
+    core::Database ufficio;
+    ufficio.SetParametri(parametri);
+    ASSERT_TRUE(ufficio.Open());
+
+    RiepilogoImportazione riepilogo;
+    const EsitoImportazionePortatile r = EseguiImportazionePortatile(ufficio, archivio, riepilogo);
+    EXPECT_TRUE(r.ok) << r.log.join(u'\n').toStdString();
+    EXPECT_TRUE(r.conflitti.isEmpty());
+    core::Database portatile;
+    {
+        core::fb::ParametriConnessione p;
+        p.database = m_copia;
+        portatile.SetParametri(p);
+        ASSERT_TRUE(portatile.Open());
+    }
+    for (const QString &tabella : TabelleConCodiceAzienda(ufficio))
+        EXPECT_EQ(RigheTabella(ufficio, tabella, u"COD_AZI IN (3, 7)"_qs), RigheTabella(portatile, tabella, u"COD_AZI IN (3, 7)"_qs))
+            << tabella.toStdString();
+    EXPECT_EQ(ufficio.Seleziona(u"SELECT COUNT(*) FROM AZIENDE WHERE OFFLINE = 'S'"_qs).valore(0, 0).toInt64(), 0);
+    EXPECT_EQ(ufficio.Seleziona(u"SELECT POR_PSW FROM AZIENDE WHERE COD_AZI = 3"_qs).valore(0, 0).toString(), u"segreta"_qs);
+    ufficio.Close();
+    QFile::remove(file);
+}
+
 TEST_F(ImportazionePortatile, UnGuastoDopoLeCancellazioniLasciaLUfficioComEra)
 {
     const QString archivio = Archivio(&Lavoro, {}, [&](const QString &cartella) {
@@ -358,6 +397,39 @@ TEST_F(ImportazionePortatile, UnaChiaveDiUnAltraTabellaGiaUsataRifiutaPrimaDiScr
         << r.log.join(u'\n').toStdString();
     EXPECT_EQ(t.Scalare(u"SELECT NOM_DIP FROM DIPENDENTI WHERE COD_DIP = 32"_qs).toString(), u"ROSSI MARIO"_qs);
     EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM AZIENDE WHERE OFFLINE = 'S'"_qs).toInt64(), 2);
+}
+
+// The employees' folders of the imported companies come in, in the company's folder or
+// apart; another company's employee stays out either way.
+TEST_F(ImportazionePortatile, ICartelleDeiDipendentiDelleAziendeImportateVannoAlLoroPosto)
+{
+    for (const bool dipInAzi : {false, true}) {
+        SCOPED_TRACE(dipInAzi);
+        test::PersonalizzazioniDiProva impostazioni;
+        impostazioni.PATH_DIP_IN_AZI = dipInAzi;
+        t.Esegui(u"UPDATE AZIENDE SET OFFLINE = 'N'"_qs);
+        const auto cartella = [&](qint64 azienda, qint64 dipendente) {
+            const core::EsitoPercorso p = core::GeneraPercorsoDocumenti(false, true, azienda, dipendente, db());
+            EXPECT_TRUE(p.ok) << p.errore.toStdString();
+            return QDir(inst.Cartella()).relativeFilePath(p.percorso) + u'/';
+        };
+        const QString rossi = cartella(3, 32);
+        const QString neri = cartella(12, 122);
+        // The office has no employees' folder yet: the import makes it.
+        QDir(inst.Cartella() + u"documenti/dipendenti"_qs).removeRecursively();
+        const QString archivio = Archivio(
+            [](core::Database &d) { d.Esegui(u"UPDATE DIPENDENTI SET NOM_DIP = 'ROSSI MARIO' WHERE COD_DIP = 32"_qs); },
+            {}, [&](const QString &c) {
+                InstallazioneDiProva::ScriviFile(c + rossi + u"idoneita.pdf"_qs, "rossi");
+                InstallazioneDiProva::ScriviFile(c + neri + u"idoneita.pdf"_qs, "neri");
+            });
+        RiepilogoImportazione riepilogo;
+        const EsitoImportazionePortatile r = EseguiImportazionePortatile(*db(), archivio, riepilogo);
+        EXPECT_TRUE(r.ok) << r.log.join(u'\n').toStdString();
+        EXPECT_EQ(InstallazioneDiProva::LeggiFile(inst.Cartella() + rossi + u"idoneita.pdf"_qs), "rossi");
+        EXPECT_FALSE(QFile::exists(inst.Cartella() + neri + u"idoneita.pdf"_qs));
+        QFile::remove(inst.Cartella() + rossi + u"idoneita.pdf"_qs);
+    }
 }
 
 // Exchange documents are told by their content, not by the archive's name.
