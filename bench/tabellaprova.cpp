@@ -515,26 +515,19 @@ Riga DaValori(const core::TMyRecord::ListaCampi &valori)
 
 // ---------------------------------------------------------------- raw insert
 
-Inserimento::Inserimento(Connessione &c, const QString &sql)
+// The parameters of a prepared statement described into `in`: fixed-size values into one
+// buffer, texts sent as CHAR of their own length, straight from the row's string.
+static void PreparaIngresso(isc_stmt_handle *handle, std::vector<char> &m_in, std::vector<char> &m_dati,
+                            std::vector<short> &m_indicatori)
 {
-    XSQLDA *o = preparaDa(m_out, 1);
-    prepara(c, &m_handle, sql, o);
-    if (o->sqld > 1)
-        throw std::runtime_error("RETURNING atteso con una colonna");
-    if (o->sqld == 1) {
-        o->sqlvar[0].sqltype = SQL_LONG + 1;
-        o->sqlvar[0].sqldata = reinterpret_cast<char *>(&m_chiave);
-        o->sqlvar[0].sqlind = &m_indicatoreChiave;
-    }
-
     XSQLDA *i = preparaDa(m_in, 64);
     ISC_STATUS_ARRAY st;
-    isc_dsql_describe_bind(st, &m_handle, kDialetto, i);
+    isc_dsql_describe_bind(st, handle, kDialetto, i);
     Verifica(st, "describe bind");
     // Wide tables (the exam modules) take more parameters than the first guess.
     if (i->sqld > i->sqln) {
         i = preparaDa(m_in, i->sqld);
-        isc_dsql_describe_bind(st, &m_handle, kDialetto, i);
+        isc_dsql_describe_bind(st, handle, kDialetto, i);
         Verifica(st, "describe bind");
     }
     // Fixed-size values go to one buffer; texts are sent as CHAR of their own length,
@@ -557,16 +550,9 @@ Inserimento::Inserimento(Connessione &c, const QString &sql)
     }
 }
 
-Inserimento::~Inserimento()
+// Binds the row's values to the described parameters.
+static void LegaParametri(XSQLDA *i, const Riga &riga)
 {
-    ISC_STATUS_ARRAY st;
-    if (m_handle)
-        isc_dsql_free_statement(st, &m_handle, DSQL_drop);
-}
-
-qint64 Inserimento::Esegui(Transazione &tr, const Riga &riga)
-{
-    XSQLDA *i = in();
     for (int k = 0; k < i->sqld; ++k) {
         XSQLVAR &v = i->sqlvar[k];
         const Valore &g = riga[size_t(k)];
@@ -603,6 +589,34 @@ qint64 Inserimento::Esegui(Transazione &tr, const Riga &riga)
             throw std::runtime_error("tipo di parametro non previsto");
         }
     }
+}
+
+Inserimento::Inserimento(Connessione &c, const QString &sql)
+{
+    XSQLDA *o = preparaDa(m_out, 1);
+    prepara(c, &m_handle, sql, o);
+    if (o->sqld > 1)
+        throw std::runtime_error("RETURNING atteso con una colonna");
+    if (o->sqld == 1) {
+        o->sqlvar[0].sqltype = SQL_LONG + 1;
+        o->sqlvar[0].sqldata = reinterpret_cast<char *>(&m_chiave);
+        o->sqlvar[0].sqlind = &m_indicatoreChiave;
+    }
+
+    PreparaIngresso(&m_handle, m_in, m_dati, m_indicatori);
+}
+
+Inserimento::~Inserimento()
+{
+    ISC_STATUS_ARRAY st;
+    if (m_handle)
+        isc_dsql_free_statement(st, &m_handle, DSQL_drop);
+}
+
+qint64 Inserimento::Esegui(Transazione &tr, const Riga &riga)
+{
+    XSQLDA *i = in();
+    LegaParametri(i, riga);
     ISC_STATUS_ARRAY st;
     isc_dsql_execute2(st, tr.handle(), &m_handle, kDialetto, i, out()->sqld ? out() : nullptr);
     Verifica(st, "execute");
@@ -629,6 +643,7 @@ Lettura::Lettura(Connessione &c, const QString &sql)
     }
     BufferUscita(o, m_dati, m_indicatori);
     m_segmento.assign(16384, 0);
+    PreparaIngresso(&m_handle, m_in, m_datiIn, m_indicatoriIn);
 }
 
 Lettura::~Lettura()
@@ -640,10 +655,13 @@ Lettura::~Lettura()
 
 int Lettura::Colonne() const { return reinterpret_cast<const XSQLDA *>(m_out.data())->sqld; }
 
-quint64 Lettura::LeggiTutto(Transazione &tr, int &righe)
+quint64 Lettura::LeggiTutto(Transazione &tr, int &righe, const Riga &parametri)
 {
     ISC_STATUS_ARRAY st;
-    isc_dsql_execute(st, tr.handle(), &m_handle, kDialetto, nullptr);
+    XSQLDA *i = reinterpret_cast<XSQLDA *>(m_in.data());
+    if (i->sqld > 0)
+        LegaParametri(i, parametri);
+    isc_dsql_execute(st, tr.handle(), &m_handle, kDialetto, i->sqld > 0 ? i : nullptr);
     Verifica(st, "execute");
     XSQLDA *o = out();
     quint64 somma = 0;

@@ -262,21 +262,25 @@ ISC_TIMESTAMP Scadenza(const ISC_TIMESTAMP &data, int mesi);
 // Buffers for the described output columns, each aligned to 8 bytes.
 void BufferUscita(XSQLDA *da, std::vector<char> &dati, std::vector<short> &indicatori);
 
-// A SELECT prepared once; each pass fetches every row into C buffers and reads every
-// column into a checksum, text blobs segment by segment to their last one.
+// A SELECT prepared once; each pass binds the parameters given (texts, integers) and fetches
+// every row into C buffers and reads every column into a checksum, text blobs segment by
+// segment to their last one.
 class Lettura
 {
 public:
     Lettura(Connessione &c, const QString &sql);
     ~Lettura();
     int Colonne() const;
-    quint64 LeggiTutto(Transazione &tr, int &righe);
+    quint64 LeggiTutto(Transazione &tr, int &righe, const Riga &parametri = {});
 
 private:
     quint64 blob(Transazione &tr, const char *id);
 
     Connessione &m_conn;
     isc_stmt_handle m_handle = 0;
+    std::vector<char> m_in;
+    std::vector<char> m_datiIn;
+    std::vector<short> m_indicatoriIn;
     std::vector<char> m_out;
     std::vector<char> m_dati;
     std::vector<short> m_indicatori;

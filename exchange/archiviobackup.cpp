@@ -10,6 +10,7 @@
 #include "core/files/filedatabase.h"
 #include "core/files/servizifile.h"
 #include "exchange/aziendexml.h"
+#include "records/settings/personalizzazioni.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,9 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <utility>
 
 namespace vorkan::exchange {
 
@@ -86,6 +90,9 @@ void InsiemeAziende(const OpzioniBackup &o, const QString &file, bool xml, const
         core::Informa(u"ATTENZIONE! Non è stato possibile connettersi al database "_qs + file);
         return;
     }
+    // The document folders follow the settings of the database archived.
+    if (std::unique_ptr<records::TR_Personalizzazioni> p = records::CaricaPersonalizzazioni(&separato))
+        records::SostituisciPersonalizzazioniCorrenti(std::move(p));
     const QString esportazioni = core::GetCartellaEsportazioni();
     for (const core::AziendaDatabase &a : aziende) {
         if (o.modo == 2 || xml) {

@@ -39,7 +39,9 @@ struct EsitoBackup {
 // the last mounted volume under /media/$USER or /run/media/$USER, else the Desktop.
 QString DestinazioneBackup(const QString &letteraBackup, int modo);
 
-// Makes the archive and tells the outcome as the window's information messages;
+// Makes the archive and tells the outcome as the window's information messages. The
+// per-company sets (modes 1 and 2, BACK_SOLO_DOC_AZI) first make the practice settings of
+// the database archived the current ones, as their document folders depend on them;
 // erroriEsportazione collects the XML export's errors. progresso gets the percentage.
 EsitoBackup CreaArchivio(const OpzioniBackup &opzioni, QStringList &erroriEsportazione,
                          const std::function<void(int)> &progresso = {});

@@ -3,6 +3,7 @@
 #include "core/base/codici.h"
 #include "core/base/date.h"
 #include "core/codes/tabelle.h"
+#include "core/db/comandosql.h"
 #include "core/db/myrecord.h"
 #include "core/db/query.h"
 #include "core/identity/ricerche.h"
@@ -55,8 +56,8 @@ constexpr std::array<RegolaCampo, 17> kRegole{{
      nullptr},
     {CampoImportato::ProvinciaMedico, RegolaCampo::Testo, 2, u"Provincia del Medico curante troncato al 2° carattere",
      nullptr},
-    {CampoImportato::IndirizzoMedico, RegolaCampo::Testo, 30,
-     u"Indirizzo del Medico curante troncato al 30° carattere", nullptr},
+    {CampoImportato::IndirizzoMedico, RegolaCampo::Testo, 30, u"Indirizzo del Medico curante troncato al 30° carattere",
+     nullptr},
     {CampoImportato::TelefonoMedico, RegolaCampo::Testo, 15, u"Telefono del Medico curante troncato al 15° carattere",
      nullptr},
     {CampoImportato::DataAssunzione, RegolaCampo::Data, 10, u"Data di assunzione non impostata correttamente",
@@ -82,14 +83,13 @@ void ControllaData(const RegolaCampo &regola, QString &valore, QString &avvertim
     if (data.isValid())
         valore = data.toString(u"dd/MM/yyyy"_qs);
     else
-        AccodaMessaggio(avvertimenti,
-                        QString::fromUtf16(regola.vuoto) + valore + u") non impostata correttamente"_qs);
+        AccodaMessaggio(avvertimenti, QString::fromUtf16(regola.vuoto) + valore + u") non impostata correttamente"_qs);
 }
 
 } // namespace
 
 std::pair<bool, bool> CacheImportazioneDipendenti::Presente(const QString &nominativo, const QDate &nascita,
-                                                             int codiceAzienda)
+                                                            int codiceAzienda)
 {
     if (!m_presentiLetti) {
         Query q(m_db);
@@ -240,6 +240,14 @@ void DividiNominativo(const QString &nominativo, QString &cognome, QString &nome
         return;
     cognome = nominativo.left(taglio);
     nome = nominativo.mid(taglio + 1);
+}
+
+std::optional<int> CodiceRigaUnica(Database *db, const QString &sql, const std::vector<Valore> &parametri)
+{
+    const fb::ResultSet righe = DatabaseOPredefinito(db)->Seleziona(ComandoSql::ConParametri(sql, parametri));
+    if (righe.ContaRighe() != 1)
+        return std::nullopt;
+    return int(Riga(&righe, 0).at(0).toInt64());
 }
 
 } // namespace vorkan::exchange

@@ -6,10 +6,12 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace vorkan::core {
 class Database;
-}
+class Valore;
+} // namespace vorkan::core
 
 // The checks that clean one employee row of a bulk import (text file, spreadsheets) and
 // the code-table lookups that turn its texts into codes.
@@ -98,6 +100,10 @@ int CodiceMansioneDaRiga(const QString &testo, QString &avvertimenti, CacheImpor
 // visible entry is added and its code returned (once per run: the cache keeps it). 0,
 // with no message, when that fails.
 int CodiceMansioneInserisci(const QString &testo, CacheImportazioneDipendenti &cache);
+
+// The first column of the only row the query gives (a code); nullopt with none or several.
+// Throws fb::Error when the query fails.
+std::optional<int> CodiceRigaUnica(core::Database *db, const QString &sql, const std::vector<core::Valore> &parametri);
 
 // Surname and first name of a full name: split at the first blank, but at the second for
 // a name of three words or more beginning with "DE" (DE ROSSI MARIO, DELLA ROSA ANNA);

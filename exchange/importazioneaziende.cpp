@@ -4,14 +4,12 @@
 #include "core/db/database.h"
 #include "core/db/fbclient.h"
 #include "core/db/query.h"
-#include "documents/output/office/excel.h"
 #include "exchange/controlliimportazione.h"
+#include "exchange/letturafoglio.h"
 #include "records/company/azienda.h"
 #include "records/company/persone.h"
 #include "records/company/reparto.h"
 #include "records/company/stabilimento.h"
-
-#include <QFileInfo>
 
 #include <array>
 #include <exception>
@@ -220,16 +218,9 @@ bool ControllaRigaAzienda(QStringList valori, QStringList &log, Database *db)
 bool ImportaAziendeExcel(const QString &file, ContatoriImportazione &contatori, QStringList &log, QString &errore,
                          Database *db)
 {
-    documents::TExcel excel;
     QList<QStringList> righe;
-    core::Esito esito = excel.Create(file);
-    if (esito)
-        esito = excel.LeggiFoglio(righe);
-    if (!esito) {
-        const QString motivo = excel.GetErrore().isEmpty() ? esito.messaggio : excel.GetErrore();
-        errore = u"Il file "_qs + QFileInfo(file).fileName() + u" non è un foglio nel formato atteso: "_qs + motivo;
+    if (!LeggiFoglioImportazione(file, righe, errore))
         return false;
-    }
     for (qsizetype i = 1; i < righe.size() && !righe[i].value(caNome).isEmpty(); ++i)
         ++(ControllaRigaAzienda(righe[i], log, db) ? contatori.inseriti : contatori.nonInseriti);
     return true;

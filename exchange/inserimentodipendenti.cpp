@@ -61,8 +61,10 @@ std::unique_ptr<TR_Dipendente> NuovoDipendente(const RigaDipendenteImportato &ri
     return d;
 }
 
-std::unique_ptr<TR_Dip_Storico> PrimoStorico(const RigaDipendenteImportato &riga, int codiceDipendente,
-                                             CacheImportazioneDipendenti &cache)
+} // namespace
+
+std::unique_ptr<TR_Dip_Storico> StoricoDipendenteImportato(const RigaDipendenteImportato &riga, int codiceDipendente,
+                                                           CacheImportazioneDipendenti &cache)
 {
     auto s = std::make_unique<TR_Dip_Storico>(tstrInsert, cache.db());
     s->SetDAT_STO(QDate(1900, 1, 1));
@@ -81,6 +83,8 @@ std::unique_ptr<TR_Dip_Storico> PrimoStorico(const RigaDipendenteImportato &riga
     s->SetEMAIL(riga.email);
     return s;
 }
+
+namespace {
 
 void AvvertiDuplicati(const RigaDipendenteImportato &riga, const QDate &nascita, QString &avvertimenti,
                       CacheImportazioneDipendenti &cache)
@@ -107,7 +111,7 @@ bool InserisciRiga(const RigaDipendenteImportato &riga, QString &errori, QString
         lavoro.Rollback();
         return false;
     }
-    std::unique_ptr<TR_Dip_Storico> storico = PrimoStorico(riga, dipendente->GetCOD_DIP(), cache);
+    std::unique_ptr<TR_Dip_Storico> storico = StoricoDipendenteImportato(riga, dipendente->GetCOD_DIP(), cache);
     // Without its history row the employee would be half there: both go back.
     if (!SalvaRecord(storico.get(), false, false)) {
         errori += u"\r\n Record storico Dipendente "_qs + riga.nominativo + u" non inserito : "_qs
@@ -133,9 +137,11 @@ void AccodaErroreComando(QString &errori, const QString &motivo)
     errori += u"Errore in comando SQL : "_qs + motivo;
 }
 
-void AccodaBloccoLog(QStringList &log, const QString &intestazione)
+void AccodaBloccoLog(QStringList &log, const QString &intestazione, bool rigaVuota)
 {
-    log << kSeparatore << intestazione << kSeparatore << QString();
+    log << kSeparatore << intestazione << kSeparatore;
+    if (rigaVuota)
+        log << QString();
 }
 
 EsitoInserimento InserisciDipendenteImportato(const RigaDipendenteImportato &riga, QString &errori,

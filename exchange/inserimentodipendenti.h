@@ -5,6 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+namespace vorkan::records {
+class TR_Dip_Storico;
+}
+
 // The one insertion of an employee row of the bulk imports, with its log blocks.
 namespace vorkan::exchange {
 
@@ -48,8 +54,14 @@ struct ContatoriImportazione {
     int aggiornati = 0;
 };
 
-// Appends to the log the block of 95 "=", the header, the same line and an empty line.
-void AccodaBloccoLog(QStringList &log, const QString &intestazione);
+// The employee's history row of the values, dated 01/01/1900 (valid at any date), not saved.
+std::unique_ptr<records::TR_Dip_Storico> StoricoDipendenteImportato(const RigaDipendenteImportato &riga,
+                                                                    int codiceDipendente,
+                                                                    CacheImportazioneDipendenti &cache);
+
+// Appends to the log the block of 95 "=", the header, the same line and an empty line
+// (left out without rigaVuota).
+void AccodaBloccoLog(QStringList &log, const QString &intestazione, bool rigaVuota = true);
 // Appends "Errore in comando SQL : " and the reason to the errors, after " + " when they
 // hold some already.
 void AccodaErroreComando(QString &errori, const QString &motivo);

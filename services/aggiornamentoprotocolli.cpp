@@ -329,6 +329,43 @@ EsitoCopiaProtocollo CopiaProtocolloDipendentiReparto(int azienda, int reparto, 
     return risultato;
 }
 
+bool CopiaProtocolloMansione(int dipendente, int mansione, int reparto, Database *db)
+{
+    RigheMansione righe;
+    try {
+        righe = caricaRigheMansione(reparto, mansione, db);
+    } catch (const ErroreDipendente &) {
+        return false;
+    }
+    // Each row on its own: one that fails leaves the unit and the other rows in place.
+    TolleranzaErrori tolleranza(DatabaseOPredefinito(db));
+    const auto tollerata = [](auto &&scrivi) {
+        try {
+            scrivi();
+        } catch (const ErroreDipendente &) {
+        } catch (const fb::Error &) {
+        }
+    };
+    for (int r = 0; r < righe.programma->Conta(); ++r) {
+        const TR_Rep_Man_Prg_Srv_San &p = *righe.programma->Elemento(r);
+        tollerata([&] { inserisciEsame(p.GetCOD_AZI(), dipendente, p.GetCOD_ESA(), p.GetCOD_SCA(), p.GetTIP_VIM(), db); });
+    }
+    for (int r = 0; r < righe.rischi->Conta(); ++r) {
+        const TR_Rep_Man_Ris &x = *righe.rischi->Elemento(r);
+        tollerata([&] {
+            inserisciRischio(x.GetCOD_AZI(), dipendente,
+                             {x.GetCOD_RIS(), x.GetUMI_RIS(), x.GetVAL_RIS(), x.GetUMI_TEM(), x.GetVAL_TEM(),
+                              x.GetNOT_RIS()},
+                             db);
+        });
+    }
+    for (int r = 0; r < righe.vaccinazioni->Conta(); ++r) {
+        const TR_Rep_Man_Vac &x = *righe.vaccinazioni->Elemento(r);
+        tollerata([&] { inserisciVaccino(x.GetCOD_AZI(), dipendente, x.GetCOD_VAC(), x.GetTIP_OBB(), db); });
+    }
+    return true;
+}
+
 int ContaProtocolloMansione(int reparto, int mansione, Database *db)
 {
     try {

@@ -24,6 +24,12 @@ struct EsitoCopiaProtocollo {
 EsitoCopiaProtocollo CopiaProtocolloDipendentiReparto(int azienda, int reparto, int mansione, const QDate &oggi,
                                                       Database *db = nullptr);
 
+// One new employee gets the department's stored rows of the job role (programme, risks,
+// vaccinations) with nothing else changed; runs inside the caller's unit of work, where a
+// row that cannot be saved is left out and the others stay. False when the department's
+// rows cannot be read.
+bool CopiaProtocolloMansione(int dipendente, int mansione, int reparto, Database *db = nullptr);
+
 // The employees' change of job role from the date.
 struct RichiestaCambioMansione {
     QList<int> dipendenti;

@@ -2,7 +2,9 @@
 
 #include "core/base/codici.h"
 #include "core/base/interruttori.h"
+#include "core/base/notificatore.h"
 #include "core/base/orologio.h"
+#include "core/db/dm_ostrel.h"
 #include "core/db/giornale.h"
 #include "core/files/cartelle.h"
 #include "core/files/widgets/sceltafile.h"
@@ -103,12 +105,21 @@ bool TF_GestioneBackup::Esegui()
     o.dimensioneBlocco = DimensioneBlocco;
     o.tracciaModifiche = core::IsClienteVerdesca();
     m_erroriEsportazione.clear();
+    // The archive is made with the office connection closed; it opens again for the journal.
+    core::Database *ufficio = core::DM_Ostrel ? &core::DM_Ostrel->IBDB_Ostrel : nullptr;
+    const bool riapri = ufficio && ufficio->IsOpen();
+    if (riapri)
+        ufficio->Close();
     const EsitoBackup r = CreaArchivio(o, m_erroriEsportazione, [this](int percentuale) {
         Gauge1->setValue(percentuale);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     m_fatto = r.fatto;
     m_scritti = r.file;
+    if (riapri) {
+        if (const core::Esito e = ufficio->Open(); !e)
+            core::MostraMessaggio(e.messaggio, {core::mbOk}, core::TipoMessaggio::Errore);
+    }
     core::ScriviGiornale(core::OperazioneGiornale::Backup,
                          m_fatto ? u"Backup : eseguito correttamente"_qs : u"Backup : eseguito NON correttamente"_qs);
     Gauge1->setValue(0);

@@ -198,4 +198,34 @@ TEST_F(GestioneBackup, UnArchivioCheNonSiPuoScrivereNonEFatto)
     EXPECT_EQ(Giornale(), u"Backup : eseguito NON correttamente"_qs);
 }
 
+TEST_F(GestioneBackup, LeCartelleDelleAziendeSeguonoLePersonalizzazioniDelDatabase)
+{
+    // A multi-company installation: the documents of this database lie under STUDIO/, as its
+    // settings row says, while the settings in memory name another practice's folder.
+    inst.ImpostaRoot(inst.Cartella(), {},
+                     u"<Opzioni><InstallazioneMultiAzienda>true</InstallazioneMultiAzienda></Opzioni>"_qs);
+    modulo->db().Esegui(core::ComandoSql(u"UPDATE PERSONALIZZAZIONI SET CAR_MUL_AZI = 'STUDIO'"_qs));
+    records::PersonalizzazioniCorrentiStudio studio;
+    core::PersonalizzazioniStudio *prima = core::GetPersonalizzazioniStudio();
+    core::RegistraPersonalizzazioniStudio(&studio);
+    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&modulo->db());
+    ASSERT_TRUE(records::PersonalizzazioniCorrenti);
+    records::PersonalizzazioniCorrenti->SetCAR_MUL_AZI(u"ALTRO"_qs);
+    records::PersonalizzazioniCorrenti->SetBACK_SOLO_DOC_AZI(true);
+    records::PersonalizzazioniCorrenti->SetLETTERA_BACKUP(m_uscita.path() + u'/');
+    InstallazioneDiProva::ScriviFile(inst.Cartella() + u"STUDIO/documenti/aziende/BETA/relazione.doc"_qs, "beta");
+
+    TF_GestioneBackup f;
+    f.ImpostaGestioneBackup(u"SANITA"_qs, m_file, {}, 0);
+    const bool fatto = f.Esegui();
+    core::RegistraPersonalizzazioniStudio(prima);
+    ASSERT_TRUE(fatto) << messaggi.Testi().join(u'\n').toStdString();
+    const QStringList voci = Voci(QDir(m_uscita.path()).filePath(u"SANITA_05062024.zip"_qs));
+    EXPECT_TRUE(voci.contains(u"STUDIO/documenti/aziende/BETA/relazione.doc"_qs)) << voci.join(u' ').toStdString();
+    EXPECT_EQ(records::PersonalizzazioniCorrenti->GetCAR_MUL_AZI(), u"STUDIO"_qs);
+    // The office connection is open again after the backup.
+    EXPECT_TRUE(modulo->db().IsOpen());
+    EXPECT_EQ(Giornale(), u"Backup : eseguito correttamente"_qs);
+}
+
 } // namespace
