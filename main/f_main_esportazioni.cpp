@@ -22,12 +22,14 @@
 #include "core/ui/f_filtro_da_data_a_data.h"
 #include "exchange/aziendexml.h"
 #include "exchange/dipendentixml.h"
+#include "exchange/importazioneaziendexml.h"
 #include "exchange/importazionedipendenti.h"
 #include "exchange/widgets/esportadipendenti.h"
 #include "exchange/widgets/f_cruscottoinvii.h"
 #include "exchange/widgets/f_gestione_esporta_database_offline.h"
 #include "exchange/widgets/f_gestionebackup.h"
 #include "exchange/widgets/f_importadocumenti.h"
+#include "exchange/widgets/f_importavisitevernaqua.h"
 #include "main/comandilivello.h"
 #include "main/finestredavenire.h"
 #include "records/company/azienda.h"
@@ -133,9 +135,11 @@ void TF_Main::creaComandiEsportazione()
     // The document signed on the terminal-server client, back into its owner's folder.
     for (QPushButton *p : {PSB_UploadAziende, PSB_UploadVisite})
         connect(p, &QPushButton::clicked, this, [] { (void)core::CaricaUltimoFile(); });
-    // Their routines are still to come: a click says so rather than doing nothing.
-    for (QPushButton *p : {PSB_ImportaVisiteVernaqua, PSB_ImpAziXml, PSB_PervinaMelcora})
-        connect(p, &QPushButton::clicked, this, [] { core::Informa(MessaggioFunzioneNonDisponibile); });
+    connect(PSB_ImportaVisiteVernaqua, &QPushButton::clicked, this,
+            [this] { exchange::ApriImportaVisiteVernaqua(this); });
+    connect(PSB_ImpAziXml, &QPushButton::clicked, this, [this] { PSB_ImpAziXmlClick(); });
+    // Its routine is still to come: a click says so rather than doing nothing.
+    connect(PSB_PervinaMelcora, &QPushButton::clicked, this, [] { core::Informa(MessaggioFunzioneNonDisponibile); });
 }
 
 // The portable copy's menu beside the button; its import comes with the import window.
@@ -309,6 +313,21 @@ void TF_Main::PSB_ExpAziXMLClick()
     opzioni.mostraMessaggio = true;
     exchange::EsportaAziendeXml(codice, opzioni);
     (void)core::ApriFile(desktop);
+}
+
+void TF_Main::PSB_ImpAziXmlClick()
+{
+    const QString file = scegliFileImportazione(u"XML File|*.xml"_qs);
+    if (file.isEmpty())
+        return;
+    QStringList errori;
+    exchange::OpzioniImportazioneAziende opzioni;
+    opzioni.mostraMessaggio = true;
+    (void)exchange::ImportaAziendeXml(file, errori, opzioni);
+    if (!errori.isEmpty())
+        core::Errore(errori.join(u"\r\n"_qs));
+    (void)CaricaAziende(false);
+    AggiornaContaAziendeAttive();
 }
 
 void TF_Main::PSB_ExpAziClick()
