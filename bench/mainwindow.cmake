@@ -1,0 +1,3 @@
+# The main window's exports on archives of the demo generator, each against a raw baseline
+# in the same run.
+vorkan_benchmark(elencoaziende LINK vorkan_bench_support vorkan_bench_generatore vorkan_main)
