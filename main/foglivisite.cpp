@@ -5,10 +5,12 @@
 #include "core/base/costanti.h"
 #include "core/base/date.h"
 #include "core/base/interruttori.h"
+#include "core/codes/tipitabella.h"
 #include "core/filters/filtri_azienda.h"
 #include "core/filters/filtri_dipendente.h"
 #include "core/filters/filtri_visita.h"
 #include "records/company/azienda.h"
+#include "records/company/campi.h"
 #include "records/company/dipstorico.h"
 #include "records/company/enti.h"
 #include "records/company/reparto.h"
@@ -19,6 +21,7 @@
 #include <QStandardItemModel>
 
 #include <memory>
+#include <optional>
 
 namespace vorkan::main {
 
@@ -73,6 +76,16 @@ core::Esito RiempiFoglioVisite(const QDate &da, const QDate &a, QStandardItemMod
     std::unique_ptr<TRL_Dipendente> dipendente;
     TR_Dip_Storico *storico = nullptr; // owned by the employee loaded
     QString reparto;
+    // Code-table descriptions and departments are read once for the whole export.
+    records::CacheVoci voci;
+    QHash<int, QString> reparti;
+    auto descrizione = [&voci](int tipo, int codice, auto voce) {
+        QString errore;
+        if (const std::optional<QString> d = voci.Descrizione(tipo, codice, errore))
+            return *d;
+        const auto *letta = voce();
+        return letta ? letta->GetDESCRIZ() : QString();
+    };
     for (int i = 0; i < visite.Conta(); ++i) {
         avanzamento.Aggiorna(1);
         TR_Visita *v = visite.Elemento(i);
@@ -102,11 +115,17 @@ core::Esito RiempiFoglioVisite(const QDate &da, const QDate &a, QStandardItemMod
             if (dipendente->Carica(f, {}, true)) {
                 TR_Dipendente *d = dipendente->GetCorrente();
                 storico = d->GetStoricoAllaData(v->GetDAT_VIS());
-                TRL_Reparto reparti;
-                core::TFiltroReparto fr;
-                fr.SetCodice(d->GetCOD_REP());
-                if (reparti.Carica(fr, true))
-                    reparto = reparti.GetCorrente()->GetDES_REP();
+                const auto trovato = reparti.constFind(d->GetCOD_REP());
+                if (trovato != reparti.cend()) {
+                    reparto = *trovato;
+                } else {
+                    TRL_Reparto lista;
+                    core::TFiltroReparto fr;
+                    fr.SetCodice(d->GetCOD_REP());
+                    if (lista.Carica(fr, true))
+                        reparto = lista.GetCorrente()->GetDES_REP();
+                    reparti.insert(d->GetCOD_REP(), reparto);
+                }
             }
         }
         const int r = griglia.rowCount();
@@ -126,23 +145,25 @@ core::Esito RiempiFoglioVisite(const QDate &da, const QDate &a, QStandardItemMod
             cella(6, DataCella(d->GetDAT_NAS()));
             cella(7, d->GetCOM_NAS());
             cella(8, d->GetPRO_NAS());
-            cella(9, d->GetSesso() ? d->GetSesso()->GetDESCRIZ() : QString());
+            cella(9, descrizione(core::TR_Sesso::Tipo, d->GetSESSO(), [d] { return d->GetSesso(); }));
             cella(10, d->GetCOD_FIS());
             if (storico) {
                 cella(11, storico->GetCOM_DIP());
                 cella(12, storico->GetPRO_DIP());
                 cella(13, storico->GetIND_DIP());
-                cella(15, storico->GetMansione() ? storico->GetMansione()->GetDESCRIZ() : QString());
+                cella(15, descrizione(core::TR_Mansione::Tipo, storico->GetMANSION(),
+                                      [storico] { return storico->GetMansione(); }));
             }
-            cella(14, d->GetStatoDipendente() ? d->GetStatoDipendente()->GetDESCRIZ() : QString());
+            cella(14, descrizione(core::TR_StatoDipendente::Tipo, d->GetSTATO(),
+                                  [d] { return d->GetStatoDipendente(); }));
         }
-        const QString esame = v->GetEsame() ? v->GetEsame()->GetDESCRIZ() : QString();
+        const QString esame = descrizione(core::TR_Esame::Tipo, v->GetCOD_ESA(), [v] { return v->GetEsame(); });
         cella(16, esame);
         cella(17, DataCella(v->GetDAT_VIS()));
-        cella(18, v->GetScadenza() ? v->GetScadenza()->GetDESCRIZ() : QString());
+        cella(18, descrizione(core::TR_Scadenza::Tipo, v->GetCOD_SCA(), [v] { return v->GetScadenza(); }));
         cella(19, DataCella(v->GetDAT_SCAD()));
-        cella(20, v->GetIdoneita() ? v->GetIdoneita()->GetDESCRIZ() : QString());
-        cella(21, v->GetMansione() ? v->GetMansione()->GetDESCRIZ() : QString());
+        cella(20, descrizione(core::TR_Idoneita::Tipo, v->GetIDONEIT(), [v] { return v->GetIdoneita(); }));
+        cella(21, descrizione(core::TR_Mansione::Tipo, v->GetCOD_MAN(), [v] { return v->GetMansione(); }));
         if (esame == u"VISITA MEDICA"_qs) {
             static const QString tipi[] = {QString(), u"Preventiva"_qs, u"Periodica"_qs, u"Straordinaria"_qs};
             cella(22, v->GetTIP_VIS() >= 1 && v->GetTIP_VIS() <= 3 ? tipi[v->GetTIP_VIS()] : QString());
