@@ -1,4 +1,5 @@
 #include "main/f_main.h"
+#include "main/elencoaziende.h"
 #include "main/tests/finestramain.h"
 
 #include "core/documents/esportazioni.h"
@@ -294,6 +295,13 @@ TEST_F(Esportazioni, CompanyListIsOneUnquotedLineEachInWindows1252)
     EXPECT_TRUE(testo.contains("GAMMA SRL;;;;;;;\r\n"));
     for (const QByteArray &riga : righe.mid(0, righe.size() - 1))
         EXPECT_EQ(riga.count(';'), 7) << riga.toStdString();
+
+    // A folder that cannot take the list: the file is named and nothing is left behind.
+    const QString altrove = desktop.filePath(u"manca/elenco.csv"_qs);
+    const core::Esito esito = main::ScriviElencoAziende(altrove);
+    EXPECT_FALSE(esito.ok);
+    EXPECT_EQ(esito.messaggio, u"Impossibile scrivere il file "_qs + altrove);
+    EXPECT_TRUE(QDir(desktop.filePath(u"manca"_qs)).isEmpty());
 }
 
 TEST_F(Esportazioni, CustomerButtonsOfTheCompaniesFollowTheirSwitch)
