@@ -228,6 +228,8 @@ public:
     void PSB_EsportaDipendentiXmlClick();
     void PSB_ImportaDipendentiXmlClick();
     void PSB_ExpAziXMLClick();
+    // A company exchange document of the Desktop taken in with new keys; the list reloaded.
+    void PSB_ImpAziXmlClick();
     // "Esp.Dip.R.": the selected department's employees to a spreadsheet, with the newest
     // visit of a period asked first under IsClienteEsportaDipendentiConVisita.
     void PSB_EsportaDipRepartoClick();

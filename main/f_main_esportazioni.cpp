@@ -3,9 +3,7 @@
 #include "main/f_main.h"
 
 #include "core/base/apritorefile.h"
-#include "core/base/avanzamento.h"
 #include "core/base/costanti.h"
-#include "core/base/cp1252.h"
 #include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
@@ -22,6 +20,7 @@
 #include "core/ui/f_filtro_da_data_a_data.h"
 #include "exchange/aziendexml.h"
 #include "exchange/dipendentixml.h"
+#include "exchange/importazioneaziendexml.h"
 #include "exchange/importazionedipendenti.h"
 #include "exchange/widgets/esportadipendenti.h"
 #include "exchange/widgets/f_cruscottoinvii.h"
@@ -29,7 +28,9 @@
 #include "exchange/widgets/f_gestione_importa_database_offline.h"
 #include "exchange/widgets/f_gestionebackup.h"
 #include "exchange/widgets/f_importadocumenti.h"
+#include "exchange/widgets/f_importavisitevernaqua.h"
 #include "main/comandilivello.h"
+#include "main/elencoaziende.h"
 #include "main/finestredavenire.h"
 #include "records/company/azienda.h"
 #include "records/company/reparto.h"
@@ -44,27 +45,11 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 
 namespace vorkan::main {
 
 using namespace records;
-
-namespace {
-
-// A value of the company list, which has no quoting: its separator and line breaks would
-// split the line.
-QString CampoCsv(QString valore)
-{
-    valore.replace(u';', u',');
-    valore.replace(u"\r\n"_qs, u" "_qs);
-    valore.replace(u'\r', u' ');
-    valore.replace(u'\n', u' ');
-    return valore;
-}
-
-} // namespace
 
 void TF_Main::creaComandiEsportazione()
 {
@@ -134,9 +119,11 @@ void TF_Main::creaComandiEsportazione()
     // The document signed on the terminal-server client, back into its owner's folder.
     for (QPushButton *p : {PSB_UploadAziende, PSB_UploadVisite})
         connect(p, &QPushButton::clicked, this, [] { (void)core::CaricaUltimoFile(); });
-    // Their routines are still to come: a click says so rather than doing nothing.
-    for (QPushButton *p : {PSB_ImportaVisiteVernaqua, PSB_ImpAziXml, PSB_PervinaMelcora})
-        connect(p, &QPushButton::clicked, this, [] { core::Informa(MessaggioFunzioneNonDisponibile); });
+    connect(PSB_ImportaVisiteVernaqua, &QPushButton::clicked, this,
+            [this] { exchange::ApriImportaVisiteVernaqua(this); });
+    connect(PSB_ImpAziXml, &QPushButton::clicked, this, [this] { PSB_ImpAziXmlClick(); });
+    // Its routine is still to come: a click says so rather than doing nothing.
+    connect(PSB_PervinaMelcora, &QPushButton::clicked, this, [] { core::Informa(MessaggioFunzioneNonDisponibile); });
 }
 
 // The portable copy's menu beside the button: its export and its import, each a new window.
@@ -312,33 +299,27 @@ void TF_Main::PSB_ExpAziXMLClick()
     (void)core::ApriFile(desktop);
 }
 
+void TF_Main::PSB_ImpAziXmlClick()
+{
+    const QString file = scegliFileImportazione(u"XML File|*.xml"_qs);
+    if (file.isEmpty())
+        return;
+    QStringList errori;
+    exchange::OpzioniImportazioneAziende opzioni;
+    opzioni.mostraMessaggio = true;
+    (void)exchange::ImportaAziendeXml(file, errori, opzioni);
+    if (!errori.isEmpty())
+        core::Errore(errori.join(u"\r\n"_qs));
+    (void)CaricaAziende(false);
+    AggiornaContaAziendeAttive();
+}
+
 void TF_Main::PSB_ExpAziClick()
 {
-    TRL_Azienda aziende;
-    core::Avanzamento &avanzamento = core::GetAvanzamento();
-    avanzamento.Apri(1, u"Elaborazione in corso"_qs);
-    const bool letto = aziende.Carica(core::TFiltroAzienda(), false);
-    avanzamento.Aggiorna(1);
-    avanzamento.Chiudi();
-    if (!letto) {
-        core::Errore(u"Impossibile caricare le aziende."_qs, aziende.GetUltimoErrore());
-        return;
-    }
-    QString testo = u"Ragione sociale;Citta;Indirizzo;CAP;Partita IVA;Email;Telefono;Cod. Univoco\r\n"_qs;
-    for (int i = 0; i < aziende.Conta(); ++i) {
-        const TR_Azienda *a = aziende.Elemento(i);
-        QStringList campi;
-        for (const QString &v : {a->GetNOM_AZI(), a->GetCOM_LEG(), a->GetIND_LEG(), a->GetCAP_LEG(), a->GetPAR_IVA(),
-                                 a->GetEMAIL(), a->GetTEL_AZI(), a->GetCOD_DES()})
-            campi.append(CampoCsv(v));
-        testo += campi.join(u';') + u"\r\n"_qs;
-    }
     const QString nome
         = u"Elenco aziende aggiornato al "_qs + core::Adesso().toString(u"dd MM yyyy hh mm ss"_qs) + u".csv"_qs;
-    // Written beside and renamed: a failed export leaves no half list.
-    QSaveFile file(core::GetCartellaDesktop() + u'/' + nome);
-    if (!file.open(QIODevice::WriteOnly) || file.write(core::CodificaCp1252(testo)) < 0 || !file.commit()) {
-        core::Errore(u"Impossibile scrivere il file "_qs + file.fileName(), file.errorString());
+    if (const core::Esito esito = ScriviElencoAziende(core::GetCartellaDesktop() + u'/' + nome); !esito) {
+        core::Errore(esito.messaggio, esito.dettagli);
         return;
     }
     core::Informa(u"File "_qs + nome + u" creato sul Desktop"_qs);

@@ -3,6 +3,7 @@
 #include "main/f_main.h"
 
 #include "core/base/globali.h"
+#include "core/base/interruttori.h"
 #include "core/base/notificatore.h"
 #include "core/files/cartelle.h"
 #include "core/files/widgets/sceltafile.h"
@@ -11,7 +12,7 @@
 #include "exchange/controlliimportazione.h"
 #include "exchange/importazioneaziende.h"
 #include "exchange/importazionecsv.h"
-#include "main/finestredavenire.h"
+#include "exchange/importazionevisiteexcel.h"
 #include "records/settings/personalizzazioni.h"
 #include "shell/start/f_login.h"
 #include "shell/start/messaggimain.h"
@@ -77,15 +78,16 @@ void TF_Main::ImportaDipendenti()
     const QString file = scegliFileImportazione(csv ? u"CSV File|*.csv"_qs : u"Excel File|*.xls;*.xlsx"_qs);
     if (file.isEmpty()) {
         core::Informa(kFileNonSelezionato);
-    } else if (!csv) {
-        // The spreadsheet layouts come with the visit imports.
-        core::Informa(MessaggioFunzioneNonDisponibile);
     } else {
         exchange::ContatoriImportazione contatori;
         QStringList log;
         QString errore;
         exchange::CacheImportazioneDipendenti cache;
-        if (exchange::ImportaDipendentiCsv(file, m_azienda, m_reparto, log, contatori, errore, cache))
+        // The hospital's sheet is the short layout, with one medical visit a row.
+        const auto importa = csv        ? &exchange::ImportaDipendentiCsv
+            : core::IsClienteOspedale() ? &exchange::ImportaDipendentiExcel
+                                        : &exchange::ImportaDipendentiVisiteExcel;
+        if (importa(file, m_azienda, m_reparto, log, contatori, errore, cache))
             (void)exchange::ConcludiImportazione(exchange::TipoCaricamento::Dipendenti, log, contatori);
         else
             core::Errore(errore);

@@ -1,4 +1,5 @@
 #include "main/f_main.h"
+#include "main/elencoaziende.h"
 #include "main/tests/finestramain.h"
 
 #include "core/documents/esportazioni.h"
@@ -147,12 +148,60 @@ TEST_F(Esportazioni, CompanyXmlGoesToTheDesktopWithoutTheDismissedDepartments)
     EXPECT_FALSE(QFile::exists(core::GetCartellaDesktop() + u"/3_GAMMA SRL.xml"_qs));
 }
 
+TEST_F(Esportazioni, CompanyXmlOfTheDesktopComesInWithNewKeys)
+{
+    Accendi(core::Interruttore::ClienteDalvane2);
+    Crea();
+    altra->Esegui(u"UPDATE REPARTI SET COD_STA = 1 WHERE COD_AZI = 1"_qs);
+    Avvia(kAdmin);
+    EXPECT_TRUE(finestra->PSB_ImpAziXml->isVisibleTo(finestra.get()));
+    const QString documento = core::GetCartellaDesktop() + u"/1_ALFA SRL.xml"_qs;
+    QFile::remove(documento);
+    Seleziona(finestra->ASG_Dati, Riga(1, u"1"_qs, services::kColonnaCodiceAzienda));
+    finestra->PSB_ExpAziXMLClick();
+    ASSERT_TRUE(QFile::exists(documento));
+    const QString rotto = core::GetCartellaDesktop() + u"/rotto.xml"_qs;
+    InstallazioneDiProva::ScriviFile(rotto, "non un documento");
+
+    struct Caso {
+        QString file;
+        qint64 alfa; // companies so named afterwards
+        QString messaggio;
+    };
+    const Caso casi[] = {
+        {QString(), 1, QString()},
+        {rotto, 1, u"Il file "_qs + rotto + u" non è un documento di scambio valido: "_qs},
+        {documento, 2, u"Elaborazione terminata"_qs},
+    };
+    for (const Caso &c : casi) {
+        QStringList filtri;
+        finestra->ScegliFileImportazione = [&filtri, &c](const QString &filtro) {
+            filtri.append(filtro);
+            return c.file;
+        };
+        a.Messaggi().Pulisci();
+        finestra->PSB_ImpAziXml->click();
+        EXPECT_EQ(filtri, QStringList{u"XML File|*.xml"_qs});
+        EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM AZIENDE WHERE NOM_AZI = 'ALFA SRL'"_qs), c.alfa) << c.file.toStdString();
+        if (c.messaggio.isEmpty())
+            EXPECT_TRUE(a.Messaggi().Testi().isEmpty()) << a.Messaggi().Testi().join(u" | "_qs).toStdString();
+        else
+            EXPECT_TRUE(!a.Messaggi().Testi().isEmpty() && a.Messaggi().Testi().back().startsWith(c.messaggio))
+                << a.Messaggi().Testi().join(u" | "_qs).toStdString();
+    }
+    // The copy has a key of its own, and the reloaded list shows it with its departments.
+    const qint64 nuova = Conta(u"SELECT MAX(COD_AZI) FROM AZIENDE WHERE NOM_AZI = 'ALFA SRL'"_qs);
+    EXPECT_GT(nuova, 1);
+    EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM REPARTI WHERE COD_AZI = %1"_qs.arg(nuova)),
+              Conta(u"SELECT COUNT(*) FROM REPARTI WHERE COD_AZI = 1"_qs));
+    EXPECT_GE(Riga(1, QString::number(nuova), services::kColonnaCodiceAzienda), 0);
+}
+
 TEST_F(Esportazioni, ButtonsWhoseRoutineIsToComeSaySo)
 {
     Crea();
     Avvia(kAdmin);
-    for (QPushButton *p :
-         {finestra->PSB_ImportaVisiteVernaqua, finestra->PSB_ImpAziXml, finestra->PSB_PervinaMelcora}) {
+    for (QPushButton *p : {finestra->PSB_PervinaMelcora}) {
         a.Messaggi().Pulisci();
         p->click();
         EXPECT_EQ(a.Messaggi().Testi(), QStringList{main::MessaggioFunzioneNonDisponibile})
@@ -168,6 +217,7 @@ TEST_F(Esportazioni, ButtonsOpenTheirWindows)
         {finestra->PSB_ImportaDocs, u"vorkan::exchange::TF_ImportaDocumenti"_qs},
         {finestra->PSB_Backup, u"vorkan::exchange::TF_GestioneBackup"_qs},
         {finestra->PSB_All3BInail, u"vorkan::statutory::TF_Gestione_Allegato3B_Inail"_qs},
+        {finestra->PSB_ImportaVisiteVernaqua, u"vorkan::exchange::TF_ImportaVisiteVernaqua"_qs},
     };
     for (const auto &[pulsante, attesa] : casi) {
         QString aperta;
@@ -270,6 +320,13 @@ TEST_F(Esportazioni, CompanyListIsOneUnquotedLineEachInWindows1252)
     EXPECT_TRUE(testo.contains("GAMMA SRL;;;;;;;\r\n"));
     for (const QByteArray &riga : righe.mid(0, righe.size() - 1))
         EXPECT_EQ(riga.count(';'), 7) << riga.toStdString();
+
+    // A folder that cannot take the list: the file is named and nothing is left behind.
+    const QString altrove = desktop.filePath(u"manca/elenco.csv"_qs);
+    const core::Esito esito = main::ScriviElencoAziende(altrove);
+    EXPECT_FALSE(esito.ok);
+    EXPECT_EQ(esito.messaggio, u"Impossibile scrivere il file "_qs + altrove);
+    EXPECT_TRUE(QDir(desktop.filePath(u"manca"_qs)).isEmpty());
 }
 
 TEST_F(Esportazioni, CustomerButtonsOfTheCompaniesFollowTheirSwitch)

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -223,7 +224,7 @@ TEST_F(Importazioni, EmployeesComeFromTheTextFileIntoTheDepartment)
     EXPECT_EQ(aperture.Percorsi(), QStringList{core::GetCartellaTemp() + u"processo_caricamento_dipendenti.log"_qs});
     EXPECT_TRUE(ListaMostra(3, u"BLU PIETRO"_qs));
 
-    // No file, and the spreadsheet layouts still to come: nothing is inserted.
+    // No file, or a file that is no spreadsheet: nothing is inserted.
     struct Caso {
         int scelta;
         QString file;
@@ -233,7 +234,8 @@ TEST_F(Importazioni, EmployeesComeFromTheTextFileIntoTheDepartment)
     const Caso casi[] = {
         {core::PrimaScelta, QString(), u"CSV File|*.csv"_qs, u"File non selezionato"_qs},
         {core::PrimaScelta + 1, QString(), u"Excel File|*.xls;*.xlsx"_qs, u"File non selezionato"_qs},
-        {core::PrimaScelta + 1, file, u"Excel File|*.xls;*.xlsx"_qs, main::MessaggioFunzioneNonDisponibile},
+        {core::PrimaScelta + 1, file, u"Excel File|*.xls;*.xlsx"_qs,
+         u"Il file dipendenti.csv non è un foglio nel formato atteso: "_qs},
     };
     for (const Caso &c : casi) {
         scelta = c.scelta;
@@ -242,8 +244,77 @@ TEST_F(Importazioni, EmployeesComeFromTheTextFileIntoTheDepartment)
         a.Messaggi().Pulisci();
         finestra->PSB_ImportaDipendenti->click();
         EXPECT_EQ(filtri, QStringList{c.filtro});
-        EXPECT_EQ(a.Messaggi().Testi(), (QStringList{kAvvisoDipendenti, c.ultimo})) << c.filtro.toStdString();
+        ASSERT_EQ(a.Messaggi().Testi().size(), 2) << c.filtro.toStdString();
+        EXPECT_EQ(a.Messaggi().Testi()[0], kAvvisoDipendenti);
+        EXPECT_TRUE(a.Messaggi().Testi()[1].startsWith(c.ultimo)) << a.Messaggi().Testi()[1].toStdString();
         EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_REP = 6"_qs), 1);
+    }
+}
+
+// A sheet of a header and one employee a row, every cell text.
+QString FoglioDipendenti(const QString &file, int colonne, std::initializer_list<std::pair<int, QString>> celle)
+{
+    QStringList intestazione(colonne, u"intestazione"_qs), riga(colonne);
+    for (const auto &[colonna, valore] : celle)
+        riga[colonna] = u'\'' + valore;
+    documents::TExcel foglio;
+    EXPECT_TRUE(foglio.CreaNuovo());
+    EXPECT_TRUE(foglio.ScriviRighe(1, 1, {intestazione, riga}));
+    EXPECT_TRUE(foglio.SalvaConNome(file));
+    return file;
+}
+
+TEST_F(Importazioni, EmployeesComeFromTheSpreadsheetInTheInstallationsLayout)
+{
+    Crea();
+    Avvia(kAdmin);
+    const QString cartella = a.Installazione().Cartella();
+    // The hospital's short layout starts with the department and ends at an empty surname;
+    // the main one needs 20 columns and starts with the surname.
+    const QString corto = FoglioDipendenti(cartella + u"corto.xlsx"_qs, 18,
+                                           {{1, u"ROSSI"_qs}, {2, u"MARIO"_qs}, {7, u"M"_qs}});
+    const QString lungo = FoglioDipendenti(cartella + u"lungo.xlsx"_qs, 20,
+                                           {{0, u"VERDI"_qs}, {1, u"ANNA"_qs}, {2, u"F"_qs}});
+    struct Caso {
+        bool ospedale;
+        QString file;
+        QString inserito; // empty: refused
+    };
+    const Caso casi[] = {
+        {false, corto, QString()},
+        {true, corto, u"ROSSI MARIO"_qs},
+        {false, lungo, u"VERDI ANNA"_qs},
+    };
+    shell::ImpostaSceltaMessaggio(
+        [](const QString &, core::TipoMessaggio, const QStringList &) { return core::PrimaScelta + 1; });
+    for (const Caso &c : casi) {
+        AccendiInterruttori(
+            [&c](core::Interruttore i) { return c.ospedale && i == core::Interruttore::ClienteOspedale; });
+        VaiAiDipendenti(6);
+        const qint64 prima = Conta(u"SELECT COUNT(*) FROM DIPENDENTI"_qs);
+        RegistratoreAperture aperture;
+        Scegli(c.file);
+        finestra->PSB_ImportaDipendenti->click();
+        const QString nome = QFileInfo(c.file).fileName();
+        ASSERT_EQ(a.Messaggi().Testi().size(), 2) << nome.toStdString();
+        if (c.inserito.isEmpty()) {
+            EXPECT_TRUE(
+                a.Messaggi().Testi()[1].startsWith(u"Il file "_qs + nome + u" non è un foglio nel formato atteso: "_qs))
+                << a.Messaggi().Testi()[1].toStdString();
+            EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI"_qs), prima);
+            EXPECT_TRUE(aperture.Percorsi().isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(a.Messaggi().Testi()[1].startsWith(
+            u"Procedura di caricamento dipendenti ultimata\n\nDipendenti inseriti......:1\n"_qs))
+            << a.Messaggi().Testi()[1].toStdString();
+        EXPECT_EQ(Conta(u"SELECT COUNT(*) FROM DIPENDENTI WHERE COD_REP = 6 AND COD_AZI = 1 AND NOM_DIP = '%1'"_qs.arg(
+                      c.inserito)),
+                  1)
+            << c.inserito.toStdString();
+        EXPECT_EQ(aperture.Percorsi(),
+                  QStringList{core::GetCartellaTemp() + u"processo_caricamento_dipendenti.log"_qs});
+        EXPECT_TRUE(ListaMostra(3, c.inserito));
     }
 }
 
