@@ -2,8 +2,10 @@
 
 #include "core/documents/percorsidocumenti.h"
 #include "core/files/cartelle.h"
+#include "core/files/pdf.h"
 #include "documents/composer/tests/relazioneditest.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/modulopdfditest.h"
 #include "tests/support/registratoreaperture.h"
@@ -148,6 +150,22 @@ TEST_F(RelazioneRsm, UndefinedOrSuspendedJudgementsAddOneLineAndNoDateLeavesTheF
     }
 }
 
+TEST_F(RelazioneRsm, TheAllegato3BCommandOpensTheFilledWindowModally)
+{
+    dati.GiudiziIdoneita[11][1] = 2;
+    RelazioneSanitariaRsmFinestra relazione;
+    QString azienda;
+    const auto chiudi = test::QuandoModale([&](QWidget *w) {
+        if (w->objectName() != u"F_RelSanRsm"_qs)
+            return;
+        azienda = w->findChild<QLineEdit *>(u"E_Azienda"_qs)->text();
+        static_cast<QDialog *>(w)->reject();
+    });
+    relazione.ApriRelazioneSanitariaRsm(1, dati, righe, {});
+    EXPECT_EQ(azienda, u"ACME SRL"_qs);
+    EXPECT_EQ(righe, QStringList{u"Trovati dipendenti con stato idoneità non definito."_qs});
+}
+
 TEST_F(RelazioneRsm, TheFormNamesAreTheOfficialOnesEachOnce)
 {
     const QStringList nomi = NomiPdfRsm(VociRelazioneSanitariaRsm(dati, {}));
@@ -235,6 +253,12 @@ TEST_F(RelazioneRsm, AMissingOrUnreadableFormIsToldAndNothingIsCopied)
              file.write("non un pdf");
          },
          creazione},
+        {"encrypted",
+         [&] {
+             test::ScriviModuloPdf(Base(), NomiPdfRsm(VociRelazioneSanitariaRsm(dati, {})));
+             ASSERT_TRUE(core::ProteggiPdf(Base(), Base(), u"segreta"_qs));
+         },
+         creazione},
     };
     for (const auto &c : casi) {
         c.prepara();
@@ -243,7 +267,9 @@ TEST_F(RelazioneRsm, AMissingOrUnreadableFormIsToldAndNothingIsCopied)
         f.CaricaDati();
         f.GeneraPdf();
         ASSERT_EQ(messaggi.Testi().size(), 1) << c.caso;
-        EXPECT_TRUE(messaggi.Testi().at(0).startsWith(c.messaggio)) << c.caso << messaggi.Testi().at(0).toStdString();
+        const QString testo = messaggi.Testi().at(0);
+        // The filler's reason follows the heading.
+        EXPECT_TRUE(testo.startsWith(c.messaggio) && testo.size() > creazione.size()) << c.caso << testo.toStdString();
         EXPECT_TRUE(aperture.Percorsi().isEmpty()) << c.caso;
         const core::EsitoPercorso cartella = core::GeneraPercorsoDocumenti(true, false, 1, 0, db());
         EXPECT_FALSE(QFile::exists(cartella.percorso + u"RELAZIONE ANOMINA SANITARIA 2025.PDF"_qs)) << c.caso;
