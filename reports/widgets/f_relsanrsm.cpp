@@ -26,15 +26,15 @@ namespace vorkan::reports {
 
 namespace {
 
-const QString FileBase = u"relazione_anonima_sanitaria_rsm.pdf"_qs;
-const QString FileLavoro = u"relazione_anonima_sanitaria_rsm_moficata.pdf"_qs;
+const QString FileBaseRsm = u"relazione_anonima_sanitaria_rsm.pdf"_qs;
+const QString FileLavoroRsm = u"relazione_anonima_sanitaria_rsm_moficata.pdf"_qs;
 
-QString MessaggioCreazione(const QString &errore)
+QString MessaggioCreazioneRsm(const QString &errore)
 {
     return u"Errori riscontrati durante la creazione della Relazione Anomina Sanitaria : \r\n"_qs + errore;
 }
 
-QString MessaggioCopia(const QString &da, const QString &a, const QStringList &log)
+QString MessaggioCopiaRsm(const QString &da, const QString &a, const QStringList &log)
 {
     return u"Errori riscontrati durante la copia del file da "_qs + da + u' ' + a + u" : \r\n"_qs
            + log.join(u"\r\n"_qs);
@@ -127,7 +127,7 @@ void TF_RelSanRsm::CaricaDati()
 bool TF_RelSanRsm::ControllaFilePdfBase(QString &cartella, QString &fileBase, QString &errore)
 {
     cartella = core::GetCartellaPrototipi();
-    fileBase = cartella + FileBase;
+    fileBase = cartella + FileBaseRsm;
     if (!QDir(cartella).exists()) {
         errore = u"Cartella prototipi \""_qs + cartella + u"\" non trovata o non raggiungibile.\r\n"_qs
                  + u"Controllare il percorso impostato in Utilità -> Personalizzazioni."_qs;
@@ -138,7 +138,7 @@ bool TF_RelSanRsm::ControllaFilePdfBase(QString &cartella, QString &fileBase, QS
                  + u"\" non trovato o non raggiungibile.\r\n"_qs
                  + u"Controllare il percorso impostato in Utilità -> Personalizzazioni e controllare che sia "
                    u"presente nel percorso il file "_qs
-                 + FileBase + u" ."_qs;
+                 + FileBaseRsm + u" ."_qs;
         return false;
     }
     return true;
@@ -156,31 +156,31 @@ void TF_RelSanRsm::GeneraPdf()
 {
     QString cartella, base, errore;
     if (!ControllaFilePdfBase(cartella, base, errore)) {
-        core::Informa(MessaggioCreazione(errore));
+        core::Informa(MessaggioCreazioneRsm(errore));
         return;
     }
-    const QString lavoro = core::GetCartellaTemp() + FileLavoro;
+    const QString lavoro = core::GetCartellaTemp() + FileLavoroRsm;
     QStringList log;
     if (!core::CopiaFile(base, lavoro, log)) {
-        core::Informa(MessaggioCopia(base, lavoro, log));
+        core::Informa(MessaggioCopiaRsm(base, lavoro, log));
         return;
     }
     // A form that cannot be filled is told and goes no further: an empty copy would pass
     // for the report.
     if (!CompilaPdf(lavoro, errore)) {
-        core::Informa(MessaggioCreazione(errore));
+        core::Informa(MessaggioCreazioneRsm(errore));
         return;
     }
     const core::EsitoPercorso cartellaAzienda = core::GeneraPercorsoDocumenti(true, false, m_azienda, 0);
     if (!cartellaAzienda.ok) {
-        core::Informa(MessaggioCreazione(cartellaAzienda.errore));
+        core::Informa(MessaggioCreazioneRsm(cartellaAzienda.errore));
         return;
     }
     const QString risultato =
         cartellaAzienda.percorso + u"RELAZIONE ANOMINA SANITARIA "_qs + m_dati.Anno + u".PDF"_qs;
     log.clear();
     if (!core::CopiaFile(lavoro, risultato, log)) {
-        core::Informa(MessaggioCopia(lavoro, risultato, log));
+        core::Informa(MessaggioCopiaRsm(lavoro, risultato, log));
         return;
     }
     documents::AnteprimaDocumento(risultato, core::TipoFormatoDoc::Pdf, core::TipologiaUltimoFile::Azienda, m_azienda);

@@ -9,7 +9,7 @@ using statutory::TOggetto_Allegato3B_2008;
 namespace {
 
 // Builds the items tab by tab; each form-field name gets the prefix of its tab.
-class Voci
+class VociRsm
 {
 public:
     void Scheda(int scheda) { m_scheda = scheda; }
@@ -50,7 +50,7 @@ private:
     QString m_sezione;
 };
 
-int Giudizi(const TOggetto_Allegato3B_2008 &d, const QList<int> &classi, int sesso)
+int GiudiziRsm(const TOggetto_Allegato3B_2008 &d, const QList<int> &classi, int sesso)
 {
     int n = 0;
     for (int classe : classi)
@@ -62,7 +62,7 @@ int Giudizi(const TOggetto_Allegato3B_2008 &d, const QList<int> &classi, int ses
 
 QList<VoceRelazioneRsm> VociRelazioneSanitariaRsm(const TOggetto_Allegato3B_2008 &d, const QDate &sopralluogo)
 {
-    Voci v;
+    VociRsm v;
     v.Scheda(0);
     v.Sezione(u"RELAZIONE SANITARIA (DATI ANONIMI COLLETTIVI)"_qs);
     v.Uno(u"Anno riferimento"_qs, u"E_AnnoRiferimento"_qs, u"Camponumerico3[0]"_qs, d.Anno);
@@ -103,7 +103,7 @@ QList<VoceRelazioneRsm> VociRelazioneSanitariaRsm(const TOggetto_Allegato3B_2008
     int n = 12;
     for (const auto &g : giudizi) {
         v.Numerici(QString::fromUtf16(g.etichetta), QString::fromUtf16(g.campo), n, 0, n + 1, 0,
-                   Giudizi(d, g.classi, 1), Giudizi(d, g.classi, 2));
+                   GiudiziRsm(d, g.classi, 1), GiudiziRsm(d, g.classi, 2));
         n += 2;
     }
     v.Numerici(u"9. n° di malattie professionali segnalate"_qs, u"E_MalProf"_qs, 22, 0, 23, 0, d.Malattie.maschi,
@@ -196,7 +196,7 @@ QList<VoceRelazioneRsm> VociRelazioneSanitariaRsm(const TOggetto_Allegato3B_2008
 
 bool GiudiziNonDefinitiRsm(const TOggetto_Allegato3B_2008 &d)
 {
-    return Giudizi(d, {0, 11}, 1) + Giudizi(d, {0, 11}, 2) > 0;
+    return GiudiziRsm(d, {0, 11}, 1) + GiudiziRsm(d, {0, 11}, 2) > 0;
 }
 
 } // namespace vorkan::reports
