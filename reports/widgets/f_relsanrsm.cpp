@@ -58,6 +58,8 @@ TF_RelSanRsm::TF_RelSanRsm(int azienda, const statutory::TOggetto_Allegato3B_200
     for (int s = 0; s < 3; ++s) {
         auto *area = new QScrollArea(PageControl1);
         area->setWidgetResizable(true);
+        // The labels wrap, so the page scrolls only down.
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         auto *pagina = new QWidget(area);
         griglie[s] = new QGridLayout(pagina);
         area->setWidget(pagina);
