@@ -44,6 +44,7 @@
 #include "records/exams/registrazione.h"
 #include "records/settings/personalizzazioni.h"
 #include "reports/widgets/f_gestionescadenzevisitecalendario.h"
+#include "reports/widgets/f_relsanrsm.h"
 #include "reports/widgets/f_statistichegrafico.h"
 #include "reports/widgets/graficorelazionefinestra.h"
 #include "reports/widgets/passirelazionesanitaria.h"
@@ -289,6 +290,8 @@ void InstallaComponenti()
     reports::RegistraGraficoRelazione(&graficoRelazione);
     static reports::DeterminantiSaluteFinestre determinantiSalute;
     documents::RegistraDeterminantiSalute(&determinantiSalute);
+    static reports::RelazioneSanitariaRsmFinestra relazioneRsm;
+    statutory::RegistraRelazioneSanitariaRsm(&relazioneRsm);
 }
 
 } // namespace vorkan::app

@@ -39,6 +39,7 @@
 #include "main/finestredavenire.h"
 #include "reports/widgets/f_statistichegrafico.h"
 #include "services/griglieelenchi.h"
+#include "statutory/preparazioniallegato3b.h"
 #include "shell/settings/servizipersonalizzazioni.h"
 #include "shell/start/statoapplicazione.h"
 #include "tests/support/installazionediprova.h"
@@ -110,6 +111,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"PassiRelazioneSanitaria"_qs, [] { return documents::GetPassiRelazioneSanitaria() != nullptr; }},
         {u"GraficoRelazione"_qs, [] { return reports::GetGraficoRelazione() != nullptr; }},
         {u"DeterminantiSalute"_qs, [] { return documents::GetDeterminantiSalute() != nullptr; }},
+        {u"RelazioneSanitariaRsm"_qs, [] { return statutory::GetRelazioneSanitariaRsm() != nullptr; }},
         {u"VisualizzatoreEmail"_qs, [] { return forms::GetVisualizzatoreEmail() != nullptr; }},
         {u"FabbricaAccessoTessere"_qs, [] { return forms::GetFabbricaAccessoTessere() != nullptr; }},
         {u"RichiestaPasswordDocumenti"_qs, [] { return core::GetRichiestaPasswordDocumenti() != nullptr; }},
