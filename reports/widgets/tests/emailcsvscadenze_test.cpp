@@ -129,6 +129,42 @@ TEST_F(ComandiScadenze, TheEmailGoesToTheCompanyAndIsRecorded)
     EXPECT_TRUE(FileMessaggio().isEmpty());
 }
 
+TEST_F(ComandiScadenze, TheHealthAuthorityGetsACopyOnlyWithItsSwitch)
+{
+    t.Esegui(u"INSERT INTO ENTI (COD_ENT, TIP_ENT, DES_ENT, COM_ENT, PRO_ENT, IND_ENT, EMAIL_ENT)"
+             " VALUES (7, 'AS', 'ASL CAGLIARI', 'CAGLIARI', 'CA', 'Via Asl', 'prevenzione@asl.it');"
+             "UPDATE AZIENDE SET COD_ASL = 7 WHERE COD_AZI = 1;"_qs);
+    struct Caso {
+        const char *nome;
+        bool acceso;
+        QString destinatari;
+    };
+    const Caso casi[] = {
+        {"switch off", false, u"ufficio@alfa.it"_qs},
+        {"switch on", true, u"ufficio@alfa.it;prevenzione@asl.it"_qs},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        test::AccendiInterruttori(
+            [&c](core::Interruttore i) { return c.acceso && i == core::Interruttore::ClienteVerdesca; });
+        t.Esegui(u"DELETE FROM GIORNALE; DELETE FROM EMAILS;"_qs);
+        test::ServerSmtpDiTest server;
+        Server(server);
+        const auto f = Finestra();
+        Seleziona(*f, RigaDi(f->Griglia(), u"Alfa"_qs));
+        messaggi.Pulisci();
+        f->InviaEmail();
+        EXPECT_EQ(messaggi.Testi(), QStringList{u"Email correttamente inviata."_qs});
+        const QList<test::MessaggioRicevuto> ricevuti = server.Messaggi();
+        ASSERT_EQ(ricevuti.size(), 1) << server.Conversazione().toStdString();
+        EXPECT_EQ(ricevuti[0].destinatari.contains(u"prevenzione@asl.it"_qs), c.acceso);
+        EXPECT_TRUE(ricevuti[0].destinatari.contains(u"ufficio@alfa.it"_qs));
+        EXPECT_EQ(t.Conta(u"GIORNALE WHERE TIP_OPE = 23 AND DES_OPE = 'Invio email a Alfa "_qs + c.destinatari
+                          + u" (Scadenze)'"_qs),
+                  1);
+    }
+}
+
 TEST_F(ComandiScadenze, AnEmptySenderSendsButStoresNoEmailRow)
 {
     test::ServerSmtpDiTest server;
@@ -188,7 +224,8 @@ TEST_F(ComandiScadenze, TheDrugTestCsvListsEachCandidateOnceInWindows1252)
     f->GeneraCsv();
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
     const QString file = QDir(core::GetCartellaDesktop())
-                             .filePath(u"Dipendenti tox "_qs + QDate::currentDate().toString(u"dd MM yyyy"_qs) + u".csv"_qs);
+                             .filePath(u"Dipendenti tox "_qs + QDate::currentDate().toString(u"dd MM yyyy"_qs)
+                                       + u".csv"_qs);
     EXPECT_EQ(aperture.Percorsi(), QStringList{file});
     const QByteArray dati = test::InstallazioneDiProva::LeggiFile(file);
     EXPECT_FALSE(dati.startsWith("\xEF\xBB\xBF"));
