@@ -19,6 +19,9 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <map>
+#include <memory>
+
 namespace vorkan::reports {
 
 using services::RuoloNumero;
@@ -57,6 +60,8 @@ QStringList RigheCsvTestDroghe(const services::TModelloGriglia &g, QStringList &
     const QSet<int> droghe = EsamiTestDroghe(db, errori);
     QStringList righe;
     QSet<qint64> fatti;
+    // Each company once per run, however many of its employees qualify.
+    std::map<qint64, std::unique_ptr<records::TRL_Azienda>> aziende;
     for (int r = 0; r < g.rowCount(); ++r) {
         const qint64 codDip = g.Dato(r, kScadDipendente, RuoloNumero).toLongLong();
         if (codDip <= 0 || fatti.contains(codDip))
@@ -64,25 +69,33 @@ QStringList RigheCsvTestDroghe(const services::TModelloGriglia &g, QStringList &
         const int codEsame = g.Dato(r, kScadEsame, RuoloNumero).toInt();
         const QString esame = g.Testo(r, kScadEsame);
         const bool qualifica = (codEsame >= 1 && droghe.contains(codEsame))
-                               || esame == u"Nessuna visita del tipo specificato effettuata"_qs
-                               || esame.contains(u"Nessuna visita effettuata"_qs) || esame.contains(u"DROGHE"_qs);
+            || esame == u"Nessuna visita del tipo specificato effettuata"_qs
+            || esame.contains(u"Nessuna visita effettuata"_qs) || esame.contains(u"DROGHE"_qs);
         if (!qualifica)
             continue;
         fatti.insert(codDip);
         const qint64 codAzi = g.Dato(r, kScadAzienda, RuoloNumero).toLongLong();
-        records::TRL_Azienda aziende(db);
-        core::TFiltroAzienda fa;
-        fa.SetCodice(int(codAzi));
+        auto azienda = aziende.find(codAzi);
+        if (azienda == aziende.end()) {
+            auto lista = std::make_unique<records::TRL_Azienda>(db);
+            core::TFiltroAzienda fa;
+            fa.SetCodice(int(codAzi));
+            if (!lista->Carica(fa, true)) {
+                if (!lista->GetUltimoErrore().isEmpty())
+                    errori.append(lista->GetUltimoErrore());
+                continue;
+            }
+            azienda = aziende.emplace(codAzi, std::move(lista)).first;
+        }
         records::TRL_Dipendente dipendenti(db);
         core::TFiltroDipendente fd;
         fd.SetCodice(int(codDip));
-        if (!aziende.Carica(fa, true) || !dipendenti.Carica(fd, {}, true)) {
-            for (const QString &e : {aziende.GetUltimoErrore(), dipendenti.GetUltimoErrore()})
-                if (!e.isEmpty())
-                    errori.append(e);
+        if (!dipendenti.Carica(fd, {}, true)) {
+            if (!dipendenti.GetUltimoErrore().isEmpty())
+                errori.append(dipendenti.GetUltimoErrore());
             continue;
         }
-        auto *a = static_cast<records::TR_Azienda *>(aziende.Elemento(0));
+        auto *a = static_cast<records::TR_Azienda *>(azienda->second->Elemento(0));
         auto *d = static_cast<records::TR_Dipendente *>(dipendenti.Elemento(0));
         QString mansione;
         if (records::TR_Dip_Storico *storico = d->GetStoricoAllaData(core::Oggi()))
@@ -90,9 +103,9 @@ QStringList RigheCsvTestDroghe(const services::TModelloGriglia &g, QStringList &
                 mansione = m->GetDESCRIZ();
         const core::TR_Sesso *sesso = d->GetSesso();
         const QString s = sesso ? sesso->GetDESCRIZ().left(1).toUpper() : QString();
-        righe.append(Campo(a->GetNOM_AZI()) + Campo(a->GetCOM_LEG()) + Campo(a->GetIND_LEG())
-                     + Campo(a->GetPAR_IVA()) + Campo(QString::number(codAzi)) + Campo(a->GetPRO_LEG())
-                     + Campo(a->GetCAP_LEG()) + Campo(d->GetNOME()) + Campo(d->GetCOGNOME()) + Campo(d->GetCOD_FIS())
+        righe.append(Campo(a->GetNOM_AZI()) + Campo(a->GetCOM_LEG()) + Campo(a->GetIND_LEG()) + Campo(a->GetPAR_IVA())
+                     + Campo(QString::number(codAzi)) + Campo(a->GetPRO_LEG()) + Campo(a->GetCAP_LEG())
+                     + Campo(d->GetNOME()) + Campo(d->GetCOGNOME()) + Campo(d->GetCOD_FIS())
                      + Campo(QString::number(codDip)) + Campo(mansione) + Campo(s)
                      + Campo(d->GetDAT_NAS().isValid() ? d->GetDAT_NAS().toString(u"dd/MM/yyyy"_qs) : QString())
                      + Campo(d->GetCOM_NAS()));
@@ -109,8 +122,8 @@ void GeneraCsvTestDroghe(const services::TModelloGriglia &g, core::Database *db)
     core::TDialogCaricamentoInCorso::Chiudi();
     if (!errori.isEmpty())
         core::Informa(u"Sono occorsi i seguenti errori : \n"_qs + errori.join(u'\n'));
-    const QString file = QDir(core::GetCartellaDesktop()).filePath(
-        u"Dipendenti tox "_qs + core::Oggi().toString(u"dd MM yyyy"_qs) + u".csv"_qs);
+    const QString file = QDir(core::GetCartellaDesktop())
+                             .filePath(u"Dipendenti tox "_qs + core::Oggi().toString(u"dd MM yyyy"_qs) + u".csv"_qs);
     QSaveFile uscita(file);
     QByteArray dati;
     for (const QString &riga : righe)

@@ -241,4 +241,27 @@ TEST_F(ComandiScadenze, TheDrugTestCsvListsEachCandidateOnceInWindows1252)
     QFile::remove(file);
 }
 
+TEST_F(ComandiScadenze, TwoCandidatesOfOneCompanyBothCarryItsFields)
+{
+    t.Esegui(u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, COD_SCA, DAT_VIS, DAT_SCAD)"
+             " VALUES (5, 1, 2, 3, 1, '2025-03-12', '2026-03-15')"_qs);
+    test::AccendiInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClienteDravolti; });
+    test::RegistratoreAperture aperture;
+    const auto f = Finestra();
+    f->GeneraCsv();
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    ASSERT_EQ(aperture.Percorsi().size(), 1);
+    const QString file = aperture.Percorsi()[0];
+    const QString alfa = u"Alfa;Cagliari;Via Roma, 1 scala B;01234567890;1;CA;09100;"_qs;
+    QStringList dipendentiAlfa;
+    for (const QByteArray &r : test::InstallazioneDiProva::LeggiFile(file).trimmed().split('\n')) {
+        const QString riga = core::DecodificaCp1252(r.trimmed());
+        if (riga.startsWith(alfa))
+            dipendentiAlfa << riga.mid(alfa.size()).section(u';', 0, 1);
+    }
+    dipendentiAlfa.sort();
+    EXPECT_EQ(dipendentiAlfa, (QStringList{u"Anna;Piras"_qs, u"Mario;Rossi"_qs}));
+    QFile::remove(file);
+}
+
 } // namespace
