@@ -39,9 +39,8 @@ const QString kColonneVaccinazioni =
 // The visit is its employee's latest medical visit (two on one day are both latest). The
 // "+ 0" keeps the engine off the date index inside the correlated test: the range it would
 // read there is half the table for every visit, where the employee's visits are a handful.
-const QString kUltimaVisitaMedica =
-    u" AND NOT EXISTS (SELECT * FROM VISITE VISITE2 WHERE VISITE2.COD_ESA = VISITE.COD_ESA"
-    " AND VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS + 0 >= VISITE.DAT_VIS + 1)"_qs;
+const QString kUltimaVisitaMedica = u" AND NOT EXISTS (SELECT * FROM VISITE VISITE2 WHERE VISITE2.COD_ESA = VISITE.COD_ESA"
+                                    " AND VISITE2.COD_DIP = VISITE.COD_DIP AND VISITE2.DAT_VIS + 0 >= VISITE.DAT_VIS + 1)"_qs;
 
 class RicercaVaccinazioni
 {
@@ -164,13 +163,12 @@ private:
     // The employees' own rows, the job roles' rows and today's main job role, read once.
     bool CaricaObblighi()
     {
-        bool ok = services::reports::Leggi(
-            m_db, ComandoSql(u"SELECT COD_DIP, COD_VAC, TIP_OBB FROM DIP_VAC"_qs), u"Vaccinazioni dei dipendenti"_qs,
-            m_errori, [&](const Riga &r) {
-                m_proprie.insert(ChiaveVaccinazione(r.Intero(u"COD_DIP"_qs),
-                                                    core::ConvertiCodiceInVaccinazione(r.Testo(u"COD_VAC"_qs))),
-                                 core::ConvertiCodiceInObbligoVaccinale(r.Testo(u"TIP_OBB"_qs)));
-            });
+        bool ok = services::reports::Leggi(m_db, ComandoSql(u"SELECT COD_DIP, COD_VAC, TIP_OBB FROM DIP_VAC"_qs),
+                                           u"Vaccinazioni dei dipendenti"_qs, m_errori, [&](const Riga &r) {
+                                               m_proprie.insert(ChiaveVaccinazione(r.Intero(u"COD_DIP"_qs),
+                                                                                   core::ConvertiCodiceInVaccinazione(r.Testo(u"COD_VAC"_qs))),
+                                                                core::ConvertiCodiceInObbligoVaccinale(r.Testo(u"TIP_OBB"_qs)));
+                                           });
         ok = services::reports::Leggi(
                  m_db, ComandoSql(u"SELECT COD_REP, COD_MAN, COD_VAC, TIP_OBB FROM REP_MAN_VAC"_qs),
                  u"Vaccinazioni delle mansioni"_qs, m_errori,
@@ -179,19 +177,16 @@ private:
                                                           core::ConvertiCodiceInVaccinazione(r.Testo(u"COD_VAC"_qs))),
                                        core::ConvertiCodiceInObbligoVaccinale(r.Testo(u"TIP_OBB"_qs)));
                  })
-            && ok;
+             && ok;
         core::TFiltroDipendente filtro;
         filtro.SetDataValidita(m_oggi);
-        ComandoSql c(
-            u"SELECT DIP_STORICO.COD_DIP, DIP_STORICO.COD_AZI, DIP_STORICO.MANSION FROM DIP_STORICO WHERE "_qs);
+        ComandoSql c(u"SELECT DIP_STORICO.COD_DIP, DIP_STORICO.COD_AZI, DIP_STORICO.MANSION FROM DIP_STORICO WHERE "_qs);
         c.Accoda(core::CondizioneStoricoDipendente(filtro));
-        ok = services::reports::Leggi(m_db, c, u"Storico dei dipendenti"_qs, m_errori,
-                                      [&](const Riga &r) {
-                                          m_mansione.insert(
-                                              ChiaveVaccinazione(r.Intero(u"COD_DIP"_qs), r.Intero(u"COD_AZI"_qs)),
-                                              int(r.Intero(u"MANSION"_qs)));
-                                      })
-            && ok;
+        ok = services::reports::Leggi(m_db, c, u"Storico dei dipendenti"_qs, m_errori, [&](const Riga &r) {
+                 m_mansione.insert(ChiaveVaccinazione(r.Intero(u"COD_DIP"_qs), r.Intero(u"COD_AZI"_qs)),
+                                   int(r.Intero(u"MANSION"_qs)));
+             })
+             && ok;
         return ok;
     }
 

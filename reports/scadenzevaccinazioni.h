@@ -19,14 +19,14 @@ namespace vorkan::reports {
 // One hit. Dates null when missing.
 struct TDati_Scadenza_Vaccinazioni {
     QString NomeAzienda;
-    QString Reparto; // the employee's current department
+    QString Reparto;        // the employee's current department
     QString NomeDipendente;
-    QString Vaccinazione; // the vaccine; the kind's name for a foreseen one
+    QString Vaccinazione;   // the vaccine; the kind's name for a foreseen one
     QDate DataVaccinazione;
-    int MesiValidita = 0; // protocol mode only
+    int MesiValidita = 0;   // protocol mode only
     QDate DataScadenza;
-    QString Note;    // with the accented vowels rewritten
-    int Obbligo = 0; // 0 none, 1 "O", 2 "R", 3 "C"
+    QString Note;           // with the accented vowels rewritten
+    int Obbligo = 0;        // 0 none, 1 "O", 2 "R", 3 "C"
     int CodDipendente = 0;
 };
 
@@ -38,8 +38,8 @@ struct ParametriVaccinazioni {
     QList<int> Tipi;       // kinds 1 to 9
     bool SoloDatePrecise = false;
     bool AnchePreviste = false;
-    QString Utente; // the doctor-user rule; empty: nobody's
-    QDate Oggi;     // the in-service day; null: today
+    QString Utente;        // the doctor-user rule; empty: nobody's
+    QDate Oggi;            // the in-service day; null: today
 };
 
 struct RisultatoVaccinazioni {

@@ -69,8 +69,8 @@ QStringList RigheCsvTestDroghe(const services::TModelloGriglia &g, QStringList &
         const int codEsame = g.Dato(r, kScadEsame, RuoloNumero).toInt();
         const QString esame = g.Testo(r, kScadEsame);
         const bool qualifica = (codEsame >= 1 && droghe.contains(codEsame))
-            || esame == u"Nessuna visita del tipo specificato effettuata"_qs
-            || esame.contains(u"Nessuna visita effettuata"_qs) || esame.contains(u"DROGHE"_qs);
+                               || esame == u"Nessuna visita del tipo specificato effettuata"_qs
+                               || esame.contains(u"Nessuna visita effettuata"_qs) || esame.contains(u"DROGHE"_qs);
         if (!qualifica)
             continue;
         fatti.insert(codDip);
@@ -103,9 +103,9 @@ QStringList RigheCsvTestDroghe(const services::TModelloGriglia &g, QStringList &
                 mansione = m->GetDESCRIZ();
         const core::TR_Sesso *sesso = d->GetSesso();
         const QString s = sesso ? sesso->GetDESCRIZ().left(1).toUpper() : QString();
-        righe.append(Campo(a->GetNOM_AZI()) + Campo(a->GetCOM_LEG()) + Campo(a->GetIND_LEG()) + Campo(a->GetPAR_IVA())
-                     + Campo(QString::number(codAzi)) + Campo(a->GetPRO_LEG()) + Campo(a->GetCAP_LEG())
-                     + Campo(d->GetNOME()) + Campo(d->GetCOGNOME()) + Campo(d->GetCOD_FIS())
+        righe.append(Campo(a->GetNOM_AZI()) + Campo(a->GetCOM_LEG()) + Campo(a->GetIND_LEG())
+                     + Campo(a->GetPAR_IVA()) + Campo(QString::number(codAzi)) + Campo(a->GetPRO_LEG())
+                     + Campo(a->GetCAP_LEG()) + Campo(d->GetNOME()) + Campo(d->GetCOGNOME()) + Campo(d->GetCOD_FIS())
                      + Campo(QString::number(codDip)) + Campo(mansione) + Campo(s)
                      + Campo(d->GetDAT_NAS().isValid() ? d->GetDAT_NAS().toString(u"dd/MM/yyyy"_qs) : QString())
                      + Campo(d->GetCOM_NAS()));
@@ -122,8 +122,8 @@ void GeneraCsvTestDroghe(const services::TModelloGriglia &g, core::Database *db)
     core::TDialogCaricamentoInCorso::Chiudi();
     if (!errori.isEmpty())
         core::Informa(u"Sono occorsi i seguenti errori : \n"_qs + errori.join(u'\n'));
-    const QString file = QDir(core::GetCartellaDesktop())
-                             .filePath(u"Dipendenti tox "_qs + core::Oggi().toString(u"dd MM yyyy"_qs) + u".csv"_qs);
+    const QString file = QDir(core::GetCartellaDesktop()).filePath(
+        u"Dipendenti tox "_qs + core::Oggi().toString(u"dd MM yyyy"_qs) + u".csv"_qs);
     QSaveFile uscita(file);
     QByteArray dati;
     for (const QString &riga : righe)

@@ -224,8 +224,7 @@ TEST_F(ComandiScadenze, TheDrugTestCsvListsEachCandidateOnceInWindows1252)
     f->GeneraCsv();
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
     const QString file = QDir(core::GetCartellaDesktop())
-                             .filePath(u"Dipendenti tox "_qs + QDate::currentDate().toString(u"dd MM yyyy"_qs)
-                                       + u".csv"_qs);
+                             .filePath(u"Dipendenti tox "_qs + QDate::currentDate().toString(u"dd MM yyyy"_qs) + u".csv"_qs);
     EXPECT_EQ(aperture.Percorsi(), QStringList{file});
     const QByteArray dati = test::InstallazioneDiProva::LeggiFile(file);
     EXPECT_FALSE(dati.startsWith("\xEF\xBB\xBF"));

@@ -59,11 +59,7 @@ public:
     }
     core::Esito EsportaGrigliaWord(const QAbstractItemModel &g, const QString &destinazione, int orientamento) override
     {
-        esportazioni.append({u"docx"_qs,
-                             destinazione,
-                             orientamento,
-                             documents::TestiGriglia(g),
-                             {},
+        esportazioni.append({u"docx"_qs, destinazione, orientamento, documents::TestiGriglia(g), {},
                              g.rowCount() > 0 ? g.span(g.index(0, 0)).width() : 1});
         return {};
     }
@@ -126,9 +122,7 @@ template<class T> T *Figlio(QWidget &w, const char *nome) { return w.findChild<T
 
 void PeriodoElenco(QWidget &w, const char *da, const char *a)
 {
-    const auto data = [](const char *t) {
-        return t ? QDate::fromString(QString::fromLatin1(t), u"dd/MM/yyyy"_qs) : QDate();
-    };
+    const auto data = [](const char *t) { return t ? QDate::fromString(QString::fromLatin1(t), u"dd/MM/yyyy"_qs) : QDate(); };
     Figlio<core::TML_DTEdit>(w, "MLDTE_DaDataVis")->ImpostaData(data(da));
     Figlio<core::TML_DTEdit>(w, "MLDTE_ADataVis")->ImpostaData(data(a));
 }
@@ -145,60 +139,29 @@ TEST_F(FinestreElenchi, TheDeadlineListPattern)
         bool conPeriodo;
     };
     const Finestra finestre[] = {
-        {"vaccinazioni",
-         [](core::Database *db) { return std::make_unique<TF_ScadenzeVaccinazioni>(nullptr, db); },
-         u"Controllo scadenza vaccinazioni"_qs,
-         u"Elenco vaccinazioni in scadenza"_qs,
-         "PSB_Elabora",
-         "PSB_ApriInWord",
-         "PSB_Excel",
-         {4, 6},
-         u"Non sono state trovate vaccinazioni in scadenza nel periodo impostato."_qs,
+        {"vaccinazioni", [](core::Database *db) { return std::make_unique<TF_ScadenzeVaccinazioni>(nullptr, db); },
+         u"Controllo scadenza vaccinazioni"_qs, u"Elenco vaccinazioni in scadenza"_qs, "PSB_Elabora",
+         "PSB_ApriInWord", "PSB_Excel", {4, 6},
+         u"Non sono state trovate vaccinazioni in scadenza nel periodo impostato."_qs, true},
+        {"sopralluoghi", [](core::Database *db) { return std::make_unique<TF_ScadenzeSopralluoghi>(nullptr, db); },
+         u"Controllo scadenza sopralluoghi"_qs, u"Elenco sopralluoghi in scadenza"_qs, "PSB_Elabora",
+         "PSB_ApriInWord", nullptr, {}, u"Non sono state trovati sopralluoghi in scadenza nel periodo impostato."_qs,
          true},
-        {"sopralluoghi",
-         [](core::Database *db) { return std::make_unique<TF_ScadenzeSopralluoghi>(nullptr, db); },
-         u"Controllo scadenza sopralluoghi"_qs,
-         u"Elenco sopralluoghi in scadenza"_qs,
-         "PSB_Elabora",
-         "PSB_ApriInWord",
-         nullptr,
-         {},
-         u"Non sono state trovati sopralluoghi in scadenza nel periodo impostato."_qs,
-         true},
-        {"primo soccorso",
-         [](core::Database *db) { return std::make_unique<TF_ScadenzePrimoSoccorso>(nullptr, db); },
-         u"Controllo scadenza corsi di primo soccorso (TRIENNALE)"_qs,
-         u"Elenco corsi primo soccorso in scadenza"_qs,
-         "I_Elabora",
-         "I_Anteprima",
-         nullptr,
-         {},
-         u"Non sono stati trovati corsi di primo soccorso in scadenza nel periodo impostato."_qs,
-         true},
-        {"servizi",
-         [](core::Database *db) { return std::make_unique<TF_ScadenzaServizi>(nullptr, db); },
-         u"Controllo scadenza servizi"_qs,
-         u"Elenco servizi in scadenza"_qs,
-         "PSB_Elabora",
-         "PSB_ApriInWord",
-         "PSB_ApriInExcel",
-         {3, 4},
-         u"Non sono stati trovati servizi in scadenza nel periodo impostato."_qs,
-         true},
+        {"primo soccorso", [](core::Database *db) { return std::make_unique<TF_ScadenzePrimoSoccorso>(nullptr, db); },
+         u"Controllo scadenza corsi di primo soccorso (TRIENNALE)"_qs, u"Elenco corsi primo soccorso in scadenza"_qs,
+         "I_Elabora", "I_Anteprima", nullptr, {},
+         u"Non sono stati trovati corsi di primo soccorso in scadenza nel periodo impostato."_qs, true},
+        {"servizi", [](core::Database *db) { return std::make_unique<TF_ScadenzaServizi>(nullptr, db); },
+         u"Controllo scadenza servizi"_qs, u"Elenco servizi in scadenza"_qs, "PSB_Elabora", "PSB_ApriInWord",
+         "PSB_ApriInExcel", {3, 4}, u"Non sono stati trovati servizi in scadenza nel periodo impostato."_qs, true},
         {"visite aperte",
          [](core::Database *db) {
              auto f = std::make_unique<TF_RicercaDipendentiIdoneitaSospese>(nullptr, db);
              f->ImpostaModo(2);
              return f;
          },
-         u"Dipendenti con visite/esami aperti"_qs,
-         u"Elenco dipendenti con visite od esami aperti"_qs,
-         "PSB_Elabora",
-         "PSB_Word",
-         nullptr,
-         {},
-         u"Nessuna visita aperta trovata."_qs,
-         false},
+         u"Dipendenti con visite/esami aperti"_qs, u"Elenco dipendenti con visite od esami aperti"_qs, "PSB_Elabora",
+         "PSB_Word", nullptr, {}, u"Nessuna visita aperta trovata."_qs, false},
     };
     for (const Finestra &f : finestre) {
         SCOPED_TRACE(f.nome);
@@ -208,8 +171,7 @@ TEST_F(FinestreElenchi, TheDeadlineListPattern)
         auto *elabora = Figlio<QToolButton>(*w, f.elabora);
         auto *word = Figlio<QToolButton>(*w, f.word);
         ASSERT_TRUE(elabora && word);
-        EXPECT_EQ(Figlio<QToolButton>(*w, "PSB_ApriInExcel") || Figlio<QToolButton>(*w, "PSB_Excel"),
-                  f.excel != nullptr);
+        EXPECT_EQ(Figlio<QToolButton>(*w, "PSB_ApriInExcel") || Figlio<QToolButton>(*w, "PSB_Excel"), f.excel != nullptr);
         if (f.conPeriodo) {
             // One date alone: told, nothing searched.
             const char *const soloUna[][2] = {{"01/01/2026", nullptr}, {nullptr, "31/12/2026"}};
@@ -325,10 +287,9 @@ TEST_F(FinestreElenchi, TheVaccinationWindow)
     t.Esegui(u"UPDATE VAC_SCADENZE SET GG_SCAD = 0"_qs);
     PeriodoElenco(f, "01/01/2026", nullptr);
     f.Elabora();
-    EXPECT_EQ(messaggi.Testi(),
-              QStringList{u"Impostare entrambe le date di scadenza\nIn Utilità -> Vaccinazioni / "
-                          "Scadenze non sono state impostate le priorità ed i giorni di scadenze per "
-                          "le vaccinazioni\n"_qs});
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Impostare entrambe le date di scadenza\nIn Utilità -> Vaccinazioni / "
+                                            "Scadenze non sono state impostate le priorità ed i giorni di scadenze per "
+                                            "le vaccinazioni\n"_qs});
     t.Esegui(u"UPDATE VAC_SCADENZE SET GG_SCAD = 365"_qs);
     messaggi.Pulisci();
 
@@ -377,9 +338,10 @@ TEST_F(FinestreElenchi, AFailedVaccinationSearchIsToldWithTheVisitsExamined)
     PeriodoElenco(f, "01/01/2026", "31/12/2026");
     f.Elabora();
     ASSERT_FALSE(messaggi.Testi().isEmpty());
-    EXPECT_TRUE(messaggi.Testi()[0].startsWith(u"Errore durante la ricerca: "_qs)) << messaggi.Testi()[0].toStdString();
-    EXPECT_TRUE(messaggi.Testi()[0].contains(u"DIP_VAC"_qs)) << messaggi.Testi()[0].toStdString();
-    EXPECT_TRUE(messaggi.Testi()[0].endsWith(u"\nVisite esaminate: 0"_qs)) << messaggi.Testi()[0].toStdString();
+    const QString errore = messaggi.Testi()[0];
+    EXPECT_TRUE(errore.startsWith(u"Errore durante la ricerca: "_qs)) << errore.toStdString();
+    EXPECT_TRUE(errore.contains(u"DIP_VAC"_qs)) << errore.toStdString();
+    EXPECT_TRUE(errore.endsWith(u"\nVisite esaminate: 0"_qs)) << errore.toStdString();
     ASSERT_EQ(f.Griglia().rowCount(), 1);
     EXPECT_TRUE(f.Griglia().RigaVuota(0));
     EXPECT_FALSE(Figlio<QToolButton>(f, "PSB_ApriInWord")->isEnabled());
