@@ -2,6 +2,7 @@
 #include "core/ui/f_seleziona.h"
 #include "main/f_main.h"
 #include "main/tests/finestramain.h"
+#include "reports/widgets/f_attivitascadenze.h"
 #include "reports/widgets/f_ricercadipendentiidoneitasospese.h"
 #include "reports/widgets/f_ricercadispositiviimpiantati.h"
 #include "reports/widgets/f_scadenzevisite.h"
@@ -71,10 +72,15 @@ TEST_F(Comandi, TheDeadlineCommandOpensTheVisitDeadlines)
     finestra->PSB_Scadenze->click();
     EXPECT_TRUE(pagamenti);
 
-    a.Messaggi().Pulisci();
-    ScegliTipo(u"Controllo - Attività su Scadenze Visite"_qs);
+    aperta = false;
+    ScegliTipo(u"Controllo - Attività su Scadenze Visite"_qs, [&] {
+        AlProssimoDialogo<reports::TF_AttivitaScadenze>([&](reports::TF_AttivitaScadenze *f) {
+            aperta = true;
+            f->reject();
+        });
+    });
     finestra->PSB_Scadenze->click();
-    EXPECT_EQ(a.Messaggi().Testi(), QStringList{u"Funzione non ancora disponibile"_qs});
+    EXPECT_TRUE(aperta);
 }
 
 // Each deadline kind opens its window (the training window with its person kind).
