@@ -32,16 +32,10 @@ constexpr int kUltimoTipoVaccinazione = 9;
 
 qint64 ChiaveVaccinazione(qint64 a, qint64 b, qint64 c = 0) { return (a << 32) ^ (b << 8) ^ c; }
 
-// The columns of a visit vaccination with its vaccine, employee, department and company.
+// The columns of a visit vaccination. The employees and the vaccines', departments' and
+// companies' names come from the run's tables: joined here, they cost more than the search.
 const QString kColonneVaccinazioni =
-    u"SELECT VISITE.COD_VIS, VV.COD_AZI, VV.COD_VAC, VV.DAT_VAC, VV.DAT_SCA, VV.NOT_VAC, VAC.DESCRIZ,"
-    " DIPENDENTI.COD_DIP, DIPENDENTI.NOM_DIP, DIPENDENTI.STATO, DIPENDENTI.DAT_ASS, DIPENDENTI.DAT_LIC,"
-    " DIPENDENTI.COD_REP, DIPENDENTI.COD_AZI AZI_DIP, REPARTI.DES_REP, AZIENDE.NOM_AZI, AZIENDE.ATTIVA"_qs;
-const QString kJoinVaccinazioni =
-    u" INNER JOIN DIPENDENTI ON DIPENDENTI.COD_DIP = VISITE.COD_DIP"
-    " LEFT OUTER JOIN TABELLE VAC ON (VAC.CODICE = VV.COD_VAC AND VAC.TABELLA = 'VACCINAZIONI')"
-    " LEFT OUTER JOIN REPARTI ON REPARTI.COD_REP = DIPENDENTI.COD_REP"
-    " LEFT OUTER JOIN AZIENDE ON AZIENDE.COD_AZI = VV.COD_AZI"_qs;
+    u"SELECT VISITE.COD_VIS, VISITE.COD_DIP, VV.COD_AZI, VV.COD_VAC, VV.DAT_VAC, VV.DAT_SCA, VV.NOT_VAC"_qs;
 // The visit is its employee's latest medical visit (two on one day are both latest). The
 // "+ 0" keeps the engine off the date index inside the correlated test: the range it would
 // read there is half the table for every visit, where the employee's visits are a handful.
@@ -65,7 +59,7 @@ public:
 
     bool Esegui()
     {
-        bool ok = m_voci.Carica(m_errori) && CaricaObblighi();
+        bool ok = m_voci.Carica(m_errori) && CaricaNomi() && CaricaDipendenti() && CaricaObblighi();
         if (!ok)
             return false;
         ok = (m_p.SoloDatePrecise ? DatePrecise() : Protocollo()) && ok;
@@ -82,6 +76,88 @@ private:
         d.SetDAT_ASS(r.Data(u"DAT_ASS"_qs));
         d.SetDAT_LIC(r.Data(u"DAT_LIC"_qs));
         return m_voci.IsAttivoAllaData(d, m_oggi, false);
+    }
+
+    struct Dipendente {
+        QString nome;
+        int reparto = 0; // the current department
+        int azienda = 0; // the current company
+        bool inServizio = false;
+    };
+
+    // Every employee, read once: his rows come with every vaccination of the search.
+    bool CaricaDipendenti()
+    {
+        return services::reports::Leggi(
+            m_db, ComandoSql(u"SELECT COD_DIP, NOM_DIP, STATO, DAT_ASS, DAT_LIC, COD_REP, COD_AZI FROM DIPENDENTI"_qs),
+            u"Dipendenti"_qs, m_errori, [&](const Riga &r) {
+                m_dipendenti.insert(r.Intero(u"COD_DIP"_qs),
+                                    {r.Testo(u"NOM_DIP"_qs), int(r.Intero(u"COD_REP"_qs)), int(r.Intero(u"COD_AZI"_qs)),
+                                     InServizio(r)});
+            });
+    }
+
+    // The row's employee; nullptr when he is not stored or not in the chosen department.
+    const Dipendente *DipendenteDi(const Riga &r) const
+    {
+        const auto i = m_dipendenti.constFind(r.Intero(u"COD_DIP"_qs));
+        if (i == m_dipendenti.cend() || (m_p.CodiceReparto != 0 && i->reparto != m_p.CodiceReparto))
+            return nullptr;
+        return &*i;
+    }
+
+    // A vaccine's name with the kinds it counts for, worked out once.
+    struct Vaccino {
+        QString descrizione;
+        quint32 tipi = 0; // bit n: kind n
+    };
+    struct Azienda {
+        QString nome;
+        bool attiva = false;
+    };
+
+    static Vaccino DescriviVaccino(const QString &descrizione)
+    {
+        Vaccino v{descrizione, 0};
+        const QString maiuscola = descrizione.toUpper();
+        for (int tipo = 0; tipo < 32; ++tipo)
+            if (maiuscola.contains(records::TestoTipoVaccinazione(tipo)))
+                v.tipi |= 1u << tipo;
+        return v;
+    }
+
+    const Vaccino &VaccinoDi(const Riga &r) const
+    {
+        const auto i = m_vaccini.constFind(r.Intero(u"COD_VAC"_qs));
+        return i == m_vaccini.cend() ? m_senzaNome : *i;
+    }
+
+    static bool DiTipo(const Vaccino &v, int tipo)
+    {
+        return tipo >= 0 && tipo < 32 ? (v.tipi >> tipo) & 1u
+                                      : v.descrizione.toUpper().contains(records::TestoTipoVaccinazione(tipo));
+    }
+
+    // The vaccines', departments' and companies' names, read once.
+    bool CaricaNomi()
+    {
+        bool ok = services::reports::Leggi(
+            m_db, ComandoSql(u"SELECT CODICE, DESCRIZ FROM TABELLE WHERE TABELLA = 'VACCINAZIONI'"_qs),
+            u"Vaccinazioni"_qs, m_errori, [&](const Riga &r) {
+                if (!r.IsNull(u"CODICE"_qs) && !m_vaccini.contains(r.Intero(u"CODICE"_qs)))
+                    m_vaccini.insert(r.Intero(u"CODICE"_qs), DescriviVaccino(r.Testo(u"DESCRIZ"_qs)));
+            });
+        ok = services::reports::Leggi(
+                 m_db, ComandoSql(u"SELECT COD_REP, DES_REP FROM REPARTI"_qs), u"Reparti"_qs, m_errori,
+                 [&](const Riga &r) { m_reparti.insert(r.Intero(u"COD_REP"_qs), r.Testo(u"DES_REP"_qs)); })
+            && ok;
+        ok = services::reports::Leggi(
+                 m_db, ComandoSql(u"SELECT COD_AZI, NOM_AZI, ATTIVA FROM AZIENDE"_qs), u"Aziende"_qs, m_errori,
+                 [&](const Riga &r) {
+                     m_aziende.insert(r.Intero(u"COD_AZI"_qs), {r.Testo(u"NOM_AZI"_qs), r.Flag(u"ATTIVA"_qs)});
+                 })
+            && ok;
+        return ok;
     }
 
     // The employees' own rows, the job roles' rows and today's main job role, read once.
@@ -136,25 +212,27 @@ private:
 
     // The found record of the row's vaccination; none when its company is not active or not
     // the user's.
-    std::optional<TDati_Scadenza_Vaccinazioni> Trovata(const Riga &r, int tipo, bool perProtocollo)
+    std::optional<TDati_Scadenza_Vaccinazioni> Trovata(const Riga &r, const Dipendente &dipendente,
+                                                       const Vaccino &vaccino, int tipo, bool perProtocollo)
     {
-        if (!r.Flag(u"ATTIVA"_qs) || !m_regola.AziendaVisibile(r.Intero(u"COD_AZI"_qs)))
+        const qint64 codiceAzienda = r.Intero(u"COD_AZI"_qs);
+        const auto azienda = m_aziende.constFind(codiceAzienda);
+        if (azienda == m_aziende.cend() || !azienda->attiva || !m_regola.AziendaVisibile(codiceAzienda))
             return std::nullopt;
         records::TR_Vis_Vaccinazione v(core::tstrNessuno, m_db);
         Riempi(v, r);
         TDati_Scadenza_Vaccinazioni d;
-        d.NomeAzienda = r.Testo(u"NOM_AZI"_qs);
-        d.Reparto = r.Testo(u"DES_REP"_qs);
-        d.NomeDipendente = r.Testo(u"NOM_DIP"_qs);
+        d.NomeAzienda = azienda->nome;
+        d.Reparto = m_reparti.value(dipendente.reparto);
+        d.NomeDipendente = dipendente.nome;
         d.CodDipendente = int(r.Intero(u"COD_DIP"_qs));
-        d.Vaccinazione = r.Testo(u"DESCRIZ"_qs);
+        d.Vaccinazione = vaccino.descrizione;
         d.DataVaccinazione = v.GetDAT_VAC();
         if (perProtocollo)
             d.MesiValidita = tipo == 1 ? core::GiorniInMesi(v.GetGiorniScadenza()) : v.GetMesiScadenza();
         d.DataScadenza = v.DataScadenzaVaccinazione();
         d.Note = SostituisciAccenti(r.Testo(u"NOT_VAC"_qs));
-        d.Obbligo = Obbligo(d.CodDipendente, int(r.Intero(u"AZI_DIP"_qs)), int(r.Intero(u"COD_REP"_qs)), tipo)
-                        .value_or(0);
+        d.Obbligo = Obbligo(d.CodDipendente, dipendente.azienda, dipendente.reparto, tipo).value_or(0);
         return d;
     }
 
@@ -169,8 +247,6 @@ private:
         ComandoSql c;
         if (m_p.CodiceAzienda != 0)
             c.Testo(u" AND VV.COD_AZI = "_qs).Parametro(m_p.CodiceAzienda);
-        if (m_p.CodiceReparto != 0)
-            c.Testo(u" AND DIPENDENTI.COD_REP = "_qs).Parametro(m_p.CodiceReparto);
         c.Accoda(m_regola.CondizioneVisite());
         return c;
     }
@@ -179,7 +255,7 @@ private:
     {
         ComandoSql c(kColonneVaccinazioni
                      + u" FROM VIS_VACCINAZIONI VV INNER JOIN VISITE ON VISITE.COD_VIS = VV.COD_VIS"_qs
-                     + kJoinVaccinazioni + u" WHERE 1 = 1"_qs);
+                     + u" WHERE 1 = 1"_qs);
         if (core::termini::IsIntervallo(m_p.DaData, m_p.AData))
             c.Testo(u" AND (VV.DAT_SCA BETWEEN "_qs)
                 .Parametro(m_p.DaData)
@@ -188,16 +264,17 @@ private:
                 .Testo(u")"_qs);
         c.Accoda(Filtri()).Testo(u" ORDER BY VV.DAT_VAC"_qs);
         return services::reports::Leggi(m_db, c, u"Vaccinazioni"_qs, m_errori, [&](const Riga &r) {
-            if (!InServizio(r))
+            const Dipendente *dipendente = DipendenteDi(r);
+            if (!dipendente || !dipendente->inServizio)
                 return;
-            const QString descrizione = r.Testo(u"DESCRIZ"_qs).toUpper();
+            const Vaccino &vaccino = VaccinoDi(r);
             for (int tipo : m_p.Tipi) {
                 // The earliest of each employee and kind.
                 if (m_trovate.contains(ChiaveVaccinazione(r.Intero(u"COD_DIP"_qs), tipo)))
                     continue;
-                if (!descrizione.contains(records::TestoTipoVaccinazione(tipo)))
+                if (!DiTipo(vaccino, tipo))
                     continue;
-                if (std::optional<TDati_Scadenza_Vaccinazioni> d = Trovata(r, tipo, false))
+                if (std::optional<TDati_Scadenza_Vaccinazioni> d = Trovata(r, *dipendente, vaccino, tipo, false))
                     AggiungiTrovata(std::move(*d), tipo);
             }
         });
@@ -209,13 +286,11 @@ private:
         if (visitaMedica <= 0)
             return true;
         ComandoSql c(kColonneVaccinazioni
-                     + u" FROM VISITE LEFT OUTER JOIN VIS_VACCINAZIONI VV ON VV.COD_VIS = VISITE.COD_VIS"_qs
-                     + kJoinVaccinazioni + u" WHERE VISITE.COD_ESA = "_qs);
+                     + u" FROM VISITE INNER JOIN VIS_VACCINAZIONI VV ON VV.COD_VIS = VISITE.COD_VIS"
+                       " WHERE VISITE.COD_ESA = "_qs);
         c.Parametro(visitaMedica).Testo(kUltimaVisitaMedica);
         if (m_p.CodiceAzienda != 0)
             c.Testo(u" AND VISITE.COD_AZI = "_qs).Parametro(m_p.CodiceAzienda);
-        if (m_p.CodiceReparto != 0)
-            c.Testo(u" AND DIPENDENTI.COD_REP = "_qs).Parametro(m_p.CodiceReparto);
         c.Accoda(m_regola.CondizioneVisite());
         // The rows are gathered by visit here rather than sorted by the engine: sorting every
         // row with its texts cost more than the whole search. Each kind keeps its latest expiry.
@@ -225,34 +300,34 @@ private:
             QDate vaccinazione;
         };
         struct Visita {
-            bool inServizio = false;
             std::map<int, Candidata> scelte;
         };
         std::map<qint64, Visita> visite;
-        const bool ok = services::reports::Leggi(m_db, c, u"Vaccinazioni delle visite"_qs, m_errori, [&](const Riga &r) {
-            const auto [i, nuova] = visite.try_emplace(r.Intero(u"COD_VIS"_qs));
-            Visita &visita = i->second;
-            if (nuova)
-                visita.inServizio = InServizio(r);
-            if (!visita.inServizio || r.IsNull(u"COD_VAC"_qs) || core::IsDataZero(r.Data(u"DAT_VAC"_qs)))
-                return;
-            const QString descrizione = r.Testo(u"DESCRIZ"_qs).toUpper();
-            const QDate data = r.Data(u"DAT_VAC"_qs);
-            for (int tipo : m_p.Tipi) {
-                if (!descrizione.contains(records::TestoTipoVaccinazione(tipo)))
-                    continue;
-                records::TR_Vis_Vaccinazione v(core::tstrNessuno, m_db);
-                Riempi(v, r);
-                const QDate scadenza = v.DataScadenzaVaccinazione();
-                if (!scadenza.isValid())
-                    continue;
-                // On equal expiry the earlier vaccination stays.
-                const auto s = visita.scelte.find(tipo);
-                if (s == visita.scelte.end() || scadenza > s->second.scadenza
-                    || (scadenza == s->second.scadenza && data < s->second.vaccinazione))
-                    visita.scelte[tipo] = {Trovata(r, tipo, true), scadenza, data};
-            }
-        });
+        const bool ok = services::reports::Leggi(
+            m_db, c, u"Vaccinazioni delle visite"_qs, m_errori, [&](const Riga &r) {
+                const Dipendente *dipendente = DipendenteDi(r);
+                if (!dipendente)
+                    return;
+                Visita &visita = visite[r.Intero(u"COD_VIS"_qs)];
+                if (!dipendente->inServizio || r.IsNull(u"COD_VAC"_qs) || core::IsDataZero(r.Data(u"DAT_VAC"_qs)))
+                    return;
+                const Vaccino &vaccino = VaccinoDi(r);
+                const QDate data = r.Data(u"DAT_VAC"_qs);
+                for (int tipo : m_p.Tipi) {
+                    if (!DiTipo(vaccino, tipo))
+                        continue;
+                    records::TR_Vis_Vaccinazione v(core::tstrNessuno, m_db);
+                    Riempi(v, r);
+                    const QDate scadenza = v.DataScadenzaVaccinazione();
+                    if (!scadenza.isValid())
+                        continue;
+                    // On equal expiry the earlier vaccination stays.
+                    const auto s = visita.scelte.find(tipo);
+                    if (s == visita.scelte.end() || scadenza > s->second.scadenza
+                        || (scadenza == s->second.scadenza && data < s->second.vaccinazione))
+                        visita.scelte[tipo] = {Trovata(r, *dipendente, vaccino, tipo, true), scadenza, data};
+                }
+            });
         // What was found before a failure stays listed.
         const bool conPeriodo = core::termini::IsIntervallo(m_p.DaData, m_p.AData);
         const bool senzaPeriodo = core::IsDataZero(m_p.DaData) && core::IsDataZero(m_p.AData);
@@ -272,23 +347,20 @@ private:
         // The kinds the latest medical visit of each employee has.
         QSet<qint64> presenti;
         const int visitaMedica = core::GetCodiceEsameVisitaMedica(m_db);
-        ComandoSql v(u"SELECT VISITE.COD_DIP, VAC.DESCRIZ FROM VISITE INNER JOIN VIS_VACCINAZIONI VV"
-                     " ON VV.COD_VIS = VISITE.COD_VIS LEFT OUTER JOIN TABELLE VAC"
-                     " ON (VAC.CODICE = VV.COD_VAC AND VAC.TABELLA = 'VACCINAZIONI') WHERE VISITE.COD_ESA = "_qs);
+        ComandoSql v(u"SELECT VISITE.COD_DIP, VV.COD_VAC FROM VISITE INNER JOIN VIS_VACCINAZIONI VV"
+                     " ON VV.COD_VIS = VISITE.COD_VIS WHERE VISITE.COD_ESA = "_qs);
         v.Parametro(visitaMedica).Testo(kUltimaVisitaMedica);
-        bool ok = services::reports::Leggi(m_db, v, u"Vaccinazioni delle ultime visite"_qs, m_errori,
-                                           [&](const Riga &r) {
-                                               const QString d = r.Testo(u"DESCRIZ"_qs).toUpper();
-                                               for (int tipo = 1; tipo <= kUltimoTipoVaccinazione; ++tipo)
-                                                   if (d.contains(records::TestoTipoVaccinazione(tipo)))
-                                                       presenti.insert(ChiaveVaccinazione(r.Intero(u"COD_DIP"_qs), tipo));
-                                           });
+        bool ok = services::reports::Leggi(
+            m_db, v, u"Vaccinazioni delle ultime visite"_qs, m_errori, [&](const Riga &r) {
+                const Vaccino &vaccino = VaccinoDi(r);
+                for (int tipo = 1; tipo <= kUltimoTipoVaccinazione; ++tipo)
+                    if (DiTipo(vaccino, tipo))
+                        presenti.insert(ChiaveVaccinazione(r.Intero(u"COD_DIP"_qs), tipo));
+            });
         if (!ok)
             return false;
         ComandoSql c(u"SELECT DIPENDENTI.COD_DIP, DIPENDENTI.NOM_DIP, DIPENDENTI.STATO, DIPENDENTI.DAT_ASS,"
-                     " DIPENDENTI.DAT_LIC, DIPENDENTI.COD_REP, DIPENDENTI.COD_AZI, REPARTI.DES_REP, AZIENDE.NOM_AZI"
-                     " FROM DIPENDENTI LEFT OUTER JOIN AZIENDE ON AZIENDE.COD_AZI = DIPENDENTI.COD_AZI"
-                     " LEFT OUTER JOIN REPARTI ON REPARTI.COD_REP = DIPENDENTI.COD_REP WHERE 1 = 1"_qs);
+                     " DIPENDENTI.DAT_LIC, DIPENDENTI.COD_REP, DIPENDENTI.COD_AZI FROM DIPENDENTI WHERE 1 = 1"_qs);
         if (m_p.CodiceAzienda != 0)
             c.Testo(u" AND DIPENDENTI.COD_AZI = "_qs).Parametro(m_p.CodiceAzienda);
         if (m_p.CodiceReparto != 0)
@@ -299,8 +371,8 @@ private:
             if (!InServizio(r) || !m_regola.AziendaVisibile(r.Intero(u"COD_AZI"_qs)))
                 return;
             TDati_Scadenza_Vaccinazioni d;
-            d.NomeAzienda = r.Testo(u"NOM_AZI"_qs);
-            d.Reparto = r.Testo(u"DES_REP"_qs);
+            d.NomeAzienda = m_aziende.value(r.Intero(u"COD_AZI"_qs)).nome;
+            d.Reparto = m_reparti.value(r.Intero(u"COD_REP"_qs));
             d.NomeDipendente = r.Testo(u"NOM_DIP"_qs);
             d.CodDipendente = int(r.Intero(u"COD_DIP"_qs));
             // The department and company the obligation is looked up by.
@@ -332,9 +404,14 @@ private:
     services::reports::VociDipendenti m_voci;
     std::shared_ptr<records::RegoleScadenzaVaccinazioni> m_regole;
     QDate m_oggi;
-    QHash<qint64, int> m_proprie;  // employee, kind: obligation
-    QHash<qint64, int> m_mansioni; // department, job role, kind: obligation
-    QHash<qint64, int> m_mansione; // employee, company: today's main job role
+    QHash<qint64, Dipendente> m_dipendenti; // code: the employee
+    QHash<qint64, Vaccino> m_vaccini;       // code: the vaccine
+    const Vaccino m_senzaNome = DescriviVaccino({});
+    QHash<qint64, QString> m_reparti; // code: name
+    QHash<qint64, Azienda> m_aziende; // code: name and whether active
+    QHash<qint64, int> m_proprie;     // employee, kind: obligation
+    QHash<qint64, int> m_mansioni;    // department, job role, kind: obligation
+    QHash<qint64, int> m_mansione;    // employee, company: today's main job role
     // The found keys: the employee's code and the kind (a namesake keeps his own).
     QSet<qint64> m_trovate;
 };
@@ -355,16 +432,18 @@ bool CercaScadenzeVaccinazioni(const ParametriVaccinazioni &parametri, Risultato
 bool ScadenzeVaccinazioniImpostate(QStringList &errori, core::Database *db)
 {
     bool impostate = false;
-    (void)services::reports::Leggi(core::DatabaseOPredefinito(db),
-                                   ComandoSql(u"SELECT COUNT(*) CONTA FROM VAC_SCADENZE WHERE GG_SCAD > 0"_qs),
-                                   u"Scadenze delle vaccinazioni"_qs, errori,
-                                   [&](const Riga &r) { impostate = r.Intero(u"CONTA"_qs) > 0; });
+    (void)services::reports::Leggi(
+        core::DatabaseOPredefinito(db), ComandoSql(u"SELECT COUNT(*) CONTA FROM VAC_SCADENZE WHERE GG_SCAD > 0"_qs),
+        u"Scadenze delle vaccinazioni"_qs, errori, [&](const Riga &r) { impostate = r.Intero(u"CONTA"_qs) > 0; });
     return impostate;
 }
 
 QString SostituisciAccenti(QString testo)
 {
-    return testo.replace(u"è"_qs, u"e'"_qs).replace(u"ò"_qs, u"o'"_qs).replace(u"à"_qs, u"a'"_qs).replace(u"ì"_qs, u"i'"_qs);
+    return testo.replace(u"è"_qs, u"e'"_qs)
+        .replace(u"ò"_qs, u"o'"_qs)
+        .replace(u"à"_qs, u"a'"_qs)
+        .replace(u"ì"_qs, u"i'"_qs);
 }
 
 } // namespace vorkan::reports

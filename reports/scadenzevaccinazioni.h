@@ -45,12 +45,14 @@ struct ParametriVaccinazioni {
 struct RisultatoVaccinazioni {
     std::vector<TDati_Scadenza_Vaccinazioni> trovate;
     std::vector<TDati_Scadenza_Vaccinazioni> previste;
-    int visiteEsaminate = 0;
+    int visiteEsaminate = 0; // the latest medical visits whose vaccinations were read
 };
 
 // Appends the hits; one found row per employee and kind in precise mode (the earliest
 // vaccination), the latest expiry of each latest medical visit and kind in protocol mode.
-// The rules, the employees' own rows, the job roles' rows and today's history are read once.
+// The rules, the employees, the names of vaccines, departments and companies, the employees'
+// own rows, the job roles' rows and today's history are read once; the foreseen rows read the
+// employees again, in name order.
 // False, listed in errori, when a read fails; the hits read stay. nullptr is the data
 // module's database.
 [[nodiscard]] bool CercaScadenzeVaccinazioni(const ParametriVaccinazioni &parametri, RisultatoVaccinazioni &risultato,

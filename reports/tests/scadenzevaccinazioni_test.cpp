@@ -100,6 +100,9 @@ TEST_F(ScadenzeVaccinazioni, TheFoundRows)
         {"protocol, period", false, "01/01/2024", "31/12/2024", 0, 0,
          {u"BETA|Uffici|2|Antitetanica|01/06/2024|0|30/08/2024|0"_qs}},
         {"protocol, company", false, nullptr, nullptr, 2, 0, {u"BETA|Uffici|2|Antitetanica|01/06/2024|0|30/08/2024|0"_qs}},
+        {"protocol, department", false, nullptr, nullptr, 0, 10,
+         {u"ALFA|Produzione|1|Antitetanica|01/01/2024|0|01/01/2034|3"_qs,
+          u"ALFA|Produzione|1|Epatite B|01/01/2024|60|01/01/2029|0"_qs}},
     };
     for (const Caso &c : casi) {
         ParametriVaccinazioni p;

@@ -19,6 +19,9 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <map>
+#include <memory>
+
 namespace vorkan::reports {
 
 using services::RuoloNumero;
@@ -57,6 +60,8 @@ QStringList RigheCsvTestDroghe(const services::TModelloGriglia &g, QStringList &
     const QSet<int> droghe = EsamiTestDroghe(db, errori);
     QStringList righe;
     QSet<qint64> fatti;
+    // Each company once per run, however many of its employees qualify.
+    std::map<qint64, std::unique_ptr<records::TRL_Azienda>> aziende;
     for (int r = 0; r < g.rowCount(); ++r) {
         const qint64 codDip = g.Dato(r, kScadDipendente, RuoloNumero).toLongLong();
         if (codDip <= 0 || fatti.contains(codDip))
@@ -70,19 +75,27 @@ QStringList RigheCsvTestDroghe(const services::TModelloGriglia &g, QStringList &
             continue;
         fatti.insert(codDip);
         const qint64 codAzi = g.Dato(r, kScadAzienda, RuoloNumero).toLongLong();
-        records::TRL_Azienda aziende(db);
-        core::TFiltroAzienda fa;
-        fa.SetCodice(int(codAzi));
+        auto azienda = aziende.find(codAzi);
+        if (azienda == aziende.end()) {
+            auto lista = std::make_unique<records::TRL_Azienda>(db);
+            core::TFiltroAzienda fa;
+            fa.SetCodice(int(codAzi));
+            if (!lista->Carica(fa, true)) {
+                if (!lista->GetUltimoErrore().isEmpty())
+                    errori.append(lista->GetUltimoErrore());
+                continue;
+            }
+            azienda = aziende.emplace(codAzi, std::move(lista)).first;
+        }
         records::TRL_Dipendente dipendenti(db);
         core::TFiltroDipendente fd;
         fd.SetCodice(int(codDip));
-        if (!aziende.Carica(fa, true) || !dipendenti.Carica(fd, {}, true)) {
-            for (const QString &e : {aziende.GetUltimoErrore(), dipendenti.GetUltimoErrore()})
-                if (!e.isEmpty())
-                    errori.append(e);
+        if (!dipendenti.Carica(fd, {}, true)) {
+            if (!dipendenti.GetUltimoErrore().isEmpty())
+                errori.append(dipendenti.GetUltimoErrore());
             continue;
         }
-        auto *a = static_cast<records::TR_Azienda *>(aziende.Elemento(0));
+        auto *a = static_cast<records::TR_Azienda *>(azienda->second->Elemento(0));
         auto *d = static_cast<records::TR_Dipendente *>(dipendenti.Elemento(0));
         QString mansione;
         if (records::TR_Dip_Storico *storico = d->GetStoricoAllaData(core::Oggi()))

@@ -129,6 +129,42 @@ TEST_F(ComandiScadenze, TheEmailGoesToTheCompanyAndIsRecorded)
     EXPECT_TRUE(FileMessaggio().isEmpty());
 }
 
+TEST_F(ComandiScadenze, TheHealthAuthorityGetsACopyOnlyWithItsSwitch)
+{
+    t.Esegui(u"INSERT INTO ENTI (COD_ENT, TIP_ENT, DES_ENT, COM_ENT, PRO_ENT, IND_ENT, EMAIL_ENT)"
+             " VALUES (7, 'AS', 'ASL CAGLIARI', 'CAGLIARI', 'CA', 'Via Asl', 'prevenzione@asl.it');"
+             "UPDATE AZIENDE SET COD_ASL = 7 WHERE COD_AZI = 1;"_qs);
+    struct Caso {
+        const char *nome;
+        bool acceso;
+        QString destinatari;
+    };
+    const Caso casi[] = {
+        {"switch off", false, u"ufficio@alfa.it"_qs},
+        {"switch on", true, u"ufficio@alfa.it;prevenzione@asl.it"_qs},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        test::AccendiInterruttori(
+            [&c](core::Interruttore i) { return c.acceso && i == core::Interruttore::ClienteVerdesca; });
+        t.Esegui(u"DELETE FROM GIORNALE; DELETE FROM EMAILS;"_qs);
+        test::ServerSmtpDiTest server;
+        Server(server);
+        const auto f = Finestra();
+        Seleziona(*f, RigaDi(f->Griglia(), u"Alfa"_qs));
+        messaggi.Pulisci();
+        f->InviaEmail();
+        EXPECT_EQ(messaggi.Testi(), QStringList{u"Email correttamente inviata."_qs});
+        const QList<test::MessaggioRicevuto> ricevuti = server.Messaggi();
+        ASSERT_EQ(ricevuti.size(), 1) << server.Conversazione().toStdString();
+        EXPECT_EQ(ricevuti[0].destinatari.contains(u"prevenzione@asl.it"_qs), c.acceso);
+        EXPECT_TRUE(ricevuti[0].destinatari.contains(u"ufficio@alfa.it"_qs));
+        EXPECT_EQ(t.Conta(u"GIORNALE WHERE TIP_OPE = 23 AND DES_OPE = 'Invio email a Alfa "_qs + c.destinatari
+                          + u" (Scadenze)'"_qs),
+                  1);
+    }
+}
+
 TEST_F(ComandiScadenze, AnEmptySenderSendsButStoresNoEmailRow)
 {
     test::ServerSmtpDiTest server;
@@ -201,6 +237,29 @@ TEST_F(ComandiScadenze, TheDrugTestCsvListsEachCandidateOnceInWindows1252)
               "02/05/1980;Sinnai;"_qs);
     EXPECT_TRUE(righe[1].contains("Niccol\xF2;Melis ?mega;")) << righe[1].toStdString();
     EXPECT_TRUE(righe[1].contains("Citt\xE0;")) << righe[1].toStdString();
+    QFile::remove(file);
+}
+
+TEST_F(ComandiScadenze, TwoCandidatesOfOneCompanyBothCarryItsFields)
+{
+    t.Esegui(u"INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, COD_SCA, DAT_VIS, DAT_SCAD)"
+             " VALUES (5, 1, 2, 3, 1, '2025-03-12', '2026-03-15')"_qs);
+    test::AccendiInterruttori([](core::Interruttore i) { return i == core::Interruttore::ClienteDravolti; });
+    test::RegistratoreAperture aperture;
+    const auto f = Finestra();
+    f->GeneraCsv();
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    ASSERT_EQ(aperture.Percorsi().size(), 1);
+    const QString file = aperture.Percorsi()[0];
+    const QString alfa = u"Alfa;Cagliari;Via Roma, 1 scala B;01234567890;1;CA;09100;"_qs;
+    QStringList dipendentiAlfa;
+    for (const QByteArray &r : test::InstallazioneDiProva::LeggiFile(file).trimmed().split('\n')) {
+        const QString riga = core::DecodificaCp1252(r.trimmed());
+        if (riga.startsWith(alfa))
+            dipendentiAlfa << riga.mid(alfa.size()).section(u';', 0, 1);
+    }
+    dipendentiAlfa.sort();
+    EXPECT_EQ(dipendentiAlfa, (QStringList{u"Anna;Piras"_qs, u"Mario;Rossi"_qs}));
     QFile::remove(file);
 }
 

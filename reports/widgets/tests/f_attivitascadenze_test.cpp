@@ -1,4 +1,5 @@
 #include "core/base/globali.h"
+#include "core/files/impostazioni.h"
 #include "core/ui/ml_dtedit.h"
 #include "records/company/scadenze.h"
 #include "reports/widgets/f_attivitascadenzadettaglio.h"
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -514,6 +516,31 @@ TEST_F(PianificazioneScadenze, ClosingDuringARunAsksAndStopsAfterTheCurrentMessa
     EXPECT_EQ(server.Messaggi().size(), 1);
     EXPECT_FALSE(f->InvioInCorso());
     EXPECT_TRUE(f->findChild<QToolButton *>(u"PSB_InviaEmail"_qs)->isEnabled());
+}
+
+TEST_F(PianificazioneScadenze, ThePauseIsFifteenSecondsUntilSetAndNeverNegative)
+{
+    struct Caso {
+        const char *nome;
+        QVariant salvato; // invalid: no value stored
+        int attesa;
+    };
+    const Caso casi[] = {
+        {"not set", QVariant(), 15},
+        {"not a number", u"presto"_qs, 15},
+        {"negative", -3, 0},
+        {"set", 4, 4},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.salvato.isValid())
+            core::ApriRegistro()->setValue(u"Scadenze/PausaInvioEmail"_qs, c.salvato);
+        else
+            core::ApriRegistro()->remove(u"Scadenze/PausaInvioEmail"_qs);
+        EXPECT_EQ(GetPausaInvioEmailScadenze(), c.attesa);
+    }
+    SetPausaInvioEmailScadenze(-2);
+    EXPECT_EQ(GetPausaInvioEmailScadenze(), 0);
 }
 
 TEST_F(PianificazioneScadenze, OneTickedRowHasNoWait)

@@ -329,6 +329,24 @@ TEST_F(FinestreElenchi, TheVaccinationWindow)
     EXPECT_EQ(f.Griglia().rowCount(), 3) << "the window's grid unchanged";
 }
 
+TEST_F(FinestreElenchi, AFailedVaccinationSearchIsToldWithTheVisitsExamined)
+{
+    TF_ScadenzeVaccinazioni f(nullptr, db());
+    ASSERT_TRUE(f.Inizializza());
+    t.Esegui(u"UPDATE VAC_SCADENZE SET GG_SCAD = 365"_qs);
+    t.Esegui(u"DROP TABLE DIP_VAC"_qs);
+    PeriodoElenco(f, "01/01/2026", "31/12/2026");
+    f.Elabora();
+    ASSERT_FALSE(messaggi.Testi().isEmpty());
+    const QString errore = messaggi.Testi()[0];
+    EXPECT_TRUE(errore.startsWith(u"Errore durante la ricerca: "_qs)) << errore.toStdString();
+    EXPECT_TRUE(errore.contains(u"DIP_VAC"_qs)) << errore.toStdString();
+    EXPECT_TRUE(errore.endsWith(u"\nVisite esaminate: 0"_qs)) << errore.toStdString();
+    ASSERT_EQ(f.Griglia().rowCount(), 1);
+    EXPECT_TRUE(f.Griglia().RigaVuota(0));
+    EXPECT_FALSE(Figlio<QToolButton>(f, "PSB_ApriInWord")->isEnabled());
+}
+
 // Each mode's own empty message; the self-running openers show it before the window,
 // which then has "Apri in &Word" enabled and no "&Elabora".
 TEST_F(FinestreElenchi, TheEmployeeListOpenersOnNothing)
