@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/base/esito.h"
+#include "documents/composer/rich/audiometria.h"
 #include "documents/composer/rich/cartella.h"
 #include "documents/composer/rich/consegnacartella.h"
 #include "documents/composer/rich/frontespiziocartella.h"
 #include "documents/composer/rich/idoneitagenerica.h"
 #include "documents/composer/rich/lettere.h"
 #include "documents/composer/rich/relazionesanitaria.h"
+#include "documents/composer/rich/spirometria.h"
+#include "documents/composer/rich/verbaleprelievo.h"
 
 #include <QDate>
 #include <QStringList>
@@ -24,13 +27,6 @@ namespace vorkan::documents {
 struct OpzioniAutocertificazioneTitoli : OpzioniLettera {
     bool medicoSpecialista = false; // "Medico spec. in Med. Lav. (ex art. 5 D.Lgs. 277/91)"
     bool medicoCompetente = false;  // "Med. Comp. (ex art. 55 D.Lgs. 277/91)"
-};
-struct OpzioniSpirometria : OpzioniLettera {
-    bool stampaImmagine = false; // "Stampa immagine"
-};
-struct OpzioniAudiometria : OpzioniLettera {
-    bool grafico = false; // "Inserisci il grafico"
-    bool valori = false;  // "Inserisci i valori"
 };
 // The health-surveillance protocol: the site (0 for none), the period, the basis (exactly
 // one), the heading's and the reference year (0 when none).

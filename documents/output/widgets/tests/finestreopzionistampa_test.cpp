@@ -24,6 +24,7 @@
 #include "documents/output/widgets/finestreopzionistampa.h"
 #include "records/company/azienda.h"
 #include "records/employee_visit/visita.h"
+#include "records/exams/registrazione.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
@@ -492,14 +493,64 @@ TEST_F(FinestreOpzioniStampa, TheComposerWritesTheDocumentsItHasAWriterFor)
         f.close();
     }
     // A document without its writer yet says so, with nothing written.
-    TF_StampaSpirometria f(nullptr, 11, db());
-    f.SetCodiceVisita(7);
+    TF_StampaIncaricoMedico f(nullptr, 0, db());
+    f.SetCodiceAzienda(3);
     f.show();
     messaggi.Pulisci();
     f.PSB_GeneraClick();
     EXPECT_TRUE(f.ui.JVRE_Doc->toPlainText().isEmpty());
     EXPECT_EQ(messaggi.Testi(), QStringList{core::MessaggioFunzioneNonDisponibile});
     f.close();
+}
+
+// The exam reports' windows write their visit's record: the spirometry's values, the
+// audiometry's thresholds and drawn audiogram, the sampling report on any visit.
+TEST_F(FinestreOpzioniStampa, TheComposerWritesTheExamReports)
+{
+    records::RegistraModuliEsami();
+    t.Esegui(uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9811, 'ESAMI', 81, 'SPIROMETRIA', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, AUDIO) VALUES (9812, 'ESAMI', 82, 'AUDIOMETRIA', 'S', 'S');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (8, 3, 5, 81, '2025-03-02');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (9, 3, 5, 82, '2025-03-03');
+INSERT INTO VIS_SPIRO (COD_VIS, COD_AZI, M_FVC_M, M_FVC_T) VALUES (8, 3, '4,37', '4,00');
+INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DD1, DS8, DIAGN) VALUES (9, 3, '15', '65', 'Ipoacusia da rumore');
+)SQL"_qs);
+    ComposizioneStampeDocumenti documenti;
+    RegistraComposizioneStampe(&documenti);
+    struct CasoReferto {
+        std::function<std::unique_ptr<TF_StampaOpzioniDocumento>()> crea;
+        int visita;
+        QStringList attesi;
+        bool immagine;
+    };
+    const CasoReferto casi[] = {
+        {[this] { return std::make_unique<TF_StampaSpirometria>(nullptr, 11, db()); }, 8,
+         {u"ROSSI ANNA"_qs, u"4,37"_qs, u"109"_qs}, false},
+        {[this] {
+             auto f = std::make_unique<TF_StampaAudiometria>(nullptr, 12, db());
+             f->MLChB_StampaValori->setChecked(true);
+             return f;
+         },
+         9, {u"ROSSI ANNA"_qs, u"65"_qs, u"Ipoacusia da rumore"_qs}, true},
+        {[this] { return std::make_unique<TF_VerbalePrelievoLiquidiBiologici>(nullptr, 25, db()); }, 7,
+         {u"ROSSI ANNA"_qs}, false},
+    };
+    for (const CasoReferto &c : casi) {
+        auto f = c.crea();
+        SCOPED_TRACE(f->objectName().toStdString());
+        f->SetCodiceAzienda(3);
+        f->SetCodiceVisita(c.visita);
+        f->show();
+        messaggi.Pulisci();
+        f->PSB_GeneraClick();
+        const QString testo = f->ui.JVRE_Doc->toPlainText();
+        for (const QString &atteso : c.attesi)
+            EXPECT_TRUE(testo.contains(atteso, Qt::CaseInsensitive)) << atteso.toStdString() << testo.toStdString();
+        EXPECT_EQ(f->ui.JVRE_Doc->toHtml().contains(u"<img"_qs), c.immagine);
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+        f->close();
+    }
 }
 
 // Each character typed into the control as its key press.
