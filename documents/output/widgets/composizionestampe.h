@@ -7,6 +7,7 @@
 #include "documents/composer/rich/frontespiziocartella.h"
 #include "documents/composer/rich/idoneitagenerica.h"
 #include "documents/composer/rich/lettere.h"
+#include "documents/composer/rich/protocollo.h"
 #include "documents/composer/rich/relazionesanitaria.h"
 #include "documents/composer/rich/spirometria.h"
 #include "documents/composer/rich/verbaleprelievo.h"
@@ -27,23 +28,6 @@ namespace vorkan::documents {
 struct OpzioniAutocertificazioneTitoli : OpzioniLettera {
     bool medicoSpecialista = false; // "Medico spec. in Med. Lav. (ex art. 5 D.Lgs. 277/91)"
     bool medicoCompetente = false;  // "Med. Comp. (ex art. 55 D.Lgs. 277/91)"
-};
-// The health-surveillance protocol: the site (0 for none), the period, the basis (exactly
-// one), the heading's and the reference year (0 when none).
-struct OpzioniProtocollo : OpzioniLettera {
-    int stabilimento = 0;
-    QDate da;
-    QDate a;
-    bool baseUltimaVisita = false;             // "Protocollo in base a Prog. Sorv. San. ultima visita"
-    bool baseVisiteEffettuate = false;         // "Protocollo in base a visite effettuate nel periodo"
-    bool baseReparti = false;                  // "Protocollo in base a Prog. Sorv. San. dei reparti"
-    bool premessaSopralluogo = false;          // "Cambia premessa in "In base a sopralluogo...""
-    bool attivitaAzienda = false;              // "Stampa attività azienda"
-    bool annoIntestazione = false;             // "Stampa anno in intestazione"
-    int annoRiferimento = 0;
-    bool responsabilitaAzienda = false;        // "Stampa responsabilità azienda"
-    bool promemoriaFineRapporto = false;       // "Stampa "Promemoria vis. fine rapporto per Ris.Chim.Canc.""
-    bool nonStampareRepartoLicenziati = false; // "Non stampare reparto "Licenziati""
 };
 struct OpzioniIncaricoMedico : OpzioniLettera {
     bool elencoIncarichiAttivita = false; // "Stampa elenco incarichi e attività"

@@ -82,8 +82,8 @@ core::Esito ComposizioneStampeDocumenti::ScriviConsCartellaCessAttRisRapp(QTextE
     return documents::ScriviConsCartellaCessAttRisRapp(*editor.document(), visita, tipo, opzioni, evento, contesto);
 }
 
-core::Esito ComposizioneStampeDocumenti::ScriviVerbalePrelievo(QTextEdit &editor, records::TR_Visita &visita,
-                                                               int tipo, const OpzioniLettera &opzioni)
+core::Esito ComposizioneStampeDocumenti::ScriviVerbalePrelievo(QTextEdit &editor, records::TR_Visita &visita, int tipo,
+                                                               const OpzioniLettera &opzioni)
 {
     ContestoComposizione contesto(records::DatabaseDi(visita));
     return documents::ScriviVerbalePrelievo(*editor.document(), visita, tipo, opzioni, contesto);
@@ -129,10 +129,11 @@ core::Esito ComposizioneStampeDocumenti::ScriviRelazioneSanitaria(QTextEdit &edi
                                                contesto);
 }
 
-core::Esito ComposizioneStampeDocumenti::ScriviProtocollo(QTextEdit &, records::TR_Azienda &, int,
-                                                          const OpzioniProtocollo &)
+core::Esito ComposizioneStampeDocumenti::ScriviProtocollo(QTextEdit &editor, records::TR_Azienda &azienda, int tipo,
+                                                          const OpzioniProtocollo &opzioni)
 {
-    return NonDisponibile();
+    ContestoComposizione contesto(records::DatabaseDi(azienda));
+    return ScriviProtocolloSanitario(*editor.document(), azienda, tipo, opzioni, contesto);
 }
 
 core::Esito ComposizioneStampeDocumenti::ScriviCartella(QTextEdit &editor, records::TR_Visita &visita, int tipo,

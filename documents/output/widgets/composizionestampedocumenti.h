@@ -5,8 +5,8 @@
 namespace vorkan::documents {
 
 // The print-option windows' documents through the rich-text composer. The documents it
-// has no writer for yet (self-certification of titles, appointment letter, health protocol)
-// answer that the function is not available.
+// has no writer for yet (self-certification of titles, appointment letter) answer that the
+// function is not available.
 class ComposizioneStampeDocumenti final : public ComposizioneStampe
 {
 public:

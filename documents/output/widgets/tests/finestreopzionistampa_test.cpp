@@ -841,6 +841,27 @@ TEST_F(StampaProtocollo, TheSiteListAndEveryBoxReachTheComposer)
     f->close();
 }
 
+TEST_F(StampaProtocollo, TheComposerWritesTheProtocolOfTheCompany)
+{
+    t.Esegui(uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9830, 'MANSIONI', 83, 'SALDATORE', 'S');
+INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI, COD_STA) VALUES (31, 'Carpenteria', 3, 21);
+INSERT INTO REP_MANSIONI (COD_REP, COD_MAN, COD_AZI) VALUES (31, 83, 3);
+)SQL"_qs);
+    ComposizioneStampeDocumenti documenti;
+    RegistraComposizioneStampe(&documenti);
+    auto f = Apri();
+    f->MLRB_ByPrgSrvSanReparti->click();
+    f->MLE_AnnoProtocollo->setText(u"2026"_qs);
+    f->PSB_GeneraClick();
+    const QString testo = f->ui.JVRE_Doc->toPlainText();
+    for (const QString &atteso : {u"Officine Sarde"_qs, u"REPARTO: Carpenteria"_qs, u"MANSIONE: SALDATORE"_qs,
+                                  u"relativi  all'anno 2026"_qs})
+        EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString() << testo.toStdString();
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+    f->close();
+}
+
 TEST_F(StampaProtocollo, LeavingADateThatHoldsOneSetsTheYearAside)
 {
     auto f = Apri();
