@@ -16,7 +16,8 @@ namespace {
 
 // The fixture company's warehouse (site 2) with three job roles, one named in lower case, a
 // dismissed-staff department on the same site and an office on another site; a second
-// employee whose latest medical visit is a driver's, after an older warehouse one.
+// employee whose latest medical visit is a driver's, after an older warehouse one; a
+// warehouse spirometry with a risk of its own, the newest visit of the first employee.
 const QString kReparti = uR"SQL(
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9132, 'MANSIONI', 3, 'addetto pulizie', 'S');
 INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9133, 'MANSIONI', 4, 'AUTISTA', 'S');
@@ -42,6 +43,8 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION, TIP_LAV) VALUES (51
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, COD_MAN, COD_SCA) VALUES (130, 7, 51, 1, '04/01/2025', 4, 1);
 INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, COD_MAN, COD_SCA) VALUES (131, 7, 51, 1, '04/01/2024', 1, 1);
 INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (131, 7, 9);
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS, COD_MAN, COD_SCA) VALUES (132, 7, 50, 2, '05/01/2025', 1, 2);
+INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (132, 7, 10);
 )SQL"_qs;
 
 class ProtocolloSanitario : public test::ComposizioneDiTest
@@ -50,7 +53,7 @@ protected:
     void SetUp() override
     {
         ComposizioneDiTest::SetUp();
-        t.Esegui(kReparti);
+        t.Esegui(test::VoceTabella(9143, core::TipoTabella::RischioDipendente, 10, u"Polveri"_qs) + kReparti);
     }
     // The paragraphs' texts, the document checked against the recording editor.
     QStringList Testi(const OpzioniProtocollo &o, QStringList *sequenza = nullptr)
@@ -131,12 +134,14 @@ TEST_F(ProtocolloSanitario, EachSourceGivesItsJobRolesAndTheirContents)
          {u"   RISCHI E RIF. LGS. "_qs, u"      Movimentazione manuale dei carichi"_qs, u"      Rumore - dB(A) 85"_qs,
           u"   ACCERTAMENTI SANITARI E PERIODICITA' "_qs, u"      "_qs + esame60 + u": BIENNALE"_qs, kCheck,
           u"   VACCINAZIONI "_qs, u"      Antitetanica(Raccomandata)"_qs}},
-        // The visits of the period: every warehouse visit's risks, its own exam type as the
-        // check; the driver's latest visit makes him a driver.
+        // The visits of the period: every warehouse medical visit's risks, each visit's own
+        // exam type as a check (the spirometry's, without its risk); the driver's latest
+        // visit makes him a driver.
         {1,
          {u"   MANSIONE: AUTISTA"_qs, u"   MANSIONE: MAGAZZINIERE"_qs},
          {u"   RISCHI E RIF. LGS. "_qs, u"      Movimentazione manuale dei carichi"_qs, u"      Rumore"_qs,
-          u"      Videoterminali"_qs, u"   ACCERTAMENTI SANITARI E PERIODICITA' "_qs, kCheck}},
+          u"      Videoterminali"_qs, u"   ACCERTAMENTI SANITARI E PERIODICITA' "_qs,
+          u"      SPIROMETRIA............................................: BIENNALE"_qs, kCheck}},
         // The latest medical visit of each employee in service: the driver's older warehouse
         // visit adds nothing.
         {2,
