@@ -235,4 +235,18 @@ TEST_F(ProtocolloSanitario, TheDraftAndLargerTypeVariants)
                 || Che(testi, attesi[0]).value(0).contains(u"Stante il suddetto"_qs));
 }
 
+// Without the doctor's data in the letterhead, the company's doctor's specialisations come
+// after the signature, the longer one further left.
+TEST_F(ProtocolloSanitario, TheDoctorsSpecialisationsWithoutTheLetterheadsDoctor)
+{
+    t.Esegui(u"INSERT INTO DOTTORI (NOM_DOT, SPE_DOT, SPE_DOT_2) VALUES ('Studio Medico Deidda',"
+             " 'Tossicologia clinic', 'Igiene e medicina preventiva')"_qs);
+    EXPECT_TRUE(Che(Testi(Base(0)), u"Tossicologia clinic"_qs).isEmpty());
+    ScriviTitolare({{u"VarianteIntestazioneSenzaDatiMedico"_qs, u"true"_qs}});
+    const QStringList testi = Testi(Base(0));
+    EXPECT_EQ(testi.mid(testi.size() - 3, 2),
+              (QStringList{Spazi(112) + u"Tossicologia clinic"_qs, Spazi(100) + u"Igiene e medicina preventiva"_qs}))
+        << testi.join(u'\n').toStdString();
+}
+
 } // namespace
