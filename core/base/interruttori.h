@@ -148,6 +148,10 @@ enum class Interruttore {
     VarianteRelazioneNominativiConDescrizioneMansione, // the counted names with their further job description
     // Variants of the health protocol.
     VarianteProtocolloDataMeseAnno, // the protocol is dated by month and year
+    // The protocol letter as a draft: no "REPARTO: " label, the draft paragraphs at the end.
+    VarianteProtocolloDiMassima,
+    // The protocol letter's risks and checks in Courier New 9 instead of 8.
+    VarianteProtocolloCarattereGrande,
     // The first-visit deadlines also of employees already visited.
     ClienteSorvanta,
     // The deadline window's exam documents, drug-test CSV and visit day and place.

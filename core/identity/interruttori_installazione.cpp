@@ -170,6 +170,8 @@ constexpr Definizione kDefinizioni[] = {
     {I::VarianteRelazioneNominativiConDescrizioneMansione, u"VarianteRelazioneNominativiConDescrizioneMansione",
      Confronto::Nessuno},
     {I::VarianteProtocolloDataMeseAnno, u"VarianteProtocolloDataMeseAnno", Confronto::Nessuno},
+    {I::VarianteProtocolloDiMassima, u"VarianteProtocolloDiMassima", Confronto::Nessuno},
+    {I::VarianteProtocolloCarattereGrande, u"VarianteProtocolloCarattereGrande", Confronto::Nessuno},
     {I::ClienteSorvanta, u"IsClienteSorvanta", Confronto::Contiene},
     {I::ClienteDravolti, u"IsClienteDravolti", Confronto::Contiene},
     {I::ModificaTabelleConsentita, nullptr, Confronto::Nessuno},

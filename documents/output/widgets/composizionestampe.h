@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/esito.h"
+#include "documents/composer/rich/audiometria.h"
 #include "documents/composer/rich/autocertificazione.h"
 #include "documents/composer/rich/cartella.h"
 #include "documents/composer/rich/consegnacartella.h"
@@ -8,7 +9,10 @@
 #include "documents/composer/rich/idoneitagenerica.h"
 #include "documents/composer/rich/incarico.h"
 #include "documents/composer/rich/lettere.h"
+#include "documents/composer/rich/protocollo.h"
 #include "documents/composer/rich/relazionesanitaria.h"
+#include "documents/composer/rich/spirometria.h"
+#include "documents/composer/rich/verbaleprelievo.h"
 
 #include <QDate>
 #include <QStringList>
@@ -22,33 +26,6 @@ class TR_Visita;
 
 namespace vorkan::documents {
 
-// The options of the windows whose writers are still to come, each the letter's and its
-// own: when a writer lands with its options struct, the struct here gives way to its
-// header, as the self-certification's and the appointment letter's did.
-struct OpzioniSpirometria : OpzioniLettera {
-    bool stampaImmagine = false; // "Stampa immagine"
-};
-struct OpzioniAudiometria : OpzioniLettera {
-    bool grafico = false; // "Inserisci il grafico"
-    bool valori = false;  // "Inserisci i valori"
-};
-// The health-surveillance protocol: the site (0 for none), the period, the basis (exactly
-// one), the heading's and the reference year (0 when none).
-struct OpzioniProtocollo : OpzioniLettera {
-    int stabilimento = 0;
-    QDate da;
-    QDate a;
-    bool baseUltimaVisita = false;             // "Protocollo in base a Prog. Sorv. San. ultima visita"
-    bool baseVisiteEffettuate = false;         // "Protocollo in base a visite effettuate nel periodo"
-    bool baseReparti = false;                  // "Protocollo in base a Prog. Sorv. San. dei reparti"
-    bool premessaSopralluogo = false;          // "Cambia premessa in "In base a sopralluogo...""
-    bool attivitaAzienda = false;              // "Stampa attività azienda"
-    bool annoIntestazione = false;             // "Stampa anno in intestazione"
-    int annoRiferimento = 0;
-    bool responsabilitaAzienda = false;        // "Stampa responsabilità azienda"
-    bool promemoriaFineRapporto = false;       // "Stampa "Promemoria vis. fine rapporto per Ris.Chim.Canc.""
-    bool nonStampareRepartoLicenziati = false; // "Non stampare reparto "Licenziati""
-};
 // How the print-option windows have their document written into their editor: one
 // operation per window, each given the subject, the document kind and the window's values.
 class ComposizioneStampe

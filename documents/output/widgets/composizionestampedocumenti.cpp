@@ -3,19 +3,15 @@
 #include "core/base/notificatore.h"
 #include "documents/composer/contestocomposizione.h"
 #include "documents/composer/rich/editor.h"
+#include "forms/visit/grafico_audiometria.h"
 #include "records/company/azienda.h"
 #include "records/company/campi.h"
 #include "records/employee_visit/visita.h"
+#include "records/exams/vis_audio.h"
 
 #include <QTextEdit>
 
 namespace vorkan::documents {
-
-namespace {
-
-core::Esito NonDisponibile() { return core::Esito::fallito(core::MessaggioFunzioneNonDisponibile); }
-
-} // namespace
 
 core::Esito ComposizioneStampeDocumenti::ScriviDocumentoGenericoDipendente(QTextEdit &editor,
                                                                            records::TR_Visita &visita, int tipo,
@@ -35,16 +31,23 @@ core::Esito ComposizioneStampeDocumenti::ScriviAutocertificazioneTitoli(QTextEdi
     return documents::ScriviAutocertificazioneTitoli(scrittura, tipo, opzioni, azienda);
 }
 
-core::Esito ComposizioneStampeDocumenti::ScriviSpirometria(QTextEdit &, records::TR_Visita &, int,
-                                                           const OpzioniSpirometria &)
+core::Esito ComposizioneStampeDocumenti::ScriviSpirometria(QTextEdit &editor, records::TR_Visita &visita, int tipo,
+                                                           const OpzioniSpirometria &opzioni)
 {
-    return NonDisponibile();
+    ContestoComposizione contesto(records::DatabaseDi(visita));
+    return documents::ScriviSpirometria(*editor.document(), visita, tipo, opzioni, contesto);
 }
 
-core::Esito ComposizioneStampeDocumenti::ScriviAudiometria(QTextEdit &, records::TR_Visita &, int,
-                                                           const OpzioniAudiometria &)
+core::Esito ComposizioneStampeDocumenti::ScriviAudiometria(QTextEdit &editor, records::TR_Visita &visita, int tipo,
+                                                           const OpzioniAudiometria &opzioni)
 {
-    return NonDisponibile();
+    // The audiogram is drawn from the visit's audiometry, or from an empty one when the
+    // visit has none.
+    records::TR_Vis_Audio nessuna(core::tstrUpdate, records::DatabaseDi(visita));
+    records::TR_Vis_Audio *audio = visita.GetAudio();
+    forms::RendererAudiogrammaVisita renderer(audio ? *audio : nessuna);
+    ContestoComposizione contesto(records::DatabaseDi(visita));
+    return documents::ScriviAudiometria(*editor.document(), visita, tipo, opzioni, renderer, contesto);
 }
 
 core::Esito ComposizioneStampeDocumenti::ScriviIdoneitaGenerica(QTextEdit &editor, records::TR_Visita &visita, int tipo,
@@ -77,10 +80,11 @@ core::Esito ComposizioneStampeDocumenti::ScriviConsCartellaCessAttRisRapp(QTextE
     return documents::ScriviConsCartellaCessAttRisRapp(*editor.document(), visita, tipo, opzioni, evento, contesto);
 }
 
-core::Esito ComposizioneStampeDocumenti::ScriviVerbalePrelievo(QTextEdit &, records::TR_Visita &, int,
-                                                               const OpzioniLettera &)
+core::Esito ComposizioneStampeDocumenti::ScriviVerbalePrelievo(QTextEdit &editor, records::TR_Visita &visita, int tipo,
+                                                               const OpzioniLettera &opzioni)
 {
-    return NonDisponibile();
+    ContestoComposizione contesto(records::DatabaseDi(visita));
+    return documents::ScriviVerbalePrelievo(*editor.document(), visita, tipo, opzioni, contesto);
 }
 
 core::Esito ComposizioneStampeDocumenti::ScriviComunicazioneNonPresentazione(QTextEdit &editor,
@@ -125,10 +129,11 @@ core::Esito ComposizioneStampeDocumenti::ScriviRelazioneSanitaria(QTextEdit &edi
                                                contesto);
 }
 
-core::Esito ComposizioneStampeDocumenti::ScriviProtocollo(QTextEdit &, records::TR_Azienda &, int,
-                                                          const OpzioniProtocollo &)
+core::Esito ComposizioneStampeDocumenti::ScriviProtocollo(QTextEdit &editor, records::TR_Azienda &azienda, int tipo,
+                                                          const OpzioniProtocollo &opzioni)
 {
-    return NonDisponibile();
+    ContestoComposizione contesto(records::DatabaseDi(azienda));
+    return ScriviProtocolloSanitario(*editor.document(), azienda, tipo, opzioni, contesto);
 }
 
 core::Esito ComposizioneStampeDocumenti::ScriviCartella(QTextEdit &editor, records::TR_Visita &visita, int tipo,

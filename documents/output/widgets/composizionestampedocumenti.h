@@ -4,9 +4,7 @@
 
 namespace vorkan::documents {
 
-// The print-option windows' documents through the rich-text composer. The documents it
-// has no writer for yet (spirometry, audiometry, sampling report, health protocol) answer
-// that the function is not available.
+// The print-option windows' documents through the rich-text composer.
 class ComposizioneStampeDocumenti final : public ComposizioneStampe
 {
 public:

@@ -24,6 +24,7 @@
 #include "documents/output/widgets/finestreopzionistampa.h"
 #include "records/company/azienda.h"
 #include "records/employee_visit/visita.h"
+#include "records/exams/registrazione.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
@@ -519,15 +520,56 @@ TEST_F(FinestreOpzioniStampa, TheComposerWritesTheDocumentsItHasAWriterFor)
         EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
         f.close();
     }
-    // A document without its writer yet says so, with nothing written.
-    TF_StampaSpirometria f(nullptr, 11, db());
-    f.SetCodiceVisita(7);
-    f.show();
-    messaggi.Pulisci();
-    f.PSB_GeneraClick();
-    EXPECT_TRUE(f.ui.JVRE_Doc->toPlainText().isEmpty());
-    EXPECT_EQ(messaggi.Testi(), QStringList{core::MessaggioFunzioneNonDisponibile});
-    f.close();
+}
+
+// The exam reports' windows write their visit's record: the spirometry's values, the
+// audiometry's thresholds and drawn audiogram, the sampling report on any visit.
+TEST_F(FinestreOpzioniStampa, TheComposerWritesTheExamReports)
+{
+    records::RegistraModuliEsami();
+    t.Esegui(uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9811, 'ESAMI', 81, 'SPIROMETRIA', 'S');
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE, AUDIO) VALUES (9812, 'ESAMI', 82, 'AUDIOMETRIA', 'S', 'S');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (8, 3, 5, 81, '2025-03-02');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (9, 3, 5, 82, '2025-03-03');
+INSERT INTO VIS_SPIRO (COD_VIS, COD_AZI, M_FVC_M, M_FVC_T) VALUES (8, 3, '4,37', '4,00');
+INSERT INTO VIS_AUDIO (COD_VIS, COD_AZI, DD1, DS8, DIAGN) VALUES (9, 3, '15', '65', 'Ipoacusia da rumore');
+)SQL"_qs);
+    ComposizioneStampeDocumenti documenti;
+    RegistraComposizioneStampe(&documenti);
+    struct CasoReferto {
+        std::function<std::unique_ptr<TF_StampaOpzioniDocumento>()> crea;
+        int visita;
+        QStringList attesi;
+        bool immagine;
+    };
+    const CasoReferto casi[] = {
+        {[this] { return std::make_unique<TF_StampaSpirometria>(nullptr, 11, db()); }, 8,
+         {u"ROSSI ANNA"_qs, u"4,37"_qs, u"109"_qs}, false},
+        {[this] {
+             auto f = std::make_unique<TF_StampaAudiometria>(nullptr, 12, db());
+             f->MLChB_StampaValori->setChecked(true);
+             return f;
+         },
+         9, {u"ROSSI ANNA"_qs, u"65"_qs, u"Ipoacusia da rumore"_qs}, true},
+        {[this] { return std::make_unique<TF_VerbalePrelievoLiquidiBiologici>(nullptr, 25, db()); }, 7,
+         {u"ROSSI ANNA"_qs}, false},
+    };
+    for (const CasoReferto &c : casi) {
+        auto f = c.crea();
+        SCOPED_TRACE(f->objectName().toStdString());
+        f->SetCodiceAzienda(3);
+        f->SetCodiceVisita(c.visita);
+        f->show();
+        messaggi.Pulisci();
+        f->PSB_GeneraClick();
+        const QString testo = f->ui.JVRE_Doc->toPlainText();
+        for (const QString &atteso : c.attesi)
+            EXPECT_TRUE(testo.contains(atteso, Qt::CaseInsensitive)) << atteso.toStdString() << testo.toStdString();
+        EXPECT_EQ(f->ui.JVRE_Doc->toHtml().contains(u"<img"_qs), c.immagine);
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+        f->close();
+    }
 }
 
 // Each character typed into the control as its key press.
@@ -815,6 +857,27 @@ TEST_F(StampaProtocollo, TheSiteListAndEveryBoxReachTheComposer)
     f->PSB_GeneraClick();
     EXPECT_EQ(composizione.chiamate,
               QStringList{u"Protocollo|3|3|21|2025-01-01|2025-12-31|0101111111|2025|111"_qs});
+    f->close();
+}
+
+TEST_F(StampaProtocollo, TheComposerWritesTheProtocolOfTheCompany)
+{
+    t.Esegui(uR"SQL(
+INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9830, 'MANSIONI', 83, 'SALDATORE', 'S');
+INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI, COD_STA) VALUES (31, 'Carpenteria', 3, 21);
+INSERT INTO REP_MANSIONI (COD_REP, COD_MAN, COD_AZI) VALUES (31, 83, 3);
+)SQL"_qs);
+    ComposizioneStampeDocumenti documenti;
+    RegistraComposizioneStampe(&documenti);
+    auto f = Apri();
+    f->MLRB_ByPrgSrvSanReparti->click();
+    f->MLE_AnnoProtocollo->setText(u"2026"_qs);
+    f->PSB_GeneraClick();
+    const QString testo = f->ui.JVRE_Doc->toPlainText();
+    for (const QString &atteso : {u"Officine Sarde"_qs, u"REPARTO: Carpenteria"_qs, u"MANSIONE: SALDATORE"_qs,
+                                  u"relativi  all'anno 2026"_qs})
+        EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString() << testo.toStdString();
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
     f->close();
 }
 
