@@ -28,6 +28,7 @@
 #include "records/employee_visit/vis_sottorecord.h"
 #include "records/employee_visit/visita.h"
 #include "reports/relazionesanitaria.h"
+#include "services/reports_data/dipendenteperiodo.h"
 #include "services/reports_data/lettura.h"
 #include "services/visitevisibili.h"
 
@@ -70,21 +71,16 @@ struct Mansione {
     int codice = 0;
 };
 
-// What the passes of a department ask of one employee, read once.
-struct DatiDipendente {
-    TR_Dipendente *dipendente = nullptr;
-    std::unique_ptr<records::TRL_Visita> visite;
+// What the passes of a department ask of one employee, read once, with its texts.
+struct DatiDipendente : services::reports::DipendentePeriodo {
     // The visits of the period that count, oldest first.
     std::vector<TR_Visita *> visibili;
-    bool inServizioOggi = false;
     bool attivoNellAnno = false;
     // The newest medical visit of any date, when it has a date.
     std::optional<Mansione> mansioneUltimaVisita;
     QDate dataUltimaVisita;
     QString mansioneStoricoFine;
     std::optional<Mansione> mansioneStoricoRecente;
-    // Days from hiring to the period end; none without a hiring date.
-    std::optional<int> anzianita;
     QString nascita; // "dd/mm/yyyy", empty without a birth date
 };
 
@@ -249,15 +245,8 @@ Esito Raccolta::Stabilimento(int codice)
 
 Esito Raccolta::CaricaDipendente(TR_Dipendente &dip, DatiDipendente &d)
 {
-    d.dipendente = &dip;
-    d.visite = std::make_unique<records::TRL_Visita>(m_db);
-    core::TFiltroVisita filtro;
-    filtro.SetCOD_AZI(m_azienda);
-    filtro.SetCOD_DIP(dip.GetCOD_DIP());
-    filtro.SetDAT_VIS_DA(m_da);
-    filtro.SetDAT_VIS_A(m_a);
-    if (!d.visite->Carica(filtro, {}, false, false) && !d.visite->GetUltimoErrore().isEmpty())
-        return NonLetta(u"VISITE"_qs, d.visite->GetUltimoErrore());
+    if (Esito e = services::reports::CaricaDipendentePeriodo(dip, m_azienda, m_da, m_a, m_voci, d); !e)
+        return e;
     for (int i = 0; i < d.visite->Conta(); ++i) {
         TR_Visita *v = d.visite->Elemento(i);
         if (m_dottore.isEmpty() || services::VisitaVisibile(*v, m_dottore))
@@ -265,27 +254,16 @@ Esito Raccolta::CaricaDipendente(TR_Dipendente &dip, DatiDipendente &d)
     }
     std::stable_sort(d.visibili.begin(), d.visibili.end(),
                      [](const TR_Visita *x, const TR_Visita *y) { return x->GetDAT_VIS() < y->GetDAT_VIS(); });
-    d.inServizioOggi = m_voci.IsAttivoAllaData(dip, core::Oggi(), false);
     d.attivoNellAnno = dip.IsAttivoNellAnno(m_a.year(), false);
-    std::unique_ptr<TR_Visita> ultima = dip.GetUltimaVisita(kVisitaMedicaRelazione, {});
-    if (!dip.GetUltimoErrore().isEmpty())
-        return NonLetta(u"VISITE"_qs, dip.GetUltimoErrore());
+    const TR_Visita *ultima = d.ultimaVisitaMedica.get();
     if (ultima && core::termini::IsData(ultima->GetDAT_VIS())) {
         d.mansioneUltimaVisita = Mansione{Descrizione(TipoTabella::Mansione, ultima->GetCOD_MAN()), ultima->GetCOD_MAN()};
         d.dataUltimaVisita = ultima->GetDAT_VIS();
     }
-    d.mansioneStoricoFine = Descrizione(TipoTabella::Mansione, dip.GetStoricoAllaData(m_a)->GetMANSION());
-    records::TRL_Dip_Storico *storico = dip.GetStorico();
-    if (!storico->GetUltimoErrore().isEmpty())
-        return NonLetta(u"DIP_STORICO"_qs, storico->GetUltimoErrore());
-    const records::TR_Dip_Storico *recente = nullptr;
-    for (int i = 0; i < storico->Conta(); ++i)
-        if (!recente || storico->Elemento(i)->GetDAT_STO() > recente->GetDAT_STO())
-            recente = storico->Elemento(i);
-    if (recente)
-        d.mansioneStoricoRecente = Mansione{Descrizione(TipoTabella::Mansione, recente->GetMANSION()), recente->GetMANSION()};
-    if (core::termini::IsData(dip.GetDAT_ASS()))
-        d.anzianita = core::CalcolaGiorniTraDate(dip.GetDAT_ASS(), m_a);
+    d.mansioneStoricoFine = Descrizione(TipoTabella::Mansione, d.storicoFine.principale);
+    if (d.storicoRecente)
+        d.mansioneStoricoRecente = Mansione{Descrizione(TipoTabella::Mansione, d.storicoRecente->principale),
+                                            d.storicoRecente->principale};
     d.nascita = DataRelazione(core::termini::IsData(dip.GetDAT_NAS()) ? dip.GetDAT_NAS() : QDate());
     return Esito::riuscito();
 }

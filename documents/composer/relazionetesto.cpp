@@ -26,6 +26,7 @@
 #include "records/employee_visit/vis_normopatologie.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "records/employee_visit/visita.h"
+#include "services/reports_data/dipendenteperiodo.h"
 #include "services/reports_data/lettura.h"
 
 #include <QCoreApplication>
@@ -55,14 +56,8 @@ struct Mansione {
     int codice = 0;
 };
 
-// What the two passes of a department ask of one employee, read once.
-struct DatiDipendente {
-    TR_Dipendente *dipendente = nullptr;
-    std::unique_ptr<records::TRL_Visita> visite;
-    // The visits of the period, newest first.
-    std::vector<TR_Visita *> decrescenti;
-    bool inServizioOggi = false;
-    bool inServizioFine = false;
+// What the two passes of a department ask of one employee, read once, with its texts.
+struct DatiDipendente : services::reports::DipendentePeriodo {
     // The newest medical visit of any date, with a date; its job role.
     std::optional<Mansione> mansioneUltimaVisita;
     QDate dataUltimaVisita;
@@ -70,8 +65,6 @@ struct DatiDipendente {
     QString mansioneStoricoFine;
     std::optional<Mansione> mansioneStoricoRecente;
     QString ulterioreDescrizioneOggi;
-    // Seniority at the period end; none without a hiring date.
-    std::optional<int> anzianita;
 };
 
 // The job role and the employees counted under it.
@@ -122,9 +115,9 @@ private:
     QString Descrizione(TipoTabella tipo, int codice) { return m_voci.Descrizione(tipo, codice); }
     QString TestoMansione(int principale, int seconda, int terza);
     QString TestoMansione(TR_Visita &v) { return TestoMansione(v.GetCOD_MAN(), v.GetCOD_MA1(), v.GetCOD_MA2()); }
-    QString TestoMansione(const records::TR_Dip_Storico &s)
+    QString TestoMansione(const services::reports::MansioniStorico &m)
     {
-        return TestoMansione(s.GetMANSION(), s.GetMANSION1(), s.GetMANSION2());
+        return TestoMansione(m.principale, m.seconda, m.terza);
     }
     bool IsVisitaMedica(const TR_Visita &v) { return Descrizione(TipoTabella::Esame, v.GetCOD_ESA()) == kVisitaMedica; }
     void Riga(const QString &testo) { m_righe << testo; }
@@ -198,42 +191,17 @@ Esito Relazione::Genera()
 
 Esito Relazione::CaricaDipendente(TR_Dipendente &dip, DatiDipendente &d)
 {
-    d.dipendente = &dip;
-    d.visite = std::make_unique<records::TRL_Visita>(m_db);
-    TFiltroVisita filtro;
-    filtro.SetCOD_AZI(m_azienda.GetCOD_AZI());
-    filtro.SetCOD_DIP(dip.GetCOD_DIP());
-    filtro.SetDAT_VIS_DA(m_da);
-    filtro.SetDAT_VIS_A(m_a);
-    if (!d.visite->Carica(filtro, {}, false, false) && !d.visite->GetUltimoErrore().isEmpty())
-        return Esito::fallito(MessaggioTabellaNonLetta(u"VISITE"_qs, d.visite->GetUltimoErrore()));
-    for (int i = 0; i < d.visite->Conta(); ++i)
-        d.decrescenti.push_back(d.visite->Elemento(i));
-    std::stable_sort(d.decrescenti.begin(), d.decrescenti.end(),
-                     [](const TR_Visita *x, const TR_Visita *y) { return x->GetDAT_VIS() > y->GetDAT_VIS(); });
-    d.inServizioOggi = m_voci.IsAttivoAllaData(dip, Oggi(), false);
-    d.inServizioFine = m_voci.IsAttivoAllaData(dip, m_a, false);
-    std::unique_ptr<TR_Visita> ultima = dip.GetUltimaVisita(kVisitaMedica, {});
-    if (!dip.GetUltimoErrore().isEmpty())
-        return Esito::fallito(MessaggioTabellaNonLetta(u"VISITE"_qs, dip.GetUltimoErrore()));
+    if (Esito e = services::reports::CaricaDipendentePeriodo(dip, m_azienda.GetCOD_AZI(), m_da, m_a, m_voci, d); !e)
+        return e;
+    const TR_Visita *ultima = d.ultimaVisitaMedica.get();
     if (ultima && termini::IsData(ultima->GetDAT_VIS())) {
-        d.mansioneUltimaVisita = Mansione{TestoMansione(*ultima), ultima->GetCOD_MAN()};
+        d.mansioneUltimaVisita = Mansione{TestoMansione(*d.ultimaVisitaMedica), ultima->GetCOD_MAN()};
         d.dataUltimaVisita = ultima->GetDAT_VIS();
     }
-    const records::TR_Dip_Storico *fine = dip.GetStoricoAllaData(m_a);
-    d.mansioneStoricoFine = TestoMansione(*fine);
+    d.mansioneStoricoFine = TestoMansione(d.storicoFine);
     d.ulterioreDescrizioneOggi = dip.GetStoricoAllaData(Oggi())->GetULT_DES_MAN();
-    records::TRL_Dip_Storico *storico = dip.GetStorico();
-    if (!storico->GetUltimoErrore().isEmpty())
-        return Esito::fallito(MessaggioTabellaNonLetta(u"DIP_STORICO"_qs, storico->GetUltimoErrore()));
-    const records::TR_Dip_Storico *recente = nullptr;
-    for (int i = 0; i < storico->Conta(); ++i)
-        if (!recente || storico->Elemento(i)->GetDAT_STO() > recente->GetDAT_STO())
-            recente = storico->Elemento(i);
-    if (recente)
-        d.mansioneStoricoRecente = Mansione{TestoMansione(*recente), recente->GetMANSION()};
-    if (termini::IsData(dip.GetDAT_ASS()))
-        d.anzianita = CalcolaGiorniTraDate(dip.GetDAT_ASS(), m_a);
+    if (d.storicoRecente)
+        d.mansioneStoricoRecente = Mansione{TestoMansione(*d.storicoRecente), d.storicoRecente->principale};
     return Esito::riuscito();
 }
 

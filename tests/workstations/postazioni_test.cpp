@@ -164,11 +164,18 @@ TEST(Postazioni, EightWorkstationsAddEntriesOfOneKind)
     }
     const fb::ResultSet righe = archivio.db().Seleziona(u"SELECT ID, CODICE, DESCRIZ, TABELLA"_qs + righeProva);
     if (righe.ContaRighe() != kPostazioni * kSalvataggi) {
-        // Which save left a row too many, to tell a double insert from a stray row.
+        // Which save left a row too many, to tell a double insert from a stray row, and
+        // whether the rows read twice are stored twice or only read twice.
+        std::set<qint64> letti;
         for (int i = 0; i < righe.ContaRighe(); ++i) {
-            if (!perId.count(righe.valore(i, 0).toInt64()))
-                ADD_FAILURE() << "riga in più: ID " << righe.valore(i, 0).toInt64() << ", codice "
-                              << righe.valore(i, 1).toInt64() << ", " << righe.valore(i, 2).toString().toStdString();
+            const qint64 id = righe.valore(i, 0).toInt64();
+            if (!perId.count(id))
+                ADD_FAILURE() << "riga in più: ID " << id << ", codice " << righe.valore(i, 1).toInt64() << ", "
+                              << righe.valore(i, 2).toString().toStdString();
+            if (!letti.insert(id).second)
+                ADD_FAILURE() << "ID " << id << " letto due volte; di nuovo: "
+                              << archivio.Conta(u"SELECT COUNT(*)"_qs + righeProva) << " righe, "
+                              << archivio.Conta(u"SELECT COUNT(DISTINCT ID)"_qs + righeProva) << " ID";
         }
     }
     ASSERT_EQ(righe.ContaRighe(), kPostazioni * kSalvataggi);

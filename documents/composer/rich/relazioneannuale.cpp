@@ -177,41 +177,15 @@ Esito Relazione::Scrivi()
 
 Esito Relazione::CaricaDipendente(TR_Dipendente &dip, DipendenteRelazione &d)
 {
-    d.dipendente = &dip;
-    d.visite = std::make_unique<records::TRL_Visita>(m_db);
-    TFiltroVisita filtro;
-    filtro.SetCOD_AZI(m_azienda.GetCOD_AZI());
-    filtro.SetCOD_DIP(dip.GetCOD_DIP());
-    filtro.SetDAT_VIS_DA(r.da);
-    filtro.SetDAT_VIS_A(r.a);
-    if (!d.visite->Carica(filtro, {}, false, false) && !d.visite->GetUltimoErrore().isEmpty())
-        return Esito::fallito(MessaggioTabellaNonLetta(u"VISITE"_qs, d.visite->GetUltimoErrore()));
-    for (int i = 0; i < d.visite->Conta(); ++i)
-        d.decrescenti.push_back(d.visite->Elemento(i));
-    std::stable_sort(d.decrescenti.begin(), d.decrescenti.end(),
-                     [](const TR_Visita *x, const TR_Visita *y) { return x->GetDAT_VIS() > y->GetDAT_VIS(); });
-    d.inServizioOggi = r.voci.IsAttivoAllaData(dip, Oggi(), false);
-    d.inServizioFine = r.voci.IsAttivoAllaData(dip, r.a, false);
-    std::unique_ptr<TR_Visita> ultima = dip.GetUltimaVisita(kVisitaMedica, {});
-    if (!dip.GetUltimoErrore().isEmpty())
-        return Esito::fallito(MessaggioTabellaNonLetta(u"VISITE"_qs, dip.GetUltimoErrore()));
-    if (ultima) {
+    if (Esito e = services::reports::CaricaDipendentePeriodo(dip, m_azienda.GetCOD_AZI(), r.da, r.a, r.voci, d); !e)
+        return e;
+    if (const TR_Visita *ultima = d.ultimaVisitaMedica.get()) {
         d.ultimaVisita = MansioneRelazione{r.Mansione(ultima->GetCOD_MAN()), ultima->GetCOD_MAN()};
         d.ultimaVisitaDatata = termini::IsData(ultima->GetDAT_VIS());
     }
-    d.mansioneStoricoFine = r.Mansione(dip.GetStoricoAllaData(r.a)->GetMANSION());
-    records::TRL_Dip_Storico *storico = dip.GetStorico();
-    if (!storico->GetUltimoErrore().isEmpty())
-        return Esito::fallito(MessaggioTabellaNonLetta(u"DIP_STORICO"_qs, storico->GetUltimoErrore()));
-    const records::TR_Dip_Storico *recente = nullptr;
-    for (int i = 0; i < storico->Conta(); ++i)
-        if (!recente || storico->Elemento(i)->GetDAT_STO() > recente->GetDAT_STO())
-            recente = storico->Elemento(i);
-    if (recente)
-        d.storicoRecente = MansioneRelazione{r.Mansione(recente->GetMANSION()), recente->GetMANSION()};
-    // Seniority leaves out a missing hiring date rather than counting from day zero.
-    if (termini::IsData(dip.GetDAT_ASS()))
-        d.anzianita = CalcolaGiorniTraDate(dip.GetDAT_ASS(), r.a);
+    d.mansioneStoricoFine = r.Mansione(d.storicoFine.principale);
+    if (d.storicoRecente)
+        d.mansioneStoricoRecente = MansioneRelazione{r.Mansione(d.storicoRecente->principale), d.storicoRecente->principale};
     return Esito::riuscito();
 }
 
@@ -225,8 +199,8 @@ Esito Relazione::Raccogli(DipendenteRelazione &d, QList<MansioneRelazione> &mans
         std::optional<MansioneRelazione> m;
         if (d.ultimaVisita && d.ultimaVisitaDatata)
             m = d.ultimaVisita;
-        else if (d.storicoRecente)
-            m = d.storicoRecente;
+        else if (d.mansioneStoricoRecente)
+            m = d.mansioneStoricoRecente;
         if (m && !m->testo.isEmpty())
             AggiungiMansione(mansioni, *m);
         return Esito::riuscito();

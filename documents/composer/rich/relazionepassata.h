@@ -7,6 +7,7 @@
 #include "documents/composer/rich/relazionesanitaria.h"
 #include "documents/composer/rich/scrittura.h"
 #include "records/employee_visit/visita.h"
+#include "services/reports_data/dipendenteperiodo.h"
 #include "services/reports_data/lettura.h"
 
 #include <QDate>
@@ -31,19 +32,12 @@ struct MansioneRelazione {
 };
 
 // One employee of the department, told apart from a namesake by its code.
-struct DipendenteRelazione {
-    records::TR_Dipendente *dipendente = nullptr;
-    std::unique_ptr<records::TRL_Visita> visite;   // of the period
-    std::vector<records::TR_Visita *> decrescenti; // the same, newest first
-    bool inServizioOggi = false;
-    bool inServizioFine = false;
+struct DipendenteRelazione : services::reports::DipendentePeriodo {
     // The job role of the newest medical visit of any date; whether that visit has a date.
     std::optional<MansioneRelazione> ultimaVisita;
     bool ultimaVisitaDatata = false;
     QString mansioneStoricoFine;                     // of the history row valid at the period end
-    std::optional<MansioneRelazione> storicoRecente; // of the newest history row
-    // Days from hiring to the period end; none without a hiring date.
-    std::optional<int> anzianita;
+    std::optional<MansioneRelazione> mansioneStoricoRecente; // of the newest history row
 };
 
 // An employee counted under two job roles of one department.
