@@ -67,7 +67,8 @@ TEST_F(GestioneImporta, LaCopiaTornaInUfficioEUnArchivioGuastoFiniscePerErrori)
     OpzioniEsportazionePortatile o;
     o.aziende = {{u"ACME SPA"_qs, 12}};
     o.archivio = m_uscita.filePath(u"12_ACME_FISSO_TO_PORTATILE_05_06_2024.zip"_qs);
-    ASSERT_TRUE(EseguiEsportazionePortatile(*db(), o).ok);
+    const EsitoEsportazionePortatile esportazione = EseguiEsportazionePortatile(*db(), o);
+    ASSERT_TRUE(esportazione.ok) << esportazione.log.join(u'\n').toStdString();
 
     FinestraImporta f;
     EXPECT_EQ(f.windowTitle(), u"Importa Azienda (da PORTATILE a PC FISSO)"_qs);
