@@ -395,8 +395,9 @@ void TF_Main::ModificaVisita(bool documenti)
         return;
     }
     const bool continua = visita->GetDAT_VIS().year() == core::Oggi().year()
-        || Conferma(u"La visita che si sta modificando NON è dell'anno corrente.\r\nSi desidera continuare "
-                    "ugualmente?"_qs);
+        || core::Chiedi(u"La visita che si sta modificando NON è dell'anno corrente.\r\nSi desidera continuare "
+                        "ugualmente?"_qs,
+                        {core::mbNo, core::mbSi});
     if (continua) {
         if (aziendaEsportata(visita->GetCOD_AZI()))
             Informa(kEsportata);
@@ -447,7 +448,8 @@ void TF_Main::CancellaAzienda()
         return;
     }
     const int codice = GetCodiceAziendaSelezionata();
-    if (codice == 0 || !Conferma(u"Sei sicuro di voler cancellare l'Azienda selezionata?"_qs))
+    if (codice == 0
+        || !core::Chiedi(u"Sei sicuro di voler cancellare l'Azienda selezionata?"_qs, {core::mbNo, core::mbSi}))
         return;
     m_azienda = codice;
     const AvanzamentoCancellazione avanzamento;
@@ -479,7 +481,8 @@ void TF_Main::CancellaReparto()
         return;
     }
     const int codice = GetCodiceRepartoSelezionato();
-    if (codice == 0 || !Conferma(u"Sei sicuro di voler cancellare il Reparto selezionato?"_qs))
+    if (codice == 0
+        || !core::Chiedi(u"Sei sicuro di voler cancellare il Reparto selezionato?"_qs, {core::mbNo, core::mbSi}))
         return;
     m_reparto = 0;
     const AvanzamentoCancellazione avanzamento;
@@ -507,7 +510,8 @@ void TF_Main::CancellaDipendente()
         return;
     }
     const int codice = GetCodiceDipendenteSelezionato();
-    if (codice == 0 || !Conferma(u"Sei sicuro di voler cancellare il Dipendente selezionato?"_qs))
+    if (codice == 0
+        || !core::Chiedi(u"Sei sicuro di voler cancellare il Dipendente selezionato?"_qs, {core::mbNo, core::mbSi}))
         return;
     m_dipendente = codice;
     const AvanzamentoCancellazione avanzamento;
@@ -541,7 +545,8 @@ void TF_Main::CancellaVisita()
         return;
     }
     const int codice = GetCodiceVisitaSelezionata();
-    if (codice == 0 || !Conferma(u"Sei sicuro di voler cancellare la Visita selezionata?"_qs))
+    if (codice == 0
+        || !core::Chiedi(u"Sei sicuro di voler cancellare la Visita selezionata?"_qs, {core::mbNo, core::mbSi}))
         return;
     m_visita = codice;
     const AvanzamentoCancellazione avanzamento;

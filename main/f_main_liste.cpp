@@ -12,6 +12,7 @@
 #include "core/files/widgets/layoutgriglie.h"
 #include "core/identity/ricerche.h"
 #include "core/identity/utenti.h"
+#include "forms/registry/f_reparto.h"
 #include "main/comandilivello.h"
 #include "main/finestredavenire.h"
 #include "records/settings/personalizzazioni.h"
@@ -493,8 +494,9 @@ void TF_Main::AggiornaComandiDaVenire()
     SegnaDaVenire(PSB_NuovaVisita, !GetDialogoNuovaVisita());
     for (QPushButton *p : {PSB_ModificaVisita, PSB_DocDipVis})
         SegnaDaVenire(p, !GetFinestraVisita());
-    for (QPushButton *p : {PSB_CambiaAziendaDipendente, PSB_CambiaRepartoDipendente})
-        SegnaDaVenire(p, !GetCambioRepartoAzienda());
+    SegnaDaVenire(PSB_CambiaAziendaDipendente, !GetCambioRepartoAzienda());
+    // Several employees are moved to the department the picker gives.
+    SegnaDaVenire(PSB_CambiaRepartoDipendente, !GetCambioRepartoAzienda() || !forms::GetSceltaReparto());
     for (QPushButton *p : {PSB_VisiteMultipleDipendenti, PSB_VisitaMultiplaVisite})
         SegnaDaVenire(p, !GetVisiteMultiple());
     SegnaDaVenire(PSB_ImportExport, !GetFinestraPreventivi());

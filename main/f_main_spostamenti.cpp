@@ -1,6 +1,7 @@
 // The main window's moves of employees to another company or department.
 #include "main/f_main.h"
 
+#include "forms/registry/f_reparto.h"
 #include "main/comandilivello.h"
 #include "core/base/avanzamento.h"
 #include "services/grigliedipendenti.h"
@@ -52,7 +53,8 @@ void TF_Main::CambiaAziendaDipendente()
         Informa(u"Cambio azienda ultimato."_qs);
         return;
     }
-    if (!Conferma(kPiuDipendenti) || !cambio->SpostaDipendenti(false, true, codici, reparto, azienda))
+    if (!core::Chiedi(kPiuDipendenti, {core::mbNo, core::mbSi})
+        || !cambio->SpostaDipendenti(false, true, codici, reparto, azienda))
         return;
     const QSet<int> spostati(codici.cbegin(), codici.cend());
     core::Avanzamento &avanzamento = core::GetAvanzamento();
@@ -69,7 +71,8 @@ void TF_Main::CambiaAziendaDipendente()
 void TF_Main::CambiaRepartoDipendente()
 {
     CambioRepartoAzienda *cambio = GetCambioRepartoAzienda();
-    if (!cambio)
+    forms::SceltaReparto *scelta = forms::GetSceltaReparto();
+    if (!cambio || !scelta)
         return;
     if (aziendaEsportata(m_azienda)) {
         Informa(MessaggioAziendaEsportata);
@@ -88,9 +91,8 @@ void TF_Main::CambiaRepartoDipendente()
             return;
         righeSpostate = righe;
     } else {
-        if (!Conferma(kPiuDipendenti)
-            || !cambio->ScegliReparto(m_azienda, u"Cambia Reparto / Azienda del dipendente"_qs, u"Nuovo reparto"_qs,
-                                      reparto))
+        if (!core::Chiedi(kPiuDipendenti, {core::mbNo, core::mbSi})
+            || !scelta->Scegli(m_azienda, u"Cambia Reparto / Azienda del dipendente"_qs, u"Nuovo reparto"_qs, reparto))
             return;
         QStringList errori;
         for (int i = 0; i < codici.size(); ++i) {

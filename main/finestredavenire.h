@@ -67,8 +67,6 @@ public:
     // Several employees; true when confirmed and saved.
     virtual bool SpostaDipendenti(bool modoReparto, bool modoAzienda, const QList<int> &dipendenti, int &reparto,
                                   int &azienda) = 0;
-    // Only a department of the company picked; true when confirmed.
-    virtual bool ScegliReparto(int azienda, const QString &titolo, const QString &etichetta, int &reparto) = 0;
 };
 void RegistraCambioRepartoAzienda(CambioRepartoAzienda *implementazione);
 CambioRepartoAzienda *GetCambioRepartoAzienda();

@@ -25,6 +25,7 @@
 #include "documents/output/widgets/f_gestione_salva_documento_nome_file.h"
 #include "exchange/infoportale.h"
 #include "exchange/widgets/creazioneutenteportale.h"
+#include "forms/registry/f_reparto.h"
 #include "forms/registry/fr_emailinviate.h"
 #include "forms/registry/stampaniosh.h"
 #include "forms/visit/apertura.h"
@@ -94,7 +95,14 @@ public:
     {
         return forms::ApriCambiaRepartoAziendaElenco(modoReparto, modoAzienda, dipendenti, reparto, azienda);
     }
-    bool ScegliReparto(int azienda, const QString &titolo, const QString &etichetta, int &reparto) override
+};
+
+// The department picker of the move dialog, for the main window's moves of several
+// employees and the department window's copy from another department.
+class SceltaRepartoMain final : public forms::SceltaReparto
+{
+public:
+    bool Scegli(int azienda, const QString &titolo, const QString &etichetta, int &reparto) override
     {
         return forms::ScegliReparto(azienda, titolo, etichetta, reparto);
     }
@@ -245,6 +253,8 @@ void InstallaComponenti()
     main::RegistraDialogoNuovaVisita(&nuovaVisita);
     static CambioRepartoAziendaMain cambioRepartoAzienda;
     main::RegistraCambioRepartoAzienda(&cambioRepartoAzienda);
+    static SceltaRepartoMain sceltaReparto;
+    forms::RegistraSceltaReparto(&sceltaReparto);
     static PreventiviMain preventivi;
     main::RegistraFinestraPreventivi(&preventivi);
     static VisiteMultipleMain visiteMultiple;

@@ -294,6 +294,7 @@ TF_Dipendente::TF_Dipendente(TR_Dipendente &dipendente, DialoghiProtocolloDipend
 
     TS_PSS_Rischi = new TFR_ProtocolloDipendente(PC_Dipendente, std::move(dialoghi));
     PC_Dipendente->addTab(TS_PSS_Rischi, u"Prog. Sorv. Sanitaria + Rischi + Vacc."_qs);
+    connect(TS_PSS_Rischi, &TFR_ProtocolloDipendente::ListeModificate, this, [this] { SegnaModificata(); });
     connect(TS_PSS_Rischi->PSB_Niosh, &QPushButton::clicked, this, &TF_Dipendente::PSB_NioshClick);
     connect(TS_PSS_Rischi->PSB_InvioRicLabAna, &QPushButton::clicked, this, &TF_Dipendente::PSB_InvioRicLabAnaClick);
     connect(TS_PSS_Rischi->PSB_GeneraDocVallisca, &QPushButton::clicked, this,

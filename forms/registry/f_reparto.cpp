@@ -53,11 +53,6 @@ DialoghiReparto DialoghiRepartoPredefiniti()
         return ApriRepartoRischiMultipla(lista, azienda, reparto, mansione);
     };
     d.protocolloStandard = [] { return ScegliProtocolloStandard(); };
-    // The program points this at the department picker of the employee moves.
-    d.sceltaReparto = [](int, const QString &, const QString &, int &) {
-        core::Informa(core::MessaggioFunzioneNonDisponibile);
-        return false;
-    };
     d.sceltaMansioni = [](const QString &titolo, const QList<QPair<QString, int>> &voci, QList<int> &scelte) {
         QList<core::VoceElenco> elenco;
         for (const auto &v : voci)

@@ -39,6 +39,21 @@ class TRL_Rep_Man_Vac;
 
 namespace vorkan::forms {
 
+// The department picker of a company, which the employee move dialog above this layer offers
+// with its department list only.
+class SceltaReparto
+{
+public:
+    virtual ~SceltaReparto() = default;
+    // Any department of the company (caption, label); true with its code when one was chosen.
+    virtual bool Scegli(int azienda, const QString &titolo, const QString &etichetta, int &reparto) = 0;
+};
+// Installs the implementation (the caller keeps ownership); nullptr uninstalls it.
+void RegistraSceltaReparto(SceltaReparto *implementazione);
+// The installed implementation, or nullptr when none is: the copy from another department is
+// then disabled.
+SceltaReparto *GetSceltaReparto();
+
 // The dialogs the department window opens, one member each (tests put doubles there).
 struct DialoghiReparto {
     // One row edited in place; true when confirmed.
@@ -55,8 +70,6 @@ struct DialoghiReparto {
     std::function<bool(records::TRL_Rep_Man_Ris &lista, int azienda, int reparto, int mansione)> rischiMultipli;
     // A copy of the standard protocol chosen; nullptr when none was.
     std::function<std::unique_ptr<records::TR_Protocolli_Standard>()> protocolloStandard;
-    // Another department of the company (title, label); true with its code when one was chosen.
-    std::function<bool(int azienda, const QString &titolo, const QString &etichetta, int &reparto)> sceltaReparto;
     // Job roles ticked out of the offered ones (text, code); true when confirmed.
     std::function<bool(const QString &titolo, const QList<QPair<QString, int>> &voci, QList<int> &scelte)>
         sceltaMansioni;

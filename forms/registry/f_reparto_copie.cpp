@@ -45,7 +45,13 @@ template<class L> void copiaRighe(L &lista, int da, const QList<int> &a)
             aggiungiCopia(lista, *s).SetCOD_MAN(mansione);
 }
 
+SceltaReparto *g_sceltaReparto = nullptr;
+
 } // namespace
+
+void RegistraSceltaReparto(SceltaReparto *implementazione) { g_sceltaReparto = implementazione; }
+
+SceltaReparto *GetSceltaReparto() { return g_sceltaReparto; }
 
 void TF_Reparto::creaPulsantiCopia()
 {
@@ -53,17 +59,17 @@ void TF_Reparto::creaPulsantiCopia()
         u"SB_CopiaProDip"_qs, u"Ai dipendenti"_qs,
         u"Copia Protocollo Rischi Vaccinazioni ai Dipendenti del reparto con la mansione selezionata"_qs,
         &TF_Reparto::SB_CopiaProDipClick);
-    SB_CopiaManPssDaAltroReparto =
-        pulsante(u"SB_CopiaManPssDaAltroReparto"_qs, u"Da reparto"_qs,
-                 u"Copia mansioni e protocolli da un altro reparto"_qs, &TF_Reparto::SB_CopiaManPssDaAltroRepartoClick);
-    SB_CopiaProtocolloAltreMansioni =
-        pulsante(u"SB_CopiaProtocolloAltreMansioni"_qs, u"Ad altre mansioni"_qs,
-                 u"Copia Protocollo-Rischi-Vacc. dell'attuale mansione ad altre mansioni in elenco"_qs,
-                 &TF_Reparto::SB_CopiaProtocolloAltreMansioniClick);
-    SB_CopiaPSSInUtilita =
-        pulsante(u"SB_CopiaPSSInUtilita"_qs, u"Copia in Utilità"_qs,
-                 u"Copia Protocollo-Rischi-Vacc. dell'attuale mansione in Utilità"_qs,
-                 &TF_Reparto::SB_CopiaPSSInUtilitaClick);
+    SB_CopiaManPssDaAltroReparto = pulsante(u"SB_CopiaManPssDaAltroReparto"_qs, u"Da reparto"_qs,
+                                            u"Copia mansioni e protocolli da un altro reparto"_qs,
+                                            &TF_Reparto::SB_CopiaManPssDaAltroRepartoClick);
+    SB_CopiaProtocolloAltreMansioni = pulsante(
+        u"SB_CopiaProtocolloAltreMansioni"_qs, u"Ad altre mansioni"_qs,
+        u"Copia Protocollo-Rischi-Vacc. dell'attuale mansione ad altre mansioni in elenco"_qs,
+        &TF_Reparto::SB_CopiaProtocolloAltreMansioniClick);
+    SB_CopiaPSSInUtilita = pulsante(u"SB_CopiaPSSInUtilita"_qs, u"Copia in Utilità"_qs,
+                                    u"Copia Protocollo-Rischi-Vacc. dell'attuale mansione in Utilità"_qs,
+                                    &TF_Reparto::SB_CopiaPSSInUtilitaClick);
+    SB_CopiaManPssDaAltroReparto->setEnabled(GetSceltaReparto() != nullptr);
 }
 
 void TF_Reparto::SB_CopiaProDipClick()
@@ -98,6 +104,9 @@ void TF_Reparto::SB_CopiaProDipClick()
 
 void TF_Reparto::SB_CopiaManPssDaAltroRepartoClick()
 {
+    SceltaReparto *scelta = GetSceltaReparto();
+    if (!scelta)
+        return;
     if (m_codiceReparto == 0) {
         core::Informa(
             u"Prima di procedere alla copia del protocollo da un altro reparto, procedo col salvataggio del reparto "
@@ -107,9 +116,7 @@ void TF_Reparto::SB_CopiaManPssDaAltroRepartoClick()
         m_codiceReparto = m_reparto.GetCOD_REP();
     }
     int sorgente = 0;
-    if (!m_dialoghi.sceltaReparto
-        || !m_dialoghi.sceltaReparto(m_codiceAzienda, u"Copia protocollo da reparto"_qs, u"Seleziona reparto"_qs,
-                                     sorgente)
+    if (!scelta->Scegli(m_codiceAzienda, u"Copia protocollo da reparto"_qs, u"Seleziona reparto"_qs, sorgente)
         || sorgente <= 0)
         return;
     core::Database *db = m_reparto.GetDatabase();

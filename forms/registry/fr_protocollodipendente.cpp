@@ -214,6 +214,12 @@ void TFR_ProtocolloDipendente::Aggiorna(int liste)
     }
 }
 
+void TFR_ProtocolloDipendente::modificate(int liste)
+{
+    Aggiorna(liste);
+    emit ListeModificate();
+}
+
 void TFR_ProtocolloDipendente::aggiungiProgramma(int esame, int scadenza, int tipoVisita)
 {
     auto r = std::make_unique<TR_Dip_Prg_Srv_San>(core::tstrInsert, m_programma->GetDatabase());
@@ -285,7 +291,7 @@ void TFR_ProtocolloDipendente::SB_AddPrgSrvSanClick()
         return;
     const QString esame = r->GetEsame()->GetDESCRIZ();
     m_programma->Aggiungi(std::move(r));
-    Aggiorna(Programma);
+    modificate(Programma);
     SelezionaRigaTesto(ASG_PrgSrvSan, 0, esame);
 }
 
@@ -306,7 +312,7 @@ void TFR_ProtocolloDipendente::SB_EditPrgSrvSanClick()
     r->SetStato(core::tstrUpdate);
     if (!m_dialoghi.programma(*r))
         return;
-    Aggiorna(Programma);
+    modificate(Programma);
     ASG_PrgSrvSan->selectRow(riga);
 }
 
@@ -319,7 +325,7 @@ void TFR_ProtocolloDipendente::SB_DelPrgSrvSanClick()
         return;
     // Every periodicity of the exam goes.
     RimuoviRigheSe(*m_programma, [&](const TR_Dip_Prg_Srv_San &r) { return r.GetCOD_ESA() == esame; });
-    Aggiorna(Programma);
+    modificate(Programma);
 }
 
 void TFR_ProtocolloDipendente::SB_AddRischioClick()
@@ -331,7 +337,7 @@ void TFR_ProtocolloDipendente::SB_AddRischioClick()
         return;
     const QString rischio = r->GetRischio()->GetDESCRIZ();
     m_rischi->Aggiungi(std::move(r));
-    Aggiorna(Rischi);
+    modificate(Rischi);
     SelezionaRigaTesto(ASG_Rischi, 0, rischio);
 }
 
@@ -351,7 +357,7 @@ void TFR_ProtocolloDipendente::SB_EditRischioClick()
     if (!m_dialoghi.rischio(*r))
         return;
     const QString descrizione = r->GetRischio()->GetDESCRIZ();
-    Aggiorna(Rischi);
+    modificate(Rischi);
     SelezionaRigaTesto(ASG_Rischi, 0, descrizione);
 }
 
@@ -363,7 +369,7 @@ void TFR_ProtocolloDipendente::SB_DelRischioClick()
     if (!core::Chiedi(u"Sei sicuro di voler cancellare il rischio selezionato?"_qs, {core::mbNo, core::mbSi}))
         return;
     RimuoviRigheSe(*m_rischi, [&](const TR_Dip_Ris &r) { return r.GetCOD_RIS() == rischio; });
-    Aggiorna(Rischi);
+    modificate(Rischi);
 }
 
 void TFR_ProtocolloDipendente::SB_AddVaccinazioneClick()
@@ -375,7 +381,7 @@ void TFR_ProtocolloDipendente::SB_AddVaccinazioneClick()
         return;
     const QString nome = core::GetDescrizioneVaccinazione(r->GetCOD_VAC());
     m_vaccinazioni->Aggiungi(std::move(r));
-    Aggiorna(Vaccinazioni);
+    modificate(Vaccinazioni);
     SelezionaRigaTesto(ASG_Vaccinazioni, 0, nome);
 }
 
@@ -395,7 +401,7 @@ void TFR_ProtocolloDipendente::SB_EditVaccinazioneClick()
     if (!m_dialoghi.vaccinazione(*r))
         return;
     const QString nuovo = core::GetDescrizioneVaccinazione(r->GetCOD_VAC());
-    Aggiorna(Vaccinazioni);
+    modificate(Vaccinazioni);
     SelezionaRigaTesto(ASG_Vaccinazioni, 0, nuovo);
 }
 
@@ -408,19 +414,19 @@ void TFR_ProtocolloDipendente::SB_DelVaccinazioneClick()
         return;
     const int vaccino = core::ConvertiDescrizioneVaccinazione(nome);
     RimuoviRigheSe(*m_vaccinazioni, [&](const TR_Dip_Vaccinazioni &r) { return r.GetCOD_VAC() == vaccino; });
-    Aggiorna(Vaccinazioni);
+    modificate(Vaccinazioni);
 }
 
 void TFR_ProtocolloDipendente::SB_GesPSSClick()
 {
     if (m_dialoghi.programmaMultiplo(*m_programma, m_azienda, m_dipendente))
-        Aggiorna(Programma);
+        modificate(Programma);
 }
 
 void TFR_ProtocolloDipendente::SB_GesRisDipClick()
 {
     if (m_dialoghi.rischiMultipli(*m_rischi, m_azienda, m_dipendente))
-        Aggiorna(Rischi);
+        modificate(Rischi);
 }
 
 void TFR_ProtocolloDipendente::SB_ProStdClick()
@@ -441,7 +447,7 @@ void TFR_ProtocolloDipendente::SB_ProStdClick()
     for (int n = 1; n <= TR_Protocolli_Standard::Coppie; ++n)
         if (protocollo->GetEsame(n) > 0)
             aggiungiProgramma(protocollo->GetEsame(n), protocollo->GetPeriodicita(n), 0);
-    Aggiorna(Programma);
+    modificate(Programma);
 }
 
 // Imports.
@@ -467,13 +473,13 @@ void TFR_ProtocolloDipendente::ImportaUtilita(Lista lista, QStringList *nonTrova
     } else if (lista == Programma) {
         services::ProgrammaUnito unito;
         if (!esitoUnione(services::UnisciProgrammiMansioni(mansioni, unito, db)))
-            return Aggiorna(lista);
+            return modificate(lista);
         aggiungiProgramma(unito);
         trovato = !unito.esami.empty();
     } else if (lista == Rischi) {
         services::RischiUniti unito;
         if (!esitoUnione(services::UnisciRischiMansioni(mansioni, unito, db)))
-            return Aggiorna(lista);
+            return modificate(lista);
         for (const int rischio : unito.codici)
             aggiungiRischio(rischio, 0, {}, 0, 0, {});
         trovato = !unito.codici.isEmpty();
@@ -481,7 +487,7 @@ void TFR_ProtocolloDipendente::ImportaUtilita(Lista lista, QStringList *nonTrova
     } else {
         services::VaccinazioniUnite unito;
         if (!esitoUnione(services::UnisciVaccinazioniMansioni(mansioni, unito, db)))
-            return Aggiorna(lista);
+            return modificate(lista);
         for (int i = 0; i < unito.vaccini.size(); ++i)
             aggiungiVaccinazione(core::ConvertiCodiceInVaccinazione(unito.vaccini[i]), unito.obblighi[i]);
         trovato = !unito.vaccini.isEmpty();
@@ -495,7 +501,7 @@ void TFR_ProtocolloDipendente::ImportaUtilita(Lista lista, QStringList *nonTrova
         else
             core::Informa(messaggio);
     }
-    Aggiorna(lista);
+    modificate(lista);
 }
 
 void TFR_ProtocolloDipendente::ImportaReparto(Lista lista, QStringList *nonTrovati)
@@ -510,7 +516,7 @@ void TFR_ProtocolloDipendente::ImportaReparto(Lista lista, QStringList *nonTrova
         if (m_reparto > 0)
             (void)copiaProgramma(righe, righe.Carica(filtro, false),
                                  [this](int e, int s, int t) { aggiungiProgramma(e, s, t); });
-        Aggiorna(Programma);
+        modificate(Programma);
     } else {
         UnisciReparto({m_mansioni[0], 0, 0}, lista);
     }
@@ -555,7 +561,7 @@ void TFR_ProtocolloDipendente::UnisciReparto(const services::MansioniDipendente 
             for (int i = 0; i < unito.vaccini.size(); ++i)
                 aggiungiVaccinazione(core::ConvertiCodiceInVaccinazione(unito.vaccini[i]), unito.obblighi[i]);
     }
-    Aggiorna(liste);
+    modificate(liste);
 }
 
 void TFR_ProtocolloDipendente::ImportaClick(Lista lista, bool daReparto)

@@ -81,7 +81,13 @@ public slots:
     // The six import buttons: the list and the source.
     void ImportaClick(Lista lista, bool daReparto);
 
+signals:
+    // A command changed a list; the window then has changes to store.
+    void ListeModificate();
+
 private:
+    // The grids of the lists shown again after a change, which is signalled.
+    void modificate(int liste);
     void aggiungiProgramma(int esame, int scadenza, int tipoVisita);
     // One row per exam of a merge.
     void aggiungiProgramma(const services::ProgrammaUnito &unito);

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// The main window's messages: the information and the error of core, and its No/Si question.
+// The main window's messages: the information and the error of core, and its own texts.
 namespace vorkan::shell {
 
 using core::Errore;
@@ -12,8 +12,5 @@ using core::Informa;
 
 inline const QString MessaggioAziendaEsportata =
     u"Impossibile accedere al record perchè l'azienda è stata esportata (PORTATILE)."_qs;
-
-// True when answered Si.
-inline bool Conferma(const QString &domanda) { return core::Chiedi(domanda, {core::mbNo, core::mbSi}); }
 
 } // namespace vorkan::shell

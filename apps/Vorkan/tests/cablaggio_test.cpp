@@ -18,6 +18,7 @@
 #include "documents/output/stampe/consegnafattura.h"
 #include "documents/output/stampe/determinantisalute.h"
 #include "forms/registry/accessotessere.h"
+#include "forms/registry/f_reparto.h"
 #include "forms/registry/fatturazioneazienda.h"
 #include "forms/registry/fr_emailinviate.h"
 #include "forms/registry/operazionidocumenti.h"
@@ -113,6 +114,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"DeterminantiSalute"_qs, [] { return documents::GetDeterminantiSalute() != nullptr; }},
         {u"RelazioneSanitariaRsm"_qs, [] { return statutory::GetRelazioneSanitariaRsm() != nullptr; }},
         {u"VisualizzatoreEmail"_qs, [] { return forms::GetVisualizzatoreEmail() != nullptr; }},
+        {u"SceltaReparto"_qs, [] { return forms::GetSceltaReparto() != nullptr; }},
         {u"FabbricaAccessoTessere"_qs, [] { return forms::GetFabbricaAccessoTessere() != nullptr; }},
         {u"RichiestaPasswordDocumenti"_qs, [] { return core::GetRichiestaPasswordDocumenti() != nullptr; }},
         {u"CompositoreCertificatoIdoneita"_qs, [] { return forms::GetCompositoreCertificatoIdoneita() != nullptr; }},

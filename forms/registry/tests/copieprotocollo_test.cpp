@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -28,6 +29,17 @@ using namespace vorkan::forms;
 using namespace vorkan::records;
 
 namespace {
+
+// The department picker, installed while it lives.
+struct SceltaRepartoDiProva final : SceltaReparto {
+    SceltaRepartoDiProva() { RegistraSceltaReparto(this); }
+    ~SceltaRepartoDiProva() override { RegistraSceltaReparto(nullptr); }
+    std::function<bool(int, const QString &, const QString &, int &)> scegli;
+    bool Scegli(int azienda, const QString &titolo, const QString &etichetta, int &reparto) override
+    {
+        return scegli && scegli(azienda, titolo, etichetta, reparto);
+    }
+};
 
 // Another workstation that rewrote rows (with the same values) and keeps its transaction
 // open until a write of the service's connection on the table is seen waiting for them;
@@ -183,14 +195,15 @@ TEST_F(CopieProtocollo, PushWithoutJobRoleSavesNothing)
 
 TEST_F(CopieProtocollo, CopyFromAnotherDepartmentReplacesHeldJobRoles)
 {
-    auto r = Memorizzato();
-    auto f = Apri(*r);
-    f->Dialoghi().sceltaReparto = [](int azienda, const QString &titolo, const QString &, int &reparto) {
+    SceltaRepartoDiProva scelta;
+    scelta.scegli = [](int azienda, const QString &titolo, const QString &, int &reparto) {
         EXPECT_EQ(azienda, 1);
         EXPECT_EQ(titolo, u"Copia protocollo da reparto"_qs);
         reparto = 5;
         return true;
     };
+    auto r = Memorizzato();
+    auto f = Apri(*r);
     f->SB_CopiaManPssDaAltroReparto->click();
     QStringList mansioni;
     for (int i = 0; i < f->Mansioni().Conta(); ++i)
@@ -205,9 +218,25 @@ TEST_F(CopieProtocollo, CopyFromAnotherDepartmentReplacesHeldJobRoles)
     // Nothing is written until the window is confirmed.
     EXPECT_EQ(Tabella(u"SELECT COUNT(*) FROM REP_MANSIONI WHERE COD_REP = 4"_qs), u"2"_qs);
     // Cancelled, nothing changes.
-    f->Dialoghi().sceltaReparto = [](int, const QString &, const QString &, int &) { return false; };
+    scelta.scegli = [](int, const QString &, const QString &, int &) { return false; };
     f->SB_CopiaManPssDaAltroReparto->click();
     EXPECT_EQ(f->Mansioni().Conta(), 3);
+}
+
+TEST_F(CopieProtocollo, CopyFromAnotherDepartmentIsDisabledWithoutThePicker)
+{
+    // A new department would be saved first: without a picker nothing is saved or told.
+    TR_Reparto r(core::tstrInsert, db());
+    r.SetCOD_AZI(1);
+    auto f = Apri(r);
+    f->MLE_Nome->setText(u"NUOVO"_qs);
+    EXPECT_FALSE(f->SB_CopiaManPssDaAltroReparto->isEnabled());
+    f->SB_CopiaManPssDaAltroRepartoClick();
+    EXPECT_TRUE(messaggi.Testi().isEmpty());
+    EXPECT_EQ(Tabella(u"SELECT COUNT(*) FROM REPARTI WHERE DES_REP = 'NUOVO'"_qs), u"0"_qs);
+    // Installed, the command is offered.
+    SceltaRepartoDiProva scelta;
+    EXPECT_TRUE(Apri(r)->SB_CopiaManPssDaAltroReparto->isEnabled());
 }
 
 TEST_F(CopieProtocollo, CopyToOtherJobRolesAndUpToTheJobRoleTables)

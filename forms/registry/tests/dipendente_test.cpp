@@ -8,6 +8,7 @@
 #include "forms/registry/fr_protocollodipendente.h"
 #include "forms/registry/tests/dipendente_dati.h"
 #include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/dipendente_sottorecord.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -275,6 +276,30 @@ TEST_F(FinestraDipendente, AListThatDoesNotLoadKeepsTheWindowShutAndTheStoredRow
     EXPECT_FALSE(messaggi.Messaggi().at(0).dettagli.isEmpty());
     EseguiSuModulo(u"ALTER TABLE DIP_VAC DROP ROTTO"_qs);
     EXPECT_EQ(Tabella(righe), u"1,1,1"_qs);
+}
+
+TEST_F(FinestraDipendente, AChangeOfTheProtocolTabIsAChangeOfTheWindow)
+{
+    auto d = Carica(7);
+    TF_Dipendente f(*d, test::DialoghiAnnullati());
+    ASSERT_TRUE(f.Carica());
+    // A cancelled row dialog changes nothing.
+    f.TS_PSS_Rischi->SB_AddPrgSrvSanClick();
+    EXPECT_FALSE(f.Modificata());
+    f.TS_PSS_Rischi->Dialoghi().programma = [](TR_Dip_Prg_Srv_San &r) {
+        r.SetCOD_ESA(100);
+        r.SetCOD_SCA(1);
+        return true;
+    };
+    f.TS_PSS_Rischi->SB_AddPrgSrvSanClick();
+    EXPECT_TRUE(f.Modificata());
+    // A close asks about the change; "Annulla" keeps the window open.
+    messaggi.Pulisci();
+    messaggi.ImpostaRisposta(core::mbAnnulla);
+    f.show();
+    f.reject();
+    EXPECT_EQ(messaggi.Testi(), QStringList{FinestraRecord::DomandaModifiche});
+    EXPECT_TRUE(f.isVisible());
 }
 
 TEST_F(FinestraDipendente, StoredEmployeeFieldsAndHistoryTab)
