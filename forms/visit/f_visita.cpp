@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -68,6 +69,7 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     creaImportazioni();
     collegaModuliVisita();
     creaSchedeDocumenti();
+    collegaMenuImmagini();
     resize(kLarghezzaVisita, kAltezzaVisita);
     mostraPagina(ui.TS_RadiazioniIonizzanti, false);
     dispostaPerImpostazioni();
@@ -142,6 +144,8 @@ core::Esito TF_Visita::Carica(records::TR_Visita &visita, int reparto, bool docu
     // The controls are looked up by name from a walk of the window as it is now.
     m_controlliIndicizzati = false;
     m_controlliPerNome.clear();
+    m_indiceCompleto = true;
+    const auto fine = qScopeGuard([this] { m_indiceCompleto = false; });
     m_caricamento = true;
     // Nothing to print with: the command is disabled.
     ui.PSB_Stampa->setEnabled(GetStampaDocumentiVisita() != nullptr);

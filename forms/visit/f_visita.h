@@ -442,10 +442,13 @@ private:
     // at every call. A name several widgets share, a widget gone or moved out, or one made
     // after the walk: findChild. A widget made after the walk under the name of another
     // is not seen: the handlers that look up widgets others may add keep findChild.
+    // While Carica runs, which makes no named widget, a name the walk did not see is none.
     template<class T> T *controllo(const QString &nome) const
     {
         if (QWidget *w = controlloUnico(nome))
             return qobject_cast<T *>(w);
+        if (m_indiceCompleto && !m_controlliPerNome.contains(nome))
+            return nullptr;
         return findChild<T *>(nome);
     }
     // The only widget of that name at the walk, nullptr when none or several.
@@ -453,6 +456,7 @@ private:
     // The widgets by name at that walk; nullptr for a name several of them share.
     mutable QHash<QString, QPointer<QWidget>> m_controlliPerNome;
     mutable bool m_controlliIndicizzati = false;
+    bool m_indiceCompleto = false;
     void dopoCampo(const CampoVisita &campo);
     void mostraTestDroghe();
     // The display-screen questionnaire's symptom grids, "X" marks to and from the record.
@@ -556,6 +560,20 @@ protected:
 private:
     void creaImportazioni();
     void apriCheckListPatologie(bool copia);
+
+public:
+    // ---- The picture menu of the medical visit (f_visita_menuimmagini.cpp).
+    // Every picture back to its white image ("blu" false), every label white.
+    void ResettaMenuImmagini();
+    // A picture or label of the sub-page's code: the menu reset, that picture blue ("blu"
+    // true) with its label sky blue, the sub-page shown.
+    void MenuImmaginiClick(int codice);
+
+private:
+    void collegaMenuImmagini();
+    // The general layout: each code's pair at its place (CodiciPosizioniMenu), the first
+    // picture tagged 1.
+    void disponiMenuImmagini(const QList<int> &codiciPerPosizione);
 
 public:
     // ---- Tabs (f_visita_schede.cpp).

@@ -8,6 +8,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/menuimmaginivisita.h"
 #include "forms/visit/menuvisitamedica.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
@@ -433,12 +434,17 @@ void TF_Visita::costruisciMenuVisitaMedica()
     const QSignalBlocker blocco(ui.ALV_MenuVisMed);
     ui.ALV_MenuVisMed->clear();
     const QList<VoceMenuVisitaMedica> voci = VociMenuVisitaMedica(posizioni, varianti);
+    // The periodic layout moves only the side menu's items.
+    if (!periodica)
+        disponiMenuImmagini(CodiciPosizioniMenu(posizioni));
     // The periodic layout's menu has tall items once it holds the general data.
     const bool alte = periodica && std::any_of(voci.begin(), voci.end(), [](const VoceMenuVisitaMedica &v) {
         return v.codice == cmvDatiGenerali;
     });
     for (const VoceMenuVisitaMedica &v : voci) {
         auto *item = new QListWidgetItem(v.testo, ui.ALV_MenuVisMed);
+        if (const QPixmap immagine = ImmagineMenuVisita(v.codice, true); !immagine.isNull())
+            item->setIcon(immagine);
         item->setData(Qt::UserRole, v.codice);
         if (alte)
             item->setSizeHint(QSize(0, 100));

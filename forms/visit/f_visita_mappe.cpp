@@ -8,6 +8,7 @@
 #include "core/base/orologio.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "forms/visit/agenticancerogenivisita.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
 #include "records/company/cancerogeni.h"
@@ -413,13 +414,14 @@ void TF_Visita::AggiornaGrigliaCancerogeni()
     g->clearContents();
     records::TRL_Vis_Cancerogeni &lista = m_liste->Cancerogeni();
     g->setRowCount(std::max(1, lista.Conta()));
+    const QHash<int, AgenteCancerogeno> agenti = AgentiCancerogeni(lista, m_db);
     for (int r = 0; r < lista.Conta(); ++r) {
         records::TR_Vis_Cancerogeni *c = lista.Elemento(r);
-        const records::TR_Cancerogeni *sostanza = c->GetCancerogeno();
-        auto *nome = new QTableWidgetItem(sostanza ? sostanza->GetDESCRIZ() : QString());
+        const AgenteCancerogeno sostanza = agenti.value(c->GetCOD_SOS());
+        auto *nome = new QTableWidgetItem(sostanza.descrizione);
         nome->setData(Qt::UserRole, c->GetCOD_SOS());
         g->setItem(r, 0, nome);
-        g->setItem(r, 1, new QTableWidgetItem(sostanza ? sostanza->GetCAS() : QString()));
+        g->setItem(r, 1, new QTableWidgetItem(sostanza.cas));
         g->setItem(r, 2, new QTableWidgetItem(core::GetDescrizioneTipoCancerogeno(c->GetTIP_SOS())));
         const core::TR_Tabelle *unitaRischio = c->GetUnitaMisuraRischio();
         g->setItem(r, 3, new QTableWidgetItem(unitaRischio ? unitaRischio->GetDESCRIZ() : QString()));

@@ -92,6 +92,11 @@ struct Ui_F_Visita {
     // The medical visit: the side menu over the sub-pages, whose tabs are never shown.
     QListWidget *ALV_MenuVisMed;
     QStackedWidget *PC_VisMed;
+    // The older picture menu beside it (menuimmaginivisita.h): I_VM_* and L_VM_* in image
+    // order on P_MenuImmagini, kept hidden: the side menu is the one shown.
+    QWidget *P_MenuImmagini;
+    QList<QToolButton *> I_VM;
+    QList<QLabel *> L_VM;
     QWidget *TS_VisMedGenerale, *TS_VisRischiProtezioni, *TS_VisAnamnesiPersonale, *TS_SostanzeStupefacenti,
         *TS_EsameObiettivo, *TS_Vaccinazioni, *TS_MalattieProfessionali, *TS_AnamnesiLavorativa, *TS_Infortuni,
         *TS_AnaPat_AnaFam, *TS_PrgSrvSan, *TS_AnamnesiFamiliare, *TS_EsameObiettivoNew, *TS_DiagnosiPrincipali,
@@ -262,6 +267,7 @@ private:
     void creaPagine(QDialog *finestra);
     void creaDatiVisita();
     void creaVisitaMedica();
+    void creaMenuImmagini();
     void creaSottopagineVisitaMedica();
     void creaAnamnesiPersonale();
     void creaAudiometriaSpirometria();

@@ -4,12 +4,15 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/menuimmaginivisita.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vorkan::forms {
@@ -24,6 +27,8 @@ void Ui_F_Visita::creaVisitaMedica()
     ALV_MenuVisMed->setMinimumWidth(150);
     ALV_MenuVisMed->setIconSize(QSize(24, 24));
     PC_VisMed = Crea<QStackedWidget>(TS_VisitaMedica, u"PC_VisMed"_qs);
+    creaMenuImmagini();
+    h->addWidget(P_MenuImmagini);
     h->addWidget(ALV_MenuVisMed);
     h->addWidget(PC_VisMed, 1);
     // The sub-pages in design order; their captions are kept as their window titles.
@@ -56,6 +61,31 @@ void Ui_F_Visita::creaVisitaMedica()
     }
     creaSottopagineVisitaMedica();
     creaAnamnesiPersonale();
+}
+
+void Ui_F_Visita::creaMenuImmagini()
+{
+    // Placed by hand, a pair a step below the other: the general layout moves them.
+    P_MenuImmagini = Crea<QWidget>(TS_VisitaMedica, u"P_MenuImmagini"_qs);
+    P_MenuImmagini->setFixedWidth(170);
+    P_MenuImmagini->setMinimumHeight(int(kVociMenuImmagini.size()) * kPassoMenuImmagini);
+    P_MenuImmagini->setAutoFillBackground(true);
+    QPalette sfondo = P_MenuImmagini->palette();
+    sfondo.setColor(QPalette::Window, QColor(0x2B, 0x3A, 0x55));
+    P_MenuImmagini->setPalette(sfondo);
+    P_MenuImmagini->hide();
+    for (const VoceMenuImmagini &v : kVociMenuImmagini) {
+        auto *immagine = Crea<QToolButton>(P_MenuImmagini, QString::fromUtf16(v.immagine));
+        immagine->setAutoRaise(true);
+        immagine->setIconSize(QSize(32, 32));
+        immagine->setFocusPolicy(Qt::NoFocus);
+        immagine->setGeometry(4, v.codice * kPassoMenuImmagini + 3, 36, 36);
+        auto *etichetta = Etichetta(P_MenuImmagini, QString::fromUtf16(v.etichetta), QString::fromUtf16(v.testo));
+        etichetta->setGeometry(44, v.codice * kPassoMenuImmagini + 3, 122, 36);
+        etichetta->setCursor(Qt::PointingHandCursor);
+        I_VM << immagine;
+        L_VM << etichetta;
+    }
 }
 
 void Ui_F_Visita::creaSottopagineVisitaMedica()

@@ -84,20 +84,28 @@ PosizioniMenuVisitaMedica PosizioniLayoutVisitaMedica(int tipoVisita, bool &peri
     return posizioniLette(generale, caricato);
 }
 
+QList<int> CodiciPosizioniMenu(const PosizioniMenuVisitaMedica &posizioni)
+{
+    QList<int> codici;
+    for (int i = 0; i < kSottopagineVisitaMedica; ++i) {
+        int codice = -1;
+        for (size_t k = 0; k < posizioni.size(); ++k)
+            if (posizioni[k] == i + 1) {
+                codice = kCodiciChiaviMenu[k];
+                break;
+            }
+        codici << codice;
+    }
+    return codici;
+}
+
 QList<VoceMenuVisitaMedica> VociMenuVisitaMedica(const PosizioniMenuVisitaMedica &posizioni,
                                                  const VariantiMenuVisitaMedica &varianti)
 {
     QList<VoceMenuVisitaMedica> voci;
-    for (int i = 0; i < kSottopagineVisitaMedica; ++i) {
-        for (size_t k = 0; k < posizioni.size(); ++k) {
-            if (posizioni[k] != i + 1)
-                continue;
-            const int codice = kCodiciChiaviMenu[k];
-            if (!voceEsclusa(codice, varianti))
-                voci.append({codice, testoVoceMenu(codice, varianti)});
-            break;
-        }
-    }
+    for (const int codice : CodiciPosizioniMenu(posizioni))
+        if (codice >= 0 && !voceEsclusa(codice, varianti))
+            voci.append({codice, testoVoceMenu(codice, varianti)});
     if (varianti.santaLivora)
         voci.append({cmvIdoneitaAlcolDroghe, testoVoceMenu(cmvIdoneitaAlcolDroghe, varianti)});
     return voci;

@@ -56,6 +56,10 @@ struct VariantiMenuVisitaMedica {
     bool santaLivora = false;   // IsClienteMorvella: the alcohol and drug fitness page last
 };
 
+// For each sub-page index 0 to 14 the code of the first key (in key order) whose position
+// is that index + 1, -1 when none is.
+QList<int> CodiciPosizioniMenu(const PosizioniMenuVisitaMedica &posizioni);
+
 // The menu: for each sub-page index 0 to 14 the first key (in key order) whose position is
 // that index + 1; keys that share a position lose to the earlier one, and a position of 0
 // or above 15 gives no item.
