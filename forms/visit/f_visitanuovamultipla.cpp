@@ -3,11 +3,11 @@
 #include "core/base/avanzamento.h"
 #include "core/base/conversioni_visita.h"
 #include "core/base/notificatore.h"
-#include "core/db/nomi.h"
 #include "core/ui/cursoreattesa.h"
 #include "core/ui/richiestetesto.h"
 #include "core/ui/selezionatabelle.h"
 #include "core/ui/tastirapidi.h"
+#include "records/employee_visit/contestonuovevisite.h"
 #include "records/settings/personalizzazioni.h"
 
 #include <QApplication>
@@ -335,7 +335,8 @@ bool ApriVisitaNuovaMultiplaDipendenti(int azienda, const QList<int> &dipendenti
         PreparazioneVisiteRighe preparazione(azienda, dottore, dialogo.Righe(), db);
         for (const int dipendente : dipendenti) {
             const EsitoVisiteRighe esito = CreaVisiteRighe(preparazione, dipendente, dialogo.Righe(), true, db);
-            const QString nome = GetNomeDipendenteDataNascita(dipendente, db).trimmed();
+            // The name the journal of his visits read.
+            const QString nome = preparazione.contesto->NomeDipendente(dipendente).trimmed();
             const QString chi = nome.isEmpty() ? QString::number(dipendente) : nome;
             if (esito.ok) {
                 resoconto << chi + u": visite inserite "_qs + QString::number(esito.visite.size());

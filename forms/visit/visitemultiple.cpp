@@ -15,6 +15,7 @@
 #include "forms/visit/registro.h"
 #include "records/company/predefiniti.h"
 #include "records/company/riepilogoazienda.h"
+#include "records/employee_visit/contestonuovevisite.h"
 #include "records/employee_visit/nuovavisita.h"
 #include "records/employee_visit/ultimevisite.h"
 #include "records/employee_visit/vis_acc_int.h"
@@ -229,6 +230,7 @@ PreparazioneVisiteRighe::PreparazioneVisiteRighe(int codiceAzienda, const QStrin
     : azienda(codiceAzienda)
     , firma(DottoreDellaVisita(codiceAzienda, dottore, db))
     , impostazioni(records::CaricaPersonalizzazioni(db))
+    , contesto(std::make_unique<records::ContestoNuoveVisite>(db))
 {
     for (const RigaVisitaMultipla &r : righe) {
         Codici c;
@@ -261,6 +263,8 @@ EsitoVisiteRighe CreaVisiteRighe(PreparazioneVisiteRighe &preparazione, int dipe
         esito.ok = false;
         esito.visite.clear();
         esito.errore = errore;
+        // A result entry the undone batch added is gone.
+        preparazione.contesto->Annulla();
         qCWarning(registroVisita).noquote() << "visits of employee" << dipendente << "not created:" << errore;
         return esito;
     };
@@ -304,6 +308,7 @@ EsitoVisiteRighe CreaVisiteRighe(PreparazioneVisiteRighe &preparazione, int dipe
             p.note = r.note;
             p.dottore = preparazione.firma;
             p.impostazioni = preparazione.impostazioni.get();
+            p.contesto = preparazione.contesto.get();
             p.copia = r.duplica;
             int codice = 0;
             if (const Esito e = records::CreaNuovaVisitaConEsito(p, codice, db); !e)

@@ -20,8 +20,9 @@ class Database;
 } // namespace vorkan::core
 
 namespace vorkan::records {
+class ContestoNuoveVisite;
 class TR_Personalizzazioni;
-}
+} // namespace vorkan::records
 
 namespace vorkan::forms {
 
@@ -89,7 +90,8 @@ struct EsitoVisiteRighe {
 };
 // What every employee's batch of the same rows shares, read once for all of them: the
 // signing doctor (the company's when none is given), the practice settings and the codes
-// of each row's exam, periodicity and fitness (0 where not found, or for an unchecked row).
+// of each row's exam, periodicity and fitness (0 where not found, or for an unchecked row),
+// and what the creation of the visits reads once for the run.
 struct PreparazioneVisiteRighe {
     PreparazioneVisiteRighe(int azienda, const QString &dottore, const QList<RigaVisitaMultipla> &righe,
                             core::Database *db = nullptr);
@@ -98,6 +100,7 @@ struct PreparazioneVisiteRighe {
     int azienda = 0;
     QString firma;
     std::unique_ptr<records::TR_Personalizzazioni> impostazioni; // nullptr when not readable
+    std::unique_ptr<records::ContestoNuoveVisite> contesto;
     struct Codici {
         int esame = 0;
         int scadenza = 0;

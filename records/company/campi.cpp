@@ -5,6 +5,7 @@
 #include "core/base/orologio.h"
 #include "core/codes/cachetabelle.h"
 #include "records/company/registro.h"
+#include "records/company/timbroinblocco.h"
 #include "records/settings/personalizzazioni.h"
 
 #include <QSet>
@@ -141,10 +142,16 @@ std::optional<bool> TimbroModificheAttivo(Database *db, QString &errore)
         return true;
     try {
         Database *d = DatabaseOPredefinito(db);
+        TimbroInBlocco *blocco = TimbroInBlocco::Aperto(d);
+        if (blocco && blocco->attivo)
+            return blocco->attivo;
         // The read alone fails: the caller decides what becomes of its write.
         TolleranzaErrori tolleranza(d);
-        if (const std::optional<bool> offline = LeggiInstallazioneOffline(d, errore))
+        if (const std::optional<bool> offline = LeggiInstallazioneOffline(d, errore)) {
+            if (blocco)
+                blocco->attivo = offline;
             return offline;
+        }
     } catch (const fb::Error &e) {
         errore = e.messaggio();
     }

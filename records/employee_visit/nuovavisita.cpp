@@ -10,6 +10,7 @@
 #include "core/identity/ricerche.h"
 #include "core/services/scadenze.h"
 #include "records/company/dipstorico.h"
+#include "records/employee_visit/contestonuovevisite.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/registro.h"
 #include "records/employee_visit/vis_esaus.h"
@@ -51,17 +52,44 @@ struct TipoEsame {
     // Every flag, for the exam modules the type asks for.
     std::array<bool, NumeroFlagEsame> flag{};
 
-    explicit TipoEsame(TR_Visita &v)
+    explicit TipoEsame(const TR_Esame &e)
     {
-        const TR_Esame *e = v.GetEsame();
         for (int f = 0; f < NumeroFlagEsame; ++f)
-            flag[size_t(f)] = e->GetFlag(FlagEsame(f));
-        audio = e->GetFlag(FlagEsame::AUDIO);
-        spirometria = e->GetDESCRIZ() == u"SPIROMETRIA"_qs;
-        droghe = e->GetFlag(FlagEsame::TEST_DROGHE);
-        visitaMedica = e->GetDESCRIZ() == u"VISITA MEDICA"_qs;
-        urineSangue = e->GetFlag(FlagEsame::ESAUS);
+            flag[size_t(f)] = e.GetFlag(FlagEsame(f));
+        audio = e.GetFlag(FlagEsame::AUDIO);
+        spirometria = e.GetDESCRIZ() == u"SPIROMETRIA"_qs;
+        droghe = e.GetFlag(FlagEsame::TEST_DROGHE);
+        visitaMedica = e.GetDESCRIZ() == u"VISITA MEDICA"_qs;
+        urineSangue = e.GetFlag(FlagEsame::ESAUS);
     }
+};
+
+// A new visit of a run: its journal line takes the exam type and the employee's name the
+// run has read, where the visit would read both for every save.
+class VisitaDelContesto final : public TR_Visita
+{
+public:
+    VisitaDelContesto(ContestoNuoveVisite &contesto, Database *db)
+        : TR_Visita(tstrInsert, db)
+        , m_contesto(contesto)
+    { }
+
+protected:
+    bool DatiGiornale(OperazioneGiornale &codiceInserimento, QString &descrizione) override
+    {
+        codiceInserimento = OperazioneGiornale::InserimentoVisita;
+        descrizione = testo();
+        return true;
+    }
+    std::optional<QString> NotaOperazioneSlave() override { return testo(); }
+
+private:
+    QString testo()
+    {
+        return m_contesto.Esame(GetCOD_ESA()).GetDESCRIZ() + u" - "_qs + m_contesto.NomeDipendente(GetCOD_DIP());
+    }
+
+    ContestoNuoveVisite &m_contesto;
 };
 
 // One creation under way, in the caller's unit of work.
@@ -73,7 +101,9 @@ public:
         , m_db(db)
         , m_impostazioni(impostazioni)
         , m_duplicaScadenza(duplicaScadenza)
-        , m_mesi(p.mesiScadenza ? *p.mesiScadenza : GetMesiScadenza(p.codiceScadenza, db))
+        , m_mesi(p.mesiScadenza ? *p.mesiScadenza
+                     : p.contesto   ? p.contesto->Mesi(p.codiceScadenza)
+                                    : GetMesiScadenza(p.codiceScadenza, db))
     { }
 
     // The copy of the employee's last visit of the exam type: nullopt when there is none
@@ -89,6 +119,13 @@ private:
         return false;
     }
     QDate scadenza() const { return m_mesi > 0 ? CalcolaDataScadenza(m_p.dataVisita, m_mesi) : QDate(); }
+    // The visit's exam type, from the run's reading when there is one.
+    TipoEsame tipoEsame(TR_Visita &v) const
+    {
+        return TipoEsame(m_p.contesto ? m_p.contesto->Esame(v.GetCOD_ESA()) : *v.GetEsame());
+    }
+    // The job roles of the employee's history row valid at the visit date.
+    bool mansioni(TR_Visita &v);
     // The date, exam type, periodicity, visit kind and reason of the parameters.
     void colonneEsame(TR_Visita &v) const
     {
@@ -121,10 +158,18 @@ bool Creazione::risultatoDaTesto(TR_Visita &v, const TipoEsame &tipo)
     v.SetVAL_RIS(m_p.risultato);
     if (tipo.audio || tipo.spirometria)
         return true;
-    TR_Risultati voce(tstrInsert, m_db);
-    const std::optional<int> codice = voce.CercaOInserisci(m_p.risultato);
-    if (!codice)
-        return fallita(voce.GetUltimoErrore());
+    std::optional<int> codice;
+    if (m_p.contesto) {
+        QString errore;
+        codice = m_p.contesto->Risultato(m_p.risultato, errore);
+        if (!codice)
+            return fallita(errore);
+    } else {
+        TR_Risultati voce(tstrInsert, m_db);
+        codice = voce.CercaOInserisci(m_p.risultato);
+        if (!codice)
+            return fallita(voce.GetUltimoErrore());
+    }
     if (*codice >= 0)
         v.SetCOD_RIS(*codice);
     return true;
@@ -213,7 +258,7 @@ std::optional<bool> Creazione::copia(int &codiceNuovo)
     else if (!m_duplicaScadenza)
         v.SetDAT_SCAD(QDate());
     colonneEsame(v);
-    const TipoEsame tipo(v);
+    const TipoEsame tipo = tipoEsame(v);
     if (!risultatoDaTesto(v, tipo))
         return false;
     if (IsClienteTramelva() && tipo.audio)
@@ -250,16 +295,41 @@ std::optional<bool> Creazione::copia(int &codiceNuovo)
     return true;
 }
 
+bool Creazione::mansioni(TR_Visita &v)
+{
+    if (m_p.contesto) {
+        QString errore;
+        const std::optional<std::array<int, 3>> m
+            = m_p.contesto->Mansioni(m_p.codiceDipendente, m_p.codiceAzienda, m_p.dataVisita, errore);
+        if (!m)
+            return fallita(errore);
+        v.SetCOD_MAN((*m)[0]);
+        v.SetCOD_MA1((*m)[1]);
+        v.SetCOD_MA2((*m)[2]);
+        return true;
+    }
+    const std::unique_ptr<TR_Dip_Storico> storico = v.GetStoricoDipendente(m_p.dataVisita);
+    if (!v.GetUltimoErrore().isEmpty())
+        return fallita(v.GetUltimoErrore());
+    v.SetCOD_MAN(storico->GetMANSION());
+    v.SetCOD_MA1(storico->GetMANSION1());
+    v.SetCOD_MA2(storico->GetMANSION2());
+    return true;
+}
+
 bool Creazione::nuova(int &codiceNuovo)
 {
-    TR_Visita v(tstrInsert, m_db);
+    const std::unique_ptr<TR_Visita> nuova = m_p.contesto
+        ? std::make_unique<VisitaDelContesto>(*m_p.contesto, m_db)
+        : std::make_unique<TR_Visita>(tstrInsert, m_db);
+    TR_Visita &v = *nuova;
     v.SetCOD_AZI(m_p.codiceAzienda);
     v.SetCOD_DIP(m_p.codiceDipendente);
     v.SetFIRMA(m_p.dottore);
     colonneEsame(v);
     v.SetDAT_SCAD(scadenza());
     v.SetIDONEIT(m_p.idoneita);
-    const TipoEsame tipo(v);
+    const TipoEsame tipo = tipoEsame(v);
     if (!risultatoDaTesto(v, tipo))
         return false;
     if (!m_p.note.isEmpty())
@@ -268,14 +338,8 @@ bool Creazione::nuova(int &codiceNuovo)
         v.SetNOT_IDO_NEW(m_p.noteIdoneita);
     if (!m_p.anamnesiIntercorrente.isEmpty())
         v.SetANA_INT(m_p.anamnesiIntercorrente);
-    {
-        const std::unique_ptr<TR_Dip_Storico> storico = v.GetStoricoDipendente(m_p.dataVisita);
-        if (!v.GetUltimoErrore().isEmpty())
-            return fallita(v.GetUltimoErrore());
-        v.SetCOD_MAN(storico->GetMANSION());
-        v.SetCOD_MA1(storico->GetMANSION1());
-        v.SetCOD_MA2(storico->GetMANSION2());
-    }
+    if (!mansioni(v))
+        return false;
     if (m_p.conGiudizio)
         giudizioETrasmissione(v);
     if (!risultatoPredefinito(v, tipo))
@@ -362,6 +426,9 @@ Esito CreaNuovaVisitaConEsito(const ParametriNuovaVisita &parametri, int &codice
     } catch (const fb::Error &e) {
         errore = e.messaggio();
     }
+    // A result entry added by the undone work is gone.
+    if (parametri.contesto)
+        parametri.contesto->Annulla();
     qCWarning(registroDipendentiVisite).noquote()
         << "new visit of employee" << parametri.codiceDipendente << "not created:" << errore;
     return Esito::fallito(errore);

@@ -16,6 +16,7 @@ class Database;
 
 namespace vorkan::records {
 
+class ContestoNuoveVisite;
 class TR_Personalizzazioni;
 
 // What the new-visit dialogs and the imports ask for.
@@ -46,6 +47,9 @@ struct ParametriNuovaVisita {
     // The deadline months of codiceScadenza when a batch has them for its run; nullopt reads
     // them for this visit.
     std::optional<int> mesiScadenza;
+    // What a run of many visits reads once (the caller's); nullptr reads everything for
+    // this visit.
+    ContestoNuoveVisite *contesto = nullptr;
 };
 
 // Creates the visit with its deadline, job roles and defaults; a new "VISITA MEDICA" with

@@ -224,6 +224,30 @@ TEST_F(Spostamenti, ExistingDocumentsAreNeverOverwritten)
     EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(a + u"nuovo.pdf"_qs), "nuovo");
 }
 
+// A folder that cannot be prepared for the new employee is told; the committed move stays.
+TEST_F(Spostamenti, ATargetFolderThatCannotBePreparedIsToldAndTheMoveStays)
+{
+    impostazioni.PATH_DIP_IN_AZI = true;
+    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET PATH_DIP_IN_AZI = 'S'"_qs);
+    Scrivi(Cartella(1, 10) + u"referto.pdf"_qs, "vecchio referto");
+    // A file where the new employee's folder must go.
+    const QString a = core::GetPercorsoDocumentiDipendente(u"Altra Srl"_qs, u"ROSSI ANNA"_qs, QDate(1980, 5, 6));
+    Scrivi(QDir::cleanPath(a), "non una cartella");
+    CambioRepartoAzienda c = InAzienda();
+    c.copiaDocumenti = true;
+    const EsitoCambioRepartoAzienda e = EseguiCambioRepartoAzienda(10, c, db());
+    ASSERT_TRUE(e.esito.ok) << e.esito.messaggio.toStdString() << " " << e.esito.dettagli.toStdString();
+    ASSERT_EQ(e.avvisiDocumenti.size(), 1) << e.avvisiDocumenti.join(u'|').toStdString();
+    EXPECT_TRUE(e.avvisiDocumenti.front().startsWith(
+        u"Errori occorsi nel reperimento della cartella documenti del dipendente destinatario: "_qs))
+        << e.avvisiDocumenti.front().toStdString();
+    EXPECT_EQ(Riga(u"SELECT COD_AZI || '/' || COD_REP FROM DIPENDENTI WHERE COD_DIP = "_qs
+                   + QString::number(e.nuovoDipendente)),
+              u"2/6"_qs);
+    EXPECT_EQ(Riga(u"SELECT STATO || '/' || DAT_LIC FROM DIPENDENTI WHERE COD_DIP = 10"_qs), u"2/30-JUN-2024"_qs);
+    EXPECT_EQ(test::InstallazioneDiProva::LeggiFile(QDir::cleanPath(a)), "non una cartella");
+}
+
 TEST_F(Spostamenti, OnlyTheLatestMedicalVisitAndNotDismissedKeepsTheOldActive)
 {
     CambioRepartoAzienda c = InAzienda({});

@@ -2,6 +2,7 @@
 #include "records/company/dipstorico.h"
 #include "records/company/mansioni.h"
 #include "records/company/mansionireparto.h"
+#include "records/company/timbroinblocco.h"
 #include "records/company/tests/provaaziende.h"
 
 #include <functional>
@@ -79,6 +80,27 @@ TEST_F(Voci, RecordLookupsShowNothingForACodeWithoutEntry)
         c.imposta(c.codice);
         EXPECT_EQ(c.descrizione(), c.attesa);
     }
+}
+
+// A run of writes reads the portable-copy setting once: its answer holds while the
+// outermost scope lives, and the setting is read afresh once it is gone.
+TEST_F(Voci, StampSettingReadOnceWithinAScope)
+{
+    QString errore;
+    {
+        TimbroInBlocco blocco(db());
+        EXPECT_EQ(TimbroModificheAttivo(db(), errore), std::optional<bool>(false));
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S'"_qs);
+        {
+            TimbroInBlocco interno(db());
+            EXPECT_EQ(TimbroModificheAttivo(db(), errore), std::optional<bool>(false));
+        }
+        EXPECT_EQ(TimbroModificheAttivo(db(), errore), std::optional<bool>(false));
+    }
+    EXPECT_EQ(TimbroModificheAttivo(db(), errore), std::optional<bool>(true));
+    TimbroInBlocco dopo(db());
+    EXPECT_EQ(TimbroModificheAttivo(db(), errore), std::optional<bool>(true));
+    EXPECT_TRUE(errore.isEmpty()) << errore.toStdString();
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "records/employee_visit/nuovavisita.h"
 
+#include "core/base/globali.h"
 #include "core/base/interruttori.h"
+#include "core/db/nomi.h"
+#include "records/employee_visit/contestonuovevisite.h"
 #include "records/employee_visit/tests/moduliditest.h"
 #include "tests/support/attese.h"
 #include "tests/support/interruttoridiprova.h"
@@ -400,6 +403,60 @@ TEST_F(NuovaVisita, AFailingChildRowLeavesNoVisit)
     EXPECT_EQ(codice, 0);
     EXPECT_EQ(Visite(), prima);
     EXPECT_TRUE(messaggi.Messaggi().isEmpty());
+}
+
+// The visits of a run take what its context read once and are stored as a lone creation
+// stores them, journal line and change stamp included. A creation that is undone takes
+// back the result entry it added: the run's next visit adds it again.
+TEST_F(NuovaVisita, ARunsContextGivesTheVisitsALoneCreationGives)
+{
+    UtenteCorrente = u"ADMIN"_qs;
+    t.Esegui(u"INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION, MANSION1) VALUES (1, 1, '01/01/2020', 3, 2);"
+             "UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S';"_qs);
+    ParametriNuovaVisita p = Parametri(kEsameSenzaModuli);
+    p.risultato = u"REFERTO NUOVO"_qs;
+    p.note = u"note"_qs;
+    const int sola = Crea(p);
+    ContestoNuoveVisite contesto(db());
+    p.contesto = &contesto;
+    const int prima = Crea(p);
+    const int seconda = Crea(p);
+    const auto riga = [&](int codice) {
+        return t
+            .Scalare(u"SELECT V.COD_ESA || '/' || V.COD_SCA || '/' || V.DAT_SCAD || '/' || V.COD_MAN || '/' || V.COD_MA1"
+                     " || '/' || T.DESCRIZ || '/' || V.VAL_RIS || '/' || V.NOTE || '/' || TRIM(V.FIRMA) || '/' || "
+                     "V.LAST_MODIFIED FROM VISITE V JOIN TABELLE T ON T.TABELLA = 'RISULTATI' AND T.CODICE = V.COD_RIS"
+                     " WHERE V.COD_VIS = %1"_qs.arg(codice))
+            .toString();
+    };
+    // Dates as the server writes them in text.
+    const QString attesa = u"25/1/14-MAR-2025/3/2/REFERTO NUOVO/REFERTO NUOVO/note/Dott. Pinna/"_qs
+        + QDate::currentDate().toString(u"dd-MMM-yyyy"_qs).toUpper();
+    EXPECT_EQ(riga(sola), attesa);
+    EXPECT_EQ(riga(prima), attesa);
+    EXPECT_EQ(riga(seconda), attesa);
+    const QString giornale = u"Inserimento Visita : ECG - "_qs + GetNomeDipendenteDataNascita(1, db());
+    EXPECT_EQ(t.Scalare(u"SELECT LIST(DISTINCT DES_OPE, '|') FROM GIORNALE"_qs).toString(), giornale);
+    EXPECT_EQ(t.Scalare(u"SELECT COUNT(*) FROM GIORNALE"_qs).toInt(), 3);
+
+    t.Esegui(u"CREATE EXCEPTION RIGA_RIFIUTATA 'riga rifiutata';\n"
+             "SET TERM ^ ;\n"
+             "CREATE TRIGGER RIFIUTA_ESAUS FOR VIS_ESAUS BEFORE INSERT AS BEGIN IF (EXISTS(SELECT 1 FROM VISITE WHERE "
+             "COD_VIS = NEW.COD_VIS AND NOTE = 'rifiuta')) THEN EXCEPTION RIGA_RIFIUTATA; END^\n"
+             "SET TERM ; ^\n"_qs);
+    ParametriNuovaVisita q = Parametri(kEsameEmatici);
+    q.contesto = &contesto;
+    q.risultato = u"REFERTO ANNULLATO"_qs;
+    q.note = u"rifiuta"_qs;
+    int codice = -1;
+    EXPECT_FALSE(CreaNuovaVisitaConEsito(q, codice, db()).ok);
+    q.note = u"accetta"_qs;
+    const int dopo = Crea(q);
+    EXPECT_EQ(t.Scalare(u"SELECT T.DESCRIZ FROM VISITE V JOIN TABELLE T ON T.TABELLA = 'RISULTATI' AND T.CODICE = "
+                        "V.COD_RIS WHERE V.COD_VIS = %1"_qs.arg(dopo))
+                  .toString(),
+              u"REFERTO ANNULLATO"_qs);
+    UtenteCorrente.clear();
 }
 
 class CopiaNuovaVisita : public NuovaVisita
