@@ -501,6 +501,10 @@ public:
     // The risks chosen in a check list: after the warning when risks are listed, every ticked
     // risk becomes a row with its code alone.
     void SB_GesRischiClick();
+    // The allergies and the protective equipment chosen in their check lists, the list made
+    // again from the ticks.
+    void SB_GesAllergieClick();
+    void SB_GesProtezioniClick();
     // The first record of the visit's programme (or risks) with the codes, removed; the grid
     // is not rebuilt.
     void RimuoviEsameProgramma(int esame, int periodicita);
@@ -512,8 +516,6 @@ public:
     void AggiornaGrigliaMalattieProfessionali();
     void AggiornaGrigliaSottorecord(ListaSottorecord lista);
     QTableWidget *GrigliaSottorecord(ListaSottorecord lista) const;
-    // Whether the list has its dialog here: the add and change buttons show only then.
-    static bool HaDialogoSottorecord(ListaSottorecord lista);
 
 protected:
     // The list's dialog on the record (nuovo: being added); true when confirmed.
