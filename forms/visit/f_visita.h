@@ -186,6 +186,11 @@ public:
     // Each findings memo of the frame red when its trimmed text is not empty and differs
     // from the trimmed normal finding of its apparatus, white otherwise.
     void ControllaEsameObiettivo();
+    // The same for the memos of the new objective-exam page (MLM_CardiovascolareNew ...).
+    void ControllaEsameObiettivoNew();
+    // "Imp.default Normo" of the new page: after the question, each memo takes its body
+    // system's normal finding, painted white.
+    void I_SetDefNormoNewClick();
     // The memo line of a side combo: its hint, a blank and its text; empty without a text.
     static QString ComponiValoreMembro(const QComboBox *lista);
     // For a medical visit only: in the memo the line vecchio is removed (whole lines, never
@@ -649,6 +654,11 @@ private:
     void mostraErrore(const core::Esito &esito);
     // The page behaviours' connections, and the line each side combo last wrote.
     void collegaComportamentiPagine();
+    void collegaEsameObiettivoNuovo();
+    // The memo of the new objective-exam page of a body system; nullptr when the page has none.
+    QPlainTextEdit *MemoEsameObiettivoNuovo(int gruppo) const;
+    // Red when the memo holds other than the body system's normal finding, else white.
+    void ColoraEsameObiettivo(QPlainTextEdit *memo, int gruppo);
     void listaNormopatologiaCambiata(QComboBox *lista);
     void collegaAudiometria();
     QHash<const QComboBox *, QString> m_righeNormopatologie;

@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
 #include <QStandardPaths>
 #include <QTableWidget>
 
@@ -124,6 +126,57 @@ TEST_F(ComportamentiVisita, ObjectiveExamColoursAgainstTheNormalFindings)
     for (const Caso &c : casi)
         c.memo->setPlainText(c.testo);
     f->ControllaEsameObiettivo();
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(c.memo->palette().color(QPalette::Base), c.colore);
+    }
+}
+
+TEST_F(ComportamentiVisita, TheNewObjectiveExamPageTakesAndChecksTheNormalFindings)
+{
+    t.Esegui(u"DELETE FROM NORMOPATOLOGIE"_qs);
+    t.Esegui(u"INSERT INTO NORMOPATOLOGIE (APP_CAR, APP_RES) VALUES ('Toni validi', 'MV presente')"_qs);
+    auto f = ApriVisitaMedica();
+    const auto memo = [&](const char16_t *nome) {
+        auto *m = f->ui.TS_EsameObiettivoNew->findChild<QPlainTextEdit *>(QString::fromUtf16(nome));
+        EXPECT_NE(m, nullptr) << QString::fromUtf16(nome).toStdString();
+        return m;
+    };
+    QPlainTextEdit *cardio = memo(u"MLM_CardiovascolareNew");
+    QPlainTextEdit *respiro = memo(u"MLM_RespiratorioNew");
+    QPlainTextEdit *altro = memo(u"MLM_AltroNew");
+    ASSERT_TRUE(cardio && respiro && altro);
+
+    // Declined, nothing changes; confirmed, every memo takes its normal finding, white.
+    altro->setPlainText(u"Obeso"_qs);
+    messaggi.ImpostaRisposta(core::mbNo);
+    f->findChild<QToolButton *>(u"I_SetDefNormoNew"_qs)->click();
+    EXPECT_EQ(altro->toPlainText(), u"Obeso"_qs);
+    messaggi.ImpostaRisposta(core::mbSi);
+    f->findChild<QToolButton *>(u"I_SetDefNormoNew"_qs)->click();
+    EXPECT_EQ(messaggi.Testi().value(1), u"Continuando verranno impostate le descrizione di default della "
+                                         u"Normopatologie.\r\nSei sicuro di voler continuare?"_qs);
+    EXPECT_EQ(cardio->toPlainText(), u"Toni validi"_qs);
+    EXPECT_EQ(respiro->toPlainText(), u"MV presente"_qs);
+    EXPECT_TRUE(altro->toPlainText().isEmpty());
+
+    struct Caso {
+        const char *caso;
+        QPlainTextEdit *memo;
+        QString testo;
+        QColor colore;
+    };
+    const Caso casi[] = {
+        {"normal finding with blanks", cardio, u"  Toni validi \n"_qs, Qt::white},
+        {"another finding", respiro, u"Sibili"_qs, Qt::red},
+        {"no normal finding", altro, u"Nulla"_qs, Qt::red},
+    };
+    for (const Caso &c : casi)
+        c.memo->setPlainText(c.testo);
+    // Leaving a memo checks the page.
+    auto *uscito = qobject_cast<core::TML_Memo *>(cardio);
+    ASSERT_NE(uscito, nullptr);
+    emit uscito->Uscita();
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
         EXPECT_EQ(c.memo->palette().color(QPalette::Base), c.colore);
