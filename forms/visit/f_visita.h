@@ -657,6 +657,8 @@ private:
     void collegaEsameObiettivoNuovo();
     // The memo of the new objective-exam page of a body system; nullptr when the page has none.
     QPlainTextEdit *MemoEsameObiettivoNuovo(int gruppo) const;
+    // The practice's normal finding of the body system; empty when none is stored.
+    QString RepertoNormale(int gruppo) const;
     // Red when the memo holds other than the body system's normal finding, else white.
     void ColoraEsameObiettivo(QPlainTextEdit *memo, int gruppo);
     void listaNormopatologiaCambiata(QComboBox *lista);

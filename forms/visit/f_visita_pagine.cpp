@@ -239,13 +239,17 @@ void TF_Visita::ControllaEsameObiettivo()
         ColoraEsameObiettivo(ui.FR_Normopatologie->Memo(g), g);
 }
 
+QString TF_Visita::RepertoNormale(int gruppo) const
+{
+    if (!m_normopatologie || m_normopatologie->Conta() == 0)
+        return {};
+    return PredefinitoNormopatologia(*m_normopatologie->Elemento(0), gruppo);
+}
+
 void TF_Visita::ColoraEsameObiettivo(QPlainTextEdit *memo, int gruppo)
 {
-    const records::TR_Normopatologie vuoto(core::tstrNessuno, m_db);
-    const records::TR_Normopatologie &normali =
-        m_normopatologie && m_normopatologie->Conta() > 0 ? *m_normopatologie->Elemento(0) : vuoto;
     const QString testo = memo->toPlainText().trimmed();
-    const bool diverso = !testo.isEmpty() && testo != PredefinitoNormopatologia(normali, gruppo).trimmed();
+    const bool diverso = !testo.isEmpty() && testo != RepertoNormale(gruppo).trimmed();
     ColoraMemo(memo, diverso ? QColor(Qt::red) : QColor(Qt::white));
 }
 
@@ -253,8 +257,8 @@ void TF_Visita::ColoraEsameObiettivo(QPlainTextEdit *memo, int gruppo)
 
 QPlainTextEdit *TF_Visita::MemoEsameObiettivoNuovo(int gruppo) const
 {
-    return ui.TS_EsameObiettivoNew->findChild<QPlainTextEdit *>(
-        QString::fromUtf16(GruppiNormopatologie()[gruppo].memo) + u"New"_qs);
+    return ui.TS_EsameObiettivoNew->findChild<QPlainTextEdit *>(QString::fromUtf16(GruppiNormopatologie()[gruppo].memo)
+                                                                + u"New"_qs);
 }
 
 void TF_Visita::ControllaEsameObiettivoNew()
@@ -271,12 +275,9 @@ void TF_Visita::I_SetDefNormoNewClick()
                               {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
         != core::mbSi)
         return;
-    const records::TR_Normopatologie vuoto(core::tstrNessuno, m_db);
-    const records::TR_Normopatologie &normali =
-        m_normopatologie && m_normopatologie->Conta() > 0 ? *m_normopatologie->Elemento(0) : vuoto;
     for (int g = 0; g < int(GruppiNormopatologie().size()); ++g)
         if (QPlainTextEdit *memo = MemoEsameObiettivoNuovo(g)) {
-            memo->setPlainText(PredefinitoNormopatologia(normali, g));
+            memo->setPlainText(RepertoNormale(g));
             ColoraMemo(memo, Qt::white);
         }
 }
