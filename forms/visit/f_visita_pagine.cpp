@@ -8,6 +8,7 @@
 #include "core/base/orologio.h"
 #include "core/codes/tipitabella.h"
 #include "core/services/questionari.h"
+#include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
@@ -513,8 +514,21 @@ void TF_Visita::I_SetDefVestibolareClick()
 
 // ---------------------------------------------------------------- connections
 
+namespace {
+
+// The whole-number fields of the medical page and the Merluzzi classes: digits only.
+constexpr const char16_t *CampiNumeroIntero[] = {
+    u"MLE_Peso", u"MLE_Altezza", u"MLE_PrMax",      u"MLE_PrMin",
+    u"MLE_Freq", u"MLE_GGIdo",   u"MLE_MerluzziDx", u"MLE_MerluzziSx",
+};
+
+} // namespace
+
 void TF_Visita::collegaComportamentiPagine()
 {
+    for (const char16_t *nome : CampiNumeroIntero)
+        if (auto *e = findChild<QLineEdit *>(QString::fromUtf16(nome)))
+            core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroIntero);
     TFR_Normopatologie *n = ui.FR_Normopatologie;
     for (QComboBox *lista :
          {static_cast<QComboBox *>(n->MLCB_Sindrome_Tunnel_Carpale), static_cast<QComboBox *>(n->MLCB_Meniscectomia),

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QStandardPaths>
@@ -180,6 +181,20 @@ TEST_F(ComportamentiVisita, TheNewObjectiveExamPageTakesAndChecksTheNormalFindin
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
         EXPECT_EQ(c.memo->palette().color(QPalette::Base), c.colore);
+    }
+}
+
+TEST_F(ComportamentiVisita, WholeNumberFieldsTakeDigitsOnly)
+{
+    auto f = ApriVisitaMedica();
+    for (const char *nome : {"MLE_Peso", "MLE_Altezza", "MLE_PrMax", "MLE_PrMin", "MLE_Freq", "MLE_GGIdo",
+                             "MLE_MerluzziDx", "MLE_MerluzziSx"}) {
+        SCOPED_TRACE(nome);
+        auto *e = f->findChild<QLineEdit *>(QString::fromLatin1(nome));
+        ASSERT_NE(e, nullptr);
+        e->clear();
+        QTest::keyClicks(e, u"7a,5-0"_qs);
+        EXPECT_EQ(e->text(), u"750"_qs);
     }
 }
 
