@@ -227,6 +227,9 @@ public:
     // A click on a symptom grid's cell: "X" toggles; a frequency cell clears the row's other
     // frequency cells; header cells and the locked side cells do not change.
     void ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna);
+    // A click on the drug test's "negativo" or "positivo" cell toggles its "X"; the other
+    // cells do not change.
+    void ClickCellaTestDroghe(int riga, int colonna);
     // The default buttons.
     void I_SetDefAuditClick();
     void I_SetDefAuditClinicoClick();

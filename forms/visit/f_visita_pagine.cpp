@@ -466,6 +466,14 @@ void TF_Visita::ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna)
     cella->setText(kSegno);
 }
 
+void TF_Visita::ClickCellaTestDroghe(int riga, int colonna)
+{
+    // Only the "negativo" and "positivo" cells take a mark.
+    QTableWidgetItem *cella = colonna == 3 || colonna == 5 ? ui.ASG_SostanzeTestDroghe->item(riga, colonna) : nullptr;
+    if (cella)
+        cella->setText(cella->text().isEmpty() ? u"X"_qs : QString());
+}
+
 // ---------------------------------------------------------------- default buttons
 
 void TF_Visita::I_SetDefAuditClick()
@@ -541,6 +549,7 @@ void TF_Visita::collegaComportamentiPagine()
         connect(memo, &core::TML_Memo::Uscita, this, &TF_Visita::ControllaEsameObiettivo);
     for (QTableWidget *g : {ui.ASG_SintomiAstenopici, ui.ASG_SinMusSch})
         connect(g, &QTableWidget::cellClicked, this, [this, g](int r, int c) { ClickCellaSintomi(g, r, c); });
+    connect(ui.ASG_SostanzeTestDroghe, &QTableWidget::cellClicked, this, &TF_Visita::ClickCellaTestDroghe);
     // The side cells without a side, in the grid's fixed colour.
     for (int r = 5; r <= 8; ++r)
         for (int c = 1; c <= 2; ++c) {

@@ -198,6 +198,34 @@ TEST_F(ComportamentiVisita, WholeNumberFieldsTakeDigitsOnly)
     }
 }
 
+TEST_F(ComportamentiVisita, TheDrugTestCellsToggleTheirMark)
+{
+    auto v = Visita(NuovaVisita(105));
+    auto f = Apri(*v);
+    QTableWidget *g = f->ui.ASG_SostanzeTestDroghe;
+    struct Caso {
+        const char *caso;
+        int colonna;
+        QStringList dopo; // the cell's text after each of two clicks
+    };
+    const Caso casi[] = {
+        {"negative", 3, {u"X"_qs, QString()}},
+        {"positive", 5, {u"X"_qs, QString()}},
+        {"the substance's name", 1, {u"Oppiacei/Morfina"_qs, u"Oppiacei/Morfina"_qs}},
+        {"the caption", 4, {u"positivo"_qs, u"positivo"_qs}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        for (const QString &atteso : c.dopo) {
+            emit g->cellClicked(1, c.colonna);
+            EXPECT_EQ(g->item(1, c.colonna)->text(), atteso);
+        }
+        EXPECT_FALSE(g->item(1, c.colonna)->flags() & Qt::ItemIsEditable);
+    }
+    EXPECT_TRUE(g->item(1, 3)->font().bold());
+    EXPECT_EQ(g->item(1, 2)->background().color(), QColor(0xF1, 0xF5, 0xFA));
+}
+
 TEST_F(ComportamentiVisita, GridsAreRebuiltFromTheLists)
 {
     t.Esegui(
