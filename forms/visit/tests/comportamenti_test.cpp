@@ -226,6 +226,27 @@ TEST_F(ComportamentiVisita, TheDrugTestCellsToggleTheirMark)
     EXPECT_EQ(g->item(1, 2)->background().color(), QColor(0xF1, 0xF5, 0xFA));
 }
 
+TEST_F(ComportamentiVisita, AFindingsBoxWritesItsLineIntoItsBodySystemsMemo)
+{
+    auto f = ApriVisitaMedica();
+    TFR_Normopatologie *n = f->ui.FR_Normopatologie;
+    const auto condizioni = CondizioniNormopatologie();
+    int i = 0;
+    while (i < int(condizioni.size()) && condizioni[i].Lato())
+        ++i;
+    ASSERT_LT(i, int(condizioni.size()));
+    auto *casella = qobject_cast<QCheckBox *>(n->Condizione(i));
+    core::TML_Memo *memo = n->Memo(condizioni[i].gruppo);
+    ASSERT_TRUE(casella && memo);
+    const QString riga = casella->toolTip();
+    ASSERT_FALSE(riga.isEmpty());
+    memo->setPlainText(u"Nulla di rilevante"_qs);
+    casella->click();
+    EXPECT_EQ(memo->toPlainText(), u"Nulla di rilevante\n"_qs + riga);
+    casella->click();
+    EXPECT_EQ(memo->toPlainText(), u"Nulla di rilevante"_qs);
+}
+
 TEST_F(ComportamentiVisita, GridsAreRebuiltFromTheLists)
 {
     t.Esegui(
