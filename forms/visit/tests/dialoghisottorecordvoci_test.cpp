@@ -5,6 +5,7 @@
 #include "forms/visit/dialoghisottorecordvoci.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "forms/visit/tests/vocisottorecord.h"
+#include "records/settings/personalizzazioni.h"
 #include "records/employee_visit/vis_allergie.h"
 #include "records/employee_visit/vis_infortuni.h"
 #include "records/employee_visit/vis_sottorecord.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 
 using namespace vorkan;
 using namespace vorkan::forms;
@@ -183,6 +185,14 @@ TEST_F(DialoghiVoci, ACarcinogenExposureShowsTheCasAndConfirmsOnEnter)
         EXPECT_FALSE(ApriCancerogenoVisita(r));
     }
     EXPECT_EQ(r.GetCOD_SOS(), 2);
+
+    // A substance is added only off the portable copy.
+    for (const bool portatile : {false, true}) {
+        records::PersonalizzazioniCorrenti->SetOFFLINE(portatile);
+        records::TR_Vis_Cancerogeni nuova(core::tstrInsert, db());
+        TF_VisitaCancerogeni dialogo(nuova);
+        EXPECT_EQ(dialogo.SB_AddSostanza->isVisibleTo(&dialogo), !portatile) << portatile;
+    }
 }
 
 // The codes of a visit list's records, each with its state and visit.
