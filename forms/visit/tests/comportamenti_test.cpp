@@ -14,9 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QToolButton>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QToolButton>
 
 using namespace vorkan;
 using namespace vorkan::forms;
@@ -155,8 +155,9 @@ TEST_F(ComportamentiVisita, TheNewObjectiveExamPageTakesAndChecksTheNormalFindin
     EXPECT_EQ(altro->toPlainText(), u"Obeso"_qs);
     messaggi.ImpostaRisposta(core::mbSi);
     f->findChild<QToolButton *>(u"I_SetDefNormoNew"_qs)->click();
-    EXPECT_EQ(messaggi.Testi().value(1), u"Continuando verranno impostate le descrizione di default della "
-                                         u"Normopatologie.\r\nSei sicuro di voler continuare?"_qs);
+    EXPECT_EQ(messaggi.Testi().value(1),
+              u"Continuando verranno impostate le descrizione di default della "
+              u"Normopatologie.\r\nSei sicuro di voler continuare?"_qs);
     EXPECT_EQ(cardio->toPlainText(), u"Toni validi"_qs);
     EXPECT_EQ(respiro->toPlainText(), u"MV presente"_qs);
     EXPECT_TRUE(altro->toPlainText().isEmpty());

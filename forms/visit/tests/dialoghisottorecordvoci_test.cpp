@@ -5,10 +5,10 @@
 #include "forms/visit/dialoghisottorecordvoci.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "forms/visit/tests/vocisottorecord.h"
-#include "records/settings/personalizzazioni.h"
 #include "records/employee_visit/vis_allergie.h"
 #include "records/employee_visit/vis_infortuni.h"
 #include "records/employee_visit/vis_sottorecord.h"
+#include "records/settings/personalizzazioni.h"
 
 #include <QComboBox>
 #include <QLabel>
