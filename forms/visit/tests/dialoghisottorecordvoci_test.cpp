@@ -1,5 +1,6 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "core/ui/tests/guidaseleziona.h"
 #include "forms/registry/tests/sudialogo.h"
 #include "forms/visit/dialoghisottorecordmultipli.h"
 #include "forms/visit/dialoghisottorecordvoci.h"
@@ -172,7 +173,7 @@ TEST_F(DialoghiVoci, ACarcinogenExposureShowsTheCasAndConfirmsOnEnter)
     r.SetVAL_TEM(8);
     TF_VisitaCancerogeni d(r);
     ASSERT_TRUE(d.Carica());
-    EXPECT_EQ(d.MLCB_Sostanza->currentText(), u"Formaldeide"_qs);
+    EXPECT_EQ(d.MLCB_Sostanza->currentText(), u"FORMALDEIDE"_qs);
     EXPECT_EQ(d.L_CAS->text(), u"CAS: 50-00-0"_qs);
     EXPECT_EQ(d.MLCB_Tipo->currentData().toInt(), 2);
     EXPECT_EQ(d.MLE_ValoreTempo->text(), u"8"_qs);
@@ -185,6 +186,24 @@ TEST_F(DialoghiVoci, ACarcinogenExposureShowsTheCasAndConfirmsOnEnter)
         EXPECT_FALSE(ApriCancerogenoVisita(r));
     }
     EXPECT_EQ(r.GetCOD_SOS(), 2);
+
+    // The search picks a substance by part of its name and shows its CAS.
+    {
+        const auto timer = test::SulDialogo<TF_VisitaCancerogeni>([](TF_VisitaCancerogeni &d) {
+            const auto ricerca = test::SulDialogo<core::TF_Seleziona>([](core::TF_Seleziona &s) {
+                s.ui.MLE_Descrizione->setText(u"ENZ"_qs);
+                ASSERT_EQ(test::TestiElenco(s.ui.LB_Elenco), QStringList{u"BENZENE"_qs});
+                s.ui.LB_Elenco->setCurrentRow(0);
+                test::Conferma(s);
+            });
+            d.SB_RicercaSostanza->click();
+            EXPECT_EQ(d.MLCB_Sostanza->currentText(), u"BENZENE"_qs);
+            EXPECT_EQ(d.L_CAS->text(), u"CAS: 71-43-2"_qs);
+            d.I_Conferma->click();
+        });
+        ASSERT_TRUE(ApriCancerogenoVisita(r));
+    }
+    EXPECT_EQ(r.GetCOD_SOS(), 1);
 
     // A substance is added only off the portable copy.
     for (const bool portatile : {false, true}) {

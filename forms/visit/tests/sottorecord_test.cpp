@@ -345,7 +345,7 @@ TEST_F(SottorecordVisita, TheExposureListsAddAndChangeThroughTheirDialogs)
         {"carcinogen", Lista::Cancerogeni, u"SB_AddCancerogeno"_qs, u"SB_EditCancerogeno"_qs,
          {{u"MLCB_Sostanza"_qs, 1}, {u"MLE_ValoreEsposizione"_qs, u"3"_qs}},
          {{u"MLCB_Tipo"_qs, 1}, {u"MLCB_UnitaMisuraTempo"_qs, 1}, {u"MLE_ValoreTempo"_qs, u"4"_qs}},
-         u"Benzene,71-43-2,,,3,,"_qs, u"Benzene,71-43-2,Sostanza,,3,ore/giorno,4"_qs},
+         u"BENZENE,71-43-2,,,3,,"_qs, u"BENZENE,71-43-2,Sostanza,,3,ore/giorno,4"_qs},
         {"allergy", Lista::Allergie, u"SB_AddAllergia"_qs, u"SB_EditAllergia"_qs,
          {{u"MLCB_Allergia"_qs, 1}, {u"MLE_Note"_qs, u"forte"_qs}}, {{u"MLE_Note"_qs, u"lieve"_qs}},
          u"Nichel,forte"_qs, u"Nichel,lieve"_qs},
