@@ -214,6 +214,30 @@ TEST_F(DialoghiVoci, ACarcinogenExposureShowsTheCasAndConfirmsOnEnter)
     }
 }
 
+TEST_F(DialoghiVoci, AltCConfirmsAndAltACancelsTheCarcinogenDialog)
+{
+    // Its buttons carry no accelerator: the keys of its fields do the work.
+    struct Caso {
+        const char *caso;
+        Qt::Key tasto;
+        bool confermato;
+    };
+    const Caso casi[] = {{"Alt+C", Qt::Key_C, true}, {"Alt+A", Qt::Key_A, false}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        records::TR_Vis_Cancerogeni esposizione(core::tstrInsert, db());
+        {
+            const auto timer = test::SulDialogo<TF_VisitaCancerogeni>([&](TF_VisitaCancerogeni &d) {
+                Scegli(d.MLCB_Sostanza, 1);
+                QTest::keyClick(d.MLE_ValoreEsposizione, c.tasto, Qt::AltModifier);
+                EXPECT_FALSE(d.isVisible());
+            });
+            EXPECT_EQ(ApriCancerogenoVisita(esposizione), c.confermato);
+        }
+        EXPECT_EQ(esposizione.GetCOD_SOS(), c.confermato ? 1 : 0);
+    }
+}
+
 // The codes of a visit list's records, each with its state and visit.
 template<class L, class F> QStringList Righe(L &lista, F codice)
 {
