@@ -1,4 +1,5 @@
 #include "forms/visit/dialoghisottorecord.h"
+#include "forms/visit/dialoghisottorecord_righe.h"
 
 #include "core/base/notificatore.h"
 #include "core/filters/filtri_tabelle_e_altri.h"
@@ -25,60 +26,7 @@
 
 namespace vorkan::forms {
 
-namespace {
-
-// A dialog's labelled rows, then its buttons.
-class RigheDialogo
-{
-public:
-    explicit RigheDialogo(DialogoConferma *d)
-        : m_dialogo(d)
-        , m_griglia(new QGridLayout)
-    { }
-    void Riga(const QString &etichetta, QWidget *campo)
-    {
-        const int r = m_griglia->rowCount();
-        auto *l = new QLabel(etichetta, m_dialogo);
-        l->setBuddy(campo);
-        m_griglia->addWidget(l, r, 0);
-        m_griglia->addWidget(campo, r, 1);
-        m_etichette.insert(campo, l);
-    }
-    void Nota(const QString &testo)
-    {
-        auto *l = new QLabel(testo, m_dialogo);
-        l->setWordWrap(true);
-        m_griglia->addWidget(l, m_griglia->rowCount(), 0, 1, 2);
-    }
-    void Chiudi(QWidget *pulsanti)
-    {
-        auto *v = new QVBoxLayout(m_dialogo);
-        v->addLayout(m_griglia);
-        v->addStretch(1);
-        v->addWidget(pulsanti);
-    }
-    // A control shown or hidden with its label.
-    void Mostra(QWidget *campo, bool visibile) const
-    {
-        campo->setVisible(visibile);
-        if (QLabel *l = m_etichette.value(campo))
-            l->setVisible(visibile);
-    }
-
-private:
-    DialogoConferma *m_dialogo;
-    QGridLayout *m_griglia;
-    QHash<QWidget *, QLabel *> m_etichette;
-};
-
-core::TML_Edit *CampoCifre(QWidget *parent, const QString &nome, int cifre)
-{
-    core::TML_Edit *e = CreaCampo(parent, nome, cifre);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(u"\\d{0,%1}"_qs.arg(cifre)), e));
-    return e;
-}
-
-} // namespace
+using namespace dialoghisottorecord;
 
 // ---------------------------------------------------------------- risks
 

@@ -186,6 +186,11 @@ public:
     // Each findings memo of the frame red when its trimmed text is not empty and differs
     // from the trimmed normal finding of its apparatus, white otherwise.
     void ControllaEsameObiettivo();
+    // The same for the memos of the new objective-exam page (MLM_CardiovascolareNew ...).
+    void ControllaEsameObiettivoNew();
+    // "Imp.default Normo" of the new page: after the question, each memo takes its body
+    // system's normal finding, painted white.
+    void I_SetDefNormoNewClick();
     // The memo line of a side combo: its hint, a blank and its text; empty without a text.
     static QString ComponiValoreMembro(const QComboBox *lista);
     // For a medical visit only: in the memo the line vecchio is removed (whole lines, never
@@ -222,6 +227,9 @@ public:
     // A click on a symptom grid's cell: "X" toggles; a frequency cell clears the row's other
     // frequency cells; header cells and the locked side cells do not change.
     void ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna);
+    // A click on the drug test's "negativo" or "positivo" cell toggles its "X"; the other
+    // cells do not change.
+    void ClickCellaTestDroghe(int riga, int colonna);
     // The default buttons.
     void I_SetDefAuditClick();
     void I_SetDefAuditClinicoClick();
@@ -505,6 +513,10 @@ public:
     // The risks chosen in a check list: after the warning when risks are listed, every ticked
     // risk becomes a row with its code alone.
     void SB_GesRischiClick();
+    // The allergies and the protective equipment chosen in their check lists, the list made
+    // again from the ticks.
+    void SB_GesAllergieClick();
+    void SB_GesProtezioniClick();
     // The first record of the visit's programme (or risks) with the codes, removed; the grid
     // is not rebuilt.
     void RimuoviEsameProgramma(int esame, int periodicita);
@@ -516,8 +528,6 @@ public:
     void AggiornaGrigliaMalattieProfessionali();
     void AggiornaGrigliaSottorecord(ListaSottorecord lista);
     QTableWidget *GrigliaSottorecord(ListaSottorecord lista) const;
-    // Whether the list has its dialog here: the add and change buttons show only then.
-    static bool HaDialogoSottorecord(ListaSottorecord lista);
 
 protected:
     // The list's dialog on the record (nuovo: being added); true when confirmed.
@@ -665,6 +675,13 @@ private:
     void mostraErrore(const core::Esito &esito);
     // The page behaviours' connections, and the line each side combo last wrote.
     void collegaComportamentiPagine();
+    void collegaEsameObiettivoNuovo();
+    // The memo of the new objective-exam page of a body system; nullptr when the page has none.
+    QPlainTextEdit *MemoEsameObiettivoNuovo(int gruppo) const;
+    // The practice's normal finding of the body system; empty when none is stored.
+    QString RepertoNormale(int gruppo) const;
+    // Red when the memo holds other than the body system's normal finding, else white.
+    void ColoraEsameObiettivo(QPlainTextEdit *memo, int gruppo);
     void listaNormopatologiaCambiata(QComboBox *lista);
     void collegaAudiometria();
     QHash<const QComboBox *, QString> m_righeNormopatologie;

@@ -7,6 +7,8 @@
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
 
+#include <QColor>
+#include <QFont>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -177,15 +179,21 @@ void TF_Visita::riempiSostanzeTestDroghe()
     const bool buprenorfina = Impostazioni().GetBUPRENORFINA();
     g->setRowCount(int(std::size(kSostanze)) + (buprenorfina ? 1 : 0));
     const auto riga = [g](int r, const QString &codice, const QString &nome) {
-        CellaFissa(g, r, 0, codice);
-        CellaFissa(g, r, 1, nome);
-        CellaFissa(g, r, 2, u"negativo"_qs);
-        CellaFissa(g, r, 4, u"positivo"_qs);
+        const std::pair<int, QString> testi[] = {{0, codice}, {1, nome}, {2, u"negativo"_qs}, {4, u"positivo"_qs}};
+        for (const auto &[c, testo] : testi) {
+            CellaFissa(g, r, c, testo);
+            g->item(r, c)->setBackground(QColor(0xF1, 0xF5, 0xFA));
+        }
+        // The "X" marks, set by a click (TF_Visita::ClickCellaTestDroghe).
         for (int c : {3, 5}) {
-            auto *spunta = new QTableWidgetItem;
-            spunta->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-            spunta->setCheckState(Qt::Unchecked);
-            g->setItem(r, c, spunta);
+            auto *segno = new QTableWidgetItem;
+            segno->setFlags(Qt::ItemIsEnabled);
+            segno->setTextAlignment(Qt::AlignCenter);
+            QFont f = segno->font();
+            f.setBold(true);
+            f.setPointSize(9);
+            segno->setFont(f);
+            g->setItem(r, c, segno);
         }
     };
     for (int r = 0; r < int(std::size(kSostanze)); ++r)

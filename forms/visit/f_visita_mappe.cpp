@@ -38,16 +38,17 @@ using F = core::FlagEsame;
 constexpr const char16_t *kColonneSostanze[] = {u"T_MDMA", u"T_OPI", u"T_MTD", u"T_MET",
                                                 u"T_AMP",  u"T_COC", u"T_THC", u"T_BUP"};
 
+// The drug test's marks: "X" in a cell, or nothing.
 bool Spuntata(const QTableWidget *g, int riga, int colonna)
 {
     const QTableWidgetItem *i = g->item(riga, colonna);
-    return i && (i->checkState() == Qt::Checked || i->text() == u"X"_qs);
+    return i && i->text() == u"X"_qs;
 }
 
 void Spunta(QTableWidget *g, int riga, int colonna, bool si)
 {
     if (QTableWidgetItem *i = g->item(riga, colonna))
-        i->setCheckState(si ? Qt::Checked : Qt::Unchecked);
+        i->setText(si ? u"X"_qs : QString());
 }
 
 // The symptom grids' marks: "X" in a cell, or nothing.

@@ -4,10 +4,13 @@
 #include "core/base/date.h"
 #include "core/base/imc.h"
 #include "core/base/interruttori.h"
+#include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/codes/tipitabella.h"
 #include "core/services/questionari.h"
+#include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
+#include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/registro.h"
 #include "records/company/normopatologie.h"
@@ -17,10 +20,12 @@
 #include "records/settings/personalizzazioni.h"
 #include "services/modellogriglia.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QToolButton>
@@ -231,16 +236,73 @@ void TF_Visita::AggiornaMotivazioneSmettere()
 
 void TF_Visita::ControllaEsameObiettivo()
 {
-    const records::TR_Normopatologie vuoto(core::tstrNessuno, m_db);
-    const records::TR_Normopatologie &normali = m_normopatologie && m_normopatologie->Conta() > 0
-        ? *m_normopatologie->Elemento(0)
-        : vuoto;
-    for (int g = 0; g < int(GruppiNormopatologie().size()); ++g) {
-        core::TML_Memo *memo = ui.FR_Normopatologie->Memo(g);
-        const QString testo = memo->toPlainText().trimmed();
-        const bool diverso = !testo.isEmpty() && testo != PredefinitoNormopatologia(normali, g).trimmed();
-        ColoraMemo(memo, diverso ? QColor(Qt::red) : QColor(Qt::white));
-    }
+    for (int g = 0; g < int(GruppiNormopatologie().size()); ++g)
+        ColoraEsameObiettivo(ui.FR_Normopatologie->Memo(g), g);
+}
+
+QString TF_Visita::RepertoNormale(int gruppo) const
+{
+    if (!m_normopatologie || m_normopatologie->Conta() == 0)
+        return {};
+    return PredefinitoNormopatologia(*m_normopatologie->Elemento(0), gruppo);
+}
+
+void TF_Visita::ColoraEsameObiettivo(QPlainTextEdit *memo, int gruppo)
+{
+    const QString testo = memo->toPlainText().trimmed();
+    const bool diverso = !testo.isEmpty() && testo != RepertoNormale(gruppo).trimmed();
+    ColoraMemo(memo, diverso ? QColor(Qt::red) : QColor(Qt::white));
+}
+
+// ---------------------------------------------------------------- the new objective-exam page
+
+QPlainTextEdit *TF_Visita::MemoEsameObiettivoNuovo(int gruppo) const
+{
+    return ui.TS_EsameObiettivoNew->findChild<QPlainTextEdit *>(QString::fromUtf16(GruppiNormopatologie()[gruppo].memo)
+                                                                + u"New"_qs);
+}
+
+void TF_Visita::ControllaEsameObiettivoNew()
+{
+    for (int g = 0; g < int(GruppiNormopatologie().size()); ++g)
+        if (QPlainTextEdit *memo = MemoEsameObiettivoNuovo(g))
+            ColoraEsameObiettivo(memo, g);
+}
+
+void TF_Visita::I_SetDefNormoNewClick()
+{
+    if (core::MostraMessaggio(u"Continuando verranno impostate le descrizione di default della Normopatologie.\r\n"
+                              u"Sei sicuro di voler continuare?"_qs,
+                              {core::mbNo, core::mbSi}, core::TipoMessaggio::Domanda)
+        != core::mbSi)
+        return;
+    for (int g = 0; g < int(GruppiNormopatologie().size()); ++g)
+        if (QPlainTextEdit *memo = MemoEsameObiettivoNuovo(g)) {
+            memo->setPlainText(RepertoNormale(g));
+            ColoraMemo(memo, Qt::white);
+        }
+}
+
+void TF_Visita::collegaEsameObiettivoNuovo()
+{
+    QWidget *pagina = ui.TS_EsameObiettivoNew;
+    QToolButton *b = costruzionevisita::Pulsante(pagina, u"I_SetDefNormoNew"_qs, u"Imp.default Normo"_qs);
+    b->setToolTip(u"Imposta le voci di default delle normopatologie"_qs);
+    auto *etichetta = new QLabel(u"<a href=\"#\">Imposta le voci di default delle normopatologie</a>"_qs, pagina);
+    etichetta->setObjectName(u"L_SetDefNormoNew"_qs);
+    connect(b, &QToolButton::clicked, this, &TF_Visita::I_SetDefNormoNewClick);
+    connect(etichetta, &QLabel::linkActivated, this, &TF_Visita::I_SetDefNormoNewClick);
+    auto *riga = new QHBoxLayout;
+    riga->addWidget(b);
+    riga->addWidget(etichetta);
+    riga->addStretch(1);
+    auto *l = qobject_cast<QBoxLayout *>(pagina->layout());
+    if (!l)
+        l = new QVBoxLayout(pagina);
+    l->insertLayout(0, riga);
+    for (int g = 0; g < int(GruppiNormopatologie().size()); ++g)
+        if (auto *memo = qobject_cast<core::TML_Memo *>(MemoEsameObiettivoNuovo(g)))
+            connect(memo, &core::TML_Memo::Uscita, this, &TF_Visita::ControllaEsameObiettivoNew);
 }
 
 QString TF_Visita::ComponiValoreMembro(const QComboBox *lista)
@@ -404,6 +466,14 @@ void TF_Visita::ClickCellaSintomi(QTableWidget *griglia, int riga, int colonna)
     cella->setText(kSegno);
 }
 
+void TF_Visita::ClickCellaTestDroghe(int riga, int colonna)
+{
+    // Only the "negativo" and "positivo" cells take a mark.
+    QTableWidgetItem *cella = colonna == 3 || colonna == 5 ? ui.ASG_SostanzeTestDroghe->item(riga, colonna) : nullptr;
+    if (cella)
+        cella->setText(cella->text().isEmpty() ? u"X"_qs : QString());
+}
+
 // ---------------------------------------------------------------- default buttons
 
 void TF_Visita::I_SetDefAuditClick()
@@ -452,8 +522,21 @@ void TF_Visita::I_SetDefVestibolareClick()
 
 // ---------------------------------------------------------------- connections
 
+namespace {
+
+// The whole-number fields of the medical page and the Merluzzi classes: digits only.
+constexpr const char16_t *CampiNumeroIntero[] = {
+    u"MLE_Peso", u"MLE_Altezza", u"MLE_PrMax",      u"MLE_PrMin",
+    u"MLE_Freq", u"MLE_GGIdo",   u"MLE_MerluzziDx", u"MLE_MerluzziSx",
+};
+
+} // namespace
+
 void TF_Visita::collegaComportamentiPagine()
 {
+    for (const char16_t *nome : CampiNumeroIntero)
+        if (auto *e = findChild<QLineEdit *>(QString::fromUtf16(nome)))
+            core::ApplicaFiltroTasti(e, core::FiltroTasti::NumeroIntero);
     TFR_Normopatologie *n = ui.FR_Normopatologie;
     for (QComboBox *lista :
          {static_cast<QComboBox *>(n->MLCB_Sindrome_Tunnel_Carpale), static_cast<QComboBox *>(n->MLCB_Meniscectomia),
@@ -466,6 +549,7 @@ void TF_Visita::collegaComportamentiPagine()
         connect(memo, &core::TML_Memo::Uscita, this, &TF_Visita::ControllaEsameObiettivo);
     for (QTableWidget *g : {ui.ASG_SintomiAstenopici, ui.ASG_SinMusSch})
         connect(g, &QTableWidget::cellClicked, this, [this, g](int r, int c) { ClickCellaSintomi(g, r, c); });
+    connect(ui.ASG_SostanzeTestDroghe, &QTableWidget::cellClicked, this, &TF_Visita::ClickCellaTestDroghe);
     // The side cells without a side, in the grid's fixed colour.
     for (int r = 5; r <= 8; ++r)
         for (int c = 1; c <= 2; ++c) {
@@ -478,6 +562,7 @@ void TF_Visita::collegaComportamentiPagine()
     connect(ui.I_SetDefAuditClinico, &QToolButton::clicked, this, &TF_Visita::I_SetDefAuditClinicoClick);
     connect(ui.I_SetDefVestibolare, &QToolButton::clicked, this, &TF_Visita::I_SetDefVestibolareClick);
     collegaAudiometria();
+    collegaEsameObiettivoNuovo();
 
     // The paired boxes, by the page and the name they carry.
     for (QCheckBox *b : findChildren<QCheckBox *>()) {

@@ -6,6 +6,8 @@
 #include "forms/registry/f_prgsrvsan.h"
 #include "forms/registry/f_visitarischi.h"
 #include "forms/visit/dialoghisottorecord.h"
+#include "forms/visit/dialoghisottorecordmultipli.h"
+#include "forms/visit/dialoghisottorecordvoci.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "records/employee_visit/vis_allergie.h"
@@ -194,7 +196,7 @@ void TF_Visita::creaListeSottorecord()
         }
         l->insertWidget(indice, *n.griglia, 1);
     }
-    // Above each grid its buttons; the add and change ones only where the list has its dialog.
+    // Above each grid its buttons.
     for (const VoceSottorecord &v : kVociSottorecord) {
         auto *g = findChild<QTableWidget *>(TestoSottorecord(v.griglia));
         int indice = -1;
@@ -203,7 +205,6 @@ void TF_Visita::creaListeSottorecord()
             continue;
         QWidget *pagina = g->parentWidget();
         auto *riga = new QHBoxLayout;
-        const bool conDialogo = HaDialogoSottorecord(v.lista);
         const std::pair<const char16_t *, QString> pulsanti[] = {{v.aggiungi, u"Nuovo"_qs},
                                                                  {v.modifica, u"Modifica"_qs},
                                                                  {v.cancella, u"Cancella"_qs},
@@ -214,25 +215,23 @@ void TF_Visita::creaListeSottorecord()
             QToolButton *b = Pulsante(pagina, TestoSottorecord(nome), testo);
             riga->addWidget(b);
             const Lista lista = v.lista;
-            if (nome == v.aggiungi) {
-                b->setVisible(conDialogo);
+            if (nome == v.aggiungi)
                 connect(b, &QToolButton::clicked, this, [this, lista] { AggiungiSottorecordClick(lista); });
-            } else if (nome == v.modifica) {
-                b->setVisible(conDialogo);
+            else if (nome == v.modifica)
                 connect(b, &QToolButton::clicked, this, [this, lista] { ModificaSottorecordClick(lista); });
-            } else if (nome == v.cancella) {
+            else if (nome == v.cancella)
                 connect(b, &QToolButton::clicked, this, [this, lista] { CancellaSottorecordClick(lista); });
-            } else {
-                b->setVisible(lista == Lista::Rischi);
+            else if (lista == Lista::Rischi)
                 connect(b, &QToolButton::clicked, this, &TF_Visita::SB_GesRischiClick);
-            }
+            else if (lista == Lista::Allergie)
+                connect(b, &QToolButton::clicked, this, &TF_Visita::SB_GesAllergieClick);
+            else
+                connect(b, &QToolButton::clicked, this, &TF_Visita::SB_GesProtezioniClick);
         }
         riga->addStretch();
         l->insertLayout(indice, riga);
-        if (conDialogo) {
-            const Lista lista = v.lista;
-            connect(g, &QTableWidget::cellDoubleClicked, this, [this, lista] { ModificaSottorecordClick(lista); });
-        }
+        const Lista lista = v.lista;
+        connect(g, &QTableWidget::cellDoubleClicked, this, [this, lista] { ModificaSottorecordClick(lista); });
     }
 }
 
@@ -241,25 +240,21 @@ QTableWidget *TF_Visita::GrigliaSottorecord(ListaSottorecord lista) const
     return findChild<QTableWidget *>(TestoSottorecord(VoceDi(lista).griglia));
 }
 
-bool TF_Visita::HaDialogoSottorecord(ListaSottorecord lista)
-{
-    switch (lista) {
-    case Lista::Rischi:
-    case Lista::MalattieProfessionali:
-    case Lista::LavoriPrecedenti:
-    case Lista::Infortuni:
-    case Lista::PrgSrvSan:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool TF_Visita::DialogoSottorecord(ListaSottorecord lista, core::TMyRecord &record, bool nuovo)
 {
     switch (lista) {
     case Lista::Rischi:
         return ApriRischioVisita(static_cast<records::TR_Vis_Rischio &>(record), this);
+    case Lista::Protezioni:
+        return ApriProtezioneVisita(static_cast<records::TR_Vis_Protezione &>(record), this);
+    case Lista::Cancerogeni:
+        return ApriCancerogenoVisita(static_cast<records::TR_Vis_Cancerogeni &>(record), this);
+    case Lista::Allergie:
+        return ApriAllergiaVisita(static_cast<records::TR_Vis_Allergia &>(record), this);
+    case Lista::SostanzeStupefacenti:
+        return ApriSostanzaStupefacenteVisita(static_cast<records::TR_Vis_Sostanza_Stupefacente &>(record), this);
+    case Lista::Vaccinazioni:
+        return ApriVaccinazioneVisita(static_cast<records::TR_Vis_Vaccinazione &>(record), this);
     case Lista::MalattieProfessionali:
         return ApriMalattiaProfessionaleVisita(static_cast<records::TR_Vis_Mal_Pro &>(record), this);
     case Lista::LavoriPrecedenti:
@@ -269,9 +264,8 @@ bool TF_Visita::DialogoSottorecord(ListaSottorecord lista, core::TMyRecord &reco
         return ApriInfortunioVisita(static_cast<records::TR_Vis_Infortunio &>(record), this);
     case Lista::PrgSrvSan:
         return ApriPrgSrvSanVisita(static_cast<records::TR_Vis_Prg_Srv_San &>(record), this);
-    default:
-        return false;
     }
+    return false;
 }
 
 bool TF_Visita::SceltaRischiMultipli()
@@ -305,8 +299,6 @@ template<class R, class L, class D> bool AggiungiAllaLista(L &lista, std::unique
 
 void TF_Visita::AggiungiSottorecordClick(ListaSottorecord lista)
 {
-    if (!HaDialogoSottorecord(lista))
-        return;
     const auto dialogo = [&](core::TMyRecord &r) { return DialogoSottorecord(lista, r, true); };
     core::Database *db = m_db;
     const int v = m_codiceVisita;
@@ -526,8 +518,6 @@ core::TMyRecordList &TF_Visita::ListaDi(ListaSottorecord lista)
 
 void TF_Visita::ModificaSottorecordClick(ListaSottorecord lista)
 {
-    if (!HaDialogoSottorecord(lista))
-        return;
     const QTableWidget *g = GrigliaSottorecord(lista);
     core::TMyRecord *record = g ? RecordDellaRiga(lista, g->currentRow(), true) : nullptr;
     if (!record) {
@@ -609,6 +599,18 @@ void TF_Visita::SB_GesRischiClick()
         rischi.Aggiungi(std::move(nuovo));
     }
     AggiornaGrigliaRischi();
+}
+
+void TF_Visita::SB_GesAllergieClick()
+{
+    if (ApriAllergieMultipleVisita(m_liste->Allergie(), m_codiceAzienda, m_codiceVisita, this))
+        AggiornaGrigliaAllergie();
+}
+
+void TF_Visita::SB_GesProtezioniClick()
+{
+    if (ApriProtezioniMultipleVisita(m_liste->Protezioni(), m_codiceAzienda, m_codiceVisita, this))
+        AggiornaGrigliaProtezioni();
 }
 
 // ---------------------------------------------------------------- grids

@@ -40,12 +40,11 @@ void Marca(QTableWidget *g, int riga, int colonna, bool si)
     QTableWidgetItem *cella = g->item(riga, colonna);
     if (!cella) {
         cella = new QTableWidgetItem;
-        cella->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        cella->setFlags(Qt::ItemIsEnabled);
         g->setItem(riga, colonna, cella);
     }
-    // The grid reads a mark as a tick or as the text "X": both are written as the tick.
-    cella->setText(QString());
-    cella->setCheckState(si ? Qt::Checked : Qt::Unchecked);
+    // The grid's mark is the text "X", as a click sets it.
+    cella->setText(si ? u"X"_qs : QString());
 }
 
 } // namespace

@@ -22,7 +22,7 @@ using test::InstallazioneDiProva;
 
 namespace {
 
-// The grid as the visit window lays it out: rows of substances, ticks in columns 3 and 5.
+// The grid as the visit window lays it out: rows of substances, "X" marks in columns 3 and 5.
 std::unique_ptr<QTableWidget> Griglia(int righe = 7)
 {
     auto g = std::make_unique<QTableWidget>(righe, 6);
@@ -30,8 +30,7 @@ std::unique_ptr<QTableWidget> Griglia(int righe = 7)
         g->setItem(r, 1, new QTableWidgetItem(u"Sostanza %1"_qs.arg(r)));
         for (int c : {3, 5}) {
             auto *i = new QTableWidgetItem;
-            i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-            i->setCheckState(Qt::Unchecked);
+            i->setFlags(Qt::ItemIsEnabled);
             g->setItem(r, c, i);
         }
     }
@@ -41,8 +40,8 @@ std::unique_ptr<QTableWidget> Griglia(int righe = 7)
 // "N", "P" or "-" for the row's marks.
 QString Segni(const QTableWidget &g, int riga)
 {
-    const bool n = g.item(riga, 3)->checkState() == Qt::Checked;
-    const bool p = g.item(riga, 5)->checkState() == Qt::Checked;
+    const bool n = g.item(riga, 3)->text() == u"X"_qs;
+    const bool p = g.item(riga, 5)->text() == u"X"_qs;
     return n && p ? u"NP"_qs : n ? u"N"_qs : p ? u"P"_qs : u"-"_qs;
 }
 

@@ -10,7 +10,7 @@ inline QString SegniSostanze(const QTableWidget *g)
 {
     QString s;
     for (int r = 0; r < g->rowCount(); ++r)
-        s += g->item(r, 3)->checkState() == Qt::Checked ? u'N' : g->item(r, 5)->checkState() == Qt::Checked ? u'P' : u'-';
+        s += g->item(r, 3)->text() == u"X"_qs ? u'N' : g->item(r, 5)->text() == u"X"_qs ? u'P' : u'-';
     return s;
 }
 

@@ -12,8 +12,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QToolButton>
 
 using namespace vorkan;
 using namespace vorkan::forms;
@@ -128,6 +131,121 @@ TEST_F(ComportamentiVisita, ObjectiveExamColoursAgainstTheNormalFindings)
         SCOPED_TRACE(c.caso);
         EXPECT_EQ(c.memo->palette().color(QPalette::Base), c.colore);
     }
+}
+
+TEST_F(ComportamentiVisita, TheNewObjectiveExamPageTakesAndChecksTheNormalFindings)
+{
+    t.Esegui(u"DELETE FROM NORMOPATOLOGIE"_qs);
+    t.Esegui(u"INSERT INTO NORMOPATOLOGIE (APP_CAR, APP_RES) VALUES ('Toni validi', 'MV presente')"_qs);
+    auto f = ApriVisitaMedica();
+    const auto memo = [&](const char16_t *nome) {
+        auto *m = f->ui.TS_EsameObiettivoNew->findChild<QPlainTextEdit *>(QString::fromUtf16(nome));
+        EXPECT_NE(m, nullptr) << QString::fromUtf16(nome).toStdString();
+        return m;
+    };
+    QPlainTextEdit *cardio = memo(u"MLM_CardiovascolareNew");
+    QPlainTextEdit *respiro = memo(u"MLM_RespiratorioNew");
+    QPlainTextEdit *altro = memo(u"MLM_AltroNew");
+    ASSERT_TRUE(cardio && respiro && altro);
+
+    // Declined, nothing changes; confirmed, every memo takes its normal finding, white.
+    altro->setPlainText(u"Obeso"_qs);
+    messaggi.ImpostaRisposta(core::mbNo);
+    f->findChild<QToolButton *>(u"I_SetDefNormoNew"_qs)->click();
+    EXPECT_EQ(altro->toPlainText(), u"Obeso"_qs);
+    messaggi.ImpostaRisposta(core::mbSi);
+    f->findChild<QToolButton *>(u"I_SetDefNormoNew"_qs)->click();
+    EXPECT_EQ(messaggi.Testi().value(1),
+              u"Continuando verranno impostate le descrizione di default della "
+              u"Normopatologie.\r\nSei sicuro di voler continuare?"_qs);
+    EXPECT_EQ(cardio->toPlainText(), u"Toni validi"_qs);
+    EXPECT_EQ(respiro->toPlainText(), u"MV presente"_qs);
+    EXPECT_TRUE(altro->toPlainText().isEmpty());
+
+    struct Caso {
+        const char *caso;
+        QPlainTextEdit *memo;
+        QString testo;
+        QColor colore;
+    };
+    const Caso casi[] = {
+        {"normal finding with blanks", cardio, u"  Toni validi \n"_qs, Qt::white},
+        {"another finding", respiro, u"Sibili"_qs, Qt::red},
+        {"no normal finding", altro, u"Nulla"_qs, Qt::red},
+    };
+    for (const Caso &c : casi)
+        c.memo->setPlainText(c.testo);
+    // Leaving a memo checks the page.
+    auto *uscito = qobject_cast<core::TML_Memo *>(cardio);
+    ASSERT_NE(uscito, nullptr);
+    emit uscito->Uscita();
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(c.memo->palette().color(QPalette::Base), c.colore);
+    }
+}
+
+TEST_F(ComportamentiVisita, WholeNumberFieldsTakeDigitsOnly)
+{
+    auto f = ApriVisitaMedica();
+    for (const char *nome : {"MLE_Peso", "MLE_Altezza", "MLE_PrMax", "MLE_PrMin", "MLE_Freq", "MLE_GGIdo",
+                             "MLE_MerluzziDx", "MLE_MerluzziSx"}) {
+        SCOPED_TRACE(nome);
+        auto *e = f->findChild<QLineEdit *>(QString::fromLatin1(nome));
+        ASSERT_NE(e, nullptr);
+        e->clear();
+        QTest::keyClicks(e, u"7a,5-0"_qs);
+        EXPECT_EQ(e->text(), u"750"_qs);
+    }
+}
+
+TEST_F(ComportamentiVisita, TheDrugTestCellsToggleTheirMark)
+{
+    auto v = Visita(NuovaVisita(105));
+    auto f = Apri(*v);
+    QTableWidget *g = f->ui.ASG_SostanzeTestDroghe;
+    struct Caso {
+        const char *caso;
+        int colonna;
+        QStringList dopo; // the cell's text after each of two clicks
+    };
+    const Caso casi[] = {
+        {"negative", 3, {u"X"_qs, QString()}},
+        {"positive", 5, {u"X"_qs, QString()}},
+        {"the substance's name", 1, {u"Oppiacei/Morfina"_qs, u"Oppiacei/Morfina"_qs}},
+        {"the caption", 4, {u"positivo"_qs, u"positivo"_qs}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        for (const QString &atteso : c.dopo) {
+            emit g->cellClicked(1, c.colonna);
+            EXPECT_EQ(g->item(1, c.colonna)->text(), atteso);
+        }
+        EXPECT_FALSE(g->item(1, c.colonna)->flags() & Qt::ItemIsEditable);
+    }
+    EXPECT_TRUE(g->item(1, 3)->font().bold());
+    EXPECT_EQ(g->item(1, 2)->background().color(), QColor(0xF1, 0xF5, 0xFA));
+}
+
+TEST_F(ComportamentiVisita, AFindingsBoxWritesItsLineIntoItsBodySystemsMemo)
+{
+    auto f = ApriVisitaMedica();
+    TFR_Normopatologie *n = f->ui.FR_Normopatologie;
+    const auto condizioni = CondizioniNormopatologie();
+    int i = 0;
+    while (i < int(condizioni.size()) && condizioni[i].Lato())
+        ++i;
+    ASSERT_LT(i, int(condizioni.size()));
+    auto *casella = qobject_cast<QCheckBox *>(n->Condizione(i));
+    core::TML_Memo *memo = n->Memo(condizioni[i].gruppo);
+    ASSERT_TRUE(casella && memo);
+    const QString riga = casella->toolTip();
+    ASSERT_FALSE(riga.isEmpty());
+    memo->setPlainText(u"Nulla di rilevante"_qs);
+    casella->click();
+    EXPECT_EQ(memo->toPlainText(), u"Nulla di rilevante\n"_qs + riga);
+    casella->click();
+    EXPECT_EQ(memo->toPlainText(), u"Nulla di rilevante"_qs);
 }
 
 TEST_F(ComportamentiVisita, GridsAreRebuiltFromTheLists)

@@ -1,11 +1,14 @@
 #include "core/base/interruttori.h"
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
+#include "forms/registry/tests/sudialogo.h"
+#include "forms/visit/f_gestionevisiotest.h"
 #include "forms/visit/gestionetitmus.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/exams/vis_titmus.h"
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -288,6 +291,39 @@ TEST_F(ModuliQuestionarioVisita, TheTitmusButtonOpensTheInstalledWindowOnTheVisi
     EXPECT_EQ(titmus.codice, 10);
     EXPECT_EQ(titmus.note, u"vede bene"_qs);
     EXPECT_EQ(titmus.giorno, v->GetDAT_VIS());
+}
+
+TEST_F(ModuliQuestionarioVisita, WithTheVisionTestTheTitmusButtonOpensItsWindowAndTakesItsResult)
+{
+    auto v = Visita(NuovaVisita(104));
+    auto f = Apri(*v);
+    EXPECT_FALSE(f->ui.I_Titmus->isHidden());
+    f->ui.MLE_ValoreRisultati->setText(u"prima"_qs);
+    struct Caso {
+        const char *caso;
+        bool copia; // the window's conclusion copied into its result
+        QString risultato;
+    };
+    const Caso casi[] = {
+        {"an empty result leaves the value", false, u"prima"_qs},
+        {"a result replaces it", true, u"miopia"_qs},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        bool aperta = false;
+        {
+            const auto timer = test::SulDialogo<TF_GestioneVisiotest>([&](TF_GestioneVisiotest &w) {
+                aperta = true;
+                w.MLE_ConclusioniVisione->setText(u" miopia "_qs);
+                if (c.copia)
+                    w.SB_CopiaConValRis->click();
+                w.findChild<QPushButton *>(u"PSB_Conferma"_qs)->click();
+            });
+            f->ui.I_Titmus->click();
+        }
+        EXPECT_TRUE(aperta);
+        EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), c.risultato);
+    }
 }
 
 } // namespace

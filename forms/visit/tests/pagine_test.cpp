@@ -75,7 +75,7 @@ TEST_F(PagineVisita, DrugTestRowsAndTheAuditQuestions)
         EXPECT_EQ(sostanze(*f), sette);
         EXPECT_EQ(f->ui.ASG_SostanzeTestDroghe->item(1, 1)->text(), u"Oppiacei/Morfina"_qs);
         EXPECT_EQ(f->ui.ASG_SostanzeTestDroghe->item(1, 2)->text(), u"negativo"_qs);
-        EXPECT_EQ(f->ui.ASG_SostanzeTestDroghe->item(1, 5)->checkState(), Qt::Unchecked);
+        EXPECT_TRUE(f->ui.ASG_SostanzeTestDroghe->item(1, 5)->text().isEmpty());
     }
     records::PersonalizzazioniCorrenti->SetBUPRENORFINA(true);
     {

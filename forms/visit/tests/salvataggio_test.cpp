@@ -777,17 +777,17 @@ TEST_F(SalvataggioVisitaTest, TheDrugTestMarks)
     auto v = Visita(codice);
     auto f = Apri(*v);
     QTableWidget *g = f->ui.ASG_SostanzeTestDroghe;
-    const auto segnata = [g](int r, int c) { return g->item(r, c)->checkState() == Qt::Checked; };
+    const auto segnata = [g](int r, int c) { return g->item(r, c)->text() == u"X"_qs; };
     EXPECT_TRUE(segnata(1, 3));  // OPI negative
     EXPECT_TRUE(segnata(5, 5));  // COC positive
     EXPECT_FALSE(segnata(0, 3)); // MDMA none
     // One mark each way is stored; both marks on a row refuse the save, naming the substance.
-    g->item(0, 5)->setCheckState(Qt::Checked);
-    g->item(5, 5)->setCheckState(Qt::Unchecked);
+    g->item(0, 5)->setText(u"X"_qs);
+    g->item(5, 5)->setText(QString());
     f->ui.PSB_SalvaVisita->click();
     EXPECT_EQ(Riga(u"SELECT T_MDMA, T_OPI, T_COC FROM VIS_TEST_DROGHE WHERE COD_VIS = %1"_qs.arg(codice)),
               u"P,N,"_qs);
-    g->item(1, 5)->setCheckState(Qt::Checked);
+    g->item(1, 5)->setText(u"X"_qs);
     messaggi.Pulisci();
     f->ui.PSB_SalvaVisita->click();
     ASSERT_EQ(messaggi.Messaggi().size(), 1);

@@ -1,7 +1,16 @@
+#include "forms/registry/tests/sudialogo.h"
+#include "forms/visit/dialoghisottorecordmultipli.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "forms/visit/tests/vocisottorecord.h"
 #include "records/employee_visit/vis_infortuni.h"
 #include "records/employee_visit/vis_sottorecord.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -151,11 +160,10 @@ TEST_F(SottorecordVisita, AddChangeAndRemoveWorkOnTheListsOnlyAndClosingKeepsThe
         EXPECT_FALSE(test::TestiGriglia(g).split(u';').contains(c.dopoModifica));
         EXPECT_EQ(g->rowCount(), std::max(1, righe - 1));
     }
-    // A list without its dialog here: its record goes all the same, the add button is hidden.
+    // A stored row goes the same way.
     Seleziona(*f, Lista::Protezioni, 0);
     Clic(*f, u"SB_DelProtezione"_qs);
     EXPECT_EQ(f->Liste().Protezioni().Conta(), 0);
-    EXPECT_FALSE(f->findChild<QToolButton *>(u"SB_AddProtezione"_qs)->isVisibleTo(f.get()));
 
     f->ui.PSB_Annulla->click();
     EXPECT_EQ(test::RigheVisita(&t.db(), u"VIS_RISCHI"_qs, m_codice), rischi);
@@ -297,6 +305,93 @@ TEST_F(SottorecordVisita, WithDescriptionOnlyPreviousJobsASecondOneIsRefused)
     records::PersonalizzazioniCorrenti->SetLAV_PREC_DESCRIZ(false);
     Clic(*f, u"SB_AddLavoroPrecedente"_qs);
     EXPECT_EQ(f->dialoghiAperti, QList<Lista>{Lista::LavoriPrecedenti});
+}
+
+// The dialog's controls given the values, as the user sets them, then confirmed.
+void Compila(QDialog &d, const QList<std::pair<QString, QVariant>> &valori)
+{
+    for (const auto &[nome, valore] : valori) {
+        auto *w = d.findChild<QWidget *>(nome);
+        ASSERT_NE(w, nullptr) << nome.toStdString();
+        if (auto *c = qobject_cast<QComboBox *>(w))
+            c->setCurrentIndex(c->findData(valore.toInt()));
+        else if (auto *e = qobject_cast<QLineEdit *>(w))
+            e->setText(valore.toString());
+        else if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+            m->setPlainText(valore.toString());
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            b->setChecked(valore.toBool());
+    }
+    d.findChild<QPushButton *>(u"I_Conferma"_qs)->click();
+}
+
+TEST_F(SottorecordVisita, TheExposureListsAddAndChangeThroughTheirDialogs)
+{
+    t.Esegui(test::kVociSottorecord);
+    m_codice = NuovaVisita(kVisitaMedica);
+    m_visita = Visita(m_codice);
+    auto f = Apri(*m_visita);
+    using Valori = QList<std::pair<QString, QVariant>>;
+    struct Caso {
+        const char *caso;
+        Lista lista;
+        QString aggiungi, modifica;
+        Valori nuovo, cambiato;
+        QString dopoAggiunta, dopoModifica; // the grid
+    };
+    const Caso casi[] = {
+        {"protective equipment", Lista::Protezioni, u"SB_AddProtezione"_qs, u"SB_EditProtezione"_qs,
+         {{u"MLCB_Protezione"_qs, 2}}, {{u"MLCB_Protezione"_qs, 1}}, u"Otoprotettori"_qs, u"Guanti"_qs},
+        {"carcinogen", Lista::Cancerogeni, u"SB_AddCancerogeno"_qs, u"SB_EditCancerogeno"_qs,
+         {{u"MLCB_Sostanza"_qs, 1}, {u"MLE_ValoreEsposizione"_qs, u"3"_qs}},
+         {{u"MLCB_Tipo"_qs, 1}, {u"MLCB_UnitaMisuraTempo"_qs, 1}, {u"MLE_ValoreTempo"_qs, u"4"_qs}},
+         u"BENZENE,71-43-2,,,3,,"_qs, u"BENZENE,71-43-2,Sostanza,,3,ore/giorno,4"_qs},
+        {"allergy", Lista::Allergie, u"SB_AddAllergia"_qs, u"SB_EditAllergia"_qs,
+         {{u"MLCB_Allergia"_qs, 1}, {u"MLE_Note"_qs, u"forte"_qs}}, {{u"MLE_Note"_qs, u"lieve"_qs}},
+         u"Nichel,forte"_qs, u"Nichel,lieve"_qs},
+        {"narcotic substance", Lista::SostanzeStupefacenti, u"SB_AddSostStup"_qs, u"SB_EditSoststup"_qs,
+         {{u"MLCB_Sostanza"_qs, 2}, {u"MLChB_Pregressa"_qs, true}}, {{u"MLChB_InAtto"_qs, true}},
+         u"Cocaina,Sì,No"_qs, u"Cocaina,Sì,Sì"_qs},
+        {"vaccination", Lista::Vaccinazioni, u"SB_AddVaccinazione"_qs, u"SB_EditVaccinazione"_qs,
+         {{u"MLCB_Vaccinazione"_qs, 1}, {u"MLDTE_DatVacc"_qs, u"10/03/2021"_qs}},
+         {{u"MLM_Note"_qs, u"richiamo"_qs}}, u"Antitetanica,10/03/2021,,,Sì"_qs,
+         u"Antitetanica,10/03/2021,,richiamo,Sì"_qs},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        for (const QString &pulsante : {c.aggiungi, c.modifica})
+            EXPECT_TRUE(test::Visibile(f->findChild<QToolButton *>(pulsante))) << pulsante.toStdString();
+        {
+            const auto timer = test::SulDialogo<DialogoConferma>([&](DialogoConferma &d) { Compila(d, c.nuovo); });
+            f->findChild<QToolButton *>(c.aggiungi)->click();
+        }
+        QTableWidget *g = f->GrigliaSottorecord(c.lista);
+        EXPECT_EQ(test::TestiGriglia(g), c.dopoAggiunta);
+        g->setCurrentCell(0, 0);
+        {
+            const auto timer =
+                test::SulDialogo<DialogoConferma>([&](DialogoConferma &d) { Compila(d, c.cambiato); });
+            f->findChild<QToolButton *>(c.modifica)->click();
+        }
+        EXPECT_EQ(test::TestiGriglia(g), c.dopoModifica);
+    }
+
+    // The check lists make the allergies and the protective equipment again: the note goes.
+    for (const QString &pulsante : {u"SB_GesAllergie"_qs, u"SB_GesProtezioni"_qs}) {
+        SCOPED_TRACE(pulsante.toStdString());
+        EXPECT_TRUE(test::Visibile(f->findChild<QToolButton *>(pulsante)));
+        const auto timer = test::SulDialogo<TF_VisitaSceltaMultipla>([](TF_VisitaSceltaMultipla &d) {
+            d.ChLB_Voci->item(1)->setCheckState(Qt::Checked);
+            d.PSB_Salva->click();
+        });
+        f->findChild<QToolButton *>(pulsante)->click();
+    }
+    EXPECT_EQ(test::TestiGriglia(f->GrigliaSottorecord(Lista::Allergie)), u"Nichel,;Pollini,"_qs);
+    EXPECT_EQ(test::TestiGriglia(f->GrigliaSottorecord(Lista::Protezioni)), u"Guanti;Otoprotettori"_qs);
+    // Nothing is written before the visit is saved.
+    for (const QString &tabella : {u"VIS_PROTEZIONI"_qs, u"VIS_CANCEROGENI"_qs, u"VIS_ALLERGIE"_qs,
+                                   u"VIS_SOST_STUP"_qs, u"VIS_VACCINAZIONI"_qs})
+        EXPECT_TRUE(test::RigheVisita(&t.db(), tabella, m_codice).isEmpty()) << tabella.toStdString();
 }
 
 } // namespace
