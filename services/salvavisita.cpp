@@ -14,6 +14,7 @@
 #include "records/employee_visit/vis_sottorecord.h"
 #include "records/employee_visit/visita.h"
 #include "services/registro.h"
+#include "services/salvavisitaliste.h"
 
 #include <QSet>
 
@@ -27,32 +28,6 @@ core::Esito fallito(const QString &cosa, const QString &dettagli)
 {
     qCWarning(registroServizi).noquote() << "visit not stored:" << cosa << dettagli;
     return core::Esito::fallito(cosa.isEmpty() ? kErrore : kErrore + u"\r\n"_qs + cosa, dettagli);
-}
-
-template<class L> QString tabellaDi(L &lista)
-{
-    using R = std::remove_pointer_t<decltype(lista.Elemento(0))>;
-    return R(core::tstrNessuno, lista.GetDatabase()).GetTabella();
-}
-
-// The visit's rows of the list's table replaced by the list's rows; for a one-row list a
-// record in state 0 (several stored rows) keeps the table as it is.
-template<class L> bool sostituisci(L *lista, const core::TFiltroVisita &filtro, bool rigaUnica, QString &errore)
-{
-    if (!lista)
-        return true;
-    using R = std::remove_pointer_t<decltype(lista->Elemento(0))>;
-    std::vector<R *> righe;
-    for (int i = 0; i < lista->Conta(); ++i) {
-        R *r = lista->Elemento(i);
-        if (rigaUnica && r->GetStato() == core::tstrNessuno)
-            return true;
-        righe.push_back(r);
-    }
-    if (records::SostituisciRigheVisita(*lista, tabellaDi(*lista), filtro, righe))
-        return true;
-    errore = lista->GetUltimoErrore();
-    return false;
 }
 
 // Two jobs with the same start, end and period would break the table's key half-way.
@@ -136,42 +111,45 @@ core::Esito SalvaVisitaConListe(records::TR_Visita &visita, const DatiSalvataggi
             return fallito(u"Tabella "_qs + r->GetTabella() + u'.', r->GetUltimoErrore());
     }
 
-    core::TFiltroVisita filtro;
-    filtro.SetCodice(codice);
-    filtro.SetCOD_AZI(azienda);
     if (dati.scriviEsamiUrineSangue) {
+        core::TFiltroVisita filtro;
+        filtro.SetCodice(codice);
+        filtro.SetCOD_AZI(azienda);
         records::TRL_Vis_Esaus esami(db);
         if (!esami.SostituisciPerVisita(filtro, dati.esamiUrineSangue))
             return fallito(u"Tabella VIS_ESAUS."_qs, esami.GetUltimoErrore());
     }
 
     if (dati.visitaMedica) {
-        QString errore;
-        const auto passo = [&](auto *lista, bool rigaUnica) {
-            if (sostituisci(lista, filtro, rigaUnica, errore))
-                return true;
-            errore = u"Tabella "_qs + tabellaDi(*lista) + u".\r\n"_qs + errore;
-            return false;
+        core::Esito scritto = core::Esito::riuscito();
+        const auto passo = [&](auto *lista, auto salva) {
+            if (scritto && lista)
+                scritto = salva(visita, *lista);
         };
-        const bool scritto = passo(dati.anamPer, true) && passo(dati.invalidita, true)
-                             && passo(dati.normopatologia, true) && passo(dati.anamPat, true)
-                             && passo(dati.anamFam, true) && passo(dati.esaInt, true) && passo(dati.toxAlc, true)
-                             && passo(dati.rischi, false) && passo(dati.protezioni, false)
-                             && passo(dati.cancerogeni, false) && passo(dati.allergie, false)
-                             && passo(dati.sostanzeStupefacenti, false) && passo(dati.vaccinazioni, false)
-                             && passo(dati.malattieProfessionali, false) && passo(dati.lavoriPrecedenti, false)
-                             && passo(dati.infortuni, false) && passo(dati.programma, false);
-        if (!scritto) {
-            const qsizetype a = errore.indexOf(u"\r\n"_qs);
-            return fallito(errore.left(a), errore.mid(a + 2));
-        }
-        QStringList diagnosi;
-        for (const QString &d : dati.diagnosiPrincipali)
-            if (!d.trimmed().isEmpty())
-                diagnosi << d;
-        records::TRL_Vis_Dia_Pri righeDiagnosi(db);
-        if (!righeDiagnosi.SostituisciPerVisita(filtro, diagnosi))
-            return fallito(u"Tabella VIS_DIA_PRI."_qs, righeDiagnosi.GetUltimoErrore());
+        const auto scheda = [&](auto *lista) {
+            passo(lista, [](const records::TR_Visita &v, auto &l) { return SalvaSchedaVisita(v, l); });
+        };
+        scheda(dati.anamPer);
+        scheda(dati.invalidita);
+        passo(dati.normopatologia, &SalvaNormopatologieVisita);
+        scheda(dati.anamPat);
+        scheda(dati.anamFam);
+        scheda(dati.esaInt);
+        passo(dati.toxAlc, &SalvaToxAlcolVisita);
+        passo(dati.rischi, &SalvaRischiVisita);
+        passo(dati.protezioni, &SalvaProtezioniVisita);
+        passo(dati.cancerogeni, &SalvaCancerogeniVisita);
+        passo(dati.allergie, &SalvaAllergieVisita);
+        passo(dati.sostanzeStupefacenti, &SalvaSostanzeStupefacentiVisita);
+        passo(dati.vaccinazioni, &SalvaVaccinazioniVisita);
+        passo(dati.malattieProfessionali, &SalvaMalattieProfessionaliVisita);
+        passo(dati.lavoriPrecedenti, &SalvaAnamnesiLavorativaVisita);
+        passo(dati.infortuni, &SalvaInfortuniVisita);
+        passo(dati.programma, &SalvaProgrammaSorveglianzaVisita);
+        if (scritto)
+            scritto = SalvaDiagnosiPrincipaliVisita(visita, dati.diagnosiPrincipali);
+        if (!scritto)
+            return fallito(scritto.messaggio, scritto.dettagli);
     }
 
     if (!unita.Commit())

@@ -55,9 +55,10 @@ struct DatiSalvataggioVisita {
     // The blood and urine exams replace the visit's VIS_ESAUS rows when scriviEsamiUrineSangue.
     bool scriviEsamiUrineSangue = false;
     std::vector<records::TR_Vis_Esaus *> esamiUrineSangue;
-    // Only a medical visit rewrites the lists below (each replaces the visit's rows of its
-    // table; a one-row list whose record is in state 0 leaves its table as it is) and its
-    // main diagnoses (blank texts are not written).
+    // Only a medical visit rewrites the lists below, each through its saver of
+    // salvavisitaliste.h (which replaces the visit's rows of its table; a one-row list whose
+    // record is in state 0 leaves its table as it is), and its main diagnoses (blank texts
+    // are not written).
     bool visitaMedica = false;
     records::TRL_Vis_Anam_Per *anamPer = nullptr;
     records::TRL_Vis_Invalidita *invalidita = nullptr;

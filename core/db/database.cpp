@@ -9,7 +9,9 @@ namespace vorkan::core {
 
 namespace {
 
-constexpr size_t kMassimoCache = 128;
+// One visit window's opening and save prepare some 300 statements between them: the
+// next visit then runs on statements already prepared.
+constexpr size_t kMassimoCache = 512;
 
 bool isCommit(const QString &sql) { return sql.trimmed().compare(u"COMMIT"_qs, Qt::CaseInsensitive) == 0; }
 

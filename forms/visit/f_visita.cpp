@@ -199,9 +199,10 @@ void TF_Visita::CaricaDatiAVideo()
                                              : QString());
     mostraEtichettaAltezzaPeso();
     ui.MLDTE_DataVis->ImpostaData(v.GetStato() == core::tstrInsert ? core::Oggi() : v.GetDAT_VIS());
-    if (v.GetStato() != core::tstrUpdate)
-        return;
-    mostraDatiVisita();
+    if (v.GetStato() == core::tstrUpdate)
+        mostraDatiVisita();
+    // The result rule starts from the result shown.
+    MemorizzaRisultato(ui.MLCB_Risultato->currentText());
 }
 
 void TF_Visita::LiberaListeVisita()

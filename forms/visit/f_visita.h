@@ -319,6 +319,11 @@ public:
     void MLCB_IdoLavNotChange();
     // "Valore risultati" follows the result unless the user wrote another text.
     void MLCB_RisultatoSelect();
+    // The result text the next choice compares "Valore risultati" with: the shown result
+    // once the visit is shown, then the result list's text whenever one of the six result
+    // lists is opened or a key is pressed on it.
+    void MemorizzaRisultato(const QString &testo);
+    const QString &RisultatoMemorizzato() const { return m_risultatoRicordato; }
     // "Valore risultati" becomes the spirometry outcome.
     void MLCB_EsitoSpiroChange();
     // The body-mass index of height and weight; a text that is not a whole number is told.

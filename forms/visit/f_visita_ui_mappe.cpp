@@ -78,6 +78,13 @@ const QHash<QString, QString> &Didascalie()
         {u"MLE_AltezzaAudio"_qs, u"Altezza"_qs},
         {u"MLE_PesoAudio"_qs, u"Peso"_qs},
         {u"MLE_AltezzaAge"_qs, u"Altezza (cm.)"_qs},
+        // The emergency staff's measurements, worded as the certificates print them.
+        {u"MLE_PesoAge"_qs, u"Peso (Kg)"_qs},
+        {u"MLE_PreMinAge"_qs, u"Press. Minima (mmHg)"_qs},
+        {u"MLE_PreMaxAge"_qs, u"Press. Massima (mmHg)"_qs},
+        {u"MLE_FrequenzaAge"_qs, u"Freq. cardiaca (bpm)"_qs},
+        {u"MLE_GlicemiaAge"_qs, u"Glicemia (mg/dl)"_qs},
+        {u"MLM_NoteGlicemia"_qs, u"Note glicemia"_qs},
         {u"MLM_NotAnaAge"_qs, u"Notizie anamnestiche"_qs},
         {u"MLM_EcgAge"_qs, u"Elettrocardiogramma"_qs},
         {u"MLM_NOT_CEC"_qs, u"Note"_qs},

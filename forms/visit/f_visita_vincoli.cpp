@@ -24,27 +24,28 @@ namespace vorkan::forms {
 
 namespace {
 
-// Remembers the result list's text when the user opens it or presses a key on it.
+// Remembers the result list's text when the user opens `lista` (one of the result lists) or
+// presses a key on it.
 class MemoriaRisultato : public QObject
 {
 public:
-    MemoriaRisultato(QComboBox *lista, QString &memoria)
+    MemoriaRisultato(QComboBox *lista, TF_Visita &finestra, QComboBox *risultato)
         : QObject(lista)
-        , m_lista(lista)
-        , m_memoria(memoria)
+        , m_finestra(finestra)
+        , m_risultato(risultato)
     { }
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override
     {
         if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress)
-            m_memoria = m_lista->currentText();
+            m_finestra.MemorizzaRisultato(m_risultato->currentText());
         return QObject::eventFilter(oggetto, evento);
     }
 
 private:
-    QComboBox *m_lista;
-    QString &m_memoria;
+    TF_Visita &m_finestra;
+    QComboBox *m_risultato;
 };
 
 // The reasons of any type that ask for a further reason, by their text.
@@ -143,12 +144,14 @@ void TF_Visita::collegaVincoli()
     connect(ui.MLCB_MotivoVisita, &QComboBox::activated, this, &TF_Visita::MLCB_MotivoVisitaChange);
     connect(ui.MLCB_IdoLavNot, &QComboBox::activated, this, &TF_Visita::MLCB_IdoLavNotChange);
     connect(ui.MLCB_EsitoSpiro, &QComboBox::activated, this, &TF_Visita::MLCB_EsitoSpiroChange);
-    ui.MLCB_Risultato->installEventFilter(new MemoriaRisultato(ui.MLCB_Risultato, m_risultatoRicordato));
+    // Each of the six result lists works on MLCB_Risultato, whichever the user picks from.
     for (QComboBox *c :
          {static_cast<QComboBox *>(ui.MLCB_Risultato), static_cast<QComboBox *>(ui.MLCB_DroEsiLab),
           static_cast<QComboBox *>(ui.MLCB_DipSostStupConfermata), static_cast<QComboBox *>(ui.MLCB_InvSert),
-          static_cast<QComboBox *>(ui.MLCB_DipAlcConfermata), static_cast<QComboBox *>(ui.MLCB_InvCenAlc)})
+          static_cast<QComboBox *>(ui.MLCB_DipAlcConfermata), static_cast<QComboBox *>(ui.MLCB_InvCenAlc)}) {
+        c->installEventFilter(new MemoriaRisultato(c, *this, ui.MLCB_Risultato));
         connect(c, &QComboBox::activated, this, &TF_Visita::MLCB_RisultatoSelect);
+    }
     connect(ui.MLE_Altezza, &core::TML_Edit::Uscita, this, &TF_Visita::MLE_AltezzaExit);
     connect(ui.MLE_Peso, &core::TML_Edit::Uscita, this, &TF_Visita::MLE_PesoExit);
     connect(ui.MLE_GGIdo, &core::TML_Edit::Uscita, this, &TF_Visita::MLE_GGIdoExit);
@@ -348,8 +351,10 @@ void TF_Visita::MLCB_RisultatoSelect()
     const QString valore = ui.MLE_ValoreRisultati->text();
     if (valore.isEmpty() || valore.compare(m_risultatoRicordato, Qt::CaseInsensitive) == 0)
         ui.MLE_ValoreRisultati->setText(ui.MLCB_Risultato->currentText());
-    m_risultatoRicordato = ui.MLCB_Risultato->currentText();
+    MemorizzaRisultato(ui.MLCB_Risultato->currentText());
 }
+
+void TF_Visita::MemorizzaRisultato(const QString &testo) { m_risultatoRicordato = testo; }
 
 void TF_Visita::MLCB_EsitoSpiroChange() { ui.MLE_ValoreRisultati->setText(ui.MLCB_EsitoSpiro->currentText()); }
 

@@ -478,6 +478,12 @@ TEST_F(MappeVisitaTest, QuestionnaireRowsReadAsTheirQuestions)
         {u"MLChB_ProEma_Si", u"Se ha risposto SI' alla precedente domanda, ha avuto problematiche?"_qs},
         {u"M_DesPea", u"Quali?"_qs},
         {u"MLE_AltezzaAge", u"Altezza (cm.)"_qs},
+        {u"MLE_PesoAge", u"Peso (Kg)"_qs},
+        {u"MLE_PreMinAge", u"Press. Minima (mmHg)"_qs},
+        {u"MLE_PreMaxAge", u"Press. Massima (mmHg)"_qs},
+        {u"MLE_FrequenzaAge", u"Freq. cardiaca (bpm)"_qs},
+        {u"MLE_GlicemiaAge", u"Glicemia (mg/dl)"_qs},
+        {u"MLM_NoteGlicemia", u"Note glicemia"_qs},
         {u"MLM_EcgAge", u"Elettrocardiogramma"_qs},
         // Fit and not fit carry their own captions.
         {u"MLChB_IdoneoAge", QString()},

@@ -151,6 +151,34 @@ TEST_F(VincoliVisita, ResultValueFollowsTheChoicesUnlessTyped)
     EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), u"Deficit ostruttivo lieve"_qs);
 }
 
+TEST_F(VincoliVisita, ResultRuleStartsFromTheShownResult)
+{
+    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9101, 'RISULTATI', 1, "
+             u"'Nella norma', 'S')"_qs);
+    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES (9102, 'RISULTATI', 2, "
+             u"'Alterato', 'S')"_qs);
+    const int codice = NuovaVisita(kVisitaMedica);
+    t.Esegui(u"UPDATE VISITE SET COD_RIS = 1, VAL_RIS = 'nella norma' WHERE COD_VIS = %1"_qs.arg(codice));
+    m_visita = Visita(codice);
+    auto f = Apri(*m_visita);
+    QComboBox *risultato = f->ui.MLCB_Risultato;
+    ASSERT_EQ(risultato->currentText(), u"Nella norma"_qs);
+    EXPECT_EQ(f->RisultatoMemorizzato(), u"Nella norma"_qs);
+    // Picked without a key or a click first, the stored value still counts as the shown result's.
+    risultato->setCurrentIndex(risultato->findData(2));
+    emit risultato->activated(risultato->currentIndex());
+    EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), u"Alterato"_qs);
+
+    // Any of the result lists, keyed, remembers the result list's text (a key that picks nothing).
+    risultato->setCurrentIndex(risultato->findData(1));
+    for (QComboBox *lista : {static_cast<QComboBox *>(f->ui.MLCB_DroEsiLab),
+                             static_cast<QComboBox *>(f->ui.MLCB_InvCenAlc)}) {
+        f->MemorizzaRisultato({});
+        QTest::keyClick(lista, Qt::Key_Shift);
+        EXPECT_EQ(f->RisultatoMemorizzato(), u"Nella norma"_qs) << lista->objectName().toStdString();
+    }
+}
+
 TEST_F(VincoliVisita, BodyMassIndexAndReviewDate)
 {
     auto f = ApriVisitaMedica();
