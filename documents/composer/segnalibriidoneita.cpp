@@ -195,7 +195,7 @@ void PopolaSegnalibriIdoneita(records::TR_Visita &visita, bool comuneDottore, co
             add(chiave + QString::number(i), valore);
     };
 
-    std::unique_ptr<records::TR_Dipendente> caricato = CaricaDipendente(db, visita.GetCOD_DIP());
+    std::unique_ptr<records::TR_Dipendente> caricato = CaricaDipendente(db, visita.GetCOD_DIP(), visita.GetCOD_AZI());
     records::TR_Dipendente vuoto(core::tstrUpdate, db);
     records::TR_Dipendente &dip = caricato ? *caricato : vuoto;
     const std::unique_ptr<records::TR_Azienda> azienda = caricato && !senzaDatiAzienda

@@ -356,6 +356,8 @@ TR_Vis_Mal_Pro::TR_Vis_Mal_Pro(TStatoRecord stato, Database *db)
 
 bool TRL_Vis_Mal_Pro::CaricaPerVisita(const TFiltroVisita &filtro, bool esattamenteUno)
 {
+    if (filtro.GetListaCOD_STA().isEmpty())
+        return CaricaPerVisitaECondizione(kVisMalPro, filtro, esattamenteUno);
     ComandoSql condizione = CondizioneSottoRecordVisita(filtro);
     if (!filtro.GetListaCOD_STA().isEmpty()) {
         // The sites of the employees' current departments.
