@@ -127,7 +127,7 @@ QStringList AccertamentiIntegrativi(ContestoComposizione &c, records::TR_Visita 
 QString IdoneitaTossicologica(records::TR_Visita &visita)
 {
     const QDate d = visita.GetDAT_VIS();
-    for (const auto &riga : VisiteDipendente(visita, 0, d.addDays(-60), d.addDays(60), u"DAT_VIS, COD_VIS"_qs)) {
+    for (const auto &riga : VisiteDipendente(visita, 0, d.addDays(-60), d.addDays(60), false)) {
         auto *v = static_cast<records::TR_Visita *>(riga.get());
         if (!v->EsamePrevedeTEST_DROGHE())
             continue;

@@ -19,6 +19,7 @@ namespace vorkan::records {
 
 class TR_Dipendente;
 class TRL_Dip_Storico;
+class TRL_Visita;
 
 // The employee by code, exactly one row with that code in the whole archive, as
 // TRL_Dipendente::Carica by code loads it; azienda is the company of the visit, whose
@@ -32,5 +33,13 @@ std::unique_ptr<TR_Dipendente> CaricaDipendenteInBlocco(core::Database *db, int 
 // empty, when there is none (no error) or the read failed (the list's error).
 [[nodiscard]] bool CaricaStoricoAllaDataInBlocco(TRL_Dip_Storico &lista, int dipendente, int azienda,
                                                  const QDate &data);
+
+// The employee's visits in the company, of the exam (0: any) and of the days da to a (any
+// day unless both are dates and a >= da), by day and then code, newest first with
+// decrescente: TRL_Visita::Carica with that filter and order "DAT_VIS, COD_VIS" (each
+// DESC with decrescente); inside block reads from the company's visits read once. False,
+// the list empty, when there are none (no error) or the read failed (the list's error).
+[[nodiscard]] bool CaricaVisiteDipendenteInBlocco(TRL_Visita &lista, int dipendente, int azienda, int esame,
+                                                  const QDate &da, const QDate &a, bool decrescente);
 
 } // namespace vorkan::records

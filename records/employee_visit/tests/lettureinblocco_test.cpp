@@ -129,6 +129,12 @@ INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, IND_DIP) VALUES (61, 1, '01/
 INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, IND_DIP) VALUES (61, 1, '06/15/2022 10:30:00', 'secondo');
 INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, IND_DIP) VALUES (61, 2, '01/01/2021', 'altrove');
 INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, IND_DIP) VALUES (62, 1, '01/01/2019', 'bianchi');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (71, 1, 61, 1, '03/10/2023');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (74, 1, 61, 2, '05/02/2023');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (72, 1, 61, 2, '05/02/2023 09:00:00');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (73, 1, 61, 1, '01/15/2024');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (75, 2, 61, 1, '02/01/2023');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (76, 1, 62, 1, '02/01/2023');
 )SQL"_qs);
     }
 
@@ -201,6 +207,43 @@ TEST_F(CaricamentiInBloccoTest, TheHistoryRowValidOnTheDayComesFromOneReadingOfT
         EXPECT_EQ(Storico(c.dipendente, c.azienda, c.data), c.atteso)
             << "in block " << c.dipendente << " " << c.data.toString().toStdString();
     // One reading per company.
+    EXPECT_EQ(Letture() - prima, 2u);
+}
+
+TEST_F(CaricamentiInBloccoTest, TheEmployeesVisitsComeFromOneReadingOfTheCompanyInTheLoadsOrder)
+{
+    struct Caso {
+        int dipendente, azienda, esame;
+        QDate da, a;
+        bool decrescente;
+        QString atteso;
+    };
+    const Caso casi[] = {
+        {61, 1, 0, {}, {}, false, u"71 74 72 73"_qs}, // two on one day, by their time
+        {61, 1, 0, {}, {}, true, u"73 72 74 71"_qs},
+        {61, 1, 2, {}, {}, true, u"72 74"_qs},
+        {61, 1, 0, QDate(2023, 5, 2), QDate(2024, 1, 15), false, u"74 72 73"_qs},
+        {61, 1, 0, QDate(2023, 5, 3), QDate(2024, 1, 14), false, u"none"_qs},
+        {61, 1, 0, QDate(2024, 1, 15), QDate(2023, 1, 1), false, u"71 74 72 73"_qs}, // no days: any
+        {61, 2, 0, {}, {}, false, u"75"_qs},
+        {62, 1, 1, {}, {}, false, u"76"_qs},
+        {63, 1, 0, {}, {}, false, u"none"_qs},
+    };
+    const auto visite = [&](const Caso &c) {
+        TRL_Visita lista(db());
+        if (!CaricaVisiteDipendenteInBlocco(lista, c.dipendente, c.azienda, c.esame, c.da, c.a, c.decrescente))
+            return lista.GetUltimoErrore().isEmpty() ? u"none"_qs : u"error: "_qs + lista.GetUltimoErrore();
+        QStringList codici;
+        for (int i = 0; i < lista.Conta(); ++i)
+            codici << QString::number(lista.Elemento(i)->GetCOD_VIS());
+        return codici.join(u' ');
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(visite(c), c.atteso) << "alone " << c.atteso.toStdString();
+    const LettureInBlocco blocco(db());
+    const std::uint64_t prima = Letture();
+    for (const Caso &c : casi)
+        EXPECT_EQ(visite(c), c.atteso) << "in block " << c.atteso.toStdString();
     EXPECT_EQ(Letture() - prima, 2u);
 }
 
