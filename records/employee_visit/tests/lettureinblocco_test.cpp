@@ -72,6 +72,32 @@ TEST_F(LettureInBloccoTest, EachVisitGetsItsOwnRowsFromOneReadingOfTheCompany)
     EXPECT_EQ(Letture() - prima, 2u);
 }
 
+TEST_F(LettureInBloccoTest, AnOrderedListKeepsItsOrderFromTheCompanysReading)
+{
+    t.Esegui(uR"SQL(
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) VALUES (5, 1, 2, '05/10/2020');
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) VALUES (6, 1, 1, '01/01/2018');
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) VALUES (5, 1, 1, '05/10/2020');
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) VALUES (5, 1, 1, '01/01/2019');
+)SQL"_qs);
+    const auto vaccinazioni = [&](int visita) {
+        TRL_Vis_Vaccinazione lista(db());
+        if (!lista.CaricaPerVisita(PerVisita(visita, 1), false))
+            return u"none"_qs;
+        QStringList righe;
+        for (int i = 0; i < lista.Conta(); ++i)
+            righe << QString::number(lista.Elemento(i)->GetCOD_VAC()) + u'/'
+                    + lista.Elemento(i)->GetDAT_VAC().toString(Qt::ISODate);
+        return righe.join(u' ');
+    };
+    const QString atteso = u"1/2019-01-01 1/2020-05-10 2/2020-05-10"_qs;
+    EXPECT_EQ(vaccinazioni(5), atteso);
+    const LettureInBlocco blocco(db());
+    EXPECT_EQ(vaccinazioni(5), atteso);
+    EXPECT_EQ(vaccinazioni(6), u"1/2018-01-01"_qs);
+    EXPECT_EQ(vaccinazioni(7), u"none"_qs);
+}
+
 TEST_F(LettureInBloccoTest, WritesOfTheConnectionAndUnitsOfWorkAreSeen)
 {
     const LettureInBlocco blocco(db());
