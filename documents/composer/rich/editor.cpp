@@ -54,7 +54,7 @@ struct EditorDocumento::Stato {
 
 EditorDocumento::EditorDocumento(QTextDocument &documento, ContestoComposizione &contesto)
     : Editor(contesto)
-    , m_stato(std::make_unique<Stato>(Stato{documento, QTextCursor(&documento), documento.isUndoRedoEnabled(), {}}))
+    , m_stato(std::make_unique<Stato>(Stato{documento, QTextCursor(&documento), documento.isUndoRedoEnabled(), {}, {}}))
 {
     documento.setUndoRedoEnabled(false);
     m_stato->cursore.movePosition(QTextCursor::End);
