@@ -5,6 +5,7 @@
 
 #include "bench/misura.h"
 #include "core/codes/cachetabelle.h"
+#include "core/db/contoistruzioni.h"
 #include "core/db/database.h"
 #include "core/db/lettureinblocco.h"
 #include "documents/composer/contestocomposizione.h"
@@ -18,11 +19,12 @@ namespace vorkan::bench {
 // blocks (core::LettureInBlocco) for the whole run, and a composition context per visit.
 // compone(visit, context) gives what it produced (paragraphs, keys) or -1 when the visit
 // was not composed, which fails the run with errore. Gives the total produced; the time
-// goes into m.
+// goes into m, and the SELECTs run per visit into the counter "letture_visita".
 template<typename Compone>
 qsizetype TempoComposizione(benchmark::State &state, Misura &m, core::Database &db, records::TRL_Visita &visite,
                             const char *errore, Compone compone)
 {
+    const core::ContoIstruzioni prima = core::IstruzioniEseguite();
     const Cronometro c;
     qsizetype prodotti = 0;
     {
@@ -39,6 +41,9 @@ qsizetype TempoComposizione(benchmark::State &state, Misura &m, core::Database &
         }
     }
     m.Aggiungi(true, c);
+    if (visite.Conta() > 0)
+        state.counters["letture_visita"] = double(core::IstruzioniEseguite().letture - prima.letture)
+            / double(visite.Conta());
     benchmark::DoNotOptimize(prodotti);
     return prodotti;
 }

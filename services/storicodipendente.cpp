@@ -4,6 +4,7 @@
 #include "core/base/orologio.h"
 #include "core/identity/ricerche.h"
 #include "records/company/azienda.h"
+#include "records/employee_visit/caricamentiinblocco.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "records/employee_visit/visita.h"
@@ -21,15 +22,7 @@ namespace {
 // The employee of the code, loaded; nullptr when not found.
 std::unique_ptr<TR_Dipendente> caricaDipendente(int codice, core::Database *db, QString &errore)
 {
-    TRL_Dipendente lista(db);
-    core::TFiltroDipendente filtro;
-    filtro.SetCodice(codice);
-    if (!lista.Carica(filtro, {}, true)) {
-        errore = lista.GetUltimoErrore();
-        return nullptr;
-    }
-    auto righe = lista.Rilascia();
-    return std::unique_ptr<TR_Dipendente>(static_cast<TR_Dipendente *>(righe.front().release()));
+    return CaricaDipendenteInBlocco(db, codice, 0, errore);
 }
 
 } // namespace

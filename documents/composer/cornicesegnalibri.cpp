@@ -23,7 +23,7 @@ CorniceSegnalibri::CorniceSegnalibri(ContestoComposizione &contesto, records::TR
     , m_visita(visita)
 {
     core::Database *db = contesto.Db() ? contesto.Db() : records::DatabaseDi(visita);
-    m_dipendente = CaricaDipendente(db, visita.GetCOD_DIP());
+    m_dipendente = CaricaDipendente(db, visita.GetCOD_DIP(), visita.GetCOD_AZI());
     m_vuoto = std::make_unique<records::TR_Dipendente>(core::tstrUpdate, db);
     if (m_dipendente && conReparto) {
         const std::unique_ptr<records::TR_Reparto> reparto = CaricaReparto(db, m_dipendente->GetCOD_REP());

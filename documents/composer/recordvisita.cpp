@@ -4,6 +4,7 @@
 #include "records/company/azienda.h"
 #include "records/company/reparto.h"
 #include "records/company/stabilimento.h"
+#include "records/employee_visit/caricamentiinblocco.h"
 #include "records/employee_visit/dipendente.h"
 
 namespace vorkan::documents {
@@ -24,13 +25,14 @@ template<class R, class L> std::unique_ptr<R> UnicaRiga(L &lista, bool trovata, 
 
 } // namespace
 
-std::unique_ptr<records::TR_Dipendente> CaricaDipendente(core::Database *db, int codice)
+std::unique_ptr<records::TR_Dipendente> CaricaDipendente(core::Database *db, int codice, int aziendaVisita)
 {
-    records::TRL_Dipendente dipendenti(db);
-    core::TFiltroDipendente filtro;
-    filtro.SetCodice(codice);
-    const bool trovato = dipendenti.Carica(filtro, {}, true);
-    return UnicaRiga<records::TR_Dipendente>(dipendenti, trovato, "employee", codice);
+    QString errore;
+    std::unique_ptr<records::TR_Dipendente> dipendente = records::CaricaDipendenteInBlocco(db, codice, aziendaVisita,
+                                                                                           errore);
+    if (!dipendente && !errore.isEmpty())
+        qCWarning(registroComposizione).noquote() << "employee" << codice << "not loaded:" << errore;
+    return dipendente;
 }
 
 std::unique_ptr<records::TR_Azienda> CaricaAzienda(core::Database *db, int codice)
@@ -63,8 +65,8 @@ std::unique_ptr<records::TR_Azi_Stabilimento> CaricaStabilimento(core::Database 
     return UnicaRiga<records::TR_Azi_Stabilimento>(stabilimenti, trovato, "site", codice);
 }
 
-RecordDipendente::RecordDipendente(core::Database *db, int codiceDipendente)
-    : caricato(CaricaDipendente(db, codiceDipendente))
+RecordDipendente::RecordDipendente(core::Database *db, int codiceDipendente, int aziendaVisita)
+    : caricato(CaricaDipendente(db, codiceDipendente, aziendaVisita))
     , azienda(caricato ? CaricaAzienda(db, caricato->GetCOD_AZI()) : nullptr)
     , reparto(caricato ? CaricaReparto(db, caricato->GetCOD_REP()) : nullptr)
     , sede(reparto ? CaricaStabilimento(db, reparto->GetCOD_AZI(), reparto->GetCOD_STA()) : nullptr)

@@ -19,7 +19,9 @@ class TR_Reparto;
 // their values empty.
 namespace vorkan::documents {
 
-std::unique_ptr<records::TR_Dipendente> CaricaDipendente(core::Database *db, int codice);
+// aziendaVisita, the company of the visit when there is one, lets a run of documents
+// (core::LettureInBlocco) read the company's employees once.
+std::unique_ptr<records::TR_Dipendente> CaricaDipendente(core::Database *db, int codice, int aziendaVisita = 0);
 std::unique_ptr<records::TR_Azienda> CaricaAzienda(core::Database *db, int codice);
 std::unique_ptr<records::TR_Reparto> CaricaReparto(core::Database *db, int codice);
 // The company's site; nullptr for code 0 too.
@@ -31,7 +33,7 @@ std::unique_ptr<records::TR_Azi_Stabilimento> CaricaStabilimento(core::Database 
 class RecordDipendente
 {
 public:
-    RecordDipendente(core::Database *db, int codiceDipendente);
+    RecordDipendente(core::Database *db, int codiceDipendente, int aziendaVisita = 0);
     ~RecordDipendente();
     Q_DISABLE_COPY(RecordDipendente)
 

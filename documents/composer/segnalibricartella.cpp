@@ -124,7 +124,7 @@ void PopolaSegnalibriCartella(records::TR_Visita &visita, bool luogoStudio, bool
     const auto add = [&](const QString &chiave, const QString &valore) { segnalibri.Aggiungi(chiave, valore); };
 
     // Preparation: the records, the settings, the owner.
-    RecordDipendente record(db, visita.GetCOD_DIP());
+    RecordDipendente record(db, visita.GetCOD_DIP(), visita.GetCOD_AZI());
     records::TR_Dipendente &dip = record.Dipendente();
     const std::unique_ptr<records::TR_Dipendente> &caricato = record.caricato;
     const records::TR_Azienda *azienda = record.azienda.get();

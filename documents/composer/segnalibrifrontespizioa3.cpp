@@ -29,7 +29,7 @@ void PopolaSegnalibriFrontespizioA3(records::TR_Visita &visita, const QString &m
                                     core::ListaValori &segnalibri, ContestoComposizione &c)
 {
     core::Database *db = c.Db() ? c.Db() : records::DatabaseDi(visita);
-    RecordDipendente record(db, visita.GetCOD_DIP());
+    RecordDipendente record(db, visita.GetCOD_DIP(), visita.GetCOD_AZI());
     records::TR_Dipendente &dip = record.Dipendente();
     const std::unique_ptr<records::TR_Dipendente> &caricato = record.caricato;
     const std::unique_ptr<records::TR_Azienda> &azienda = record.azienda;

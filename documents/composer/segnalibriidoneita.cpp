@@ -127,7 +127,7 @@ QStringList AccertamentiIntegrativi(ContestoComposizione &c, records::TR_Visita 
 QString IdoneitaTossicologica(records::TR_Visita &visita)
 {
     const QDate d = visita.GetDAT_VIS();
-    for (const auto &riga : VisiteDipendente(visita, 0, d.addDays(-60), d.addDays(60), u"DAT_VIS, COD_VIS"_qs)) {
+    for (const auto &riga : VisiteDipendente(visita, 0, d.addDays(-60), d.addDays(60), false)) {
         auto *v = static_cast<records::TR_Visita *>(riga.get());
         if (!v->EsamePrevedeTEST_DROGHE())
             continue;
@@ -195,7 +195,7 @@ void PopolaSegnalibriIdoneita(records::TR_Visita &visita, bool comuneDottore, co
             add(chiave + QString::number(i), valore);
     };
 
-    std::unique_ptr<records::TR_Dipendente> caricato = CaricaDipendente(db, visita.GetCOD_DIP());
+    std::unique_ptr<records::TR_Dipendente> caricato = CaricaDipendente(db, visita.GetCOD_DIP(), visita.GetCOD_AZI());
     records::TR_Dipendente vuoto(core::tstrUpdate, db);
     records::TR_Dipendente &dip = caricato ? *caricato : vuoto;
     const std::unique_ptr<records::TR_Azienda> azienda = caricato && !senzaDatiAzienda

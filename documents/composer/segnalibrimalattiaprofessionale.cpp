@@ -31,7 +31,7 @@ struct Lavoratore {
     std::unique_ptr<records::TR_Dip_Storico> storico;
 
     explicit Lavoratore(records::TR_Visita &visita, core::Database *db)
-        : caricato(CaricaDipendente(db, visita.GetCOD_DIP()))
+        : caricato(CaricaDipendente(db, visita.GetCOD_DIP(), visita.GetCOD_AZI()))
     {
         if (!caricato)
             vuoto = std::make_unique<records::TR_Dipendente>(core::tstrUpdate, db);

@@ -7,6 +7,7 @@
 #include "documents/composer/testibase.h"
 #include "documents/composer/visitaconfronto.h"
 #include "records/company/campi.h"
+#include "records/employee_visit/caricamentiinblocco.h"
 #include "records/employee_visit/visita.h"
 
 #include <algorithm>
@@ -114,20 +115,11 @@ QString RigaTrasmissione(const QDate &quando, const QString &mezzo, QStringList 
 } // namespace
 
 std::vector<std::unique_ptr<core::ElementoLista>> VisiteDipendente(records::TR_Visita &visita, int esame,
-                                                                   const QDate &da, const QDate &a,
-                                                                   const QString &ordine)
+                                                                   const QDate &da, const QDate &a, bool decrescente)
 {
-    core::TFiltroVisita filtro;
-    filtro.SetCOD_AZI(visita.GetCOD_AZI());
-    filtro.SetCOD_DIP(visita.GetCOD_DIP());
-    if (esame != 0)
-        filtro.SetCOD_ESA(esame);
-    if (!core::IsDataZero(da) && !core::IsDataZero(a) && a >= da) {
-        filtro.SetDAT_VIS_DA(da);
-        filtro.SetDAT_VIS_A(a);
-    }
     records::TRL_Visita visite(records::DatabaseDi(visita));
-    if (!visite.Carica(filtro, ordine, false, false)) {
+    if (!records::CaricaVisiteDipendenteInBlocco(visite, visita.GetCOD_DIP(), visita.GetCOD_AZI(), esame, da, a,
+                                                 decrescente)) {
         if (!visite.GetUltimoErrore().isEmpty())
             qCWarning(registroComposizione).noquote()
                 << "visits of employee" << visita.GetCOD_DIP() << "not read:" << visite.GetUltimoErrore();
@@ -221,7 +213,7 @@ QList<VoceProgramma> VociProgramma(records::TR_Visita &visita, bool escludiVisit
         voce.periodicita = p->GetScadenza()->GetDESCRIZ();
         voce.mesi = p->GetScadenza()->GetMesi();
         if (!visiteLette) {
-            visite = VisiteDipendente(visita, 0, {}, {}, u"DAT_VIS DESC"_qs);
+            visite = VisiteDipendente(visita, 0, {}, {}, true);
             visiteLette = true;
         }
         const int esame = p->GetCOD_ESA();
@@ -300,7 +292,7 @@ void TestoVariazioniEsami(records::TR_Visita &visita, QStringList &lista)
 QList<EsameIntegrativo> EsamiIntegrativi(records::TR_Visita &visita, const QDate &da, const QDate &a, bool &nessuna)
 {
     QList<EsameIntegrativo> esami;
-    const auto visite = VisiteDipendente(visita, 0, da, a, u"DAT_VIS"_qs);
+    const auto visite = VisiteDipendente(visita, 0, da, a, false);
     nessuna = visite.empty();
     for (const auto &riga : visite) {
         auto *v = static_cast<records::TR_Visita *>(riga.get());

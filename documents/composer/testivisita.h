@@ -58,11 +58,11 @@ void TestoProgrammaSorveglianza(ContestoComposizione &contesto, records::TR_Visi
 void TestoVariazioniEsami(records::TR_Visita &visita, QStringList &lista);
 
 // The employee's visits in the visit's company (of one exam when esame is not 0; dated da
-// to a when both are set and a is not before da), in the order given; empty, logged, when
-// they cannot be read.
+// to a when both are set and a is not before da), by day and then code, newest first with
+// decrescente; empty, logged, when they cannot be read. A run of documents reads the
+// company's visits once (records::CaricaVisiteDipendenteInBlocco).
 std::vector<std::unique_ptr<core::ElementoLista>> VisiteDipendente(records::TR_Visita &visita, int esame,
-                                                                   const QDate &da, const QDate &a,
-                                                                   const QString &ordine);
+                                                                   const QDate &da, const QDate &a, bool decrescente);
 
 // A visit of the employee in the company, other than the medical visit, in a period.
 struct EsameIntegrativo {

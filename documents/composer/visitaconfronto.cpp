@@ -2,18 +2,16 @@
 
 #include "documents/composer/registro.h"
 #include "records/company/campi.h"
+#include "records/employee_visit/caricamentiinblocco.h"
 #include "records/employee_visit/visita.h"
 
 namespace vorkan::documents {
 
 std::unique_ptr<records::TR_Visita> VisitaDiConfronto(records::TR_Visita &visita)
 {
-    core::TFiltroVisita filtro;
-    filtro.SetCOD_AZI(visita.GetCOD_AZI());
-    filtro.SetCOD_DIP(visita.GetCOD_DIP());
-    filtro.SetCOD_ESA(visita.GetCOD_ESA());
     records::TRL_Visita visite(records::DatabaseDi(visita));
-    if (!visite.Carica(filtro, u"DAT_VIS DESC, COD_VIS DESC"_qs, false, false)) {
+    if (!records::CaricaVisiteDipendenteInBlocco(visite, visita.GetCOD_DIP(), visita.GetCOD_AZI(), visita.GetCOD_ESA(),
+                                                 {}, {}, true)) {
         if (!visite.GetUltimoErrore().isEmpty())
             qCWarning(registroComposizione).noquote()
                 << "visits of comparison of visit" << visita.GetCOD_VIS() << "not read:" << visite.GetUltimoErrore();

@@ -602,8 +602,10 @@ bool TRL_Azienda::Carica(const TFiltroAzienda &filtro, bool unico, bool attivePr
     if (ok)
         tempi << u"Dopo di OpenQuery : "_qs + adesso() << u"Dopo di ciclo m_IBQuery : "_qs + adesso();
     tempi << u"Dopo di Close : "_qs + adesso() << u"Dopo di First : "_qs + adesso();
-    const QString cartella = GetCartellaTemp();
-    if (QDir(cartella).exists()) {
+    // Inside block reads (a run of documents) the rows mostly come from memory: no load
+    // worth timing, and a file written per document.
+    const QString cartella = LettureInBlocco::Aperta(GetDatabase()) ? QString() : GetCartellaTemp();
+    if (!cartella.isEmpty() && QDir(cartella).exists()) {
         // Written over in place and then cut to its length: emptying the file first makes
         // the file system flush it to disk at every close, and the batch print loads the
         // company for every document.

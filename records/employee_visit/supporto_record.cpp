@@ -2,6 +2,9 @@
 
 #include "records/employee_visit/registro.h"
 
+#include <algorithm>
+#include <variant>
+
 namespace vorkan::records {
 
 QString RighePiuDiUna(const QString &tabella, const core::ComandoSql &condizione, int righe)
@@ -44,6 +47,54 @@ bool CancellaRigheVisita(core::TMyRecordList &lista, const QString &tabella, con
         qCWarning(registroDipendentiVisite).noquote() << tabella << "rows of a visit not deleted:" << e.messaggio();
         return false;
     }
+}
+
+namespace {
+
+// One column value as ORDER BY compares it: null first, then numbers, days with their
+// time, texts.
+int ConfrontaValori(const core::Valore &x, const core::Valore &y)
+{
+    const auto &vx = x.variante();
+    const auto &vy = y.variante();
+    if (x.isNull() || y.isNull())
+        return int(!x.isNull()) - int(!y.isNull());
+    const auto momento = [](const core::Valore &v) -> std::optional<std::pair<QDate, QTime>> {
+        if (const auto *m = std::get_if<core::Valore::Momento>(&v.variante()))
+            return std::make_pair(m->data, m->ora);
+        if (const auto *d = std::get_if<QDate>(&v.variante()))
+            return std::make_pair(*d, QTime(0, 0));
+        return std::nullopt;
+    };
+    if (const auto mx = momento(x), my = momento(y); mx && my)
+        return *mx < *my ? -1 : (*my < *mx ? 1 : 0);
+    if (std::holds_alternative<QString>(vx) && std::holds_alternative<QString>(vy))
+        return QString::compare(std::get<QString>(vx), std::get<QString>(vy));
+    const double dx = x.toDouble();
+    const double dy = y.toDouble();
+    return dx < dy ? -1 : (dy < dx ? 1 : 0);
+}
+
+} // namespace
+
+void OrdinaRighe(core::LettureInBlocco::Righe &righe, const QStringList &colonne)
+{
+    if (colonne.isEmpty() || righe.indici.size() < 2)
+        return;
+    std::vector<int> indici;
+    for (const QString &nome : colonne) {
+        const int c = righe.risultato->IndiceColonna(nome);
+        if (c < 0)
+            throw core::fb::Error(u"Colonna %1 non trovata"_qs.arg(nome));
+        indici.push_back(c);
+    }
+    const core::fb::ResultSet &rs = *righe.risultato;
+    std::stable_sort(righe.indici.begin(), righe.indici.end(), [&](int a, int b) {
+        for (int c : indici)
+            if (const int d = ConfrontaValori(rs.valore(a, c), rs.valore(b, c)); d != 0)
+                return d < 0;
+        return false;
+    });
 }
 
 } // namespace vorkan::records

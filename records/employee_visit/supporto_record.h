@@ -103,6 +103,10 @@ template<class L, class Corrisponde> auto TrovaRiga(L &lista, Corrisponde corris
     return decltype(lista.GetCorrente())(nullptr);
 }
 
+// The rows sorted by the columns, each ascending, as ORDER BY sorts them (nulls first);
+// rows equal on all of them keep their order. Throws fb::Error for a column the rows lack.
+void OrdinaRighe(core::LettureInBlocco::Righe &righe, const QStringList &colonne);
+
 // A list of one table's records loaded by a condition.
 template<class R> class TRL_SottoRecord : public core::TMyRecordListOf<R>
 {
@@ -127,9 +131,11 @@ protected:
         return false;
     }
     // CaricaCondizione over the visit and company of the filter (CondizioneSottoRecordVisita);
-    // inside a core::LettureInBlocco the table is read once for the whole company.
+    // inside a core::LettureInBlocco the table is read once for the whole company, and a
+    // list whose loads are ordered names its order columns (OrdinaRighe) so that the rows
+    // come in the same order.
     [[nodiscard]] bool CaricaPerVisitaECondizione(const QString &tabella, const core::TFiltroVisita &filtro,
-                                                 bool esattamenteUno)
+                                                 bool esattamenteUno, const QStringList &ordine = {})
     {
         core::LettureInBlocco *blocco = core::LettureInBlocco::Aperta(this->GetDatabase());
         if (!blocco || filtro.GetCodice() == 0 || filtro.GetCOD_AZI() == 0)
@@ -138,6 +144,7 @@ protected:
         core::LettureInBlocco::Righe righe;
         try {
             righe = blocco->RighePer(tabella, u"COD_AZI"_qs, filtro.GetCOD_AZI(), u"COD_VIS"_qs, filtro.GetCodice());
+            OrdinaRighe(righe, ordine);
         } catch (const core::fb::Error &e) {
             qCWarning(registroDipendentiVisite).noquote() << tabella << "rows of the company not read:" << e.messaggio();
             return CaricaCondizione(tabella, core::CondizioneSottoRecordVisita(filtro), esattamenteUno);

@@ -230,7 +230,7 @@ public:
     // The rows of the filter's visit (its code) and company.
     [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno)
     {
-        return CaricaCondizione(u"VIS_ANAM_PER"_qs, core::CondizioneSottoRecordVisita(filtro), esattamenteUno);
+        return CaricaPerVisitaECondizione(u"VIS_ANAM_PER"_qs, filtro, esattamenteUno);
     }
     // Deletes the rows of the filter's visit and company (both required, see CancellaRigheVisita).
     [[nodiscard]] bool CancellaPerVisita(const core::TFiltroVisita &filtro)

@@ -85,8 +85,7 @@ public:
     // The rows of the filter's visit (its code) and company.
     [[nodiscard]] bool CaricaPerVisita(const core::TFiltroVisita &filtro, bool esattamenteUno)
     {
-        return this->CaricaCondizione(QString::fromUtf16(R::Tabella), core::CondizioneSottoRecordVisita(filtro),
-                                      esattamenteUno);
+        return this->CaricaPerVisitaECondizione(QString::fromUtf16(R::Tabella), filtro, esattamenteUno);
     }
     // Deletes the rows of the filter's visit and company (both required, see CancellaRigheVisita).
     [[nodiscard]] bool CancellaPerVisita(const core::TFiltroVisita &filtro)

@@ -119,7 +119,7 @@ TR_Vis_Rie_Tra::TR_Vis_Rie_Tra(TStatoRecord stato, Database *db)
 
 bool TRL_Vis_Rie_Tra::CaricaPerVisita(const TFiltroVisita &filtro, bool esattamenteUno)
 {
-    return CaricaCondizione(kVisRieTra, CondizioneSottoRecordVisita(filtro), esattamenteUno);
+    return CaricaPerVisitaECondizione(kVisRieTra, filtro, esattamenteUno);
 }
 
 // ---------------------------------------------------------------- TR_Vis_Esa_Int
@@ -146,7 +146,7 @@ TR_Vis_Esa_Int::TR_Vis_Esa_Int(TStatoRecord stato, Database *db)
 
 bool TRL_Vis_Esa_Int::CaricaPerVisita(const TFiltroVisita &filtro, bool esattamenteUno)
 {
-    return CaricaCondizione(kVisEsaInt, CondizioneSottoRecordVisita(filtro), esattamenteUno);
+    return CaricaPerVisitaECondizione(kVisEsaInt, filtro, esattamenteUno);
 }
 
 bool TRL_Vis_Esa_Int::CancellaPerVisita(const TFiltroVisita &filtro) { return CancellaRigheVisita(kVisEsaInt, filtro); }

@@ -50,7 +50,7 @@ void TR_Vis_Esaus::ScriviXML(pugi::xml_node nodo) const { ScriviColonneXML(nodo,
 
 bool TRL_Vis_Esaus::Carica(const TFiltroVisita &filtro, bool esattamenteUno)
 {
-    return CaricaCondizione(kVisEsaus, CondizioneSottoRecordVisita(filtro), esattamenteUno);
+    return CaricaPerVisitaECondizione(kVisEsaus, filtro, esattamenteUno);
 }
 
 bool TRL_Vis_Esaus::EliminaPerVisita(const TFiltroVisita &filtro) { return CancellaRigheVisita(kVisEsaus, filtro); }
@@ -92,7 +92,7 @@ TR_Vis_Tox_Alc::TR_Vis_Tox_Alc(TStatoRecord stato, Database *db)
 
 bool TRL_Vis_Tox_Alc::Carica(const TFiltroVisita &filtro, bool esattamenteUno)
 {
-    return CaricaCondizione(kVisToxAlc, CondizioneSottoRecordVisita(filtro), esattamenteUno);
+    return CaricaPerVisitaECondizione(kVisToxAlc, filtro, esattamenteUno);
 }
 
 bool TRL_Vis_Tox_Alc::EliminaPerVisita(const TFiltroVisita &filtro) { return CancellaRigheVisita(kVisToxAlc, filtro); }

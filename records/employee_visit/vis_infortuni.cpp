@@ -76,7 +76,7 @@ int TR_Vis_Infortunio::ConfrontaImportazione(const TR_Vis_Infortunio &importato,
 
 bool TRL_Vis_Infortunio::CaricaPerVisita(const TFiltroVisita &filtro, bool esattamenteUno)
 {
-    return CaricaCondizione(kVisInfortuni, CondizioneSottoRecordVisita(filtro), esattamenteUno);
+    return CaricaPerVisitaECondizione(kVisInfortuni, filtro, esattamenteUno);
 }
 
 bool TRL_Vis_Infortunio::CaricaPerChiave(const TFiltroVisitaInfortunio &filtro, bool esattamenteUno)
@@ -148,7 +148,7 @@ int TR_Vis_Invalidita::ConfrontaImportazione(const TR_Vis_Invalidita &importato,
 
 bool TRL_Vis_Invalidita::CaricaPerVisita(const TFiltroVisita &filtro, bool esattamenteUno)
 {
-    return CaricaCondizione(kVisInvalidita, CondizioneSottoRecordVisita(filtro), esattamenteUno);
+    return CaricaPerVisitaECondizione(kVisInvalidita, filtro, esattamenteUno);
 }
 
 bool TRL_Vis_Invalidita::CancellaPerVisita(const TFiltroVisita &filtro)
@@ -205,7 +205,7 @@ int TR_Vis_Sostanza_Stupefacente::ConfrontaImportazione(const TR_Vis_Sostanza_St
 
 bool TRL_Vis_Sostanza_Stupefacente::CaricaPerVisita(const TFiltroVisita &filtro, bool esattamenteUno)
 {
-    return CaricaCondizione(kVisSostStup, CondizioneSottoRecordVisita(filtro), esattamenteUno);
+    return CaricaPerVisitaECondizione(kVisSostStup, filtro, esattamenteUno);
 }
 
 bool TRL_Vis_Sostanza_Stupefacente::CaricaPerChiave(const TFiltroVisitaSostStup &filtro, bool esattamenteUno)

@@ -122,6 +122,9 @@ int TR_Vis_Normopatologia::ConfrontaImportazione(const TR_Vis_Normopatologia &im
 
 bool TRL_Vis_Normopatologia::CaricaPerVisita(const TFiltroVisita &filtro, bool esattamenteUno)
 {
+    // Without a range of visits the condition is the visit's own key.
+    if (filtro.GetCOD_VIS_DA() == 0 || filtro.GetCOD_VIS_A() == 0)
+        return CaricaPerVisitaECondizione(kTabellaNormopatologie, filtro, esattamenteUno);
     return CaricaCondizione(kTabellaNormopatologie, CondizioneNormopatologieVisita(filtro), esattamenteUno);
 }
 

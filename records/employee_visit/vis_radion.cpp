@@ -124,7 +124,7 @@ void TR_Vis_RadIon::PopolaSegnalibri(QStringList &segnalibri) const
 
 bool TRL_Vis_RadIon::CaricaPerVisita(const TFiltroVisita &filtro, bool esattamenteUno)
 {
-    return CaricaCondizione(kVisRadIon, CondizioneSottoRecordVisita(filtro), esattamenteUno);
+    return CaricaPerVisitaECondizione(kVisRadIon, filtro, esattamenteUno);
 }
 
 } // namespace vorkan::records

@@ -207,10 +207,14 @@ TR_Vis_Vaccinazione::~TR_Vis_Vaccinazione() = default;
 
 TR_Vaccinazione *TR_Vis_Vaccinazione::GetVaccinazione() { return CaricaVoce(m_vaccinazione, *this, m_COD_VAC); }
 
-QString TRL_Vis_Vaccinazione::GeneraOrderBy(const QString &) { return u" ORDER BY DAT_VAC"_qs; }
+// Then by vaccine, which with the day makes the order the same at every reading.
+QString TRL_Vis_Vaccinazione::GeneraOrderBy(const QString &) { return u" ORDER BY DAT_VAC, COD_VAC"_qs; }
 
 bool TRL_Vis_Vaccinazione::CaricaPerVisita(const TFiltroVisita &filtro, bool esattamenteUno)
 {
+    if (filtro.GetNUM_FAT().isEmpty() || filtro.GetANN_FAT() == 0)
+        return conRegole(
+            CaricaPerVisitaECondizione(kVisVaccinazioni, filtro, esattamenteUno, {u"DAT_VAC"_qs, u"COD_VAC"_qs}));
     ComandoSql condizione = CondizioneSottoRecordVisita(filtro);
     termini::AggiungiFattura(condizione, filtro.GetNUM_FAT(), filtro.GetANN_FAT());
     return conRegole(CaricaCondizione(kVisVaccinazioni, condizione, esattamenteUno));
@@ -356,6 +360,8 @@ TR_Vis_Mal_Pro::TR_Vis_Mal_Pro(TStatoRecord stato, Database *db)
 
 bool TRL_Vis_Mal_Pro::CaricaPerVisita(const TFiltroVisita &filtro, bool esattamenteUno)
 {
+    if (filtro.GetListaCOD_STA().isEmpty())
+        return CaricaPerVisitaECondizione(kVisMalPro, filtro, esattamenteUno);
     ComandoSql condizione = CondizioneSottoRecordVisita(filtro);
     if (!filtro.GetListaCOD_STA().isEmpty()) {
         // The sites of the employees' current departments.

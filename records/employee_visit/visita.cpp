@@ -3,6 +3,7 @@
 #include "core/base/costanti.h"
 #include "records/company/dipstorico.h"
 #include "records/company/dottore.h"
+#include "records/employee_visit/caricamentiinblocco.h"
 #include "records/employee_visit/colonnexml.h"
 
 #include "core/base/conversioni.h"
@@ -142,12 +143,8 @@ QString TR_Visita::GetDescrizioneMansioni()
 std::unique_ptr<TR_Dip_Storico> TR_Visita::GetStoricoDipendente(const QDate &data)
 {
     auto storico = std::make_unique<TR_Dip_Storico>(GetStato(), GetDatabase());
-    TFiltroDipendente filtro;
-    filtro.SetCodice(m_COD_DIP);
-    filtro.SetCOD_AZI(m_COD_AZI);
-    filtro.SetDataValidita(data);
     TRL_Dip_Storico lista(GetDatabase());
-    if (m_COD_DIP == 0 || !lista.Carica(filtro, true)) {
+    if (m_COD_DIP == 0 || !CaricaStoricoAllaDataInBlocco(lista, m_COD_DIP, m_COD_AZI, data)) {
         (void)LetturaFallita(lista, "employee history of the visit", *this);
         return storico;
     }

@@ -55,7 +55,7 @@ std::unique_ptr<records::TR_Azienda> CaricaAziendaCertificato(records::TR_Visita
 std::unique_ptr<records::TR_Dipendente> CaricaDipendenteCertificato(records::TR_Visita &visita)
 {
     core::Database *db = records::DatabaseDi(visita);
-    std::unique_ptr<records::TR_Dipendente> dipendente = CaricaDipendente(db, visita.GetCOD_DIP());
+    std::unique_ptr<records::TR_Dipendente> dipendente = CaricaDipendente(db, visita.GetCOD_DIP(), visita.GetCOD_AZI());
     return dipendente ? std::move(dipendente) : std::make_unique<records::TR_Dipendente>(core::tstrUpdate, db);
 }
 

@@ -8,6 +8,9 @@
 #include <QTextImageFormat>
 #include <QUrl>
 
+#include <utility>
+#include <vector>
+
 namespace vorkan::documents {
 
 namespace {
@@ -36,11 +39,22 @@ struct EditorDocumento::Stato {
     QTextCursor cursore;
     bool annulla;
     QTextCharFormat ultimo;
+    // The character formats made so far: a document uses a handful, run after run.
+    std::vector<std::pair<FormatoCarattere, QTextCharFormat>> formati;
+
+    const QTextCharFormat &Formato(const FormatoCarattere &f)
+    {
+        for (const auto &[chiave, formato] : formati)
+            if (chiave == f)
+                return formato;
+        formati.emplace_back(f, FormatoQt(f));
+        return formati.back().second;
+    }
 };
 
 EditorDocumento::EditorDocumento(QTextDocument &documento, ContestoComposizione &contesto)
     : Editor(contesto)
-    , m_stato(std::make_unique<Stato>(Stato{documento, QTextCursor(&documento), documento.isUndoRedoEnabled(), {}}))
+    , m_stato(std::make_unique<Stato>(Stato{documento, QTextCursor(&documento), documento.isUndoRedoEnabled(), {}, {}}))
 {
     documento.setUndoRedoEnabled(false);
     m_stato->cursore.movePosition(QTextCursor::End);
@@ -57,17 +71,22 @@ EditorDocumento::~EditorDocumento()
 void EditorDocumento::ImpostaAllineamento(Allineamento allineamento)
 {
     QTextBlockFormat b = m_stato->cursore.blockFormat();
+    Qt::Alignment a = Qt::AlignJustify;
     switch (allineamento) {
     case Allineamento::Giustificato:
-        b.setAlignment(Qt::AlignJustify);
+        a = Qt::AlignJustify;
         break;
     case Allineamento::Destra:
-        b.setAlignment(Qt::AlignRight);
+        a = Qt::AlignRight;
         break;
     case Allineamento::Centro:
-        b.setAlignment(Qt::AlignHCenter);
+        a = Qt::AlignHCenter;
         break;
     }
+    // Most runs keep the paragraph's format: setting it again costs a document change.
+    if (b.hasProperty(QTextFormat::BlockAlignment) && b.alignment() == a)
+        return;
+    b.setAlignment(a);
     m_stato->cursore.setBlockFormat(b);
 }
 
@@ -82,12 +101,14 @@ void EditorDocumento::ImpostaInterlinea(int punti)
         b.setLineHeight(punti * 96.0 / 72.0, QTextBlockFormat::MinimumHeight);
         b.setProperty(PropInterlineaPunti, punti);
     }
+    if (b == m_stato->cursore.blockFormat())
+        return;
     m_stato->cursore.setBlockFormat(b);
 }
 
 void EditorDocumento::InserisciTesto(const QString &testo, const FormatoCarattere &formato)
 {
-    m_stato->ultimo = FormatoQt(formato);
+    m_stato->ultimo = m_stato->Formato(formato);
     m_stato->cursore.insertText(testo, m_stato->ultimo);
 }
 

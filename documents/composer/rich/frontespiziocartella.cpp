@@ -72,7 +72,7 @@ core::Esito ScriviFrontespizioCartella(Editor &e, records::TR_Visita &visita, in
     const bool sanMarino = c.SanMarino();
     core::Database *db = records::DatabaseDi(visita);
     const std::unique_ptr<records::TR_Azienda> azienda = CaricaAzienda(db, visita.GetCOD_AZI());
-    const std::unique_ptr<records::TR_Dipendente> dipendente = CaricaDipendente(db, visita.GetCOD_DIP());
+    const std::unique_ptr<records::TR_Dipendente> dipendente = CaricaDipendente(db, visita.GetCOD_DIP(), visita.GetCOD_AZI());
     if (!azienda || !dipendente)
         return EsitoDipendenteAziendaMancanti(visita);
     const std::unique_ptr<records::TR_Reparto> reparto = CaricaReparto(db, dipendente->GetCOD_REP());

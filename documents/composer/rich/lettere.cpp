@@ -85,7 +85,7 @@ core::Esito ApriLettera(Editor &e, records::TR_Visita &visita, int tipoDocumento
     cornice.sanMarino = e.Contesto().SanMarino();
     core::Database *db = records::DatabaseDi(visita);
     cornice.azienda = CaricaAzienda(db, visita.GetCOD_AZI());
-    cornice.dipendente = CaricaDipendente(db, visita.GetCOD_DIP());
+    cornice.dipendente = CaricaDipendente(db, visita.GetCOD_DIP(), visita.GetCOD_AZI());
     if (!cornice.azienda || !cornice.dipendente)
         return EsitoDipendenteAziendaMancanti(visita);
     if (o.stampaLogo) {

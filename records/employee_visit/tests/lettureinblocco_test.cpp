@@ -5,6 +5,8 @@
 #include "core/db/contoistruzioni.h"
 #include "core/db/lettureinblocco.h"
 #include "records/company/azienda.h"
+#include "records/company/dipstorico.h"
+#include "records/employee_visit/caricamentiinblocco.h"
 #include "records/employee_visit/tests/dipendentivisiteditest.h"
 #include "records/employee_visit/vis_sottorecord.h"
 
@@ -70,6 +72,32 @@ TEST_F(LettureInBloccoTest, EachVisitGetsItsOwnRowsFromOneReadingOfTheCompany)
     EXPECT_EQ(Letture() - prima, 2u);
 }
 
+TEST_F(LettureInBloccoTest, AnOrderedListKeepsItsOrderFromTheCompanysReading)
+{
+    t.Esegui(uR"SQL(
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) VALUES (5, 1, 2, '05/10/2020');
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) VALUES (6, 1, 1, '01/01/2018');
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) VALUES (5, 1, 1, '05/10/2020');
+INSERT INTO VIS_VACCINAZIONI (COD_VIS, COD_AZI, COD_VAC, DAT_VAC) VALUES (5, 1, 1, '01/01/2019');
+)SQL"_qs);
+    const auto vaccinazioni = [&](int visita) {
+        TRL_Vis_Vaccinazione lista(db());
+        if (!lista.CaricaPerVisita(PerVisita(visita, 1), false))
+            return u"none"_qs;
+        QStringList righe;
+        for (int i = 0; i < lista.Conta(); ++i)
+            righe << QString::number(lista.Elemento(i)->GetCOD_VAC()) + u'/'
+                    + lista.Elemento(i)->GetDAT_VAC().toString(Qt::ISODate);
+        return righe.join(u' ');
+    };
+    const QString atteso = u"1/2019-01-01 1/2020-05-10 2/2020-05-10"_qs;
+    EXPECT_EQ(vaccinazioni(5), atteso);
+    const LettureInBlocco blocco(db());
+    EXPECT_EQ(vaccinazioni(5), atteso);
+    EXPECT_EQ(vaccinazioni(6), u"1/2018-01-01"_qs);
+    EXPECT_EQ(vaccinazioni(7), u"none"_qs);
+}
+
 TEST_F(LettureInBloccoTest, WritesOfTheConnectionAndUnitsOfWorkAreSeen)
 {
     const LettureInBlocco blocco(db());
@@ -107,6 +135,142 @@ TEST_F(LettureInBloccoTest, AStatementWithTheSameValuesIsReadOnce)
     db()->Esegui(u"UPDATE AZIENDE SET NOM_AZI = 'Officine Nuove' WHERE COD_AZI = 2"_qs);
     EXPECT_EQ(nome(1), u"Altrove"_qs);
     EXPECT_EQ(nome(2), u"Officine Nuove"_qs);
+}
+
+// Employees and their history as the documents of a run load them: the company's rows
+// are read once, and every answer is the one the single load gives, also where the
+// employee's code is held by two companies or the employee is not among the company's.
+class CaricamentiInBloccoTest : public LettureInBloccoTest
+{
+protected:
+    void SetUp() override
+    {
+        t.Esegui(uR"SQL(
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COGNOME) VALUES (61, 1, 'ROSSI');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COGNOME) VALUES (62, 1, 'BIANCHI');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COGNOME) VALUES (62, 2, 'BIANCHI BIS');
+INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, COGNOME) VALUES (63, 2, 'VERDI');
+INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, IND_DIP) VALUES (61, 1, '01/01/2020', 'primo');
+INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, IND_DIP) VALUES (61, 1, '01/01/2024', 'terzo');
+INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, IND_DIP) VALUES (61, 1, '06/15/2022 10:30:00', 'secondo');
+INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, IND_DIP) VALUES (61, 2, '01/01/2021', 'altrove');
+INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, IND_DIP) VALUES (62, 1, '01/01/2019', 'bianchi');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (71, 1, 61, 1, '03/10/2023');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (74, 1, 61, 2, '05/02/2023');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (72, 1, 61, 2, '05/02/2023 09:00:00');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (73, 1, 61, 1, '01/15/2024');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (75, 2, 61, 1, '02/01/2023');
+INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (76, 1, 62, 1, '02/01/2023');
+)SQL"_qs);
+    }
+
+    QString Dipendente(int codice, int azienda)
+    {
+        QString errore;
+        const std::unique_ptr<TR_Dipendente> d = CaricaDipendenteInBlocco(db(), codice, azienda, errore);
+        if (!d)
+            return errore.isEmpty() ? u"none"_qs : u"error: "_qs + errore;
+        return d->GetCOGNOME() + u'/' + QString::number(d->GetCOD_AZI());
+    }
+    QString Storico(int dipendente, int azienda, const QDate &data)
+    {
+        TRL_Dip_Storico lista(db());
+        if (!CaricaStoricoAllaDataInBlocco(lista, dipendente, azienda, data))
+            return lista.GetUltimoErrore().isEmpty() ? u"none"_qs : u"error: "_qs + lista.GetUltimoErrore();
+        return lista.GetCorrente()->GetIND_DIP() + u' ' + lista.GetCorrente()->GetDAT_STO().toString(Qt::ISODate);
+    }
+};
+
+TEST_F(CaricamentiInBloccoTest, EmployeesOfTheVisitsCompanyAreReadOnceWithTheSingleLoadsAnswers)
+{
+    struct Caso {
+        int codice, azienda;
+        QString atteso;
+    };
+    const Caso casi[] = {
+        {61, 1, u"ROSSI/1"_qs}, {62, 1, u"none"_qs}, // two rows with the code: not exactly one
+        {63, 1, u"VERDI/2"_qs},                      // not among the company's employees: loaded by code
+        {99, 1, u"none"_qs},    {61, 0, u"ROSSI/1"_qs},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(Dipendente(c.codice, c.azienda), c.atteso) << "alone " << c.codice << "/" << c.azienda;
+    const LettureInBlocco blocco(db());
+    Dipendente(61, 1);
+    const std::uint64_t prima = Letture();
+    for (const Caso &c : casi)
+        EXPECT_EQ(Dipendente(c.codice, c.azienda), c.atteso) << "in block " << c.codice << "/" << c.azienda;
+    EXPECT_EQ(Dipendente(61, 1), u"ROSSI/1"_qs);
+    // Only the employees outside the company's reading cost a statement, each once.
+    EXPECT_EQ(Letture() - prima, 3u);
+}
+
+TEST_F(CaricamentiInBloccoTest, TheHistoryRowValidOnTheDayComesFromOneReadingOfTheCompany)
+{
+    struct Caso {
+        int dipendente, azienda;
+        QDate data;
+        QString atteso;
+    };
+    const Caso casi[] = {
+        {61, 1, QDate(2019, 12, 31), u"none"_qs},
+        {61, 1, QDate(2020, 1, 1), u"primo 2020-01-01"_qs},
+        {61, 1, QDate(2022, 6, 14), u"primo 2020-01-01"_qs},
+        {61, 1, QDate(2022, 6, 15), u"secondo 2022-06-15"_qs}, // a row with a time of day counts on its day
+        {61, 1, QDate(2023, 12, 31), u"secondo 2022-06-15"_qs},
+        {61, 1, QDate(2025, 2, 2), u"terzo 2024-01-01"_qs},
+        {61, 2, QDate(2025, 2, 2), u"altrove 2021-01-01"_qs},
+        {62, 1, QDate(2025, 2, 2), u"bianchi 2019-01-01"_qs},
+        {63, 2, QDate(2025, 2, 2), u"none"_qs},
+    };
+    QStringList daSoli;
+    for (const Caso &c : casi) {
+        daSoli << Storico(c.dipendente, c.azienda, c.data);
+        EXPECT_EQ(daSoli.back(), c.atteso) << "alone " << c.dipendente << " " << c.data.toString().toStdString();
+    }
+    const LettureInBlocco blocco(db());
+    const std::uint64_t prima = Letture();
+    for (const Caso &c : casi)
+        EXPECT_EQ(Storico(c.dipendente, c.azienda, c.data), c.atteso)
+            << "in block " << c.dipendente << " " << c.data.toString().toStdString();
+    // One reading per company.
+    EXPECT_EQ(Letture() - prima, 2u);
+}
+
+TEST_F(CaricamentiInBloccoTest, TheEmployeesVisitsComeFromOneReadingOfTheCompanyInTheLoadsOrder)
+{
+    struct Caso {
+        int dipendente, azienda, esame;
+        QDate da, a;
+        bool decrescente;
+        QString atteso;
+    };
+    const Caso casi[] = {
+        {61, 1, 0, {}, {}, false, u"71 74 72 73"_qs}, // two on one day, by their time
+        {61, 1, 0, {}, {}, true, u"73 72 74 71"_qs},
+        {61, 1, 2, {}, {}, true, u"72 74"_qs},
+        {61, 1, 0, QDate(2023, 5, 2), QDate(2024, 1, 15), false, u"74 72 73"_qs},
+        {61, 1, 0, QDate(2023, 5, 3), QDate(2024, 1, 14), false, u"none"_qs},
+        {61, 1, 0, QDate(2024, 1, 15), QDate(2023, 1, 1), false, u"71 74 72 73"_qs}, // no days: any
+        {61, 2, 0, {}, {}, false, u"75"_qs},
+        {62, 1, 1, {}, {}, false, u"76"_qs},
+        {63, 1, 0, {}, {}, false, u"none"_qs},
+    };
+    const auto visite = [&](const Caso &c) {
+        TRL_Visita lista(db());
+        if (!CaricaVisiteDipendenteInBlocco(lista, c.dipendente, c.azienda, c.esame, c.da, c.a, c.decrescente))
+            return lista.GetUltimoErrore().isEmpty() ? u"none"_qs : u"error: "_qs + lista.GetUltimoErrore();
+        QStringList codici;
+        for (int i = 0; i < lista.Conta(); ++i)
+            codici << QString::number(lista.Elemento(i)->GetCOD_VIS());
+        return codici.join(u' ');
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(visite(c), c.atteso) << "alone " << c.atteso.toStdString();
+    const LettureInBlocco blocco(db());
+    const std::uint64_t prima = Letture();
+    for (const Caso &c : casi)
+        EXPECT_EQ(visite(c), c.atteso) << "in block " << c.atteso.toStdString();
+    EXPECT_EQ(Letture() - prima, 2u);
 }
 
 } // namespace
