@@ -403,6 +403,8 @@ void TF_GestioneSelezioneDocumenti::RicercaInTutteLeAziende(const std::array<QSt
     core::Avanzamento &avanzamento = core::GetAvanzamento();
     avanzamento.Apri(int(cartelleAziende.size()), u"Ricerca cartelle azienda"_qs);
     const QSignalBlocker blocco(TreeView1);
+    // Built apart and handed to the tree at once: one insertion instead of one per node.
+    QList<QTreeWidgetItem *> nodiAziende;
     int trovati = 0;
     for (qsizetype i = 0; i < cartelleAziende.size(); ++i) {
         const QString &cartellaAzienda = cartelleAziende.at(i);
@@ -424,8 +426,9 @@ void TF_GestioneSelezioneDocumenti::RicercaInTutteLeAziende(const std::array<QSt
                 continue;
             file.sort();
             if (!nodoAzienda) {
-                nodoAzienda = new QTreeWidgetItem(TreeView1, {QFileInfo(cartellaAzienda).fileName()});
+                nodoAzienda = new QTreeWidgetItem(QStringList{QFileInfo(cartellaAzienda).fileName()});
                 nodoAzienda->setData(0, RuoloStato, int(Stato::Azienda));
+                nodiAziende << nodoAzienda;
             }
             auto *nodoDipendente = new QTreeWidgetItem(nodoAzienda, {QFileInfo(dipendenti.at(j)).fileName()});
             nodoDipendente->setData(0, RuoloStato, int(Stato::Dipendente));
@@ -436,6 +439,7 @@ void TF_GestioneSelezioneDocumenti::RicercaInTutteLeAziende(const std::array<QSt
         avanzamento.Aggiorna(1);
     }
     avanzamento.Chiudi();
+    TreeView1->addTopLevelItems(nodiAziende);
     TreeView1->expandAll();
     ImpostaContatore(trovati);
 }
