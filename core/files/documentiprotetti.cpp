@@ -45,11 +45,12 @@ constexpr std::array<Coppia, 15> kEstensioni{{
 const QString kChiavePassword = u"PasswordDocumentiProtetti"_qs;
 RichiestaPasswordDocumenti *g_richiesta = nullptr;
 
+// The extensions are upper-case ASCII: compared without copying the name, as the document
+// lists ask this of every file they show.
 bool ContieneUna(const QString &file, std::initializer_list<const char16_t *> estensioni)
 {
-    const QString nome = file.toUpper();
     return std::any_of(estensioni.begin(), estensioni.end(),
-                       [&](const char16_t *e) { return nome.contains(QString::fromUtf16(e)); });
+                       [&](const char16_t *e) { return file.contains(QStringView(e), Qt::CaseInsensitive); });
 }
 
 } // namespace

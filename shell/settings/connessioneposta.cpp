@@ -271,7 +271,7 @@ core::Esito SessionePosta::Esegui(const QString &messaggio)
     m_risposta.clear();
     m_dati->errore[0] = '\0';
     m_dati->ultimaRisposta.clear();
-    const CURLcode r = curl_easy_perform(m_dati->curl);
+    const CURLcode r = core::EseguiCurl(m_dati->curl);
     m_codice = int(r);
     if (r == CURLE_OK)
         return core::Esito::riuscito();

@@ -323,6 +323,7 @@ ServerSmtpDiTest::ServerSmtpDiTest(const OpzioniSmtpDiTest &opzioni)
 ServerSmtpDiTest::~ServerSmtpDiTest()
 {
     m_fine = true;
+    Sblocca();
     if (m_thread.joinable())
         m_thread.join();
     if (m_socket >= 0)
@@ -341,6 +342,15 @@ QByteArray ServerSmtpDiTest::Conversazione() const
 {
     std::lock_guard<std::mutex> blocco(m_mutex);
     return m_conversazione;
+}
+
+void ServerSmtpDiTest::Sblocca()
+{
+    {
+        std::lock_guard<std::mutex> blocco(m_mutex);
+        m_sbloccato = true;
+    }
+    m_sblocco.notify_all();
 }
 
 void ServerSmtpDiTest::servi()
@@ -500,8 +510,13 @@ void ServerSmtpDiTest::sessione(int client)
             m.utente = autenticato;
             m.cifrato = bool(ssl);
             {
-                std::lock_guard<std::mutex> blocco(m_mutex);
+                std::unique_lock<std::mutex> blocco(m_mutex);
                 m_messaggi << m;
+                if (o.trattieneAccettazione) {
+                    m_inAttesa = true;
+                    m_sblocco.wait_for(blocco, std::chrono::seconds(30), [this] { return m_sbloccato; });
+                    m_inAttesa = false;
+                }
             }
             invia("250 OK messaggio accettato");
         } else if (comando == "RSET" || comando == "NOOP") {

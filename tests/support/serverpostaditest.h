@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -99,6 +100,9 @@ struct OpzioniSmtpDiTest {
     QMap<QByteArray, QByteArray> risposte;
     // The chosen answers start once this many messages were kept.
     int risposteDopo = 0;
+    // The acceptance of a kept message waits for Sblocca (at most 30 s), so that a test can
+    // act while the client waits for the server.
+    bool trattieneAccettazione = false;
 };
 
 // The SMTP server of the tests: EHLO and HELO, AUTH PLAIN and AUTH LOGIN when a user is
@@ -119,6 +123,10 @@ public:
     QList<MessaggioRicevuto> Messaggi() const;
     // The whole conversation, both sides.
     QByteArray Conversazione() const;
+    // With trattieneAccettazione: whether a kept message waits for its acceptance, and
+    // its release.
+    bool InAttesa() const { return m_inAttesa; }
+    void Sblocca();
 
 private:
     void servi();
@@ -129,6 +137,9 @@ private:
     int m_socket = -1;
     int m_porta = 0;
     std::atomic<bool> m_fine{false};
+    std::atomic<bool> m_inAttesa{false};
+    bool m_sbloccato = false;
+    std::condition_variable m_sblocco;
     std::thread m_thread;
     mutable std::mutex m_mutex;
     QList<MessaggioRicevuto> m_messaggi;

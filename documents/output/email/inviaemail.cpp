@@ -9,10 +9,10 @@
 #include "shell/settings/connessioneposta.h"
 #include "shell/settings/servizipersonalizzazioni.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <curl/curl.h>
 
@@ -88,19 +88,25 @@ QByteArray Angolari(const QString &indirizzo) { return '<' + indirizzo.toUtf8() 
 
 struct Progresso {
     GestoreTrasferimento *gestore = nullptr;
+    // Lives on the caller's thread for the transfer: what is posted to it and not yet
+    // delivered goes with it.
+    QObject *contesto = nullptr;
     qint64 ultimo = -1;
 };
 
 int AvanzamentoCurl(void *utente, curl_off_t, curl_off_t, curl_off_t, curl_off_t inviati)
 {
     auto *p = static_cast<Progresso *>(utente);
-    if (p->gestore && inviati != p->ultimo) {
-        p->ultimo = inviati;
-        p->gestore->Avanzamento(qint64(inviati));
-    }
-    // The windows stay alive while the server answers.
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+    if (!p->gestore || inviati == p->ultimo)
+        return 0;
+    p->ultimo = inviati;
+    // The transfer may run on a worker: the gauge is the caller's.
+    GestoreTrasferimento *g = p->gestore;
+    const qint64 n = qint64(inviati);
+    if (QThread::currentThread() == p->contesto->thread())
+        g->Avanzamento(n);
+    else
+        QMetaObject::invokeMethod(p->contesto, [g, n] { g->Avanzamento(n); }, Qt::QueuedConnection);
     return 0;
 }
 
@@ -110,7 +116,8 @@ core::Esito Carica(shell::SessionePosta &sessione, const QByteArray &dati, Gesto
 {
     auto *curl = static_cast<CURL *>(sessione.Curl());
     Lettura lettura{dati};
-    Progresso progresso{gestore};
+    QObject contesto;
+    Progresso progresso{gestore, &contesto};
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, &Leggi);
     curl_easy_setopt(curl, CURLOPT_READDATA, &lettura);
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);

@@ -239,6 +239,7 @@ void TF_GestioneSelezioneDocumenti::CaricaAlbero()
     core::Avanzamento &avanzamento = core::GetAvanzamento();
     avanzamento.Apri(lista.Conta(), u"Ricerca documenti dei dipendenti"_qs);
     const QSignalBlocker blocco(TreeView1);
+    QList<QTreeWidgetItem *> nodiDipendenti;
     for (int i = 0; i < lista.Conta(); ++i) {
         records::TR_Dipendente *d = lista.Elemento(i);
         avanzamento.Aggiorna(1);
@@ -254,7 +255,8 @@ void TF_GestioneSelezioneDocumenti::CaricaAlbero()
             services::OrdinaDocumentiPdf(file);
         if (file.isEmpty())
             continue;
-        auto *nodo = new QTreeWidgetItem(TreeView1, {d->GetNOM_DIP()});
+        auto *nodo = new QTreeWidgetItem(QStringList{d->GetNOM_DIP()});
+        nodiDipendenti << nodo;
         nodo->setData(0, RuoloStato, int(Stato::Dipendente));
         nodo->setData(0, RuoloInServizio, inServizio ? 1 : 2);
         for (const QString &f : file) {
@@ -263,6 +265,8 @@ void TF_GestioneSelezioneDocumenti::CaricaAlbero()
         }
     }
     avanzamento.Chiudi();
+    // As in the search: the tree takes its nodes in one insertion.
+    TreeView1->addTopLevelItems(nodiDipendenti);
 }
 
 QTreeWidgetItem *TF_GestioneSelezioneDocumenti::NodoDocumento(QTreeWidgetItem *padre, const QString &percorso,
@@ -403,6 +407,8 @@ void TF_GestioneSelezioneDocumenti::RicercaInTutteLeAziende(const std::array<QSt
     core::Avanzamento &avanzamento = core::GetAvanzamento();
     avanzamento.Apri(int(cartelleAziende.size()), u"Ricerca cartelle azienda"_qs);
     const QSignalBlocker blocco(TreeView1);
+    // Built apart and handed to the tree at once: one insertion instead of one per node.
+    QList<QTreeWidgetItem *> nodiAziende;
     int trovati = 0;
     for (qsizetype i = 0; i < cartelleAziende.size(); ++i) {
         const QString &cartellaAzienda = cartelleAziende.at(i);
@@ -424,8 +430,9 @@ void TF_GestioneSelezioneDocumenti::RicercaInTutteLeAziende(const std::array<QSt
                 continue;
             file.sort();
             if (!nodoAzienda) {
-                nodoAzienda = new QTreeWidgetItem(TreeView1, {QFileInfo(cartellaAzienda).fileName()});
+                nodoAzienda = new QTreeWidgetItem(QStringList{QFileInfo(cartellaAzienda).fileName()});
                 nodoAzienda->setData(0, RuoloStato, int(Stato::Azienda));
+                nodiAziende << nodoAzienda;
             }
             auto *nodoDipendente = new QTreeWidgetItem(nodoAzienda, {QFileInfo(dipendenti.at(j)).fileName()});
             nodoDipendente->setData(0, RuoloStato, int(Stato::Dipendente));
@@ -436,6 +443,7 @@ void TF_GestioneSelezioneDocumenti::RicercaInTutteLeAziende(const std::array<QSt
         avanzamento.Aggiorna(1);
     }
     avanzamento.Chiudi();
+    TreeView1->addTopLevelItems(nodiAziende);
     TreeView1->expandAll();
     ImpostaContatore(trovati);
 }

@@ -9,6 +9,7 @@
 #include "tests/support/serverpostaditest.h"
 
 #include <QFile>
+#include <QTimer>
 
 using namespace vorkan;
 using namespace vorkan::documents;
@@ -423,6 +424,33 @@ TEST_F(InvioDocumenti, TheGaugeSeesTheWholeMessageGo)
     EXPECT_GT(totale, 4 * 1048576);
     EXPECT_EQ(m.ultimo, totale);
     EXPECT_EQ(m.chiamate[1], u"fine"_qs);
+}
+
+TEST_F(InvioPosta, TheThreadsEventsRunWhileTheServerKeepsItsAnswerAndTheResultComesOnce)
+{
+    OpzioniSmtpDiTest o = Opzioni(TlsSmtpDiTest::Starttls);
+    o.trattieneAccettazione = true;
+    ServerSmtpDiTest server(o);
+    ASSERT_TRUE(server.Avviato());
+    Account(server, 587, 1, true);
+    const EmailCreata e = Messaggio();
+    // Only an event of this thread releases the server: a sending that held the thread
+    // would wait out the server's hold and return before the release.
+    bool sbloccato = false;
+    QTimer sonda;
+    QObject::connect(&sonda, &QTimer::timeout, [&] {
+        if (sbloccato || !server.InAttesa())
+            return;
+        sbloccato = true;
+        server.Sblocca();
+    });
+    sonda.start(5);
+    Misuratore m;
+    VORKAN_ASSERT_OK(InviaEmail(e.fileMessaggio, db(), &m)) << server.Conversazione().toStdString();
+    EXPECT_TRUE(sbloccato);
+    ASSERT_EQ(m.chiamate.size(), 2) << m.chiamate.join(u", "_qs).toStdString();
+    EXPECT_EQ(m.chiamate[1], u"fine"_qs);
+    EXPECT_EQ(server.Messaggi().size(), 1);
 }
 
 } // namespace

@@ -218,4 +218,22 @@ TEST_F(CartellaSanitaria, AboveTenMegabytesNoEmailAndWithoutAFiscalCodeOrAddress
     EXPECT_TRUE(server.Messaggi().isEmpty());
 }
 
+TEST_F(CartellaSanitaria, AMissingTemplateIsNamedToTheUserAndOnlyItsStepFails)
+{
+    // The templates are the practice's own files: the message says which one to supply.
+    const QString modello = core::GetCartellaPrototipi() + u"InvioEmailDipendenteIstruzioniCartella.html"_qs;
+    ASSERT_TRUE(QFile::remove(modello));
+    FinestraCartella f(1, 10, db());
+    ASSERT_TRUE(f.Carica());
+    f.MLChB_CreaZip->setChecked(true);
+    f.MLChB_PasswordZip->setChecked(true);
+    f.MLChB_InviaEmail->setChecked(true);
+    ASSERT_TRUE(f.MLChB_InviaEmailSeparata->isChecked());
+    Spunta(f, u"2021_01_05 VISITA MEDICA"_qs);
+    EXPECT_EQ(Elabora(f), (QStringList{u"Unione documenti ok"_qs, u"Creazione file compresso (zip) ok"_qs,
+                                       u"Invio email ok"_qs, u"Invio email istruzioni ko"_qs}));
+    EXPECT_EQ(server.Messaggi().size(), 1);
+    EXPECT_TRUE(messaggi.Testi().join(u'\n').contains(modello)) << messaggi.Testi().join(u'\n').toStdString();
+}
+
 } // namespace
