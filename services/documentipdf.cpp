@@ -6,6 +6,7 @@
 #include "records/settings/personalizzazioni.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 namespace vorkan::services {
@@ -42,8 +43,13 @@ bool UnisciDocumentiPdf(QStringList &file, QString &errore)
     QStringList ordinati = file;
     if (records::PersonalizzazioniCorrenti && records::PersonalizzazioniCorrenti->GetNOM_FIL_DAT())
         OrdinaDocumentiPdf(ordinati);
-    const QString unito = core::GetCartellaTemp() + core::AdessoDiSistema().toString(u"yyyy_MM_dd_hh_mm_ss"_qs)
-        + u" DOCUMENTAZIONE SANITARIA.pdf"_qs;
+    const QString cartella = core::GetCartellaTempWindows();
+    if (cartella.isEmpty()) {
+        errore = u"Cartella temporanea non disponibile."_qs;
+        return false;
+    }
+    const QString unito = QDir(cartella).filePath(core::AdessoDiSistema().toString(u"yyyy_MM_dd_hh_mm_ss"_qs)
+                                                  + u" DOCUMENTAZIONE SANITARIA.pdf"_qs);
     if (!core::UnisciPdf(ordinati, unito, &errore))
         return false;
     if (!QFileInfo::exists(unito)) {

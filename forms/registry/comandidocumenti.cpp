@@ -74,12 +74,25 @@ QList<core::RigaArchivio> RigheDaInviare(const core::TGrigliaDocumenti &griglia)
     return file;
 }
 
+QStringList NomiFileRighe(const core::TGrigliaDocumenti &griglia, const QList<core::RigaArchivio> &righe)
+{
+    const core::EsitoPercorso cartella = core::GetCartellaArchivio(griglia.GetProprietario(), griglia.GetDatabase());
+    QStringList nomi;
+    for (const core::RigaArchivio &r : righe) {
+        const QString nome = r.tipo.isEmpty() ? r.nome : r.nome + u'.' + r.tipo;
+        // The grid shows the type in capitals; "uno.pdf" is not "uno.PDF" here.
+        const QString file = cartella.ok ? core::FileRigaArchivio(cartella.percorso, r) : QString();
+        nomi.append(file.isEmpty() ? nome : QFileInfo(file).fileName());
+    }
+    return nomi;
+}
+
 QString NomeDocumentoCorrente(const core::TGrigliaDocumenti &griglia)
 {
     const core::RigaArchivio riga = griglia.GetRiga(griglia.currentRow());
     if (riga.nome.isEmpty() || riga.IsCartella())
         return {};
-    return riga.tipo.isEmpty() ? riga.nome : riga.nome + u'.' + riga.tipo;
+    return NomiFileRighe(griglia, {riga}).constFirst();
 }
 
 void FirmaDocumentoGriglia(core::TGrigliaDocumenti &griglia, const records::TR_Personalizzazioni *impostazioni,

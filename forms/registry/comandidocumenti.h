@@ -4,6 +4,7 @@
 #include "core/files/lanciatore.h"
 
 #include <QList>
+#include <QStringList>
 
 class QAbstractButton;
 
@@ -30,8 +31,10 @@ void EliminaPiuDocumenti(core::TGrigliaDocumenti &griglia);
 // The rows a send takes: with fewer than two selected rows the current row (a folder
 // too), otherwise every selected row that is a file.
 QList<core::RigaArchivio> RigheDaInviare(const core::TGrigliaDocumenti &griglia);
-// The current row's file name as "name.type" (the name alone when untyped); empty for the
-// empty row and for a folder.
+// The rows' file names ("name.type", the name alone when untyped) as they are spelt in the
+// owner's folder, whose entries keep their own case.
+QStringList NomiFileRighe(const core::TGrigliaDocumenti &griglia, const QList<core::RigaArchivio> &righe);
+// The current row's file name so; empty for the empty row and for a folder.
 QString NomeDocumentoCorrente(const core::TGrigliaDocumenti &griglia);
 // "Firma": the one selected PDF handed to FirmaCerta when its program exists, else to
 // SignPro (not on a terminal server); each refusal told. The programs run on their own.

@@ -86,9 +86,7 @@ void TF_Azienda::PSB_InviaEmailClick()
         core::Errore(u"Email non impostata."_qs);
         return;
     }
-    QStringList file;
-    for (const core::RigaArchivio &r : RigheDaInviare(*ASG_Az_Documenti))
-        file.append(r.tipo.isEmpty() ? r.nome : r.nome + u'.' + r.tipo);
+    const QStringList file = NomiFileRighe(*ASG_Az_Documenti, RigheDaInviare(*ASG_Az_Documenti));
     if (file.isEmpty())
         return;
     const core::CursoreAttesa attesa;

@@ -14,9 +14,11 @@
 #include "records/settings/personalizzazioni.h"
 #include "services/documentipdf.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 
@@ -51,6 +53,9 @@ TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *par
                               u"Genera unico doc. Pdf da più doc. Word e Pdf"_qs);
     SB_CopiaDocDip = pulsante(u"SB_CopiaDocDip"_qs, u"Esporta"_qs,
                               u"Copia i documenti del dipendente in una cartella a piacere"_qs);
+    SB_CopiaDocDip2 = pulsante(u"SB_CopiaDocDip2"_qs, u"Esporta 2"_qs,
+                               u"Copia il documento corrente in una cartella a piacere"_qs);
+    SB_CopiaDocDip2->setVisible(false);
     PSB_PrintAll = pulsante(u"PSB_PrintAll"_qs, u"Stampa"_qs, u"Stampa tutti i documenti del dipendente"_qs);
     PSB_InviaEmail = pulsante(u"PSB_InviaEmail"_qs, u"Invia"_qs, u"Invia per email il documento selezionato"_qs);
     PSB_FirmaDocumento = pulsante(u"PSB_FirmaDocumento"_qs, u"Firma"_qs, u"Firma documento"_qs);
@@ -71,8 +76,9 @@ TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *par
     PSB_InvioSMS->setVisible(core::IsClientePervina());
     DisponiSchedaElenco(this,
                         {SB_Add_Documento, SB_Del_Documento, SB_Ren_Documento, SB_Open_Documento, SB_Scansiona,
-                         SB_MergePdf, SB_MergeDocPdf, SB_CopiaDocDip, PSB_PrintAll, PSB_InviaEmail, PSB_FirmaDocumento,
-                         PSB_DowloadFile, PSB_EliminaPiu, PSB_InvioSMS, PSB_GeneraInviaCartella, G_Email},
+                         SB_MergePdf, SB_MergeDocPdf, SB_CopiaDocDip, SB_CopiaDocDip2, PSB_PrintAll, PSB_InviaEmail,
+                         PSB_FirmaDocumento, PSB_DowloadFile, PSB_EliminaPiu, PSB_InvioSMS, PSB_GeneraInviaCartella,
+                         G_Email},
                         ASG_Dip_Documenti);
 
     core::TGrigliaDocumenti *g = ASG_Dip_Documenti;
@@ -95,6 +101,7 @@ TFR_DocumentiDipendente::TFR_DocumentiDipendente(Recapiti recapiti, QWidget *par
         if (o && o->UnisciDocumentiWordPdf(m_azienda, m_dipendente, m_db))
             ASG_Dip_Documenti->CaricaGrigliaDocumenti();
     });
+    connect(SB_CopiaDocDip2, &QPushButton::clicked, this, &TFR_DocumentiDipendente::SB_CopiaDocDip2Click);
     connect(SB_CopiaDocDip, &QPushButton::clicked, this, [this] {
         if (OperazioniDocumenti *o = GetOperazioniDocumenti())
             o->EsportaDocumentiDipendente(m_azienda, m_dipendente, m_db);
@@ -128,6 +135,32 @@ void TFR_DocumentiDipendente::Imposta(int azienda, int dipendente, core::Databas
 
 void TFR_DocumentiDipendente::Carica() { ASG_Dip_Documenti->CaricaGrigliaDocumenti(); }
 
+void TFR_DocumentiDipendente::AttivaComandiVisita()
+{
+    m_visita = true;
+    SB_CopiaDocDip2->setVisible(GetOperazioniDocumenti() != nullptr);
+}
+
+void TFR_DocumentiDipendente::SB_CopiaDocDip2Click()
+{
+    OperazioniDocumenti *o = GetOperazioniDocumenti();
+    if (!o)
+        return;
+    // The folder the grid lists: asking for the company's and the employee's at once would
+    // give a folder named after the company among the employees'.
+    const core::EsitoPercorso cartella = core::GeneraPercorsoDocumenti(m_dipendente == 0, m_dipendente != 0, m_azienda,
+                                                                       m_dipendente, m_db);
+    if (!cartella.ok) {
+        core::Informa(u"Percorso documento non individuato"_qs);
+        return;
+    }
+    // The empty row of an empty folder, or a sub-folder, names nothing to copy.
+    if (NomeDocumentoCorrente(*ASG_Dip_Documenti).isEmpty())
+        return;
+    const core::RigaArchivio riga = ASG_Dip_Documenti->GetRiga(ASG_Dip_Documenti->currentRow());
+    o->CopiaDocumentoInCartella(m_dipendente, core::FileRigaArchivio(cartella.percorso, riga), m_db);
+}
+
 void TFR_DocumentiDipendente::PSB_InvioSMSClick()
 {
     const QString telefono = m_recapiti.telefono ? m_recapiti.telefono().trimmed() : QString();
@@ -150,6 +183,12 @@ void TFR_DocumentiDipendente::PSB_InvioSMSClick()
         file.append(core::FileRigaArchivio(cartella.percorso, r));
     if (file.isEmpty())
         return;
+    QString unito;
+    // The joined file holds health data: it lives only as long as its upload.
+    const auto rimuovi = qScopeGuard([&unito] {
+        if (!unito.isEmpty())
+            QFile::remove(unito);
+    });
     if (file.size() > 1) {
         for (const QString &f : file)
             if (QFileInfo(f).suffix().toUpper() != u"PDF"_qs) {
@@ -161,6 +200,7 @@ void TFR_DocumentiDipendente::PSB_InvioSMSClick()
             core::Errore(u"ATTENZIONE!!! Errori occorsi nell' unione dei file pdf."_qs, errore);
             return;
         }
+        unito = file.first();
     }
     const QString documento = file.first();
     if (documento.isEmpty() || !QFileInfo(documento).isFile()) {
@@ -183,13 +223,11 @@ void TFR_DocumentiDipendente::PSB_InviaEmailClick()
     DestinatarioDocumenti destinatario{m_azienda, m_dipendente, testo(m_recapiti.cognome), testo(m_recapiti.nome),
                                        testo(m_recapiti.email)};
     if (destinatario.email.isEmpty()) {
-        core::Errore(u"Email non impostata."_qs);
+        core::Errore(m_visita ? u"Email dipendente non impostata."_qs : u"Email non impostata."_qs);
         return;
     }
     const core::CursoreAttesa attesa;
-    QStringList file;
-    for (const core::RigaArchivio &r : RigheDaInviare(*ASG_Dip_Documenti))
-        file.append(r.tipo.isEmpty() ? r.nome : r.nome + u'.' + r.tipo);
+    const QStringList file = NomiFileRighe(*ASG_Dip_Documenti, RigheDaInviare(*ASG_Dip_Documenti));
     if (!file.isEmpty())
         o->InviaDocumentiEmail(destinatario, file, this, m_db);
 }

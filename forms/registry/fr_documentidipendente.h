@@ -45,11 +45,15 @@ public:
     void Imposta(int azienda, int dipendente, core::Database *db);
     // Lists the folder afresh.
     void Carica();
+    // The visit's tab: "Esporta 2" besides the others, and the visit's own message for a
+    // missing e-mail address.
+    void AttivaComandiVisita();
 
     core::TGrigliaDocumenti *ASG_Dip_Documenti;
     QToolButton *SB_Add_Documento, *SB_Del_Documento, *SB_Ren_Documento, *SB_Open_Documento;
-    QPushButton *SB_Scansiona, *SB_MergePdf, *SB_MergeDocPdf, *SB_CopiaDocDip, *PSB_PrintAll, *PSB_InviaEmail,
-        *PSB_FirmaDocumento, *PSB_DowloadFile, *PSB_EliminaPiu, *PSB_InvioSMS, *PSB_GeneraInviaCartella;
+    QPushButton *SB_Scansiona, *SB_MergePdf, *SB_MergeDocPdf, *SB_CopiaDocDip, *SB_CopiaDocDip2, *PSB_PrintAll,
+        *PSB_InviaEmail, *PSB_FirmaDocumento, *PSB_DowloadFile, *PSB_EliminaPiu, *PSB_InvioSMS,
+        *PSB_GeneraInviaCartella;
     QProgressBar *G_Email;
 
     // The e-mail gauge of a sending, safe to call from the sending thread (each call is
@@ -62,12 +66,15 @@ public:
 public slots:
     void PSB_InvioSMSClick();
     void PSB_InviaEmailClick();
+    // "Esporta 2": the current row's document, whatever the selection, copied to a folder.
+    void SB_CopiaDocDip2Click();
 
 private:
     Recapiti m_recapiti;
     int m_azienda = 0;
     int m_dipendente = 0;
     core::Database *m_db = nullptr;
+    bool m_visita = false;
     std::unique_ptr<GaugeInvioEmail> m_gauge;
 };
 

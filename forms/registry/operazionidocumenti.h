@@ -60,6 +60,10 @@ public:
     // "Esporta": the documents of the employee chosen in the document selection copied into
     // the folder chosen there. Each outcome is told.
     virtual void EsportaDocumentiDipendente(int azienda, int dipendente, core::Database *db) = 0;
+    // "Esporta 2": the document (a full path) copied, named as "Esporta" names its copies,
+    // into the folder chosen in a folder dialog that starts on the desktop. Each outcome is
+    // told.
+    virtual void CopiaDocumentoInCartella(int dipendente, const QString &documento, core::Database *db) = 0;
     // "Cartella S.": the window that makes the employee's health record from his PDFs and
     // hands it out; the caller reloads its grid afterwards.
     virtual void GeneraInviaCartella(int azienda, int dipendente, core::Database *db) = 0;

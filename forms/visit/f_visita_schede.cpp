@@ -1,6 +1,7 @@
 // The visit window's pages whose content is read only when they are chosen, and the three
 // pages whose only content opens a questionnaire window.
 
+#include "core/base/orologio.h"
 #include "core/documents/ultimofile.h"
 #include "core/documents/widgets/grigliadocumenti.h"
 #include "core/ui/ml_controlli.h"
@@ -43,14 +44,17 @@ void TF_Visita::creaSchedeDocumenti()
     const auto dato = [this](auto campo) {
         return [this, campo] { return m_dipendente ? QString(campo(*m_dipendente)) : QString(); };
     };
+    // The telephone and address are those of the employee's history valid today, not at the
+    // visit: the documents go to where he can be reached now.
     m_schedaDocumenti = new TFR_DocumentiDipendente(
-        {dato([this](records::TR_Dipendente &d) { return d.GetStoricoAllaData(m_visita->GetDAT_VIS())->GetTELEFON(); }),
+        {dato([](records::TR_Dipendente &d) { return d.GetStoricoAllaData(core::Oggi())->GetTELEFON(); }),
          dato([](records::TR_Dipendente &d) { return d.GetCOD_FIS(); }),
-         dato([this](records::TR_Dipendente &d) { return d.GetStoricoAllaData(m_visita->GetDAT_VIS())->GetEMAIL(); }),
+         dato([](records::TR_Dipendente &d) { return d.GetStoricoAllaData(core::Oggi())->GetEMAIL(); }),
          dato([](records::TR_Dipendente &d) { return d.GetCOGNOME(); }),
          dato([](records::TR_Dipendente &d) { return d.GetNOME(); })},
         ui.TS_Documenti);
     m_schedaDocumenti->setObjectName(u"FR_DocumentiDipendente"_qs);
+    m_schedaDocumenti->AttivaComandiVisita();
     ui.PSB_InvioSMS = m_schedaDocumenti->PSB_InvioSMS;
     auto *documenti = qobject_cast<QBoxLayout *>(ui.TS_Documenti->layout());
     documenti->insertWidget(0, m_schedaDocumenti, 1);

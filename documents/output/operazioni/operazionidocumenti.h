@@ -58,6 +58,11 @@ bool UnisciDocumentiWordPdf(int azienda, int dipendente, core::Database *db);
 // there (the last one of the run proposed) by CopiaDocumentiInCartella; a failure is told.
 void EsportaDocumentiDipendente(int azienda, int dipendente, core::Database *db);
 
+// The document (a full path) copied by CopiaDocumentiInCartella into the folder chosen in
+// a folder dialog that starts on the desktop, which becomes the folder the export offers
+// next; a cancelled dialog copies nothing, a failure is told.
+void CopiaDocumentoInCartella(int dipendente, const QString &documento, core::Database *db);
+
 // The functions above as the documents tabs' commands.
 class OperazioniDocumentiOutput final : public forms::OperazioniDocumenti
 {
@@ -84,6 +89,10 @@ public:
     void EsportaDocumentiDipendente(int azienda, int dipendente, core::Database *db) override
     {
         documents::EsportaDocumentiDipendente(azienda, dipendente, db);
+    }
+    void CopiaDocumentoInCartella(int dipendente, const QString &documento, core::Database *db) override
+    {
+        documents::CopiaDocumentoInCartella(dipendente, documento, db);
     }
     void GeneraInviaCartella(int azienda, int dipendente, core::Database *db) override
     {

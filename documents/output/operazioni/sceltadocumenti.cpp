@@ -3,11 +3,14 @@
 #include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/documents/percorsidocumenti.h"
+#include "core/files/cartelle.h"
 #include "core/files/servizifile.h"
 #include "documents/output/office/anteprima.h"
 #include "documents/output/selezione/f_gestioneselezionedocumenti.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 
 namespace vorkan::documents {
 
@@ -62,6 +65,26 @@ void EsportaDocumentiDipendente(int azienda, int dipendente, core::Database *db)
     if (s.documenti.isEmpty())
         return;
     const core::Esito e = CopiaDocumentiInCartella(s.documenti, s.cartella, dipendente, db);
+    if (!e)
+        core::Errore(e.messaggio, e.dettagli);
+}
+
+void CopiaDocumentoInCartella(int dipendente, const QString &documento, core::Database *db)
+{
+    // A cancelled dialog must not read as the desktop chosen.
+    QFileDialog dialogo(QApplication::activeWindow(), u"Seleziona la cartella di destinazione"_qs,
+                        core::GetCartellaDesktop());
+    dialogo.setObjectName(u"CartellaEsportaDocumento"_qs);
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setOption(QFileDialog::ShowDirsOnly);
+    dialogo.setFileMode(QFileDialog::Directory);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return;
+    const QString cartella = dialogo.selectedFiles().first();
+    if (!QDir(cartella).exists())
+        return;
+    g_ultimaCartellaEsportazione = cartella;
+    const core::Esito e = CopiaDocumentiInCartella({documento}, cartella, dipendente, db);
     if (!e)
         core::Errore(e.messaggio, e.dettagli);
 }

@@ -655,6 +655,7 @@ public:
     }
     bool UnisciDocumentiWordPdf(int, int, core::Database *) override { return false; }
     void EsportaDocumentiDipendente(int, int, core::Database *) override { }
+    void CopiaDocumentoInCartella(int, const QString &, core::Database *) override { }
     void GeneraInviaCartella(int, int, core::Database *) override { }
     QStringList chiamate;
     QProgressBar *barra = nullptr;
@@ -689,7 +690,7 @@ TEST_F(FinestraAzienda, TheSendButtonShowsOnceRegisteredAndSendsTheChosenDocumen
     f.MLE_Email->setText(u" fornace@example.it "_qs);
     f.PSB_InviaEmail->click();
     RegistraOperazioniDocumenti(nullptr);
-    EXPECT_EQ(operazioni.chiamate, QStringList{u"invia %1 0 fornace@example.it DVR.PDF"_qs.arg(a->GetCOD_AZI())});
+    EXPECT_EQ(operazioni.chiamate, QStringList{u"invia %1 0 fornace@example.it DVR.pdf"_qs.arg(a->GetCOD_AZI())});
     EXPECT_TRUE(operazioni.gauge);
     QCoreApplication::processEvents();
     EXPECT_FALSE(f.G_Email->isVisibleTo(&f));

@@ -334,6 +334,10 @@ public:
     {
         chiamate << u"esporta %1 %2"_qs.arg(azienda).arg(dipendente);
     }
+    void CopiaDocumentoInCartella(int dipendente, const QString &documento, core::Database *) override
+    {
+        chiamate << u"esporta 2 %1 %2"_qs.arg(dipendente).arg(documento);
+    }
     void GeneraInviaCartella(int azienda, int dipendente, core::Database *) override
     {
         chiamate << u"cartella %1 %2"_qs.arg(azienda).arg(dipendente);
@@ -359,6 +363,8 @@ TEST_F(DocumentiDipendente, TheJoinExportHealthRecordAndDownloadButtonsShowOnceR
     for (QPushButton *p :
          {d->SB_MergePdf, d->SB_MergeDocPdf, d->SB_CopiaDocDip, d->PSB_DowloadFile, d->PSB_GeneraInviaCartella})
         ASSERT_TRUE(p->isVisibleTo(finestra.get())) << qPrintable(p->objectName());
+    // "Esporta 2" is the visit's.
+    EXPECT_FALSE(d->SB_CopiaDocDip2->isVisibleTo(finestra.get()));
     // Download without a document row does nothing.
     d->ASG_Dip_Documenti->setCurrentCell(-1, -1);
     d->PSB_DowloadFile->click();
