@@ -278,10 +278,16 @@ TEST(ServiziFile, ALibreOfficeLockHoldsItsDocumentOnlyWhileHeld)
     EXPECT_TRUE(ControllaFileInUso(file, true));
 
     // Left by this computer: held only while an office process of the user runs.
+    // Other tests run LibreOffice meanwhile: the answer is checked only while the
+    // office processes stayed the same around it.
     tenutoDa(QSysInfo::machineHostName());
-    const bool officeAperto = !ElencaProcessiOffice().isEmpty();
-    EXPECT_EQ(LockOfficeAttivo(lock), officeAperto);
-    EXPECT_EQ(ControllaFileInUso(file, true), officeAperto);
+    const bool officePrima = !ElencaProcessiOffice().isEmpty();
+    const bool attivo = LockOfficeAttivo(lock);
+    const bool inUso = ControllaFileInUso(file, true);
+    if (officePrima == !ElencaProcessiOffice().isEmpty()) {
+        EXPECT_EQ(attivo, officePrima);
+        EXPECT_EQ(inUso, officePrima);
+    }
     const QString soffice = dir.filePath(u"soffice"_qs);
     ASSERT_TRUE(QFile::copy(TrovaProgramma(u"sleep"_qs), soffice));
     QProcess office;
