@@ -20,6 +20,8 @@
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
 
+#include <utility>
+
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -156,8 +158,10 @@ core::Esito TF_Visita::Carica(records::TR_Visita &visita, int reparto, bool docu
     if (core::Esito e = CaricaListeVisita(reparto); !e)
         return e;
     CaricaDatiAVideo();
-    // The set-up moves panels by the practice's variants.
-    ui.OrdinaTabulazione(this);
+    // The chain built with the window holds, unless the set-up moved panels by the practice's
+    // variants.
+    if (std::exchange(m_tabulazioneDaRifare, false))
+        ui.OrdinaTabulazione(this);
     return core::Esito::riuscito();
 }
 

@@ -177,6 +177,7 @@ void TF_Visita::impostaVarianti()
         ui.MLM_AnaFam->parentWidget()->layout()->removeWidget(ui.MLM_AnaFam);
         ui.MLM_AnaFam->setParent(ui.TS_AnamnesiFamiliare);
         familiare->addWidget(ui.MLM_AnaFam, 1);
+        m_tabulazioneDaRifare = true;
     }
     ui.PSB_InvioSMS->setVisible(core::IsClientePervina());
     const bool nuoveVoci = core::IsModificaTabelleConsentita();
