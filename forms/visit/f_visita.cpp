@@ -75,6 +75,9 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     resize(kLarghezzaVisita, kAltezzaVisita);
     mostraPagina(ui.TS_RadiazioniIonizzanti, false);
     dispostaPerImpostazioni();
+    // The fixed choices are the same for every visit: filled once, before the pages react to
+    // their combos.
+    riempiValoriFissi();
     collegaComportamentiPagine();
     creaPunteggi();
     collegaVincoli();

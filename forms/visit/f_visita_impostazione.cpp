@@ -74,7 +74,6 @@ core::Esito TF_Visita::InizializzaVisita(records::TR_Visita &visita)
     impostaPulsantiStrumenti();
     if (core::Esito e = riempiTabelle(); !e)
         return e;
-    riempiValoriFissi();
     caricaDipendente();
     const bool memorizzata = visita.GetStato() != core::tstrInsert;
     ui.L_Codice->setVisible(memorizzata);
