@@ -20,6 +20,8 @@
 #include "records/employee_visit/visita.h"
 #include "records/settings/personalizzazioni.h"
 
+#include <utility>
+
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -73,6 +75,9 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     resize(kLarghezzaVisita, kAltezzaVisita);
     mostraPagina(ui.TS_RadiazioniIonizzanti, false);
     dispostaPerImpostazioni();
+    // The fixed choices are the same for every visit: filled once, before the pages react to
+    // their combos.
+    riempiValoriFissi();
     collegaComportamentiPagine();
     creaPunteggi();
     collegaVincoli();
@@ -156,8 +161,10 @@ core::Esito TF_Visita::Carica(records::TR_Visita &visita, int reparto, bool docu
     if (core::Esito e = CaricaListeVisita(reparto); !e)
         return e;
     CaricaDatiAVideo();
-    // The set-up moves panels by the practice's variants.
-    ui.OrdinaTabulazione(this);
+    // The chain built with the window holds, unless the set-up moved panels by the practice's
+    // variants.
+    if (std::exchange(m_tabulazioneDaRifare, false))
+        ui.OrdinaTabulazione(this);
     return core::Esito::riuscito();
 }
 

@@ -708,6 +708,8 @@ private:
     int m_codiceVisita = 0;
     int m_codiceReparto = 0;
     bool m_caricamento = true;
+    // Panels moved after the window's Tab chain was built.
+    bool m_tabulazioneDaRifare = false;
     bool m_documenti = false;
     bool m_visitaAppenaCreata = false;
     bool m_databaseDesignato = false;

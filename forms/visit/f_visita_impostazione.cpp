@@ -74,7 +74,6 @@ core::Esito TF_Visita::InizializzaVisita(records::TR_Visita &visita)
     impostaPulsantiStrumenti();
     if (core::Esito e = riempiTabelle(); !e)
         return e;
-    riempiValoriFissi();
     caricaDipendente();
     const bool memorizzata = visita.GetStato() != core::tstrInsert;
     ui.L_Codice->setVisible(memorizzata);
@@ -177,6 +176,7 @@ void TF_Visita::impostaVarianti()
         ui.MLM_AnaFam->parentWidget()->layout()->removeWidget(ui.MLM_AnaFam);
         ui.MLM_AnaFam->setParent(ui.TS_AnamnesiFamiliare);
         familiare->addWidget(ui.MLM_AnaFam, 1);
+        m_tabulazioneDaRifare = true;
     }
     ui.PSB_InvioSMS->setVisible(core::IsClientePervina());
     const bool nuoveVoci = core::IsModificaTabelleConsentita();

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace vorkan::forms {
 
@@ -32,6 +33,7 @@ class FermateTabulazione
 {
 public:
     QList<QWidget *> fermate;
+    QList<std::pair<QWidget *, QWidget *>> proxy;
 
     void Widget(QWidget *w)
     {
@@ -40,9 +42,14 @@ public:
             return;
         visti.insert(w);
         if (auto *schede = qobject_cast<QTabWidget *>(w)) {
-            // The page control's stop is its tab bar, which Qt reaches through the page
-            // control; the pages follow it in their order.
+            // The page control, then its tab bar, then the pages in their order. Ordered with
+            // the tab bar as its proxy, Qt would place the first page's stop after every page
+            // control's child the chain holds then: the proxy is set back after the ordering.
             fermate << schede;
+            if (QWidget *barra = schede->focusProxy()) {
+                proxy << std::pair{schede, barra};
+                fermate << barra;
+            }
             for (int i = 0; i < schede->count(); ++i)
                 Widget(schede->widget(i));
             return;
@@ -135,8 +142,12 @@ void Ui_F_Visita::OrdinaTabulazione(QDialog *finestra)
 {
     FermateTabulazione f;
     f.Widget(finestra);
+    for (const auto &[w, p] : std::as_const(f.proxy))
+        w->setFocusProxy(nullptr);
     for (qsizetype i = 1; i < f.fermate.size(); ++i)
         QWidget::setTabOrder(f.fermate[i - 1], f.fermate[i]);
+    for (const auto &[w, p] : std::as_const(f.proxy))
+        w->setFocusProxy(p);
     // Tab leaves a memo for the next field, as in the window's other controls; no note holds
     // a tab character.
     for (QWidget *w : std::as_const(f.fermate))
