@@ -13,6 +13,7 @@
 #include "forms/visit/f_nuovavisita.h"
 #include "forms/visit/programmanuovavisita.h"
 #include "forms/visit/registro.h"
+#include "records/company/campi.h"
 #include "records/company/predefiniti.h"
 #include "records/company/riepilogoazienda.h"
 #include "records/employee_visit/contestonuovevisite.h"
@@ -253,6 +254,25 @@ EsitoVisiteRighe CreaVisiteRighe(int azienda, int dipendente, const QString &dot
     return CreaVisiteRighe(preparazione, dipendente, righe, applicaDovuta, db, avanzamento);
 }
 
+namespace {
+
+// The company's last-visit date rises to the medical visit's. Where the run already raised
+// it as far, the call would find nothing to change, unless it stamps the company's row.
+void AlzaUltimaVisitaAzienda(PreparazioneVisiteRighe &preparazione, const QDate &data, Database *db)
+{
+    const int azienda = preparazione.azienda;
+    QString errore;
+    if (preparazione.ultimaVisitaAzienda.isValid() && data <= preparazione.ultimaVisitaAzienda)
+        if (const std::optional<bool> timbro = records::TimbroModificheAttivo(db, errore); timbro && !*timbro)
+            return;
+    if (const records::DataRiepilogo d = records::AggiornaDataUltimaVisitaAzienda(azienda, false, data, db); !d)
+        qCWarning(registroVisita).noquote() << "last visit of company" << azienda << "not raised:" << d.errore;
+    else if (!preparazione.ultimaVisitaAzienda.isValid() || data > preparazione.ultimaVisitaAzienda)
+        preparazione.ultimaVisitaAzienda = data;
+}
+
+} // namespace
+
 EsitoVisiteRighe CreaVisiteRighe(PreparazioneVisiteRighe &preparazione, int dipendente,
                                  const QList<RigaVisitaMultipla> &righe, bool applicaDovuta, Database *db,
                                  Avanzamento *avanzamento)
@@ -331,8 +351,7 @@ EsitoVisiteRighe CreaVisiteRighe(PreparazioneVisiteRighe &preparazione, int dipe
     }
     esito.visite = creati;
     if (medica != 0)
-        if (const records::DataRiepilogo d = records::AggiornaDataUltimaVisitaAzienda(azienda, false, dataMedica, db); !d)
-            qCWarning(registroVisita).noquote() << "last visit of company" << azienda << "not raised:" << d.errore;
+        AlzaUltimaVisitaAzienda(preparazione, dataMedica, db);
     return esito;
 }
 

@@ -101,6 +101,8 @@ struct PreparazioneVisiteRighe {
     QString firma;
     std::unique_ptr<records::TR_Personalizzazioni> impostazioni; // nullptr when not readable
     std::unique_ptr<records::ContestoNuoveVisite> contesto;
+    // The company's last-visit date is at least this one since a batch of the run raised it.
+    QDate ultimaVisitaAzienda;
     struct Codici {
         int esame = 0;
         int scadenza = 0;

@@ -4,7 +4,9 @@
 #include "core/services/scadenze.h"
 #include "records/company/campi.h"
 #include "records/company/dipstorico.h"
+#include "records/company/mansionireparto.h"
 #include "records/employee_visit/visita.h"
+#include "records/employee_visit/visita_protocollo.h"
 
 namespace vorkan::records {
 
@@ -22,6 +24,18 @@ template<class K, class V, class Leggi> V Ricordato(QHash<K, V> &memoria, const 
     V valore = leggi();
     memoria.insert(chiave, valore);
     return valore;
+}
+
+// The list kept for the department's job role, read when there is none or the kept one
+// failed.
+template<class L, class Carica>
+const L &RigheReparto(std::map<std::tuple<int, int, int>, std::unique_ptr<L>> &memoria, int reparto, int mansione,
+                      int azienda, Carica carica)
+{
+    std::unique_ptr<L> &lista = memoria[std::tuple(reparto, mansione, azienda)];
+    if (!lista || !lista->GetUltimoErrore().isEmpty())
+        lista = carica(reparto, mansione, azienda);
+    return *lista;
 }
 
 } // namespace
@@ -87,6 +101,18 @@ std::optional<std::array<int, 3>> ContestoNuoveVisite::Mansioni(int dipendente, 
 QString ContestoNuoveVisite::NomeDipendente(int dipendente)
 {
     return Ricordato(m_nomi, dipendente, [&] { return GetNomeDipendenteDataNascita(dipendente, m_db); });
+}
+
+const TRL_Rep_Man_Ris &ContestoNuoveVisite::RischiReparto(int reparto, int mansione, int azienda)
+{
+    return RigheReparto(m_rischiReparto, reparto, mansione, azienda,
+                        [this](int r, int m, int a) { return CaricaRischiReparto(r, m, a, m_db); });
+}
+
+const TRL_Rep_Man_Prg_Srv_San &ContestoNuoveVisite::ProgrammaReparto(int reparto, int mansione, int azienda)
+{
+    return RigheReparto(m_programmaReparto, reparto, mansione, azienda,
+                        [this](int r, int m, int a) { return CaricaProgrammaReparto(r, m, a, m_db); });
 }
 
 void ContestoNuoveVisite::Annulla() { m_risultati.clear(); }

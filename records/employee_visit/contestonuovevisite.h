@@ -22,9 +22,13 @@ class Database;
 
 namespace vorkan::records {
 
+class TRL_Rep_Man_Prg_Srv_San;
+class TRL_Rep_Man_Ris;
+
 // Each lookup reads at its first call and answers the later ones with the same values
 // from what it read: the deadline months of a periodicity, the exam type, the result
-// entry of a text, an employee's job roles at a date and his name for the journal; the
+// entry of a text, an employee's job roles at a date, his name for the journal and the
+// risks and programme of a department's job role; the
 // change stamps of the run's writes follow the portable-copy setting read once. None of
 // these is written by the run, except a result entry the creation adds: Annulla forgets
 // those once a unit of work that may have added one is undone. Lives for one run on one
@@ -51,6 +55,11 @@ public:
     // The employee's name and birth date as the journal of a visit writes them. Throws
     // fb::Error as GetNomeDipendenteDataNascita does; a failed read is not kept.
     QString NomeDipendente(int dipendente);
+    // The risks and the programme of the department's job role, as CaricaRischiReparto and
+    // CaricaProgrammaReparto give them; a list that could not be read (the reason in its
+    // GetUltimoErrore) is read again at the next call.
+    const TRL_Rep_Man_Ris &RischiReparto(int reparto, int mansione, int azienda);
+    const TRL_Rep_Man_Prg_Srv_San &ProgrammaReparto(int reparto, int mansione, int azienda);
     // Forgets the result entries, which an undone unit of work may have taken back.
     void Annulla();
 
@@ -62,6 +71,8 @@ private:
     QHash<QString, int> m_risultati;
     std::map<std::tuple<int, int, QDate>, std::array<int, 3>> m_mansioni;
     QHash<int, QString> m_nomi;
+    std::map<std::tuple<int, int, int>, std::unique_ptr<TRL_Rep_Man_Ris>> m_rischiReparto;
+    std::map<std::tuple<int, int, int>, std::unique_ptr<TRL_Rep_Man_Prg_Srv_San>> m_programmaReparto;
 };
 
 } // namespace vorkan::records

@@ -360,7 +360,7 @@ bool Creazione::righeFiglie(TR_Visita &v, const TipoEsame &tipo)
         // The job role of today, whatever the visit's date.
         bool rischi = false;
         bool programma = false;
-        if (!righe.protocolloDipendente(core::Oggi(), rischi, programma))
+        if (!righe.protocolloDipendente(core::Oggi(), rischi, programma, m_p.contesto))
             return fallita(righe.errore);
     }
     if (tipo.urineSangue) {

@@ -4,6 +4,7 @@
 
 #include "records/company/dipstorico.h"
 #include "records/company/mansionireparto.h"
+#include "records/employee_visit/contestonuovevisite.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/dipendente_sottorecord.h"
 
@@ -29,24 +30,44 @@ void prendiEsame(TR_Vis_Prg_Srv_San &riga, const auto &da)
     riga.SetCOD_SCA(da.GetCOD_SCA());
 }
 
-// The rows of the department's job role, unless `fatto` already.
-template<class R, class L, class Filtro, class Prendi>
-bool dalReparto(RigheNuovaVisita &righe, int reparto, int mansione, Prendi prendi, bool &fatto)
+template<class L, class Filtro> std::unique_ptr<L> righeReparto(int reparto, int mansione, int azienda, Database *db)
 {
-    if (fatto)
-        return true;
     Filtro filtro;
     filtro.SetCOD_REP(reparto);
     filtro.SetCOD_MAN(mansione);
-    filtro.SetCOD_AZI(righe.visita.GetCOD_AZI());
-    L lista(righe.db);
-    (void)lista.Carica(filtro, false); // its rows, or none with the reason of a failed read
-    return righe.daRighe<R>(lista, prendi, fatto);
+    filtro.SetCOD_AZI(azienda);
+    auto lista = std::make_unique<L>(db);
+    (void)lista->Carica(filtro, false); // its rows, or none with the reason of a failed read
+    return lista;
+}
+
+// The rows of the department's job role, unless `fatto` already.
+template<class R, class L, class Prendi>
+bool dalReparto(RigheNuovaVisita &righe, const L *daContesto, int reparto, int mansione, Prendi prendi, bool &fatto,
+                std::unique_ptr<L> (*carica)(int, int, int, Database *))
+{
+    if (fatto)
+        return true;
+    std::unique_ptr<L> letta;
+    if (!daContesto)
+        letta = carica(reparto, mansione, righe.visita.GetCOD_AZI(), righe.db);
+    return righe.daRighe<R>(daContesto ? *daContesto : *letta, prendi, fatto);
 }
 
 } // namespace
 
-bool RigheNuovaVisita::protocolloDipendente(const QDate &dataMansione, bool &rischi, bool &programma)
+std::unique_ptr<TRL_Rep_Man_Ris> CaricaRischiReparto(int reparto, int mansione, int azienda, Database *db)
+{
+    return righeReparto<TRL_Rep_Man_Ris, TFiltroRepManRis>(reparto, mansione, azienda, db);
+}
+
+std::unique_ptr<TRL_Rep_Man_Prg_Srv_San> CaricaProgrammaReparto(int reparto, int mansione, int azienda, Database *db)
+{
+    return righeReparto<TRL_Rep_Man_Prg_Srv_San, TFiltroRepManPrgSrvSan>(reparto, mansione, azienda, db);
+}
+
+bool RigheNuovaVisita::protocolloDipendente(const QDate &dataMansione, bool &rischi, bool &programma,
+                                            ContestoNuoveVisite *contesto)
 {
     const auto esposizione = [](TR_Vis_Rischio &r, const auto &da) { prendiEsposizione(r, da); };
     const auto esame = [](TR_Vis_Prg_Srv_San &r, const auto &da) { prendiEsame(r, da); };
@@ -69,10 +90,16 @@ bool RigheNuovaVisita::protocolloDipendente(const QDate &dataMansione, bool &ris
     // Without a department or a job role the filter would take those of every one.
     if (reparto == 0 || mansione == 0)
         return true;
-    return dalReparto<TR_Vis_Rischio, TRL_Rep_Man_Ris, TFiltroRepManRis>(*this, reparto, mansione, esposizione,
-                                                                          rischi)
-        && dalReparto<TR_Vis_Prg_Srv_San, TRL_Rep_Man_Prg_Srv_San, TFiltroRepManPrgSrvSan>(*this, reparto, mansione,
-                                                                                          esame, programma);
+    const int azienda = visita.GetCOD_AZI();
+    const TRL_Rep_Man_Ris *rischiContesto
+        = contesto && !rischi ? &contesto->RischiReparto(reparto, mansione, azienda) : nullptr;
+    if (!dalReparto<TR_Vis_Rischio>(*this, rischiContesto, reparto, mansione, esposizione, rischi,
+                                    &CaricaRischiReparto))
+        return false;
+    const TRL_Rep_Man_Prg_Srv_San *programmaContesto
+        = contesto && !programma ? &contesto->ProgrammaReparto(reparto, mansione, azienda) : nullptr;
+    return dalReparto<TR_Vis_Prg_Srv_San>(*this, programmaContesto, reparto, mansione, esame, programma,
+                                          &CaricaProgrammaReparto);
 }
 
 } // namespace vorkan::records

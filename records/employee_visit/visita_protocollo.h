@@ -10,7 +10,19 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
+
 namespace vorkan::records {
+
+class ContestoNuoveVisite;
+class TRL_Rep_Man_Prg_Srv_San;
+class TRL_Rep_Man_Ris;
+
+// The risks or the programme of a department's job role; a list that could not be read
+// holds the reason in GetUltimoErrore.
+std::unique_ptr<TRL_Rep_Man_Ris> CaricaRischiReparto(int reparto, int mansione, int azienda, core::Database *db);
+std::unique_ptr<TRL_Rep_Man_Prg_Srv_San> CaricaProgrammaReparto(int reparto, int mansione, int azienda,
+                                                                core::Database *db);
 
 // Every row written takes the visit's code and company; the first failure is kept in
 // `errore` (the default text when the record gave none) and stops the work.
@@ -50,7 +62,9 @@ struct RigheNuovaVisita {
     // Risks and programme from the employee's own rows, else from those of the employee's
     // department for the main job role of the history row valid at `dataMansione` (none
     // without a department or a job role). `rischi` and `programma` say which were written.
-    bool protocolloDipendente(const QDate &dataMansione, bool &rischi, bool &programma);
+    // The department's rows come from the run's context when one is given.
+    bool protocolloDipendente(const QDate &dataMansione, bool &rischi, bool &programma,
+                              ContestoNuoveVisite *contesto = nullptr);
 };
 
 } // namespace vorkan::records

@@ -209,6 +209,46 @@ TEST_F(VisiteMultiple, BatchCreatesTheCheckedRowsAndLinksThemToItsMedicalVisit)
     EXPECT_EQ(t.Conta(u"VIS_ACC_INT"_qs), 2);
 }
 
+// Over a run the company's last visit follows its latest medical visit, whatever order
+// the dates come in; where the company's row is stamped, every batch stamps it.
+TEST_F(VisiteMultiple, ARunRaisesTheCompanysLastVisitToItsLatestMedicalVisit)
+{
+    const auto medica = [](const QString &data) {
+        RigaVisitaMultipla r = Riga(u"VISITA MEDICA"_qs, u"ANNUALE"_qs, u"Periodica"_qs, u"su richiesta"_qs);
+        r.data = data;
+        return QList<RigaVisitaMultipla>{r};
+    };
+    const auto ultima = [&] { return t.Scalare(u"SELECT DAT_ULT_VIS FROM AZIENDE WHERE COD_AZI = 1"_qs).toDate(); };
+    t.Esegui(u"UPDATE AZIENDE SET DAT_ULT_VIS = '01/01/2025' WHERE COD_AZI = 1"_qs);
+    {
+        PreparazioneVisiteRighe preparazione(1, u"Dr. Mura"_qs, medica(u"01/06/2025"_qs), db());
+        const struct {
+            int dipendente;
+            QString data;
+            QDate attesa;
+        } casi[] = {{10, u"01/06/2025"_qs, QDate(2025, 6, 1)},
+                    {11, u"10/06/2025"_qs, QDate(2025, 6, 10)},
+                    {10, u"05/06/2025"_qs, QDate(2025, 6, 10)},
+                    {11, u"10/06/2025"_qs, QDate(2025, 6, 10)},
+                    {10, u"12/06/2025"_qs, QDate(2025, 6, 12)}};
+        for (const auto &c : casi) {
+            const EsitoVisiteRighe e = CreaVisiteRighe(preparazione, c.dipendente, medica(c.data), false, db());
+            ASSERT_TRUE(e.ok) << e.errore.toStdString();
+            EXPECT_EQ(ultima(), c.attesa) << c.dipendente << " " << c.data.toStdString();
+        }
+    }
+
+    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET OFFLINE = 'S'"_qs);
+    PreparazioneVisiteRighe preparazione(1, u"Dr. Mura"_qs, medica(u"01/06/2025"_qs), db());
+    for (const int dipendente : {10, 11}) {
+        t.Esegui(u"UPDATE AZIENDE SET LAST_MODIFIED = NULL WHERE COD_AZI = 1"_qs);
+        const EsitoVisiteRighe e = CreaVisiteRighe(preparazione, dipendente, medica(u"01/06/2025"_qs), false, db());
+        ASSERT_TRUE(e.ok) << e.errore.toStdString();
+        EXPECT_EQ(t.Scalare(u"SELECT LAST_MODIFIED FROM AZIENDE WHERE COD_AZI = 1"_qs).toDate(), kOggi) << dipendente;
+        EXPECT_EQ(ultima(), QDate(2025, 6, 12));
+    }
+}
+
 TEST_F(VisiteMultiple, ManyEmployeesGetAnnualRowsAlwaysOthersWhenDueAndAFailingLinkUndoesOneBatch)
 {
     Visita(101, 10, kOggi.addMonths(-6)); // the biennial ECG is not due for employee 10

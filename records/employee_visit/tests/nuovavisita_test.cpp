@@ -321,20 +321,29 @@ TEST_F(NuovaVisita, MedicalVisitTakesTheEmployeeOrTheDepartmentProtocol)
     EXPECT_EQ(rischi(v), QString());
     EXPECT_EQ(esami(v), QString());
 
-    // The department's for today's job role, though the visit is dated under the old one.
+    // The department's for today's job role, though the visit is dated under the old one; a
+    // run's context gives its visits the same rows, the later ones from what it read.
     t.Esegui(u"UPDATE DIPENDENTI SET COD_REP = 1 WHERE COD_DIP = 1;"_qs);
-    v = Crea(Parametri(kEsameVisitaMedica, QDate(2021, 6, 1)));
-    EXPECT_EQ(Carica(v)->GetCorrente()->GetCOD_MAN(), 2);
-    EXPECT_EQ(rischi(v), u"7"_qs);
-    EXPECT_EQ(esami(v), u"3"_qs);
-    EXPECT_EQ(t.Scalare(u"SELECT VAL_RIS FROM VIS_RISCHI WHERE COD_VIS = %1"_qs.arg(v)).toString(), u"87"_qs);
+    ContestoNuoveVisite contesto(db());
+    ParametriNuovaVisita delContesto = Parametri(kEsameVisitaMedica, QDate(2021, 6, 1));
+    delContesto.contesto = &contesto;
+    for (const ParametriNuovaVisita &p : {Parametri(kEsameVisitaMedica, QDate(2021, 6, 1)), delContesto, delContesto}) {
+        v = Crea(p);
+        EXPECT_EQ(Carica(v)->GetCorrente()->GetCOD_MAN(), 2);
+        EXPECT_EQ(rischi(v), u"7"_qs);
+        EXPECT_EQ(esami(v), u"3"_qs);
+        EXPECT_EQ(t.Scalare(u"SELECT VAL_RIS FROM VIS_RISCHI WHERE COD_VIS = %1"_qs.arg(v)).toString(), u"87"_qs);
+    }
 
-    // The employee's own rows, only those.
+    // The employee's own rows, only those, also where the run read the department's.
     t.Esegui(u"INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI, VAL_RIS) VALUES (1, 8, 1, '3');"
              "INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_ESA, COD_SCA, COD_AZI) VALUES (1, 1, 1, 1);"_qs);
-    v = Crea(Parametri(kEsameVisitaMedica));
-    EXPECT_EQ(rischi(v), u"8"_qs);
-    EXPECT_EQ(esami(v), u"1"_qs);
+    delContesto.dataVisita = Parametri(kEsameVisitaMedica).dataVisita;
+    for (const ParametriNuovaVisita &p : {Parametri(kEsameVisitaMedica), delContesto}) {
+        v = Crea(p);
+        EXPECT_EQ(rischi(v), u"8"_qs);
+        EXPECT_EQ(esami(v), u"1"_qs);
+    }
 
     // Another exam type takes none.
     v = Crea(Parametri(kEsameSenzaModuli));
