@@ -189,17 +189,17 @@ TEST_F(DialoghiVoci, ACarcinogenExposureShowsTheCasAndConfirmsOnEnter)
 
     // The search picks a substance by part of its name and shows its CAS.
     {
-        const auto timer = test::SulDialogo<TF_VisitaCancerogeni>([](TF_VisitaCancerogeni &d) {
+        const auto timer = test::SulDialogo<TF_VisitaCancerogeni>([](TF_VisitaCancerogeni &dialogo) {
             const auto ricerca = test::SulDialogo<core::TF_Seleziona>([](core::TF_Seleziona &s) {
                 s.ui.MLE_Descrizione->setText(u"ENZ"_qs);
                 ASSERT_EQ(test::TestiElenco(s.ui.LB_Elenco), QStringList{u"BENZENE"_qs});
                 s.ui.LB_Elenco->setCurrentRow(0);
                 test::Conferma(s);
             });
-            d.SB_RicercaSostanza->click();
-            EXPECT_EQ(d.MLCB_Sostanza->currentText(), u"BENZENE"_qs);
-            EXPECT_EQ(d.L_CAS->text(), u"CAS: 71-43-2"_qs);
-            d.I_Conferma->click();
+            dialogo.SB_RicercaSostanza->click();
+            EXPECT_EQ(dialogo.MLCB_Sostanza->currentText(), u"BENZENE"_qs);
+            EXPECT_EQ(dialogo.L_CAS->text(), u"CAS: 71-43-2"_qs);
+            dialogo.I_Conferma->click();
         });
         ASSERT_TRUE(ApriCancerogenoVisita(r));
     }
