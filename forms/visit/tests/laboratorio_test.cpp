@@ -136,6 +136,18 @@ TEST_F(DocumentiLaboratorio, TheReportIsFiledUnderTheVisitDateAndASecondOneThatD
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
 }
 
+TEST_F(DocumentiLaboratorio, AWord97TemplateIsConvertedByTheOfficeSuiteAndTheReportIsADocx)
+{
+    Modello(u"referto.doc"_qs, {u"NomeDipendente"_qs, u"Glicemia"_qs});
+    const int codice = NuovaVisita(kVisitaMedica);
+    auto v = Visita(codice);
+    auto f = Apri(*v);
+    const QString file = f->GeneraRefertoLaboratorio(true);
+    EXPECT_EQ(file, CartellaReferti(codice) + u"2024_03_15 REFERTO.DOCX"_qs);
+    EXPECT_EQ(test::TestiParagrafi(file), (QStringList{u"Visita "_qs + QString::number(codice), u"95"_qs}));
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+}
+
 TEST_F(DocumentiLaboratorio, AReportNotFiledIsATimeStampedCopyWithoutTheResults)
 {
     Modello(u"referto.docx"_qs, {u"NomeDipendente"_qs, u"Glicemia"_qs});
