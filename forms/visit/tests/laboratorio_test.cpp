@@ -1,7 +1,10 @@
+#include "core/base/costanti.h"
 #include "core/documents/percorsidocumenti.h"
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
+#include "core/ui/tests/guidaseleziona.h"
 #include "documents/output/office/ufficiolibreoffice.h"
+#include "forms/registry/tests/sudialogo.h"
 #include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/segnalibrilaboratorio.h"
 #include "forms/visit/tests/dati_visita.h"
@@ -228,6 +231,28 @@ TEST_F(DocumentiLaboratorio, TheWorksheetIsFilledOnTheDesktopAndWithoutATemplate
     EXPECT_EQ(f2->GeneraDocumentiLaboratorio(false), cartella);
     EXPECT_TRUE(QDir(cartella).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(aperture.Percorsi(), (QStringList{cartella, cartella}));
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+}
+
+TEST_F(DocumentiLaboratorio, TheOtherExamsButtonFillsTheKindsChosenAmongThePractices)
+{
+    const QString nome = QString::fromUtf16(core::DocumentiRichiestaEsami[3].FileWord);
+    test::ScriviModelloConSegnalibri(kDatiOffice + u"lettera.docx"_qs, core::GetCartellaPrototipi() + nome,
+                                     {u"NomeDipendente"_qs});
+    auto v = Visita(NuovaVisita(kVisitaMedica));
+    auto f = Apri(*v);
+    {
+        const auto timer = test::SulDialogo<core::TF_Seleziona>([](core::TF_Seleziona &d) {
+            EXPECT_EQ(d.windowTitle(), u"Seleziona le stampe"_qs);
+            test::Spunta(d.ui.ChLB_Elenco, {u"Esame in regime di service"_qs});
+            test::Conferma(d);
+        });
+        f->ui.PSB_ServiceAltriEsami->click();
+    }
+    const QString cartella = dir.filePath(u"Scrivania/Officine Sarde"_qs);
+    EXPECT_EQ(test::TestiParagrafi(cartella + u"/ROSSI ANNA_04 - esame in regime di service.docx"_qs),
+              QStringList{u"ROSSI ANNA"_qs});
+    EXPECT_EQ(aperture.Percorsi(), QStringList{cartella});
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
 }
 
