@@ -3,7 +3,6 @@
 #include "core/documents/ufficio.h"
 #include "core/files/cartelle.h"
 #include "core/ui/tests/guidaseleziona.h"
-#include "documents/output/office/ufficiolibreoffice.h"
 #include "forms/registry/tests/sudialogo.h"
 #include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/segnalibrilaboratorio.h"
@@ -75,7 +74,7 @@ protected:
     DocumentiLaboratorio()
     {
         inst.ImpostaRoot(inst.Cartella(), {}, u"<LibreOffice><Timeout>600</Timeout></LibreOffice>"_qs);
-        documents::InstallaUfficioLibreOffice();
+        test::InstallaUfficio();
         QDir().mkpath(core::GetCartellaDocumenti());
         m_dirs = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/user-dirs.dirs"_qs;
         test::InstallazioneDiProva::ScriviFile(
