@@ -2,6 +2,7 @@
 
 #include "apps/Vorkan/certificatoidoneita.h"
 #include "apps/Vorkan/sopralluogo.h"
+#include "core/base/listavalori.h"
 #include "core/files/filedatabase.h"
 #include "billing/widgets/f_gestionepreventivi.h"
 #include "billing/widgets/finestrefatturazione.h"
@@ -10,6 +11,7 @@
 #include "core/ui/apritoredesktop.h"
 #include "core/ui/dialogocaricamentoincorso.h"
 #include "core/ui/f_dlgerrmsg.h"
+#include "documents/composer/segnalibriesamilaboratorio.h"
 #include "documents/output/email/creaemail.h"
 #include "documents/output/email/inviaemail.h"
 #include "documents/output/email/widgets/f_gestioneemail.h"
@@ -33,6 +35,7 @@
 #include "forms/visit/f_nuovavisita.h"
 #include "forms/visit/f_visitanuovamultipla.h"
 #include "forms/visit/salvataggiovisitaarchivio.h"
+#include "forms/visit/segnalibrilaboratorio.h"
 #include "forms/visit/stampamodulivisita.h"
 #include "forms/visit/strumentivisita.h"
 #include "instruments/accessotesserepcsc.h"
@@ -201,6 +204,19 @@ public:
     }
 };
 
+// The visit's laboratory report takes its bookmarks from the composer, with the
+// doctor's town as the place of issue.
+class SegnalibriLaboratorioComposer final : public forms::SegnalibriLaboratorio
+{
+public:
+    QStringList PopolaSegnalibriEsamiLaboratorio(records::TR_Visita &visita, bool conRisultati) override
+    {
+        core::ListaValori valori;
+        documents::PopolaSegnalibriEsamiLaboratorio(visita, true, conRisultati, valori);
+        return valori.Righe();
+    }
+};
+
 } // namespace
 
 // The windows still to come install their plug-ins here as they land: the shipped
@@ -241,6 +257,8 @@ void InstallaComponenti()
     forms::RegistraStrumentiVisita(&strumentiVisita);
     static instruments::GestioneTitmusFinestra gestioneTitmus;
     forms::RegistraGestioneTitmus(&gestioneTitmus);
+    static SegnalibriLaboratorioComposer segnalibriLaboratorio;
+    forms::RegistraSegnalibriLaboratorio(&segnalibriLaboratorio);
     static instruments::LettoreDatabaseAccess databaseAccess;
     core::RegistraLettoreDatabaseStrumento(&databaseAccess);
     static exchange::LetturaInfoPortaleXml infoPortale;

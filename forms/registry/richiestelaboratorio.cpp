@@ -50,8 +50,8 @@ bool CodiceFiscaleValido(const QString &codice)
 
 QString CartellaRichiesteLaboratorio()
 {
-    const QString radice =
-        records::PersonalizzazioniCorrenti ? records::PersonalizzazioniCorrenti->GetPAT_LAB_ANA() : QString();
+    const QString radice = records::PersonalizzazioniCorrenti ? records::PersonalizzazioniCorrenti->GetPAT_LAB_ANA()
+                                                              : QString();
     return QDir(core::PercorsoDaImpostazione(radice)).filePath(u"01_DA_ESEGUIRE"_qs);
 }
 
@@ -122,8 +122,42 @@ bool GeneraRichiestaEsami(const DatiRichiestaLaboratorio &dati, const QDate &dat
     return true;
 }
 
-QString GeneraDocumentiLaboratorio(int codiceAzienda, int codiceDipendente, const QList<int> &modelli,
-                                   const ChiediEsamiExtra &esamiExtra, core::Database *db)
+bool CopiaModelloLaboratorio(const QString &nomeModello, const QString &destinazione)
+{
+    const core::EsitoPrototipo prototipo = core::CercaPrototipo(nomeModello);
+    if (!prototipo.ok) {
+        core::Errore(u"Prototipo \""_qs + nomeModello + u"\" non trovato."_qs);
+        return false;
+    }
+    // The copy is a DOCX, filled at file level; its name says so.
+    QString docx;
+    if (const core::Esito e = core::GetModelliUfficio().PrototipoModerno(prototipo.percorso, docx); !e) {
+        core::Errore(e.messaggio + (e.dettagli.isEmpty() ? QString() : u"\r\n"_qs + e.dettagli));
+        return false;
+    }
+    QFile::remove(destinazione);
+    QStringList log;
+    if (!core::CopiaFile(docx, destinazione, log)) {
+        core::Errore(log.join(u"\r\n"_qs));
+        return false;
+    }
+    if (!core::AttendiFileLibero(destinazione)) {
+        core::Errore(u"Il file \""_qs + destinazione + u"\" risulta in uso: il documento non è stato compilato."_qs);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// One template to fill, and whether it takes the extra exams.
+struct DocumentoLaboratorio {
+    QString modello;
+    bool esamiExtra = false;
+};
+
+QString GeneraDocumenti(int codiceAzienda, int codiceDipendente, const QList<DocumentoLaboratorio> &documenti,
+                        const ChiediEsamiExtra &esamiExtra, core::Database *db)
 {
     const QString nomeAzienda = records::GetNomeAziendaDaCodice(codiceAzienda, db);
     records::TRL_Dipendente dipendenti(db);
@@ -144,47 +178,45 @@ QString GeneraDocumentiLaboratorio(int codiceAzienda, int codiceDipendente, cons
                      + u"\" sul desktop. I file NON potranno essere generati."_qs);
         return {};
     }
-    core::ModelliUfficio &ufficio = core::GetModelliUfficio();
-    for (int indice : modelli) {
-        if (indice < 0 || indice >= int(core::DocumentiRichiestaEsami.size()))
+    for (const DocumentoLaboratorio &documento : documenti) {
+        const QString &nomeModello = documento.modello;
+        const QString destinazione = QDir(cartella).filePath(core::PulisciNomeFile(dipendente.GetNOM_DIP()) + u'_'
+                                                             + QFileInfo(nomeModello).completeBaseName() + u".docx"_qs);
+        if (!CopiaModelloLaboratorio(nomeModello, destinazione))
             continue;
-        const QString nomeModello = QString::fromUtf16(core::DocumentiRichiestaEsami[size_t(indice)].FileWord);
-        const core::EsitoPrototipo prototipo = core::CercaPrototipo(nomeModello);
-        if (!prototipo.ok) {
-            core::Errore(u"Prototipo \""_qs + nomeModello + u"\" non trovato."_qs);
-            continue;
-        }
-        // The copy is a DOCX, filled at file level; its name says so.
-        QString docx;
-        if (const core::Esito e = ufficio.PrototipoModerno(prototipo.percorso, docx); !e) {
-            core::Errore(e.messaggio + (e.dettagli.isEmpty() ? QString() : u"\r\n"_qs + e.dettagli));
-            continue;
-        }
-        const QString destinazione =
-            QDir(cartella).filePath(core::PulisciNomeFile(dipendente.GetNOM_DIP()) + u'_'
-                                    + QFileInfo(nomeModello).completeBaseName() + u".docx"_qs);
-        QFile::remove(destinazione);
-        QStringList log;
-        if (!core::CopiaFile(docx, destinazione, log)) {
-            core::Errore(log.join(u"\r\n"_qs));
-            continue;
-        }
-        if (!core::AttendiFileLibero(destinazione)) {
-            core::Errore(u"Il file \""_qs + destinazione
-                         + u"\" risulta in uso: il documento non è stato compilato."_qs);
-            continue;
-        }
         core::ListaValori segnalibri = valori;
-        if (indice == 6) {
+        if (documento.esamiExtra) {
             QStringList extra;
             if (esamiExtra && esamiExtra(extra))
                 for (int n = 1; n <= 20; ++n)
                     segnalibri.Aggiungi(u"Esame"_qs + QString::number(n), n <= extra.size() ? extra[n - 1] : QString());
         }
-        (void)ufficio.PopolaDocumentoWord(destinazione, segnalibri.Righe(), true);
+        (void)core::GetModelliUfficio().PopolaDocumentoWord(destinazione, segnalibri.Righe(), true);
     }
     (void)core::ApriFile(cartella);
     return cartella;
+}
+
+} // namespace
+
+QString GeneraDocumentiLaboratorio(int codiceAzienda, int codiceDipendente, const QList<int> &modelli,
+                                   const ChiediEsamiExtra &esamiExtra, core::Database *db)
+{
+    QList<DocumentoLaboratorio> documenti;
+    for (int indice : modelli)
+        if (indice >= 0 && indice < int(core::DocumentiRichiestaEsami.size()))
+            documenti.append({QString::fromUtf16(core::DocumentiRichiestaEsami[size_t(indice)].FileWord), indice == 6});
+    return GeneraDocumenti(codiceAzienda, codiceDipendente, documenti, esamiExtra, db);
+}
+
+QString GeneraDocumentiLaboratorio(int codiceAzienda, int codiceDipendente, const QStringList &modelli,
+                                   core::Database *db)
+{
+    QList<DocumentoLaboratorio> documenti;
+    for (const QString &modello : modelli)
+        if (!modello.trimmed().isEmpty())
+            documenti.append({modello.trimmed(), false});
+    return GeneraDocumenti(codiceAzienda, codiceDipendente, documenti, {}, db);
 }
 
 } // namespace vorkan::forms

@@ -38,6 +38,10 @@ QString CartellaRichiesteLaboratorio();
 [[nodiscard]] bool GeneraRichiestaEsami(const DatiRichiestaLaboratorio &dati, const QDate &dataEsami,
                                         core::Database *db, QString *file = nullptr);
 
+// The template of the template folder copied as a DOCX to destinazione (an existing file
+// replaced), free to be filled; a missing template, a failed conversion or copy is told.
+[[nodiscard]] bool CopiaModelloLaboratorio(const QString &nomeModello, const QString &destinazione);
+
 // Asks for up to twenty extra exams, appending the chosen texts; true when confirmed.
 using ChiediEsamiExtra = std::function<bool(QStringList &esami)>;
 
@@ -46,5 +50,9 @@ using ChiediEsamiExtra = std::function<bool(QStringList &esami)>;
 // template is told and the next one done. The folder's path, empty when none was made.
 QString GeneraDocumentiLaboratorio(int codiceAzienda, int codiceDipendente, const QList<int> &modelli,
                                    const ChiediEsamiExtra &esamiExtra, core::Database *db);
+// The same for templates named in the template folder (the worksheet of an exam type);
+// empty names are skipped, and the folder is opened even when nothing was filled.
+QString GeneraDocumentiLaboratorio(int codiceAzienda, int codiceDipendente, const QStringList &modelli,
+                                   core::Database *db);
 
 } // namespace vorkan::forms

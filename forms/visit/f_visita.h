@@ -267,6 +267,17 @@ public:
     void SB_ImportMerluzziFromAccessClick();
     void SB_ImportMPBFromAccessClick();
 
+    // ---- Laboratory documents of the blood and urine page.
+    // The exam type's worksheet (scegli off) or the laboratory documents chosen among the
+    // practice's kinds, filled for the employee in the desktop folder of his company, which
+    // is then opened; the folder, empty when none was made.
+    QString GeneraDocumentiLaboratorio(bool scegli);
+    // The visit saved quietly, then the exam type's template filled with the visit's
+    // laboratory bookmarks and shown: filed among the employee's documents as
+    // "yyyy_mm_dd TEMPLATE.DOCX" (replacing the same day's) with archivia, else a temporary
+    // copy without the results. The file, empty when none was made.
+    QString GeneraRefertoLaboratorio(bool archivia);
+
     // ---- Programme and risks from elsewhere.
     enum class FonteImportazione { Dipendente, Reparto, Mansione, ProtocolloStandard };
     // Replaces the visit's programme (or risks) list with the source's: after the check of
@@ -689,6 +700,7 @@ private:
     void ColoraEsameObiettivo(QPlainTextEdit *memo, int gruppo);
     void listaNormopatologiaCambiata(QComboBox *lista);
     void collegaAudiometria();
+    void collegaDocumentiLaboratorio();
     QHash<const QComboBox *, QString> m_righeNormopatologie;
     // The classification values last written into the result value.
     struct MemoriaRisultatiAudio {

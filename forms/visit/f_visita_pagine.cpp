@@ -563,6 +563,7 @@ void TF_Visita::collegaComportamentiPagine()
     connect(ui.I_SetDefVestibolare, &QToolButton::clicked, this, &TF_Visita::I_SetDefVestibolareClick);
     collegaAudiometria();
     collegaEsameObiettivoNuovo();
+    collegaDocumentiLaboratorio();
 
     // The paired boxes, by the page and the name they carry.
     for (QCheckBox *b : findChildren<QCheckBox *>()) {

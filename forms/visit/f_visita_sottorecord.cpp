@@ -132,6 +132,18 @@ QTableWidgetItem *CellaSottorecord(QTableWidget *g, int riga, int colonna, const
     auto *c = new QTableWidgetItem(testo);
     if (codice >= 0)
         c->setData(services::RuoloCodice, qint64(codice));
+    // Rows alternate white and light, the first column bold; the risk grid's two fitness
+    // marks stand out too.
+    const services::ColoreRiga colore = services::ColoraRigheGriglia(riga - 1, colonna, 0);
+    c->setBackground(QColor::fromRgb(colore.rgb));
+    const bool segno = g->objectName() == u"ASG_Rischi"_qs && (colonna == 6 || colonna == 7);
+    if (colore.grassetto || segno) {
+        QFont f = c->font();
+        f.setBold(true);
+        c->setFont(f);
+    }
+    if (segno)
+        c->setTextAlignment(Qt::AlignCenter);
     g->setItem(riga, colonna, c);
     return c;
 }

@@ -370,8 +370,8 @@ void Ui_F_Visita::creaQuestionari()
     auto *laboratorio = new QHBoxLayout;
     PSB_FdLSantaLivora = Pulsante(TS_EsamiUrineSangue, u"PSB_FdLSantaLivora"_qs, u"Foglio di lavoro"_qs);
     PSB_GeneraRefertoSantaLivora =
-        Pulsante(TS_EsamiUrineSangue, u"PSB_GeneraRefertoSantaLivora"_qs, u"Genera referto"_qs);
-    PSB_ServiceAltriEsami = Pulsante(TS_EsamiUrineSangue, u"PSB_ServiceAltriEsami"_qs, u"Altri esami"_qs);
+        Pulsante(TS_EsamiUrineSangue, u"PSB_GeneraRefertoSantaLivora"_qs, u"Referto"_qs);
+    PSB_ServiceAltriEsami = Pulsante(TS_EsamiUrineSangue, u"PSB_ServiceAltriEsami"_qs, u"&Service/Altri Esami"_qs);
     for (QToolButton *b : {PSB_FdLSantaLivora, PSB_GeneraRefertoSantaLivora, PSB_ServiceAltriEsami})
         laboratorio->addWidget(b);
     laboratorio->addStretch();

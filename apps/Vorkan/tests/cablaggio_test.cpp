@@ -29,6 +29,7 @@
 #include "forms/visit/gestionetitmus.h"
 #include "instruments/titmus/stampatitmus.h"
 #include "forms/visit/salvataggiovisita.h"
+#include "forms/visit/segnalibrilaboratorio.h"
 #include "documents/output/stampe/stampadocumento.h"
 #include "documents/output/widgets/composizionestampe.h"
 #include "forms/visit/stampadocumentivisita.h"
@@ -125,6 +126,7 @@ TEST_F(Cablaggio, EveryPlugInIsInstalledButThoseStillToCome)
         {u"StampaModuliVisita"_qs, [] { return forms::GetStampaModuliVisita() != nullptr; }},
         {u"StrumentiVisita"_qs, [] { return forms::GetStrumentiVisita() != nullptr; }},
         {u"GestioneTitmus"_qs, [] { return forms::GetGestioneTitmus() != nullptr; }},
+        {u"SegnalibriLaboratorio"_qs, [] { return forms::GetSegnalibriLaboratorio() != nullptr; }},
         {u"StampaTitmus"_qs, [] { return instruments::GetStampaTitmus() != nullptr; }},
         {u"StampaDocumento"_qs, [] { return main::GetStampaDocumento() != nullptr; }},
         {u"StampeDocumento"_qs, [] { return documents::GetStampeDocumento() != nullptr; }},

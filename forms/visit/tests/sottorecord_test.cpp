@@ -247,6 +247,34 @@ TEST_F(SottorecordVisita, ARowFindsItsRecordByTheShownValues)
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessuna malattia professionale selezionata."_qs});
 }
 
+TEST_F(SottorecordVisita, TheGridsAlternateTheirRowsWithTheFirstColumnBoldAndTheRiskMarksCentred)
+{
+    auto f = ApriMedica();
+    auto r = std::make_unique<records::TR_Vis_Rischio>(core::tstrInsert, db());
+    r->SetCOD_RIS(8);
+    r->SetIDO_PRZ(true);
+    f->Liste().Rischi().Aggiungi(std::move(r));
+    f->AggiornaGrigliaRischi();
+    const QTableWidget *g = f->ui.ASG_Rischi;
+    ASSERT_EQ(g->rowCount(), 2);
+    struct Caso {
+        int riga, colonna;
+        QColor sfondo;
+        bool grassetto, centrato;
+    };
+    const QColor chiaro = QColor::fromRgb(0xF1F5FA);
+    for (const Caso &c :
+         {Caso{0, 0, Qt::white, true, false}, Caso{0, 1, Qt::white, false, false}, Caso{1, 0, chiaro, true, false},
+          Caso{1, 5, chiaro, false, false}, Caso{1, 6, chiaro, true, true}, Caso{0, 7, Qt::white, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.riga << "," << c.colonna);
+        const QTableWidgetItem *cella = g->item(c.riga, c.colonna);
+        ASSERT_TRUE(cella);
+        EXPECT_EQ(cella->background().color(), c.sfondo);
+        EXPECT_EQ(cella->font().bold(), c.grassetto);
+        EXPECT_EQ(cella->textAlignment() == Qt::AlignCenter, c.centrato);
+    }
+}
+
 TEST_F(SottorecordVisita, TheRiskCheckListAfterTheWarningKeepsOnlyTheCodes)
 {
     auto f = ApriMedica();
@@ -340,21 +368,45 @@ TEST_F(SottorecordVisita, TheExposureListsAddAndChangeThroughTheirDialogs)
         QString dopoAggiunta, dopoModifica; // the grid
     };
     const Caso casi[] = {
-        {"protective equipment", Lista::Protezioni, u"SB_AddProtezione"_qs, u"SB_EditProtezione"_qs,
-         {{u"MLCB_Protezione"_qs, 2}}, {{u"MLCB_Protezione"_qs, 1}}, u"Otoprotettori"_qs, u"Guanti"_qs},
-        {"carcinogen", Lista::Cancerogeni, u"SB_AddCancerogeno"_qs, u"SB_EditCancerogeno"_qs,
+        {"protective equipment",
+         Lista::Protezioni,
+         u"SB_AddProtezione"_qs,
+         u"SB_EditProtezione"_qs,
+         {{u"MLCB_Protezione"_qs, 2}},
+         {{u"MLCB_Protezione"_qs, 1}},
+         u"Otoprotettori"_qs,
+         u"Guanti"_qs},
+        {"carcinogen",
+         Lista::Cancerogeni,
+         u"SB_AddCancerogeno"_qs,
+         u"SB_EditCancerogeno"_qs,
          {{u"MLCB_Sostanza"_qs, 1}, {u"MLE_ValoreEsposizione"_qs, u"3"_qs}},
          {{u"MLCB_Tipo"_qs, 1}, {u"MLCB_UnitaMisuraTempo"_qs, 1}, {u"MLE_ValoreTempo"_qs, u"4"_qs}},
-         u"BENZENE,71-43-2,,,3,,"_qs, u"BENZENE,71-43-2,Sostanza,,3,ore/giorno,4"_qs},
-        {"allergy", Lista::Allergie, u"SB_AddAllergia"_qs, u"SB_EditAllergia"_qs,
-         {{u"MLCB_Allergia"_qs, 1}, {u"MLE_Note"_qs, u"forte"_qs}}, {{u"MLE_Note"_qs, u"lieve"_qs}},
-         u"Nichel,forte"_qs, u"Nichel,lieve"_qs},
-        {"narcotic substance", Lista::SostanzeStupefacenti, u"SB_AddSostStup"_qs, u"SB_EditSoststup"_qs,
-         {{u"MLCB_Sostanza"_qs, 2}, {u"MLChB_Pregressa"_qs, true}}, {{u"MLChB_InAtto"_qs, true}},
-         u"Cocaina,Sì,No"_qs, u"Cocaina,Sì,Sì"_qs},
-        {"vaccination", Lista::Vaccinazioni, u"SB_AddVaccinazione"_qs, u"SB_EditVaccinazione"_qs,
+         u"BENZENE,71-43-2,,,3,,"_qs,
+         u"BENZENE,71-43-2,Sostanza,,3,ore/giorno,4"_qs},
+        {"allergy",
+         Lista::Allergie,
+         u"SB_AddAllergia"_qs,
+         u"SB_EditAllergia"_qs,
+         {{u"MLCB_Allergia"_qs, 1}, {u"MLE_Note"_qs, u"forte"_qs}},
+         {{u"MLE_Note"_qs, u"lieve"_qs}},
+         u"Nichel,forte"_qs,
+         u"Nichel,lieve"_qs},
+        {"narcotic substance",
+         Lista::SostanzeStupefacenti,
+         u"SB_AddSostStup"_qs,
+         u"SB_EditSoststup"_qs,
+         {{u"MLCB_Sostanza"_qs, 2}, {u"MLChB_Pregressa"_qs, true}},
+         {{u"MLChB_InAtto"_qs, true}},
+         u"Cocaina,Sì,No"_qs,
+         u"Cocaina,Sì,Sì"_qs},
+        {"vaccination",
+         Lista::Vaccinazioni,
+         u"SB_AddVaccinazione"_qs,
+         u"SB_EditVaccinazione"_qs,
          {{u"MLCB_Vaccinazione"_qs, 1}, {u"MLDTE_DatVacc"_qs, u"10/03/2021"_qs}},
-         {{u"MLM_Note"_qs, u"richiamo"_qs}}, u"Antitetanica,10/03/2021,,,Sì"_qs,
+         {{u"MLM_Note"_qs, u"richiamo"_qs}},
+         u"Antitetanica,10/03/2021,,,Sì"_qs,
          u"Antitetanica,10/03/2021,,richiamo,Sì"_qs},
     };
     for (const Caso &c : casi) {
@@ -369,8 +421,7 @@ TEST_F(SottorecordVisita, TheExposureListsAddAndChangeThroughTheirDialogs)
         EXPECT_EQ(test::TestiGriglia(g), c.dopoAggiunta);
         g->setCurrentCell(0, 0);
         {
-            const auto timer =
-                test::SulDialogo<DialogoConferma>([&](DialogoConferma &d) { Compila(d, c.cambiato); });
+            const auto timer = test::SulDialogo<DialogoConferma>([&](DialogoConferma &d) { Compila(d, c.cambiato); });
             f->findChild<QToolButton *>(c.modifica)->click();
         }
         EXPECT_EQ(test::TestiGriglia(g), c.dopoModifica);
@@ -389,8 +440,8 @@ TEST_F(SottorecordVisita, TheExposureListsAddAndChangeThroughTheirDialogs)
     EXPECT_EQ(test::TestiGriglia(f->GrigliaSottorecord(Lista::Allergie)), u"Nichel,;Pollini,"_qs);
     EXPECT_EQ(test::TestiGriglia(f->GrigliaSottorecord(Lista::Protezioni)), u"Guanti;Otoprotettori"_qs);
     // Nothing is written before the visit is saved.
-    for (const QString &tabella : {u"VIS_PROTEZIONI"_qs, u"VIS_CANCEROGENI"_qs, u"VIS_ALLERGIE"_qs,
-                                   u"VIS_SOST_STUP"_qs, u"VIS_VACCINAZIONI"_qs})
+    for (const QString &tabella :
+         {u"VIS_PROTEZIONI"_qs, u"VIS_CANCEROGENI"_qs, u"VIS_ALLERGIE"_qs, u"VIS_SOST_STUP"_qs, u"VIS_VACCINAZIONI"_qs})
         EXPECT_TRUE(test::RigheVisita(&t.db(), tabella, m_codice).isEmpty()) << tabella.toStdString();
 }
 

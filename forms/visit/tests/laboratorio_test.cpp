@@ -1,0 +1,258 @@
+#include "core/base/costanti.h"
+#include "core/documents/percorsidocumenti.h"
+#include "core/documents/ufficio.h"
+#include "core/files/cartelle.h"
+#include "core/ui/tests/guidaseleziona.h"
+#include "forms/registry/tests/sudialogo.h"
+#include "forms/visit/salvataggiovisita.h"
+#include "forms/visit/segnalibrilaboratorio.h"
+#include "forms/visit/tests/dati_visita.h"
+#include "tests/support/documentiufficio.h"
+#include "tests/support/installazionediprova.h"
+#include "tests/support/registratoreaperture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace vorkan;
+using namespace vorkan::forms;
+using test::kVisitaMedica;
+
+namespace {
+
+const QString kDatiOffice = QStringLiteral(VORKAN_TEST_DATA) + u'/';
+
+class SalvataggioFinto : public SalvataggioVisita
+{
+public:
+    core::Esito SalvaVisita(TF_Visita &) override
+    {
+        ++salvataggi;
+        return fallisce ? core::Esito::fallito(u"Errore durante il salvataggio di VISITE."_qs, u"lock conflict"_qs)
+                        : core::Esito::riuscito();
+    }
+    int salvataggi = 0;
+    bool fallisce = false;
+};
+
+// The composer's bookmarks replaced by fixed lines: the employee always, the result only
+// when asked.
+class SegnalibriFissi : public SegnalibriLaboratorio
+{
+public:
+    QStringList PopolaSegnalibriEsamiLaboratorio(records::TR_Visita &visita, bool conRisultati) override
+    {
+        richieste << conRisultati;
+        QStringList righe{u"NomeDipendente=Visita "_qs + QString::number(visita.GetCOD_VIS())};
+        if (conRisultati)
+            righe << u"Glicemia="_qs + glicemia;
+        return righe;
+    }
+    QList<bool> richieste;
+    QString glicemia = u"95"_qs;
+};
+
+class ConsegnaRegistrata : public core::ConsegnaDocumenti
+{
+public:
+    void AnteprimaDocumento(const QString &percorso, core::TipoFormatoDoc, core::TipologiaUltimoFile, qint64) override
+    {
+        mostrati << percorso;
+    }
+    void StampaFileDocumento(const QString &) override { }
+    QStringList mostrati;
+};
+
+class DocumentiLaboratorio : public test::ProvaVisita
+{
+protected:
+    DocumentiLaboratorio()
+    {
+        inst.ImpostaRoot(inst.Cartella(), {}, u"<LibreOffice><Timeout>600</Timeout></LibreOffice>"_qs);
+        test::InstallaUfficio();
+        QDir().mkpath(core::GetCartellaDocumenti());
+        m_dirs = qEnvironmentVariable("XDG_CONFIG_HOME") + u"/user-dirs.dirs"_qs;
+        test::InstallazioneDiProva::ScriviFile(
+            m_dirs, "XDG_DESKTOP_DIR=\"" + QFile::encodeName(dir.filePath(u"Scrivania"_qs)) + "\"\n");
+        RegistraSalvataggioVisita(&salvataggio);
+        RegistraSegnalibriLaboratorio(&segnalibri);
+        core::RegistraConsegnaDocumenti(&consegna);
+    }
+    ~DocumentiLaboratorio() override
+    {
+        RegistraSalvataggioVisita(nullptr);
+        RegistraSegnalibriLaboratorio(nullptr);
+        core::RegistraConsegnaDocumenti(nullptr);
+        QFile::remove(m_dirs);
+    }
+    // The exam type's laboratory template, written with one paragraph per bookmark.
+    void Modello(const QString &nome, const QStringList &chiavi)
+    {
+        t.Esegui(u"UPDATE TABELLE SET DOC_QUELM = '%1' WHERE TABELLA = 'ESAMI' AND CODICE = %2"_qs.arg(nome).arg(
+            kVisitaMedica));
+        if (!chiavi.isEmpty())
+            test::ScriviModelloConSegnalibri(kDatiOffice + u"lettera.docx"_qs, core::GetCartellaPrototipi() + nome,
+                                             chiavi);
+    }
+    QString CartellaReferti(int visita)
+    {
+        const core::EsitoPercorso c = core::GeneraPercorsoDocumentiTipo(38, 1, 0, 10, visita, db());
+        EXPECT_TRUE(c.ok) << c.errore.toStdString();
+        return c.percorso;
+    }
+
+    test::InstallazioneDiProva inst;
+    test::RegistratoreAperture aperture;
+    QTemporaryDir dir;
+    SalvataggioFinto salvataggio;
+    SegnalibriFissi segnalibri;
+    ConsegnaRegistrata consegna;
+
+private:
+    QString m_dirs;
+};
+
+TEST_F(DocumentiLaboratorio, TheReportIsFiledUnderTheVisitDateAndASecondOneThatDayReplacesIt)
+{
+    Modello(u"referto esami.docx"_qs, {u"NomeDipendente"_qs, u"Glicemia"_qs});
+    const int codice = NuovaVisita(kVisitaMedica);
+    auto v = Visita(codice);
+    auto f = Apri(*v);
+    ASSERT_TRUE(f->ui.PSB_GeneraRefertoSantaLivora->isEnabled());
+    const QString atteso = CartellaReferti(codice) + u"2024_03_15 REFERTO ESAMI.DOCX"_qs;
+    f->ui.PSB_GeneraRefertoSantaLivora->click();
+    EXPECT_EQ(test::TestiParagrafi(atteso), (QStringList{u"Visita "_qs + QString::number(codice), u"95"_qs}));
+
+    segnalibri.glicemia = u"101"_qs;
+    f->ui.PSB_GeneraRefertoSantaLivora->click();
+    EXPECT_EQ(QDir(CartellaReferti(codice)).entryList(QDir::Files), QStringList{QFileInfo(atteso).fileName()});
+    EXPECT_EQ(test::TestiParagrafi(atteso), (QStringList{u"Visita "_qs + QString::number(codice), u"101"_qs}));
+    EXPECT_EQ(salvataggio.salvataggi, 2);
+    EXPECT_EQ(segnalibri.richieste, (QList<bool>{true, true}));
+    EXPECT_EQ(consegna.mostrati, (QStringList{atteso, atteso}));
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+}
+
+TEST_F(DocumentiLaboratorio, AWord97TemplateIsConvertedByTheOfficeSuiteAndTheReportIsADocx)
+{
+    Modello(u"referto.doc"_qs, {u"NomeDipendente"_qs, u"Glicemia"_qs});
+    const int codice = NuovaVisita(kVisitaMedica);
+    auto v = Visita(codice);
+    auto f = Apri(*v);
+    const QString file = f->GeneraRefertoLaboratorio(true);
+    EXPECT_EQ(file, CartellaReferti(codice) + u"2024_03_15 REFERTO.DOCX"_qs);
+    EXPECT_EQ(test::TestiParagrafi(file), (QStringList{u"Visita "_qs + QString::number(codice), u"95"_qs}));
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+}
+
+TEST_F(DocumentiLaboratorio, AReportNotFiledIsATimeStampedCopyWithoutTheResults)
+{
+    Modello(u"referto.docx"_qs, {u"NomeDipendente"_qs, u"Glicemia"_qs});
+    const int codice = NuovaVisita(kVisitaMedica);
+    auto v = Visita(codice);
+    auto f = Apri(*v);
+    const QString file = f->GeneraRefertoLaboratorio(false);
+    const QFileInfo info(file);
+    EXPECT_TRUE(QRegularExpression(u"^\\d{4}_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d REFERTO\\.DOCX$"_qs)
+                    .match(info.fileName())
+                    .hasMatch())
+        << file.toStdString();
+    EXPECT_EQ(info.absolutePath() + u'/', core::GetCartellaTempWindows());
+    // Only the employee's line was asked for: the result's bookmark keeps the template's text.
+    EXPECT_EQ(test::TestiParagrafi(file), (QStringList{u"Visita "_qs + QString::number(codice), u"x"_qs}));
+    EXPECT_EQ(segnalibri.richieste, QList<bool>{false});
+    EXPECT_EQ(consegna.mostrati, QStringList{file});
+    EXPECT_TRUE(QDir(CartellaReferti(codice)).entryList(QDir::Files).isEmpty());
+    QFile::remove(file);
+}
+
+TEST_F(DocumentiLaboratorio, NoReportIsMadeWhenTheSaveFailsOrTheTemplateIsMissing)
+{
+    struct Caso {
+        const char *nome;
+        bool salvataggioFallito;
+        QString modello; // written when not empty
+        QStringList messaggi;
+    };
+    const QList<Caso> casi{
+        {"save fails", true, u"referto.docx"_qs, {u"Errore durante il salvataggio di VISITE."_qs}},
+        {"template missing", false, {}, {u"Prototipo \"referto.docx\" non trovato."_qs}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(core::GetCartellaPrototipi() + u"referto.docx"_qs);
+        Modello(u"referto.docx"_qs, c.modello.isEmpty() ? QStringList() : QStringList{u"Glicemia"_qs});
+        salvataggio.fallisce = c.salvataggioFallito;
+        messaggi.Pulisci();
+        consegna.mostrati.clear();
+        const int codice = NuovaVisita(kVisitaMedica);
+        auto v = Visita(codice);
+        auto f = Apri(*v);
+        EXPECT_TRUE(f->GeneraRefertoLaboratorio(true).isEmpty());
+        EXPECT_EQ(messaggi.Testi(), c.messaggi);
+        EXPECT_TRUE(consegna.mostrati.isEmpty());
+        EXPECT_TRUE(QDir(CartellaReferti(codice)).entryList(QDir::Files).isEmpty());
+    }
+}
+
+TEST_F(DocumentiLaboratorio, WithoutTheComposerTheReportButtonIsDisabled)
+{
+    RegistraSegnalibriLaboratorio(nullptr);
+    auto v = Visita(NuovaVisita(kVisitaMedica));
+    auto f = Apri(*v);
+    EXPECT_FALSE(f->ui.PSB_GeneraRefertoSantaLivora->isEnabled());
+    EXPECT_TRUE(f->GeneraRefertoLaboratorio(true).isEmpty());
+    EXPECT_EQ(salvataggio.salvataggi, 0);
+}
+
+TEST_F(DocumentiLaboratorio, TheWorksheetIsFilledOnTheDesktopAndWithoutATemplateOnlyTheFolderOpens)
+{
+    const QString cartella = dir.filePath(u"Scrivania/Officine Sarde"_qs);
+    Modello(u"foglio lavoro.docx"_qs, {u"NomeDipendente"_qs, u"NomeAzienda"_qs});
+    auto v = Visita(NuovaVisita(kVisitaMedica));
+    auto f = Apri(*v);
+    f->ui.PSB_FdLSantaLivora->click();
+    const QString documento = cartella + u"/ROSSI ANNA_foglio lavoro.docx"_qs;
+    EXPECT_EQ(test::TestiParagrafi(documento), (QStringList{u"ROSSI ANNA"_qs, u"Officine Sarde"_qs}));
+    EXPECT_EQ(aperture.Percorsi(), QStringList{cartella});
+    EXPECT_EQ(salvataggio.salvataggi, 0);
+
+    // An exam type without a template: nothing is made or told, the folder still opens.
+    QFile::remove(documento);
+    Modello(QString(), {});
+    auto v2 = Visita(NuovaVisita(kVisitaMedica));
+    auto f2 = Apri(*v2);
+    EXPECT_EQ(f2->GeneraDocumentiLaboratorio(false), cartella);
+    EXPECT_TRUE(QDir(cartella).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(aperture.Percorsi(), (QStringList{cartella, cartella}));
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+}
+
+TEST_F(DocumentiLaboratorio, TheOtherExamsButtonFillsTheKindsChosenAmongThePractices)
+{
+    const QString nome = QString::fromUtf16(core::DocumentiRichiestaEsami[3].FileWord);
+    test::ScriviModelloConSegnalibri(kDatiOffice + u"lettera.docx"_qs, core::GetCartellaPrototipi() + nome,
+                                     {u"NomeDipendente"_qs});
+    auto v = Visita(NuovaVisita(kVisitaMedica));
+    auto f = Apri(*v);
+    {
+        const auto timer = test::SulDialogo<core::TF_Seleziona>([](core::TF_Seleziona &d) {
+            EXPECT_EQ(d.windowTitle(), u"Seleziona le stampe"_qs);
+            test::Spunta(d.ui.ChLB_Elenco, {u"Esame in regime di service"_qs});
+            test::Conferma(d);
+        });
+        f->ui.PSB_ServiceAltriEsami->click();
+    }
+    const QString cartella = dir.filePath(u"Scrivania/Officine Sarde"_qs);
+    EXPECT_EQ(test::TestiParagrafi(cartella + u"/ROSSI ANNA_04 - esame in regime di service.docx"_qs),
+              QStringList{u"ROSSI ANNA"_qs});
+    EXPECT_EQ(aperture.Percorsi(), QStringList{cartella});
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+}
+
+} // namespace
