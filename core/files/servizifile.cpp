@@ -15,6 +15,8 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <utility>
+
 namespace vorkan::core {
 
 namespace {
@@ -254,8 +256,21 @@ bool ControllaFileInUso(const QString &file, bool sempre)
     return !f.open(QIODevice::ReadWrite);
 }
 
+namespace {
+int limiteAttesaFileLibero = 10000;
+} // namespace
+
+int LimiteAttesaFileLibero() { return limiteAttesaFileLibero; }
+
+int CambiaLimiteAttesaFileLibero(int limiteMs)
+{
+    return std::exchange(limiteAttesaFileLibero, limiteMs);
+}
+
 bool AttendiFileLibero(const QString &file, int limiteMs, bool sempre)
 {
+    if (limiteMs < 0)
+        limiteMs = limiteAttesaFileLibero;
     QElapsedTimer tempo;
     tempo.start();
     while (ControllaFileInUso(file, sempre)) {

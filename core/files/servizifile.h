@@ -57,8 +57,13 @@ void ElencaCartella(const QString &cartella, QStringList &elenco);
 // reading and writing. Otherwise false.
 bool ControllaFileInUso(const QString &file, bool sempre = false);
 // Waits, letting window messages through every 10 ms, while ControllaFileInUso reports
-// the file in use; false when it still is after limiteMs.
-[[nodiscard]] bool AttendiFileLibero(const QString &file, int limiteMs = 10000, bool sempre = false);
+// the file in use; false when it still is after limiteMs (a negative limit: the usual one
+// of LimiteAttesaFileLibero).
+[[nodiscard]] bool AttendiFileLibero(const QString &file, int limiteMs = -1, bool sempre = false);
+// The usual longest wait for a file in use, 10 s; tests shorten it so that the message of a
+// file still in use shows without the wait. Returns the limit it replaces.
+int LimiteAttesaFileLibero();
+int CambiaLimiteAttesaFileLibero(int limiteMs);
 // Whether a LibreOffice lock file still holds its document: the lock names another
 // computer, or this one while an office process of this user runs. A lock that cannot be
 // read counts as held.

@@ -3,9 +3,12 @@
 #include "main/tests/finestramain.h"
 
 #include "core/files/cartelle.h"
+#include "core/files/servizifile.h"
 #include "core/ui/f_seleziona.h"
 #include "documents/output/office/ufficiolibreoffice.h"
 #include "tests/support/documentiufficio.h"
+#include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoreaperture.h"
 
 #include <QListWidget>
@@ -75,6 +78,29 @@ TEST_F(RichiesteWord, QuelmDocumentOfTheVisitRowAndItsRefusals)
     const QString atteso = core::GetCartellaTemp() + u"ALFA SRL_ROSSI MARIO_AUDIOMETRIA.docx"_qs;
     EXPECT_EQ(aperture.Percorsi(), QStringList{atteso});
     EXPECT_EQ(TestiParagrafi(atteso), (QStringList{u"ROSSI MARIO"_qs, u"ALFA SRL"_qs}));
+}
+
+TEST_F(RichiesteWord, ADocumentStillInUseIsNamedInsteadOfFilled)
+{
+    altra->Esegui(u"UPDATE TABELLE SET DOC_QUELM = 'quelm audio.docx' WHERE TABELLA = 'ESAMI' AND CODICE = 2"_qs);
+    ScriviModelloConSegnalibri(kDatiOffice + u"lettera.docx"_qs, core::GetCartellaPrototipi() + u"quelm audio.docx"_qs,
+                               kSegnalibri);
+    const QString atteso = core::GetCartellaTemp() + u"ALFA SRL_ROSSI MARIO_AUDIOMETRIA.docx"_qs;
+    // Another computer's office suite holds the document: it never becomes free.
+    InstallazioneDiProva::ScriviFile(core::GetCartellaTemp() + u".~lock.ALFA SRL_ROSSI MARIO_AUDIOMETRIA.docx#"_qs,
+                                     ",mario,altro-pc,17.12.2026 10:00,file:///home/mario/.config/libreoffice/4;");
+    test::PersonalizzazioniDiProva studio;
+    studio.FILE_USE = true;
+    // The usual 10 s wait, cut short here.
+    const int limite = core::CambiaLimiteAttesaFileLibero(0);
+    EXPECT_EQ(limite, 10000);
+    SelezionaVisita(13);
+    finestra->PSB_StampaQuelmClick();
+    core::CambiaLimiteAttesaFileLibero(limite);
+    EXPECT_EQ(Messaggi(), QStringList{u"Il file \""_qs + atteso + u"\" risulta in uso: il documento non è stato compilato."_qs});
+    EXPECT_TRUE(aperture.Percorsi().isEmpty());
+    // Left as copied: no bookmark was filled.
+    EXPECT_EQ(TestiParagrafi(atteso), TestiParagrafi(core::GetCartellaPrototipi() + u"quelm audio.docx"_qs));
 }
 
 TEST_F(RichiesteWord, RequestLetterIntoTheEmployeesFolder)

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
@@ -34,11 +35,38 @@ bool IsVuoto(const QString &tag)
     return vuoti.contains(tag.toLower());
 }
 
+// The closing or opening tags of that name (case apart), compiled once per name.
+const QRegularExpression &TagDiNome(const QString &nome)
+{
+    thread_local QHash<QString, QRegularExpression> tag;
+    const QString chiave = nome.toLower();
+    auto i = tag.find(chiave);
+    if (i == tag.end())
+        i = tag.insert(chiave, QRegularExpression(u"<(/?)"_qs + QRegularExpression::escape(chiave) + u"\\b[^>]*?(/?)>"_qs,
+                                                  QRegularExpression::CaseInsensitiveOption));
+    return *i;
+}
+
 std::optional<Elemento> TrovaElemento(const QString &html, const QString &id)
 {
-    const QRegularExpression apertura(u"<([A-Za-z][A-Za-z0-9]*)\\b[^>]*\\bid\\s*=\\s*([\"'])"_qs
-                                      + QRegularExpression::escape(id) + u"\\2[^>]*>"_qs);
-    const QRegularExpressionMatch m = apertura.match(html);
+    // A layout holds a component for nearly every value: the id is looked for as plain text
+    // and only the tag around each quoted hit is matched, the first in the document winning.
+    static const QRegularExpression apertura(
+        u"<([A-Za-z][A-Za-z0-9]*)\\b[^>]*\\bid\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')[^>]*>"_qs);
+    QRegularExpressionMatch m;
+    for (qsizetype pos = html.indexOf(id, 1); pos > 0 && !m.hasMatch(); pos = html.indexOf(id, pos + 1)) {
+        const QChar virgolette = html.at(pos - 1);
+        const qsizetype dopo = pos + id.size();
+        if ((virgolette != u'"' && virgolette != u'\'') || dopo >= html.size() || html.at(dopo) != virgolette)
+            continue;
+        const qsizetype inizio = html.lastIndexOf(u'<', pos);
+        if (inizio < 0)
+            continue;
+        const QRegularExpressionMatch t
+            = apertura.match(html, inizio, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (t.hasMatch() && (t.capturedStart(2) == pos || t.capturedStart(3) == pos))
+            m = t;
+    }
     if (!m.hasMatch())
         return std::nullopt;
     Elemento e;
@@ -49,8 +77,7 @@ std::optional<Elemento> TrovaElemento(const QString &html, const QString &id)
     if (IsVuoto(e.tag) || m.captured().endsWith(u"/>"_qs))
         return e;
     // The closing tag that matches, past the same tags nested inside.
-    const QRegularExpression tag(u"<(/?)"_qs + QRegularExpression::escape(e.tag) + u"\\b[^>]*?(/?)>"_qs,
-                                 QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression &tag = TagDiNome(e.tag);
     int livello = 1;
     for (auto i = tag.globalMatch(html, e.fineApertura); i.hasNext();) {
         const QRegularExpressionMatch t = i.next();

@@ -192,6 +192,36 @@ TEST_F(StampaVisita, SignedByTheProgramOfTheSettings)
     }
 }
 
+TEST_F(StampaVisita, ASigningProgramThatCannotStartLeavesTheDocumentUnsigned)
+{
+    // Present and executable, but its interpreter is missing: the system refuses to start it.
+    const QString programma = installazione.Cartella() + u"firma rotta.sh"_qs;
+    test::InstallazioneDiProva::ScriviFile(programma, "#!/percorso/inesistente/sh\ntouch \"$0.txt\"\n");
+    QFile::setPermissions(programma, QFile::permissions(programma) | QFileDevice::ExeOwner);
+    for (const bool firmaCerta : {true, false}) {
+        SCOPED_TRACE(firmaCerta ? "FirmaCerta" : "SignPro");
+        for (const QString &f : Pdf())
+            QFile::remove(f);
+        messaggi.Pulisci();
+        consegna.aperti.clear();
+        anteprime = 0;
+        records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
+        p.SetGES_FIRMACERTA(firmaCerta);
+        p.SetPAT_FIRMACERTA(programma);
+        p.SetGEST_FEA_SIGNPRO(!firmaCerta);
+        p.SetPATH_FEA_SIGNPRO(programma);
+        Stampa({1}, {}, true);
+        // The system's reason is told, the PDF stays as written and is shown as unsigned.
+        ASSERT_EQ(messaggi.Testi().size(), 1) << messaggi.Testi().join(u'\n').toStdString();
+        EXPECT_FALSE(messaggi.Testi()[0].isEmpty());
+        EXPECT_FALSE(messaggi.Testi()[0].startsWith(u"Programma non trovato"_qs)) << messaggi.Testi()[0].toStdString();
+        EXPECT_EQ(Pdf(), QStringList{PdfAtteso(38)});
+        EXPECT_EQ(anteprime, 1);
+        EXPECT_TRUE(consegna.aperti.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(programma + u".txt"_qs));
+    }
+}
+
 TEST_F(StampaVisita, AVisitNotFoundIsTold)
 {
     t.Esegui(u"DELETE FROM VISITE WHERE COD_VIS = 700"_qs);
