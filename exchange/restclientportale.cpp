@@ -14,7 +14,7 @@ namespace {
 
 ConnessionePortale ConnessioneDaImpostazioni()
 {
-    if (const std::unique_ptr<records::TR_Personalizzazioni> p = records::CaricaPersonalizzazioni())
+    if (const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get())
         return LeggiConnessionePortale(*p);
     return {};
 }

@@ -8,16 +8,12 @@
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/selezionaluoghi.h"
 #include "forms/registry/dialogoconferma.h"
-#include "records/company/stabilimento.h"
 
-#include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace vorkan::forms {
 
@@ -60,25 +56,6 @@ void ScegliComune(core::TML_Edit *comune, core::TML_Edit *provincia, core::TML_E
     if (cap)
         cap->setText(codicePostale);
     comune->setFocus();
-}
-
-void RiempiComboStabilimenti(QComboBox *combo, int codiceAzienda, bool conVuoto, core::Database *db)
-{
-    combo->clear();
-    if (conVuoto)
-        combo->addItem(QString(), 0);
-    QList<std::pair<QString, int>> siti;
-    core::TFiltroAzienda filtro;
-    filtro.SetCodice(codiceAzienda);
-    records::TRL_Azi_Stabilimento stabilimenti(db);
-    // Without a code the load would give every company's sites.
-    if (codiceAzienda != 0 && stabilimenti.CaricaPerAzienda(filtro, false)) {
-        for (int i = 0; i < stabilimenti.Conta(); ++i)
-            siti.append({stabilimenti.Elemento(i)->GetDescrizioneCompleta(), stabilimenti.Elemento(i)->GetCOD_STA()});
-    }
-    std::sort(siti.begin(), siti.end());
-    for (const auto &[testo, codice] : siti)
-        combo->addItem(testo, codice);
 }
 
 QTableWidget *CreaGrigliaElenco(QWidget *parent, const QString &nome, const QStringList &colonne)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/company/widgets/caricacomponente.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -37,9 +39,10 @@ void CompletaProvinciaCap(core::TML_Edit *comune, core::TML_Edit *provincia, cor
 // when a box is given, CAP are written and the town box takes the focus.
 void ScegliComune(core::TML_Edit *comune, core::TML_Edit *provincia, core::TML_Edit *cap);
 
-// The company's stored sites by full description ("DES_STA - COM_STA (PRO_STA) IND_STA"),
-// sorted, each with COD_STA as Qt::UserRole data; after an empty item when asked.
-void RiempiComboStabilimenti(QComboBox *combo, int codiceAzienda, bool conVuoto, core::Database *db = nullptr);
+// The sites as the company's sub-record windows list them: by full description, sorted as
+// shown, named or not, none for company code 0.
+inline constexpr records::OpzioniStabilimenti StabilimentiDelleSchede{
+    .descrizioneCompleta = true, .perTesto = true, .soloConNome = false, .zeroPerTutte = false};
 
 // A read-only list grid of the company window: whole rows selected, one at a time.
 QTableWidget *CreaGrigliaElenco(QWidget *parent, const QString &nome, const QStringList &colonne);

@@ -2,6 +2,7 @@
 
 #include "core/base/date.h"
 #include "core/base/money.h"
+#include "core/base/notificatore.h"
 #include "core/base/orologio.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
@@ -69,7 +70,11 @@ TF_Azienda_Sopralluoghi::TF_Azienda_Sopralluoghi(QWidget *parent, const records:
     resize(560, 340);
     setMinimumSize(480, 300);
 
-    RiempiComboStabilimenti(MLCB_Stabilimento, sopralluogo.GetCOD_AZI(), true, sopralluogo.GetDatabase());
+    if (const core::Esito e = records::RiempiComboStabilimenti(MLCB_Stabilimento, sopralluogo.GetCOD_AZI(),
+                                                               records::PrimaVoceStabilimenti::VuotaZero,
+                                                               StabilimentiDelleSchede, sopralluogo.GetDatabase());
+        !e)
+        core::Errore(e.messaggio, e.dettagli);
     const QDate oggi = core::Oggi();
     MLDTE_DataSop->ImpostaData(sopralluogo.GetDAT_SOP().isValid() ? sopralluogo.GetDAT_SOP() : oggi);
     MLCB_Stabilimento->setCurrentIndex(core::CercaOggettoCombo(MLCB_Stabilimento, sopralluogo.GetCOD_STA()));

@@ -58,7 +58,11 @@ TF_Gestione_Azienda_Nr_Dip::TF_Gestione_Azienda_Nr_Dip(QWidget *parent, const re
     ASG_Dati->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ASG_Dati->setItemDelegate(new EditorConteggi(ASG_Dati));
 
-    RiempiComboStabilimenti(MLCB_Stabilimento, numero.GetCOD_AZI(), false, numero.GetDatabase());
+    if (const core::Esito e = records::RiempiComboStabilimenti(MLCB_Stabilimento, numero.GetCOD_AZI(),
+                                                               records::PrimaVoceStabilimenti::Nessuna,
+                                                               StabilimentiDelleSchede, numero.GetDatabase());
+        !e)
+        core::Errore(e.messaggio, e.dettagli);
 
     MLE_Anno->setText(QString::number(numero.GetANNO()));
     MLCB_Stabilimento->setCurrentIndex(

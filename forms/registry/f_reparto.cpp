@@ -271,7 +271,11 @@ void TF_Reparto::PreparaStabilimenti()
     const bool nuovo = m_reparto.GetStato() == core::tstrInsert;
     L_Codice->setVisible(!nuovo);
     E_Codice->setVisible(!nuovo);
-    RiempiComboStabilimenti(MLCB_Stabilimento, m_codiceAzienda, false, m_reparto.GetDatabase());
+    if (const core::Esito e = records::RiempiComboStabilimenti(MLCB_Stabilimento, m_codiceAzienda,
+                                                               records::PrimaVoceStabilimenti::Nessuna,
+                                                               StabilimentiDelleSchede, m_reparto.GetDatabase());
+        !e)
+        core::Errore(e.messaggio, e.dettagli);
     MLCB_Stabilimento->setCurrentIndex(-1);
 }
 

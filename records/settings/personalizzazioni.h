@@ -326,6 +326,12 @@ extern std::unique_ptr<TR_Personalizzazioni> PersonalizzazioniCorrenti;
 // Makes the row given PersonalizzazioniCorrenti and tells the installed settings
 // interface's listeners.
 void SostituisciPersonalizzazioniCorrenti(std::unique_ptr<TR_Personalizzazioni> nuove);
+// That column of PersonalizzazioniCorrenti as it is now: off, 0 or empty while it holds no
+// row. The folders above the settings record read the practice settings this way.
+template<typename T> T PersonalizzazioneCorrente(T (TR_Personalizzazioni::*leggi)() const)
+{
+    return PersonalizzazioniCorrenti ? (PersonalizzazioniCorrenti.get()->*leggi)() : T();
+}
 
 // The settings the folders below read, over PersonalizzazioniCorrenti as it is at each
 // call: off and empty while it holds no row.
@@ -351,10 +357,9 @@ public:
     QString GetPATH_WACOM_TER_SER() const override { return Leggi(&TR_Personalizzazioni::GetPATH_WACOM_TER_SER); }
 
 private:
-    template <typename T>
-    static T Leggi(T (TR_Personalizzazioni::*leggi)() const)
+    template<typename T> static T Leggi(T (TR_Personalizzazioni::*leggi)() const)
     {
-        return PersonalizzazioniCorrenti ? (PersonalizzazioniCorrenti.get()->*leggi)() : T();
+        return PersonalizzazioneCorrente(leggi);
     }
 };
 

@@ -1,12 +1,7 @@
 #pragma once
 
 #include "core/base/esito.h"
-#include "core/ui/aiutiinput.h"
-
-#include <QList>
-#include <QString>
-
-class QComboBox;
+#include "records/company/widgets/caricacomponente.h"
 
 // The record lists the pick lists and the period dialogs show.
 namespace vorkan::records {
@@ -20,10 +15,9 @@ template<class L> core::Esito EsitoLettura(const L &lista, bool caricata)
     return core::Esito::fallito(u"Errore durante la lettura dei dati."_qs, lista.GetUltimoErrore());
 }
 
-// The company's sites (every company's for code 0) by name, each as its full description
-// (name, " - ", town, province in parentheses, address) with its code as object.
-core::Esito ElencaStabilimentiCompleti(int codiceAzienda, QList<core::VoceElenco> &voci);
-// The same into a combo, after an empty item (no site).
-core::Esito PopolaComboStabilimentiCompleti(QComboBox *combo, int codiceAzienda);
+// The sites as the period and pick dialogs list them: every one (every company's for code 0)
+// by name, each as its full description; a failed load says "Errore durante la lettura dei dati.".
+inline constexpr OpzioniStabilimenti StabilimentiCompleti{
+    .descrizioneCompleta = true, .soloConNome = false, .errore = OpzioniStabilimenti::Errore::Lettura};
 
 } // namespace vorkan::records

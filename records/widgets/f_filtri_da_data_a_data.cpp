@@ -155,8 +155,10 @@ EsitoDialogo ChiediPeriodoStabilimento(const QString &titolo, const QString &eti
 {
     TF_Filtro_Da_Data_A_Data_Stabilimento f;
     f.Imposta(titolo, etichettaDa, etichettaA, da, a);
-    const EsitoDialogo esito =
-        esegui(f, PopolaComboStabilimentiCompleti(f.MLCB_Stabilimento, codiceAzienda), da, a);
+    const EsitoDialogo esito = esegui(
+        f,
+        RiempiComboStabilimenti(f.MLCB_Stabilimento, codiceAzienda, PrimaVoceStabilimenti::Vuota, StabilimentiCompleti),
+        da, a);
     if (esito == EsitoDialogo::Confermato)
         codiceStabilimento = codiceScelto(f.MLCB_Stabilimento);
     return esito;

@@ -141,7 +141,7 @@ EsitoDialogo SelezionaAziende(const QString &titolo, QList<VoceElenco> &aziende,
 EsitoDialogo SelezionaStabilimenti(int codiceAzienda, QList<VoceElenco> &stabilimenti)
 {
     QList<VoceElenco> voci;
-    if (const Esito esito = ElencaStabilimentiCompleti(codiceAzienda, voci); !esito)
+    if (const Esito esito = ElencaStabilimenti(codiceAzienda, StabilimentiCompleti, voci); !esito)
         return core::RiportaFallimento(esito);
     SceltaSpunte s;
     s.modalita = 37;

@@ -143,7 +143,8 @@ void TCascataAzienda::MLCB_AziendaChange()
             L_Stabilimento->setEnabled(true);
             {
                 const QSignalBlocker blocco(MLCB_Stabilimento);
-                Mostra(records::PopolaComboStabilimenti(MLCB_Stabilimento, azienda, 0, m_db));
+                Mostra(records::RiempiComboStabilimenti(MLCB_Stabilimento, azienda,
+                                                        records::PrimaVoceStabilimenti::Vuota, {}, m_db));
             }
             // The combo's first item is the empty one.
             const bool unSolo = MLCB_Stabilimento->count() == 2;

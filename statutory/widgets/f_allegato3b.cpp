@@ -192,7 +192,9 @@ void TF_Allegato3B::AggiornaOpzioni()
 
 bool TF_Allegato3B::CaricaStabilimenti()
 {
-    if (const core::Esito e = records::PopolaComboStabilimenti(MLCB_Stabilimento, m_azienda, 0, m_db); !e.ok) {
+    if (const core::Esito e = records::RiempiComboStabilimenti(MLCB_Stabilimento, m_azienda,
+                                                               records::PrimaVoceStabilimenti::Vuota, {}, m_db);
+        !e.ok) {
         core::Errore(e.messaggio, e.dettagli);
         return false;
     }

@@ -107,7 +107,8 @@ void AnteprimaDocumento(const QString &percorsoDocumento, core::TipoFormatoDoc t
     const bool firma = tipo == TipoFormatoDoc::PdfFea || tipo == TipoFormatoDoc::PdfSignPro
         || tipo == TipoFormatoDoc::PdfFirmaCerta;
     if (firma) {
-        const std::unique_ptr<records::TR_Personalizzazioni> p = records::CaricaPersonalizzazioni();
+        // The settings row of the whole run; none before the start has loaded it.
+        const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get();
         core::FirmaPdf f;
         switch (tipo) {
         case TipoFormatoDoc::PdfFea:

@@ -69,8 +69,8 @@ void RicordaDaProteggere(const core::DocumentoEditor &r, const QString &percorso
 {
     if (!r.salvataggio)
         return;
-    const std::unique_ptr<records::TR_Personalizzazioni> p = records::CaricaPersonalizzazioni();
-    if (p && p->GetGEST_DOC_CRY() && !core::DocumentiDaProteggere.contains(percorso)) {
+    if (records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetGEST_DOC_CRY)
+        && !core::DocumentiDaProteggere.contains(percorso)) {
         core::DocumentiDaProteggere.append(percorso);
         core::SalvaDocumentiDaProteggere();
     }

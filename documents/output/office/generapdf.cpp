@@ -14,10 +14,8 @@ namespace vorkan::documents {
 ModalitaPDF LeggiModalitaPDF()
 {
     ModalitaPDF m;
-    if (const std::unique_ptr<records::TR_Personalizzazioni> p = records::CaricaPersonalizzazioni()) {
-        m.modo = p->GetPDF_MODE();
-        m.stampante = p->GetPDFCREATOR();
-    }
+    m.modo = records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetPDF_MODE);
+    m.stampante = records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetPDFCREATOR);
     return m;
 }
 

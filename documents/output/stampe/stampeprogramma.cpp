@@ -362,8 +362,7 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
         break;
     case 45: {
         // The report on the practice's own template is still to come.
-        const auto p = records::CaricaPersonalizzazioni(nullptr);
-        if (p && p->GetREL_SAN_GRID())
+        if (records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetREL_SAN_GRID))
             StampaRelazioneSanitariaGriglia(dati.azienda, percorso);
         else
             core::Informa(core::MessaggioFunzioneNonDisponibile);

@@ -114,7 +114,8 @@ TF_FiltroStampaElencoDipendenti::TF_FiltroStampaElencoDipendenti(int codiceAzien
     core::TRL_Esame esami(db);
     MostraSeFallito(core::CaricaComponente(esami, MLCB_Esame));
     MLCB_Esame->setCurrentIndex(-1);
-    MostraSeFallito(records::PopolaComboStabilimenti(MLCB_Stabilimento, codiceAzienda, 0, db));
+    MostraSeFallito(records::RiempiComboStabilimenti(MLCB_Stabilimento, codiceAzienda,
+                                                     records::PrimaVoceStabilimenti::Vuota, {}, db));
 
     connect(MLCB_Stabilimento, &QComboBox::currentIndexChanged, this,
             &TF_FiltroStampaElencoDipendenti::MLCB_StabilimentoChange);

@@ -93,7 +93,9 @@ void TF_StampaProtocollo::CaricaOpzioni()
 {
     TF_StampaOpzioniDi::CaricaOpzioni();
     MLRB_ByVisiteEffettuateNelPeriodoClick();
-    if (const core::Esito e = records::PopolaComboStabilimenti(MLCB_Stabilimento, int(GetCodiceAzienda()), 0, Db()); !e)
+    if (const core::Esito e = records::RiempiComboStabilimenti(MLCB_Stabilimento, int(GetCodiceAzienda()),
+                                                               records::PrimaVoceStabilimenti::Vuota, {}, Db());
+        !e)
         core::Errore(e.messaggio, e.dettagli);
 }
 

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace vorkan::records {
@@ -105,15 +106,44 @@ Esito PopolaComboAziende(QComboBox *combo, int codiceDaEscludere, bool soloAttiv
                        &TR_Azienda::GetCOD_AZI);
 }
 
-Esito PopolaComboStabilimenti(QComboBox *combo, int codiceAzienda, int codiceStabilimentoDaEscludere,
-                              core::Database *db)
+Esito ElencaStabilimenti(int codiceAzienda, const OpzioniStabilimenti &opzioni, QList<core::VoceElenco> &voci,
+                         core::Database *db)
 {
+    voci.clear();
+    if (codiceAzienda == 0 && !opzioni.zeroPerTutte)
+        return Esito::riuscito();
     core::TFiltroAziendaStabilimento filtro;
     filtro.SetCOD_AZI(codiceAzienda);
     TRL_Azi_Stabilimento lista(db);
     const bool caricata = lista.Carica(filtro, false);
-    return popolaCombo(combo, u"TRL_Azi_Stabilimento"_qs, lista, caricata, codiceStabilimentoDaEscludere,
-                       &TR_Azi_Stabilimento::GetDES_STA, &TR_Azi_Stabilimento::GetCOD_STA);
+    QList<std::pair<QString, int>> siti;
+    const Esito esito = aggiungiRighe(
+        lista, caricata, QString::fromUtf16(TR_Azi_Stabilimento::Tabella), [&](const TR_Azi_Stabilimento &s) {
+            if ((opzioni.soloConNome && s.GetDES_STA().isEmpty())
+                || (opzioni.escludi != 0 && s.GetCOD_STA() == opzioni.escludi))
+                return;
+            siti.append({opzioni.descrizioneCompleta ? s.GetDescrizioneCompleta() : s.GetDES_STA(), s.GetCOD_STA()});
+        });
+    if (!esito && opzioni.errore == OpzioniStabilimenti::Errore::Lettura)
+        return Esito::fallito(u"Errore durante la lettura dei dati."_qs, esito.dettagli);
+    if (opzioni.perTesto)
+        std::sort(siti.begin(), siti.end());
+    for (const auto &[testo, codice] : siti)
+        voci.append({testo, codice});
+    return esito;
+}
+
+Esito RiempiComboStabilimenti(QComboBox *combo, int codiceAzienda, PrimaVoceStabilimenti prima,
+                              const OpzioniStabilimenti &opzioni, core::Database *db)
+{
+    combo->clear();
+    if (prima != PrimaVoceStabilimenti::Nessuna)
+        combo->addItem(QString(), prima == PrimaVoceStabilimenti::VuotaZero ? QVariant(0) : QVariant());
+    QList<core::VoceElenco> voci;
+    const Esito esito = ElencaStabilimenti(codiceAzienda, opzioni, voci, db);
+    for (const core::VoceElenco &v : voci)
+        combo->addItem(v.testo, v.oggetto);
+    return esito;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/esito.h"
+#include "core/ui/aiutiinput.h"
 
 #include <QList>
 
@@ -20,10 +21,34 @@ namespace vorkan::records {
 // An empty item (no data), then the companies by name, but for those without a name
 // and the one of codiceDaEscludere; only the active ones with soloAttive.
 core::Esito PopolaComboAziende(QComboBox *combo, int codiceDaEscludere, bool soloAttive, core::Database *db = nullptr);
-// An empty item, then the sites of the company by name (every company's for code 0),
-// but for those without a name and the one of codiceStabilimentoDaEscludere.
-core::Esito PopolaComboStabilimenti(QComboBox *combo, int codiceAzienda, int codiceStabilimentoDaEscludere,
-                                    core::Database *db = nullptr);
+
+// How a list of the company's sites reads; the defaults are those of most pick lists.
+struct OpzioniStabilimenti {
+    // Each site as its full description (name, " - ", town, province in parentheses,
+    // address) rather than its name.
+    bool descrizioneCompleta = false;
+    // Sorted by the text shown, then by code, rather than by name.
+    bool perTesto = false;
+    // The sites without a name left out.
+    bool soloConNome = true;
+    // Company code 0 lists every company's sites rather than none.
+    bool zeroPerTutte = true;
+    // The site left out; 0 leaves none out.
+    int escludi = 0;
+    // The wording of a failed load: "Impossibile leggere la tabella …" or
+    // "Errore durante la lettura dei dati.".
+    enum class Errore { Tabella, Lettura } errore = Errore::Tabella;
+};
+// What a site combo holds before the sites: nothing, an empty item without data, or an
+// empty item with 0 (no site) as data.
+enum class PrimaVoceStabilimenti { Nessuna, Vuota, VuotaZero };
+
+// The company's sites, each with COD_STA as object.
+core::Esito ElencaStabilimenti(int codiceAzienda, const OpzioniStabilimenti &opzioni, QList<core::VoceElenco> &voci,
+                               core::Database *db = nullptr);
+// The same into a combo after its first item.
+core::Esito RiempiComboStabilimenti(QComboBox *combo, int codiceAzienda, PrimaVoceStabilimenti prima,
+                                    const OpzioniStabilimenti &opzioni = {}, core::Database *db = nullptr);
 // An empty item, then the company's departments by name, of the site when it is not 0,
 // but for those without a name and the one of codiceRepartoDaEscludere.
 core::Esito PopolaComboReparti(QComboBox *combo, int codiceAzienda, int codiceStabilimento,

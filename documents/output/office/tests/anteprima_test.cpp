@@ -4,6 +4,7 @@
 #include "core/files/cartelle.h"
 #include "core/files/documentiprotetti.h"
 #include "documents/output/office/tests/strumenti.h"
+#include "records/settings/personalizzazioni.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoreaperture.h"
@@ -40,9 +41,18 @@ protected:
         pdf = dir.filePath(u"certificato.PDF"_qs);
         InstallazioneDiProva::ScriviFile(pdf, "%PDF-1.4 certificato");
     }
-    ~Anteprima() override { core::DocumentiDaProteggere.clear(); }
+    ~Anteprima() override
+    {
+        core::DocumentiDaProteggere.clear();
+        records::PersonalizzazioniCorrenti.reset();
+    }
 
-    void Imposta(const QString &assegnazioni) { t.Esegui(u"UPDATE PERSONALIZZAZIONI SET "_qs + assegnazioni + u';'); }
+    // The settings stored and loaded again, as the settings window does.
+    void Imposta(const QString &assegnazioni)
+    {
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET "_qs + assegnazioni + u';');
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    }
     // The arguments the stand-in got; empty when it did not run within a few seconds.
     QStringList Argomenti() const
     {

@@ -3,6 +3,7 @@
 #include "core/files/segreti.h"
 #include "documents/output/office/generapdf.h"
 #include "documents/output/office/tests/strumenti.h"
+#include "records/settings/personalizzazioni.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
@@ -27,7 +28,9 @@ struct ModoPdf {
     {
         db.Esegui(u"UPDATE PERSONALIZZAZIONI SET PDF_MODE = '"_qs + modo + u"', PDFCREATOR = 'PDFCreator';"_qs);
         modulo = std::make_unique<test::ModuloDatiDiTest>(db.Percorso());
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni();
     }
+    ~ModoPdf() { records::PersonalizzazioniCorrenti.reset(); }
     test::ArchivioDiTest db;
     std::unique_ptr<test::ModuloDatiDiTest> modulo;
 };

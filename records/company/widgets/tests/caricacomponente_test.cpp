@@ -106,11 +106,14 @@ TEST_F(CaricaComponenteAziende, SitesAndDepartmentsOfOneCompanyByName)
         std::function<Esito(QComboBox *)> riempi;
         Voci attese;
     } casi[] = {
-        {"the sites of the company", [](QComboBox *c) { return PopolaComboStabilimenti(c, 1, 0); },
+        {"the sites of the company",
+         [](QComboBox *c) { return RiempiComboStabilimenti(c, 1, PrimaVoceStabilimenti::Vuota); },
          vuota + Voci{{u"Cantiere"_qs, 13}, {u"Deposito"_qs, 11}, {u"Sede"_qs, 10}}},
-        {"one site left out", [](QComboBox *c) { return PopolaComboStabilimenti(c, 1, 11); },
+        {"one site left out",
+         [](QComboBox *c) { return RiempiComboStabilimenti(c, 1, PrimaVoceStabilimenti::Vuota, {.escludi = 11}); },
          vuota + Voci{{u"Cantiere"_qs, 13}, {u"Sede"_qs, 10}}},
-        {"a company without sites", [](QComboBox *c) { return PopolaComboStabilimenti(c, 4, 0); }, vuota},
+        {"a company without sites",
+         [](QComboBox *c) { return RiempiComboStabilimenti(c, 4, PrimaVoceStabilimenti::Vuota); }, vuota},
         {"every department of the company", [](QComboBox *c) { return PopolaComboReparti(c, 1, 0, 0); },
          vuota + Voci{{u"Amministrazione"_qs, 23}, {u"Magazzino"_qs, 21}, {u"Officina"_qs, 20}, {u"Scavi"_qs, 24}}},
         {"the departments of one site, one left out", [](QComboBox *c) { return PopolaComboReparti(c, 1, 10, 20); },
@@ -135,6 +138,82 @@ TEST_F(CaricaComponenteAziende, SitesAndDepartmentsOfOneCompanyByName)
         Sporca(combo);
         VORKAN_ASSERT_OK(c.riempi(&combo));
         EXPECT_EQ(voci(combo), c.attese);
+    }
+}
+
+// The site lists of the windows differ in text, order, first item, nameless sites and what
+// company code 0 gives; the two sites of company 3 share a name.
+TEST_F(CaricaComponenteAziende, SiteListOptions)
+{
+    t.Esegui(uR"SQL(
+INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (15, 'Magazzino', 'ROMA', 'RM', 3);
+INSERT INTO AZ_STABILIMENTI (COD_STA, DES_STA, COM_STA, PRO_STA, COD_AZI) VALUES (16, 'Magazzino', 'ANCONA', 'AN', 3);
+)SQL"_qs);
+    using P = PrimaVoceStabilimenti;
+    const OpzioniStabilimenti complete{.descrizioneCompleta = true, .soloConNome = false};
+    const OpzioniStabilimenti comeMostrate{.descrizioneCompleta = true, .perTesto = true};
+    const OpzioniStabilimenti delleSchede{
+        .descrizioneCompleta = true, .perTesto = true, .soloConNome = false, .zeroPerTutte = false};
+    const struct {
+        const char *nome;
+        int azienda;
+        P prima;
+        OpzioniStabilimenti opzioni;
+        Voci attese;
+    } casi[] = {
+        {"full descriptions by name, the nameless one too",
+         1,
+         P::Vuota,
+         complete,
+         {{QString(), QVariant()},
+          {u" - ROMA (RM) "_qs, 12},
+          {u"Cantiere - ROMA (RM) "_qs, 13},
+          {u"Deposito - ROMA (RM) "_qs, 11},
+          {u"Sede - ROMA (RM) "_qs, 10}}},
+        {"full descriptions, one left out, no first item",
+         1,
+         P::Nessuna,
+         {.descrizioneCompleta = true, .escludi = 13},
+         {{u"Deposito - ROMA (RM) "_qs, 11}, {u"Sede - ROMA (RM) "_qs, 10}}},
+        {"one name twice: sorted by the text shown",
+         3,
+         P::Nessuna,
+         comeMostrate,
+         {{u"Magazzino - ANCONA (AN) "_qs, 16}, {u"Magazzino - ROMA (RM) "_qs, 15}}},
+        {"code 0: every company's named sites",
+         0,
+         P::Nessuna,
+         comeMostrate,
+         {{u"Altrove - MILANO (MI) "_qs, 14},
+          {u"Cantiere - ROMA (RM) "_qs, 13},
+          {u"Deposito - ROMA (RM) "_qs, 11},
+          {u"Magazzino - ANCONA (AN) "_qs, 16},
+          {u"Magazzino - ROMA (RM) "_qs, 15},
+          {u"Sede - ROMA (RM) "_qs, 10}}},
+        {"code 0 lists none when asked", 0, P::VuotaZero, delleSchede, {{QString(), 0}}},
+        {"the empty first item holds 0 (no site)",
+         1,
+         P::VuotaZero,
+         delleSchede,
+         {{QString(), 0},
+          {u" - ROMA (RM) "_qs, 12},
+          {u"Cantiere - ROMA (RM) "_qs, 13},
+          {u"Deposito - ROMA (RM) "_qs, 11},
+          {u"Sede - ROMA (RM) "_qs, 10}}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QComboBox combo;
+        Sporca(combo);
+        VORKAN_ASSERT_OK(RiempiComboStabilimenti(&combo, c.azienda, c.prima, c.opzioni));
+        EXPECT_EQ(voci(combo), c.attese);
+        // The lister gives the same sites without the first item.
+        QList<VoceElenco> elencate{{u"di prima"_qs, 99}};
+        VORKAN_ASSERT_OK(ElencaStabilimenti(c.azienda, c.opzioni, elencate));
+        Voci lette;
+        for (const VoceElenco &v : elencate)
+            lette.append({v.testo, v.oggetto});
+        EXPECT_EQ(lette, c.prima == P::Nessuna ? c.attese : c.attese.mid(1));
     }
 }
 
@@ -280,7 +359,8 @@ TEST(CaricaComponenteAziendeFallita, AFailedLoadIsReportedNotTakenForNone)
         int vociCombo;
     } casi[] = {
         {"companies", [db](QComboBox *c) { return PopolaComboAziende(c, 0, false, db); }, 1},
-        {"sites", [db](QComboBox *c) { return PopolaComboStabilimenti(c, 1, 0, db); }, 1},
+        {"sites", [db](QComboBox *c) { return RiempiComboStabilimenti(c, 1, PrimaVoceStabilimenti::Vuota, {}, db); },
+         1},
         {"departments", [db](QComboBox *c) { return PopolaComboReparti(c, 1, 0, 0, db); }, 1},
         {"departments of sites", [db](QComboBox *c) { return PopolaComboRepartiStabilimenti(c, 1, {1}, 0, db); }, 1},
         {"doctors", [db](QComboBox *c) { return CaricaComponenteDottori(c, db); }, 0},
@@ -299,6 +379,16 @@ TEST(CaricaComponenteAziendeFallita, AFailedLoadIsReportedNotTakenForNone)
             EXPECT_EQ(combo.itemText(0), QString());
         }
     }
+
+    // The period dialogs' wording of the same failure; company code 0 that lists none reads nothing.
+    QComboBox combo;
+    const Esito e = RiempiComboStabilimenti(&combo, 1, PrimaVoceStabilimenti::Nessuna,
+                                            {.errore = OpzioniStabilimenti::Errore::Lettura}, db);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.messaggio, u"Errore durante la lettura dei dati."_qs);
+    EXPECT_FALSE(e.dettagli.isEmpty());
+    EXPECT_EQ(combo.count(), 0);
+    VORKAN_EXPECT_OK(RiempiComboStabilimenti(&combo, 0, PrimaVoceStabilimenti::Vuota, {.zeroPerTutte = false}, db));
 }
 
 } // namespace
