@@ -53,7 +53,7 @@ void SpostaInPagina(QWidget *pannello, QWidget *pagina, int posizione)
 } // namespace
 
 TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
-    : DialogoBase(parent)
+    : FinestraRecord(parent)
     , m_db(db)
     , m_liste(std::make_unique<ListeVisita>(db))
     , m_impostazioniVuote(std::make_unique<records::TR_Personalizzazioni>(core::tstrNessuno, db))
@@ -68,6 +68,9 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     creaImportazioni();
     collegaModuliVisita();
     creaSchedeDocumenti();
+    // The employee's documents and e-mails are not the visit's.
+    NonSeguire(ui.TS_Documenti);
+    NonSeguire(ui.TS_Email);
     resize(kLarghezzaVisita, kAltezzaVisita);
     mostraPagina(ui.TS_RadiazioniIonizzanti, false);
     dispostaPerImpostazioni();
@@ -157,6 +160,18 @@ core::Esito TF_Visita::Carica(records::TR_Visita &visita, int reparto, bool docu
     return core::Esito::riuscito();
 }
 
+bool TF_Visita::Carica()
+{
+    if (!m_visita)
+        return false;
+    if (const core::Esito e = Carica(*m_visita, m_codiceReparto, m_documenti, m_visitaAppenaCreata); !e) {
+        mostraErrore(e);
+        return false;
+    }
+    FineCaricamento();
+    return true;
+}
+
 core::Esito TF_Visita::CaricaListeVisita(int reparto)
 {
     m_codiceAzienda = m_visita->GetCOD_AZI();
@@ -235,13 +250,18 @@ core::Esito TF_Visita::SalvaVisita()
     return core::Esito::fallito(MessaggioSalvataggioNonDisponibile);
 }
 
-bool TF_Visita::SalvaVisitaConMessaggio(bool silenzioso)
+core::Esito TF_Visita::Memorizza()
 {
     const core::Esito esito = SalvaVisita();
-    if (!esito) {
-        mostraErrore(esito);
+    if (!esito)
+        qCWarning(registroVisita).noquote() << "visit" << m_codiceVisita << ":" << esito.messaggio << esito.dettagli;
+    return esito;
+}
+
+bool TF_Visita::SalvaVisitaConMessaggio(bool silenzioso)
+{
+    if (!Salva())
         return false;
-    }
     if (!silenzioso)
         core::MostraMessaggio(u"Salvataggio effettuato."_qs, {core::mbOk}, core::TipoMessaggio::Informazioni);
     return true;
@@ -253,21 +273,16 @@ void TF_Visita::mostraErrore(const core::Esito &esito)
     core::MostraMessaggio(esito.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, esito.dettagli);
 }
 
-void TF_Visita::I_ConfermaClick()
+bool TF_Visita::Controlla()
 {
     QString messaggi;
-    if (!ControllaDati(messaggi)) {
-        core::MostraMessaggio(messaggi, {core::mbOk}, core::TipoMessaggio::Informazioni);
-        return;
-    }
-    // Saved first: a window closed before a failed save would lose every edit.
-    if (SalvaVisitaConMessaggio(true))
-        accept();
+    if (ControllaDati(messaggi))
+        return true;
+    core::MostraMessaggio(messaggi, {core::mbOk}, core::TipoMessaggio::Informazioni);
+    return false;
 }
 
 void TF_Visita::I_SalvaClick() { (void)SalvaVisitaConMessaggio(false); }
-
-void TF_Visita::I_AnnullaClick() { reject(); }
 
 void TF_Visita::MLCB_EsameExit() { ImpostaEsame(); }
 
