@@ -92,6 +92,22 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     connect(ui.RB_StatoVisitaAperta, &QAbstractButton::toggled, this, &TF_Visita::RB_StatoVisitaToggled);
     connect(ui.RB_StatoVisitaChiusa, &QAbstractButton::toggled, this, &TF_Visita::RB_StatoVisitaChiusaClick);
 
+    // The other grids show the visit's lists (the further exams are written at once): a
+    // change of one after the showing (a row added, removed or edited) is a change of the visit.
+    for (QTableWidget *griglia : findChildren<QTableWidget *>()) {
+        if (ui.TS_Documenti->isAncestorOf(griglia) || ui.TS_Email->isAncestorOf(griglia)
+            || ui.TS_AccInt->isAncestorOf(griglia))
+            continue;
+        const QAbstractItemModel *modello = griglia->model();
+        const auto cambiata = [this] {
+            if (!m_caricamento)
+                SegnaModificata();
+        };
+        connect(modello, &QAbstractItemModel::dataChanged, this, cambiata);
+        connect(modello, &QAbstractItemModel::rowsInserted, this, cambiata);
+        connect(modello, &QAbstractItemModel::rowsRemoved, this, cambiata);
+        connect(modello, &QAbstractItemModel::modelReset, this, cambiata);
+    }
     // Every input of the window reaches the Alt shortcuts through the dialog's one filter.
     QList<QWidget *> controlli;
     for (QWidget *w : findChildren<QWidget *>())

@@ -4,7 +4,10 @@
 #include "forms/visit/tests/dati_visita.h"
 
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace vorkan;
 using namespace vorkan::forms;
@@ -98,6 +101,42 @@ TEST_F(ModificheVisita, SalvaIsTheNewUnchangedStateAndCaricaShowsTheStore)
     EXPECT_NE(f->ui.MLE_Peso->text(), u"sett"_qs);
     EXPECT_FALSE(f->Modificata());
     EXPECT_EQ(Note(codice), u"salvata"_qs);
+}
+
+TEST_F(ModificheVisita, AChangedListIsAChangeToo)
+{
+    struct Caso {
+        const char *caso;
+        std::function<void(TF_Visita &)> cambia;
+        QString dopo; // the query's rows after the store
+        QString query;
+    };
+    const Caso casi[] = {
+        {"a diagnosis typed in its grid",
+         [](TF_Visita &f) { f.ui.ASG_DiagPri->setItem(0, 0, new QTableWidgetItem(u"Ipertensione"_qs)); },
+         u"Ipertensione"_qs, u"SELECT DIA_PRI FROM VIS_DIA_PRI WHERE COD_VIS = %1"_qs},
+        {"a risk removed with its command",
+         [](TF_Visita &f) {
+             f.GrigliaSottorecord(TF_Visita::ListaSottorecord::Rischi)->setCurrentCell(0, 0);
+             f.CancellaSottorecordClick(TF_Visita::ListaSottorecord::Rischi);
+         },
+         QString(), u"SELECT COD_RIS FROM VIS_RISCHI WHERE COD_VIS = %1"_qs},
+    };
+    for (const Caso &c : casi) {
+        const int codice = NuovaVisita(kVisitaMedica);
+        t.Esegui(u"INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (%1, 1, 8);"_qs.arg(codice));
+        auto v = Visita(codice);
+        auto f = Apri(*v);
+        ASSERT_FALSE(f->Modificata()) << c.caso;
+        messaggi.ImpostaRisposta(core::mbSi);
+        c.cambia(*f);
+        EXPECT_TRUE(f->Modificata()) << c.caso;
+        messaggi.Pulisci();
+        f->ui.PSB_Annulla->click();
+        EXPECT_EQ(messaggi.Testi().value(0), FinestraRecord::DomandaModifiche) << c.caso;
+        EXPECT_EQ(f->result(), QDialog::Accepted) << c.caso;
+        EXPECT_EQ(test::Righe(t, c.query.arg(codice)), c.dopo) << c.caso;
+    }
 }
 
 } // namespace
