@@ -24,6 +24,13 @@ DialogoConferma::DialogoConferma(QWidget *parent, const QString &nomeConferma, c
     connect(I_Annulla, &QPushButton::clicked, this, [this] { I_AnnullaClick(); });
 }
 
+DialogoConferma::DialogoConferma(QWidget *parent)
+    : DialogoBase(parent)
+    , I_Conferma(nullptr)
+    , I_Annulla(nullptr)
+    , m_pulsanti(nullptr)
+{ }
+
 void DialogoConferma::CtrlPressUp(QObject *sender, QKeyEvent *evento)
 {
     core::ComandiRapidi comandi;

@@ -16,6 +16,7 @@ class DialogoConferma : public core::DialogoBase
 public:
     DialogoConferma(QWidget *parent, const QString &nomeConferma, const QString &nomeAnnulla);
 
+    // nullptr in a window that lays out its own commands.
     QPushButton *I_Conferma;
     QPushButton *I_Annulla;
 
@@ -24,6 +25,9 @@ public slots:
     virtual void I_AnnullaClick() { reject(); }
 
 protected:
+    // A window that lays out its own commands and connects them to the two slots: no
+    // button box.
+    explicit DialogoConferma(QWidget *parent);
     QDialogButtonBox *Pulsanti() const { return m_pulsanti; }
     void CtrlPressUp(QObject *sender, QKeyEvent *evento) override;
 

@@ -19,6 +19,10 @@ FinestraRecord::FinestraRecord(QWidget *parent, const QString &nomeConferma, con
     : DialogoConferma(parent, nomeConferma, nomeAnnulla)
 { }
 
+FinestraRecord::FinestraRecord(QWidget *parent)
+    : DialogoConferma(parent)
+{ }
+
 bool FinestraRecord::Salva()
 {
     const core::Esito esito = Memorizza();

@@ -46,6 +46,8 @@ public slots:
     void reject() override;
 
 protected:
+    // A window that lays out its own commands (DialogoConferma).
+    explicit FinestraRecord(QWidget *parent);
     // The checks of "&Conferma" before the store; false after telling why (or a No).
     virtual bool Controlla() { return true; }
     // A command changed a list of the window.

@@ -56,7 +56,7 @@ void SpostaInPagina(QWidget *pannello, QWidget *pagina, int posizione)
 } // namespace
 
 TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
-    : DialogoBase(parent)
+    : FinestraRecord(parent)
     , m_db(db)
     , m_liste(std::make_unique<ListeVisita>(db))
     , m_impostazioniVuote(std::make_unique<records::TR_Personalizzazioni>(core::tstrNessuno, db))
@@ -72,6 +72,9 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     collegaModuliVisita();
     creaSchedeDocumenti();
     collegaMenuImmagini();
+    // The employee's documents and e-mails are not the visit's.
+    NonSeguire(ui.TS_Documenti);
+    NonSeguire(ui.TS_Email);
     resize(kLarghezzaVisita, kAltezzaVisita);
     mostraPagina(ui.TS_RadiazioniIonizzanti, false);
     dispostaPerImpostazioni();
@@ -96,6 +99,22 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     connect(ui.RB_StatoVisitaAperta, &QAbstractButton::toggled, this, &TF_Visita::RB_StatoVisitaToggled);
     connect(ui.RB_StatoVisitaChiusa, &QAbstractButton::toggled, this, &TF_Visita::RB_StatoVisitaChiusaClick);
 
+    // The other grids show the visit's lists (the further exams are written at once): a
+    // change of one after the showing (a row added, removed or edited) is a change of the visit.
+    for (QTableWidget *griglia : findChildren<QTableWidget *>()) {
+        if (ui.TS_Documenti->isAncestorOf(griglia) || ui.TS_Email->isAncestorOf(griglia)
+            || ui.TS_AccInt->isAncestorOf(griglia))
+            continue;
+        const QAbstractItemModel *modello = griglia->model();
+        const auto cambiata = [this] {
+            if (!m_caricamento)
+                SegnaModificata();
+        };
+        connect(modello, &QAbstractItemModel::dataChanged, this, cambiata);
+        connect(modello, &QAbstractItemModel::rowsInserted, this, cambiata);
+        connect(modello, &QAbstractItemModel::rowsRemoved, this, cambiata);
+        connect(modello, &QAbstractItemModel::modelReset, this, cambiata);
+    }
     // Every input of the window reaches the Alt shortcuts through the dialog's one filter.
     QList<QWidget *> controlli;
     for (QWidget *w : findChildren<QWidget *>())
@@ -166,6 +185,18 @@ core::Esito TF_Visita::Carica(records::TR_Visita &visita, int reparto, bool docu
     if (std::exchange(m_tabulazioneDaRifare, false))
         ui.OrdinaTabulazione(this);
     return core::Esito::riuscito();
+}
+
+bool TF_Visita::Carica()
+{
+    if (!m_visita)
+        return false;
+    if (const core::Esito e = Carica(*m_visita, m_codiceReparto, m_documenti, m_visitaAppenaCreata); !e) {
+        mostraErrore(e);
+        return false;
+    }
+    FineCaricamento();
+    return true;
 }
 
 core::Esito TF_Visita::CaricaListeVisita(int reparto)
@@ -246,13 +277,18 @@ core::Esito TF_Visita::SalvaVisita()
     return core::Esito::fallito(MessaggioSalvataggioNonDisponibile);
 }
 
-bool TF_Visita::SalvaVisitaConMessaggio(bool silenzioso)
+core::Esito TF_Visita::Memorizza()
 {
     const core::Esito esito = SalvaVisita();
-    if (!esito) {
-        mostraErrore(esito);
+    if (!esito)
+        qCWarning(registroVisita).noquote() << "visit" << m_codiceVisita << ":" << esito.messaggio << esito.dettagli;
+    return esito;
+}
+
+bool TF_Visita::SalvaVisitaConMessaggio(bool silenzioso)
+{
+    if (!Salva())
         return false;
-    }
     if (!silenzioso)
         core::MostraMessaggio(u"Salvataggio effettuato."_qs, {core::mbOk}, core::TipoMessaggio::Informazioni);
     return true;
@@ -264,21 +300,16 @@ void TF_Visita::mostraErrore(const core::Esito &esito)
     core::MostraMessaggio(esito.messaggio, {core::mbOk}, core::TipoMessaggio::Errore, esito.dettagli);
 }
 
-void TF_Visita::I_ConfermaClick()
+bool TF_Visita::Controlla()
 {
     QString messaggi;
-    if (!ControllaDati(messaggi)) {
-        core::MostraMessaggio(messaggi, {core::mbOk}, core::TipoMessaggio::Informazioni);
-        return;
-    }
-    // Saved first: a window closed before a failed save would lose every edit.
-    if (SalvaVisitaConMessaggio(true))
-        accept();
+    if (ControllaDati(messaggi))
+        return true;
+    core::MostraMessaggio(messaggi, {core::mbOk}, core::TipoMessaggio::Informazioni);
+    return false;
 }
 
 void TF_Visita::I_SalvaClick() { (void)SalvaVisitaConMessaggio(false); }
-
-void TF_Visita::I_AnnullaClick() { reject(); }
 
 void TF_Visita::MLCB_EsameExit() { ImpostaEsame(); }
 

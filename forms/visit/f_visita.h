@@ -1,13 +1,15 @@
 #pragma once
 
 // The visit window: one stored visit with every exam module and sub-record list of it.
-// ApriVisita (apertura.h) opens it; the four operations of a record window are Carica
-// (set-up, lists and showing, in the order the opening needs), SalvaVisita, the Conferma,
-// Salva and Annulla commands and, after it closes, LiberaListeVisita.
+// ApriVisita (apertura.h) opens it. It is a record window (FinestraRecord): Carica (set-up,
+// lists and showing, in the order the opening needs), Memorizza through SalvaVisita, the
+// changes since the load or the last store, the Conferma, Salva and Annulla commands with
+// the question on a close with changes and, after it closes, LiberaListeVisita.
 
 #include "core/base/esito.h"
 #include "core/ui/dialogobase.h"
 #include "core/ui/esitodialogo.h"
+#include "forms/registry/finestrarecord.h"
 #include "forms/visit/f_visita_ui.h"
 #include "forms/visit/listevisita.h"
 #include "forms/visit/mappecampivisita.h"
@@ -67,7 +69,7 @@ struct TRecPeriodo {
 // memo's own line end kept.
 QString RigheMemoApparato(const QString &testo, const QString &togli, const QString &aggiungi);
 
-class TF_Visita : public core::DialogoBase
+class TF_Visita : public FinestraRecord
 {
     Q_OBJECT
 public:
@@ -83,6 +85,11 @@ public:
     // employee's documents, nuovaVisita tells a visit created a moment ago. A failure (a
     // list that cannot be read) is the result, and the window must not be shown.
     [[nodiscard]] core::Esito Carica(records::TR_Visita &visita, int reparto, bool documenti, bool nuovaVisita);
+    // The opening again on the visit of the last one, from what is stored; false, told,
+    // when something did not load.
+    [[nodiscard]] bool Carica() override;
+    // SalvaVisita: the failure returned, not told.
+    [[nodiscard]] core::Esito Memorizza() override;
 
     // The steps of Carica.
     // The set-up for the visit: variants, instrument buttons, lookups, the employee, the
@@ -105,8 +112,9 @@ public:
     // The visit written through the installed save (salvataggiovisita.h); refused while none
     // is installed.
     [[nodiscard]] core::Esito SalvaVisita();
-    // SalvaVisita with its messages: a failure is shown (its message and the database's
-    // text) in any case, "Salvataggio effettuato." after a success unless silenzioso.
+    // SalvaVisita with its messages (Salva): a failure is shown (its message and the
+    // database's text) in any case, "Salvataggio effettuato." after a success unless
+    // silenzioso. A success is the window's unchanged state.
     bool SalvaVisitaConMessaggio(bool silenzioso);
 
     records::TR_Visita &Visita() const { return *m_visita; }
@@ -126,7 +134,12 @@ public:
     // On from the window's creation until the visit is shown: the handlers that ask the
     // user something stay silent meanwhile.
     bool IsCaricamento() const { return m_caricamento; }
-    void FineCaricamento() { m_caricamento = false; }
+    // What the window shows now is the visit as loaded.
+    void FineCaricamento()
+    {
+        m_caricamento = false;
+        SegnaInvariata();
+    }
     bool IsDocumenti() const { return m_documenti; }
     // The visit was created a moment before the window opened.
     bool IsVisitaAppenaCreata() const { return m_visitaAppenaCreata; }
@@ -143,12 +156,11 @@ public:
     const records::TR_Personalizzazioni &Impostazioni() const;
 
 public slots:
-    // Conferma: the header check, then the save; the window closes only when the save
-    // succeeded. Salva: the save without the check, the window stays open. Annulla closes
-    // and writes nothing. Stampa: the save, then the document of the visit's module.
-    void I_ConfermaClick();
+    // Conferma (FinestraRecord): the header check, then the save; the window closes only
+    // when the save succeeded. Salva: the save without the check, the window stays open.
+    // Annulla closes and writes nothing, after the question when something changed.
+    // Stampa: the save, then the document of the visit's module.
     void I_SalvaClick();
-    void I_AnnullaClick();
     void I_StampaClick();
     void MLCB_EsameExit();
     void MLCB_PeriodicitaExit();
@@ -670,6 +682,8 @@ protected:
     // stays as given when nothing was selected.
     virtual core::EsitoDialogo SceltaStampa(const QString &titolo, quint32 maschera, int &documento);
     void CtrlPressUp(QObject *sender, QKeyEvent *evento) override;
+    // Conferma's header check (ControllaDati), the missing items told.
+    bool Controlla() override;
 
 private:
     // FormCreate's layout by the practice settings.

@@ -1,0 +1,142 @@
+#include "core/base/notificatore.h"
+#include "forms/visit/salvataggiovisitaarchivio.h"
+#include "forms/registry/tests/righe.h"
+#include "forms/visit/tests/dati_visita.h"
+
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace vorkan;
+using namespace vorkan::forms;
+using test::kVisitaMedica;
+
+namespace {
+
+// The visit window as a record window, on the real store.
+class ModificheVisita : public test::ProvaVisita
+{
+protected:
+    ModificheVisita() { RegistraSalvataggioVisita(&salvataggio); }
+    ~ModificheVisita() override { RegistraSalvataggioVisita(nullptr); }
+
+    QString Note(int codice) { return test::Righe(t, u"SELECT NOTE FROM VISITE WHERE COD_VIS = %1"_qs.arg(codice)); }
+
+    SalvataggioVisitaArchivio salvataggio;
+};
+
+TEST_F(ModificheVisita, AVisitShownAndLeftUntouchedClosesWithoutAQuestion)
+{
+    // Exams with different pages: the medical visit with its side menu, questionnaires, vision.
+    for (const int esame : {kVisitaMedica, 101, 102, 104}) {
+        auto v = Visita(NuovaVisita(esame));
+        auto f = Apri(*v);
+        f->show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(f->Modificata()) << esame;
+        messaggi.Pulisci();
+        f->ui.PSB_Annulla->click();
+        EXPECT_EQ(f->result(), QDialog::Rejected) << esame;
+        EXPECT_TRUE(messaggi.Testi().isEmpty()) << esame << messaggi.Testi().join(u' ').toStdString();
+    }
+}
+
+TEST_F(ModificheVisita, ClosingWithChangesAsksAndDoesWhatTheAnswerSays)
+{
+    struct Caso {
+        int risposta;
+        int risultato;
+        bool memorizzata;
+    };
+    const Caso casi[] = {
+        {core::mbSi, QDialog::Accepted, true},
+        {core::mbNo, QDialog::Rejected, false},
+        {core::mbAnnulla, 0, false},
+    };
+    for (const Caso &c : casi) {
+        const int codice = NuovaVisita(101);
+        const QString prima = Note(codice);
+        auto v = Visita(codice);
+        auto f = Apri(*v);
+        f->ui.MLM_Note->setPlainText(u"da salvare"_qs);
+        EXPECT_TRUE(f->Modificata());
+        messaggi.Pulisci();
+        messaggi.ImpostaRisposta(c.risposta);
+        f->ui.PSB_Annulla->click();
+        ASSERT_FALSE(messaggi.Messaggi().isEmpty()) << c.risposta;
+        EXPECT_EQ(messaggi.Messaggi().first().testo, FinestraRecord::DomandaModifiche);
+        EXPECT_EQ(messaggi.Messaggi().size(), 1) << messaggi.Testi().join(u' ').toStdString();
+        EXPECT_EQ(f->result(), c.risultato) << c.risposta;
+        EXPECT_EQ(Note(codice), c.memorizzata ? u"da salvare"_qs : prima) << c.risposta;
+        // Left open, the edit is still there.
+        if (c.risultato == 0) {
+            EXPECT_EQ(f->ui.MLM_Note->toPlainText(), u"da salvare"_qs);
+        }
+    }
+}
+
+TEST_F(ModificheVisita, SalvaIsTheNewUnchangedStateAndCaricaShowsTheStore)
+{
+    const int codice = NuovaVisita(kVisitaMedica);
+    auto v = Visita(codice);
+    auto f = Apri(*v);
+    f->ui.MLM_Note->setPlainText(u"salvata"_qs);
+    messaggi.Pulisci();
+    f->ui.PSB_SalvaVisita->click();
+    ASSERT_EQ(messaggi.Testi(), QStringList{u"Salvataggio effettuato."_qs});
+    EXPECT_FALSE(f->Modificata());
+    // A failed save keeps the change a change.
+    f->ui.MLM_Note->setPlainText(u"non salvata"_qs);
+    f->ui.MLE_Peso->setText(u"sett"_qs);
+    messaggi.Pulisci();
+    f->ui.PSB_SalvaVisita->click();
+    EXPECT_EQ(messaggi.Messaggi().size(), 1);
+    EXPECT_TRUE(f->Modificata());
+    // Loaded again: the stored visit, unchanged.
+    messaggi.Pulisci();
+    ASSERT_TRUE(f->Carica()) << messaggi.Testi().join(u' ').toStdString();
+    EXPECT_EQ(f->ui.MLM_Note->toPlainText(), u"salvata"_qs);
+    EXPECT_NE(f->ui.MLE_Peso->text(), u"sett"_qs);
+    EXPECT_FALSE(f->Modificata());
+    EXPECT_EQ(Note(codice), u"salvata"_qs);
+}
+
+TEST_F(ModificheVisita, AChangedListIsAChangeToo)
+{
+    struct Caso {
+        const char *caso;
+        std::function<void(TF_Visita &)> cambia;
+        QString dopo; // the query's rows after the store
+        QString query;
+    };
+    const Caso casi[] = {
+        {"a diagnosis typed in its grid",
+         [](TF_Visita &f) { f.ui.ASG_DiagPri->setItem(0, 0, new QTableWidgetItem(u"Ipertensione"_qs)); },
+         u"Ipertensione"_qs, u"SELECT DIA_PRI FROM VIS_DIA_PRI WHERE COD_VIS = %1"_qs},
+        {"a risk removed with its command",
+         [](TF_Visita &f) {
+             f.GrigliaSottorecord(TF_Visita::ListaSottorecord::Rischi)->setCurrentCell(0, 0);
+             f.CancellaSottorecordClick(TF_Visita::ListaSottorecord::Rischi);
+         },
+         QString(), u"SELECT COD_RIS FROM VIS_RISCHI WHERE COD_VIS = %1"_qs},
+    };
+    for (const Caso &c : casi) {
+        const int codice = NuovaVisita(kVisitaMedica);
+        t.Esegui(u"INSERT INTO VIS_RISCHI (COD_VIS, COD_AZI, COD_RIS) VALUES (%1, 1, 8);"_qs.arg(codice));
+        auto v = Visita(codice);
+        auto f = Apri(*v);
+        ASSERT_FALSE(f->Modificata()) << c.caso;
+        messaggi.ImpostaRisposta(core::mbSi);
+        c.cambia(*f);
+        EXPECT_TRUE(f->Modificata()) << c.caso;
+        messaggi.Pulisci();
+        f->ui.PSB_Annulla->click();
+        EXPECT_EQ(messaggi.Testi().value(0), FinestraRecord::DomandaModifiche) << c.caso;
+        EXPECT_EQ(f->result(), QDialog::Accepted) << c.caso;
+        EXPECT_EQ(test::Righe(t, c.query.arg(codice)), c.dopo) << c.caso;
+    }
+}
+
+} // namespace
