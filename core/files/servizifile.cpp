@@ -169,12 +169,16 @@ namespace {
 // Every entry of a folder whose name is not hidden (no leading '.'), in name order; none when
 // the folder cannot be read. Names only: the archive's filters need no file details, and a
 // listing that builds none, sorted once, costs a fraction of QDir's on folders of thousands.
-std::vector<QString> NomiVociCartella(const QString &cartella)
+// With soloCartelle, only folders (links to folders included).
+std::vector<QString> NomiVociCartella(const QString &cartella, bool soloCartelle = false)
 {
     std::vector<QString> nomi;
     std::error_code errore;
     for (std::filesystem::directory_iterator it(QFile::encodeName(cartella).toStdString(), errore), fine;
          !errore && it != fine; it.increment(errore)) {
+        std::error_code tipo;
+        if (soloCartelle && !it->is_directory(tipo))
+            continue;
         QString nome = QFile::decodeName(it->path().filename().native().c_str());
         if (!nome.startsWith(u'.'))
             nomi.push_back(std::move(nome));
@@ -238,7 +242,7 @@ void ElencaCartella(const QString &cartella, QStringList &elenco)
 {
     elenco.clear();
     const QString c = AggiungiBackslash(cartella);
-    for (const QString &nome : QDir(c).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const QString &nome : NomiVociCartella(c, true)) {
         if (!EntrataEsclusa(nome))
             elenco.append(c + nome);
     }
