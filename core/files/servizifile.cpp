@@ -15,7 +15,10 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <algorithm>
+#include <filesystem>
 #include <utility>
+#include <vector>
 
 namespace vorkan::core {
 
@@ -163,18 +166,34 @@ QString TrovaFile(const QString &cartella, const QString &nome)
 
 namespace {
 
-// The archive's filters over a folder's entries, each passing entry handed to `prendi`.
+// Every entry of a folder whose name is not hidden (no leading '.'), in name order; none when
+// the folder cannot be read. Names only: the archive's filters need no file details, and a
+// listing that builds none, sorted once, costs a fraction of QDir's on folders of thousands.
+// With soloCartelle, only folders (links to folders included).
+std::vector<QString> NomiVociCartella(const QString &cartella, bool soloCartelle = false)
+{
+    std::vector<QString> nomi;
+    std::error_code errore;
+    for (std::filesystem::directory_iterator it(QFile::encodeName(cartella).toStdString(), errore), fine;
+         !errore && it != fine; it.increment(errore)) {
+        std::error_code tipo;
+        if (soloCartelle && !it->is_directory(tipo))
+            continue;
+        QString nome = QFile::decodeName(it->path().filename().native().c_str());
+        if (!nome.startsWith(u'.'))
+            nomi.push_back(std::move(nome));
+    }
+    std::sort(nomi.begin(), nomi.end());
+    return nomi;
+}
+
+// The archive's filters over a folder's entries, each passing entry's name handed to `prendi`.
 template<class F>
 bool ScorriFileCartella(const QString &c, const QStringList &esclusioni, bool sottocartelle, const QString &estensione,
                         const QString &filtro1, const QString &filtro2, const QString &filtro3, F prendi)
 {
-    const QDir dir(c);
-    if (!dir.exists())
-        return false;
     bool trovato = false;
-    const QFileInfoList voci = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
-    for (const QFileInfo &voce : voci) {
-        const QString nome = voce.fileName();
+    for (const QString &nome : NomiVociCartella(c)) {
         if (EntrataEsclusa(nome))
             continue;
         const qsizetype punto = nome.lastIndexOf(u'.');
@@ -192,7 +211,7 @@ bool ScorriFileCartella(const QString &c, const QStringList &esclusioni, bool so
             && (filtro2.isEmpty() || !CorrispondeFiltro(nome, filtro2))
             && (filtro3.isEmpty() || !CorrispondeFiltro(nome, filtro3)))
             continue;
-        prendi(voce, nome);
+        prendi(nome);
     }
     return trovato;
 }
@@ -207,16 +226,15 @@ bool ElencaFileCartella(const QString &cartella, QStringList &elenco, const QStr
         elenco.clear();
     const QString c = AggiungiBackslash(cartella);
     return ScorriFileCartella(c, esclusioni, sottocartelle, estensione, filtro1, filtro2, filtro3,
-                              [&](const QFileInfo &, const QString &nome) {
-                                  elenco.append(percorsoCompleto ? c + nome : nome);
-                              });
+                              [&](const QString &nome) { elenco.append(percorsoCompleto ? c + nome : nome); });
 }
 
 QFileInfoList ElencaInfoFileCartella(const QString &cartella, const QStringList &esclusioni, bool sottocartelle)
 {
     QFileInfoList elenco;
-    ScorriFileCartella(AggiungiBackslash(cartella), esclusioni, sottocartelle, {}, {}, {}, {},
-                       [&](const QFileInfo &voce, const QString &) { elenco.append(voce); });
+    const QString c = AggiungiBackslash(cartella);
+    ScorriFileCartella(c, esclusioni, sottocartelle, {}, {}, {}, {},
+                       [&](const QString &nome) { elenco.append(QFileInfo(c + nome)); });
     return elenco;
 }
 
@@ -224,7 +242,7 @@ void ElencaCartella(const QString &cartella, QStringList &elenco)
 {
     elenco.clear();
     const QString c = AggiungiBackslash(cartella);
-    for (const QString &nome : QDir(c).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const QString &nome : NomiVociCartella(c, true)) {
         if (!EntrataEsclusa(nome))
             elenco.append(c + nome);
     }

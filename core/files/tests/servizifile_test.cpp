@@ -149,6 +149,21 @@ TEST_F(ElencaFileCartellaTest, NamesWithoutADotAndTheResult)
     EXPECT_TRUE(elenco.isEmpty());
 }
 
+TEST(ServiziFile, ElencaFileCartellaKeepsAccentedNamesInCodeOrder)
+{
+    QTemporaryDir dir;
+    const QString c = dir.path() + u'/';
+    for (const char16_t *f : {u"ÈLITE.pdf", u"Zeta.pdf", u"IDONEITÀ 2024.pdf", u".nascosto.pdf"})
+        Tocca(c + QString::fromUtf16(f));
+    QStringList elenco;
+    ElencaFileCartella(c, elenco, {}, true, true, false, u"pdf"_qs, u"IDONEITÀ+Zeta+ÈLITE/"_qs);
+    EXPECT_EQ(elenco, (QStringList{c + u"IDONEITÀ 2024.pdf"_qs, c + u"Zeta.pdf"_qs, c + u"ÈLITE.pdf"_qs}));
+    const QFileInfoList info = ElencaInfoFileCartella(c, {}, false);
+    ASSERT_EQ(info.size(), 3);
+    EXPECT_EQ(info.front().filePath(), c + u"IDONEITÀ 2024.pdf"_qs);
+    EXPECT_TRUE(info.back().isFile());
+}
+
 TEST(ServiziFile, ElencaCartellaListsOnlySubFolders)
 {
     QTemporaryDir dir;

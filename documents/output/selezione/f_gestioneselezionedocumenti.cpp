@@ -63,6 +63,8 @@ int StatoFile(const QString &file, bool scelto)
                                             : Stato::AltroScelto;
     return StatoDi(stato, scelto);
 }
+// The last element of a listed path (the lists never end in '/').
+QString NomeInPercorso(const QString &percorso) { return percorso.mid(percorso.lastIndexOf(u'/') + 1); }
 int StatoNodo(const QTreeWidgetItem *nodo) { return nodo->data(0, TF_GestioneSelezioneDocumenti::RuoloStato).toInt(); }
 
 QLineEdit *Campo(QWidget *parent, const QString &nome, int larghezza = 0)
@@ -428,16 +430,16 @@ void TF_GestioneSelezioneDocumenti::RicercaInTutteLeAziende(const std::array<QSt
                                      pattern[2]);
             if (file.isEmpty())
                 continue;
-            file.sort();
+            // The listing is in name order and the paths share their folder: no sort, no stat for the names.
             if (!nodoAzienda) {
-                nodoAzienda = new QTreeWidgetItem(QStringList{QFileInfo(cartellaAzienda).fileName()});
+                nodoAzienda = new QTreeWidgetItem(QStringList{NomeInPercorso(cartellaAzienda)});
                 nodoAzienda->setData(0, RuoloStato, int(Stato::Azienda));
                 nodiAziende << nodoAzienda;
             }
-            auto *nodoDipendente = new QTreeWidgetItem(nodoAzienda, {QFileInfo(dipendenti.at(j)).fileName()});
+            auto *nodoDipendente = new QTreeWidgetItem(nodoAzienda, {NomeInPercorso(dipendenti.at(j))});
             nodoDipendente->setData(0, RuoloStato, int(Stato::Dipendente));
             for (const QString &f : file)
-                NodoDocumento(nodoDipendente, f, QFileInfo(f).fileName(), true);
+                NodoDocumento(nodoDipendente, f, NomeInPercorso(f), true);
             trovati += int(file.size());
         }
         avanzamento.Aggiorna(1);
