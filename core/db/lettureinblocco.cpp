@@ -47,6 +47,7 @@ void LettureInBlocco::verificaScritture()
         return;
     m_letture.clear();
     m_gruppi.clear();
+    m_conservati.clear();
     m_scritture = m_db->Scritture();
 }
 

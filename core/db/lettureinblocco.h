@@ -51,6 +51,20 @@ public:
     Righe RighePer(const QString &tabella, const QString &colonnaGruppo, int gruppo, const QString &colonna,
                           int valore);
 
+    // A value made from the run's readings (a record built from a wide row): made by crea
+    // at the first call with the key and kept, as the rows are, until the connection
+    // writes. crea gives a std::shared_ptr<const T>; a null one is not kept.
+    template<class T, class Crea> std::shared_ptr<const T> Conservato(const QString &chiave, Crea crea)
+    {
+        verificaScritture();
+        if (const auto it = m_conservati.find(chiave); it != m_conservati.end())
+            return std::static_pointer_cast<const T>(it->second);
+        std::shared_ptr<const T> fatto = crea();
+        if (fatto)
+            m_conservati.emplace(chiave, fatto);
+        return fatto;
+    }
+
 private:
     friend class AmbitiAperti<LettureInBlocco>;
     struct Lettura {
@@ -70,6 +84,7 @@ private:
     std::unordered_map<QString, std::vector<Lettura>> m_letture;
     // By table, group column, group and row column.
     std::unordered_map<QString, Gruppo> m_gruppi;
+    std::unordered_map<QString, std::shared_ptr<const void>> m_conservati;
 };
 
 } // namespace vorkan::core

@@ -1,5 +1,6 @@
 #include "documents/composer/contestocomposizione.h"
 
+#include "core/db/lettureinblocco.h"
 #include "records/settings/personalizzazioni.h"
 
 namespace vorkan::documents {
@@ -28,7 +29,15 @@ const records::TR_Personalizzazioni *ContestoComposizione::PersonalizzazioniAttu
 {
     if (!m_letta) {
         m_letta = true;
-        m_personalizzazioni = records::CaricaPersonalizzazioni(m_db);
+        const auto carica = [&] {
+            return std::shared_ptr<const records::TR_Personalizzazioni>(records::CaricaPersonalizzazioni(m_db));
+        };
+        // A run reads the row once; building the wide record again for every document
+        // costs more than the rest of a short one.
+        if (core::LettureInBlocco *blocco = core::LettureInBlocco::Aperta(m_db))
+            m_personalizzazioni = blocco->Conservato<records::TR_Personalizzazioni>(u"PERSONALIZZAZIONI"_qs, carica);
+        else
+            m_personalizzazioni = carica();
     }
     return m_personalizzazioni.get();
 }

@@ -56,7 +56,8 @@ private:
     core::CacheTabelle m_tabelle;
     core::ContestoInterruttori m_interruttori;
     bool m_letta = false;
-    std::unique_ptr<records::TR_Personalizzazioni> m_personalizzazioni;
+    // Shared by the compositions of a run of documents (core::LettureInBlocco).
+    std::shared_ptr<const records::TR_Personalizzazioni> m_personalizzazioni;
 };
 
 } // namespace vorkan::documents

@@ -9,6 +9,7 @@
 #include "records/company/azienda.h"
 #include "records/company/reparto.h"
 #include "records/company/stabilimento.h"
+#include "records/employee_visit/caricamentiinblocco.h"
 #include "records/employee_visit/colonnexml.h"
 #include "records/employee_visit/letturainsieme.h"
 #include "records/employee_visit/registro.h"
@@ -182,12 +183,9 @@ bool TR_Dipendente::HaVisite()
 std::unique_ptr<TR_Dip_Storico> TR_Dipendente::storicoAllaData(const QDate &data)
 {
     Database *db = GetDatabase();
-    TFiltroDipendente filtro;
-    filtro.SetCodice(m_COD_DIP);
-    filtro.SetCOD_AZI(m_COD_AZI);
-    filtro.SetDataValidita(data);
     TRL_Dip_Storico lista(db);
-    if (!lista.Carica(filtro, true)) {
+    // In a run of documents the company's history is read once, not once a visit.
+    if (!CaricaStoricoAllaDataInBlocco(lista, m_COD_DIP, m_COD_AZI, data)) {
         (void)LetturaFallita(lista, "history of the employee", *this);
         return std::make_unique<TR_Dip_Storico>(GetStato(), db);
     }

@@ -39,6 +39,11 @@ struct EditorDocumento::Stato {
     QTextCursor cursore;
     bool annulla;
     QTextCharFormat ultimo;
+    // The current paragraph's format as the cursor holds it: the editor alone changes it,
+    // and asking the document for it on every run is most of a run's cost.
+    QTextBlockFormat blocco;
+    // The spacing the paragraph was last given (-1 none yet): a break keeps it.
+    int interlinea = -1;
     // The character formats made so far: a document uses a handful, run after run.
     std::vector<std::pair<FormatoCarattere, QTextCharFormat>> formati;
 
@@ -54,11 +59,12 @@ struct EditorDocumento::Stato {
 
 EditorDocumento::EditorDocumento(QTextDocument &documento, ContestoComposizione &contesto)
     : Editor(contesto)
-    , m_stato(std::make_unique<Stato>(Stato{documento, QTextCursor(&documento), documento.isUndoRedoEnabled(), {}, {}}))
+    , m_stato(std::make_unique<Stato>(Stato{documento, QTextCursor(&documento), documento.isUndoRedoEnabled(), {}, {}, -1, {}}))
 {
     documento.setUndoRedoEnabled(false);
     m_stato->cursore.movePosition(QTextCursor::End);
     m_stato->ultimo = m_stato->cursore.charFormat();
+    m_stato->blocco = m_stato->cursore.blockFormat();
     m_stato->cursore.beginEditBlock();
 }
 
@@ -70,7 +76,7 @@ EditorDocumento::~EditorDocumento()
 
 void EditorDocumento::ImpostaAllineamento(Allineamento allineamento)
 {
-    QTextBlockFormat b = m_stato->cursore.blockFormat();
+    QTextBlockFormat &b = m_stato->blocco;
     Qt::Alignment a = Qt::AlignJustify;
     switch (allineamento) {
     case Allineamento::Giustificato:
@@ -92,7 +98,11 @@ void EditorDocumento::ImpostaAllineamento(Allineamento allineamento)
 
 void EditorDocumento::ImpostaInterlinea(int punti)
 {
-    QTextBlockFormat b = m_stato->cursore.blockFormat();
+    punti = qMax(0, punti);
+    if (punti == m_stato->interlinea)
+        return;
+    m_stato->interlinea = punti;
+    QTextBlockFormat b = m_stato->blocco;
     if (punti < 1) {
         b.setLineHeight(100, QTextBlockFormat::SingleHeight);
         b.clearProperty(PropInterlineaPunti);
@@ -101,8 +111,9 @@ void EditorDocumento::ImpostaInterlinea(int punti)
         b.setLineHeight(punti * 96.0 / 72.0, QTextBlockFormat::MinimumHeight);
         b.setProperty(PropInterlineaPunti, punti);
     }
-    if (b == m_stato->cursore.blockFormat())
+    if (b == m_stato->blocco)
         return;
+    m_stato->blocco = b;
     m_stato->cursore.setBlockFormat(b);
 }
 
@@ -112,7 +123,7 @@ void EditorDocumento::InserisciTesto(const QString &testo, const FormatoCaratter
     m_stato->cursore.insertText(testo, m_stato->ultimo);
 }
 
-void EditorDocumento::ACapo() { m_stato->cursore.insertBlock(m_stato->cursore.blockFormat(), m_stato->ultimo); }
+void EditorDocumento::ACapo() { m_stato->cursore.insertBlock(m_stato->blocco, m_stato->ultimo); }
 
 void EditorDocumento::InserisciImmagine(const QImage &immagine, const QString &nome)
 {

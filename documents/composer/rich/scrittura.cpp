@@ -101,6 +101,13 @@ void ScriviRiga(Editor &editor, const QString &testo, Stile stile, const QString
     if (!tutto.isEmpty()) {
         const FormatoCarattere f{nomeFont, dimensione, stile, coloreFont.isValid() ? coloreFont : QColor(Qt::black),
                                  coloreSfondo.isValid() ? coloreSfondo : QColor(Qt::white)};
+        // Most runs hold no line break: they go in as they are.
+        if (!tutto.contains(u'\r') && !tutto.contains(u'\n')) {
+            editor.InserisciTesto(tutto, f);
+            if (aCapo)
+                editor.ACapo();
+            return;
+        }
         QString righe = tutto;
         righe.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\r', u'\n');
         const QStringList parti = righe.split(u'\n');

@@ -179,6 +179,17 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (76, 1, 
             return lista.GetUltimoErrore().isEmpty() ? u"none"_qs : u"error: "_qs + lista.GetUltimoErrore();
         return lista.GetCorrente()->GetIND_DIP() + u' ' + lista.GetCorrente()->GetDAT_STO().toString(Qt::ISODate);
     }
+    // The same row through the employee record, as the documents ask it; an empty row for none.
+    QString StoricoDelDipendente(int dipendente, int azienda, const QDate &data)
+    {
+        TR_Dipendente d(tstrUpdate, db());
+        d.SetCOD_DIP(dipendente);
+        d.SetCOD_AZI(azienda);
+        const TR_Dip_Storico *storico = d.GetStoricoAllaData(data);
+        if (!storico->GetDAT_STO().isValid())
+            return u"none"_qs;
+        return storico->GetIND_DIP() + u' ' + storico->GetDAT_STO().toString(Qt::ISODate);
+    }
 };
 
 TEST_F(CaricamentiInBloccoTest, EmployeesOfTheVisitsCompanyAreReadOnceWithTheSingleLoadsAnswers)
@@ -226,12 +237,17 @@ TEST_F(CaricamentiInBloccoTest, TheHistoryRowValidOnTheDayComesFromOneReadingOfT
     for (const Caso &c : casi) {
         daSoli << Storico(c.dipendente, c.azienda, c.data);
         EXPECT_EQ(daSoli.back(), c.atteso) << "alone " << c.dipendente << " " << c.data.toString().toStdString();
+        EXPECT_EQ(StoricoDelDipendente(c.dipendente, c.azienda, c.data), c.atteso)
+            << "employee alone " << c.dipendente << " " << c.data.toString().toStdString();
     }
     const LettureInBlocco blocco(db());
     const std::uint64_t prima = Letture();
-    for (const Caso &c : casi)
+    for (const Caso &c : casi) {
         EXPECT_EQ(Storico(c.dipendente, c.azienda, c.data), c.atteso)
             << "in block " << c.dipendente << " " << c.data.toString().toStdString();
+        EXPECT_EQ(StoricoDelDipendente(c.dipendente, c.azienda, c.data), c.atteso)
+            << "employee in block " << c.dipendente << " " << c.data.toString().toStdString();
+    }
     // One reading per company.
     EXPECT_EQ(Letture() - prima, 2u);
 }
