@@ -103,6 +103,9 @@ QStringList FinestraRecord::statoControlli() const
         if (!escluso(w))
             stato << w->objectName() + u'=' + valore;
     }
+    // Compared as a set of values: a window may reorder its children (a page built or a
+    // panel moved) without any value changing.
+    stato.sort();
     return stato;
 }
 
