@@ -3,8 +3,9 @@
 // - Allineamento/ControllaAziendeXml_vs_fbclient: one company, one department, 1,000
 //   employees with 10 visits each and a risk row per visit, all matching; one employee in ten
 //   changed (his notes, which two documents set in turn, so every round has the changes),
-//   aligned through ControllaAziendeXml; against the same employees, visits and risks
-//   fetched raw through the Firebird client (ibase.h). Target: at most 5 times the raw time.
+//   aligned through ControllaAziendeXml; against the stored rows it reads (the employees,
+//   their visits and every sub-record table of both) fetched raw through the Firebird
+//   client (ibase.h). Target: at most 5 times the raw time.
 // The two paths alternate within every iteration; the Time column is the record layer's,
 // fbclient_ms the raw one.
 //
@@ -28,7 +29,9 @@
 #include <pugixml.hpp>
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 using namespace vorkan;
 using bench::grezzo::Connessione;
@@ -119,6 +122,18 @@ void Allinea(benchmark::State &state, core::Database &db, const QString &percors
     Lettura dip(conn, u"SELECT * FROM DIPENDENTI WHERE COD_AZI = 1"_qs);
     Lettura vis(conn, u"SELECT * FROM VISITE WHERE COD_AZI = 1"_qs);
     Lettura ris(conn, u"SELECT * FROM VIS_RISCHI WHERE COD_AZI = 1"_qs);
+    // The other stored rows the alignment reads: the employees' and visits' sub-records
+    // (the module rows the first round inserts among them) and the visits' links.
+    std::vector<std::unique_ptr<Lettura>> altre;
+    for (const char *tabella : {"DIP_STORICO", "DIP_RIS", "DIP_PRG_SRV_SAN", "DIP_VAC"})
+        altre.push_back(std::make_unique<Lettura>(conn, u"SELECT * FROM "_qs + QLatin1StringView(tabella)));
+    for (const char *tabella :
+         {"VIS_ALLERGIE", "VIS_ANAM_FAM", "VIS_ANAM_PAT", "VIS_ANAM_PER", "VIS_CANCEROGENI", "VIS_DIA_PRI",
+          "VIS_INFORTUNI", "VIS_INVALIDITA", "VIS_LAV_PREC", "VIS_MAL_PRO", "VIS_NORMOPATOLOGIE", "VIS_PRG_SRV_SAN",
+          "VIS_PROTEZIONI", "VIS_SOST_STUP", "VIS_VACCINAZIONI"})
+        altre.push_back(
+            std::make_unique<Lettura>(conn, u"SELECT * FROM "_qs + QLatin1StringView(tabella) + u" WHERE COD_AZI = 1"_qs));
+    altre.push_back(std::make_unique<Lettura>(conn, u"SELECT COD_VIS, COD_ACC_INT FROM VIS_ACC_INT"_qs));
     bench::Misura m;
     int giro = 0;
     auto grezzo = [&] {
@@ -129,6 +144,8 @@ void Allinea(benchmark::State &state, core::Database &db, const QString &percors
             benchmark::DoNotOptimize(l->LeggiTutto(tr, righe));
             totale += righe;
         }
+        for (const auto &l : altre)
+            benchmark::DoNotOptimize(l->LeggiTutto(tr, righe));
         tr.Conferma();
         m.Aggiungi(false, c);
         if (totale != dipendenti * (1 + 2 * kVisitePerDipendente))

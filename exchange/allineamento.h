@@ -93,6 +93,8 @@ private:
     bool m_traccia = false;
     QDateTime m_ultimaEsportazione;
     records::CacheCodici m_codici;
+    // The readers of records given no cache (a visit's sub-records) use m_codici too.
+    records::CodiciInUso m_codiciInUso{m_codici, m_db};
     QList<AllegatiDipendente> m_allegati;
 };
 

@@ -3,6 +3,7 @@
 #include "core/base/date.h"
 #include "core/codes/tabelle.h"
 #include "core/codes/tipitabella.h"
+#include "core/db/ambitiaperti.h"
 #include "core/services/routine.h"
 #include "records/company/scritturaxml.h"
 
@@ -80,9 +81,38 @@ void CacheCodici::Aggiungi(int tipoTabella, const QString &descrizione, int codi
     m_tipi[tipoTabella].insert(descrizione, codice);
 }
 
+using CodiciAperti = AmbitiAperti<CodiciInUso>;
+
+CodiciInUso::CodiciInUso(CacheCodici &codici, Database *db)
+    : m_db(CodiciAperti::Apri(this, db))
+    , m_codici(&codici)
+{ }
+
+CodiciInUso::~CodiciInUso()
+{
+    if (m_db)
+        CodiciAperti::Chiudi(this);
+}
+
+CacheCodici *CodiciInUso::Aperta(Database *db)
+{
+    if (CodiciAperti::Nessuno())
+        return nullptr;
+    Database *d = nullptr;
+    try {
+        d = DatabaseOPredefinito(db);
+    } catch (const fb::Error &) {
+        return nullptr;
+    }
+    const CodiciInUso *aperta = CodiciAperti::Su(d);
+    return aperta ? aperta->m_codici : nullptr;
+}
+
 std::optional<int> CodiceDaDescrizione(int tipoTabella, const QString &descrizione, Database *db, QString &errore,
                                        CacheCodici *cache)
 {
+    if (!cache)
+        cache = CodiciInUso::Aperta(db);
     if (cache)
         if (const std::optional<int> noto = cache->Codice(tipoTabella, descrizione))
             return noto;

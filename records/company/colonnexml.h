@@ -21,6 +21,10 @@ namespace pugi {
 class xml_node;
 }
 
+namespace vorkan::core {
+template<class T> class AmbitiAperti;
+}
+
 namespace vorkan::records {
 
 // The column's child as the exchange writes it: texts and codes as stored, integers in
@@ -52,9 +56,30 @@ private:
     QHash<int, QHash<QString, int>> m_tipi;
 };
 
+// While it lives, the code lookups on its database that were given no cache of their own
+// (CodiceDaDescrizione) use `codici`, so that the readers of every record of an import,
+// a visit's sub-records included, share the run's cache without a parameter each. Scopes
+// on one database nest: the outermost serves. nullptr is the data module's database.
+class [[nodiscard]] CodiciInUso
+{
+public:
+    explicit CodiciInUso(CacheCodici &codici, core::Database *db = nullptr);
+    ~CodiciInUso();
+    CodiciInUso(const CodiciInUso &) = delete;
+    CodiciInUso &operator=(const CodiciInUso &) = delete;
+
+    // The cache of the scope open on that database, nullptr when none is.
+    static CacheCodici *Aperta(core::Database *db);
+
+private:
+    friend class core::AmbitiAperti<CodiciInUso>;
+    core::Database *m_db = nullptr;
+    CacheCodici *m_codici;
+};
+
 // The exchange's description of a code of that kind turned into this archive's code,
 // found or inserted (RicercaInserisciCodiceTabella), through the import's cache when one
-// is given; nothing, with the reason naming the description and the kind in `errore`,
+// is given (else the cache of a CodiciInUso open on the database); nothing, with the reason naming the description and the kind in `errore`,
 // when the entry can be neither found nor added.
 std::optional<int> CodiceDaDescrizione(int tipoTabella, const QString &descrizione, core::Database *db, QString &errore,
                                        CacheCodici *cache = nullptr);

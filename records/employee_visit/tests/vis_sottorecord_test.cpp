@@ -1,6 +1,8 @@
 #include "records/employee_visit/vis_sottorecord.h"
 
 #include "core/base/date.h"
+#include "core/db/contoistruzioni.h"
+#include "records/company/colonnexml.h"
 #include "records/employee_visit/tests/dipendentivisiteditest.h"
 #include "tests/support/attese.h"
 #include "tests/support/localediprova.h"
@@ -9,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <tuple>
@@ -791,6 +794,39 @@ TEST_P(VisSottoRecordXml, ReadersTakeThisArchivesCodesAndAddWhatItLacks)
     EXPECT_EQ(vaccinazione->GetDAT_SCA(), QDate(2030, 3, 15));
     EXPECT_EQ(vaccinazione->GetANN_FAT(), 0);
     EXPECT_FALSE(vaccinazione->GetFATTUR());
+}
+
+TEST_F(VisSottoRecord, ReadersWithoutACacheUseTheOneInUseOnTheirDatabase)
+{
+    pugi::xml_document doc;
+    pugi::xml_node r = doc.append_child("rischio");
+    r.append_child("descrizione").text().set("Polveri");
+    const auto letture = [] { return IstruzioniEseguite().letture; };
+
+    CacheCodici codici;
+    int codice = 0;
+    {
+        const CodiciInUso inUso(codici, db());
+        codice = TR_Vis_Rischio::LeggiXML(r, 1, 5, db())->GetCOD_RIS();
+        EXPECT_GT(codice, 0);
+        EXPECT_EQ(codici.Codice(TR_RischioDipendente::Tipo, u"Polveri"_qs), codice);
+        // Read again within the scope, the description is not looked up again.
+        const std::uint64_t prima = letture();
+        EXPECT_EQ(TR_Vis_Rischio::LeggiXML(r, 1, 6, db())->GetCOD_RIS(), codice);
+        EXPECT_EQ(letture(), prima);
+
+        // A scope on another database does not serve this one.
+        test::ArchivioDiTest altro;
+        CacheCodici altri;
+        const CodiciInUso inUsoAltrove(altri, &altro.db());
+        EXPECT_GT(TR_Vis_Rischio::LeggiXML(r, 1, 7, &altro.db())->GetCOD_RIS(), 0);
+        EXPECT_TRUE(altri.Codice(TR_RischioDipendente::Tipo, u"Polveri"_qs).has_value());
+        EXPECT_EQ(codici.Codice(TR_RischioDipendente::Tipo, u"Polveri"_qs), codice);
+    }
+    // Once the scope is closed, each reader looks the description up again.
+    const std::uint64_t prima = letture();
+    EXPECT_EQ(TR_Vis_Rischio::LeggiXML(r, 1, 8, db())->GetCOD_RIS(), codice);
+    EXPECT_GT(letture(), prima);
 }
 
 } // namespace
