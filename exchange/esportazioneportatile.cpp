@@ -135,7 +135,7 @@ EsitoEsportazionePortatile EseguiEsportazionePortatile(core::Database &ufficio, 
         passi.Scrivi(u"File sorgente : "_qs + ufficio.DatabaseName());
         passi.Scrivi(u"File destinazione : "_qs + nomeCopia);
         ok = passi.Fine(u"GBak - Bck e Rst"_qs,
-                        core::CopiaDatabaseConServizi(ufficio.Parametri(), copia, privata.path(), riga));
+                        core::CopiaDatabaseFisica(ufficio.Parametri(), copia, privata.path(), riga));
     }
     if (ok) {
         passi.Scrivi(u"Prima di CancellazioneAziende, il filtro aziende è : "_qs + TestoCodiciAziende(o.aziende));
@@ -156,7 +156,7 @@ EsitoEsportazionePortatile EseguiEsportazionePortatile(core::Database &ufficio, 
         ok = passi.Fine(o.completo ? u"Agg.to tabelle export e personalizzazioni"_qs : u"Cancellazione aziende"_qs, esito);
     }
     if (ok)
-        ok = passi.Fine(u"Compattazione database"_qs, core::CompattaDatabaseLocale(copia, privata.path(), riga));
+        ok = passi.Fine(u"Compattazione database"_qs, core::CompattaDatabaseLocale(copia, privata.path()));
     if (ok) {
         passi.Scrivi(u"Prima di CreoFileZip"_qs);
         const QString didascalia = o.documenti ? u"Creazione file zip (database e documenti)"_qs
