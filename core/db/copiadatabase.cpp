@@ -100,6 +100,19 @@ Esito CopiaDatabaseFisica(const fb::ParametriConnessione &origine, const QString
     return ValidaDatabaseLocale(destinazione);
 }
 
+Esito ScrittureForzateLocali(const QString &file, bool forzate)
+{
+    fb::ParametriConnessione p;
+    p.database = file;
+    try {
+        fb::ScrittureForzateConServizio(Embedded(p), file, forzate);
+        return Esito::riuscito();
+    } catch (const fb::Error &e) {
+        return Esito::fallito(u"Impossibile impostare le scritture forzate del database "_qs + QFileInfo(file).fileName(),
+                              e.messaggio());
+    }
+}
+
 Esito CompattaDatabaseLocale(const QString &file, const QString &cartellaPrivata, const fb::RigaServizio &riga)
 {
     fb::ParametriConnessione p;

@@ -27,6 +27,9 @@ Esito CopiaDatabaseConServizi(const fb::ParametriConnessione &origine, const QSt
 Esito CopiaDatabaseFisica(const fb::ParametriConnessione &origine, const QString &destinazione,
                           const QString &cartellaPrivata, const fb::RigaServizio &riga = {});
 
+// The forced writes of a local database file (no attachment open) switched on or off for good.
+Esito ScrittureForzateLocali(const QString &file, bool forzate);
+
 // The local database file backed up and restored onto itself through cartellaPrivata, so that
 // it holds no deleted rows and no free pages; checked afterwards as above (verbose with riga).
 Esito CompattaDatabaseLocale(const QString &file, const QString &cartellaPrivata, const fb::RigaServizio &riga = {});

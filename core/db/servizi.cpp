@@ -246,6 +246,14 @@ void RipristinoFisicoConServizio(const ParametriServizio &servizio, const QStrin
     Esegui(servizio, Richiesta(isc_action_svc_nrest, {{isc_spb_dbname, database}, {isc_spb_nbk_file, fileCopia}}), riga);
 }
 
+void ScrittureForzateConServizio(const ParametriServizio &servizio, const QString &database, bool forzate)
+{
+    Spb r = Richiesta(isc_action_svc_properties, {{isc_spb_dbname, database}});
+    r.byte(char(isc_spb_prp_write_mode));
+    r.byte(char(forzate ? isc_spb_prp_wm_sync : isc_spb_prp_wm_async));
+    Esegui(servizio, r, {});
+}
+
 QStringList ValidaConServizio(const ParametriServizio &servizio, const QString &database)
 {
     QStringList errori;

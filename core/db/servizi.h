@@ -46,6 +46,8 @@ void BackupFisicoConServizio(const ParametriServizio &servizio, const QString &d
 // That copy made a database of its own at database (a new file).
 void RipristinoFisicoConServizio(const ParametriServizio &servizio, const QString &fileCopia, const QString &database,
                                  const RigaServizio &riga = {});
+// The database's forced writes (each commit waits for the disk) on or off, for good.
+void ScrittureForzateConServizio(const ParametriServizio &servizio, const QString &database, bool forzate);
 // The online validation of the database; the errors it found (their lines), empty when none.
 // A file the engine cannot open (another on-disk structure, no database) throws.
 QStringList ValidaConServizio(const ParametriServizio &servizio, const QString &database);

@@ -162,6 +162,17 @@ TEST(Servizi, LaCopiaFisicaDiUnDatabaseInUsoEUnDatabaseValidoASe)
     origine.Esegui(u"INSERT INTO PROVA VALUES (3, 'tre');"_qs);
     EXPECT_EQ(origine.Conta(u"PROVA"_qs), 3);
 
+    // The forced writes of the copy, switched for good either way.
+    for (const bool forzate : {true, false}) {
+        ASSERT_TRUE(ScrittureForzateLocali(copia, forzate));
+        Database db;
+        fb::ParametriConnessione p;
+        p.database = copia;
+        db.SetParametri(p);
+        ASSERT_TRUE(db.Open());
+        EXPECT_EQ(db.Seleziona(u"SELECT MON$FORCED_WRITES FROM MON$DATABASE"_qs).valore(0, 0).toInt64(), forzate ? 1 : 0);
+    }
+
     // A source that is not there: nothing at the destination nor in the private folder.
     fb::ParametriConnessione mancante;
     mancante.database = privata.filePath(u"MANCANTE.FDB"_qs);
