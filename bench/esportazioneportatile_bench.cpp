@@ -1,10 +1,10 @@
 // The portable copy export of 50 companies (database only, no documents) on an archive of the
 // demo generator, against the engine's own tools run raw on the same file in the same run:
 // - EsportazionePortatile/Esporta_vs_gbak: EseguiEsportazionePortatile with every company
-//   chosen (copy by the service manager's backup and restore, the preparation, a second
-//   backup and restore, the checked archive, the companies marked offline and back), against
+//   chosen (the engine's page copy, the preparation, the backup and restore that leaves no
+//   deleted row, the checked archive, the companies marked offline and back), against
 //   `gbak -b` of the database followed by `gbak -c` of that backup. Target: at most 1.5
-//   times the raw time.
+//   times the raw time. The timed step lines of the last export follow the figures.
 //
 //   build/bench/vorkan_bench_esportazioneportatile
 //   VORKAN_BENCH_RIGHE=500 build/bench/vorkan_bench_esportazioneportatile   (employees; quick run)
@@ -44,6 +44,9 @@ void Gbak(const QStringList &argomenti)
         throw std::runtime_error("gbak failed: " + p.readAllStandardError().toStdString());
 }
 
+// The timed step lines of the last export, where the time goes.
+QStringList g_passi;
+
 void Esporta(benchmark::State &state, core::Database &db, const QString &file, const QTemporaryDir &base,
              bench::Misura &esito)
 {
@@ -75,6 +78,7 @@ void Esporta(benchmark::State &state, core::Database &db, const QString &file, c
         const bench::Cronometro c;
         const exchange::EsitoEsportazionePortatile r = exchange::EseguiEsportazionePortatile(db, o);
         m.Aggiungi(true, c);
+        g_passi = r.log.filter(u" => "_qs);
         if (!r.ok) {
             std::fprintf(stderr, "%s\n", qUtf8Printable(r.log.join(u'\n')));
             state.SkipWithError("esportazione non riuscita");
@@ -102,6 +106,8 @@ int main(int argc, char **argv)
                                  [&](benchmark::State &s) { Esporta(s, db, o.file, base, misura); });
         benchmark::RunSpecifiedBenchmarks();
         bench::StampaConfronto("esportazione verso il portatile", misura, kObiettivo, o.aziende);
+        for (const QString &p : g_passi)
+            std::printf("  %s\n", qUtf8Printable(p));
         db.Close();
         core::ImpostaCartellaProgramma({});
     });

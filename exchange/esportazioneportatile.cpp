@@ -93,6 +93,16 @@ QList<core::VoceArchivio> VociPortatile(core::Database &ufficio, const OpzioniEs
     return uniche;
 }
 
+// Whether the office database waits for the disk at each commit; the copy gets the same.
+bool ScrittureForzate(core::Database &ufficio)
+{
+    try {
+        return ufficio.Seleziona(u"SELECT MON$FORCED_WRITES FROM MON$DATABASE"_qs).valore(0, 0).toInt64() != 0;
+    } catch (const core::fb::Error &) {
+        return true;
+    }
+}
+
 Esito SegnaAziendeOffline(core::Database &ufficio, const QList<AziendaScelta> &aziende)
 {
     QList<int> codici;
@@ -135,7 +145,7 @@ EsitoEsportazionePortatile EseguiEsportazionePortatile(core::Database &ufficio, 
         passi.Scrivi(u"File sorgente : "_qs + ufficio.DatabaseName());
         passi.Scrivi(u"File destinazione : "_qs + nomeCopia);
         ok = passi.Fine(u"GBak - Bck e Rst"_qs,
-                        core::CopiaDatabaseConServizi(ufficio.Parametri(), copia, privata.path(), riga));
+                        core::CopiaDatabaseFisica(ufficio.Parametri(), copia, privata.path(), riga));
     }
     if (ok) {
         passi.Scrivi(u"Prima di CancellazioneAziende, il filtro aziende è : "_qs + TestoCodiciAziende(o.aziende));
@@ -145,7 +155,12 @@ EsitoEsportazionePortatile EseguiEsportazionePortatile(core::Database &ufficio, 
         p.utente = ufficio.Parametri().utente;
         p.charset = ufficio.Parametri().charset;
         db.SetParametri(p);
-        Esito esito = db.Open();
+        // The copy is private until it is in the archive: the preparation's many small commits
+        // and the compaction need not each wait for the disk. It gets the office's setting
+        // back once compacted.
+        Esito esito = core::ScrittureForzateLocali(copia, false);
+        if (esito)
+            esito = db.Open();
         QStringList istruzioni;
         if (esito)
             esito = PreparaDatabasePortatile(db, o.completo ? QList<qint64>{} : codici, o.momento, istruzioni);
@@ -155,8 +170,12 @@ EsitoEsportazionePortatile EseguiEsportazionePortatile(core::Database &ufficio, 
             esito = AggiungiRigaExport(ufficio, o.momento);
         ok = passi.Fine(o.completo ? u"Agg.to tabelle export e personalizzazioni"_qs : u"Cancellazione aziende"_qs, esito);
     }
-    if (ok)
-        ok = passi.Fine(u"Compattazione database"_qs, core::CompattaDatabaseLocale(copia, privata.path(), riga));
+    if (ok) {
+        Esito esito = core::CompattaDatabaseLocale(copia, privata.path());
+        if (esito)
+            esito = core::ScrittureForzateLocali(copia, ScrittureForzate(ufficio));
+        ok = passi.Fine(u"Compattazione database"_qs, esito);
+    }
     if (ok) {
         passi.Scrivi(u"Prima di CreoFileZip"_qs);
         const QString didascalia = o.documenti ? u"Creazione file zip (database e documenti)"_qs

@@ -15,7 +15,8 @@ class Database;
 }
 
 // The portable copy export's steps, run in order by the export window: the database copied
-// by the engine's backup and restore into a private folder, prepared, compacted once more,
+// into a private folder by the engine's page copy (a server's database by its backup and
+// restore), prepared, then backed up and restored so that no deleted row stays in the file,
 // put with the documents, templates, images and versione.txt into a checked archive, and the
 // companies marked offline last, only after all of that succeeded.
 namespace vorkan::exchange {

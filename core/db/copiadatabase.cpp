@@ -8,13 +8,14 @@ namespace vorkan::core {
 
 namespace {
 
-QString FileBackup(const QString &cartellaPrivata, const QString &database)
+// The database's file name in capitals with its ".FDB" turned into estensione.
+QString FileBackup(const QString &cartellaPrivata, const QString &database, const QString &estensione = u".FBK"_qs)
 {
     QString nome = QFileInfo(database).fileName().toUpper();
     if (const qsizetype i = nome.indexOf(u".FDB"_qs); i >= 0)
-        nome.replace(i, 4, u".FBK"_qs);
+        nome.replace(i, 4, estensione);
     else
-        nome += u".FBK"_qs;
+        nome += estensione;
     return QDir(cartellaPrivata).filePath(nome);
 }
 
@@ -67,6 +68,49 @@ Esito CopiaDatabaseConServizi(const fb::ParametriConnessione &origine, const QSt
     }
     QFile::remove(fbk);
     return ValidaDatabaseLocale(destinazione);
+}
+
+Esito CopiaDatabaseFisica(const fb::ParametriConnessione &origine, const QString &destinazione,
+                          const QString &cartellaPrivata, const fb::RigaServizio &riga)
+{
+    QString percorso;
+    const fb::ParametriServizio servizio = fb::ServizioDellaConnessione(origine, &percorso);
+    // A server would write the page copy on its own disk, out of this user's reach.
+    if (!servizio.host.isEmpty())
+        return CopiaDatabaseConServizi(origine, destinazione, cartellaPrivata, riga);
+    if (!QDir().mkpath(cartellaPrivata))
+        return Esito::fallito(u"Impossibile creare la cartella "_qs + cartellaPrivata);
+    const QString pagine = FileBackup(cartellaPrivata, percorso, u".NBK"_qs);
+    QFile::remove(pagine);
+    QFile::remove(destinazione);
+    try {
+        fb::BackupFisicoConServizio(servizio, percorso, pagine, riga);
+    } catch (const fb::Error &e) {
+        QFile::remove(pagine);
+        return Esito::fallito(u"Backup del database non riuscito"_qs, e.messaggio());
+    }
+    try {
+        fb::RipristinoFisicoConServizio(Embedded(origine), pagine, destinazione, riga);
+    } catch (const fb::Error &e) {
+        QFile::remove(pagine);
+        QFile::remove(destinazione);
+        return Esito::fallito(u"Ripristino del database non riuscito"_qs, e.messaggio());
+    }
+    QFile::remove(pagine);
+    return ValidaDatabaseLocale(destinazione);
+}
+
+Esito ScrittureForzateLocali(const QString &file, bool forzate)
+{
+    fb::ParametriConnessione p;
+    p.database = file;
+    try {
+        fb::ScrittureForzateConServizio(Embedded(p), file, forzate);
+        return Esito::riuscito();
+    } catch (const fb::Error &e) {
+        return Esito::fallito(u"Impossibile impostare le scritture forzate del database "_qs + QFileInfo(file).fileName(),
+                              e.messaggio());
+    }
 }
 
 Esito CompattaDatabaseLocale(const QString &file, const QString &cartellaPrivata, const fb::RigaServizio &riga)

@@ -4,6 +4,8 @@
 
 #include <ibase.h>
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace vorkan::core::fb {
@@ -128,9 +130,23 @@ public:
                     break;
                 }
             }
-            if (finito || !altro)
+            if (finito)
+                return;
+            // A raw stream can come back empty while the service still writes: only a
+            // service that has ended has no more to give.
+            if (!altro && (tipo != char(isc_info_svc_to_eof) || !inCorso()))
                 return;
         }
+    }
+
+    bool inCorso()
+    {
+        const char richiesta[] = {char(isc_info_svc_running)};
+        char risposta[16] = {};
+        StatoSvc st;
+        isc_service_query(st, &m_handle, nullptr, 0, nullptr, sizeof richiesta, richiesta, sizeof risposta, risposta);
+        verificaSvc(st);
+        return risposta[0] == char(isc_info_svc_running) && isc_vax_integer(risposta + 1, 4) != 0;
     }
 
     void leggiRighe(const RigaServizio &riga)
@@ -144,6 +160,24 @@ public:
 private:
     FB_API_HANDLE m_handle = 0;
 };
+
+// A request for the action naming its files (database, backup, copy) in the order given.
+Spb Richiesta(int azione, std::initializer_list<std::pair<int, QString>> file)
+{
+    Spb r;
+    r.byte(char(azione));
+    for (const auto &[tag, percorso] : file)
+        r.testo(char(tag), percorso.toUtf8());
+    return r;
+}
+
+// Runs the request to its end, its output lines handed to riga.
+void Esegui(const ParametriServizio &servizio, const Spb &richiesta, const RigaServizio &riga)
+{
+    Servizio s(servizio);
+    s.avvia(richiesta);
+    s.leggiRighe(riga);
+}
 
 } // namespace
 
@@ -167,14 +201,10 @@ ParametriServizio ServizioDellaConnessione(const ParametriConnessione &connessio
 void BackupConServizio(const ParametriServizio &servizio, const QString &database, const QString &fileBackup,
                        const RigaServizio &riga)
 {
-    Servizio s(servizio);
-    Spb r;
-    r.byte(char(isc_action_svc_backup));
-    r.testo(char(isc_spb_dbname), database.toUtf8());
-    r.testo(char(isc_spb_bkp_file), fileBackup.toUtf8());
-    r.byte(char(isc_spb_verbose));
-    s.avvia(r);
-    s.leggiRighe(riga);
+    Spb r = Richiesta(isc_action_svc_backup, {{isc_spb_dbname, database}, {isc_spb_bkp_file, fileBackup}});
+    if (riga)
+        r.byte(char(isc_spb_verbose));
+    Esegui(servizio, r, riga);
 }
 
 void BackupInFlusso(const ParametriServizio &servizio, const QString &database, const QString &fileLocale)
@@ -183,11 +213,7 @@ void BackupInFlusso(const ParametriServizio &servizio, const QString &database, 
     if (!uscita.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw Error(u"Impossibile scrivere il file "_qs + fileLocale + u": "_qs + uscita.errorString());
     Servizio s(servizio);
-    Spb r;
-    r.byte(char(isc_action_svc_backup));
-    r.testo(char(isc_spb_dbname), database.toUtf8());
-    r.testo(char(isc_spb_bkp_file), QByteArrayLiteral("stdout"));
-    s.avvia(r);
+    s.avvia(Richiesta(isc_action_svc_backup, {{isc_spb_dbname, database}, {isc_spb_bkp_file, u"stdout"_qs}}));
     s.leggi(char(isc_info_svc_to_eof), [&](const char *p, int n) {
         if (uscita.write(p, n) != n)
             throw Error(u"Impossibile scrivere il file "_qs + fileLocale + u": "_qs + uscita.errorString());
@@ -199,26 +225,39 @@ void BackupInFlusso(const ParametriServizio &servizio, const QString &database, 
 void RestoreConServizio(const ParametriServizio &servizio, const QString &fileBackup, const QString &database,
                         bool sostituisci, const RigaServizio &riga)
 {
-    Servizio s(servizio);
-    Spb r;
-    r.byte(char(isc_action_svc_restore));
-    r.testo(char(isc_spb_bkp_file), fileBackup.toUtf8());
-    r.testo(char(isc_spb_dbname), database.toUtf8());
+    Spb r = Richiesta(isc_action_svc_restore, {{isc_spb_bkp_file, fileBackup}, {isc_spb_dbname, database}});
     r.intero(char(isc_spb_options), sostituisci ? isc_spb_res_replace : isc_spb_res_create);
-    r.byte(char(isc_spb_verbose));
-    s.avvia(r);
-    s.leggiRighe(riga);
+    if (riga)
+        r.byte(char(isc_spb_verbose));
+    Esegui(servizio, r, riga);
+}
+
+void BackupFisicoConServizio(const ParametriServizio &servizio, const QString &database, const QString &fileCopia,
+                             const RigaServizio &riga)
+{
+    Spb r = Richiesta(isc_action_svc_nbak, {{isc_spb_dbname, database}, {isc_spb_nbk_file, fileCopia}});
+    r.intero(char(isc_spb_nbk_level), 0);
+    Esegui(servizio, r, riga);
+}
+
+void RipristinoFisicoConServizio(const ParametriServizio &servizio, const QString &fileCopia, const QString &database,
+                                 const RigaServizio &riga)
+{
+    Esegui(servizio, Richiesta(isc_action_svc_nrest, {{isc_spb_dbname, database}, {isc_spb_nbk_file, fileCopia}}), riga);
+}
+
+void ScrittureForzateConServizio(const ParametriServizio &servizio, const QString &database, bool forzate)
+{
+    Spb r = Richiesta(isc_action_svc_properties, {{isc_spb_dbname, database}});
+    r.byte(char(isc_spb_prp_write_mode));
+    r.byte(char(forzate ? isc_spb_prp_wm_sync : isc_spb_prp_wm_async));
+    Esegui(servizio, r, {});
 }
 
 QStringList ValidaConServizio(const ParametriServizio &servizio, const QString &database)
 {
-    Servizio s(servizio);
-    Spb r;
-    r.byte(char(isc_action_svc_validate));
-    r.testo(char(isc_spb_dbname), database.toUtf8());
-    s.avvia(r);
     QStringList errori;
-    s.leggiRighe([&](const QString &riga) {
+    Esegui(servizio, Richiesta(isc_action_svc_validate, {{isc_spb_dbname, database}}), [&](const QString &riga) {
         // The engine reports each damaged relation or index with a count of "ERRORS".
         if (riga.contains(u"ERROR"_qs, Qt::CaseInsensitive) && !riga.contains(u" 0 errors"_qs, Qt::CaseInsensitive))
             errori << riga.trimmed();

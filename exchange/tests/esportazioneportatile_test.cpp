@@ -62,6 +62,8 @@ TEST_F(EsportazionePortatile, LArchivioHaLaCopiaIDocumentiIModelliEVersioneELeAz
     o.aziende = {{u"ACME SPA"_qs, 12}, {u"BETA"_qs, 15}};
     o.momento = QDateTime(QDate(2024, 6, 5), QTime(10, 0));
     o.archivio = QDir(m_uscita.path()).filePath(u"12_ACME_15_BETA_FISSO_TO_PORTATILE_05_06_2024.zip"_qs);
+    // An office that waits for the disk at each commit hands the same setting to the copy.
+    ASSERT_TRUE(core::ScrittureForzateLocali(db()->DatabaseName(), true));
     QStringList passi;
     const EsitoEsportazionePortatile r =
         EseguiEsportazionePortatile(*db(), o, [&](const QString &p, bool ok) { passi << p + (ok ? u" ok"_qs : u" no"_qs); });
@@ -93,6 +95,7 @@ TEST_F(EsportazionePortatile, LArchivioHaLaCopiaIDocumentiIModelliEVersioneELeAz
         EXPECT_EQ(d.Seleziona(u"SELECT COUNT(*) FROM AZIENDE"_qs).valore(0, 0).toInt64(), 2);
         EXPECT_EQ(d.Seleziona(u"SELECT COUNT(*) FROM DIPENDENTI"_qs).valore(0, 0).toInt64(), 1);
         EXPECT_EQ(d.Seleziona(u"SELECT OFFLINE FROM PERSONALIZZAZIONI"_qs).valore(0, 0).toString(), u"S"_qs);
+        EXPECT_EQ(d.Seleziona(u"SELECT MON$FORCED_WRITES FROM MON$DATABASE"_qs).valore(0, 0).toInt64(), 1);
     }
 
     // The office: the two companies away, a journal row with the step log, the log file.

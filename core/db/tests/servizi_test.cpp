@@ -31,6 +31,16 @@ qint64 ContaRighe(const QString &file)
     return db.Seleziona(ComandoSql(u"SELECT COUNT(*) FROM PROVA"_qs)).valore(0, 0).toInt64();
 }
 
+void Esegui(const QString &file, const QString &sql)
+{
+    Database db;
+    fb::ParametriConnessione p;
+    p.database = file;
+    db.SetParametri(p);
+    ASSERT_TRUE(db.Open());
+    db.Esegui(ComandoSql(sql));
+}
+
 TEST(Servizi, ConnessioneDistingueServerEFileLocale)
 {
     struct Caso {
@@ -119,14 +129,7 @@ TEST(Servizi, LaCopiaEIlCompattamentoPassanoPerBackupERestore)
     EXPECT_TRUE(QDir(privata.path()).entryList(QDir::Files).isEmpty());
 
     // Deleted rows leave the file with the compaction.
-    {
-        Database db;
-        fb::ParametriConnessione p;
-        p.database = copia;
-        db.SetParametri(p);
-        ASSERT_TRUE(db.Open());
-        db.Esegui(ComandoSql(u"DELETE FROM PROVA WHERE ID = 2"_qs));
-    }
+    Esegui(copia, u"DELETE FROM PROVA WHERE ID = 2"_qs);
     ASSERT_TRUE(CompattaDatabaseLocale(copia, privata.path()));
     EXPECT_EQ(ContaRighe(copia), 1);
     EXPECT_TRUE(QDir(privata.path()).entryList(QDir::Files).isEmpty());
@@ -138,6 +141,47 @@ TEST(Servizi, LaCopiaEIlCompattamentoPassanoPerBackupERestore)
     const QString altra = destinazione.filePath(u"ALTRA.FDB"_qs);
     EXPECT_FALSE(CopiaDatabaseConServizi(mancante, altra, privata.path()));
     EXPECT_FALSE(QFile::exists(altra));
+}
+
+TEST(Servizi, LaCopiaFisicaDiUnDatabaseInUsoEUnDatabaseValidoASe)
+{
+    test::DatabaseTemporaneo origine(QString::fromUtf16(kSchema));
+    QTemporaryDir privata;
+    QTemporaryDir destinazione;
+    const QString copia = destinazione.filePath(u"COPIA.FDB"_qs);
+    // The source stays attached throughout, as the office database does.
+    ASSERT_TRUE(origine.db().IsOpen());
+    const Esito esito = CopiaDatabaseFisica(origine.db().Parametri(), copia, privata.path());
+    ASSERT_TRUE(esito) << esito.messaggio.toStdString() << esito.dettagli.toStdString();
+    EXPECT_EQ(ContaRighe(copia), 2);
+    EXPECT_TRUE(QDir(privata.path()).entryList(QDir::Files).isEmpty());
+    // Two files of their own: a change to the copy leaves the source as it was, and the
+    // source goes on working after the copy.
+    Esegui(copia, u"DELETE FROM PROVA"_qs);
+    EXPECT_EQ(ContaRighe(copia), 0);
+    origine.Esegui(u"INSERT INTO PROVA VALUES (3, 'tre');"_qs);
+    EXPECT_EQ(origine.Conta(u"PROVA"_qs), 3);
+
+    // The forced writes of the copy, switched for good either way.
+    for (const bool forzate : {true, false}) {
+        ASSERT_TRUE(ScrittureForzateLocali(copia, forzate));
+        Database db;
+        fb::ParametriConnessione p;
+        p.database = copia;
+        db.SetParametri(p);
+        ASSERT_TRUE(db.Open());
+        EXPECT_EQ(db.Seleziona(u"SELECT MON$FORCED_WRITES FROM MON$DATABASE"_qs).valore(0, 0).toInt64(), forzate ? 1 : 0);
+    }
+
+    // A source that is not there: nothing at the destination nor in the private folder.
+    fb::ParametriConnessione mancante;
+    mancante.database = privata.filePath(u"MANCANTE.FDB"_qs);
+    const QString altra = destinazione.filePath(u"ALTRA.FDB"_qs);
+    const Esito fallito = CopiaDatabaseFisica(mancante, altra, privata.path());
+    EXPECT_FALSE(fallito);
+    EXPECT_EQ(fallito.messaggio, u"Backup del database non riuscito"_qs);
+    EXPECT_FALSE(QFile::exists(altra));
+    EXPECT_TRUE(QDir(privata.path()).entryList(QDir::Files).isEmpty());
 }
 
 TEST(Servizi, IlBackupDiUnDatabaseDelServerArrivaInFlussoERipristinaInLocale)
@@ -164,6 +208,10 @@ TEST(Servizi, IlBackupDiUnDatabaseDelServerArrivaInFlussoERipristinaInLocale)
     const QString seconda = altra.filePath(u"SECONDA.FDB"_qs);
     ASSERT_TRUE(CopiaDatabaseConServizi(p, seconda, privata.path()));
     EXPECT_EQ(ContaRighe(seconda), 2);
+    // The page copy is the server's to write: a server's database comes by the stream.
+    const QString terza = altra.filePath(u"TERZA.FDB"_qs);
+    ASSERT_TRUE(CopiaDatabaseFisica(p, terza, privata.path()));
+    EXPECT_EQ(ContaRighe(terza), 2);
     QFile::remove(percorso);
 
     // A refused password is the server's error, and nothing is written.
