@@ -17,8 +17,6 @@ namespace {
 
 // Once an insert's attempts have taken this many milliseconds, the next is the last.
 constexpr qint64 kDurataMassimaTentativi = 60'000;
-// One name for every insert: a savepoint of the same name replaces the one before.
-const QString kPuntoTentativo = u"%1 VORKAN_TENTATIVO_INSERIMENTO"_qs;
 
 // Workstations that met on one key and all retry at once would meet again on the
 // next: each waits a random while, longer as its attempts mount (up to 64 ms).
@@ -271,27 +269,21 @@ bool TMyRecord::Inserisci(bool mantieniChiave, bool giornale)
         }
         if (conGeneratore)
             comando.Testo(u" RETURNING "_qs + m_chiavi.front().nome);
-        // A conflict that will be tried again leaves the unit of work usable: the attempt
-        // runs after a savepoint, rolled back before the next one, so that nothing of it
-        // stays beside the row finally written (the writes before it in an outer unit
-        // stay); the last attempt fails the unit as any failed write does. An attempt can
-        // wait the whole lock time-out on a transaction that stays open, so once the
-        // attempts have taken a minute the next one is the last.
+        // A conflict that will be tried again leaves the unit of work usable: Firebird
+        // undoes a failed statement by itself (the triggers it fired included), so
+        // nothing of the attempt stays beside the row finally written, and the writes
+        // before it in an outer unit stay; the last attempt fails the unit as any failed
+        // write does. An attempt can wait the whole lock time-out on a transaction that
+        // stays open, so once the attempts have taken a minute the next one is the last.
         const bool ripetibile = tentativoRipetibile(mantieniChiave) && durata.elapsed() < kDurataMassimaTentativi;
         OpzioniScrittura opzioni;
-        if (ripetibile) {
+        if (ripetibile)
             opzioni.tolleranza = OpzioniScrittura::Tolleranza::Conflitti;
-            if (!esegui(ComandoSql(kPuntoTentativo.arg(u"SAVEPOINT"_qs)), {}))
-                break;
-        }
         bool conflitto = false;
         ok = esegui(comando, opzioni, &conflitto);
         if (!ok && conflitto && !ripetibile)
             registraFallimento(m_tabella, m_ultimoErrore);
         if (ok || !ripetibile || !conflitto)
-            break;
-        // Firebird undoes the failed statement by itself; the savepoint makes sure of it.
-        if (!esegui(ComandoSql(kPuntoTentativo.arg(u"ROLLBACK TO SAVEPOINT"_qs)), {}))
             break;
         if (!m_chiaveCalcolata)
             RinnovaChiave();
