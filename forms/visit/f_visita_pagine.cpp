@@ -25,6 +25,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,6 +54,30 @@ QTableWidgetItem *Cella(QTableWidget *griglia, int riga, int colonna, const QStr
     griglia->setItem(riga, colonna, item);
     return item;
 }
+
+// The space bar on a symptom grid marks or clears its current cell as a click does.
+class SpazioComeClic final : public QObject
+{
+public:
+    SpazioComeClic(TF_Visita *finestra, QTableWidget *griglia)
+        : QObject(griglia)
+        , m_finestra(finestra)
+        , m_griglia(griglia)
+    { }
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(evento)->key() != Qt::Key_Space
+            || static_cast<QKeyEvent *>(evento)->modifiers() != Qt::NoModifier)
+            return QObject::eventFilter(oggetto, evento);
+        if (m_griglia->currentRow() >= 0 && m_griglia->currentColumn() >= 0)
+            m_finestra->ClickCellaSintomi(m_griglia, m_griglia->currentRow(), m_griglia->currentColumn());
+        return true;
+    }
+
+private:
+    TF_Visita *m_finestra;
+    QTableWidget *m_griglia;
+};
 
 void ColoraMemo(QPlainTextEdit *memo, const QColor &colore)
 {
@@ -544,8 +569,10 @@ void TF_Visita::collegaComportamentiPagine()
                                  n->MLM_Endocrino, n->MLM_Visivo, n->MLM_Uditivo, n->MLM_CuteAnnessi,
                                  n->MLM_SistemaNervoso, n->MLM_Organi_Ipocondriaci, n->MLM_Altro})
         connect(memo, &core::TML_Memo::Uscita, this, &TF_Visita::ControllaEsameObiettivo);
-    for (QTableWidget *g : {ui.ASG_SintomiAstenopici, ui.ASG_SinMusSch})
+    for (QTableWidget *g : {ui.ASG_SintomiAstenopici, ui.ASG_SinMusSch}) {
         connect(g, &QTableWidget::cellClicked, this, [this, g](int r, int c) { ClickCellaSintomi(g, r, c); });
+        g->installEventFilter(new SpazioComeClic(this, g));
+    }
     connect(ui.ASG_SostanzeTestDroghe, &QTableWidget::cellClicked, this, &TF_Visita::ClickCellaTestDroghe);
     // The side cells without a side, in the grid's fixed colour.
     for (int r = 5; r <= 8; ++r)
