@@ -5,6 +5,7 @@
 #include "core/filters/filtri_visita.h"
 #include "forms/visit/accertamentiintegrativi.h"
 #include "forms/visit/apertura.h"
+#include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/f_nuovavisita.h"
 #include "forms/visit/f_visita.h"
 #include "forms/visit/f_visita_costruzione.h"
@@ -91,6 +92,7 @@ void TF_Visita::CaricaGrigliaAccertamentiIntegrativi()
         for (int c = 0; c < celle.size(); ++c)
             g->setItem(r, c, new QTableWidgetItem(celle.at(c)));
     }
+    ColoraGrigliaVisita(g);
 }
 
 std::unique_ptr<records::TR_Visita> TF_Visita::caricaVisitaAccertamento(int codice)

@@ -9,6 +9,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "forms/visit/agenticancerogenivisita.h"
+#include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/registro.h"
 #include "forms/visit/strumentivisita.h"
 #include "records/company/cancerogeni.h"
@@ -433,6 +434,7 @@ void TF_Visita::AggiornaGrigliaCancerogeni()
     }
     if (lista.Conta() > 1)
         g->sortItems(0, Qt::AscendingOrder);
+    ColoraGrigliaVisita(g);
 }
 
 void TF_Visita::ColoraStatoVisita()

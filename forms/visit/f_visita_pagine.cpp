@@ -1,5 +1,7 @@
 #include "forms/visit/f_visita.h"
 
+#include "forms/visit/aspettogriglievisita.h"
+
 #include "core/base/conversioni.h"
 #include "core/base/date.h"
 #include "core/base/imc.h"
@@ -23,6 +25,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,22 +47,37 @@ void SvuotaGriglia(QTableWidget *griglia, int righe)
     griglia->setRowCount(std::max(1, righe));
 }
 
-// A cell of a sub-record grid, painted as its row asks (column colonnaGrassetto in bold;
-// -1 for none).
-QTableWidgetItem *Cella(QTableWidget *griglia, int riga, int colonna, const QString &testo, int colonnaGrassetto)
+// A cell of a sub-record grid; the grid is painted once it is filled.
+QTableWidgetItem *Cella(QTableWidget *griglia, int riga, int colonna, const QString &testo)
 {
     auto *item = new QTableWidgetItem(testo);
-    // The helper counts rows below two header rows; these grids have one.
-    const services::ColoreRiga colore = services::ColoraRigheGriglia(riga - 1, colonna, colonnaGrassetto);
-    item->setBackground(QColor::fromRgb(colore.rgb));
-    if (colore.grassetto) {
-        QFont f = item->font();
-        f.setBold(true);
-        item->setFont(f);
-    }
     griglia->setItem(riga, colonna, item);
     return item;
 }
+
+// The space bar on a symptom grid marks or clears its current cell as a click does.
+class SpazioComeClic final : public QObject
+{
+public:
+    SpazioComeClic(TF_Visita *finestra, QTableWidget *griglia)
+        : QObject(griglia)
+        , m_finestra(finestra)
+        , m_griglia(griglia)
+    { }
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(evento)->key() != Qt::Key_Space
+            || static_cast<QKeyEvent *>(evento)->modifiers() != Qt::NoModifier)
+            return QObject::eventFilter(oggetto, evento);
+        if (m_griglia->currentRow() >= 0 && m_griglia->currentColumn() >= 0)
+            m_finestra->ClickCellaSintomi(m_griglia, m_griglia->currentRow(), m_griglia->currentColumn());
+        return true;
+    }
+
+private:
+    TF_Visita *m_finestra;
+    QTableWidget *m_griglia;
+};
 
 void ColoraMemo(QPlainTextEdit *memo, const QColor &colore)
 {
@@ -113,10 +131,11 @@ void TF_Visita::AggiornaGrigliaAllergie()
     for (int i = 0; i < allergie.Conta(); ++i) {
         records::TR_Vis_Allergia *a = allergie.Elemento(i);
         core::TR_Allergia *voce = a->GetAllergia();
-        QTableWidgetItem *c = Cella(g, i, 0, voce ? voce->GetDESCRIZ() : QString(), 0);
+        QTableWidgetItem *c = Cella(g, i, 0, voce ? voce->GetDESCRIZ() : QString());
         c->setData(services::RuoloCodice, qint64(a->GetCOD_ALL()));
-        Cella(g, i, 1, a->GetNOT_ALL(), 0);
+        Cella(g, i, 1, a->GetNOT_ALL());
     }
+    ColoraGrigliaVisita(g);
     const bool conAllergie = allergie.Conta() > 0;
     for (QCheckBox *b : {ui.MLChB_Asmigene, ui.MLChB_Rinocongiuntiviti, ui.MLChB_Dermatologiche}) {
         b->setEnabled(conAllergie);
@@ -144,12 +163,12 @@ void TF_Visita::AggiornaGrigliaAnamnesiLavorativa()
         } else {
             testo = periodo.descrizione;
         }
-        QTableWidgetItem *c = Cella(g, i, 0, testo, -1);
+        QTableWidgetItem *c = Cella(g, i, 0, testo);
         c->setData(Qt::UserRole, QVariant::fromValue(periodo));
         if (!periodo.descrizione.isEmpty()) {
             // The description stands for the whole row.
             for (int k = 1; k < 6; ++k)
-                Cella(g, i, k, QString(), -1);
+                Cella(g, i, k, QString());
             if (testo == periodo.descrizione)
                 g->setSpan(i, 0, 1, 6);
             continue;
@@ -157,8 +176,9 @@ void TF_Visita::AggiornaGrigliaAnamnesiLavorativa()
         const QString colonne[] = {l->GetAZIENDA(), l->GetREPARTO(), l->GetMAN_DES(), l->GetRISCHI(),
                                    l->GetCONTRATTO()};
         for (int k = 0; k < 5; ++k)
-            Cella(g, i, k + 1, colonne[k], -1);
+            Cella(g, i, k + 1, colonne[k]);
     }
+    ColoraGrigliaVisita(g);
 }
 
 QStringList TF_Visita::ElencoPeriodiAnamnesiLavorativa() const
@@ -182,10 +202,11 @@ void TF_Visita::AggiornaGrigliaInfortuni()
             quando = r->GetDAT_INF().toString(u"dd/MM/yyyy"_qs);
         else if (!r->GetPER_INF().isEmpty() && r->GetANN_INF() != 0)
             quando = r->GetPER_INF() + u" - "_qs + QString::number(r->GetANN_INF());
-        Cella(g, i, 0, r->GetDES_INF(), 0);
-        Cella(g, i, 1, quando, 0);
-        Cella(g, i, 2, core::GetDescrizioneTipoInfortunio(r->GetTIP_INF()), 0);
+        Cella(g, i, 0, r->GetDES_INF());
+        Cella(g, i, 1, quando);
+        Cella(g, i, 2, core::GetDescrizioneTipoInfortunio(r->GetTIP_INF()));
     }
+    ColoraGrigliaVisita(g);
 }
 
 void TF_Visita::AggiornaGrigliaDiagnosiPrincipali(const QStringList &diagnosi)
@@ -193,7 +214,8 @@ void TF_Visita::AggiornaGrigliaDiagnosiPrincipali(const QStringList &diagnosi)
     QTableWidget *g = ui.ASG_DiagPri;
     SvuotaGriglia(g, int(diagnosi.size()));
     for (int i = 0; i < diagnosi.size(); ++i)
-        Cella(g, i, 0, diagnosi.at(i), 0);
+        Cella(g, i, 0, diagnosi.at(i));
+    ColoraGrigliaVisita(g);
 }
 
 // ---------------------------------------------------------------- computed labels
@@ -547,8 +569,10 @@ void TF_Visita::collegaComportamentiPagine()
                                  n->MLM_Endocrino, n->MLM_Visivo, n->MLM_Uditivo, n->MLM_CuteAnnessi,
                                  n->MLM_SistemaNervoso, n->MLM_Organi_Ipocondriaci, n->MLM_Altro})
         connect(memo, &core::TML_Memo::Uscita, this, &TF_Visita::ControllaEsameObiettivo);
-    for (QTableWidget *g : {ui.ASG_SintomiAstenopici, ui.ASG_SinMusSch})
+    for (QTableWidget *g : {ui.ASG_SintomiAstenopici, ui.ASG_SinMusSch}) {
         connect(g, &QTableWidget::cellClicked, this, [this, g](int r, int c) { ClickCellaSintomi(g, r, c); });
+        g->installEventFilter(new SpazioComeClic(this, g));
+    }
     connect(ui.ASG_SostanzeTestDroghe, &QTableWidget::cellClicked, this, &TF_Visita::ClickCellaTestDroghe);
     // The side cells without a side, in the grid's fixed colour.
     for (int r = 5; r <= 8; ++r)
@@ -564,6 +588,7 @@ void TF_Visita::collegaComportamentiPagine()
     collegaAudiometria();
     collegaEsameObiettivoNuovo();
     collegaDocumentiLaboratorio();
+    PreparaGrigliaVisita(ui.ASG_Esaus);
 
     // The paired boxes, by the page and the name they carry.
     for (QCheckBox *b : findChildren<QCheckBox *>()) {

@@ -8,6 +8,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "forms/registry/fr_documentidipendente.h"
 #include "forms/registry/fr_emailinviate.h"
+#include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/f_gestioneartisuperiori.h"
 #include "forms/visit/f_gestionerachide.h"
 #include "forms/visit/f_gestionevisiotest.h"
@@ -55,6 +56,7 @@ void TF_Visita::creaSchedeDocumenti()
         ui.TS_Documenti);
     m_schedaDocumenti->setObjectName(u"FR_DocumentiDipendente"_qs);
     m_schedaDocumenti->AttivaComandiVisita();
+    PreparaGrigliaVisita(m_schedaDocumenti->ASG_Dip_Documenti);
     ui.PSB_InvioSMS = m_schedaDocumenti->PSB_InvioSMS;
     auto *documenti = qobject_cast<QBoxLayout *>(ui.TS_Documenti->layout());
     documenti->insertWidget(0, m_schedaDocumenti, 1);

@@ -5,6 +5,7 @@
 #include "core/base/notificatore.h"
 #include "forms/registry/f_prgsrvsan.h"
 #include "forms/registry/f_visitarischi.h"
+#include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/dialoghisottorecord.h"
 #include "forms/visit/dialoghisottorecordmultipli.h"
 #include "forms/visit/dialoghisottorecordvoci.h"
@@ -132,18 +133,6 @@ QTableWidgetItem *CellaSottorecord(QTableWidget *g, int riga, int colonna, const
     auto *c = new QTableWidgetItem(testo);
     if (codice >= 0)
         c->setData(services::RuoloCodice, qint64(codice));
-    // Rows alternate white and light, the first column bold; the risk grid's two fitness
-    // marks stand out too.
-    const services::ColoreRiga colore = services::ColoraRigheGriglia(riga - 1, colonna, 0);
-    c->setBackground(QColor::fromRgb(colore.rgb));
-    const bool segno = g->objectName() == u"ASG_Rischi"_qs && (colonna == 6 || colonna == 7);
-    if (colore.grassetto || segno) {
-        QFont f = c->font();
-        f.setBold(true);
-        c->setFont(f);
-    }
-    if (segno)
-        c->setTextAlignment(Qt::AlignCenter);
     g->setItem(riga, colonna, c);
     return c;
 }
@@ -243,7 +232,8 @@ void TF_Visita::creaListeSottorecord()
         riga->addStretch();
         l->insertLayout(indice, riga);
         const Lista lista = v.lista;
-        connect(g, &QTableWidget::cellDoubleClicked, this, [this, lista] { ModificaSottorecordClick(lista); });
+        if (ModificaConDoppioClic(g))
+            connect(g, &QTableWidget::cellDoubleClicked, this, [this, lista] { ModificaSottorecordClick(lista); });
     }
 }
 
@@ -681,6 +671,7 @@ void TF_Visita::riempiGrigliaRischi()
     }
     if (lista.Conta() > 1)
         g->sortItems(0, Qt::AscendingOrder);
+    ColoraGrigliaVisita(g);
 }
 
 void TF_Visita::AggiornaGrigliaProtezioni()
@@ -694,6 +685,7 @@ void TF_Visita::AggiornaGrigliaProtezioni()
     }
     if (lista.Conta() > 1)
         g->sortItems(0, Qt::AscendingOrder);
+    ColoraGrigliaVisita(g);
 }
 
 void TF_Visita::AggiornaGrigliaSostanzeStupefacenti()
@@ -709,6 +701,7 @@ void TF_Visita::AggiornaGrigliaSostanzeStupefacenti()
     }
     if (lista.Conta() > 1)
         g->sortItems(0, Qt::AscendingOrder);
+    ColoraGrigliaVisita(g);
 }
 
 void TF_Visita::AggiornaGrigliaVaccinazioni()
@@ -724,6 +717,7 @@ void TF_Visita::AggiornaGrigliaVaccinazioni()
         CellaSottorecord(g, i, 3, r->GetNOT_VAC());
         CellaSottorecord(g, i, 4, SiNo(r->GetFATTUR()));
     }
+    ColoraGrigliaVisita(g);
 }
 
 void TF_Visita::AggiornaGrigliaMalattieProfessionali()
@@ -739,6 +733,7 @@ void TF_Visita::AggiornaGrigliaMalattieProfessionali()
         CellaSottorecord(g, i, 3, r->GetRIC_INA() == 1 ? u"Sì"_qs : r->GetRIC_INA() == 2 ? u"No"_qs : QString());
         CellaSottorecord(g, i, 4, QString::number(r->GetPUN_INV()));
     }
+    ColoraGrigliaVisita(g);
 }
 
 void TF_Visita::AggiornaGrigliaProgrammaSorveglianza()
@@ -753,6 +748,7 @@ void TF_Visita::AggiornaGrigliaProgrammaSorveglianza()
     }
     if (lista.Conta() > 1)
         g->sortItems(0, Qt::AscendingOrder);
+    ColoraGrigliaVisita(g);
 }
 
 } // namespace vorkan::forms

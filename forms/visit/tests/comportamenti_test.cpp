@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 using namespace vorkan;
@@ -484,6 +485,38 @@ TEST_F(ComportamentiVisita, SymptomGridsKeepOneFrequencyPerRow)
     f->ClickCellaSintomi(m, 8, 5);
     EXPECT_EQ(testo(m, 8, 3), QString());
     EXPECT_EQ(m->item(6, 1)->flags(), Qt::NoItemFlags);
+}
+
+TEST_F(ComportamentiVisita, TheSpaceBarMarksTheSymptomGridsCurrentCellAsAClick)
+{
+    auto v = Visita(NuovaVisita(103));
+    auto f = Apri(*v);
+    const auto testo = [](QTableWidget *g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); };
+    QTableWidget *a = f->ui.ASG_SintomiAstenopici;
+    QTableWidget *m = f->ui.ASG_SinMusSch;
+    struct Caso {
+        QTableWidget *griglia;
+        int riga, colonna;
+        QString atteso;
+        int altra = -1; // a frequency cell of the row cleared by it
+    };
+    const Caso casi[] = {
+        {a, 1, 2, u"X"_qs}, {a, 1, 4, u"X"_qs, 2}, {a, 1, 4, QString()}, {a, 0, 2, u"< 1 volta/set"_qs},
+        {m, 2, 1, u"X"_qs}, {m, 8, 4, u"X"_qs},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(testing::Message() << c.griglia->objectName().toStdString() << " " << c.riga << "," << c.colonna);
+        c.griglia->setCurrentCell(c.riga, c.colonna);
+        QTest::keyClick(c.griglia, Qt::Key_Space);
+        EXPECT_EQ(testo(c.griglia, c.riga, c.colonna), c.atteso);
+        if (c.altra >= 0) {
+            EXPECT_EQ(testo(c.griglia, c.riga, c.altra), QString());
+        }
+    }
+    // Only the bare space bar.
+    a->setCurrentCell(2, 3);
+    QTest::keyClick(a, Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_EQ(testo(a, 2, 3), QString());
 }
 
 TEST_F(ComportamentiVisita, DefaultButtons)

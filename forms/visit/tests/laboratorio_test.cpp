@@ -148,6 +148,13 @@ TEST_F(DocumentiLaboratorio, AWord97TemplateIsConvertedByTheOfficeSuiteAndTheRep
     EXPECT_EQ(file, CartellaReferti(codice) + u"2024_03_15 REFERTO.DOCX"_qs);
     EXPECT_EQ(test::TestiParagrafi(file), (QStringList{u"Visita "_qs + QString::number(codice), u"95"_qs}));
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
+    // The office suite takes the report as it is filed.
+    const QString pdf = dir.filePath(u"referto.pdf"_qs);
+    const core::Esito convertito = core::GetUfficioDocumenti().ConvertiInPdf(file, pdf);
+    ASSERT_TRUE(convertito.ok) << convertito.messaggio.toStdString() << " " << convertito.dettagli.toStdString();
+    QFile letto(pdf);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(letto.read(5) == "%PDF-");
 }
 
 TEST_F(DocumentiLaboratorio, AReportNotFiledIsATimeStampedCopyWithoutTheResults)

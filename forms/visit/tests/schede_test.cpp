@@ -7,11 +7,13 @@
 #include "forms/registry/operazionidocumenti.h"
 #include "forms/registry/portaleprenotazioni.h"
 #include "forms/registry/tests/selezionedocumenti.h"
+#include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "services/modellogriglia.h"
 #include "tests/support/identitaditest.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/personalizzazionidiprova.h"
+#include "tests/support/registratoreaperture.h"
 #include "tests/support/serverhttpsditest.h"
 #include "tests/support/strumentipdf.h"
 
@@ -113,6 +115,30 @@ TEST_F(SchedeVisita, TheSmsWantsTheTelephoneFirst)
     messaggi.Pulisci();
     f->ui.PSB_InvioSMS->click();
     EXPECT_EQ(messaggi.Testi(), QStringList{u"E' necessario impostare il numero di telefono del dipendente."_qs});
+}
+
+TEST_F(SchedeVisita, ADoubleClickOpensTheDocumentWhoseSizeStandsRightAligned)
+{
+    NuovoFile(u"Idoneita.pdf"_qs);
+    test::RegistratoreAperture aperture;
+    auto v = Visita(NuovaVisita(kVisitaMedica));
+    auto f = Apri(*v);
+    f->ui.PageControl1->setCurrentWidget(f->ui.TS_Documenti);
+    core::TGrigliaDocumenti *g = f->SchedaDocumenti()->ASG_Dip_Documenti;
+    g->selectRow(0);
+    emit g->cellDoubleClicked(0, 0);
+    ASSERT_EQ(aperture.Percorsi().size(), 1);
+    EXPECT_EQ(QFileInfo(aperture.Percorsi().front()).canonicalFilePath(),
+              QFileInfo(cartella + u"Idoneita.pdf"_qs).canonicalFilePath());
+    // A size under a megabyte too.
+    ASSERT_TRUE(g->item(0, 4));
+    EXPECT_FALSE(g->item(0, 4)->font().bold());
+    const auto *destra = dynamic_cast<const DelegatoAllineatoADestra *>(g->itemDelegateForColumn(4));
+    ASSERT_TRUE(destra);
+    QStyleOptionViewItem opzione;
+    destra->initStyleOption(&opzione, g->model()->index(0, 4));
+    EXPECT_EQ(opzione.displayAlignment, Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(opzione.text, g->item(0, 4)->text());
 }
 
 // Records the commands the visit's tab hands on; the health-record window files a document.

@@ -2,6 +2,7 @@
 #include "forms/visit/dialoghisottorecordmultipli.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "forms/visit/tests/vocisottorecord.h"
+#include "records/employee_visit/vis_allergie.h"
 #include "records/employee_visit/vis_infortuni.h"
 #include "records/employee_visit/vis_sottorecord.h"
 
@@ -11,6 +12,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -272,6 +275,91 @@ TEST_F(SottorecordVisita, TheGridsAlternateTheirRowsWithTheFirstColumnBoldAndThe
         EXPECT_EQ(cella->background().color(), c.sfondo);
         EXPECT_EQ(cella->font().bold(), c.grassetto);
         EXPECT_EQ(cella->textAlignment() == Qt::AlignCenter, c.centrato);
+    }
+}
+
+TEST_F(SottorecordVisita, AfterSortingTheCarcinogenAndProtectionRowsAlternateByTheirPlace)
+{
+    t.Esegui(test::kVociSottorecord);
+    auto f = ApriMedica();
+    for (int sostanza : {2, 1}) {
+        auto c = std::make_unique<records::TR_Vis_Cancerogeni>(core::tstrInsert, db());
+        c->SetCOD_SOS(sostanza);
+        f->Liste().Cancerogeni().Aggiungi(std::move(c));
+    }
+    f->Liste().Protezioni().Svuota();
+    for (int protezione : {2, 1}) {
+        auto p = std::make_unique<records::TR_Vis_Protezione>(core::tstrInsert, db());
+        p->SetCOD_PRO(protezione);
+        f->Liste().Protezioni().Aggiungi(std::move(p));
+    }
+    f->AggiornaGrigliaCancerogeni();
+    f->AggiornaGrigliaProtezioni();
+    struct Caso {
+        Lista lista;
+        int riga, colonna;
+        QString testo;
+        QColor sfondo;
+        bool grassetto;
+    };
+    const QColor chiaro = QColor::fromRgb(0xF1F5FA);
+    for (const Caso &c : {Caso{Lista::Cancerogeni, 0, 0, u"BENZENE"_qs, Qt::white, true},
+                          Caso{Lista::Cancerogeni, 0, 1, u"71-43-2"_qs, Qt::white, false},
+                          Caso{Lista::Cancerogeni, 1, 0, u"FORMALDEIDE"_qs, chiaro, true},
+                          Caso{Lista::Cancerogeni, 1, 6, QString(), chiaro, false},
+                          Caso{Lista::Protezioni, 0, 0, u"Guanti"_qs, Qt::white, true},
+                          Caso{Lista::Protezioni, 1, 0, u"Otoprotettori"_qs, chiaro, true}}) {
+        SCOPED_TRACE(testing::Message() << int(c.lista) << " " << c.riga << "," << c.colonna);
+        const QTableWidgetItem *cella = f->GrigliaSottorecord(c.lista)->item(c.riga, c.colonna);
+        ASSERT_TRUE(cella);
+        EXPECT_EQ(cella->text(), c.testo);
+        EXPECT_EQ(cella->background().color(), c.sfondo);
+        EXPECT_EQ(cella->font().bold(), c.grassetto);
+    }
+}
+
+TEST_F(SottorecordVisita, ADoubleClickOpensTheRowsEditorOnlyInTheGridsThatHaveOne)
+{
+    auto f = ApriMedica();
+    struct Caso {
+        Lista lista;
+        bool dialogo;      // the row's record is shown in its dialog
+        QString messaggio; // else what the change command tells, empty for nothing at all
+    };
+    const Caso casi[] = {
+        {Lista::Rischi, true, {}},
+        {Lista::Protezioni, true, {}},
+        {Lista::Cancerogeni, false, u"Nessuna sostanza selezionata."_qs},
+        {Lista::Allergie, false, u"Nessuna allergia selezionata."_qs},
+        {Lista::LavoriPrecedenti, false, u"Nessun lavoro precedente selezionato."_qs},
+        {Lista::PrgSrvSan, false, u"Nessun esame selezionato."_qs},
+        {Lista::SostanzeStupefacenti, false, {}},
+        {Lista::Vaccinazioni, false, {}},
+        {Lista::MalattieProfessionali, false, {}},
+        {Lista::Infortuni, false, {}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(int(c.lista));
+        f->dialoghiAperti.clear();
+        messaggi.Pulisci();
+        QTableWidget *g = f->GrigliaSottorecord(c.lista);
+        g->setCurrentCell(0, 0);
+        emit g->cellDoubleClicked(0, 0);
+        EXPECT_EQ(f->dialoghiAperti, c.dialogo ? QList<Lista>{c.lista} : QList<Lista>{});
+        EXPECT_EQ(messaggi.Testi(), c.messaggio.isEmpty() ? QStringList{} : QStringList{c.messaggio});
+    }
+}
+
+TEST_F(SottorecordVisita, TheBloodAndUrineGridOfTheWindowEditsOnlyResultAndNotes)
+{
+    auto f = ApriMedica();
+    QTableWidget *g = f->ui.ASG_Esaus;
+    for (int colonna = 0; colonna < g->columnCount(); ++colonna) {
+        SCOPED_TRACE(colonna);
+        const QModelIndex indice = g->model()->index(0, colonna);
+        std::unique_ptr<QWidget> editor(
+            g->itemDelegateForIndex(indice)->createEditor(g->viewport(), QStyleOptionViewItem(), indice));
+        EXPECT_EQ(editor != nullptr, colonna == 2 || colonna == 3);
     }
 }
 
