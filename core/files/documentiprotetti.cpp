@@ -45,12 +45,19 @@ constexpr std::array<Coppia, 15> kEstensioni{{
 const QString kChiavePassword = u"PasswordDocumentiProtetti"_qs;
 RichiestaPasswordDocumenti *g_richiesta = nullptr;
 
-// The extensions are upper-case ASCII: compared without copying the name, as the document
-// lists ask this of every file they show.
+// The extensions are upper-case ASCII starting with '.', which no other character matches in
+// any case: only the name's dots are tried, without copying it, as the document lists ask
+// this of every file they show.
 bool ContieneUna(const QString &file, std::initializer_list<const char16_t *> estensioni)
 {
-    return std::any_of(estensioni.begin(), estensioni.end(),
-                       [&](const char16_t *e) { return file.contains(QStringView(e), Qt::CaseInsensitive); });
+    const QStringView nome(file);
+    for (qsizetype punto = nome.indexOf(u'.'); punto >= 0; punto = nome.indexOf(u'.', punto + 1)) {
+        const QStringView coda = nome.sliced(punto);
+        if (std::any_of(estensioni.begin(), estensioni.end(),
+                        [&](const char16_t *e) { return coda.startsWith(QStringView(e), Qt::CaseInsensitive); }))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -202,8 +209,8 @@ bool IsFileVisualizzabile(const QString &file)
 
 bool IsEstensioneDocumentoAmmessa(const QString &file)
 {
-    static const QStringList ammesse{u"PDF"_qs, u"DOC"_qs, u"DOCX"_qs, u"XLS"_qs, u"XLSX"_qs, u"RTF"_qs, u"JPG"_qs,
-                                     u"JPEG"_qs, u"BMP"_qs, u"GIF"_qs, u"TIF"_qs, u"TIFF"_qs, u"PNG"_qs};
+    static const QStringList ammesse{u"PDF"_qs,  u"DOC"_qs, u"DOCX"_qs, u"XLS"_qs, u"XLSX"_qs, u"RTF"_qs, u"JPG"_qs,
+                                     u"JPEG"_qs, u"BMP"_qs, u"GIF"_qs,  u"TIF"_qs, u"TIFF"_qs, u"PNG"_qs};
     const qsizetype punto = file.lastIndexOf(u'.');
     if (punto < 0 || file.indexOf(u'/', punto) >= 0)
         return false;

@@ -75,11 +75,13 @@ TF_GestioneSelezioneDocumenti::TF_GestioneSelezioneDocumenti(const RichiestaSele
     resize(720, 640);
     const bool conChiavi = richiesta.codiceAzienda != 0 || richiesta.codiceDipendente != 0;
 
+    // The model before its view, so that it also goes first: the view then drops its
+    // thousands of expanded rows without removing each from the model's records.
+    m_albero = new ModelloAlberoDocumenti(this);
     TreeView1 = core::CreaControllo<QTreeView>(this, u"TreeView1"_qs);
     TreeView1->setHeaderHidden(true);
     // Every row has the one height of its text: the view lays out thousands without asking each.
     TreeView1->setUniformRowHeights(true);
-    m_albero = new ModelloAlberoDocumenti(this);
     TreeView1->setModel(m_albero);
     TreeView1->installEventFilter(this);
     L_SelezionaDocumenti = core::CreaEtichetta(this, u"L_SelezionaDocumenti"_qs, u"Seleziona documenti contenenti"_qs);
