@@ -209,8 +209,8 @@ bool IsFileVisualizzabile(const QString &file)
 
 bool IsEstensioneDocumentoAmmessa(const QString &file)
 {
-    static const QStringList ammesse{u"PDF"_qs,  u"DOC"_qs, u"DOCX"_qs, u"XLS"_qs, u"XLSX"_qs, u"RTF"_qs, u"JPG"_qs,
-                                     u"JPEG"_qs, u"BMP"_qs, u"GIF"_qs,  u"TIF"_qs, u"TIFF"_qs, u"PNG"_qs};
+    static const QStringList ammesse{u"PDF"_qs, u"DOC"_qs, u"DOCX"_qs, u"XLS"_qs, u"XLSX"_qs, u"RTF"_qs, u"JPG"_qs,
+                                     u"JPEG"_qs, u"BMP"_qs, u"GIF"_qs, u"TIF"_qs, u"TIFF"_qs, u"PNG"_qs};
     const qsizetype punto = file.lastIndexOf(u'.');
     if (punto < 0 || file.indexOf(u'/', punto) >= 0)
         return false;

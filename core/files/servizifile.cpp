@@ -1,10 +1,10 @@
 #include "core/files/servizifile.h"
 
 #include "core/base/notificatore.h"
-#include "core/base/personalizzazionistudio.h"
 #include "core/files/cartelle.h"
 #include "core/files/impostazioni.h"
 #include "core/files/lanciatore.h"
+#include "core/base/personalizzazionistudio.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -296,7 +296,10 @@ int limiteAttesaFileLibero = 10000;
 
 int LimiteAttesaFileLibero() { return limiteAttesaFileLibero; }
 
-int CambiaLimiteAttesaFileLibero(int limiteMs) { return std::exchange(limiteAttesaFileLibero, limiteMs); }
+int CambiaLimiteAttesaFileLibero(int limiteMs)
+{
+    return std::exchange(limiteAttesaFileLibero, limiteMs);
+}
 
 bool AttendiFileLibero(const QString &file, int limiteMs, bool sempre)
 {

@@ -81,8 +81,8 @@ protected:
 TEST(EstensioniProtette, MapAndKindTests)
 {
     const std::pair<const char16_t *, const char16_t *> mappa[] = {
-        {u"RTF", u"RTFZS"},   {u"DOC", u"DOCZS"}, {u"PDF", u"PDFZS"}, {u"XLS", u"XLSZS"},   {u"JPG", u"JPGZS"},
-        {u"JPEG", u"JPEGZS"}, {u"BMP", u"BMPZS"}, {u"GIF", u"GIFZS"}, {u"TIF", u"TIFZS"},   {u"PNG", u"PNGZS"},
+        {u"RTF", u"RTFZS"},   {u"DOC", u"DOCZS"}, {u"PDF", u"PDFZS"}, {u"XLS", u"XLSZS"}, {u"JPG", u"JPGZS"},
+        {u"JPEG", u"JPEGZS"}, {u"BMP", u"BMPZS"}, {u"GIF", u"GIFZS"}, {u"TIF", u"TIFZS"}, {u"PNG", u"PNGZS"},
         {u"TXT", u"TXTZS"},   {u"FDB", u"FDBZS"}, {u"ODT", u"ODTZS"}, {u"DOCX", u"DOCXZS"}, {u"XLSX", u"XLSXZS"},
     };
     for (const auto &[piana, protetta] : mappa) {
@@ -129,26 +129,14 @@ TEST(EstensioniProtette, MapAndKindTests)
 TEST(EstensioniProtette, StrictTestOfArchivedDocuments)
 {
     const std::pair<const char16_t *, bool> casi[] = {
-        {u"Esito.pdf", true},
-        {u"a.DOCX", true},
-        {u"a.xlsx", true},
-        {u"a.tiff", true},
-        {u"a.PDFZS", true},
-        {u"a.docxzs", true},
-        {u"a.JPEG", true},
-        {u"relazione.final.PDF", true},
+        {u"Esito.pdf", true},     {u"a.DOCX", true},       {u"a.xlsx", true},   {u"a.tiff", true},
+        {u"a.PDFZS", true},       {u"a.docxzs", true},     {u"a.JPEG", true},   {u"relazione.final.PDF", true},
         // The containment test of the kinds passes these; the strict one does not.
-        {u"a.docm", false},
-        {u"a.xlsm", false},
-        {u"x.pdf.exe", false},
-        {u"a.txt", false},
-        {u"senza", false},
-        {u"cartella.pdf/a", false},
-        {u"a.ZS", false},
+        {u"a.docm", false},       {u"a.xlsm", false},      {u"x.pdf.exe", false}, {u"a.txt", false},
+        {u"senza", false},        {u"cartella.pdf/a", false}, {u"a.ZS", false},
     };
     for (const auto &[nome, atteso] : casi)
-        EXPECT_EQ(IsEstensioneDocumentoAmmessa(QString::fromUtf16(nome)), atteso)
-            << QString::fromUtf16(nome).toStdString();
+        EXPECT_EQ(IsEstensioneDocumentoAmmessa(QString::fromUtf16(nome)), atteso) << QString::fromUtf16(nome).toStdString();
 }
 
 TEST_F(DocumentiProtettiTest, ProtectMakesOneAesEntryThat7zAcceptsOnlyWithThePassword)
