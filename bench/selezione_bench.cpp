@@ -20,8 +20,7 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
+#include <QTreeView>
 
 #include <benchmark/benchmark.h>
 
@@ -60,15 +59,21 @@ qsizetype ElencoGrezzo(const QString &cartella)
     return n;
 }
 
+// The nodes under padre, as a view reaches them.
+qsizetype Nodi(const QAbstractItemModel &modello, const QModelIndex &padre = {})
+{
+    qsizetype n = 0;
+    for (int r = 0; r < modello.rowCount(padre); ++r)
+        n += 1 + Nodi(modello, modello.index(r, 0, padre));
+    return n;
+}
+
 qsizetype Ricerca()
 {
     documents::TF_GestioneSelezioneDocumenti f(documents::RichiestaSelezioneDocumenti{});
     f.E_SelezionaDocumenti->setText(u"IDONEITA"_qs);
     f.PSB_SelezionaDocumenti->click();
-    qsizetype n = 0;
-    for (QTreeWidgetItemIterator it(f.TreeView1); *it; ++it)
-        ++n;
-    return n;
+    return Nodi(*f.TreeView1->model());
 }
 
 } // namespace

@@ -45,12 +45,19 @@ constexpr std::array<Coppia, 15> kEstensioni{{
 const QString kChiavePassword = u"PasswordDocumentiProtetti"_qs;
 RichiestaPasswordDocumenti *g_richiesta = nullptr;
 
-// The extensions are upper-case ASCII: compared without copying the name, as the document
-// lists ask this of every file they show.
+// The extensions are upper-case ASCII starting with '.', which no other character matches in
+// any case: only the name's dots are tried, without copying it, as the document lists ask
+// this of every file they show.
 bool ContieneUna(const QString &file, std::initializer_list<const char16_t *> estensioni)
 {
-    return std::any_of(estensioni.begin(), estensioni.end(),
-                       [&](const char16_t *e) { return file.contains(QStringView(e), Qt::CaseInsensitive); });
+    const QStringView nome(file);
+    for (qsizetype punto = nome.indexOf(u'.'); punto >= 0; punto = nome.indexOf(u'.', punto + 1)) {
+        const QStringView coda = nome.sliced(punto);
+        if (std::any_of(estensioni.begin(), estensioni.end(),
+                        [&](const char16_t *e) { return coda.startsWith(QStringView(e), Qt::CaseInsensitive); }))
+            return true;
+    }
+    return false;
 }
 
 } // namespace

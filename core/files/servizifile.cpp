@@ -16,9 +16,12 @@
 #include <QThread>
 
 #include <algorithm>
-#include <filesystem>
+#include <memory>
 #include <utility>
 #include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace vorkan::core {
 
@@ -166,22 +169,35 @@ QString TrovaFile(const QString &cartella, const QString &nome)
 
 namespace {
 
+// Whether a listed entry is a folder: told by the listing itself, asked of the file system
+// only for links (followed) and for file systems that do not tell.
+bool IsVoceCartella(const QByteArray &cartella, const dirent &voce)
+{
+    if (voce.d_type == DT_DIR)
+        return true;
+    if (voce.d_type != DT_LNK && voce.d_type != DT_UNKNOWN)
+        return false;
+    struct stat info { };
+    const QByteArray percorso = cartella + (cartella.endsWith('/') ? "" : "/") + voce.d_name;
+    return ::stat(percorso.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 // Every entry of a folder whose name is not hidden (no leading '.'), in name order; none when
-// the folder cannot be read. Names only: the archive's filters need no file details, and a
-// listing that builds none, sorted once, costs a fraction of QDir's on folders of thousands.
+// the folder cannot be read. Names only, read straight from the directory: the archive's
+// filters need no file details, and a listing that builds neither details nor path objects,
+// sorted once, costs a fraction of QDir's on folders of thousands.
 // With soloCartelle, only folders (links to folders included).
 std::vector<QString> NomiVociCartella(const QString &cartella, bool soloCartelle = false)
 {
     std::vector<QString> nomi;
-    std::error_code errore;
-    for (std::filesystem::directory_iterator it(QFile::encodeName(cartella).toStdString(), errore), fine;
-         !errore && it != fine; it.increment(errore)) {
-        std::error_code tipo;
-        if (soloCartelle && !it->is_directory(tipo))
+    const QByteArray nativa = QFile::encodeName(cartella);
+    const std::unique_ptr<DIR, int (*)(DIR *)> d(::opendir(nativa.constData()), &::closedir);
+    if (!d)
+        return nomi;
+    while (const dirent *voce = ::readdir(d.get())) {
+        if (voce->d_name[0] == '.' || (soloCartelle && !IsVoceCartella(nativa, *voce)))
             continue;
-        QString nome = QFile::decodeName(it->path().filename().native().c_str());
-        if (!nome.startsWith(u'.'))
-            nomi.push_back(std::move(nome));
+        nomi.push_back(QFile::decodeName(voce->d_name));
     }
     std::sort(nomi.begin(), nomi.end());
     return nomi;

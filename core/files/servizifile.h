@@ -38,7 +38,7 @@ QString TrovaFile(const QString &cartella, const QString &nome);
 // and holds C and D; an expression without '/' is all required terms. Case-sensitive
 // containment; empty terms impose nothing.
 bool VerificaCriterioRicerca(const QString &criterio, const QString &testo);
-// Lists a folder's entries with the filters of the document archive (hidden entries,
+// Lists a folder's entries, in name order, with the filters of the document archive (hidden entries,
 // "Thumbs.db" and names holding "~$" left out): estensione must occur in the name's
 // extension (case-sensitive); names without a dot are kept only with sottocartelle and
 // then only when they hold no entry of esclusioni; with filtro1, a name must match one

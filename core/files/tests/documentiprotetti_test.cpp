@@ -108,6 +108,10 @@ TEST(EstensioniProtette, MapAndKindTests)
         {u"a.RTFZS", false, true, false, false, false, false, true},
         {u"a.txt", false, false, false, false, false, false, false},
         {u"a.DOCXZS", false, true, false, true, false, false, false},
+        // Contained anywhere, after any of several dots, in any case.
+        {u"v1.2 referto.PdF.bak", false, false, true, false, false, false, false},
+        {u"cartella.Doc/nota", false, false, false, true, false, false, false},
+        {u"a.pd.f", false, false, false, false, false, false, false},
     };
     for (const auto &c : casi) {
         const QString n = QString::fromUtf16(c.nome);

@@ -173,9 +173,13 @@ TEST(ServiziFile, ElencaCartellaListsOnlySubFolders)
     Tocca(c + u"nota.txt"_qs);
     Tocca(c + u"Thumbs.db"_qs);
     Tocca(c + u"LEGGIMI"_qs);
+    // A link counts by what it leads to; a broken one is no folder.
+    ASSERT_TRUE(QFile::link(c + u"ROSSI S.R.L"_qs, c + u"ROSSI collegata"_qs));
+    ASSERT_TRUE(QFile::link(c + u"nota.txt"_qs, c + u"nota collegata"_qs));
+    ASSERT_TRUE(QFile::link(c + u"assente"_qs, c + u"spezzata"_qs));
     QStringList elenco{u"vecchio"_qs};
     ElencaCartella(dir.path(), elenco);
-    EXPECT_EQ(elenco, QStringList{c + u"ROSSI S.R.L"_qs});
+    EXPECT_EQ(elenco, (QStringList{c + u"ROSSI S.R.L"_qs, c + u"ROSSI collegata"_qs}));
 }
 
 TEST(ServiziFile, CercaPrototipoMessagesAndCaseOfTheNameOnDisk)

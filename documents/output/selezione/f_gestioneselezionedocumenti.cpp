@@ -35,37 +35,26 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace vorkan::documents {
 
 namespace {
 
-using Stato = TF_GestioneSelezioneDocumenti::Stato;
+using Stato = StatiNodoDocumenti::Stato;
+using S = StatiNodoDocumenti;
 
-bool IsDocumento(int stato) { return stato >= Stato::WordScelto && stato <= Stato::Altro; }
-bool IsScelto(int stato)
-{
-    return stato == Stato::WordScelto || stato == Stato::PdfScelto || stato == Stato::AltroScelto;
-}
-// The state of the same kind, chosen or not.
-int StatoDi(int stato, bool scelto)
-{
-    const int base = stato - (IsScelto(stato) ? 0 : 1); // the chosen one of the kind
-    return scelto ? base : base + 1;
-}
 int StatoFile(const QString &file, bool scelto)
 {
     const int stato = core::IsFileDoc(file) ? Stato::WordScelto
         : core::IsFilePdf(file)             ? Stato::PdfScelto
                                             : Stato::AltroScelto;
-    return StatoDi(stato, scelto);
+    return S::StatoDi(stato, scelto);
 }
-// The last element of a listed path (the lists never end in '/').
-QString NomeInPercorso(const QString &percorso) { return percorso.mid(percorso.lastIndexOf(u'/') + 1); }
-int StatoNodo(const QTreeWidgetItem *nodo) { return nodo->data(0, TF_GestioneSelezioneDocumenti::RuoloStato).toInt(); }
+// Where the last element of a listed path starts (the lists never end in '/').
+qsizetype InizioNome(const QString &percorso) { return percorso.lastIndexOf(u'/') + 1; }
+QString NomeInPercorso(const QString &percorso) { return percorso.mid(InizioNome(percorso)); }
 
 QLineEdit *Campo(QWidget *parent, const QString &nome, int larghezza = 0)
 {
@@ -86,8 +75,14 @@ TF_GestioneSelezioneDocumenti::TF_GestioneSelezioneDocumenti(const RichiestaSele
     resize(720, 640);
     const bool conChiavi = richiesta.codiceAzienda != 0 || richiesta.codiceDipendente != 0;
 
-    TreeView1 = core::CreaControllo<QTreeWidget>(this, u"TreeView1"_qs);
+    // The model before its view, so that it also goes first: the view then drops its
+    // thousands of expanded rows without removing each from the model's records.
+    m_albero = new ModelloAlberoDocumenti(this);
+    TreeView1 = core::CreaControllo<QTreeView>(this, u"TreeView1"_qs);
     TreeView1->setHeaderHidden(true);
+    // Every row has the one height of its text: the view lays out thousands without asking each.
+    TreeView1->setUniformRowHeights(true);
+    TreeView1->setModel(m_albero);
     TreeView1->installEventFilter(this);
     L_SelezionaDocumenti = core::CreaEtichetta(this, u"L_SelezionaDocumenti"_qs, u"Seleziona documenti contenenti"_qs);
     E_SelezionaDocumenti = Campo(this, u"E_SelezionaDocumenti"_qs);
@@ -194,7 +189,7 @@ TF_GestioneSelezioneDocumenti::TF_GestioneSelezioneDocumenti(const RichiestaSele
     }
     ImpostaContatore(0);
 
-    connect(TreeView1, &QTreeWidget::itemChanged, this, &TF_GestioneSelezioneDocumenti::NodoCambiato);
+    connect(m_albero, &ModelloAlberoDocumenti::SpuntaChiesta, this, &TF_GestioneSelezioneDocumenti::Alterna);
     connect(PSB_SelezionaDocumenti, &QPushButton::clicked, this,
             &TF_GestioneSelezioneDocumenti::PSB_SelezionaDocumentiClick);
     connect(PSB_InviaEmail, &QPushButton::clicked, this, &TF_GestioneSelezioneDocumenti::PSB_InviaEmailClick);
@@ -204,8 +199,8 @@ TF_GestioneSelezioneDocumenti::TF_GestioneSelezioneDocumenti(const RichiestaSele
     connect(PSB_DeselezionaTutti, &QPushButton::clicked, this,
             &TF_GestioneSelezioneDocumenti::PSB_DeselezionaTuttiClick);
     connect(PSB_DipAttivi, &QPushButton::clicked, this, &TF_GestioneSelezioneDocumenti::PSB_DipAttiviClick);
-    connect(PSB_Espandi, &QPushButton::clicked, TreeView1, &QTreeWidget::expandAll);
-    connect(PSB_Comprimi, &QPushButton::clicked, TreeView1, &QTreeWidget::collapseAll);
+    connect(PSB_Espandi, &QPushButton::clicked, TreeView1, &QTreeView::expandAll);
+    connect(PSB_Comprimi, &QPushButton::clicked, TreeView1, &QTreeView::collapseAll);
     connect(I_Su, &QToolButton::clicked, this, &TF_GestioneSelezioneDocumenti::I_SuClick);
     connect(I_Giu, &QToolButton::clicked, this, &TF_GestioneSelezioneDocumenti::I_GiuClick);
     connect(SB_DiaPathInstall, &QToolButton::clicked, this, [this] {
@@ -240,8 +235,7 @@ void TF_GestioneSelezioneDocumenti::CaricaAlbero()
     const QString documenti = core::GetCartellaDocumenti();
     core::Avanzamento &avanzamento = core::GetAvanzamento();
     avanzamento.Apri(lista.Conta(), u"Ricerca documenti dei dipendenti"_qs);
-    const QSignalBlocker blocco(TreeView1);
-    QList<QTreeWidgetItem *> nodiDipendenti;
+    m_albero->Ricomincia();
     for (int i = 0; i < lista.Conta(); ++i) {
         records::TR_Dipendente *d = lista.Elemento(i);
         avanzamento.Aggiorna(1);
@@ -249,45 +243,22 @@ void TF_GestioneSelezioneDocumenti::CaricaAlbero()
         if (senzaLicenziati && !inServizio)
             continue;
         const QString cartella = core::GetPercorsoDocumentiDipendente(nomeAzienda, d->GetNOM_DIP(), d->GetDAT_NAS());
+        // The listing comes in name order.
         QStringList file;
         core::ElencaFileCartella(cartella, file, {}, true, true, false);
-        file.sort();
         file.removeIf([](const QString &f) { return !core::IsFileDoc(f) && !core::IsFilePdf(f); });
         if (perData)
             services::OrdinaDocumentiPdf(file);
         if (file.isEmpty())
             continue;
-        auto *nodo = new QTreeWidgetItem(QStringList{d->GetNOM_DIP()});
-        nodiDipendenti << nodo;
-        nodo->setData(0, RuoloStato, int(Stato::Dipendente));
-        nodo->setData(0, RuoloInServizio, inServizio ? 1 : 2);
+        const int nodo = m_albero->Aggiungi(-1, d->GetNOM_DIP(), Stato::Dipendente, inServizio ? 1 : 2);
         for (const QString &f : file) {
-            const QString base = f.startsWith(m_baseDocumenti) ? m_baseDocumenti : documenti;
-            NodoDocumento(nodo, f, f.mid(base.size()), false);
+            const QString &base = f.startsWith(m_baseDocumenti) ? m_baseDocumenti : documenti;
+            m_albero->AggiungiDocumento(nodo, f, base.size(), StatoFile(f, false));
         }
     }
+    m_albero->Completa();
     avanzamento.Chiudi();
-    // As in the search: the tree takes its nodes in one insertion.
-    TreeView1->addTopLevelItems(nodiDipendenti);
-}
-
-QTreeWidgetItem *TF_GestioneSelezioneDocumenti::NodoDocumento(QTreeWidgetItem *padre, const QString &percorso,
-                                                              const QString &testo, bool scelto)
-{
-    auto *nodo = new QTreeWidgetItem(padre, {testo});
-    nodo->setData(0, RuoloPercorso, percorso);
-    nodo->setFlags(nodo->flags() | Qt::ItemIsUserCheckable);
-    ImpostaStato(nodo, StatoFile(percorso, scelto));
-    return nodo;
-}
-
-void TF_GestioneSelezioneDocumenti::ImpostaStato(QTreeWidgetItem *nodo, int stato)
-{
-    const bool prima = m_aggiornando;
-    m_aggiornando = true;
-    nodo->setData(0, RuoloStato, stato);
-    nodo->setCheckState(0, IsScelto(stato) ? Qt::Checked : Qt::Unchecked);
-    m_aggiornando = prima;
 }
 
 bool TF_GestioneSelezioneDocumenti::Ammesso(int stato) const
@@ -303,15 +274,6 @@ bool TF_GestioneSelezioneDocumenti::Ammesso(int stato) const
     }
 }
 
-QList<QTreeWidgetItem *> TF_GestioneSelezioneDocumenti::Documenti() const
-{
-    QList<QTreeWidgetItem *> elenco;
-    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
-        if (IsDocumento(StatoNodo(*it)))
-            elenco.append(*it);
-    return elenco;
-}
-
 void TF_GestioneSelezioneDocumenti::ImpostaContatore(int n)
 {
     m_selezionati = n;
@@ -322,30 +284,21 @@ void TF_GestioneSelezioneDocumenti::ImpostaContatore(int n)
 void TF_GestioneSelezioneDocumenti::AggiornaContatore()
 {
     int n = 0;
-    for (QTreeWidgetItem *d : Documenti())
-        n += IsScelto(StatoNodo(d)) ? 1 : 0;
+    for (int d : m_albero->Documenti())
+        n += IsScelto(m_albero->Stato(d)) ? 1 : 0;
     ImpostaContatore(n);
 }
 
-void TF_GestioneSelezioneDocumenti::Alterna(QTreeWidgetItem *nodo)
+void TF_GestioneSelezioneDocumenti::Alterna(int nodo)
 {
-    const int stato = StatoNodo(nodo);
+    const int stato = m_albero->Stato(nodo);
     if (!IsDocumento(stato) || !Ammesso(stato)) {
-        ImpostaStato(nodo, stato); // the check mark back to what the state says
+        m_albero->ImpostaStato(nodo, stato); // the check mark back to what the state says
         return;
     }
     const bool scelto = !IsScelto(stato);
-    ImpostaStato(nodo, StatoDi(stato, scelto));
+    m_albero->ImpostaStato(nodo, StatoDi(stato, scelto));
     ImpostaContatore(m_selezionati + (scelto ? 1 : -1));
-}
-
-void TF_GestioneSelezioneDocumenti::NodoCambiato(QTreeWidgetItem *nodo, int)
-{
-    if (m_aggiornando)
-        return;
-    // A click on the check mark: the state decides, not the mark Qt has just flipped.
-    if (IsDocumento(StatoNodo(nodo)) && (nodo->checkState(0) == Qt::Checked) != IsScelto(StatoNodo(nodo)))
-        Alterna(nodo);
 }
 
 bool TF_GestioneSelezioneDocumenti::eventFilter(QObject *oggetto, QEvent *evento)
@@ -353,8 +306,8 @@ bool TF_GestioneSelezioneDocumenti::eventFilter(QObject *oggetto, QEvent *evento
     if (oggetto == TreeView1 && evento->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
         // Space toggles Word and PDF documents only.
-        if (QTreeWidgetItem *nodo = TreeView1->currentItem()) {
-            const int tipo = StatoDi(StatoNodo(nodo), true);
+        if (const int nodo = ModelloAlberoDocumenti::Nodo(TreeView1->currentIndex()); nodo >= 0) {
+            const int tipo = StatoDi(m_albero->Stato(nodo), true);
             if (tipo == Stato::WordScelto || tipo == Stato::PdfScelto)
                 Alterna(nodo);
         }
@@ -382,35 +335,34 @@ void TF_GestioneSelezioneDocumenti::PSB_SelezionaDocumentiClick()
         return;
     }
     int trovati = 0;
-    for (QTreeWidgetItem *d : Documenti()) {
-        const QString testo = d->text(0);
+    for (int d : m_albero->Documenti()) {
+        const QString testo = m_albero->Testo(d);
         bool corrisponde = false;
         for (const QString &p : pattern)
             corrisponde = corrisponde || (!p.isEmpty() && core::VerificaCriterioRicerca(p, testo));
-        const int stato = StatoNodo(d);
+        const int stato = m_albero->Stato(d);
         if (!corrisponde) {
-            ImpostaStato(d, StatoDi(stato, false));
+            m_albero->ImpostaStato(d, StatoDi(stato, false), false);
             continue;
         }
         ++trovati;
         if (Ammesso(stato))
-            ImpostaStato(d, StatoDi(stato, true));
+            m_albero->ImpostaStato(d, StatoDi(stato, true), false);
     }
+    m_albero->AvvisaStati();
     ImpostaContatore(trovati);
 }
 
 void TF_GestioneSelezioneDocumenti::RicercaInTutteLeAziende(const std::array<QString, 3> &pattern)
 {
     const core::CursoreAttesa attesa;
-    TreeView1->clear();
     const QString aziende = core::CartellaAziende();
     QStringList cartelleAziende;
     core::ElencaCartella(aziende, cartelleAziende);
     core::Avanzamento &avanzamento = core::GetAvanzamento();
     avanzamento.Apri(int(cartelleAziende.size()), u"Ricerca cartelle azienda"_qs);
-    const QSignalBlocker blocco(TreeView1);
-    // Built apart and handed to the tree at once: one insertion instead of one per node.
-    QList<QTreeWidgetItem *> nodiAziende;
+    // The tree is filled behind one reset: the view sees it only when complete.
+    m_albero->Ricomincia();
     int trovati = 0;
     for (qsizetype i = 0; i < cartelleAziende.size(); ++i) {
         const QString &cartellaAzienda = cartelleAziende.at(i);
@@ -419,7 +371,7 @@ void TF_GestioneSelezioneDocumenti::RicercaInTutteLeAziende(const std::array<QSt
         avanzamento.ImpostaTesti(u"Ricerca cartelle dipendenti"_qs, contoAzienda, QString());
         QStringList dipendenti;
         core::ElencaCartella(cartellaAzienda, dipendenti);
-        QTreeWidgetItem *nodoAzienda = nullptr;
+        int nodoAzienda = -1;
         for (qsizetype j = 0; j < dipendenti.size(); ++j) {
             avanzamento.ImpostaTesti(u"Ricerca cartelle dipendenti"_qs,
                                      contoAzienda + u" Dip."_qs + QString::number(j + 1) + u" di "_qs
@@ -431,67 +383,62 @@ void TF_GestioneSelezioneDocumenti::RicercaInTutteLeAziende(const std::array<QSt
             if (file.isEmpty())
                 continue;
             // The listing is in name order and the paths share their folder: no sort, no stat for the names.
-            if (!nodoAzienda) {
-                nodoAzienda = new QTreeWidgetItem(QStringList{NomeInPercorso(cartellaAzienda)});
-                nodoAzienda->setData(0, RuoloStato, int(Stato::Azienda));
-                nodiAziende << nodoAzienda;
-            }
-            auto *nodoDipendente = new QTreeWidgetItem(nodoAzienda, {NomeInPercorso(dipendenti.at(j))});
-            nodoDipendente->setData(0, RuoloStato, int(Stato::Dipendente));
+            if (nodoAzienda < 0)
+                nodoAzienda = m_albero->Aggiungi(-1, NomeInPercorso(cartellaAzienda), Stato::Azienda);
+            const int nodoDipendente = m_albero->Aggiungi(nodoAzienda, NomeInPercorso(dipendenti.at(j)),
+                                                          Stato::Dipendente);
+            const qsizetype inizio = InizioNome(file.front());
             for (const QString &f : file)
-                NodoDocumento(nodoDipendente, f, NomeInPercorso(f), true);
+                m_albero->AggiungiDocumento(nodoDipendente, f, inizio, StatoFile(f, true));
             trovati += int(file.size());
         }
         avanzamento.Aggiorna(1);
     }
+    m_albero->Completa();
     avanzamento.Chiudi();
-    TreeView1->addTopLevelItems(nodiAziende);
     TreeView1->expandAll();
     ImpostaContatore(trovati);
 }
 
 void TF_GestioneSelezioneDocumenti::PSB_SelezionaTuttiClick()
 {
-    for (QTreeWidgetItem *d : Documenti())
-        ImpostaStato(d, StatoDi(StatoNodo(d), true));
+    for (int d : m_albero->Documenti())
+        m_albero->ImpostaStato(d, StatoDi(m_albero->Stato(d), true), false);
+    m_albero->AvvisaStati();
     AggiornaContatore();
 }
 
 void TF_GestioneSelezioneDocumenti::PSB_DeselezionaTuttiClick()
 {
-    for (QTreeWidgetItem *d : Documenti())
-        ImpostaStato(d, StatoDi(StatoNodo(d), false));
+    for (int d : m_albero->Documenti())
+        m_albero->ImpostaStato(d, StatoDi(m_albero->Stato(d), false), false);
+    m_albero->AvvisaStati();
     AggiornaContatore();
 }
 
 void TF_GestioneSelezioneDocumenti::PSB_DipAttiviClick()
 {
     int n = 0;
-    for (QTreeWidgetItem *d : Documenti()) {
-        const QTreeWidgetItem *dipendente = d->parent();
-        if (!dipendente || dipendente->data(0, RuoloInServizio).toInt() != 1)
+    for (int d : m_albero->Documenti()) {
+        const int dipendente = m_albero->Padre(d);
+        if (dipendente < 0 || m_albero->InServizio(dipendente) != 1)
             continue;
-        const int stato = StatoNodo(d);
+        const int stato = m_albero->Stato(d);
         // What the filter boxes do not let through is taken as another document.
-        ImpostaStato(d, Ammesso(stato) ? StatoDi(stato, true) : int(Stato::AltroScelto));
+        m_albero->ImpostaStato(d, Ammesso(stato) ? StatoDi(stato, true) : int(Stato::AltroScelto), false);
         ++n;
     }
+    m_albero->AvvisaStati();
     ImpostaContatore(n);
 }
 
 void TF_GestioneSelezioneDocumenti::Sposta(int verso)
 {
-    QTreeWidgetItem *nodo = TreeView1->currentItem();
-    QTreeWidgetItem *padre = nodo ? nodo->parent() : nullptr;
-    if (!padre || !IsDocumento(StatoNodo(nodo)))
+    const int nodo = ModelloAlberoDocumenti::Nodo(TreeView1->currentIndex());
+    if (nodo < 0 || m_albero->Padre(nodo) < 0 || !IsDocumento(m_albero->Stato(nodo)))
         return;
-    const int i = padre->indexOfChild(nodo), j = i + verso;
-    if (j < 0 || j >= padre->childCount())
-        return;
-    const QSignalBlocker blocco(TreeView1);
-    padre->takeChild(i);
-    padre->insertChild(j, nodo);
-    TreeView1->setCurrentItem(nodo);
+    if (m_albero->Sposta(nodo, verso))
+        TreeView1->setCurrentIndex(m_albero->Indice(nodo));
 }
 
 void TF_GestioneSelezioneDocumenti::I_SuClick() { Sposta(-1); }
@@ -511,9 +458,9 @@ void TF_GestioneSelezioneDocumenti::PSB_ConfermaClick()
 SelezioneDocumenti TF_GestioneSelezioneDocumenti::Selezione() const
 {
     SelezioneDocumenti s;
-    for (QTreeWidgetItem *d : Documenti())
-        if (IsScelto(StatoNodo(d)))
-            s.documenti.append(d->data(0, RuoloPercorso).toString());
+    for (int d : m_albero->Documenti())
+        if (IsScelto(m_albero->Stato(d)))
+            s.documenti.append(m_albero->Percorso(d));
     s.nomeFinale = E_NomeDocFinale->text();
     if (m_richiesta.mostraSalvaIn)
         s.cartella = E_SalvaDocumentiIn->text().trimmed();
@@ -526,10 +473,7 @@ SelezioneDocumenti TF_GestioneSelezioneDocumenti::Selezione() const
 
 void TF_GestioneSelezioneDocumenti::PSB_InviaEmailClick()
 {
-    QStringList scelti;
-    for (QTreeWidgetItem *d : Documenti())
-        if (IsScelto(StatoNodo(d)))
-            scelti.append(d->data(0, RuoloPercorso).toString());
+    const QStringList scelti = Selezione().documenti;
     if (scelti.isEmpty()) {
         core::Errore(u"Nessun documento selezionato."_qs);
         return;

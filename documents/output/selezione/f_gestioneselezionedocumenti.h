@@ -2,6 +2,7 @@
 
 #include "core/documents/esportazioni.h"
 #include "core/ui/dialogobase.h"
+#include "documents/output/selezione/modelloalberodocumenti.h"
 
 #include <QString>
 
@@ -17,8 +18,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 class QWidget;
 
 namespace vorkan::core {
@@ -62,25 +62,10 @@ struct SelezioneDocumenti {
 // of employees, picked by hand or by name, kind and date; or, without keys, a search
 // through every company's folders. The chosen documents can also go to the company by
 // e-mail from here.
-class TF_GestioneSelezioneDocumenti : public core::DialogoBase
+class TF_GestioneSelezioneDocumenti : public core::DialogoBase, public StatiNodoDocumenti
 {
     Q_OBJECT
 public:
-    // What a node of the tree is, and for documents whether it is chosen.
-    enum Stato {
-        Dipendente = 1,
-        WordScelto = 2,
-        Word = 3,
-        PdfScelto = 4,
-        Pdf = 5,
-        AltroScelto = 6,
-        Altro = 7,
-        Azienda = 8
-    };
-    static constexpr int RuoloStato = Qt::UserRole;
-    static constexpr int RuoloPercorso = Qt::UserRole + 1;
-    static constexpr int RuoloInServizio = Qt::UserRole + 2; // employees: 1 in service today, else 2
-
     explicit TF_GestioneSelezioneDocumenti(const RichiestaSelezioneDocumenti &richiesta, QWidget *parent = nullptr);
     ~TF_GestioneSelezioneDocumenti() override;
 
@@ -97,7 +82,7 @@ public:
     void I_SuClick();
     void I_GiuClick();
 
-    QTreeWidget *TreeView1;
+    QTreeView *TreeView1;
     QLabel *L_SelezionaDocumenti;
     QLineEdit *E_SelezionaDocumenti;
     QListWidget *ChLB_Documenti;
@@ -122,22 +107,17 @@ protected:
 private:
     void CaricaAlbero();
     void RicercaInTutteLeAziende(const std::array<QString, 3> &pattern);
-    QTreeWidgetItem *NodoDocumento(QTreeWidgetItem *padre, const QString &percorso, const QString &testo, bool scelto);
     // Whether the filter boxes let a document of the state be chosen by hand or by a search.
     bool Ammesso(int stato) const;
-    // Sets a document node's state and the check mark that shows it.
-    void ImpostaStato(QTreeWidgetItem *nodo, int stato);
-    void Alterna(QTreeWidgetItem *nodo);
-    void NodoCambiato(QTreeWidgetItem *nodo, int colonna);
+    void Alterna(int nodo);
     void Sposta(int verso);
-    QList<QTreeWidgetItem *> Documenti() const;
     void AggiornaContatore();
     void ImpostaContatore(int n);
 
+    ModelloAlberoDocumenti *m_albero;
     RichiestaSelezioneDocumenti m_richiesta;
     QString m_baseDocumenti;
     int m_selezionati = 0;
-    bool m_aggiornando = false;
     std::unique_ptr<forms::GaugeInvioEmail> m_gauge;
     std::unique_ptr<TrasferimentoSuIndicatore> m_trasferimento;
 };

@@ -20,6 +20,7 @@
 #include "tests/support/attese.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/nodimodello.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/serverpostaditest.h"
 #include "tests/support/strumentipdf.h"
@@ -31,8 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
+#include <QTreeView>
 
 using namespace vorkan;
 using test::InstallazioneDiProva;
@@ -115,9 +115,10 @@ TEST_F(DocumentiVisitaOutput, WordAndPdfAreJoinedUnderTodaysProposedNameWithAllT
                 return;
             nomeProposto = s->E_NomeDocFinale->text();
             cartellaProposta = s->E_SalvaDocumentiIn->text();
-            for (QTreeWidgetItemIterator it(s->TreeView1); *it; ++it)
-                if ((*it)->text(0).endsWith(u"REFERTO.docx"_qs) || (*it)->text(0).endsWith(u"UNO.pdf"_qs))
-                    (*it)->setCheckState(0, Qt::Checked);
+            QAbstractItemModel &albero = *s->TreeView1->model();
+            for (const QModelIndex &i : test::NodiModello(albero))
+                if (i.data().toString().endsWith(u"REFERTO.docx"_qs) || i.data().toString().endsWith(u"UNO.pdf"_qs))
+                    albero.setData(i, Qt::Checked, Qt::CheckStateRole);
             s->PSB_Conferma->click();
         });
         d->SB_MergeDocPdf->click();

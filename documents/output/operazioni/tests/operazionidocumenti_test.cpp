@@ -12,6 +12,7 @@
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/nodimodello.h"
 #include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoreaperture.h"
 #include "tests/support/registratoremessaggi.h"
@@ -24,8 +25,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -340,10 +340,11 @@ TEST_F(OperazioniDocumentiTest, TheWordAndPdfJoinAndTheExportTakeTheDocumentsAnd
                 f->PSB_Annulla->click();
                 return;
             }
-            for (QTreeWidgetItemIterator it(f->TreeView1); *it; ++it)
+            QAbstractItemModel &albero = *f->TreeView1->model();
+            for (const QModelIndex &i : test::NodiModello(albero))
                 for (const QString &s : spunte)
-                    if ((*it)->text(0).endsWith(s))
-                        (*it)->setCheckState(0, Qt::Checked);
+                    if (i.data().toString().endsWith(s))
+                        albero.setData(i, Qt::Checked, Qt::CheckStateRole);
             f->E_NomeDocFinale->setText(nome);
             f->E_SalvaDocumentiIn->setText(salvaIn);
             f->PSB_Conferma->click();

@@ -4,9 +4,12 @@
 #include "documents/output/selezione/f_gestioneselezionedocumenti.h"
 #include "documents/output/selezione/tests/ambienteselezione.h"
 #include "tests/support/dialoghimodali.h"
+#include "tests/support/nodimodello.h"
 #include "tests/support/registratoreaperture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -55,17 +57,19 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS, STATO, DAT_LIC) VALU
         r.db = const_cast<SelezioneDocumentiTest *>(this)->db();
         return r;
     }
-    static QTreeWidgetItem *Nodo(Finestra &f, const QString &testo)
+    static QModelIndex Nodo(Finestra &f, const QString &testo)
     {
-        for (QTreeWidgetItemIterator it(f.TreeView1); *it; ++it)
-            if ((*it)->text(0).endsWith(testo))
-                return *it;
+        for (const QModelIndex &i : test::NodiModello(*f.TreeView1->model()))
+            if (i.data().toString().endsWith(testo))
+                return i;
         ADD_FAILURE() << "no node " << testo.toStdString();
-        return nullptr;
+        return {};
     }
-    static int Stato(Finestra &f, const QString &testo)
+    static int Stato(Finestra &f, const QString &testo) { return Nodo(f, testo).data(Finestra::RuoloStato).toInt(); }
+    // A click on a node's check mark, as the view hands it to the model.
+    static void Spunta(Finestra &f, const QString &testo)
     {
-        return Nodo(f, testo)->data(0, Finestra::RuoloStato).toInt();
+        f.TreeView1->model()->setData(Nodo(f, testo), Qt::Checked, Qt::CheckStateRole);
     }
     static void Cerca(Finestra &f, const QString &testo, const QString &anno = {}, const QString &mese = {},
                       const QString &giorno = {})
@@ -83,13 +87,15 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS, STATO, DAT_LIC) VALU
 TEST_F(SelezioneDocumentiTest, TheTreeListsWordAndPdfPerEmployeeAndTheSearchChoosesByKindTextAndDate)
 {
     Finestra f(Richiesta(1));
-    ASSERT_EQ(f.TreeView1->topLevelItemCount(), 2);
-    QTreeWidgetItem *r = f.TreeView1->topLevelItem(0);
-    EXPECT_EQ(r->text(0), u"ROSSI MARIO"_qs);
-    EXPECT_EQ(r->data(0, Finestra::RuoloStato).toInt(), Finestra::Dipendente);
-    EXPECT_EQ(r->data(0, Finestra::RuoloInServizio).toInt(), 1);
-    EXPECT_EQ(f.TreeView1->topLevelItem(1)->data(0, Finestra::RuoloInServizio).toInt(), 2);
-    ASSERT_EQ(r->childCount(), 3); // the text file is left out
+    const QAbstractItemModel &albero = *f.TreeView1->model();
+    ASSERT_EQ(albero.rowCount(), 2);
+    const QModelIndex r = albero.index(0, 0);
+    EXPECT_EQ(r.data().toString(), u"ROSSI MARIO"_qs);
+    EXPECT_EQ(r.data(Finestra::RuoloStato).toInt(), Finestra::Dipendente);
+    EXPECT_EQ(r.data(Finestra::RuoloInServizio).toInt(), 1);
+    EXPECT_EQ(albero.index(1, 0).data(Finestra::RuoloInServizio).toInt(), 2);
+    ASSERT_EQ(albero.rowCount(r), 3); // the text file is left out
+    EXPECT_TRUE(f.TreeView1->isExpanded(r));
     EXPECT_EQ(Stato(f, u"LETTERA.docx"_qs), Finestra::Word);
     EXPECT_EQ(Stato(f, u"VISITA MEDICA.pdf"_qs), Finestra::Pdf);
     EXPECT_TRUE(f.PSB_DipAttivi->isVisibleTo(&f));
@@ -107,13 +113,21 @@ TEST_F(SelezioneDocumentiTest, TheTreeListsWordAndPdfPerEmployeeAndTheSearchChoo
     EXPECT_EQ(f.L_NrDocSelezionati->text(), u"Selezionati 3 documenti"_qs);
 
     // A click on the Word document's mark is refused while only PDFs are let through.
-    Nodo(f, u"LETTERA.docx"_qs)->setCheckState(0, Qt::Checked);
+    Spunta(f, u"LETTERA.docx"_qs);
     EXPECT_EQ(Stato(f, u"LETTERA.docx"_qs), Finestra::Word);
-    EXPECT_EQ(Nodo(f, u"LETTERA.docx"_qs)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(Nodo(f, u"LETTERA.docx"_qs).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     f.ChB_SoloDocPDF->setChecked(false);
-    Nodo(f, u"LETTERA.docx"_qs)->setCheckState(0, Qt::Checked);
+    Spunta(f, u"LETTERA.docx"_qs);
     EXPECT_EQ(Stato(f, u"LETTERA.docx"_qs), Finestra::WordScelto);
     EXPECT_EQ(f.L_NrDocSelezionati->text(), u"Selezionati 4 documenti"_qs);
+    // Space toggles the current document as its mark does.
+    f.TreeView1->setCurrentIndex(Nodo(f, u"LETTERA.docx"_qs));
+    QKeyEvent spazio(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, u" "_qs);
+    QApplication::sendEvent(f.TreeView1, &spazio);
+    EXPECT_EQ(Nodo(f, u"LETTERA.docx"_qs).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(f.L_NrDocSelezionati->text(), u"Selezionati 3 documenti"_qs);
+    QApplication::sendEvent(f.TreeView1, &spazio);
+    EXPECT_EQ(Stato(f, u"LETTERA.docx"_qs), Finestra::WordScelto);
 
     // A new search unchooses what does not match; a kind alone is a search.
     f.ChLB_Documenti->item(1)->setCheckState(Qt::Checked);
@@ -128,7 +142,7 @@ TEST_F(SelezioneDocumentiTest, TheTreeListsWordAndPdfPerEmployeeAndTheSearchChoo
     EXPECT_EQ(f.L_NrDocSelezionati->text(), u"Selezionati 0 documenti"_qs);
     f.PSB_DipAttivi->click();
     EXPECT_EQ(f.NumeroDocumentiSelezionati(), 3);
-    f.TreeView1->setCurrentItem(Nodo(f, u"VISITA MEDICA.pdf"_qs));
+    f.TreeView1->setCurrentIndex(Nodo(f, u"VISITA MEDICA.pdf"_qs));
     f.I_Su->click();
     f.I_Su->click(); // already first: stays
     f.PSB_Conferma->click();
@@ -143,18 +157,20 @@ TEST_F(SelezioneDocumentiTest, WithoutKeysTheSearchWalksEveryCompanysEmployeeFol
     InstallazioneDiProva::ScriviFile(core::CartellaAziende() + u"BETA SPA/BIANCHI LUCA/2021_03_05 IDONEITA.doc"_qs,
                                      "x");
     Finestra f(Richiesta(0));
-    EXPECT_EQ(f.TreeView1->topLevelItemCount(), 0);
+    EXPECT_EQ(f.TreeView1->model()->rowCount(), 0);
     EXPECT_EQ(f.PSB_SelezionaDocumenti->text(), u"Ricerca"_qs);
     EXPECT_EQ(f.L_SelezionaDocumenti->text(), u"Ricerca documenti contenenti"_qs);
     EXPECT_FALSE(f.ChB_SoloDocWord->isVisibleTo(&f));
     f.ChLB_Documenti->item(0)->setCheckState(Qt::Checked);
     Cerca(f, {}, u"2021"_qs);
-    ASSERT_EQ(f.TreeView1->topLevelItemCount(), 2);
-    QTreeWidgetItem *alfa = f.TreeView1->topLevelItem(0);
-    EXPECT_EQ(alfa->text(0), u"ALFA SRL"_qs);
-    EXPECT_EQ(alfa->data(0, Finestra::RuoloStato).toInt(), Finestra::Azienda);
-    ASSERT_EQ(alfa->childCount(), 2);
-    EXPECT_EQ(alfa->child(0)->data(0, Finestra::RuoloStato).toInt(), Finestra::Dipendente);
+    const QAbstractItemModel &albero = *f.TreeView1->model();
+    ASSERT_EQ(albero.rowCount(), 2);
+    const QModelIndex alfa = albero.index(0, 0);
+    EXPECT_EQ(alfa.data().toString(), u"ALFA SRL"_qs);
+    EXPECT_EQ(alfa.data(Finestra::RuoloStato).toInt(), Finestra::Azienda);
+    ASSERT_EQ(albero.rowCount(alfa), 2);
+    EXPECT_EQ(albero.index(0, 0, alfa).data(Finestra::RuoloStato).toInt(), Finestra::Dipendente);
+    EXPECT_TRUE(f.TreeView1->isExpanded(albero.index(0, 0, alfa)));
     EXPECT_EQ(Stato(f, u"BIANCHI LUCA"_qs), Finestra::Dipendente);
     EXPECT_EQ(Stato(f, u"2021_03_05 IDONEITA.doc"_qs), Finestra::WordScelto);
     f.PSB_Conferma->click();
@@ -202,7 +218,7 @@ TEST_F(SelezioneDocumentiTest, SendingToTheCompanyCopiesIntoAPrivateFolderAndRem
     EXPECT_EQ(messaggi.Testi(), QStringList{u"Nessun documento selezionato."_qs});
     messaggi.Pulisci();
     f.E_SalvaDocumentiIn->setText(cartellaUtente);
-    Nodo(f, u"VISITA MEDICA.pdf"_qs)->setCheckState(0, Qt::Checked);
+    Spunta(f, u"VISITA MEDICA.pdf"_qs);
     const QStringList prima = QDir(core::GetCartellaTempWindows()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     f.PSB_InviaEmail->click();
     const QList<test::MessaggioRicevuto> ricevuti = server.Messaggi();
