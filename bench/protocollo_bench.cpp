@@ -14,6 +14,7 @@
 //   build/bench/vorkan_bench_protocollo
 //   VORKAN_BENCH_RIGHE=500 build/bench/vorkan_bench_protocollo   (employees; quick run)
 
+#include "bench/lettureselect.h"
 #include "bench/misura.h"
 #include "bench/tabellaprova.h"
 #include "core/db/database.h"
@@ -50,19 +51,6 @@ constexpr const char16_t *kVaccini[] = {u"T", u"B"};
 
 void Esegui(core::Database &db, const QString &sql) { (void)db.Esegui(core::ComandoSql(sql)); }
 
-void Voce(core::Database &db, int &id, const QString &tabella, int codice, const QString &descrizione)
-{
-    (void)db.Esegui(core::ComandoSql(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) VALUES ("_qs)
-                        .Parametro(++id)
-                        .Testo(u", "_qs)
-                        .Parametro(tabella)
-                        .Testo(u", "_qs)
-                        .Parametro(codice)
-                        .Testo(u", "_qs)
-                        .Parametro(descrizione)
-                        .Testo(u", 'S')"_qs));
-}
-
 // The code table, the company with its departments and job roles, and the employees: one
 // in ten dismissed; each has a history row of two years ago and one of last year, which
 // may name another job role. Gives the number of employees in service.
@@ -74,16 +62,16 @@ int Riempi(core::Database &db, int dipendenti)
            u"DELETE FROM TABELLE WHERE TABELLA IN ('STATO DEL DIPENDENTE', 'UNITA MISURA RISCHI', 'SCADENZE',"
            " 'MANSIONI', 'RISCHI DIPENDENTE', 'ESAMI')"_qs);
     int id = db.Seleziona(core::ComandoSql(u"SELECT COALESCE(MAX(ID), 0) FROM TABELLE"_qs)).valore(0, 0).toInt();
-    Voce(db, id, u"STATO DEL DIPENDENTE"_qs, 1, u"ATTIVO"_qs);
-    Voce(db, id, u"STATO DEL DIPENDENTE"_qs, 2, u"LICENZIATO"_qs);
-    Voce(db, id, u"UNITA MISURA RISCHI"_qs, 1, u"dB(A)"_qs);
-    Voce(db, id, u"SCADENZE"_qs, 1, u"ANNUALE"_qs);
-    Voce(db, id, u"SCADENZE"_qs, 2, u"BIENNALE"_qs);
+    bench::VoceTabella(db, id, u"STATO DEL DIPENDENTE"_qs, 1, u"ATTIVO"_qs);
+    bench::VoceTabella(db, id, u"STATO DEL DIPENDENTE"_qs, 2, u"LICENZIATO"_qs);
+    bench::VoceTabella(db, id, u"UNITA MISURA RISCHI"_qs, 1, u"dB(A)"_qs);
+    bench::VoceTabella(db, id, u"SCADENZE"_qs, 1, u"ANNUALE"_qs);
+    bench::VoceTabella(db, id, u"SCADENZE"_qs, 2, u"BIENNALE"_qs);
     for (int m = 1; m <= kMansioni; ++m)
-        Voce(db, id, u"MANSIONI"_qs, m, u"MANSIONE DI PROVA "_qs + QString::number(m));
+        bench::VoceTabella(db, id, u"MANSIONI"_qs, m, u"MANSIONE DI PROVA "_qs + QString::number(m));
     for (int k = 1; k <= kMansioni + kRischi; ++k) {
-        Voce(db, id, u"RISCHI DIPENDENTE"_qs, k, u"RISCHIO "_qs + QString::number(k));
-        Voce(db, id, u"ESAMI"_qs, k, u"ESAME "_qs + QString::number(k));
+        bench::VoceTabella(db, id, u"RISCHI DIPENDENTE"_qs, k, u"RISCHIO "_qs + QString::number(k));
+        bench::VoceTabella(db, id, u"ESAMI"_qs, k, u"ESAME "_qs + QString::number(k));
     }
     Esegui(db, u"INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (1, 'Officine Sarde')"_qs);
     for (int r = 1; r <= kReparti; ++r) {

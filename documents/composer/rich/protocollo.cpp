@@ -2,6 +2,8 @@
 
 #include "core/base/conversioni.h"
 #include "core/base/orologio.h"
+#include "core/db/database.h"
+#include "core/db/lettureinblocco.h"
 #include "core/filters/filtri_azienda.h"
 #include "core/filters/filtri_dipendente.h"
 #include "core/filters/filtri_tabelle_e_altri.h"
@@ -15,6 +17,7 @@
 #include "records/company/dottore.h"
 #include "records/company/mansionireparto.h"
 #include "records/company/reparto.h"
+#include "records/employee_visit/caricamentiinblocco.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "records/employee_visit/visita.h"
@@ -213,11 +216,10 @@ Esito Protocollo::CaricaDipendenti(records::TR_Reparto &reparto, records::TRL_Di
         DipendenteReparto d;
         d.dipendente = lista.Elemento(i);
         d.visite = std::make_unique<records::TRL_Visita>(db);
-        core::TFiltroVisita fv;
-        fv.SetCOD_DIP(d.dipendente->GetCOD_DIP());
-        fv.SetDAT_VIS_DA(o.da);
-        fv.SetDAT_VIS_A(o.a);
-        if (!d.visite->Carica(fv, u"DAT_VIS DESC"_qs, false, false) && !d.visite->GetUltimoErrore().isEmpty())
+        // The employee's visits in this company, from one reading of the company's visits.
+        if (!records::CaricaVisiteDipendenteInBlocco(*d.visite, d.dipendente->GetCOD_DIP(), a.GetCOD_AZI(), 0, o.da,
+                                                     o.a, true)
+            && !d.visite->GetUltimoErrore().isEmpty())
             return Esito::fallito(core::MessaggioTabellaNonLetta(u"VISITE"_qs, d.visite->GetUltimoErrore()));
         dipendenti.push_back(std::move(d));
     }
@@ -436,6 +438,11 @@ void Protocollo::SpecializzazioniDottore()
 Esito ScriviProtocolloSanitario(Editor &editor, records::TR_Azienda &azienda, int tipoDocumento,
                                 const OpzioniProtocollo &opzioni)
 {
+    core::Database *db = records::DatabaseDi(azienda);
+    // The whole protocol reads the database as it was when it began, each table of the
+    // company's employees once.
+    const core::AmbitoIstantanea istantanea(db);
+    const core::LettureInBlocco blocco(db);
     return Protocollo(editor, azienda, opzioni).Scrivi(tipoDocumento);
 }
 

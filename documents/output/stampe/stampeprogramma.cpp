@@ -7,6 +7,7 @@
 #include "documents/output/stampe/consegnafattura.h"
 #include "documents/output/stampe/determinantisalute.h"
 #include "documents/output/stampe/f_stampafattura.h"
+#include "documents/output/stampe/moduliconsegna.h"
 #include "documents/composer/recordvisita.h"
 #include "documents/output/elenchi/stampeelenchi.h"
 
@@ -269,6 +270,9 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     case 103:
     case 114:
     case 118:
+    case 47:
+    case 59:
+    case 113:
         return true;
     case 45:
         return GetPassiRelazioneSanitaria() != nullptr;
@@ -349,6 +353,17 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
     }
     case 77:
         forms::ApriElencoDipendentiTosvani(r.azienda);
+        break;
+    case 47:
+        StampaRelazioneSanitariaPeriodo(dati.azienda);
+        break;
+    case 59:
+        if (dati.azienda)
+            StampaModuloConsegnaPeriodo(*dati.azienda);
+        break;
+    case 113:
+        if (dati.azienda)
+            StampaModuloFirmaRicevutaPeriodo(*dati.azienda);
         break;
     case 17:
         StampaOrganigramma(r.azienda);

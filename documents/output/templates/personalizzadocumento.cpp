@@ -605,6 +605,24 @@ Esito ProtocolloSanMarino56(TDocumentoWord &doc, const TRichiestaDocWord &r, Dat
     return g.EliminaUltime(2);
 }
 
+// The receipt form's rows under the heading of its second table.
+Esito RicevutaIdoneita113(TDocumentoWord &doc, const TRichiestaDocWord &r, Database *)
+{
+    Griglia g;
+    VORKAN_PROVA(g.Apri(doc, 2));
+    g.r = 2;
+    VORKAN_PROVA(g.Aggiungi());
+    for (const RigaFirmaRicevutaIdoneita &riga : r.righeFirmaRicevuta) {
+        VORKAN_PROVA(g.Scrivi(1, riga.nome));
+        VORKAN_PROVA(g.Scrivi(2, riga.dataNascita));
+        VORKAN_PROVA(g.Scrivi(3, riga.mansione));
+        VORKAN_PROVA(g.Scrivi(4, riga.dataVisita));
+        VORKAN_PROVA(g.Aggiungi());
+        g.Avanza();
+    }
+    return r.righeFirmaRicevuta.isEmpty() ? Esito::riuscito() : g.EliminaUltime(2);
+}
+
 std::map<int, Personalizzazione> &Registro()
 {
     static std::map<int, Personalizzazione> registro = {
@@ -612,6 +630,7 @@ std::map<int, Personalizzazione> &Registro()
         {47, Relazione47},
         {54, Tesserino54},
         {56, ProtocolloSanMarino56},
+        {113, RicevutaIdoneita113},
     };
     return registro;
 }

@@ -24,6 +24,15 @@ struct RigaFatturaModello {
     double ore = 0;  // services: hours, 0 none
 };
 
+// One row of the fitness-certificate receipt form: the employee, the job role and the
+// date of the visit, the dates "dd/mm/yyyy".
+struct RigaFirmaRicevutaIdoneita {
+    QString nome;
+    QString dataNascita;
+    QString mansione;
+    QString dataVisita;
+};
+
 // What the Word template engine fills a template with, in the order callers supply it.
 struct TRichiestaDocWord {
     QString modello;             // full path of the template
@@ -55,6 +64,7 @@ struct TRichiestaDocWord {
     int aliquotaIvaVaccinazione = 0;
     QString szFileSpiro;
     bool nonStampareNumeroDipendenti = false; // document 61
+    QList<RigaFirmaRicevutaIdoneita> righeFirmaRicevuta; // document 113
     int numeroPreventivo = 0;                 // document 116
     int annoPreventivo = 0;
 };

@@ -1,6 +1,7 @@
 #include "documents/output/templates/stampeazienda.h"
 
 #include "core/base/notificatore.h"
+#include "core/base/orologio.h"
 #include "core/documents/nomidocumenti.h"
 #include "core/identity/catalogodocumenti.h"
 #include "documents/composer/contestocomposizione.h"
@@ -171,10 +172,14 @@ namespace {
 
 // The company template print: the template, the company, the dialog under descrizione, the
 // provider's list in the Word engine and the preview.
+// dopoPrototipo runs once the template is found, before the dialog; completa adds the
+// kind's own inputs to the engine's request.
 void StampaSuAzienda(const ModelloAzienda &m, records::TR_Azienda *azienda, bool anteprima, core::Database *db,
                      const QString &descrizione,
                      const std::function<core::Esito(const OpzioniSalvaDocumento &, core::ListaValori &,
-                                                     ContestoComposizione &)> &popola)
+                                                     ContestoComposizione &)> &popola,
+                     const std::function<void()> &dopoPrototipo = {},
+                     const std::function<void(TRichiestaDocWord &)> &completa = {})
 {
     // The San Marino protocol looks for its template before it tests the company.
     const bool prototipoPrima = m.tipo == 56;
@@ -191,6 +196,8 @@ void StampaSuAzienda(const ModelloAzienda &m, records::TR_Azienda *azienda, bool
         core::Informa(kNessunaAzienda);
         return;
     }
+    if (dopoPrototipo)
+        dopoPrototipo();
     RichiestaSalvaDocumento richiesta;
     richiesta.tipoDocumento = m.tipo;
     richiesta.documentoAzienda = true;
@@ -224,6 +231,8 @@ void StampaSuAzienda(const ModelloAzienda &m, records::TR_Azienda *azienda, bool
     r.protocolloDaDipendente = o.protocolloDaDipendente;
     r.protocolloDaUltimaVisitaMedica = o.protocolloDaUltimaVisita;
     r.nonStampareNumeroDipendenti = o.nonStampareNumeroDipendentiMansione;
+    if (completa)
+        completa(r);
     GeneraDocWord_SostituisciSegnalibri(r, db);
     if (anteprima)
         AnteprimaModello(r.fileDestinazione, o.tipoFormatoDoc, core::TipologiaUltimoFile::Azienda, azienda->GetCOD_AZI());
@@ -271,6 +280,61 @@ void StampaSopralluogoAllaData(records::TR_Azienda *azienda, const QDate &data, 
         nome = sito->GetDescrizioneAbbreviata();
     }
     StampaSopralluogo(azienda, indirizzo, nome, data, anteprima, db);
+}
+
+namespace {
+
+QString NomeSenzaData(int tipo) { return core::GeneraNomeDocumento(tipo, 0, {}, {}, {}, {}, {}, false, false); }
+
+} // namespace
+
+void StampaRelazioneSanitariaVelmar(records::TR_Azienda *azienda, const ChiediPeriodoRelazione &chiediPeriodo,
+                                    bool anteprima, core::Database *db)
+{
+    const ModelloAzienda m{47, u"relazione_sanitaria_Velmar", u"la Relazione Sanitaria : ", u"relazione sanitatia",
+                           nullptr, 47};
+    // The previous calendar year, kept when the dialog is cancelled.
+    const int anno = core::Oggi().year() - 1;
+    QDate da(anno, 1, 1), a(anno, 12, 31);
+    StampaSuAzienda(
+        m, azienda, anteprima, db, NomeSenzaData(47),
+        [&](const OpzioniSalvaDocumento &, core::ListaValori &l, ContestoComposizione &c) {
+            return PopolaSegnalibriSchedaAzienda(*azienda, da, l, c);
+        },
+        [&] {
+            if (chiediPeriodo)
+                chiediPeriodo(da, a);
+        },
+        [&](TRichiestaDocWord &r) {
+            r.inizioPeriodo = da;
+            r.finePeriodo = a;
+        });
+}
+
+void StampaModuloConsegna(records::TR_Azienda *azienda, int numeroCertificati, const QString &nomiDipendenti,
+                          bool anteprima, core::Database *db)
+{
+    const ModelloAzienda m{59, u"modulo_consegna", u"il modulo consegna : ", u"modulo consegna", nullptr, 0};
+    StampaSuAzienda(m, azienda, anteprima, db, NomeSenzaData(59),
+                    [&](const OpzioniSalvaDocumento &, core::ListaValori &l, ContestoComposizione &c) {
+                        PopolaSegnalibriModuloConsegna(*azienda, numeroCertificati, nomiDipendenti, {}, l, c);
+                        return core::Esito::riuscito();
+                    });
+}
+
+void StampaModuloFirmaRicevutaIdoneita(records::TR_Azienda *azienda, const QString &periodo,
+                                       const QList<RigaFirmaRicevutaIdoneita> &righe, bool anteprima,
+                                       core::Database *db)
+{
+    const ModelloAzienda m{113, u"modulo_firma_ricevuta_idoneita", u"il modulo firma ricevuta idoneità : ",
+                           u"modulo firma ricevuta idoneità", nullptr, 113};
+    StampaSuAzienda(
+        m, azienda, anteprima, db, NomeSenzaData(113),
+        [&](const OpzioniSalvaDocumento &, core::ListaValori &l, ContestoComposizione &c) {
+            PopolaSegnalibriModuloConsegna(*azienda, 0, {}, periodo, l, c);
+            return core::Esito::riuscito();
+        },
+        {}, [&](TRichiestaDocWord &r) { r.righeFirmaRicevuta = righe; });
 }
 
 } // namespace vorkan::documents

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/base/listavalori.h"
+#include "documents/output/templates/richiestaword.h"
 
 #include <QDate>
 #include <QString>
+
+#include <functional>
 
 namespace vorkan::core {
 class Database;
@@ -40,5 +43,21 @@ void StampaSopralluogo(records::TR_Azienda *azienda, const QString &indirizzo, c
 // that it must first be entered.
 void StampaSopralluogoAllaData(records::TR_Azienda *azienda, const QDate &data, bool anteprima = true,
                                core::Database *db = nullptr);
+
+// Asks the period of the short health report over the proposal, which it leaves as it is
+// when the user cancels.
+using ChiediPeriodoRelazione = std::function<void(QDate &da, QDate &a)>;
+// Kind 47, the short health report of the company on "relazione_sanitaria_Velmar": once the
+// template is found, the period is asked with the previous calendar year proposed.
+void StampaRelazioneSanitariaVelmar(records::TR_Azienda *azienda, const ChiediPeriodoRelazione &chiediPeriodo,
+                                    bool anteprima = true, core::Database *db = nullptr);
+// Kind 59, the delivery form of the certificates: their number and the employees' names.
+void StampaModuloConsegna(records::TR_Azienda *azienda, int numeroCertificati, const QString &nomiDipendenti,
+                          bool anteprima = true, core::Database *db = nullptr);
+// Kind 113, the receipt form of the fitness certificates of the period text, one table row
+// an employee.
+void StampaModuloFirmaRicevutaIdoneita(records::TR_Azienda *azienda, const QString &periodo,
+                                       const QList<RigaFirmaRicevutaIdoneita> &righe, bool anteprima = true,
+                                       core::Database *db = nullptr);
 
 } // namespace vorkan::documents

@@ -42,6 +42,8 @@ const QList<int> kModelliVisita{18, 21, 22, 28, 37, 38, 42, 43, 44, 54,  57,  66
 const QList<int> kModelliDiretti{17, 112};
 // The company's letters, notices and protocols, on the company the dispatcher loaded.
 const QList<int> kLettereAzienda{6, 48, 49, 50, 51, 52, 53, 56, 61, 68, 78};
+// The company's documents of a period, which ask it first.
+const QList<int> kModuliPeriodo{47, 59, 113};
 // The print-option windows of the document-output folder.
 const QList<int> kFinestreOpzioni{1, 2, 3, 7, 9, 10, 11, 12, 13, 14, 23, 24, 25, 41};
 // The list prints and exports.
@@ -54,11 +56,11 @@ TEST_F(StampeProgramma, OnlyTheKindsOfThisVersionAreThere)
         EXPECT_EQ(stampe.Disponibile(tipo),
                   tipo == 8 || tipo == 77 || tipo == 82 || kModelliVisita.contains(tipo) || kModelliEsami.contains(tipo)
                       || kModelliDiretti.contains(tipo) || kLettereAzienda.contains(tipo) || tipo == 60
-                      || kFinestreOpzioni.contains(tipo) || kElenchi.contains(tipo))
+                      || kFinestreOpzioni.contains(tipo) || kElenchi.contains(tipo) || kModuliPeriodo.contains(tipo))
             << tipo;
     // A template print still to come: the answer, and nothing loaded or opened.
-    documents::StampaDocumento(test::RichiestaDiProva(59));
-    documents::StampaDocumento(test::RichiestaDiProva(113));
+    documents::StampaDocumento(test::RichiestaDiProva(85));
+    documents::StampaDocumento(test::RichiestaDiProva(76));
     EXPECT_EQ(messaggi.Testi(), QStringList(2, core::MessaggioFunzioneNonDisponibile));
 }
 

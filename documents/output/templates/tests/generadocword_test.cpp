@@ -7,6 +7,7 @@
 #include "documents/output/office/xmlword.h"
 #include "documents/output/templates/generadocword.h"
 #include "documents/output/templates/personalizzadocumento.h"
+#include "documents/output/templates/tests/righetabella.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
@@ -381,20 +382,7 @@ TEST_F(Motore, BadInputWritesNoTarget)
     }
 }
 
-// The texts of a table's rows, cells joined by '|'.
-QStringList Righe(const TTabellaWord &t)
-{
-    QStringList righe;
-    for (int r = 1; r <= t.ContaRighe(); ++r) {
-        int celle = 0;
-        EXPECT_TRUE(t.ContaCelle(r, celle));
-        QStringList testi;
-        for (int c = 1; c <= celle; ++c)
-            testi << t.TestoCella(r, c);
-        righe << testi.join(u'|');
-    }
-    return righe;
-}
+using test::Righe;
 
 TEST_F(Motore, ProtocolGrid61)
 {
@@ -522,6 +510,34 @@ TEST_F(Motore, SanMarinoProtocol56)
                                          : u"|VERDI\nPIA|Saldatore|Allergeni||||"_qs)
             << righe[4].toStdString();
         EXPECT_EQ(righe[5], u"Note|"_qs);
+    }
+}
+
+TEST_F(Motore, ReceiptForm113)
+{
+    // The rows given, under the heading, and the template's rows past them removed; a form
+    // without rows keeps its blank rows to fill by hand.
+    const QList<RigaFirmaRicevutaIdoneita> due = {{u"BIANCHI ANNA"_qs, u"02/03/1980"_qs, u"SALDATORE"_qs, u"05/03/2024"_qs},
+                                                   {u"ROSSI ELIA"_qs, u""_qs, u"MAGAZZINIERE"_qs, u"06/03/2024"_qs}};
+    const struct {
+        QList<RigaFirmaRicevutaIdoneita> righe;
+        QStringList attese;
+    } casi[] = {
+        {due,
+         {u"Nominativo|Nato il|Mansione|Data visita"_qs, u"BIANCHI ANNA|02/03/1980|SALDATORE|05/03/2024"_qs,
+          u"ROSSI ELIA||MAGAZZINIERE|06/03/2024"_qs}},
+        {{}, {u"Nominativo|Nato il|Mansione|Data visita"_qs, u"|||"_qs, u"|||"_qs}},
+    };
+    for (const auto &c : casi) {
+        TRichiestaDocWord r = Richiesta(u"ricevuta113.docx"_qs, 113);
+        r.righeFirmaRicevuta = c.righe;
+        GeneraDocWord_SostituisciSegnalibri(r);
+        ASSERT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+        TDocumentoWord d;
+        ASSERT_TRUE(d.Apri(r.fileDestinazione));
+        TTabellaWord t;
+        ASSERT_TRUE(d.Tabella(2, t));
+        EXPECT_EQ(Righe(t), c.attese) << Righe(t).join(u'\n').toStdString();
     }
 }
 

@@ -100,6 +100,8 @@ docx('protocollo61.docx', tabella(1, 2, [['Protocollo', '']]) + par() + tabella(
 docx('relazione47.docx', tabella(1, 1) + par() + tabella(1, 1) + par()
      + tabella(2, 3, [['Mansione', '', 'Rischi']]) + par() + tabella(1, 2) + par()
      + tabella(1, 5, [['Nr.', 'Data', 'Tipo', 'Mansione', 'Giudizio']]) + par())
+docx('ricevuta113.docx', tabella(1, 2, [['Modulo', '']]) + par()
+     + tabella(2, 4, [['Nominativo', 'Nato il', 'Mansione', 'Data visita']]) + par())
 docx('tesserino54.docx', tabella(2, 2, [['Tesserino', '']], interna=tabella(4, 3, [['Vaccino', '', 'Data']])) + par())
 docx('protocollo56.docx', tabella(1, 8) + par())
 with open('firma.png', 'wb') as f:
