@@ -140,6 +140,44 @@ TEST_F(ElencoDipendentiAzienda, TheVisitsOfThePeriodSpanTwoColumnsWithTheInvalid
     }
 }
 
+TEST_F(ElencoDipendentiAzienda, TheContractAndFurtherJobRoleGoBelowTheJobRoleAsAtTheLastMedicalVisit)
+{
+    // Pinna Sara's last medical visit is of 15/03/2025: the row of 2024 holds then, the later
+    // one today (its further text is the job role's own).
+    t.Esegui(test::VoceTabella(9181, core::TipoTabella::TipoLavoro, 2, u"Tempo determinato"_qs)
+             + u"UPDATE DIP_STORICO SET ULT_DES_MAN = ' turni ' WHERE COD_DIP = 50;\n"
+               "INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION, TIP_LAV, ULT_DES_MAN)"
+               " VALUES (50, 7, '06/01/2025', 1, 2, 'notturni');"_qs);
+    const QList<QStringList> senza = Scrivi({});
+    ASSERT_EQ(senza.size(), 5);
+    ASSERT_EQ(senza[3].value(1), u"Pinna Sara"_qs);
+    struct Caso {
+        bool ulteriori, contratto;
+        const char16_t *mansione;
+    };
+    for (const Caso &caso : {Caso{true, false, u"MAGAZZINIERE notturni turni"},
+                             Caso{false, true, u"MAGAZZINIERE notturniTempo indeterminato"},
+                             Caso{true, true, u"MAGAZZINIERE notturni turniTempo indeterminato"}}) {
+        SCOPED_TRACE(QString::fromUtf16(caso.mansione).toStdString());
+        FiltroElencoDipendenti f;
+        f.stampaUlterioriInfoMansione = caso.ulteriori;
+        f.stampaContrattoLavoro = caso.contratto;
+        const QList<QStringList> righe = Scrivi(f);
+        ASSERT_EQ(righe.size(), 5);
+        QStringList pinna = senza[3];
+        pinna[4] = QString::fromUtf16(caso.mansione);
+        EXPECT_EQ(righe[3], pinna);
+        // Without a history row the other rows stay as they are.
+        EXPECT_EQ(righe[2], senza[2]);
+        EXPECT_EQ(righe[4], senza[4]);
+    }
+    // The further text already shown is not repeated.
+    t.Esegui(u"DELETE FROM DIP_STORICO WHERE COD_DIP = 50 AND TIP_LAV = 2;"_qs);
+    FiltroElencoDipendenti f;
+    f.stampaUlterioriInfoMansione = true;
+    EXPECT_EQ(Scrivi(f).value(3).value(4), u"MAGAZZINIERE turni"_qs);
+}
+
 TEST_F(ElencoDipendentiAzienda, GroupsBySiteAndDepartmentRepeatTheHeadersAndLeaveTheirColumnsOut)
 {
     FiltroElencoDipendenti f;
