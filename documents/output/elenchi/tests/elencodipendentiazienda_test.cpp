@@ -205,6 +205,28 @@ TEST_F(ElencoDipendentiAzienda, GroupsBySiteAndDepartmentRepeatTheHeadersAndLeav
     EXPECT_EQ(righe[13].size(), intestazione.size());
 }
 
+TEST_F(ElencoDipendentiAzienda, ADepartmentChangeWithinASiteStartsItsOwnGroupUnderTheSameSite)
+{
+    // Two sites with two departments each.
+    t.Esegui(
+        u"INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI, COD_STA) VALUES (6, 'Ufficio', 7, 2);\n"
+        "INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI, COD_STA) VALUES (7, 'Verniciatura', 7, 3);\n"
+        "INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COGNOME, NOME, COD_REP, COD_AZI)"
+        " VALUES (53, 'Sanna Anna', 'Sanna', 'Anna', 7, 7);\n"
+        "UPDATE DIPENDENTI SET COD_REP = 6 WHERE COD_DIP = 51;"_qs);
+    FiltroElencoDipendenti f;
+    f.raggruppaStabilimentoReparto = true;
+    QStringList righe;
+    for (const QStringList &r : Scrivi(f))
+        righe << (r.size() > 1 && !r[0].isEmpty() && r[0] != u"Ord."_qs ? r[0] + u'|' + r[1] : r.value(0));
+    righe.removeFirst(); // the title
+    EXPECT_EQ(righe, (QStringList{u""_qs, u"STABILIMENTO : Sede nord"_qs, u""_qs, u"REPARTO : Officina"_qs,
+                                  u"Ord."_qs, u"1|Zedda Luca"_qs, u""_qs, u"REPARTO : Verniciatura"_qs, u"Ord."_qs,
+                                  u"2|Sanna Anna"_qs, u""_qs, u"STABILIMENTO : Stabilimento principale"_qs, u""_qs,
+                                  u"REPARTO : Magazzino"_qs, u"Ord."_qs, u"3|Pinna Sara"_qs, u""_qs,
+                                  u"REPARTO : Ufficio"_qs, u"Ord."_qs, u"4|Atzori Marco"_qs}));
+}
+
 TEST_F(ElencoDipendentiAzienda, TheDispatcherAsksTheOutputThenTheFilterAndPrintsEvenWhenItIsCancelled)
 {
     test::AnteprimeRegistrate anteprime;
