@@ -199,10 +199,11 @@ bool TModelloGriglia::setData(const QModelIndex &indice, const QVariant &valore,
     return true;
 }
 
-void TModelloGriglia::ImpostaTitoloStampa(const QString &titolo, int dimensioneCarattere)
+void TModelloGriglia::ImpostaTitoloStampa(const QString &titolo, int dimensioneCarattere, int altezzaInRighe)
 {
     m_titoloStampa = titolo;
     m_dimensioneTitolo = dimensioneCarattere;
+    m_altezzaTitolo = altezzaInRighe;
     m_conTitoloStampa = true;
 }
 
@@ -221,6 +222,8 @@ QVariant TModelloGriglia::headerData(int sezione, Qt::Orientation orientamento, 
         return m_dimensioneTitolo;
     case RuoloSenzaIntestazione:
         return m_senzaIntestazione;
+    case RuoloAltezzaTitolo:
+        return m_altezzaTitolo;
     default:
         return {};
     }

@@ -27,6 +27,7 @@ enum RuoloGriglia {
     RuoloDimensioneCarattere, // int: the cell's font size in points
     RuoloTitoloStampa,        // header data of column 0: the title row above the column titles
     RuoloSenzaIntestazione,   // header data of column 0: true when the column titles are not printed
+    RuoloAltezzaTitolo,       // header data of column 0: the title row's least height, in rows
 };
 
 class TModelloGriglia : public QAbstractTableModel
@@ -41,8 +42,8 @@ public:
     // The title row a list print puts above its table, merged over every column, bold in
     // the font size given (0: the document's). Setting it makes the exports render the
     // cells' merges, colours, bold and font sizes too; the grids that never set it print
-    // as their texts only.
-    void ImpostaTitoloStampa(const QString &titolo, int dimensioneCarattere);
+    // as their texts only. The row is at least altezzaInRighe rows high.
+    void ImpostaTitoloStampa(const QString &titolo, int dimensioneCarattere, int altezzaInRighe = 1);
     // The column titles are left out of the print (a list that repeats them as rows).
     void OmettiIntestazioneStampa() { m_senzaIntestazione = true; }
 
@@ -88,6 +89,7 @@ private:
     QStringList m_colonne;
     QString m_titoloStampa;
     int m_dimensioneTitolo = 0;
+    int m_altezzaTitolo = 1;
     bool m_conTitoloStampa = false;
     bool m_senzaIntestazione = false;
     std::vector<std::vector<Cella>> m_righe;

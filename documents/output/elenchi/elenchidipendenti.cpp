@@ -91,7 +91,7 @@ bool ScriviElencoReparto(const QAbstractItemModel &elenco, int codiceAzienda, in
     Numera(g);
     const auto reparto = CaricaReparto(db, codiceReparto);
     g.ImpostaTitoloStampa(
-        TitoloAzienda(db, codiceAzienda) + u"<br/>Reparto: "_qs + (reparto ? reparto->GetDES_REP() : QString()), 0);
+        TitoloAzienda(db, codiceAzienda) + u"<br/>Reparto: "_qs + (reparto ? reparto->GetDES_REP() : QString()), 0, 3);
     return EsportaDocumentoElenco(g, kElencoDipendenti, 1, pdf, destinazione);
 }
 

@@ -29,6 +29,7 @@ Q_LOGGING_CATEGORY(registroElenco, "vorkan.documents.elenchi")
 enum ColonnaCaricata : int {
     cCodice = 0,
     cDipendente = 1,
+    cMansioneDipendente = 4,
     cMansioneUltimaVisita = 5,
     cPeriodicita = 7,
     cIdoneita = 9,
@@ -98,11 +99,25 @@ public:
             g.ImpostaTesto(riga, cReparto, visita.note);
         else if (m_f.stampaPrescrizioniLimitazioni)
             g.ImpostaTesto(riga, cReparto, visita.prescrizioni);
+        if (m_f.stampaUlterioriInfoMansione || m_f.stampaContrattoLavoro) {
+            // After the job role, as the options' captions say, from the history valid at
+            // the last medical visit; the cell already shows today's further text.
+            const Storico storico = StoricoAllaVisita(codice, visita.data);
+            QString mansione = g.Testo(riga, cMansioneDipendente);
+            const QString ulteriore = storico.ulterioreDescrizione.trimmed();
+            if (m_f.stampaUlterioriInfoMansione && !ulteriore.isEmpty()
+                && !(u' ' + mansione + u' ').contains(u' ' + ulteriore + u' '))
+                mansione += u' ' + ulteriore;
+            if (m_f.stampaContrattoLavoro && storico.tipoLavoro != 0)
+                mansione += u"<br/>"_qs + Voce(core::TipoTabella::TipoLavoro, storico.tipoLavoro);
+            g.ImpostaTesto(riga, cMansioneDipendente, mansione);
+        }
     }
 
 private:
     // What the list shows of an employee's latest medical visit.
     struct UltimaVisita {
+        QDate data;
         QString note, prescrizioni;
         QList<int> rischi;
         QList<std::pair<int, int>> programma; // exam and periodicity
@@ -115,7 +130,8 @@ private:
         const QString daiDipendenti = u" JOIN DIPENDENTI D ON D.COD_DIP = V.COD_DIP WHERE D.COD_AZI = "_qs;
         QHash<int, int> visitaDi; // the visit's employee
         try {
-            core::ComandoSql q(u"SELECT V.COD_DIP, V.COD_VIS, V.NOTE, V.NOT_IDO_NEW FROM VISITE V"_qs + daiDipendenti);
+            core::ComandoSql q(u"SELECT V.COD_DIP, V.COD_VIS, V.DAT_VIS, V.NOTE, V.NOT_IDO_NEW FROM VISITE V"_qs
+                               + daiDipendenti);
             q.Parametro(m_azienda)
                 .Testo(u" AND V.COD_ESA IN (SELECT CODICE FROM TABELLE WHERE TABELLA = "_qs)
                 .Parametro(u"ESAMI"_qs)
@@ -128,7 +144,8 @@ private:
                 const int dipendente = int(v.Intero(u"COD_DIP"_qs));
                 if (m_ultime.contains(dipendente))
                     continue;
-                m_ultime.insert(dipendente, {v.Testo(u"NOTE"_qs), v.Testo(u"NOT_IDO_NEW"_qs), {}, {}});
+                m_ultime.insert(dipendente,
+                                {v.Data(u"DAT_VIS"_qs), v.Testo(u"NOTE"_qs), v.Testo(u"NOT_IDO_NEW"_qs), {}, {}});
                 visitaDi.insert(int(v.Intero(u"COD_VIS"_qs)), dipendente);
             }
             // The rows of a table of the visits' details that belong to a latest visit.
@@ -154,6 +171,42 @@ private:
         } catch (const core::fb::Error &e) {
             qCWarning(registroElenco).noquote() << "Ultime visite mediche non lette:" << e.messaggio();
         }
+    }
+
+    // What the list shows of an employee's history row.
+    struct Storico {
+        int tipoLavoro = 0;
+        QString ulterioreDescrizione;
+    };
+    // The employee's history row in the company valid at the date: the latest that starts
+    // on or before it; with no date, the only row. The company's rows are read at the
+    // first employee.
+    Storico StoricoAllaVisita(int dipendente, const QDate &data)
+    {
+        if (!m_storicoLetto) {
+            m_storicoLetto = true;
+            core::ComandoSql q(u"SELECT COD_DIP, DAT_STO, TIP_LAV, ULT_DES_MAN FROM DIP_STORICO WHERE COD_AZI = "_qs);
+            q.Parametro(m_azienda).Testo(u" ORDER BY COD_DIP, DAT_STO"_qs);
+            try {
+                const core::fb::ResultSet rs = m_db->Seleziona(q);
+                for (int i = 0; i < rs.ContaRighe(); ++i) {
+                    const core::Riga v(&rs, i);
+                    m_storico[int(v.Intero(u"COD_DIP"_qs))].push_back(
+                        {v.Data(u"DAT_STO"_qs),
+                         {int(v.Intero(u"TIP_LAV"_qs)), v.Testo(u"ULT_DES_MAN"_qs)}});
+                }
+            } catch (const core::fb::Error &e) {
+                qCWarning(registroElenco).noquote() << "Storico dei dipendenti non letto:" << e.messaggio();
+            }
+        }
+        const QList<std::pair<QDate, Storico>> righe = m_storico.value(dipendente);
+        if (!data.isValid())
+            return righe.size() == 1 ? righe.first().second : Storico{};
+        Storico valido;
+        for (const auto &[inizio, storico] : righe)
+            if (inizio.isValid() && inizio <= data)
+                valido = storico;
+        return valido;
     }
 
     QString Voce(core::TipoTabella tipo, int codice)
@@ -253,6 +306,8 @@ private:
     QHash<int, QString> m_visite;
     bool m_dateLette = false;
     QHash<quint64, QDate> m_ultimeDate;
+    bool m_storicoLetto = false;
+    QHash<int, QList<std::pair<QDate, Storico>>> m_storico; // by employee, oldest first
 };
 
 // A row of the print spanning every column, bold on the grouping colour.
@@ -378,7 +433,7 @@ bool CompilaElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipende
     if (f.daDataVisita.isValid() && f.aDataVisita.isValid())
         titolo += u"<br/>Visite dal "_qs + core::FormattaData(u"dd/mm/yyyy"_qs, true, f.daDataVisita) + u" al "_qs
             + core::FormattaData(u"dd/mm/yyyy"_qs, true, f.aDataVisita);
-    g.ImpostaTitoloStampa(SenzaAccenti(titolo), raggruppa ? 14 : 0);
+    g.ImpostaTitoloStampa(SenzaAccenti(titolo), raggruppa ? 14 : 0, 3);
     return true;
 }
 

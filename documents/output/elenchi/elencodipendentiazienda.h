@@ -19,9 +19,11 @@ struct FiltroElencoDipendenti;
 // "Ord.", the employee code left out, the risks, the surveillance programme with the date
 // of each exam's latest visit, the visits of the period (with the invalidities) over the
 // periodicity and next-visit columns and the last visit's notes or prescriptions in place
-// of their columns, grouped by site and department when asked, below the title "Azienda: ",
-// "Data: " and, with the whole period, "Visite dal ... al ...". Accented letters are
-// written as a letter and an apostrophe, as the list always printed them.
+// of their columns, the further job-role text and the contract type of the history valid
+// at the last medical visit after the job role when asked, grouped by site and department
+// when asked, below the title "Azienda: ", "Data: " and, with the whole period, "Visite
+// dal ... al ..." (a title row three rows high). Accented letters are written as a letter
+// and an apostrophe, as the list always printed them.
 // The list's grid as ScriviElencoDipendentiAzienda exports it; false, the grid unfilled,
 // when the employees cannot be read (logged).
 [[nodiscard]] bool CompilaElencoDipendentiAzienda(int codiceAzienda, const FiltroElencoDipendenti &filtro,

@@ -346,9 +346,13 @@ bool ConTitoloStampa(const QAbstractItemModel &griglia)
     return griglia.headerData(0, Qt::Horizontal, services::RuoloTitoloStampa).isValid();
 }
 
-// The table of a list print: its title row merged over every column, the column titles
-// (unless left out, intestazione standing for them when given) and the rows with their
-// cells' merges, backgrounds, bold and font sizes.
+// A grid row of 24 pixels, in twentieths of a point.
+constexpr int kAltezzaRigaGriglia = 360;
+
+// The table of a list print: its title row merged over every column (as high as the grid
+// asks), the column titles (unless left out, intestazione standing for them) and the rows
+// with their cells' merges, backgrounds, bold and font sizes. A row that copies the
+// column titles (a group's header) shows them as intestazione does.
 pugi::xml_node AggiungiTabellaElenco(pugi::xml_node corpo, pugi::xml_node prima, const QAbstractItemModel &griglia,
                                      const QStringList &intestazione)
 {
@@ -359,8 +363,18 @@ pugi::xml_node AggiungiTabellaElenco(pugi::xml_node corpo, pugi::xml_node prima,
         AspettoCella aspetto = InGrassetto(true);
         aspetto.dimensione = griglia.headerData(0, Qt::Horizontal, services::RuoloDimensioneCarattere).toInt();
         aspetto.unione = colonne;
-        ScriviCella(tbl.append_child("w:tr"), titolo, aspetto);
+        pugi::xml_node tr = tbl.append_child("w:tr");
+        if (const int righe = griglia.headerData(0, Qt::Horizontal, services::RuoloAltezzaTitolo).toInt(); righe > 1) {
+            pugi::xml_node altezza = tr.append_child("w:trPr").append_child("w:trHeight");
+            altezza.append_attribute("w:val") = righe * kAltezzaRigaGriglia;
+            altezza.append_attribute("w:hRule") = "atLeast";
+        }
+        ScriviCella(tr, titolo, aspetto);
     }
+    QStringList titoli;
+    for (int c = 0; c < colonne; ++c)
+        titoli << griglia.headerData(c, Qt::Horizontal).toString();
+    const bool titoliCambiati = titoli != intestazione.mid(0, colonne);
     if (!griglia.headerData(0, Qt::Horizontal, services::RuoloSenzaIntestazione).toBool()) {
         pugi::xml_node tr = RigaIntestazione(tbl);
         for (int c = 0; c < colonne; ++c)
@@ -368,13 +382,16 @@ pugi::xml_node AggiungiTabellaElenco(pugi::xml_node corpo, pugi::xml_node prima,
     }
     for (int r = 0; r < griglia.rowCount(); ++r) {
         pugi::xml_node tr = tbl.append_child("w:tr");
+        bool copiaTitoli = titoliCambiati;
+        for (int c = 0; c < colonne && copiaTitoli; ++c)
+            copiaTitoli = griglia.index(r, c).data().toString() == titoli[c];
         for (int c = 0; c < colonne;) {
             const QModelIndex i = griglia.index(r, c);
             AspettoCella aspetto{griglia.data(i, services::RuoloGrassetto).toBool(),
                                  griglia.data(i, services::RuoloDimensioneCarattere).toInt(),
                                  std::clamp(griglia.data(i, services::RuoloUnione).toInt(), 1, colonne - c),
                                  griglia.data(i, services::RuoloColore)};
-            ScriviCella(tr, griglia.data(i).toString(), aspetto);
+            ScriviCella(tr, copiaTitoli ? intestazione.value(c) : griglia.data(i).toString(), aspetto);
             c += aspetto.unione;
         }
     }

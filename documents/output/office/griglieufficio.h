@@ -61,8 +61,9 @@ QString NomePdfAccanto(const QString &documento);
 // IsClienteElencoDipendentiTressavio is on, on "documento_base_Tressavio" with the
 // heading of its column 4 (grid row 1) "Mansione". A grid with a print title
 // (TModelloGriglia::ImpostaTitoloStampa) gets it as a first row merged over every column,
-// and its cells' merges, backgrounds, bold and font sizes; with the print title, the
-// heading changed is that of the column titles.
+// as high as the grid asks, and its cells' merges, backgrounds, bold and font sizes; with
+// the print title, the heading changed is that of the column titles and of the rows that
+// copy them.
 [[nodiscard]] core::Esito EsportaGrigliaWord(const QAbstractItemModel &griglia, QString &destinazione, int orientamento,
                                              bool pdf, const QAbstractItemModel *seconda = nullptr,
                                              int codiceAzienda = 0, int tipoDocumento = 0, bool messaggio = false);

@@ -167,10 +167,8 @@ void TF_StampaCartella::LeggiProprie(records::TR_Stampe_Cartella_Opzioni &o) con
     o.SetStampaDatiPromemoriaVisitaFinale(MLCHB_StampaPromVisFinRap->isChecked());
 }
 
-core::Esito TF_StampaCartella::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
-                                       records::TR_Azienda *)
+OpzioniCartella TF_StampaCartella::Opzioni() const
 {
-    const auto personalizzazioni = records::CaricaPersonalizzazioni(Db());
     OpzioniCartella o;
     o.annoCartella = MLE_AnnoCartella->text();
     o.daDataAccertamenti = MLDTE_DaDataAccInt->LeggiData();
@@ -182,7 +180,6 @@ core::Esito TF_StampaCartella::Componi(ComposizioneStampe &composizione, records
     o.stampaDatiIdoneita = MLChB_StampaDatiIdoneita->isChecked();
     o.stampaTrasmissioneIdoneita = MLChB_StampaTrasmIdoneita->isChecked();
     o.dataOdierna = MLChB_StampaDataOdierna->isChecked();
-    o.normativaSanMarino = personalizzazioni && personalizzazioni->GetIS_RSM();
     o.stampaLogo = ui.MLChB_StampaLogo->isChecked();
     o.risparmioInchiostro = ui.MLChB_RisparmioInchiostroNoGrassetto->isChecked();
     o.stampaDatiStabilimento = MLChB_StampaDatiStabilimento->isChecked();
@@ -191,6 +188,15 @@ core::Esito TF_StampaCartella::Componi(ComposizioneStampe &composizione, records
     o.inserisciPrivacy = MLChB_Privacy->isChecked();
     o.inserisciDichiarazioni = MLChB_DichResponsabilita->isChecked();
     o.inserisciPromemoriaFineRapporto = MLCHB_StampaPromVisFinRap->isChecked();
+    return o;
+}
+
+core::Esito TF_StampaCartella::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+                                       records::TR_Azienda *)
+{
+    const auto personalizzazioni = records::CaricaPersonalizzazioni(Db());
+    OpzioniCartella o = Opzioni();
+    o.normativaSanMarino = personalizzazioni && personalizzazioni->GetIS_RSM();
     // Each composition starts with no warnings, so that an earlier run's do not come back.
     Avvertimenti().clear();
     const core::Esito esito =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/composer/rich/cartella.h"
 #include "documents/output/widgets/f_stampaopzionidocumento.h"
 #include "records/company/stampeopzioni_documenti.h"
 
@@ -46,6 +47,8 @@ public:
     void MLChB_StampaDatiIdoneitaClick();
     // Asks before composing a year other than the current one.
     void PSB_GeneraClick() override;
+    // The values the controls give the composer; San Marino rules are not the window's.
+    OpzioniCartella Opzioni() const;
 
 protected:
     // The visit's year and its whole year for the exams, then the stored options where

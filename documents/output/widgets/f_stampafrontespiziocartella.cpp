@@ -89,8 +89,7 @@ void TF_StampaFrontespizioCartella::LeggiProprie(records::TR_Stampe_Frontespizio
     o.SetDipendenteSoggettoRischioAmianto(MLChB_DipSogRisAmianto->isChecked());
 }
 
-core::Esito TF_StampaFrontespizioCartella::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
-                                                   records::TR_Azienda *)
+OpzioniFrontespizioCartella TF_StampaFrontespizioCartella::Opzioni() const
 {
     OpzioniFrontespizioCartella o;
     o.motivoIstituzione = TestoIstituzione();
@@ -101,7 +100,13 @@ core::Esito TF_StampaFrontespizioCartella::Componi(ComposizioneStampe &composizi
     o.risparmioInchiostro = ui.MLChB_RisparmioInchiostroNoGrassetto->isChecked();
     o.firmaAutografa = ui.MLChB_StampaFirmaAutografa->isChecked();
     o.espostoAmianto = MLChB_DipSogRisAmianto->isChecked();
-    return composizione.ScriviFrontespizioCartella(*ui.JVRE_Doc, *visita, GetTipoDocumento(), o);
+    return o;
+}
+
+core::Esito TF_StampaFrontespizioCartella::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
+                                                   records::TR_Azienda *)
+{
+    return composizione.ScriviFrontespizioCartella(*ui.JVRE_Doc, *visita, GetTipoDocumento(), Opzioni());
 }
 
 } // namespace vorkan::documents

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/composer/rich/frontespiziocartella.h"
 #include "documents/output/widgets/f_stampaopzionidocumento.h"
 #include "records/company/stampeopzioni_documenti.h"
 
@@ -39,6 +40,8 @@ public:
 
     // The chosen item; for "altri motivi" followed by " - " and the reason typed.
     QString TestoIstituzione() const;
+    // The values the controls give the composer.
+    OpzioniFrontespizioCartella Opzioni() const;
 
 protected:
     // The stored options, then the asbestos box only under San Marino rules.

@@ -3,6 +3,7 @@
 #include "core/base/notificatore.h"
 #include "core/filters/filtri_azienda.h"
 #include "core/filters/filtri_visita.h"
+#include "core/ui/dialogobase.h"
 #include "core/ui/ml_controlli.h"
 #include "documents/output/widgets/composizionestampe.h"
 #include "records/company/azienda.h"
@@ -60,13 +61,27 @@ core::TML_CheckBox *TF_StampaOpzioniDocumento::NuovaCasella(const QString &nome,
 
 QToolButton *TF_StampaOpzioniDocumento::NuovaConferma()
 {
-    auto *conferma = new QToolButton(ui.P_Options);
-    conferma->setObjectName(u"PSB_Conferma"_qs);
-    conferma->setText(u"&Conferma"_qs);
+    auto *conferma = core::CreaPulsanteRapido(ui.P_Bottom, u"PSB_Conferma"_qs, u"&Conferma"_qs);
+    conferma->setMinimumSize(ui.PSB_Word->minimumSize());
     conferma->hide();
     connect(conferma, &QToolButton::clicked, this, [this] { done(QDialog::Accepted); });
-    AggiungiOpzione(conferma);
+    auto *fondo = static_cast<QBoxLayout *>(ui.P_Bottom->layout());
+    fondo->insertWidget(fondo->indexOf(ui.PSB_Word), conferma);
+    m_conferma = conferma;
     return conferma;
+}
+
+bool TF_StampaOpzioniDocumento::ApriComeDialogoOpzioni()
+{
+    if (!m_conferma)
+        return false;
+    for (QWidget *w : {ui.P_Editor, ui.P_ToolBar, static_cast<QWidget *>(ui.PSB_Word),
+                       static_cast<QWidget *>(ui.PSB_Genera), static_cast<QWidget *>(ui.PSB_PDF),
+                       static_cast<QWidget *>(ui.PSB_Esci)})
+        w->hide();
+    m_conferma->show();
+    resize(354, height());
+    return exec() == QDialog::Accepted;
 }
 
 void TF_StampaOpzioniDocumento::CaricaPrototipoBase()

@@ -39,6 +39,11 @@ class TF_StampaOpzioniDocumento : public core::TF_NewEditorRTF
     Q_OBJECT
 public:
     void PSB_GeneraClick() override;
+    // The window as an option dialog of a company's multiple prints (only the windows with
+    // a "&Conferma"): no editor, toolbar, "&Genera", output or "&Esci" button, the
+    // "&Conferma" shown in their place, shown modally. True when "&Conferma" closed it;
+    // the options are stored at the close either way.
+    bool ApriComeDialogoOpzioni();
 
 protected:
     TF_StampaOpzioniDocumento(QWidget *owner, int tipoDocumento, SoggettoStampa soggetto, core::Database *db,
@@ -49,8 +54,8 @@ protected:
     void AggiungiOpzione(QWidget *controllo);
     core::TML_CheckBox *NuovaCasella(const QString &nome, const QString &testo, bool predefinita, QWidget *gruppo);
     core::TML_GroupBox *NuovoGruppo(const QString &nome, const QString &titolo);
-    // The hidden "&Conferma" of the windows the dispatcher also shows as option dialogs:
-    // it closes the window with OK.
+    // The hidden "&Conferma" of the windows the dispatcher also shows as option dialogs,
+    // in the button bar: it closes the window with OK.
     QToolButton *NuovaConferma();
     // The common values as the letters take them.
     template<class O> O Comuni() const;
@@ -72,6 +77,7 @@ protected:
 private:
     SoggettoStampa m_soggetto;
     core::Database *m_db;
+    QToolButton *m_conferma = nullptr;
     QList<QWidget *> m_controlli;
 };
 

@@ -140,6 +140,44 @@ TEST_F(ElencoDipendentiAzienda, TheVisitsOfThePeriodSpanTwoColumnsWithTheInvalid
     }
 }
 
+TEST_F(ElencoDipendentiAzienda, TheContractAndFurtherJobRoleGoBelowTheJobRoleAsAtTheLastMedicalVisit)
+{
+    // Pinna Sara's last medical visit is of 15/03/2025: the row of 2024 holds then, the later
+    // one today (its further text is the job role's own).
+    t.Esegui(test::VoceTabella(9181, core::TipoTabella::TipoLavoro, 2, u"Tempo determinato"_qs)
+             + u"UPDATE DIP_STORICO SET ULT_DES_MAN = ' turni ' WHERE COD_DIP = 50;\n"
+               "INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION, TIP_LAV, ULT_DES_MAN)"
+               " VALUES (50, 7, '06/01/2025', 1, 2, 'notturni');"_qs);
+    const QList<QStringList> senza = Scrivi({});
+    ASSERT_EQ(senza.size(), 5);
+    ASSERT_EQ(senza[3].value(1), u"Pinna Sara"_qs);
+    struct Caso {
+        bool ulteriori, contratto;
+        const char16_t *mansione;
+    };
+    for (const Caso &caso : {Caso{true, false, u"MAGAZZINIERE notturni turni"},
+                             Caso{false, true, u"MAGAZZINIERE notturniTempo indeterminato"},
+                             Caso{true, true, u"MAGAZZINIERE notturni turniTempo indeterminato"}}) {
+        SCOPED_TRACE(QString::fromUtf16(caso.mansione).toStdString());
+        FiltroElencoDipendenti f;
+        f.stampaUlterioriInfoMansione = caso.ulteriori;
+        f.stampaContrattoLavoro = caso.contratto;
+        const QList<QStringList> righe = Scrivi(f);
+        ASSERT_EQ(righe.size(), 5);
+        QStringList pinna = senza[3];
+        pinna[4] = QString::fromUtf16(caso.mansione);
+        EXPECT_EQ(righe[3], pinna);
+        // Without a history row the other rows stay as they are.
+        EXPECT_EQ(righe[2], senza[2]);
+        EXPECT_EQ(righe[4], senza[4]);
+    }
+    // The further text already shown is not repeated.
+    t.Esegui(u"DELETE FROM DIP_STORICO WHERE COD_DIP = 50 AND TIP_LAV = 2;"_qs);
+    FiltroElencoDipendenti f;
+    f.stampaUlterioriInfoMansione = true;
+    EXPECT_EQ(Scrivi(f).value(3).value(4), u"MAGAZZINIERE turni"_qs);
+}
+
 TEST_F(ElencoDipendentiAzienda, GroupsBySiteAndDepartmentRepeatTheHeadersAndLeaveTheirColumnsOut)
 {
     FiltroElencoDipendenti f;
@@ -165,6 +203,28 @@ TEST_F(ElencoDipendentiAzienda, GroupsBySiteAndDepartmentRepeatTheHeadersAndLeav
     EXPECT_EQ(righe[12].mid(0, 2), Celle(u"2|Atzori Marco"));
     EXPECT_EQ(righe[13].mid(0, 2), Celle(u"3|Pinna Sara"));
     EXPECT_EQ(righe[13].size(), intestazione.size());
+}
+
+TEST_F(ElencoDipendentiAzienda, ADepartmentChangeWithinASiteStartsItsOwnGroupUnderTheSameSite)
+{
+    // Two sites with two departments each.
+    t.Esegui(
+        u"INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI, COD_STA) VALUES (6, 'Ufficio', 7, 2);\n"
+        "INSERT INTO REPARTI (COD_REP, DES_REP, COD_AZI, COD_STA) VALUES (7, 'Verniciatura', 7, 3);\n"
+        "INSERT INTO DIPENDENTI (COD_DIP, NOM_DIP, COGNOME, NOME, COD_REP, COD_AZI)"
+        " VALUES (53, 'Sanna Anna', 'Sanna', 'Anna', 7, 7);\n"
+        "UPDATE DIPENDENTI SET COD_REP = 6 WHERE COD_DIP = 51;"_qs);
+    FiltroElencoDipendenti f;
+    f.raggruppaStabilimentoReparto = true;
+    QStringList righe;
+    for (const QStringList &r : Scrivi(f))
+        righe << (r.size() > 1 && !r[0].isEmpty() && r[0] != u"Ord."_qs ? r[0] + u'|' + r[1] : r.value(0));
+    righe.removeFirst(); // the title
+    EXPECT_EQ(righe, (QStringList{u""_qs, u"STABILIMENTO : Sede nord"_qs, u""_qs, u"REPARTO : Officina"_qs,
+                                  u"Ord."_qs, u"1|Zedda Luca"_qs, u""_qs, u"REPARTO : Verniciatura"_qs, u"Ord."_qs,
+                                  u"2|Sanna Anna"_qs, u""_qs, u"STABILIMENTO : Stabilimento principale"_qs, u""_qs,
+                                  u"REPARTO : Magazzino"_qs, u"Ord."_qs, u"3|Pinna Sara"_qs, u""_qs,
+                                  u"REPARTO : Ufficio"_qs, u"Ord."_qs, u"4|Atzori Marco"_qs}));
 }
 
 TEST_F(ElencoDipendentiAzienda, TheDispatcherAsksTheOutputThenTheFilterAndPrintsEvenWhenItIsCancelled)

@@ -327,8 +327,11 @@ TEST_F(GriglieUfficio, TheEmployeeListOfCompany28GoesOnItsOwnTemplateWhereTheSwi
     EXPECT_EQ(g.Testo(0, 4), u"Mansione Dipend."_qs); // the caller's grid as it was
     // A list print with its own title has the headings in its column titles.
     services::TModelloGriglia elenco;
+    // A group's copy of the column titles is renamed as they are.
     Riempi(elenco, {u"Ord."_qs, u"Dipendente"_qs, u"Data nascita"_qs, u"Stato"_qs, u"Mansione Dipend."_qs},
-           {{u"1"_qs, u"Rossi"_qs, u"01/02/1980"_qs, u"Attivo"_qs, u"Saldatore"_qs}});
+           {{u"1"_qs, u"Rossi"_qs, u"01/02/1980"_qs, u"Attivo"_qs, u"Saldatore"_qs},
+            {u"Ord."_qs, u"Dipendente"_qs, u"Data nascita"_qs, u"Stato"_qs, u"Mansione Dipend."_qs},
+            {u"2"_qs, u"Dipendente"_qs, u"Data nascita"_qs, u"Stato"_qs, u"Mansione Dipend."_qs}});
     elenco.ImpostaTitoloStampa(u"Azienda: Alfa"_qs, 0);
     test::AccendiInterruttori(
         [](core::Interruttore i) { return i == core::Interruttore::ClienteElencoDipendentiTressavio; });
@@ -338,6 +341,8 @@ TEST_F(GriglieUfficio, TheEmployeeListOfCompany28GoesOnItsOwnTemplateWhereTheSwi
     ASSERT_TRUE(d.Apri(destinazione));
     EXPECT_EQ(CellaTabella(UltimaTabella(d), 1, 4), u"Mansione"_qs);
     EXPECT_EQ(CellaTabella(UltimaTabella(d), 2, 4), u"Saldatore"_qs);
+    EXPECT_EQ(CellaTabella(UltimaTabella(d), 3, 4), u"Mansione"_qs);
+    EXPECT_EQ(CellaTabella(UltimaTabella(d), 4, 4), u"Mansione Dipend."_qs); // a row that only looks like it
     EXPECT_TRUE(m_messaggi.Testi().isEmpty());
 }
 
@@ -565,7 +570,8 @@ TEST_F(GriglieUfficio, AListPrintGetsItsTitleRowAndTheCellsMergesColoursAndFonts
         g.ImpostaDato(0, 0, services::RuoloGrassetto, true);
         g.ImpostaDato(0, 0, services::RuoloDimensioneCarattere, 10);
         g.ImpostaDato(0, 2, services::RuoloUnione, 5); // never past the last column
-        g.ImpostaTitoloStampa(u"Azienda: Alfa<br/>Data: 01/02/2026"_qs, 14);
+        // The title row three grid rows high at least, or as high as its text.
+        g.ImpostaTitoloStampa(u"Azienda: Alfa<br/>Data: 01/02/2026"_qs, 14, senzaIntestazione ? 1 : 3);
         if (senzaIntestazione)
             g.OmettiIntestazioneStampa();
         QString destinazione = m_dir.filePath(u"elenco.docx"_qs);
@@ -574,6 +580,9 @@ TEST_F(GriglieUfficio, AListPrintGetsItsTitleRowAndTheCellsMergesColoursAndFonts
         ASSERT_TRUE(d.Apri(destinazione));
         test::ControllaDocx(d);
         const pugi::xml_node tbl = UltimaTabella(d);
+        const pugi::xml_node altezza = tbl.child("w:tr").child("w:trPr").child("w:trHeight");
+        EXPECT_EQ(QString::fromUtf8(altezza.attribute("w:val").value()), senzaIntestazione ? u""_qs : u"1080"_qs);
+        EXPECT_EQ(QString::fromUtf8(altezza.attribute("w:hRule").value()), senzaIntestazione ? u""_qs : u"atLeast"_qs);
         EXPECT_EQ(RunCella(tbl, 0, 0), u"b:Azienda: Alfa+br+b:Data: 01/02/2026"_qs);
         EXPECT_EQ(AspettoTabella(tbl, 0, 0), u"3/-/28"_qs);
         EXPECT_EQ(CelleRiga(tbl, 0), 1);

@@ -22,10 +22,12 @@
 #include "documents/output/widgets/f_stampaspirometria.h"
 #include "documents/output/widgets/f_verbaleprelievoliquidibiologici.h"
 #include "documents/output/widgets/finestreopzionistampa.h"
+#include "documents/output/widgets/opzionistampemultiple.h"
 #include "records/company/azienda.h"
 #include "records/employee_visit/visita.h"
 #include "records/exams/registrazione.h"
 #include "tests/support/databasetemporaneo.h"
+#include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
 
@@ -1115,6 +1117,52 @@ TEST_F(StampaCartella, TheOptionDialogConfirmsAndTheHiddenKeysStay)
         EXPECT_TRUE(riga.contains(Voce(chiave, valore))) << chiave.toStdString() << ' ' << riga.toStdString();
 }
 
+// The window laid out as an option dialog: its options and "&Conferma" only.
+void ControllaDialogoOpzioni(TF_StampaOpzioniDocumento &f)
+{
+    EXPECT_EQ(f.width(), 354);
+    for (QWidget *w : {f.ui.P_Editor, f.ui.P_ToolBar, static_cast<QWidget *>(f.ui.PSB_Genera),
+                       static_cast<QWidget *>(f.ui.PSB_Word), static_cast<QWidget *>(f.ui.PSB_PDF),
+                       static_cast<QWidget *>(f.ui.PSB_Esci)})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_TRUE(f.findChild<QToolButton *>(u"PSB_Conferma"_qs)->isVisible());
+    EXPECT_TRUE(f.ui.P_Options->isVisible());
+}
+
+TEST_F(StampaCartella, AsACompanysOptionDialogItGivesItsValuesOnlyWhenConfirmedAndStoresThemEitherWay)
+{
+    QStringList periodi;
+    bool conferma = true;
+    const auto risposte = test::QuandoModale([&](QWidget *w) {
+        auto *f = qobject_cast<TF_StampaCartella *>(w);
+        if (!f || !f->isVisible())
+            return;
+        ControllaDialogoOpzioni(*f);
+        periodi << Periodo(*f);
+        f->MLE_AnnoCartella->setText(u"2024"_qs);
+        f->MLDTE_DaDataAccInt->ImpostaData(QDate(2024, 2, 1));
+        f->MLChB_StampaNoteVisita->setChecked(conferma);
+        if (conferma)
+            f->PSB_Conferma->click();
+        else
+            f->reject();
+    });
+    OpzioniCartella o;
+    o.annoCartella = u"invariato"_qs;
+    // No visit and no stored row: year "0" and no dates.
+    ASSERT_TRUE(ChiediOpzioniCartelleMultiple(3, o, nullptr, db()));
+    EXPECT_EQ(o.annoCartella, u"2024"_qs);
+    EXPECT_EQ(o.daDataAccertamenti, QDate(2024, 2, 1));
+    EXPECT_TRUE(o.stampaNote);
+    EXPECT_TRUE(o.stampaDatiIdoneita); // a default
+    conferma = false;
+    o = {};
+    EXPECT_FALSE(ChiediOpzioniCartelleMultiple(3, o, nullptr, db()));
+    EXPECT_TRUE(o.annoCartella.isEmpty());
+    EXPECT_EQ(periodi, (QStringList{u"0||"_qs, u"2024|2024-02-01|"_qs}));
+    EXPECT_TRUE(Riga(u"CARTELLA"_qs).contains(Voce(u"stampa_note_visita"_qs, false)));
+}
+
 class StampaFrontespizioCartella : public FinestreOpzioniStampa
 {
 protected:
@@ -1203,6 +1251,33 @@ TEST_F(StampaFrontespizioCartella, TheOptionDialogConfirmsAndCancellingStillStor
         f->reject();
         EXPECT_EQ(f->result(), int(QDialog::Rejected));
     }
+    EXPECT_TRUE(Riga(u"FRONTESPIZIO CARTELLA"_qs).contains(Voce(u"firma_dottore_sostituita_attestazione"_qs, false)));
+}
+
+TEST_F(StampaFrontespizioCartella, AsACompanysOptionDialogItGivesTheInstitutionTextOnlyWhenConfirmed)
+{
+    bool conferma = true;
+    const auto risposte = test::QuandoModale([&](QWidget *w) {
+        auto *f = qobject_cast<TF_StampaFrontespizioCartella *>(w);
+        if (!f || !f->isVisible())
+            return;
+        ControllaDialogoOpzioni(*f);
+        f->RG_IstituzioneCartellaItems.at(2)->click();
+        f->E_AltriMotiviCartella->setText(u"smarrimento"_qs);
+        f->MLChB_FirmaDatoreSostituita->setChecked(conferma);
+        if (conferma)
+            f->PSB_Conferma->click();
+        else
+            f->close();
+    });
+    OpzioniFrontespizioCartella o;
+    ASSERT_TRUE(ChiediOpzioniFrontespiziMultipli(3, o, nullptr, db()));
+    EXPECT_EQ(o.motivoIstituzione, u"altri motivi - smarrimento"_qs);
+    EXPECT_TRUE(o.firmaDatoreSostituita);
+    conferma = false;
+    o = {};
+    EXPECT_FALSE(ChiediOpzioniFrontespiziMultipli(3, o, nullptr, db()));
+    EXPECT_TRUE(o.motivoIstituzione.isEmpty());
     EXPECT_TRUE(Riga(u"FRONTESPIZIO CARTELLA"_qs).contains(Voce(u"firma_dottore_sostituita_attestazione"_qs, false)));
 }
 
