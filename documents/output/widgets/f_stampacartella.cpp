@@ -170,7 +170,7 @@ void TF_StampaCartella::LeggiProprie(records::TR_Stampe_Cartella_Opzioni &o) con
 core::Esito TF_StampaCartella::Componi(ComposizioneStampe &composizione, records::TR_Visita *visita,
                                        records::TR_Azienda *)
 {
-    const auto personalizzazioni = records::CaricaPersonalizzazioni(Db());
+    const records::TR_Personalizzazioni *personalizzazioni = records::PersonalizzazioniCorrenti.get();
     OpzioniCartella o;
     o.annoCartella = MLE_AnnoCartella->text();
     o.daDataAccertamenti = MLDTE_DaDataAccInt->LeggiData();
