@@ -21,6 +21,7 @@
 #include "core/db/database.h"
 #include "forms/visit/visitemultiple.h"
 #include "records/exams/registrazione.h"
+#include "records/settings/personalizzazioni.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -292,6 +293,8 @@ int main(int argc, char **argv)
         const QString percorso = base.filePath(u"newvisits.fdb"_qs);
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
         Riempi(db, dipendenti);
+        // The settings row of the run, as the start loads it.
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
         records::RegistraModuliEsami();
         bench::Misura misura;
         Conteggio conteggio;

@@ -23,6 +23,7 @@
 #include "records/employee_visit/supporto_record.h"
 #include "records/employee_visit/vis_sottorecord.h"
 #include "records/employee_visit/visita.h"
+#include "records/settings/personalizzazioni.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -318,6 +319,8 @@ int main(int argc, char **argv)
         const QString percorso = base.filePath(u"nuovevisite.fdb"_qs);
         bench::ApriCopiaModello(QString::fromUtf8(VORKAN_ARCHIVIO_MODELLO), db, percorso);
         Riempi(db);
+        // The settings row of the run, as the start loads it.
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&db);
         RegistraModuli();
         bench::Misura crea, insieme;
         bench::RegistraConfronto("NuoveVisite/CreaNuovaVisita_vs_fbclient", 4,

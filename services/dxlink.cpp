@@ -29,11 +29,10 @@ EsitoRefertoDxLink Errore(const QString &messaggio, const QString &referto = {},
 
 } // namespace
 
-QString GetCartellaRefertiDxLink(Database *db)
+QString GetCartellaRefertiDxLink()
 {
-    const std::unique_ptr<records::TR_Personalizzazioni> impostazioni = records::CaricaPersonalizzazioni(db);
-    const QString impostata = impostazioni ? PercorsoDaImpostazione(impostazioni->GetPATH_REF_DXL().trimmed())
-                                           : QString();
+    const QString impostata = PercorsoDaImpostazione(
+        records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetPATH_REF_DXL).trimmed());
     if (!impostata.isEmpty())
         return impostata;
     for (const QString &variabile : {u"TEMP"_qs, u"TMP"_qs, u"TMPDIR"_qs}) {
@@ -44,9 +43,9 @@ QString GetCartellaRefertiDxLink(Database *db)
     return QDir::tempPath();
 }
 
-EsitoRefertoDxLink PrelevaRefertoDxLink(const QString &destinazione, Database *db)
+EsitoRefertoDxLink PrelevaRefertoDxLink(const QString &destinazione)
 {
-    const QString cartella = GetCartellaRefertiDxLink(db);
+    const QString cartella = GetCartellaRefertiDxLink();
     if (cartella.isEmpty() || !QFileInfo(cartella).isDir())
         return Errore(u"Cartella referti DxLink non trovata."_qs);
 

@@ -21,13 +21,13 @@ struct [[nodiscard]] EsitoRefertoDxLink {
     explicit operator bool() const { return stato == Copiato; }
 };
 
-// The report folder: the practice setting PATH_REF_DXL of that database, else the
-// environment's TEMP, TMP, TMPDIR, else the system's temporary folder.
-QString GetCartellaRefertiDxLink(Database *db = nullptr);
+// The report folder: the practice setting PATH_REF_DXL of the row loaded for the run, else
+// the environment's TEMP, TMP, TMPDIR, else the system's temporary folder.
+QString GetCartellaRefertiDxLink();
 
 // Takes the newest ".pdf" of the report folder created in the last 300 seconds, asks
 // the user to confirm it by name and time, and copies it to destinazione (created or
 // overwritten). Rifiutato when the user answers no: nothing is copied.
-EsitoRefertoDxLink PrelevaRefertoDxLink(const QString &destinazione, Database *db = nullptr);
+EsitoRefertoDxLink PrelevaRefertoDxLink(const QString &destinazione);
 
 } // namespace vorkan::services

@@ -85,11 +85,7 @@ std::vector<TR_TabellaLock *> RigheRecord(TRL_TabellaLock &lista, const QString 
 
 QString PostazioneCorrente() { return GetNomeComputer() + u' ' + QString::number(QCoreApplication::applicationPid()); }
 
-bool GestioneLockAttiva(Database *db)
-{
-    const auto impostazioni = records::CaricaPersonalizzazioni(db);
-    return impostazioni && impostazioni->GetINST_RETE();
-}
+bool GestioneLockAttiva() { return records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetINST_RETE); }
 
 QString MessaggioRecordBloccato(const QString &utente)
 {
@@ -98,7 +94,7 @@ QString MessaggioRecordBloccato(const QString &utente)
 
 bool ControllaLock(const QString &tabella, int codice, QString &utente, Database *db)
 {
-    if (!GestioneLockAttiva(db))
+    if (!GestioneLockAttiva())
         return false;
     TRL_TabellaLock lista(DatabaseOPredefinito(db));
     try {
@@ -121,7 +117,7 @@ RisultatoLock InserisciLock(const QString &tabella, const QString &utente, int c
                             Database *db)
 {
     RisultatoLock r;
-    if (!GestioneLockAttiva(db))
+    if (!GestioneLockAttiva())
         return r;
     Database *d = DatabaseOPredefinito(db);
     try {
@@ -186,7 +182,7 @@ RisultatoLock InserisciLock(const QString &tabella, const QString &utente, int c
 
 bool EliminaLock(const QString &tabella, const QString &utente, int codice, Database *db)
 {
-    if (!GestioneLockAttiva(db))
+    if (!GestioneLockAttiva())
         return true;
     try {
         (void)DatabaseOPredefinito(db)->Esegui(ComandoSql(u"DELETE FROM TABELLA_LOCK WHERE TABELLA = "_qs)

@@ -19,8 +19,8 @@ namespace vorkan::services {
 // The holder text of this run: the host name, a blank and the process id.
 QString PostazioneCorrente();
 
-// INST_RETE of the settings row, read afresh. False when the row cannot be read.
-[[nodiscard]] bool GestioneLockAttiva(core::Database *db = nullptr);
+// INST_RETE of the settings row loaded for the run. False while no row is loaded.
+[[nodiscard]] bool GestioneLockAttiva();
 
 // "Impossibile accedere al record perchè è attualmente utilizzato dall'utente <utente>."
 QString MessaggioRecordBloccato(const QString &utente);

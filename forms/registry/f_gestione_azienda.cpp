@@ -124,7 +124,6 @@ TF_Azienda::TF_Azienda(TR_Azienda &azienda, const QString &utente, bool document
 {
     setObjectName(u"F_Azienda"_qs);
     setWindowTitle(u"Gestione Azienda"_qs);
-    m_personalizzazioni = records::CaricaPersonalizzazioni(azienda.GetDatabase());
     m_tipoUtente = core::GetTipoUtente(utente, azienda.GetDatabase());
     m_piuDottori = core::InstallazionePiuDottori();
 
@@ -520,7 +519,7 @@ void TF_Azienda::impostaControlli()
                 MLCB_Referente->addItem(nome, codice);
         }
     }
-    if (m_personalizzazioni && m_personalizzazioni->GetIS_RSM())
+    if (records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetIS_RSM))
         L_PartitaIVA->setText(u"C.O.E."_qs);
     PC_Azienda->setCurrentWidget(TS_Dati1);
     if (core::IsClienteCorvasi()) {
@@ -559,8 +558,8 @@ void TF_Azienda::impostaControlli()
         MLE_Telefono->setFocus();
     }
     MLDTE_DtProsVisita[3]->setVisible(core::IsClienteTarvessi());
-    const bool portale = m_personalizzazioni && !m_personalizzazioni->GetPOR_URL().isEmpty()
-        && !m_personalizzazioni->GetPOR_USR().isEmpty();
+    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get();
+    const bool portale = p && !p->GetPOR_URL().isEmpty() && !p->GetPOR_USR().isEmpty();
     // The account is created once, through the installed portal client.
     const bool crea = portale && m_azienda.GetPOR_NOM().isEmpty() && GetCreazioneUtentePortale();
     PSB_CreaAziendaPortale->setEnabled(crea);
@@ -609,9 +608,9 @@ bool TF_Azienda::IsTabVisibile(QWidget *tab) const { return PC_Azienda->isTabVis
 
 void TF_Azienda::limitaSchede()
 {
-    const bool portale = m_personalizzazioni && !m_personalizzazioni->GetPOR_PSW().isEmpty()
-        && !m_personalizzazioni->GetPOR_URL().isEmpty() && !m_personalizzazioni->GetPOR_USR().isEmpty()
-        && !m_personalizzazioni->GetPOR_PAT().isEmpty();
+    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get();
+    const bool portale = p && !p->GetPOR_PSW().isEmpty() && !p->GetPOR_URL().isEmpty() && !p->GetPOR_USR().isEmpty()
+        && !p->GetPOR_PAT().isEmpty();
     for (int i = 0; i < PC_Azienda->count(); ++i) {
         QWidget *scheda = PC_Azienda->widget(i);
         bool visibile = SchedaConsentita(m_tipoUtente, scheda->objectName());
@@ -934,7 +933,7 @@ void TF_Azienda::PSB_CreaAziendaPortaleClick()
     if (!portale)
         return;
     QString errore;
-    const QString relazione = m_personalizzazioni ? m_personalizzazioni->GetPOR_IDUInChiaro() : QString();
+    const QString relazione = records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetPOR_IDUInChiaro);
     const int id = portale->CreaUtente(MLE_PortaleNomeAzienda->text(), MLE_PortalePasswordAzienda->text(), u"AZ"_qs,
                                        MLE_Email->text(), relazione, errore);
     if (id > 0) {

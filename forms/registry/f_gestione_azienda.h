@@ -31,7 +31,6 @@ class TML_Memo;
 
 namespace vorkan::records {
 class TR_Azienda;
-class TR_Personalizzazioni;
 class TRL_Azi_Fattura;
 class TRL_Azi_Nr_Dip;
 class TRL_Azi_Persone;
@@ -226,7 +225,6 @@ private:
     // Whether the window opens on the documents tab.
     bool m_documenti = false;
     QString m_nomeApertura;
-    std::unique_ptr<records::TR_Personalizzazioni> m_personalizzazioni;
     std::unique_ptr<records::TRL_Azi_Sopralluogo> m_sopralluoghi;
     std::unique_ptr<records::TRL_Azi_Stabilimento> m_stabilimenti;
     std::unique_ptr<records::TRL_Azi_Servizi> m_servizi;

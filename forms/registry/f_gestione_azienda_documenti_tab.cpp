@@ -9,6 +9,7 @@
 #include "forms/registry/gaugeinvioemail.h"
 #include "forms/registry/operazionidocumenti.h"
 #include "records/company/azienda.h"
+#include "records/settings/personalizzazioni.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -70,7 +71,8 @@ void TF_Azienda::creaDocumenti()
     });
     connect(PSB_InviaEmail, &QPushButton::clicked, this, &TF_Azienda::PSB_InviaEmailClick);
     connect(PSB_FirmaDocumento, &QPushButton::clicked, this, [this] {
-        FirmaDocumentoGriglia(*ASG_Az_Documenti, m_personalizzazioni.get(), core::CertificatiFirmaCerta::Singoli);
+        FirmaDocumentoGriglia(*ASG_Az_Documenti, records::PersonalizzazioniCorrenti.get(),
+                              core::CertificatiFirmaCerta::Singoli);
     });
 }
 

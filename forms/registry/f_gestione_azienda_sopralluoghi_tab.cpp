@@ -158,7 +158,7 @@ void TF_Azienda::stampaSopralluogo()
     if (!sopralluogo)
         return;
     // The template print goes through the print dispatcher, which is still to come.
-    if (m_personalizzazioni && m_personalizzazioni->GetSTM_SOPR_PROTOTIPO()) {
+    if (records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetSTM_SOPR_PROTOTIPO)) {
         core::Informa(core::MessaggioFunzioneNonDisponibile);
         return;
     }

@@ -99,14 +99,8 @@ template<size_t N> bool contiene(const T (&tipi)[N], int tipo)
     return std::any_of(std::begin(tipi), std::end(tipi), [tipo](T t) { return int(t) == tipo; });
 }
 
-bool rsmAttivo(core::Database *db)
-{
-    if (records::PersonalizzazioniCorrenti)
-        return records::PersonalizzazioniCorrenti->GetIS_RSM();
-    // Without the settings row the San Marino column stays hidden.
-    const auto letta = records::CaricaPersonalizzazioni(db);
-    return letta && letta->GetIS_RSM();
-}
+// Without the settings row the San Marino column stays hidden.
+bool rsmAttivo() { return records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetIS_RSM); }
 
 } // namespace
 
@@ -194,7 +188,7 @@ bool TF_Gestione_Tabelle_Lista::Carica()
     for (int tipo : tipi)
         MLCB_TipoTabella->addItem(core::NomeTipoTabella(tipo), tipo);
 
-    ASG_Tabelle->setColumnHidden(ModelloTabelle::ColonnaRischiRsm, !rsmAttivo(m_db));
+    ASG_Tabelle->setColumnHidden(ModelloTabelle::ColonnaRischiRsm, !rsmAttivo());
     Modello->Riempi(elenco);
     avanzamento.Chiudi();
     return true;

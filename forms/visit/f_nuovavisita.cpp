@@ -152,7 +152,6 @@ bool TF_NuovaVisita::Prepara(int azienda, int dipendente, const QString &dottore
     AvvioNuovaVisita avvio;
     if (!AvviaNuovaVisita(dipendente, dataVisita, avvio, m_db))
         return false;
-    m_impostazioni = std::move(avvio.impostazioni);
     m_dataPreimpostata = avvio.dataPreimpostata;
     m_programma = avvio.periodicita;
     SB_AddEsame->setVisible(IsModificaTabelleConsentita());
@@ -244,7 +243,7 @@ void TF_NuovaVisita::MLCB_TipoVisitaChange()
                 CaricaCombo(*motivi, MLCB_MotivoVisita);
         }
         MLCB_MotivoVisita->setCurrentIndex(-1);
-        if (m_periodica && m_impostazioni && m_impostazioni->GetVIS_MED_PER_IDO_MAN())
+        if (m_periodica && records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetVIS_MED_PER_IDO_MAN))
             SelezionaPerCodice(MLCB_MotivoVisita, 1);
     }
     MLCB_MotivoVisitaChange();
@@ -299,12 +298,12 @@ void TF_NuovaVisita::I_ConfermaClick()
 
 bool AvviaNuovaVisita(int dipendente, const QDate &dataChiamante, AvvioNuovaVisita &avvio, Database *db)
 {
-    avvio.impostazioni = records::CaricaPersonalizzazioni(db);
-    if (!avvio.impostazioni) {
+    const records::TR_Personalizzazioni *impostazioni = records::PersonalizzazioniCorrenti.get();
+    if (!impostazioni) {
         Informa(u"Impostazioni dello studio non leggibili."_qs);
         return false;
     }
-    avvio.dataPreimpostata = avvio.impostazioni->GetMAN_DAT_ULT_VIS();
+    avvio.dataPreimpostata = impostazioni->GetMAN_DAT_ULT_VIS();
     avvio.data = avvio.dataPreimpostata ? dataChiamante : Oggi();
     // An employee that cannot be read marks nothing.
     ProgrammaNuovaVisita programma;

@@ -26,7 +26,6 @@ class TML_Edit;
 } // namespace vorkan::core
 
 namespace vorkan::records {
-class TR_Personalizzazioni;
 struct ParametriNuovaVisita;
 } // namespace vorkan::records
 
@@ -83,7 +82,6 @@ private:
     QString ControllaDati() const;
 
     core::Database *m_db;
-    std::unique_ptr<records::TR_Personalizzazioni> m_impostazioni;
     int m_azienda = 0;
     int m_dipendente = 0;
     QString m_dottore;
@@ -105,11 +103,10 @@ private:
 [[nodiscard]] bool ApriNuovaVisita(int azienda, int dipendente, const QString &dottore, QDate &data, int &codiceNuovo,
                                    QWidget *parent = nullptr, core::Database *db = nullptr);
 
-// What both new-visit dialogs start from: the practice settings, whether the caller's date
-// is kept (MAN_DAT_ULT_VIS) and the date to show, and the employee's programme at that
-// date (empty when he cannot be read). False, with the reason told, without the settings.
+// What both new-visit dialogs start from: whether the caller's date is kept (MAN_DAT_ULT_VIS
+// of the settings row loaded for the run) and the date to show, and the employee's programme
+// at that date (empty when he cannot be read). False, with the reason told, without the row.
 struct AvvioNuovaVisita {
-    std::unique_ptr<records::TR_Personalizzazioni> impostazioni;
     bool dataPreimpostata = false;
     QDate data;
     QList<QPair<QString, int>> programma; // exam description and the programme's periodicity code

@@ -159,7 +159,6 @@ bool TF_NuovaVisitaNew::Prepara(int azienda, int dipendente, const QString &dott
     AvvioNuovaVisita avvio;
     if (!AvviaNuovaVisita(dipendente, dataVisita, avvio, m_db))
         return false;
-    m_impostazioni = std::move(avvio.impostazioni);
     m_dataPreimpostata = avvio.dataPreimpostata;
     SB_AddEsame->setVisible(IsModificaTabelleConsentita() && !ModalitaSlave);
     MLDTE_DataVis->ImpostaData(avvio.data);
@@ -286,7 +285,7 @@ void TF_NuovaVisitaNew::ChLB_TipoVisitaClick()
     if (const std::unique_ptr<TOL_OpzioniVisita> motivi = MotiviDelTipoVisita(tipo)) {
         CaricaCheckList(*motivi, ChLB_Motivazione);
         ChLB_Motivazione->sortItems();
-        if (tipo == 2 && m_impostazioni && m_impostazioni->GetVIS_MED_PER_IDO_MAN())
+        if (tipo == 2 && records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetVIS_MED_PER_IDO_MAN))
             for (int i = 0; i < ChLB_Motivazione->count(); ++i)
                 ChLB_Motivazione->item(i)->setCheckState(
                     ChLB_Motivazione->item(i)->data(Qt::UserRole).toInt() == 1 ? Qt::Checked : Qt::Unchecked);

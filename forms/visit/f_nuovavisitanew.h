@@ -24,10 +24,6 @@ class TML_DTEdit;
 class TML_Edit;
 } // namespace vorkan::core
 
-namespace vorkan::records {
-class TR_Personalizzazioni;
-}
-
 namespace vorkan::forms {
 
 class TF_NuovaVisitaNew : public core::DialogoBase
@@ -78,7 +74,6 @@ private:
     void sceltaUnica(QListWidget *elenco, QListWidgetItem *spuntato);
 
     core::Database *m_db;
-    std::unique_ptr<records::TR_Personalizzazioni> m_impostazioni;
     int m_azienda = 0;
     int m_dipendente = 0;
     QString m_dottore;

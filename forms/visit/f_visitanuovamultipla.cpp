@@ -199,8 +199,7 @@ void TF_VisitaNuovaMultipla::spuntaCambiata(int r, int c)
 
 bool TF_VisitaNuovaMultipla::idoneitaAllaMansione() const
 {
-    const std::unique_ptr<records::TR_Personalizzazioni> p = records::CaricaPersonalizzazioni(m_db);
-    return p && p->GetVIS_MED_PER_IDO_MAN();
+    return records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetVIS_MED_PER_IDO_MAN);
 }
 
 void TF_VisitaNuovaMultipla::ASG_VisiteDblClickCell(int r, int c)

@@ -55,12 +55,6 @@ QString TestoMotivo(int tipo, int codice)
     return {};
 }
 
-bool IdoneitaAllaMansione(Database *db)
-{
-    const std::unique_ptr<records::TR_Personalizzazioni> p = records::CaricaPersonalizzazioni(db);
-    return p && p->GetVIS_MED_PER_IDO_MAN();
-}
-
 // The next deadline falls within the coming four months of the row's date.
 bool InScadenza(const QDate &data, const QDate &precedente, const QString &periodicita)
 {
@@ -105,7 +99,7 @@ Esito CaricaDaProtocollo(int dipendente, bool mostraPrecedenti, bool saltaDipend
     QHash<int, QDate> ultime;
     if (const Esito e = records::UltimeVisitePerEsame(dipendente, ultime, db); !e)
         return e;
-    const bool idoneita = IdoneitaAllaMansione(db);
+    const bool idoneita = records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetVIS_MED_PER_IDO_MAN);
     const QDate oggi = Oggi();
     for (const RigaProgramma &p : std::as_const(programma.righe)) {
         RigaVisitaMultipla r;
@@ -230,7 +224,6 @@ PreparazioneVisiteRighe::PreparazioneVisiteRighe(int codiceAzienda, const QStrin
                                                  const QList<RigaVisitaMultipla> &righe, Database *db)
     : azienda(codiceAzienda)
     , firma(DottoreDellaVisita(codiceAzienda, dottore, db))
-    , impostazioni(records::CaricaPersonalizzazioni(db))
     , contesto(std::make_unique<records::ContestoNuoveVisite>(db))
 {
     for (const RigaVisitaMultipla &r : righe) {
@@ -327,7 +320,6 @@ EsitoVisiteRighe CreaVisiteRighe(PreparazioneVisiteRighe &preparazione, int dipe
             p.risultato = r.risultato;
             p.note = r.note;
             p.dottore = preparazione.firma;
-            p.impostazioni = preparazione.impostazioni.get();
             p.contesto = preparazione.contesto.get();
             p.copia = r.duplica;
             int codice = 0;

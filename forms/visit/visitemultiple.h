@@ -21,7 +21,6 @@ class Database;
 
 namespace vorkan::records {
 class ContestoNuoveVisite;
-class TR_Personalizzazioni;
 } // namespace vorkan::records
 
 namespace vorkan::forms {
@@ -89,7 +88,7 @@ struct EsitoVisiteRighe {
     QString errore;
 };
 // What every employee's batch of the same rows shares, read once for all of them: the
-// signing doctor (the company's when none is given), the practice settings and the codes
+// signing doctor (the company's when none is given) and the codes
 // of each row's exam, periodicity and fitness (0 where not found, or for an unchecked row),
 // and what the creation of the visits reads once for the run.
 struct PreparazioneVisiteRighe {
@@ -99,7 +98,6 @@ struct PreparazioneVisiteRighe {
 
     int azienda = 0;
     QString firma;
-    std::unique_ptr<records::TR_Personalizzazioni> impostazioni; // nullptr when not readable
     std::unique_ptr<records::ContestoNuoveVisite> contesto;
     // The company's last-visit date is at least this one since a batch of the run raised it.
     QDate ultimaVisitaAzienda;

@@ -246,7 +246,7 @@ void ImportaDxLink(forms::TF_Visita &f)
             }
     const QString cartella = f.CartellaDocumentiDipendente();
     QString copia = core::GeneraNomeFileDrugTest(cartella, u".pdf"_qs, f.Visita().GetDAT_VIS());
-    const services::EsitoRefertoDxLink referto = services::PrelevaRefertoDxLink(copia, f.GetDatabase());
+    const services::EsitoRefertoDxLink referto = services::PrelevaRefertoDxLink(copia);
     if (referto.stato == services::EsitoRefertoDxLink::Errore)
         core::Informa(u"ATTENZIONE!!! Aggancio del referto DxLink non avvenuto."_qs,
                       referto.dettagli.isEmpty() ? referto.errore : referto.errore + u"\n"_qs + referto.dettagli);

@@ -44,12 +44,12 @@ protected:
         forms::RegistraStrumentiVisita(&strumenti);
         t.Esegui(u"UPDATE DIPENDENTI SET COGNOME = 'D''ARCO', NOME = 'ANNA', COD_FIS = 'DRCNNA80A41B354X', "
                  u"DAT_NAS = '01/01/1980' WHERE COD_DIP = 10;"_qs);
-        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET PATH_REF_DXL = '%1';"_qs.arg(referti.path()));
         archivio = dir.filePath(u"Scans.db"_qs);
         EXPECT_EQ(sqlite3_open(archivio.toUtf8().constData(), &db), SQLITE_OK);
         Sql(kSchema);
         records::TR_Personalizzazioni &p = *records::PersonalizzazioniCorrenti;
         p.SetGEST_DXL(true);
+        p.SetPATH_REF_DXL(referti.path());
         p.SetPATH_DB_DXL(archivio);
         const int codice = NuovaVisita(105);
         t.Esegui(u"UPDATE VISITE SET DAT_VIS = '03/05/2024' WHERE COD_VIS = %1;"_qs.arg(codice));

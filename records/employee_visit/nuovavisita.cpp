@@ -396,12 +396,8 @@ Esito CreaNuovaVisitaConEsito(const ParametriNuovaVisita &parametri, int &codice
     QString errore;
     try {
         db = DatabaseOPredefinito(db);
-        std::unique_ptr<TR_Personalizzazioni> lette;
-        TR_Personalizzazioni *impostazioni = parametri.impostazioni;
-        if (!impostazioni) {
-            lette = CaricaPersonalizzazioni(db);
-            impostazioni = lette.get();
-        }
+        TR_Personalizzazioni *impostazioni = parametri.impostazioni ? parametri.impostazioni
+                                                                    : PersonalizzazioniCorrenti.get();
         if (!impostazioni) {
             errore = u"Impostazioni dello studio non leggibili."_qs;
         } else {

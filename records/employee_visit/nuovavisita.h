@@ -41,8 +41,8 @@ struct ParametriNuovaVisita {
     bool copia = false;
     QString noteIdoneita;          // NOT_IDO_NEW when not empty (new visit only)
     QString anamnesiIntercorrente; // ANA_INT when not empty (new visit only)
-    // The practice settings a batch read once (the caller's, which the creation may fill
-    // lazily); nullptr reads them afresh for this visit.
+    // The practice settings to follow (the caller's, which the creation may fill lazily);
+    // nullptr takes the row loaded for the run.
     TR_Personalizzazioni *impostazioni = nullptr;
     // The deadline months of codiceScadenza when a batch has them for its run; nullopt reads
     // them for this visit.

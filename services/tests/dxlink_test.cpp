@@ -1,5 +1,6 @@
 #include "core/base/notificatore.h"
 #include "core/services/routine.h"
+#include "records/settings/personalizzazioni.h"
 #include "services/dxlink.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoremessaggi.h"
@@ -102,13 +103,16 @@ protected:
         ImpostaCartella(m_referti.path());
         m_messaggi.ImpostaRisposta(mbSi);
     }
+    void TearDown() override { records::PersonalizzazioniCorrenti.reset(); }
+    // The setting stored and the start's copy read again, as the settings window does.
     static void ImpostaCartella(const QString &cartella)
     {
         (void)s_db->db().Esegui(
             ComandoSql::ConParametri(u"UPDATE PERSONALIZZAZIONI SET PATH_REF_DXL = ?"_qs, {Valore(cartella)}));
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(&s_db->db());
     }
     QString Referto(const char16_t *nome) const { return m_referti.filePath(QString::fromUtf16(nome)); }
-    EsitoRefertoDxLink Preleva() { return PrelevaRefertoDxLink(m_destinazione, &s_db->db()); }
+    EsitoRefertoDxLink Preleva() { return PrelevaRefertoDxLink(m_destinazione); }
 
     static test::ArchivioDiTest *s_db;
     QTemporaryDir m_referti;
@@ -188,7 +192,7 @@ TEST_F(DxLinkTest, FailedCopyNamesSourceAndTarget)
     ScriviReferto(Referto(u"nuovo.pdf"), "adesso");
     const QString destinazione = m_documenti.filePath(u"cartella mancante/drug_test.pdf"_qs);
 
-    const EsitoRefertoDxLink esito = PrelevaRefertoDxLink(destinazione, &s_db->db());
+    const EsitoRefertoDxLink esito = PrelevaRefertoDxLink(destinazione);
     EXPECT_EQ(esito.stato, EsitoRefertoDxLink::Errore);
     EXPECT_EQ(esito.errore,
               u"Errori occorsi nella copia del file "_qs + Referto(u"nuovo.pdf")
@@ -219,7 +223,7 @@ TEST_F(DxLinkTest, EmptySettingFallsBackToTheTemporaryFolderVariables)
                 qunsetenv(VariabiliTemp::kNomi[i]);
         }
         const QString attesa = c.attesa.isEmpty() ? QDir::tempPath() : c.attesa;
-        EXPECT_EQ(GetCartellaRefertiDxLink(&s_db->db()), attesa) << attesa.toStdString();
+        EXPECT_EQ(GetCartellaRefertiDxLink(), attesa) << attesa.toStdString();
     }
 
     // The reports are then picked up from there.

@@ -2,6 +2,7 @@
 #include "core/base/sistema.h"
 #include "core/db/database.h"
 #include "records/company/tabellalock.h"
+#include "records/settings/personalizzazioni.h"
 #include "services/lock.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
@@ -22,9 +23,19 @@ protected:
     void SetUp() override
     {
         UtenteCorrente = u"anna"_qs;
-        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET INST_RETE = 'S'"_qs);
+        Rete(true);
     }
-    void TearDown() override { UtenteCorrente.clear(); }
+    void TearDown() override
+    {
+        UtenteCorrente.clear();
+        records::PersonalizzazioniCorrenti.reset();
+    }
+    // INST_RETE stored and the start's copy read again, as the settings window does.
+    void Rete(bool attiva)
+    {
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET INST_RETE = '%1'"_qs.arg(attiva ? u"S"_qs : u"N"_qs));
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    }
 
     void Riga(const QString &utente, const QString &postazione, int codice = 7,
               const QString &giorno = u"2026-01-10"_qs)
@@ -40,10 +51,10 @@ protected:
 
 TEST_F(Lock, OffLocksNothingButTheCleanUpStillRuns)
 {
-    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET INST_RETE = 'N'"_qs);
+    Rete(false);
     Riga(u"bruno"_qs, u"altro 1"_qs);
     QString utente;
-    EXPECT_FALSE(GestioneLockAttiva(db()));
+    EXPECT_FALSE(GestioneLockAttiva());
     EXPECT_FALSE(ControllaLock(u"AZIENDE"_qs, 7, utente, db()));
     EXPECT_EQ(InserisciLock(u"AZIENDE"_qs, u"anna"_qs, 8, QDate::currentDate(), db()).esito, EsitoLock::NonAttivo);
     EXPECT_EQ(Righe(), 1);

@@ -20,15 +20,10 @@ const char kContenutoPiede[] = "application/vnd.openxmlformats-officedocument.wo
 
 int CentimetriInPunti(double centimetri) { return int(std::trunc(centimetri * 28.3464)); }
 
-void ImpostaIntestazione(TDocumentoWord &documento, core::Database *db)
+void ImpostaIntestazione(TDocumentoWord &documento)
 {
-    double margine = 0;
-    double distanza = 0;
-    if (const std::unique_ptr<records::TR_Personalizzazioni> p = records::CaricaPersonalizzazioni(db)) {
-        margine = p->GetMARG_SUP();
-        distanza = p->GetDIS_BOR_INT();
-    }
-    ImpostaIntestazione(documento, margine, distanza);
+    ImpostaIntestazione(documento, records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetMARG_SUP),
+                        records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetDIS_BOR_INT));
 }
 
 void ImpostaIntestazione(TDocumentoWord &documento, double margineSuperiore, double distanzaIntestazione)

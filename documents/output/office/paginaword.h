@@ -5,10 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-namespace vorkan::core {
-class Database;
-}
-
 namespace vorkan::documents {
 
 class TDocumentoWord;
@@ -17,8 +13,8 @@ class TDocumentoWord;
 int CentimetriInPunti(double centimetri);
 
 // Top margin and header distance of every section from the practice settings MARG_SUP
-// and DIS_BOR_INT (centimetres); without a settings row both are 0.
-void ImpostaIntestazione(TDocumentoWord &documento, core::Database *db = nullptr);
+// and DIS_BOR_INT (centimetres) of the row loaded for the run; without a row both are 0.
+void ImpostaIntestazione(TDocumentoWord &documento);
 void ImpostaIntestazione(TDocumentoWord &documento, double margineSuperiore, double distanzaIntestazione);
 // The text of the first section's primary footer; an empty text clears it.
 void ImpostaPiePagina(TDocumentoWord &documento, const QString &testo);

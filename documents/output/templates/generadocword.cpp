@@ -259,8 +259,7 @@ void GeneraDocWord_SostituisciSegnalibri(TRichiestaDocWord &richiesta, Database 
     // Only a target this call wrote is protected: after an error the old file stays as it was.
     if (!Genera(richiesta, db))
         return;
-    const std::unique_ptr<TR_Personalizzazioni> p = CaricaPersonalizzazioni(db);
-    if (p && p->GetGEST_DOC_CRY())
+    if (PersonalizzazioneCorrente(&TR_Personalizzazioni::GetGEST_DOC_CRY))
         (void)ProteggiDocumento(richiesta.fileDestinazione);
 }
 

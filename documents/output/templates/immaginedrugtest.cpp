@@ -60,8 +60,7 @@ QString ImmagineLettore(core::Database *db, int codiceAzienda, int codiceDipende
 QString GetImmagineDrugTest(core::Database *db, int codiceAzienda, int codiceDipendente, const QDate &dataVisita)
 {
     QString file;
-    const std::unique_ptr<records::TR_Personalizzazioni> p = records::CaricaPersonalizzazioni(db);
-    if (p && p->GetGES_DIA_READER())
+    if (records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetGES_DIA_READER))
         file = ImmagineLettore(db, codiceAzienda, codiceDipendente, dataVisita);
     const QString numerate = core::GetCartellaImmaginiDrugTest();
     if (core::IsClienteTosvani() && QDir(numerate).exists()) {

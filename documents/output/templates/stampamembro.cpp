@@ -21,8 +21,7 @@ namespace {
 // integration is on and the file is there.
 QString CurvaSpirometriaVisita(const DatiEsame &d)
 {
-    const std::unique_ptr<records::TR_Personalizzazioni> p = records::CaricaPersonalizzazioni(d.db);
-    if (!p || !p->GetGEST_WINSPIROPRO())
+    if (!records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetGEST_WINSPIROPRO))
         return {};
     const core::EsitoPercorso cartella = core::GeneraPercorsoDocumenti(false, true, d.codiceAzienda, d.dipendente,
                                                                        d.db);
@@ -72,7 +71,7 @@ bool StampaEsame(const MembroEsame &m, const DatiEsame &d, const FornitoreSegnal
         QStringList righe;
         if (!fornitore(o.comuneEmissioneDottoreStudio, righe))
             return false;
-        const int office = con(SoloWord) ? 1 : TipoOfficeCorrente(d.db);
+        const int office = con(SoloWord) ? 1 : TipoOfficeCorrente();
         if (office == 1) {
             TRichiestaDocWord r = RichiestaWord(modello, o, d.codiceAzienda);
             r.lstszSegnalibri = core::ListaValori::DaRighe(righe);

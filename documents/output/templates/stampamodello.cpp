@@ -73,11 +73,7 @@ TRichiestaDocWord RichiestaWord(const QString &modello, const OpzioniSalvaDocume
     return r;
 }
 
-int TipoOfficeCorrente(core::Database *db)
-{
-    const std::unique_ptr<records::TR_Personalizzazioni> p = records::CaricaPersonalizzazioni(db);
-    return p ? p->GetTIPO_OFFICE() : 0;
-}
+int TipoOfficeCorrente() { return records::PersonalizzazioneCorrente(&records::TR_Personalizzazioni::GetTIPO_OFFICE); }
 
 bool IsDipendenteFemmina(core::Database *db, int codiceDipendente)
 {

@@ -38,8 +38,9 @@ void DestinazioneData(const QString &destinazione, OpzioniSalvaDocumento &opzion
 void PercorsoWord(OpzioniSalvaDocumento &opzioni);
 // The engine's request for the template and the dialog's destination, for the company.
 TRichiestaDocWord RichiestaWord(const QString &modello, const OpzioniSalvaDocumento &opzioni, int codiceAzienda);
-// The practice's office suite read afresh: 1 Word, 2 OpenOffice, 0 not set or not readable.
-int TipoOfficeCorrente(core::Database *db);
+// The practice's office suite in the settings row loaded for the run: 1 Word, 2 OpenOffice,
+// 0 not set or no row loaded.
+int TipoOfficeCorrente();
 // The employee's sex is female.
 bool IsDipendenteFemmina(core::Database *db, int codiceDipendente);
 // The information "Attenzione sono stati rilevati avvertimenti importanti:" with the

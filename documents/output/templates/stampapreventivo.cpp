@@ -44,7 +44,7 @@ void StampaPreventivo(int numero, int anno, const core::ListaValori &segnalibri,
         const AvanzamentoDocumento avanzamento(true);
         // The quote is written afresh each time.
         QFile::remove(percorso);
-        const int office = TipoOfficeCorrente(db);
+        const int office = TipoOfficeCorrente();
         if (office == 1) {
             TRichiestaDocWord r;
             r.modello = modello;

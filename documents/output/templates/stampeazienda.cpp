@@ -154,7 +154,7 @@ void StampaOrganigramma(int codiceAzienda, core::Database *db)
         return;
     }
     QString percorso = o.percorso;
-    const int office = TipoOfficeCorrente(db);
+    const int office = TipoOfficeCorrente();
     if (office == 1) {
         TRichiestaDocWord r = RichiestaWord(modello, o, codiceAzienda);
         r.lstszSegnalibri = segnalibri;
@@ -208,7 +208,7 @@ void StampaSuAzienda(const ModelloAzienda &m, records::TR_Azienda *azienda, bool
     OpzioniSalvaDocumento o;
     if (!ChiediSalvaDocumento(richiesta, o))
         return;
-    const int office = TipoOfficeCorrente(db);
+    const int office = TipoOfficeCorrente();
     if (office == 2) {
         core::Informa(u"Stampa "_qs + QString::fromUtf16(m.documento) + u" non possibile con Open Office."_qs);
         return;

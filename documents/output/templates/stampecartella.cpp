@@ -108,7 +108,7 @@ TRichiestaDocWord RichiestaVisita(records::TR_Visita &visita, const QString &mod
 // Fills the template with Word; with OpenOffice set the refusal instead.
 void Genera(records::TR_Visita &visita, TRichiestaDocWord &r, const QString &rifiuto)
 {
-    const int office = TipoOfficeCorrente(visita.GetDatabase());
+    const int office = TipoOfficeCorrente();
     if (office == 1)
         GeneraDocWord_SostituisciSegnalibri(r, visita.GetDatabase());
     else if (office == 2)

@@ -66,7 +66,7 @@ void StampaNiosh(records::TR_Dipendente *dipendente, const QStringList &segnalib
     else if (!ChiediDocumentoDipendente(d, 84, true, o))
         return;
     QString percorso = o.percorso;
-    const int office = TipoOfficeCorrente(d.GetDatabase());
+    const int office = TipoOfficeCorrente();
     if (office == 1) {
         TRichiestaDocWord r = RichiestaDipendente(d, modello, o);
         r.lstszSegnalibri = core::ListaValori::DaRighe(segnalibri);

@@ -285,7 +285,7 @@ void TF_Gestione_Salva_Documento_Nome_File::Prepara(const RichiestaSalvaDocument
     ui.MLE_Descrizione->setText(r.descrizione);
     MLChB_SalvaDocClick();
 
-    const std::unique_ptr<records::TR_Personalizzazioni> p = records::CaricaPersonalizzazioni(r.db);
+    const records::TR_Personalizzazioni *p = records::PersonalizzazioniCorrenti.get();
     ui.MLChB_ComuneEmissioneDottoreStudio->setChecked(p && p->GetDEF_STP_COM_STU());
     ui.MLChB_ComuneEmissioneDottoreStudio->setVisible(HaComuneEmissione(t));
     const bool firmaDipendente = p && (p->GetFIR_WAC() || p->GetFIR_WAW()) && HaFirmaDipendente(t);

@@ -69,7 +69,7 @@ QString TF_StampaFrontespizioCartella::TestoIstituzione() const
 void TF_StampaFrontespizioCartella::CaricaOpzioni()
 {
     TF_StampaOpzioniDi::CaricaOpzioni();
-    const auto personalizzazioni = records::CaricaPersonalizzazioni(Db());
+    const records::TR_Personalizzazioni *personalizzazioni = records::PersonalizzazioniCorrenti.get();
     MLChB_DipSogRisAmianto->setVisible(personalizzazioni && personalizzazioni->GetIS_RSM());
 }
 

@@ -64,6 +64,7 @@ protected:
         m_portale.ImpostaRisposta(200, QCryptographicHash::hash(kGiudizio, QCryptographicHash::Md5).toHex().toUpper());
         messaggi.Pulisci();
     }
+    void TearDown() override { records::PersonalizzazioniCorrenti.reset(); }
     void Impostazioni(const QString &ftp, const QString &porNom)
     {
         std::unique_ptr<records::TR_Personalizzazioni> p = records::CaricaPersonalizzazioni(db());
@@ -76,6 +77,8 @@ protected:
         p->SetPOR_PFT(u"pw ftp"_qs);
         p->SetPOR_CFTInChiaro(u"/docs/"_qs);
         ASSERT_TRUE(p->SalvaModifiche()) << p->GetUltimoErrore().toStdString();
+        // The window reads the row loaded for the run, as the settings window leaves it.
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
         t.Esegui(u"UPDATE AZIENDE SET POR_NOM = '%1'"_qs.arg(porNom));
     }
     void Scrivi(int dipendente, const QString &nome, const QByteArray &dati)

@@ -49,7 +49,11 @@ protected:
                  u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO) VALUES ('medico', 'D', 'S');\n"
                  u"INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO) VALUES ('segreteria', 'N', 'S')"_qs);
     }
-    void TearDown() override { test::SpegniInterruttori(); }
+    void TearDown() override
+    {
+        test::SpegniInterruttori();
+        records::PersonalizzazioniCorrenti.reset();
+    }
 
     QString Tabella(const QString &sql) { return test::Righe(t, sql); }
     // The messages shown with their details, for a failure's report.
@@ -732,6 +736,8 @@ TEST_F(FinestraAzienda, CreaAziendaSulPortaleMakesTheCompanyUserAndKeepsItsIdWit
         p->SetPOR_IDUInChiaro(u"1234567"_qs);
         ASSERT_TRUE(p->SalvaModifiche()) << p->GetUltimoErrore().toStdString();
     }
+    // The window reads the row loaded for the run, as the settings window leaves it.
+    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
     auto a = Memorizzata(u"FORNACE"_qs);
     t.Esegui(u"UPDATE AZIENDE SET EMAIL = 'info@fornace.it'"_qs);
     core::TFiltroAzienda filtro;

@@ -4,6 +4,7 @@
 #include "core/ui/ml_controlli.h"
 #include "forms/registry/f_gestione_tabelle_lista.h"
 #include "forms/registry/modellotabelle.h"
+#include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
@@ -50,6 +51,7 @@ INSERT INTO UTENTI (NOM_UTE, AMM_UTE, ATTIVO) VALUES ('anna', 'N', 'S');
     {
         test::SpegniInterruttori();
         core::UtenteCorrente.clear();
+        records::PersonalizzazioniCorrenti.reset();
     }
     std::unique_ptr<TF_Gestione_Tabelle_Lista> Finestra()
     {
@@ -127,6 +129,7 @@ TEST_F(GestioneTabelle, ListsEveryEntryByKindWithExamFlagsOnlyForExams)
     EXPECT_TRUE(f->B_Rinomina->isHidden());
 
     t.Esegui(u"UPDATE PERSONALIZZAZIONI SET IS_RSM = 'S'"_qs);
+    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
     verdesca = true;
     auto g = Finestra();
     EXPECT_FALSE(g->ASG_Tabelle->isColumnHidden(4));

@@ -186,7 +186,7 @@ TEST_F(AccertamentiVisita, ALinkedVisitHeldByAnotherUserIsNeitherOpenedNorDelete
     const int esame = NuovaVisita(101);
     Collega(medica, esame);
     core::UtenteCorrente = u"anna"_qs;
-    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET INST_RETE = 'S';"_qs);
+    records::PersonalizzazioniCorrenti->SetINST_RETE(true);
     t.Esegui(u"INSERT INTO TABELLA_LOCK (TABELLA, CODICE, UTENTE, DAT_LOCK) VALUES ('VISITE', %1, 'mario', '%2')"_qs
                  .arg(esame)
                  .arg(QDate::currentDate().toString(u"MM/dd/yyyy"_qs)));

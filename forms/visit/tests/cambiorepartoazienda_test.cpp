@@ -317,8 +317,8 @@ TEST_F(Spostamenti, ExportedTargetAndLockedEmployeeAreRefused)
     e = EseguiCambioRepartoAzienda(10, InAzienda({}), db());
     EXPECT_TRUE(e.esito.ok) << e.esito.messaggio.toStdString();
     records::PersonalizzazioniCorrenti->SetOFFLINE(false);
+    records::PersonalizzazioniCorrenti->SetINST_RETE(true);
     t.Esegui(u"UPDATE AZIENDE SET OFFLINE = 'N' WHERE COD_AZI = 2;\n"
-             "UPDATE PERSONALIZZAZIONI SET INST_RETE = 'S';\n"
              "INSERT INTO TABELLA_LOCK (TABELLA, CODICE, UTENTE, DAT_LOCK, POSTAZIONE) VALUES ('DIPENDENTI', 10, "
              "'bruno', '2026-01-10', 'altro 1');\n"_qs);
     const qint64 dipendenti = t.Conta(u"DIPENDENTI"_qs);

@@ -61,7 +61,12 @@ protected:
         EXPECT_TRUE(d->Prepara(1, dipendente, dottore, data));
         return d;
     }
-    void Impostazioni(const QString &assegnazioni) { t.Esegui(u"UPDATE PERSONALIZZAZIONI SET "_qs + assegnazioni); }
+    // The settings stored and the start's copy read again, as the settings window does.
+    void Impostazioni(const QString &assegnazioni)
+    {
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET "_qs + assegnazioni);
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    }
     test::InstallazioneDiProva inst;
 };
 

@@ -29,7 +29,12 @@ INSERT INTO REP_MAN_PRG_SRV_SAN (COD_REP, COD_MAN, COD_ESA, COD_SCA, COD_AZI) VA
 class NuovaVisitaNew : public test::ProvaVisita
 {
 protected:
-    NuovaVisitaNew() { t.Esegui(kProgramma); }
+    NuovaVisitaNew()
+    {
+        t.Esegui(kProgramma);
+        // The settings row of the archive, as the start loads it.
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    }
     std::unique_ptr<TF_NuovaVisitaNew> Dialogo(int dipendente)
     {
         auto d = std::make_unique<TF_NuovaVisitaNew>(nullptr, db());

@@ -38,6 +38,8 @@ protected:
     {
         core::ImpostaOrologio(QDateTime(kOggi, QTime(9, 0)));
         t.Esegui(kProtocollo);
+        // The settings row of the archive, as the start loads it.
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
     }
     ~VisiteMultiple() override { core::ImpostaOrologio({}); }
     // A stored visit of the employee on the date.

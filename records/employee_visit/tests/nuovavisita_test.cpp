@@ -5,6 +5,7 @@
 #include "core/db/nomi.h"
 #include "records/employee_visit/contestonuovevisite.h"
 #include "records/employee_visit/tests/moduliditest.h"
+#include "records/settings/personalizzazioni.h"
 #include "tests/support/attese.h"
 #include "tests/support/interruttoridiprova.h"
 #include "tests/support/registratoremessaggi.h"
@@ -112,11 +113,19 @@ protected:
         Traccia<ModuloEsame::Spiro>(ordine);
         Traccia<ModuloEsame::Audit>(ordine);
         Traccia<ModuloEsame::Covid>(ordine);
+        PersonalizzazioniCorrenti = CaricaPersonalizzazioni(db());
     }
     ~NuovaVisita() override
     {
         RimuoviModuloEsame(ModuloEsame::Audit);
         test::SpegniInterruttori();
+        PersonalizzazioniCorrenti.reset();
+    }
+    // The settings stored and the start's copy read again, as the settings window does.
+    void Personalizza(const QString &assegnazioni)
+    {
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET "_qs + assegnazioni);
+        PersonalizzazioniCorrenti = CaricaPersonalizzazioni(db());
     }
 
     static ParametriNuovaVisita Parametri(int esame, const QDate &data = QDate(2024, 3, 15))
@@ -282,8 +291,8 @@ TEST_F(NuovaVisita, JudgementAndTransmissionFollowTheSettings)
     };
     for (const auto &c : casi) {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET DEF_DAT_TRD = 'N', DEF_DAT_TRL = 'N', DEF_TCI_DL = 'N',"
-                 " DEF_CON_DDL = '', DEF_CON_DIP = '';"
-                 "UPDATE PERSONALIZZAZIONI SET %1;"_qs.arg(c.impostazioni));
+                 " DEF_CON_DDL = '', DEF_CON_DIP = '';"_qs);
+        Personalizza(c.impostazioni);
         ParametriNuovaVisita p = Parametri(kEsameSenzaModuli);
         p.conGiudizio = c.conGiudizio;
         auto lista = Carica(Crea(p));
@@ -541,8 +550,7 @@ TEST_F(CopiaNuovaVisita, CopiesTheLastVisitOfTheExamEvenWhenLater)
 TEST_F(CopiaNuovaVisita, DeadlineOfACopyWithoutMonths)
 {
     for (const bool duplica : {false, true}) {
-        t.Esegui(duplica ? u"UPDATE PERSONALIZZAZIONI SET DUP_DAT_VIS_1T = 'S';"_qs
-                         : u"UPDATE PERSONALIZZAZIONI SET DUP_DAT_VIS_1T = 'N';"_qs);
+        Personalizza(duplica ? u"DUP_DAT_VIS_1T = 'S'"_qs : u"DUP_DAT_VIS_1T = 'N'"_qs);
         ParametriNuovaVisita p = Copia();
         p.codiceScadenza = kScadenzaFuoriTabella;
         const int v = Crea(p);

@@ -1,3 +1,4 @@
+#include "records/settings/personalizzazioni.h"
 #include "services/lock.h"
 #include "shell/start/uscitasusegnale.h"
 #include "tests/support/databasetemporaneo.h"
@@ -27,6 +28,8 @@ TEST(UscitaSuSegnale, Figlio)
     if (archivio.isEmpty())
         GTEST_SKIP() << "the child of UscitaSuSegnale.TermEndsTheProgramAndReleasesItsLocks";
     test::ModuloDatiDiTest modulo(archivio);
+    // The start's settings row, with locking on.
+    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni();
     bool uscitaRegistrata = false;
     ASSERT_TRUE(shell::InstallaUscitaSuSegnale([&] { uscitaRegistrata = true; }));
     QTimer::singleShot(0, [] {

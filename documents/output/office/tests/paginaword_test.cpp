@@ -1,7 +1,10 @@
 #include "documents/output/office/paginaword.h"
 #include "documents/output/office/tests/controllodocx.h"
+#include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/registratoreavanzamento.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -29,12 +32,14 @@ TEST(PaginaWord, CentimetresToWholePoints)
         EXPECT_EQ(CentimetriInPunti(cm), punti) << cm;
 }
 
-// The margins of the practice settings; a database without the settings row gives 0.
+// The margins of the practice settings loaded for the run; a run without the row gives 0.
 TEST(PaginaWord, LetterheadMarginsOfEverySection)
 {
     test::ArchivioDiTest db;
     db.Esegui(u"UPDATE PERSONALIZZAZIONI SET MARG_SUP = 2.5, DIS_BOR_INT = 1;"_qs);
     test::ModuloDatiDiTest modulo(db.Percorso());
+    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni();
+    const auto scarica = qScopeGuard([] { records::PersonalizzazioniCorrenti.reset(); });
     Compilato c([](TDocumentoWord &d) {
         d.InserisciInterruzioneSezione();
         ImpostaIntestazione(d);
@@ -45,7 +50,7 @@ TEST(PaginaWord, LetterheadMarginsOfEverySection)
         EXPECT_STREQ(s.child("w:pgMar").attribute("w:top").value(), "1400");
         EXPECT_STREQ(s.child("w:pgMar").attribute("w:header").value(), "560");
     }
-    db.Esegui(u"DELETE FROM PERSONALIZZAZIONI;"_qs);
+    records::PersonalizzazioniCorrenti.reset();
     Compilato zero([](TDocumentoWord &d) { ImpostaIntestazione(d); });
     EXPECT_STREQ(zero.letto.Sezioni().first().child("w:pgMar").attribute("w:top").value(), "0");
 }

@@ -8,6 +8,7 @@
 #include "documents/output/templates/generadocword.h"
 #include "documents/output/templates/personalizzadocumento.h"
 #include "documents/output/templates/tests/righetabella.h"
+#include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/installazionediprova.h"
 #include "tests/support/registratoremessaggi.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -213,6 +215,8 @@ TEST_F(Motore, OptionsOfTheWordingAndTheMarkers)
 TEST_F(Motore, PdfHoldsTheValuesAndProtectionNamesTheArchive)
 {
     db.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_DOC_CRY = 'S';"_qs);
+    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni();
+    const auto scarica = qScopeGuard([] { records::PersonalizzazioniCorrenti.reset(); });
     ASSERT_TRUE(core::ImpostaPasswordDocumentiProtetti(u"Pr0va-documenti!"_qs));
     // One conversion only: the PDF's text is read from the protected copy.
     const struct {

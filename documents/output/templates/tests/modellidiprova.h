@@ -87,11 +87,15 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORKAN_TEST_DATA) + u'/' + dati, destinazione))
             << nomeBase.toStdString();
     }
-    // The office suite written and the start's copy read again.
+    // The settings stored and the start's copy read again, as the settings window does.
+    void Personalizza(const QString &assegnazioni)
+    {
+        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET "_qs + assegnazioni);
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+    }
     void Office(int tipo) // 1 Word, 2 OpenOffice
     {
-        t.Esegui(u"UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = '%1'"_qs.arg(tipo == 1 ? u"M"_qs : u"O"_qs));
-        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
+        Personalizza(u"TIPO_OFFICE = '%1'"_qs.arg(tipo == 1 ? u"M"_qs : u"O"_qs));
     }
     void OpenOffice() { Office(2); }
     // The body text of a written document; empty when it cannot be opened.

@@ -265,7 +265,7 @@ TEST_F(StampeEsami, TheDrugTestPictureIsTheReadersCassetteAFifthOfItsSize)
     scrivi("<Export><Cassette><Image>" + jpeg.toBase64() + "</Image></Cassette></Export>");
 
     EXPECT_TRUE(immagine().isEmpty()) << "the reader is off";
-    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET GES_DIA_READER = 'S'"_qs);
+    Personalizza(u"GES_DIA_READER = 'S'"_qs);
     const QString file = immagine();
     EXPECT_EQ(file, core::GetCartellaTemp() + u"img_drug_test.jpg"_qs);
     EXPECT_EQ(QImage(file).size(), QSize(20, 10));

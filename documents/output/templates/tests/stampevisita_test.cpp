@@ -145,7 +145,7 @@ TEST_F(StampeVisitaModelli, TheSpirometryCurveIsPlacedWhenIntegratedAndWritten)
     };
     QImage(30, 30, QImage::Format_RGB32).save(curva);
     EXPECT_EQ(immagini(), 0) << "the spirometer is not integrated";
-    t.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_WINSPIROPRO = 'S'"_qs);
+    Personalizza(u"GEST_WINSPIROPRO = 'S'"_qs);
     EXPECT_EQ(immagini(), 1);
     QFile::remove(curva);
     EXPECT_EQ(immagini(), 0) << "no curve written";

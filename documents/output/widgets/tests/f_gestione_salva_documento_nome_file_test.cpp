@@ -6,6 +6,7 @@
 #include "core/ui/ml_dtedit.h"
 #include "records/company/stampeopzioni_documenti.h"
 #include "records/company/stampeopzioni_elenchi.h"
+#include "records/settings/personalizzazioni.h"
 #include "shell/start/statoapplicazione.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
@@ -46,7 +47,11 @@ UPDATE PERSONALIZZAZIONI SET TIPO_OFFICE = 'M', PATH_DIP_IN_AZI = 'N', DEF_STP_C
         // LibreOffice answered already: the probe is not run again.
         shell::VersioneOffice = shell::CodiceVersioneLibreOffice;
     }
-    ~SalvaDocumento() override { shell::VersioneOffice = 0; }
+    ~SalvaDocumento() override
+    {
+        shell::VersioneOffice = 0;
+        records::PersonalizzazioniCorrenti.reset();
+    }
 
     RichiestaSalvaDocumento Richiesta(int tipoDocumento, int tipoVisita = 0) const
     {
@@ -140,6 +145,7 @@ TEST_F(SalvaDocumento, TownAndSignatureBoxesFollowKindAndSettings)
     };
     for (const Caso &c : casi) {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET "_qs + QString::fromLatin1(c.impostazioni) + u';');
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
         TF_Gestione_Salva_Documento_Nome_File f;
         f.Prepara(Richiesta(c.tipo));
         EXPECT_EQ(!f.ui.MLChB_ComuneEmissioneDottoreStudio->isHidden(), c.comuneVisibile) << c.tipo;
@@ -181,6 +187,7 @@ TEST_F(SalvaDocumento, SigningButtonsChooseTheirKind)
     };
     for (const Caso &c : casi) {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET "_qs + c.impostazioni + u';');
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
         TF_Gestione_Salva_Documento_Nome_File f;
         RichiestaSalvaDocumento r = Richiesta(38);
         r.disabilitaFirma = c.disabilita;
@@ -212,6 +219,7 @@ TEST_F(SalvaDocumento, WithoutLibreOfficeThePdfButtonsTellAndStay)
     shell::VersioneOffice = 0;
     inst.ImpostaRoot(inst.Cartella(), {}, u"<LibreOffice><Programma>/manca/soffice</Programma></LibreOffice>"_qs);
     t.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_FEA_SMART = 'S', PDF_MODE = 'P', PDFCREATOR = 'PDFCreator';"_qs);
+    records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
     TF_Gestione_Salva_Documento_Nome_File f;
     f.Prepara(Richiesta(38));
     f.ui.PSB_Pdf->click();

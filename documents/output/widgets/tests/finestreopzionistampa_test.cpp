@@ -26,6 +26,7 @@
 #include "records/company/azienda.h"
 #include "records/employee_visit/visita.h"
 #include "records/exams/registrazione.h"
+#include "records/settings/personalizzazioni.h"
 #include "tests/support/databasetemporaneo.h"
 #include "tests/support/dialoghimodali.h"
 #include "tests/support/installazionediprova.h"
@@ -283,7 +284,11 @@ INSERT INTO VISITE (COD_VIS, COD_AZI, COD_DIP, COD_ESA, DAT_VIS) VALUES (7, 3, 5
 )SQL"_qs);
         RegistraComposizioneStampe(&composizione);
     }
-    ~FinestreOpzioniStampa() override { RegistraComposizioneStampe(nullptr); }
+    ~FinestreOpzioniStampa() override
+    {
+        RegistraComposizioneStampe(nullptr);
+        records::PersonalizzazioniCorrenti.reset();
+    }
 
     std::unique_ptr<TF_StampaOpzioniDocumento> Apri(const Caso &c, int codice)
     {
@@ -448,6 +453,7 @@ TEST_F(FinestreOpzioniStampa, TheSpirometryPictureNeedsTheSpirometerProgramOnceA
          {Apertura{false, true, false}, Apertura{true, true, true}, Apertura{false, false, false}}) {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET GEST_WINSPIROPRO = '"_qs + (a.integrazione ? u"S"_qs : u"N"_qs)
                  + u"'"_qs);
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
         TF_StampaSpirometria f(nullptr, 11, db());
         f.show();
         EXPECT_EQ(f.MLGB_StampaImmagine->isVisible(), a.visibile);
@@ -1082,6 +1088,7 @@ TEST_F(StampaCartella, TheValuesReachTheComposerInOrderWithThePracticesRules)
 {
     for (const bool rsm : {false, true}) {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET IS_RSM = '"_qs + (rsm ? u"S"_qs : u"N"_qs) + u"'"_qs);
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
         composizione.chiamate.clear();
         auto f = Apri();
         f->MLE_AnnoCartella->setText(u"2026"_qs);
@@ -1210,6 +1217,7 @@ TEST_F(StampaFrontespizioCartella, TheAsbestosBoxOnlyUnderSanMarinoRulesAndThePr
 {
     for (const bool rsm : {false, true}) {
         t.Esegui(u"UPDATE PERSONALIZZAZIONI SET IS_RSM = '"_qs + (rsm ? u"S"_qs : u"N"_qs) + u"'"_qs);
+        records::PersonalizzazioniCorrenti = records::CaricaPersonalizzazioni(db());
         auto f = Apri();
         EXPECT_EQ(f->MLChB_DipSogRisAmianto->isVisible(), rsm);
         f->close();
