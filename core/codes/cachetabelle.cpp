@@ -2,6 +2,8 @@
 
 #include "core/db/ambitiaperti.h"
 
+#include <algorithm>
+
 namespace vorkan::core {
 
 namespace {
@@ -32,43 +34,72 @@ CacheTabelle::~CacheTabelle()
 
 CacheTabelle *CacheTabelle::Aperta(Database *db) { return Aperte::Su(db); }
 
-bool CacheTabelle::leggiTipo(int tipo, TStatoRecord stato)
+bool CacheTabelle::leggiTipi(const QList<int> &tipi)
 {
-    TRL_Tabelle lista(tipo, m_db);
-    if (!lista.Carica(TFiltroTabelle(), false, u"DESCRIZ"_qs) && !lista.GetUltimoErrore().isEmpty())
+    TRL_Tabelle lista(0, m_db);
+    if (!lista.CaricaTipiInteri(tipi) && !lista.GetUltimoErrore().isEmpty())
         return false;
     // Read as the lookup of one code reads it: the code's only entry, none for a shared code.
-    QHash<int, const TR_Tabelle *> perCodice;
+    QHash<std::pair<int, int>, const TR_Tabelle *> perCodice;
     for (int i = 0; i < lista.Conta(); ++i) {
         const TR_Tabelle *letta = lista.Elemento(i);
-        const auto trovata = perCodice.constFind(letta->GetCODICE());
-        perCodice.insert(letta->GetCODICE(), trovata == perCodice.cend() ? letta : nullptr);
+        const std::pair chiave(letta->GetTipoTabella(), letta->GetCODICE());
+        const auto trovata = perCodice.constFind(chiave);
+        perCodice.insert(chiave, trovata == perCodice.cend() ? letta : nullptr);
     }
     for (auto it = perCodice.cbegin(); it != perCodice.cend(); ++it) {
         std::shared_ptr<TR_Tabelle> voce;
         if (it.value()) {
-            voce = std::make_shared<TR_Tabelle>(stato, tipo, m_db);
+            voce = std::make_shared<TR_Tabelle>(tstrUpdate, it.key().first, m_db);
             voce->PrendiVoce(*it.value());
         }
-        m_voci.insert(std::pair(tipo, it.key()), std::move(voce));
+        m_voci.insert(it.key(), std::move(voce));
     }
-    m_tipiInteri.insert(tipo);
+    for (int tipo : tipi)
+        m_tipiInteri.insert(tipo);
     return true;
+}
+
+void CacheTabelle::dimenticaDopoScritture()
+{
+    if (m_db->Scritture() == m_scritture)
+        return;
+    m_voci.clear();
+    m_lettePerCodice.clear();
+    m_tipiInteri.clear();
+    m_scritture = m_db->Scritture();
+}
+
+bool CacheTabelle::Prevedi(const QHash<int, QSet<int>> &codiciPerTipo)
+{
+    if (!m_db)
+        return false;
+    dimenticaDopoScritture();
+    QList<int> tipi;
+    for (auto it = codiciPerTipo.cbegin(); it != codiciPerTipo.cend(); ++it) {
+        const int tipo = it.key();
+        if (m_tipiInteri.contains(tipo))
+            continue;
+        // Cerca reads the kind whole at the third code it does not keep.
+        int daLeggere = m_lettePerCodice.value(tipo);
+        for (int codice : it.value())
+            daLeggere += m_voci.contains(std::pair(tipo, codice)) ? 0 : 1;
+        if (daLeggere > 2)
+            tipi << tipo;
+    }
+    if (tipi.isEmpty())
+        return true;
+    std::sort(tipi.begin(), tipi.end());
+    return leggiTipi(tipi);
 }
 
 bool CacheTabelle::Cerca(TR_Tabelle &voce, int codice)
 {
-    if (m_db->Scritture() != m_scritture) {
-        m_voci.clear();
-        m_lettePerCodice.clear();
-        m_tipiInteri.clear();
-        m_scritture = m_db->Scritture();
-    }
+    dimenticaDopoScritture();
     const int tipo = voce.GetTipoTabella();
     const std::pair chiave(tipo, codice);
     auto it = m_voci.constFind(chiave);
-    if (it == m_voci.cend() && !m_tipiInteri.contains(tipo) && ++m_lettePerCodice[tipo] > 2
-        && leggiTipo(tipo, voce.GetStato()))
+    if (it == m_voci.cend() && !m_tipiInteri.contains(tipo) && ++m_lettePerCodice[tipo] > 2 && leggiTipi({tipo}))
         it = m_voci.constFind(chiave);
     if (it == m_voci.cend() && m_tipiInteri.contains(tipo))
         it = m_voci.insert(chiave, nullptr);

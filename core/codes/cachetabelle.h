@@ -34,10 +34,18 @@ public:
     // As CercaVoceCodice, through the cache.
     [[nodiscard]] bool Cerca(TR_Tabelle &voce, int codice);
 
+    // The codes by kind that lookups are about to ask for (a window's grids): every kind
+    // those lookups would read whole is read now, all of them in one statement, so that
+    // they give what they would give one by one, with fewer reads. False when that read
+    // failed: the lookups then read as they would have.
+    bool Prevedi(const QHash<int, QSet<int>> &codiciPerTipo);
+
 private:
     friend class AmbitiAperti<CacheTabelle>;
-    // Every entry of the kind, by code, in m_voci; false when the read failed.
-    bool leggiTipo(int tipo, TStatoRecord stato);
+    // Every entry of the kinds, by code, in m_voci; false when the read failed.
+    bool leggiTipi(const QList<int> &tipi);
+    // Forgets everything once the connection wrote.
+    void dimenticaDopoScritture();
 
     Database *m_db = nullptr;
     quint64 m_scritture = 0;

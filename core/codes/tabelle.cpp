@@ -227,10 +227,14 @@ bool TRL_Tabelle::Carica(const TFiltroTabelle &filtro, bool unico, const QString
     return CaricaRecord<TR_Tabelle>(GeneraSelect(kTabella, condizione, ordine), unico);
 }
 
-bool TRL_Tabelle::CaricaTipi(const QList<int> &tipi)
+bool TRL_Tabelle::CaricaTipi(const QList<int> &tipi) { return caricaTipi(tipi, u"TABELLA, CODICE, DESCRIZ"_qs); }
+
+bool TRL_Tabelle::CaricaTipiInteri(const QList<int> &tipi) { return caricaTipi(tipi, u"*"_qs); }
+
+bool TRL_Tabelle::caricaTipi(const QList<int> &tipi, const QString &colonne)
 {
     SetUltimoErrore({});
-    ComandoSql select(u"SELECT TABELLA, CODICE, DESCRIZ FROM "_qs + kTabella + u" WHERE TABELLA IN ("_qs);
+    ComandoSql select(u"SELECT "_qs + colonne + u" FROM "_qs + kTabella + u" WHERE TABELLA IN ("_qs);
     bool primo = true;
     for (int tipo : tipi) {
         const QString nome = NomeTipoTabella(tipo);

@@ -176,6 +176,8 @@ public:
     // description; each record takes the kind of its row. True when rows were found;
     // false keeps a query error as the list's last error. The list's own kind is not used.
     [[nodiscard]] bool CaricaTipi(const QList<int> &tipi);
+    // The same with every column: each record the whole entry, as Carica reads it.
+    [[nodiscard]] bool CaricaTipiInteri(const QList<int> &tipi);
     // Adds "tabelle" to the node with one "tabella" per entry of kinds 1 to 79, kind by
     // kind, each kind by description.
     [[nodiscard]] Esito ScriviXML(pugi::xml_node nodo);
@@ -184,6 +186,8 @@ public:
     static int TipoTabellaDaNome(const QString &nome);
 
 private:
+    bool caricaTipi(const QList<int> &tipi, const QString &colonne);
+
     int m_tipoTabella;
 };
 

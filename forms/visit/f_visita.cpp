@@ -9,6 +9,7 @@
 #include "core/ui/ml_controlli.h"
 #include "core/ui/ml_dtedit.h"
 #include "core/ui/tastirapidi.h"
+#include "forms/visit/codicigriglievisita.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/percorsivisita.h"
 #include "forms/visit/registro.h"
@@ -117,12 +118,17 @@ TF_Visita::TF_Visita(QWidget *parent, core::Database *db)
     }
     // Every input of the window reaches the Alt shortcuts through the dialog's one filter.
     QList<QWidget *> controlli;
-    for (QWidget *w : findChildren<QWidget *>())
+    const QList<QWidget *> tutti = findChildren<QWidget *>();
+    for (QWidget *w : tutti)
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractButton *>(w)
             || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTableWidget *>(w) || qobject_cast<QListWidget *>(w))
             controlli << w;
     InstradaTasti(controlli);
     ui.OrdinaTabulazione(this);
+    // The controls by name from this same walk, for the first opening: the window is opened
+    // right after it is made.
+    indicizzaControlli(tutti);
+    m_indiceDellaFinestra = true;
 }
 
 TF_Visita::~TF_Visita() = default;
@@ -165,9 +171,12 @@ core::Esito TF_Visita::Carica(records::TR_Visita &visita, int reparto, bool docu
     // grids' rows look their entries up one by one.
     const core::AmbitoLettura lettura(m_db);
     const core::CacheTabelle tabelle(m_db);
-    // The controls are looked up by name from a walk of the window as it is now.
-    m_controlliIndicizzati = false;
-    m_controlliPerNome.clear();
+    // The controls are looked up by name from a walk of the window as it is now: the one
+    // made with the window for its first opening, a new one for any later.
+    if (!std::exchange(m_indiceDellaFinestra, false)) {
+        m_controlliIndicizzati = false;
+        m_controlliPerNome.clear();
+    }
     m_indiceCompleto = true;
     const auto fine = qScopeGuard([this] { m_indiceCompleto = false; });
     m_caricamento = true;
@@ -179,6 +188,12 @@ core::Esito TF_Visita::Carica(records::TR_Visita &visita, int reparto, bool docu
         return e;
     if (core::Esito e = CaricaListeVisita(reparto); !e)
         return e;
+    // The kinds whose entries the grids would end up reading whole are read at once.
+    if (m_liste->Caricate()) {
+        core::Database *db = core::DatabaseOPredefinito(m_db);
+        if (core::CacheTabelle *cache = db->InUnitOfWork() ? nullptr : core::CacheTabelle::Aperta(db))
+            (void)cache->Prevedi(CodiciVociGriglie(*m_liste));
+    }
     CaricaDatiAVideo();
     // The chain built with the window holds, unless the set-up moved panels by the practice's
     // variants.

@@ -474,8 +474,8 @@ private:
     void memorizzaGruppo(GruppoCampi gruppo, bool soloControllo, QString &errore);
     std::array<QWidget *, 4> controlliCampo(const CampoVisita &campo) const;
     // The window's widget of that name as findChild gives it, from one walk of the window
-    // made at the first call after an opening: findChild walks the thousand controls again
-    // at every call. A name several widgets share, a widget gone or moved out, or one made
+    // made with the window (and again at the first call after any later opening): findChild
+    // walks the thousand controls again at every call. A name several widgets share, a widget gone or moved out, or one made
     // after the walk: findChild. A widget made after the walk under the name of another
     // is not seen: the handlers that look up widgets others may add keep findChild.
     // While Carica runs, which makes no named widget, a name the walk did not see is none.
@@ -489,9 +489,13 @@ private:
     }
     // The only widget of that name at the walk, nullptr when none or several.
     QWidget *controlloUnico(const QString &nome) const;
+    // The walk itself, over the window's widgets as findChildren lists them.
+    void indicizzaControlli(const QList<QWidget *> &tutti) const;
     // The widgets by name at that walk; nullptr for a name several of them share.
     mutable QHash<QString, QPointer<QWidget>> m_controlliPerNome;
     mutable bool m_controlliIndicizzati = false;
+    // The walk made with the window serves its first opening.
+    bool m_indiceDellaFinestra = false;
     bool m_indiceCompleto = false;
     void dopoCampo(const CampoVisita &campo);
     void mostraTestDroghe();

@@ -156,23 +156,27 @@ bool TF_Visita::GruppoAttivo(GruppoCampi gruppo, bool memorizzando) const
     return false;
 }
 
+void TF_Visita::indicizzaControlli(const QList<QWidget *> &tutti) const
+{
+    m_controlliIndicizzati = true;
+    m_controlliPerNome.clear();
+    m_controlliPerNome.reserve(tutti.size());
+    for (QWidget *w : tutti) {
+        const QString n = w->objectName();
+        if (n.isEmpty())
+            continue;
+        const auto it = m_controlliPerNome.find(n);
+        if (it == m_controlliPerNome.end())
+            m_controlliPerNome.insert(n, w);
+        else
+            it.value() = nullptr;
+    }
+}
+
 QWidget *TF_Visita::controlloUnico(const QString &nome) const
 {
-    if (!m_controlliIndicizzati) {
-        m_controlliIndicizzati = true;
-        const QList<QWidget *> tutti = findChildren<QWidget *>();
-        m_controlliPerNome.reserve(tutti.size());
-        for (QWidget *w : tutti) {
-            const QString n = w->objectName();
-            if (n.isEmpty())
-                continue;
-            const auto it = m_controlliPerNome.find(n);
-            if (it == m_controlliPerNome.end())
-                m_controlliPerNome.insert(n, w);
-            else
-                it.value() = nullptr;
-        }
-    }
+    if (!m_controlliIndicizzati)
+        indicizzaControlli(findChildren<QWidget *>());
     const auto it = m_controlliPerNome.constFind(nome);
     QWidget *w = it != m_controlliPerNome.cend() ? it.value().data() : nullptr;
     // Still inside the window, as findChild looks.

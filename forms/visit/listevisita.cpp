@@ -111,14 +111,11 @@ ListeVisita::~ListeVisita() = default;
 
 core::Esito ListeVisita::Carica(int codiceVisita, int codiceAzienda, QStringList &avvisi)
 {
-    // Every list in one transaction: a short one for each of the 41 tables was much of the time.
-    core::Database *db = core::DatabaseOPredefinito(m_db);
-    if (db->InUnitOfWork())
-        return caricaTutte(codiceVisita, codiceAzienda, avvisi);
-    core::UnitOfWork lettura(db);
-    const core::Esito esito = caricaTutte(codiceVisita, codiceAzienda, avvisi);
-    (void)lettura.Commit(); // it wrote nothing: a failed end changes no list read
-    return esito;
+    // Every list in one transaction (a short one for each of the 41 tables was much of the
+    // time): the caller's unit of work, else the read transaction of the caller's read scope
+    // (the window's opening), else one of this scope's own.
+    const core::AmbitoLettura lettura(m_db);
+    return caricaTutte(codiceVisita, codiceAzienda, avvisi);
 }
 
 core::Esito ListeVisita::caricaTutte(int codiceVisita, int codiceAzienda, QStringList &avvisi)

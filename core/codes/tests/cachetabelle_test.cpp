@@ -1,6 +1,7 @@
 // The code-table entries kept for a run: what the run's own connection writes, and
 // whatever changed before the next run, must be seen.
 
+#include "core/base/codici.h"
 #include "core/codes/cachetabelle.h"
 #include "core/codes/tipitabella.h"
 #include "core/db/contoistruzioni.h"
@@ -78,6 +79,58 @@ TEST_F(CacheTabelleTest, AKindReadWholeAfterTwoCodesGivesWhatEachLookupGives)
     EXPECT_EQ(nellaCache, daSole);
     // Two codes one by one, then the whole kind.
     EXPECT_EQ(IstruzioniEseguite().letture - prima, 3u);
+}
+
+TEST_F(CacheTabelleTest, LookupsForeseenReadWholeOnceTheKindsTheyWouldReadWhole)
+{
+    t.Esegui(Inserisci(904, u"BIENNALE"_qs));
+    t.Esegui(Inserisci(905, u"TRIENNALE"_qs));
+    const int allergia = TR_Allergia::Tipo;
+    t.Esegui(u"INSERT INTO TABELLE (ID, TABELLA, CODICE, DESCRIZ, VISIBILE) SELECT MAX(ID) + 1, '%1', 901, "
+             "'POLLINI', 'S' FROM TABELLE"_qs.arg(NomeTipoTabella(allergia)));
+    const auto descrizione = [&](int tipo, int codice) {
+        TR_Tabelle voce(tstrUpdate, tipo, db());
+        return CercaVoceCodice(voce, codice) ? voce.GetDESCRIZ() : u"-"_qs;
+    };
+    const int scadenza = TR_Scadenza::Tipo;
+    struct Caso {
+        const char *nome;
+        QList<int> primaUnoAUno; // looked up before, each read alone
+        QHash<int, QSet<int>> previsti;
+        std::uint64_t lettureInAnticipo;
+    };
+    const Caso casi[] = {
+        {"two codes are read one by one", {}, {{scadenza, {901, 904}}}, 0},
+        {"three codes, two of them missing", {}, {{scadenza, {901, 907, 908}}}, 1},
+        {"two new codes after one read", {901}, {{scadenza, {901, 904, 905}}}, 1},
+        {"one new code after one read", {901}, {{scadenza, {901, 904}}}, 0},
+        {"one new code after two reads", {901, 904}, {{scadenza, {905}}}, 1},
+        {"two kinds in one statement", {}, {{scadenza, {901, 904, 905}}, {allergia, {901, 902, 903}}}, 1},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        // What each lookup gives without a cache.
+        QStringList attese;
+        for (auto it = c.previsti.cbegin(); it != c.previsti.cend(); ++it)
+            for (int codice : it.value())
+                attese << descrizione(it.key(), codice);
+
+        CacheTabelle run(db());
+        for (int codice : c.primaUnoAUno)
+            (void)descrizione(scadenza, codice);
+        const std::uint64_t prima = IstruzioniEseguite().letture;
+        EXPECT_TRUE(run.Prevedi(c.previsti));
+        EXPECT_EQ(IstruzioniEseguite().letture - prima, c.lettureInAnticipo);
+        const std::uint64_t dopo = IstruzioniEseguite().letture;
+        QStringList lette;
+        for (auto it = c.previsti.cbegin(); it != c.previsti.cend(); ++it)
+            for (int codice : it.value())
+                lette << descrizione(it.key(), codice);
+        EXPECT_EQ(lette, attese);
+        // A kind read ahead answers its lookups from memory.
+        if (c.lettureInAnticipo)
+            EXPECT_EQ(IstruzioniEseguite().letture, dopo);
+    }
 }
 
 TEST_F(CacheTabelleTest, AUnitOfWorkReadsItsOwnRows)
