@@ -181,7 +181,7 @@ void TF_Visita::AggiornaGrigliaAnamnesiLavorativa()
     ColoraGrigliaVisita(g);
 }
 
-QStringList TF_Visita::ElencoPeriodiAnamnesiLavorativa() const
+QStringList TF_Visita::ElencoAnamnesiLavorativa() const
 {
     QStringList periodi;
     for (int r = 0; r < ui.ASG_AnamnesiLavorativa->rowCount(); ++r)

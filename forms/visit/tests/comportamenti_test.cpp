@@ -299,7 +299,7 @@ TEST_F(ComportamentiVisita, GridsAreRebuiltFromTheLists)
     EXPECT_EQ(Colonna(f->ui.ASG_AnamnesiLavorativa, 1),
               (QStringList{u"Acme"_qs, u"Beta"_qs, u"Gamma"_qs, QString(), u"Delta"_qs}));
     EXPECT_EQ(f->ui.ASG_AnamnesiLavorativa->columnSpan(3, 0), 6);
-    EXPECT_EQ(f->ElencoPeriodiAnamnesiLavorativa(), periodi.mid(0, 4));
+    EXPECT_EQ(f->ElencoAnamnesiLavorativa(), periodi.mid(0, 4));
     const auto periodo = f->ui.ASG_AnamnesiLavorativa->item(0, 0)->data(Qt::UserRole).value<TRecPeriodo>();
     EXPECT_EQ(periodo.inizio, QDate(2001, 2, 3));
     EXPECT_EQ(periodo.periodo, u"ignorato"_qs);
@@ -311,7 +311,7 @@ TEST_F(ComportamentiVisita, GridsAreRebuiltFromTheLists)
     f->Liste().LavoriPrecedenti().Svuota();
     f->AggiornaGrigliaAnamnesiLavorativa();
     EXPECT_EQ(f->ui.ASG_AnamnesiLavorativa->rowCount(), 1);
-    EXPECT_TRUE(f->ElencoPeriodiAnamnesiLavorativa().isEmpty());
+    EXPECT_TRUE(f->ElencoAnamnesiLavorativa().isEmpty());
 
     // Accidents: the date, else period and year when both are set.
     struct Infortunio {
