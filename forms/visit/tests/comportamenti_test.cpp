@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -184,6 +186,41 @@ TEST_F(ComportamentiVisita, TheNewObjectiveExamPageTakesAndChecksTheNormalFindin
         SCOPED_TRACE(c.caso);
         EXPECT_EQ(c.memo->palette().color(QPalette::Base), c.colore);
     }
+}
+
+TEST_F(ComportamentiVisita, ChoosingTheObjectiveExamInTheSideMenuChecksThePageShown)
+{
+    t.Esegui(u"DELETE FROM NORMOPATOLOGIE"_qs);
+    t.Esegui(u"INSERT INTO NORMOPATOLOGIE (APP_CAR, APP_RES) VALUES ('Toni validi', 'MV presente')"_qs);
+    struct Caso {
+        const char *caso;
+        bool nuovo; // the new objective-exam page
+        const char16_t *memo;
+    };
+    for (const Caso &c : {Caso{"frame", false, u"MLM_Respiratorio"}, Caso{"new page", true, u"MLM_RespiratorioNew"}}) {
+        SCOPED_TRACE(c.caso);
+        records::PersonalizzazioniCorrenti->SetNEW_ESA_OBB(c.nuovo);
+        auto f = ApriVisitaMedica();
+        QWidget *pagina = c.nuovo ? f->ui.TS_EsameObiettivoNew : static_cast<QWidget *>(f->ui.TS_EsameObiettivo);
+        auto *memo = pagina->findChild<QPlainTextEdit *>(QString::fromUtf16(c.memo));
+        ASSERT_NE(memo, nullptr);
+        memo->setPlainText(u"Sibili"_qs);
+        QListWidget *menu = f->ui.ALV_MenuVisMed;
+        const auto riga = [menu](int codice) {
+            for (int i = 0; i < menu->count(); ++i)
+                if (menu->item(i)->data(Qt::UserRole).toInt() == codice)
+                    return i;
+            return -1;
+        };
+        // Another item leaves the memo as it was painted.
+        menu->setCurrentRow(riga(1));
+        EXPECT_EQ(memo->palette().color(QPalette::Base), Qt::white);
+        ASSERT_GE(riga(10), 0);
+        menu->setCurrentRow(riga(10));
+        EXPECT_EQ(f->ui.PC_VisMed->currentWidget(), pagina);
+        EXPECT_EQ(memo->palette().color(QPalette::Base), Qt::red);
+    }
+    records::PersonalizzazioniCorrenti->SetNEW_ESA_OBB(false);
 }
 
 TEST_F(ComportamentiVisita, WholeNumberFieldsTakeDigitsOnly)
