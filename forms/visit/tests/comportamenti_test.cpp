@@ -4,6 +4,7 @@
 #include "core/filters/filtri_dipendente.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/vis_sottorecord.h"
@@ -221,6 +222,48 @@ TEST_F(ComportamentiVisita, ChoosingTheObjectiveExamInTheSideMenuChecksThePageSh
         EXPECT_EQ(memo->palette().color(QPalette::Base), Qt::red);
     }
     records::PersonalizzazioniCorrenti->SetNEW_ESA_OBB(false);
+}
+
+// Counts the saves the window asks for.
+class SalvataggiContati final : public SalvataggioVisita
+{
+public:
+    core::Esito SalvaVisita(TF_Visita &) override
+    {
+        ++salvataggi;
+        return core::Esito::riuscito();
+    }
+    int salvataggi = 0;
+};
+
+TEST_F(ComportamentiVisita, AltSSavesFromAnyInputAndOtherKeysDoNothing)
+{
+    SalvataggiContati salvataggio;
+    RegistraSalvataggioVisita(&salvataggio);
+    auto f = ApriVisitaMedica();
+    struct Caso {
+        const char *caso;
+        QWidget *controllo;
+        Qt::Key tasto;
+        Qt::KeyboardModifiers modificatori;
+        QStringList messaggi;
+    };
+    const Caso casi[] = {
+        {"Alt+S in an edit", f->ui.MLE_Peso, Qt::Key_S, Qt::AltModifier, {u"Salvataggio effettuato."_qs}},
+        {"Alt+S in a grid", f->ui.ASG_SinMusSch, Qt::Key_S, Qt::AltModifier, {u"Salvataggio effettuato."_qs}},
+        {"Alt+Shift+S", f->ui.MLE_Peso, Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier, {}},
+        {"S alone", f->ui.MLE_Peso, Qt::Key_S, Qt::NoModifier, {}},
+        {"Alt+X", f->ui.MLE_Peso, Qt::Key_X, Qt::AltModifier, {}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        messaggi.Pulisci();
+        salvataggio.salvataggi = 0;
+        QTest::keyRelease(c.controllo, c.tasto, c.modificatori);
+        EXPECT_EQ(messaggi.Testi(), c.messaggi);
+        EXPECT_EQ(salvataggio.salvataggi, c.messaggi.isEmpty() ? 0 : 1);
+    }
+    RegistraSalvataggioVisita(nullptr);
 }
 
 TEST_F(ComportamentiVisita, WholeNumberFieldsTakeDigitsOnly)
