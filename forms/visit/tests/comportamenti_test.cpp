@@ -266,6 +266,25 @@ TEST_F(ComportamentiVisita, AltSSavesFromAnyInputAndOtherKeysDoNothing)
     RegistraSalvataggioVisita(nullptr);
 }
 
+TEST_F(ComportamentiVisita, SpirometryValuesTakeADecimalNumberAndThePercentageIsNotTyped)
+{
+    auto f = ApriVisitaMedica();
+    struct Caso {
+        const char16_t *nome;
+        QString atteso;
+    };
+    for (const Caso &c :
+         {Caso{u"MLE_M_FVC_M", u"3,5"_qs}, Caso{u"MLE_M_FVC_T", u"3,5"_qs}, Caso{u"MLE_M_FVC_SC", {}}}) {
+        const QString nome = QString::fromUtf16(c.nome);
+        SCOPED_TRACE(nome.toStdString());
+        auto *e = f->findChild<QLineEdit *>(nome);
+        ASSERT_NE(e, nullptr);
+        e->clear();
+        QTest::keyClicks(e, u"3a,5x"_qs);
+        EXPECT_EQ(e->text(), c.atteso);
+    }
+}
+
 TEST_F(ComportamentiVisita, WholeNumberFieldsTakeDigitsOnly)
 {
     auto f = ApriVisitaMedica();
