@@ -141,10 +141,6 @@ bool CopiaModelloLaboratorio(const QString &nomeModello, const QString &destinaz
         core::Errore(log.join(u"\r\n"_qs));
         return false;
     }
-    if (!core::AttendiFileLibero(destinazione)) {
-        core::Errore(u"Il file \""_qs + destinazione + u"\" risulta in uso: il documento non è stato compilato."_qs);
-        return false;
-    }
     return true;
 }
 

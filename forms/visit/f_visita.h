@@ -186,7 +186,7 @@ public:
     // ASG_DiagPri: one diagnosis per row, in order.
     void AggiornaGrigliaDiagnosiPrincipali(const QStringList &diagnosi);
     // The non-empty period texts of the previous-job grid, top to bottom.
-    QStringList ElencoPeriodiAnamnesiLavorativa() const;
+    QStringList ElencoAnamnesiLavorativa() const;
     // L_IMC: "I.M.C. :  " and the index with two decimals in the colour of its class, or
     // the caption alone when the index is 0.
     void AggiornaIMC(int peso, int altezza);

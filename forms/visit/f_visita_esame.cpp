@@ -256,8 +256,18 @@ void TF_Visita::ALV_MenuVisMedLeftClickCell()
     const QListWidgetItem *voce = ui.ALV_MenuVisMed->currentItem();
     if (!voce)
         return;
-    if (QWidget *pagina = sottopaginaMenu(voce->data(Qt::UserRole).toInt()))
-        ui.PC_VisMed->setCurrentWidget(pagina);
+    const int codice = voce->data(Qt::UserRole).toInt();
+    QWidget *pagina = sottopaginaMenu(codice);
+    if (!pagina)
+        return;
+    ui.PC_VisMed->setCurrentWidget(pagina);
+    // The objective exam is checked as it comes into view.
+    if (codice == 10) {
+        if (pagina == ui.TS_EsameObiettivoNew)
+            ControllaEsameObiettivoNew();
+        else
+            ControllaEsameObiettivo();
+    }
 }
 
 } // namespace vorkan::forms

@@ -1,7 +1,5 @@
 #include "forms/visit/f_visita.h"
 
-#include "forms/visit/aspettogriglievisita.h"
-
 #include "core/base/conversioni.h"
 #include "core/base/date.h"
 #include "core/base/imc.h"
@@ -12,6 +10,7 @@
 #include "core/services/questionari.h"
 #include "core/ui/aiutiinput.h"
 #include "core/ui/ml_controlli.h"
+#include "forms/visit/aspettogriglievisita.h"
 #include "forms/visit/f_visita_costruzione.h"
 #include "forms/visit/fr_normopatologie.h"
 #include "forms/visit/registro.h"
@@ -181,7 +180,7 @@ void TF_Visita::AggiornaGrigliaAnamnesiLavorativa()
     ColoraGrigliaVisita(g);
 }
 
-QStringList TF_Visita::ElencoPeriodiAnamnesiLavorativa() const
+QStringList TF_Visita::ElencoAnamnesiLavorativa() const
 {
     QStringList periodi;
     for (int r = 0; r < ui.ASG_AnamnesiLavorativa->rowCount(); ++r)

@@ -261,7 +261,7 @@ bool TF_Visita::DialogoSottorecord(ListaSottorecord lista, core::TMyRecord &reco
         return ApriMalattiaProfessionaleVisita(static_cast<records::TR_Vis_Mal_Pro &>(record), this);
     case Lista::LavoriPrecedenti:
         return ApriLavoroPrecedenteVisita(static_cast<records::TR_Vis_Lav_Prec &>(record), nuovo,
-                                          ElencoPeriodiAnamnesiLavorativa(), this);
+                                          ElencoAnamnesiLavorativa(), this);
     case Lista::Infortuni:
         return ApriInfortunioVisita(static_cast<records::TR_Vis_Infortunio &>(record), this);
     case Lista::PrgSrvSan:

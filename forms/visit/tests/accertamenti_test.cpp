@@ -158,6 +158,13 @@ TEST_F(AccertamentiVisita, AConfirmedExamVisitIsLinkedAndListed)
     f->ui.SB_ModAccInt->click();
     EXPECT_EQ(f->aperte, (QList<int>{nuova, nuova}));
     EXPECT_EQ(f->nuove, (QList<bool>{true, false}));
+    // A double click on the row does the same; the exam's column stands in bold.
+    f->ui.ASG_AccInt->setCurrentCell(0, 1);
+    emit f->ui.ASG_AccInt->cellDoubleClicked(0, 1);
+    EXPECT_EQ(f->aperte, (QList<int>{nuova, nuova, nuova}));
+    EXPECT_EQ(f->nuove, (QList<bool>{true, false, false}));
+    EXPECT_TRUE(f->ui.ASG_AccInt->item(0, 1)->font().bold());
+    EXPECT_FALSE(f->ui.ASG_AccInt->item(0, 0)->font().bold());
 }
 
 TEST_F(AccertamentiVisita, CancellingTheDialogOrTheWindowLeavesNothing)

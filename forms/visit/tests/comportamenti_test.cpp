@@ -4,6 +4,7 @@
 #include "core/filters/filtri_dipendente.h"
 #include "core/ui/ml_controlli.h"
 #include "forms/visit/fr_normopatologie.h"
+#include "forms/visit/salvataggiovisita.h"
 #include "forms/visit/tests/dati_visita.h"
 #include "records/employee_visit/dipendente.h"
 #include "records/employee_visit/vis_sottorecord.h"
@@ -13,7 +14,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -186,6 +189,102 @@ TEST_F(ComportamentiVisita, TheNewObjectiveExamPageTakesAndChecksTheNormalFindin
     }
 }
 
+TEST_F(ComportamentiVisita, ChoosingTheObjectiveExamInTheSideMenuChecksThePageShown)
+{
+    t.Esegui(u"DELETE FROM NORMOPATOLOGIE"_qs);
+    t.Esegui(u"INSERT INTO NORMOPATOLOGIE (APP_CAR, APP_RES) VALUES ('Toni validi', 'MV presente')"_qs);
+    struct Caso {
+        const char *caso;
+        bool nuovo; // the new objective-exam page
+        const char16_t *memo;
+    };
+    for (const Caso &c : {Caso{"frame", false, u"MLM_Respiratorio"}, Caso{"new page", true, u"MLM_RespiratorioNew"}}) {
+        SCOPED_TRACE(c.caso);
+        records::PersonalizzazioniCorrenti->SetNEW_ESA_OBB(c.nuovo);
+        auto f = ApriVisitaMedica();
+        QWidget *pagina = c.nuovo ? f->ui.TS_EsameObiettivoNew : static_cast<QWidget *>(f->ui.TS_EsameObiettivo);
+        auto *memo = pagina->findChild<QPlainTextEdit *>(QString::fromUtf16(c.memo));
+        ASSERT_NE(memo, nullptr);
+        memo->setPlainText(u"Sibili"_qs);
+        QListWidget *menu = f->ui.ALV_MenuVisMed;
+        const auto riga = [menu](int codice) {
+            for (int i = 0; i < menu->count(); ++i)
+                if (menu->item(i)->data(Qt::UserRole).toInt() == codice)
+                    return i;
+            return -1;
+        };
+        // Another item leaves the memo as it was painted.
+        menu->setCurrentRow(riga(1));
+        EXPECT_EQ(memo->palette().color(QPalette::Base), Qt::white);
+        ASSERT_GE(riga(10), 0);
+        menu->setCurrentRow(riga(10));
+        EXPECT_EQ(f->ui.PC_VisMed->currentWidget(), pagina);
+        EXPECT_EQ(memo->palette().color(QPalette::Base), Qt::red);
+    }
+    records::PersonalizzazioniCorrenti->SetNEW_ESA_OBB(false);
+}
+
+// Counts the saves the window asks for.
+class SalvataggiContati final : public SalvataggioVisita
+{
+public:
+    core::Esito SalvaVisita(TF_Visita &) override
+    {
+        ++salvataggi;
+        return core::Esito::riuscito();
+    }
+    int salvataggi = 0;
+};
+
+TEST_F(ComportamentiVisita, AltSSavesFromAnyInputAndOtherKeysDoNothing)
+{
+    SalvataggiContati salvataggio;
+    RegistraSalvataggioVisita(&salvataggio);
+    auto f = ApriVisitaMedica();
+    struct Caso {
+        const char *caso;
+        QWidget *controllo;
+        Qt::Key tasto;
+        Qt::KeyboardModifiers modificatori;
+        QStringList messaggi;
+    };
+    const Caso casi[] = {
+        {"Alt+S in an edit", f->ui.MLE_Peso, Qt::Key_S, Qt::AltModifier, {u"Salvataggio effettuato."_qs}},
+        {"Alt+S in a grid", f->ui.ASG_SinMusSch, Qt::Key_S, Qt::AltModifier, {u"Salvataggio effettuato."_qs}},
+        {"Alt+Shift+S", f->ui.MLE_Peso, Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier, {}},
+        {"S alone", f->ui.MLE_Peso, Qt::Key_S, Qt::NoModifier, {}},
+        {"Alt+X", f->ui.MLE_Peso, Qt::Key_X, Qt::AltModifier, {}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.caso);
+        messaggi.Pulisci();
+        salvataggio.salvataggi = 0;
+        QTest::keyRelease(c.controllo, c.tasto, c.modificatori);
+        EXPECT_EQ(messaggi.Testi(), c.messaggi);
+        EXPECT_EQ(salvataggio.salvataggi, c.messaggi.isEmpty() ? 0 : 1);
+    }
+    RegistraSalvataggioVisita(nullptr);
+}
+
+TEST_F(ComportamentiVisita, SpirometryValuesTakeADecimalNumberAndThePercentageIsNotTyped)
+{
+    auto f = ApriVisitaMedica();
+    struct Caso {
+        const char16_t *nome;
+        QString atteso;
+    };
+    for (const Caso &c :
+         {Caso{u"MLE_M_FVC_M", u"3,5"_qs}, Caso{u"MLE_M_FVC_T", u"3,5"_qs}, Caso{u"MLE_M_FVC_SC", {}}}) {
+        const QString nome = QString::fromUtf16(c.nome);
+        SCOPED_TRACE(nome.toStdString());
+        auto *e = f->findChild<QLineEdit *>(nome);
+        ASSERT_NE(e, nullptr);
+        e->clear();
+        QTest::keyClicks(e, u"3a,5x"_qs);
+        EXPECT_EQ(e->text(), c.atteso);
+    }
+}
+
 TEST_F(ComportamentiVisita, WholeNumberFieldsTakeDigitsOnly)
 {
     auto f = ApriVisitaMedica();
@@ -299,7 +398,7 @@ TEST_F(ComportamentiVisita, GridsAreRebuiltFromTheLists)
     EXPECT_EQ(Colonna(f->ui.ASG_AnamnesiLavorativa, 1),
               (QStringList{u"Acme"_qs, u"Beta"_qs, u"Gamma"_qs, QString(), u"Delta"_qs}));
     EXPECT_EQ(f->ui.ASG_AnamnesiLavorativa->columnSpan(3, 0), 6);
-    EXPECT_EQ(f->ElencoPeriodiAnamnesiLavorativa(), periodi.mid(0, 4));
+    EXPECT_EQ(f->ElencoAnamnesiLavorativa(), periodi.mid(0, 4));
     const auto periodo = f->ui.ASG_AnamnesiLavorativa->item(0, 0)->data(Qt::UserRole).value<TRecPeriodo>();
     EXPECT_EQ(periodo.inizio, QDate(2001, 2, 3));
     EXPECT_EQ(periodo.periodo, u"ignorato"_qs);
@@ -311,7 +410,7 @@ TEST_F(ComportamentiVisita, GridsAreRebuiltFromTheLists)
     f->Liste().LavoriPrecedenti().Svuota();
     f->AggiornaGrigliaAnamnesiLavorativa();
     EXPECT_EQ(f->ui.ASG_AnamnesiLavorativa->rowCount(), 1);
-    EXPECT_TRUE(f->ElencoPeriodiAnamnesiLavorativa().isEmpty());
+    EXPECT_TRUE(f->ElencoAnamnesiLavorativa().isEmpty());
 
     // Accidents: the date, else period and year when both are set.
     struct Infortunio {

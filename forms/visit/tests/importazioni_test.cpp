@@ -5,6 +5,7 @@
 #include "forms/visit/f_gestionevisiotest.h"
 #include "forms/visit/gestionetitmus.h"
 #include "forms/visit/tests/dati_visita.h"
+#include "forms/visit/tests/stampamodulidiprova.h"
 #include "records/exams/vis_titmus.h"
 
 #include <QPlainTextEdit>
@@ -324,6 +325,24 @@ TEST_F(ModuliQuestionarioVisita, WithTheVisionTestTheTitmusButtonOpensItsWindowA
         EXPECT_TRUE(aperta);
         EXPECT_EQ(f->ui.MLE_ValoreRisultati->text(), c.risultato);
     }
+}
+
+TEST_F(ModuliQuestionarioVisita, TheVisionTestWindowTakesTheTrimmedVisitNotes)
+{
+    test::StampaModuliDiProva stampa;
+    auto v = Visita(NuovaVisita(104));
+    auto f = Apri(*v);
+    f->ui.MLM_Note->setPlainText(u"  vede bene \n"_qs);
+    {
+        // Its print hands on the notes the window was given.
+        const auto timer = test::SulDialogo<TF_GestioneVisiotest>([](TF_GestioneVisiotest &w) {
+            w.findChild<QPushButton *>(u"PSB_Stampa"_qs)->click();
+            w.findChild<QPushButton *>(u"PSB_Conferma"_qs)->click();
+        });
+        f->ui.I_Titmus->click();
+    }
+    EXPECT_EQ(stampa.documenti, QList<int>{55});
+    EXPECT_EQ(stampa.richiesta.noteVisita, u"vede bene"_qs);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "forms/visit/tests/dati_visita.h"
 #include "tests/support/documentiufficio.h"
 #include "tests/support/installazionediprova.h"
+#include "tests/support/personalizzazionidiprova.h"
 #include "tests/support/registratoreaperture.h"
 
 #include <QDir>
@@ -215,6 +216,24 @@ TEST_F(DocumentiLaboratorio, WithoutTheComposerTheReportButtonIsDisabled)
     EXPECT_FALSE(f->ui.PSB_GeneraRefertoSantaLivora->isEnabled());
     EXPECT_TRUE(f->GeneraRefertoLaboratorio(true).isEmpty());
     EXPECT_EQ(salvataggio.salvataggi, 0);
+}
+
+TEST_F(DocumentiLaboratorio, AWorksheetStillOpenElsewhereIsWrittenAfreshWithoutWaiting)
+{
+    const QString cartella = dir.filePath(u"Scrivania/Officine Sarde"_qs);
+    Modello(u"foglio lavoro.docx"_qs, {u"NomeDipendente"_qs, u"NomeAzienda"_qs});
+    // Another computer's office suite holds the earlier copy, and the practice checks for that.
+    test::PersonalizzazioniDiProva studio;
+    studio.FILE_USE = true;
+    test::InstallazioneDiProva::ScriviFile(cartella + u"/ROSSI ANNA_foglio lavoro.docx"_qs, "vecchio");
+    test::InstallazioneDiProva::ScriviFile(cartella + u"/.~lock.ROSSI ANNA_foglio lavoro.docx#"_qs,
+                                           ",anna,altro-pc,17.12.2026 10:00,file:///home/anna/.config/libreoffice/4;");
+    auto v = Visita(NuovaVisita(kVisitaMedica));
+    auto f = Apri(*v);
+    f->ui.PSB_FdLSantaLivora->click();
+    EXPECT_EQ(test::TestiParagrafi(cartella + u"/ROSSI ANNA_foglio lavoro.docx"_qs),
+              (QStringList{u"ROSSI ANNA"_qs, u"Officine Sarde"_qs}));
+    EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'|').toStdString();
 }
 
 TEST_F(DocumentiLaboratorio, TheWorksheetIsFilledOnTheDesktopAndWithoutATemplateOnlyTheFolderOpens)
