@@ -7,10 +7,11 @@
 #include "tests/support/nodimodello.h"
 #include "tests/support/registratoreaperture.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -87,6 +88,9 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS, STATO, DAT_LIC) VALU
 TEST_F(SelezioneDocumentiTest, TheTreeListsWordAndPdfPerEmployeeAndTheSearchChoosesByKindTextAndDate)
 {
     Finestra f(Richiesta(1));
+    // Whatever the window does to its tree keeps the model's answers consistent.
+    const QAbstractItemModelTester coerenza(f.TreeView1->model(),
+                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
     const QAbstractItemModel &albero = *f.TreeView1->model();
     ASSERT_EQ(albero.rowCount(), 2);
     const QModelIndex r = albero.index(0, 0);
@@ -145,6 +149,10 @@ TEST_F(SelezioneDocumentiTest, TheTreeListsWordAndPdfPerEmployeeAndTheSearchChoo
     f.TreeView1->setCurrentIndex(Nodo(f, u"VISITA MEDICA.pdf"_qs));
     f.I_Su->click();
     f.I_Su->click(); // already first: stays
+    f.I_Giu->click();
+    EXPECT_EQ(Nodo(f, u"VISITA MEDICA.pdf"_qs).row(), 1);
+    EXPECT_EQ(f.TreeView1->currentIndex(), Nodo(f, u"VISITA MEDICA.pdf"_qs));
+    f.I_Su->click();
     f.PSB_Conferma->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.Selezione().documenti,
@@ -157,6 +165,8 @@ TEST_F(SelezioneDocumentiTest, WithoutKeysTheSearchWalksEveryCompanysEmployeeFol
     InstallazioneDiProva::ScriviFile(core::CartellaAziende() + u"BETA SPA/BIANCHI LUCA/2021_03_05 IDONEITA.doc"_qs,
                                      "x");
     Finestra f(Richiesta(0));
+    const QAbstractItemModelTester coerenza(f.TreeView1->model(),
+                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(f.TreeView1->model()->rowCount(), 0);
     EXPECT_EQ(f.PSB_SelezionaDocumenti->text(), u"Ricerca"_qs);
     EXPECT_EQ(f.L_SelezionaDocumenti->text(), u"Ricerca documenti contenenti"_qs);
