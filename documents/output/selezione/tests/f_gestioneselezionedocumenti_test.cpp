@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -67,10 +69,19 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS, STATO, DAT_LIC) VALU
         return {};
     }
     static int Stato(Finestra &f, const QString &testo) { return Nodo(f, testo).data(Finestra::RuoloStato).toInt(); }
-    // A click on a node's check mark, as the view hands it to the model.
+    // A click on a node's check mark in the shown window.
     static void Spunta(Finestra &f, const QString &testo)
     {
-        f.TreeView1->model()->setData(Nodo(f, testo), Qt::Checked, Qt::CheckStateRole);
+        f.show();
+        const QModelIndex i = Nodo(f, testo);
+        f.TreeView1->scrollTo(i);
+        QStyleOptionViewItem o;
+        o.initFrom(f.TreeView1);
+        o.rect = f.TreeView1->visualRect(i);
+        o.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        const QRect segno = f.TreeView1->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o,
+                                                                 f.TreeView1);
+        QTest::mouseClick(f.TreeView1->viewport(), Qt::LeftButton, {}, segno.center());
     }
     static void Cerca(Finestra &f, const QString &testo, const QString &anno = {}, const QString &mese = {},
                       const QString &giorno = {})
