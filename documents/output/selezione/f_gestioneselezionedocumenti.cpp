@@ -285,13 +285,13 @@ void TF_GestioneSelezioneDocumenti::AggiornaContatore()
 {
     int n = 0;
     for (int d : m_albero->Documenti())
-        n += IsScelto(m_albero->Stato(d)) ? 1 : 0;
+        n += IsScelto(m_albero->StatoNodo(d)) ? 1 : 0;
     ImpostaContatore(n);
 }
 
 void TF_GestioneSelezioneDocumenti::Alterna(int nodo)
 {
-    const int stato = m_albero->Stato(nodo);
+    const int stato = m_albero->StatoNodo(nodo);
     if (!IsDocumento(stato) || !Ammesso(stato)) {
         m_albero->ImpostaStato(nodo, stato); // the check mark back to what the state says
         return;
@@ -307,7 +307,7 @@ bool TF_GestioneSelezioneDocumenti::eventFilter(QObject *oggetto, QEvent *evento
         && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space) {
         // Space toggles Word and PDF documents only.
         if (const int nodo = ModelloAlberoDocumenti::Nodo(TreeView1->currentIndex()); nodo >= 0) {
-            const int tipo = StatoDi(m_albero->Stato(nodo), true);
+            const int tipo = StatoDi(m_albero->StatoNodo(nodo), true);
             if (tipo == Stato::WordScelto || tipo == Stato::PdfScelto)
                 Alterna(nodo);
         }
@@ -340,7 +340,7 @@ void TF_GestioneSelezioneDocumenti::PSB_SelezionaDocumentiClick()
         bool corrisponde = false;
         for (const QString &p : pattern)
             corrisponde = corrisponde || (!p.isEmpty() && core::VerificaCriterioRicerca(p, testo));
-        const int stato = m_albero->Stato(d);
+        const int stato = m_albero->StatoNodo(d);
         if (!corrisponde) {
             m_albero->ImpostaStato(d, StatoDi(stato, false), false);
             continue;
@@ -403,7 +403,7 @@ void TF_GestioneSelezioneDocumenti::RicercaInTutteLeAziende(const std::array<QSt
 void TF_GestioneSelezioneDocumenti::PSB_SelezionaTuttiClick()
 {
     for (int d : m_albero->Documenti())
-        m_albero->ImpostaStato(d, StatoDi(m_albero->Stato(d), true), false);
+        m_albero->ImpostaStato(d, StatoDi(m_albero->StatoNodo(d), true), false);
     m_albero->AvvisaStati();
     AggiornaContatore();
 }
@@ -411,7 +411,7 @@ void TF_GestioneSelezioneDocumenti::PSB_SelezionaTuttiClick()
 void TF_GestioneSelezioneDocumenti::PSB_DeselezionaTuttiClick()
 {
     for (int d : m_albero->Documenti())
-        m_albero->ImpostaStato(d, StatoDi(m_albero->Stato(d), false), false);
+        m_albero->ImpostaStato(d, StatoDi(m_albero->StatoNodo(d), false), false);
     m_albero->AvvisaStati();
     AggiornaContatore();
 }
@@ -423,7 +423,7 @@ void TF_GestioneSelezioneDocumenti::PSB_DipAttiviClick()
         const int dipendente = m_albero->Padre(d);
         if (dipendente < 0 || m_albero->InServizio(dipendente) != 1)
             continue;
-        const int stato = m_albero->Stato(d);
+        const int stato = m_albero->StatoNodo(d);
         // What the filter boxes do not let through is taken as another document.
         m_albero->ImpostaStato(d, Ammesso(stato) ? StatoDi(stato, true) : int(Stato::AltroScelto), false);
         ++n;
@@ -435,7 +435,7 @@ void TF_GestioneSelezioneDocumenti::PSB_DipAttiviClick()
 void TF_GestioneSelezioneDocumenti::Sposta(int verso)
 {
     const int nodo = ModelloAlberoDocumenti::Nodo(TreeView1->currentIndex());
-    if (nodo < 0 || m_albero->Padre(nodo) < 0 || !IsDocumento(m_albero->Stato(nodo)))
+    if (nodo < 0 || m_albero->Padre(nodo) < 0 || !IsDocumento(m_albero->StatoNodo(nodo)))
         return;
     if (m_albero->Sposta(nodo, verso))
         TreeView1->setCurrentIndex(m_albero->Indice(nodo));
@@ -459,7 +459,7 @@ SelezioneDocumenti TF_GestioneSelezioneDocumenti::Selezione() const
 {
     SelezioneDocumenti s;
     for (int d : m_albero->Documenti())
-        if (IsScelto(m_albero->Stato(d)))
+        if (IsScelto(m_albero->StatoNodo(d)))
             s.documenti.append(m_albero->Percorso(d));
     s.nomeFinale = E_NomeDocFinale->text();
     if (m_richiesta.mostraSalvaIn)

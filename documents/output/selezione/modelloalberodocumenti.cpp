@@ -162,9 +162,9 @@ QVariant ModelloAlberoDocumenti::data(const QModelIndex &index, int role) const
 bool ModelloAlberoDocumenti::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     const int nodo = Nodo(index);
-    if (role != Qt::CheckStateRole || nodo < 0 || !IsDocumento(Stato(nodo)))
+    if (role != Qt::CheckStateRole || nodo < 0 || !IsDocumento(StatoNodo(nodo)))
         return false;
-    if ((value.toInt() == Qt::Checked) != IsScelto(Stato(nodo)))
+    if ((value.toInt() == Qt::Checked) != IsScelto(StatoNodo(nodo)))
         emit SpuntaChiesta(nodo);
     return true;
 }
@@ -175,7 +175,7 @@ Qt::ItemFlags ModelloAlberoDocumenti::flags(const QModelIndex &index) const
     if (nodo < 0)
         return Qt::NoItemFlags;
     const Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    return IsDocumento(Stato(nodo)) ? f | Qt::ItemIsUserCheckable : f;
+    return IsDocumento(StatoNodo(nodo)) ? f | Qt::ItemIsUserCheckable : f;
 }
 
 } // namespace vorkan::documents

@@ -48,7 +48,7 @@ public:
     int AggiungiDocumento(int padre, const QString &percorso, qsizetype inizioTesto, int stato);
     void Completa();
 
-    int Stato(int nodo) const { return m_nodi[size_t(nodo)].stato; }
+    int StatoNodo(int nodo) const { return m_nodi[size_t(nodo)].stato; }
     int InServizio(int nodo) const { return m_nodi[size_t(nodo)].inServizio; }
     int Padre(int nodo) const { return m_nodi[size_t(nodo)].padre; }
     QString Testo(int nodo) const;

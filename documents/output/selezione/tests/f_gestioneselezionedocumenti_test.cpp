@@ -7,15 +7,18 @@
 #include "tests/support/nodimodello.h"
 #include "tests/support/registratoreaperture.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -66,10 +69,19 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS, STATO, DAT_LIC) VALU
         return {};
     }
     static int Stato(Finestra &f, const QString &testo) { return Nodo(f, testo).data(Finestra::RuoloStato).toInt(); }
-    // A click on a node's check mark, as the view hands it to the model.
+    // A click on a node's check mark in the shown window.
     static void Spunta(Finestra &f, const QString &testo)
     {
-        f.TreeView1->model()->setData(Nodo(f, testo), Qt::Checked, Qt::CheckStateRole);
+        f.show();
+        const QModelIndex i = Nodo(f, testo);
+        f.TreeView1->scrollTo(i);
+        QStyleOptionViewItem o;
+        o.initFrom(f.TreeView1);
+        o.rect = f.TreeView1->visualRect(i);
+        o.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        const QRect segno = f.TreeView1->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o,
+                                                                 f.TreeView1);
+        QTest::mouseClick(f.TreeView1->viewport(), Qt::LeftButton, {}, segno.center());
     }
     static void Cerca(Finestra &f, const QString &testo, const QString &anno = {}, const QString &mese = {},
                       const QString &giorno = {})
@@ -87,6 +99,9 @@ INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP, DAT_NAS, STATO, DAT_LIC) VALU
 TEST_F(SelezioneDocumentiTest, TheTreeListsWordAndPdfPerEmployeeAndTheSearchChoosesByKindTextAndDate)
 {
     Finestra f(Richiesta(1));
+    // Whatever the window does to its tree keeps the model's answers consistent.
+    const QAbstractItemModelTester coerenza(f.TreeView1->model(),
+                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
     const QAbstractItemModel &albero = *f.TreeView1->model();
     ASSERT_EQ(albero.rowCount(), 2);
     const QModelIndex r = albero.index(0, 0);
@@ -145,6 +160,10 @@ TEST_F(SelezioneDocumentiTest, TheTreeListsWordAndPdfPerEmployeeAndTheSearchChoo
     f.TreeView1->setCurrentIndex(Nodo(f, u"VISITA MEDICA.pdf"_qs));
     f.I_Su->click();
     f.I_Su->click(); // already first: stays
+    f.I_Giu->click();
+    EXPECT_EQ(Nodo(f, u"VISITA MEDICA.pdf"_qs).row(), 1);
+    EXPECT_EQ(f.TreeView1->currentIndex(), Nodo(f, u"VISITA MEDICA.pdf"_qs));
+    f.I_Su->click();
     f.PSB_Conferma->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.Selezione().documenti,
@@ -157,6 +176,8 @@ TEST_F(SelezioneDocumentiTest, WithoutKeysTheSearchWalksEveryCompanysEmployeeFol
     InstallazioneDiProva::ScriviFile(core::CartellaAziende() + u"BETA SPA/BIANCHI LUCA/2021_03_05 IDONEITA.doc"_qs,
                                      "x");
     Finestra f(Richiesta(0));
+    const QAbstractItemModelTester coerenza(f.TreeView1->model(),
+                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(f.TreeView1->model()->rowCount(), 0);
     EXPECT_EQ(f.PSB_SelezionaDocumenti->text(), u"Ricerca"_qs);
     EXPECT_EQ(f.L_SelezionaDocumenti->text(), u"Ricerca documenti contenenti"_qs);
