@@ -119,12 +119,19 @@ QString Money::ToPointText(int decimali) const { return ToText(decimali).replace
 
 Money Money::Times(double misura) const
 {
-    // Through the decimal text of the measure, so that 2.5 hours are 2.5 and not the
-    // double nearest to it.
-    Money m;
-    if (!Parse(QString::number(misura, 'f', 6), m))
+    // Through the decimal text of the measure to nine decimals, so that 2.5 hours are 2.5
+    // and not the double nearest to it, and a third of an hour is not cut to four decimals
+    // before the price is applied: the product alone is rounded.
+    constexpr int kCifre = 9;
+    QString testo = QString::number(misura, 'f', kCifre);
+    const qsizetype punto = testo.indexOf(u'.');
+    if (punto >= 0)
+        testo.remove(punto, 1);
+    bool ok = false;
+    const qint64 scalata = testo.toLongLong(&ok);
+    if (!ok)
         return FromDoubleRounded(ToDouble() * misura);
-    return FromUnits(dividiArrotondando128(Int128(m_unita) * m.m_unita, kScala));
+    return FromUnits(dividiArrotondando128(Int128(m_unita) * scalata, Int128(potenza10(kCifre))));
 }
 
 Money Money::Percent(Money percentuale) const

@@ -56,8 +56,8 @@ public:
     }
     // The amount of a quantity ("nr."), exact.
     constexpr Money operator*(qint64 quantita) const { return FromUnits(m_unita * quantita); }
-    // The amount of a measure that is no whole number (hours), rounded half away from zero
-    // to four decimals.
+    // The amount of a measure that is no whole number (hours, to nine decimals), rounded
+    // half away from zero to four decimals once, after the product.
     Money Times(double misura) const;
     // percentuale % of the amount ("4" or "4,5" as an amount), rounded half away from zero
     // to four decimals.

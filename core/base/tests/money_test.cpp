@@ -60,6 +60,12 @@ TEST(Money, ProductsAndPointText)
     EXPECT_EQ(Money::FromUnits(80250).Times(1.5), Money::FromUnits(120375));
     EXPECT_EQ(Money::FromUnits(1).Times(0.5), Money::FromUnits(1));   // half away from zero
     EXPECT_EQ(Money::FromUnits(-1).Times(0.5), Money::FromUnits(-1));
+    // A fraction of an hour is not rounded before the price: 40,00 for a third of an hour is
+    // 13,3333, not 13,3320 (the price of 0,3333 hours).
+    const Money quaranta = Money::FromUnits(400000);
+    EXPECT_EQ(quaranta.Times(1.0 / 3.0), Money::FromUnits(133333));
+    EXPECT_EQ(Money::FromUnits(-400000).Times(1.0 / 3.0), Money::FromUnits(-133333));
+    EXPECT_EQ(Money::FromUnits(123457).Times(0.000123), Money::FromUnits(15)); // 0,00151852...
     struct Caso {
         qint64 importo, percentuale, atteso;
     } casi[] = {

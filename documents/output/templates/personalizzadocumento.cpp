@@ -8,6 +8,8 @@
 #include "core/base/orologio.h"
 #include "core/codes/tabelle.h"
 #include "core/codes/tipitabella.h"
+#include "core/identity/impostazioni_installazione.h"
+#include "documents/composer/formatinumeri.h"
 #include "documents/output/office/documentoword.h"
 #include "documents/output/office/tabellaword.h"
 #include "records/company/azienda.h"
@@ -605,6 +607,56 @@ Esito ProtocolloSanMarino56(TDocumentoWord &doc, const TRichiestaDocWord &r, Dat
     return g.EliminaUltime(2);
 }
 
+// An amount of the invoice's table: the euro sign and "#,##0.00" in 10 characters.
+QString ImportoFattura(Money importo) { return u"€"_qs + documents::FormattaImporto(importo).rightJustified(10); }
+QString IvaFattura(int aliquota) { return aliquota == 0 ? u"es."_qs : QString::number(aliquota) + u'%'; }
+
+// The invoice's lines from the third row of its first table: exams by description,
+// inspections, services, the vaccinations as one line; the spare row last removed.
+Esito Fattura85(TDocumentoWord &doc, const TRichiestaDocWord &r, Database *)
+{
+    if (doc.ContaTabelle() == 0)
+        return Esito::riuscito();
+    Griglia g;
+    VORKAN_PROVA(g.Apri(doc, 1));
+    g.r = 3;
+    const auto riga = [&g](const QString &testo, const QString &quantita, Money prezzo, Money importo,
+                           int aliquota) -> Esito {
+        VORKAN_PROVA(g.Scrivi(1, testo.toUpper()));
+        VORKAN_PROVA(g.Scrivi(2, quantita));
+        VORKAN_PROVA(g.Scrivi(3, ImportoFattura(prezzo)));
+        VORKAN_PROVA(g.Scrivi(4, ImportoFattura(importo)));
+        VORKAN_PROVA(g.Scrivi(5, IvaFattura(aliquota)));
+        if (g.r >= g.t.ContaRighe())
+            VORKAN_PROVA(g.Aggiungi());
+        g.Avanza();
+        return Esito::riuscito();
+    };
+    QList<RigaFatturaModello> esami = r.righeEsami;
+    std::stable_sort(esami.begin(), esami.end(),
+                     [](const RigaFatturaModello &x, const RigaFatturaModello &y) { return x.testo < y.testo; });
+    for (const RigaFatturaModello &e : esami)
+        VORKAN_PROVA(riga(e.testo, QString::number(e.quantita).rightJustified(3), e.prezzo, e.prezzo * e.quantita,
+                          e.aliquotaIva));
+    for (const RigaFatturaModello &s : r.righeSopralluoghi)
+        VORKAN_PROVA(riga(s.testo, u"1"_qs.rightJustified(3), s.prezzo, s.prezzo, s.aliquotaIva));
+    const bool senzaData = NomeTitolare().toUpper().contains(u"VELMORA"_qs);
+    for (const RigaFatturaModello &s : r.righeServizi) {
+        QString quantita;
+        if (s.numero != 0)
+            quantita = u"nr."_qs + QString::number(s.numero).rightJustified(3);
+        else if (s.ore != 0)
+            quantita = u"ore"_qs + documents::FormattaNumero(u"##.#"_qs, s.ore).rightJustified(3);
+        const double misura = (s.numero == 0 ? 1.0 : double(s.numero)) * (s.ore == 0 ? 1.0 : s.ore);
+        VORKAN_PROVA(riga(senzaData ? s.testo : s.testo + u" del "_qs + s.data.toString(u"dd/MM/yyyy"_qs), quantita,
+                          s.prezzo, s.prezzo.Times(misura), s.aliquotaIva));
+    }
+    if (const int n = int(r.righeVaccinazioni.size()); n > 0)
+        VORKAN_PROVA(riga(u"Vaccinazioni"_qs, QString::number(n).rightJustified(3), r.prezzoVaccinazione,
+                          r.prezzoVaccinazione * n, r.aliquotaIvaVaccinazione));
+    return g.EliminaUltime(1);
+}
+
 // The receipt form's rows under the heading of its second table.
 Esito RicevutaIdoneita113(TDocumentoWord &doc, const TRichiestaDocWord &r, Database *)
 {
@@ -630,6 +682,7 @@ std::map<int, Personalizzazione> &Registro()
         {47, Relazione47},
         {54, Tesserino54},
         {56, ProtocolloSanMarino56},
+        {85, Fattura85},
         {113, RicevutaIdoneita113},
     };
     return registro;

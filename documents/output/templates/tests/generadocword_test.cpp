@@ -545,4 +545,47 @@ TEST_F(Motore, ReceiptForm113)
     }
 }
 
+TEST_F(Motore, InvoiceLines85)
+{
+    // Exams by description, the inspection, the services (count, else hours), the
+    // vaccinations as one line; the template's spare row removed.
+    TRichiestaDocWord r = Richiesta(u"fattura85.docx"_qs, 85);
+    const auto importo = [](qint64 centesimi) { return core::Money::FromUnits(centesimi * 100); };
+    const auto voce = [](const QString &testo, int iva, core::Money prezzo, int quantita = 0, QDate data = {},
+                         int numero = 0, double ore = 0) {
+        RigaFatturaModello v;
+        v.testo = testo;
+        v.aliquotaIva = iva;
+        v.prezzo = prezzo;
+        v.quantita = quantita;
+        v.data = data;
+        v.numero = numero;
+        v.ore = ore;
+        return v;
+    };
+    r.righeEsami = {voce(u"Visita medica"_qs, 22, importo(3000), 3), voce(u"Audiometria"_qs, 0, importo(2550), 2)};
+    r.righeSopralluoghi = {voce(u"Sopralluogo del 05/03/2025"_qs, 22, importo(12000))};
+    r.righeServizi = {voce(u"Formazione"_qs, 22, importo(4000), 0, QDate(2025, 2, 2), 3, 1.5),
+                      voce(u"Consulenza"_qs, 22, importo(5000), 0, QDate(2025, 2, 3), 0, 2.5)};
+    r.righeVaccinazioni = {u"Pinna Sara"_qs, u"Atzeni Luca"_qs};
+    r.prezzoVaccinazione = importo(1500);
+    GeneraDocWord_SostituisciSegnalibri(r);
+    ASSERT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(u'\n').toStdString();
+    TDocumentoWord d;
+    ASSERT_TRUE(d.Apri(r.fileDestinazione));
+    TTabellaWord t;
+    ASSERT_TRUE(d.Tabella(1, t));
+    const QStringList attese = {
+        u"FATTURA||||"_qs,
+        u"Descrizione|Q.|Prezzo|Importo|IVA"_qs,
+        u"AUDIOMETRIA|  2|€     25,50|€     51,00|es."_qs,
+        u"VISITA MEDICA|  3|€     30,00|€     90,00|22%"_qs,
+        u"SOPRALLUOGO DEL 05/03/2025|  1|€    120,00|€    120,00|22%"_qs,
+        u"FORMAZIONE DEL 02/02/2025|nr.  3|€     40,00|€    180,00|22%"_qs,
+        u"CONSULENZA DEL 03/02/2025|ore2,5|€     50,00|€    125,00|22%"_qs,
+        u"VACCINAZIONI|  2|€     15,00|€     30,00|es."_qs,
+    };
+    EXPECT_EQ(Righe(t), attese) << Righe(t).join(u'\n').toStdString();
+}
+
 } // namespace

@@ -102,6 +102,8 @@ docx('relazione47.docx', tabella(1, 1) + par() + tabella(1, 1) + par()
      + tabella(1, 5, [['Nr.', 'Data', 'Tipo', 'Mansione', 'Giudizio']]) + par())
 docx('ricevuta113.docx', tabella(1, 2, [['Modulo', '']]) + par()
      + tabella(2, 4, [['Nominativo', 'Nato il', 'Mansione', 'Data visita']]) + par())
+docx('fattura85.docx', tabella(3, 5, [['FATTURA', '', '', '', ''], ['Descrizione', 'Q.', 'Prezzo', 'Importo', 'IVA']])
+     + par())
 docx('tesserino54.docx', tabella(2, 2, [['Tesserino', '']], interna=tabella(4, 3, [['Vaccino', '', 'Data']])) + par())
 docx('protocollo56.docx', tabella(1, 8) + par())
 with open('firma.png', 'wb') as f:
