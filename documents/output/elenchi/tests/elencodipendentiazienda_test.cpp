@@ -102,6 +102,19 @@ TEST_F(ElencoDipendentiAzienda, TheOptionsReplaceTheirColumnsAndOnlyPrescription
     }
 }
 
+TEST_F(ElencoDipendentiAzienda, AListLeftWithoutEmployeesKeepsItsTitleAndHeaders)
+{
+    // Blank prescriptions count as none.
+    t.Esegui(u"UPDATE VISITE SET NOT_IDO_NEW = '   ' WHERE COD_VIS = 120;"_qs);
+    FiltroElencoDipendenti f;
+    f.soloConPrescrizioniLimitazioni = true;
+    const QList<QStringList> righe = Scrivi(f);
+    ASSERT_EQ(righe.size(), 2);
+    EXPECT_EQ(righe[0], QStringList{u"Azienda: Societa' SardaData: "_qs + Oggi()});
+    EXPECT_EQ(righe[1].value(0), u"Ord."_qs);
+    EXPECT_EQ(righe[1].value(1), u"Dipendente"_qs);
+}
+
 TEST_F(ElencoDipendentiAzienda, TheVisitsOfThePeriodSpanTwoColumnsWithTheInvalidities)
 {
     t.Esegui(u"INSERT INTO VIS_INVALIDITA (COD_VIS, COD_AZI, CIVILE, INPS) VALUES (110, 7, 30, 5);"_qs);
