@@ -86,8 +86,12 @@ Esito CopiaDatabaseFisica(const fb::ParametriConnessione &origine, const QString
     try {
         fb::BackupFisicoConServizio(servizio, percorso, pagine, riga);
     } catch (const fb::Error &e) {
+        // The page copy needs the engine's difference file beside the database, a folder
+        // this user may not write: the backup and restore needs nothing there.
         QFile::remove(pagine);
-        return Esito::fallito(u"Backup del database non riuscito"_qs, e.messaggio());
+        if (riga)
+            riga(e.messaggio());
+        return CopiaDatabaseConServizi(origine, destinazione, cartellaPrivata, riga);
     }
     try {
         fb::RipristinoFisicoConServizio(Embedded(origine), pagine, destinazione, riga);

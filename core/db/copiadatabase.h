@@ -22,8 +22,8 @@ Esito CopiaDatabaseConServizi(const fb::ParametriConnessione &origine, const QSt
 
 // The same copy made by the engine's physical backup when this process's engine serves the
 // database (a page copy: far quicker, but it keeps the source's deleted rows and free pages),
-// else as CopiaDatabaseConServizi; the page copy lives in cartellaPrivata until the copy
-// is made, and the copy is checked as above.
+// else, or when the page copy is refused, as CopiaDatabaseConServizi; the page copy lives in
+// cartellaPrivata until the copy is made, and the copy is checked as above.
 Esito CopiaDatabaseFisica(const fb::ParametriConnessione &origine, const QString &destinazione,
                           const QString &cartellaPrivata, const fb::RigaServizio &riga = {});
 

@@ -111,6 +111,21 @@ TEST(Servizi, GliErroriDelServizioRisalgonoConIlSuoTesto)
     EXPECT_FALSE(esito);
     EXPECT_TRUE(esito.messaggio.startsWith(u"Il database FALSO.FDB non è valido: "_qs)) << esito.messaggio.toStdString();
     EXPECT_GT(esito.messaggio.size(), QStringLiteral("Il database FALSO.FDB non è valido: ").size());
+
+    // A file of Firebird 2 (on-disk structure 11 in its header page) is refused by the engine.
+    test::DatabaseTemporaneo attuale(QString::fromUtf16(kSchema));
+    const QString vecchio = privata.filePath(u"VECCHIO.FDB"_qs);
+    ASSERT_TRUE(QFile::copy(attuale.Percorso(), vecchio));
+    QFile v(vecchio);
+    ASSERT_TRUE(v.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(v.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(v.seek(18));
+    ASSERT_EQ(v.write("\x0b\x80", 2), 2);
+    v.close();
+    const Esito ods = ValidaDatabaseLocale(vecchio);
+    EXPECT_FALSE(ods);
+    EXPECT_TRUE(ods.messaggio.startsWith(u"Il database VECCHIO.FDB non è valido: "_qs)) << ods.messaggio.toStdString();
+    EXPECT_TRUE(ods.messaggio.contains(u"on-disk structure"_qs)) << ods.messaggio.toStdString();
 }
 
 TEST(Servizi, LaCopiaEIlCompattamentoPassanoPerBackupERestore)
@@ -172,6 +187,18 @@ TEST(Servizi, LaCopiaFisicaDiUnDatabaseInUsoEUnDatabaseValidoASe)
         ASSERT_TRUE(db.Open());
         EXPECT_EQ(db.Seleziona(u"SELECT MON$FORCED_WRITES FROM MON$DATABASE"_qs).valore(0, 0).toInt64(), forzate ? 1 : 0);
     }
+
+    // A database the engine cannot put in its backup mode (here: already in it) is copied by
+    // the backup and restore, the refusal among the lines.
+    origine.Esegui(u"ALTER DATABASE BEGIN BACKUP;"_qs);
+    QStringList righe;
+    const QString bloccata = destinazione.filePath(u"BLOCCATA.FDB"_qs);
+    ASSERT_TRUE(CopiaDatabaseFisica(origine.db().Parametri(), bloccata, privata.path(),
+                                    [&](const QString &r) { righe << r; }));
+    EXPECT_EQ(ContaRighe(bloccata), 3);
+    EXPECT_TRUE(righe.join(u'\n').contains(u"backup mode"_qs)) << righe.join(u'\n').toStdString();
+    EXPECT_TRUE(QDir(privata.path()).entryList(QDir::Files).isEmpty());
+    origine.Esegui(u"ALTER DATABASE END BACKUP;"_qs);
 
     // A source that is not there: nothing at the destination nor in the private folder.
     fb::ParametriConnessione mancante;
