@@ -30,8 +30,9 @@ Esito CopiaDatabaseFisica(const fb::ParametriConnessione &origine, const QString
 // The forced writes of a local database file (no attachment open) switched on or off for good.
 Esito ScrittureForzateLocali(const QString &file, bool forzate);
 
-// The local database file backed up and restored onto itself through cartellaPrivata, so that
-// it holds no deleted rows and no free pages; checked afterwards as above (verbose with riga).
-Esito CompattaDatabaseLocale(const QString &file, const QString &cartellaPrivata, const fb::RigaServizio &riga = {});
+// The local database file backed up and restored onto itself, the backup streamed into the
+// restore and the new file made in cartellaPrivata, so that it holds no deleted rows and no
+// free pages; checked as above before it replaces the file.
+Esito CompattaDatabaseLocale(const QString &file, const QString &cartellaPrivata);
 
 } // namespace vorkan::core

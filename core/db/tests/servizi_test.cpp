@@ -86,6 +86,15 @@ TEST(Servizi, BackupERestoreEmbeddedDannoUnaCopiaValida)
     EXPECT_THROW(fb::RestoreConServizio({}, fbk, copia, false), fb::Error);
     EXPECT_NO_THROW(fb::RestoreConServizio({}, fbk, copia, true));
     EXPECT_EQ(ContaRighe(copia), 2);
+
+    // The backup streamed straight into the restore: the same copy, and the same refusal,
+    // the backup stopped with it.
+    const QString inFlusso = privata.filePath(u"FLUSSO.FDB"_qs);
+    ASSERT_NO_THROW(fb::BackupERestoreInFlusso({}, origine.Percorso(), inFlusso, false));
+    EXPECT_EQ(ContaRighe(inFlusso), 2);
+    EXPECT_TRUE(fb::ValidaConServizio({}, inFlusso).isEmpty());
+    EXPECT_THROW(fb::BackupERestoreInFlusso({}, origine.Percorso(), inFlusso, false), fb::Error);
+    EXPECT_EQ(ContaRighe(inFlusso), 2);
 }
 
 TEST(Servizi, GliErroriDelServizioRisalgonoConIlSuoTesto)
@@ -149,6 +158,23 @@ TEST(Servizi, LaCopiaEIlCompattamentoPassanoPerBackupERestore)
     EXPECT_EQ(ContaRighe(copia), 1);
     EXPECT_TRUE(QDir(privata.path()).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(QFile::exists(copia + u".nuovo"_qs));
+
+    // A file the backup refuses stays as it was, with the backup's error and nothing beside it.
+    const QString falso = destinazione.filePath(u"FALSO.FDB"_qs);
+    const QByteArray contenuto(16384, 'x');
+    {
+        QFile f(falso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenuto);
+    }
+    const Esito rifiutato = CompattaDatabaseLocale(falso, privata.path());
+    EXPECT_FALSE(rifiutato);
+    EXPECT_FALSE(rifiutato.dettagli.isEmpty());
+    QFile f(falso);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), contenuto);
+    EXPECT_TRUE(QDir(privata.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(QDir(destinazione.path()).entryList(QDir::Files), (QStringList{u"COPIA.FDB"_qs, u"FALSO.FDB"_qs}));
 
     // A source that is not there: nothing is written at the destination.
     fb::ParametriConnessione mancante;
