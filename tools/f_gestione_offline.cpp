@@ -6,7 +6,6 @@
 #include "core/files/cartelle.h"
 #include "core/files/filedatabase.h"
 #include "core/files/servizifile.h"
-#include "core/files/widgets/sceltafile.h"
 #include "exchange/widgets/f_gestionebackup.h"
 #include "tools/f_gestione_ripristino.h"
 
@@ -23,13 +22,33 @@
 
 namespace vorkan::tools {
 
+namespace {
+
+// Every file of the database folder but "Thumbs.db", names holding "~$" and names without a
+// dot, by name, shown without its ".FDB" in any case and carrying its real name:
+// "Studio.fdb" is offered as Studio and found as itself.
+void CaricaDatabase(QComboBox *combo)
+{
+    combo->clear();
+    QStringList file;
+    core::ElencaFileCartella(core::GetCartellaDatabase(), file, {}, true, false, false);
+    // By name whatever the case, as the folder lists them to the user.
+    file.sort(Qt::CaseInsensitive);
+    for (const QString &f : file)
+        combo->addItem(QString(f).remove(u".FDB"_qs, Qt::CaseInsensitive), f);
+    if (combo->count() > 0)
+        combo->setCurrentIndex(0);
+}
+
+} // namespace
+
 TF_SelezionaDatabaseDaEsportare::TF_SelezionaDatabaseDaEsportare(QWidget *parent)
     : core::DialogoBase(parent)
 {
     setObjectName(u"TF_SelezionaDatabaseDaEsportare"_qs);
     setWindowTitle(u"Seleziona database da esportare"_qs);
     MLCB_DB = core::CreaControllo<QComboBox>(this, u"MLCB_DB"_qs);
-    core::CaricaComboDatabase(MLCB_DB);
+    CaricaDatabase(MLCB_DB);
     I_Conferma = core::CreaPulsanteRapido(this, u"I_Conferma"_qs, u"Conferma"_qs);
     I_Annulla = core::CreaPulsanteRapido(this, u"I_Annulla"_qs, u"Annulla"_qs);
     auto *campi = new QFormLayout;

@@ -15,7 +15,7 @@ namespace vorkan::tools {
 
 class TF_Gestione_Ripristino;
 
-// "Seleziona database da esportare": the database files of the database folder.
+// "Seleziona database da esportare": the files of the database folder.
 class TF_SelezionaDatabaseDaEsportare : public core::DialogoBase
 {
     Q_OBJECT

@@ -86,8 +86,12 @@ Esito CopiaDatabaseFisica(const fb::ParametriConnessione &origine, const QString
     try {
         fb::BackupFisicoConServizio(servizio, percorso, pagine, riga);
     } catch (const fb::Error &e) {
+        // The page copy needs the engine's difference file beside the database, a folder
+        // this user may not write: the backup and restore needs nothing there.
         QFile::remove(pagine);
-        return Esito::fallito(u"Backup del database non riuscito"_qs, e.messaggio());
+        if (riga)
+            riga(e.messaggio());
+        return CopiaDatabaseConServizi(origine, destinazione, cartellaPrivata, riga);
     }
     try {
         fb::RipristinoFisicoConServizio(Embedded(origine), pagine, destinazione, riga);
@@ -113,13 +117,23 @@ Esito ScrittureForzateLocali(const QString &file, bool forzate)
     }
 }
 
-Esito CompattaDatabaseLocale(const QString &file, const QString &cartellaPrivata, const fb::RigaServizio &riga)
+Esito CompattaDatabaseLocale(const QString &file, const QString &cartellaPrivata)
 {
-    fb::ParametriConnessione p;
-    p.database = file;
     // The restore goes to a second file first: a failure leaves the original as it was.
     const QString nuovo = QDir(cartellaPrivata).filePath(u"compattato_"_qs + QFileInfo(file).fileName());
-    Esito esito = CopiaDatabaseConServizi(p, nuovo, cartellaPrivata, riga);
+    fb::ParametriConnessione p;
+    p.database = file;
+    Esito esito = Esito::riuscito();
+    if (!QDir().mkpath(cartellaPrivata))
+        esito = Esito::fallito(u"Impossibile creare la cartella "_qs + cartellaPrivata);
+    try {
+        if (esito)
+            fb::BackupERestoreInFlusso(Embedded(p), file, nuovo, true);
+    } catch (const fb::Error &e) {
+        esito = Esito::fallito(u"Backup e ripristino del database non riusciti"_qs, e.messaggio());
+    }
+    if (esito)
+        esito = ValidaDatabaseLocale(nuovo);
     if (!esito) {
         QFile::remove(nuovo);
         return esito;

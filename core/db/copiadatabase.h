@@ -22,16 +22,17 @@ Esito CopiaDatabaseConServizi(const fb::ParametriConnessione &origine, const QSt
 
 // The same copy made by the engine's physical backup when this process's engine serves the
 // database (a page copy: far quicker, but it keeps the source's deleted rows and free pages),
-// else as CopiaDatabaseConServizi; the page copy lives in cartellaPrivata until the copy
-// is made, and the copy is checked as above.
+// else, or when the page copy is refused, as CopiaDatabaseConServizi; the page copy lives in
+// cartellaPrivata until the copy is made, and the copy is checked as above.
 Esito CopiaDatabaseFisica(const fb::ParametriConnessione &origine, const QString &destinazione,
                           const QString &cartellaPrivata, const fb::RigaServizio &riga = {});
 
 // The forced writes of a local database file (no attachment open) switched on or off for good.
 Esito ScrittureForzateLocali(const QString &file, bool forzate);
 
-// The local database file backed up and restored onto itself through cartellaPrivata, so that
-// it holds no deleted rows and no free pages; checked afterwards as above (verbose with riga).
-Esito CompattaDatabaseLocale(const QString &file, const QString &cartellaPrivata, const fb::RigaServizio &riga = {});
+// The local database file backed up and restored onto itself, the backup streamed into the
+// restore and the new file made in cartellaPrivata, so that it holds no deleted rows and no
+// free pages; checked as above before it replaces the file.
+Esito CompattaDatabaseLocale(const QString &file, const QString &cartellaPrivata);
 
 } // namespace vorkan::core

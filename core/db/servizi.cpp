@@ -4,7 +4,11 @@
 
 #include <ibase.h>
 
+#include <condition_variable>
+#include <deque>
 #include <initializer_list>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -149,6 +153,55 @@ public:
         return risposta[0] == char(isc_info_svc_running) && isc_vax_integer(risposta + 1, 4) != 0;
     }
 
+    // Feeds the service's standard input with what prendi gives (at most the size asked; empty
+    // at the end of the data) until the service has ended; a failed service throws here.
+    void alimenta(const std::function<QByteArray(int)> &prendi)
+    {
+        std::vector<char> risposta(32768);
+        std::vector<char> invio;
+        int richiesti = 0;
+        for (;;) {
+            invio.clear();
+            if (richiesti > 0) {
+                const QByteArray dati = prendi(qMin(richiesti, 32768));
+                invio.push_back(char(isc_info_svc_line));
+                invio.push_back(char(dati.size() & 0xFF));
+                invio.push_back(char((dati.size() >> 8) & 0xFF));
+                invio.insert(invio.end(), dati.begin(), dati.end());
+            }
+            const char richiesta[] = {char(isc_info_svc_stdin), char(isc_info_svc_line)};
+            StatoSvc st;
+            isc_service_query(st, &m_handle, nullptr, static_cast<unsigned short>(invio.size()),
+                              invio.empty() ? nullptr : invio.data(), sizeof richiesta, richiesta,
+                              static_cast<unsigned short>(risposta.size()), risposta.data());
+            verificaSvc(st);
+            richiesti = 0;
+            bool altro = false;
+            const char *p = risposta.data();
+            const char *fine = p + risposta.size();
+            while (p < fine && *p != isc_info_end) {
+                const char voce = *p++;
+                if (voce == char(isc_info_svc_stdin) && fine - p >= 4) {
+                    richiesti = int(isc_vax_integer(p, 4));
+                    p += 4;
+                } else if (voce == char(isc_info_svc_line) && fine - p >= 2) {
+                    const int n = int(isc_vax_integer(p, 2)) & 0xFFFF;
+                    p += 2;
+                    if (n > fine - p)
+                        throw Error(u"Risposta del servizio del database non valida"_qs);
+                    altro = altro || n > 0;
+                    p += n;
+                } else if (voce == isc_info_truncated || voce == isc_info_data_not_ready || voce == isc_info_svc_timeout) {
+                    altro = true;
+                } else {
+                    break;
+                }
+            }
+            if (richiesti == 0 && !altro && !inCorso())
+                return;
+        }
+    }
+
     void leggiRighe(const RigaServizio &riga)
     {
         leggi(char(isc_info_svc_line), [&](const char *p, int n) {
@@ -159,6 +212,76 @@ public:
 
 private:
     FB_API_HANDLE m_handle = 0;
+};
+
+// A backup's stream on its way to a restore, at most kInCoda bytes held in memory.
+class Flusso
+{
+public:
+    // The backup's side; false once the restore has stopped taking data.
+    bool metti(const char *p, int n)
+    {
+        std::unique_lock blocco(m_mutex);
+        m_cambio.wait(blocco, [&] { return m_inCoda < kInCoda || m_fermo; });
+        if (m_fermo)
+            return false;
+        m_coda.emplace_back(p, n);
+        m_inCoda += n;
+        m_cambio.notify_all();
+        return true;
+    }
+    // The end of the backup, with its error when it failed.
+    void chiudi(const QString &errore)
+    {
+        const std::lock_guard blocco(m_mutex);
+        m_chiuso = true;
+        m_errore = errore;
+        m_cambio.notify_all();
+    }
+    // The restore's side: up to massimo bytes, waiting for some; empty at the end.
+    QByteArray prendi(int massimo)
+    {
+        std::unique_lock blocco(m_mutex);
+        m_cambio.wait(blocco, [&] { return !m_coda.empty() || m_chiuso; });
+        QByteArray dati;
+        while (!m_coda.empty() && dati.size() < massimo) {
+            QByteArray &primo = m_coda.front();
+            const qsizetype k = qMin(massimo - dati.size(), primo.size());
+            dati.append(primo.constData(), k);
+            m_inCoda -= k;
+            if (k == primo.size())
+                m_coda.pop_front();
+            else
+                primo.remove(0, k);
+        }
+        m_cambio.notify_all();
+        return dati;
+    }
+    // The restore has ended: the backup stops at its next piece.
+    void ferma()
+    {
+        const std::lock_guard blocco(m_mutex);
+        m_fermo = true;
+        m_cambio.notify_all();
+    }
+    QString errore()
+    {
+        const std::lock_guard blocco(m_mutex);
+        return m_errore;
+    }
+
+private:
+    static constexpr qsizetype kInCoda = 8 << 20;
+    std::mutex m_mutex;
+    std::condition_variable m_cambio;
+    std::deque<QByteArray> m_coda;
+    qsizetype m_inCoda = 0;
+    bool m_chiuso = false;
+    bool m_fermo = false;
+    QString m_errore;
+};
+
+struct Interrotto {
 };
 
 // A request for the action naming its files (database, backup, copy) in the order given.
@@ -252,6 +375,48 @@ void ScrittureForzateConServizio(const ParametriServizio &servizio, const QStrin
     r.byte(char(isc_spb_prp_write_mode));
     r.byte(char(forzate ? isc_spb_prp_wm_sync : isc_spb_prp_wm_async));
     Esegui(servizio, r, {});
+}
+
+void BackupERestoreInFlusso(const ParametriServizio &servizio, const QString &database, const QString &destinazione,
+                            bool sostituisci)
+{
+    Flusso flusso;
+    std::thread backup([&] {
+        QString errore;
+        try {
+            Servizio s(servizio);
+            s.avvia(Richiesta(isc_action_svc_backup, {{isc_spb_dbname, database}, {isc_spb_bkp_file, u"stdout"_qs}}));
+            s.leggi(char(isc_info_svc_to_eof), [&](const char *p, int n) {
+                if (!flusso.metti(p, n))
+                    throw Interrotto{};
+            });
+        } catch (const Error &e) {
+            errore = e.messaggio().isEmpty() ? u"Backup del database non riuscito"_qs : e.messaggio();
+        } catch (const Interrotto &) {
+        } catch (...) {
+            errore = u"Backup del database non riuscito"_qs;
+        }
+        flusso.chiudi(errore);
+    });
+    QString erroreRestore;
+    try {
+        Servizio s(servizio);
+        Spb r = Richiesta(isc_action_svc_restore, {{isc_spb_bkp_file, u"stdin"_qs}, {isc_spb_dbname, destinazione}});
+        r.intero(char(isc_spb_options), sostituisci ? isc_spb_res_replace : isc_spb_res_create);
+        s.avvia(r);
+        s.alimenta([&](int massimo) { return flusso.prendi(massimo); });
+    } catch (const Error &e) {
+        erroreRestore = e.messaggio().isEmpty() ? u"Ripristino del database non riuscito"_qs : e.messaggio();
+    } catch (...) {
+        erroreRestore = u"Ripristino del database non riuscito"_qs;
+    }
+    flusso.ferma();
+    backup.join();
+    // A backup that broke off leaves the restore short of data: its own error says more.
+    if (const QString errore = flusso.errore(); !errore.isEmpty())
+        throw Error(errore);
+    if (!erroreRestore.isEmpty())
+        throw Error(erroreRestore);
 }
 
 QStringList ValidaConServizio(const ParametriServizio &servizio, const QString &database)

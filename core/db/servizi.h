@@ -38,6 +38,11 @@ void BackupInFlusso(const ParametriServizio &servizio, const QString &database, 
 // verbose with riga, as above.
 void RestoreConServizio(const ParametriServizio &servizio, const QString &fileBackup, const QString &database,
                         bool sostituisci, const RigaServizio &riga = {});
+// A backup of the database streamed straight into a restore at destinazione, both run by
+// the same service manager side by side: no backup file, and the restore does not wait for
+// the backup's end. A failure of either throws, the backup's first.
+void BackupERestoreInFlusso(const ParametriServizio &servizio, const QString &database, const QString &destinazione,
+                            bool sostituisci);
 // The engine's physical backup (full, level 0) of the database into fileCopia, both files of
 // the manager's machine: the engine copies its pages while it keeps the database in its
 // backup mode, so the copy is consistent though the database stays attached and in use.

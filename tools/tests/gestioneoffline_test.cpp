@@ -91,6 +91,18 @@ protected:
     test::RegistratoreMessaggi messaggi;
 };
 
+TEST_F(GestioneOffline, IlSelettoreOffreOgniFileDellaCartellaDatabaseSenzaFdb)
+{
+    for (const char *nome : {"note.txt", "Studio.fdb", "Thumbs.db", "~$SANITA.FDB", "LEGGIMI"})
+        InstallazioneDiProva::ScriviFile(inst.Cartella() + u"database/"_qs + QString::fromUtf8(nome), "x");
+    TF_SelezionaDatabaseDaEsportare scelta;
+    QStringList voci;
+    for (int i = 0; i < scelta.MLCB_DB->count(); ++i)
+        voci << scelta.MLCB_DB->itemText(i) + u" = "_qs + scelta.MLCB_DB->itemData(i).toString();
+    EXPECT_EQ(voci, (QStringList{u"note.txt = note.txt"_qs, u"SANITA = SANITA.FDB"_qs, u"Studio = Studio.fdb"_qs}));
+    EXPECT_EQ(scelta.MLCB_DB->currentIndex(), 0);
+}
+
 TEST_F(GestioneOffline, EsportaScriveLArchivioPoiTogliePortatileEDocumenti)
 {
     TF_Gestione_Offline f(2, u"Travesto XML"_qs);

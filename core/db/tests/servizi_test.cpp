@@ -86,6 +86,15 @@ TEST(Servizi, BackupERestoreEmbeddedDannoUnaCopiaValida)
     EXPECT_THROW(fb::RestoreConServizio({}, fbk, copia, false), fb::Error);
     EXPECT_NO_THROW(fb::RestoreConServizio({}, fbk, copia, true));
     EXPECT_EQ(ContaRighe(copia), 2);
+
+    // The backup streamed straight into the restore: the same copy, and the same refusal,
+    // the backup stopped with it.
+    const QString inFlusso = privata.filePath(u"FLUSSO.FDB"_qs);
+    ASSERT_NO_THROW(fb::BackupERestoreInFlusso({}, origine.Percorso(), inFlusso, false));
+    EXPECT_EQ(ContaRighe(inFlusso), 2);
+    EXPECT_TRUE(fb::ValidaConServizio({}, inFlusso).isEmpty());
+    EXPECT_THROW(fb::BackupERestoreInFlusso({}, origine.Percorso(), inFlusso, false), fb::Error);
+    EXPECT_EQ(ContaRighe(inFlusso), 2);
 }
 
 TEST(Servizi, GliErroriDelServizioRisalgonoConIlSuoTesto)
@@ -111,6 +120,21 @@ TEST(Servizi, GliErroriDelServizioRisalgonoConIlSuoTesto)
     EXPECT_FALSE(esito);
     EXPECT_TRUE(esito.messaggio.startsWith(u"Il database FALSO.FDB non è valido: "_qs)) << esito.messaggio.toStdString();
     EXPECT_GT(esito.messaggio.size(), QStringLiteral("Il database FALSO.FDB non è valido: ").size());
+
+    // A file of Firebird 2 (on-disk structure 11 in its header page) is refused by the engine.
+    test::DatabaseTemporaneo attuale(QString::fromUtf16(kSchema));
+    const QString vecchio = privata.filePath(u"VECCHIO.FDB"_qs);
+    ASSERT_TRUE(QFile::copy(attuale.Percorso(), vecchio));
+    QFile v(vecchio);
+    ASSERT_TRUE(v.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(v.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(v.seek(18));
+    ASSERT_EQ(v.write("\x0b\x80", 2), 2);
+    v.close();
+    const Esito ods = ValidaDatabaseLocale(vecchio);
+    EXPECT_FALSE(ods);
+    EXPECT_TRUE(ods.messaggio.startsWith(u"Il database VECCHIO.FDB non è valido: "_qs)) << ods.messaggio.toStdString();
+    EXPECT_TRUE(ods.messaggio.contains(u"on-disk structure"_qs)) << ods.messaggio.toStdString();
 }
 
 TEST(Servizi, LaCopiaEIlCompattamentoPassanoPerBackupERestore)
@@ -134,6 +158,23 @@ TEST(Servizi, LaCopiaEIlCompattamentoPassanoPerBackupERestore)
     EXPECT_EQ(ContaRighe(copia), 1);
     EXPECT_TRUE(QDir(privata.path()).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(QFile::exists(copia + u".nuovo"_qs));
+
+    // A file the backup refuses stays as it was, with the backup's error and nothing beside it.
+    const QString falso = destinazione.filePath(u"FALSO.FDB"_qs);
+    const QByteArray contenuto(16384, 'x');
+    {
+        QFile f(falso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenuto);
+    }
+    const Esito rifiutato = CompattaDatabaseLocale(falso, privata.path());
+    EXPECT_FALSE(rifiutato);
+    EXPECT_FALSE(rifiutato.dettagli.isEmpty());
+    QFile f(falso);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), contenuto);
+    EXPECT_TRUE(QDir(privata.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(QDir(destinazione.path()).entryList(QDir::Files), (QStringList{u"COPIA.FDB"_qs, u"FALSO.FDB"_qs}));
 
     // A source that is not there: nothing is written at the destination.
     fb::ParametriConnessione mancante;
@@ -172,6 +213,18 @@ TEST(Servizi, LaCopiaFisicaDiUnDatabaseInUsoEUnDatabaseValidoASe)
         ASSERT_TRUE(db.Open());
         EXPECT_EQ(db.Seleziona(u"SELECT MON$FORCED_WRITES FROM MON$DATABASE"_qs).valore(0, 0).toInt64(), forzate ? 1 : 0);
     }
+
+    // A database the engine cannot put in its backup mode (here: already in it) is copied by
+    // the backup and restore, the refusal among the lines.
+    origine.Esegui(u"ALTER DATABASE BEGIN BACKUP;"_qs);
+    QStringList righe;
+    const QString bloccata = destinazione.filePath(u"BLOCCATA.FDB"_qs);
+    ASSERT_TRUE(CopiaDatabaseFisica(origine.db().Parametri(), bloccata, privata.path(),
+                                    [&](const QString &r) { righe << r; }));
+    EXPECT_EQ(ContaRighe(bloccata), 3);
+    EXPECT_TRUE(righe.join(u'\n').contains(u"backup mode"_qs)) << righe.join(u'\n').toStdString();
+    EXPECT_TRUE(QDir(privata.path()).entryList(QDir::Files).isEmpty());
+    origine.Esegui(u"ALTER DATABASE END BACKUP;"_qs);
 
     // A source that is not there: nothing at the destination nor in the private folder.
     fb::ParametriConnessione mancante;
