@@ -13,10 +13,10 @@
 #include "core/files/cartelle.h"
 #include "core/filters/filtri_dipendente.h"
 #include "core/identity/ricerche.h"
-#include "core/services/scadenze.h"
 #include "exchange/inserimentodipendenti.h"
 #include "records/company/dipstorico.h"
 #include "records/company/reparto.h"
+#include "records/employee_visit/contestonuovevisite.h"
 #include "records/employee_visit/nuovavisita.h"
 #include "records/settings/personalizzazioni.h"
 
@@ -193,6 +193,7 @@ ControlloVisite ControllaVisiteCaricate(const QList<QStringList> &righe, Archivi
 ImportazioneVisiteVernaqua::ImportazioneVisiteVernaqua(const QString &dottore, ArchivioVisiteVernaqua &archivio)
     : m_dottore(dottore.trimmed())
     , m_archivio(archivio)
+    , m_contesto(std::make_unique<ContestoNuoveVisite>(archivio.db()))
 { }
 
 ImportazioneVisiteVernaqua::~ImportazioneVisiteVernaqua() = default;
@@ -319,7 +320,10 @@ void ImportazioneVisiteVernaqua::aggiornaMansione(const QString &mansione, const
         nuovo.CreaCopia(*storici.Elemento(0));
         nuovo.SetDAT_STO(data);
         nuovo.SetMANSION(*codice);
-        if (SalvaRecord(&nuovo, false, false) && storici.Elemento(0)->GetDAT_STO() <= data && data <= Oggi())
+        const bool salvato = SalvaRecord(&nuovo, false, false);
+        // His next visits read the history again.
+        m_contesto->Dimentica(*m_dipendente);
+        if (salvato && storici.Elemento(0)->GetDAT_STO() <= data && data <= Oggi())
             m_archivio.CambiaMansione(*m_azienda, *m_dipendente, mansione);
     } catch (const fb::Error &) {
         // Left as it was: the next import finds the job role still to change.
@@ -369,10 +373,6 @@ bool ImportazioneVisiteVernaqua::inserisciVisita(const QStringList &riga, const 
     p.codiceDipendente = *m_dipendente;
     p.codiceEsame = *codiceEsame;
     p.codiceScadenza = *scadenza;
-    auto mesi = m_mesiScadenza.constFind(*scadenza);
-    if (mesi == m_mesiScadenza.cend())
-        mesi = m_mesiScadenza.insert(*scadenza, GetMesiScadenza(*scadenza, db));
-    p.mesiScadenza = *mesi;
     const QString idoneita = Cella(riga, cvIdoneita);
     auto codiceIdoneita = m_idoneita.constFind(idoneita);
     if (codiceIdoneita == m_idoneita.cend())
@@ -393,6 +393,7 @@ bool ImportazioneVisiteVernaqua::inserisciVisita(const QStringList &riga, const 
     if (!m_impostazioni)
         m_impostazioni = CaricaPersonalizzazioni(db);
     p.impostazioni = m_impostazioni.get();
+    p.contesto = m_contesto.get();
     int codice = 0;
     const Esito esito = CreaNuovaVisitaConEsito(p, codice, db);
     motivo = esito.messaggio;

@@ -15,6 +15,7 @@ class Database;
 }
 
 namespace vorkan::records {
+class ContestoNuoveVisite;
 class TR_Personalizzazioni;
 }
 
@@ -126,8 +127,9 @@ private:
 // Marks the rows' unmatched companies, departments, employees and job roles.
 ControlloVisite ControllaVisiteCaricate(const QList<QStringList> &righe, ArchivioVisiteVernaqua &archivio);
 
-// The import of the rows of one sheet, row after row; each row's writes are one unit of
-// work. Every line goes to the results and to the log.
+// The import of the rows of one sheet, row after row; each record is committed as it is
+// saved (a visit with its rows in one unit of work). Every line goes to the results and to
+// the log.
 class ImportazioneVisiteVernaqua
 {
 public:
@@ -161,8 +163,9 @@ private:
     std::optional<int> m_dipendente;
     // The practice settings every new visit reads, once for the run.
     std::unique_ptr<records::TR_Personalizzazioni> m_impostazioni;
+    // What the new visits share, read once for the run.
+    std::unique_ptr<records::ContestoNuoveVisite> m_contesto;
     QHash<QString, int> m_codici; // by kind and description
-    QHash<int, int> m_mesiScadenza; // the deadline months by deadline code
     QHash<QString, int> m_idoneita; // the fitness codes by description
 };
 
