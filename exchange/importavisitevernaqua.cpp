@@ -351,12 +351,28 @@ bool ImportazioneVisiteVernaqua::esisteVisita(int esame, const QDate &data)
 {
     if (esame == 0)
         return false;
-    const fb::ResultSet righe =
-        DatabaseOPredefinito(m_archivio.db())
-            ->Seleziona(ComandoSql::ConParametri(
-                u"SELECT FIRST 2 COD_VIS FROM VISITE WHERE COD_DIP = ? AND COD_AZI = ? AND DAT_VIS = ? AND COD_ESA = ?"_qs,
-                {Valore(*m_dipendente), Valore(*m_azienda), Valore(data), Valore(esame)}));
-    return righe.ContaRighe() == 1;
+    const auto chiave = std::pair(*m_dipendente, *m_azienda);
+    auto visite = m_visite.find(chiave);
+    if (visite == m_visite.end()) {
+        QList<VisitaEsistente> lette;
+        const fb::ResultSet righe = DatabaseOPredefinito(m_archivio.db())
+                                        ->Seleziona(ComandoSql::ConParametri(
+                                            u"SELECT COD_ESA, DAT_VIS FROM VISITE WHERE COD_DIP = ? AND COD_AZI = ?"_qs,
+                                            {Valore(*m_dipendente), Valore(*m_azienda)}));
+        for (int r = 0; r < righe.ContaRighe(); ++r) {
+            const Riga riga(&righe, r);
+            const Valore &momento = riga.Campo(u"DAT_VIS"_qs);
+            const QTime ora = momento.toDateTime().time();
+            lette.append({int(riga.Intero(u"COD_ESA"_qs)), momento.toDate(), !ora.isValid() || ora == QTime(0, 0)});
+        }
+        visite = m_visite.emplace(chiave, lette).first;
+    }
+    // Exactly one visit of the exam on the day, as the statement of the four columns counts.
+    qsizetype uguali = 0;
+    for (const VisitaEsistente &v : visite->second)
+        if (v.esame == esame && v.giorno == data && v.mezzanotte)
+            ++uguali;
+    return uguali == 1;
 }
 
 bool ImportazioneVisiteVernaqua::inserisciVisita(const QStringList &riga, const QDate &data, QString &motivo)
@@ -397,6 +413,9 @@ bool ImportazioneVisiteVernaqua::inserisciVisita(const QStringList &riga, const 
     int codice = 0;
     const Esito esito = CreaNuovaVisitaConEsito(p, codice, db);
     motivo = esito.messaggio;
+    if (esito.ok)
+        if (const auto visite = m_visite.find(std::pair(p.codiceDipendente, p.codiceAzienda)); visite != m_visite.end())
+            visite->second.append({p.codiceEsame, data});
     return esito.ok;
 }
 

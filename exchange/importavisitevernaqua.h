@@ -2,13 +2,16 @@
 
 #include "exchange/controlliimportazione.h"
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace vorkan::core {
 class Database;
@@ -167,6 +170,14 @@ private:
     std::unique_ptr<records::ContestoNuoveVisite> m_contesto;
     QHash<QString, int> m_codici; // by kind and description
     QHash<QString, int> m_idoneita; // the fitness codes by description
+    // The exam and moment of each visit of an employee in a company, read once for the run
+    // and kept up with the visits it creates.
+    struct VisitaEsistente {
+        int esame = 0;
+        QDate giorno;
+        bool mezzanotte = true; // a moment with no time of day, as a visit date is bound
+    };
+    std::map<std::pair<int, int>, QList<VisitaEsistente>> m_visite;
 };
 
 // The end of an import: the log saved as "Importazione Visite <yyyy MM dd hh mm ss>.txt" in

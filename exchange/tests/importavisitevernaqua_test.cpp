@@ -207,6 +207,28 @@ TEST_F(ImportaVisiteVernaqua, MansioneCambiataArrivaAlleVisiteSeguenti)
               u"15/03/2023,SALDATORE;16/03/2023,CARRELLISTA"_qs);
 }
 
+// A visit the run created is there for the rows after it: a sheet that repeats a row
+// creates its visit once.
+TEST_F(ImportaVisiteVernaqua, UnaRigaRipetutaCreaLaVisitaUnaVolta)
+{
+    const QStringList riga = RigaVernaqua({{cvAzienda, u"ALFA SPA"_qs},
+                                           {cvReparto, u"OFFICINA"_qs},
+                                           {cvNominativo, u"ROSSI MARIO"_qs},
+                                           {cvCodiceFiscale, u"RSSMRA70C15H501X"_qs},
+                                           {cvMansione, u"SALDATORE"_qs},
+                                           {cvEsame, u"VISITA MEDICA"_qs},
+                                           {cvDataVisita, u"15/03/2023"_qs},
+                                           {cvPeriodicita, u"ANNUALE"_qs}});
+    ArchivioVisiteVernaqua archivio(db());
+    ImportazioneVisiteVernaqua importazione(u"Dott. Bianchi"_qs, archivio);
+    importazione.ImportaRiga(riga);
+    importazione.ImportaRiga(riga);
+    const QStringList esiti = TestiEsiti(importazione.Esiti());
+    EXPECT_EQ(esiti.filter(u"Visita VISITA MEDICA"_qs),
+              (QStringList{u"0 Visita VISITA MEDICA inserita."_qs, u"0 Visita VISITA MEDICA già presente."_qs}));
+    EXPECT_EQ(Righe(u"SELECT COD_DIP, DAT_VIS FROM VISITE"_qs), u"900,15/03/2023"_qs);
+}
+
 TEST_F(ImportaVisiteVernaqua, ConclusioneScriveFileEGiornale)
 {
     const QString file = ConcludiImportazioneVisite({u"Azienda ALFA SPA trovata."_qs, u"Visita X inserita."_qs}, db());
