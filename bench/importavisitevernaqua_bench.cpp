@@ -6,13 +6,15 @@
 //   against the same visit rows inserted raw with one prepared statement, one commit per
 //   sheet row. Target: at most 4 times the raw time.
 // The two paths alternate within every iteration; the Time column is the import's,
-// fbclient_ms the raw one.
+// fbclient_ms the raw one, letture_riga and altre_riga the import's reads and other
+// statements for each sheet row.
 //
 //   build/bench/vorkan_bench_importavisitevernaqua
 //   VORKAN_BENCH_RIGHE=500 build/bench/vorkan_bench_importavisitevernaqua   (rows; quick run)
 
 #include "bench/misura.h"
 #include "bench/tabellaprova.h"
+#include "core/db/contoistruzioni.h"
 #include "core/db/database.h"
 #include "documents/output/office/excel.h"
 #include "exchange/importavisitevernaqua.h"
@@ -125,6 +127,7 @@ void Importa(benchmark::State &state, core::Database &db, const QString &percors
                        u"INSERT INTO VISITE (COD_AZI, COD_DIP, COD_ESA, COD_SCA, DAT_VIS, TIP_VIS, VAL_RIS,"
                        u" FIRMA) VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING COD_VIS"_qs);
     bench::Misura m;
+    core::ContoIstruzioni istruzioni;
     const auto verifica = [&] {
         if (ContaVisite(db) != righe)
             state.SkipWithError("visite inserite diverse da quelle attese");
@@ -148,15 +151,21 @@ void Importa(benchmark::State &state, core::Database &db, const QString &percors
         QString errore;
         if (!exchange::LeggiFoglioImportazione(file, celle, errore))
             state.SkipWithError(errore.toStdString().c_str());
+        const core::ContoIstruzioni prima = core::IstruzioniEseguite();
         exchange::ArchivioVisiteVernaqua archivio(&db);
         exchange::ImportazioneVisiteVernaqua importazione(u"Dott. Bianchi"_qs, archivio);
         for (qsizetype i = 1; i < celle.size(); ++i)
             importazione.ImportaRiga(celle[i]);
         m.Aggiungi(true, c);
+        const core::ContoIstruzioni dopo = core::IstruzioniEseguite();
+        istruzioni = {dopo.letture - prima.letture, dopo.altre - prima.altre};
         verifica();
     };
     bench::ConfrontaPercorsi(state, m, grezzo, record);
     state.counters["righe"] = righe;
+    // The statements of one import run for each sheet row: what is left to cut.
+    state.counters["letture_riga"] = double(istruzioni.letture) / righe;
+    state.counters["altre_riga"] = double(istruzioni.altre) / righe;
     esito = m;
 }
 

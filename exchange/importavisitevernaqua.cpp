@@ -13,10 +13,10 @@
 #include "core/files/cartelle.h"
 #include "core/filters/filtri_dipendente.h"
 #include "core/identity/ricerche.h"
-#include "core/services/scadenze.h"
 #include "exchange/inserimentodipendenti.h"
 #include "records/company/dipstorico.h"
 #include "records/company/reparto.h"
+#include "records/employee_visit/contestonuovevisite.h"
 #include "records/employee_visit/nuovavisita.h"
 #include "records/settings/personalizzazioni.h"
 
@@ -193,6 +193,7 @@ ControlloVisite ControllaVisiteCaricate(const QList<QStringList> &righe, Archivi
 ImportazioneVisiteVernaqua::ImportazioneVisiteVernaqua(const QString &dottore, ArchivioVisiteVernaqua &archivio)
     : m_dottore(dottore.trimmed())
     , m_archivio(archivio)
+    , m_contesto(std::make_unique<ContestoNuoveVisite>(archivio.db()))
 { }
 
 ImportazioneVisiteVernaqua::~ImportazioneVisiteVernaqua() = default;
@@ -319,7 +320,10 @@ void ImportazioneVisiteVernaqua::aggiornaMansione(const QString &mansione, const
         nuovo.CreaCopia(*storici.Elemento(0));
         nuovo.SetDAT_STO(data);
         nuovo.SetMANSION(*codice);
-        if (SalvaRecord(&nuovo, false, false) && storici.Elemento(0)->GetDAT_STO() <= data && data <= Oggi())
+        const bool salvato = SalvaRecord(&nuovo, false, false);
+        // His next visits read the history again.
+        m_contesto->Dimentica(*m_dipendente);
+        if (salvato && storici.Elemento(0)->GetDAT_STO() <= data && data <= Oggi())
             m_archivio.CambiaMansione(*m_azienda, *m_dipendente, mansione);
     } catch (const fb::Error &) {
         // Left as it was: the next import finds the job role still to change.
@@ -347,12 +351,28 @@ bool ImportazioneVisiteVernaqua::esisteVisita(int esame, const QDate &data)
 {
     if (esame == 0)
         return false;
-    const fb::ResultSet righe =
-        DatabaseOPredefinito(m_archivio.db())
-            ->Seleziona(ComandoSql::ConParametri(
-                u"SELECT FIRST 2 COD_VIS FROM VISITE WHERE COD_DIP = ? AND COD_AZI = ? AND DAT_VIS = ? AND COD_ESA = ?"_qs,
-                {Valore(*m_dipendente), Valore(*m_azienda), Valore(data), Valore(esame)}));
-    return righe.ContaRighe() == 1;
+    const auto chiave = std::pair(*m_dipendente, *m_azienda);
+    auto visite = m_visite.find(chiave);
+    if (visite == m_visite.end()) {
+        QList<VisitaEsistente> lette;
+        const fb::ResultSet righe = DatabaseOPredefinito(m_archivio.db())
+                                        ->Seleziona(ComandoSql::ConParametri(
+                                            u"SELECT COD_ESA, DAT_VIS FROM VISITE WHERE COD_DIP = ? AND COD_AZI = ?"_qs,
+                                            {Valore(*m_dipendente), Valore(*m_azienda)}));
+        for (int r = 0; r < righe.ContaRighe(); ++r) {
+            const Riga riga(&righe, r);
+            const Valore &momento = riga.Campo(u"DAT_VIS"_qs);
+            const QTime ora = momento.toDateTime().time();
+            lette.append({int(riga.Intero(u"COD_ESA"_qs)), momento.toDate(), !ora.isValid() || ora == QTime(0, 0)});
+        }
+        visite = m_visite.emplace(chiave, lette).first;
+    }
+    // Exactly one visit of the exam on the day, as the statement of the four columns counts.
+    qsizetype uguali = 0;
+    for (const VisitaEsistente &v : visite->second)
+        if (v.esame == esame && v.giorno == data && v.mezzanotte)
+            ++uguali;
+    return uguali == 1;
 }
 
 bool ImportazioneVisiteVernaqua::inserisciVisita(const QStringList &riga, const QDate &data, QString &motivo)
@@ -369,10 +389,6 @@ bool ImportazioneVisiteVernaqua::inserisciVisita(const QStringList &riga, const 
     p.codiceDipendente = *m_dipendente;
     p.codiceEsame = *codiceEsame;
     p.codiceScadenza = *scadenza;
-    auto mesi = m_mesiScadenza.constFind(*scadenza);
-    if (mesi == m_mesiScadenza.cend())
-        mesi = m_mesiScadenza.insert(*scadenza, GetMesiScadenza(*scadenza, db));
-    p.mesiScadenza = *mesi;
     const QString idoneita = Cella(riga, cvIdoneita);
     auto codiceIdoneita = m_idoneita.constFind(idoneita);
     if (codiceIdoneita == m_idoneita.cend())
@@ -393,9 +409,13 @@ bool ImportazioneVisiteVernaqua::inserisciVisita(const QStringList &riga, const 
     if (!m_impostazioni)
         m_impostazioni = CaricaPersonalizzazioni(db);
     p.impostazioni = m_impostazioni.get();
+    p.contesto = m_contesto.get();
     int codice = 0;
     const Esito esito = CreaNuovaVisitaConEsito(p, codice, db);
     motivo = esito.messaggio;
+    if (esito.ok)
+        if (const auto visite = m_visite.find(std::pair(p.codiceDipendente, p.codiceAzienda)); visite != m_visite.end())
+            visite->second.append({p.codiceEsame, data});
     return esito.ok;
 }
 

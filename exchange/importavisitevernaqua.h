@@ -2,19 +2,23 @@
 
 #include "exchange/controlliimportazione.h"
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace vorkan::core {
 class Database;
 }
 
 namespace vorkan::records {
+class ContestoNuoveVisite;
 class TR_Personalizzazioni;
 }
 
@@ -126,8 +130,9 @@ private:
 // Marks the rows' unmatched companies, departments, employees and job roles.
 ControlloVisite ControllaVisiteCaricate(const QList<QStringList> &righe, ArchivioVisiteVernaqua &archivio);
 
-// The import of the rows of one sheet, row after row; each row's writes are one unit of
-// work. Every line goes to the results and to the log.
+// The import of the rows of one sheet, row after row; each record is committed as it is
+// saved (a visit with its rows in one unit of work). Every line goes to the results and to
+// the log.
 class ImportazioneVisiteVernaqua
 {
 public:
@@ -161,9 +166,18 @@ private:
     std::optional<int> m_dipendente;
     // The practice settings every new visit reads, once for the run.
     std::unique_ptr<records::TR_Personalizzazioni> m_impostazioni;
+    // What the new visits share, read once for the run.
+    std::unique_ptr<records::ContestoNuoveVisite> m_contesto;
     QHash<QString, int> m_codici; // by kind and description
-    QHash<int, int> m_mesiScadenza; // the deadline months by deadline code
     QHash<QString, int> m_idoneita; // the fitness codes by description
+    // The exam and moment of each visit of an employee in a company, read once for the run
+    // and kept up with the visits it creates.
+    struct VisitaEsistente {
+        int esame = 0;
+        QDate giorno;
+        bool mezzanotte = true; // a moment with no time of day, as a visit date is bound
+    };
+    std::map<std::pair<int, int>, QList<VisitaEsistente>> m_visite;
 };
 
 // The end of an import: the log saved as "Importazione Visite <yyyy MM dd hh mm ss>.txt" in

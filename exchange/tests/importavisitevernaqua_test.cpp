@@ -184,6 +184,51 @@ TEST_F(ImportaVisiteVernaqua, ImportaUnaVoltaSola)
     EXPECT_EQ(Righe(u"SELECT COUNT(*) FROM DIPENDENTI"_qs), u"4"_qs);
 }
 
+// A job role the import changes reaches the employee's next visits, though the run read his
+// history for an earlier one.
+TEST_F(ImportaVisiteVernaqua, MansioneCambiataArrivaAlleVisiteSeguenti)
+{
+    const auto riga = [](const QString &mansione, const QString &data) {
+        return RigaVernaqua({{cvAzienda, u"ALFA SPA"_qs},
+                             {cvReparto, u"OFFICINA"_qs},
+                             {cvNominativo, u"ROSSI MARIO"_qs},
+                             {cvCodiceFiscale, u"RSSMRA70C15H501X"_qs},
+                             {cvMansione, mansione},
+                             {cvEsame, u"VISITA MEDICA"_qs},
+                             {cvDataVisita, data},
+                             {cvPeriodicita, u"ANNUALE"_qs}});
+    };
+    ArchivioVisiteVernaqua archivio(db());
+    ImportazioneVisiteVernaqua importazione(u"Dott. Bianchi"_qs, archivio);
+    importazione.ImportaRiga(riga(u"SALDATORE"_qs, u"15/03/2023"_qs));
+    importazione.ImportaRiga(riga(u"CARRELLISTA"_qs, u"16/03/2023"_qs));
+    EXPECT_EQ(Righe(u"SELECT V.DAT_VIS, T.DESCRIZ FROM VISITE V JOIN TABELLE T ON T.TABELLA = 'MANSIONI' "
+                    u"AND T.CODICE = V.COD_MAN ORDER BY V.DAT_VIS"_qs),
+              u"15/03/2023,SALDATORE;16/03/2023,CARRELLISTA"_qs);
+}
+
+// A visit the run created is there for the rows after it: a sheet that repeats a row
+// creates its visit once.
+TEST_F(ImportaVisiteVernaqua, UnaRigaRipetutaCreaLaVisitaUnaVolta)
+{
+    const QStringList riga = RigaVernaqua({{cvAzienda, u"ALFA SPA"_qs},
+                                           {cvReparto, u"OFFICINA"_qs},
+                                           {cvNominativo, u"ROSSI MARIO"_qs},
+                                           {cvCodiceFiscale, u"RSSMRA70C15H501X"_qs},
+                                           {cvMansione, u"SALDATORE"_qs},
+                                           {cvEsame, u"VISITA MEDICA"_qs},
+                                           {cvDataVisita, u"15/03/2023"_qs},
+                                           {cvPeriodicita, u"ANNUALE"_qs}});
+    ArchivioVisiteVernaqua archivio(db());
+    ImportazioneVisiteVernaqua importazione(u"Dott. Bianchi"_qs, archivio);
+    importazione.ImportaRiga(riga);
+    importazione.ImportaRiga(riga);
+    const QStringList esiti = TestiEsiti(importazione.Esiti());
+    EXPECT_EQ(esiti.filter(u"Visita VISITA MEDICA"_qs),
+              (QStringList{u"0 Visita VISITA MEDICA inserita."_qs, u"0 Visita VISITA MEDICA già presente."_qs}));
+    EXPECT_EQ(Righe(u"SELECT COD_DIP, DAT_VIS FROM VISITE"_qs), u"900,15/03/2023"_qs);
+}
+
 TEST_F(ImportaVisiteVernaqua, ConclusioneScriveFileEGiornale)
 {
     const QString file = ConcludiImportazioneVisite({u"Azienda ALFA SPA trovata."_qs, u"Visita X inserita."_qs}, db());

@@ -1,10 +1,17 @@
 #include "records/employee_visit/contestonuovevisite.h"
 
+#include "core/base/date.h"
+#include "core/db/comandosql.h"
+#include "core/db/database.h"
 #include "core/db/nomi.h"
+#include "core/db/query.h"
+#include "core/filters/filtri_dipendente.h"
 #include "core/services/scadenze.h"
 #include "records/company/campi.h"
 #include "records/company/dipstorico.h"
 #include "records/company/mansionireparto.h"
+#include "records/employee_visit/dipendente.h"
+#include "records/employee_visit/dipendente_sottorecord.h"
 #include "records/employee_visit/visita.h"
 #include "records/employee_visit/visita_protocollo.h"
 
@@ -81,21 +88,36 @@ std::optional<int> ContestoNuoveVisite::Risultato(const QString &testo, QString 
 std::optional<std::array<int, 3>> ContestoNuoveVisite::Mansioni(int dipendente, int azienda, const QDate &data,
                                                                 QString &errore)
 {
-    const auto chiave = std::tuple(dipendente, azienda, data);
-    if (const auto it = m_mansioni.find(chiave); it != m_mansioni.end())
-        return it->second;
-    // The visit's own reading of the history, for the same answer.
-    TR_Visita visita(tstrInsert, m_db);
-    visita.SetCOD_DIP(dipendente);
-    visita.SetCOD_AZI(azienda);
-    const std::unique_ptr<TR_Dip_Storico> storico = visita.GetStoricoDipendente(data);
-    if (!visita.GetUltimoErrore().isEmpty()) {
-        errore = visita.GetUltimoErrore();
-        return std::nullopt;
+    const auto chiave = std::pair(dipendente, azienda);
+    auto storico = m_storici.find(chiave);
+    if (storico == m_storici.end()) {
+        std::vector<StoricoMansioni> righe;
+        try {
+            const fb::ResultSet letti = DatabaseOPredefinito(m_db)->Seleziona(ComandoSql::ConParametri(
+                u"SELECT DAT_STO, MANSION, MANSION1, MANSION2 FROM DIP_STORICO WHERE COD_DIP = ? AND COD_AZI = ? "
+                "ORDER BY DAT_STO DESC"_qs,
+                {Valore(dipendente), Valore(azienda)}));
+            for (int r = 0; r < letti.ContaRighe(); ++r) {
+                const Riga riga(&letti, r);
+                const Valore &dal = riga.Campo(u"DAT_STO"_qs);
+                // The stored moment as the statement of one date compares it.
+                const QTime ora = dal.toDateTime().time();
+                righe.push_back({dal.toDate().isValid() ? dal.toDate() : DataZero(), ora.isValid() ? ora : QTime(0, 0),
+                                 {int(riga.Intero(u"MANSION"_qs)), int(riga.Intero(u"MANSION1"_qs)),
+                                  int(riga.Intero(u"MANSION2"_qs))}});
+            }
+        } catch (const fb::Error &e) {
+            errore = e.messaggio();
+            return std::nullopt;
+        }
+        storico = m_storici.emplace(chiave, std::move(righe)).first;
     }
-    const std::array mansioni = {storico->GetMANSION(), storico->GetMANSION1(), storico->GetMANSION2()};
-    m_mansioni.emplace(chiave, mansioni);
-    return mansioni;
+    // The row valid at the date: the latest that starts on it or before (none without a date).
+    if (data.isValid())
+        for (const StoricoMansioni &riga : storico->second)
+            if (riga.giorno < data || (riga.giorno == data && riga.ora == QTime(0, 0)))
+                return riga.mansioni;
+    return std::array<int, 3>{};
 }
 
 QString ContestoNuoveVisite::NomeDipendente(int dipendente)
@@ -115,6 +137,55 @@ const TRL_Rep_Man_Prg_Srv_San &ContestoNuoveVisite::ProgrammaReparto(int reparto
                         [this](int r, int m, int a) { return CaricaProgrammaReparto(r, m, a, m_db); });
 }
 
-void ContestoNuoveVisite::Annulla() { m_risultati.clear(); }
+const ProtocolloDipendente *ContestoNuoveVisite::Protocollo(int dipendente, int azienda, QString &errore)
+{
+    const auto chiave = std::pair(dipendente, azienda);
+    if (const auto it = m_protocolli.find(chiave); it != m_protocolli.end())
+        return &it->second;
+    // As a new visit loads its employee and his two lists.
+    ProtocolloDipendente p;
+    TRL_Dipendente dipendenti(m_db);
+    TFiltroDipendente filtro;
+    filtro.SetCodice(dipendente);
+    filtro.SetCOD_AZI(azienda);
+    if (dipendente != 0 && !dipendenti.Carica(filtro, {}, true) && !dipendenti.GetUltimoErrore().isEmpty()) {
+        errore = dipendenti.GetUltimoErrore();
+        return nullptr;
+    }
+    p.trovato = dipendenti.Conta() == 1;
+    if (p.trovato) {
+        TR_Dipendente *d = dipendenti.GetCorrente();
+        p.reparto = d->GetCOD_REP();
+        TFiltroDipendente proprio;
+        proprio.SetCodice(dipendente);
+        p.rischi = std::make_unique<TRL_Dip_Ris>(m_db);
+        p.programma = std::make_unique<TRL_Dip_Prg_Srv_San>(m_db);
+        // A list without rows loads as false, with no error.
+        (void)p.rischi->CaricaPerDipendente(proprio, false);
+        (void)p.programma->CaricaPerDipendente(proprio, false);
+        errore = !p.rischi->GetUltimoErrore().isEmpty() ? p.rischi->GetUltimoErrore()
+                                                        : p.programma->GetUltimoErrore();
+        if (!errore.isEmpty())
+            return nullptr;
+    }
+    return &m_protocolli.emplace(chiave, std::move(p)).first->second;
+}
+
+void ContestoNuoveVisite::Dimentica(int dipendente)
+{
+    std::erase_if(m_storici, [dipendente](const auto &e) { return e.first.first == dipendente; });
+    std::erase_if(m_protocolli, [dipendente](const auto &e) { return e.first.first == dipendente; });
+}
+
+void ContestoNuoveVisite::Annulla()
+{
+    m_risultati.clear();
+    m_storici.clear();
+    m_protocolli.clear();
+}
+
+ProtocolloDipendente::ProtocolloDipendente() = default;
+ProtocolloDipendente::~ProtocolloDipendente() = default;
+ProtocolloDipendente::ProtocolloDipendente(ProtocolloDipendente &&) noexcept = default;
 
 } // namespace vorkan::records

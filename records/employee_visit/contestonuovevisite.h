@@ -7,6 +7,7 @@
 #include "records/company/timbroinblocco.h"
 
 #include <QDate>
+#include <QTime>
 #include <QHash>
 #include <QString>
 
@@ -15,6 +16,8 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace vorkan::core {
 class Database;
@@ -22,17 +25,33 @@ class Database;
 
 namespace vorkan::records {
 
+class TRL_Dip_Prg_Srv_San;
+class TRL_Dip_Ris;
 class TRL_Rep_Man_Prg_Srv_San;
 class TRL_Rep_Man_Ris;
 
+// What a new visit takes of its employee for its risks and programme.
+struct ProtocolloDipendente {
+    bool trovato = false; // exactly one employee of the code in the company
+    int reparto = 0;      // COD_REP
+    std::unique_ptr<TRL_Dip_Ris> rischi;
+    std::unique_ptr<TRL_Dip_Prg_Srv_San> programma;
+
+    ProtocolloDipendente();
+    ~ProtocolloDipendente();
+    ProtocolloDipendente(ProtocolloDipendente &&) noexcept;
+};
+
 // Each lookup reads at its first call and answers the later ones with the same values
 // from what it read: the deadline months of a periodicity, the exam type, the result
-// entry of a text, an employee's job roles at a date, his name for the journal and the
-// risks and programme of a department's job role; the
-// change stamps of the run's writes follow the portable-copy setting read once. None of
-// these is written by the run, except a result entry the creation adds: Annulla forgets
-// those once a unit of work that may have added one is undone. Lives for one run on one
-// database and thread; nullptr is the data module's database.
+// entry of a text, an employee's job roles at a date (from his history read once), his
+// name for the journal, his own risks and programme and the risks and programme of a
+// department's job role; the change stamps of the run's writes follow the portable-copy
+// setting read once. None of these is written by the visits, except a result entry the
+// creation adds; a caller that writes an employee's history or protocol in the run tells
+// it with Dimentica. What was read inside a unit of work may hold that unit's own writes:
+// Annulla forgets it once a unit of work is undone (a failed creation does so itself).
+// Lives for one run on one database and thread; nullptr is the data module's database.
 class ContestoNuoveVisite
 {
 public:
@@ -60,7 +79,14 @@ public:
     // GetUltimoErrore) is read again at the next call.
     const TRL_Rep_Man_Ris &RischiReparto(int reparto, int mansione, int azienda);
     const TRL_Rep_Man_Prg_Srv_San &ProgrammaReparto(int reparto, int mansione, int azienda);
-    // Forgets the result entries, which an undone unit of work may have taken back.
+    // The employee of the company with his own risks and programme, as a new visit loads
+    // them; nullptr, with the reason in `errore`, when they cannot be read (nothing is
+    // kept then).
+    const ProtocolloDipendente *Protocollo(int dipendente, int azienda, QString &errore);
+    // Forgets what was read of the employee: the run wrote his history or protocol.
+    void Dimentica(int dipendente);
+    // Forgets the result entries and what was read of the employees, which an undone unit
+    // of work may have taken back.
     void Annulla();
 
 private:
@@ -69,7 +95,15 @@ private:
     QHash<int, int> m_mesi;
     std::map<int, std::unique_ptr<core::TR_Esame>> m_esami;
     QHash<QString, int> m_risultati;
-    std::map<std::tuple<int, int, QDate>, std::array<int, 3>> m_mansioni;
+    // An employee's history in a company: each row's start and its three job roles,
+    // latest first.
+    struct StoricoMansioni {
+        QDate giorno;
+        QTime ora;
+        std::array<int, 3> mansioni{};
+    };
+    std::map<std::pair<int, int>, std::vector<StoricoMansioni>> m_storici;
+    std::map<std::pair<int, int>, ProtocolloDipendente> m_protocolli;
     QHash<int, QString> m_nomi;
     std::map<std::tuple<int, int, int>, std::unique_ptr<TRL_Rep_Man_Ris>> m_rischiReparto;
     std::map<std::tuple<int, int, int>, std::unique_ptr<TRL_Rep_Man_Prg_Srv_San>> m_programmaReparto;

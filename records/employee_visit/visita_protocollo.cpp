@@ -71,26 +71,58 @@ bool RigheNuovaVisita::protocolloDipendente(const QDate &dataMansione, bool &ris
 {
     const auto esposizione = [](TR_Vis_Rischio &r, const auto &da) { prendiEsposizione(r, da); };
     const auto esame = [](TR_Vis_Prg_Srv_San &r, const auto &da) { prendiEsame(r, da); };
+    const int azienda = visita.GetCOD_AZI();
+    // The employee with his own lists: the run's reading, or read here.
+    int reparto = 0;
+    const TRL_Dip_Ris *propriRischi = nullptr;
+    const TRL_Dip_Prg_Srv_San *proprioProgramma = nullptr;
     TRL_Dipendente dipendenti(db);
-    TFiltroDipendente filtro;
-    filtro.SetCodice(visita.GetCOD_DIP());
-    filtro.SetCOD_AZI(visita.GetCOD_AZI());
-    if (visita.GetCOD_DIP() != 0 && !dipendenti.Carica(filtro, {}, true) && !dipendenti.GetUltimoErrore().isEmpty())
-        return fallita(dipendenti.GetUltimoErrore());
-    if (dipendenti.Conta() != 1)
-        return true;
-    TR_Dipendente *dipendente = dipendenti.GetCorrente();
-    if (!daRighe<TR_Vis_Rischio>(*dipendente->GetRischi(), esposizione, rischi)
-        || !daRighe<TR_Vis_Prg_Srv_San>(*dipendente->GetPrgSrvSan(), esame, programma))
+    TR_Dipendente *dipendente = nullptr;
+    if (contesto) {
+        QString motivo;
+        const ProtocolloDipendente *p = contesto->Protocollo(visita.GetCOD_DIP(), azienda, motivo);
+        if (!p)
+            return fallita(motivo);
+        if (!p->trovato)
+            return true;
+        reparto = p->reparto;
+        propriRischi = p->rischi.get();
+        proprioProgramma = p->programma.get();
+    } else {
+        TFiltroDipendente filtro;
+        filtro.SetCodice(visita.GetCOD_DIP());
+        filtro.SetCOD_AZI(azienda);
+        if (visita.GetCOD_DIP() != 0 && !dipendenti.Carica(filtro, {}, true)
+            && !dipendenti.GetUltimoErrore().isEmpty())
+            return fallita(dipendenti.GetUltimoErrore());
+        if (dipendenti.Conta() != 1)
+            return true;
+        dipendente = dipendenti.GetCorrente();
+        reparto = dipendente->GetCOD_REP();
+        propriRischi = dipendente->GetRischi();
+        proprioProgramma = dipendente->GetPrgSrvSan();
+    }
+    if (!daRighe<TR_Vis_Rischio>(*propriRischi, esposizione, rischi)
+        || !daRighe<TR_Vis_Prg_Srv_San>(*proprioProgramma, esame, programma))
         return false;
-    const int reparto = dipendente->GetCOD_REP();
-    const int mansione = (rischi && programma) ? 0 : dipendente->GetStoricoAllaData(dataMansione)->GetMANSION();
-    if (!dipendente->GetUltimoErrore().isEmpty())
+    int mansione = 0;
+    if (!(rischi && programma)) {
+        if (contesto) {
+            QString motivo;
+            const std::optional<std::array<int, 3>> m
+                = contesto->Mansioni(visita.GetCOD_DIP(), azienda, dataMansione, motivo);
+            if (!m)
+                return fallita(motivo);
+            mansione = (*m)[0];
+        } else {
+            mansione = dipendente->GetStoricoAllaData(dataMansione)->GetMANSION();
+        }
+    }
+    if (dipendente && !dipendente->GetUltimoErrore().isEmpty())
         return fallita(dipendente->GetUltimoErrore());
     // Without a department or a job role the filter would take those of every one.
     if (reparto == 0 || mansione == 0)
         return true;
-    const int azienda = visita.GetCOD_AZI();
     const TRL_Rep_Man_Ris *rischiContesto
         = contesto && !rischi ? &contesto->RischiReparto(reparto, mansione, azienda) : nullptr;
     if (!dalReparto<TR_Vis_Rischio>(*this, rischiContesto, reparto, mansione, esposizione, rischi,

@@ -62,7 +62,7 @@ struct RigheNuovaVisita {
     // Risks and programme from the employee's own rows, else from those of the employee's
     // department for the main job role of the history row valid at `dataMansione` (none
     // without a department or a job role). `rischi` and `programma` say which were written.
-    // The department's rows come from the run's context when one is given.
+    // The employee's and the department's rows come from the run's context when one is given.
     bool protocolloDipendente(const QDate &dataMansione, bool &rischi, bool &programma,
                               ContestoNuoveVisite *contesto = nullptr);
 };

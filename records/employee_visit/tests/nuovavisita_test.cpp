@@ -344,9 +344,11 @@ TEST_F(NuovaVisita, MedicalVisitTakesTheEmployeeOrTheDepartmentProtocol)
         EXPECT_EQ(t.Scalare(u"SELECT VAL_RIS FROM VIS_RISCHI WHERE COD_VIS = %1"_qs.arg(v)).toString(), u"87"_qs);
     }
 
-    // The employee's own rows, only those, also where the run read the department's.
+    // The employee's own rows, only those, also where the run read the department's (the
+    // run that writes them says so).
     t.Esegui(u"INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI, VAL_RIS) VALUES (1, 8, 1, '3');"
              "INSERT INTO DIP_PRG_SRV_SAN (COD_DIP, COD_ESA, COD_SCA, COD_AZI) VALUES (1, 1, 1, 1);"_qs);
+    contesto.Dimentica(1);
     delContesto.dataVisita = Parametri(kEsameVisitaMedica).dataVisita;
     for (const ParametriNuovaVisita &p : {Parametri(kEsameVisitaMedica), delContesto}) {
         v = Crea(p);
@@ -358,6 +360,42 @@ TEST_F(NuovaVisita, MedicalVisitTakesTheEmployeeOrTheDepartmentProtocol)
     v = Crea(Parametri(kEsameSenzaModuli));
     EXPECT_EQ(rischi(v), QString());
     EXPECT_EQ(esami(v), QString());
+}
+
+// A run's context forgets what it read inside a unit of work that was undone: the job role
+// and the own risk an import row wrote there do not reach the employee's next visits,
+// whether the caller undid its unit or the creation failed inside it.
+TEST_F(NuovaVisita, ARunForgetsWhatAnUndoneUnitShowedIt)
+{
+    t.Esegui(u"INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (1, 1, '01/01/2020', 2);"_qs);
+    t.Esegui(u"CREATE EXCEPTION RISCHIO_RIFIUTATO 'rischio rifiutato';\n"
+             "SET TERM ^ ;\n"
+             "CREATE TRIGGER RIFIUTA_RISCHIO FOR VIS_RISCHI BEFORE INSERT AS BEGIN IF (EXISTS(SELECT 1 FROM VISITE "
+             "WHERE COD_VIS = NEW.COD_VIS AND NOTE = 'rifiuta')) THEN EXCEPTION RISCHIO_RIFIUTATO; END^\n"
+             "SET TERM ; ^\n"_qs);
+    for (const bool fallisce : {false, true}) {
+        SCOPED_TRACE(fallisce ? "the creation fails" : "the caller undoes its unit");
+        ContestoNuoveVisite contesto(db());
+        ParametriNuovaVisita p = Parametri(kEsameVisitaMedica);
+        p.contesto = &contesto;
+        {
+            UnitOfWork riga(db());
+            (void)db()->Esegui(ComandoSql(
+                u"INSERT INTO DIP_STORICO (COD_DIP, COD_AZI, DAT_STO, MANSION) VALUES (1, 1, '01/01/2024', 3)"_qs));
+            (void)db()->Esegui(ComandoSql(u"INSERT INTO DIP_RIS (COD_DIP, COD_RIS, COD_AZI) VALUES (1, 9, 1)"_qs));
+            ParametriNuovaVisita nellaRiga = p;
+            if (fallisce)
+                nellaRiga.note = u"rifiuta"_qs;
+            int codice = 0;
+            EXPECT_EQ(CreaNuovaVisitaConEsito(nellaRiga, codice, db()).ok, !fallisce);
+            riga.Rollback();
+            if (!fallisce)
+                contesto.Annulla();
+        }
+        const int v = Crea(p);
+        EXPECT_EQ(Carica(v)->GetCorrente()->GetCOD_MAN(), 2);
+        EXPECT_EQ(Lista(u"SELECT COD_RIS AS C FROM VIS_RISCHI WHERE COD_VIS = %1"_qs.arg(v)), QString());
+    }
 }
 
 TEST_F(NuovaVisita, OneEmptyRecordPerModuleInOrder)
