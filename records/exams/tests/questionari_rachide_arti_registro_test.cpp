@@ -7,6 +7,7 @@
 #include "records/employee_visit/nuovavisita.h"
 #include "records/employee_visit/visita.h"
 #include "records/exams/tests/questionariditest.h"
+#include "records/settings/personalizzazioni.h"
 #include "tests/support/attese.h"
 #include "tests/support/databasetemporaneo.h"
 
@@ -34,7 +35,10 @@ protected:
                  "INSERT INTO AZIENDE (COD_AZI, NOM_AZI) VALUES (2, 'Altra Srl');"
                  "INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (1, 1, 'ROSSI MARIO');"
                  "INSERT INTO DIPENDENTI (COD_DIP, COD_AZI, NOM_DIP) VALUES (2, 2, 'VERDI ANNA');"_qs);
+        // A new visit follows the practice settings loaded for the run.
+        PersonalizzazioniCorrenti = CaricaPersonalizzazioni(db());
     }
+    void TearDown() override { PersonalizzazioniCorrenti.reset(); }
     QString Valore(const char *tabella, const char *colonna, int visita)
     {
         return t
