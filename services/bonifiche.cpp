@@ -193,6 +193,8 @@ EsitoBonifica BonificaDataScadenzaVisite(Database *database)
     std::vector<VisitaBonifica> visite;
     const auto prepara = [&](const fb::ResultSet &righe) {
         Database *db = DatabaseOPredefinito(database);
+        // The settings of the database repaired: an upgrade step runs this before the start
+        // has loaded the row for the run.
         const std::unique_ptr<records::TR_Personalizzazioni> impostazioni = records::CaricaPersonalizzazioni(db);
         const bool daPrecedente = impostazioni && impostazioni->GetDUP_DAT_VIS_1T();
         const int visitaMedica = daPrecedente ? GetCodiceEsameVisitaMedica(db) : 0;
