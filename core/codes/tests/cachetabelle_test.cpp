@@ -128,8 +128,9 @@ TEST_F(CacheTabelleTest, LookupsForeseenReadWholeOnceTheKindsTheyWouldReadWhole)
                 lette << descrizione(it.key(), codice);
         EXPECT_EQ(lette, attese);
         // A kind read ahead answers its lookups from memory.
-        if (c.lettureInAnticipo)
+        if (c.lettureInAnticipo) {
             EXPECT_EQ(IstruzioniEseguite().letture, dopo);
+        }
     }
 }
 
