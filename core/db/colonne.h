@@ -436,6 +436,17 @@ protected:
     void DichiaraChiavi()
     {
         const auto &t = R::Colonne();
+        if (this->GetChiavi().empty()) {
+            // A new record (every loaded row makes one): the table's keys, each once.
+            TMyRecord::ListaCampi chiavi;
+            chiavi.reserve(t.Chiavi().size());
+            for (size_t i : t.Chiavi()) {
+                const auto &c = t.Colonne()[i];
+                chiavi.push_back({c.def.nome, t.ValoreDi(self(), c)});
+            }
+            this->AggiungiChiaviNuove(std::move(chiavi));
+            return;
+        }
         for (size_t i : t.Chiavi()) {
             const auto &c = t.Colonne()[i];
             this->ImpostaChiave(c.def.nome, t.ValoreDi(self(), c));

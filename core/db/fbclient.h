@@ -118,6 +118,9 @@ struct Colonna {
 struct DescrizioneColonne {
     std::vector<Colonna> colonne;
     QHash<QString, int> indice;
+    // The index each request of a row's loader found, in the order it asks (core::Riga):
+    // a record reads its columns in the order of its own table, not of the result.
+    mutable std::vector<int> ordineLetture;
 };
 
 // The rows of a query, fetched in full so that no transaction stays open behind them.
@@ -130,6 +133,9 @@ public:
     const std::vector<Colonna> &colonne() const;
     // Index of a column by name (letter case ignored), -1 when missing.
     int IndiceColonna(const QString &nome) const;
+    // The shared memory of the order in which rows' loaders ask for columns; nullptr
+    // without columns.
+    std::vector<int> *OrdineLetture() const { return m_descrizione ? &m_descrizione->ordineLetture : nullptr; }
     const Valore &valore(int riga, int colonna) const
     {
         return m_valori[size_t(riga) * m_numeroColonne + size_t(colonna)];

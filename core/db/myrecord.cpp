@@ -44,12 +44,22 @@ TMyRecord::~TMyRecord() = default;
 
 void TMyRecord::ImpostaChiave(const QString &nome, const Valore &valore)
 {
+    // A column table passes the same shared text at every call: found by its data first,
+    // without comparing the characters (a record reads its keys at every row it loads).
+    for (Campo &c : m_chiavi) {
+        if (c.nome.constData() == nome.constData() && c.nome.size() == nome.size()) {
+            c.valore = valore;
+            return;
+        }
+    }
     for (Campo &c : m_chiavi) {
         if (c.nome == nome) {
             c.valore = valore;
             return;
         }
     }
+    if (m_chiavi.empty())
+        m_chiavi.reserve(4);
     m_chiavi.push_back({nome, valore});
 }
 

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vorkan::core {
@@ -48,6 +49,9 @@ public:
     const ListaCampi &GetChiavi() const { return m_chiavi; }
     // Adds a key line with its neutral value (constructors) or sets its value (loaders).
     void ImpostaChiave(const QString &nome, const Valore &valore);
+    // Adds the key lines of a record that has none yet, names all different (a column
+    // table's keys), without looking for them among the lines before.
+    void AggiungiChiaviNuove(ListaCampi chiavi) { m_chiavi = std::move(chiavi); }
     Valore ValoreChiave(const QString &nome) const;
     void PulisciChiavi() { m_chiavi.clear(); }
     QString GetGeneratore() const { return m_generatore; }

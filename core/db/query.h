@@ -37,8 +37,10 @@ private:
 
     const fb::ResultSet *m_rs = nullptr;
     int m_riga = 0;
-    // Loaders read the columns in the same order on every row: guess the next one.
+    // Loaders read the columns in the same order on every row: the index the same request
+    // found on the rows before, else the column after the last one found.
     mutable int m_prossima = 0;
+    mutable size_t m_richieste = 0;
 };
 
 // A statement and its buffered result with a cursor: the query object of records and lists.
