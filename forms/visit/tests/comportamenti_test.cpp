@@ -236,33 +236,52 @@ public:
     int salvataggi = 0;
 };
 
-TEST_F(ComportamentiVisita, AltSSavesFromAnyInputAndOtherKeysDoNothing)
+TEST_F(ComportamentiVisita, AltShortcutsSaveConfirmAndCancelFromAnyInputAndOtherKeysDoNothing)
 {
     SalvataggiContati salvataggio;
     RegistraSalvataggioVisita(&salvataggio);
     auto f = ApriVisitaMedica();
+    constexpr int kAperta = -1; // the window neither confirmed nor cancelled
     struct Caso {
         const char *caso;
         QWidget *controllo;
         Qt::Key tasto;
         Qt::KeyboardModifiers modificatori;
         QStringList messaggi;
+        int salvataggi = 0;
+        int risultato = kAperta;
     };
     const Caso casi[] = {
-        {"Alt+S in an edit", f->ui.MLE_Peso, Qt::Key_S, Qt::AltModifier, {u"Salvataggio effettuato."_qs}},
-        {"Alt+S in a grid", f->ui.ASG_SinMusSch, Qt::Key_S, Qt::AltModifier, {u"Salvataggio effettuato."_qs}},
+        {"Alt+S in an edit", f->ui.MLE_Peso, Qt::Key_S, Qt::AltModifier, {u"Salvataggio effettuato."_qs}, 1},
+        {"Alt+S in a grid", f->ui.ASG_SinMusSch, Qt::Key_S, Qt::AltModifier, {u"Salvataggio effettuato."_qs}, 1},
         {"Alt+Shift+S", f->ui.MLE_Peso, Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier, {}},
         {"S alone", f->ui.MLE_Peso, Qt::Key_S, Qt::NoModifier, {}},
         {"Alt+X", f->ui.MLE_Peso, Qt::Key_X, Qt::AltModifier, {}},
+        {"Alt+A, nothing changed", f->ui.MLE_Peso, Qt::Key_A, Qt::AltModifier, {}, 0, QDialog::Rejected},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.caso);
         messaggi.Pulisci();
         salvataggio.salvataggi = 0;
+        f->setResult(kAperta);
         QTest::keyRelease(c.controllo, c.tasto, c.modificatori);
         EXPECT_EQ(messaggi.Testi(), c.messaggi);
-        EXPECT_EQ(salvataggio.salvataggi, c.messaggi.isEmpty() ? 0 : 1);
+        EXPECT_EQ(salvataggio.salvataggi, c.salvataggi);
+        EXPECT_EQ(f->result(), c.risultato);
     }
+    // Alt+C confirms through the window's checks: refused while the fitness is missing.
+    messaggi.Pulisci();
+    f->setResult(kAperta);
+    QTest::keyRelease(f->ui.MLE_Altezza, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(messaggi.Testi(), QStringList{u"Idoneità non impostata.\r\n"_qs});
+    EXPECT_EQ(f->result(), kAperta);
+    EXPECT_EQ(salvataggio.salvataggi, 0);
+    f->ui.MLCB_Idoneita->setCurrentIndex(f->ui.MLCB_Idoneita->findData(4));
+    messaggi.Pulisci();
+    QTest::keyRelease(f->ui.MLE_Altezza, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(messaggi.Testi(), QStringList{});
+    EXPECT_EQ(salvataggio.salvataggi, 1);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
     RegistraSalvataggioVisita(nullptr);
 }
 
