@@ -43,14 +43,13 @@ namespace vorkan::documents {
 namespace {
 
 using Stato = StatiNodoDocumenti::Stato;
-using S = StatiNodoDocumenti;
 
 int StatoFile(const QString &file, bool scelto)
 {
     const int stato = core::IsFileDoc(file) ? Stato::WordScelto
         : core::IsFilePdf(file)             ? Stato::PdfScelto
                                             : Stato::AltroScelto;
-    return S::StatoDi(stato, scelto);
+    return StatiNodoDocumenti::StatoDi(stato, scelto);
 }
 // Where the last element of a listed path starts (the lists never end in '/').
 qsizetype InizioNome(const QString &percorso) { return percorso.lastIndexOf(u'/') + 1; }
