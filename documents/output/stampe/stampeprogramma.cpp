@@ -8,6 +8,7 @@
 #include "documents/output/stampe/determinantisalute.h"
 #include "documents/output/stampe/f_stampafattura.h"
 #include "documents/output/stampe/moduliconsegna.h"
+#include "documents/output/stampe/stampafatturaprototipo.h"
 #include "documents/composer/recordvisita.h"
 #include "documents/output/elenchi/stampeelenchi.h"
 
@@ -279,6 +280,7 @@ bool StampeDocumentoProgramma::Disponibile(int tipo)
     case 96:
         return GetDeterminantiSalute() != nullptr;
     case 4:
+    case 85:
         return GetConsegnaFattura() != nullptr;
     default:
         return tipo == 60 || IsModelloAzienda(tipo) || IsStampaOpzioniDocumento(tipo) || IsStampaElenco(tipo)
@@ -356,6 +358,9 @@ void StampeDocumentoProgramma::Stampa(const DatiStampa &dati)
         break;
     case 47:
         StampaRelazioneSanitariaPeriodo(dati.azienda);
+        break;
+    case 85:
+        StampaFatturaPrototipo(dati.azienda, r.proprietario);
         break;
     case 59:
         if (dati.azienda)
