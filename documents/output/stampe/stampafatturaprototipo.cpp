@@ -113,7 +113,7 @@ void StampaFatturaPrototipo(records::TR_Azienda *azienda, QWidget *parent, core:
         return;
     }
     QString documento;
-    const int office = TipoOfficeCorrente(db);
+    const int office = TipoOfficeCorrente();
     if (office == 1) {
         TRichiestaDocWord r = RichiestaWord(modello, o, codice);
         r.lstszSegnalibri = segnalibri;
